@@ -1,0 +1,50 @@
+#pragma once
+#include <cstdarg>
+#include <iosfwd>
+#include <string>
+
+// Wide text as the framework hands it around. Text files and archives never see the
+// in-memory form: they store UTF-8 through ToUtf8/FromUtf8.
+class StringC
+{
+public:
+    StringC() = default;
+    StringC(const wchar_t* pszText);
+    StringC(const std::wstring& strText);
+    // The text of a token of an application type's text module.
+    StringC(long lApplType, unsigned long ulToken);
+
+    static StringC FromUtf8(const std::string& strUtf8);
+    static StringC FromAscii(const char* pszText);
+    std::string ToUtf8() const;
+
+    // Replaces the text with the token's text; false when the database has none.
+    bool LoadTxt(long lApplType, unsigned long ulToken);
+    // printf-style formatting; %s and %c take wide arguments, %hs and %hc narrow ones.
+    static StringC Format(const wchar_t* pszFormat, ...);
+    static StringC FormatV(const wchar_t* pszFormat, va_list args);
+
+    const wchar_t* GetWStr() const { return m_str.c_str(); }
+    operator const wchar_t*() const { return m_str.c_str(); }
+    const std::wstring& Std() const { return m_str; }
+    size_t Length() const { return m_str.size(); }
+    bool IsEmpty() const { return m_str.empty(); }
+    void Empty() { m_str.clear(); }
+
+    int Compare(const StringC& other) const { return m_str.compare(other.m_str); }
+    bool BeginsWith(const StringC& prefix) const;
+    bool MatchesPartially(const StringC& part) const;
+    StringC Mid(size_t nFirst, size_t nCount = std::wstring::npos) const;
+    StringC& Trim();
+
+    StringC& operator+=(const StringC& other) { m_str += other.m_str; return *this; }
+    friend StringC operator+(StringC a, const StringC& b) { a += b; return a; }
+    friend bool operator==(const StringC& a, const StringC& b) { return a.m_str == b.m_str; }
+    friend bool operator<(const StringC& a, const StringC& b) { return a.m_str < b.m_str; }
+
+private:
+    std::wstring m_str;
+};
+
+// Readable test failure output.
+void PrintTo(const StringC& str, std::ostream* pOut);

@@ -1,0 +1,100 @@
+#include "UTL/Report.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <vector>
+
+namespace UTL
+{
+namespace
+{
+struct ReportStateS
+{
+    std::vector<AssertionReportS> vReports;
+    unsigned long ulAssertions = 0;
+    unsigned long ulLogs = 0;
+    ReportSinkT fnSink;
+};
+
+ReportStateS& State()
+{
+    static ReportStateS oState;
+    return oState;
+}
+
+void Emit(const std::string& strLine)
+{
+    if (State().fnSink)
+    {
+        State().fnSink(strLine);
+    }
+    else
+    {
+        std::fprintf(stderr, "%s\n", strLine.c_str());
+    }
+}
+
+const char* LevelName(int nLevel)
+{
+    switch (nLevel)
+    {
+    case LOG_Debug: return "DEBUG";
+    case LOG_Info: return "INFO";
+    case LOG_Warning: return "WARNING";
+    default: return "ERROR";
+    }
+}
+} // namespace
+
+void ReportAssertion(const char* pszExpression, const char* pszFile, int nLine)
+{
+    ReportStateS& oState = State();
+    ++oState.ulAssertions;
+    oState.vReports.push_back({pszExpression ? pszExpression : "", pszFile ? pszFile : "", nLine});
+    Emit(std::string("ASSERTION \"") + oState.vReports.back().strExpression + "\" at " +
+         oState.vReports.back().strFile + ":" + std::to_string(nLine));
+}
+
+unsigned long GetAssertionCount()
+{
+    return State().ulAssertions;
+}
+
+const std::vector<AssertionReportS>& GetAssertionReports()
+{
+    return State().vReports;
+}
+
+void ClearAssertionReports()
+{
+    State().vReports.clear();
+    State().ulAssertions = 0;
+}
+
+void Log(const char* pszFile, int nLine, int nLevel, const char* pszFormat, ...)
+{
+    char szBuffer[2048];
+    va_list args;
+    va_start(args, pszFormat);
+    std::vsnprintf(szBuffer, sizeof(szBuffer), pszFormat, args);
+    va_end(args);
+    ++State().ulLogs;
+    std::string strText(szBuffer);
+    while (!strText.empty() && strText.back() == '\n')
+    {
+        strText.pop_back();
+    }
+    Emit(std::string("LOG [") + LevelName(nLevel) + "] " + strText + " (" + (pszFile ? pszFile : "") +
+         ":" + std::to_string(nLine) + ")");
+}
+
+unsigned long GetLogCount()
+{
+    return State().ulLogs;
+}
+
+void SetReportSink(ReportSinkT fnSink)
+{
+    State().fnSink = std::move(fnSink);
+}
+} // namespace UTL
