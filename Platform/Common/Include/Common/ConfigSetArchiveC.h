@@ -1,0 +1,85 @@
+#pragma once
+#include "Common/StringC.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// A configuration-set archive: a versioned record of typed values, addressed by
+// (application type or text module, set number) and kept as one file under the host's
+// settings folder. Values are read back in the order they were written; every read
+// checks the stored type, so a short, damaged or foreign record fails instead of
+// yielding garbage. Storing replaces the old file atomically.
+class ConfigSetArchiveC
+{
+public:
+    enum ModeE
+    {
+        MODE_Read = 0,
+        MODE_Write = 1
+    };
+
+    ConfigSetArchiveC() = default;
+    // Opens at once; test with IsOpen.
+    ConfigSetArchiveC(long lApplType, unsigned long ulSetNumber, ModeE eMode = MODE_Read);
+    ConfigSetArchiveC(const ConfigSetArchiveC&) = delete;
+    ConfigSetArchiveC& operator=(const ConfigSetArchiveC&) = delete;
+    virtual ~ConfigSetArchiveC();
+
+    // True while an archive is open and its record is intact.
+    virtual bool IsValid() const;
+
+    // For reading: false when no archive exists or its record is damaged.
+    // For writing: starts an empty record; nothing is on disk until Store.
+    bool Open(long lApplType, unsigned long ulSetNumber, ModeE eMode = MODE_Read);
+    bool IsOpen() const { return m_bOpen; }
+    void Close();
+
+    bool GetVersionNumber(unsigned long* pulVersion) const;
+    void SetVersionNumber(unsigned long ulVersion) { m_ulVersion = ulVersion; }
+
+    bool ReadShort(short& nValue);
+    bool ReadUShort(unsigned short& unValue);
+    bool ReadLong(long& lValue);
+    bool ReadULong(unsigned long& ulValue);
+    bool ReadUChar(unsigned char& ucValue);
+    bool ReadBool(bool& bValue);
+    // Every double round-trips bit for bit, the undefined and empty markers included.
+    bool ReadDouble(double& dValue);
+    bool ReadString(StringC& strValue);
+    // Bounded: at most nBufferSize - 1 characters and a terminating zero are written;
+    // a longer stored text is cut.
+    bool ReadString(wchar_t* pszBuffer, size_t nBufferSize);
+
+    bool WriteShort(short nValue);
+    bool WriteUShort(unsigned short unValue);
+    bool WriteLong(long lValue);
+    bool WriteULong(unsigned long ulValue);
+    bool WriteUChar(unsigned char ucValue);
+    bool WriteBool(bool bValue);
+    bool WriteDouble(double dValue);
+    bool WriteString(const StringC& strValue);
+
+    // Writes the record (temporary file, then rename); false when it could not.
+    bool Store();
+    bool Save() { return Store(); }
+
+    // Where the archives live; set once by the host.
+    static void SetSettingsFolder(const std::string& strFolder);
+    static const std::string& GetSettingsFolder();
+    static std::string GetArchivePath(long lApplType, unsigned long ulSetNumber);
+    static bool Remove(long lApplType, unsigned long ulSetNumber);
+
+private:
+    bool ReadTagged(uint8_t ucTag, void* pValue, size_t nSize);
+    bool WriteTagged(uint8_t ucTag, const void* pValue, size_t nSize);
+    bool ReadStringBytes(std::string& strUtf8);
+
+    long m_lApplType = 0;
+    unsigned long m_ulSetNumber = 0;
+    ModeE m_eMode = MODE_Read;
+    bool m_bOpen = false;
+    unsigned long m_ulVersion = 0;
+    std::vector<uint8_t> m_vData;
+    size_t m_nReadPos = 0;
+};

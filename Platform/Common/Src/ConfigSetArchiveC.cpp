@@ -1,0 +1,371 @@
+#include "Common/ConfigSetArchiveC.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+#include <fcntl.h>
+
+namespace
+{
+// File: magic, version (u32), payload length (u32), payload, CRC-32 of all before it.
+// Payload: one tag byte per value, then the value in little-endian order; strings as a
+// u32 byte count and UTF-8.
+constexpr char MAGIC[4] = {'C', 'S', 'A', '1'};
+
+enum TagE : uint8_t
+{
+    TAG_Short = 1,
+    TAG_UShort,
+    TAG_Long,
+    TAG_ULong,
+    TAG_UChar,
+    TAG_Bool,
+    TAG_Double,
+    TAG_String
+};
+
+std::string& SettingsFolder()
+{
+    static std::string strFolder = "settings";
+    return strFolder;
+}
+
+uint32_t Crc32(const uint8_t* p, size_t n)
+{
+    uint32_t crc = 0xFFFFFFFFu;
+    for (size_t i = 0; i < n; ++i)
+    {
+        crc ^= p[i];
+        for (int k = 0; k < 8; ++k)
+        {
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+        }
+    }
+    return ~crc;
+}
+
+void PutU32(std::vector<uint8_t>& v, uint32_t u)
+{
+    for (int i = 0; i < 4; ++i)
+    {
+        v.push_back(static_cast<uint8_t>(u >> (8 * i)));
+    }
+}
+
+uint32_t GetU32(const uint8_t* p)
+{
+    return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
+}
+
+bool WriteFileDurably(const std::string& strPath, const std::vector<uint8_t>& vBytes)
+{
+    const int fd = ::open(strPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0)
+    {
+        return false;
+    }
+    size_t nDone = 0;
+    while (nDone < vBytes.size())
+    {
+        const ssize_t n = ::write(fd, vBytes.data() + nDone, vBytes.size() - nDone);
+        if (n <= 0)
+        {
+            ::close(fd);
+            return false;
+        }
+        nDone += static_cast<size_t>(n);
+    }
+    const bool bSynced = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && bSynced;
+}
+} // namespace
+
+ConfigSetArchiveC::ConfigSetArchiveC(long lApplType, unsigned long ulSetNumber, ModeE eMode)
+{
+    Open(lApplType, ulSetNumber, eMode);
+}
+
+ConfigSetArchiveC::~ConfigSetArchiveC() = default;
+
+bool ConfigSetArchiveC::IsValid() const
+{
+    return m_bOpen;
+}
+
+void ConfigSetArchiveC::SetSettingsFolder(const std::string& strFolder)
+{
+    SettingsFolder() = strFolder;
+}
+
+const std::string& ConfigSetArchiveC::GetSettingsFolder()
+{
+    return SettingsFolder();
+}
+
+std::string ConfigSetArchiveC::GetArchivePath(long lApplType, unsigned long ulSetNumber)
+{
+    // Built from the two numbers only, so no caller can steer it elsewhere.
+    return SettingsFolder() + "/cfg_" + std::to_string(lApplType) + "_" + std::to_string(ulSetNumber) + ".csa";
+}
+
+bool ConfigSetArchiveC::Remove(long lApplType, unsigned long ulSetNumber)
+{
+    std::error_code ec;
+    return std::filesystem::remove(GetArchivePath(lApplType, ulSetNumber), ec);
+}
+
+bool ConfigSetArchiveC::Open(long lApplType, unsigned long ulSetNumber, ModeE eMode)
+{
+    Close();
+    m_lApplType = lApplType;
+    m_ulSetNumber = ulSetNumber;
+    m_eMode = eMode;
+    if (eMode == MODE_Write)
+    {
+        m_bOpen = true;
+        return true;
+    }
+    std::ifstream in(GetArchivePath(lApplType, ulSetNumber), std::ios::binary);
+    if (!in)
+    {
+        return false;
+    }
+    const std::vector<uint8_t> vFile((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (vFile.size() < 16 || std::memcmp(vFile.data(), MAGIC, 4) != 0)
+    {
+        return false;
+    }
+    const uint32_t ulLength = GetU32(vFile.data() + 8);
+    if (vFile.size() != 12 + size_t(ulLength) + 4 ||
+        GetU32(vFile.data() + 12 + ulLength) != Crc32(vFile.data(), 12 + size_t(ulLength)))
+    {
+        return false;
+    }
+    m_ulVersion = GetU32(vFile.data() + 4);
+    m_vData.assign(vFile.begin() + 12, vFile.begin() + 12 + ulLength);
+    m_bOpen = true;
+    return true;
+}
+
+void ConfigSetArchiveC::Close()
+{
+    m_bOpen = false;
+    m_vData.clear();
+    m_nReadPos = 0;
+    m_ulVersion = 0;
+}
+
+bool ConfigSetArchiveC::GetVersionNumber(unsigned long* pulVersion) const
+{
+    if (!m_bOpen || !pulVersion)
+    {
+        return false;
+    }
+    *pulVersion = m_ulVersion;
+    return true;
+}
+
+bool ConfigSetArchiveC::ReadTagged(uint8_t ucTag, void* pValue, size_t nSize)
+{
+    if (!m_bOpen || m_eMode != MODE_Read || m_nReadPos + 1 + nSize > m_vData.size() ||
+        m_vData[m_nReadPos] != ucTag)
+    {
+        return false;
+    }
+    uint8_t* p = static_cast<uint8_t*>(pValue);
+    for (size_t i = 0; i < nSize; ++i)
+    {
+        p[i] = m_vData[m_nReadPos + 1 + i]; // stored little-endian, as this machine holds it
+    }
+    m_nReadPos += 1 + nSize;
+    return true;
+}
+
+bool ConfigSetArchiveC::WriteTagged(uint8_t ucTag, const void* pValue, size_t nSize)
+{
+    if (!m_bOpen || m_eMode != MODE_Write)
+    {
+        return false;
+    }
+    m_vData.push_back(ucTag);
+    const uint8_t* p = static_cast<const uint8_t*>(pValue);
+    m_vData.insert(m_vData.end(), p, p + nSize);
+    return true;
+}
+
+bool ConfigSetArchiveC::ReadShort(short& nValue)
+{
+    int16_t n = 0;
+    const bool bOk = ReadTagged(TAG_Short, &n, sizeof n);
+    nValue = bOk ? n : nValue;
+    return bOk;
+}
+
+bool ConfigSetArchiveC::ReadUShort(unsigned short& unValue)
+{
+    uint16_t n = 0;
+    const bool bOk = ReadTagged(TAG_UShort, &n, sizeof n);
+    unValue = bOk ? n : unValue;
+    return bOk;
+}
+
+bool ConfigSetArchiveC::ReadLong(long& lValue)
+{
+    int32_t n = 0;
+    const bool bOk = ReadTagged(TAG_Long, &n, sizeof n);
+    lValue = bOk ? n : lValue;
+    return bOk;
+}
+
+bool ConfigSetArchiveC::ReadULong(unsigned long& ulValue)
+{
+    uint32_t n = 0;
+    const bool bOk = ReadTagged(TAG_ULong, &n, sizeof n);
+    ulValue = bOk ? n : ulValue;
+    return bOk;
+}
+
+bool ConfigSetArchiveC::ReadUChar(unsigned char& ucValue)
+{
+    uint8_t n = 0;
+    const bool bOk = ReadTagged(TAG_UChar, &n, sizeof n);
+    ucValue = bOk ? n : ucValue;
+    return bOk;
+}
+
+bool ConfigSetArchiveC::ReadBool(bool& bValue)
+{
+    uint8_t n = 0;
+    const bool bOk = ReadTagged(TAG_Bool, &n, sizeof n) && n <= 1;
+    bValue = bOk ? (n == 1) : bValue;
+    return bOk;
+}
+
+bool ConfigSetArchiveC::ReadDouble(double& dValue)
+{
+    double d = 0.0;
+    const bool bOk = ReadTagged(TAG_Double, &d, sizeof d);
+    dValue = bOk ? d : dValue;
+    return bOk;
+}
+
+bool ConfigSetArchiveC::ReadStringBytes(std::string& strUtf8)
+{
+    uint32_t ulBytes = 0;
+    const size_t nStart = m_nReadPos;
+    if (!ReadTagged(TAG_String, &ulBytes, sizeof ulBytes))
+    {
+        return false;
+    }
+    if (m_nReadPos + ulBytes > m_vData.size())
+    {
+        m_nReadPos = nStart;
+        return false;
+    }
+    strUtf8.assign(reinterpret_cast<const char*>(m_vData.data() + m_nReadPos), ulBytes);
+    m_nReadPos += ulBytes;
+    return true;
+}
+
+bool ConfigSetArchiveC::ReadString(StringC& strValue)
+{
+    std::string strUtf8;
+    if (!ReadStringBytes(strUtf8))
+    {
+        return false;
+    }
+    strValue = StringC::FromUtf8(strUtf8);
+    return true;
+}
+
+bool ConfigSetArchiveC::ReadString(wchar_t* pszBuffer, size_t nBufferSize)
+{
+    StringC strValue;
+    if (!pszBuffer || nBufferSize == 0 || !ReadString(strValue))
+    {
+        return false;
+    }
+    const size_t nCopy = std::min(strValue.Length(), nBufferSize - 1);
+    std::wmemcpy(pszBuffer, strValue.GetWStr(), nCopy);
+    pszBuffer[nCopy] = L'\0';
+    return true;
+}
+
+bool ConfigSetArchiveC::WriteShort(short nValue)
+{
+    const int16_t n = nValue;
+    return WriteTagged(TAG_Short, &n, sizeof n);
+}
+
+bool ConfigSetArchiveC::WriteUShort(unsigned short unValue)
+{
+    const uint16_t n = unValue;
+    return WriteTagged(TAG_UShort, &n, sizeof n);
+}
+
+bool ConfigSetArchiveC::WriteLong(long lValue)
+{
+    const int32_t n = static_cast<int32_t>(lValue);
+    return WriteTagged(TAG_Long, &n, sizeof n);
+}
+
+bool ConfigSetArchiveC::WriteULong(unsigned long ulValue)
+{
+    const uint32_t n = static_cast<uint32_t>(ulValue);
+    return WriteTagged(TAG_ULong, &n, sizeof n);
+}
+
+bool ConfigSetArchiveC::WriteUChar(unsigned char ucValue)
+{
+    return WriteTagged(TAG_UChar, &ucValue, sizeof ucValue);
+}
+
+bool ConfigSetArchiveC::WriteBool(bool bValue)
+{
+    const uint8_t n = bValue ? 1 : 0;
+    return WriteTagged(TAG_Bool, &n, sizeof n);
+}
+
+bool ConfigSetArchiveC::WriteDouble(double dValue)
+{
+    return WriteTagged(TAG_Double, &dValue, sizeof dValue);
+}
+
+bool ConfigSetArchiveC::WriteString(const StringC& strValue)
+{
+    const std::string strUtf8 = strValue.ToUtf8();
+    const uint32_t ulBytes = static_cast<uint32_t>(strUtf8.size());
+    if (!WriteTagged(TAG_String, &ulBytes, sizeof ulBytes))
+    {
+        return false;
+    }
+    m_vData.insert(m_vData.end(), strUtf8.begin(), strUtf8.end());
+    return true;
+}
+
+bool ConfigSetArchiveC::Store()
+{
+    if (!m_bOpen || m_eMode != MODE_Write)
+    {
+        return false;
+    }
+    std::vector<uint8_t> vFile(MAGIC, MAGIC + 4);
+    PutU32(vFile, static_cast<uint32_t>(m_ulVersion));
+    PutU32(vFile, static_cast<uint32_t>(m_vData.size()));
+    vFile.insert(vFile.end(), m_vData.begin(), m_vData.end());
+    PutU32(vFile, Crc32(vFile.data(), vFile.size()));
+
+    std::error_code ec;
+    std::filesystem::create_directories(SettingsFolder(), ec);
+    const std::string strPath = GetArchivePath(m_lApplType, m_ulSetNumber);
+    const std::string strTemp = strPath + ".tmp";
+    if (!WriteFileDurably(strTemp, vFile) || std::rename(strTemp.c_str(), strPath.c_str()) != 0)
+    {
+        std::filesystem::remove(strTemp, ec);
+        return false;
+    }
+    return true;
+}
