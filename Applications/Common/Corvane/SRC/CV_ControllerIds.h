@@ -1,0 +1,31 @@
+#pragma once
+#include "GUI/AppBaseC.h"
+
+namespace CV
+{
+// Controller ids of the road application's screens.
+enum ControllerIdE : long
+{
+    CTL_ID_ROAD_TABBED = 2000,
+    CTL_ID_CONFIGURATION = 2001,
+    CTL_ID_METHODS_CONFIG = 2014,
+    CTL_ID_DEFINE = 2018,
+    CTL_ID_DEFINE_2ND_PANEL = 2019,
+    CTL_ID_EDIT_VIEW_DATA = 2021,
+    CTL_ID_JOB_SELECTION = 2026,
+    CTL_ID_DEFINE_WORK = 2028
+};
+
+// The framework's exit codes, as the road code names them.
+using GUI::EC_KEY_CONT;
+using GUI::EC_KEY_ESC;
+using GUI::EC_KEY_QUIT;
+
+// Dialog ids (and panel ids) of the road application's pages.
+enum DialogIdE : long
+{
+    DLG_Define = 32,
+    DLG_JobSelection = 50,
+    DLG_DefineWork = 52
+};
+} // namespace CV

@@ -1,0 +1,38 @@
+#pragma once
+#include <vector>
+
+namespace CV
+{
+// One entry of a methods menu (or of an extras menu).
+struct MenuItemS
+{
+    // Set-out method id of a methods menu, command id of an extras menu.
+    long m_lControllerId = 0;
+    unsigned short m_unTextTok = 0;
+    unsigned short m_unText2Tok = 0;
+    // Text module of both tokens.
+    long m_lApplType = 0;
+    unsigned long m_ulBitmapId = 0;
+    // 0xFFFF: none.
+    unsigned long m_ulBitmap2Id = 0xFFFF;
+};
+
+// A menu: entries appended in order, never removed.
+class MenuConfigC
+{
+public:
+    MenuConfigC() = default;
+    virtual ~MenuConfigC() = default;
+
+    unsigned short GetItemCount() const { return static_cast<unsigned short>(m_vItems.size()); }
+    // Null when the index is not below the count.
+    const MenuItemS* GetItem(unsigned short unIndex) const;
+    void AddItem(const MenuItemS& oItem) { m_vItems.push_back(oItem); }
+
+private:
+    std::vector<MenuItemS> m_vItems;
+};
+
+// Whether a set-out method fits the running application and the jobs in use.
+bool IsSetoutMethodAvailable(long lMethodId);
+} // namespace CV

@@ -1,0 +1,98 @@
+#include "CV_SetoutMethodContainer.h"
+
+#include "CV_SetoutMethod.h"
+#include "UTL/Report.h"
+
+namespace CV
+{
+struct SetoutMethodContainerDataC
+{
+    SetoutMethodI* apoMethods[SetoutMethodContainerC::MAX_METHODS] = {};
+    long lActiveId = 0;
+};
+
+SetoutMethodContainerC::SetoutMethodContainerC() : m_poData(new SetoutMethodContainerDataC())
+{
+}
+
+SetoutMethodContainerC::~SetoutMethodContainerC()
+{
+    for (SetoutMethodI* poMethod : m_poData->apoMethods)
+    {
+        delete poMethod;
+    }
+    delete m_poData;
+}
+
+bool SetoutMethodContainerC::AddSetoutMethod(SetoutMethodI* poMethod)
+{
+    if (poMethod == nullptr)
+    {
+        return false;
+    }
+    for (SetoutMethodI*& poSlot : m_poData->apoMethods)
+    {
+        if (poSlot == nullptr)
+        {
+            poSlot = poMethod;
+            return true;
+        }
+    }
+    return false;
+}
+
+SetoutMethodI* SetoutMethodContainerC::FindMethod(long lMethodId) const
+{
+    for (SetoutMethodI* poMethod : m_poData->apoMethods)
+    {
+        if (poMethod != nullptr && poMethod->GetSetoutMethodId() == lMethodId)
+        {
+            return poMethod;
+        }
+    }
+    return nullptr;
+}
+
+bool SetoutMethodContainerC::SetActiveSetoutMethod(long lMethodId)
+{
+    if (lMethodId == m_poData->lActiveId && lMethodId != 0)
+    {
+        return true;
+    }
+    if (m_poData->lActiveId != 0)
+    {
+        SetoutMethodI* poSetoutMethod = FindMethod(m_poData->lActiveId);
+        if (UTL_VERIFY(0 != poSetoutMethod))
+        {
+            poSetoutMethod->Deactivate();
+        }
+    }
+    m_poData->lActiveId = 0;
+    if (FindMethod(lMethodId) == nullptr)
+    {
+        return false;
+    }
+    m_poData->lActiveId = lMethodId;
+    return true;
+}
+
+SetoutMethodI* SetoutMethodContainerC::GetActiveSetoutMethod() const
+{
+    return m_poData->lActiveId == 0 ? nullptr : FindMethod(m_poData->lActiveId);
+}
+
+unsigned short SetoutMethodContainerC::GetSetoutMethodCount() const
+{
+    unsigned short unCount = 0;
+    for (const SetoutMethodI* poMethod : m_poData->apoMethods)
+    {
+        unCount += poMethod != nullptr ? 1 : 0;
+    }
+    return unCount;
+}
+
+SetoutMethodI* SetoutMethodContainerC::GetSetoutMethod(unsigned short unIndex) const
+{
+    return unIndex < GetSetoutMethodCount() ? m_poData->apoMethods[unIndex] : nullptr;
+}
+} // namespace CV

@@ -1,0 +1,35 @@
+#pragma once
+
+namespace CV
+{
+class SetoutMethodI;
+struct SetoutMethodContainerDataC;
+
+// The set-out methods of one application configuration (at most 20; the container owns
+// them) and the id of the active one (0 = none).
+class SetoutMethodContainerC
+{
+public:
+    static constexpr unsigned short MAX_METHODS = 20;
+
+    SetoutMethodContainerC();
+    virtual ~SetoutMethodContainerC();
+
+    // False for null or a full container; the container owns the method on success.
+    bool AddSetoutMethod(SetoutMethodI* poMethod);
+    // True at once when the id is active; otherwise the previous method is deactivated
+    // and the id becomes active when a registered method has it.
+    bool SetActiveSetoutMethod(long lMethodId);
+    SetoutMethodI* GetActiveSetoutMethod() const;
+    unsigned short GetSetoutMethodCount() const;
+    SetoutMethodI* GetSetoutMethod(unsigned short unIndex) const;
+
+    SetoutMethodContainerC(const SetoutMethodContainerC&) = delete;
+    SetoutMethodContainerC& operator=(const SetoutMethodContainerC&) = delete;
+
+private:
+    SetoutMethodI* FindMethod(long lMethodId) const;
+
+    SetoutMethodContainerDataC* m_poData;
+};
+} // namespace CV

@@ -1,0 +1,23 @@
+#include "CV_TpsRoadConfig.h"
+
+#include "CV_ConfigContainer.h"
+#include "UTL/Report.h"
+
+namespace CV
+{
+TpsRoadConfiguratorC::TpsRoadConfiguratorC()
+{
+    auto* poConfig = new TpsRoadConfigC();
+    if (!ConfigContainerC::Instance()->AddConfig(poConfig))
+    {
+        UTL_ASSERT_TEXT("false");
+        delete poConfig;
+    }
+}
+
+namespace
+{
+// Built when the library loads, destroyed when it unloads.
+TpsRoadConfiguratorC s_oTpsRoadConfigurator;
+} // namespace
+} // namespace CV

@@ -1,0 +1,12 @@
+#pragma once
+#include "UTL/ExecuteTesterI.h"
+
+namespace ABL
+{
+// The framework's default execute tester: an application may always start.
+class DefaultExecuteTesterC : public UTL::ExecuteTesterI
+{
+public:
+    bool IsExecutable() override { return true; }
+};
+} // namespace ABL

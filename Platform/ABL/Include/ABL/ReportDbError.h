@@ -1,0 +1,24 @@
+#pragma once
+#include <functional>
+#include "Common/StringC.h"
+#include "ODM/DbErrorC.h"
+
+namespace ABL
+{
+// Reports a job-database error: always to the log (code and text); with bShowUser also
+// to the user, through the message handler the host installs (without one, the message
+// goes to the log as well).
+void ReportDbError(const ODM::DbErrorC& oError, bool bShowUser);
+
+// The form the applications call with the reporting object first; the owner only says
+// who reports.
+template <typename OwnerT>
+void ReportDbError(const OwnerT&, const ODM::DbErrorC& oError, bool bShowUser)
+{
+    ReportDbError(oError, bShowUser);
+}
+
+// The host's way of showing the user message (a message box); empty to remove it.
+using DbErrorMessageHandlerT = std::function<void(long lCode, const StringC& strMessage)>;
+void SetDbErrorMessageHandler(DbErrorMessageHandlerT fnHandler);
+} // namespace ABL

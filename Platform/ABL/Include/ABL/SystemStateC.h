@@ -1,0 +1,62 @@
+#pragma once
+#include "Common/StringC.h"
+
+#include <vector>
+
+namespace ODM
+{
+class DbDatabaseC;
+}
+
+namespace ABL
+{
+// A task chosen before an application starts: the object (line or stringline) by its
+// unique id and the job that holds it.
+struct PreselectedObjectS
+{
+    unsigned long ulUniqueId = 0;
+    ODM::DbDatabaseC* poJob = nullptr;
+};
+
+// The framework's parameters of a preselected task.
+struct TaskParametersS
+{
+    bool bUseDtm = false;
+    bool bUseRoadJob = false;
+    StringC strDtmName;
+    unsigned long ulLayerIndex = 0;
+};
+
+// The framework's system state: the preselected task (a one-character code, 0 when
+// none, its objects and parameters) and the lock of the active measuring system.
+class SystemStateC
+{
+public:
+    static SystemStateC* Instance();
+
+    char GetPreselectedTaskCode() const { return m_cTaskCode; }
+    // Returned by value: the caller gets its own copy of the list.
+    std::vector<PreselectedObjectS> GetPreselectedObjects() const { return m_vObjects; }
+    const TaskParametersS& GetTaskParameters() const { return m_oParameters; }
+    void SetPreselectedTask(char cCode, const std::vector<PreselectedObjectS>& vObjects,
+                            const TaskParametersS& oParameters = TaskParametersS());
+
+    // Leaving a started task: the code and the objects are dropped.
+    void ResetTask(int nMode);
+    // The task's job parameters are dropped.
+    void ResetTaskJobs();
+
+    // Counted: every lock needs its own unlock.
+    void LockActiveMeasSys() { ++m_nMeasSysLocks; }
+    void UnlockActiveMeasSys();
+    bool IsActiveMeasSysLocked() const { return m_nMeasSysLocks > 0; }
+
+private:
+    SystemStateC() = default;
+
+    char m_cTaskCode = 0;
+    std::vector<PreselectedObjectS> m_vObjects;
+    TaskParametersS m_oParameters;
+    int m_nMeasSysLocks = 0;
+};
+} // namespace ABL

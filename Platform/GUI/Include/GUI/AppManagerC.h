@@ -1,0 +1,85 @@
+#pragma once
+#include "GUI/KeyC.h"
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace GUI
+{
+class ApplicationC;
+class ControllerC;
+class FunctionKeyEventI;
+class MessageDialogC;
+struct FKeyDef;
+
+// The framework's GUI thread: the running applications, the event queue through which
+// everything that happens "later" is delivered (never re-entrantly), the key routing,
+// and the answers of modal message boxes.
+class AppManagerC
+{
+public:
+    // Answers an open message box with a key; empty when no answer is left.
+    using ModalAnswerT = std::function<std::optional<KeyC>(const MessageDialogC&)>;
+
+    static AppManagerC& Instance();
+
+    // Takes a started application on; it is owned by the framework from then on.
+    void StartApplication(ApplicationC* poApplication, long lApplicationId);
+    // The application that receives the keys (the last started that still runs).
+    ApplicationC* GetActiveApplication() const;
+    bool HasRunningApplication() const { return !m_vpoApplications.empty(); }
+    // Exit code of the last application that ended with this id; empty while none did.
+    std::optional<long> GetExitCode(long lApplicationId) const;
+    // Ends every running application (the host's shutdown); none of them is told.
+    void DeleteApplications();
+
+    // Queues work for later. The owner names the object the work belongs to, so that it
+    // can be dropped when the owner is deleted first.
+    void Post(const void* poOwner, std::function<void()> fnWork);
+    void Cancel(const void* poOwner);
+    // Runs queued work in order until the queue is empty (work may queue more).
+    void DispatchEvents();
+    size_t GetPendingEventCount() const { return m_events.size(); }
+
+    // Routes a key to the active application; false when nothing took it.
+    bool PressKey(const KeyC& oKey);
+    // The active controller deepest in the application's tree (null when none is active).
+    static ControllerC* GetDeepestController(const ApplicationC* poApplication);
+    // The key shown in a slot: the active dialog's own key wins over its controller's,
+    // a controller's over its parents', and those over the application's. The receiver
+    // is the definition's, else the owner of the key.
+    static bool ResolveFunctionKey(const ApplicationC* poApplication, unsigned short unIndex, FKeyDef& oDef,
+                                   FunctionKeyEventI*& poReceiver);
+
+    void SetModalAnswer(ModalAnswerT fnAnswer) { m_fnModalAnswer = std::move(fnAnswer); }
+    // Shows a box and waits for its answer; the box is the open box meanwhile.
+    std::optional<KeyC> RunModal(const MessageDialogC& oBox);
+    const MessageDialogC* GetOpenMessageBox() const;
+
+    // A failure of the run that the host must report with a non-zero exit.
+    void SetFatalError(const std::string& strError);
+    const std::string& GetFatalError() const { return m_strFatalError; }
+    void ClearFatalError() { m_strFatalError.clear(); }
+
+private:
+    friend class ApplicationC;
+    AppManagerC() = default;
+    void EndApplication(ApplicationC* poApplication, long lExitCode);
+
+    struct EventS
+    {
+        const void* poOwner;
+        std::function<void()> fnWork;
+    };
+    std::vector<ApplicationC*> m_vpoApplications;
+    std::map<long, long> m_exitCodes;
+    std::deque<EventS> m_events;
+    ModalAnswerT m_fnModalAnswer;
+    std::vector<const MessageDialogC*> m_vpoOpenBoxes;
+    std::string m_strFatalError;
+};
+} // namespace GUI

@@ -1,0 +1,49 @@
+#pragma once
+#include "GUI/AppBaseC.h"
+#include "GUI/FunctionKeyEventI.h"
+#include "GUI/FunctionKeyI.h"
+
+#include "GUI/ActivateListenerI.h"
+
+#include <memory>
+#include <vector>
+
+namespace GUI
+{
+
+// The root of an application's controller tree. The framework owns a started
+// application and deletes it when it has closed. Virtual operations keep the
+// platform's order: destructor (slot 0), OnActiveControllerClosed (slot 4), Start
+// (slot 10), Close (slot 15).
+class ApplicationC : public AppBaseC, public FunctionKeyEventI, public FunctionKeyI
+{
+public:
+    ApplicationC() = default;
+    ~ApplicationC() override;
+
+    // The default ends the application with the closed controller's exit code.
+    void OnActiveControllerClosed(long lCtrlId, long lExitCode) override;
+    // Called by the framework when it takes the application on: the application and its
+    // active controller become active.
+    virtual void Start(long lApplicationId);
+    // Ends the application with an exit code; it is deactivated and deleted from the
+    // event queue. False when a close is already pending.
+    virtual bool Close(long lExitCode);
+
+    // The application keeps the listener and deletes it with itself.
+    void AddActivateListener(ActivateListenerI* poListener);
+
+    ApplicationC* GetApplication() const override { return const_cast<ApplicationC*>(this); }
+    long GetId() const { return m_lApplicationId; }
+    bool IsClosing() const { return m_bClosing; }
+
+private:
+    friend class AppManagerC;
+    void Activate();
+    void Deactivate(long lExitCode);
+
+    long m_lApplicationId = 0;
+    bool m_bClosing = false;
+    std::vector<std::unique_ptr<ActivateListenerI>> m_vpoListeners;
+};
+} // namespace GUI

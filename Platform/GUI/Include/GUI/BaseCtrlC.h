@@ -1,0 +1,62 @@
+#pragma once
+#include "Common/StringC.h"
+#include "OBS/SubjectC.h"
+
+namespace GUI
+{
+// One line of a dialog: id, label, shown value and state. Its subject announces
+// (event, control id); a line that takes typed input announces EVT_ValueEntered.
+class BaseCtrlC
+{
+public:
+    enum CtrlStateE
+    {
+        CS_ReadWrite = 0,
+        CS_FocusUnable = 1,
+        CS_Disabled = 2
+    };
+    enum CtrlEventE
+    {
+        EVT_ChoiceChanged = 1,
+        EVT_ListKey = 4,
+        EVT_ValueEntered = 6,
+        EVT_Toggled = 12
+    };
+
+    explicit BaseCtrlC(long lId, const StringC& strLabel = StringC());
+    BaseCtrlC(const BaseCtrlC&) = delete;
+    BaseCtrlC& operator=(const BaseCtrlC&) = delete;
+    virtual ~BaseCtrlC() = default;
+
+    long GetId() const { return m_lId; }
+    void SetLabel(const StringC& strLabel) { m_strLabel = strLabel; }
+    const StringC& GetLabel() const { return m_strLabel; }
+    virtual void SetCtrlState(CtrlStateE eState) { m_eState = eState; }
+    CtrlStateE GetCtrlState() const { return m_eState; }
+    bool CanFocus() const { return m_bVisible && m_eState == CS_ReadWrite; }
+    void SetVisible(bool bVisible) { m_bVisible = bVisible; }
+    bool IsVisible() const { return m_bVisible; }
+
+    // What the line shows as its value.
+    virtual StringC GetShownText() const { return m_strText; }
+    void SetText(const StringC& strText) { m_strText = strText; }
+    // A short name of the kind of line, for the screen dump.
+    virtual const char* GetKind() const { return "text"; }
+
+    // Keys that reach the focused line; false when the line does not take them.
+    virtual bool OnTextEntered(const StringC& strText);
+    virtual bool OnSelect(long lEntryId) { return false; }
+    virtual bool OnEnter() { return false; }
+    virtual bool OnLeftRight(bool bRight) { return false; }
+
+    OBS::SubjectC& GetSubject() { return m_oSubject; }
+
+private:
+    long m_lId;
+    StringC m_strLabel;
+    StringC m_strText;
+    CtrlStateE m_eState = CS_ReadWrite;
+    bool m_bVisible = true;
+    OBS::SubjectC m_oSubject;
+};
+} // namespace GUI

@@ -1,0 +1,60 @@
+#pragma once
+#include "Common/StringC.h"
+#include "GUI/FunctionKeyEventI.h"
+#include "GUI/FunctionKeyI.h"
+
+namespace GUI
+{
+class ControllerC;
+
+// A page of a controller: title, dialog number, help id and its own function keys.
+// Virtual operations in the platform's order: destructor, Refresh, Close,
+// OnDialogCreated, OnDialogActivated, OnDialogDeactivated, UpdateCtrls, StoreCtrls.
+class BaseDialogC : public FunctionKeyEventI, public FunctionKeyI
+{
+public:
+    BaseDialogC() = default;
+    BaseDialogC(const BaseDialogC&) = delete;
+    BaseDialogC& operator=(const BaseDialogC&) = delete;
+    ~BaseDialogC() override;
+
+    // Shows the controls' values again.
+    virtual void Refresh() { UpdateCtrls(); }
+    // Ends the dialog: its controller's OnActiveDialogClosed runs from the event queue.
+    virtual bool Close(long lExitCode, long lArgument = 0);
+    virtual void OnDialogCreated() {}
+    // The default shows the model's values (UpdateCtrls).
+    virtual void OnDialogActivated() { UpdateCtrls(); }
+    virtual void OnDialogDeactivated() {}
+    virtual void UpdateCtrls() {}
+    virtual void StoreCtrls() {}
+
+    void SetTitle(const StringC& strTitle) { m_strTitle = strTitle; }
+    const StringC& GetTitle() const { return m_strTitle; }
+    void SetDialogNumber(long lNumber) { m_lDialogNumber = lNumber; }
+    long GetDialogNumber() const { return m_lDialogNumber; }
+    void SetHelpId(long lHelpId) { m_lHelpId = lHelpId; }
+    long GetHelpId() const { return m_lHelpId; }
+    // The line of text under the title for short notes to the user.
+    void SetMessageLine(const StringC& strMessage) { m_strMessage = strMessage; }
+    const StringC& GetMessageLine() const { return m_strMessage; }
+
+    ControllerC* GetController() const { return m_poController; }
+    long GetId() const { return m_lId; }
+    bool IsActive() const { return m_bActive; }
+
+private:
+    friend class ControllerC;
+    void Attach(ControllerC* poController, long lId);
+    void Activate();
+    void Deactivate();
+
+    ControllerC* m_poController = nullptr;
+    long m_lId = 0;
+    bool m_bActive = false;
+    StringC m_strTitle;
+    StringC m_strMessage;
+    long m_lDialogNumber = -1;
+    long m_lHelpId = -1;
+};
+} // namespace GUI

@@ -1,0 +1,78 @@
+#pragma once
+#include "Common/StringC.h"
+#include "GUI/AppBaseC.h"
+#include "GUI/FunctionKeyEventI.h"
+#include "GUI/FunctionKeyI.h"
+#include "GUI/ModelHandlerC.h"
+
+#include <map>
+
+namespace GUI
+{
+class BaseDialogC;
+
+// A screen of an application: owns its dialogs (one of them active) and its
+// sub-controllers, shares its model through the model handler, and ends with Close,
+// after which its parent's OnActiveControllerClosed runs from the event queue.
+// Virtual operations keep the platform's order: destructor, OnActiveDialogClosed,
+// Close, GetActiveDialogId, OnActiveControllerClosed (slot 4, from AppBaseC), Setup,
+// OnControllerActivated, OnControllerDeactivated.
+class ControllerC : public AppBaseC, public ModelHandlerC, public FunctionKeyEventI, public FunctionKeyI
+{
+public:
+    static constexpr long NO_DIALOG = -1;
+
+    ControllerC() = default;
+    ~ControllerC() override;
+
+    // The active dialog closed with an exit code; the default closes the controller
+    // with the same code.
+    virtual void OnActiveDialogClosed(long lExitCode);
+    // Ends the controller: it is deactivated at once and its parent is told through
+    // the event queue. False when it is not in a tree or already closing.
+    virtual bool Close(long lExitCode);
+    virtual long GetActiveDialogId() const { return m_lActiveDialogId; }
+    // Runs once, before the controller is first activated.
+    virtual void Setup() {}
+    // The default activates the active dialog and the active sub-controller.
+    virtual void OnControllerActivated();
+    virtual void OnControllerDeactivated(long lExitCode);
+
+    // Registers a dialog under an id (the controller owns it, also when refused);
+    // false for a null dialog or a taken id.
+    bool AddDialog(long lId, BaseDialogC* poDialog, bool bActivate = false);
+    bool SetActiveDialog(long lId, bool bUpdate = true);
+    BaseDialogC* GetDialog(long lId) const;
+    BaseDialogC* GetActiveDialog() const { return GetDialog(m_lActiveDialogId); }
+    bool RemoveDialog(long lId);
+
+    void SetTitle(const StringC& strTitle) { m_strTitle = strTitle; }
+    const StringC& GetTitle() const { return m_strTitle; }
+    // The text module of the controller's texts.
+    void SetApplType(long lApplType) { m_lApplType = lApplType; }
+    long GetApplType() const { return m_lApplType; }
+
+    ApplicationC* GetApplication() const override;
+    AppBaseC* GetParent() const { return m_poParent; }
+    long GetId() const { return m_lId; }
+    bool IsClosing() const { return m_bClosing; }
+
+    // The default parent handling: remove the closed child and show this controller again.
+    void OnActiveControllerClosed(long lCtrlId, long lExitCode) override;
+
+private:
+    friend class AppBaseC;
+    void Attach(AppBaseC* poParent, long lId);
+    void Activate();
+    void Deactivate(long lExitCode);
+
+    AppBaseC* m_poParent = nullptr;
+    long m_lId = 0;
+    bool m_bSetupDone = false;
+    bool m_bClosing = false;
+    std::map<long, BaseDialogC*> m_dialogs;
+    long m_lActiveDialogId = NO_DIALOG;
+    StringC m_strTitle;
+    long m_lApplType = 0;
+};
+} // namespace GUI

@@ -1,0 +1,40 @@
+#pragma once
+#include "Common/StringC.h"
+
+#include <array>
+#include <optional>
+
+namespace GUI
+{
+class FunctionKeyEventI;
+
+// One function-key definition: its caption, a value handed back to the receiver's owner,
+// whether it is enabled, and who handles it (null: the owner of the key bar).
+struct FKeyDef
+{
+    StringC strLable;
+    unsigned long ulValue = 0xffff;
+    bool bEnabled = true;
+    FunctionKeyEventI* poReceiver = nullptr;
+};
+
+// Twelve function-key slots: indices 0-5 = F1-F6, 6-11 = SHIFT F1-SHIFT F6.
+class FunctionKeyI
+{
+public:
+    static constexpr unsigned short FKEY_COUNT = 12;
+
+    virtual ~FunctionKeyI() = default;
+
+    // False for an index outside 0-11.
+    bool SetFunctionKey(unsigned short unIndex, const FKeyDef& oDef);
+    bool GetFunctionKey(unsigned short unIndex, FKeyDef& oDef) const;
+    bool HasFunctionKey(unsigned short unIndex) const;
+    bool ClearFunctionKey(unsigned short unIndex);
+    void ClearFunctionKeys();
+    bool EnableFunctionKey(unsigned short unIndex, bool bEnabled);
+
+private:
+    std::array<std::optional<FKeyDef>, FKEY_COUNT> m_aoKeys;
+};
+} // namespace GUI

@@ -1,0 +1,13 @@
+#pragma once
+#include "GUI/ModelC.h"
+
+namespace GUI
+{
+// A model whose items are declared up front and which can set its own defaults.
+class GModelC : public ModelC
+{
+public:
+    // Puts every item back to its default; the concrete model decides what that is.
+    virtual void SetDefaults() {}
+};
+} // namespace GUI

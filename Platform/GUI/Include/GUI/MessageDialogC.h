@@ -1,0 +1,56 @@
+#pragma once
+#include "Common/StringC.h"
+#include "GUI/FunctionKeyI.h"
+
+#include <vector>
+
+namespace GUI
+{
+// A modal message box: kind and number of the message, its text, and either a button
+// set or keys of its own. Run shows it and waits for the answer (in the host: the next
+// key line of the script), then answers the key that closed it: the button's value for
+// a button set, the key index (0 = F1 ... 5 = F6) for keys of its own.
+class MessageDialogC : public FunctionKeyI
+{
+public:
+    // Values of the buttons; a button set is their sum.
+    enum ButtonE
+    {
+        BTN_Ok = 2
+    };
+    static constexpr long NO_RESULT = -1;
+
+    explicit MessageDialogC(long lType = 0);
+    virtual ~MessageDialogC() = default;
+
+    void SetText(const StringC& strText) { m_strText = strText; }
+    const StringC& GetText() const { return m_strText; }
+    void SetMessageId(long lKind, long lNumber);
+    long GetMessageKind() const { return m_lKind; }
+    long GetMessageNumber() const { return m_lNumber; }
+    void SetButtons(long lButtonSet) { m_lButtons = lButtonSet; }
+    long GetButtons() const { return m_lButtons; }
+    long GetType() const { return m_lType; }
+
+    virtual long Run();
+    long GetResult() const { return m_lResult; }
+
+    // The keys the box shows (its own keys, else those of its button set) with the result
+    // each gives; key index 0-11.
+    struct KeyS
+    {
+        unsigned short unIndex;
+        StringC strCaption;
+        long lResult;
+    };
+    std::vector<KeyS> GetKeys() const;
+
+private:
+    long m_lType;
+    long m_lKind = 0;
+    long m_lNumber = 0;
+    long m_lButtons = BTN_Ok;
+    StringC m_strText;
+    long m_lResult = NO_RESULT;
+};
+} // namespace GUI

@@ -1,0 +1,77 @@
+#pragma once
+#include "Common/StringC.h"
+#include "OBS/SubjectC.h"
+#include "UTL/RefCounterC.h"
+
+#include <map>
+#include <variant>
+
+namespace GUI
+{
+// The item model that controllers, dialogs and controls share. Items are typed values
+// addressed by id; each item may be empty. A change is announced on the model's subject
+// with the item id as event id (ITEM_All for all items), so that every control bound to
+// the model refreshes itself. Models are reference counted: a model handler holds one
+// reference, and the last release deletes the model.
+class ModelC : public UTL::RefCounterC
+{
+public:
+    enum ValueTypeE
+    {
+        VT_Short = 0,
+        VT_Long = 1,
+        VT_Real = 2,
+        VT_Boolean = 3,
+        VT_String = 4
+    };
+    // Announced when every item may have changed.
+    static constexpr long ITEM_All = 5001;
+
+    ModelC() = default;
+    ~ModelC() override = default;
+
+    // Declares an item of a type, empty; false when the id is already declared.
+    bool DeclareItem(long lId, ValueTypeE eType);
+    bool HasItem(long lId) const;
+
+    // False when the item is not declared, has another type, or is empty.
+    bool GetItemVal(long lId, short& nValue) const;
+    bool GetItemVal(long lId, long& lValue) const;
+    bool GetItemVal(long lId, double& dValue) const;
+    bool GetItemVal(long lId, bool& bValue) const;
+    bool GetItemVal(long lId, StringC& strValue) const;
+
+    // False when the item is not declared or has another type; otherwise the value is
+    // stored, the model is marked modified and the change is announced.
+    bool SetItemVal(long lId, short nValue);
+    bool SetItemVal(long lId, long lValue);
+    bool SetItemVal(long lId, double dValue);
+    bool SetItemVal(long lId, bool bValue);
+    bool SetItemVal(long lId, const StringC& strValue);
+
+    bool IsItemEmpty(long lId) const;
+    bool SetItemEmpty(long lId);
+
+    void SetModified(bool bModified) { m_bModified = bModified; }
+    bool IsModified() const { return m_bModified; }
+
+    OBS::SubjectC& GetSubject() { return m_oSubject; }
+    // Announces a changed item (or ITEM_All) to the bound controls.
+    void NotifyChange(long lItemId);
+
+private:
+    using ValueT = std::variant<std::monostate, short, long, double, bool, StringC>;
+    struct ItemS
+    {
+        ValueTypeE eType;
+        ValueT value;
+    };
+
+    template <typename T> bool Get(long lId, ValueTypeE eType, T& value) const;
+    bool Set(long lId, ValueTypeE eType, ValueT value);
+
+    std::map<long, ItemS> m_items;
+    OBS::SubjectC m_oSubject;
+    bool m_bModified = false;
+};
+} // namespace GUI

@@ -1,0 +1,36 @@
+#pragma once
+#include "GUI/BaseCtrlC.h"
+#include "GUI/DialogC.h"
+
+#include <memory>
+#include <vector>
+
+namespace GUI
+{
+
+// A dialog of lines (controls) in order, one of which has the focus.
+class StandardDialogC : public DialogC
+{
+public:
+    StandardDialogC() = default;
+    ~StandardDialogC() override;
+
+    // Appends a line; the dialog owns it, also when it is refused (null or a taken id),
+    // in which case it is deleted and the answer is false.
+    bool AddCtrl(BaseCtrlC* poCtrl);
+    bool RemoveCtrl(long lId);
+    BaseCtrlC* GetCtrl(long lId) const;
+    size_t GetCtrlCount() const { return m_vpoCtrls.size(); }
+    BaseCtrlC* GetCtrlAt(size_t nIndex) const;
+
+    // The focused line, or null when no line can take the focus.
+    BaseCtrlC* GetFocusCtrl() const;
+    bool SetFocus(long lId);
+    // Moves the focus to the next (or previous) line that can take it.
+    void MoveFocus(bool bDown);
+
+private:
+    std::vector<std::unique_ptr<BaseCtrlC>> m_vpoCtrls;
+    long m_lFocusId = -1;
+};
+} // namespace GUI

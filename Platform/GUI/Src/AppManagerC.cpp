@@ -1,0 +1,201 @@
+#include "GUI/AppManagerC.h"
+
+#include "GUI/ApplicationC.h"
+#include "GUI/BaseCtrlC.h"
+#include "GUI/BaseDialogC.h"
+#include "GUI/ControllerC.h"
+#include "GUI/StandardDialogC.h"
+
+#include <algorithm>
+
+namespace GUI
+{
+AppManagerC& AppManagerC::Instance()
+{
+    static AppManagerC s_oManager;
+    return s_oManager;
+}
+
+void AppManagerC::StartApplication(ApplicationC* poApplication, long lApplicationId)
+{
+    m_vpoApplications.push_back(poApplication);
+    poApplication->Start(lApplicationId);
+}
+
+ApplicationC* AppManagerC::GetActiveApplication() const
+{
+    return m_vpoApplications.empty() ? nullptr : m_vpoApplications.back();
+}
+
+std::optional<long> AppManagerC::GetExitCode(long lApplicationId) const
+{
+    const auto it = m_exitCodes.find(lApplicationId);
+    return it == m_exitCodes.end() ? std::nullopt : std::optional<long>(it->second);
+}
+
+void AppManagerC::EndApplication(ApplicationC* poApplication, long lExitCode)
+{
+    poApplication->Deactivate(lExitCode);
+    m_exitCodes[poApplication->GetId()] = lExitCode;
+    const auto it = std::find(m_vpoApplications.begin(), m_vpoApplications.end(), poApplication);
+    // Only an application the framework took on is the framework's to delete.
+    if (it != m_vpoApplications.end())
+    {
+        m_vpoApplications.erase(it);
+        delete poApplication;
+    }
+}
+
+void AppManagerC::DeleteApplications()
+{
+    while (!m_vpoApplications.empty())
+    {
+        ApplicationC* poApplication = m_vpoApplications.back();
+        m_vpoApplications.pop_back();
+        delete poApplication;
+    }
+    m_events.clear();
+}
+
+void AppManagerC::Post(const void* poOwner, std::function<void()> fnWork)
+{
+    m_events.push_back({poOwner, std::move(fnWork)});
+}
+
+void AppManagerC::Cancel(const void* poOwner)
+{
+    m_events.erase(std::remove_if(m_events.begin(), m_events.end(),
+                                  [poOwner](const EventS& oEvent) { return oEvent.poOwner == poOwner; }),
+                   m_events.end());
+}
+
+void AppManagerC::DispatchEvents()
+{
+    while (!m_events.empty())
+    {
+        EventS oEvent = std::move(m_events.front());
+        m_events.pop_front();
+        oEvent.fnWork();
+    }
+}
+
+ControllerC* AppManagerC::GetDeepestController(const ApplicationC* poApplication)
+{
+    if (poApplication == nullptr)
+    {
+        return nullptr;
+    }
+    ControllerC* poDeepest = nullptr;
+    ControllerC* poController = poApplication->GetActiveController();
+    while (poController != nullptr && poController->IsActive())
+    {
+        poDeepest = poController;
+        poController = poController->GetActiveController();
+    }
+    return poDeepest;
+}
+
+bool AppManagerC::ResolveFunctionKey(const ApplicationC* poApplication, unsigned short unIndex, FKeyDef& oDef,
+                                     FunctionKeyEventI*& poReceiver)
+{
+    ControllerC* poController = GetDeepestController(poApplication);
+    BaseDialogC* poDialog = poController == nullptr ? nullptr : poController->GetActiveDialog();
+    if (poDialog != nullptr && poDialog->GetFunctionKey(unIndex, oDef))
+    {
+        poReceiver = oDef.poReceiver != nullptr ? oDef.poReceiver : poDialog;
+        return true;
+    }
+    for (AppBaseC* poNode = poController; poNode != nullptr;)
+    {
+        ControllerC* poStep = static_cast<ControllerC*>(poNode);
+        if (poStep->GetFunctionKey(unIndex, oDef))
+        {
+            poReceiver = oDef.poReceiver != nullptr ? oDef.poReceiver : poStep;
+            return true;
+        }
+        AppBaseC* poParent = poStep->GetParent();
+        poNode = poParent == poApplication ? nullptr : poParent;
+    }
+    if (poApplication != nullptr && poApplication->GetFunctionKey(unIndex, oDef))
+    {
+        poReceiver = oDef.poReceiver != nullptr ? oDef.poReceiver
+                                                : static_cast<FunctionKeyEventI*>(const_cast<ApplicationC*>(poApplication));
+        return true;
+    }
+    return false;
+}
+
+bool AppManagerC::PressKey(const KeyC& oKey)
+{
+    ApplicationC* poApplication = GetActiveApplication();
+    if (poApplication == nullptr || poApplication->IsClosing())
+    {
+        return false;
+    }
+    ControllerC* poController = GetDeepestController(poApplication);
+    StandardDialogC* poDialog =
+        poController == nullptr ? nullptr : dynamic_cast<StandardDialogC*>(poController->GetActiveDialog());
+    BaseCtrlC* poFocus = poDialog == nullptr ? nullptr : poDialog->GetFocusCtrl();
+    switch (oKey.GetKind())
+    {
+    case KeyC::KEY_Function:
+    {
+        FKeyDef oDef;
+        FunctionKeyEventI* poReceiver = nullptr;
+        if (!ResolveFunctionKey(poApplication, oKey.GetFunctionIndex(), oDef, poReceiver) || !oDef.bEnabled)
+        {
+            return false;
+        }
+        poReceiver->DispatchFunctionKey(oKey.GetFunctionIndex());
+        return true;
+    }
+    case KeyC::KEY_Esc:
+        // Back is the framework's default handling: the screen shown ends with EC_KEY_ESC.
+        return poController != nullptr ? poController->Close(EC_KEY_ESC) : poApplication->Close(EC_KEY_ESC);
+    case KeyC::KEY_Up:
+    case KeyC::KEY_Down:
+        if (poDialog == nullptr)
+        {
+            return false;
+        }
+        poDialog->MoveFocus(oKey.GetKind() == KeyC::KEY_Down);
+        return true;
+    case KeyC::KEY_Enter: return poFocus != nullptr && poFocus->OnEnter();
+    case KeyC::KEY_Left:
+    case KeyC::KEY_Right: return poFocus != nullptr && poFocus->OnLeftRight(oKey.GetKind() == KeyC::KEY_Right);
+    case KeyC::KEY_Text: return poFocus != nullptr && poFocus->OnTextEntered(oKey.GetText());
+    case KeyC::KEY_Select: return poFocus != nullptr && poFocus->OnSelect(oKey.GetEntryId());
+    }
+    return false;
+}
+
+std::optional<KeyC> AppManagerC::RunModal(const MessageDialogC& oBox)
+{
+    if (!m_fnModalAnswer)
+    {
+        SetFatalError("a message box opened and nothing can answer it");
+        return std::nullopt;
+    }
+    m_vpoOpenBoxes.push_back(&oBox);
+    std::optional<KeyC> oAnswer = m_fnModalAnswer(oBox);
+    m_vpoOpenBoxes.pop_back();
+    if (!oAnswer)
+    {
+        SetFatalError("a message box opened and no answer was left");
+    }
+    return oAnswer;
+}
+
+const MessageDialogC* AppManagerC::GetOpenMessageBox() const
+{
+    return m_vpoOpenBoxes.empty() ? nullptr : m_vpoOpenBoxes.back();
+}
+
+void AppManagerC::SetFatalError(const std::string& strError)
+{
+    if (m_strFatalError.empty())
+    {
+        m_strFatalError = strError;
+    }
+}
+} // namespace GUI

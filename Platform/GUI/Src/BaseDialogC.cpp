@@ -1,0 +1,48 @@
+#include "GUI/BaseDialogC.h"
+
+#include "GUI/AppManagerC.h"
+#include "GUI/ControllerC.h"
+
+namespace GUI
+{
+BaseDialogC::~BaseDialogC()
+{
+    AppManagerC::Instance().Cancel(this);
+}
+
+void BaseDialogC::Attach(ControllerC* poController, long lId)
+{
+    m_poController = poController;
+    m_lId = lId;
+}
+
+void BaseDialogC::Activate()
+{
+    if (!m_bActive)
+    {
+        m_bActive = true;
+        OnDialogActivated();
+    }
+}
+
+void BaseDialogC::Deactivate()
+{
+    if (m_bActive)
+    {
+        m_bActive = false;
+        OnDialogDeactivated();
+    }
+}
+
+bool BaseDialogC::Close(long lExitCode, long lArgument)
+{
+    if (m_poController == nullptr)
+    {
+        return false;
+    }
+    Deactivate();
+    ControllerC* poController = m_poController;
+    AppManagerC::Instance().Post(this, [poController, lExitCode]() { poController->OnActiveDialogClosed(lExitCode); });
+    return true;
+}
+} // namespace GUI

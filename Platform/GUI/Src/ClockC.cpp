@@ -1,0 +1,52 @@
+#include "GUI/ClockC.h"
+
+#include <chrono>
+#include <ctime>
+
+namespace GUI
+{
+ClockC& ClockC::Instance()
+{
+    static ClockC s_oClock;
+    return s_oClock;
+}
+
+void ClockC::SetVirtual(bool bVirtual)
+{
+    m_bVirtual = bVirtual;
+}
+
+void ClockC::Advance(int64_t llMilliseconds)
+{
+    if (m_bVirtual && llMilliseconds > 0)
+    {
+        m_llVirtualMs += llMilliseconds;
+    }
+}
+
+int64_t ClockC::GetMilliseconds() const
+{
+    if (m_bVirtual)
+    {
+        return m_llVirtualMs;
+    }
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+double ClockC::GetTimeOfDay() const
+{
+    constexpr int64_t DAY_MS = 86400LL * 1000;
+    if (m_bVirtual)
+    {
+        return static_cast<double>(m_llVirtualMs % DAY_MS) / 1000.0;
+    }
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const std::time_t tNow = system_clock::to_time_t(now);
+    std::tm oLocal{};
+    localtime_r(&tNow, &oLocal);
+    const auto ms = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
+    return oLocal.tm_hour * 3600.0 + oLocal.tm_min * 60.0 + oLocal.tm_sec + static_cast<double>(ms) / 1000.0;
+}
+} // namespace GUI

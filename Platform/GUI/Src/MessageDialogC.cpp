@@ -1,0 +1,83 @@
+#include "GUI/MessageDialogC.h"
+
+#include "GUI/AppManagerC.h"
+#include "UTL/Report.h"
+
+namespace GUI
+{
+namespace
+{
+// The buttons of a button set: value, key index and caption (common text).
+struct ButtonS
+{
+    long lValue;
+    unsigned short unIndex;
+    unsigned long ulCaptionTok;
+};
+constexpr ButtonS s_aButtons[] = {{MessageDialogC::BTN_Ok, 5, 5457}};
+} // namespace
+
+MessageDialogC::MessageDialogC(long lType) : m_lType(lType)
+{
+}
+
+void MessageDialogC::SetMessageId(long lKind, long lNumber)
+{
+    m_lKind = lKind;
+    m_lNumber = lNumber;
+}
+
+std::vector<MessageDialogC::KeyS> MessageDialogC::GetKeys() const
+{
+    std::vector<KeyS> vKeys;
+    for (unsigned short un = 0; un < FKEY_COUNT; ++un)
+    {
+        FKeyDef oDef;
+        if (GetFunctionKey(un, oDef))
+        {
+            vKeys.push_back({un, oDef.strLable, un});
+        }
+    }
+    if (!vKeys.empty())
+    {
+        return vKeys;
+    }
+    for (const ButtonS& oButton : s_aButtons)
+    {
+        if ((m_lButtons & oButton.lValue) != 0)
+        {
+            vKeys.push_back({oButton.unIndex, StringC(0, oButton.ulCaptionTok), oButton.lValue});
+        }
+    }
+    if (vKeys.empty())
+    {
+        // A set without a known button still has to be answerable.
+        UTL_ASSERT_TEXT("known button set");
+        vKeys.push_back({s_aButtons[0].unIndex, StringC(0, s_aButtons[0].ulCaptionTok), s_aButtons[0].lValue});
+    }
+    return vKeys;
+}
+
+long MessageDialogC::Run()
+{
+    m_lResult = NO_RESULT;
+    const std::vector<KeyS> vKeys = GetKeys();
+    const std::optional<KeyC> oAnswer = AppManagerC::Instance().RunModal(*this);
+    if (!oAnswer)
+    {
+        return m_lResult;
+    }
+    const bool bConfirm = oAnswer->GetKind() == KeyC::KEY_Esc || oAnswer->GetKind() == KeyC::KEY_Enter;
+    for (const KeyS& oKey : vKeys)
+    {
+        const bool bPressed = oAnswer->GetKind() == KeyC::KEY_Function && oAnswer->GetFunctionIndex() == oKey.unIndex;
+        if (bPressed || (bConfirm && vKeys.size() == 1))
+        {
+            m_lResult = oKey.lResult;
+            return m_lResult;
+        }
+    }
+    AppManagerC::Instance().SetFatalError("the message box \"" + m_strText.ToUtf8() + "\" has no key " + oAnswer->ToString());
+    return m_lResult;
+}
+} // namespace GUI

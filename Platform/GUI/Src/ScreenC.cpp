@@ -1,0 +1,265 @@
+#include "GUI/ScreenC.h"
+
+#include "GUI/AppManagerC.h"
+#include "GUI/ApplicationC.h"
+#include "GUI/BaseCtrlC.h"
+#include "GUI/BusyIndicatorC.h"
+#include "GUI/ControllerC.h"
+#include "GUI/MessageDialogC.h"
+#include "GUI/StandardDialogC.h"
+#include "UTL/Report.h"
+
+#include <sstream>
+#include <vector>
+
+namespace GUI
+{
+namespace
+{
+// Everything the screen shows, gathered once for both renderings.
+struct LineS
+{
+    long lId;
+    std::string strKind;
+    std::string strLabel;
+    std::string strValue;
+    std::string strState;
+    bool bFocus;
+};
+struct KeyViewS
+{
+    std::string strKey;
+    std::string strCaption;
+    bool bDefined;
+    bool bEnabled;
+};
+struct ViewS
+{
+    long lApplicationId = 0;
+    std::vector<long> vlControllers;
+    bool bDialog = false;
+    long lDialogId = 0;
+    std::string strTitle;
+    std::string strMessage;
+    std::vector<LineS> vLines;
+    std::vector<KeyViewS> vKeys;
+    const MessageDialogC* poBox = nullptr;
+};
+
+const char* StateName(BaseCtrlC::CtrlStateE eState)
+{
+    switch (eState)
+    {
+    case BaseCtrlC::CS_ReadWrite: return "readwrite";
+    case BaseCtrlC::CS_FocusUnable: return "readonly";
+    case BaseCtrlC::CS_Disabled: return "disabled";
+    }
+    return "unknown";
+}
+
+void CollectLines(const StandardDialogC& oDialog, ViewS& oView)
+{
+    const BaseCtrlC* poFocus = oDialog.GetFocusCtrl();
+    for (size_t n = 0; n < oDialog.GetCtrlCount(); ++n)
+    {
+        const BaseCtrlC* poCtrl = oDialog.GetCtrlAt(n);
+        if (poCtrl->IsVisible())
+        {
+            oView.vLines.push_back({poCtrl->GetId(), poCtrl->GetKind(), poCtrl->GetLabel().ToUtf8(),
+                                    poCtrl->GetShownText().ToUtf8(), StateName(poCtrl->GetCtrlState()), poCtrl == poFocus});
+        }
+    }
+}
+
+ViewS Collect()
+{
+    ViewS oView;
+    const ApplicationC* poApplication = AppManagerC::Instance().GetActiveApplication();
+    oView.poBox = AppManagerC::Instance().GetOpenMessageBox();
+    if (poApplication == nullptr)
+    {
+        return oView;
+    }
+    oView.lApplicationId = poApplication->GetId();
+    const ControllerC* poDeepest = AppManagerC::GetDeepestController(poApplication);
+    for (const ControllerC* poController = poApplication->GetActiveController(); poController != nullptr;
+         poController = poController->GetActiveController())
+    {
+        oView.vlControllers.push_back(poController->GetId());
+        if (poController == poDeepest)
+        {
+            break;
+        }
+    }
+    const BaseDialogC* poDialog = poDeepest == nullptr ? nullptr : poDeepest->GetActiveDialog();
+    if (poDialog != nullptr)
+    {
+        oView.bDialog = true;
+        oView.lDialogId = poDialog->GetId();
+        oView.strTitle = poDialog->GetTitle().ToUtf8();
+        oView.strMessage = poDialog->GetMessageLine().ToUtf8();
+        if (const auto* poStandard = dynamic_cast<const StandardDialogC*>(poDialog))
+        {
+            CollectLines(*poStandard, oView);
+        }
+    }
+    for (unsigned short un = 0; un < FunctionKeyI::FKEY_COUNT; ++un)
+    {
+        FKeyDef oDef;
+        FunctionKeyEventI* poReceiver = nullptr;
+        const bool bDefined = AppManagerC::ResolveFunctionKey(poApplication, un, oDef, poReceiver);
+        oView.vKeys.push_back({KeyC::FunctionKeyName(un), oDef.strLable.ToUtf8(), bDefined, bDefined && oDef.bEnabled});
+    }
+    return oView;
+}
+
+std::string Quote(const std::string& str)
+{
+    std::string strOut = "\"";
+    for (const char c : str)
+    {
+        switch (c)
+        {
+        case '"': strOut += "\\\""; break;
+        case '\\': strOut += "\\\\"; break;
+        case '\n': strOut += "\\n"; break;
+        case '\r': strOut += "\\r"; break;
+        case '\t': strOut += "\\t"; break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20)
+            {
+                static const char s_szHex[] = "0123456789abcdef";
+                strOut += "\\u00";
+                strOut += s_szHex[(c >> 4) & 0xf];
+                strOut += s_szHex[c & 0xf];
+            }
+            else
+            {
+                strOut += c;
+            }
+        }
+    }
+    return strOut + "\"";
+}
+
+const char* Bool(bool b)
+{
+    return b ? "true" : "false";
+}
+
+void BoxToJson(const MessageDialogC& oBox, std::ostream& out)
+{
+    out << "{\"kind\":" << oBox.GetMessageKind() << ",\"number\":" << oBox.GetMessageNumber()
+        << ",\"text\":" << Quote(oBox.GetText().ToUtf8()) << ",\"keys\":[";
+    const auto vKeys = oBox.GetKeys();
+    for (size_t n = 0; n < vKeys.size(); ++n)
+    {
+        out << (n ? "," : "") << "{\"key\":" << Quote(KeyC::FunctionKeyName(vKeys[n].unIndex))
+            << ",\"caption\":" << Quote(vKeys[n].strCaption.ToUtf8()) << "}";
+    }
+    out << "]}";
+}
+} // namespace
+
+std::string ScreenC::ToJson()
+{
+    const ViewS oView = Collect();
+    std::ostringstream out;
+    out << "{\"app\":" << oView.lApplicationId << ",\"controllers\":[";
+    for (size_t n = 0; n < oView.vlControllers.size(); ++n)
+    {
+        out << (n ? "," : "") << oView.vlControllers[n];
+    }
+    out << "],\"dialog\":";
+    if (oView.bDialog)
+    {
+        out << "{\"id\":" << oView.lDialogId << ",\"title\":" << Quote(oView.strTitle) << "}";
+    }
+    else
+    {
+        out << "null";
+    }
+    out << ",\"tabs\":[],\"message\":" << Quote(oView.strMessage) << ",\"lines\":[";
+    for (size_t n = 0; n < oView.vLines.size(); ++n)
+    {
+        const LineS& oLine = oView.vLines[n];
+        out << (n ? "," : "") << "{\"id\":" << oLine.lId << ",\"kind\":" << Quote(oLine.strKind)
+            << ",\"label\":" << Quote(oLine.strLabel) << ",\"value\":" << Quote(oLine.strValue)
+            << ",\"state\":" << Quote(oLine.strState) << ",\"focus\":" << Bool(oLine.bFocus) << "}";
+    }
+    out << "],\"keys\":[";
+    for (size_t n = 0; n < oView.vKeys.size(); ++n)
+    {
+        const KeyViewS& oKey = oView.vKeys[n];
+        out << (n ? "," : "") << "{\"key\":" << Quote(oKey.strKey) << ",\"caption\":" << Quote(oKey.strCaption)
+            << ",\"enabled\":" << Bool(oKey.bEnabled) << "}";
+    }
+    out << "],\"box\":";
+    if (oView.poBox != nullptr)
+    {
+        BoxToJson(*oView.poBox, out);
+    }
+    else
+    {
+        out << "null";
+    }
+    out << ",\"busy\":" << Bool(BusyIndicatorC::IsBusy()) << ",\"assertions\":" << UTL::GetAssertionCount() << "}";
+    return out.str();
+}
+
+std::string ScreenC::ToText()
+{
+    const ViewS oView = Collect();
+    std::ostringstream out;
+    if (oView.lApplicationId == 0)
+    {
+        out << "+-- no application runs   assertions: " << UTL::GetAssertionCount() << "\n";
+        return out.str();
+    }
+    out << "+-- application " << oView.lApplicationId << "   controllers:";
+    for (const long lId : oView.vlControllers)
+    {
+        out << " " << lId;
+    }
+    out << "\n";
+    if (oView.bDialog)
+    {
+        out << "| " << oView.strTitle << "   (dialog " << oView.lDialogId << ")\n";
+        if (!oView.strMessage.empty())
+        {
+            out << "| message: " << oView.strMessage << "\n";
+        }
+    }
+    for (const LineS& oLine : oView.vLines)
+    {
+        out << "| " << (oLine.bFocus ? "> " : "  ") << "[" << oLine.lId << "] " << oLine.strLabel << ": " << oLine.strValue;
+        if (oLine.strState != "readwrite")
+        {
+            out << "  (" << oLine.strState << ")";
+        }
+        out << "\n";
+    }
+    for (size_t nRow = 0; nRow < 2 && !oView.vKeys.empty(); ++nRow)
+    {
+        out << "|";
+        for (size_t n = nRow * 6; n < nRow * 6 + 6; ++n)
+        {
+            const KeyViewS& oKey = oView.vKeys[n];
+            out << " " << oKey.strKey << ":" << (oKey.bDefined ? oKey.strCaption : "-") << (oKey.bDefined && !oKey.bEnabled ? "(off)" : "");
+        }
+        out << "\n";
+    }
+    if (oView.poBox != nullptr)
+    {
+        out << "| message box " << oView.poBox->GetMessageKind() << "/" << oView.poBox->GetMessageNumber() << ": "
+            << oView.poBox->GetText().ToUtf8() << "  keys:";
+        for (const auto& oKey : oView.poBox->GetKeys())
+        {
+            out << " " << KeyC::FunctionKeyName(oKey.unIndex) << ":" << oKey.strCaption.ToUtf8();
+        }
+        out << "\n";
+    }
+    out << "+-- busy: " << (BusyIndicatorC::IsBusy() ? "yes" : "no") << "   assertions: " << UTL::GetAssertionCount() << "\n";
+    return out.str();
+}
+} // namespace GUI

@@ -1,0 +1,98 @@
+#include "GUI/StandardDialogC.h"
+
+#include "GUI/BaseCtrlC.h"
+
+namespace GUI
+{
+StandardDialogC::~StandardDialogC() = default;
+
+bool StandardDialogC::AddCtrl(BaseCtrlC* poCtrl)
+{
+    std::unique_ptr<BaseCtrlC> poOwned(poCtrl);
+    if (poCtrl == nullptr || GetCtrl(poCtrl->GetId()) != nullptr)
+    {
+        return false;
+    }
+    m_vpoCtrls.push_back(std::move(poOwned));
+    if (GetFocusCtrl() == nullptr && poCtrl->CanFocus())
+    {
+        m_lFocusId = poCtrl->GetId();
+    }
+    return true;
+}
+
+bool StandardDialogC::RemoveCtrl(long lId)
+{
+    for (auto it = m_vpoCtrls.begin(); it != m_vpoCtrls.end(); ++it)
+    {
+        if ((*it)->GetId() == lId)
+        {
+            m_vpoCtrls.erase(it);
+            if (m_lFocusId == lId)
+            {
+                m_lFocusId = -1;
+                MoveFocus(true);
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
+BaseCtrlC* StandardDialogC::GetCtrl(long lId) const
+{
+    for (const auto& poCtrl : m_vpoCtrls)
+    {
+        if (poCtrl->GetId() == lId)
+        {
+            return poCtrl.get();
+        }
+    }
+    return nullptr;
+}
+
+BaseCtrlC* StandardDialogC::GetCtrlAt(size_t nIndex) const
+{
+    return nIndex < m_vpoCtrls.size() ? m_vpoCtrls[nIndex].get() : nullptr;
+}
+
+BaseCtrlC* StandardDialogC::GetFocusCtrl() const
+{
+    BaseCtrlC* poCtrl = GetCtrl(m_lFocusId);
+    return poCtrl != nullptr && poCtrl->CanFocus() ? poCtrl : nullptr;
+}
+
+bool StandardDialogC::SetFocus(long lId)
+{
+    const BaseCtrlC* poCtrl = GetCtrl(lId);
+    if (poCtrl == nullptr || !poCtrl->CanFocus())
+    {
+        return false;
+    }
+    m_lFocusId = lId;
+    return true;
+}
+
+void StandardDialogC::MoveFocus(bool bDown)
+{
+    const long lCount = static_cast<long>(m_vpoCtrls.size());
+    long lPos = bDown ? -1 : lCount;
+    for (long l = 0; l < lCount; ++l)
+    {
+        if (m_vpoCtrls[l]->GetId() == m_lFocusId)
+        {
+            lPos = l;
+        }
+    }
+    // Walk round once from the focused line to the next one that can take the focus.
+    for (long lStep = 0; lStep < lCount; ++lStep)
+    {
+        lPos = (lPos + (bDown ? 1 : -1) + lCount) % lCount;
+        if (m_vpoCtrls[lPos]->CanFocus())
+        {
+            m_lFocusId = m_vpoCtrls[lPos]->GetId();
+            return;
+        }
+    }
+}
+} // namespace GUI

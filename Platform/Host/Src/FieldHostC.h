@@ -1,0 +1,57 @@
+#pragma once
+#include "KeyScriptC.h"
+
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace GUI
+{
+class MessageDialogC;
+class KeyC;
+}
+
+// What the host is asked to do.
+struct HostOptionsS
+{
+    std::string strDataFolder;
+    std::vector<std::string> vstrLibraries;
+    long lApplicationId = 0;
+    std::string strKeyScript;
+    bool bJson = false;
+    std::string strTextFolder;
+    std::string strLibraryFolder;
+};
+
+// The framework's stand-in for one run: loads the libraries (their static initialisers
+// run), starts the application through its Start export, feeds it the commands of the
+// key script or the terminal, shows the screen after each, and unloads the libraries in
+// reverse order when the application has closed.
+class FieldHostC
+{
+public:
+    explicit FieldHostC(const HostOptionsS& oOptions);
+    ~FieldHostC();
+
+    // The process exit code: 0 when the application ran and closed, non-zero on errors.
+    int Run();
+
+private:
+    bool Prepare();
+    bool LoadLibraries();
+    void UnloadLibraries();
+    using StartT = int (*)(int, int);
+    StartT FindStart() const;
+    bool RunCommands(KeyScriptC& oInput);
+    // Runs one non-key command (WAIT, DUMP); false when the line is none of them.
+    bool RunHostCommand(const std::string& strLine);
+    std::optional<GUI::KeyC> AnswerMessageBox(KeyScriptC& oInput, const GUI::MessageDialogC& oBox);
+    void ShowScreen(const std::string& strCommand, bool bTaken);
+    void Report(const std::string& strLine);
+    int Fail(const std::string& strError);
+
+    HostOptionsS m_oOptions;
+    std::vector<void*> m_vpvLibraries;
+    std::ofstream m_oLog;
+};

@@ -1,0 +1,104 @@
+#include "FieldHostC.h"
+
+#include "LandXmlToJbX/ImportCommand.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+namespace
+{
+const char* const USAGE =
+    "usage: fieldhost --data DIR --load LIBRARY [--load LIBRARY ...] --start APPID\n"
+    "                 [--keys FILE] [--screen text|json] [--texts DIR] [--libs DIR]\n"
+    "  --data    the data folder: one folder per storage device and the settings folder\n"
+    "  --load    a library of the build's library folder, by name (e.g. CorvaneTPS)\n"
+    "  --start   the application id whose Start export is called (e.g. 10051)\n"
+    "  --keys    a key script; without it the commands are read from the terminal\n"
+    "  --screen  how the screen is shown after each command (default text)\n"
+    "  --texts   the folder of the text database (default: the repository's texts)\n"
+    "  --libs    the library folder (default: ../lib beside the host)\n"
+    "\n"
+    "       fieldhost --import-landxml FILE --job NAME [--device local|sd|usb|pccard]\n"
+    "                 [--data DIR] [--kind road|rail|tunnel|data|dtm]\n"
+    "  brings a LandXML design into a new job of the data folder\n";
+
+int Usage(const std::string& strError)
+{
+    std::cerr << "fieldhost: " << strError << "\n" << USAGE;
+    return 2;
+}
+
+bool ParseId(const std::string& strValue, long& lId)
+{
+    char* pszEnd = nullptr;
+    lId = std::strtol(strValue.c_str(), &pszEnd, 10);
+    return !strValue.empty() && *pszEnd == '\0' && lId > 0;
+}
+
+bool IsImport(int argc, char** argv)
+{
+    for (int n = 1; n < argc; ++n)
+    {
+        if (std::string(argv[n]) == "--import-landxml")
+        {
+            return true;
+        }
+    }
+    return false;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (IsImport(argc, argv))
+    {
+        return LandXmlToJbX::RunLandXmlImportCommand(argc, argv);
+    }
+    HostOptionsS oOptions;
+    oOptions.strTextFolder = FIELD_TEXT_DIR;
+    oOptions.strLibraryFolder =
+        (std::filesystem::weakly_canonical(std::filesystem::path(argv[0])).parent_path().parent_path() / "lib").string();
+    for (int n = 1; n < argc; ++n)
+    {
+        const std::string strOption = argv[n];
+        if (strOption == "--help")
+        {
+            std::cout << USAGE;
+            return 0;
+        }
+        if (n + 1 >= argc)
+        {
+            return Usage("missing value of " + strOption);
+        }
+        const std::string strValue = argv[++n];
+        if (strOption == "--data") oOptions.strDataFolder = strValue;
+        else if (strOption == "--load") oOptions.vstrLibraries.push_back(strValue);
+        else if (strOption == "--start")
+        {
+            if (!ParseId(strValue, oOptions.lApplicationId))
+            {
+                return Usage("not an application id: " + strValue);
+            }
+        }
+        else if (strOption == "--keys") oOptions.strKeyScript = strValue;
+        else if (strOption == "--screen")
+        {
+            if (strValue != "text" && strValue != "json")
+            {
+                return Usage("--screen takes text or json");
+            }
+            oOptions.bJson = strValue == "json";
+        }
+        else if (strOption == "--texts") oOptions.strTextFolder = strValue;
+        else if (strOption == "--libs") oOptions.strLibraryFolder = strValue;
+        else return Usage("unknown option " + strOption);
+    }
+    if (oOptions.strDataFolder.empty() || oOptions.vstrLibraries.empty() || oOptions.lApplicationId == 0)
+    {
+        return Usage("--data, --load and --start are needed");
+    }
+    FieldHostC oHost(oOptions);
+    return oHost.Run();
+}

@@ -1,0 +1,113 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace LandXmlToJbX
+{
+// A LandXML design as the converter understands it, in metres and radians, before it is
+// written into a job. Plan coordinates are easting/northing (the file writes northing
+// first); direction angles are counter-clockwise from the easting axis; curvatures are
+// signed, positive for a turn to the left.
+class LandXmlDesignC
+{
+public:
+    enum HzKindE { HZK_Line = 0, HZK_Arc = 1, HZK_Spiral = 2 };
+    // The transition curves the geometry library knows.
+    enum SpiralTypeE { SPT_None = 0, SPT_Clothoid = 1, SPT_CubicParabola = 2, SPT_Bloss = 3 };
+    enum VtKindE { VTK_Grade = 0, VTK_Parabola = 1, VTK_Arc = 2 };
+
+    struct PlanPointS
+    {
+        double dEast = 0.0;
+        double dNorth = 0.0;
+    };
+
+    struct HzElementS
+    {
+        HzKindE eKind = HZK_Line;
+        SpiralTypeE eSpiral = SPT_None;
+        double dStation = 0.0;       // internal chainage at the start
+        double dLength = 0.0;
+        PlanPointS oStart;           // as written in the file
+        PlanPointS oEnd;             // as written in the file
+        double dStartDirection = 0.0;
+        double dEndDirection = 0.0;
+        double dStartCurvature = 0.0;
+        double dEndCurvature = 0.0;
+        int nLine = 0;               // where the element stands in the file
+    };
+
+    // A vertical element over internal chainage: height and grade at its start, grade at
+    // its end; an arc also keeps its signed radius (positive for a sag).
+    struct VtElementS
+    {
+        VtKindE eKind = VTK_Grade;
+        double dStation = 0.0;
+        double dLength = 0.0;
+        double dStartHeight = 0.0;
+        double dStartGrade = 0.0;
+        double dEndGrade = 0.0;
+        double dRadius = 0.0;
+    };
+
+    struct StationEquationS
+    {
+        double dInternal = 0.0;      // internal chainage where the equation applies
+        double dBack = 0.0;          // station shown before it
+        double dAhead = 0.0;         // station shown after it
+        std::string strDescription;
+    };
+
+    struct AlignmentS
+    {
+        std::string strName;         // UTF-8, as in the file
+        std::string strDescription;
+        double dStartStation = 0.0;
+        double dLength = 0.0;
+        std::vector<HzElementS> vecHz;
+        std::vector<VtElementS> vecVt;
+        std::vector<StationEquationS> vecStaEquations;
+        int nLine = 0;
+    };
+
+    struct LayerS
+    {
+        std::string strName;
+        std::string strCentreline;   // empty when the layer names none
+        bool bSorted = false;
+        std::vector<std::string> vecIncluded;
+        std::vector<std::string> vecExcluded;
+    };
+
+    struct SurfacePointS
+    {
+        long lId = 0;
+        double dEast = 0.0;
+        double dNorth = 0.0;
+        double dHeight = 0.0;
+    };
+
+    // Faces hold indices into the surface's point list, not the file's point ids.
+    struct FaceS
+    {
+        unsigned int an[3] = {0, 0, 0};
+    };
+
+    struct SurfaceS
+    {
+        std::string strName;
+        std::string strDescription;
+        std::vector<SurfacePointS> vecPoints;
+        std::vector<FaceS> vecFaces;
+    };
+
+    std::string m_strProjectName;
+    std::string m_strProjectDescription;
+    double m_dLinearFactor = 1.0;    // metres per file unit
+    std::vector<AlignmentS> m_vecAlignments;
+    std::vector<LayerS> m_vecLayers;  // from the extension block, or one layer of all
+    std::vector<SurfaceS> m_vecSurfaces;
+
+    const AlignmentS* FindAlignment(const std::string& strName) const;
+};
+} // namespace LandXmlToJbX

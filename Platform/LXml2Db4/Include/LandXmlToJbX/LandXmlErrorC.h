@@ -1,0 +1,21 @@
+#pragma once
+#include <stdexcept>
+#include <string>
+
+namespace LandXmlToJbX
+{
+// A file the converter cannot take: the message names the element and the line, so that
+// the surveyor can find the fault in the file.
+class LandXmlErrorC : public std::runtime_error
+{
+public:
+    LandXmlErrorC(const std::string& strElement, int nLine, const std::string& strProblem);
+
+    const std::string& GetElement() const { return m_strElement; }
+    int GetLine() const { return m_nLine; }
+
+private:
+    std::string m_strElement;
+    int m_nLine;
+};
+} // namespace LandXmlToJbX

@@ -1,0 +1,27 @@
+#pragma once
+#include "LandXmlToJbX/LandXmlDesignC.h"
+
+#include <string>
+
+namespace LandXmlToJbX
+{
+// Reads a LandXML 1.2 design (alignments with plan and profile geometry, station
+// equations, surfaces and the stringline layers of the extension block) into a
+// LandXmlDesignC. Every fault ends the read with a LandXmlErrorC naming element and line.
+class LandXmlReaderC
+{
+public:
+    // dGeometry: how far an element may miss the end point the file gives;
+    // dConnection: how far an element may start from the end of the one before it.
+    void SetTolerances(double dGeometry, double dConnection);
+    void SetReadSurfaces(bool bRead) { m_bReadSurfaces = bRead; }
+
+    LandXmlDesignC ReadFile(const std::string& strPath) const;
+    LandXmlDesignC ReadText(const std::string& strXml) const;
+
+private:
+    double m_dGeometryTolerance = 0.01;
+    double m_dConnectionTolerance = 0.01;
+    bool m_bReadSurfaces = true;
+};
+} // namespace LandXmlToJbX

@@ -1,0 +1,161 @@
+#include "LandXmlToJbX/ImportCommand.h"
+
+#include "LandXmlToJbX/LandXmlJobConverterC.h"
+#include "ODM/DbConnectionC.h"
+#include "ODM/DbDatabaseC.h"
+#include "ODM/DbErrorC.h"
+#include "ODM/DbStorageC.h"
+
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <map>
+#include <string>
+
+namespace LandXmlToJbX
+{
+namespace
+{
+struct ImportArgsS
+{
+    std::string strFile;
+    std::string strJob;
+    std::string strDataRoot;
+    unsigned long ulDevice = ODM::DEV_LocalMemory;
+    int nKind = ConverterI::KIND_RoadJob;
+};
+
+const char* USAGE =
+    "usage: --import-landxml FILE --job NAME [--device local|sd|usb|pccard] [--data DIR]\n"
+    "       [--kind road|rail|tunnel|data|dtm]\n";
+
+bool ParseArgs(int argc, char** argv, ImportArgsS& oArgs)
+{
+    static const std::map<std::string, unsigned long> mapDevices = {
+        {"local", ODM::DEV_LocalMemory}, {"sd", ODM::DEV_SDCard}, {"usb", ODM::DEV_USB}, {"pccard", ODM::DEV_PCCard}};
+    static const std::map<std::string, int> mapKinds = {
+        {"road", ConverterI::KIND_RoadJob}, {"tunnel", ConverterI::KIND_TunnelJob},
+        {"rail", ConverterI::KIND_RailJob}, {"data", ConverterI::KIND_DataJob}, {"dtm", ConverterI::KIND_DtmJob}};
+    for (int i = 1; i < argc; ++i)
+    {
+        const std::string strOption = argv[i];
+        if (i + 1 >= argc)
+            return false;
+        const std::string strValue = argv[++i];
+        if (strOption == "--import-landxml")
+            oArgs.strFile = strValue;
+        else if (strOption == "--job")
+            oArgs.strJob = strValue;
+        else if (strOption == "--data")
+            oArgs.strDataRoot = strValue;
+        else if (strOption == "--device" && mapDevices.count(strValue))
+            oArgs.ulDevice = mapDevices.at(strValue);
+        else if (strOption == "--kind" && mapKinds.count(strValue))
+            oArgs.nKind = mapKinds.at(strValue);
+        else
+            return false;
+    }
+    return !oArgs.strFile.empty() && !oArgs.strJob.empty();
+}
+
+short SubKindOf(int nKind)
+{
+    switch (nKind)
+    {
+    case ConverterI::KIND_RoadJob:
+        return ODM::DbJobC::JSK_Corvane_Road;
+    case ConverterI::KIND_TunnelJob:
+        return ODM::DbJobC::JSK_Corvane_Tunnel;
+    case ConverterI::KIND_RailJob:
+        return ODM::DbJobC::JSK_Corvane_Rail;
+    default:
+        return ODM::DbJobC::JSK_None;
+    }
+}
+
+// Converts into the open job; the message of a failure in strError.
+bool ConvertInto(ODM::DbDatabaseC& oDatabase, const ImportArgsS& oArgs, const StringC& strJob,
+                 std::string& strError)
+{
+    // The concrete converter, so that its log goes to the data folder and not beside the file.
+    LandXmlJobConverterC* poConverter = new LandXmlJobConverterC();
+    poConverter->SetLogPath(ODM::DbStorageC::GetDataRoot() + "/" + LandXmlJobConverterC::LOG_FILE_NAME);
+    const double dTolerance = oArgs.nKind == ConverterI::KIND_RailJob ? 0.001 : 0.01;
+    bool bResult = false;
+    try
+    {
+        poConverter->SetInputFile(oArgs.strFile.c_str());
+        poConverter->SetTargetJob(&oDatabase, strJob.GetWStr());
+        poConverter->SetReplaceDesign(true);
+        poConverter->SetProgress(nullptr, oArgs.nKind);
+        poConverter->SetImportSurfaces(true);
+        poConverter->SetGeometryTolerance(dTolerance);
+        poConverter->SetConnectionTolerance(dTolerance);
+        bResult = poConverter->Convert();
+        if (!bResult)
+            strError = "the file was not converted";
+    }
+    catch (const std::exception& oError)
+    {
+        strError = oError.what();
+    }
+    poConverter->Release();
+    return bResult;
+}
+} // namespace
+
+int RunLandXmlImportCommand(int argc, char** argv)
+{
+    ImportArgsS oArgs;
+    if (!ParseArgs(argc, argv, oArgs))
+    {
+        std::fputs(USAGE, stderr);
+        return 2;
+    }
+    const StringC strJob = StringC::FromUtf8(oArgs.strJob);
+    try
+    {
+        if (!oArgs.strDataRoot.empty())
+            ODM::DbStorageC::SetDataRoot(oArgs.strDataRoot);
+        ODM::DbStorageC::CheckJobName(strJob);
+        ODM::DbConnectionC oConnection;
+        oConnection.Open(oArgs.ulDevice);
+        if (oConnection.JobExists(strJob))
+        {
+            std::fprintf(stderr, "a job named \"%s\" already exists on that device\n", oArgs.strJob.c_str());
+            return 1;
+        }
+        ODM::JobInfoC oInfo(strJob, oArgs.ulDevice);
+        oInfo.SetCreator(StringC(L"LandXML import"));
+        oInfo.SetSubKind(SubKindOf(oArgs.nKind));
+        oConnection.CreateJob(oInfo);
+        std::string strError;
+        bool bResult = false;
+        try
+        {
+            ODM::DbDatabaseC oDatabase(&oConnection);
+            oDatabase.OpenJob(strJob, ODM::DbDatabaseC::OM_ReadWrite);
+            bResult = ConvertInto(oDatabase, oArgs, strJob, strError);
+            oDatabase.Close();
+        }
+        catch (const ODM::DbErrorC& oError)
+        {
+            strError = std::string("job database: ") + oError.GetText();
+        }
+        if (!bResult)
+        {
+            // A failed import leaves no job behind.
+            oConnection.DeleteJob(strJob);
+            std::fprintf(stderr, "%s: %s\n", oArgs.strFile.c_str(), strError.c_str());
+            return 1;
+        }
+        std::printf("imported %s into the job \"%s\"\n", oArgs.strFile.c_str(), oArgs.strJob.c_str());
+        return 0;
+    }
+    catch (const ODM::DbErrorC& oError)
+    {
+        std::fprintf(stderr, "job database: %s\n", oError.GetText());
+        return 1;
+    }
+}
+} // namespace LandXmlToJbX

@@ -1,0 +1,315 @@
+#include "LandXmlToJbX/JobWriterC.h"
+
+#include "KRT/RoadJobLayout.h"
+#include "LandXmlToJbX/PlanGeometryC.h"
+#include "LandXmlToJbX/ProfileGeometryC.h"
+#include "ODM/DbDatabaseC.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <map>
+
+namespace LandXmlToJbX
+{
+namespace RJL = KRT::RoadJobLayout;
+
+namespace
+{
+// Chords of the data-job polyline stay within this of the curve.
+constexpr double CHORD_TOLERANCE = 0.001;
+
+std::string Code(size_t nIndex)
+{
+    char szCode[16];
+    std::snprintf(szCode, sizeof(szCode), "%0*zu", RJL::CODE_DIGITS, nIndex);
+    return szCode;
+}
+
+StringC Wide(const std::string& strUtf8)
+{
+    return StringC::FromUtf8(strUtf8);
+}
+
+void SetLength(ODM::DbGenericResultC& oRecord, const char* pszKey, double dValue)
+{
+    oRecord.SetField(pszKey, ODM::DbVariantC(ODM::VT_Double, dValue, ODM::UK_Length));
+}
+
+void SetAngle(ODM::DbGenericResultC& oRecord, const char* pszKey, double dValue)
+{
+    oRecord.SetField(pszKey, ODM::DbVariantC(ODM::VT_Double, dValue, ODM::UK_Angle));
+}
+
+void SetNumber(ODM::DbGenericResultC& oRecord, const char* pszKey, double dValue)
+{
+    oRecord.SetField(pszKey, ODM::DbVariantC(ODM::VT_Double, dValue, ODM::UK_None));
+}
+
+void SetShort(ODM::DbGenericResultC& oRecord, const char* pszKey, short nValue)
+{
+    oRecord.SetField(pszKey, ODM::DbVariantC(ODM::VT_Short, nValue, 0));
+}
+
+void SetText(ODM::DbGenericResultC& oRecord, const char* pszKey, const std::string& strUtf8)
+{
+    oRecord.SetField(pszKey, ODM::DbVariantC(ODM::VT_WText, Wide(strUtf8).GetWStr(), -1));
+}
+
+void SetId(ODM::DbGenericResultC& oRecord, const char* pszKey, unsigned long ulId)
+{
+    oRecord.SetField(pszKey, ODM::DbVariantC(ODM::VT_UniqueId, ulId, 0));
+}
+
+void WriteHz(ODM::DbGenericResultC& oRecord, const LandXmlDesignC::HzElementS& e)
+{
+    SetShort(oRecord, RJL::FLD_KIND, static_cast<short>(e.eKind));
+    SetShort(oRecord, RJL::FLD_SPIRAL, static_cast<short>(e.eSpiral));
+    SetLength(oRecord, RJL::FLD_STATION, e.dStation);
+    SetLength(oRecord, RJL::FLD_LENGTH, e.dLength);
+    SetLength(oRecord, RJL::FLD_START_EAST, e.oStart.dEast);
+    SetLength(oRecord, RJL::FLD_START_NORTH, e.oStart.dNorth);
+    SetAngle(oRecord, RJL::FLD_START_DIR, e.dStartDirection);
+    SetNumber(oRecord, RJL::FLD_START_CURV, e.dStartCurvature);
+    SetNumber(oRecord, RJL::FLD_END_CURV, e.dEndCurvature);
+    SetLength(oRecord, RJL::FLD_END_EAST, e.oEnd.dEast);
+    SetLength(oRecord, RJL::FLD_END_NORTH, e.oEnd.dNorth);
+    SetAngle(oRecord, RJL::FLD_END_DIR, e.dEndDirection);
+}
+
+void WriteVt(ODM::DbGenericResultC& oRecord, const LandXmlDesignC::VtElementS& e)
+{
+    SetShort(oRecord, RJL::FLD_KIND, static_cast<short>(e.eKind));
+    SetLength(oRecord, RJL::FLD_STATION, e.dStation);
+    SetLength(oRecord, RJL::FLD_LENGTH, e.dLength);
+    SetLength(oRecord, RJL::FLD_START_HEIGHT, e.dStartHeight);
+    SetNumber(oRecord, RJL::FLD_START_GRADE, e.dStartGrade);
+    SetNumber(oRecord, RJL::FLD_END_GRADE, e.dEndGrade);
+    SetLength(oRecord, RJL::FLD_RADIUS, e.dRadius);
+}
+
+// Shortest decimal form that reads back to the same double.
+void AppendNumber(std::string& strOut, double dValue)
+{
+    char szBuffer[32];
+    const auto oResult = std::to_chars(szBuffer, szBuffer + sizeof(szBuffer), dValue);
+    if (!strOut.empty())
+        strOut += ' ';
+    strOut.append(szBuffer, oResult.ptr);
+}
+
+void AppendNumber(std::string& strOut, unsigned int unValue)
+{
+    char szBuffer[16];
+    const auto oResult = std::to_chars(szBuffer, szBuffer + sizeof(szBuffer), unValue);
+    if (!strOut.empty())
+        strOut += ' ';
+    strOut.append(szBuffer, oResult.ptr);
+}
+
+void WriteBlock(ODM::DbDatabaseC& oDatabase, const ODM::DbObjectC& oOwner, const char* pszTable,
+                size_t nBlock, const std::string& strData, size_t nCount)
+{
+    ODM::DbGenericResultC oRecord = oDatabase.CreateRecord(oOwner, pszTable, Code(nBlock).c_str());
+    oRecord.SetField(RJL::FLD_DATA, ODM::DbVariantC(ODM::VT_Text, strData.c_str(), -1));
+    oRecord.SetField(RJL::FLD_COUNT, ODM::DbVariantC(ODM::VT_Long, static_cast<long>(nCount), 0));
+}
+
+// The polyline that stands for an alignment where only vertices can be kept.
+std::vector<ODM::DbVertexS> Vertices(const LandXmlDesignC::AlignmentS& oAlignment)
+{
+    std::vector<ODM::DbVertexS> vecVertices;
+    auto Add = [&](const LandXmlDesignC::HzElementS& e, double dDist) {
+        const LandXmlDesignC::PlanPointS oPoint = PlanGeometryC::PointAt(e, dDist, nullptr);
+        ODM::DbVertexS oVertex;
+        oVertex.m_dEast = oPoint.dEast;
+        oVertex.m_dNorth = oPoint.dNorth;
+        double dHeight = 0.0;
+        if (ProfileGeometryC::HeightAt(oAlignment.vecVt, e.dStation + dDist, &dHeight))
+            oVertex.m_dHeight = dHeight;
+        vecVertices.push_back(oVertex);
+    };
+    for (const LandXmlDesignC::HzElementS& e : oAlignment.vecHz)
+    {
+        const double dCurv = std::max(std::fabs(e.dStartCurvature), std::fabs(e.dEndCurvature));
+        const double dStep = dCurv > 0.0 ? std::sqrt(8.0 * CHORD_TOLERANCE / dCurv) : e.dLength;
+        const int nSteps = std::max(1, static_cast<int>(std::ceil(e.dLength / dStep)));
+        for (int i = 0; i < nSteps; ++i)
+            Add(e, e.dLength * i / nSteps);
+    }
+    Add(oAlignment.vecHz.back(), oAlignment.vecHz.back().dLength);
+    return vecVertices;
+}
+} // namespace
+
+void JobWriterC::WriteElements(const ODM::DbObjectC& oOwner, const LandXmlDesignC::AlignmentS& oAlignment)
+{
+    for (size_t i = 0; i < oAlignment.vecHz.size(); ++i)
+    {
+        ODM::DbGenericResultC oRecord = m_oDatabase.CreateRecord(oOwner, RJL::TBL_HZ_ELEMENT, Code(i).c_str());
+        WriteHz(oRecord, oAlignment.vecHz[i]);
+    }
+    for (size_t i = 0; i < oAlignment.vecVt.size(); ++i)
+    {
+        ODM::DbGenericResultC oRecord = m_oDatabase.CreateRecord(oOwner, RJL::TBL_VT_ELEMENT, Code(i).c_str());
+        WriteVt(oRecord, oAlignment.vecVt[i]);
+    }
+    for (size_t i = 0; i < oAlignment.vecStaEquations.size(); ++i)
+    {
+        const LandXmlDesignC::StationEquationS& e = oAlignment.vecStaEquations[i];
+        ODM::DbGenericResultC oRecord = m_oDatabase.CreateRecord(oOwner, RJL::TBL_STA_EQUATION, Code(i).c_str());
+        SetLength(oRecord, RJL::FLD_INTERNAL, e.dInternal);
+        SetLength(oRecord, RJL::FLD_BACK, e.dBack);
+        SetLength(oRecord, RJL::FLD_AHEAD, e.dAhead);
+        SetText(oRecord, RJL::FLD_DESCRIPTION, e.strDescription);
+    }
+}
+
+bool JobWriterC::HasRoadDesign() const
+{
+    return !m_oDatabase.FindFeatures(RJL::FEATURE_TYPE_STRINGLINE).empty();
+}
+
+void JobWriterC::RemoveRoadDesign()
+{
+    for (const ODM::DbObjectC& oApp : m_oDatabase.FindApplications(RJL::DESIGN_APPLICATION_TYPE))
+        for (ODM::DbGenericResultC& oRecord : m_oDatabase.ListRecords(oApp))
+            oRecord.Delete();
+    for (const ODM::DbObjectC& oRef : m_oDatabase.FindFeatures(RJL::FEATURE_TYPE_STRINGLINE))
+        m_oDatabase.DeleteFeature(oRef);
+}
+
+ODM::DbObjectC JobWriterC::WriteLineFeature(const LandXmlDesignC::AlignmentS& oAlignment, long lType)
+{
+    ODM::DbFeatureC oFeature;
+    oFeature.SetName(Wide(oAlignment.strName));
+    oFeature.SetType(lType);
+    oFeature.SetGeometry(ODM::DbFeatureC::GK_Polyline, Vertices(oAlignment));
+    ODM::DbGenericResultC& oRecord = *oFeature.GetRecord();
+    SetText(oRecord, RJL::FLD_DESCRIPTION, oAlignment.strDescription);
+    SetLength(oRecord, RJL::FLD_START_STATION, oAlignment.dStartStation);
+    SetLength(oRecord, RJL::FLD_LENGTH, oAlignment.dLength);
+    const ODM::DbObjectC oRef = m_oDatabase.InsertFeature(oFeature);
+    WriteElements(oRef, oAlignment);
+    return oRef;
+}
+
+void JobWriterC::WriteRoadDesign(const LandXmlDesignC& oDesign, const ElementDoneT& fnDone)
+{
+    RemoveRoadDesign();
+    const std::vector<ODM::DbObjectC> vecApps = m_oDatabase.FindApplications(RJL::DESIGN_APPLICATION_TYPE);
+    const ODM::DbObjectC oApp =
+        vecApps.empty() ? m_oDatabase.CreateApplication(ODM::DbApplicationC(
+                              RJL::DESIGN_APPLICATION_NAME, RJL::DESIGN_VERSION, RJL::DESIGN_APPLICATION_TYPE))
+                        : vecApps.front();
+
+    std::map<std::string, unsigned long> mapIds;
+    for (const LandXmlDesignC::AlignmentS& oAlignment : oDesign.m_vecAlignments)
+    {
+        mapIds[oAlignment.strName] = WriteLineFeature(oAlignment, RJL::FEATURE_TYPE_STRINGLINE).GetId();
+        if (fnDone)
+            fnDone();
+    }
+
+    auto IdOf = [&](const std::string& strName) -> unsigned long {
+        const auto it = mapIds.find(strName);
+        return it == mapIds.end() ? 0 : it->second;
+    };
+    for (size_t i = 0; i < oDesign.m_vecLayers.size(); ++i)
+    {
+        const LandXmlDesignC::LayerS& oLayer = oDesign.m_vecLayers[i];
+        ODM::DbGenericResultC oRecord = m_oDatabase.CreateRecord(oApp, RJL::TBL_LAYER, Code(i).c_str());
+        SetText(oRecord, RJL::FLD_NAME, oLayer.strName);
+        SetId(oRecord, RJL::FLD_CENTRELINE_ID, IdOf(oLayer.strCentreline));
+        oRecord.SetField(RJL::FLD_SORTED, ODM::DbVariantC(ODM::VT_Bool, oLayer.bSorted, 0));
+        size_t nLine = 0;
+        auto AddLine = [&](const std::string& strName, short nRole) {
+            ODM::DbGenericResultC oLine =
+                m_oDatabase.CreateRecord(oRecord.GetHandle(), RJL::TBL_LAYER_LINE, Code(nLine++).c_str());
+            SetId(oLine, RJL::FLD_LINE_ID, IdOf(strName));
+            SetShort(oLine, RJL::FLD_ROLE, nRole);
+        };
+        for (const std::string& strName : oLayer.vecIncluded)
+            AddLine(strName, RJL::ROLE_Included);
+        for (const std::string& strName : oLayer.vecExcluded)
+            AddLine(strName, RJL::ROLE_Excluded);
+    }
+}
+
+void JobWriterC::RemoveFeature(const std::string& strName, long lType)
+{
+    while (true)
+    {
+        const ODM::DbObjectC oRef = m_oDatabase.FindFeature(Wide(strName), lType);
+        if (oRef.IsNull())
+            return;
+        m_oDatabase.DeleteFeature(oRef);
+    }
+}
+
+void JobWriterC::WriteLines(const LandXmlDesignC& oDesign, const ElementDoneT& fnDone)
+{
+    for (const LandXmlDesignC::AlignmentS& oAlignment : oDesign.m_vecAlignments)
+    {
+        RemoveFeature(oAlignment.strName, RJL::FEATURE_TYPE_LINE);
+        WriteLineFeature(oAlignment, RJL::FEATURE_TYPE_LINE);
+        if (fnDone)
+            fnDone();
+    }
+}
+
+void JobWriterC::WriteSurfaces(const LandXmlDesignC& oDesign, const ElementDoneT& fnDone)
+{
+    for (const LandXmlDesignC::SurfaceS& oSurface : oDesign.m_vecSurfaces)
+    {
+        RemoveFeature(oSurface.strName, RJL::FEATURE_TYPE_TERRAIN_MODEL);
+        ODM::DbFeatureC oFeature;
+        oFeature.SetName(Wide(oSurface.strName));
+        oFeature.SetType(RJL::FEATURE_TYPE_TERRAIN_MODEL);
+        const ODM::DbObjectC oRef = m_oDatabase.InsertFeature(oFeature);
+        SetText(*oFeature.GetRecord(), RJL::FLD_DESCRIPTION, oSurface.strDescription);
+
+        std::string strData;
+        size_t nBlock = 0;
+        size_t nInBlock = 0;
+        for (const LandXmlDesignC::SurfacePointS& oPoint : oSurface.vecPoints)
+        {
+            AppendNumber(strData, oPoint.dEast);
+            AppendNumber(strData, oPoint.dNorth);
+            AppendNumber(strData, oPoint.dHeight);
+            if (++nInBlock == RJL::DTM_POINTS_PER_RECORD)
+            {
+                WriteBlock(m_oDatabase, oRef, RJL::TBL_DTM_POINTS, nBlock++, strData, nInBlock);
+                strData.clear();
+                nInBlock = 0;
+            }
+        }
+        if (nInBlock > 0)
+            WriteBlock(m_oDatabase, oRef, RJL::TBL_DTM_POINTS, nBlock, strData, nInBlock);
+
+        strData.clear();
+        nBlock = 0;
+        nInBlock = 0;
+        for (const LandXmlDesignC::FaceS& oFace : oSurface.vecFaces)
+        {
+            for (unsigned int unIndex : oFace.an)
+                AppendNumber(strData, unIndex);
+            if (++nInBlock == RJL::DTM_FACES_PER_RECORD)
+            {
+                WriteBlock(m_oDatabase, oRef, RJL::TBL_DTM_FACES, nBlock++, strData, nInBlock);
+                strData.clear();
+                nInBlock = 0;
+            }
+        }
+        if (nInBlock > 0)
+            WriteBlock(m_oDatabase, oRef, RJL::TBL_DTM_FACES, nBlock, strData, nInBlock);
+        if (fnDone)
+            fnDone();
+    }
+}
+
+void JobWriterC::SetJobSubKind(short nSubKind)
+{
+    m_oDatabase.GetJob().SetSubKind(nSubKind);
+}
+} // namespace LandXmlToJbX

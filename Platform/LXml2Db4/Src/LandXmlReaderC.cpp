@@ -1,0 +1,909 @@
+#include "LandXmlToJbX/LandXmlReaderC.h"
+
+#include "LandXmlToJbX/LandXmlErrorC.h"
+#include "LandXmlToJbX/PlanGeometryC.h"
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <numbers>
+#include <sstream>
+#include <unordered_map>
+
+namespace LandXmlToJbX
+{
+namespace
+{
+using DesignC = LandXmlDesignC;
+
+// Elements shorter than this carry no geometry worth staking; design tools leave them
+// behind where two elements were joined.
+constexpr double MIN_ELEMENT_LENGTH = 0.001;
+
+// Byte offsets of the line starts, so that a node's offset becomes a line number.
+class LineTableC
+{
+public:
+    explicit LineTableC(const std::string& strText)
+    {
+        m_vecStarts.push_back(0);
+        for (size_t i = 0; i < strText.size(); ++i)
+            if (strText[i] == '\n')
+                m_vecStarts.push_back(i + 1);
+    }
+    int LineOf(ptrdiff_t nOffset) const
+    {
+        if (nOffset < 0)
+            return 0;
+        auto it = std::upper_bound(m_vecStarts.begin(), m_vecStarts.end(),
+                                   static_cast<size_t>(nOffset));
+        return static_cast<int>(it - m_vecStarts.begin());
+    }
+
+private:
+    std::vector<size_t> m_vecStarts;
+};
+
+const char* LocalName(const pugi::xml_node& oNode)
+{
+    const char* pszName = oNode.name();
+    const char* pszColon = std::strrchr(pszName, ':');
+    return pszColon ? pszColon + 1 : pszName;
+}
+
+bool IsNamed(const pugi::xml_node& oNode, const char* pszName)
+{
+    return oNode.type() == pugi::node_element && std::strcmp(LocalName(oNode), pszName) == 0;
+}
+
+pugi::xml_node Child(const pugi::xml_node& oNode, const char* pszName)
+{
+    for (pugi::xml_node oChild : oNode.children())
+        if (IsNamed(oChild, pszName))
+            return oChild;
+    return pugi::xml_node();
+}
+
+bool EqualsNoCase(const char* psz1, const char* psz2)
+{
+    for (; *psz1 && *psz2; ++psz1, ++psz2)
+        if (std::tolower(static_cast<unsigned char>(*psz1)) !=
+            std::tolower(static_cast<unsigned char>(*psz2)))
+            return false;
+    return *psz1 == *psz2;
+}
+
+double NormaliseAngle(double dAngle)
+{
+    const double dTwoPi = 2.0 * std::numbers::pi;
+    dAngle = std::fmod(dAngle, dTwoPi);
+    if (dAngle <= -std::numbers::pi)
+        dAngle += dTwoPi;
+    else if (dAngle > std::numbers::pi)
+        dAngle -= dTwoPi;
+    return dAngle;
+}
+
+double Distance(const DesignC::PlanPointS& a, const DesignC::PlanPointS& b)
+{
+    return std::hypot(a.dEast - b.dEast, a.dNorth - b.dNorth);
+}
+
+std::string FormatMetres(double d)
+{
+    std::ostringstream oOut;
+    oOut.precision(4);
+    oOut << std::fixed << d << " m";
+    return oOut.str();
+}
+
+// Everything one read needs: where nodes stand in the file and how to scale lengths.
+class ReadContextC
+{
+public:
+    ReadContextC(const std::string& strText, double dGeometryTol, double dConnectionTol)
+        : m_oLines(strText), m_dGeometryTol(dGeometryTol), m_dConnectionTol(dConnectionTol)
+    {
+    }
+
+    [[noreturn]] void Fail(const pugi::xml_node& oNode, const std::string& strProblem) const
+    {
+        throw LandXmlErrorC(LocalName(oNode), LineOf(oNode), strProblem);
+    }
+    int LineOf(const pugi::xml_node& oNode) const { return m_oLines.LineOf(oNode.offset_debug()); }
+    int LineOfOffset(ptrdiff_t nOffset) const { return m_oLines.LineOf(nOffset); }
+
+    // Numbers of a text such as "1234.5 678.9 12.3"; any other character is an error.
+    std::vector<double> Numbers(const pugi::xml_node& oNode, const char* pszText) const
+    {
+        std::vector<double> vecValues;
+        const char* p = pszText;
+        const char* pEnd = pszText + std::strlen(pszText);
+        while (true)
+        {
+            while (p < pEnd && std::isspace(static_cast<unsigned char>(*p)))
+                ++p;
+            if (p == pEnd)
+                break;
+            if (*p == '+')
+                ++p;
+            double dValue = 0.0;
+            auto oResult = std::from_chars(p, pEnd, dValue);
+            if (oResult.ec != std::errc() || !std::isfinite(dValue))
+                Fail(oNode, std::string("\"") + pszText + "\" is not a list of numbers");
+            vecValues.push_back(dValue);
+            p = oResult.ptr;
+        }
+        return vecValues;
+    }
+
+    double Number(const pugi::xml_node& oNode, const char* pszAttribute) const
+    {
+        const pugi::xml_attribute oAttr = oNode.attribute(pszAttribute);
+        if (!oAttr)
+            Fail(oNode, std::string("the attribute \"") + pszAttribute + "\" is missing");
+        const std::vector<double> vecValues = Numbers(oNode, oAttr.value());
+        if (vecValues.size() != 1)
+            Fail(oNode, std::string("the attribute \"") + pszAttribute + "\" is not a number");
+        return vecValues[0];
+    }
+
+    double Length(const pugi::xml_node& oNode, const char* pszAttribute) const
+    {
+        return Number(oNode, pszAttribute) * m_dFactor;
+    }
+
+    bool HasAttribute(const pugi::xml_node& oNode, const char* pszAttribute) const
+    {
+        return static_cast<bool>(oNode.attribute(pszAttribute));
+    }
+
+    // A plan point child ("northing easting [height]").
+    DesignC::PlanPointS Point(const pugi::xml_node& oParent, const char* pszChild) const
+    {
+        const pugi::xml_node oNode = Child(oParent, pszChild);
+        if (!oNode)
+            Fail(oParent, std::string("the ") + pszChild + " point is missing");
+        const std::vector<double> vecValues = Numbers(oNode, oNode.child_value());
+        if (vecValues.size() < 2 || vecValues.size() > 3)
+            Fail(oNode, "a point needs a northing and an easting");
+        DesignC::PlanPointS oPoint;
+        oPoint.dNorth = vecValues[0] * m_dFactor;
+        oPoint.dEast = vecValues[1] * m_dFactor;
+        return oPoint;
+    }
+
+    void SetFactor(double dFactor) { m_dFactor = dFactor; }
+    double Factor() const { return m_dFactor; }
+    double GeometryTol() const { return m_dGeometryTol; }
+    double ConnectionTol() const { return m_dConnectionTol; }
+
+private:
+    LineTableC m_oLines;
+    double m_dFactor = 1.0;
+    double m_dGeometryTol;
+    double m_dConnectionTol;
+};
+
+// ---------------------------------------------------------------------------------------
+// Units
+
+double ReadLinearFactor(const ReadContextC& oCtx, const pugi::xml_node& oRoot)
+{
+    const pugi::xml_node oUnits = Child(oRoot, "Units");
+    if (!oUnits)
+        return 1.0;
+    for (pugi::xml_node oSystem : oUnits.children())
+    {
+        if (!IsNamed(oSystem, "Metric") && !IsNamed(oSystem, "Imperial"))
+            continue;
+        const pugi::xml_attribute oAttr = oSystem.attribute("linearUnit");
+        if (!oAttr)
+            return 1.0;
+        const char* pszUnit = oAttr.value();
+        if (std::strcmp(pszUnit, "meter") == 0)
+            return 1.0;
+        if (std::strcmp(pszUnit, "foot") == 0)
+            return 0.3048;
+        if (std::strcmp(pszUnit, "USSurveyFoot") == 0)
+            return 1200.0 / 3937.0;
+        oCtx.Fail(oSystem, std::string("the linear unit \"") + pszUnit + "\" is not known");
+    }
+    return 1.0;
+}
+
+// ---------------------------------------------------------------------------------------
+// Plan geometry
+
+double RotationSign(const ReadContextC& oCtx, const pugi::xml_node& oNode, double dDefault)
+{
+    const pugi::xml_attribute oRot = oNode.attribute("rot");
+    if (!oRot)
+        return dDefault;
+    if (std::strcmp(oRot.value(), "ccw") == 0)
+        return 1.0;
+    if (std::strcmp(oRot.value(), "cw") == 0)
+        return -1.0;
+    oCtx.Fail(oNode, std::string("the rotation \"") + oRot.value() + "\" is neither cw nor ccw");
+}
+
+void CheckGivenLength(const ReadContextC& oCtx, const pugi::xml_node& oNode, double dLength)
+{
+    if (!oCtx.HasAttribute(oNode, "length"))
+        return;
+    const double dGiven = oCtx.Length(oNode, "length");
+    if (std::fabs(dGiven - dLength) > oCtx.GeometryTol())
+        oCtx.Fail(oNode, "the length " + FormatMetres(dGiven) +
+                             " does not agree with the geometry (" + FormatMetres(dLength) + ")");
+}
+
+DesignC::HzElementS ReadLine(const ReadContextC& oCtx, const pugi::xml_node& oNode)
+{
+    DesignC::HzElementS oElement;
+    oElement.eKind = DesignC::HZK_Line;
+    oElement.oStart = oCtx.Point(oNode, "Start");
+    oElement.oEnd = oCtx.Point(oNode, "End");
+    oElement.dLength = Distance(oElement.oStart, oElement.oEnd);
+    oElement.dStartDirection = std::atan2(oElement.oEnd.dNorth - oElement.oStart.dNorth,
+                                          oElement.oEnd.dEast - oElement.oStart.dEast);
+    oElement.dEndDirection = oElement.dStartDirection;
+    CheckGivenLength(oCtx, oNode, oElement.dLength);
+    return oElement;
+}
+
+DesignC::HzElementS ReadCurve(const ReadContextC& oCtx, const pugi::xml_node& oNode)
+{
+    DesignC::HzElementS oElement;
+    oElement.eKind = DesignC::HZK_Arc;
+    oElement.oStart = oCtx.Point(oNode, "Start");
+    oElement.oEnd = oCtx.Point(oNode, "End");
+    const DesignC::PlanPointS oCentre = oCtx.Point(oNode, "Center");
+    const double dRadius = Distance(oElement.oStart, oCentre);
+    if (dRadius <= oCtx.GeometryTol())
+        oCtx.Fail(oNode, "the centre lies on the start point");
+    if (std::fabs(Distance(oElement.oEnd, oCentre) - dRadius) > oCtx.GeometryTol())
+        oCtx.Fail(oNode, "the end point does not lie on the circle through the start point");
+    if (oCtx.HasAttribute(oNode, "radius"))
+    {
+        const double dGiven = oCtx.Length(oNode, "radius");
+        if (std::fabs(dGiven - dRadius) > oCtx.GeometryTol())
+            oCtx.Fail(oNode, "the radius " + FormatMetres(dGiven) +
+                                 " does not agree with the centre (" + FormatMetres(dRadius) + ")");
+    }
+    const double dAngle0 = std::atan2(oElement.oStart.dNorth - oCentre.dNorth,
+                                      oElement.oStart.dEast - oCentre.dEast);
+    const double dAngle1 = std::atan2(oElement.oEnd.dNorth - oCentre.dNorth,
+                                      oElement.oEnd.dEast - oCentre.dEast);
+    double dSweep = NormaliseAngle(dAngle1 - dAngle0);
+    const double dSign = RotationSign(oCtx, oNode, dSweep >= 0.0 ? 1.0 : -1.0);
+    if (dSign > 0.0 && dSweep < 0.0)
+        dSweep += 2.0 * std::numbers::pi;
+    else if (dSign < 0.0 && dSweep > 0.0)
+        dSweep -= 2.0 * std::numbers::pi;
+    oElement.dLength = dRadius * std::fabs(dSweep);
+    oElement.dStartCurvature = dSign / dRadius;
+    oElement.dEndCurvature = oElement.dStartCurvature;
+    oElement.dStartDirection = dAngle0 + dSign * 0.5 * std::numbers::pi;
+    oElement.dEndDirection = oElement.dStartDirection + dSweep;
+    CheckGivenLength(oCtx, oNode, oElement.dLength);
+    return oElement;
+}
+
+// A radius attribute of a spiral as a curvature magnitude; "INF" or none is a straight end.
+double SpiralCurvature(const ReadContextC& oCtx, const pugi::xml_node& oNode, const char* pszAttr)
+{
+    const pugi::xml_attribute oAttr = oNode.attribute(pszAttr);
+    if (!oAttr || EqualsNoCase(oAttr.value(), "INF"))
+        return 0.0;
+    const double dRadius = oCtx.Length(oNode, pszAttr);
+    if (dRadius <= 0.0)
+        oCtx.Fail(oNode, std::string("the attribute \"") + pszAttr + "\" is not a radius");
+    return 1.0 / dRadius;
+}
+
+DesignC::SpiralTypeE SpiralType(const ReadContextC& oCtx, const pugi::xml_node& oNode)
+{
+    const pugi::xml_attribute oAttr = oNode.attribute("spiType");
+    if (!oAttr || std::strcmp(oAttr.value(), "clothoid") == 0)
+        return DesignC::SPT_Clothoid;
+    if (std::strcmp(oAttr.value(), "cubicParabola") == 0)
+        return DesignC::SPT_CubicParabola;
+    if (std::strcmp(oAttr.value(), "bloss") == 0)
+        return DesignC::SPT_Bloss;
+    oCtx.Fail(oNode, std::string("the spiral type \"") + oAttr.value() + "\" is not supported");
+}
+
+DesignC::HzElementS ReadSpiral(const ReadContextC& oCtx, const pugi::xml_node& oNode,
+                               const DesignC::HzElementS* pPrevious)
+{
+    DesignC::HzElementS oElement;
+    oElement.eKind = DesignC::HZK_Spiral;
+    oElement.eSpiral = SpiralType(oCtx, oNode);
+    oElement.oStart = oCtx.Point(oNode, "Start");
+    oElement.oEnd = oCtx.Point(oNode, "End");
+    oElement.dLength = oCtx.Length(oNode, "length");
+    if (oElement.dLength <= 0.0)
+        oCtx.Fail(oNode, "the length of a spiral must be positive");
+    if (Child(oNode, "PI"))
+    {
+        const DesignC::PlanPointS oPI = oCtx.Point(oNode, "PI");
+        oElement.dStartDirection =
+            std::atan2(oPI.dNorth - oElement.oStart.dNorth, oPI.dEast - oElement.oStart.dEast);
+    }
+    else if (pPrevious)
+        oElement.dStartDirection = pPrevious->dEndDirection;
+    else
+        oCtx.Fail(oNode, "a spiral that starts an alignment needs its PI");
+
+    const double dChordSide =
+        std::cos(oElement.dStartDirection) * (oElement.oEnd.dNorth - oElement.oStart.dNorth) -
+        std::sin(oElement.dStartDirection) * (oElement.oEnd.dEast - oElement.oStart.dEast);
+    const double dSign = RotationSign(oCtx, oNode, dChordSide >= 0.0 ? 1.0 : -1.0);
+    const double dCurv0 = SpiralCurvature(oCtx, oNode, "radiusStart");
+    const double dCurv1 = SpiralCurvature(oCtx, oNode, "radiusEnd");
+    if (dCurv0 == dCurv1)
+        oCtx.Fail(oNode, "a spiral needs two different radii");
+    oElement.dStartCurvature = dSign * dCurv0;
+    oElement.dEndCurvature = dSign * dCurv1;
+
+    const DesignC::PlanPointS oComputed =
+        PlanGeometryC::PointAt(oElement, oElement.dLength, &oElement.dEndDirection);
+    const double dMiss = Distance(oComputed, oElement.oEnd);
+    if (dMiss > oCtx.GeometryTol())
+        oCtx.Fail(oNode, "the spiral geometry does not close: its end lies " + FormatMetres(dMiss) +
+                             " from the End point");
+    return oElement;
+}
+
+void ReadCoordGeom(const ReadContextC& oCtx, const pugi::xml_node& oAlignmentNode,
+                   DesignC::AlignmentS& oAlignment)
+{
+    const pugi::xml_node oCoordGeom = Child(oAlignmentNode, "CoordGeom");
+    if (!oCoordGeom)
+        oCtx.Fail(oAlignmentNode, "the alignment has no CoordGeom");
+    double dStation = oAlignment.dStartStation;
+    for (pugi::xml_node oNode : oCoordGeom.children())
+    {
+        if (oNode.type() != pugi::node_element || IsNamed(oNode, "Feature"))
+            continue;
+        const DesignC::HzElementS* pPrevious =
+            oAlignment.vecHz.empty() ? nullptr : &oAlignment.vecHz.back();
+        DesignC::HzElementS oElement;
+        if (IsNamed(oNode, "Line"))
+            oElement = ReadLine(oCtx, oNode);
+        else if (IsNamed(oNode, "Curve"))
+            oElement = ReadCurve(oCtx, oNode);
+        else if (IsNamed(oNode, "Spiral"))
+            oElement = ReadSpiral(oCtx, oNode, pPrevious);
+        else
+            oCtx.Fail(oNode, "this plan element is not supported");
+        if (oElement.dLength < MIN_ELEMENT_LENGTH)
+            continue;
+        if (pPrevious)
+        {
+            const double dGap = Distance(pPrevious->oEnd, oElement.oStart);
+            if (dGap > oCtx.ConnectionTol())
+                oCtx.Fail(oNode, "the element starts " + FormatMetres(dGap) +
+                                     " away from the end of the element before it");
+        }
+        oElement.nLine = oCtx.LineOf(oNode);
+        oElement.dStation = dStation;
+        dStation += oElement.dLength;
+        oAlignment.vecHz.push_back(oElement);
+    }
+    if (oAlignment.vecHz.empty())
+        oCtx.Fail(oCoordGeom, "the alignment has no plan elements");
+    oAlignment.dLength = dStation - oAlignment.dStartStation;
+    if (oCtx.HasAttribute(oAlignmentNode, "length"))
+    {
+        const double dGiven = oCtx.Length(oAlignmentNode, "length");
+        if (std::fabs(dGiven - oAlignment.dLength) > oCtx.ConnectionTol() * oAlignment.vecHz.size())
+            oCtx.Fail(oAlignmentNode, "the length " + FormatMetres(dGiven) +
+                                          " does not agree with its elements (" +
+                                          FormatMetres(oAlignment.dLength) + ")");
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Profile
+
+struct VerticalPointS
+{
+    double dStation = 0.0;
+    double dHeight = 0.0;
+    int eKind = -1;        // -1 plain PVI, else a DesignC::VtKindE
+    double dLengthIn = 0.0;
+    double dLengthOut = 0.0;
+    double dRadius = 0.0;
+    pugi::xml_node oNode;
+};
+
+std::vector<VerticalPointS> ReadVerticalPoints(const ReadContextC& oCtx,
+                                               const pugi::xml_node& oProfAlign)
+{
+    std::vector<VerticalPointS> vecPoints;
+    for (pugi::xml_node oNode : oProfAlign.children())
+    {
+        if (oNode.type() != pugi::node_element || IsNamed(oNode, "Feature"))
+            continue;
+        VerticalPointS oPoint;
+        oPoint.oNode = oNode;
+        if (IsNamed(oNode, "ParaCurve"))
+        {
+            oPoint.eKind = DesignC::VTK_Parabola;
+            oPoint.dLengthIn = oPoint.dLengthOut = 0.5 * oCtx.Length(oNode, "length");
+        }
+        else if (IsNamed(oNode, "UnsymParaCurve"))
+        {
+            oPoint.eKind = DesignC::VTK_Parabola;
+            oPoint.dLengthIn = oCtx.Length(oNode, "lengthIn");
+            oPoint.dLengthOut = oCtx.Length(oNode, "lengthOut");
+        }
+        else if (IsNamed(oNode, "CircCurve"))
+        {
+            oPoint.eKind = DesignC::VTK_Arc;
+            oPoint.dRadius = oCtx.Length(oNode, "radius");
+            if (oPoint.dRadius <= 0.0)
+                oCtx.Fail(oNode, "the radius must be positive");
+        }
+        else if (!IsNamed(oNode, "PVI"))
+            oCtx.Fail(oNode, "this profile element is not supported");
+        if (oPoint.dLengthIn < 0.0 || oPoint.dLengthOut < 0.0)
+            oCtx.Fail(oNode, "a curve length must not be negative");
+        const std::vector<double> vecValues = oCtx.Numbers(oNode, oNode.child_value());
+        if (vecValues.size() != 2)
+            oCtx.Fail(oNode, "a vertical point needs a station and an elevation");
+        oPoint.dStation = vecValues[0] * oCtx.Factor();
+        oPoint.dHeight = vecValues[1] * oCtx.Factor();
+        if (!vecPoints.empty() && oPoint.dStation <= vecPoints.back().dStation)
+            oCtx.Fail(oNode, "the stations of the vertical points must increase");
+        vecPoints.push_back(oPoint);
+    }
+    return vecPoints;
+}
+
+// The tangent lengths of a vertical arc between grades g1 and g2, measured in plan.
+void ArcTangents(VerticalPointS& oPoint, double dGrade1, double dGrade2)
+{
+    const double dAngle1 = std::atan(dGrade1);
+    const double dAngle2 = std::atan(dGrade2);
+    const double dTangent = oPoint.dRadius * std::tan(0.5 * std::fabs(dAngle2 - dAngle1));
+    oPoint.dLengthIn = dTangent * std::cos(dAngle1);
+    oPoint.dLengthOut = dTangent * std::cos(dAngle2);
+}
+
+void AddGrade(std::vector<DesignC::VtElementS>& vecVt, double dFrom, double dTo, double dHeight,
+              double dGrade)
+{
+    if (dTo - dFrom < MIN_ELEMENT_LENGTH)
+        return;
+    DesignC::VtElementS oElement;
+    oElement.eKind = DesignC::VTK_Grade;
+    oElement.dStation = dFrom;
+    oElement.dLength = dTo - dFrom;
+    oElement.dStartHeight = dHeight;
+    oElement.dStartGrade = oElement.dEndGrade = dGrade;
+    vecVt.push_back(oElement);
+}
+
+void AddCurve(std::vector<DesignC::VtElementS>& vecVt, DesignC::VtKindE eKind, double dFrom,
+              double dLength, double dHeight, double dGrade1, double dGrade2, double dRadius)
+{
+    if (dLength < MIN_ELEMENT_LENGTH)
+        return;
+    DesignC::VtElementS oElement;
+    oElement.eKind = eKind;
+    oElement.dStation = dFrom;
+    oElement.dLength = dLength;
+    oElement.dStartHeight = dHeight;
+    oElement.dStartGrade = dGrade1;
+    oElement.dEndGrade = dGrade2;
+    oElement.dRadius = dGrade2 >= dGrade1 ? dRadius : -dRadius;
+    vecVt.push_back(oElement);
+}
+
+// Grades between the vertical points, curves centred on them (an unsymmetrical parabola
+// becomes two parabolas that meet below the PVI with a common grade).
+std::vector<DesignC::VtElementS> BuildVertical(const ReadContextC& oCtx,
+                                               std::vector<VerticalPointS>& vecPoints)
+{
+    std::vector<DesignC::VtElementS> vecVt;
+    const size_t n = vecPoints.size();
+    if (vecPoints.front().eKind >= 0 || vecPoints.back().eKind >= 0)
+        oCtx.Fail(vecPoints.front().eKind >= 0 ? vecPoints.front().oNode : vecPoints.back().oNode,
+                  "a profile must begin and end with a plain PVI");
+    auto Grade = [&](size_t i) {
+        return (vecPoints[i + 1].dHeight - vecPoints[i].dHeight) /
+               (vecPoints[i + 1].dStation - vecPoints[i].dStation);
+    };
+    double dStation = vecPoints[0].dStation;
+    double dHeight = vecPoints[0].dHeight;
+    for (size_t i = 1; i + 1 < n; ++i)
+    {
+        VerticalPointS& oPoint = vecPoints[i];
+        if (oPoint.eKind < 0)
+            continue;
+        const double g1 = Grade(i - 1);
+        const double g2 = Grade(i);
+        if (oPoint.eKind == DesignC::VTK_Arc)
+            ArcTangents(oPoint, g1, g2);
+        const double dBegin = oPoint.dStation - oPoint.dLengthIn;
+        const double dEnd = oPoint.dStation + oPoint.dLengthOut;
+        if (dBegin < dStation - MIN_ELEMENT_LENGTH || dEnd > vecPoints[i + 1].dStation + MIN_ELEMENT_LENGTH)
+            oCtx.Fail(oPoint.oNode, "the vertical curve overlaps its neighbours");
+        AddGrade(vecVt, dStation, dBegin, dHeight, g1);
+        const double dBeginHeight = oPoint.dHeight - g1 * oPoint.dLengthIn;
+        if (oPoint.eKind == DesignC::VTK_Arc)
+            AddCurve(vecVt, DesignC::VTK_Arc, dBegin, dEnd - dBegin, dBeginHeight, g1, g2,
+                     oPoint.dRadius);
+        else
+        {
+            const double dLengthIn = oPoint.dLengthIn;
+            const double dLengthOut = oPoint.dLengthOut;
+            if (dLengthIn == dLengthOut)
+                AddCurve(vecVt, DesignC::VTK_Parabola, dBegin, dEnd - dBegin, dBeginHeight, g1, g2, 0.0);
+            else
+            {
+                const double gm = (g1 * dLengthIn + g2 * dLengthOut) / (dLengthIn + dLengthOut);
+                AddCurve(vecVt, DesignC::VTK_Parabola, dBegin, dLengthIn, dBeginHeight, g1, gm, 0.0);
+                AddCurve(vecVt, DesignC::VTK_Parabola, oPoint.dStation, dLengthOut,
+                         dBeginHeight + 0.5 * (g1 + gm) * dLengthIn, gm, g2, 0.0);
+            }
+        }
+        dStation = dEnd;
+        dHeight = oPoint.dHeight + g2 * oPoint.dLengthOut;
+    }
+    AddGrade(vecVt, dStation, vecPoints[n - 1].dStation, dHeight, Grade(n - 2));
+    return vecVt;
+}
+
+void ReadProfile(const ReadContextC& oCtx, const pugi::xml_node& oAlignmentNode,
+                 DesignC::AlignmentS& oAlignment)
+{
+    const pugi::xml_node oProfile = Child(oAlignmentNode, "Profile");
+    if (!oProfile)
+        return;
+    const pugi::xml_node oProfAlign = Child(oProfile, "ProfAlign");
+    if (!oProfAlign)
+        return;
+    std::vector<VerticalPointS> vecPoints = ReadVerticalPoints(oCtx, oProfAlign);
+    if (vecPoints.size() < 2)
+        oCtx.Fail(oProfAlign, "a profile needs at least two vertical points");
+    oAlignment.vecVt = BuildVertical(oCtx, vecPoints);
+}
+
+void ReadStationEquations(const ReadContextC& oCtx, const pugi::xml_node& oAlignmentNode,
+                          DesignC::AlignmentS& oAlignment)
+{
+    for (pugi::xml_node oNode : oAlignmentNode.children())
+    {
+        if (!IsNamed(oNode, "StaEquation"))
+            continue;
+        DesignC::StationEquationS oEquation;
+        oEquation.dInternal = oCtx.Length(oNode, "staInternal");
+        oEquation.dAhead = oCtx.Length(oNode, "staAhead");
+        oEquation.dBack = oCtx.HasAttribute(oNode, "staBack") ? oCtx.Length(oNode, "staBack")
+                                                              : oEquation.dInternal;
+        oEquation.strDescription = oNode.attribute("desc").value();
+        const double dEnd = oAlignment.dStartStation + oAlignment.dLength;
+        if (oEquation.dInternal < oAlignment.dStartStation - oCtx.ConnectionTol() ||
+            oEquation.dInternal > dEnd + oCtx.ConnectionTol())
+            oCtx.Fail(oNode, "the station equation lies outside the alignment");
+        if (!oAlignment.vecStaEquations.empty() &&
+            oEquation.dInternal <= oAlignment.vecStaEquations.back().dInternal)
+            oCtx.Fail(oNode, "station equations must follow each other along the alignment");
+        oAlignment.vecStaEquations.push_back(oEquation);
+    }
+}
+
+void ReadAlignments(const ReadContextC& oCtx, const pugi::xml_node& oRoot, DesignC& oDesign)
+{
+    for (pugi::xml_node oGroup : oRoot.children())
+    {
+        if (!IsNamed(oGroup, "Alignments"))
+            continue;
+        for (pugi::xml_node oNode : oGroup.children())
+        {
+            if (!IsNamed(oNode, "Alignment"))
+                continue;
+            DesignC::AlignmentS oAlignment;
+            oAlignment.strName = oNode.attribute("name").value();
+            if (oAlignment.strName.empty())
+                oCtx.Fail(oNode, "the alignment has no name");
+            if (oDesign.FindAlignment(oAlignment.strName))
+                oCtx.Fail(oNode, "a second alignment is named \"" + oAlignment.strName + "\"");
+            oAlignment.strDescription = oNode.attribute("desc").value();
+            oAlignment.nLine = oCtx.LineOf(oNode);
+            if (oCtx.HasAttribute(oNode, "staStart"))
+                oAlignment.dStartStation = oCtx.Length(oNode, "staStart");
+            ReadCoordGeom(oCtx, oNode, oAlignment);
+            ReadProfile(oCtx, oNode, oAlignment);
+            ReadStationEquations(oCtx, oNode, oAlignment);
+            oDesign.m_vecAlignments.push_back(std::move(oAlignment));
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Stringline layers of the extension block
+
+void AppendCommaList(const std::string& strText, std::vector<std::string>& vecNames)
+{
+    std::string strPiece;
+    std::istringstream oIn(strText);
+    while (std::getline(oIn, strPiece, ','))
+    {
+        const size_t nFirst = strPiece.find_first_not_of(" \t\r\n");
+        if (nFirst == std::string::npos)
+            continue;
+        const size_t nLast = strPiece.find_last_not_of(" \t\r\n");
+        vecNames.push_back(strPiece.substr(nFirst, nLast - nFirst + 1));
+    }
+}
+
+void FindAll(const pugi::xml_node& oNode, const char* pszName, std::vector<pugi::xml_node>& vecFound)
+{
+    for (pugi::xml_node oChild : oNode.children())
+    {
+        if (oChild.type() != pugi::node_element)
+            continue;
+        if (IsNamed(oChild, pszName))
+            vecFound.push_back(oChild);
+        FindAll(oChild, pszName, vecFound);
+    }
+}
+
+std::vector<std::pair<DesignC::LayerS, pugi::xml_node>> ReadExtensionLayers(
+    const pugi::xml_node& oExtension)
+{
+    std::vector<std::pair<DesignC::LayerS, pugi::xml_node>> vecLayers;
+    std::vector<pugi::xml_node> vecNodes;
+    FindAll(oExtension, "CVStringLineLayer", vecNodes);
+    for (const pugi::xml_node& oNode : vecNodes)
+    {
+        DesignC::LayerS oLayer;
+        oLayer.strName = oNode.attribute("name").value();
+        oLayer.strCentreline = oNode.attribute("centreLine").value();
+        const char* pszSorted = oNode.attribute("sorted").value();
+        oLayer.bSorted = EqualsNoCase(pszSorted, "true") || std::strcmp(pszSorted, "1") == 0;
+        AppendCommaList(oNode.attribute("inclStringlines").value(), oLayer.vecIncluded);
+        AppendCommaList(oNode.attribute("excluded").value(), oLayer.vecExcluded);
+        vecLayers.emplace_back(std::move(oLayer), oNode);
+    }
+    return vecLayers;
+}
+
+std::vector<std::pair<DesignC::LayerS, pugi::xml_node>> ReadFeatureLayers(const pugi::xml_node& oRoot)
+{
+    std::vector<std::pair<DesignC::LayerS, pugi::xml_node>> vecLayers;
+    std::vector<pugi::xml_node> vecFeatures;
+    FindAll(oRoot, "Feature", vecFeatures);
+    for (const pugi::xml_node& oOuter : vecFeatures)
+    {
+        if (std::strcmp(oOuter.attribute("code").value(), "CV Stringline Layers") != 0)
+            continue;
+        for (pugi::xml_node oNode : oOuter.children())
+        {
+            if (!IsNamed(oNode, "Feature") ||
+                std::strcmp(oNode.attribute("code").value(), "CV Stringline Layer") != 0)
+                continue;
+            DesignC::LayerS oLayer;
+            bool bHasText = false;
+            for (pugi::xml_node oChild : oNode.children())
+            {
+                if (oChild.type() == pugi::node_pcdata || oChild.type() == pugi::node_cdata)
+                {
+                    bHasText = true;
+                    AppendCommaList(oChild.value(), oLayer.vecIncluded);
+                    continue;
+                }
+                if (!IsNamed(oChild, "Property"))
+                    continue;
+                const std::string strLabel = oChild.attribute("label").value();
+                const std::string strValue = oChild.attribute("value").value();
+                if (strLabel == "name")
+                    oLayer.strName = strValue;
+                else if (strLabel == "centerline" || strLabel == "centreline")
+                    oLayer.strCentreline = strValue;
+                else if (strLabel == "sorted")
+                    oLayer.bSorted = strValue != "NO";
+                else if (strLabel == "excluded")
+                    oLayer.vecExcluded.push_back(strValue);
+            }
+            if (bHasText)
+                vecLayers.emplace_back(std::move(oLayer), oNode);
+        }
+    }
+    return vecLayers;
+}
+
+void CheckLayer(const ReadContextC& oCtx, const DesignC& oDesign, const DesignC::LayerS& oLayer,
+                const pugi::xml_node& oNode)
+{
+    auto Check = [&](const std::string& strName) {
+        if (!oDesign.FindAlignment(strName))
+            oCtx.Fail(oNode, "the layer \"" + oLayer.strName + "\" names the stringline \"" +
+                                 strName + "\", which the file does not hold");
+    };
+    if (oLayer.strName.empty())
+        oCtx.Fail(oNode, "the layer has no name");
+    for (const std::string& strName : oLayer.vecIncluded)
+        Check(strName);
+    for (const std::string& strName : oLayer.vecExcluded)
+        Check(strName);
+    if (!oLayer.strCentreline.empty())
+        Check(oLayer.strCentreline);
+}
+
+DesignC::LayerS DefaultLayer(const DesignC& oDesign)
+{
+    DesignC::LayerS oLayer;
+    oLayer.strName = "0";
+    const DesignC::AlignmentS* pLongest = nullptr;
+    for (const DesignC::AlignmentS& oAlignment : oDesign.m_vecAlignments)
+    {
+        oLayer.vecIncluded.push_back(oAlignment.strName);
+        if (!pLongest || oAlignment.dLength > pLongest->dLength)
+            pLongest = &oAlignment;
+    }
+    if (pLongest)
+        oLayer.strCentreline = pLongest->strName;
+    return oLayer;
+}
+
+void ReadLayers(const ReadContextC& oCtx, const pugi::xml_node& oRoot, DesignC& oDesign)
+{
+    std::vector<pugi::xml_node> vecExtensions;
+    FindAll(oRoot, "PentrixLandXML", vecExtensions);
+    auto vecLayers = vecExtensions.empty() ? ReadFeatureLayers(oRoot)
+                                           : ReadExtensionLayers(vecExtensions.front());
+    for (auto& [oLayer, oNode] : vecLayers)
+    {
+        CheckLayer(oCtx, oDesign, oLayer, oNode);
+        const bool bKnown = std::any_of(oDesign.m_vecLayers.begin(), oDesign.m_vecLayers.end(),
+                                        [&](const DesignC::LayerS& o) { return o.strName == oLayer.strName; });
+        if (bKnown)
+            oCtx.Fail(oNode, "a second layer is named \"" + oLayer.strName + "\"");
+        oDesign.m_vecLayers.push_back(std::move(oLayer));
+    }
+    if (oDesign.m_vecLayers.empty() && !oDesign.m_vecAlignments.empty())
+        oDesign.m_vecLayers.push_back(DefaultLayer(oDesign));
+}
+
+// ---------------------------------------------------------------------------------------
+// Surfaces
+
+void ReadSurfacePoints(const ReadContextC& oCtx, const pugi::xml_node& oPnts,
+                       DesignC::SurfaceS& oSurface, std::unordered_map<long, unsigned int>& mapIndex)
+{
+    for (pugi::xml_node oNode : oPnts.children())
+    {
+        if (!IsNamed(oNode, "P"))
+            continue;
+        const std::vector<double> vecId = oCtx.Numbers(oNode, oNode.attribute("id").value());
+        if (vecId.size() != 1 || vecId[0] != std::floor(vecId[0]))
+            oCtx.Fail(oNode, "the point has no numeric id");
+        const std::vector<double> vecValues = oCtx.Numbers(oNode, oNode.child_value());
+        if (vecValues.size() != 3)
+            oCtx.Fail(oNode, "a surface point needs a northing, an easting and an elevation");
+        DesignC::SurfacePointS oPoint;
+        oPoint.lId = static_cast<long>(vecId[0]);
+        oPoint.dNorth = vecValues[0] * oCtx.Factor();
+        oPoint.dEast = vecValues[1] * oCtx.Factor();
+        oPoint.dHeight = vecValues[2] * oCtx.Factor();
+        if (!mapIndex.emplace(oPoint.lId, static_cast<unsigned int>(oSurface.vecPoints.size())).second)
+            oCtx.Fail(oNode, "a second point has the id " + std::to_string(oPoint.lId));
+        oSurface.vecPoints.push_back(oPoint);
+    }
+}
+
+void ReadFaces(const ReadContextC& oCtx, const pugi::xml_node& oFaces, DesignC::SurfaceS& oSurface,
+               const std::unordered_map<long, unsigned int>& mapIndex)
+{
+    for (pugi::xml_node oNode : oFaces.children())
+    {
+        if (!IsNamed(oNode, "F"))
+            continue;
+        // Invisible faces close voids in the surface; they carry no terrain.
+        if (std::strcmp(oNode.attribute("i").value(), "1") == 0)
+            continue;
+        const std::vector<double> vecIds = oCtx.Numbers(oNode, oNode.child_value());
+        if (vecIds.size() != 3)
+            oCtx.Fail(oNode, "a face needs three point ids");
+        DesignC::FaceS oFace;
+        for (int k = 0; k < 3; ++k)
+        {
+            const auto it = mapIndex.find(static_cast<long>(vecIds[k]));
+            if (it == mapIndex.end() || vecIds[k] != std::floor(vecIds[k]))
+                oCtx.Fail(oNode, "the face names the point " + std::to_string(static_cast<long>(vecIds[k])) +
+                                     ", which the surface does not hold");
+            oFace.an[k] = it->second;
+        }
+        oSurface.vecFaces.push_back(oFace);
+    }
+}
+
+void ReadSurfaces(const ReadContextC& oCtx, const pugi::xml_node& oRoot, DesignC& oDesign)
+{
+    for (pugi::xml_node oGroup : oRoot.children())
+    {
+        if (!IsNamed(oGroup, "Surfaces"))
+            continue;
+        for (pugi::xml_node oNode : oGroup.children())
+        {
+            if (!IsNamed(oNode, "Surface"))
+                continue;
+            DesignC::SurfaceS oSurface;
+            oSurface.strName = oNode.attribute("name").value();
+            if (oSurface.strName.empty())
+                oCtx.Fail(oNode, "the surface has no name");
+            oSurface.strDescription = oNode.attribute("desc").value();
+            const pugi::xml_node oDefinition = Child(oNode, "Definition");
+            if (!oDefinition)
+                oCtx.Fail(oNode, "the surface has no Definition");
+            const pugi::xml_node oPnts = Child(oDefinition, "Pnts");
+            const pugi::xml_node oFaces = Child(oDefinition, "Faces");
+            if (!oPnts || !oFaces)
+                oCtx.Fail(oDefinition, "the surface definition needs Pnts and Faces");
+            std::unordered_map<long, unsigned int> mapIndex;
+            ReadSurfacePoints(oCtx, oPnts, oSurface, mapIndex);
+            ReadFaces(oCtx, oFaces, oSurface, mapIndex);
+            oDesign.m_vecSurfaces.push_back(std::move(oSurface));
+        }
+    }
+}
+
+void ReadHeader(const pugi::xml_node& oRoot, DesignC& oDesign)
+{
+    const pugi::xml_node oProject = Child(oRoot, "Project");
+    oDesign.m_strProjectName = oProject.attribute("name").value();
+    oDesign.m_strProjectDescription = oProject.attribute("desc").value();
+}
+} // namespace
+
+void LandXmlReaderC::SetTolerances(double dGeometry, double dConnection)
+{
+    m_dGeometryTolerance = dGeometry;
+    m_dConnectionTolerance = dConnection;
+}
+
+LandXmlDesignC LandXmlReaderC::ReadFile(const std::string& strPath) const
+{
+    std::ifstream oIn(strPath, std::ios::binary);
+    if (!oIn)
+        throw LandXmlErrorC("", 0, "the file \"" + strPath + "\" cannot be opened");
+    std::string strText((std::istreambuf_iterator<char>(oIn)), std::istreambuf_iterator<char>());
+    if (oIn.bad())
+        throw LandXmlErrorC("", 0, "the file \"" + strPath + "\" cannot be read");
+    return ReadText(strText);
+}
+
+LandXmlDesignC LandXmlReaderC::ReadText(const std::string& strXml) const
+{
+    ReadContextC oCtx(strXml, m_dGeometryTolerance, m_dConnectionTolerance);
+    pugi::xml_document oDoc;
+    const pugi::xml_parse_result oResult =
+        oDoc.load_buffer(strXml.data(), strXml.size(), pugi::parse_default, pugi::encoding_utf8);
+    if (!oResult)
+        throw LandXmlErrorC("", oCtx.LineOfOffset(oResult.offset),
+                            std::string("the XML is not well-formed: ") + oResult.description());
+    const pugi::xml_node oRoot = oDoc.document_element();
+    if (!IsNamed(oRoot, "LandXML"))
+        oCtx.Fail(oRoot, "the document is not a LandXML file");
+
+    LandXmlDesignC oDesign;
+    oCtx.SetFactor(ReadLinearFactor(oCtx, oRoot));
+    oDesign.m_dLinearFactor = oCtx.Factor();
+    ReadHeader(oRoot, oDesign);
+    ReadAlignments(oCtx, oRoot, oDesign);
+    ReadLayers(oCtx, oRoot, oDesign);
+    if (m_bReadSurfaces)
+        ReadSurfaces(oCtx, oRoot, oDesign);
+    return oDesign;
+}
+} // namespace LandXmlToJbX

@@ -1,0 +1,24 @@
+#pragma once
+
+// Angles in radians. Direction angles run counter-clockwise from the easting axis; azimuths
+// clockwise from grid north.
+namespace MAT
+{
+enum AngleUnitE
+{
+    AU_Radian = 0,
+    AU_Gon = 1,
+    AU_Degree = 2,
+};
+
+// Into [0, 2pi).
+double AdjustAngle(double dAngle);
+// A direction into one full turn, [0, 2pi).
+double NormalizeAngle(double dAngle);
+// The turn from dTo to dFrom, dFrom - dTo, into (-pi, pi].
+double AngleDifference(double dFrom, double dTo);
+// Azimuth to direction angle and back (the same operation both ways), into [0, 2pi).
+double ConvertAzimuthDirection(double dAngle);
+double ConvertDirection(double dAngle);
+double ConvertAngle(double dAngle, AngleUnitE eFrom, AngleUnitE eTo);
+} // namespace MAT

@@ -1,0 +1,53 @@
+#include "MAT/Inverse.h"
+#include "MAT/Angle.h"
+#include <cmath>
+
+namespace MAT
+{
+bool ComputeInverse(const GMP::Point2DC& oFrom, const GMP::Point2DC& oTo, double& dDistance, double& dDirection)
+{
+    dDistance = GMP::UNDEFINED_DOUBLE;
+    dDirection = GMP::UNDEFINED_DOUBLE;
+    if (oFrom.IsEmpty() || oTo.IsEmpty())
+    {
+        return false;
+    }
+    const GMP::Point2DC oDelta = oTo - oFrom;
+    dDistance = oDelta.Length();
+    if (!(dDistance > 0.0))
+    {
+        return false;
+    }
+    dDirection = AdjustAngle(std::atan2(oDelta.GetY(), oDelta.GetX()));
+    return true;
+}
+
+bool Inverse(const GMP::Point3DC& oFrom, const GMP::Point3DC& oTo, double& dDistance, double& dDirection)
+{
+    return ComputeInverse(oFrom.Get2D(), oTo.Get2D(), dDistance, dDirection);
+}
+
+bool InversePoints(const GMP::Point3DC& oFrom, const GMP::Point3DC& oTo, double& dDistance, double& dDirection)
+{
+    return Inverse(oFrom, oTo, dDistance, dDirection);
+}
+
+GMP::Point2DC ComputePolar(const GMP::Point2DC& oOrigin, double dDirection, double dDistance)
+{
+    if (oOrigin.IsEmpty() || GMP::IsUndefined(dDirection) || GMP::IsUndefined(dDistance))
+    {
+        return GMP::Point2DC();
+    }
+    return oOrigin + GMP::Point2DC::FromDirection(dDirection) * dDistance;
+}
+
+bool ComparePositions(const GMP::Point3DC& oA, const GMP::Point3DC& oB, double dTolerance)
+{
+    return oA.IsEqual(oB, dTolerance);
+}
+
+bool ComparePoints(const GMP::Point3DC& oA, const GMP::Point3DC& oB, double dTolerance)
+{
+    return oA.IsEqual(oB, dTolerance);
+}
+} // namespace MAT

@@ -1,0 +1,43 @@
+#pragma once
+#include "GMP/Point3DC.h"
+#include "GMP/RefCountC.h"
+#include "KRT/Types.h"
+#include "KRT/ValueC.h"
+#include <cstdint>
+
+namespace KRT
+{
+// A point of a cross section: offset from the centreline (positive right), height, plan
+// point, the stringline it comes from and its extension status per alignment.
+class SectionNodeC : public virtual GMP::RefCountC
+{
+public:
+    SectionNodeC() = default;
+    SectionNodeC(const ValueC& oOffset, const ValueC& oHeight, int nKind = 0) : m_oOffset(oOffset), m_oHeight(oHeight), m_nKind(nKind)
+    {
+        m_anExtStatus[0] = m_anExtStatus[1] = EXT_None;
+    }
+    ~SectionNodeC() override = default;
+
+    ValueC GetOffset() const { return m_oOffset; }
+    ValueC GetHeight() const { return m_oHeight; }
+    const GMP::Point3DC& GetPoint() const { return m_oPoint; }
+    std::uint32_t GetStringlineId() const { return m_ulStringlineId; }
+    int GetExtStatus(AlignmentE eAlignment) const { return m_anExtStatus[eAlignment == ALN_Vertical ? 1 : 0]; }
+    int GetKind() const { return m_nKind; }
+    void SetOffset(const ValueC& oOffset) { m_oOffset = oOffset; }
+    void SetHeight(const ValueC& oHeight) { m_oHeight = oHeight; }
+    void SetPoint(const GMP::Point3DC& oPoint) { m_oPoint = oPoint; }
+    void SetStringlineId(std::uint32_t ulId) { m_ulStringlineId = ulId; }
+    void SetExtStatus(AlignmentE eAlignment, int nStatus) { m_anExtStatus[eAlignment == ALN_Vertical ? 1 : 0] = nStatus; }
+    void SetKind(int nKind) { m_nKind = nKind; }
+
+private:
+    ValueC m_oOffset;
+    ValueC m_oHeight;
+    GMP::Point3DC m_oPoint;
+    std::uint32_t m_ulStringlineId = 0;
+    int m_anExtStatus[2] = {EXT_Invalid, EXT_Invalid};
+    int m_nKind = 0;
+};
+} // namespace KRT

@@ -1,0 +1,119 @@
+#pragma once
+#include "GMP/LineC.h"
+#include "GMP/RefCountPtrC.h"
+#include "GMP/SegmentC.h"
+#include "KRT/ChainageC.h"
+#include "KRT/CollectionC.h"
+#include "KRT/Compute3DResultC.h"
+#include "KRT/Intersect3DResultC.h"
+#include "KRT/Polyline3DInfoI.h"
+#include "KRT/Project3DResultC.h"
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ODM
+{
+class DbDatabaseC;
+class DbFeatureC;
+} // namespace ODM
+
+namespace KRT
+{
+using InfoCollectionT = CollectionC<GMP::RefCountPtrC<Polyline3DInfoI>>;
+using ProjectCollectionT = CollectionC<GMP::RefCountPtrC<Project3DResultC>>;
+using IntersectCollectionT = CollectionC<GMP::RefCountPtrC<Intersect3DResultC>>;
+
+// A 3D alignment: plan elements (lines, arcs, transitions, multipoint curves) one after the
+// other and an optional vertical alignment of profile elements (grades, vertical parabolas,
+// vertical arcs) in the (distance along the plan, height) plane. Chainages run from the start
+// chainage and restart at each station equation (a new scope). Built element by element by a
+// loader; queried through a spatial index that it builds when first needed.
+class StringlineC : public virtual GMP::RefCountC
+{
+public:
+    StringlineC();
+    StringlineC(const StringlineC& oOther);
+    StringlineC& operator=(const StringlineC& oOther);
+    ~StringlineC() override;
+
+    // Loads the line from a record of a job; the library's own loading is given by a
+    // derived loader, so the base loads nothing and answers false.
+    virtual bool LoadFromJob(ODM::DbDatabaseC* poDatabase, const std::string& strJobPath,
+                             const ODM::DbFeatureC* poRecord, int nKind);
+    // Whether points beyond the ends are computed on the end tangents; answers the setting
+    // it had.
+    virtual bool SetExtensionsUsed(bool bUsed);
+    // The same loading as LoadFromJob; the place where derived lines catch failures.
+    virtual bool ReloadFromJob(ODM::DbDatabaseC* poDatabase, const std::string& strJobPath,
+                               const ODM::DbFeatureC* poRecord, int nKind);
+
+    // Identity and flags.
+    std::uint32_t GetUniqueId() const;
+    void SetUniqueId(std::uint32_t ulUniqueId);
+    const std::string& GetStringlineName() const;
+    void SetStringlineName(const std::string& strName);
+    bool AreExtensionsUsed() const;
+    // Flags the loading attaches to a line by kind (e.g. lines of the data job).
+    void SetFlag(bool bValue, int nKind);
+    bool GetFlag(int nKind) const;
+
+    // Building. Elements follow one another; a jump between one element's end and the next
+    // one's start is kept as a gap. Empty elements are refused.
+    bool AddHorizontalElement(const GMP::SegmentC& oElement);
+    bool AddVerticalElement(const GMP::SegmentC& oElement);
+    void SetStartChainage(double dChainage);
+    // A station equation at a distance: chainage dBackChainage on the range before it is
+    // followed by dAheadChainage; false for a distance outside the line or not after the
+    // last equation.
+    bool AddStationEquation(double dDistance, double dBackChainage, double dAheadChainage);
+    void Clear();
+
+    // Geometry.
+    double GetLength() const;
+    bool HasVerticalAlignment() const;
+    size_t GetHorizontalCount() const;
+    size_t GetVerticalCount() const;
+    const GMP::SegmentC* GetHorizontalElement(size_t nIndex) const;
+    const GMP::SegmentC* GetVerticalElement(size_t nIndex) const;
+    double GetHorizontalStart(size_t nIndex) const;
+    // The plan element on which a distance lies (a joint belongs to the following one).
+    const GMP::SegmentC* GetElementAtDistance(double dDistance, size_t& nIndex, double& dStart) const;
+    // The design height at a distance; invalid without a vertical element there (on the end
+    // tangents when extensions are used).
+    ValueC GetHeightAtDistance(double dDistance) const;
+
+    // Chainage and distance.
+    ChainageInfoC GetChainageInfo() const;
+    bool GetChainageInfo(ChainageInfoC& oInfo) const;
+    size_t GetScopeCount() const;
+    bool GetScope(size_t nIndex, ScopeC& oScope) const;
+    // The chainage at a distance (false outside 0..length).
+    bool GetChainage(const ValueC& oDistance, ChainageC& oChainage) const;
+    // The distance of a chainage in its scope, or in the first scope that holds it when the
+    // chainage names none; false when no scope holds it.
+    bool GetDistance(const ChainageC& oChainage, ValueC& oDistance) const;
+    bool IsChainageValid(const ChainageC& oChainage) const;
+
+    // The stringline at a distance with a horizontal offset (positive right) and a vertical
+    // offset (added to the design height).
+    bool ComputeAtDistance(double dDistance, double dHorizontalOffset, double dVerticalOffset,
+                           GMP::RefCountPtrC<Compute3DResultC>& spResult) const;
+    // Every foot point of a plan point: the nearest and every other no farther than twice
+    // the nearest plus the search band; beyond the ends on the end tangents (status 2 or 4) when extensions are used,
+    // and at a joint whose elements leave a gap there (status 3). Nearest first. The info
+    // collection gives where the last search ended and receives one item per result.
+    int ProjectPointToCurve(const GMP::Point3DC& oPoint, InfoCollectionT& oInfos, ProjectCollectionT& oResults) const;
+    // The crossings with the unbounded plan line through the line's start in its direction,
+    // ordered along the stringline; on the end tangents when extensions are used.
+    int Intersect(const GMP::LineC& oLine, InfoCollectionT& oInfos, IntersectCollectionT& oResults) const;
+    // The fixed part of how far other foot points are still reported (1 m unless set).
+    void SetSearchBand(double dBand);
+    double GetSearchBand() const;
+
+private:
+    struct DataS;
+    std::unique_ptr<DataS> m_poData;
+};
+} // namespace KRT

@@ -1,0 +1,130 @@
+#include "KRT/StringlineBuilderC.h"
+
+#include "GMP/CircularArcC.h"
+#include "GMP/LineC.h"
+#include "GMP/Parabola2C.h"
+#include "GMP/TransitionCurveC.h"
+#include "KRT/RoadJobLayout.h"
+#include "KRT/StringlineC.h"
+#include "UTL/Report.h"
+
+#include <cmath>
+
+namespace KRT
+{
+namespace RJL = RoadJobLayout;
+
+namespace
+{
+double RadiusOf(double dCurvature)
+{
+    return dCurvature == 0.0 ? GMP::UNDEFINED_DOUBLE : 1.0 / std::fabs(dCurvature);
+}
+
+bool AddPlanElement(const RoadJobReaderC::HzElementS& e, StringlineC& oStringline)
+{
+    const GMP::Point3DC oStart(e.dStartEast, e.dStartNorth);
+    switch (e.nKind)
+    {
+    case RJL::HZ_Line:
+    {
+        GMP::LineC oLine;
+        return oLine.Create(oStart, e.dStartDirection, e.dLength) == GMP::GMP_S_OK &&
+               oStringline.AddHorizontalElement(oLine);
+    }
+    case RJL::HZ_Arc:
+    {
+        // Built through its centre and end, which follow from the start, the direction and
+        // the signed curvature.
+        const double k = e.dStartCurvature;
+        if (k == 0.0)
+            return false;
+        const double dEndDirection = e.dStartDirection + k * e.dLength;
+        const GMP::Point3DC oCentre(e.dStartEast - std::sin(e.dStartDirection) / k,
+                                    e.dStartNorth + std::cos(e.dStartDirection) / k);
+        const GMP::Point3DC oEnd(oCentre.GetX() + std::sin(dEndDirection) / k,
+                                 oCentre.GetY() - std::cos(dEndDirection) / k);
+        GMP::CircularArcC oArc;
+        return oArc.Create(oStart, oEnd, oCentre, k < 0.0, 1e-6) == GMP::GMP_S_OK &&
+               oStringline.AddHorizontalElement(oArc);
+    }
+    case RJL::HZ_Spiral:
+        break;
+    default:
+        return false;
+    }
+    GMP::TransitionCurveC::TransitionTypeE eType = GMP::TransitionCurveC::TT_Clothoid;
+    if (e.nSpiral == RJL::SPI_CubicParabola)
+        eType = GMP::TransitionCurveC::TT_CubicParabola;
+    else if (e.nSpiral == RJL::SPI_Bloss)
+        eType = GMP::TransitionCurveC::TT_Bloss;
+    else if (e.nSpiral != RJL::SPI_Clothoid)
+        return false;
+    GMP::TransitionCurveC oSpiral(eType);
+    const bool bClockwise = e.dStartCurvature + e.dEndCurvature < 0.0;
+    return oSpiral.Create(oStart, e.dStartDirection, RadiusOf(e.dStartCurvature), RadiusOf(e.dEndCurvature),
+                          e.dLength, bClockwise) == GMP::GMP_S_OK &&
+           oStringline.AddHorizontalElement(oSpiral);
+}
+
+// Profile elements live in the (distance along the plan, height) plane.
+bool AddVerticalElement(const RoadJobReaderC::VtElementS& v, double dStartStation, StringlineC& oStringline)
+{
+    const double x0 = v.dStation - dStartStation;
+    const GMP::Point3DC oFrom(x0, v.dStartHeight);
+    switch (v.nKind)
+    {
+    case RJL::VT_Grade:
+    {
+        GMP::LineC oGrade;
+        return oGrade.Create(oFrom, GMP::Point3DC(x0 + v.dLength, v.dStartHeight + v.dStartGrade * v.dLength)) ==
+                   GMP::GMP_S_OK &&
+               oStringline.AddVerticalElement(oGrade);
+    }
+    case RJL::VT_Parabola:
+    {
+        const double dChange = v.dEndGrade - v.dStartGrade;
+        if (dChange == 0.0)
+            return false;
+        const double dEndHeight = v.dStartHeight + 0.5 * (v.dStartGrade + v.dEndGrade) * v.dLength;
+        GMP::Parabola2C oParabola;
+        return oParabola.Create(oFrom, GMP::Point3DC(x0 + v.dLength, dEndHeight), v.dLength / dChange) ==
+                   GMP::GMP_S_OK &&
+               oStringline.AddVerticalElement(oParabola);
+    }
+    case RJL::VT_Arc:
+    {
+        // End of the arc from its centre, which lies on the start normal at the signed radius.
+        const double r = v.dRadius;
+        const double a0 = std::atan(v.dStartGrade);
+        const double a1 = std::atan(v.dEndGrade);
+        const double dCentreX = x0 - r * std::sin(a0);
+        const double dCentreZ = v.dStartHeight + r * std::cos(a0);
+        const GMP::Point3DC oTo(dCentreX + r * std::sin(a1), dCentreZ - r * std::cos(a1));
+        GMP::CircularArcC oArc;
+        return oArc.Create(oFrom, oTo, std::fabs(r), r < 0.0) == GMP::GMP_S_OK && oStringline.AddVerticalElement(oArc);
+    }
+    default:
+        return false;
+    }
+}
+} // namespace
+
+bool StringlineBuilderC::Build(const RoadJobReaderC::StringlineS& oLine, StringlineC& oStringline)
+{
+    oStringline.Clear();
+    oStringline.SetUniqueId(static_cast<std::uint32_t>(oLine.ulId));
+    oStringline.SetStringlineName(oLine.strName.ToUtf8());
+    oStringline.SetStartChainage(oLine.dStartStation);
+    for (const RoadJobReaderC::HzElementS& e : oLine.vecHz)
+        if (!UTL_VERIFY(AddPlanElement(e, oStringline)))
+            return false;
+    for (const RoadJobReaderC::VtElementS& v : oLine.vecVt)
+        if (!UTL_VERIFY(AddVerticalElement(v, oLine.dStartStation, oStringline)))
+            return false;
+    for (const RoadJobReaderC::StaEquationS& q : oLine.vecStaEquations)
+        if (!UTL_VERIFY(oStringline.AddStationEquation(q.dInternal - oLine.dStartStation, q.dBack, q.dAhead)))
+            return false;
+    return true;
+}
+} // namespace KRT

@@ -1,0 +1,140 @@
+#include "KRT/SectionC.h"
+#include "GMP/LineC.h"
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace KRT
+{
+void SectionC::Clear()
+{
+    m_vecNodes.clear();
+    m_vecEdges.clear();
+    m_oChainage.Reset();
+}
+
+bool SectionC::GetNode(size_t nIndex, GMP::RefCountPtrC<SectionNodeC>& spNode) const
+{
+    spNode.Release();
+    if (nIndex >= m_vecNodes.size())
+    {
+        return false;
+    }
+    spNode = m_vecNodes[nIndex];
+    return true;
+}
+
+bool SectionC::AddNode(const GMP::RefCountPtrC<SectionNodeC>& spNode)
+{
+    if (!spNode)
+    {
+        return false;
+    }
+    m_vecNodes.push_back(spNode);
+    return true;
+}
+
+bool SectionC::ReplaceNode(size_t nIndex, const GMP::RefCountPtrC<SectionNodeC>& spNode)
+{
+    if (!spNode || nIndex >= m_vecNodes.size())
+    {
+        return false;
+    }
+    m_vecNodes[nIndex] = spNode;
+    return true;
+}
+
+void SectionC::SortByOffset()
+{
+    std::stable_sort(m_vecNodes.begin(), m_vecNodes.end(), [](const auto& spA, const auto& spB) {
+        const ValueC oA = spA->GetOffset();
+        const ValueC oB = spB->GetOffset();
+        if (!oA.IsValid() || !oB.IsValid())
+        {
+            return oA.IsValid() && !oB.IsValid();
+        }
+        return oA.GetDbl() < oB.GetDbl();
+    });
+}
+
+int SectionC::FindNearestNode(const ValueC& oOffset, const ValueC& oHeight) const
+{
+    int nBest = -1;
+    double dBest = std::numeric_limits<double>::max();
+    for (size_t i = 0; i < m_vecNodes.size(); ++i)
+    {
+        const ValueC oDelta = m_vecNodes[i]->GetOffset() - oOffset;
+        if (!oDelta.IsValid())
+        {
+            continue;
+        }
+        const ValueC oRise = m_vecNodes[i]->GetHeight() - oHeight;
+        const double dDistance = oHeight.IsValid() && oRise.IsValid() ? std::hypot(oDelta.GetDbl(), oRise.GetDbl())
+                                                                      : std::fabs(oDelta.GetDbl());
+        if (dDistance < dBest)
+        {
+            dBest = dDistance;
+            nBest = static_cast<int>(i);
+        }
+    }
+    return nBest;
+}
+
+bool SectionC::GetEdge(size_t nIndex, GMP::RefCountPtrC<SectionEdgeC>& spEdge) const
+{
+    spEdge.Release();
+    if (nIndex >= m_vecEdges.size())
+    {
+        return false;
+    }
+    spEdge = m_vecEdges[nIndex];
+    return true;
+}
+
+bool SectionC::AddEdge(const GMP::RefCountPtrC<SectionEdgeC>& spEdge)
+{
+    if (!spEdge)
+    {
+        return false;
+    }
+    m_vecEdges.push_back(spEdge);
+    return true;
+}
+
+bool SectionC::FindEdge(double dOffset, GMP::RefCountPtrC<SectionEdgeC>& spEdge) const
+{
+    spEdge.Release();
+    for (const auto& spCandidate : m_vecEdges)
+    {
+        if (spCandidate->SpansOffset(dOffset))
+        {
+            spEdge = spCandidate;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool SectionC::GetGeometry(GMP::Polyline2DC& oProfile) const
+{
+    oProfile.Clear();
+    std::vector<GMP::Point3DC> vecPoints;
+    for (const auto& spNode : m_vecNodes)
+    {
+        if (spNode->GetOffset().IsValid() && spNode->GetHeight().IsValid())
+        {
+            vecPoints.emplace_back(spNode->GetOffset().GetDbl(), spNode->GetHeight().GetDbl());
+        }
+    }
+    std::stable_sort(vecPoints.begin(), vecPoints.end(), [](const auto& oA, const auto& oB) { return oA.GetX() < oB.GetX(); });
+    for (size_t i = 1; i < vecPoints.size(); ++i)
+    {
+        GMP::LineC oLine;
+        if (oLine.Create(vecPoints[i - 1], vecPoints[i]) == GMP::GMP_S_OK)
+        {
+            oProfile.AddSegment(oLine);
+        }
+    }
+    return !oProfile.IsEmpty();
+}
+} // namespace KRT

@@ -1,0 +1,916 @@
+#include "KRT/StringlineC.h"
+#include "GMP/CircularArcC.h"
+#include "GMP/Parabola2C.h"
+#include "GMP/TransitionCurveC.h"
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <numbers>
+#include <queue>
+
+namespace KRT
+{
+namespace
+{
+constexpr double DEFAULT_SEARCH_BAND = 1.0;
+// Other foot points count while they are no farther than this many times the nearest one
+// (plus the band): those a surveyor could mean, as on both sides of a bend.
+constexpr double SEARCH_FACTOR = 2.0;
+constexpr double JOINT_TOLERANCE = 1e-9;
+
+GMP::Point2DC RightNormal(double dDirection)
+{
+    return {std::sin(dDirection), -std::cos(dDirection)};
+}
+
+double Normalize(double dAngle)
+{
+    const double dTurn = 2.0 * std::numbers::pi;
+    double d = std::fmod(dAngle, dTurn);
+    return d < 0.0 ? d + dTurn : d;
+}
+
+int SegmentTypeOf(const GMP::SegmentC& oElement, bool bVertical)
+{
+    switch (oElement.GetGeometryType())
+    {
+    case GMP::GeometryBaseC::GT_LineSegment:
+        return bVertical ? SEG_Grade : SEG_Line;
+    case GMP::GeometryBaseC::GT_CircularArcSegment:
+        return bVertical ? SEG_VerticalArc : SEG_Arc;
+    case GMP::GeometryBaseC::GT_Parabola2Segment:
+        return SEG_VerticalParabola;
+    case GMP::GeometryBaseC::GT_MultipointCurve:
+        return SEG_Multipoint;
+    case GMP::GeometryBaseC::GT_ClothoidSegment:
+    case GMP::GeometryBaseC::GT_Parabola3Segment:
+    case GMP::GeometryBaseC::GT_BlossSegment:
+    {
+        const auto& oTransition = static_cast<const GMP::TransitionCurveC&>(oElement);
+        const int nBase = oElement.GetGeometryType() == GMP::GeometryBaseC::GT_ClothoidSegment ? SEG_ClothoidEntry
+                          : oElement.GetGeometryType() == GMP::GeometryBaseC::GT_Parabola3Segment ? SEG_CubicParabolaEntry
+                                                                                                   : SEG_BlossEntry;
+        switch (oTransition.GetSpiralSubType())
+        {
+        case GMP::TransitionCurveC::ST_FullEntry:
+            return nBase;
+        case GMP::TransitionCurveC::ST_FullExit:
+            return nBase + 1;
+        default:
+            return nBase + 2;
+        }
+    }
+    default:
+        return SEG_Unknown;
+    }
+}
+
+ValueC RadiusAt(const GMP::SegmentC& oElement, double dS)
+{
+    if (oElement.GetGeometryType() == GMP::GeometryBaseC::GT_Parabola2Segment)
+    {
+        return ValueC(std::fabs(static_cast<const GMP::Parabola2C&>(oElement).GetParameter()));
+    }
+    const double dCurvature = oElement.EvaluateCurvature(std::clamp(dS, 0.0, oElement.GetLength()));
+    return dCurvature != 0.0 ? ValueC(1.0 / std::fabs(dCurvature)) : ValueC();
+}
+
+// The plan point and direction at s, on the end tangents beyond the element.
+void PointOnOrBeyond(const GMP::SegmentC& oElement, double dS, GMP::Point2DC& oPoint, double& dDirection)
+{
+    const double dLength = oElement.GetLength();
+    const double dEnd = std::clamp(dS, 0.0, dLength);
+    dDirection = oElement.EvaluateDirection(dEnd);
+    oPoint = oElement.EvaluatePoint(dEnd) + GMP::Point2DC::FromDirection(dDirection) * (dS - dEnd);
+}
+
+struct BoxS
+{
+    GMP::Point2DC oMin;
+    GMP::Point2DC oMax;
+    double DistanceTo(const GMP::Point2DC& oPoint) const
+    {
+        const double dX = std::max({oMin.GetX() - oPoint.GetX(), 0.0, oPoint.GetX() - oMax.GetX()});
+        const double dY = std::max({oMin.GetY() - oPoint.GetY(), 0.0, oPoint.GetY() - oMax.GetY()});
+        return std::hypot(dX, dY);
+    }
+    // Whether the unbounded line may pass through the box.
+    bool MeetsLine(const GMP::Point2DC& oOrigin, const GMP::Point2DC& oUnit) const
+    {
+        const double adX[2] = {oMin.GetX(), oMax.GetX()};
+        const double adY[2] = {oMin.GetY(), oMax.GetY()};
+        bool bLeft = false;
+        bool bRight = false;
+        for (double dX : adX)
+        {
+            for (double dY : adY)
+            {
+                const double dSide = oUnit.Cross(GMP::Point2DC(dX, dY) - oOrigin);
+                bLeft = bLeft || dSide >= 0.0;
+                bRight = bRight || dSide <= 0.0;
+            }
+        }
+        return bLeft && bRight;
+    }
+};
+
+// Boxes over runs of consecutive elements, which lie near each other along an alignment:
+// a balanced tree whose leaves are single elements.
+struct ElementTreeS
+{
+    struct NodeS
+    {
+        BoxS oBox;
+        size_t nFirst = 0;
+        size_t nEnd = 0;
+        int nLeft = -1;
+        int nRight = -1;
+    };
+    std::vector<NodeS> vecNodes;
+
+    int Build(const std::vector<BoxS>& vecBoxes, size_t nFirst, size_t nEnd)
+    {
+        NodeS oNode;
+        oNode.nFirst = nFirst;
+        oNode.nEnd = nEnd;
+        const int nIndex = static_cast<int>(vecNodes.size());
+        vecNodes.push_back(oNode);
+        if (nEnd - nFirst == 1)
+        {
+            vecNodes[nIndex].oBox = vecBoxes[nFirst];
+            return nIndex;
+        }
+        const size_t nMiddle = nFirst + (nEnd - nFirst) / 2;
+        const int nLeft = Build(vecBoxes, nFirst, nMiddle);
+        const int nRight = Build(vecBoxes, nMiddle, nEnd);
+        const BoxS& oA = vecNodes[nLeft].oBox;
+        const BoxS& oB = vecNodes[nRight].oBox;
+        vecNodes[nIndex].nLeft = nLeft;
+        vecNodes[nIndex].nRight = nRight;
+        vecNodes[nIndex].oBox = {GMP::Point2DC(std::min(oA.oMin.GetX(), oB.oMin.GetX()), std::min(oA.oMin.GetY(), oB.oMin.GetY())),
+                                 GMP::Point2DC(std::max(oA.oMax.GetX(), oB.oMax.GetX()), std::max(oA.oMax.GetY(), oB.oMax.GetY()))};
+        return nIndex;
+    }
+};
+
+class Polyline3DInfoC : public Polyline3DInfoI
+{
+public:
+    struct AlignmentS
+    {
+        size_t nIndex = 0;
+        ValueC oStart;
+        ValueC oLength;
+        int nStatus = EXT_Invalid;
+        GMP::Point3DC oStartPoint;
+        GMP::Point3DC oEndPoint;
+        bool bFirst = false;
+        bool bLast = false;
+    };
+    AlignmentS aoAlignment[2];
+
+    size_t GetElementIndex(AlignmentE e) const override { return Get(e).nIndex; }
+    ValueC GetStartDistance(AlignmentE e) const override { return Get(e).oStart; }
+    ValueC GetLength(AlignmentE e) const override { return Get(e).oLength; }
+    int GetExtStatus(AlignmentE e) const override { return Get(e).nStatus; }
+    GMP::Point3DC GetStartPoint(AlignmentE e) const override { return Get(e).oStartPoint; }
+    GMP::Point3DC GetEndPoint(AlignmentE e) const override { return Get(e).oEndPoint; }
+    size_t GetPathIndex() const override { return 0; }
+    bool IsFirst(AlignmentE e) const override { return Get(e).bFirst; }
+    bool IsLast(AlignmentE e) const override { return Get(e).bLast; }
+
+private:
+    const AlignmentS& Get(AlignmentE e) const { return aoAlignment[e == ALN_Vertical ? 1 : 0]; }
+};
+
+// A found place on the plan alignment before it becomes a result.
+struct CandidateS
+{
+    size_t nElement = 0;
+    double dS = 0.0; // within the element (beyond its ends on a tangent)
+    double dDistance = 0.0;
+    int nStatus = EXT_None;
+};
+
+struct EquationS
+{
+    double dDistance;
+    double dBack;
+    double dAhead;
+};
+} // namespace
+
+struct StringlineC::DataS
+{
+    std::uint32_t ulUniqueId = 0;
+    std::string strName;
+    bool bExtensionsUsed = true;
+    std::map<int, bool> mapFlags;
+    std::vector<GMP::RefCountPtrC<GMP::SegmentC>> vecHorizontal;
+    std::vector<double> vecStarts{0.0};
+    std::vector<GMP::RefCountPtrC<GMP::SegmentC>> vecVertical;
+    double dStartChainage = 0.0;
+    std::vector<EquationS> vecEquations;
+    double dSearchBand = DEFAULT_SEARCH_BAND;
+    mutable std::shared_ptr<const ElementTreeS> spTree;
+
+    const ElementTreeS& Tree() const
+    {
+        if (!spTree)
+        {
+            std::vector<BoxS> vecBoxes(vecHorizontal.size());
+            for (size_t i = 0; i < vecHorizontal.size(); ++i)
+            {
+                vecHorizontal[i]->GetBounds(vecBoxes[i].oMin, vecBoxes[i].oMax);
+            }
+            auto spNew = std::make_shared<ElementTreeS>();
+            spNew->vecNodes.reserve(2 * vecBoxes.size());
+            spNew->Build(vecBoxes, 0, vecBoxes.size());
+            spTree = spNew;
+        }
+        return *spTree;
+    }
+
+    std::vector<ScopeC> Scopes() const
+    {
+        std::vector<ScopeC> vecScopes;
+        ScopeC oScope;
+        oScope.dStartChainage = dStartChainage;
+        for (const EquationS& oEquation : vecEquations)
+        {
+            oScope.dEndDistance = oEquation.dDistance;
+            oScope.dEndChainage = oScope.dStartChainage + (oScope.dEndDistance - oScope.dStartDistance);
+            vecScopes.push_back(oScope);
+            oScope = ScopeC();
+            oScope.nScopeId = static_cast<std::uint16_t>(vecScopes.size());
+            oScope.dStartDistance = oEquation.dDistance;
+            oScope.dStartChainage = oEquation.dAhead;
+            oScope.bHasEquation = true;
+            oScope.dBackChainage = oEquation.dBack;
+            oScope.dAheadChainage = oEquation.dAhead;
+        }
+        oScope.dEndDistance = vecStarts.back();
+        oScope.dEndChainage = oScope.dStartChainage + (oScope.dEndDistance - oScope.dStartDistance);
+        vecScopes.push_back(oScope);
+        return vecScopes;
+    }
+
+    // The profile element at a distance: index, or -1 before, -2 after, -3 in a gap.
+    int VerticalAt(double dDistance) const
+    {
+        if (vecVertical.empty())
+        {
+            return -3;
+        }
+        const double dSlack = JOINT_TOLERANCE * std::max(1.0, std::fabs(dDistance));
+        if (dDistance < vecVertical.front()->GetFromPoint().GetX() - dSlack)
+        {
+            return -1;
+        }
+        if (dDistance > vecVertical.back()->GetToPoint().GetX() + dSlack)
+        {
+            return -2;
+        }
+        const auto itAfter = std::upper_bound(vecVertical.begin(), vecVertical.end(), dDistance,
+                                              [](double d, const GMP::RefCountPtrC<GMP::SegmentC>& sp) { return d < sp->GetFromPoint().GetX(); });
+        const size_t nIndex = itAfter == vecVertical.begin() ? 0 : static_cast<size_t>(itAfter - vecVertical.begin()) - 1;
+        return dDistance <= vecVertical[nIndex]->GetToPoint().GetX() + dSlack ? static_cast<int>(nIndex) : -3;
+    }
+
+    // Height, direction angle of the profile and status at a distance.
+    bool ProfileAt(double dDistance, double& dHeight, double& dDirection, int& nStatus, int& nElement) const
+    {
+        nElement = VerticalAt(dDistance);
+        if (vecVertical.empty())
+        {
+            nStatus = EXT_Invalid;
+            return false;
+        }
+        if (nElement == -3)
+        {
+            nStatus = EXT_InGap;
+            return false;
+        }
+        const bool bBefore = nElement == -1;
+        nStatus = nElement >= 0 ? EXT_None : (bBefore ? EXT_Before : EXT_After);
+        if (nElement < 0 && !bExtensionsUsed)
+        {
+            return false;
+        }
+        const GMP::SegmentC& oElement = nElement >= 0 ? *vecVertical[nElement] : bBefore ? *vecVertical.front() : *vecVertical.back();
+        GMP::Point3DC oPoint;
+        const GMP::CurveC::ExtensionModeE eExtension = bBefore ? GMP::CurveC::eExtendLineBefore : GMP::CurveC::eExtendLineAfter;
+        if (oElement.ComputePointAlongCurve(dDistance - oElement.GetFromPoint().GetX(), 0.0, oPoint, GMP::CurveC::eProjAlongX,
+                                            nElement >= 0 ? GMP::CurveC::eExtendNone : eExtension) != GMP::GMP_S_OK)
+        {
+            return false;
+        }
+        double dS = 0.0;
+        dDirection = oElement.FindDistanceAtX(dDistance, dS) ? oElement.EvaluateDirection(dS)
+                                                             : (bBefore ? oElement.GetFromDir() : oElement.GetToDir());
+        dHeight = oPoint.GetY();
+        return true;
+    }
+
+    void FillVertical(Project3DResultC& oResult, double dDistance, double dPointHeight, Polyline3DInfoC* poInfo) const
+    {
+        double dHeight = 0.0;
+        double dDirection = 0.0;
+        int nStatus = EXT_Invalid;
+        int nElement = -3;
+        const bool bHeight = ProfileAt(dDistance, dHeight, dDirection, nStatus, nElement);
+        oResult.SetExtStatus(ALN_Vertical, nStatus);
+        oResult.SetDistance(ALN_Vertical, ValueC(dDistance));
+        GMP::Point3DC oBase = oResult.GetBasePt();
+        if (!bHeight)
+        {
+            oResult.SetElementType(ALN_Vertical, vecVertical.empty() ? SEG_None : (nStatus == EXT_InGap ? SEG_Gap : SEG_None));
+            oBase.SetZ(GMP::UNDEFINED_DOUBLE);
+            oResult.SetBasePt(oBase);
+            return;
+        }
+        oBase.SetZ(dHeight);
+        oResult.SetBasePt(oBase);
+        oResult.SetHeight(ValueC(dHeight));
+        // The grade as an angle from the vertical.
+        oResult.SetDirection(ALN_Vertical, ValueC(0.5 * std::numbers::pi - std::atan(std::tan(dDirection))));
+        if (!GMP::IsUndefined(dPointHeight))
+        {
+            oResult.SetOffset(ALN_Vertical, ValueC((dPointHeight - dHeight) * std::cos(std::atan(std::tan(dDirection)))));
+        }
+        const size_t nIndex = nElement >= 0 ? static_cast<size_t>(nElement) : (nElement == -1 ? 0 : vecVertical.size() - 1);
+        const GMP::SegmentC& oElement = *vecVertical[nIndex];
+        const double dWithin = dDistance - oElement.GetFromPoint().GetX();
+        oResult.SetElementDistance(ALN_Vertical, ValueC(dWithin));
+        oResult.SetElementType(ALN_Vertical, SegmentTypeOf(oElement, true));
+        oResult.SetSecondCode(ALN_Vertical, oElement.GetGeometryType());
+        if (oElement.GetGeometryType() != GMP::GeometryBaseC::GT_LineSegment)
+        {
+            double dS = 0.0;
+            oResult.SetRadius(ALN_Vertical, oElement.FindDistanceAtX(dDistance, dS) ? RadiusAt(oElement, dS) : ValueC());
+        }
+        if (poInfo != nullptr)
+        {
+            auto& oInfo = poInfo->aoAlignment[1];
+            oInfo.nIndex = nIndex;
+            oInfo.oStart = ValueC(oElement.GetFromPoint().GetX());
+            oInfo.oLength = ValueC(oElement.GetToPoint().GetX() - oElement.GetFromPoint().GetX());
+            oInfo.nStatus = nStatus;
+            oInfo.oStartPoint = oElement.GetFromPoint();
+            oInfo.oEndPoint = oElement.GetToPoint();
+            oInfo.bFirst = nIndex == 0;
+            oInfo.bLast = nIndex + 1 == vecVertical.size();
+        }
+    }
+
+    // Plan values of a candidate; the vertical values follow from its distance.
+    void FillResult(Project3DResultC& oResult, const CandidateS& oCandidate, const GMP::Point2DC& oQuery,
+                    double dPointHeight, Polyline3DInfoC* poInfo) const
+    {
+        const GMP::SegmentC& oElement = *vecHorizontal[oCandidate.nElement];
+        GMP::Point2DC oBase;
+        double dDirection = 0.0;
+        PointOnOrBeyond(oElement, oCandidate.dS, oBase, dDirection);
+        oResult.SetBasePt(GMP::Point3DC(oBase));
+        oResult.SetExtStatus(ALN_Horizontal, oCandidate.nStatus);
+        oResult.SetDistance(ALN_Horizontal, ValueC(oCandidate.dDistance));
+        oResult.SetElementDistance(ALN_Horizontal, ValueC(oCandidate.dS));
+        if (oCandidate.nStatus == EXT_InGap)
+        {
+            const double dBefore = vecHorizontal[oCandidate.nElement - 1]->GetToDir();
+            dDirection = Normalize(dBefore + 0.5 * std::remainder(dDirection - dBefore, 2.0 * std::numbers::pi));
+            const GMP::Point2DC oDelta = oQuery - oBase;
+            oResult.SetOffset(ALN_Horizontal, ValueC(std::copysign(oDelta.Length(), oDelta.Dot(RightNormal(dDirection)))));
+            oResult.SetElementType(ALN_Horizontal, SEG_Gap);
+        }
+        else
+        {
+            oResult.SetOffset(ALN_Horizontal, ValueC((oQuery - oBase).Dot(RightNormal(dDirection))));
+            const bool bInside = oCandidate.nStatus == EXT_None;
+            oResult.SetRadius(ALN_Horizontal, bInside ? RadiusAt(oElement, oCandidate.dS) : ValueC());
+            oResult.SetElementType(ALN_Horizontal, bInside ? SegmentTypeOf(oElement, false) : SEG_Line);
+            oResult.SetSecondCode(ALN_Horizontal, bInside ? oElement.GetGeometryType() : GMP::GeometryBaseC::GT_LineSegment);
+        }
+        oResult.SetDirection(ALN_Horizontal, ValueC(Normalize(dDirection)));
+        if (poInfo != nullptr)
+        {
+            auto& oInfo = poInfo->aoAlignment[0];
+            oInfo.nIndex = oCandidate.nElement;
+            oInfo.oStart = ValueC(vecStarts[oCandidate.nElement]);
+            oInfo.oLength = ValueC(oElement.GetLength());
+            oInfo.nStatus = oCandidate.nStatus;
+            oInfo.oStartPoint = oElement.GetFromPoint();
+            oInfo.oEndPoint = oElement.GetToPoint();
+            oInfo.bFirst = oCandidate.nElement == 0;
+            oInfo.bLast = oCandidate.nElement + 1 == vecHorizontal.size();
+        }
+        FillVertical(oResult, oCandidate.dDistance, dPointHeight, poInfo);
+        oResult.MirrorFirstPart();
+    }
+
+    // Feet on one element, and the gap at its start when the point lies outside a joint.
+    void CollectOnElement(size_t nElement, const GMP::Point2DC& oQuery, std::vector<CandidateS>& vecCandidates) const
+    {
+        const GMP::SegmentC& oElement = *vecHorizontal[nElement];
+        for (double dS : oElement.FindFootDistances(oQuery))
+        {
+            vecCandidates.push_back({nElement, dS, vecStarts[nElement] + dS, EXT_None});
+        }
+        if (nElement == 0)
+        {
+            return;
+        }
+        const GMP::SegmentC& oBefore = *vecHorizontal[nElement - 1];
+        const double dBeyondBefore = (oQuery - oBefore.EvaluatePoint(oBefore.GetLength())).Dot(GMP::Point2DC::FromDirection(oBefore.GetToDir()));
+        const double dAheadOfThis = (oQuery - oElement.EvaluatePoint(0.0)).Dot(GMP::Point2DC::FromDirection(oElement.GetFromDir()));
+        if (dBeyondBefore > 0.0 && dAheadOfThis < 0.0)
+        {
+            vecCandidates.push_back({nElement, 0.0, vecStarts[nElement], EXT_InGap});
+        }
+    }
+
+    bool JoinsNext(size_t nElement) const
+    {
+        return nElement + 1 < vecHorizontal.size() &&
+               vecHorizontal[nElement]->GetToPoint().GetDistance2D(vecHorizontal[nElement + 1]->GetFromPoint()) <= 1e-6;
+    }
+
+    // A place on a joint is found on both elements; it belongs to the following one.
+    void RemoveJointDuplicates(std::vector<CandidateS>& vecCandidates) const
+    {
+        std::sort(vecCandidates.begin(), vecCandidates.end(), [](const CandidateS& oA, const CandidateS& oB) {
+            return oA.dDistance != oB.dDistance ? oA.dDistance < oB.dDistance : oA.nElement < oB.nElement;
+        });
+        std::vector<CandidateS> vecKept;
+        for (const CandidateS& oCandidate : vecCandidates)
+        {
+            if (!vecKept.empty() && oCandidate.nStatus == EXT_None && vecKept.back().nStatus == EXT_None &&
+                oCandidate.nElement == vecKept.back().nElement + 1 && JoinsNext(vecKept.back().nElement) &&
+                std::fabs(oCandidate.dDistance - vecKept.back().dDistance) <= JOINT_TOLERANCE * std::max(1.0, oCandidate.dDistance))
+            {
+                vecKept.back() = oCandidate;
+                continue;
+            }
+            vecKept.push_back(oCandidate);
+        }
+        vecCandidates.swap(vecKept);
+    }
+
+    // Points before the start or after the end, on the end tangents.
+    void CollectExtensions(const GMP::Point2DC& oQuery, std::vector<CandidateS>& vecCandidates) const
+    {
+        if (!bExtensionsUsed || vecHorizontal.empty())
+        {
+            return;
+        }
+        const GMP::SegmentC& oFirst = *vecHorizontal.front();
+        const double dAhead = (oQuery - oFirst.EvaluatePoint(0.0)).Dot(GMP::Point2DC::FromDirection(oFirst.GetFromDir()));
+        if (dAhead < 0.0)
+        {
+            vecCandidates.push_back({0, dAhead, dAhead, EXT_Before});
+        }
+        const GMP::SegmentC& oLast = *vecHorizontal.back();
+        const double dBeyond = (oQuery - oLast.EvaluatePoint(oLast.GetLength())).Dot(GMP::Point2DC::FromDirection(oLast.GetToDir()));
+        if (dBeyond > 0.0)
+        {
+            vecCandidates.push_back({vecHorizontal.size() - 1, oLast.GetLength() + dBeyond, vecStarts.back() + dBeyond, EXT_After});
+        }
+    }
+
+    double CandidateDistance(const CandidateS& oCandidate, const GMP::Point2DC& oQuery) const
+    {
+        GMP::Point2DC oBase;
+        double dDirection = 0.0;
+        PointOnOrBeyond(*vecHorizontal[oCandidate.nElement], oCandidate.dS, oBase, dDirection);
+        return oQuery.DistanceTo(oBase);
+    }
+};
+
+StringlineC::StringlineC() : m_poData(std::make_unique<DataS>()) {}
+
+StringlineC::StringlineC(const StringlineC& oOther) : GMP::RefCountC(), m_poData(std::make_unique<DataS>(*oOther.m_poData)) {}
+
+StringlineC& StringlineC::operator=(const StringlineC& oOther)
+{
+    if (this != &oOther)
+    {
+        *m_poData = *oOther.m_poData;
+    }
+    return *this;
+}
+
+StringlineC::~StringlineC() = default;
+
+bool StringlineC::LoadFromJob(ODM::DbDatabaseC*, const std::string&, const ODM::DbFeatureC*, int)
+{
+    return false;
+}
+
+bool StringlineC::SetExtensionsUsed(bool bUsed)
+{
+    return std::exchange(m_poData->bExtensionsUsed, bUsed);
+}
+
+bool StringlineC::ReloadFromJob(ODM::DbDatabaseC* poDatabase, const std::string& strJobPath,
+                                const ODM::DbFeatureC* poRecord, int nKind)
+{
+    return LoadFromJob(poDatabase, strJobPath, poRecord, nKind);
+}
+
+std::uint32_t StringlineC::GetUniqueId() const { return m_poData->ulUniqueId; }
+void StringlineC::SetUniqueId(std::uint32_t ulUniqueId) { m_poData->ulUniqueId = ulUniqueId; }
+const std::string& StringlineC::GetStringlineName() const { return m_poData->strName; }
+void StringlineC::SetStringlineName(const std::string& strName) { m_poData->strName = strName; }
+bool StringlineC::AreExtensionsUsed() const { return m_poData->bExtensionsUsed; }
+void StringlineC::SetFlag(bool bValue, int nKind) { m_poData->mapFlags[nKind] = bValue; }
+
+bool StringlineC::GetFlag(int nKind) const
+{
+    const auto it = m_poData->mapFlags.find(nKind);
+    return it != m_poData->mapFlags.end() && it->second;
+}
+
+bool StringlineC::AddHorizontalElement(const GMP::SegmentC& oElement)
+{
+    if (oElement.IsEmpty() || !(oElement.GetLength() > 0.0))
+    {
+        return false;
+    }
+    m_poData->vecHorizontal.emplace_back(oElement.Clone());
+    m_poData->vecStarts.push_back(m_poData->vecStarts.back() + oElement.GetLength());
+    m_poData->spTree.reset();
+    return true;
+}
+
+bool StringlineC::AddVerticalElement(const GMP::SegmentC& oElement)
+{
+    if (oElement.IsEmpty() || !(oElement.GetToPoint().GetX() > oElement.GetFromPoint().GetX()))
+    {
+        return false;
+    }
+    const auto& vecVertical = m_poData->vecVertical;
+    if (!vecVertical.empty() && oElement.GetFromPoint().GetX() < vecVertical.back()->GetToPoint().GetX() - JOINT_TOLERANCE)
+    {
+        return false;
+    }
+    m_poData->vecVertical.emplace_back(oElement.Clone());
+    return true;
+}
+
+void StringlineC::SetStartChainage(double dChainage) { m_poData->dStartChainage = dChainage; }
+
+bool StringlineC::AddStationEquation(double dDistance, double dBackChainage, double dAheadChainage)
+{
+    const double dLast = m_poData->vecEquations.empty() ? 0.0 : m_poData->vecEquations.back().dDistance;
+    if (!(dDistance > dLast) || dDistance > GetLength() || GMP::IsUndefined(dAheadChainage))
+    {
+        return false;
+    }
+    m_poData->vecEquations.push_back({dDistance, dBackChainage, dAheadChainage});
+    return true;
+}
+
+void StringlineC::Clear()
+{
+    m_poData->vecHorizontal.clear();
+    m_poData->vecStarts.assign(1, 0.0);
+    m_poData->vecVertical.clear();
+    m_poData->vecEquations.clear();
+    m_poData->spTree.reset();
+}
+
+double StringlineC::GetLength() const { return m_poData->vecStarts.back(); }
+bool StringlineC::HasVerticalAlignment() const { return !m_poData->vecVertical.empty(); }
+size_t StringlineC::GetHorizontalCount() const { return m_poData->vecHorizontal.size(); }
+size_t StringlineC::GetVerticalCount() const { return m_poData->vecVertical.size(); }
+
+const GMP::SegmentC* StringlineC::GetHorizontalElement(size_t nIndex) const
+{
+    return nIndex < m_poData->vecHorizontal.size() ? m_poData->vecHorizontal[nIndex].Get() : nullptr;
+}
+
+const GMP::SegmentC* StringlineC::GetVerticalElement(size_t nIndex) const
+{
+    return nIndex < m_poData->vecVertical.size() ? m_poData->vecVertical[nIndex].Get() : nullptr;
+}
+
+double StringlineC::GetHorizontalStart(size_t nIndex) const
+{
+    return nIndex < m_poData->vecStarts.size() ? m_poData->vecStarts[nIndex] : GMP::UNDEFINED_DOUBLE;
+}
+
+const GMP::SegmentC* StringlineC::GetElementAtDistance(double dDistance, size_t& nIndex, double& dStart) const
+{
+    const auto& vecStarts = m_poData->vecStarts;
+    if (m_poData->vecHorizontal.empty() || !(dDistance >= 0.0) || dDistance > GetLength())
+    {
+        return nullptr;
+    }
+    const auto itAfter = std::upper_bound(vecStarts.begin(), vecStarts.end() - 1, dDistance);
+    nIndex = static_cast<size_t>(itAfter - vecStarts.begin()) - 1;
+    dStart = vecStarts[nIndex];
+    return m_poData->vecHorizontal[nIndex].Get();
+}
+
+ValueC StringlineC::GetHeightAtDistance(double dDistance) const
+{
+    double dHeight = 0.0;
+    double dDirection = 0.0;
+    int nStatus = EXT_Invalid;
+    int nElement = 0;
+    return m_poData->ProfileAt(dDistance, dHeight, dDirection, nStatus, nElement) ? ValueC(dHeight) : ValueC();
+}
+
+ChainageInfoC StringlineC::GetChainageInfo() const
+{
+    ChainageInfoC oInfo;
+    GetChainageInfo(oInfo);
+    return oInfo;
+}
+
+bool StringlineC::GetChainageInfo(ChainageInfoC& oInfo) const
+{
+    double dMin = std::numeric_limits<double>::max();
+    double dMax = std::numeric_limits<double>::lowest();
+    for (const ScopeC& oScope : m_poData->Scopes())
+    {
+        dMin = std::min({dMin, oScope.dStartChainage, oScope.dEndChainage});
+        dMax = std::max({dMax, oScope.dStartChainage, oScope.dEndChainage});
+    }
+    oInfo.oStartChainage = ValueC(m_poData->dStartChainage);
+    oInfo.oMinChainage = ValueC(dMin);
+    oInfo.oMaxChainage = ValueC(dMax);
+    return true;
+}
+
+size_t StringlineC::GetScopeCount() const { return m_poData->vecEquations.size() + 1; }
+
+bool StringlineC::GetScope(size_t nIndex, ScopeC& oScope) const
+{
+    const std::vector<ScopeC> vecScopes = m_poData->Scopes();
+    if (nIndex >= vecScopes.size())
+    {
+        return false;
+    }
+    oScope = vecScopes[nIndex];
+    return true;
+}
+
+bool StringlineC::GetChainage(const ValueC& oDistance, ChainageC& oChainage) const
+{
+    oChainage.Reset();
+    const double dSlack = JOINT_TOLERANCE * std::max(1.0, GetLength());
+    if (!oDistance.IsValid() || oDistance.GetDbl() < -dSlack || oDistance.GetDbl() > GetLength() + dSlack)
+    {
+        return false;
+    }
+    const std::vector<ScopeC> vecScopes = m_poData->Scopes();
+    const double dDistance = oDistance.GetDbl();
+    // A distance at an equation belongs to the scope that the equation opens.
+    size_t nScope = 0;
+    while (nScope + 1 < vecScopes.size() && dDistance >= vecScopes[nScope + 1].dStartDistance)
+    {
+        ++nScope;
+    }
+    const ScopeC& oScope = vecScopes[nScope];
+    oChainage.Set(ValueC(oScope.dStartChainage + (dDistance - oScope.dStartDistance)), oScope.nScopeId);
+    return true;
+}
+
+bool StringlineC::GetDistance(const ChainageC& oChainage, ValueC& oDistance) const
+{
+    oDistance.SetInvalid();
+    if (!oChainage.IsChainageValid())
+    {
+        return false;
+    }
+    const double dChainage = oChainage.GetDbl();
+    for (const ScopeC& oScope : m_poData->Scopes())
+    {
+        if (oChainage.GetScopeId() != SCOPE_NONE && oChainage.GetScopeId() != oScope.nScopeId)
+        {
+            continue;
+        }
+        const double dSlack = JOINT_TOLERANCE * std::max(1.0, std::fabs(dChainage));
+        if (dChainage >= oScope.dStartChainage - dSlack && dChainage <= oScope.dEndChainage + dSlack)
+        {
+            oDistance = ValueC(std::clamp(oScope.dStartDistance + (dChainage - oScope.dStartChainage), 0.0, GetLength()));
+            return true;
+        }
+    }
+    return false;
+}
+
+bool StringlineC::IsChainageValid(const ChainageC& oChainage) const
+{
+    ValueC oDistance;
+    return GetDistance(oChainage, oDistance);
+}
+
+bool StringlineC::ComputeAtDistance(double dDistance, double dHorizontalOffset, double dVerticalOffset,
+                                    GMP::RefCountPtrC<Compute3DResultC>& spResult) const
+{
+    spResult.Release();
+    const DataS& oData = *m_poData;
+    if (oData.vecHorizontal.empty() || GMP::IsUndefined(dDistance) || GMP::IsUndefined(dHorizontalOffset))
+    {
+        return false;
+    }
+    CandidateS oCandidate{0, 0.0, dDistance, EXT_None};
+    double dStart = 0.0;
+    if (GetElementAtDistance(dDistance, oCandidate.nElement, dStart) != nullptr)
+    {
+        oCandidate.dS = dDistance - dStart;
+    }
+    else if (!oData.bExtensionsUsed)
+    {
+        return false;
+    }
+    else if (dDistance < 0.0)
+    {
+        oCandidate = {0, dDistance, dDistance, EXT_Before};
+    }
+    else
+    {
+        const size_t nLast = oData.vecHorizontal.size() - 1;
+        oCandidate = {nLast, dDistance - oData.vecStarts[nLast], dDistance, EXT_After};
+    }
+    GMP::Point2DC oBase;
+    double dDirection = 0.0;
+    PointOnOrBeyond(*oData.vecHorizontal[oCandidate.nElement], oCandidate.dS, oBase, dDirection);
+    const GMP::Point2DC oAtOffset = oBase + RightNormal(dDirection) * dHorizontalOffset;
+    auto* poResult = new Compute3DResultC;
+    spResult.Reset(poResult);
+    oData.FillResult(*poResult, oCandidate, oAtOffset, GMP::UNDEFINED_DOUBLE, nullptr);
+    const ValueC oHeight = poResult->GetHeight() + ValueC(dVerticalOffset);
+    poResult->SetPoint(GMP::Point3DC(oAtOffset, oHeight.GetDbl()));
+    return true;
+}
+
+int StringlineC::ProjectPointToCurve(const GMP::Point3DC& oPoint, InfoCollectionT& oInfos, ProjectCollectionT& oResults) const
+{
+    oResults.Clear();
+    const DataS& oData = *m_poData;
+    if (oPoint.IsEmpty() || oData.vecHorizontal.empty())
+    {
+        oInfos.Clear();
+        return 0;
+    }
+    const GMP::Point2DC oQuery = oPoint.Get2D();
+    std::vector<CandidateS> vecCandidates;
+    oData.CollectExtensions(oQuery, vecCandidates);
+    // Where the last search ended bounds the nearest distance before the tree is searched.
+    GMP::RefCountPtrC<Polyline3DInfoI> spLast;
+    std::vector<bool> vecDone(oData.vecHorizontal.size(), false);
+    if (oInfos.GetItem(0, spLast) && spLast)
+    {
+        const size_t nLast = std::min(spLast->GetElementIndex(ALN_Horizontal), oData.vecHorizontal.size() - 1);
+        for (size_t i = nLast == 0 ? 0 : nLast - 1; i <= std::min(nLast + 1, oData.vecHorizontal.size() - 1); ++i)
+        {
+            oData.CollectOnElement(i, oQuery, vecCandidates);
+            vecDone[i] = true;
+        }
+    }
+    double dBest = std::numeric_limits<double>::max();
+    for (const CandidateS& oCandidate : vecCandidates)
+    {
+        dBest = std::min(dBest, oData.CandidateDistance(oCandidate, oQuery));
+    }
+    const ElementTreeS& oTree = oData.Tree();
+    using EntryT = std::pair<double, int>;
+    std::priority_queue<EntryT, std::vector<EntryT>, std::greater<>> queNodes;
+    queNodes.emplace(oTree.vecNodes[0].oBox.DistanceTo(oQuery), 0);
+    while (!queNodes.empty())
+    {
+        const auto [dBoxDistance, nNode] = queNodes.top();
+        queNodes.pop();
+        if (dBoxDistance > SEARCH_FACTOR * dBest + oData.dSearchBand)
+        {
+            break;
+        }
+        const ElementTreeS::NodeS& oNode = oTree.vecNodes[nNode];
+        if (oNode.nLeft < 0)
+        {
+            if (vecDone[oNode.nFirst])
+            {
+                continue;
+            }
+            const size_t nBefore = vecCandidates.size();
+            oData.CollectOnElement(oNode.nFirst, oQuery, vecCandidates);
+            for (size_t i = nBefore; i < vecCandidates.size(); ++i)
+            {
+                dBest = std::min(dBest, oData.CandidateDistance(vecCandidates[i], oQuery));
+            }
+            continue;
+        }
+        for (int nChild : {oNode.nLeft, oNode.nRight})
+        {
+            queNodes.emplace(oTree.vecNodes[nChild].oBox.DistanceTo(oQuery), nChild);
+        }
+    }
+    oData.RemoveJointDuplicates(vecCandidates);
+    std::vector<std::pair<double, CandidateS>> vecKept;
+    for (const CandidateS& oCandidate : vecCandidates)
+    {
+        const double dDistance = oData.CandidateDistance(oCandidate, oQuery);
+        if (dDistance <= SEARCH_FACTOR * dBest + oData.dSearchBand)
+        {
+            vecKept.emplace_back(dDistance, oCandidate);
+        }
+    }
+    std::stable_sort(vecKept.begin(), vecKept.end(), [](const auto& oA, const auto& oB) { return oA.first < oB.first; });
+    oInfos.Clear();
+    for (const auto& [dDistance, oCandidate] : vecKept)
+    {
+        auto* poResult = new Project3DResultC;
+        auto* poInfo = new Polyline3DInfoC;
+        oResults.AddItem(GMP::RefCountPtrC<Project3DResultC>(poResult));
+        oInfos.AddItem(GMP::RefCountPtrC<Polyline3DInfoI>(poInfo));
+        oData.FillResult(*poResult, oCandidate, oQuery, oPoint.GetZ(), poInfo);
+    }
+    return static_cast<int>(oResults.GetItemCount());
+}
+
+int StringlineC::Intersect(const GMP::LineC& oLine, InfoCollectionT& oInfos, IntersectCollectionT& oResults) const
+{
+    oResults.Clear();
+    oInfos.Clear();
+    const DataS& oData = *m_poData;
+    if (oLine.IsEmpty() || oData.vecHorizontal.empty())
+    {
+        return 0;
+    }
+    const GMP::Point2DC oOrigin = oLine.GetFromPoint().Get2D();
+    const GMP::Point2DC oUnit = GMP::Point2DC::FromDirection(oLine.GetDirection());
+    std::vector<CandidateS> vecCandidates;
+    const ElementTreeS& oTree = oData.Tree();
+    std::vector<int> vecStack{0};
+    while (!vecStack.empty())
+    {
+        const ElementTreeS::NodeS& oNode = oTree.vecNodes[vecStack.back()];
+        vecStack.pop_back();
+        if (!oNode.oBox.MeetsLine(oOrigin, oUnit))
+        {
+            continue;
+        }
+        if (oNode.nLeft >= 0)
+        {
+            vecStack.push_back(oNode.nLeft);
+            vecStack.push_back(oNode.nRight);
+            continue;
+        }
+        const size_t nElement = oNode.nFirst;
+        const GMP::SegmentC& oElement = *oData.vecHorizontal[nElement];
+        for (double dS : oElement.FindLineCrossings(oOrigin, oLine.GetDirection()))
+        {
+            vecCandidates.push_back({nElement, dS, oData.vecStarts[nElement] + dS, EXT_None});
+        }
+    }
+    if (oData.bExtensionsUsed)
+    {
+        // The end tangents, as far as the line crosses them beyond the ends.
+        const GMP::SegmentC& oFirst = *oData.vecHorizontal.front();
+        const GMP::SegmentC& oLast = *oData.vecHorizontal.back();
+        const auto fnTangentCrossing = [&](const GMP::Point2DC& oEnd, double dDirection, double& dAlong) {
+            const GMP::Point2DC oTangent = GMP::Point2DC::FromDirection(dDirection);
+            const double dDet = oTangent.Cross(oUnit);
+            if (std::fabs(dDet) < 1e-15)
+            {
+                return false;
+            }
+            dAlong = (oOrigin - oEnd).Cross(oUnit) / dDet;
+            return true;
+        };
+        double dAlong = 0.0;
+        if (fnTangentCrossing(oFirst.EvaluatePoint(0.0), oFirst.GetFromDir(), dAlong) && dAlong < 0.0)
+        {
+            vecCandidates.push_back({0, dAlong, dAlong, EXT_Before});
+        }
+        if (fnTangentCrossing(oLast.EvaluatePoint(oLast.GetLength()), oLast.GetToDir(), dAlong) && dAlong > 0.0)
+        {
+            const size_t nLast = oData.vecHorizontal.size() - 1;
+            vecCandidates.push_back({nLast, oLast.GetLength() + dAlong, GetLength() + dAlong, EXT_After});
+        }
+    }
+    oData.RemoveJointDuplicates(vecCandidates);
+    for (const CandidateS& oCandidate : vecCandidates)
+    {
+        GMP::Point2DC oBase;
+        double dDirection = 0.0;
+        PointOnOrBeyond(*oData.vecHorizontal[oCandidate.nElement], oCandidate.dS, oBase, dDirection);
+        auto* poResult = new Intersect3DResultC;
+        auto* poInfo = new Polyline3DInfoC;
+        oResults.AddItem(GMP::RefCountPtrC<Intersect3DResultC>(poResult));
+        oInfos.AddItem(GMP::RefCountPtrC<Polyline3DInfoI>(poInfo));
+        oData.FillResult(*poResult, oCandidate, oBase, GMP::UNDEFINED_DOUBLE, poInfo);
+        const ValueC oAlongLine((oBase - oOrigin).Dot(oUnit));
+        poResult->SetLineOffset(oAlongLine);
+        poResult->SetLineOffset(oAlongLine, 1);
+    }
+    return static_cast<int>(oResults.GetItemCount());
+}
+
+void StringlineC::SetSearchBand(double dBand) { m_poData->dSearchBand = std::max(0.0, dBand); }
+double StringlineC::GetSearchBand() const { return m_poData->dSearchBand; }
+} // namespace KRT

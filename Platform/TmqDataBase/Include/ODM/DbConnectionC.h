@@ -1,0 +1,52 @@
+#pragma once
+#include <string>
+#include <vector>
+#include "Common/StringC.h"
+#include "ODM/JobInfoC.h"
+
+namespace ODM
+{
+// The store of one memory device: lists, creates, deletes and renames its jobs, and is
+// what a DbDatabaseC opens a job through. Job names are checked names, looked up only
+// among the files of the device's folder.
+class DbConnectionC
+{
+public:
+    DbConnectionC() = default;
+    DbConnectionC(const DbConnectionC&) = delete;
+    DbConnectionC& operator=(const DbConnectionC&) = delete;
+
+    // The one storage type of this store is "Vorta_Strata4"; others are refused (false).
+    bool SetStorageType(const char* pszType);
+    // A connection string of DbStorageC::GetConnectionString ("device=<id>").
+    void Open(const char* pszConnectionString);
+    void Open(unsigned long ulDevice);
+    void Close();
+    bool IsOpen() const { return m_bOpen; }
+    unsigned long GetDevice() const { return m_ulDevice; }
+    // The device folder (UTF-8).
+    const std::string& GetPath() const { return m_strFolder; }
+
+    bool JobExists(const StringC& strName) const;
+    // The jobs of the device, by name. Files that are no jobs are left out.
+    std::vector<JobInfoC> ListJobs() const;
+    // The job's information from its header; throws DBE_JobNotFound.
+    JobInfoC GetJobInfo(const StringC& strName) const;
+    // A new empty job with the name, creator, description and sub-kind of the info.
+    JobInfoC CreateJob(const JobInfoC& oInfo);
+    // Refused while the job is open in this process.
+    void DeleteJob(const StringC& strName);
+    void RenameJob(const StringC& strName, const StringC& strNewName);
+
+    // The job file of a name, when that name is a file of the device's folder; empty
+    // otherwise.
+    std::string FindJobFile(const StringC& strName) const;
+
+private:
+    void RequireOpen() const;
+
+    bool m_bOpen = false;
+    unsigned long m_ulDevice = 0;
+    std::string m_strFolder;
+};
+} // namespace ODM

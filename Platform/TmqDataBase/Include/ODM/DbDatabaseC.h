@@ -1,0 +1,156 @@
+#pragma once
+#include <string>
+#include <unordered_map>
+#include <vector>
+#include "Common/StringC.h"
+#include "ODM/DbApplicationC.h"
+#include "ODM/DbFeatureC.h"
+#include "ODM/DbGenericResultC.h"
+#include "ODM/DbJobAttachmentC.h"
+#include "ODM/DbJobC.h"
+#include "ODM/DbObjectC.h"
+#include "ODM/DbPointS.h"
+#include "ODM/JobInfoC.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace ODM
+{
+class DbConnectionC;
+class DbTransactionC;
+
+// One open job: a SQLite file with a fixed schema in which table names and field keys
+// are data, never SQL. Every operation throws DbErrorC on failure and is atomic: it
+// works in the current active transaction, or in one of its own when none is active.
+class DbDatabaseC
+{
+public:
+    enum OpenModeE : short { OM_Read = 1, OM_ReadWrite = 2, OM_OpenOrCreate = 3 };
+
+    DbDatabaseC() = default;
+    explicit DbDatabaseC(DbConnectionC* poConnection) : m_poConnection(poConnection) {}
+    ~DbDatabaseC();
+    DbDatabaseC(const DbDatabaseC&) = delete;
+    DbDatabaseC& operator=(const DbDatabaseC&) = delete;
+
+    void Attach(DbConnectionC* poConnection);
+    DbConnectionC* GetConnection() const { return m_poConnection; }
+
+    // Opens the job of that name on the connection's device (OM_OpenOrCreate creates it
+    // when missing). The job name is checked; DBE_JobNotFound when it is no file there.
+    void OpenJob(const JobInfoC& oInfo, short nMode = OM_ReadWrite);
+    void OpenJob(const StringC& strName, short nMode = OM_ReadWrite);
+    // Rolls back this job's part of active transactions and closes the file.
+    void Close();
+    bool IsOpen() const { return m_poSql != nullptr; }
+    bool IsReadOnly() const { return m_nMode == OM_Read; }
+    const JobInfoC& GetJobInfo() const { return m_oJobInfo; }
+    const std::string& GetJobPath() const { return m_oJobInfo.GetPath(); }
+    DbJobC GetJob() { return DbJobC(this); }
+
+    // Points.
+    DbObjectC StorePoint(const DbPointS& oPoint);
+    void UpdatePoint(const DbObjectC& oRef, const DbPointS& oPoint);
+    bool LoadPoint(const DbObjectC& oRef, DbPointS& oPoint) const;
+    void SetPointFlags(const DbObjectC& oRef, unsigned long ulFlags);
+    // Deletes the point with its records.
+    void DeletePoint(const DbObjectC& oRef);
+    DbObjectC FindPointByUniqueId(unsigned long ulUniqueId) const;
+    // The newest point with that id that is not removed; null when none.
+    DbObjectC FindPoint(const StringC& strId) const;
+    std::vector<DbObjectC> FindPoints(const DbPointFilterS& oFilter) const;
+    unsigned long GetPointCount() const;
+
+    // Features. Inserting also stores the feature's transient record, which becomes the
+    // stored record of the feature object passed in.
+    DbObjectC InsertFeature(DbFeatureC& oFeature);
+    void UpdateFeature(const DbObjectC& oRef, const DbFeatureC& oFeature);
+    bool LoadFeature(const DbObjectC& oRef, DbFeatureC& oFeature) const;
+    void DeleteFeature(const DbObjectC& oRef);
+    // Type -1: all features; in the order of their ids.
+    std::vector<DbObjectC> FindFeatures(long lType = -1) const;
+    DbObjectC FindFeature(const StringC& strName, long lType = -1) const;
+
+    // Application objects.
+    DbObjectC CreateApplication(const DbApplicationC& oApplication);
+    bool LoadApplication(const DbObjectC& oRef, DbApplicationC& oApplication) const;
+    void SetApplicationModified(const DbObjectC& oRef, double dTime);
+    // The objects of an application type, oldest first.
+    std::vector<DbObjectC> FindApplications(long lType) const;
+
+    // Generic records. A null owner makes a record without owner.
+    DbGenericResultC CreateRecord(const DbObjectC& oOwner, const char* pszTable, const char* pszCode = "",
+                                  double dTimeStamp = 0.0);
+    // The first record of that table owned by the object; null when none.
+    DbGenericResultC FindRecord(const DbObjectC& oOwner, const char* pszTable) const;
+    // Null when there is no record with that id.
+    DbGenericResultC GetRecord(unsigned long ulId) const;
+    // The records of the owner whose code is not below pszFromCode (all when null), in
+    // ascending code order, then by id.
+    std::vector<DbGenericResultC> ListRecords(const DbObjectC& oOwner, const char* pszFromCode = nullptr) const;
+    std::vector<DbGenericResultC> ListRecords(const DbObjectC& oOwner, const char* pszTable,
+                                              const char* pszFromCode) const;
+
+    // Job attachments, by name.
+    DbJobAttachmentC CreateAttachment(const StringC& strName);
+    DbJobAttachmentC FindAttachment(const StringC& strName) const;
+    bool DeleteAttachment(const StringC& strName);
+    std::vector<StringC> ListAttachments() const;
+
+    // Database integrity ("ok" when sound).
+    std::string CheckIntegrity() const;
+
+    // True while some database of this process has that job file open.
+    static bool IsJobFileOpen(const std::string& strPath);
+
+private:
+    friend class DbConnectionC;
+    friend class DbGenericResultC;
+    friend class DbJobC;
+    friend class DbTransactionC;
+    friend class DbStatementC;
+    friend class DbOperationC;
+
+    void OpenFile(const std::string& strPath, const JobInfoC& oInfo, short nMode, bool bCreate);
+    void RenameHeader(const StringC& strName);
+    void RequireOpen() const;
+    void RequireWritable() const;
+    void RequireObject(const DbObjectC& oRef, short nKind) const;
+    bool ObjectExists(short nKind, unsigned long ulId) const;
+    sqlite3_stmt* Prepare(const char* pszSql) const;
+    void Exec(const char* pszSql) const;
+    // Exec of a fixed single statement through the statement cache.
+    void ExecCached(const char* pszSql) const;
+    // Joins the active transactions this database has not joined yet.
+    void JoinTransactions();
+    void LeaveTransaction(const DbTransactionC* poTransaction, bool bCommit);
+    void FinalizeStatements();
+
+    // Record access for DbGenericResultC and DbJobC.
+    bool ReadField(unsigned long ulRecord, const char* pszKey, DbVariantC& oValue) const;
+    void WriteField(unsigned long ulRecord, const char* pszKey, const DbVariantC& oValue);
+    bool DeleteField(unsigned long ulRecord, const char* pszKey);
+    std::vector<std::string> ReadFieldKeys(unsigned long ulRecord) const;
+    void ReplaceFields(unsigned long ulRecord, const DbGenericResultC& oSource);
+    std::string ReadRecordText(unsigned long ulRecord, int nColumn) const;
+    double ReadRecordTime(unsigned long ulRecord) const;
+    DbObjectC ReadRecordOwner(unsigned long ulRecord) const;
+    void WriteRecordCode(unsigned long ulRecord, const char* pszCode);
+    void WriteRecordTime(unsigned long ulRecord, double dTime);
+    void RemoveRecord(unsigned long ulRecord);
+    std::string ReadHeaderText(const char* pszSql) const;
+    double ReadHeaderNumber(const char* pszSql) const;
+    void WriteHeader(const char* pszSql, const std::string* pstrText, long long llValue);
+    unsigned long InsertRecord(short nOwnerKind, unsigned long ulOwnerId, const char* pszTable, const char* pszCode,
+                               double dTimeStamp);
+    void InsertFields(unsigned long ulRecord, const DbGenericResultC& oSource);
+
+    DbConnectionC* m_poConnection = nullptr;
+    sqlite3* m_poSql = nullptr;
+    JobInfoC m_oJobInfo;
+    short m_nMode = OM_ReadWrite;
+    std::vector<const DbTransactionC*> m_vecJoined;
+    mutable std::unordered_map<const char*, sqlite3_stmt*> m_mapStatements;
+};
+} // namespace ODM

@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+
+namespace ODM
+{
+// Failure on demand for tests: every job-database operation passes a check point
+// named after it ("StorePoint", "SetField", "Commit", "OpenJob", ...). An armed fault
+// makes the chosen occurrence of that check point throw DbErrorC.
+class DbFaultC
+{
+public:
+    // The nOccurrence-th next check point named pszOperation (any operation when null)
+    // throws DbErrorC with the code lCode. The fault then disarms itself.
+    static void FailAt(const char* pszOperation, unsigned nOccurrence = 1, long lCode = 900);
+    static void Clear();
+    static bool IsArmed();
+
+    // Called by every operation; throws when the armed fault falls due.
+    static void Check(const char* pszOperation);
+};
+} // namespace ODM

@@ -1,0 +1,68 @@
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+#include "ODM/DbObjectC.h"
+#include "ODM/DbVariantC.h"
+
+namespace ODM
+{
+class DbDatabaseC;
+
+// A generic result record: named fields with typed values, in a named table, attached
+// to an owner (a point, a feature, an application object, an attachment or another
+// record), with a code and a time stamp. A record is null, stored (its fields live in
+// the job and every access goes to the job) or transient (in memory only, e.g. the
+// record of a feature not yet inserted).
+class DbGenericResultC
+{
+public:
+    enum { MAX_KEY_SIZE = 16 };
+
+    DbGenericResultC() = default;
+    // A transient record when poDatabase is null, else a new stored record without owner.
+    static DbGenericResultC Create(DbDatabaseC* poDatabase, const char* pszTable = "");
+
+    bool IsNull() const { return !m_bTransient && m_poDatabase == nullptr; }
+    bool IsTransient() const { return m_bTransient; }
+    bool IsStored() const { return m_poDatabase != nullptr; }
+    unsigned long GetId() const { return m_ulId; }
+    DbDatabaseC* GetDatabase() const { return m_poDatabase; }
+    // The record as an object reference (owner of records attached to it).
+    DbObjectC GetHandle() const;
+
+    // Copies the field into the value holder; false when the record has no such field.
+    bool GetField(const char* pszKey, DbVariantC& oValue) const;
+    // Writes the field; a field written again is replaced. Keys are 1 to 16 characters.
+    void SetField(const char* pszKey, const DbVariantC& oValue);
+    bool RemoveField(const char* pszKey);
+    std::vector<std::string> GetFieldKeys() const;
+    // Replaces every field of this record by those of another one (stored or transient).
+    void CopyFieldsFrom(const DbGenericResultC& oOther);
+
+    std::string GetTableName() const;
+    std::string GetCode() const;
+    void SetCode(const char* pszCode);
+    double GetTimeStamp() const;
+    void SetTimeStamp(double dTime);
+    DbObjectC GetOwner() const;
+    // Removes a stored record, its fields and the records attached to it.
+    void Delete();
+
+    friend bool operator==(const DbGenericResultC& a, const DbGenericResultC& b);
+
+private:
+    friend class DbDatabaseC;
+    DbGenericResultC(DbDatabaseC* poDatabase, unsigned long ulId);
+    void RequireRecord() const;
+
+    DbDatabaseC* m_poDatabase = nullptr;
+    unsigned long m_ulId = 0;
+    bool m_bTransient = false;
+    // Transient records only.
+    std::string m_strTable;
+    std::string m_strCode;
+    double m_dTimeStamp = 0.0;
+    std::map<std::string, DbVariantC> m_mapFields;
+};
+} // namespace ODM

@@ -1,0 +1,31 @@
+#pragma once
+#include "Common/StringC.h"
+
+namespace ODM
+{
+class DbDatabaseC;
+
+// The header record of an open job: its properties, read and written in the job.
+class DbJobC
+{
+public:
+    enum { MAX_JOB_NAME_SIZE = 32, MAX_CREATOR_SIZE = 32 };
+    // Sub-kinds of a job; the road-type applications keep their design jobs under these.
+    enum JobSubKindE : short { JSK_None = 0, JSK_Corvane_Road = 1, JSK_Corvane_Tunnel = 2, JSK_Corvane_Rail = 3 };
+
+    explicit DbJobC(DbDatabaseC* poDatabase) : m_poDatabase(poDatabase) {}
+
+    StringC GetName() const;
+    StringC GetCreator() const;
+    void SetCreator(const StringC& strCreator);
+    StringC GetDescription() const;
+    void SetDescription(const StringC& strDescription);
+    short GetSubKind() const;
+    void SetSubKind(short nSubKind);
+    double GetCreationTime() const;
+    double GetModificationTime() const;
+
+private:
+    DbDatabaseC* m_poDatabase;
+};
+} // namespace ODM

@@ -1,0 +1,51 @@
+#pragma once
+#include <functional>
+#include <string>
+
+class StringC;
+
+namespace ODM
+{
+// Memory devices of the controller; each is a fixed subfolder of the data root.
+enum DbDeviceE : unsigned long
+{
+    DEV_LocalMemory = 1,
+    DEV_PCCard = 2,
+    DEV_SDCard = 8,
+    DEV_USB = 16
+};
+
+// Where the jobs live: the host sets the data root once at start. A job is one file in
+// its device's folder, named from the job name; names are checked so that they can
+// never leave that folder.
+class DbStorageC
+{
+public:
+    enum { MAX_JOB_NAME_SIZE = 32 };
+
+    static void SetDataRoot(const std::string& strPath);
+    static const std::string& GetDataRoot();
+
+    // "LocalMemory", "PCCard", "SDCard", "USB"; null for an unknown device.
+    static const char* GetDeviceFolderName(unsigned long ulDevice);
+    // The device's folder, created when missing. Throws DbErrorC without a data root
+    // or for an unknown device.
+    static std::string GetDeviceFolder(unsigned long ulDevice);
+    // "device=<id>", the connection string of a device.
+    static std::string GetConnectionString(unsigned long ulDevice);
+
+    // Throws DbErrorC (DBE_InvalidName) unless the name is a plain job name: not empty,
+    // at most 32 characters, no path separators (/ \ :), no "..", not only dots, no
+    // control characters.
+    static void CheckJobName(const StringC& strName);
+    static bool IsValidJobName(const StringC& strName);
+    // The file name of a job (checked name + ".tdb").
+    static std::string GetJobFileName(const StringC& strName);
+
+    // Date and time of the stored objects: seconds since 1970-01-01 UTC. The host may
+    // set its own clock (a virtual one under a script); an empty function restores the
+    // system clock.
+    static double Now();
+    static void SetClock(std::function<double()> fnClock);
+};
+} // namespace ODM

@@ -1,0 +1,226 @@
+#include "ODM/DbConnectionC.h"
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include "ODM/DbDatabaseC.h"
+#include "ODM/DbErrorC.h"
+#include "ODM/DbFaultC.h"
+#include "ODM/DbStorageC.h"
+
+namespace ODM
+{
+namespace
+{
+const char* const s_pszStorageType = "Vorta_Strata4";
+const char* const s_pszJobSuffix = ".tdb";
+
+void RemoveJobFiles(const std::string& strPath)
+{
+    // The log files go first: a log left behind without its job must never meet a new
+    // job of the same name.
+    std::error_code oError;
+    std::filesystem::remove(strPath + "-wal", oError);
+    std::filesystem::remove(strPath + "-shm", oError);
+    std::filesystem::remove(strPath, oError);
+    if (oError)
+    {
+        throw DbErrorC(DBE_Io, "cannot delete " + strPath + ": " + oError.message());
+    }
+}
+} // namespace
+
+bool DbConnectionC::SetStorageType(const char* pszType)
+{
+    return pszType != nullptr && std::strcmp(pszType, s_pszStorageType) == 0;
+}
+
+void DbConnectionC::Open(const char* pszConnectionString)
+{
+    const std::string strPrefix = "device=";
+    const std::string strValue = pszConnectionString ? pszConnectionString : "";
+    if (strValue.compare(0, strPrefix.size(), strPrefix) != 0 || strValue.size() == strPrefix.size()
+        || strValue.find_first_not_of("0123456789", strPrefix.size()) != std::string::npos)
+    {
+        throw DbErrorC(DBE_InvalidArgument, "invalid connection string \"" + strValue + "\"");
+    }
+    Open(std::stoul(strValue.substr(strPrefix.size())));
+}
+
+void DbConnectionC::Open(unsigned long ulDevice)
+{
+    DbFaultC::Check("Connect");
+    m_strFolder = DbStorageC::GetDeviceFolder(ulDevice);
+    m_ulDevice = ulDevice;
+    m_bOpen = true;
+}
+
+void DbConnectionC::Close()
+{
+    m_bOpen = false;
+    m_strFolder.clear();
+}
+
+void DbConnectionC::RequireOpen() const
+{
+    if (!m_bOpen)
+    {
+        throw DbErrorC(DBE_NotConnected, "job store connection not open");
+    }
+}
+
+std::string DbConnectionC::FindJobFile(const StringC& strName) const
+{
+    RequireOpen();
+    if (!DbStorageC::IsValidJobName(strName))
+    {
+        return std::string();
+    }
+    // The name is only looked up among the folder's own files, never resolved as a path.
+    const std::string strFileName = DbStorageC::GetJobFileName(strName);
+    std::error_code oError;
+    for (const auto& oEntry : std::filesystem::directory_iterator(m_strFolder, oError))
+    {
+        if (oEntry.path().filename().string() == strFileName && !oEntry.is_symlink() && oEntry.is_regular_file())
+        {
+            return oEntry.path().string();
+        }
+    }
+    return std::string();
+}
+
+bool DbConnectionC::JobExists(const StringC& strName) const
+{
+    DbFaultC::Check("JobExists");
+    return !FindJobFile(strName).empty();
+}
+
+JobInfoC DbConnectionC::GetJobInfo(const StringC& strName) const
+{
+    DbFaultC::Check("GetJobInfo");
+    DbStorageC::CheckJobName(strName);
+    if (FindJobFile(strName).empty())
+    {
+        throw DbErrorC(DBE_JobNotFound, "no job \"" + strName.ToUtf8() + "\" on this device");
+    }
+    DbDatabaseC oDatabase(const_cast<DbConnectionC*>(this));
+    oDatabase.OpenJob(strName, DbDatabaseC::OM_Read);
+    return oDatabase.GetJobInfo();
+}
+
+std::vector<JobInfoC> DbConnectionC::ListJobs() const
+{
+    DbFaultC::Check("ListJobs");
+    RequireOpen();
+    std::vector<StringC> vecNames;
+    std::error_code oError;
+    for (const auto& oEntry : std::filesystem::directory_iterator(m_strFolder, oError))
+    {
+        const std::filesystem::path& oPath = oEntry.path();
+        if (oPath.extension() == s_pszJobSuffix && oEntry.is_regular_file() && !oEntry.is_symlink())
+        {
+            const StringC strName = StringC::FromUtf8(oPath.stem().string());
+            if (DbStorageC::IsValidJobName(strName))
+            {
+                vecNames.push_back(strName);
+            }
+        }
+    }
+    std::sort(vecNames.begin(), vecNames.end());
+    std::vector<JobInfoC> vecJobs;
+    for (const StringC& strName : vecNames)
+    {
+        try
+        {
+            vecJobs.push_back(GetJobInfo(strName));
+        }
+        catch (const DbErrorC&)
+        {
+            // A file of the folder that is no job is not listed.
+        }
+    }
+    return vecJobs;
+}
+
+JobInfoC DbConnectionC::CreateJob(const JobInfoC& oInfo)
+{
+    DbFaultC::Check("CreateJob");
+    RequireOpen();
+    const std::string strFileName = DbStorageC::GetJobFileName(oInfo.GetName());
+    if (!FindJobFile(oInfo.GetName()).empty())
+    {
+        throw DbErrorC(DBE_JobExists, "a job \"" + oInfo.GetName().ToUtf8() + "\" exists already");
+    }
+    const std::string strPath = (std::filesystem::path(m_strFolder) / strFileName).string();
+    if (std::filesystem::exists(std::filesystem::symlink_status(strPath)))
+    {
+        throw DbErrorC(DBE_JobExists, strPath + " exists and is no job");
+    }
+    RemoveJobFiles(strPath);
+    try
+    {
+        DbDatabaseC oDatabase(this);
+        oDatabase.OpenFile(strPath, oInfo, DbDatabaseC::OM_ReadWrite, true);
+        JobInfoC oCreated = oDatabase.GetJobInfo();
+        oDatabase.Close();
+        return oCreated;
+    }
+    catch (const DbErrorC&)
+    {
+        RemoveJobFiles(strPath);
+        throw;
+    }
+}
+
+void DbConnectionC::DeleteJob(const StringC& strName)
+{
+    DbFaultC::Check("DeleteJob");
+    DbStorageC::CheckJobName(strName);
+    const std::string strPath = FindJobFile(strName);
+    if (strPath.empty())
+    {
+        throw DbErrorC(DBE_JobNotFound, "no job \"" + strName.ToUtf8() + "\" on this device");
+    }
+    if (DbDatabaseC::IsJobFileOpen(strPath))
+    {
+        throw DbErrorC(DBE_InvalidArgument, "the job \"" + strName.ToUtf8() + "\" is open");
+    }
+    RemoveJobFiles(strPath);
+}
+
+void DbConnectionC::RenameJob(const StringC& strName, const StringC& strNewName)
+{
+    DbFaultC::Check("RenameJob");
+    DbStorageC::CheckJobName(strName);
+    const std::string strNewFile = DbStorageC::GetJobFileName(strNewName);
+    const std::string strPath = FindJobFile(strName);
+    if (strPath.empty())
+    {
+        throw DbErrorC(DBE_JobNotFound, "no job \"" + strName.ToUtf8() + "\" on this device");
+    }
+    if (!FindJobFile(strNewName).empty())
+    {
+        throw DbErrorC(DBE_JobExists, "a job \"" + strNewName.ToUtf8() + "\" exists already");
+    }
+    if (DbDatabaseC::IsJobFileOpen(strPath))
+    {
+        throw DbErrorC(DBE_InvalidArgument, "the job \"" + strName.ToUtf8() + "\" is open");
+    }
+    {
+        // Opening and closing folds a log left by a crash into the job file, so that
+        // the file renamed holds everything committed.
+        DbDatabaseC oDatabase(this);
+        oDatabase.OpenJob(strName, DbDatabaseC::OM_Read);
+    }
+    const std::string strNewPath = (std::filesystem::path(m_strFolder) / strNewFile).string();
+    std::error_code oError;
+    std::filesystem::rename(strPath, strNewPath, oError);
+    if (oError)
+    {
+        throw DbErrorC(DBE_Io, "cannot rename " + strPath + ": " + oError.message());
+    }
+    // The file name is the job's name; the header follows it.
+    DbDatabaseC oDatabase(this);
+    oDatabase.OpenJob(strNewName, DbDatabaseC::OM_ReadWrite);
+    oDatabase.RenameHeader(strNewName);
+}
+} // namespace ODM

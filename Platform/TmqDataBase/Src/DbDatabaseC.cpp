@@ -1,0 +1,1064 @@
+#include "ODM/DbDatabaseC.h"
+#include <sqlite3.h>
+#include <limits>
+#include <map>
+#include "DbOperationC.h"
+#include "DbStatementC.h"
+#include "ODM/DbConnectionC.h"
+#include "ODM/DbErrorC.h"
+#include "ODM/DbFaultC.h"
+#include "ODM/DbStorageC.h"
+#include "ODM/DbTransactionC.h"
+#include "UTL/Report.h"
+
+namespace ODM
+{
+namespace
+{
+// The fixed schema. Table names and field keys of the generic records are column
+// values; nothing an application names ever becomes SQL.
+const char* const s_pszSchema = R"SQL(
+CREATE TABLE job_header(id INTEGER PRIMARY KEY CHECK(id = 1), name TEXT NOT NULL, creator TEXT NOT NULL,
+    description TEXT NOT NULL, sub_kind INTEGER NOT NULL, created REAL NOT NULL, modified REAL NOT NULL,
+    format INTEGER NOT NULL);
+CREATE TABLE points(id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL, east REAL, north REAL, height REAL,
+    dimension INTEGER NOT NULL, coord_kind INTEGER NOT NULL, datum_kind INTEGER NOT NULL,
+    height_kind INTEGER NOT NULL, flags INTEGER NOT NULL, point_class INTEGER NOT NULL, created REAL NOT NULL,
+    modified REAL NOT NULL, code TEXT NOT NULL, annotation TEXT NOT NULL);
+CREATE INDEX points_by_name ON points(name, created);
+CREATE TABLE features(id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL, type INTEGER NOT NULL,
+    geometry_kind INTEGER NOT NULL, date REAL NOT NULL);
+CREATE TABLE vertices(feature_id INTEGER NOT NULL, seq INTEGER NOT NULL, east REAL, north REAL, height REAL,
+    PRIMARY KEY(feature_id, seq)) WITHOUT ROWID;
+CREATE TABLE applications(id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL, version INTEGER NOT NULL,
+    type INTEGER NOT NULL, created REAL NOT NULL, modified REAL NOT NULL);
+CREATE TABLE attachments(id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL UNIQUE, created REAL NOT NULL);
+CREATE TABLE records(id INTEGER PRIMARY KEY AUTOINCREMENT, owner_kind INTEGER NOT NULL, owner_id INTEGER NOT NULL,
+    table_name TEXT NOT NULL, code TEXT NOT NULL, time_stamp REAL NOT NULL);
+CREATE INDEX records_by_table ON records(owner_kind, owner_id, table_name);
+CREATE INDEX records_by_code ON records(owner_kind, owner_id, code);
+CREATE TABLE fields(record_id INTEGER NOT NULL, key TEXT NOT NULL, kind INTEGER NOT NULL, unit INTEGER NOT NULL,
+    value, PRIMARY KEY(record_id, key)) WITHOUT ROWID;
+CREATE TRIGGER points_gone AFTER DELETE ON points BEGIN
+    DELETE FROM records WHERE owner_kind = 1 AND owner_id = old.id; END;
+CREATE TRIGGER features_gone AFTER DELETE ON features BEGIN
+    DELETE FROM vertices WHERE feature_id = old.id;
+    DELETE FROM records WHERE owner_kind = 2 AND owner_id = old.id; END;
+CREATE TRIGGER applications_gone AFTER DELETE ON applications BEGIN
+    DELETE FROM records WHERE owner_kind = 3 AND owner_id = old.id; END;
+CREATE TRIGGER attachments_gone AFTER DELETE ON attachments BEGIN
+    DELETE FROM records WHERE owner_kind = 5 AND owner_id = old.id; END;
+CREATE TRIGGER records_gone AFTER DELETE ON records BEGIN
+    DELETE FROM fields WHERE record_id = old.id;
+    DELETE FROM records WHERE owner_kind = 4 AND owner_id = old.id; END;
+)SQL";
+
+const int s_nFormat = 1;
+const char* const s_pszAttachmentTable = "JobAttachment";
+
+// The job files open in this process, so that no open job is deleted or renamed.
+std::map<std::string, int>& OpenFiles()
+{
+    static std::map<std::string, int> s_mapOpen;
+    return s_mapOpen;
+}
+
+std::string SavepointName(const DbTransactionC* poTransaction)
+{
+    return "tx" + std::to_string(poTransaction->GetSerial());
+}
+
+double TimeOrNow(double dTime) { return dTime != 0.0 ? dTime : DbStorageC::Now(); }
+} // namespace
+
+bool DbDatabaseC::IsJobFileOpen(const std::string& strPath) { return OpenFiles().count(strPath) > 0; }
+
+DbDatabaseC::~DbDatabaseC()
+{
+    try
+    {
+        Close();
+    }
+    catch (const std::exception& e)
+    {
+        UTL_LOG(UTL::LOG_Error, "closing job database failed: %s\n", e.what());
+    }
+}
+
+void DbDatabaseC::Attach(DbConnectionC* poConnection) { m_poConnection = poConnection; }
+
+void DbDatabaseC::OpenJob(const StringC& strName, short nMode)
+{
+    JobInfoC oInfo(strName, m_poConnection ? m_poConnection->GetDevice() : 0);
+    OpenJob(oInfo, nMode);
+}
+
+void DbDatabaseC::OpenJob(const JobInfoC& oInfo, short nMode)
+{
+    DbFaultC::Check("OpenJob");
+    if (m_poConnection == nullptr || !m_poConnection->IsOpen())
+    {
+        throw DbErrorC(DBE_NotConnected, "job database opened without an open connection");
+    }
+    if (nMode != OM_Read && nMode != OM_ReadWrite && nMode != OM_OpenOrCreate)
+    {
+        throw DbErrorC(DBE_InvalidArgument, "unknown open mode " + std::to_string(nMode));
+    }
+    DbStorageC::CheckJobName(oInfo.GetName());
+    Close();
+    std::string strPath = m_poConnection->FindJobFile(oInfo.GetName());
+    if (strPath.empty() && nMode == OM_OpenOrCreate)
+    {
+        strPath = m_poConnection->CreateJob(oInfo).GetPath();
+    }
+    if (strPath.empty())
+    {
+        throw DbErrorC(DBE_JobNotFound, "no job \"" + oInfo.GetName().ToUtf8() + "\" on this device");
+    }
+    OpenFile(strPath, oInfo, nMode, false);
+}
+
+void DbDatabaseC::OpenFile(const std::string& strPath, const JobInfoC& oInfo, short nMode, bool bCreate)
+{
+    const int nFlags = SQLITE_OPEN_READWRITE | (bCreate ? SQLITE_OPEN_CREATE : 0);
+    sqlite3* poSql = nullptr;
+    const int nResult = sqlite3_open_v2(strPath.c_str(), &poSql, nFlags, nullptr);
+    if (nResult != SQLITE_OK)
+    {
+        const std::string strError = poSql ? sqlite3_errmsg(poSql) : sqlite3_errstr(nResult);
+        sqlite3_close(poSql);
+        throw DbErrorC(DBE_Sqlite + (nResult & 0xff), "cannot open job file " + strPath + ": " + strError);
+    }
+    m_poSql = poSql;
+    m_nMode = nMode;
+    try
+    {
+        sqlite3_busy_timeout(m_poSql, 2000);
+        // Durability: every commit is in the write-ahead log on disk before it returns.
+        Exec("PRAGMA journal_mode = WAL");
+        Exec("PRAGMA synchronous = FULL");
+        Exec("PRAGMA recursive_triggers = ON");
+        if (bCreate)
+        {
+            Exec("BEGIN IMMEDIATE");
+            Exec(s_pszSchema);
+            DbStatementC oInsert(m_poSql, "INSERT INTO job_header VALUES(1, ?1, ?2, ?3, ?4, ?5, ?5, ?6)");
+            oInsert.BindText(1, oInfo.GetName().ToUtf8()).BindText(2, oInfo.GetCreator().ToUtf8());
+            oInsert.BindText(3, oInfo.GetDescription().ToUtf8()).BindInt(4, oInfo.GetSubKind());
+            oInsert.BindReal(5, TimeOrNow(oInfo.GetCreationTime())).BindInt(6, s_nFormat).Run();
+            Exec("COMMIT");
+        }
+        DbStatementC oCheck(m_poSql, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'job_header'");
+        if (!oCheck.Step() || oCheck.Int(0) != 1)
+        {
+            throw DbErrorC(DBE_NotAJob, strPath + " is no job database");
+        }
+        DbStatementC oHeader(m_poSql, "SELECT creator, description, sub_kind, created, modified FROM job_header");
+        if (!oHeader.Step())
+        {
+            throw DbErrorC(DBE_NotAJob, strPath + " has no job header");
+        }
+        m_oJobInfo = JobInfoC(oInfo.GetName(), m_poConnection ? m_poConnection->GetDevice() : oInfo.GetDevice());
+        m_oJobInfo.SetPath(strPath);
+        m_oJobInfo.SetCreator(StringC::FromUtf8(oHeader.Text(0)));
+        m_oJobInfo.SetDescription(StringC::FromUtf8(oHeader.Text(1)));
+        m_oJobInfo.SetSubKind(static_cast<short>(oHeader.Int(2)));
+        m_oJobInfo.SetCreationTime(oHeader.Real(3));
+        m_oJobInfo.SetModificationTime(oHeader.Real(4));
+    }
+    catch (...)
+    {
+        FinalizeStatements();
+        sqlite3_close(m_poSql);
+        m_poSql = nullptr;
+        throw;
+    }
+    ++OpenFiles()[strPath];
+}
+
+void DbDatabaseC::Close()
+{
+    if (m_poSql == nullptr)
+    {
+        return;
+    }
+    while (!m_vecJoined.empty())
+    {
+        DbTransactionC* poTransaction = const_cast<DbTransactionC*>(m_vecJoined.back());
+        LeaveTransaction(poTransaction, false);
+        poTransaction->Forget(this);
+    }
+    FinalizeStatements();
+    const int nResult = sqlite3_close(m_poSql);
+    m_poSql = nullptr;
+    auto& mapOpen = OpenFiles();
+    const auto it = mapOpen.find(m_oJobInfo.GetPath());
+    if (it != mapOpen.end() && --it->second == 0)
+    {
+        mapOpen.erase(it);
+    }
+    if (nResult != SQLITE_OK)
+    {
+        ThrowSqlError(nullptr, nResult, "close");
+    }
+}
+
+void DbDatabaseC::FinalizeStatements()
+{
+    for (auto& oEntry : m_mapStatements)
+    {
+        sqlite3_finalize(oEntry.second);
+    }
+    m_mapStatements.clear();
+}
+
+void DbDatabaseC::RequireOpen() const
+{
+    if (m_poSql == nullptr)
+    {
+        throw DbErrorC(DBE_NotOpen, "job database not open");
+    }
+}
+
+void DbDatabaseC::RequireWritable() const
+{
+    RequireOpen();
+    if (m_nMode == OM_Read)
+    {
+        throw DbErrorC(DBE_ReadOnly, "job opened for reading only");
+    }
+    const DbTransactionC* poTransaction = DbTransactionC::CurrentActive();
+    if (poTransaction && poTransaction->IsReadOnly())
+    {
+        throw DbErrorC(DBE_ReadOnly, "write inside a read transaction");
+    }
+}
+
+sqlite3_stmt* DbDatabaseC::Prepare(const char* pszSql) const
+{
+    RequireOpen();
+    const auto it = m_mapStatements.find(pszSql);
+    if (it != m_mapStatements.end())
+    {
+        return it->second;
+    }
+    sqlite3_stmt* poStmt = nullptr;
+    const int nResult = sqlite3_prepare_v2(m_poSql, pszSql, -1, &poStmt, nullptr);
+    if (nResult != SQLITE_OK)
+    {
+        ThrowSqlError(m_poSql, nResult, "prepare");
+    }
+    m_mapStatements[pszSql] = poStmt;
+    return poStmt;
+}
+
+void DbDatabaseC::Exec(const char* pszSql) const
+{
+    RequireOpen();
+    const int nResult = sqlite3_exec(m_poSql, pszSql, nullptr, nullptr, nullptr);
+    if (nResult != SQLITE_OK)
+    {
+        ThrowSqlError(m_poSql, nResult, "exec");
+    }
+}
+
+void DbDatabaseC::ExecCached(const char* pszSql) const
+{
+    DbStatementC(*this, pszSql).Run();
+}
+
+void DbDatabaseC::JoinTransactions()
+{
+    const std::vector<DbTransactionC*> vecActive = DbTransactionC::GetActive();
+    for (size_t n = 0; n < vecActive.size(); ++n)
+    {
+        if (n < m_vecJoined.size() && m_vecJoined[n] == vecActive[n])
+        {
+            continue;
+        }
+        Exec(("SAVEPOINT " + SavepointName(vecActive[n])).c_str());
+        m_vecJoined.push_back(vecActive[n]);
+        vecActive[n]->Enlist(this);
+    }
+}
+
+void DbDatabaseC::LeaveTransaction(const DbTransactionC* poTransaction, bool bCommit)
+{
+    const std::string strName = SavepointName(poTransaction);
+    if (m_vecJoined.empty())
+    {
+        return;
+    }
+    if (m_vecJoined.back() != poTransaction)
+    {
+        UTL_ASSERT_TEXT("m_vecJoined.back() == poTransaction");
+        return;
+    }
+    // The engine may have rolled everything back by itself (disk full, I/O error):
+    // committing then must not look like success.
+    const bool bEngineRolledBack = sqlite3_get_autocommit(m_poSql) != 0;
+    if (bCommit)
+    {
+        if (bEngineRolledBack)
+        {
+            m_vecJoined.clear();
+            throw DbErrorC(DBE_Transaction, "the job database rolled the transaction back; nothing was stored");
+        }
+        Exec(("RELEASE " + strName).c_str());
+        m_vecJoined.pop_back();
+        return;
+    }
+    m_vecJoined.pop_back();
+    if (bEngineRolledBack)
+    {
+        return;
+    }
+    try
+    {
+        Exec(("ROLLBACK TO " + strName).c_str());
+        Exec(("RELEASE " + strName).c_str());
+    }
+    catch (const DbErrorC& e)
+    {
+        UTL_LOG(UTL::LOG_Error, "rollback failed: %s\n", e.GetText());
+    }
+}
+
+std::string DbDatabaseC::CheckIntegrity() const
+{
+    DbOperationC::BeginRead(*this, "CheckIntegrity");
+    DbStatementC oCheck(m_poSql, "PRAGMA integrity_check");
+    return oCheck.Step() ? oCheck.Text(0) : std::string("no answer");
+}
+
+bool DbDatabaseC::ObjectExists(short nKind, unsigned long ulId) const
+{
+    const char* pszSql = nullptr;
+    switch (nKind)
+    {
+    case OK_Point: pszSql = "SELECT 1 FROM points WHERE id = ?1"; break;
+    case OK_Feature: pszSql = "SELECT 1 FROM features WHERE id = ?1"; break;
+    case OK_Application: pszSql = "SELECT 1 FROM applications WHERE id = ?1"; break;
+    case OK_Record: pszSql = "SELECT 1 FROM records WHERE id = ?1"; break;
+    case OK_Attachment: pszSql = "SELECT 1 FROM attachments WHERE id = ?1"; break;
+    default: return false;
+    }
+    DbStatementC oQuery(*this, pszSql);
+    oQuery.BindInt(1, static_cast<long long>(ulId));
+    return oQuery.Step();
+}
+
+void DbDatabaseC::RequireObject(const DbObjectC& oRef, short nKind) const
+{
+    if (oRef.GetDatabase() != this || oRef.IsNull() || (nKind != OK_None && oRef.GetKind() != nKind)
+        || !ObjectExists(oRef.GetKind(), oRef.GetId()))
+    {
+        throw DbErrorC(DBE_NotFound, "the object reference designates nothing in this job");
+    }
+}
+
+// ---- Points -------------------------------------------------------------------------
+
+namespace
+{
+void BindPoint(DbStatementC& oStatement, const DbPointS& oPoint, double dCreated, double dModified)
+{
+    oStatement.BindText(1, oPoint.m_strId.ToUtf8()).BindCoordinate(2, oPoint.m_dEast);
+    oStatement.BindCoordinate(3, oPoint.m_dNorth).BindCoordinate(4, oPoint.m_dHeight);
+    oStatement.BindInt(5, oPoint.m_nDimension).BindInt(6, oPoint.m_nCoordSystemKind);
+    oStatement.BindInt(7, oPoint.m_nDatumKind).BindInt(8, oPoint.m_nHeightKind);
+    oStatement.BindInt(9, static_cast<long long>(oPoint.m_ulFlags)).BindInt(10, oPoint.m_nPointClass);
+    oStatement.BindReal(11, dCreated).BindReal(12, dModified);
+    oStatement.BindText(13, oPoint.m_strCode.ToUtf8()).BindText(14, oPoint.m_strAnnotation.ToUtf8());
+}
+
+const char* const s_pszPointColumns =
+    "id, name, east, north, height, dimension, coord_kind, datum_kind, height_kind, flags, point_class, created, "
+    "modified, code, annotation";
+} // namespace
+
+DbObjectC DbDatabaseC::StorePoint(const DbPointS& oPoint)
+{
+    DbOperationC oOperation(*this, "StorePoint");
+    const double dCreated = TimeOrNow(oPoint.m_dCreated);
+    DbStatementC oInsert(*this, "INSERT INTO points(name, east, north, height, dimension, coord_kind, datum_kind, "
+                                "height_kind, flags, point_class, created, modified, code, annotation) "
+                                "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14)");
+    BindPoint(oInsert, oPoint, dCreated, oPoint.m_dModified != 0.0 ? oPoint.m_dModified : dCreated);
+    oInsert.Run();
+    const DbObjectC oRef(this, OK_Point, static_cast<unsigned long>(sqlite3_last_insert_rowid(m_poSql)));
+    oOperation.Done();
+    return oRef;
+}
+
+void DbDatabaseC::UpdatePoint(const DbObjectC& oRef, const DbPointS& oPoint)
+{
+    DbOperationC oOperation(*this, "UpdatePoint");
+    RequireObject(oRef, OK_Point);
+    DbStatementC oUpdate(*this, "UPDATE points SET name = ?1, east = ?2, north = ?3, height = ?4, dimension = ?5, "
+                                "coord_kind = ?6, datum_kind = ?7, height_kind = ?8, flags = ?9, point_class = ?10, "
+                                "created = ?11, modified = ?12, code = ?13, annotation = ?14 WHERE id = ?15");
+    BindPoint(oUpdate, oPoint, TimeOrNow(oPoint.m_dCreated), DbStorageC::Now());
+    oUpdate.BindInt(15, static_cast<long long>(oRef.GetId())).Run();
+    oOperation.Done();
+}
+
+bool DbDatabaseC::LoadPoint(const DbObjectC& oRef, DbPointS& oPoint) const
+{
+    DbOperationC::BeginRead(*this, "LoadPoint");
+    if (oRef.GetDatabase() != this || oRef.GetKind() != OK_Point)
+    {
+        return false;
+    }
+    DbStatementC oQuery(*this, "SELECT id, name, east, north, height, dimension, coord_kind, datum_kind, height_kind, "
+                               "flags, point_class, created, modified, code, annotation FROM points WHERE id = ?1");
+    oQuery.BindInt(1, static_cast<long long>(oRef.GetId()));
+    if (!oQuery.Step())
+    {
+        return false;
+    }
+    oPoint.m_ulUniqueId = static_cast<unsigned long>(oQuery.Int(0));
+    oPoint.m_strId = StringC::FromUtf8(oQuery.Text(1));
+    oPoint.m_dEast = oQuery.Coordinate(2);
+    oPoint.m_dNorth = oQuery.Coordinate(3);
+    oPoint.m_dHeight = oQuery.Coordinate(4);
+    oPoint.m_nDimension = static_cast<short>(oQuery.Int(5));
+    oPoint.m_nCoordSystemKind = static_cast<short>(oQuery.Int(6));
+    oPoint.m_nDatumKind = static_cast<short>(oQuery.Int(7));
+    oPoint.m_nHeightKind = static_cast<short>(oQuery.Int(8));
+    oPoint.m_ulFlags = static_cast<unsigned long>(oQuery.Int(9));
+    oPoint.m_nPointClass = static_cast<short>(oQuery.Int(10));
+    oPoint.m_dCreated = oQuery.Real(11);
+    oPoint.m_dModified = oQuery.Real(12);
+    oPoint.m_strCode = StringC::FromUtf8(oQuery.Text(13));
+    oPoint.m_strAnnotation = StringC::FromUtf8(oQuery.Text(14));
+    return true;
+}
+
+void DbDatabaseC::SetPointFlags(const DbObjectC& oRef, unsigned long ulFlags)
+{
+    DbOperationC oOperation(*this, "SetPointFlags");
+    RequireObject(oRef, OK_Point);
+    DbStatementC oUpdate(*this, "UPDATE points SET flags = ?1, modified = ?2 WHERE id = ?3");
+    oUpdate.BindInt(1, static_cast<long long>(ulFlags)).BindReal(2, DbStorageC::Now());
+    oUpdate.BindInt(3, static_cast<long long>(oRef.GetId())).Run();
+    oOperation.Done();
+}
+
+void DbDatabaseC::DeletePoint(const DbObjectC& oRef)
+{
+    DbOperationC oOperation(*this, "DeletePoint");
+    RequireObject(oRef, OK_Point);
+    DbStatementC oDelete(*this, "DELETE FROM points WHERE id = ?1");
+    oDelete.BindInt(1, static_cast<long long>(oRef.GetId())).Run();
+    oOperation.Done();
+}
+
+DbObjectC DbDatabaseC::FindPointByUniqueId(unsigned long ulUniqueId) const
+{
+    DbOperationC::BeginRead(*this, "FindPoint");
+    return ObjectExists(OK_Point, ulUniqueId) ? DbObjectC(const_cast<DbDatabaseC*>(this), OK_Point, ulUniqueId)
+                                              : DbObjectC();
+}
+
+DbObjectC DbDatabaseC::FindPoint(const StringC& strId) const
+{
+    DbPointFilterS oFilter;
+    oFilter.m_strId = strId;
+    oFilter.m_eSort = DbPointFilterS::SORT_NewestFirst;
+    oFilter.m_ulMaxCount = 1;
+    const std::vector<DbObjectC> vecFound = FindPoints(oFilter);
+    return vecFound.empty() ? DbObjectC() : vecFound.front();
+}
+
+std::vector<DbObjectC> DbDatabaseC::FindPoints(const DbPointFilterS& oFilter) const
+{
+    DbOperationC::BeginRead(*this, "FindPoints");
+    // The query is composed of fixed fragments only; every criterion is a bound value.
+    std::string strSql = "SELECT id FROM points WHERE 1";
+    const std::wstring& strId = oFilter.m_strId.Std();
+    const bool bPrefix = !strId.empty() && strId.back() == L'*';
+    const std::string strIdValue = StringC(bPrefix ? strId.substr(0, strId.size() - 1) : strId).ToUtf8();
+    if (bPrefix)
+    {
+        strSql += " AND substr(name, 1, length(?1)) = ?1";
+    }
+    else if (!strId.empty())
+    {
+        strSql += " AND name = ?1";
+    }
+    if (oFilter.m_nPointClass >= 0)
+    {
+        strSql += " AND point_class = ?2";
+    }
+    if (oFilter.m_dFrom != 0.0)
+    {
+        strSql += " AND created >= ?3";
+    }
+    if (oFilter.m_dTo != 0.0)
+    {
+        strSql += " AND created <= ?4";
+    }
+    if (!oFilter.m_bIncludeRemoved)
+    {
+        strSql += " AND (flags & 1) = 0";
+    }
+    switch (oFilter.m_eSort)
+    {
+    case DbPointFilterS::SORT_NewestFirst: strSql += " ORDER BY created DESC, id DESC"; break;
+    case DbPointFilterS::SORT_Nearest:
+        strSql += " AND east IS NOT NULL AND north IS NOT NULL"
+                  " ORDER BY (east - ?5) * (east - ?5) + (north - ?6) * (north - ?6), id";
+        break;
+    default: strSql += " ORDER BY id"; break;
+    }
+    strSql += " LIMIT ?7";
+    DbStatementC oQuery(m_poSql, strSql);
+    if (!strId.empty())
+    {
+        oQuery.BindText(1, strIdValue);
+    }
+    oQuery.BindInt(2, oFilter.m_nPointClass).BindReal(3, oFilter.m_dFrom).BindReal(4, oFilter.m_dTo);
+    oQuery.BindReal(5, oFilter.m_dEast).BindReal(6, oFilter.m_dNorth);
+    oQuery.BindInt(7, oFilter.m_ulMaxCount ? static_cast<long long>(oFilter.m_ulMaxCount) : -1);
+    std::vector<DbObjectC> vecFound;
+    while (oQuery.Step())
+    {
+        vecFound.emplace_back(const_cast<DbDatabaseC*>(this), OK_Point, static_cast<unsigned long>(oQuery.Int(0)));
+    }
+    return vecFound;
+}
+
+unsigned long DbDatabaseC::GetPointCount() const
+{
+    DbOperationC::BeginRead(*this, "GetPointCount");
+    DbStatementC oQuery(*this, "SELECT count(*) FROM points");
+    return oQuery.Step() ? static_cast<unsigned long>(oQuery.Int(0)) : 0;
+}
+
+// ---- Features -----------------------------------------------------------------------
+
+DbObjectC DbDatabaseC::InsertFeature(DbFeatureC& oFeature)
+{
+    DbOperationC oOperation(*this, "InsertFeature");
+    DbStatementC oInsert(*this, "INSERT INTO features(name, type, geometry_kind, date) VALUES(?1, ?2, ?3, ?4)");
+    oInsert.BindText(1, oFeature.m_strName.ToUtf8()).BindInt(2, oFeature.m_lType);
+    oInsert.BindInt(3, oFeature.m_nGeometryKind).BindReal(4, TimeOrNow(oFeature.m_dDate)).Run();
+    const DbObjectC oRef(this, OK_Feature, static_cast<unsigned long>(sqlite3_last_insert_rowid(m_poSql)));
+    UpdateFeature(oRef, oFeature);
+    const DbGenericResultC& oSource = oFeature.m_oRecord;
+    const std::string strTable = oSource.IsNull() ? std::string("Feature") : oSource.GetTableName();
+    const unsigned long ulRecord =
+        InsertRecord(OK_Feature, oRef.GetId(), strTable.c_str(), oSource.IsNull() ? "" : oSource.GetCode().c_str(),
+                     oSource.IsNull() ? 0.0 : oSource.GetTimeStamp());
+    if (!oSource.IsNull())
+    {
+        InsertFields(ulRecord, oSource);
+    }
+    oOperation.Done();
+    oFeature.m_oRecord = DbGenericResultC(this, ulRecord);
+    return oRef;
+}
+
+void DbDatabaseC::UpdateFeature(const DbObjectC& oRef, const DbFeatureC& oFeature)
+{
+    DbOperationC oOperation(*this, "UpdateFeature");
+    RequireObject(oRef, OK_Feature);
+    const long long llId = static_cast<long long>(oRef.GetId());
+    DbStatementC oUpdate(*this, "UPDATE features SET name = ?1, type = ?2, geometry_kind = ?3, date = ?4 WHERE id = ?5");
+    oUpdate.BindText(1, oFeature.m_strName.ToUtf8()).BindInt(2, oFeature.m_lType).BindInt(3, oFeature.m_nGeometryKind);
+    oUpdate.BindReal(4, TimeOrNow(oFeature.m_dDate)).BindInt(5, llId).Run();
+    DbStatementC oClear(*this, "DELETE FROM vertices WHERE feature_id = ?1");
+    oClear.BindInt(1, llId).Run();
+    long long llSeq = 0;
+    for (const DbVertexS& oVertex : oFeature.m_vecVertices)
+    {
+        DbStatementC oVertexInsert(*this, "INSERT INTO vertices VALUES(?1, ?2, ?3, ?4, ?5)");
+        oVertexInsert.BindInt(1, llId).BindInt(2, llSeq++).BindCoordinate(3, oVertex.m_dEast);
+        oVertexInsert.BindCoordinate(4, oVertex.m_dNorth).BindCoordinate(5, oVertex.m_dHeight).Run();
+    }
+    oOperation.Done();
+}
+
+bool DbDatabaseC::LoadFeature(const DbObjectC& oRef, DbFeatureC& oFeature) const
+{
+    DbOperationC::BeginRead(*this, "LoadFeature");
+    if (oRef.GetDatabase() != this || oRef.GetKind() != OK_Feature)
+    {
+        return false;
+    }
+    const long long llId = static_cast<long long>(oRef.GetId());
+    DbStatementC oQuery(*this, "SELECT name, type, geometry_kind, date FROM features WHERE id = ?1");
+    oQuery.BindInt(1, llId);
+    if (!oQuery.Step())
+    {
+        return false;
+    }
+    oFeature.m_strName = StringC::FromUtf8(oQuery.Text(0));
+    oFeature.m_lType = static_cast<long>(oQuery.Int(1));
+    oFeature.m_nGeometryKind = static_cast<short>(oQuery.Int(2));
+    oFeature.m_dDate = oQuery.Real(3);
+    oFeature.m_vecVertices.clear();
+    DbStatementC oVertices(*this, "SELECT east, north, height FROM vertices WHERE feature_id = ?1 ORDER BY seq");
+    oVertices.BindInt(1, llId);
+    while (oVertices.Step())
+    {
+        oFeature.m_vecVertices.push_back({oVertices.Coordinate(0), oVertices.Coordinate(1), oVertices.Coordinate(2)});
+    }
+    DbStatementC oRecord(*this, "SELECT id FROM records WHERE owner_kind = 2 AND owner_id = ?1 ORDER BY id LIMIT 1");
+    oRecord.BindInt(1, llId);
+    oFeature.m_oRecord = oRecord.Step() ? DbGenericResultC(const_cast<DbDatabaseC*>(this),
+                                                           static_cast<unsigned long>(oRecord.Int(0)))
+                                        : DbGenericResultC();
+    return true;
+}
+
+void DbDatabaseC::DeleteFeature(const DbObjectC& oRef)
+{
+    DbOperationC oOperation(*this, "DeleteFeature");
+    RequireObject(oRef, OK_Feature);
+    DbStatementC oDelete(*this, "DELETE FROM features WHERE id = ?1");
+    oDelete.BindInt(1, static_cast<long long>(oRef.GetId())).Run();
+    oOperation.Done();
+}
+
+std::vector<DbObjectC> DbDatabaseC::FindFeatures(long lType) const
+{
+    DbOperationC::BeginRead(*this, "FindFeatures");
+    DbStatementC oQuery(*this, "SELECT id FROM features WHERE ?1 < 0 OR type = ?1 ORDER BY id");
+    oQuery.BindInt(1, lType);
+    std::vector<DbObjectC> vecFound;
+    while (oQuery.Step())
+    {
+        vecFound.emplace_back(const_cast<DbDatabaseC*>(this), OK_Feature, static_cast<unsigned long>(oQuery.Int(0)));
+    }
+    return vecFound;
+}
+
+DbObjectC DbDatabaseC::FindFeature(const StringC& strName, long lType) const
+{
+    DbOperationC::BeginRead(*this, "FindFeature");
+    DbStatementC oQuery(*this, "SELECT id FROM features WHERE name = ?1 AND (?2 < 0 OR type = ?2) ORDER BY id LIMIT 1");
+    oQuery.BindText(1, strName.ToUtf8()).BindInt(2, lType);
+    return oQuery.Step() ? DbObjectC(const_cast<DbDatabaseC*>(this), OK_Feature,
+                                     static_cast<unsigned long>(oQuery.Int(0)))
+                         : DbObjectC();
+}
+
+// ---- Application objects ------------------------------------------------------------
+
+DbObjectC DbDatabaseC::CreateApplication(const DbApplicationC& oApplication)
+{
+    DbOperationC oOperation(*this, "CreateApplication");
+    const double dCreated = TimeOrNow(oApplication.GetCreationTime());
+    DbStatementC oInsert(*this, "INSERT INTO applications(name, version, type, created, modified) "
+                                "VALUES(?1, ?2, ?3, ?4, ?5)");
+    oInsert.BindText(1, oApplication.GetName().ToUtf8()).BindInt(2, oApplication.GetVersion());
+    oInsert.BindInt(3, oApplication.GetType()).BindReal(4, dCreated);
+    oInsert.BindReal(5, oApplication.GetModificationTime() != 0.0 ? oApplication.GetModificationTime() : dCreated).Run();
+    const DbObjectC oRef(this, OK_Application, static_cast<unsigned long>(sqlite3_last_insert_rowid(m_poSql)));
+    oOperation.Done();
+    return oRef;
+}
+
+bool DbDatabaseC::LoadApplication(const DbObjectC& oRef, DbApplicationC& oApplication) const
+{
+    DbOperationC::BeginRead(*this, "LoadApplication");
+    if (oRef.GetDatabase() != this || oRef.GetKind() != OK_Application)
+    {
+        return false;
+    }
+    DbStatementC oQuery(*this, "SELECT name, version, type, created, modified FROM applications WHERE id = ?1");
+    oQuery.BindInt(1, static_cast<long long>(oRef.GetId()));
+    if (!oQuery.Step())
+    {
+        return false;
+    }
+    oApplication.SetName(StringC::FromUtf8(oQuery.Text(0)));
+    oApplication.SetVersion(static_cast<long>(oQuery.Int(1)));
+    oApplication.SetType(static_cast<long>(oQuery.Int(2)));
+    oApplication.SetCreationTime(oQuery.Real(3));
+    oApplication.SetModificationTime(oQuery.Real(4));
+    return true;
+}
+
+void DbDatabaseC::SetApplicationModified(const DbObjectC& oRef, double dTime)
+{
+    DbOperationC oOperation(*this, "SetApplicationModified");
+    RequireObject(oRef, OK_Application);
+    DbStatementC oUpdate(*this, "UPDATE applications SET modified = ?1 WHERE id = ?2");
+    oUpdate.BindReal(1, TimeOrNow(dTime)).BindInt(2, static_cast<long long>(oRef.GetId())).Run();
+    oOperation.Done();
+}
+
+std::vector<DbObjectC> DbDatabaseC::FindApplications(long lType) const
+{
+    DbOperationC::BeginRead(*this, "FindApplications");
+    DbStatementC oQuery(*this, "SELECT id FROM applications WHERE type = ?1 ORDER BY id");
+    oQuery.BindInt(1, lType);
+    std::vector<DbObjectC> vecFound;
+    while (oQuery.Step())
+    {
+        vecFound.emplace_back(const_cast<DbDatabaseC*>(this), OK_Application,
+                              static_cast<unsigned long>(oQuery.Int(0)));
+    }
+    return vecFound;
+}
+
+// ---- Generic records ----------------------------------------------------------------
+
+unsigned long DbDatabaseC::InsertRecord(short nOwnerKind, unsigned long ulOwnerId, const char* pszTable,
+                                        const char* pszCode, double dTimeStamp)
+{
+    DbStatementC oInsert(*this, "INSERT INTO records(owner_kind, owner_id, table_name, code, time_stamp) "
+                                "VALUES(?1, ?2, ?3, ?4, ?5)");
+    oInsert.BindInt(1, nOwnerKind).BindInt(2, static_cast<long long>(ulOwnerId));
+    oInsert.BindText(3, pszTable ? pszTable : "").BindText(4, pszCode ? pszCode : "");
+    oInsert.BindReal(5, TimeOrNow(dTimeStamp)).Run();
+    return static_cast<unsigned long>(sqlite3_last_insert_rowid(m_poSql));
+}
+
+DbGenericResultC DbDatabaseC::CreateRecord(const DbObjectC& oOwner, const char* pszTable, const char* pszCode,
+                                           double dTimeStamp)
+{
+    DbOperationC oOperation(*this, "CreateRecord");
+    if (!oOwner.IsNull())
+    {
+        RequireObject(oOwner, OK_None);
+    }
+    const unsigned long ulId = InsertRecord(oOwner.IsNull() ? static_cast<short>(OK_None) : oOwner.GetKind(), oOwner.GetId(), pszTable,
+                                            pszCode, dTimeStamp);
+    oOperation.Done();
+    return DbGenericResultC(this, ulId);
+}
+
+DbGenericResultC DbDatabaseC::FindRecord(const DbObjectC& oOwner, const char* pszTable) const
+{
+    DbOperationC::BeginRead(*this, "FindRecord");
+    DbStatementC oQuery(*this, "SELECT id FROM records WHERE owner_kind = ?1 AND owner_id = ?2 AND table_name = ?3 "
+                               "ORDER BY id LIMIT 1");
+    oQuery.BindInt(1, oOwner.GetKind()).BindInt(2, static_cast<long long>(oOwner.GetId()));
+    oQuery.BindText(3, pszTable ? pszTable : "");
+    return oQuery.Step() ? DbGenericResultC(const_cast<DbDatabaseC*>(this), static_cast<unsigned long>(oQuery.Int(0)))
+                         : DbGenericResultC();
+}
+
+DbGenericResultC DbDatabaseC::GetRecord(unsigned long ulId) const
+{
+    DbOperationC::BeginRead(*this, "GetRecord");
+    return ObjectExists(OK_Record, ulId) ? DbGenericResultC(const_cast<DbDatabaseC*>(this), ulId) : DbGenericResultC();
+}
+
+std::vector<DbGenericResultC> DbDatabaseC::ListRecords(const DbObjectC& oOwner, const char* pszFromCode) const
+{
+    DbOperationC::BeginRead(*this, "ListRecords");
+    DbStatementC oQuery(*this, "SELECT id FROM records WHERE owner_kind = ?1 AND owner_id = ?2 AND code >= ?3 "
+                               "ORDER BY code, id");
+    oQuery.BindInt(1, oOwner.GetKind()).BindInt(2, static_cast<long long>(oOwner.GetId()));
+    oQuery.BindText(3, pszFromCode ? pszFromCode : "");
+    std::vector<DbGenericResultC> vecFound;
+    while (oQuery.Step())
+    {
+        vecFound.push_back(DbGenericResultC(const_cast<DbDatabaseC*>(this), static_cast<unsigned long>(oQuery.Int(0))));
+    }
+    return vecFound;
+}
+
+std::vector<DbGenericResultC> DbDatabaseC::ListRecords(const DbObjectC& oOwner, const char* pszTable,
+                                                       const char* pszFromCode) const
+{
+    DbOperationC::BeginRead(*this, "ListRecords");
+    DbStatementC oQuery(*this, "SELECT id FROM records WHERE owner_kind = ?1 AND owner_id = ?2 AND table_name = ?3 "
+                               "AND code >= ?4 ORDER BY code, id");
+    oQuery.BindInt(1, oOwner.GetKind()).BindInt(2, static_cast<long long>(oOwner.GetId()));
+    oQuery.BindText(3, pszTable ? pszTable : "").BindText(4, pszFromCode ? pszFromCode : "");
+    std::vector<DbGenericResultC> vecFound;
+    while (oQuery.Step())
+    {
+        vecFound.push_back(DbGenericResultC(const_cast<DbDatabaseC*>(this), static_cast<unsigned long>(oQuery.Int(0))));
+    }
+    return vecFound;
+}
+
+namespace
+{
+void BindValue(DbStatementC& oStatement, int nIndex, const DbVariantC& oValue)
+{
+    switch (oValue.GetKind())
+    {
+    case VT_Empty: oStatement.BindNull(nIndex); break;
+    case VT_Double: oStatement.BindReal(nIndex, oValue.GetDouble()); break;
+    case VT_WText: oStatement.BindText(nIndex, StringC(oValue.GetWText()).ToUtf8()); break;
+    case VT_Text:
+    {
+        long lLength = 0;
+        const char* pszText = oValue.GetText(&lLength);
+        oStatement.BindText(nIndex, std::string(pszText, static_cast<size_t>(lLength)));
+        break;
+    }
+    default: oStatement.BindInt(nIndex, oValue.GetLongLong()); break;
+    }
+}
+
+DbVariantC ReadValue(const DbStatementC& oStatement, short nKind, short nUnit, int nColumn)
+{
+    DbVariantC oValue;
+    switch (nKind)
+    {
+    case VT_Empty: break;
+    case VT_Double:
+        // NaN has no SQL form and comes back as NULL.
+        oValue.SetDouble(oStatement.IsNull(nColumn) ? std::numeric_limits<double>::quiet_NaN()
+                                                    : oStatement.Real(nColumn),
+                         nUnit);
+        break;
+    case VT_WText: oValue.SetWText(StringC::FromUtf8(oStatement.Text(nColumn)).GetWStr()); break;
+    case VT_Text:
+    {
+        const std::string strText = oStatement.Text(nColumn);
+        oValue.SetText(strText.data(), static_cast<long>(strText.size()));
+        break;
+    }
+    default: oValue.SetInteger(nKind, oStatement.Int(nColumn)); break;
+    }
+    return oValue;
+}
+} // namespace
+
+bool DbDatabaseC::ReadField(unsigned long ulRecord, const char* pszKey, DbVariantC& oValue) const
+{
+    DbOperationC::BeginRead(*this, "GetField");
+    DbStatementC oQuery(*this, "SELECT kind, unit, value FROM fields WHERE record_id = ?1 AND key = ?2");
+    oQuery.BindInt(1, static_cast<long long>(ulRecord)).BindText(2, pszKey);
+    if (!oQuery.Step())
+    {
+        return false;
+    }
+    oValue = ReadValue(oQuery, static_cast<short>(oQuery.Int(0)), static_cast<short>(oQuery.Int(1)), 2);
+    return true;
+}
+
+void DbDatabaseC::WriteField(unsigned long ulRecord, const char* pszKey, const DbVariantC& oValue)
+{
+    DbOperationC oOperation(*this, "SetField");
+    if (!ObjectExists(OK_Record, ulRecord))
+    {
+        throw DbErrorC(DBE_NotFound, "field written into a record that is not in the job");
+    }
+    DbStatementC oWrite(*this, "INSERT OR REPLACE INTO fields(record_id, key, kind, unit, value) "
+                               "VALUES(?1, ?2, ?3, ?4, ?5)");
+    oWrite.BindInt(1, static_cast<long long>(ulRecord)).BindText(2, pszKey).BindInt(3, oValue.GetKind());
+    oWrite.BindInt(4, oValue.GetKind() == VT_Double ? oValue.GetUnit() : 0);
+    BindValue(oWrite, 5, oValue);
+    oWrite.Run();
+    oOperation.Done();
+}
+
+bool DbDatabaseC::DeleteField(unsigned long ulRecord, const char* pszKey)
+{
+    DbOperationC oOperation(*this, "RemoveField");
+    DbStatementC oDelete(*this, "DELETE FROM fields WHERE record_id = ?1 AND key = ?2");
+    oDelete.BindInt(1, static_cast<long long>(ulRecord)).BindText(2, pszKey).Run();
+    const bool bRemoved = sqlite3_changes(m_poSql) > 0;
+    oOperation.Done();
+    return bRemoved;
+}
+
+std::vector<std::string> DbDatabaseC::ReadFieldKeys(unsigned long ulRecord) const
+{
+    DbOperationC::BeginRead(*this, "GetFieldKeys");
+    DbStatementC oQuery(*this, "SELECT key FROM fields WHERE record_id = ?1 ORDER BY key");
+    oQuery.BindInt(1, static_cast<long long>(ulRecord));
+    std::vector<std::string> vecKeys;
+    while (oQuery.Step())
+    {
+        vecKeys.push_back(oQuery.Text(0));
+    }
+    return vecKeys;
+}
+
+void DbDatabaseC::InsertFields(unsigned long ulRecord, const DbGenericResultC& oSource)
+{
+    DbVariantC oValue;
+    for (const std::string& strKey : oSource.GetFieldKeys())
+    {
+        oSource.GetField(strKey.c_str(), oValue);
+        WriteField(ulRecord, strKey.c_str(), oValue);
+    }
+}
+
+void DbDatabaseC::ReplaceFields(unsigned long ulRecord, const DbGenericResultC& oSource)
+{
+    DbOperationC oOperation(*this, "CopyFields");
+    // Read the source first: it may be this very record.
+    DbGenericResultC oCopy = DbGenericResultC::Create(nullptr);
+    DbVariantC oValue;
+    for (const std::string& strKey : oSource.GetFieldKeys())
+    {
+        oSource.GetField(strKey.c_str(), oValue);
+        oCopy.SetField(strKey.c_str(), oValue);
+    }
+    DbStatementC oClear(*this, "DELETE FROM fields WHERE record_id = ?1");
+    oClear.BindInt(1, static_cast<long long>(ulRecord)).Run();
+    InsertFields(ulRecord, oCopy);
+    oOperation.Done();
+}
+
+std::string DbDatabaseC::ReadRecordText(unsigned long ulRecord, int nColumn) const
+{
+    DbOperationC::BeginRead(*this, "GetRecord");
+    DbStatementC oQuery(*this, "SELECT table_name, code FROM records WHERE id = ?1");
+    oQuery.BindInt(1, static_cast<long long>(ulRecord));
+    if (!oQuery.Step())
+    {
+        throw DbErrorC(DBE_NotFound, "record not in the job");
+    }
+    return oQuery.Text(nColumn);
+}
+
+double DbDatabaseC::ReadRecordTime(unsigned long ulRecord) const
+{
+    DbOperationC::BeginRead(*this, "GetRecord");
+    DbStatementC oQuery(*this, "SELECT time_stamp FROM records WHERE id = ?1");
+    oQuery.BindInt(1, static_cast<long long>(ulRecord));
+    if (!oQuery.Step())
+    {
+        throw DbErrorC(DBE_NotFound, "record not in the job");
+    }
+    return oQuery.Real(0);
+}
+
+DbObjectC DbDatabaseC::ReadRecordOwner(unsigned long ulRecord) const
+{
+    DbOperationC::BeginRead(*this, "GetRecord");
+    DbStatementC oQuery(*this, "SELECT owner_kind, owner_id FROM records WHERE id = ?1");
+    oQuery.BindInt(1, static_cast<long long>(ulRecord));
+    if (!oQuery.Step())
+    {
+        throw DbErrorC(DBE_NotFound, "record not in the job");
+    }
+    return DbObjectC(const_cast<DbDatabaseC*>(this), static_cast<short>(oQuery.Int(0)),
+                     static_cast<unsigned long>(oQuery.Int(1)));
+}
+
+void DbDatabaseC::WriteRecordCode(unsigned long ulRecord, const char* pszCode)
+{
+    DbOperationC oOperation(*this, "SetCode");
+    RequireObject(DbObjectC(this, OK_Record, ulRecord), OK_Record);
+    DbStatementC oUpdate(*this, "UPDATE records SET code = ?1 WHERE id = ?2");
+    oUpdate.BindText(1, pszCode).BindInt(2, static_cast<long long>(ulRecord)).Run();
+    oOperation.Done();
+}
+
+void DbDatabaseC::WriteRecordTime(unsigned long ulRecord, double dTime)
+{
+    DbOperationC oOperation(*this, "SetTimeStamp");
+    RequireObject(DbObjectC(this, OK_Record, ulRecord), OK_Record);
+    DbStatementC oUpdate(*this, "UPDATE records SET time_stamp = ?1 WHERE id = ?2");
+    oUpdate.BindReal(1, dTime).BindInt(2, static_cast<long long>(ulRecord)).Run();
+    oOperation.Done();
+}
+
+void DbDatabaseC::RemoveRecord(unsigned long ulRecord)
+{
+    DbOperationC oOperation(*this, "DeleteRecord");
+    RequireObject(DbObjectC(this, OK_Record, ulRecord), OK_Record);
+    DbStatementC oDelete(*this, "DELETE FROM records WHERE id = ?1");
+    oDelete.BindInt(1, static_cast<long long>(ulRecord)).Run();
+    oOperation.Done();
+}
+
+// ---- Job header ---------------------------------------------------------------------
+
+std::string DbDatabaseC::ReadHeaderText(const char* pszSql) const
+{
+    DbOperationC::BeginRead(*this, "GetJob");
+    DbStatementC oQuery(*this, pszSql);
+    return oQuery.Step() ? oQuery.Text(0) : std::string();
+}
+
+double DbDatabaseC::ReadHeaderNumber(const char* pszSql) const
+{
+    DbOperationC::BeginRead(*this, "GetJob");
+    DbStatementC oQuery(*this, pszSql);
+    return oQuery.Step() ? oQuery.Real(0) : 0.0;
+}
+
+void DbDatabaseC::WriteHeader(const char* pszSql, const std::string* pstrText, long long llValue)
+{
+    DbOperationC oOperation(*this, "SetJob");
+    DbStatementC oUpdate(*this, pszSql);
+    if (pstrText)
+    {
+        oUpdate.BindText(1, *pstrText);
+    }
+    else
+    {
+        oUpdate.BindInt(1, llValue);
+    }
+    oUpdate.BindReal(2, DbStorageC::Now()).Run();
+    oOperation.Done();
+}
+
+// Outside any transaction of the caller: the file has its new name already.
+void DbDatabaseC::RenameHeader(const StringC& strName)
+{
+    DbStatementC oUpdate(m_poSql, "UPDATE job_header SET name = ?1, modified = ?2 WHERE id = 1");
+    oUpdate.BindText(1, strName.ToUtf8()).BindReal(2, DbStorageC::Now()).Run();
+    m_oJobInfo.SetName(strName);
+}
+
+// ---- Job attachments ----------------------------------------------------------------
+
+DbJobAttachmentC DbDatabaseC::CreateAttachment(const StringC& strName)
+{
+    DbOperationC oOperation(*this, "CreateAttachment");
+    if (strName.IsEmpty())
+    {
+        throw DbErrorC(DBE_InvalidArgument, "attachment without name");
+    }
+    DbStatementC oInsert(*this, "INSERT INTO attachments(name, created) VALUES(?1, ?2)");
+    oInsert.BindText(1, strName.ToUtf8()).BindReal(2, DbStorageC::Now()).Run();
+    const DbObjectC oRef(this, OK_Attachment, static_cast<unsigned long>(sqlite3_last_insert_rowid(m_poSql)));
+    const unsigned long ulRecord = InsertRecord(OK_Attachment, oRef.GetId(), s_pszAttachmentTable, "", 0.0);
+    oOperation.Done();
+    return DbJobAttachmentC(oRef, strName, DbGenericResultC(this, ulRecord));
+}
+
+DbJobAttachmentC DbDatabaseC::FindAttachment(const StringC& strName) const
+{
+    DbOperationC::BeginRead(*this, "FindAttachment");
+    DbStatementC oQuery(*this, "SELECT a.id, r.id FROM attachments a JOIN records r ON r.owner_kind = 5 "
+                               "AND r.owner_id = a.id WHERE a.name = ?1 ORDER BY r.id LIMIT 1");
+    oQuery.BindText(1, strName.ToUtf8());
+    if (!oQuery.Step())
+    {
+        return DbJobAttachmentC();
+    }
+    DbDatabaseC* poThis = const_cast<DbDatabaseC*>(this);
+    return DbJobAttachmentC(DbObjectC(poThis, OK_Attachment, static_cast<unsigned long>(oQuery.Int(0))), strName,
+                            DbGenericResultC(poThis, static_cast<unsigned long>(oQuery.Int(1))));
+}
+
+bool DbDatabaseC::DeleteAttachment(const StringC& strName)
+{
+    DbOperationC oOperation(*this, "DeleteAttachment");
+    DbStatementC oDelete(*this, "DELETE FROM attachments WHERE name = ?1");
+    oDelete.BindText(1, strName.ToUtf8()).Run();
+    const bool bDeleted = sqlite3_changes(m_poSql) > 0;
+    oOperation.Done();
+    return bDeleted;
+}
+
+std::vector<StringC> DbDatabaseC::ListAttachments() const
+{
+    DbOperationC::BeginRead(*this, "ListAttachments");
+    DbStatementC oQuery(*this, "SELECT name FROM attachments ORDER BY name");
+    std::vector<StringC> vecNames;
+    while (oQuery.Step())
+    {
+        vecNames.push_back(StringC::FromUtf8(oQuery.Text(0)));
+    }
+    return vecNames;
+}
+} // namespace ODM

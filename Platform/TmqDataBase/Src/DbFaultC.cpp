@@ -1,0 +1,50 @@
+#include "ODM/DbFaultC.h"
+#include "ODM/DbErrorC.h"
+
+namespace ODM
+{
+namespace
+{
+struct FaultS
+{
+    bool bArmed = false;
+    std::string strOperation;
+    unsigned nRemaining = 0;
+    long lCode = DBE_Injected;
+};
+
+FaultS& GetFault()
+{
+    static FaultS s_oFault;
+    return s_oFault;
+}
+} // namespace
+
+void DbFaultC::FailAt(const char* pszOperation, unsigned nOccurrence, long lCode)
+{
+    FaultS& oFault = GetFault();
+    oFault.bArmed = nOccurrence > 0;
+    oFault.strOperation = pszOperation ? pszOperation : "";
+    oFault.nRemaining = nOccurrence;
+    oFault.lCode = lCode;
+}
+
+void DbFaultC::Clear() { GetFault().bArmed = false; }
+
+bool DbFaultC::IsArmed() { return GetFault().bArmed; }
+
+void DbFaultC::Check(const char* pszOperation)
+{
+    FaultS& oFault = GetFault();
+    if (!oFault.bArmed || (!oFault.strOperation.empty() && oFault.strOperation != pszOperation))
+    {
+        return;
+    }
+    if (--oFault.nRemaining > 0)
+    {
+        return;
+    }
+    oFault.bArmed = false;
+    throw DbErrorC(oFault.lCode, std::string("injected failure in ") + pszOperation);
+}
+} // namespace ODM

@@ -1,0 +1,109 @@
+#include "ODM/DbGenericResultAccessorC.h"
+#include "ODM/DbDatabaseC.h"
+#include "ODM/DbErrorC.h"
+#include "UTL/Report.h"
+
+namespace ODM
+{
+DbGenericResultAccessorC::DbGenericResultAccessorC(DbDatabaseC* poDatabase) : m_poDatabase(poDatabase) {}
+
+unsigned long DbGenericResultAccessorC::GetClassId() const { return 0x4f444d01; }
+
+const char* DbGenericResultAccessorC::GetTableName() const { return ""; }
+
+void DbGenericResultAccessorC::InitDefaults() {}
+
+void DbGenericResultAccessorC::Attach(const DbObjectC& oObject)
+{
+    if (oObject.IsNull())
+    {
+        throw DbErrorC(DBE_InvalidArgument, "record accessor attached to a null reference");
+    }
+    if (oObject.GetKind() != OK_Record)
+    {
+        BindOwned(oObject);
+        return;
+    }
+    const DbGenericResultC oRecord = oObject.GetDatabase()->GetRecord(oObject.GetId());
+    if (oRecord.IsNull())
+    {
+        throw DbErrorC(DBE_NotFound, "record accessor attached to a record that is not in the job");
+    }
+    m_oOwner = DbObjectC();
+    m_oResult = oRecord;
+}
+
+void DbGenericResultAccessorC::AttachRecord(const DbObjectC& oRecord)
+{
+    if (oRecord.IsNull() || oRecord.GetKind() != OK_Record)
+    {
+        throw DbErrorC(DBE_InvalidArgument, "record accessor attached to something that is no record");
+    }
+    BindOwned(oRecord);
+}
+
+void DbGenericResultAccessorC::Attach(const DbGenericResultC& oRecord)
+{
+    m_oOwner = DbObjectC();
+    m_oResult = oRecord;
+}
+
+void DbGenericResultAccessorC::Detach()
+{
+    m_oOwner = DbObjectC();
+    m_oResult = DbGenericResultC();
+}
+
+void DbGenericResultAccessorC::BindOwned(const DbObjectC& oOwner)
+{
+    const char* pszTable = GetTableName();
+    if (pszTable == nullptr || *pszTable == '\0')
+    {
+        throw DbErrorC(DBE_InvalidArgument, "record accessor without table attached to an object");
+    }
+    // A reader must not leave empty records behind: the record is made by the first write.
+    m_oResult = oOwner.GetDatabase()->FindRecord(oOwner, pszTable);
+    m_oOwner = m_oResult.IsNull() ? oOwner : DbObjectC();
+}
+
+bool DbGenericResultAccessorC::GetField(const char* pszKey, DbVariantC& oValue) const
+{
+    return !m_oResult.IsNull() && m_oResult.GetField(pszKey, oValue);
+}
+
+void DbGenericResultAccessorC::SetField(const char* pszKey, const DbVariantC& oValue)
+{
+    DbGenericResultC* poResult = GetResult();
+    if (poResult == nullptr)
+    {
+        throw DbErrorC(DBE_Unbound, std::string("field \"") + (pszKey ? pszKey : "") + "\" written while unbound");
+    }
+    poResult->SetField(pszKey, oValue);
+}
+
+DbGenericResultC* DbGenericResultAccessorC::GetResult()
+{
+    if (!m_oOwner.IsNull())
+    {
+        // Another accessor may have made the record meanwhile.
+        DbDatabaseC* poDatabase = m_oOwner.GetDatabase();
+        m_oResult = poDatabase->FindRecord(m_oOwner, GetTableName());
+        if (m_oResult.IsNull())
+        {
+            m_oResult = poDatabase->CreateRecord(m_oOwner, GetTableName());
+        }
+        m_oOwner = DbObjectC();
+    }
+    return m_oResult.IsNull() ? nullptr : &m_oResult;
+}
+
+const DbGenericResultC* DbGenericResultAccessorC::GetResult() const
+{
+    return m_oResult.IsNull() ? nullptr : &m_oResult;
+}
+
+void DbGenericResultAccessorC::Trace(const char* pszText) const
+{
+    UTL_LOG(UTL::LOG_Debug, "%s", pszText ? pszText : "");
+}
+} // namespace ODM

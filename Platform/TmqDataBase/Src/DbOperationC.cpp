@@ -1,0 +1,45 @@
+#include "DbOperationC.h"
+#include "ODM/DbDatabaseC.h"
+#include "ODM/DbFaultC.h"
+#include "UTL/Report.h"
+
+namespace ODM
+{
+DbOperationC::DbOperationC(DbDatabaseC& oDatabase, const char* pszOperation) : m_oDatabase(oDatabase)
+{
+    DbFaultC::Check(pszOperation);
+    oDatabase.RequireWritable();
+    oDatabase.JoinTransactions();
+    oDatabase.ExecCached("SAVEPOINT op");
+}
+
+DbOperationC::~DbOperationC()
+{
+    if (m_bDone)
+    {
+        return;
+    }
+    try
+    {
+        m_oDatabase.ExecCached("ROLLBACK TO op");
+        m_oDatabase.ExecCached("RELEASE op");
+    }
+    catch (const std::exception& e)
+    {
+        UTL_LOG(UTL::LOG_Error, "rollback of a failed operation failed: %s\n", e.what());
+    }
+}
+
+void DbOperationC::Done()
+{
+    m_oDatabase.ExecCached("RELEASE op");
+    m_bDone = true;
+}
+
+void DbOperationC::BeginRead(const DbDatabaseC& oDatabase, const char* pszOperation)
+{
+    DbFaultC::Check(pszOperation);
+    oDatabase.RequireOpen();
+    const_cast<DbDatabaseC&>(oDatabase).JoinTransactions();
+}
+} // namespace ODM

@@ -1,0 +1,27 @@
+#pragma once
+
+namespace ODM
+{
+class DbDatabaseC;
+
+// One atomic write of a database: it joins the active transactions and runs inside a
+// savepoint of its own, which is rolled back unless Done is reached, so that a failure
+// in the middle of an operation leaves nothing of it behind.
+class DbOperationC
+{
+public:
+    DbOperationC(DbDatabaseC& oDatabase, const char* pszOperation);
+    ~DbOperationC();
+    DbOperationC(const DbOperationC&) = delete;
+    DbOperationC& operator=(const DbOperationC&) = delete;
+
+    void Done();
+
+    // The checks of a read: fault check point, open database, active transactions joined.
+    static void BeginRead(const DbDatabaseC& oDatabase, const char* pszOperation);
+
+private:
+    DbDatabaseC& m_oDatabase;
+    bool m_bDone = false;
+};
+} // namespace ODM

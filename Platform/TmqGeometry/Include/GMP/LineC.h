@@ -1,0 +1,44 @@
+#pragma once
+#include "GMP/SegmentC.h"
+
+namespace GMP
+{
+// A straight element from its from point to its to point.
+class LineC : public SegmentC
+{
+public:
+    LineC() = default;
+    LineC(const Point3DC& oFrom, const Point3DC& oTo) { Create(oFrom, oTo); }
+
+    // Fails (and leaves the line empty) when the points are empty or coincide in plan.
+    ResultT Create(const Point3DC& oFrom, const Point3DC& oTo);
+    // From a point in a direction angle over a length greater than 0.
+    ResultT Create(const Point3DC& oFrom, double dDirection, double dLength);
+    ResultT Set(const Point3DC& oFrom, const Point3DC& oTo) { return Create(oFrom, oTo); }
+
+    // The line's direction angle, the same value as GetFromDir.
+    double GetAzimuth() const { return m_dDirection; }
+    double GetDirection() const { return m_dDirection; }
+
+    GeometryTypeE GetGeometryType() const override { return GT_LineSegment; }
+    void SetEmpty() override;
+    LineC* CloneGeometry() const override { return new LineC(*this); }
+    double GetLength() const override { return m_dLength; }
+    double GetFromRadius() const override { return UNDEFINED_DOUBLE; }
+    double GetToRadius() const override { return UNDEFINED_DOUBLE; }
+    Point2DC EvaluatePoint(double dS) const override;
+    double EvaluateDirection(double) const override { return m_dDirection; }
+    double EvaluateCurvature(double) const override { return 0.0; }
+    ResultT Reverse() override;
+    std::vector<double> FindFootDistances(const Point2DC& oPoint, double dSlack = 1e-9) const override;
+
+protected:
+    int GetPieceCount() const override { return 1; }
+    bool HasCarrier() const override { return true; }
+    void TransformDefinition(double dAngle, const Point2DC& oCentre, double dTx, double dTy) override;
+
+private:
+    double m_dDirection = 0.0;
+    double m_dLength = 0.0;
+};
+} // namespace GMP

@@ -1,0 +1,74 @@
+#pragma once
+#include "GMP/CurveC.h"
+
+namespace GMP
+{
+// One element of an alignment. An element is evaluated by arc length s from its start;
+// the generic operations (point along, projection, crossing) work on that evaluation, so an
+// element class gives its position, direction and curvature at s. The end points carry the
+// heights of the element; heights in between are interpolated linearly along it.
+class SegmentC : public CurveC
+{
+public:
+    // Position, direction angle and signed curvature (positive turning left) at arc length
+    // s. Lines and arcs answer for any s (their carrier); other elements within 0..length.
+    virtual Point2DC EvaluatePoint(double dS) const = 0;
+    virtual double EvaluateDirection(double dS) const = 0;
+    virtual double EvaluateCurvature(double dS) const = 0;
+    // Re-derives the element's inner values from its defining values; 0 on success.
+    virtual ResultT Recompute() { return IsEmpty() ? GMP_E_FAIL : GMP_S_OK; }
+
+    Point3DC GetFromPoint() const override { return m_oFrom; }
+    Point3DC GetToPoint() const override { return m_oTo; }
+    Point3DC GetStartPoint() const { return m_oFrom; }
+    Point3DC GetEndPoint() const { return m_oTo; }
+    double GetStartDirection() const { return GetFromDir(); }
+    double GetEndDirection() const { return GetToDir(); }
+    double GetStartRadius() const { return GetFromRadius(); }
+    double GetEndRadius() const { return GetToRadius(); }
+    double GetFromDir() const override { return EvaluateDirection(0.0); }
+    double GetToDir() const override { return EvaluateDirection(GetLength()); }
+    bool IsEmpty() const override { return m_oFrom.IsEmpty() || m_oTo.IsEmpty(); }
+    SegmentC* Clone() const { return static_cast<SegmentC*>(CloneGeometry()); }
+
+    ResultT ComputePointAlongCurve(double dDistance, double dOffset, Point3DC& oPoint,
+                                   ProjectionModeE eProjection = eProjAlongCurve,
+                                   ExtensionModeE eExtension = eExtendNone) const override;
+    ResultT ProjectPoint(const Point3DC& oPoint, Point3DC& oFoot, double& dDistance, double& dOffset,
+                         ProjectionModeE eProjection = eProjAlongCurve,
+                         ExtensionModeE eExtension = eExtendNone) const override;
+    void Move(double dTx, double dTy) override;
+    void Rotate(double dAngle, const Point2DC& oCentre) override;
+
+    // Every foot of the perpendicular from a plan point within 0..length (tolerance dSlack at
+    // the ends), as arc lengths, nearest first.
+    virtual std::vector<double> FindFootDistances(const Point2DC& oPoint, double dSlack = 1e-9) const;
+    // Arc lengths at which the element crosses the unbounded line through oOrigin in
+    // direction dDirection, within 0..length.
+    std::vector<double> FindLineCrossings(const Point2DC& oOrigin, double dDirection) const;
+    // The arc length whose point has the given x (profiles run in increasing x); false when
+    // x lies outside the element.
+    bool FindDistanceAtX(double dX, double& dS) const;
+    // Height at s: linear between the heights of the end points, undefined without them.
+    double InterpolateHeight(double dS) const;
+    // Plan box of the element (including its bulge).
+    void GetBounds(Point2DC& oMin, Point2DC& oMax) const;
+
+protected:
+    // Number of pieces over which the element turns so little that each holds at most one
+    // foot and one crossing: derived from the turning of the element.
+    virtual int GetPieceCount() const;
+    // Where piece i starts; pieces are equally long unless an element says otherwise.
+    virtual double GetPieceStart(int nPiece) const;
+    // Lines and arcs extend along their own carrier; the others along their end tangents.
+    virtual bool HasCarrier() const { return false; }
+    // A point on the element or on the extension allowed; false when s lies beyond it.
+    bool EvaluateExtended(double dS, ExtensionModeE eExtension, Point2DC& oPoint, double& dDirection) const;
+    // Transforms the defining values with the element; the base moves the end points.
+    virtual void TransformDefinition(double dAngle, const Point2DC& oCentre, double dTx, double dTy);
+    void TransformPoint(Point3DC& oPoint, double dAngle, const Point2DC& oCentre, double dTx, double dTy) const;
+
+    Point3DC m_oFrom;
+    Point3DC m_oTo;
+};
+} // namespace GMP

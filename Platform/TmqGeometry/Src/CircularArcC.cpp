@@ -1,0 +1,225 @@
+#include "GMP/CircularArcC.h"
+#include "GeometryMath.h"
+#include <cmath>
+
+namespace GMP
+{
+ResultT CircularArcC::Define(const Point3DC& oFrom, const Point3DC& oTo, const Point2DC& oCentre, double dRadius,
+                             bool bClockwise)
+{
+    const double dFromAngle = std::atan2(oFrom.GetY() - oCentre.GetY(), oFrom.GetX() - oCentre.GetX());
+    const double dToAngle = std::atan2(oTo.GetY() - oCentre.GetY(), oTo.GetX() - oCentre.GetX());
+    const double dSweep = Detail::NormalizeAngle(bClockwise ? dFromAngle - dToAngle : dToAngle - dFromAngle);
+    if (!(dSweep > 0.0) || !(dRadius > 0.0))
+    {
+        return GMP_E_FAIL;
+    }
+    m_oFrom = oFrom;
+    m_oTo = oTo;
+    m_oCentre = oCentre;
+    m_dRadius = dRadius;
+    m_dStartAngle = dFromAngle;
+    m_dLength = dSweep * dRadius;
+    m_bClockwise = bClockwise;
+    return GMP_S_OK;
+}
+
+ResultT CircularArcC::Create(const Point3DC& oFrom, const Point3DC& oTo, double dRadius, bool bClockwise)
+{
+    SetEmpty();
+    if (oFrom.IsEmpty() || oTo.IsEmpty() || IsUndefined(dRadius) || !(dRadius > 0.0))
+    {
+        return GMP_E_INVALIDARG;
+    }
+    const Point2DC oChord = oTo.Get2D() - oFrom.Get2D();
+    const double dChord = oChord.Length();
+    if (!(dChord > 0.0) || dChord > 2.0 * dRadius)
+    {
+        return GMP_E_FAIL;
+    }
+    const double dRise = std::sqrt(std::max(0.0, dRadius * dRadius - 0.25 * dChord * dChord));
+    const double dChordDirection = std::atan2(oChord.GetY(), oChord.GetX());
+    const Point2DC oSide = bClockwise ? Detail::RightNormal(dChordDirection) : Detail::RightNormal(dChordDirection) * -1.0;
+    const Point2DC oCentre = (oFrom.Get2D() + oTo.Get2D()) * 0.5 + oSide * dRise;
+    return Define(oFrom, oTo, oCentre, dRadius, bClockwise);
+}
+
+ResultT CircularArcC::Create(const Point3DC& oFrom, const Point3DC& oTo, const Point3DC& oCentre, bool bClockwise,
+                             double dTolerance)
+{
+    SetEmpty();
+    if (oFrom.IsEmpty() || oTo.IsEmpty() || oCentre.IsEmpty())
+    {
+        return GMP_E_INVALIDARG;
+    }
+    const double dFromRadius = oFrom.GetDistance2D(oCentre);
+    const double dToRadius = oTo.GetDistance2D(oCentre);
+    if (std::fabs(dFromRadius - dToRadius) > dTolerance)
+    {
+        return GMP_E_FAIL;
+    }
+    return Define(oFrom, oTo, oCentre.Get2D(), 0.5 * (dFromRadius + dToRadius), bClockwise);
+}
+
+ResultT CircularArcC::Create(const Point3DC& oFrom, const Point3DC& oMiddle, const Point3DC& oTo)
+{
+    SetEmpty();
+    if (oFrom.IsEmpty() || oMiddle.IsEmpty() || oTo.IsEmpty())
+    {
+        return GMP_E_INVALIDARG;
+    }
+    const Point2DC oA = oMiddle.Get2D() - oFrom.Get2D();
+    const Point2DC oB = oTo.Get2D() - oFrom.Get2D();
+    const double dCross = oA.Cross(oB);
+    if (std::fabs(dCross) <= 1e-12 * oA.Length() * oB.Length())
+    {
+        return GMP_E_FAIL;
+    }
+    const double dA2 = oA.Dot(oA);
+    const double dB2 = oB.Dot(oB);
+    const Point2DC oCentre = oFrom.Get2D() + Point2DC(oB.GetY() * dA2 - oA.GetY() * dB2,
+                                                      oA.GetX() * dB2 - oB.GetX() * dA2) * (0.5 / dCross);
+    return Define(oFrom, oTo, oCentre, oFrom.Get2D().DistanceTo(oCentre), dCross < 0.0);
+}
+
+ResultT CircularArcC::Create(const Point3DC& oFrom, double dDirection, double dRadius, double dLength, bool bClockwise)
+{
+    SetEmpty();
+    if (oFrom.IsEmpty() || IsUndefined(dDirection) || IsUndefined(dRadius) || !(dRadius > 0.0) || !(dLength > 0.0) ||
+        dLength >= Detail::TWO_PI * dRadius)
+    {
+        return GMP_E_INVALIDARG;
+    }
+    const double dSense = bClockwise ? -1.0 : 1.0;
+    m_oCentre = oFrom.Get2D() + Detail::RightNormal(dDirection) * (-dSense * dRadius);
+    m_dRadius = dRadius;
+    m_bClockwise = bClockwise;
+    m_dStartAngle = dDirection - dSense * 0.5 * Detail::PI;
+    m_dLength = dLength;
+    m_oFrom = oFrom;
+    const double dEndAngle = m_dStartAngle + dSense * dLength / dRadius;
+    m_oTo = Point3DC(m_oCentre + Point2DC(std::cos(dEndAngle), std::sin(dEndAngle)) * dRadius, oFrom.GetZ());
+    return GMP_S_OK;
+}
+
+void CircularArcC::SetEmpty()
+{
+    m_oFrom.SetEmpty();
+    m_oTo.SetEmpty();
+    m_oCentre = Point2DC();
+    m_dRadius = 0.0;
+    m_dStartAngle = 0.0;
+    m_dLength = 0.0;
+    m_bClockwise = false;
+}
+
+Point2DC CircularArcC::EvaluatePoint(double dS) const
+{
+    if (dS == m_dLength)
+    {
+        return m_oTo.Get2D();
+    }
+    const double dAngle = m_dStartAngle + Sense() * dS / m_dRadius;
+    return m_oCentre + Point2DC(std::cos(dAngle), std::sin(dAngle)) * m_dRadius;
+}
+
+double CircularArcC::EvaluateDirection(double dS) const
+{
+    return Detail::NormalizeAngle(m_dStartAngle + Sense() * (dS / m_dRadius + 0.5 * Detail::PI));
+}
+
+Point3DC CircularArcC::GetPI() const
+{
+    const double dDelta = GetDelta();
+    if (IsEmpty() || dDelta >= Detail::PI)
+    {
+        return Point3DC();
+    }
+    const double dTangent = m_dRadius * std::tan(0.5 * dDelta);
+    return Point3DC(m_oFrom.Get2D() + Point2DC::FromDirection(GetFromDir()) * dTangent);
+}
+
+ResultT CircularArcC::ProjectPoint(const Point3DC& oPoint, Point3DC& oFoot, double& dDistance, double& dOffset,
+                                   ProjectionModeE eProjection, ExtensionModeE eExtension) const
+{
+    const bool bCircle = eExtension == eExtendEmbedded || eExtension == eExtendArcBefore || eExtension == eExtendArcAfter;
+    if (eProjection != eProjAlongCurve || !bCircle)
+    {
+        return SegmentC::ProjectPoint(oPoint, oFoot, dDistance, dOffset, eProjection, eExtension);
+    }
+    if (IsEmpty() || oPoint.IsEmpty())
+    {
+        return GMP_E_FAIL;
+    }
+    const Point2DC oRadial = oPoint.Get2D() - m_oCentre;
+    if (!(oRadial.Length() > 0.0))
+    {
+        return GMP_E_FAIL;
+    }
+    const double dAngle = std::atan2(oRadial.GetY(), oRadial.GetX());
+    const double dAhead = Detail::NormalizeAngle(Sense() * (dAngle - m_dStartAngle)) * m_dRadius;
+    const double dCircumference = Detail::TWO_PI * m_dRadius;
+    double dS = dAhead;
+    if (dAhead > m_dLength)
+    {
+        const double dAfter = dAhead - m_dLength;
+        const double dBefore = dCircumference - dAhead;
+        const bool bAfterAllowed = eExtension != eExtendArcBefore;
+        const bool bBeforeAllowed = eExtension != eExtendArcAfter;
+        if (bAfterAllowed && (!bBeforeAllowed || dAfter <= dBefore))
+        {
+            dS = dAhead;
+        }
+        else
+        {
+            dS = dAhead - dCircumference;
+        }
+    }
+    const Point2DC oOnCircle = EvaluatePoint(dS);
+    oFoot = Point3DC(oOnCircle, InterpolateHeight(dS));
+    dDistance = dS;
+    dOffset = (oPoint.Get2D() - oOnCircle).Dot(Detail::RightNormal(EvaluateDirection(dS)));
+    return GMP_S_OK;
+}
+
+std::vector<double> CircularArcC::FindFootDistances(const Point2DC& oPoint, double dSlack) const
+{
+    const Point2DC oRadial = oPoint - m_oCentre;
+    if (IsEmpty() || !(oRadial.Length() > 0.0))
+    {
+        return {};
+    }
+    // The nearest point of the circle lies on the ray from the centre through the point.
+    const double dAhead = Detail::NormalizeAngle(Sense() * (std::atan2(oRadial.GetY(), oRadial.GetX()) - m_dStartAngle)) * m_dRadius;
+    if (dAhead <= m_dLength + dSlack)
+    {
+        return {std::min(dAhead, m_dLength)};
+    }
+    if (dAhead >= Detail::TWO_PI * m_dRadius - dSlack)
+    {
+        return {0.0};
+    }
+    return {};
+}
+
+ResultT CircularArcC::Reverse()
+{
+    if (IsEmpty())
+    {
+        return GMP_E_FAIL;
+    }
+    m_dStartAngle = std::atan2(m_oTo.GetY() - m_oCentre.GetY(), m_oTo.GetX() - m_oCentre.GetX());
+    std::swap(m_oFrom, m_oTo);
+    m_bClockwise = !m_bClockwise;
+    return GMP_S_OK;
+}
+
+void CircularArcC::TransformDefinition(double dAngle, const Point2DC& oCentre, double dTx, double dTy)
+{
+    SegmentC::TransformDefinition(dAngle, oCentre, dTx, dTy);
+    Point3DC oMoved(m_oCentre);
+    TransformPoint(oMoved, dAngle, oCentre, dTx, dTy);
+    m_oCentre = oMoved.Get2D();
+    m_dStartAngle += dAngle;
+}
+} // namespace GMP

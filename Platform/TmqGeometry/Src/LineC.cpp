@@ -1,0 +1,89 @@
+#include "GMP/LineC.h"
+#include "GeometryMath.h"
+#include <algorithm>
+#include <cmath>
+
+namespace GMP
+{
+ResultT LineC::Create(const Point3DC& oFrom, const Point3DC& oTo)
+{
+    SetEmpty();
+    if (oFrom.IsEmpty() || oTo.IsEmpty())
+    {
+        return GMP_E_INVALIDARG;
+    }
+    const Point2DC oDelta = oTo.Get2D() - oFrom.Get2D();
+    const double dLength = oDelta.Length();
+    if (!(dLength > 0.0))
+    {
+        return GMP_E_FAIL;
+    }
+    m_oFrom = oFrom;
+    m_oTo = oTo;
+    m_dLength = dLength;
+    m_dDirection = Detail::NormalizeAngle(std::atan2(oDelta.GetY(), oDelta.GetX()));
+    return GMP_S_OK;
+}
+
+ResultT LineC::Create(const Point3DC& oFrom, double dDirection, double dLength)
+{
+    SetEmpty();
+    if (oFrom.IsEmpty() || IsUndefined(dDirection) || !(dLength > 0.0) || !std::isfinite(dDirection))
+    {
+        return GMP_E_INVALIDARG;
+    }
+    m_oFrom = oFrom;
+    m_dDirection = Detail::NormalizeAngle(dDirection);
+    m_dLength = dLength;
+    m_oTo = Point3DC(oFrom.Get2D() + Point2DC::FromDirection(m_dDirection) * dLength, oFrom.GetZ());
+    return GMP_S_OK;
+}
+
+void LineC::SetEmpty()
+{
+    m_oFrom.SetEmpty();
+    m_oTo.SetEmpty();
+    m_dDirection = 0.0;
+    m_dLength = 0.0;
+}
+
+Point2DC LineC::EvaluatePoint(double dS) const
+{
+    if (dS == m_dLength)
+    {
+        return m_oTo.Get2D();
+    }
+    return m_oFrom.Get2D() + Point2DC::FromDirection(m_dDirection) * dS;
+}
+
+std::vector<double> LineC::FindFootDistances(const Point2DC& oPoint, double dSlack) const
+{
+    if (IsEmpty())
+    {
+        return {};
+    }
+    const double dAlong = (oPoint - m_oFrom.Get2D()).Dot(Point2DC::FromDirection(m_dDirection));
+    if (dAlong < -dSlack || dAlong > m_dLength + dSlack)
+    {
+        return {};
+    }
+    return {std::clamp(dAlong, 0.0, m_dLength)};
+}
+
+ResultT LineC::Reverse()
+{
+    if (IsEmpty())
+    {
+        return GMP_E_FAIL;
+    }
+    std::swap(m_oFrom, m_oTo);
+    m_dDirection = Detail::NormalizeAngle(m_dDirection + Detail::PI);
+    return GMP_S_OK;
+}
+
+void LineC::TransformDefinition(double dAngle, const Point2DC& oCentre, double dTx, double dTy)
+{
+    SegmentC::TransformDefinition(dAngle, oCentre, dTx, dTy);
+    m_dDirection = Detail::NormalizeAngle(m_dDirection + dAngle);
+}
+} // namespace GMP

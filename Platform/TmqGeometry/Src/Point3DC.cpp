@@ -1,0 +1,57 @@
+#include "GMP/Point3DC.h"
+#include <cmath>
+
+namespace GMP
+{
+bool Point3DC::IsEqual(const Point3DC& oOther, double dTolerance) const
+{
+    if (IsEmpty() || oOther.IsEmpty())
+    {
+        return IsEmpty() && oOther.IsEmpty();
+    }
+    if (GetDistance2D(oOther) > dTolerance)
+    {
+        return false;
+    }
+    if (HasHeight() != oOther.HasHeight())
+    {
+        return false;
+    }
+    return !HasHeight() || std::fabs(m_dZ - oOther.m_dZ) <= dTolerance;
+}
+
+ResultT Point3DC::Project(const RefCountPtrC<SpatialReferenceC>& spTarget)
+{
+    const RefCountPtrC<SpatialReferenceC> spSource = GetSpatialReference();
+    if (spSource && spTarget && spSource->GetName() != spTarget->GetName())
+    {
+        return GMP_E_FAIL;
+    }
+    SetSpatialReference(spTarget);
+    return GMP_S_OK;
+}
+
+void Point3DC::Move(double dTx, double dTy)
+{
+    if (IsEmpty())
+    {
+        return;
+    }
+    m_dX += dTx;
+    m_dY += dTy;
+}
+
+void Point3DC::Rotate(double dAngle, const Point2DC& oCentre)
+{
+    if (IsEmpty())
+    {
+        return;
+    }
+    const double dC = std::cos(dAngle);
+    const double dS = std::sin(dAngle);
+    const double dDx = m_dX - oCentre.GetX();
+    const double dDy = m_dY - oCentre.GetY();
+    m_dX = oCentre.GetX() + dC * dDx - dS * dDy;
+    m_dY = oCentre.GetY() + dS * dDx + dC * dDy;
+}
+} // namespace GMP

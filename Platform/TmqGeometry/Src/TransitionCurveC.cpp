@@ -1,0 +1,413 @@
+#include "GMP/TransitionCurveC.h"
+#include "GeometryMath.h"
+#include <algorithm>
+#include <cmath>
+
+namespace GMP
+{
+namespace
+{
+constexpr double MAX_PIECE_TURN = 0.1;
+constexpr int MAX_PIECES = 4096;
+
+double CurvatureOf(double dRadius)
+{
+    return IsUndefined(dRadius) ? 0.0 : 1.0 / dRadius;
+}
+
+// Cubic parabola y = c x^3 whose nominal curvature 6 c x runs from dSmall to dLarge over the
+// arc length dLength: the arc length of the parabola between those abscissae falls with c.
+double SolveParabolaFactor(double dSmall, double dLarge, double dLength)
+{
+    auto fnExcess = [&](double dC) {
+        const int nPieces = 16;
+        double dIntegral = 0.0;
+        const double dStep = (dLarge - dSmall) / nPieces;
+        for (int i = 0; i < nPieces; ++i)
+        {
+            dIntegral += Detail::GaussLegendre(
+                [&](double dW) { return std::sqrt(1.0 + dW * dW * dW * dW / (144.0 * dC * dC)); },
+                dSmall + i * dStep, dSmall + (i + 1) * dStep);
+        }
+        return dIntegral / (6.0 * dC) - dLength;
+    };
+    double dLow = (dLarge - dSmall) / (6.0 * dLength);
+    double dHigh = dLow;
+    double dExcessLow = fnExcess(dLow);
+    double dExcessHigh = dExcessLow;
+    for (int i = 0; i < 200 && dExcessHigh > 0.0; ++i)
+    {
+        dLow = dHigh;
+        dExcessLow = dExcessHigh;
+        dHigh *= 2.0;
+        dExcessHigh = fnExcess(dHigh);
+    }
+    if (dExcessLow <= 0.0)
+    {
+        return dLow;
+    }
+    // Regula falsi with the Illinois correction: the excess is smooth and monotone in c.
+    int nSide = 0;
+    double dC = dHigh;
+    for (int i = 0; i < 100 && dHigh - dLow > 1e-15 * dHigh; ++i)
+    {
+        dC = (dLow * dExcessHigh - dHigh * dExcessLow) / (dExcessHigh - dExcessLow);
+        const double dExcess = fnExcess(dC);
+        if (dExcess == 0.0)
+        {
+            return dC;
+        }
+        if (dExcess > 0.0)
+        {
+            dLow = dC;
+            dExcessLow = dExcess;
+            dExcessHigh *= nSide == 1 ? 0.5 : 1.0;
+            nSide = 1;
+        }
+        else
+        {
+            dHigh = dC;
+            dExcessHigh = dExcess;
+            dExcessLow *= nSide == -1 ? 0.5 : 1.0;
+            nSide = -1;
+        }
+    }
+    return dC;
+}
+} // namespace
+
+TransitionCurveC::GeometryTypeE TransitionCurveC::GetGeometryType() const
+{
+    switch (m_eType)
+    {
+    case TT_CubicParabola:
+        return GT_Parabola3Segment;
+    case TT_Bloss:
+        return GT_BlossSegment;
+    case TT_Clothoid:
+        break;
+    }
+    return GT_ClothoidSegment;
+}
+
+TransitionCurveC::SpiralSubTypeE TransitionCurveC::GetSpiralSubType() const
+{
+    if (IsUndefined(m_dStartRadius))
+    {
+        return ST_FullEntry;
+    }
+    if (IsUndefined(m_dEndRadius))
+    {
+        return ST_FullExit;
+    }
+    return m_bGrowing ? ST_PartialEntry : ST_PartialExit;
+}
+
+double TransitionCurveC::GetRadius() const
+{
+    if (IsUndefined(m_dStartRadius))
+    {
+        return m_dEndRadius;
+    }
+    if (IsUndefined(m_dEndRadius))
+    {
+        return m_dStartRadius;
+    }
+    return std::min(m_dStartRadius, m_dEndRadius);
+}
+
+void TransitionCurveC::SetEmpty()
+{
+    m_oFrom.SetEmpty();
+    m_oTo.SetEmpty();
+    m_vecNodes.clear();
+    m_vecNodeLengths.clear();
+    m_dLength = 0.0;
+    m_dStartRadius = m_dEndRadius = UNDEFINED_DOUBLE;
+}
+
+ResultT TransitionCurveC::Build(double dStartRadius, double dEndRadius, double dLength, bool bClockwise)
+{
+    m_vecNodes.clear();
+    m_vecNodeLengths.clear();
+    const bool bStartValid = IsUndefined(dStartRadius) || dStartRadius > 0.0;
+    const bool bEndValid = IsUndefined(dEndRadius) || dEndRadius > 0.0;
+    if (!bStartValid || !bEndValid || IsUndefined(dLength) || !(dLength > 0.0) || !std::isfinite(dLength))
+    {
+        return GMP_E_INVALIDARG;
+    }
+    const double dK0 = CurvatureOf(dStartRadius);
+    const double dK1 = CurvatureOf(dEndRadius);
+    if (dK0 == dK1)
+    {
+        return GMP_E_INVALIDARG;
+    }
+    m_dStartRadius = dStartRadius;
+    m_dEndRadius = dEndRadius;
+    m_dLength = dLength;
+    m_bClockwise = bClockwise;
+    m_bGrowing = dK1 > dK0;
+    m_dSmall = std::min(dK0, dK1);
+    m_dLarge = std::max(dK0, dK1);
+    const double dTurn = 0.5 * (m_dSmall + m_dLarge) * dLength;
+    m_nPieces = std::clamp(static_cast<int>(std::ceil(dTurn / MAX_PIECE_TURN)), 1, MAX_PIECES);
+    if (m_eType == TT_CubicParabola)
+    {
+        m_dParabola = SolveParabolaFactor(m_dSmall, m_dLarge, dLength);
+        m_dFlatX = m_dSmall / (6.0 * m_dParabola);
+        const double dSharpX = m_dLarge / (6.0 * m_dParabola);
+        const double dStep = (dSharpX - m_dFlatX) / m_nPieces;
+        const double dC = m_dParabola;
+        m_vecNodeLengths.push_back(0.0);
+        for (int i = 0; i < m_nPieces; ++i)
+        {
+            const double dX0 = m_dFlatX + i * dStep;
+            m_vecNodeLengths.push_back(m_vecNodeLengths.back() +
+                                       Detail::GaussLegendre(
+                                           [&](double dX) { return std::sqrt(1.0 + 9.0 * dC * dC * dX * dX * dX * dX); },
+                                           dX0, dX0 + dStep));
+        }
+        m_vecNodes.assign(1, Point2DC(0.0, 0.0));
+    }
+    else
+    {
+        const double dStep = dLength / m_nPieces;
+        m_vecNodes.assign(1, Point2DC(0.0, 0.0));
+        for (int i = 0; i < m_nPieces; ++i)
+        {
+            m_vecNodes.push_back(m_vecNodes.back() + Detail::GaussLegendre(
+                                                         [&](double dU) {
+                                                             const double dTheta = CanonicalDirection(dU);
+                                                             return Point2DC(std::cos(dTheta), std::sin(dTheta));
+                                                         },
+                                                         i * dStep, (i + 1) * dStep));
+        }
+    }
+    m_oCanonicalEnd = CanonicalPoint(dLength);
+    m_dCanonicalEndDirection = CanonicalDirection(dLength);
+    return GMP_S_OK;
+}
+
+double TransitionCurveC::ArcLengthAt(double dX) const
+{
+    const double dSharpX = m_dLarge / (6.0 * m_dParabola);
+    const double dStep = (dSharpX - m_dFlatX) / m_nPieces;
+    const int nPiece = std::clamp(static_cast<int>((dX - m_dFlatX) / dStep), 0, m_nPieces - 1);
+    const double dC = m_dParabola;
+    return m_vecNodeLengths[nPiece] +
+           Detail::GaussLegendre([&](double dU) { return std::sqrt(1.0 + 9.0 * dC * dC * dU * dU * dU * dU); },
+                                 m_dFlatX + nPiece * dStep, dX);
+}
+
+double TransitionCurveC::AbscissaAt(double dU) const
+{
+    const double dSharpX = m_dLarge / (6.0 * m_dParabola);
+    double dX = std::clamp(m_dFlatX + dU, m_dFlatX, dSharpX);
+    for (int i = 0; i < 40; ++i)
+    {
+        const double dX2 = dX * dX;
+        const double dStep = (ArcLengthAt(dX) - dU) / std::sqrt(1.0 + 9.0 * m_dParabola * m_dParabola * dX2 * dX2);
+        dX -= dStep;
+        if (std::fabs(dStep) <= 1e-15 * std::max(1.0, dSharpX))
+        {
+            break;
+        }
+    }
+    return dX;
+}
+
+Point2DC TransitionCurveC::CanonicalPoint(double dU) const
+{
+    if (m_eType == TT_CubicParabola)
+    {
+        const double dX = AbscissaAt(dU);
+        const double dC = m_dParabola;
+        const double dX0 = m_dFlatX;
+        const Point2DC oLocal(dX - dX0, dC * (dX * dX * dX - dX0 * dX0 * dX0));
+        return Detail::Rotate(oLocal, -std::atan(3.0 * dC * dX0 * dX0));
+    }
+    const double dStep = m_dLength / m_nPieces;
+    // Piece starts are stored; the searches evaluate there most often.
+    const double dNearest = std::round(dU / dStep);
+    if (std::fabs(dU - dNearest * dStep) <= 1e-13 * dStep && dNearest >= 0.0 && dNearest <= m_nPieces)
+    {
+        return m_vecNodes[static_cast<size_t>(dNearest)];
+    }
+    const int nPiece = std::clamp(static_cast<int>(dU / dStep), 0, m_nPieces - 1);
+    return m_vecNodes[nPiece] + Detail::GaussLegendre(
+                                    [&](double dV) {
+                                        const double dTheta = CanonicalDirection(dV);
+                                        return Point2DC(std::cos(dTheta), std::sin(dTheta));
+                                    },
+                                    nPiece * dStep, dU);
+}
+
+double TransitionCurveC::CanonicalDirection(double dU) const
+{
+    const double dDelta = m_dLarge - m_dSmall;
+    switch (m_eType)
+    {
+    case TT_CubicParabola:
+    {
+        const double dX = AbscissaAt(dU);
+        return std::atan(3.0 * m_dParabola * dX * dX) - std::atan(3.0 * m_dParabola * m_dFlatX * m_dFlatX);
+    }
+    case TT_Bloss:
+    {
+        const double dT = dU / m_dLength;
+        return m_dSmall * dU + dDelta * m_dLength * (dT * dT * dT - 0.5 * dT * dT * dT * dT);
+    }
+    case TT_Clothoid:
+        break;
+    }
+    return m_dSmall * dU + dDelta * dU * dU / (2.0 * m_dLength);
+}
+
+double TransitionCurveC::CanonicalCurvature(double dU) const
+{
+    const double dDelta = m_dLarge - m_dSmall;
+    switch (m_eType)
+    {
+    case TT_CubicParabola:
+    {
+        const double dX = AbscissaAt(dU);
+        const double dSlope = 3.0 * m_dParabola * dX * dX;
+        return 6.0 * m_dParabola * dX / std::pow(1.0 + dSlope * dSlope, 1.5);
+    }
+    case TT_Bloss:
+    {
+        const double dT = dU / m_dLength;
+        return m_dSmall + dDelta * (3.0 * dT * dT - 2.0 * dT * dT * dT);
+    }
+    case TT_Clothoid:
+        break;
+    }
+    return m_dSmall + dDelta * dU / m_dLength;
+}
+
+// A falling transition is the growing one run backwards; a mirrored one turns right.
+Point2DC TransitionCurveC::LocalPoint(double dS) const
+{
+    Point2DC oPoint = m_bGrowing ? CanonicalPoint(dS)
+                                 : Detail::Rotate(CanonicalPoint(CanonicalOf(dS)) - m_oCanonicalEnd,
+                                                  -(m_dCanonicalEndDirection + Detail::PI));
+    const bool bMirrored = m_bGrowing == m_bClockwise;
+    return bMirrored ? Point2DC(oPoint.GetX(), -oPoint.GetY()) : oPoint;
+}
+
+double TransitionCurveC::LocalDirection(double dS) const
+{
+    const double dDirection = m_bGrowing ? CanonicalDirection(dS)
+                                         : CanonicalDirection(CanonicalOf(dS)) - m_dCanonicalEndDirection;
+    return m_bGrowing == m_bClockwise ? -dDirection : dDirection;
+}
+
+Point2DC TransitionCurveC::EvaluatePoint(double dS) const
+{
+    const double dClamped = std::clamp(dS, 0.0, m_dLength);
+    return m_oFrom.Get2D() + Detail::Rotate(LocalPoint(dClamped), m_dDirection);
+}
+
+double TransitionCurveC::EvaluateDirection(double dS) const
+{
+    return Detail::NormalizeAngle(m_dDirection + LocalDirection(std::clamp(dS, 0.0, m_dLength)));
+}
+
+double TransitionCurveC::EvaluateCurvature(double dS) const
+{
+    const double dU = CanonicalOf(std::clamp(dS, 0.0, m_dLength));
+    const double dCurvature = m_bGrowing ? CanonicalCurvature(dU) : -CanonicalCurvature(dU);
+    return m_bGrowing == m_bClockwise ? -dCurvature : dCurvature;
+}
+
+void TransitionCurveC::Place(const Point3DC& oFrom, double dDirection)
+{
+    m_oFrom = oFrom;
+    m_dDirection = Detail::NormalizeAngle(dDirection);
+    m_oTo = Point3DC(EvaluatePoint(m_dLength), oFrom.GetZ());
+}
+
+ResultT TransitionCurveC::Create(const Point3DC& oFrom, double dDirection, double dStartRadius, double dEndRadius,
+                                 double dLength, bool bClockwise)
+{
+    SetEmpty();
+    if (oFrom.IsEmpty() || IsUndefined(dDirection) || !std::isfinite(dDirection))
+    {
+        return GMP_E_INVALIDARG;
+    }
+    const ResultT nResult = Build(dStartRadius, dEndRadius, dLength, bClockwise);
+    if (nResult != GMP_S_OK)
+    {
+        SetEmpty();
+        return nResult;
+    }
+    Place(oFrom, dDirection);
+    return GMP_S_OK;
+}
+
+ResultT TransitionCurveC::Create(const Point3DC& oFrom, const Point3DC& oTo, double dStartRadius, double dEndRadius,
+                                 double dLength, bool bClockwise, double dTolerance)
+{
+    SetEmpty();
+    if (oFrom.IsEmpty() || oTo.IsEmpty())
+    {
+        return GMP_E_INVALIDARG;
+    }
+    const ResultT nResult = Build(dStartRadius, dEndRadius, dLength, bClockwise);
+    if (nResult != GMP_S_OK)
+    {
+        SetEmpty();
+        return nResult;
+    }
+    const Point2DC oChord = LocalPoint(m_dLength);
+    const Point2DC oGiven = oTo.Get2D() - oFrom.Get2D();
+    if (std::fabs(oChord.Length() - oGiven.Length()) > dTolerance)
+    {
+        SetEmpty();
+        return GMP_E_FAIL;
+    }
+    Place(oFrom, std::atan2(oGiven.GetY(), oGiven.GetX()) - std::atan2(oChord.GetY(), oChord.GetX()));
+    m_oTo.SetZ(oTo.GetZ());
+    return GMP_S_OK;
+}
+
+ResultT TransitionCurveC::Recompute()
+{
+    if (IsEmpty())
+    {
+        return GMP_E_FAIL;
+    }
+    const Point3DC oTo = m_oTo;
+    const ResultT nResult = Build(m_dStartRadius, m_dEndRadius, m_dLength, m_bClockwise);
+    if (nResult == GMP_S_OK)
+    {
+        Place(m_oFrom, m_dDirection);
+        m_oTo.SetZ(oTo.GetZ());
+    }
+    return nResult;
+}
+
+ResultT TransitionCurveC::Reverse()
+{
+    if (IsEmpty())
+    {
+        return GMP_E_FAIL;
+    }
+    const Point3DC oNewFrom = m_oTo;
+    const Point3DC oNewTo = m_oFrom;
+    const double dNewDirection = GetToDir() + Detail::PI;
+    const ResultT nResult = Build(m_dEndRadius, m_dStartRadius, m_dLength, !m_bClockwise);
+    if (nResult == GMP_S_OK)
+    {
+        Place(oNewFrom, dNewDirection);
+        m_oTo.SetZ(oNewTo.GetZ());
+    }
+    return nResult;
+}
+
+void TransitionCurveC::TransformDefinition(double dAngle, const Point2DC& oCentre, double dTx, double dTy)
+{
+    SegmentC::TransformDefinition(dAngle, oCentre, dTx, dTy);
+    m_dDirection = Detail::NormalizeAngle(m_dDirection + dAngle);
+}
+} // namespace GMP

@@ -1,0 +1,164 @@
+#include "AlignmentBuilder.h"
+#include "KRT/DtmC.h"
+#include <benchmark/benchmark.h>
+#include <map>
+#include <memory>
+#include <random>
+
+namespace
+{
+using TT = GMP::TransitionCurveC;
+
+// An alignment of straights, clothoids and arcs with about the element count asked for,
+// each element dLength / nCount long.
+std::shared_ptr<KRT::StringlineC> MakeAlignment(int nCount, double dLength)
+{
+    auto spLine = std::make_shared<KRT::StringlineC>();
+    AlignmentBuilderC oBuilder(*spLine, GMP::Point3DC(1e6, 2e6), 0.3);
+    const double dElement = dLength / nCount;
+    bool bClockwise = true;
+    for (int i = 0; i + 4 <= nCount; i += 4)
+    {
+        const double dRadius = std::max(200.0, 20.0 * dElement);
+        oBuilder.Line(dElement);
+        oBuilder.Transition(TT::TT_Clothoid, GMP::UNDEFINED_DOUBLE, dRadius, dElement, bClockwise);
+        oBuilder.Arc(dRadius, dElement, bClockwise);
+        oBuilder.Transition(TT::TT_Clothoid, dRadius, GMP::UNDEFINED_DOUBLE, dElement, bClockwise);
+        bClockwise = !bClockwise;
+    }
+    return spLine;
+}
+
+const KRT::StringlineC& Alignment(int nCount, double dLength)
+{
+    static std::map<std::pair<int, double>, std::shared_ptr<KRT::StringlineC>> s_mapLines;
+    auto& spLine = s_mapLines[{nCount, dLength}];
+    if (!spLine)
+    {
+        spLine = MakeAlignment(nCount, dLength);
+    }
+    return *spLine;
+}
+
+// Query points 6 m right of the line at random distances (cold) or walking on (warm).
+std::vector<GMP::Point3DC> QueryPoints(const KRT::StringlineC& oLine, bool bWalking)
+{
+    std::vector<GMP::Point3DC> vecPoints;
+    std::mt19937 oRandom(7);
+    std::uniform_real_distribution<double> oAlong(0.0, oLine.GetLength());
+    for (int i = 0; i < 1024; ++i)
+    {
+        const double dDistance = bWalking ? std::fmod(i * 0.8, oLine.GetLength()) : oAlong(oRandom);
+        GMP::RefCountPtrC<KRT::Compute3DResultC> spAt;
+        oLine.ComputeAtDistance(dDistance, 6.0, 0.0, spAt);
+        vecPoints.push_back(spAt->GetPoint());
+    }
+    return vecPoints;
+}
+
+void RunProjection(benchmark::State& oState, const KRT::StringlineC& oLine, bool bWarm)
+{
+    const std::vector<GMP::Point3DC> vecPoints = QueryPoints(oLine, bWarm);
+    KRT::InfoCollectionT oInfos;
+    KRT::ProjectCollectionT oResults;
+    oLine.ProjectPointToCurve(vecPoints[0], oInfos, oResults); // builds the index
+    size_t nNext = 0;
+    for (auto _ : oState)
+    {
+        if (!bWarm)
+        {
+            oInfos.Clear();
+        }
+        benchmark::DoNotOptimize(oLine.ProjectPointToCurve(vecPoints[nNext], oInfos, oResults));
+        nNext = (nNext + 1) % vecPoints.size();
+    }
+    oState.counters["elements"] = static_cast<double>(oLine.GetHorizontalCount());
+}
+
+// 10 km with 50, 500 and 5000 elements.
+void BM_ProjectCold10km(benchmark::State& oState) { RunProjection(oState, Alignment(static_cast<int>(oState.range(0)), 10000.0), false); }
+void BM_ProjectWarm10km(benchmark::State& oState) { RunProjection(oState, Alignment(static_cast<int>(oState.range(0)), 10000.0), true); }
+// Elements of 20 m: the count alone grows (1 km to 100 km), the cold cost grows with its log.
+void BM_ProjectColdFixedElement(benchmark::State& oState)
+{
+    const int nCount = static_cast<int>(oState.range(0));
+    RunProjection(oState, Alignment(nCount, 20.0 * nCount), false);
+}
+BENCHMARK(BM_ProjectCold10km)->Arg(52)->Arg(500)->Arg(5000);
+BENCHMARK(BM_ProjectWarm10km)->Arg(52)->Arg(500)->Arg(5000);
+BENCHMARK(BM_ProjectColdFixedElement)->Arg(52)->Arg(500)->Arg(5000);
+
+void BM_IntersectNormal(benchmark::State& oState)
+{
+    const KRT::StringlineC& oLine = Alignment(500, 10000.0);
+    std::vector<GMP::LineC> vecNormals;
+    for (double dDistance = 5.0; dDistance < oLine.GetLength(); dDistance += 97.0)
+    {
+        GMP::RefCountPtrC<KRT::Compute3DResultC> spAt;
+        oLine.ComputeAtDistance(dDistance, 0.0, 0.0, spAt);
+        GMP::LineC oNormal;
+        oNormal.Create(spAt->GetBasePt(), spAt->GetDirection(KRT::ALN_Horizontal).GetDbl() - 1.5707963267948966, 1000.0);
+        vecNormals.push_back(oNormal);
+    }
+    KRT::InfoCollectionT oInfos;
+    KRT::IntersectCollectionT oResults;
+    size_t nNext = 0;
+    for (auto _ : oState)
+    {
+        benchmark::DoNotOptimize(oLine.Intersect(vecNormals[nNext], oInfos, oResults));
+        nNext = (nNext + 1) % vecNormals.size();
+    }
+}
+BENCHMARK(BM_IntersectNormal);
+
+// A terrain of n x n squares, two triangles each, 1 m apart.
+const KRT::DtmC& Terrain(int nSide)
+{
+    static std::map<int, std::unique_ptr<KRT::DtmC>> s_mapModels;
+    auto& poModel = s_mapModels[nSide];
+    if (!poModel)
+    {
+        poModel = std::make_unique<KRT::DtmC>();
+        auto fnPoint = [](int i, int j) { return GMP::Point3DC(1e6 + i, 2e6 + j, 100.0 + 0.01 * i + 0.3 * std::sin(0.1 * j)); };
+        for (int i = 0; i < nSide; ++i)
+        {
+            for (int j = 0; j < nSide; ++j)
+            {
+                poModel->AddTriangle(fnPoint(i, j), fnPoint(i + 1, j), fnPoint(i + 1, j + 1));
+                poModel->AddTriangle(fnPoint(i, j), fnPoint(i + 1, j + 1), fnPoint(i, j + 1));
+            }
+        }
+        KRT::DtmHeightResultC oResult;
+        poModel->ComputeHeight(fnPoint(1, 1), oResult); // builds the index
+    }
+    return *poModel;
+}
+
+void RunHeights(benchmark::State& oState, bool bTracking)
+{
+    const int nSide = static_cast<int>(oState.range(0));
+    const KRT::DtmC& oModel = Terrain(nSide);
+    std::vector<GMP::Point3DC> vecPoints;
+    std::mt19937 oRandom(3);
+    std::uniform_real_distribution<double> oCoordinate(0.0, nSide);
+    for (int i = 0; i < 4096; ++i)
+    {
+        vecPoints.emplace_back(bTracking ? GMP::Point3DC(1e6 + 5.3 + 0.05 * i, 2e6 + 7.1 + 0.02 * i)
+                                         : GMP::Point3DC(1e6 + oCoordinate(oRandom), 2e6 + oCoordinate(oRandom)));
+    }
+    KRT::DtmHeightResultC oResult;
+    size_t nNext = 0;
+    for (auto _ : oState)
+    {
+        benchmark::DoNotOptimize(oModel.ComputeHeight(vecPoints[nNext], oResult));
+        nNext = (nNext + 1) % vecPoints.size();
+    }
+    oState.counters["triangles"] = static_cast<double>(oModel.GetTriangleCount());
+}
+
+// 2 x 100^2 = 2*10^4 and 2 x 708^2 = 10^6 triangles.
+void BM_DtmHeightTracking(benchmark::State& oState) { RunHeights(oState, true); }
+void BM_DtmHeightRandom(benchmark::State& oState) { RunHeights(oState, false); }
+BENCHMARK(BM_DtmHeightTracking)->Arg(100)->Arg(708);
+BENCHMARK(BM_DtmHeightRandom)->Arg(100)->Arg(708);
+} // namespace

@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+#include <cstddef>
+#include <cstring>
+#include "CV_2ndLinePointsAccessor.h"
+#include "CV_CrownHeaderAccessor.h"
+#include "CV_CrownPointsAccessor.h"
+#include "CV_DTMHeaderAccessor.h"
+#include "CV_DTMPointsAccessor.h"
+#include "CV_SlopePointsAccessor.h"
+
+namespace
+{
+// The virtual-table entry of a virtual member (the Itanium C++ ABI of the host compilers
+// keeps its byte offset plus one in a pointer to member).
+template <class PointerT>
+std::ptrdiff_t Slot(PointerT pfnMember)
+{
+    std::ptrdiff_t nRaw = 0;
+    std::memcpy(&nRaw, &pfnMember, sizeof nRaw);
+    EXPECT_EQ(1, nRaw & 1) << "not a virtual member";
+    return (nRaw - 1) / static_cast<std::ptrdiff_t>(sizeof(void*));
+}
+} // namespace
+
+using namespace CV;
+
+// The order of the virtual operations is an interface between libraries: a derived table
+// keeps its base's slots and appends its own pairs behind them.
+TEST(SlotOrderTest, DerivedTablesAppendTheirPairsBehindTheirBase)
+{
+    const auto nTable = Slot(&ODM::DbGenericResultAccessorC::GetTableName);
+    EXPECT_EQ(nTable - 1, Slot(&ODM::DbGenericResultAccessorC::GetClassId));
+    EXPECT_EQ(nTable + 1, Slot(&ODM::DbGenericResultAccessorC::InitDefaults));
+
+    const auto nFirstShared = Slot(&DbPointsAccessorC::GetCentreLineGrade);
+    EXPECT_EQ(nTable + 2, nFirstShared);  // slot 4
+    EXPECT_EQ(nFirstShared + 1, Slot(&DbPointsAccessorC::SetCentreLineGrade));
+    EXPECT_EQ(nFirstShared + 82, Slot(&DbPointsAccessorC::GetSquSlopeDist));       // slot 86
+    EXPECT_EQ(nFirstShared + 84, Slot(&DbCrownPointsAccessorC::GetActXSlope));     // slot 88
+    EXPECT_EQ(nFirstShared + 123, Slot(&DbCrownPointsAccessorC::SetDeltaHeightRght));  // slot 127
+    EXPECT_EQ(nFirstShared + 95, Slot(&DbDTMPointsAccessorC::SetFlowRatio));       // slot 99
+    EXPECT_EQ(nFirstShared + 118, Slot(&DbSlopePointsAccessorC::GetSlpMan));       // slot 122
+    EXPECT_EQ(nFirstShared + 32, Slot(&DbSlopePointsAccessorC::GetDesignPtEasting));  // slot 36, stubbed
+    EXPECT_EQ(nFirstShared + 11, Slot(&Db2ndLinePointsAccessorC::Set2nd_Lin_Def_Vos));  // slot 15
+
+    const auto nFirstHeader = Slot(&DbHeaderAccessorBaseC::GetDTM_JobName);
+    EXPECT_EQ(nFirstShared, nFirstHeader);
+    EXPECT_EQ(nFirstHeader + 12, Slot(&DbHeaderAccessorC::GetTaskType));          // slot 16
+    EXPECT_EQ(nFirstHeader + 4, Slot(&DbDTMHeaderAccessorC::GetRoadJobName));     // slot 8, stubbed
+    EXPECT_EQ(nFirstHeader + 19, Slot(&DbDTMHeaderAccessorC::SetDTMTask));        // slot 23
+    EXPECT_EQ(nFirstHeader + 22, Slot(&DbCrownHeaderAccessorC::GetCrownTask));    // slot 26
+}

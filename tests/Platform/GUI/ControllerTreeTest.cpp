@@ -1,0 +1,150 @@
+// The application and controller tree, the event queue and the key routing.
+#include "GuiTestSupport.h"
+
+#include "GUI/BaseCtrlC.h"
+
+using namespace GuiTest;
+
+namespace
+{
+using Lines = std::vector<std::string>;
+
+TEST_F(GuiTest, ControllersActivateWhenTheApplicationStartsAndSetupRunsOnce)
+{
+    auto* poApplication = new TestApplicationC();
+    EXPECT_TRUE(poApplication->AddController(100, new TestControllerC("c100"), true));
+    EXPECT_TRUE(Journal().empty());
+    Manager().StartApplication(poApplication, 1);
+    EXPECT_TRUE(poApplication->GetController(100)->IsActive());
+
+    EXPECT_TRUE(poApplication->AddController(200, new TestControllerC("c200"), true));
+    EXPECT_FALSE(poApplication->GetController(100)->IsActive());
+    EXPECT_TRUE(poApplication->SetActiveController(100, true));
+    EXPECT_EQ((Lines{"c100 setup", "c100 activated", "c200 setup", "c200 activated", "c100 activated"}), Journal());
+    EXPECT_FALSE(poApplication->SetActiveController(300, true));
+}
+
+TEST_F(GuiTest, RefusedControllerIsDeleted)
+{
+    auto* poApplication = StartWithController();
+    bool bDeleted = false;
+    EXPECT_FALSE(poApplication->AddController(100, new TestControllerC("twin", &bDeleted)));
+    EXPECT_TRUE(bDeleted);
+    EXPECT_FALSE(poApplication->AddController(101, nullptr));
+    EXPECT_EQ(100, poApplication->GetActiveControllerId());
+}
+
+TEST_F(GuiTest, CloseIsDeliveredLaterThroughTheQueue)
+{
+    auto* poApplication = StartWithController();
+    GUI::ControllerC* poController = poApplication->GetController(100);
+    EXPECT_TRUE(poController->Close(GUI::EC_KEY_CONT));
+    EXPECT_FALSE(poController->IsActive());
+    EXPECT_FALSE(poController->Close(GUI::EC_KEY_ESC));
+    EXPECT_EQ((Lines{"c100 setup", "c100 activated"}), Journal());
+
+    Manager().DispatchEvents();
+    // The framework's default: the closed controller goes and the application ends with its code.
+    EXPECT_EQ("closed 100 with 1", Journal().back());
+    EXPECT_FALSE(Manager().HasRunningApplication());
+    EXPECT_EQ(1, Manager().GetExitCode(4711).value_or(-1));
+}
+
+TEST_F(GuiTest, RemovedControllerIsNotToldLater)
+{
+    auto* poApplication = StartWithController();
+    bool bDeleted = false;
+    poApplication->AddController(200, new TestControllerC("c200", &bDeleted), true);
+    poApplication->GetController(200)->Close(GUI::EC_KEY_ESC);
+    EXPECT_TRUE(poApplication->RemoveController(200));
+    EXPECT_TRUE(bDeleted);
+    EXPECT_EQ(0u, Manager().GetPendingEventCount());
+    EXPECT_FALSE(poApplication->RemoveController(200));
+    EXPECT_EQ(GUI::AppBaseC::NO_CONTROLLER, poApplication->GetActiveControllerId());
+}
+
+TEST_F(GuiTest, ApplicationClosedWhileBuiltNeverShows)
+{
+    auto* poApplication = new TestApplicationC();
+    poApplication->AddController(100, new TestControllerC("c100"), true);
+    EXPECT_TRUE(poApplication->Close(GUI::EC_KEY_QUIT));
+    EXPECT_FALSE(poApplication->Close(GUI::EC_KEY_ESC));
+    Manager().StartApplication(poApplication, 12);
+    EXPECT_FALSE(poApplication->IsActive());
+    Manager().DispatchEvents();
+    EXPECT_TRUE(Journal().empty());
+    EXPECT_EQ(3, Manager().GetExitCode(12).value_or(-1));
+}
+
+TEST_F(GuiTest, ClosedSubControllerReturnsToItsParent)
+{
+    auto* poApplication = StartWithController();
+    auto* poParent = poApplication->GetController(100);
+    ASSERT_TRUE(poParent->AddController(2001, new TestControllerC("sub"), true));
+    EXPECT_EQ(poParent->GetController(2001), GUI::AppManagerC::GetDeepestController(poApplication));
+    EXPECT_TRUE(Manager().PressKey(GUI::KeyC::Plain(GUI::KeyC::KEY_Esc)));
+    Manager().DispatchEvents();
+    EXPECT_EQ(nullptr, poParent->GetController(2001));
+    EXPECT_EQ(poParent, GUI::AppManagerC::GetDeepestController(poApplication));
+    EXPECT_TRUE(poParent->GetActiveDialog()->IsActive());
+    EXPECT_TRUE(Manager().HasRunningApplication());
+}
+
+TEST_F(GuiTest, DialogKeyWinsOverControllerKeyAndControllerOverApplication)
+{
+    auto* poApplication = StartWithController();
+    auto* poController = static_cast<TestControllerC*>(poApplication->GetController(100));
+    poApplication->SetFunctionKey(2, Key(L"APP"));
+    poController->SetFunctionKey(1, Key(L"CTRL"));
+    poController->SetFunctionKey(2, Key(L"CTRL"));
+    poController->GetActiveDialog()->SetFunctionKey(2, Key(L"DLG", false));
+    poController->SetFunctionKey(4, Key(L"OFF", false));
+
+    GUI::FKeyDef oDef;
+    GUI::FunctionKeyEventI* poReceiver = nullptr;
+    ASSERT_TRUE(GUI::AppManagerC::ResolveFunctionKey(poApplication, 2, oDef, poReceiver));
+    EXPECT_EQ(StringC(L"DLG"), oDef.strLable);
+    EXPECT_FALSE(Manager().PressKey(GUI::KeyC::Function(2)));
+    EXPECT_TRUE(Manager().PressKey(GUI::KeyC::Function(1)));
+    EXPECT_FALSE(Manager().PressKey(GUI::KeyC::Function(4)));
+    EXPECT_FALSE(Manager().PressKey(GUI::KeyC::Function(5)));
+    poController->GetActiveDialog()->ClearFunctionKey(2);
+    poController->ClearFunctionKey(2);
+    EXPECT_TRUE(Manager().PressKey(GUI::KeyC::Function(2)));
+    EXPECT_EQ((Lines{"c100 setup", "c100 activated", "c100 F2", "application F3"}), Journal());
+}
+
+TEST_F(GuiTest, TypedTextReachesTheFocusedLineOnly)
+{
+    auto* poApplication = StartWithController();
+    auto* poDialog = static_cast<GUI::StandardDialogC*>(poApplication->GetController(100)->GetActiveDialog());
+    auto* poReadOnly = new GUI::BaseCtrlC(1, L"Station");
+    poReadOnly->SetCtrlState(GUI::BaseCtrlC::CS_FocusUnable);
+    ASSERT_TRUE(poDialog->AddCtrl(poReadOnly));
+    ASSERT_TRUE(poDialog->AddCtrl(new GUI::BaseCtrlC(2, L"Offset")));
+    ASSERT_TRUE(poDialog->AddCtrl(new GUI::BaseCtrlC(3, L"Height")));
+    EXPECT_FALSE(poDialog->AddCtrl(new GUI::BaseCtrlC(3, L"Twin")));
+    EXPECT_EQ(3u, poDialog->GetCtrlCount());
+
+    EXPECT_EQ(2, poDialog->GetFocusCtrl()->GetId());
+    EXPECT_TRUE(Manager().PressKey(GUI::KeyC::Text(L"1.25")));
+    EXPECT_TRUE(Manager().PressKey(GUI::KeyC::Plain(GUI::KeyC::KEY_Down)));
+    EXPECT_EQ(3, poDialog->GetFocusCtrl()->GetId());
+    // Round the top: the read-only line is skipped.
+    EXPECT_TRUE(Manager().PressKey(GUI::KeyC::Plain(GUI::KeyC::KEY_Down)));
+    EXPECT_EQ(2, poDialog->GetFocusCtrl()->GetId());
+    EXPECT_TRUE(Manager().PressKey(GUI::KeyC::Plain(GUI::KeyC::KEY_Up)));
+    EXPECT_EQ(3, poDialog->GetFocusCtrl()->GetId());
+    EXPECT_EQ(StringC(L"1.25"), poDialog->GetCtrl(2)->GetShownText());
+    EXPECT_EQ(StringC(), poDialog->GetCtrl(1)->GetShownText());
+    EXPECT_FALSE(Manager().PressKey(GUI::KeyC::Select(4)));
+    EXPECT_TRUE(poDialog->RemoveCtrl(3));
+    EXPECT_EQ(2, poDialog->GetFocusCtrl()->GetId());
+}
+
+TEST_F(GuiTest, KeysWithoutApplicationAreNotTaken)
+{
+    EXPECT_FALSE(Manager().PressKey(GUI::KeyC::Function(0)));
+    EXPECT_FALSE(Manager().PressKey(GUI::KeyC::Plain(GUI::KeyC::KEY_Esc)));
+}
+} // namespace

@@ -1,0 +1,161 @@
+// Modal message boxes, the key commands, the clock and the screen dump.
+#include "GuiTestSupport.h"
+
+#include "GUI/BusyIndicatorC.h"
+#include "GUI/ClockC.h"
+#include "GUI/KeyC.h"
+#include "GUI/MessageDialogC.h"
+#include "GUI/ScreenC.h"
+
+using namespace GuiTest;
+
+namespace
+{
+TEST_F(GuiTest, BoxWaitsForTheAnswerAndGivesTheButtonValue)
+{
+    StartWithController();
+    std::string strScreenWhileOpen;
+    Manager().SetModalAnswer([&](const GUI::MessageDialogC& oBox) {
+        strScreenWhileOpen = GUI::ScreenC::ToJson();
+        return std::optional<GUI::KeyC>(GUI::KeyC::Function(5));
+    });
+    GUI::MessageDialogC oBox(0);
+    oBox.SetMessageId(0, 6755);
+    oBox.SetText(L"Cannot use the DTM job.");
+    oBox.SetButtons(2);
+    EXPECT_EQ(GUI::MessageDialogC::BTN_Ok, oBox.Run());
+    EXPECT_EQ(GUI::MessageDialogC::BTN_Ok, oBox.GetResult());
+    EXPECT_NE(std::string::npos, strScreenWhileOpen.find("\"box\":{\"kind\":0,\"number\":6755,\"text\":\"Cannot use the DTM job.\""));
+    EXPECT_EQ(nullptr, Manager().GetOpenMessageBox());
+    EXPECT_TRUE(Manager().GetFatalError().empty());
+}
+
+TEST_F(GuiTest, BoxWithKeysOfItsOwnAnswersTheKeyIndex)
+{
+    Manager().SetModalAnswer([](const GUI::MessageDialogC&) { return std::optional<GUI::KeyC>(GUI::KeyC::Function(3)); });
+    GUI::MessageDialogC oBox(0);
+    oBox.SetFunctionKey(0, Key(L"EDIT"));
+    oBox.SetFunctionKey(3, Key(L"SKIP"));
+    EXPECT_EQ(3, oBox.Run());
+}
+
+TEST_F(GuiTest, SingleKeyBoxAlsoTakesEscAndEnter)
+{
+    for (const auto eKind : {GUI::KeyC::KEY_Esc, GUI::KeyC::KEY_Enter})
+    {
+        Manager().SetModalAnswer([eKind](const GUI::MessageDialogC&) { return std::optional<GUI::KeyC>(GUI::KeyC::Plain(eKind)); });
+        GUI::MessageDialogC oBox(0);
+        EXPECT_EQ(GUI::MessageDialogC::BTN_Ok, oBox.Run());
+    }
+}
+
+TEST_F(GuiTest, BoxWithoutAnswerOrWithAWrongKeyIsAFatalError)
+{
+    GUI::MessageDialogC oBox(0);
+    oBox.SetText(L"No way");
+    EXPECT_EQ(GUI::MessageDialogC::NO_RESULT, oBox.Run());
+    EXPECT_FALSE(Manager().GetFatalError().empty());
+
+    Manager().ClearFatalError();
+    Manager().SetModalAnswer([](const GUI::MessageDialogC&) { return std::optional<GUI::KeyC>(); });
+    EXPECT_EQ(GUI::MessageDialogC::NO_RESULT, oBox.Run());
+    EXPECT_NE(std::string::npos, Manager().GetFatalError().find("no answer"));
+
+    Manager().ClearFatalError();
+    Manager().SetModalAnswer([](const GUI::MessageDialogC&) { return std::optional<GUI::KeyC>(GUI::KeyC::Function(0)); });
+    EXPECT_EQ(GUI::MessageDialogC::NO_RESULT, oBox.Run());
+    EXPECT_NE(std::string::npos, Manager().GetFatalError().find("has no key F1"));
+}
+
+TEST(KeyTest, CommandsOfTheKeyScript)
+{
+    struct CaseS
+    {
+        const char* pszLine;
+        const char* pszParsed; // null: no key command
+    };
+    const CaseS aCases[] = {{"F1", "F1"},
+                            {"  f6 ", "F6"},
+                            {"SHIFT F3", "SHIFT F3"},
+                            {"shift   f6", "SHIFT F6"},
+                            {"ESC", "ESC"},
+                            {"ENTER", "ENTER"},
+                            {"UP", "UP"},
+                            {"DOWN", "DOWN"},
+                            {"LEFT", "LEFT"},
+                            {"RIGHT", "RIGHT"},
+                            {"TEXT 12.5 m", "TEXT 12.5 m"},
+                            {"TEXT Weiß", "TEXT Weiß"},
+                            {"SELECT 4", "SELECT 4"},
+                            {"SELECT x", nullptr},
+                            {"SELECT", nullptr},
+                            {"F7", nullptr},
+                            {"SHIFT ESC", nullptr},
+                            {"ESC now", nullptr},
+                            {"JUMP", nullptr}};
+    for (const CaseS& oCase : aCases)
+    {
+        const std::optional<GUI::KeyC> oKey = GUI::KeyC::Parse(oCase.pszLine);
+        if (oCase.pszParsed == nullptr)
+        {
+            EXPECT_FALSE(oKey.has_value()) << oCase.pszLine;
+        }
+        else
+        {
+            ASSERT_TRUE(oKey.has_value()) << oCase.pszLine;
+            EXPECT_EQ(oCase.pszParsed, oKey->ToString());
+        }
+    }
+    EXPECT_EQ(9, GUI::KeyC::Parse("SHIFT F4")->GetFunctionIndex());
+    EXPECT_EQ(StringC(L"Weiß"), GUI::KeyC::Parse("TEXT Weiß")->GetText());
+}
+
+TEST(ClockTest, VirtualClockMovesOnlyOnWaitAndWrapsAtMidnight)
+{
+    GUI::ClockC& oClock = GUI::ClockC::Instance();
+    oClock.SetVirtual(true);
+    const int64_t llStart = oClock.GetMilliseconds();
+    EXPECT_EQ(llStart, oClock.GetMilliseconds());
+    const double dStart = oClock.GetTimeOfDay();
+    oClock.Advance(250);
+    EXPECT_EQ(llStart + 250, oClock.GetMilliseconds());
+    oClock.Advance(-5000);
+    EXPECT_EQ(llStart + 250, oClock.GetMilliseconds());
+    oClock.Advance(86400LL * 1000);
+    EXPECT_DOUBLE_EQ(dStart + 0.25, oClock.GetTimeOfDay());
+    oClock.SetVirtual(false);
+    EXPECT_GE(oClock.GetTimeOfDay(), 0.0);
+    EXPECT_LT(oClock.GetTimeOfDay(), 86400.0);
+}
+
+TEST_F(GuiTest, ScreenShowsTheActiveChainDialogLinesAndKeys)
+{
+    auto* poApplication = StartWithController(10051);
+    auto* poParent = poApplication->GetController(100);
+    auto* poSub = new TestControllerC("sub");
+    auto* poDialog = new GUI::StandardDialogC();
+    poDialog->SetTitle(L"Höhe \"1\"");
+    poDialog->SetMessageLine(L"ready");
+    poDialog->AddCtrl(new GUI::BaseCtrlC(7, L"Offset"));
+    poSub->AddDialog(3, poDialog, true);
+    poSub->SetFunctionKey(0, Key(L"CONT"));
+    poSub->SetFunctionKey(11, Key(L"QUIT", false));
+    ASSERT_TRUE(poParent->AddController(2001, poSub, true));
+    GUI::BusyIndicatorC oBusy(true);
+
+    const std::string strJson = GUI::ScreenC::ToJson();
+    EXPECT_NE(std::string::npos, strJson.find("{\"app\":10051,\"controllers\":[100,2001],\"dialog\":{\"id\":3,"
+                                              "\"title\":\"Höhe \\\"1\\\"\"},\"tabs\":[],\"message\":\"ready\""))
+        << strJson;
+    EXPECT_NE(std::string::npos, strJson.find("\"lines\":[{\"id\":7,\"kind\":\"text\",\"label\":\"Offset\",\"value\":\"\","
+                                              "\"state\":\"readwrite\",\"focus\":true}]"))
+        << strJson;
+    EXPECT_NE(std::string::npos, strJson.find("{\"key\":\"F1\",\"caption\":\"CONT\",\"enabled\":true}")) << strJson;
+    EXPECT_NE(std::string::npos, strJson.find("{\"key\":\"SHIFT F6\",\"caption\":\"QUIT\",\"enabled\":false}]")) << strJson;
+    EXPECT_NE(std::string::npos, strJson.find("\"box\":null,\"busy\":true,\"assertions\":0}")) << strJson;
+
+    const std::string strText = GUI::ScreenC::ToText();
+    EXPECT_NE(std::string::npos, strText.find("controllers: 100 2001")) << strText;
+    EXPECT_NE(std::string::npos, strText.find("> [7] Offset: ")) << strText;
+}
+} // namespace

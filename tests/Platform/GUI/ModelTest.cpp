@@ -1,0 +1,83 @@
+// Item models and the model handler's reference.
+#include "GUI/ModelC.h"
+#include "GUI/ModelHandlerC.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace
+{
+class RecorderC : public OBS::ObserverC
+{
+public:
+    void OnNotify(OBS::SubjectC*, long lEventId, long) override { m_vlIds.push_back(lEventId); }
+    std::vector<long> m_vlIds;
+};
+
+TEST(ModelTest, TypedItemsAnnounceTheirChangeById)
+{
+    GUI::ModelC oModel;
+    ASSERT_TRUE(oModel.DeclareItem(1, GUI::ModelC::VT_Real));
+    ASSERT_TRUE(oModel.DeclareItem(2, GUI::ModelC::VT_String));
+    EXPECT_FALSE(oModel.DeclareItem(1, GUI::ModelC::VT_Long));
+    RecorderC oRecorder;
+    oModel.GetSubject().Attach(&oRecorder);
+
+    double dValue = 7.0;
+    EXPECT_TRUE(oModel.IsItemEmpty(1));
+    EXPECT_FALSE(oModel.GetItemVal(1, dValue));
+    EXPECT_FALSE(oModel.SetItemVal(1, 3L));
+    EXPECT_FALSE(oModel.SetItemVal(9, 1.0));
+    EXPECT_FALSE(oModel.IsModified());
+    EXPECT_TRUE(oModel.SetItemVal(1, 2.5));
+    EXPECT_TRUE(oModel.GetItemVal(1, dValue));
+    EXPECT_EQ(2.5, dValue);
+    long lWrongType = 0;
+    EXPECT_FALSE(oModel.GetItemVal(1, lWrongType));
+    EXPECT_TRUE(oModel.SetItemVal(2, StringC(L"Kerb")));
+    StringC strValue;
+    EXPECT_TRUE(oModel.GetItemVal(2, strValue));
+    EXPECT_EQ(StringC(L"Kerb"), strValue);
+    EXPECT_TRUE(oModel.SetItemEmpty(1));
+    EXPECT_FALSE(oModel.GetItemVal(1, dValue));
+    oModel.NotifyChange(GUI::ModelC::ITEM_All);
+
+    EXPECT_EQ((std::vector<long>{1, 2, 1, GUI::ModelC::ITEM_All}), oRecorder.m_vlIds);
+    EXPECT_TRUE(oModel.IsModified());
+    oModel.GetSubject().Detach(&oRecorder);
+}
+
+class CountedModelC : public GUI::ModelC
+{
+public:
+    explicit CountedModelC(bool* pbDeleted) : m_pbDeleted(pbDeleted) {}
+    ~CountedModelC() override { *m_pbDeleted = true; }
+    bool* m_pbDeleted;
+};
+
+TEST(ModelHandlerTest, HoldsOneReferencePerHandler)
+{
+    bool bDeleted = false;
+    auto* poModel = new CountedModelC(&bDeleted);
+    {
+        GUI::ModelHandlerC oFirst;
+        EXPECT_TRUE(oFirst.SetModel(poModel));
+        EXPECT_EQ(1, poModel->GetRefCount());
+        GUI::ModelHandlerC oCopy(oFirst);
+        EXPECT_EQ(2, poModel->GetRefCount());
+        oCopy = oCopy;
+        EXPECT_EQ(2, poModel->GetRefCount());
+        oCopy = GUI::ModelHandlerC();
+        EXPECT_EQ(1, poModel->GetRefCount());
+        EXPECT_TRUE(oFirst.SetModel(poModel));
+        EXPECT_EQ(1, poModel->GetRefCount());
+        EXPECT_FALSE(bDeleted);
+    }
+    EXPECT_TRUE(bDeleted);
+
+    GUI::ModelHandlerC oEmpty;
+    EXPECT_FALSE(oEmpty.SetModel(nullptr));
+    EXPECT_EQ(nullptr, oEmpty.GetModel());
+}
+} // namespace

@@ -1,0 +1,258 @@
+// The host end to end: key scripts, the JSON screen, errors, and loading and unloading
+// the road library.
+#include "Common/TextDatabaseC.h"
+#include "GUI/AppManagerC.h"
+#include "GUI/ApplicationC.h"
+#include "GUI/KeyC.h"
+
+#include <boost/property_tree/json_parser.hpp>
+#include <boost/property_tree/ptree.hpp>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <dlfcn.h>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using boost::property_tree::ptree;
+
+namespace
+{
+const std::string HOST = std::string(FIELD_BINARY_DIR) + "/bin/fieldhost";
+const std::string ROAD_LIBRARY = std::string(FIELD_BINARY_DIR) + "/lib/libCorvaneTPS.so";
+
+struct RunS
+{
+    int nStatus = -1;
+    std::string strOut;
+    std::string strErr;
+};
+
+std::string ReadFile(const fs::path& oPath)
+{
+    std::ifstream oFile(oPath);
+    std::stringstream oBuffer;
+    oBuffer << oFile.rdbuf();
+    return oBuffer.str();
+}
+
+class HostTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_oFolder = fs::temp_directory_path() /
+                    ("fieldhost-" + std::to_string(getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(m_oFolder);
+        fs::create_directories(m_oFolder);
+    }
+    void TearDown() override { fs::remove_all(m_oFolder); }
+
+    // Runs the host with the script and the further options; the data folder is DIR/data.
+    RunS Run(const std::string& strScript, const std::string& strOptions = "--load CorvaneTPS --start 10051 --screen json",
+             const std::string& strPrefix = "")
+    {
+        const fs::path oScript = m_oFolder / "keys.txt";
+        std::ofstream(oScript) << strScript;
+        const std::string strCommand = strPrefix + HOST + " --data " + (m_oFolder / "data").string() + " --keys " +
+                                       oScript.string() + " " + strOptions + " >" + (m_oFolder / "out").string() +
+                                       " 2>" + (m_oFolder / "err").string();
+        RunS oRun;
+        const int nStatus = std::system(strCommand.c_str());
+        oRun.nStatus = WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1;
+        oRun.strOut = ReadFile(m_oFolder / "out");
+        oRun.strErr = ReadFile(m_oFolder / "err");
+        return oRun;
+    }
+
+    // One JSON object per output line.
+    static std::vector<ptree> Lines(const std::string& strOut)
+    {
+        std::vector<ptree> vLines;
+        std::istringstream oIn(strOut);
+        std::string strLine;
+        while (std::getline(oIn, strLine))
+        {
+            std::istringstream oLine(strLine);
+            ptree oTree;
+            boost::property_tree::read_json(oLine, oTree);
+            vLines.push_back(oTree);
+        }
+        return vLines;
+    }
+
+    static std::vector<long> Controllers(const ptree& oLine)
+    {
+        std::vector<long> vlIds;
+        for (const auto& oEntry : oLine.get_child("screen.controllers"))
+        {
+            vlIds.push_back(oEntry.second.get_value<long>());
+        }
+        return vlIds;
+    }
+
+    fs::path m_oFolder;
+};
+
+TEST_F(HostTest, KeyScriptRunsEndToEndWithJsonScreens)
+{
+    const RunS oRun = Run("# into define work and back out\nDUMP\nF1\nWAIT 500\nF4\nESC\nESC\n");
+    ASSERT_EQ(0, oRun.nStatus) << oRun.strErr;
+    const std::vector<ptree> vLines = Lines(oRun.strOut);
+    ASSERT_EQ(8u, vLines.size()) << oRun.strOut;
+
+    EXPECT_EQ("start 10051 (result 1)", vLines[0].get<std::string>("command"));
+    EXPECT_EQ(10051, vLines[0].get<long>("screen.app"));
+    EXPECT_EQ(std::vector<long>{2026}, Controllers(vLines[0]));
+    EXPECT_EQ(50, vLines[0].get<long>("screen.dialog.id"));
+    EXPECT_EQ("Stake Out Road: Jobs", vLines[0].get<std::string>("screen.dialog.title"));
+    const ptree& oKeys = vLines[0].get_child("screen.keys");
+    ASSERT_EQ(12u, oKeys.size());
+    EXPECT_EQ("F1", oKeys.begin()->second.get<std::string>("key"));
+    EXPECT_EQ("CONT", oKeys.begin()->second.get<std::string>("caption"));
+    EXPECT_TRUE(oKeys.begin()->second.get<bool>("enabled"));
+    EXPECT_EQ("", std::next(oKeys.begin())->second.get<std::string>("caption"));
+    EXPECT_EQ(0, vLines[0].get<long>("screen.assertions"));
+    EXPECT_EQ("null", vLines[0].get<std::string>("screen.box"));
+
+    EXPECT_EQ("DUMP", vLines[1].get<std::string>("command"));
+    EXPECT_EQ("F1", vLines[2].get<std::string>("command"));
+    EXPECT_EQ(std::vector<long>{2028}, Controllers(vLines[2]));
+    EXPECT_EQ("Select Method", vLines[2].get<std::string>("screen.dialog.title"));
+    EXPECT_EQ("WAIT 500", vLines[3].get<std::string>("command"));
+    EXPECT_FALSE(vLines[4].get<bool>("taken"));
+    EXPECT_EQ(std::vector<long>{2026}, Controllers(vLines[5]));
+    EXPECT_EQ(0, vLines[6].get<long>("screen.app"));
+    EXPECT_EQ(2, vLines[7].get<long>("exit"));
+    EXPECT_EQ(0, vLines[7].get<long>("assertions"));
+
+    for (const char* pszName : {"LocalMemory", "PCCard", "SDCard", "USB", "Settings", "fieldhost.log"})
+    {
+        EXPECT_TRUE(fs::exists(m_oFolder / "data" / pszName)) << pszName;
+    }
+}
+
+TEST_F(HostTest, CheckApplicationAndTextScreen)
+{
+    const RunS oRun = Run("ESC\n", "--load CorvaneTPS --start 10052");
+    ASSERT_EQ(0, oRun.nStatus) << oRun.strErr;
+    EXPECT_NE(std::string::npos, oRun.strOut.find("controllers: 2026")) << oRun.strOut;
+    EXPECT_NE(std::string::npos, oRun.strOut.find("Check Road: Jobs")) << oRun.strOut;
+    EXPECT_NE(std::string::npos, oRun.strOut.find("exit code: 2")) << oRun.strOut;
+}
+
+TEST_F(HostTest, ScriptThatEndsWhileTheApplicationRunsIsAnError)
+{
+    const RunS oRun = Run("F1\n");
+    EXPECT_NE(0, oRun.nStatus);
+    EXPECT_NE(std::string::npos, oRun.strErr.find("the key script ended while application 10051 still runs")) << oRun.strErr;
+    EXPECT_NE(std::string::npos, ReadFile(m_oFolder / "data" / "fieldhost.log").find("still runs"));
+}
+
+TEST_F(HostTest, UnknownCommandIsAnError)
+{
+    const RunS oRun = Run("F1\nJUMP\nESC\n");
+    EXPECT_NE(0, oRun.nStatus);
+    EXPECT_NE(std::string::npos, oRun.strErr.find("line 2: not a command: JUMP")) << oRun.strErr;
+}
+
+TEST_F(HostTest, LibrariesAreNamesOfTheBuild)
+{
+    RunS oRun = Run("ESC\n", "--load NoSuchLibrary --start 10051");
+    EXPECT_NE(0, oRun.nStatus);
+    EXPECT_NE(std::string::npos, oRun.strErr.find("cannot load")) << oRun.strErr;
+    oRun = Run("ESC\n", "--load ../lib/libCorvaneTPS --start 10051");
+    EXPECT_NE(0, oRun.nStatus);
+    EXPECT_NE(std::string::npos, oRun.strErr.find("not a library name")) << oRun.strErr;
+    oRun = Run("ESC\n", "--load CorvaneTPS --start 99999");
+    EXPECT_NE(0, oRun.nStatus);
+    EXPECT_NE(std::string::npos, oRun.strErr.find("no library exports Start99999")) << oRun.strErr;
+}
+
+TEST_F(HostTest, OneStartAndCloseLeaksNothing)
+{
+    if (std::system("command -v valgrind >/dev/null 2>&1") != 0)
+    {
+        GTEST_SKIP() << "valgrind is not installed";
+    }
+    const RunS oRun = Run("F1\nESC\nESC\n", "--load CorvaneTPS --start 10051",
+                          "valgrind --quiet --leak-check=full --errors-for-leak-kinds=definite,indirect,possible "
+                          "--error-exitcode=9 ");
+    EXPECT_EQ(0, oRun.nStatus) << oRun.strErr;
+}
+
+constexpr const char* PROBE = "--load HostProbe --start 99001 --screen json";
+
+TEST_F(HostTest, MessageBoxTakesTheNextKeyLineAsItsAnswer)
+{
+    const RunS oRun = Run("F1\nF6\nESC\n", PROBE);
+    ASSERT_EQ(0, oRun.nStatus) << oRun.strErr;
+    const std::vector<ptree> vLines = Lines(oRun.strOut);
+    ASSERT_EQ(5u, vLines.size()) << oRun.strOut;
+    EXPECT_EQ("(message box)", vLines[1].get<std::string>("command"));
+    EXPECT_EQ("Really?", vLines[1].get<std::string>("screen.box.text"));
+    EXPECT_EQ(42, vLines[1].get<long>("screen.box.number"));
+    EXPECT_EQ("F6", vLines[1].get_child("screen.box.keys").begin()->second.get<std::string>("key"));
+    EXPECT_EQ("F1", vLines[2].get<std::string>("command"));
+    EXPECT_EQ("answer 2", vLines[2].get<std::string>("screen.message"));
+    EXPECT_EQ("null", vLines[2].get<std::string>("screen.box"));
+}
+
+TEST_F(HostTest, MessageBoxWithoutOrWithAWrongAnswerIsAnError)
+{
+    RunS oRun = Run("F1\n", PROBE);
+    EXPECT_NE(0, oRun.nStatus);
+    EXPECT_NE(std::string::npos, oRun.strErr.find("no answer was left")) << oRun.strErr;
+    oRun = Run("F1\nF2\nESC\n", PROBE);
+    EXPECT_NE(0, oRun.nStatus);
+    EXPECT_NE(std::string::npos, oRun.strErr.find("has no key F2")) << oRun.strErr;
+}
+
+TEST_F(HostTest, TypedTextWaitAndLogReachTheApplication)
+{
+    const RunS oRun = Run("TEXT 12.5 m\nF4\nWAIT 1500\nF4\nF3\nESC\n", PROBE);
+    ASSERT_EQ(0, oRun.nStatus) << oRun.strErr;
+    const std::vector<ptree> vLines = Lines(oRun.strOut);
+    ASSERT_EQ(8u, vLines.size()) << oRun.strOut;
+    const ptree& oLine = vLines[1].get_child("screen.lines").begin()->second;
+    EXPECT_EQ(1, oLine.get<long>("id"));
+    EXPECT_EQ("Value", oLine.get<std::string>("label"));
+    EXPECT_EQ("12.5 m", oLine.get<std::string>("value"));
+    EXPECT_EQ("readwrite", oLine.get<std::string>("state"));
+    EXPECT_TRUE(oLine.get<bool>("focus"));
+    // Under a script the clock starts at 08:00 and moves only with WAIT.
+    EXPECT_EQ("08:00:00.000", vLines[2].get<std::string>("screen.message"));
+    EXPECT_EQ("08:00:01.500", vLines[4].get<std::string>("screen.message"));
+    EXPECT_EQ(1, vLines[7].get<long>("logs"));
+    EXPECT_NE(std::string::npos, oRun.strErr.find("probe 7")) << oRun.strErr;
+    EXPECT_NE(std::string::npos, ReadFile(m_oFolder / "data" / "fieldhost.log").find("probe 7"));
+}
+
+// The library loaded and unloaded the way the host does it, twice in one process.
+TEST(HostLoadTest, RoadLibraryLoadsStartsAndUnloadsAgain)
+{
+    ASSERT_TRUE(TextDatabaseC::Instance().LoadFolder(FIELD_TEXT_DIR));
+    for (int nRound = 0; nRound < 2; ++nRound)
+    {
+        void* pvLibrary = dlopen(ROAD_LIBRARY.c_str(), RTLD_NOW | RTLD_GLOBAL);
+        ASSERT_NE(nullptr, pvLibrary) << dlerror();
+        auto fnStart = reinterpret_cast<int (*)(int, int)>(dlsym(pvLibrary, "Start10051"));
+        ASSERT_NE(nullptr, fnStart);
+        ASSERT_EQ(1, fnStart(0, 0));
+        GUI::AppManagerC& oManager = GUI::AppManagerC::Instance();
+        oManager.DispatchEvents();
+        // The configuration was registered at load: the application shows job selection.
+        ASSERT_NE(nullptr, oManager.GetActiveApplication());
+        EXPECT_EQ(2026, oManager.GetActiveApplication()->GetActiveControllerId());
+        EXPECT_TRUE(oManager.PressKey(GUI::KeyC::Plain(GUI::KeyC::KEY_Esc)));
+        oManager.DispatchEvents();
+        EXPECT_FALSE(oManager.HasRunningApplication());
+        EXPECT_EQ(2, oManager.GetExitCode(10051).value_or(-1));
+        dlclose(pvLibrary);
+        EXPECT_EQ(nullptr, dlopen(ROAD_LIBRARY.c_str(), RTLD_NOW | RTLD_NOLOAD));
+    }
+}
+} // namespace

@@ -1,0 +1,427 @@
+#include "LandXmlToJbX/LandXmlErrorC.h"
+#include "LandXmlToJbX/LandXmlReaderC.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <string>
+
+using namespace LandXmlToJbX;
+using DesignC = LandXmlDesignC;
+
+namespace
+{
+std::string Doc(const std::string& strBody, const std::string& strUnits = "<Metric linearUnit=\"meter\"/>")
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<LandXML xmlns=\"http://www.landxml.org/schema/LandXML-1.2\" version=\"1.2\">\n"
+           "<Units>" + strUnits + "</Units>\n" + strBody + "</LandXML>\n";
+}
+
+std::string Alignment(const std::string& strGeom, const std::string& strExtra = "",
+                      const std::string& strName = "CL")
+{
+    return "<Alignments>\n<Alignment name=\"" + strName + "\" staStart=\"0\">\n<CoordGeom>\n" +
+           strGeom + "</CoordGeom>\n" + strExtra + "</Alignment>\n</Alignments>\n";
+}
+
+// Points are written northing first, as LandXML does.
+const std::string LINE_100 =
+    "<Line length=\"100\"><Start>0 0</Start><End>0 100</End></Line>\n";
+// Clothoid from a straight heading east to radius 200 on the left over 50 m; the end point
+// comes from the Fresnel integrals.
+const std::string CLOTHOID =
+    "<Spiral length=\"50\" radiusStart=\"INF\" radiusEnd=\"200\" rot=\"ccw\" spiType=\"clothoid\">"
+    "<Start>0 100</Start><PI>0 130</PI><End>2.081009 149.921931</End></Spiral>\n";
+const std::string CURVE_QUARTER =
+    "<Curve rot=\"ccw\" radius=\"100\"><Start>0 0</Start><Center>100 0</Center>"
+    "<End>100 100</End></Curve>\n";
+
+int LineOf(const std::string& strText, const std::string& strNeedle)
+{
+    const size_t nPos = strText.find(strNeedle);
+    return 1 + static_cast<int>(std::count(strText.begin(), strText.begin() + nPos, '\n'));
+}
+
+struct GoodCaseS
+{
+    const char* pszName;
+    std::string strXml;
+    std::function<void(const DesignC&)> fnCheck;
+};
+
+class LandXmlGoodSnippetTest : public ::testing::TestWithParam<GoodCaseS>
+{
+};
+
+TEST_P(LandXmlGoodSnippetTest, ProducesTheDesign)
+{
+    LandXmlReaderC oReader;
+    oReader.SetTolerances(0.001, 0.001);
+    const DesignC oDesign = oReader.ReadText(GetParam().strXml);
+    GetParam().fnCheck(oDesign);
+}
+
+const double EPS = 1e-6;
+
+INSTANTIATE_TEST_SUITE_P(
+    Elements, LandXmlGoodSnippetTest,
+    ::testing::Values(
+        GoodCaseS{"Line", Doc(Alignment(LINE_100)),
+                  [](const DesignC& o) {
+                      ASSERT_EQ(o.m_vecAlignments.size(), 1u);
+                      const auto& oHz = o.m_vecAlignments[0].vecHz;
+                      ASSERT_EQ(oHz.size(), 1u);
+                      EXPECT_EQ(oHz[0].eKind, DesignC::HZK_Line);
+                      EXPECT_NEAR(oHz[0].dLength, 100.0, EPS);
+                      EXPECT_NEAR(oHz[0].dStartDirection, 0.0, EPS);
+                      EXPECT_NEAR(oHz[0].oEnd.dEast, 100.0, EPS);
+                      // Without the extension block one layer holds all alignments.
+                      ASSERT_EQ(o.m_vecLayers.size(), 1u);
+                      EXPECT_EQ(o.m_vecLayers[0].strName, "0");
+                      EXPECT_EQ(o.m_vecLayers[0].strCentreline, "CL");
+                  }},
+        GoodCaseS{"CurveLeft", Doc(Alignment(CURVE_QUARTER)),
+                  [](const DesignC& o) {
+                      const auto& e = o.m_vecAlignments[0].vecHz[0];
+                      EXPECT_EQ(e.eKind, DesignC::HZK_Arc);
+                      EXPECT_NEAR(e.dLength, 50.0 * std::numbers::pi, EPS);
+                      EXPECT_NEAR(e.dStartCurvature, 0.01, EPS);
+                      EXPECT_NEAR(e.dStartDirection, 0.0, EPS);
+                      EXPECT_NEAR(e.dEndDirection, 0.5 * std::numbers::pi, EPS);
+                  }},
+        GoodCaseS{"CurveRightLongWay",
+                  Doc(Alignment("<Curve rot=\"cw\"><Start>0 0</Start><Center>100 0</Center>"
+                                "<End>100 100</End></Curve>\n")),
+                  [](const DesignC& o) {
+                      // Clockwise from the same points goes three quarters round.
+                      const auto& e = o.m_vecAlignments[0].vecHz[0];
+                      EXPECT_NEAR(e.dLength, 150.0 * std::numbers::pi, EPS);
+                      EXPECT_NEAR(e.dStartCurvature, -0.01, EPS);
+                  }},
+        GoodCaseS{"LineThenClothoid", Doc(Alignment(LINE_100 + CLOTHOID)),
+                  [](const DesignC& o) {
+                      const auto& oHz = o.m_vecAlignments[0].vecHz;
+                      ASSERT_EQ(oHz.size(), 2u);
+                      EXPECT_EQ(oHz[1].eSpiral, DesignC::SPT_Clothoid);
+                      EXPECT_NEAR(oHz[1].dStation, 100.0, EPS);
+                      EXPECT_NEAR(oHz[1].dStartCurvature, 0.0, EPS);
+                      EXPECT_NEAR(oHz[1].dEndCurvature, 1.0 / 200.0, EPS);
+                      EXPECT_NEAR(oHz[1].dEndDirection, 0.125, EPS);
+                      EXPECT_NEAR(o.m_vecAlignments[0].dLength, 150.0, EPS);
+                  }},
+        GoodCaseS{"ClothoidWithoutPIFollowsTheElementBefore",
+                  Doc(Alignment(LINE_100 +
+                                "<Spiral length=\"50\" radiusStart=\"INF\" radiusEnd=\"200\" "
+                                "rot=\"ccw\"><Start>0 100</Start><End>2.081009 149.921931</End></Spiral>\n")),
+                  [](const DesignC& o) { EXPECT_EQ(o.m_vecAlignments[0].vecHz.size(), 2u); }},
+        GoodCaseS{"Bloss",
+                  Doc(Alignment("<Spiral length=\"50\" radiusStart=\"INF\" radiusEnd=\"200\" "
+                                "rot=\"ccw\" spiType=\"bloss\"><Start>0 0</Start><PI>0 10</PI>"
+                                "<End>1.872850 49.928748</End></Spiral>\n")),
+                  [](const DesignC& o) {
+                      EXPECT_EQ(o.m_vecAlignments[0].vecHz[0].eSpiral, DesignC::SPT_Bloss);
+                  }},
+        GoodCaseS{"CubicParabolaEntry",
+                  Doc(Alignment("<Spiral length=\"50\" radiusStart=\"INF\" radiusEnd=\"200\" "
+                                "rot=\"ccw\" spiType=\"cubicParabola\"><Start>0 0</Start><PI>0 10</PI>"
+                                "<End>2.076872 49.922405</End></Spiral>\n")),
+                  [](const DesignC& o) {
+                      const auto& e = o.m_vecAlignments[0].vecHz[0];
+                      EXPECT_EQ(e.eSpiral, DesignC::SPT_CubicParabola);
+                      EXPECT_NEAR(e.dEndDirection, 0.124164, 1e-6);
+                  }},
+        // The same curve run backwards: an exit from the radius to the straight.
+        GoodCaseS{"CubicParabolaExit",
+                  Doc(Alignment("<Spiral length=\"50\" radiusStart=\"200\" radiusEnd=\"INF\" "
+                                "rot=\"cw\" spiType=\"cubicParabola\"><Start>2.076872 49.922405</Start>"
+                                "<PI>0.838420 39.999390</PI><End>0 0</End></Spiral>\n")),
+                  [](const DesignC& o) {
+                      const auto& e = o.m_vecAlignments[0].vecHz[0];
+                      EXPECT_NEAR(e.dEndDirection - e.dStartDirection, -0.124164, 1e-6);
+                  }},
+        GoodCaseS{"PartialCubicParabola",
+                  Doc(Alignment("<Spiral length=\"50\" radiusStart=\"400\" radiusEnd=\"200\" "
+                                "rot=\"ccw\" spiType=\"cubicParabola\"><Start>0 0</Start><PI>0 10</PI>"
+                                "<End>4.062873 49.765544</End></Spiral>\n")),
+                  [](const DesignC& o) {
+                      const auto& e = o.m_vecAlignments[0].vecHz[0];
+                      EXPECT_NEAR(e.dStartCurvature, 1.0 / 400.0, EPS);
+                      EXPECT_NEAR(e.dEndDirection, 0.180552, 1e-6);
+                  }},
+        GoodCaseS{"ClothoidToTheRightMirrored",
+                  Doc(Alignment("<Spiral length=\"50\" radiusStart=\"INF\" radiusEnd=\"200\" "
+                                "rot=\"cw\"><Start>0 0</Start><PI>0 10</PI>"
+                                "<End>-2.081009 49.921931</End></Spiral>\n")),
+                  [](const DesignC& o) {
+                      EXPECT_NEAR(o.m_vecAlignments[0].vecHz[0].dEndCurvature, -0.005, EPS);
+                  }},
+        GoodCaseS{"InternationalFeet",
+                  Doc(Alignment("<Line><Start>0 0</Start><End>0 1000</End></Line>\n"),
+                      "<Imperial linearUnit=\"foot\"/>"),
+                  [](const DesignC& o) {
+                      EXPECT_NEAR(o.m_vecAlignments[0].vecHz[0].dLength, 304.8, EPS);
+                      EXPECT_NEAR(o.m_dLinearFactor, 0.3048, 1e-12);
+                  }},
+        GoodCaseS{"USSurveyFeet",
+                  Doc(Alignment("<Line><Start>0 0</Start><End>0 3937</End></Line>\n"),
+                      "<Imperial linearUnit=\"USSurveyFoot\"/>"),
+                  [](const DesignC& o) {
+                      EXPECT_NEAR(o.m_vecAlignments[0].vecHz[0].dLength, 1200.0, EPS);
+                  }},
+        GoodCaseS{"ProfileOfEveryKind",
+                  Doc(Alignment("<Line><Start>0 0</Start><End>0 1000</End></Line>\n",
+                                "<Profile><ProfAlign name=\"P\">\n"
+                                "<PVI>0 100</PVI>\n"
+                                "<ParaCurve length=\"100\">200 104</ParaCurve>\n"
+                                "<UnsymParaCurve lengthIn=\"40\" lengthOut=\"80\">400 100</UnsymParaCurve>\n"
+                                "<CircCurve radius=\"2000\">600 104</CircCurve>\n"
+                                "<PVI>1000 100</PVI>\n"
+                                "</ProfAlign></Profile>\n")),
+                  [](const DesignC& o) {
+                      const auto& v = o.m_vecAlignments[0].vecVt;
+                      // grade, parabola, grade, 2 parabolas, grade, arc, grade
+                      ASSERT_EQ(v.size(), 8u);
+                      EXPECT_EQ(v[0].eKind, DesignC::VTK_Grade);
+                      EXPECT_NEAR(v[0].dLength, 150.0, EPS);
+                      EXPECT_NEAR(v[0].dStartGrade, 0.02, EPS);
+                      EXPECT_EQ(v[1].eKind, DesignC::VTK_Parabola);
+                      EXPECT_NEAR(v[1].dStation, 150.0, EPS);
+                      EXPECT_NEAR(v[1].dStartHeight, 103.0, EPS);
+                      EXPECT_NEAR(v[1].dEndGrade, -0.02, EPS);
+                      // Unsymmetrical: 40 m in, 80 m out, common grade weighted by lengths.
+                      EXPECT_NEAR(v[3].dStation, 360.0, EPS);
+                      EXPECT_NEAR(v[3].dLength, 40.0, EPS);
+                      EXPECT_NEAR(v[3].dEndGrade, (-0.02 * 40 + 0.02 * 80) / 120.0, EPS);
+                      EXPECT_NEAR(v[4].dStation, 400.0, EPS);
+                      EXPECT_NEAR(v[4].dLength, 80.0, EPS);
+                      EXPECT_NEAR(v[4].dEndGrade, 0.02, EPS);
+                      EXPECT_EQ(v[6].eKind, DesignC::VTK_Arc);
+                      EXPECT_NEAR(v[6].dRadius, -2000.0, EPS);
+                      EXPECT_NEAR(v[7].dStation + v[7].dLength, 1000.0, EPS);
+                      EXPECT_NEAR(v[7].dEndGrade, -0.01, EPS);
+                  }},
+        GoodCaseS{"StationEquations",
+                  Doc(Alignment("<Line><Start>0 0</Start><End>0 1000</End></Line>\n",
+                                "<StaEquation staInternal=\"300\" staBack=\"300\" staAhead=\"1000\"/>\n"
+                                "<StaEquation staInternal=\"600\" staBack=\"1300\" staAhead=\"1250\" desc=\"back\"/>\n")),
+                  [](const DesignC& o) {
+                      const auto& e = o.m_vecAlignments[0].vecStaEquations;
+                      ASSERT_EQ(e.size(), 2u);
+                      EXPECT_NEAR(e[0].dAhead, 1000.0, EPS);
+                      EXPECT_NEAR(e[1].dInternal, 600.0, EPS);
+                      EXPECT_NEAR(e[1].dBack, 1300.0, EPS);
+                      EXPECT_EQ(e[1].strDescription, "back");
+                  }},
+        GoodCaseS{"StationEquationInFeet",
+                  Doc(Alignment("<Line><Start>0 0</Start><End>0 1000</End></Line>\n",
+                                "<StaEquation staInternal=\"500\" staAhead=\"2000\"/>\n"),
+                      "<Imperial linearUnit=\"foot\"/>"),
+                  [](const DesignC& o) {
+                      const auto& e = o.m_vecAlignments[0].vecStaEquations;
+                      EXPECT_NEAR(e[0].dInternal, 152.4, EPS);
+                      EXPECT_NEAR(e[0].dBack, 152.4, EPS);
+                      EXPECT_NEAR(e[0].dAhead, 609.6, EPS);
+                  }},
+        GoodCaseS{"Surface",
+                  Doc("<Surfaces><Surface name=\"EG\"><Definition surfType=\"TIN\">\n"
+                      "<Pnts><P id=\"10\">0 0 5</P><P id=\"11\">0 10 6</P><P id=\"12\">10 0 7</P>"
+                      "<P id=\"13\">10 10 8</P></Pnts>\n"
+                      "<Faces><F>10 11 12</F><F i=\"1\">11 13 12</F></Faces>\n"
+                      "</Definition></Surface></Surfaces>\n"),
+                  [](const DesignC& o) {
+                      ASSERT_EQ(o.m_vecSurfaces.size(), 1u);
+                      const auto& s = o.m_vecSurfaces[0];
+                      ASSERT_EQ(s.vecPoints.size(), 4u);
+                      EXPECT_NEAR(s.vecPoints[1].dEast, 10.0, EPS);
+                      EXPECT_NEAR(s.vecPoints[1].dNorth, 0.0, EPS);
+                      // The invisible face closes a void and is left out.
+                      ASSERT_EQ(s.vecFaces.size(), 1u);
+                      EXPECT_EQ(s.vecFaces[0].an[2], 2u);
+                  }},
+        GoodCaseS{"ExtensionLayers",
+                  Doc(Alignment(LINE_100, "", "CL") +
+                      "<Alignments><Alignment name=\"L1\"><CoordGeom><Line><Start>3.5 0</Start>"
+                      "<End>3.5 100</End></Line></CoordGeom></Alignment>"
+                      "<Alignment name=\"R1\"><CoordGeom><Line><Start>-3.5 0</Start>"
+                      "<End>-3.5 100</End></Line></CoordGeom></Alignment></Alignments>\n"
+                      "<PentrixLandXML><Alignments><CVStringLineLayers>"
+                      "<CVStringLineLayer name=\"Top\" centreLine=\"CL\" sorted=\"TRUE\" "
+                      "inclStringlines=\" CL , L1,,R1,\"/>"
+                      "<CVStringLineLayer name=\"Sub\" sorted=\"yes\" inclStringlines=\"L1\" excluded=\"CL\"/>"
+                      "</CVStringLineLayers></Alignments></PentrixLandXML>\n"),
+                  [](const DesignC& o) {
+                      ASSERT_EQ(o.m_vecLayers.size(), 2u);
+                      EXPECT_EQ(o.m_vecLayers[0].strName, "Top");
+                      EXPECT_TRUE(o.m_vecLayers[0].bSorted);
+                      EXPECT_EQ(o.m_vecLayers[0].vecIncluded,
+                                (std::vector<std::string>{"CL", "L1", "R1"}));
+                      EXPECT_FALSE(o.m_vecLayers[1].bSorted);
+                      EXPECT_EQ(o.m_vecLayers[1].vecExcluded, (std::vector<std::string>{"CL"}));
+                      EXPECT_TRUE(o.m_vecLayers[1].strCentreline.empty());
+                  }},
+        GoodCaseS{"FeatureLayers",
+                  Doc(Alignment(LINE_100) +
+                      "<Feature code=\"CV Stringline Layers\"><Feature code=\"CV Stringline Layer\">CL"
+                      "<Property label=\"name\" value=\"FS\"/><Property label=\"centerline\" value=\"CL\"/>"
+                      "<Property label=\"sorted\" value=\"no\"/></Feature>"
+                      "<Feature code=\"CV Stringline Layer\"><Property label=\"name\" value=\"Dropped\"/>"
+                      "</Feature></Feature>\n"),
+                  [](const DesignC& o) {
+                      // A layer feature without text gives no layer; only "NO" clears sorted.
+                      ASSERT_EQ(o.m_vecLayers.size(), 1u);
+                      EXPECT_EQ(o.m_vecLayers[0].strName, "FS");
+                      EXPECT_TRUE(o.m_vecLayers[0].bSorted);
+                      EXPECT_EQ(o.m_vecLayers[0].strCentreline, "CL");
+                  }}),
+    [](const ::testing::TestParamInfo<GoodCaseS>& info) { return info.param.pszName; });
+
+struct BadCaseS
+{
+    const char* pszName;
+    std::string strXml;
+    std::string strNeedle;   // the text of the line the message must name
+    std::string strProblem;  // part of the message
+};
+
+class LandXmlBadSnippetTest : public ::testing::TestWithParam<BadCaseS>
+{
+};
+
+TEST_P(LandXmlBadSnippetTest, EndsWithAMessageNamingTheLine)
+{
+    LandXmlReaderC oReader;
+    oReader.SetTolerances(0.001, 0.001);
+    const BadCaseS& oCase = GetParam();
+    try
+    {
+        oReader.ReadText(oCase.strXml);
+        FAIL() << "no error";
+    }
+    catch (const LandXmlErrorC& oError)
+    {
+        EXPECT_EQ(oError.GetLine(), LineOf(oCase.strXml, oCase.strNeedle)) << oError.what();
+        EXPECT_NE(std::string(oError.what()).find(oCase.strProblem), std::string::npos)
+            << oError.what();
+        EXPECT_NE(std::string(oError.what()).find("line " + std::to_string(oError.GetLine())),
+                  std::string::npos);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Malformed, LandXmlBadSnippetTest,
+    ::testing::Values(
+        BadCaseS{"MissingStart", Doc(Alignment("<Line><End>0 100</End></Line>\n")), "<Line>",
+                 "<Line>: the Start point is missing"},
+        BadCaseS{"SpiralDoesNotClose",
+                 Doc(Alignment(LINE_100 +
+                               "<Spiral length=\"50\" radiusStart=\"INF\" radiusEnd=\"200\" rot=\"ccw\">"
+                               "<Start>0 100</Start><PI>0 130</PI><End>2.131 149.92</End></Spiral>\n")),
+                 "<Spiral", "does not close"},
+        BadCaseS{"SpiralTurningTheOtherWay",
+                 Doc(Alignment("<Spiral length=\"50\" radiusStart=\"INF\" radiusEnd=\"200\" rot=\"cw\">"
+                               "<Start>0 100</Start><PI>0 130</PI><End>2.081009 149.921931</End></Spiral>\n")),
+                 "<Spiral", "does not close"},
+        BadCaseS{"SpiralWithoutPIAtTheStart",
+                 Doc(Alignment("<Spiral length=\"50\" radiusStart=\"INF\" radiusEnd=\"200\">"
+                               "<Start>0 0</Start><End>2.081009 49.921931</End></Spiral>\n")),
+                 "<Spiral", "needs its PI"},
+        BadCaseS{"UnsupportedSpiralType",
+                 Doc(Alignment(LINE_100 + "<Spiral length=\"50\" radiusEnd=\"200\" spiType=\"sinusoid\">"
+                                          "<Start>0 100</Start><End>2 150</End></Spiral>\n")),
+                 "spiType=\"sinusoid\"", "\"sinusoid\" is not supported"},
+        BadCaseS{"CurveEndOffTheCircle",
+                 Doc(Alignment("<Curve rot=\"ccw\"><Start>0 0</Start><Center>100 0</Center>"
+                               "<End>100 100.5</End></Curve>\n")),
+                 "<Curve", "does not lie on the circle"},
+        BadCaseS{"RadiusAgainstCentre",
+                 Doc(Alignment("<Curve rot=\"ccw\" radius=\"90\"><Start>0 0</Start><Center>100 0</Center>"
+                               "<End>100 100</End></Curve>\n")),
+                 "<Curve", "the radius"},
+        BadCaseS{"GapBetweenElements",
+                 Doc(Alignment(LINE_100 + "<Line><Start>0 100.05</Start><End>0 200</End></Line>\n")),
+                 "<Line><Start>0 100.05", "away from the end"},
+        BadCaseS{"LengthAgainstGeometry",
+                 Doc(Alignment("<Line length=\"101\"><Start>0 0</Start><End>0 100</End></Line>\n")),
+                 "<Line", "does not agree"},
+        BadCaseS{"UnknownElement",
+                 Doc(Alignment("<IrregularLine><Start>0 0</Start></IrregularLine>\n")),
+                 "<IrregularLine", "not supported"},
+        BadCaseS{"UnknownUnit", Doc(Alignment(LINE_100), "<Metric linearUnit=\"furlong\"/>"),
+                 "<Metric", "\"furlong\" is not known"},
+        BadCaseS{"BadNumber",
+                 Doc(Alignment("<Line><Start>0 0</Start><End>0 1O0</End></Line>\n")),
+                 "<Line", "<End>: \"0 1O0\" is not a list of numbers"},
+        BadCaseS{"FaceNamesMissingPoint",
+                 Doc("<Surfaces><Surface name=\"EG\"><Definition>\n<Pnts><P id=\"1\">0 0 5</P>"
+                     "<P id=\"2\">0 10 6</P><P id=\"3\">10 0 7</P></Pnts>\n<Faces><F>1 2 3</F>\n"
+                     "<F>1 3 9</F></Faces>\n</Definition></Surface></Surfaces>\n"),
+                 "<F>1 3 9", "names the point 9"},
+        BadCaseS{"DuplicatePointId",
+                 Doc("<Surfaces><Surface name=\"EG\"><Definition><Pnts>\n<P id=\"1\">0 0 5</P>\n"
+                     "<P id=\"1\">0 10 6</P></Pnts><Faces/></Definition></Surface></Surfaces>\n"),
+                 "<P id=\"1\">0 10", "a second point"},
+        BadCaseS{"TruncatedFile",
+                 Doc(Alignment(LINE_100)).substr(0, Doc(Alignment(LINE_100)).find("</CoordGeom>")),
+                 "<Line length", "not well-formed"},
+        BadCaseS{"MismatchedTag",
+                 Doc(Alignment("<Line><Start>0 0</Start><End>0 100</Ends></Line>\n")),
+                 "</Ends>", "not well-formed"},
+        BadCaseS{"LayerNamesMissingStringline",
+                 Doc(Alignment(LINE_100) +
+                     "<PentrixLandXML>\n<CVStringLineLayer name=\"Top\" inclStringlines=\"CL,X9\"/>\n"
+                     "</PentrixLandXML>\n"),
+                 "<CVStringLineLayer", "\"X9\", which the file does not hold"},
+        BadCaseS{"OverlappingVerticalCurves",
+                 Doc(Alignment("<Line><Start>0 0</Start><End>0 1000</End></Line>\n",
+                               "<Profile><ProfAlign>\n<PVI>0 100</PVI>\n<ParaCurve length=\"300\">200 104</ParaCurve>\n"
+                               "<PVI>300 100</PVI>\n</ProfAlign></Profile>\n")),
+                 "<ParaCurve", "overlaps"},
+        BadCaseS{"ProfileEndingInACurve",
+                 Doc(Alignment("<Line><Start>0 0</Start><End>0 1000</End></Line>\n",
+                               "<Profile><ProfAlign>\n<PVI>0 100</PVI>\n<ParaCurve length=\"30\">200 104</ParaCurve>\n"
+                               "</ProfAlign></Profile>\n")),
+                 "<ParaCurve", "begin and end with a plain PVI"},
+        BadCaseS{"StationEquationOutside",
+                 Doc(Alignment(LINE_100, "<StaEquation staInternal=\"300\" staAhead=\"1000\"/>\n")),
+                 "<StaEquation", "outside the alignment"},
+        BadCaseS{"DuplicateAlignment",
+                 Doc(Alignment(LINE_100) + "<Alignments>\n<Alignment name=\"CL\" desc=\"again\">"
+                                           "<CoordGeom>" + LINE_100 + "</CoordGeom></Alignment>\n</Alignments>\n"),
+                 "desc=\"again\"", "a second alignment"},
+        BadCaseS{"NotLandXml", "<?xml version=\"1.0\"?>\n<Other/>\n", "<Other", "not a LandXML file"}),
+    [](const ::testing::TestParamInfo<BadCaseS>& info) { return info.param.pszName; });
+
+TEST(LandXmlReaderTest, MissingFileIsAnError)
+{
+    LandXmlReaderC oReader;
+    EXPECT_THROW(oReader.ReadFile("/nonexistent/road.xml"), LandXmlErrorC);
+}
+} // namespace
+
+namespace
+{
+TEST(LandXmlReaderTest, DemoRoadClosesToATenthOfAMillimetre)
+{
+    LandXmlReaderC oReader;
+    oReader.SetTolerances(0.0001, 0.0001);
+    const DesignC oDesign = oReader.ReadFile(std::string(FIELD_SOURCE_DIR) + "/demo/data/demo-road.xml");
+    ASSERT_EQ(oDesign.m_vecAlignments.size(), 5u);
+    for (const DesignC::AlignmentS& oAlignment : oDesign.m_vecAlignments)
+    {
+        ASSERT_EQ(oAlignment.vecHz.size(), 5u) << oAlignment.strName;
+        EXPECT_EQ(oAlignment.vecHz[1].eSpiral, DesignC::SPT_Clothoid);
+        EXPECT_EQ(oAlignment.vecHz[2].eKind, DesignC::HZK_Arc);
+        EXPECT_EQ(oAlignment.vecVt.size(), 3u);
+        EXPECT_EQ(oAlignment.vecVt[1].eKind, DesignC::VTK_Parabola);
+    }
+    ASSERT_EQ(oDesign.m_vecLayers.size(), 1u);
+    EXPECT_EQ(oDesign.m_vecLayers[0].strName, "Finished");
+    EXPECT_EQ(oDesign.m_vecLayers[0].strCentreline, "CL");
+    EXPECT_EQ(oDesign.m_vecLayers[0].vecIncluded.size(), 5u);
+    ASSERT_EQ(oDesign.m_vecSurfaces.size(), 1u);
+    EXPECT_GT(oDesign.m_vecSurfaces[0].vecFaces.size(), 1000u);
+}
+} // namespace

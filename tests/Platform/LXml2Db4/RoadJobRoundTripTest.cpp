@@ -1,0 +1,334 @@
+#include "KRT/JobLoaderC.h"
+#include "KRT/StringlineC.h"
+#include "LandXmlToJbX/ConverterI.h"
+#include "ODM/DbConnectionC.h"
+#include "ODM/DbDatabaseC.h"
+#include "ODM/DbStorageC.h"
+
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+
+namespace
+{
+// An element of the file as the file itself gives it: chainage, length and end points.
+struct FileElementS
+{
+    std::string strKind;
+    double dStation = 0.0;
+    double dLength = 0.0;
+    double adStart[2] = {0, 0};  // east, north
+    double adEnd[2] = {0, 0};
+};
+
+void ReadPoint(const pugi::xml_node& oNode, double* pd)
+{
+    std::istringstream oIn(oNode.child_value());
+    double dNorth = 0.0, dEast = 0.0;
+    oIn >> dNorth >> dEast;
+    pd[0] = dEast;
+    pd[1] = dNorth;
+}
+
+// Straight from the file with its own length attributes, not through the converter.
+std::map<std::string, std::vector<FileElementS>> FileElements(const std::string& strPath)
+{
+    pugi::xml_document oDoc;
+    EXPECT_TRUE(oDoc.load_file(strPath.c_str()));
+    std::map<std::string, std::vector<FileElementS>> mapLines;
+    for (pugi::xml_node oAlignment : oDoc.child("LandXML").child("Alignments").children("Alignment"))
+    {
+        double dStation = oAlignment.attribute("staStart").as_double();
+        auto& vecElements = mapLines[oAlignment.attribute("name").value()];
+        for (pugi::xml_node oNode : oAlignment.child("CoordGeom").children())
+        {
+            FileElementS e;
+            e.strKind = oNode.name();
+            e.dStation = dStation;
+            e.dLength = oNode.attribute("length").as_double();
+            ReadPoint(oNode.child("Start"), e.adStart);
+            ReadPoint(oNode.child("End"), e.adEnd);
+            dStation += e.dLength;
+            vecElements.push_back(e);
+        }
+    }
+    return mapLines;
+}
+
+class RoadJobRoundTripTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_oDir = std::filesystem::temp_directory_path() /
+                 ("lxml-trip-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(m_oDir);
+        std::filesystem::create_directories(m_oDir);
+        ODM::DbStorageC::SetDataRoot((m_oDir / "data").string());
+        m_oConnection.Open(ODM::DEV_LocalMemory);
+        m_oConnection.CreateJob(ODM::JobInfoC(StringC(L"Road"), ODM::DEV_LocalMemory));
+        m_poDatabase = std::make_unique<ODM::DbDatabaseC>(&m_oConnection);
+        m_poDatabase->OpenJob(StringC(L"Road"));
+    }
+    void TearDown() override
+    {
+        m_poDatabase.reset();
+        m_oConnection.Close();
+        std::filesystem::remove_all(m_oDir);
+    }
+
+    void Import(const std::string& strPath)
+    {
+        LandXmlToJbX::ConverterI* poConverter = CreateLandXmlJobConverter();
+        poConverter->SetInputFile(strPath.c_str());
+        poConverter->SetTargetJob(m_poDatabase.get(), L"Road");
+        poConverter->SetProgress(nullptr, LandXmlToJbX::ConverterI::KIND_RoadJob);
+        poConverter->SetGeometryTolerance(0.0001);
+        poConverter->SetConnectionTolerance(0.0001);
+        EXPECT_TRUE(poConverter->Convert());
+        poConverter->Release();
+    }
+
+    // Through the library's loading: the layers of the job with their stringlines.
+    std::map<std::string, GMP::RefCountPtrC<KRT::StringlineC>> LoadStringlines()
+    {
+        KRT::JobLoaderC oLoader;
+        KRT::LayerCollectionT oLayers;
+        EXPECT_TRUE(oLoader.LoadLayers(m_poDatabase.get(), m_poDatabase->GetJobPath(), oLayers, false));
+        std::map<std::string, GMP::RefCountPtrC<KRT::StringlineC>> mapLines;
+        for (size_t i = 0; i < oLayers.GetItemCount(); ++i)
+        {
+            GMP::RefCountPtrC<KRT::LayerC> spLayer;
+            oLayers.GetItem(i, spLayer);
+            m_vecLayers.push_back(spLayer);
+            for (size_t k = 0; k < spLayer->GetStringlineCount(); ++k)
+            {
+                GMP::RefCountPtrC<KRT::StringlineC> spLine = spLayer->GetStringline(k);
+                mapLines[spLine->GetStringlineName()] = spLine;
+            }
+        }
+        return mapLines;
+    }
+
+    std::string WriteFile(const std::string& strText)
+    {
+        const std::string strPath = (m_oDir / "design.xml").string();
+        std::ofstream(strPath) << strText;
+        return strPath;
+    }
+
+    std::filesystem::path m_oDir;
+    ODM::DbConnectionC m_oConnection;
+    std::unique_ptr<ODM::DbDatabaseC> m_poDatabase;
+    std::vector<GMP::RefCountPtrC<KRT::LayerC>> m_vecLayers;
+};
+
+GMP::Point3DC PointAtChainage(const KRT::StringlineC& oLine, double dChainage)
+{
+    KRT::ValueC oDistance;
+    EXPECT_TRUE(oLine.GetDistance(KRT::ChainageC(dChainage), oDistance)) << dChainage;
+    GMP::RefCountPtrC<KRT::Compute3DResultC> spResult;
+    EXPECT_TRUE(oLine.ComputeAtDistance(oDistance.GetDbl(), 0.0, 0.0, spResult)) << dChainage;
+    return spResult ? spResult->GetPoint() : GMP::Point3DC();
+}
+
+void ExpectElementsAgree(const std::map<std::string, std::vector<FileElementS>>& mapFile,
+                         const std::map<std::string, GMP::RefCountPtrC<KRT::StringlineC>>& mapLoaded)
+{
+    ASSERT_EQ(mapLoaded.size(), mapFile.size());
+    for (const auto& [strName, vecElements] : mapFile)
+    {
+        ASSERT_TRUE(mapLoaded.count(strName)) << strName;
+        const KRT::StringlineC& oLine = *mapLoaded.at(strName);
+        ASSERT_EQ(oLine.GetHorizontalCount(), vecElements.size()) << strName;
+        // The file's lengths are rounded; their sum may pass the end by a few micrometres.
+        const double dLast = oLine.GetChainageInfo().oMaxChainage.GetDbl();
+        for (const FileElementS& e : vecElements)
+        {
+            const GMP::Point3DC oStart = PointAtChainage(oLine, e.dStation);
+            const GMP::Point3DC oEnd = PointAtChainage(oLine, std::min(e.dStation + e.dLength, dLast));
+            EXPECT_NEAR(oStart.GetX(), e.adStart[0], 1e-4) << strName << " " << e.strKind << " at " << e.dStation;
+            EXPECT_NEAR(oStart.GetY(), e.adStart[1], 1e-4) << strName << " " << e.strKind << " at " << e.dStation;
+            EXPECT_NEAR(oEnd.GetX(), e.adEnd[0], 1e-4) << strName << " " << e.strKind << " end";
+            EXPECT_NEAR(oEnd.GetY(), e.adEnd[1], 1e-4) << strName << " " << e.strKind << " end";
+        }
+    }
+}
+
+TEST_F(RoadJobRoundTripTest, DemoRoadStringlinesMeetTheFileAtEveryElementEnd)
+{
+    // A copy, because the converter writes its log beside the file it reads.
+    const std::string strPath = (m_oDir / "demo-road.xml").string();
+    std::filesystem::copy_file(std::string(FIELD_SOURCE_DIR) + "/demo/data/demo-road.xml", strPath);
+    Import(strPath);
+    const auto mapLoaded = LoadStringlines();
+    ExpectElementsAgree(FileElements(strPath), mapLoaded);
+    ASSERT_EQ(m_vecLayers.size(), 1u);
+    EXPECT_EQ(m_vecLayers[0]->GetName(), "Finished");
+    ASSERT_TRUE(m_vecLayers[0]->GetCentreline());
+    EXPECT_EQ(m_vecLayers[0]->GetCentreline()->GetStringlineName(), "CL");
+
+    // Heights: the grades' ends and the parabola's middle (PVI height less a quarter of
+    // the curve's rise against the tangents).
+    const KRT::StringlineC& oCentre = *mapLoaded.at("CL");
+    EXPECT_NEAR(PointAtChainage(oCentre, 0.0).GetZ(), 100.0, 1e-6);
+    EXPECT_NEAR(PointAtChainage(oCentre, 540.0).GetZ(), 102.22, 1e-6);
+    const double g1 = 5.6 / 280.0, g2 = (102.22 - 105.6) / 260.0;
+    EXPECT_NEAR(PointAtChainage(oCentre, 280.0).GetZ(), 105.6 + (g2 - g1) * 160.0 / 8.0, 1e-6);
+    EXPECT_NEAR(PointAtChainage(oCentre, 100.0).GetZ(), 100.0 + g1 * 100.0, 1e-6);
+}
+
+TEST_F(RoadJobRoundTripTest, EveryElementKindMeetsTheFile)
+{
+    // Straight, clothoid, arc to the right, bloss, a cubic parabola in and out again (the
+    // exit mirrors the entry) and a partial one, all in US survey feet; ends computed
+    // independently of the converter.
+    const std::string strXml =
+        "<?xml version=\"1.0\"?>\n<LandXML version=\"1.2\"><Units><Imperial linearUnit=\"USSurveyFoot\"/></Units>\n"
+        "<Alignments><Alignment name=\"A\" staStart=\"100\"><CoordGeom>\n"
+        "<Line length=\"100\"><Start>0 0</Start><End>0 100</End></Line>\n"
+        "<Spiral length=\"50\" radiusStart=\"INF\" radiusEnd=\"200\" rot=\"ccw\"><Start>0 100</Start>"
+        "<PI>0 130</PI><End>2.081009 149.921931</End></Spiral>\n"
+        "</CoordGeom></Alignment>\n"
+        "<Alignment name=\"B\"><CoordGeom>\n"
+        "<Curve rot=\"cw\" radius=\"100\" length=\"157.079633\"><Start>0 0</Start><Center>-100 0</Center>"
+        "<End>-100 100</End></Curve>\n"
+        "</CoordGeom></Alignment>\n"
+        "<Alignment name=\"C\"><CoordGeom>\n"
+        "<Spiral length=\"50\" radiusStart=\"INF\" radiusEnd=\"200\" rot=\"ccw\" spiType=\"bloss\">"
+        "<Start>0 0</Start><PI>0 10</PI><End>1.872850 49.928748</End></Spiral>\n"
+        "</CoordGeom></Alignment>\n"
+        "<Alignment name=\"D\"><CoordGeom>\n"
+        "<Spiral length=\"50\" radiusStart=\"INF\" radiusEnd=\"200\" rot=\"ccw\" spiType=\"cubicParabola\">"
+        "<Start>0 0</Start><PI>0 10</PI><End>2.076872 49.922405</End></Spiral>\n"
+        "<Spiral length=\"50\" radiusStart=\"200\" radiusEnd=\"INF\" rot=\"ccw\" spiType=\"cubicParabola\">"
+        "<Start>2.076872 49.922405</Start><End>12.333816 98.823889</End></Spiral>\n"
+        "</CoordGeom></Alignment>\n"
+        "<Alignment name=\"E\"><CoordGeom>\n"
+        "<Spiral length=\"50\" radiusStart=\"400\" radiusEnd=\"200\" rot=\"ccw\" spiType=\"cubicParabola\">"
+        "<Start>0 0</Start><PI>0 10</PI><End>4.062873 49.765544</End></Spiral>\n"
+        "</CoordGeom></Alignment>\n"
+        "</Alignments></LandXML>\n";
+    Import(WriteFile(strXml));
+    const auto mapLoaded = LoadStringlines();
+    auto mapFile = FileElements(WriteFile(strXml));
+    // Scale the file's own numbers to metres for the comparison.
+    const double dFoot = 1200.0 / 3937.0;
+    for (auto& [strName, vecElements] : mapFile)
+        for (FileElementS& e : vecElements)
+        {
+            e.dStation *= dFoot;
+            e.dLength *= dFoot;
+            for (int k = 0; k < 2; ++k)
+            {
+                e.adStart[k] *= dFoot;
+                e.adEnd[k] *= dFoot;
+            }
+        }
+    ExpectElementsAgree(mapFile, mapLoaded);
+}
+
+TEST_F(RoadJobRoundTripTest, StationEquationsGiveTheStationsShown)
+{
+    const std::string strXml =
+        "<?xml version=\"1.0\"?>\n<LandXML version=\"1.2\"><Units><Metric linearUnit=\"meter\"/></Units>\n"
+        "<Alignments><Alignment name=\"A\" staStart=\"500\"><CoordGeom>\n"
+        "<Line length=\"1000\"><Start>0 0</Start><End>0 1000</End></Line>\n"
+        "</CoordGeom>\n<StaEquation staInternal=\"800\" staBack=\"800\" staAhead=\"2000\"/>\n"
+        "</Alignment></Alignments></LandXML>\n";
+    Import(WriteFile(strXml));
+    const KRT::StringlineC& oLine = *LoadStringlines().at("A");
+    KRT::ChainageC oChainage;
+    ASSERT_TRUE(oLine.GetChainage(KRT::ValueC(100.0), oChainage));
+    EXPECT_NEAR(oChainage.GetDbl(), 600.0, 1e-9);
+    ASSERT_TRUE(oLine.GetChainage(KRT::ValueC(400.0), oChainage));
+    EXPECT_NEAR(oChainage.GetDbl(), 2100.0, 1e-9);
+    EXPECT_EQ(oLine.GetScopeCount(), 2u);
+}
+} // namespace
+
+namespace
+{
+// Heights of a terrain model loaded through the library: at its points and inside its
+// triangles, against the plane of each triangle computed here.
+TEST_F(RoadJobRoundTripTest, TerrainModelHeightsAtPointsAndInsideTriangles)
+{
+    const std::string strXml =
+        "<?xml version=\"1.0\"?>\n<LandXML version=\"1.2\"><Units><Imperial linearUnit=\"foot\"/></Units>\n"
+        "<Surfaces><Surface name=\"EG\"><Definition surfType=\"TIN\"><Pnts>\n"
+        "<P id=\"1\">1000 2000 100</P><P id=\"2\">1000 2100 110</P><P id=\"3\">1100 2000 90</P>"
+        "<P id=\"4\">1100 2100 130</P>\n</Pnts><Faces><F>1 2 4</F><F>1 4 3</F></Faces>\n"
+        "</Definition></Surface></Surfaces></LandXML>\n";
+    LandXmlToJbX::ConverterI* poConverter = CreateLandXmlJobConverter();
+    const std::string strPath = WriteFile(strXml);
+    poConverter->SetInputFile(strPath.c_str());
+    poConverter->SetTargetJob(m_poDatabase.get(), L"Road");
+    poConverter->SetProgress(nullptr, LandXmlToJbX::ConverterI::KIND_DtmJob);
+    ASSERT_TRUE(poConverter->Convert());
+    poConverter->Release();
+
+    KRT::JobLoaderC oLoader;
+    KRT::DtmCollectionT oDtms;
+    ASSERT_TRUE(oLoader.LoadDtms(m_poDatabase.get(), oDtms));
+    ASSERT_EQ(oDtms.GetItemCount(), 1u);
+    GMP::RefCountPtrC<KRT::DtmC> spDtm;
+    oDtms.GetItem(0, spDtm);
+    EXPECT_EQ(spDtm->GetName(), "EG");
+    EXPECT_EQ(spDtm->GetTriangleCount(), 2u);
+
+    const double f = 0.3048;
+    auto Height = [&](double dEastFt, double dNorthFt) {
+        KRT::DtmHeightResultC oResult;
+        EXPECT_TRUE(spDtm->ComputeHeight(GMP::Point3DC(dEastFt * f, dNorthFt * f), oResult));
+        return oResult.GetHeight().GetDbl() / f;
+    };
+    // At the points.
+    EXPECT_NEAR(Height(2000, 1000), 100.0, 1e-6);
+    EXPECT_NEAR(Height(2100, 1000), 110.0, 1e-6);
+    EXPECT_NEAR(Height(2000, 1100), 90.0, 1e-6);
+    EXPECT_NEAR(Height(2100, 1100), 130.0, 1e-6);
+    // Triangle 1-2-4 (east of the diagonal): z = 100 + 0.1 (E - 2000) + 0.2 (N - 1000).
+    EXPECT_NEAR(Height(2080, 1030), 100.0 + 8.0 + 6.0, 1e-6);
+    // Triangle 1-4-3 (north of the diagonal): z = 100 + 0.4 (E - 2000) - 0.1 (N - 1000).
+    EXPECT_NEAR(Height(2020, 1070), 100.0 + 8.0 - 7.0, 1e-6);
+    // Outside the model there is no height.
+    KRT::DtmHeightResultC oOutside;
+    EXPECT_FALSE(spDtm->ComputeHeight(GMP::Point3DC(1990 * f, 1000 * f), oOutside));
+}
+} // namespace
+
+namespace
+{
+// Heights of every kind of vertical element, loaded through the library, against values
+// worked out from the vertical points by hand.
+TEST_F(RoadJobRoundTripTest, ProfileOfEveryKindGivesItsHeights)
+{
+    const std::string strXml =
+        "<?xml version=\"1.0\"?>\n<LandXML version=\"1.2\"><Units><Metric linearUnit=\"meter\"/></Units>\n"
+        "<Alignments><Alignment name=\"A\"><CoordGeom>\n"
+        "<Line><Start>0 0</Start><End>0 1000</End></Line>\n"
+        "</CoordGeom><Profile><ProfAlign>\n"
+        "<PVI>0 100</PVI><ParaCurve length=\"100\">200 104</ParaCurve>"
+        "<UnsymParaCurve lengthIn=\"40\" lengthOut=\"80\">400 100</UnsymParaCurve>"
+        "<CircCurve radius=\"2000\">600 104</CircCurve><PVI>1000 100</PVI>\n"
+        "</ProfAlign></Profile></Alignment></Alignments></LandXML>\n";
+    Import(WriteFile(strXml));
+    const KRT::StringlineC& oLine = *LoadStringlines().at("A");
+    auto Height = [&](double dChainage) { return PointAtChainage(oLine, dChainage).GetZ(); };
+    EXPECT_NEAR(Height(100.0), 102.0, 1e-6);                        // on the first grade
+    EXPECT_NEAR(Height(200.0), 104.0 - 0.04 * 100.0 / 8.0, 1e-6);   // parabola's middle
+    // Unsymmetrical parabola: below its PVI by L1 L2 (g2 - g1) / (2 (L1 + L2)).
+    EXPECT_NEAR(Height(400.0), 100.0 + 40.0 * 80.0 * 0.04 / 240.0, 1e-6);
+    EXPECT_NEAR(Height(360.0), 100.8, 1e-6);                        // its start, on the grade
+    // Crest arc of radius 2000 between grades 2 % and -1 %.
+    EXPECT_NEAR(Height(600.0), 103.775021089, 1e-6);
+    EXPECT_NEAR(Height(580.0067478632), 103.575122301, 1e-6);
+    EXPECT_NEAR(Height(1000.0), 100.0, 1e-6);
+}
+} // namespace

@@ -1,0 +1,124 @@
+#include "CTT/Compare.h"
+#include "MAT/Angle.h"
+#include "MAT/Intersection.h"
+#include "MAT/Inverse.h"
+#include "UTL/Numeric.h"
+#include <gtest/gtest.h>
+#include <cmath>
+#include <numbers>
+
+namespace
+{
+constexpr double PI = std::numbers::pi;
+}
+
+TEST(AngleTest, NormalisingAndDifferences)
+{
+    struct CaseS
+    {
+        double dIn, dAdjusted;
+    };
+    for (const CaseS& oCase : {CaseS{-0.5 * PI, 1.5 * PI}, CaseS{2.0 * PI, 0.0}, CaseS{5.0 * PI, PI}, CaseS{0.25, 0.25}})
+    {
+        EXPECT_NEAR(oCase.dAdjusted, MAT::AdjustAngle(oCase.dIn), 1e-12);
+        EXPECT_NEAR(oCase.dAdjusted, MAT::NormalizeAngle(oCase.dIn), 1e-12);
+    }
+    EXPECT_GE(MAT::AdjustAngle(-1e-18), 0.0);
+    EXPECT_LT(MAT::AdjustAngle(-1e-18), 2.0 * PI);
+    EXPECT_NEAR(-0.2, MAT::AngleDifference(0.1, 0.3), 1e-12);
+    EXPECT_NEAR(0.2, MAT::AngleDifference(0.1, 2.0 * PI - 0.1), 1e-12);
+    EXPECT_NEAR(PI, MAT::AngleDifference(PI, 0.0), 1e-12);
+    EXPECT_NEAR(200.0, MAT::ConvertAngle(PI, MAT::AU_Radian, MAT::AU_Gon), 1e-12);
+    EXPECT_NEAR(90.0, MAT::ConvertAngle(100.0, MAT::AU_Gon, MAT::AU_Degree), 1e-12);
+}
+
+TEST(AngleTest, AzimuthAndDirectionConvertBothWays)
+{
+    // North is azimuth 0 and direction pi/2; east is azimuth pi/2 and direction 0; the
+    // conversion is its own inverse.
+    EXPECT_NEAR(0.5 * PI, MAT::ConvertAzimuthDirection(0.0), 1e-15);
+    EXPECT_NEAR(0.0, MAT::ConvertAzimuthDirection(0.5 * PI), 1e-15);
+    EXPECT_NEAR(1.5 * PI, MAT::ConvertAzimuthDirection(PI), 1e-15); // south
+    for (double dAngle : {0.1, 1.7, 3.3, 6.0})
+    {
+        EXPECT_NEAR(dAngle, MAT::ConvertAzimuthDirection(MAT::ConvertAzimuthDirection(dAngle)), 1e-12);
+    }
+}
+
+TEST(InverseTest, DistanceDirectionAndPolar)
+{
+    double dDistance = 0.0, dDirection = 0.0;
+    ASSERT_TRUE(MAT::ComputeInverse(GMP::Point2DC(1e6, 2e6), GMP::Point2DC(1e6 - 3.0, 2e6 - 4.0), dDistance, dDirection));
+    EXPECT_NEAR(5.0, dDistance, 1e-9);
+    EXPECT_NEAR(PI + std::atan2(4.0, 3.0), dDirection, 1e-9);
+    const GMP::Point2DC oBack = MAT::ComputePolar(GMP::Point2DC(1e6 - 3.0, 2e6 - 4.0), dDirection - PI, 5.0);
+    EXPECT_NEAR(1e6, oBack.GetX(), 1e-9);
+    EXPECT_NEAR(2e6, oBack.GetY(), 1e-9);
+    EXPECT_FALSE(MAT::ComputeInverse(GMP::Point2DC(1.0, 1.0), GMP::Point2DC(1.0, 1.0), dDistance, dDirection));
+    EXPECT_TRUE(GMP::IsUndefined(dDirection));
+    EXPECT_FALSE(MAT::Inverse(GMP::Point3DC(), GMP::Point3DC(1.0, 1.0), dDistance, dDirection));
+    EXPECT_TRUE(MAT::ComparePositions(GMP::Point3DC(1.0, 2.0, 3.0), GMP::Point3DC(1.0005, 2.0, 3.0), 0.001));
+    EXPECT_FALSE(MAT::ComparePositions(GMP::Point3DC(1.0, 2.0, 3.0), GMP::Point3DC(1.0, 2.0), 0.001));
+}
+
+TEST(IntersectionTest, LinesCirclesAndOffsetLines)
+{
+    GMP::Point2DC oCrossing;
+    ASSERT_TRUE(MAT::IntersectDirections(GMP::Point2DC(0.0, 0.0), 0.25 * PI, GMP::Point2DC(10.0, 0.0), 0.75 * PI, oCrossing));
+    EXPECT_NEAR(5.0, oCrossing.GetX(), 1e-12);
+    EXPECT_NEAR(5.0, oCrossing.GetY(), 1e-12);
+    EXPECT_FALSE(MAT::IntersectDirections(GMP::Point2DC(0.0, 0.0), 0.3, GMP::Point2DC(1.0, 0.0), 0.3 + PI, oCrossing));
+    // An eastward line shifted 2 right (south) and a northward line shifted 3 right (east).
+    ASSERT_TRUE(MAT::IntersectOffsetLines(GMP::Point2DC(0.0, 0.0), GMP::Point2DC(10.0, 0.0), 2.0, GMP::Point2DC(5.0, -10.0),
+                                          GMP::Point2DC(5.0, 10.0), 3.0, oCrossing));
+    EXPECT_NEAR(8.0, oCrossing.GetX(), 1e-12);
+    EXPECT_NEAR(-2.0, oCrossing.GetY(), 1e-12);
+    GMP::Point2DC oFirst, oSecond;
+    EXPECT_EQ(2, MAT::IntersectCircles(GMP::Point2DC(0.0, 0.0), 5.0, GMP::Point2DC(8.0, 0.0), 5.0, oFirst, oSecond));
+    EXPECT_NEAR(4.0, oFirst.GetX(), 1e-12);
+    EXPECT_NEAR(3.0, oFirst.GetY(), 1e-12); // left of the line of centres
+    EXPECT_NEAR(-3.0, oSecond.GetY(), 1e-12);
+    EXPECT_EQ(1, MAT::IntersectCircles(GMP::Point2DC(0.0, 0.0), 5.0, GMP::Point2DC(10.0, 0.0), 5.0, oFirst, oSecond));
+    EXPECT_EQ(0, MAT::IntersectCircles(GMP::Point2DC(0.0, 0.0), 5.0, GMP::Point2DC(11.0, 0.0), 5.0, oFirst, oSecond));
+    EXPECT_EQ(0, MAT::IntersectCircles(GMP::Point2DC(0.0, 0.0), 5.0, GMP::Point2DC(0.0, 0.0), 5.0, oFirst, oSecond));
+    EXPECT_EQ(2, MAT::IntersectOffsetLineCircle(GMP::Point2DC(-10.0, 0.0), GMP::Point2DC(10.0, 0.0), -3.0, GMP::Point2DC(0.0, 0.0), 5.0,
+                                                oFirst, oSecond));
+    EXPECT_NEAR(-4.0, oFirst.GetX(), 1e-12);
+    EXPECT_NEAR(3.0, oFirst.GetY(), 1e-12);
+    EXPECT_NEAR(4.0, oSecond.GetX(), 1e-12);
+    EXPECT_EQ(0, MAT::IntersectOffsetLineCircle(GMP::Point2DC(-10.0, 0.0), GMP::Point2DC(10.0, 0.0), 6.0, GMP::Point2DC(0.0, 0.0), 5.0,
+                                                oFirst, oSecond));
+}
+
+TEST(CompareTest, TolerantComparisonsAndRounding)
+{
+    EXPECT_TRUE(CTT::IsEqual(1.0, 1.0 + 1e-12));
+    EXPECT_FALSE(CTT::IsEqual(1.0, 1.0 + 1e-6));
+    EXPECT_TRUE(CTT::IsLessEqual(1.0 + 1e-12, 1.0));
+    EXPECT_FALSE(CTT::IsLessEqual(1.0 + 1e-6, 1.0));
+    EXPECT_TRUE(CTT::IsGreaterEqual(1.0 - 1e-12, 1.0));
+    EXPECT_TRUE(CTT::IsEqual(1e6, 1e6 + 1e-4)); // relative at large magnitudes
+    EXPECT_TRUE(UTL::IsEqual(1.2344, 1.2341, 3));
+    EXPECT_FALSE(UTL::IsEqual(1.2346, 1.2344, 3));
+    EXPECT_TRUE(UTL::IsGreater(1.0, 0.9));
+    EXPECT_FALSE(UTL::IsGreater(1.0, 1.0 - 1e-12));
+    EXPECT_TRUE(UTL::IsLess(0.9, 1.0));
+    EXPECT_TRUE(UTL::IsLessOrEqual(1.0 + 1e-12, 1.0));
+    EXPECT_DOUBLE_EQ(2.5, UTL::Round(2.45, 1));
+    EXPECT_DOUBLE_EQ(1.235, UTL::Round(1.23456, 3));
+    EXPECT_DOUBLE_EQ(-2.0, UTL::Round(-1.5, 0));
+}
+
+TEST(UnitFactorTest, MetresPerUnit)
+{
+    struct CaseS
+    {
+        int nUnit;
+        double dFactor;
+    };
+    for (const CaseS& oCase : {CaseS{0, 1.0}, CaseS{1, 0.001}, CaseS{2, 0.01}, CaseS{3, 1.0}, CaseS{4, 1000.0},
+                               CaseS{5, 0.3048}, CaseS{6, 1200.0 / 3937.0}, CaseS{7, 0.0254}, CaseS{8, 1609.347219}, CaseS{9, 1.0}})
+    {
+        EXPECT_NEAR(oCase.dFactor, UTL::GetUnitFactor(oCase.nUnit), 1e-9) << oCase.nUnit;
+    }
+}

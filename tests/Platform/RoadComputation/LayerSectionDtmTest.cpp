@@ -1,0 +1,174 @@
+#include "KRT/DtmC.h"
+#include "KRT/LayerC.h"
+#include "KRT/LoaderC.h"
+#include "KRT/SectionC.h"
+#include <gtest/gtest.h>
+#include <cmath>
+#include <numbers>
+
+namespace
+{
+GMP::RefCountPtrC<KRT::StringlineC> NewLine(std::uint32_t ulId)
+{
+    GMP::RefCountPtrC<KRT::StringlineC> spLine(new KRT::StringlineC);
+    spLine->SetUniqueId(ulId);
+    return spLine;
+}
+
+GMP::RefCountPtrC<KRT::SectionNodeC> NewNode(const KRT::ValueC& oOffset, const KRT::ValueC& oHeight)
+{
+    return GMP::RefCountPtrC<KRT::SectionNodeC>(new KRT::SectionNodeC(oOffset, oHeight, 1));
+}
+} // namespace
+
+TEST(LayerTest, StringlinesByIndexAndIdAndTheCentreline)
+{
+    KRT::LayerC oLayer;
+    oLayer.SetName(StringC(L"Surface \u00e9"));
+    EXPECT_EQ("Surface \xc3\xa9", oLayer.GetName());
+    EXPECT_TRUE(oLayer.AddStringline(NewLine(10)));
+    EXPECT_TRUE(oLayer.AddStringline(NewLine(11)));
+    EXPECT_FALSE(oLayer.AddStringline(NewLine(10))); // the id is taken
+    EXPECT_FALSE(oLayer.AddStringline(GMP::RefCountPtrC<KRT::StringlineC>()));
+    EXPECT_EQ(2u, oLayer.GetStringlineCount());
+    EXPECT_EQ(11u, oLayer.GetStringline(1)->GetUniqueId());
+    EXPECT_FALSE(oLayer.GetStringline(2));
+    EXPECT_TRUE(oLayer.GetStringlineById(10));
+    EXPECT_FALSE(oLayer.GetStringlineById(12));
+    EXPECT_EQ(0u, oLayer.GetCentrelineId());
+    EXPECT_FALSE(oLayer.GetCentreline());
+    oLayer.SetCentrelineId(11);
+    EXPECT_EQ(11u, oLayer.GetCentreline()->GetUniqueId());
+    EXPECT_FALSE(oLayer.IsDataJobLayer());
+    oLayer.SetDataJobLayer(true);
+    EXPECT_TRUE(oLayer.IsDataJobLayer());
+}
+
+TEST(SectionTest, NodesSortNearestAndReplace)
+{
+    KRT::SectionC oSection;
+    EXPECT_TRUE(oSection.IsEmpty());
+    oSection.AddNode(NewNode(KRT::ValueC(5.0), KRT::ValueC(100.0)));
+    oSection.AddNode(NewNode(KRT::ValueC(), KRT::ValueC(101.0)));
+    oSection.AddNode(NewNode(KRT::ValueC(-3.5), KRT::ValueC(100.2)));
+    oSection.AddNode(NewNode(KRT::ValueC(0.0), KRT::ValueC(100.5)));
+    EXPECT_FALSE(oSection.AddNode(GMP::RefCountPtrC<KRT::SectionNodeC>()));
+    oSection.SortByOffset();
+    GMP::RefCountPtrC<KRT::SectionNodeC> spNode;
+    const double adOrder[] = {-3.5, 0.0, 5.0};
+    for (size_t i = 0; i < 3; ++i)
+    {
+        ASSERT_TRUE(oSection.GetNode(i, spNode));
+        EXPECT_DOUBLE_EQ(adOrder[i], spNode->GetOffset().GetDbl());
+    }
+    ASSERT_TRUE(oSection.GetNode(3, spNode));
+    EXPECT_FALSE(spNode->GetOffset().IsValid()); // no offset: last
+    EXPECT_FALSE(oSection.GetNode(4, spNode));
+    EXPECT_FALSE(spNode);
+    EXPECT_EQ(1, oSection.FindNearestNode(KRT::ValueC(1.0), KRT::ValueC()));
+    // With a height the node at 5 m (height 100.0) is nearer to (4, 99.5) than the one at 0.
+    EXPECT_EQ(2, oSection.FindNearestNode(KRT::ValueC(4.0), KRT::ValueC(99.5)));
+    EXPECT_EQ(-1, KRT::SectionC().FindNearestNode(KRT::ValueC(1.0), KRT::ValueC()));
+    EXPECT_TRUE(oSection.ReplaceNode(0, NewNode(KRT::ValueC(-4.0), KRT::ValueC(99.0))));
+    EXPECT_FALSE(oSection.ReplaceNode(4, NewNode(KRT::ValueC(1.0), KRT::ValueC(1.0))));
+    GMP::Polyline2DC oProfile;
+    ASSERT_TRUE(oSection.GetGeometry(oProfile));
+    EXPECT_EQ(2u, oProfile.GetSegmentCount());
+    EXPECT_DOUBLE_EQ(-4.0, oProfile.GetFromPoint().GetX());
+}
+
+TEST(SectionTest, SurfaceEdgeAtAnOffset)
+{
+    KRT::SectionC oSection;
+    oSection.AddEdge(GMP::RefCountPtrC<KRT::SectionEdgeC>(
+        new KRT::SectionEdgeC(KRT::ValueC(-6.0), KRT::ValueC(100.0), KRT::ValueC(0.0), KRT::ValueC(100.18), 1, 16912)));
+    oSection.AddEdge(GMP::RefCountPtrC<KRT::SectionEdgeC>(
+        new KRT::SectionEdgeC(KRT::ValueC(0.0), KRT::ValueC(100.18), KRT::ValueC(4.0), KRT::ValueC(100.06))));
+    GMP::RefCountPtrC<KRT::SectionEdgeC> spEdge;
+    ASSERT_TRUE(oSection.FindEdge(2.0, spEdge));
+    EXPECT_NEAR(100.12, spEdge->GetHeightAt(2.0).GetDbl(), 1e-12);
+    EXPECT_FALSE(spEdge->GetHeightAt(5.0).IsValid());
+    const KRT::SectionEdgeC oVertical(KRT::ValueC(1.0), KRT::ValueC(100.0), KRT::ValueC(1.0), KRT::ValueC(101.0));
+    EXPECT_TRUE(oVertical.SpansOffset(1.0));
+    EXPECT_FALSE(oVertical.GetHeightAt(1.0).IsValid());
+    ASSERT_TRUE(oSection.FindEdge(-3.0, spEdge));
+    EXPECT_EQ(16912u, spEdge->GetFlags());
+    EXPECT_FALSE(oSection.FindEdge(7.0, spEdge));
+    GMP::RefCountPtrC<KRT::SectionEdgeC> spFirst;
+    oSection.GetEdge(0, spFirst);
+    GMP::RefCountPtrC<GMP::CurveC> spGeometry(spFirst->CreateGeometry());
+    ASSERT_TRUE(spGeometry);
+    EXPECT_NEAR(std::hypot(6.0, 0.18), spGeometry->GetLength(), 1e-12);
+    EXPECT_EQ(nullptr, KRT::SectionEdgeC(KRT::ValueC(), KRT::ValueC(1.0), KRT::ValueC(1.0), KRT::ValueC(1.0)).CreateGeometry());
+    oSection.Clear();
+    EXPECT_TRUE(oSection.IsEmpty());
+}
+
+TEST(DtmTest, HeightFlowAndTriangle)
+{
+    // A plane z = 100 + 0.1 x - 0.05 y over two triangles of the square 0..10.
+    auto fnZ = [](double dX, double dY) { return 100.0 + 0.1 * dX - 0.05 * dY; };
+    KRT::DtmC oDtm;
+    oDtm.SetName("Ground");
+    ASSERT_TRUE(oDtm.AddTriangle(GMP::Point3DC(0.0, 0.0, fnZ(0, 0)), GMP::Point3DC(10.0, 0.0, fnZ(10, 0)), GMP::Point3DC(10.0, 10.0, fnZ(10, 10))));
+    ASSERT_TRUE(oDtm.AddTriangle(GMP::Point3DC(0.0, 0.0, fnZ(0, 0)), GMP::Point3DC(10.0, 10.0, fnZ(10, 10)), GMP::Point3DC(0.0, 10.0, fnZ(0, 10))));
+    EXPECT_FALSE(oDtm.AddTriangle(GMP::Point3DC(0.0, 0.0, 1.0), GMP::Point3DC(1.0, 1.0, 1.0), GMP::Point3DC(2.0, 2.0, 1.0))); // no area
+    EXPECT_FALSE(oDtm.AddTriangle(GMP::Point3DC(0.0, 0.0), GMP::Point3DC(1.0, 0.0, 1.0), GMP::Point3DC(0.0, 1.0, 1.0)));     // no height
+    KRT::DtmHeightResultC oResult;
+    for (const auto& oPoint : {GMP::Point3DC(2.0, 7.0), GMP::Point3DC(8.0, 1.0), GMP::Point3DC(5.0, 5.0), GMP::Point3DC(10.0, 10.0)})
+    {
+        ASSERT_TRUE(oDtm.ComputeHeight(oPoint, oResult));
+        EXPECT_NEAR(fnZ(oPoint.GetX(), oPoint.GetY()), oResult.GetHeight().GetDbl(), 1e-12);
+        // Steepest descent against the gradient (0.1, -0.05): towards (-0.1, 0.05).
+        EXPECT_NEAR(std::atan2(0.05, -0.1), oResult.GetFlowDirection().GetDbl(), 1e-12);
+        EXPECT_NEAR(std::hypot(0.1, 0.05), oResult.GetFlowRatio().GetDbl(), 1e-12);
+    }
+    KRT::DtmC::TriangleT oTriangle;
+    ASSERT_TRUE(oDtm.GetLastTriangle(oTriangle));
+    EXPECT_TRUE(oDtm.IsPointOnModel(GMP::Point3DC(3.0, 3.0)));
+    EXPECT_FALSE(oDtm.ComputeHeight(GMP::Point3DC(11.0, 5.0), oResult));
+    EXPECT_FALSE(oResult.GetHeight().IsValid());
+    EXPECT_FALSE(oDtm.GetLastTriangle(oTriangle));
+    EXPECT_TRUE(oTriangle[0].IsEmpty());
+    EXPECT_FALSE(oDtm.IsPointOnModel(GMP::Point3DC(-0.1, 5.0)));
+    // A flat model has no flow direction and a ratio of 0.
+    KRT::DtmC oFlat;
+    oFlat.AddTriangle(GMP::Point3DC(0.0, 0.0, 5.0), GMP::Point3DC(1.0, 0.0, 5.0), GMP::Point3DC(0.0, 1.0, 5.0));
+    ASSERT_TRUE(oFlat.ComputeHeight(GMP::Point3DC(0.2, 0.2), oResult));
+    EXPECT_FALSE(oResult.GetFlowDirection().IsValid());
+    EXPECT_DOUBLE_EQ(0.0, oResult.GetFlowRatio().GetDbl());
+    EXPECT_FALSE(KRT::DtmC().ComputeHeight(GMP::Point3DC(0.0, 0.0), oResult));
+}
+
+namespace
+{
+class CountingLoaderC : public KRT::LoaderC
+{
+public:
+    int m_nCreated = 0;
+    GMP::RefCountPtrC<KRT::StringlineC> CreateStringline() override
+    {
+        ++m_nCreated;
+        return KRT::LoaderC::CreateStringline();
+    }
+};
+} // namespace
+
+TEST(LoaderTest, LoadingMakesItsObjectsThroughTheCreateOperations)
+{
+    CountingLoaderC oLoader;
+    GMP::RefCountPtrC<KRT::StringlineC> spLine;
+    // The base reads no job: nothing comes back, but the object was made by the override.
+    EXPECT_FALSE(oLoader.LoadStringline(spLine, nullptr, "", nullptr, 8));
+    EXPECT_FALSE(spLine);
+    EXPECT_EQ(1, oLoader.m_nCreated);
+    GMP::RefCountPtrC<KRT::LayerC> spLayer;
+    EXPECT_FALSE(oLoader.LoadLayer(spLayer, nullptr, "", nullptr, false));
+    EXPECT_FALSE(spLayer);
+    KRT::LayerCollectionT oLayers;
+    EXPECT_FALSE(oLoader.LoadLayers(nullptr, "", oLayers, false));
+    EXPECT_TRUE(oLayers.IsEmpty());
+    EXPECT_TRUE(oLoader.CreateLayer());
+    EXPECT_TRUE(oLoader.CreateDtm());
+    EXPECT_FALSE(oLoader.CreateIndexPointList(nullptr, ""));
+}

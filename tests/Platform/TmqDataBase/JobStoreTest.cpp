@@ -1,0 +1,150 @@
+#include <unistd.h>
+#include <fstream>
+#include "JobFixture.h"
+#include "ODM/DbErrorC.h"
+#include "ODM/DbTransactionC.h"
+
+namespace
+{
+std::wstring Repeat(wchar_t c, size_t n) { return std::wstring(n, c); }
+} // namespace
+
+using JobStoreTest = JobFixture;
+
+TEST_F(JobStoreTest, NamesThatAreNoPlainNamesAreRefusedAndCreateNothing)
+{
+    const std::wstring aRefused[] = {L"",          L"..",       L".",           L"...",         L"../Escaped",
+                                     L"..\\Up",    L"a/b",      L"/tmp/abs",    L"C:Drive",     L"a..b",
+                                     L"tab\there", L"nl\nx",    L"del\x7f",     Repeat(L'x', 33)};
+    for (const std::wstring& strName : aRefused)
+    {
+        SCOPED_TRACE(StringC(strName).ToUtf8());
+        EXPECT_EQ(ODM::DBE_InvalidName,
+                  ErrorCode([&] { m_oConnection.CreateJob(ODM::JobInfoC(strName, ODM::DEV_LocalMemory)); }));
+        ODM::DbDatabaseC oDb(&m_oConnection);
+        EXPECT_EQ(ODM::DBE_InvalidName, ErrorCode([&] { oDb.OpenJob(StringC(strName), ODM::DbDatabaseC::OM_OpenOrCreate); }));
+        EXPECT_EQ(ODM::DBE_InvalidName, ErrorCode([&] { m_oConnection.DeleteJob(StringC(strName)); }));
+        EXPECT_EQ(ODM::DBE_InvalidName, ErrorCode([&] { m_oConnection.RenameJob(L"Test", StringC(strName)); }));
+    }
+    // Nothing was written beside the device folders.
+    for (const auto& oEntry : std::filesystem::directory_iterator(m_strRoot))
+    {
+        EXPECT_EQ("LocalMemory", oEntry.path().filename().string());
+    }
+    EXPECT_EQ(1u, m_oConnection.ListJobs().size());
+}
+
+TEST_F(JobStoreTest, PlainNamesWorkIncludingNonAsciiAndDots)
+{
+    const std::wstring aAccepted[] = {L"Road 1", L"Straße Nord", L"a.b", L"-x-", Repeat(L'y', 32)};
+    for (const std::wstring& strName : aAccepted)
+    {
+        SCOPED_TRACE(StringC(strName).ToUtf8());
+        m_oConnection.CreateJob(ODM::JobInfoC(strName, ODM::DEV_LocalMemory));
+        EXPECT_TRUE(m_oConnection.JobExists(StringC(strName)));
+        ODM::DbDatabaseC oDb(&m_oConnection);
+        oDb.OpenJob(StringC(strName));
+        EXPECT_EQ(StringC(strName), oDb.GetJob().GetName());
+    }
+}
+
+TEST_F(JobStoreTest, AJobIsOnlyFoundAmongTheRegularFilesOfItsDeviceFolder)
+{
+    // A job outside the folder, reachable through a link inside it, is not a job of the device.
+    const std::string strOutside = m_strRoot + "/Outside.tdb";
+    std::filesystem::copy_file(m_poDb->GetJobPath(), strOutside);
+    std::filesystem::create_symlink(strOutside, m_oConnection.GetPath() + "/Linked.tdb");
+    ODM::DbDatabaseC oDb(&m_oConnection);
+    EXPECT_EQ(ODM::DBE_JobNotFound, ErrorCode([&] { oDb.OpenJob(StringC(L"Linked")); }));
+    EXPECT_FALSE(m_oConnection.JobExists(L"Linked"));
+    // A file of the folder that is no job is refused and not listed.
+    std::ofstream(m_oConnection.GetPath() + "/Garbage.tdb") << "not a database";
+    EXPECT_NE(0, ErrorCode([&] { oDb.OpenJob(StringC(L"Garbage")); }));
+    EXPECT_EQ(1u, m_oConnection.ListJobs().size());
+}
+
+TEST_F(JobStoreTest, JobsAreCreatedListedRenamedAndDeletedPerDevice)
+{
+    ODM::JobInfoC oInfo(L"Second", ODM::DEV_LocalMemory);
+    oInfo.SetCreator(L"Ann");
+    oInfo.SetDescription(L"North section");
+    oInfo.SetSubKind(ODM::DbJobC::JSK_Corvane_Road);
+    m_oConnection.CreateJob(oInfo);
+    EXPECT_EQ(ODM::DBE_JobExists, ErrorCode([&] { m_oConnection.CreateJob(oInfo); }));
+
+    const std::vector<ODM::JobInfoC> vecJobs = m_oConnection.ListJobs();
+    ASSERT_EQ(2u, vecJobs.size());
+    EXPECT_EQ(StringC(L"Second"), vecJobs[0].GetName());
+    EXPECT_EQ(StringC(L"Ann"), vecJobs[0].GetCreator());
+    EXPECT_EQ(StringC(L"North section"), vecJobs[0].GetDescription());
+    EXPECT_EQ(ODM::DbJobC::JSK_Corvane_Road, vecJobs[0].GetSubKind());
+    EXPECT_GT(vecJobs[0].GetCreationTime(), 0.0);
+
+    // Another device has its own jobs.
+    ODM::DbConnectionC oSd;
+    oSd.Open(ODM::DbStorageC::GetConnectionString(ODM::DEV_SDCard).c_str());
+    EXPECT_TRUE(oSd.ListJobs().empty());
+    EXPECT_EQ(m_strRoot + "/SDCard", oSd.GetPath());
+
+    {
+        // A transaction that happens to be open neither keeps nor loses the rename.
+        ODM::DbTransactionC oTransaction;
+        oTransaction.Begin(1, 0);
+        m_oConnection.RenameJob(L"Second", L"Third");
+    }
+    EXPECT_FALSE(m_oConnection.JobExists(L"Second"));
+    {
+        ODM::DbDatabaseC oRenamed(&m_oConnection);
+        oRenamed.OpenJob(StringC(L"Third"));
+        EXPECT_EQ(StringC(L"Third"), oRenamed.GetJob().GetName());
+        EXPECT_EQ(StringC(L"Ann"), oRenamed.GetJob().GetCreator());
+    }
+    EXPECT_EQ(StringC(L"Third"), m_oConnection.GetJobInfo(L"Third").GetName());
+    EXPECT_EQ(ODM::DBE_JobExists, ErrorCode([&] { m_oConnection.RenameJob(L"Third", L"Test"); }));
+
+    // An open job is neither deleted nor renamed.
+    EXPECT_EQ(ODM::DBE_InvalidArgument, ErrorCode([&] { m_oConnection.DeleteJob(L"Test"); }));
+    EXPECT_EQ(ODM::DBE_InvalidArgument, ErrorCode([&] { m_oConnection.RenameJob(L"Test", L"Other"); }));
+    m_oConnection.DeleteJob(L"Third");
+    EXPECT_EQ(ODM::DBE_JobNotFound, ErrorCode([&] { m_oConnection.DeleteJob(L"Third"); }));
+    EXPECT_EQ(1u, m_oConnection.ListJobs().size());
+}
+
+TEST_F(JobStoreTest, OpeningNeedsAConnectionAndAnExistingJobUnlessAskedToCreate)
+{
+    ODM::DbDatabaseC oUnbound;
+    EXPECT_EQ(ODM::DBE_NotConnected, ErrorCode([&] { oUnbound.OpenJob(StringC(L"Test")); }));
+    ODM::DbDatabaseC oDb(&m_oConnection);
+    EXPECT_EQ(ODM::DBE_JobNotFound, ErrorCode([&] { oDb.OpenJob(StringC(L"Missing")); }));
+    EXPECT_FALSE(oDb.IsOpen());
+    oDb.OpenJob(StringC(L"Missing"), ODM::DbDatabaseC::OM_OpenOrCreate);
+    EXPECT_TRUE(oDb.IsOpen());
+    EXPECT_EQ(StringC(L"Missing"), oDb.GetJobInfo().GetName());
+    EXPECT_EQ(m_oConnection.GetPath() + "/Missing.tdb", oDb.GetJobPath());
+    EXPECT_EQ(ODM::DBE_InvalidArgument, ErrorCode([&] { m_oConnection.Open("device=../../etc"); }));
+    EXPECT_EQ(ODM::DBE_InvalidArgument, ErrorCode([&] { m_oConnection.Open(3ul); }));
+    EXPECT_TRUE(m_oConnection.SetStorageType("Vorta_Strata4"));
+    EXPECT_FALSE(m_oConnection.SetStorageType("Other"));
+}
+
+TEST_F(JobStoreTest, JobHeaderPropertiesAreWrittenInTheJob)
+{
+    ODM::DbJobC oJob = m_poDb->GetJob();
+    oJob.SetCreator(L"Bob");
+    oJob.SetDescription(L"Ramp A");
+    oJob.SetSubKind(ODM::DbJobC::JSK_Corvane_Rail);
+    m_poDb->Close();
+    const ODM::JobInfoC oInfo = m_oConnection.GetJobInfo(L"Test");
+    EXPECT_EQ(StringC(L"Bob"), oInfo.GetCreator());
+    EXPECT_EQ(StringC(L"Ramp A"), oInfo.GetDescription());
+    EXPECT_EQ(ODM::DbJobC::JSK_Corvane_Rail, oInfo.GetSubKind());
+}
+
+TEST_F(JobStoreTest, AJobOpenedForReadingRefusesWrites)
+{
+    m_poDb->Close();
+    ODM::DbDatabaseC oDb(&m_oConnection);
+    oDb.OpenJob(StringC(L"Test"), ODM::DbDatabaseC::OM_Read);
+    EXPECT_EQ(ODM::DBE_ReadOnly, ErrorCode([&] { oDb.StorePoint(ODM::DbPointS()); }));
+    EXPECT_EQ(0ul, oDb.GetPointCount());
+}

@@ -1,0 +1,198 @@
+#include "JobFixture.h"
+
+using ObjectsTest = JobFixture;
+
+TEST_F(ObjectsTest, PointsKeepEveryValueAndAnUndefinedHeight)
+{
+    ODM::DbPointS oPoint;
+    oPoint.m_strId = L"Stn 12";
+    oPoint.m_dEast = 750123.4567;
+    oPoint.m_dNorth = 250987.6543;
+    oPoint.m_ulFlags = 0x0c;
+    oPoint.m_nPointClass = 3;
+    oPoint.m_nDimension = 2;
+    oPoint.m_nCoordSystemKind = 1;
+    oPoint.m_nDatumKind = 2;
+    oPoint.m_nHeightKind = 1;
+    oPoint.m_dCreated = 1700000000.25;
+    oPoint.m_strCode = L"KERB";
+    oPoint.m_strAnnotation = L"behind the fence";
+    const ODM::DbObjectC oRef = m_poDb->StorePoint(oPoint);
+    EXPECT_FALSE(oRef.IsNull());
+
+    ODM::DbPointS oRead;
+    ASSERT_TRUE(m_poDb->LoadPoint(oRef, oRead));
+    EXPECT_EQ(oRef.GetId(), oRead.m_ulUniqueId);
+    EXPECT_EQ(oPoint.m_strId, oRead.m_strId);
+    EXPECT_EQ(oPoint.m_dEast, oRead.m_dEast);
+    EXPECT_EQ(oPoint.m_dNorth, oRead.m_dNorth);
+    EXPECT_TRUE(ODM::IsUndefined(oRead.m_dHeight));
+    EXPECT_EQ(0x0cul, oRead.m_ulFlags);
+    EXPECT_EQ(3, oRead.m_nPointClass);
+    EXPECT_EQ(2, oRead.m_nDimension);
+    EXPECT_EQ(1, oRead.m_nCoordSystemKind);
+    EXPECT_EQ(2, oRead.m_nDatumKind);
+    EXPECT_EQ(1, oRead.m_nHeightKind);
+    EXPECT_EQ(1700000000.25, oRead.m_dCreated);
+    EXPECT_EQ(oPoint.m_strCode, oRead.m_strCode);
+    EXPECT_EQ(oPoint.m_strAnnotation, oRead.m_strAnnotation);
+
+    oRead.m_dHeight = 0.0;
+    m_poDb->UpdatePoint(oRef, oRead);
+    ASSERT_TRUE(m_poDb->LoadPoint(oRef, oRead));
+    EXPECT_EQ(0.0, oRead.m_dHeight) << "a height of 0 is a height";
+}
+
+TEST_F(ObjectsTest, UniqueIdsAreNeverReusedAndDeletingAPointDeletesItsRecords)
+{
+    const ODM::DbObjectC oFirst = StorePoint(L"P1");
+    ODM::DbGenericResultC oRecord = m_poDb->CreateRecord(oFirst, "CVPoints");
+    ODM::DbGenericResultC oChild = m_poDb->CreateRecord(oRecord.GetHandle(), "CVHeader");
+    oChild.SetField("_A", ODM::DbVariantC(ODM::VT_Short, static_cast<short>(1), 0));
+    m_poDb->DeletePoint(oFirst);
+    EXPECT_TRUE(m_poDb->GetRecord(oRecord.GetId()).IsNull());
+    EXPECT_TRUE(m_poDb->GetRecord(oChild.GetId()).IsNull());
+    EXPECT_GT(StorePoint(L"P2").GetId(), oFirst.GetId());
+    ODM::DbPointS oPoint;
+    EXPECT_FALSE(m_poDb->LoadPoint(oFirst, oPoint));
+    EXPECT_EQ(ODM::DBE_NotFound, ErrorCode([&] { m_poDb->DeletePoint(oFirst); }));
+    EXPECT_EQ(ODM::DBE_NotFound, ErrorCode([&] { m_poDb->CreateRecord(oFirst, "T"); }));
+}
+
+TEST_F(ObjectsTest, PointQueriesFilterAndSort)
+{
+    ODM::DbPointS oPoint;
+    const struct
+    {
+        const wchar_t* pszId;
+        double dEast;
+        double dCreated;
+        short nClass;
+        unsigned long ulFlags;
+    } aPoints[] = {{L"A1", 0.0, 100.0, 1, 0}, {L"A2", 50.0, 200.0, 2, 0}, {L"B1", 10.0, 300.0, 1, 0},
+                   {L"A1", 90.0, 400.0, 1, 0}, {L"A3", 11.0, 500.0, 1, ODM::PF_Removed}};
+    std::vector<ODM::DbObjectC> vecRefs;
+    for (const auto& o : aPoints)
+    {
+        oPoint.m_strId = o.pszId;
+        oPoint.m_dEast = o.dEast;
+        oPoint.m_dCreated = o.dCreated;
+        oPoint.m_nPointClass = o.nClass;
+        oPoint.m_ulFlags = o.ulFlags;
+        vecRefs.push_back(m_poDb->StorePoint(oPoint));
+    }
+    auto Query = [&](auto fnSetUp) {
+        ODM::DbPointFilterS oFilter;
+        fnSetUp(oFilter);
+        std::vector<size_t> vecIndices;
+        for (const ODM::DbObjectC& oRef : m_poDb->FindPoints(oFilter))
+        {
+            vecIndices.push_back(std::find(vecRefs.begin(), vecRefs.end(), oRef) - vecRefs.begin());
+        }
+        return vecIndices;
+    };
+    using V = std::vector<size_t>;
+    EXPECT_EQ((V{0, 1, 2, 3}), Query([](ODM::DbPointFilterS&) {}));
+    EXPECT_EQ((V{0, 1, 3}), Query([](ODM::DbPointFilterS& o) { o.m_strId = L"A*"; }));
+    EXPECT_EQ((V{0, 1, 3, 4}), Query([](ODM::DbPointFilterS& o) { o.m_strId = L"A*"; o.m_bIncludeRemoved = true; }));
+    EXPECT_EQ((V{3, 0}), Query([](ODM::DbPointFilterS& o) { o.m_strId = L"A1"; o.m_eSort = o.SORT_NewestFirst; }));
+    EXPECT_EQ((V{1}), Query([](ODM::DbPointFilterS& o) { o.m_nPointClass = 2; }));
+    EXPECT_EQ((V{1, 2}), Query([](ODM::DbPointFilterS& o) { o.m_dFrom = 150.0; o.m_dTo = 350.0; }));
+    EXPECT_EQ((V{2, 0}), Query([](ODM::DbPointFilterS& o) {
+                  o.m_eSort = o.SORT_Nearest;
+                  o.m_dEast = 8.0;
+                  o.m_dNorth = 200.0;
+                  o.m_ulMaxCount = 2;
+              }));
+    EXPECT_EQ(vecRefs[3], m_poDb->FindPoint(L"A1"));
+    EXPECT_TRUE(m_poDb->FindPoint(L"A3").IsNull()) << "a removed point is not found";
+    EXPECT_TRUE(m_poDb->FindPoint(L"A").IsNull());
+    EXPECT_EQ(vecRefs[2], m_poDb->FindPointByUniqueId(vecRefs[2].GetId()));
+    m_poDb->SetPointFlags(vecRefs[2], ODM::PF_Removed);
+    EXPECT_TRUE(m_poDb->FindPoint(L"B1").IsNull());
+}
+
+TEST_F(ObjectsTest, RecordsOfAnOwnerAreListedInCodeOrderFromAStartCode)
+{
+    ODM::DbApplicationC oApplication(L"ApplCorvane", 1, ODM::DbApplicationC::AT_Corvane);
+    const ODM::DbObjectC oOwner = m_poDb->CreateApplication(oApplication);
+    const char* aCodes[] = {"Stl1700000300.000000", "Cro1700000100.000000", "Stl1700000100.000000", "XSl1.0"};
+    for (const char* pszCode : aCodes)
+    {
+        m_poDb->CreateRecord(oOwner, "RoadTask", pszCode, 5.0);
+    }
+    std::vector<std::string> vecCodes;
+    for (const ODM::DbGenericResultC& oRecord : m_poDb->ListRecords(oOwner, "Stl"))
+    {
+        vecCodes.push_back(oRecord.GetCode());
+        EXPECT_EQ(5.0, oRecord.GetTimeStamp());
+        EXPECT_EQ("RoadTask", oRecord.GetTableName());
+        EXPECT_EQ(oOwner, oRecord.GetOwner());
+    }
+    EXPECT_EQ((std::vector<std::string>{"Stl1700000100.000000", "Stl1700000300.000000", "XSl1.0"}), vecCodes);
+    EXPECT_EQ(4u, m_poDb->ListRecords(oOwner).size());
+
+    ODM::DbGenericResultC oFirst = m_poDb->ListRecords(oOwner, "Stl").front();
+    oFirst.SetCode("Stl1700000900.000000");
+    oFirst.SetTimeStamp(9.0);
+    EXPECT_EQ("Stl1700000900.000000", m_poDb->ListRecords(oOwner, "Stl")[1].GetCode());
+    EXPECT_EQ(9.0, m_poDb->GetRecord(oFirst.GetId()).GetTimeStamp());
+    oFirst.Delete();
+    EXPECT_EQ(3u, m_poDb->ListRecords(oOwner).size());
+}
+
+TEST_F(ObjectsTest, ApplicationObjectsAreFoundByTypeAndKeepTheirTimes)
+{
+    ODM::DbApplicationC oApplication(L"ApplCorvane", 1, ODM::DbApplicationC::AT_Corvane);
+    oApplication.SetCreationTime(1000.0);
+    const ODM::DbObjectC oRef = m_poDb->CreateApplication(oApplication);
+    m_poDb->CreateApplication(ODM::DbApplicationC(L"Other", 2, ODM::DbApplicationC::AT_Stakeout));
+    ASSERT_EQ(1u, m_poDb->FindApplications(ODM::DbApplicationC::AT_Corvane).size());
+    EXPECT_EQ(oRef, m_poDb->FindApplications(ODM::DbApplicationC::AT_Corvane).front());
+    m_poDb->SetApplicationModified(oRef, 2000.0);
+    ODM::DbApplicationC oRead;
+    ASSERT_TRUE(m_poDb->LoadApplication(oRef, oRead));
+    EXPECT_EQ(StringC(L"ApplCorvane"), oRead.GetName());
+    EXPECT_EQ(1, oRead.GetVersion());
+    EXPECT_EQ(10040, oRead.GetType());
+    EXPECT_EQ(1000.0, oRead.GetCreationTime());
+    EXPECT_EQ(2000.0, oRead.GetModificationTime());
+}
+
+TEST_F(ObjectsTest, FeaturesKeepTheirGeometryAndTheirRecord)
+{
+    ODM::DbFeatureC oFeature;
+    oFeature.SetName(L"Ref 1");
+    oFeature.SetType(4);
+    oFeature.SetDate(1234.5);
+    oFeature.SetGeometry(ODM::DbFeatureC::GK_Line,
+                         {{1.0, 2.0, ODM::DB_UNDEFINED_DOUBLE}, {3.0, 4.0, 5.0}, {6.0, 7.0, 8.0}});
+    oFeature.GetRecord()->SetField("_Offset", ODM::DbVariantC(ODM::VT_Double, 0.5, ODM::UK_Length));
+    const ODM::DbObjectC oRef = m_poDb->InsertFeature(oFeature);
+    m_poDb->InsertFeature(oFeature);
+
+    ODM::DbFeatureC oRead;
+    ASSERT_TRUE(m_poDb->LoadFeature(oRef, oRead));
+    EXPECT_EQ(StringC(L"Ref 1"), oRead.GetName());
+    EXPECT_EQ(4, oRead.GetType());
+    EXPECT_EQ(1234.5, oRead.GetDate());
+    EXPECT_EQ(ODM::DbFeatureC::GK_Line, oRead.GetGeometryKind());
+    ASSERT_EQ(3u, oRead.GetGeometry().size());
+    EXPECT_TRUE(ODM::IsUndefined(oRead.GetGeometry()[0].m_dHeight));
+    EXPECT_EQ(7.0, oRead.GetGeometry()[2].m_dNorth);
+    ODM::DbVariantC oValue;
+    ASSERT_TRUE(oRead.GetRecord()->GetField("_Offset", oValue));
+    EXPECT_EQ(0.5, oValue.GetDouble());
+
+    EXPECT_EQ(2u, m_poDb->FindFeatures(4).size());
+    EXPECT_TRUE(m_poDb->FindFeatures(5).empty());
+    EXPECT_EQ(oRef, m_poDb->FindFeature(L"Ref 1", 4));
+    oRead.SetGeometry(ODM::DbFeatureC::GK_Area, {{0, 0, 0}});
+    m_poDb->UpdateFeature(oRef, oRead);
+    ASSERT_TRUE(m_poDb->LoadFeature(oRef, oRead));
+    EXPECT_EQ(1u, oRead.GetGeometry().size());
+    const unsigned long ulRecord = oRead.GetRecord()->GetId();
+    m_poDb->DeleteFeature(oRef);
+    EXPECT_TRUE(m_poDb->GetRecord(ulRecord).IsNull());
+    EXPECT_EQ(1u, m_poDb->FindFeatures().size());
+}
