@@ -1,14 +1,44 @@
 #include "ABL/AppSystemInfoC.h"
 
+#include "ODM/DbConnectionC.h"
+#include "ODM/DbErrorC.h"
+#include "ODM/DbStorageC.h"
+#include "UTL/Report.h"
+
 #include <filesystem>
 #include <system_error>
 
 namespace ABL
 {
+namespace
+{
+// The framework's own value items: (item, application) and the text token of the item.
+struct FrameworkItemS
+{
+    unsigned short unItemId;
+    unsigned short unApplId;
+    unsigned short unTextTok;
+};
+constexpr FrameworkItemS s_aFrameworkItems[] = {
+    {154, 0, 1190}, // 3D coordinate quality
+};
+
+constexpr unsigned long s_aulDevices[] = {AppSystemInfoC::eLocalMemory, AppSystemInfoC::ePCCard,
+                                          AppSystemInfoC::eSDCard, AppSystemInfoC::eUSB};
+} // namespace
+
 AppSystemInfoC* AppSystemInfoC::Instance()
 {
     static AppSystemInfoC s_oInfo;
     return &s_oInfo;
+}
+
+AppSystemInfoC::AppSystemInfoC() : m_vulAvailableDevices(std::begin(s_aulDevices), std::end(s_aulDevices))
+{
+    for (const FrameworkItemS& oItem : s_aFrameworkItems)
+    {
+        RegisterValueItem(oItem.unItemId, oItem.unApplId, oItem.unTextTok);
+    }
 }
 
 const AppSystemInfoC::JobS& AppSystemInfoC::GetJob(long lKind) const
@@ -48,6 +78,17 @@ void AppSystemInfoC::ClearJob(long lKind)
     m_jobs.erase(lKind);
 }
 
+void AppSystemInfoC::ReleaseDatabase(const ODM::DbDatabaseC* poDatabase)
+{
+    for (auto& oEntry : m_jobs)
+    {
+        if (poDatabase != nullptr && oEntry.second.poDatabase == poDatabase)
+        {
+            oEntry.second.poDatabase = nullptr;
+        }
+    }
+}
+
 const char* AppSystemInfoC::GetDeviceFolderName(unsigned long ulDevice)
 {
     switch (ulDevice)
@@ -64,7 +105,7 @@ bool AppSystemInfoC::SetDataFolder(const std::string& strFolder)
 {
     namespace fs = std::filesystem;
     std::error_code oError;
-    for (const unsigned long ulDevice : {eLocalMemory, ePCCard, eSDCard, eUSB})
+    for (const unsigned long ulDevice : s_aulDevices)
     {
         fs::create_directories(fs::path(strFolder) / GetDeviceFolderName(ulDevice), oError);
         if (oError)
@@ -78,6 +119,7 @@ bool AppSystemInfoC::SetDataFolder(const std::string& strFolder)
         return false;
     }
     m_strDataFolder = strFolder;
+    ODM::DbStorageC::SetDataRoot(strFolder);
     return true;
 }
 
@@ -89,5 +131,69 @@ std::string AppSystemInfoC::GetDevicePath(unsigned long ulDevice) const
         return std::string();
     }
     return (std::filesystem::path(m_strDataFolder) / pszName).string();
+}
+
+bool AppSystemInfoC::FindJob(unsigned long ulDevice, long lSubKind, const StringC& strName, ODM::JobInfoC& oInfo) const
+{
+    try
+    {
+        ODM::DbConnectionC oConnection;
+        oConnection.Open(ulDevice);
+        if (!oConnection.JobExists(strName))
+        {
+            return false;
+        }
+        const ODM::JobInfoC oFound = oConnection.GetJobInfo(strName);
+        if (oFound.GetSubKind() != lSubKind)
+        {
+            return false;
+        }
+        oInfo = oFound;
+        return true;
+    }
+    catch (const ODM::DbErrorC& oError)
+    {
+        UTL_LOG(UTL::LOG_Warning, "job lookup failed (%ld): %s\n", oError.GetCode(), oError.GetText());
+        return false;
+    }
+}
+
+std::vector<ODM::JobInfoC> AppSystemInfoC::ListJobs(unsigned long ulDevice, long lSubKind) const
+{
+    std::vector<ODM::JobInfoC> vJobs;
+    try
+    {
+        ODM::DbConnectionC oConnection;
+        oConnection.Open(ulDevice);
+        for (const ODM::JobInfoC& oJob : oConnection.ListJobs())
+        {
+            if (oJob.GetSubKind() == lSubKind)
+            {
+                vJobs.push_back(oJob);
+            }
+        }
+    }
+    catch (const ODM::DbErrorC& oError)
+    {
+        UTL_LOG(UTL::LOG_Warning, "job list failed (%ld): %s\n", oError.GetCode(), oError.GetText());
+        vJobs.clear();
+    }
+    return vJobs;
+}
+
+const ValueItemEntryC* AppSystemInfoC::GetValueItem(unsigned short unItemId, unsigned short unApplId) const
+{
+    const auto it = m_valueItems.find({unItemId, unApplId});
+    return it == m_valueItems.end() ? nullptr : it->second.get();
+}
+
+void AppSystemInfoC::RegisterValueItem(unsigned short unItemId, unsigned short unApplId, unsigned short unTextTok)
+{
+    m_valueItems[{unItemId, unApplId}] = std::make_unique<ValueItemEntryC>(unTextTok);
+}
+
+bool AppSystemInfoC::RemoveValueItem(unsigned short unItemId, unsigned short unApplId)
+{
+    return m_valueItems.erase({unItemId, unApplId}) > 0;
 }
 } // namespace ABL

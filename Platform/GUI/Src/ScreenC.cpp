@@ -4,12 +4,16 @@
 #include "GUI/ApplicationC.h"
 #include "GUI/BaseCtrlC.h"
 #include "GUI/BusyIndicatorC.h"
+#include "GUI/CheckBoxCtrlC.h"
+#include "GUI/ComboBoxDynCtrlC.h"
+#include "GUI/ComboLineCtrlC.h"
 #include "GUI/ControllerC.h"
 #include "GUI/MessageDialogC.h"
 #include "GUI/StandardDialogC.h"
 #include "UTL/Report.h"
 
 #include <sstream>
+#include <utility>
 #include <vector>
 
 namespace GUI
@@ -25,6 +29,13 @@ struct LineS
     std::string strValue;
     std::string strState;
     bool bFocus;
+    // The entries (id, text) of a combo box line and the selected one.
+    bool bComboBox = false;
+    std::vector<std::pair<long, std::string>> vEntries{};
+    bool bSelected = false;
+    long lSelectedId = 0;
+    // A check box line: 1 ticked, 0 cleared; -1 for every other line.
+    int nChecked = -1;
 };
 struct KeyViewS
 {
@@ -57,6 +68,23 @@ const char* StateName(BaseCtrlC::CtrlStateE eState)
     return "unknown";
 }
 
+void CollectEntries(const BaseCtrlC& oCtrl, LineS& oLine)
+{
+    const auto* poCombo = dynamic_cast<const ComboLineCtrlC*>(&oCtrl);
+    const ComboBoxDynCtrlC* poBox = poCombo == nullptr ? nullptr : poCombo->GetComboBoxInputCtrl();
+    if (poBox == nullptr)
+    {
+        return;
+    }
+    oLine.bComboBox = true;
+    for (size_t n = 0; n < poBox->GetItemCount(); ++n)
+    {
+        oLine.vEntries.emplace_back(poBox->GetItemId(n), poBox->GetEntryText(n).ToUtf8());
+    }
+    oLine.bSelected = poBox->HasSelection();
+    oLine.lSelectedId = poBox->GetSelectedId();
+}
+
 void CollectLines(const StandardDialogC& oDialog, ViewS& oView)
 {
     const BaseCtrlC* poFocus = oDialog.GetFocusCtrl();
@@ -67,6 +95,11 @@ void CollectLines(const StandardDialogC& oDialog, ViewS& oView)
         {
             oView.vLines.push_back({poCtrl->GetId(), poCtrl->GetKind(), poCtrl->GetLabel().ToUtf8(),
                                     poCtrl->GetShownText().ToUtf8(), StateName(poCtrl->GetCtrlState()), poCtrl == poFocus});
+            CollectEntries(*poCtrl, oView.vLines.back());
+            if (const auto* poCheckBox = dynamic_cast<const CheckBoxCtrlC*>(poCtrl))
+            {
+                oView.vLines.back().nChecked = poCheckBox->IsChecked() ? 1 : 0;
+            }
         }
     }
 }
@@ -147,6 +180,25 @@ const char* Bool(bool b)
     return b ? "true" : "false";
 }
 
+void EntriesToJson(const LineS& oLine, std::ostream& out)
+{
+    out << ",\"entries\":[";
+    for (size_t n = 0; n < oLine.vEntries.size(); ++n)
+    {
+        out << (n ? "," : "") << "{\"id\":" << oLine.vEntries[n].first << ",\"text\":" << Quote(oLine.vEntries[n].second)
+            << "}";
+    }
+    out << "],\"selected\":";
+    if (oLine.bSelected)
+    {
+        out << oLine.lSelectedId;
+    }
+    else
+    {
+        out << "null";
+    }
+}
+
 void BoxToJson(const MessageDialogC& oBox, std::ostream& out)
 {
     out << "{\"kind\":" << oBox.GetMessageKind() << ",\"number\":" << oBox.GetMessageNumber()
@@ -185,7 +237,16 @@ std::string ScreenC::ToJson()
         const LineS& oLine = oView.vLines[n];
         out << (n ? "," : "") << "{\"id\":" << oLine.lId << ",\"kind\":" << Quote(oLine.strKind)
             << ",\"label\":" << Quote(oLine.strLabel) << ",\"value\":" << Quote(oLine.strValue)
-            << ",\"state\":" << Quote(oLine.strState) << ",\"focus\":" << Bool(oLine.bFocus) << "}";
+            << ",\"state\":" << Quote(oLine.strState) << ",\"focus\":" << Bool(oLine.bFocus);
+        if (oLine.bComboBox)
+        {
+            EntriesToJson(oLine, out);
+        }
+        if (oLine.nChecked >= 0)
+        {
+            out << ",\"checked\":" << Bool(oLine.nChecked == 1);
+        }
+        out << "}";
     }
     out << "],\"keys\":[";
     for (size_t n = 0; n < oView.vKeys.size(); ++n)
@@ -238,6 +299,16 @@ std::string ScreenC::ToText()
             out << "  (" << oLine.strState << ")";
         }
         out << "\n";
+        if (oLine.bComboBox)
+        {
+            out << "|       entries:";
+            for (const auto& oEntry : oLine.vEntries)
+            {
+                const bool bSelected = oLine.bSelected && oEntry.first == oLine.lSelectedId;
+                out << " " << (bSelected ? "*" : "") << oEntry.first << "=" << oEntry.second;
+            }
+            out << "\n";
+        }
     }
     for (size_t nRow = 0; nRow < 2 && !oView.vKeys.empty(); ++nRow)
     {

@@ -182,6 +182,7 @@ void DbDatabaseC::Close()
     {
         return;
     }
+    DbFaultC::Check("CloseJob");
     while (!m_vecJoined.empty())
     {
         DbTransactionC* poTransaction = const_cast<DbTransactionC*>(m_vecJoined.back());

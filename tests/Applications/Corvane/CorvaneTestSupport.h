@@ -7,6 +7,8 @@
 #include "CV_JobConfig.h"
 #include "CV_MenuConfig.h"
 #include "CV_ModelManager.h"
+#include "CV_PanelInfo.h"
+#include "CV_RoadLoader.h"
 #include "CV_SetoutMethod.h"
 #include "CV_SetoutMethodContainer.h"
 #include "CV_SetoutModel.h"
@@ -37,13 +39,16 @@ public:
     int m_nResets = 0;
 };
 
+// A job configuration whose database and no-job flag the test sets directly.
 class FakeJobConfigC : public CV::JobConfigI
 {
 public:
-    ODM::DbDatabaseC* GetDatabase() override { return m_poDatabase; }
-    bool IsNoJob() const override { return m_bNoJob; }
-    ODM::DbDatabaseC* m_poDatabase = nullptr;
-    bool m_bNoJob = false;
+    // The test's database is not the configuration's to close.
+    ~FakeJobConfigC() override { m_poDatabase = nullptr; }
+    GUI::ComboLineCtrlC* CreateJobComboLine() override { return nullptr; }
+    long GetJobSubKind() const override { return 1; }
+    ODM::DbDatabaseC*& m_poDatabase = GetData()->m_poDatabase;
+    bool& m_bNoJob = GetData()->m_bNoJob;
 };
 
 // A configuration of another application type whose answers the test sets.
@@ -54,12 +59,12 @@ public:
         : m_lApplType(lApplType), m_bMethodSelection(bMethodSelection)
     {
     }
-    CV::RoadLoaderC* GetLoader() override { return nullptr; }
+    CV::RoadLoaderC* GetLoader() override { return &m_oLoader; }
     CV::JobConfigI* GetJobConfig() override { return &m_oJobConfig; }
     CV::MenuConfigC* GetStakeMenuConfig() override { return &m_oStakeMenu; }
     CV::MenuConfigC* GetCheckMenuConfig() override { return &m_oCheckMenu; }
     long GetApplType() const override { return m_lApplType; }
-    CV::PanelInfoC* GetPanelInfo() override { return nullptr; }
+    CV::PanelInfoC* GetPanelInfo() override { return &m_oPanelInfo; }
     CV::PanelInfoViewEditC* GetPanelInfoViewEdit() override { return nullptr; }
     CV::SetoutMethodContainerC* GetSetoutMethodContainer() override { return &m_oMethods; }
     unsigned long GetModelId(bool bObjectWizard) const override
@@ -93,6 +98,8 @@ public:
     CV::MenuConfigC m_oStakeMenu;
     CV::MenuConfigC m_oCheckMenu;
     CV::SetoutMethodContainerC m_oMethods;
+    CV::PanelInfoC m_oPanelInfo;
+    CV::RoadLoaderC m_oLoader;
 };
 
 // True when an assertion with this expression was reported since the last clear.

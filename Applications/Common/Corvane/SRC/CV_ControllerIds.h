@@ -24,6 +24,7 @@ using GUI::EC_KEY_QUIT;
 // Dialog ids (and panel ids) of the road application's pages.
 enum DialogIdE : long
 {
+    DLG_MC_Methods = 31,
     DLG_Define = 32,
     DLG_JobSelection = 50,
     DLG_DefineWork = 52

@@ -1,8 +1,8 @@
 #include "CV_DefineController.h"
 
+#include "CV_ApiGeneralRoutines.h"
 #include "CV_ControllerIds.h"
 #include "GUI/StandardDialogC.h"
-#include "ODM/DbApplicationC.h"
 #include "UTL/Report.h"
 
 namespace CV
@@ -10,14 +10,13 @@ namespace CV
 namespace
 {
 constexpr unsigned long K_CONT_TOK = 5459;
-constexpr unsigned long TOK_TITLE_DEFINE = 464;
 } // namespace
 
 void SetupDefinePage(GUI::ControllerC& oController)
 {
     auto* poDialog = new GUI::StandardDialogC();
     poDialog->SetDialogNumber(DLG_Define);
-    poDialog->SetTitle(StringC(ODM::DbApplicationC::AT_Corvane, TOK_TITLE_DEFINE));
+    poDialog->SetTitle(GetPanelTitle(DLG_Define));
     UTL_VERIFY(oController.AddDialog(DLG_Define, poDialog, true));
     GUI::FKeyDef vFKDef;
     UTL_VERIFY(vFKDef.strLable.LoadTxt(0, K_CONT_TOK));

@@ -1,8 +1,8 @@
 #include "CV_DefineWork.h"
 
+#include "CV_ApiGeneralRoutines.h"
 #include "CV_ControllerIds.h"
 #include "GUI/StandardDialogC.h"
-#include "ODM/DbApplicationC.h"
 #include "UTL/Report.h"
 
 namespace CV
@@ -10,14 +10,13 @@ namespace CV
 namespace
 {
 constexpr unsigned long K_CONT_TOK = 5459;
-constexpr unsigned long TOK_TITLE_DEFINE_WORK = 578;
 } // namespace
 
 DefineWorkControllerC::DefineWorkControllerC()
 {
     auto* poDialog = new GUI::StandardDialogC();
     poDialog->SetDialogNumber(DLG_DefineWork);
-    poDialog->SetTitle(StringC(ODM::DbApplicationC::AT_Corvane, TOK_TITLE_DEFINE_WORK));
+    poDialog->SetTitle(GetPanelTitle(DLG_DefineWork));
     UTL_VERIFY(AddDialog(DLG_DefineWork, poDialog, true));
     GUI::FKeyDef vFKDef;
     UTL_VERIFY(vFKDef.strLable.LoadTxt(0, K_CONT_TOK));

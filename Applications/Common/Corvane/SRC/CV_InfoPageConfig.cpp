@@ -1,6 +1,11 @@
 #include "CV_InfoPageConfig.h"
+#include "CV_SetoutValueItems.h"
 
+#include "ABL/AppSystemInfoC.h"
 #include "Common/ConfigSetArchiveC.h"
+#include "GUI/ComboBoxDynCtrlC.h"
+#include "GUI/ComboLineCtrlC.h"
+#include "ODM/DbApplicationC.h"
 #include "UTL/Report.h"
 
 #include <algorithm>
@@ -14,6 +19,26 @@ namespace
 constexpr long APPL_Corvane = 10040;
 constexpr long SMC_TYP_LineSpaceFull = 0;
 constexpr long SMC_TYP_LineSpaceHalf = 1;
+// The framework's item whose token item 251 takes.
+constexpr unsigned short FRAMEWORK_ITEM_3DCoordQuality = 154;
+constexpr unsigned short TOK_LineSpaceHalf = 5617;
+constexpr unsigned short TOK_LineSpaceFull = 5618;
+// Common texts of the labels of lines 1-16 of the display-mask editor.
+constexpr unsigned long LINE_LABEL_TOKS[INFO_PAGE_LINES] = {5593, 5594, 5595, 5596, 5601, 5600, 5599, 5597,
+                                                            5598, 5602, 5605, 5606, 5607, 5604, 5603, 5608};
+
+// The token the framework's item registry holds for an item; ITEM_TOK_UNKNOWN (reported)
+// when it holds none.
+unsigned short RegistryItemTok(unsigned short unItemId, unsigned short unApplId)
+{
+    const ABL::ValueItemEntryC* poEntry = ABL::AppSystemInfoC::Instance()->GetValueItem(unItemId, unApplId);
+    if (poEntry == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return ITEM_TOK_UNKNOWN;
+    }
+    return poEntry->GetTextTok();
+}
 
 const std::map<long, unsigned short>& ItemTokens()
 {
@@ -177,6 +202,48 @@ const InfoMaskItemC* InfoPageConfigC::GetInfoMaskItem(size_t nIndex) const
     return nIndex < vItems.size() ? &vItems[nIndex] : nullptr;
 }
 
+unsigned short InfoPageConfigC::ResolveItemTok(const InfoMaskItemC& oItem)
+{
+    if (oItem.m_ulApplId == 0 && oItem.m_lCombolineId == SMC_TYP_LineSpaceHalf)
+    {
+        return TOK_LineSpaceHalf;
+    }
+    if (oItem.m_ulApplId == 0 && oItem.m_lCombolineId == SMC_TYP_LineSpaceFull)
+    {
+        return TOK_LineSpaceFull;
+    }
+    return RegistryItemTok(static_cast<unsigned short>(oItem.m_lCombolineId), static_cast<unsigned short>(oItem.m_ulApplId));
+}
+
+GUI::ComboLineCtrlC* InfoPageConfigC::CreateInfoLineComboLine(unsigned short unLine)
+{
+    auto* poComboLine = new GUI::ComboLineCtrlC(GUI::ComboLineCtrlC::IC_ComboBox);
+    if (unLine >= 1 && unLine <= INFO_PAGE_LINES)
+    {
+        poComboLine->SetLabelTok(0, LINE_LABEL_TOKS[unLine - 1]);
+    }
+    else
+    {
+        UTL_ASSERT_TEXT("false");
+    }
+    for (InfoMaskItemC& oItem : GetData()->m_vecInfoMaskItems)
+    {
+        // Resolved once: later lines use the stored token.
+        if (oItem.m_unItemTok == ITEM_TOK_UNKNOWN)
+        {
+            oItem.m_unItemTok = ResolveItemTok(oItem);
+        }
+        if (-1 == poComboLine->GetComboBoxInputCtrl()->AddItem(StringC(ODM::DbApplicationC::AT_Corvane, oItem.m_unItemTok),
+                                                               static_cast<short>(oItem.m_lCombolineId)))
+        {
+            UTL_ASSERT_TEXT("-1 != poComboLine->GetComboBoxInputCtrl()->AddItem(StringC(ODM::DbApplicationC::AT_Corvane, "
+                            "GetData()->m_vecInfoMaskItems[unItem].m_unItemTok), "
+                            "(short)GetData()->m_vecInfoMaskItems[unItem].m_lCombolineId)");
+        }
+    }
+    return poComboLine;
+}
+
 bool InfoPageConfigC::StoreInfoMask()
 {
     ConfigSetArchiveC oCfgSetArchive(APPL_Corvane, static_cast<unsigned long>(m_poData->m_lId),
@@ -226,6 +293,10 @@ void InfoPageConfigC::LoadConfigData()
 
 unsigned short InfoPageConfigC::GetItemTok(long lId)
 {
+    if (lId == MVI_3DCoordQuality)
+    {
+        return RegistryItemTok(FRAMEWORK_ITEM_3DCoordQuality, 0);
+    }
     const auto it = ItemTokens().find(lId);
     if (it == ItemTokens().end())
     {

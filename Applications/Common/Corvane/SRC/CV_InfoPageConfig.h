@@ -3,6 +3,11 @@
 
 #include <vector>
 
+namespace GUI
+{
+class ComboLineCtrlC;
+}
+
 namespace CV
 {
 // Version of the road module's configuration-set records.
@@ -55,6 +60,10 @@ public:
     size_t GetInfoMaskItemCount() const;
     const InfoMaskItemC* GetInfoMaskItem(size_t nIndex) const;
 
+    // The selection line of a line (1-16) of the display-mask editor: one combo-box entry
+    // per mask item. The caller owns it.
+    GUI::ComboLineCtrlC* CreateInfoLineComboLine(unsigned short unLine);
+
     bool StoreInfoMask();
     void LoadConfigData();
 
@@ -66,6 +75,7 @@ protected:
 private:
     bool IsMaskItem(long lId) const;
     bool SetLine(long* alLines, unsigned short unIndex, long lId);
+    static unsigned short ResolveItemTok(const InfoMaskItemC& oItem);
 
     InfoPageConfigDataC* m_poData;
 };

@@ -1,8 +1,7 @@
 #include "CV_JobSelection.h"
 
-#include "CV_ConfigContainer.h"
+#include "CV_ApiGeneralRoutines.h"
 #include "CV_ControllerIds.h"
-#include "ODM/DbApplicationC.h"
 #include "UTL/Report.h"
 
 namespace CV
@@ -10,16 +9,13 @@ namespace CV
 namespace
 {
 constexpr unsigned long K_CONT_TOK = 5459;
-constexpr unsigned long TOK_TITLE_STAKE = 577;
-constexpr unsigned long TOK_TITLE_CHECK = 1030;
 constexpr long HELP_JOB_SELECTION = 477;
 } // namespace
 
 JobSelectionDialogC::JobSelectionDialogC()
 {
-    const bool bCheck = ConfigContainerC::Instance()->IsCheckSetoutActive();
     SetDialogNumber(DLG_JobSelection);
-    SetTitle(StringC(ODM::DbApplicationC::AT_Corvane, bCheck ? TOK_TITLE_CHECK : TOK_TITLE_STAKE));
+    SetTitle(GetPanelTitle(DLG_JobSelection));
     SetHelpId(HELP_JOB_SELECTION);
 }
 

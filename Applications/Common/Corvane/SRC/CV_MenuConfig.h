@@ -35,4 +35,15 @@ private:
 
 // Whether a set-out method fits the running application and the jobs in use.
 bool IsSetoutMethodAvailable(long lMethodId);
+
+// Whether the user has switched a set-out method on (the methods page); every method is
+// on until a stored set says otherwise, ids that are no method answer false. The
+// flags are loaded from their configuration set on first use.
+bool IsSetoutMethodEnabled(long lMethodId);
+// Switches a method on or off in memory; StoreMethodsCfgSetData keeps it.
+void SetSetoutMethodEnabled(long lMethodId, bool bEnabled);
+// Reads the flags from set (10040, 16); false (flags unchanged) while there is no
+// readable set of version 4.
+bool LoadMethodsCfgSetData();
+bool StoreMethodsCfgSetData();
 } // namespace CV

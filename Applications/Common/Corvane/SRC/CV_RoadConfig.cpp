@@ -4,10 +4,14 @@
 #include "CV_MenuConfig.h"
 #include "CV_ModelManager.h"
 #include "CV_ObjectWizardModel.h"
+#include "CV_PanelInfo.h"
+#include "CV_PanelInfoViewEdit.h"
 #include "CV_RoadCheckMenuConfig.h"
 #include "CV_RoadConfigModel.h"
 #include "CV_RoadDefineController.h"
 #include "CV_RoadDefineTabbedController.h"
+#include "CV_RoadLoader.h"
+#include "CV_RoadJobConfig.h"
 #include "CV_RoadSetoutMethodContainer.h"
 #include "CV_RoadStakeMenuConfig.h"
 #include "ODM/DbApplicationC.h"
@@ -20,38 +24,48 @@ namespace CV
 {
 struct RoadConfigDataC
 {
+    JobConfigI* poJobConfig = nullptr;
     MenuConfigC* poStakeMenu = nullptr;
     MenuConfigC* poCheckMenu = nullptr;
     SetoutMethodContainerC* poMethods = nullptr;
+    RoadLoaderC* poLoader = nullptr;
+    PanelInfoC* poPanelInfo = nullptr;
+    PanelInfoViewEditC* poPanelInfoViewEdit = nullptr;
 };
 
 RoadConfigC::RoadConfigC() : m_poData(new RoadConfigDataC())
 {
+    m_poData->poJobConfig = new RoadJobConfigC();
     m_poData->poStakeMenu = new RoadStakeMenuConfigC();
     m_poData->poCheckMenu = new RoadCheckMenuConfigC();
     m_poData->poMethods = new RoadSetoutMethodContainerC();
+    m_poData->poLoader = new RoadLoaderC();
+    m_poData->poPanelInfo = new PanelInfoC();
+    m_poData->poPanelInfoViewEdit = new PanelInfoViewEditC();
 }
 
 RoadConfigC::~RoadConfigC()
 {
+    delete m_poData->poJobConfig;
     delete m_poData->poStakeMenu;
     delete m_poData->poCheckMenu;
     delete m_poData->poMethods;
+    delete m_poData->poLoader;
+    delete m_poData->poPanelInfo;
+    delete m_poData->poPanelInfoViewEdit;
     delete m_poData;
 }
 
-// The road loader, the road job configuration and the panel information join the
-// configuration with the road records and pages; until then there are none.
-RoadLoaderC* RoadConfigC::GetLoader() { return nullptr; }
-JobConfigI* RoadConfigC::GetJobConfig() { return nullptr; }
-PanelInfoC* RoadConfigC::GetPanelInfo() { return nullptr; }
-PanelInfoViewEditC* RoadConfigC::GetPanelInfoViewEdit() { return nullptr; }
+JobConfigI* RoadConfigC::GetJobConfig() { return m_poData->poJobConfig; }
 GUI::ControllerC* RoadConfigC::CreateMeasController() { return nullptr; }
 GUI::ControllerC* RoadConfigC::CreateConfigurationController() { return nullptr; }
 
 MenuConfigC* RoadConfigC::GetStakeMenuConfig() { return m_poData->poStakeMenu; }
 MenuConfigC* RoadConfigC::GetCheckMenuConfig() { return m_poData->poCheckMenu; }
 SetoutMethodContainerC* RoadConfigC::GetSetoutMethodContainer() { return m_poData->poMethods; }
+RoadLoaderC* RoadConfigC::GetLoader() { return m_poData->poLoader; }
+PanelInfoC* RoadConfigC::GetPanelInfo() { return m_poData->poPanelInfo; }
+PanelInfoViewEditC* RoadConfigC::GetPanelInfoViewEdit() { return m_poData->poPanelInfoViewEdit; }
 
 long RoadConfigC::GetApplType() const
 {

@@ -1,8 +1,13 @@
 #pragma once
+#include "ABL/ValueItemEntryC.h"
+#include "OBS/SubjectC.h"
 #include "ODM/JobInfoC.h"
 
 #include <map>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace ODM
 {
@@ -12,10 +17,14 @@ class DbDatabaseC;
 namespace ABL
 {
 // The framework's application-system information: the current job of each kind with its
-// database, job information and storage device, and where the storage devices live.
+// database, job information and storage device, where the storage devices live and which
+// of them are there, the jobs of a device, and the registry of value items.
 class AppSystemInfoC
 {
 public:
+    // Announced on the subject when the current job of a kind changed (argument: the kind).
+    static constexpr long EVT_JobChanged = 1;
+
     enum JobKindE
     {
         JM_MeasJob = 0,
@@ -43,9 +52,36 @@ public:
     // Makes a job the current one of its kind (the database stays its owner's).
     void SetJob(long lKind, ODM::DbDatabaseC* poDatabase, const ODM::JobInfoC& oInfo, unsigned long ulDevice);
     void ClearJob(long lKind);
+    // A database that its owner is about to delete stays no current job of any kind; the
+    // kinds keep their job information and device.
+    void ReleaseDatabase(const ODM::DbDatabaseC* poDatabase);
+    // The framework's subject for job changes; NotifyJobChanged announces EVT_JobChanged.
+    OBS::SubjectC& GetSubject() { return m_oSubject; }
+    void NotifyJobChanged(long lKind) { m_oSubject.Notify(EVT_JobChanged, lKind); }
 
-    // The data folder holds one folder per storage device and the settings folder; the
-    // folders are created when missing. False when they cannot be.
+    // The device new jobs go to unless the user chooses another; local memory at first.
+    unsigned long GetDefaultDevice() const { return m_ulDefaultDevice; }
+    void SetDefaultDevice(unsigned long ulDevice) { m_ulDefaultDevice = ulDevice; }
+    // The devices that are there (every device at first); the host changes them.
+    const std::vector<unsigned long>& GetAvailableDevices() const { return m_vulAvailableDevices; }
+    void SetAvailableDevices(const std::vector<unsigned long>& vulDevices) { m_vulAvailableDevices = vulDevices; }
+
+    // The job of that name on a device when it is a job of that sub-kind, with its path;
+    // false when there is none (or the device cannot be read).
+    bool FindJob(unsigned long ulDevice, long lSubKind, const StringC& strName, ODM::JobInfoC& oInfo) const;
+    // The jobs of that sub-kind on a device, by name; empty when the device cannot be read.
+    std::vector<ODM::JobInfoC> ListJobs(unsigned long ulDevice, long lSubKind) const;
+
+    // The registry of value items: the entry of an item of an application, or null. It
+    // holds the framework's own items from the start; applications and tests add more.
+    const ValueItemEntryC* GetValueItem(unsigned short unItemId, unsigned short unApplId) const;
+    // Adds or replaces the entry of an item.
+    void RegisterValueItem(unsigned short unItemId, unsigned short unApplId, unsigned short unTextTok);
+    bool RemoveValueItem(unsigned short unItemId, unsigned short unApplId);
+
+    // The data folder holds one folder per storage device (the job database's data root)
+    // and the settings folder; the folders are created when missing. False when they
+    // cannot be.
     bool SetDataFolder(const std::string& strFolder);
     const std::string& GetDataFolder() const { return m_strDataFolder; }
     // The folder of a storage device; empty for an unknown device or without a data folder.
@@ -54,7 +90,7 @@ public:
     static constexpr const char* SETTINGS_FOLDER = "Settings";
 
 private:
-    AppSystemInfoC() = default;
+    AppSystemInfoC();
 
     struct JobS
     {
@@ -66,5 +102,9 @@ private:
 
     std::map<long, JobS> m_jobs;
     std::string m_strDataFolder;
+    OBS::SubjectC m_oSubject;
+    unsigned long m_ulDefaultDevice = eLocalMemory;
+    std::vector<unsigned long> m_vulAvailableDevices;
+    std::map<std::pair<unsigned short, unsigned short>, std::unique_ptr<ValueItemEntryC>> m_valueItems;
 };
 } // namespace ABL

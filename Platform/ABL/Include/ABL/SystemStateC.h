@@ -32,7 +32,18 @@ struct TaskParametersS
 class SystemStateC
 {
 public:
+    // The sensor the active measuring system measures with.
+    enum MeasSensorE
+    {
+        SENSOR_None = 0,
+        SENSOR_TPS = 1,
+        SENSOR_GNSS = 2
+    };
+
     static SystemStateC* Instance();
+
+    MeasSensorE GetMeasSensor() const { return m_eMeasSensor; }
+    void SetMeasSensor(MeasSensorE eSensor) { m_eMeasSensor = eSensor; }
 
     char GetPreselectedTaskCode() const { return m_cTaskCode; }
     // Returned by value: the caller gets its own copy of the list.
@@ -58,5 +69,6 @@ private:
     std::vector<PreselectedObjectS> m_vObjects;
     TaskParametersS m_oParameters;
     int m_nMeasSysLocks = 0;
+    MeasSensorE m_eMeasSensor = SENSOR_TPS;
 };
 } // namespace ABL

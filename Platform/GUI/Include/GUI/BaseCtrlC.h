@@ -29,6 +29,8 @@ public:
     virtual ~BaseCtrlC() = default;
 
     long GetId() const { return m_lId; }
+    // A line made without knowing its place gets its id before it is added to a dialog.
+    void SetId(long lId) { m_lId = lId; }
     void SetLabel(const StringC& strLabel) { m_strLabel = strLabel; }
     const StringC& GetLabel() const { return m_strLabel; }
     virtual void SetCtrlState(CtrlStateE eState) { m_eState = eState; }

@@ -1,0 +1,233 @@
+#include "CV_GeneralRoutines.h"
+
+#include "ABL/AppSystemInfoC.h"
+#include "ABL/DbTransactionGuardC.h"
+#include "Common/ConfigSetArchiveC.h"
+#include "CV_ConfigContainer.h"
+#include "CV_JobSelectionInfo.h"
+#include "CV_ModelManager.h"
+#include "CV_RoadConfigModel.h"
+#include "CV_RoadModel.h"
+#include "GUI/MessageDialogC.h"
+#include "ODM/DbApplicationC.h"
+#include "ODM/DbDatabaseC.h"
+#include "ODM/DbErrorC.h"
+#include "UTL/Report.h"
+
+#include <cmath>
+#include <filesystem>
+#include <numbers>
+
+namespace CV
+{
+namespace
+{
+constexpr long AT_Corvane = ODM::DbApplicationC::AT_Corvane;
+constexpr unsigned long TOK_NONE = 65535;
+
+unsigned long SegmentTypeToken(int nSegmentType)
+{
+    if (nSegmentType == 0 || nSegmentType == 1000)
+        return 5866;
+    if (nSegmentType >= 1 && nSegmentType <= 6)
+        return 15 + static_cast<unsigned long>(nSegmentType - 1);
+    if (nSegmentType >= 7 && nSegmentType <= 10)
+        return 32 + static_cast<unsigned long>(nSegmentType - 7);
+    if (nSegmentType == 11)
+        return 347;
+    if (nSegmentType == 12)
+        return 383;
+    if (nSegmentType >= 13 && nSegmentType <= 16)
+        return 402 + static_cast<unsigned long>(nSegmentType - 13);
+    if (nSegmentType == 1001)
+        return 36;
+    return TOK_NONE;
+}
+
+KRT::ValueC FlipSlope(const KRT::ValueC& oSlope, bool bAsAngle)
+{
+    return bAsAngle ? KRT::ValueC(std::numbers::pi) - oSlope : -oSlope;
+}
+
+long RunMessage(long lMessageNumber, const StringC& strText, long lButtons, long lKind)
+{
+    GUI::MessageDialogC oBox(0);
+    oBox.SetMessageId(lKind, lMessageNumber);
+    oBox.SetText(strText);
+    oBox.SetButtons(lButtons);
+    oBox.Run();
+    return oBox.GetResult();
+}
+
+bool IsOneOf(long lId, std::initializer_list<long> lstIds)
+{
+    for (const long lCandidate : lstIds)
+    {
+        if (lId == lCandidate)
+            return true;
+    }
+    return false;
+}
+
+// The job's own directory below the device folder, taken from where its file lies:
+// empty when the file lies in the device folder itself. Only a plain name is accepted;
+// anything else (a path through other folders, "..") is refused.
+bool GetJobDirectory(const ODM::DbDatabaseC& oJob, const std::filesystem::path& oDeviceFolder, std::string& strDirectory)
+{
+    namespace fs = std::filesystem;
+    strDirectory.clear();
+    std::error_code oError;
+    const fs::path oJobFolder = fs::path(oJob.GetJobPath()).parent_path();
+    const fs::path oRelative = fs::relative(oJobFolder, oDeviceFolder, oError);
+    if (oError || oRelative.empty())
+        return false;
+    if (oRelative == ".")
+        return true;
+    const std::string strName = oRelative.string();
+    if (strName == ".." || strName == "." || strName.find_first_of("/\\") != std::string::npos)
+        return false;
+    strDirectory = strName;
+    return true;
+}
+} // namespace
+
+void GetSegmentTypeText(int nSegmentType, StringC& strSegmentType)
+{
+    const unsigned long unToken = SegmentTypeToken(nSegmentType);
+    if (!strSegmentType.LoadTxt(ODM::DbApplicationC::AT_Corvane, unToken))
+    {
+        UTL_ASSERT_TEXT("strSegmentType.LoadTxt(ODM::DbApplicationC::AT_Corvane, unToken)");
+    }
+}
+
+void ApplySlopeSign(KRT::ValueC& oResult, const KRT::ValueC& oSlope, const KRT::ValueC& oReference, bool bAsAngle)
+{
+    oResult = KRT::ValueC();
+    RoadConfigModelC* poRoadCfgModel = ConfigContainerC::Instance()->GetActiveRoadConfigModel();
+    if (poRoadCfgModel == nullptr)
+        return;
+    short nSlopeSign = RoadConfigModelC::SLOPESI_RelFrom;
+    if (!poRoadCfgModel->GetItemVal(RoadConfigModelC::MI_nSlopeSignsType, nSlopeSign))
+    {
+        UTL_ASSERT_TEXT("poRoadCfgModel->GetItemVal(RoadConfigModelC::MI_nSlopeSignsType,nSlopeSign)");
+    }
+    if (nSlopeSign == 0)
+    {
+        oResult = oSlope;
+        return;
+    }
+    if ((nSlopeSign != 1 && nSlopeSign != 2) || !oSlope.IsValid() || !oReference.IsValid())
+        return;
+    const bool bKeep = nSlopeSign == 1 ? oReference.GetDbl() < 0.0 : oReference.GetDbl() > 0.0;
+    oResult = bKeep ? oSlope : FlipSlope(oSlope, bAsAngle);
+}
+
+StringC InsertTextArguments(const StringC& strFormat, std::initializer_list<StringC> lstArguments)
+{
+    std::wstring str = strFormat.Std();
+    size_t nPos = 0;
+    for (const StringC& strArgument : lstArguments)
+    {
+        nPos = str.find(L"%s", nPos);
+        if (nPos == std::wstring::npos)
+            break;
+        str.replace(nPos, 2, strArgument.Std());
+        nPos += strArgument.Length();
+    }
+    return StringC(str);
+}
+
+long ShowMessage(long lMessageNumber, unsigned long ulToken, long lButtons, long lKind)
+{
+    return RunMessage(lMessageNumber, StringC(AT_Corvane, ulToken), lButtons, lKind);
+}
+
+long ShowMessageWithArgs(long lMessageNumber, unsigned long ulToken, const StringC& strArg1, const StringC& strArg2,
+                         long lButtons, long lKind)
+{
+    return RunMessage(lMessageNumber, InsertTextArguments(StringC(AT_Corvane, ulToken), {strArg1, strArg2}), lButtons,
+                      lKind);
+}
+
+long ShowMessageWith3Args(long lMessageNumber, unsigned long ulToken, const StringC& strArg1, const StringC& strArg2,
+                          const StringC& strArg3, long lButtons, long lKind)
+{
+    return RunMessage(lMessageNumber, InsertTextArguments(StringC(AT_Corvane, ulToken), {strArg1, strArg2, strArg3}),
+                      lButtons, lKind);
+}
+
+long ShowMessageWithDistances(long lMessageNumber, unsigned long ulToken, double dValue1, double dValue2,
+                              long lButtons, long lKind)
+{
+    return ShowMessageWithArgs(lMessageNumber, ulToken, StringC::Format(L"%.3f", dValue1),
+                               StringC::Format(L"%.3f", dValue2), lButtons, lKind);
+}
+
+bool IsConfigArchiveVersion4(const ConfigSetArchiveC& oArchive)
+{
+    unsigned long ulVersion = 0;
+    return oArchive.IsValid() && oArchive.GetVersionNumber(&ulVersion) && ulVersion == 4;
+}
+
+bool IsIndividualLineSetoutMethod()
+{
+    return IsOneOf(ConfigContainerC::Instance()->GetActiveSetoutMethodId(), {7, 8, 508, 509});
+}
+
+bool IsDataJobLineMethod()
+{
+    return JobSelectionInfoC::Instance()->GetDataJobDatabase() != nullptr &&
+           IsOneOf(ConfigContainerC::Instance()->GetActiveSetoutMethodId(), {1, 4, 7, 8, 501, 504, 508, 509});
+}
+
+double SlopeAngleToRatio(const KRT::ValueC& oAngle)
+{
+    return oAngle.IsValid() ? std::tan(oAngle.GetDbl()) : GMP::UNDEFINED_DOUBLE;
+}
+
+bool GetRoadModelFlag()
+{
+    const auto* poRoadModel = dynamic_cast<const RoadModelC*>(ModelManagerC::Instance()->GetModel(MODEL_Road));
+    return poRoadModel != nullptr && poRoadModel->GetFlag();
+}
+
+bool GetJobFolderPath(StringC& strPath, ODM::DbDatabaseC* poJob, unsigned long ulDevice)
+{
+    strPath.Empty();
+    if (poJob == nullptr || ABL::AppSystemInfoC::GetDeviceFolderName(ulDevice) == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    const std::string strDevicePath = ABL::AppSystemInfoC::Instance()->GetDevicePath(ulDevice);
+    if (strDevicePath.empty())
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    try
+    {
+        ABL::DbTransactionGuardC oGuard(0, 0);
+        if (!poJob->IsOpen())
+            return false;
+        std::string strDirectory;
+        if (!GetJobDirectory(*poJob, strDevicePath, strDirectory))
+            return false;
+        std::filesystem::path oFolder(strDevicePath);
+        if (!strDirectory.empty())
+        {
+            oFolder /= strDirectory;
+            oFolder /= "";
+        }
+        oGuard.Commit();
+        strPath = StringC::FromUtf8(oFolder.string());
+        return true;
+    }
+    catch (const ODM::DbErrorC&)
+    {
+        UTL_ASSERT_TEXT("false");
+        strPath.Empty();
+        return false;
+    }
+}
+} // namespace CV

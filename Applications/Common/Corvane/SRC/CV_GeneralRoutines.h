@@ -1,0 +1,46 @@
+#pragma once
+#include "Common/StringC.h"
+#include "KRT/ValueC.h"
+
+#include <initializer_list>
+
+class ConfigSetArchiveC;
+
+namespace ODM
+{
+class DbDatabaseC;
+}
+
+namespace CV
+{
+// The road text of a segment type of the road computation library.
+void GetSegmentTypeText(int nSegmentType, StringC& strSegmentType);
+// The slope with the sign convention of the road configuration, relative to the
+// reference; flipped is pi minus the slope as an angle, else its negation.
+void ApplySlopeSign(KRT::ValueC& oResult, const KRT::ValueC& oSlope, const KRT::ValueC& oReference, bool bAsAngle);
+
+// Modal message boxes with a text of the road module; they answer the closing key.
+long ShowMessage(long lMessageNumber, unsigned long ulToken, long lButtons, long lKind);
+// The token's text takes the arguments in place of its placeholders, as text.
+long ShowMessageWithArgs(long lMessageNumber, unsigned long ulToken, const StringC& strArg1, const StringC& strArg2,
+                         long lButtons, long lKind);
+long ShowMessageWith3Args(long lMessageNumber, unsigned long ulToken, const StringC& strArg1, const StringC& strArg2,
+                          const StringC& strArg3, long lButtons, long lKind);
+long ShowMessageWithDistances(long lMessageNumber, unsigned long ulToken, double dValue1, double dValue2,
+                              long lButtons, long lKind);
+// A text with each "%s" replaced by the next argument (never read as a format).
+StringC InsertTextArguments(const StringC& strFormat, std::initializer_list<StringC> lstArguments);
+
+bool IsConfigArchiveVersion4(const ConfigSetArchiveC& oArchive);
+// The active method works on one line of its own (individual stringline or manual slope).
+bool IsIndividualLineSetoutMethod();
+// The active method may take its line from the data job, and a data job is used.
+bool IsDataJobLineMethod();
+// A slope stored as an angle from the vertical as horizontal distance per unit height.
+double SlopeAngleToRatio(const KRT::ValueC& oAngle);
+bool GetRoadModelFlag();
+// The folder of the job's files on the storage device: the device's job folder, and the
+// job's own directory below it when it keeps one. False (and an empty path) when the
+// folder cannot be had.
+bool GetJobFolderPath(StringC& strPath, ODM::DbDatabaseC* poJob, unsigned long ulDevice);
+} // namespace CV

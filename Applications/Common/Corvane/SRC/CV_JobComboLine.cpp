@@ -1,0 +1,37 @@
+#include "CV_JobComboLine.h"
+
+#include "CV_JobComboBox.h"
+#include "ODM/DbApplicationC.h"
+#include "UTL/Report.h"
+
+namespace CV
+{
+JobComboLineC::JobComboLineC(long lJobApplType, const StringC& strLabel) : ComboLineCtrlC(IC_ComboBoxDyn)
+{
+    InstallJobComboBox(lJobApplType);
+    SetLabel(strLabel);
+}
+
+JobComboLineC::JobComboLineC(long lJobApplType, unsigned short unLabelTok) : ComboLineCtrlC(IC_ComboBoxDyn)
+{
+    InstallJobComboBox(lJobApplType);
+    SetLabelTok(ODM::DbApplicationC::AT_Corvane, unLabelTok);
+}
+
+JobComboLineC::~JobComboLineC() = default;
+
+void JobComboLineC::InstallJobComboBox(long lJobApplType)
+{
+    auto* poJobComboBox = new JobComboBoxC();
+    poJobComboBox->SetJobApplType(lJobApplType);
+    if (!UTL_VERIFY(SetInputCtrl(poJobComboBox, GUI::ComboLineCtrlC::IC_ComboBoxDyn)))
+    {
+        delete poJobComboBox;
+    }
+}
+
+JobComboBoxC* JobComboLineC::GetJobComboBox() const
+{
+    return dynamic_cast<JobComboBoxC*>(GetComboBoxInputCtrl());
+}
+} // namespace CV

@@ -1,0 +1,55 @@
+#pragma once
+#include "GUI/ComboLineInputC.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace GUI
+{
+// A combo box: entries of a text and an id, one of them selected. The first entry added
+// is selected until another is chosen; a box without entries has no selection. Boxes
+// whose entries come from elsewhere (jobs of a device, ...) fill themselves in Refresh.
+class ComboBoxDynCtrlC : public ComboLineInputC
+{
+public:
+    static constexpr short NO_ENTRY = -1;
+
+    ComboBoxDynCtrlC() : ComboLineInputC(false) {}
+
+    // The position the entry got, or NO_ENTRY when the id is taken already (an id names
+    // one entry, so that selecting by id is never ambiguous).
+    short AddItem(const StringC& strText, short nId);
+    void RemoveAll();
+    size_t GetItemCount() const { return m_vEntries.size(); }
+    // NO_ENTRY / an empty text for a position past the end.
+    short GetItemId(size_t nPosition) const;
+    StringC GetEntryText(size_t nPosition) const;
+
+    bool HasSelection() const { return m_nSelected != NO_ENTRY; }
+    // NO_ENTRY while nothing is selected.
+    short GetSelectedId() const;
+    short GetSelectedPosition() const { return m_nSelected; }
+    StringC GetSelectedText() const;
+    // False, and the selection stays, when no entry has that id / that text.
+    bool SetSelectedId(short nId);
+    bool SelectText(const StringC& strText);
+
+    // Fills the entries anew; a box with fixed entries keeps them.
+    virtual void Refresh() {}
+
+    StringC GetShownText() const override { return GetSelectedText(); }
+
+protected:
+    // Typing into a combo box chooses the entry of that text.
+    bool AcceptText(const StringC& strText) override { return SelectText(strText); }
+
+private:
+    struct EntryS
+    {
+        StringC strText;
+        short nId;
+    };
+    std::vector<EntryS> m_vEntries;
+    short m_nSelected = NO_ENTRY;
+};
+} // namespace GUI

@@ -1,0 +1,78 @@
+#pragma once
+#include "GUI/BaseCtrlC.h"
+
+#include <memory>
+
+namespace GUI
+{
+class ComboBoxDynCtrlC;
+class ComboLineInputC;
+class ComboLineNumberInputC;
+class ComboLineStringInputC;
+
+// A labelled line with one input part whose kind is chosen at construction (and may be
+// changed later). The user types into it (TEXT) or, for a combo box, chooses an entry
+// by its id (SELECT); the line then announces EVT_ValueEntered, or EVT_ChoiceChanged
+// for a combo box, with its id.
+class ComboLineCtrlC : public BaseCtrlC
+{
+public:
+    enum InputCtrlTypeE : short
+    {
+        IC_String = 1,
+        IC_Integer = 2,
+        IC_Float = 3,
+        IC_Value = 5,
+        IC_Distance = 9,
+        IC_Chainage = 10,
+        IC_Angle = 11,
+        IC_ComboBox = 24,
+        IC_ComboBoxDyn = 25
+    };
+
+    // An unknown kind gives a string input (and IsKnownInputType tells).
+    explicit ComboLineCtrlC(short nInputType = IC_String, long lId = 0);
+    ~ComboLineCtrlC() override;
+
+    static bool IsKnownInputType(short nInputType);
+    short GetInputType() const { return m_nInputType; }
+    // A new, empty input part of that kind; false for an unknown kind (nothing changes).
+    bool SetInputInputControlType(short nInputType);
+    // Installs an input part made elsewhere (a combo box that fills itself, ...). The line
+    // owns it on success; false, and the caller keeps it, when it is null or not a part
+    // of that kind.
+    bool SetInputCtrl(ComboLineInputC* poInput, short nInputType);
+
+    // The label as a text of the text database.
+    void SetLabelTok(long lModule, unsigned long ulToken);
+    unsigned long GetLabelTok() const { return m_ulLabelTok; }
+    long GetLabelModule() const { return m_lLabelModule; }
+
+    ComboLineInputC* GetInputCtrl() const { return m_poInput.get(); }
+    // Each gives the input part when the line is of that kind, else null.
+    ComboLineStringInputC* GetStringInputCtrl() const;
+    ComboLineNumberInputC* GetIntegerInputCtrl() const { return GetNumberInput(IC_Integer); }
+    ComboLineNumberInputC* GetFloatInputCtrl() const { return GetNumberInput(IC_Float); }
+    ComboLineNumberInputC* GetValueInputCtrl() const { return GetNumberInput(IC_Value); }
+    ComboLineNumberInputC* GetDistanceInputCtrl() const { return GetNumberInput(IC_Distance); }
+    ComboLineNumberInputC* GetChainageInputCtrl() const { return GetNumberInput(IC_Chainage); }
+    ComboLineNumberInputC* GetAngleInputCtrl() const { return GetNumberInput(IC_Angle); }
+    // For both combo-box kinds.
+    ComboBoxDynCtrlC* GetComboBoxInputCtrl() const;
+
+    StringC GetShownText() const override;
+    const char* GetKind() const override;
+    bool OnTextEntered(const StringC& strText) override;
+    bool OnSelect(long lEntryId) override;
+
+private:
+    ComboLineNumberInputC* GetNumberInput(short nInputType) const;
+    bool IsComboBox() const { return m_nInputType == IC_ComboBox || m_nInputType == IC_ComboBoxDyn; }
+    bool TakesInput() const;
+
+    short m_nInputType = IC_String;
+    std::unique_ptr<ComboLineInputC> m_poInput;
+    long m_lLabelModule = 0;
+    unsigned long m_ulLabelTok = 0;
+};
+} // namespace GUI

@@ -1,0 +1,43 @@
+#pragma once
+#include "GUI/ComboLineInputC.h"
+
+namespace GUI
+{
+// A number input (float, value, distance, chainage, angle, integer): an optional value
+// within a range, shown with a number of decimals. Input is refused unless it is a whole
+// number within the range (a whole number without decimals for an integer input).
+class ComboLineNumberInputC : public ComboLineInputC
+{
+public:
+    ComboLineNumberInputC(unsigned short unDecimals, bool bInteger);
+
+    // False, and the value stays, for a value that is not finite, outside the range, or
+    // not whole in an integer input.
+    bool SetValue(double dValue);
+    // 0 while empty.
+    double GetValue() const { return m_bEmpty ? 0.0 : m_dValue; }
+    bool IsEmpty() const { return m_bEmpty; }
+    void SetEmpty() { m_bEmpty = true; }
+    // False for a minimum above the maximum. The value shown is not checked again.
+    bool SetRange(double dMin, double dMax);
+    bool IsInteger() const { return m_bInteger; }
+    void SetDecimals(unsigned short unDecimals) { m_unDecimals = m_bInteger ? 0 : unDecimals; }
+    unsigned short GetDecimals() const { return m_unDecimals; }
+
+    // Empty while no value is set.
+    StringC GetShownText() const override;
+
+protected:
+    bool AcceptText(const StringC& strText) override;
+
+private:
+    bool IsAcceptable(double dValue) const;
+
+    double m_dValue = 0.0;
+    bool m_bEmpty = true;
+    bool m_bInteger;
+    unsigned short m_unDecimals;
+    double m_dMin;
+    double m_dMax;
+};
+} // namespace GUI

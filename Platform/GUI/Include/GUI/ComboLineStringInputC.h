@@ -1,0 +1,33 @@
+#pragma once
+#include "GUI/ComboLineInputC.h"
+
+#include <cstddef>
+
+namespace GUI
+{
+// A text input. An empty text is allowed unless the caller says otherwise; the number of
+// characters can be limited (0: no limit).
+class ComboLineStringInputC : public ComboLineInputC
+{
+public:
+    ComboLineStringInputC() : ComboLineInputC(true) {}
+
+    // False, and the text stays, when the text is longer than the limit.
+    bool SetString(const StringC& strText);
+    const StringC& GetString() const { return m_strText; }
+    // False, and the limit stays, when the text shown now is longer than the new limit.
+    bool SetCharsCountMax(size_t nMax);
+    size_t GetCharsCountMax() const { return m_nMax; }
+
+    StringC GetShownText() const override { return m_strText; }
+
+protected:
+    bool AcceptText(const StringC& strText) override { return SetString(strText); }
+
+private:
+    bool Fits(const StringC& strText, size_t nMax) const { return nMax == 0 || strText.Length() <= nMax; }
+
+    StringC m_strText;
+    size_t m_nMax = 0;
+};
+} // namespace GUI

@@ -1,0 +1,167 @@
+#include "GUI/ComboLineCtrlC.h"
+
+#include "GUI/ComboBoxDynCtrlC.h"
+#include "GUI/ComboLineNumberInputC.h"
+#include "GUI/ComboLineStringInputC.h"
+
+namespace GUI
+{
+namespace
+{
+// The kinds, their names on the screen and the part each is made with.
+struct InputKindS
+{
+    short nType;
+    const char* pszName;
+    unsigned short unDecimals;
+};
+constexpr InputKindS s_aKinds[] = {
+    {ComboLineCtrlC::IC_String, "combo/string", 0},      {ComboLineCtrlC::IC_Integer, "combo/integer", 0},
+    {ComboLineCtrlC::IC_Float, "combo/float", 3},        {ComboLineCtrlC::IC_Value, "combo/value", 3},
+    {ComboLineCtrlC::IC_Distance, "combo/distance", 3},  {ComboLineCtrlC::IC_Chainage, "combo/chainage", 3},
+    {ComboLineCtrlC::IC_Angle, "combo/angle", 4},        {ComboLineCtrlC::IC_ComboBox, "combo/box", 0},
+    {ComboLineCtrlC::IC_ComboBoxDyn, "combo/dynbox", 0}};
+
+const InputKindS* FindKind(short nType)
+{
+    for (const InputKindS& oKind : s_aKinds)
+    {
+        if (oKind.nType == nType)
+        {
+            return &oKind;
+        }
+    }
+    return nullptr;
+}
+
+bool IsComboKind(short nType)
+{
+    return nType == ComboLineCtrlC::IC_ComboBox || nType == ComboLineCtrlC::IC_ComboBoxDyn;
+}
+
+ComboLineInputC* CreateInput(const InputKindS& oKind)
+{
+    if (oKind.nType == ComboLineCtrlC::IC_String)
+    {
+        return new ComboLineStringInputC();
+    }
+    if (IsComboKind(oKind.nType))
+    {
+        return new ComboBoxDynCtrlC();
+    }
+    return new ComboLineNumberInputC(oKind.unDecimals, oKind.nType == ComboLineCtrlC::IC_Integer);
+}
+
+// Whether a part made elsewhere is of the class that a kind needs.
+bool FitsKind(ComboLineInputC* poInput, short nType)
+{
+    if (nType == ComboLineCtrlC::IC_String)
+    {
+        return dynamic_cast<ComboLineStringInputC*>(poInput) != nullptr;
+    }
+    if (IsComboKind(nType))
+    {
+        return dynamic_cast<ComboBoxDynCtrlC*>(poInput) != nullptr;
+    }
+    auto* poNumber = dynamic_cast<ComboLineNumberInputC*>(poInput);
+    return poNumber != nullptr && poNumber->IsInteger() == (nType == ComboLineCtrlC::IC_Integer);
+}
+} // namespace
+
+ComboLineCtrlC::ComboLineCtrlC(short nInputType, long lId) : BaseCtrlC(lId)
+{
+    if (!SetInputInputControlType(nInputType))
+    {
+        SetInputInputControlType(IC_String);
+    }
+}
+
+ComboLineCtrlC::~ComboLineCtrlC() = default;
+
+bool ComboLineCtrlC::IsKnownInputType(short nInputType)
+{
+    return FindKind(nInputType) != nullptr;
+}
+
+bool ComboLineCtrlC::SetInputInputControlType(short nInputType)
+{
+    const InputKindS* poKind = FindKind(nInputType);
+    if (poKind == nullptr)
+    {
+        return false;
+    }
+    m_poInput.reset(CreateInput(*poKind));
+    m_nInputType = nInputType;
+    return true;
+}
+
+bool ComboLineCtrlC::SetInputCtrl(ComboLineInputC* poInput, short nInputType)
+{
+    if (poInput == nullptr || !IsKnownInputType(nInputType) || !FitsKind(poInput, nInputType))
+    {
+        return false;
+    }
+    m_poInput.reset(poInput);
+    m_nInputType = nInputType;
+    return true;
+}
+
+void ComboLineCtrlC::SetLabelTok(long lModule, unsigned long ulToken)
+{
+    m_lLabelModule = lModule;
+    m_ulLabelTok = ulToken;
+    SetLabel(StringC(lModule, ulToken));
+}
+
+ComboLineStringInputC* ComboLineCtrlC::GetStringInputCtrl() const
+{
+    return m_nInputType == IC_String ? static_cast<ComboLineStringInputC*>(m_poInput.get()) : nullptr;
+}
+
+ComboLineNumberInputC* ComboLineCtrlC::GetNumberInput(short nInputType) const
+{
+    return m_nInputType == nInputType ? static_cast<ComboLineNumberInputC*>(m_poInput.get()) : nullptr;
+}
+
+ComboBoxDynCtrlC* ComboLineCtrlC::GetComboBoxInputCtrl() const
+{
+    return IsComboBox() ? static_cast<ComboBoxDynCtrlC*>(m_poInput.get()) : nullptr;
+}
+
+StringC ComboLineCtrlC::GetShownText() const
+{
+    return m_poInput->GetShownText();
+}
+
+const char* ComboLineCtrlC::GetKind() const
+{
+    return FindKind(m_nInputType)->pszName;
+}
+
+bool ComboLineCtrlC::TakesInput() const
+{
+    return GetCtrlState() == CS_ReadWrite && m_poInput->GetCtrlState() == CS_ReadWrite;
+}
+
+bool ComboLineCtrlC::OnTextEntered(const StringC& strText)
+{
+    if (!TakesInput() || !m_poInput->TakeText(strText))
+    {
+        return false;
+    }
+    GetSubject().Notify(IsComboBox() ? EVT_ChoiceChanged : EVT_ValueEntered, GetId());
+    return true;
+}
+
+bool ComboLineCtrlC::OnSelect(long lEntryId)
+{
+    ComboBoxDynCtrlC* poBox = GetComboBoxInputCtrl();
+    if (poBox == nullptr || !TakesInput() || lEntryId != static_cast<short>(lEntryId) ||
+        !poBox->SetSelectedId(static_cast<short>(lEntryId)))
+    {
+        return false;
+    }
+    GetSubject().Notify(EVT_ChoiceChanged, GetId());
+    return true;
+}
+} // namespace GUI

@@ -1,0 +1,26 @@
+#include "GUI/ComboLineInputC.h"
+
+namespace GUI
+{
+bool ComboLineInputC::SetCtrlState(BaseCtrlC::CtrlStateE eState)
+{
+    switch (eState)
+    {
+    case BaseCtrlC::CS_ReadWrite:
+    case BaseCtrlC::CS_FocusUnable:
+    case BaseCtrlC::CS_Disabled:
+        m_eState = eState;
+        return true;
+    }
+    return false;
+}
+
+bool ComboLineInputC::TakeText(const StringC& strText)
+{
+    if (m_eState != BaseCtrlC::CS_ReadWrite || (strText.IsEmpty() && !m_bEmptyAllowed))
+    {
+        return false;
+    }
+    return AcceptText(strText);
+}
+} // namespace GUI

@@ -1,0 +1,71 @@
+#include "GUI/ComboLineNumberInputC.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cwchar>
+#include <limits>
+
+namespace GUI
+{
+ComboLineNumberInputC::ComboLineNumberInputC(unsigned short unDecimals, bool bInteger)
+    : ComboLineInputC(false), m_bInteger(bInteger), m_unDecimals(bInteger ? 0 : unDecimals),
+      m_dMin(std::numeric_limits<double>::lowest()), m_dMax(std::numeric_limits<double>::max())
+{
+}
+
+bool ComboLineNumberInputC::IsAcceptable(double dValue) const
+{
+    return std::isfinite(dValue) && dValue >= m_dMin && dValue <= m_dMax &&
+           (!m_bInteger || dValue == std::trunc(dValue));
+}
+
+bool ComboLineNumberInputC::SetValue(double dValue)
+{
+    if (!IsAcceptable(dValue))
+    {
+        return false;
+    }
+    m_dValue = dValue;
+    m_bEmpty = false;
+    return true;
+}
+
+bool ComboLineNumberInputC::SetRange(double dMin, double dMax)
+{
+    if (!(dMin <= dMax))
+    {
+        return false;
+    }
+    m_dMin = dMin;
+    m_dMax = dMax;
+    return true;
+}
+
+StringC ComboLineNumberInputC::GetShownText() const
+{
+    if (m_bEmpty)
+    {
+        return StringC();
+    }
+    return StringC::Format(L"%.*f", static_cast<int>(m_unDecimals), m_dValue);
+}
+
+bool ComboLineNumberInputC::AcceptText(const StringC& strText)
+{
+    if (strText.IsEmpty())
+    {
+        m_bEmpty = true;
+        return true;
+    }
+    const wchar_t* pszBegin = strText.GetWStr();
+    wchar_t* pszEnd = nullptr;
+    errno = 0;
+    const double dValue = std::wcstod(pszBegin, &pszEnd);
+    // The whole text must be the number: "12abc" or "1e999" is no value.
+    if (pszEnd == pszBegin || *pszEnd != L'\0' || errno == ERANGE)
+    {
+        return false;
+    }
+    return SetValue(dValue);
+}
+} // namespace GUI
