@@ -196,44 +196,42 @@ bool ConfigSetArchiveC::WriteTagged(uint8_t ucTag, const void* pValue, size_t nS
     return true;
 }
 
+// Reads a stored value of type StoredT into the caller's variable; a failed read leaves it.
+template <typename StoredT, typename ValueT>
+bool ConfigSetArchiveC::ReadAs(uint8_t ucTag, ValueT& value)
+{
+    StoredT stored{};
+    if (!ReadTagged(ucTag, &stored, sizeof stored))
+    {
+        return false;
+    }
+    value = static_cast<ValueT>(stored);
+    return true;
+}
+
 bool ConfigSetArchiveC::ReadShort(short& nValue)
 {
-    int16_t n = 0;
-    const bool bOk = ReadTagged(TAG_Short, &n, sizeof n);
-    nValue = bOk ? n : nValue;
-    return bOk;
+    return ReadAs<int16_t>(TAG_Short, nValue);
 }
 
 bool ConfigSetArchiveC::ReadUShort(unsigned short& unValue)
 {
-    uint16_t n = 0;
-    const bool bOk = ReadTagged(TAG_UShort, &n, sizeof n);
-    unValue = bOk ? n : unValue;
-    return bOk;
+    return ReadAs<uint16_t>(TAG_UShort, unValue);
 }
 
 bool ConfigSetArchiveC::ReadLong(long& lValue)
 {
-    int32_t n = 0;
-    const bool bOk = ReadTagged(TAG_Long, &n, sizeof n);
-    lValue = bOk ? n : lValue;
-    return bOk;
+    return ReadAs<int32_t>(TAG_Long, lValue);
 }
 
 bool ConfigSetArchiveC::ReadULong(unsigned long& ulValue)
 {
-    uint32_t n = 0;
-    const bool bOk = ReadTagged(TAG_ULong, &n, sizeof n);
-    ulValue = bOk ? n : ulValue;
-    return bOk;
+    return ReadAs<uint32_t>(TAG_ULong, ulValue);
 }
 
 bool ConfigSetArchiveC::ReadUChar(unsigned char& ucValue)
 {
-    uint8_t n = 0;
-    const bool bOk = ReadTagged(TAG_UChar, &n, sizeof n);
-    ucValue = bOk ? n : ucValue;
-    return bOk;
+    return ReadAs<uint8_t>(TAG_UChar, ucValue);
 }
 
 bool ConfigSetArchiveC::ReadBool(bool& bValue)
@@ -246,10 +244,7 @@ bool ConfigSetArchiveC::ReadBool(bool& bValue)
 
 bool ConfigSetArchiveC::ReadDouble(double& dValue)
 {
-    double d = 0.0;
-    const bool bOk = ReadTagged(TAG_Double, &d, sizeof d);
-    dValue = bOk ? d : dValue;
-    return bOk;
+    return ReadAs<double>(TAG_Double, dValue);
 }
 
 bool ConfigSetArchiveC::ReadStringBytes(std::string& strUtf8)

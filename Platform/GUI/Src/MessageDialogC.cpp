@@ -14,7 +14,8 @@ struct ButtonS
     unsigned short unIndex;
     unsigned long ulCaptionTok;
 };
-constexpr ButtonS s_aButtons[] = {{MessageDialogC::BTN_Ok, 5, 5457}};
+// 4 and 8 make the set 12 of a stop offered on the way: stop there (F1) or go on (F6).
+constexpr ButtonS s_aButtons[] = {{MessageDialogC::BTN_Ok, 5, 5457}, {4, 0, 5461}, {8, 5, 5459}};
 } // namespace
 
 MessageDialogC::MessageDialogC(long lType) : m_lType(lType)

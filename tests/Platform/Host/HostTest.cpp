@@ -1,6 +1,7 @@
 // The host end to end: key scripts, the JSON screen, errors, and loading and unloading
 // the road library.
 #include "Common/TextDatabaseC.h"
+#include "HostDemoJobs.h"
 #include "GUI/AppManagerC.h"
 #include "GUI/ApplicationC.h"
 #include "GUI/KeyC.h"
@@ -99,6 +100,7 @@ protected:
 
 TEST_F(HostTest, KeyScriptRunsEndToEndWithJsonScreens)
 {
+    ASSERT_TRUE(HostDemo::ImportDemoJobs((m_oFolder / "data").string()));
     const RunS oRun = Run("# into define work and back out\nDUMP\nF1\nWAIT 500\nF4\nESC\nESC\n");
     ASSERT_EQ(0, oRun.nStatus) << oRun.strErr;
     const std::vector<ptree> vLines = Lines(oRun.strOut);
@@ -146,6 +148,7 @@ TEST_F(HostTest, CheckApplicationAndTextScreen)
 
 TEST_F(HostTest, ScriptThatEndsWhileTheApplicationRunsIsAnError)
 {
+    ASSERT_TRUE(HostDemo::ImportDemoJobs((m_oFolder / "data").string()));
     const RunS oRun = Run("F1\n");
     EXPECT_NE(0, oRun.nStatus);
     EXPECT_NE(std::string::npos, oRun.strErr.find("the key script ended while application 10051 still runs")) << oRun.strErr;
@@ -178,6 +181,7 @@ TEST_F(HostTest, OneStartAndCloseLeaksNothing)
     {
         GTEST_SKIP() << "valgrind is not installed";
     }
+    ASSERT_TRUE(HostDemo::ImportDemoJobs((m_oFolder / "data").string()));
     const RunS oRun = Run("F1\nESC\nESC\n", "--load CorvaneTPS --start 10051",
                           "valgrind --quiet --leak-check=full --errors-for-leak-kinds=definite,indirect,possible "
                           "--error-exitcode=9 ");

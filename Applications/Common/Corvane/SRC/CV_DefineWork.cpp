@@ -1,8 +1,14 @@
 #include "CV_DefineWork.h"
 
 #include "CV_ApiGeneralRoutines.h"
+#include "CV_ConfigContainer.h"
+#include "CV_ConfigI.h"
 #include "CV_ControllerIds.h"
-#include "GUI/StandardDialogC.h"
+#include "CV_MenuConfig.h"
+#include "CV_SetoutMethodContainer.h"
+#include "GUI/ComboBoxDynCtrlC.h"
+#include "GUI/ComboLineCtrlC.h"
+#include "ODM/DbApplicationC.h"
 #include "UTL/Report.h"
 
 namespace CV
@@ -10,14 +16,73 @@ namespace CV
 namespace
 {
 constexpr unsigned long K_CONT_TOK = 5459;
+constexpr long SO_None = 0;
+
+// The road application asks the common tests of the road methods, the add-ons their own
+// configuration.
+bool IsOffered(ConfigI& oConfig, long lMethodId)
+{
+    if (oConfig.GetApplType() == ODM::DbApplicationC::AT_Corvane)
+    {
+        return IsSetoutMethodAvailable(lMethodId) && IsSetoutMethodEnabled(lMethodId);
+    }
+    return oConfig.IsSetoutMethodAvailable(lMethodId);
+}
 } // namespace
+
+DefineWorkDialogC::DefineWorkDialogC()
+{
+    SetDialogNumber(DLG_DefineWork);
+    SetTitle(GetPanelTitle(DLG_DefineWork));
+    AddMethodEntries();
+}
+
+void DefineWorkDialogC::AddMethodEntries()
+{
+    auto* poLine = new GUI::ComboLineCtrlC(GUI::ComboLineCtrlC::IC_ComboBox, CTRL_Method);
+    AddCtrl(poLine);
+    GUI::ComboBoxDynCtrlC* poBox = poLine->GetComboBoxInputCtrl();
+    ConfigContainerC* poContainer = ConfigContainerC::Instance();
+    ConfigI* poConfig = poContainer->GetActiveConfig();
+    const MenuConfigC* poMenu = poConfig == nullptr ? nullptr
+                                : poContainer->IsCheckSetoutActive() ? poConfig->GetCheckMenuConfig()
+                                                                     : poConfig->GetStakeMenuConfig();
+    if (poBox == nullptr || poMenu == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    for (unsigned short unIndex = 0; unIndex < poMenu->GetItemCount(); ++unIndex)
+    {
+        const MenuItemS* poMenuItem = poMenu->GetItem(unIndex);
+        if (poMenuItem == nullptr)
+        {
+            UTL_ASSERT_TEXT("poMenuItem");
+            break;
+        }
+        if (IsOffered(*poConfig, poMenuItem->m_lControllerId))
+        {
+            poBox->AddItem(StringC(poMenuItem->m_lApplType, poMenuItem->m_unTextTok),
+                           static_cast<short>(poMenuItem->m_lControllerId));
+        }
+    }
+    const long lActiveId = poContainer->GetActiveSetoutMethodId();
+    if (lActiveId != SO_None)
+    {
+        poBox->SetSelectedId(static_cast<short>(lActiveId));
+    }
+}
+
+long DefineWorkDialogC::GetSelectedMethodId() const
+{
+    const auto* poLine = dynamic_cast<GUI::ComboLineCtrlC*>(GetCtrl(CTRL_Method));
+    const GUI::ComboBoxDynCtrlC* poBox = poLine == nullptr ? nullptr : poLine->GetComboBoxInputCtrl();
+    return poBox == nullptr || !poBox->HasSelection() ? SO_None : poBox->GetSelectedId();
+}
 
 DefineWorkControllerC::DefineWorkControllerC()
 {
-    auto* poDialog = new GUI::StandardDialogC();
-    poDialog->SetDialogNumber(DLG_DefineWork);
-    poDialog->SetTitle(GetPanelTitle(DLG_DefineWork));
-    UTL_VERIFY(AddDialog(DLG_DefineWork, poDialog, true));
+    UTL_VERIFY(AddDialog(DLG_DefineWork, new DefineWorkDialogC(), true));
     GUI::FKeyDef vFKDef;
     UTL_VERIFY(vFKDef.strLable.LoadTxt(0, K_CONT_TOK));
     SetFunctionKey(0, vFKDef);
@@ -25,6 +90,13 @@ DefineWorkControllerC::DefineWorkControllerC()
 
 void DefineWorkControllerC::OnF1Pressed()
 {
+    const auto* poDialog = dynamic_cast<DefineWorkDialogC*>(GetDialog(DLG_DefineWork));
+    ConfigI* poConfig = ConfigContainerC::Instance()->GetActiveConfig();
+    SetoutMethodContainerC* poMethods = poConfig == nullptr ? nullptr : poConfig->GetSetoutMethodContainer();
+    if (poDialog != nullptr && poMethods != nullptr && poDialog->GetSelectedMethodId() != SO_None)
+    {
+        poMethods->SetActiveSetoutMethod(poDialog->GetSelectedMethodId());
+    }
     UTL_VERIFY(Close(EC_KEY_CONT));
 }
 } // namespace CV

@@ -4,10 +4,15 @@
 #include "ABL/DbTransactionGuardC.h"
 #include "Common/ConfigSetArchiveC.h"
 #include "CV_ConfigContainer.h"
+#include "CV_Crosssection.h"
+#include "CV_Layer.h"
+#include "CV_ObjectWizardModel.h"
+#include "CV_SetoutModel.h"
 #include "CV_JobSelectionInfo.h"
 #include "CV_ModelManager.h"
 #include "CV_RoadConfigModel.h"
 #include "CV_RoadModel.h"
+#include "GMP/LineC.h"
 #include "GUI/MessageDialogC.h"
 #include "ODM/DbApplicationC.h"
 #include "ODM/DbDatabaseC.h"
@@ -72,6 +77,63 @@ bool IsOneOf(long lId, std::initializer_list<long> lstIds)
 // The job's own directory below the device folder, taken from where its file lies:
 // empty when the file lies in the device folder itself. Only a plain name is accepted;
 // anything else (a path through other folders, "..") is refused.
+// Items of the cross-slope adjustment in the set-out model.
+constexpr long MVI_XslAdjustDir = 220;
+constexpr long MVI_XslLine1 = 221;
+constexpr long MVI_XslLine2 = 222;
+constexpr long MVI_XslAdjust = 223;
+constexpr long MVI_XslOffset1 = 255;
+constexpr long MVI_XslOffset2 = 256;
+constexpr long MVI_XslHeight1 = 257;
+constexpr long MVI_XslHeight2 = 258;
+constexpr long XSL_ADJUST_VERTICAL = 1;
+constexpr long MSG_XSLOPE_LINES = 6626;
+constexpr unsigned long TOK_XSLOPE_LINES = 400;
+
+void ResetXSlopeResults(SetoutModelC& oModel)
+{
+    for (const long lItem : {MVI_XslOffset1, MVI_XslHeight1, MVI_XslOffset2, MVI_XslHeight2})
+        oModel.ResetItem(lItem);
+}
+
+// The node of a line in the cross section when it lies on its line in both alignments,
+// with an offset and a height.
+GMP::RefCountPtrC<KRT::SectionNodeC> FindLineNode(const CrossSectionC& oSection, long lUniqueId)
+{
+    GMP::RefCountPtrC<KRT::SectionNodeC> spNode;
+    for (size_t i = 0; oSection.GetNode(i, spNode); ++i)
+    {
+        if (spNode && static_cast<long>(spNode->GetStringlineId()) == lUniqueId)
+        {
+            const bool bOnLine = spNode->GetOffset().IsValid() && spNode->GetHeight().IsValid() &&
+                                 spNode->GetExtStatus(KRT::ALN_Horizontal) == KRT::EXT_None &&
+                                 spNode->GetExtStatus(KRT::ALN_Vertical) == KRT::EXT_None;
+            return bOnLine ? spNode : GMP::RefCountPtrC<KRT::SectionNodeC>();
+        }
+    }
+    return {};
+}
+
+StringC LineName(const RoadLayerC& oLayer, long lUniqueId)
+{
+    const GMP::RefCountPtrC<KRT::StringlineC> spLine =
+        oLayer.GetStringlineById(static_cast<std::uint32_t>(lUniqueId));
+    return spLine ? StringC::FromUtf8(spLine->GetStringlineName()) : StringC();
+}
+
+void TellLinesHaveNoPoints(long lLine1, long lLine2)
+{
+    ObjectWizardModelC* poObjectWizardModel = ConfigContainerC::Instance()->GetActiveObjectWizardModel();
+    if (poObjectWizardModel == nullptr || poObjectWizardModel->GetLayerCount() == 0)
+        return;
+    GMP::RefCountPtrC<KRT::LayerC> spLayer;
+    poObjectWizardModel->GetSelectedLayer(spLayer);
+    if (const auto* poLayer = dynamic_cast<const RoadLayerC*>(spLayer.Get()))
+    {
+        ShowMessageWithArgs(MSG_XSLOPE_LINES, TOK_XSLOPE_LINES, LineName(*poLayer, lLine1), LineName(*poLayer, lLine2), 2, 0);
+    }
+}
+
 bool GetJobDirectory(const ODM::DbDatabaseC& oJob, const std::filesystem::path& oDeviceFolder, std::string& strDirectory)
 {
     namespace fs = std::filesystem;
@@ -229,5 +291,56 @@ bool GetJobFolderPath(StringC& strPath, ODM::DbDatabaseC* poJob, unsigned long u
         strPath.Empty();
         return false;
     }
+}
+
+bool ComputeXSlopeAdjustedPoints()
+{
+    SetoutModelC* poModel = ConfigContainerC::Instance()->GetActiveSetoutModel();
+    if (poModel == nullptr)
+        return false;
+    GMP::RefCountPtrC<CrossSectionC> spTaskObject;
+    poModel->GetSelectedTaskObject(spTaskObject);
+    long lLine1 = 0;
+    long lLine2 = 0;
+    poModel->GetLong(MVI_XslLine1, lLine1);
+    poModel->GetLong(MVI_XslLine2, lLine2);
+    if (!spTaskObject || lLine1 == 0 || lLine2 == 0)
+    {
+        ResetXSlopeResults(*poModel);
+        return false;
+    }
+    const GMP::RefCountPtrC<KRT::SectionNodeC> spNode1 = FindLineNode(*spTaskObject, lLine1);
+    const GMP::RefCountPtrC<KRT::SectionNodeC> spNode2 = FindLineNode(*spTaskObject, lLine2);
+    if (!spNode1 || !spNode2)
+    {
+        TellLinesHaveNoPoints(lLine1, lLine2);
+        ResetXSlopeResults(*poModel);
+        return false;
+    }
+    KRT::ValueC oAdjust;
+    long lDirection = 0;
+    poModel->GetDouble(MVI_XslAdjust, oAdjust);
+    poModel->GetLong(MVI_XslAdjustDir, lDirection);
+    if (lDirection == XSL_ADJUST_VERTICAL)
+    {
+        poModel->SetDouble(MVI_XslOffset1, spNode1->GetOffset());
+        poModel->SetDouble(MVI_XslOffset2, spNode2->GetOffset());
+        poModel->SetDouble(MVI_XslHeight1, spNode1->GetHeight() + oAdjust);
+        poModel->SetDouble(MVI_XslHeight2, spNode2->GetHeight() + oAdjust);
+        return true;
+    }
+    const GMP::LineC oLine(GMP::Point3DC(spNode1->GetOffset().GetDbl(), spNode1->GetHeight().GetDbl()),
+                           GMP::Point3DC(spNode2->GetOffset().GetDbl(), spNode2->GetHeight().GetDbl()));
+    GMP::Point3DC oPt;
+    if (oLine.ComputePointAlongCurve(0.0, -oAdjust.GetDbl(), oPt) != GMP::GMP_S_OK)
+        UTL_ASSERT_TEXT("((HRESULT)0x00000000L) == oLine.ComputePointAlongCurve(0.0, -oAdjust.GetDbl(), oPt)");
+    poModel->SetDouble(MVI_XslOffset1, KRT::ValueC(oPt.GetX()));
+    poModel->SetDouble(MVI_XslHeight1, KRT::ValueC(oPt.GetY()));
+    if (oLine.ComputePointAlongCurve(oLine.GetLength(), -oAdjust.GetDbl(), oPt) != GMP::GMP_S_OK)
+        UTL_ASSERT_TEXT(
+            "((HRESULT)0x00000000L) == oLine.ComputePointAlongCurve(oLine.GetLength(), -oAdjust.GetDbl(), oPt)");
+    poModel->SetDouble(MVI_XslOffset2, KRT::ValueC(oPt.GetX()));
+    poModel->SetDouble(MVI_XslHeight2, KRT::ValueC(oPt.GetY()));
+    return true;
 }
 } // namespace CV

@@ -43,4 +43,8 @@ bool GetRoadModelFlag();
 // job's own directory below it when it keeps one. False (and an empty path) when the
 // folder cannot be had.
 bool GetJobFolderPath(StringC& strPath, ODM::DbDatabaseC* poJob, unsigned long ulDevice);
+// The two reference points of the cross slope, each moved by the adjustment (vertically
+// or perpendicular to the line between them), into the set-out model; false (and the
+// results reset) when a line has no point of its own in the task's cross section.
+bool ComputeXSlopeAdjustedPoints();
 } // namespace CV

@@ -3,10 +3,13 @@
 
 namespace CV
 {
-// The road's set-out methods; the road configuration owns it.
+// The road's seventeen set-out methods, registered in a fixed order (stringline,
+// individual stringline, cross slope, slope, manual slope, individual manual slope,
+// crown, layer, each stake then check, and last the DTM check); the road configuration
+// owns it.
 class RoadSetoutMethodContainerC : public SetoutMethodContainerC
 {
 public:
-    RoadSetoutMethodContainerC() = default;
+    RoadSetoutMethodContainerC();
 };
 } // namespace CV

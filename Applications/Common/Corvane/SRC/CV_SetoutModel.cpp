@@ -1,5 +1,10 @@
 #include "CV_SetoutModel.h"
 
+#include "CV_ConfigContainer.h"
+#include "CV_Crosssection.h"
+#include "CV_ObjectWizardModel.h"
+#include "UTL/Report.h"
+
 #include <map>
 #include <variant>
 
@@ -7,8 +12,9 @@ namespace CV
 {
 struct SetoutModelDataC
 {
-    using ValueT = std::variant<KRT::ChainageC, KRT::ValueC, GMP::Point3DC, StringC>;
+    using ValueT = std::variant<KRT::ChainageC, KRT::ValueC, long, GMP::Point3DC, StringC>;
     std::map<long, ValueT> mapValues;
+    TaskObjectCollectionT oTaskObjects;
 
     template <typename T> void Read(long lItemId, T& oValue) const
     {
@@ -54,6 +60,16 @@ void SetoutModelC::SetDouble(long lItemId, const KRT::ValueC& oValue)
     NotifyChange(lItemId);
 }
 
+void SetoutModelC::GetLong(long lItemId, long& lValue) const
+{
+    m_poData->Read(lItemId, lValue);
+}
+
+void SetoutModelC::SetLong(long lItemId, long lValue)
+{
+    m_poData->mapValues[lItemId] = lValue;
+}
+
 void SetoutModelC::GetPoint(long lItemId, GMP::Point3DC& oPoint) const
 {
     m_poData->Read(lItemId, oPoint);
@@ -77,5 +93,24 @@ void SetoutModelC::SetStr(long lItemId, const StringC& strValue)
 void SetoutModelC::ResetItem(long lItemId)
 {
     m_poData->mapValues.erase(lItemId);
+}
+
+TaskObjectCollectionT& SetoutModelC::GetTaskObjects()
+{
+    return m_poData->oTaskObjects;
+}
+
+void SetoutModelC::GetSelectedTaskObject(GMP::RefCountPtrC<CrossSectionC>& spTaskObject) const
+{
+    spTaskObject.Release();
+    const ObjectWizardModelC* poObjectWizardModel = ConfigContainerC::Instance()->GetActiveObjectWizardModel();
+    if (poObjectWizardModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("poObjectWizardModel");
+        return;
+    }
+    const TaskObjectCollectionT& oObjects = m_poData->oTaskObjects;
+    const size_t nIndex = oObjects.GetItemCount() < 2 ? 0 : static_cast<size_t>(poObjectWizardModel->GetSelectedLayerIndex());
+    oObjects.GetItem(nIndex, spTaskObject);
 }
 } // namespace CV

@@ -72,6 +72,7 @@ public:
 
 private:
     bool ReadTagged(uint8_t ucTag, void* pValue, size_t nSize);
+    template <typename StoredT, typename ValueT> bool ReadAs(uint8_t ucTag, ValueT& value);
     bool WriteTagged(uint8_t ucTag, const void* pValue, size_t nSize);
     bool ReadStringBytes(std::string& strUtf8);
 

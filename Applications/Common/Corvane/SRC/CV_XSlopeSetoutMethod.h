@@ -1,0 +1,24 @@
+#pragma once
+#include "CV_RoadSetoutMethod.h"
+
+namespace CV
+{
+// The common base of the cross-slope methods.
+class XSlopeSetoutMethodC : public RoadSetoutMethodI
+{
+public:
+    XSlopeSetoutMethodC() = default;
+};
+
+class StakeXSlopeSetoutMethodC : public XSlopeSetoutMethodC
+{
+public:
+    StakeXSlopeSetoutMethodC();
+};
+
+class CheckXSlopeSetoutMethodC : public XSlopeSetoutMethodC
+{
+public:
+    CheckXSlopeSetoutMethodC();
+};
+} // namespace CV

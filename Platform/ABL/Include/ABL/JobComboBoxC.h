@@ -1,0 +1,52 @@
+#pragma once
+#include "GUI/ComboBoxDynCtrlC.h"
+#include "ODM/JobInfoC.h"
+
+#include <vector>
+
+namespace ABL
+{
+// The framework's job combo box of the job lines (measurement, data and DTM job): the
+// plain jobs of one storage device, with the framework's current job of the box's kind
+// selected when it is there.
+class JobComboBoxC : public GUI::ComboBoxDynCtrlC
+{
+public:
+    // lKind: the framework's job kind whose current job the box shows.
+    explicit JobComboBoxC(long lKind);
+
+    long GetKind() const { return m_lKind; }
+    unsigned long GetDevice() const { return m_ulDevice; }
+    // Null while the box shows no job.
+    const ODM::JobInfoC* GetSelectedJobInfo() const;
+
+    void Refresh() override;
+
+    // Opens the job and makes it the framework's current job of that kind; the framework
+    // keeps it open until another job of the kind is activated. True at once when it is
+    // the current job already; false without a job or when it cannot be opened.
+    static bool ActivateJob(const ODM::JobInfoC* poInfo, unsigned long ulDevice, long lKind);
+
+protected:
+    // The entries after the jobs (none here).
+    virtual void AddFurtherEntries() {}
+
+private:
+    long m_lKind;
+    unsigned long m_ulDevice;
+    std::vector<ODM::JobInfoC> m_vJobs;
+};
+
+// The DTM-job box: the jobs, and last the entry "none" (common text 5254) for working
+// without a DTM.
+class DTMJobComboBoxC : public JobComboBoxC
+{
+public:
+    static constexpr unsigned long P_NONE_TOK = 5254;
+
+    DTMJobComboBoxC();
+
+protected:
+    void AddFurtherEntries() override;
+};
+} // namespace ABL

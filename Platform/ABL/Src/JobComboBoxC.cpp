@@ -1,0 +1,132 @@
+#include "ABL/JobComboBoxC.h"
+
+#include "ABL/AppSystemInfoC.h"
+#include "ODM/DbConnectionC.h"
+#include "ODM/DbDatabaseC.h"
+#include "ODM/DbErrorC.h"
+#include "UTL/Report.h"
+
+#include <map>
+#include <memory>
+
+namespace ABL
+{
+namespace
+{
+constexpr short NONE_ENTRY_ID = 0x7FFF;
+
+// A job the framework holds open as the current job of a kind.
+struct OpenJobS
+{
+    std::unique_ptr<ODM::DbConnectionC> poConnection;
+    std::unique_ptr<ODM::DbDatabaseC> poDatabase;
+};
+
+std::map<long, OpenJobS>& OpenJobs()
+{
+    static std::map<long, OpenJobS> s_mapJobs;
+    return s_mapJobs;
+}
+
+void CloseJob(long lKind)
+{
+    auto it = OpenJobs().find(lKind);
+    if (it == OpenJobs().end())
+    {
+        return;
+    }
+    AppSystemInfoC::Instance()->ReleaseDatabase(it->second.poDatabase.get());
+    try
+    {
+        it->second.poDatabase->Close();
+    }
+    catch (const ODM::DbErrorC& oError)
+    {
+        UTL_LOG(UTL::LOG_Warning, "closing a job failed (%ld): %s\n", oError.GetCode(), oError.GetText());
+    }
+    OpenJobs().erase(it);
+}
+
+bool IsCurrentJob(const ODM::JobInfoC& oInfo, unsigned long ulDevice, long lKind)
+{
+    const AppSystemInfoC* poFramework = AppSystemInfoC::Instance();
+    return poFramework->GetJobDatabase(lKind) != nullptr && poFramework->GetJobDevice(lKind) == ulDevice &&
+           poFramework->GetJobInfo(lKind).GetJobName() == oInfo.GetJobName();
+}
+} // namespace
+
+JobComboBoxC::JobComboBoxC(long lKind)
+    : m_lKind(lKind), m_ulDevice(AppSystemInfoC::Instance()->GetJobDevice(lKind))
+{
+    Refresh();
+}
+
+void JobComboBoxC::Refresh()
+{
+    const AppSystemInfoC* poFramework = AppSystemInfoC::Instance();
+    const StringC strSelect = HasSelection() ? GetSelectedText() : poFramework->GetJobInfo(m_lKind).GetJobName();
+    RemoveAll();
+    m_vJobs = poFramework->ListJobs(m_ulDevice, 0);
+    for (size_t n = 0; n < m_vJobs.size(); ++n)
+    {
+        if (AddItem(m_vJobs[n].GetJobName(), static_cast<short>(n)) == NO_ENTRY || n + 1 >= NONE_ENTRY_ID)
+        {
+            break; // more jobs than a box can show
+        }
+    }
+    AddFurtherEntries();
+    SelectText(strSelect);
+}
+
+const ODM::JobInfoC* JobComboBoxC::GetSelectedJobInfo() const
+{
+    const short nId = GetSelectedId();
+    if (nId < 0 || static_cast<size_t>(nId) >= m_vJobs.size())
+    {
+        return nullptr;
+    }
+    return &m_vJobs[static_cast<size_t>(nId)];
+}
+
+bool JobComboBoxC::ActivateJob(const ODM::JobInfoC* poInfo, unsigned long ulDevice, long lKind)
+{
+    if (poInfo == nullptr)
+    {
+        return false;
+    }
+    if (IsCurrentJob(*poInfo, ulDevice, lKind))
+    {
+        return true;
+    }
+    OpenJobS oJob;
+    try
+    {
+        oJob.poConnection = std::make_unique<ODM::DbConnectionC>();
+        oJob.poConnection->Open(ulDevice);
+        oJob.poDatabase = std::make_unique<ODM::DbDatabaseC>();
+        oJob.poDatabase->Attach(oJob.poConnection.get());
+        oJob.poDatabase->OpenJob(*poInfo, ODM::DbDatabaseC::OM_ReadWrite);
+    }
+    catch (const ODM::DbErrorC& oError)
+    {
+        UTL_LOG(UTL::LOG_Warning, "activating a job failed (%ld): %s\n", oError.GetCode(), oError.GetText());
+        return false;
+    }
+    CloseJob(lKind);
+    AppSystemInfoC* poFramework = AppSystemInfoC::Instance();
+    poFramework->SetJob(lKind, oJob.poDatabase.get(), oJob.poDatabase->GetJobInfo(), ulDevice);
+    OpenJobs()[lKind] = std::move(oJob);
+    poFramework->NotifyJobChanged(lKind);
+    return true;
+}
+
+DTMJobComboBoxC::DTMJobComboBoxC() : JobComboBoxC(AppSystemInfoC::JM_DtmJob)
+{
+    Refresh();
+}
+
+void DTMJobComboBoxC::AddFurtherEntries()
+{
+    AddItem(StringC(0, P_NONE_TOK), NONE_ENTRY_ID);
+}
+} // namespace ABL

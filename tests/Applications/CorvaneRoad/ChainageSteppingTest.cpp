@@ -1,0 +1,218 @@
+// Stepping the defined chainage along the centreline of a road layer: the increment
+// grid, the stops at tangent points, the set-out method's answer and equalising.
+#include "RoadTestSupport.h"
+
+using namespace RoadTest;
+
+namespace
+{
+constexpr unsigned short KEY_STOP = 0; // F1
+constexpr unsigned short KEY_PASS = 5; // F6
+
+class ChainageSteppingTest : public RoadFixture
+{
+protected:
+    void SetUp() override
+    {
+        RoadFixture::SetUp();
+        m_poMethod = UseMethod(1);
+        SetoutModel()->SetChainage(CV::MVI_RefSta, KRT::ChainageC(0.0));
+        SetoutModel()->SetDouble(CV::MVI_StaIncrement, KRT::ValueC(10.0));
+        ShowTangents(0);
+    }
+
+    void TearDown() override
+    {
+        m_poType.reset();
+        m_poShow.reset();
+        RoadFixture::TearDown();
+    }
+
+    // A centreline of 100 m, its plan cut at 26 and 28, its profile at the given places.
+    void UseCentreline(const std::vector<double>& vecVtCuts)
+    {
+        m_spLayer = MakeLayer({MakeLine(1, 0.0, 100.0, 100.0, {26.0, 28.0}, vecVtCuts)}, 1);
+    }
+
+    // 0: no tangent points.
+    void ShowTangents(short nType)
+    {
+        m_poType.reset();
+        m_poShow.reset();
+        m_poShow = std::make_unique<ConfigItemScopeC<bool>>(RoadConfig(), CV::RoadConfigModelC::MI_bShowTangetPoint,
+                                                            nType != 0);
+        m_poType = std::make_unique<ConfigItemScopeC<short>>(RoadConfig(), CV::RoadConfigModelC::MI_nTangetsType, nType);
+    }
+
+    void Define(double dChainage)
+    {
+        SetoutModel()->SetChainage(CV::MVI_DefSta, KRT::ChainageC(dChainage));
+        SetoutModel()->SetChainage(CV::MVI_LastDefSta, KRT::ChainageC(dChainage));
+    }
+
+    static double Defined()
+    {
+        KRT::ChainageC oChainage;
+        SetoutModel()->GetChainage(CV::MVI_DefSta, oChainage);
+        return oChainage.GetDbl();
+    }
+
+    static double LastAccepted()
+    {
+        KRT::ChainageC oChainage;
+        SetoutModel()->GetChainage(CV::MVI_LastDefSta, oChainage);
+        return oChainage.GetDbl();
+    }
+
+    StepMethodC* m_poMethod = nullptr;
+    GMP::RefCountPtrC<CV::RoadLayerC> m_spLayer;
+    std::unique_ptr<ConfigItemScopeC<bool>> m_poShow;
+    std::unique_ptr<ConfigItemScopeC<short>> m_poType;
+};
+
+struct StepCaseS
+{
+    const char* pszName;
+    short nTangentType;            // 0: tangent points not shown
+    std::vector<double> vecVtCuts; // profile boundaries
+    double dFrom;
+    double dIncrement;
+    std::vector<unsigned short> vecKeys;
+    double dExpected;
+    std::vector<std::string> vecBoxTexts;
+};
+
+void PrintTo(const StepCaseS& oCase, std::ostream* pOut)
+{
+    *pOut << oCase.pszName;
+}
+
+class ChainageStepTableTest : public ChainageSteppingTest, public ::testing::WithParamInterface<StepCaseS>
+{
+};
+
+TEST_P(ChainageStepTableTest, StepLandsOnTheGridOrAtTheTangentPoint)
+{
+    const StepCaseS& oCase = GetParam();
+    UseCentreline(oCase.vecVtCuts);
+    ShowTangents(oCase.nTangentType);
+    m_vecAnswers = oCase.vecKeys;
+    KRT::ChainageC oChainage(oCase.dFrom);
+    ASSERT_TRUE(m_spLayer->GetNextChainage(oChainage, KRT::ValueC(oCase.dIncrement)));
+    EXPECT_NEAR(oCase.dExpected, oChainage.GetDbl(), 1e-9);
+    std::vector<std::string> vecTexts;
+    for (const BoxS& oBox : m_vecBoxes)
+    {
+        EXPECT_EQ(6609, oBox.lNumber);
+        EXPECT_EQ(3, oBox.lKind);
+        vecTexts.push_back(oBox.strText);
+    }
+    EXPECT_EQ(oCase.vecBoxTexts, vecTexts);
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
+}
+
+const std::string HZ26 = "Horizontal tangent point at 26.000.";
+const std::string HZ28 = "Horizontal tangent point at 28.000.";
+INSTANTIATE_TEST_SUITE_P(
+    Steps, ChainageStepTableTest,
+    ::testing::Values(
+        StepCaseS{"GridForwards", 0, {}, 25.0, 10.0, {}, 30.0, {}},
+        StepCaseS{"GridFromAGridPoint", 0, {}, 30.0, 10.0, {}, 40.0, {}},
+        StepCaseS{"GridBackwards", 0, {}, 25.0, -10.0, {}, 20.0, {}},
+        StepCaseS{"ZeroIncrementStays", 3, {}, 25.0, 0.0, {}, 25.0, {}},
+        StepCaseS{"StopShortOfTheTangentPoint", 1, {}, 25.0, 10.0, {KEY_STOP}, 26.0 - 1e-5, {HZ26}},
+        StepCaseS{"FromThereTheFarSide", 1, {}, 26.0 - 1e-5, 10.0, {KEY_STOP}, 26.0 + 1e-5, {HZ26}},
+        StepCaseS{"ThenTheNextTangentPoint", 1, {}, 26.0 + 1e-5, 10.0, {KEY_STOP}, 28.0 - 1e-5, {HZ28}},
+        StepCaseS{"BackwardsStopShort", 1, {}, 29.0, -10.0, {KEY_STOP}, 28.0 + 1e-5, {HZ28}},
+        StepCaseS{"PassingEveryTangentPointEndsOnTheGrid", 1, {}, 25.0, 10.0, {KEY_PASS, KEY_PASS}, 30.0, {HZ26, HZ28}},
+        StepCaseS{"PassOneStopAtTheNext", 1, {}, 25.0, 10.0, {KEY_PASS, KEY_STOP}, 28.0 - 1e-5, {HZ26, HZ28}},
+        StepCaseS{"VerticalOnlyWhenAskedFor", 1, {22.0}, 21.0, 10.0, {KEY_STOP}, 26.0 - 1e-5, {HZ26}},
+        StepCaseS{"VerticalTangentPoint", 2, {22.0}, 21.0, 10.0, {KEY_STOP}, 22.0 - 1e-5,
+                  {"Vertical tangent point at 22.000."}},
+        StepCaseS{"CoincidingTangentPointsOfferedOnce", 3, {26.00005}, 25.0, 10.0, {KEY_STOP}, 26.0 - 1e-5,
+                  {"Horizontal and vertical tangent point at 26.000."}},
+        StepCaseS{"SeparateTangentPointsOneAfterTheOther", 3, {26.0002}, 25.0, 10.0, {KEY_PASS, KEY_STOP},
+                  26.0002 - 1e-5, {HZ26, "Vertical tangent point at 26.000."}},
+        StepCaseS{"TangentPointBeyondTheGridIsNotOffered", 1, {}, 15.0, 10.0, {}, 20.0, {}}),
+    [](const ::testing::TestParamInfo<StepCaseS>& oInfo) { return std::string(oInfo.param.pszName); });
+
+TEST_F(ChainageSteppingTest, IncrementAcceptedByTheMethodBecomesTheLastAccepted)
+{
+    UseCentreline({});
+    Define(25.0);
+    EXPECT_EQ(0, m_spLayer->IncrementChainage());
+    EXPECT_DOUBLE_EQ(30.0, Defined());
+    EXPECT_DOUBLE_EQ(30.0, LastAccepted());
+    EXPECT_EQ(0, m_spLayer->DecrementChainage());
+    EXPECT_DOUBLE_EQ(20.0, Defined());
+    KRT::ValueC oIncrement;
+    SetoutModel()->GetDouble(CV::MVI_StaIncrement, oIncrement);
+    EXPECT_DOUBLE_EQ(10.0, oIncrement.GetDbl());
+    EXPECT_TRUE(m_vecBoxes.empty());
+}
+
+TEST_F(ChainageSteppingTest, RefusedChainageShowsTheMethodsTextsAndReturnsToTheLastAccepted)
+{
+    UseCentreline({});
+    Define(25.0);
+    m_poMethod->m_lResult = 6;
+    SetoutModel()->SetStr(230, StringC(L"Outside"));
+    SetoutModel()->SetStr(231, StringC(L"the"));
+    SetoutModel()->SetStr(232, StringC(L"slope"));
+    EXPECT_EQ(6, m_spLayer->IncrementChainage());
+    EXPECT_DOUBLE_EQ(25.0, Defined());
+    ASSERT_EQ(1u, m_vecBoxes.size());
+    EXPECT_EQ(6604, m_vecBoxes[0].lNumber);
+    EXPECT_EQ("Outside the slope", m_vecBoxes[0].strText);
+}
+
+TEST_F(ChainageSteppingTest, NoRoomLeftShowsTheCentrelineRange)
+{
+    UseCentreline({});
+    Define(99.99995);
+    EXPECT_EQ(0, m_spLayer->IncrementChainage());
+    EXPECT_DOUBLE_EQ(99.99995, Defined());
+    ASSERT_EQ(1u, m_vecBoxes.size());
+    EXPECT_EQ(6603, m_vecBoxes[0].lNumber);
+    EXPECT_EQ("The chainage must lie between 0.000 and 100.000.", m_vecBoxes[0].strText);
+    Define(0.00005);
+    EXPECT_EQ(0, m_spLayer->DecrementChainage());
+    EXPECT_DOUBLE_EQ(0.00005, Defined());
+    EXPECT_EQ(2u, m_vecBoxes.size());
+}
+
+TEST_F(ChainageSteppingTest, CheckApplicationNeitherStepsNorEqualises)
+{
+    UseCentreline({});
+    Define(25.0);
+    Container()->SetCheckSetoutActive(true);
+    EXPECT_EQ(0, m_spLayer->IncrementChainage());
+    EXPECT_EQ(0, m_spLayer->DecrementChainage());
+    EXPECT_TRUE(m_spLayer->EqualiseChainage());
+    EXPECT_DOUBLE_EQ(25.0, Defined());
+    EXPECT_EQ(0, m_poMethod->m_nChainageCalls);
+}
+
+TEST_F(ChainageSteppingTest, EqualiseTakesTheMeasuredChainage)
+{
+    UseCentreline({});
+    Define(25.0);
+    SetoutModel()->SetChainage(CV::MVI_ActSta, KRT::ChainageC(47.5));
+    // Nothing measured yet.
+    EXPECT_FALSE(m_spLayer->EqualiseChainage());
+    SetoutModel()->SetPoint(CV::MVI_ActPos, GMP::Point3DC(47.5, 1.0, 100.0));
+    EXPECT_TRUE(m_spLayer->EqualiseChainage());
+    EXPECT_DOUBLE_EQ(47.5, Defined());
+    EXPECT_EQ((std::vector<long>{5005}), m_poMethod->m_vecCommands);
+    // Refused: the measured chainage stays defined.
+    m_poMethod->m_lResult = 6;
+    SetoutModel()->SetChainage(CV::MVI_ActSta, KRT::ChainageC(60.0));
+    EXPECT_FALSE(m_spLayer->EqualiseChainage());
+    EXPECT_DOUBLE_EQ(60.0, Defined());
+    // Off the centreline: the range is shown.
+    SetoutModel()->SetChainage(CV::MVI_ActSta, KRT::ChainageC(120.0));
+    EXPECT_FALSE(m_spLayer->EqualiseChainage());
+    ASSERT_EQ(1u, m_vecBoxes.size());
+    EXPECT_EQ(6603, m_vecBoxes[0].lNumber);
+}
+} // namespace

@@ -1,0 +1,304 @@
+// The job selection page: its checks and messages on CONT, what it remembers (set 23)
+// and what it shows when it opens again.
+#include "TasksTestSupport.h"
+
+#include "ABL/JobComboBoxC.h"
+#include "CorvaneTestSupport.h"
+#include "CV_Application.h"
+#include "CV_ControllerIds.h"
+#include "CV_JobConfig.h"
+#include "CV_JobSelection.h"
+#include "GUI/CheckBoxCtrlC.h"
+#include "GUI/ComboBoxDynCtrlC.h"
+#include "GUI/ComboLineCtrlC.h"
+#include "ODM/DbApplicationC.h"
+
+using namespace TasksTest;
+
+namespace
+{
+constexpr long ROAD = ODM::DbApplicationC::AT_Corvane;
+const char* const NO_BOX = "";
+const char* const STAKE_INVALID = "Staking out a road needs a road job or a data job.";
+const char* const CHECK_INVALID = "Checking a road needs a road job, a data job or a DTM job.";
+
+class JobSelectionTest : public RoadRunTest
+{
+protected:
+    void TearDown() override
+    {
+        RoadRunTest::TearDown();
+        if (m_poConfig != nullptr)
+        {
+            CV::ConfigContainerC::Instance()->DestroyConfig(m_poConfig->GetApplType());
+        }
+        CV::ConfigContainerC::Instance()->SetActiveConfig(ROAD);
+    }
+
+    void UseFakeConfig(long lApplType)
+    {
+        m_poConfig = new CorvaneTest::FakeConfigC(lApplType);
+        ASSERT_TRUE(CV::ConfigContainerC::Instance()->AddConfig(m_poConfig));
+    }
+
+    static void Start(bool bCheck)
+    {
+        ASSERT_EQ(1, bCheck ? Start10052(0, 0) : Start10051(0, 0));
+        GUI::AppManagerC::Instance().DispatchEvents();
+        ASSERT_EQ(CV::CTL_ID_JOB_SELECTION, ActiveId());
+    }
+
+    static CV::JobSelectionDialogC* Page()
+    {
+        return Active() == nullptr ? nullptr : dynamic_cast<CV::JobSelectionDialogC*>(Active()->GetDialog(CV::DLG_JobSelection));
+    }
+    static GUI::CheckBoxCtrlC* Box(long lId) { return dynamic_cast<GUI::CheckBoxCtrlC*>(Page()->GetCtrl(lId)); }
+    static GUI::ComboBoxDynCtrlC* JobBox(long lId)
+    {
+        auto* poLine = dynamic_cast<GUI::ComboLineCtrlC*>(Page()->GetCtrl(lId));
+        return poLine == nullptr ? nullptr : poLine->GetComboBoxInputCtrl();
+    }
+    static void Tick(long lId, bool bTicked)
+    {
+        if (Box(lId) != nullptr)
+        {
+            Box(lId)->SetChecked(bTicked);
+        }
+    }
+    static void Choose(long lId, const char* pszJob)
+    {
+        ASSERT_NE(nullptr, JobBox(lId));
+        JobBox(lId)->SelectText(StringC::FromUtf8(pszJob));
+    }
+    static CV::JobConfigI* JobConfig() { return CV::ConfigContainerC::Instance()->GetActiveConfig()->GetJobConfig(); }
+
+    CorvaneTest::FakeConfigC* m_poConfig = nullptr;
+};
+
+// One choice on the page of the road application and what CONT makes of it.
+struct RoadCaseS
+{
+    const char* pszName;
+    FolderE eFolder;
+    bool bCheck;
+    bool bRoad;
+    bool bData;
+    const char* pszDtm; // null: box cleared; else the entry chosen in the DTM line
+    const char* pszBox; // the message shown, NO_BOX when accepted
+    bool bUsesDtm;      // accepted: a DTM job counts as chosen
+};
+
+void PrintTo(const RoadCaseS& oCase, std::ostream* pOut)
+{
+    *pOut << oCase.pszName;
+}
+
+class JobSelectionRoadTest : public JobSelectionTest, public ::testing::WithParamInterface<RoadCaseS>
+{
+};
+
+TEST_P(JobSelectionRoadTest, ContinueChecksActivatesAndStoresTheChoice)
+{
+    const RoadCaseS& oCase = GetParam();
+    UseFolder(oCase.eFolder);
+    if (oCase.eFolder == FOLDER_Full)
+    {
+        // A DTM job that an earlier run left in the framework.
+        ABL::DTMJobComboBoxC oLeftover;
+        ASSERT_TRUE(oLeftover.SelectText(StringC::FromUtf8("DemoDTM")));
+        ASSERT_TRUE(ABL::JobComboBoxC::ActivateJob(oLeftover.GetSelectedJobInfo(), oLeftover.GetDevice(),
+                                                   ABL::AppSystemInfoC::JM_DtmJob));
+    }
+    Start(oCase.bCheck);
+    if (oCase.eFolder != FOLDER_Empty)
+    {
+        Choose(CV::JobSelectionDialogC::CTRL_MeasJob, "DemoMeas");
+    }
+    Tick(CV::JobSelectionDialogC::CTRL_UseAlignJob, oCase.bRoad);
+    Tick(CV::JobSelectionDialogC::CTRL_UseDataJob, oCase.bData);
+    if (oCase.bData)
+    {
+        Choose(CV::JobSelectionDialogC::CTRL_DataJob, "DemoMeas");
+    }
+    Tick(CV::JobSelectionDialogC::CTRL_UseDTMJob, oCase.pszDtm != nullptr);
+    if (oCase.pszDtm != nullptr)
+    {
+        Choose(CV::JobSelectionDialogC::CTRL_DTMJob, oCase.pszDtm);
+    }
+
+    EXPECT_TRUE(Press(GUI::KeyC::Function(0)));
+
+    const bool bAccepted = std::string(oCase.pszBox).empty();
+    if (!bAccepted)
+    {
+        EXPECT_EQ(std::vector<std::string>{oCase.pszBox}, m_vstrBoxes);
+        EXPECT_EQ(CV::CTL_ID_JOB_SELECTION, ActiveId());
+        EXPECT_FALSE(fs::exists(ConfigSetArchiveC::GetArchivePath(ROAD, 23)));
+        return;
+    }
+    EXPECT_TRUE(m_vstrBoxes.empty()) << m_vstrBoxes.front();
+    EXPECT_EQ(CV::CTL_ID_DEFINE_WORK, ActiveId());
+    const CV::JobSelectionInfoC* poInfo = CV::JobSelectionInfoC::Instance();
+    EXPECT_EQ(oCase.bRoad, poInfo->GetUseAlignJob());
+    EXPECT_EQ(oCase.bData, poInfo->GetUseDataJob());
+    EXPECT_EQ(oCase.bUsesDtm, poInfo->GetUseDTMJob());
+    EXPECT_EQ(oCase.bUsesDtm, poInfo->GetDTMJobDatabase() != nullptr);
+    EXPECT_EQ("DemoMeas", ABL::AppSystemInfoC::Instance()->GetJobInfo(ABL::AppSystemInfoC::JM_MeasJob).GetJobName().ToUtf8());
+
+    ConfigSetArchiveC oArchive(ROAD, 23);
+    unsigned long ulVersion = 0;
+    ASSERT_TRUE(oArchive.GetVersionNumber(&ulVersion));
+    EXPECT_EQ(2u, ulVersion);
+    StringC strName;
+    short nDevice = 0;
+    bool bData = false, bDtm = false, bRoad = false;
+    ASSERT_TRUE(oArchive.ReadString(strName) && oArchive.ReadShort(nDevice) && oArchive.ReadBool(bData) &&
+                oArchive.ReadBool(bDtm) && oArchive.ReadBool(bRoad));
+    EXPECT_EQ("DemoRoad", strName.ToUtf8());
+    EXPECT_EQ(ABL::AppSystemInfoC::eLocalMemory, nDevice);
+    EXPECT_EQ(oCase.bData, bData);
+    EXPECT_EQ(oCase.bUsesDtm, bDtm);
+    EXPECT_EQ(oCase.bRoad, bRoad);
+}
+
+constexpr bool STAKE = false;
+constexpr bool CHECK = true;
+INSTANTIATE_TEST_SUITE_P(
+    Road, JobSelectionRoadTest,
+    ::testing::Values(
+        RoadCaseS{"StakeWithRoadJob", FOLDER_Full, STAKE, true, false, nullptr, NO_BOX, false},
+        RoadCaseS{"StakeWithRoadDataAndDtmJobs", FOLDER_Full, STAKE, true, true, "DemoDTM", NO_BOX, true},
+        RoadCaseS{"StakeWithDataJobOnly", FOLDER_Full, STAKE, false, true, nullptr, NO_BOX, false},
+        RoadCaseS{"StakeWithoutRoadOrDataJob", FOLDER_Full, STAKE, false, false, "DemoDTM", STAKE_INVALID, false},
+        RoadCaseS{"StakeWithDtmNoneIsAcceptedWithoutDtm", FOLDER_Full, STAKE, true, false, "none", NO_BOX, false},
+        RoadCaseS{"CheckWithDtmJobOnly", FOLDER_Full, CHECK, false, false, "DemoDTM", NO_BOX, true},
+        RoadCaseS{"CheckWithDataJobOnly", FOLDER_Full, CHECK, false, true, nullptr, NO_BOX, false},
+        RoadCaseS{"CheckWithoutAnyJob", FOLDER_Full, CHECK, false, false, nullptr, CHECK_INVALID, false},
+        RoadCaseS{"CheckWithDtmNoneCountsAsNoDtm", FOLDER_Full, CHECK, false, false, "none", CHECK_INVALID, false},
+        RoadCaseS{"NoMeasurementJob", FOLDER_Empty, STAKE, true, false, nullptr, "Cannot use the measurement job.", false},
+        RoadCaseS{"RoadJobUsedButNoRoadJobThere", FOLDER_MeasOnly, STAKE, true, true, nullptr, "Cannot use the road job.", false}),
+    [](const ::testing::TestParamInfo<RoadCaseS>& oInfo) { return std::string(oInfo.param.pszName); });
+
+// The add-ons' application types without a road job.
+struct AddOnCaseS
+{
+    const char* pszName;
+    long lApplType;
+    bool bCheck;
+    const char* pszBox;
+};
+
+void PrintTo(const AddOnCaseS& oCase, std::ostream* pOut)
+{
+    *pOut << oCase.pszName;
+}
+
+class JobSelectionAddOnTest : public JobSelectionTest, public ::testing::WithParamInterface<AddOnCaseS>
+{
+};
+
+TEST_P(JobSelectionAddOnTest, WithoutRoadJob)
+{
+    const AddOnCaseS& oCase = GetParam();
+    UseFakeConfig(oCase.lApplType);
+    Start(oCase.bCheck);
+    Choose(CV::JobSelectionDialogC::CTRL_MeasJob, "DemoMeas");
+    // Only the rail check has a road-job box; the others always count on a road job.
+    EXPECT_EQ(oCase.lApplType == 12050 && oCase.bCheck, Box(CV::JobSelectionDialogC::CTRL_UseAlignJob) != nullptr);
+    Tick(CV::JobSelectionDialogC::CTRL_UseAlignJob, false);
+    EXPECT_EQ(oCase.lApplType == 12050, Box(CV::JobSelectionDialogC::CTRL_UseDTMJob) != nullptr);
+
+    EXPECT_TRUE(Press(GUI::KeyC::Function(0)));
+
+    if (std::string(oCase.pszBox).empty())
+    {
+        EXPECT_TRUE(m_vstrBoxes.empty());
+        EXPECT_EQ(CV::CTL_ID_DEFINE_WORK, ActiveId());
+        EXPECT_TRUE(fs::exists(ConfigSetArchiveC::GetArchivePath(oCase.lApplType, 23)));
+        return;
+    }
+    EXPECT_EQ(std::vector<std::string>{oCase.pszBox}, m_vstrBoxes);
+    EXPECT_EQ(CV::CTL_ID_JOB_SELECTION, ActiveId());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AddOns, JobSelectionAddOnTest,
+    ::testing::Values(AddOnCaseS{"RailCheckIsAccepted", 12050, CHECK, NO_BOX},
+                      // The fake's job line is not there, so the message names nothing.
+                      AddOnCaseS{"RailStakeNeedsTheRoadJob", 12050, STAKE, "Cannot use ."},
+                      AddOnCaseS{"TunnelCheckNeedsTheRoadJob", 10130, CHECK, "Cannot use ."},
+                      AddOnCaseS{"OtherCheckNeedsADtmJob", 10500, CHECK, "This check needs a road job or a DTM job."}),
+    [](const ::testing::TestParamInfo<AddOnCaseS>& oInfo) { return std::string(oInfo.param.pszName); });
+
+void WriteSet(long lApplType, unsigned long ulVersion, const char* pszName, bool bData, bool bDtm, bool bRoad)
+{
+    ConfigSetArchiveC oArchive(lApplType, 23, ConfigSetArchiveC::MODE_Write);
+    oArchive.SetVersionNumber(ulVersion);
+    oArchive.WriteString(StringC::FromUtf8(pszName));
+    oArchive.WriteShort(ABL::AppSystemInfoC::eSDCard);
+    oArchive.WriteBool(bData);
+    oArchive.WriteBool(bDtm);
+    oArchive.WriteBool(bRoad);
+    ASSERT_TRUE(oArchive.Store());
+}
+
+TEST_F(JobSelectionTest, FirstStartAndForeignVersionShowTheDefaults)
+{
+    for (const bool bOldSet : {false, true})
+    {
+        if (bOldSet)
+        {
+            WriteSet(ROAD, 1, "Other", true, true, false);
+        }
+        Start(STAKE);
+        EXPECT_TRUE(Box(CV::JobSelectionDialogC::CTRL_UseAlignJob)->IsChecked());
+        EXPECT_FALSE(Box(CV::JobSelectionDialogC::CTRL_UseDataJob)->IsChecked());
+        EXPECT_FALSE(Box(CV::JobSelectionDialogC::CTRL_UseDTMJob)->IsChecked());
+        // The lines of cleared boxes are hidden.
+        EXPECT_TRUE(Page()->GetCtrl(CV::JobSelectionDialogC::CTRL_AlignJob)->IsVisible());
+        EXPECT_FALSE(Page()->GetCtrl(CV::JobSelectionDialogC::CTRL_DataJob)->IsVisible());
+        EXPECT_FALSE(Page()->GetCtrl(CV::JobSelectionDialogC::CTRL_DTMJob)->IsVisible());
+        GUI::AppManagerC::Instance().DeleteApplications();
+    }
+}
+
+TEST_F(JobSelectionTest, StoredChoiceComesBackWithTheFrameworksRoadJob)
+{
+    ABL::AppSystemInfoC::Instance()->SetJob(ABL::AppSystemInfoC::JM_RoadJob, nullptr,
+                                            ODM::JobInfoC(StringC::FromUtf8("DemoRoad"), 1), ABL::AppSystemInfoC::eLocalMemory);
+    WriteSet(ROAD, 2, "Other", true, true, false);
+    Start(STAKE);
+    EXPECT_FALSE(Box(CV::JobSelectionDialogC::CTRL_UseAlignJob)->IsChecked());
+    EXPECT_TRUE(Box(CV::JobSelectionDialogC::CTRL_UseDataJob)->IsChecked());
+    EXPECT_TRUE(Box(CV::JobSelectionDialogC::CTRL_UseDTMJob)->IsChecked());
+    EXPECT_EQ("DemoRoad", JobConfig()->GetJobInfo().GetJobName().ToUtf8());
+    EXPECT_EQ(unsigned(ABL::AppSystemInfoC::eLocalMemory), JobConfig()->GetDevice());
+}
+
+TEST_F(JobSelectionTest, AnAddOnTakesTheStoredJob)
+{
+    UseFakeConfig(10130);
+    WriteSet(10130, 2, "Other", true, false, false);
+    Start(STAKE);
+    EXPECT_EQ("Other", JobConfig()->GetJobInfo().GetJobName().ToUtf8());
+    EXPECT_EQ(unsigned(ABL::AppSystemInfoC::eSDCard), JobConfig()->GetDevice());
+    EXPECT_TRUE(Box(CV::JobSelectionDialogC::CTRL_UseDataJob)->IsChecked());
+}
+
+TEST_F(JobSelectionTest, ChoiceOfTheInformationIsStoredForAPreselectedTask)
+{
+    CV::JobSelectionInfoC::Instance()->SetUseDataJob(true);
+    CV::JobSelectionInfoC::Instance()->SetUseDTMJob(false);
+    CV::JobSelectionInfoC::Instance()->SetUseAlignJob(true);
+    ASSERT_TRUE(CV::StoreCfgSetDataFromInfo());
+    ConfigSetArchiveC oArchive(ROAD, 23);
+    StringC strName;
+    short nDevice = 0;
+    bool bData = false, bDtm = true, bRoad = false;
+    ASSERT_TRUE(oArchive.ReadString(strName) && oArchive.ReadShort(nDevice) && oArchive.ReadBool(bData) &&
+                oArchive.ReadBool(bDtm) && oArchive.ReadBool(bRoad));
+    EXPECT_TRUE(bData);
+    EXPECT_FALSE(bDtm);
+    EXPECT_TRUE(bRoad);
+}
+} // namespace
