@@ -8,6 +8,8 @@
 #include "CV_ControllerIds.h"
 #include "CV_JobConfig.h"
 #include "CV_JobSelection.h"
+#include "CV_ObjectWizardModel.h"
+#include "CV_TaskData.h"
 #include "GUI/CheckBoxCtrlC.h"
 #include "GUI/ComboBoxDynCtrlC.h"
 #include "GUI/ComboLineCtrlC.h"
@@ -283,6 +285,25 @@ TEST_F(JobSelectionTest, AnAddOnTakesTheStoredJob)
     EXPECT_EQ("Other", JobConfig()->GetJobInfo().GetJobName().ToUtf8());
     EXPECT_EQ(unsigned(ABL::AppSystemInfoC::eSDCard), JobConfig()->GetDevice());
     EXPECT_TRUE(Box(CV::JobSelectionDialogC::CTRL_UseDataJob)->IsChecked());
+}
+
+TEST_F(JobSelectionTest, ChangedRoadJobResetsTheShiftSettings)
+{
+    CV::ObjectWizardModelC* poModel = CV::ConfigContainerC::Instance()->GetActiveObjectWizardModel();
+    const long lDefault = CV::TaskDataC().m_lShiftHorz;
+    const long lShift = lDefault + 1;
+    for (const bool bChanged : {true, false})
+    {
+        poModel->SetShiftHorz(lShift);
+        Start(STAKE);
+        Choose(CV::JobSelectionDialogC::CTRL_MeasJob, "DemoMeas");
+        EXPECT_TRUE(Press(GUI::KeyC::Function(0)));
+        ASSERT_EQ(CV::CTL_ID_DEFINE_WORK, ActiveId());
+        // The first CONT chooses DemoRoad instead of no job; the second keeps it.
+        EXPECT_EQ(bChanged ? lDefault : lShift, poModel->GetShiftHorz()) << bChanged;
+        GUI::AppManagerC::Instance().DeleteApplications();
+    }
+    poModel->Reset(0);
 }
 
 TEST_F(JobSelectionTest, ChoiceOfTheInformationIsStoredForAPreselectedTask)

@@ -6,6 +6,8 @@
 #include "Common/ConfigSetArchiveC.h"
 #include "Common/TextDatabaseC.h"
 #include "CV_ConfigContainer.h"
+#include "CV_ConfigI.h"
+#include "CV_JobConfig.h"
 #include "CV_JobSelectionInfo.h"
 #include "GUI/AppManagerC.h"
 #include "GUI/ApplicationC.h"
@@ -101,9 +103,24 @@ protected:
         });
     }
 
+    // The road configuration lives as long as the library: its job choice goes back to none.
+    static void ResetRoadJobConfig()
+    {
+        CV::ConfigI* poConfig = CV::ConfigContainerC::Instance()->FindConfig(10040);
+        CV::JobConfigI* poJobConfig = poConfig == nullptr ? nullptr : poConfig->GetJobConfig();
+        if (poJobConfig != nullptr)
+        {
+            poJobConfig->Close();
+            poJobConfig->SetJobName(StringC());
+            poJobConfig->SetNoJob(false);
+            poJobConfig->ClearModified();
+        }
+    }
+
     void TearDown() override
     {
         GUI::AppManagerC::Instance().DeleteApplications();
+        ResetRoadJobConfig();
         GUI::AppManagerC::Instance().SetModalAnswer(nullptr);
         CV::JobSelectionInfoC::DeleteInstance();
         ABL::SystemStateC::Instance()->SetPreselectedTask(0, {});

@@ -1,5 +1,6 @@
 #pragma once
 #include "CV_SetoutMethod.h"
+#include "KRT/ChainageC.h"
 
 namespace CV
 {
@@ -14,5 +15,8 @@ public:
     // The design values of the defined chainage are computed by the method's own model
     // once it has one; until then there is nothing to recompute.
     long OnChainageChanged(bool bUpdate) override;
+    // The start chainage of the task on the selected road layer: where its centreline
+    // begins. Reported, and the chainage left as it is, without a model or a road layer.
+    virtual void ProjectOnLayer(KRT::ChainageC& oChainage);
 };
 } // namespace CV

@@ -3,6 +3,8 @@
 
 namespace CV
 {
+class ObjectWizardModelC;
+
 // Application ids of the road applications of the total-station build.
 enum RoadApplicationIdE : long
 {
@@ -26,6 +28,8 @@ public:
 private:
     void RegisterRoadModel();
     void StartPreselectedTask();
+    void OpenPreselectedMeasuring(char cCode, ObjectWizardModelC& oModel);
+    void OpenPreselectedEditView(ObjectWizardModelC& oModel);
 };
 
 class RoadStakeApplicationC : public RoadApplicationC

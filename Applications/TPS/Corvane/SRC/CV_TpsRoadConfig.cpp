@@ -1,10 +1,18 @@
 #include "CV_TpsRoadConfig.h"
 
 #include "CV_ConfigContainer.h"
+#include "CV_MeasController.h"
 #include "UTL/Report.h"
+
+#include <new>
 
 namespace CV
 {
+GUI::ControllerC* TpsRoadConfigC::CreateMeasController()
+{
+    return new (std::nothrow) MeasControllerC(true);
+}
+
 TpsRoadConfiguratorC::TpsRoadConfiguratorC()
 {
     auto* poConfig = new TpsRoadConfigC();

@@ -8,6 +8,9 @@ class TpsRoadConfigC : public RoadConfigC
 {
 public:
     TpsRoadConfigC() = default;
+
+    // The total-station measuring controller, measuring started.
+    GUI::ControllerC* CreateMeasController() override;
 };
 
 // The total-station build's configurator: the road configurator's models, then the

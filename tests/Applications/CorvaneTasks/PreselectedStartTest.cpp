@@ -1,0 +1,172 @@
+// The start with a task chosen before: the method of the code becomes active and the
+// first controller is measuring, define or the view and edit of the road data.
+#include "TasksTestSupport.h"
+
+#include "ABL/JobComboBoxC.h"
+#include "CV_Application.h"
+#include "CV_ControllerIds.h"
+#include "CV_MeasController.h"
+#include "CV_SetoutMethod.h"
+#include "CV_ObjectWizardModel.h"
+#include "CV_SetoutMethodContainer.h"
+#include "CV_SetoutModel.h"
+#include "CV_ViewEditDataController.h"
+#include "CorvaneTestSupport.h"
+#include "ODM/DbApplicationC.h"
+
+using namespace TasksTest;
+
+namespace
+{
+class PreselectedStartTest : public RoadRunTest
+{
+protected:
+    void SetUp() override
+    {
+        RoadRunTest::SetUp();
+        Activate("DemoRoad", 1, ABL::AppSystemInfoC::JM_RoadJob);
+        Activate("DemoDTM", 0, ABL::AppSystemInfoC::JM_DtmJob);
+        CV::SetoutMethodContainerC* poMethods = CV::ConfigContainerC::Instance()->GetActiveConfig()->GetSetoutMethodContainer();
+        poMethods->SetActiveSetoutMethod(0);
+        for (unsigned short n = 0; n < poMethods->GetSetoutMethodCount(); ++n)
+        {
+            poMethods->GetSetoutMethod(n)->GetSetoutModel()->ResetData(0);
+        }
+        CV::ConfigContainerC::Instance()->GetActiveObjectWizardModel()->Reset(0);
+    }
+
+    void TearDown() override
+    {
+        RoadRunTest::TearDown();
+        CV::ConfigContainerC::Instance()->GetActiveConfig()->GetSetoutMethodContainer()->SetActiveSetoutMethod(0);
+        CV::ConfigContainerC::Instance()->GetActiveObjectWizardModel()->Reset(0);
+    }
+
+    static void Activate(const char* pszJob, long lSubKind, long lKind)
+    {
+        ODM::JobInfoC oInfo;
+        ASSERT_TRUE(ABL::AppSystemInfoC::Instance()->FindJob(ABL::AppSystemInfoC::eLocalMemory, lSubKind,
+                                                             StringC::FromUtf8(pszJob), oInfo));
+        ASSERT_TRUE(ABL::JobComboBoxC::ActivateJob(&oInfo, ABL::AppSystemInfoC::eLocalMemory, lKind));
+    }
+
+    // A task on line 1 of the road job, with the road job and the DTM of that name.
+    static void Preselect(char cCode, bool bWithObject = true, const char* pszDtm = "DemoGround")
+    {
+        ABL::TaskParametersS oParameters;
+        oParameters.bUseRoadJob = true;
+        oParameters.bUseDtm = true;
+        oParameters.strDtmName = StringC::FromUtf8(pszDtm);
+        std::vector<ABL::PreselectedObjectS> vObjects;
+        if (bWithObject)
+        {
+            vObjects.push_back({1, ABL::AppSystemInfoC::Instance()->GetJobDatabase(ABL::AppSystemInfoC::JM_RoadJob)});
+        }
+        ABL::SystemStateC::Instance()->SetPreselectedTask(cCode, vObjects, oParameters);
+    }
+
+    static void Start(bool bCheck)
+    {
+        ASSERT_EQ(1, bCheck ? Start10052(0, 0) : Start10051(0, 0));
+        GUI::AppManagerC::Instance().DispatchEvents();
+    }
+};
+
+struct CodeCaseS
+{
+    char cCode;
+    bool bCheck;
+    long lFirstController;
+    long lMethodId;
+};
+
+void PrintTo(const CodeCaseS& oCase, std::ostream* pOut)
+{
+    *pOut << "code " << oCase.cCode;
+}
+
+class PreselectedCodeTest : public PreselectedStartTest, public ::testing::WithParamInterface<CodeCaseS>
+{
+};
+
+TEST_P(PreselectedCodeTest, CodeChoosesMethodAndFirstController)
+{
+    const CodeCaseS& oCase = GetParam();
+    Preselect(oCase.cCode);
+    Start(oCase.bCheck);
+    ASSERT_NE(nullptr, App());
+    EXPECT_EQ(oCase.lFirstController, ActiveId());
+    EXPECT_EQ(oCase.lMethodId, CV::ConfigContainerC::Instance()->GetActiveSetoutMethodId());
+    // The task's object lies in the road job: the road job is used, the data job not.
+    const CV::JobSelectionInfoC* poInfo = CV::JobSelectionInfoC::Instance();
+    EXPECT_TRUE(poInfo->GetUseAlignJob());
+    EXPECT_FALSE(poInfo->GetUseDataJob());
+    EXPECT_TRUE(poInfo->GetUseDTMJob());
+    CV::ObjectWizardModelC* poModel = CV::ConfigContainerC::Instance()->GetActiveObjectWizardModel();
+    EXPECT_EQ(1u, poModel->GetLayerCount());
+    const CV::ElementIdentityC oLine = poModel->GetSelectedLineId(CV::ObjectWizardModelC::LINE_Mid);
+    EXPECT_EQ(1u, oLine.GetUniqueId());
+    EXPECT_EQ(CV::ElementIdentityC::SD_RoadJob, oLine.GetSource());
+    if (oCase.lFirstController == CV::CTL_ID_ROAD_TABBED)
+    {
+        EXPECT_NE(nullptr, dynamic_cast<CV::MeasControllerC*>(Active()));
+        // Only the stake application writes the start chainage.
+        KRT::ChainageC oChainage;
+        CV::ConfigContainerC::Instance()->GetActiveSetoutModel()->GetChainage(45, oChainage);
+        EXPECT_EQ(!oCase.bCheck, oChainage.IsValid());
+    }
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, PreselectedCodeTest,
+                         ::testing::Values(CodeCaseS{'#', false, 2000, 7}, CodeCaseS{'%', true, 2000, 508},
+                                           CodeCaseS{'-', false, 2000, 1}, CodeCaseS{'/', true, 2000, 501},
+                                           CodeCaseS{'#', true, 2000, 7}, CodeCaseS{'$', false, 2018, 8},
+                                           CodeCaseS{'&', true, 2018, 509}, CodeCaseS{'.', false, 2018, 4},
+                                           CodeCaseS{'0', true, 2018, 504}, CodeCaseS{'1', false, 2021, 0}));
+
+TEST_F(PreselectedStartTest, EditViewOpensOnTheTasksLayerAndClosesWithItsExitCode)
+{
+    Preselect('1');
+    Start(false);
+    const auto* poController = dynamic_cast<CV::ViewEditDataControllerC*>(Active());
+    ASSERT_NE(nullptr, poController);
+    EXPECT_EQ("DemoRoad", poController->GetJobName().ToUtf8());
+    EXPECT_EQ(1, poController->GetJobSubKind());
+    EXPECT_EQ(CV::ConfigContainerC::Instance()->FindConfig(ODM::DbApplicationC::AT_Corvane),
+              CV::ConfigContainerC::Instance()->GetActiveJobMgmtConfig());
+    ASSERT_TRUE(Active()->Close(GUI::EC_KEY_ESC));
+    GUI::AppManagerC::Instance().DispatchEvents();
+    EXPECT_EQ(nullptr, App());
+    EXPECT_EQ(2, GUI::AppManagerC::Instance().GetExitCode(CV::APP_ID_ROAD_STAKE).value_or(-1));
+}
+
+TEST_F(PreselectedStartTest, UnknownCodeOpensNothing)
+{
+    Preselect('x');
+    Start(false);
+    ASSERT_NE(nullptr, App());
+    EXPECT_EQ(GUI::AppBaseC::NO_CONTROLLER, ActiveId());
+    EXPECT_TRUE(CorvaneTest::WasReported("false"));
+}
+
+TEST_F(PreselectedStartTest, EmptyObjectListIsReportedAndNotRead)
+{
+    Preselect('$', false);
+    Start(false);
+    EXPECT_TRUE(CorvaneTest::WasReported("false"));
+    EXPECT_EQ(CV::CTL_ID_DEFINE, ActiveId());
+    EXPECT_FALSE(CV::JobSelectionInfoC::Instance()->GetUseDataJob());
+}
+
+TEST_F(PreselectedStartTest, DtmNameIsFoundIgnoringCase)
+{
+    Preselect('$', true, "DEMOGROUND");
+    Start(false);
+    const CV::ObjectWizardModelC* poModel = CV::ConfigContainerC::Instance()->GetActiveObjectWizardModel();
+    ASSERT_EQ(1u, poModel->GetDTMCount());
+    StringC strName;
+    ASSERT_TRUE(poModel->GetDTMName(strName, static_cast<size_t>(poModel->GetSelectedDTMIndex())));
+    EXPECT_EQ("DemoGround", strName.ToUtf8());
+}
+} // namespace

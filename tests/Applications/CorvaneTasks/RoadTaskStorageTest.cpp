@@ -1,0 +1,319 @@
+// Road tasks in the road job: the lists by name and by last use, free names, load,
+// store and delete, and the task management's iterator over them.
+#include "TasksTestSupport.h"
+
+#include "CV_ConfigI.h"
+#include "CV_JobConfig.h"
+#include "CV_LastUsedItemIterator.h"
+#include "CV_ObjectWizardModel.h"
+#include "CV_RoadTaskStorage.h"
+#include "CV_SetoutMethodContainer.h"
+#include "CV_SetoutModel.h"
+#include "CorvaneTestSupport.h"
+#include "ODM/DbApplicationC.h"
+#include "ODM/DbDatabaseC.h"
+#include "ODM/DbStorageC.h"
+
+using namespace TasksTest;
+
+namespace
+{
+class RoadTaskStorageTest : public RoadRunTest
+{
+protected:
+    void SetUp() override
+    {
+        RoadRunTest::SetUp();
+        // Tasks are written into the road job: each test has its own copy.
+        m_oFolder = m_oSettings / "data";
+        fs::copy(DataFolder(FOLDER_Full), m_oFolder, fs::copy_options::recursive);
+        ASSERT_TRUE(ABL::AppSystemInfoC::Instance()->SetDataFolder(m_oFolder.string()));
+        ODM::DbStorageC::SetClock([this] { return m_dNow; });
+        JobConfig()->SetJobName(StringC::FromUtf8("DemoRoad"));
+        ASSERT_TRUE(JobConfig()->Open());
+        ASSERT_NE(nullptr, JobConfig()->GetDatabase());
+        CV::JobSelectionInfoC::Instance()->SetUseAlignJob(true);
+        Model().Reset(0);
+        UseMethod(1);
+    }
+
+    void TearDown() override
+    {
+        UseMethod(0);
+        Model().Reset(0);
+        JobConfig()->Close();
+        JobConfig()->SetJobName(StringC());
+        ODM::DbStorageC::SetClock(nullptr);
+        RoadRunTest::TearDown();
+    }
+
+    static CV::JobConfigI* JobConfig()
+    {
+        return CV::ConfigContainerC::Instance()->FindConfig(ODM::DbApplicationC::AT_Corvane)->GetJobConfig();
+    }
+    static CV::ObjectWizardModelC& Model() { return *CV::ConfigContainerC::Instance()->GetActiveObjectWizardModel(); }
+    static void UseMethod(long lId)
+    {
+        CV::ConfigContainerC::Instance()->GetActiveConfig()->GetSetoutMethodContainer()->SetActiveSetoutMethod(lId);
+    }
+
+    // A new task of that name, stored at the next second.
+    unsigned long Store(const char* pszName, const char* pszDescription2 = "")
+    {
+        m_dNow += 1.0;
+        Model().SetTaskName(StringC::FromUtf8(pszName));
+        Model().SetTaskDescription1(StringC::FromUtf8("first"));
+        Model().SetTaskDescription2(StringC::FromUtf8(pszDescription2));
+        EXPECT_TRUE(m_oStorage.StoreTask(false));
+        return m_oStorage.GetCurrentTaskId();
+    }
+
+    std::vector<std::string> Names(long lList) const
+    {
+        std::vector<std::string> vstrNames;
+        for (unsigned short n = 0; n < m_oStorage.GetTaskCount(); ++n)
+        {
+            vstrNames.push_back(m_oStorage.GetTaskItem(n, lList)->GetName().ToUtf8());
+        }
+        return vstrNames;
+    }
+
+    fs::path m_oFolder;
+    double m_dNow = 1.7e9;
+    CV::RoadTaskStorageC m_oStorage{Model()};
+};
+
+struct NewNameCaseS
+{
+    std::vector<const char*> vpszStored;
+    const char* pszExpected;
+};
+
+class RoadTaskNewNameTest : public RoadTaskStorageTest, public ::testing::WithParamInterface<NewNameCaseS>
+{
+};
+
+TEST_P(RoadTaskNewNameTest, FirstFreeNameOfTheTaskType)
+{
+    for (const char* pszName : GetParam().vpszStored)
+    {
+        Store(pszName);
+    }
+    ASSERT_TRUE(m_oStorage.LoadAllTasks(true));
+    StringC strName;
+    m_oStorage.GetNewTaskName(strName);
+    EXPECT_EQ(GetParam().pszExpected, strName.ToUtf8());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, RoadTaskNewNameTest,
+    ::testing::Values(NewNameCaseS{{}, "Stringline1"}, NewNameCaseS{{"Stringline1"}, "Stringline2"},
+                      NewNameCaseS{{"Stringline3", "Stringline1", "Stringline2"}, "Stringline4"},
+                      NewNameCaseS{{"Stringline2"}, "Stringline1"}, NewNameCaseS{{"Stringline1", "Stringline3"}, "Stringline2"},
+                      NewNameCaseS{{"STRINGLINE1"}, "Stringline2"},
+                      NewNameCaseS{{"Stringline1", "Stringline2", "Stringline3", "Stringline4", "Stringline5", "Stringline6",
+                                    "Stringline7", "Stringline8", "Stringline9"},
+                                   "Stringline10"}));
+
+TEST_F(RoadTaskStorageTest, ListsByNameAndByLastUse)
+{
+    const unsigned long ulB = Store("B");
+    const unsigned long ulA = Store("A", "second");
+    Store("C");
+    ASSERT_TRUE(m_oStorage.LoadAllTasks(false));
+    EXPECT_EQ((std::vector<std::string>{"A", "B", "C"}), Names(CV::RoadTaskStorageC::LIST_ByName));
+    EXPECT_EQ((std::vector<std::string>{"C", "A", "B"}), Names(CV::RoadTaskStorageC::LIST_ByLastUse));
+    const CV::TaskItemC* poA = m_oStorage.GetTaskItem(0, CV::RoadTaskStorageC::LIST_ByName);
+    EXPECT_EQ(ulA, poA->GetRecordId());
+    EXPECT_DOUBLE_EQ(1.7e9 + 2.0, poA->GetValue());
+    EXPECT_DOUBLE_EQ(1.7e9 + 2.0, poA->GetDateTime());
+    EXPECT_EQ("first second", poA->GetDescription().ToUtf8());
+    EXPECT_EQ(nullptr, m_oStorage.GetTaskItem(3, CV::RoadTaskStorageC::LIST_ByName));
+    EXPECT_EQ(nullptr, m_oStorage.GetTaskItem(0, 3));
+    EXPECT_TRUE(CorvaneTest::WasReported("false"));
+
+    // A load is a use: B comes first by last use, its own time stamp stays.
+    m_dNow += 10.0;
+    ASSERT_TRUE(m_oStorage.LoadTask(ulB));
+    EXPECT_EQ(ulB, m_oStorage.GetCurrentTaskId());
+    ASSERT_TRUE(m_oStorage.LoadAllTasks(true));
+    EXPECT_EQ((std::vector<std::string>{"B", "C", "A"}), Names(CV::RoadTaskStorageC::LIST_ByLastUse));
+    EXPECT_DOUBLE_EQ(m_dNow, m_oStorage.GetTaskItem(0, CV::RoadTaskStorageC::LIST_ByLastUse)->GetValue());
+    EXPECT_DOUBLE_EQ(1.7e9 + 1.0, m_oStorage.GetTaskItem(0, CV::RoadTaskStorageC::LIST_ByLastUse)->GetDateTime());
+}
+
+TEST_F(RoadTaskStorageTest, StakeAndCheckShareTheirTypesTasksOnly)
+{
+    Store("Stake");
+    UseMethod(2);
+    Store("Slope");
+    for (const long lMethod : {1L, 501L})
+    {
+        UseMethod(lMethod);
+        ASSERT_TRUE(m_oStorage.LoadAllTasks(true));
+        EXPECT_EQ(std::vector<std::string>{"Stake"}, Names(CV::RoadTaskStorageC::LIST_ByName)) << lMethod;
+    }
+    UseMethod(2);
+    ASSERT_TRUE(m_oStorage.LoadAllTasks(true));
+    EXPECT_EQ(std::vector<std::string>{"Slope"}, Names(CV::RoadTaskStorageC::LIST_ByName));
+}
+
+TEST_F(RoadTaskStorageTest, LoadBringsBackTheTaskWithRoadJobLines)
+{
+    Model().SetTaskCreator(StringC::FromUtf8("surveyor"));
+    Model().GetData()->m_oTaskData.m_aoLines[0] = CV::ElementIdentityC(42, CV::ElementIdentityC::SD_DataJob);
+    const unsigned long ulId = Store("Task");
+    Model().Reset(0);
+    ASSERT_TRUE(m_oStorage.LoadTask(ulId));
+    EXPECT_EQ("Task", Model().GetTaskName().ToUtf8());
+    EXPECT_EQ("first", Model().GetTaskDescription1().ToUtf8());
+    EXPECT_EQ("surveyor", Model().GetTaskCreator().ToUtf8());
+    const CV::ElementIdentityC& oLine = Model().GetData()->m_oTaskData.m_aoLines[0];
+    EXPECT_EQ(42u, oLine.GetUniqueId());
+    EXPECT_EQ(CV::ElementIdentityC::SD_RoadJob, oLine.GetSource());
+    EXPECT_EQ("Task", Model().GetData()->m_oSavedTaskData.m_strTaskName.ToUtf8());
+}
+
+TEST_F(RoadTaskStorageTest, TaskDataAndSetoutValuesComeBack)
+{
+    Model().SetShiftHorz(CV::ObjectWizardModelC::SHIFT_Parabolic);
+    Model().SetApplyShiftHoriz(true);
+    Model().SetShiftBeginHoriz(0.125);
+    Model().SetChainageBeginHoriz(KRT::ChainageC(150.0));
+    Model().SetTravellerHeight(1.5);
+    Model().SetDefinedChainage(KRT::ChainageC(120.0));
+    const unsigned long ulId = Store("Task");
+    CV::SetoutModelC* poSetout = CV::ConfigContainerC::Instance()->GetActiveSetoutModel();
+    ASSERT_NE(nullptr, poSetout);
+
+    // Measuring ends at chainage 230 with an increment of -10.
+    poSetout->SetChainage(45, KRT::ChainageC(230.0));
+    poSetout->SetDouble(50, KRT::ValueC(-10.0));
+    EXPECT_TRUE(m_oStorage.StoreSetoutValues());
+
+    Model().Reset(0);
+    poSetout->ResetData(0);
+    ASSERT_TRUE(m_oStorage.LoadTask(ulId));
+    EXPECT_EQ(CV::ObjectWizardModelC::SHIFT_Parabolic, Model().GetShiftHorz());
+    EXPECT_TRUE(Model().GetApplyShiftHoriz());
+    EXPECT_DOUBLE_EQ(0.125, Model().GetShiftBeginHoriz());
+    EXPECT_DOUBLE_EQ(150.0, Model().GetChainageBeginHoriz().GetDbl());
+    EXPECT_DOUBLE_EQ(1.5, Model().GetTravellerHeight());
+    EXPECT_DOUBLE_EQ(120.0, Model().GetDefinedChainage().GetDbl());
+    for (const long lItemId : {45L, 47L, 48L})
+    {
+        KRT::ChainageC oChainage;
+        poSetout->GetChainage(lItemId, oChainage);
+        EXPECT_DOUBLE_EQ(230.0, oChainage.GetDbl()) << lItemId;
+    }
+    KRT::ValueC oValue;
+    poSetout->GetDouble(50, oValue);
+    EXPECT_DOUBLE_EQ(-10.0, oValue.GetDbl());
+    // Stake offsets the task never had are defined as 0.
+    poSetout->GetDouble(184, oValue);
+    ASSERT_TRUE(oValue.IsValid());
+    EXPECT_DOUBLE_EQ(0.0, oValue.GetDbl());
+}
+
+TEST_F(RoadTaskStorageTest, CheckApplicationLeavesTheDefinedChainageOpen)
+{
+    CV::SetoutModelC* poSetout = CV::ConfigContainerC::Instance()->GetActiveSetoutModel();
+    poSetout->SetChainage(45, KRT::ChainageC(230.0));
+    const unsigned long ulId = Store("Task");
+    EXPECT_TRUE(m_oStorage.StoreSetoutValues());
+    CV::ConfigContainerC::Instance()->SetCheckSetoutActive(true);
+    poSetout->ResetData(0);
+    ASSERT_TRUE(m_oStorage.LoadTask(ulId));
+    CV::ConfigContainerC::Instance()->SetCheckSetoutActive(false);
+    KRT::ChainageC oChainage;
+    poSetout->GetChainage(45, oChainage);
+    EXPECT_FALSE(oChainage.IsValid());
+}
+
+TEST_F(RoadTaskStorageTest, SetoutValuesWithoutCurrentTaskWriteNothing)
+{
+    m_oStorage.SetCurrentTaskId(0);
+    EXPECT_TRUE(m_oStorage.StoreSetoutValues());
+}
+
+TEST_F(RoadTaskStorageTest, NamesAreFoundIgnoringCase)
+{
+    const unsigned long ulId = Store("Task");
+    ASSERT_TRUE(m_oStorage.LoadAllTasks(true));
+    m_oStorage.SetCurrentTaskId(0);
+    EXPECT_TRUE(m_oStorage.TaskNameExists(StringC::FromUtf8("TASK")));
+    EXPECT_FALSE(m_oStorage.TaskNameExists(StringC::FromUtf8("Task2")));
+    EXPECT_FALSE(m_oStorage.SelectTaskByName(StringC()));
+    EXPECT_TRUE(m_oStorage.SelectTaskByName(StringC::FromUtf8("task")));
+    EXPECT_EQ(ulId, m_oStorage.GetCurrentTaskId());
+}
+
+TEST_F(RoadTaskStorageTest, UpdateNeedsACurrentTask)
+{
+    UTL::ClearAssertionReports();
+    EXPECT_FALSE(m_oStorage.StoreTask(true));
+    EXPECT_TRUE(CorvaneTest::WasReported("false"));
+    const unsigned long ulId = Store("Task");
+    Model().SetTaskName(StringC::FromUtf8("Renamed"));
+    EXPECT_TRUE(m_oStorage.StoreTask(true));
+    EXPECT_EQ(ulId, m_oStorage.GetCurrentTaskId());
+    ASSERT_TRUE(m_oStorage.LoadAllTasks(true));
+    EXPECT_EQ(std::vector<std::string>{"Renamed"}, Names(CV::RoadTaskStorageC::LIST_ByName));
+}
+
+TEST_F(RoadTaskStorageTest, DeleteOnlyWhatTheListsHold)
+{
+    const unsigned long ulA = Store("A");
+    Store("B");
+    UseMethod(2);
+    const unsigned long ulSlope = Store("Slope");
+    UseMethod(1);
+    ASSERT_TRUE(m_oStorage.LoadAllTasks(true));
+    // The slope task is in the job but not in the stringline lists.
+    EXPECT_FALSE(m_oStorage.DeleteTask(ulSlope));
+    EXPECT_TRUE(m_oStorage.DeleteTask(ulA));
+    EXPECT_EQ(std::vector<std::string>{"B"}, Names(CV::RoadTaskStorageC::LIST_ByName));
+    EXPECT_EQ(std::vector<std::string>{"B"}, Names(CV::RoadTaskStorageC::LIST_ByLastUse));
+    ASSERT_TRUE(m_oStorage.LoadAllTasks(true));
+    EXPECT_EQ(std::vector<std::string>{"B"}, Names(CV::RoadTaskStorageC::LIST_ByName));
+    EXPECT_FALSE(m_oStorage.DeleteTask(ulA));
+}
+
+TEST_F(RoadTaskStorageTest, IteratorNavigatesSearchesAndDeletes)
+{
+    CV::TaskMgmtIteratorC oIterator(m_oStorage);
+    oIterator.SetListKind(CV::RoadTaskStorageC::LIST_ByName);
+    UTL::ClearAssertionReports();
+    oIterator.GoToEnd(true);
+    EXPECT_TRUE(CorvaneTest::WasReported("SetSelectedIndex(GetItemCount() - 1)"));
+    EXPECT_EQ("----", oIterator.GetDateStr().ToUtf8());
+    EXPECT_EQ("----", oIterator.GetCreator().ToUtf8());
+
+    Store("Road 2");
+    Store("Road 1", "  ");
+    Store("Ramp");
+    ASSERT_TRUE(m_oStorage.LoadAllTasks(true));
+    oIterator.GoToEnd(false);
+    EXPECT_TRUE(oIterator.IsAtFirst());
+    EXPECT_FALSE(oIterator.Previous());
+    EXPECT_EQ("Ramp", oIterator.GetElementStr().ToUtf8());
+    oIterator.GoToEnd(true);
+    EXPECT_TRUE(oIterator.IsAtLast());
+    EXPECT_FALSE(oIterator.Next());
+
+    EXPECT_TRUE(oIterator.SearchName(StringC::FromUtf8("Road"), false));
+    EXPECT_EQ("Road 1", oIterator.GetElementStr().ToUtf8());
+    EXPECT_EQ("first", oIterator.GetDescription().ToUtf8());
+    // Between "Ramp" and "Road 1": the item before the first greater name.
+    EXPECT_TRUE(oIterator.SearchName(StringC::FromUtf8("Rb"), true));
+    EXPECT_EQ("Ramp", oIterator.GetElementStr().ToUtf8());
+    EXPECT_FALSE(oIterator.SearchName(StringC::FromUtf8("Rb"), false));
+
+    oIterator.GoToEnd(false);
+    EXPECT_TRUE(oIterator.DeleteSelected());
+    EXPECT_EQ(0, oIterator.GetSelectedIndex());
+    EXPECT_EQ("Road 1", oIterator.GetElementStr().ToUtf8());
+    oIterator.SelectTask();
+    EXPECT_EQ(m_oStorage.GetTaskItem(0, CV::RoadTaskStorageC::LIST_ByName)->GetRecordId(), m_oStorage.GetCurrentTaskId());
+}
+} // namespace
