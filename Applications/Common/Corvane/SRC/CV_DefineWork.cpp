@@ -5,6 +5,7 @@
 #include "CV_ConfigI.h"
 #include "CV_ControllerIds.h"
 #include "CV_MenuConfig.h"
+#include "CV_MethodsConfigController.h"
 #include "CV_SetoutMethodContainer.h"
 #include "GUI/ComboBoxDynCtrlC.h"
 #include "GUI/ComboLineCtrlC.h"
@@ -16,6 +17,7 @@ namespace CV
 namespace
 {
 constexpr unsigned long K_CONT_TOK = 5459;
+constexpr unsigned long K_METHODS_TOK = 463;
 constexpr long SO_None = 0;
 
 // The road application asks the common tests of the road methods, the add-ons their own
@@ -73,6 +75,12 @@ void DefineWorkDialogC::AddMethodEntries()
     }
 }
 
+void DefineWorkDialogC::RebuildMethodEntries()
+{
+    RemoveCtrl(CTRL_Method);
+    AddMethodEntries();
+}
+
 long DefineWorkDialogC::GetSelectedMethodId() const
 {
     const auto* poLine = dynamic_cast<GUI::ComboLineCtrlC*>(GetCtrl(CTRL_Method));
@@ -86,6 +94,9 @@ DefineWorkControllerC::DefineWorkControllerC()
     GUI::FKeyDef vFKDef;
     UTL_VERIFY(vFKDef.strLable.LoadTxt(0, K_CONT_TOK));
     SetFunctionKey(0, vFKDef);
+    GUI::FKeyDef vMethodsKey;
+    UTL_VERIFY(vMethodsKey.strLable.LoadTxt(ODM::DbApplicationC::AT_Corvane, K_METHODS_TOK));
+    SetFunctionKey(2, vMethodsKey);
 }
 
 void DefineWorkControllerC::OnF1Pressed()
@@ -98,5 +109,22 @@ void DefineWorkControllerC::OnF1Pressed()
         poMethods->SetActiveSetoutMethod(poDialog->GetSelectedMethodId());
     }
     UTL_VERIFY(Close(EC_KEY_CONT));
+}
+void DefineWorkControllerC::OnF3Pressed()
+{
+    UTL_VERIFY(AddController(CTL_ID_METHODS_CONFIG, new MethodsConfigControllerC(), true));
+    UTL_VERIFY(SetActiveController(CTL_ID_METHODS_CONFIG, true));
+}
+
+void DefineWorkControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
+{
+    GUI::ControllerC::OnActiveControllerClosed(lCtrlId, lExitCode);
+    if (lCtrlId == CTL_ID_METHODS_CONFIG)
+    {
+        if (auto* poDialog = dynamic_cast<DefineWorkDialogC*>(GetDialog(DLG_DefineWork)))
+        {
+            poDialog->RebuildMethodEntries();
+        }
+    }
 }
 } // namespace CV

@@ -16,18 +16,23 @@ public:
 
     // The method id of the chosen entry; 0 (no method) while nothing is offered.
     long GetSelectedMethodId() const;
+    // Lists the entries anew, after the user switched methods on or off.
+    void RebuildMethodEntries();
 
 private:
     void AddMethodEntries();
 };
 
 // The controller of the choice of the set-out method; on F1 the chosen method becomes
-// the active one and the controller ends with EC_KEY_CONT; back is the framework's.
+// the active one and the controller ends with EC_KEY_CONT; back is the framework's. F3
+// opens the page on which the user switches methods on and off.
 class DefineWorkControllerC : public GUI::ControllerC
 {
 public:
     DefineWorkControllerC();
 
     void OnF1Pressed() override;
+    void OnF3Pressed() override;
+    void OnActiveControllerClosed(long lCtrlId, long lExitCode) override;
 };
 } // namespace CV

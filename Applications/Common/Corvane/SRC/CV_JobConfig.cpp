@@ -13,8 +13,6 @@ namespace CV
 {
 namespace
 {
-// The framework's log level of the job configuration's reports.
-constexpr int LOG_JobConfig = 6;
 constexpr unsigned long P_NONE_TOK = 5544;
 constexpr long MSG_ConnectionFailed = 9962;
 constexpr long MSG_JobOpenFailed = 9977;
@@ -23,8 +21,8 @@ const char* const STORAGE_TYPE = "Vorta_Strata4";
 
 void LogError(const ODM::DbErrorC& oError)
 {
-    UTL_LOG(LOG_JobConfig, "Exception catched (%ld)\n", oError.GetCode());
-    UTL_LOG(LOG_JobConfig, "Error string: (%s)\n", oError.GetText());
+    UTL_LOG(UTL::LOG_Error, "Exception catched (%ld)\n", oError.GetCode());
+    UTL_LOG(UTL::LOG_Error, "Error string: (%s)\n", oError.GetText());
 }
 
 // The framework's error report: a message box of the severity and number, with the
@@ -135,7 +133,7 @@ bool JobConfigI::OpenConnection()
     m_poData->m_poJobConnection = new ODM::DbConnectionC();
     UTL_VERIFY(m_poData->m_poJobConnection->SetStorageType(STORAGE_TYPE));
     const std::string strConnection = ODM::DbStorageC::GetConnectionString(m_poData->m_ulDevice);
-    UTL_LOG(LOG_JobConfig, "Connection string: %s\n", strConnection.c_str());
+    UTL_LOG(UTL::LOG_Info, "Connection string: %s\n", strConnection.c_str());
     try
     {
         m_poData->m_poJobConnection->Open(strConnection.c_str());
@@ -143,10 +141,10 @@ bool JobConfigI::OpenConnection()
     }
     catch (const ODM::DbErrorC& oError)
     {
-        UTL_LOG(LOG_JobConfig, "Exception catched (%ld)\n", oError.GetCode());
-        UTL_LOG(LOG_JobConfig, "Error string: (%s)\nPath: %s\n", oError.GetText(),
+        UTL_LOG(UTL::LOG_Error, "Exception catched (%ld)\n", oError.GetCode());
+        UTL_LOG(UTL::LOG_Error, "Error string: (%s)\nPath: %s\n", oError.GetText(),
                 m_poData->m_poJobConnection->GetPath().c_str());
-        UTL_LOG(LOG_JobConfig, "Connection string: %s\n", strConnection.c_str());
+        UTL_LOG(UTL::LOG_Error, "Connection string: %s\n", strConnection.c_str());
         ReportToUser(MSG_ConnectionFailed, oError);
         return false;
     }
