@@ -80,7 +80,7 @@ protected:
 
     fs::path m_oFolder;
     double m_dNow = 1.7e9;
-    CV::RoadTaskStorageC m_oStorage{Model()};
+    CV::RoadTaskStorageC& m_oStorage{Model().GetTaskStorage()};
 };
 
 struct NewNameCaseS
@@ -317,3 +317,17 @@ TEST_F(RoadTaskStorageTest, IteratorNavigatesSearchesAndDeletes)
     EXPECT_EQ(m_oStorage.GetTaskItem(0, CV::RoadTaskStorageC::LIST_ByName)->GetRecordId(), m_oStorage.GetCurrentTaskId());
 }
 } // namespace
+
+TEST_F(RoadTaskStorageTest, ModelResetDropsTheListsAndTheModelReadsThemAgain)
+{
+    Store("A");
+    Store("B");
+    ASSERT_TRUE(Model().LoadAllTasks(false));
+    EXPECT_EQ(2, Model().GetTaskCount());
+    ASSERT_TRUE(Model().SelectTaskByName(StringC(L"b")));
+    Model().Reset(1);
+    EXPECT_EQ(0, Model().GetTaskCount());
+    EXPECT_EQ(0u, Model().GetCurrentTaskId());
+    ASSERT_TRUE(Model().LoadAllTasks(false));
+    EXPECT_EQ(2, Model().GetTaskCount());
+}

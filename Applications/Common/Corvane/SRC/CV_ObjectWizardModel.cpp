@@ -1,5 +1,7 @@
 #include "CV_ObjectWizardModel.h"
 
+#include "CV_RoadTaskStorage.h"
+
 #include "ABL/ReportDbError.h"
 #include "CV_ConfigContainer.h"
 #include "CV_ConfigI.h"
@@ -86,11 +88,13 @@ void GetMethodLines(long lMethodId, bool bLeftReference, int& nReference, int& n
 ObjectWizardModelC::ObjectWizardModelC() : m_poData(new ObjectWizardModelDataC())
 {
     m_poData->m_poCrossSections = new CrossSectionCollectionT();
+    m_poData->m_poTaskStorage = new RoadTaskStorageC(*this);
     ObjectWizardModelC::Reset(0);
 }
 
 ObjectWizardModelC::~ObjectWizardModelC()
 {
+    delete m_poData->m_poTaskStorage;
     delete m_poData->m_poCrossSections;
     delete m_poData;
 }
@@ -104,7 +108,7 @@ void ObjectWizardModelC::Reset(int nMode)
         oData.m_oDefinedChainage.Reset();
         oData.m_oLayerCollection.Clear();
         oData.m_oDtmCollection.Clear();
-        oData.m_bTaskListsLoaded = false;
+        oData.m_poTaskStorage->ClearLists();
         oData.m_bCentrelineChanged = false;
         oData.m_oTaskData.Reset(1);
         oData.m_oSavedTaskData.Reset(1);
@@ -528,5 +532,64 @@ RoadStringlineC* ObjectWizardModelC::GetOtherSideStringline() const
     GetMethodLines(ConfigContainerC::Instance()->GetActiveSetoutMethodId(), Task().m_lRefHingeLine == RHL_Left,
                    nReference, nOtherSide);
     return GetTaskStringline(nOtherSide);
+}
+bool ObjectWizardModelC::OpenApplicationObject()
+{
+    return GetTaskStorage().OpenApplicationObject();
+}
+
+bool ObjectWizardModelC::LoadAllTasks(bool bForce)
+{
+    return GetTaskStorage().LoadAllTasks(bForce);
+}
+
+unsigned short ObjectWizardModelC::GetTaskCount() const
+{
+    return GetTaskStorage().GetTaskCount();
+}
+
+TaskItemC* ObjectWizardModelC::GetTaskItem(unsigned short unIndex, long lList) const
+{
+    return GetTaskStorage().GetTaskItem(unIndex, lList);
+}
+
+void ObjectWizardModelC::GetNewTaskName(StringC& strName) const
+{
+    GetTaskStorage().GetNewTaskName(strName);
+}
+
+bool ObjectWizardModelC::TaskNameExists(const StringC& strName) const
+{
+    return GetTaskStorage().TaskNameExists(strName);
+}
+
+bool ObjectWizardModelC::SelectTaskByName(const StringC& strName)
+{
+    return GetTaskStorage().SelectTaskByName(strName);
+}
+
+bool ObjectWizardModelC::LoadTask(unsigned long ulRecordId)
+{
+    return GetTaskStorage().LoadTask(ulRecordId);
+}
+
+bool ObjectWizardModelC::StoreTask(bool bUpdate)
+{
+    return GetTaskStorage().StoreTask(bUpdate);
+}
+
+bool ObjectWizardModelC::StoreSetoutValues()
+{
+    return GetTaskStorage().StoreSetoutValues();
+}
+
+bool ObjectWizardModelC::DeleteTask(unsigned long ulRecordId)
+{
+    return GetTaskStorage().DeleteTask(ulRecordId);
+}
+
+void ObjectWizardModelC::SetCurrentTaskId(unsigned long ulRecordId)
+{
+    GetTaskStorage().SetCurrentTaskId(ulRecordId);
 }
 } // namespace CV

@@ -15,6 +15,8 @@ namespace CV
 class CrossSectionC;
 class DbRoadTaskAccessorC;
 class RoadStringlineC;
+class RoadTaskStorageC;
+class TaskItemC;
 
 using LayerCollectionT = KRT::CollectionC<GMP::RefCountPtrC<KRT::LayerC>>;
 using DtmCollectionT = KRT::CollectionC<GMP::RefCountPtrC<KRT::DtmC>>;
@@ -31,6 +33,7 @@ struct ObjectWizardModelDataC
     TaskDataC m_oTaskData;
     TaskDataC m_oSavedTaskData;
     CrossSectionCollectionT* m_poCrossSections = nullptr;
+    RoadTaskStorageC* m_poTaskStorage = nullptr;
 };
 
 // The object wizard model (model 3): the one holder of the road design loaded from the
@@ -143,6 +146,22 @@ public:
     bool GetCentrelineChanged() const { return m_poData->m_bCentrelineChanged; }
     void SetCentrelineChanged(bool bChanged) { m_poData->m_bCentrelineChanged = bChanged; }
     unsigned long GetCurrentTaskId() const { return m_poData->m_ulCurrentTaskId; }
+
+    // The road tasks of the task job (the road job; the DTM job for the DTM check).
+    bool OpenApplicationObject();
+    bool LoadAllTasks(bool bForce);
+    unsigned short GetTaskCount() const;
+    // List 1 by name, list 2 by last use; null past the count.
+    TaskItemC* GetTaskItem(unsigned short unIndex, long lList) const;
+    void GetNewTaskName(StringC& strName) const;
+    bool TaskNameExists(const StringC& strName) const;
+    bool SelectTaskByName(const StringC& strName);
+    bool LoadTask(unsigned long ulRecordId);
+    bool StoreTask(bool bUpdate);
+    bool StoreSetoutValues();
+    bool DeleteTask(unsigned long ulRecordId);
+    void SetCurrentTaskId(unsigned long ulRecordId);
+    RoadTaskStorageC& GetTaskStorage() const { return *m_poData->m_poTaskStorage; }
 
     // The task data.
     const StringC& GetTaskName() const { return Task().m_strTaskName; }

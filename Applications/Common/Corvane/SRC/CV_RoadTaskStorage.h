@@ -52,13 +52,14 @@ public:
 
     unsigned long GetCurrentTaskId() const;
     void SetCurrentTaskId(unsigned long ulRecordId);
+    // Releases both lists; the next LoadAllTasks reads them again.
+    void ClearLists();
 
 private:
     ODM::DbDatabaseC* GetTaskJob() const;
     std::string GetShortName() const;
     // The short name and the time stamp that make a record's code.
     std::string MakeCode(double dNow) const;
-    void ClearLists();
     void AddItem(const class DbRoadTaskAccessorC& oAccessor, const std::string& strCode, unsigned long ulId,
                  double dTimeStamp);
 
