@@ -106,7 +106,15 @@ enum SetoutValueItemE
     MVI_ActSosPnt = 216,
     MVI_ActSquSlopeDist = 217,
     MVI_ActWidXsl = 218,
+    MVI_XslAdjustDir = 220,
+    MVI_XslLine1 = 221,
+    MVI_XslLine2 = 222,
+    MVI_XslAdjust = 223,
     MVI_ActXlsHgtDif = 224,
-    MVI_3DCoordQuality = 251
+    MVI_3DCoordQuality = 251,
+    MVI_XslOffset1 = 255,
+    MVI_XslOffset2 = 256,
+    MVI_XslHeight1 = 257,
+    MVI_XslHeight2 = 258
 };
 } // namespace CV

@@ -1,3 +1,4 @@
+#include "CV_GeneralRoutines.h"
 #include "CV_ApplicationBase.h"
 
 #include "ABL/SystemStateC.h"
@@ -36,24 +37,11 @@ bool AddAndActivate(GUI::AppBaseC& oApplication, long lCtrlId, GUI::ControllerC*
            oApplication.SetActiveController(lCtrlId, oApplication.IsActive());
 }
 
-// The message text is a text of the database with one string placeholder; the argument
-// is put in place of it as text, never used as a format itself.
-StringC InsertArgument(const StringC& strFormat, const StringC& strArgument)
-{
-    std::wstring str = strFormat.Std();
-    const size_t nPos = str.find(L"%s");
-    if (nPos != std::wstring::npos)
-    {
-        str.replace(nPos, 2, strArgument.Std());
-    }
-    return StringC(str);
-}
-
 void ShowLoadError(unsigned long ulArgumentTok, long lMessageNumber)
 {
     const long lModule = ODM::DbApplicationC::AT_Corvane;
     GUI::MessageDialogC oBox(0);
-    oBox.SetText(InsertArgument(StringC(lModule, TOK_PATH_NOT_VALID), StringC(lModule, ulArgumentTok)));
+    oBox.SetText(InsertTextArguments(StringC(lModule, TOK_PATH_NOT_VALID), {StringC(lModule, ulArgumentTok)}));
     oBox.SetMessageId(0, lMessageNumber);
     oBox.SetButtons(BUTTONS_OK);
     oBox.Run();

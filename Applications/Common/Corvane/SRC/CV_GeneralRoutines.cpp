@@ -1,5 +1,7 @@
 #include "CV_GeneralRoutines.h"
 
+#include "CV_SetoutValueItems.h"
+
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/DbTransactionGuardC.h"
 #include "Common/ConfigSetArchiveC.h"
@@ -77,15 +79,6 @@ bool IsOneOf(long lId, std::initializer_list<long> lstIds)
 // The job's own directory below the device folder, taken from where its file lies:
 // empty when the file lies in the device folder itself. Only a plain name is accepted;
 // anything else (a path through other folders, "..") is refused.
-// Items of the cross-slope adjustment in the set-out model.
-constexpr long MVI_XslAdjustDir = 220;
-constexpr long MVI_XslLine1 = 221;
-constexpr long MVI_XslLine2 = 222;
-constexpr long MVI_XslAdjust = 223;
-constexpr long MVI_XslOffset1 = 255;
-constexpr long MVI_XslOffset2 = 256;
-constexpr long MVI_XslHeight1 = 257;
-constexpr long MVI_XslHeight2 = 258;
 constexpr long XSL_ADJUST_VERTICAL = 1;
 constexpr long MSG_XSLOPE_LINES = 6626;
 constexpr unsigned long TOK_XSLOPE_LINES = 400;

@@ -1,3 +1,4 @@
+#include "CV_GeneralRoutines.h"
 #include "CV_JobSelection.h"
 
 #include "ABL/AppSystemInfoC.h"
@@ -67,22 +68,6 @@ bool HasRoadJobBox(long lApplType)
     return lApplType == APPL_Road || (lApplType == APPL_Rail && IsCheck());
 }
 
-// The message text is a text of the database with one string placeholder; the argument
-// is put in place of it as text, never used as a format itself.
-StringC InsertArgument(const StringC& strFormat, const StringC& strArgument)
-{
-    std::wstring str = strFormat.Std();
-    for (size_t nPos = 0; nPos + 1 < str.size(); ++nPos)
-    {
-        if (str[nPos] == L'%' && str[nPos + 1] == L's')
-        {
-            str.replace(nPos, 2, strArgument.Std());
-            break;
-        }
-    }
-    return StringC(str);
-}
-
 void ShowError(const StringC& strText)
 {
     GUI::MessageDialogC oBox(BOX_KIND);
@@ -99,7 +84,7 @@ void ShowError(unsigned long ulTok)
 
 void ShowNotValid(const StringC& strWhat)
 {
-    ShowError(InsertArgument(StringC(APPL_Road, TOK_PATH_NOT_VALID), strWhat));
+    ShowError(InsertTextArguments(StringC(APPL_Road, TOK_PATH_NOT_VALID), {strWhat}));
 }
 
 GUI::ComboLineCtrlC* NewFrameworkJobLine(long lId, unsigned long ulLabelTok, ABL::JobComboBoxC* poBox)
