@@ -103,8 +103,8 @@ double GetNextIncrementChainage(double dChainage, double dStart, double dIncreme
         return dChainage;
     }
     // Counted in steps of the increment, the neighbouring grid point ahead is the floor
-    // plus one; the tolerance lies in the stepping direction, so that a chainage just
-    // short of a grid point still lands on it and one on it moves on.
+    // plus one, whichever way the increment points. A chainage within the tolerance of a
+    // grid point counts as on it, so that stepping moves on to the next one.
     const double dSteps = (dChainage - dStart + std::copysign(GRID_TOLERANCE, dIncrement)) / dIncrement;
     return dStart + (std::floor(dSteps) + 1.0) * dIncrement;
 }
