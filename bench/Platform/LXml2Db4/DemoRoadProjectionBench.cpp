@@ -25,7 +25,9 @@ void BM_ProjectOntoImportedDemoRoad(benchmark::State& oState)
     {
         ODM::DbDatabaseC oDatabase(&oConnection);
         oDatabase.OpenJob(StringC(L"Demo"));
-        const std::string strPath = std::string(FIELD_SOURCE_DIR) + "/demo/data/demo-road.xml";
+        // A copy, because the converter writes its log beside the file it reads.
+        const std::string strPath = (oDir / "demo-road.xml").string();
+        std::filesystem::copy_file(std::string(FIELD_SOURCE_DIR) + "/demo/data/demo-road.xml", strPath);
         LandXmlToJbX::ConverterI* poConverter = CreateLandXmlJobConverter();
         poConverter->SetInputFile(strPath.c_str());
         poConverter->SetTargetJob(&oDatabase, L"Demo");
