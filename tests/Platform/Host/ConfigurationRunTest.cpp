@@ -58,9 +58,12 @@ protected:
 
 TEST_F(ConfigurationRunTest, MethodSwitchedOffStaysOffInTheNextRun)
 {
-    // Jobs, define work, the methods page (F3): stringline off, CONT, and out again.
-    const std::string strFirst = Run("TEXT DemoMeas\nF1\nF3\nTEXT 0\nF1\nDUMP\nESC\nESC\n");
-    EXPECT_EQ(Dump(strFirst, 0).find("=Stringline"), std::string::npos) << "the menu is built anew";
+    // Jobs, define work, the methods page (F3, again without effect): stringline off,
+    // CONT, and out again.
+    const std::string strFirst = Run("TEXT DemoMeas\nF1\nF3\nF3\nTEXT 0\nF1\nDUMP\nESC\nESC\n");
+    const std::string strMenu1 = Dump(strFirst, 0);
+    EXPECT_EQ(strMenu1.find("=Stringline"), std::string::npos) << "the menu is built anew";
+    EXPECT_NE(strMenu1.find("assertions: 0"), std::string::npos) << strMenu1;
 
     const std::string strSecond = Run("TEXT DemoMeas\nF1\nDUMP\nF3\nDUMP\nESC\nESC\nESC\n");
     const std::string strMenu = Dump(strSecond, 0);

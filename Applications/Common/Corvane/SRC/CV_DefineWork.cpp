@@ -112,6 +112,11 @@ void DefineWorkControllerC::OnF1Pressed()
 }
 void DefineWorkControllerC::OnF3Pressed()
 {
+    // The key shows through while the methods page runs; that page is open already.
+    if (GetController(CTL_ID_METHODS_CONFIG) != nullptr)
+    {
+        return;
+    }
     UTL_VERIFY(AddController(CTL_ID_METHODS_CONFIG, new MethodsConfigControllerC(), true));
     UTL_VERIFY(SetActiveController(CTL_ID_METHODS_CONFIG, true));
 }
