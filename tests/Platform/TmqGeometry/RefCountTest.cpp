@@ -1,6 +1,7 @@
 #include "GMP/Point3DC.h"
 #include "GMP/RefCountPtrC.h"
 #include "GMP/UndefinedValue.h"
+#include "UTL/RefCounterC.h"
 #include <gtest/gtest.h>
 
 namespace
@@ -16,6 +17,16 @@ public:
 
 // A class with two counted bases carries one count because the base is virtual.
 class TwoBasesC : public CountedC, public virtual GMP::RefCountC
+{
+};
+
+// Counted under the framework's name, as the models are.
+class FrameworkCountedC : public virtual UTL::RefCounterC
+{
+};
+
+// A geometry object that is also a framework-counted object.
+class MixedC : public CountedC, public FrameworkCountedC
 {
 };
 
@@ -50,6 +61,19 @@ TEST(RefCountTest, DiamondOfCountedBasesHasOneCount)
     EXPECT_TRUE(spBase.DynamicCast<TwoBasesC>());
     sp.Release();
     spBase.Release();
+    EXPECT_EQ(0, g_nAlive);
+}
+
+TEST(RefCountTest, BothNamesCountOneObjectOnce)
+{
+    GMP::RefCountPtrC<CountedC> spGeometry(new MixedC);
+    GMP::RefCountPtrC<FrameworkCountedC> spFramework(dynamic_cast<FrameworkCountedC*>(spGeometry.Get()));
+    ASSERT_TRUE(spFramework);
+    EXPECT_EQ(2, spGeometry->GetRefCount());
+    EXPECT_EQ(2, spFramework->GetRefCount());
+    EXPECT_EQ(1, spGeometry.Release());
+    EXPECT_EQ(1, g_nAlive);
+    EXPECT_EQ(0, spFramework.Release());
     EXPECT_EQ(0, g_nAlive);
 }
 

@@ -13,7 +13,7 @@ namespace GUI
 // with the item id as event id (ITEM_All for all items), so that every control bound to
 // the model refreshes itself. Models are reference counted: a model handler holds one
 // reference, and the last release deletes the model.
-class ModelC : public UTL::RefCounterC
+class ModelC : public virtual UTL::RefCounterC
 {
 public:
     enum ValueTypeE
