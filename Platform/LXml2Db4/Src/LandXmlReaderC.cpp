@@ -527,7 +527,13 @@ std::vector<DesignC::VtElementS> BuildVertical(const ReadContextC& oCtx,
     {
         VerticalPointS& oPoint = vecPoints[i];
         if (oPoint.eKind < 0)
+        {
+            // A PVI without a curve is a sharp grade break: the grade runs up to it.
+            AddGrade(vecVt, dStation, oPoint.dStation, dHeight, Grade(i - 1));
+            dStation = oPoint.dStation;
+            dHeight = oPoint.dHeight;
             continue;
+        }
         const double g1 = Grade(i - 1);
         const double g2 = Grade(i);
         if (oPoint.eKind == DesignC::VTK_Arc)

@@ -1,11 +1,13 @@
 #include "LandXmlToJbX/LandXmlErrorC.h"
 #include "LandXmlToJbX/LandXmlReaderC.h"
+#include "LandXmlToJbX/ProfileGeometryC.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <optional>
 #include <string>
 
 using namespace LandXmlToJbX;
@@ -65,6 +67,101 @@ TEST_P(LandXmlGoodSnippetTest, ProducesTheDesign)
 }
 
 const double EPS = 1e-6;
+
+// A vertical point of a profile case: a plain PVI, a parabola ('S' symmetrical of length a,
+// 'U' unsymmetrical a in and b out) or a circular curve ('C' of radius a).
+struct VPointS
+{
+    double s;
+    double h;
+    char cKind = 'P';
+    double a = 0.0;
+    double b = 0.0;
+};
+
+std::string ProfileXml(const std::vector<VPointS>& vecPoints)
+{
+    std::string strXml = "<Profile><ProfAlign name=\"P\">\n";
+    for (const VPointS& p : vecPoints)
+    {
+        const std::string strValue = std::to_string(p.s) + " " + std::to_string(p.h);
+        switch (p.cKind)
+        {
+        case 'S': strXml += "<ParaCurve length=\"" + std::to_string(p.a) + "\">" + strValue + "</ParaCurve>\n"; break;
+        case 'U':
+            strXml += "<UnsymParaCurve lengthIn=\"" + std::to_string(p.a) + "\" lengthOut=\"" +
+                      std::to_string(p.b) + "\">" + strValue + "</UnsymParaCurve>\n";
+            break;
+        case 'C': strXml += "<CircCurve radius=\"" + std::to_string(p.a) + "\">" + strValue + "</CircCurve>\n"; break;
+        default: strXml += "<PVI>" + strValue + "</PVI>\n";
+        }
+    }
+    return strXml + "</ProfAlign></Profile>\n";
+}
+
+// The height a surveyor reads off the design: the straight grades through the PVIs, and
+// around each curved PVI its curve, built here from the grades alone.
+std::optional<double> CurveHeight(const std::vector<VPointS>& v, size_t j, double x)
+{
+    const VPointS& p = v[j];
+    const double g1 = (p.h - v[j - 1].h) / (p.s - v[j - 1].s);
+    const double g2 = (v[j + 1].h - p.h) / (v[j + 1].s - p.s);
+    if (p.cKind == 'S' || p.cKind == 'U')
+    {
+        const double l1 = p.cKind == 'S' ? 0.5 * p.a : p.a;
+        const double l2 = p.cKind == 'S' ? 0.5 * p.a : p.b;
+        if (x < p.s - l1 || x > p.s + l2)
+            return std::nullopt;
+        const double e = (g2 - g1) * l1 * l2 / (2.0 * (l1 + l2));
+        if (x <= p.s)
+            return p.h + g1 * (x - p.s) + e * std::pow((x - p.s + l1) / l1, 2);
+        return p.h + g2 * (x - p.s) + e * std::pow((p.s + l2 - x) / l2, 2);
+    }
+    // The centre lies at the radius from both tangents, above them in a sag.
+    const double a1 = std::atan(g1), a2 = std::atan(g2);
+    const double r = (g2 > g1 ? 1.0 : -1.0) * p.a;
+    const double det = std::sin(a2 - a1);
+    const double cx = r * (std::cos(a2) - std::cos(a1)) / det;
+    const double cz = r * (std::sin(a2) - std::sin(a1)) / det;
+    const double dx = x - p.s;
+    if (dx < cx + r * std::sin(a1) || dx > cx + r * std::sin(a2))
+        return std::nullopt;
+    return p.h + cz - (r > 0 ? 1.0 : -1.0) * std::sqrt(r * r - (dx - cx) * (dx - cx));
+}
+
+double DesignHeight(const std::vector<VPointS>& v, double x)
+{
+    for (size_t j = 1; j + 1 < v.size(); ++j)
+        if (v[j].cKind != 'P')
+            if (const auto h = CurveHeight(v, j, x))
+                return *h;
+    size_t i = 0;
+    while (i + 2 < v.size() && x > v[i + 1].s)
+        ++i;
+    return v[i].h + (v[i + 1].h - v[i].h) * (x - v[i].s) / (v[i + 1].s - v[i].s);
+}
+
+GoodCaseS ProfileCase(const char* pszName, std::vector<VPointS> vecPoints)
+{
+    return GoodCaseS{
+        pszName,
+        Doc(Alignment("<Line><Start>0 0</Start><End>0 1000</End></Line>\n", ProfileXml(vecPoints))),
+        [vecPoints](const DesignC& o) {
+            const auto& vecVt = o.m_vecAlignments[0].vecVt;
+            double dWorst = 0.0, dWorstAt = 0.0;
+            for (double x = vecPoints.front().s; x <= vecPoints.back().s + 1e-9; x += 0.5)
+            {
+                double dHeight = 0.0;
+                ASSERT_TRUE(ProfileGeometryC::HeightAt(vecVt, x, &dHeight)) << "no height at " << x;
+                const double dError = std::fabs(dHeight - DesignHeight(vecPoints, x));
+                if (dError > dWorst)
+                    dWorst = dError, dWorstAt = x;
+            }
+            EXPECT_LT(dWorst, 1e-6) << "at station " << dWorstAt;
+            for (size_t i = 1; i < vecVt.size(); ++i)
+                EXPECT_NEAR(vecVt[i].dStation, vecVt[i - 1].dStation + vecVt[i - 1].dLength, 1e-9);
+        }};
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Elements, LandXmlGoodSnippetTest,
@@ -203,6 +300,18 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_NEAR(v[7].dStation + v[7].dLength, 1000.0, EPS);
                       EXPECT_NEAR(v[7].dEndGrade, -0.01, EPS);
                   }},
+        // Every PVI is a grade break, with or without a curve around it.
+        ProfileCase("PlainPviBetweenCurvesAndAtTheEnd",
+                    {{0, 100}, {200, 104, 'S', 100}, {400, 100}, {600, 106, 'S', 80}, {800, 102}, {1000, 103}}),
+        ProfileCase("PlainPviAfterTheLastCurve", {{0, 100}, {200, 104, 'S', 100}, {400, 100}, {700, 103}}),
+        ProfileCase("PlainPviBeforeTheFirstCurve", {{0, 100}, {150, 103}, {300, 100, 'S', 100}, {500, 102}}),
+        ProfileCase("SeveralPlainPvisInARow",
+                    {{0, 100}, {150, 103, 'S', 60}, {300, 101}, {400, 104}, {500, 102}, {700, 106, 'S', 120},
+                     {900, 101}}),
+        ProfileCase("PlainPviBetweenCircularAndUnsymmetricalCurves",
+                    {{0, 100}, {200, 104, 'C', 3000}, {350, 101}, {500, 106, 'U', 40, 80}, {650, 103},
+                     {800, 100, 'C', 2000}, {1000, 100}}),
+        ProfileCase("OnlyPlainPvis", {{0, 100}, {250, 105}, {500, 100}, {1000, 110}}),
         GoodCaseS{"StationEquations",
                   Doc(Alignment("<Line><Start>0 0</Start><End>0 1000</End></Line>\n",
                                 "<StaEquation staInternal=\"300\" staBack=\"300\" staAhead=\"1000\"/>\n"
