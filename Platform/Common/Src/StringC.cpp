@@ -197,3 +197,20 @@ StringC& StringC::Trim()
     m_str.erase(std::find_if_not(m_str.rbegin(), m_str.rend(), isSpace).base(), m_str.end());
     return *this;
 }
+
+StringC StringC::InsertArguments(const StringC& strFormat, const std::vector<StringC>& vecArguments)
+{
+    std::wstring str = strFormat.Std();
+    size_t nPos = 0;
+    for (const StringC& strArgument : vecArguments)
+    {
+        nPos = str.find(L"%s", nPos);
+        if (nPos == std::wstring::npos)
+        {
+            break;
+        }
+        str.replace(nPos, 2, strArgument.Std());
+        nPos += strArgument.Length();
+    }
+    return StringC(str);
+}

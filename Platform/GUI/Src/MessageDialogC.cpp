@@ -72,7 +72,8 @@ long MessageDialogC::Run()
     for (const KeyS& oKey : vKeys)
     {
         const bool bPressed = oAnswer->GetKind() == KeyC::KEY_Function && oAnswer->GetFunctionIndex() == oKey.unIndex;
-        if (bPressed || (bConfirm && vKeys.size() == 1))
+        const bool bDefault = oAnswer->GetKind() == KeyC::KEY_Enter && oKey.lResult == m_lDefaultResult;
+        if (bPressed || bDefault || (bConfirm && vKeys.size() == 1))
         {
             m_lResult = oKey.lResult;
             return m_lResult;

@@ -368,6 +368,7 @@ ResultT TransitionCurveC::Create(const Point3DC& oFrom, const Point3DC& oTo, dou
     }
     Place(oFrom, std::atan2(oGiven.GetY(), oGiven.GetX()) - std::atan2(oChord.GetY(), oChord.GetX()));
     m_oTo.SetZ(oTo.GetZ());
+    m_oTo.SetJobPointId(oTo.GetJobPointId());
     return GMP_S_OK;
 }
 
@@ -383,6 +384,7 @@ ResultT TransitionCurveC::Recompute()
     {
         Place(m_oFrom, m_dDirection);
         m_oTo.SetZ(oTo.GetZ());
+        m_oTo.SetJobPointId(oTo.GetJobPointId());
     }
     return nResult;
 }
@@ -401,6 +403,7 @@ ResultT TransitionCurveC::Reverse()
     {
         Place(oNewFrom, dNewDirection);
         m_oTo.SetZ(oNewTo.GetZ());
+        m_oTo.SetJobPointId(oNewTo.GetJobPointId());
     }
     return nResult;
 }

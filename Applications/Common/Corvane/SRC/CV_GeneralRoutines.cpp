@@ -179,17 +179,7 @@ void ApplySlopeSign(KRT::ValueC& oResult, const KRT::ValueC& oSlope, const KRT::
 
 StringC InsertTextArguments(const StringC& strFormat, std::initializer_list<StringC> lstArguments)
 {
-    std::wstring str = strFormat.Std();
-    size_t nPos = 0;
-    for (const StringC& strArgument : lstArguments)
-    {
-        nPos = str.find(L"%s", nPos);
-        if (nPos == std::wstring::npos)
-            break;
-        str.replace(nPos, 2, strArgument.Std());
-        nPos += strArgument.Length();
-    }
-    return StringC(str);
+    return StringC::InsertArguments(strFormat, std::vector<StringC>(lstArguments));
 }
 
 long ShowMessage(long lMessageNumber, unsigned long ulToken, long lButtons, long lKind)

@@ -2,6 +2,7 @@
 #include <cstdarg>
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 // Wide text as the framework hands it around. Text files and archives never see the
 // in-memory form: they store UTF-8 through ToUtf8/FromUtf8.
@@ -23,6 +24,9 @@ public:
     // printf-style formatting; %s and %c take wide arguments, %hs and %hc narrow ones.
     static StringC Format(const wchar_t* pszFormat, ...);
     static StringC FormatV(const wchar_t* pszFormat, va_list args);
+    // Puts the arguments, in order, in place of the text's "%s" placeholders; an argument is
+    // inserted as text and never read as a format.
+    static StringC InsertArguments(const StringC& strFormat, const std::vector<StringC>& vecArguments);
 
     const wchar_t* GetWStr() const { return m_str.c_str(); }
     operator const wchar_t*() const { return m_str.c_str(); }

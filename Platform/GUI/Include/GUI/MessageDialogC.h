@@ -31,6 +31,9 @@ public:
     void SetButtons(long lButtonSet) { m_lButtons = lButtonSet; }
     long GetButtons() const { return m_lButtons; }
     long GetType() const { return m_lType; }
+    // The result that ENTER answers when the box has several keys (NO_RESULT: none).
+    void SetDefaultResult(long lResult) { m_lDefaultResult = lResult; }
+    long GetDefaultResult() const { return m_lDefaultResult; }
 
     virtual long Run();
     long GetResult() const { return m_lResult; }
@@ -50,6 +53,7 @@ private:
     long m_lKind = 0;
     long m_lNumber = 0;
     long m_lButtons = BTN_Ok;
+    long m_lDefaultResult = NO_RESULT;
     StringC m_strText;
     long m_lResult = NO_RESULT;
 };

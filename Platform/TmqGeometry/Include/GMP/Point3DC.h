@@ -7,7 +7,9 @@
 namespace GMP
 {
 // A position: x easting, y northing, z height. Default-constructed it is empty (all three
-// undefined); a plan point has an undefined height.
+// undefined); a plan point has an undefined height. A point may stand for a point of the
+// job: it then carries that point's unique id, which copies keep and moving or turning the
+// point does not change (0: no job point).
 class Point3DC : public GeometryBaseC
 {
 public:
@@ -35,6 +37,8 @@ public:
         m_dZ = dZ;
     }
     bool HasHeight() const { return !IsUndefined(m_dZ); }
+    unsigned long GetJobPointId() const { return m_ulJobPointId; }
+    void SetJobPointId(unsigned long ulUniqueId) { m_ulJobPointId = ulUniqueId; }
     Point2DC Get2D() const { return {m_dX, m_dY}; }
 
     // Plan distance; 3D distance only when both heights are defined.
@@ -49,7 +53,11 @@ public:
 
     GeometryTypeE GetGeometryType() const override { return GT_Point; }
     bool IsEmpty() const override { return IsUndefined(m_dX) || IsUndefined(m_dY); }
-    void SetEmpty() override { m_dX = m_dY = m_dZ = UNDEFINED_DOUBLE; }
+    void SetEmpty() override
+    {
+        m_dX = m_dY = m_dZ = UNDEFINED_DOUBLE;
+        m_ulJobPointId = 0;
+    }
     Point3DC* CloneGeometry() const override { return new Point3DC(*this); }
     void Move(double dTx, double dTy) override;
     void Rotate(double dAngle, const Point2DC& oCentre) override;
@@ -58,5 +66,6 @@ private:
     double m_dX = UNDEFINED_DOUBLE;
     double m_dY = UNDEFINED_DOUBLE;
     double m_dZ = UNDEFINED_DOUBLE;
+    unsigned long m_ulJobPointId = 0;
 };
 } // namespace GMP

@@ -1,0 +1,17 @@
+#pragma once
+#include <exception>
+
+namespace CNV
+{
+// What a failing conversion throws: the converter's error code says why.
+class ConverterErrorC : public std::exception
+{
+public:
+    explicit ConverterErrorC(long lErrorCode) : m_lErrorCode(lErrorCode) {}
+    long GetErrorCode() const { return m_lErrorCode; }
+    const char* what() const noexcept override { return "coordinate conversion failed"; }
+
+private:
+    long m_lErrorCode;
+};
+} // namespace CNV

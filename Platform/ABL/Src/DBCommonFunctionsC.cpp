@@ -1,0 +1,51 @@
+#include "ABL/DBCommonFunctionsC.h"
+
+#include "ODM/DbDatabaseC.h"
+
+namespace ABL
+{
+namespace
+{
+// The job keeps its plane coordinates with its default coordinate kind 0: those are grid
+// positions.
+short SensorKindOf(short nDbKind)
+{
+    return nDbKind == 0 ? static_cast<short>(SensorData::PositionC::CK_Grid) : nDbKind;
+}
+} // namespace
+
+bool DBCommonFunctionsC::MapPosition2GeoPoint(const SensorData::PositionC& oPosition, GMP::Point3DC& oPoint)
+{
+    oPoint.SetEmpty();
+    if (!oPosition.HasPlan())
+    {
+        return false;
+    }
+    const double dHeight = oPosition.GetDimension() >= 3 ? oPosition.GetHeight() : GMP::UNDEFINED_DOUBLE;
+    oPoint.Set(oPosition.GetEast(), oPosition.GetNorth(), dHeight);
+    oPoint.SetSpatialReference(GetJobSpatialReference());
+    return true;
+}
+
+bool DBCommonFunctionsC::ReadPointPosition(const ODM::DbObjectC& oPoint, SensorData::PositionC& oPosition)
+{
+    if (oPoint.IsNull() || oPoint.GetKind() != ODM::OK_Point)
+    {
+        return false;
+    }
+    ODM::DbPointS oStored;
+    if (!oPoint.GetDatabase()->LoadPoint(oPoint, oStored))
+    {
+        return false;
+    }
+    oPosition = SensorData::PositionC(oStored.m_dEast, oStored.m_dNorth, oStored.m_dHeight,
+                                      oStored.m_nDimension, SensorKindOf(oStored.m_nCoordSystemKind));
+    return true;
+}
+
+GMP::RefCountPtrC<GMP::SpatialReferenceC> DBCommonFunctionsC::GetJobSpatialReference()
+{
+    static const GMP::RefCountPtrC<GMP::SpatialReferenceC> s_spJob(new GMP::SpatialReferenceC("job grid"));
+    return s_spJob;
+}
+} // namespace ABL
