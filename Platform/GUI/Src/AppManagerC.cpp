@@ -5,6 +5,7 @@
 #include "GUI/BaseDialogC.h"
 #include "GUI/ControllerC.h"
 #include "GUI/StandardDialogC.h"
+#include "GUI/TabbedDialogC.h"
 
 #include <algorithm>
 
@@ -100,10 +101,14 @@ bool AppManagerC::ResolveFunctionKey(const ApplicationC* poApplication, unsigned
 {
     ControllerC* poController = GetDeepestController(poApplication);
     BaseDialogC* poDialog = poController == nullptr ? nullptr : poController->GetActiveDialog();
-    if (poDialog != nullptr && poDialog->GetFunctionKey(unIndex, oDef))
+    // A tabbed dialog's shown page comes before the tabbed dialog itself.
+    for (BaseDialogC* poStep : {TabbedDialogC::GetShownDialog(poDialog), poDialog})
     {
-        poReceiver = oDef.poReceiver != nullptr ? oDef.poReceiver : poDialog;
-        return true;
+        if (poStep != nullptr && poStep->GetFunctionKey(unIndex, oDef))
+        {
+            poReceiver = oDef.poReceiver != nullptr ? oDef.poReceiver : poStep;
+            return true;
+        }
     }
     for (AppBaseC* poNode = poController; poNode != nullptr;)
     {
@@ -133,8 +138,9 @@ bool AppManagerC::PressKey(const KeyC& oKey)
         return false;
     }
     ControllerC* poController = GetDeepestController(poApplication);
-    StandardDialogC* poDialog =
-        poController == nullptr ? nullptr : dynamic_cast<StandardDialogC*>(poController->GetActiveDialog());
+    BaseDialogC* poActive = poController == nullptr ? nullptr : poController->GetActiveDialog();
+    auto* poTabbed = dynamic_cast<TabbedDialogC*>(poActive);
+    auto* poDialog = dynamic_cast<StandardDialogC*>(TabbedDialogC::GetShownDialog(poActive));
     BaseCtrlC* poFocus = poDialog == nullptr ? nullptr : poDialog->GetFocusCtrl();
     switch (oKey.GetKind())
     {
@@ -162,7 +168,15 @@ bool AppManagerC::PressKey(const KeyC& oKey)
         return true;
     case KeyC::KEY_Enter: return poFocus != nullptr && poFocus->OnEnter();
     case KeyC::KEY_Left:
-    case KeyC::KEY_Right: return poFocus != nullptr && poFocus->OnLeftRight(oKey.GetKind() == KeyC::KEY_Right);
+    case KeyC::KEY_Right:
+        // On a tabbed screen the keys change the page; there is no page before the first
+        // or after the last.
+        if (poTabbed != nullptr)
+        {
+            return poTabbed->SetActivePage(
+                static_cast<short>(poTabbed->GetActivePageIndex() + (oKey.GetKind() == KeyC::KEY_Right ? 1 : -1)));
+        }
+        return poFocus != nullptr && poFocus->OnLeftRight(oKey.GetKind() == KeyC::KEY_Right);
     case KeyC::KEY_Text: return poFocus != nullptr && poFocus->OnTextEntered(oKey.GetText());
     case KeyC::KEY_Select: return poFocus != nullptr && poFocus->OnSelect(oKey.GetEntryId());
     }

@@ -10,6 +10,7 @@
 #include "GUI/ControllerC.h"
 #include "GUI/MessageDialogC.h"
 #include "GUI/StandardDialogC.h"
+#include "GUI/TabbedDialogC.h"
 #include "UTL/Report.h"
 
 #include <sstream>
@@ -36,6 +37,14 @@ struct LineS
     long lSelectedId = 0;
     // A check box line: 1 ticked, 0 cleared; -1 for every other line.
     int nChecked = -1;
+    unsigned short unIndent = 0;
+};
+// A page of a tabbed dialog: its dialog number, tab title and whether it is shown.
+struct TabS
+{
+    long lId;
+    std::string strTitle;
+    bool bActive;
 };
 struct KeyViewS
 {
@@ -52,6 +61,7 @@ struct ViewS
     long lDialogId = 0;
     std::string strTitle;
     std::string strMessage;
+    std::vector<TabS> vTabs;
     std::vector<LineS> vLines;
     std::vector<KeyViewS> vKeys;
     const MessageDialogC* poBox = nullptr;
@@ -95,6 +105,7 @@ void CollectLines(const StandardDialogC& oDialog, ViewS& oView)
         {
             oView.vLines.push_back({poCtrl->GetId(), poCtrl->GetKind(), poCtrl->GetLabel().ToUtf8(),
                                     poCtrl->GetShownText().ToUtf8(), StateName(poCtrl->GetCtrlState()), poCtrl == poFocus});
+            oView.vLines.back().unIndent = poCtrl->GetIndent();
             CollectEntries(*poCtrl, oView.vLines.back());
             if (const auto* poCheckBox = dynamic_cast<const CheckBoxCtrlC*>(poCtrl))
             {
@@ -131,7 +142,16 @@ ViewS Collect()
         oView.lDialogId = poDialog->GetId();
         oView.strTitle = poDialog->GetTitle().ToUtf8();
         oView.strMessage = poDialog->GetMessageLine().ToUtf8();
-        if (const auto* poStandard = dynamic_cast<const StandardDialogC*>(poDialog))
+        if (const auto* poTabbed = dynamic_cast<const TabbedDialogC*>(poDialog))
+        {
+            for (short n = 0; n < poTabbed->GetPageCount(); ++n)
+            {
+                oView.vTabs.push_back({poTabbed->GetPage(n)->GetDialogNumber(), poTabbed->GetPageTitle(n).ToUtf8(),
+                                       n == poTabbed->GetActivePageIndex()});
+            }
+        }
+        const BaseDialogC* poShown = TabbedDialogC::GetShownDialog(const_cast<BaseDialogC*>(poDialog));
+        if (const auto* poStandard = dynamic_cast<const StandardDialogC*>(poShown))
         {
             CollectLines(*poStandard, oView);
         }
@@ -231,7 +251,14 @@ std::string ScreenC::ToJson()
     {
         out << "null";
     }
-    out << ",\"tabs\":[],\"message\":" << Quote(oView.strMessage) << ",\"lines\":[";
+    out << ",\"tabs\":[";
+    for (size_t n = 0; n < oView.vTabs.size(); ++n)
+    {
+        const TabS& oTab = oView.vTabs[n];
+        out << (n ? "," : "") << "{\"id\":" << oTab.lId << ",\"title\":" << Quote(oTab.strTitle)
+            << ",\"active\":" << Bool(oTab.bActive) << "}";
+    }
+    out << "],\"message\":" << Quote(oView.strMessage) << ",\"lines\":[";
     for (size_t n = 0; n < oView.vLines.size(); ++n)
     {
         const LineS& oLine = oView.vLines[n];
@@ -245,6 +272,10 @@ std::string ScreenC::ToJson()
         if (oLine.nChecked >= 0)
         {
             out << ",\"checked\":" << Bool(oLine.nChecked == 1);
+        }
+        if (oLine.unIndent != 0)
+        {
+            out << ",\"indent\":" << oLine.unIndent;
         }
         out << "}";
     }
@@ -291,9 +322,20 @@ std::string ScreenC::ToText()
             out << "| message: " << oView.strMessage << "\n";
         }
     }
+    if (!oView.vTabs.empty())
+    {
+        out << "| tabs:";
+        for (const TabS& oTab : oView.vTabs)
+        {
+            out << " " << (oTab.bActive ? "[" : "") << oTab.strTitle << (oTab.bActive ? "]" : "");
+        }
+        out << "\n";
+    }
     for (const LineS& oLine : oView.vLines)
     {
-        out << "| " << (oLine.bFocus ? "> " : "  ") << "[" << oLine.lId << "] " << oLine.strLabel << ": " << oLine.strValue;
+        // Two blanks for every 28 pixels a line is set in.
+        out << "| " << (oLine.bFocus ? "> " : "  ") << std::string(oLine.unIndent / 14, ' ') << "[" << oLine.lId << "] "
+            << oLine.strLabel << ": " << oLine.strValue;
         if (oLine.strState != "readwrite")
         {
             out << "  (" << oLine.strState << ")";

@@ -38,6 +38,9 @@ public:
     bool CanFocus() const { return m_bVisible && m_eState == CS_ReadWrite; }
     void SetVisible(bool bVisible) { m_bVisible = bVisible; }
     bool IsVisible() const { return m_bVisible; }
+    // How far the line is set in from the left, in pixels (28 for a line under another).
+    void SetIndent(unsigned short unIndent) { m_unIndent = unIndent; }
+    unsigned short GetIndent() const { return m_unIndent; }
 
     // What the line shows as its value.
     virtual StringC GetShownText() const { return m_strText; }
@@ -59,6 +62,7 @@ private:
     StringC m_strText;
     CtrlStateE m_eState = CS_ReadWrite;
     bool m_bVisible = true;
+    unsigned short m_unIndent = 0;
     OBS::SubjectC m_oSubject;
 };
 } // namespace GUI

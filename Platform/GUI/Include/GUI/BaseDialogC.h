@@ -45,6 +45,7 @@ public:
 
 private:
     friend class ControllerC;
+    friend class TabbedDialogC;
     void Attach(ControllerC* poController, long lId);
     void Activate();
     void Deactivate();

@@ -3,8 +3,19 @@
 
 namespace GUI
 {
-// A controller whose screen is a set of tabbed pages.
+class TabbedDialogC;
+
+// A controller whose screen is a set of tabbed pages: its tabbed dialog is its dialog
+// DLG_TabbedDialog, active from the start. LEFT and RIGHT change the page.
 class TabbedControllerC : public ControllerC
 {
+public:
+    static constexpr long DLG_TabbedDialog = 1;
+
+    TabbedControllerC();
+
+    TabbedDialogC* GetTabbedDialog() const;
+    // The tabbed dialog shows another page (the previous index is NO_PAGE for the first).
+    virtual void OnPageChanged(short nNewPage, short nPreviousPage) {}
 };
 } // namespace GUI

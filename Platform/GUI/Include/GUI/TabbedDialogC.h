@@ -1,0 +1,62 @@
+#pragma once
+#include "GUI/DialogC.h"
+
+#include <memory>
+#include <vector>
+
+namespace GUI
+{
+class BaseCtrlC;
+
+// A dialog of pages, each with its tab title, one of which is shown. The pages belong to
+// the tabbed dialog and to its controller: their function keys and lines are those of the
+// screen while they are shown, and a page change is told to the controller when it is a
+// tabbed controller (OnPageChanged).
+class TabbedDialogC : public DialogC
+{
+public:
+    static constexpr short NO_PAGE = -1;
+
+    TabbedDialogC() = default;
+    ~TabbedDialogC() override;
+
+    // Appends a page; the tabbed dialog owns it. False for a null page.
+    bool AddPage(BaseDialogC* poPage, const StringC& strTitle);
+    short GetPageCount() const { return static_cast<short>(m_vPages.size()); }
+    // Null / an empty title for an index that names no page.
+    BaseDialogC* GetPage(short nIndex) const;
+    StringC GetPageTitle(short nIndex) const;
+    // The first page with that dialog number, else null.
+    BaseDialogC* FindPage(long lDialogNumber) const;
+    // The line with that id on any page, else null.
+    BaseCtrlC* FindCtrl(long lId) const;
+
+    short GetActivePageIndex() const { return m_nActivePage; }
+    BaseDialogC* GetActivePage() const { return GetPage(m_nActivePage); }
+    // Shows the page at the index: the page left is deactivated, the new one activated
+    // while the dialog is, and the controller is told. False when no page has the index.
+    bool SetActivePage(short nIndex);
+
+    // The page a dialog shows: a tabbed dialog's active page, any other dialog itself.
+    static BaseDialogC* GetShownDialog(BaseDialogC* poDialog);
+
+    void OnDialogCreated() override;
+    // Shows the active page, the first one when none was shown yet.
+    void OnDialogActivated() override;
+    void OnDialogDeactivated() override;
+    void UpdateCtrls() override;
+    // Every page takes over its values, in page order.
+    void StoreCtrls() override;
+
+private:
+    struct PageS
+    {
+        std::unique_ptr<BaseDialogC> poPage;
+        StringC strTitle;
+    };
+    void AttachPage(BaseDialogC& oPage);
+
+    std::vector<PageS> m_vPages;
+    short m_nActivePage = NO_PAGE;
+};
+} // namespace GUI

@@ -1,0 +1,141 @@
+#include "GUI/TabbedDialogC.h"
+
+#include "GUI/StandardDialogC.h"
+#include "GUI/TabbedControllerC.h"
+
+namespace GUI
+{
+TabbedDialogC::~TabbedDialogC() = default;
+
+void TabbedDialogC::AttachPage(BaseDialogC& oPage)
+{
+    oPage.Attach(GetController(), oPage.GetDialogNumber());
+}
+
+bool TabbedDialogC::AddPage(BaseDialogC* poPage, const StringC& strTitle)
+{
+    if (poPage == nullptr)
+    {
+        return false;
+    }
+    m_vPages.push_back({std::unique_ptr<BaseDialogC>(poPage), strTitle});
+    AttachPage(*poPage);
+    poPage->OnDialogCreated();
+    if (m_nActivePage == NO_PAGE && IsActive())
+    {
+        SetActivePage(0);
+    }
+    return true;
+}
+
+BaseDialogC* TabbedDialogC::GetPage(short nIndex) const
+{
+    return nIndex >= 0 && nIndex < GetPageCount() ? m_vPages[nIndex].poPage.get() : nullptr;
+}
+
+StringC TabbedDialogC::GetPageTitle(short nIndex) const
+{
+    return nIndex >= 0 && nIndex < GetPageCount() ? m_vPages[nIndex].strTitle : StringC();
+}
+
+BaseDialogC* TabbedDialogC::FindPage(long lDialogNumber) const
+{
+    for (const PageS& oPage : m_vPages)
+    {
+        if (oPage.poPage->GetDialogNumber() == lDialogNumber)
+        {
+            return oPage.poPage.get();
+        }
+    }
+    return nullptr;
+}
+
+BaseCtrlC* TabbedDialogC::FindCtrl(long lId) const
+{
+    for (const PageS& oPage : m_vPages)
+    {
+        const auto* poStandard = dynamic_cast<const StandardDialogC*>(oPage.poPage.get());
+        if (BaseCtrlC* poCtrl = poStandard == nullptr ? nullptr : poStandard->GetCtrl(lId))
+        {
+            return poCtrl;
+        }
+    }
+    return nullptr;
+}
+
+bool TabbedDialogC::SetActivePage(short nIndex)
+{
+    BaseDialogC* poPage = GetPage(nIndex);
+    if (poPage == nullptr)
+    {
+        return false;
+    }
+    const short nPrevious = m_nActivePage;
+    if (BaseDialogC* poLeft = GetActivePage(); poLeft != nullptr && poLeft != poPage)
+    {
+        poLeft->Deactivate();
+    }
+    m_nActivePage = nIndex;
+    if (IsActive())
+    {
+        poPage->Activate();
+    }
+    if (auto* poController = dynamic_cast<TabbedControllerC*>(GetController()); poController != nullptr && nPrevious != nIndex)
+    {
+        poController->OnPageChanged(nIndex, nPrevious);
+    }
+    return true;
+}
+
+BaseDialogC* TabbedDialogC::GetShownDialog(BaseDialogC* poDialog)
+{
+    auto* poTabbed = dynamic_cast<TabbedDialogC*>(poDialog);
+    BaseDialogC* poPage = poTabbed == nullptr ? nullptr : poTabbed->GetActivePage();
+    return poPage != nullptr ? poPage : poDialog;
+}
+
+void TabbedDialogC::OnDialogCreated()
+{
+    // Pages added before the dialog had its controller get it now.
+    for (PageS& oPage : m_vPages)
+    {
+        AttachPage(*oPage.poPage);
+    }
+}
+
+void TabbedDialogC::OnDialogActivated()
+{
+    if (m_nActivePage == NO_PAGE)
+    {
+        SetActivePage(0);
+    }
+    else if (BaseDialogC* poPage = GetActivePage())
+    {
+        poPage->Activate();
+    }
+}
+
+void TabbedDialogC::OnDialogDeactivated()
+{
+    if (BaseDialogC* poPage = GetActivePage())
+    {
+        poPage->Deactivate();
+    }
+}
+
+void TabbedDialogC::UpdateCtrls()
+{
+    if (BaseDialogC* poPage = GetActivePage())
+    {
+        poPage->UpdateCtrls();
+    }
+}
+
+void TabbedDialogC::StoreCtrls()
+{
+    for (PageS& oPage : m_vPages)
+    {
+        oPage.poPage->StoreCtrls();
+    }
+}
+} // namespace GUI

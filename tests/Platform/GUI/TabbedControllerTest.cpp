@@ -1,0 +1,130 @@
+// Tabbed controllers: pages with titles, the shown page's lines and keys, LEFT/RIGHT and
+// the page change told to the controller, and the tabs on the screen.
+#include "GuiTestSupport.h"
+
+#include "GUI/BaseCtrlC.h"
+#include "GUI/CheckBoxCtrlC.h"
+#include "GUI/ScreenC.h"
+#include "GUI/TabbedControllerC.h"
+#include "GUI/TabbedDialogC.h"
+
+using namespace GuiTest;
+
+namespace
+{
+using Lines = std::vector<std::string>;
+
+class PageC : public GUI::StandardDialogC
+{
+public:
+    PageC(std::string strName, long lNumber) : m_strName(std::move(strName))
+    {
+        SetDialogNumber(lNumber);
+        AddCtrl(new GUI::CheckBoxCtrlC(lNumber * 10, 320, StringC::FromUtf8(m_strName + " box")));
+    }
+    void OnDialogActivated() override { Journal().push_back(m_strName + " shown"); }
+    void OnDialogDeactivated() override { Journal().push_back(m_strName + " left"); }
+    void StoreCtrls() override { Journal().push_back(m_strName + " stored"); }
+    void OnF4Pressed() override { Journal().push_back(m_strName + " F4"); }
+    std::string m_strName;
+};
+
+class TabsControllerC : public GUI::TabbedControllerC
+{
+public:
+    TabsControllerC()
+    {
+        GetTabbedDialog()->AddPage(new PageC("graphics", 2), StringC(L"Graphics"));
+        GetTabbedDialog()->AddPage(new PageC("design", 3), StringC(L"Design"));
+        GetTabbedDialog()->AddPage(new PageC("log", -1), StringC(L"Log"));
+    }
+    void OnPageChanged(short nNew, short nPrevious) override
+    {
+        Journal().push_back("page " + std::to_string(nPrevious) + " -> " + std::to_string(nNew));
+    }
+    void OnF4Pressed() override { Journal().push_back("controller F4"); }
+};
+
+class TabbedTest : public GuiTest
+{
+protected:
+    TabsControllerC* Start()
+    {
+        auto* poApplication = new TestApplicationC();
+        auto* poController = new TabsControllerC();
+        EXPECT_TRUE(poApplication->AddController(100, poController, true));
+        Manager().StartApplication(poApplication, 4711);
+        return poController;
+    }
+    static bool Press(GUI::KeyC::KindE eKind) { return Manager().PressKey(GUI::KeyC::Plain(eKind)); }
+};
+
+TEST_F(TabbedTest, FirstPageIsShownAndLeftRightWalkThePagesWithoutWrapping)
+{
+    TabsControllerC* poController = Start();
+    GUI::TabbedDialogC* poTabs = poController->GetTabbedDialog();
+    EXPECT_EQ((Lines{"graphics shown", "page -1 -> 0"}), Journal());
+    EXPECT_FALSE(Press(GUI::KeyC::KEY_Left));
+    EXPECT_TRUE(Press(GUI::KeyC::KEY_Right));
+    EXPECT_TRUE(Press(GUI::KeyC::KEY_Right));
+    EXPECT_FALSE(Press(GUI::KeyC::KEY_Right));
+    EXPECT_EQ(2, poTabs->GetActivePageIndex());
+    EXPECT_TRUE(Press(GUI::KeyC::KEY_Left));
+    EXPECT_EQ((Lines{"graphics shown", "page -1 -> 0", "graphics left", "design shown", "page 0 -> 1", "design left",
+                     "log shown", "page 1 -> 2", "log left", "design shown", "page 2 -> 1"}),
+              Journal());
+    EXPECT_FALSE(poTabs->SetActivePage(3));
+    EXPECT_EQ(poTabs->GetPage(1), poTabs->FindPage(3));
+    EXPECT_EQ(nullptr, poTabs->FindPage(7));
+    EXPECT_EQ(30, poTabs->FindCtrl(30)->GetId());
+    EXPECT_EQ(nullptr, poTabs->FindCtrl(31));
+    EXPECT_EQ(poController, poTabs->GetPage(2)->GetController());
+}
+
+TEST_F(TabbedTest, ShownPageTakesTheLineKeysAndItsFunctionKeysComeFirst)
+{
+    TabsControllerC* poController = Start();
+    GUI::FKeyDef oKey = Key(L"CLEAR");
+    poController->SetFunctionKey(3, Key(L"CTRL"));
+    poController->GetTabbedDialog()->GetPage(1)->SetFunctionKey(3, oKey);
+    Journal().clear();
+    EXPECT_TRUE(Manager().PressKey(GUI::KeyC::Function(3)));
+    EXPECT_TRUE(Press(GUI::KeyC::KEY_Right));
+    EXPECT_TRUE(Press(GUI::KeyC::KEY_Enter));
+    EXPECT_TRUE(Manager().PressKey(GUI::KeyC::Function(3)));
+    EXPECT_EQ("design F4", Journal().back());
+    EXPECT_EQ("controller F4", Journal()[0]);
+    auto* poBox = dynamic_cast<GUI::CheckBoxCtrlC*>(poController->GetTabbedDialog()->FindCtrl(30));
+    EXPECT_TRUE(poBox->IsChecked());
+    poController->GetTabbedDialog()->StoreCtrls();
+    EXPECT_EQ((Lines{"graphics stored", "design stored", "log stored"}),
+              Lines(Journal().end() - 3, Journal().end()));
+}
+
+TEST_F(TabbedTest, ScreenShowsTheTabsAndTheShownPageWithIndentation)
+{
+    TabsControllerC* poController = Start();
+    poController->GetTabbedDialog()->SetTitle(StringC(L"Road Configuration"));
+    poController->GetTabbedDialog()->FindCtrl(30)->SetIndent(28);
+    Press(GUI::KeyC::KEY_Right);
+    const std::string strJson = GUI::ScreenC::ToJson();
+    EXPECT_NE(std::string::npos, strJson.find("\"dialog\":{\"id\":1,\"title\":\"Road Configuration\"}")) << strJson;
+    EXPECT_NE(std::string::npos, strJson.find("\"tabs\":[{\"id\":2,\"title\":\"Graphics\",\"active\":false},"
+                                              "{\"id\":3,\"title\":\"Design\",\"active\":true},"
+                                              "{\"id\":-1,\"title\":\"Log\",\"active\":false}]"))
+        << strJson;
+    EXPECT_NE(std::string::npos, strJson.find("\"id\":30,\"kind\":\"checkbox\",\"label\":\"design box\"")) << strJson;
+    EXPECT_NE(std::string::npos, strJson.find("\"indent\":28")) << strJson;
+    EXPECT_EQ(std::string::npos, strJson.find("graphics box")) << strJson;
+    const std::string strText = GUI::ScreenC::ToText();
+    EXPECT_NE(std::string::npos, strText.find("| tabs: Graphics [Design] Log\n")) << strText;
+    EXPECT_NE(std::string::npos, strText.find(">   [30] design box")) << strText;
+}
+
+TEST_F(TabbedTest, ScreenOfAPlainDialogHasNoTabs)
+{
+    StartWithController();
+    EXPECT_NE(std::string::npos, GUI::ScreenC::ToJson().find("\"tabs\":[]"));
+    EXPECT_EQ(std::string::npos, GUI::ScreenC::ToText().find("tabs:"));
+}
+} // namespace
