@@ -1,6 +1,7 @@
 #include "Common/StringC.h"
 
 #include "Common/TextDatabaseC.h"
+#include "HAL/WideStrings.h"
 
 #include <algorithm>
 #include <cwchar>
@@ -19,8 +20,16 @@ StringC::StringC(long lApplType, unsigned long ulToken)
 
 namespace
 {
+constexpr char32_t REPLACEMENT = 0xFFFD;
+
+bool IsSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDFFF; }
+
 void AppendUtf8(std::string& strOut, char32_t c)
 {
+    if (IsSurrogate(c) || c > 0x10FFFF)
+    {
+        c = REPLACEMENT;
+    }
     if (c < 0x80)
     {
         strOut += static_cast<char>(c);
@@ -44,33 +53,71 @@ void AppendUtf8(std::string& strOut, char32_t c)
         strOut += static_cast<char>(0x80 | (c & 0x3F));
     }
 }
+
+// One code point from i on; a malformed, overlong, surrogate or out-of-range sequence
+// gives the replacement character and moves past its first byte only.
+char32_t DecodeUtf8(const std::string& strText, size_t& i)
+{
+    const unsigned char c = static_cast<unsigned char>(strText[i++]);
+    if (c < 0x80)
+    {
+        return c;
+    }
+    int nMore = 0;
+    char32_t cp = 0;
+    char32_t cpMin = 0;
+    if ((c & 0xE0) == 0xC0) { cp = c & 0x1F; nMore = 1; cpMin = 0x80; }
+    else if ((c & 0xF0) == 0xE0) { cp = c & 0x0F; nMore = 2; cpMin = 0x800; }
+    else if ((c & 0xF8) == 0xF0) { cp = c & 0x07; nMore = 3; cpMin = 0x10000; }
+    else { return REPLACEMENT; }
+    size_t j = i;
+    for (int k = 0; k < nMore; ++k, ++j)
+    {
+        if (j >= strText.size() || (static_cast<unsigned char>(strText[j]) & 0xC0) != 0x80)
+        {
+            return REPLACEMENT;
+        }
+        cp = (cp << 6) | (static_cast<unsigned char>(strText[j]) & 0x3F);
+    }
+    if (cp < cpMin || cp > 0x10FFFF || IsSurrogate(cp))
+    {
+        return REPLACEMENT;
+    }
+    i = j;
+    return cp;
+}
 } // namespace
+
+std::string EncodeUtf8(const wchar_t* pszText, size_t nLength)
+{
+    std::string strOut;
+    strOut.reserve(nLength);
+    for (size_t i = 0; i < nLength; ++i)
+    {
+        char32_t c = static_cast<char32_t>(pszText[i]);
+        // Wide text from 16-bit sources may hold surrogate pairs: one code point each.
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < nLength)
+        {
+            const char32_t cLow = static_cast<char32_t>(pszText[i + 1]);
+            if (cLow >= 0xDC00 && cLow <= 0xDFFF)
+            {
+                c = 0x10000 + ((c - 0xD800) << 10) + (cLow - 0xDC00);
+                ++i;
+            }
+        }
+        AppendUtf8(strOut, c);
+    }
+    return strOut;
+}
 
 StringC StringC::FromUtf8(const std::string& strUtf8)
 {
     std::wstring strOut;
+    strOut.reserve(strUtf8.size());
     size_t i = 0;
     while (i < strUtf8.size())
     {
-        const unsigned char c = static_cast<unsigned char>(strUtf8[i]);
-        int nMore = 0;
-        char32_t cp = 0;
-        if (c < 0x80) { cp = c; }
-        else if ((c & 0xE0) == 0xC0) { cp = c & 0x1F; nMore = 1; }
-        else if ((c & 0xF0) == 0xE0) { cp = c & 0x0F; nMore = 2; }
-        else if ((c & 0xF8) == 0xF0) { cp = c & 0x07; nMore = 3; }
-        else { cp = 0xFFFD; }
-        ++i;
-        for (int k = 0; k < nMore; ++k, ++i)
-        {
-            if (i >= strUtf8.size() || (static_cast<unsigned char>(strUtf8[i]) & 0xC0) != 0x80)
-            {
-                cp = 0xFFFD;
-                break;
-            }
-            cp = (cp << 6) | (static_cast<unsigned char>(strUtf8[i]) & 0x3F);
-        }
-        strOut += static_cast<wchar_t>(cp);
+        strOut += static_cast<wchar_t>(DecodeUtf8(strUtf8, i));
     }
     return StringC(strOut);
 }
@@ -82,13 +129,7 @@ StringC StringC::FromAscii(const char* pszText)
 
 std::string StringC::ToUtf8() const
 {
-    std::string strOut;
-    strOut.reserve(m_str.size());
-    for (wchar_t c : m_str)
-    {
-        AppendUtf8(strOut, static_cast<char32_t>(c));
-    }
-    return strOut;
+    return EncodeUtf8(m_str.data(), m_str.size());
 }
 
 bool StringC::LoadTxt(long lApplType, unsigned long ulToken)
@@ -188,6 +229,25 @@ StringC StringC::Mid(size_t nFirst, size_t nCount) const
         return StringC();
     }
     return StringC(m_str.substr(nFirst, nCount));
+}
+
+StringC& StringC::Trim(const wchar_t* pszSet)
+{
+    const std::wstring strSet = pszSet != nullptr ? pszSet : L"";
+    const size_t nFirst = m_str.find_first_not_of(strSet);
+    if (nFirst == std::wstring::npos)
+    {
+        m_str.clear();
+        return *this;
+    }
+    m_str.erase(m_str.find_last_not_of(strSet) + 1);
+    m_str.erase(0, nFirst);
+    return *this;
+}
+
+int StringC::CompareNoCase(const StringC& other) const
+{
+    return HAL::CompareWNoCase(m_str.c_str(), other.m_str.c_str());
 }
 
 StringC& StringC::Trim()

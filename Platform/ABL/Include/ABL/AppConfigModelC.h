@@ -5,6 +5,18 @@
 
 namespace ABL
 {
+// The version of an application: major, minor, build, revision.
+struct AppVersionS
+{
+    unsigned short usMajor = 0;
+    unsigned short usMinor = 0;
+    unsigned short usBuild = 0;
+    unsigned short usRevision = 0;
+
+    // "major.minor.build.revision".
+    StringC Format() const;
+};
+
 // The framework's configuration model: the typed items of one application's settings
 // and what addresses and describes their configuration set (application type, set
 // number, version), the page title, the sensor kind it is meant for, whether it has
@@ -55,6 +67,9 @@ public:
     bool IsLoaded() const { return m_bLoaded; }
     // Runs after a load; its answer is the answer of the load: whether the model is loaded.
     virtual bool PostLoad() { return m_bLoaded; }
+
+    // The version of an application as its configuration gives it; false when unknown.
+    static bool ReadAppVersion(long lApplType, AppVersionS& oVersion);
 
     // Where the framework announces configuration events (event id: the code).
     static OBS::SubjectC& GetConfigNotifier();

@@ -36,10 +36,13 @@ public:
     void Empty() { m_str.clear(); }
 
     int Compare(const StringC& other) const { return m_str.compare(other.m_str); }
+    int CompareNoCase(const StringC& other) const;
     bool BeginsWith(const StringC& prefix) const;
     bool MatchesPartially(const StringC& part) const;
     StringC Mid(size_t nFirst, size_t nCount = std::wstring::npos) const;
     StringC& Trim();
+    // Cuts the characters of the set from both ends.
+    StringC& Trim(const wchar_t* pszSet);
 
     StringC& operator+=(const StringC& other) { m_str += other.m_str; return *this; }
     friend StringC operator+(StringC a, const StringC& b) { a += b; return a; }
@@ -49,6 +52,10 @@ public:
 private:
     std::wstring m_str;
 };
+
+// UTF-8 of wide text: surrogate pairs joined, lone surrogates and values beyond Unicode
+// replaced by U+FFFD.
+std::string EncodeUtf8(const wchar_t* pszText, size_t nLength);
 
 // Readable test failure output.
 void PrintTo(const StringC& str, std::ostream* pOut);

@@ -1,0 +1,23 @@
+#pragma once
+#include "Common/StringC.h"
+
+namespace CPI
+{
+class FileInfoC;
+}
+
+namespace IO
+{
+// File operations on the platform's file search and file functions.
+class File
+{
+public:
+    // A search finds the path (a folder too); a given record holds what it found.
+    static bool Exists(const StringC& strPath, CPI::FileInfoC* pInfo = nullptr);
+    // True for an empty path and for a path that does not exist.
+    static bool Delete(const StringC& strPath);
+    // False for an empty path, a missing source, or an existing destination without
+    // bOverwrite; the destination is deleted first.
+    static bool Copy(const StringC& strSource, const StringC& strDestination, bool bOverwrite);
+};
+} // namespace IO

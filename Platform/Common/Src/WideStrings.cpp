@@ -1,0 +1,40 @@
+#include "HAL/WideStrings.h"
+#include "Common/StringC.h"
+#include <cwchar>
+#include <cwctype>
+
+namespace HAL
+{
+namespace
+{
+int Sign(long lValue)
+{
+    return (lValue > 0) - (lValue < 0);
+}
+} // namespace
+
+int CompareW(const wchar_t* pszFirst, const wchar_t* pszSecond)
+{
+    return Sign(std::wcscmp(pszFirst != nullptr ? pszFirst : L"", pszSecond != nullptr ? pszSecond : L""));
+}
+
+int CompareWNoCase(const wchar_t* pszFirst, const wchar_t* pszSecond)
+{
+    const wchar_t* p = pszFirst != nullptr ? pszFirst : L"";
+    const wchar_t* q = pszSecond != nullptr ? pszSecond : L"";
+    for (;; ++p, ++q)
+    {
+        const long lFirst = static_cast<long>(std::towlower(static_cast<wint_t>(*p)));
+        const long lSecond = static_cast<long>(std::towlower(static_cast<wint_t>(*q)));
+        if (lFirst != lSecond || lFirst == 0)
+        {
+            return Sign(lFirst - lSecond);
+        }
+    }
+}
+
+std::string WideToAnsi(const wchar_t* pszText)
+{
+    return pszText != nullptr ? EncodeUtf8(pszText, std::wcslen(pszText)) : std::string();
+}
+} // namespace HAL

@@ -1,0 +1,22 @@
+#include "GUI/DateTime.h"
+#include "GUI/ClockC.h"
+
+namespace GUI
+{
+int64_t CurrentDateTime()
+{
+    return static_cast<int64_t>(ClockC::Instance().GetTimeOfDay() * 1000.0);
+}
+
+StringC FormatTime(int64_t llDateTime, int nFlags)
+{
+    const int64_t llSeconds = (llDateTime / 1000) % 86400;
+    const int nHours = static_cast<int>(llSeconds / 3600);
+    const int nMinutes = static_cast<int>(llSeconds / 60 % 60);
+    if (nFlags == 1)
+    {
+        return StringC::Format(L"%02d:%02d:%02d", nHours, nMinutes, static_cast<int>(llSeconds % 60));
+    }
+    return StringC::Format(L"%02d:%02d", nHours, nMinutes);
+}
+} // namespace GUI

@@ -1,0 +1,98 @@
+#pragma once
+#include "XML/XMLDocObjectC.h"
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace XML
+{
+class ExpatReaderC;
+struct XmlEventS;
+
+// A creator builds the object of one element (null when it cannot).
+using CreatorT = XMLDocObjectC* (*)();
+
+// Reads a document element by element and builds one object per element through the
+// creator registered for its name, else the default creator. The reading streams: only the
+// objects of the open elements (and what they keep) are in memory, and nesting is read
+// without recursion. Errors are thrown as XmlErrorC.
+class ControllerC
+{
+public:
+    explicit ControllerC(const char* pszPath);
+    virtual ~ControllerC();
+    ControllerC(const ControllerC&) = delete;
+    ControllerC& operator=(const ControllerC&) = delete;
+
+    // Returns the creator registered before (null when none); a null creator removes it.
+    virtual CreatorT RegisterCreator(const wchar_t* pszElement, CreatorT pfnCreator);
+    virtual void SetDefaultCreator(CreatorT pfnCreator) { m_pfnDefault = pfnCreator; }
+    // The document element's object, its attributes given and started; reading starts at
+    // the beginning of the file on every call. Empty when no creator built one.
+    virtual RGCRefC<XMLDocObjectC> ReadRoot();
+    // Pull reading: the first child of the element read last, the next sibling of the
+    // element read last (its subtree passed over), the next element in document order.
+    // Each is empty when there is none. These objects get no end notification.
+    virtual RGCRefC<XMLDocObjectC> ReadFirstChild();
+    virtual RGCRefC<XMLDocObjectC> ReadNextSibling();
+    virtual RGCRefC<XMLDocObjectC> ReadNext();
+    // Closes the file; the next reading starts at the beginning again.
+    virtual void Reset();
+    // Elements of these names (at levels nMinDepth..nMaxDepth, the document element at 1,
+    // 0 for no bound) are read past whole: no object is built for them or anything inside them.
+    virtual void SkipElements(const std::vector<StringC>& vecNames, int nMinDepth, int nMaxDepth);
+    // Objects built by the default creator keep no children from now on, so that large
+    // parts of a document that nobody reads pass in constant memory.
+    virtual void DropDefaultChildren() { m_bDropDefaultChildren = true; }
+    // Every element is read again.
+    virtual void ClearSkippedElements() { m_vecSkipped.clear(); }
+    // Called for every element read: after its start notification, and after its end.
+    virtual void OnStartElement(XMLDocObjectC& /*oObject*/) {}
+    virtual void OnEndElement(XMLDocObjectC& /*oObject*/) {}
+
+    // Element names "prefix:Name" find the creator of "Name". With bStrip the objects are
+    // given the name without the prefix too; otherwise they keep it as written.
+    void RegisterNamespace(const wchar_t* pszPrefix, bool bStrip);
+    const char* GetPath() const { return m_strPath.c_str(); }
+    // Byte offset and line of the start tag of the element read last; the same in every
+    // reading of the file.
+    int64_t GetPosition() const { return m_llPosition; }
+    uint64_t GetLine() const { return m_ullLine; }
+    bool DropsDefaultChildren() const { return m_bDropDefaultChildren; }
+
+    // Reads the subtree of an object whose start was read last, up to its end; false when
+    // an object refused to be read (its Process answered false).
+    bool ProcessElement(XMLDocObjectC& oObject);
+
+private:
+    struct SkipS
+    {
+        std::wstring strName;
+        int nMinDepth;
+        int nMaxDepth;
+    };
+
+    XmlEventS NextEvent();
+    RGCRefC<XMLDocObjectC> Build(const XmlEventS& oEvent, int nDepth, XMLDocObjectC* pParent);
+    RGCRefC<XMLDocObjectC> ReadToNextStart(int nStopBelowDepth);
+    RGCRefC<XMLDocObjectC> BuildIfStart(const XmlEventS& oEvent);
+    std::wstring LocalName(const std::wstring& strName, bool& bStrip) const;
+    bool IsSkipped(const std::wstring& strName, int nDepth) const;
+    void SkipSubtree();
+
+    std::string m_strPath;
+    std::unique_ptr<ExpatReaderC> m_pReader;
+    std::map<std::wstring, CreatorT> m_mapCreators;
+    std::map<std::wstring, bool> m_mapNamespaces;
+    std::vector<SkipS> m_vecSkipped;
+    CreatorT m_pfnDefault = nullptr;
+    bool m_bDropDefaultChildren = false;
+    bool m_bProcessing = false;
+    int m_nDepth = 0;     // elements open in the file
+    int m_nLastDepth = 0; // depth of the element read last
+    int64_t m_llPosition = 0;
+    uint64_t m_ullLine = 0;
+};
+} // namespace XML

@@ -1,0 +1,272 @@
+#include "XML/ControllerC.h"
+#include "ExpatReaderC.h"
+#include <algorithm>
+#include <cwctype>
+
+namespace XML
+{
+namespace
+{
+bool IsBlank(const std::wstring& strText)
+{
+    return std::all_of(strText.begin(), strText.end(), [](wchar_t c) { return std::iswspace(c) != 0; });
+}
+
+// Marks the loop that reads a subtree, so that the objects it builds let it read theirs.
+class ProcessingGuardC
+{
+public:
+    explicit ProcessingGuardC(bool& bFlag) : m_bFlag(bFlag) { m_bFlag = true; }
+    ~ProcessingGuardC() { m_bFlag = false; }
+    ProcessingGuardC(const ProcessingGuardC&) = delete;
+    ProcessingGuardC& operator=(const ProcessingGuardC&) = delete;
+
+private:
+    bool& m_bFlag;
+};
+} // namespace
+
+ControllerC::ControllerC(const char* pszPath) : m_strPath(pszPath != nullptr ? pszPath : "") {}
+
+ControllerC::~ControllerC() = default;
+
+CreatorT ControllerC::RegisterCreator(const wchar_t* pszElement, CreatorT pfnCreator)
+{
+    if (pszElement == nullptr)
+    {
+        return nullptr;
+    }
+    CreatorT pfnBefore = nullptr;
+    const auto it = m_mapCreators.find(pszElement);
+    if (it != m_mapCreators.end())
+    {
+        pfnBefore = it->second;
+        m_mapCreators.erase(it);
+    }
+    if (pfnCreator != nullptr)
+    {
+        m_mapCreators.emplace(pszElement, pfnCreator);
+    }
+    return pfnBefore;
+}
+
+void ControllerC::RegisterNamespace(const wchar_t* pszPrefix, bool bStrip)
+{
+    if (pszPrefix != nullptr && *pszPrefix != L'\0')
+    {
+        m_mapNamespaces[pszPrefix] = bStrip;
+    }
+}
+
+void ControllerC::SkipElements(const std::vector<StringC>& vecNames, int nMinDepth, int nMaxDepth)
+{
+    for (const StringC& strName : vecNames)
+    {
+        m_vecSkipped.push_back({strName.Std(), nMinDepth, nMaxDepth});
+    }
+}
+
+void ControllerC::Reset()
+{
+    m_pReader.reset();
+    m_nDepth = 0;
+    m_nLastDepth = 0;
+    m_llPosition = 0;
+    m_ullLine = 0;
+}
+
+XmlEventS ControllerC::NextEvent()
+{
+    if (!m_pReader)
+    {
+        m_pReader = std::make_unique<ExpatReaderC>(m_strPath);
+    }
+    XmlEventS oEvent = m_pReader->Next();
+    if (oEvent.eKind == XmlEventS::EV_Start)
+    {
+        ++m_nDepth;
+        m_llPosition = oEvent.llOffset;
+        m_ullLine = oEvent.ullLine;
+    }
+    else if (oEvent.eKind == XmlEventS::EV_End)
+    {
+        --m_nDepth;
+    }
+    return oEvent;
+}
+
+std::wstring ControllerC::LocalName(const std::wstring& strName, bool& bStrip) const
+{
+    bStrip = false;
+    const size_t nColon = strName.find(L':');
+    if (nColon == std::wstring::npos)
+    {
+        return strName;
+    }
+    const auto it = m_mapNamespaces.find(strName.substr(0, nColon));
+    if (it == m_mapNamespaces.end())
+    {
+        return strName;
+    }
+    bStrip = it->second;
+    return strName.substr(nColon + 1);
+}
+
+bool ControllerC::IsSkipped(const std::wstring& strName, int nDepth) const
+{
+    bool bStrip = false;
+    const std::wstring strLocal = LocalName(strName, bStrip);
+    return std::any_of(m_vecSkipped.begin(), m_vecSkipped.end(), [&](const SkipS& oSkip) {
+        return oSkip.strName == strLocal && (oSkip.nMinDepth == 0 || nDepth >= oSkip.nMinDepth) &&
+               (oSkip.nMaxDepth == 0 || nDepth <= oSkip.nMaxDepth);
+    });
+}
+
+void ControllerC::SkipSubtree()
+{
+    const int nDepth = m_nDepth;
+    while (m_nDepth >= nDepth)
+    {
+        if (NextEvent().eKind == XmlEventS::EV_EndOfDocument)
+        {
+            return;
+        }
+    }
+}
+
+RGCRefC<XMLDocObjectC> ControllerC::Build(const XmlEventS& oEvent, int nDepth, XMLDocObjectC* pParent)
+{
+    bool bStrip = false;
+    const std::wstring strLocal = LocalName(oEvent.strName, bStrip);
+    const auto it = m_mapCreators.find(strLocal);
+    const bool bDefault = it == m_mapCreators.end();
+    const CreatorT pfnCreator = bDefault ? m_pfnDefault : it->second;
+    XMLDocObjectC* pObject = pfnCreator != nullptr ? pfnCreator() : nullptr;
+    if (pObject == nullptr)
+    {
+        return {};
+    }
+    RGCRefC<XMLDocObjectC> spObject(pObject);
+    pObject->Bind(this, nDepth, bDefault);
+    pObject->SetElementName(bStrip ? strLocal.c_str() : oEvent.strName.c_str());
+    if (pParent != nullptr)
+    {
+        pParent->OnChildStart(spObject);
+    }
+    for (const auto& oAttribute : oEvent.vecAttributes)
+    {
+        pObject->SetAttribute(oAttribute.first.c_str(), oAttribute.second.c_str());
+    }
+    pObject->OnStart();
+    OnStartElement(*pObject);
+    return spObject;
+}
+
+RGCRefC<XMLDocObjectC> ControllerC::ReadRoot()
+{
+    Reset();
+    return ReadNext();
+}
+
+RGCRefC<XMLDocObjectC> ControllerC::ReadToNextStart(int nStopBelowDepth)
+{
+    for (;;)
+    {
+        const XmlEventS oEvent = NextEvent();
+        if (oEvent.eKind == XmlEventS::EV_EndOfDocument || m_nDepth < nStopBelowDepth)
+        {
+            return {};
+        }
+        if (oEvent.eKind == XmlEventS::EV_Start)
+        {
+            return BuildIfStart(oEvent);
+        }
+    }
+}
+
+RGCRefC<XMLDocObjectC> ControllerC::BuildIfStart(const XmlEventS& oEvent)
+{
+    if (oEvent.eKind != XmlEventS::EV_Start)
+    {
+        return {};
+    }
+    m_nLastDepth = m_nDepth;
+    return Build(oEvent, m_nDepth - 1, nullptr);
+}
+
+RGCRefC<XMLDocObjectC> ControllerC::ReadFirstChild()
+{
+    return BuildIfStart(NextEvent());
+}
+
+RGCRefC<XMLDocObjectC> ControllerC::ReadNextSibling()
+{
+    const int nSiblingDepth = m_nLastDepth;
+    while (m_nDepth >= nSiblingDepth && nSiblingDepth > 0)
+    {
+        if (NextEvent().eKind == XmlEventS::EV_EndOfDocument)
+        {
+            return {};
+        }
+    }
+    return BuildIfStart(NextEvent());
+}
+
+RGCRefC<XMLDocObjectC> ControllerC::ReadNext()
+{
+    return ReadToNextStart(0);
+}
+
+bool ControllerC::ProcessElement(XMLDocObjectC& oObject)
+{
+    if (m_bProcessing)
+    {
+        return true; // the loop below reads this object's subtree
+    }
+    const ProcessingGuardC oGuard(m_bProcessing);
+    std::vector<XMLDocObjectC*> vecOpen{&oObject};
+    std::vector<RGCRefC<XMLDocObjectC>> vecHandles;
+    bool bOk = true;
+    while (!vecOpen.empty())
+    {
+        XmlEventS oEvent = NextEvent();
+        XMLDocObjectC* pTop = vecOpen.back();
+        if (!IsBlank(oEvent.strTextBefore))
+        {
+            pTop->AppendText(oEvent.strTextBefore);
+        }
+        if (oEvent.eKind == XmlEventS::EV_EndOfDocument)
+        {
+            break;
+        }
+        if (oEvent.eKind == XmlEventS::EV_Start)
+        {
+            RGCRefC<XMLDocObjectC> spChild;
+            if (!IsSkipped(oEvent.strName, m_nDepth))
+            {
+                spChild = Build(oEvent, m_nDepth - 1, pTop);
+            }
+            if (!spChild || !spChild->Process())
+            {
+                bOk = bOk && !spChild;
+                SkipSubtree();
+                continue;
+            }
+            vecOpen.push_back(spChild.Get());
+            vecHandles.push_back(std::move(spChild));
+            continue;
+        }
+        pTop->OnEnd();
+        OnEndElement(*pTop);
+        vecOpen.pop_back();
+        if (vecOpen.empty())
+        {
+            break;
+        }
+        RGCRefC<XMLDocObjectC> spDone = std::move(vecHandles.back());
+        vecHandles.pop_back();
+        vecOpen.back()->OnChildEnd(std::move(spDone));
+    }
+    return bOk;
+}
+} // namespace XML

@@ -1,0 +1,206 @@
+#include "ExpatReaderC.h"
+#include "Common/StringC.h"
+#include "XML/XmlErrorC.h"
+#include <array>
+#include <cerrno>
+#include <cstring>
+
+namespace XML
+{
+namespace
+{
+constexpr size_t READ_SIZE = 64 * 1024;
+
+std::wstring Wide(const XML_Char* pszText, size_t nLength)
+{
+    return StringC::FromUtf8(std::string(pszText, nLength)).Std();
+}
+
+std::wstring Wide(const XML_Char* pszText)
+{
+    return Wide(pszText, std::strlen(pszText));
+}
+
+// Windows-1252 differs from Latin-1 in 0x80..0x9F; the five codes it leaves free are refused.
+constexpr std::array<int, 32> WINDOWS_1252_HIGH = {
+    0x20AC, -1,     0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, -1,     0x017D, -1,     -1,     0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, -1,     0x017E, 0x0178};
+
+bool IsNamed(const XML_Char* pszName, const char* pszKnown)
+{
+    return strcasecmp(pszName, pszKnown) == 0;
+}
+} // namespace
+
+ExpatReaderC::ExpatReaderC(std::string strPath) : m_strPath(std::move(strPath))
+{
+    m_pFile = std::fopen(m_strPath.c_str(), "rb");
+    if (m_pFile == nullptr)
+    {
+        Fail(std::string("cannot open the file: ") + std::strerror(errno), 0, 0);
+    }
+    m_pParser = XML_ParserCreate(nullptr);
+    if (m_pParser == nullptr)
+    {
+        std::fclose(m_pFile);
+        Fail("out of memory", 0, 0);
+    }
+    XML_SetUserData(m_pParser, this);
+    XML_SetElementHandler(m_pParser, &ExpatReaderC::OnStart, &ExpatReaderC::OnEnd);
+    XML_SetCharacterDataHandler(m_pParser, &ExpatReaderC::OnText);
+    XML_SetEntityDeclHandler(m_pParser, &ExpatReaderC::OnEntityDeclaration);
+    XML_SetUnknownEncodingHandler(m_pParser, &ExpatReaderC::OnUnknownEncoding, this);
+    XML_SetParamEntityParsing(m_pParser, XML_PARAM_ENTITY_PARSING_NEVER);
+}
+
+ExpatReaderC::~ExpatReaderC()
+{
+    XML_ParserFree(m_pParser);
+    std::fclose(m_pFile);
+}
+
+XmlEventS ExpatReaderC::Next()
+{
+    while (m_deqEvents.empty())
+    {
+        if (m_bFinished)
+        {
+            XmlEventS oEnd;
+            oEnd.strTextBefore = std::move(m_strText);
+            m_strText.clear();
+            return oEnd;
+        }
+        Feed();
+    }
+    XmlEventS oEvent = std::move(m_deqEvents.front());
+    m_deqEvents.pop_front();
+    return oEvent;
+}
+
+void ExpatReaderC::Feed()
+{
+    XML_Status eStatus;
+    if (m_bSuspended)
+    {
+        m_bSuspended = false;
+        eStatus = XML_ResumeParser(m_pParser);
+        m_bFinished = m_bLastFed && eStatus == XML_STATUS_OK;
+    }
+    else
+    {
+        void* pBuffer = XML_GetBuffer(m_pParser, READ_SIZE);
+        if (pBuffer == nullptr)
+        {
+            Fail("out of memory", 0, 0);
+        }
+        const size_t nRead = std::fread(pBuffer, 1, READ_SIZE, m_pFile);
+        if (nRead < READ_SIZE && std::ferror(m_pFile))
+        {
+            Fail("the file cannot be read", XML_GetCurrentLineNumber(m_pParser), 0);
+        }
+        m_bLastFed = nRead < READ_SIZE;
+        eStatus = XML_ParseBuffer(m_pParser, static_cast<int>(nRead), m_bLastFed);
+        m_bFinished = m_bLastFed && eStatus == XML_STATUS_OK;
+    }
+    if (eStatus == XML_STATUS_SUSPENDED)
+    {
+        m_bSuspended = true;
+        return;
+    }
+    if (eStatus == XML_STATUS_ERROR)
+    {
+        if (!m_strRefusal.empty())
+        {
+            Fail(m_strRefusal, m_ullRefusalLine, m_ullRefusalColumn);
+        }
+        Fail(XML_ErrorString(XML_GetErrorCode(m_pParser)), XML_GetCurrentLineNumber(m_pParser),
+             XML_GetCurrentColumnNumber(m_pParser) + 1);
+    }
+    // A resumed parse that used up its buffer reads on with the next one.
+}
+
+void ExpatReaderC::Refuse(std::string strReason)
+{
+    if (m_strRefusal.empty())
+    {
+        m_strRefusal = std::move(strReason);
+        m_ullRefusalLine = XML_GetCurrentLineNumber(m_pParser);
+        m_ullRefusalColumn = XML_GetCurrentColumnNumber(m_pParser) + 1;
+    }
+    XML_StopParser(m_pParser, XML_FALSE);
+}
+
+void ExpatReaderC::Fail(const std::string& strReason, uint64_t ullLine, uint64_t ullColumn) const
+{
+    throw XmlErrorC(m_strPath, ullLine, ullColumn, strReason);
+}
+
+void XMLCALL ExpatReaderC::OnStart(void* pData, const XML_Char* pszName, const XML_Char** ppAttributes)
+{
+    auto* pThis = static_cast<ExpatReaderC*>(pData);
+    if (++pThis->m_nDepth > MAX_DEPTH)
+    {
+        pThis->Refuse("elements nested deeper than " + std::to_string(MAX_DEPTH) + " levels");
+        return;
+    }
+    XmlEventS& oEvent = pThis->Push(XmlEventS::EV_Start, pszName);
+    for (const XML_Char** pp = ppAttributes; *pp != nullptr; pp += 2)
+    {
+        oEvent.vecAttributes.emplace_back(Wide(pp[0]), Wide(pp[1]));
+    }
+}
+
+void XMLCALL ExpatReaderC::OnEnd(void* pData, const XML_Char* pszName)
+{
+    auto* pThis = static_cast<ExpatReaderC*>(pData);
+    --pThis->m_nDepth;
+    pThis->Push(XmlEventS::EV_End, pszName);
+}
+
+XmlEventS& ExpatReaderC::Push(XmlEventS::KindE eKind, const XML_Char* pszName)
+{
+    XmlEventS& oEvent = m_deqEvents.emplace_back();
+    oEvent.eKind = eKind;
+    oEvent.strName = Wide(pszName);
+    oEvent.strTextBefore = std::move(m_strText);
+    m_strText.clear();
+    oEvent.llOffset = XML_GetCurrentByteIndex(m_pParser);
+    oEvent.ullLine = XML_GetCurrentLineNumber(m_pParser);
+    // One step at a time: the reader takes this one before the parser goes on.
+    XML_StopParser(m_pParser, XML_TRUE);
+    return oEvent;
+}
+
+void XMLCALL ExpatReaderC::OnText(void* pData, const XML_Char* pszText, int nLength)
+{
+    auto* pThis = static_cast<ExpatReaderC*>(pData);
+    pThis->m_strText += Wide(pszText, static_cast<size_t>(nLength));
+}
+
+void XMLCALL ExpatReaderC::OnEntityDeclaration(void* pData, const XML_Char*, int, const XML_Char*, int,
+                                               const XML_Char*, const XML_Char*, const XML_Char*, const XML_Char*)
+{
+    static_cast<ExpatReaderC*>(pData)->Refuse("a DOCTYPE that declares entities is refused");
+}
+
+int XMLCALL ExpatReaderC::OnUnknownEncoding(void* pData, const XML_Char* pszName, XML_Encoding* pInfo)
+{
+    if (IsNamed(pszName, "windows-1252") || IsNamed(pszName, "cp1252"))
+    {
+        for (int i = 0; i < 256; ++i)
+        {
+            pInfo->map[i] = (i >= 0x80 && i < 0xA0) ? WINDOWS_1252_HIGH[i - 0x80] : i;
+        }
+        pInfo->data = nullptr;
+        pInfo->convert = nullptr;
+        pInfo->release = nullptr;
+        return XML_STATUS_OK;
+    }
+    auto* pThis = static_cast<ExpatReaderC*>(pData);
+    pThis->m_strRefusal = std::string("the encoding \"") + pszName + "\" is not supported";
+    pThis->m_ullRefusalLine = 1;
+    pThis->m_ullRefusalColumn = 1;
+    return XML_STATUS_ERROR;
+}
+} // namespace XML

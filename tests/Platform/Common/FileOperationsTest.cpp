@@ -1,0 +1,66 @@
+#include "CPI/FileIteratorC.h"
+#include "CPI/FileOperations.h"
+#include <gtest/gtest.h>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+namespace
+{
+class FileOperationsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_oFolder = std::filesystem::temp_directory_path() / "cpi-file-operations";
+        std::filesystem::remove_all(m_oFolder);
+        std::filesystem::create_directories(m_oFolder);
+    }
+    void TearDown() override { std::filesystem::remove_all(m_oFolder); }
+    StringC PathOf(const std::string& strName) const { return StringC::FromUtf8((m_oFolder / strName).string()); }
+    std::filesystem::path m_oFolder;
+};
+
+TEST_F(FileOperationsTest, SearchFindsAPathOrTheMatchesOfAPattern)
+{
+    std::ofstream(m_oFolder / "a.xml") << "12345";
+    std::ofstream(m_oFolder / "b.xml") << "1";
+    std::ofstream(m_oFolder / "c.txt") << "1";
+    std::filesystem::create_directory(m_oFolder / "sub.xml");
+    CPI::FileIteratorC oSearch;
+    CPI::FileInfoC oInfo;
+    ASSERT_EQ(oSearch.FindFirst(PathOf("a.xml"), oInfo), CPI::FS_Ok);
+    EXPECT_EQ(oInfo.GetName(), StringC(L"a.xml"));
+    EXPECT_EQ(oInfo.GetSize(), 5u);
+    EXPECT_EQ(oSearch.FindNext(oInfo), CPI::FS_NotFound);
+    std::set<std::wstring> setFound;
+    // Backslashes separate as well.
+    const StringC strPattern = StringC::FromUtf8(m_oFolder.string() + "\\*.xml");
+    for (CPI::FileStatusE e = oSearch.FindFirst(strPattern, oInfo); e == CPI::FS_Ok; e = oSearch.FindNext(oInfo))
+    {
+        setFound.insert(oInfo.GetName().Std() + (oInfo.IsFolder() ? L"/" : L""));
+    }
+    EXPECT_EQ(setFound, (std::set<std::wstring>{L"a.xml", L"b.xml", L"sub.xml/"}));
+    EXPECT_EQ(oSearch.FindFirst(PathOf("none"), oInfo), CPI::FS_NotFound);
+}
+
+TEST_F(FileOperationsTest, FoldersAndFilesAnswerThePlatformStatus)
+{
+    EXPECT_EQ(CPI::CreateFolder(PathOf("d")), CPI::FS_Ok);
+    EXPECT_EQ(CPI::CreateFolder(PathOf("d")), CPI::FS_Exists);
+    std::ofstream(m_oFolder / "d" / "f") << "x";
+    EXPECT_EQ(CPI::RemoveFolder(PathOf("d")), CPI::FS_Failed);
+    EXPECT_EQ(CPI::CopyFile(PathOf("d/f"), PathOf("g")), CPI::FS_Ok);
+    EXPECT_EQ(CPI::CopyFile(PathOf("d/f"), PathOf("g")), CPI::FS_Exists);
+    EXPECT_EQ(CPI::CopyFile(PathOf("none"), PathOf("h")), CPI::FS_NotFound);
+    EXPECT_EQ(CPI::DeleteFile(PathOf("d/f")), CPI::FS_Ok);
+    EXPECT_EQ(CPI::DeleteFile(PathOf("d/f")), CPI::FS_NotFound);
+    EXPECT_EQ(CPI::DeleteFile(PathOf("d")), CPI::FS_Failed);
+    EXPECT_EQ(CPI::RemoveFolder(PathOf("d")), CPI::FS_Ok);
+    EXPECT_EQ(CPI::RemoveFolder(PathOf("d")), CPI::FS_NotFound);
+    std::ifstream oCopy(m_oFolder / "g");
+    std::string strContent;
+    oCopy >> strContent;
+    EXPECT_EQ(strContent, "x");
+}
+} // namespace
