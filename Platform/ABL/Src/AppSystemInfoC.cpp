@@ -78,6 +78,24 @@ void AppSystemInfoC::ClearJob(long lKind)
     m_jobs.erase(lKind);
 }
 
+long AppSystemInfoC::GetJobErrorState(long lKind) const
+{
+    const auto it = m_mapErrorStates.find(lKind);
+    return it == m_mapErrorStates.end() ? 0 : it->second;
+}
+
+void AppSystemInfoC::SetJobErrorState(long lKind, long lState)
+{
+    if (lState == 0)
+    {
+        m_mapErrorStates.erase(lKind);
+    }
+    else
+    {
+        m_mapErrorStates[lKind] = lState;
+    }
+}
+
 void AppSystemInfoC::ReleaseDatabase(const ODM::DbDatabaseC* poDatabase)
 {
     for (auto& oEntry : m_jobs)

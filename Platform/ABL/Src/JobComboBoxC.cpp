@@ -4,6 +4,7 @@
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
+#include "ODM/DbJobC.h"
 #include "UTL/Report.h"
 
 #include <map>
@@ -66,7 +67,7 @@ void JobComboBoxC::Refresh()
     const AppSystemInfoC* poFramework = AppSystemInfoC::Instance();
     const StringC strSelect = HasSelection() ? GetSelectedText() : poFramework->GetJobInfo(m_lKind).GetJobName();
     RemoveAll();
-    m_vJobs = poFramework->ListJobs(m_ulDevice, 0);
+    m_vJobs = poFramework->ListJobs(m_ulDevice, GetSubKindOfKind(m_lKind));
     for (size_t n = 0; n < m_vJobs.size(); ++n)
     {
         if (AddItem(m_vJobs[n].GetJobName(), static_cast<short>(n)) == NO_ENTRY || n + 1 >= NONE_ENTRY_ID)
@@ -76,6 +77,11 @@ void JobComboBoxC::Refresh()
     }
     AddFurtherEntries();
     SelectText(strSelect);
+}
+
+short JobComboBoxC::GetSubKindOfKind(long lKind)
+{
+    return lKind == AppSystemInfoC::JM_DtmJob ? ODM::DbJobC::JSK_Dtm : ODM::DbJobC::JSK_None;
 }
 
 const ODM::JobInfoC* JobComboBoxC::GetSelectedJobInfo() const
@@ -90,7 +96,7 @@ const ODM::JobInfoC* JobComboBoxC::GetSelectedJobInfo() const
 
 bool JobComboBoxC::ActivateJob(const ODM::JobInfoC* poInfo, unsigned long ulDevice, long lKind)
 {
-    if (poInfo == nullptr)
+    if (poInfo == nullptr || AppSystemInfoC::Instance()->GetJobErrorState(lKind) != 0)
     {
         return false;
     }

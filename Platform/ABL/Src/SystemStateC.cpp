@@ -1,5 +1,7 @@
 #include "ABL/SystemStateC.h"
 
+#include "ABL/AppSystemInfoC.h"
+
 namespace ABL
 {
 SystemStateC* SystemStateC::Instance()
@@ -32,6 +34,28 @@ void SystemStateC::UnlockActiveMeasSys()
     if (m_nMeasSysLocks > 0)
     {
         --m_nMeasSysLocks;
+    }
+}
+
+bool SystemStateC::IsMeasJobLocked() const
+{
+    return IsJobLocked(AppSystemInfoC::JM_MeasJob);
+}
+
+bool SystemStateC::IsDataJobLocked() const
+{
+    return IsJobLocked(AppSystemInfoC::JM_DataJob);
+}
+
+void SystemStateC::SetJobLocked(long lKind, bool bLocked)
+{
+    if (bLocked)
+    {
+        m_setLockedJobKinds.insert(lKind);
+    }
+    else
+    {
+        m_setLockedJobKinds.erase(lKind);
     }
 }
 } // namespace ABL

@@ -1,6 +1,7 @@
 #include "FieldHostC.h"
 
 #include "ABL/AppSystemInfoC.h"
+#include "ABL/SystemStateC.h"
 #include "Common/ConfigSetArchiveC.h"
 #include "Common/TextDatabaseC.h"
 #include "GUI/AppManagerC.h"
@@ -86,6 +87,14 @@ bool FieldHostC::Prepare()
         return false;
     }
     GUI::ClockC::Instance().SetVirtual(!m_oOptions.strKeyScript.empty());
+    for (const long lKind : m_oOptions.vlLockedJobKinds)
+    {
+        ABL::SystemStateC::Instance()->SetJobLocked(lKind, true);
+    }
+    for (const long lKind : m_oOptions.vlJobKindsInError)
+    {
+        ABL::AppSystemInfoC::Instance()->SetJobErrorState(lKind, 1);
+    }
     return true;
 }
 

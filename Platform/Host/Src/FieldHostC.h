@@ -22,6 +22,10 @@ struct HostOptionsS
     bool bJson = false;
     std::string strTextFolder;
     std::string strLibraryFolder;
+    // Framework job kinds whose current job is locked / whose job management is in error
+    // from the start, so that the pages can be seen as they are then.
+    std::vector<long> vlLockedJobKinds;
+    std::vector<long> vlJobKindsInError;
 };
 
 // The framework's stand-in for one run: loads the libraries (their static initialisers

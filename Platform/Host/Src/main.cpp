@@ -12,6 +12,7 @@ namespace
 const char* const USAGE =
     "usage: fieldhost --data DIR --load LIBRARY [--load LIBRARY ...] --start APPID\n"
     "                 [--keys FILE] [--screen text|json] [--texts DIR] [--libs DIR]\n"
+    "                 [--lock-job KIND] [--job-error KIND]\n"
     "  --data    the data folder: one folder per storage device and the settings folder\n"
     "  --load    a library of the build's library folder, by name (e.g. CorvaneTPS)\n"
     "  --start   the application id whose Start export is called (e.g. 10051)\n"
@@ -19,6 +20,9 @@ const char* const USAGE =
     "  --screen  how the screen is shown after each command (default text)\n"
     "  --texts   the folder of the text database (default: the repository's texts)\n"
     "  --libs    the library folder (default: ../lib beside the host)\n"
+    "  --lock-job KIND   the framework's current job of that kind is locked\n"
+    "  --job-error KIND  the framework reports an error state for jobs of that kind\n"
+    "                    (KIND: meas, data, dtm or road; both may be repeated)\n"
     "\n"
     "       fieldhost --import-landxml FILE --job NAME [--device local|sd|usb|pccard]\n"
     "                 [--data DIR] [--kind road|rail|tunnel|data|dtm]\n"
@@ -35,6 +39,21 @@ bool ParseId(const std::string& strValue, long& lId)
     char* pszEnd = nullptr;
     lId = std::strtol(strValue.c_str(), &pszEnd, 10);
     return !strValue.empty() && *pszEnd == '\0' && lId > 0;
+}
+
+// The framework job kind of a job name (meas, data, dtm, road); false for another name.
+bool ParseJobKind(const std::string& strValue, long& lKind)
+{
+    static const char* const s_apszKinds[] = {"meas", "data", "dtm", "road"};
+    for (long lIndex = 0; lIndex < 4; ++lIndex)
+    {
+        if (strValue == s_apszKinds[lIndex])
+        {
+            lKind = lIndex;
+            return true;
+        }
+    }
+    return false;
 }
 
 bool IsImport(int argc, char** argv)
@@ -93,6 +112,15 @@ int main(int argc, char** argv)
         }
         else if (strOption == "--texts") oOptions.strTextFolder = strValue;
         else if (strOption == "--libs") oOptions.strLibraryFolder = strValue;
+        else if (strOption == "--lock-job" || strOption == "--job-error")
+        {
+            long lKind = 0;
+            if (!ParseJobKind(strValue, lKind))
+            {
+                return Usage(strOption + " takes meas, data, dtm or road");
+            }
+            (strOption == "--lock-job" ? oOptions.vlLockedJobKinds : oOptions.vlJobKindsInError).push_back(lKind);
+        }
         else return Usage("unknown option " + strOption);
     }
     if (oOptions.strDataFolder.empty() || oOptions.vstrLibraries.empty() || oOptions.lApplicationId == 0)

@@ -68,6 +68,8 @@ short SubKindOf(int nKind)
         return ODM::DbJobC::JSK_Corvane_Tunnel;
     case ConverterI::KIND_RailJob:
         return ODM::DbJobC::JSK_Corvane_Rail;
+    case ConverterI::KIND_DtmJob:
+        return ODM::DbJobC::JSK_Dtm;
     default:
         return ODM::DbJobC::JSK_None;
     }

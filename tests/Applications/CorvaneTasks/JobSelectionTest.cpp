@@ -14,6 +14,10 @@
 #include "GUI/ComboBoxDynCtrlC.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "ODM/DbApplicationC.h"
+#include "ODM/DbConnectionC.h"
+#include "ODM/DbJobC.h"
+
+#include <fstream>
 
 using namespace TasksTest;
 
@@ -23,6 +27,7 @@ constexpr long ROAD = ODM::DbApplicationC::AT_Corvane;
 const char* const NO_BOX = "";
 const char* const STAKE_INVALID = "Staking out a road needs a road job or a data job.";
 const char* const CHECK_INVALID = "Checking a road needs a road job, a data job or a DTM job.";
+const char* const JOB_IN_ERROR = "The job cannot be used: it is in an error state.";
 
 class JobSelectionTest : public RoadRunTest
 {
@@ -30,6 +35,11 @@ protected:
     void TearDown() override
     {
         RoadRunTest::TearDown();
+        for (long lKind = ABL::AppSystemInfoC::JM_MeasJob; lKind <= ABL::AppSystemInfoC::JM_RoadJob; ++lKind)
+        {
+            ABL::SystemStateC::Instance()->SetJobLocked(lKind, false);
+            ABL::AppSystemInfoC::Instance()->SetJobErrorState(lKind, 0);
+        }
         if (m_poConfig != nullptr)
         {
             CV::ConfigContainerC::Instance()->DestroyConfig(m_poConfig->GetApplType());
@@ -73,6 +83,53 @@ protected:
         JobBox(lId)->SelectText(StringC::FromUtf8(pszJob));
     }
     static CV::JobConfigI* JobConfig() { return CV::ConfigContainerC::Instance()->GetActiveConfig()->GetJobConfig(); }
+    static std::vector<std::string> Entries(long lId)
+    {
+        std::vector<std::string> vstrEntries;
+        for (size_t n = 0; JobBox(lId) != nullptr && n < JobBox(lId)->GetItemCount(); ++n)
+        {
+            vstrEntries.push_back(JobBox(lId)->GetEntryText(n).ToUtf8());
+        }
+        return vstrEntries;
+    }
+    static std::string Shown(long lId) { return Page()->GetCtrl(lId)->GetShownText().ToUtf8(); }
+
+    // A data folder of this test alone with empty jobs of the sub-kinds given by name.
+    void UseOwnFolder(const std::vector<std::pair<const char*, short>>& vJobs)
+    {
+        const fs::path oFolder = Root() / ("own-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(oFolder);
+        ABL::AppSystemInfoC* poFramework = ABL::AppSystemInfoC::Instance();
+        ASSERT_TRUE(poFramework->SetDataFolder(oFolder.string()));
+        for (long lKind = ABL::AppSystemInfoC::JM_MeasJob; lKind <= ABL::AppSystemInfoC::JM_RoadJob; ++lKind)
+        {
+            poFramework->ClearJob(lKind);
+        }
+        ODM::DbConnectionC oConnection;
+        oConnection.Open(ABL::AppSystemInfoC::eLocalMemory);
+        for (const auto& [pszName, nSubKind] : vJobs)
+        {
+            ODM::JobInfoC oInfo(StringC::FromUtf8(pszName), ABL::AppSystemInfoC::eLocalMemory);
+            oInfo.SetSubKind(nSubKind);
+            oConnection.CreateJob(oInfo);
+        }
+        m_oOwnFolder = oFolder;
+    }
+    // Makes a job of the own folder the framework's current job of a kind.
+    static void MakeCurrent(const char* pszName, short nSubKind, long lKind)
+    {
+        ODM::JobInfoC oInfo;
+        ASSERT_TRUE(ABL::AppSystemInfoC::Instance()->FindJob(ABL::AppSystemInfoC::eLocalMemory, nSubKind,
+                                                             StringC::FromUtf8(pszName), oInfo));
+        ASSERT_TRUE(ABL::JobComboBoxC::ActivateJob(&oInfo, ABL::AppSystemInfoC::eLocalMemory, lKind));
+    }
+    // The job file no longer opens, as after a damaged card.
+    void Damage(const char* pszName) const
+    {
+        std::ofstream(m_oOwnFolder / "LocalMemory" / (std::string(pszName) + ".tdb"), std::ios::trunc) << "not a job";
+    }
+
+    fs::path m_oOwnFolder;
 
     CorvaneTest::FakeConfigC* m_poConfig = nullptr;
 };
@@ -231,6 +288,142 @@ INSTANTIATE_TEST_SUITE_P(
                       AddOnCaseS{"TunnelCheckNeedsTheRoadJob", 10130, CHECK, "Cannot use ."},
                       AddOnCaseS{"OtherCheckNeedsADtmJob", 10500, CHECK, "This check needs a road job or a DTM job."}),
     [](const ::testing::TestParamInfo<AddOnCaseS>& oInfo) { return std::string(oInfo.param.pszName); });
+
+constexpr short PLAIN = ODM::DbJobC::JSK_None;
+constexpr short ROAD_JOB = ODM::DbJobC::JSK_Corvane_Road;
+constexpr short DTM_JOB = ODM::DbJobC::JSK_Dtm;
+
+TEST_F(JobSelectionTest, EachJobLineOffersTheJobsOfItsKindWithTheCurrentOneChosen)
+{
+    UseOwnFolder({{"Alpha", PLAIN}, {"Beta", PLAIN}, {"Ground", DTM_JOB}, {"Road", ROAD_JOB}});
+    MakeCurrent("Beta", PLAIN, ABL::AppSystemInfoC::JM_MeasJob);
+    MakeCurrent("Ground", DTM_JOB, ABL::AppSystemInfoC::JM_DtmJob);
+    Start(STAKE);
+    const std::vector<std::string> vstrPlain{"Alpha", "Beta"};
+    EXPECT_EQ(vstrPlain, Entries(CV::JobSelectionDialogC::CTRL_MeasJob));
+    EXPECT_EQ(vstrPlain, Entries(CV::JobSelectionDialogC::CTRL_DataJob));
+    EXPECT_EQ((std::vector<std::string>{"Ground", "none"}), Entries(CV::JobSelectionDialogC::CTRL_DTMJob));
+    EXPECT_EQ(std::vector<std::string>{"Road"}, Entries(CV::JobSelectionDialogC::CTRL_AlignJob));
+    // The framework's current job of the kind, else the first job of the kind.
+    EXPECT_EQ("Beta", Shown(CV::JobSelectionDialogC::CTRL_MeasJob));
+    EXPECT_EQ("Alpha", Shown(CV::JobSelectionDialogC::CTRL_DataJob));
+    EXPECT_EQ("Ground", Shown(CV::JobSelectionDialogC::CTRL_DTMJob));
+}
+
+TEST_F(JobSelectionTest, JobLinesAreIndentedUnderTheirBoxes)
+{
+    Start(STAKE);
+    const std::pair<long, unsigned short> aLines[] = {{CV::JobSelectionDialogC::CTRL_MeasJob, 0},
+                                                      {CV::JobSelectionDialogC::CTRL_UseAlignJob, 0},
+                                                      {CV::JobSelectionDialogC::CTRL_AlignJob, 28},
+                                                      {CV::JobSelectionDialogC::CTRL_UseDataJob, 0},
+                                                      {CV::JobSelectionDialogC::CTRL_DataJob, 28},
+                                                      {CV::JobSelectionDialogC::CTRL_UseDTMJob, 0},
+                                                      {CV::JobSelectionDialogC::CTRL_DTMJob, 28}};
+    for (const auto& [lId, unIndentation] : aLines)
+    {
+        EXPECT_EQ(unIndentation, Page()->GetCtrl(lId)->GetIndent()) << lId;
+    }
+}
+
+// Which lines are read-only with the framework's job locks, at the start (the controller
+// looks at the locks) and back from define work (it does not).
+struct LockCaseS
+{
+    const char* pszName;
+    bool bMeasLocked;
+    bool bDataLocked;
+};
+
+void PrintTo(const LockCaseS& oCase, std::ostream* pOut)
+{
+    *pOut << oCase.pszName;
+}
+
+class JobSelectionLockTest : public JobSelectionTest, public ::testing::WithParamInterface<LockCaseS>
+{
+};
+
+TEST_P(JobSelectionLockTest, LockedJobLinesAreReadOnlyOnlyAtTheStart)
+{
+    const LockCaseS& oCase = GetParam();
+    MakeCurrent("DemoMeas", PLAIN, ABL::AppSystemInfoC::JM_MeasJob);
+    ABL::SystemStateC::Instance()->SetJobLocked(ABL::AppSystemInfoC::JM_MeasJob, oCase.bMeasLocked);
+    ABL::SystemStateC::Instance()->SetJobLocked(ABL::AppSystemInfoC::JM_DataJob, oCase.bDataLocked);
+    const auto State = [](bool bLocked) { return bLocked ? GUI::BaseCtrlC::CS_FocusUnable : GUI::BaseCtrlC::CS_ReadWrite; };
+    Start(STAKE);
+    EXPECT_EQ(State(oCase.bMeasLocked), Page()->GetCtrl(CV::JobSelectionDialogC::CTRL_MeasJob)->GetCtrlState());
+    EXPECT_EQ(State(oCase.bDataLocked), Page()->GetCtrl(CV::JobSelectionDialogC::CTRL_DataJob)->GetCtrlState());
+    // A locked line keeps the framework's job, and CONT goes on with it.
+    EXPECT_EQ("DemoMeas", Shown(CV::JobSelectionDialogC::CTRL_MeasJob));
+    ASSERT_TRUE(Press(GUI::KeyC::Function(0)));
+    ASSERT_EQ(CV::CTL_ID_DEFINE_WORK, ActiveId()) << (m_vstrBoxes.empty() ? "" : m_vstrBoxes.front());
+
+    ASSERT_TRUE(Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Esc)));
+    ASSERT_EQ(CV::CTL_ID_JOB_SELECTION, ActiveId());
+    EXPECT_EQ(GUI::BaseCtrlC::CS_ReadWrite, Page()->GetCtrl(CV::JobSelectionDialogC::CTRL_MeasJob)->GetCtrlState());
+    EXPECT_EQ(GUI::BaseCtrlC::CS_ReadWrite, Page()->GetCtrl(CV::JobSelectionDialogC::CTRL_DataJob)->GetCtrlState());
+}
+
+INSTANTIATE_TEST_SUITE_P(Locks, JobSelectionLockTest,
+                         ::testing::Values(LockCaseS{"NoneLocked", false, false}, LockCaseS{"MeasJobLocked", true, false},
+                                           LockCaseS{"DataJobLocked", false, true}, LockCaseS{"BothLocked", true, true}),
+                         [](const ::testing::TestParamInfo<LockCaseS>& oInfo) { return std::string(oInfo.param.pszName); });
+
+// Jobs that cannot be activated or opened on CONT, and kinds in error.
+struct RefusalCaseS
+{
+    const char* pszName;
+    const char* pszDamaged; // the job file damaged after the page was built, or null
+    long lKindInError;      // -1: none
+    bool bData;
+    bool bDtm;
+    const char* pszBox;
+};
+
+void PrintTo(const RefusalCaseS& oCase, std::ostream* pOut)
+{
+    *pOut << oCase.pszName;
+}
+
+class JobSelectionRefusalTest : public JobSelectionTest, public ::testing::WithParamInterface<RefusalCaseS>
+{
+};
+
+TEST_P(JobSelectionRefusalTest, ContinueShowsWhyAndStays)
+{
+    const RefusalCaseS& oCase = GetParam();
+    UseOwnFolder({{"Meas", PLAIN}, {"Ground", DTM_JOB}, {"Road", ROAD_JOB}});
+    if (oCase.lKindInError >= 0)
+    {
+        ABL::AppSystemInfoC::Instance()->SetJobErrorState(oCase.lKindInError, 6756);
+    }
+    Start(STAKE);
+    Tick(CV::JobSelectionDialogC::CTRL_UseDataJob, oCase.bData);
+    Tick(CV::JobSelectionDialogC::CTRL_UseDTMJob, oCase.bDtm);
+    if (oCase.pszDamaged != nullptr)
+    {
+        Damage(oCase.pszDamaged);
+    }
+
+    EXPECT_TRUE(Press(GUI::KeyC::Function(0)));
+
+    EXPECT_EQ(std::vector<std::string>{oCase.pszBox}, m_vstrBoxes);
+    EXPECT_EQ(CV::CTL_ID_JOB_SELECTION, ActiveId());
+    EXPECT_FALSE(fs::exists(ConfigSetArchiveC::GetArchivePath(ROAD, 23)));
+}
+
+constexpr long NO_ERROR = -1;
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, JobSelectionRefusalTest,
+    ::testing::Values(
+        RefusalCaseS{"DtmJobThatCannotBeActivated", "Ground", NO_ERROR, false, true, "Cannot use the DTM job."},
+        RefusalCaseS{"RoadJobThatCannotBeOpened", "Road", NO_ERROR, false, false, "Cannot use Road."},
+        RefusalCaseS{"MeasurementJobThatCannotBeActivated", "Meas", NO_ERROR, false, false, "Cannot use the measurement job."},
+        RefusalCaseS{"MeasurementJobInError", nullptr, ABL::AppSystemInfoC::JM_MeasJob, false, false, JOB_IN_ERROR},
+        RefusalCaseS{"DataJobInError", nullptr, ABL::AppSystemInfoC::JM_DataJob, true, false, JOB_IN_ERROR},
+        RefusalCaseS{"DtmJobInError", nullptr, ABL::AppSystemInfoC::JM_DtmJob, false, true, JOB_IN_ERROR}),
+    [](const ::testing::TestParamInfo<RefusalCaseS>& oInfo) { return std::string(oInfo.param.pszName); });
 
 void WriteSet(long lApplType, unsigned long ulVersion, const char* pszName, bool bData, bool bDtm, bool bRoad)
 {

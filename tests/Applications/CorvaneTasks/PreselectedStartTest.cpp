@@ -13,6 +13,7 @@
 #include "CV_ViewEditDataController.h"
 #include "CorvaneTestSupport.h"
 #include "ODM/DbApplicationC.h"
+#include "ODM/DbJobC.h"
 
 using namespace TasksTest;
 
@@ -25,7 +26,7 @@ protected:
     {
         RoadRunTest::SetUp();
         Activate("DemoRoad", 1, ABL::AppSystemInfoC::JM_RoadJob);
-        Activate("DemoDTM", 0, ABL::AppSystemInfoC::JM_DtmJob);
+        Activate("DemoDTM", ODM::DbJobC::JSK_Dtm, ABL::AppSystemInfoC::JM_DtmJob);
         CV::SetoutMethodContainerC* poMethods = CV::ConfigContainerC::Instance()->GetActiveConfig()->GetSetoutMethodContainer();
         poMethods->SetActiveSetoutMethod(0);
         for (unsigned short n = 0; n < poMethods->GetSetoutMethodCount(); ++n)

@@ -36,7 +36,7 @@ TEST_F(RoadDefineFlowTest, DemoRoadIsLoadedForDefiningAndBackLeavesTheApplicatio
     ASSERT_EQ(1, Start10051(0, 0));
     GUI::AppManagerC::Instance().DispatchEvents();
     ASSERT_EQ(CV::CTL_ID_JOB_SELECTION, ActiveId());
-    ASSERT_TRUE(Press(GUI::KeyC::Select(1))); // DemoMeas as the measurement job
+    ASSERT_TRUE(Press(GUI::KeyC::Select(0))); // DemoMeas, the only measurement job
     ASSERT_TRUE(Press(GUI::KeyC::Function(0)));
     ASSERT_EQ(CV::CTL_ID_DEFINE_WORK, ActiveId());
 

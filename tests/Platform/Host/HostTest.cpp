@@ -137,6 +137,44 @@ TEST_F(HostTest, KeyScriptRunsEndToEndWithJsonScreens)
     }
 }
 
+// The line of that id on a JSON screen, or an empty tree.
+ptree ScreenLine(const ptree& oScreen, long lId)
+{
+    for (const auto& oEntry : oScreen.get_child("screen.lines"))
+    {
+        if (oEntry.second.get<long>("id") == lId)
+        {
+            return oEntry.second;
+        }
+    }
+    return ptree();
+}
+
+TEST_F(HostTest, JobLocksAndJobErrorsComeFromTheCommandLine)
+{
+    ASSERT_TRUE(HostDemo::ImportDemoJobs((m_oFolder / "data").string()));
+    const std::string strRoad = "--load CorvaneTPS --start 10051 --screen json";
+    RunS oRun = Run("ESC\n", strRoad + " --lock-job meas --lock-job data");
+    ASSERT_EQ(0, oRun.nStatus) << oRun.strErr;
+    std::vector<ptree> vLines = Lines(oRun.strOut);
+    ASSERT_FALSE(vLines.empty());
+    const ptree oMeasLine = ScreenLine(vLines[0], 1);
+    EXPECT_EQ("DemoMeas", oMeasLine.get<std::string>("value", ""));
+    EXPECT_EQ("readonly", oMeasLine.get<std::string>("state", ""));
+    EXPECT_EQ(0, oMeasLine.get<int>("indent", 0));
+    EXPECT_EQ(28, ScreenLine(vLines[0], 7).get<int>("indent", 0)); // the road job under its box
+
+    oRun = Run("F1\nENTER\nESC\n", strRoad + " --job-error meas");
+    ASSERT_EQ(0, oRun.nStatus) << oRun.strErr;
+    vLines = Lines(oRun.strOut);
+    ASSERT_LE(2u, vLines.size());
+    EXPECT_EQ("The job cannot be used: it is in an error state.", vLines[1].get<std::string>("screen.box.text", ""));
+
+    oRun = Run("ESC\n", strRoad + " --lock-job card");
+    EXPECT_EQ(2, oRun.nStatus);
+    EXPECT_NE(std::string::npos, oRun.strErr.find("--lock-job takes meas, data, dtm or road")) << oRun.strErr;
+}
+
 TEST_F(HostTest, CheckApplicationAndTextScreen)
 {
     const RunS oRun = Run("ESC\n", "--load CorvaneTPS --start 10052");

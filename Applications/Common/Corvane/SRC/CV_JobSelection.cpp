@@ -30,10 +30,13 @@ constexpr long APPL_Road = ODM::DbApplicationC::AT_Corvane;
 constexpr long APPL_Tunnel = 10130;
 constexpr long APPL_Rail = 12050;
 constexpr unsigned short CHECKBOX_WIDTH = 320;
+// A job line under the check box that switches it.
+constexpr unsigned short JOB_LINE_INDENTATION = 28;
 
 enum TextTokE : unsigned long
 {
     TOK_PATH_NOT_VALID = 308,
+    TOK_JOB_ERROR = 320,
     TOK_MEASJOB = 309,
     TOK_DATAJOB = 310,
     TOK_ROADJOB = 311,
@@ -85,6 +88,18 @@ void ShowError(unsigned long ulTok)
 void ShowNotValid(const StringC& strWhat)
 {
     ShowError(InsertTextArguments(StringC(APPL_Road, TOK_PATH_NOT_VALID), {strWhat}));
+}
+
+// A job that could not be activated: the framework's error of the kind when it reports
+// one, else the line's job is not valid.
+void ShowNotActivated(long lKind, const StringC& strWhat)
+{
+    if (ABL::AppSystemInfoC::Instance()->GetJobErrorState(lKind) != 0)
+    {
+        ShowError(TOK_JOB_ERROR);
+        return;
+    }
+    ShowNotValid(strWhat);
 }
 
 GUI::ComboLineCtrlC* NewFrameworkJobLine(long lId, unsigned long ulLabelTok, ABL::JobComboBoxC* poBox)
@@ -186,15 +201,24 @@ void JobSelectionDialogC::AddCtrls()
     if (poRoadLine != nullptr)
     {
         poRoadLine->SetId(CTRL_AlignJob);
+        if (HasRoadJobBox(lApplType))
+        {
+            poRoadLine->SetIndent(JOB_LINE_INDENTATION);
+        }
         AddCtrl(poRoadLine);
     }
     const unsigned long ulDataTok = lApplType == APPL_Road ? TOK_USE_DATAJOB : TOK_USE_CONTROLJOB;
     AddObservedCtrl(new GUI::CheckBoxCtrlC(CTRL_UseDataJob, CHECKBOX_WIDTH, StringC(APPL_Road, ulDataTok)));
-    AddObservedCtrl(NewFrameworkJobLine(CTRL_DataJob, TOK_DATAJOB_LABEL, new ABL::JobComboBoxC(ABL::AppSystemInfoC::JM_DataJob)));
+    GUI::ComboLineCtrlC* poDataLine =
+        NewFrameworkJobLine(CTRL_DataJob, TOK_DATAJOB_LABEL, new ABL::JobComboBoxC(ABL::AppSystemInfoC::JM_DataJob));
+    poDataLine->SetIndent(JOB_LINE_INDENTATION);
+    AddObservedCtrl(poDataLine);
     if (lApplType == APPL_Road || lApplType == APPL_Rail)
     {
         AddObservedCtrl(new GUI::CheckBoxCtrlC(CTRL_UseDTMJob, CHECKBOX_WIDTH, StringC(APPL_Road, TOK_USE_DTMJOB)));
-        AddCtrl(NewFrameworkJobLine(CTRL_DTMJob, TOK_DTMJOB_LABEL, new ABL::DTMJobComboBoxC()));
+        GUI::ComboLineCtrlC* poDTMLine = NewFrameworkJobLine(CTRL_DTMJob, TOK_DTMJOB_LABEL, new ABL::DTMJobComboBoxC());
+        poDTMLine->SetIndent(JOB_LINE_INDENTATION);
+        AddCtrl(poDTMLine);
     }
 }
 
@@ -262,6 +286,31 @@ void JobSelectionDialogC::UpdateCtrls()
             poBox->SetChecked(bPreselected ? oBox.bInfo : poModel != nullptr && poModel->GetBool(oBox.lItemId));
         }
     }
+    UpdateLockedLines();
+}
+
+// The measurement and data-job lines cannot be changed while the framework works in
+// their jobs, unless the controller was told not to look (back from the flow).
+void JobSelectionDialogC::UpdateLockedLines()
+{
+    const JobSelectionModelC* poModel = GetJobSelectionModel();
+    const ABL::SystemStateC* poState = ABL::SystemStateC::Instance();
+    const struct
+    {
+        long lCtrlId;
+        long lItemId;
+        bool bLocked;
+    } aLines[] = {{CTRL_MeasJob, JobSelectionModelC::MI_bCheckIsMeasJobLocked, poState->IsMeasJobLocked()},
+                  {CTRL_DataJob, JobSelectionModelC::MI_bCheckIsDataJobLocked, poState->IsDataJobLocked()}};
+    for (const auto& oLine : aLines)
+    {
+        GUI::BaseCtrlC* poLine = GetCtrl(oLine.lCtrlId);
+        if (poLine != nullptr)
+        {
+            const bool bReadOnly = oLine.bLocked && poModel != nullptr && poModel->GetBool(oLine.lItemId);
+            poLine->SetCtrlState(bReadOnly ? GUI::BaseCtrlC::CS_FocusUnable : GUI::BaseCtrlC::CS_ReadWrite);
+        }
+    }
 }
 
 void JobSelectionDialogC::StoreCtrls()
@@ -296,7 +345,7 @@ bool JobSelectionDialogC::ActivateFrameworkJob(long lCtrlId, long lKind, unsigne
     {
         return true;
     }
-    ShowNotValid(StringC(APPL_Road, ulNameTok));
+    ShowNotActivated(lKind, StringC(APPL_Road, ulNameTok));
     return false;
 }
 
@@ -316,11 +365,12 @@ bool JobSelectionDialogC::ActivateDTMJob(bool& bDTMChosen)
         bDTMChosen = true;
         return true;
     }
-    if (poBox->GetSelectedText() == StringC(0, ABL::DTMJobComboBoxC::P_NONE_TOK))
+    if (ABL::AppSystemInfoC::Instance()->GetJobErrorState(ABL::AppSystemInfoC::JM_DtmJob) == 0 &&
+        poBox->GetSelectedText() == StringC(0, ABL::DTMJobComboBoxC::P_NONE_TOK))
     {
         return true;
     }
-    ShowNotValid(StringC(APPL_Road, TOK_DTMJOB));
+    ShowNotActivated(ABL::AppSystemInfoC::JM_DtmJob, StringC(APPL_Road, TOK_DTMJOB));
     return false;
 }
 

@@ -59,6 +59,7 @@ private:
     JobSelectionModelC* GetJobSelectionModel() const;
     void AddCtrls();
     void AddObservedCtrl(GUI::BaseCtrlC* poCtrl);
+    void UpdateLockedLines();
     bool ActivateFrameworkJob(long lCtrlId, long lKind, unsigned long ulNameTok);
     bool ActivateDTMJob(bool& bDTMChosen);
     bool CheckRoadJobRules(bool bDTMChosen);

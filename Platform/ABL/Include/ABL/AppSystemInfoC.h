@@ -52,6 +52,10 @@ public:
     // Makes a job the current one of its kind (the database stays its owner's).
     void SetJob(long lKind, ODM::DbDatabaseC* poDatabase, const ODM::JobInfoC& oInfo, unsigned long ulDevice);
     void ClearJob(long lKind);
+    // The error state of a kind's job management, 0 while there is none. While a kind
+    // reports one, no job of the kind can be activated.
+    long GetJobErrorState(long lKind) const;
+    void SetJobErrorState(long lKind, long lState);
     // A database that its owner is about to delete stays no current job of any kind; the
     // kinds keep their job information and device.
     void ReleaseDatabase(const ODM::DbDatabaseC* poDatabase);
@@ -101,6 +105,7 @@ private:
     const JobS& GetJob(long lKind) const;
 
     std::map<long, JobS> m_jobs;
+    std::map<long, long> m_mapErrorStates;
     std::string m_strDataFolder;
     OBS::SubjectC m_oSubject;
     unsigned long m_ulDefaultDevice = eLocalMemory;

@@ -7,8 +7,9 @@
 namespace ABL
 {
 // The framework's job combo box of the job lines (measurement, data and DTM job): the
-// plain jobs of one storage device, with the framework's current job of the box's kind
-// selected when it is there.
+// jobs of one storage device whose header records the box's kind (measurement and data
+// jobs for those kinds, DTM jobs for the DTM kind), with the framework's current job of
+// the kind selected when it is there.
 class JobComboBoxC : public GUI::ComboBoxDynCtrlC
 {
 public:
@@ -16,6 +17,8 @@ public:
     explicit JobComboBoxC(long lKind);
 
     long GetKind() const { return m_lKind; }
+    // The job sub-kind that the job header records for jobs of a framework job kind.
+    static short GetSubKindOfKind(long lKind);
     unsigned long GetDevice() const { return m_ulDevice; }
     // Null while the box shows no job.
     const ODM::JobInfoC* GetSelectedJobInfo() const;
@@ -24,7 +27,8 @@ public:
 
     // Opens the job and makes it the framework's current job of that kind; the framework
     // keeps it open until another job of the kind is activated. True at once when it is
-    // the current job already; false without a job or when it cannot be opened.
+    // the current job already; false without a job, while the kind reports an error
+    // state, or when it cannot be opened.
     static bool ActivateJob(const ODM::JobInfoC* poInfo, unsigned long ulDevice, long lKind);
 
 protected:

@@ -1,6 +1,7 @@
 #pragma once
 #include "Common/StringC.h"
 
+#include <set>
 #include <vector>
 
 namespace ODM
@@ -28,7 +29,8 @@ struct TaskParametersS
 };
 
 // The framework's system state: the preselected task (a one-character code, 0 when
-// none, its objects and parameters) and the lock of the active measuring system.
+// none, its objects and parameters), the lock of the active measuring system and the
+// locks of the current jobs.
 class SystemStateC
 {
 public:
@@ -62,6 +64,13 @@ public:
     void UnlockActiveMeasSys();
     bool IsActiveMeasSysLocked() const { return m_nMeasSysLocks > 0; }
 
+    // The current job of a kind (ABL::AppSystemInfoC's job kinds) is locked while another
+    // part of the system works in it; pages then must not offer another job of the kind.
+    bool IsJobLocked(long lKind) const { return m_setLockedJobKinds.count(lKind) > 0; }
+    bool IsMeasJobLocked() const;
+    bool IsDataJobLocked() const;
+    void SetJobLocked(long lKind, bool bLocked);
+
 private:
     SystemStateC() = default;
 
@@ -69,6 +78,7 @@ private:
     std::vector<PreselectedObjectS> m_vObjects;
     TaskParametersS m_oParameters;
     int m_nMeasSysLocks = 0;
+    std::set<long> m_setLockedJobKinds;
     MeasSensorE m_eMeasSensor = SENSOR_TPS;
 };
 } // namespace ABL

@@ -10,8 +10,17 @@ class DbJobC
 {
 public:
     enum { MAX_JOB_NAME_SIZE = 32, MAX_CREATOR_SIZE = 32 };
-    // Sub-kinds of a job; the road-type applications keep their design jobs under these.
-    enum JobSubKindE : short { JSK_None = 0, JSK_Corvane_Road = 1, JSK_Corvane_Tunnel = 2, JSK_Corvane_Rail = 3 };
+    // Sub-kinds of a job: measurement and data jobs have none, the road-type applications
+    // keep their design jobs under 1 to 3, and a DTM job holds terrain models for staking
+    // and checking against.
+    enum JobSubKindE : short
+    {
+        JSK_None = 0,
+        JSK_Corvane_Road = 1,
+        JSK_Corvane_Tunnel = 2,
+        JSK_Corvane_Rail = 3,
+        JSK_Dtm = 4
+    };
 
     explicit DbJobC(DbDatabaseC* poDatabase) : m_poDatabase(poDatabase) {}
 
