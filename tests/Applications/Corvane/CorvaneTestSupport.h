@@ -11,7 +11,7 @@
 #include "CV_RoadLoader.h"
 #include "CV_SetoutMethod.h"
 #include "CV_SetoutMethodContainer.h"
-#include "CV_SetoutModel.h"
+#include "CV_StringlineModel.h"
 #include "GUI/AppManagerC.h"
 #include "GUI/ControllerC.h"
 #include "UTL/Report.h"
@@ -28,7 +28,7 @@ public:
     explicit FakeMethodC(long lId)
     {
         SetInfoPageConfig(new CV::InfoPageConfigC(lId, 0));
-        SetModel(new CV::SetoutModelC());
+        SetModel(new CV::StringlineModelC());
     }
     long OnChainageChanged(bool) override { return 0; }
     void Reset() override

@@ -16,8 +16,8 @@ protected:
     {
         RoadFixture::SetUp();
         m_poMethod = UseMethod(1);
-        SetoutModel()->SetChainage(CV::MVI_RefSta, KRT::ChainageC(0.0));
-        SetoutModel()->SetDouble(CV::MVI_StaIncrement, KRT::ValueC(10.0));
+        SetoutModel()->SetChainage(CV::MVI_DefStaSav, KRT::ChainageC(0.0));
+        SetoutModel()->SetDouble(CV::MVI_DefStaInc, KRT::ValueC(10.0));
         ShowTangents(0);
     }
 
@@ -47,20 +47,20 @@ protected:
     void Define(double dChainage)
     {
         SetoutModel()->SetChainage(CV::MVI_DefSta, KRT::ChainageC(dChainage));
-        SetoutModel()->SetChainage(CV::MVI_LastDefSta, KRT::ChainageC(dChainage));
+        SetoutModel()->SetChainage(CV::MVI_DefStaPrv, KRT::ChainageC(dChainage));
     }
 
     static double Defined()
     {
         KRT::ChainageC oChainage;
-        SetoutModel()->GetChainage(CV::MVI_DefSta, oChainage);
+        oChainage = SetoutModel()->GetChainage(CV::MVI_DefSta);
         return oChainage.GetDbl();
     }
 
     static double LastAccepted()
     {
         KRT::ChainageC oChainage;
-        SetoutModel()->GetChainage(CV::MVI_LastDefSta, oChainage);
+        oChainage = SetoutModel()->GetChainage(CV::MVI_DefStaPrv);
         return oChainage.GetDbl();
     }
 
@@ -146,7 +146,7 @@ TEST_F(ChainageSteppingTest, IncrementAcceptedByTheMethodBecomesTheLastAccepted)
     EXPECT_EQ(0, m_spLayer->DecrementChainage());
     EXPECT_DOUBLE_EQ(20.0, Defined());
     KRT::ValueC oIncrement;
-    SetoutModel()->GetDouble(CV::MVI_StaIncrement, oIncrement);
+    oIncrement = SetoutModel()->GetDouble(CV::MVI_DefStaInc);
     EXPECT_DOUBLE_EQ(10.0, oIncrement.GetDbl());
     EXPECT_TRUE(m_vecBoxes.empty());
 }
@@ -200,7 +200,7 @@ TEST_F(ChainageSteppingTest, EqualiseTakesTheMeasuredChainage)
     SetoutModel()->SetChainage(CV::MVI_ActSta, KRT::ChainageC(47.5));
     // Nothing measured yet.
     EXPECT_FALSE(m_spLayer->EqualiseChainage());
-    SetoutModel()->SetPoint(CV::MVI_ActPos, GMP::Point3DC(47.5, 1.0, 100.0));
+    SetoutModel()->SetPoint(CV::MVI_ActPnt, GMP::Point3DC(47.5, 1.0, 100.0));
     EXPECT_TRUE(m_spLayer->EqualiseChainage());
     EXPECT_DOUBLE_EQ(47.5, Defined());
     EXPECT_EQ((std::vector<long>{5005}), m_poMethod->m_vecCommands);

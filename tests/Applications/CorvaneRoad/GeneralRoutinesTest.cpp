@@ -126,7 +126,7 @@ protected:
         ObjectWizard()->GetData()->m_oLayerCollection.AddItem(GMP::RefCountPtrC<KRT::LayerC>(m_spLayer.Get()));
         GMP::RefCountPtrC<CV::CrossSectionC> spSection(new CV::CrossSectionC());
         m_spLayer->ComputeCrossSection(GMP::Point3DC(10.0, 0.0), 0, *spSection);
-        SetoutModel()->GetTaskObjects().AddItem(spSection);
+        SetoutModel()->GetCrossSections()->AddItem(spSection);
         SetoutModel()->SetLong(221, 1);
         SetoutModel()->SetLong(222, 3);
         SetoutModel()->SetDouble(223, KRT::ValueC(-0.1));
@@ -135,7 +135,7 @@ protected:
     static double Result(long lItem)
     {
         KRT::ValueC oValue;
-        SetoutModel()->GetDouble(lItem, oValue);
+        oValue = SetoutModel()->GetDouble(lItem);
         return oValue.GetDbl();
     }
 
@@ -174,7 +174,7 @@ TEST_F(XSlopeAdjustTest, LineWithoutPointNamesBothLinesAndResetsTheResults)
     for (const long lItem : {255L, 256L, 257L, 258L})
     {
         KRT::ValueC oValue;
-        SetoutModel()->GetDouble(lItem, oValue);
+        oValue = SetoutModel()->GetDouble(lItem);
         EXPECT_FALSE(oValue.IsValid());
     }
 }

@@ -15,6 +15,8 @@
 #include "CV_RoadModel.h"
 #include "CV_RoadStringline.h"
 #include "CV_SetoutValueItems.h"
+#include "CV_StringlineModel.h"
+#include "CV_XSlopeModel.h"
 #include "GMP/LineC.h"
 #include "GUI/AppManagerC.h"
 #include "GUI/MessageDialogC.h"
@@ -84,7 +86,9 @@ public:
     explicit StepMethodC(long lId)
     {
         SetInfoPageConfig(new CV::InfoPageConfigC(lId, 0));
-        SetModel(new CV::SetoutModelC());
+        // The cross-slope methods keep the reference shift: their model holds it.
+        const bool bCrossSlope = lId == 3 || lId == 503;
+        SetModel(bCrossSlope ? static_cast<CV::SetoutModelC*>(new CV::XSlopeModelC()) : new CV::StringlineModelC());
     }
     long OnChainageChanged(bool) override
     {

@@ -112,8 +112,7 @@ TEST_P(PreselectedCodeTest, CodeChoosesMethodAndFirstController)
     {
         EXPECT_NE(nullptr, dynamic_cast<CV::MeasControllerC*>(Active()));
         // Only the stake application writes the start chainage.
-        KRT::ChainageC oChainage;
-        CV::ConfigContainerC::Instance()->GetActiveSetoutModel()->GetChainage(45, oChainage);
+        const KRT::ChainageC oChainage = CV::ConfigContainerC::Instance()->GetActiveSetoutModel()->GetChainage(45);
         EXPECT_EQ(!oCase.bCheck, oChainage.IsValid());
     }
     EXPECT_EQ(0u, UTL::GetAssertionCount());

@@ -203,14 +203,14 @@ TEST_F(RoadTaskStorageTest, TaskDataAndSetoutValuesComeBack)
     for (const long lItemId : {45L, 47L, 48L})
     {
         KRT::ChainageC oChainage;
-        poSetout->GetChainage(lItemId, oChainage);
+        oChainage = poSetout->GetChainage(lItemId);
         EXPECT_DOUBLE_EQ(230.0, oChainage.GetDbl()) << lItemId;
     }
     KRT::ValueC oValue;
-    poSetout->GetDouble(50, oValue);
+    oValue = poSetout->GetDouble(50);
     EXPECT_DOUBLE_EQ(-10.0, oValue.GetDbl());
     // Stake offsets the task never had are defined as 0.
-    poSetout->GetDouble(184, oValue);
+    oValue = poSetout->GetDouble(184);
     ASSERT_TRUE(oValue.IsValid());
     EXPECT_DOUBLE_EQ(0.0, oValue.GetDbl());
 }
@@ -226,7 +226,7 @@ TEST_F(RoadTaskStorageTest, CheckApplicationLeavesTheDefinedChainageOpen)
     ASSERT_TRUE(m_oStorage.LoadTask(ulId));
     CV::ConfigContainerC::Instance()->SetCheckSetoutActive(false);
     KRT::ChainageC oChainage;
-    poSetout->GetChainage(45, oChainage);
+    oChainage = poSetout->GetChainage(45);
     EXPECT_FALSE(oChainage.IsValid());
 }
 

@@ -1,9 +1,15 @@
 #include "CV_CrownSetoutMethod.h"
 
 #include "CV_RoadInfoPageConfig.h"
+#include "CV_CrownModel.h"
 
 namespace CV
 {
+CrownSetoutMethodC::CrownSetoutMethodC()
+{
+    SetModel(new CrownModelC());
+}
+
 StakeCrownSetoutMethodC::StakeCrownSetoutMethodC()
 {
     SetInfoPageConfig(new StakeCrownInfoPageConfigC());

@@ -7,7 +7,8 @@ namespace CV
 class CrownSetoutMethodC : public RoadSetoutMethodI
 {
 public:
-    CrownSetoutMethodC() = default;
+    // The family's methods share one kind of set-out model.
+    CrownSetoutMethodC();
 };
 
 class StakeCrownSetoutMethodC : public CrownSetoutMethodC

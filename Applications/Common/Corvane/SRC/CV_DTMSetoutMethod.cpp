@@ -1,11 +1,13 @@
 #include "CV_DTMSetoutMethod.h"
 
+#include "CV_DtmModel.h"
 #include "CV_RoadInfoPageConfig.h"
 
 namespace CV
 {
 CheckDTMSetoutMethodC::CheckDTMSetoutMethodC()
 {
+    SetModel(new DtmModelC());
     SetInfoPageConfig(new CheckDTMInfoPageConfigC());
 }
 } // namespace CV

@@ -85,7 +85,7 @@ constexpr unsigned long TOK_XSLOPE_LINES = 400;
 
 void ResetXSlopeResults(SetoutModelC& oModel)
 {
-    for (const long lItem : {MVI_XslOffset1, MVI_XslHeight1, MVI_XslOffset2, MVI_XslHeight2})
+    for (const long lItem : {MVI_RefShfHosBeg, MVI_RefShfVosBeg, MVI_RefShfHosEnd, MVI_RefShfVosEnd})
         oModel.ResetItem(lItem);
 }
 
@@ -281,12 +281,9 @@ bool ComputeXSlopeAdjustedPoints()
     SetoutModelC* poModel = ConfigContainerC::Instance()->GetActiveSetoutModel();
     if (poModel == nullptr)
         return false;
-    GMP::RefCountPtrC<CrossSectionC> spTaskObject;
-    poModel->GetSelectedTaskObject(spTaskObject);
-    long lLine1 = 0;
-    long lLine2 = 0;
-    poModel->GetLong(MVI_XslLine1, lLine1);
-    poModel->GetLong(MVI_XslLine2, lLine2);
+    const GMP::RefCountPtrC<CrossSectionC> spTaskObject = poModel->GetSelectedCrossSection();
+    const long lLine1 = poModel->GetLong(MVI_RefShfIdLft);
+    const long lLine2 = poModel->GetLong(MVI_RefShfIdRgt);
     if (!spTaskObject || lLine1 == 0 || lLine2 == 0)
     {
         ResetXSlopeResults(*poModel);
@@ -300,16 +297,14 @@ bool ComputeXSlopeAdjustedPoints()
         ResetXSlopeResults(*poModel);
         return false;
     }
-    KRT::ValueC oAdjust;
-    long lDirection = 0;
-    poModel->GetDouble(MVI_XslAdjust, oAdjust);
-    poModel->GetLong(MVI_XslAdjustDir, lDirection);
+    const KRT::ValueC oAdjust = poModel->GetDouble(MVI_RefShfVal);
+    const long lDirection = poModel->GetLong(MVI_RefShfSid);
     if (lDirection == XSL_ADJUST_VERTICAL)
     {
-        poModel->SetDouble(MVI_XslOffset1, spNode1->GetOffset());
-        poModel->SetDouble(MVI_XslOffset2, spNode2->GetOffset());
-        poModel->SetDouble(MVI_XslHeight1, spNode1->GetHeight() + oAdjust);
-        poModel->SetDouble(MVI_XslHeight2, spNode2->GetHeight() + oAdjust);
+        poModel->SetDouble(MVI_RefShfHosBeg, spNode1->GetOffset());
+        poModel->SetDouble(MVI_RefShfHosEnd, spNode2->GetOffset());
+        poModel->SetDouble(MVI_RefShfVosBeg, spNode1->GetHeight() + oAdjust);
+        poModel->SetDouble(MVI_RefShfVosEnd, spNode2->GetHeight() + oAdjust);
         return true;
     }
     const GMP::LineC oLine(GMP::Point3DC(spNode1->GetOffset().GetDbl(), spNode1->GetHeight().GetDbl()),
@@ -317,13 +312,13 @@ bool ComputeXSlopeAdjustedPoints()
     GMP::Point3DC oPt;
     if (oLine.ComputePointAlongCurve(0.0, -oAdjust.GetDbl(), oPt) != GMP::GMP_S_OK)
         UTL_ASSERT_TEXT("((HRESULT)0x00000000L) == oLine.ComputePointAlongCurve(0.0, -oAdjust.GetDbl(), oPt)");
-    poModel->SetDouble(MVI_XslOffset1, KRT::ValueC(oPt.GetX()));
-    poModel->SetDouble(MVI_XslHeight1, KRT::ValueC(oPt.GetY()));
+    poModel->SetDouble(MVI_RefShfHosBeg, KRT::ValueC(oPt.GetX()));
+    poModel->SetDouble(MVI_RefShfVosBeg, KRT::ValueC(oPt.GetY()));
     if (oLine.ComputePointAlongCurve(oLine.GetLength(), -oAdjust.GetDbl(), oPt) != GMP::GMP_S_OK)
         UTL_ASSERT_TEXT(
             "((HRESULT)0x00000000L) == oLine.ComputePointAlongCurve(oLine.GetLength(), -oAdjust.GetDbl(), oPt)");
-    poModel->SetDouble(MVI_XslOffset2, KRT::ValueC(oPt.GetX()));
-    poModel->SetDouble(MVI_XslHeight2, KRT::ValueC(oPt.GetY()));
+    poModel->SetDouble(MVI_RefShfHosEnd, KRT::ValueC(oPt.GetX()));
+    poModel->SetDouble(MVI_RefShfVosEnd, KRT::ValueC(oPt.GetY()));
     return true;
 }
 } // namespace CV

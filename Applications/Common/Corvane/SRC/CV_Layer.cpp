@@ -461,8 +461,8 @@ void RoadLayerC::UpdateNodes(const GMP::Point3DC& oPosition, CrossSectionC& oCro
         {
             KRT::ValueC oOffset;
             KRT::ValueC oHeight;
-            poSetoutModel->GetDouble(MVI_ActHosPntCtl, oOffset);
-            poSetoutModel->GetDouble(MVI_ActHgt, oHeight);
+            oOffset = poSetoutModel->GetDouble(MVI_ActHosPntCtl);
+            oHeight = poSetoutModel->GetDouble(MVI_ActHgt);
             const int k = oCrossSection.FindNearestNode(oOffset, oHeight);
             if (k >= 0)
             {
@@ -581,7 +581,7 @@ bool RoadLayerC::GetNextChainage(KRT::ChainageC& oChainage, const KRT::ValueC& o
         {
             KRT::ChainageC oReference;
             KRT::ValueC oReferenceDistance;
-            poSetoutModel->GetChainage(MVI_RefSta, oReference);
+            oReference = poSetoutModel->GetChainage(MVI_DefStaSav);
             if (!spCentreline->GetDistance(oReference, oReferenceDistance))
             {
                 return false;
@@ -657,9 +657,9 @@ long RoadLayerC::IncrementChainage()
     KRT::ChainageC oChainage;
     KRT::ChainageC oLastAccepted;
     KRT::ValueC oIncrement;
-    poSetoutModel->GetChainage(MVI_DefSta, oChainage);
-    poSetoutModel->GetChainage(MVI_LastDefSta, oLastAccepted);
-    poSetoutModel->GetDouble(MVI_StaIncrement, oIncrement);
+    oChainage = poSetoutModel->GetChainage(MVI_DefSta);
+    oLastAccepted = poSetoutModel->GetChainage(MVI_DefStaPrv);
+    oIncrement = poSetoutModel->GetDouble(MVI_DefStaInc);
     if (!GetNextChainage(oChainage, oIncrement))
     {
         ShowOutOfRange(*spCentreline);
@@ -675,8 +675,8 @@ long RoadLayerC::IncrementChainage()
     const long lResult = poMethod->OnChainageChanged(true);
     if (lResult == CV_OK)
     {
-        poSetoutModel->NotifyChange(MVI_DefSta);
-        poSetoutModel->SetChainage(MVI_LastDefSta, oChainage);
+        poSetoutModel->GetNotifier().Notify(MVI_DefSta, 0);
+        poSetoutModel->SetChainage(MVI_DefStaPrv, oChainage);
         return lResult;
     }
     if (lResult == RC_OUT_OF_METHOD_RANGE)
@@ -684,7 +684,7 @@ long RoadLayerC::IncrementChainage()
         StringC astrTexts[3];
         for (int i = 0; i < 3; ++i)
         {
-            poSetoutModel->GetStr(230 + i, astrTexts[i]);
+            astrTexts[i] = poSetoutModel->GetStr(230 + i);
         }
         ShowMessageWith3Args(MSG_METHOD_REFUSED, TOK_METHOD_REFUSED, astrTexts[0], astrTexts[1], astrTexts[2], BUTTONS_OK, 0);
     }
@@ -710,10 +710,10 @@ long RoadLayerC::DecrementChainage()
         return RC_MISSING;
     }
     KRT::ValueC oIncrement;
-    poSetoutModel->GetDouble(MVI_StaIncrement, oIncrement);
-    poSetoutModel->SetDouble(MVI_StaIncrement, -oIncrement);
+    oIncrement = poSetoutModel->GetDouble(MVI_DefStaInc);
+    poSetoutModel->SetDouble(MVI_DefStaInc, -oIncrement);
     const long lResult = IncrementChainage();
-    poSetoutModel->SetDouble(MVI_StaIncrement, oIncrement);
+    poSetoutModel->SetDouble(MVI_DefStaInc, oIncrement);
     return lResult;
 }
 
@@ -729,7 +729,7 @@ bool RoadLayerC::EqualiseChainage()
     GMP::Point3DC oPosition;
     if (poSetoutModel != nullptr)
     {
-        poSetoutModel->GetPoint(MVI_ActPos, oPosition);
+        oPosition = poSetoutModel->GetPoint(MVI_ActPnt);
     }
     if (poSetoutModel == nullptr || poMethod == nullptr || oPosition.IsEmpty())
     {
@@ -743,7 +743,7 @@ bool RoadLayerC::EqualiseChainage()
     }
     KRT::ChainageC oMeasured;
     KRT::ValueC oDistance;
-    poSetoutModel->GetChainage(MVI_ActSta, oMeasured);
+    oMeasured = poSetoutModel->GetChainage(MVI_ActSta);
     if (!oMeasured.IsChainageValid())
     {
         return false;
@@ -760,7 +760,7 @@ bool RoadLayerC::EqualiseChainage()
     {
         return false;
     }
-    poSetoutModel->NotifyChange(MVI_DefSta);
+    poSetoutModel->GetNotifier().Notify(MVI_DefSta, 0);
     poMethod->OnCommand(CMD_RECOMPUTE, 0);
     return true;
 }

@@ -7,7 +7,8 @@ namespace CV
 class LayerSetoutMethodC : public RoadSetoutMethodI
 {
 public:
-    LayerSetoutMethodC() = default;
+    // The family's methods share one kind of set-out model.
+    LayerSetoutMethodC();
 };
 
 class StakeLayerSetoutMethodC : public LayerSetoutMethodC

@@ -13,10 +13,7 @@ namespace
 constexpr long CV_OK = 0;
 }
 
-RoadSetoutMethodI::RoadSetoutMethodI()
-{
-    UTL_VERIFY(SetModel(new SetoutModelC()));
-}
+RoadSetoutMethodI::RoadSetoutMethodI() = default;
 
 RoadSetoutMethodI::~RoadSetoutMethodI() = default;
 

@@ -7,6 +7,7 @@
 #include "CV_JobSelectionInfo.h"
 #include "CV_ObjectWizardModel.h"
 #include "CV_SetoutModel.h"
+#include "CV_SetoutValueItems.h"
 #include "ODM/DbApplicationC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
@@ -25,16 +26,6 @@ namespace
 constexpr long SO_CheckDtm = 507;
 const char* const APPLICATION_NAME = "ApplCorvane";
 constexpr size_t SHORT_NAME_LENGTH = 3;
-
-enum SetoutItemE : long
-{
-    ITEM_DefinedChainage = 45,
-    ITEM_GridReference = 47,
-    ITEM_LastChainage = 48,
-    ITEM_Increment = 50,
-    ITEM_StakeOffset = 184,
-    ITEM_StakeHeight = 185
-};
 
 int CompareNoCase(const StringC& strLeft, const StringC& strRight)
 {
@@ -143,23 +134,23 @@ void FillSetoutModel(const DbRoadTaskAccessorC& oAccessor, SetoutModelC& oSetout
     if (!ConfigContainerC::Instance()->IsCheckSetoutActive())
     {
         const KRT::ChainageC oDefined = oAccessor.GetDefSta();
-        for (const long lItemId : {ITEM_DefinedChainage, ITEM_GridReference, ITEM_LastChainage})
+        for (const int lItemId : {MVI_DefSta, MVI_DefStaSav, MVI_DefStaPrv})
         {
             oSetoutModel.SetChainage(lItemId, oDefined);
         }
-        oSetoutModel.SetDouble(ITEM_Increment, oAccessor.GetDefStaInc());
+        oSetoutModel.SetDouble(MVI_DefStaInc, oAccessor.GetDefStaInc());
     }
-    oSetoutModel.SetDouble(ITEM_StakeOffset, oAccessor.GetDefHosStkRef());
-    oSetoutModel.SetDouble(ITEM_StakeHeight, oAccessor.GetDefVosStkRef());
-    std::vector<long> vlDefined = {ITEM_StakeHeight};
+    oSetoutModel.SetDouble(MVI_DefHosPntStk, oAccessor.GetDefHosStkRef());
+    oSetoutModel.SetDouble(MVI_DefVosPntStk, oAccessor.GetDefVosStkRef());
+    std::vector<int> vlDefined = {MVI_DefVosPntStk};
     if (!bDtmTask)
     {
-        vlDefined.insert(vlDefined.begin(), {ITEM_Increment, ITEM_StakeOffset});
+        vlDefined.insert(vlDefined.begin(), {MVI_DefStaInc, MVI_DefHosPntStk});
     }
-    for (const long lItemId : vlDefined)
+    for (const int lItemId : vlDefined)
     {
         KRT::ValueC oValue;
-        oSetoutModel.GetDouble(lItemId, oValue);
+        oValue = oSetoutModel.GetDouble(lItemId);
         if (!oValue.IsValid())
         {
             oSetoutModel.SetDouble(lItemId, KRT::ValueC(0.0));
@@ -215,14 +206,14 @@ void WriteSetoutValues(DbRoadTaskAccessorC& oAccessor, const SetoutModelC& oSeto
     if (!bDtmTask)
     {
         KRT::ChainageC oDefined;
-        oSetoutModel.GetChainage(ITEM_DefinedChainage, oDefined);
+        oDefined = oSetoutModel.GetChainage(MVI_DefSta);
         oAccessor.SetDefSta(oDefined);
-        oSetoutModel.GetDouble(ITEM_Increment, oValue);
+        oValue = oSetoutModel.GetDouble(MVI_DefStaInc);
         oAccessor.SetDefStaInc(oValue);
     }
-    oSetoutModel.GetDouble(ITEM_StakeOffset, oValue);
+    oValue = oSetoutModel.GetDouble(MVI_DefHosPntStk);
     oAccessor.SetDefHosStkRef(oValue);
-    oSetoutModel.GetDouble(ITEM_StakeHeight, oValue);
+    oValue = oSetoutModel.GetDouble(MVI_DefVosPntStk);
     oAccessor.SetDefVosStkRef(oValue);
 }
 } // namespace

@@ -1,52 +1,99 @@
 #pragma once
-#include "GMP/Point3DC.h"
+#include "CV_SetoutDataI.h"
 #include "GMP/RefCountPtrC.h"
+#include "GMP/SpatialReferenceC.h"
 #include "GUI/ModelC.h"
 #include "KRT/CollectionC.h"
-#include "KRT/ChainageC.h"
-#include "KRT/ValueC.h"
+#include "ODM/DbObjectC.h"
+
+#include <cstdint>
 
 namespace CV
 {
 class CrossSectionC;
+class DbHeaderAccessorC;
 struct SetoutModelDataC;
 
-using TaskObjectCollectionT = KRT::CollectionC<GMP::RefCountPtrC<CrossSectionC>>;
+using CrossSectionsT = KRT::CollectionC<GMP::RefCountPtrC<CrossSectionC>>;
 
-// The item store of a set-out method's values. Besides the framework items it keeps the
-// typed set-out values (chainages, optional doubles, points, texts) by item id; an item
-// that was never set, or was reset, reads as undefined.
+// The shared state of one set-out method: a typed store of set-out value items over up
+// to 20 data objects. A request goes to the first data object that holds the id in that
+// kind; the model holds no item itself. Setters announce nothing: whoever changes items
+// announces them on the notifier (the item id, or 5001 for all). Each method family has
+// its own subclass, which adds its data objects in a fixed order; the add-ons derive
+// their models from it, so its virtual operations keep their order.
 class SetoutModelC : public GUI::ModelC
 {
 public:
+    static constexpr short MAX_SETOUT_DATA = 20;
+
     SetoutModelC();
     ~SetoutModelC() override;
     SetoutModelC(const SetoutModelC&) = delete;
     SetoutModelC& operator=(const SetoutModelC&) = delete;
 
-    // Resets the model's data: 0 all of it, another kind that kind only.
+    // The method's records of a stored point; false when nothing was written.
+    virtual bool StorePointResults(const ODM::DbObjectC& oPoint) = 0;
+    // The task header of the method in the measurement job.
+    virtual bool StoreApplSettings() = 0;
+    virtual void SetMethodName(DbHeaderAccessorC& oAccessor) = 0;
+
+    KRT::ChainageC GetChainage(int nId) const;
+    void SetChainage(int nId, const KRT::ChainageC& oValue);
+    KRT::ValueC GetDouble(int nId) const;
+    void SetDouble(int nId, const KRT::ValueC& oValue);
+    long GetLong(int nId) const;
+    void SetLong(int nId, long lValue);
+    bool GetBool(int nId) const;
+    void SetBool(int nId, bool bValue);
+    StringC GetStr(int nId) const;
+    void SetStr(int nId, const StringC& strValue);
+    GMP::LineC GetLine(int nId) const;
+    void SetLine(int nId, const GMP::LineC& oValue);
+    GMP::Point3DC GetPoint(int nId) const;
+    void SetPoint(int nId, const GMP::Point3DC& oValue);
+    IntersectResultCollectionT GetIntersectResults(int nId) const;
+    void SetIntersectResults(int nId, const IntersectResultCollectionT& oValue);
+    // False, without a report, when no data object holds the id.
+    bool ResetItem(int nId);
+
+    // The slot the object took; the model owns it from then on. With all 20 slots taken
+    // the object is refused (reported, -1) and stays the caller's.
+    short AddSetoutData(SetoutDataI* poData);
+    // Kind 0: every data object, the cross sections, the DTM flags and the measured
+    // positions; another kind: the first data object of that kind only.
     void ResetData(long lDataKind);
 
-    void GetChainage(long lItemId, KRT::ChainageC& oChainage) const;
-    void SetChainage(long lItemId, const KRT::ChainageC& oChainage);
-    void GetDouble(long lItemId, KRT::ValueC& oValue) const;
-    // Announces the change under the item id.
-    void SetDouble(long lItemId, const KRT::ValueC& oValue);
-    void GetLong(long lItemId, long& lValue) const;
-    void SetLong(long lItemId, long lValue);
-    void GetPoint(long lItemId, GMP::Point3DC& oPoint) const;
-    void SetPoint(long lItemId, const GMP::Point3DC& oPoint);
-    void GetStr(long lItemId, StringC& strValue) const;
-    void SetStr(long lItemId, const StringC& strValue);
-    void ResetItem(long lItemId);
+    OBS::SubjectC& GetNotifier();
+    // The design cross sections at the current chainage, one per road layer.
+    CrossSectionsT* GetCrossSections();
+    // The one of the selected layer (the only one while there are fewer than two); null
+    // without an object wizard model (reported).
+    GMP::RefCountPtrC<CrossSectionC> GetSelectedCrossSection() const;
+    // Puts the reference stringline into the selected cross section as an extra node.
+    void AddStringlineCrossSectionNode();
 
-    // The design cross sections of the task, one per layer, that the methods compute.
-    TaskObjectCollectionT& GetTaskObjects();
-    // The one of the object wizard model's selected layer (the first while there are
-    // fewer than two); null without an object wizard model (reported).
-    void GetSelectedTaskObject(GMP::RefCountPtrC<CrossSectionC>& spTaskObject) const;
+    const ODM::DbObjectC& GetJobRecord() const { return m_oJobRecord; }
+    void SetJobRecord(const ODM::DbObjectC& oRecord) { m_oJobRecord = oRecord; }
+    bool GetUseDtm() const;
+    void SetUseDtm(bool bUse);
+    bool GetUse2ndDtm() const;
+    void SetUse2ndDtm(bool bUse);
+    std::uint16_t GetDisplayDtmIndex() const;
+    void SetDisplayDtmIndex(short nIndex);
+    bool IsOutsideDtmWarned() const;
+    void SetOutsideDtmWarned(bool bWarned);
+    // Whether the framework draws DTMs; the model keeps nothing of it.
+    bool GetShowDtm() const;
+    void SetShowDtm(bool bShow);
+    GMP::RefCountPtrC<GMP::SpatialReferenceC> GetSpatialReference() const;
+    void SetSpatialReference(const GMP::RefCountPtrC<GMP::SpatialReferenceC>& spReference);
 
 private:
+    // The first data object that answers the request; reported when none does.
+    template <typename RequestT> bool Route(RequestT fnRequest) const;
+
+    ODM::DbObjectC m_oJobRecord;
     SetoutModelDataC* m_poData;
 };
 } // namespace CV

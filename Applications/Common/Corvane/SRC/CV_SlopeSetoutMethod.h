@@ -7,7 +7,8 @@ namespace CV
 class SlopeSetoutMethodC : public RoadSetoutMethodI
 {
 public:
-    SlopeSetoutMethodC() = default;
+    // The family's methods share one kind of set-out model.
+    SlopeSetoutMethodC();
 };
 
 class StakeSlopeSetoutMethodC : public SlopeSetoutMethodC

@@ -1,9 +1,15 @@
 #include "CV_StringlineSetoutMethod.h"
 
 #include "CV_RoadInfoPageConfig.h"
+#include "CV_StringlineModel.h"
 
 namespace CV
 {
+StringlineSetoutMethodC::StringlineSetoutMethodC()
+{
+    SetModel(new StringlineModelC());
+}
+
 StakeStringlineSetoutMethodC::StakeStringlineSetoutMethodC()
 {
     SetInfoPageConfig(new StakeStringlineInfoPageConfigC());

@@ -7,7 +7,8 @@ namespace CV
 class StringlineSetoutMethodC : public RoadSetoutMethodI
 {
 public:
-    StringlineSetoutMethodC() = default;
+    // The family's methods share one kind of set-out model.
+    StringlineSetoutMethodC();
 };
 
 class StakeStringlineSetoutMethodC : public StringlineSetoutMethodC

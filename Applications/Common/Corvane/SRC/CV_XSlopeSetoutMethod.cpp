@@ -1,9 +1,15 @@
 #include "CV_XSlopeSetoutMethod.h"
 
 #include "CV_RoadInfoPageConfig.h"
+#include "CV_XSlopeModel.h"
 
 namespace CV
 {
+XSlopeSetoutMethodC::XSlopeSetoutMethodC()
+{
+    SetModel(new XSlopeModelC());
+}
+
 StakeXSlopeSetoutMethodC::StakeXSlopeSetoutMethodC()
 {
     SetInfoPageConfig(new StakeXSlopeInfoPageConfigC());

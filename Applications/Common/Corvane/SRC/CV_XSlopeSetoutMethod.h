@@ -7,7 +7,8 @@ namespace CV
 class XSlopeSetoutMethodC : public RoadSetoutMethodI
 {
 public:
-    XSlopeSetoutMethodC() = default;
+    // The family's methods share one kind of set-out model.
+    XSlopeSetoutMethodC();
 };
 
 class StakeXSlopeSetoutMethodC : public XSlopeSetoutMethodC

@@ -18,6 +18,7 @@
 #include "CV_RoadSetoutMethod.h"
 #include "CV_SetoutMethodContainer.h"
 #include "CV_SetoutModel.h"
+#include "CV_SetoutValueItems.h"
 #include "CV_TpsInformation.h"
 #include "CV_TpsRoadModel.h"
 #include "CV_ViewEditDataController.h"
@@ -33,7 +34,6 @@ namespace
 {
 constexpr char TASK_EDIT_VIEW = '1';
 constexpr long SO_None = 0;
-constexpr long ITEM_DefinedChainage = 45;
 
 enum FirstControllerE
 {
@@ -320,7 +320,7 @@ void RoadApplicationC::OpenPreselectedMeasuring(char cCode, ObjectWizardModelC& 
             UTL_ASSERT_TEXT("false");
             return;
         }
-        poSetoutModel->SetChainage(ITEM_DefinedChainage, oChainage);
+        poSetoutModel->SetChainage(MVI_DefSta, oChainage);
         poMethod->OnChainageChanged(true);
     }
     if (!AddController(CTL_ID_ROAD_TABBED, new MeasControllerC(), true))

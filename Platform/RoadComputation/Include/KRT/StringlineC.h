@@ -1,4 +1,5 @@
 #pragma once
+#include "Common/StringC.h"
 #include "GMP/LineC.h"
 #include "GMP/RefCountPtrC.h"
 #include "GMP/SegmentC.h"
@@ -53,6 +54,8 @@ public:
     std::uint32_t GetUniqueId() const;
     void SetUniqueId(std::uint32_t ulUniqueId);
     const std::string& GetStringlineName() const;
+    // The name as the framework's text, for labels and messages.
+    StringC GetName() const { return StringC::FromUtf8(GetStringlineName()); }
     void SetStringlineName(const std::string& strName);
     bool AreExtensionsUsed() const;
     // Flags the loading attaches to a line by kind (e.g. lines of the data job).

@@ -1,0 +1,46 @@
+#include "CV_CrownModel.h"
+
+#include "CV_SetoutCentrelineData.h"
+#include "CV_SetoutCoordinateData.h"
+#include "CV_SetoutStringlineData.h"
+#include "CV_SetoutXSlopeData.h"
+#include "CV_SetoutCrownData.h"
+#include "CV_SetoutLayerData.h"
+#include "CV_SetoutBullseyeData.h"
+#include "CV_SetoutErrorData.h"
+#include "CV_Setout2ndDtmData.h"
+#include "CV_SetoutManDtmData.h"
+#include "CV_Setout2ndLineData.h"
+
+namespace CV
+{
+CrownModelC::CrownModelC()
+{
+    // The order decides which object answers an id that two of them hold.
+    AddSetoutData(new SetoutCentrelineDataC());
+    AddSetoutData(new SetoutCoordinateDataC());
+    AddSetoutData(new SetoutStringlineDataC());
+    AddSetoutData(new SetoutXSlopeDataC());
+    AddSetoutData(new SetoutCrownDataC());
+    AddSetoutData(new SetoutLayerDataC());
+    AddSetoutData(new SetoutBullseyeDataC());
+    AddSetoutData(new SetoutErrorDataC());
+    AddSetoutData(new Setout2ndDtmDataC());
+    AddSetoutData(new SetoutManDtmDataC());
+    AddSetoutData(new Setout2ndLineDataC());
+}
+
+bool CrownModelC::StorePointResults(const ODM::DbObjectC&)
+{
+    return false;
+}
+
+bool CrownModelC::StoreApplSettings()
+{
+    return false;
+}
+
+void CrownModelC::SetMethodName(DbHeaderAccessorC&)
+{
+}
+} // namespace CV

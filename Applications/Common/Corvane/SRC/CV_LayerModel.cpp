@@ -1,0 +1,46 @@
+#include "CV_LayerModel.h"
+
+#include "CV_SetoutCentrelineData.h"
+#include "CV_SetoutCoordinateData.h"
+#include "CV_SetoutStringlineData.h"
+#include "CV_SetoutLayerData.h"
+#include "CV_SetoutXSlopeData.h"
+#include "CV_SetoutSlopeData.h"
+#include "CV_SetoutBullseyeData.h"
+#include "CV_SetoutErrorData.h"
+#include "CV_Setout2ndDtmData.h"
+#include "CV_SetoutManDtmData.h"
+#include "CV_Setout2ndLineData.h"
+
+namespace CV
+{
+LayerModelC::LayerModelC()
+{
+    // The order decides which object answers an id that two of them hold.
+    AddSetoutData(new SetoutCentrelineDataC());
+    AddSetoutData(new SetoutCoordinateDataC());
+    AddSetoutData(new SetoutStringlineDataC());
+    AddSetoutData(new SetoutLayerDataC());
+    AddSetoutData(new SetoutXSlopeDataC());
+    AddSetoutData(new SetoutSlopeDataC());
+    AddSetoutData(new SetoutBullseyeDataC());
+    AddSetoutData(new SetoutErrorDataC());
+    AddSetoutData(new Setout2ndDtmDataC());
+    AddSetoutData(new SetoutManDtmDataC());
+    AddSetoutData(new Setout2ndLineDataC());
+}
+
+bool LayerModelC::StorePointResults(const ODM::DbObjectC&)
+{
+    return false;
+}
+
+bool LayerModelC::StoreApplSettings()
+{
+    return false;
+}
+
+void LayerModelC::SetMethodName(DbHeaderAccessorC&)
+{
+}
+} // namespace CV

@@ -1,0 +1,23 @@
+#pragma once
+#include "CV_SetoutModel.h"
+
+namespace CV
+{
+// The centreline values of a point outside the set-out methods: a small set-out model
+// with the centreline, coordinate, stringline and bull's-eye data and one data object of
+// its creator's.
+class PointInfoC : public SetoutModelC
+{
+public:
+    // The model owns the extra data object; none when null.
+    explicit PointInfoC(SetoutDataI* poExtraData = nullptr);
+
+    // A point information stores nothing.
+    bool StorePointResults(const ODM::DbObjectC& oPoint) override;
+    bool StoreApplSettings() override;
+    void SetMethodName(DbHeaderAccessorC& oAccessor) override;
+
+private:
+    StringC m_strName;
+};
+} // namespace CV
