@@ -47,41 +47,68 @@ ResultT MultipointCurveC::GetPoint(size_t nIndex, Point3DC& oPoint) const
     return GMP_S_OK;
 }
 
+void MultipointCurveC::SetFromPoint(const Point3DC& oPoint)
+{
+    m_oGivenFrom = oPoint;
+    Rebuild();
+}
+
+void MultipointCurveC::SetToPoint(const Point3DC& oPoint)
+{
+    m_oGivenTo = oPoint;
+    Rebuild();
+}
+
 void MultipointCurveC::SetEmpty()
 {
+    m_oGivenFrom.SetEmpty();
+    m_oGivenTo.SetEmpty();
     m_vecPoints.clear();
     Rebuild();
 }
 
 void MultipointCurveC::Rebuild()
 {
-    m_vecStarts.assign(m_vecPoints.empty() ? 0 : 1, 0.0);
-    for (size_t i = 1; i < m_vecPoints.size(); ++i)
+    m_vecAll.clear();
+    const auto append = [this](const Point3DC& oPoint) {
+        if (!oPoint.IsEmpty() && (m_vecAll.empty() || m_vecAll.back().GetDistance2D(oPoint) > 0.0))
+        {
+            m_vecAll.push_back(oPoint);
+        }
+    };
+    append(m_oGivenFrom);
+    for (const Point3DC& oPoint : m_vecPoints)
     {
-        m_vecStarts.push_back(m_vecStarts.back() + m_vecPoints[i - 1].GetDistance2D(m_vecPoints[i]));
+        append(oPoint);
     }
-    if (m_vecPoints.empty())
+    append(m_oGivenTo);
+    m_vecStarts.assign(m_vecAll.empty() ? 0 : 1, 0.0);
+    for (size_t i = 1; i < m_vecAll.size(); ++i)
+    {
+        m_vecStarts.push_back(m_vecStarts.back() + m_vecAll[i - 1].GetDistance2D(m_vecAll[i]));
+    }
+    if (m_vecAll.empty())
     {
         m_oFrom.SetEmpty();
         m_oTo.SetEmpty();
         return;
     }
-    m_oFrom = m_vecPoints.front();
-    m_oTo = m_vecPoints.back();
+    m_oFrom = m_vecAll.front();
+    m_oTo = m_vecAll.back();
 }
 
 size_t MultipointCurveC::PieceAt(double dS) const
 {
     const auto itAfter = std::upper_bound(m_vecStarts.begin(), m_vecStarts.end(), dS);
     const size_t nAfter = static_cast<size_t>(itAfter - m_vecStarts.begin());
-    return std::clamp<size_t>(nAfter == 0 ? 0 : nAfter - 1, 0, m_vecPoints.size() - 2);
+    return std::clamp<size_t>(nAfter == 0 ? 0 : nAfter - 1, 0, m_vecAll.size() - 2);
 }
 
 Point2DC MultipointCurveC::EvaluatePoint(double dS) const
 {
     const size_t nPiece = PieceAt(dS);
-    const Point2DC oA = m_vecPoints[nPiece].Get2D();
-    const Point2DC oB = m_vecPoints[nPiece + 1].Get2D();
+    const Point2DC oA = m_vecAll[nPiece].Get2D();
+    const Point2DC oB = m_vecAll[nPiece + 1].Get2D();
     const double dPieceLength = m_vecStarts[nPiece + 1] - m_vecStarts[nPiece];
     return oA + (oB - oA) * ((dS - m_vecStarts[nPiece]) / dPieceLength);
 }
@@ -89,7 +116,7 @@ Point2DC MultipointCurveC::EvaluatePoint(double dS) const
 double MultipointCurveC::EvaluateDirection(double dS) const
 {
     const size_t nPiece = PieceAt(dS);
-    const Point2DC oDelta = m_vecPoints[nPiece + 1].Get2D() - m_vecPoints[nPiece].Get2D();
+    const Point2DC oDelta = m_vecAll[nPiece + 1].Get2D() - m_vecAll[nPiece].Get2D();
     return Detail::NormalizeAngle(std::atan2(oDelta.GetY(), oDelta.GetX()));
 }
 
@@ -100,6 +127,7 @@ ResultT MultipointCurveC::Reverse()
         return GMP_E_FAIL;
     }
     std::reverse(m_vecPoints.begin(), m_vecPoints.end());
+    std::swap(m_oGivenFrom, m_oGivenTo);
     Rebuild();
     return GMP_S_OK;
 }
@@ -109,6 +137,13 @@ void MultipointCurveC::TransformDefinition(double dAngle, const Point2DC& oCentr
     for (Point3DC& oPoint : m_vecPoints)
     {
         TransformPoint(oPoint, dAngle, oCentre, dTx, dTy);
+    }
+    for (Point3DC* pEnd : {&m_oGivenFrom, &m_oGivenTo})
+    {
+        if (!pEnd->IsEmpty())
+        {
+            TransformPoint(*pEnd, dAngle, oCentre, dTx, dTy);
+        }
     }
     Rebuild();
 }

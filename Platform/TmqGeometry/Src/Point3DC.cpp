@@ -3,6 +3,20 @@
 
 namespace GMP
 {
+double Point3DC::GetClosestDistance(const Point3DC& oOther, int nMode) const
+{
+    if (IsEmpty() || oOther.IsEmpty())
+    {
+        return -1.0;
+    }
+    const double dPlan = GetDistance2D(oOther);
+    if (nMode == 1 || !HasHeight() || !oOther.HasHeight())
+    {
+        return dPlan;
+    }
+    return std::hypot(dPlan, m_dZ - oOther.m_dZ);
+}
+
 bool Point3DC::IsEqual(const Point3DC& oOther, double dTolerance) const
 {
     if (IsEmpty() || oOther.IsEmpty())

@@ -2,9 +2,76 @@
 
 namespace GMP
 {
+Polyline3DC::Polyline3DC(const Polyline3DC& oOther) : RefCountC(), PolycurveC(oOther)
+{
+    *this = oOther;
+}
+
+Polyline3DC& Polyline3DC::operator=(const Polyline3DC& oOther)
+{
+    if (this != &oOther)
+    {
+        PolycurveC::operator=(oOther);
+        m_vecPaths.clear();
+        for (const RefCountPtrC<PathC>& spPath : oOther.m_vecPaths)
+        {
+            m_vecPaths.emplace_back(spPath->CloneGeometry());
+        }
+        m_oProfile = oOther.m_oProfile;
+    }
+    return *this;
+}
+
 ResultT Polyline3DC::GetProfile(Polyline2DC& oProfile) const
 {
     oProfile = m_oProfile;
     return m_oProfile.IsEmpty() ? GMP_E_FAIL : GMP_S_OK;
+}
+
+ResultT Polyline3DC::AddPath(const RefCountPtrC<PathC>& spPath)
+{
+    if (!spPath)
+    {
+        return GMP_E_INVALIDARG;
+    }
+    m_vecPaths.push_back(spPath);
+    return GMP_S_OK;
+}
+
+ResultT Polyline3DC::AddSegment(const SegmentC& oSegment)
+{
+    const ResultT lResult = PolycurveC::AddSegment(oSegment);
+    if (lResult < 0)
+    {
+        return lResult;
+    }
+    const bool bJoins = !m_vecPaths.empty() && !m_vecPaths.back()->IsEmpty() &&
+                        m_vecPaths.back()->GetToPoint().GetDistance2D(oSegment.GetFromPoint()) <= JOIN_TOLERANCE;
+    if (!bJoins)
+    {
+        m_vecPaths.emplace_back(new PathC);
+    }
+    return m_vecPaths.back()->AddSegment(oSegment);
+}
+
+PathC* Polyline3DC::GetPath(size_t nIndex) const
+{
+    return nIndex < m_vecPaths.size() ? m_vecPaths[nIndex].Get() : nullptr;
+}
+
+double Polyline3DC::GetLength() const
+{
+    double dLength = 0.0;
+    for (const RefCountPtrC<PathC>& spPath : m_vecPaths)
+    {
+        dLength += spPath->GetLength();
+    }
+    return dLength;
+}
+
+void Polyline3DC::SetEmpty()
+{
+    PolycurveC::Clear();
+    m_vecPaths.clear();
 }
 } // namespace GMP

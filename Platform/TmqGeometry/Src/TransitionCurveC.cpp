@@ -413,4 +413,21 @@ void TransitionCurveC::TransformDefinition(double dAngle, const Point2DC& oCentr
     SegmentC::TransformDefinition(dAngle, oCentre, dTx, dTy);
     m_dDirection = Detail::NormalizeAngle(m_dDirection + dAngle);
 }
+Point3DC TransitionCurveC::GetPI() const
+{
+    if (IsEmpty())
+    {
+        return Point3DC();
+    }
+    const Point2DC oStart = Point2DC::FromDirection(GetFromDir());
+    const Point2DC oEnd = Point2DC::FromDirection(GetToDir());
+    const double dCross = oStart.GetX() * oEnd.GetY() - oStart.GetY() * oEnd.GetX();
+    if (std::fabs(dCross) < 1e-12)
+    {
+        return Point3DC();
+    }
+    const Point2DC oChord = m_oTo.Get2D() - m_oFrom.Get2D();
+    const double dAlong = (oChord.GetX() * oEnd.GetY() - oChord.GetY() * oEnd.GetX()) / dCross;
+    return Point3DC(m_oFrom.Get2D() + oStart * dAlong);
+}
 } // namespace GMP

@@ -4,20 +4,25 @@
 
 namespace GMP
 {
-// One element made of straight pieces through a list of points.
+// One element made of straight pieces: from its from point through a list of inner points
+// to its to point. Either end may be left unset; the element then starts or ends at the
+// first or last inner point.
 class MultipointCurveC : public SegmentC
 {
 public:
     MultipointCurveC() = default;
-    // Appends points; a point that repeats the last one in plan is skipped.
+    // Appends inner points; a point that repeats the last one in plan is skipped.
     ResultT AddPoints(const std::vector<Point3DC>& vecPoints);
-    // Removes nCount points from index nFirst.
+    // Removes nCount inner points from index nFirst.
     ResultT RemovePoints(size_t nFirst, size_t nCount);
+    // The inner points.
     size_t GetPointCount() const { return m_vecPoints.size(); }
     ResultT GetPoint(size_t nIndex, Point3DC& oPoint) const;
+    void SetFromPoint(const Point3DC& oPoint) override;
+    void SetToPoint(const Point3DC& oPoint) override;
 
     GeometryTypeE GetGeometryType() const override { return GT_MultipointCurve; }
-    bool IsEmpty() const override { return m_vecPoints.size() < 2; }
+    bool IsEmpty() const override { return m_vecAll.size() < 2; }
     void SetEmpty() override;
     MultipointCurveC* CloneGeometry() const override { return new MultipointCurveC(*this); }
     double GetLength() const override { return m_vecStarts.empty() ? 0.0 : m_vecStarts.back(); }
@@ -29,7 +34,7 @@ public:
     ResultT Reverse() override;
 
 protected:
-    int GetPieceCount() const override { return static_cast<int>(m_vecPoints.size()) - 1; }
+    int GetPieceCount() const override { return static_cast<int>(m_vecAll.size()) - 1; }
     double GetPieceStart(int nPiece) const override { return m_vecStarts[nPiece]; }
     void TransformDefinition(double dAngle, const Point2DC& oCentre, double dTx, double dTy) override;
 
@@ -37,7 +42,10 @@ private:
     size_t PieceAt(double dS) const;
     void Rebuild();
 
+    Point3DC m_oGivenFrom;
+    Point3DC m_oGivenTo;
     std::vector<Point3DC> m_vecPoints;
-    std::vector<double> m_vecStarts; // distance of each point from the first
+    std::vector<Point3DC> m_vecAll;  // from point, inner points, to point
+    std::vector<double> m_vecStarts; // distance of each of them from the first
 };
 } // namespace GMP

@@ -46,6 +46,9 @@ public:
     // Equal within the tolerance in plan and, when both have heights, in height; two
     // undefined heights are equal, one undefined against a defined one is not.
     bool IsEqual(const Point3DC& oOther, double dTolerance) const;
+    // Mode 1: the distance in plan, otherwise in space (plan when a height is missing);
+    // negative when either point is empty.
+    double GetClosestDistance(const Point3DC& oOther, int nMode) const;
     // Into another spatial reference. Only references of one coordinate system (the same
     // name, or none on either side) are related here: the point takes the target reference
     // unchanged; any other pair fails and leaves the point as it was.

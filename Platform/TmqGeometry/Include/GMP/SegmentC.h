@@ -18,6 +18,9 @@ public:
     // Re-derives the element's inner values from its defining values; 0 on success.
     virtual ResultT Recompute() { return IsEmpty() ? GMP_E_FAIL : GMP_S_OK; }
 
+    // Moves one end; elements defined by more than their ends reshape themselves.
+    virtual void SetFromPoint(const Point3DC& oPoint) { m_oFrom = oPoint; }
+    virtual void SetToPoint(const Point3DC& oPoint) { m_oTo = oPoint; }
     Point3DC GetFromPoint() const override { return m_oFrom; }
     Point3DC GetToPoint() const override { return m_oTo; }
     Point3DC GetStartPoint() const { return m_oFrom; }

@@ -49,6 +49,9 @@ public:
     double GetEndRadius() const { return m_dEndRadius; }
     // The radius at the sharper end.
     double GetRadius() const;
+    // Where the tangents at the two ends meet; empty when they run parallel.
+    Point3DC GetPI() const;
+    bool Validate() const { return !IsEmpty() && m_dLength > 0.0; }
 
     GeometryTypeE GetGeometryType() const override;
     bool IsEmpty() const override { return m_vecNodes.empty(); }
