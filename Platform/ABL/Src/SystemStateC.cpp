@@ -2,6 +2,8 @@
 
 #include "ABL/AppSystemInfoC.h"
 
+#include <algorithm>
+
 namespace ABL
 {
 SystemStateC* SystemStateC::Instance()
@@ -56,6 +58,29 @@ void SystemStateC::SetJobLocked(long lKind, bool bLocked)
     else
     {
         m_setLockedJobKinds.erase(lKind);
+    }
+}
+
+bool SystemStateC::HasDisplayMask(const StringC& strName) const
+{
+    return std::find(m_vstrDisplayMasks.begin(), m_vstrDisplayMasks.end(), strName) != m_vstrDisplayMasks.end();
+}
+
+bool SystemStateC::HasCapability(unsigned long ulFirstId, unsigned long ulLastId) const
+{
+    const auto it = m_sulCapabilities.lower_bound(ulFirstId);
+    return it != m_sulCapabilities.end() && *it <= ulLastId;
+}
+
+void SystemStateC::SetCapability(unsigned long ulId, bool bAvailable)
+{
+    if (bAvailable)
+    {
+        m_sulCapabilities.insert(ulId);
+    }
+    else
+    {
+        m_sulCapabilities.erase(ulId);
     }
 }
 } // namespace ABL

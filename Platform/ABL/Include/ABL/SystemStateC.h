@@ -71,6 +71,17 @@ public:
     bool IsDataJobLocked() const;
     void SetJobLocked(long lKind, bool bLocked);
 
+    // The display masks the framework offers for the measuring pages, by name.
+    const std::vector<StringC>& GetDisplayMasks() const { return m_vstrDisplayMasks; }
+    void SetDisplayMasks(const std::vector<StringC>& vstrNames) { m_vstrDisplayMasks = vstrNames; }
+    bool HasDisplayMask(const StringC& strName) const;
+    // Whether the instrument reports a capability with an identifier in the range (the
+    // laser pointer: CAP_LaserPointerFirst to CAP_LaserPointerLast).
+    bool HasCapability(unsigned long ulFirstId, unsigned long ulLastId) const;
+    void SetCapability(unsigned long ulId, bool bAvailable);
+    static constexpr unsigned long CAP_LaserPointerFirst = 0x3000000;
+    static constexpr unsigned long CAP_LaserPointerLast = 0x3000006;
+
 private:
     SystemStateC() = default;
 
@@ -80,5 +91,8 @@ private:
     int m_nMeasSysLocks = 0;
     std::set<long> m_setLockedJobKinds;
     MeasSensorE m_eMeasSensor = SENSOR_TPS;
+    // The simulated instrument comes with three display masks and a laser pointer.
+    std::vector<StringC> m_vstrDisplayMasks{StringC(L"Mask 1"), StringC(L"Mask 2"), StringC(L"Mask 3")};
+    std::set<unsigned long> m_sulCapabilities{CAP_LaserPointerFirst};
 };
 } // namespace ABL
