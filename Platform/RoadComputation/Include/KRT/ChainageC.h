@@ -71,3 +71,13 @@ struct ScopeC
     double GetEndChainage() const { return dEndChainage; }
 };
 } // namespace KRT
+
+namespace KRT
+{
+// The difference of two chainage values, as shown chainages count: across a station
+// equation it is not the distance along the line. Invalid when either is.
+inline ValueC GetChainageDifference(const ChainageC& oChainage, const ChainageC& oFrom)
+{
+    return oChainage.GetValue() - oFrom.GetValue();
+}
+} // namespace KRT
