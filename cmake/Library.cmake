@@ -8,10 +8,11 @@ function(field_sources var)
   set(${var} ${sources} PARENT_SCOPE)
 endfunction()
 
-# field_library(NAME <target> DIRS <source dirs...> [INCLUDE <include dirs...>] [LINK <libs...>])
-# One shared library from every .cpp of the given folders.
+# field_library(NAME <target> [STATIC] DIRS <source dirs...> [INCLUDE <include dirs...>] [LINK <libs...>])
+# One shared library from every .cpp of the given folders; STATIC makes a static library of
+# position-independent code, for shared code that deliverables carry compiled in.
 function(field_library)
-  cmake_parse_arguments(FL "" "NAME" "DIRS;INCLUDE;LINK" ${ARGN})
+  cmake_parse_arguments(FL "STATIC" "NAME" "DIRS;INCLUDE;LINK" ${ARGN})
   field_sources(sources ${FL_DIRS})
   if(NOT sources)
     # A library whose sources have not been written yet still lends its headers.
@@ -20,10 +21,28 @@ function(field_library)
     target_link_libraries(${FL_NAME} INTERFACE ${FL_LINK})
     return()
   endif()
-  add_library(${FL_NAME} SHARED ${sources})
+  if(FL_STATIC)
+    add_library(${FL_NAME} STATIC ${sources})
+    set_target_properties(${FL_NAME} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  else()
+    add_library(${FL_NAME} SHARED ${sources})
+  endif()
   field_warnings(${FL_NAME})
   target_include_directories(${FL_NAME} PUBLIC ${FL_INCLUDE})
   target_link_libraries(${FL_NAME} PUBLIC ${FL_LINK})
+endfunction()
+
+# field_deliverable(NAME <target> CARRIES <static libraries...> [LINK <libs...>])
+# A shared library made of static libraries compiled in whole (a deliverable whose own
+# sources are still to come).
+function(field_deliverable)
+  cmake_parse_arguments(FD "" "NAME" "CARRIES;LINK" ${ARGN})
+  set(objects)
+  foreach(carried ${FD_CARRIES})
+    list(APPEND objects $<TARGET_OBJECTS:${carried}>)
+  endforeach()
+  add_library(${FD_NAME} SHARED ${objects})
+  target_link_libraries(${FD_NAME} PUBLIC ${FD_CARRIES} ${FD_LINK})
 endfunction()
 
 # field_test(NAME <exe> DIRS <test dirs...> LINK <libs...>)

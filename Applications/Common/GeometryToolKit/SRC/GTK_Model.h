@@ -1,0 +1,116 @@
+#pragma once
+#include "GTK_Reference2D.h"
+
+#include "ABL/JobHelperC.h"
+#include "Common/StringC.h"
+#include "GMP/Point3DC.h"
+#include "GMP/SegmentC.h"
+#include "GUI/ModelC.h"
+#include "OBS/SubjectC.h"
+#include "ODM/DbErrorC.h"
+#include "ODM/DbObjectC.h"
+#include "SensorData/PositionC.h"
+
+#include <cstdint>
+
+namespace ODM
+{
+class DbDatabaseC;
+}
+
+namespace GTK
+{
+class GtkReferencesListIteratorC;
+class GtkSegmentListIteratorC;
+
+// Where an import takes its reference from.
+enum DataSourceE : short
+{
+    DSC_Job = 1,
+    DSC_RoadJob = 2,
+    DSC_RoadPwk = 3,
+    DSC_RoadJobAlt = 4,
+};
+
+// What the reference dialogs are doing.
+enum DesignStateE : std::uint32_t
+{
+    DES_Initial = 1,
+    DES_Horizontal = 2,
+    DES_Vertical = 3,
+    DES_Import = 8,
+};
+
+// The model that the toolkit's reference dialogs of one use share: the reference being
+// chosen, edited, imported or stored, with what the controllers must agree on. Counted
+// once, through its GUI::ModelC base.
+class GtkModelC : public GUI::ModelC
+{
+public:
+    // Commands sent through the notifier.
+    static constexpr long CMD_START_CHAINAGE_SHIFTED = 5101;
+    static constexpr long CMD_LINE_STORED = 5104;
+
+    GtkModelC();
+    ~GtkModelC() override;
+
+    void SetDatabase(ODM::DbDatabaseC* poDatabase) { m_poDatabase = poDatabase; }
+    void DeleteReferenceGeometry();
+    // The reference to work on in the current design state: the profile of a 3D reference
+    // while the vertical alignment is edited, else the (plan of the) reference.
+    GtkReference2DC* GetReference2D() const;
+    double GetStartChainageShift() const { return m_dStartChainageShift; }
+    void SetStartChainageShift(double dShift) { m_dStartChainageShift = dShift; }
+    OBS::SubjectC& GetNotifier() { return m_oNotifier; }
+    long ReportResult(long lResult) const;
+    void ReportError(const ODM::DbErrorC& oError) const;
+    void ReportError() const;
+
+    // The job point whose id a geometry vertex carries; empty when none. Needs an open
+    // transaction.
+    static ODM::DbObjectC GetVertexPoint(const GMP::Point3DC& oVertex, ODM::DbDatabaseC* poJob);
+    // The job point's position in the job's grid; false when it cannot be had, after telling
+    // the user why a conversion failed unless the converter's error is to be rethrown. Needs
+    // an open, active transaction.
+    static bool GetPointPosition(const ODM::DbObjectC& oPoint, SensorData::PositionC& oPosition, bool bRethrow);
+    // The filter bit of a platform geometry type (0 for an invalid type).
+    static std::uint32_t GetGeometryTypeMask(int nGeometryType);
+
+    GtkReferencesListIteratorC* m_poReferencesListIter = nullptr;
+    GtkSegmentListIteratorC* m_poSegmentListIter = nullptr;
+    GtkSegmentListIteratorC* m_poSavedSegmentListIter = nullptr;
+    ABL::JobHelperC m_oJobHelper;
+    int m_nControlJobCoordSys = 0;
+    StringC m_strControlJobCoordSys;
+    StringC m_strAlignmentPath;
+    StringC m_strProfilePath;
+    bool m_bSelectionMode = false;
+    short m_nImportDataSource = DSC_Job;
+    short m_nSavedImportDataSource = DSC_Job;
+    unsigned long m_eDevice;
+    StringC m_strJobName;
+    StringC m_strAlignmentFileName;
+    StringC m_strProfileFileName;
+    StringC m_strLineName;
+    short m_nJobListKind = 0;
+    bool m_bRoadJobsReadOnly = true;
+    StringC m_strNewRoadJobName;
+    StringC m_strNewRoadJobDescription;
+    StringC m_strNewRoadJobCreator;
+    GMP::SegmentC* m_pSegmentCopy = nullptr;
+    bool m_bInsertMode = false;
+    bool m_bElementChanged = false;
+    std::uint32_t m_eDesignState = DES_Initial;
+    ODM::DbDatabaseC* m_poDatabase = nullptr;
+    GtkReferenceGeometryC* m_poReference = nullptr;
+    bool m_bExclude3D = false;
+    bool m_bShowNameLine = true;
+    bool m_bEditAllowed = true;
+    bool m_bExcludeAreas = true;
+    bool m_bLinesArcsOnly = true;
+    bool m_bAreasAsLines = false;
+    ABL::JobHelperC::JobUsageE m_eJobUsage = ABL::JobHelperC::JUT_MeasJob;
+    double m_dStartChainageShift = 0.0;
+    OBS::SubjectC m_oNotifier;
+};
+} // namespace GTK

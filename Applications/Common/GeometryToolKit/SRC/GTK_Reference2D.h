@@ -1,0 +1,101 @@
+#pragma once
+#include "GTK_GapRecord.h"
+#include "GTK_ReferenceGeometry.h"
+
+#include "GMP/Polyline2DC.h"
+#include "GMP/TransformC.h"
+#include "GMP/TranslationC.h"
+
+#include <vector>
+
+namespace GTK
+{
+// A reference that stores its elements: a plan alignment or, built with the vertical flag,
+// a profile whose x is the distance from the reference's start and whose y is the height.
+// It owns one count of each element.
+class GtkReference2DC : public GtkReferenceGeometryC
+{
+public:
+    GtkReference2DC(int nReferenceType, bool bVerticalAlignment);
+    ~GtkReference2DC() override;
+
+    int GetReferenceType() const override { return m_nReferenceType; }
+    GMP::Point3DC GetStartPoint() const override;
+    GMP::Point3DC GetEndPoint() const override;
+    double GetLength() const override;
+    unsigned short GetSegmentCount() const override { return static_cast<unsigned short>(m_vecSegments.size()); }
+    GMP::SegmentC* GetSegmentAtChainage(double dChainage, unsigned short& nIndex,
+                                        double& dSegmentStartChainage) const override;
+    GMP::SegmentC* GetSegment(unsigned short nIndex) const override;
+    ResultT ComputePointAtChainage(double dChainage, double dOffset, GMP::Point3DC& oPoint) override;
+    ResultT ProjectPoint(const GMP::Point3DC& oPoint, GMP::Point3DC& oFoot, double& dChainage, double& dOffset,
+                         double dOffsetLimit) override;
+    ResultT CompareWithCurve(const GMP::PolycurveC* poCurve, ODM::DbDatabaseC* poJob) override;
+    ResultT ExportToCurve(GMP::PolycurveC* poCurve) const override;
+    ResultT ExportReversed(GMP::PolycurveC* poCurve) const override;
+    ResultT ShiftParallel(double dOffset) override;
+    GMP::RefCountPtrC<GMP::SpatialReferenceC>& GetSpatialReference(
+        GMP::RefCountPtrC<GMP::SpatialReferenceC>& spReference) const override;
+    void BuildExtensions() override;
+    virtual ResultT Move(const GMP::TranslationC& oTranslation, unsigned short nFirst);
+    // Turns the elements from nFirst on about the start of element nFirst; a positive angle
+    // (an azimuth difference) turns clockwise.
+    virtual ResultT Rotate(double dAngle, unsigned short nFirst);
+    virtual ResultT ReservedTransform();
+    virtual ResultT Transform(const GMP::TransformC& oTransform, unsigned short nFirst);
+    virtual bool IsEmpty() const { return m_vecSegments.empty(); }
+    virtual void Clear();
+    virtual unsigned short GetSkippedCount() const { return m_nSkippedSegments; }
+    virtual ResultT AppendSegment(const GMP::SegmentC* poSegment);
+    virtual ResultT InsertSegment(const GMP::SegmentC* poSegment, unsigned short nIndex, bool bShiftFollowing);
+    virtual ResultT RemoveSegment(unsigned short nIndex, bool bShiftFollowing);
+    virtual ResultT ReplaceSegment(unsigned short nIndex, const GMP::SegmentC* poSegment, bool bShiftFollowing);
+    virtual bool GetSegmentRadius(const GMP::SegmentC* poSegment, double& dRadius, bool& bClockwise,
+                                  bool bAtEnd) const;
+    virtual void FillPolyline(GMP::Polyline2DC* poPolyline) const;
+
+    bool IsVerticalAlignment() const { return m_bVerticalAlignment; }
+    // The azimuth at the start or end of an element.
+    double GetSegmentDirection(const GMP::SegmentC* poSegment, bool bAtStart) const;
+    void FindPositionGap(double dTolerance, GtkGapRecordC& oRecord, unsigned short nFirst) const;
+    void FindClosureGap(double dTolerance, GtkGapRecordC& oRecord) const;
+    ResultT CopyFrom(const GtkReference2DC* poSource, bool bCopyType);
+    ResultT LoadFromCurve(const GMP::PolycurveC* poCurve, ODM::DbDatabaseC* poJob, bool bVertical);
+    ResultT LoadFromCurveSegments(const GMP::PolycurveC* poCurve, ODM::DbDatabaseC* poJob);
+    bool HasOnlyLinesAndArcs() const;
+    GMP::SegmentC* CloneSegment(const GMP::SegmentC* poSegment) const;
+    GMP::SegmentC* DeriveSegmentFromJob(const GMP::SegmentC* poSegment);
+    ResultT FitSegmentStart(unsigned short nIndex, const GMP::Point3DC& oStart, double dStartDirection);
+    ResultT TryMove(const GMP::TranslationC& oTranslation, unsigned short nFirst) const;
+    ResultT TryRotate(double dAngle, unsigned short nFirst) const;
+    ResultT CheckOffsetOnArc(double dOffset);
+    ResultT JoinOffsetElements(const GMP::SegmentC* poBefore, const GMP::SegmentC* poAfter, DesignPointC* poPoint,
+                               double dOffset) const;
+
+protected:
+    // Empties the curve and adds every element to it.
+    void FillCurve(GMP::PolycurveC& oCurve) const;
+
+    std::vector<GMP::SegmentC*> m_vecSegments;
+    int m_nReferenceType;
+    bool m_bVerticalAlignment;
+    unsigned short m_nSkippedSegments = 0;
+
+private:
+    static constexpr size_t MAX_CURVE_SEGMENTS = 65000;
+
+    ResultT LoadCurve(const GMP::PolycurveC* poCurve, ODM::DbDatabaseC* poJob, bool bVertical, bool bFromSegments);
+    // The kind of an element met inside a line or arc (0x2000, 0x4000; 1 otherwise).
+    static std::uint32_t InsideKind(const GMP::SegmentC* poSegment);
+    // The kind of the joint from element i to element i+1.
+    std::uint32_t JointKind(const GMP::SegmentC* poBefore, const GMP::SegmentC* poAfter) const;
+    void NoteAppended(const GMP::SegmentC* poSegment);
+    bool IsMovable(const GMP::SegmentC* poSegment) const;
+    // Moves or turns everything after an index so that it continues from a point in a direction.
+    ResultT ShiftFollowing(unsigned short nIndex, const GMP::Point3DC& oTarget, double dTargetDirection);
+    ResultT BuildShiftedElement(const GMP::SegmentC* poElement, DesignPointC& oFrom, DesignPointC& oTo, double dOffset,
+                                GtkReference2DC& oWork) const;
+    ResultT CompareElement(const GMP::SegmentC* poStored, const GMP::SegmentC* poOwn) const;
+    ResultT ReplaceInPlace(GMP::SegmentC* poOld, const GMP::SegmentC* poNew);
+};
+} // namespace GTK
