@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <string>
+#include <unistd.h>
 
 namespace
 {
@@ -12,7 +14,8 @@ class FileOperationsTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_oFolder = std::filesystem::temp_directory_path() / "cpi-file-operations";
+        // Other test runs may share the temporary folder.
+        m_oFolder = std::filesystem::temp_directory_path() / ("cpi-file-operations-" + std::to_string(::getpid()));
         std::filesystem::remove_all(m_oFolder);
         std::filesystem::create_directories(m_oFolder);
     }
