@@ -4,6 +4,7 @@
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
+#include "ODM/DbNewJobC.h"
 #include "ODM/DbStorageC.h"
 
 #include <cstdio>
@@ -122,40 +123,28 @@ int RunLandXmlImportCommand(int argc, char** argv)
         ODM::DbStorageC::CheckJobName(strJob);
         ODM::DbConnectionC oConnection;
         oConnection.Open(oArgs.ulDevice);
-        if (oConnection.JobExists(strJob))
-        {
-            std::fprintf(stderr, "a job named \"%s\" already exists on that device\n", oArgs.strJob.c_str());
-            return 1;
-        }
         ODM::JobInfoC oInfo(strJob, oArgs.ulDevice);
         oInfo.SetCreator(StringC(L"LandXML import"));
         oInfo.SetSubKind(SubKindOf(oArgs.nKind));
-        oConnection.CreateJob(oInfo);
+        // The job appears only once its design is in: a failed or killed import leaves none.
+        ODM::DbNewJobC oNewJob(oConnection, oInfo);
         std::string strError;
-        bool bResult = false;
-        try
+        if (!ConvertInto(oNewJob.GetDatabase(), oArgs, strJob, strError))
         {
-            ODM::DbDatabaseC oDatabase(&oConnection);
-            oDatabase.OpenJob(strJob, ODM::DbDatabaseC::OM_ReadWrite);
-            bResult = ConvertInto(oDatabase, oArgs, strJob, strError);
-            oDatabase.Close();
-        }
-        catch (const ODM::DbErrorC& oError)
-        {
-            strError = std::string("job database: ") + oError.GetText();
-        }
-        if (!bResult)
-        {
-            // A failed import leaves no job behind.
-            oConnection.DeleteJob(strJob);
             std::fprintf(stderr, "%s: %s\n", oArgs.strFile.c_str(), strError.c_str());
             return 1;
         }
+        oNewJob.Publish();
         std::printf("imported %s into the job \"%s\"\n", oArgs.strFile.c_str(), oArgs.strJob.c_str());
         return 0;
     }
     catch (const ODM::DbErrorC& oError)
     {
+        if (oError.GetCode() == ODM::DBE_JobExists)
+        {
+            std::fprintf(stderr, "%s on that device\n", oError.GetText());
+            return 1;
+        }
         std::fprintf(stderr, "job database: %s\n", oError.GetText());
         return 1;
     }

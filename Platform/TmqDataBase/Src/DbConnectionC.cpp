@@ -5,6 +5,7 @@
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
 #include "ODM/DbFaultC.h"
+#include "ODM/DbNewJobC.h"
 #include "ODM/DbStorageC.h"
 
 namespace ODM
@@ -143,32 +144,8 @@ std::vector<JobInfoC> DbConnectionC::ListJobs() const
 
 JobInfoC DbConnectionC::CreateJob(const JobInfoC& oInfo)
 {
-    DbFaultC::Check("CreateJob");
     RequireOpen();
-    const std::string strFileName = DbStorageC::GetJobFileName(oInfo.GetName());
-    if (!FindJobFile(oInfo.GetName()).empty())
-    {
-        throw DbErrorC(DBE_JobExists, "a job \"" + oInfo.GetName().ToUtf8() + "\" exists already");
-    }
-    const std::string strPath = (std::filesystem::path(m_strFolder) / strFileName).string();
-    if (std::filesystem::exists(std::filesystem::symlink_status(strPath)))
-    {
-        throw DbErrorC(DBE_JobExists, strPath + " exists and is no job");
-    }
-    RemoveJobFiles(strPath);
-    try
-    {
-        DbDatabaseC oDatabase(this);
-        oDatabase.OpenFile(strPath, oInfo, DbDatabaseC::OM_ReadWrite, true);
-        JobInfoC oCreated = oDatabase.GetJobInfo();
-        oDatabase.Close();
-        return oCreated;
-    }
-    catch (const DbErrorC&)
-    {
-        RemoveJobFiles(strPath);
-        throw;
-    }
+    return DbNewJobC(*this, oInfo).Publish();
 }
 
 void DbConnectionC::DeleteJob(const StringC& strName)
@@ -199,7 +176,7 @@ void DbConnectionC::RenameJob(const StringC& strName, const StringC& strNewName)
     }
     if (!FindJobFile(strNewName).empty())
     {
-        throw DbErrorC(DBE_JobExists, "a job \"" + strNewName.ToUtf8() + "\" exists already");
+        throw DbErrorC(DBE_JobExists, "a job named \"" + strNewName.ToUtf8() + "\" already exists");
     }
     if (DbDatabaseC::IsJobFileOpen(strPath))
     {

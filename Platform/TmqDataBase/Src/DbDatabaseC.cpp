@@ -109,7 +109,19 @@ void DbDatabaseC::OpenJob(const JobInfoC& oInfo, short nMode)
     std::string strPath = m_poConnection->FindJobFile(oInfo.GetName());
     if (strPath.empty() && nMode == OM_OpenOrCreate)
     {
-        strPath = m_poConnection->CreateJob(oInfo).GetPath();
+        try
+        {
+            strPath = m_poConnection->CreateJob(oInfo).GetPath();
+        }
+        catch (const DbErrorC& e)
+        {
+            // Another writer made it first: open theirs.
+            if (e.GetCode() != DBE_JobExists)
+            {
+                throw;
+            }
+            strPath = m_poConnection->FindJobFile(oInfo.GetName());
+        }
     }
     if (strPath.empty())
     {

@@ -1,5 +1,6 @@
 #include "ODM/DbFaultC.h"
 #include "ODM/DbErrorC.h"
+#include <csignal>
 
 namespace ODM
 {
@@ -11,6 +12,7 @@ struct FaultS
     std::string strOperation;
     unsigned nRemaining = 0;
     long lCode = DBE_Injected;
+    bool bKill = false;
 };
 
 FaultS& GetFault()
@@ -27,6 +29,13 @@ void DbFaultC::FailAt(const char* pszOperation, unsigned nOccurrence, long lCode
     oFault.strOperation = pszOperation ? pszOperation : "";
     oFault.nRemaining = nOccurrence;
     oFault.lCode = lCode;
+    oFault.bKill = false;
+}
+
+void DbFaultC::KillAt(const char* pszOperation, unsigned nOccurrence)
+{
+    FailAt(pszOperation, nOccurrence);
+    GetFault().bKill = true;
 }
 
 void DbFaultC::Clear() { GetFault().bArmed = false; }
@@ -45,6 +54,10 @@ void DbFaultC::Check(const char* pszOperation)
         return;
     }
     oFault.bArmed = false;
+    if (oFault.bKill)
+    {
+        std::raise(SIGKILL);
+    }
     throw DbErrorC(oFault.lCode, std::string("injected failure in ") + pszOperation);
 }
 } // namespace ODM

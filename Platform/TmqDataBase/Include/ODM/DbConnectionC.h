@@ -32,7 +32,8 @@ public:
     std::vector<JobInfoC> ListJobs() const;
     // The job's information from its header; throws DBE_JobNotFound.
     JobInfoC GetJobInfo(const StringC& strName) const;
-    // A new empty job with the name, creator, description and sub-kind of the info.
+    // A new empty job with the name, creator, description and sub-kind of the info; made
+    // whole before it appears (DbNewJobC), DBE_JobExists when the name is taken.
     JobInfoC CreateJob(const JobInfoC& oInfo);
     // Refused while the job is open in this process.
     void DeleteJob(const StringC& strName);

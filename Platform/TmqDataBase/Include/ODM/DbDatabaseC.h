@@ -106,6 +106,7 @@ public:
 
 private:
     friend class DbConnectionC;
+    friend class DbNewJobC;
     friend class DbGenericResultC;
     friend class DbJobC;
     friend class DbTransactionC;

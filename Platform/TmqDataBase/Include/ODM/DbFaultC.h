@@ -12,6 +12,9 @@ public:
     // The nOccurrence-th next check point named pszOperation (any operation when null)
     // throws DbErrorC with the code lCode. The fault then disarms itself.
     static void FailAt(const char* pszOperation, unsigned nOccurrence = 1, long lCode = 900);
+    // The nOccurrence-th next check point named pszOperation ends the process at once
+    // (SIGKILL), as a pulled battery would: for tests that look at what a crash leaves.
+    static void KillAt(const char* pszOperation, unsigned nOccurrence = 1);
     static void Clear();
     static bool IsArmed();
 

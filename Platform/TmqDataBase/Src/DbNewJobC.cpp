@@ -1,0 +1,281 @@
+#include "ODM/DbNewJobC.h"
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <vector>
+#include "ODM/DbConnectionC.h"
+#include "ODM/DbDatabaseC.h"
+#include "ODM/DbErrorC.h"
+#include "ODM/DbFaultC.h"
+#include "ODM/DbStorageC.h"
+#include "UTL/Report.h"
+
+namespace ODM
+{
+const char* const DbNewJobC::TEMPORARY_PREFIX = ".newjob-";
+
+namespace
+{
+const char* const s_apszLogSuffixes[] = {"-wal", "-shm", "-journal"};
+
+[[noreturn]] void ThrowIo(const std::string& strWhat)
+{
+    throw DbErrorC(DBE_Io, strWhat + ": " + std::strerror(errno));
+}
+
+// Creators of one device take turns for the steps that must not interleave: making a
+// temporary, sweeping dead ones, and moving a job into place.
+class DeviceLockC
+{
+public:
+    explicit DeviceLockC(const std::string& strFolder)
+    {
+        const std::string strPath = strFolder + "/.lock";
+        m_nFd = open(strPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+        if (m_nFd < 0)
+        {
+            ThrowIo("the device folder " + strFolder + " cannot be written");
+        }
+        while (flock(m_nFd, LOCK_EX) != 0)
+        {
+            if (errno != EINTR)
+            {
+                close(m_nFd);
+                ThrowIo("cannot lock the device folder " + strFolder);
+            }
+        }
+    }
+    ~DeviceLockC() { close(m_nFd); }
+    DeviceLockC(const DeviceLockC&) = delete;
+    DeviceLockC& operator=(const DeviceLockC&) = delete;
+
+private:
+    int m_nFd = -1;
+};
+
+bool StartsWith(const std::string& str, const char* pszPrefix)
+{
+    return str.compare(0, std::strlen(pszPrefix), pszPrefix) == 0;
+}
+
+bool EndsWith(const std::string& str, const char* pszSuffix)
+{
+    const size_t nSize = std::strlen(pszSuffix);
+    return str.size() >= nSize && str.compare(str.size() - nSize, nSize, pszSuffix) == 0;
+}
+
+// The engine's files beside a job file; a missing one is no error.
+void RemoveLogs(const std::string& strPath)
+{
+    for (const char* pszSuffix : s_apszLogSuffixes)
+    {
+        std::error_code oError;
+        std::filesystem::remove(strPath + pszSuffix, oError);
+    }
+}
+
+// A temporary whose builder has died is no longer locked by it.
+void RemoveDeadTemporaries(const std::string& strFolder)
+{
+    std::vector<std::string> vecNames;
+    std::error_code oError;
+    for (const auto& oEntry : std::filesystem::directory_iterator(strFolder, oError))
+    {
+        const std::string strName = oEntry.path().filename().string();
+        if (StartsWith(strName, DbNewJobC::TEMPORARY_PREFIX))
+        {
+            vecNames.push_back(strName);
+        }
+    }
+    for (const std::string& strName : vecNames)
+    {
+        const std::string strPath = strFolder + "/" + strName;
+        const bool bLog = EndsWith(strName, "-wal") || EndsWith(strName, "-shm") || EndsWith(strName, "-journal");
+        if (bLog)
+        {
+            const std::string strMain = strPath.substr(0, strPath.rfind('-'));
+            if (!std::filesystem::exists(std::filesystem::symlink_status(strMain)))
+            {
+                std::filesystem::remove(strPath, oError);
+            }
+            continue;
+        }
+        const int nFd = open(strPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (nFd < 0)
+        {
+            continue;
+        }
+        if (flock(nFd, LOCK_EX | LOCK_NB) == 0)
+        {
+            RemoveLogs(strPath);
+            std::filesystem::remove(strPath, oError);
+            UTL_LOG(UTL::LOG_Info, "removed the remains of an unfinished job: %s\n", strPath.c_str());
+        }
+        close(nFd);
+    }
+}
+
+// Fails with EEXIST when the target name is taken, whatever it is.
+int MoveNoReplace(const std::string& strFrom, const std::string& strTo)
+{
+    if (renameat2(AT_FDCWD, strFrom.c_str(), AT_FDCWD, strTo.c_str(), RENAME_NOREPLACE) == 0)
+    {
+        return 0;
+    }
+    if (errno != EINVAL && errno != ENOSYS)
+    {
+        return errno;
+    }
+    // File systems without an exclusive rename still refuse a link onto a taken name.
+    if (link(strFrom.c_str(), strTo.c_str()) != 0)
+    {
+        return errno;
+    }
+    unlink(strFrom.c_str());
+    return 0;
+}
+
+void SyncFolder(const std::string& strFolder)
+{
+    const int nFd = open(strFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (nFd >= 0)
+    {
+        fsync(nFd);
+        close(nFd);
+    }
+}
+
+mode_t FileMode()
+{
+    const mode_t nMask = umask(0);
+    umask(nMask);
+    return 0666 & ~nMask;
+}
+
+DbErrorC JobExists(const StringC& strName)
+{
+    return DbErrorC(DBE_JobExists, "a job named \"" + strName.ToUtf8() + "\" already exists");
+}
+} // namespace
+
+DbNewJobC::DbNewJobC(DbConnectionC& oConnection, const JobInfoC& oInfo) : m_oConnection(oConnection), m_oInfo(oInfo)
+{
+    DbFaultC::Check("CreateJob");
+    DbStorageC::CheckJobName(oInfo.GetName());
+    if (!oConnection.FindJobFile(oInfo.GetName()).empty())
+    {
+        throw JobExists(oInfo.GetName());
+    }
+    const std::string& strFolder = oConnection.GetPath();
+    {
+        DeviceLockC oLock(strFolder);
+        RemoveDeadTemporaries(strFolder);
+        std::string strTemplate = strFolder + "/" + TEMPORARY_PREFIX + "XXXXXX";
+        m_nLock = mkostemp(strTemplate.data(), O_CLOEXEC);
+        if (m_nLock < 0)
+        {
+            ThrowIo("cannot create a job in " + strFolder);
+        }
+        m_strTemporary = strTemplate;
+        // The lock says "in the making" for as long as this process lives.
+        flock(m_nLock, LOCK_EX);
+    }
+    fchmod(m_nLock, FileMode());
+    try
+    {
+        m_poDatabase = std::make_unique<DbDatabaseC>(&oConnection);
+        m_poDatabase->OpenFile(m_strTemporary, oInfo, DbDatabaseC::OM_ReadWrite, true);
+    }
+    catch (...)
+    {
+        Abandon();
+        throw;
+    }
+}
+
+DbNewJobC::~DbNewJobC()
+{
+    try
+    {
+        Abandon();
+    }
+    catch (const std::exception& e)
+    {
+        UTL_LOG(UTL::LOG_Error, "abandoning a new job failed: %s\n", e.what());
+    }
+}
+
+void DbNewJobC::Abandon()
+{
+    if (m_poDatabase)
+    {
+        m_poDatabase->Close();
+        m_poDatabase.reset();
+    }
+    if (!m_strTemporary.empty())
+    {
+        // Still locked by this process, so no sweep of another one touches it meanwhile.
+        RemoveLogs(m_strTemporary);
+        std::error_code oError;
+        std::filesystem::remove(m_strTemporary, oError);
+        m_strTemporary.clear();
+    }
+    if (m_nLock >= 0)
+    {
+        close(m_nLock);
+        m_nLock = -1;
+    }
+}
+
+JobInfoC DbNewJobC::Publish()
+{
+    if (!m_poDatabase)
+    {
+        throw DbErrorC(DBE_NotOpen, "the new job was abandoned");
+    }
+    DbFaultC::Check("PublishJob");
+    // Out of write-ahead mode the file holds everything by itself, so moving it moves all.
+    m_poDatabase->Exec("PRAGMA journal_mode = DELETE");
+    m_poDatabase->Close();
+    m_poDatabase.reset();
+    if (fsync(m_nLock) != 0)
+    {
+        ThrowIo("cannot write the new job " + m_strTemporary);
+    }
+    DbFaultC::Check("MoveJob");
+    const std::string& strFolder = m_oConnection.GetPath();
+    const std::string strPath = strFolder + "/" + DbStorageC::GetJobFileName(m_oInfo.GetName());
+    {
+        DeviceLockC oLock(strFolder);
+        if (std::filesystem::exists(std::filesystem::symlink_status(strPath)))
+        {
+            Abandon();
+            throw JobExists(m_oInfo.GetName());
+        }
+        // Logs without their job are left by a deletion cut short; no writer can own them
+        // while the name is free, and the engine would read them into the new job.
+        RemoveLogs(strPath);
+        const int nError = MoveNoReplace(m_strTemporary, strPath);
+        if (nError == EEXIST)
+        {
+            Abandon();
+            throw JobExists(m_oInfo.GetName());
+        }
+        if (nError != 0)
+        {
+            errno = nError;
+            ThrowIo("cannot move the new job into place as " + strPath);
+        }
+        m_strTemporary.clear();
+    }
+    SyncFolder(strFolder);
+    close(m_nLock);
+    m_nLock = -1;
+    return m_oConnection.GetJobInfo(m_oInfo.GetName());
+}
+} // namespace ODM
