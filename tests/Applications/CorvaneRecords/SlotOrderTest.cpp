@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
-#include <cstddef>
-#include <cstring>
+#include "VirtualSlot.h"
 #include "CV_2ndLinePointsAccessor.h"
 #include "CV_CrownHeaderAccessor.h"
 #include "CV_CrownPointsAccessor.h"
@@ -8,19 +7,7 @@
 #include "CV_DTMPointsAccessor.h"
 #include "CV_SlopePointsAccessor.h"
 
-namespace
-{
-// The virtual-table entry of a virtual member (the Itanium C++ ABI of the host compilers
-// keeps its byte offset plus one in a pointer to member).
-template <class PointerT>
-std::ptrdiff_t Slot(PointerT pfnMember)
-{
-    std::ptrdiff_t nRaw = 0;
-    std::memcpy(&nRaw, &pfnMember, sizeof nRaw);
-    EXPECT_EQ(1, nRaw & 1) << "not a virtual member";
-    return (nRaw - 1) / static_cast<std::ptrdiff_t>(sizeof(void*));
-}
-} // namespace
+using CorvaneTest::Slot;
 
 using namespace CV;
 

@@ -6,10 +6,11 @@
 #include "CV_JobConfig.h"
 #include "CV_LastUsedItemIterator.h"
 #include "CV_ObjectWizardModel.h"
-#include "CV_RoadTaskStorage.h"
 #include "CV_SetoutMethodContainer.h"
 #include "CV_SetoutModel.h"
+#include "CV_DbRoadTaskAccessor.h"
 #include "CorvaneTestSupport.h"
+#include "GUI/BusyIndicatorC.h"
 #include "ODM/DbApplicationC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbStorageC.h"
@@ -64,23 +65,22 @@ protected:
         Model().SetTaskName(StringC::FromUtf8(pszName));
         Model().SetTaskDescription1(StringC::FromUtf8("first"));
         Model().SetTaskDescription2(StringC::FromUtf8(pszDescription2));
-        EXPECT_TRUE(m_oStorage.StoreTask(false));
-        return m_oStorage.GetCurrentTaskId();
+        EXPECT_TRUE(Model().StoreTask(false));
+        return Model().GetCurrentTaskId();
     }
 
     std::vector<std::string> Names(long lList) const
     {
         std::vector<std::string> vstrNames;
-        for (unsigned short n = 0; n < m_oStorage.GetTaskCount(); ++n)
+        for (unsigned short n = 0; n < Model().GetTaskCount(); ++n)
         {
-            vstrNames.push_back(m_oStorage.GetTaskItem(n, lList)->GetName().ToUtf8());
+            vstrNames.push_back(Model().GetTaskItem(n, lList)->GetName().ToUtf8());
         }
         return vstrNames;
     }
 
     fs::path m_oFolder;
     double m_dNow = 1.7e9;
-    CV::RoadTaskStorageC& m_oStorage{Model().GetTaskStorage()};
 };
 
 struct NewNameCaseS
@@ -99,9 +99,9 @@ TEST_P(RoadTaskNewNameTest, FirstFreeNameOfTheTaskType)
     {
         Store(pszName);
     }
-    ASSERT_TRUE(m_oStorage.LoadAllTasks(true));
+    ASSERT_TRUE(Model().LoadAllTasks(true));
     StringC strName;
-    m_oStorage.GetNewTaskName(strName);
+    Model().GetNewTaskName(strName);
     EXPECT_EQ(GetParam().pszExpected, strName.ToUtf8());
 }
 
@@ -120,26 +120,26 @@ TEST_F(RoadTaskStorageTest, ListsByNameAndByLastUse)
     const unsigned long ulB = Store("B");
     const unsigned long ulA = Store("A", "second");
     Store("C");
-    ASSERT_TRUE(m_oStorage.LoadAllTasks(false));
-    EXPECT_EQ((std::vector<std::string>{"A", "B", "C"}), Names(CV::RoadTaskStorageC::LIST_ByName));
-    EXPECT_EQ((std::vector<std::string>{"C", "A", "B"}), Names(CV::RoadTaskStorageC::LIST_ByLastUse));
-    const CV::TaskItemC* poA = m_oStorage.GetTaskItem(0, CV::RoadTaskStorageC::LIST_ByName);
+    ASSERT_TRUE(Model().LoadAllTasks(false));
+    EXPECT_EQ((std::vector<std::string>{"A", "B", "C"}), Names(CV::ObjectWizardModelC::LIST_ByName));
+    EXPECT_EQ((std::vector<std::string>{"C", "A", "B"}), Names(CV::ObjectWizardModelC::LIST_ByLastUse));
+    const CV::TaskItemC* poA = Model().GetTaskItem(0, CV::ObjectWizardModelC::LIST_ByName);
     EXPECT_EQ(ulA, poA->GetRecordId());
     EXPECT_DOUBLE_EQ(1.7e9 + 2.0, poA->GetValue());
     EXPECT_DOUBLE_EQ(1.7e9 + 2.0, poA->GetDateTime());
     EXPECT_EQ("first second", poA->GetDescription().ToUtf8());
-    EXPECT_EQ(nullptr, m_oStorage.GetTaskItem(3, CV::RoadTaskStorageC::LIST_ByName));
-    EXPECT_EQ(nullptr, m_oStorage.GetTaskItem(0, 3));
+    EXPECT_EQ(nullptr, Model().GetTaskItem(3, CV::ObjectWizardModelC::LIST_ByName));
+    EXPECT_EQ(nullptr, Model().GetTaskItem(0, 3));
     EXPECT_TRUE(CorvaneTest::WasReported("false"));
 
     // A load is a use: B comes first by last use, its own time stamp stays.
     m_dNow += 10.0;
-    ASSERT_TRUE(m_oStorage.LoadTask(ulB));
-    EXPECT_EQ(ulB, m_oStorage.GetCurrentTaskId());
-    ASSERT_TRUE(m_oStorage.LoadAllTasks(true));
-    EXPECT_EQ((std::vector<std::string>{"B", "C", "A"}), Names(CV::RoadTaskStorageC::LIST_ByLastUse));
-    EXPECT_DOUBLE_EQ(m_dNow, m_oStorage.GetTaskItem(0, CV::RoadTaskStorageC::LIST_ByLastUse)->GetValue());
-    EXPECT_DOUBLE_EQ(1.7e9 + 1.0, m_oStorage.GetTaskItem(0, CV::RoadTaskStorageC::LIST_ByLastUse)->GetDateTime());
+    ASSERT_TRUE(Model().LoadTask(ulB));
+    EXPECT_EQ(ulB, Model().GetCurrentTaskId());
+    ASSERT_TRUE(Model().LoadAllTasks(true));
+    EXPECT_EQ((std::vector<std::string>{"B", "C", "A"}), Names(CV::ObjectWizardModelC::LIST_ByLastUse));
+    EXPECT_DOUBLE_EQ(m_dNow, Model().GetTaskItem(0, CV::ObjectWizardModelC::LIST_ByLastUse)->GetValue());
+    EXPECT_DOUBLE_EQ(1.7e9 + 1.0, Model().GetTaskItem(0, CV::ObjectWizardModelC::LIST_ByLastUse)->GetDateTime());
 }
 
 TEST_F(RoadTaskStorageTest, StakeAndCheckShareTheirTypesTasksOnly)
@@ -150,12 +150,12 @@ TEST_F(RoadTaskStorageTest, StakeAndCheckShareTheirTypesTasksOnly)
     for (const long lMethod : {1L, 501L})
     {
         UseMethod(lMethod);
-        ASSERT_TRUE(m_oStorage.LoadAllTasks(true));
-        EXPECT_EQ(std::vector<std::string>{"Stake"}, Names(CV::RoadTaskStorageC::LIST_ByName)) << lMethod;
+        ASSERT_TRUE(Model().LoadAllTasks(true));
+        EXPECT_EQ(std::vector<std::string>{"Stake"}, Names(CV::ObjectWizardModelC::LIST_ByName)) << lMethod;
     }
     UseMethod(2);
-    ASSERT_TRUE(m_oStorage.LoadAllTasks(true));
-    EXPECT_EQ(std::vector<std::string>{"Slope"}, Names(CV::RoadTaskStorageC::LIST_ByName));
+    ASSERT_TRUE(Model().LoadAllTasks(true));
+    EXPECT_EQ(std::vector<std::string>{"Slope"}, Names(CV::ObjectWizardModelC::LIST_ByName));
 }
 
 TEST_F(RoadTaskStorageTest, LoadBringsBackTheTaskWithRoadJobLines)
@@ -164,7 +164,7 @@ TEST_F(RoadTaskStorageTest, LoadBringsBackTheTaskWithRoadJobLines)
     Model().GetData()->m_oTaskData.m_aoLines[0] = CV::ElementIdentityC(42, CV::ElementIdentityC::SD_DataJob);
     const unsigned long ulId = Store("Task");
     Model().Reset(0);
-    ASSERT_TRUE(m_oStorage.LoadTask(ulId));
+    ASSERT_TRUE(Model().LoadTask(ulId));
     EXPECT_EQ("Task", Model().GetTaskName().ToUtf8());
     EXPECT_EQ("first", Model().GetTaskDescription1().ToUtf8());
     EXPECT_EQ("surveyor", Model().GetTaskCreator().ToUtf8());
@@ -173,6 +173,83 @@ TEST_F(RoadTaskStorageTest, LoadBringsBackTheTaskWithRoadJobLines)
     EXPECT_EQ(CV::ElementIdentityC::SD_RoadJob, oLine.GetSource());
     EXPECT_EQ("Task", Model().GetData()->m_oSavedTaskData.m_strTaskName.ToUtf8());
 }
+
+// An add-on's model sees whether the busy indicator is up while its task fields load.
+class BusyProbeModelC : public CV::ObjectWizardModelC
+{
+public:
+    void LoadTaskExtra(CV::DbRoadTaskAccessorC*) override { m_bBusyWhileLoading = GUI::BusyIndicatorC::IsBusy(); }
+    bool m_bBusyWhileLoading = false;
+};
+
+TEST_F(RoadTaskStorageTest, TaskLoadsUnderTheBusyIndicator)
+{
+    const unsigned long ulId = Store("Task");
+    GMP::RefCountPtrC<BusyProbeModelC> spProbe(new BusyProbeModelC());
+    ASSERT_TRUE(spProbe->LoadTask(ulId));
+    EXPECT_TRUE(spProbe->m_bBusyWhileLoading);
+    EXPECT_FALSE(GUI::BusyIndicatorC::IsBusy());
+}
+
+TEST_F(RoadTaskStorageTest, StoredLayerBeyondTheLoadedLayersKeepsTheSelection)
+{
+    ASSERT_TRUE(Model().GetLayerFromDb());
+    ASSERT_EQ(1u, Model().GetLayerCount());
+    ASSERT_TRUE(Model().SetSelectedLayer(0));
+    const unsigned long ulId = Store("Task");
+    {
+        CV::DbRoadTaskAccessorC oAccessor(JobConfig()->GetDatabase());
+        oAccessor.Attach(JobConfig()->GetDatabase()->GetRecord(ulId));
+        oAccessor.SetSelectedLayer(3);
+    }
+    ASSERT_TRUE(Model().LoadTask(ulId));
+    EXPECT_EQ(0, Model().GetSelectedLayerIndex());
+    EXPECT_EQ("Task", Model().GetTaskName().ToUtf8());
+}
+
+// The lines each method needs; a task without them still loads, and each missing one is
+// reported by its own assertion.
+struct RequiredLinesCaseS
+{
+    long lMethodId;
+    std::vector<std::string> vstrReports;
+};
+
+class RoadTaskRequiredLinesTest : public RoadTaskStorageTest, public ::testing::WithParamInterface<RequiredLinesCaseS>
+{
+};
+
+TEST_P(RoadTaskRequiredLinesTest, MissingLinesAreReportedAndTheTaskStillLoads)
+{
+    UseMethod(GetParam().lMethodId);
+    const unsigned long ulId = Store("Task");
+    UTL::ClearAssertionReports();
+    ASSERT_TRUE(Model().LoadTask(ulId));
+    EXPECT_EQ("Task", Model().GetTaskName().ToUtf8());
+    std::vector<std::string> vstrReports;
+    for (const UTL::AssertionReportS& oReport : UTL::GetAssertionReports())
+    {
+        vstrReports.push_back(oReport.strExpression);
+    }
+    EXPECT_EQ(GetParam().vstrReports, vstrReports);
+}
+
+const std::string LINE_MID = "GetData()->m_oTaskData.m_oLineMid.IsValid()";
+INSTANTIATE_TEST_SUITE_P(
+    Methods, RoadTaskRequiredLinesTest,
+    ::testing::Values(RequiredLinesCaseS{1, {LINE_MID}}, RequiredLinesCaseS{509, {LINE_MID}},
+                      RequiredLinesCaseS{502,
+                                         {"GetData()->m_oTaskData.m_oLineLftSlope.IsValid()",
+                                          "GetData()->m_oTaskData.m_oLineRgtSlope.IsValid()"}},
+                      RequiredLinesCaseS{3,
+                                         {"GetData()->m_oTaskData.m_oLineLftXSlope.IsValid()",
+                                          "GetData()->m_oTaskData.m_oLineRgtXSlope.IsValid()"}},
+                      RequiredLinesCaseS{505,
+                                         {"GetData()->m_oTaskData.m_oLineLftCrown.IsValid()",
+                                          "GetData()->m_oTaskData.m_oLineMidCrown.IsValid()",
+                                          "GetData()->m_oTaskData.m_oLineRgtCrown.IsValid()"}},
+                      RequiredLinesCaseS{6, {}}),
+    [](const ::testing::TestParamInfo<RequiredLinesCaseS>& oInfo) { return std::to_string(oInfo.param.lMethodId); });
 
 TEST_F(RoadTaskStorageTest, TaskDataAndSetoutValuesComeBack)
 {
@@ -189,11 +266,11 @@ TEST_F(RoadTaskStorageTest, TaskDataAndSetoutValuesComeBack)
     // Measuring ends at chainage 230 with an increment of -10.
     poSetout->SetChainage(45, KRT::ChainageC(230.0));
     poSetout->SetDouble(50, KRT::ValueC(-10.0));
-    EXPECT_TRUE(m_oStorage.StoreSetoutValues());
+    EXPECT_TRUE(Model().StoreSetoutValues());
 
     Model().Reset(0);
     poSetout->ResetData(0);
-    ASSERT_TRUE(m_oStorage.LoadTask(ulId));
+    ASSERT_TRUE(Model().LoadTask(ulId));
     EXPECT_EQ(CV::ObjectWizardModelC::SHIFT_Parabolic, Model().GetShiftHorz());
     EXPECT_TRUE(Model().GetApplyShiftHoriz());
     EXPECT_DOUBLE_EQ(0.125, Model().GetShiftBeginHoriz());
@@ -220,10 +297,10 @@ TEST_F(RoadTaskStorageTest, CheckApplicationLeavesTheDefinedChainageOpen)
     CV::SetoutModelC* poSetout = CV::ConfigContainerC::Instance()->GetActiveSetoutModel();
     poSetout->SetChainage(45, KRT::ChainageC(230.0));
     const unsigned long ulId = Store("Task");
-    EXPECT_TRUE(m_oStorage.StoreSetoutValues());
+    EXPECT_TRUE(Model().StoreSetoutValues());
     CV::ConfigContainerC::Instance()->SetCheckSetoutActive(true);
     poSetout->ResetData(0);
-    ASSERT_TRUE(m_oStorage.LoadTask(ulId));
+    ASSERT_TRUE(Model().LoadTask(ulId));
     CV::ConfigContainerC::Instance()->SetCheckSetoutActive(false);
     KRT::ChainageC oChainage;
     oChainage = poSetout->GetChainage(45);
@@ -232,33 +309,33 @@ TEST_F(RoadTaskStorageTest, CheckApplicationLeavesTheDefinedChainageOpen)
 
 TEST_F(RoadTaskStorageTest, SetoutValuesWithoutCurrentTaskWriteNothing)
 {
-    m_oStorage.SetCurrentTaskId(0);
-    EXPECT_TRUE(m_oStorage.StoreSetoutValues());
+    Model().SetCurrentTaskId(0);
+    EXPECT_TRUE(Model().StoreSetoutValues());
 }
 
 TEST_F(RoadTaskStorageTest, NamesAreFoundIgnoringCase)
 {
     const unsigned long ulId = Store("Task");
-    ASSERT_TRUE(m_oStorage.LoadAllTasks(true));
-    m_oStorage.SetCurrentTaskId(0);
-    EXPECT_TRUE(m_oStorage.TaskNameExists(StringC::FromUtf8("TASK")));
-    EXPECT_FALSE(m_oStorage.TaskNameExists(StringC::FromUtf8("Task2")));
-    EXPECT_FALSE(m_oStorage.SelectTaskByName(StringC()));
-    EXPECT_TRUE(m_oStorage.SelectTaskByName(StringC::FromUtf8("task")));
-    EXPECT_EQ(ulId, m_oStorage.GetCurrentTaskId());
+    ASSERT_TRUE(Model().LoadAllTasks(true));
+    Model().SetCurrentTaskId(0);
+    EXPECT_TRUE(Model().TaskNameExists(StringC::FromUtf8("TASK")));
+    EXPECT_FALSE(Model().TaskNameExists(StringC::FromUtf8("Task2")));
+    EXPECT_FALSE(Model().SelectTaskByName(StringC()));
+    EXPECT_TRUE(Model().SelectTaskByName(StringC::FromUtf8("task")));
+    EXPECT_EQ(ulId, Model().GetCurrentTaskId());
 }
 
 TEST_F(RoadTaskStorageTest, UpdateNeedsACurrentTask)
 {
     UTL::ClearAssertionReports();
-    EXPECT_FALSE(m_oStorage.StoreTask(true));
+    EXPECT_FALSE(Model().StoreTask(true));
     EXPECT_TRUE(CorvaneTest::WasReported("false"));
     const unsigned long ulId = Store("Task");
     Model().SetTaskName(StringC::FromUtf8("Renamed"));
-    EXPECT_TRUE(m_oStorage.StoreTask(true));
-    EXPECT_EQ(ulId, m_oStorage.GetCurrentTaskId());
-    ASSERT_TRUE(m_oStorage.LoadAllTasks(true));
-    EXPECT_EQ(std::vector<std::string>{"Renamed"}, Names(CV::RoadTaskStorageC::LIST_ByName));
+    EXPECT_TRUE(Model().StoreTask(true));
+    EXPECT_EQ(ulId, Model().GetCurrentTaskId());
+    ASSERT_TRUE(Model().LoadAllTasks(true));
+    EXPECT_EQ(std::vector<std::string>{"Renamed"}, Names(CV::ObjectWizardModelC::LIST_ByName));
 }
 
 TEST_F(RoadTaskStorageTest, DeleteOnlyWhatTheListsHold)
@@ -268,21 +345,21 @@ TEST_F(RoadTaskStorageTest, DeleteOnlyWhatTheListsHold)
     UseMethod(2);
     const unsigned long ulSlope = Store("Slope");
     UseMethod(1);
-    ASSERT_TRUE(m_oStorage.LoadAllTasks(true));
+    ASSERT_TRUE(Model().LoadAllTasks(true));
     // The slope task is in the job but not in the stringline lists.
-    EXPECT_FALSE(m_oStorage.DeleteTask(ulSlope));
-    EXPECT_TRUE(m_oStorage.DeleteTask(ulA));
-    EXPECT_EQ(std::vector<std::string>{"B"}, Names(CV::RoadTaskStorageC::LIST_ByName));
-    EXPECT_EQ(std::vector<std::string>{"B"}, Names(CV::RoadTaskStorageC::LIST_ByLastUse));
-    ASSERT_TRUE(m_oStorage.LoadAllTasks(true));
-    EXPECT_EQ(std::vector<std::string>{"B"}, Names(CV::RoadTaskStorageC::LIST_ByName));
-    EXPECT_FALSE(m_oStorage.DeleteTask(ulA));
+    EXPECT_FALSE(Model().DeleteTask(ulSlope));
+    EXPECT_TRUE(Model().DeleteTask(ulA));
+    EXPECT_EQ(std::vector<std::string>{"B"}, Names(CV::ObjectWizardModelC::LIST_ByName));
+    EXPECT_EQ(std::vector<std::string>{"B"}, Names(CV::ObjectWizardModelC::LIST_ByLastUse));
+    ASSERT_TRUE(Model().LoadAllTasks(true));
+    EXPECT_EQ(std::vector<std::string>{"B"}, Names(CV::ObjectWizardModelC::LIST_ByName));
+    EXPECT_FALSE(Model().DeleteTask(ulA));
 }
 
 TEST_F(RoadTaskStorageTest, IteratorNavigatesSearchesAndDeletes)
 {
-    CV::TaskMgmtIteratorC oIterator(m_oStorage);
-    oIterator.SetListKind(CV::RoadTaskStorageC::LIST_ByName);
+    CV::TaskMgmtIteratorC oIterator;
+    oIterator.SetListKind(CV::ObjectWizardModelC::LIST_ByName);
     UTL::ClearAssertionReports();
     oIterator.GoToEnd(true);
     EXPECT_TRUE(CorvaneTest::WasReported("SetSelectedIndex(GetItemCount() - 1)"));
@@ -292,7 +369,7 @@ TEST_F(RoadTaskStorageTest, IteratorNavigatesSearchesAndDeletes)
     Store("Road 2");
     Store("Road 1", "  ");
     Store("Ramp");
-    ASSERT_TRUE(m_oStorage.LoadAllTasks(true));
+    ASSERT_TRUE(Model().LoadAllTasks(true));
     oIterator.GoToEnd(false);
     EXPECT_TRUE(oIterator.IsAtFirst());
     EXPECT_FALSE(oIterator.Previous());
@@ -314,7 +391,7 @@ TEST_F(RoadTaskStorageTest, IteratorNavigatesSearchesAndDeletes)
     EXPECT_EQ(0, oIterator.GetSelectedIndex());
     EXPECT_EQ("Road 1", oIterator.GetElementStr().ToUtf8());
     oIterator.SelectTask();
-    EXPECT_EQ(m_oStorage.GetTaskItem(0, CV::RoadTaskStorageC::LIST_ByName)->GetRecordId(), m_oStorage.GetCurrentTaskId());
+    EXPECT_EQ(Model().GetTaskItem(0, CV::ObjectWizardModelC::LIST_ByName)->GetRecordId(), Model().GetCurrentTaskId());
 }
 } // namespace
 

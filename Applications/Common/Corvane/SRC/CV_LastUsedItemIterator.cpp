@@ -1,6 +1,7 @@
 #include "CV_LastUsedItemIterator.h"
 
-#include "CV_RoadTaskStorage.h"
+#include "CV_ConfigContainer.h"
+#include "CV_ObjectWizardModel.h"
 #include "UTL/Report.h"
 
 #include <ctime>
@@ -158,18 +159,45 @@ StringC LastUsedItemIteratorC::GetTimeStr() const
     return GetSelectedItem(spItem) ? FormatClock(spItem->GetDateTime(), "%H:%M:%S") : StringC(NO_TEXT);
 }
 
-TaskMgmtIteratorC::TaskMgmtIteratorC(RoadTaskStorageC& oStorage) : m_oStorage(oStorage)
+TaskMgmtIteratorC::TaskMgmtIteratorC()
 {
+    if (!ModelHandlerC::SetModel(ConfigContainerC::Instance()->GetActiveObjectWizardModel()))
+    {
+        UTL_ASSERT_TEXT("ModelHandlerC::SetModel(ConfigContainerC::Instance()->GetActiveObjectWizardModel())");
+    }
+}
+
+ObjectWizardModelC* TaskMgmtIteratorC::GetObjectWizardModel() const
+{
+    return dynamic_cast<ObjectWizardModelC*>(GetModel());
+}
+
+TaskItemC* TaskMgmtIteratorC::GetSelectedTask() const
+{
+    const ObjectWizardModelC* poModel = GetObjectWizardModel();
+    return poModel == nullptr ? nullptr : poModel->GetTaskItem(m_unSelectedIndex, m_lListKind);
 }
 
 unsigned short TaskMgmtIteratorC::GetItemCount() const
 {
-    return m_oStorage.GetTaskCount();
+    const ObjectWizardModelC* poModel = GetObjectWizardModel();
+    if (poModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return 0;
+    }
+    return poModel->GetTaskCount();
+}
+
+bool TaskMgmtIteratorC::IsEmpty() const
+{
+    return GetObjectWizardModel() == nullptr || GetItemCount() == 0;
 }
 
 bool TaskMgmtIteratorC::GetItem(unsigned short unIndex, GMP::RefCountPtrC<LastUsedItemC>& spItem) const
 {
-    spItem = m_oStorage.GetTaskItem(unIndex, m_lListKind);
+    const ObjectWizardModelC* poModel = GetObjectWizardModel();
+    spItem = poModel == nullptr ? nullptr : poModel->GetTaskItem(unIndex, m_lListKind);
     return spItem.Get() != nullptr;
 }
 
@@ -185,8 +213,8 @@ bool TaskMgmtIteratorC::SetSelectedIndex(unsigned short unIndex)
 
 bool TaskMgmtIteratorC::DeleteSelected()
 {
-    const TaskItemC* poItem = m_oStorage.GetTaskItem(m_unSelectedIndex, m_lListKind);
-    if (poItem == nullptr || !m_oStorage.DeleteTask(poItem->GetRecordId()))
+    const TaskItemC* poItem = GetSelectedTask();
+    if (poItem == nullptr || !GetObjectWizardModel()->DeleteTask(poItem->GetRecordId()))
     {
         return false;
     }
@@ -199,13 +227,13 @@ bool TaskMgmtIteratorC::DeleteSelected()
 
 StringC TaskMgmtIteratorC::GetCreator() const
 {
-    const TaskItemC* poItem = m_oStorage.GetTaskItem(m_unSelectedIndex, m_lListKind);
+    const TaskItemC* poItem = GetSelectedTask();
     return poItem == nullptr || poItem->GetCreator().IsEmpty() ? StringC(NO_TEXT) : poItem->GetCreator();
 }
 
 StringC TaskMgmtIteratorC::GetDescription() const
 {
-    const TaskItemC* poItem = m_oStorage.GetTaskItem(m_unSelectedIndex, m_lListKind);
+    const TaskItemC* poItem = GetSelectedTask();
     StringC strDescription = poItem == nullptr ? StringC() : poItem->GetDescription();
     strDescription.Trim();
     return strDescription.IsEmpty() ? StringC(NO_TEXT) : strDescription;
@@ -213,10 +241,10 @@ StringC TaskMgmtIteratorC::GetDescription() const
 
 void TaskMgmtIteratorC::SelectTask()
 {
-    const TaskItemC* poItem = m_oStorage.GetTaskItem(m_unSelectedIndex, m_lListKind);
+    const TaskItemC* poItem = GetSelectedTask();
     if (poItem != nullptr)
     {
-        m_oStorage.SetCurrentTaskId(poItem->GetRecordId());
+        GetObjectWizardModel()->SetCurrentTaskId(poItem->GetRecordId());
     }
 }
 } // namespace CV

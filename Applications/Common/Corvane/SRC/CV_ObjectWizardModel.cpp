@@ -1,7 +1,6 @@
 #include "CV_ObjectWizardModel.h"
 
-#include "CV_RoadTaskStorage.h"
-
+#include "ABL/DbTransactionGuardC.h"
 #include "ABL/ReportDbError.h"
 #include "CV_ConfigContainer.h"
 #include "CV_ConfigI.h"
@@ -13,10 +12,19 @@
 #include "CV_Layer.h"
 #include "CV_RoadLoader.h"
 #include "CV_RoadStringline.h"
+#include "CV_SetoutModel.h"
+#include "CV_SetoutValueItems.h"
 #include "GMP/UndefinedValue.h"
+#include "GUI/BusyIndicatorC.h"
 #include "ODM/DbApplicationC.h"
+#include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
+#include "ODM/DbStorageC.h"
 #include "UTL/Report.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
 
 namespace CV
 {
@@ -88,13 +96,11 @@ void GetMethodLines(long lMethodId, bool bLeftReference, int& nReference, int& n
 ObjectWizardModelC::ObjectWizardModelC() : m_poData(new ObjectWizardModelDataC())
 {
     m_poData->m_poCrossSections = new CrossSectionCollectionT();
-    m_poData->m_poTaskStorage = new RoadTaskStorageC(*this);
     ObjectWizardModelC::Reset(0);
 }
 
 ObjectWizardModelC::~ObjectWizardModelC()
 {
-    delete m_poData->m_poTaskStorage;
     delete m_poData->m_poCrossSections;
     delete m_poData;
 }
@@ -105,10 +111,11 @@ void ObjectWizardModelC::Reset(int nMode)
     if (nMode == 0 || nMode == 1)
     {
         oData.m_ulCurrentTaskId = 0;
+        oData.m_oApplication = ODM::DbObjectC();
         oData.m_oDefinedChainage.Reset();
         oData.m_oLayerCollection.Clear();
         oData.m_oDtmCollection.Clear();
-        oData.m_poTaskStorage->ClearLists();
+        ClearTaskLists();
         oData.m_bCentrelineChanged = false;
         oData.m_oTaskData.Reset(1);
         oData.m_oSavedTaskData.Reset(1);
@@ -533,63 +540,615 @@ RoadStringlineC* ObjectWizardModelC::GetOtherSideStringline() const
                    nReference, nOtherSide);
     return GetTaskStringline(nOtherSide);
 }
+
+namespace
+{
+constexpr long SO_CheckDtm = 507;
+const char* const APPLICATION_NAME = "ApplCorvane";
+constexpr size_t SHORT_NAME_LENGTH = 3;
+
+bool SameShortName(const std::string& strCode, const std::string& strShortName)
+{
+    if (strCode.size() < SHORT_NAME_LENGTH || strShortName.size() != SHORT_NAME_LENGTH)
+    {
+        return false;
+    }
+    for (size_t n = 0; n < SHORT_NAME_LENGTH; ++n)
+    {
+        if (std::tolower(static_cast<unsigned char>(strCode[n])) != std::tolower(static_cast<unsigned char>(strShortName[n])))
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The time stamp after the short name; 0 when the code carries none.
+double TimeStampOf(const std::string& strCode)
+{
+    double dTimeStamp = 0.0;
+    if (strCode.size() > SHORT_NAME_LENGTH && std::sscanf(strCode.c_str() + SHORT_NAME_LENGTH, "%lf", &dTimeStamp) != 1)
+    {
+        dTimeStamp = 0.0;
+    }
+    return dTimeStamp;
+}
+
+StringC JoinDescriptions(const StringC& strFirst, const StringC& strSecond)
+{
+    return StringC(strFirst.Std() + L" " + strSecond.Std());
+}
+
+// The lines a method cannot work without. A task that lacks one is still loaded: the
+// surveyor picks the line again on the define page.
+struct RequiredLineS
+{
+    int nLineKind;
+    const char* pszAssertion;
+};
+
+std::vector<RequiredLineS> RequiredLines(long lMethodId)
+{
+    switch (lMethodId)
+    {
+    case 1: case 4: case 7: case 8: case 501: case 504: case 508: case 509:
+        return {{ObjectWizardModelC::LINE_Mid, "GetData()->m_oTaskData.m_oLineMid.IsValid()"}};
+    case 2: case 502:
+        return {{ObjectWizardModelC::LINE_LftSlope, "GetData()->m_oTaskData.m_oLineLftSlope.IsValid()"},
+                {ObjectWizardModelC::LINE_RgtSlope, "GetData()->m_oTaskData.m_oLineRgtSlope.IsValid()"}};
+    case 3: case 503:
+        return {{ObjectWizardModelC::LINE_LftXSlope, "GetData()->m_oTaskData.m_oLineLftXSlope.IsValid()"},
+                {ObjectWizardModelC::LINE_RgtXSlope, "GetData()->m_oTaskData.m_oLineRgtXSlope.IsValid()"}};
+    case 5: case 505:
+        return {{ObjectWizardModelC::LINE_LftCrown, "GetData()->m_oTaskData.m_oLineLftCrown.IsValid()"},
+                {ObjectWizardModelC::LINE_MidCrown, "GetData()->m_oTaskData.m_oLineMidCrown.IsValid()"},
+                {ObjectWizardModelC::LINE_RgtCrown, "GetData()->m_oTaskData.m_oLineRgtCrown.IsValid()"}};
+    default:
+        return {};
+    }
+}
+
+void CheckTaskLines(long lMethodId, const TaskDataC& oTask)
+{
+    for (const RequiredLineS& oLine : RequiredLines(lMethodId))
+    {
+        if (!oTask.m_aoLines[oLine.nLineKind].IsValid())
+        {
+            UTL_ASSERT_TEXT(oLine.pszAssertion);
+        }
+    }
+}
+
+void ReadTaskData(const DbRoadTaskAccessorC& oAccessor, ObjectWizardModelC& oModel, bool bDtmTask)
+{
+    TaskDataC& oTask = oModel.GetData()->m_oTaskData;
+    oAccessor.GetTaskName(oTask.m_strTaskName);
+    oAccessor.GetTaskDescrip1(oTask.m_strDescription1);
+    oAccessor.GetTaskDescrip2(oTask.m_strDescription2);
+    oAccessor.GetTaskCreator(oTask.m_strCreator);
+    // An index beyond the loaded layers (or DTMs) leaves the selection as it is.
+    if (bDtmTask)
+    {
+        oModel.SetSelectedDTM(oAccessor.GetSelectedLayer());
+    }
+    else
+    {
+        oModel.SetSelectedLayer(oAccessor.GetSelectedLayer());
+    }
+    oModel.SetDefinedChainage(oAccessor.GetDefPlotSta());
+    oTask.m_lShiftHorz = oAccessor.GetShiftHorz();
+    oTask.m_lShiftVert = oAccessor.GetShiftVert();
+    oTask.m_bProj2ndLine = oAccessor.GetProj2ndLine();
+    oTask.m_lRefHingeLine = oAccessor.GetRefHingeLine();
+    oTask.m_bExpandEndSlope = oAccessor.GetExpandEndSlope();
+    oTask.m_bApplyAdvSlope = oAccessor.GetApplyAdvSlope();
+    oTask.m_lSlopeMethod = oAccessor.GetSlopeMethod();
+    oTask.m_dRailOvBattCut = oAccessor.GetRailOvBattCut();
+    oTask.m_dRailOvGrndCut = oAccessor.GetRailOvGrndCut();
+    oTask.m_dRailOvBattFill = oAccessor.GetRailOvBattFill();
+    oTask.m_dRailOvGrndFill = oAccessor.GetRailOvGrndFill();
+    oTask.m_dRefOffset = oAccessor.GetRefOffset();
+    oTask.m_dTravellerHeight = oAccessor.GetTravellerHeight();
+    oTask.m_ulShiftChainCentrelineId = static_cast<std::uint32_t>(oAccessor.GetShiftChainClId());
+    oTask.m_bApplyShiftHoriz = oAccessor.GetApplyShiftHoriz();
+    oTask.m_bApplyShiftVert = oAccessor.GetApplyShiftVert();
+    oTask.m_lBeforeAfterHoriz = oAccessor.GetBeforeAfterHorz();
+    oTask.m_lBeforeAfterVert = oAccessor.GetBeforeAfterVert();
+    oAccessor.GetChainageBegHorz(oTask.m_oChainageBeginHoriz);
+    oAccessor.GetChainageBegVert(oTask.m_oChainageBeginVert);
+    oAccessor.GetChainageEndHorz(oTask.m_oChainageEndHoriz);
+    oAccessor.GetChainageEndVert(oTask.m_oChainageEndVert);
+    oTask.m_dShiftBeginHoriz = oAccessor.GetShiftBeginHorz();
+    oTask.m_dShiftBeginVert = oAccessor.GetShiftBeginVert();
+    oTask.m_dShiftEndHoriz = oAccessor.GetShiftEndHorz();
+    oTask.m_dShiftEndVert = oAccessor.GetShiftEndVert();
+    for (unsigned short unLine = 0; unLine < TaskDataC::LINE_COUNT; ++unLine)
+    {
+        oTask.m_aoLines[unLine] = oAccessor.GetLine(unLine);
+    }
+}
+
+// The stored set-out values of the task in the active set-out model: the defined
+// chainage (stake application only) and its increment, the stake offsets. Values a
+// method needs are defined, 0.0 when the task has none.
+void FillSetoutModel(const DbRoadTaskAccessorC& oAccessor, SetoutModelC& oSetoutModel, bool bDtmTask)
+{
+    oSetoutModel.ResetData(0);
+    if (!ConfigContainerC::Instance()->IsCheckSetoutActive())
+    {
+        const KRT::ChainageC oDefined = oAccessor.GetDefSta();
+        for (const int lItemId : {MVI_DefSta, MVI_DefStaSav, MVI_DefStaPrv})
+        {
+            oSetoutModel.SetChainage(lItemId, oDefined);
+        }
+        oSetoutModel.SetDouble(MVI_DefStaInc, oAccessor.GetDefStaInc());
+    }
+    oSetoutModel.SetDouble(MVI_DefHosPntStk, oAccessor.GetDefHosStkRef());
+    oSetoutModel.SetDouble(MVI_DefVosPntStk, oAccessor.GetDefVosStkRef());
+    std::vector<int> vlDefined = {MVI_DefVosPntStk};
+    if (!bDtmTask)
+    {
+        vlDefined.insert(vlDefined.begin(), {MVI_DefStaInc, MVI_DefHosPntStk});
+    }
+    for (const int lItemId : vlDefined)
+    {
+        KRT::ValueC oValue;
+        oValue = oSetoutModel.GetDouble(lItemId);
+        if (!oValue.IsValid())
+        {
+            oSetoutModel.SetDouble(lItemId, KRT::ValueC(0.0));
+        }
+    }
+}
+
+void WriteTaskData(DbRoadTaskAccessorC& oAccessor, const ObjectWizardModelC& oModel, bool bDtmTask)
+{
+    const TaskDataC& oTask = oModel.GetData()->m_oTaskData;
+    oAccessor.SetTaskName(oTask.m_strTaskName);
+    oAccessor.SetTaskDescrip1(oTask.m_strDescription1);
+    oAccessor.SetTaskDescrip2(oTask.m_strDescription2);
+    oAccessor.SetTaskCreator(oTask.m_strCreator);
+    const int iSelected = bDtmTask ? oModel.GetSelectedDTMIndex() : oModel.GetSelectedLayerIndex();
+    oAccessor.SetSelectedLayer(static_cast<unsigned short>(std::max(iSelected, 0)));
+    oAccessor.SetDefPlotSta(oModel.GetDefinedChainage());
+    oAccessor.SetShiftHorz(static_cast<unsigned char>(oTask.m_lShiftHorz));
+    oAccessor.SetShiftVert(static_cast<unsigned char>(oTask.m_lShiftVert));
+    oAccessor.SetProj2ndLine(oTask.m_bProj2ndLine);
+    oAccessor.SetRefHingeLine(static_cast<unsigned char>(oTask.m_lRefHingeLine));
+    oAccessor.SetExpandEndSlope(oTask.m_bExpandEndSlope);
+    oAccessor.SetApplyAdvSlope(oTask.m_bApplyAdvSlope);
+    oAccessor.SetSlopeMethod(static_cast<unsigned char>(oTask.m_lSlopeMethod));
+    oAccessor.SetRailOvBattCut(oTask.m_dRailOvBattCut);
+    oAccessor.SetRailOvGrndCut(oTask.m_dRailOvGrndCut);
+    oAccessor.SetRailOvBattFill(oTask.m_dRailOvBattFill);
+    oAccessor.SetRailOvGrndFill(oTask.m_dRailOvGrndFill);
+    oAccessor.SetRefOffset(oTask.m_dRefOffset);
+    oAccessor.SetTravellerHeight(oTask.m_dTravellerHeight);
+    oAccessor.SetShiftChainClId(oTask.m_ulShiftChainCentrelineId);
+    oAccessor.SetApplyShiftHoriz(oTask.m_bApplyShiftHoriz);
+    oAccessor.SetApplyShiftVert(oTask.m_bApplyShiftVert);
+    oAccessor.SetBeforeAfterHorz(static_cast<unsigned char>(oTask.m_lBeforeAfterHoriz));
+    oAccessor.SetBeforeAfterVert(static_cast<unsigned char>(oTask.m_lBeforeAfterVert));
+    oAccessor.SetChainageBegHorz(oTask.m_oChainageBeginHoriz);
+    oAccessor.SetChainageBegVert(oTask.m_oChainageBeginVert);
+    oAccessor.SetChainageEndHorz(oTask.m_oChainageEndHoriz);
+    oAccessor.SetChainageEndVert(oTask.m_oChainageEndVert);
+    oAccessor.SetShiftBeginHorz(oTask.m_dShiftBeginHoriz);
+    oAccessor.SetShiftBeginVert(oTask.m_dShiftBeginVert);
+    oAccessor.SetShiftEndHorz(oTask.m_dShiftEndHoriz);
+    oAccessor.SetShiftEndVert(oTask.m_dShiftEndVert);
+    for (unsigned short unLine = 0; unLine < TaskDataC::LINE_COUNT; ++unLine)
+    {
+        oAccessor.SetLine(oTask.m_aoLines[unLine].GetUniqueId(), unLine);
+    }
+}
+
+void WriteSetoutValues(DbRoadTaskAccessorC& oAccessor, const SetoutModelC& oSetoutModel, bool bDtmTask)
+{
+    KRT::ValueC oValue;
+    if (!bDtmTask)
+    {
+        KRT::ChainageC oDefined;
+        oDefined = oSetoutModel.GetChainage(MVI_DefSta);
+        oAccessor.SetDefSta(oDefined);
+        oValue = oSetoutModel.GetDouble(MVI_DefStaInc);
+        oAccessor.SetDefStaInc(oValue);
+    }
+    oValue = oSetoutModel.GetDouble(MVI_DefHosPntStk);
+    oAccessor.SetDefHosStkRef(oValue);
+    oValue = oSetoutModel.GetDouble(MVI_DefVosPntStk);
+    oAccessor.SetDefVosStkRef(oValue);
+}
+} // namespace
+
+ODM::DbDatabaseC* ObjectWizardModelC::GetTaskJob() const
+{
+    const JobSelectionInfoC* poInfo = JobSelectionInfoC::Instance();
+    return ConfigContainerC::Instance()->GetActiveSetoutMethodId() == SO_CheckDtm ? poInfo->GetDTMJobDatabase()
+                                                                                  : poInfo->GetAlignJobDatabase();
+}
+
+std::string ObjectWizardModelC::GetShortName()
+{
+    return GetTaskTypeShortName(ConfigContainerC::Instance()->GetActiveSetoutMethodId());
+}
+
+std::string ObjectWizardModelC::MakeCode(double dNow)
+{
+    char szCode[64];
+    std::snprintf(szCode, sizeof(szCode), "%s%lf", GetShortName().c_str(), dNow);
+    return szCode;
+}
+
 bool ObjectWizardModelC::OpenApplicationObject()
 {
-    return GetTaskStorage().OpenApplicationObject();
+    ODM::DbDatabaseC* poJob = GetTaskJob();
+    if (poJob == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    try
+    {
+        ABL::DbTransactionGuardC oTransaction(1, 0);
+        const double dNow = ODM::DbStorageC::Now();
+        const std::vector<ODM::DbObjectC> vApplications = poJob->FindApplications(ODM::DbApplicationC::AT_Corvane);
+        if (!vApplications.empty())
+        {
+            m_poData->m_oApplication = vApplications.front();
+            poJob->SetApplicationModified(m_poData->m_oApplication, dNow);
+            return true;
+        }
+        ODM::DbApplicationC oApplication;
+        oApplication.SetName(StringC::FromAscii(APPLICATION_NAME));
+        oApplication.SetVersion(1);
+        oApplication.SetType(ODM::DbApplicationC::AT_Corvane);
+        oApplication.SetCreationTime(dNow);
+        oApplication.SetModificationTime(dNow);
+        m_poData->m_oApplication = poJob->CreateApplication(oApplication);
+        oTransaction.Commit();
+        return true;
+    }
+    catch (const ODM::DbErrorC& oError)
+    {
+        ABL::ReportDbError(oError, true);
+        return false;
+    }
+}
+
+void ObjectWizardModelC::ClearTaskLists()
+{
+    m_poData->m_vTasksByName.clear();
+    m_poData->m_vTasksByLastUse.clear();
+    m_poData->m_bTaskListsLoaded = false;
+}
+
+void ObjectWizardModelC::AddItem(const DbRoadTaskAccessorC& oAccessor, const std::string& strCode, unsigned long ulId,
+                               double dTimeStamp)
+{
+    TaskItemPtrT spItem(new TaskItemC());
+    StringC strText;
+    oAccessor.GetTaskName(strText);
+    spItem->SetName(strText);
+    spItem->SetRecordId(static_cast<std::uint32_t>(ulId));
+    spItem->SetDateTime(dTimeStamp);
+    spItem->SetValue(TimeStampOf(strCode));
+    oAccessor.GetTaskCreator(strText);
+    spItem->SetCreator(strText);
+    StringC strSecond;
+    oAccessor.GetTaskDescrip1(strText);
+    oAccessor.GetTaskDescrip2(strSecond);
+    spItem->SetDescription(JoinDescriptions(strText, strSecond));
+    m_poData->m_vTasksByLastUse.insert(m_poData->m_vTasksByLastUse.begin(), spItem);
+    m_poData->m_vTasksByName.push_back(spItem);
 }
 
 bool ObjectWizardModelC::LoadAllTasks(bool bForce)
 {
-    return GetTaskStorage().LoadAllTasks(bForce);
+    if (m_poData->m_bTaskListsLoaded && !bForce)
+    {
+        return true;
+    }
+    ClearTaskLists();
+    ODM::DbDatabaseC* poJob = GetTaskJob();
+    if (poJob == nullptr || !OpenApplicationObject())
+    {
+        return false;
+    }
+    const std::string strShortName = GetShortName();
+    try
+    {
+        ABL::DbTransactionGuardC oTransaction(1, 0);
+        for (const ODM::DbGenericResultC& oRecord :
+             poJob->ListRecords(m_poData->m_oApplication, DbRoadTaskAccessorC::GetStaticTableName(), strShortName.c_str()))
+        {
+            const std::string strCode = oRecord.GetCode();
+            if (!SameShortName(strCode, strShortName))
+            {
+                break;
+            }
+            DbRoadTaskAccessorC oAccessor(poJob);
+            oAccessor.Attach(oRecord);
+            AddItem(oAccessor, strCode, oRecord.GetId(), oRecord.GetTimeStamp());
+        }
+    }
+    catch (const ODM::DbErrorC& oError)
+    {
+        UTL_ASSERT_TEXT("false");
+        ABL::ReportDbError(oError, true);
+        ClearTaskLists();
+        return false;
+    }
+    std::stable_sort(m_poData->m_vTasksByName.begin(), m_poData->m_vTasksByName.end(), CompareLastUsedItems(CompareLastUsedItems::SORT_ByName));
+    m_poData->m_bTaskListsLoaded = true;
+    return true;
 }
 
 unsigned short ObjectWizardModelC::GetTaskCount() const
 {
-    return GetTaskStorage().GetTaskCount();
+    return static_cast<unsigned short>(m_poData->m_vTasksByName.size());
 }
 
 TaskItemC* ObjectWizardModelC::GetTaskItem(unsigned short unIndex, long lList) const
 {
-    return GetTaskStorage().GetTaskItem(unIndex, lList);
-}
-
-void ObjectWizardModelC::GetNewTaskName(StringC& strName) const
-{
-    GetTaskStorage().GetNewTaskName(strName);
+    if (lList != LIST_ByName && lList != LIST_ByLastUse)
+    {
+        UTL_ASSERT_TEXT("false");
+        return nullptr;
+    }
+    const std::vector<TaskItemPtrT>& vList = lList == LIST_ByName ? m_poData->m_vTasksByName : m_poData->m_vTasksByLastUse;
+    return unIndex < vList.size() ? vList[unIndex].Get() : nullptr;
 }
 
 bool ObjectWizardModelC::TaskNameExists(const StringC& strName) const
 {
-    return GetTaskStorage().TaskNameExists(strName);
+    if (strName.IsEmpty())
+    {
+        UTL_ASSERT_TEXT("false");
+    }
+    return std::any_of(m_poData->m_vTasksByName.begin(), m_poData->m_vTasksByName.end(),
+                       [&](const TaskItemPtrT& spItem) { return spItem->GetName().CompareNoCase(strName) == 0; });
 }
 
 bool ObjectWizardModelC::SelectTaskByName(const StringC& strName)
 {
-    return GetTaskStorage().SelectTaskByName(strName);
+    if (strName.IsEmpty())
+    {
+        return false;
+    }
+    for (const TaskItemPtrT& spItem : m_poData->m_vTasksByName)
+    {
+        if (spItem->GetName().CompareNoCase(strName) == 0)
+        {
+            SetCurrentTaskId(spItem->GetRecordId());
+            return true;
+        }
+    }
+    return false;
+}
+
+void ObjectWizardModelC::GetNewTaskName(StringC& strName)
+{
+    StringC strText;
+    GetTaskTypeText(strText);
+    unsigned short unNumber = 1;
+    strName = StringC::Format(L"%ls%hu", strText.GetWStr(), unNumber);
+    // The list is sorted by name; the walk goes forward while the names sort before the
+    // candidate and turns back when a longer number sorts the candidate before them.
+    unsigned short unIndex = 0;
+    bool bForward = true;
+    const unsigned short unCount = GetTaskCount();
+    while (unIndex < unCount)
+    {
+        const int nOrder = m_poData->m_vTasksByName[unIndex]->GetName().CompareNoCase(strName);
+        if (nOrder < 0 || nOrder > 0)
+        {
+            if ((nOrder < 0) != bForward)
+            {
+                break;
+            }
+            bForward ? ++unIndex : --unIndex;
+            continue;
+        }
+        const StringC strOld = strName;
+        ++unNumber;
+        strName = StringC::Format(L"%ls%hu", strText.GetWStr(), unNumber);
+        bForward = strName.CompareNoCase(strOld) > 0;
+        unIndex = bForward ? unIndex + 1 : unIndex - 1;
+    }
 }
 
 bool ObjectWizardModelC::LoadTask(unsigned long ulRecordId)
 {
-    return GetTaskStorage().LoadTask(ulRecordId);
+    const GUI::BusyIndicatorC oBusy;
+    ODM::DbDatabaseC* poJob = GetTaskJob();
+    ConfigI* poConfig = ConfigContainerC::Instance()->GetActiveConfig();
+    const bool bReady = poJob != nullptr && poConfig != nullptr && poConfig->GetLoader() != nullptr;
+    std::unique_ptr<DbRoadTaskAccessorC> poAccessor(bReady ? CreateTaskAccessor() : nullptr);
+    if (poAccessor == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    const bool bDtmTask = ConfigContainerC::Instance()->GetActiveSetoutMethodId() == SO_CheckDtm;
+    try
+    {
+        ABL::DbTransactionGuardC oTransaction(1, 0);
+        const ODM::DbGenericResultC oRecord = poJob->GetRecord(ulRecordId);
+        if (oRecord.IsNull())
+        {
+            UTL_ASSERT_TEXT("false");
+            return false;
+        }
+        *poAccessor = DbRoadTaskAccessorC(poJob);
+        poAccessor->Attach(oRecord);
+        ReadTaskData(*poAccessor, *this, bDtmTask);
+        CheckTaskLines(ConfigContainerC::Instance()->GetActiveSetoutMethodId(), m_poData->m_oTaskData);
+        LoadTaskExtra(poAccessor.get());
+        SaveTaskData();
+        SetoutModelC* poSetoutModel = ConfigContainerC::Instance()->GetActiveSetoutModel();
+        if (poSetoutModel != nullptr)
+        {
+            FillSetoutModel(*poAccessor, *poSetoutModel, bDtmTask);
+        }
+        ApplyTaskExtra(poAccessor.get());
+    }
+    catch (const ODM::DbErrorC& oError)
+    {
+        UTL_ASSERT_TEXT("false");
+        ABL::ReportDbError(oError, false);
+        return false;
+    }
+    // The code takes the time of this use, so that the list by last use runs from the
+    // task used last.
+    try
+    {
+        ABL::DbTransactionGuardC oTransaction(1, 0);
+        ODM::DbGenericResultC oRecord = poJob->GetRecord(ulRecordId);
+        if (oRecord.IsNull())
+        {
+            UTL_ASSERT_TEXT("false");
+            return true;
+        }
+        oRecord.SetCode(MakeCode(ODM::DbStorageC::Now()).c_str());
+        oTransaction.Commit();
+    }
+    catch (const ODM::DbErrorC& oError)
+    {
+        UTL_ASSERT_TEXT("false");
+        ABL::ReportDbError(oError, false);
+    }
+    SetCurrentTaskId(ulRecordId);
+    return true;
 }
 
 bool ObjectWizardModelC::StoreTask(bool bUpdate)
 {
-    return GetTaskStorage().StoreTask(bUpdate);
+    ODM::DbDatabaseC* poJob = GetTaskJob();
+    std::unique_ptr<DbRoadTaskAccessorC> poAccessor(poJob == nullptr ? nullptr : CreateTaskAccessor());
+    if (poAccessor == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    if (!OpenApplicationObject())
+    {
+        return false;
+    }
+    const bool bDtmTask = ConfigContainerC::Instance()->GetActiveSetoutMethodId() == SO_CheckDtm;
+    try
+    {
+        ABL::DbTransactionGuardC oTransaction(1, 0);
+        const double dNow = ODM::DbStorageC::Now();
+        ODM::DbGenericResultC oRecord;
+        if (bUpdate)
+        {
+            oRecord = GetCurrentTaskId() == 0 ? ODM::DbGenericResultC() : poJob->GetRecord(GetCurrentTaskId());
+        }
+        else
+        {
+            oRecord = poJob->CreateRecord(m_poData->m_oApplication, DbRoadTaskAccessorC::GetStaticTableName(), "", dNow);
+        }
+        if (oRecord.IsNull())
+        {
+            UTL_ASSERT_TEXT("false");
+            return false;
+        }
+        oRecord.SetCode(MakeCode(dNow).c_str());
+        *poAccessor = DbRoadTaskAccessorC(poJob);
+        poAccessor->Attach(oRecord);
+        WriteTaskData(*poAccessor, *this, bDtmTask);
+        StoreTaskExtra(poAccessor.get());
+        poJob->SetApplicationModified(m_poData->m_oApplication, oRecord.GetTimeStamp());
+        SetCurrentTaskId(oRecord.GetId());
+        oTransaction.Commit();
+        return true;
+    }
+    catch (const ODM::DbErrorC& oError)
+    {
+        ABL::ReportDbError(oError, true);
+        return false;
+    }
 }
 
 bool ObjectWizardModelC::StoreSetoutValues()
 {
-    return GetTaskStorage().StoreSetoutValues();
+    const SetoutModelC* poSetoutModel = ConfigContainerC::Instance()->GetActiveSetoutModel();
+    if (poSetoutModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    ODM::DbDatabaseC* poJob = GetTaskJob();
+    if (poJob == nullptr)
+    {
+        return false;
+    }
+    if (GetCurrentTaskId() == 0)
+    {
+        return true;
+    }
+    std::unique_ptr<DbRoadTaskAccessorC> poAccessor(CreateTaskAccessor());
+    if (poAccessor == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    try
+    {
+        ABL::DbTransactionGuardC oTransaction(1, 0);
+        const ODM::DbGenericResultC oRecord = poJob->GetRecord(GetCurrentTaskId());
+        if (oRecord.IsNull())
+        {
+            return false;
+        }
+        *poAccessor = DbRoadTaskAccessorC(poJob);
+        poAccessor->Attach(oRecord);
+        WriteSetoutValues(*poAccessor, *poSetoutModel,
+                          ConfigContainerC::Instance()->GetActiveSetoutMethodId() == SO_CheckDtm);
+        StoreSetoutExtra(poAccessor.get());
+        oTransaction.Commit();
+        return true;
+    }
+    catch (const ODM::DbErrorC& oError)
+    {
+        ABL::ReportDbError(oError, false);
+        return false;
+    }
 }
 
 bool ObjectWizardModelC::DeleteTask(unsigned long ulRecordId)
 {
-    return GetTaskStorage().DeleteTask(ulRecordId);
-}
-
-void ObjectWizardModelC::SetCurrentTaskId(unsigned long ulRecordId)
-{
-    GetTaskStorage().SetCurrentTaskId(ulRecordId);
+    const auto fnHasId = [ulRecordId](const TaskItemPtrT& spItem) { return spItem->GetRecordId() == ulRecordId; };
+    if (std::none_of(m_poData->m_vTasksByName.begin(), m_poData->m_vTasksByName.end(), fnHasId))
+    {
+        return false;
+    }
+    ODM::DbDatabaseC* poJob = GetTaskJob();
+    if (poJob == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    try
+    {
+        ABL::DbTransactionGuardC oTransaction(1, 0);
+        ODM::DbGenericResultC oRecord = poJob->GetRecord(ulRecordId);
+        if (oRecord.IsNull())
+        {
+            return false;
+        }
+        oRecord.Delete();
+        oTransaction.Commit();
+    }
+    catch (const ODM::DbErrorC& oError)
+    {
+        UTL_ASSERT_TEXT("false");
+        ABL::ReportDbError(oError, false);
+        return false;
+    }
+    m_poData->m_vTasksByName.erase(std::remove_if(m_poData->m_vTasksByName.begin(), m_poData->m_vTasksByName.end(), fnHasId), m_poData->m_vTasksByName.end());
+    m_poData->m_vTasksByLastUse.erase(std::remove_if(m_poData->m_vTasksByLastUse.begin(), m_poData->m_vTasksByLastUse.end(), fnHasId), m_poData->m_vTasksByLastUse.end());
+    return true;
 }
 } // namespace CV

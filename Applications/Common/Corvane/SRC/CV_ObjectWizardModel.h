@@ -1,5 +1,6 @@
 #pragma once
 #include "CV_ElementIdentity.h"
+#include "CV_LastUsedItem.h"
 #include "CV_TaskData.h"
 #include "GMP/RefCountPtrC.h"
 #include "GUI/ModelC.h"
@@ -7,16 +8,21 @@
 #include "KRT/CollectionC.h"
 #include "KRT/DtmC.h"
 #include "KRT/LayerC.h"
+#include "ODM/DbObjectC.h"
 
 #include <string>
+#include <vector>
+
+namespace ODM
+{
+class DbDatabaseC;
+}
 
 namespace CV
 {
 class CrossSectionC;
 class DbRoadTaskAccessorC;
 class RoadStringlineC;
-class RoadTaskStorageC;
-class TaskItemC;
 
 using LayerCollectionT = KRT::CollectionC<GMP::RefCountPtrC<KRT::LayerC>>;
 using DtmCollectionT = KRT::CollectionC<GMP::RefCountPtrC<KRT::DtmC>>;
@@ -25,15 +31,19 @@ using CrossSectionCollectionT = KRT::CollectionC<GMP::RefCountPtrC<CrossSectionC
 struct ObjectWizardModelDataC
 {
     unsigned long m_ulCurrentTaskId = 0;
+    // The road application's object in the task job, which owns the task records.
+    ODM::DbObjectC m_oApplication;
     KRT::ChainageC m_oDefinedChainage;
     LayerCollectionT m_oLayerCollection;
     DtmCollectionT m_oDtmCollection;
+    // Newest use first.
+    std::vector<TaskItemPtrT> m_vTasksByLastUse;
+    std::vector<TaskItemPtrT> m_vTasksByName;
     bool m_bTaskListsLoaded = false;
     bool m_bCentrelineChanged = false;
     TaskDataC m_oTaskData;
     TaskDataC m_oSavedTaskData;
     CrossSectionCollectionT* m_poCrossSections = nullptr;
-    RoadTaskStorageC* m_poTaskStorage = nullptr;
 };
 
 // The object wizard model (model 3): the one holder of the road design loaded from the
@@ -79,6 +89,11 @@ public:
         BEAF_None = 0,
         BEAF_Parallel,
         BEAF_Step
+    };
+    enum TaskListE : long
+    {
+        LIST_ByName = 1,
+        LIST_ByLastUse = 2
     };
 
     ObjectWizardModelC();
@@ -147,21 +162,27 @@ public:
     void SetCentrelineChanged(bool bChanged) { m_poData->m_bCentrelineChanged = bChanged; }
     unsigned long GetCurrentTaskId() const { return m_poData->m_ulCurrentTaskId; }
 
-    // The road tasks of the task job (the road job; the DTM job for the DTM check).
+    // The road tasks of the task job (the road job; the DTM job for the DTM check): one
+    // "RoadTask" record each, under the road application's object of that job. The lists
+    // are kept until a reset drops them or a reload is forced.
     bool OpenApplicationObject();
     bool LoadAllTasks(bool bForce);
     unsigned short GetTaskCount() const;
-    // List 1 by name, list 2 by last use; null past the count.
+    // Null for an index not below the count and (reported) for another list.
     TaskItemC* GetTaskItem(unsigned short unIndex, long lList) const;
-    void GetNewTaskName(StringC& strName) const;
+    // The first name of the form <task type text><number> that no task has.
+    void GetNewTaskName(StringC& strName);
+    // Names compare ignoring case.
     bool TaskNameExists(const StringC& strName) const;
     bool SelectTaskByName(const StringC& strName);
     bool LoadTask(unsigned long ulRecordId);
+    // With bUpdate the current task's record is rewritten, else a new record is made.
     bool StoreTask(bool bUpdate);
+    // The measuring's defined chainage, increment and stake offsets into the current
+    // task; true without writing when there is no current task.
     bool StoreSetoutValues();
     bool DeleteTask(unsigned long ulRecordId);
-    void SetCurrentTaskId(unsigned long ulRecordId);
-    RoadTaskStorageC& GetTaskStorage() const { return *m_poData->m_poTaskStorage; }
+    void SetCurrentTaskId(unsigned long ulRecordId) { m_poData->m_ulCurrentTaskId = ulRecordId; }
 
     // The task data.
     const StringC& GetTaskName() const { return Task().m_strTaskName; }
@@ -229,6 +250,12 @@ public:
 
 private:
     TaskDataC& Task() const { return m_poData->m_oTaskData; }
+    ODM::DbDatabaseC* GetTaskJob() const;
+    std::string GetShortName();
+    // The short name and the time stamp that make a record's code.
+    std::string MakeCode(double dNow);
+    void AddItem(const DbRoadTaskAccessorC& oAccessor, const std::string& strCode, unsigned long ulId, double dTimeStamp);
+    void ClearTaskLists();
     GMP::RefCountPtrC<KRT::StringlineC> GetCentrelineOf(size_t unIndex) const;
     RoadStringlineC* GetTaskStringline(int nLineKind) const;
 

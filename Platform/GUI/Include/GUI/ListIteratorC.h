@@ -1,0 +1,44 @@
+#pragma once
+#include "Common/StringC.h"
+
+namespace GUI
+{
+// The cursor through which the framework's list controls and tables walk the rows of an
+// application's list: navigation, search, the texts of the current row, count and
+// deletion. Applications derive their iterators from it and override what their list
+// supports; the order of the virtual operations is an interface between libraries, so
+// new operations of a derived iterator come after these.
+class ListIteratorC
+{
+public:
+    ListIteratorC() = default;
+    virtual ~ListIteratorC();
+
+    virtual unsigned long GetClassId() const { return CLASS_ID; }
+    // Moves to the next / previous row; false (and no move) at the end of the list.
+    virtual bool Next() { return false; }
+    virtual bool Previous() { return false; }
+    // bLast: to the last row, else to the first.
+    virtual void GoToEnd(bool bLast) {}
+    virtual bool IsAtFirst() const { return true; }
+    virtual bool IsAtLast() const { return true; }
+    // Makes the row that a typed text designates current; bNearest lets a row whose text
+    // is nearest to it count.
+    virtual bool SearchName(const StringC& strText, bool bNearest) { return false; }
+    // The same by the row's second text (its key).
+    virtual bool SearchDateTime(const StringC& strText, bool bFlag) { return false; }
+    // The first and the second text of the current row.
+    virtual const StringC& GetElementStr() const;
+    virtual const StringC& GetDateTimeStr() const;
+    virtual unsigned short GetItemCount() const { return 0; }
+    // A new iterator over the same list at the same row, or null when the list has none.
+    virtual ListIteratorC* Clone() const { return nullptr; }
+    virtual bool HasItems() const { return GetItemCount() != 0; }
+    // Removes the current row from the list; false when it cannot.
+    virtual bool DeleteSelected() { return false; }
+    virtual bool IsEmpty() const { return GetItemCount() == 0; }
+
+private:
+    static constexpr unsigned long CLASS_ID = 0x4C49; // "LI"
+};
+} // namespace GUI
