@@ -1,0 +1,1232 @@
+#include "TRI_Primitives.h"
+
+#include "TRI_Error.h"
+#include "UTL/Report.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace TRI
+{
+namespace
+{
+constexpr double s_dPi = 3.1415926535897932384626433832795;
+
+double Dist2D(const NodeC& A, const NodeC& B)
+{
+    return std::sqrt(Dist2DSquared(A, B));
+}
+
+// acos of a cosine that rounding may have pushed just past ±1.
+double SafeAcos(double dCos)
+{
+    return std::acos(std::clamp(dCos, -1.0, 1.0));
+}
+
+bool IsCrossingSide(int nSide)
+{
+    return nSide == LineC::LRP_Left || nSide == LineC::LRP_Right;
+}
+
+// s1 and s2 lie on opposite sides of B (s1 = eFirst): B's end nodes against A decide.
+int ClassifyCrossing(const LineC& A, const LineC& B, int eFirst)
+{
+    const int eSecond = eFirst == LineC::LRP_Left ? LineC::LRP_Right : LineC::LRP_Left;
+    const int t1 = A.Side2D(*B.GetN1());
+    if (t1 == eFirst)
+    {
+        return LineC::LLI_NoIntersection;
+    }
+    if (t1 == LineC::LRP_On)
+    {
+        return LineC::LLI_TouchedBy;
+    }
+    if (t1 == eSecond)
+    {
+        const int t2 = A.Side2D(*B.GetN2());
+        if (t2 == eFirst)
+        {
+            return LineC::LLI_SingleIntersection;
+        }
+        if (t2 == eSecond)
+        {
+            return LineC::LLI_NoIntersection;
+        }
+        if (t2 == LineC::LRP_On)
+        {
+            return LineC::LLI_TouchedBy;
+        }
+    }
+    throw RuntimeErrorC(30001);
+}
+
+int ClassifyFromSide(int s2, int eSame)
+{
+    if (s2 == eSame || s2 == LineC::LRP_OnBefore || s2 == LineC::LRP_OnAfter)
+    {
+        return LineC::LLI_NoIntersection;
+    }
+    if (s2 == LineC::LRP_On)
+    {
+        return LineC::LLI_TouchesTo;
+    }
+    return LineC::LLI_Connected;
+}
+
+int ClassifyFromBeyond(int s2, int eSameBeyond, int eNearEnd)
+{
+    if (s2 == LineC::LRP_Left || s2 == LineC::LRP_Right || s2 == eSameBeyond)
+    {
+        return LineC::LLI_NoIntersection;
+    }
+    if (s2 == eNearEnd)
+    {
+        return LineC::LLI_Connected;
+    }
+    return LineC::LLI_MultiIntersection;
+}
+
+int ClassifyFromEnd(int s2, int eSameEnd, int eOtherEnd, int eOutward)
+{
+    if (s2 == eSameEnd)
+    {
+        throw RuntimeErrorC(30001);
+    }
+    if (s2 == eOtherEnd)
+    {
+        return LineC::LLI_Identical;
+    }
+    if (IsCrossingSide(s2) || s2 == eOutward)
+    {
+        return LineC::LLI_Connected;
+    }
+    return LineC::LLI_MultiIntersection;
+}
+
+void OrderByHeight(NodeC* N1, NodeC* N2, NodeC* N3, NodeC*& rpLow, NodeC*& rpMid, NodeC*& rpHigh)
+{
+    if (N1->GetZ() < N2->GetZ())
+    {
+        if (N1->GetZ() < N3->GetZ())
+        {
+            rpLow = N1;
+            const bool bTwoLower = N2->GetZ() < N3->GetZ();
+            rpMid = bTwoLower ? N2 : N3;
+            rpHigh = bTwoLower ? N3 : N2;
+        }
+        else
+        {
+            rpLow = N3;
+            rpMid = N1;
+            rpHigh = N2;
+        }
+    }
+    else if (N2->GetZ() < N3->GetZ())
+    {
+        rpLow = N2;
+        const bool bOneLower = N1->GetZ() < N3->GetZ();
+        rpMid = bOneLower ? N1 : N3;
+        rpHigh = bOneLower ? N3 : N1;
+    }
+    else
+    {
+        rpLow = N3;
+        rpMid = N2;
+        rpHigh = N1;
+    }
+}
+
+void ThrowForIndex(int i)
+{
+    if (i == 0)
+    {
+        throw LogicalErrorC(20010);
+    }
+    throw RuntimeErrorC(30001);
+}
+} // namespace
+
+double RoundTo(double dValue, double dResolution)
+{
+    if (dResolution <= 0.0)
+    {
+        throw LogicalErrorC(20010);
+    }
+    const double dMagnitude = dResolution * std::floor(std::fabs(dValue) / dResolution + 0.5);
+    return dValue < 0.0 ? -dMagnitude : dMagnitude;
+}
+
+NodeC::NodeC(double x, double y, double z, std::uint32_t nTag)
+    : m_X(RoundTo(x, EPSILON_1D)), m_Y(RoundTo(y, EPSILON_1D)), m_Z(RoundTo(z, EPSILON_1D)), m_Tag(nTag),
+      m_Reserved(0)
+{
+}
+
+bool NodeLess(const NodeC& a, const NodeC& b)
+{
+    return a.GetX() < b.GetX() || (a.GetX() == b.GetX() && a.GetY() < b.GetY());
+}
+
+double Orient2D(const NodeC& A, const NodeC& B, const NodeC& C)
+{
+    return (C.GetY() - A.GetY()) * (B.GetX() - A.GetX()) - (B.GetY() - A.GetY()) * (C.GetX() - A.GetX());
+}
+
+double Dist2DSquared(const NodeC& A, const NodeC& B)
+{
+    const double dY = B.GetY() - A.GetY();
+    const double dX = B.GetX() - A.GetX();
+    return dY * dY + dX * dX;
+}
+
+double Dist3DSquared(const NodeC& A, const NodeC& B)
+{
+    const double dZ = B.GetZ() - A.GetZ();
+    return Dist2DSquared(A, B) + dZ * dZ;
+}
+
+double SignedDist2D(const NodeC& A, const NodeC& B, const NodeC& P)
+{
+    return ((P.GetY() - A.GetY()) * (B.GetX() - A.GetX()) - (P.GetX() - A.GetX()) * (B.GetY() - A.GetY())) /
+           Dist2D(A, B);
+}
+
+double SignedDist2DWithArea(const NodeC& A, const NodeC& B, const NodeC& C, double& rdArea2)
+{
+    rdArea2 = Orient2D(A, B, C);
+    return rdArea2 / Dist2D(A, B);
+}
+
+double Angle2D(const NodeC& A, const NodeC& B, const NodeC& C)
+{
+    const double dAX = A.GetX() - B.GetX(), dAY = A.GetY() - B.GetY();
+    const double dCX = C.GetX() - B.GetX(), dCY = C.GetY() - B.GetY();
+    return SafeAcos((dAX * dCX + dAY * dCY) / (std::sqrt(dAX * dAX + dAY * dAY) * std::sqrt(dCX * dCX + dCY * dCY)));
+}
+
+double Angle3D(const NodeC& A, const NodeC& B, const NodeC& C)
+{
+    const double dAX = A.GetX() - B.GetX(), dAY = A.GetY() - B.GetY(), dAZ = A.GetZ() - B.GetZ();
+    const double dCX = C.GetX() - B.GetX(), dCY = C.GetY() - B.GetY(), dCZ = C.GetZ() - B.GetZ();
+    return SafeAcos((dAX * dCX + dAY * dCY + dAZ * dCZ) /
+                    (std::sqrt(dAX * dAX + dAY * dAY + dAZ * dAZ) * std::sqrt(dCX * dCX + dCY * dCY + dCZ * dCZ)));
+}
+
+double CrossNorm3DSquared(const NodeC& A, const NodeC& B, const NodeC& C)
+{
+    const double dAX = A.GetX() - B.GetX(), dAY = A.GetY() - B.GetY(), dAZ = A.GetZ() - B.GetZ();
+    const double dCX = C.GetX() - B.GetX(), dCY = C.GetY() - B.GetY(), dCZ = C.GetZ() - B.GetZ();
+    const double dX = dAY * dCZ - dAZ * dCY;
+    const double dY = dAZ * dCX - dAX * dCZ;
+    const double dZ = dAX * dCY - dAY * dCX;
+    return dX * dX + dY * dY + dZ * dZ;
+}
+
+void Sort3(double a, double b, double c, double& rdLow, double& rdMid, double& rdHigh)
+{
+    double ad[3] = {a, b, c};
+    std::sort(ad, ad + 3);
+    rdLow = ad[0];
+    rdMid = ad[1];
+    rdHigh = ad[2];
+}
+
+// ---------------------------------------------------------------------------------------------
+LineC::LineC(NodeC* N1, NodeC* N2) : m_N1(N1), m_N2(N2)
+{
+    Validate();
+}
+
+void LineC::Validate() const
+{
+    if (m_N1->IsEqual2D(*m_N2))
+    {
+        throw RuntimeErrorC(30004);
+    }
+}
+
+int LineC::Side2D(const NodeC& P) const
+{
+    const double d = SignedDist2D(*m_N1, *m_N2, P);
+    if (d >= EPSILON_1D)
+    {
+        return LRP_Left;
+    }
+    if (d <= -EPSILON_1D)
+    {
+        return LRP_Right;
+    }
+    if (P.IsEqual2D(*m_N1))
+    {
+        return LRP_OnN1;
+    }
+    if (P.IsEqual2D(*m_N2))
+    {
+        return LRP_OnN2;
+    }
+    const double L = Dist2D(*m_N1, *m_N2);
+    const double a = Dist2D(*m_N1, P);
+    const double b = Dist2D(*m_N2, P);
+    if (std::fabs((b + a) - L) < EPSILON_1D)
+    {
+        return LRP_On;
+    }
+    return a > b ? LRP_OnAfter : LRP_OnBefore;
+}
+
+int LineC::Intersect2D(const LineC& B) const
+{
+    const int s1 = B.Side2D(*m_N1);
+    const int s2 = B.Side2D(*m_N2);
+    switch (s1)
+    {
+    case LRP_Left:
+        return s2 == LRP_Right ? ClassifyCrossing(*this, B, LRP_Left) : ClassifyFromSide(s2, LRP_Left);
+    case LRP_Right:
+        return s2 == LRP_Left ? ClassifyCrossing(*this, B, LRP_Right) : ClassifyFromSide(s2, LRP_Right);
+    case LRP_OnBefore:
+        return ClassifyFromBeyond(s2, LRP_OnBefore, LRP_OnN1);
+    case LRP_OnAfter:
+        return ClassifyFromBeyond(s2, LRP_OnAfter, LRP_OnN2);
+    case LRP_On:
+        return IsCrossingSide(s2) ? LLI_TouchesTo : LLI_MultiIntersection;
+    case LRP_OnN1:
+        return ClassifyFromEnd(s2, LRP_OnN1, LRP_OnN2, LRP_OnBefore);
+    case LRP_OnN2:
+        return ClassifyFromEnd(s2, LRP_OnN2, LRP_OnN1, LRP_OnAfter);
+    default:
+        throw RuntimeErrorC(30001);
+    }
+}
+
+NodeC* LineC::ZCrossing(double dH, NodeC*& rpNode, bool bAllowOutside) const
+{
+    rpNode = nullptr;
+    const double dZ1 = m_N1->GetZ(), dZ2 = m_N2->GetZ();
+    if (dZ1 == dZ2)
+    {
+        return nullptr;
+    }
+    if (std::fabs(dZ1 - dZ2) < EPSILON_1D)
+    {
+        UTL_ASSERT_TEXT("fabs( m_N1->GetZ() - m_N2->GetZ() ) >= EPSILON_1D");
+    }
+    dH = RoundTo(dH, EPSILON_1D);
+    const double t = (dH - dZ1) / (dZ2 - dZ1);
+    if (!bAllowOutside && (t < 0.0 || t > 1.0))
+    {
+        return nullptr;
+    }
+    rpNode = new NodeC(m_N1->GetX() + t * (m_N2->GetX() - m_N1->GetX()),
+                       m_N1->GetY() + t * (m_N2->GetY() - m_N1->GetY()), dH, 0);
+    return rpNode;
+}
+
+bool EdgeLess(const LineC& a, const LineC& b)
+{
+    if (NodeLess(*a.GetN1(), *b.GetN1()))
+    {
+        return true;
+    }
+    return a.GetN1()->IsEqual2D(*b.GetN1()) && NodeLess(*a.GetN2(), *b.GetN2());
+}
+
+// ---------------------------------------------------------------------------------------------
+EdgeC::EdgeC(NodeC* N1, NodeC* N2, TrigC* TL, TrigC* TR, bool bConstrained)
+    : LineC(N1, N2), m_TL(TL), m_TR(TR), m_Flags(bConstrained ? 1 : 0)
+{
+}
+
+NodeC* EdgeC::GetFarLeft() const
+{
+    return m_TL->GetN(m_TL->GetNeighborIndex(m_TR));
+}
+
+NodeC* EdgeC::GetFarRight() const
+{
+    return m_TR->GetN(m_TR->GetNeighborIndex(m_TL));
+}
+
+void EdgeC::SetConstrained(bool bConstrained)
+{
+    m_Flags = static_cast<unsigned char>(bConstrained ? (m_Flags | 1u) : (m_Flags & ~1u));
+    if (m_TL)
+    {
+        m_TL->SetEdgeConstrained(*m_N1, *m_N2, bConstrained);
+    }
+    if (m_TR)
+    {
+        m_TR->SetEdgeConstrained(*m_N1, *m_N2, bConstrained);
+    }
+}
+
+bool EdgeC::Swappable() const
+{
+    if (!m_TL || !m_TR || IsConstrained())
+    {
+        return false;
+    }
+    const LineC oDiagonal(GetFarLeft(), GetFarRight());
+    return Intersect2D(oDiagonal) == LLI_SingleIntersection;
+}
+
+void EdgeC::Swap()
+{
+    if (!Swappable())
+    {
+        UTL_ASSERT_TEXT("Swappable()");
+    }
+    NodeC* a = m_N1;
+    NodeC* b = m_N2;
+    NodeC* PL = GetFarLeft();
+    NodeC* PR = GetFarRight();
+    const int iL = m_TL->GetSideIndex(*b, *PL);
+    const int iR = m_TR->GetSideIndex(*a, *PR);
+    TrigC* ML = m_TL->GetT(iL);
+    TrigC* MR = m_TR->GetT(iR);
+    const bool cL = m_TL->IsSideConstrained(iL);
+    const bool cR = m_TR->IsSideConstrained(iR);
+    if (MR)
+    {
+        MR->ReplaceNeighbor(m_TR, m_TL);
+    }
+    if (ML)
+    {
+        ML->ReplaceNeighbor(m_TL, m_TR);
+    }
+    // TL (a, b, PL) becomes (PL, a, PR); TR (b, a, PR) becomes (PR, b, PL).
+    m_TL->ReplaceNode(*b, PR);
+    m_TR->ReplaceNode(*a, PL);
+    const int iLOuter = m_TL->GetSideIndex(*a, *PR);
+    m_TL->SetT(iLOuter, MR);
+    m_TL->SetSideConstrained(iLOuter, cR);
+    const int iLDiag = m_TL->GetSideIndex(*PR, *PL);
+    m_TL->SetT(iLDiag, m_TR);
+    m_TL->SetSideConstrained(iLDiag, false);
+    const int iROuter = m_TR->GetSideIndex(*b, *PL);
+    m_TR->SetT(iROuter, ML);
+    m_TR->SetSideConstrained(iROuter, cL);
+    const int iRDiag = m_TR->GetSideIndex(*PL, *PR);
+    m_TR->SetT(iRDiag, m_TL);
+    m_TR->SetSideConstrained(iRDiag, false);
+    m_N1 = PR;
+    m_N2 = PL;
+    Validate();
+}
+
+void EdgeC::Split(NodeC* N, TrigC*& rpA, TrigC*& rpB)
+{
+    if (!N)
+    {
+        UTL_ASSERT_TEXT("0 != N");
+    }
+    if (!m_TL || !m_TR)
+    {
+        rpB = nullptr;
+        SplitHull(N, rpA);
+        return;
+    }
+    NodeC* a = m_N1;
+    NodeC* b = m_N2;
+    NodeC* PL = GetFarLeft();
+    NodeC* PR = GetFarRight();
+    const int iML = m_TL->GetSideIndex(*PL, *a);
+    const int iMR = m_TR->GetSideIndex(*PR, *b);
+    TrigC* ML = m_TL->GetT(iML);
+    TrigC* MR = m_TR->GetT(iMR);
+    // The outer sides PL-a and PR-b move to the new triangles together with their bits.
+    const bool cML = m_TL->IsSideConstrained(iML);
+    const bool cMR = m_TR->IsSideConstrained(iMR);
+    const bool bConstrained = IsConstrained();
+    std::unique_ptr<TrigC> pA(new TrigC(PL, a, N, m_TR, m_TL, ML, bConstrained, false, cML));
+    rpB = new TrigC(PR, b, N, m_TL, m_TR, MR, bConstrained, false, cMR);
+    rpA = pA.release();
+    if (ML)
+    {
+        ML->ReplaceNeighbor(m_TL, rpA);
+    }
+    if (MR)
+    {
+        MR->ReplaceNeighbor(m_TR, rpB);
+    }
+    m_TL->ReplaceNode(*a, N);
+    m_TL->SetT(m_TL->GetSideIndex(*N, *b), rpB);
+    const int iLInner = m_TL->GetSideIndex(*PL, *N);
+    m_TL->SetT(iLInner, rpA);
+    m_TL->SetSideConstrained(iLInner, false);
+    m_TR->ReplaceNode(*b, N);
+    m_TR->SetT(m_TR->GetSideIndex(*N, *a), rpA);
+    const int iRInner = m_TR->GetSideIndex(*PR, *N);
+    m_TR->SetT(iRInner, rpB);
+    m_TR->SetSideConstrained(iRInner, false);
+}
+
+void EdgeC::SplitHull(NodeC* N, TrigC*& rpA)
+{
+    if (!N)
+    {
+        UTL_ASSERT_TEXT("0 != N");
+    }
+    if (m_TL && m_TR)
+    {
+        UTL_ASSERT_TEXT("IsNeighbor( 0 )");
+    }
+    TrigC* T = m_TR ? m_TR : m_TL;
+    NodeC* u = m_TR ? m_N2 : m_N1;
+    NodeC* v = m_TR ? m_N1 : m_N2;
+    NodeC* O = T->GetN(T->GetSideIndex(*u, *v));
+    const int iM = T->GetSideIndex(*O, *u);
+    TrigC* M = T->GetT(iM);
+    const bool cM = T->IsSideConstrained(iM);
+    rpA = new TrigC(O, u, N, nullptr, T, M, IsConstrained(), false, cM);
+    if (M)
+    {
+        M->ReplaceNeighbor(T, rpA);
+    }
+    T->ReplaceNode(*u, N);
+    const int iInner = T->GetSideIndex(*O, *N);
+    T->SetT(iInner, rpA);
+    T->SetSideConstrained(iInner, false);
+    const int iHull = T->GetSideIndex(*N, *v);
+    if (T->GetT(iHull))
+    {
+        UTL_ASSERT_TEXT(iHull == 1 ? "0 == T1->GetT1()" : iHull == 2 ? "0 == T1->GetT2()" : "0 == T1->GetT3()");
+    }
+}
+
+NodeC* EdgeC::GetConcaveNode() const
+{
+    if (!m_TL || !m_TR)
+    {
+        return nullptr;
+    }
+    NodeC* PL = GetFarLeft();
+    NodeC* PR = GetFarRight();
+    if (SignedDist2D(*PL, *PR, *m_N2) < EPSILON_1D)
+    {
+        return m_N2;
+    }
+    if (SignedDist2D(*PR, *PL, *m_N1) < EPSILON_1D)
+    {
+        return m_N1;
+    }
+    return nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+TriangleC::TriangleC(NodeC* N1, NodeC* N2, NodeC* N3) : m_N1(N1), m_N2(N2), m_N3(N3)
+{
+    CheckOrientation();
+}
+
+void TriangleC::CheckOrientation() const
+{
+    if (Orient2D(*m_N1, *m_N2, *m_N3) < 0.0)
+    {
+        throw RuntimeErrorC(30004);
+    }
+}
+
+NodeC* TriangleC::GetN(int i) const
+{
+    switch (i)
+    {
+    case 1: return m_N1;
+    case 2: return m_N2;
+    case 3: return m_N3;
+    default: ThrowForIndex(i);
+    }
+    return nullptr;
+}
+
+int TriangleC::GetNodeIndex(const NodeC& N) const
+{
+    if (m_N1 == &N) return 1;
+    if (m_N2 == &N) return 2;
+    if (m_N3 == &N) return 3;
+    UTL_ASSERT_TEXT("false");
+    return 0;
+}
+
+void TriangleC::ReplaceNode(const NodeC& Old, NodeC* New)
+{
+    switch (GetNodeIndex(Old))
+    {
+    case 1: SetN1(New); break;
+    case 2: SetN2(New); break;
+    case 3: SetN3(New); break;
+    default: throw RuntimeErrorC(30001);
+    }
+}
+
+void TriangleC::SetN1(NodeC* N)
+{
+    m_N1 = N;
+    CheckOrientation();
+}
+
+void TriangleC::SetN2(NodeC* N)
+{
+    m_N2 = N;
+    CheckOrientation();
+}
+
+void TriangleC::SetN3(NodeC* N)
+{
+    m_N3 = N;
+    CheckOrientation();
+}
+
+LineC* TriangleC::GetLine(int i) const
+{
+    switch (i)
+    {
+    case 1: return new LineC(m_N2, m_N3);
+    case 2: return new LineC(m_N3, m_N1);
+    case 3: return new LineC(m_N1, m_N2);
+    default: ThrowForIndex(i);
+    }
+    return nullptr;
+}
+
+double TriangleC::Area2D() const
+{
+    return Orient2D(*m_N1, *m_N2, *m_N3) / 2.0;
+}
+
+double TriangleC::Area3D() const
+{
+    return std::sqrt(CrossNorm3DSquared(*m_N1, *m_N2, *m_N3)) / 2.0;
+}
+
+void TriangleC::GetSides2D(double& a, double& b, double& c) const
+{
+    a = Dist2D(*m_N2, *m_N3);
+    b = Dist2D(*m_N3, *m_N1);
+    c = Dist2D(*m_N1, *m_N2);
+}
+
+void TriangleC::GetSides3D(double& a, double& b, double& c) const
+{
+    a = std::sqrt(Dist3DSquared(*m_N2, *m_N3));
+    b = std::sqrt(Dist3DSquared(*m_N3, *m_N1));
+    c = std::sqrt(Dist3DSquared(*m_N1, *m_N2));
+}
+
+void TriangleC::GetAngles2D(double& Angle1, double& Angle2, double& Angle3) const
+{
+    Angle1 = Angle2D(*m_N3, *m_N1, *m_N2);
+    Angle2 = Angle2D(*m_N1, *m_N2, *m_N3);
+    Angle3 = Angle2D(*m_N2, *m_N3, *m_N1);
+    if (!(Angle1 + Angle2 + Angle3 - s_dPi < 0.00000001))
+    {
+        UTL_ASSERT_TEXT("Angle1 + Angle2 + Angle3 - 3.1415926535897932384626433832795 < 0.00000001");
+    }
+}
+
+void TriangleC::GetAngles3D(double& Angle1, double& Angle2, double& Angle3) const
+{
+    Angle1 = Angle3D(*m_N3, *m_N1, *m_N2);
+    Angle2 = Angle3D(*m_N1, *m_N2, *m_N3);
+    Angle3 = Angle3D(*m_N2, *m_N3, *m_N1);
+    if (!(Angle1 + Angle2 + Angle3 - s_dPi < 0.00000001))
+    {
+        UTL_ASSERT_TEXT("Angle1 + Angle2 + Angle3 - 3.1415926535897932384626433832795 < 0.00000001");
+    }
+}
+
+void TriangleC::GetUnitNormal(double& dX, double& dY, double& dZ) const
+{
+    const double dUX = m_N2->GetX() - m_N1->GetX(), dUY = m_N2->GetY() - m_N1->GetY(),
+                 dUZ = m_N2->GetZ() - m_N1->GetZ();
+    const double dVX = m_N3->GetX() - m_N1->GetX(), dVY = m_N3->GetY() - m_N1->GetY(),
+                 dVZ = m_N3->GetZ() - m_N1->GetZ();
+    dX = dUY * dVZ - dUZ * dVY;
+    dY = dUZ * dVX - dUX * dVZ;
+    dZ = dUX * dVY - dUY * dVX;
+    const double dLength = std::sqrt(dX * dX + dY * dY + dZ * dZ);
+    dX /= dLength;
+    dY /= dLength;
+    dZ /= dLength;
+    if (!(std::sqrt(dX * dX + dY * dY + dZ * dZ) - 1 < 0.0000000001))
+    {
+        UTL_ASSERT_TEXT("sqrt( dX * dX + dY * dY + dZ * dZ ) - 1 < 0.0000000001");
+    }
+}
+
+double TriangleC::GetSlope() const
+{
+    double X = 0.0, Y = 0.0, Z = 0.0;
+    GetUnitNormal(X, Y, Z);
+    if (!(std::sqrt(X * X + Y * Y + Z * Z) - 1 < 0.00000000001))
+    {
+        UTL_ASSERT_TEXT("sqrt( X * X + Y * Y + Z * Z ) - 1 < 0.00000000001");
+    }
+    return std::sqrt(X * X + Y * Y) / Z;
+}
+
+void TriangleC::GetCentroid(NodeC*& rpCentroid) const
+{
+    rpCentroid = new NodeC((m_N1->GetX() + m_N2->GetX() + m_N3->GetX()) / 3.0,
+                           (m_N1->GetY() + m_N2->GetY() + m_N3->GetY()) / 3.0,
+                           (m_N1->GetZ() + m_N2->GetZ() + m_N3->GetZ()) / 3.0, 0);
+    if (Locate2D(*rpCentroid) != TLP_In)
+    {
+        throw RuntimeErrorC(30000);
+    }
+}
+
+int TriangleC::Locate2D(const NodeC& P) const
+{
+    const LineC oSide1(m_N2, m_N3);
+    switch (oSide1.Side2D(P))
+    {
+    case LineC::LRP_Left: break;
+    case LineC::LRP_On: return TLP_OnSide1;
+    case LineC::LRP_OnN1: return TLP_OnN2;
+    case LineC::LRP_OnN2: return TLP_OnN3;
+    default: return TLP_Out;
+    }
+    const LineC oSide2(m_N3, m_N1);
+    switch (oSide2.Side2D(P))
+    {
+    case LineC::LRP_Left: break;
+    case LineC::LRP_On: return TLP_OnSide2;
+    case LineC::LRP_OnN2: return TLP_OnN1;
+    case LineC::LRP_OnN1: throw RuntimeErrorC(30001);
+    default: return TLP_Out;
+    }
+    const LineC oSide3(m_N1, m_N2);
+    switch (oSide3.Side2D(P))
+    {
+    case LineC::LRP_Left: return TLP_In;
+    case LineC::LRP_On: return TLP_OnSide3;
+    case LineC::LRP_OnN1:
+    case LineC::LRP_OnN2: throw RuntimeErrorC(30001);
+    default: return TLP_Out;
+    }
+}
+
+bool TriangleC::IsCrossedBy(const LineC& L) const
+{
+    for (int i = 1; i <= 3; ++i)
+    {
+        const std::unique_ptr<LineC> pSide(GetLine(i));
+        if (L.Intersect2D(*pSide) == LineC::LLI_SingleIntersection)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+double TriangleC::GetPrismVolume(double dH) const
+{
+    dH = RoundTo(dH, EPSILON_1D);
+    return ((m_N2->GetZ() - dH) + (m_N1->GetZ() - dH) + (m_N3->GetZ() - dH)) * Orient2D(*m_N1, *m_N2, *m_N3) / 6.0;
+}
+
+void TriangleC::ClipAtLevel(double dH, TriangleC*& rpPiece, bool* pbAbove) const
+{
+    rpPiece = nullptr;
+    NodeC *pLow = nullptr, *pMid = nullptr, *pHigh = nullptr;
+    OrderByHeight(m_N1, m_N2, m_N3, pLow, pMid, pHigh);
+    if (!(pLow->GetZ() <= pMid->GetZ() && pMid->GetZ() <= pHigh->GetZ()))
+    {
+        UTL_ASSERT_TEXT("LowN->GetZ() <= MidN->GetZ() && MidN->GetZ() <= HighN->GetZ()");
+    }
+    dH = RoundTo(dH, EPSILON_1D);
+    if (pLow->GetZ() >= dH || pHigh->GetZ() <= dH)
+    {
+        return;
+    }
+    const bool bAbove = dH >= pMid->GetZ();
+    if (pbAbove)
+    {
+        *pbAbove = bAbove;
+    }
+    std::unique_ptr<NodeC> pApex(new NodeC(bAbove ? *pHigh : *pLow));
+    const LineC oLowHigh(pLow, pHigh);
+    const LineC oMidApex(pMid, pApex.get());
+    NodeC* pP1 = nullptr;
+    oLowHigh.ZCrossing(dH, pP1, false);
+    std::unique_ptr<NodeC> pHold1(pP1);
+    if (!pP1)
+    {
+        throw RuntimeErrorC(30001);
+    }
+    NodeC* pP2 = nullptr;
+    oMidApex.ZCrossing(dH, pP2, false);
+    std::unique_ptr<NodeC> pHold2(pP2);
+    if (!pP2)
+    {
+        throw RuntimeErrorC(30001);
+    }
+    if (Orient2D(*pApex, *pP1, *pP2) > 0.0)
+    {
+        rpPiece = new TriangleC(pApex.get(), pP1, pP2);
+    }
+    else
+    {
+        rpPiece = new TriangleC(pApex.get(), pP2, pP1);
+    }
+    pApex.release();
+    pHold1.release();
+    pHold2.release();
+}
+
+void TriangleC::GetVolumes(double dH, double& rdVolume, double& rdVolumeAbove, double& rdVolumeBelow) const
+{
+    rdVolume = GetPrismVolume(dH);
+    double dLow = 0.0, dMid = 0.0, dHigh = 0.0;
+    Sort3(m_N1->GetZ(), m_N2->GetZ(), m_N3->GetZ(), dLow, dMid, dHigh);
+    dH = RoundTo(dH, EPSILON_1D);
+    if (dHigh <= dH)
+    {
+        if (rdVolume > 0.0)
+        {
+            UTL_ASSERT_TEXT("rdVolume <= 0");
+        }
+        rdVolumeAbove = 0.0;
+        rdVolumeBelow = rdVolume;
+    }
+    else if (dLow >= dH)
+    {
+        if (rdVolume < 0.0)
+        {
+            UTL_ASSERT_TEXT("rdVolume >= 0");
+        }
+        rdVolumeAbove = rdVolume;
+        rdVolumeBelow = 0.0;
+    }
+    else
+    {
+        TriangleC* pPiece = nullptr;
+        ClipAtLevel(dH, pPiece, nullptr);
+        if (!pPiece)
+        {
+            throw RuntimeErrorC(30001);
+        }
+        const std::unique_ptr<NodeC> p1(pPiece->GetN1()), p2(pPiece->GetN2()), p3(pPiece->GetN3());
+        const std::unique_ptr<TriangleC> pHold(pPiece);
+        const double v = pPiece->GetPrismVolume(dH);
+        if (v >= 0.0)
+        {
+            rdVolumeAbove = v;
+            rdVolumeBelow = rdVolume - v;
+        }
+        else
+        {
+            rdVolumeAbove = rdVolume - v;
+            rdVolumeBelow = v;
+        }
+    }
+    if (!(std::fabs(rdVolumeAbove + rdVolumeBelow - rdVolume) < 0.000000000001))
+    {
+        UTL_ASSERT_TEXT("fabs( rdVolumeAbove + rdVolumeBelow - rdVolume ) < 0.000000000001");
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+TrigC::TrigC(NodeC* N1, NodeC* N2, NodeC* N3, TrigC* T1, TrigC* T2, TrigC* T3, bool c1, bool c2, bool c3)
+    : TriangleC(N1, N2, N3), m_T1(T1), m_T2(T2), m_T3(T3),
+      m_Constraints(static_cast<unsigned char>((c1 ? 1 : 0) | (c2 ? 2 : 0) | (c3 ? 4 : 0)))
+{
+}
+
+TrigC* TrigC::GetT(int i) const
+{
+    switch (i)
+    {
+    case 1: return m_T1;
+    case 2: return m_T2;
+    case 3: return m_T3;
+    default: ThrowForIndex(i);
+    }
+    return nullptr;
+}
+
+void TrigC::SetT(int i, TrigC* T)
+{
+    switch (i)
+    {
+    case 1: m_T1 = T; break;
+    case 2: m_T2 = T; break;
+    case 3: m_T3 = T; break;
+    default: ThrowForIndex(i);
+    }
+}
+
+int TrigC::GetNeighborIndex(const TrigC* T) const
+{
+    if (m_T1 == T) return 1;
+    if (m_T2 == T) return 2;
+    if (m_T3 == T) return 3;
+    UTL_ASSERT_TEXT("false");
+    return 0;
+}
+
+TrigC* TrigC::GetNextCCWNeighbor(const NodeC& N) const
+{
+    if (m_N1 == &N) return m_T2;
+    if (m_N2 == &N) return m_T3;
+    if (m_N3 == &N) return m_T1;
+    return nullptr;
+}
+
+TrigC* TrigC::GetNextCWNeighbor(const NodeC& N) const
+{
+    if (m_N1 == &N) return m_T3;
+    if (m_N2 == &N) return m_T1;
+    if (m_N3 == &N) return m_T2;
+    return nullptr;
+}
+
+NodeC* TrigC::GetFarNode(int i) const
+{
+    const TrigC* Ti = GetT(i);
+    if (!Ti)
+    {
+        return nullptr;
+    }
+    if (Ti->m_T1 == this) return Ti->m_N1;
+    if (Ti->m_T2 == this) return Ti->m_N2;
+    if (Ti->m_T3 == this) return Ti->m_N3;
+    throw RuntimeErrorC(30001);
+}
+
+int TrigC::GetSideIndex(const NodeC& Na, const NodeC& Nb) const
+{
+    const auto Joins = [&](const NodeC* P, const NodeC* Q) {
+        return (P == &Na && Q == &Nb) || (P == &Nb && Q == &Na);
+    };
+    if (Joins(m_N2, m_N3)) return 1;
+    if (Joins(m_N3, m_N1)) return 2;
+    if (Joins(m_N1, m_N2)) return 3;
+    return 0;
+}
+
+void TrigC::SetNeighbor(const LineC& L, TrigC* T)
+{
+    const int i = GetSideIndex(*L.GetN1(), *L.GetN2());
+    if (i != 0)
+    {
+        SetT(i, T);
+    }
+}
+
+bool TrigC::IsSideConstrained(int i) const
+{
+    if (i < 1 || i > 3)
+    {
+        ThrowForIndex(i);
+    }
+    return (m_Constraints & (1u << (i - 1))) != 0;
+}
+
+void TrigC::SetSideConstrained(int i, bool bConstrained)
+{
+    if (i < 1 || i > 3)
+    {
+        ThrowForIndex(i);
+    }
+    const unsigned char nBit = static_cast<unsigned char>(1u << (i - 1));
+    m_Constraints = static_cast<unsigned char>(bConstrained ? (m_Constraints | nBit) : (m_Constraints & ~nBit));
+}
+
+void TrigC::SetEdgeConstrained(const NodeC& Na, const NodeC& Nb, bool bConstrained)
+{
+    const int i = GetSideIndex(Na, Nb);
+    if (i == 0)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    SetSideConstrained(i, bConstrained);
+}
+
+EdgeC* TrigC::GetEdge(int i) const
+{
+    TrigC* pThis = const_cast<TrigC*>(this);
+    switch (i)
+    {
+    case 1: return new EdgeC(m_N2, m_N3, pThis, m_T1, IsSideConstrained(1));
+    case 2: return new EdgeC(m_N3, m_N1, pThis, m_T2, IsSideConstrained(2));
+    case 3: return new EdgeC(m_N1, m_N2, pThis, m_T3, IsSideConstrained(3));
+    default: ThrowForIndex(i);
+    }
+    return nullptr;
+}
+
+EdgeC* TrigC::GetEdge(const NodeC& Na, const NodeC& Nb) const
+{
+    const int i = GetSideIndex(Na, Nb);
+    return i == 0 ? nullptr : GetEdge(i);
+}
+
+void TrigC::ReplaceNeighbor(const TrigC* Old, TrigC* New)
+{
+    SetT(GetNeighborIndex(Old), New);
+}
+
+void TrigC::Split(NodeC* N, TrigC*& rpA, TrigC*& rpB)
+{
+    TrigC* pOldT1 = m_T1;
+    TrigC* pOldT3 = m_T3;
+    std::unique_ptr<TrigC> pA(new TrigC(m_N1, m_N2, N, nullptr, this, pOldT3));
+    rpB = new TrigC(m_N2, m_N3, N, this, pA.get(), pOldT1);
+    rpA = pA.release();
+    rpA->m_T1 = rpB;
+    if (pOldT1)
+    {
+        pOldT1->ReplaceNeighbor(this, rpB);
+    }
+    if (pOldT3)
+    {
+        pOldT3->ReplaceNeighbor(this, rpA);
+    }
+    SetN2(N);
+    m_T1 = rpB;
+    m_T3 = rpA;
+    rpB->SetSideConstrained(3, IsSideConstrained(1));
+    rpA->SetSideConstrained(3, IsSideConstrained(3));
+    // Sides 1 and 3 of this triangle are now inner sides towards B and A.
+    SetSideConstrained(1, false);
+    SetSideConstrained(3, false);
+}
+
+// ---------------------------------------------------------------------------------------------
+CircC::CircC(const TriangleC& T)
+{
+    SetFromNodes(*T.GetN1(), *T.GetN2(), *T.GetN3());
+}
+
+CircC::~CircC()
+{
+    delete m_pCenter;
+}
+
+void CircC::SetFromNodes(const NodeC& A, const NodeC& B, const NodeC& C)
+{
+    delete m_pCenter;
+    m_pCenter = nullptr;
+    m_dRadius = 0.0;
+    double dArea2 = 0.0;
+    const double d = SignedDist2DWithArea(A, B, C, dArea2);
+    if (std::fabs(d) < EPSILON_1D)
+    {
+        return;
+    }
+    const double bx = B.GetX() - A.GetX(), by = B.GetY() - A.GetY();
+    const double cx = C.GetX() - A.GetX(), cy = C.GetY() - A.GetY();
+    const double e = (B.GetY() + A.GetY()) * by + (B.GetX() + A.GetX()) * bx;
+    const double f = (C.GetY() + A.GetY()) * cy + (C.GetX() + A.GetX()) * cx;
+    const double g = 2.0 * dArea2;
+    m_dCenterX = (e * cy - f * by) / g;
+    m_dCenterY = (f * bx - e * cx) / g;
+    m_dExactRadius = std::hypot(A.GetX() - m_dCenterX, A.GetY() - m_dCenterY);
+    m_pCenter = new NodeC(m_dCenterX, m_dCenterY, 0.0, 0);
+    m_dRadius = Dist2D(A, *m_pCenter);
+}
+
+int CircC::Position2D(const NodeC& P) const
+{
+    if (!m_pCenter)
+    {
+        return -1;
+    }
+    // Measured from the centre before rounding: a rounded centre is up to 0.00007 off, enough
+    // to call one cocircular corner inside, and then both diagonals of a quadrilateral fail.
+    const double d = std::hypot(P.GetX() - m_dCenterX, P.GetY() - m_dCenterY) - m_dExactRadius;
+    if (d <= -EPSILON_1D)
+    {
+        return 0;
+    }
+    return d >= EPSILON_1D ? 2 : 1;
+}
+// ---------------------------------------------------------------------------------------------
+namespace
+{
+// Grid coordinates of a node: nodes sit on the EPSILON_1D grid, so directions compared in
+// these integers are decided exactly, which keeps the angular sort a strict weak ordering.
+struct GridPointS
+{
+    long long nX;
+    long long nY;
+};
+
+GridPointS ToGrid(const NodeC& N)
+{
+    return {std::llround(N.GetX() / EPSILON_1D), std::llround(N.GetY() / EPSILON_1D)};
+}
+
+int ExactOrientSign(const GridPointS& A, const GridPointS& B, const GridPointS& C)
+{
+    const __int128 nValue = static_cast<__int128>(C.nY - A.nY) * (B.nX - A.nX) -
+                            static_cast<__int128>(B.nY - A.nY) * (C.nX - A.nX);
+    return nValue < 0 ? -1 : (nValue > 0 ? 1 : 0);
+}
+
+void DivideSmallSet(const std::vector<NodeC*>& Nodes, std::vector<NodeC*>& ConvexHullNodes,
+                    std::vector<NodeC*>& InnerNodes)
+{
+    if (Nodes.empty())
+    {
+        return;
+    }
+    ConvexHullNodes.push_back(Nodes[0]);
+    if (Nodes.size() == 2)
+    {
+        (Nodes[1]->IsEqual2D(*Nodes[0]) ? InnerNodes : ConvexHullNodes).push_back(Nodes[1]);
+    }
+}
+
+// Pivot first, then the nodes at the pivot's place (they have no direction), then the others
+// clockwise about the pivot from the negative X axis.
+std::vector<NodeC*> SortAboutPivot(const std::vector<NodeC*>& Nodes)
+{
+    std::size_t nPivot = 0;
+    for (std::size_t i = 1; i < Nodes.size(); ++i)
+    {
+        const NodeC& N = *Nodes[i];
+        const NodeC& P = *Nodes[nPivot];
+        if (N.GetY() < P.GetY() || (N.GetY() == P.GetY() && N.GetX() > P.GetX()))
+        {
+            nPivot = i;
+        }
+    }
+    NodeC* pPivot = Nodes[nPivot];
+    std::vector<NodeC*> AllNodes{pPivot};
+    std::vector<NodeC*> Directed;
+    AllNodes.reserve(Nodes.size());
+    Directed.reserve(Nodes.size());
+    for (std::size_t i = 0; i < Nodes.size(); ++i)
+    {
+        if (i == nPivot)
+        {
+            continue;
+        }
+        (Nodes[i]->IsEqual2D(*pPivot) ? AllNodes : Directed).push_back(Nodes[i]);
+    }
+    const GridPointS oPivot = ToGrid(*pPivot);
+    std::stable_sort(Directed.begin(), Directed.end(), [&oPivot](const NodeC* a, const NodeC* b) {
+        return ExactOrientSign(oPivot, ToGrid(*a), ToGrid(*b)) < 0;
+    });
+    AllNodes.insert(AllNodes.end(), Directed.begin(), Directed.end());
+    return AllNodes;
+}
+
+// Keeps one node per direction from the pivot (the farthest) and drops repeated places.
+std::vector<NodeC*> DropInlineNodes(const std::vector<NodeC*>& AllNodes, std::vector<NodeC*>& InnerNodes)
+{
+    const NodeC& Pivot = *AllNodes[0];
+    std::vector<NodeC*> Kept(AllNodes.begin(), AllNodes.begin() + 2);
+    Kept.reserve(AllNodes.size());
+    for (std::size_t i = 2; i < AllNodes.size(); ++i)
+    {
+        NodeC* pCurrent = AllNodes[i];
+        NodeC* pPrev = Kept.back();
+        if (pCurrent->IsEqual2D(Pivot) || pCurrent->IsEqual2D(*pPrev))
+        {
+            InnerNodes.push_back(pCurrent);
+            continue;
+        }
+        if (pPrev->IsEqual2D(Pivot))
+        {
+            InnerNodes.push_back(pPrev);
+            Kept.back() = pCurrent;
+            continue;
+        }
+        const double TrigH = SignedDist2D(Pivot, *pCurrent, *pPrev);
+        if (TrigH < 0.0)
+        {
+            UTL_ASSERT_TEXT("TrigH >= 0");
+        }
+        if (TrigH >= EPSILON_1D)
+        {
+            Kept.push_back(pCurrent);
+        }
+        else if (Dist2DSquared(Pivot, *pCurrent) > Dist2DSquared(Pivot, *pPrev))
+        {
+            InnerNodes.push_back(pPrev);
+            Kept.back() = pCurrent;
+        }
+        else
+        {
+            InnerNodes.push_back(pCurrent);
+        }
+    }
+    return Kept;
+}
+
+void GrahamScan(const std::vector<NodeC*>& Nodes, std::vector<NodeC*>& ConvexHullNodes,
+                std::vector<NodeC*>& InnerNodes)
+{
+    std::vector<NodeC*> AllNodes = DropInlineNodes(SortAboutPivot(Nodes), InnerNodes);
+    if (AllNodes.size() <= 1)
+    {
+        UTL_ASSERT_TEXT("AllNodes.size() > 1");
+    }
+    std::size_t nFirst = 1;
+    if (AllNodes.size() > 1 && AllNodes[1]->IsEqual2D(*AllNodes[0]))
+    {
+        InnerNodes.push_back(AllNodes[1]);
+        nFirst = 2;
+    }
+    const std::size_t nLeft = AllNodes.size() - nFirst + 1;
+    if (nLeft <= 2)
+    {
+        ConvexHullNodes.push_back(AllNodes[0]);
+        if (nLeft == 2)
+        {
+            ConvexHullNodes.push_back(AllNodes[nFirst]);
+        }
+        return;
+    }
+    ConvexHullNodes.push_back(AllNodes[0]);
+    ConvexHullNodes.push_back(AllNodes[nFirst]);
+    for (std::size_t i = nFirst + 1; i < AllNodes.size(); ++i)
+    {
+        NodeC* c = AllNodes[i];
+        while (ConvexHullNodes.size() >= 2 &&
+               Orient2D(*ConvexHullNodes.back(), *ConvexHullNodes[ConvexHullNodes.size() - 2], *c) <= 0.0)
+        {
+            InnerNodes.push_back(ConvexHullNodes.back());
+            ConvexHullNodes.pop_back();
+        }
+        ConvexHullNodes.push_back(c);
+    }
+}
+} // namespace
+
+void GetConvexHull(const std::vector<NodeC*>& Nodes, std::vector<NodeC*>& ConvexHullNodes,
+                   std::vector<NodeC*>& InnerNodes, int nMethod)
+{
+    if (nMethod == CHM_Reserved)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    if (nMethod != CHM_Trivial && nMethod != CHM_GrahamScan)
+    {
+        throw RuntimeErrorC(30001);
+    }
+    ConvexHullNodes.clear();
+    InnerNodes.clear();
+    if (Nodes.size() <= 2)
+    {
+        DivideSmallSet(Nodes, ConvexHullNodes, InnerNodes);
+        return;
+    }
+    if (nMethod == CHM_Trivial)
+    {
+        throw LogicalErrorC(20011);
+    }
+    GrahamScan(Nodes, ConvexHullNodes, InnerNodes);
+    if (ConvexHullNodes.size() + InnerNodes.size() != Nodes.size())
+    {
+        UTL_ASSERT_TEXT("ConvexHullNodes.size() + InnerNodes.size() == Nodes.size()");
+    }
+}
+} // namespace TRI

@@ -1,0 +1,276 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace TRI
+{
+// Node coordinates and heights live on this grid; it is also the side-of-line, on-segment
+// and collinearity tolerance, and the smallest height step of a segment cut at a height.
+constexpr double EPSILON_1D = 0.0001;
+
+// The multiple of dResolution nearest to dValue, halves away from zero.
+double RoundTo(double dValue, double dResolution);
+
+class TrigC;
+
+// A survey point of a triangulation: topology is decided on X (easting) and Y (northing),
+// Z is carried for heights and volumes.
+class NodeC
+{
+public:
+    NodeC(double x, double y, double z, std::uint32_t nTag = 0);
+    virtual ~NodeC() = default;
+    // Copies are member-wise: coordinates already on the grid are not rounded again.
+    NodeC(const NodeC&) = default;
+    NodeC& operator=(const NodeC&) = default;
+
+    double GetX() const { return m_X; }
+    double GetY() const { return m_Y; }
+    double GetZ() const { return m_Z; }
+    std::uint32_t GetTag() const { return m_Tag; }
+
+    // Plan position only, exactly: two nodes at one place with different heights are equal.
+    bool IsEqual2D(const NodeC& Other) const { return m_X == Other.m_X && m_Y == Other.m_Y; }
+    bool operator!=(const NodeC& Other) const { return !IsEqual2D(Other); }
+
+private:
+    double m_X;
+    double m_Y;
+    double m_Z;
+    std::uint32_t m_Tag;
+    std::uint32_t m_Reserved;
+};
+
+bool NodeLess(const NodeC& a, const NodeC& b);
+
+double Orient2D(const NodeC& A, const NodeC& B, const NodeC& C);
+double Dist2DSquared(const NodeC& A, const NodeC& B);
+double Dist3DSquared(const NodeC& A, const NodeC& B);
+double SignedDist2D(const NodeC& A, const NodeC& B, const NodeC& P);
+double SignedDist2DWithArea(const NodeC& A, const NodeC& B, const NodeC& C, double& rdArea2);
+double Angle2D(const NodeC& A, const NodeC& B, const NodeC& C);
+double Angle3D(const NodeC& A, const NodeC& B, const NodeC& C);
+double CrossNorm3DSquared(const NodeC& A, const NodeC& B, const NodeC& C);
+void Sort3(double a, double b, double c, double& rdLow, double& rdMid, double& rdHigh);
+
+// A directed segment from m_N1 to m_N2; the nodes belong to someone else.
+class LineC
+{
+public:
+    enum SideE
+    {
+        LRP_Left = 0,
+        LRP_Right = 1,
+        LRP_On = 2,
+        LRP_OnN1 = 3,
+        LRP_OnN2 = 4,
+        LRP_OnAfter = 5,
+        LRP_OnBefore = 6
+    };
+    enum IntersectionE
+    {
+        LLI_NoIntersection = 0,
+        LLI_SingleIntersection = 1,
+        LLI_MultiIntersection = 2,
+        LLI_Connected = 3,
+        LLI_TouchesTo = 4,
+        LLI_TouchedBy = 5,
+        LLI_Identical = 6
+    };
+
+    LineC(NodeC* N1, NodeC* N2);
+    virtual ~LineC() = default;
+
+    NodeC* GetN1() const { return m_N1; }
+    NodeC* GetN2() const { return m_N2; }
+    bool IsNode(const NodeC& N) const { return m_N1 == &N || m_N2 == &N; }
+
+    int Side2D(const NodeC& P) const;
+    int Intersect2D(const LineC& Other) const;
+    // The point at height dH as a new node owned by the caller, or null.
+    NodeC* ZCrossing(double dH, NodeC*& rpNode, bool bAllowOutside) const;
+
+protected:
+    void Validate() const;
+
+    NodeC* m_N1;
+    NodeC* m_N2;
+};
+
+bool EdgeLess(const LineC& a, const LineC& b);
+
+// A short-lived description of a triangle side with the triangles left and right of it.
+class EdgeC : public LineC
+{
+public:
+    EdgeC(NodeC* N1, NodeC* N2, TrigC* TL, TrigC* TR, bool bConstrained);
+    ~EdgeC() override = default;
+
+    TrigC* GetTL() const { return m_TL; }
+    TrigC* GetTR() const { return m_TR; }
+    bool IsConstrained() const { return (m_Flags & 1u) != 0; }
+    bool IsNeighbor(const TrigC* T) const { return m_TL == T || m_TR == T; }
+
+    void SetConstrained(bool bConstrained);
+    bool Swappable() const;
+    void Swap();
+    void Split(NodeC* N, TrigC*& rpA, TrigC*& rpB);
+    void SplitHull(NodeC* N, TrigC*& rpA);
+    NodeC* GetConcaveNode() const;
+
+private:
+    // The corners of the left and right triangle opposite this edge.
+    NodeC* GetFarLeft() const;
+    NodeC* GetFarRight() const;
+
+    TrigC* m_TL;
+    TrigC* m_TR;
+    unsigned char m_Flags;
+};
+
+// Three corners in counter-clockwise order; side i lies opposite corner i.
+class TriangleC
+{
+public:
+    enum LocationE
+    {
+        TLP_In = 0,
+        TLP_Out = 1,
+        TLP_OnSide1 = 2,
+        TLP_OnSide2 = 3,
+        TLP_OnSide3 = 4,
+        TLP_OnN1 = 5,
+        TLP_OnN2 = 6,
+        TLP_OnN3 = 7
+    };
+
+    TriangleC(NodeC* N1, NodeC* N2, NodeC* N3);
+    virtual ~TriangleC() = default;
+
+    NodeC* GetN(int i) const;
+    NodeC* GetN1() const { return m_N1; }
+    NodeC* GetN2() const { return m_N2; }
+    NodeC* GetN3() const { return m_N3; }
+    int GetNodeIndex(const NodeC& N) const;
+    bool HasNode(const NodeC& N) const { return m_N1 == &N || m_N2 == &N || m_N3 == &N; }
+    bool IsNode(const NodeC& N) const { return HasNode(N); }
+    void SetN1(NodeC* N);
+    // Puts New in the place of the corner Old, with the orientation check.
+    void ReplaceNode(const NodeC& Old, NodeC* New);
+    void SetN2(NodeC* N);
+    void SetN3(NodeC* N);
+
+    LineC* GetLine(int i) const;
+    LineC* GetLine2() const { return GetLine(2); }
+    LineC* GetLine3() const { return GetLine(3); }
+
+    double Area2D() const;
+    double Area3D() const;
+    void GetSides2D(double& a, double& b, double& c) const;
+    void GetSides3D(double& a, double& b, double& c) const;
+    void GetAngles2D(double& Angle1, double& Angle2, double& Angle3) const;
+    void GetAngles3D(double& Angle1, double& Angle2, double& Angle3) const;
+    void GetUnitNormal(double& dX, double& dY, double& dZ) const;
+    double GetSlope() const;
+    void GetCentroid(NodeC*& rpCentroid) const;
+    int Locate2D(const NodeC& P) const;
+    bool IsCrossedBy(const LineC& L) const;
+
+    double GetPrismVolume(double dH) const;
+    void GetVolumes(double dH, double& rdVolume, double& rdVolumeAbove, double& rdVolumeBelow) const;
+    // The piece on the apex side of the level dH (caller owns it and its three nodes), or null.
+    void ClipAtLevel(double dH, TriangleC*& rpPiece, bool* pbAbove) const;
+
+protected:
+    void CheckOrientation() const;
+
+    NodeC* m_N1;
+    NodeC* m_N2;
+    NodeC* m_N3;
+};
+
+// A triangle of a mesh: neighbours across its sides and the sides' constraint bits.
+class TrigC : public TriangleC
+{
+public:
+    TrigC(NodeC* N1, NodeC* N2, NodeC* N3, TrigC* T1 = nullptr, TrigC* T2 = nullptr, TrigC* T3 = nullptr,
+          bool c1 = false, bool c2 = false, bool c3 = false);
+    ~TrigC() override = default;
+
+    TrigC* GetT1() const { return m_T1; }
+    TrigC* GetT2() const { return m_T2; }
+    TrigC* GetT3() const { return m_T3; }
+    TrigC* GetT(int i) const;
+    void SetT(int i, TrigC* T);
+    int GetNeighborIndex(const TrigC* T) const;
+    bool IsNeighbor(const TrigC* T) const { return m_T1 == T || m_T2 == T || m_T3 == T; }
+    TrigC* GetNextCCWNeighbor(const NodeC& N) const;
+    TrigC* GetNextCWNeighbor(const NodeC& N) const;
+
+    void GetFarNode1(NodeC*& rpNode) const { rpNode = GetFarNode(1); }
+    void GetFarNode2(NodeC*& rpNode) const { rpNode = GetFarNode(2); }
+    void GetFarNode3(NodeC*& rpNode) const { rpNode = GetFarNode(3); }
+    NodeC* GetFarNode(int i) const;
+
+    void SetNeighbor(const LineC& L, TrigC* T);
+    void SetEdgeConstrained(const NodeC& Na, const NodeC& Nb, bool bConstrained);
+    bool IsSideConstrained(int i) const;
+    void SetSideConstrained(int i, bool bConstrained);
+
+    EdgeC* GetEdge(int i) const;
+    EdgeC* GetEdge1() const { return GetEdge(1); }
+    EdgeC* GetEdge2() const { return GetEdge(2); }
+    EdgeC* GetEdge3() const { return GetEdge(3); }
+    EdgeC* GetEdge(const NodeC& Na, const NodeC& Nb) const;
+
+    // This triangle keeps (N1, N, N3); the new (N1, N2, N) and (N2, N3, N) go to the caller.
+    void Split(NodeC* N, TrigC*& rpA, TrigC*& rpB);
+    // Makes the neighbour that named Old across a side name New instead.
+    void ReplaceNeighbor(const TrigC* Old, TrigC* New);
+    // The side index whose two nodes are Na and Nb in either order, or 0.
+    int GetSideIndex(const NodeC& Na, const NodeC& Nb) const;
+
+private:
+    TrigC* m_T1;
+    TrigC* m_T2;
+    TrigC* m_T3;
+    unsigned char m_Constraints;
+};
+
+// The circle through three nodes in the plan, for the in-circle test.
+class CircC
+{
+public:
+    CircC() = default;
+    explicit CircC(const TriangleC& T);
+    virtual ~CircC();
+    CircC(const CircC&) = delete;
+    CircC& operator=(const CircC&) = delete;
+
+    void SetFromNodes(const NodeC& A, const NodeC& B, const NodeC& C);
+    // -1 undefined circle, 0 inside, 1 on the circle, 2 outside.
+    int Position2D(const NodeC& P) const;
+    const NodeC* GetCenter() const { return m_pCenter; }
+    double GetRadius() const { return m_dRadius; }
+
+private:
+    NodeC* m_pCenter = nullptr;
+    double m_dRadius = 0.0;
+    double m_dCenterX = 0.0;
+    double m_dCenterY = 0.0;
+    double m_dExactRadius = 0.0;
+};
+
+enum ConvexHullMethodE
+{
+    CHM_Trivial = 0,
+    CHM_GrahamScan = 1,
+    CHM_Reserved = 2
+};
+
+// Divides Nodes into the strict corners of their convex hull, clockwise from the lowest
+// node, and all others (inside, on straight hull sides, or at an already taken place).
+void GetConvexHull(const std::vector<NodeC*>& Nodes, std::vector<NodeC*>& ConvexHullNodes,
+                   std::vector<NodeC*>& InnerNodes, int nMethod);
+} // namespace TRI

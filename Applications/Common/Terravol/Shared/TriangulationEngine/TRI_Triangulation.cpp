@@ -1,0 +1,1887 @@
+#include "TRI_Triangulation.h"
+
+#include "TRI_Delaunay.h"
+#include "TRI_Error.h"
+#include "UTL/Report.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <queue>
+#include <unordered_set>
+
+namespace TRI
+{
+namespace
+{
+// One side of the side walk's order (3, 1, 2): its corners and the neighbours to step to
+// when the point lies across it, on its line before its start, or on its line after its end.
+struct WalkSideS
+{
+    int nSide;
+    int nFrom;
+    int nTo;
+    int nBefore;
+    int nAfter;
+};
+constexpr WalkSideS s_aWalkSides[3] = {{3, 1, 2, 2, 1}, {1, 2, 3, 3, 2}, {2, 3, 1, 1, 3}};
+
+constexpr unsigned int s_nTriangleGroups = StatisticsC::SG_Angles | StatisticsC::SG_Areas | StatisticsC::SG_Counts |
+                                           StatisticsC::SG_Lengths | StatisticsC::SG_Positions |
+                                           StatisticsC::SG_Slopes | StatisticsC::SG_VolumeAtZero;
+
+void DestroyEdges(std::deque<EdgeC*>& Edges, std::size_t nFrom = 0)
+{
+    while (Edges.size() > nFrom)
+    {
+        delete Edges.back();
+        Edges.pop_back();
+    }
+}
+
+NodeC* OtherNode(const LineC& L, const NodeC* N)
+{
+    return L.GetN1() == N ? L.GetN2() : L.GetN1();
+}
+
+// The side of T that is a border side (no neighbour) and the first such in side order.
+int FirstFreeSide(const TrigC& T)
+{
+    return !T.GetT1() ? 1 : (!T.GetT2() ? 2 : 3);
+}
+
+// The side of T that starts at corner i in counter-clockwise order.
+int SideStartingAt(int i)
+{
+    return i == 1 ? 3 : (i == 2 ? 1 : 2);
+}
+
+struct SideKeyS
+{
+    const NodeC* pFirst;
+    const NodeC* pSecond;
+    bool operator==(const SideKeyS& o) const { return pFirst == o.pFirst && pSecond == o.pSecond; }
+};
+struct SideKeyHashS
+{
+    std::size_t operator()(const SideKeyS& o) const
+    {
+        const std::size_t h1 = std::hash<const void*>()(o.pFirst);
+        return h1 ^ (std::hash<const void*>()(o.pSecond) + 0x9e3779b97f4a7c15ULL + (h1 << 6) + (h1 >> 2));
+    }
+};
+
+// A side in canonical direction (the node first by NodeLess leads); bLeft: the triangle
+// lies on the left of that direction.
+SideKeyS CanonicalSide(const NodeC* A, const NodeC* B, bool& rbLeft)
+{
+    rbLeft = NodeLess(*A, *B);
+    return rbLeft ? SideKeyS{A, B} : SideKeyS{B, A};
+}
+} // namespace
+
+void StatisticsC::Reset(unsigned int nMask)
+{
+    StatisticsC oFresh;
+    if (nMask & SG_Angles)
+    {
+        m_bAngleStatsAvailable = false;
+        m_dMinAngle2D = oFresh.m_dMinAngle2D;
+        m_dMaxAngle2D = oFresh.m_dMaxAngle2D;
+    }
+    if (nMask & SG_Areas)
+    {
+        m_bAreaStatsAvailable = false;
+        m_dArea2D = m_dArea3D = 0.0;
+    }
+    if (nMask & SG_Counts)
+    {
+        m_bCountStatsAvailable = false;
+        m_nTrigs = m_nNodes = 0;
+    }
+    if (nMask & SG_Lengths)
+    {
+        m_bLengthStatsAvailable = false;
+        m_dPerimeter2D = m_dPerimeter3D = m_dLongestSide2D = m_dLongestSide3D = 0.0;
+    }
+    if (nMask & SG_Positions)
+    {
+        m_bPositionStatsAvailable = false;
+        m_dMinX = m_dMaxX = m_dMinY = m_dMaxY = m_dMinZ = m_dMaxZ = 0.0;
+    }
+    if (nMask & SG_Slopes)
+    {
+        m_bSlopeStatsAvailable = false;
+        m_dMinSlope = m_dMaxSlope = 0.0;
+    }
+    if (nMask & SG_VolumeAtZero)
+    {
+        m_bVolumeAtZeroAvailable = false;
+        m_dVolumeAtZero = 0.0;
+    }
+    if (nMask & SG_StockpileVolume)
+    {
+        m_bStockpileVolumeAvailable = false;
+        m_dStockpileVolume = 0.0;
+    }
+}
+
+std::size_t TriangulationC::PlaceHashS::operator()(const PlaceS& o) const
+{
+    // Adding 0.0 folds -0.0 into 0.0, which compare equal.
+    const std::size_t h1 = std::hash<std::uint64_t>()(std::bit_cast<std::uint64_t>(o.dX + 0.0));
+    return h1 ^ (std::hash<std::uint64_t>()(std::bit_cast<std::uint64_t>(o.dY + 0.0)) + 0x9e3779b97f4a7c15ULL +
+                 (h1 << 6) + (h1 >> 2));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Class basics
+
+TriangulationC::TriangulationC()
+    : m_pEventHandler(nullptr), m_bNodeTrigsValid(false), m_bTrimmed(false), m_oShuffle(20231u)
+{
+}
+
+TriangulationC::~TriangulationC()
+{
+    Clear(false);
+}
+
+ConstrainedC::~ConstrainedC() = default;
+
+TriangulationC& TriangulationC::operator=(const TriangulationC& Source)
+{
+    Copy(Source);
+    return *this;
+}
+
+void TriangulationC::Copy(const TriangulationC& Source)
+{
+    CopyFrom(Source);
+}
+
+void TriangulationC::Clear(bool bKeepNodes)
+{
+    if (!bKeepNodes)
+    {
+        for (NodeC* N : m_Nodes)
+        {
+            delete N;
+        }
+    }
+    m_Nodes.clear();
+    for (TrigC* T : m_Trigs)
+    {
+        delete T;
+    }
+    m_Trigs.clear();
+    m_StartTrigs.clear();
+    m_oStatistics = StatisticsC();
+    m_NodeAtPlace.clear();
+    m_bTrimmed = false;
+    InvalidateAccelerators();
+}
+
+bool TriangulationC::IsValid() const
+{
+    if (m_Nodes.empty() == m_Trigs.empty())
+    {
+        return true;
+    }
+    UTL_ASSERT_TEXT("false");
+    return false;
+}
+
+void TriangulationC::Notify(int nCode) const
+{
+    if (m_pEventHandler)
+    {
+        m_pEventHandler->OnEvent(nCode);
+    }
+}
+
+NodeC* TriangulationC::AddNodeCopy(const NodeC& N)
+{
+    NodeC* pCopy = new NodeC(N);
+    m_Nodes.push_back(pCopy);
+    m_NodeAtPlace.emplace(PlaceS{pCopy->GetX(), pCopy->GetY()}, pCopy);
+    return pCopy;
+}
+
+void TriangulationC::ForgetNode(const NodeC* N)
+{
+    const auto it = m_NodeAtPlace.find(PlaceS{N->GetX(), N->GetY()});
+    if (it != m_NodeAtPlace.end() && it->second == N)
+    {
+        m_NodeAtPlace.erase(it);
+    }
+}
+
+void TriangulationC::InvalidateAccelerators()
+{
+    m_NodeTrigs.clear();
+    m_bNodeTrigsValid = false;
+    m_oStartGrid.Clear();
+}
+
+void TriangulationC::TrackCorner(const NodeC* N, TrigC* T)
+{
+    if (m_bNodeTrigsValid)
+    {
+        m_NodeTrigs[N] = T;
+    }
+}
+
+void TriangulationC::RebuildNodeTrigs()
+{
+    m_NodeTrigs.clear();
+    m_NodeTrigs.reserve(m_Nodes.size());
+    for (TrigC* T : m_Trigs)
+    {
+        m_NodeTrigs[T->GetN1()] = T;
+        m_NodeTrigs[T->GetN2()] = T;
+        m_NodeTrigs[T->GetN3()] = T;
+    }
+    m_bNodeTrigsValid = true;
+}
+
+TrigC* TriangulationC::TrigOfNode(const NodeC* N)
+{
+    const bool bWasValid = m_bNodeTrigsValid;
+    if (!bWasValid)
+    {
+        RebuildNodeTrigs();
+    }
+    auto it = m_NodeTrigs.find(N);
+    if (it != m_NodeTrigs.end() && it->second->HasNode(*N))
+    {
+        return it->second;
+    }
+    if (!bWasValid)
+    {
+        return nullptr;
+    }
+    RebuildNodeTrigs();
+    it = m_NodeTrigs.find(N);
+    return it == m_NodeTrigs.end() ? nullptr : it->second;
+}
+
+void TriangulationC::SwapEdge(EdgeC& E)
+{
+    NodeC* a = E.GetN1();
+    NodeC* b = E.GetN2();
+    E.Swap();
+    TrackCorner(a, E.GetTL());
+    TrackCorner(b, E.GetTR());
+}
+
+void TriangulationC::CopyFrom(const TriangulationC& Source)
+{
+    m_pEventHandler = Source.m_pEventHandler;
+    std::unordered_map<PlaceS, NodeC*, PlaceHashS> NodeSet;
+    NodeSet.reserve(Source.m_Nodes.size());
+    m_Nodes.reserve(m_Nodes.size() + Source.m_Nodes.size());
+    for (const NodeC* N : Source.m_Nodes)
+    {
+        NodeC* pCopy = AddNodeCopy(*N);
+        NodeSet.emplace(PlaceS{pCopy->GetX(), pCopy->GetY()}, pCopy);
+    }
+    struct OpenSideS
+    {
+        TrigC* pTrig;
+        bool bLeft;
+    };
+    std::unordered_map<SideKeyS, OpenSideS, SideKeyHashS> EdgeSet;
+    EdgeSet.reserve(Source.m_Trigs.size() * 2);
+    m_Trigs.reserve(m_Trigs.size() + Source.m_Trigs.size());
+    const auto Find = [&NodeSet](const NodeC* N) { return NodeSet.at(PlaceS{N->GetX(), N->GetY()}); };
+    for (const TrigC* S : Source.m_Trigs)
+    {
+        NodeC* aN[3] = {Find(S->GetN1()), Find(S->GetN2()), Find(S->GetN3())};
+        TrigC* T = new TrigC(aN[0], aN[1], aN[2]);
+        for (int i = 1; i <= 3; ++i)
+        {
+            bool bLeft = false;
+            const SideKeyS oKey = CanonicalSide(aN[i % 3], aN[(i + 1) % 3], bLeft);
+            const auto [it, bInserted] = EdgeSet.emplace(oKey, OpenSideS{T, bLeft});
+            if (bInserted)
+            {
+                continue;
+            }
+            TrigC* TN = it->second.bLeft != bLeft ? it->second.pTrig : nullptr;
+            if (TN)
+            {
+                T->SetT(i, TN);
+                TN->SetT(TN->GetSideIndex(*aN[i % 3], *aN[(i + 1) % 3]), T);
+            }
+            else
+            {
+                UTL_ASSERT_TEXT("TN != 0");
+            }
+            EdgeSet.erase(it);
+        }
+        m_Trigs.push_back(T);
+    }
+    m_bTrimmed = m_bTrimmed || Source.m_bTrimmed;
+    InvalidateAccelerators();
+    if (!Source.m_StartTrigs.empty())
+    {
+        RebuildStartTrigs();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Start grid of the insertion walks
+
+void TriangulationC::StartGridS::Reset(double dMinXIn, double dMinYIn, double dMaxX, double dMaxY,
+                                       std::size_t nExpected)
+{
+    dMinX = dMinXIn;
+    dMinY = dMinYIn;
+    dSpan = std::max({dMaxX - dMinX, dMaxY - dMinY, EPSILON_1D});
+    std::size_t nLevels = 1;
+    // About two nodes per cell of the finest level.
+    while (nLevels < 11 && (std::size_t(1) << (2 * (nLevels - 1))) * 2 < nExpected)
+    {
+        ++nLevels;
+    }
+    vLevels.assign(nLevels, {});
+    for (std::size_t l = 0; l < nLevels; ++l)
+    {
+        vLevels[l].assign(std::size_t(1) << (2 * l), nullptr);
+    }
+}
+
+std::size_t TriangulationC::StartGridS::CellOf(const NodeC& N, std::size_t nLevel) const
+{
+    const double dCells = static_cast<double>(std::size_t(1) << nLevel);
+    const auto Index = [dCells](double dOffset, double dSpanIn) {
+        const double dCell = std::floor(dOffset / dSpanIn * dCells);
+        return static_cast<std::size_t>(std::clamp(dCell, 0.0, dCells - 1.0));
+    };
+    return Index(N.GetY() - dMinY, dSpan) * (std::size_t(1) << nLevel) + Index(N.GetX() - dMinX, dSpan);
+}
+
+void TriangulationC::StartGridS::Put(const NodeC& N, TrigC* T)
+{
+    for (std::size_t l = 0; l < vLevels.size(); ++l)
+    {
+        vLevels[l][CellOf(N, l)] = T;
+    }
+}
+
+TrigC* TriangulationC::StartGridS::Find(const NodeC& N) const
+{
+    for (std::size_t l = vLevels.size(); l-- > 0;)
+    {
+        if (TrigC* T = vLevels[l][CellOf(N, l)])
+        {
+            return T;
+        }
+    }
+    return nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Point location
+
+void TriangulationC::Locate(const NodeC& N, NodeC*& rpNode, EdgeC*& rpEdge, TrigC*& rpTrig, TrigC* pStart,
+                            int nSelector)
+{
+    rpNode = nullptr;
+    rpEdge = nullptr;
+    rpTrig = nullptr;
+    if (nSelector == 1)
+    {
+        throw LogicalErrorC(20011);
+    }
+    if (nSelector < 0 || nSelector > 4)
+    {
+        throw RuntimeErrorC(30001);
+    }
+    if (m_Trigs.empty())
+    {
+        return;
+    }
+    if (nSelector == 0)
+    {
+        CheckStart(N, pStart ? pStart : m_Trigs.back(), rpNode, rpEdge, rpTrig);
+        return;
+    }
+    const auto Walk = [&](TrigC* T) {
+        switch (nSelector)
+        {
+        case 2: return RecursiveWalk(N, T, rpNode, rpEdge, rpTrig);
+        case 3: return SideWalk(N, T, rpNode, rpEdge, rpTrig);
+        default: return CentroidWalk(N, T, rpNode, rpEdge, rpTrig);
+        }
+    };
+    bool bEnded = true;
+    if (m_StartTrigs.empty())
+    {
+        bEnded = Walk(pStart ? pStart : m_Trigs.back());
+    }
+    else
+    {
+        for (TrigC* S : m_StartTrigs)
+        {
+            bEnded = Walk(S);
+            if (!bEnded || rpNode || rpEdge || rpTrig)
+            {
+                break;
+            }
+        }
+    }
+    const bool bFound = rpNode || rpEdge || rpTrig;
+    // A walk that ran past its bound, or one that left a trimmed (possibly concave) mesh,
+    // is settled by a search that always ends.
+    if (!bEnded || (!bFound && m_bTrimmed))
+    {
+        ScanLocate(N, rpNode, rpEdge, rpTrig);
+    }
+}
+
+void TriangulationC::CheckStart(const NodeC& N, TrigC* T, NodeC*& rpNode, EdgeC*& rpEdge, TrigC*& rpTrig) const
+{
+    for (TrigC* pCandidate : {T, m_Trigs.back()})
+    {
+        const int nWhere = pCandidate->Locate2D(N);
+        if (nWhere == TriangleC::TLP_Out)
+        {
+            continue;
+        }
+        if (nWhere == TriangleC::TLP_In)
+        {
+            rpTrig = pCandidate;
+        }
+        else if (nWhere <= TriangleC::TLP_OnSide3)
+        {
+            rpEdge = pCandidate->GetEdge(nWhere - TriangleC::TLP_OnSide1 + 1);
+        }
+        else
+        {
+            rpNode = pCandidate->GetN(nWhere - TriangleC::TLP_OnN1 + 1);
+        }
+        return;
+    }
+    throw RuntimeErrorC(30001);
+}
+
+void TriangulationC::ScanLocate(const NodeC& N, NodeC*& rpNode, EdgeC*& rpEdge, TrigC*& rpTrig) const
+{
+    delete rpEdge;
+    rpNode = nullptr;
+    rpEdge = nullptr;
+    rpTrig = nullptr;
+    for (TrigC* T : m_Trigs)
+    {
+        const int nWhere = T->Locate2D(N);
+        if (nWhere == TriangleC::TLP_Out)
+        {
+            continue;
+        }
+        if (nWhere == TriangleC::TLP_In)
+        {
+            rpTrig = T;
+        }
+        else if (nWhere <= TriangleC::TLP_OnSide3)
+        {
+            rpEdge = T->GetEdge(nWhere - TriangleC::TLP_OnSide1 + 1);
+        }
+        else
+        {
+            rpNode = T->GetN(nWhere - TriangleC::TLP_OnN1 + 1);
+        }
+        return;
+    }
+}
+
+bool TriangulationC::SideWalk(const NodeC& N, TrigC* T, NodeC*& rpNode, EdgeC*& rpEdge, TrigC*& rpTrig) const
+{
+    for (std::size_t nSteps = WalkBound(); T; --nSteps)
+    {
+        if (nSteps == 0)
+        {
+            return false;
+        }
+        TrigC* pNext = nullptr;
+        bool bInside = true;
+        for (const WalkSideS& oSide : s_aWalkSides)
+        {
+            const LineC oLine(T->GetN(oSide.nFrom), T->GetN(oSide.nTo));
+            const int nWhere = oLine.Side2D(N);
+            if (nWhere == LineC::LRP_Left)
+            {
+                continue;
+            }
+            bInside = false;
+            switch (nWhere)
+            {
+            case LineC::LRP_Right: pNext = T->GetT(oSide.nSide); break;
+            case LineC::LRP_OnBefore: pNext = T->GetT(oSide.nBefore); break;
+            case LineC::LRP_OnAfter: pNext = T->GetT(oSide.nAfter); break;
+            case LineC::LRP_On: rpEdge = T->GetEdge(oSide.nSide); return true;
+            case LineC::LRP_OnN1: rpNode = T->GetN(oSide.nFrom); return true;
+            default: rpNode = T->GetN(oSide.nTo); return true;
+            }
+            break;
+        }
+        if (bInside)
+        {
+            rpTrig = T;
+            return true;
+        }
+        T = pNext;
+    }
+    return true;
+}
+
+// The recursive walk's classification, walked as a loop: positions on a side's line beyond
+// its ends do not steer it, except on the last side tested.
+bool TriangulationC::RecursiveWalk(const NodeC& N, TrigC* T, NodeC*& rpNode, EdgeC*& rpEdge, TrigC*& rpTrig) const
+{
+    for (std::size_t nSteps = WalkBound(); T; --nSteps)
+    {
+        if (nSteps == 0)
+        {
+            return false;
+        }
+        TrigC* pNext = nullptr;
+        bool bInside = true;
+        for (int k = 0; k < 3 && bInside; ++k)
+        {
+            const WalkSideS& oSide = s_aWalkSides[k];
+            const LineC oLine(T->GetN(oSide.nFrom), T->GetN(oSide.nTo));
+            const int eSide = oLine.Side2D(N);
+            const bool bBeyond = eSide == LineC::LRP_OnBefore || eSide == LineC::LRP_OnAfter;
+            if (eSide == LineC::LRP_Left || (bBeyond && k < 2))
+            {
+                continue;
+            }
+            bInside = false;
+            switch (eSide)
+            {
+            case LineC::LRP_Right: pNext = T->GetT(oSide.nSide); break;
+            case LineC::LRP_OnBefore:
+            case LineC::LRP_OnAfter:
+                UTL_ASSERT_TEXT("LineC::LRP_OnAfter != eSide && LineC::LRP_OnBefore != eSide");
+                pNext = T->GetT(eSide == LineC::LRP_OnBefore ? oSide.nBefore : oSide.nAfter);
+                break;
+            case LineC::LRP_On: rpEdge = T->GetEdge(oSide.nSide); return true;
+            case LineC::LRP_OnN1: rpNode = T->GetN(oSide.nFrom); return true;
+            case LineC::LRP_OnN2: rpNode = T->GetN(oSide.nTo); return true;
+            default: throw RuntimeErrorC(30001);
+            }
+        }
+        if (bInside)
+        {
+            rpTrig = T;
+            return true;
+        }
+        T = pNext;
+    }
+    return true;
+}
+
+bool TriangulationC::CentroidWalk(const NodeC& N, TrigC* T, NodeC*& rpNode, EdgeC*& rpEdge, TrigC*& rpTrig) const
+{
+    NodeC* pTarget = const_cast<NodeC*>(&N);
+    for (std::size_t nSteps = WalkBound(); T; --nSteps)
+    {
+        if (nSteps == 0)
+        {
+            return false;
+        }
+        NodeC* pCentroid = nullptr;
+        std::unique_ptr<NodeC> pHold;
+        try
+        {
+            T->GetCentroid(pCentroid);
+        }
+        catch (...)
+        {
+            delete pCentroid;
+            throw;
+        }
+        pHold.reset(pCentroid);
+        if (N.IsEqual2D(*pCentroid))
+        {
+            rpTrig = T;
+            return true;
+        }
+        const LineC L(pCentroid, pTarget);
+        const std::unique_ptr<LineC> pSide1(T->GetLine(1));
+        switch (L.Intersect2D(*pSide1))
+        {
+        case LineC::LLI_SingleIntersection:
+        case LineC::LLI_TouchedBy: T = T->GetT1(); continue;
+        case LineC::LLI_TouchesTo: rpEdge = T->GetEdge1(); return true;
+        case LineC::LLI_Connected: rpNode = N.IsEqual2D(*T->GetN2()) ? T->GetN2() : T->GetN3(); return true;
+        case LineC::LLI_NoIntersection: break;
+        default: throw RuntimeErrorC(30000);
+        }
+        const std::unique_ptr<LineC> pSide2(T->GetLine(2));
+        switch (L.Intersect2D(*pSide2))
+        {
+        case LineC::LLI_SingleIntersection:
+        case LineC::LLI_TouchedBy: T = T->GetT2(); continue;
+        case LineC::LLI_TouchesTo: rpEdge = T->GetEdge2(); return true;
+        case LineC::LLI_Connected: rpNode = T->GetN1(); return true;
+        case LineC::LLI_NoIntersection: break;
+        default: throw RuntimeErrorC(30000);
+        }
+        const std::unique_ptr<LineC> pSide3(T->GetLine(3));
+        switch (L.Intersect2D(*pSide3))
+        {
+        case LineC::LLI_SingleIntersection: T = T->GetT3(); continue;
+        case LineC::LLI_TouchesTo: rpEdge = T->GetEdge3(); return true;
+        case LineC::LLI_NoIntersection: rpTrig = T; return true;
+        default: throw RuntimeErrorC(30000);
+        }
+    }
+    return true;
+}
+
+bool TriangulationC::NodeSideWalk(const NodeC* N, TrigC* T, TrigC*& rpTrig) const
+{
+    for (std::size_t nSteps = WalkBound(); T; --nSteps)
+    {
+        if (nSteps == 0)
+        {
+            return false;
+        }
+        if (T->HasNode(*N))
+        {
+            rpTrig = T;
+            return true;
+        }
+        TrigC* pNext = nullptr;
+        for (int k = 0; k < 3; ++k)
+        {
+            const WalkSideS& oSide = s_aWalkSides[k];
+            const LineC oLine(T->GetN(oSide.nFrom), T->GetN(oSide.nTo));
+            const int eSide = oLine.Side2D(*N);
+            if (eSide == LineC::LRP_Right)
+            {
+                pNext = T->GetT(oSide.nSide);
+                break;
+            }
+            if (eSide == LineC::LRP_OnBefore || eSide == LineC::LRP_OnAfter)
+            {
+                if (k == 0)
+                {
+                    continue;
+                }
+                throw RuntimeErrorC(30001);
+            }
+            if (eSide != LineC::LRP_Left)
+            {
+                return true;
+            }
+        }
+        if (!pNext)
+        {
+            return true;
+        }
+        T = pNext;
+    }
+    return true;
+}
+
+void TriangulationC::FindTrigWithNode(const NodeC* N, TrigC*& rpTrig, TrigC* pStart, int nSelector)
+{
+    rpTrig = nullptr;
+    if (nSelector == 1 || nSelector == 2)
+    {
+        throw LogicalErrorC(20011);
+    }
+    if (nSelector < 0 || nSelector > 4)
+    {
+        throw RuntimeErrorC(30001);
+    }
+    if (m_Trigs.empty())
+    {
+        return;
+    }
+    TrigC* pFirst = pStart ? pStart : m_Trigs.back();
+    if (nSelector == 0)
+    {
+        if (pFirst->HasNode(*N))
+        {
+            rpTrig = pFirst;
+            return;
+        }
+        const auto it = std::find_if(m_Trigs.rbegin(), m_Trigs.rend(), [N](const TrigC* T) { return T->HasNode(*N); });
+        rpTrig = it == m_Trigs.rend() ? nullptr : *it;
+        return;
+    }
+    if (nSelector == 4)
+    {
+        // A node knows its triangles; no walk through thin triangles is needed.
+        rpTrig = TrigOfNode(N);
+        return;
+    }
+    bool bEnded = true;
+    if (m_StartTrigs.empty())
+    {
+        bEnded = NodeSideWalk(N, pFirst, rpTrig);
+    }
+    else
+    {
+        for (TrigC* S : m_StartTrigs)
+        {
+            bEnded = NodeSideWalk(N, S, rpTrig);
+            if (!bEnded || rpTrig)
+            {
+                break;
+            }
+        }
+    }
+    if (!bEnded || (!rpTrig && m_bTrimmed))
+    {
+        rpTrig = TrigOfNode(N);
+    }
+}
+
+NodeC* TriangulationC::FindNode(const NodeC& N) const
+{
+    const auto it = m_NodeAtPlace.find(PlaceS{N.GetX(), N.GetY()});
+    return it == m_NodeAtPlace.end() ? nullptr : it->second;
+}
+
+TrigC* TriangulationC::FindFirstTrig(const LineC& L)
+{
+    NodeC* N1 = L.GetN1();
+    TrigC* T0 = nullptr;
+    FindTrigWithNode(N1, T0, nullptr, 4);
+    if (!T0)
+    {
+        return nullptr;
+    }
+    TrigC* T = T0;
+    for (std::size_t nSteps = m_Trigs.size(); nSteps > 0; --nSteps)
+    {
+        TrigC* pNext = T->GetNextCCWNeighbor(*N1);
+        if (!pNext || pNext == T0)
+        {
+            break;
+        }
+        T = pNext;
+    }
+    if (!(T->GetNextCCWNeighbor(*N1) == T0 || T->GetNextCCWNeighbor(*N1) == nullptr))
+    {
+        UTL_ASSERT_TEXT("T != 0 && ( T->GetNextCCWNeighbor( *N1 ) == T1 || T->GetNextCCWNeighbor( *N1 ) == 0 )");
+    }
+    TrigC* pFirst = T;
+    for (std::size_t nSteps = m_Trigs.size(); T && nSteps > 0; --nSteps)
+    {
+        const std::unique_ptr<LineC> pFar(T->GetLine(T->GetNodeIndex(*N1)));
+        const int eIntersection = pFar->Intersect2D(L);
+        if (eIntersection != LineC::LLI_NoIntersection)
+        {
+            return T;
+        }
+        T = T->GetNextCWNeighbor(*N1);
+        if (T == pFirst)
+        {
+            break;
+        }
+    }
+    return nullptr;
+}
+
+void TriangulationC::WalkBorder(const BorderVisitT& fnVisit) const
+{
+    const auto itFirst = std::find_if(m_Trigs.begin(), m_Trigs.end(), [](const TrigC* T) { return T->IsNeighbor(nullptr); });
+    if (itFirst == m_Trigs.end())
+    {
+        UTL_ASSERT_TEXT("TrigIter != m_Trigs.end()");
+        return;
+    }
+    TrigC* T = *itFirst;
+    const int nFirstSide = FirstFreeSide(*T);
+    fnVisit(T, nFirstSide);
+    const std::unique_ptr<LineC> pFirst(T->GetLine(nFirstSide));
+    const NodeC* S = pFirst->GetN1();
+    const NodeC* N = pFirst->GetN2();
+    // A border has at most one side per triangle side; more means a broken mesh.
+    for (std::size_t nSides = 3 * m_Trigs.size(); N != S; --nSides)
+    {
+        if (nSides == 0)
+        {
+            UTL_ASSERT_TEXT("false");
+            return;
+        }
+        for (std::size_t nTurns = m_Trigs.size(); nTurns > 0; --nTurns)
+        {
+            TrigC* pNext = T->GetNextCWNeighbor(*N);
+            if (!pNext)
+            {
+                break;
+            }
+            if (!pNext->IsNode(*N))
+            {
+                UTL_ASSERT_TEXT("NextT->IsNode( *N )");
+            }
+            T = pNext;
+        }
+        if (!T->IsNode(*N))
+        {
+            UTL_ASSERT_TEXT("T->IsNode( *N )");
+            return;
+        }
+        const int nSide = SideStartingAt(T->GetNodeIndex(*N));
+        fnVisit(T, nSide);
+        const std::unique_ptr<LineC> pSide(T->GetLine(nSide));
+        N = pSide->GetN2();
+    }
+}
+
+void TriangulationC::GetOuterEdges(std::vector<EdgeC*>& Edges) const
+{
+    Edges.clear();
+    if (m_Trigs.empty())
+    {
+        return;
+    }
+    WalkBorder([&Edges](TrigC* T, int nSide) {
+        EdgeC* E = T->GetEdge(nSide);
+        if (E->GetTR())
+        {
+            UTL_ASSERT_TEXT("0 == E->GetTR()");
+        }
+        Edges.push_back(E);
+    });
+}
+
+void TriangulationC::GetOuterRing(std::vector<NodeC*>& Ring) const
+{
+    Ring.clear();
+    if (m_Trigs.empty())
+    {
+        return;
+    }
+    WalkBorder([&Ring](TrigC* T, int nSide) {
+        const std::unique_ptr<LineC> pSide(T->GetLine(nSide));
+        if (Ring.empty())
+        {
+            Ring.push_back(pSide->GetN1());
+        }
+        Ring.push_back(pSide->GetN2());
+    });
+    if (Ring.size() > 1 && Ring.back() == Ring.front())
+    {
+        Ring.pop_back();
+    }
+}
+
+void TriangulationC::RebuildStartTrigs()
+{
+    m_StartTrigs.clear();
+    if (m_Trigs.empty())
+    {
+        return;
+    }
+    std::vector<EdgeC*> Edges;
+    GetOuterEdges(Edges);
+    if (!Edges.empty())
+    {
+        const EdgeC* P = Edges.back();
+        bool bFlag = true;
+        for (const EdgeC* C : Edges)
+        {
+            if (Orient2D(*P->GetN1(), *P->GetN2(), *C->GetN2()) < 0.0)
+            {
+                if (bFlag)
+                {
+                    m_StartTrigs.push_back(P->GetTL());
+                }
+                m_StartTrigs.push_back(C->GetTL());
+                bFlag = false;
+            }
+            else
+            {
+                bFlag = true;
+            }
+            P = C;
+        }
+    }
+    if (!m_StartTrigs.empty() && m_StartTrigs.front() == m_StartTrigs.back() && m_StartTrigs.size() > 1)
+    {
+        m_StartTrigs.pop_back();
+    }
+    for (EdgeC* E : Edges)
+    {
+        delete E;
+    }
+    for (std::size_t i = 1; i < m_StartTrigs.size(); ++i)
+    {
+        std::swap(m_StartTrigs[i], m_StartTrigs[m_oShuffle() % (i + 1)]);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Node insertion and legalisation
+
+void TriangulationC::BuildHullFan(const std::vector<NodeC*>& Nodes, std::vector<NodeC*>& InnerNodes,
+                                  std::deque<TrigC*>* pQueue)
+{
+    Notify(0);
+    Clear(false);
+    std::vector<NodeC*> Hull;
+    GetConvexHull(Nodes, Hull, InnerNodes, CHM_GrahamScan);
+    if (Hull.size() < 3)
+    {
+        throw LogicalErrorC(20009);
+    }
+    Notify(1);
+    Notify(1);
+    Notify(1);
+    m_Nodes.reserve(Nodes.size());
+    m_Trigs.reserve(2 * Nodes.size());
+    NodeC* H0 = AddNodeCopy(*Hull[0]);
+    NodeC* H1 = AddNodeCopy(*Hull[1]);
+    NodeC* H2 = AddNodeCopy(*Hull[2]);
+    m_Trigs.push_back(new TrigC(H0, H2, H1));
+    NodeC* pPrevious = H2;
+    for (std::size_t k = 3; k < Hull.size(); ++k)
+    {
+        Notify(1);
+        NodeC* Hk = new NodeC(*Hull[k]);
+        TrigC* pPreviousTrig = m_Trigs.back();
+        TrigC* Tk = nullptr;
+        try
+        {
+            Tk = new TrigC(H0, Hk, pPrevious, nullptr, pPreviousTrig, nullptr);
+        }
+        catch (...)
+        {
+            delete Hk;
+            throw;
+        }
+        pPreviousTrig->SetT(3, Tk);
+        m_Nodes.push_back(Hk);
+        m_NodeAtPlace.emplace(PlaceS{Hk->GetX(), Hk->GetY()}, Hk);
+        m_Trigs.push_back(Tk);
+        if (pQueue && k % 2 == 1)
+        {
+            pQueue->push_back(Tk);
+        }
+        pPrevious = Hk;
+    }
+    double dMinX = H0->GetX(), dMaxX = dMinX, dMinY = H0->GetY(), dMaxY = dMinY;
+    for (const NodeC* H : Hull)
+    {
+        dMinX = std::min(dMinX, H->GetX());
+        dMaxX = std::max(dMaxX, H->GetX());
+        dMinY = std::min(dMinY, H->GetY());
+        dMaxY = std::max(dMaxY, H->GetY());
+    }
+    m_oStartGrid.Reset(dMinX, dMinY, dMaxX, dMaxY, Nodes.size());
+}
+
+void TriangulationC::Triangulate(const std::vector<NodeC*>& Nodes, std::vector<NodeC*>* pCoincident, int nSearch)
+{
+    std::vector<NodeC*> Inner;
+    BuildHullFan(Nodes, Inner, nullptr);
+    InsertNodes(Inner, pCoincident, nSearch);
+}
+
+void TriangulationC::InsertNodes(const std::vector<NodeC*>& Nodes, std::vector<NodeC*>* pCoincident, int nSearch)
+{
+    if (m_Trigs.empty())
+    {
+        throw LogicalErrorC(20007);
+    }
+    if (!m_oStartGrid.IsReady() && !m_bTrimmed)
+    {
+        double dMinX = m_Nodes[0]->GetX(), dMaxX = dMinX, dMinY = m_Nodes[0]->GetY(), dMaxY = dMinY;
+        for (const NodeC* N : m_Nodes)
+        {
+            dMinX = std::min(dMinX, N->GetX());
+            dMaxX = std::max(dMaxX, N->GetX());
+            dMinY = std::min(dMinY, N->GetY());
+            dMaxY = std::max(dMaxY, N->GetY());
+        }
+        m_oStartGrid.Reset(dMinX, dMinY, dMaxX, dMaxY, m_Nodes.size() + Nodes.size());
+    }
+    for (NodeC* N : Nodes)
+    {
+        Notify(1);
+        if (!N)
+        {
+            UTL_ASSERT_TEXT("0 != *NodesIter");
+            continue;
+        }
+        InsertNode(N, pCoincident, nSearch);
+    }
+    Notify(3);
+}
+
+void TriangulationC::InsertNode(NodeC* N, std::vector<NodeC*>* pCoincident, int nSearch)
+{
+    if (m_Trigs.empty())
+    {
+        throw LogicalErrorC(20007);
+    }
+    NodeC* pNode = nullptr;
+    EdgeC* pEdge = nullptr;
+    TrigC* pTrig = nullptr;
+    // Starting near the node keeps each walk short whatever the insertion order.
+    TrigC* pStart = m_oStartGrid.IsReady() ? m_oStartGrid.Find(*N) : nullptr;
+    try
+    {
+        Locate(*N, pNode, pEdge, pTrig, pStart ? pStart : m_Trigs.back(), nSearch);
+    }
+    catch (const RuntimeErrorC&)
+    {
+        Clear(false);
+        throw;
+    }
+    const std::unique_ptr<EdgeC> pHoldEdge(pEdge);
+    const int nSet = (pNode ? 1 : 0) + (pEdge ? 1 : 0) + (pTrig ? 1 : 0);
+    if (nSet != 1)
+    {
+        throw LogicalErrorC(20008);
+    }
+    if (pNode)
+    {
+        if (pCoincident)
+        {
+            pCoincident->push_back(N);
+        }
+    }
+    else if (pEdge)
+    {
+        InsertNodeOnEdge(*N, *pEdge);
+    }
+    else
+    {
+        InsertNodeInTriangle(*N, pTrig);
+    }
+}
+
+void TriangulationC::InsertNodeInTriangle(const NodeC& N, TrigC* T)
+{
+    InsertInTriangle(N, T, true);
+}
+
+void TriangulationC::InsertNodeOnEdge(const NodeC& N, const EdgeC& E)
+{
+    InsertOnEdge(N, E, true);
+}
+
+void TriangulationC::InsertInTriangle(const NodeC& N, TrigC* T, bool bSinglePass)
+{
+    if (IsEmpty())
+    {
+        UTL_ASSERT_TEXT("!IsEmpty()");
+    }
+    const bool bWasBorder = T->IsNeighbor(nullptr);
+    NodeC* pOldN2 = T->GetN2();
+    std::unique_ptr<NodeC> pCopy(new NodeC(N));
+    TrigC* A = nullptr;
+    TrigC* B = nullptr;
+    T->Split(pCopy.get(), A, B);
+    NodeC* pNew = pCopy.release();
+    m_Nodes.push_back(pNew);
+    m_NodeAtPlace.emplace(PlaceS{pNew->GetX(), pNew->GetY()}, pNew);
+    m_Trigs.push_back(A);
+    m_Trigs.push_back(B);
+    TrackCorner(pOldN2, A);
+    TrackCorner(pNew, T);
+    if (m_oStartGrid.IsReady())
+    {
+        m_oStartGrid.Put(*pNew, T);
+    }
+    std::deque<TrigC*> Queue{T, A, B};
+    Legalize(Queue, bSinglePass);
+    if (bWasBorder && !T->IsNeighbor(nullptr) && !m_StartTrigs.empty())
+    {
+        const auto it = std::find(m_StartTrigs.begin(), m_StartTrigs.end(), T);
+        if (it != m_StartTrigs.end())
+        {
+            m_StartTrigs.erase(it);
+            if (A->IsNeighbor(nullptr))
+            {
+                m_StartTrigs.push_back(A);
+            }
+            else if (B->IsNeighbor(nullptr))
+            {
+                m_StartTrigs.push_back(B);
+            }
+            else
+            {
+                throw RuntimeErrorC(30001);
+            }
+        }
+    }
+}
+
+void TriangulationC::InsertOnEdge(const NodeC& N, const EdgeC& E, bool bSinglePass)
+{
+    if (IsEmpty())
+    {
+        UTL_ASSERT_TEXT("!IsEmpty()");
+    }
+    if (!E.GetTL() && !E.GetTR())
+    {
+        UTL_ASSERT_TEXT("0 != E.GetTL() || 0 != E.GetTR()");
+    }
+    EdgeC oEdge(E);
+    NodeC* a = E.GetN1();
+    NodeC* b = E.GetN2();
+    const bool bBorder = !E.GetTL() || !E.GetTR();
+    TrigC* pOnly = E.GetTR() ? E.GetTR() : E.GetTL();
+    std::unique_ptr<NodeC> pCopy(new NodeC(N));
+    TrigC* A = nullptr;
+    TrigC* B = nullptr;
+    oEdge.Split(pCopy.get(), A, B);
+    NodeC* pNew = pCopy.release();
+    m_Nodes.push_back(pNew);
+    m_NodeAtPlace.emplace(PlaceS{pNew->GetX(), pNew->GetY()}, pNew);
+    m_Trigs.push_back(A);
+    if (B)
+    {
+        m_Trigs.push_back(B);
+    }
+    if (B)
+    {
+        TrackCorner(a, A);
+        TrackCorner(b, B);
+        TrackCorner(pNew, E.GetTL());
+    }
+    else
+    {
+        TrackCorner(E.GetTR() ? b : a, A);
+        TrackCorner(pNew, pOnly);
+    }
+    if (m_oStartGrid.IsReady())
+    {
+        m_oStartGrid.Put(*pNew, A);
+    }
+    std::deque<TrigC*> Queue;
+    for (TrigC* T : {E.GetTL(), E.GetTR(), A, B})
+    {
+        if (T)
+        {
+            Queue.push_back(T);
+        }
+    }
+    Legalize(Queue, bSinglePass);
+    if (bBorder && !m_StartTrigs.empty())
+    {
+        if (B || !A)
+        {
+            throw RuntimeErrorC(30001);
+        }
+        if (std::find(m_StartTrigs.begin(), m_StartTrigs.end(), pOnly) != m_StartTrigs.end())
+        {
+            if (!A->IsNeighbor(nullptr))
+            {
+                UTL_ASSERT_TEXT("NewT1->IsNeighbor( 0 )");
+            }
+            m_StartTrigs.push_back(A);
+        }
+    }
+}
+
+void TriangulationC::Legalize(std::deque<TrigC*>& Queue, bool bSinglePass)
+{
+    bool bSwapped = false;
+    // The in-circle test has a tolerance and a rounded centre, so nearly cocircular nodes
+    // could trade a diagonal back and forth; a bound on the swaps ends every repair.
+    std::size_t nSwapsLeft = 4 * m_Trigs.size() + 64;
+    while (!Queue.empty())
+    {
+        TrigC* T = Queue.back();
+        Queue.pop_back();
+        const CircC oCircle(*T);
+        if (!oCircle.GetCenter())
+        {
+            throw RuntimeErrorC(30000);
+        }
+        for (int i = 1; i <= 3; ++i)
+        {
+            NodeC* P = T->GetFarNode(i);
+            if (!P || T->IsSideConstrained(i) || oCircle.Position2D(*P) != 0)
+            {
+                continue;
+            }
+            if (nSwapsLeft-- == 0)
+            {
+                Queue.clear();
+                return;
+            }
+            TrigC* Ti = T->GetT(i);
+            if (!bSinglePass)
+            {
+                Queue.push_back(T);
+                Queue.push_back(Ti);
+            }
+            const std::unique_ptr<EdgeC> E(T->GetEdge(i));
+            SwapEdge(*E);
+            if (!bSwapped)
+            {
+                ResetStatistics(StatisticsC::SG_All);
+                bSwapped = true;
+            }
+            break;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Constraints and the boundary
+
+void TriangulationC::InsertEdge(NodeC* N1, NodeC* N2, std::deque<EdgeC*>& Edges)
+{
+    if (N1->IsEqual2D(*N2))
+    {
+        throw LogicalErrorC(20003);
+    }
+    const LineC L(N1, N2);
+    // Each round starts at the triangle around N1 that the segment enters; a round that
+    // forced a concave corner's own segment starts again from the changed mesh.
+    for (std::size_t nRounds = m_Trigs.size() + 8; nRounds > 0; --nRounds)
+    {
+        TrigC* T = FindFirstTrig(L);
+        if (!T)
+        {
+            return;
+        }
+        for (int i = 1; i <= 3; ++i)
+        {
+            std::unique_ptr<EdgeC> pSide(T->GetEdge(i));
+            if (pSide->Intersect2D(L) == LineC::LLI_MultiIntersection)
+            {
+                NodeC* X = OtherNode(*pSide, N1);
+                Edges.push_back(pSide.release());
+                if (!X->IsEqual2D(*N2))
+                {
+                    InsertEdge(X, N2, Edges);
+                }
+                return;
+            }
+        }
+        if (T->HasNode(*N2))
+        {
+            Edges.push_back(T->GetEdge(*N1, *N2));
+            return;
+        }
+        if (InsertEdgeFrom(N1, N2, Edges, T))
+        {
+            return;
+        }
+    }
+    throw RuntimeErrorC(30001);
+}
+
+// The swap loop of one round; false when the round must start again.
+bool TriangulationC::InsertEdgeFrom(NodeC* N1, NodeC* N2, std::deque<EdgeC*>& Edges, TrigC* T)
+{
+    const LineC L(N1, N2);
+    std::unique_ptr<EdgeC> E(T->GetEdge(T->GetNodeIndex(*N1)));
+    for (std::size_t nSteps = 2 * m_Trigs.size() + 16; nSteps > 0; --nSteps)
+    {
+        if (E->IsConstrained())
+        {
+            E.reset();
+            DestroyEdges(Edges);
+            throw LogicalErrorC(20000);
+        }
+        if (E->Swappable())
+        {
+            SwapEdge(*E);
+            ResetStatistics(StatisticsC::SG_All);
+            if (!E->IsNode(*N1))
+            {
+                UTL_ASSERT_TEXT("E->IsNode( N1 )");
+            }
+            NodeC* X = OtherNode(*E, N1);
+            if (X == N2)
+            {
+                Edges.push_back(E.release());
+                return true;
+            }
+            if (std::fabs(SignedDist2D(*N1, *N2, *X)) < EPSILON_1D)
+            {
+                InsertEdge(X, N2, Edges);
+                Edges.push_back(E.release());
+                return true;
+            }
+            T = E->GetTL()->IsCrossedBy(L) ? E->GetTL() : E->GetTR();
+            E.reset(T->GetEdge(T->GetNodeIndex(*N1)));
+            continue;
+        }
+        NodeC* C = E->GetConcaveNode();
+        if (!C)
+        {
+            UTL_ASSERT_TEXT("0 != ConcaveNode");
+            throw RuntimeErrorC(30001);
+        }
+        const std::size_t nMark = Edges.size();
+        InsertEdge(C, N2, Edges);
+        if (std::fabs(SignedDist2D(*N1, *N2, *C)) < EPSILON_1D)
+        {
+            // The rest from C is forced; the piece up to C completes the segment.
+            InsertEdge(N1, C, Edges);
+            return true;
+        }
+        // The pieces from C do not lie on the segment: drop them and go round again.
+        DestroyEdges(Edges, nMark);
+        return false;
+    }
+    throw RuntimeErrorC(30001);
+}
+
+EdgeC* TriangulationC::FindSide(NodeC* a, NodeC* b)
+{
+    TrigC* T0 = TrigOfNode(a);
+    if (!T0)
+    {
+        return nullptr;
+    }
+    for (const bool bCounterClockwise : {true, false})
+    {
+        TrigC* T = T0;
+        for (std::size_t nSteps = m_Trigs.size(); T && nSteps > 0; --nSteps)
+        {
+            if (T->HasNode(*b))
+            {
+                EdgeC* E = T->GetEdge(*a, *b);
+                if (E->GetN1() != a)
+                {
+                    const std::unique_ptr<EdgeC> pHold(E);
+                    return new EdgeC(a, b, E->GetTR(), E->GetTL(), E->IsConstrained());
+                }
+                return E;
+            }
+            T = bCounterClockwise ? T->GetNextCCWNeighbor(*a) : T->GetNextCWNeighbor(*a);
+            if (T == T0)
+            {
+                break;
+            }
+        }
+    }
+    return nullptr;
+}
+
+void TriangulationC::InsertConstrainedEdge(NodeC* N1, NodeC* N2, bool bFlag)
+{
+    std::deque<EdgeC*> Edges;
+    try
+    {
+        InsertEdge(N1, N2, Edges);
+    }
+    catch (...)
+    {
+        DestroyEdges(Edges);
+        throw;
+    }
+    // Later swaps may have changed the triangles an edge object names, so each piece is
+    // looked up again; all pieces are marked before any repair, which so cannot swap one away.
+    for (EdgeC* E : Edges)
+    {
+        const std::unique_ptr<EdgeC> pCurrent(FindSide(E->GetN1(), E->GetN2()));
+        if (pCurrent)
+        {
+            pCurrent->SetConstrained(true);
+        }
+    }
+    try
+    {
+        while (!Edges.empty())
+        {
+            const std::unique_ptr<EdgeC> E(Edges.back());
+            Edges.pop_back();
+            const std::unique_ptr<EdgeC> pCurrent(FindSide(E->GetN1(), E->GetN2()));
+            if (!pCurrent)
+            {
+                continue;
+            }
+            pCurrent->SetConstrained(true);
+            std::deque<TrigC*> Queue;
+            for (TrigC* T : {pCurrent->GetTL(), pCurrent->GetTR()})
+            {
+                if (T)
+                {
+                    Queue.push_back(T);
+                }
+            }
+            Legalize(Queue, false);
+        }
+    }
+    catch (...)
+    {
+        DestroyEdges(Edges);
+        throw;
+    }
+}
+
+void TriangulationC::AddConstraint(const NodeC* A, const NodeC* B, bool bFlag)
+{
+    NodeC* a = FindNode(*A);
+    if (!a)
+    {
+        throw LogicalErrorC(20002);
+    }
+    NodeC* b = FindNode(*B);
+    if (!b)
+    {
+        throw LogicalErrorC(20002);
+    }
+    try
+    {
+        InsertConstrainedEdge(a, b, bFlag);
+    }
+    catch (const LogicalErrorC& e)
+    {
+        if (e.GetKind() == 20003)
+        {
+            throw LogicalErrorC(20002);
+        }
+        throw;
+    }
+}
+
+void TriangulationC::ApplyBoundary(const std::vector<NodeC*>& Ring, bool bFlag, std::vector<NodeC*>* pRemoved)
+{
+    if (Ring.size() < 3)
+    {
+        return;
+    }
+    Notify(17);
+    AddConstraint(Ring.back(), Ring.front(), bFlag);
+    for (std::size_t i = 1; i < Ring.size(); ++i)
+    {
+        Notify(17);
+        AddConstraint(Ring[i - 1], Ring[i], bFlag);
+    }
+    Notify(18);
+    RemoveOuterTrigs(pRemoved);
+    Notify(19);
+}
+
+void TriangulationC::RemoveOuterTrigs(std::vector<NodeC*>* pRemoved)
+{
+    const auto IsRemovable = [](const TrigC* T) {
+        for (int i = 1; i <= 3; ++i)
+        {
+            if (!T->GetT(i) && !T->IsSideConstrained(i))
+            {
+                return true;
+            }
+        }
+        return false;
+    };
+    // Always the first removable triangle of the list, as a rescan from the start would
+    // find it: a heap of list positions, fed with the neighbours that a removal frees.
+    std::unordered_map<const TrigC*, std::size_t> Position;
+    Position.reserve(m_Trigs.size());
+    std::priority_queue<std::size_t, std::vector<std::size_t>, std::greater<>> Candidates;
+    for (std::size_t i = 0; i < m_Trigs.size(); ++i)
+    {
+        Position.emplace(m_Trigs[i], i);
+        if (IsRemovable(m_Trigs[i]))
+        {
+            Candidates.push(i);
+        }
+    }
+    if (Candidates.empty())
+    {
+        return;
+    }
+    std::unordered_map<const NodeC*, int> Uses;
+    Uses.reserve(m_Nodes.size());
+    for (const TrigC* T : m_Trigs)
+    {
+        ++Uses[T->GetN1()];
+        ++Uses[T->GetN2()];
+        ++Uses[T->GetN3()];
+    }
+    std::vector<char> Removed(m_Trigs.size(), 0);
+    std::vector<NodeC*> Unused;
+    while (!Candidates.empty())
+    {
+        const std::size_t nAt = Candidates.top();
+        Candidates.pop();
+        TrigC* T = m_Trigs[nAt];
+        if (Removed[nAt] || !IsRemovable(T))
+        {
+            continue;
+        }
+        for (int i = 1; i <= 3; ++i)
+        {
+            if (TrigC* M = T->GetT(i))
+            {
+                M->ReplaceNeighbor(T, nullptr);
+                if (IsRemovable(M))
+                {
+                    Candidates.push(Position.at(M));
+                }
+            }
+        }
+        Removed[nAt] = 1;
+        for (NodeC* N : {T->GetN1(), T->GetN2(), T->GetN3()})
+        {
+            if (--Uses[N] == 0)
+            {
+                Unused.push_back(N);
+            }
+        }
+        delete T;
+        m_Trigs[nAt] = nullptr;
+    }
+    std::erase(m_Trigs, nullptr);
+    const std::unordered_set<const NodeC*> Gone(Unused.begin(), Unused.end());
+    std::erase_if(m_Nodes, [&Gone](const NodeC* N) { return Gone.count(N) != 0; });
+    for (NodeC* N : Unused)
+    {
+        ForgetNode(N);
+        if (pRemoved)
+        {
+            pRemoved->push_back(N);
+        }
+        else
+        {
+            delete N;
+        }
+    }
+    ResetStatistics(StatisticsC::SG_All);
+    m_bTrimmed = true;
+    InvalidateAccelerators();
+    RebuildStartTrigs();
+    if (!IsValid())
+    {
+        UTL_ASSERT_TEXT("IsValid()");
+    }
+}
+
+bool TriangulationC::RemoveTrig(std::vector<TrigC*>::iterator Position, std::vector<NodeC*>* pRemoved)
+{
+    if (Position == m_Trigs.end())
+    {
+        return false;
+    }
+    TrigC* T = *Position;
+    if (!T->IsNeighbor(nullptr))
+    {
+        return false;
+    }
+    for (int i = 1; i <= 3; ++i)
+    {
+        if (TrigC* M = T->GetT(i))
+        {
+            M->ReplaceNeighbor(T, nullptr);
+        }
+    }
+    m_Trigs.erase(Position);
+    ResetStatistics(StatisticsC::SG_All);
+    m_bTrimmed = true;
+    InvalidateAccelerators();
+    RebuildStartTrigs();
+    for (NodeC* N : {T->GetN1(), T->GetN2(), T->GetN3()})
+    {
+        TrigC* pUser = nullptr;
+        FindTrigWithNode(N, pUser, nullptr, 0);
+        if (pUser)
+        {
+            continue;
+        }
+        std::erase(m_Nodes, N);
+        ForgetNode(N);
+        if (pRemoved)
+        {
+            pRemoved->push_back(N);
+        }
+        else
+        {
+            delete N;
+        }
+    }
+    if (!IsValid())
+    {
+        UTL_ASSERT_TEXT("IsValid()");
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Edge list and volumes
+
+void TriangulationC::GetEdges(std::vector<EdgeC*>& Edges) const
+{
+    std::unordered_set<SideKeyS, SideKeyHashS> Seen;
+    Seen.reserve(m_Trigs.size() * 2);
+    std::vector<EdgeC*> Result;
+    Result.reserve(m_Trigs.size() * 3 / 2 + 3);
+    for (TrigC* T : m_Trigs)
+    {
+        for (int i = 1; i <= 3; ++i)
+        {
+            NodeC* A = T->GetN(i % 3 + 1);
+            NodeC* B = T->GetN((i + 1) % 3 + 1);
+            bool bLeft = false;
+            const SideKeyS oKey = CanonicalSide(A, B, bLeft);
+            if (!Seen.insert(oKey).second)
+            {
+                continue;
+            }
+            NodeC* pFirst = const_cast<NodeC*>(oKey.pFirst);
+            NodeC* pSecond = const_cast<NodeC*>(oKey.pSecond);
+            Result.push_back(new EdgeC(pFirst, pSecond, bLeft ? T : nullptr, bLeft ? nullptr : T, false));
+        }
+    }
+    std::sort(Result.begin(), Result.end(), [](const EdgeC* a, const EdgeC* b) { return EdgeLess(*a, *b); });
+    Edges = std::move(Result);
+}
+
+double TriangulationC::GetNetVolume(double dH) const
+{
+    double dVolume = 0.0;
+    for (const TrigC* T : m_Trigs)
+    {
+        dVolume += T->GetPrismVolume(dH);
+    }
+    return dVolume;
+}
+
+void TriangulationC::GetVolumes(double& rdNet, double& rdAbove, double& rdBelow, double dH) const
+{
+    rdNet = rdAbove = rdBelow = 0.0;
+    for (const TrigC* T : m_Trigs)
+    {
+        double dNet = 0.0, dAbove = 0.0, dBelow = 0.0;
+        T->GetVolumes(dH, dNet, dAbove, dBelow);
+        rdNet += dNet;
+        rdAbove += dAbove;
+        rdBelow += dBelow;
+    }
+}
+
+double TriangulationC::GetStockpileVolume(TriangulationC* pBase)
+{
+    if (m_oStatistics.m_bStockpileVolumeAvailable && !pBase)
+    {
+        return m_oStatistics.m_dStockpileVolume;
+    }
+    std::vector<NodeC*> Ring;
+    GetOuterRing(Ring);
+    std::unique_ptr<DelaunayC> pOwnBase;
+    if (pBase)
+    {
+        pBase->Triangulate(Ring, nullptr, 3);
+    }
+    else
+    {
+        pOwnBase = std::make_unique<DelaunayC>(Ring, nullptr, nullptr, 3, 0);
+        pBase = pOwnBase.get();
+    }
+    if (!m_oStatistics.m_bStockpileVolumeAvailable)
+    {
+        if (!m_oStatistics.m_bVolumeAtZeroAvailable)
+        {
+            ComputeGroups(StatisticsC::SG_VolumeAtZero);
+        }
+        SetStockpileVolume(m_oStatistics.m_dVolumeAtZero - pBase->GetNetVolume(0.0));
+    }
+    return m_oStatistics.m_dStockpileVolume;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Statistics
+
+void TriangulationC::ComputeGroups(unsigned int nMask)
+{
+    if (m_Trigs.empty())
+    {
+        return;
+    }
+    StatisticsC& S = m_oStatistics;
+    if (nMask & StatisticsC::SG_Counts)
+    {
+        S.m_nTrigs = static_cast<int>(m_Trigs.size());
+        S.m_nNodes = static_cast<int>(m_Nodes.size());
+        S.m_bCountStatsAvailable = true;
+    }
+    if ((nMask & StatisticsC::SG_Positions) && !m_Nodes.empty())
+    {
+        const NodeC& F = *m_Nodes.front();
+        S.m_dMinX = S.m_dMaxX = F.GetX();
+        S.m_dMinY = S.m_dMaxY = F.GetY();
+        S.m_dMinZ = S.m_dMaxZ = F.GetZ();
+        for (const NodeC* N : m_Nodes)
+        {
+            S.m_dMinX = std::min(S.m_dMinX, N->GetX());
+            S.m_dMaxX = std::max(S.m_dMaxX, N->GetX());
+            S.m_dMinY = std::min(S.m_dMinY, N->GetY());
+            S.m_dMaxY = std::max(S.m_dMaxY, N->GetY());
+            S.m_dMinZ = std::min(S.m_dMinZ, N->GetZ());
+            S.m_dMaxZ = std::max(S.m_dMaxZ, N->GetZ());
+        }
+        S.m_bPositionStatsAvailable = true;
+    }
+    const unsigned int nTriangleMask = nMask & ~(StatisticsC::SG_Counts | StatisticsC::SG_Positions |
+                                                 StatisticsC::SG_StockpileVolume);
+    if (nTriangleMask == 0)
+    {
+        return;
+    }
+    double dArea2D = 0.0, dArea3D = 0.0, dPerimeter2D = 0.0, dPerimeter3D = 0.0, dVolume = 0.0;
+    double dLongest2D = 0.0, dLongest3D = 0.0;
+    double dMinAngle = 0.0, dMaxAngle = 0.0, dMinSlope = 0.0, dMaxSlope = 0.0;
+    bool bFirst = true;
+    for (const TrigC* T : m_Trigs)
+    {
+        if (nTriangleMask & StatisticsC::SG_Areas)
+        {
+            dArea2D += T->Area2D();
+            dArea3D += T->Area3D();
+        }
+        if (nTriangleMask & StatisticsC::SG_Lengths)
+        {
+            double a2 = 0.0, b2 = 0.0, c2 = 0.0, a3 = 0.0, b3 = 0.0, c3 = 0.0;
+            T->GetSides2D(a2, b2, c2);
+            T->GetSides3D(a3, b3, c3);
+            const double ad2[3] = {a2, b2, c2}, ad3[3] = {a3, b3, c3};
+            for (int i = 0; i < 3; ++i)
+            {
+                if (!T->GetT(i + 1))
+                {
+                    dPerimeter2D += ad2[i];
+                    dPerimeter3D += ad3[i];
+                }
+            }
+            const double dMax2D = std::max({a2, b2, c2}), dMax3D = std::max({a3, b3, c3});
+            dLongest2D = bFirst ? dMax2D : std::max(dLongest2D, dMax2D);
+            dLongest3D = bFirst ? dMax3D : std::max(dLongest3D, dMax3D);
+        }
+        if (nTriangleMask & StatisticsC::SG_Angles)
+        {
+            double a1 = 0.0, a2 = 0.0, a3 = 0.0;
+            T->GetAngles2D(a1, a2, a3);
+            dMinAngle = bFirst ? std::min({a1, a2, a3}) : std::min({dMinAngle, a1, a2, a3});
+            dMaxAngle = bFirst ? std::max({a1, a2, a3}) : std::max({dMaxAngle, a1, a2, a3});
+        }
+        if (nTriangleMask & StatisticsC::SG_Slopes)
+        {
+            const double dSlope = T->GetSlope();
+            dMinSlope = bFirst ? dSlope : std::min(dMinSlope, dSlope);
+            dMaxSlope = bFirst ? dSlope : std::max(dMaxSlope, dSlope);
+        }
+        if (nTriangleMask & StatisticsC::SG_VolumeAtZero)
+        {
+            dVolume += T->GetPrismVolume(0.0);
+        }
+        bFirst = false;
+    }
+    if (nTriangleMask & StatisticsC::SG_Areas)
+    {
+        S.m_dArea2D = dArea2D;
+        S.m_dArea3D = dArea3D;
+        S.m_bAreaStatsAvailable = true;
+    }
+    if (nTriangleMask & StatisticsC::SG_Lengths)
+    {
+        S.m_dPerimeter2D = dPerimeter2D;
+        S.m_dPerimeter3D = dPerimeter3D;
+        S.m_dLongestSide2D = dLongest2D;
+        S.m_dLongestSide3D = dLongest3D;
+        S.m_bLengthStatsAvailable = true;
+    }
+    if (nTriangleMask & StatisticsC::SG_Angles)
+    {
+        S.m_dMinAngle2D = dMinAngle;
+        S.m_dMaxAngle2D = dMaxAngle;
+        S.m_bAngleStatsAvailable = true;
+    }
+    if (nTriangleMask & StatisticsC::SG_Slopes)
+    {
+        S.m_dMinSlope = dMinSlope;
+        S.m_dMaxSlope = dMaxSlope;
+        S.m_bSlopeStatsAvailable = true;
+    }
+    if (nTriangleMask & StatisticsC::SG_VolumeAtZero)
+    {
+        S.m_dVolumeAtZero = dVolume;
+        S.m_bVolumeAtZeroAvailable = true;
+    }
+}
+
+void TriangulationC::GetStatistics(StatisticsC& Statistics)
+{
+    const StatisticsC& S = m_oStatistics;
+    const unsigned int nMissing = (S.m_bAngleStatsAvailable ? 0u : unsigned(StatisticsC::SG_Angles)) |
+                                  (S.m_bAreaStatsAvailable ? 0u : unsigned(StatisticsC::SG_Areas)) |
+                                  (S.m_bCountStatsAvailable ? 0u : unsigned(StatisticsC::SG_Counts)) |
+                                  (S.m_bLengthStatsAvailable ? 0u : unsigned(StatisticsC::SG_Lengths)) |
+                                  (S.m_bPositionStatsAvailable ? 0u : unsigned(StatisticsC::SG_Positions)) |
+                                  (S.m_bSlopeStatsAvailable ? 0u : unsigned(StatisticsC::SG_Slopes)) |
+                                  (S.m_bVolumeAtZeroAvailable ? 0u : unsigned(StatisticsC::SG_VolumeAtZero));
+    ComputeGroups(nMissing & s_nTriangleGroups);
+    if (!S.m_bStockpileVolumeAvailable && !m_Trigs.empty())
+    {
+        GetStockpileVolume(nullptr);
+    }
+    Statistics = m_oStatistics;
+}
+
+void TriangulationC::ComputeStatistics(unsigned int nMask)
+{
+    if (m_Trigs.empty())
+    {
+        return;
+    }
+    ResetStatistics(nMask);
+    ComputeGroups(nMask & s_nTriangleGroups);
+    if (nMask & StatisticsC::SG_StockpileVolume)
+    {
+        GetStockpileVolume(nullptr);
+    }
+}
+
+int TriangulationC::GetNoTrigs()
+{
+    if (!m_oStatistics.m_bCountStatsAvailable)
+    {
+        ComputeGroups(StatisticsC::SG_Counts);
+    }
+    return m_oStatistics.m_nTrigs;
+}
+
+int TriangulationC::GetNoNodes()
+{
+    if (!m_oStatistics.m_bCountStatsAvailable)
+    {
+        ComputeGroups(StatisticsC::SG_Counts);
+    }
+    return m_oStatistics.m_nNodes;
+}
+
+double TriangulationC::GetArea2D()
+{
+    if (!m_oStatistics.m_bAreaStatsAvailable)
+    {
+        ComputeGroups(StatisticsC::SG_Areas);
+    }
+    return m_oStatistics.m_dArea2D;
+}
+
+double TriangulationC::GetArea3D()
+{
+    if (!m_oStatistics.m_bAreaStatsAvailable)
+    {
+        ComputeGroups(StatisticsC::SG_Areas);
+    }
+    return m_oStatistics.m_dArea3D;
+}
+
+void TriangulationC::SetStockpileVolume(double dVolume)
+{
+    m_oStatistics.m_dStockpileVolume = dVolume;
+    m_oStatistics.m_bStockpileVolumeAvailable = true;
+}
+} // namespace TRI

@@ -1,0 +1,214 @@
+#pragma once
+
+#include "TRI_Primitives.h"
+
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <random>
+#include <unordered_map>
+#include <vector>
+
+namespace TRI
+{
+// Receives the progress codes of the triangulations; it observes and cannot stop them.
+class EventHandlerI
+{
+public:
+    virtual ~EventHandlerI() = default;
+    virtual void OnEvent(int nCode) = 0;
+};
+
+// The cached statistics of a triangulation, in eight groups with an availability flag each.
+class StatisticsC
+{
+public:
+    enum GroupE
+    {
+        SG_Angles = 1,
+        SG_Areas = 2,
+        SG_Counts = 4,
+        SG_Lengths = 8,
+        SG_Positions = 16,
+        SG_Slopes = 32,
+        SG_VolumeAtZero = 64,
+        SG_StockpileVolume = 128,
+        SG_All = 255
+    };
+
+    // Makes the groups of the mask unavailable and zeroes their values.
+    void Reset(unsigned int nMask);
+
+    bool m_bAngleStatsAvailable = false;
+    double m_dMinAngle2D = 0.0;
+    double m_dMaxAngle2D = 0.0;
+    bool m_bAreaStatsAvailable = false;
+    double m_dArea2D = 0.0;
+    double m_dArea3D = 0.0;
+    bool m_bCountStatsAvailable = false;
+    int m_nTrigs = 0;
+    int m_nNodes = 0;
+    bool m_bLengthStatsAvailable = false;
+    double m_dPerimeter2D = 0.0;
+    double m_dPerimeter3D = 0.0;
+    double m_dLongestSide2D = 0.0;
+    double m_dLongestSide3D = 0.0;
+    bool m_bPositionStatsAvailable = false;
+    double m_dMinX = 0.0;
+    double m_dMaxX = 0.0;
+    double m_dMinY = 0.0;
+    double m_dMaxY = 0.0;
+    double m_dMinZ = 0.0;
+    double m_dMaxZ = 0.0;
+    bool m_bSlopeStatsAvailable = false;
+    double m_dMinSlope = 0.0;
+    double m_dMaxSlope = 0.0;
+    bool m_bVolumeAtZeroAvailable = false;
+    double m_dVolumeAtZero = 0.0;
+    bool m_bStockpileVolumeAvailable = false;
+    double m_dStockpileVolume = 0.0;
+};
+
+// Nodes and counter-clockwise triangles with symmetric neighbour links. Topology is decided
+// in the plan; every node taken in is a copy owned by the triangulation.
+class TriangulationC
+{
+public:
+    TriangulationC();
+    virtual ~TriangulationC();
+    TriangulationC(const TriangulationC&) = delete;
+
+    // A copy appended to what this triangulation holds, not a replacement.
+    virtual TriangulationC& operator=(const TriangulationC& Source);
+    virtual void Copy(const TriangulationC& Source);
+    virtual double GetStockpileVolume(TriangulationC* pBase);
+    virtual void InsertEdge(NodeC* N1, NodeC* N2, std::deque<EdgeC*>& Edges);
+    virtual void Triangulate(const std::vector<NodeC*>& Nodes, std::vector<NodeC*>* pCoincident, int nSearch);
+    virtual void InsertNodeInTriangle(const NodeC& N, TrigC* T);
+    virtual void InsertNodeOnEdge(const NodeC& N, const EdgeC& E);
+
+    void Clear(bool bKeepNodes);
+    bool IsEmpty() const { return m_Nodes.empty(); }
+    bool IsValid() const;
+    const std::vector<NodeC*>& GetNodes() const { return m_Nodes; }
+    const std::vector<TrigC*>& GetTrigs() const { return m_Trigs; }
+
+    // Point location.
+    void Locate(const NodeC& N, NodeC*& rpNode, EdgeC*& rpEdge, TrigC*& rpTrig, TrigC* pStart, int nSelector);
+    void FindTrigWithNode(const NodeC* N, TrigC*& rpTrig, TrigC* pStart, int nSelector);
+    NodeC* FindNode(const NodeC& N) const;
+    TrigC* FindFirstTrig(const LineC& L);
+    void GetOuterEdges(std::vector<EdgeC*>& Edges) const;
+    void GetOuterRing(std::vector<NodeC*>& Ring) const;
+    void RebuildStartTrigs();
+
+    // Node insertion and legalisation.
+    void InsertNodes(const std::vector<NodeC*>& Nodes, std::vector<NodeC*>* pCoincident, int nSearch);
+    void InsertNode(NodeC* N, std::vector<NodeC*>* pCoincident, int nSearch);
+    void Legalize(std::deque<TrigC*>& Queue, bool bSinglePass);
+
+    // Constraints and the boundary.
+    void InsertConstrainedEdge(NodeC* N1, NodeC* N2, bool bFlag);
+    void AddConstraint(const NodeC* A, const NodeC* B, bool bFlag);
+    void ApplyBoundary(const std::vector<NodeC*>& Ring, bool bFlag, std::vector<NodeC*>* pRemoved);
+    void RemoveOuterTrigs(std::vector<NodeC*>* pRemoved);
+    bool RemoveTrig(std::vector<TrigC*>::iterator Position, std::vector<NodeC*>* pRemoved);
+
+    // Edge list and volumes.
+    void GetEdges(std::vector<EdgeC*>& Edges) const;
+    double GetNetVolume(double dH) const;
+    void GetVolumes(double& rdNet, double& rdAbove, double& rdBelow, double dH) const;
+
+    // Statistics.
+    void GetStatistics(StatisticsC& Statistics);
+    void ComputeStatistics(unsigned int nMask);
+    void ResetStatistics(unsigned int nMask) { m_oStatistics.Reset(nMask); }
+    int GetNoTrigs();
+    int GetNoNodes();
+    double GetArea2D();
+    double GetArea3D();
+    // A stockpile value computed elsewhere (against a trimmed base) replaces group 128.
+    void SetStockpileVolume(double dVolume);
+
+protected:
+    void Notify(int nCode) const;
+    // Clears, divides the nodes and builds the hull fan; the inner nodes are left to insert.
+    // With a queue, every odd further fan triangle is queued for legalisation.
+    void BuildHullFan(const std::vector<NodeC*>& Nodes, std::vector<NodeC*>& InnerNodes,
+                      std::deque<TrigC*>* pQueue);
+    void InsertInTriangle(const NodeC& N, TrigC* T, bool bSinglePass);
+    void InsertOnEdge(const NodeC& N, const EdgeC& E, bool bSinglePass);
+    void CopyFrom(const TriangulationC& Source);
+
+    StatisticsC m_oStatistics;
+    std::vector<NodeC*> m_Nodes;
+    std::vector<TrigC*> m_Trigs;
+    std::vector<TrigC*> m_StartTrigs;
+    EventHandlerI* m_pEventHandler;
+
+private:
+    struct PlaceS
+    {
+        double dX;
+        double dY;
+        bool operator==(const PlaceS& o) const { return dX == o.dX && dY == o.dY; }
+    };
+    struct PlaceHashS
+    {
+        std::size_t operator()(const PlaceS& o) const;
+    };
+    // Triangles near a place, coarse to fine, so that each insertion walks from close by.
+    struct StartGridS
+    {
+        void Reset(double dMinX, double dMinY, double dMaxX, double dMaxY, std::size_t nExpected);
+        void Clear() { vLevels.clear(); }
+        bool IsReady() const { return !vLevels.empty(); }
+        void Put(const NodeC& N, TrigC* T);
+        TrigC* Find(const NodeC& N) const;
+        std::size_t CellOf(const NodeC& N, std::size_t nLevel) const;
+
+        double dMinX = 0.0;
+        double dMinY = 0.0;
+        double dSpan = 1.0;
+        std::vector<std::vector<TrigC*>> vLevels;
+    };
+    using BorderVisitT = std::function<void(TrigC*, int)>;
+
+    NodeC* AddNodeCopy(const NodeC& N);
+    void ForgetNode(const NodeC* N);
+    void TrackCorner(const NodeC* N, TrigC* T);
+    TrigC* TrigOfNode(const NodeC* N);
+    void RebuildNodeTrigs();
+    void SwapEdge(EdgeC& E);
+    void InvalidateAccelerators();
+
+    bool SideWalk(const NodeC& N, TrigC* T, NodeC*& rpNode, EdgeC*& rpEdge, TrigC*& rpTrig) const;
+    bool RecursiveWalk(const NodeC& N, TrigC* T, NodeC*& rpNode, EdgeC*& rpEdge, TrigC*& rpTrig) const;
+    bool CentroidWalk(const NodeC& N, TrigC* T, NodeC*& rpNode, EdgeC*& rpEdge, TrigC*& rpTrig) const;
+    bool NodeSideWalk(const NodeC* N, TrigC* T, TrigC*& rpTrig) const;
+    void CheckStart(const NodeC& N, TrigC* T, NodeC*& rpNode, EdgeC*& rpEdge, TrigC*& rpTrig) const;
+    void ScanLocate(const NodeC& N, NodeC*& rpNode, EdgeC*& rpEdge, TrigC*& rpTrig) const;
+    std::size_t WalkBound() const { return 2 * m_Trigs.size() + 16; }
+
+    bool InsertEdgeFrom(NodeC* N1, NodeC* N2, std::deque<EdgeC*>& Edges, TrigC* T);
+    EdgeC* FindSide(NodeC* a, NodeC* b);
+    void WalkBorder(const BorderVisitT& fnVisit) const;
+    void ComputeGroups(unsigned int nMask);
+
+    std::unordered_map<PlaceS, NodeC*, PlaceHashS> m_NodeAtPlace;
+    std::unordered_map<const NodeC*, TrigC*> m_NodeTrigs;
+    bool m_bNodeTrigsValid;
+    StartGridS m_oStartGrid;
+    // Trimmed: the border may be concave, so a walk that leaves the mesh proves nothing.
+    bool m_bTrimmed;
+    std::minstd_rand m_oShuffle;
+};
+
+// The triangulation into which the engine copies a Delaunay one and inserts the boundary.
+class ConstrainedC : public TriangulationC
+{
+public:
+    ConstrainedC() = default;
+    ~ConstrainedC() override;
+};
+} // namespace TRI

@@ -1,0 +1,228 @@
+#pragma once
+
+#include "TRI_Delaunay.h"
+#include "TRI_Error.h"
+#include "TRI_Triangulation.h"
+
+#include "UTL/Report.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <random>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace TriTest
+{
+struct XyzS
+{
+    double x;
+    double y;
+    double z;
+};
+
+// Nodes the caller owns, as the engine's callers hand them in.
+class NodeSetC
+{
+public:
+    NodeSetC() = default;
+    explicit NodeSetC(const std::vector<XyzS>& vPoints)
+    {
+        for (const XyzS& p : vPoints)
+        {
+            Add(p.x, p.y, p.z);
+        }
+    }
+    TRI::NodeC* Add(double x, double y, double z = 0.0)
+    {
+        m_vOwned.push_back(std::make_unique<TRI::NodeC>(x, y, z));
+        m_vNodes.push_back(m_vOwned.back().get());
+        return m_vNodes.back();
+    }
+    const std::vector<TRI::NodeC*>& Nodes() const { return m_vNodes; }
+    TRI::NodeC* operator[](std::size_t i) const { return m_vNodes[i]; }
+    std::size_t size() const { return m_vNodes.size(); }
+
+private:
+    std::vector<std::unique_ptr<TRI::NodeC>> m_vOwned;
+    std::vector<TRI::NodeC*> m_vNodes;
+};
+
+class EventRecorderC : public TRI::EventHandlerI
+{
+public:
+    void OnEvent(int nCode) override { m_vCodes.push_back(nCode); }
+    std::vector<int> m_vCodes;
+};
+
+inline std::size_t AssertionCount()
+{
+    return UTL::GetAssertionReports().size();
+}
+
+inline std::pair<double, double> Place(const TRI::NodeC& N)
+{
+    return {N.GetX(), N.GetY()};
+}
+
+// A triangle as the sorted places of its corners, to compare triangulations.
+using TrianglePlacesT = std::set<std::pair<double, double>>;
+
+inline std::set<TrianglePlacesT> TriangleSet(const TRI::TriangulationC& T)
+{
+    std::set<TrianglePlacesT> oSet;
+    for (const TRI::TrigC* t : T.GetTrigs())
+    {
+        oSet.insert({Place(*t->GetN1()), Place(*t->GetN2()), Place(*t->GetN3())});
+    }
+    return oSet;
+}
+
+// Counter-clockwise triangles, corners among the nodes, symmetric neighbours with equal
+// constraint bits, and no two nodes at one place.
+inline void ExpectSoundMesh(const TRI::TriangulationC& T)
+{
+    std::set<const TRI::NodeC*> oNodes(T.GetNodes().begin(), T.GetNodes().end());
+    std::set<std::pair<double, double>> oPlaces;
+    for (const TRI::NodeC* N : T.GetNodes())
+    {
+        EXPECT_TRUE(oPlaces.insert(Place(*N)).second) << "two nodes at " << N->GetX() << " " << N->GetY();
+    }
+    std::set<const TRI::TrigC*> oTrigs(T.GetTrigs().begin(), T.GetTrigs().end());
+    for (const TRI::TrigC* t : T.GetTrigs())
+    {
+        ASSERT_GT(TRI::Orient2D(*t->GetN1(), *t->GetN2(), *t->GetN3()), 0.0);
+        for (int i = 1; i <= 3; ++i)
+        {
+            ASSERT_TRUE(oNodes.count(t->GetN(i)));
+            const TRI::TrigC* u = t->GetT(i);
+            if (!u)
+            {
+                continue;
+            }
+            ASSERT_TRUE(oTrigs.count(u));
+            TRI::NodeC* a = t->GetN(i % 3 + 1);
+            TRI::NodeC* b = t->GetN((i + 1) % 3 + 1);
+            const int j = u->GetSideIndex(*a, *b);
+            ASSERT_NE(j, 0) << "neighbour lacks the shared side";
+            ASSERT_EQ(u->GetT(j), t) << "neighbour does not name the triangle back";
+            ASSERT_EQ(u->IsSideConstrained(j), t->IsSideConstrained(i)) << "constraint bits differ";
+        }
+    }
+}
+
+inline double PolygonArea(const std::vector<TRI::NodeC*>& vRing)
+{
+    double dArea = 0.0;
+    for (std::size_t i = 0; i < vRing.size(); ++i)
+    {
+        const TRI::NodeC& a = *vRing[i];
+        const TRI::NodeC& b = *vRing[(i + 1) % vRing.size()];
+        dArea += a.GetX() * b.GetY() - b.GetX() * a.GetY();
+    }
+    return dArea / 2.0;
+}
+
+inline double PlanArea(const TRI::TriangulationC& T)
+{
+    double dArea = 0.0;
+    for (const TRI::TrigC* t : T.GetTrigs())
+    {
+        dArea += t->Area2D();
+    }
+    return dArea;
+}
+
+// Node sets shaped as surveys give them; every coordinate on the 0.0001 grid.
+inline double Grid(double v)
+{
+    return TRI::RoundTo(v, TRI::EPSILON_1D);
+}
+
+inline std::vector<XyzS> Uniform(std::size_t n, unsigned nSeed, double dSize = 1000.0)
+{
+    std::mt19937 oRandom(nSeed);
+    std::uniform_real_distribution<double> oCoord(0.0, dSize), oHeight(100.0, 120.0);
+    std::vector<XyzS> v;
+    for (std::size_t i = 0; i < n; ++i)
+    {
+        v.push_back({Grid(oCoord(oRandom)), Grid(oCoord(oRandom)), Grid(oHeight(oRandom))});
+    }
+    return v;
+}
+
+inline std::vector<XyzS> Clustered(std::size_t n, unsigned nSeed, double dSize = 1000.0)
+{
+    std::mt19937 oRandom(nSeed);
+    std::uniform_real_distribution<double> oCoord(0.0, dSize), oHeight(100.0, 120.0);
+    std::normal_distribution<double> oSpread(0.0, dSize / 60.0);
+    std::vector<XyzS> vCentres;
+    for (int i = 0; i < 8; ++i)
+    {
+        vCentres.push_back({oCoord(oRandom), oCoord(oRandom), 0.0});
+    }
+    std::vector<XyzS> v;
+    for (std::size_t i = 0; i < n; ++i)
+    {
+        const XyzS& c = vCentres[i % vCentres.size()];
+        v.push_back({Grid(c.x + oSpread(oRandom)), Grid(c.y + oSpread(oRandom)), Grid(oHeight(oRandom))});
+    }
+    return v;
+}
+
+inline std::vector<XyzS> RegularGrid(int nSide, double dStep)
+{
+    std::vector<XyzS> v;
+    for (int i = 0; i < nSide; ++i)
+    {
+        for (int j = 0; j < nSide; ++j)
+        {
+            v.push_back({Grid(i * dStep), Grid(j * dStep), Grid(0.1 * ((i * 7 + j * 3) % 11))});
+        }
+    }
+    return v;
+}
+
+inline std::vector<XyzS> OnCircles(int nCircles, int nPerCircle)
+{
+    std::vector<XyzS> v;
+    for (int c = 1; c <= nCircles; ++c)
+    {
+        for (int k = 0; k < nPerCircle; ++k)
+        {
+            const double a = 2.0 * M_PI * k / nPerCircle;
+            v.push_back({Grid(50.0 + 7.0 * c * std::cos(a)), Grid(50.0 + 7.0 * c * std::sin(a)), Grid(c)});
+        }
+    }
+    v.push_back({50.0, 50.0, 0.0});
+    return v;
+}
+
+inline std::vector<XyzS> CollinearRows(int nRows, int nPerRow)
+{
+    std::vector<XyzS> v;
+    for (int r = 0; r < nRows; ++r)
+    {
+        for (int k = 0; k < nPerRow; ++k)
+        {
+            v.push_back({Grid(k * 1.37), Grid(r * 5.0 + 0.25 * k), Grid(r)});
+        }
+    }
+    return v;
+}
+
+inline std::vector<XyzS> Stacked(std::size_t n, unsigned nSeed)
+{
+    std::vector<XyzS> v = Uniform(n, nSeed, 100.0);
+    for (std::size_t i = 0; i < n; i += 3)
+    {
+        v.push_back({v[i].x, v[i].y, v[i].z + 1.5});
+        v.push_back({v[i].x, v[i].y, v[i].z - 0.5});
+    }
+    return v;
+}
+} // namespace TriTest
