@@ -1139,7 +1139,9 @@ std::vector<NodeC*> DropInlineNodes(const std::vector<NodeC*>& AllNodes, std::ve
             continue;
         }
         const double TrigH = SignedDist2D(Pivot, *pCurrent, *pPrev);
-        if (TrigH < 0.0)
+        // The sort has put prev counter-clockwise of or in line with current; only rounding
+        // can make h negative, so the report is for a true wrong turn.
+        if (ExactOrientSign(ToGrid(Pivot), ToGrid(*pCurrent), ToGrid(*pPrev)) < 0)
         {
             UTL_ASSERT_TEXT("TrigH >= 0");
         }

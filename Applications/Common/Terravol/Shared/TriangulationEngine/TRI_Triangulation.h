@@ -210,5 +210,6 @@ class ConstrainedC : public TriangulationC
 public:
     ConstrainedC() = default;
     ~ConstrainedC() override;
+    using TriangulationC::operator=;
 };
 } // namespace TRI
