@@ -4,6 +4,8 @@
 #include "HAL/WideStrings.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdio>
 #include <cwchar>
 #include <cwctype>
 #include <ostream>
@@ -122,6 +124,21 @@ StringC StringC::FromUtf8(const std::string& strUtf8)
     return StringC(strOut);
 }
 
+bool StringC::IsUtf8(const std::string& str)
+{
+    static const std::string s_strReplacement = "\xEF\xBF\xBD";
+    size_t i = 0;
+    while (i < str.size())
+    {
+        const size_t nStart = i;
+        if (DecodeUtf8(str, i) == REPLACEMENT && str.compare(nStart, s_strReplacement.size(), s_strReplacement) != 0)
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
 StringC StringC::FromAscii(const char* pszText)
 {
     return FromUtf8(pszText ? pszText : "");
@@ -151,60 +168,200 @@ StringC StringC::Format(const wchar_t* pszFormat, ...)
 
 namespace
 {
-// The framework's formats follow the wide convention: %s and %c take wide arguments,
-// %hs and %hc narrow ones. The C library reads them the other way round.
-std::wstring ToLibraryFormat(const wchar_t* pszFormat)
+// One conversion of a format: %[flags][width][.precision][length]conversion.
+struct ConversionS
 {
-    std::wstring strOut;
-    for (const wchar_t* p = pszFormat; *p; ++p)
+    std::string strFlags;
+    int nWidth = -1;
+    int nPrecision = -1;
+    std::string strLength;
+    wchar_t cConversion = 0;
+};
+
+int ReadNumber(const wchar_t*& p)
+{
+    int n = 0;
+    while (*p >= L'0' && *p <= L'9')
     {
-        strOut += *p;
-        if (*p != L'%')
+        n = n < 100000 ? n * 10 + (*p - L'0') : n;
+        ++p;
+    }
+    return n;
+}
+
+// Reads the conversion after a '%'; '*' widths and precisions come from the arguments.
+ConversionS ReadConversion(const wchar_t*& p, va_list& args)
+{
+    ConversionS oConv;
+    while (*p && std::wcschr(L"-+ #0", *p))
+    {
+        oConv.strFlags += static_cast<char>(*p++);
+    }
+    if (*p == L'*')
+    {
+        ++p;
+        oConv.nWidth = va_arg(args, int);
+        if (oConv.nWidth < 0)
         {
-            continue;
-        }
-        if (p[1] == L'%')
-        {
-            strOut += *++p;
-            continue;
-        }
-        while (p[1] && std::wcschr(L"-+ #0123456789.*", p[1]))
-        {
-            strOut += *++p;
-        }
-        if (p[1] == L'h' && (p[2] == L's' || p[2] == L'c'))
-        {
-            ++p; // narrow argument: the library's plain %s
-        }
-        else if (p[1] == L's' || p[1] == L'c')
-        {
-            strOut += L'l';
+            oConv.strFlags += '-';
+            oConv.nWidth = oConv.nWidth == INT_MIN ? INT_MAX : -oConv.nWidth;
         }
     }
-    return strOut;
+    else if (*p >= L'0' && *p <= L'9')
+    {
+        oConv.nWidth = ReadNumber(p);
+    }
+    if (*p == L'.')
+    {
+        ++p;
+        if (*p == L'*')
+        {
+            ++p;
+            oConv.nPrecision = va_arg(args, int); // negative: as if none was given
+        }
+        else
+        {
+            oConv.nPrecision = ReadNumber(p);
+        }
+    }
+    while (*p && std::wcschr(L"hlLqjzt", *p))
+    {
+        oConv.strLength += static_cast<char>(*p++);
+    }
+    oConv.cConversion = *p;
+    if (*p)
+    {
+        ++p;
+    }
+    return oConv;
+}
+
+// A number formatted by the C library: its output is plain ASCII in any locale we run.
+template <typename T> std::wstring FormatNumber(const ConversionS& oConv, const char* pszLength, T value)
+{
+    std::string strSpec = "%" + oConv.strFlags;
+    if (oConv.nWidth >= 0)
+    {
+        strSpec += std::to_string(oConv.nWidth);
+    }
+    if (oConv.nPrecision >= 0)
+    {
+        strSpec += "." + std::to_string(oConv.nPrecision);
+    }
+    strSpec += pszLength;
+    strSpec += static_cast<char>(oConv.cConversion);
+    const int nSize = std::snprintf(nullptr, 0, strSpec.c_str(), value);
+    if (nSize <= 0)
+    {
+        return std::wstring();
+    }
+    std::string strOut(static_cast<size_t>(nSize) + 1, '\0');
+    std::snprintf(strOut.data(), strOut.size(), strSpec.c_str(), value);
+    strOut.resize(static_cast<size_t>(nSize));
+    return std::wstring(strOut.begin(), strOut.end());
+}
+
+std::wstring FormatInteger(const ConversionS& oConv, va_list& args)
+{
+    const bool bSigned = oConv.cConversion == L'd' || oConv.cConversion == L'i';
+    if (oConv.strLength == "ll" || oConv.strLength == "q" || oConv.strLength == "j")
+    {
+        return bSigned ? FormatNumber(oConv, "ll", va_arg(args, long long))
+                       : FormatNumber(oConv, "ll", va_arg(args, unsigned long long));
+    }
+    if (oConv.strLength == "l" || oConv.strLength == "z" || oConv.strLength == "t")
+    {
+        return bSigned ? FormatNumber(oConv, "l", va_arg(args, long)) : FormatNumber(oConv, "l", va_arg(args, unsigned long));
+    }
+    // char and short arguments arrive promoted to int and are cut as the length asks.
+    const char* pszLength = oConv.strLength == "hh" || oConv.strLength == "h" ? oConv.strLength.c_str() : "";
+    return bSigned ? FormatNumber(oConv, pszLength, va_arg(args, int)) : FormatNumber(oConv, pszLength, va_arg(args, unsigned));
+}
+
+// Text and characters: %s and %c are wide, %hs and %hc narrow, and narrow texts are UTF-8,
+// so that no character depends on the C library's locale.
+std::wstring FormatText(const ConversionS& oConv, va_list& args)
+{
+    const bool bNarrow = oConv.strLength == "h";
+    std::wstring strText;
+    if (oConv.cConversion == L'c')
+    {
+        const wint_t c = bNarrow ? static_cast<unsigned char>(va_arg(args, int)) : va_arg(args, wint_t);
+        strText.assign(1, static_cast<wchar_t>(c));
+    }
+    else if (bNarrow)
+    {
+        const char* psz = va_arg(args, const char*);
+        strText = psz ? StringC::FromUtf8(psz).Std() : L"(null)";
+    }
+    else
+    {
+        const wchar_t* psz = va_arg(args, const wchar_t*);
+        strText = psz ? psz : L"(null)";
+    }
+    if (oConv.nPrecision >= 0 && oConv.cConversion == L's' && strText.size() > static_cast<size_t>(oConv.nPrecision))
+    {
+        strText.resize(static_cast<size_t>(oConv.nPrecision));
+    }
+    if (oConv.nWidth > 0 && strText.size() < static_cast<size_t>(oConv.nWidth))
+    {
+        const std::wstring strPad(static_cast<size_t>(oConv.nWidth) - strText.size(), L' ');
+        strText = oConv.strFlags.find('-') == std::string::npos ? strPad + strText : strText + strPad;
+    }
+    return strText;
+}
+
+std::wstring FormatConversion(const ConversionS& oConv, va_list& args)
+{
+    switch (oConv.cConversion)
+    {
+    case L'd': case L'i': case L'u': case L'o': case L'x': case L'X':
+        return FormatInteger(oConv, args);
+    case L'f': case L'F': case L'e': case L'E': case L'g': case L'G': case L'a': case L'A':
+        return oConv.strLength == "L" ? FormatNumber(oConv, "L", va_arg(args, long double))
+                                      : FormatNumber(oConv, "", va_arg(args, double));
+    case L'p':
+        return FormatNumber(oConv, "", va_arg(args, void*));
+    case L's': case L'c':
+        return FormatText(oConv, args);
+    case L'n':
+        // Writing through an argument is never done; the argument is only passed over.
+        va_arg(args, void*);
+        return std::wstring();
+    default:
+        return std::wstring();
+    }
 }
 } // namespace
 
 StringC StringC::FormatV(const wchar_t* pszFormat, va_list args)
 {
-    const std::wstring strFormat = ToLibraryFormat(pszFormat ? pszFormat : L"");
-    std::vector<wchar_t> buffer(256);
-    for (;;)
+    va_list oArgs;
+    va_copy(oArgs, args);
+    std::wstring strOut;
+    for (const wchar_t* p = pszFormat ? pszFormat : L""; *p;)
     {
-        va_list copy;
-        va_copy(copy, args);
-        const int n = std::vswprintf(buffer.data(), buffer.size(), strFormat.c_str(), copy);
-        va_end(copy);
-        if (n >= 0 && static_cast<size_t>(n) < buffer.size())
+        if (*p != L'%')
         {
-            return StringC(std::wstring(buffer.data(), static_cast<size_t>(n)));
+            strOut += *p++;
+            continue;
         }
-        if (buffer.size() > (1u << 20))
+        ++p;
+        if (*p == L'%')
         {
-            return StringC();
+            strOut += *p++;
+            continue;
         }
-        buffer.resize(buffer.size() * 4);
+        const wchar_t* pStart = p - 1;
+        const ConversionS oConv = ReadConversion(p, oArgs);
+        const std::wstring strPart = FormatConversion(oConv, oArgs);
+        // An unknown conversion stays in the text as written.
+        strOut += strPart.empty() && (oConv.cConversion == 0 || !std::wcschr(L"diuoxXfFeEgGaApscn", oConv.cConversion))
+                      ? std::wstring(pStart, p)
+                      : strPart;
     }
+    va_end(oArgs);
+    return StringC(strOut);
 }
 
 void PrintTo(const StringC& str, std::ostream* pOut)

@@ -59,25 +59,34 @@ std::vector<MessageDialogC::KeyS> MessageDialogC::GetKeys() const
     return vKeys;
 }
 
+std::optional<MessageDialogC::KeyS> MessageDialogC::FindAnswer(const KeyC& oAnswer) const
+{
+    const std::vector<KeyS> vKeys = GetKeys();
+    const bool bConfirm = oAnswer.GetKind() == KeyC::KEY_Esc || oAnswer.GetKind() == KeyC::KEY_Enter;
+    for (const KeyS& oKey : vKeys)
+    {
+        const bool bPressed = oAnswer.GetKind() == KeyC::KEY_Function && oAnswer.GetFunctionIndex() == oKey.unIndex;
+        const bool bDefault = oAnswer.GetKind() == KeyC::KEY_Enter && oKey.lResult == m_lDefaultResult;
+        if (bPressed || bDefault || (bConfirm && vKeys.size() == 1))
+        {
+            return oKey;
+        }
+    }
+    return std::nullopt;
+}
+
 long MessageDialogC::Run()
 {
     m_lResult = NO_RESULT;
-    const std::vector<KeyS> vKeys = GetKeys();
     const std::optional<KeyC> oAnswer = AppManagerC::Instance().RunModal(*this);
     if (!oAnswer)
     {
         return m_lResult;
     }
-    const bool bConfirm = oAnswer->GetKind() == KeyC::KEY_Esc || oAnswer->GetKind() == KeyC::KEY_Enter;
-    for (const KeyS& oKey : vKeys)
+    if (const std::optional<KeyS> oKey = FindAnswer(*oAnswer))
     {
-        const bool bPressed = oAnswer->GetKind() == KeyC::KEY_Function && oAnswer->GetFunctionIndex() == oKey.unIndex;
-        const bool bDefault = oAnswer->GetKind() == KeyC::KEY_Enter && oKey.lResult == m_lDefaultResult;
-        if (bPressed || bDefault || (bConfirm && vKeys.size() == 1))
-        {
-            m_lResult = oKey.lResult;
-            return m_lResult;
-        }
+        m_lResult = oKey->lResult;
+        return m_lResult;
     }
     AppManagerC::Instance().SetFatalError("the message box \"" + m_strText.ToUtf8() + "\" has no key " + oAnswer->ToString());
     return m_lResult;

@@ -11,6 +11,7 @@
 #include "GUI/MessageDialogC.h"
 #include "GUI/StandardDialogC.h"
 #include "GUI/TabbedDialogC.h"
+#include "UTL/JsonText.h"
 #include "UTL/Report.h"
 
 #include <sstream>
@@ -166,35 +167,6 @@ ViewS Collect()
     return oView;
 }
 
-std::string Quote(const std::string& str)
-{
-    std::string strOut = "\"";
-    for (const char c : str)
-    {
-        switch (c)
-        {
-        case '"': strOut += "\\\""; break;
-        case '\\': strOut += "\\\\"; break;
-        case '\n': strOut += "\\n"; break;
-        case '\r': strOut += "\\r"; break;
-        case '\t': strOut += "\\t"; break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20)
-            {
-                static const char s_szHex[] = "0123456789abcdef";
-                strOut += "\\u00";
-                strOut += s_szHex[(c >> 4) & 0xf];
-                strOut += s_szHex[c & 0xf];
-            }
-            else
-            {
-                strOut += c;
-            }
-        }
-    }
-    return strOut + "\"";
-}
-
 const char* Bool(bool b)
 {
     return b ? "true" : "false";
@@ -205,7 +177,7 @@ void EntriesToJson(const LineS& oLine, std::ostream& out)
     out << ",\"entries\":[";
     for (size_t n = 0; n < oLine.vEntries.size(); ++n)
     {
-        out << (n ? "," : "") << "{\"id\":" << oLine.vEntries[n].first << ",\"text\":" << Quote(oLine.vEntries[n].second)
+        out << (n ? "," : "") << "{\"id\":" << oLine.vEntries[n].first << ",\"text\":" << UTL::JsonQuote(oLine.vEntries[n].second)
             << "}";
     }
     out << "],\"selected\":";
@@ -222,12 +194,12 @@ void EntriesToJson(const LineS& oLine, std::ostream& out)
 void BoxToJson(const MessageDialogC& oBox, std::ostream& out)
 {
     out << "{\"kind\":" << oBox.GetMessageKind() << ",\"number\":" << oBox.GetMessageNumber()
-        << ",\"text\":" << Quote(oBox.GetText().ToUtf8()) << ",\"keys\":[";
+        << ",\"text\":" << UTL::JsonQuote(oBox.GetText().ToUtf8()) << ",\"keys\":[";
     const auto vKeys = oBox.GetKeys();
     for (size_t n = 0; n < vKeys.size(); ++n)
     {
-        out << (n ? "," : "") << "{\"key\":" << Quote(KeyC::FunctionKeyName(vKeys[n].unIndex))
-            << ",\"caption\":" << Quote(vKeys[n].strCaption.ToUtf8()) << "}";
+        out << (n ? "," : "") << "{\"key\":" << UTL::JsonQuote(KeyC::FunctionKeyName(vKeys[n].unIndex))
+            << ",\"caption\":" << UTL::JsonQuote(vKeys[n].strCaption.ToUtf8()) << "}";
     }
     out << "]}";
 }
@@ -245,7 +217,7 @@ std::string ScreenC::ToJson()
     out << "],\"dialog\":";
     if (oView.bDialog)
     {
-        out << "{\"id\":" << oView.lDialogId << ",\"title\":" << Quote(oView.strTitle) << "}";
+        out << "{\"id\":" << oView.lDialogId << ",\"title\":" << UTL::JsonQuote(oView.strTitle) << "}";
     }
     else
     {
@@ -255,16 +227,16 @@ std::string ScreenC::ToJson()
     for (size_t n = 0; n < oView.vTabs.size(); ++n)
     {
         const TabS& oTab = oView.vTabs[n];
-        out << (n ? "," : "") << "{\"id\":" << oTab.lId << ",\"title\":" << Quote(oTab.strTitle)
+        out << (n ? "," : "") << "{\"id\":" << oTab.lId << ",\"title\":" << UTL::JsonQuote(oTab.strTitle)
             << ",\"active\":" << Bool(oTab.bActive) << "}";
     }
-    out << "],\"message\":" << Quote(oView.strMessage) << ",\"lines\":[";
+    out << "],\"message\":" << UTL::JsonQuote(oView.strMessage) << ",\"lines\":[";
     for (size_t n = 0; n < oView.vLines.size(); ++n)
     {
         const LineS& oLine = oView.vLines[n];
-        out << (n ? "," : "") << "{\"id\":" << oLine.lId << ",\"kind\":" << Quote(oLine.strKind)
-            << ",\"label\":" << Quote(oLine.strLabel) << ",\"value\":" << Quote(oLine.strValue)
-            << ",\"state\":" << Quote(oLine.strState) << ",\"focus\":" << Bool(oLine.bFocus);
+        out << (n ? "," : "") << "{\"id\":" << oLine.lId << ",\"kind\":" << UTL::JsonQuote(oLine.strKind)
+            << ",\"label\":" << UTL::JsonQuote(oLine.strLabel) << ",\"value\":" << UTL::JsonQuote(oLine.strValue)
+            << ",\"state\":" << UTL::JsonQuote(oLine.strState) << ",\"focus\":" << Bool(oLine.bFocus);
         if (oLine.bComboBox)
         {
             EntriesToJson(oLine, out);
@@ -283,7 +255,7 @@ std::string ScreenC::ToJson()
     for (size_t n = 0; n < oView.vKeys.size(); ++n)
     {
         const KeyViewS& oKey = oView.vKeys[n];
-        out << (n ? "," : "") << "{\"key\":" << Quote(oKey.strKey) << ",\"caption\":" << Quote(oKey.strCaption)
+        out << (n ? "," : "") << "{\"key\":" << UTL::JsonQuote(oKey.strKey) << ",\"caption\":" << UTL::JsonQuote(oKey.strCaption)
             << ",\"enabled\":" << Bool(oKey.bEnabled) << "}";
     }
     out << "],\"box\":";

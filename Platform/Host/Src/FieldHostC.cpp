@@ -1,5 +1,7 @@
 #include "FieldHostC.h"
 
+#include "HostCommandC.h"
+
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/SystemStateC.h"
 #include "Common/ConfigSetArchiveC.h"
@@ -9,34 +11,22 @@
 #include "GUI/KeyC.h"
 #include "GUI/MessageDialogC.h"
 #include "GUI/ScreenC.h"
+#include "UTL/JsonText.h"
 #include "UTL/Report.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <dlfcn.h>
 #include <filesystem>
 #include <iostream>
-#include <regex>
 
 namespace fs = std::filesystem;
 
 namespace
 {
 constexpr const char* LOG_FILE = "fieldhost.log";
-
-std::string JsonQuote(const std::string& str)
-{
-    std::string strOut = "\"";
-    for (const char c : str)
-    {
-        if (c == '"' || c == '\\')
-        {
-            strOut += '\\';
-        }
-        strOut += (c == '\n' || c == '\r' || c == '\t') ? ' ' : c;
-    }
-    return strOut + "\"";
-}
 } // namespace
 
 FieldHostC::FieldHostC(const HostOptionsS& oOptions) : m_oOptions(oOptions)
@@ -64,7 +54,7 @@ int FieldHostC::Fail(const std::string& strError)
     Report("fieldhost: error: " + strError);
     if (m_oOptions.bJson)
     {
-        std::cout << "{\"error\":" << JsonQuote(strError) << "}" << std::endl;
+        std::cout << "{\"error\":" << UTL::JsonQuote(strError) << "}" << std::endl;
     }
     return 1;
 }
@@ -101,10 +91,10 @@ bool FieldHostC::Prepare()
 bool FieldHostC::LoadLibraries()
 {
     // A library is named, never given as a path: only the build's library folder is used.
-    static const std::regex s_oName("[A-Za-z0-9_]+");
+    const auto IsNameCharacter = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
     for (const std::string& strName : m_oOptions.vstrLibraries)
     {
-        if (!std::regex_match(strName, s_oName))
+        if (strName.empty() || !std::all_of(strName.begin(), strName.end(), IsNameCharacter))
         {
             Report("fieldhost: error: not a library name: " + strName);
             return false;
@@ -149,48 +139,83 @@ void FieldHostC::ShowScreen(const std::string& strCommand, bool bTaken)
 {
     if (m_oOptions.bJson)
     {
-        std::cout << "{\"command\":" << JsonQuote(strCommand) << ",\"taken\":" << (bTaken ? "true" : "false")
+        std::cout << "{\"command\":" << UTL::JsonQuote(strCommand) << ",\"taken\":" << (bTaken ? "true" : "false")
                   << ",\"screen\":" << GUI::ScreenC::ToJson() << "}" << std::endl;
         return;
     }
     std::cout << "> " << strCommand << (bTaken ? "" : "   (not taken)") << "\n" << GUI::ScreenC::ToText() << std::flush;
 }
 
-bool FieldHostC::RunHostCommand(const std::string& strLine)
+void FieldHostC::ShowHelp()
 {
-    if (strLine == "DUMP" || strLine == "dump")
+    if (m_oOptions.bJson)
     {
-        ShowScreen(strLine, true);
-        return true;
+        std::cout << "{\"help\":" << UTL::JsonQuote(HostCommandC::GetHelp()) << "}" << std::endl;
+        return;
     }
-    std::smatch oMatch;
-    static const std::regex s_oWait("(WAIT|wait)\\s+([0-9]{1,9})");
-    if (std::regex_match(strLine, oMatch, s_oWait))
+    std::cout << HostCommandC::GetHelp() << std::flush;
+}
+
+std::optional<GUI::KeyC> FieldHostC::NextKey(KeyScriptC& oInput, std::string& strLine)
+{
+    GUI::AppManagerC& oManager = GUI::AppManagerC::Instance();
+    while (std::optional<std::string> oLine = oInput.NextCommand())
     {
-        GUI::ClockC::Instance().Advance(std::atoll(oMatch[2].str().c_str()));
-        GUI::AppManagerC::Instance().DispatchEvents();
-        ShowScreen(strLine, true);
-        return true;
+        strLine = *oLine;
+        const HostCommandC oCommand = HostCommandC::Parse(strLine);
+        switch (oCommand.GetKind())
+        {
+        case HostCommandC::CMD_Key:
+            return oCommand.GetKey();
+        case HostCommandC::CMD_Wait:
+            GUI::ClockC::Instance().Advance(oCommand.GetMilliseconds());
+            oManager.DispatchEvents();
+            ShowScreen(strLine, true);
+            break;
+        case HostCommandC::CMD_Dump:
+            ShowScreen(strLine, true);
+            break;
+        case HostCommandC::CMD_Help:
+            ShowHelp();
+            break;
+        case HostCommandC::CMD_Invalid:
+        {
+            const std::string strError = "line " + std::to_string(oInput.GetLineNumber()) + ": " + oCommand.GetError();
+            if (!oInput.IsTerminal())
+            {
+                oManager.SetFatalError(strError);
+                return std::nullopt;
+            }
+            // Someone typing gets another go; HELP is one line away.
+            Report("fieldhost: " + strError + " (HELP lists the commands)");
+            break;
+        }
+        }
     }
-    return false;
+    if (oInput.HasFailed())
+    {
+        oManager.SetFatalError("cannot read " + InputName(oInput) + " any further");
+    }
+    return std::nullopt;
+}
+
+std::string FieldHostC::InputName(const KeyScriptC& oInput) const
+{
+    return oInput.IsInteractive() ? std::string("the input") : "the key script " + m_oOptions.strKeyScript;
 }
 
 std::optional<GUI::KeyC> FieldHostC::AnswerMessageBox(KeyScriptC& oInput, const GUI::MessageDialogC& oBox)
 {
     ShowScreen("(message box)", true);
-    while (std::optional<std::string> oLine = oInput.NextCommand())
+    std::string strLine;
+    while (std::optional<GUI::KeyC> oKey = NextKey(oInput, strLine))
     {
-        if (RunHostCommand(*oLine))
+        if (!oInput.IsTerminal() || oBox.FindAnswer(*oKey))
         {
-            continue;
+            return oKey;
         }
-        const std::optional<GUI::KeyC> oKey = GUI::KeyC::Parse(*oLine);
-        if (!oKey)
-        {
-            GUI::AppManagerC::Instance().SetFatalError("line " + std::to_string(oInput.GetLineNumber()) +
-                                                       ": not a command: " + *oLine);
-        }
-        return oKey;
+        Report("fieldhost: line " + std::to_string(oInput.GetLineNumber()) + ": the message box has no key " +
+               oKey->ToString());
     }
     return std::nullopt;
 }
@@ -201,27 +226,18 @@ bool FieldHostC::RunCommands(KeyScriptC& oInput)
     oManager.SetModalAnswer([this, &oInput](const GUI::MessageDialogC& oBox) { return AnswerMessageBox(oInput, oBox); });
     while (oManager.HasRunningApplication() && oManager.GetFatalError().empty())
     {
-        const std::optional<std::string> oLine = oInput.NextCommand();
-        if (!oLine)
+        std::string strLine;
+        const std::optional<GUI::KeyC> oKey = NextKey(oInput, strLine);
+        if (!oKey)
         {
             oManager.SetFatalError(std::string(oInput.IsInteractive() ? "the input" : "the key script") +
                                    " ended while application " + std::to_string(m_oOptions.lApplicationId) +
                                    " still runs");
             break;
         }
-        if (RunHostCommand(*oLine))
-        {
-            continue;
-        }
-        const std::optional<GUI::KeyC> oKey = GUI::KeyC::Parse(*oLine);
-        if (!oKey)
-        {
-            oManager.SetFatalError("line " + std::to_string(oInput.GetLineNumber()) + ": not a command: " + *oLine);
-            break;
-        }
         const bool bTaken = oManager.PressKey(*oKey);
         oManager.DispatchEvents();
-        ShowScreen(*oLine, bTaken);
+        ShowScreen(strLine, bTaken);
     }
     oManager.SetModalAnswer(nullptr);
     return oManager.GetFatalError().empty();
@@ -237,7 +253,7 @@ int FieldHostC::Run()
         m_oOptions.strKeyScript.empty() ? std::make_unique<KeyScriptC>() : std::make_unique<KeyScriptC>(m_oOptions.strKeyScript);
     if (!poInput->IsOpen())
     {
-        return Fail("cannot read the key script " + m_oOptions.strKeyScript);
+        return Fail("cannot read " + InputName(*poInput));
     }
     if (!LoadLibraries())
     {

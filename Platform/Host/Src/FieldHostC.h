@@ -48,8 +48,12 @@ private:
     using StartT = int (*)(int, int);
     StartT FindStart() const;
     bool RunCommands(KeyScriptC& oInput);
-    // Runs one non-key command (WAIT, DUMP); false when the line is none of them.
-    bool RunHostCommand(const std::string& strLine);
+    // The next key of the input, in strLine its command line; the host's own commands
+    // run on the way. Empty when the input has ended or an error stops the run (then the
+    // manager holds the error). At a terminal a line that is no command is only reported.
+    std::optional<GUI::KeyC> NextKey(KeyScriptC& oInput, std::string& strLine);
+    std::string InputName(const KeyScriptC& oInput) const;
+    void ShowHelp();
     std::optional<GUI::KeyC> AnswerMessageBox(KeyScriptC& oInput, const GUI::MessageDialogC& oBox);
     void ShowScreen(const std::string& strCommand, bool bTaken);
     void Report(const std::string& strLine);

@@ -20,9 +20,11 @@ std::function<double()>& Clock()
     return s_fnClock;
 }
 
+// U+FFFD stands for bytes that were no UTF-8: such a name could neither be typed nor be
+// found again under the name it was given.
 bool IsForbiddenCharacter(wchar_t c)
 {
-    return c < 0x20 || c == 0x7f || c == L'/' || c == L'\\' || c == L':';
+    return c < 0x20 || c == 0x7f || c == L'/' || c == L'\\' || c == L':' || c == 0xFFFD;
 }
 } // namespace
 
@@ -89,7 +91,7 @@ void DbStorageC::CheckJobName(const StringC& strName)
     {
         throw DbErrorC(DBE_InvalidName, "\"" + strName.ToUtf8()
                                             + "\" is no valid job name (1 to 32 characters, no path separators, "
-                                              "no \"..\", no control characters)");
+                                              "no \"..\", no control characters, valid UTF-8)");
     }
 }
 

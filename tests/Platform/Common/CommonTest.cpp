@@ -1,6 +1,7 @@
 #include "Common/StringC.h"
 #include "Common/TextDatabaseC.h"
 #include "OBS/SubjectC.h"
+#include "UTL/JsonText.h"
 #include "UTL/RefCounterC.h"
 #include "UTL/Report.h"
 
@@ -22,11 +23,85 @@ TEST(StringC, BrokenUtf8BecomesReplacementCharacter)
     EXPECT_EQ(StringC::FromUtf8("a\xC3").Std(), std::wstring(L"a\uFFFD"));
 }
 
+TEST(StringC, IsUtf8TellsWellFormedTextFromAnyOtherBytes)
+{
+    const struct
+    {
+        const char* pszBytes;
+        bool bUtf8;
+    } aCases[] = {
+        {"", true},
+        {"Stra\xC3\x9F" "e \xF0\x9F\x9A\xA7", true},
+        {"\xEF\xBF\xBD", true}, // the replacement character itself
+        {"a\xC3", false},         // cut short
+        {"\xC3(b", false},
+        {"\x80x", false},         // a stray continuation byte
+        {"\xFF", false},
+        {"a\xC0\xAF" "b", false}, // an overlong '/'
+        {"\xED\xA0\x80", false}, // a surrogate
+        {"\xF4\x90\x80\x80", false},
+    };
+    for (const auto& oCase : aCases)
+    {
+        EXPECT_EQ(oCase.bUtf8, StringC::IsUtf8(oCase.pszBytes)) << oCase.pszBytes;
+    }
+}
+
 TEST(StringC, FormatAndTrim)
 {
     EXPECT_EQ(StringC::Format(L"%s: %d %hs %%", L"Job", 7, "ok"), StringC(L"Job: 7 ok %"));
     StringC str(L"  padded \t");
     EXPECT_EQ(str.Trim(), StringC(L"padded"));
+}
+
+// Narrow texts are UTF-8 and keep every character, whatever the C library's locale.
+TEST(StringC, FormatKeepsEveryCharacterOfItsArguments)
+{
+    const std::string strLong(5000, 'x');
+    const struct
+    {
+        StringC strFormatted;
+        std::wstring strExpected;
+    } aCases[] = {
+        {StringC::Format(L"%hs (%ld)", "cannot open /data/Stra\xC3\x9F" "e Nord.tdb", 14L),
+         L"cannot open /data/Straße Nord.tdb (14)"},
+        {StringC::Format(L"%s|%ls|%hs", L"Ø 3 m²", L"Weiß", "\xE2\x82\xAC"), L"Ø 3 m²|Weiß|€"},
+        {StringC::Format(L"[%5s][%-5hs][%.2s][%*d][%-*d]", L"ab", "cd", L"efgh", 4, 7, 3, 8), L"[   ab][cd   ][ef][   7][8  ]"},
+        {StringC::Format(L"%c%hc%lc", L'ß', 'a', L'€'), L"ßa€"},
+        {StringC::Format(L"%05.1f %e %g %x %lu %lld %hd", 3.14159, 1.5e10, 0.25, 255u, 4000000000ul, -5ll, 70000),
+         L"003.1 1.500000e+10 0.25 ff 4000000000 -5 4464"},
+        {StringC::Format(L"%hs", "bad \xFF byte"), L"bad \uFFFD byte"},
+        {StringC::Format(L"%hs", nullptr), L"(null)"},
+        {StringC::Format(L"%hs%%", strLong.c_str()), std::wstring(5000, L'x') + L"%"},
+        {StringC::Format(L"%.400f", 1e300).Mid(0, 4), L"1000"},
+        {StringC::Format(L"100%"), L"100%"},
+        {StringC::Format(L"%y and %d", 3), L"%y and 3"},
+    };
+    for (const auto& oCase : aCases)
+    {
+        EXPECT_EQ(oCase.strExpected, oCase.strFormatted.Std());
+    }
+}
+
+TEST(JsonText, EveryStringIsEscapedAndValidUtf8)
+{
+    const struct
+    {
+        std::string strText;
+        const char* pszJson;
+    } aCases[] = {
+        {"plain", "\"plain\""},
+        {"say \"hi\" \\ bye", "\"say \\\"hi\\\" \\\\ bye\""},
+        {"a\nb\rc\td", "\"a\\nb\\rc\\td\""},
+        {std::string("\x1b[A\x01\x7f", 5) + std::string(1, '\0'), "\"\\u001b[A\\u0001\\u007f\\u0000\""},
+        {"Stra\xC3\x9F" "e", "\"Stra\xC3\x9F" "e\""},
+        {"bad \xFF\xC3", "\"bad \xEF\xBF\xBD\xEF\xBF\xBD\""},
+        {"", "\"\""},
+    };
+    for (const auto& oCase : aCases)
+    {
+        EXPECT_EQ(oCase.pszJson, UTL::JsonQuote(oCase.strText));
+    }
 }
 
 TEST(TextDatabase, TokenTextsAndPlaceholderForMissingText)

@@ -40,6 +40,9 @@ std::string ReadFile(const fs::path& oPath)
     return oBuffer.str();
 }
 
+constexpr const char* PROBE = "--load HostProbe --start 99001 --screen json";
+constexpr const char* PROBE_TEXT = "--load HostProbe --start 99001";
+
 class HostTest : public ::testing::Test
 {
 protected:
@@ -200,6 +203,86 @@ TEST_F(HostTest, UnknownCommandIsAnError)
     EXPECT_NE(std::string::npos, oRun.strErr.find("line 2: not a command: JUMP")) << oRun.strErr;
 }
 
+// Under a script every line is a command or stops the run with a message that says
+// what is wrong, however long or odd the line.
+TEST_F(HostTest, EveryScriptLineIsACommandOrAClearError)
+{
+    const std::string strSpaces(30000, ' ');
+    const std::string strDigits(30000, '7');
+    const struct
+    {
+        std::string strScript;
+        const char* pszError; // null: the run completes
+    } aCases[] = {
+        {"WAIT" + strSpaces + "5\nESC\n", nullptr},
+        {"wait\t250\nDump\nhelp\nESC\n", nullptr},
+        {"WAIT " + strDigits + "\nESC\n", "line 1: WAIT takes a number of milliseconds (up to 9 digits): WAIT 777"},
+        {"WAIT" + strSpaces + "\nESC\n", "line 1: WAIT takes a number of milliseconds"},
+        {"WAIT -5\nESC\n", "line 1: WAIT takes a number of milliseconds"},
+        {"WAIT 1000000000\nESC\n", "line 1: WAIT takes a number of milliseconds"},
+        {"DUMP now\nESC\n", "line 1: DUMP takes nothing after it: DUMP now"},
+        {"F1\nF1\x1b[A\nESC\n", "line 2: not a command: F1^[[A"},
+        {std::string(40000, 'X') + "\nESC\n", "(40000 bytes)"},
+    };
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.strScript.substr(0, 20));
+        const RunS oRun = Run(oCase.strScript, PROBE_TEXT);
+        if (oCase.pszError == nullptr)
+        {
+            EXPECT_EQ(0, oRun.nStatus) << oRun.strErr;
+            continue;
+        }
+        EXPECT_EQ(1, oRun.nStatus);
+        EXPECT_NE(std::string::npos, oRun.strErr.find(oCase.pszError)) << oRun.strErr.substr(0, 300);
+        EXPECT_LT(oRun.strErr.size(), 1000u) << "a long line is cut in the message";
+    }
+}
+
+TEST_F(HostTest, HelpListsTheCommands)
+{
+    const RunS oRun = Run("HELP\nESC\n", PROBE_TEXT);
+    ASSERT_EQ(0, oRun.nStatus) << oRun.strErr;
+    for (const char* pszCommand : {"SHIFT F1", "ESC", "ENTER", "TEXT <value>", "SELECT <id>", "WAIT <ms>", "DUMP", "HELP"})
+    {
+        EXPECT_NE(std::string::npos, oRun.strOut.find(pszCommand)) << pszCommand;
+    }
+}
+
+TEST_F(HostTest, AFolderIsNoKeyScript)
+{
+    const std::string strCommand = HOST + " --data " + (m_oFolder / "data").string() + " --keys " + m_oFolder.string() +
+                                   " " + PROBE_TEXT + " >/dev/null 2>" + (m_oFolder / "err").string();
+    const int nStatus = std::system(strCommand.c_str());
+    EXPECT_EQ(1, WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1);
+    EXPECT_NE(std::string::npos, ReadFile(m_oFolder / "err").find("cannot read the key script " + m_oFolder.string()));
+}
+
+// Typed text, command echoes and error texts reach the JSON screen escaped and as valid
+// UTF-8, whatever bytes the script held.
+TEST_F(HostTest, JsonScreenIsValidWhateverTheScriptHolds)
+{
+    const std::string strText = std::string("TEXT a\x01\x1b[31m\"q\" \\ Stra\xC3\x9F" "e \xFF\xC3");
+    RunS oRun = Run(strText + "\nDUMP\nESC\n", PROBE);
+    ASSERT_EQ(0, oRun.nStatus) << oRun.strErr;
+    std::vector<ptree> vLines = Lines(oRun.strOut);
+    ASSERT_EQ(5u, vLines.size()) << oRun.strOut;
+    const std::string strShown = "a\x01\x1b[31m\"q\" \\ Stra\xC3\x9F" "e \xEF\xBF\xBD\xEF\xBF\xBD";
+    EXPECT_EQ("TEXT " + strShown, vLines[1].get<std::string>("command"));
+    EXPECT_EQ(strShown, vLines[2].get_child("screen.lines").begin()->second.get<std::string>("value"));
+
+    oRun = Run("F2\x07\xFE\n", PROBE);
+    EXPECT_EQ(1, oRun.nStatus);
+    vLines = Lines(oRun.strOut);
+    ASSERT_EQ(2u, vLines.size()) << oRun.strOut;
+    EXPECT_EQ("line 1: not a command: F2^G\xEF\xBF\xBD", vLines[1].get<std::string>("error"));
+    for (const std::string& strOut : {oRun.strOut, Run(strText + "\nESC\n", PROBE).strOut})
+    {
+        EXPECT_TRUE(StringC::IsUtf8(strOut));
+        EXPECT_EQ(std::string::npos, strOut.find_first_of(std::string("\x01\x07\x1b", 3))) << "raw control characters";
+    }
+}
+
 TEST_F(HostTest, LibrariesAreNamesOfTheBuild)
 {
     RunS oRun = Run("ESC\n", "--load NoSuchLibrary --start 10051");
@@ -226,7 +309,6 @@ TEST_F(HostTest, OneStartAndCloseLeaksNothing)
     EXPECT_EQ(0, oRun.nStatus) << oRun.strErr;
 }
 
-constexpr const char* PROBE = "--load HostProbe --start 99001 --screen json";
 
 TEST_F(HostTest, MessageBoxTakesTheNextKeyLineAsItsAnswer)
 {

@@ -15,7 +15,10 @@ TEST_F(JobStoreTest, NamesThatAreNoPlainNamesAreRefusedAndCreateNothing)
 {
     const std::wstring aRefused[] = {L"",          L"..",       L".",           L"...",         L"../Escaped",
                                      L"..\\Up",    L"a/b",      L"/tmp/abs",    L"C:Drive",     L"a..b",
-                                     L"tab\there", L"nl\nx",    L"del\x7f",     Repeat(L'x', 33)};
+                                     L"tab\there", L"nl\nx",    L"del\x7f",     Repeat(L'x', 33),
+                                     // bytes that are no UTF-8: cut short, stray, an overlong '/'
+                                     StringC::FromUtf8("Road\xC3").Std(), StringC::FromUtf8("\xFFRoad").Std(),
+                                     StringC::FromUtf8("a\xC0\xAF" "b").Std()};
     for (const std::wstring& strName : aRefused)
     {
         SCOPED_TRACE(StringC(strName).ToUtf8());

@@ -15,13 +15,16 @@ public:
     // The text of a token of an application type's text module.
     StringC(long lApplType, unsigned long ulToken);
 
+    // Every byte that starts no well-formed UTF-8 sequence becomes U+FFFD.
     static StringC FromUtf8(const std::string& strUtf8);
+    static bool IsUtf8(const std::string& str);
     static StringC FromAscii(const char* pszText);
     std::string ToUtf8() const;
 
     // Replaces the text with the token's text; false when the database has none.
     bool LoadTxt(long lApplType, unsigned long ulToken);
-    // printf-style formatting; %s and %c take wide arguments, %hs and %hc narrow ones.
+    // printf-style formatting; %s and %c take wide arguments, %hs and %hc narrow ones
+    // (UTF-8). Every character of the arguments is kept, whatever the C locale.
     static StringC Format(const wchar_t* pszFormat, ...);
     static StringC FormatV(const wchar_t* pszFormat, va_list args);
     // Puts the arguments, in order, in place of the text's "%s" placeholders; an argument is

@@ -2,10 +2,13 @@
 #include "Common/StringC.h"
 #include "GUI/FunctionKeyI.h"
 
+#include <optional>
 #include <vector>
 
 namespace GUI
 {
+class KeyC;
+
 // A modal message box: kind and number of the message, its text, and either a button
 // set or keys of its own. Run shows it and waits for the answer (in the host: the next
 // key line of the script), then answers the key that closed it: the button's value for
@@ -47,6 +50,9 @@ public:
         long lResult;
     };
     std::vector<KeyS> GetKeys() const;
+    // The key of the box that the answer presses: a function key of the box, or ESC or
+    // ENTER for its default result or for a box with one key; empty when none is pressed.
+    std::optional<KeyS> FindAnswer(const KeyC& oAnswer) const;
 
 private:
     long m_lType;

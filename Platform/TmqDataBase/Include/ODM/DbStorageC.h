@@ -36,7 +36,7 @@ public:
 
     // Throws DbErrorC (DBE_InvalidName) unless the name is a plain job name: not empty,
     // at most 32 characters, no path separators (/ \ :), no "..", not only dots, no
-    // control characters.
+    // control characters, nothing that was no UTF-8 (U+FFFD).
     static void CheckJobName(const StringC& strName);
     static bool IsValidJobName(const StringC& strName);
     // The file name of a job (checked name + ".tdb").

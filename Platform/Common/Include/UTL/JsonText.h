@@ -1,0 +1,10 @@
+#pragma once
+#include <string>
+
+namespace UTL
+{
+// A JSON string literal of the text: quotes, backslashes and control characters are
+// escaped, and every sequence that is not well-formed UTF-8 becomes U+FFFD, so that
+// what a reader gets is always valid JSON whatever bytes the text held.
+std::string JsonQuote(const std::string& strText);
+} // namespace UTL

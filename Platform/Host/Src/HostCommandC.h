@@ -1,0 +1,44 @@
+#pragma once
+#include "GUI/KeyC.h"
+
+#include <optional>
+#include <string>
+
+// One line of the host's input read as a command: a key of the controller, or one of
+// the host's own commands. Any line, however long or odd, reads as a command or as an
+// error that says what is wrong with it; nothing is matched by backtracking.
+class HostCommandC
+{
+public:
+    enum KindE
+    {
+        CMD_Key,
+        CMD_Wait,
+        CMD_Dump,
+        CMD_Help,
+        CMD_Invalid
+    };
+
+    static HostCommandC Parse(const std::string& strLine);
+    // The commands, one a line, for HELP.
+    static std::string GetHelp();
+    // The line as a message may show it: control characters made visible, cut when long.
+    static std::string Shown(const std::string& strLine);
+
+    KindE GetKind() const { return m_eKind; }
+    // CMD_Key only.
+    const GUI::KeyC& GetKey() const { return *m_oKey; }
+    // CMD_Wait only.
+    long GetMilliseconds() const { return m_lMilliseconds; }
+    // CMD_Invalid only: what is wrong, with the line as it was given.
+    const std::string& GetError() const { return m_strError; }
+
+private:
+    explicit HostCommandC(KindE eKind) : m_eKind(eKind) {}
+    static HostCommandC Invalid(const std::string& strReason, const std::string& strLine);
+
+    KindE m_eKind;
+    std::optional<GUI::KeyC> m_oKey;
+    long m_lMilliseconds = 0;
+    std::string m_strError;
+};
