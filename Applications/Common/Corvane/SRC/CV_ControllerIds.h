@@ -24,6 +24,11 @@ using GUI::EC_KEY_QUIT;
 // Dialog ids (and panel ids) of the road application's pages.
 enum DialogIdE : long
 {
+    DLG_RC_Graphics = 2,
+    DLG_RC_Design = 3,
+    DLG_RC_QualityControl = 4,
+    DLG_RC_TPS = 5,
+    DLG_RC_Info = 7,
     DLG_MC_Methods = 31,
     DLG_Define = 32,
     DLG_JobSelection = 50,

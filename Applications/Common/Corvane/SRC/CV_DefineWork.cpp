@@ -18,6 +18,7 @@ namespace
 {
 constexpr unsigned long K_CONT_TOK = 5459;
 constexpr unsigned long K_METHODS_TOK = 463;
+constexpr unsigned long K_CONFIG_TOK = 6083;
 constexpr long SO_None = 0;
 
 // The road application asks the common tests of the road methods, the add-ons their own
@@ -94,12 +95,15 @@ DefineWorkControllerC::DefineWorkControllerC()
     GUI::FKeyDef vFKDef;
     UTL_VERIFY(vFKDef.strLable.LoadTxt(0, K_CONT_TOK));
     SetFunctionKey(0, vFKDef);
+    GUI::FKeyDef vConfigKey;
+    UTL_VERIFY(vConfigKey.strLable.LoadTxt(0, K_CONFIG_TOK));
+    SetFunctionKey(1, vConfigKey);
     GUI::FKeyDef vMethodsKey;
     UTL_VERIFY(vMethodsKey.strLable.LoadTxt(ODM::DbApplicationC::AT_Corvane, K_METHODS_TOK));
     SetFunctionKey(2, vMethodsKey);
 }
 
-void DefineWorkControllerC::OnF1Pressed()
+void DefineWorkControllerC::ActivateChosenMethod()
 {
     const auto* poDialog = dynamic_cast<DefineWorkDialogC*>(GetDialog(DLG_DefineWork));
     ConfigI* poConfig = ConfigContainerC::Instance()->GetActiveConfig();
@@ -108,8 +112,32 @@ void DefineWorkControllerC::OnF1Pressed()
     {
         poMethods->SetActiveSetoutMethod(poDialog->GetSelectedMethodId());
     }
+}
+
+void DefineWorkControllerC::OnF1Pressed()
+{
+    ActivateChosenMethod();
     UTL_VERIFY(Close(EC_KEY_CONT));
 }
+void DefineWorkControllerC::OnF2Pressed()
+{
+    // The key shows through while the configuration screen runs; that screen is open already.
+    if (GetController(CTL_ID_CONFIGURATION) != nullptr)
+    {
+        return;
+    }
+    // The screen shows the info page of the method chosen here.
+    ActivateChosenMethod();
+    ConfigI* poConfig = ConfigContainerC::Instance()->GetActiveConfig();
+    if (poConfig == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    UTL_VERIFY(AddController(CTL_ID_CONFIGURATION, poConfig->CreateConfigurationController()));
+    UTL_VERIFY(SetActiveController(CTL_ID_CONFIGURATION, true));
+}
+
 void DefineWorkControllerC::OnF3Pressed()
 {
     // The key shows through while the methods page runs; that page is open already.

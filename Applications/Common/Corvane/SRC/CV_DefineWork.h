@@ -24,15 +24,20 @@ private:
 };
 
 // The controller of the choice of the set-out method; on F1 the chosen method becomes
-// the active one and the controller ends with EC_KEY_CONT; back is the framework's. F3
-// opens the page on which the user switches methods on and off.
+// the active one and the controller ends with EC_KEY_CONT; back is the framework's. F2
+// opens the configuration screen, F3 the page on which the user switches methods on and
+// off.
 class DefineWorkControllerC : public GUI::ControllerC
 {
 public:
     DefineWorkControllerC();
 
     void OnF1Pressed() override;
+    void OnF2Pressed() override;
     void OnF3Pressed() override;
     void OnActiveControllerClosed(long lCtrlId, long lExitCode) override;
+
+private:
+    void ActivateChosenMethod();
 };
 } // namespace CV

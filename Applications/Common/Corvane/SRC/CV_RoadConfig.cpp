@@ -7,6 +7,7 @@
 #include "CV_PanelInfo.h"
 #include "CV_PanelInfoViewEdit.h"
 #include "CV_RoadCheckMenuConfig.h"
+#include "CV_RoadConfigController.h"
 #include "CV_RoadConfigModel.h"
 #include "CV_RoadDefineController.h"
 #include "CV_RoadDefineTabbedController.h"
@@ -58,7 +59,10 @@ RoadConfigC::~RoadConfigC()
 
 JobConfigI* RoadConfigC::GetJobConfig() { return m_poData->poJobConfig; }
 GUI::ControllerC* RoadConfigC::CreateMeasController() { return nullptr; }
-GUI::ControllerC* RoadConfigC::CreateConfigurationController() { return nullptr; }
+GUI::ControllerC* RoadConfigC::CreateConfigurationController()
+{
+    return new (std::nothrow) RoadConfigControllerC();
+}
 
 MenuConfigC* RoadConfigC::GetStakeMenuConfig() { return m_poData->poStakeMenu; }
 MenuConfigC* RoadConfigC::GetCheckMenuConfig() { return m_poData->poCheckMenu; }

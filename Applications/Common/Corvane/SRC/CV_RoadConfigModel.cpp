@@ -12,6 +12,7 @@
 #include "UTL/Report.h"
 
 #include <string>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -167,6 +168,63 @@ bool ReadField(ConfigSetArchiveC& oArchive, GUI::ModelC::ValueTypeE eType, Field
     }
 }
 
+bool WriteField(ConfigSetArchiveC& oArchive, const FieldValueT& oValue)
+{
+    return std::visit(
+        [&oArchive](const auto& value) {
+            using T = std::decay_t<decltype(value)>;
+            if constexpr (std::is_same_v<T, short>)
+            {
+                return oArchive.WriteShort(value);
+            }
+            else if constexpr (std::is_same_v<T, bool>)
+            {
+                return oArchive.WriteBool(value);
+            }
+            else if constexpr (std::is_same_v<T, double>)
+            {
+                return oArchive.WriteDouble(value);
+            }
+            else
+            {
+                return oArchive.WriteString(value);
+            }
+        },
+        oValue);
+}
+
+// What the model's typed read gives for an item; an empty double is the marker.
+FieldValueT ItemValue(const GUI::ModelC& oModel, long lId, GUI::ModelC::ValueTypeE eType)
+{
+    switch (eType)
+    {
+    case GUI::ModelC::VT_Short:
+    {
+        short n = 0;
+        oModel.GetItemVal(lId, n);
+        return n;
+    }
+    case GUI::ModelC::VT_Boolean:
+    {
+        bool b = false;
+        oModel.GetItemVal(lId, b);
+        return b;
+    }
+    case GUI::ModelC::VT_Real:
+    {
+        double d = GMP::UNDEFINED_DOUBLE;
+        oModel.GetItemVal(lId, d);
+        return oModel.IsItemEmpty(lId) ? GMP::UNDEFINED_DOUBLE : d;
+    }
+    default:
+    {
+        StringC str;
+        oModel.GetItemVal(lId, str);
+        return str;
+    }
+    }
+}
+
 bool SetItem(GUI::ModelC& oModel, long lId, const FieldValueT& oValue)
 {
     // An empty double (the working corridor cleared on its page) is kept as the marker.
@@ -262,6 +320,25 @@ bool RoadConfigModelC::ReadConfigData(ConfigSetArchiveC* poArchive)
         }
     }
     return true;
+}
+
+bool RoadConfigModelC::WriteConfigData(ConfigSetArchiveC& oArchive) const
+{
+    bool bWritten = true;
+    for (const FieldS& oField : s_aRecord)
+    {
+        FieldValueT oValue;
+        switch (oField.lId)
+        {
+        case FLD_DisplayMaskName: oValue = GetConfigSetName(); break;
+        case FLD_LogEnabled: oValue = IsLogEnabled(); break;
+        case FLD_LogFileName: oValue = GetLogFileName(); break;
+        case FLD_FormatFileName: oValue = GetFormatFileName(); break;
+        default: oValue = ItemValue(*this, oField.lId, oField.eType);
+        }
+        bWritten = WriteField(oArchive, oValue) && bWritten;
+    }
+    return bWritten;
 }
 
 void RoadConfigModelC::LoadInfoPageConfigs() const

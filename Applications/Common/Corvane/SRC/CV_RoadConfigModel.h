@@ -9,6 +9,7 @@ enum RoadConfigChangeE : long
 {
     // Value 1 when lines are now extended, 0 when not.
     RCC_ExtendLine = 5007,
+    RCC_DisplayMask = 5008,
     RCC_Orientation = 5009,
     RCC_StakeMode = 5010,
     RCC_BeepFaster = 5015,
@@ -147,6 +148,9 @@ public:
     // False for a null archive and when any field of the record cannot be read; the
     // items then hold their defaults.
     bool ReadConfigData(ConfigSetArchiveC* poArchive) override;
+    // Writes the record ReadConfigData reads into the opened archive; an empty double is
+    // written as the undefined-double marker.
+    bool WriteConfigData(ConfigSetArchiveC& oArchive) const;
 
     // Created on the first request.
     OBS::SubjectC* GetSubject();

@@ -1,0 +1,25 @@
+#pragma once
+#include "GUI/ComboLineCtrlC.h"
+
+namespace ODM
+{
+class DbDatabaseC;
+}
+
+namespace ABL
+{
+// The framework's point-id line: the id of a point of a job, typed by the user. Taking an
+// id announces EVT_ChoiceChanged, as choosing a point does.
+class DataManagementPointCtrlC : public GUI::ComboLineCtrlC
+{
+public:
+    // The job whose points the line offers; it may be null while no job is open.
+    explicit DataManagementPointCtrlC(ODM::DbDatabaseC* poJob, long lId = 0);
+
+    ODM::DbDatabaseC* GetJob() const { return m_poJob; }
+    bool OnTextEntered(const StringC& strText) override;
+
+private:
+    ODM::DbDatabaseC* m_poJob;
+};
+} // namespace ABL
