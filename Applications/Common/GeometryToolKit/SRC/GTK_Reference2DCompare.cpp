@@ -158,16 +158,21 @@ ResultT GtkReference2DC::CompareWithCurve(const GMP::PolycurveC* poCurve, ODM::D
         for (size_t i = 0; i < nStored; ++i)
         {
             const GMP::SegmentC* poStored = poCurve->GetSegment(i);
-            const GMP::SegmentC* poOwn = GetSegment(static_cast<unsigned short>(i - nPassed));
-            if (poStored == nullptr || poOwn == nullptr)
+            if (poStored == nullptr)
             {
                 return CMP_DIFFERENT;
             }
+            // A stored element too short to be loaded has no counterpart in the reference.
             const double dLength = poStored->GetLength();
             if (GMP::IsUndefinedValue(dLength) || !CTT::IsGreaterEqual(dLength, LENGTH_TOLERANCE))
             {
                 ++nPassed;
                 continue;
+            }
+            const GMP::SegmentC* poOwn = GetSegment(static_cast<unsigned short>(i - nPassed));
+            if (poOwn == nullptr)
+            {
+                return CMP_DIFFERENT;
             }
             if (poStored->GetGeometryType() != poOwn->GetGeometryType())
             {
