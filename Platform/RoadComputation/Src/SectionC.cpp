@@ -44,7 +44,7 @@ bool SectionC::ReplaceNode(size_t nIndex, const GMP::RefCountPtrC<SectionNodeC>&
     return true;
 }
 
-void SectionC::SortByOffset()
+bool SectionC::SortByOffset()
 {
     std::stable_sort(m_vecNodes.begin(), m_vecNodes.end(), [](const auto& spA, const auto& spB) {
         const ValueC oA = spA->GetOffset();
@@ -55,6 +55,7 @@ void SectionC::SortByOffset()
         }
         return oA.GetDbl() < oB.GetDbl();
     });
+    return std::all_of(m_vecNodes.begin(), m_vecNodes.end(), [](const auto& spNode) { return spNode->GetOffset().IsValid(); });
 }
 
 int SectionC::FindNearestNode(const ValueC& oOffset, const ValueC& oHeight) const

@@ -136,6 +136,107 @@ INSTANTIATE_TEST_SUITE_P(
         StepCaseS{"TangentPointBeyondTheGridIsNotOffered", 1, {}, 15.0, 10.0, {}, 20.0, {}}),
     [](const ::testing::TestParamInfo<StepCaseS>& oInfo) { return std::string(oInfo.param.pszName); });
 
+// Centrelines whose chainage is not their distance: a start chainage and a station
+// equation. The grid is laid along the distance from the reference chainage's distance.
+struct ChainedStepCaseS
+{
+    const char* pszName;
+    double dStartChainage;
+    bool bEquation; // at distance 50 the chainage jumps from 50 to 100
+    short nTangentType;
+    double dReference;
+    double dFrom;
+    double dIncrement;
+    double dExpected;
+    std::vector<std::string> vecBoxTexts;
+};
+
+void PrintTo(const ChainedStepCaseS& oCase, std::ostream* pOut)
+{
+    *pOut << oCase.pszName;
+}
+
+class ChainedStepTest : public ChainageSteppingTest, public ::testing::WithParamInterface<ChainedStepCaseS>
+{
+};
+
+TEST_P(ChainedStepTest, StepsAlongTheDistanceAndAnswersChainages)
+{
+    const ChainedStepCaseS& oCase = GetParam();
+    const GMP::RefCountPtrC<CV::RoadStringlineC> spLine = MakeLine(1, 0.0, 100.0, 100.0, {26.0, 28.0});
+    spLine->SetStartChainage(oCase.dStartChainage);
+    if (oCase.bEquation)
+    {
+        ASSERT_TRUE(spLine->AddStationEquation(50.0, 50.0, 100.0));
+    }
+    m_spLayer = MakeLayer({spLine}, 1);
+    ShowTangents(oCase.nTangentType);
+    SetoutModel()->SetChainage(CV::MVI_DefStaSav, KRT::ChainageC(oCase.dReference));
+    m_vecAnswers = {KEY_STOP};
+    KRT::ChainageC oChainage(oCase.dFrom);
+    ASSERT_TRUE(m_spLayer->GetNextChainage(oChainage, KRT::ValueC(oCase.dIncrement)));
+    EXPECT_NEAR(oCase.dExpected, oChainage.GetDbl(), 1e-9);
+    std::vector<std::string> vecTexts;
+    for (const BoxS& oBox : m_vecBoxes)
+    {
+        vecTexts.push_back(oBox.strText);
+    }
+    EXPECT_EQ(oCase.vecBoxTexts, vecTexts);
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Chainages, ChainedStepTest,
+    ::testing::Values(
+        ChainedStepCaseS{"StartChainageGridForwards", 1000.0, false, 0, 1000.0, 1025.0, 10.0, 1030.0, {}},
+        ChainedStepCaseS{"StartChainageGridBackwards", 1000.0, false, 0, 1000.0, 1025.0, -10.0, 1020.0, {}},
+        ChainedStepCaseS{"GridFromAnOffGridReference", 1000.0, false, 0, 1003.0, 1025.0, 10.0, 1033.0, {}},
+        ChainedStepCaseS{"StartChainageTangentPoint", 1000.0, false, 1, 1000.0, 1025.0, 10.0, 1026.0 - 1e-5,
+                         {"Horizontal tangent point at 1026.000."}},
+        ChainedStepCaseS{"AheadOfTheEquation", 0.0, true, 0, 0.0, 105.0, 10.0, 110.0, {}},
+        // The equation's distance answers the chainage ahead of it.
+        ChainedStepCaseS{"BackToTheEquation", 0.0, true, 0, 0.0, 104.0, -10.0, 100.0, {}},
+        ChainedStepCaseS{"BackOverTheEquation", 0.0, true, 0, 0.0, 100.0, -10.0, 40.0, {}},
+        ChainedStepCaseS{"ReferenceAheadOfTheEquation", 0.0, true, 0, 103.0, 45.0, 10.0, 103.0, {}},
+        ChainedStepCaseS{"GridBeforeTheEquation", 0.0, true, 0, 0.0, 20.0, 10.0, 30.0, {}}),
+    [](const ::testing::TestParamInfo<ChainedStepCaseS>& oInfo) { return std::string(oInfo.param.pszName); });
+
+// The plan jumps at 26: a profile boundary there is no tangent point.
+TEST_F(ChainageSteppingTest, ProfileBoundaryInAPlanGapIsSkipped)
+{
+    GMP::RefCountPtrC<CV::RoadStringlineC> spLine(new CV::RoadStringlineC());
+    spLine->SetUniqueId(1);
+    ASSERT_TRUE(spLine->AddHorizontalElement(GMP::LineC(GMP::Point3DC(0.0, 0.0), GMP::Point3DC(26.0, 0.0))));
+    ASSERT_TRUE(spLine->AddHorizontalElement(GMP::LineC(GMP::Point3DC(26.0, 0.5), GMP::Point3DC(100.0, 0.5))));
+    double dFrom = 0.0;
+    for (const double dTo : {22.0, 26.0, 27.0, 100.0})
+    {
+        ASSERT_TRUE(spLine->AddVerticalElement(GMP::LineC(GMP::Point3DC(dFrom, 100.0), GMP::Point3DC(dTo, 100.0))));
+        dFrom = dTo;
+    }
+    m_spLayer = MakeLayer({spLine}, 1);
+    ShowTangents(2);
+    const struct
+    {
+        double dFrom;
+        double dIncrement;
+        double dExpected;
+        const char* pszBox;
+    } aSteps[] = {{23.0, 10.0, 27.0 - 1e-5, "Vertical tangent point at 27.000."},
+                  {26.5, -10.0, 22.0 + 1e-5, "Vertical tangent point at 22.000."},
+                  {25.99999, 10.0, 27.0 - 1e-5, "Vertical tangent point at 27.000."}};
+    for (const auto& oStep : aSteps)
+    {
+        m_vecBoxes.clear();
+        m_vecAnswers = {KEY_STOP};
+        KRT::ChainageC oChainage(oStep.dFrom);
+        ASSERT_TRUE(m_spLayer->GetNextChainage(oChainage, KRT::ValueC(oStep.dIncrement))) << oStep.dFrom;
+        EXPECT_NEAR(oStep.dExpected, oChainage.GetDbl(), 1e-9) << oStep.dFrom;
+        ASSERT_EQ(1u, m_vecBoxes.size()) << oStep.dFrom;
+        EXPECT_EQ(oStep.pszBox, m_vecBoxes[0].strText);
+    }
+}
+
 TEST_F(ChainageSteppingTest, IncrementAcceptedByTheMethodBecomesTheLastAccepted)
 {
     UseCentreline({});
@@ -209,10 +310,10 @@ TEST_F(ChainageSteppingTest, EqualiseTakesTheMeasuredChainage)
     SetoutModel()->SetChainage(CV::MVI_ActSta, KRT::ChainageC(60.0));
     EXPECT_FALSE(m_spLayer->EqualiseChainage());
     EXPECT_DOUBLE_EQ(60.0, Defined());
-    // Off the centreline: the range is shown.
+    // A chainage the centreline does not have converts to no distance: refused silently.
     SetoutModel()->SetChainage(CV::MVI_ActSta, KRT::ChainageC(120.0));
     EXPECT_FALSE(m_spLayer->EqualiseChainage());
-    ASSERT_EQ(1u, m_vecBoxes.size());
-    EXPECT_EQ(6603, m_vecBoxes[0].lNumber);
+    EXPECT_TRUE(m_vecBoxes.empty());
+    EXPECT_DOUBLE_EQ(60.0, Defined());
 }
 } // namespace

@@ -53,7 +53,7 @@ TEST(SectionTest, NodesSortNearestAndReplace)
     oSection.AddNode(NewNode(KRT::ValueC(-3.5), KRT::ValueC(100.2)));
     oSection.AddNode(NewNode(KRT::ValueC(0.0), KRT::ValueC(100.5)));
     EXPECT_FALSE(oSection.AddNode(GMP::RefCountPtrC<KRT::SectionNodeC>()));
-    oSection.SortByOffset();
+    EXPECT_FALSE(oSection.SortByOffset()); // the node without an offset cannot be ordered
     GMP::RefCountPtrC<KRT::SectionNodeC> spNode;
     const double adOrder[] = {-3.5, 0.0, 5.0};
     for (size_t i = 0; i < 3; ++i)

@@ -50,6 +50,8 @@ constexpr double HZ_LOOKUP = 2e-5;
 constexpr double VT_LOOKUP = 1e-5;
 constexpr double STOP_OFFSET = 1e-5;
 constexpr double SAME_TANGENT = 1e-4;
+// Plan elements whose ends lie farther apart than this leave a gap.
+constexpr double GAP_TOLERANCE = 1e-6;
 
 constexpr short TANGENT_HZ = 1;
 constexpr short TANGENT_VT = 2;
@@ -138,7 +140,33 @@ std::optional<size_t> VtElementAt(const KRT::StringlineC& oLine, double dDistanc
     return oFound && dDistance <= VtEnd(oLine, *oFound) ? oFound : std::nullopt;
 }
 
-std::optional<TangentS> FindVtTangent(const KRT::StringlineC& oLine, double dCurrent, double dSign)
+// Whether a distance lies where the plan jumps from one element to the next (the
+// horizontal extension status there is EXT_InGap).
+bool IsInHzGap(const KRT::StringlineC& oLine, double dDistance)
+{
+    for (size_t j = 1; j < oLine.GetHorizontalCount(); ++j)
+    {
+        const bool bJoins = oLine.GetHorizontalElement(j - 1)->GetToPoint().GetDistance2D(
+                                oLine.GetHorizontalElement(j)->GetFromPoint()) <= GAP_TOLERANCE;
+        if (!bJoins && std::fabs(oLine.GetHorizontalStart(j) - dDistance) < BOUNDARY_TOLERANCE)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The boundary of profile element i in the stepping direction, as a stop ahead of it.
+TangentS VtBoundaryAhead(const KRT::StringlineC& oLine, size_t i, double dSign)
+{
+    const double dBoundary = dSign > 0.0 ? VtEnd(oLine, i) : VtStart(oLine, i);
+    return TangentS{dBoundary, dBoundary - dSign * STOP_OFFSET};
+}
+
+// The first profile boundary in the stepping direction: the one the position lies on, else
+// the far boundary of the element ahead. A boundary where the plan has a gap is no tangent
+// point: the search goes on with the next element until it reaches the grid point.
+std::optional<TangentS> FindVtTangent(const KRT::StringlineC& oLine, double dCurrent, double dSign, double dGrid)
 {
     const size_t nCount = oLine.GetVerticalCount();
     if (nCount < 2)
@@ -148,21 +176,39 @@ std::optional<TangentS> FindVtTangent(const KRT::StringlineC& oLine, double dCur
         dLookFrom = VtStart(oLine, 0);
     else if (dSign < 0.0 && dCurrent > VtEnd(oLine, nCount - 1))
         dLookFrom = VtEnd(oLine, nCount - 1);
+    std::optional<TangentS> oTangent;
+    size_t i = 0;
     const std::optional<size_t> oOwn = VtElementAt(oLine, dCurrent);
     if (oOwn && dSign > 0.0 && VtEnd(oLine, *oOwn) - dCurrent < BOUNDARY_TOLERANCE && *oOwn + 1 < nCount)
-        return TangentS{VtEnd(oLine, *oOwn), VtEnd(oLine, *oOwn) + STOP_OFFSET};
-    if (oOwn && dSign < 0.0 && dCurrent - VtStart(oLine, *oOwn) < BOUNDARY_TOLERANCE && *oOwn > 0)
-        return TangentS{VtStart(oLine, *oOwn), VtStart(oLine, *oOwn) - STOP_OFFSET};
-    const std::optional<size_t> oNext = VtElementAt(oLine, dLookFrom + dSign * VT_LOOKUP);
-    if (!oNext)
-        return std::nullopt;
-    if (dSign > 0.0)
     {
-        return *oNext + 1 < nCount ? std::optional<TangentS>(TangentS{VtEnd(oLine, *oNext), VtEnd(oLine, *oNext) - STOP_OFFSET})
-                                   : std::nullopt;
+        i = *oOwn;
+        oTangent = TangentS{VtEnd(oLine, i), VtEnd(oLine, i) + STOP_OFFSET};
     }
-    return *oNext > 0 ? std::optional<TangentS>(TangentS{VtStart(oLine, *oNext), VtStart(oLine, *oNext) + STOP_OFFSET})
-                      : std::nullopt;
+    else if (oOwn && dSign < 0.0 && dCurrent - VtStart(oLine, *oOwn) < BOUNDARY_TOLERANCE && *oOwn > 0)
+    {
+        i = *oOwn;
+        oTangent = TangentS{VtStart(oLine, i), VtStart(oLine, i) - STOP_OFFSET};
+    }
+    else
+    {
+        const std::optional<size_t> oNext = VtElementAt(oLine, dLookFrom + dSign * VT_LOOKUP);
+        if (!oNext)
+            return std::nullopt;
+        i = *oNext;
+        oTangent = VtBoundaryAhead(oLine, i, dSign);
+    }
+    while (IsInHzGap(oLine, oTangent->dBoundary) && dSign * (oTangent->dBoundary - dGrid) < 0.0)
+    {
+        if (dSign > 0.0 ? i + 1 >= nCount : i == 0)
+            return std::nullopt;
+        i = dSign > 0.0 ? i + 1 : i - 1;
+        oTangent = VtBoundaryAhead(oLine, i, dSign);
+    }
+    // The ends of the profile are no tangent points, nor is a boundary left in a gap.
+    const bool bAtEnd = dSign > 0.0 ? i + 1 >= nCount : i == 0;
+    if (bAtEnd || IsInHzGap(oLine, oTangent->dBoundary))
+        return std::nullopt;
+    return oTangent;
 }
 
 // Drops a tangent point that lies beyond the grid point or was passed before.
@@ -409,7 +455,11 @@ void RoadLayerC::ComputeCrossSection(const GMP::Point3DC& oPosition, long lReser
         UpdateNodes(oPosition, oCrossSection,
                     nCount > PARTIAL_UPDATE_MIN && poRoadModel->IsPartialUpdateOn() && poRoadModel->GetUpdateFraction() < 1.0);
     }
-    oCrossSection.SortByOffset();
+    // The library may need a second pass to order the nodes.
+    if (!oCrossSection.SortByOffset() && !oCrossSection.SortByOffset())
+    {
+        UTL_ASSERT_TEXT("oCrossSection.SortByOffset()");
+    }
     oCrossSection.CreateEdges();
     for (const GMP::RefCountPtrC<RoadStringlineC>& spLine : m_poData->vecAdditional)
     {
@@ -472,14 +522,19 @@ void RoadLayerC::UpdateNodes(const GMP::Point3DC& oPosition, CrossSectionC& oCro
             }
         }
         const int n = static_cast<int>(vecTaskLines.size());
+        // The list keeps the ids of the layer's first partial update and is not refilled;
+        // a layer whose stringline count changed since steps by its new count through a
+        // list of the old length, so the index is held inside the list.
+        const int nLast = static_cast<int>(vecPriority.size()) - 1;
         int& iIndex = m_poData->m_iCutPriorityIndex;
+        iIndex = std::min(iIndex, nLast);
         ulStart = vecPriority[static_cast<size_t>(iIndex)];
         iIndex += nCut + nMin - nMax - n;
         if (iIndex >= nCount)
         {
             iIndex -= nCount;
         }
-        iIndex = std::clamp(iIndex, 0, nCount - 1);
+        iIndex = std::clamp(iIndex, 0, nLast);
         ulEnd = vecPriority[static_cast<size_t>(iIndex)];
         iIndex = iIndex + 1 >= nCount ? 0 : iIndex + 1;
     }
@@ -592,7 +647,7 @@ bool RoadLayerC::GetNextChainage(KRT::ChainageC& oChainage, const KRT::ValueC& o
             (nMask & TANGENT_HZ) != 0 ? Admit(FindHzTangent(*spCentreline, dCurrent, dSign), dGrid, dSign, vecPassed)
                                       : std::nullopt;
         const std::optional<TangentS> oVt =
-            (nMask & TANGENT_VT) != 0 ? Admit(FindVtTangent(*spCentreline, dCurrent, dSign), dGrid, dSign, vecPassed)
+            (nMask & TANGENT_VT) != 0 ? Admit(FindVtTangent(*spCentreline, dCurrent, dSign, dGrid), dGrid, dSign, vecPassed)
                                       : std::nullopt;
         std::optional<TangentS> oTangent = oHz ? oHz : oVt;
         unsigned long ulToken = oHz ? TOK_TANGENT_HZ : TOK_TANGENT_VT;
@@ -748,9 +803,11 @@ bool RoadLayerC::EqualiseChainage()
     {
         return false;
     }
-    // The library answers no distance for a chainage off the centreline.
-    if (!spChainageStringline->GetDistance(oMeasured, oDistance) || oDistance.GetDbl() < 0.0 ||
-        oDistance.GetDbl() > spChainageStringline->GetLength())
+    if (!spChainageStringline->GetDistance(oMeasured, oDistance))
+    {
+        return false;
+    }
+    if (oDistance.GetDbl() < 0.0 || oDistance.GetDbl() > spChainageStringline->GetLength())
     {
         ShowOutOfRange(*spChainageStringline);
         return false;

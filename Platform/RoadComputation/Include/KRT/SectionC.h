@@ -27,8 +27,9 @@ public:
     bool AddNode(const GMP::RefCountPtrC<SectionNodeC>& spNode);
     // False for a null node or an index past the end.
     bool ReplaceNode(size_t nIndex, const GMP::RefCountPtrC<SectionNodeC>& spNode);
-    // Ascending offset; nodes without an offset go last, in their order.
-    void SortByOffset();
+    // Ascending offset; nodes without an offset go last, in their order, and the answer is
+    // false because they could not be ordered.
+    bool SortByOffset();
     // The node nearest to an offset and, when it is valid, a height; -1 without a node with
     // an offset.
     int FindNearestNode(const ValueC& oOffset, const ValueC& oHeight) const;
