@@ -1,6 +1,7 @@
 #include "LandXmlToJbX/JobWriterC.h"
 
 #include "KRT/RoadJobLayout.h"
+#include "LandXmlToJbX/LandXmlErrorC.h"
 #include "LandXmlToJbX/PlanGeometryC.h"
 #include "LandXmlToJbX/ProfileGeometryC.h"
 #include "ODM/DbDatabaseC.h"
@@ -9,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <stdexcept>
 
 namespace LandXmlToJbX
 {
@@ -16,9 +18,6 @@ namespace RJL = KRT::RoadJobLayout;
 
 namespace
 {
-// Chords of the data-job polyline stay within this of the curve.
-constexpr double CHORD_TOLERANCE = 0.001;
-
 std::string Code(size_t nIndex)
 {
     char szCode[16];
@@ -131,11 +130,12 @@ std::vector<ODM::DbVertexS> Vertices(const LandXmlDesignC::AlignmentS& oAlignmen
     };
     for (const LandXmlDesignC::HzElementS& e : oAlignment.vecHz)
     {
-        const double dCurv = std::max(std::fabs(e.dStartCurvature), std::fabs(e.dEndCurvature));
-        const double dStep = dCurv > 0.0 ? std::sqrt(8.0 * CHORD_TOLERANCE / dCurv) : e.dLength;
-        const int nSteps = std::max(1, static_cast<int>(std::ceil(e.dLength / dStep)));
-        for (int i = 0; i < nSteps; ++i)
-            Add(e, e.dLength * i / nSteps);
+        const size_t nChords = PlanGeometryC::ChordCount(e);
+        if (nChords > PlanGeometryC::MAX_CHORDS)
+            throw std::runtime_error("the alignment \"" + LandXmlErrorC::Excerpt(oAlignment.strName) +
+                                     "\" has an element whose length or radius is beyond what a road can have");
+        for (size_t i = 0; i < nChords; ++i)
+            Add(e, e.dLength * static_cast<double>(i) / static_cast<double>(nChords));
     }
     Add(oAlignment.vecHz.back(), oAlignment.vecHz.back().dLength);
     return vecVertices;

@@ -2,6 +2,8 @@
 
 #include "LandXmlToJbX/LandXmlErrorC.h"
 #include "LandXmlToJbX/PlanGeometryC.h"
+#include "LandXmlToJbX/XmlTextC.h"
+#include "UTL/IntegerConversion.h"
 
 #include <pugixml.hpp>
 
@@ -9,6 +11,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <numbers>
@@ -25,29 +28,21 @@ using DesignC = LandXmlDesignC;
 // behind where two elements were joined.
 constexpr double MIN_ELEMENT_LENGTH = 0.001;
 
-// Byte offsets of the line starts, so that a node's offset becomes a line number.
-class LineTableC
-{
-public:
-    explicit LineTableC(const std::string& strText)
-    {
-        m_vecStarts.push_back(0);
-        for (size_t i = 0; i < strText.size(); ++i)
-            if (strText[i] == '\n')
-                m_vecStarts.push_back(i + 1);
-    }
-    int LineOf(ptrdiff_t nOffset) const
-    {
-        if (nOffset < 0)
-            return 0;
-        auto it = std::upper_bound(m_vecStarts.begin(), m_vecStarts.end(),
-                                   static_cast<size_t>(nOffset));
-        return static_cast<int>(it - m_vecStarts.begin());
-    }
+// What a road design can have. A value beyond these is a fault of the file; refusing it
+// at once also bounds the work of every computation that follows from it.
+constexpr double MAX_COORDINATE = 1e8;      // m: eastings, northings, stations
+constexpr double MAX_HEIGHT = 1e5;          // m
+constexpr double MAX_ELEMENT_LENGTH = 1e5;  // m: one plan or vertical element
+constexpr double MIN_RADIUS = 0.1;          // m
+constexpr double MAX_RADIUS = 1e7;          // m
+constexpr double MAX_GRADE = 10.0;          // rise over run
+// Point ids are kept as whole numbers that a double holds exactly.
+constexpr double MAX_POINT_ID = 9007199254740992.0;
 
-private:
-    std::vector<size_t> m_vecStarts;
-};
+std::string Quoted(const std::string& strValue)
+{
+    return "\"" + LandXmlErrorC::Excerpt(strValue) + "\"";
+}
 
 const char* LocalName(const pugi::xml_node& oNode)
 {
@@ -97,17 +92,32 @@ double Distance(const DesignC::PlanPointS& a, const DesignC::PlanPointS& b)
 std::string FormatMetres(double d)
 {
     std::ostringstream oOut;
+    if (std::fabs(d) < 1e9)
+        oOut << std::fixed;
     oOut.precision(4);
-    oOut << std::fixed << d << " m";
+    oOut << d << " m";
     return oOut.str();
+}
+
+// The shortest form that reads back as the same number: a value as the file wrote it.
+std::string FormatNumber(double d)
+{
+    char szBuffer[32];
+    const auto oResult = std::to_chars(szBuffer, szBuffer + sizeof(szBuffer), d);
+    return std::string(szBuffer, oResult.ptr);
+}
+
+bool IsWithin(double dValue, double dLow, double dHigh)
+{
+    return dValue >= dLow && dValue <= dHigh;
 }
 
 // Everything one read needs: where nodes stand in the file and how to scale lengths.
 class ReadContextC
 {
 public:
-    ReadContextC(const std::string& strText, double dGeometryTol, double dConnectionTol)
-        : m_oLines(strText), m_dGeometryTol(dGeometryTol), m_dConnectionTol(dConnectionTol)
+    ReadContextC(const XmlTextC& oText, double dGeometryTol, double dConnectionTol)
+        : m_oText(oText), m_dGeometryTol(dGeometryTol), m_dConnectionTol(dConnectionTol)
     {
     }
 
@@ -115,8 +125,18 @@ public:
     {
         throw LandXmlErrorC(LocalName(oNode), LineOf(oNode), strProblem);
     }
-    int LineOf(const pugi::xml_node& oNode) const { return m_oLines.LineOf(oNode.offset_debug()); }
-    int LineOfOffset(ptrdiff_t nOffset) const { return m_oLines.LineOf(nOffset); }
+    int LineOf(const pugi::xml_node& oNode) const { return m_oText.LineOf(oNode.offset_debug()); }
+
+    // Refuses a value (already in metres) outside what a road design can have.
+    double Within(const pugi::xml_node& oNode, const char* pszWhat, double dValue, double dLow,
+                  double dHigh) const
+    {
+        if (!IsWithin(dValue, dLow, dHigh))
+            Fail(oNode, std::string("the ") + pszWhat + " " + FormatNumber(dValue) +
+                            " is beyond what a road design can have (" + FormatNumber(dLow) + " to " +
+                            FormatNumber(dHigh) + ")");
+        return dValue;
+    }
 
     // Numbers of a text such as "1234.5 678.9 12.3"; any other character is an error.
     std::vector<double> Numbers(const pugi::xml_node& oNode, const char* pszText) const
@@ -135,7 +155,7 @@ public:
             double dValue = 0.0;
             auto oResult = std::from_chars(p, pEnd, dValue);
             if (oResult.ec != std::errc() || !std::isfinite(dValue))
-                Fail(oNode, std::string("\"") + pszText + "\" is not a list of numbers");
+                Fail(oNode, Quoted(pszText) + " is not a list of numbers");
             vecValues.push_back(dValue);
             p = oResult.ptr;
         }
@@ -173,8 +193,8 @@ public:
         if (vecValues.size() < 2 || vecValues.size() > 3)
             Fail(oNode, "a point needs a northing and an easting");
         DesignC::PlanPointS oPoint;
-        oPoint.dNorth = vecValues[0] * m_dFactor;
-        oPoint.dEast = vecValues[1] * m_dFactor;
+        oPoint.dNorth = Within(oNode, "northing", vecValues[0] * m_dFactor, -MAX_COORDINATE, MAX_COORDINATE);
+        oPoint.dEast = Within(oNode, "easting", vecValues[1] * m_dFactor, -MAX_COORDINATE, MAX_COORDINATE);
         return oPoint;
     }
 
@@ -184,7 +204,7 @@ public:
     double ConnectionTol() const { return m_dConnectionTol; }
 
 private:
-    LineTableC m_oLines;
+    const XmlTextC& m_oText;
     double m_dFactor = 1.0;
     double m_dGeometryTol;
     double m_dConnectionTol;
@@ -212,7 +232,7 @@ double ReadLinearFactor(const ReadContextC& oCtx, const pugi::xml_node& oRoot)
             return 0.3048;
         if (std::strcmp(pszUnit, "USSurveyFoot") == 0)
             return 1200.0 / 3937.0;
-        oCtx.Fail(oSystem, std::string("the linear unit \"") + pszUnit + "\" is not known");
+        oCtx.Fail(oSystem, "the linear unit " + Quoted(pszUnit) + " is not known");
     }
     return 1.0;
 }
@@ -229,7 +249,7 @@ double RotationSign(const ReadContextC& oCtx, const pugi::xml_node& oNode, doubl
         return 1.0;
     if (std::strcmp(oRot.value(), "cw") == 0)
         return -1.0;
-    oCtx.Fail(oNode, std::string("the rotation \"") + oRot.value() + "\" is neither cw nor ccw");
+    oCtx.Fail(oNode, "the rotation " + Quoted(oRot.value()) + " is neither cw nor ccw");
 }
 
 void CheckGivenLength(const ReadContextC& oCtx, const pugi::xml_node& oNode, double dLength)
@@ -237,7 +257,7 @@ void CheckGivenLength(const ReadContextC& oCtx, const pugi::xml_node& oNode, dou
     if (!oCtx.HasAttribute(oNode, "length"))
         return;
     const double dGiven = oCtx.Length(oNode, "length");
-    if (std::fabs(dGiven - dLength) > oCtx.GeometryTol())
+    if (!(std::fabs(dGiven - dLength) <= oCtx.GeometryTol()))
         oCtx.Fail(oNode, "the length " + FormatMetres(dGiven) +
                              " does not agree with the geometry (" + FormatMetres(dLength) + ")");
 }
@@ -248,7 +268,7 @@ DesignC::HzElementS ReadLine(const ReadContextC& oCtx, const pugi::xml_node& oNo
     oElement.eKind = DesignC::HZK_Line;
     oElement.oStart = oCtx.Point(oNode, "Start");
     oElement.oEnd = oCtx.Point(oNode, "End");
-    oElement.dLength = Distance(oElement.oStart, oElement.oEnd);
+    oElement.dLength = oCtx.Within(oNode, "length", Distance(oElement.oStart, oElement.oEnd), 0.0, MAX_ELEMENT_LENGTH);
     oElement.dStartDirection = std::atan2(oElement.oEnd.dNorth - oElement.oStart.dNorth,
                                           oElement.oEnd.dEast - oElement.oStart.dEast);
     oElement.dEndDirection = oElement.dStartDirection;
@@ -264,14 +284,15 @@ DesignC::HzElementS ReadCurve(const ReadContextC& oCtx, const pugi::xml_node& oN
     oElement.oEnd = oCtx.Point(oNode, "End");
     const DesignC::PlanPointS oCentre = oCtx.Point(oNode, "Center");
     const double dRadius = Distance(oElement.oStart, oCentre);
-    if (dRadius <= oCtx.GeometryTol())
+    if (!(dRadius > oCtx.GeometryTol()))
         oCtx.Fail(oNode, "the centre lies on the start point");
-    if (std::fabs(Distance(oElement.oEnd, oCentre) - dRadius) > oCtx.GeometryTol())
+    oCtx.Within(oNode, "radius", dRadius, MIN_RADIUS, MAX_RADIUS);
+    if (!(std::fabs(Distance(oElement.oEnd, oCentre) - dRadius) <= oCtx.GeometryTol()))
         oCtx.Fail(oNode, "the end point does not lie on the circle through the start point");
     if (oCtx.HasAttribute(oNode, "radius"))
     {
         const double dGiven = oCtx.Length(oNode, "radius");
-        if (std::fabs(dGiven - dRadius) > oCtx.GeometryTol())
+        if (!(std::fabs(dGiven - dRadius) <= oCtx.GeometryTol()))
             oCtx.Fail(oNode, "the radius " + FormatMetres(dGiven) +
                                  " does not agree with the centre (" + FormatMetres(dRadius) + ")");
     }
@@ -285,7 +306,7 @@ DesignC::HzElementS ReadCurve(const ReadContextC& oCtx, const pugi::xml_node& oN
         dSweep += 2.0 * std::numbers::pi;
     else if (dSign < 0.0 && dSweep > 0.0)
         dSweep -= 2.0 * std::numbers::pi;
-    oElement.dLength = dRadius * std::fabs(dSweep);
+    oElement.dLength = oCtx.Within(oNode, "length", dRadius * std::fabs(dSweep), 0.0, MAX_ELEMENT_LENGTH);
     oElement.dStartCurvature = dSign / dRadius;
     oElement.dEndCurvature = oElement.dStartCurvature;
     oElement.dStartDirection = dAngle0 + dSign * 0.5 * std::numbers::pi;
@@ -301,9 +322,9 @@ double SpiralCurvature(const ReadContextC& oCtx, const pugi::xml_node& oNode, co
     if (!oAttr || EqualsNoCase(oAttr.value(), "INF"))
         return 0.0;
     const double dRadius = oCtx.Length(oNode, pszAttr);
-    if (dRadius <= 0.0)
+    if (!(dRadius > 0.0))
         oCtx.Fail(oNode, std::string("the attribute \"") + pszAttr + "\" is not a radius");
-    return 1.0 / dRadius;
+    return 1.0 / oCtx.Within(oNode, "radius", dRadius, MIN_RADIUS, MAX_RADIUS);
 }
 
 DesignC::SpiralTypeE SpiralType(const ReadContextC& oCtx, const pugi::xml_node& oNode)
@@ -315,7 +336,7 @@ DesignC::SpiralTypeE SpiralType(const ReadContextC& oCtx, const pugi::xml_node& 
         return DesignC::SPT_CubicParabola;
     if (std::strcmp(oAttr.value(), "bloss") == 0)
         return DesignC::SPT_Bloss;
-    oCtx.Fail(oNode, std::string("the spiral type \"") + oAttr.value() + "\" is not supported");
+    oCtx.Fail(oNode, "the spiral type " + Quoted(oAttr.value()) + " is not supported");
 }
 
 DesignC::HzElementS ReadSpiral(const ReadContextC& oCtx, const pugi::xml_node& oNode,
@@ -327,8 +348,9 @@ DesignC::HzElementS ReadSpiral(const ReadContextC& oCtx, const pugi::xml_node& o
     oElement.oStart = oCtx.Point(oNode, "Start");
     oElement.oEnd = oCtx.Point(oNode, "End");
     oElement.dLength = oCtx.Length(oNode, "length");
-    if (oElement.dLength <= 0.0)
+    if (!(oElement.dLength > 0.0))
         oCtx.Fail(oNode, "the length of a spiral must be positive");
+    oCtx.Within(oNode, "length", oElement.dLength, 0.0, MAX_ELEMENT_LENGTH);
     if (Child(oNode, "PI"))
     {
         const DesignC::PlanPointS oPI = oCtx.Point(oNode, "PI");
@@ -354,10 +376,26 @@ DesignC::HzElementS ReadSpiral(const ReadContextC& oCtx, const pugi::xml_node& o
     const DesignC::PlanPointS oComputed =
         PlanGeometryC::PointAt(oElement, oElement.dLength, &oElement.dEndDirection);
     const double dMiss = Distance(oComputed, oElement.oEnd);
-    if (dMiss > oCtx.GeometryTol())
+    if (!(dMiss <= oCtx.GeometryTol()))
         oCtx.Fail(oNode, "the spiral geometry does not close: its end lies " + FormatMetres(dMiss) +
                              " from the End point");
     return oElement;
+}
+
+// What the element's numbers give must be finite, and its polyline must keep to the chord
+// tolerance within the ceiling of chords.
+void CheckComputed(const ReadContextC& oCtx, const pugi::xml_node& oNode, const DesignC::HzElementS& e)
+{
+    const double adValues[] = {e.dLength,        e.dStartDirection, e.dEndDirection, e.dStartCurvature,
+                               e.dEndCurvature,  e.oStart.dEast,    e.oStart.dNorth, e.oEnd.dEast,
+                               e.oEnd.dNorth};
+    for (const double dValue : adValues)
+        if (!std::isfinite(dValue))
+            oCtx.Fail(oNode, "the geometry of the element cannot be computed from its numbers");
+    if (PlanGeometryC::ChordCount(e) > PlanGeometryC::MAX_CHORDS)
+        oCtx.Fail(oNode, "the element would need more than " + std::to_string(PlanGeometryC::MAX_CHORDS) +
+                             " chords to keep within " + FormatMetres(PlanGeometryC::CHORD_TOLERANCE) +
+                             " of the curve: its length or radius is beyond what a road can have");
 }
 
 void ReadCoordGeom(const ReadContextC& oCtx, const pugi::xml_node& oAlignmentNode,
@@ -384,10 +422,11 @@ void ReadCoordGeom(const ReadContextC& oCtx, const pugi::xml_node& oAlignmentNod
             oCtx.Fail(oNode, "this plan element is not supported");
         if (oElement.dLength < MIN_ELEMENT_LENGTH)
             continue;
+        CheckComputed(oCtx, oNode, oElement);
         if (pPrevious)
         {
             const double dGap = Distance(pPrevious->oEnd, oElement.oStart);
-            if (dGap > oCtx.ConnectionTol())
+            if (!(dGap <= oCtx.ConnectionTol()))
                 oCtx.Fail(oNode, "the element starts " + FormatMetres(dGap) +
                                      " away from the end of the element before it");
         }
@@ -402,7 +441,7 @@ void ReadCoordGeom(const ReadContextC& oCtx, const pugi::xml_node& oAlignmentNod
     if (oCtx.HasAttribute(oAlignmentNode, "length"))
     {
         const double dGiven = oCtx.Length(oAlignmentNode, "length");
-        if (std::fabs(dGiven - oAlignment.dLength) > oCtx.ConnectionTol() * oAlignment.vecHz.size())
+        if (!(std::fabs(dGiven - oAlignment.dLength) <= oCtx.ConnectionTol() * oAlignment.vecHz.size()))
             oCtx.Fail(oAlignmentNode, "the length " + FormatMetres(dGiven) +
                                           " does not agree with its elements (" +
                                           FormatMetres(oAlignment.dLength) + ")");
@@ -436,20 +475,22 @@ std::vector<VerticalPointS> ReadVerticalPoints(const ReadContextC& oCtx,
         if (IsNamed(oNode, "ParaCurve"))
         {
             oPoint.eKind = DesignC::VTK_Parabola;
-            oPoint.dLengthIn = oPoint.dLengthOut = 0.5 * oCtx.Length(oNode, "length");
+            oPoint.dLengthIn = oPoint.dLengthOut =
+                0.5 * oCtx.Within(oNode, "curve length", oCtx.Length(oNode, "length"), 0.0, MAX_ELEMENT_LENGTH);
         }
         else if (IsNamed(oNode, "UnsymParaCurve"))
         {
             oPoint.eKind = DesignC::VTK_Parabola;
-            oPoint.dLengthIn = oCtx.Length(oNode, "lengthIn");
-            oPoint.dLengthOut = oCtx.Length(oNode, "lengthOut");
+            oPoint.dLengthIn = oCtx.Within(oNode, "curve length", oCtx.Length(oNode, "lengthIn"), 0.0, MAX_ELEMENT_LENGTH);
+            oPoint.dLengthOut = oCtx.Within(oNode, "curve length", oCtx.Length(oNode, "lengthOut"), 0.0, MAX_ELEMENT_LENGTH);
         }
         else if (IsNamed(oNode, "CircCurve"))
         {
             oPoint.eKind = DesignC::VTK_Arc;
             oPoint.dRadius = oCtx.Length(oNode, "radius");
-            if (oPoint.dRadius <= 0.0)
+            if (!(oPoint.dRadius > 0.0))
                 oCtx.Fail(oNode, "the radius must be positive");
+            oCtx.Within(oNode, "radius", oPoint.dRadius, MIN_RADIUS, MAX_RADIUS);
         }
         else if (!IsNamed(oNode, "PVI"))
             oCtx.Fail(oNode, "this profile element is not supported");
@@ -458,10 +499,15 @@ std::vector<VerticalPointS> ReadVerticalPoints(const ReadContextC& oCtx,
         const std::vector<double> vecValues = oCtx.Numbers(oNode, oNode.child_value());
         if (vecValues.size() != 2)
             oCtx.Fail(oNode, "a vertical point needs a station and an elevation");
-        oPoint.dStation = vecValues[0] * oCtx.Factor();
-        oPoint.dHeight = vecValues[1] * oCtx.Factor();
-        if (!vecPoints.empty() && oPoint.dStation <= vecPoints.back().dStation)
-            oCtx.Fail(oNode, "the stations of the vertical points must increase");
+        oPoint.dStation = oCtx.Within(oNode, "station", vecValues[0] * oCtx.Factor(), -MAX_COORDINATE, MAX_COORDINATE);
+        oPoint.dHeight = oCtx.Within(oNode, "height", vecValues[1] * oCtx.Factor(), -MAX_HEIGHT, MAX_HEIGHT);
+        if (!vecPoints.empty())
+        {
+            if (!(oPoint.dStation > vecPoints.back().dStation))
+                oCtx.Fail(oNode, "the stations of the vertical points must increase");
+            const double dGrade = (oPoint.dHeight - vecPoints.back().dHeight) / (oPoint.dStation - vecPoints.back().dStation);
+            oCtx.Within(oNode, "grade from the vertical point before", dGrade, -MAX_GRADE, MAX_GRADE);
+        }
         vecPoints.push_back(oPoint);
     }
     return vecPoints;
@@ -540,7 +586,7 @@ std::vector<DesignC::VtElementS> BuildVertical(const ReadContextC& oCtx,
             ArcTangents(oPoint, g1, g2);
         const double dBegin = oPoint.dStation - oPoint.dLengthIn;
         const double dEnd = oPoint.dStation + oPoint.dLengthOut;
-        if (dBegin < dStation - MIN_ELEMENT_LENGTH || dEnd > vecPoints[i + 1].dStation + MIN_ELEMENT_LENGTH)
+        if (!(dBegin >= dStation - MIN_ELEMENT_LENGTH && dEnd <= vecPoints[i + 1].dStation + MIN_ELEMENT_LENGTH))
             oCtx.Fail(oPoint.oNode, "the vertical curve overlaps its neighbours");
         AddGrade(vecVt, dStation, dBegin, dHeight, g1);
         const double dBeginHeight = oPoint.dHeight - g1 * oPoint.dLengthIn;
@@ -581,6 +627,10 @@ void ReadProfile(const ReadContextC& oCtx, const pugi::xml_node& oAlignmentNode,
     if (vecPoints.size() < 2)
         oCtx.Fail(oProfAlign, "a profile needs at least two vertical points");
     oAlignment.vecVt = BuildVertical(oCtx, vecPoints);
+    for (const DesignC::VtElementS& e : oAlignment.vecVt)
+        for (const double dValue : {e.dStation, e.dLength, e.dStartHeight, e.dStartGrade, e.dEndGrade, e.dRadius})
+            if (!std::isfinite(dValue))
+                oCtx.Fail(oProfAlign, "the profile cannot be computed from its numbers");
 }
 
 void ReadStationEquations(const ReadContextC& oCtx, const pugi::xml_node& oAlignmentNode,
@@ -591,17 +641,19 @@ void ReadStationEquations(const ReadContextC& oCtx, const pugi::xml_node& oAlign
         if (!IsNamed(oNode, "StaEquation"))
             continue;
         DesignC::StationEquationS oEquation;
-        oEquation.dInternal = oCtx.Length(oNode, "staInternal");
-        oEquation.dAhead = oCtx.Length(oNode, "staAhead");
-        oEquation.dBack = oCtx.HasAttribute(oNode, "staBack") ? oCtx.Length(oNode, "staBack")
-                                                              : oEquation.dInternal;
+        auto Station = [&](const char* pszAttribute) {
+            return oCtx.Within(oNode, "station", oCtx.Length(oNode, pszAttribute), -MAX_COORDINATE, MAX_COORDINATE);
+        };
+        oEquation.dInternal = Station("staInternal");
+        oEquation.dAhead = Station("staAhead");
+        oEquation.dBack = oCtx.HasAttribute(oNode, "staBack") ? Station("staBack") : oEquation.dInternal;
         oEquation.strDescription = oNode.attribute("desc").value();
         const double dEnd = oAlignment.dStartStation + oAlignment.dLength;
-        if (oEquation.dInternal < oAlignment.dStartStation - oCtx.ConnectionTol() ||
-            oEquation.dInternal > dEnd + oCtx.ConnectionTol())
+        if (!IsWithin(oEquation.dInternal, oAlignment.dStartStation - oCtx.ConnectionTol(),
+                      dEnd + oCtx.ConnectionTol()))
             oCtx.Fail(oNode, "the station equation lies outside the alignment");
         if (!oAlignment.vecStaEquations.empty() &&
-            oEquation.dInternal <= oAlignment.vecStaEquations.back().dInternal)
+            !(oEquation.dInternal > oAlignment.vecStaEquations.back().dInternal))
             oCtx.Fail(oNode, "station equations must follow each other along the alignment");
         oAlignment.vecStaEquations.push_back(oEquation);
     }
@@ -622,11 +674,12 @@ void ReadAlignments(const ReadContextC& oCtx, const pugi::xml_node& oRoot, Desig
             if (oAlignment.strName.empty())
                 oCtx.Fail(oNode, "the alignment has no name");
             if (oDesign.FindAlignment(oAlignment.strName))
-                oCtx.Fail(oNode, "a second alignment is named \"" + oAlignment.strName + "\"");
+                oCtx.Fail(oNode, "a second alignment is named " + Quoted(oAlignment.strName));
             oAlignment.strDescription = oNode.attribute("desc").value();
             oAlignment.nLine = oCtx.LineOf(oNode);
             if (oCtx.HasAttribute(oNode, "staStart"))
-                oAlignment.dStartStation = oCtx.Length(oNode, "staStart");
+                oAlignment.dStartStation =
+                    oCtx.Within(oNode, "start station", oCtx.Length(oNode, "staStart"), -MAX_COORDINATE, MAX_COORDINATE);
             ReadCoordGeom(oCtx, oNode, oAlignment);
             ReadProfile(oCtx, oNode, oAlignment);
             ReadStationEquations(oCtx, oNode, oAlignment);
@@ -652,15 +705,27 @@ void AppendCommaList(const std::string& strText, std::vector<std::string>& vecNa
     }
 }
 
+// Every element of that name below the node, in document order. The walk keeps no stack
+// of its own: however deep the file nests, it goes down, across and back up by links.
 void FindAll(const pugi::xml_node& oNode, const char* pszName, std::vector<pugi::xml_node>& vecFound)
 {
-    for (pugi::xml_node oChild : oNode.children())
+    pugi::xml_node oCurrent = oNode.first_child();
+    while (oCurrent && oCurrent != oNode)
     {
-        if (oChild.type() != pugi::node_element)
-            continue;
-        if (IsNamed(oChild, pszName))
-            vecFound.push_back(oChild);
-        FindAll(oChild, pszName, vecFound);
+        if (oCurrent.type() == pugi::node_element)
+        {
+            if (IsNamed(oCurrent, pszName))
+                vecFound.push_back(oCurrent);
+            if (oCurrent.first_child())
+            {
+                oCurrent = oCurrent.first_child();
+                continue;
+            }
+        }
+        while (oCurrent != oNode && !oCurrent.next_sibling())
+            oCurrent = oCurrent.parent();
+        if (oCurrent != oNode)
+            oCurrent = oCurrent.next_sibling();
     }
 }
 
@@ -733,8 +798,8 @@ void CheckLayer(const ReadContextC& oCtx, const DesignC& oDesign, const DesignC:
 {
     auto Check = [&](const std::string& strName) {
         if (!oDesign.FindAlignment(strName))
-            oCtx.Fail(oNode, "the layer \"" + oLayer.strName + "\" names the stringline \"" +
-                                 strName + "\", which the file does not hold");
+            oCtx.Fail(oNode, "the layer " + Quoted(oLayer.strName) + " names the stringline " + Quoted(strName) +
+                                 ", which the file does not hold");
     };
     if (oLayer.strName.empty())
         oCtx.Fail(oNode, "the layer has no name");
@@ -774,7 +839,7 @@ void ReadLayers(const ReadContextC& oCtx, const pugi::xml_node& oRoot, DesignC& 
         const bool bKnown = std::any_of(oDesign.m_vecLayers.begin(), oDesign.m_vecLayers.end(),
                                         [&](const DesignC::LayerS& o) { return o.strName == oLayer.strName; });
         if (bKnown)
-            oCtx.Fail(oNode, "a second layer is named \"" + oLayer.strName + "\"");
+            oCtx.Fail(oNode, "a second layer is named " + Quoted(oLayer.strName));
         oDesign.m_vecLayers.push_back(std::move(oLayer));
     }
     if (oDesign.m_vecLayers.empty() && !oDesign.m_vecAlignments.empty())
@@ -784,6 +849,16 @@ void ReadLayers(const ReadContextC& oCtx, const pugi::xml_node& oRoot, DesignC& 
 // ---------------------------------------------------------------------------------------
 // Surfaces
 
+long PointId(const ReadContextC& oCtx, const pugi::xml_node& oNode, double dValue, const std::string& strWhat)
+{
+    long lId = 0;
+    if (dValue != std::floor(dValue))
+        oCtx.Fail(oNode, strWhat + FormatNumber(dValue) + " is not a whole number");
+    if (!(std::fabs(dValue) <= MAX_POINT_ID) || !UTL::ToInteger(dValue, &lId))
+        oCtx.Fail(oNode, strWhat + FormatNumber(dValue) + " is beyond the ids a surface can hold");
+    return lId;
+}
+
 void ReadSurfacePoints(const ReadContextC& oCtx, const pugi::xml_node& oPnts,
                        DesignC::SurfaceS& oSurface, std::unordered_map<long, unsigned int>& mapIndex)
 {
@@ -792,16 +867,17 @@ void ReadSurfacePoints(const ReadContextC& oCtx, const pugi::xml_node& oPnts,
         if (!IsNamed(oNode, "P"))
             continue;
         const std::vector<double> vecId = oCtx.Numbers(oNode, oNode.attribute("id").value());
-        if (vecId.size() != 1 || vecId[0] != std::floor(vecId[0]))
+        if (vecId.size() != 1)
             oCtx.Fail(oNode, "the point has no numeric id");
+        const long lId = PointId(oCtx, oNode, vecId[0], "the point id ");
         const std::vector<double> vecValues = oCtx.Numbers(oNode, oNode.child_value());
         if (vecValues.size() != 3)
             oCtx.Fail(oNode, "a surface point needs a northing, an easting and an elevation");
         DesignC::SurfacePointS oPoint;
-        oPoint.lId = static_cast<long>(vecId[0]);
-        oPoint.dNorth = vecValues[0] * oCtx.Factor();
-        oPoint.dEast = vecValues[1] * oCtx.Factor();
-        oPoint.dHeight = vecValues[2] * oCtx.Factor();
+        oPoint.lId = lId;
+        oPoint.dNorth = oCtx.Within(oNode, "northing", vecValues[0] * oCtx.Factor(), -MAX_COORDINATE, MAX_COORDINATE);
+        oPoint.dEast = oCtx.Within(oNode, "easting", vecValues[1] * oCtx.Factor(), -MAX_COORDINATE, MAX_COORDINATE);
+        oPoint.dHeight = oCtx.Within(oNode, "elevation", vecValues[2] * oCtx.Factor(), -MAX_HEIGHT, MAX_HEIGHT);
         if (!mapIndex.emplace(oPoint.lId, static_cast<unsigned int>(oSurface.vecPoints.size())).second)
             oCtx.Fail(oNode, "a second point has the id " + std::to_string(oPoint.lId));
         oSurface.vecPoints.push_back(oPoint);
@@ -824,9 +900,10 @@ void ReadFaces(const ReadContextC& oCtx, const pugi::xml_node& oFaces, DesignC::
         DesignC::FaceS oFace;
         for (int k = 0; k < 3; ++k)
         {
-            const auto it = mapIndex.find(static_cast<long>(vecIds[k]));
-            if (it == mapIndex.end() || vecIds[k] != std::floor(vecIds[k]))
-                oCtx.Fail(oNode, "the face names the point " + std::to_string(static_cast<long>(vecIds[k])) +
+            const long lId = PointId(oCtx, oNode, vecIds[k], "the face's point id ");
+            const auto it = mapIndex.find(lId);
+            if (it == mapIndex.end())
+                oCtx.Fail(oNode, "the face names the point " + std::to_string(lId) +
                                      ", which the surface does not hold");
             oFace.an[k] = it->second;
         }
@@ -882,21 +959,30 @@ LandXmlDesignC LandXmlReaderC::ReadFile(const std::string& strPath) const
 {
     std::ifstream oIn(strPath, std::ios::binary);
     if (!oIn)
-        throw LandXmlErrorC("", 0, "the file \"" + strPath + "\" cannot be opened");
-    std::string strText((std::istreambuf_iterator<char>(oIn)), std::istreambuf_iterator<char>());
-    if (oIn.bad())
-        throw LandXmlErrorC("", 0, "the file \"" + strPath + "\" cannot be read");
+        throw LandXmlErrorC("", 0, "the file " + Quoted(strPath) + " cannot be opened");
+    std::string strText;
+    try
+    {
+        strText.assign(std::istreambuf_iterator<char>(oIn), std::istreambuf_iterator<char>());
+    }
+    catch (const std::ios_base::failure&)
+    {
+    }
+    // A folder opens like a file but cannot be read.
+    if (oIn.bad() || std::filesystem::is_directory(strPath))
+        throw LandXmlErrorC("", 0, "the file " + Quoted(strPath) + " cannot be read");
     return ReadText(strText);
 }
 
 LandXmlDesignC LandXmlReaderC::ReadText(const std::string& strXml) const
 {
-    ReadContextC oCtx(strXml, m_dGeometryTolerance, m_dConnectionTolerance);
+    const XmlTextC oText(strXml);
+    ReadContextC oCtx(oText, m_dGeometryTolerance, m_dConnectionTolerance);
     pugi::xml_document oDoc;
-    const pugi::xml_parse_result oResult =
-        oDoc.load_buffer(strXml.data(), strXml.size(), pugi::parse_default, pugi::encoding_utf8);
+    const pugi::xml_parse_result oResult = oDoc.load_buffer(oText.GetText().data(), oText.GetText().size(),
+                                                            pugi::parse_default, pugi::encoding_utf8);
     if (!oResult)
-        throw LandXmlErrorC("", oCtx.LineOfOffset(oResult.offset),
+        throw LandXmlErrorC("", oText.LineOf(oResult.offset),
                             std::string("the XML is not well-formed: ") + oResult.description());
     const pugi::xml_node oRoot = oDoc.document_element();
     if (!IsNamed(oRoot, "LandXML"))

@@ -1,5 +1,7 @@
 #include "LandXmlToJbX/PlanGeometryC.h"
 
+#include "UTL/IntegerConversion.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -35,7 +37,8 @@ LandXmlDesignC::PlanPointS IntegrateSpiral(const HzS& oElement, double dDist)
     static const double adWeight[5] = {0.2369268850561891, 0.4786286704993665,
                                        0.5688888888888889, 0.4786286704993665,
                                        0.2369268850561891};
-    const int nPieces = std::max(8, static_cast<int>(std::ceil(std::fabs(dDist) / 5.0)));
+    // Pieces of 5 m; the reader bounds element lengths, the clamp keeps any call defined.
+    const int nPieces = std::clamp(UTL::ToIntegerClamped<int>(std::ceil(std::fabs(dDist) / 5.0)), 8, 1 << 20);
     const double dStep = dDist / nPieces;
     LandXmlDesignC::PlanPointS oPoint = oElement.oStart;
     for (int i = 0; i < nPieces; ++i)
@@ -186,5 +189,16 @@ LandXmlDesignC::PlanPointS PlanGeometryC::PointAt(const HzS& oElement, double dD
         return oPoint;
     }
     return IntegrateSpiral(oElement, dDist);
+}
+
+size_t PlanGeometryC::ChordCount(const HzS& oElement)
+{
+    const double dCurvature = std::max(std::fabs(oElement.dStartCurvature), std::fabs(oElement.dEndCurvature));
+    // A chord of length c on radius r stands c^2 / (8 r) off the curve.
+    const double dStep = dCurvature > 0.0 ? std::sqrt(8.0 * CHORD_TOLERANCE / dCurvature) : oElement.dLength;
+    const double dChords = dStep > 0.0 ? std::ceil(oElement.dLength / dStep) : 1.0;
+    if (!(dChords <= static_cast<double>(MAX_CHORDS)))
+        return MAX_CHORDS + 1;
+    return std::max<size_t>(1, static_cast<size_t>(dChords));
 }
 } // namespace LandXmlToJbX

@@ -1,6 +1,7 @@
 #include "ODM/DbVariantC.h"
 #include <cwchar>
 #include <cstring>
+#include "UTL/IntegerConversion.h"
 #include "UTL/Report.h"
 
 namespace ODM
@@ -16,7 +17,8 @@ bool IsIntegerKind(int nKind)
 
 DbVariantC::DbVariantC(int nKind, double dValue, int nExtra)
 {
-    SetNumber(nKind, static_cast<long long>(dValue), dValue, true, nExtra);
+    // Only a double kind takes a double, so no integer is made of it.
+    SetNumber(nKind, 0, dValue, true, nExtra);
 }
 DbVariantC::DbVariantC(int nKind, int nValue, int nExtra) { SetNumber(nKind, nValue, nValue, false, nExtra); }
 DbVariantC::DbVariantC(int nKind, long lValue, int nExtra)
@@ -86,7 +88,7 @@ long long DbVariantC::GetLongLong() const
 {
     if (m_nKind == VT_Double)
     {
-        return static_cast<long long>(m_dValue);
+        return UTL::ToIntegerClamped<long long>(m_dValue);
     }
     return IsIntegerKind(m_nKind) ? m_llValue : 0;
 }

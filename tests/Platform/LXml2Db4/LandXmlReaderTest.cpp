@@ -1,5 +1,6 @@
 #include "LandXmlToJbX/LandXmlErrorC.h"
 #include "LandXmlToJbX/LandXmlReaderC.h"
+#include "LandXmlToJbX/PlanGeometryC.h"
 #include "LandXmlToJbX/ProfileGeometryC.h"
 
 #include <gtest/gtest.h>
@@ -41,10 +42,15 @@ const std::string CURVE_QUARTER =
     "<Curve rot=\"ccw\" radius=\"100\"><Start>0 0</Start><Center>100 0</Center>"
     "<End>100 100</End></Curve>\n";
 
+// LF, CR and CRLF each end a line.
 int LineOf(const std::string& strText, const std::string& strNeedle)
 {
     const size_t nPos = strText.find(strNeedle);
-    return 1 + static_cast<int>(std::count(strText.begin(), strText.begin() + nPos, '\n'));
+    int nLine = 1;
+    for (size_t i = 0; i < nPos; ++i)
+        if (strText[i] == '\n' || (strText[i] == '\r' && strText[i + 1] != '\n'))
+            ++nLine;
+    return nLine;
 }
 
 struct GoodCaseS
@@ -500,7 +506,79 @@ INSTANTIATE_TEST_SUITE_P(
                  Doc(Alignment(LINE_100) + "<Alignments>\n<Alignment name=\"CL\" desc=\"again\">"
                                            "<CoordGeom>" + LINE_100 + "</CoordGeom></Alignment>\n</Alignments>\n"),
                  "desc=\"again\"", "a second alignment"},
-        BadCaseS{"NotLandXml", "<?xml version=\"1.0\"?>\n<Other/>\n", "<Other", "not a LandXML file"}),
+        BadCaseS{"NotLandXml", "<?xml version=\"1.0\"?>\n<Other/>\n", "<Other", "not a LandXML file"},
+        // Numbers beyond what a road can have, and what they would make, are refused.
+        BadCaseS{"SpiralRadiusTooSmall",
+                 Doc(Alignment(LINE_100 + "<Spiral length=\"50\" radiusStart=\"INF\" radiusEnd=\"1e-320\" rot=\"ccw\">"
+                                          "<Start>0 100</Start><PI>0 130</PI><End>2.081009 149.921931</End></Spiral>\n")),
+                 "<Spiral", "the radius 1e-320 is beyond what a road design can have"},
+        BadCaseS{"LineAcrossTheWorld",
+                 Doc(Alignment("<Line><Start>-1e308 0</Start><End>1e308 0</End></Line>\n")), "<Line",
+                 "<Start>: the northing -1e+308 is beyond"},
+        BadCaseS{"ArcTheLongWayOnAHugeRadius",
+                 Doc(Alignment("<Curve rot=\"cw\"><Start>0 0</Start><Center>9000000 0</Center>"
+                               "<End>9000000 9000000</End></Curve>\n")),
+                 "<Curve", "the length 42411500.8"},
+        BadCaseS{"SpiralOfAMillionKilometres",
+                 Doc(Alignment("<Spiral length=\"1e9\" radiusStart=\"INF\" radiusEnd=\"200\" rot=\"ccw\">"
+                               "<Start>0 0</Start><PI>0 10</PI><End>0 50</End></Spiral>\n")),
+                 "<Spiral", "the length 1e+09 is beyond"},
+        BadCaseS{"GradeOfAWall",
+                 Doc(Alignment("<Line><Start>0 0</Start><End>0 1000</End></Line>\n",
+                               "<Profile><ProfAlign>\n<PVI>0 100</PVI>\n<PVI>0.000001 110</PVI>\n<PVI>1000 100</PVI>\n"
+                               "</ProfAlign></Profile>\n")),
+                 "<PVI>0.000001", "the grade from the vertical point before 1e+07 is beyond"},
+        BadCaseS{"VerticalCurveTooLong",
+                 Doc(Alignment("<Line><Start>0 0</Start><End>0 1000</End></Line>\n",
+                               "<Profile><ProfAlign>\n<PVI>0 100</PVI>\n<ParaCurve length=\"1e12\">200 104</ParaCurve>\n"
+                               "<PVI>1000 100</PVI>\n</ProfAlign></Profile>\n")),
+                 "<ParaCurve", "the curve length 1e+12 is beyond"},
+        BadCaseS{"StationBeyondReason",
+                 Doc(Alignment(LINE_100, "<StaEquation staInternal=\"50\" staAhead=\"1e200\"/>\n")),
+                 "<StaEquation", "the station 1e+200 is beyond"},
+        BadCaseS{"FaceIdNotWhole",
+                 Doc("<Surfaces><Surface name=\"EG\"><Definition>\n<Pnts><P id=\"1\">0 0 5</P>"
+                     "<P id=\"2\">0 10 6</P><P id=\"3\">10 0 7</P></Pnts>\n<Faces>\n<F>1.5 2 3</F></Faces>\n"
+                     "</Definition></Surface></Surfaces>\n"),
+                 "<F>1.5", "the face's point id 1.5 is not a whole number"},
+        BadCaseS{"FaceIdHuge",
+                 Doc("<Surfaces><Surface name=\"EG\"><Definition>\n<Pnts><P id=\"1\">0 0 5</P>"
+                     "<P id=\"2\">0 10 6</P><P id=\"3\">10 0 7</P></Pnts>\n<Faces>\n<F>1 2 1e300</F></Faces>\n"
+                     "</Definition></Surface></Surfaces>\n"),
+                 "<F>1 2 1e300", "the face's point id 1e+300 is beyond the ids a surface can hold"},
+        BadCaseS{"PointIdHuge",
+                 Doc("<Surfaces><Surface name=\"EG\"><Definition><Pnts>\n<P id=\"1\">0 0 5</P>\n"
+                     "<P id=\"-9.3e18\">0 10 6</P></Pnts><Faces/></Definition></Surface></Surfaces>\n"),
+                 "<P id=\"-9.3e18", "the point id -9.3e+18 is beyond"},
+        BadCaseS{"SurfacePointOffTheEarth",
+                 Doc("<Surfaces><Surface name=\"EG\"><Definition><Pnts>\n<P id=\"1\">0 0 1e9</P>\n"
+                     "</Pnts><Faces/></Definition></Surface></Surfaces>\n"),
+                 "<P id=\"1\">0 0 1e9", "the elevation 1e+09 is beyond"},
+        // Messages show a value as it stands, cut when long and with control characters escaped.
+        BadCaseS{"LongValueIsCut",
+                 Doc(Alignment("<Line><Start>0 0</Start><End>0 " + std::string(100000, '7') + "x</End></Line>\n")),
+                 "<Line", "\"0 " + std::string(38, '7') + "...\" is not a list of numbers"},
+        BadCaseS{"ControlCharactersAreEscaped",
+                 Doc(Alignment(LINE_100), "<Metric linearUnit=\"fur&#x1b;long\"/>"), "<Metric",
+                 "the linear unit \"fur\\x1Blong\" is not known"},
+        // Line ends of every kind count, and an encoding the file does not keep to is named.
+        BadCaseS{"CarriageReturnsOnly",
+                 "<?xml version=\"1.0\"?>\r<LandXML>\r<Alignments>\r<Alignment name=\"CL\"><CoordGeom>\r"
+                 "<Line><End>0 100</End></Line>\r</CoordGeom></Alignment></Alignments></LandXML>\r",
+                 "<Line>", "the Start point is missing"},
+        BadCaseS{"CarriageReturnLineFeeds",
+                 "<?xml version=\"1.0\"?>\r\n<LandXML>\r\n<Alignments>\r\n<Alignment name=\"CL\"><CoordGeom>\r\n"
+                 "<Line><End>0 100</End></Line>\r\n</CoordGeom></Alignment></Alignments></LandXML>\r\n",
+                 "<Line>", "the Start point is missing"},
+        BadCaseS{"InvalidUtf8",
+                 Doc(Alignment(LINE_100, "", "Stra\xdf" "e")), "Stra",
+                 "the text is not valid UTF-8 (a broken multi-byte sequence)"},
+        BadCaseS{"UnknownEncoding",
+                 "<?xml version=\"1.0\" encoding=\"EBCDIC-US\"?>\n<LandXML/>\n", "<?xml",
+                 "the encoding \"EBCDIC-US\" of the file is not supported"},
+        BadCaseS{"Utf16DeclaredWithoutItsBytes",
+                 "<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<LandXML/>\n", "<?xml",
+                 "the encoding \"UTF-16\" of the file is not supported"}),
     [](const ::testing::TestParamInfo<BadCaseS>& info) { return info.param.pszName; });
 
 TEST(LandXmlReaderTest, MissingFileIsAnError)
@@ -532,5 +610,148 @@ TEST(LandXmlReaderTest, DemoRoadClosesToATenthOfAMillimetre)
     EXPECT_EQ(oDesign.m_vecLayers[0].vecIncluded.size(), 5u);
     ASSERT_EQ(oDesign.m_vecSurfaces.size(), 1u);
     EXPECT_GT(oDesign.m_vecSurfaces[0].vecFaces.size(), 1000u);
+}
+} // namespace
+
+namespace
+{
+// The bytes of a UTF-8 text in UTF-16 or UTF-32 of either byte order (characters of the
+// basic plane only), with or without a byte-order mark.
+std::string Wide(const std::string& strUtf8, int nUnit, bool bBigEndian, bool bMark)
+{
+    std::u32string strChars;
+    for (size_t i = 0; i < strUtf8.size();)
+    {
+        const unsigned char c = static_cast<unsigned char>(strUtf8[i]);
+        const int nMore = c < 0x80 ? 0 : c < 0xE0 ? 1 : 2;
+        char32_t cp = nMore == 0 ? c : nMore == 1 ? (c & 0x1F) : (c & 0x0F);
+        for (int k = 1; k <= nMore; ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(strUtf8[i + k]) & 0x3F);
+        strChars += cp;
+        i += nMore + 1;
+    }
+    if (bMark)
+        strChars.insert(strChars.begin(), 0xFEFF);
+    std::string strBytes;
+    for (const char32_t c : strChars)
+        for (int k = 0; k < nUnit; ++k)
+            strBytes += static_cast<char>((c >> (8 * (bBigEndian ? nUnit - 1 - k : k))) & 0xFF);
+    return strBytes;
+}
+
+std::string NamedLine(const std::string& strName, const std::string& strEncoding = "UTF-8")
+{
+    return "<?xml version=\"1.0\" encoding=\"" + strEncoding + "\"?>\n<LandXML>\n<Alignments>\n<Alignment name=\"" +
+           strName + "\"><CoordGeom>\n<Line><Start>0 0</Start><End>0 100</End></Line>\n"
+           "</CoordGeom></Alignment></Alignments></LandXML>\n";
+}
+
+std::string ReadName(const std::string& strBytes)
+{
+    LandXmlReaderC oReader;
+    return oReader.ReadText(strBytes).m_vecAlignments.at(0).strName;
+}
+
+TEST(LandXmlEncodingTest, EveryEncodingTheFileNamesIsRead)
+{
+    const std::string strName = "Straße Nord";
+    EXPECT_EQ(strName, ReadName(NamedLine(strName)));
+    EXPECT_EQ(strName, ReadName("\xEF\xBB\xBF" + NamedLine(strName)));
+    for (const bool bBig : {false, true})
+        for (const bool bMark : {false, true})
+        {
+            SCOPED_TRACE(std::string(bBig ? "big" : "little") + (bMark ? " with mark" : ""));
+            EXPECT_EQ(strName, ReadName(Wide(NamedLine(strName, "UTF-16"), 2, bBig, bMark)));
+            EXPECT_EQ(strName, ReadName(Wide(NamedLine(strName, "UTF-32"), 4, bBig, bMark)));
+        }
+    EXPECT_EQ(strName, ReadName(NamedLine("Stra\xDF" "e Nord", "ISO-8859-1")));
+    EXPECT_EQ("Kante 5 \xE2\x82\xAC", ReadName(NamedLine("Kante 5 \x80", "windows-1252")));
+}
+
+TEST(LandXmlEncodingTest, AFaultInAUtf16FileNamesItsLine)
+{
+    LandXmlReaderC oReader;
+    const std::string strXml = NamedLine("CL", "UTF-16");
+    const std::string strBroken = strXml.substr(0, strXml.find("<Start>")) + strXml.substr(strXml.find("<End>"));
+    try
+    {
+        oReader.ReadText(Wide(strBroken, 2, false, true));
+        FAIL() << "no error";
+    }
+    catch (const LandXmlErrorC& oError)
+    {
+        EXPECT_EQ(5, oError.GetLine()) << oError.what();
+        EXPECT_NE(std::string::npos, std::string(oError.what()).find("the Start point is missing")) << oError.what();
+    }
+}
+
+TEST(LandXmlReaderLimitsTest, DeepNestingIsWalkedWithoutRecursion)
+{
+    const int nDepth = 300000;
+    std::string strXml = Doc(Alignment(LINE_100));
+    std::string strNest;
+    strNest.reserve(nDepth * 7);
+    for (int i = 0; i < nDepth; ++i)
+        strNest += "<Feature>";
+    for (int i = 0; i < nDepth; ++i)
+        strNest += "</Feature>";
+    strXml.insert(strXml.rfind("</LandXML>"), strNest);
+    LandXmlReaderC oReader;
+    EXPECT_EQ(1u, oReader.ReadText(strXml).m_vecAlignments.size());
+}
+
+TEST(LandXmlReaderLimitsTest, ToleranceChecksFailOnNaN)
+{
+    LandXmlReaderC oReader;
+    oReader.SetTolerances(std::nan(""), std::nan(""));
+    EXPECT_THROW(oReader.ReadText(Doc(Alignment("<Line length=\"100\"><Start>0 0</Start><End>0 100</End></Line>\n"))),
+                 LandXmlErrorC);
+}
+
+TEST(LandXmlReaderLimitsTest, AnElementThatNeedsMoreChordsThanTheCeilingIsRefusedNamingIt)
+{
+    // A clothoid of 100 km that winds down to a radius of 10 m: each of its numbers is
+    // within reach, its polyline would need 350,000 chords.
+    DesignC::HzElementS oSpiral;
+    oSpiral.eKind = DesignC::HZK_Spiral;
+    oSpiral.eSpiral = DesignC::SPT_Clothoid;
+    oSpiral.dLength = 100000.0;
+    oSpiral.dEndCurvature = 0.1;
+    const DesignC::PlanPointS oEnd = PlanGeometryC::PointAt(oSpiral, oSpiral.dLength, nullptr);
+    EXPECT_GT(PlanGeometryC::ChordCount(oSpiral), PlanGeometryC::MAX_CHORDS);
+    char szEnd[64];
+    std::snprintf(szEnd, sizeof(szEnd), "%.9f %.9f", oEnd.dNorth, oEnd.dEast);
+    const std::string strXml =
+        Doc(Alignment(std::string("<Spiral length=\"100000\" radiusStart=\"INF\" radiusEnd=\"10\" rot=\"ccw\">"
+                                  "<Start>0 0</Start><PI>0 10</PI><End>") + szEnd + "</End></Spiral>\n"));
+    LandXmlReaderC oReader;
+    oReader.SetTolerances(0.001, 0.001);
+    try
+    {
+        oReader.ReadText(strXml);
+        FAIL() << "no error";
+    }
+    catch (const LandXmlErrorC& oError)
+    {
+        EXPECT_EQ(LineOf(strXml, "<Spiral"), oError.GetLine()) << oError.what();
+        EXPECT_NE(std::string::npos, std::string(oError.what()).find("more than 100000 chords")) << oError.what();
+    }
+}
+
+TEST(LandXmlReaderLimitsTest, AFileThatCannotBeOpenedNamesNoLine)
+{
+    LandXmlReaderC oReader;
+    for (const std::string strPath : {std::string("/nonexistent/road.xml"), std::string("/tmp")})
+        try
+        {
+            oReader.ReadFile(strPath);
+            ADD_FAILURE() << strPath;
+        }
+        catch (const LandXmlErrorC& oError)
+        {
+            EXPECT_EQ(0, oError.GetLine());
+            EXPECT_EQ(std::string::npos, std::string(oError.what()).find("line")) << oError.what();
+            EXPECT_NE(std::string::npos, std::string(oError.what()).find("\"" + strPath + "\"")) << oError.what();
+        }
 }
 } // namespace

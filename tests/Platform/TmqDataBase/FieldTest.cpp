@@ -1,4 +1,6 @@
 #include <sqlite3.h>
+#include <cmath>
+#include <limits>
 #include "JobFixture.h"
 #include "ODM/DbGenericResultAccessorC.h"
 
@@ -190,4 +192,29 @@ TEST_F(FieldTest, TransientRecordsKeepFieldsInMemoryAndCopyIntoStoredOnes)
     EXPECT_TRUE(m_poDb->DeleteAttachment(L"SxsTemplates"));
     EXPECT_TRUE(m_poDb->FindAttachment(L"SxsTemplates").IsNull());
     EXPECT_EQ(ODM::DBE_NotFound, ErrorCode([&] { oFound.GetRecord()->GetTableName(); }));
+}
+
+TEST_F(FieldTest, AStoredDoubleReadAsAnIntegerIsCutTowardsZeroAndHeldToSixtyFourBits)
+{
+    const struct
+    {
+        double dValue;
+        long long llExpected;
+    } aCases[] = {{2.9, 2},
+                  {-2.9, -2},
+                  {std::nan(""), 0},
+                  {1e300, std::numeric_limits<long long>::max()},
+                  {-1e300, std::numeric_limits<long long>::min()},
+                  {9.3e18, std::numeric_limits<long long>::max()},
+                  {std::numeric_limits<double>::infinity(), std::numeric_limits<long long>::max()}};
+    ODM::DbGenericResultC oRecord = m_poDb->CreateRecord(StorePoint(L"P1"), "CVPoints");
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.dValue);
+        EXPECT_EQ(oCase.llExpected, ODM::DbVariantC(ODM::VT_Double, oCase.dValue, ODM::UK_None).GetLongLong());
+        oRecord.SetField("_V", ODM::DbVariantC(ODM::VT_Double, oCase.dValue, ODM::UK_None));
+        ODM::DbVariantC oRead;
+        ASSERT_TRUE(oRecord.GetField("_V", oRead));
+        EXPECT_EQ(oCase.llExpected, oRead.GetLongLong());
+    }
 }

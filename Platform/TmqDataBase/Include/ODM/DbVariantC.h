@@ -53,7 +53,8 @@ public:
     bool IsNumeric() const;
     bool IsText() const { return m_nKind == VT_WText || m_nKind == VT_Text; }
 
-    // Numeric readers convert between the numeric kinds; a text or empty holder reads 0.
+    // Numeric readers convert between the numeric kinds (a double cut towards zero and held
+    // to the range of 64 bits, NaN as 0); a text or empty holder reads 0.
     double GetDouble() const;
     short GetShort() const { return static_cast<short>(GetLongLong()); }
     unsigned short GetUShort() const { return static_cast<unsigned short>(GetLongLong()); }
