@@ -71,7 +71,7 @@ void ClearAssertionReports()
     State().ulAssertions = 0;
 }
 
-void Log(const char* pszFile, int nLine, int nLevel, const char* pszFormat, ...)
+void WriteLog(const char* pszFile, int nLine, int nLevel, const char* pszFormat, ...)
 {
     char szBuffer[2048];
     va_list args;

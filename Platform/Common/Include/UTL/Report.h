@@ -21,8 +21,8 @@ void ClearAssertionReports();
 
 enum LogLevelE { LOG_Debug = 0, LOG_Info = 1, LOG_Warning = 2, LOG_Error = 3 };
 
-// The log call: source file, line, level, printf-style format.
-void Log(const char* pszFile, int nLine, int nLevel, const char* pszFormat, ...)
+// The framework's log call: source file, line, level, printf-style format.
+void WriteLog(const char* pszFile, int nLine, int nLevel, const char* pszFormat, ...)
     __attribute__((format(printf, 4, 5)));
 unsigned long GetLogCount();
 
@@ -37,4 +37,4 @@ void SetReportSink(ReportSinkT fnSink);
     ((expr) ? true : (::UTL::ReportAssertion(#expr, __FILE__, __LINE__), false))
 // Reports a failed precondition written as text, e.g. UTL_ASSERT_TEXT("false").
 #define UTL_ASSERT_TEXT(text) ::UTL::ReportAssertion(text, __FILE__, __LINE__)
-#define UTL_LOG(level, ...) ::UTL::Log(__FILE__, __LINE__, level, __VA_ARGS__)
+#define UTL_LOG(level, ...) ::UTL::WriteLog(__FILE__, __LINE__, level, __VA_ARGS__)

@@ -1,0 +1,47 @@
+#pragma once
+#include "Common/StringC.h"
+#include <cstdio>
+#include <string>
+
+namespace IO
+{
+// Writes a file byte by byte or string by string, wide text as UTF-8 (a new UTF-8 file
+// starts with the byte-order mark). Every failure of the C runtime is an IOException.
+class StreamWriterC
+{
+public:
+    StreamWriterC(const char* pszPath, bool bUtf8);
+    StreamWriterC(const StringC& strPath, bool bUtf8);
+    virtual ~StreamWriterC();
+    StreamWriterC(const StreamWriterC&) = delete;
+    StreamWriterC& operator=(const StreamWriterC&) = delete;
+
+    virtual void Close();
+    // Opens the file again for appending; nothing while it is open.
+    virtual void Reopen();
+    virtual void Finish() { Close(); }
+
+    void Flush();
+    void WriteBytes(const char* pData, size_t nCount);
+    void WriteChar(char c);
+    void WriteString(const char* psz);
+    void WriteString(const wchar_t* psz);
+    // Bytes below 0x80 as they are, the others as the two bytes of their UTF-8 form.
+    void WriteLatin1AsUtf8(const char* pData, size_t nLength);
+    // The content of another file, without its UTF-8 byte-order mark.
+    void AppendFile(const char* pszPath);
+    static bool WriteBom(std::FILE* pStream, bool bUtf8);
+    const char* GetPath() const { return m_strPath.c_str(); }
+    bool IsOpen() const { return m_pStream != nullptr; }
+
+protected:
+    [[noreturn]] static void Fail(const char* pszMessage);
+
+private:
+    void Open();
+
+    std::FILE* m_pStream = nullptr;
+    bool m_bUtf8;
+    std::string m_strPath;
+};
+} // namespace IO

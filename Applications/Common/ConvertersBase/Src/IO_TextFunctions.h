@@ -1,0 +1,23 @@
+#pragma once
+#include "Common/StringC.h"
+#include <optional>
+#include <string>
+
+namespace IO
+{
+// True when the string ends with the suffix (ignoring case when asked).
+bool EndsWith(const StringC& str, const wchar_t* pszSuffix, const bool& bIgnoreCase);
+// Past the leading decimal digits, or spaces; null stays null.
+const char* SkipDigits(const char* psz);
+const char* SkipSpaces(const char* psz);
+// Past leading spaces, tabs, carriage returns and line feeds.
+const wchar_t* SkipWhitespace(const wchar_t* psz);
+// Overwrites trailing spaces, tabs, carriage returns and line feeds with zeros.
+void TrimRight(wchar_t* psz);
+
+// Numbers in files are written and read in the C form whatever the process locale:
+// fixed with the given decimals; nothing for a value that is not finite.
+std::optional<std::string> FormatFixed(double dValue, int nDecimals);
+// The whole text must be one finite number (surrounding blanks allowed).
+std::optional<double> ParseNumber(const std::wstring& strText);
+} // namespace IO

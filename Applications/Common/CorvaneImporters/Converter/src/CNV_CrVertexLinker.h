@@ -1,0 +1,48 @@
+#pragma once
+#include "CNV_CrossSection.h"
+
+namespace CNV
+{
+class ProgressI;
+
+// Joins the vertices of each pair of adjacent sections of a layer.
+class CrVertexLinker
+{
+public:
+    void LinkLayer(const CrLayerRef& spLayer, ProgressI* pProgress);
+    virtual void Link(const CrSectionRef& spPrevious, const CrSectionRef& spNext) = 0;
+
+protected:
+    CrVertexLinker() = default;
+    ~CrVertexLinker() = default;
+    void Connect(const CrVertexRef& spFrom, const CrVertexRef& spTo);
+    void ContinueVertex(const CrVertexRef& spVertex);
+    bool IsConnected(const CrVertexRef& spFrom, const CrVertexRef& spTo) const;
+    bool HasConnectionTo(const CrVertexRef& spVertex) const;
+
+    CrSectionRef m_spPrevious;
+    CrSectionRef m_spNext;
+};
+
+// Joins vertices of equal names (ignoring case).
+class NameLinker : public CrVertexLinker
+{
+public:
+    void Link(const CrSectionRef& spPrevious, const CrSectionRef& spNext) override;
+};
+
+// Joins the outermost vertices on the same side when nothing reaches them yet.
+class EndLinker : public CrVertexLinker
+{
+public:
+    void Link(const CrSectionRef& spPrevious, const CrSectionRef& spNext) override;
+    void LinkEnds(const CrVertexRef& spPrevious, const CrVertexRef& spNext, const CrVertexRef& spInner);
+};
+
+// Vertices of the previous section joined to nothing continue.
+class ContinueUnconnectedLinker : public CrVertexLinker
+{
+public:
+    void Link(const CrSectionRef& spPrevious, const CrSectionRef& spNext) override;
+};
+} // namespace CNV

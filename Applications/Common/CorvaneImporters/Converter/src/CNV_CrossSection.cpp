@@ -1,0 +1,460 @@
+#include "CNV_CrossSection.h"
+#include "CNV_CrSectionIterator.h"
+#include "CNV_CrVertexLinker.h"
+#include "CNV_Progress.h"
+#include "GMP/UndefinedValue.h"
+#include "IO_TextFunctions.h"
+#include "UTL/Report.h"
+#include <cmath>
+
+namespace CNV
+{
+namespace
+{
+constexpr double CENTRE_TOLERANCE = 0.0001;
+
+bool OnCentre(const CrVertexRef& spVertex)
+{
+    return std::fabs(spVertex->GetOffset()) < CENTRE_TOLERANCE;
+}
+
+StringC Numbered(const wchar_t* pszSide, int nIndex, const StringC& strLayer)
+{
+    return StringC::Format(L"%ls%i:%ls", pszSide, nIndex, strLayer.GetWStr());
+}
+
+StringC Joined(const std::vector<StringC>& vecItems)
+{
+    StringC strText;
+    for (size_t i = 0; i < vecItems.size(); ++i)
+    {
+        if (i > 0)
+        {
+            strText += StringC(L",");
+        }
+        strText += vecItems[i];
+    }
+    return strText;
+}
+
+StringC PairText(const std::vector<CrConnectionRef>& vecConnections)
+{
+    std::vector<StringC> vecNames;
+    for (const CrConnectionRef& spConnection : vecConnections)
+    {
+        vecNames.push_back(spConnection->GetFrom()->GetName());
+        vecNames.push_back(spConnection->GetTo()->GetName());
+    }
+    return Joined(vecNames);
+}
+} // namespace
+
+void CrVertex::MakeName(const StringC& strLayer, int nIndex)
+{
+    const wchar_t* pszSide = std::fabs(m_dOffset) < CENTRE_TOLERANCE ? L"C" : (m_dOffset < 0.0 ? L"L" : L"R");
+    m_strName = Numbered(pszSide, nIndex, strLayer);
+}
+
+void CrConnections::Add(const CrVertexRef& spTo, const CrVertexRef& spFrom)
+{
+    CrConnectionRef spConnection(new CrConnection(spTo, spFrom));
+    for (const CrConnectionRef& spExisting : m_vecInterpolate)
+    {
+        if (spExisting->GetTo() == spTo || spExisting->GetFrom() == spFrom)
+        {
+            m_vecLink.push_back(spConnection);
+            return;
+        }
+    }
+    m_vecInterpolate.push_back(spConnection);
+}
+
+void CrConnections::AddContinue(const CrVertexRef& spVertex)
+{
+    m_vecContinue.emplace_back(new CrConnection(CrVertexRef(), spVertex));
+}
+
+void CrConnections::GetConnectionsTo(CrConnectionIterator& itr, const CrVertexRef& spVertex) const
+{
+    std::vector<CrConnectionRef> vecFound;
+    for (const auto* pList : {&m_vecInterpolate, &m_vecLink})
+    {
+        for (const CrConnectionRef& spConnection : *pList)
+        {
+            if (spConnection->GetTo() == spVertex)
+            {
+                vecFound.push_back(spConnection);
+            }
+        }
+    }
+    for (const CrConnectionRef& spConnection : m_vecContinue)
+    {
+        if (spConnection->GetFrom() == spVertex)
+        {
+            vecFound.push_back(spConnection);
+        }
+    }
+    itr.Load(std::move(vecFound));
+}
+
+void CrConnections::GetConnectionsFrom(CrConnectionIterator& itr, const CrVertexRef& spVertex) const
+{
+    std::vector<CrConnectionRef> vecFound;
+    for (const auto* pList : {&m_vecInterpolate, &m_vecLink, &m_vecContinue})
+    {
+        for (const CrConnectionRef& spConnection : *pList)
+        {
+            if (spConnection->GetFrom() == spVertex)
+            {
+                vecFound.push_back(spConnection);
+            }
+        }
+    }
+    itr.Load(std::move(vecFound));
+}
+
+StringC CrConnections::GetInterpolateText() const
+{
+    return PairText(m_vecInterpolate);
+}
+
+StringC CrConnections::GetLinkText() const
+{
+    return PairText(m_vecLink);
+}
+
+StringC CrConnections::GetContinueText() const
+{
+    std::vector<StringC> vecNames;
+    for (const CrConnectionRef& spConnection : m_vecContinue)
+    {
+        if (spConnection->GetFrom())
+        {
+            vecNames.push_back(spConnection->GetFrom()->GetName());
+        }
+    }
+    return Joined(vecNames);
+}
+
+CrVertexRef CrSection::AddVertex(const CrVertexRef& spVertex)
+{
+    if (!spVertex)
+    {
+        UTL_ASSERT_TEXT("pVertex != 0");
+        return spVertex;
+    }
+    m_vecVertices.push_back(spVertex);
+    return m_vecVertices.back();
+}
+
+int CrSection::FindCentreIndex() const
+{
+    if (m_vecVertices.empty())
+    {
+        return -1;
+    }
+    for (size_t i = 0; i < m_vecVertices.size(); ++i)
+    {
+        if (OnCentre(m_vecVertices[i]) || m_vecVertices[i]->GetOffset() > 0.0)
+        {
+            return static_cast<int>(i);
+        }
+    }
+    return static_cast<int>(m_vecVertices.size()) - 1;
+}
+
+void CrSection::GetLeftVertices(CrVertexIterator& itr) const
+{
+    std::vector<CrVertexRef> vecLeft;
+    for (int i = FindCentreIndex(); i >= 0; --i)
+    {
+        const CrVertexRef& spVertex = m_vecVertices[static_cast<size_t>(i)];
+        if (!(spVertex->GetOffset() > 0.0) && !OnCentre(spVertex))
+        {
+            for (int k = i; k >= 0; --k)
+            {
+                vecLeft.push_back(m_vecVertices[static_cast<size_t>(k)]);
+            }
+            break;
+        }
+    }
+    itr.Load(std::move(vecLeft));
+}
+
+void CrSection::GetCentreVertices(CrVertexIterator& itr) const
+{
+    std::vector<CrVertexRef> vecCentre;
+    const int c = FindCentreIndex();
+    for (size_t i = c < 0 ? m_vecVertices.size() : static_cast<size_t>(c); i < m_vecVertices.size() && OnCentre(m_vecVertices[i]); ++i)
+    {
+        vecCentre.push_back(m_vecVertices[i]);
+    }
+    itr.Load(std::move(vecCentre));
+}
+
+void CrSection::GetRightVertices(CrVertexIterator& itr) const
+{
+    std::vector<CrVertexRef> vecRight;
+    const int c = FindCentreIndex();
+    if (c >= 0 && !(m_vecVertices[static_cast<size_t>(c)]->GetOffset() < 0.0))
+    {
+        size_t i = static_cast<size_t>(c);
+        while (i < m_vecVertices.size() && OnCentre(m_vecVertices[i]))
+        {
+            ++i;
+        }
+        vecRight.assign(m_vecVertices.begin() + static_cast<std::ptrdiff_t>(i), m_vecVertices.end());
+    }
+    itr.Load(std::move(vecRight));
+}
+
+CrVertexRef CrSection::FindVertexByName(const StringC& strName) const
+{
+    for (const CrVertexRef& spVertex : m_vecVertices)
+    {
+        if (spVertex->GetName().CompareNoCase(strName) == 0)
+        {
+            return spVertex;
+        }
+    }
+    return CrVertexRef();
+}
+
+double CrSection::GetCentreHeight() const
+{
+    const int nCount = GetVertexCount();
+    if (nCount == 0)
+    {
+        return GMP::UNDEFINED_DOUBLE;
+    }
+    if (nCount == 1)
+    {
+        return m_vecVertices[0]->GetHeight();
+    }
+    const size_t c = static_cast<size_t>(FindCentreIndex());
+    const CrVertex& oAt = *m_vecVertices[c];
+    if (OnCentre(m_vecVertices[c]) || c == 0 || (c + 1 == m_vecVertices.size() && oAt.GetOffset() < 0.0))
+    {
+        return oAt.GetHeight();
+    }
+    const CrVertex& oBefore = *m_vecVertices[c - 1];
+    const double dSpan = oAt.GetOffset() - oBefore.GetOffset();
+    if (dSpan < 1e-6)
+    {
+        return oAt.GetHeight();
+    }
+    return oBefore.GetHeight() + (oAt.GetHeight() - oBefore.GetHeight()) * (0.0 - oBefore.GetOffset()) / dSpan;
+}
+
+void CrSection::NameUnnamedVertices(const StringC& strLayer)
+{
+    CrVertexIterator itr;
+    const auto nameSide = [&](const wchar_t* pszSide) {
+        int nCounter = 1;
+        while (itr.Advance())
+        {
+            if (itr.Current()->GetName().IsEmpty())
+            {
+                itr.Current()->SetName(Numbered(pszSide, nCounter++, strLayer));
+            }
+        }
+    };
+    GetCentreVertices(itr);
+    nameSide(L"C");
+    GetLeftVertices(itr);
+    nameSide(L"L");
+    GetRightVertices(itr);
+    nameSide(L"R");
+}
+
+int CrSection::MakeVertexNamesUnique(const StringC& strLayer)
+{
+    const int c = FindCentreIndex();
+    if (c < 0)
+    {
+        return 0;
+    }
+    const int nLast = GetVertexCount() - 1;
+    std::vector<int> vecVisit;
+    for (int k = c; k >= 0; --k)
+    {
+        vecVisit.push_back(k);
+    }
+    for (int k = c + 1; k <= nLast; ++k)
+    {
+        vecVisit.push_back(k);
+    }
+    int nCount = 0;
+    for (const int k : vecVisit)
+    {
+        CrVertex& oVertex = *m_vecVertices[static_cast<size_t>(k)];
+        const StringC strName = oVertex.GetName();
+        if (strName.IsEmpty())
+        {
+            UTL_ASSERT_TEXT("false");
+            oVertex.MakeName(strLayer, k);
+            ++nCount;
+            continue;
+        }
+        // Candidates and whether each comes from the upward scan.
+        std::vector<std::pair<int, bool>> vecCandidates;
+        if (k > c)
+        {
+            for (int i = k + 1; i <= nLast; ++i)
+            {
+                vecCandidates.emplace_back(i, true);
+            }
+        }
+        else
+        {
+            for (int i = k - 1; i >= 0; --i)
+            {
+                vecCandidates.emplace_back(i, false);
+            }
+            for (int i = c + 1; i <= nLast; ++i)
+            {
+                vecCandidates.emplace_back(i, true);
+            }
+        }
+        wchar_t cLetter = L'A';
+        StringC strBase;
+        for (const auto& [i, bUpward] : vecCandidates)
+        {
+            CrVertex& oOther = *m_vecVertices[static_cast<size_t>(i)];
+            if (oOther.GetName().CompareNoCase(strName) != 0)
+            {
+                continue;
+            }
+            ++nCount;
+            if (strBase.IsEmpty())
+            {
+                strBase = strName.Mid(0, 13);
+                const double dOffset = oVertex.GetOffset();
+                const wchar_t* pszSide = dOffset < 0.0 ? L"!l" : (dOffset < CENTRE_TOLERANCE ? L"!c" : L"!r");
+                oVertex.SetName(StringC::Format(L"%ls%ls%lc", strBase.GetWStr(), pszSide, cLetter));
+            }
+            ++cLetter;
+            const double dOffset = oOther.GetOffset();
+            const wchar_t* pszSide = bUpward ? (dOffset > CENTRE_TOLERANCE ? L"!r" : L"!c") : (dOffset < 0.0 ? L"!l" : L"!c");
+            oOther.SetName(StringC::Format(L"%ls%ls%lc", strBase.GetWStr(), pszSide, cLetter));
+        }
+    }
+    return nCount;
+}
+
+StringC CrSection::GetPointListText() const
+{
+    std::string strText;
+    for (const CrVertexRef& spVertex : m_vecVertices)
+    {
+        strText += IO::FormatFixed(spVertex->GetOffset(), 6).value_or("0.000000") + " " +
+                   IO::FormatFixed(spVertex->GetHeight(), 6).value_or("0.000000") + " ";
+    }
+    return StringC::FromUtf8(strText);
+}
+
+StringC CrSection::GetVertexNamesText() const
+{
+    std::vector<StringC> vecNames;
+    for (const CrVertexRef& spVertex : m_vecVertices)
+    {
+        vecNames.push_back(spVertex->GetName());
+    }
+    return Joined(vecNames);
+}
+
+CrSectionRef CrLayer::AddSection(const CrSectionRef& spSection)
+{
+    if (!spSection)
+    {
+        UTL_ASSERT_TEXT("pSection!= 0");
+        return spSection;
+    }
+    m_vecSections.push_back(spSection);
+    return m_vecSections.back();
+}
+
+void CrLayer::NameVertices(const StringC& strLayer)
+{
+    for (const CrSectionRef& spSection : m_vecSections)
+    {
+        spSection->NameUnnamedVertices(strLayer);
+        spSection->MakeVertexNamesUnique(strLayer);
+    }
+}
+
+CrLayerRef CrossSections::AddLayer(const CrLayerRef& spLayer)
+{
+    if (!spLayer)
+    {
+        UTL_ASSERT_TEXT("pLayer!=0");
+        return spLayer;
+    }
+    m_vecLayers.push_back(spLayer);
+    return m_vecLayers.back();
+}
+
+CrSectionRef CrossSections::AddSection(const CrSectionRef& spSection, const StringC& strLayer)
+{
+    for (const CrLayerRef& spLayer : m_vecLayers)
+    {
+        if (spLayer->GetName() == strLayer)
+        {
+            return spLayer->AddSection(spSection);
+        }
+    }
+    return AddLayer(CrLayerRef(new CrLayer(strLayer)))->AddSection(spSection);
+}
+
+bool CrossSections::Remove(const StringC& strLayer)
+{
+    for (auto it = m_vecLayers.begin(); it != m_vecLayers.end(); ++it)
+    {
+        if ((*it)->GetName() == strLayer)
+        {
+            m_vecLayers.erase(it);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CrossSections::HasConnections() const
+{
+    if (m_vecLayers.empty() || m_vecLayers.front()->GetSectionCount() < 2)
+    {
+        return false;
+    }
+    CrSectionIteratorT itr;
+    m_vecLayers.front()->GetSections(itr);
+    itr.Advance();
+    itr.Advance();
+    return itr.Current()->GetConnections().HasConnections();
+}
+
+void CrossSections::BuildConnections(ProgressI* pProgress)
+{
+    NameLinker oNames;
+    EndLinker oEnds;
+    ContinueUnconnectedLinker oContinue;
+    pProgress->SetStatus(6);
+    unsigned int nLayer = 1;
+    for (const CrLayerRef& spLayer : m_vecLayers)
+    {
+        spLayer->NameVertices(StringC::Format(L"%u", nLayer));
+        oNames.LinkLayer(spLayer, pProgress);
+        oEnds.LinkLayer(spLayer, pProgress);
+        oContinue.LinkLayer(spLayer, pProgress);
+        if (pProgress->IsCancelled())
+        {
+            return;
+        }
+        ++nLayer;
+    }
+}
+
+void CrossSections::GetStationIterator(CrSectionIterator& itr) const
+{
+    itr.Init(m_vecLayers);
+}
+} // namespace CNV

@@ -1,0 +1,143 @@
+#pragma once
+#include "Common/StringC.h"
+#include "GMP/RefCountC.h"
+#include "GMP/RefCountPtrC.h"
+#include "UTL_VectorIterator.h"
+#include <vector>
+
+namespace CNV
+{
+class ProgressI;
+class CrSectionIterator;
+
+// One point of a design cross section: offset from the centreline (negative left) and height.
+class CrVertex : public GMP::RefCountC
+{
+public:
+    CrVertex(const StringC& strName, const double& dOffset, const double& dHeight)
+        : m_strName(strName), m_dOffset(dOffset), m_dHeight(dHeight)
+    {
+    }
+    StringC& GetName() { return m_strName; }
+    const StringC& GetName() const { return m_strName; }
+    void SetName(const StringC& strName) { m_strName = strName; }
+    double GetOffset() const { return m_dOffset; }
+    double GetHeight() const { return m_dHeight; }
+    void SetHeight(const double& dHeight) { m_dHeight = dHeight; }
+    // Side letter, index and layer text: "R5:1".
+    void MakeName(const StringC& strLayer, int nIndex);
+
+private:
+    StringC m_strName;
+    double m_dOffset;
+    double m_dHeight;
+};
+
+using CrVertexRef = GMP::RefCountPtrC<CrVertex>;
+using CrVertexIterator = UTL::VectorIterator<CrVertexRef>;
+
+// A join from a vertex of the previous section to one of this section (none: a continue entry).
+class CrConnection : public GMP::RefCountC
+{
+public:
+    CrConnection(const CrVertexRef& spTo, const CrVertexRef& spFrom) : m_spFrom(spFrom), m_spTo(spTo) {}
+    const CrVertexRef& GetFrom() const { return m_spFrom; }
+    const CrVertexRef& GetTo() const { return m_spTo; }
+
+private:
+    CrVertexRef m_spFrom;
+    CrVertexRef m_spTo;
+};
+
+using CrConnectionRef = GMP::RefCountPtrC<CrConnection>;
+using CrConnectionIterator = UTL::VectorIterator<CrConnectionRef>;
+
+// The joins that end in one section, by kind.
+class CrConnections
+{
+public:
+    void Add(const CrVertexRef& spTo, const CrVertexRef& spFrom);
+    void AddContinue(const CrVertexRef& spVertex);
+    void GetConnectionsTo(CrConnectionIterator& itr, const CrVertexRef& spVertex) const;
+    void GetConnectionsFrom(CrConnectionIterator& itr, const CrVertexRef& spVertex) const;
+    bool HasConnections() const { return !m_vecInterpolate.empty() || !m_vecLink.empty() || !m_vecContinue.empty(); }
+    StringC GetInterpolateText() const;
+    StringC GetLinkText() const;
+    // Continue entries without a vertex (a mark that the file carried connections) are passed over.
+    StringC GetContinueText() const;
+
+private:
+    std::vector<CrConnectionRef> m_vecInterpolate;
+    std::vector<CrConnectionRef> m_vecLink;
+    std::vector<CrConnectionRef> m_vecContinue;
+};
+
+class CrSection : public GMP::RefCountC
+{
+public:
+    explicit CrSection(const double& dChainage) : m_dChainage(dChainage) {}
+    double GetChainage() const { return m_dChainage; }
+    void SetChainage(const double& dChainage) { m_dChainage = dChainage; }
+    CrConnections& GetConnections() { return m_oConnections; }
+    const CrConnections& GetConnections() const { return m_oConnections; }
+    CrVertexRef AddVertex(const CrVertexRef& spVertex);
+    int GetVertexCount() const { return static_cast<int>(m_vecVertices.size()); }
+    void GetVertices(CrVertexIterator& itr) const { itr.Load(m_vecVertices); }
+    int FindCentreIndex() const;
+    void GetLeftVertices(CrVertexIterator& itr) const;
+    void GetCentreVertices(CrVertexIterator& itr) const;
+    void GetRightVertices(CrVertexIterator& itr) const;
+    CrVertexRef FindVertexByName(const StringC& strName) const;
+    double GetCentreHeight() const;
+    void NameUnnamedVertices(const StringC& strLayer);
+    int MakeVertexNamesUnique(const StringC& strLayer);
+    StringC GetPointListText() const;
+    StringC GetVertexNamesText() const;
+    const std::vector<CrVertexRef>& Vertices() const { return m_vecVertices; }
+
+private:
+    double m_dChainage;
+    CrConnections m_oConnections;
+    std::vector<CrVertexRef> m_vecVertices;
+};
+
+using CrSectionRef = GMP::RefCountPtrC<CrSection>;
+using CrSectionIteratorT = UTL::VectorIterator<CrSectionRef>;
+
+class CrLayer : public GMP::RefCountC
+{
+public:
+    explicit CrLayer(const StringC& strName) : m_strName(strName) {}
+    const StringC& GetName() const { return m_strName; }
+    CrSectionRef AddSection(const CrSectionRef& spSection);
+    int GetSectionCount() const { return static_cast<int>(m_vecSections.size()); }
+    void GetSections(CrSectionIteratorT& itr) const { itr.Load(m_vecSections); }
+    void ClearSections() { m_vecSections.clear(); }
+    void NameVertices(const StringC& strLayer);
+
+private:
+    StringC m_strName;
+    std::vector<CrSectionRef> m_vecSections;
+};
+
+using CrLayerRef = GMP::RefCountPtrC<CrLayer>;
+using CrLayerIterator = UTL::VectorIterator<CrLayerRef>;
+
+// The cross-section layers of one alignment.
+class CrossSections
+{
+public:
+    CrLayerRef AddLayer(const CrLayerRef& spLayer);
+    int GetLayerCount() const { return static_cast<int>(m_vecLayers.size()); }
+    void GetLayers(CrLayerIterator& itr) const { itr.Load(m_vecLayers); }
+    // Into the first layer of that name (exact), a new one at the end when there is none.
+    CrSectionRef AddSection(const CrSectionRef& spSection, const StringC& strLayer);
+    bool Remove(const StringC& strLayer);
+    bool HasConnections() const;
+    void BuildConnections(ProgressI* pProgress);
+    void GetStationIterator(CrSectionIterator& itr) const;
+
+private:
+    std::vector<CrLayerRef> m_vecLayers;
+};
+} // namespace CNV

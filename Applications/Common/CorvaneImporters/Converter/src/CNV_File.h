@@ -1,0 +1,50 @@
+#pragma once
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+namespace CNV
+{
+// The text-file reader of the line-based formats. Lines come back whole, without their
+// end: a line feed, a carriage return and line feed, or a carriage return alone.
+class FileC
+{
+public:
+    enum OpenModeE
+    {
+        OM_Read = 1,
+        OM_Append = 2,
+        OM_ReadBinary = 3,
+        OM_WriteBinary = 4,
+    };
+
+    FileC() = default;
+    virtual ~FileC();
+    FileC(const FileC&) = delete;
+    FileC& operator=(const FileC&) = delete;
+
+    // The size in bytes; 0 when the file cannot be opened.
+    static uint64_t GetFileSize(const char* pszPath);
+    uint64_t GetSize() const { return GetFileSize(m_strPath.c_str()); }
+    void SetPath(const char* pszPath);
+    const std::string& GetPath() const { return m_strPath; }
+    // Throws ErrorC 6 with the path when the file cannot be opened.
+    void Open(int nMode, const char* pszPath = nullptr);
+    // Throws ErrorC 7 with the path when closing fails.
+    void Close();
+    bool IsOpen() const { return m_pStream != nullptr; }
+    // Line n (from 1), or the next line with 0; null at the end of the file. A failed read
+    // throws ErrorC 8 naming the file and the line.
+    const char* ReadLine(unsigned int nLine = 0);
+    uint64_t Tell() const;
+    void Seek(const uint64_t& ullPosition);
+
+private:
+    bool ReadOne();
+
+    std::FILE* m_pStream = nullptr;
+    std::string m_strPath;
+    std::string m_strLine;
+    unsigned int m_nLineNumber = 0; // lines read since the start of the file
+};
+} // namespace CNV

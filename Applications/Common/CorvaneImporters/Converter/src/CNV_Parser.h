@@ -1,0 +1,59 @@
+#pragma once
+#include "Common/StringC.h"
+#include <map>
+#include <set>
+
+namespace CNV
+{
+class ElementC;
+class JobPropertiesC;
+class ProgressI;
+
+// The base of every format reader: Parse reads the design into the model, then the
+// converter walks the elements with Reset and Next.
+class ParserC
+{
+public:
+    ParserC() = default;
+    virtual ~ParserC() = default;
+    ParserC(const ParserC&) = delete;
+    ParserC& operator=(const ParserC&) = delete;
+
+    virtual void Parse(JobPropertiesC* pJobProp, ProgressI* pProgress);
+    virtual void Reset();
+    virtual bool Next() = 0;
+    virtual ElementC* GetCurrentElement() { return m_pCurrent; }
+    virtual void SetCurrentElement(ElementC* pElement) { m_pCurrent = pElement; }
+
+    int GetMaximum() const { return m_nMaximum; }
+    void SetMaximum(int nMaximum) { m_nMaximum = nMaximum; }
+    void SetPosition(int nPosition) { m_nPosition = nPosition; }
+    int GetCount() const { return m_nCount; }
+    void SetCount(const int& nCount) { m_nCount = nCount; }
+    void IncrementCount() { ++m_nCount; }
+    float GetPercent() const;
+    JobPropertiesC* GetJobProperties() const { return m_pJobProp; }
+    ProgressI* GetProgress() const { return m_pProgress; }
+
+private:
+    int m_nMaximum = 0;
+    int m_nPosition = 0;
+    int m_nCount = 0;
+    ElementC* m_pCurrent = nullptr;
+    ProgressI* m_pProgress = nullptr;
+    JobPropertiesC* m_pJobProp = nullptr;
+};
+
+// Shortens names longer than 13 characters to 13, each distinct: the first 11 characters,
+// "~" and a letter (A for the first name of those 11, B for the second ...). Past Z the
+// key gives up characters for a longer suffix of letters and digits.
+class UniqueNameMapC
+{
+public:
+    StringC MakeUniqueName(const StringC& strName);
+
+private:
+    std::map<StringC, int> m_mapKeys;
+    std::set<StringC> m_setIssued;
+};
+} // namespace CNV
