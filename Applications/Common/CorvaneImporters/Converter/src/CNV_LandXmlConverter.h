@@ -1,11 +1,7 @@
 #pragma once
 #include "CNV_Converter.h"
+#include "IO_XmlStreamWriter.h"
 #include <memory>
-
-namespace IO
-{
-class XmlStreamWriterC;
-}
 
 namespace GMP
 {

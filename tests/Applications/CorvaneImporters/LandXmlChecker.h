@@ -1,0 +1,11 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace TestSupport
+{
+// The rules of LandXML 1.2 that the files we write must keep; each problem found as text.
+std::vector<std::string> CheckLandXml(const std::string& strPath);
+// xmllint --noout on the file: empty when it is well formed, else what xmllint says.
+std::string Xmllint(const std::string& strPath);
+} // namespace TestSupport
