@@ -1,0 +1,190 @@
+#include "CNV_CrSectionIterator.h"
+#include "CNV_CrossSection.h"
+#include "TestSupport.h"
+#include "UTL/Report.h"
+
+namespace
+{
+using CNV::CrSection;
+using CNV::CrSectionRef;
+using CNV::CrVertex;
+using CNV::CrVertexRef;
+
+struct PointS
+{
+    const wchar_t* pszName;
+    double dOffset;
+    double dHeight;
+};
+
+CrSectionRef Section(double dChainage, std::initializer_list<PointS> lstPoints)
+{
+    CrSectionRef spSection(new CrSection(dChainage));
+    for (const PointS& oPoint : lstPoints)
+    {
+        spSection->AddVertex(CrVertexRef(new CrVertex(StringC(oPoint.pszName), oPoint.dOffset, oPoint.dHeight)));
+    }
+    return spSection;
+}
+
+std::vector<std::wstring> Names(const CrSection& oSection)
+{
+    std::vector<std::wstring> vecNames;
+    for (const CrVertexRef& spVertex : oSection.Vertices())
+    {
+        vecNames.push_back(spVertex->GetName().Std());
+    }
+    return vecNames;
+}
+
+TEST(CrossSectionTest, CentreIndexAndHeightFollowTheSides)
+{
+    struct CaseS
+    {
+        std::vector<PointS> vecPoints;
+        int nCentre;
+        double dHeight;
+    };
+    const std::vector<CaseS> vecCases = {
+        {{{L"", -3, 1}, {L"", -1, 2}}, 1, 2},            // all left: the rightmost
+        {{{L"", 1, 5}, {L"", 3, 6}}, 0, 5},              // all right: the first
+        {{{L"", -2, 10}, {L"", 3, 20}}, 1, 14},
+        {{{L"", -2, 10}, {L"", 2, 20}}, 1, 15},
+        {{{L"", -1, 10}, {L"", 0.00009, 7}, {L"", 2, 20}}, 1, 7},
+        {{{L"", 7, 3}}, 0, 3},
+    };
+    for (const CaseS& oCase : vecCases)
+    {
+        CrSectionRef spSection(new CrSection(0.0));
+        for (const PointS& oPoint : oCase.vecPoints)
+        {
+            spSection->AddVertex(CrVertexRef(new CrVertex(StringC(), oPoint.dOffset, oPoint.dHeight)));
+        }
+        EXPECT_EQ(spSection->FindCentreIndex(), oCase.nCentre);
+        EXPECT_DOUBLE_EQ(spSection->GetCentreHeight(), oCase.dHeight);
+    }
+    EXPECT_EQ(CrSection(0.0).FindCentreIndex(), -1);
+    CNV::CrVertexIterator itr;
+    Section(0, {{L"", -1, 0}, {L"", 0.0001, 0}})->GetCentreVertices(itr);
+    EXPECT_EQ(itr.Count(), 0u); // 0.0001 is right already
+}
+
+TEST(CrossSectionTest, VerticesAreNamedBySideAndMadeUnique)
+{
+    CrSectionRef spSection = Section(0, {{L"", -5, 0}, {L"EP", -3, 0}, {L"", -1, 0}, {L"", 0, 0}, {L"", 2, 0}});
+    spSection->NameUnnamedVertices(StringC(L"2"));
+    EXPECT_EQ(Names(*spSection), (std::vector<std::wstring>{L"L2:2", L"EP", L"L1:2", L"C1:2", L"R1:2"}));
+
+    CrSectionRef spTwins = Section(0, {{L"EP", -5, 0}, {L"CL", 0, 0}, {L"ep", 5, 0}});
+    EXPECT_EQ(spTwins->MakeVertexNamesUnique(StringC(L"1")), 1);
+    EXPECT_EQ(Names(*spTwins), (std::vector<std::wstring>{L"EP!lA", L"CL", L"EP!rB"}));
+
+    CrSectionRef spTriplets = Section(0, {{L"X", -2, 0}, {L"X", -1, 0}, {L"X", 1, 0}});
+    EXPECT_EQ(spTriplets->MakeVertexNamesUnique(StringC(L"1")), 2);
+    EXPECT_EQ(Names(*spTriplets), (std::vector<std::wstring>{L"X!lC", L"X!lB", L"X!rA"}));
+
+    CrSectionRef spLong = Section(0, {{L"ABCDEFGHIJKLMNOPQRST", -2, 0}, {L"ABCDEFGHIJKLMNOPQRST", -1, 0}, {L"CL", 0, 0}});
+    spLong->MakeVertexNamesUnique(StringC(L"1"));
+    EXPECT_EQ(Names(*spLong), (std::vector<std::wstring>{L"ABCDEFGHIJKLM!lB", L"ABCDEFGHIJKLM!lA", L"CL"}));
+
+    // The vertex at the centre index lies left of the line: the right ones are named by index.
+    UTL::ClearAssertionReports();
+    CrSectionRef spOdd = Section(0, {{L"", -3, 0}, {L"", -0.00005, 0}, {L"", 2, 0}, {L"", 4, 0}});
+    spOdd->NameUnnamedVertices(StringC(L"1"));
+    spOdd->MakeVertexNamesUnique(StringC(L"1"));
+    EXPECT_EQ(Names(*spOdd), (std::vector<std::wstring>{L"L1:1", L"C1:1", L"R2:1", L"R3:1"}));
+    EXPECT_EQ(UTL::GetAssertionReports().size(), 2u);
+    UTL::ClearAssertionReports();
+}
+
+TEST(CrossSectionTest, LinkersJoinByNameThenEndsThenContinue)
+{
+    struct CaseS
+    {
+        std::initializer_list<PointS> lstPrevious;
+        std::initializer_list<PointS> lstNext;
+        const wchar_t* pszInterpolate;
+        const wchar_t* pszLink;
+        const wchar_t* pszContinue;
+    };
+    const CaseS aCases[] = {
+        {{{L"", -2, 0}, {L"", 0, 0}, {L"", 2, 0}}, {{L"", -2, 0}, {L"", 0, 0}, {L"", 2, 0}},
+         L"L1:1,L1:1,C1:1,C1:1,R1:1,R1:1", L"", L""},
+        {{{L"EP", -5, 0}, {L"CL", 0, 0}}, {{L"CL", 0, 0}, {L"EP2", 6, 0}}, L"CL,CL", L"", L"EP"},
+        {{{L"A", -5, 0}, {L"B", 5, 0}}, {{L"C", -6, 0}, {L"D", -5, 0}, {L"A", -1, 0}, {L"B", 5, 0}}, L"A,A,B,B",
+         L"A,C", L""},
+    };
+    for (const CaseS& oCase : aCases)
+    {
+        CNV::CrossSections oSections;
+        oSections.AddSection(Section(0, oCase.lstPrevious), StringC(L"Top"));
+        CrSectionRef spNext = oSections.AddSection(Section(10, oCase.lstNext), StringC(L"Top"));
+        TestSupport::RecordingProgressC oProgress;
+        oSections.BuildConnections(&oProgress);
+        EXPECT_EQ(spNext->GetConnections().GetInterpolateText().Std(), oCase.pszInterpolate);
+        EXPECT_EQ(spNext->GetConnections().GetLinkText().Std(), oCase.pszLink);
+        EXPECT_EQ(spNext->GetConnections().GetContinueText().Std(), oCase.pszContinue);
+        EXPECT_TRUE(oSections.HasConnections());
+        // A second build adds nothing.
+        const StringC strBefore = spNext->GetConnections().GetLinkText();
+        oSections.BuildConnections(&oProgress);
+        EXPECT_EQ(spNext->GetConnections().GetLinkText(), strBefore);
+    }
+}
+
+TEST(CrossSectionTest, ACancelledBuildLeavesLaterLayersAlone)
+{
+    CNV::CrossSections oSections;
+    for (const wchar_t* pszLayer : {L"A", L"B"})
+    {
+        oSections.AddSection(Section(0, {{L"", -1, 0}}), StringC(pszLayer));
+        oSections.AddSection(Section(10, {{L"", -1, 0}}), StringC(pszLayer));
+    }
+    TestSupport::RecordingProgressC oProgress(1);
+    oSections.BuildConnections(&oProgress);
+    CNV::CrLayerIterator itr;
+    oSections.GetLayers(itr);
+    itr.Advance();
+    itr.Advance();
+    CNV::CrSectionIteratorT itrSections;
+    itr.Current()->GetSections(itrSections);
+    itrSections.Advance();
+    EXPECT_TRUE(itrSections.Current()->Vertices().front()->GetName().IsEmpty());
+}
+
+TEST(CrossSectionTest, AContinueMarkWithoutVertexIsPassedOverInTheText)
+{
+    CrSectionRef spSection = Section(0, {{L"EP", -1, 0}});
+    spSection->GetConnections().AddContinue(CrVertexRef());
+    spSection->GetConnections().AddContinue(spSection->Vertices().front());
+    EXPECT_EQ(spSection->GetConnections().GetContinueText().Std(), L"EP");
+}
+
+TEST(CrossSectionTest, StationsComeInChainageOrderLayersFromTheLast)
+{
+    CNV::CrossSections oSections;
+    for (double d : {0.0, 20.0})
+    {
+        oSections.AddSection(Section(d, {}), StringC(L"A"));
+    }
+    for (double d : {0.0, 10.0, 20.0})
+    {
+        oSections.AddSection(Section(d, {}), StringC(L"B"));
+    }
+    oSections.AddSection(Section(100.00004, {}), StringC(L"A"));
+    oSections.AddSection(Section(100.00009, {}), StringC(L"B"));
+    CNV::CrSectionIterator itr;
+    oSections.GetStationIterator(itr);
+    std::vector<std::pair<double, std::wstring>> vecSeen;
+    while (itr.Advance())
+    {
+        vecSeen.emplace_back(itr.GetChainage(), itr.GetLayerName().Std());
+    }
+    const std::vector<std::pair<double, std::wstring>> vecExpected = {
+        {0, L"B"}, {0, L"A"}, {10, L"B"}, {20, L"B"}, {20, L"A"}, {100.00004, L"B"}, {100.00004, L"A"}};
+    EXPECT_EQ(vecSeen, vecExpected);
+    CNV::CrossSections oEmpty;
+    oEmpty.GetStationIterator(itr);
+    EXPECT_FALSE(itr.Advance());
+}
+} // namespace
