@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <unistd.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 
 namespace
 {
@@ -58,6 +59,39 @@ void PutU32(std::vector<uint8_t>& v, uint32_t u)
 uint32_t GetU32(const uint8_t* p)
 {
     return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
+}
+
+// The whole file; false on any error, and for anything but a regular file (a folder in
+// its place reads as an error only once reading starts).
+bool ReadWholeFile(const std::string& strPath, std::vector<uint8_t>& vBytes)
+{
+    const int fd = ::open(strPath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+    {
+        return false;
+    }
+    struct stat oStat{};
+    bool bOk = ::fstat(fd, &oStat) == 0 && S_ISREG(oStat.st_mode);
+    uint8_t aBuffer[4096];
+    while (bOk)
+    {
+        const ssize_t n = ::read(fd, aBuffer, sizeof aBuffer);
+        if (n == 0)
+        {
+            break;
+        }
+        if (n < 0 && errno == EINTR)
+        {
+            continue;
+        }
+        bOk = n > 0;
+        if (bOk)
+        {
+            vBytes.insert(vBytes.end(), aBuffer, aBuffer + n);
+        }
+    }
+    ::close(fd);
+    return bOk;
 }
 
 bool WriteFileDurably(const std::string& strPath, const std::vector<uint8_t>& vBytes)
@@ -128,13 +162,8 @@ bool ConfigSetArchiveC::Open(long lApplType, unsigned long ulSetNumber, ModeE eM
         m_bOpen = true;
         return true;
     }
-    std::ifstream in(GetArchivePath(lApplType, ulSetNumber), std::ios::binary);
-    if (!in)
-    {
-        return false;
-    }
-    const std::vector<uint8_t> vFile((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (vFile.size() < 16 || std::memcmp(vFile.data(), MAGIC, 4) != 0)
+    std::vector<uint8_t> vFile;
+    if (!ReadWholeFile(GetArchivePath(lApplType, ulSetNumber), vFile) || vFile.size() < 16 || std::memcmp(vFile.data(), MAGIC, 4) != 0)
     {
         return false;
     }

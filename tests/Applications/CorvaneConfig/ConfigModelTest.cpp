@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -291,17 +292,35 @@ TEST_F(RoadConfigModelTest, RecordThatCannotBeReadKeepsTheDefaultsAndFails)
     }
 }
 
-TEST_F(RoadConfigModelTest, DamagedArchiveFileKeepsTheDefaultsAndFails)
+TEST_F(RoadConfigModelTest, DamagedOrUnreadableArchiveKeepsTheDefaultsAndFails)
 {
-    StoreRecord(4);
     const std::string strPath = ConfigSetArchiveC::GetArchivePath(10040, 9);
-    const auto nSize = std::filesystem::file_size(strPath);
-    std::filesystem::resize_file(strPath, nSize - 7);
-    RM oModel;
-    ExpectDefaults(oModel);
-    EXPECT_FALSE(oModel.IsLoaded());
-    EXPECT_FALSE(oModel.LoadConfigData());
-    EXPECT_TRUE(WasReported("RoadConfigModelC::LoadConfigData()"));
+    const struct
+    {
+        const char* pszName;
+        std::function<void()> fnDamage;
+    } aCases[] = {
+        {"cut short", [&] { std::filesystem::resize_file(strPath, std::filesystem::file_size(strPath) - 7); }},
+        {"a folder in its place",
+         [&] {
+             std::filesystem::remove(strPath);
+             std::filesystem::create_directories(strPath + "/sub");
+         }},
+    };
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszName);
+        std::filesystem::remove_all(strPath);
+        StoreRecord(4);
+        oCase.fnDamage();
+        UTL::ClearAssertionReports();
+        RM oModel;
+        ExpectDefaults(oModel);
+        EXPECT_FALSE(oModel.IsLoaded());
+        EXPECT_FALSE(oModel.LoadConfigData());
+        EXPECT_TRUE(WasReported("RoadConfigModelC::LoadConfigData()"));
+    }
+    std::filesystem::remove_all(strPath);
 }
 
 TEST_F(RoadConfigModelTest, LongTextIsReadBoundedToItsBuffer)

@@ -96,6 +96,21 @@ TEST_F(ConfigSetArchiveTest, MissingTruncatedOrDamagedArchiveDoesNotOpen)
     EXPECT_FALSE(damaged.IsValid());
 }
 
+// Whatever stands where the archive should be, reading it fails and throws nothing.
+TEST_F(ConfigSetArchiveTest, UnreadableArchiveDoesNotOpen)
+{
+    const std::string strPath = ConfigSetArchiveC::GetArchivePath(10040, 9);
+    std::filesystem::create_directories(strPath);
+    std::ofstream(strPath + "/inside") << "x";
+    EXPECT_FALSE(ConfigSetArchiveC(10040, 9).IsOpen());
+    std::filesystem::remove_all(strPath);
+    std::filesystem::create_symlink("/dev/null", strPath);
+    EXPECT_FALSE(ConfigSetArchiveC(10040, 9).IsOpen());
+    std::filesystem::remove(strPath);
+    std::filesystem::create_symlink(strPath + ".nowhere", strPath);
+    EXPECT_FALSE(ConfigSetArchiveC(10040, 9).IsOpen());
+}
+
 TEST_F(ConfigSetArchiveTest, BoundedTextReadCutsLongText)
 {
     {

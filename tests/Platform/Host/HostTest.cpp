@@ -249,6 +249,14 @@ TEST_F(HostTest, HelpListsTheCommands)
     }
 }
 
+TEST_F(HostTest, AFolderInPlaceOfTheSettingsKeepsTheDefaults)
+{
+    fs::create_directories(m_oFolder / "data" / "Settings" / "cfg_10040_9.csa" / "sub");
+    const RunS oRun = Run("ESC\n", "--load CorvaneTPS --start 10051");
+    EXPECT_EQ(0, oRun.nStatus) << oRun.strErr;
+    EXPECT_NE(std::string::npos, oRun.strOut.find("exit code: 2")) << oRun.strOut;
+}
+
 TEST_F(HostTest, AFolderIsNoKeyScript)
 {
     const std::string strCommand = HOST + " --data " + (m_oFolder / "data").string() + " --keys " + m_oFolder.string() +
