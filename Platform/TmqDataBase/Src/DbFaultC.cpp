@@ -12,6 +12,7 @@ struct FaultS
     std::string strOperation;
     unsigned nRemaining = 0;
     long lCode = DBE_Injected;
+    std::string strText;
     bool bKill = false;
 };
 
@@ -22,13 +23,14 @@ FaultS& GetFault()
 }
 } // namespace
 
-void DbFaultC::FailAt(const char* pszOperation, unsigned nOccurrence, long lCode)
+void DbFaultC::FailAt(const char* pszOperation, unsigned nOccurrence, long lCode, const char* pszText)
 {
     FaultS& oFault = GetFault();
     oFault.bArmed = nOccurrence > 0;
     oFault.strOperation = pszOperation ? pszOperation : "";
     oFault.nRemaining = nOccurrence;
     oFault.lCode = lCode;
+    oFault.strText = pszText ? pszText : "";
     oFault.bKill = false;
 }
 
@@ -58,6 +60,7 @@ void DbFaultC::Check(const char* pszOperation)
     {
         std::raise(SIGKILL);
     }
-    throw DbErrorC(oFault.lCode, std::string("injected failure in ") + pszOperation);
+    throw DbErrorC(oFault.lCode, oFault.strText.empty() ? std::string("injected failure in ") + pszOperation
+                                                        : oFault.strText);
 }
 } // namespace ODM

@@ -52,6 +52,7 @@ struct BoxS
 {
     long lKind;
     long lNumber;
+    StringC strText;
 };
 
 class JobNoticeC : public OBS::ObserverC
@@ -75,7 +76,7 @@ protected:
         UTL::SetReportSink([this](const std::string& strLine) { m_vLog.push_back(strLine); });
         UTL::ClearAssertionReports();
         GUI::AppManagerC::Instance().SetModalAnswer([this](const GUI::MessageDialogC& oBox) {
-            m_vBoxes.push_back({oBox.GetMessageKind(), oBox.GetMessageNumber()});
+            m_vBoxes.push_back({oBox.GetMessageKind(), oBox.GetMessageNumber(), oBox.GetText()});
             return std::optional<GUI::KeyC>(GUI::KeyC::Plain(GUI::KeyC::KEY_Enter));
         });
     }
@@ -303,6 +304,30 @@ TEST_F(JobConfigTest, ConnectionAndJobErrorsAreLoggedAndShownAndLeaveNothingOpen
         // The same choice opens once the error is gone.
         EXPECT_TRUE(oJobConfig.Open());
         EXPECT_NE(nullptr, oJobConfig.GetDatabase());
+    }
+}
+
+// A job database error text is UTF-8; the user sees every character of it.
+TEST_F(JobConfigTest, ErrorMessageKeepsEveryCharacterOfTheErrorText)
+{
+    CreateJob(SD, L"Straße Nord");
+    const struct
+    {
+        const char* pszOperation;
+        long lMessage;
+    } aCases[] = {{"Connect", 9962}, {"OpenJob", 9977}};
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszOperation);
+        m_vBoxes.clear();
+        CV::RoadJobConfigC oJobConfig;
+        Choose(oJobConfig, SD, L"Straße Nord");
+        ODM::DbFaultC::FailAt(oCase.pszOperation, 2, 14, 
+                              "cannot open job file /SDCard/Straße Nord.tdb: “disk I/O error”");
+        EXPECT_FALSE(oJobConfig.Open());
+        ASSERT_EQ(1u, m_vBoxes.size());
+        EXPECT_EQ(oCase.lMessage, m_vBoxes[0].lNumber);
+        EXPECT_EQ(StringC(L"cannot open job file /SDCard/Straße Nord.tdb: “disk I/O error” (14)"), m_vBoxes[0].strText);
     }
 }
 

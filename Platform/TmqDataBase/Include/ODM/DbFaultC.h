@@ -10,8 +10,10 @@ class DbFaultC
 {
 public:
     // The nOccurrence-th next check point named pszOperation (any operation when null)
-    // throws DbErrorC with the code lCode. The fault then disarms itself.
-    static void FailAt(const char* pszOperation, unsigned nOccurrence = 1, long lCode = 900);
+    // throws DbErrorC with the code lCode and the text pszText (null: "injected failure
+    // in <operation>"). The fault then disarms itself.
+    static void FailAt(const char* pszOperation, unsigned nOccurrence = 1, long lCode = 900,
+                       const char* pszText = nullptr);
     // The nOccurrence-th next check point named pszOperation ends the process at once
     // (SIGKILL), as a pulled battery would: for tests that look at what a crash leaves.
     static void KillAt(const char* pszOperation, unsigned nOccurrence = 1);
