@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 TEST(StringC, Utf8RoundTripKeepsNonAsciiText)
 {
@@ -134,6 +136,22 @@ TEST(Report, VerifyReportsOnlyFalseExpressionsAndGoesOn)
     ASSERT_EQ(UTL::GetAssertionCount(), 1u);
     EXPECT_EQ(UTL::GetAssertionReports()[0].strExpression, "++n == 5");
     UTL::SetReportSink(nullptr);
+}
+
+// Reports name the source file by its place in the tree, not by where it was built.
+TEST(Report, SourceFilesAreNamedRelativeToTheTree)
+{
+    std::vector<std::string> vstrLines;
+    UTL::SetReportSink([&](const std::string& strLine) { vstrLines.push_back(strLine); });
+    UTL::ClearAssertionReports();
+    UTL_LOG(UTL::LOG_Info, "here");
+    UTL_ASSERT_TEXT("false");
+    UTL::SetReportSink(nullptr);
+    ASSERT_EQ(2u, vstrLines.size());
+    EXPECT_NE(std::string::npos, vstrLines[0].find("(tests/Platform/Common/CommonTest.cpp:")) << vstrLines[0];
+    EXPECT_NE(std::string::npos, vstrLines[1].find(" at tests/Platform/Common/CommonTest.cpp:")) << vstrLines[1];
+    EXPECT_EQ("tests/Platform/Common/CommonTest.cpp", UTL::GetAssertionReports()[0].strFile);
+    UTL::ClearAssertionReports();
 }
 
 namespace

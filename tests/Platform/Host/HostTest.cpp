@@ -15,6 +15,11 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <chrono>
+#include <poll.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -264,6 +269,75 @@ TEST_F(HostTest, AFolderIsNoKeyScript)
     const int nStatus = std::system(strCommand.c_str());
     EXPECT_EQ(1, WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1);
     EXPECT_NE(std::string::npos, ReadFile(m_oFolder / "err").find("cannot read the key script " + m_oFolder.string()));
+}
+
+// What a person at a terminal types or presses: the host runs on a pseudo-terminal.
+TEST_F(HostTest, AtATerminalMistakesAreReportedAndKeysMayBePressed)
+{
+    const std::string strData = (m_oFolder / "data").string();
+    int nMaster = -1;
+    const pid_t nChild = forkpty(&nMaster, nullptr, nullptr, nullptr);
+    ASSERT_GE(nChild, 0);
+    if (nChild == 0)
+    {
+        termios oTerminal{};
+        tcgetattr(STDIN_FILENO, &oTerminal);
+        oTerminal.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        tcsetattr(STDIN_FILENO, TCSANOW, &oTerminal);
+        execl(HOST.c_str(), HOST.c_str(), "--data", strData.c_str(), "--load", "HostProbe", "--start", "99001",
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    // F3 (the log), JUMP (a mistake), F1 opens the box, SHIFT F1 it has not, Enter answers,
+    // the down arrow, F5 (no key there), Esc leaves. Typed once the host waits for input,
+    // so that the terminal no longer echoes it.
+    const std::string strTyped = "HELP\n\x1bOR\nJUMP\n\x1bOP\n\x1b[1;2P\n\n\x1b[B\n\x1b[15~\n\x1b\n";
+    std::string strOut;
+    bool bTyped = false;
+    for (const auto oEnd = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+         std::chrono::steady_clock::now() < oEnd;)
+    {
+        if (!bTyped && strOut.find("\n> ") != std::string::npos)
+        {
+            ASSERT_EQ(static_cast<ssize_t>(strTyped.size()), write(nMaster, strTyped.data(), strTyped.size()));
+            bTyped = true;
+        }
+        pollfd oPoll{nMaster, POLLIN, 0};
+        if (poll(&oPoll, 1, 200) <= 0)
+        {
+            continue;
+        }
+        char aBuffer[4096];
+        const ssize_t n = read(nMaster, aBuffer, sizeof aBuffer);
+        if (n <= 0)
+        {
+            break; // the host has gone: its side of the terminal is closed
+        }
+        strOut.append(aBuffer, static_cast<size_t>(n));
+    }
+    close(nMaster);
+    int nStatus = 0;
+    ASSERT_EQ(nChild, waitpid(nChild, &nStatus, 0));
+    EXPECT_TRUE(WIFEXITED(nStatus) && WEXITSTATUS(nStatus) == 0) << strOut;
+    for (const char* pszShown : {"SHIFT F1 ... SHIFT F6", "> F3", "probe 7",
+                                 "line 3: not a command: JUMP (HELP lists the commands)", "> (message box)",
+                                 "line 5: the message box has no key SHIFT F1", "answer 2", "> DOWN",
+                                 "> F5   (not taken)", "> ESC", "exit code: 2"})
+    {
+        EXPECT_NE(std::string::npos, strOut.find(pszShown)) << pszShown << "\n" << strOut;
+    }
+}
+
+// Without a terminal, standard input is read as strictly as a script.
+TEST_F(HostTest, PipedInputStopsAtTheFirstMistake)
+{
+    const fs::path oInput = m_oFolder / "input";
+    std::ofstream(oInput) << "F3\nJUMP\n\x1b\n";
+    const std::string strCommand = HOST + " --data " + (m_oFolder / "data").string() + " " + PROBE_TEXT + " <" +
+                                   oInput.string() + " >/dev/null 2>" + (m_oFolder / "err").string();
+    const int nStatus = std::system(strCommand.c_str());
+    EXPECT_EQ(1, WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1);
+    EXPECT_NE(std::string::npos, ReadFile(m_oFolder / "err").find("line 2: not a command: JUMP"));
 }
 
 // Typed text, command echoes and error texts reach the JSON screen escaped and as valid
