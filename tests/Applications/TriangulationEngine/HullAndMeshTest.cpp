@@ -168,7 +168,12 @@ TEST(MeshOperations, SplitEdgesSwapAndConcaveNode)
     }
     EXPECT_EQ(nConstrained, 4);
     // A hull side split gives two triangles, both open on the halves of the side.
-    TrigC* pHullTrig = T.HasNode(*b) ? &T : (U.HasNode(*b) ? &U : (A->HasNode(*b) ? A : B));
+    TrigC* pHullTrig = nullptr;
+    for (TrigC* t : {&T, &U, A, B})
+    {
+        pHullTrig = t->GetSideIndex(*b, *c) != 0 ? t : pHullTrig;
+    }
+    ASSERT_NE(pHullTrig, nullptr);
     std::unique_ptr<TRI::EdgeC> H(pHullTrig->GetEdge(*b, *c));
     ASSERT_EQ(H->GetTR(), nullptr);
     TrigC *C = nullptr, *D = nullptr;

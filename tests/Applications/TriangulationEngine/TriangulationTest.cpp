@@ -1,0 +1,302 @@
+#include "TriTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+using namespace TriTest;
+using TRI::NodeC;
+
+namespace
+{
+template <class ErrorT>
+int KindOf(const std::function<void()>& fn)
+{
+    try
+    {
+        fn();
+    }
+    catch (const ErrorT& e)
+    {
+        return e.GetKind();
+    }
+    return 0;
+}
+
+std::set<TrianglePlacesT> Triangles(std::initializer_list<std::initializer_list<std::pair<double, double>>> l)
+{
+    std::set<TrianglePlacesT> o;
+    for (const auto& t : l)
+    {
+        o.insert(TrianglePlacesT(t.begin(), t.end()));
+    }
+    return o;
+}
+} // namespace
+
+TEST(Delaunay, FourCocircularCornersKeepTheFanDiagonal)
+{
+    const NodeSetC oNodes({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
+    TRI::DelaunayC D(oNodes.Nodes(), nullptr, nullptr, 3, 0);
+    ASSERT_EQ(D.GetTrigs().size(), 2u);
+    EXPECT_EQ(Place(*D.GetTrigs()[0]->GetN1()), std::make_pair(1.0, 0.0));
+    EXPECT_EQ(Place(*D.GetTrigs()[0]->GetN2()), std::make_pair(0.0, 1.0));
+    EXPECT_EQ(Place(*D.GetTrigs()[0]->GetN3()), std::make_pair(0.0, 0.0));
+    EXPECT_EQ(Place(*D.GetTrigs()[1]->GetN2()), std::make_pair(1.0, 1.0));
+    std::vector<NodeC*> vRing;
+    D.GetOuterRing(vRing);
+    EXPECT_EQ(vRing.size(), 4u);
+    TRI::ConstrainedC C;
+    C = D;
+    C.RebuildStartTrigs();
+    std::vector<TRI::NodeC*> vRemoved;
+    C.RemoveOuterTrigs(&vRemoved);
+    EXPECT_TRUE(C.IsEmpty()) << "nothing constrains a convex triangulation";
+    EXPECT_EQ(vRemoved.size(), 4u);
+    for (NodeC* N : vRemoved)
+    {
+        delete N;
+    }
+}
+
+TEST(Delaunay, RefusesTooFewPlacesEdgesAndOtherCopySources)
+{
+    const std::vector<std::vector<XyzS>> aTooFew = {
+        {{0, 0, 0}, {1, 1, 0}, {2, 2, 0}},
+        {{0, 0, 0}, {1, 1, 0}, {1, 1, 5}},
+        {{0, 0, 0}, {5, 0, 0}, {2, 0, 0}, {5, 0, 1}, {3, 0, 0}},
+    };
+    for (const auto& v : aTooFew)
+    {
+        const NodeSetC oNodes(v);
+        EXPECT_EQ(KindOf<TRI::LogicalErrorC>([&] { TRI::DelaunayC D(oNodes.Nodes(), nullptr, nullptr, 3, 0); }), 20009);
+    }
+    const NodeSetC oNodes({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+    TRI::DelaunayC D(oNodes.Nodes(), nullptr, nullptr, 3, 0);
+    std::deque<TRI::EdgeC*> Edges;
+    EXPECT_EQ(KindOf<TRI::LogicalErrorC>([&] { D.InsertEdge(D.GetNodes()[0], D.GetNodes()[1], Edges); }), 20001);
+    EXPECT_EQ(KindOf<TRI::LogicalErrorC>([&] { D.InsertConstrainedEdge(D.GetNodes()[0], D.GetNodes()[1], true); }),
+              20001);
+    TRI::ConstrainedC C;
+    C = D;
+    TRI::DelaunayC oOther;
+    EXPECT_EQ(KindOf<TRI::LogicalErrorC>([&] { oOther = static_cast<const TRI::TriangulationC&>(C); }), 20006);
+    EXPECT_EQ(KindOf<TRI::LogicalErrorC>([&] { oOther.Copy(static_cast<const TRI::TriangulationC&>(C)); }), 20006);
+    oOther.Copy(static_cast<const TRI::TriangulationC&>(D));
+    EXPECT_EQ(oOther.GetTrigs().size(), 1u);
+    EXPECT_EQ(KindOf<TRI::LogicalErrorC>([&] { oOther.Triangulate(oNodes.Nodes(), nullptr, 3, 1); }), 20011);
+    EXPECT_TRUE(oOther.IsEmpty());
+    EXPECT_EQ(KindOf<TRI::RuntimeErrorC>([&] { oOther.Triangulate(oNodes.Nodes(), nullptr, 3, 5); }), 30001);
+}
+
+TEST(Delaunay, EventsAndCoincidentNodes)
+{
+    // Five hull corners, two inner nodes of which one repeats a corner's place.
+    const NodeSetC oNodes({{0, 0, 0}, {4, 0, 0}, {6, 3, 0}, {3, 6, 0}, {-1, 3, 0}, {2, 2, 0}, {4, 0, 9}});
+    EventRecorderC oEvents;
+    std::vector<NodeC*> vCoincident;
+    TRI::DelaunayC D(oNodes.Nodes(), &vCoincident, &oEvents, 3, 0);
+    EXPECT_EQ(oEvents.m_vCodes, (std::vector<int>{0, 1, 1, 1, 1, 1, 1, 1, 3}));
+    ASSERT_EQ(vCoincident.size(), 1u);
+    EXPECT_EQ(vCoincident[0], oNodes[6]);
+    EXPECT_EQ(D.GetNodes().size(), 6u);
+    ExpectSoundMesh(D);
+    // The base build with a node near a side: events, counts, and no coincident list.
+    const NodeSetC oSquare({{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}, {1, 2, 0}, {1, 2, 3}});
+    EventRecorderC oBaseEvents;
+    TRI::DelaunayC oForHandler(oSquare.Nodes(), nullptr, &oBaseEvents, 3, 0);
+    TRI::ConstrainedC C;
+    C = oForHandler;
+    oBaseEvents.m_vCodes.clear();
+    C.Triangulate(oSquare.Nodes(), nullptr, 3);
+    EXPECT_EQ(oBaseEvents.m_vCodes, (std::vector<int>{0, 1, 1, 1, 1, 1, 1, 3}));
+    EXPECT_EQ(C.GetTrigs().size(), 4u);
+    EXPECT_EQ(C.GetNodes().size(), 5u);
+}
+
+TEST(Triangulation, CopyAppendsAndDropsConstraints)
+{
+    const NodeSetC oNodes(Uniform(60, 5, 100.0));
+    TRI::DelaunayC D(oNodes.Nodes(), nullptr, nullptr, 3, 0);
+    TRI::ConstrainedC oEmpty;
+    TRI::ConstrainedC C;
+    C = oEmpty;
+    EXPECT_TRUE(C.IsEmpty());
+    C = D;
+    ASSERT_EQ(C.GetTrigs().size(), D.GetTrigs().size());
+    // Same node order, same triangle order, neighbours naming the copies of the source's.
+    std::map<const TRI::TrigC*, const TRI::TrigC*> oCopyOf;
+    for (std::size_t i = 0; i < D.GetTrigs().size(); ++i)
+    {
+        oCopyOf[D.GetTrigs()[i]] = C.GetTrigs()[i];
+        EXPECT_TRUE(D.GetTrigs()[i]->GetN1()->IsEqual2D(*C.GetTrigs()[i]->GetN1()));
+    }
+    oCopyOf[nullptr] = nullptr;
+    for (std::size_t i = 0; i < D.GetTrigs().size(); ++i)
+    {
+        for (int k = 1; k <= 3; ++k)
+        {
+            EXPECT_EQ(C.GetTrigs()[i]->GetT(k), oCopyOf[D.GetTrigs()[i]->GetT(k)]);
+        }
+    }
+    // A constrained side does not survive a copy.
+    C.InsertConstrainedEdge(C.GetNodes()[0], C.GetNodes()[1], true);
+    TRI::ConstrainedC oCopy;
+    oCopy = C;
+    for (const TRI::TrigC* t : oCopy.GetTrigs())
+    {
+        EXPECT_FALSE(t->IsSideConstrained(1) || t->IsSideConstrained(2) || t->IsSideConstrained(3));
+    }
+    // Copying again appends.
+    oCopy = D;
+    EXPECT_EQ(oCopy.GetTrigs().size(), 2 * D.GetTrigs().size());
+    oCopy.Clear(false);
+    EXPECT_TRUE(oCopy.IsEmpty());
+    EXPECT_TRUE(oCopy.IsValid());
+}
+
+TEST(Triangulation, OuterRingStartsAtTheFirstBorderTriangle)
+{
+    // Two triangles ((0,0), (1,0), (1,1)) and ((0,0), (1,1), (0,1)) in this order.
+    const NodeSetC oNodes({{1, 0, 0}, {0, 0, 0}, {0, 1, 0}, {1, 1, 0}});
+    TRI::DelaunayC D(oNodes.Nodes(), nullptr, nullptr, 3, 0);
+    TRI::ConstrainedC C;
+    C = D;
+    std::vector<NodeC*> vRing;
+    C.GetOuterRing(vRing);
+    ASSERT_EQ(vRing.size(), 4u);
+    std::vector<TRI::EdgeC*> vEdges;
+    C.GetOuterEdges(vEdges);
+    ASSERT_EQ(vEdges.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i)
+    {
+        EXPECT_EQ(vEdges[i]->GetN1(), vRing[i]);
+        EXPECT_EQ(vEdges[i]->GetTR(), nullptr);
+        delete vEdges[i];
+    }
+    EXPECT_DOUBLE_EQ(PolygonArea(vRing), 1.0);
+}
+
+TEST(NodeInsertion, PlacesOfTheNewNode)
+{
+    const NodeSetC oSquare({{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}});
+    struct CaseS
+    {
+        const char* pszName;
+        XyzS oNode;
+        std::size_t nTrigs;
+        std::size_t nCoincident;
+    };
+    const CaseS aCases[] = {
+        {"inside", {1, 2, 0}, 4, 0},
+        {"on the diagonal", {2, 2, 0}, 4, 0},
+        {"within the tolerance of the diagonal", {2.0001, 2, 0}, 4, 0},
+        {"on a border side", {2, 0, 0}, 3, 0},
+        {"at a corner", {4, 4, 7}, 2, 1},
+    };
+    for (const CaseS& c : aCases)
+    {
+        TRI::DelaunayC D(oSquare.Nodes(), nullptr, nullptr, 3, 0);
+        NodeC N(c.oNode.x, c.oNode.y, c.oNode.z);
+        std::vector<NodeC*> vCoincident;
+        D.InsertNode(&N, &vCoincident, 3);
+        EXPECT_EQ(D.GetTrigs().size(), c.nTrigs) << c.pszName;
+        EXPECT_EQ(vCoincident.size(), c.nCoincident) << c.pszName;
+        ExpectSoundMesh(D);
+        std::vector<NodeC*> vRing;
+        D.GetOuterRing(vRing);
+        EXPECT_EQ(vRing.size(), std::string(c.pszName) == "on a border side" ? 5u : 4u) << c.pszName;
+        D.InsertNode(&N, nullptr, 3);
+        EXPECT_EQ(D.GetTrigs().size(), c.nTrigs) << "a repeated node is dropped silently";
+    }
+    TRI::DelaunayC D(oSquare.Nodes(), nullptr, nullptr, 3, 0);
+    NodeC oOutside(5, 5, 0);
+    EXPECT_EQ(KindOf<TRI::LogicalErrorC>([&] { D.InsertNode(&oOutside, nullptr, 3); }), 20008);
+    EXPECT_EQ(KindOf<TRI::LogicalErrorC>([&] { D.InsertNode(&oOutside, nullptr, 1); }), 20011);
+    EXPECT_EQ(KindOf<TRI::RuntimeErrorC>([&] { D.InsertNode(&oOutside, nullptr, 9); }), 30001);
+    EXPECT_TRUE(D.IsEmpty()) << "a runtime error of the location clears the triangulation";
+    EXPECT_EQ(KindOf<TRI::LogicalErrorC>([&] { D.InsertNode(&oOutside, nullptr, 3); }), 20007);
+}
+
+TEST(NodeInsertion, EveryWalkFindsEveryNodeAndTriangle)
+{
+    const NodeSetC oNodes(Clustered(400, 8, 200.0));
+    TRI::DelaunayC D(oNodes.Nodes(), nullptr, nullptr, 3, 0);
+    for (const int nSelector : {2, 3, 4})
+    {
+        for (std::size_t i = 0; i < D.GetTrigs().size(); i += 7)
+        {
+            const TRI::TrigC* t = D.GetTrigs()[i];
+            NodeC* pNode = nullptr;
+            TRI::EdgeC* pEdge = nullptr;
+            TRI::TrigC* pTrig = nullptr;
+            D.Locate(*t->GetN2(), pNode, pEdge, pTrig, nullptr, nSelector);
+            EXPECT_EQ(pNode, t->GetN2()) << nSelector;
+            delete pEdge;
+            const NodeC oInside((t->GetN1()->GetX() + t->GetN2()->GetX() + t->GetN3()->GetX()) / 3,
+                                (t->GetN1()->GetY() + t->GetN2()->GetY() + t->GetN3()->GetY()) / 3, 0);
+            D.Locate(oInside, pNode, pEdge, pTrig, D.GetTrigs().front(), nSelector);
+            EXPECT_TRUE(pNode || pEdge || pTrig) << nSelector;
+            if (pTrig)
+            {
+                EXPECT_NE(pTrig->Locate2D(oInside), TRI::TriangleC::TLP_Out);
+            }
+            delete pEdge;
+        }
+    }
+}
+
+TEST(Legalize, EmptyQueueCocircularSquareAndConstraints)
+{
+    const NodeSetC oSquare({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
+    TRI::DelaunayC D(oSquare.Nodes(), nullptr, nullptr, 3, 0);
+    TRI::StatisticsC S;
+    D.GetStatistics(S);
+    std::deque<TRI::TrigC*> Queue;
+    D.Legalize(Queue, false);
+    D.GetStatistics(S);
+    EXPECT_TRUE(S.m_bAreaStatsAvailable);
+    const auto oBefore = TriangleSet(D);
+    Queue.assign(D.GetTrigs().begin(), D.GetTrigs().end());
+    D.Legalize(Queue, false);
+    EXPECT_EQ(TriangleSet(D), oBefore);
+    // A thin quadrilateral whose far corner lies well inside: swapped unless constrained.
+    const NodeSetC oKite({{0, 0, 0}, {10, 0, 0}, {5, 1, 0}, {5, -1, 0}});
+    for (const bool bConstrained : {false, true})
+    {
+        TRI::DelaunayC K(oKite.Nodes(), nullptr, nullptr, 3, 0);
+        TRI::ConstrainedC C;
+        C = K;
+        const TRI::TrigC* t = C.GetTrigs()[0];
+        // Force the long diagonal (0,0)-(10,0) by swapping, then see whether it is repaired.
+        int nSide = 0;
+        for (int i = 1; i <= 3; ++i)
+        {
+            if (t->GetT(i))
+            {
+                nSide = i;
+            }
+        }
+        ASSERT_NE(nSide, 0);
+        const std::unique_ptr<TRI::EdgeC> E(t->GetEdge(nSide));
+        const bool bShort = std::fabs(E->GetN1()->GetX() - E->GetN2()->GetX()) < 1.0;
+        if (bShort)
+        {
+            E->Swap();
+        }
+        if (bConstrained)
+        {
+            E->SetConstrained(true);
+        }
+        Queue.assign(C.GetTrigs().begin(), C.GetTrigs().end());
+        C.Legalize(Queue, false);
+        bool bShortDiagonal = false;
+        for (const TRI::TrigC* u : C.GetTrigs())
+        {
+            bShortDiagonal = bShortDiagonal || (u->GetN1()->GetX() == 5 && u->GetN2()->GetX() == 5) ||
+                             (u->GetN2()->GetX() == 5 && u->GetN3()->GetX() == 5) ||
+                             (u->GetN3()->GetX() == 5 && u->GetN1()->GetX() == 5);
+        }
+        EXPECT_EQ(bShortDiagonal, !bConstrained);
+    }
+}
