@@ -1,0 +1,125 @@
+// The demo walk of the road configuration through the host, as JSON screens: opened from
+// define work, one setting changed on each of two pages, stored, and shown again in the
+// next run.
+#include "HostDemoJobs.h"
+
+#include <boost/property_tree/json_parser.hpp>
+#include <boost/property_tree/ptree.hpp>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using boost::property_tree::ptree;
+
+namespace
+{
+class HostRoadConfigTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_oFolder = fs::temp_directory_path() / ("fieldhost-roadconfig-" + std::to_string(getpid()));
+        fs::remove_all(m_oFolder);
+        ASSERT_TRUE(HostDemo::ImportDemoJobs((m_oFolder / "data").string()));
+    }
+    void TearDown() override { fs::remove_all(m_oFolder); }
+
+    // The JSON lines of a run of road stake-out with a demo key script.
+    std::vector<ptree> Run(const std::string& strScript) const
+    {
+        const fs::path oOut = m_oFolder / "out";
+        const std::string strCommand = std::string(FIELD_BINARY_DIR) + "/bin/fieldhost --data " +
+                                       (m_oFolder / "data").string() + " --load CorvaneTPS --start 10051 --screen json --keys " +
+                                       FIELD_SOURCE_DIR + "/demo/" + strScript + " >" + oOut.string() + " 2>/dev/null";
+        EXPECT_EQ(0, std::system(strCommand.c_str()));
+        std::vector<ptree> vLines;
+        std::ifstream oIn(oOut);
+        std::string strLine;
+        while (std::getline(oIn, strLine))
+        {
+            std::istringstream oLine(strLine);
+            ptree oTree;
+            boost::property_tree::read_json(oLine, oTree);
+            vLines.push_back(oTree);
+        }
+        return vLines;
+    }
+
+    static std::vector<long> Controllers(const ptree& oLine)
+    {
+        std::vector<long> v;
+        for (const auto& oEntry : oLine.get_child("screen.controllers"))
+        {
+            v.push_back(oEntry.second.get_value<long>());
+        }
+        return v;
+    }
+    // "Graphics*" for the shown tab.
+    static std::vector<std::string> Tabs(const ptree& oLine)
+    {
+        std::vector<std::string> v;
+        for (const auto& oEntry : oLine.get_child("screen.tabs"))
+        {
+            v.push_back(oEntry.second.get<std::string>("title") + (oEntry.second.get<bool>("active") ? "*" : ""));
+        }
+        return v;
+    }
+    static ptree LineOf(const ptree& oLine, long lId)
+    {
+        for (const auto& oEntry : oLine.get_child("screen.lines"))
+        {
+            if (oEntry.second.get<long>("id") == lId)
+            {
+                return oEntry.second;
+            }
+        }
+        ADD_FAILURE() << "no line " << lId << " after " << oLine.get<std::string>("command");
+        return ptree();
+    }
+
+    fs::path m_oFolder;
+};
+
+TEST_F(HostRoadConfigTest, SettingsChangedOnTwoPagesAreStoredAndShownInTheNextRun)
+{
+    const std::vector<ptree> vFirst = Run("road-config.keys");
+    // start, TEXT, F1, F2, DOWN, DOWN, TEXT 1, RIGHT, TEXT 50, F1, ESC, ESC and the end.
+    ASSERT_EQ(13u, vFirst.size());
+    const std::vector<std::string> vGraphics = {"Graphics*", "Design", "Quality", "Info", "TPS", "Log"};
+    const std::vector<std::string> vDesign = {"Graphics", "Design*", "Quality", "Info", "TPS", "Log"};
+    EXPECT_EQ((std::vector<long>{2028, 2001}), Controllers(vFirst[3]));
+    EXPECT_EQ("Road Configuration", vFirst[3].get<std::string>("screen.dialog.title"));
+    EXPECT_EQ(vGraphics, Tabs(vFirst[3]));
+    EXPECT_EQ("false", LineOf(vFirst[5], 7).get<std::string>("checked"));
+    EXPECT_EQ("true", LineOf(vFirst[5], 7).get<std::string>("focus"));
+    EXPECT_EQ("true", LineOf(vFirst[6], 7).get<std::string>("checked"));
+    // Ticked, the beep distance becomes available.
+    EXPECT_EQ("disabled", LineOf(vFirst[5], 8).get<std::string>("state"));
+    EXPECT_EQ("readwrite", LineOf(vFirst[6], 8).get<std::string>("state"));
+    EXPECT_EQ(28, LineOf(vFirst[6], 8).get<long>("indent"));
+    EXPECT_EQ(vDesign, Tabs(vFirst[7]));
+    EXPECT_EQ("200.000", LineOf(vFirst[7], 10).get<std::string>("value"));
+    EXPECT_EQ("50.000", LineOf(vFirst[8], 10).get<std::string>("value"));
+    EXPECT_EQ((std::vector<long>{2028}), Controllers(vFirst[9]));
+    EXPECT_TRUE(Tabs(vFirst[9]).empty());
+    for (const ptree& oLine : vFirst)
+    {
+        EXPECT_EQ(0, oLine.get<long>(oLine.count("screen") ? "screen.assertions" : "assertions"));
+    }
+    EXPECT_EQ(2, vFirst.back().get<long>("exit"));
+
+    const std::vector<ptree> vSecond = Run("road-config-again.keys");
+    // start, TEXT, F1, F2, DUMP, RIGHT, DUMP, ESC, ESC, ESC and the end.
+    ASSERT_EQ(11u, vSecond.size());
+    EXPECT_EQ(vGraphics, Tabs(vSecond[4]));
+    EXPECT_EQ("true", LineOf(vSecond[4], 7).get<std::string>("checked"));
+    EXPECT_EQ(vDesign, Tabs(vSecond[6]));
+    EXPECT_EQ("50.000", LineOf(vSecond[6], 10).get<std::string>("value"));
+    EXPECT_EQ((std::vector<long>{2028}), Controllers(vSecond[7]));
+    EXPECT_EQ(2, vSecond.back().get<long>("exit"));
+}
+} // namespace
