@@ -2,6 +2,7 @@
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbStorageC.h"
+#include "PeakMemory.h"
 
 #include <benchmark/benchmark.h>
 
@@ -50,22 +51,28 @@ void BM_ImportMillionTriangleSurface(benchmark::State& oState)
     ODM::DbConnectionC oConnection;
     oConnection.Open(ODM::DEV_LocalMemory);
     int nRun = 0;
+    double dPeak = 0.0;
     for (auto _ : oState)
     {
         const StringC strJob = StringC::FromUtf8("Dtm" + std::to_string(nRun++));
-        oConnection.CreateJob(ODM::JobInfoC(strJob, ODM::DEV_LocalMemory));
-        ODM::DbDatabaseC oDatabase(&oConnection);
-        oDatabase.OpenJob(strJob);
-        LandXmlToJbX::ConverterI* poConverter = CreateLandXmlJobConverter();
-        poConverter->SetInputFile(strPath.c_str());
-        poConverter->SetTargetJob(&oDatabase, strJob.GetWStr());
-        poConverter->SetProgress(nullptr, LandXmlToJbX::ConverterI::KIND_DtmJob);
-        if (!poConverter->Convert())
+        // In a process of its own, so that its peak memory is the import's.
+        dPeak = PeakMemoryMiB([&] {
+            oConnection.CreateJob(ODM::JobInfoC(strJob, ODM::DEV_LocalMemory));
+            ODM::DbDatabaseC oDatabase(&oConnection);
+            oDatabase.OpenJob(strJob);
+            LandXmlToJbX::ConverterI* poConverter = CreateLandXmlJobConverter();
+            poConverter->SetInputFile(strPath.c_str());
+            poConverter->SetTargetJob(&oDatabase, strJob.GetWStr());
+            poConverter->SetProgress(nullptr, LandXmlToJbX::ConverterI::KIND_DtmJob);
+            const bool bConverted = poConverter->Convert();
+            poConverter->Release();
+            return bConverted;
+        });
+        if (dPeak < 0.0)
             oState.SkipWithError("conversion failed");
-        poConverter->Release();
-        oDatabase.Close();
     }
     oState.counters["triangles"] = 2.0 * 707 * 707;
+    oState.counters["peak_MiB"] = dPeak;
     oConnection.Close();
     std::filesystem::remove_all(oDir);
 }
