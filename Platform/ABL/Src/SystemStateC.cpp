@@ -24,6 +24,7 @@ void SystemStateC::ResetTask(int nMode)
 {
     m_cTaskCode = 0;
     m_vObjects.clear();
+    m_oTaskPosition = GMP::Point3DC();
 }
 
 void SystemStateC::ResetTaskJobs()

@@ -39,6 +39,8 @@ protected:
     void TearDown() override
     {
         RoadRunTest::TearDown();
+        ABL::AppSystemInfoC::Instance()->SetLayerName(StringC());
+        ABL::SystemStateC::Instance()->SetTaskPosition(GMP::Point3DC());
         CV::ConfigContainerC::Instance()->GetActiveConfig()->GetSetoutMethodContainer()->SetActiveSetoutMethod(0);
         CV::ConfigContainerC::Instance()->GetActiveObjectWizardModel()->Reset(0);
     }
@@ -51,9 +53,12 @@ protected:
         ASSERT_TRUE(ABL::JobComboBoxC::ActivateJob(&oInfo, ABL::AppSystemInfoC::eLocalMemory, lKind));
     }
 
-    // A task on line 1 of the road job, with the road job and the DTM of that name.
+    // A task on line 1 of the road job, with the road job and the DTM of that name, chosen
+    // on the layer "Finished" 2 m right of the centreline 40 m from its start.
     static void Preselect(char cCode, bool bWithObject = true, const char* pszDtm = "DemoGround")
     {
+        ABL::AppSystemInfoC::Instance()->SetLayerName(StringC::FromUtf8("Finished"));
+        ABL::SystemStateC::Instance()->SetTaskPosition(GMP::Point3DC(2033.913, 5021.305));
         ABL::TaskParametersS oParameters;
         oParameters.bUseRoadJob = true;
         oParameters.bUseDtm = true;
@@ -133,12 +138,24 @@ TEST_F(PreselectedStartTest, EditViewOpensOnTheTasksLayerAndClosesWithItsExitCod
     ASSERT_NE(nullptr, poController);
     EXPECT_EQ("DemoRoad", poController->GetJobName().ToUtf8());
     EXPECT_EQ(1, poController->GetJobSubKind());
+    ASSERT_TRUE(poController->GetChainage().IsValid());
+    EXPECT_NEAR(40.0, poController->GetChainage().GetDbl(), 2e-3);
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
     EXPECT_EQ(CV::ConfigContainerC::Instance()->FindConfig(ODM::DbApplicationC::AT_Corvane),
               CV::ConfigContainerC::Instance()->GetActiveJobMgmtConfig());
     ASSERT_TRUE(Active()->Close(GUI::EC_KEY_ESC));
     GUI::AppManagerC::Instance().DispatchEvents();
     EXPECT_EQ(nullptr, App());
     EXPECT_EQ(2, GUI::AppManagerC::Instance().GetExitCode(CV::APP_ID_ROAD_STAKE).value_or(-1));
+}
+
+TEST_F(PreselectedStartTest, EditViewOnALayerTheRoadJobLacksIsReported)
+{
+    Preselect('1');
+    ABL::AppSystemInfoC::Instance()->SetLayerName(StringC::FromUtf8("Subgrade"));
+    Start(false);
+    EXPECT_NE(nullptr, dynamic_cast<CV::ViewEditDataControllerC*>(Active()));
+    EXPECT_TRUE(CorvaneTest::WasReported("poController->SetLayer(strLayerName)"));
 }
 
 TEST_F(PreselectedStartTest, UnknownCodeOpensNothing)

@@ -5,6 +5,7 @@
 #include "ABL/LockActiveMeasSysC.h"
 #include "ABL/RunApplication.h"
 #include "ABL/SystemStateC.h"
+#include "CV_ApiGeneralRoutines.h"
 #include "CV_ConfigContainer.h"
 #include "CV_ConfigI.h"
 #include "CV_ControllerIds.h"
@@ -16,6 +17,7 @@
 #include "CV_ModelManager.h"
 #include "CV_ObjectWizardModel.h"
 #include "CV_RoadSetoutMethod.h"
+#include "CV_RoadStringline.h"
 #include "CV_SetoutMethodContainer.h"
 #include "CV_SetoutModel.h"
 #include "CV_SetoutValueItems.h"
@@ -329,6 +331,43 @@ void RoadApplicationC::OpenPreselectedMeasuring(char cCode, ObjectWizardModelC& 
     }
 }
 
+namespace
+{
+// The chainage of the position the task was chosen at, on the centreline of the layer
+// opened; none when the position projects nowhere.
+void SetPreselectedChainage(const RoadStringlineC& oCentreline, ViewEditDataControllerC& oController)
+{
+    KRT::InfoCollectionT oInfos;
+    KRT::ProjectCollectionT oResults;
+    const int iResultCount =
+        oCentreline.ProjectPointToCurve(ABL::SystemStateC::Instance()->GetTaskPosition(), oInfos, oResults);
+    if (iResultCount < 1)
+    {
+        if (oCentreline.AreExtensionsUsed())
+        {
+            UTL_ASSERT_TEXT("!poCentreline->AreExtensionsUsed() || 0 < iResultCount");
+        }
+        return;
+    }
+    if (iResultCount > 1)
+    {
+        SelectNearestProjection(oInfos, oResults);
+    }
+    GMP::RefCountPtrC<KRT::Project3DResultC> spResult;
+    KRT::ChainageC oChainage;
+    if (!oResults.GetItem(0, spResult) || !spResult ||
+        !oCentreline.GetChainage(spResult->GetDistance(KRT::ALN_Horizontal), oChainage))
+    {
+        UTL_ASSERT_TEXT("poCentreline->GetChainage(oChainage, spResult->GetDistance2D(KRT::BAS_Plumb), &ulPathIndex)");
+        return;
+    }
+    if (oChainage.IsChainageValid())
+    {
+        oController.SetChainage(oChainage.GetDbl());
+    }
+}
+} // namespace
+
 void RoadApplicationC::OpenPreselectedEditView(ObjectWizardModelC& oModel)
 {
     ConfigContainerC* poContainer = ConfigContainerC::Instance();
@@ -356,17 +395,26 @@ void RoadApplicationC::OpenPreselectedEditView(ObjectWizardModelC& oModel)
         UTL_ASSERT_TEXT("poController != 0");
         return;
     }
-    StringC strLayerName;
-    oModel.GetLayerName(strLayerName, ABL::SystemStateC::Instance()->GetTaskParameters().ulLayerIndex);
+    const StringC& strLayerName = poFramework->GetLayerName();
     if (!poController->SetLayer(strLayerName))
     {
         UTL_ASSERT_TEXT("poController->SetLayer(strLayerName)");
     }
     GMP::RefCountPtrC<KRT::LayerC> spLayer;
-    const RoadLayerC* poLayer = GetSelectedRoadLayer(oModel, spLayer);
-    if (poLayer == nullptr || poLayer->GetCentreline().Get() == nullptr)
+    RoadLayerC* poLayer = GetSelectedRoadLayer(oModel, spLayer);
+    GMP::RefCountPtrC<KRT::StringlineC> spCentreline;
+    if (poLayer != nullptr)
+    {
+        poLayer->GetCentrelineStringline(spCentreline);
+    }
+    auto* poCentreline = dynamic_cast<RoadStringlineC*>(spCentreline.Get());
+    if (poLayer == nullptr || poCentreline == nullptr)
     {
         UTL_ASSERT_TEXT("poLayer != 0 && poCentreline != 0");
+    }
+    else
+    {
+        SetPreselectedChainage(*poCentreline, *poController);
     }
     if (!AddController(CTL_ID_EDIT_VIEW_DATA, poController, true))
     {

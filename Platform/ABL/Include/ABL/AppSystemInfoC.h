@@ -56,6 +56,10 @@ public:
     // reports one, no job of the kind can be activated.
     long GetJobErrorState(long lKind) const;
     void SetJobErrorState(long lKind, long lState);
+    // The layer of the road job that a started task is about (e.g. the layer a map showed
+    // when the task was chosen); empty when none.
+    const StringC& GetLayerName() const { return m_strLayerName; }
+    void SetLayerName(const StringC& strLayerName) { m_strLayerName = strLayerName; }
     // A database that its owner is about to delete stays no current job of any kind; the
     // kinds keep their job information and device.
     void ReleaseDatabase(const ODM::DbDatabaseC* poDatabase);
@@ -106,6 +110,7 @@ private:
 
     std::map<long, JobS> m_jobs;
     std::map<long, long> m_mapErrorStates;
+    StringC m_strLayerName;
     std::string m_strDataFolder;
     OBS::SubjectC m_oSubject;
     unsigned long m_ulDefaultDevice = eLocalMemory;

@@ -1,5 +1,6 @@
 #pragma once
 #include "Common/StringC.h"
+#include "GMP/Point3DC.h"
 
 #include <set>
 #include <vector>
@@ -51,6 +52,9 @@ public:
     // Returned by value: the caller gets its own copy of the list.
     std::vector<PreselectedObjectS> GetPreselectedObjects() const { return m_vObjects; }
     const TaskParametersS& GetTaskParameters() const { return m_oParameters; }
+    // Where the task was chosen (e.g. the point picked on the map); empty when nowhere.
+    const GMP::Point3DC& GetTaskPosition() const { return m_oTaskPosition; }
+    void SetTaskPosition(const GMP::Point3DC& oPosition) { m_oTaskPosition = oPosition; }
     void SetPreselectedTask(char cCode, const std::vector<PreselectedObjectS>& vObjects,
                             const TaskParametersS& oParameters = TaskParametersS());
 
@@ -88,6 +92,7 @@ private:
     char m_cTaskCode = 0;
     std::vector<PreselectedObjectS> m_vObjects;
     TaskParametersS m_oParameters;
+    GMP::Point3DC m_oTaskPosition;
     int m_nMeasSysLocks = 0;
     std::set<long> m_setLockedJobKinds;
     MeasSensorE m_eMeasSensor = SENSOR_TPS;
