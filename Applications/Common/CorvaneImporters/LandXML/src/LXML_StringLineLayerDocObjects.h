@@ -1,0 +1,96 @@
+#pragma once
+#include "CNV_Elements.h"
+#include "LXML_LXmlDocObject.h"
+#include <vector>
+
+namespace LXML
+{
+// One stringline layer as a file holds it.
+class LayerData : public virtual XML::RGCRefCntC
+{
+public:
+    bool IsSorted() const { return m_bSorted; }
+
+    StringC m_strName;
+    StringC m_strCentreLine;
+    bool m_bSorted = false;
+    std::vector<StringC> m_vecIncluded;
+    std::vector<StringC> m_vecExcluded;
+};
+
+// Appends the non-empty, trimmed pieces of a comma list.
+void AppendCommaList(const wchar_t* pszText, std::vector<StringC>& vecNames);
+
+class QrCVStringLineLayersDocObject : public LXmlDocObjectC
+{
+public:
+    QrCVStringLineLayersDocObject() = default;
+    explicit QrCVStringLineLayersDocObject(const CNV::LayerVector& vecLayers);
+    void OnEnd() override;
+    void OnStart() override;
+};
+
+class QrCVStringLineLayerDocObject : public LXmlDocObjectC
+{
+public:
+    QrCVStringLineLayerDocObject() = default;
+    explicit QrCVStringLineLayerDocObject(const CNV::LayerElmC& oLayer);
+    void OnEnd() override;
+
+private:
+    XML::RGCRefC<LayerData> m_rLayerData;
+};
+
+class FeatureDocObjectC : public LXmlDocObjectC
+{
+public:
+    void SetAttribute(const wchar_t* pszName, const wchar_t* pszValue) override;
+    const StringC& GetCode() const { return m_strCode; }
+
+protected:
+    void SetCode(const wchar_t* pszCode);
+
+private:
+    StringC m_strCode;
+};
+
+class FeatureCVStringlineLayersDocObjectC : public FeatureDocObjectC
+{
+public:
+    FeatureCVStringlineLayersDocObjectC() = default;
+    explicit FeatureCVStringlineLayersDocObjectC(const CNV::LayerVector& vecLayers);
+    void OnEnd() override;
+    void OnStart() override;
+
+private:
+    XML::CreatorT m_pfnPrevCreator = nullptr;
+};
+
+class FeatureCVStringlineLayerDocObjectC : public FeatureDocObjectC
+{
+public:
+    FeatureCVStringlineLayerDocObjectC() : m_rLayerData(new LayerData) {}
+    explicit FeatureCVStringlineLayerDocObjectC(const CNV::LayerElmC& oLayer);
+    void OnChildEnd(XML::RGCRefC<XML::XMLDocObjectC> spChild) override;
+    void OnEnd() override;
+    void OnStart() override;
+
+private:
+    XML::CreatorT m_pfnPrevCreator = nullptr;
+    XML::RGCRefC<LayerData> m_rLayerData;
+};
+
+class PropertyDocObjectC : public XML::AnyXMLDocObjectC
+{
+public:
+    PropertyDocObjectC() = default;
+    PropertyDocObjectC(const StringC& strLabel, const StringC& strValue);
+    void SetAttribute(const wchar_t* pszName, const wchar_t* pszValue) override;
+    const StringC& GetLabel() const { return m_strLabel; }
+    const StringC& GetValue() const { return m_strValue; }
+
+private:
+    StringC m_strLabel;
+    StringC m_strValue;
+};
+} // namespace LXML

@@ -1,0 +1,404 @@
+#include "LXML_XmlParser.h"
+#include "CNV_Error.h"
+#include "CNV_File.h"
+#include "CNV_JobProperties.h"
+#include "CNV_Progress.h"
+#include "IO_File.h"
+#include "LXML_CrossSectsDocObjects.h"
+#include "LXML_LandXmlDocObjects.h"
+#include "LXML_ModificationBag.h"
+#include "LXML_StringLineLayerDocObjects.h"
+#include "UTL/Report.h"
+#include "UTL_Log.h"
+#include "XML/XmlErrorC.h"
+#include <climits>
+
+namespace LXML
+{
+XmlParserC::XmlParserC(const char* pszPath) : XML::ControllerC(pszPath) {}
+
+XmlParserC::~XmlParserC()
+{
+    m_pModificationBag.reset();
+    m_mapXmlName.clear();
+}
+
+void XmlParserC::SetCollections(CNV::AlignmentVector* pAlgs, CNV::LayerVector* pLayers)
+{
+    m_pAlgs = pAlgs;
+    m_pLayers = pLayers;
+}
+
+void XmlParserC::Read(const std::vector<std::pair<const wchar_t*, XML::CreatorT>>& vecCreators)
+{
+    for (const auto& [pszName, pfnCreator] : vecCreators)
+    {
+        RegisterCreator(pszName, pfnCreator);
+    }
+    SetDefaultCreator(&XML::CreateDefaultDocObject);
+    XML::RGCRefC<XML::XMLDocObjectC> spRoot = ReadRoot();
+    if (spRoot)
+    {
+        spRoot->Process();
+    }
+    spRoot.Release();
+    for (const auto& oCreator : vecCreators)
+    {
+        RegisterCreator(oCreator.first, nullptr);
+    }
+}
+
+void XmlParserC::Parse(CNV::JobPropertiesC* pJobProp, CNV::ProgressI* pProgress)
+{
+    UTL::Log::Instance().DesignFile(StringC::FromUtf8(GetPath()));
+    if (!UTL_VERIFY(pJobProp && pProgress) || !UTL_VERIFY(m_pLayers && m_pAlgs))
+    {
+        return;
+    }
+    UTL_VERIFY(pJobProp->GetJobType() != CNV::J_Unknown);
+    m_pJobProp = pJobProp;
+    m_pProgress = pProgress;
+    pProgress->SetProgress(0.0f);
+    UTL_VERIFY(m_pLayers->size() == 0);
+    UTL_VERIFY(m_pAlgs->size() == 0);
+    SetMaximum(static_cast<int>(std::min<uint64_t>(CNV::FileC::GetFileSize(GetPath()), INT_MAX)));
+    SetCount(0);
+    m_bIsJobWithCrSecs = false;
+    try
+    {
+        // First pass: header and alignments; the extension block is read past.
+        SkipElements({StringC(L"PentrixLandXML")}, 0, 0);
+        DropDefaultChildren();
+        Read({{L"Project", &Create<ProjectDocObjectC>},
+              {L"Author", &Create<AuthorDocObjectC>},
+              {L"Units", &Create<UnitsDocObjectC>},
+              {L"Alignments", &Create<AlignmentsDocObjectC>}});
+        if (m_pAlgs->empty())
+        {
+            return;
+        }
+        // Second pass: the stringline layers, in the extension or as features.
+        XML::ControllerC::Reset();
+        ClearSkippedElements();
+        Read({{L"PentrixLandXML", &Create<InitPentrixLandXMLDocObject>},
+              {L"CVStringLineLayers", &Create<QrCVStringLineLayersDocObject>},
+              {L"Feature", &Create<FeatureCVStringlineLayersDocObjectC>}});
+    }
+    catch (const XML::XmlErrorC& oError)
+    {
+        m_pAlgs->clear();
+        m_pLayers->clear();
+        m_mapXmlName.clear();
+        throw CNV::ErrorC(1, StringC::FromUtf8(oError.GetMessage()));
+    }
+    catch (const CNV::ErrorC&)
+    {
+        m_pAlgs->clear();
+        m_pLayers->clear();
+        m_mapXmlName.clear();
+        throw;
+    }
+    AddDefaultLayer();
+    SetCurrentElement(nullptr);
+    const int nCount = GetCount();
+    UTL::Log::Instance().Message(99, nCount);
+}
+
+void XmlParserC::ProgressStep()
+{
+    if (m_pProgress == nullptr)
+    {
+        return;
+    }
+    if (m_pProgress->IsCancelled())
+    {
+        m_bAbort = true;
+    }
+    SetPosition(static_cast<int>(std::min<int64_t>(GetPosition(), INT_MAX)));
+    m_pProgress->SetProgress(GetPercent());
+}
+
+void XmlParserC::AddAlignment(AlignmentDocObjectC& oAlignment)
+{
+    UTL::Log::Instance().Message(96, oAlignment.GetName() != nullptr ? oAlignment.GetName() : L"");
+    const CNV::AlignmentRef& spAlignment = oAlignment.GetAlignment();
+    if (spAlignment && m_mapXmlName.emplace(spAlignment, spAlignment->GetName()).second)
+    {
+        m_pAlgs->push_back(spAlignment);
+        IncrementCount();
+    }
+    ProgressStep();
+}
+
+void XmlParserC::AddCrossSectSurf(CrossSectSurfDocObjectC& oSurface)
+{
+    const StringC strName(oSurface.GetName() != nullptr ? oSurface.GetName() : L"");
+    UTL::Log::Instance().Message(98, strName.GetWStr());
+    if (CNV::FindLayer(strName, *m_pLayers) == nullptr)
+    {
+        CNV::LayerElmC oLayer(strName);
+        oLayer.SetCrossSectionLayer(true);
+        m_pLayers->push_back(oLayer);
+        m_bIsJobWithCrSecs = true;
+    }
+    ProgressStep();
+}
+
+void XmlParserC::AddStringlineLayer(const XML::RGCRefC<LayerData>& spLayer)
+{
+    UTL::Log::Instance().Message(97, spLayer->m_strName.GetWStr());
+    if (CNV::FindLayer(spLayer->m_strName, *m_pLayers) != nullptr)
+    {
+        ProgressStep();
+        return;
+    }
+    CNV::LayerElmC oLayer(spLayer->m_strName);
+    const auto excluded = [&](const StringC& strName) {
+        return std::find(spLayer->m_vecExcluded.begin(), spLayer->m_vecExcluded.end(), strName) !=
+               spLayer->m_vecExcluded.end();
+    };
+    if (m_pJobProp != nullptr && m_pJobProp->GetJobType() == CNV::J_Rail)
+    {
+        oLayer.SetRail(true);
+        for (const StringC& strName : spLayer->m_vecIncluded)
+        {
+            CNV::AlignmentRef spLine = CNV::FindAlignment(strName, *m_pAlgs);
+            if (!spLine)
+            {
+                UTL_VERIFY(m_bIsJobWithCrSecs == true);
+                spLine = new CNV::AlignmentElmC(strName);
+            }
+            if (excluded(strName))
+            {
+                if (!oLayer.GetChainageCenterline() && strName != spLayer->m_strCentreLine)
+                {
+                    oLayer.SetChainageCenterline(spLine);
+                }
+            }
+            else if (!oLayer.GetLeftRail())
+            {
+                oLayer.SetLeftRail(spLine);
+            }
+            else if (!oLayer.GetRightRail())
+            {
+                oLayer.SetRightRail(spLine);
+            }
+        }
+    }
+    else
+    {
+        for (const StringC& strName : spLayer->m_vecIncluded)
+        {
+            const CNV::AlignmentRef spLine = CNV::FindAlignment(strName, *m_pAlgs);
+            if (UTL_VERIFY(spLine))
+            {
+                oLayer.AddAlignment(spLine);
+            }
+        }
+    }
+    for (const StringC& strName : spLayer->m_vecExcluded)
+    {
+        const CNV::AlignmentRef spLine = CNV::FindAlignment(strName, *m_pAlgs);
+        if (UTL_VERIFY(spLine))
+        {
+            oLayer.ExcludedCollection.push_back(spLine);
+        }
+    }
+    if (!spLayer->m_strCentreLine.IsEmpty())
+    {
+        const CNV::AlignmentRef spCentre = CNV::FindAlignment(spLayer->m_strCentreLine, *m_pAlgs);
+        if (UTL_VERIFY(spCentre))
+        {
+            oLayer.SetCenterline(spCentre);
+        }
+    }
+    oLayer.SetSorted(spLayer->IsSorted());
+    m_pLayers->push_back(oLayer);
+    ProgressStep();
+}
+
+void XmlParserC::AddDefaultLayer()
+{
+    if (!m_pLayers->empty())
+    {
+        return;
+    }
+    UTL_VERIFY(m_bIsJobWithCrSecs == false);
+    m_pLayers->push_back(CNV::LayerElmC(StringC(L"0")));
+    CNV::LayerElmC* pLayer = CNV::FindLayer(StringC(L"0"), *m_pLayers);
+    for (const CNV::AlignmentRef& spLine : *m_pAlgs)
+    {
+        pLayer->AddAlignment(spLine);
+    }
+    pLayer->SetCenterline(pLayer->GetLongestMasterline());
+}
+
+bool XmlParserC::Next()
+{
+    UTL_ASSERT_TEXT("false");
+    UTL_VERIFY(GetMaximum() > 0);
+    return true;
+}
+
+void XmlParserC::Reset()
+{
+    if (GetCurrentElement() != nullptr || m_pLayers == nullptr || m_pLayers->empty() || m_pAlgs == nullptr ||
+        m_pAlgs->empty())
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    if (!m_pAlgs->front())
+    {
+        return;
+    }
+    if (!m_pModificationBag)
+    {
+        m_pModificationBag = std::make_unique<ModificationBagC>(GetPath());
+    }
+    const int nJobType = m_pJobProp != nullptr ? m_pJobProp->GetJobType() : CNV::J_Unknown;
+    if (nJobType != CNV::J_Rail && m_bIsJobWithCrSecs)
+    {
+        BuildCrossSectionEdits();
+    }
+    else
+    {
+        BuildLayerEdits();
+    }
+    BuildAlignmentEdits();
+}
+
+void XmlParserC::BuildLayerEdits()
+{
+    ElementFinderC oFinder(GetPath());
+    const bool bHasExtension = static_cast<bool>(oFinder.FindFirst(L"PentrixLandXML"));
+    const bool bRail = m_pJobProp != nullptr && m_pJobProp->GetJobType() == CNV::J_Rail;
+    const auto featureEdit = [&]() {
+        XML::RGCRefC<XML::XMLDocObjectC> spNew(new FeatureCVStringlineLayersDocObjectC(*m_pLayers));
+        if (oFinder.FindFeature(L"CV Stringline Layers"))
+        {
+            m_pModificationBag->ReplaceElement(oFinder.GetCurrentPosition(), spNew);
+        }
+        else if (UTL_VERIFY(oFinder.FindFirst(L"Alignments")))
+        {
+            m_pModificationBag->AddElement(oFinder.GetCurrentPosition(), spNew);
+        }
+    };
+    if (!bHasExtension)
+    {
+        featureEdit();
+        return;
+    }
+    if (bRail)
+    {
+        XML::RGCRefC<XML::XMLDocObjectC> spNew(new QrCVStringLineLayersDocObject(*m_pLayers));
+        if (oFinder.FindFirst(L"CVStringLineLayers"))
+        {
+            m_pModificationBag->ReplaceElement(oFinder.GetCurrentPosition(), spNew);
+        }
+        else if (oFinder.FindFirst(L"PentrixLandXML") && UTL_VERIFY(oFinder.FindChild(L"Alignments")))
+        {
+            m_pModificationBag->AddElement(oFinder.GetCurrentPosition(), spNew);
+        }
+        return;
+    }
+    for (XML::RGCRefC<XML::XMLDocObjectC> sp = oFinder.FindFirst(L"CVStringLineLayer"); sp; sp = oFinder.FindNext())
+    {
+        const CNV::LayerElmC* pLayerCnv = CNV::FindLayer(StringC(sp->GetName()), *m_pLayers);
+        if (UTL_VERIFY(pLayerCnv != 0))
+        {
+            m_pModificationBag->ReplaceElement(oFinder.GetCurrentPosition(),
+                                               XML::RGCRefC<XML::XMLDocObjectC>(new QrCVStringLineLayerDocObject(*pLayerCnv)));
+        }
+    }
+}
+
+void XmlParserC::BuildCrossSectionEdits()
+{
+    const CNV::AlignmentRef& spAlg = m_pAlgs->front();
+    if (!m_bExtensionSeen && spAlg && !spAlg->CrossSections()->HasConnections())
+    {
+        for (const CNV::LayerElmC& oLayer : *m_pLayers)
+        {
+            if (!oLayer.IsSelected())
+            {
+                UTL_VERIFY(spAlg->CrossSections()->Remove(oLayer.GetName()));
+            }
+        }
+        if (m_pJobProp != nullptr && m_pJobProp->GetJobType() == CNV::J_Road)
+        {
+            CNV::ProgressC oProgress;
+            spAlg->CrossSections()->BuildConnections(&oProgress);
+        }
+        ElementFinderC oFinder(GetPath());
+        if (UTL_VERIFY(oFinder.FindFirst(L"CrossSects")))
+        {
+            m_pModificationBag->ReplaceElement(oFinder.GetCurrentPosition(),
+                                               XML::RGCRefC<XML::XMLDocObjectC>(new CrossSectsDocObjectC(spAlg->CrossSections())));
+        }
+        return;
+    }
+    std::vector<StringC> vecNames;
+    for (const CNV::LayerElmC& oLayer : *m_pLayers)
+    {
+        if (!oLayer.IsSelected())
+        {
+            vecNames.push_back(oLayer.GetName());
+        }
+    }
+    m_pModificationBag->RemoveElements(L"CrossSectSurf", vecNames);
+}
+
+void XmlParserC::BuildAlignmentEdits()
+{
+    UTL_VERIFY(m_mapXmlName.size() == m_pAlgs->size());
+    std::vector<StringC> vecRemoved;
+    for (const auto& [spAlignment, strFileName] : m_mapXmlName)
+    {
+        if (!spAlignment->IsSelected())
+        {
+            vecRemoved.push_back(strFileName);
+        }
+        else if (spAlignment->GetName().CompareNoCase(strFileName) != 0)
+        {
+            m_pModificationBag->RenameElements(L"Alignment", strFileName, spAlignment->GetName());
+        }
+    }
+    m_pModificationBag->RemoveElements(L"Alignment", vecRemoved);
+}
+
+void XmlConverterC::Begin(const char* pszPath, CNV::JobPropertiesC* /*pJobProp*/)
+{
+    m_strPath = pszPath != nullptr ? pszPath : "";
+}
+
+void XmlConverterC::Convert(CNV::ParserC* pParser, CNV::ProgressI* pProgress)
+{
+    UTL_VERIFY(!m_strPath.empty());
+    UTL_VERIFY(0 != pProgress);
+    auto* pXmlParser = dynamic_cast<XmlParserC*>(pParser);
+    if (pXmlParser == nullptr)
+    {
+        UTL_ASSERT_TEXT("0 != pXmlParser");
+        return;
+    }
+    pXmlParser->Reset();
+    ModificationBagC* pBag = pXmlParser->GetModificationBag();
+    if (pBag == nullptr)
+    {
+        UTL_ASSERT_TEXT("pBag");
+        return;
+    }
+    const bool bApplied = pBag->Apply(m_strPath.c_str(), pProgress);
+    if (!bApplied || pProgress->IsCancelled())
+    {
+        Abort();
+    }
+    SetConvertedCount(pXmlParser->GetCount() - pBag->CountModifications(ModificationBagC::MT_Remove, L"Alignment"));
+}
+
+void XmlConverterC::Abort()
+{
+    IO::File::Delete(StringC::FromUtf8(m_strPath));
+}
+} // namespace LXML

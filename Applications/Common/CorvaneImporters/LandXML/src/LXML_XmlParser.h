@@ -1,0 +1,93 @@
+#pragma once
+#include "CNV_Converter.h"
+#include "CNV_Elements.h"
+#include "CNV_Parser.h"
+#include "XML/ControllerC.h"
+#include <map>
+#include <memory>
+
+namespace CNV
+{
+class JobPropertiesC;
+class ProgressI;
+} // namespace CNV
+
+namespace LXML
+{
+class AlignmentDocObjectC;
+class CrossSectSurfDocObjectC;
+class LayerData;
+class ModificationBagC;
+
+// The LandXML reader: two passes over the file fill the importer's model (alignments with
+// their plan and cross sections, then the stringline layers); Reset turns the user's
+// choices into edits of the file, which the converter applies.
+class XmlParserC : public CNV::ParserC, public XML::ControllerC
+{
+public:
+    explicit XmlParserC(const char* pszPath);
+    ~XmlParserC() override;
+
+    void SetCollections(CNV::AlignmentVector* pAlgs, CNV::LayerVector* pLayers);
+    // Malformed input ends with CNV::ErrorC naming file, line and element; the collections
+    // are emptied then, so that nothing of the file is offered for import.
+    void Parse(CNV::JobPropertiesC* pJobProp, CNV::ProgressI* pProgress) override;
+    void Reset() override;
+    bool Next() override;
+    virtual void AddAlignment(AlignmentDocObjectC& oAlignment);
+    virtual void AddCrossSectSurf(CrossSectSurfDocObjectC& oSurface);
+    virtual void AddStringlineLayer(const XML::RGCRefC<LayerData>& spLayer);
+    virtual void AddDefaultLayer();
+
+    // State the document objects read and write.
+    CNV::JobPropertiesC* GetJobProp() const { return m_pJobProp; }
+    double GetLinearUnitFactor() const { return m_dLinearUnitFactor; }
+    void SetLinearUnitFactor(double dFactor) { m_dLinearUnitFactor = dFactor; }
+    bool IsAborted() const { return m_bAbort; }
+    void SetExtensionSeen() { m_bExtensionSeen = true; }
+    bool LengthsRead() const { return m_bLengthsRead; }
+    void SetLengthsRead() { m_bLengthsRead = true; }
+    ModificationBagC* GetModificationBag() const { return m_pModificationBag.get(); }
+
+private:
+    struct NameOrderS
+    {
+        bool operator()(const CNV::AlignmentRef& a, const CNV::AlignmentRef& b) const
+        {
+            return a->GetName() < b->GetName();
+        }
+    };
+
+    void Read(const std::vector<std::pair<const wchar_t*, XML::CreatorT>>& vecCreators);
+    void ProgressStep();
+    void BuildLayerEdits();
+    void BuildCrossSectionEdits();
+    void BuildAlignmentEdits();
+
+    CNV::JobPropertiesC* m_pJobProp = nullptr;
+    CNV::ProgressI* m_pProgress = nullptr;
+    double m_dLinearUnitFactor = 1.0;
+    CNV::AlignmentVector* m_pAlgs = nullptr;
+    CNV::LayerVector* m_pLayers = nullptr;
+    bool m_bAbort = false;
+    bool m_bIsJobWithCrSecs = false;
+    bool m_bExtensionSeen = false;
+    bool m_bLengthsRead = false;
+    std::unique_ptr<ModificationBagC> m_pModificationBag;
+    std::map<CNV::AlignmentRef, StringC, NameOrderS> m_mapXmlName;
+
+    friend class CrossSectSurfDocObjectC;
+};
+
+// Writes the edited copy of the file that was read.
+class XmlConverterC : public CNV::ConverterC
+{
+public:
+    void Begin(const char* pszPath, CNV::JobPropertiesC* pJobProp) override;
+    void Convert(CNV::ParserC* pParser, CNV::ProgressI* pProgress) override;
+    void Abort() override;
+
+private:
+    std::string m_strPath;
+};
+} // namespace LXML
