@@ -68,6 +68,11 @@ void ControllerC::SkipElements(const std::vector<StringC>& vecNames, int nMinDep
 
 void ControllerC::Reset()
 {
+    Rewind();
+}
+
+void ControllerC::Rewind()
+{
     m_pReader.reset();
     m_nDepth = 0;
     m_nLastDepth = 0;
@@ -164,7 +169,7 @@ RGCRefC<XMLDocObjectC> ControllerC::Build(const XmlEventS& oEvent, int nDepth, X
 
 RGCRefC<XMLDocObjectC> ControllerC::ReadRoot()
 {
-    Reset();
+    Rewind();
     return ReadNext();
 }
 

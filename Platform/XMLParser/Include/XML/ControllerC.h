@@ -74,6 +74,8 @@ private:
         int nMaxDepth;
     };
 
+    // Reset's work, which readers that give Reset a meaning of their own rely on too.
+    void Rewind();
     XmlEventS NextEvent();
     RGCRefC<XMLDocObjectC> Build(const XmlEventS& oEvent, int nDepth, XMLDocObjectC* pParent);
     RGCRefC<XMLDocObjectC> ReadToNextStart(int nStopBelowDepth);

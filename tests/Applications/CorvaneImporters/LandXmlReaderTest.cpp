@@ -1,0 +1,204 @@
+#include "CNV_Error.h"
+#include "CNV_JobProperties.h"
+#include "GMP/MultipointCurveC.h"
+#include "LXML_XmlParser.h"
+#include "LandXmlChecker.h"
+#include "TestSupport.h"
+#include <cmath>
+
+namespace
+{
+// A design as other programs write it: CRLF line ends, the extension in its own namespace.
+std::string Design(const std::string& strUnits = "<Metric linearUnit=\"meter\" areaUnit=\"squareMeter\" "
+                                                 "volumeUnit=\"cubicMeter\" temperatureUnit=\"celsius\" "
+                                                 "pressureUnit=\"HPA\"/>",
+                   const std::string& strExtra = "")
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+           "<LandXML xmlns=\"http://www.landxml.org/schema/LandXML-1.2\" version=\"1.2\" date=\"2024-03-01\" "
+           "time=\"10:00:00\">\r\n"
+           "<Units>" + strUnits + "</Units>\r\n"
+           "<Project name=\"Ringstra\xC3\x9F" "e\" desc=\"Bypass\"/>\r\n"
+           "<Alignments name=\"A\">\r\n"
+           " <Alignment name=\"CL\" length=\"291.1\" staStart=\"1000\">\r\n"
+           "  <CoordGeom>\r\n"
+           "   <Line><Start>2000 1000</Start><End>2000 1100</End></Line>\r\n"
+           "   <Spiral length=\"40\" radiusStart=\"INF\" radiusEnd=\"200\" rot=\"ccw\" spiType=\"clothoid\">"
+           "<Start>2000 1100</Start><PI>2000.0 1120.0</PI><End>2001.332381 1139.960019</End></Spiral>\r\n"
+           "  </CoordGeom>\r\n"
+           "  <Profile><ProfAlign name=\"CL\"><PVI>1000 10</PVI><PVI>1140 12</PVI></ProfAlign></Profile>\r\n"
+           " </Alignment>\r\n"
+           " <Alignment name=\"EP\" length=\"30\" staStart=\"0\">\r\n"
+           "  <CoordGeom><IrregularLine><Start>2010 1000</Start><End>2010 1030</End>"
+           "<PntList2D>2010 1000 2011 1015 2010 1030</PntList2D></IrregularLine></CoordGeom>\r\n"
+           " </Alignment>\r\n"
+           " <Alignment name=\"OLD\" length=\"100\" staStart=\"0\">\r\n"
+           "  <CoordGeom><Line><Start>1990 1000</Start><End>1990 1100</End></Line></CoordGeom>\r\n"
+           " </Alignment>\r\n" + strExtra +
+           "</Alignments>\r\n"
+           "<PentrixLandXML xmlns=\"http://pentrix.example/schema/PentrixLandXML-1.0\"><Alignments>"
+           "<CVStringLineLayers><CVStringLineLayer name=\"Top\" centreLine=\"CL\" "
+           "inclStringlines=\" CL, EP,,OLD,\" sorted=\"TRUE\"/></CVStringLineLayers></Alignments></PentrixLandXML>\r\n"
+           "</LandXML>\r\n";
+}
+
+class LandXmlReaderTest : public TestSupport::ImporterTest
+{
+protected:
+    void Parse(const std::string& strContent, int nJobType = CNV::J_Road)
+    {
+        m_pParser = std::make_unique<LXML::XmlParserC>(Write(strContent).c_str());
+        m_pParser->SetCollections(&m_vecAlignments, &m_vecLayers);
+        m_oProperties.SetJobType(nJobType);
+        m_pParser->Parse(&m_oProperties, &m_oProgress);
+    }
+
+    CNV::AlignmentVector m_vecAlignments;
+    CNV::LayerVector m_vecLayers;
+    CNV::JobPropertiesC m_oProperties;
+    TestSupport::RecordingProgressC m_oProgress;
+    std::unique_ptr<LXML::XmlParserC> m_pParser;
+};
+
+TEST_F(LandXmlReaderTest, ADesignBecomesAlignmentsWithTheirPlanAndLayers)
+{
+    ASSERT_TRUE(m_bCommaLocale);
+    Parse(Design());
+    ASSERT_EQ(m_vecAlignments.size(), 3u);
+    EXPECT_EQ(m_pParser->GetCount(), 3);
+    EXPECT_EQ(m_oProperties.GetName(), StringC(L"Ringstra\u00dfe"));
+    EXPECT_EQ(m_oProperties.GetLinearUnit(), CNV::UD_Meter);
+    const CNV::AlignmentElmC& oCentre = *m_vecAlignments[0];
+    ASSERT_EQ(oCentre.GetPathCount(), 1u);
+    ASSERT_EQ(oCentre.GetPath(0)->GetSegmentCount(), 2u);
+    EXPECT_EQ(oCentre.GetPath(0)->GetSegment(1)->GetGeometryType(), GMP::GeometryBaseC::GT_ClothoidSegment);
+    EXPECT_DOUBLE_EQ(oCentre.GetStation(0).startChainage, 1000.0);
+    EXPECT_NEAR(oCentre.GetLength(), 140.0, 1e-6);
+    const auto* pIrregular = dynamic_cast<const GMP::MultipointCurveC*>(m_vecAlignments[1]->GetPath(0)->GetSegment(0));
+    ASSERT_NE(pIrregular, nullptr);
+    EXPECT_EQ(pIrregular->GetPointCount(), 1u); // the list's ends are the Start and the End
+    ASSERT_EQ(m_vecLayers.size(), 1u);
+    EXPECT_EQ(m_vecLayers[0].GetActiveNames(), StringC(L"CL,EP,OLD"));
+    EXPECT_EQ(m_vecLayers[0].GetCenterline(), m_vecAlignments[0]);
+    EXPECT_TRUE(m_vecLayers[0].IsSorted());
+}
+
+TEST_F(LandXmlReaderTest, LengthsAreScaledByTheFileUnit)
+{
+    Parse(Design("<Imperial linearUnit=\"USSurveyFoot\" areaUnit=\"squareFoot\" volumeUnit=\"cubicYard\" "
+                 "temperatureUnit=\"fahrenheit\" pressureUnit=\"inHG\"/>"));
+    EXPECT_EQ(m_oProperties.GetLinearUnit(), CNV::UD_USFoot);
+    EXPECT_NEAR(m_vecAlignments[2]->GetLength(), 100.0 / 3.28083333333, 1e-9);
+    EXPECT_NEAR(m_vecAlignments[0]->GetStation(0).startChainage, 1000.0 / 3.28083333333, 1e-9);
+}
+
+TEST_F(LandXmlReaderTest, WithoutLayersAllLinesFormLayerZero)
+{
+    std::string strDesign = Design();
+    strDesign.erase(strDesign.find("<PentrixLandXML"), strDesign.find("</PentrixLandXML>") + 17 - strDesign.find("<PentrixLandXML"));
+    Parse(strDesign);
+    ASSERT_EQ(m_vecLayers.size(), 1u);
+    EXPECT_EQ(m_vecLayers[0].GetName(), StringC(L"0"));
+    EXPECT_EQ(m_vecLayers[0].AlignmentCollection.size(), 3u);
+    EXPECT_EQ(m_vecLayers[0].GetCenterline(), m_vecAlignments[0]);
+}
+
+TEST_F(LandXmlReaderTest, MalformedDesignsEndWithTheirErrorAndLeaveNoModel)
+{
+    const std::string strSecret = Write("secret", "secret.txt");
+    std::string strDeep = "<LandXML>";
+    for (int i = 0; i < 100000; ++i)
+    {
+        strDeep += "<a>";
+    }
+    const std::string strMetric = "<Metric linearUnit=\"meter\" areaUnit=\"squareMeter\" volumeUnit=\"cubicMeter\" "
+                                  "temperatureUnit=\"celsius\" pressureUnit=\"HPA\"/>";
+    const auto extra = [&](const std::string& strAlignment) { return Design(strMetric, strAlignment); };
+    const auto alignment = [](const std::string& strGeometry) {
+        return " <Alignment name=\"X\" length=\"1\" staStart=\"0\"><CoordGeom>" + strGeometry + "</CoordGeom></Alignment>\r\n";
+    };
+    struct CaseS
+    {
+        std::string strName;
+        std::string strContent;
+        int nLine;
+        std::string strReason;
+    };
+    const std::vector<CaseS> vecCases = {
+        {"not XML", "no xml here", 1, "syntax error"},
+        {"truncated", Design().substr(0, Design().find("<End>2010 1030")), 14, "no element found"},
+        {"unknown encoding", "<?xml version=\"1.0\" encoding=\"EBCDIC-37\"?>\n<LandXML/>", 1, "EBCDIC-37"},
+        {"billion laughs",
+         "<?xml version=\"1.0\"?>\n<!DOCTYPE LandXML [\n<!ENTITY a \"aaaaaaaaaa\">\n<!ENTITY b \"&a;&a;&a;&a;\">\n]>\n"
+         "<LandXML>&b;</LandXML>",
+         3, "entities"},
+        {"external entity",
+         "<?xml version=\"1.0\"?>\n<!DOCTYPE LandXML [\n<!ENTITY s SYSTEM \"file://" + strSecret +
+             "\">\n]>\n<LandXML>&s;</LandXML>",
+         3, "entities"},
+        {"deep nesting", strDeep, 1, "nested deeper"},
+        {"rot CW", extra(alignment("<Curve rot=\"CW\"><Start>0 0</Start><Center>0 10</Center><End>10 10</End></Curve>")),
+         19, "rot \"CW\""},
+        {"spiral without spiType", extra(alignment("<Spiral length=\"4\" radiusStart=\"INF\" radiusEnd=\"20\" rot=\"cw\">"
+                                                   "<Start>0 0</Start><End>4 0</End></Spiral>")),
+         19, "spiType"},
+        {"spiral without rot", extra(alignment("<Spiral length=\"4\" radiusStart=\"INF\" radiusEnd=\"20\" "
+                                               "spiType=\"clothoid\"><Start>0 0</Start><End>4 0</End></Spiral>")),
+         19, "rot"},
+        {"empty IrregularLine", extra(alignment("<IrregularLine></IrregularLine>")), 19, "two points"},
+        {"Foot", Design("<Imperial linearUnit=\"Foot\" areaUnit=\"squareFoot\" volumeUnit=\"cubicYard\" "
+                        "temperatureUnit=\"fahrenheit\" pressureUnit=\"inHG\"/>"),
+         3, "\"Foot\""},
+        {"units after alignments",
+         [&] {
+             std::string s = Design();
+             const size_t nUnits = s.find("<Units>");
+             const std::string strUnits = s.substr(nUnits, s.find("</Units>") + 8 - nUnits);
+             s.erase(nUnits, strUnits.size());
+             s.insert(s.find("<PentrixLandXML"), strUnits);
+             return s;
+         }(),
+         20, "after lengths"},
+        {"12.5m", extra(alignment("<Line><Start>12.5m 0</Start><End>20 0</End></Line>")), 19, "\"12.5m\""},
+        {"1e999", extra(alignment("<Line><Start>1e999 0</Start><End>20 0</End></Line>")), 19, "\"1e999\""},
+        {"line without end", extra(alignment("<Line><Start>0 0</Start></Line>")), 19, "Start and its End"},
+        {"CrossSect without sta",
+         extra(" <Alignment name=\"X\" length=\"1\" staStart=\"0\"><CoordGeom><Line><Start>0 0</Start><End>0 5</End>"
+               "</Line></CoordGeom>\r\n<CrossSects><CrossSect><CrossSectSurf name=\"T\"><PntList2D>-1 0 1 0"
+               "</PntList2D></CrossSectSurf></CrossSect></CrossSects></Alignment>\r\n"),
+         20, "sta"},
+        {"three numbers in PntList2D",
+         extra(" <Alignment name=\"X\" length=\"1\" staStart=\"0\"><CoordGeom><Line><Start>0 0</Start><End>0 5</End>"
+               "</Line></CoordGeom>\r\n<CrossSects><CrossSect sta=\"0\"><CrossSectSurf name=\"T\"><PntList2D>-1 0 1"
+               "</PntList2D></CrossSectSurf></CrossSect></CrossSects></Alignment>\r\n"),
+         20, "3 numbers"},
+        {"layer without name",
+         [] {
+             std::string s = Design();
+             const size_t n = s.find("name=\"Top\" ");
+             s.erase(n, 11);
+             return s;
+         }(),
+         20, "needs a name"},
+    };
+    for (const CaseS& oCase : vecCases)
+    {
+        m_vecAlignments.clear();
+        m_vecLayers.clear();
+        try
+        {
+            Parse(oCase.strContent);
+            ADD_FAILURE() << oCase.strName << ": read without error";
+        }
+        catch (const CNV::ErrorC& oError)
+        {
+            const std::string strText = oError.GetText().ToUtf8();
+            EXPECT_NE(strText.find(PathOf("design.xml") + ":" + std::to_string(oCase.nLine) + ":"), std::string::npos)
+                << oCase.strName << ": " << strText;
+            EXPECT_NE(strText.find(oCase.strReason), std::string::npos) << oCase.strName << ": " << strText;
+        }
+        EXPECT_TRUE(m_vecAlignments.empty()) << oCase.strName;
+        EXPECT_TRUE(m_vecLayers.empty()) << oCase.strName;
+    }
+}
+} // namespace
