@@ -5,6 +5,9 @@
 #include "CV_ControllerIds.h"
 #include "CV_DefineWork.h"
 #include "CV_ObjectWizardModel.h"
+#include "CV_RoadConfigController.h"
+#include "CV_ViewEditDataController.h"
+#include "GUI/TabbedDialogC.h"
 #include "CV_RoadDefineTabbedController.h"
 #include "GUI/ComboBoxDynCtrlC.h"
 #include "GUI/ComboLineCtrlC.h"
@@ -71,5 +74,47 @@ TEST_F(RoadDefineFlowTest, DemoRoadIsLoadedForDefiningAndBackLeavesTheApplicatio
     }
     EXPECT_EQ(2, GUI::AppManagerC::Instance().GetExitCode(CV::APP_ID_ROAD_STAKE).value_or(-1));
     EXPECT_EQ(0u, UTL::GetAssertionCount());
+}
+
+TEST_F(RoadDefineFlowTest, DefineWorkOpensTheConfigurationOfTheChosenMethodOnce)
+{
+    ASSERT_EQ(1, Start10051(0, 0));
+    GUI::AppManagerC::Instance().DispatchEvents();
+    ASSERT_TRUE(Press(GUI::KeyC::Select(0)));
+    ASSERT_TRUE(Press(GUI::KeyC::Function(0)));
+    ASSERT_EQ(CV::CTL_ID_DEFINE_WORK, ActiveId());
+    ASSERT_TRUE(Press(GUI::KeyC::Select(7)));
+    ASSERT_TRUE(Press(GUI::KeyC::Function(1)));
+    GUI::ControllerC* poScreen = Active()->GetController(CV::CTL_ID_CONFIGURATION);
+    ASSERT_NE(nullptr, dynamic_cast<CV::RoadConfigControllerC*>(poScreen));
+    EXPECT_TRUE(poScreen->IsActive());
+    // The info page is that of the method chosen on define work.
+    EXPECT_EQ(7, CV::ConfigContainerC::Instance()->GetActiveSetoutMethodId());
+    const GUI::TabbedDialogC* poTabs = dynamic_cast<CV::RoadConfigControllerC*>(poScreen)->GetTabbedDialog();
+    EXPECT_NE(nullptr, poTabs->FindPage(CV::DLG_RC_Info));
+    // F2 shows through from define work; the open screen stays the only one.
+    EXPECT_TRUE(Press(GUI::KeyC::Function(1)));
+    EXPECT_EQ(poScreen, Active()->GetController(CV::CTL_ID_CONFIGURATION));
+
+    EXPECT_TRUE(Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Esc)));
+    EXPECT_EQ(CV::CTL_ID_DEFINE_WORK, ActiveId());
+    EXPECT_EQ(nullptr, Active()->GetController(CV::CTL_ID_CONFIGURATION));
+    EXPECT_TRUE(Active()->IsActive());
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
+}
+
+TEST_F(RoadDefineFlowTest, ViewEditDataOpensTheConfigurationWithShiftF2)
+{
+    auto* poApplication = new GUI::ApplicationC();
+    auto* poViewEdit = new CV::ViewEditDataControllerC(StringC(L"DemoRoad"), 1, 1);
+    ASSERT_TRUE(poApplication->AddController(CV::CTL_ID_EDIT_VIEW_DATA, poViewEdit, true));
+    GUI::AppManagerC::Instance().StartApplication(poApplication, CV::APP_ID_ROAD_STAKE);
+    ASSERT_TRUE(Press(GUI::KeyC::Function(7)));
+    GUI::ControllerC* poScreen = poViewEdit->GetController(CV::CTL_ID_CONFIGURATION);
+    ASSERT_NE(nullptr, dynamic_cast<CV::RoadConfigControllerC*>(poScreen));
+    EXPECT_TRUE(poScreen->IsActive());
+    EXPECT_TRUE(Press(GUI::KeyC::Function(0)));
+    EXPECT_EQ(nullptr, poViewEdit->GetController(CV::CTL_ID_CONFIGURATION));
+    EXPECT_TRUE(poViewEdit->IsActive());
 }
 } // namespace

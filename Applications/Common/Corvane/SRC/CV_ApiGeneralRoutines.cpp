@@ -2,10 +2,12 @@
 
 #include "CV_ConfigContainer.h"
 #include "CV_ConfigI.h"
+#include "CV_ControllerIds.h"
 #include "CV_ModelManager.h"
 #include "CV_PanelInfo.h"
 #include "CV_RoadConfigModel.h"
 #include "CV_RoadStringline.h"
+#include "GUI/ControllerC.h"
 #include "KRT/Functions.h"
 #include "ODM/DbApplicationC.h"
 #include "UTL/Report.h"
@@ -361,5 +363,21 @@ bool CopyProjectionResultsMirrored(const KRT::ProjectCollectionT& oSource, KRT::
         oTarget.AddItem(spCopy);
     }
     return !oTarget.IsEmpty();
+}
+
+void OpenConfigurationScreen(GUI::ControllerC& oController)
+{
+    if (oController.GetController(CTL_ID_CONFIGURATION) != nullptr)
+    {
+        return;
+    }
+    ConfigI* poConfig = ConfigContainerC::Instance()->GetActiveConfig();
+    if (poConfig == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    UTL_VERIFY(oController.AddController(CTL_ID_CONFIGURATION, poConfig->CreateConfigurationController()));
+    UTL_VERIFY(oController.SetActiveController(CTL_ID_CONFIGURATION, true));
 }
 } // namespace CV

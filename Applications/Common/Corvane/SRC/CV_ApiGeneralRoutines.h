@@ -5,6 +5,11 @@
 #include "KRT/StringlineC.h"
 #include "KRT/ValueC.h"
 
+namespace GUI
+{
+class ControllerC;
+}
+
 namespace CV
 {
 class RoadStringlineC;
@@ -24,6 +29,11 @@ struct AutoPositInfoC
 
 // The title of a page by its panel id, as the active configuration words it.
 StringC GetPanelTitle(unsigned long ulPanelId);
+
+// Shows the active configuration's configuration screen as the controller's
+// sub-controller CTL_ID_CONFIGURATION. Its key shows through while the screen runs, so a
+// screen that is open already stays the only one.
+void OpenConfigurationScreen(GUI::ControllerC& oController);
 
 // Plan distance between two points given by their coordinates; the direction angle from
 // the first to the second and the distance again go to the outputs that are given.

@@ -121,21 +121,9 @@ void DefineWorkControllerC::OnF1Pressed()
 }
 void DefineWorkControllerC::OnF2Pressed()
 {
-    // The key shows through while the configuration screen runs; that screen is open already.
-    if (GetController(CTL_ID_CONFIGURATION) != nullptr)
-    {
-        return;
-    }
     // The screen shows the info page of the method chosen here.
     ActivateChosenMethod();
-    ConfigI* poConfig = ConfigContainerC::Instance()->GetActiveConfig();
-    if (poConfig == nullptr)
-    {
-        UTL_ASSERT_TEXT("false");
-        return;
-    }
-    UTL_VERIFY(AddController(CTL_ID_CONFIGURATION, poConfig->CreateConfigurationController()));
-    UTL_VERIFY(SetActiveController(CTL_ID_CONFIGURATION, true));
+    OpenConfigurationScreen(*this);
 }
 
 void DefineWorkControllerC::OnF3Pressed()

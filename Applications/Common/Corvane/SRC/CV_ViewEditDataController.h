@@ -6,6 +6,7 @@ namespace CV
 {
 // The view and edit of a road job's data (id 2021), opened on one layer at a chainage of
 // its centreline. Its pages come with the data views; here it holds what it is opened on.
+// SHIFT F2 opens the configuration screen.
 class ViewEditDataControllerC : public GUI::ControllerC
 {
 public:
@@ -13,6 +14,7 @@ public:
 
     // Selects the layer of that name in the object wizard model; false when there is none.
     virtual bool SetLayer(const StringC& strLayerName);
+    void OnShiftF2Pressed() override;
     void SetChainage(double dChainage) { m_oChainage = KRT::ChainageC(dChainage); }
 
     const StringC& GetJobName() const { return m_strJobName; }
