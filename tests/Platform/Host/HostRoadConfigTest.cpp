@@ -2,14 +2,10 @@
 // define work, one setting changed on each of two pages, stored, and shown again in the
 // next run.
 #include "HostDemoJobs.h"
+#include "HostJson.h"
 
-#include <boost/property_tree/json_parser.hpp>
-#include <boost/property_tree/ptree.hpp>
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -36,27 +32,7 @@ protected:
                                        (m_oFolder / "data").string() + " --load CorvaneTPS --start 10051 --screen json --keys " +
                                        FIELD_SOURCE_DIR + "/demo/" + strScript + " >" + oOut.string() + " 2>/dev/null";
         EXPECT_EQ(0, std::system(strCommand.c_str()));
-        std::vector<ptree> vLines;
-        std::ifstream oIn(oOut);
-        std::string strLine;
-        while (std::getline(oIn, strLine))
-        {
-            std::istringstream oLine(strLine);
-            ptree oTree;
-            boost::property_tree::read_json(oLine, oTree);
-            vLines.push_back(oTree);
-        }
-        return vLines;
-    }
-
-    static std::vector<long> Controllers(const ptree& oLine)
-    {
-        std::vector<long> v;
-        for (const auto& oEntry : oLine.get_child("screen.controllers"))
-        {
-            v.push_back(oEntry.second.get_value<long>());
-        }
-        return v;
+        return HostJson::ReadLines(oOut);
     }
     // "Graphics*" for the shown tab.
     static std::vector<std::string> Tabs(const ptree& oLine)
@@ -91,7 +67,7 @@ TEST_F(HostRoadConfigTest, SettingsChangedOnTwoPagesAreStoredAndShownInTheNextRu
     ASSERT_EQ(13u, vFirst.size());
     const std::vector<std::string> vGraphics = {"Graphics*", "Design", "Quality", "Info", "TPS", "Log"};
     const std::vector<std::string> vDesign = {"Graphics", "Design*", "Quality", "Info", "TPS", "Log"};
-    EXPECT_EQ((std::vector<long>{2028, 2001}), Controllers(vFirst[3]));
+    EXPECT_EQ((std::vector<long>{2028, 2001}), HostJson::Controllers(vFirst[3]));
     EXPECT_EQ("Road Configuration", vFirst[3].get<std::string>("screen.dialog.title"));
     EXPECT_EQ(vGraphics, Tabs(vFirst[3]));
     EXPECT_EQ("false", LineOf(vFirst[5], 7).get<std::string>("checked"));
@@ -104,7 +80,7 @@ TEST_F(HostRoadConfigTest, SettingsChangedOnTwoPagesAreStoredAndShownInTheNextRu
     EXPECT_EQ(vDesign, Tabs(vFirst[7]));
     EXPECT_EQ("200.000", LineOf(vFirst[7], 10).get<std::string>("value"));
     EXPECT_EQ("50.000", LineOf(vFirst[8], 10).get<std::string>("value"));
-    EXPECT_EQ((std::vector<long>{2028}), Controllers(vFirst[9]));
+    EXPECT_EQ((std::vector<long>{2028}), HostJson::Controllers(vFirst[9]));
     EXPECT_TRUE(Tabs(vFirst[9]).empty());
     for (const ptree& oLine : vFirst)
     {
@@ -119,7 +95,7 @@ TEST_F(HostRoadConfigTest, SettingsChangedOnTwoPagesAreStoredAndShownInTheNextRu
     EXPECT_EQ("true", LineOf(vSecond[4], 7).get<std::string>("checked"));
     EXPECT_EQ(vDesign, Tabs(vSecond[6]));
     EXPECT_EQ("50.000", LineOf(vSecond[6], 10).get<std::string>("value"));
-    EXPECT_EQ((std::vector<long>{2028}), Controllers(vSecond[7]));
+    EXPECT_EQ((std::vector<long>{2028}), HostJson::Controllers(vSecond[7]));
     EXPECT_EQ(2, vSecond.back().get<long>("exit"));
 }
 } // namespace

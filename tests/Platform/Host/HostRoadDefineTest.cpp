@@ -1,14 +1,12 @@
 // The demo walk of road stake-out through the host: jobs, method, define with the demo
 // road, and back out, as JSON screens.
 #include "HostDemoJobs.h"
+#include "HostJson.h"
 
-#include <boost/property_tree/json_parser.hpp>
 #include <boost/property_tree/ptree.hpp>
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -16,29 +14,10 @@ using boost::property_tree::ptree;
 
 namespace
 {
-std::vector<ptree> JsonLines(const fs::path& oFile)
-{
-    std::vector<ptree> vLines;
-    std::ifstream oIn(oFile);
-    std::string strLine;
-    while (std::getline(oIn, strLine))
-    {
-        std::istringstream oLine(strLine);
-        ptree oTree;
-        boost::property_tree::read_json(oLine, oTree);
-        vLines.push_back(oTree);
-    }
-    return vLines;
-}
-
 long ActiveController(const ptree& oLine)
 {
-    long lId = 0;
-    for (const auto& oEntry : oLine.get_child("screen.controllers"))
-    {
-        lId = oEntry.second.get_value<long>();
-    }
-    return lId;
+    const std::vector<long> vlIds = HostJson::Controllers(oLine);
+    return vlIds.empty() ? 0 : vlIds.back();
 }
 
 TEST(HostRoadDefineTest, DemoWalkReachesDefineWithTheDemoRoadAndEnds)
@@ -50,7 +29,7 @@ TEST(HostRoadDefineTest, DemoWalkReachesDefineWithTheDemoRoadAndEnds)
                                    " --load CorvaneTPS --start 10051 --screen json --keys " + FIELD_SOURCE_DIR +
                                    "/demo/road-define.keys >" + (oFolder / "out").string() + " 2>/dev/null";
     ASSERT_EQ(0, std::system(strCommand.c_str()));
-    const std::vector<ptree> vLines = JsonLines(oFolder / "out");
+    const std::vector<ptree> vLines = HostJson::ReadLines(oFolder / "out");
     fs::remove_all(oFolder);
 
     // start, DUMP, TEXT, F1, F1, DUMP, ESC, ESC, ESC and the end.
