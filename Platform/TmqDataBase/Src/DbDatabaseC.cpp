@@ -1,5 +1,8 @@
 #include "ODM/DbDatabaseC.h"
 #include <sqlite3.h>
+#include <unistd.h>
+#include <cctype>
+#include <filesystem>
 #include <limits>
 #include <map>
 #include "DbOperationC.h"
@@ -69,6 +72,43 @@ std::string SavepointName(const DbTransactionC* poTransaction)
 }
 
 double TimeOrNow(double dTime) { return dTime != 0.0 ? dTime : DbStorageC::Now(); }
+
+// The file and its folder, where the engine keeps its log.
+bool CanWrite(const std::string& strPath)
+{
+    const std::string strFolder = std::filesystem::path(strPath).parent_path().string();
+    return access(strPath.c_str(), W_OK) == 0 && access(strFolder.empty() ? "." : strFolder.c_str(), W_OK) == 0;
+}
+
+bool HasLog(const std::string& strPath)
+{
+    std::error_code oError;
+    const auto nSize = std::filesystem::file_size(strPath + "-wal", oError);
+    return !oError && nSize > 0;
+}
+
+// A path inside a URI: every byte but the unreserved ones and "/" written as %XX, so that
+// no character of a job name can add a parameter.
+std::string UriPath(const std::string& strPath)
+{
+    static const char* const s_pszHex = "0123456789ABCDEF";
+    std::string strOut;
+    for (const char c : strPath)
+    {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (std::isalnum(u) || c == '-' || c == '.' || c == '_' || c == '~' || c == '/')
+        {
+            strOut += c;
+        }
+        else
+        {
+            strOut += '%';
+            strOut += s_pszHex[u >> 4];
+            strOut += s_pszHex[u & 0x0F];
+        }
+    }
+    return strOut;
+}
 } // namespace
 
 bool DbDatabaseC::IsJobFileOpen(const std::string& strPath) { return OpenFiles().count(strPath) > 0; }
@@ -130,11 +170,18 @@ void DbDatabaseC::OpenJob(const JobInfoC& oInfo, short nMode)
     OpenFile(strPath, oInfo, nMode, false);
 }
 
-void DbDatabaseC::OpenFile(const std::string& strPath, const JobInfoC& oInfo, short nMode, bool bCreate)
+void DbDatabaseC::OpenEngine(const std::string& strPath, bool bCreate)
 {
-    const int nFlags = SQLITE_OPEN_READWRITE | (bCreate ? SQLITE_OPEN_CREATE : 0);
+    m_bWriteProtected = !bCreate && !CanWrite(strPath);
+    // Without write access the engine can keep no log and no shared index beside the
+    // file: a job closed cleanly is read as it stands, one with a log left by a crash
+    // only while the engine can still read that log.
+    const std::string strName =
+        m_bWriteProtected ? "file:" + UriPath(strPath) + "?mode=ro" + (HasLog(strPath) ? "" : "&immutable=1") : strPath;
+    const int nFlags = m_bWriteProtected ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI
+                                         : SQLITE_OPEN_READWRITE | (bCreate ? SQLITE_OPEN_CREATE : 0);
     sqlite3* poSql = nullptr;
-    const int nResult = sqlite3_open_v2(strPath.c_str(), &poSql, nFlags, nullptr);
+    const int nResult = sqlite3_open_v2(strName.c_str(), &poSql, nFlags, nullptr);
     if (nResult != SQLITE_OK)
     {
         const std::string strError = poSql ? sqlite3_errmsg(poSql) : sqlite3_errstr(nResult);
@@ -142,13 +189,21 @@ void DbDatabaseC::OpenFile(const std::string& strPath, const JobInfoC& oInfo, sh
         throw DbErrorC(DBE_Sqlite + (nResult & 0xff), "cannot open job file " + strPath + ": " + strError);
     }
     m_poSql = poSql;
-    m_nMode = nMode;
+}
+
+void DbDatabaseC::OpenFile(const std::string& strPath, const JobInfoC& oInfo, short nMode, bool bCreate)
+{
+    OpenEngine(strPath, bCreate);
+    m_nMode = m_bWriteProtected ? static_cast<short>(OM_Read) : nMode;
     try
     {
         sqlite3_busy_timeout(m_poSql, 2000);
-        // Durability: every commit is in the write-ahead log on disk before it returns.
-        Exec("PRAGMA journal_mode = WAL");
-        Exec("PRAGMA synchronous = FULL");
+        if (!m_bWriteProtected)
+        {
+            // Durability: every commit is in the write-ahead log on disk before it returns.
+            Exec("PRAGMA journal_mode = WAL");
+            Exec("PRAGMA synchronous = FULL");
+        }
         Exec("PRAGMA recursive_triggers = ON");
         if (bCreate)
         {
@@ -236,6 +291,11 @@ void DbDatabaseC::RequireOpen() const
 void DbDatabaseC::RequireWritable() const
 {
     RequireOpen();
+    if (m_bWriteProtected)
+    {
+        throw DbErrorC(DBE_ReadOnly, "the job \"" + m_oJobInfo.GetName().ToUtf8() +
+                                         "\" is on a medium that cannot be written");
+    }
     if (m_nMode == OM_Read)
     {
         throw DbErrorC(DBE_ReadOnly, "job opened for reading only");

@@ -1,3 +1,5 @@
+#include "../TmqDataBase/WriteProtection.h"
+#include "KRT/JobLoaderC.h"
 #include "KRT/RoadJobLayout.h"
 #include "LandXmlToJbX/ImportCommand.h"
 #include "ODM/DbConnectionC.h"
@@ -40,10 +42,10 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(m_oDir); }
 
-    int Import(const char* pszJob)
+    int Import(const char* pszJob, const char* pszKind = "road")
     {
         std::vector<std::string> vecArgs = {"fieldhost", "--import-landxml", m_strDesign, "--job", pszJob,
-                                            "--device", "local", "--data", m_strData};
+                                            "--device", "local", "--data", m_strData, "--kind", pszKind};
         std::vector<char*> vecArgv;
         for (std::string& s : vecArgs)
             vecArgv.push_back(s.data());
@@ -198,5 +200,51 @@ TEST_F(ImportCommandTest, OfTwoImportsIntoOneNameAtOnceExactlyOneSucceedsAndItsJ
     }
     for (const std::string& strName : DeviceFiles())
         EXPECT_NE(0u, strName.rfind(ODM::DbNewJobC::TEMPORARY_PREFIX, 0)) << strName;
+}
+
+TEST_F(ImportCommandTest, RoadDataAndTerrainJobsLoadFromAMediumThatCannotBeWritten)
+{
+    ASSERT_EQ(0, Import("Road"));
+    ASSERT_EQ(0, Import("Lines", "data"));
+    ASSERT_EQ(0, Import("Terrain", "dtm"));
+    ODM::DbStorageC::SetDataRoot(m_strData);
+    const std::string strReport = RunWithoutWriteAccess(m_oDir.string(), m_strData + "/LocalMemory", [] {
+        std::string strFaults;
+        ODM::DbConnectionC oConnection;
+        oConnection.Open(ODM::DEV_LocalMemory);
+        if (oConnection.ListJobs().size() != 3)
+            strFaults += "not three jobs listed; ";
+        KRT::JobLoaderC oLoader;
+        try
+        {
+            ODM::DbDatabaseC oRoad(&oConnection);
+            oRoad.OpenJob(StringC(L"Road"), ODM::DbDatabaseC::OM_ReadWrite);
+            KRT::LayerCollectionT oLayers;
+            GMP::RefCountPtrC<KRT::LayerC> spLayer;
+            if (!oLoader.LoadLayers(&oRoad, oRoad.GetJobPath(), oLayers, false) || oLayers.GetItemCount() != 1 ||
+                !oLayers.GetItem(0, spLayer) || spLayer->GetStringlineCount() != 5)
+                strFaults += "the road's layer did not load; ";
+
+            ODM::DbDatabaseC oLines(&oConnection);
+            oLines.OpenJob(StringC(L"Lines"), ODM::DbDatabaseC::OM_ReadWrite);
+            ODM::DbFeatureC oFeature;
+            GMP::RefCountPtrC<KRT::StringlineC> spLine;
+            if (!oLines.LoadFeature(oLines.FindFeature(StringC(L"CL"), RJL::FEATURE_TYPE_LINE), oFeature) ||
+                !oLoader.LoadStringline(spLine, &oLines, oLines.GetJobPath(), &oFeature, RJL::FEATURE_TYPE_LINE))
+                strFaults += "the data job's line did not load; ";
+
+            ODM::DbDatabaseC oTerrain(&oConnection);
+            oTerrain.OpenJob(StringC(L"Terrain"), ODM::DbDatabaseC::OM_ReadWrite);
+            KRT::DtmCollectionT oDtms;
+            if (!oLoader.LoadDtms(&oTerrain, oDtms) || oDtms.GetItemCount() != 1)
+                strFaults += "the terrain model did not load; ";
+        }
+        catch (const std::exception& e)
+        {
+            strFaults += std::string("failed: ") + e.what();
+        }
+        return strFaults;
+    });
+    EXPECT_EQ("", strReport);
 }
 } // namespace

@@ -151,3 +151,74 @@ TEST_F(JobStoreTest, AJobOpenedForReadingRefusesWrites)
     EXPECT_EQ(ODM::DBE_ReadOnly, ErrorCode([&] { oDb.StorePoint(ODM::DbPointS()); }));
     EXPECT_EQ(0ul, oDb.GetPointCount());
 }
+
+#include "WriteProtection.h"
+
+namespace
+{
+// What went wrong, or empty.
+std::string Expect(bool bHeld, const std::string& strWhat) { return bHeld ? std::string() : strWhat + "; "; }
+} // namespace
+
+TEST_F(JobStoreTest, JobsOnAMediumThatCannotBeWrittenAreListedReadAndRefuseEveryWrite)
+{
+    StorePoint(L"P1");
+    m_poDb->Close();
+    // A second job whose last session was cut off: its committed point is still in the log.
+    m_oConnection.CreateJob(ODM::JobInfoC(L"Crashed", ODM::DEV_LocalMemory));
+    const pid_t nChild = fork();
+    if (nChild == 0)
+    {
+        ODM::DbDatabaseC oDb(&m_oConnection);
+        oDb.OpenJob(StringC(L"Crashed"));
+        ODM::DbPointS oPoint;
+        oPoint.m_strId = L"InLog";
+        oDb.StorePoint(oPoint);
+        ODM::DbFaultC::KillAt("CloseJob");
+        oDb.Close();
+        _exit(1);
+    }
+    int nStatus = 0;
+    waitpid(nChild, &nStatus, 0);
+    ASSERT_TRUE(WIFSIGNALED(nStatus));
+
+    const std::string strReport = RunWithoutWriteAccess(m_strRoot, m_oConnection.GetPath(), [&] {
+        std::string strFaults;
+        const std::vector<ODM::JobInfoC> vecJobs = m_oConnection.ListJobs();
+        strFaults += Expect(vecJobs.size() == 2, "two jobs listed, not " + std::to_string(vecJobs.size()));
+        for (const wchar_t* pszJob : {L"Test", L"Crashed"})
+        {
+            ODM::DbDatabaseC oDb(&m_oConnection);
+            try
+            {
+                oDb.OpenJob(StringC(pszJob), ODM::DbDatabaseC::OM_ReadWrite);
+            }
+            catch (const ODM::DbErrorC& e)
+            {
+                strFaults += StringC(pszJob).ToUtf8() + " does not open: " + e.GetText() + "; ";
+                continue;
+            }
+            strFaults += Expect(oDb.IsReadOnly() && oDb.IsWriteProtected(), "opened for writing");
+            strFaults += Expect(oDb.GetPointCount() == 1, "one point to read");
+            ODM::DbPointS oPoint;
+            oPoint.m_strId = L"P2";
+            try
+            {
+                oDb.StorePoint(oPoint);
+                strFaults += "a point was stored; ";
+            }
+            catch (const ODM::DbErrorC& e)
+            {
+                strFaults += Expect(e.GetCode() == ODM::DBE_ReadOnly &&
+                                        std::string(e.GetText()).find("on a medium that cannot be written") !=
+                                            std::string::npos,
+                                    std::string("the write failed with: ") + e.GetText());
+            }
+        }
+        strFaults += Expect(ErrorCode([&] { m_oConnection.CreateJob(ODM::JobInfoC(L"New", ODM::DEV_LocalMemory)); }) ==
+                                ODM::DBE_Io,
+                            "a job created");
+        return strFaults;
+    });
+    EXPECT_EQ("", strReport);
+}

@@ -39,12 +39,16 @@ public:
 
     // Opens the job of that name on the connection's device (OM_OpenOrCreate creates it
     // when missing). The job name is checked; DBE_JobNotFound when it is no file there.
+    // A job that cannot be written (a write-protected card, a read-only folder) opens for
+    // reading whatever the mode: every write then fails with DBE_ReadOnly.
     void OpenJob(const JobInfoC& oInfo, short nMode = OM_ReadWrite);
     void OpenJob(const StringC& strName, short nMode = OM_ReadWrite);
     // Rolls back this job's part of active transactions and closes the file.
     void Close();
     bool IsOpen() const { return m_poSql != nullptr; }
     bool IsReadOnly() const { return m_nMode == OM_Read; }
+    // True when the job's medium cannot be written.
+    bool IsWriteProtected() const { return m_bWriteProtected; }
     const JobInfoC& GetJobInfo() const { return m_oJobInfo; }
     const std::string& GetJobPath() const { return m_oJobInfo.GetPath(); }
     DbJobC GetJob() { return DbJobC(this); }
@@ -114,6 +118,7 @@ private:
     friend class DbOperationC;
 
     void OpenFile(const std::string& strPath, const JobInfoC& oInfo, short nMode, bool bCreate);
+    void OpenEngine(const std::string& strPath, bool bCreate);
     void RenameHeader(const StringC& strName);
     void RequireOpen() const;
     void RequireWritable() const;
@@ -151,6 +156,7 @@ private:
     sqlite3* m_poSql = nullptr;
     JobInfoC m_oJobInfo;
     short m_nMode = OM_ReadWrite;
+    bool m_bWriteProtected = false;
     std::vector<const DbTransactionC*> m_vecJoined;
     mutable std::unordered_map<const char*, sqlite3_stmt*> m_mapStatements;
 };
