@@ -149,6 +149,19 @@ TEST_F(PreselectedStartTest, EditViewOpensOnTheTasksLayerAndClosesWithItsExitCod
     EXPECT_EQ(2, GUI::AppManagerC::Instance().GetExitCode(CV::APP_ID_ROAD_STAKE).value_or(-1));
 }
 
+TEST_F(PreselectedStartTest, EditViewChosenOffTheRoadOpensWithoutAChainage)
+{
+    Preselect('1');
+    ABL::SystemStateC::Instance()->SetTaskPosition(GMP::Point3DC(0.0, 0.0));
+    Start(false);
+    const auto* poController = dynamic_cast<CV::ViewEditDataControllerC*>(Active());
+    ASSERT_NE(nullptr, poController);
+    EXPECT_FALSE(poController->GetChainage().IsValid());
+    EXPECT_TRUE(CorvaneTest::WasReported("!poCentreline->AreExtensionsUsed() || 0 < iResultCount") ||
+                CorvaneTest::WasReported(
+                    "poCentreline->GetChainage(oChainage, spResult->GetDistance2D(KRT::BAS_Plumb), &ulPathIndex)"));
+}
+
 TEST_F(PreselectedStartTest, EditViewOnALayerTheRoadJobLacksIsReported)
 {
     Preselect('1');

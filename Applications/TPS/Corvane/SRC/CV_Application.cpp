@@ -334,19 +334,16 @@ void RoadApplicationC::OpenPreselectedMeasuring(char cCode, ObjectWizardModelC& 
 namespace
 {
 // The chainage of the position the task was chosen at, on the centreline of the layer
-// opened; none when the position projects nowhere.
+// opened; none (reported) when the position projects nowhere.
 void SetPreselectedChainage(const RoadStringlineC& oCentreline, ViewEditDataControllerC& oController)
 {
     KRT::InfoCollectionT oInfos;
     KRT::ProjectCollectionT oResults;
     const int iResultCount =
         oCentreline.ProjectPointToCurve(ABL::SystemStateC::Instance()->GetTaskPosition(), oInfos, oResults);
-    if (iResultCount < 1)
+    if (iResultCount < 1 && oCentreline.AreExtensionsUsed())
     {
-        if (oCentreline.AreExtensionsUsed())
-        {
-            UTL_ASSERT_TEXT("!poCentreline->AreExtensionsUsed() || 0 < iResultCount");
-        }
+        UTL_ASSERT_TEXT("!poCentreline->AreExtensionsUsed() || 0 < iResultCount");
         return;
     }
     if (iResultCount > 1)
