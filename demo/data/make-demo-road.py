@@ -193,13 +193,15 @@ def main():
            "<LandXML xmlns=\"http://www.landxml.org/schema/LandXML-1.2\" version=\"1.2\" "
            "date=\"2026-01-01\" time=\"00:00:00\">\n",
            "  <Units>\n    <Metric linearUnit=\"meter\" areaUnit=\"squareMeter\" volumeUnit=\"cubicMeter\" "
-           "angularUnit=\"radians\" directionUnit=\"radians\"/>\n  </Units>\n",
+           "temperatureUnit=\"celsius\" pressureUnit=\"HPA\" angularUnit=\"radians\" directionUnit=\"radians\"/>\n"
+           "  </Units>\n",
            "  <Project name=\"DemoRoad\" desc=\"Demo road of the field suite\"/>\n",
            "  <Alignments name=\"DemoRoad\">\n"]
     out += [alignment_xml(l, cl) for l in lines]
     out.append("  </Alignments>\n")
     out.append(terrain_xml(lines))
-    out.append("  <PentrixLandXML>\n    <Alignments>\n      <CVStringLineLayers>\n"
+    # The root admits elements of other namespaces only: the extension block has its own.
+    out.append("  <PentrixLandXML xmlns=\"http://pentrix.example/schema/PentrixLandXML-1.0\">\n    <Alignments>\n      <CVStringLineLayers>\n"
                "        <CVStringLineLayer name=\"Finished\" centreLine=\"CL\" sorted=\"true\" "
                "inclStringlines=\"LE,L1,CL,R1,RE\"/>\n"
                "      </CVStringLineLayers>\n    </Alignments>\n  </PentrixLandXML>\n")

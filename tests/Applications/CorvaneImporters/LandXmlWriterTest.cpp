@@ -176,3 +176,13 @@ TEST_F(LandXmlWriterTest, AFailedWriteLeavesNeitherTheOutputNorTheExtensionFile)
     EXPECT_THROW(oElsewhere.Begin(PathOf("none/x.xml").c_str(), &oProperties), IO::IOException);
 }
 } // namespace
+
+namespace
+{
+TEST(DemoDesignTest, TheDemoDesignKeepsTheRulesOfWhatWeWrite)
+{
+    const std::string strPath = std::string(FIELD_SOURCE_DIR) + "/demo/data/demo-road.xml";
+    EXPECT_EQ(TestSupport::CheckLandXml(strPath), std::vector<std::string>());
+    EXPECT_EQ(TestSupport::Xmllint(strPath), "");
+}
+} // namespace
