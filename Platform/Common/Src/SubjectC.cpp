@@ -6,6 +6,11 @@ namespace OBS
 {
 ObserverC::~ObserverC()
 {
+    DetachAll();
+}
+
+void ObserverC::DetachAll()
+{
     // Copy: Detach edits the list we walk.
     const std::vector<SubjectC*> vpoSubjects = m_vpoSubjects;
     for (SubjectC* poSubject : vpoSubjects)

@@ -1,4 +1,5 @@
 #include "GUI/AppManagerC.h"
+#include "GUI/InfoMessage.h"
 
 #include "GUI/ApplicationC.h"
 #include "GUI/BaseCtrlC.h"
@@ -132,6 +133,7 @@ bool AppManagerC::ResolveFunctionKey(const ApplicationC* poApplication, unsigned
 
 bool AppManagerC::PressKey(const KeyC& oKey)
 {
+    ClearInfoMessage();
     ApplicationC* poApplication = GetActiveApplication();
     if (poApplication == nullptr || poApplication->IsClosing())
     {

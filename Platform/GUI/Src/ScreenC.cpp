@@ -1,5 +1,7 @@
 #include "GUI/ScreenC.h"
 
+#include "GUI/InfoMessage.h"
+
 #include "GUI/AppManagerC.h"
 #include "GUI/ApplicationC.h"
 #include "GUI/BaseCtrlC.h"
@@ -62,6 +64,7 @@ struct ViewS
     long lDialogId = 0;
     std::string strTitle;
     std::string strMessage;
+    std::string strInfo;
     std::vector<TabS> vTabs;
     std::vector<LineS> vLines;
     std::vector<KeyViewS> vKeys;
@@ -121,6 +124,7 @@ ViewS Collect()
     ViewS oView;
     const ApplicationC* poApplication = AppManagerC::Instance().GetActiveApplication();
     oView.poBox = AppManagerC::Instance().GetOpenMessageBox();
+    oView.strInfo = GetInfoMessage().ToUtf8();
     if (poApplication == nullptr)
     {
         return oView;
@@ -230,7 +234,7 @@ std::string ScreenC::ToJson()
         out << (n ? "," : "") << "{\"id\":" << oTab.lId << ",\"title\":" << UTL::JsonQuote(oTab.strTitle)
             << ",\"active\":" << Bool(oTab.bActive) << "}";
     }
-    out << "],\"message\":" << UTL::JsonQuote(oView.strMessage) << ",\"lines\":[";
+    out << "],\"message\":" << UTL::JsonQuote(oView.strMessage) << ",\"info\":" << UTL::JsonQuote(oView.strInfo) << ",\"lines\":[";
     for (size_t n = 0; n < oView.vLines.size(); ++n)
     {
         const LineS& oLine = oView.vLines[n];
@@ -293,6 +297,10 @@ std::string ScreenC::ToText()
         {
             out << "| message: " << oView.strMessage << "\n";
         }
+    }
+    if (!oView.strInfo.empty())
+    {
+        out << "| info: " << oView.strInfo << "\n";
     }
     if (!oView.vTabs.empty())
     {

@@ -31,6 +31,7 @@ public:
         SetModel(new CV::StringlineModelC());
     }
     long OnChainageChanged(bool) override { return 0; }
+    void ComputeActualValues() override {}
     void Reset() override
     {
         ++m_nResets;

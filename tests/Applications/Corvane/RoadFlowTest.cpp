@@ -314,7 +314,9 @@ TEST_F(RoadFlowTest, EmptyContainerClosesWithQuitBeforeAnyController)
     GUI::AppManagerC::Instance().DispatchEvents();
     EXPECT_EQ(nullptr, App());
     EXPECT_EQ(3, GUI::AppManagerC::Instance().GetExitCode(CV::APP_ID_ROAD_STAKE).value_or(-1));
-    EXPECT_EQ(0u, UTL::GetAssertionCount());
+    // The road model finds no road configuration whose changes it could follow.
+    EXPECT_EQ(1u, UTL::GetAssertionCount());
+    EXPECT_TRUE(CorvaneTest::WasReported("false"));
 
     ASSERT_TRUE(Container()->AddConfig(poRoad));
 }

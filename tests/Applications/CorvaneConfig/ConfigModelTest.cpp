@@ -495,6 +495,7 @@ public:
         SetInfoPageConfig(poInfo);
     }
     long OnChainageChanged(bool) override { return 0; }
+    void ComputeActualValues() override {}
 };
 
 class InfoConfigC : public CV::ConfigI

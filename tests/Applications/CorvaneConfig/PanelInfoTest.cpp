@@ -32,6 +32,7 @@ class TitleMethodC : public CV::SetoutMethodI
 public:
     explicit TitleMethodC(long lId) { SetInfoPageConfig(new CV::InfoPageConfigC(lId, 0)); }
     long OnChainageChanged(bool) override { return 0; }
+    void ComputeActualValues() override {}
 };
 
 // A configuration of a chosen type that holds every road method, so that any of them

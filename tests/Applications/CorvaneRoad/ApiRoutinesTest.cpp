@@ -158,21 +158,25 @@ TEST(NearestProjectionEdgeTest, SingleResultStaysAndMismatchedCountsEmptyBoth)
     EXPECT_TRUE(CorvaneTest::WasReported("iInfoCount == iResultCount"));
 }
 
-TEST(MirroredProjectionTest, CopiesWithTheOffsetOnTheOtherSide)
+TEST(ProjectResultCollectionTest, CrossingsBecomeProjectionsWithTheOffsetReversed)
 {
-    KRT::InfoCollectionT oInfos;
-    KRT::ProjectCollectionT oSource;
-    KRT::ProjectCollectionT oTarget;
-    EXPECT_FALSE(CV::CopyProjectionResultsMirrored(oSource, oTarget));
-    AddResult(oInfos, oSource, 1, 2.5, 12.0);
-    ASSERT_TRUE(CV::CopyProjectionResultsMirrored(oSource, oTarget));
-    GMP::RefCountPtrC<KRT::Project3DResultC> spSource;
-    GMP::RefCountPtrC<KRT::Project3DResultC> spCopy;
-    oSource.GetItem(0, spSource);
-    oTarget.GetItem(0, spCopy);
-    EXPECT_NE(spSource.Get(), spCopy.Get());
-    EXPECT_DOUBLE_EQ(-2.5, spCopy->GetOffset(KRT::ALN_Horizontal).GetDbl());
-    EXPECT_DOUBLE_EQ(2.5, spSource->GetOffset(KRT::ALN_Horizontal).GetDbl());
-    EXPECT_DOUBLE_EQ(12.0, spCopy->GetDistance(KRT::ALN_Horizontal).GetDbl());
+    KRT::IntersectCollectionT oCrossings;
+    KRT::ProjectCollectionT oResults;
+    EXPECT_FALSE(CV::GetProjectResultCollection(oCrossings, oResults));
+    GMP::RefCountPtrC<KRT::Intersect3DResultC> spCrossing(new KRT::Intersect3DResultC());
+    spCrossing->SetBasePt(GMP::Point3DC(5.0, 6.0, 7.0));
+    spCrossing->SetDistance(KRT::ALN_Horizontal, 12.0);
+    spCrossing->SetDirection(KRT::ALN_Horizontal, 0.3);
+    spCrossing->SetExtStatus(KRT::ALN_Horizontal, KRT::EXT_After);
+    spCrossing->SetLineOffset(2.5);
+    oCrossings.AddItem(spCrossing);
+    ASSERT_TRUE(CV::GetProjectResultCollection(oCrossings, oResults));
+    GMP::RefCountPtrC<KRT::Project3DResultC> spResult;
+    ASSERT_TRUE(oResults.GetItem(0, spResult));
+    EXPECT_DOUBLE_EQ(-2.5, spResult->GetOffset(KRT::ALN_Horizontal).GetDbl());
+    EXPECT_DOUBLE_EQ(12.0, spResult->GetDistance(KRT::ALN_Horizontal).GetDbl());
+    EXPECT_DOUBLE_EQ(0.3, spResult->GetDirection(KRT::ALN_Horizontal).GetDbl());
+    EXPECT_EQ(KRT::EXT_After, spResult->GetExtStatus(KRT::ALN_Horizontal));
+    EXPECT_DOUBLE_EQ(6.0, spResult->GetBasePt().GetY());
 }
 } // namespace

@@ -50,7 +50,7 @@ protected:
 
 TEST_F(CrossSectionTest, NodesInOffsetOrderWithEdgesBetweenNeighbours)
 {
-    m_spLayer->ComputeCrossSection(GMP::Point3DC(20.0, 0.0), 0, m_oSection);
+    m_spLayer->ComputeCrossSection(NormalAt(20.0), KRT::ChainageC(), m_oSection);
     EXPECT_EQ((std::vector<std::uint32_t>{50, 20, 10, 30, 40}), NodeIds());
     const double adOffsets[] = {-6.0, -3.0, 0.0, 3.0, 6.0};
     const double adHeights[] = {99.6, 99.9, 100.0, 99.8, 99.5};
@@ -73,14 +73,14 @@ TEST_F(CrossSectionTest, NodesInOffsetOrderWithEdgesBetweenNeighbours)
     ASSERT_NE(nullptr, poGeometry);
     EXPECT_NEAR(std::sqrt(9.0 + 0.01), poGeometry->GetLength(), 1e-9);
     // Nothing measured: nothing to cut.
-    m_spLayer->ComputeCrossSection(GMP::Point3DC(), 0, m_oSection);
+    m_spLayer->ComputeCrossSection(GMP::LineC(), KRT::ChainageC(), m_oSection);
     EXPECT_TRUE(m_oSection.IsEmpty());
 }
 
 TEST_F(CrossSectionTest, WorkingCorridorLeavesOuterNodesWithoutEdges)
 {
     ConfigItemScopeC<double> oCorridor(RoadConfig(), CV::RoadConfigModelC::MI_dWorkingCorridor, 4.0);
-    m_spLayer->ComputeCrossSection(GMP::Point3DC(20.0, 0.0), 0, m_oSection);
+    m_spLayer->ComputeCrossSection(NormalAt(20.0), KRT::ChainageC(), m_oSection);
     EXPECT_EQ(5u, m_oSection.GetNodeCount());
     EXPECT_EQ(2u, m_oSection.GetEdgeCount());
     ASSERT_TRUE(m_oSection.SelectNode(CV::ElementIdentityC(30, CV::ElementIdentityC::SD_RoadJob)));
@@ -92,7 +92,7 @@ TEST_F(CrossSectionTest, WorkingCorridorLeavesOuterNodesWithoutEdges)
 
 TEST_F(CrossSectionTest, SelectionOfNodesEdgesAndCrownsMovesAndKeepsItsMarks)
 {
-    m_spLayer->ComputeCrossSection(GMP::Point3DC(20.0, 0.0), 0, m_oSection);
+    m_spLayer->ComputeCrossSection(NormalAt(20.0), KRT::ChainageC(), m_oSection);
     ASSERT_TRUE(m_oSection.SelectNode(CV::ElementIdentityC(10, CV::ElementIdentityC::SD_RoadJob)));
     EXPECT_EQ(CV::CrossSectionC::SEL_Node, m_oSection.GetSelectionType());
     EXPECT_EQ(2, m_oSection.GetSelectedIndex());
@@ -141,7 +141,7 @@ TEST_F(CrossSectionTest, LineTwiceInTheSectionCannotBeSelectedAndEmptySelectsNot
     auto spTwin = MakeLine(10, 1.0, 100.0, 100.0);
     spTwin->SetSource(CV::ElementIdentityC::SD_RoadJob);
     ASSERT_TRUE(m_spLayer->AddStringlineAdditional(spTwin));
-    m_spLayer->ComputeCrossSection(GMP::Point3DC(20.0, 0.0), 0, m_oSection);
+    m_spLayer->ComputeCrossSection(NormalAt(20.0), KRT::ChainageC(), m_oSection);
     EXPECT_FALSE(m_oSection.SelectNode(CV::ElementIdentityC(10, CV::ElementIdentityC::SD_RoadJob)));
     EXPECT_EQ(CV::CrossSectionC::SEL_None, m_oSection.GetSelectionType());
 }
@@ -152,26 +152,26 @@ TEST_F(CrossSectionTest, DataJobLinesFollowTheSortedNodesWithoutEdges)
     spDataLine->SetSource(CV::ElementIdentityC::SD_DataJob);
     ASSERT_TRUE(m_spLayer->AddStringlineAdditional(spDataLine));
     EXPECT_FALSE(m_spLayer->AddStringlineAdditional(spDataLine));
-    m_spLayer->ComputeCrossSection(GMP::Point3DC(20.0, 0.0), 0, m_oSection);
+    m_spLayer->ComputeCrossSection(NormalAt(20.0), KRT::ChainageC(), m_oSection);
     EXPECT_EQ((std::vector<std::uint32_t>{50, 20, 10, 30, 40, 7}), NodeIds());
     EXPECT_EQ(4u, m_oSection.GetEdgeCount());
     ASSERT_TRUE(m_oSection.SelectNode(CV::ElementIdentityC(7, CV::ElementIdentityC::SD_DataJob)));
     EXPECT_FALSE(m_spLayer->RemoveStringlineAdditional(CV::ElementIdentityC(7, CV::ElementIdentityC::SD_RoadJob)));
     EXPECT_TRUE(m_spLayer->RemoveStringlineAdditional(CV::ElementIdentityC(7, CV::ElementIdentityC::SD_DataJob)));
     // More nodes than lines: the next computation rebuilds the section and ends the selection.
-    m_spLayer->ComputeCrossSection(GMP::Point3DC(30.0, 0.0), 0, m_oSection);
+    m_spLayer->ComputeCrossSection(NormalAt(30.0), KRT::ChainageC(), m_oSection);
     EXPECT_EQ(5u, m_oSection.GetNodeCount());
     EXPECT_EQ(CV::CrossSectionC::SEL_None, m_oSection.GetSelectionType());
 }
 
 TEST_F(CrossSectionTest, EqualCountUpdatesInPlaceAndKeepsTheSelection)
 {
-    m_spLayer->ComputeCrossSection(GMP::Point3DC(20.0, 0.0), 0, m_oSection);
+    m_spLayer->ComputeCrossSection(NormalAt(20.0), KRT::ChainageC(), m_oSection);
     m_oSection.AddAdditionalNode(NodePtrT(new CV::CrossSectionNodeC(KRT::ValueC(1.0), KRT::ValueC(2.0))));
     ASSERT_TRUE(m_oSection.SelectEdge(10, 30));
     NodePtrT spBefore;
     m_oSection.GetNode(2, spBefore);
-    m_spLayer->ComputeCrossSection(GMP::Point3DC(40.0, 0.5), 0, m_oSection);
+    m_spLayer->ComputeCrossSection(NormalAt(40.0), KRT::ChainageC(), m_oSection);
     EXPECT_EQ(CV::CrossSectionC::SEL_Edge, m_oSection.GetSelectionType());
     EXPECT_EQ(2, m_oSection.GetSelectedIndex());
     EXPECT_EQ(0u, m_oSection.GetAdditionalNodeCount());
@@ -179,8 +179,8 @@ TEST_F(CrossSectionTest, EqualCountUpdatesInPlaceAndKeepsTheSelection)
     NodePtrT spAfter;
     m_oSection.GetNode(2, spAfter);
     EXPECT_NE(spBefore.Get(), spAfter.Get());
-    // Offsets are those of the lines as seen from the position, 0.5 m left of the centreline.
-    EXPECT_NEAR(0.5, spAfter->GetOffset().GetDbl(), 1e-9);
+    // Offsets run along the normal line from the centreline.
+    EXPECT_NEAR(0.0, spAfter->GetOffset().GetDbl(), 1e-9);
     EXPECT_EQ(10u, spAfter->GetStringlineId());
 }
 
@@ -213,7 +213,7 @@ GMP::RefCountPtrC<CV::RoadLayerC> MakeWideLayer(int nCount)
 class PartialUpdateTest : public CrossSectionTest
 {
 protected:
-    // The ids whose nodes one recomputation (command 5005, partial updates on) replaced.
+    // The ids whose nodes one recomputation for a tracked position replaced.
     std::set<std::uint32_t> Recompute(CV::RoadLayerC& oLayer, const GMP::Point3DC& oPosition)
     {
         std::map<std::uint32_t, NodePtrT> mapBefore;
@@ -222,8 +222,12 @@ protected:
         {
             mapBefore[spNode->GetStringlineId()] = spNode;
         }
-        m_poMethod->m_fnRecompute = [&]() { oLayer.ComputeCrossSection(oPosition, 0, m_oSection); };
-        RoadModel()->RecomputeActiveMethod();
+        m_poMethod->m_fnRecompute = [&]() {
+            oLayer.ComputeCrossSection(NormalAt(oPosition.GetX()), KRT::ChainageC(), m_oSection);
+            // Every update is slow: the share stays below 1.
+            GUI::ClockC::Instance().Advance(1000);
+        };
+        FeedPosition(oPosition, true);
         std::set<std::uint32_t> setReplaced;
         for (size_t i = 0; m_oSection.GetNode(i, spNode); ++i)
         {
@@ -252,18 +256,17 @@ protected:
     {
         CrossSectionTest::SetUp();
         m_poMethod = UseMethod(1);
-        RoadModel()->SetPartialUpdateEnabled(true);
+        GUI::ClockC::Instance().SetVirtual(true);
         // A slow update: the share drops to two thirds.
-        RoadModel()->OnPositionUpdated(1000.0);
-        ASSERT_LT(RoadModel()->GetUpdateFraction(), 1.0);
+        RoadModel()->UpdateLoadFactor(0, 1000);
+        ASSERT_LT(RoadModel()->GetUpdateLoadFactor(), 1.0);
     }
 
     void TearDown() override
     {
-        RoadModel()->SetPartialUpdateEnabled(false);
-        for (int i = 0; i < 3; ++i)
+        while (RoadModel()->GetUpdateLoadFactor() < 1.0)
         {
-            RoadModel()->OnPositionUpdated(1.0);
+            RoadModel()->UpdateLoadFactor(0, 1);
         }
         CrossSectionTest::TearDown();
     }
@@ -294,7 +297,7 @@ TEST_F(PartialUpdateTest, WindowTaskLinesAndARotatingShareAreRecomputed)
     // Outside a recomputation for a new position the whole section is updated.
     NodePtrT spNode;
     m_oSection.GetNode(20, spNode);
-    spLayer->ComputeCrossSection(oPosition, 0, m_oSection);
+    spLayer->ComputeCrossSection(NormalAt(oPosition.GetX()), KRT::ChainageC(), m_oSection);
     NodePtrT spAfter;
     m_oSection.GetNode(20, spAfter);
     EXPECT_NE(spNode.Get(), spAfter.Get());

@@ -102,11 +102,12 @@ TEST_F(MethodQuestionTest, OnlyVersionFourArchivesCount)
     EXPECT_FALSE(CV::IsConfigArchiveVersion4(ConfigSetArchiveC()));
 }
 
-TEST_F(MethodQuestionTest, RoadModelFlagIsReadFromModelOne)
+TEST_F(MethodQuestionTest, RoadModelFlagIsTheContinuousUpdateOfModelOne)
 {
-    RoadModel()->SetFlag(true);
+    ConfigItemScopeC<bool> oDistanceOnly(RoadConfig(), CV::RoadConfigModelC::MI_bUpdateOnlyIsDistance, true);
+    FeedPosition(GMP::Point3DC(1.0, 2.0, 3.0), true);
     EXPECT_TRUE(CV::GetRoadModelFlag());
-    RoadModel()->SetFlag(false);
+    FeedPosition(GMP::Point3DC(1.0, 2.0, 3.0), false);
     EXPECT_FALSE(CV::GetRoadModelFlag());
 }
 } // namespace
@@ -125,7 +126,7 @@ protected:
                               2);
         ObjectWizard()->GetData()->m_oLayerCollection.AddItem(GMP::RefCountPtrC<KRT::LayerC>(m_spLayer.Get()));
         GMP::RefCountPtrC<CV::CrossSectionC> spSection(new CV::CrossSectionC());
-        m_spLayer->ComputeCrossSection(GMP::Point3DC(10.0, 0.0), 0, *spSection);
+        m_spLayer->ComputeCrossSection(NormalAt(10.0), KRT::ChainageC(), *spSection);
         SetoutModel()->GetCrossSections()->AddItem(spSection);
         SetoutModel()->SetLong(221, 1);
         SetoutModel()->SetLong(222, 3);

@@ -239,7 +239,10 @@ TEST_F(ObjectWizardModelTest, DemoRoadLoadsThroughTheActiveConfigurationsLoader)
     GMP::RefCountPtrC<KRT::Compute3DResultC> spOnCentreline;
     ASSERT_TRUE(spCentreline->ComputeAtDistance(oDistance.GetDbl(), 0.0, 0.0, spOnCentreline));
     CV::CrossSectionC oSection;
-    poLayer->ComputeCrossSection(spOnCentreline->GetPoint(), 0, oSection);
+    GMP::LineC oNormal;
+    ASSERT_EQ(GMP::GMP_S_OK, oNormal.Create(spOnCentreline->GetPoint(),
+                                            spOnCentreline->GetDirection(KRT::ALN_Horizontal).GetDbl() - M_PI / 2.0, 10.0));
+    poLayer->ComputeCrossSection(oNormal, oChainage, oSection);
     ASSERT_EQ(5u, oSection.GetNodeCount());
     GMP::RefCountPtrC<KRT::SectionNodeC> spNode;
     double dPrevious = -1e9;

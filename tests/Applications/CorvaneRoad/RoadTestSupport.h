@@ -13,17 +13,22 @@
 #include "CV_ModelManager.h"
 #include "CV_RoadConfigModel.h"
 #include "CV_RoadModel.h"
+#include "CV_TpsRoadModel.h"
 #include "CV_RoadStringline.h"
 #include "CV_SetoutValueItems.h"
 #include "CV_StringlineModel.h"
 #include "CV_XSlopeModel.h"
 #include "GMP/LineC.h"
 #include "GUI/AppManagerC.h"
+#include "GUI/ClockC.h"
+#include "TBL/SurveyModelC.h"
+#include "SensorData/PositionC.h"
 #include "GUI/MessageDialogC.h"
 #include "ODM/DbApplicationC.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <unistd.h>
@@ -61,6 +66,15 @@ inline GMP::RefCountPtrC<CV::RoadStringlineC> MakeLine(std::uint32_t ulId, doubl
     return spLine;
 }
 
+// The normal line of the lines above at an easting: from the point on the easting axis,
+// to the right (south), 10 m long.
+inline GMP::LineC NormalAt(double dEasting)
+{
+    GMP::LineC oLine;
+    EXPECT_EQ(GMP::GMP_S_OK, oLine.Create(GMP::Point3DC(dEasting, 0.0), -M_PI / 2.0, 10.0));
+    return oLine;
+}
+
 // A layer of the lines; the first id names its centreline (0: none).
 inline GMP::RefCountPtrC<CV::RoadLayerC> MakeLayer(const std::vector<GMP::RefCountPtrC<CV::RoadStringlineC>>& vecLines,
                                                    std::uint32_t ulCentrelineId)
@@ -90,6 +104,7 @@ public:
         const bool bCrossSlope = lId == 3 || lId == 503;
         SetModel(bCrossSlope ? static_cast<CV::SetoutModelC*>(new CV::XSlopeModelC()) : new CV::StringlineModelC());
     }
+    void ComputeActualValues() override { ++m_nActualValues; }
     long OnChainageChanged(bool) override
     {
         ++m_nChainageCalls;
@@ -105,6 +120,7 @@ public:
     }
     long m_lResult = 0;
     int m_nChainageCalls = 0;
+    int m_nActualValues = 0;
     std::vector<long> m_vecCommands;
     std::function<void()> m_fnRecompute;
 };
@@ -140,7 +156,11 @@ protected:
         ASSERT_TRUE(Container()->AddConfig(m_poConfig));
         ASSERT_TRUE(Container()->SetActiveConfig(TEST_APPL_TYPE));
         UseMethod(1);
-        CV::ModelManagerC::Instance()->AddModel(new CV::RoadModelC(), CV::MODEL_Road);
+        // The first road model stays registered for the whole run.
+        CV::ModelManagerC::Instance()->AddModel(new CV::TpsRoadModelC(), CV::MODEL_Road);
+        m_poSurveyModel = new TBL::SurveyModelC();
+        RoadModel()->SetSurveyModel(m_poSurveyModel);
+        RoadModel()->AttachPosition();
         GUI::AppManagerC::Instance().SetModalAnswer([this](const GUI::MessageDialogC& oBox) {
             m_vecBoxes.push_back({oBox.GetMessageKind(), oBox.GetMessageNumber(), oBox.GetText().ToUtf8()});
             const unsigned short unKey = m_vecAnswers.empty() ? 5 : m_vecAnswers.front();
@@ -154,6 +174,8 @@ protected:
 
     void TearDown() override
     {
+        RoadModel()->DetachPosition();
+        GUI::ClockC::Instance().SetVirtual(false);
         GUI::AppManagerC::Instance().SetModalAnswer(nullptr);
         Container()->DestroyConfig(TEST_APPL_TYPE);
         Container()->SetActiveConfig(ODM::DbApplicationC::AT_Corvane);
@@ -178,7 +200,18 @@ protected:
     }
     static CV::SetoutModelC* SetoutModel() { return Container()->GetActiveSetoutModel(); }
 
+    // The instrument delivers a grid position, from a tracking measurement or not.
+    void FeedPosition(const GMP::Point3DC& oPosition, bool bTracking)
+    {
+        TPI::MeasDataC oMeasurement;
+        oMeasurement.m_nMode = bTracking ? TPI::MeasDataC::MODE_Tracking : TPI::MeasDataC::MODE_Single;
+        oMeasurement.m_unFlags = TPI::MeasDataC::FLAG_Position | TPI::MeasDataC::FLAG_Distance;
+        m_poSurveyModel->OnSensorRecord(oMeasurement, SensorData::PositionC(oPosition.GetX(), oPosition.GetY(), oPosition.GetZ(), 3,
+                                                                          SensorData::PositionC::CK_Grid));
+    }
+
     CorvaneTest::FakeConfigC* m_poConfig = nullptr;
+    TBL::SurveyModelC* m_poSurveyModel = nullptr;
     std::vector<unsigned short> m_vecAnswers;
     std::vector<BoxS> m_vecBoxes;
 };

@@ -10,6 +10,10 @@
 #include "CV_ObjectWizardModel.h"
 #include "CV_SetoutMethodContainer.h"
 #include "CV_SetoutModel.h"
+#include "SensorData/PositionC.h"
+#include "TPI/InstrumentSetupC.h"
+
+#include <cmath>
 #include "CV_ViewEditDataController.h"
 #include "CorvaneTestSupport.h"
 #include "ODM/DbApplicationC.h"
@@ -27,6 +31,12 @@ protected:
         RoadRunTest::SetUp();
         Activate("DemoRoad", 1, ABL::AppSystemInfoC::JM_RoadJob);
         Activate("DemoDTM", ODM::DbJobC::JSK_Dtm, ABL::AppSystemInfoC::JM_DtmJob);
+        // The instrument stands on the centreline at chainage 50 (its first straight runs
+        // at 35 degrees from the easting axis).
+        TPI::InstrumentSetupC::SetCurrent(SensorData::PositionC(2000.0 + 50.0 * std::cos(35.0 * M_PI / 180.0),
+                                                                5000.0 + 50.0 * std::sin(35.0 * M_PI / 180.0), 100.0, 3,
+                                                                SensorData::PositionC::CK_Grid),
+                                          1.6F);
         CV::SetoutMethodContainerC* poMethods = CV::ConfigContainerC::Instance()->GetActiveConfig()->GetSetoutMethodContainer();
         poMethods->SetActiveSetoutMethod(0);
         for (unsigned short n = 0; n < poMethods->GetSetoutMethodCount(); ++n)
@@ -38,6 +48,7 @@ protected:
 
     void TearDown() override
     {
+        TPI::InstrumentSetupC::ClearCurrent();
         RoadRunTest::TearDown();
         ABL::AppSystemInfoC::Instance()->SetLayerName(StringC());
         ABL::SystemStateC::Instance()->SetTaskPosition(GMP::Point3DC());
@@ -116,9 +127,13 @@ TEST_P(PreselectedCodeTest, CodeChoosesMethodAndFirstController)
     if (oCase.lFirstController == CV::CTL_ID_ROAD_TABBED)
     {
         EXPECT_NE(nullptr, dynamic_cast<CV::MeasControllerC*>(Active()));
-        // Only the stake application writes the start chainage.
+        // Only the stake application writes the start chainage: the station's.
         const KRT::ChainageC oChainage = CV::ConfigContainerC::Instance()->GetActiveSetoutModel()->GetChainage(45);
         EXPECT_EQ(!oCase.bCheck, oChainage.IsValid());
+        if (!oCase.bCheck)
+        {
+            EXPECT_NEAR(50.0, oChainage.GetDbl(), 1e-6);
+        }
     }
     EXPECT_EQ(0u, UTL::GetAssertionCount());
 }

@@ -1,5 +1,6 @@
 #include "CV_ApiGeneralRoutines.h"
 
+#include "ABL/SystemStateC.h"
 #include "CV_ConfigContainer.h"
 #include "CV_ConfigI.h"
 #include "CV_ControllerIds.h"
@@ -256,8 +257,8 @@ bool IsLineUndefined(const GMP::RefCountPtrC<KRT::SectionNodeC>& spNode, bool bV
     return bVertical && (!spNode->GetHeight().IsValid() || spNode->GetExtStatus(KRT::ALN_Vertical) != KRT::EXT_None);
 }
 
-bool IsLineUndefinedForStringline(const GMP::RefCountPtrC<KRT::SectionNodeC>& spNode,
-                                  const RoadStringlineC* poStringline, bool bVertical)
+bool IsNodeOutsideRange(const GMP::RefCountPtrC<KRT::SectionNodeC>& spNode, const RoadStringlineC* poStringline,
+                        bool bVertical)
 {
     if (poStringline == nullptr || !spNode || !spNode->GetOffset().IsValid() ||
         !IsOnLine(spNode->GetExtStatus(KRT::ALN_Horizontal), poStringline->GetHzRangeState()))
@@ -345,24 +346,40 @@ int SelectNearestProjection(KRT::InfoCollectionT& oPolyline3DInfoCollection, KRT
     return 1;
 }
 
-bool CopyProjectionResultsMirrored(const KRT::ProjectCollectionT& oSource, KRT::ProjectCollectionT& oTarget)
+bool GetProjectResultCollection(const KRT::IntersectCollectionT& oIntersections, KRT::ProjectCollectionT& oResults)
 {
-    oTarget.Clear();
-    for (size_t i = 0; i < oSource.GetItemCount(); ++i)
+    oResults.Clear();
+    for (size_t i = 0; i < oIntersections.GetItemCount(); ++i)
     {
-        GMP::RefCountPtrC<KRT::Project3DResultC> spResult;
-        if (!oSource.GetItem(i, spResult) || !spResult)
+        GMP::RefCountPtrC<KRT::Intersect3DResultC> spCrossing;
+        if (!oIntersections.GetItem(i, spCrossing) || !spCrossing)
         {
             continue;
         }
-        GMP::RefCountPtrC<KRT::Project3DResultC> spCopy(new KRT::Project3DResultC(*spResult));
+        GMP::RefCountPtrC<KRT::Project3DResultC> spResult(new KRT::Project3DResultC(*spCrossing));
         for (int nPart = 0; nPart < KRT::Project3DResultC::PART_COUNT; ++nPart)
         {
-            spCopy->SetOffset(KRT::ALN_Horizontal, spResult->GetOffset(KRT::ALN_Horizontal, nPart) * KRT::ValueC(-1.0), nPart);
+            spResult->SetHorizontalOffset(-spCrossing->GetOffset(nPart), nPart);
         }
-        oTarget.AddItem(spCopy);
+        oResults.AddItem(spResult);
     }
-    return !oTarget.IsEmpty();
+    return !oResults.IsEmpty();
+}
+
+bool QuerySystemState(int nQuery)
+{
+    const ABL::SystemStateC* poSystemState = ABL::SystemStateC::Instance();
+    if (poSystemState == nullptr)
+    {
+        UTL_ASSERT_TEXT("systemState!=NULL");
+        return false;
+    }
+    switch (nQuery)
+    {
+    case 1: return poSystemState->GetMeasSensor() == ABL::SystemStateC::SENSOR_GNSS;
+    case 2: return poSystemState->GetMeasSensor() == ABL::SystemStateC::SENSOR_TPS;
+    default: return false;
+    }
 }
 
 void OpenConfigurationScreen(GUI::ControllerC& oController)

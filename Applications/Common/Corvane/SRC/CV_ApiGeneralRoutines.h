@@ -64,16 +64,22 @@ AutoPositInfoC GetAutoPositionInfo();
 // True when the node has no horizontal value on its line (and, with bVertical, no
 // vertical one).
 bool IsLineUndefined(const GMP::RefCountPtrC<KRT::SectionNodeC>& spNode, bool bVertical);
-// The same, accepting the extension state the stringline last reported as defined.
-bool IsLineUndefinedForStringline(const GMP::RefCountPtrC<KRT::SectionNodeC>& spNode,
-                                  const RoadStringlineC* poStringline, bool bVertical);
+// True when the node has no horizontal value on its line or on the extension the
+// stringline accepted (and, with bVertical, no such vertical value).
+bool IsNodeOutsideRange(const GMP::RefCountPtrC<KRT::SectionNodeC>& spNode, const RoadStringlineC* poStringline,
+                        bool bVertical);
 
 // Reduces the projections of a point onto a polyline to the nearest one: to the reference
 // distance when one is given, else preferring results on the alignment. Answers the
 // number of results left.
 int SelectNearestProjection(KRT::InfoCollectionT& oPolyline3DInfoCollection, KRT::ProjectCollectionT& oResultCollection,
                             const KRT::ValueC* poReference = nullptr);
-// Copies of the results with the horizontal offset on the other side; true when the
-// target holds some.
-bool CopyProjectionResultsMirrored(const KRT::ProjectCollectionT& oSource, KRT::ProjectCollectionT& oTarget);
+// One projection result per crossing of a plan line: the stringline's values at the
+// crossing, and as horizontal offset the crossing's position along the plan line with its
+// sign reversed (the offset of the plan line's start from the stringline). True when
+// the target holds some.
+bool GetProjectResultCollection(const KRT::IntersectCollectionT& oIntersections, KRT::ProjectCollectionT& oResults);
+// The framework's system state: query 1 is true while the GNSS sensor measures, query 2
+// while the total station does.
+bool QuerySystemState(int nQuery);
 } // namespace CV

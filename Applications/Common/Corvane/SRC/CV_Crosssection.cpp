@@ -134,6 +134,18 @@ CrossSectionNodeC::CrossSectionNodeC(const KRT::StringlineC* poStringline, const
     SetStringlineId(poStringline == nullptr ? 0 : poStringline->GetUniqueId());
 }
 
+CrossSectionNodeC::CrossSectionNodeC(const KRT::StringlineC* poStringline, const KRT::Intersect3DResultC* poCrossing,
+                                     int nMark)
+    : KRT::SectionNodeC(poCrossing == nullptr ? KRT::ValueC() : poCrossing->GetOffset(),
+                        poCrossing == nullptr ? KRT::ValueC() : poCrossing->GetHeight(), KRT::SP_InLayerSurface),
+      m_poData(new CrossSectionNodeDataC{nMark, SourceOf(poStringline)})
+{
+    SetPoint(GMP::Point3DC(GetOffset().GetDbl(), GetHeight().GetDbl()));
+    SetExtStatus(KRT::ALN_Horizontal, poCrossing == nullptr ? KRT::EXT_Invalid : poCrossing->GetState(KRT::ALN_Horizontal));
+    SetExtStatus(KRT::ALN_Vertical, poCrossing == nullptr ? KRT::EXT_Invalid : poCrossing->GetState(KRT::ALN_Vertical));
+    SetStringlineId(poStringline == nullptr ? 0 : poStringline->GetUniqueId());
+}
+
 CrossSectionNodeC::CrossSectionNodeC(const KRT::StringlineC* poStringline, const KRT::ValueC& oOffset,
                                      const KRT::ValueC& oHeight, int nMark)
     : KRT::SectionNodeC(oOffset, oHeight), m_poData(new CrossSectionNodeDataC{nMark, SourceOf(poStringline)})

@@ -2,6 +2,7 @@
 #include "CV_ElementIdentity.h"
 #include "GMP/RefCountPtrC.h"
 #include "KRT/CollectionC.h"
+#include "KRT/Intersect3DResultC.h"
 #include "KRT/Project3DResultC.h"
 #include "KRT/SectionC.h"
 #include "KRT/SectionEdgeC.h"
@@ -35,6 +36,9 @@ public:
     // The stringline where the projection result found it: the stringline lies at the
     // negated offset of the projected position. The mark is the flag.
     CrossSectionNodeC(const KRT::StringlineC* poStringline, const KRT::Project3DResultC& oResult, int nMark);
+    // Where the stringline crosses a plan line (the crossing's position along that line
+    // is the offset); without a crossing the node has no values. The mark is the flag.
+    CrossSectionNodeC(const KRT::StringlineC* poStringline, const KRT::Intersect3DResultC* poCrossing, int nMark);
     // A point of a stringline (or of none, for a null stringline) with a mark.
     CrossSectionNodeC(const KRT::StringlineC* poStringline, const KRT::ValueC& oOffset, const KRT::ValueC& oHeight,
                       int nMark);

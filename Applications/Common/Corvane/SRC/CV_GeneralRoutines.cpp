@@ -233,7 +233,7 @@ double SlopeAngleToRatio(const KRT::ValueC& oAngle)
 bool GetRoadModelFlag()
 {
     const auto* poRoadModel = dynamic_cast<const RoadModelC*>(ModelManagerC::Instance()->GetModel(MODEL_Road));
-    return poRoadModel != nullptr && poRoadModel->GetFlag();
+    return poRoadModel != nullptr && poRoadModel->IsContinuousUpdate();
 }
 
 bool GetJobFolderPath(StringC& strPath, ODM::DbDatabaseC* poJob, unsigned long ulDevice)

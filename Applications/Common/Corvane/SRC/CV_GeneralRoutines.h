@@ -38,6 +38,7 @@ bool IsIndividualLineSetoutMethod();
 bool IsDataJobLineMethod();
 // A slope stored as an angle from the vertical as horizontal distance per unit height.
 double SlopeAngleToRatio(const KRT::ValueC& oAngle);
+// Whether the road model takes positions continuously (tracking).
 bool GetRoadModelFlag();
 // The folder of the job's files on the storage device: the device's job folder, and the
 // job's own directory below it when it keeps one. False (and an empty path) when the

@@ -394,37 +394,38 @@ void RoadLayerC::ResetStringlines()
     {
         if (auto* poLine = dynamic_cast<RoadStringlineC*>(GetStringline(i).Get()))
         {
-            poLine->ResetStationInfo();
+            poLine->ResetState();
         }
     }
     for (const GMP::RefCountPtrC<RoadStringlineC>& spLine : m_poData->vecAdditional)
     {
-        spLine->ResetStationInfo();
+        spLine->ResetState();
     }
 }
 
 // ---- Cross sections ----------------------------------------------------------------
 
 GMP::RefCountPtrC<CrossSectionNodeC> RoadLayerC::ComputeNode(RoadStringlineC& oStringline,
-                                                             const GMP::Point3DC& oPosition) const
+                                                             const GMP::LineC& oNormalLine) const
 {
     GMP::RefCountPtrC<CrossSectionNodeC> spNode;
-    oStringline.GetStationInfo(oPosition, spNode, true);
-    // A search that started where the last one ended may have found another foot of the
-    // centreline: the centreline lies at offset 0 of the position it is asked for.
+    oStringline.GetStationInfo(oNormalLine, spNode, true);
+    // A search that started where the last one ended may have found another crossing of
+    // the centreline: the normal line starts on it, at offset 0.
     if (spNode && oStringline.GetUniqueId() == GetCentrelineId() && spNode->GetOffset().GetDbl() != 0.0)
     {
-        oStringline.ResetStationInfo();
-        oStringline.GetStationInfo(oPosition, spNode, true);
+        oStringline.ResetState();
+        oStringline.GetStationInfo(oNormalLine, spNode, true);
     }
     return spNode;
 }
 
-void RoadLayerC::ComputeCrossSection(const GMP::Point3DC& oPosition, long lReserved, CrossSectionC& oCrossSection)
+void RoadLayerC::ComputeCrossSection(const GMP::LineC& oNormalLine, const KRT::ChainageC& oChainage,
+                                     CrossSectionC& oCrossSection)
 {
-    (void)lReserved;
+    (void)oChainage;
     auto* poRoadModel = dynamic_cast<RoadModelC*>(ModelManagerC::Instance()->GetModel(MODEL_Road));
-    if (oPosition.IsEmpty() || poRoadModel == nullptr)
+    if (oNormalLine.IsEmpty() || poRoadModel == nullptr)
     {
         oCrossSection.Clear();
         return;
@@ -440,7 +441,7 @@ void RoadLayerC::ComputeCrossSection(const GMP::Point3DC& oPosition, long lReser
             {
                 continue;
             }
-            const NodePtrT spNode(ComputeNode(*poLine, oPosition).Get());
+            const NodePtrT spNode(ComputeNode(*poLine, oNormalLine).Get());
             if (spNode)
             {
                 UTL_VERIFY(oCrossSection.AddNode(spNode));
@@ -452,8 +453,8 @@ void RoadLayerC::ComputeCrossSection(const GMP::Point3DC& oPosition, long lReser
         oCrossSection.RemoveAllAdditionalNodes();
         oCrossSection.RemoveAllAdditionalEdges();
         oCrossSection.ClearEdges();
-        UpdateNodes(oPosition, oCrossSection,
-                    nCount > PARTIAL_UPDATE_MIN && poRoadModel->IsPartialUpdateOn() && poRoadModel->GetUpdateFraction() < 1.0);
+        UpdateNodes(oNormalLine, oCrossSection,
+                    nCount > PARTIAL_UPDATE_MIN && poRoadModel->IsRecomputing() && poRoadModel->GetUpdateLoadFactor() < 1.0);
     }
     // The library may need a second pass to order the nodes.
     if (!oCrossSection.SortByOffset() && !oCrossSection.SortByOffset())
@@ -463,7 +464,7 @@ void RoadLayerC::ComputeCrossSection(const GMP::Point3DC& oPosition, long lReser
     oCrossSection.CreateEdges();
     for (const GMP::RefCountPtrC<RoadStringlineC>& spLine : m_poData->vecAdditional)
     {
-        const NodePtrT spNode(ComputeNode(*spLine, oPosition).Get());
+        const NodePtrT spNode(ComputeNode(*spLine, oNormalLine).Get());
         if (spNode)
         {
             UTL_VERIFY(oCrossSection.AddNode(spNode));
@@ -471,7 +472,7 @@ void RoadLayerC::ComputeCrossSection(const GMP::Point3DC& oPosition, long lReser
     }
 }
 
-void RoadLayerC::UpdateNodes(const GMP::Point3DC& oPosition, CrossSectionC& oCrossSection, bool bPartial)
+void RoadLayerC::UpdateNodes(const GMP::LineC& oNormalLine, CrossSectionC& oCrossSection, bool bPartial)
 {
     const int nCount = static_cast<int>(GetStringlineCount());
     std::vector<std::uint32_t> vecTaskLines;
@@ -492,7 +493,7 @@ void RoadLayerC::UpdateNodes(const GMP::Point3DC& oPosition, CrossSectionC& oCro
             }
             std::sort(vecPriority.begin(), vecPriority.end());
         }
-        const int nCut = std::max(static_cast<int>(nCount * poRoadModel->GetUpdateFraction()), 20);
+        const int nCut = std::max(static_cast<int>(nCount * poRoadModel->GetUpdateLoadFactor()), 20);
         if (ObjectWizardModelC* poObjectWizardModel = ConfigContainerC::Instance()->GetActiveObjectWizardModel())
         {
             for (const int nKind : {ObjectWizardModelC::LINE_Mid, ObjectWizardModelC::LINE_LftSlope,
@@ -551,7 +552,7 @@ void RoadLayerC::UpdateNodes(const GMP::Point3DC& oPosition, CrossSectionC& oCro
         {
             continue;
         }
-        const NodePtrT spNode(ComputeNode(*poLine, oPosition).Get());
+        const NodePtrT spNode(ComputeNode(*poLine, oNormalLine).Get());
         if (spNode)
         {
             UTL_VERIFY(oCrossSection.ReplaceNode(static_cast<size_t>(i), spNode));

@@ -1,5 +1,6 @@
 #pragma once
 #include "CV_ElementIdentity.h"
+#include "GMP/LineC.h"
 #include "GMP/Point3DC.h"
 #include "GMP/RefCountPtrC.h"
 #include "KRT/ChainageC.h"
@@ -28,8 +29,10 @@ public:
     // The stringline that carries chainages: the library's centreline, else (without
     // one) the centreline identity's line when the layer has data-job lines.
     virtual void GetCentrelineStringline(GMP::RefCountPtrC<KRT::StringlineC>& spStringline) const;
-    // The layer's cross section at a position (the second argument is not used here).
-    virtual void ComputeCrossSection(const GMP::Point3DC& oPosition, long lReserved, CrossSectionC& oCrossSection);
+    // The layer's cross section along the normal line at a chainage: a node where each
+    // stringline crosses it (the chainage is the add-ons'); an empty line clears it.
+    virtual void ComputeCrossSection(const GMP::LineC& oNormalLine, const KRT::ChainageC& oChainage,
+                                     CrossSectionC& oCrossSection);
 
     ElementIdentityC GetCentrelineIdentity() const;
     // Kept only when the layer has that line.
@@ -65,8 +68,8 @@ public:
                     bool bForce) const;
 
 private:
-    GMP::RefCountPtrC<class CrossSectionNodeC> ComputeNode(RoadStringlineC& oStringline, const GMP::Point3DC& oPosition) const;
-    void UpdateNodes(const GMP::Point3DC& oPosition, CrossSectionC& oCrossSection, bool bPartial);
+    GMP::RefCountPtrC<class CrossSectionNodeC> ComputeNode(RoadStringlineC& oStringline, const GMP::LineC& oNormalLine) const;
+    void UpdateNodes(const GMP::LineC& oNormalLine, CrossSectionC& oCrossSection, bool bPartial);
     void ShowOutOfRange(const KRT::StringlineC& oCentreline) const;
 
     RoadLayerDataC* m_poData;

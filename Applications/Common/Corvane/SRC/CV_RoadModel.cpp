@@ -1,76 +1,136 @@
 #include "CV_RoadModel.h"
 
+#include "ABL/SurveyModelC.h"
 #include "CV_ConfigContainer.h"
+#include "CV_RoadConfigModel.h"
+#include "CV_RoadGeneralMeasDialog.h"
 #include "CV_SetoutMethod.h"
-
-#include <algorithm>
+#include "GUI/ClockC.h"
+#include "UTL/Report.h"
 
 namespace CV
 {
 namespace
 {
 constexpr double TARGET_UPDATE_MS = 250.0;
+constexpr double UPDATE_INTERVAL_S = 0.25;
+// A clock that went back (midnight) counts as the slowest update.
+constexpr double BACKWARDS_DURATION_MS = 4294967295.0;
 constexpr long CMD_RECOMPUTE = 5005;
+constexpr long EVT_RECOMPUTE_REQUESTED = 5018;
 } // namespace
 
-struct RoadModelDataC
+RoadModelC::RoadModelC() : m_oConfigObserver(this, &RoadModelC::OnConfigNotification), m_dTimeStamp(GetCurrentTimeSeconds())
 {
-    double dUpdateFraction = 1.0;
-    bool bPartialUpdateEnabled = false;
-    bool bPartialUpdateOn = false;
-    bool bFlag = false;
-};
-
-RoadModelC::RoadModelC() : m_poData(new RoadModelDataC())
-{
+    RoadConfigModelC* poRoadConfigModel = ConfigContainerC::Instance()->GetActiveRoadConfigModel();
+    if (poRoadConfigModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    poRoadConfigModel->GetSubject()->Attach(&m_oConfigObserver);
 }
 
 RoadModelC::~RoadModelC()
 {
-    delete m_poData;
+    delete m_poPositionObserver;
 }
 
-double RoadModelC::GetUpdateFraction() const
+void RoadModelC::Execute(long, long)
 {
-    return m_poData->dUpdateFraction;
 }
 
-void RoadModelC::OnPositionUpdated(double dDurationMs)
+void RoadModelC::OnPositionUpdate(long, long)
 {
-    // A zero duration would divide by zero: it counts as the fastest update.
-    const double dFactor = dDurationMs > 0.0 ? TARGET_UPDATE_MS / dDurationMs : 1.5;
-    m_poData->dUpdateFraction = std::clamp(m_poData->dUpdateFraction * std::clamp(dFactor, 2.0 / 3.0, 1.5), 0.0, 1.0);
 }
 
-bool RoadModelC::IsPartialUpdateOn() const
+bool RoadModelC::SetSurveyModel(ABL::SurveyModelC* poSurveyModel)
 {
-    return m_poData->bPartialUpdateOn;
+    if (poSurveyModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    return m_oSurveyModelHandler.SetModel(poSurveyModel);
 }
 
-void RoadModelC::SetPartialUpdateEnabled(bool bEnabled)
+ABL::SurveyModelC* RoadModelC::GetSurveyModel() const
 {
-    m_poData->bPartialUpdateEnabled = bEnabled;
+    return dynamic_cast<ABL::SurveyModelC*>(m_oSurveyModelHandler.GetModel());
 }
 
-void RoadModelC::RecomputeActiveMethod()
+void RoadModelC::AttachPosition()
 {
-    SetoutMethodI* poMethod = ConfigContainerC::Instance()->GetActiveSetoutMethod();
-    if (poMethod == nullptr)
+    auto* poPosition = dynamic_cast<ABL::SurveyModelPositionI*>(GetSurveyModel());
+    if (poPosition == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    if (m_poPositionObserver != nullptr)
+    {
+        poPosition->GetPositionSubject().Attach(m_poPositionObserver);
+    }
+}
+
+void RoadModelC::DetachPosition()
+{
+    if (m_poPositionObserver == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    m_poPositionObserver->DetachAll();
+}
+
+void RoadModelC::OnConfigNotification(long lEventId, long)
+{
+    if (lEventId != EVT_RECOMPUTE_REQUESTED)
     {
         return;
     }
-    m_poData->bPartialUpdateOn = m_poData->bPartialUpdateEnabled;
-    poMethod->OnCommand(CMD_RECOMPUTE, 0);
-    m_poData->bPartialUpdateOn = false;
+    if (SetoutMethodI* poMethod = ConfigContainerC::Instance()->GetActiveSetoutMethod())
+    {
+        poMethod->OnCommand(CMD_RECOMPUTE, 0);
+    }
 }
 
-bool RoadModelC::GetFlag() const
+void RoadModelC::ResetTimeStamp()
 {
-    return m_poData->bFlag;
+    m_dTimeStamp = GetCurrentTimeSeconds();
 }
 
-void RoadModelC::SetFlag(bool bFlag)
+bool RoadModelC::IsUpdateIntervalElapsed() const
 {
-    m_poData->bFlag = bFlag;
+    return GetElapsedSeconds(GetCurrentTimeSeconds(), m_dTimeStamp) >= UPDATE_INTERVAL_S;
+}
+
+long long RoadModelC::GetTimeOfDayMs()
+{
+    return static_cast<long long>(GUI::ClockC::Instance().GetTimeOfDay() * 1000.0);
+}
+
+void RoadModelC::UpdateLoadFactor(long long llStartMs, long long llEndMs)
+{
+    const double dDuration = llEndMs >= llStartMs ? static_cast<double>(llEndMs - llStartMs) : BACKWARDS_DURATION_MS;
+    // An update faster than the clock ticks counts as the fastest.
+    double dFactor = dDuration > 0.0 ? TARGET_UPDATE_MS / dDuration : 1.5;
+    if (dFactor > 1.5)
+    {
+        dFactor = 1.5;
+    }
+    else if (dFactor < 2.0 / 3.0)
+    {
+        dFactor = 2.0 / 3.0;
+    }
+    m_dUpdateLoadFactor *= dFactor;
+    if (m_dUpdateLoadFactor > 1.0)
+    {
+        m_dUpdateLoadFactor = 1.0;
+    }
+    else if (m_dUpdateLoadFactor < 0.0)
+    {
+        m_dUpdateLoadFactor = 0.0;
+    }
 }
 } // namespace CV

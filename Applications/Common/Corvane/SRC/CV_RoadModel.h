@@ -1,13 +1,23 @@
 #pragma once
+#include "GMP/Point3DC.h"
 #include "GUI/ModelC.h"
+#include "GUI/ModelHandlerC.h"
+#include "OBS/MemberCommandC.h"
+
+namespace ABL
+{
+class SurveyModelC;
+}
 
 namespace CV
 {
-struct RoadModelDataC;
+class BullsEyeC;
 
-// The road model (model 1): the measured position and its conversion for the active
-// set-out method. The sensor builds derive from it.
-class RoadModelC : public GUI::ModelC
+// The road model (model 1): measured positions enter the set-out framework through it.
+// It holds the instrument's survey model, observes its positions, makes the active
+// set-out method recompute for each, and paces continuous updates. The sensor builds
+// derive from it; the order of its virtual operations is an interface between libraries.
+class RoadModelC : public OBS::CommandC, public GUI::ModelC
 {
 public:
     RoadModelC();
@@ -15,21 +25,59 @@ public:
     RoadModelC(const RoadModelC&) = delete;
     RoadModelC& operator=(const RoadModelC&) = delete;
 
-    // The share of a layer's stringlines that one position update may recompute, 0 to 1;
-    // starts at 1.
-    double GetUpdateFraction() const;
-    // Adapts the share after a position update towards a duration of 250 ms.
-    void OnPositionUpdated(double dDurationMs);
-    // True only while the active set-out method recomputes for a new position with
-    // partial updates switched on.
-    bool IsPartialUpdateOn() const;
-    void SetPartialUpdateEnabled(bool bEnabled);
-    // Makes the active set-out method recompute from the current position (command 5005).
-    void RecomputeActiveMethod();
-    bool GetFlag() const;
-    void SetFlag(bool bFlag);
+    // Notifications on the road model itself are not handled here.
+    void Execute(long lEventId, long lArgument) override;
+    // Attaches the position observer to the survey model's position subject.
+    virtual void AttachPosition();
+    virtual void OnPositionUpdate(long lEventId, long lArgument);
+    // The instrument station.
+    virtual bool GetStationPoint(GMP::Point3DC& oPoint) = 0;
+    // The caller owns the bull's-eye.
+    virtual BullsEyeC* CreateBullsEye() = 0;
+    virtual int GetSensorValue() = 0;
+
+    bool SetSurveyModel(ABL::SurveyModelC* poSurveyModel);
+    ABL::SurveyModelC* GetSurveyModel() const;
+    void DetachPosition();
+    // The subject the active set-out method observes.
+    OBS::SubjectC& GetRoadSubject() { return m_oSubject; }
+
+    // The current position comes from tracking, or distance-only updating is off.
+    bool IsContinuousUpdate() const { return m_bContinuousUpdate; }
+    // A recomputation of a continuous update is running.
+    bool IsRecomputing() const { return m_bRecomputing; }
+    bool IsPositioningPointAdjusted() const { return m_bPositioningPointAdjusted; }
+    // The position handler is running.
+    bool IsPositionUpdateBlocked() const { return m_bPositionUpdateBlocked; }
+    // The share of a layer's lines one continuous update may recompute, 0 to 1.
+    double GetUpdateLoadFactor() const { return m_dUpdateLoadFactor; }
+    void ResetTimeStamp();
+    // At least 0.25 s since the time stamp (across midnight too).
+    bool IsUpdateIntervalElapsed() const;
+    static long long GetTimeOfDayMs();
+    // Adapts the load factor to an update that ran from start to end (ms of the day)
+    // towards a duration of 250 ms.
+    void UpdateLoadFactor(long long llStartMs, long long llEndMs);
+
+protected:
+    void OnConfigNotification(long lEventId, long lArgument);
+    void SetPositionObserver(OBS::ObserverC* poObserver) { m_poPositionObserver = poObserver; }
+    bool HasPositionObserver() const { return m_poPositionObserver != nullptr; }
+    void SetContinuousUpdate(bool bContinuous) { m_bContinuousUpdate = bContinuous; }
+    void SetRecomputing(bool bRecomputing) { m_bRecomputing = bRecomputing; }
+    void SetPositioningPointAdjusted(bool bAdjusted) { m_bPositioningPointAdjusted = bAdjusted; }
+    void SetPositionUpdateBlocked(bool bBlocked) { m_bPositionUpdateBlocked = bBlocked; }
 
 private:
-    RoadModelDataC* m_poData;
+    OBS::ObserverC* m_poPositionObserver = nullptr;
+    OBS::MemberCommandC<RoadModelC> m_oConfigObserver;
+    OBS::SubjectC m_oSubject;
+    bool m_bContinuousUpdate = false;
+    GUI::ModelHandlerC m_oSurveyModelHandler;
+    double m_dUpdateLoadFactor = 1.0;
+    bool m_bRecomputing = false;
+    bool m_bPositioningPointAdjusted = false;
+    bool m_bPositionUpdateBlocked = false;
+    double m_dTimeStamp;
 };
 } // namespace CV

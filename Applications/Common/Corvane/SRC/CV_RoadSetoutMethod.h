@@ -12,11 +12,9 @@ public:
     RoadSetoutMethodI();
     ~RoadSetoutMethodI() override;
 
-    // The design values of the defined chainage are computed by the method's own model
-    // once it has one; until then there is nothing to recompute.
-    long OnChainageChanged(bool bUpdate) override;
-    // The start chainage of the task on the selected road layer: where its centreline
-    // begins. Reported, and the chainage left as it is, without a model or a road layer.
-    virtual void ProjectOnLayer(KRT::ChainageC& oChainage);
+    // A method family computes its design for a defined chainage and its own values for
+    // a position; until the family's computation exists there is nothing more to do.
+    long OnChainageChanged(bool bReset) override;
+    void ComputeActualValues() override;
 };
 } // namespace CV

@@ -26,8 +26,9 @@ SetoutMethodContainerC::~SetoutMethodContainerC()
 
 bool SetoutMethodContainerC::AddSetoutMethod(SetoutMethodI* poMethod)
 {
-    if (poMethod == nullptr)
+    if (poMethod == nullptr || FindMethod(poMethod->GetSetoutMethodId()) != nullptr)
     {
+        UTL_ASSERT_TEXT("false");
         return false;
     }
     for (SetoutMethodI*& poSlot : m_poData->apoMethods)
@@ -38,7 +39,20 @@ bool SetoutMethodContainerC::AddSetoutMethod(SetoutMethodI* poMethod)
             return true;
         }
     }
+    UTL_ASSERT_TEXT("false");
     return false;
+}
+
+SetoutMethodI* SetoutMethodContainerC::FindSetoutMethod(const InfoPageConfigC* poInfoPageConfig) const
+{
+    for (SetoutMethodI* poMethod : m_poData->apoMethods)
+    {
+        if (poMethod != nullptr && poMethod->GetInfoPageConfig() == poInfoPageConfig)
+        {
+            return poMethod;
+        }
+    }
+    return nullptr;
 }
 
 SetoutMethodI* SetoutMethodContainerC::FindMethod(long lMethodId) const
@@ -55,7 +69,7 @@ SetoutMethodI* SetoutMethodContainerC::FindMethod(long lMethodId) const
 
 bool SetoutMethodContainerC::SetActiveSetoutMethod(long lMethodId)
 {
-    if (lMethodId == m_poData->lActiveId && lMethodId != 0)
+    if (lMethodId == m_poData->lActiveId)
     {
         return true;
     }

@@ -2,6 +2,7 @@
 
 namespace CV
 {
+class InfoPageConfigC;
 class SetoutMethodI;
 struct SetoutMethodContainerDataC;
 
@@ -15,7 +16,8 @@ public:
     SetoutMethodContainerC();
     virtual ~SetoutMethodContainerC();
 
-    // False for null or a full container; the container owns the method on success.
+    // Refused (reported) for null, a second method of one id and a full container; the
+    // container owns the method on success, the caller keeps a refused one.
     bool AddSetoutMethod(SetoutMethodI* poMethod);
     // True at once when the id is active; otherwise the previous method is deactivated
     // and the id becomes active when a registered method has it.
@@ -23,6 +25,8 @@ public:
     SetoutMethodI* GetActiveSetoutMethod() const;
     unsigned short GetSetoutMethodCount() const;
     SetoutMethodI* GetSetoutMethod(unsigned short unIndex) const;
+    // The method whose information-page configuration this is.
+    SetoutMethodI* FindSetoutMethod(const InfoPageConfigC* poInfoPageConfig) const;
 
     SetoutMethodContainerC(const SetoutMethodContainerC&) = delete;
     SetoutMethodContainerC& operator=(const SetoutMethodContainerC&) = delete;

@@ -313,7 +313,7 @@ void RoadApplicationC::OpenPreselectedMeasuring(char cCode, ObjectWizardModelC& 
         return;
     }
     KRT::ChainageC oChainage;
-    poMethod->ProjectOnLayer(oChainage);
+    poMethod->GetStationChainage(oChainage);
     if (!poContainer->IsCheckSetoutActive())
     {
         SetoutModelC* poSetoutModel = poContainer->GetActiveSetoutModel();

@@ -1,8 +1,10 @@
 #pragma once
+#include "GMP/Point3DC.h"
 
 namespace CV
 {
-// Information of the total-station build shared by its controllers for one run.
+// What the total station is set up with, read from the instrument on every call: the
+// station, the instrument height and the reflector height.
 class TpsInformationC
 {
 public:
@@ -10,11 +12,19 @@ public:
     // Deletes the singleton when it exists.
     static void DeleteInstance();
 
+    // The station of the current set-up; false (reported) without a set-up or when its
+    // position has no plan coordinates.
+    bool GetStationPoint(GMP::Point3DC& oStation) const;
+    // The undefined double (reported) while the instrument is not set up.
+    double GetInstrumentHeight() const;
+    // The undefined double (reported) without a measurement configuration.
+    double GetReflectorHeight() const;
+
     TpsInformationC(const TpsInformationC&) = delete;
     TpsInformationC& operator=(const TpsInformationC&) = delete;
 
 private:
     TpsInformationC() = default;
-    ~TpsInformationC() = default;
+    virtual ~TpsInformationC() = default;
 };
 } // namespace CV

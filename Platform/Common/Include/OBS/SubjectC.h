@@ -12,6 +12,9 @@ class ObserverC
 public:
     virtual ~ObserverC();
     virtual void OnNotify(SubjectC* poSubject, long lEventId, long lArgument) = 0;
+    // Detaches from every subject it observes.
+    void DetachAll();
+    bool IsObserving() const { return !m_vpoSubjects.empty(); }
 
 private:
     friend class SubjectC;

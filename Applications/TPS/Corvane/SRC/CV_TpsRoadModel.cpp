@@ -1,0 +1,125 @@
+#include "CV_TpsRoadModel.h"
+
+#include "ABL/DBCommonFunctionsC.h"
+#include "CNV/ConverterC.h"
+#include "CNV/ConverterErrorC.h"
+#include "CV_BullsEye.h"
+#include "CV_ConfigContainer.h"
+#include "CV_RoadConfigModel.h"
+#include "CV_RoadGeneralMeasDialog.h"
+#include "CV_SetoutMethod.h"
+#include "CV_SetoutModel.h"
+#include "CV_SetoutValueItems.h"
+#include "CV_TpsInformation.h"
+#include "TBL/SurveyModelC.h"
+#include "UTL/Report.h"
+
+namespace CV
+{
+namespace
+{
+constexpr long CMD_RESET_RESULTS = 5002;
+constexpr long CMD_RECOMPUTE = 5005;
+
+bool IsContinuous(const TPI::MeasDataC& oMeasurement, const RoadConfigModelC& oRoadConfigModel)
+{
+    bool bUpdateOnlyIsDistance = true;
+    if (!oRoadConfigModel.GetItemVal(RoadConfigModelC::MI_bUpdateOnlyIsDistance, bUpdateOnlyIsDistance))
+    {
+        UTL_ASSERT_TEXT("poRoadConfigModel->GetItemVal(RoadConfigModelC::MI_bUpdateOnlyIsDistance,bUpdateOnlyIsDistance)");
+    }
+    return oMeasurement.IsTracking() || !bUpdateOnlyIsDistance;
+}
+
+bool IsComplete(const SensorData::PositionC& oPosition)
+{
+    return !GMP::IsUndefined(oPosition.GetEast()) && !GMP::IsUndefined(oPosition.GetNorth()) &&
+           !GMP::IsUndefined(oPosition.GetHeight());
+}
+} // namespace
+
+void TpsRoadModelC::AttachPosition()
+{
+    if (!HasPositionObserver())
+    {
+        SetPositionObserver(new OBS::MemberCommandC<RoadModelC>(this, &RoadModelC::OnPositionUpdate));
+    }
+    RoadModelC::AttachPosition();
+}
+
+void TpsRoadModelC::OnPositionUpdate(long, long)
+{
+    ConfigContainerC* poContainer = ConfigContainerC::Instance();
+    const RoadConfigModelC* poRoadConfigModel = poContainer->GetActiveRoadConfigModel();
+    SetoutModelC* poSetoutModel = poContainer->GetActiveSetoutModel();
+    ResetTimeStamp();
+    auto* poSurveyModel = dynamic_cast<TBL::SurveyModelC*>(GetSurveyModel());
+    SetoutMethodI* poMethod = poContainer->GetActiveSetoutMethod();
+    if (poRoadConfigModel == nullptr || poSetoutModel == nullptr || poSurveyModel == nullptr || poMethod == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    const TPI::MeasDataC oMeasurement = poSurveyModel->GetCurrentRecord();
+    SetContinuousUpdate(IsContinuous(oMeasurement, *poRoadConfigModel));
+    if (!oMeasurement.HasPosition())
+    {
+        return;
+    }
+    SensorData::PositionC oGrid;
+    try
+    {
+        CNV::ConverterC().Convert(poSurveyModel->GetPositionRecord(), oGrid);
+    }
+    catch (const CNV::ConverterErrorC&)
+    {
+        poMethod->OnCommand(CMD_RESET_RESULTS, 0);
+        return;
+    }
+    poSetoutModel->SetSpatialReference(ABL::DBCommonFunctionsC::GetJobSpatialReference());
+    if (!IsComplete(oGrid))
+    {
+        return;
+    }
+    GMP::Point3DC oPosition(oGrid.GetEast(), oGrid.GetNorth(), oGrid.GetHeight());
+    SetPositionUpdateBlocked(true);
+    poSetoutModel->SetPoint(MVI_PrvPnt, poSetoutModel->GetPoint(MVI_ActPnt));
+    poSetoutModel->SetDouble(MVI_BulTimPrv, poSetoutModel->GetDouble(MVI_BulTimAct));
+    GMP::Point3DC oCorrection;
+    SetPositioningPointAdjusted(poMethod->AdjustPositioningPoint(oPosition, oCorrection));
+    if (IsPositioningPointAdjusted())
+    {
+        oPosition.Set(oPosition.GetX() + oCorrection.GetX(), oPosition.GetY() + oCorrection.GetY(),
+                      oPosition.GetZ() + oCorrection.GetZ());
+    }
+    poSetoutModel->SetPoint(MVI_ActPnt, oPosition);
+    poSetoutModel->SetDouble(MVI_BulTimAct, GetCurrentTimeSeconds());
+    const long long llStart = GetTimeOfDayMs();
+    SetRecomputing(IsContinuousUpdate());
+    poMethod->OnCommand(CMD_RECOMPUTE, 0);
+    SetRecomputing(false);
+    UpdateLoadFactor(llStart, GetTimeOfDayMs());
+    SetPositionUpdateBlocked(false);
+}
+
+bool TpsRoadModelC::GetStationPoint(GMP::Point3DC& oPoint)
+{
+    return TpsInformationC::Instance()->GetStationPoint(oPoint);
+}
+
+BullsEyeC* TpsRoadModelC::CreateBullsEye()
+{
+    return new BullsEyeC();
+}
+
+int TpsRoadModelC::GetSensorValue()
+{
+    const auto* poSurveyModel = dynamic_cast<const TBL::SurveyModelC*>(GetSurveyModel());
+    if (poSurveyModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return 0;
+    }
+    return poSurveyModel->GetSensorValue();
+}
+} // namespace CV

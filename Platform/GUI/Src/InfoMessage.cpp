@@ -1,0 +1,28 @@
+#include "GUI/InfoMessage.h"
+
+namespace GUI
+{
+namespace
+{
+StringC& InfoText()
+{
+    static StringC s_strInfo;
+    return s_strInfo;
+}
+} // namespace
+
+void ShowInfoMessage(long lApplType, unsigned long ulToken)
+{
+    InfoText() = StringC(lApplType, ulToken);
+}
+
+const StringC& GetInfoMessage()
+{
+    return InfoText();
+}
+
+void ClearInfoMessage()
+{
+    InfoText().Empty();
+}
+} // namespace GUI
