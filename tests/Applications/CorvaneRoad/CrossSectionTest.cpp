@@ -186,13 +186,13 @@ TEST_F(CrossSectionTest, EqualCountUpdatesInPlaceAndKeepsTheSelection)
 
 TEST_F(CrossSectionTest, NodesThatCannotBeOrderedAreReportedAndTheSectionIsStillBuilt)
 {
-    m_spLayer->ComputeCrossSection(GMP::Point3DC(20.0, 0.0), 0, m_oSection);
+    m_spLayer->ComputeCrossSection(NormalAt(20.0), KRT::ChainageC(), m_oSection);
     // A node of no line of the layer, without an offset, is left by the in-place update.
     NodePtrT spStray(new CV::CrossSectionNodeC(KRT::ValueC(), KRT::ValueC(99.0)));
     spStray->SetStringlineId(999);
     ASSERT_TRUE(m_oSection.ReplaceNode(0, spStray));
     UTL::ClearAssertionReports();
-    m_spLayer->ComputeCrossSection(GMP::Point3DC(40.0, 0.0), 0, m_oSection);
+    m_spLayer->ComputeCrossSection(NormalAt(40.0), KRT::ChainageC(), m_oSection);
     ASSERT_EQ(1u, UTL::GetAssertionReports().size());
     EXPECT_EQ("oCrossSection.SortByOffset()", UTL::GetAssertionReports()[0].strExpression);
     EXPECT_EQ((std::vector<std::uint32_t>{20, 10, 30, 40, 999}), NodeIds());

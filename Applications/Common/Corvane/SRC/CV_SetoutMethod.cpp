@@ -24,6 +24,7 @@
 #include "ODM/DbApplicationC.h"
 #include "UTL/Report.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -1296,7 +1297,10 @@ bool SetoutMethodI::ComputeDtmProfileEdge(int nDtmIndex, GMP::RefCountPtrC<Cross
             continue;
         }
         // Through a vertex both of its sides meet the line there: one crossing.
-        if (!vecCrossings.empty() && std::abs(vecCrossings.back().first - dOffset) < 1e-9)
+        const auto IsSame = [dOffset](const std::pair<double, double>& oCrossing) {
+            return std::abs(oCrossing.first - dOffset) < 1e-9;
+        };
+        if (std::any_of(vecCrossings.begin(), vecCrossings.end(), IsSame))
         {
             continue;
         }
