@@ -1,6 +1,8 @@
 // The road configuration screen: its pages and lines, the lines that follow other items,
 // the announcements a subscriber of the road configuration sees, continue and back, and
 // the display-mask editor.
+#include "CorvaneTestSupport.h"
+
 #include "CV_ConfigContainer.h"
 #include "CV_ConfigDisplayMask.h"
 #include "CV_ConfigI.h"
@@ -32,6 +34,7 @@
 #include <fstream>
 #include <sstream>
 #include <unistd.h>
+#include <variant>
 
 using RM = CV::RoadConfigModelC;
 
@@ -89,6 +92,7 @@ protected:
     {
         GUI::ControllerC* poController = CV::ConfigContainerC::Instance()->FindConfig(10040)->CreateConfigurationController();
         m_poScreen = dynamic_cast<CV::RoadConfigControllerC*>(poController);
+        EXPECT_NE(nullptr, m_poScreen);
         auto* poApplication = new GUI::ApplicationC();
         EXPECT_TRUE(poApplication->AddController(CV::CTL_ID_CONFIGURATION, poController, true));
         GUI::AppManagerC::Instance().StartApplication(poApplication, 10051);
@@ -304,6 +308,24 @@ TEST_F(RoadConfigScreenTest, WithoutActiveMethodOrTotalStationThoseTabsAreMissin
     EXPECT_TRUE(Available(RM::MI_nStakeModeType));
 }
 
+TEST_F(RoadConfigScreenTest, AnAddOnsApplicationOrientatesOnlyAlongItsAlignmentOrStations)
+{
+    // The tunnel's configuration is the active one; the road's model is edited all the same.
+    ASSERT_TRUE(CV::ConfigContainerC::Instance()->AddConfig(new CorvaneTest::FakeConfigC(10130)));
+    Open();
+    auto* poOrientation = dynamic_cast<GUI::ComboLineCtrlC*>(Line(RM::MI_nTPSOrientateType));
+    const GUI::ComboBoxDynCtrlC* poBox = poOrientation->GetComboBoxInputCtrl();
+    std::vector<short> vIds;
+    for (size_t n = 0; n < poBox->GetItemCount(); ++n)
+    {
+        vIds.push_back(poBox->GetItemId(n));
+    }
+    EXPECT_EQ((std::vector<short>{7, 5, 6}), vIds);
+    EXPECT_NE(nullptr, Tabs()->FindPage(CV::DLG_RC_Info));
+    EXPECT_TRUE(CV::ConfigContainerC::Instance()->DestroyConfig(10130));
+    EXPECT_TRUE(CV::ConfigContainerC::Instance()->SetActiveConfig(10040));
+}
+
 TEST_F(RoadConfigScreenTest, WithoutTheLaserPointerTheLaserLineOffersOnlyOff)
 {
     ABL::SystemStateC::Instance()->SetCapability(ABL::SystemStateC::CAP_LaserPointerFirst, false);
@@ -468,6 +490,68 @@ TEST_F(RoadConfigScreenTest, BackRestoresTheStoredValuesAndLeavesTheArchiveAsItW
     {
         EXPECT_NE(5021, oEvent.first);
     }
+}
+
+TEST_F(RoadConfigScreenTest, StoredRecordReadsBackIntoEveryItemAndTheBaseSettings)
+{
+    using ValueT = std::variant<short, bool, double, StringC>;
+    const std::vector<std::pair<long, ValueT>> vValues = {
+        {1, short(3)},  {2, short(1)},  {4, StringC(L"KP 4")}, {5, short(1)},  {6, false},     {7, true},
+        {8, short(2)},  {9, 1.25},      {11, false},           {12, short(1)}, {13, short(0)}, {14, false},
+        {15, short(1)}, {16, true},     {17, 0.9996},          {18, true},     {19, short(3)}, {20, 0.031},
+        {21, 0.032},    {22, 0.033},    {23, 0.034},           {24, -0.035},   {25, true},     {26, false},
+        {27, false},    {28, short(2)}, {29, 0.041},           {30, 0.006},    {31, 0.043},    {32, 0.044},
+        {33, short(2)}, {34, short(8)}};
+    Open();
+    for (const auto& [lId, oValue] : vValues)
+    {
+        std::visit([lId = lId](const auto& value) { EXPECT_TRUE(Model()->SetItemVal(lId, value)) << lId; }, oValue);
+    }
+    Model()->SetItemEmpty(RM::MI_dWorkingCorridor);
+    Model()->SetConfigSetName(StringC(L"Mask 2"));
+    Model()->SetLogEnabled(true);
+    Model()->SetLogFileName(StringC(L"road.log"));
+    Model()->SetFormatFileName(StringC(L"road.frt"));
+    ASSERT_TRUE(m_poScreen->StoreConfigData());
+
+    Model()->SetDefaults();
+    Model()->SetConfigSetName(StringC());
+    Model()->SetLogFileName(StringC());
+    ASSERT_TRUE(Model()->LoadConfigData());
+    for (const auto& [lId, oValue] : vValues)
+    {
+        std::visit(
+            [lId = lId](const auto& value) {
+                std::decay_t<decltype(value)> read{};
+                EXPECT_TRUE(Model()->GetItemVal(lId, read)) << lId;
+                EXPECT_EQ(value, read) << lId;
+            },
+            oValue);
+    }
+    EXPECT_TRUE(Model()->IsItemEmpty(RM::MI_dWorkingCorridor));
+    EXPECT_EQ(StringC(L"Mask 2"), Model()->GetConfigSetName());
+    EXPECT_TRUE(Model()->IsLogEnabled());
+    EXPECT_EQ(StringC(L"road.log"), Model()->GetLogFileName());
+    EXPECT_EQ(StringC(L"road.frt"), Model()->GetFormatFileName());
+    unsigned long ulVersion = 0;
+    EXPECT_TRUE(ConfigSetArchiveC(10040, 9).GetVersionNumber(&ulVersion));
+    EXPECT_EQ(4u, ulVersion);
+}
+
+TEST_F(RoadConfigScreenTest, ValueOfAnItemWithoutALineIsRefused)
+{
+    Open();
+    for (const unsigned long ulId : {0ul, 3ul, 35ul})
+    {
+        UTL::ClearAssertionReports();
+        m_poScreen->OnCtrlValueChanged(GUI::BaseCtrlC::EVT_ChoiceChanged, ulId);
+        EXPECT_EQ(1u, UTL::GetAssertionCount()) << ulId;
+    }
+    // Items 31 and 32 have no line on the road's pages: nothing changes.
+    UTL::ClearAssertionReports();
+    m_poScreen->OnCtrlValueChanged(GUI::BaseCtrlC::EVT_ValueEntered, RM::MI_dAutoPositChainLimit);
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
+    EXPECT_FALSE(m_poScreen->IsModified());
 }
 
 TEST_F(RoadConfigScreenTest, OnlyTheInfoPageOffersF3)
