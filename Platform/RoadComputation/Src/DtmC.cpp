@@ -1,4 +1,5 @@
 #include "KRT/DtmC.h"
+#include "UTL/IntegerConversion.h"
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -78,20 +79,23 @@ void DtmC::DataS::BuildIndex() const
             dMaxY = std::max(dMaxY, oP.GetY());
         }
     }
-    // About one triangle per cell.
-    const double dArea = std::max((dMaxX - dMinX) * (dMaxY - dMinY), 1e-12);
-    dCell = std::max(std::sqrt(dArea / static_cast<double>(vecTriangles.size())), 1e-6);
-    nColumns = static_cast<long>((dMaxX - dMinX) / dCell) + 1;
-    nRows = static_cast<long>((dMaxY - dMinY) / dCell) + 1;
+    // About one triangle per cell, and never more than about two cells per triangle: a long
+    // thin model must not ask for a grid as fine as its width.
+    const double dWidth = dMaxX - dMinX, dDepth = dMaxY - dMinY;
+    const double dCount = static_cast<double>(vecTriangles.size());
+    dCell = std::max({std::sqrt(dWidth * dDepth / dCount), (dWidth + dDepth) / dCount, 1e-6});
+    nColumns = UTL::ToIntegerClamped<long>(dWidth / dCell) + 1;
+    nRows = UTL::ToIntegerClamped<long>(dDepth / dCell) + 1;
     std::vector<std::uint32_t> vecCount(static_cast<size_t>(nColumns * nRows) + 1, 0);
     auto fnCells = [&](const CompactTriangleT& oT, auto fnVisit) {
         const double dX0 = std::min({oT[0].GetX(), oT[1].GetX(), oT[2].GetX()});
         const double dX1 = std::max({oT[0].GetX(), oT[1].GetX(), oT[2].GetX()});
         const double dY0 = std::min({oT[0].GetY(), oT[1].GetY(), oT[2].GetY()});
         const double dY1 = std::max({oT[0].GetY(), oT[1].GetY(), oT[2].GetY()});
-        for (long nRow = static_cast<long>((dY0 - dMinY) / dCell); nRow <= std::min(nRows - 1, static_cast<long>((dY1 - dMinY) / dCell)); ++nRow)
+        auto fnIndex = [&](double dOffset) { return UTL::ToIntegerClamped<long>(dOffset / dCell); };
+        for (long nRow = std::max(0L, fnIndex(dY0 - dMinY)); nRow <= std::min(nRows - 1, fnIndex(dY1 - dMinY)); ++nRow)
         {
-            for (long nCol = static_cast<long>((dX0 - dMinX) / dCell); nCol <= std::min(nColumns - 1, static_cast<long>((dX1 - dMinX) / dCell)); ++nCol)
+            for (long nCol = std::max(0L, fnIndex(dX0 - dMinX)); nCol <= std::min(nColumns - 1, fnIndex(dX1 - dMinX)); ++nCol)
             {
                 fnVisit(static_cast<size_t>(nRow * nColumns + nCol));
             }
@@ -170,8 +174,8 @@ long DtmC::FindTriangle(double dX, double dY) const
     {
         oData.BuildIndex();
     }
-    const long nCol = static_cast<long>(std::floor((dX - oData.dMinX) / oData.dCell));
-    const long nRow = static_cast<long>(std::floor((dY - oData.dMinY) / oData.dCell));
+    const long nCol = UTL::ToIntegerClamped<long>(std::floor((dX - oData.dMinX) / oData.dCell));
+    const long nRow = UTL::ToIntegerClamped<long>(std::floor((dY - oData.dMinY) / oData.dCell));
     if (oData.vecTriangles.empty() || nCol < 0 || nRow < 0 || nCol >= oData.nColumns || nRow >= oData.nRows)
     {
         return -1;

@@ -1,5 +1,6 @@
 #include "GMP/SegmentC.h"
 #include "GeometryMath.h"
+#include "UTL/IntegerConversion.h"
 #include <algorithm>
 #include <cmath>
 
@@ -75,7 +76,7 @@ int SegmentC::GetPieceCount() const
     {
         dTurn += std::fabs(EvaluateCurvature(dLength * (i + 0.5) / nSamples)) * dLength / nSamples;
     }
-    return std::max(1, static_cast<int>(std::ceil(dTurn / MAX_PIECE_TURN)));
+    return std::max(1, UTL::ToIntegerClamped<int>(std::ceil(dTurn / MAX_PIECE_TURN)));
 }
 
 double SegmentC::GetPieceStart(int nPiece) const

@@ -1,5 +1,6 @@
 #include "GMP/TransitionCurveC.h"
 #include "GeometryMath.h"
+#include "UTL/IntegerConversion.h"
 #include <algorithm>
 #include <cmath>
 
@@ -150,7 +151,7 @@ ResultT TransitionCurveC::Build(double dStartRadius, double dEndRadius, double d
     m_dSmall = std::min(dK0, dK1);
     m_dLarge = std::max(dK0, dK1);
     const double dTurn = 0.5 * (m_dSmall + m_dLarge) * dLength;
-    m_nPieces = std::clamp(static_cast<int>(std::ceil(dTurn / MAX_PIECE_TURN)), 1, MAX_PIECES);
+    m_nPieces = std::clamp(UTL::ToIntegerClamped<int>(std::ceil(dTurn / MAX_PIECE_TURN)), 1, MAX_PIECES);
     if (m_eType == TT_CubicParabola)
     {
         m_dParabola = SolveParabolaFactor(m_dSmall, m_dLarge, dLength);
@@ -192,7 +193,7 @@ double TransitionCurveC::ArcLengthAt(double dX) const
 {
     const double dSharpX = m_dLarge / (6.0 * m_dParabola);
     const double dStep = (dSharpX - m_dFlatX) / m_nPieces;
-    const int nPiece = std::clamp(static_cast<int>((dX - m_dFlatX) / dStep), 0, m_nPieces - 1);
+    const int nPiece = std::clamp(UTL::ToIntegerClamped<int>((dX - m_dFlatX) / dStep), 0, m_nPieces - 1);
     const double dC = m_dParabola;
     return m_vecNodeLengths[nPiece] +
            Detail::GaussLegendre([&](double dU) { return std::sqrt(1.0 + 9.0 * dC * dC * dU * dU * dU * dU); },
@@ -233,7 +234,7 @@ Point2DC TransitionCurveC::CanonicalPoint(double dU) const
     {
         return m_vecNodes[static_cast<size_t>(dNearest)];
     }
-    const int nPiece = std::clamp(static_cast<int>(dU / dStep), 0, m_nPieces - 1);
+    const int nPiece = std::clamp(UTL::ToIntegerClamped<int>(dU / dStep), 0, m_nPieces - 1);
     return m_vecNodes[nPiece] + Detail::GaussLegendre(
                                     [&](double dV) {
                                         const double dTheta = CanonicalDirection(dV);

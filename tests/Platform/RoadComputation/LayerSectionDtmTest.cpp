@@ -172,3 +172,16 @@ TEST(LoaderTest, LoadingMakesItsObjectsThroughTheCreateOperations)
     EXPECT_TRUE(oLoader.CreateDtm());
     EXPECT_FALSE(oLoader.CreateIndexPointList(nullptr, ""));
 }
+
+TEST(DtmTest, ALongThinModelIsIndexedWithinTheMemoryOfItsTriangles)
+{
+    // 100 km long and a femtometre wide: a grid of about one triangle per cell would have
+    // 10^11 cells.
+    KRT::DtmC oDtm;
+    ASSERT_TRUE(oDtm.AddTriangle(GMP::Point3DC(0.0, 0.0, 1.0), GMP::Point3DC(100000.0, 0.0, 2.0),
+                                 GMP::Point3DC(50000.0, 1e-15, 3.0)));
+    KRT::DtmHeightResultC oResult;
+    ASSERT_TRUE(oDtm.ComputeHeight(GMP::Point3DC(50000.0, 0.0), oResult));
+    EXPECT_NEAR(1.5, oResult.GetHeight().GetDbl(), 1e-9);
+    EXPECT_FALSE(oDtm.ComputeHeight(GMP::Point3DC(1e300, std::nan("")), oResult));
+}
