@@ -132,6 +132,18 @@ TEST(IntervalTest, TheWindowHoldsFiftyStationsEachSideOnWholeMultiplesFromChaina
     }
 }
 
+// Stations are counted in doubles: chainage / interval here is far beyond a 32-bit integer.
+TEST(IntervalTest, LargeChainagesWithSmallIntervalsKeepTheirStations)
+{
+    auto poReference = Straight(3.0e6, 100.0);
+    auto poManager = Manager(poReference.get(), 0.0, GTK::DPT_OnLine, 0, false, 0.001);
+    poManager->GoToChainage(3.0e6 + 0.5, true);
+    EXPECT_NEAR(3.0e6 + 0.450, poManager->GetMinChainage(), 1e-6);
+    EXPECT_NEAR(3.0e6 + 0.549, poManager->GetMaxChainage(), 1e-6);
+    EXPECT_FALSE(poManager->IsOffList());
+    EXPECT_NEAR(3.0e6 + 0.501, poManager->GetNextPoint(true)->m_dChainage, 1e-6);
+}
+
 TEST(IntervalTest, BeforeTheStartTheWalkRunsOnTheExtensionWhenTheMaskKeepsIt)
 {
     for (const bool bWithExtension : {true, false})

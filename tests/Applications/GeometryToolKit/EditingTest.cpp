@@ -76,6 +76,23 @@ TEST(EditingTest, InsertingRefitsTheFollowingElementOrShiftsEverythingAfter)
     ExpectPoint(100.0, 100.0, poCorner->GetSegment(2)->GetToPoint(), 1e-9);
 }
 
+// The chord's turn from the tangent is taken the short way round north: a tangent just west
+// of north and a chord just east of it make a clockwise arc.
+TEST(EditingTest, AnArcRefittedAcrossNorthTurnsTheWayItsChordDoes)
+{
+    GTK::GtkReference2DC oReference(GTK::RT_Line2D, false);
+    const GMP::LineC oNorth = Line(0.0, 0.0, 0.0, 10.0);
+    const GMP::CircularArcC oArc = Arc(0.0, 10.0, 0.0, 50.0, 20.0, true);
+    Append(oReference, {&oNorth, &oArc});
+    const GMP::Point3DC oEnd = oArc.GetToPoint();
+    ASSERT_EQ(GTK::RES_OK, oReference.FitSegmentStart(1, GMP::Point3DC(0.0, 10.0), 6.2));
+    const auto* poArc = dynamic_cast<const GMP::CircularArcC*>(oReference.GetSegment(1));
+    ASSERT_NE(nullptr, poArc);
+    EXPECT_TRUE(poArc->IsClockwise());
+    EXPECT_NEAR(6.2, oReference.GetSegmentDirection(poArc, true), 1e-9);
+    ExpectPoint(oEnd.GetX(), oEnd.GetY(), poArc->GetToPoint(), 1e-9);
+}
+
 TEST(EditingTest, EditsThatCannotBeMadeLeaveTheElementsAsTheyWere)
 {
     // Transition curves cannot be refitted.

@@ -60,6 +60,15 @@ TEST(ShiftTest, ResultCodesOfTheShift)
              return po;
          }, 50.0, 2},
         {"a small kink beside a very short line", fnTwoLines(10.0, 0.005), 1.0, 8},
+        // North, 2 east, south: inside, the offset of the short line would run backwards.
+        {"a line that turns round", [] {
+             auto po = std::make_unique<GTK::GtkReference2DC>(GTK::RT_Line2D, false);
+             const GMP::LineC oUp = Line(0.0, 0.0, 0.0, 100.0);
+             const GMP::LineC oAcross = Line(0.0, 100.0, 2.0, 100.0);
+             const GMP::LineC oDown = Line(2.0, 100.0, 2.0, 0.0);
+             Append(*po, {&oUp, &oAcross, &oDown});
+             return po;
+         }, 5.0, 4},
         {"a small kink that counts as straight", fnTwoLines(0.05, 0.05), 1.0, GTK::RES_OK},
         {"a clothoid", [] {
              auto po = std::make_unique<GTK::GtkReference2DC>(GTK::RT_Line2D, false);
