@@ -1,4 +1,5 @@
 #include "GTK_BasePointCalculator.h"
+#include "GTK_ElementKind.h"
 
 #include "GTK_Azimuth.h"
 
@@ -14,15 +15,6 @@ namespace
 {
 constexpr double TOLERANCE = 1e-4;
 
-bool IsLine(const GMP::SegmentC* poSegment)
-{
-    return poSegment->GetGeometryType() == GMP::GeometryBaseC::GT_LineSegment;
-}
-
-bool IsArc(const GMP::SegmentC* poSegment)
-{
-    return poSegment->GetGeometryType() == GMP::GeometryBaseC::GT_CircularArcSegment;
-}
 } // namespace
 
 GtkBasePointCalculatorC::GtkBasePointCalculatorC(GtkReferenceGeometryC* poReference)

@@ -667,58 +667,19 @@ void GtkDesignPointsManagerC::ReportPointError() const
 
 const DesignPointC* GtkDesignPointsManagerC::GetNextPoint(bool bMove)
 {
-    if (CTT::IsLessEqual(m_dMaxChainage - m_oCurrentPoint.m_dChainage, TOLERANCE))
-    {
-        GoToChainage(m_oCurrentPoint.m_dChainage, true);
-    }
-    if (m_vecMergedPoints.empty())
-    {
-        return &m_oCurrentPoint;
-    }
-    const std::uint32_t nStart = m_nCurrentIndex;
-    const DesignPointC* poCandidate = nullptr;
-    if (!m_bOffList)
-    {
-        if (m_nCurrentIndex + 1 < m_vecMergedPoints.size())
-        {
-            ++m_nCurrentIndex;
-        }
-        poCandidate = m_vecMergedPoints[m_nCurrentIndex];
-    }
-    else
-    {
-        for (size_t i = 0; i < m_vecMergedPoints.size() && poCandidate == nullptr; ++i)
-        {
-            if (m_vecMergedPoints[i] == nullptr)
-            {
-                UTL_ASSERT_TEXT("false");
-                return &m_oCurrentPoint;
-            }
-            if (CTT::IsGreaterEqual(m_vecMergedPoints[i]->m_dChainage, m_oCurrentPoint.m_dChainage + TOLERANCE))
-            {
-                poCandidate = m_vecMergedPoints[i];
-                m_nCurrentIndex = static_cast<std::uint32_t>(i);
-            }
-        }
-        if (poCandidate == nullptr)
-        {
-            m_nCurrentIndex = 0;
-            return &m_oCurrentPoint;
-        }
-    }
-    if (bMove)
-    {
-        m_bOffList = false;
-        SetCurrentPoint(*poCandidate);
-        return &m_oCurrentPoint;
-    }
-    m_nCurrentIndex = nStart;
-    return poCandidate;
+    return StepPoint(true, bMove);
 }
 
 const DesignPointC* GtkDesignPointsManagerC::GetPreviousPoint(bool bMove)
 {
-    if (CTT::IsLessEqual(m_oCurrentPoint.m_dChainage - m_dMinChainage, TOLERANCE))
+    return StepPoint(false, bMove);
+}
+
+const DesignPointC* GtkDesignPointsManagerC::StepPoint(bool bForward, bool bMove)
+{
+    const double dToBound =
+        bForward ? m_dMaxChainage - m_oCurrentPoint.m_dChainage : m_oCurrentPoint.m_dChainage - m_dMinChainage;
+    if (CTT::IsLessEqual(dToBound, TOLERANCE))
     {
         GoToChainage(m_oCurrentPoint.m_dChainage, true);
     }
@@ -727,10 +688,15 @@ const DesignPointC* GtkDesignPointsManagerC::GetPreviousPoint(bool bMove)
         return &m_oCurrentPoint;
     }
     const std::uint32_t nStart = m_nCurrentIndex;
+    const size_t nCount = m_vecMergedPoints.size();
     const DesignPointC* poCandidate = nullptr;
     if (!m_bOffList)
     {
-        if (m_nCurrentIndex > 0)
+        if (bForward && m_nCurrentIndex + 1 < nCount)
+        {
+            ++m_nCurrentIndex;
+        }
+        else if (!bForward && m_nCurrentIndex > 0)
         {
             --m_nCurrentIndex;
         }
@@ -738,17 +704,23 @@ const DesignPointC* GtkDesignPointsManagerC::GetPreviousPoint(bool bMove)
     }
     else
     {
-        for (size_t i = m_vecMergedPoints.size(); i > 0 && poCandidate == nullptr; --i)
+        // The nearest list point at least a tolerance beyond the chainage, in the direction.
+        for (size_t n = 0; n < nCount && poCandidate == nullptr; ++n)
         {
-            if (m_vecMergedPoints[i - 1] == nullptr)
+            const size_t i = bForward ? n : nCount - 1 - n;
+            const DesignPointC* poPoint = m_vecMergedPoints[i];
+            if (poPoint == nullptr)
             {
                 UTL_ASSERT_TEXT("false");
                 return &m_oCurrentPoint;
             }
-            if (CTT::IsLessEqual(m_vecMergedPoints[i - 1]->m_dChainage, m_oCurrentPoint.m_dChainage - TOLERANCE))
+            const bool bBeyond =
+                bForward ? CTT::IsGreaterEqual(poPoint->m_dChainage, m_oCurrentPoint.m_dChainage + TOLERANCE)
+                         : CTT::IsLessEqual(poPoint->m_dChainage, m_oCurrentPoint.m_dChainage - TOLERANCE);
+            if (bBeyond)
             {
-                poCandidate = m_vecMergedPoints[i - 1];
-                m_nCurrentIndex = static_cast<std::uint32_t>(i - 1);
+                poCandidate = poPoint;
+                m_nCurrentIndex = static_cast<std::uint32_t>(i);
             }
         }
         if (poCandidate == nullptr)

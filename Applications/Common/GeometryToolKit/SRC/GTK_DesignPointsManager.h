@@ -102,6 +102,8 @@ private:
     void Rebuild(bool bKeyPoints, double dChainage);
     double IntervalOf(const GMP::SegmentC* poElement) const;
     void ReportPointError() const;
+    // The neighbouring list point forwards or backwards, made current when asked.
+    const DesignPointC* StepPoint(bool bForward, bool bMove);
     // The horizontal key point at a chainage, or the point computed there; false when neither.
     bool FindHzKeyPoint(double dChainage, DesignPointC& oPoint);
     void SetTypeAndNotify(std::uint32_t eType);

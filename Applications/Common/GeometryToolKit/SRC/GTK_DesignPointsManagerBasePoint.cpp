@@ -1,4 +1,5 @@
 #include "GTK_DesignPointsManager.h"
+#include "GTK_ElementKind.h"
 
 #include "GTK_Azimuth.h"
 
@@ -39,16 +40,6 @@ GMP::CurveC::ExtensionModeE ExtensionOf(int nMode)
     default:
         return GMP::CurveC::eExtendNone;
     }
-}
-
-bool IsLine(const GMP::SegmentC* poSegment)
-{
-    return poSegment != nullptr && poSegment->GetGeometryType() == GeometryBaseC::GT_LineSegment;
-}
-
-bool IsArc(const GMP::SegmentC* poSegment)
-{
-    return poSegment != nullptr && poSegment->GetGeometryType() == GeometryBaseC::GT_CircularArcSegment;
 }
 
 // A line from a point to the point moved by a distance in an azimuth, in the point's

@@ -1,4 +1,5 @@
 #include "GTK_DesignPointsManager.h"
+#include "GTK_ElementKind.h"
 
 #include "GTK_Azimuth.h"
 #include "GTK_Reference3D.h"
@@ -21,18 +22,6 @@ constexpr double TOLERANCE = 1e-4;
 constexpr double ANGLE_EPSILON = 5e-6;
 constexpr double CORNER_ANGLE = 0.005;
 constexpr double SMALL_KINK_LINE = 0.01;
-
-bool IsLine(const GMP::SegmentC* poSegment)
-{
-    return poSegment != nullptr && poSegment->GetGeometryType() == GeometryBaseC::GT_LineSegment;
-}
-
-const GMP::CircularArcC* AsArc(const GMP::SegmentC* poSegment)
-{
-    return poSegment != nullptr && poSegment->GetGeometryType() == GeometryBaseC::GT_CircularArcSegment
-               ? dynamic_cast<const GMP::CircularArcC*>(poSegment)
-               : nullptr;
-}
 
 double KeyChainage(const DesignPointC& oPoint)
 {

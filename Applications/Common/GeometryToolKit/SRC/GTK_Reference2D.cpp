@@ -1,4 +1,5 @@
 #include "GTK_Reference2D.h"
+#include "GTK_ElementKind.h"
 
 #include "GTK_Azimuth.h"
 #include "GTK_Model.h"
@@ -19,23 +20,6 @@ namespace GTK
 namespace
 {
 using GMP::GeometryBaseC;
-
-bool IsLine(const GMP::SegmentC* poSegment)
-{
-    return poSegment != nullptr && poSegment->GetGeometryType() == GeometryBaseC::GT_LineSegment;
-}
-
-bool IsArc(const GMP::SegmentC* poSegment)
-{
-    return poSegment != nullptr && poSegment->GetGeometryType() == GeometryBaseC::GT_CircularArcSegment;
-}
-
-bool IsTransition(const GMP::SegmentC* poSegment)
-{
-    const auto eType = poSegment->GetGeometryType();
-    return eType == GeometryBaseC::GT_ClothoidSegment || eType == GeometryBaseC::GT_Parabola3Segment ||
-           eType == GeometryBaseC::GT_BlossSegment;
-}
 
 bool IsUsableLength(double dLength)
 {

@@ -97,5 +97,7 @@ private:
                                 GtkReference2DC& oWork) const;
     ResultT CompareElement(const GMP::SegmentC* poStored, const GMP::SegmentC* poOwn) const;
     ResultT ReplaceInPlace(GMP::SegmentC* poOld, const GMP::SegmentC* poNew);
+    // Empties the curve and gives it the reference's spatial reference.
+    ResultT PrepareExport(GMP::PolycurveC* poCurve) const;
 };
 } // namespace GTK

@@ -1,4 +1,5 @@
 #include "GTK_Reference2D.h"
+#include "GTK_ElementKind.h"
 
 #include "GTK_Model.h"
 
@@ -21,22 +22,6 @@ using GMP::GeometryBaseC;
 constexpr ResultT CMP_SAME = 0;
 constexpr ResultT CMP_LONGER = -1;
 constexpr ResultT CMP_DIFFERENT = 1;
-
-bool IsExportable(const GMP::SegmentC* poSegment)
-{
-    switch (poSegment->GetGeometryType())
-    {
-    case GeometryBaseC::GT_LineSegment:
-    case GeometryBaseC::GT_CircularArcSegment:
-    case GeometryBaseC::GT_ClothoidSegment:
-    case GeometryBaseC::GT_Parabola2Segment:
-    case GeometryBaseC::GT_Parabola3Segment:
-    case GeometryBaseC::GT_BlossSegment:
-        return true;
-    default:
-        return false;
-    }
-}
 
 // A point of a stored curve in the reference's spatial reference; false when the
 // coordinate systems are not related.
@@ -205,19 +190,24 @@ ResultT GtkReference2DC::CompareWithCurve(const GMP::PolycurveC* poCurve, ODM::D
     return (nResult != CMP_DIFFERENT && nStored == nOwn) ? CMP_SAME : nResult;
 }
 
-ResultT GtkReference2DC::ExportToCurve(GMP::PolycurveC* poCurve) const
+ResultT GtkReference2DC::PrepareExport(GMP::PolycurveC* poCurve) const
 {
     if (poCurve == nullptr)
     {
         return RES_FAIL;
     }
     poCurve->Clear();
-    if (m_vecSegments.empty())
-    {
-        return RES_OK;
-    }
     GMP::RefCountPtrC<GMP::SpatialReferenceC> spReference;
     poCurve->SetSpatialReference(GetSpatialReference(spReference));
+    return RES_OK;
+}
+
+ResultT GtkReference2DC::ExportToCurve(GMP::PolycurveC* poCurve) const
+{
+    if (PrepareExport(poCurve) != RES_OK)
+    {
+        return RES_FAIL;
+    }
     bool bAdded = false;
     for (const GMP::SegmentC* poSegment : m_vecSegments)
     {
@@ -225,7 +215,7 @@ ResultT GtkReference2DC::ExportToCurve(GMP::PolycurveC* poCurve) const
         {
             continue;
         }
-        if (!IsExportable(poSegment))
+        if (!IsAlignmentElement(poSegment))
         {
             UTL_ASSERT_TEXT("false");
             if (!bAdded)
@@ -247,17 +237,10 @@ ResultT GtkReference2DC::ExportToCurve(GMP::PolycurveC* poCurve) const
 
 ResultT GtkReference2DC::ExportReversed(GMP::PolycurveC* poCurve) const
 {
-    if (poCurve == nullptr)
+    if (PrepareExport(poCurve) != RES_OK)
     {
         return RES_FAIL;
     }
-    poCurve->Clear();
-    if (m_vecSegments.empty())
-    {
-        return RES_OK;
-    }
-    GMP::RefCountPtrC<GMP::SpatialReferenceC> spReference;
-    poCurve->SetSpatialReference(GetSpatialReference(spReference));
     for (auto it = m_vecSegments.rbegin(); it != m_vecSegments.rend(); ++it)
     {
         const GMP::SegmentC* poSegment = *it;

@@ -1,4 +1,5 @@
 #include "GTK_Reference2D.h"
+#include "GTK_ElementKind.h"
 
 #include "GTK_Azimuth.h"
 
@@ -28,19 +29,12 @@ void TurnClockwise(GMP::SegmentC& oSegment, double dAngle, const GMP::Point2DC& 
 
 bool GtkReference2DC::IsMovable(const GMP::SegmentC* poSegment) const
 {
-    switch (poSegment->GetGeometryType())
+    if (!IsAlignmentElement(poSegment))
     {
-    case GeometryBaseC::GT_LineSegment:
-    case GeometryBaseC::GT_CircularArcSegment:
-    case GeometryBaseC::GT_ClothoidSegment:
-    case GeometryBaseC::GT_Parabola2Segment:
-    case GeometryBaseC::GT_Parabola3Segment:
-    case GeometryBaseC::GT_BlossSegment:
-        return true;
-    default:
         UTL_ASSERT_TEXT("false");
         return false;
     }
+    return true;
 }
 
 ResultT GtkReference2DC::FitSegmentStart(unsigned short nIndex, const GMP::Point3DC& oStart, double dStartDirection)

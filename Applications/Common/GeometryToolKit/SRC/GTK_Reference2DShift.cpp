@@ -1,4 +1,5 @@
 #include "GTK_Reference2D.h"
+#include "GTK_ElementKind.h"
 
 #include "GTK_Azimuth.h"
 
@@ -24,18 +25,6 @@ constexpr double SMALL_KINK_LINE = 0.01;
 constexpr ResultT RES_CENTRE_REACHED = 2;
 constexpr ResultT RES_SHAPE_LOST = 4;
 constexpr ResultT RES_SMALL_KINK = 8;
-
-const GMP::CircularArcC* AsArc(const GMP::SegmentC* poSegment)
-{
-    return poSegment->GetGeometryType() == GeometryBaseC::GT_CircularArcSegment
-               ? dynamic_cast<const GMP::CircularArcC*>(poSegment)
-               : nullptr;
-}
-
-bool IsLine(const GMP::SegmentC* poSegment)
-{
-    return poSegment->GetGeometryType() == GeometryBaseC::GT_LineSegment;
-}
 
 // The radius of the concentric arc at an offset (positive right).
 double OffsetRadius(const GMP::CircularArcC& oArc, double dOffset)

@@ -1,4 +1,5 @@
 #include "GTK_Reference3D.h"
+#include "GTK_ElementKind.h"
 
 #include "CTT/Compare.h"
 #include "GMP/LineC.h"
@@ -12,16 +13,6 @@ namespace
 {
 using GMP::GeometryBaseC;
 
-bool IsCurved(const GMP::SegmentC* poSegment)
-{
-    const auto eType = poSegment->GetGeometryType();
-    return eType == GeometryBaseC::GT_CircularArcSegment || eType == GeometryBaseC::GT_Parabola2Segment;
-}
-
-bool IsLine(const GMP::SegmentC* poSegment)
-{
-    return poSegment->GetGeometryType() == GeometryBaseC::GT_LineSegment;
-}
 } // namespace
 
 GtkReference3DC::GtkReference3DC(int nReferenceType)
@@ -215,7 +206,7 @@ std::uint32_t GtkReference3DC::ClassifyVerticalChainage(double dChainage, GMP::S
         if (CTT::IsLessEqual(std::fabs(dX - dToX), LENGTH_TOLERANCE) && poNext != nullptr)
         {
             poElement = poNext;
-            if (IsCurved(poNext))
+            if (IsVerticalCurve(poNext))
             {
                 return DPT_ArcStart;
             }
@@ -223,7 +214,7 @@ std::uint32_t GtkReference3DC::ClassifyVerticalChainage(double dChainage, GMP::S
             {
                 return DPT_GradeChange;
             }
-            if (IsLine(poNext) && IsCurved(poSegment))
+            if (IsLine(poNext) && IsVerticalCurve(poSegment))
             {
                 return DPT_ArcEnd;
             }
