@@ -4,6 +4,8 @@
 #include "CNV_Progress.h"
 #include <gtest/gtest.h>
 #include <clocale>
+#include <cwctype>
+#include <set>
 #include <filesystem>
 #include <fstream>
 #include <string>

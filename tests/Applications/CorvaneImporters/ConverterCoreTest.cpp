@@ -1,0 +1,167 @@
+#include "CNV_Converter.h"
+#include "CNV_Error.h"
+#include "CNV_File.h"
+#include "CNV_JobProperties.h"
+#include "GMP/LineC.h"
+#include "TestSupport.h"
+#include "UTL/Report.h"
+#include "UTL_Log.h"
+
+namespace
+{
+class ConverterCoreTest : public TestSupport::ImporterTest
+{
+};
+
+TEST_F(ConverterCoreTest, ProgressIsReportedInStepsOfMoreThanFivePercent)
+{
+    TestSupport::RecordingProgressC oProgress;
+    CNV::ProgressStepC oStep(&oProgress);
+    EXPECT_TRUE(oStep.Step(1)); // total 0: nothing
+    EXPECT_TRUE(oProgress.m_vecPercents.empty());
+    oStep.SetTotal(100);
+    oStep.SetDone(0);
+    for (int i = 0; i < 20; ++i)
+    {
+        oStep.Step(1);
+    }
+    EXPECT_EQ(oProgress.m_vecPercents, (std::vector<float>{6, 12, 18}));
+    oStep.SetDone(10);
+    EXPECT_EQ(oProgress.m_vecPercents.size(), 3u);
+    TestSupport::RecordingProgressC oCancel(0);
+    CNV::ProgressStepC oCancelled(&oCancel);
+    EXPECT_FALSE(oCancelled.Step(1));
+}
+
+TEST_F(ConverterCoreTest, UniqueNamesStayUniqueShortAndReadablePastZ)
+{
+    CNV::UniqueNameMapC oMap;
+    EXPECT_EQ(oMap.MakeUniqueName(StringC(L"ThirteenChars")), StringC(L"ThirteenChars"));
+    EXPECT_EQ(oMap.MakeUniqueName(StringC(L"Stringline_01")), StringC(L"Stringline_01"));
+    EXPECT_EQ(oMap.MakeUniqueName(StringC(L"Stringline_001")), StringC(L"Stringline_~A"));
+    EXPECT_EQ(oMap.MakeUniqueName(StringC(L"Stringline_002")), StringC(L"Stringline_~B"));
+    std::set<std::wstring> setNames{L"Stringline_~A", L"Stringline_~B"};
+    for (int i = 3; i < 2000; ++i)
+    {
+        const StringC strName = oMap.MakeUniqueName(StringC::Format(L"Stringline_%04d", i));
+        ASSERT_LE(strName.Length(), 13u);
+        ASSERT_TRUE(setNames.insert(strName.Std()).second) << strName.ToUtf8();
+        for (wchar_t c : strName.Std().substr(strName.Std().find(L'~') + 1))
+        {
+            ASSERT_TRUE(std::iswalnum(c)) << strName.ToUtf8();
+        }
+    }
+    EXPECT_EQ(setNames.count(L"Stringline_~Z"), 1u); // the first 26 as before
+    // Keys that differ only in their last kept character still give distinct names.
+    CNV::UniqueNameMapC oOther;
+    std::set<std::wstring> setOther;
+    for (int i = 0; i < 60; ++i)
+    {
+        setOther.insert(oOther.MakeUniqueName(StringC::Format(L"ABCDEFGHIJK%03d", i)).Std());
+        setOther.insert(oOther.MakeUniqueName(StringC::Format(L"ABCDEFGHIJX%03d", i)).Std());
+    }
+    EXPECT_EQ(setOther.size(), 120u);
+}
+
+TEST_F(ConverterCoreTest, TheWalkSkipsUnselectedElementsAndStopsOnCancel)
+{
+    struct CountingC : CNV::ConverterC
+    {
+        void VisitAlignment(CNV::AlignmentElmC&) override { ++nAlignments; }
+        void VisitLayer(CNV::LayerElmC&) override { ++nLayers; }
+        void Abort() override { ++nAborts; }
+        int nAlignments = 0, nLayers = 0, nAborts = 0;
+    };
+    CNV::AlignmentVector vecAlignments{new CNV::AlignmentElmC(StringC(L"A")), new CNV::AlignmentElmC(StringC(L"B"))};
+    vecAlignments[1]->SetSelected(false);
+    CNV::LayerVector vecLayers{CNV::LayerElmC(StringC(L"0"))};
+    TestSupport::ModelParserC oParser(vecAlignments, vecLayers);
+    TestSupport::RecordingProgressC oProgress;
+    CountingC oConverter;
+    oConverter.Convert(&oParser, &oProgress);
+    EXPECT_EQ(oConverter.nAlignments, 1);
+    EXPECT_EQ(oConverter.nLayers, 1);
+    EXPECT_EQ(oConverter.nAborts, 0);
+    EXPECT_FLOAT_EQ(oProgress.m_vecPercents.back(), 100.0f);
+    TestSupport::RecordingProgressC oCancel(2);
+    CountingC oCancelled;
+    oCancelled.Convert(&oParser, &oCancel);
+    EXPECT_EQ(oCancelled.nAborts, 1);
+    EXPECT_EQ(oCancelled.nLayers, 1); // the last element is written, then the walk stops
+    CNV::AlignmentVector vecNone;
+    CNV::LayerVector vecNoLayers;
+    TestSupport::ModelParserC oEmpty(vecNone, vecNoLayers);
+    CountingC oIdle;
+    oIdle.Convert(&oEmpty, &oProgress);
+    EXPECT_EQ(oIdle.nAborts, 0);
+    // An element kind a converter does not write is logged and asserted, and the walk goes on.
+    UTL::ClearAssertionReports();
+    CNV::ConverterC oPlain;
+    oPlain.Convert(&oParser, &oProgress);
+    EXPECT_EQ(UTL::GetAssertionReports().size(), 2u);
+    UTL::ClearAssertionReports();
+}
+
+TEST_F(ConverterCoreTest, LinesComeBackWholeWhateverTheirEnd)
+{
+    const std::string strLong(300, 'x');
+    Write("first\r\nsecond\rthird\n" + strLong + "\nlast", "lines.txt");
+    CNV::FileC oFile;
+    oFile.Open(CNV::FileC::OM_Read, PathOf("lines.txt").c_str());
+    const std::vector<std::string> vecExpected = {"first", "second", "third", strLong, "last"};
+    for (const std::string& strExpected : vecExpected)
+    {
+        const char* pszLine = oFile.ReadLine();
+        ASSERT_NE(pszLine, nullptr);
+        EXPECT_EQ(std::string(pszLine), strExpected);
+    }
+    EXPECT_EQ(oFile.ReadLine(), nullptr);
+    EXPECT_STREQ(oFile.ReadLine(1), "first");
+    EXPECT_STREQ(oFile.ReadLine(3), "third");
+    oFile.Close();
+    EXPECT_EQ(CNV::FileC::GetFileSize(PathOf("lines.txt").c_str()), 20u + 301u + 4u);
+    EXPECT_EQ(CNV::FileC::GetFileSize(PathOf("missing").c_str()), 0u);
+    const std::string strDeep = PathOf(std::string(300, 'p'));
+    try
+    {
+        oFile.Open(CNV::FileC::OM_Read, strDeep.c_str());
+        ADD_FAILURE();
+    }
+    catch (const CNV::ErrorC& oError)
+    {
+        EXPECT_EQ(oError.GetCode(), 6);
+        EXPECT_EQ(oError.GetText().ToUtf8(), strDeep); // the whole path
+    }
+    EXPECT_EQ(CNV::ErrorC(8, 12).GetText(), StringC(L"12"));
+}
+
+TEST_F(ConverterCoreTest, TheLogWritesNumberedMessagesAsUtf8)
+{
+    UTL::Log::DestroyInstance();
+    UTL::Log::DestroyInstance();
+    UTL::Log& oLog = UTL::Log::Instance();
+    Write("old content", "CVI.txt");
+    ASSERT_NE(oLog.Open(PathOf("CVI.txt").c_str()), nullptr);
+    CNV::JobPropertiesC oProperties;
+    oProperties.SetName(StringC(L"Stra\u00dfe"));
+    oProperties.SetLinearUnit(CNV::UD_Mile);
+    oLog.LogJobProperties(oProperties);
+    oLog.DesignFile(StringC(L"C:\\designs\\road.xml"));
+    EXPECT_EQ(oLog.DescribeError(CNV::ErrorC(1)), StringC(StringC(14001, 29)));
+    EXPECT_EQ(oLog.DescribeError(CNV::ErrorC(11)), StringC(14001, 143) + StringC(L" "));
+    UTL::Log::DestroyInstance();
+    const std::string strLog = Read("CVI.txt");
+    EXPECT_EQ(strLog.find("old content"), std::string::npos);
+    EXPECT_NE(strLog.find("] [INFO] Project: Stra\xC3\x9F" "e\n"), std::string::npos) << strLog;
+    EXPECT_NE(strLog.find("] [INFO] Linear unit: ?\n"), std::string::npos) << strLog;
+    EXPECT_NE(strLog.find("] [INFO] Angle unit: ?\n"), std::string::npos) << strLog;
+    EXPECT_NE(strLog.find("road.xml\n"), std::string::npos) << strLog;
+    EXPECT_EQ(strLog.find("designs"), std::string::npos) << strLog;
+    EXPECT_NE(strLog.find("] [ERROR] " + StringC(14001, 29).ToUtf8() + "\n"), std::string::npos) << strLog;
+    EXPECT_DOUBLE_EQ(UTL::GetUnitFactor(0), 1.0);
+    EXPECT_DOUBLE_EQ(UTL::GetUnitFactor(9), 1.0);
+    EXPECT_DOUBLE_EQ(UTL::GetUnitFactor(8), 1609.347219);
+    EXPECT_TRUE(UTL::SameSign(0.0, 5.0));
+    EXPECT_FALSE(UTL::SameSign(-1.0, 0.0));
+}
+} // namespace
