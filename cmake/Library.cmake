@@ -74,3 +74,25 @@ function(field_bench)
   target_compile_definitions(${FB_NAME} PRIVATE FIELD_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   set_property(GLOBAL APPEND PROPERTY FIELD_BENCHMARKS ${FB_NAME})
 endfunction()
+
+# field_fuzz(NAME <name> SOURCES <files...> [INCLUDE <dirs...>] LINK <libs...>)
+# A fuzz target: its sources define LLVMFuzzerTestOneInput. With FIELD_FUZZ (clang) it is
+# a libFuzzer program for ./run fuzz; in every other build it replays fuzz/corpus/<name>
+# and fuzz/regressions/<name> (each input that once made it fail) as the test
+# FuzzRegression.<name>.
+function(field_fuzz)
+  cmake_parse_arguments(FZ "" "NAME" "SOURCES;INCLUDE;LINK" ${ARGN})
+  set(target fuzz_${FZ_NAME})
+  add_executable(${target} ${FZ_SOURCES})
+  field_warnings(${target})
+  target_include_directories(${target} PRIVATE ${FZ_INCLUDE})
+  target_link_libraries(${target} PRIVATE ${FZ_LINK})
+  if(FIELD_FUZZ)
+    target_link_options(${target} PRIVATE -fsanitize=fuzzer)
+    add_dependencies(fuzz_targets ${target})
+  else()
+    target_sources(${target} PRIVATE ${CMAKE_SOURCE_DIR}/fuzz/ReplayMain.cpp)
+    add_test(NAME FuzzRegression.${FZ_NAME} COMMAND ${target} ${CMAKE_SOURCE_DIR}/fuzz/corpus/${FZ_NAME}
+             ${CMAKE_SOURCE_DIR}/fuzz/regressions/${FZ_NAME})
+  endif()
+endfunction()

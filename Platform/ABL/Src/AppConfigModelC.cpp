@@ -4,10 +4,12 @@ namespace ABL
 {
 OBS::SubjectC& AppConfigModelC::GetConfigNotifier()
 {
-    // Never destroyed: models registered in static objects detach from it while the
-    // process ends, in whatever order the libraries unload.
-    static OBS::SubjectC* s_poNotifier = new OBS::SubjectC();
-    return *s_poNotifier;
+    // Freed when this library unloads. Models of other libraries may outlive it while the
+    // process ends, in whatever order the libraries unload: the subject and its observers
+    // unlink from each other on whichever side goes first, and a model leaving later asks
+    // its own record whether it is still attached, never the subject.
+    static OBS::SubjectC s_oNotifier;
+    return s_oNotifier;
 }
 
 namespace

@@ -19,6 +19,11 @@ void ObserverC::DetachAll()
     }
 }
 
+bool ObserverC::IsAttachedTo(const SubjectC* poSubject) const
+{
+    return std::find(m_vpoSubjects.begin(), m_vpoSubjects.end(), poSubject) != m_vpoSubjects.end();
+}
+
 SubjectC::~SubjectC()
 {
     for (ObserverC* poObserver : m_vpoObservers)

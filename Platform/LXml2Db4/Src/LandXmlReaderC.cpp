@@ -836,8 +836,9 @@ void ReadLayers(const ReadContextC& oCtx, const pugi::xml_node& oRoot, DesignC& 
     for (auto& [oLayer, oNode] : vecLayers)
     {
         CheckLayer(oCtx, oDesign, oLayer, oNode);
+        const auto& strName = oLayer.strName; // clang before 16 captures no structured binding
         const bool bKnown = std::any_of(oDesign.m_vecLayers.begin(), oDesign.m_vecLayers.end(),
-                                        [&](const DesignC::LayerS& o) { return o.strName == oLayer.strName; });
+                                        [&](const DesignC::LayerS& o) { return o.strName == strName; });
         if (bKnown)
             oCtx.Fail(oNode, "a second layer is named " + Quoted(oLayer.strName));
         oDesign.m_vecLayers.push_back(std::move(oLayer));

@@ -205,6 +205,18 @@ TEST(Subject, DestroyedObserverIsForgotten)
     subject.Notify(1);
 }
 
+// A subject freed first (its library unloaded) is forgotten by its observers, which can
+// still ask whether they are attached without reaching it.
+TEST(Subject, DestroyedSubjectIsForgotten)
+{
+    CountingObserverC observer;
+    auto* poSubject = new OBS::SubjectC();
+    poSubject->Attach(&observer);
+    EXPECT_TRUE(observer.IsAttachedTo(poSubject));
+    delete poSubject;
+    EXPECT_FALSE(observer.IsAttachedTo(poSubject));
+}
+
 TEST(RefCounter, LastReleaseDeletes)
 {
     bool bDeleted = false;

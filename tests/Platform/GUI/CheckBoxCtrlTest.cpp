@@ -16,7 +16,7 @@ public:
     std::vector<std::pair<long, long>> m_v;
 };
 
-using CheckBoxTest = GuiTest::GuiTest;
+using CheckBoxTest = GuiSupport::GuiTest;
 
 TEST_F(CheckBoxTest, KeysChangeTheBoxAndAnnounceEachChange)
 {
@@ -64,7 +64,7 @@ TEST_F(CheckBoxTest, DisabledBoxShowsItsStateOnly)
 
 TEST_F(CheckBoxTest, ScreenShowsKindAndCheckedState)
 {
-    ::GuiTest::TestApplicationC* poApplication = StartWithController();
+    ::GuiSupport::TestApplicationC* poApplication = StartWithController();
     auto* poDialog = dynamic_cast<GUI::StandardDialogC*>(poApplication->GetController(100)->GetDialog(1));
     ASSERT_NE(nullptr, poDialog);
     ASSERT_TRUE(poDialog->AddCtrl(new GUI::CheckBoxCtrlC(5, 320, StringC(L"Crown"))));

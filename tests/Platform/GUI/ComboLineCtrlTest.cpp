@@ -18,7 +18,7 @@
 
 namespace
 {
-using namespace GuiTest;
+using namespace GuiSupport;
 using GUI::ComboLineCtrlC;
 
 class EventRecorderC : public OBS::ObserverC

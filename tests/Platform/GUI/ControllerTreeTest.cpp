@@ -3,7 +3,7 @@
 
 #include "GUI/BaseCtrlC.h"
 
-using namespace GuiTest;
+using namespace GuiSupport;
 
 namespace
 {

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-namespace GuiTest
+namespace GuiSupport
 {
 // Everything the test objects saw, in order.
 inline std::vector<std::string>& Journal()
@@ -94,4 +94,4 @@ inline GUI::FKeyDef Key(const wchar_t* pszCaption, bool bEnabled = true)
     oDef.bEnabled = bEnabled;
     return oDef;
 }
-} // namespace GuiTest
+} // namespace GuiSupport

@@ -7,7 +7,7 @@
 #include "GUI/MessageDialogC.h"
 #include "GUI/ScreenC.h"
 
-using namespace GuiTest;
+using namespace GuiSupport;
 
 namespace
 {

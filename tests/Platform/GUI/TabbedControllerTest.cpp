@@ -8,7 +8,7 @@
 #include "GUI/TabbedControllerC.h"
 #include "GUI/TabbedDialogC.h"
 
-using namespace GuiTest;
+using namespace GuiSupport;
 
 namespace
 {

@@ -380,6 +380,9 @@ TEST_F(HostTest, LibrariesAreNamesOfTheBuild)
 
 TEST_F(HostTest, OneStartAndCloseLeaksNothing)
 {
+#ifdef FIELD_SANITIZE
+    GTEST_SKIP() << "the build checks itself (" FIELD_SANITIZE "); valgrind cannot run it";
+#endif
     if (std::system("command -v valgrind >/dev/null 2>&1") != 0)
     {
         GTEST_SKIP() << "valgrind is not installed";

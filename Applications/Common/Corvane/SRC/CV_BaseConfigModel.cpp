@@ -29,7 +29,11 @@ BaseConfigModelC::BaseConfigModelC() : m_poRegistration(&ABL::AppConfigModelC::G
 
 BaseConfigModelC::~BaseConfigModelC()
 {
-    m_poRegistration->Detach(this);
+    // The framework's notifier may have gone before this model when the process ends.
+    if (IsAttachedTo(m_poRegistration))
+    {
+        m_poRegistration->Detach(this);
+    }
 }
 
 void BaseConfigModelC::Execute(long lEventId, long lArgument)

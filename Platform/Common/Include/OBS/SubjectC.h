@@ -15,6 +15,8 @@ public:
     // Detaches from every subject it observes.
     void DetachAll();
     bool IsObserving() const { return !m_vpoSubjects.empty(); }
+    // Answered from the observer's own record: safe to ask about a subject that is gone.
+    bool IsAttachedTo(const SubjectC* poSubject) const;
 
 private:
     friend class SubjectC;

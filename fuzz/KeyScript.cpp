@@ -1,0 +1,25 @@
+// Key scripts: every line of any input reads as a command or as an error, the terminal
+// key sequences included.
+#include "HostCommandC.h"
+#include "KeyScriptC.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <sstream>
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
+{
+    std::istringstream oStream(std::string(reinterpret_cast<const char*>(pData), nSize));
+    KeyScriptC oScript(oStream);
+    while (const std::optional<std::string> oLine = oScript.NextCommand())
+    {
+        const HostCommandC oCommand = HostCommandC::Parse(*oLine);
+        if (oCommand.GetKind() == HostCommandC::CMD_Invalid && oCommand.GetError().size() > 200)
+        {
+            __builtin_trap(); // a message must stay short, however long the line
+        }
+        KeyScriptC::TerminalKeys(*oLine);
+    }
+    return 0;
+}
