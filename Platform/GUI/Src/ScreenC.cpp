@@ -313,6 +313,11 @@ std::string ScreenC::ToText()
     }
     for (const LineS& oLine : oView.vLines)
     {
+        if (oLine.strKind == "separator")
+        {
+            out << "|   ----\n";
+            continue;
+        }
         // Two blanks for every 28 pixels a line is set in.
         out << "| " << (oLine.bFocus ? "> " : "  ") << std::string(oLine.unIndent / 14, ' ') << "[" << oLine.lId << "] "
             << oLine.strLabel << ": " << oLine.strValue;

@@ -5,6 +5,7 @@
 #include "GUI/BaseCtrlC.h"
 #include "GUI/CheckBoxCtrlC.h"
 #include "GUI/ScreenC.h"
+#include "GUI/SeparatorCtrlC.h"
 #include "GUI/TabbedControllerC.h"
 #include "GUI/TabbedDialogC.h"
 
@@ -106,6 +107,8 @@ TEST_F(TabbedTest, ScreenShowsTheTabsAndTheShownPageWithIndentation)
     TabsControllerC* poController = Start();
     poController->GetTabbedDialog()->SetTitle(StringC(L"Road Configuration"));
     poController->GetTabbedDialog()->FindCtrl(30)->SetIndent(28);
+    auto* poDesign = dynamic_cast<GUI::StandardDialogC*>(poController->GetTabbedDialog()->GetPage(1));
+    ASSERT_TRUE(poDesign->AddCtrl(new GUI::SeparatorCtrlC(31)));
     Press(GUI::KeyC::KEY_Right);
     const std::string strJson = GUI::ScreenC::ToJson();
     EXPECT_NE(std::string::npos, strJson.find("\"dialog\":{\"id\":1,\"title\":\"Road Configuration\"}")) << strJson;
@@ -119,6 +122,10 @@ TEST_F(TabbedTest, ScreenShowsTheTabsAndTheShownPageWithIndentation)
     const std::string strText = GUI::ScreenC::ToText();
     EXPECT_NE(std::string::npos, strText.find("| tabs: Graphics [Design] Log\n")) << strText;
     EXPECT_NE(std::string::npos, strText.find(">   [30] design box")) << strText;
+    EXPECT_NE(std::string::npos, strText.find("design box: [ ]\n|   ----\n")) << strText;
+    EXPECT_NE(std::string::npos, strJson.find("{\"id\":31,\"kind\":\"separator\"")) << strJson;
+    Press(GUI::KeyC::KEY_Down);
+    EXPECT_EQ(30, poDesign->GetFocusCtrl()->GetId());
 }
 
 TEST_F(TabbedTest, ScreenOfAPlainDialogHasNoTabs)

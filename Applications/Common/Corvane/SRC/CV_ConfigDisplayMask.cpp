@@ -12,6 +12,7 @@
 #include "GUI/ComboBoxDynCtrlC.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineStringInputC.h"
+#include "GUI/SeparatorCtrlC.h"
 #include "ODM/DbApplicationC.h"
 #include "UTL/Report.h"
 
@@ -106,9 +107,7 @@ void EditMaskDialogC::CreateInfoLines(InfoPageConfigC& oInfoPageConfig)
         m_apCtrlLine[0]->GetStringInputCtrl()->SetString(StringC(AT_Corvane, oInfoPageConfig.GetNameTok()));
         CreateMaskCtrls();
         AddCtrl(m_apCtrlLine[0]);
-        auto* poSeparator = new GUI::BaseCtrlC(CTRL_Separator);
-        poSeparator->SetCtrlState(GUI::BaseCtrlC::CS_FocusUnable);
-        AddCtrl(poSeparator);
+        AddCtrl(new GUI::SeparatorCtrlC(CTRL_Separator));
     }
     for (unsigned short unLine = 1; unLine < LINE_COUNT; ++unLine)
     {
