@@ -19,6 +19,7 @@ constexpr unsigned long TOK_OUT_OF_RANGE_VT = 460;
 constexpr unsigned long TOK_OUT_OF_RANGE_BOTH = 461;
 constexpr long BUTTONS_OK = 2;
 constexpr long KIND_OUT_OF_RANGE = 3;
+constexpr double EQUAL_OFFSET_TOLERANCE = 1e-9;
 
 bool IsExtension(int nStatus)
 {
@@ -83,8 +84,12 @@ int ChooseCrossing(const KRT::IntersectCollectionT& oResults)
         }
         const int nState = spResult->GetState(KRT::ALN_Horizontal);
         const KRT::ValueC oOffset = spResult->GetOffset();
-        const bool bNearer = oOffset.IsValid() && oBestOffset.IsValid() && oOffset.Abs() < oBestOffset.Abs();
-        const bool bEqualButOnLine = oOffset.IsValid() && oBestOffset.IsValid() && oOffset.Abs() == oBestOffset.Abs() &&
+        // Offsets that differ only by the rounding of the crossing count as equal.
+        const double dCloser = oOffset.IsValid() && oBestOffset.IsValid()
+                                   ? std::abs(oBestOffset.GetDbl()) - std::abs(oOffset.GetDbl())
+                                   : 0.0;
+        const bool bNearer = dCloser > EQUAL_OFFSET_TOLERANCE;
+        const bool bEqualButOnLine = oOffset.IsValid() && std::abs(dCloser) <= EQUAL_OFFSET_TOLERANCE &&
                                      nBestState != KRT::EXT_None && nState == KRT::EXT_None;
         if (!oBestOffset.IsValid() || bNearer || bEqualButOnLine)
         {

@@ -1,0 +1,34 @@
+#pragma once
+#include <boost/shared_ptr.hpp>
+
+#include <map>
+
+namespace ABL
+{
+// A service of the framework that applications fetch by its business id.
+class BusinessI
+{
+public:
+    virtual ~BusinessI() = default;
+};
+
+// The framework's services by business id; an id without a registered service answers
+// an empty pointer.
+class BusinessRegistryC
+{
+public:
+    // The station information provider of the maps.
+    static constexpr int BUSINESS_StationInfo = 34;
+
+    static BusinessRegistryC& Instance();
+
+    void Register(int nBusinessId, const boost::shared_ptr<BusinessI>& spBusiness);
+    void Unregister(int nBusinessId);
+    boost::shared_ptr<BusinessI> Get(int nBusinessId) const;
+
+private:
+    BusinessRegistryC() = default;
+
+    std::map<int, boost::shared_ptr<BusinessI>> m_mapBusinesses;
+};
+} // namespace ABL
