@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <map>
 #include <stdexcept>
 
@@ -114,6 +115,30 @@ void WriteBlock(ODM::DbDatabaseC& oDatabase, const ODM::DbObjectC& oOwner, const
     oRecord.SetField(RJL::FLD_COUNT, ODM::DbVariantC(ODM::VT_Long, static_cast<long>(nCount), 0));
 }
 
+[[noreturn]] void ThrowNotComputable(const LandXmlDesignC::AlignmentS& oAlignment)
+{
+    throw std::runtime_error("the geometry of the alignment \"" + LandXmlErrorC::Excerpt(oAlignment.strName) +
+                             "\" cannot be computed from its numbers");
+}
+
+// Whatever reader made the design, no number that is not finite is stored.
+void RequireFinite(const LandXmlDesignC::AlignmentS& oAlignment)
+{
+    auto Check = [&](std::initializer_list<double> lstValues) {
+        for (const double dValue : lstValues)
+            if (!std::isfinite(dValue))
+                ThrowNotComputable(oAlignment);
+    };
+    Check({oAlignment.dStartStation, oAlignment.dLength});
+    for (const LandXmlDesignC::HzElementS& e : oAlignment.vecHz)
+        Check({e.dStation, e.dLength, e.oStart.dEast, e.oStart.dNorth, e.dStartDirection, e.dStartCurvature,
+               e.dEndCurvature, e.oEnd.dEast, e.oEnd.dNorth, e.dEndDirection});
+    for (const LandXmlDesignC::VtElementS& e : oAlignment.vecVt)
+        Check({e.dStation, e.dLength, e.dStartHeight, e.dStartGrade, e.dEndGrade, e.dRadius});
+    for (const LandXmlDesignC::StationEquationS& e : oAlignment.vecStaEquations)
+        Check({e.dInternal, e.dBack, e.dAhead});
+}
+
 // The polyline that stands for an alignment where only vertices can be kept.
 std::vector<ODM::DbVertexS> Vertices(const LandXmlDesignC::AlignmentS& oAlignment)
 {
@@ -126,6 +151,8 @@ std::vector<ODM::DbVertexS> Vertices(const LandXmlDesignC::AlignmentS& oAlignmen
         double dHeight = 0.0;
         if (ProfileGeometryC::HeightAt(oAlignment.vecVt, e.dStation + dDist, &dHeight))
             oVertex.m_dHeight = dHeight;
+        if (!std::isfinite(oVertex.m_dEast) || !std::isfinite(oVertex.m_dNorth) || !std::isfinite(dHeight))
+            ThrowNotComputable(oAlignment);
         vecVertices.push_back(oVertex);
     };
     for (const LandXmlDesignC::HzElementS& e : oAlignment.vecHz)
@@ -181,6 +208,7 @@ void JobWriterC::RemoveRoadDesign()
 
 ODM::DbObjectC JobWriterC::WriteLineFeature(const LandXmlDesignC::AlignmentS& oAlignment, long lType)
 {
+    RequireFinite(oAlignment);
     ODM::DbFeatureC oFeature;
     oFeature.SetName(Wide(oAlignment.strName));
     oFeature.SetType(lType);
@@ -274,6 +302,9 @@ void JobWriterC::WriteSurfaces(const LandXmlDesignC& oDesign, const ElementDoneT
         size_t nInBlock = 0;
         for (const LandXmlDesignC::SurfacePointS& oPoint : oSurface.vecPoints)
         {
+            if (!std::isfinite(oPoint.dEast) || !std::isfinite(oPoint.dNorth) || !std::isfinite(oPoint.dHeight))
+                throw std::runtime_error("the surface \"" + LandXmlErrorC::Excerpt(oSurface.strName) +
+                                         "\" has a point whose numbers are not finite");
             AppendNumber(strData, oPoint.dEast);
             AppendNumber(strData, oPoint.dNorth);
             AppendNumber(strData, oPoint.dHeight);

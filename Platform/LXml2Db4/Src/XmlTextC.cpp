@@ -131,7 +131,7 @@ void DecodeUtf8(const std::string& strBytes, size_t i, std::string& strOut, Enco
         }
         if (eEncoding == ENC_Ascii)
             FailAt(strOut, eEncoding, "a byte above 127");
-        const int nMore = c >= 0xF0 && c <= 0xF4 ? 3 : c >= 0xE0 ? 2 : c >= 0xC2 && c < 0xE0 ? 1 : -1;
+        const int nMore = c >= 0xF0 && c <= 0xF4 ? 3 : c >= 0xE0 && c < 0xF0 ? 2 : c >= 0xC2 && c < 0xE0 ? 1 : -1;
         if (nMore < 0 || i + static_cast<size_t>(nMore) >= n)
             FailAt(strOut, eEncoding, "a broken multi-byte sequence");
         char32_t cp = c & (0x3F >> nMore);

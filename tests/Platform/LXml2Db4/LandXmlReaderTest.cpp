@@ -668,6 +668,33 @@ TEST(LandXmlEncodingTest, EveryEncodingTheFileNamesIsRead)
     EXPECT_EQ("Kante 5 \xE2\x82\xAC", ReadName(NamedLine("Kante 5 \x80", "windows-1252")));
 }
 
+TEST(LandXmlEncodingTest, BytesThatAreNoUtf8AreRefused)
+{
+    // A stray lead byte, a cut sequence, overlong forms, a surrogate, beyond Unicode,
+    // bytes that never lead, and in a file that says it is ASCII a byte above 127.
+    const struct
+    {
+        std::string strName;
+        const char* pszEncoding;
+    } aCases[] = {{"A\xF8\x88\x80\x80" "B", "UTF-8"}, {"A\xE2\x82", "UTF-8"},  {"A\xC0\x80", "UTF-8"},
+                  {"A\xE0\x80\xAF", "UTF-8"},     {"A\xED\xA0\x80", "UTF-8"}, {"A\xF4\x90\x80\x80", "UTF-8"},
+                  {"A\xFF", "UTF-8"},               {"A\x80", "UTF-8"},          {"Stra\xC3\x9F" "e", "US-ASCII"}};
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.strName);
+        try
+        {
+            ReadName(NamedLine(oCase.strName, oCase.pszEncoding));
+            ADD_FAILURE() << "read";
+        }
+        catch (const LandXmlErrorC& oError)
+        {
+            EXPECT_EQ(4, oError.GetLine());
+            EXPECT_NE(std::string::npos, std::string(oError.what()).find("is not valid")) << oError.what();
+        }
+    }
+}
+
 TEST(LandXmlEncodingTest, AFaultInAUtf16FileNamesItsLine)
 {
     LandXmlReaderC oReader;

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+
 #include <filesystem>
 #include <memory>
 
@@ -164,5 +167,35 @@ TEST_F(RoadJobLayoutTest, DataJobLineIsReadFromItsElementsOrItsVertices)
     GMP::RefCountPtrC<KRT::StringlineC> spNone;
     EXPECT_FALSE(oLoader.LoadStringline(spNone, m_poDatabase.get(), m_poDatabase->GetJobPath(), &oPointLike, 8));
     EXPECT_FALSE(spNone);
+}
+} // namespace
+
+namespace
+{
+// A design that another reader may hand over: a number that is not finite is never stored.
+TEST_F(RoadJobLayoutTest, ANumberThatIsNotFiniteIsNeverWritten)
+{
+    const double dNaN = std::nan("");
+    const std::function<void(LandXmlDesignC&)> aSpoil[] = {
+        [&](LandXmlDesignC& o) { o.m_vecAlignments[0].vecHz[2].dStartCurvature = dNaN; },
+        [&](LandXmlDesignC& o) { o.m_vecAlignments[1].vecHz[0].dLength = HUGE_VAL; },
+        [&](LandXmlDesignC& o) { o.m_vecAlignments[0].vecVt[1].dEndGrade = dNaN; },
+        [&](LandXmlDesignC& o) { o.m_vecAlignments[0].vecHz[0].oStart.dEast = -HUGE_VAL; },
+        [&](LandXmlDesignC& o) { o.m_vecSurfaces[0].vecPoints[3].dHeight = dNaN; }};
+    for (size_t i = 0; i < std::size(aSpoil); ++i)
+    {
+        SCOPED_TRACE(i);
+        LandXmlDesignC oDesign = m_oDesign;
+        aSpoil[i](oDesign);
+        ODM::DbTransactionC oTransaction;
+        oTransaction.Begin(1, 0);
+        JobWriterC oWriter(*m_poDatabase);
+        EXPECT_THROW(
+            {
+                oWriter.WriteRoadDesign(oDesign, nullptr);
+                oWriter.WriteSurfaces(oDesign, nullptr);
+            },
+            std::runtime_error);
+    }
 }
 } // namespace
