@@ -524,6 +524,21 @@ TEST_F(MessageFixture, EachPointErrorGetsItsMessage)
     poKinkManager->GoToChainage(50.0, true);
     EXPECT_EQ(std::vector<long>{8063}, m_vecNumbers);
     EXPECT_EQ(TextDatabaseC::Instance().Get(0, 10884), m_vecTexts.front());
+
+    // Two clockwise arcs of radius 10 meeting at a kink of 30 degrees: 9 to the right their
+    // offset circles of radius 1 do not meet.
+    auto poArcs = std::make_unique<GTK::GtkReference2DC>(GTK::RT_Line2D, false);
+    const GMP::CircularArcC oFirst = Arc(0.0, 0.0, 0.0, 10.0, 5.0, true);
+    const GMP::CircularArcC oSecond = Arc(oFirst.GetToPoint().GetX(), oFirst.GetToPoint().GetY(),
+                                          MAT::ConvertAzimuthDirection(oFirst.GetToDir()) + PI / 6.0, 10.0, 5.0, true);
+    Append(*poArcs, {&oFirst, &oSecond});
+    auto poArcsManager = Manager(poArcs.get(), 9.0, GTK::DPT_ArcStart | GTK::DPT_BOP);
+    EXPECT_EQ(GTK::DPE_NoIntersection, poArcsManager->GetHzKeyPoints()[1]->m_eError);
+    m_vecNumbers.clear();
+    m_vecTexts.clear();
+    poArcsManager->GoToChainage(5.0, true);
+    EXPECT_EQ(std::vector<long>{8062}, m_vecNumbers);
+    EXPECT_EQ(TextDatabaseC::Instance().Get(0, 10883), m_vecTexts.front());
     EXPECT_TRUE(GUI::AppManagerC::Instance().GetFatalError().empty());
 }
 
