@@ -9,20 +9,6 @@ using TRI::NodeC;
 
 namespace
 {
-template <class ErrorT>
-int KindOf(const std::function<void()>& fn)
-{
-    try
-    {
-        fn();
-    }
-    catch (const ErrorT& e)
-    {
-        return e.GetKind();
-    }
-    return 0;
-}
-
 // The constrained copy of the Delaunay triangulation of the points, as the surface engine makes it.
 struct ConstrainedFixtureS
 {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <random>
 #include <set>
@@ -58,6 +59,21 @@ public:
     void OnEvent(int nCode) override { m_vCodes.push_back(nCode); }
     std::vector<int> m_vCodes;
 };
+
+// The kind of the engine error that fn throws, 0 when it throws none.
+template <class ErrorT>
+int KindOf(const std::function<void()>& fn)
+{
+    try
+    {
+        fn();
+    }
+    catch (const ErrorT& e)
+    {
+        return e.GetKind();
+    }
+    return 0;
+}
 
 inline std::size_t AssertionCount()
 {

@@ -7,23 +7,6 @@ using TRI::NodeC;
 using TRI::TriangleC;
 using TRI::TrigC;
 
-namespace
-{
-template <class ErrorT>
-int KindOf(const std::function<void()>& fn)
-{
-    try
-    {
-        fn();
-    }
-    catch (const ErrorT& e)
-    {
-        return e.GetKind();
-    }
-    return 0;
-}
-} // namespace
-
 TEST(Triangle, MeasuresAndOrientation)
 {
     NodeC A(0, 0, 0), B(1, 0, 1), C(0, 1, 0);

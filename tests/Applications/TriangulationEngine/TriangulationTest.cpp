@@ -7,33 +7,6 @@
 using namespace TriTest;
 using TRI::NodeC;
 
-namespace
-{
-template <class ErrorT>
-int KindOf(const std::function<void()>& fn)
-{
-    try
-    {
-        fn();
-    }
-    catch (const ErrorT& e)
-    {
-        return e.GetKind();
-    }
-    return 0;
-}
-
-std::set<TrianglePlacesT> Triangles(std::initializer_list<std::initializer_list<std::pair<double, double>>> l)
-{
-    std::set<TrianglePlacesT> o;
-    for (const auto& t : l)
-    {
-        o.insert(TrianglePlacesT(t.begin(), t.end()));
-    }
-    return o;
-}
-} // namespace
-
 TEST(Delaunay, FourCocircularCornersKeepTheFanDiagonal)
 {
     const NodeSetC oNodes({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});

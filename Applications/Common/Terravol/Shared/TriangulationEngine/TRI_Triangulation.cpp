@@ -10,7 +10,6 @@
 #include <functional>
 #include <memory>
 #include <queue>
-#include <unordered_set>
 
 namespace TRI
 {
@@ -140,7 +139,8 @@ std::size_t TriangulationC::PlaceHashS::operator()(const PlaceS& o) const
 // Class basics
 
 TriangulationC::TriangulationC()
-    : m_pEventHandler(nullptr), m_bNodeTrigsValid(false), m_bTrimmed(false), m_oShuffle(20231u)
+    : m_pEventHandler(nullptr), m_NodeAtPlace(0), m_NodeTrigs(0), m_bNodeTrigsValid(false), m_bTrimmed(false),
+      m_oShuffle(20231u)
 {
 }
 
@@ -179,7 +179,7 @@ void TriangulationC::Clear(bool bKeepNodes)
     m_Trigs.clear();
     m_StartTrigs.clear();
     m_oStatistics = StatisticsC();
-    m_NodeAtPlace.clear();
+    m_NodeAtPlace.Clear();
     m_bTrimmed = false;
     InvalidateAccelerators();
 }
@@ -206,22 +206,32 @@ NodeC* TriangulationC::AddNodeCopy(const NodeC& N)
 {
     NodeC* pCopy = new NodeC(N);
     m_Nodes.push_back(pCopy);
-    m_NodeAtPlace.emplace(PlaceS{pCopy->GetX(), pCopy->GetY()}, pCopy);
+    RememberPlace(pCopy);
     return pCopy;
+}
+
+void TriangulationC::RememberPlace(NodeC* N)
+{
+    bool bInserted = false;
+    NodeC*& rpAtPlace = m_NodeAtPlace.At(PlaceS{N->GetX(), N->GetY()}, N, bInserted);
+    if (!rpAtPlace)
+    {
+        rpAtPlace = N;
+    }
 }
 
 void TriangulationC::ForgetNode(const NodeC* N)
 {
-    const auto it = m_NodeAtPlace.find(PlaceS{N->GetX(), N->GetY()});
-    if (it != m_NodeAtPlace.end() && it->second == N)
+    NodeC** ppAtPlace = m_NodeAtPlace.Find(PlaceS{N->GetX(), N->GetY()});
+    if (ppAtPlace && *ppAtPlace == N)
     {
-        m_NodeAtPlace.erase(it);
+        *ppAtPlace = nullptr;
     }
 }
 
 void TriangulationC::InvalidateAccelerators()
 {
-    m_NodeTrigs.clear();
+    m_NodeTrigs.Clear();
     m_bNodeTrigsValid = false;
     m_oStartGrid.Clear();
 }
@@ -230,19 +240,21 @@ void TriangulationC::TrackCorner(const NodeC* N, TrigC* T)
 {
     if (m_bNodeTrigsValid)
     {
-        m_NodeTrigs[N] = T;
+        bool bInserted = false;
+        m_NodeTrigs.At(N, T, bInserted) = T;
     }
 }
 
 void TriangulationC::RebuildNodeTrigs()
 {
-    m_NodeTrigs.clear();
-    m_NodeTrigs.reserve(m_Nodes.size());
+    m_NodeTrigs = FlatMapC<const void*, TrigC*, PointerHashS>(m_Nodes.size());
     for (TrigC* T : m_Trigs)
     {
-        m_NodeTrigs[T->GetN1()] = T;
-        m_NodeTrigs[T->GetN2()] = T;
-        m_NodeTrigs[T->GetN3()] = T;
+        for (const NodeC* N : {T->GetN1(), T->GetN2(), T->GetN3()})
+        {
+            bool bInserted = false;
+            m_NodeTrigs.At(N, T, bInserted) = T;
+        }
     }
     m_bNodeTrigsValid = true;
 }
@@ -254,18 +266,18 @@ TrigC* TriangulationC::TrigOfNode(const NodeC* N)
     {
         RebuildNodeTrigs();
     }
-    auto it = m_NodeTrigs.find(N);
-    if (it != m_NodeTrigs.end() && it->second->HasNode(*N))
+    TrigC** ppTrig = m_NodeTrigs.Find(N);
+    if (ppTrig && (*ppTrig)->HasNode(*N))
     {
-        return it->second;
+        return *ppTrig;
     }
     if (!bWasValid)
     {
         return nullptr;
     }
     RebuildNodeTrigs();
-    it = m_NodeTrigs.find(N);
-    return it == m_NodeTrigs.end() ? nullptr : it->second;
+    ppTrig = m_NodeTrigs.Find(N);
+    return ppTrig ? *ppTrig : nullptr;
 }
 
 void TriangulationC::SwapEdge(EdgeC& E)
@@ -280,23 +292,23 @@ void TriangulationC::SwapEdge(EdgeC& E)
 void TriangulationC::CopyFrom(const TriangulationC& Source)
 {
     m_pEventHandler = Source.m_pEventHandler;
-    std::unordered_map<PlaceS, NodeC*, PlaceHashS> NodeSet;
-    NodeSet.reserve(Source.m_Nodes.size());
+    FlatMapC<PlaceS, NodeC*, PlaceHashS> NodeSet(Source.m_Nodes.size());
     m_Nodes.reserve(m_Nodes.size() + Source.m_Nodes.size());
     for (const NodeC* N : Source.m_Nodes)
     {
         NodeC* pCopy = AddNodeCopy(*N);
-        NodeSet.emplace(PlaceS{pCopy->GetX(), pCopy->GetY()}, pCopy);
+        bool bInserted = false;
+        NodeSet.At(PlaceS{pCopy->GetX(), pCopy->GetY()}, pCopy, bInserted);
     }
+    // A side seen once waits for its other triangle; a matched one is open again (null).
     struct OpenSideS
     {
         TrigC* pTrig;
         bool bLeft;
     };
-    std::unordered_map<SideKeyS, OpenSideS, SideKeyHashS> EdgeSet;
-    EdgeSet.reserve(Source.m_Trigs.size() * 2);
+    FlatMapC<SideKeyS, OpenSideS, SideKeyHashS> EdgeSet(Source.m_Trigs.size() * 3 / 2 + 3);
     m_Trigs.reserve(m_Trigs.size() + Source.m_Trigs.size());
-    const auto Find = [&NodeSet](const NodeC* N) { return NodeSet.at(PlaceS{N->GetX(), N->GetY()}); };
+    const auto Find = [&NodeSet](const NodeC* N) { return *NodeSet.Find(PlaceS{N->GetX(), N->GetY()}); };
     for (const TrigC* S : Source.m_Trigs)
     {
         NodeC* aN[3] = {Find(S->GetN1()), Find(S->GetN2()), Find(S->GetN3())};
@@ -305,12 +317,14 @@ void TriangulationC::CopyFrom(const TriangulationC& Source)
         {
             bool bLeft = false;
             const SideKeyS oKey = CanonicalSide(aN[i % 3], aN[(i + 1) % 3], bLeft);
-            const auto [it, bInserted] = EdgeSet.emplace(oKey, OpenSideS{T, bLeft});
-            if (bInserted)
+            bool bInserted = false;
+            OpenSideS& oOpen = EdgeSet.At(oKey, OpenSideS{T, bLeft}, bInserted);
+            if (bInserted || !oOpen.pTrig)
             {
+                oOpen = OpenSideS{T, bLeft};
                 continue;
             }
-            TrigC* TN = it->second.bLeft != bLeft ? it->second.pTrig : nullptr;
+            TrigC* TN = oOpen.bLeft != bLeft ? oOpen.pTrig : nullptr;
             if (TN)
             {
                 T->SetT(i, TN);
@@ -320,7 +334,7 @@ void TriangulationC::CopyFrom(const TriangulationC& Source)
             {
                 UTL_ASSERT_TEXT("TN != 0");
             }
-            EdgeSet.erase(it);
+            oOpen.pTrig = nullptr;
         }
         m_Trigs.push_back(T);
     }
@@ -747,8 +761,8 @@ void TriangulationC::FindTrigWithNode(const NodeC* N, TrigC*& rpTrig, TrigC* pSt
 
 NodeC* TriangulationC::FindNode(const NodeC& N) const
 {
-    const auto it = m_NodeAtPlace.find(PlaceS{N.GetX(), N.GetY()});
-    return it == m_NodeAtPlace.end() ? nullptr : it->second;
+    NodeC* const* ppAtPlace = m_NodeAtPlace.Find(PlaceS{N.GetX(), N.GetY()});
+    return ppAtPlace ? *ppAtPlace : nullptr;
 }
 
 TrigC* TriangulationC::FindFirstTrig(const LineC& L)
@@ -963,7 +977,7 @@ void TriangulationC::BuildHullFan(const std::vector<NodeC*>& Nodes, std::vector<
         }
         pPreviousTrig->SetT(3, Tk);
         m_Nodes.push_back(Hk);
-        m_NodeAtPlace.emplace(PlaceS{Hk->GetX(), Hk->GetY()}, Hk);
+        RememberPlace(Hk);
         m_Trigs.push_back(Tk);
         if (pQueue && k % 2 == 1)
         {
@@ -1087,7 +1101,7 @@ void TriangulationC::InsertInTriangle(const NodeC& N, TrigC* T, bool bSinglePass
     T->Split(pCopy.get(), A, B);
     NodeC* pNew = pCopy.release();
     m_Nodes.push_back(pNew);
-    m_NodeAtPlace.emplace(PlaceS{pNew->GetX(), pNew->GetY()}, pNew);
+    RememberPlace(pNew);
     m_Trigs.push_back(A);
     m_Trigs.push_back(B);
     TrackCorner(pOldN2, A);
@@ -1141,7 +1155,7 @@ void TriangulationC::InsertOnEdge(const NodeC& N, const EdgeC& E, bool bSinglePa
     oEdge.Split(pCopy.get(), A, B);
     NodeC* pNew = pCopy.release();
     m_Nodes.push_back(pNew);
-    m_NodeAtPlace.emplace(PlaceS{pNew->GetX(), pNew->GetY()}, pNew);
+    RememberPlace(pNew);
     m_Trigs.push_back(A);
     if (B)
     {
@@ -1479,12 +1493,12 @@ void TriangulationC::RemoveOuterTrigs(std::vector<NodeC*>* pRemoved)
     };
     // Always the first removable triangle of the list, as a rescan from the start would
     // find it: a heap of list positions, fed with the neighbours that a removal frees.
-    std::unordered_map<const TrigC*, std::size_t> Position;
-    Position.reserve(m_Trigs.size());
+    FlatMapC<const void*, std::size_t, PointerHashS> Position(m_Trigs.size());
     std::priority_queue<std::size_t, std::vector<std::size_t>, std::greater<>> Candidates;
     for (std::size_t i = 0; i < m_Trigs.size(); ++i)
     {
-        Position.emplace(m_Trigs[i], i);
+        bool bInserted = false;
+        Position.At(m_Trigs[i], i, bInserted);
         if (IsRemovable(m_Trigs[i]))
         {
             Candidates.push(i);
@@ -1494,13 +1508,16 @@ void TriangulationC::RemoveOuterTrigs(std::vector<NodeC*>* pRemoved)
     {
         return;
     }
-    std::unordered_map<const NodeC*, int> Uses;
-    Uses.reserve(m_Nodes.size());
+    FlatMapC<const void*, int, PointerHashS> Uses(m_Nodes.size());
+    const auto Use = [&Uses](const NodeC* N) -> int& {
+        bool bInserted = false;
+        return Uses.At(N, 0, bInserted);
+    };
     for (const TrigC* T : m_Trigs)
     {
-        ++Uses[T->GetN1()];
-        ++Uses[T->GetN2()];
-        ++Uses[T->GetN3()];
+        ++Use(T->GetN1());
+        ++Use(T->GetN2());
+        ++Use(T->GetN3());
     }
     std::vector<char> Removed(m_Trigs.size(), 0);
     std::vector<NodeC*> Unused;
@@ -1520,14 +1537,14 @@ void TriangulationC::RemoveOuterTrigs(std::vector<NodeC*>* pRemoved)
                 M->ReplaceNeighbor(T, nullptr);
                 if (IsRemovable(M))
                 {
-                    Candidates.push(Position.at(M));
+                    Candidates.push(*Position.Find(M));
                 }
             }
         }
         Removed[nAt] = 1;
         for (NodeC* N : {T->GetN1(), T->GetN2(), T->GetN3()})
         {
-            if (--Uses[N] == 0)
+            if (--Use(N) == 0)
             {
                 Unused.push_back(N);
             }
@@ -1536,8 +1553,10 @@ void TriangulationC::RemoveOuterTrigs(std::vector<NodeC*>* pRemoved)
         m_Trigs[nAt] = nullptr;
     }
     std::erase(m_Trigs, nullptr);
-    const std::unordered_set<const NodeC*> Gone(Unused.begin(), Unused.end());
-    std::erase_if(m_Nodes, [&Gone](const NodeC* N) { return Gone.count(N) != 0; });
+    std::erase_if(m_Nodes, [&Uses](const NodeC* N) {
+        const int* pUses = Uses.Find(N);
+        return pUses && *pUses == 0;
+    });
     for (NodeC* N : Unused)
     {
         ForgetNode(N);
@@ -1614,8 +1633,7 @@ bool TriangulationC::RemoveTrig(std::vector<TrigC*>::iterator Position, std::vec
 
 void TriangulationC::GetEdges(std::vector<EdgeC*>& Edges) const
 {
-    std::unordered_set<SideKeyS, SideKeyHashS> Seen;
-    Seen.reserve(m_Trigs.size() * 2);
+    FlatMapC<SideKeyS, bool, SideKeyHashS> Seen(m_Trigs.size() * 3 / 2 + 3);
     std::vector<EdgeC*> Result;
     Result.reserve(m_Trigs.size() * 3 / 2 + 3);
     for (TrigC* T : m_Trigs)
@@ -1626,7 +1644,9 @@ void TriangulationC::GetEdges(std::vector<EdgeC*>& Edges) const
             NodeC* B = T->GetN((i + 1) % 3 + 1);
             bool bLeft = false;
             const SideKeyS oKey = CanonicalSide(A, B, bLeft);
-            if (!Seen.insert(oKey).second)
+            bool bInserted = false;
+            Seen.At(oKey, true, bInserted);
+            if (!bInserted)
             {
                 continue;
             }

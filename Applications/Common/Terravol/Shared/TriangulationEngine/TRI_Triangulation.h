@@ -6,7 +6,6 @@
 #include <deque>
 #include <functional>
 #include <random>
-#include <unordered_map>
 #include <vector>
 
 namespace TRI
@@ -157,6 +156,10 @@ private:
     {
         std::size_t operator()(const PlaceS& o) const;
     };
+    struct PointerHashS
+    {
+        std::size_t operator()(const void* p) const { return std::hash<const void*>()(p); }
+    };
     // Triangles near a place, coarse to fine, so that each insertion walks from close by.
     struct StartGridS
     {
@@ -172,9 +175,103 @@ private:
         double dSpan = 1.0;
         std::vector<std::vector<TrigC*>> vLevels;
     };
+    // An open-addressing map for the engine's large sets: keys compare equal with ==, and
+    // nothing is erased (a value can be cleared), so a lookup probes one run of slots.
+    template <class KeyT, class ValueT, class HashT>
+    class FlatMapC
+    {
+    public:
+        explicit FlatMapC(std::size_t nExpected)
+        {
+            std::size_t nSlots = 16;
+            while (nSlots < 2 * nExpected)
+            {
+                nSlots *= 2;
+            }
+            m_vSlots.resize(nSlots);
+            m_nMask = nSlots - 1;
+        }
+        // The value of the key, inserted as oFresh when the key was not there yet.
+        ValueT& At(const KeyT& oKey, const ValueT& oFresh, bool& rbInserted)
+        {
+            if (2 * (m_nUsed + 1) > m_vSlots.size())
+            {
+                Grow();
+            }
+            for (std::size_t i = Mix(HashT()(oKey)) & m_nMask;; i = (i + 1) & m_nMask)
+            {
+                SlotS& oSlot = m_vSlots[i];
+                if (!oSlot.bUsed)
+                {
+                    oSlot = {oKey, oFresh, true};
+                    ++m_nUsed;
+                    rbInserted = true;
+                    return oSlot.oValue;
+                }
+                if (oSlot.oKey == oKey)
+                {
+                    rbInserted = false;
+                    return oSlot.oValue;
+                }
+            }
+        }
+        ValueT* Find(const KeyT& oKey) { return const_cast<ValueT*>(static_cast<const FlatMapC*>(this)->Find(oKey)); }
+        void Clear() { *this = FlatMapC(0); }
+        const ValueT* Find(const KeyT& oKey) const
+        {
+            for (std::size_t i = Mix(HashT()(oKey)) & m_nMask;; i = (i + 1) & m_nMask)
+            {
+                const SlotS& oSlot = m_vSlots[i];
+                if (!oSlot.bUsed)
+                {
+                    return nullptr;
+                }
+                if (oSlot.oKey == oKey)
+                {
+                    return &oSlot.oValue;
+                }
+            }
+        }
+
+    private:
+        struct SlotS
+        {
+            KeyT oKey{};
+            ValueT oValue{};
+            bool bUsed = false;
+        };
+        static std::size_t Mix(std::size_t h)
+        {
+            h ^= h >> 33;
+            h *= 0xff51afd7ed558ccdULL;
+            h ^= h >> 33;
+            return h;
+        }
+        void Grow()
+        {
+            std::vector<SlotS> vOld(m_vSlots.size() * 2);
+            vOld.swap(m_vSlots);
+            m_nMask = m_vSlots.size() - 1;
+            m_nUsed = 0;
+            for (const SlotS& oSlot : vOld)
+            {
+                if (oSlot.bUsed)
+                {
+                    bool bInserted = false;
+                    At(oSlot.oKey, oSlot.oValue, bInserted);
+                }
+            }
+        }
+
+        std::vector<SlotS> m_vSlots;
+        std::size_t m_nMask = 0;
+        std::size_t m_nUsed = 0;
+    };
+
     using BorderVisitT = std::function<void(TrigC*, int)>;
 
     NodeC* AddNodeCopy(const NodeC& N);
+    void RememberPlace(NodeC* N);
     void ForgetNode(const NodeC* N);
     void TrackCorner(const NodeC* N, TrigC* T);
     TrigC* TrigOfNode(const NodeC* N);
@@ -195,8 +292,8 @@ private:
     void WalkBorder(const BorderVisitT& fnVisit) const;
     void ComputeGroups(unsigned int nMask);
 
-    std::unordered_map<PlaceS, NodeC*, PlaceHashS> m_NodeAtPlace;
-    std::unordered_map<const NodeC*, TrigC*> m_NodeTrigs;
+    FlatMapC<PlaceS, NodeC*, PlaceHashS> m_NodeAtPlace;
+    FlatMapC<const void*, TrigC*, PointerHashS> m_NodeTrigs;
     bool m_bNodeTrigsValid;
     StartGridS m_oStartGrid;
     // Trimmed: the border may be concave, so a walk that leaves the mesh proves nothing.
