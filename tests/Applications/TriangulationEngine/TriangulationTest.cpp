@@ -4,6 +4,8 @@
 
 #include <map>
 
+#include <pthread.h>
+
 using namespace TriTest;
 using TRI::NodeC;
 
@@ -272,4 +274,54 @@ TEST(Legalize, EmptyQueueCocircularSquareAndConstraints)
         }
         EXPECT_EQ(bShortDiagonal, !bConstrained);
     }
+}
+
+namespace
+{
+// Runs fn on a thread with a small stack, as a controller's thread may have.
+void RunOnSmallStack(const std::function<void()>& fn)
+{
+    pthread_attr_t oAttr;
+    pthread_attr_init(&oAttr);
+    pthread_attr_setstacksize(&oAttr, 128 * 1024);
+    pthread_t oThread;
+    auto* pCall = new std::function<void()>(fn);
+    ASSERT_EQ(pthread_create(
+                  &oThread, &oAttr,
+                  [](void* p) -> void* {
+                      std::unique_ptr<std::function<void()>> pOwned(static_cast<std::function<void()>*>(p));
+                      (*pOwned)();
+                      return nullptr;
+                  },
+                  pCall),
+              0);
+    pthread_join(oThread, nullptr);
+    pthread_attr_destroy(&oAttr);
+}
+} // namespace
+
+TEST(PointLocation, LongWalksNeedNoStackPerStep)
+{
+    // A strip two nodes wide: a walk from one end to the other crosses every triangle.
+    NodeSetC oStrip;
+    for (int i = 0; i <= 2500; ++i)
+    {
+        oStrip.Add(i * 0.5, 0.0);
+        oStrip.Add(i * 0.5, 20.0);
+    }
+    TRI::DelaunayC D(oStrip.Nodes(), nullptr, nullptr, 3, 0);
+    TRI::TrigC* pStart = nullptr;
+    D.FindTrigWithNode(D.FindNode(*oStrip[oStrip.size() - 1]), pStart, nullptr, 4);
+    ASSERT_NE(pStart, nullptr);
+    const NodeC oTarget(0.1, 0.3, 0);
+    // Some 5000 steps: a stack frame per step would overflow the small stack.
+    TRI::TrigC* pFound = nullptr;
+    RunOnSmallStack([&] {
+        NodeC* pNode = nullptr;
+        TRI::EdgeC* pEdge = nullptr;
+        D.Locate(oTarget, pNode, pEdge, pFound, pStart, 2);
+        delete pEdge;
+    });
+    ASSERT_NE(pFound, nullptr);
+    EXPECT_EQ(pFound->Locate2D(oTarget), TRI::TriangleC::TLP_In);
 }
