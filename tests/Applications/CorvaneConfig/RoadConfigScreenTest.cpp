@@ -10,6 +10,7 @@
 #include "CV_InfoPageConfig.h"
 #include "CV_ModelManager.h"
 #include "CV_RoadConfigController.h"
+#include "CV_RoadConfigDialogs.h"
 #include "CV_RoadConfigModel.h"
 #include "CV_RoadInfoPageConfig.h"
 #include "CV_SetoutMethod.h"
@@ -552,6 +553,34 @@ TEST_F(RoadConfigScreenTest, ValueOfAnItemWithoutALineIsRefused)
     m_poScreen->OnCtrlValueChanged(GUI::BaseCtrlC::EVT_ValueEntered, RM::MI_dAutoPositChainLimit);
     EXPECT_EQ(0u, UTL::GetAssertionCount());
     EXPECT_FALSE(m_poScreen->IsModified());
+}
+
+TEST_F(RoadConfigScreenTest, ListEntriesOfNoItemAndItemsAPageDoesNotKnowMakeNoLine)
+{
+    CV::ConfiguratorControlsC oList;
+    oList.AddCtrl(0, false);
+    oList.AddCtrl(RM::MI_dWorkingCorridor, true);
+    CV::DesignPageDialogC oPage(oList, true);
+    ASSERT_EQ(1u, oPage.GetCtrlCount());
+    EXPECT_EQ(RM::MI_dWorkingCorridor, oPage.GetCtrlAt(0)->GetId());
+    EXPECT_EQ(28, oPage.GetCtrlAt(0)->GetIndent());
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
+
+    const CV::ConfiguratorCtrlS oPast = oList.GetCtrl(2);
+    EXPECT_EQ(0, oPast.lItemId);
+    EXPECT_FALSE(oPast.bIndented);
+    EXPECT_EQ(1u, UTL::GetAssertionCount());
+    EXPECT_EQ(nullptr, oPage.CreateCtrl(RM::MI_bQualityCheck));
+    EXPECT_EQ(2u, UTL::GetAssertionCount());
+    // The total-station page makes the two lines its own list leaves out, for pages built on it.
+    CV::TpsPageDialogC oTps(CV::RoadConfigTpsControlsC(), false);
+    EXPECT_EQ(0u, oTps.GetCtrlCount());
+    for (const long lId : {RM::MI_dAutoPositChainLimit, RM::MI_dAutoPositOffsetLimit})
+    {
+        std::unique_ptr<GUI::BaseCtrlC> poLine(oTps.CreateCtrl(lId));
+        ASSERT_NE(nullptr, poLine);
+        EXPECT_STREQ("combo/distance", poLine->GetKind());
+    }
 }
 
 TEST_F(RoadConfigScreenTest, OnlyTheInfoPageOffersF3)
