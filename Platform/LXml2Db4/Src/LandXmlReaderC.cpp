@@ -398,46 +398,124 @@ void CheckComputed(const ReadContextC& oCtx, const pugi::xml_node& oNode, const 
                              " of the curve: its length or radius is beyond what a road can have");
 }
 
+// The straights through an irregular line's points: its list (northing easting pairs),
+// with its Start and End where the list does not begin or end there.
+std::vector<DesignC::HzElementS> ReadIrregularLine(const ReadContextC& oCtx, const pugi::xml_node& oNode)
+{
+    std::vector<DesignC::PlanPointS> vecPoints;
+    const pugi::xml_node oList = Child(oNode, "PntList2D");
+    if (oList)
+    {
+        const std::vector<double> vecValues = oCtx.Numbers(oList, oList.child_value());
+        if (vecValues.size() % 2 != 0)
+            oCtx.Fail(oList, "the point list holds " + std::to_string(vecValues.size()) +
+                                 " numbers, not northing and easting pairs");
+        for (size_t i = 0; i < vecValues.size(); i += 2)
+        {
+            DesignC::PlanPointS oPoint;
+            oPoint.dNorth = oCtx.Within(oList, "northing", vecValues[i] * oCtx.Factor(), -MAX_COORDINATE, MAX_COORDINATE);
+            oPoint.dEast = oCtx.Within(oList, "easting", vecValues[i + 1] * oCtx.Factor(), -MAX_COORDINATE, MAX_COORDINATE);
+            vecPoints.push_back(oPoint);
+        }
+    }
+    if (Child(oNode, "Start"))
+    {
+        const DesignC::PlanPointS oStart = oCtx.Point(oNode, "Start");
+        if (vecPoints.empty() || Distance(vecPoints.front(), oStart) >= MIN_ELEMENT_LENGTH)
+            vecPoints.insert(vecPoints.begin(), oStart);
+    }
+    if (Child(oNode, "End"))
+    {
+        const DesignC::PlanPointS oEnd = oCtx.Point(oNode, "End");
+        if (vecPoints.empty() || Distance(vecPoints.back(), oEnd) >= MIN_ELEMENT_LENGTH)
+            vecPoints.push_back(oEnd);
+    }
+    std::vector<DesignC::HzElementS> vecElements;
+    for (size_t i = 1; i < vecPoints.size(); ++i)
+    {
+        DesignC::HzElementS oElement;
+        oElement.eKind = DesignC::HZK_Line;
+        oElement.oStart = vecPoints[i - 1];
+        oElement.oEnd = vecPoints[i];
+        oElement.dLength = Distance(oElement.oStart, oElement.oEnd);
+        oElement.dStartDirection = std::atan2(oElement.oEnd.dNorth - oElement.oStart.dNorth,
+                                              oElement.oEnd.dEast - oElement.oStart.dEast);
+        oElement.dEndDirection = oElement.dStartDirection;
+        vecElements.push_back(oElement);
+    }
+    if (vecElements.empty())
+        oCtx.Fail(oNode, "the irregular line needs two points");
+    return vecElements;
+}
+
+std::vector<DesignC::HzElementS> ReadPlanElement(const ReadContextC& oCtx, const pugi::xml_node& oNode,
+                                                 const DesignC::HzElementS* pPrevious)
+{
+    if (IsNamed(oNode, "Line"))
+        return {ReadLine(oCtx, oNode)};
+    if (IsNamed(oNode, "Curve"))
+        return {ReadCurve(oCtx, oNode)};
+    if (IsNamed(oNode, "Spiral"))
+        return {ReadSpiral(oCtx, oNode, pPrevious)};
+    if (IsNamed(oNode, "IrregularLine"))
+        return ReadIrregularLine(oCtx, oNode);
+    oCtx.Fail(oNode, "this plan element is not supported");
+}
+
+// Every CoordGeom of the alignment is a piece of its plan; a piece after the first may
+// start away from the end of the one before and at a chainage of its own (the staStart of
+// its first element).
 void ReadCoordGeom(const ReadContextC& oCtx, const pugi::xml_node& oAlignmentNode,
                    DesignC::AlignmentS& oAlignment)
 {
-    const pugi::xml_node oCoordGeom = Child(oAlignmentNode, "CoordGeom");
-    if (!oCoordGeom)
+    if (!Child(oAlignmentNode, "CoordGeom"))
         oCtx.Fail(oAlignmentNode, "the alignment has no CoordGeom");
     double dStation = oAlignment.dStartStation;
-    for (pugi::xml_node oNode : oCoordGeom.children())
+    double dPlanLength = 0.0;
+    for (pugi::xml_node oCoordGeom : oAlignmentNode.children())
     {
-        if (oNode.type() != pugi::node_element || IsNamed(oNode, "Feature"))
+        if (!IsNamed(oCoordGeom, "CoordGeom"))
             continue;
-        const DesignC::HzElementS* pPrevious =
-            oAlignment.vecHz.empty() ? nullptr : &oAlignment.vecHz.back();
-        DesignC::HzElementS oElement;
-        if (IsNamed(oNode, "Line"))
-            oElement = ReadLine(oCtx, oNode);
-        else if (IsNamed(oNode, "Curve"))
-            oElement = ReadCurve(oCtx, oNode);
-        else if (IsNamed(oNode, "Spiral"))
-            oElement = ReadSpiral(oCtx, oNode, pPrevious);
-        else
-            oCtx.Fail(oNode, "this plan element is not supported");
-        if (oElement.dLength < MIN_ELEMENT_LENGTH)
-            continue;
-        CheckComputed(oCtx, oNode, oElement);
-        if (pPrevious)
+        bool bPieceStarts = !oAlignment.vecHz.empty();
+        for (pugi::xml_node oNode : oCoordGeom.children())
         {
-            const double dGap = Distance(pPrevious->oEnd, oElement.oStart);
-            if (!(dGap <= oCtx.ConnectionTol()))
-                oCtx.Fail(oNode, "the element starts " + FormatMetres(dGap) +
-                                     " away from the end of the element before it");
+            if (oNode.type() != pugi::node_element || IsNamed(oNode, "Feature"))
+                continue;
+            const DesignC::HzElementS* pPrevious =
+                oAlignment.vecHz.empty() || bPieceStarts ? nullptr : &oAlignment.vecHz.back();
+            const bool bGivenStation = bPieceStarts && oCtx.HasAttribute(oNode, "staStart");
+            for (DesignC::HzElementS& oElement : ReadPlanElement(oCtx, oNode, pPrevious))
+            {
+                if (oElement.dLength < MIN_ELEMENT_LENGTH)
+                    continue;
+                CheckComputed(oCtx, oNode, oElement);
+                if (!oAlignment.vecHz.empty() && !bPieceStarts)
+                {
+                    const double dGap = Distance(oAlignment.vecHz.back().oEnd, oElement.oStart);
+                    if (!(dGap <= oCtx.ConnectionTol()))
+                        oCtx.Fail(oNode, "the element starts " + FormatMetres(dGap) +
+                                             " away from the end of the element before it");
+                }
+                if (bPieceStarts && bGivenStation)
+                {
+                    const double dGiven = oCtx.Within(oNode, "start station", oCtx.Length(oNode, "staStart"),
+                                                      -MAX_COORDINATE, MAX_COORDINATE);
+                    if (!(dGiven >= dStation - oCtx.ConnectionTol()))
+                        oCtx.Fail(oNode, "the piece starts at a chainage before the end of the piece before it");
+                    dStation = std::max(dGiven, dStation);
+                }
+                bPieceStarts = false;
+                oElement.nLine = oCtx.LineOf(oNode);
+                oElement.dStation = dStation;
+                dStation += oElement.dLength;
+                dPlanLength += oElement.dLength;
+                oAlignment.vecHz.push_back(oElement);
+            }
         }
-        oElement.nLine = oCtx.LineOf(oNode);
-        oElement.dStation = dStation;
-        dStation += oElement.dLength;
-        oAlignment.vecHz.push_back(oElement);
     }
     if (oAlignment.vecHz.empty())
-        oCtx.Fail(oCoordGeom, "the alignment has no plan elements");
-    oAlignment.dLength = dStation - oAlignment.dStartStation;
+        oCtx.Fail(Child(oAlignmentNode, "CoordGeom"), "the alignment has no plan elements");
+    oAlignment.dLength = dPlanLength;
     if (oCtx.HasAttribute(oAlignmentNode, "length"))
     {
         const double dGiven = oCtx.Length(oAlignmentNode, "length");
@@ -614,23 +692,42 @@ std::vector<DesignC::VtElementS> BuildVertical(const ReadContextC& oCtx,
     return vecVt;
 }
 
+// Every ProfAlign is a piece of the profile; between two pieces the stringline has no heights.
 void ReadProfile(const ReadContextC& oCtx, const pugi::xml_node& oAlignmentNode,
                  DesignC::AlignmentS& oAlignment)
 {
     const pugi::xml_node oProfile = Child(oAlignmentNode, "Profile");
     if (!oProfile)
         return;
-    const pugi::xml_node oProfAlign = Child(oProfile, "ProfAlign");
-    if (!oProfAlign)
-        return;
-    std::vector<VerticalPointS> vecPoints = ReadVerticalPoints(oCtx, oProfAlign);
-    if (vecPoints.size() < 2)
-        oCtx.Fail(oProfAlign, "a profile needs at least two vertical points");
-    oAlignment.vecVt = BuildVertical(oCtx, vecPoints);
-    for (const DesignC::VtElementS& e : oAlignment.vecVt)
-        for (const double dValue : {e.dStation, e.dLength, e.dStartHeight, e.dStartGrade, e.dEndGrade, e.dRadius})
-            if (!std::isfinite(dValue))
-                oCtx.Fail(oProfAlign, "the profile cannot be computed from its numbers");
+    for (pugi::xml_node oProfAlign : oProfile.children())
+    {
+        if (!IsNamed(oProfAlign, "ProfAlign"))
+            continue;
+        std::vector<VerticalPointS> vecPoints = ReadVerticalPoints(oCtx, oProfAlign);
+        if (vecPoints.size() < 2)
+            oCtx.Fail(oProfAlign, "a profile needs at least two vertical points");
+        if (!oAlignment.vecVt.empty())
+        {
+            const DesignC::VtElementS& oLast = oAlignment.vecVt.back();
+            if (!(vecPoints.front().dStation >= oLast.dStation + oLast.dLength - oCtx.ConnectionTol()))
+                oCtx.Fail(oProfAlign, "the profile piece starts before the end of the piece before it");
+        }
+        const std::vector<DesignC::VtElementS> vecPiece = BuildVertical(oCtx, vecPoints);
+        for (const DesignC::VtElementS& e : vecPiece)
+            for (const double dValue : {e.dStation, e.dLength, e.dStartHeight, e.dStartGrade, e.dEndGrade, e.dRadius})
+                if (!std::isfinite(dValue))
+                    oCtx.Fail(oProfAlign, "the profile cannot be computed from its numbers");
+        oAlignment.vecVt.insert(oAlignment.vecVt.end(), vecPiece.begin(), vecPiece.end());
+    }
+}
+
+// Cross sections cannot go into a road job yet; a design that has them is refused rather
+// than imported without them.
+void RefuseCrossSections(const ReadContextC& oCtx, const pugi::xml_node& oAlignmentNode)
+{
+    const pugi::xml_node oCrossSects = Child(oAlignmentNode, "CrossSects");
+    if (oCrossSects && Child(oCrossSects, "CrossSect"))
+        oCtx.Fail(oCrossSects, "cross sections cannot be converted into a job yet");
 }
 
 void ReadStationEquations(const ReadContextC& oCtx, const pugi::xml_node& oAlignmentNode,
@@ -682,6 +779,7 @@ void ReadAlignments(const ReadContextC& oCtx, const pugi::xml_node& oRoot, Desig
                     oCtx.Within(oNode, "start station", oCtx.Length(oNode, "staStart"), -MAX_COORDINATE, MAX_COORDINATE);
             ReadCoordGeom(oCtx, oNode, oAlignment);
             ReadProfile(oCtx, oNode, oAlignment);
+            RefuseCrossSections(oCtx, oNode);
             ReadStationEquations(oCtx, oNode, oAlignment);
             oDesign.m_vecAlignments.push_back(std::move(oAlignment));
         }

@@ -1,4 +1,8 @@
 #include "CNV_JobProperties.h"
+#include "CNV_LandXmlConverter.h"
+#include "GMP/CircularArcC.h"
+#include "GMP/LineC.h"
+#include "GMP/MultipointCurveC.h"
 #include "KRT/JobLoaderC.h"
 #include "KRT/StringlineC.h"
 #include "LXML_XmlParser.h"
@@ -157,6 +161,60 @@ TEST_F(EndToEndTest, ALandXmlDesignIsImportedWithTheUsersChoices)
         const GMP::Point3DC oPoint = At(*mapLines.at(oEnd.pszLine), oEnd.dChainage);
         EXPECT_NEAR(oPoint.GetX(), oEnd.dEast, 1e-4) << oEnd.pszLine << " " << oEnd.dChainage;
         EXPECT_NEAR(oPoint.GetY(), oEnd.dNorth, 1e-4) << oEnd.pszLine << " " << oEnd.dChainage;
+    }
+}
+
+TEST_F(EndToEndTest, AModelOfTwoPathsAndAProfileGapIsWrittenValidatedAndImported)
+{
+    using GMP::Point3DC;
+    CNV::AlignmentRef spLine(new CNV::AlignmentElmC(StringC(L"CL")));
+    spLine->AddSegment(GMP::LineC(Point3DC(1000, 2000), Point3DC(1100, 2000)));
+    GMP::CircularArcC oArc;
+    oArc.Create(Point3DC(1100, 2000), 0.0, 200.0, 50.0, false);
+    spLine->AddSegment(oArc);
+    GMP::MultipointCurveC oIrregular;
+    oIrregular.SetFromPoint(Point3DC(1300, 2100));
+    oIrregular.AddPoints({Point3DC(1310, 2105)});
+    oIrregular.SetToPoint(Point3DC(1330, 2110));
+    spLine->AddSegment(oIrregular);
+    spLine->AddStation({0, 100.0, 0.0});
+    spLine->AddStation({1, 500.0, 0.0});
+    GMP::Polyline2DC& oProfile = spLine->GetVerticalAlignment();
+    oProfile.AddSegment(GMP::LineC(Point3DC(100, 10), Point3DC(150, 11)));
+    oProfile.AddSegment(GMP::LineC(Point3DC(150, 11), Point3DC(250, 9)));
+    oProfile.AddSegment(GMP::LineC(Point3DC(250, -999.0), Point3DC(500, -999.0)));
+    oProfile.AddSegment(GMP::LineC(Point3DC(500, 12), Point3DC(530, 13)));
+    CNV::AlignmentVector vecAlignments{spLine};
+    CNV::LayerVector vecLayers{CNV::LayerElmC(StringC(L"Top"))};
+    vecLayers[0].AddAlignment(spLine);
+    vecLayers[0].SetCenterline(spLine);
+    TestSupport::ModelParserC oParser(vecAlignments, vecLayers);
+    TestSupport::RecordingProgressC oProgress;
+    CNV::JobPropertiesC oProperties;
+    oProperties.SetLinearUnit(CNV::UD_Meter);
+    CNV::LandXmlConverterC oConverter;
+    const std::string strPath = PathOf("model.xml");
+    oConverter.Begin(strPath.c_str(), &oProperties);
+    oConverter.Convert(&oParser, &oProgress);
+    EXPECT_EQ(TestSupport::CheckLandXml(strPath), std::vector<std::string>());
+    EXPECT_EQ(TestSupport::Xmllint(strPath), "");
+    ASSERT_TRUE(Import(strPath));
+    const auto mapLines = Stringlines();
+    ASSERT_EQ(mapLines.count("CL"), 1u);
+    const KRT::StringlineC& oLine = *mapLines.at("CL");
+    // Along the plan: the first piece, then the second where the file puts it.
+    struct PointS
+    {
+        double dDistance, dEast, dNorth;
+    };
+    const PointS aPoints[] = {{0, 1000, 2000}, {100, 1100, 2000}, {150 + 0.5 * std::hypot(10.0, 5.0), 1305, 2102.5},
+                              {150 + std::hypot(10.0, 5.0), 1310, 2105}};
+    for (const PointS& oPoint : aPoints)
+    {
+        GMP::RefCountPtrC<KRT::Compute3DResultC> spResult;
+        ASSERT_TRUE(oLine.ComputeAtDistance(oPoint.dDistance, 0.0, 0.0, spResult)) << oPoint.dDistance;
+        EXPECT_NEAR(spResult->GetPoint().GetX(), oPoint.dEast, 1e-4) << oPoint.dDistance;
+        EXPECT_NEAR(spResult->GetPoint().GetY(), oPoint.dNorth, 1e-4) << oPoint.dDistance;
     }
 }
 } // namespace
