@@ -17,6 +17,7 @@
 #include <numbers>
 #include <sstream>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace LandXmlToJbX
 {
@@ -758,6 +759,8 @@ void ReadStationEquations(const ReadContextC& oCtx, const pugi::xml_node& oAlign
 
 void ReadAlignments(const ReadContextC& oCtx, const pugi::xml_node& oRoot, DesignC& oDesign)
 {
+    // Names looked up in a set: a file of many alignments costs no more than their number.
+    std::unordered_set<std::string> setNames;
     for (pugi::xml_node oGroup : oRoot.children())
     {
         if (!IsNamed(oGroup, "Alignments"))
@@ -770,7 +773,7 @@ void ReadAlignments(const ReadContextC& oCtx, const pugi::xml_node& oRoot, Desig
             oAlignment.strName = oNode.attribute("name").value();
             if (oAlignment.strName.empty())
                 oCtx.Fail(oNode, "the alignment has no name");
-            if (oDesign.FindAlignment(oAlignment.strName))
+            if (!setNames.insert(oAlignment.strName).second)
                 oCtx.Fail(oNode, "a second alignment is named " + Quoted(oAlignment.strName));
             oAlignment.strDescription = oNode.attribute("desc").value();
             oAlignment.nLine = oCtx.LineOf(oNode);
@@ -891,11 +894,11 @@ std::vector<std::pair<DesignC::LayerS, pugi::xml_node>> ReadFeatureLayers(const 
     return vecLayers;
 }
 
-void CheckLayer(const ReadContextC& oCtx, const DesignC& oDesign, const DesignC::LayerS& oLayer,
-                const pugi::xml_node& oNode)
+void CheckLayer(const ReadContextC& oCtx, const std::unordered_set<std::string>& setAlignments,
+                const DesignC::LayerS& oLayer, const pugi::xml_node& oNode)
 {
     auto Check = [&](const std::string& strName) {
-        if (!oDesign.FindAlignment(strName))
+        if (setAlignments.count(strName) == 0)
             oCtx.Fail(oNode, "the layer " + Quoted(oLayer.strName) + " names the stringline " + Quoted(strName) +
                                  ", which the file does not hold");
     };
@@ -931,13 +934,13 @@ void ReadLayers(const ReadContextC& oCtx, const pugi::xml_node& oRoot, DesignC& 
     FindAll(oRoot, "PentrixLandXML", vecExtensions);
     auto vecLayers = vecExtensions.empty() ? ReadFeatureLayers(oRoot)
                                            : ReadExtensionLayers(vecExtensions.front());
+    std::unordered_set<std::string> setAlignments, setLayers;
+    for (const DesignC::AlignmentS& oAlignment : oDesign.m_vecAlignments)
+        setAlignments.insert(oAlignment.strName);
     for (auto& [oLayer, oNode] : vecLayers)
     {
-        CheckLayer(oCtx, oDesign, oLayer, oNode);
-        const auto& strName = oLayer.strName; // clang before 16 captures no structured binding
-        const bool bKnown = std::any_of(oDesign.m_vecLayers.begin(), oDesign.m_vecLayers.end(),
-                                        [&](const DesignC::LayerS& o) { return o.strName == strName; });
-        if (bKnown)
+        CheckLayer(oCtx, setAlignments, oLayer, oNode);
+        if (!setLayers.insert(oLayer.strName).second)
             oCtx.Fail(oNode, "a second layer is named " + Quoted(oLayer.strName));
         oDesign.m_vecLayers.push_back(std::move(oLayer));
     }

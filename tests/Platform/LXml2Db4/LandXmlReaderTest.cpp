@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -780,5 +781,30 @@ TEST(LandXmlReaderLimitsTest, AFileThatCannotBeOpenedNamesNoLine)
             EXPECT_EQ(std::string::npos, std::string(oError.what()).find("line")) << oError.what();
             EXPECT_NE(std::string::npos, std::string(oError.what()).find("\"" + strPath + "\"")) << oError.what();
         }
+}
+} // namespace
+
+namespace
+{
+TEST(LandXmlReaderLimitsTest, ManyAlignmentsCostNoMoreThanTheirNumber)
+{
+    const int nCount = 150000;
+    std::string strAlignments = "<Alignments>\n";
+    std::string strLayer = "<PentrixLandXML><CVStringLineLayer name=\"All\" inclStringlines=\"";
+    for (int i = 0; i < nCount; ++i)
+    {
+        const std::string strName = "L" + std::to_string(i);
+        strAlignments += "<Alignment name=\"" + strName + "\"><CoordGeom><Line><Start>" + std::to_string(i) +
+                         " 0</Start><End>" + std::to_string(i) + " 10</End></Line></CoordGeom></Alignment>\n";
+        strLayer += strName + ",";
+    }
+    const std::string strXml = Doc(strAlignments + "</Alignments>\n" + strLayer + "\"/></PentrixLandXML>\n");
+    const auto tStart = std::chrono::steady_clock::now();
+    LandXmlReaderC oReader;
+    const DesignC oDesign = oReader.ReadText(strXml);
+    const double dSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - tStart).count();
+    EXPECT_EQ(static_cast<size_t>(nCount), oDesign.m_vecLayers.at(0).vecIncluded.size());
+    // A lookup through the list for every name took most of a minute for this.
+    EXPECT_LT(dSeconds, 20.0);
 }
 } // namespace
