@@ -156,8 +156,9 @@ std::string HostCommandC::Shown(const std::string& strLine)
     {
         if (strOut.size() >= MAX_SHOWN)
         {
-            // Cut before a continuation byte never splits a character.
-            while (n < strLine.size() && (static_cast<unsigned char>(strLine[n]) & 0xC0) == 0x80)
+            // The rest of a character cut in two (at most three bytes; more are no UTF-8).
+            for (int nMore = 0; nMore < 3 && n < strLine.size() && (static_cast<unsigned char>(strLine[n]) & 0xC0) == 0x80;
+                 ++nMore)
             {
                 strOut += strLine[n++];
             }
