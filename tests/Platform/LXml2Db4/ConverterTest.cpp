@@ -298,5 +298,9 @@ TEST_F(ConverterTest, ImportCommandCreatesTheJobAndLeavesNoneOnFailure)
     // A name that would leave the device folder is refused before anything is created.
     EXPECT_EQ(Run(strGood, "../escape"), 1);
     EXPECT_FALSE(std::filesystem::exists(m_oDir / "escape.tdb"));
+    // So is a name of bytes that are no UTF-8: it would become a name of replacement characters.
+    EXPECT_EQ(Run(strGood, "Road\xFF"), 1);
+    EXPECT_EQ(Run(strGood, "Stra\xC3"), 1);
+    EXPECT_EQ(1u, oConnection.ListJobs().size());
 }
 } // namespace
