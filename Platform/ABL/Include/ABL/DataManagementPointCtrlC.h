@@ -8,8 +8,9 @@ class DbDatabaseC;
 
 namespace ABL
 {
-// The framework's point-id line: the id of a point of a job, typed by the user. Taking an
-// id announces EVT_ChoiceChanged, as choosing a point does.
+// The framework's point-id line: the id of a point of a job, typed by the user. With a
+// job, only the id of one of its points is taken (or none, an empty text); taking an id
+// announces EVT_ChoiceChanged, as choosing a point does.
 class DataManagementPointCtrlC : public GUI::ComboLineCtrlC
 {
 public:
@@ -20,6 +21,8 @@ public:
     bool OnTextEntered(const StringC& strText) override;
 
 private:
+    bool IsPointOfJob(const StringC& strId) const;
+
     ODM::DbDatabaseC* m_poJob;
 };
 } // namespace ABL
