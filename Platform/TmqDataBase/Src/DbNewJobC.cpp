@@ -1,12 +1,12 @@
 #include "ODM/DbNewJobC.h"
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <random>
 #include <vector>
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
@@ -150,11 +150,23 @@ void SyncFolder(const std::string& strFolder)
     }
 }
 
-mode_t FileMode()
+// A new file of an unused random name with that prefix, opened read-write, with the
+// permissions every job file gets (the process's umask applies).
+int CreateUniqueFile(const std::string& strPrefix, std::string& strPath)
 {
-    const mode_t nMask = umask(0);
-    umask(nMask);
-    return 0666 & ~nMask;
+    static std::mt19937_64 s_oRandom(std::random_device{}() ^ static_cast<unsigned long>(getpid()));
+    for (int nTry = 0; nTry < 100; ++nTry)
+    {
+        char szSuffix[17];
+        std::snprintf(szSuffix, sizeof(szSuffix), "%016llx", static_cast<unsigned long long>(s_oRandom()));
+        strPath = strPrefix + szSuffix;
+        const int nFd = open(strPath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (nFd >= 0 || errno != EEXIST)
+        {
+            return nFd;
+        }
+    }
+    return -1;
 }
 
 DbErrorC JobExists(const StringC& strName)
@@ -175,17 +187,16 @@ DbNewJobC::DbNewJobC(DbConnectionC& oConnection, const JobInfoC& oInfo) : m_oCon
     {
         DeviceLockC oLock(strFolder);
         RemoveDeadTemporaries(strFolder);
-        std::string strTemplate = strFolder + "/" + TEMPORARY_PREFIX + "XXXXXX";
-        m_nLock = mkostemp(strTemplate.data(), O_CLOEXEC);
+        std::string strPath;
+        m_nLock = CreateUniqueFile(strFolder + "/" + TEMPORARY_PREFIX, strPath);
         if (m_nLock < 0)
         {
             ThrowIo("cannot create a job in " + strFolder);
         }
-        m_strTemporary = strTemplate;
+        m_strTemporary = strPath;
         // The lock says "in the making" for as long as this process lives.
         flock(m_nLock, LOCK_EX);
     }
-    fchmod(m_nLock, FileMode());
     try
     {
         m_poDatabase = std::make_unique<DbDatabaseC>(&oConnection);
