@@ -3,6 +3,7 @@
 #include "RoadTestSupport.h"
 
 #include "CV_Crosssection.h"
+#include "CV_DtmModel.h"
 #include "CV_SlopeModel.h"
 #include "CV_RoadGeneralMeasDialog.h"
 #include "CV_SetoutMethodContainer.h"
@@ -515,5 +516,59 @@ TEST_F(SetoutMethodTest, AdjustedPositionAndTheTimesOfPositions)
     EXPECT_DOUBLE_EQ(20.0, SetoutModel()->GetPoint(CV::MVI_PrvPnt).GetX());
     EXPECT_DOUBLE_EQ(dFirst, Double(CV::MVI_BulTimPrv));
     EXPECT_NEAR(0.5, Double(CV::MVI_BulTimAct) - dFirst, 1e-9);
+}
+} // namespace
+
+namespace
+{
+TEST_F(SetoutMethodTest, ShiftsOfTheTaskAtTheMeasuredChainage)
+{
+    ObjectWizard()->SetApplyShiftHoriz(true);
+    ObjectWizard()->SetShiftHorz(CV::ObjectWizardModelC::SHIFT_Linear);
+    ObjectWizard()->SetChainageBeginHoriz(KRT::ChainageC(10.0));
+    ObjectWizard()->SetChainageEndHoriz(KRT::ChainageC(30.0));
+    ObjectWizard()->SetShiftBeginHoriz(0.0);
+    ObjectWizard()->SetShiftEndHoriz(1.0);
+    FeedPosition(GMP::Point3DC(25.0, -1.0, 101.0), false);
+    EXPECT_NEAR(0.75, Double(CV::MVI_DesHosShf), 1e-12);
+    EXPECT_DOUBLE_EQ(0.0, Double(CV::MVI_DesVosShf)) << "no vertical shift applied";
+    EXPECT_TRUE(m_vecBoxes.empty());
+    // Beyond the range without a rule there is no shift: the limit warning.
+    FeedPosition(GMP::Point3DC(45.0, -1.0, 101.0), false);
+    EXPECT_FALSE(SetoutModel()->GetDouble(CV::MVI_DesHosShf).IsValid());
+    ASSERT_EQ(1u, m_vecBoxes.size());
+    EXPECT_EQ(6616, m_vecBoxes[0].lNumber);
+    EXPECT_TRUE(m_poMethod->ComputeShifts(KRT::ChainageC(20.0)));
+    EXPECT_NEAR(0.5, Double(CV::MVI_DesHosShf), 1e-12);
+}
+
+TEST_F(SetoutMethodTest, TheDtmCheckSkipsTheCentrelineAndComparesTheSecondDtm)
+{
+    GMP::RefCountPtrC<KRT::DtmC> spDtm(new KRT::DtmC());
+    ASSERT_TRUE(spDtm->AddTriangle(GMP::Point3DC(0.0, -20.0, 98.0), GMP::Point3DC(100.0, -20.0, 98.0),
+                                   GMP::Point3DC(100.0, 20.0, 98.0)));
+    ObjectWizard()->GetData()->m_oDtmCollection.AddItem(spDtm);
+    UseMethod(507);
+    TestMethodC oCheck(507);
+    oCheck.SetModel(new CV::DtmModelC());
+    CV::SetoutModelC& oModel = *oCheck.GetSetoutModel();
+    oModel.SetUse2ndDtm(true);
+    oModel.SetLong(CV::MVI_Idx2ndDtm, 0);
+    oModel.SetPoint(CV::MVI_ActPnt, GMP::Point3DC(80.0, -10.0, 99.5));
+    UTL::ClearAssertionReports();
+    oCheck.UpdatePosition();
+    // No centreline, no cross section and no plot: nothing is missing.
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
+    EXPECT_EQ(1, oCheck.m_nActualValues);
+    EXPECT_NEAR(98.0, oModel.GetDouble(CV::MVI_ActHgt2ndDtm).GetDbl(), 1e-9);
+    EXPECT_NEAR(1.5, oModel.GetDouble(CV::MVI_ActVosPnt2ndDtm).GetDbl(), 1e-9);
+}
+
+TEST_F(SetoutMethodTest, SensorValueOfTheCurrentMeasurement)
+{
+    TPI::MeasDataC oMeasurement;
+    oMeasurement.m_nSensorValue = 17;
+    m_poSurveyModel->OnSensorRecord(oMeasurement, SensorData::PositionC());
+    EXPECT_EQ(17, SetoutModel()->GetRoadModelSensorValue());
 }
 } // namespace

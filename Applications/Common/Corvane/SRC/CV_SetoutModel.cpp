@@ -3,6 +3,8 @@
 #include "ABL/ShowDtm.h"
 #include "CV_ConfigContainer.h"
 #include "CV_Crosssection.h"
+#include "CV_ModelManager.h"
+#include "CV_RoadModel.h"
 #include "CV_ObjectWizardModel.h"
 #include "CV_SetoutValueItems.h"
 #include "UTL/Report.h"
@@ -295,6 +297,17 @@ bool SetoutModelC::GetShowDtm() const
 void SetoutModelC::SetShowDtm(bool bShow)
 {
     ABL::SetShowDtm(bShow);
+}
+
+int SetoutModelC::GetRoadModelSensorValue() const
+{
+    auto* poRoadModel = dynamic_cast<RoadModelC*>(ModelManagerC::Instance()->GetModel(MODEL_Road));
+    if (poRoadModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return 0;
+    }
+    return poRoadModel->GetSensorValue();
 }
 
 GMP::RefCountPtrC<GMP::SpatialReferenceC> SetoutModelC::GetSpatialReference() const

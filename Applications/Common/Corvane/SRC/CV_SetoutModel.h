@@ -86,6 +86,8 @@ public:
     // Whether the framework draws DTMs; the model keeps nothing of it.
     bool GetShowDtm() const;
     void SetShowDtm(bool bShow);
+    // The road model's sensor value of the current measurement; 0 without a road model.
+    int GetRoadModelSensorValue() const;
     GMP::RefCountPtrC<GMP::SpatialReferenceC> GetSpatialReference() const;
     void SetSpatialReference(const GMP::RefCountPtrC<GMP::SpatialReferenceC>& spReference);
 
