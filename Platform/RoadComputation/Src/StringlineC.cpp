@@ -7,7 +7,6 @@
 #include <limits>
 #include <map>
 #include <numbers>
-#include <queue>
 
 namespace KRT
 {
@@ -18,6 +17,11 @@ constexpr double DEFAULT_SEARCH_BAND = 1.0;
 // (plus the band): those a surveyor could mean, as on both sides of a bend.
 constexpr double SEARCH_FACTOR = 2.0;
 constexpr double JOINT_TOLERANCE = 1e-9;
+// How close to a normal a foot still counts, and how far off the normals of a piece's two
+// ends a point must lie before the piece is passed over unsolved (wide enough for the feet
+// that elements in closed form clamp onto their ends).
+constexpr double FOOT_SLACK = 1e-9;
+constexpr double PIECE_MARGIN = 1e-6;
 
 GMP::Point2DC RightNormal(double dDirection)
 {
@@ -89,11 +93,11 @@ struct BoxS
 {
     GMP::Point2DC oMin;
     GMP::Point2DC oMax;
-    double DistanceTo(const GMP::Point2DC& oPoint) const
+    double SquaredDistanceTo(const GMP::Point2DC& oPoint) const
     {
         const double dX = std::max({oMin.GetX() - oPoint.GetX(), 0.0, oPoint.GetX() - oMax.GetX()});
         const double dY = std::max({oMin.GetY() - oPoint.GetY(), 0.0, oPoint.GetY() - oMax.GetY()});
-        return std::hypot(dX, dY);
+        return dX * dX + dY * dY;
     }
     // Whether the unbounded line may pass through the box.
     bool MeetsLine(const GMP::Point2DC& oOrigin, const GMP::Point2DC& oUnit) const
@@ -187,11 +191,83 @@ private:
 // A found place on the plan alignment before it becomes a result.
 struct CandidateS
 {
+    CandidateS() = default;
+    CandidateS(size_t nOnElement, double dWithin, double dAlong, int nExtStatus)
+        : nElement(nOnElement), dS(dWithin), dDistance(dAlong), nStatus(nExtStatus)
+    {
+    }
     size_t nElement = 0;
     double dS = 0.0; // within the element (beyond its ends on a tangent)
     double dDistance = 0.0;
     int nStatus = EXT_None;
+    GMP::Point2DC oBase; // its plan point and direction once located
+    double dDirection = 0.0;
+    double dApart = 0.0; // from the projected point
 };
+
+// What a projection collects, kept from one search to the next so that a search allocates
+// nothing once the first ones have run.
+struct SearchS
+{
+    std::vector<CandidateS> vecCandidates;
+    std::vector<double> vecFeet;
+    std::vector<std::pair<double, int>> vecHeap; // squared box distance, tree node
+    void Clear()
+    {
+        vecCandidates.clear();
+        vecFeet.clear();
+        vecHeap.clear();
+    }
+};
+
+void Locate(const GMP::SegmentC& oElement, CandidateS& oCandidate)
+{
+    PointOnOrBeyond(oElement, oCandidate.dS, oCandidate.oBase, oCandidate.dDirection);
+}
+
+// Where the searches cut an element, with the point and direction there as the element
+// evaluates them: the foot function of a query is then a dot product at each bound.
+struct VertexS
+{
+    double dS = 0.0;
+    GMP::Point2DC oPoint;
+    GMP::Point2DC oTangent;
+    double dDirection = 0.0;
+    double Ahead(const GMP::Point2DC& oQuery) const { return (oQuery - oPoint).Dot(oTangent); }
+};
+
+// The alignment as a chord polyline through the bounds of every element's pieces, with a
+// tree of boxes over the pieces, each box holding its piece's bulge.
+struct PieceIndexS
+{
+    std::vector<VertexS> vecVertices;  // element after element, each from 0 to its length
+    std::vector<size_t> vecFirst;      // the first vertex of each element, and the end
+    std::vector<size_t> vecElementOf;  // the element of each piece, by the piece's first vertex
+    std::vector<size_t> vecPieceStart; // the first vertex of each piece, in tree leaf order
+    ElementTreeS oTree;
+};
+
+// A box over the piece dA..dB: points at quarters, widened by what a quarter can bulge off
+// its chord (less than its length times its turn over four), the turn bounded by the largest
+// curvature met times the length.
+BoxS PieceBox(const GMP::SegmentC& oElement, double dA, double dB)
+{
+    constexpr int nQuarters = 4;
+    GMP::Point2DC oMin(1e308, 1e308);
+    GMP::Point2DC oMax(-1e308, -1e308);
+    double dCurvature = 0.0;
+    for (int i = 0; i <= nQuarters; ++i)
+    {
+        const double dS = i == nQuarters ? dB : dA + (dB - dA) * i / nQuarters;
+        const GMP::Point2DC oP = oElement.EvaluatePoint(dS);
+        oMin = GMP::Point2DC(std::min(oMin.GetX(), oP.GetX()), std::min(oMin.GetY(), oP.GetY()));
+        oMax = GMP::Point2DC(std::max(oMax.GetX(), oP.GetX()), std::max(oMax.GetY(), oP.GetY()));
+        dCurvature = std::max(dCurvature, std::fabs(oElement.EvaluateCurvature(dS)));
+    }
+    const double dQuarter = (dB - dA) / nQuarters;
+    const double dPad = 2.0 * dQuarter * (dCurvature * dQuarter) / 4.0 + 1e-9 * std::max(1.0, std::fabs(oMax.GetX()) + std::fabs(oMax.GetY()));
+    return {oMin - GMP::Point2DC(dPad, dPad), oMax + GMP::Point2DC(dPad, dPad)};
+}
 
 struct EquationS
 {
@@ -214,6 +290,39 @@ struct StringlineC::DataS
     std::vector<EquationS> vecEquations;
     double dSearchBand = DEFAULT_SEARCH_BAND;
     mutable std::shared_ptr<const ElementTreeS> spTree;
+    mutable std::shared_ptr<const PieceIndexS> spPieces;
+
+    const PieceIndexS& Pieces() const
+    {
+        if (!spPieces)
+        {
+            auto spNew = std::make_shared<PieceIndexS>();
+            std::vector<BoxS> vecBoxes;
+            for (size_t i = 0; i < vecHorizontal.size(); ++i)
+            {
+                const GMP::SegmentC& oElement = *vecHorizontal[i];
+                spNew->vecFirst.push_back(spNew->vecVertices.size());
+                const std::vector<double> vecBounds = oElement.GetPieceBounds();
+                for (size_t j = 0; j < vecBounds.size(); ++j)
+                {
+                    const double dDirection = oElement.EvaluateDirection(vecBounds[j]);
+                    spNew->vecVertices.push_back({vecBounds[j], oElement.EvaluatePoint(vecBounds[j]),
+                                                  GMP::Point2DC::FromDirection(dDirection), dDirection});
+                    spNew->vecElementOf.push_back(i);
+                    if (j > 0)
+                    {
+                        spNew->vecPieceStart.push_back(spNew->vecVertices.size() - 2);
+                        vecBoxes.push_back(PieceBox(oElement, vecBounds[j - 1], vecBounds[j]));
+                    }
+                }
+            }
+            spNew->vecFirst.push_back(spNew->vecVertices.size());
+            spNew->oTree.vecNodes.reserve(2 * vecBoxes.size());
+            spNew->oTree.Build(vecBoxes, 0, vecBoxes.size());
+            spPieces = spNew;
+        }
+        return *spPieces;
+    }
 
     const ElementTreeS& Tree() const
     {
@@ -369,9 +478,8 @@ struct StringlineC::DataS
                     double dPointHeight, Polyline3DInfoC* poInfo) const
     {
         const GMP::SegmentC& oElement = *vecHorizontal[oCandidate.nElement];
-        GMP::Point2DC oBase;
-        double dDirection = 0.0;
-        PointOnOrBeyond(oElement, oCandidate.dS, oBase, dDirection);
+        const GMP::Point2DC oBase = oCandidate.oBase;
+        double dDirection = oCandidate.dDirection;
         oResult.SetBasePt(GMP::Point3DC(oBase));
         oResult.SetExtStatus(ALN_Horizontal, oCandidate.nStatus);
         oResult.SetDistance(ALN_Horizontal, ValueC(oCandidate.dDistance));
@@ -409,24 +517,63 @@ struct StringlineC::DataS
         oResult.MirrorFirstPart();
     }
 
-    // Feet on one element, and the gap at its start when the point lies outside a joint.
-    void CollectOnElement(size_t nElement, const GMP::Point2DC& oQuery, std::vector<CandidateS>& vecCandidates) const
+    // A candidate with its plan point and its distance from the query.
+    void AddCandidate(CandidateS oCandidate, const GMP::Point2DC& oQuery, std::vector<CandidateS>& vecCandidates) const
     {
+        Locate(*vecHorizontal[oCandidate.nElement], oCandidate);
+        oCandidate.dApart = oQuery.DistanceTo(oCandidate.oBase);
+        vecCandidates.push_back(oCandidate);
+    }
+
+    // A place on the end tangent of a cached vertex.
+    static void AddOnTangent(CandidateS oCandidate, const VertexS& oEnd, const GMP::Point2DC& oQuery,
+                             std::vector<CandidateS>& vecCandidates)
+    {
+        oCandidate.oBase = oEnd.oPoint + oEnd.oTangent * (oCandidate.dS - oEnd.dS);
+        oCandidate.dDirection = oEnd.dDirection;
+        oCandidate.dApart = oQuery.DistanceTo(oCandidate.oBase);
+        vecCandidates.push_back(oCandidate);
+    }
+
+    // Feet on one piece (its first vertex nVertex), and the gap at its element's start when
+    // the point lies outside a joint.
+    void CollectOnPiece(const PieceIndexS& oPieces, size_t nVertex, const GMP::Point2DC& oQuery, SearchS& oSearch) const
+    {
+        std::vector<CandidateS>& vecCandidates = oSearch.vecCandidates;
+        const size_t nElement = oPieces.vecElementOf[nVertex];
         const GMP::SegmentC& oElement = *vecHorizontal[nElement];
-        for (double dS : oElement.FindFootDistances(oQuery))
+        const VertexS& oA = oPieces.vecVertices[nVertex];
+        const VertexS& oB = oPieces.vecVertices[nVertex + 1];
+        const bool bLast = nVertex + 2 == oPieces.vecFirst[nElement + 1];
+        const double dAheadA = oA.Ahead(oQuery);
+        const double dAheadB = oB.Ahead(oQuery);
+        // Over a piece the foot function changes sign once at most: a piece with the point
+        // clearly ahead of both normals, or behind both, holds no foot.
+        if (!((dAheadA > PIECE_MARGIN && dAheadB > PIECE_MARGIN) || (dAheadA < -PIECE_MARGIN && dAheadB < -PIECE_MARGIN)))
         {
-            vecCandidates.push_back({nElement, dS, vecStarts[nElement] + dS, EXT_None});
+            oSearch.vecFeet.clear();
+            oElement.FindPieceFeet(oQuery, oA.dS, oB.dS, dAheadA, dAheadB, bLast, FOOT_SLACK, oSearch.vecFeet);
+            for (double dS : oSearch.vecFeet)
+            {
+                AddCandidate({nElement, dS, vecStarts[nElement] + dS, EXT_None}, oQuery, vecCandidates);
+            }
         }
-        if (nElement == 0)
+        if (nElement == 0 || nVertex != oPieces.vecFirst[nElement])
         {
             return;
         }
-        const GMP::SegmentC& oBefore = *vecHorizontal[nElement - 1];
-        const double dBeyondBefore = (oQuery - oBefore.EvaluatePoint(oBefore.GetLength())).Dot(GMP::Point2DC::FromDirection(oBefore.GetToDir()));
-        const double dAheadOfThis = (oQuery - oElement.EvaluatePoint(0.0)).Dot(GMP::Point2DC::FromDirection(oElement.GetFromDir()));
-        if (dBeyondBefore > 0.0 && dAheadOfThis < 0.0)
+        const VertexS& oBeforeEnd = oPieces.vecVertices[nVertex - 1];
+        if (oBeforeEnd.Ahead(oQuery) > 0.0 && oA.Ahead(oQuery) < 0.0)
         {
-            vecCandidates.push_back({nElement, 0.0, vecStarts[nElement], EXT_InGap});
+            AddOnTangent({nElement, 0.0, vecStarts[nElement], EXT_InGap}, oA, oQuery, vecCandidates);
+        }
+    }
+
+    void CollectOnElement(const PieceIndexS& oPieces, size_t nElement, const GMP::Point2DC& oQuery, SearchS& oSearch) const
+    {
+        for (size_t nVertex = oPieces.vecFirst[nElement]; nVertex + 1 < oPieces.vecFirst[nElement + 1]; ++nVertex)
+        {
+            CollectOnPiece(oPieces, nVertex, oQuery, oSearch);
         }
     }
 
@@ -442,48 +589,42 @@ struct StringlineC::DataS
         std::sort(vecCandidates.begin(), vecCandidates.end(), [](const CandidateS& oA, const CandidateS& oB) {
             return oA.dDistance != oB.dDistance ? oA.dDistance < oB.dDistance : oA.nElement < oB.nElement;
         });
-        std::vector<CandidateS> vecKept;
+        size_t nKept = 0;
         for (const CandidateS& oCandidate : vecCandidates)
         {
-            if (!vecKept.empty() && oCandidate.nStatus == EXT_None && vecKept.back().nStatus == EXT_None &&
-                oCandidate.nElement == vecKept.back().nElement + 1 && JoinsNext(vecKept.back().nElement) &&
-                std::fabs(oCandidate.dDistance - vecKept.back().dDistance) <= JOINT_TOLERANCE * std::max(1.0, oCandidate.dDistance))
+            CandidateS* poLast = nKept > 0 ? &vecCandidates[nKept - 1] : nullptr;
+            if (poLast != nullptr && oCandidate.nStatus == EXT_None && poLast->nStatus == EXT_None &&
+                oCandidate.nElement == poLast->nElement + 1 && JoinsNext(poLast->nElement) &&
+                std::fabs(oCandidate.dDistance - poLast->dDistance) <= JOINT_TOLERANCE * std::max(1.0, oCandidate.dDistance))
             {
-                vecKept.back() = oCandidate;
+                *poLast = oCandidate;
                 continue;
             }
-            vecKept.push_back(oCandidate);
+            vecCandidates[nKept++] = oCandidate;
         }
-        vecCandidates.swap(vecKept);
+        vecCandidates.resize(nKept);
     }
 
     // Points before the start or after the end, on the end tangents.
-    void CollectExtensions(const GMP::Point2DC& oQuery, std::vector<CandidateS>& vecCandidates) const
+    void CollectExtensions(const PieceIndexS& oPieces, const GMP::Point2DC& oQuery, std::vector<CandidateS>& vecCandidates) const
     {
         if (!bExtensionsUsed || vecHorizontal.empty())
         {
             return;
         }
-        const GMP::SegmentC& oFirst = *vecHorizontal.front();
-        const double dAhead = (oQuery - oFirst.EvaluatePoint(0.0)).Dot(GMP::Point2DC::FromDirection(oFirst.GetFromDir()));
+        const VertexS& oStart = oPieces.vecVertices.front();
+        const double dAhead = oStart.Ahead(oQuery);
         if (dAhead < 0.0)
         {
-            vecCandidates.push_back({0, dAhead, dAhead, EXT_Before});
+            AddOnTangent({0, dAhead, dAhead, EXT_Before}, oStart, oQuery, vecCandidates);
         }
-        const GMP::SegmentC& oLast = *vecHorizontal.back();
-        const double dBeyond = (oQuery - oLast.EvaluatePoint(oLast.GetLength())).Dot(GMP::Point2DC::FromDirection(oLast.GetToDir()));
+        const VertexS& oEnd = oPieces.vecVertices.back();
+        const double dBeyond = oEnd.Ahead(oQuery);
         if (dBeyond > 0.0)
         {
-            vecCandidates.push_back({vecHorizontal.size() - 1, oLast.GetLength() + dBeyond, vecStarts.back() + dBeyond, EXT_After});
+            AddOnTangent({vecHorizontal.size() - 1, oEnd.dS + dBeyond, vecStarts.back() + dBeyond, EXT_After}, oEnd, oQuery,
+                         vecCandidates);
         }
-    }
-
-    double CandidateDistance(const CandidateS& oCandidate, const GMP::Point2DC& oQuery) const
-    {
-        GMP::Point2DC oBase;
-        double dDirection = 0.0;
-        PointOnOrBeyond(*vecHorizontal[oCandidate.nElement], oCandidate.dS, oBase, dDirection);
-        return oQuery.DistanceTo(oBase);
     }
 };
 
@@ -540,6 +681,7 @@ bool StringlineC::AddHorizontalElement(const GMP::SegmentC& oElement)
     m_poData->vecHorizontal.emplace_back(oElement.Clone());
     m_poData->vecStarts.push_back(m_poData->vecStarts.back() + oElement.GetLength());
     m_poData->spTree.reset();
+    m_poData->spPieces.reset();
     return true;
 }
 
@@ -578,6 +720,7 @@ void StringlineC::Clear()
     m_poData->vecVertical.clear();
     m_poData->vecEquations.clear();
     m_poData->spTree.reset();
+    m_poData->spPieces.reset();
 }
 
 double StringlineC::GetLength() const { return m_poData->vecStarts.back(); }
@@ -736,10 +879,8 @@ bool StringlineC::ComputeAtDistance(double dDistance, double dHorizontalOffset, 
         const size_t nLast = oData.vecHorizontal.size() - 1;
         oCandidate = {nLast, dDistance - oData.vecStarts[nLast], dDistance, EXT_After};
     }
-    GMP::Point2DC oBase;
-    double dDirection = 0.0;
-    PointOnOrBeyond(*oData.vecHorizontal[oCandidate.nElement], oCandidate.dS, oBase, dDirection);
-    const GMP::Point2DC oAtOffset = oBase + RightNormal(dDirection) * dHorizontalOffset;
+    Locate(*oData.vecHorizontal[oCandidate.nElement], oCandidate);
+    const GMP::Point2DC oAtOffset = oCandidate.oBase + RightNormal(oCandidate.dDirection) * dHorizontalOffset;
     auto* poResult = new Compute3DResultC;
     spResult.Reset(poResult);
     oData.FillResult(*poResult, oCandidate, oAtOffset, GMP::UNDEFINED_DOUBLE, nullptr);
@@ -758,70 +899,82 @@ int StringlineC::ProjectPointToCurve(const GMP::Point3DC& oPoint, InfoCollection
         return 0;
     }
     const GMP::Point2DC oQuery = oPoint.Get2D();
-    std::vector<CandidateS> vecCandidates;
-    oData.CollectExtensions(oQuery, vecCandidates);
+    const PieceIndexS& oPieces = oData.Pieces();
+    thread_local SearchS s_oSearch;
+    SearchS& oSearch = s_oSearch;
+    oSearch.Clear();
+    std::vector<CandidateS>& vecCandidates = oSearch.vecCandidates;
+    oData.CollectExtensions(oPieces, oQuery, vecCandidates);
     // Where the last search ended bounds the nearest distance before the tree is searched.
     GMP::RefCountPtrC<Polyline3DInfoI> spLast;
-    std::vector<bool> vecDone(oData.vecHorizontal.size(), false);
+    size_t nDoneFirst = 0;
+    size_t nDoneEnd = 0;
     if (oInfos.GetItem(0, spLast) && spLast)
     {
         const size_t nLast = std::min(spLast->GetElementIndex(ALN_Horizontal), oData.vecHorizontal.size() - 1);
-        for (size_t i = nLast == 0 ? 0 : nLast - 1; i <= std::min(nLast + 1, oData.vecHorizontal.size() - 1); ++i)
+        nDoneFirst = nLast == 0 ? 0 : nLast - 1;
+        nDoneEnd = std::min(nLast + 2, oData.vecHorizontal.size());
+        for (size_t i = nDoneFirst; i < nDoneEnd; ++i)
         {
-            oData.CollectOnElement(i, oQuery, vecCandidates);
-            vecDone[i] = true;
+            oData.CollectOnElement(oPieces, i, oQuery, oSearch);
         }
     }
     double dBest = std::numeric_limits<double>::max();
     for (const CandidateS& oCandidate : vecCandidates)
     {
-        dBest = std::min(dBest, oData.CandidateDistance(oCandidate, oQuery));
+        dBest = std::min(dBest, oCandidate.dApart);
     }
-    const ElementTreeS& oTree = oData.Tree();
-    using EntryT = std::pair<double, int>;
-    std::priority_queue<EntryT, std::vector<EntryT>, std::greater<>> queNodes;
-    queNodes.emplace(oTree.vecNodes[0].oBox.DistanceTo(oQuery), 0);
-    while (!queNodes.empty())
+    const auto fnReach = [&]() {
+        const double dReach = SEARCH_FACTOR * dBest + oData.dSearchBand;
+        return dBest == std::numeric_limits<double>::max() ? dBest : dReach * dReach;
+    };
+    double dReach2 = fnReach();
+    // Nearest box first, so that the nearest foot bounds the search early; the heap keeps its
+    // storage from one search to the next.
+    const ElementTreeS& oTree = oPieces.oTree;
+    std::vector<std::pair<double, int>>& vecHeap = oSearch.vecHeap;
+    const auto fnPush = [&](int nNode) {
+        vecHeap.emplace_back(oTree.vecNodes[nNode].oBox.SquaredDistanceTo(oQuery), nNode);
+        std::push_heap(vecHeap.begin(), vecHeap.end(), std::greater<>());
+    };
+    fnPush(0);
+    while (!vecHeap.empty())
     {
-        const auto [dBoxDistance, nNode] = queNodes.top();
-        queNodes.pop();
-        if (dBoxDistance > SEARCH_FACTOR * dBest + oData.dSearchBand)
+        std::pop_heap(vecHeap.begin(), vecHeap.end(), std::greater<>());
+        const auto [dBox2, nNode] = vecHeap.back();
+        vecHeap.pop_back();
+        if (dBox2 > dReach2)
         {
             break;
         }
         const ElementTreeS::NodeS& oNode = oTree.vecNodes[nNode];
-        if (oNode.nLeft < 0)
+        if (oNode.nLeft >= 0)
         {
-            if (vecDone[oNode.nFirst])
-            {
-                continue;
-            }
-            const size_t nBefore = vecCandidates.size();
-            oData.CollectOnElement(oNode.nFirst, oQuery, vecCandidates);
-            for (size_t i = nBefore; i < vecCandidates.size(); ++i)
-            {
-                dBest = std::min(dBest, oData.CandidateDistance(vecCandidates[i], oQuery));
-            }
+            fnPush(oNode.nLeft);
+            fnPush(oNode.nRight);
             continue;
         }
-        for (int nChild : {oNode.nLeft, oNode.nRight})
+        const size_t nVertex = oPieces.vecPieceStart[oNode.nFirst];
+        const size_t nElement = oPieces.vecElementOf[nVertex];
+        if (nElement >= nDoneFirst && nElement < nDoneEnd)
         {
-            queNodes.emplace(oTree.vecNodes[nChild].oBox.DistanceTo(oQuery), nChild);
+            continue;
         }
+        const size_t nBefore = vecCandidates.size();
+        oData.CollectOnPiece(oPieces, nVertex, oQuery, oSearch);
+        for (size_t i = nBefore; i < vecCandidates.size(); ++i)
+        {
+            dBest = std::min(dBest, vecCandidates[i].dApart);
+        }
+        dReach2 = fnReach();
     }
     oData.RemoveJointDuplicates(vecCandidates);
-    std::vector<std::pair<double, CandidateS>> vecKept;
-    for (const CandidateS& oCandidate : vecCandidates)
-    {
-        const double dDistance = oData.CandidateDistance(oCandidate, oQuery);
-        if (dDistance <= SEARCH_FACTOR * dBest + oData.dSearchBand)
-        {
-            vecKept.emplace_back(dDistance, oCandidate);
-        }
-    }
-    std::stable_sort(vecKept.begin(), vecKept.end(), [](const auto& oA, const auto& oB) { return oA.first < oB.first; });
+    const double dLimit = SEARCH_FACTOR * dBest + oData.dSearchBand;
+    std::erase_if(vecCandidates, [&](const CandidateS& oCandidate) { return !(oCandidate.dApart <= dLimit); });
+    std::stable_sort(vecCandidates.begin(), vecCandidates.end(),
+                     [](const CandidateS& oA, const CandidateS& oB) { return oA.dApart < oB.dApart; });
     oInfos.Clear();
-    for (const auto& [dDistance, oCandidate] : vecKept)
+    for (const CandidateS& oCandidate : vecCandidates)
     {
         auto* poResult = new Project3DResultC;
         auto* poInfo = new Polyline3DInfoC;
@@ -894,11 +1047,10 @@ int StringlineC::Intersect(const GMP::LineC& oLine, InfoCollectionT& oInfos, Int
         }
     }
     oData.RemoveJointDuplicates(vecCandidates);
-    for (const CandidateS& oCandidate : vecCandidates)
+    for (CandidateS& oCandidate : vecCandidates)
     {
-        GMP::Point2DC oBase;
-        double dDirection = 0.0;
-        PointOnOrBeyond(*oData.vecHorizontal[oCandidate.nElement], oCandidate.dS, oBase, dDirection);
+        Locate(*oData.vecHorizontal[oCandidate.nElement], oCandidate);
+        const GMP::Point2DC oBase = oCandidate.oBase;
         auto* poResult = new Intersect3DResultC;
         auto* poInfo = new Polyline3DInfoC;
         oResults.AddItem(GMP::RefCountPtrC<Intersect3DResultC>(poResult));

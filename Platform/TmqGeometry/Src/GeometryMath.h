@@ -27,11 +27,17 @@ inline double AngleDifference(double dAngle)
     return d > PI ? d - TWO_PI : d;
 }
 
+// By the angle whose unit vector is given, for angles kept with their cosine and sine.
+inline Point2DC RotateBy(const Point2DC& oVector, const Point2DC& oUnit)
+{
+    const double dC = oUnit.GetX();
+    const double dS = oUnit.GetY();
+    return {dC * oVector.GetX() - dS * oVector.GetY(), dS * oVector.GetX() + dC * oVector.GetY()};
+}
+
 inline Point2DC Rotate(const Point2DC& oVector, double dAngle)
 {
-    const double dC = std::cos(dAngle);
-    const double dS = std::sin(dAngle);
-    return {dC * oVector.GetX() - dS * oVector.GetY(), dS * oVector.GetX() + dC * oVector.GetY()};
+    return RotateBy(oVector, Point2DC::FromDirection(dAngle));
 }
 
 // The right-hand unit normal of a direction angle (the direction minus pi/2).

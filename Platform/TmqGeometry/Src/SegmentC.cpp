@@ -30,11 +30,11 @@ bool UsesCarrier(CurveC::ExtensionModeE eExtension)
 }
 
 // A root of fnValue in [dA, dB] where the values at the ends have opposite signs (or one is
-// zero): Newton steps kept inside the bracket, bisection where Newton leaves it.
+// zero): Newton steps from dStart kept inside the bracket, bisection where Newton leaves it.
 template <class ValueT, class SlopeT>
-double FindRoot(ValueT fnValue, SlopeT fnSlope, double dA, double dB, double dFa, double dTolerance)
+double FindRoot(ValueT fnValue, SlopeT fnSlope, double dA, double dB, double dFa, double dTolerance, double dStart)
 {
-    double dX = 0.5 * (dA + dB);
+    double dX = dStart;
     for (int i = 0; i < MAX_ITERATIONS; ++i)
     {
         const double dF = fnValue(dX);
@@ -149,7 +149,7 @@ bool SegmentC::FindDistanceAtX(double dX, double& dS) const
         dS = dLength;
         return true;
     }
-    dS = FindRoot(fnValue, fnSlope, 0.0, dLength, dFa, 1e-13 * std::max(1.0, dLength));
+    dS = FindRoot(fnValue, fnSlope, 0.0, dLength, dFa, 1e-13 * std::max(1.0, dLength), 0.5 * dLength);
     return true;
 }
 
@@ -185,6 +185,71 @@ ResultT SegmentC::ComputePointAlongCurve(double dDistance, double dOffset, Point
     return GMP_S_OK;
 }
 
+std::vector<double> SegmentC::GetPieceBounds() const
+{
+    const int nPieces = GetPieceCount();
+    std::vector<double> vecBounds(static_cast<size_t>(nPieces) + 1);
+    for (int i = 0; i < nPieces; ++i)
+    {
+        vecBounds[static_cast<size_t>(i)] = GetPieceStart(i);
+    }
+    vecBounds.back() = GetLength();
+    return vecBounds;
+}
+
+void SegmentC::FindPieceFeet(const Point2DC& oPoint, double dA, double dB, double dFa, double dFb, bool bLast,
+                             double dSlack, std::vector<double>& vecFeet) const
+{
+    if (std::fabs(dFa) <= dSlack)
+    {
+        vecFeet.push_back(dA);
+    }
+    else if (dFa > dSlack && dFb < -dSlack)
+    {
+        // g(s) > 0 while the point lies ahead of the normal at s; a foot is where g falls to 0.
+        // Over a piece g is nearly linear, so its secant starts Newton close to the foot.
+        // Newton asks for the slope where it has just asked for the value: both share one
+        // evaluation of the element.
+        double dAt = UNDEFINED_DOUBLE;
+        Point2DC oToPoint;
+        Point2DC oUnit;
+        auto fnAt = [&](double s) {
+            if (s != dAt)
+            {
+                dAt = s;
+                oToPoint = oPoint - EvaluatePoint(s);
+                oUnit = Point2DC::FromDirection(EvaluateDirection(s));
+            }
+        };
+        auto fnValue = [&](double s) {
+            fnAt(s);
+            return oToPoint.Dot(oUnit);
+        };
+        auto fnSlope = [&](double s) {
+            fnAt(s);
+            return -1.0 + EvaluateCurvature(s) * oToPoint.Dot(Point2DC(-oUnit.GetY(), oUnit.GetX()));
+        };
+        const double dSecant = dA + (dB - dA) * dFa / (dFa - dFb);
+        vecFeet.push_back(FindRoot(fnValue, fnSlope, dA, dB, dFa, 1e-13 * std::max(1.0, GetLength()), dSecant));
+    }
+    if (bLast && std::fabs(dFb) <= dSlack && (vecFeet.empty() || vecFeet.back() != dB))
+    {
+        vecFeet.push_back(dB);
+    }
+}
+
+void SegmentC::KeepFeetOnPiece(const Point2DC& oPoint, double dA, double dB, bool bLast, double dSlack,
+                               std::vector<double>& vecFeet) const
+{
+    for (double dS : FindFootDistances(oPoint, dSlack))
+    {
+        if (dS >= dA && (dS < dB || (bLast && dS <= dB)))
+        {
+            vecFeet.push_back(dS);
+        }
+    }
+}
+
 std::vector<double> SegmentC::FindFootDistances(const Point2DC& oPoint, double dSlack) const
 {
     std::vector<double> vecFeet;
@@ -192,38 +257,13 @@ std::vector<double> SegmentC::FindFootDistances(const Point2DC& oPoint, double d
     {
         return vecFeet;
     }
-    const double dLength = GetLength();
-    // g(s) > 0 while the point lies ahead of the normal at s; a foot is where g falls to 0.
     auto fnValue = [&](double s) { return (oPoint - EvaluatePoint(s)).Dot(Point2DC::FromDirection(EvaluateDirection(s))); };
-    auto fnSlope = [&](double s) {
-        const double dDirection = EvaluateDirection(s);
-        const Point2DC oLeft(-std::sin(dDirection), std::cos(dDirection));
-        return -1.0 + EvaluateCurvature(s) * (oPoint - EvaluatePoint(s)).Dot(oLeft);
-    };
-    const int nPieces = GetPieceCount();
-    const double dTolerance = 1e-13 * std::max(1.0, dLength);
-    double dA = 0.0;
-    double dFa = fnValue(0.0);
-    if (std::fabs(dFa) <= dSlack)
+    const std::vector<double> vecBounds = GetPieceBounds();
+    double dFa = fnValue(vecBounds.front());
+    for (size_t i = 1; i < vecBounds.size(); ++i)
     {
-        vecFeet.push_back(0.0);
-    }
-    for (int i = 1; i <= nPieces; ++i)
-    {
-        const double dB = i == nPieces ? dLength : GetPieceStart(i);
-        const double dFb = fnValue(dB);
-        if (std::fabs(dFb) <= dSlack)
-        {
-            if (vecFeet.empty() || vecFeet.back() != dB)
-            {
-                vecFeet.push_back(dB);
-            }
-        }
-        else if (dFa > dSlack && dFb < -dSlack)
-        {
-            vecFeet.push_back(FindRoot(fnValue, fnSlope, dA, dB, dFa, dTolerance));
-        }
-        dA = dB;
+        const double dFb = fnValue(vecBounds[i]);
+        FindPieceFeet(oPoint, vecBounds[i - 1], vecBounds[i], dFa, dFb, i + 1 == vecBounds.size(), dSlack, vecFeet);
         dFa = dFb;
     }
     std::sort(vecFeet.begin(), vecFeet.end(), [&](double s1, double s2) {
@@ -258,7 +298,7 @@ std::vector<double> SegmentC::FindLineCrossings(const Point2DC& oOrigin, double 
             if ((dSlopeA < 0.0 && dSlopeB > 0.0) || (dSlopeA > 0.0 && dSlopeB < 0.0))
             {
                 auto fnTurn = [&](double s) { return EvaluateCurvature(s) * oUnit.Dot(Point2DC::FromDirection(EvaluateDirection(s))); };
-                vecBounds.push_back(FindRoot(fnSlope, fnTurn, dPrevious, dS, dSlopeA, dTolerance));
+                vecBounds.push_back(FindRoot(fnSlope, fnTurn, dPrevious, dS, dSlopeA, dTolerance, 0.5 * (dPrevious + dS)));
             }
         }
         vecBounds.push_back(dS);
@@ -278,7 +318,7 @@ std::vector<double> SegmentC::FindLineCrossings(const Point2DC& oOrigin, double 
         }
         else if (dFa != 0.0 && (dFa < 0.0) != (dFb < 0.0))
         {
-            vecCrossings.push_back(FindRoot(fnValue, fnSlope, vecBounds[i - 1], dB, dFa, dTolerance));
+            vecCrossings.push_back(FindRoot(fnValue, fnSlope, vecBounds[i - 1], dB, dFa, dTolerance, 0.5 * (vecBounds[i - 1] + dB)));
         }
         dFa = dFb;
     }

@@ -10,6 +10,11 @@ namespace
 {
 constexpr double MAX_PIECE_TURN = 0.1;
 constexpr int MAX_PIECES = 4096;
+// The tangent's series is cut where a run of its coefficients falls below this (the degree of
+// the direction polynomial keeps a run of coefficients that vanish by symmetry from ending it).
+constexpr double SERIES_TAIL = 1e-18;
+constexpr int MAX_SERIES_TERMS = 64;
+constexpr int DIRECTION_DEGREE = 4;
 
 double CurvatureOf(double dRadius)
 {
@@ -123,6 +128,8 @@ void TransitionCurveC::SetEmpty()
     m_oTo.SetEmpty();
     m_vecNodes.clear();
     m_vecNodeLengths.clear();
+    m_vecSeries.clear();
+    m_vecSeriesStart.clear();
     m_dLength = 0.0;
     m_dStartRadius = m_dEndRadius = UNDEFINED_DOUBLE;
 }
@@ -131,6 +138,8 @@ ResultT TransitionCurveC::Build(double dStartRadius, double dEndRadius, double d
 {
     m_vecNodes.clear();
     m_vecNodeLengths.clear();
+    m_vecSeries.clear();
+    m_vecSeriesStart.clear();
     const bool bStartValid = IsUndefined(dStartRadius) || dStartRadius > 0.0;
     const bool bEndValid = IsUndefined(dEndRadius) || dEndRadius > 0.0;
     if (!bStartValid || !bEndValid || IsUndefined(dLength) || !(dLength > 0.0) || !std::isfinite(dLength))
@@ -183,10 +192,83 @@ ResultT TransitionCurveC::Build(double dStartRadius, double dEndRadius, double d
                                                          },
                                                          i * dStep, (i + 1) * dStep));
         }
+        BuildSeries();
     }
     m_oCanonicalEnd = CanonicalPoint(dLength);
     m_dCanonicalEndDirection = CanonicalDirection(dLength);
+    m_oReversal = Point2DC::FromDirection(-(m_dCanonicalEndDirection + Detail::PI));
     return GMP_S_OK;
+}
+
+// Over a piece u = u0 + h w the direction is theta(u0) + phi(w), phi a polynomial of degree
+// four at most, and the chord h * integral of exp(i theta) over 0..w. The coefficients e_n of
+// exp(i phi) follow from its derivative, n e_n = i sum k p_k e_(n-k); a piece turns so little
+// that they fall faster than 0.3^n / n!.
+void TransitionCurveC::BuildSeries()
+{
+    const double dDelta = m_dLarge - m_dSmall;
+    double adTheta[DIRECTION_DEGREE + 1] = {0.0, m_dSmall, 0.0, 0.0, 0.0};
+    if (m_eType == TT_Bloss)
+    {
+        adTheta[3] = dDelta / (m_dLength * m_dLength);
+        adTheta[4] = -dDelta / (2.0 * m_dLength * m_dLength * m_dLength);
+    }
+    else
+    {
+        adTheta[2] = dDelta / (2.0 * m_dLength);
+    }
+    const double dStep = m_dLength / m_nPieces;
+    for (int nPiece = 0; nPiece < m_nPieces; ++nPiece)
+    {
+        m_vecSeriesStart.push_back(static_cast<int>(m_vecSeries.size()));
+        const double dU0 = nPiece * dStep;
+        // Taylor coefficients of the direction at u0, scaled to w.
+        double adPhi[DIRECTION_DEGREE + 1] = {};
+        static constexpr double s_adBinomial[DIRECTION_DEGREE + 1][DIRECTION_DEGREE + 1] = {
+            {1, 0, 0, 0, 0}, {1, 1, 0, 0, 0}, {1, 2, 1, 0, 0}, {1, 3, 3, 1, 0}, {1, 4, 6, 4, 1}};
+        double dScale = 1.0;
+        for (int k = 1; k <= DIRECTION_DEGREE; ++k)
+        {
+            dScale *= dStep;
+            double dSum = 0.0;
+            for (int j = DIRECTION_DEGREE; j >= k; --j)
+            {
+                dSum = dSum * dU0 + s_adBinomial[j][k] * adTheta[j];
+            }
+            adPhi[k] = dSum * dScale;
+        }
+        const Point2DC oTurn = Point2DC::FromDirection(CanonicalDirection(dU0)) * dStep;
+        std::vector<Point2DC> vecE{Point2DC(1.0, 0.0)};
+        int nSmall = 0;
+        for (int n = 0; n < MAX_SERIES_TERMS && nSmall < DIRECTION_DEGREE; ++n)
+        {
+            const Point2DC& oE = vecE[static_cast<size_t>(n)];
+            const Point2DC oA = Point2DC(oTurn.GetX() * oE.GetX() - oTurn.GetY() * oE.GetY(),
+                                         oTurn.GetX() * oE.GetY() + oTurn.GetY() * oE.GetX()) *
+                                (1.0 / (n + 1));
+            m_vecSeries.push_back(oA);
+            nSmall = std::fabs(oE.GetX()) + std::fabs(oE.GetY()) < SERIES_TAIL ? nSmall + 1 : 0;
+            const int nNext = n + 1;
+            Point2DC oSum(0.0, 0.0);
+            for (int k = 1; k <= std::min(nNext, DIRECTION_DEGREE); ++k)
+            {
+                oSum = oSum + vecE[static_cast<size_t>(nNext - k)] * (k * adPhi[k]);
+            }
+            vecE.emplace_back(-oSum.GetY() / nNext, oSum.GetX() / nNext);
+        }
+    }
+    m_vecSeriesStart.push_back(static_cast<int>(m_vecSeries.size()));
+}
+
+Point2DC TransitionCurveC::SeriesChord(int nPiece, double dW) const
+{
+    const int nFirst = m_vecSeriesStart[static_cast<size_t>(nPiece)];
+    Point2DC oSum(0.0, 0.0);
+    for (int n = m_vecSeriesStart[static_cast<size_t>(nPiece) + 1] - 1; n >= nFirst; --n)
+    {
+        oSum = oSum * dW + m_vecSeries[static_cast<size_t>(n)];
+    }
+    return oSum * dW;
 }
 
 double TransitionCurveC::ArcLengthAt(double dX) const
@@ -235,12 +317,7 @@ Point2DC TransitionCurveC::CanonicalPoint(double dU) const
         return m_vecNodes[static_cast<size_t>(dNearest)];
     }
     const int nPiece = std::clamp(UTL::ToIntegerClamped<int>(dU / dStep), 0, m_nPieces - 1);
-    return m_vecNodes[nPiece] + Detail::GaussLegendre(
-                                    [&](double dV) {
-                                        const double dTheta = CanonicalDirection(dV);
-                                        return Point2DC(std::cos(dTheta), std::sin(dTheta));
-                                    },
-                                    nPiece * dStep, dU);
+    return m_vecNodes[static_cast<size_t>(nPiece)] + SeriesChord(nPiece, (dU - nPiece * dStep) / dStep);
 }
 
 double TransitionCurveC::CanonicalDirection(double dU) const
@@ -290,8 +367,7 @@ double TransitionCurveC::CanonicalCurvature(double dU) const
 Point2DC TransitionCurveC::LocalPoint(double dS) const
 {
     Point2DC oPoint = m_bGrowing ? CanonicalPoint(dS)
-                                 : Detail::Rotate(CanonicalPoint(CanonicalOf(dS)) - m_oCanonicalEnd,
-                                                  -(m_dCanonicalEndDirection + Detail::PI));
+                                 : Detail::RotateBy(CanonicalPoint(CanonicalOf(dS)) - m_oCanonicalEnd, m_oReversal);
     const bool bMirrored = m_bGrowing == m_bClockwise;
     return bMirrored ? Point2DC(oPoint.GetX(), -oPoint.GetY()) : oPoint;
 }
@@ -306,7 +382,7 @@ double TransitionCurveC::LocalDirection(double dS) const
 Point2DC TransitionCurveC::EvaluatePoint(double dS) const
 {
     const double dClamped = std::clamp(dS, 0.0, m_dLength);
-    return m_oFrom.Get2D() + Detail::Rotate(LocalPoint(dClamped), m_dDirection);
+    return m_oFrom.Get2D() + Detail::RotateBy(LocalPoint(dClamped), m_oDirectionUnit);
 }
 
 double TransitionCurveC::EvaluateDirection(double dS) const
@@ -325,6 +401,7 @@ void TransitionCurveC::Place(const Point3DC& oFrom, double dDirection)
 {
     m_oFrom = oFrom;
     m_dDirection = Detail::NormalizeAngle(dDirection);
+    m_oDirectionUnit = Point2DC::FromDirection(m_dDirection);
     m_oTo = Point3DC(EvaluatePoint(m_dLength), oFrom.GetZ());
 }
 
@@ -413,6 +490,7 @@ void TransitionCurveC::TransformDefinition(double dAngle, const Point2DC& oCentr
 {
     SegmentC::TransformDefinition(dAngle, oCentre, dTx, dTy);
     m_dDirection = Detail::NormalizeAngle(m_dDirection + dAngle);
+    m_oDirectionUnit = Point2DC::FromDirection(m_dDirection);
 }
 Point3DC TransitionCurveC::GetPI() const
 {

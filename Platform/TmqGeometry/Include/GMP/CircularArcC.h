@@ -46,6 +46,11 @@ public:
                          ExtensionModeE eExtension = eExtendNone) const override;
     ResultT Reverse() override;
     std::vector<double> FindFootDistances(const Point2DC& oPoint, double dSlack = 1e-9) const override;
+    void FindPieceFeet(const Point2DC& oPoint, double dA, double dB, double, double, bool bLast, double dSlack,
+                       std::vector<double>& vecFeet) const override
+    {
+        KeepFeetOnPiece(oPoint, dA, dB, bLast, dSlack, vecFeet);
+    }
 
 protected:
     bool HasCarrier() const override { return true; }

@@ -31,6 +31,11 @@ public:
     double EvaluateCurvature(double) const override { return 0.0; }
     ResultT Reverse() override;
     std::vector<double> FindFootDistances(const Point2DC& oPoint, double dSlack = 1e-9) const override;
+    void FindPieceFeet(const Point2DC& oPoint, double dA, double dB, double, double, bool bLast, double dSlack,
+                       std::vector<double>& vecFeet) const override
+    {
+        KeepFeetOnPiece(oPoint, dA, dB, bLast, dSlack, vecFeet);
+    }
 
 protected:
     int GetPieceCount() const override { return 1; }

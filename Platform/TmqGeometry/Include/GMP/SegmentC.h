@@ -46,6 +46,14 @@ public:
     // Every foot of the perpendicular from a plan point within 0..length (tolerance dSlack at
     // the ends), as arc lengths, nearest first.
     virtual std::vector<double> FindFootDistances(const Point2DC& oPoint, double dSlack = 1e-9) const;
+    // Where the searches cut the element: 0, every piece start and the length. A caller that
+    // keeps these with their points and directions can look for feet piece by piece.
+    std::vector<double> GetPieceBounds() const;
+    // The feet on one piece dA..dB, appended to vecFeet: dFa and dFb say how far the point lies
+    // ahead of the normal at the piece's ends ((point - P(s)) . unit tangent at s). A foot on a
+    // bound belongs to the piece it starts, the length to the last piece.
+    virtual void FindPieceFeet(const Point2DC& oPoint, double dA, double dB, double dFa, double dFb, bool bLast,
+                               double dSlack, std::vector<double>& vecFeet) const;
     // Arc lengths at which the element crosses the unbounded line through oOrigin in
     // direction dDirection, within 0..length.
     std::vector<double> FindLineCrossings(const Point2DC& oOrigin, double dDirection) const;
@@ -70,6 +78,9 @@ protected:
     // Transforms the defining values with the element; the base moves the end points.
     virtual void TransformDefinition(double dAngle, const Point2DC& oCentre, double dTx, double dTy);
     void TransformPoint(Point3DC& oPoint, double dAngle, const Point2DC& oCentre, double dTx, double dTy) const;
+    // For elements that find their feet in closed form: those of FindFootDistances on dA..dB.
+    void KeepFeetOnPiece(const Point2DC& oPoint, double dA, double dB, bool bLast, double dSlack,
+                         std::vector<double>& vecFeet) const;
 
     Point3DC m_oFrom;
     Point3DC m_oTo;

@@ -7,8 +7,9 @@ namespace GMP
 // A transition between two curvatures over a length: a clothoid (curvature linear in the
 // arc length), a cubic parabola (y = c x^3 along its main tangent, the radii nominal at the
 // ends) or a bloss curve (curvature a cubic of the arc length, smooth at both ends). A
-// partial transition runs between two finite radii. Positions are integrated exactly
-// (Gauss-Legendre on pieces over which the element turns little), not by series.
+// partial transition runs between two finite radii. Positions are integrated exactly: the
+// piece starts by Gauss-Legendre on pieces over which the element turns little; within a
+// piece of a clothoid or bloss curve by the power series of its tangent, kept to rounding.
 class TransitionCurveC : public SegmentC
 {
 public:
@@ -84,6 +85,9 @@ private:
     Point2DC LocalPoint(double dS) const;
     double LocalDirection(double dS) const;
     ResultT Build(double dStartRadius, double dEndRadius, double dLength, bool bClockwise);
+    void BuildSeries();
+    // Clothoid and bloss curve: the chord from the start of piece nPiece to the fraction dW of it.
+    Point2DC SeriesChord(int nPiece, double dW) const;
     void Place(const Point3DC& oFrom, double dDirection);
 
     TransitionTypeE m_eType;
@@ -92,6 +96,7 @@ private:
     double m_dLength = 0.0;
     bool m_bClockwise = false;
     double m_dDirection = 0.0; // direction angle at the from point
+    Point2DC m_oDirectionUnit;  // and its unit vector, the rotation into place
     bool m_bGrowing = true;
     double m_dSmall = 0.0;     // curvature magnitudes at the flat and the sharp end
     double m_dLarge = 0.0;
@@ -100,8 +105,12 @@ private:
     int m_nPieces = 1;
     std::vector<Point2DC> m_vecNodes; // canonical points at the piece starts (cubic parabola: arc lengths in x)
     std::vector<double> m_vecNodeLengths;
+    // Per piece, from m_vecSeriesStart[i]: the coefficients a_n of the chord sum a_n w^(n+1).
+    std::vector<Point2DC> m_vecSeries;
+    std::vector<int> m_vecSeriesStart;
     Point2DC m_oCanonicalEnd;
     double m_dCanonicalEndDirection = 0.0;
+    Point2DC m_oReversal; // unit vector of the turn that runs the canonical curve backwards
 };
 
 class ClothoidC : public TransitionCurveC
