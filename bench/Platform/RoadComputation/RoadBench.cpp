@@ -1,6 +1,10 @@
 #include "AlignmentBuilder.h"
 #include "KRT/DtmC.h"
 #include <benchmark/benchmark.h>
+#include <boost/geometry.hpp>
+#include <boost/geometry/index/rtree.hpp>
+#include <chrono>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <random>
@@ -75,17 +79,101 @@ void RunProjection(benchmark::State& oState, const KRT::StringlineC& oLine, bool
     oState.counters["elements"] = static_cast<double>(oLine.GetHorizontalCount());
 }
 
+// The reference: the nearest of the alignment's 1 mm chords from a Boost.Geometry R-tree,
+// built for the benchmark alone (one alignment at a time: 10^7 chords take half a gigabyte).
+namespace bg = boost::geometry;
+namespace bgi = boost::geometry::index;
+using ChordPointT = bg::model::d2::point_xy<double>;
+using ChordT = bg::model::segment<ChordPointT>;
+using ChordTreeT = bgi::rtree<ChordT, bgi::quadratic<16>>;
+
+const ChordTreeT& ChordTree(const KRT::StringlineC& oLine)
+{
+    static const KRT::StringlineC* s_poFor = nullptr;
+    static std::unique_ptr<ChordTreeT> s_poTree;
+    if (s_poFor != &oLine)
+    {
+        s_poTree.reset();
+        std::vector<ChordT> vecChords;
+        vecChords.reserve(static_cast<size_t>(oLine.GetLength() * 1000.0) + oLine.GetHorizontalCount());
+        for (size_t i = 0; i < oLine.GetHorizontalCount(); ++i)
+        {
+            const GMP::SegmentC& oElement = *oLine.GetHorizontalElement(i);
+            const int nChords = std::max(1, static_cast<int>(std::ceil(oElement.GetLength() * 1000.0)));
+            GMP::Point2DC oFrom = oElement.EvaluatePoint(0.0);
+            for (int j = 1; j <= nChords; ++j)
+            {
+                const GMP::Point2DC oTo = oElement.EvaluatePoint(oElement.GetLength() * j / nChords);
+                vecChords.emplace_back(ChordPointT(oFrom.GetX(), oFrom.GetY()), ChordPointT(oTo.GetX(), oTo.GetY()));
+                oFrom = oTo;
+            }
+        }
+        s_poTree = std::make_unique<ChordTreeT>(vecChords.begin(), vecChords.end());
+        s_poFor = &oLine;
+    }
+    return *s_poTree;
+}
+
+// Ours and the reference on the same points in the same run, in alternating blocks so that
+// a busy machine slows both alike; the counters give both times per point and their ratio.
+void RunProjectionBesideRTree(benchmark::State& oState, const KRT::StringlineC& oLine, bool bWarm)
+{
+    const std::vector<GMP::Point3DC> vecPoints = QueryPoints(oLine, bWarm);
+    const ChordTreeT& oTree = ChordTree(oLine);
+    KRT::InfoCollectionT oInfos;
+    KRT::ProjectCollectionT oResults;
+    oLine.ProjectPointToCurve(vecPoints[0], oInfos, oResults); // builds the index
+    std::vector<ChordT> vecNearest;
+    using ClockT = std::chrono::steady_clock;
+    ClockT::duration oOurs{};
+    ClockT::duration oReference{};
+    size_t nPoints = 0;
+    for (auto _ : oState)
+    {
+        const ClockT::time_point oStart = ClockT::now();
+        for (const GMP::Point3DC& oPoint : vecPoints)
+        {
+            if (!bWarm)
+            {
+                oInfos.Clear();
+            }
+            benchmark::DoNotOptimize(oLine.ProjectPointToCurve(oPoint, oInfos, oResults));
+        }
+        const ClockT::time_point oMiddle = ClockT::now();
+        for (const GMP::Point3DC& oPoint : vecPoints)
+        {
+            vecNearest.clear();
+            oTree.query(bgi::nearest(ChordPointT(oPoint.GetX(), oPoint.GetY()), 1), std::back_inserter(vecNearest));
+            benchmark::DoNotOptimize(vecNearest.data());
+        }
+        oReference += ClockT::now() - oMiddle;
+        oOurs += oMiddle - oStart;
+        nPoints += vecPoints.size();
+    }
+    const double dOurs = std::chrono::duration<double, std::micro>(oOurs).count() / static_cast<double>(nPoints);
+    const double dReference = std::chrono::duration<double, std::micro>(oReference).count() / static_cast<double>(nPoints);
+    oState.counters["elements"] = static_cast<double>(oLine.GetHorizontalCount());
+    oState.counters["ours_us"] = dOurs;
+    oState.counters["rtree_us"] = dReference;
+    oState.counters["ratio"] = dOurs / dReference;
+}
+
 // 10 km with 50, 500 and 5000 elements.
-void BM_ProjectCold10km(benchmark::State& oState) { RunProjection(oState, Alignment(static_cast<int>(oState.range(0)), 10000.0), false); }
-void BM_ProjectWarm10km(benchmark::State& oState) { RunProjection(oState, Alignment(static_cast<int>(oState.range(0)), 10000.0), true); }
+void BM_ProjectCold10km(benchmark::State& oState) { RunProjectionBesideRTree(oState, Alignment(static_cast<int>(oState.range(0)), 10000.0), false); }
+void BM_ProjectWarm10km(benchmark::State& oState) { RunProjectionBesideRTree(oState, Alignment(static_cast<int>(oState.range(0)), 10000.0), true); }
 // Elements of 20 m: the count alone grows (1 km to 100 km), the cold cost grows with its log.
 void BM_ProjectColdFixedElement(benchmark::State& oState)
 {
     const int nCount = static_cast<int>(oState.range(0));
     RunProjection(oState, Alignment(nCount, 20.0 * nCount), false);
 }
-BENCHMARK(BM_ProjectCold10km)->Arg(52)->Arg(500)->Arg(5000);
-BENCHMARK(BM_ProjectWarm10km)->Arg(52)->Arg(500)->Arg(5000);
+// Cold and warm on one alignment after the other, so that one chord tree is held at a time.
+BENCHMARK(BM_ProjectCold10km)->Arg(52);
+BENCHMARK(BM_ProjectWarm10km)->Arg(52);
+BENCHMARK(BM_ProjectCold10km)->Arg(500);
+BENCHMARK(BM_ProjectWarm10km)->Arg(500);
+BENCHMARK(BM_ProjectCold10km)->Arg(5000);
+BENCHMARK(BM_ProjectWarm10km)->Arg(5000);
 BENCHMARK(BM_ProjectColdFixedElement)->Arg(52)->Arg(500)->Arg(5000);
 
 void BM_IntersectNormal(benchmark::State& oState)

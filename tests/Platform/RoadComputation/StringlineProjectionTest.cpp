@@ -1,0 +1,214 @@
+#include "AlignmentBuilder.h"
+#include "GMP/MultipointCurveC.h"
+#include "KRT/StringlineC.h"
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <random>
+
+// The indexed projection against the plain one: every element solved whole, every gap and
+// end tangent tried, the same reach kept.
+namespace
+{
+constexpr double PI = std::numbers::pi;
+constexpr double E0 = 1.0e6;
+constexpr double N0 = 2.0e6;
+using TT = GMP::TransitionCurveC;
+const double UNDEF = GMP::UNDEFINED_DOUBLE;
+
+struct FootS
+{
+    double dDistance = 0.0;
+    double dApart = 0.0;
+    size_t nElement = 0;
+    bool bOnElement = true;
+};
+
+GMP::Point2DC Unit(double dDirection) { return GMP::Point2DC::FromDirection(dDirection); }
+
+std::vector<FootS> ExhaustiveFeet(const KRT::StringlineC& oLine, const GMP::Point2DC& oQuery)
+{
+    std::vector<FootS> vecFeet;
+    const size_t nCount = oLine.GetHorizontalCount();
+    const auto fnAdd = [&](double dDistance, const GMP::Point2DC& oBase, size_t nElement, bool bOnElement) {
+        vecFeet.push_back({dDistance, oQuery.DistanceTo(oBase), nElement, bOnElement});
+    };
+    for (size_t i = 0; i < nCount; ++i)
+    {
+        const GMP::SegmentC& oElement = *oLine.GetHorizontalElement(i);
+        for (double dS : oElement.FindFootDistances(oQuery))
+        {
+            fnAdd(oLine.GetHorizontalStart(i) + dS, oElement.EvaluatePoint(dS), i, true);
+        }
+        if (i == 0)
+        {
+            continue;
+        }
+        const GMP::SegmentC& oBefore = *oLine.GetHorizontalElement(i - 1);
+        const GMP::Point2DC oStart = oElement.EvaluatePoint(0.0);
+        if ((oQuery - oBefore.EvaluatePoint(oBefore.GetLength())).Dot(Unit(oBefore.GetToDir())) > 0.0 &&
+            (oQuery - oStart).Dot(Unit(oElement.GetFromDir())) < 0.0)
+        {
+            fnAdd(oLine.GetHorizontalStart(i), oStart, i, false);
+        }
+    }
+    if (oLine.AreExtensionsUsed())
+    {
+        const GMP::SegmentC& oFirst = *oLine.GetHorizontalElement(0);
+        const double dAhead = (oQuery - oFirst.EvaluatePoint(0.0)).Dot(Unit(oFirst.GetFromDir()));
+        if (dAhead < 0.0)
+        {
+            fnAdd(dAhead, oFirst.EvaluatePoint(0.0) + Unit(oFirst.GetFromDir()) * dAhead, 0, false);
+        }
+        const GMP::SegmentC& oLast = *oLine.GetHorizontalElement(nCount - 1);
+        const double dBeyond = (oQuery - oLast.EvaluatePoint(oLast.GetLength())).Dot(Unit(oLast.GetToDir()));
+        if (dBeyond > 0.0)
+        {
+            fnAdd(oLine.GetLength() + dBeyond, oLast.EvaluatePoint(oLast.GetLength()) + Unit(oLast.GetToDir()) * dBeyond,
+                  nCount - 1, false);
+        }
+    }
+    // A foot on a joint is found on both elements and counts once.
+    std::sort(vecFeet.begin(), vecFeet.end(), [](const FootS& oA, const FootS& oB) { return oA.dDistance < oB.dDistance; });
+    std::vector<FootS> vecOnce;
+    for (const FootS& oFoot : vecFeet)
+    {
+        if (!vecOnce.empty() && oFoot.bOnElement && vecOnce.back().bOnElement && oFoot.nElement == vecOnce.back().nElement + 1 &&
+            std::fabs(oFoot.dDistance - vecOnce.back().dDistance) <= 1e-9 * std::max(1.0, oFoot.dDistance))
+        {
+            vecOnce.back() = oFoot;
+            continue;
+        }
+        vecOnce.push_back(oFoot);
+    }
+    double dBest = 1e300;
+    for (const FootS& oFoot : vecOnce)
+    {
+        dBest = std::min(dBest, oFoot.dApart);
+    }
+    std::erase_if(vecOnce, [&](const FootS& oFoot) { return oFoot.dApart > 2.0 * dBest + oLine.GetSearchBand(); });
+    return vecOnce;
+}
+
+// Projects random points near the line, cold and with the state of the search before, and
+// compares every foot with the plain search.
+void ExpectSameFeetAsExhaustive(const KRT::StringlineC& oLine, double dMaxOffset, unsigned nSeed)
+{
+    std::mt19937 oRandom(nSeed);
+    std::uniform_real_distribution<double> oAlong(-0.05 * oLine.GetLength(), 1.05 * oLine.GetLength());
+    std::uniform_real_distribution<double> oAcross(-dMaxOffset, dMaxOffset);
+    KRT::InfoCollectionT oWarmInfos;
+    for (int i = 0; i < 1500; ++i)
+    {
+        GMP::RefCountPtrC<KRT::Compute3DResultC> spAt;
+        const double dAlong = std::clamp(oAlong(oRandom), 0.0, oLine.GetLength());
+        ASSERT_TRUE(oLine.ComputeAtDistance(dAlong, oAcross(oRandom), 0.0, spAt));
+        const GMP::Point2DC oQuery = spAt->GetPoint().Get2D() + GMP::Point2DC(oAcross(oRandom), oAcross(oRandom)) * 0.3;
+        const std::vector<FootS> vecExpected = ExhaustiveFeet(oLine, oQuery);
+        for (KRT::InfoCollectionT* poInfos : {static_cast<KRT::InfoCollectionT*>(nullptr), &oWarmInfos})
+        {
+            KRT::InfoCollectionT oColdInfos;
+            KRT::InfoCollectionT& oInfos = poInfos != nullptr ? *poInfos : oColdInfos;
+            KRT::ProjectCollectionT oResults;
+            const int nCount = oLine.ProjectPointToCurve(GMP::Point3DC(oQuery), oInfos, oResults);
+            ASSERT_EQ(vecExpected.size(), static_cast<size_t>(nCount)) << "point " << i << (poInfos ? " warm" : " cold");
+            std::vector<double> vecDistances;
+            double dNearest = 1e300;
+            for (int j = 0; j < nCount; ++j)
+            {
+                GMP::RefCountPtrC<KRT::Project3DResultC> spResult;
+                ASSERT_TRUE(oResults.GetItem(j, spResult));
+                vecDistances.push_back(spResult->GetDistance(KRT::ALN_Horizontal).GetDbl());
+                dNearest = std::min(dNearest, oQuery.DistanceTo(spResult->GetBasePt().Get2D()));
+                if (j == 0)
+                {
+                    EXPECT_NEAR(vecExpected.empty() ? 0.0 : std::min_element(vecExpected.begin(), vecExpected.end(),
+                                                                             [](const FootS& a, const FootS& b) { return a.dApart < b.dApart; })->dApart,
+                                oQuery.DistanceTo(spResult->GetBasePt().Get2D()), 1e-9)
+                        << "point " << i << ": the nearest comes first";
+                }
+            }
+            std::sort(vecDistances.begin(), vecDistances.end());
+            for (size_t j = 0; j < vecExpected.size(); ++j)
+            {
+                EXPECT_NEAR(vecExpected[j].dDistance, vecDistances[j], 1e-8) << "point " << i << " foot " << j;
+            }
+        }
+    }
+}
+
+void AddMultipoint(KRT::StringlineC& oLine, const GMP::Point3DC& oFrom, const std::vector<GMP::Point3DC>& vecInner,
+                   const GMP::Point3DC& oTo)
+{
+    GMP::MultipointCurveC oCurve;
+    oCurve.SetFromPoint(oFrom);
+    oCurve.AddPoints(vecInner);
+    oCurve.SetToPoint(oTo);
+    ASSERT_TRUE(oLine.AddHorizontalElement(oCurve));
+}
+} // namespace
+
+TEST(StringlineProjectionTest, EveryElementKindGivesTheFeetOfThePlainSearch)
+{
+    GMP::RefCountPtrC<KRT::StringlineC> spLine = new KRT::StringlineC;
+    AlignmentBuilderC oBuilder(*spLine, GMP::Point3DC(E0, N0), 0.5 * PI);
+    oBuilder.Line(200.0);
+    oBuilder.Transition(TT::TT_Clothoid, UNDEF, 400.0, 80.0, true);
+    oBuilder.Arc(400.0, 150.0, true);
+    oBuilder.Transition(TT::TT_Clothoid, 400.0, UNDEF, 80.0, true);
+    oBuilder.Line(100.0);
+    oBuilder.Transition(TT::TT_CubicParabola, UNDEF, 300.0, 70.0, false);
+    oBuilder.Transition(TT::TT_Bloss, 300.0, 900.0, 90.0, false);
+    oBuilder.Arc(900.0, 120.0, false);
+    oBuilder.Transition(TT::TT_Bloss, 900.0, UNDEF, 60.0, false);
+    const GMP::Point3DC oEnd = spLine->GetHorizontalElement(spLine->GetHorizontalCount() - 1)->GetToPoint();
+    AddMultipoint(*spLine, oEnd, {GMP::Point3DC(oEnd.GetX() + 40.0, oEnd.GetY() + 30.0), GMP::Point3DC(oEnd.GetX() + 60.0, oEnd.GetY() + 90.0)},
+                  GMP::Point3DC(oEnd.GetX() + 130.0, oEnd.GetY() + 100.0));
+    for (bool bExtensions : {true, false})
+    {
+        spLine->SetExtensionsUsed(bExtensions);
+        ExpectSameFeetAsExhaustive(*spLine, 60.0, bExtensions ? 11u : 12u);
+    }
+}
+
+TEST(StringlineProjectionTest, TightBendsGapsAndManyPiecesGiveTheFeetOfThePlainSearch)
+{
+    // Elements that turn through many pieces, both sides of a bend within reach, a gap.
+    GMP::RefCountPtrC<KRT::StringlineC> spLine = new KRT::StringlineC;
+    AlignmentBuilderC oBuilder(*spLine, GMP::Point3DC(E0, N0), 0.1);
+    oBuilder.Line(30.0);
+    oBuilder.Transition(TT::TT_Clothoid, UNDEF, 60.0, 50.0, false);
+    oBuilder.Arc(60.0, 160.0, false);
+    oBuilder.Transition(TT::TT_Clothoid, 60.0, 120.0, 40.0, false);
+    oBuilder.Transition(TT::TT_Bloss, 120.0, UNDEF, 60.0, false);
+    oBuilder.Transition(TT::TT_CubicParabola, UNDEF, 150.0, 50.0, true);
+    oBuilder.Arc(150.0, 200.0, true);
+    GMP::LineC oAfterGap;
+    const GMP::SegmentC& oLast = *spLine->GetHorizontalElement(spLine->GetHorizontalCount() - 1);
+    ASSERT_EQ(GMP::GMP_S_OK, oAfterGap.Create(GMP::Point3DC(oLast.GetToPoint().GetX() + 3.0, oLast.GetToPoint().GetY() - 2.0),
+                                              oLast.GetToDir() + 0.4, 80.0));
+    ASSERT_TRUE(spLine->AddHorizontalElement(oAfterGap));
+    ExpectSameFeetAsExhaustive(*spLine, 35.0, 21u);
+    spLine->SetSearchBand(10.0);
+    ExpectSameFeetAsExhaustive(*spLine, 35.0, 22u);
+}
+
+TEST(StringlineProjectionTest, LongAlignmentOfShortElementsKeepsItsFeetAfterAnElementIsAdded)
+{
+    GMP::RefCountPtrC<KRT::StringlineC> spLine = new KRT::StringlineC;
+    AlignmentBuilderC oBuilder(*spLine, GMP::Point3DC(E0, N0), 0.3);
+    bool bClockwise = true;
+    for (int i = 0; i < 100; ++i)
+    {
+        oBuilder.Line(3.0);
+        oBuilder.Transition(TT::TT_Clothoid, UNDEF, 80.0, 3.0, bClockwise);
+        oBuilder.Arc(80.0, 3.0, bClockwise);
+        oBuilder.Transition(TT::TT_Clothoid, 80.0, UNDEF, 3.0, bClockwise);
+        bClockwise = !bClockwise;
+    }
+    ExpectSameFeetAsExhaustive(*spLine, 20.0, 31u);
+    // The index is built again for the longer line.
+    oBuilder.Arc(50.0, 100.0, true);
+    ExpectSameFeetAsExhaustive(*spLine, 20.0, 32u);
+}
