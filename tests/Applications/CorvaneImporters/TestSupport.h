@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <clocale>
 #include <cwctype>
+#include <limits>
 #include <set>
 #include <filesystem>
 #include <fstream>
