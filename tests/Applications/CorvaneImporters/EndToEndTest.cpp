@@ -1,8 +1,5 @@
 #include "CNV_JobProperties.h"
 #include "CNV_LandXmlConverter.h"
-#include "GMP/CircularArcC.h"
-#include "GMP/LineC.h"
-#include "GMP/MultipointCurveC.h"
 #include "KRT/JobLoaderC.h"
 #include "KRT/StringlineC.h"
 #include "LXML_XmlParser.h"
@@ -11,39 +8,12 @@
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbStorageC.h"
+#include "Designs.h"
 #include "TestSupport.h"
 #include <map>
 
 namespace
 {
-const char* const DESIGN =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
-    "<LandXML xmlns=\"http://www.landxml.org/schema/LandXML-1.2\" version=\"1.2\" date=\"2024-03-01\" time=\"10:00:00\">\r\n"
-    "<Units><Metric linearUnit=\"meter\" areaUnit=\"squareMeter\" volumeUnit=\"cubicMeter\" temperatureUnit=\"celsius\" "
-    "pressureUnit=\"HPA\"/></Units>\r\n"
-    "<Project name=\"Bypass\"/>\r\n"
-    "<Alignments name=\"A\">\r\n"
-    " <Alignment name=\"CL\" length=\"140\" staStart=\"1000\">\r\n"
-    "  <CoordGeom>\r\n"
-    "   <Line><Start>2000 1000</Start><End>2000 1100</End></Line>\r\n"
-    "   <Spiral length=\"40\" radiusStart=\"INF\" radiusEnd=\"200\" rot=\"ccw\" spiType=\"clothoid\">"
-    "<Start>2000 1100</Start><PI>2000.0 1120.0</PI><End>2001.332381 1139.960019</End></Spiral>\r\n"
-    "  </CoordGeom>\r\n"
-    "  <Profile><ProfAlign name=\"CL\"><PVI>1000 10</PVI><PVI>1140 12</PVI></ProfAlign></Profile>\r\n"
-    " </Alignment>\r\n"
-    " <Alignment name=\"EP\" length=\"30\" staStart=\"0\">\r\n"
-    "  <CoordGeom><IrregularLine><Start>2010 1000</Start><End>2010 1030</End>"
-    "<PntList2D>2010 1000 2011 1015 2010 1030</PntList2D></IrregularLine></CoordGeom>\r\n"
-    " </Alignment>\r\n"
-    " <Alignment name=\"OLD\" length=\"100\" staStart=\"0\">\r\n"
-    "  <CoordGeom><Line><Start>1990 1000</Start><End>1990 1100</End></Line></CoordGeom>\r\n"
-    " </Alignment>\r\n"
-    "</Alignments>\r\n"
-    "<PentrixLandXML xmlns=\"http://pentrix.example/schema/PentrixLandXML-1.0\"><Alignments>"
-    "<CVStringLineLayers><CVStringLineLayer name=\"Top\" centreLine=\"CL\" inclStringlines=\"CL,EP,OLD\" "
-    "sorted=\"true\"/></CVStringLineLayers></Alignments></PentrixLandXML>\r\n"
-    "</LandXML>\r\n";
-
 struct ConverterDeleterS
 {
     void operator()(LandXmlToJbX::ConverterI* p) const { p->Release(); }
@@ -122,7 +92,7 @@ TEST_F(EndToEndTest, ALandXmlDesignIsImportedWithTheUsersChoices)
     CNV::LayerVector vecLayers;
     CNV::JobPropertiesC oProperties;
     oProperties.SetJobType(CNV::J_Road);
-    LXML::XmlParserC oParser(Write(DESIGN).c_str());
+    LXML::XmlParserC oParser(Write(TestSupport::Design()).c_str());
     oParser.SetCollections(&vecAlignments, &vecLayers);
     TestSupport::RecordingProgressC oProgress;
     oParser.Parse(&oProperties, &oProgress);
@@ -166,24 +136,7 @@ TEST_F(EndToEndTest, ALandXmlDesignIsImportedWithTheUsersChoices)
 
 TEST_F(EndToEndTest, AModelOfTwoPathsAndAProfileGapIsWrittenValidatedAndImported)
 {
-    using GMP::Point3DC;
-    CNV::AlignmentRef spLine(new CNV::AlignmentElmC(StringC(L"CL")));
-    spLine->AddSegment(GMP::LineC(Point3DC(1000, 2000), Point3DC(1100, 2000)));
-    GMP::CircularArcC oArc;
-    oArc.Create(Point3DC(1100, 2000), 0.0, 200.0, 50.0, false);
-    spLine->AddSegment(oArc);
-    GMP::MultipointCurveC oIrregular;
-    oIrregular.SetFromPoint(Point3DC(1300, 2100));
-    oIrregular.AddPoints({Point3DC(1310, 2105)});
-    oIrregular.SetToPoint(Point3DC(1330, 2110));
-    spLine->AddSegment(oIrregular);
-    spLine->AddStation({0, 100.0, 0.0});
-    spLine->AddStation({1, 500.0, 0.0});
-    GMP::Polyline2DC& oProfile = spLine->GetVerticalAlignment();
-    oProfile.AddSegment(GMP::LineC(Point3DC(100, 10), Point3DC(150, 11)));
-    oProfile.AddSegment(GMP::LineC(Point3DC(150, 11), Point3DC(250, 9)));
-    oProfile.AddSegment(GMP::LineC(Point3DC(250, -999.0), Point3DC(500, -999.0)));
-    oProfile.AddSegment(GMP::LineC(Point3DC(500, 12), Point3DC(530, 13)));
+    CNV::AlignmentRef spLine = TestSupport::MakeCentreline();
     CNV::AlignmentVector vecAlignments{spLine};
     CNV::LayerVector vecLayers{CNV::LayerElmC(StringC(L"Top"))};
     vecLayers[0].AddAlignment(spLine);
@@ -207,8 +160,8 @@ TEST_F(EndToEndTest, AModelOfTwoPathsAndAProfileGapIsWrittenValidatedAndImported
     {
         double dDistance, dEast, dNorth;
     };
-    const PointS aPoints[] = {{0, 1000, 2000}, {100, 1100, 2000}, {150 + 0.5 * std::hypot(10.0, 5.0), 1305, 2102.5},
-                              {150 + std::hypot(10.0, 5.0), 1310, 2105}};
+    const PointS aPoints[] = {{0, 1000, 2000}, {100, 1100, 2000}, {190 + 0.5 * std::hypot(10.0, 5.0), 1305, 2102.5},
+                              {190 + std::hypot(10.0, 5.0), 1310, 2105}};
     for (const PointS& oPoint : aPoints)
     {
         GMP::RefCountPtrC<KRT::Compute3DResultC> spResult;

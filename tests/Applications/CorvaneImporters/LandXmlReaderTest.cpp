@@ -3,44 +3,13 @@
 #include "GMP/MultipointCurveC.h"
 #include "LXML_XmlParser.h"
 #include "LandXmlChecker.h"
+#include "Designs.h"
 #include "TestSupport.h"
 #include <cmath>
 
 namespace
 {
-// A design as other programs write it: CRLF line ends, the extension in its own namespace.
-std::string Design(const std::string& strUnits = "<Metric linearUnit=\"meter\" areaUnit=\"squareMeter\" "
-                                                 "volumeUnit=\"cubicMeter\" temperatureUnit=\"celsius\" "
-                                                 "pressureUnit=\"HPA\"/>",
-                   const std::string& strExtra = "")
-{
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
-           "<LandXML xmlns=\"http://www.landxml.org/schema/LandXML-1.2\" version=\"1.2\" date=\"2024-03-01\" "
-           "time=\"10:00:00\">\r\n"
-           "<Units>" + strUnits + "</Units>\r\n"
-           "<Project name=\"Ringstra\xC3\x9F" "e\" desc=\"Bypass\"/>\r\n"
-           "<Alignments name=\"A\">\r\n"
-           " <Alignment name=\"CL\" length=\"291.1\" staStart=\"1000\">\r\n"
-           "  <CoordGeom>\r\n"
-           "   <Line><Start>2000 1000</Start><End>2000 1100</End></Line>\r\n"
-           "   <Spiral length=\"40\" radiusStart=\"INF\" radiusEnd=\"200\" rot=\"ccw\" spiType=\"clothoid\">"
-           "<Start>2000 1100</Start><PI>2000.0 1120.0</PI><End>2001.332381 1139.960019</End></Spiral>\r\n"
-           "  </CoordGeom>\r\n"
-           "  <Profile><ProfAlign name=\"CL\"><PVI>1000 10</PVI><PVI>1140 12</PVI></ProfAlign></Profile>\r\n"
-           " </Alignment>\r\n"
-           " <Alignment name=\"EP\" length=\"30\" staStart=\"0\">\r\n"
-           "  <CoordGeom><IrregularLine><Start>2010 1000</Start><End>2010 1030</End>"
-           "<PntList2D>2010 1000 2011 1015 2010 1030</PntList2D></IrregularLine></CoordGeom>\r\n"
-           " </Alignment>\r\n"
-           " <Alignment name=\"OLD\" length=\"100\" staStart=\"0\">\r\n"
-           "  <CoordGeom><Line><Start>1990 1000</Start><End>1990 1100</End></Line></CoordGeom>\r\n"
-           " </Alignment>\r\n" + strExtra +
-           "</Alignments>\r\n"
-           "<PentrixLandXML xmlns=\"http://pentrix.example/schema/PentrixLandXML-1.0\"><Alignments>"
-           "<CVStringLineLayers><CVStringLineLayer name=\"Top\" centreLine=\"CL\" "
-           "inclStringlines=\" CL, EP,,OLD,\" sorted=\"TRUE\"/></CVStringLineLayers></Alignments></PentrixLandXML>\r\n"
-           "</LandXML>\r\n";
-}
+using TestSupport::Design;
 
 class LandXmlReaderTest : public TestSupport::ImporterTest
 {

@@ -1,12 +1,10 @@
 #include "CNV_JobProperties.h"
 #include "CNV_LandXmlConverter.h"
-#include "GMP/CircularArcC.h"
 #include "GMP/LineC.h"
 #include "GMP/MultipointCurveC.h"
-#include "GMP/Parabola2C.h"
-#include "GMP/TransitionCurveC.h"
 #include "IO_IOException.h"
 #include "LandXmlChecker.h"
+#include "Designs.h"
 #include "TestSupport.h"
 #include <cmath>
 #include <limits>
@@ -14,36 +12,7 @@
 namespace
 {
 using GMP::Point3DC;
-
-// A design of two paths (a gap between them) and a profile with a gap.
-CNV::AlignmentRef MakeCentreline()
-{
-    CNV::AlignmentRef spLine(new CNV::AlignmentElmC(StringC(L"CL")));
-    spLine->AddSegment(GMP::LineC(Point3DC(1000, 2000), Point3DC(1100, 2000)));
-    GMP::CircularArcC oArc;
-    oArc.Create(Point3DC(1100, 2000), 0.0, 200.0, 50.0, false);
-    spLine->AddSegment(oArc);
-    GMP::ClothoidC oSpiral;
-    oSpiral.Create(oArc.GetToPoint(), oArc.GetToDir(), 200.0, GMP::UNDEFINED_DOUBLE, 40.0, false);
-    spLine->AddSegment(oSpiral);
-    GMP::MultipointCurveC oIrregular;
-    oIrregular.SetFromPoint(Point3DC(1300, 2100));
-    oIrregular.AddPoints({Point3DC(1310, 2105), Point3DC(1320, 2103)});
-    oIrregular.SetToPoint(Point3DC(1330, 2110));
-    spLine->AddSegment(oIrregular);
-    spLine->AddStation({0, 100.0, 0.0});
-    spLine->AddStation({1, 500.0, 0.0});
-    GMP::Polyline2DC& oProfile = spLine->GetVerticalAlignment();
-    oProfile.AddSegment(GMP::LineC(Point3DC(100, 10), Point3DC(150, 11)));
-    GMP::Parabola2C oParabola;
-    oParabola.SetFromPVI(Point3DC(170, 11.4), 0.02, -0.01, 40.0);
-    oProfile.AddSegment(GMP::LineC(Point3DC(150, 11), oParabola.GetFromPoint()));
-    oProfile.AddSegment(oParabola);
-    oProfile.AddSegment(GMP::LineC(oParabola.GetToPoint(), Point3DC(260, -999.0)));
-    oProfile.AddSegment(GMP::LineC(Point3DC(260, -999.0), Point3DC(500, -999.0)));
-    oProfile.AddSegment(GMP::LineC(Point3DC(500, 12), Point3DC(540, 13)));
-    return spLine;
-}
+using TestSupport::MakeCentreline;
 
 class LandXmlWriterTest : public TestSupport::ImporterTest
 {
@@ -102,6 +71,8 @@ TEST_F(LandXmlWriterTest, EveryElementKindIsWrittenWithItsStationsAndTheExtensio
     const size_t nSecond = strOut.find("<ProfAlign name=\"CL\">", strOut.find("<ProfAlign name=\"CL\">") + 1);
     ASSERT_NE(nSecond, std::string::npos);
     EXPECT_EQ(strOut.find("-999"), std::string::npos);
+    // The piece before the gap ends in its curve's end.
+    EXPECT_NE(strOut.find("</ParaCurve>\n<PVI>190.000000 11.200000</PVI>\n</ProfAlign>"), std::string::npos) << strOut;
     EXPECT_NE(strOut.find("<PVI>500.000000 12.000000</PVI>\n<PVI>540.000000 13.000000</PVI>", nSecond), std::string::npos);
     EXPECT_LT(strOut.find("</Alignments>"), strOut.find("<PentrixLandXML"));
     EXPECT_LT(strOut.find("</PentrixLandXML>"), strOut.find("</LandXML>"));

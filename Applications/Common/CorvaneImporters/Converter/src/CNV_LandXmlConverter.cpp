@@ -43,6 +43,22 @@ bool HasHeight(const GMP::Point3DC& oProfilePoint)
     return !AlignmentElmC::IsNullHeight(oProfilePoint.GetY());
 }
 
+// A profile (or a piece of one before a gap) that ends in a vertical curve ends with the
+// curve's end as its last PVI.
+bool IsCurve(const GMP::SegmentC* pSegment)
+{
+    return pSegment != nullptr && (pSegment->GetGeometryType() == GT::GT_CircularArcSegment ||
+                                   pSegment->GetGeometryType() == GT::GT_Parabola2Segment);
+}
+
+void CloseCurve(IO::XmlStreamWriterC& oWriter, const GMP::SegmentC* pLast)
+{
+    if (IsCurve(pLast))
+    {
+        WriteProfilePoint(oWriter, "PVI", pLast->GetToPoint());
+    }
+}
+
 std::string PlanPairs(const std::vector<GMP::Point3DC>& vecPoints)
 {
     std::string strText;
@@ -397,6 +413,10 @@ void LandXmlConverterC::WriteProfile(const GMP::Polyline2DC& oProfile, const wch
         }
         if (!HasHeight(pSegment->GetFromPoint()))
         {
+            if (!bGap)
+            {
+                CloseCurve(oWriter, pPrevious);
+            }
             bGap = true;
             continue;
         }
@@ -413,7 +433,10 @@ void LandXmlConverterC::WriteProfile(const GMP::Polyline2DC& oProfile, const wch
         switch (pSegment->GetGeometryType())
         {
         case GT::GT_LineSegment:
-            if (pPrevious == nullptr || !pPrevious->GetToPoint().IsEqual(oFrom, 1e-9))
+        {
+            const bool bShared = pPrevious != nullptr && pPrevious->GetToPoint().IsEqual(oFrom, 1e-9);
+            // A grade that runs out into a gap still closes the curve before it.
+            if (!bShared || (!HasHeight(oTo) && IsCurve(pPrevious)))
             {
                 WriteProfilePoint(oWriter, "PVI", oFrom);
             }
@@ -422,6 +445,7 @@ void LandXmlConverterC::WriteProfile(const GMP::Polyline2DC& oProfile, const wch
                 WriteProfilePoint(oWriter, "PVI", oTo);
             }
             break;
+        }
         case GT::GT_CircularArcSegment:
         {
             const auto& oArc = static_cast<const GMP::CircularArcC&>(*pSegment);
@@ -480,11 +504,9 @@ void LandXmlConverterC::WriteProfile(const GMP::Polyline2DC& oProfile, const wch
         }
         pPrevious = pSegment;
     }
-    const GMP::SegmentC* pLast = oProfile.GetSegment(nCount - 1);
-    if (pLast != nullptr && HasHeight(pLast->GetFromPoint()) &&
-        (pLast->GetGeometryType() == GT::GT_CircularArcSegment || pLast->GetGeometryType() == GT::GT_Parabola2Segment))
+    if (!bGap)
     {
-        WriteProfilePoint(oWriter, "PVI", pLast->GetToPoint());
+        CloseCurve(oWriter, pPrevious);
     }
     oWriter.CloseTag();
     oWriter.CloseTag();
