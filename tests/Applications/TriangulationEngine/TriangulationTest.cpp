@@ -325,3 +325,53 @@ TEST(PointLocation, LongWalksNeedNoStackPerStep)
     ASSERT_NE(pFound, nullptr);
     EXPECT_EQ(pFound->Locate2D(oTarget), TRI::TriangleC::TLP_In);
 }
+
+TEST(PointLocation, WalkThatCirclesEndsAndFindsThePoint)
+{
+    // Random swaps make a mesh that is no Delaunay one; in it the side walk from this start
+    // to this point goes round in a circle for ever.
+    std::mt19937 oRandom(1538);
+    std::uniform_int_distribution<int> oCoord(0, 30);
+    NodeSetC oNodes;
+    for (int i = 0; i < 10 + 1538 % 15; ++i)
+    {
+        const int x = oCoord(oRandom);
+        const int y = oCoord(oRandom);
+        oNodes.Add(x, y);
+    }
+    TRI::DelaunayC D(oNodes.Nodes(), nullptr, nullptr, 3, 0);
+    TRI::ConstrainedC C;
+    C = D;
+    const auto& vTrigs = C.GetTrigs();
+    std::uniform_int_distribution<std::size_t> oTrig(0, vTrigs.size() - 1);
+    std::uniform_int_distribution<int> oSide(1, 3);
+    for (int k = 0; k < 60; ++k)
+    {
+        TRI::TrigC* t = vTrigs[oTrig(oRandom)];
+        const std::unique_ptr<TRI::EdgeC> E(t->GetEdge(oSide(oRandom)));
+        if (E->Swappable())
+        {
+            E->Swap();
+        }
+    }
+    ExpectSoundMesh(C);
+    for (int q = 0; q < 15; ++q)
+    {
+        oCoord(oRandom);
+        oCoord(oRandom);
+        oTrig(oRandom);
+    }
+    const int x = oCoord(oRandom);
+    const int y = oCoord(oRandom);
+    const NodeC P(x + 0.5, y + 0.25, 0);
+    TRI::TrigC* pStart = vTrigs[oTrig(oRandom)];
+    ASSERT_DOUBLE_EQ(P.GetX(), 21.5);
+    ASSERT_DOUBLE_EQ(P.GetY(), 8.25);
+    NodeC* pNode = nullptr;
+    TRI::EdgeC* pEdge = nullptr;
+    TRI::TrigC* pTrig = nullptr;
+    C.Locate(P, pNode, pEdge, pTrig, pStart, 3);
+    ASSERT_NE(pTrig, nullptr);
+    EXPECT_EQ(pTrig->Locate2D(P), TRI::TriangleC::TLP_In);
+    delete pEdge;
+}
