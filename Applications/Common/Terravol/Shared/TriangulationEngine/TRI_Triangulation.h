@@ -184,7 +184,7 @@ private:
         explicit FlatMapC(std::size_t nExpected)
         {
             std::size_t nSlots = 16;
-            while (nSlots < 2 * nExpected)
+            while (nSlots * 2 < nExpected * 3)
             {
                 nSlots *= 2;
             }
@@ -194,7 +194,8 @@ private:
         // The value of the key, inserted as oFresh when the key was not there yet.
         ValueT& At(const KeyT& oKey, const ValueT& oFresh, bool& rbInserted)
         {
-            if (2 * (m_nUsed + 1) > m_vSlots.size())
+            // At most three quarters full, so that probe runs stay short.
+            if (4 * (m_nUsed + 1) > 3 * m_vSlots.size())
             {
                 Grow();
             }
