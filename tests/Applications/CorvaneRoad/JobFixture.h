@@ -71,13 +71,14 @@ protected:
         return oJob;
     }
 
-    // The demo road imported as the converter's command does it, opened as the road job.
-    ODM::DbDatabaseC& UseDemoRoadJob()
+    // The demo design imported as the converter's command does it, as a job of a kind,
+    // and opened.
+    ODM::DbDatabaseC& ImportDemoJob(const char* pszJob, const char* pszKind)
     {
         const std::string strFile = std::string(FIELD_SOURCE_DIR) + "/demo/data/demo-road.xml";
         const std::string strData = m_oDir.string();
-        std::vector<std::string> vecArgs = {"fieldhost", "--import-landxml", strFile, "--job", "DemoRoad",
-                                            "--device", "local", "--data", strData, "--kind", "road"};
+        std::vector<std::string> vecArgs = {"fieldhost", "--import-landxml", strFile, "--job", pszJob,
+                                            "--device", "local", "--data", strData, "--kind", pszKind};
         std::vector<char*> vecArgv;
         for (std::string& strArg : vecArgs)
         {
@@ -85,7 +86,14 @@ protected:
         }
         EXPECT_EQ(0, LandXmlToJbX::RunLandXmlImportCommand(static_cast<int>(vecArgv.size()), vecArgv.data()));
         m_vecJobs.push_back(std::make_unique<ODM::DbDatabaseC>(&m_oConnection));
-        m_vecJobs.back()->OpenJob(StringC(L"DemoRoad"));
+        m_vecJobs.back()->OpenJob(StringC::FromUtf8(pszJob));
+        return *m_vecJobs.back();
+    }
+
+    // The demo road, opened as the road job.
+    ODM::DbDatabaseC& UseDemoRoadJob()
+    {
+        ImportDemoJob("DemoRoad", "road");
         m_poConfig->m_oJobConfig.m_poDatabase = m_vecJobs.back().get();
         CV::JobSelectionInfoC::Instance()->SetUseAlignJob(true);
         return *m_vecJobs.back();

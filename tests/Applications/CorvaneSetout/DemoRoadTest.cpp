@@ -48,19 +48,7 @@ protected:
 
     void ImportDtmJob()
     {
-        const std::string strFile = std::string(FIELD_SOURCE_DIR) + "/demo/data/demo-road.xml";
-        const std::string strData = m_oDir.string();
-        std::vector<std::string> vecArgs = {"fieldhost", "--import-landxml", strFile, "--job", "DemoDTM",
-                                            "--device", "local", "--data", strData, "--kind", "dtm"};
-        std::vector<char*> vecArgv;
-        for (std::string& strArg : vecArgs)
-        {
-            vecArgv.push_back(strArg.data());
-        }
-        ASSERT_EQ(0, LandXmlToJbX::RunLandXmlImportCommand(static_cast<int>(vecArgv.size()), vecArgv.data()));
-        m_vecJobs.push_back(std::make_unique<ODM::DbDatabaseC>(&m_oConnection));
-        ODM::DbDatabaseC& oJob = *m_vecJobs.back();
-        oJob.OpenJob(StringC(L"DemoDTM"));
+        ODM::DbDatabaseC& oJob = ImportDemoJob("DemoDTM", "dtm");
         ABL::AppSystemInfoC::Instance()->SetJob(ABL::AppSystemInfoC::JM_DtmJob, &oJob, oJob.GetJobInfo(), ODM::DEV_LocalMemory);
         CV::JobSelectionInfoC::Instance()->SetUseDTMJob(true);
     }
