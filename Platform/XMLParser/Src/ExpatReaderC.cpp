@@ -80,35 +80,18 @@ XmlEventS ExpatReaderC::Next()
 
 void ExpatReaderC::Feed()
 {
-    XML_Status eStatus;
-    if (m_bSuspended)
+    void* pBuffer = XML_GetBuffer(m_pParser, READ_SIZE);
+    if (pBuffer == nullptr)
     {
-        m_bSuspended = false;
-        eStatus = XML_ResumeParser(m_pParser);
-        m_bFinished = m_bLastFed && eStatus == XML_STATUS_OK;
+        Fail("out of memory", 0, 0);
     }
-    else
+    const size_t nRead = std::fread(pBuffer, 1, READ_SIZE, m_pFile);
+    if (nRead < READ_SIZE && std::ferror(m_pFile))
     {
-        void* pBuffer = XML_GetBuffer(m_pParser, READ_SIZE);
-        if (pBuffer == nullptr)
-        {
-            Fail("out of memory", 0, 0);
-        }
-        const size_t nRead = std::fread(pBuffer, 1, READ_SIZE, m_pFile);
-        if (nRead < READ_SIZE && std::ferror(m_pFile))
-        {
-            Fail("the file cannot be read", XML_GetCurrentLineNumber(m_pParser), 0);
-        }
-        m_bLastFed = nRead < READ_SIZE;
-        eStatus = XML_ParseBuffer(m_pParser, static_cast<int>(nRead), m_bLastFed);
-        m_bFinished = m_bLastFed && eStatus == XML_STATUS_OK;
+        Fail("the file cannot be read", XML_GetCurrentLineNumber(m_pParser), 0);
     }
-    if (eStatus == XML_STATUS_SUSPENDED)
-    {
-        m_bSuspended = true;
-        return;
-    }
-    if (eStatus == XML_STATUS_ERROR)
+    const bool bLast = nRead < READ_SIZE;
+    if (XML_ParseBuffer(m_pParser, static_cast<int>(nRead), bLast) == XML_STATUS_ERROR)
     {
         if (!m_strRefusal.empty())
         {
@@ -117,7 +100,7 @@ void ExpatReaderC::Feed()
         Fail(XML_ErrorString(XML_GetErrorCode(m_pParser)), XML_GetCurrentLineNumber(m_pParser),
              XML_GetCurrentColumnNumber(m_pParser) + 1);
     }
-    // A resumed parse that used up its buffer reads on with the next one.
+    m_bFinished = bLast;
 }
 
 void ExpatReaderC::Refuse(std::string strReason)
@@ -167,8 +150,6 @@ XmlEventS& ExpatReaderC::Push(XmlEventS::KindE eKind, const XML_Char* pszName)
     m_strText.clear();
     oEvent.llOffset = XML_GetCurrentByteIndex(m_pParser);
     oEvent.ullLine = XML_GetCurrentLineNumber(m_pParser);
-    // One step at a time: the reader takes this one before the parser goes on.
-    XML_StopParser(m_pParser, XML_TRUE);
     return oEvent;
 }
 

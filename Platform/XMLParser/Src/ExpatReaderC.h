@@ -22,8 +22,9 @@ struct XmlEventS
     uint64_t ullLine = 0;
 };
 
-// Expat, read one step at a time: the parser stops after every element start and end, so
-// a document of any size is read with one buffer and the steps pending at that moment.
+// Expat, read step by step: one buffer of the file is parsed at a time and its steps are
+// handed out before the next buffer is read, so a document of any size is read with one
+// buffer and the steps of that buffer.
 // Elements deeper than the limit, a DOCTYPE that declares entities and encodings that
 // expat does not know are refused; external entities are never read.
 class ExpatReaderC
@@ -59,8 +60,6 @@ private:
     std::wstring m_strText;
     int m_nDepth = 0;
     bool m_bFinished = false;
-    bool m_bSuspended = false;
-    bool m_bLastFed = false;
     std::string m_strRefusal;
     uint64_t m_ullRefusalLine = 0;
     uint64_t m_ullRefusalColumn = 0;
