@@ -34,7 +34,8 @@ CREATE TABLE features(id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL, 
 CREATE TABLE vertices(feature_id INTEGER NOT NULL, seq INTEGER NOT NULL, east REAL, north REAL, height REAL,
     PRIMARY KEY(feature_id, seq)) WITHOUT ROWID;
 CREATE TABLE applications(id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL, version INTEGER NOT NULL,
-    type INTEGER NOT NULL, created REAL NOT NULL, modified REAL NOT NULL);
+    type INTEGER NOT NULL, created REAL NOT NULL, modified REAL NOT NULL, flags INTEGER NOT NULL DEFAULT 0,
+    system_info TEXT NOT NULL DEFAULT '');
 CREATE TABLE attachments(id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL UNIQUE, created REAL NOT NULL);
 CREATE TABLE records(id INTEGER PRIMARY KEY AUTOINCREMENT, owner_kind INTEGER NOT NULL, owner_id INTEGER NOT NULL,
     table_name TEXT NOT NULL, code TEXT NOT NULL, time_stamp REAL NOT NULL);
@@ -724,10 +725,11 @@ DbObjectC DbDatabaseC::CreateApplication(const DbApplicationC& oApplication)
 {
     DbOperationC oOperation(*this, "CreateApplication");
     const double dCreated = TimeOrNow(oApplication.GetCreationTime());
-    DbStatementC oInsert(*this, "INSERT INTO applications(name, version, type, created, modified) "
-                                "VALUES(?1, ?2, ?3, ?4, ?5)");
+    DbStatementC oInsert(*this, "INSERT INTO applications(name, version, type, created, modified, flags, system_info) "
+                                "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)");
     oInsert.BindText(1, oApplication.GetName().ToUtf8()).BindInt(2, oApplication.GetVersion());
     oInsert.BindInt(3, oApplication.GetType()).BindReal(4, dCreated);
+    oInsert.BindInt(6, static_cast<long long>(oApplication.GetFlags())).BindText(7, oApplication.GetSystemInfo().ToUtf8());
     oInsert.BindReal(5, oApplication.GetModificationTime() != 0.0 ? oApplication.GetModificationTime() : dCreated).Run();
     const DbObjectC oRef(this, OK_Application, static_cast<unsigned long>(sqlite3_last_insert_rowid(m_poSql)));
     oOperation.Done();
@@ -741,7 +743,8 @@ bool DbDatabaseC::LoadApplication(const DbObjectC& oRef, DbApplicationC& oApplic
     {
         return false;
     }
-    DbStatementC oQuery(*this, "SELECT name, version, type, created, modified FROM applications WHERE id = ?1");
+    DbStatementC oQuery(*this, "SELECT name, version, type, created, modified, flags, system_info FROM applications "
+                               "WHERE id = ?1");
     oQuery.BindInt(1, static_cast<long long>(oRef.GetId()));
     if (!oQuery.Step())
     {
@@ -752,6 +755,8 @@ bool DbDatabaseC::LoadApplication(const DbObjectC& oRef, DbApplicationC& oApplic
     oApplication.SetType(static_cast<long>(oQuery.Int(2)));
     oApplication.SetCreationTime(oQuery.Real(3));
     oApplication.SetModificationTime(oQuery.Real(4));
+    oApplication.SetFlags(static_cast<unsigned long>(oQuery.Int(5)));
+    oApplication.SetSystemInfo(StringC::FromUtf8(oQuery.Text(6)));
     return true;
 }
 

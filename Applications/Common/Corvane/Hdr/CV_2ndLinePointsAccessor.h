@@ -1,5 +1,5 @@
 #pragma once
-#include "CV_DbFieldTable.h"
+#include "DBR_FieldTable.h"
 #include "ODM/DbGenericResultAccessorC.h"
 
 namespace CV
@@ -29,6 +29,6 @@ public:
     virtual void Set2nd_Lin_Def_Vos(double dValue);  // 15
 
 private:
-    mutable DbTextHoldersC m_oTextHolders;
+    mutable DBR::DbTextHoldersC m_oTextHolders;
 };
 } // namespace CV

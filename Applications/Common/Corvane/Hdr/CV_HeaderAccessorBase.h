@@ -1,5 +1,5 @@
 #pragma once
-#include "CV_DbFieldTable.h"
+#include "DBR_FieldTable.h"
 #include "ODM/DbGenericResultAccessorC.h"
 
 namespace CV
@@ -28,6 +28,6 @@ public:
     virtual void SetCtrlJobName(const wchar_t* pszValue);  // 15
 
 protected:
-    mutable DbTextHoldersC m_oTextHolders;
+    mutable DBR::DbTextHoldersC m_oTextHolders;
 };
 } // namespace CV

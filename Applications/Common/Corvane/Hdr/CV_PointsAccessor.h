@@ -2,7 +2,7 @@
 #include <string>
 #include <utility>
 #include <vector>
-#include "CV_DbFieldTable.h"
+#include "DBR_FieldTable.h"
 #include "ODM/DbGenericResultAccessorC.h"
 
 namespace ODM
@@ -122,7 +122,7 @@ public:
     void WriteBufferedValues();
 
 protected:
-    mutable DbTextHoldersC m_oTextHolders;
+    mutable DBR::DbTextHoldersC m_oTextHolders;
 
 private:
     std::vector<std::pair<std::string, ODM::DbVariantC>> m_vecPointResult;

@@ -14,13 +14,13 @@ enum FieldE
     F_2nd_Lin_Def_Vos,
 };
 
-const DbFieldS s_aFields[] = {
-    WTextField("_2nd_Lin_Name", L""),
-    DoubleField("_2nd_Lin_Act_Ch", 1, 0.0),
-    DoubleField("_2nd_Lin_Act_Hos", 1, 0.0),
-    DoubleField("_2nd_Lin_Act_Vos", 1, 0.0),
-    DoubleField("_2nd_Lin_Def_Hos", 1, 0.0),
-    DoubleField("_2nd_Lin_Def_Vos", 1, 0.0),
+const DBR::DbFieldS s_aFields[] = {
+    DBR::WTextField("_2nd_Lin_Name", L""),
+    DBR::DoubleField("_2nd_Lin_Act_Ch", 1, 0.0),
+    DBR::DoubleField("_2nd_Lin_Act_Hos", 1, 0.0),
+    DBR::DoubleField("_2nd_Lin_Act_Vos", 1, 0.0),
+    DBR::DoubleField("_2nd_Lin_Def_Hos", 1, 0.0),
+    DBR::DoubleField("_2nd_Lin_Def_Vos", 1, 0.0),
 };
 } // namespace
 
@@ -32,7 +32,7 @@ const char* Db2ndLinePointsAccessorC::GetTableName() const { return "CV2ndLinPoi
 
 void Db2ndLinePointsAccessorC::InitDefaults()
 {
-    static const DbDefaultS<Db2ndLinePointsAccessorC> s_aoDefaults[] = {
+    static const DBR::DbDefaultS<Db2ndLinePointsAccessorC> s_aoDefaults[] = {
         {&Db2ndLinePointsAccessorC::Set2nd_Lin_Name, &s_aFields[F_2nd_Lin_Name]},
         {&Db2ndLinePointsAccessorC::Set2nd_Lin_Act_Ch, &s_aFields[F_2nd_Lin_Act_Ch]},
         {&Db2ndLinePointsAccessorC::Set2nd_Lin_Act_Hos, &s_aFields[F_2nd_Lin_Act_Hos]},
@@ -40,13 +40,13 @@ void Db2ndLinePointsAccessorC::InitDefaults()
         {&Db2ndLinePointsAccessorC::Set2nd_Lin_Def_Hos, &s_aFields[F_2nd_Lin_Def_Hos]},
         {&Db2ndLinePointsAccessorC::Set2nd_Lin_Def_Vos, &s_aFields[F_2nd_Lin_Def_Vos]},
     };
-    DbFieldTableC::WriteDefaults(*this, s_aoDefaults);
+    DBR::DbFieldTableC::WriteDefaults(*this, s_aoDefaults);
 }
 
-CV_DB_WTEXT_PAIR(Db2ndLinePointsAccessorC, 2nd_Lin_Name, s_aFields[F_2nd_Lin_Name])
-CV_DB_DOUBLE_PAIR(Db2ndLinePointsAccessorC, 2nd_Lin_Act_Ch, s_aFields[F_2nd_Lin_Act_Ch])
-CV_DB_DOUBLE_PAIR(Db2ndLinePointsAccessorC, 2nd_Lin_Act_Hos, s_aFields[F_2nd_Lin_Act_Hos])
-CV_DB_DOUBLE_PAIR(Db2ndLinePointsAccessorC, 2nd_Lin_Act_Vos, s_aFields[F_2nd_Lin_Act_Vos])
-CV_DB_DOUBLE_PAIR(Db2ndLinePointsAccessorC, 2nd_Lin_Def_Hos, s_aFields[F_2nd_Lin_Def_Hos])
-CV_DB_DOUBLE_PAIR(Db2ndLinePointsAccessorC, 2nd_Lin_Def_Vos, s_aFields[F_2nd_Lin_Def_Vos])
+DBR_WTEXT_PAIR(Db2ndLinePointsAccessorC, 2nd_Lin_Name, s_aFields[F_2nd_Lin_Name])
+DBR_DOUBLE_PAIR(Db2ndLinePointsAccessorC, 2nd_Lin_Act_Ch, s_aFields[F_2nd_Lin_Act_Ch])
+DBR_DOUBLE_PAIR(Db2ndLinePointsAccessorC, 2nd_Lin_Act_Hos, s_aFields[F_2nd_Lin_Act_Hos])
+DBR_DOUBLE_PAIR(Db2ndLinePointsAccessorC, 2nd_Lin_Act_Vos, s_aFields[F_2nd_Lin_Act_Vos])
+DBR_DOUBLE_PAIR(Db2ndLinePointsAccessorC, 2nd_Lin_Def_Hos, s_aFields[F_2nd_Lin_Def_Hos])
+DBR_DOUBLE_PAIR(Db2ndLinePointsAccessorC, 2nd_Lin_Def_Vos, s_aFields[F_2nd_Lin_Def_Vos])
 } // namespace CV

@@ -30,27 +30,27 @@ enum FieldE
 
 // The three ratios are cross slopes stored as angles from the vertical, like
 // "_XSlopeRatio" of the cross-slope and layer tables, so they carry the angle kind 9.
-const DbFieldS s_aFields[] = {
-    WTextField("_ActXSlope", L"Left"),
-    DoubleField("_ActXSlopeRatio", 9, 1.5408053219380187),
-    DoubleField("_HDiffLStrline", 1, 12.45),
-    DoubleField("_HDiffRStrline", 1, 12.45),
-    DoubleField("_HDiffMStrline", 1, 12.45),
-    DoubleField("_HeightDiffCrown", 1, 12.45),
-    WTextField("_LStrlineName", L"MyLeftStringline"),
-    WTextField("_RStrlineName", L"MyRightStringline"),
-    WTextField("_MStrlineName", L"MyMiddleStringline"),
-    DoubleField("_LXSlopeHDiff", 1, 12.45),
-    DoubleField("_LXSlopeRatio", 9, 1.5408053219380187),
-    DoubleField("_LXSlopeWidth", 1, 12.45),
-    DoubleField("_RXSlopeHDiff", 1, 12.45),
-    DoubleField("_RXSlopeRatio", 9, 1.5408053219380187),
-    DoubleField("_RXSlopeWidth", 1, 12.45),
-    DoubleField("_OffsetLStrline", 1, 12.45),
-    DoubleField("_OffsetRStrline", 1, 12.45),
-    DoubleField("_OffsetMStrline", 1, 12.45),
-    DoubleField("_DeltaHeightLeft", 1),
-    DoubleField("_DeltaHeightRght", 1),
+const DBR::DbFieldS s_aFields[] = {
+    DBR::WTextField("_ActXSlope", L"Left"),
+    DBR::DoubleField("_ActXSlopeRatio", 9, 1.5408053219380187),
+    DBR::DoubleField("_HDiffLStrline", 1, 12.45),
+    DBR::DoubleField("_HDiffRStrline", 1, 12.45),
+    DBR::DoubleField("_HDiffMStrline", 1, 12.45),
+    DBR::DoubleField("_HeightDiffCrown", 1, 12.45),
+    DBR::WTextField("_LStrlineName", L"MyLeftStringline"),
+    DBR::WTextField("_RStrlineName", L"MyRightStringline"),
+    DBR::WTextField("_MStrlineName", L"MyMiddleStringline"),
+    DBR::DoubleField("_LXSlopeHDiff", 1, 12.45),
+    DBR::DoubleField("_LXSlopeRatio", 9, 1.5408053219380187),
+    DBR::DoubleField("_LXSlopeWidth", 1, 12.45),
+    DBR::DoubleField("_RXSlopeHDiff", 1, 12.45),
+    DBR::DoubleField("_RXSlopeRatio", 9, 1.5408053219380187),
+    DBR::DoubleField("_RXSlopeWidth", 1, 12.45),
+    DBR::DoubleField("_OffsetLStrline", 1, 12.45),
+    DBR::DoubleField("_OffsetRStrline", 1, 12.45),
+    DBR::DoubleField("_OffsetMStrline", 1, 12.45),
+    DBR::DoubleField("_DeltaHeightLeft", 1),
+    DBR::DoubleField("_DeltaHeightRght", 1),
 };
 } // namespace
 
@@ -61,7 +61,7 @@ const char* DbCrownPointsAccessorC::GetTableName() const { return "CVCrownPoints
 void DbCrownPointsAccessorC::InitDefaults()
 {
     DbPointsAccessorC::InitDefaults();
-    static const DbDefaultS<DbCrownPointsAccessorC> s_aoDefaults[] = {
+    static const DBR::DbDefaultS<DbCrownPointsAccessorC> s_aoDefaults[] = {
         {&DbCrownPointsAccessorC::SetActXSlope, &s_aFields[F_ActXSlope]},
         {&DbCrownPointsAccessorC::SetActXSlopeRatio, &s_aFields[F_ActXSlopeRatio]},
         {&DbCrownPointsAccessorC::SetHDiffRStrline, &s_aFields[F_HDiffRStrline]},
@@ -81,27 +81,27 @@ void DbCrownPointsAccessorC::InitDefaults()
         {&DbCrownPointsAccessorC::SetOffsetRStrline, &s_aFields[F_OffsetRStrline]},
         {&DbCrownPointsAccessorC::SetOffsetMStrline, &s_aFields[F_OffsetMStrline]},
     };
-    DbFieldTableC::WriteDefaults(*this, s_aoDefaults);
+    DBR::DbFieldTableC::WriteDefaults(*this, s_aoDefaults);
 }
 
-CV_DB_WTEXT_PAIR(DbCrownPointsAccessorC, ActXSlope, s_aFields[F_ActXSlope])
-CV_DB_DOUBLE_PAIR(DbCrownPointsAccessorC, ActXSlopeRatio, s_aFields[F_ActXSlopeRatio])
-CV_DB_DOUBLE_PAIR(DbCrownPointsAccessorC, HDiffLStrline, s_aFields[F_HDiffLStrline])
-CV_DB_DOUBLE_PAIR(DbCrownPointsAccessorC, HDiffRStrline, s_aFields[F_HDiffRStrline])
-CV_DB_DOUBLE_PAIR(DbCrownPointsAccessorC, HDiffMStrline, s_aFields[F_HDiffMStrline])
-CV_DB_DOUBLE_PAIR(DbCrownPointsAccessorC, HeightDiffCrown, s_aFields[F_HeightDiffCrown])
-CV_DB_WTEXT_PAIR(DbCrownPointsAccessorC, LStrlineName, s_aFields[F_LStrlineName])
-CV_DB_WTEXT_PAIR(DbCrownPointsAccessorC, RStrlineName, s_aFields[F_RStrlineName])
-CV_DB_WTEXT_PAIR(DbCrownPointsAccessorC, MStrlineName, s_aFields[F_MStrlineName])
-CV_DB_DOUBLE_PAIR(DbCrownPointsAccessorC, LXSlopeHDiff, s_aFields[F_LXSlopeHDiff])
-CV_DB_DOUBLE_PAIR(DbCrownPointsAccessorC, LXSlopeRatio, s_aFields[F_LXSlopeRatio])
-CV_DB_DOUBLE_PAIR(DbCrownPointsAccessorC, LXSlopeWidth, s_aFields[F_LXSlopeWidth])
-CV_DB_DOUBLE_PAIR(DbCrownPointsAccessorC, RXSlopeHDiff, s_aFields[F_RXSlopeHDiff])
-CV_DB_DOUBLE_PAIR(DbCrownPointsAccessorC, RXSlopeRatio, s_aFields[F_RXSlopeRatio])
-CV_DB_DOUBLE_PAIR(DbCrownPointsAccessorC, RXSlopeWidth, s_aFields[F_RXSlopeWidth])
-CV_DB_DOUBLE_PAIR(DbCrownPointsAccessorC, OffsetLStrline, s_aFields[F_OffsetLStrline])
-CV_DB_DOUBLE_PAIR(DbCrownPointsAccessorC, OffsetRStrline, s_aFields[F_OffsetRStrline])
-CV_DB_DOUBLE_PAIR(DbCrownPointsAccessorC, OffsetMStrline, s_aFields[F_OffsetMStrline])
-CV_DB_DOUBLE_PAIR(DbCrownPointsAccessorC, DeltaHeightLeft, s_aFields[F_DeltaHeightLeft])
-CV_DB_DOUBLE_PAIR(DbCrownPointsAccessorC, DeltaHeightRght, s_aFields[F_DeltaHeightRght])
+DBR_WTEXT_PAIR(DbCrownPointsAccessorC, ActXSlope, s_aFields[F_ActXSlope])
+DBR_DOUBLE_PAIR(DbCrownPointsAccessorC, ActXSlopeRatio, s_aFields[F_ActXSlopeRatio])
+DBR_DOUBLE_PAIR(DbCrownPointsAccessorC, HDiffLStrline, s_aFields[F_HDiffLStrline])
+DBR_DOUBLE_PAIR(DbCrownPointsAccessorC, HDiffRStrline, s_aFields[F_HDiffRStrline])
+DBR_DOUBLE_PAIR(DbCrownPointsAccessorC, HDiffMStrline, s_aFields[F_HDiffMStrline])
+DBR_DOUBLE_PAIR(DbCrownPointsAccessorC, HeightDiffCrown, s_aFields[F_HeightDiffCrown])
+DBR_WTEXT_PAIR(DbCrownPointsAccessorC, LStrlineName, s_aFields[F_LStrlineName])
+DBR_WTEXT_PAIR(DbCrownPointsAccessorC, RStrlineName, s_aFields[F_RStrlineName])
+DBR_WTEXT_PAIR(DbCrownPointsAccessorC, MStrlineName, s_aFields[F_MStrlineName])
+DBR_DOUBLE_PAIR(DbCrownPointsAccessorC, LXSlopeHDiff, s_aFields[F_LXSlopeHDiff])
+DBR_DOUBLE_PAIR(DbCrownPointsAccessorC, LXSlopeRatio, s_aFields[F_LXSlopeRatio])
+DBR_DOUBLE_PAIR(DbCrownPointsAccessorC, LXSlopeWidth, s_aFields[F_LXSlopeWidth])
+DBR_DOUBLE_PAIR(DbCrownPointsAccessorC, RXSlopeHDiff, s_aFields[F_RXSlopeHDiff])
+DBR_DOUBLE_PAIR(DbCrownPointsAccessorC, RXSlopeRatio, s_aFields[F_RXSlopeRatio])
+DBR_DOUBLE_PAIR(DbCrownPointsAccessorC, RXSlopeWidth, s_aFields[F_RXSlopeWidth])
+DBR_DOUBLE_PAIR(DbCrownPointsAccessorC, OffsetLStrline, s_aFields[F_OffsetLStrline])
+DBR_DOUBLE_PAIR(DbCrownPointsAccessorC, OffsetRStrline, s_aFields[F_OffsetRStrline])
+DBR_DOUBLE_PAIR(DbCrownPointsAccessorC, OffsetMStrline, s_aFields[F_OffsetMStrline])
+DBR_DOUBLE_PAIR(DbCrownPointsAccessorC, DeltaHeightLeft, s_aFields[F_DeltaHeightLeft])
+DBR_DOUBLE_PAIR(DbCrownPointsAccessorC, DeltaHeightRght, s_aFields[F_DeltaHeightRght])
 } // namespace CV

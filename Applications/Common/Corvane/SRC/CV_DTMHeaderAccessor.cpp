@@ -10,9 +10,9 @@ enum FieldE
     F_DTMTask,
 };
 
-const DbFieldS s_aFields[] = {
-    WTextField("_DTMJobName", L"MyDTMJob"),
-    WTextField("_DTMTask", L"DTMTask"),
+const DBR::DbFieldS s_aFields[] = {
+    DBR::WTextField("_DTMJobName", L"MyDTMJob"),
+    DBR::WTextField("_DTMTask", L"DTMTask"),
 };
 } // namespace
 
@@ -23,15 +23,15 @@ const char* DbDTMHeaderAccessorC::GetTableName() const { return "CVDTMHeader"; }
 void DbDTMHeaderAccessorC::InitDefaults()
 {
     DbHeaderAccessorC::InitDefaults();
-    static const DbDefaultS<DbDTMHeaderAccessorC> s_aoDefaults[] = {
+    static const DBR::DbDefaultS<DbDTMHeaderAccessorC> s_aoDefaults[] = {
         {&DbDTMHeaderAccessorC::SetDTMJobName, &s_aFields[F_DTMJobName]},
         {&DbDTMHeaderAccessorC::SetDTMTask, &s_aFields[F_DTMTask]},
     };
-    DbFieldTableC::WriteDefaults(*this, s_aoDefaults);
+    DBR::DbFieldTableC::WriteDefaults(*this, s_aoDefaults);
 }
 
-CV_DB_WTEXT_SILENT_STUB(DbDTMHeaderAccessorC, RoadJobName)
+DBR_WTEXT_SILENT_STUB(DbDTMHeaderAccessorC, RoadJobName)
 
-CV_DB_WTEXT_PAIR(DbDTMHeaderAccessorC, DTMJobName, s_aFields[F_DTMJobName])
-CV_DB_WTEXT_PAIR(DbDTMHeaderAccessorC, DTMTask, s_aFields[F_DTMTask])
+DBR_WTEXT_PAIR(DbDTMHeaderAccessorC, DTMJobName, s_aFields[F_DTMJobName])
+DBR_WTEXT_PAIR(DbDTMHeaderAccessorC, DTMTask, s_aFields[F_DTMTask])
 } // namespace CV

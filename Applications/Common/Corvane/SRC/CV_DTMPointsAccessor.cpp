@@ -16,13 +16,13 @@ enum FieldE
     F_FlowRatio,
 };
 
-const DbFieldS s_aFields[] = {
-    DoubleField("_DTMHeight", 1, 340.0),
-    DoubleField("_DTMHeightDiff", 1, 12.45),
-    DoubleField("_DTMDelHgt", 1),
-    WTextField("_DTMName", L"MyDTM"),
-    DoubleField("_FlowDirection", 9, 54.0),
-    DoubleField("_FlowRatio", 0, 1.0 / 2.145),
+const DBR::DbFieldS s_aFields[] = {
+    DBR::DoubleField("_DTMHeight", 1, 340.0),
+    DBR::DoubleField("_DTMHeightDiff", 1, 12.45),
+    DBR::DoubleField("_DTMDelHgt", 1),
+    DBR::WTextField("_DTMName", L"MyDTM"),
+    DBR::DoubleField("_FlowDirection", 9, 54.0),
+    DBR::DoubleField("_FlowRatio", 0, 1.0 / 2.145),
 };
 } // namespace
 
@@ -33,43 +33,43 @@ const char* DbDTMPointsAccessorC::GetTableName() const { return "CVDTMPoints"; }
 void DbDTMPointsAccessorC::InitDefaults()
 {
     DbPointsAccessorC::InitDefaults();
-    static const DbDefaultS<DbDTMPointsAccessorC> s_aoDefaults[] = {
+    static const DBR::DbDefaultS<DbDTMPointsAccessorC> s_aoDefaults[] = {
         {&DbDTMPointsAccessorC::SetDTMHeight, &s_aFields[F_DTMHeight]},
         {&DbDTMPointsAccessorC::SetDTMHeightDiff, &s_aFields[F_DTMHeightDiff]},
         {&DbDTMPointsAccessorC::SetDTMName, &s_aFields[F_DTMName]},
         {&DbDTMPointsAccessorC::SetFlowDirection, &s_aFields[F_FlowDirection]},
         {&DbDTMPointsAccessorC::SetFlowRatio, &s_aFields[F_FlowRatio]},
     };
-    DbFieldTableC::WriteDefaults(*this, s_aoDefaults);
+    DBR::DbFieldTableC::WriteDefaults(*this, s_aoDefaults);
 }
 
-CV_DB_DOUBLE_STUB(DbDTMPointsAccessorC, CLineHeight, s_pszHeader, 111)
-CV_DB_DOUBLE_STUB(DbDTMPointsAccessorC, CLineRadius, s_pszHeader, 114)
-CV_DB_DOUBLE_STUB(DbDTMPointsAccessorC, CLineTangent, s_pszHeader, 117)
-CV_DB_SHORT_STUB(DbDTMPointsAccessorC, CLineType, s_pszHeader, 120)
-CV_DB_DOUBLE_STUB(DbDTMPointsAccessorC, ChainageInc, s_pszHeader, 123)
-CV_DB_DOUBLE_STUB(DbDTMPointsAccessorC, CurrentChainage, s_pszHeader, 126)
-CV_DB_DOUBLE_STUB(DbDTMPointsAccessorC, DefinedChainage, s_pszHeader, 129)
-CV_DB_DOUBLE_STUB(DbDTMPointsAccessorC, DeltaChainage, s_pszHeader, 132)
-CV_DB_DOUBLE_STUB(DbDTMPointsAccessorC, DeltaHeight, s_pszHeader, 135)
-CV_DB_DOUBLE_STUB(DbDTMPointsAccessorC, DeltaOffset, s_pszHeader, 138)
-CV_DB_DOUBLE_STUB(DbDTMPointsAccessorC, DesignPtEasting, s_pszHeader, 141)
-CV_DB_DOUBLE_STUB(DbDTMPointsAccessorC, DesPtNorthing, s_pszHeader, 144)
-CV_DB_DOUBLE_STUB(DbDTMPointsAccessorC, HeightDiffCLine, s_pszHeader, 147)
-CV_DB_DOUBLE_STUB(DbDTMPointsAccessorC, NearestTangPt, s_pszHeader, 150)
-CV_DB_DOUBLE_STUB(DbDTMPointsAccessorC, OffsetCLine, s_pszHeader, 153)
-CV_DB_DOUBLE_STUB(DbDTMPointsAccessorC, StakeOffset, s_pszHeader, 156)
-CV_DB_DOUBLE_STUB(DbDTMPointsAccessorC, StakeDiff1D, s_pszHeader, 159)
-CV_DB_DOUBLE_STUB(DbDTMPointsAccessorC, StakeDiffHeight, s_pszHeader, 162)
-CV_DB_DOUBLE_STUB(DbDTMPointsAccessorC, StakeDiff2D, s_pszHeader, 165)
-CV_DB_DOUBLE_STUB(DbDTMPointsAccessorC, StakeDiff3D, s_pszHeader, 168)
-CV_DB_DOUBLE_STUB(DbDTMPointsAccessorC, StakeDiffEast, s_pszHeader, 171)
-CV_DB_DOUBLE_STUB(DbDTMPointsAccessorC, StakeDiffNorth, s_pszHeader, 174)
+DBR_DOUBLE_STUB(DbDTMPointsAccessorC, CLineHeight, s_pszHeader, 111)
+DBR_DOUBLE_STUB(DbDTMPointsAccessorC, CLineRadius, s_pszHeader, 114)
+DBR_DOUBLE_STUB(DbDTMPointsAccessorC, CLineTangent, s_pszHeader, 117)
+DBR_SHORT_STUB(DbDTMPointsAccessorC, CLineType, s_pszHeader, 120)
+DBR_DOUBLE_STUB(DbDTMPointsAccessorC, ChainageInc, s_pszHeader, 123)
+DBR_DOUBLE_STUB(DbDTMPointsAccessorC, CurrentChainage, s_pszHeader, 126)
+DBR_DOUBLE_STUB(DbDTMPointsAccessorC, DefinedChainage, s_pszHeader, 129)
+DBR_DOUBLE_STUB(DbDTMPointsAccessorC, DeltaChainage, s_pszHeader, 132)
+DBR_DOUBLE_STUB(DbDTMPointsAccessorC, DeltaHeight, s_pszHeader, 135)
+DBR_DOUBLE_STUB(DbDTMPointsAccessorC, DeltaOffset, s_pszHeader, 138)
+DBR_DOUBLE_STUB(DbDTMPointsAccessorC, DesignPtEasting, s_pszHeader, 141)
+DBR_DOUBLE_STUB(DbDTMPointsAccessorC, DesPtNorthing, s_pszHeader, 144)
+DBR_DOUBLE_STUB(DbDTMPointsAccessorC, HeightDiffCLine, s_pszHeader, 147)
+DBR_DOUBLE_STUB(DbDTMPointsAccessorC, NearestTangPt, s_pszHeader, 150)
+DBR_DOUBLE_STUB(DbDTMPointsAccessorC, OffsetCLine, s_pszHeader, 153)
+DBR_DOUBLE_STUB(DbDTMPointsAccessorC, StakeOffset, s_pszHeader, 156)
+DBR_DOUBLE_STUB(DbDTMPointsAccessorC, StakeDiff1D, s_pszHeader, 159)
+DBR_DOUBLE_STUB(DbDTMPointsAccessorC, StakeDiffHeight, s_pszHeader, 162)
+DBR_DOUBLE_STUB(DbDTMPointsAccessorC, StakeDiff2D, s_pszHeader, 165)
+DBR_DOUBLE_STUB(DbDTMPointsAccessorC, StakeDiff3D, s_pszHeader, 168)
+DBR_DOUBLE_STUB(DbDTMPointsAccessorC, StakeDiffEast, s_pszHeader, 171)
+DBR_DOUBLE_STUB(DbDTMPointsAccessorC, StakeDiffNorth, s_pszHeader, 174)
 
-CV_DB_DOUBLE_PAIR(DbDTMPointsAccessorC, DTMHeight, s_aFields[F_DTMHeight])
-CV_DB_DOUBLE_PAIR(DbDTMPointsAccessorC, DTMHeightDiff, s_aFields[F_DTMHeightDiff])
-CV_DB_DOUBLE_PAIR(DbDTMPointsAccessorC, DTMDelHgt, s_aFields[F_DTMDelHgt])
-CV_DB_WTEXT_PAIR(DbDTMPointsAccessorC, DTMName, s_aFields[F_DTMName])
-CV_DB_DOUBLE_PAIR(DbDTMPointsAccessorC, FlowDirection, s_aFields[F_FlowDirection])
-CV_DB_DOUBLE_PAIR(DbDTMPointsAccessorC, FlowRatio, s_aFields[F_FlowRatio])
+DBR_DOUBLE_PAIR(DbDTMPointsAccessorC, DTMHeight, s_aFields[F_DTMHeight])
+DBR_DOUBLE_PAIR(DbDTMPointsAccessorC, DTMHeightDiff, s_aFields[F_DTMHeightDiff])
+DBR_DOUBLE_PAIR(DbDTMPointsAccessorC, DTMDelHgt, s_aFields[F_DTMDelHgt])
+DBR_WTEXT_PAIR(DbDTMPointsAccessorC, DTMName, s_aFields[F_DTMName])
+DBR_DOUBLE_PAIR(DbDTMPointsAccessorC, FlowDirection, s_aFields[F_FlowDirection])
+DBR_DOUBLE_PAIR(DbDTMPointsAccessorC, FlowRatio, s_aFields[F_FlowRatio])
 } // namespace CV

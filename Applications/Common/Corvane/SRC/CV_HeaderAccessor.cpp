@@ -10,9 +10,9 @@ enum FieldE
     F_LayerName,
 };
 
-const DbFieldS s_aFields[] = {
-    TextField("_TaskType", "Stake Centerline"),
-    WTextField("_LayerName", L"MyLayer"),
+const DBR::DbFieldS s_aFields[] = {
+    DBR::TextField("_TaskType", "Stake Centerline"),
+    DBR::WTextField("_LayerName", L"MyLayer"),
 };
 } // namespace
 
@@ -23,13 +23,13 @@ const char* DbHeaderAccessorC::GetTableName() const { return "CVHeader"; }
 void DbHeaderAccessorC::InitDefaults()
 {
     DbHeaderAccessorBaseC::InitDefaults();
-    static const DbDefaultS<DbHeaderAccessorC> s_aoDefaults[] = {
+    static const DBR::DbDefaultS<DbHeaderAccessorC> s_aoDefaults[] = {
         {&DbHeaderAccessorC::SetTaskType, &s_aFields[F_TaskType]},
         {&DbHeaderAccessorC::SetLayerName, &s_aFields[F_LayerName]},
     };
-    DbFieldTableC::WriteDefaults(*this, s_aoDefaults);
+    DBR::DbFieldTableC::WriteDefaults(*this, s_aoDefaults);
 }
 
-CV_DB_TEXT_PAIR(DbHeaderAccessorC, TaskType, s_aFields[F_TaskType])
-CV_DB_WTEXT_PAIR(DbHeaderAccessorC, LayerName, s_aFields[F_LayerName])
+DBR_TEXT_PAIR(DbHeaderAccessorC, TaskType, s_aFields[F_TaskType])
+DBR_WTEXT_PAIR(DbHeaderAccessorC, LayerName, s_aFields[F_LayerName])
 } // namespace CV

@@ -14,13 +14,13 @@ enum FieldE
     F_CtrlJobName,
 };
 
-const DbFieldS s_aFields[] = {
-    WTextField("_DTM_JobName", L"MyDTMJob"),
-    WTextField("_ProjectName", L"MyProject"),
-    WTextField("_RoadJobName", L"MyRoadJob"),
-    WTextField("_TunnelJobName", L"MyTunnelJob"),
-    WTextField("_RailJobName", L"MyRailJob"),
-    WTextField("_CtrlJobName", L"MyCtrlJob"),
+const DBR::DbFieldS s_aFields[] = {
+    DBR::WTextField("_DTM_JobName", L"MyDTMJob"),
+    DBR::WTextField("_ProjectName", L"MyProject"),
+    DBR::WTextField("_RoadJobName", L"MyRoadJob"),
+    DBR::WTextField("_TunnelJobName", L"MyTunnelJob"),
+    DBR::WTextField("_RailJobName", L"MyRailJob"),
+    DBR::WTextField("_CtrlJobName", L"MyCtrlJob"),
 };
 } // namespace
 
@@ -30,7 +30,7 @@ const char* DbHeaderAccessorBaseC::GetTableName() const { return "RoadHeaderBase
 
 void DbHeaderAccessorBaseC::InitDefaults()
 {
-    static const DbDefaultS<DbHeaderAccessorBaseC> s_aoDefaults[] = {
+    static const DBR::DbDefaultS<DbHeaderAccessorBaseC> s_aoDefaults[] = {
         {&DbHeaderAccessorBaseC::SetDTM_JobName, &s_aFields[F_DTM_JobName]},
         {&DbHeaderAccessorBaseC::SetProjectName, &s_aFields[F_ProjectName]},
         {&DbHeaderAccessorBaseC::SetRoadJobName, &s_aFields[F_RoadJobName]},
@@ -38,13 +38,13 @@ void DbHeaderAccessorBaseC::InitDefaults()
         {&DbHeaderAccessorBaseC::SetRailJobName, &s_aFields[F_RailJobName]},
         {&DbHeaderAccessorBaseC::SetCtrlJobName, &s_aFields[F_CtrlJobName]},
     };
-    DbFieldTableC::WriteDefaults(*this, s_aoDefaults);
+    DBR::DbFieldTableC::WriteDefaults(*this, s_aoDefaults);
 }
 
-CV_DB_WTEXT_PAIR(DbHeaderAccessorBaseC, DTM_JobName, s_aFields[F_DTM_JobName])
-CV_DB_WTEXT_PAIR(DbHeaderAccessorBaseC, ProjectName, s_aFields[F_ProjectName])
-CV_DB_WTEXT_PAIR(DbHeaderAccessorBaseC, RoadJobName, s_aFields[F_RoadJobName])
-CV_DB_WTEXT_PAIR(DbHeaderAccessorBaseC, TunnelJobName, s_aFields[F_TunnelJobName])
-CV_DB_WTEXT_PAIR(DbHeaderAccessorBaseC, RailJobName, s_aFields[F_RailJobName])
-CV_DB_WTEXT_PAIR(DbHeaderAccessorBaseC, CtrlJobName, s_aFields[F_CtrlJobName])
+DBR_WTEXT_PAIR(DbHeaderAccessorBaseC, DTM_JobName, s_aFields[F_DTM_JobName])
+DBR_WTEXT_PAIR(DbHeaderAccessorBaseC, ProjectName, s_aFields[F_ProjectName])
+DBR_WTEXT_PAIR(DbHeaderAccessorBaseC, RoadJobName, s_aFields[F_RoadJobName])
+DBR_WTEXT_PAIR(DbHeaderAccessorBaseC, TunnelJobName, s_aFields[F_TunnelJobName])
+DBR_WTEXT_PAIR(DbHeaderAccessorBaseC, RailJobName, s_aFields[F_RailJobName])
+DBR_WTEXT_PAIR(DbHeaderAccessorBaseC, CtrlJobName, s_aFields[F_CtrlJobName])
 } // namespace CV

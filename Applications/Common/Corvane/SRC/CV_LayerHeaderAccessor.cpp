@@ -11,10 +11,10 @@ enum FieldE
     F_RStrlineName,
 };
 
-const DbFieldS s_aFields[] = {
-    WTextField("_LayerTask", L"LayerTask"),
-    WTextField("_LStrlineName", L"MyLeftStringline"),
-    WTextField("_RStrlineName", L"MyRightStringline"),
+const DBR::DbFieldS s_aFields[] = {
+    DBR::WTextField("_LayerTask", L"LayerTask"),
+    DBR::WTextField("_LStrlineName", L"MyLeftStringline"),
+    DBR::WTextField("_RStrlineName", L"MyRightStringline"),
 };
 } // namespace
 
@@ -25,15 +25,15 @@ const char* DbLayerHeaderAccessorC::GetTableName() const { return "CVLayerHeader
 void DbLayerHeaderAccessorC::InitDefaults()
 {
     DbHeaderAccessorC::InitDefaults();
-    static const DbDefaultS<DbLayerHeaderAccessorC> s_aoDefaults[] = {
+    static const DBR::DbDefaultS<DbLayerHeaderAccessorC> s_aoDefaults[] = {
         {&DbLayerHeaderAccessorC::SetLayerTask, &s_aFields[F_LayerTask]},
         {&DbLayerHeaderAccessorC::SetLStrlineName, &s_aFields[F_LStrlineName]},
         {&DbLayerHeaderAccessorC::SetRStrlineName, &s_aFields[F_RStrlineName]},
     };
-    DbFieldTableC::WriteDefaults(*this, s_aoDefaults);
+    DBR::DbFieldTableC::WriteDefaults(*this, s_aoDefaults);
 }
 
-CV_DB_WTEXT_PAIR(DbLayerHeaderAccessorC, LayerTask, s_aFields[F_LayerTask])
-CV_DB_WTEXT_PAIR(DbLayerHeaderAccessorC, LStrlineName, s_aFields[F_LStrlineName])
-CV_DB_WTEXT_PAIR(DbLayerHeaderAccessorC, RStrlineName, s_aFields[F_RStrlineName])
+DBR_WTEXT_PAIR(DbLayerHeaderAccessorC, LayerTask, s_aFields[F_LayerTask])
+DBR_WTEXT_PAIR(DbLayerHeaderAccessorC, LStrlineName, s_aFields[F_LStrlineName])
+DBR_WTEXT_PAIR(DbLayerHeaderAccessorC, RStrlineName, s_aFields[F_RStrlineName])
 } // namespace CV

@@ -50,62 +50,62 @@ enum FieldE
     F_SquSlopeDist,
 };
 
-const DbFieldS s_aFields[] = {
-    DoubleField("_CentreLineGrade", 9, 1.5408053219380187),
-    DoubleField("_CLineHeight", 1, 340.0),
-    DoubleField("_CLineRadius", 1, 950.0),
-    DoubleField("_CLineTangent", 9, 54.0),
-    ShortField("_CLineType", 2),
-    DoubleField("_ChainageInc", 1, 10.0),
-    DoubleField("_CurrentChainage", 1, 579.789),
-    DoubleField("_SqrOffVertAlign", 1, 0.0),
-    DoubleField("_LenOnVertAlign", 1, 0.0),
-    DoubleField("_ActHgtEndVtlPnt", 1),
-    DoubleField("_DelHgtEndVtlPnt", 1),
-    TextField("_CutFill", "Cut"),
-    DoubleField("_DefinedChainage", 1, 579.0),
-    DoubleField("_DeltaChainage", 1, 12.45),
-    DoubleField("_DeltaHeight", 1, 0.053),
-    DoubleField("_DeltaOffset", 1, 12.45),
-    DoubleField("_DesignPtEasting", 1, 750000.0),
-    DoubleField("_DesPtEllHeight", 1, 297.0),
-    DoubleField("_DesPtNorthing", 1, 250000.0),
-    DoubleField("_DesPtOrtHeight", 1, 340.0),
-    DoubleField("_HeightDiffCLine", 1, 12.45),
-    DoubleField("_NearestTangPt", 1, 12.45),
-    DoubleField("_NearestVtTangPt", 1),
-    DoubleField("_OffsetCLine", 1, 12.45),
-    DoubleField("_StakeHeightDiff", 1, 1.5),
-    DoubleField("_StakeOffset", 1, 1.5),
-    DoubleField("_StakeDiff1D", 1, 0.323),
-    DoubleField("_StakeDiff2D", 1, 0.234),
-    DoubleField("_StakeDiff3D", 1, 0.323),
-    DoubleField("_StakeDiffEast", 1, 0.182),
-    DoubleField("_StakeDiffHeight", 1, 0.102),
-    DoubleField("_StakeDiffNorth", 1, 0.212),
-    DoubleField("_CurrDesEast", 1, 0.0),
-    DoubleField("_CurrDesNorth", 1, 0.0),
-    DoubleField("_CurrDesHeight", 1, 0.0),
-    DoubleField("_DirToPoint", 9, 0.0),
-    DoubleField("_DistToPoint", 1, 0.0),
-    ShortField("_OffDirMethod"),
-    DoubleField("_DefAngleToAlgn", 9),
-    DoubleField("_ActAngleToAlgn", 9),
-    DoubleField("_RoadScaleFactor", 0, 1.0),
-    DoubleField("_SquSlopeDist", 1, 0.0),
+const DBR::DbFieldS s_aFields[] = {
+    DBR::DoubleField("_CentreLineGrade", 9, 1.5408053219380187),
+    DBR::DoubleField("_CLineHeight", 1, 340.0),
+    DBR::DoubleField("_CLineRadius", 1, 950.0),
+    DBR::DoubleField("_CLineTangent", 9, 54.0),
+    DBR::ShortField("_CLineType", 2),
+    DBR::DoubleField("_ChainageInc", 1, 10.0),
+    DBR::DoubleField("_CurrentChainage", 1, 579.789),
+    DBR::DoubleField("_SqrOffVertAlign", 1, 0.0),
+    DBR::DoubleField("_LenOnVertAlign", 1, 0.0),
+    DBR::DoubleField("_ActHgtEndVtlPnt", 1),
+    DBR::DoubleField("_DelHgtEndVtlPnt", 1),
+    DBR::TextField("_CutFill", "Cut"),
+    DBR::DoubleField("_DefinedChainage", 1, 579.0),
+    DBR::DoubleField("_DeltaChainage", 1, 12.45),
+    DBR::DoubleField("_DeltaHeight", 1, 0.053),
+    DBR::DoubleField("_DeltaOffset", 1, 12.45),
+    DBR::DoubleField("_DesignPtEasting", 1, 750000.0),
+    DBR::DoubleField("_DesPtEllHeight", 1, 297.0),
+    DBR::DoubleField("_DesPtNorthing", 1, 250000.0),
+    DBR::DoubleField("_DesPtOrtHeight", 1, 340.0),
+    DBR::DoubleField("_HeightDiffCLine", 1, 12.45),
+    DBR::DoubleField("_NearestTangPt", 1, 12.45),
+    DBR::DoubleField("_NearestVtTangPt", 1),
+    DBR::DoubleField("_OffsetCLine", 1, 12.45),
+    DBR::DoubleField("_StakeHeightDiff", 1, 1.5),
+    DBR::DoubleField("_StakeOffset", 1, 1.5),
+    DBR::DoubleField("_StakeDiff1D", 1, 0.323),
+    DBR::DoubleField("_StakeDiff2D", 1, 0.234),
+    DBR::DoubleField("_StakeDiff3D", 1, 0.323),
+    DBR::DoubleField("_StakeDiffEast", 1, 0.182),
+    DBR::DoubleField("_StakeDiffHeight", 1, 0.102),
+    DBR::DoubleField("_StakeDiffNorth", 1, 0.212),
+    DBR::DoubleField("_CurrDesEast", 1, 0.0),
+    DBR::DoubleField("_CurrDesNorth", 1, 0.0),
+    DBR::DoubleField("_CurrDesHeight", 1, 0.0),
+    DBR::DoubleField("_DirToPoint", 9, 0.0),
+    DBR::DoubleField("_DistToPoint", 1, 0.0),
+    DBR::ShortField("_OffDirMethod"),
+    DBR::DoubleField("_DefAngleToAlgn", 9),
+    DBR::DoubleField("_ActAngleToAlgn", 9),
+    DBR::DoubleField("_RoadScaleFactor", 0, 1.0),
+    DBR::DoubleField("_SquSlopeDist", 1, 0.0),
 };
 } // namespace
 
 // The shared setters go through SetValue.
 #define CV_DB_SHARED_DOUBLE_PAIR(Class, Name, Field)                                                              \
-    double Class::Get##Name() const { return DbFieldTableC::ReadDouble(*this, Field); }                          \
-    void Class::Set##Name(double dValue) { SetValue(Field.pszKey, DbFieldTableC::MakeDouble(Field, dValue)); }
+    double Class::Get##Name() const { return DBR::DbFieldTableC::ReadDouble(*this, Field); }                          \
+    void Class::Set##Name(double dValue) { SetValue(Field.pszKey, DBR::DbFieldTableC::MakeDouble(Field, dValue)); }
 #define CV_DB_SHARED_SHORT_PAIR(Class, Name, Field)                                                               \
-    short Class::Get##Name() const { return DbFieldTableC::ReadShort(*this, Field); }                            \
-    void Class::Set##Name(short nValue) { SetValue(Field.pszKey, DbFieldTableC::MakeShort(Field, nValue)); }
+    short Class::Get##Name() const { return DBR::DbFieldTableC::ReadShort(*this, Field); }                            \
+    void Class::Set##Name(short nValue) { SetValue(Field.pszKey, DBR::DbFieldTableC::MakeShort(Field, nValue)); }
 #define CV_DB_SHARED_TEXT_PAIR(Class, Name, Field)                                                                \
-    const char* Class::Get##Name() const { return DbFieldTableC::ReadText(*this, Field, m_oTextHolders); }      \
-    void Class::Set##Name(const char* pszValue) { SetValue(Field.pszKey, DbFieldTableC::MakeText(Field, pszValue)); }
+    const char* Class::Get##Name() const { return DBR::DbFieldTableC::ReadText(*this, Field, m_oTextHolders); }      \
+    void Class::Set##Name(const char* pszValue) { SetValue(Field.pszKey, DBR::DbFieldTableC::MakeText(Field, pszValue)); }
 
 DbPointsAccessorC::DbPointsAccessorC(ODM::DbDatabaseC* poDatabase, bool bBuffered)
     : ODM::DbGenericResultAccessorC(poDatabase), m_bBuffered(bBuffered)
@@ -125,7 +125,7 @@ const char* DbPointsAccessorC::GetTableName() const { return "CVPoints"; }
 
 void DbPointsAccessorC::InitDefaults()
 {
-    static const DbDefaultS<DbPointsAccessorC> s_aoDefaults[] = {
+    static const DBR::DbDefaultS<DbPointsAccessorC> s_aoDefaults[] = {
         {&DbPointsAccessorC::SetCentreLineGrade, &s_aFields[F_CentreLineGrade]},
         {&DbPointsAccessorC::SetCLineHeight, &s_aFields[F_CLineHeight]},
         {&DbPointsAccessorC::SetCLineRadius, &s_aFields[F_CLineRadius]},
@@ -163,7 +163,7 @@ void DbPointsAccessorC::InitDefaults()
         {&DbPointsAccessorC::SetLenOnVertAlign, &s_aFields[F_LenOnVertAlign]},
         {&DbPointsAccessorC::SetRoadScaleFactor, &s_aFields[F_RoadScaleFactor]},
     };
-    DbFieldTableC::WriteDefaults(*this, s_aoDefaults);
+    DBR::DbFieldTableC::WriteDefaults(*this, s_aoDefaults);
 }
 
 bool DbPointsAccessorC::SetValue(const char* pszKey, const ODM::DbVariantC& oValue)

@@ -26,29 +26,29 @@ enum FieldE
     F_SlpMan,
 };
 
-const DbFieldS s_aFields[] = {
-    WTextField("_2ndLineName", L"2ndStringLine"),
-    DoubleField("_CurrentRatio", 9, 1.0 / 2.145),
-    DoubleField("_HDiff2ndLine", 1, 12.45),
-    DoubleField("_HDiffSlope", 1, 12.45),
-    DoubleField("_HingeHDiff", 1, 12.45),
-    WTextField("_HingeName", L"MyHingeStringline"),
-    DoubleField("_HingeOffset", 1, 12.45),
-    DoubleField("_OffsetSlope", 1, 12.45),
-    DoubleField("_SlopeDist2Hinge", 1, 12.45),
-    WTextField("_SlopeTask", L"MySlope"),
-    DoubleField("_SlopeRatio", 9, 1.0 / 2.0),
-    DoubleField("_SquareOffset", 1, 12.45),
-    DoubleField("_TravelerHeights", 1, 1.0),
-    DoubleField("_Offset2ndLine", 1, 12.45),
-    DoubleField("_DefHngAbsOff", 1, 1.234),
-    DoubleField("_DefHngAbsHgt", 1, 340.0),
-    DoubleField("_DefHngRelHgt", 1, 1.234),
-    WTextField("_SlpMan", L"Design"),
+const DBR::DbFieldS s_aFields[] = {
+    DBR::WTextField("_2ndLineName", L"2ndStringLine"),
+    DBR::DoubleField("_CurrentRatio", 9, 1.0 / 2.145),
+    DBR::DoubleField("_HDiff2ndLine", 1, 12.45),
+    DBR::DoubleField("_HDiffSlope", 1, 12.45),
+    DBR::DoubleField("_HingeHDiff", 1, 12.45),
+    DBR::WTextField("_HingeName", L"MyHingeStringline"),
+    DBR::DoubleField("_HingeOffset", 1, 12.45),
+    DBR::DoubleField("_OffsetSlope", 1, 12.45),
+    DBR::DoubleField("_SlopeDist2Hinge", 1, 12.45),
+    DBR::WTextField("_SlopeTask", L"MySlope"),
+    DBR::DoubleField("_SlopeRatio", 9, 1.0 / 2.0),
+    DBR::DoubleField("_SquareOffset", 1, 12.45),
+    DBR::DoubleField("_TravelerHeights", 1, 1.0),
+    DBR::DoubleField("_Offset2ndLine", 1, 12.45),
+    DBR::DoubleField("_DefHngAbsOff", 1, 1.234),
+    DBR::DoubleField("_DefHngAbsHgt", 1, 340.0),
+    DBR::DoubleField("_DefHngRelHgt", 1, 1.234),
+    DBR::WTextField("_SlpMan", L"Design"),
 };
 
-const DbFieldS s_oSlopeType = ShortField("_SlopeType", 1);
-const DbFieldS s_oRefOffset = DoubleField("dRefOffset", 1);
+const DBR::DbFieldS s_oSlopeType = DBR::ShortField("_SlopeType", 1);
+const DBR::DbFieldS s_oRefOffset = DBR::DoubleField("dRefOffset", 1);
 } // namespace
 
 DbSlopePointsAccessorC::DbSlopePointsAccessorC(ODM::DbDatabaseC* poDatabase) : DbPointsAccessorC(poDatabase, false) {}
@@ -58,7 +58,7 @@ const char* DbSlopePointsAccessorC::GetTableName() const { return "CVSlopePoints
 void DbSlopePointsAccessorC::InitDefaults()
 {
     DbPointsAccessorC::InitDefaults();
-    static const DbDefaultS<DbSlopePointsAccessorC> s_aoDefaults[] = {
+    static const DBR::DbDefaultS<DbSlopePointsAccessorC> s_aoDefaults[] = {
         {&DbSlopePointsAccessorC::Set2ndLineName, &s_aFields[F_2ndLineName]},
         {&DbSlopePointsAccessorC::SetCurrentRatio, &s_aFields[F_CurrentRatio]},
         {&DbSlopePointsAccessorC::SetHDiff2ndLine, &s_aFields[F_HDiff2ndLine]},
@@ -78,42 +78,42 @@ void DbSlopePointsAccessorC::InitDefaults()
         {&DbSlopePointsAccessorC::SetDefHngRelHgt, &s_aFields[F_DefHngRelHgt]},
         {&DbSlopePointsAccessorC::SetSlpMan, &s_aFields[F_SlpMan]},
     };
-    DbFieldTableC::WriteDefaults(*this, s_aoDefaults);
+    DBR::DbFieldTableC::WriteDefaults(*this, s_aoDefaults);
     SetSlopeType(1);
 }
 
-CV_DB_DOUBLE_SILENT_STUB(DbSlopePointsAccessorC, DesignPtEasting)
-CV_DB_DOUBLE_SILENT_STUB(DbSlopePointsAccessorC, DesPtEllHeight)
-CV_DB_DOUBLE_SILENT_STUB(DbSlopePointsAccessorC, DesPtNorthing)
-CV_DB_DOUBLE_SILENT_STUB(DbSlopePointsAccessorC, DesPtOrtHeight)
+DBR_DOUBLE_SILENT_STUB(DbSlopePointsAccessorC, DesignPtEasting)
+DBR_DOUBLE_SILENT_STUB(DbSlopePointsAccessorC, DesPtEllHeight)
+DBR_DOUBLE_SILENT_STUB(DbSlopePointsAccessorC, DesPtNorthing)
+DBR_DOUBLE_SILENT_STUB(DbSlopePointsAccessorC, DesPtOrtHeight)
 
-CV_DB_WTEXT_PAIR(DbSlopePointsAccessorC, 2ndLineName, s_aFields[F_2ndLineName])
-CV_DB_DOUBLE_PAIR(DbSlopePointsAccessorC, CurrentRatio, s_aFields[F_CurrentRatio])
-CV_DB_DOUBLE_PAIR(DbSlopePointsAccessorC, HDiff2ndLine, s_aFields[F_HDiff2ndLine])
-CV_DB_DOUBLE_PAIR(DbSlopePointsAccessorC, HDiffSlope, s_aFields[F_HDiffSlope])
-CV_DB_DOUBLE_PAIR(DbSlopePointsAccessorC, HingeHDiff, s_aFields[F_HingeHDiff])
-CV_DB_WTEXT_PAIR(DbSlopePointsAccessorC, HingeName, s_aFields[F_HingeName])
-CV_DB_DOUBLE_PAIR(DbSlopePointsAccessorC, HingeOffset, s_aFields[F_HingeOffset])
-CV_DB_DOUBLE_PAIR(DbSlopePointsAccessorC, OffsetSlope, s_aFields[F_OffsetSlope])
-CV_DB_DOUBLE_PAIR(DbSlopePointsAccessorC, SlopeDist2Hinge, s_aFields[F_SlopeDist2Hinge])
-CV_DB_WTEXT_PAIR(DbSlopePointsAccessorC, SlopeTask, s_aFields[F_SlopeTask])
-CV_DB_DOUBLE_PAIR(DbSlopePointsAccessorC, SlopeRatio, s_aFields[F_SlopeRatio])
-CV_DB_DOUBLE_PAIR(DbSlopePointsAccessorC, SquareOffset, s_aFields[F_SquareOffset])
-CV_DB_DOUBLE_PAIR(DbSlopePointsAccessorC, TravelerHeights, s_aFields[F_TravelerHeights])
-CV_DB_DOUBLE_PAIR(DbSlopePointsAccessorC, Offset2ndLine, s_aFields[F_Offset2ndLine])
-CV_DB_DOUBLE_PAIR(DbSlopePointsAccessorC, DefHngAbsOff, s_aFields[F_DefHngAbsOff])
-CV_DB_DOUBLE_PAIR(DbSlopePointsAccessorC, DefHngAbsHgt, s_aFields[F_DefHngAbsHgt])
-CV_DB_DOUBLE_PAIR(DbSlopePointsAccessorC, DefHngRelHgt, s_aFields[F_DefHngRelHgt])
-CV_DB_WTEXT_PAIR(DbSlopePointsAccessorC, SlpMan, s_aFields[F_SlpMan])
+DBR_WTEXT_PAIR(DbSlopePointsAccessorC, 2ndLineName, s_aFields[F_2ndLineName])
+DBR_DOUBLE_PAIR(DbSlopePointsAccessorC, CurrentRatio, s_aFields[F_CurrentRatio])
+DBR_DOUBLE_PAIR(DbSlopePointsAccessorC, HDiff2ndLine, s_aFields[F_HDiff2ndLine])
+DBR_DOUBLE_PAIR(DbSlopePointsAccessorC, HDiffSlope, s_aFields[F_HDiffSlope])
+DBR_DOUBLE_PAIR(DbSlopePointsAccessorC, HingeHDiff, s_aFields[F_HingeHDiff])
+DBR_WTEXT_PAIR(DbSlopePointsAccessorC, HingeName, s_aFields[F_HingeName])
+DBR_DOUBLE_PAIR(DbSlopePointsAccessorC, HingeOffset, s_aFields[F_HingeOffset])
+DBR_DOUBLE_PAIR(DbSlopePointsAccessorC, OffsetSlope, s_aFields[F_OffsetSlope])
+DBR_DOUBLE_PAIR(DbSlopePointsAccessorC, SlopeDist2Hinge, s_aFields[F_SlopeDist2Hinge])
+DBR_WTEXT_PAIR(DbSlopePointsAccessorC, SlopeTask, s_aFields[F_SlopeTask])
+DBR_DOUBLE_PAIR(DbSlopePointsAccessorC, SlopeRatio, s_aFields[F_SlopeRatio])
+DBR_DOUBLE_PAIR(DbSlopePointsAccessorC, SquareOffset, s_aFields[F_SquareOffset])
+DBR_DOUBLE_PAIR(DbSlopePointsAccessorC, TravelerHeights, s_aFields[F_TravelerHeights])
+DBR_DOUBLE_PAIR(DbSlopePointsAccessorC, Offset2ndLine, s_aFields[F_Offset2ndLine])
+DBR_DOUBLE_PAIR(DbSlopePointsAccessorC, DefHngAbsOff, s_aFields[F_DefHngAbsOff])
+DBR_DOUBLE_PAIR(DbSlopePointsAccessorC, DefHngAbsHgt, s_aFields[F_DefHngAbsHgt])
+DBR_DOUBLE_PAIR(DbSlopePointsAccessorC, DefHngRelHgt, s_aFields[F_DefHngRelHgt])
+DBR_WTEXT_PAIR(DbSlopePointsAccessorC, SlpMan, s_aFields[F_SlpMan])
 
 void DbSlopePointsAccessorC::SetSlopeType(unsigned char ucSlopeType)
 {
-    DbFieldTableC::Write(*this, s_oSlopeType, DbFieldTableC::MakeShort(s_oSlopeType, ucSlopeType));
+    DBR::DbFieldTableC::Write(*this, s_oSlopeType, DBR::DbFieldTableC::MakeShort(s_oSlopeType, ucSlopeType));
 }
 
 // The key has no leading underscore; records carry it in that form.
 void DbSlopePointsAccessorC::SetRefOffset(double dValue)
 {
-    DbFieldTableC::Write(*this, s_oRefOffset, DbFieldTableC::MakeDouble(s_oRefOffset, dValue));
+    DBR::DbFieldTableC::Write(*this, s_oRefOffset, DBR::DbFieldTableC::MakeDouble(s_oRefOffset, dValue));
 }
 } // namespace CV

@@ -10,9 +10,9 @@ enum FieldE
     F_StringlineTask,
 };
 
-const DbFieldS s_aFields[] = {
-    WTextField("_StringlineName", L"MyStringline"),
-    WTextField("_StringlineTask", L"MyStringline"),
+const DBR::DbFieldS s_aFields[] = {
+    DBR::WTextField("_StringlineName", L"MyStringline"),
+    DBR::WTextField("_StringlineTask", L"MyStringline"),
 };
 } // namespace
 
@@ -23,13 +23,13 @@ const char* DbStringlineHeaderAccessorC::GetTableName() const { return "CVString
 void DbStringlineHeaderAccessorC::InitDefaults()
 {
     DbHeaderAccessorC::InitDefaults();
-    static const DbDefaultS<DbStringlineHeaderAccessorC> s_aoDefaults[] = {
+    static const DBR::DbDefaultS<DbStringlineHeaderAccessorC> s_aoDefaults[] = {
         {&DbStringlineHeaderAccessorC::SetStringlineName, &s_aFields[F_StringlineName]},
         {&DbStringlineHeaderAccessorC::SetStringlineTask, &s_aFields[F_StringlineTask]},
     };
-    DbFieldTableC::WriteDefaults(*this, s_aoDefaults);
+    DBR::DbFieldTableC::WriteDefaults(*this, s_aoDefaults);
 }
 
-CV_DB_WTEXT_PAIR(DbStringlineHeaderAccessorC, StringlineName, s_aFields[F_StringlineName])
-CV_DB_WTEXT_PAIR(DbStringlineHeaderAccessorC, StringlineTask, s_aFields[F_StringlineTask])
+DBR_WTEXT_PAIR(DbStringlineHeaderAccessorC, StringlineName, s_aFields[F_StringlineName])
+DBR_WTEXT_PAIR(DbStringlineHeaderAccessorC, StringlineTask, s_aFields[F_StringlineTask])
 } // namespace CV

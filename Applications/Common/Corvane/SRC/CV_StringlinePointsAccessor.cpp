@@ -11,10 +11,10 @@ enum FieldE
     F_StrlineName,
 };
 
-const DbFieldS s_aFields[] = {
-    DoubleField("_HDiffStrline", 1, 12.45),
-    DoubleField("_OffsetStrline", 1, 12.45),
-    WTextField("_StrlineName", L"MyStringline"),
+const DBR::DbFieldS s_aFields[] = {
+    DBR::DoubleField("_HDiffStrline", 1, 12.45),
+    DBR::DoubleField("_OffsetStrline", 1, 12.45),
+    DBR::WTextField("_StrlineName", L"MyStringline"),
 };
 } // namespace
 
@@ -25,15 +25,15 @@ const char* DbStringlinePointsAccessorC::GetTableName() const { return "CVString
 void DbStringlinePointsAccessorC::InitDefaults()
 {
     DbPointsAccessorC::InitDefaults();
-    static const DbDefaultS<DbStringlinePointsAccessorC> s_aoDefaults[] = {
+    static const DBR::DbDefaultS<DbStringlinePointsAccessorC> s_aoDefaults[] = {
         {&DbStringlinePointsAccessorC::SetHDiffStrline, &s_aFields[F_HDiffStrline]},
         {&DbStringlinePointsAccessorC::SetOffsetStrline, &s_aFields[F_OffsetStrline]},
         {&DbStringlinePointsAccessorC::SetStrlineName, &s_aFields[F_StrlineName]},
     };
-    DbFieldTableC::WriteDefaults(*this, s_aoDefaults);
+    DBR::DbFieldTableC::WriteDefaults(*this, s_aoDefaults);
 }
 
-CV_DB_DOUBLE_PAIR(DbStringlinePointsAccessorC, HDiffStrline, s_aFields[F_HDiffStrline])
-CV_DB_DOUBLE_PAIR(DbStringlinePointsAccessorC, OffsetStrline, s_aFields[F_OffsetStrline])
-CV_DB_WTEXT_PAIR(DbStringlinePointsAccessorC, StrlineName, s_aFields[F_StrlineName])
+DBR_DOUBLE_PAIR(DbStringlinePointsAccessorC, HDiffStrline, s_aFields[F_HDiffStrline])
+DBR_DOUBLE_PAIR(DbStringlinePointsAccessorC, OffsetStrline, s_aFields[F_OffsetStrline])
+DBR_WTEXT_PAIR(DbStringlinePointsAccessorC, StrlineName, s_aFields[F_StrlineName])
 } // namespace CV

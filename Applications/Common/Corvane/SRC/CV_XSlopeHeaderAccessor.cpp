@@ -11,10 +11,10 @@ enum FieldE
     F_XSlopeTask,
 };
 
-const DbFieldS s_aFields[] = {
-    WTextField("_LStrlineName", L"MyLeftStringline"),
-    WTextField("_RStrlineName", L"MyRightStringline"),
-    WTextField("_XSlopeTask", L"MyXSlope"),
+const DBR::DbFieldS s_aFields[] = {
+    DBR::WTextField("_LStrlineName", L"MyLeftStringline"),
+    DBR::WTextField("_RStrlineName", L"MyRightStringline"),
+    DBR::WTextField("_XSlopeTask", L"MyXSlope"),
 };
 } // namespace
 
@@ -25,15 +25,15 @@ const char* DbXSlopeHeaderAccessorC::GetTableName() const { return "CVXSlopeHead
 void DbXSlopeHeaderAccessorC::InitDefaults()
 {
     DbHeaderAccessorC::InitDefaults();
-    static const DbDefaultS<DbXSlopeHeaderAccessorC> s_aoDefaults[] = {
+    static const DBR::DbDefaultS<DbXSlopeHeaderAccessorC> s_aoDefaults[] = {
         {&DbXSlopeHeaderAccessorC::SetLStrlineName, &s_aFields[F_LStrlineName]},
         {&DbXSlopeHeaderAccessorC::SetRStrlineName, &s_aFields[F_RStrlineName]},
         {&DbXSlopeHeaderAccessorC::SetXSlopeTask, &s_aFields[F_XSlopeTask]},
     };
-    DbFieldTableC::WriteDefaults(*this, s_aoDefaults);
+    DBR::DbFieldTableC::WriteDefaults(*this, s_aoDefaults);
 }
 
-CV_DB_WTEXT_PAIR(DbXSlopeHeaderAccessorC, LStrlineName, s_aFields[F_LStrlineName])
-CV_DB_WTEXT_PAIR(DbXSlopeHeaderAccessorC, RStrlineName, s_aFields[F_RStrlineName])
-CV_DB_WTEXT_PAIR(DbXSlopeHeaderAccessorC, XSlopeTask, s_aFields[F_XSlopeTask])
+DBR_WTEXT_PAIR(DbXSlopeHeaderAccessorC, LStrlineName, s_aFields[F_LStrlineName])
+DBR_WTEXT_PAIR(DbXSlopeHeaderAccessorC, RStrlineName, s_aFields[F_RStrlineName])
+DBR_WTEXT_PAIR(DbXSlopeHeaderAccessorC, XSlopeTask, s_aFields[F_XSlopeTask])
 } // namespace CV

@@ -24,23 +24,23 @@ enum FieldE
     F_XSlopeHgtDiff,
 };
 
-const DbFieldS s_aFields[] = {
-    DoubleField("_HDiffRefStrline", 1, 12.45),
-    DoubleField("_HDiffRStrline", 1, 12.45),
-    DoubleField("_HDiffLStrline", 1, 12.45),
-    DoubleField("_HDiffXSlope", 1, 12.45),
-    DoubleField("_OffsetXSlope", 1, 12.45),
-    WTextField("_RefStrlineName", L"MyStringline"),
-    WTextField("_XSlopeTask", L"MyXSlope"),
-    DoubleField("_XSlopeRatio", 9, 1.5408053219380187),
-    DoubleField("_XSlopeWidth", 1, 3.5),
-    WTextField("_LStrlineName", L"MyLeftStringline"),
-    DoubleField("_OffsetLStrline", 1, 12.45),
-    DoubleField("_OffsetRStrline", 1, 12.45),
-    DoubleField("_OffsetRfStrline", 1),
-    WTextField("_RtStrlineName", L"MyRightStringline"),
-    DoubleField("_SquareOffset", 1, 12.45),
-    DoubleField("_XSlopeHgtDiff", 1),
+const DBR::DbFieldS s_aFields[] = {
+    DBR::DoubleField("_HDiffRefStrline", 1, 12.45),
+    DBR::DoubleField("_HDiffRStrline", 1, 12.45),
+    DBR::DoubleField("_HDiffLStrline", 1, 12.45),
+    DBR::DoubleField("_HDiffXSlope", 1, 12.45),
+    DBR::DoubleField("_OffsetXSlope", 1, 12.45),
+    DBR::WTextField("_RefStrlineName", L"MyStringline"),
+    DBR::WTextField("_XSlopeTask", L"MyXSlope"),
+    DBR::DoubleField("_XSlopeRatio", 9, 1.5408053219380187),
+    DBR::DoubleField("_XSlopeWidth", 1, 3.5),
+    DBR::WTextField("_LStrlineName", L"MyLeftStringline"),
+    DBR::DoubleField("_OffsetLStrline", 1, 12.45),
+    DBR::DoubleField("_OffsetRStrline", 1, 12.45),
+    DBR::DoubleField("_OffsetRfStrline", 1),
+    DBR::WTextField("_RtStrlineName", L"MyRightStringline"),
+    DBR::DoubleField("_SquareOffset", 1, 12.45),
+    DBR::DoubleField("_XSlopeHgtDiff", 1),
 };
 } // namespace
 
@@ -51,7 +51,7 @@ const char* DbXSlopePointsAccessorC::GetTableName() const { return "CVXSlopePoin
 void DbXSlopePointsAccessorC::InitDefaults()
 {
     DbPointsAccessorC::InitDefaults();
-    static const DbDefaultS<DbXSlopePointsAccessorC> s_aoDefaults[] = {
+    static const DBR::DbDefaultS<DbXSlopePointsAccessorC> s_aoDefaults[] = {
         {&DbXSlopePointsAccessorC::SetHDiffRefStrline, &s_aFields[F_HDiffRefStrline]},
         {&DbXSlopePointsAccessorC::SetHDiffRStrline, &s_aFields[F_HDiffRStrline]},
         {&DbXSlopePointsAccessorC::SetHDiffLStrline, &s_aFields[F_HDiffLStrline]},
@@ -67,23 +67,23 @@ void DbXSlopePointsAccessorC::InitDefaults()
         {&DbXSlopePointsAccessorC::SetRtStrlineName, &s_aFields[F_RtStrlineName]},
         {&DbXSlopePointsAccessorC::SetSquareOffset, &s_aFields[F_SquareOffset]},
     };
-    DbFieldTableC::WriteDefaults(*this, s_aoDefaults);
+    DBR::DbFieldTableC::WriteDefaults(*this, s_aoDefaults);
 }
 
-CV_DB_DOUBLE_PAIR(DbXSlopePointsAccessorC, HDiffRefStrline, s_aFields[F_HDiffRefStrline])
-CV_DB_DOUBLE_PAIR(DbXSlopePointsAccessorC, HDiffRStrline, s_aFields[F_HDiffRStrline])
-CV_DB_DOUBLE_PAIR(DbXSlopePointsAccessorC, HDiffLStrline, s_aFields[F_HDiffLStrline])
-CV_DB_DOUBLE_PAIR(DbXSlopePointsAccessorC, HDiffXSlope, s_aFields[F_HDiffXSlope])
-CV_DB_DOUBLE_PAIR(DbXSlopePointsAccessorC, OffsetXSlope, s_aFields[F_OffsetXSlope])
-CV_DB_WTEXT_PAIR(DbXSlopePointsAccessorC, RefStrlineName, s_aFields[F_RefStrlineName])
-CV_DB_WTEXT_PAIR(DbXSlopePointsAccessorC, XSlopeTask, s_aFields[F_XSlopeTask])
-CV_DB_DOUBLE_PAIR(DbXSlopePointsAccessorC, XSlopeRatio, s_aFields[F_XSlopeRatio])
-CV_DB_DOUBLE_PAIR(DbXSlopePointsAccessorC, XSlopeWidth, s_aFields[F_XSlopeWidth])
-CV_DB_WTEXT_PAIR(DbXSlopePointsAccessorC, LStrlineName, s_aFields[F_LStrlineName])
-CV_DB_DOUBLE_PAIR(DbXSlopePointsAccessorC, OffsetLStrline, s_aFields[F_OffsetLStrline])
-CV_DB_DOUBLE_PAIR(DbXSlopePointsAccessorC, OffsetRStrline, s_aFields[F_OffsetRStrline])
-CV_DB_DOUBLE_PAIR(DbXSlopePointsAccessorC, OffsetRfStrline, s_aFields[F_OffsetRfStrline])
-CV_DB_WTEXT_PAIR(DbXSlopePointsAccessorC, RtStrlineName, s_aFields[F_RtStrlineName])
-CV_DB_DOUBLE_PAIR(DbXSlopePointsAccessorC, SquareOffset, s_aFields[F_SquareOffset])
-CV_DB_DOUBLE_PAIR(DbXSlopePointsAccessorC, XSlopeHgtDiff, s_aFields[F_XSlopeHgtDiff])
+DBR_DOUBLE_PAIR(DbXSlopePointsAccessorC, HDiffRefStrline, s_aFields[F_HDiffRefStrline])
+DBR_DOUBLE_PAIR(DbXSlopePointsAccessorC, HDiffRStrline, s_aFields[F_HDiffRStrline])
+DBR_DOUBLE_PAIR(DbXSlopePointsAccessorC, HDiffLStrline, s_aFields[F_HDiffLStrline])
+DBR_DOUBLE_PAIR(DbXSlopePointsAccessorC, HDiffXSlope, s_aFields[F_HDiffXSlope])
+DBR_DOUBLE_PAIR(DbXSlopePointsAccessorC, OffsetXSlope, s_aFields[F_OffsetXSlope])
+DBR_WTEXT_PAIR(DbXSlopePointsAccessorC, RefStrlineName, s_aFields[F_RefStrlineName])
+DBR_WTEXT_PAIR(DbXSlopePointsAccessorC, XSlopeTask, s_aFields[F_XSlopeTask])
+DBR_DOUBLE_PAIR(DbXSlopePointsAccessorC, XSlopeRatio, s_aFields[F_XSlopeRatio])
+DBR_DOUBLE_PAIR(DbXSlopePointsAccessorC, XSlopeWidth, s_aFields[F_XSlopeWidth])
+DBR_WTEXT_PAIR(DbXSlopePointsAccessorC, LStrlineName, s_aFields[F_LStrlineName])
+DBR_DOUBLE_PAIR(DbXSlopePointsAccessorC, OffsetLStrline, s_aFields[F_OffsetLStrline])
+DBR_DOUBLE_PAIR(DbXSlopePointsAccessorC, OffsetRStrline, s_aFields[F_OffsetRStrline])
+DBR_DOUBLE_PAIR(DbXSlopePointsAccessorC, OffsetRfStrline, s_aFields[F_OffsetRfStrline])
+DBR_WTEXT_PAIR(DbXSlopePointsAccessorC, RtStrlineName, s_aFields[F_RtStrlineName])
+DBR_DOUBLE_PAIR(DbXSlopePointsAccessorC, SquareOffset, s_aFields[F_SquareOffset])
+DBR_DOUBLE_PAIR(DbXSlopePointsAccessorC, XSlopeHgtDiff, s_aFields[F_XSlopeHgtDiff])
 } // namespace CV

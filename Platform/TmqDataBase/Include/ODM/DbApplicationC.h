@@ -37,6 +37,11 @@ public:
     void SetVersion(long lVersion) { m_lVersion = lVersion; }
     long GetType() const { return m_lType; }
     void SetType(long lType) { m_lType = lType; }
+    // The application's own flag bits and system information text, kept as given.
+    unsigned long GetFlags() const { return m_ulFlags; }
+    void SetFlags(unsigned long ulFlags) { m_ulFlags = ulFlags; }
+    const StringC& GetSystemInfo() const { return m_strSystemInfo; }
+    void SetSystemInfo(const StringC& strInfo) { m_strSystemInfo = strInfo; }
     // 0 when creating: the job's clock.
     double GetCreationTime() const { return m_dCreated; }
     void SetCreationTime(double dTime) { m_dCreated = dTime; }
@@ -47,6 +52,8 @@ private:
     StringC m_strName;
     long m_lVersion = 0;
     long m_lType = 0;
+    unsigned long m_ulFlags = 0;
+    StringC m_strSystemInfo;
     double m_dCreated = 0.0;
     double m_dModified = 0.0;
 };

@@ -143,6 +143,7 @@ private:
     double ReadRecordTime(unsigned long ulRecord) const;
     DbObjectC ReadRecordOwner(unsigned long ulRecord) const;
     void WriteRecordCode(unsigned long ulRecord, const char* pszCode);
+    void WriteRecordTable(unsigned long ulRecord, const char* pszTable);
     void WriteRecordTime(unsigned long ulRecord, double dTime);
     void RemoveRecord(unsigned long ulRecord);
     std::string ReadHeaderText(const char* pszSql) const;

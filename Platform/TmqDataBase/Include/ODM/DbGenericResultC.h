@@ -18,6 +18,7 @@ class DbGenericResultC
 {
 public:
     enum { MAX_KEY_SIZE = 16 };
+    static constexpr const char* POINT_REF_KEY = "_PointRef";
 
     DbGenericResultC() = default;
     // A transient record when poDatabase is null, else a new stored record without owner.
@@ -41,6 +42,14 @@ public:
     void CopyFieldsFrom(const DbGenericResultC& oOther);
 
     std::string GetTableName() const;
+    // A child record's type name can change (a stored record's kind that its owner's
+    // application changes); its fields and id stay.
+    void SetTableName(const char* pszTable);
+    // The job point a child record stands for, kept in its field POINT_REF_KEY (kind 12).
+    // The empty reference clears it. Reading answers the empty reference when none is set
+    // or the point is no longer in the job.
+    void SetPointRef(const DbObjectC& oPoint);
+    DbObjectC GetPointRef() const;
     std::string GetCode() const;
     void SetCode(const char* pszCode);
     double GetTimeStamp() const;
