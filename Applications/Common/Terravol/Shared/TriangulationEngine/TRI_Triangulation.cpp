@@ -292,51 +292,58 @@ void TriangulationC::SwapEdge(EdgeC& E)
 void TriangulationC::CopyFrom(const TriangulationC& Source)
 {
     m_pEventHandler = Source.m_pEventHandler;
-    FlatMapC<PlaceS, NodeC*, PlaceHashS> NodeSet(Source.m_Nodes.size());
+    // Nodes and triangles are known by their positions in this triangulation's lists, which
+    // keeps the sets small: a side is a pair of node positions.
+    FlatMapC<PlaceS, std::uint32_t, PlaceHashS> NodeSet(Source.m_Nodes.size());
     m_Nodes.reserve(m_Nodes.size() + Source.m_Nodes.size());
     for (const NodeC* N : Source.m_Nodes)
     {
-        NodeC* pCopy = AddNodeCopy(*N);
+        const auto nAt = static_cast<std::uint32_t>(m_Nodes.size());
+        AddNodeCopy(*N);
         bool bInserted = false;
-        NodeSet.At(PlaceS{pCopy->GetX(), pCopy->GetY()}, pCopy, bInserted);
+        NodeSet.At(PlaceS{N->GetX(), N->GetY()}, nAt, bInserted);
     }
-    // A side seen once waits for its other triangle; a matched one is open again (null).
+    // A side seen once waits for its other triangle; a matched one is open again.
     struct OpenSideS
     {
-        TrigC* pTrig;
-        bool bLeft;
+        std::uint32_t nTrig = 0;
+        bool bOpen = false;
+        bool bLeft = false;
     };
-    FlatMapC<SideKeyS, OpenSideS, SideKeyHashS> EdgeSet(Source.m_Trigs.size() * 3 / 2 + 3);
+    FlatMapC<std::uint64_t, OpenSideS, SideIndexHashS> EdgeSet(Source.m_Trigs.size() * 3 / 2 + 3);
     m_Trigs.reserve(m_Trigs.size() + Source.m_Trigs.size());
     const auto Find = [&NodeSet](const NodeC* N) { return *NodeSet.Find(PlaceS{N->GetX(), N->GetY()}); };
     for (const TrigC* S : Source.m_Trigs)
     {
-        NodeC* aN[3] = {Find(S->GetN1()), Find(S->GetN2()), Find(S->GetN3())};
+        const std::uint32_t an[3] = {Find(S->GetN1()), Find(S->GetN2()), Find(S->GetN3())};
+        NodeC* aN[3] = {m_Nodes[an[0]], m_Nodes[an[1]], m_Nodes[an[2]]};
         TrigC* T = new TrigC(aN[0], aN[1], aN[2]);
+        const auto nTrig = static_cast<std::uint32_t>(m_Trigs.size());
+        m_Trigs.push_back(T);
         for (int i = 1; i <= 3; ++i)
         {
-            bool bLeft = false;
-            const SideKeyS oKey = CanonicalSide(aN[i % 3], aN[(i + 1) % 3], bLeft);
+            const int a = i % 3, b = (i + 1) % 3;
+            const bool bLeft = NodeLess(*aN[a], *aN[b]);
+            const std::uint64_t nKey = bLeft ? (std::uint64_t(an[a]) << 32 | an[b]) : (std::uint64_t(an[b]) << 32 | an[a]);
             bool bInserted = false;
-            OpenSideS& oOpen = EdgeSet.At(oKey, OpenSideS{T, bLeft}, bInserted);
-            if (bInserted || !oOpen.pTrig)
+            OpenSideS& oOpen = EdgeSet.At(nKey, OpenSideS{nTrig, true, bLeft}, bInserted);
+            if (bInserted || !oOpen.bOpen)
             {
-                oOpen = OpenSideS{T, bLeft};
+                oOpen = OpenSideS{nTrig, true, bLeft};
                 continue;
             }
-            TrigC* TN = oOpen.bLeft != bLeft ? oOpen.pTrig : nullptr;
+            TrigC* TN = oOpen.bLeft != bLeft ? m_Trigs[oOpen.nTrig] : nullptr;
             if (TN)
             {
                 T->SetT(i, TN);
-                TN->SetT(TN->GetSideIndex(*aN[i % 3], *aN[(i + 1) % 3]), T);
+                TN->SetT(TN->GetSideIndex(*aN[a], *aN[b]), T);
             }
             else
             {
                 UTL_ASSERT_TEXT("TN != 0");
             }
-            oOpen.pTrig = nullptr;
+            oOpen.bOpen = false;
         }
-        m_Trigs.push_back(T);
     }
     m_bTrimmed = m_bTrimmed || Source.m_bTrimmed;
     InvalidateAccelerators();

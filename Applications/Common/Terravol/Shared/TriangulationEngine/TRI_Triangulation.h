@@ -156,6 +156,10 @@ private:
     {
         std::size_t operator()(const PlaceS& o) const;
     };
+    struct SideIndexHashS
+    {
+        std::size_t operator()(std::uint64_t n) const { return std::hash<std::uint64_t>()(n); }
+    };
     struct PointerHashS
     {
         std::size_t operator()(const void* p) const { return std::hash<const void*>()(p); }
