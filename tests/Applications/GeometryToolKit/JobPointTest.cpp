@@ -81,15 +81,17 @@ TEST_F(JobPointTest, AnotherCoordinateKindGivesTheConvertersMessageOrItsError)
     const CaseS aCases[] = {{10, 1694}, {11, 1694}, {20, 1694}, {30, 1694}, {40, 1694}, {50, 1694},
                             {60, 1694}, {70, 1694}, {12, 5511}, {21, 5512}, {61, 6202}, {71, 5513},
                             {99, 5508}};
+    // Outlives the loop: the answer below stays set for the boxes of the rest of the test.
+    std::wstring strShown;
+    GUI::AppManagerC::Instance().SetModalAnswer([&](const GUI::MessageDialogC& oBox) {
+        strShown = oBox.GetText().Std();
+        return std::optional<GUI::KeyC>(GUI::KeyC::Plain(GUI::KeyC::KEY_Enter));
+    });
     for (const CaseS& oCase : aCases)
     {
         SCOPED_TRACE(oCase.lCode);
         CNV::ConverterC::SetFailureCode(oCase.lCode);
-        std::wstring strShown;
-        GUI::AppManagerC::Instance().SetModalAnswer([&](const GUI::MessageDialogC& oBox) {
-            strShown = oBox.GetText().Std();
-            return std::optional<GUI::KeyC>(GUI::KeyC::Plain(GUI::KeyC::KEY_Enter));
-        });
+        strShown.clear();
         SensorData::PositionC oPosition;
         EXPECT_FALSE(GTK::GtkModelC::GetPointPosition(oPoint, oPosition, false));
         EXPECT_EQ(TextDatabaseC::Instance().Get(0, oCase.ulToken), strShown);

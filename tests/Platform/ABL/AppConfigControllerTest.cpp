@@ -99,12 +99,15 @@ public:
         GetModel()->GetItemVal(MI_nMode, nMode);
         GetModel()->GetItemVal(MI_dLimit, dLimit);
         m_lStoreKind = lKind;
+        s_lLastStoreKind = lKind;
         return poArchive->WriteShort(nMode) && poArchive->WriteDouble(dLimit);
     }
 
     std::vector<std::pair<long, unsigned long>> m_vChanges;
     long m_lReadKind = 0;
     long m_lStoreKind = 0;
+    // What the last store was, for a test whose controller has closed and gone since.
+    inline static long s_lLastStoreKind = 0;
     unsigned long m_ulAccepted = 0;
 };
 
@@ -185,8 +188,9 @@ TEST_F(AppConfigControllerTest, ContinueStoresEveryPageAndTheSetWhichTheNextCont
     m_poModel->SetItemVal(MI_dLimit, 1.5);
     m_poModel->SetModified(true);
     Line<GUI::CheckBoxCtrlC>(poController, ABL::AppConfigLogPageC::CTRL_LogEnabled)->SetChecked(true);
+    SettingsControllerC::s_lLastStoreKind = 0;
     EXPECT_TRUE(Press(GUI::KeyC::Function(0)));
-    EXPECT_EQ(ABL::AppConfigControllerC::CFG_KIND_Settings, poController->m_lStoreKind);
+    EXPECT_EQ(ABL::AppConfigControllerC::CFG_KIND_Settings, SettingsControllerC::s_lLastStoreKind);
     EXPECT_FALSE(m_poModel->IsModified());
     EXPECT_TRUE(m_poModel->IsLogEnabled());
     EXPECT_EQ(1, GUI::AppManagerC::Instance().GetExitCode(10005).value_or(0));
