@@ -1,0 +1,86 @@
+#include "CNV_JobProperties.h"
+#include "Designs.h"
+#include "LXML_XmlParser.h"
+#include "LandXmlChecker.h"
+#include "TestSupport.h"
+#include "UTL/Report.h"
+
+namespace
+{
+const std::string CROSS_SECTIONS =
+    " <Alignment name=\"XS\" length=\"20\" staStart=\"0\"><CoordGeom><Line><Start>0 0</Start><End>0 20</End></Line>"
+    "</CoordGeom>\r\n<CrossSects>"
+    "<CrossSect sta=\"0\"><CrossSectSurf name=\"Top\"><PntList2D>-3 10 0 10.5 3 10</PntList2D>"
+    "<Feature code=\"CV Vertex Name\"> EP ,CL,EP</Feature></CrossSectSurf>"
+    "<CrossSectSurf name=\"Sub\"><PntList2D>-3 9 3 9</PntList2D></CrossSectSurf></CrossSect>\r\n"
+    "<CrossSect sta=\"10\"><CrossSectSurf name=\"Top\"><PntList2D>-3.5 10 0 10.6 3.5 10</PntList2D></CrossSectSurf>"
+    "</CrossSect>\r\n"
+    "<CrossSect sta=\"20\"><CrossSectSurf name=\"top\"><PntList2D>-2 1e1 2 1E1</PntList2D></CrossSectSurf></CrossSect>"
+    "</CrossSects></Alignment>\r\n";
+
+class CrossSectionReadingTest : public TestSupport::ImporterTest
+{
+};
+
+TEST_F(CrossSectionReadingTest, SurfacesBecomeLayersAndTheEditedCopyCarriesTheirConnections)
+{
+    // The cross sections belong to the first alignment of the file.
+    std::string strDesign = TestSupport::Design(TestSupport::METRIC, "");
+    strDesign.insert(strDesign.find(" <Alignment name=\"CL\""), CROSS_SECTIONS);
+    strDesign.erase(strDesign.find("<PentrixLandXML"), strDesign.find("</PentrixLandXML>") + 17 - strDesign.find("<PentrixLandXML"));
+    CNV::AlignmentVector vecAlignments;
+    CNV::LayerVector vecLayers;
+    CNV::JobPropertiesC oProperties;
+    oProperties.SetJobType(CNV::J_Road);
+    LXML::XmlParserC oParser(Write(strDesign).c_str());
+    oParser.SetCollections(&vecAlignments, &vecLayers);
+    TestSupport::RecordingProgressC oProgress;
+    oParser.Parse(&oProperties, &oProgress);
+    ASSERT_EQ(vecLayers.size(), 2u); // "top" is the layer "Top": layer names ignore case
+    EXPECT_TRUE(vecLayers[0].IsCrossSectionLayer());
+    CNV::CrossSections& oSections = *vecAlignments[0]->CrossSections();
+    ASSERT_EQ(oSections.GetLayerCount(), 3); // in the model the surface names are exact
+    CNV::CrLayerIterator itr;
+    oSections.GetLayers(itr);
+    itr.Advance();
+    CNV::CrSectionIteratorT itrSections;
+    itr.Current()->GetSections(itrSections);
+    itrSections.Advance();
+    EXPECT_EQ(itrSections.Current()->GetVertexNamesText(), StringC(L"EP,CL,EP"));
+    // The user leaves the layer "Sub" out; the copy holds the other sections with their
+    // connections built.
+    vecLayers[1].SetSelected(false);
+    LXML::XmlConverterC oConverter;
+    const std::string strOut = PathOf("import.xml");
+    oConverter.Begin(strOut.c_str(), &oProperties);
+    oConverter.Convert(&oParser, &oProgress);
+    EXPECT_EQ(TestSupport::CheckLandXml(strOut), std::vector<std::string>());
+    EXPECT_EQ(TestSupport::Xmllint(strOut), "");
+    const std::string strContent = Read("import.xml");
+    EXPECT_EQ(strContent.find("name=\"Sub\""), std::string::npos) << strContent;
+    // The ends are joined by the end linker; the centre point of the first section continues.
+    EXPECT_NE(strContent.find("<Feature code=\"CV Vertex Interpolate\">EP!lA,L1:1,EP!rB,R1:1</Feature>\n"
+                              "<Feature code=\"CV Vertex Continue\">CL</Feature>"),
+              std::string::npos)
+        << strContent;
+    EXPECT_NE(strContent.find("<PntList2D>-3.500000 10.000000 0.000000 10.600000 3.500000 10.000000 </PntList2D>"),
+              std::string::npos)
+        << strContent;
+}
+
+TEST_F(CrossSectionReadingTest, TheRewritingConverterNeedsALandXmlParser)
+{
+    CNV::AlignmentVector vecAlignments;
+    CNV::LayerVector vecLayers;
+    TestSupport::ModelParserC oParser(vecAlignments, vecLayers);
+    TestSupport::RecordingProgressC oProgress;
+    LXML::XmlConverterC oConverter;
+    oConverter.Begin(PathOf("out.xml").c_str(), nullptr);
+    UTL::ClearAssertionReports();
+    oConverter.Convert(&oParser, &oProgress);
+    ASSERT_FALSE(UTL::GetAssertionReports().empty());
+    EXPECT_EQ(UTL::GetAssertionReports().back().strExpression, "0 != pXmlParser");
+    EXPECT_FALSE(std::filesystem::exists(PathOf("out.xml")));
+    UTL::ClearAssertionReports();
+}
+} // namespace
