@@ -33,6 +33,22 @@ double AdjustAngle(double dAngle)
     return d >= TWO_PI ? 0.0 : d;
 }
 
+bool AdjustAngle(double& dAngle, double dLower, double dUpper)
+{
+    if (!std::isfinite(dAngle) || !std::isfinite(dLower) || !std::isfinite(dUpper) ||
+        std::fabs(dUpper - dLower - TWO_PI) > 1e-9)
+    {
+        return false;
+    }
+    double d = dLower + AdjustAngle(dAngle - dLower);
+    if (d >= dUpper)
+    {
+        d = dLower;
+    }
+    dAngle = d;
+    return true;
+}
+
 double NormalizeAngle(double dAngle)
 {
     return AdjustAngle(dAngle);

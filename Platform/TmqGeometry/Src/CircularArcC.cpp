@@ -61,6 +61,34 @@ ResultT CircularArcC::Create(const Point3DC& oFrom, const Point3DC& oTo, const P
     return Define(oFrom, oTo, oCentre.Get2D(), 0.5 * (dFromRadius + dToRadius), bClockwise);
 }
 
+ResultT CircularArcC::Create(const Point3DC& oBefore, const Point3DC& oPVI, const Point3DC& oAfter, double dRadius)
+{
+    SetEmpty();
+    double dIn = 0.0;
+    double dOut = 0.0;
+    if (oBefore.IsEmpty() || oPVI.IsEmpty() || oAfter.IsEmpty() || !Detail::IsUsable(dRadius) ||
+        !(dRadius > 0.0) || !Detail::GradeBetween(oBefore.Get2D(), oPVI.Get2D(), dIn) ||
+        !Detail::GradeBetween(oPVI.Get2D(), oAfter.Get2D(), dOut))
+    {
+        return GMP_E_INVALIDARG;
+    }
+    const double dDeflection = std::atan(dOut) - std::atan(dIn);
+    if (dDeflection == 0.0)
+    {
+        return GMP_E_FAIL;
+    }
+    const double dTangent = dRadius * std::tan(0.5 * std::fabs(dDeflection));
+    const Point2DC oIn = Point2DC::FromDirection(std::atan(dIn));
+    const Point2DC oOut = Point2DC::FromDirection(std::atan(dOut));
+    if (dTangent * oIn.GetX() > oPVI.GetX() - oBefore.GetX() || dTangent * oOut.GetX() > oAfter.GetX() - oPVI.GetX())
+    {
+        return GMP_E_FAIL;
+    }
+    // A crest (the grade falls) turns clockwise in the chainage-height plane.
+    return Create(Point3DC(oPVI.Get2D() - oIn * dTangent), Point3DC(oPVI.Get2D() + oOut * dTangent), dRadius,
+                  dDeflection < 0.0);
+}
+
 ResultT CircularArcC::Create(const Point3DC& oFrom, const Point3DC& oMiddle, const Point3DC& oTo)
 {
     SetEmpty();

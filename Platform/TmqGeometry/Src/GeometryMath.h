@@ -9,6 +9,24 @@ namespace GMP::Detail
 inline constexpr double PI = std::numbers::pi;
 inline constexpr double TWO_PI = 2.0 * std::numbers::pi;
 
+// A value a computation can use: set and finite.
+inline bool IsUsable(double dValue)
+{
+    return std::isfinite(dValue) && dValue != UNDEFINED_DOUBLE;
+}
+
+// The grade from one profile point to the next, false unless the chainage increases.
+inline bool GradeBetween(const Point2DC& oFrom, const Point2DC& oTo, double& dGrade)
+{
+    const double dDx = oTo.GetX() - oFrom.GetX();
+    if (!(dDx > 0.0) || !IsUsable(dDx) || !IsUsable(oFrom.GetY()) || !IsUsable(oTo.GetY()))
+    {
+        return false;
+    }
+    dGrade = (oTo.GetY() - oFrom.GetY()) / dDx;
+    return std::isfinite(dGrade);
+}
+
 // Into [0, 2pi).
 inline double NormalizeAngle(double dAngle)
 {

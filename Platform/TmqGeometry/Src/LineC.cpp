@@ -39,6 +39,17 @@ ResultT LineC::Create(const Point3DC& oFrom, double dDirection, double dLength)
     return GMP_S_OK;
 }
 
+ResultT LineC::GetPointAtChainage(double dChainage, Point3DC& oPoint) const
+{
+    double dGrade = 0.0;
+    if (IsEmpty() || !Detail::IsUsable(dChainage) || !Detail::GradeBetween(m_oFrom.Get2D(), m_oTo.Get2D(), dGrade))
+    {
+        return GMP_E_FAIL;
+    }
+    oPoint = Point3DC(dChainage, m_oFrom.GetY() + dGrade * (dChainage - m_oFrom.GetX()));
+    return GMP_S_OK;
+}
+
 void LineC::SetEmpty()
 {
     m_oFrom.SetEmpty();

@@ -33,6 +33,37 @@ ResultT Parabola2C::Create(const Point3DC& oFrom, const Point3DC& oTo, double dP
     return GMP_S_OK;
 }
 
+ResultT Parabola2C::Create(const Point3DC& oFrom, const Point3DC& oTo, double dFromGrade, double dToGrade)
+{
+    SetEmpty();
+    double dChord = 0.0;
+    if (oFrom.IsEmpty() || oTo.IsEmpty() || !Detail::IsUsable(dFromGrade) || !Detail::IsUsable(dToGrade) ||
+        !Detail::GradeBetween(oFrom.Get2D(), oTo.Get2D(), dChord) || dFromGrade == dToGrade)
+    {
+        return GMP_E_INVALIDARG;
+    }
+    return Create(oFrom, oTo, (oTo.GetX() - oFrom.GetX()) / (dToGrade - dFromGrade));
+}
+
+ResultT Parabola2C::Create(const Point3DC& oBefore, const Point3DC& oPVI, const Point3DC& oAfter, double dLength)
+{
+    SetEmpty();
+    double dIn = 0.0;
+    double dOut = 0.0;
+    if (oBefore.IsEmpty() || oPVI.IsEmpty() || oAfter.IsEmpty() || !Detail::IsUsable(dLength) ||
+        !Detail::GradeBetween(oBefore.Get2D(), oPVI.Get2D(), dIn) ||
+        !Detail::GradeBetween(oPVI.Get2D(), oAfter.Get2D(), dOut))
+    {
+        return GMP_E_INVALIDARG;
+    }
+    const double dHalf = 0.5 * dLength;
+    if (dHalf > oPVI.GetX() - oBefore.GetX() || dHalf > oAfter.GetX() - oPVI.GetX())
+    {
+        return GMP_E_FAIL;
+    }
+    return SetFromPVI(oPVI, dIn, dOut, dLength);
+}
+
 ResultT Parabola2C::SetFromPVI(const Point3DC& oPVI, double dStartGrade, double dEndGrade, double dLength)
 {
     SetEmpty();

@@ -32,6 +32,34 @@ TEST(AngleTest, NormalisingAndDifferences)
     EXPECT_NEAR(90.0, MAT::ConvertAngle(100.0, MAT::AU_Gon, MAT::AU_Degree), 1e-12);
 }
 
+TEST(AngleTest, AdjustingIntoARangeAnswersFalseOnWhatItCannotAdjust)
+{
+    struct CaseS
+    {
+        double dIn, dLower, dUpper, dAdjusted;
+    };
+    for (const CaseS& oCase : {CaseS{1.5 * PI, -PI, PI, -0.5 * PI}, CaseS{PI, -PI, PI, -PI}, CaseS{-PI, -PI, PI, -PI},
+                               CaseS{-7.0 * PI, 0.0, 2.0 * PI, PI}, CaseS{2.0 * PI, 0.0, 2.0 * PI, 0.0},
+                               CaseS{0.25, 0.0, 2.0 * PI, 0.25}})
+    {
+        double dAngle = oCase.dIn;
+        ASSERT_TRUE(MAT::AdjustAngle(dAngle, oCase.dLower, oCase.dUpper)) << oCase.dIn;
+        EXPECT_NEAR(oCase.dAdjusted, dAngle, 1e-12) << oCase.dIn;
+        EXPECT_GE(dAngle, oCase.dLower);
+        EXPECT_LT(dAngle, oCase.dUpper);
+    }
+    struct BadS
+    {
+        double dIn, dLower, dUpper;
+    };
+    for (const BadS& oCase : {BadS{NAN, 0.0, 2.0 * PI}, BadS{INFINITY, 0.0, 2.0 * PI}, BadS{1.0, 0.0, PI},
+                              BadS{1.0, 2.0 * PI, 0.0}, BadS{1.0, 0.0, INFINITY}})
+    {
+        double dAngle = oCase.dIn;
+        EXPECT_FALSE(MAT::AdjustAngle(dAngle, oCase.dLower, oCase.dUpper)) << oCase.dIn << " " << oCase.dUpper;
+    }
+}
+
 TEST(AngleTest, AzimuthAndDirectionConvertBothWays)
 {
     // North is azimuth 0 and direction pi/2; east is azimuth pi/2 and direction 0; the

@@ -13,6 +13,9 @@ enum AngleUnitE
 
 // Into [0, 2pi).
 double AdjustAngle(double dAngle);
+// Into [dLower, dUpper) by whole turns; false (the angle untouched) when the angle or a bound
+// is not finite or the range does not span exactly one turn.
+bool AdjustAngle(double& dAngle, double dLower, double dUpper);
 // A direction into one full turn, [0, 2pi).
 double NormalizeAngle(double dAngle);
 // The turn from dTo to dFrom, dFrom - dTo, into (-pi, pi].

@@ -17,6 +17,10 @@ public:
     // by the tolerance at most.
     ResultT Create(const Point3DC& oFrom, const Point3DC& oTo, const Point3DC& oCentre, bool bClockwise,
                    double dTolerance);
+    // A profile curve of a radius tangent to the grade lines from the point before to the
+    // point of vertical intersection and on to the point after; fails when the tangents would
+    // reach beyond either point.
+    ResultT Create(const Point3DC& oBefore, const Point3DC& oPVI, const Point3DC& oAfter, double dRadius);
     // Through three points, in their order.
     ResultT Create(const Point3DC& oFrom, const Point3DC& oMiddle, const Point3DC& oTo);
     // From a point in a direction angle with a radius over a length (less than a full turn).

@@ -16,6 +16,10 @@ public:
     ResultT Create(const Point3DC& oFrom, double dDirection, double dLength);
     ResultT Set(const Point3DC& oFrom, const Point3DC& oTo) { return Create(oFrom, oTo); }
 
+    // The point of a profile line (x the chainage) at a chainage, on the line's carrier;
+    // fails on a line that does not advance in x.
+    ResultT GetPointAtChainage(double dChainage, Point3DC& oPoint) const;
+
     // The line's direction angle, the same value as GetFromDir.
     double GetAzimuth() const { return m_dDirection; }
     double GetDirection() const { return m_dDirection; }

@@ -11,6 +11,13 @@ class Parabola2C : public SegmentC
 public:
     // Between two profile points (x increasing) with a parameter other than 0.
     ResultT Create(const Point3DC& oFrom, const Point3DC& oTo, double dParameter);
+    // Between two profile points whose grades are given; the curvature comes from the change
+    // of grade over the distance and the curve keeps both heights.
+    ResultT Create(const Point3DC& oFrom, const Point3DC& oTo, double dFromGrade, double dToGrade);
+    // Symmetric about a point of vertical intersection over a length, tangent to the grade
+    // lines from the point before and to the point after; fails when the curve would reach
+    // beyond either of them.
+    ResultT Create(const Point3DC& oBefore, const Point3DC& oPVI, const Point3DC& oAfter, double dLength);
     // Symmetric about the point of vertical intersection, from a start grade to an end grade
     // over a horizontal length.
     ResultT SetFromPVI(const Point3DC& oPVI, double dStartGrade, double dEndGrade, double dLength);
