@@ -453,7 +453,7 @@ const char* const s_pszPointColumns =
 
 DbObjectC DbDatabaseC::StorePoint(const DbPointS& oPoint)
 {
-    DbOperationC oOperation(*this, "StorePoint");
+    DbOperationC oOperation(*this, "StorePoint", DbOperationC::OS_OneStatement);
     const double dCreated = TimeOrNow(oPoint.m_dCreated);
     DbStatementC oInsert(*this, "INSERT INTO points(name, east, north, height, dimension, coord_kind, datum_kind, "
                                 "height_kind, flags, point_class, created, modified, code, annotation) "
@@ -799,7 +799,7 @@ unsigned long DbDatabaseC::InsertRecord(short nOwnerKind, unsigned long ulOwnerI
 DbGenericResultC DbDatabaseC::CreateRecord(const DbObjectC& oOwner, const char* pszTable, const char* pszCode,
                                            double dTimeStamp)
 {
-    DbOperationC oOperation(*this, "CreateRecord");
+    DbOperationC oOperation(*this, "CreateRecord", DbOperationC::OS_OneStatement);
     if (!oOwner.IsNull())
     {
         RequireObject(oOwner, OK_None);
@@ -918,23 +918,24 @@ bool DbDatabaseC::ReadField(unsigned long ulRecord, const char* pszKey, DbVarian
 
 void DbDatabaseC::WriteField(unsigned long ulRecord, const char* pszKey, const DbVariantC& oValue)
 {
-    DbOperationC oOperation(*this, "SetField");
-    if (!ObjectExists(OK_Record, ulRecord))
-    {
-        throw DbErrorC(DBE_NotFound, "field written into a record that is not in the job");
-    }
+    DbOperationC oOperation(*this, "SetField", DbOperationC::OS_OneStatement);
+    // The record's presence is checked by the write itself.
     DbStatementC oWrite(*this, "INSERT OR REPLACE INTO fields(record_id, key, kind, unit, value) "
-                               "VALUES(?1, ?2, ?3, ?4, ?5)");
+                               "SELECT ?1, ?2, ?3, ?4, ?5 WHERE EXISTS(SELECT 1 FROM records WHERE id = ?1)");
     oWrite.BindInt(1, static_cast<long long>(ulRecord)).BindText(2, pszKey).BindInt(3, oValue.GetKind());
     oWrite.BindInt(4, oValue.GetKind() == VT_Double ? oValue.GetUnit() : 0);
     BindValue(oWrite, 5, oValue);
     oWrite.Run();
+    if (sqlite3_changes(m_poSql) == 0)
+    {
+        throw DbErrorC(DBE_NotFound, "field written into a record that is not in the job");
+    }
     oOperation.Done();
 }
 
 bool DbDatabaseC::DeleteField(unsigned long ulRecord, const char* pszKey)
 {
-    DbOperationC oOperation(*this, "RemoveField");
+    DbOperationC oOperation(*this, "RemoveField", DbOperationC::OS_OneStatement);
     DbStatementC oDelete(*this, "DELETE FROM fields WHERE record_id = ?1 AND key = ?2");
     oDelete.BindInt(1, static_cast<long long>(ulRecord)).BindText(2, pszKey).Run();
     const bool bRemoved = sqlite3_changes(m_poSql) > 0;

@@ -61,14 +61,29 @@ void DbGenericResultAccessorC::BindOwned(const DbObjectC& oOwner)
     {
         throw DbErrorC(DBE_InvalidArgument, "record accessor without table attached to an object");
     }
-    // A reader must not leave empty records behind: the record is made by the first write.
-    m_oResult = oOwner.GetDatabase()->FindRecord(oOwner, pszTable);
-    m_oOwner = m_oResult.IsNull() ? oOwner : DbObjectC();
+    // The record is looked up by the first access, so that another accessor may make it
+    // meanwhile; a reader must not leave empty records behind: the first write makes it.
+    m_oResult = DbGenericResultC();
+    m_oOwner = oOwner;
+}
+
+const DbGenericResultC* DbGenericResultAccessorC::FindOwned() const
+{
+    if (!m_oOwner.IsNull())
+    {
+        m_oResult = m_oOwner.GetDatabase()->FindRecord(m_oOwner, GetTableName());
+        if (!m_oResult.IsNull())
+        {
+            m_oOwner = DbObjectC();
+        }
+    }
+    return m_oResult.IsNull() ? nullptr : &m_oResult;
 }
 
 bool DbGenericResultAccessorC::GetField(const char* pszKey, DbVariantC& oValue) const
 {
-    return !m_oResult.IsNull() && m_oResult.GetField(pszKey, oValue);
+    const DbGenericResultC* poResult = FindOwned();
+    return poResult != nullptr && poResult->GetField(pszKey, oValue);
 }
 
 void DbGenericResultAccessorC::SetField(const char* pszKey, const DbVariantC& oValue)
@@ -83,15 +98,9 @@ void DbGenericResultAccessorC::SetField(const char* pszKey, const DbVariantC& oV
 
 DbGenericResultC* DbGenericResultAccessorC::GetResult()
 {
-    if (!m_oOwner.IsNull())
+    if (FindOwned() == nullptr && !m_oOwner.IsNull())
     {
-        // Another accessor may have made the record meanwhile.
-        DbDatabaseC* poDatabase = m_oOwner.GetDatabase();
-        m_oResult = poDatabase->FindRecord(m_oOwner, GetTableName());
-        if (m_oResult.IsNull())
-        {
-            m_oResult = poDatabase->CreateRecord(m_oOwner, GetTableName());
-        }
+        m_oResult = m_oOwner.GetDatabase()->CreateRecord(m_oOwner, GetTableName());
         m_oOwner = DbObjectC();
     }
     return m_oResult.IsNull() ? nullptr : &m_oResult;
@@ -99,7 +108,7 @@ DbGenericResultC* DbGenericResultAccessorC::GetResult()
 
 const DbGenericResultC* DbGenericResultAccessorC::GetResult() const
 {
-    return m_oResult.IsNull() ? nullptr : &m_oResult;
+    return FindOwned();
 }
 
 void DbGenericResultAccessorC::Trace(const char* pszText) const

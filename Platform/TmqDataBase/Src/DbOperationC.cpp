@@ -5,17 +5,21 @@
 
 namespace ODM
 {
-DbOperationC::DbOperationC(DbDatabaseC& oDatabase, const char* pszOperation) : m_oDatabase(oDatabase)
+DbOperationC::DbOperationC(DbDatabaseC& oDatabase, const char* pszOperation, ScopeE eScope)
+    : m_oDatabase(oDatabase), m_bSavepoint(eScope == OS_Savepoint)
 {
     DbFaultC::Check(pszOperation);
     oDatabase.RequireWritable();
     oDatabase.JoinTransactions();
-    oDatabase.ExecCached("SAVEPOINT op");
+    if (m_bSavepoint)
+    {
+        oDatabase.ExecCached("SAVEPOINT op");
+    }
 }
 
 DbOperationC::~DbOperationC()
 {
-    if (m_bDone)
+    if (m_bDone || !m_bSavepoint)
     {
         return;
     }
@@ -32,7 +36,10 @@ DbOperationC::~DbOperationC()
 
 void DbOperationC::Done()
 {
-    m_oDatabase.ExecCached("RELEASE op");
+    if (m_bSavepoint)
+    {
+        m_oDatabase.ExecCached("RELEASE op");
+    }
     m_bDone = true;
 }
 

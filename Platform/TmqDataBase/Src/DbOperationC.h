@@ -6,11 +6,17 @@ class DbDatabaseC;
 
 // One atomic write of a database: it joins the active transactions and runs inside a
 // savepoint of its own, which is rolled back unless Done is reached, so that a failure
-// in the middle of an operation leaves nothing of it behind.
+// in the middle of an operation leaves nothing of it behind. A write of one statement
+// needs no savepoint: the engine undoes a failed statement whole by itself.
 class DbOperationC
 {
 public:
-    DbOperationC(DbDatabaseC& oDatabase, const char* pszOperation);
+    enum ScopeE
+    {
+        OS_Savepoint,
+        OS_OneStatement,
+    };
+    DbOperationC(DbDatabaseC& oDatabase, const char* pszOperation, ScopeE eScope = OS_Savepoint);
     ~DbOperationC();
     DbOperationC(const DbOperationC&) = delete;
     DbOperationC& operator=(const DbOperationC&) = delete;
@@ -22,6 +28,7 @@ public:
 
 private:
     DbDatabaseC& m_oDatabase;
+    bool m_bSavepoint;
     bool m_bDone = false;
 };
 } // namespace ODM

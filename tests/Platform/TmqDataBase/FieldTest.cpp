@@ -2,6 +2,7 @@
 #include <cmath>
 #include <limits>
 #include "JobFixture.h"
+#include "ABL/DbTransactionGuardC.h"
 #include "ODM/DbGenericResultAccessorC.h"
 
 namespace
@@ -217,4 +218,39 @@ TEST_F(FieldTest, AStoredDoubleReadAsAnIntegerIsCutTowardsZeroAndHeldToSixtyFour
         ASSERT_TRUE(oRecord.GetField("_V", oRead));
         EXPECT_EQ(oCase.llExpected, oRead.GetLongLong());
     }
+}
+
+TEST_F(FieldTest, AFieldForARecordDeletedMeanwhileFailsAloneAndTheTransactionKeepsTheRest)
+{
+    const ODM::DbObjectC oPoint = StorePoint(L"P1");
+    ODM::DbGenericResultC oGone = m_poDb->CreateRecord(oPoint, "CVPoints");
+    ODM::DbGenericResultC oKept = m_poDb->CreateRecord(oPoint, "CV2ndDTMPoints");
+    ODM::DbGenericResultC oStale = oGone;
+    oGone.Delete();
+    {
+        ABL::DbTransactionGuardC oGuard(1, 0);
+        oKept.SetField("_Before", ODM::DbVariantC(ODM::VT_Double, 1.0, 1));
+        EXPECT_EQ(ODM::DBE_NotFound, ErrorCode([&] { oStale.SetField("_X", ODM::DbVariantC(ODM::VT_Double, 2.0, 1)); }));
+        oKept.SetField("_After", ODM::DbVariantC(ODM::VT_Double, 3.0, 1));
+        oGuard.Commit();
+    }
+    EXPECT_EQ(0, RawField(m_poDb->GetJobPath(), "_X").first) << "no field row without its record";
+    EXPECT_EQ((std::vector<std::string>{"_After", "_Before"}), oKept.GetFieldKeys());
+}
+
+TEST_F(FieldTest, AccessorsBoundBeforeEitherWritesShareTheRecordTheFirstWriteMakes)
+{
+    const ODM::DbObjectC oPoint = StorePoint(L"P1");
+    PointResultAccessorC oFirst("CVPoints");
+    PointResultAccessorC oSecond("CVPoints");
+    oFirst.Attach(oPoint.GetHandle());
+    oSecond.Attach(oPoint.GetHandle());
+    oFirst.SetField("_A", ODM::DbVariantC(ODM::VT_Double, 1.0, 1));
+    oSecond.SetField("_B", ODM::DbVariantC(ODM::VT_Double, 2.0, 1));
+    ASSERT_EQ(1u, m_poDb->ListRecords(oPoint).size());
+    ODM::DbVariantC oValue;
+    ASSERT_TRUE(oSecond.GetField("_A", oValue));
+    EXPECT_EQ(1.0, oValue.GetDouble());
+    ASSERT_TRUE(oFirst.GetField("_B", oValue));
+    EXPECT_EQ(2.0, oValue.GetDouble());
 }

@@ -49,10 +49,12 @@ public:
 
 private:
     void BindOwned(const DbObjectC& oOwner);
+    // Looks the owner's record up, once it is found; null while the owner has none.
+    const DbGenericResultC* FindOwned() const;
 
     DbDatabaseC* m_poDatabase;
-    DbGenericResultC m_oResult;
-    // Set while bound to an owner whose record of this table is not made yet.
-    DbObjectC m_oOwner;
+    mutable DbGenericResultC m_oResult;
+    // Set while bound to an owner whose record of this table is not found or made yet.
+    mutable DbObjectC m_oOwner;
 };
 } // namespace ODM
