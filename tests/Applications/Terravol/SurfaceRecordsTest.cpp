@@ -26,11 +26,10 @@ struct TableCaseS
     const char* pszTable;
     std::function<std::unique_ptr<ODM::DbGenericResultAccessorC>()> fnMake;
     std::vector<DefaultS> vecDefaults;  // in the order InitDefaults writes them
-    std::vector<const char*> vecAbsent;  // fields of the table that the defaults leave out
+    std::vector<const char*> vecAbsent; // fields of the table that the defaults leave out
 };
 
-template <class T>
-std::function<std::unique_ptr<ODM::DbGenericResultAccessorC>()> Make()
+template <class T> std::function<std::unique_ptr<ODM::DbGenericResultAccessorC>()> Make()
 {
     return [] { return std::make_unique<T>(); };
 }
@@ -38,12 +37,12 @@ std::function<std::unique_ptr<ODM::DbGenericResultAccessorC>()> Make()
 std::vector<TableCaseS> AllTables()
 {
     const DefaultS aVolumeDoubles[] = {
-        {"_S_V_RefHeight", 8, "SetReferenceHeight"},   {"_S_V_VolumeCut", 8, "SetVolumeCut"},
-        {"_S_V_VolumeFill", 8, "SetVolumeFill"},       {"_S_V_VolumeTotal", 8, "SetVolumeTotal"},
-        {"_S_V_Area2DCut", 8, "SetArea2DCut"},         {"_S_V_Area2DFill", 8, "SetArea2DFill"},
-        {"_S_V_Area2DTotal", 8, "SetArea2DTotal"},     {"_S_V_Area3DCut", 8, "SetArea3DCut"},
-        {"_S_V_Area3DFill", 8, "SetArea3DFill"},       {"_S_V_Area3DTotal", 8, "SetArea3DTotal"},
-        {"_S_V_Perimeter2D", 8, "SetPerimeter2D"},     {"_S_V_Perimeter3D", 8, "SetPerimeter3D"},
+        {"_S_V_RefHeight", 8, "SetReferenceHeight"},    {"_S_V_VolumeCut", 8, "SetVolumeCut"},
+        {"_S_V_VolumeFill", 8, "SetVolumeFill"},        {"_S_V_VolumeTotal", 8, "SetVolumeTotal"},
+        {"_S_V_Area2DCut", 8, "SetArea2DCut"},          {"_S_V_Area2DFill", 8, "SetArea2DFill"},
+        {"_S_V_Area2DTotal", 8, "SetArea2DTotal"},      {"_S_V_Area3DCut", 8, "SetArea3DCut"},
+        {"_S_V_Area3DFill", 8, "SetArea3DFill"},        {"_S_V_Area3DTotal", 8, "SetArea3DTotal"},
+        {"_S_V_Perimeter2D", 8, "SetPerimeter2D"},      {"_S_V_Perimeter3D", 8, "SetPerimeter3D"},
         {"_S_V_AvgThicknes", 8, "SetAverageThickness"},
     };
     std::vector<DefaultS> vecVolume = {{"_S_V_EngineVer", 9, "SetDTMEngineVersion"},
@@ -216,7 +215,8 @@ TEST_F(SurfaceRecordsTest, APointReferenceToADeletedJobPointOrAClearedOneReadsEm
 
 TEST_F(SurfaceRecordsTest, TheAverageThicknessKeepsItsShortenedKey)
 {
-    const ODM::DbObjectC oVolume = m_poDb->CreateApplication(ODM::DbApplicationC(SUV::JobLayout::APPLICATION_NAME, 1, SUV::JobLayout::VOLUME_APPLICATION_TYPE));
+    const ODM::DbObjectC oVolume = m_poDb->CreateApplication(
+        ODM::DbApplicationC(SUV::JobLayout::APPLICATION_NAME, 1, SUV::JobLayout::VOLUME_APPLICATION_TYPE));
     VolumeAppResultsAccessorC oVolumeResults;
     oVolumeResults.Attach(oVolume);
     oVolumeResults.SetAverageThickness(1.25);

@@ -1,0 +1,61 @@
+#pragma once
+#include <memory>
+#include <vector>
+#include "ODM/DbGenericResultC.h"
+#include "ODM/DbObjectC.h"
+#include "SUV_Points.h"
+
+namespace ODM
+{
+class DbDatabaseC;
+} // namespace ODM
+
+namespace SUV
+{
+// The boundary chain of a surface, kept twice: in memory as the boundary points in chain
+// order (not owned; the surface owns its points), and in the job as the links in each
+// boundary record with the chain's ends and count in the surface's results record.
+class BoundaryC
+{
+public:
+    explicit BoundaryC(const ODM::DbObjectC& oResultRef);
+    BoundaryC(const BoundaryC&) = delete;
+    BoundaryC& operator=(const BoundaryC&) = delete;
+    ~BoundaryC();
+
+    long GetNoPoints() const { return m_nNoPoints; }
+    BoundaryPointC* GetFirstPoint() const;
+    // With an empty chain in memory the last point is read from the job: the caller then
+    // owns the point answered.
+    BoundaryPointC* GetLastPoint() const;
+    // Null at the ends of the chain and outside it; the chain does not wrap round.
+    BoundaryPointC* GetNextPoint(long lPosition) const;
+    BoundaryPointC* GetPreviousPoint(long lPosition) const;
+    bool FindPoint(const SuvPointC* poPoint, long& lPosition) const;
+    std::vector<BoundaryPointC*>& GetPoints() { return *m_pPointsVector; }
+
+    bool SetFirstBoundaryPoint(const BoundaryPointC& oPoint);
+    bool SetLastBoundaryPoint(const BoundaryPointC& oPoint);
+    void ClearBoundaryEnds();
+    void SetNoBoundaryPoints(long lCount);
+    void TouchRecord();
+    bool FindBoundaryPointResult(const ODM::DbObjectC& oJobPoint, ODM::DbGenericResultC& oRecord) const;
+    bool EndsMatchJob() const;
+    bool RemovePoint(SuvPointC* poPoint);
+    bool TestSortedVector() const;
+    bool SortVector();
+
+    // +1 when p0, p1, p2 turn counter-clockwise, -1 clockwise; collinear: -1 when p2 lies
+    // behind p0, 1 when p1 is nearer to p0 than p2, else 0.
+    static int Ccw(const SuvPointC& oP0, const SuvPointC& oP1, const SuvPointC& oP2);
+
+private:
+    bool SetEnd(const BoundaryPointC& oPoint, bool bFirst);
+    ODM::DbDatabaseC* OpenRecord() const;
+    bool ReadEnd(ODM::DbDatabaseC& oDatabase, bool bFirst, ODM::DbObjectC& oEnd) const;
+
+    long m_nNoPoints = 0;
+    ODM::DbObjectC m_oResultRef;
+    std::unique_ptr<std::vector<BoundaryPointC*>> m_pPointsVector;
+};
+} // namespace SUV
