@@ -232,8 +232,15 @@ TEST_F(ConfigurationTest, RoadConfigurationAnswers)
 
     std::unique_ptr<GUI::ControllerC> poPlain(poConfig->CreateDefineController());
     EXPECT_NE(nullptr, dynamic_cast<CV::RoadDefineControllerC*>(poPlain.get()));
-    poConfig->GetSetoutMethodContainer()->AddSetoutMethod(new FakeMethodC(508));
-    poConfig->GetSetoutMethodContainer()->AddSetoutMethod(new FakeMethodC(3));
+    for (const long lMethodId : {508L, 3L})
+    {
+        // The road's own methods may hold the id already; a refused method stays the caller's.
+        auto poMethod = std::make_unique<FakeMethodC>(lMethodId);
+        if (poConfig->GetSetoutMethodContainer()->AddSetoutMethod(poMethod.get()))
+        {
+            poMethod.release();
+        }
+    }
     ASSERT_TRUE(poConfig->GetSetoutMethodContainer()->SetActiveSetoutMethod(508));
     std::unique_ptr<GUI::ControllerC> poTabbed(poConfig->CreateDefineController());
     EXPECT_NE(nullptr, dynamic_cast<CV::RoadDefineTabbedControllerC*>(poTabbed.get()));
