@@ -1,5 +1,6 @@
 #include "CV_CrownSetoutMethod.h"
 
+#include "CV_ExtraMenuConfig.h"
 #include "CV_RoadInfoPageConfig.h"
 #include "CV_CrownModel.h"
 
@@ -13,10 +14,12 @@ CrownSetoutMethodC::CrownSetoutMethodC()
 StakeCrownSetoutMethodC::StakeCrownSetoutMethodC()
 {
     SetInfoPageConfig(new StakeCrownInfoPageConfigC());
+    SetExtrasMenuConfig(new StakeCrownExtraMenuConfigC());
 }
 
 CheckCrownSetoutMethodC::CheckCrownSetoutMethodC()
 {
     SetInfoPageConfig(new CheckCrownInfoPageConfigC());
+    SetExtrasMenuConfig(new CheckCrownExtraMenuConfigC());
 }
 } // namespace CV

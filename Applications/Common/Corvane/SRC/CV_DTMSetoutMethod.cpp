@@ -1,6 +1,7 @@
 #include "CV_DTMSetoutMethod.h"
 
 #include "CV_DtmModel.h"
+#include "CV_ExtraMenuConfig.h"
 #include "CV_RoadInfoPageConfig.h"
 
 namespace CV
@@ -9,5 +10,6 @@ CheckDTMSetoutMethodC::CheckDTMSetoutMethodC()
 {
     SetModel(new DtmModelC());
     SetInfoPageConfig(new CheckDTMInfoPageConfigC());
+    SetExtrasMenuConfig(new CheckDTMExtraMenuConfigC());
 }
 } // namespace CV

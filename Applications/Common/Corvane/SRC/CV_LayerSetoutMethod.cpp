@@ -1,5 +1,6 @@
 #include "CV_LayerSetoutMethod.h"
 
+#include "CV_ExtraMenuConfig.h"
 #include "CV_RoadInfoPageConfig.h"
 #include "CV_LayerModel.h"
 
@@ -13,10 +14,12 @@ LayerSetoutMethodC::LayerSetoutMethodC()
 StakeLayerSetoutMethodC::StakeLayerSetoutMethodC()
 {
     SetInfoPageConfig(new StakeLayerInfoPageConfigC());
+    SetExtrasMenuConfig(new StakeLayerExtraMenuConfigC());
 }
 
 CheckLayerSetoutMethodC::CheckLayerSetoutMethodC()
 {
     SetInfoPageConfig(new CheckLayerInfoPageConfigC());
+    SetExtrasMenuConfig(new CheckLayerExtraMenuConfigC());
 }
 } // namespace CV

@@ -1,5 +1,6 @@
 #include "CV_SlopeSetoutMethod.h"
 
+#include "CV_ExtraMenuConfig.h"
 #include "CV_RoadInfoPageConfig.h"
 #include "CV_SlopeModel.h"
 
@@ -13,10 +14,12 @@ SlopeSetoutMethodC::SlopeSetoutMethodC()
 StakeSlopeSetoutMethodC::StakeSlopeSetoutMethodC()
 {
     SetInfoPageConfig(new StakeSlopeInfoPageConfigC());
+    SetExtrasMenuConfig(new StakeSlopeExtraMenuConfigC());
 }
 
 CheckSlopeSetoutMethodC::CheckSlopeSetoutMethodC()
 {
     SetInfoPageConfig(new CheckSlopeInfoPageConfigC());
+    SetExtrasMenuConfig(new CheckSlopeExtraMenuConfigC());
 }
 } // namespace CV

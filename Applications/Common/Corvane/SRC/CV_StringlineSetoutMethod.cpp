@@ -1,5 +1,6 @@
 #include "CV_StringlineSetoutMethod.h"
 
+#include "CV_ExtraMenuConfig.h"
 #include "CV_RoadInfoPageConfig.h"
 #include "CV_StringlineModel.h"
 
@@ -13,20 +14,24 @@ StringlineSetoutMethodC::StringlineSetoutMethodC()
 StakeStringlineSetoutMethodC::StakeStringlineSetoutMethodC()
 {
     SetInfoPageConfig(new StakeStringlineInfoPageConfigC());
+    SetExtrasMenuConfig(new StakeStringlineExtraMenuConfigC());
 }
 
 CheckStringlineSetoutMethodC::CheckStringlineSetoutMethodC()
 {
     SetInfoPageConfig(new CheckStringlineInfoPageConfigC());
+    SetExtrasMenuConfig(new CheckStringlineExtraMenuConfigC());
 }
 
 StakeIndivStringlineSetoutMethodC::StakeIndivStringlineSetoutMethodC()
 {
     SetInfoPageConfig(new StakeIndivStringlineInfoPageConfigC());
+    SetExtrasMenuConfig(new StakeStringlineExtraMenuConfigC());
 }
 
 CheckIndivStringlineSetoutMethodC::CheckIndivStringlineSetoutMethodC()
 {
     SetInfoPageConfig(new CheckIndivStringlineInfoPageConfigC());
+    SetExtrasMenuConfig(new CheckStringlineExtraMenuConfigC());
 }
 } // namespace CV

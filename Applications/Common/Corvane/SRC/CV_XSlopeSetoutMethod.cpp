@@ -1,5 +1,6 @@
 #include "CV_XSlopeSetoutMethod.h"
 
+#include "CV_ExtraMenuConfig.h"
 #include "CV_RoadInfoPageConfig.h"
 #include "CV_XSlopeModel.h"
 
@@ -13,10 +14,12 @@ XSlopeSetoutMethodC::XSlopeSetoutMethodC()
 StakeXSlopeSetoutMethodC::StakeXSlopeSetoutMethodC()
 {
     SetInfoPageConfig(new StakeXSlopeInfoPageConfigC());
+    SetExtrasMenuConfig(new StakeXSlopeExtraMenuConfigC());
 }
 
 CheckXSlopeSetoutMethodC::CheckXSlopeSetoutMethodC()
 {
     SetInfoPageConfig(new CheckXSlopeInfoPageConfigC());
+    SetExtrasMenuConfig(new CheckXSlopeExtraMenuConfigC());
 }
 } // namespace CV
