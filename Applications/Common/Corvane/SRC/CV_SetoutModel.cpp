@@ -7,9 +7,15 @@
 #include "CV_RoadModel.h"
 #include "CV_ObjectWizardModel.h"
 #include "CV_SetoutValueItems.h"
+#include "CV_ApiGeneralRoutines.h"
+#include "CV_RoadConfigModel.h"
+#include "GUI/FormatValue.h"
+#include "GUI/MessageDialogC.h"
+#include "ODM/DbApplicationC.h"
 #include "UTL/Report.h"
 
 #include <array>
+#include <cmath>
 
 namespace CV
 {
@@ -319,4 +325,179 @@ void SetoutModelC::SetSpatialReference(const GMP::RefCountPtrC<GMP::SpatialRefer
 {
     m_poData->m_spSpatialReference = spReference;
 }
+
+namespace
+{
+// The texts of the quality check (module 10040).
+constexpr unsigned long P_CV_CHK_CHAIN_TOL_TOK = 107;
+constexpr unsigned long P_CV_CHK_OFFSET_TOL_TOK = 121;
+constexpr unsigned long P_CV_CHK_POSITION_LIMIT_TOK = 122;
+constexpr unsigned long P_CV_CHK_HEIGHT_PLUS_TOL_TOK = 413;
+constexpr unsigned long P_CV_CHK_HEIGHT_MINUS_TOL_TOK = 414;
+constexpr unsigned long P_CV_TOLERANCE_QUESTION_TOK = 331;
+constexpr long MSG_Tolerance = 6617;
+// Store (2) or do not store (32).
+constexpr long BTN_SET_StoreOrNot = GUI::MessageDialogC::BTN_Ok | GUI::MessageDialogC::BTN_No;
+
+// Whether a value keeps within its limit: below it (+1), above it (-1) or by magnitude (0).
+// Nothing to compare passes.
+bool CompareValue(double dLimit, const KRT::ValueC& oValue, int nDirection)
+{
+    if (!oValue.IsValid() || GMP::IsUndefined(dLimit))
+    {
+        return true;
+    }
+    switch (nDirection)
+    {
+    case -1:
+        return oValue.GetDbl() >= dLimit;
+    case 1:
+        return oValue.GetDbl() <= dLimit;
+    case 0:
+        return std::fabs(oValue.GetDbl()) <= std::fabs(dLimit);
+    default:
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+}
+
+double ReadLimit(RoadConfigModelC& oConfig, long lItem, const char* pszReport)
+{
+    double dValue = GMP::UNDEFINED_DOUBLE;
+    if (!oConfig.GetItemVal(lItem, dValue))
+    {
+        UTL_ASSERT_TEXT(pszReport);
+    }
+    return dValue;
+}
+
+// "<text>: <value>", the value left out when there is none.
+void SetViolation(StringC& strText, unsigned long ulToken, const char* pszReport, const KRT::ValueC& oShown)
+{
+    if (!strText.LoadTxt(ODM::DbApplicationC::AT_Corvane, ulToken))
+    {
+        UTL_ASSERT_TEXT(pszReport);
+    }
+    strText += StringC(L": ");
+    if (oShown.IsValid())
+    {
+        strText += GUI::FormatValue(oShown.GetDbl(), GUI::VK_Distance);
+    }
+}
+
+#define LIMIT(item) RoadConfigModelC::item, "poRoadCfgModel->GetItemVal(RoadConfigModelC::" #item ",dValue)"
+#define TOKEN(tok) tok, "strText1.LoadTxt( ODM::DbApplicationC::AT_Corvane, " #tok " )"
+
+// Distances are compared against the limit on the ground and shown as on the ground.
+void CheckDistance(const SetoutModelC& oModel, RoadConfigModelC& oConfig, int nItem, long lLimit,
+                   const char* pszLimitReport, unsigned long ulToken, const char* pszTextReport, StringC& strText)
+{
+    const KRT::ValueC oValue = oModel.GetDouble(nItem);
+    const KRT::ValueC oLimit = ScaleDistance(KRT::ValueC(ReadLimit(oConfig, lLimit, pszLimitReport)));
+    if (!CompareValue(oLimit.IsValid() ? oLimit.GetDbl() : GMP::UNDEFINED_DOUBLE, oValue, 0))
+    {
+        SetViolation(strText, ulToken, pszTextReport, UnscaleDistance(oValue));
+    }
+}
+
+// Heights are compared as the height of the point above the design, without a scale.
+void CheckHeight(const SetoutModelC& oModel, RoadConfigModelC& oConfig, StringC& strText)
+{
+    const KRT::ValueC oHeight = oModel.GetDouble(MVI_BulCutFil) * KRT::ValueC(-1.0);
+    if (!CompareValue(ReadLimit(oConfig, LIMIT(MI_dHeightLimitUp)), oHeight, 1))
+    {
+        SetViolation(strText, TOKEN(P_CV_CHK_HEIGHT_PLUS_TOL_TOK), oHeight);
+    }
+    else if (!CompareValue(ReadLimit(oConfig, LIMIT(MI_dHeightLimitDown)), oHeight, -1))
+    {
+        SetViolation(strText, TOKEN(P_CV_CHK_HEIGHT_MINUS_TOL_TOK), oHeight);
+    }
+}
+} // namespace
+
+bool SetoutModelC::ConfirmTolerance()
+{
+    StringC strText1;
+    StringC strText2;
+    StringC strText3;
+    if (!CheckTolerance(strText1, strText2, strText3))
+    {
+        UTL_ASSERT_TEXT("CheckTolerance(strText1, strText2, strText3)");
+    }
+    if (strText1.IsEmpty() && strText2.IsEmpty() && strText3.IsEmpty())
+    {
+        return false;
+    }
+    GUI::MessageDialogC oBox;
+    oBox.SetMessageId(1, MSG_Tolerance);
+    oBox.SetText(StringC::InsertArguments(StringC(ODM::DbApplicationC::AT_Corvane, P_CV_TOLERANCE_QUESTION_TOK),
+                                          {strText1, strText2, strText3}));
+    oBox.SetButtons(BTN_SET_StoreOrNot);
+    // Only the store key stores: declining, ESC or no answer keep the point out.
+    return oBox.Run() != GUI::MessageDialogC::BTN_Ok;
+}
+
+bool SetoutModelC::CheckTolerance(StringC& strText1, StringC& strText2, StringC& strText3)
+{
+    RoadConfigModelC* poRoadCfgModel = ConfigContainerC::Instance()->GetActiveRoadConfigModel();
+    if (poRoadCfgModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    bool bQualityCheck = false;
+    if (!poRoadCfgModel->GetItemVal(RoadConfigModelC::MI_bQualityCheck, bQualityCheck))
+    {
+        UTL_ASSERT_TEXT("poRoadCfgModel->GetItemVal(RoadConfigModelC::MI_bQualityCheck,bQualityCheck)");
+    }
+    if (!bQualityCheck)
+    {
+        return true;
+    }
+    short nQualityCheck = 0;
+    if (!poRoadCfgModel->GetItemVal(RoadConfigModelC::MI_nQualityCheckType, nQualityCheck))
+    {
+        UTL_ASSERT_TEXT("poRoadCfgModel->GetItemVal(RoadConfigModelC::MI_nQualityCheckType,nQualityCheck)");
+    }
+    RoadConfigModelC& oConfig = *poRoadCfgModel;
+    const auto fnChainage = [&](StringC& strText) {
+        CheckDistance(*this, oConfig, MVI_DelSta, LIMIT(MI_dChainageLimit), TOKEN(P_CV_CHK_CHAIN_TOL_TOK), strText);
+    };
+    const auto fnOffset = [&](StringC& strText) {
+        CheckDistance(*this, oConfig, MVI_DelHosPntStk, LIMIT(MI_dOffsetLimit), TOKEN(P_CV_CHK_OFFSET_TOL_TOK), strText);
+    };
+    const auto fnPosition = [&](StringC& strText) {
+        CheckDistance(*this, oConfig, MVI_ActDstPntDefPnt, LIMIT(MI_dPositionLimit),
+                      TOKEN(P_CV_CHK_POSITION_LIMIT_TOK), strText);
+    };
+    switch (nQualityCheck)
+    {
+    case RoadConfigModelC::QUAL_ChOffHt:
+        fnChainage(strText1);
+        fnOffset(strText2);
+        CheckHeight(*this, oConfig, strText3);
+        return true;
+    case RoadConfigModelC::QUAL_ChOff:
+        fnChainage(strText1);
+        fnOffset(strText2);
+        return true;
+    case RoadConfigModelC::QUAL_PosHt:
+        fnPosition(strText1);
+        CheckHeight(*this, oConfig, strText2);
+        return true;
+    case RoadConfigModelC::QUAL_Pos:
+        fnPosition(strText1);
+        return true;
+    case RoadConfigModelC::QUAL_Ht:
+        CheckHeight(*this, oConfig, strText1);
+        return true;
+    case 6:
+        return false;
+    default:
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+}
+#undef LIMIT
+#undef TOKEN
 } // namespace CV

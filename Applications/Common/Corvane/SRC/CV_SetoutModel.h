@@ -36,6 +36,12 @@ public:
     virtual bool StorePointResults(const ODM::DbObjectC& oPoint) = 0;
     // The task header of the method in the measurement job.
     virtual bool StoreApplSettings() = 0;
+    // True when the point must not be stored: it lies outside the quality limits and the
+    // surveyor did not choose to store it.
+    virtual bool ConfirmTolerance();
+    // One text per limit the current differences break, in the order of the configured
+    // check; false when the check cannot run.
+    virtual bool CheckTolerance(StringC& strText1, StringC& strText2, StringC& strText3);
     virtual void SetMethodName(DbHeaderAccessorC& oAccessor) = 0;
 
     KRT::ChainageC GetChainage(int nId) const;

@@ -19,7 +19,9 @@ public:
     // Values of the buttons; a button set is their sum.
     enum ButtonE
     {
-        BTN_Ok = 2
+        BTN_Ok = 2,
+        // Declines what the box asks, e.g. storing a point (F1).
+        BTN_No = 32
     };
     static constexpr long NO_RESULT = -1;
 
