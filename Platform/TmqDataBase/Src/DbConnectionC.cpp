@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include "DbHeaderCacheC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
 #include "ODM/DbFaultC.h"
@@ -103,16 +104,39 @@ JobInfoC DbConnectionC::GetJobInfo(const StringC& strName) const
     {
         throw DbErrorC(DBE_JobNotFound, "no job \"" + strName.ToUtf8() + "\" on this device");
     }
-    DbDatabaseC oDatabase(const_cast<DbConnectionC*>(this));
-    oDatabase.OpenJob(strName, DbDatabaseC::OM_Read);
-    return oDatabase.GetJobInfo();
+    return ReadJobInfo(strName, FindJobFile(strName));
 }
+
+JobInfoC DbConnectionC::ReadJobInfo(const StringC& strName, const std::string& strPath) const
+{
+    // A header read stands for an opening of the job, kept or not, so that a failure there
+    // is met where the opening would meet it.
+    DbFaultC::Check("OpenJob");
+    DbHeaderCacheC& oCache = DbHeaderCacheC::Instance();
+    DbHeaderCacheC::StampS oStamp;
+    const bool bStamped = DbHeaderCacheC::TakeStamp(strPath, oStamp);
+    JobInfoC oInfo;
+    if (bStamped && oCache.Find(strPath, oStamp, oInfo))
+    {
+        return oInfo;
+    }
+    DbDatabaseC oDatabase(const_cast<DbConnectionC*>(this));
+    oDatabase.OpenHeader(strPath, JobInfoC(strName, m_ulDevice));
+    oInfo = oDatabase.GetJobInfo();
+    if (bStamped)
+    {
+        oCache.Store(strPath, oStamp, oInfo);
+    }
+    return oInfo;
+}
+
+void DbConnectionC::RefreshJobs() { DbHeaderCacheC::Instance().DropAll(); }
 
 std::vector<JobInfoC> DbConnectionC::ListJobs() const
 {
     DbFaultC::Check("ListJobs");
     RequireOpen();
-    std::vector<StringC> vecNames;
+    std::vector<std::pair<StringC, std::string>> vecNames;
     std::error_code oError;
     for (const auto& oEntry : std::filesystem::directory_iterator(m_strFolder, oError))
     {
@@ -122,17 +146,17 @@ std::vector<JobInfoC> DbConnectionC::ListJobs() const
             const StringC strName = StringC::FromUtf8(oPath.stem().string());
             if (DbStorageC::IsValidJobName(strName))
             {
-                vecNames.push_back(strName);
+                vecNames.emplace_back(strName, oPath.string());
             }
         }
     }
-    std::sort(vecNames.begin(), vecNames.end());
+    std::sort(vecNames.begin(), vecNames.end(), [](const auto& oA, const auto& oB) { return oA.first < oB.first; });
     std::vector<JobInfoC> vecJobs;
-    for (const StringC& strName : vecNames)
+    for (const auto& [strName, strPath] : vecNames)
     {
         try
         {
-            vecJobs.push_back(GetJobInfo(strName));
+            vecJobs.push_back(ReadJobInfo(strName, strPath));
         }
         catch (const DbErrorC&)
         {
@@ -145,7 +169,9 @@ std::vector<JobInfoC> DbConnectionC::ListJobs() const
 JobInfoC DbConnectionC::CreateJob(const JobInfoC& oInfo)
 {
     RequireOpen();
-    return DbNewJobC(*this, oInfo).Publish();
+    const JobInfoC oMade = DbNewJobC(*this, oInfo).Publish();
+    DbHeaderCacheC::Instance().Drop(oMade.GetPath());
+    return oMade;
 }
 
 void DbConnectionC::DeleteJob(const StringC& strName)
@@ -161,6 +187,7 @@ void DbConnectionC::DeleteJob(const StringC& strName)
     {
         throw DbErrorC(DBE_InvalidArgument, "the job \"" + strName.ToUtf8() + "\" is open");
     }
+    DbHeaderCacheC::Instance().Drop(strPath);
     RemoveJobFiles(strPath);
 }
 
@@ -190,6 +217,8 @@ void DbConnectionC::RenameJob(const StringC& strName, const StringC& strNewName)
     }
     const std::string strNewPath = (std::filesystem::path(m_strFolder) / strNewFile).string();
     std::error_code oError;
+    DbHeaderCacheC::Instance().Drop(strPath);
+    DbHeaderCacheC::Instance().Drop(strNewPath);
     std::filesystem::rename(strPath, strNewPath, oError);
     if (oError)
     {

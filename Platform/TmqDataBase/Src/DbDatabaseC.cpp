@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <limits>
 #include <map>
+#include "DbHeaderCacheC.h"
 #include "DbOperationC.h"
 #include "DbStatementC.h"
 #include "ODM/DbConnectionC.h"
@@ -171,16 +172,24 @@ void DbDatabaseC::OpenJob(const JobInfoC& oInfo, short nMode)
     OpenFile(strPath, oInfo, nMode, false);
 }
 
+void DbDatabaseC::OpenHeader(const std::string& strPath, const JobInfoC& oInfo)
+{
+    Close();
+    m_bHeaderOnly = true;
+    OpenFile(strPath, oInfo, OM_Read, false);
+}
+
 void DbDatabaseC::OpenEngine(const std::string& strPath, bool bCreate)
 {
     m_bWriteProtected = !bCreate && !CanWrite(strPath);
     // Without write access the engine can keep no log and no shared index beside the
     // file: a job closed cleanly is read as it stands, one with a log left by a crash
     // only while the engine can still read that log.
+    const bool bReadOnly = m_bWriteProtected || m_bHeaderOnly;
     const std::string strName =
-        m_bWriteProtected ? "file:" + UriPath(strPath) + "?mode=ro" + (HasLog(strPath) ? "" : "&immutable=1") : strPath;
-    const int nFlags = m_bWriteProtected ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI
-                                         : SQLITE_OPEN_READWRITE | (bCreate ? SQLITE_OPEN_CREATE : 0);
+        bReadOnly ? "file:" + UriPath(strPath) + "?mode=ro" + (HasLog(strPath) ? "" : "&immutable=1") : strPath;
+    const int nFlags = bReadOnly ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI
+                                 : SQLITE_OPEN_READWRITE | (bCreate ? SQLITE_OPEN_CREATE : 0);
     sqlite3* poSql = nullptr;
     const int nResult = sqlite3_open_v2(strName.c_str(), &poSql, nFlags, nullptr);
     if (nResult != SQLITE_OK)
@@ -195,11 +204,15 @@ void DbDatabaseC::OpenEngine(const std::string& strPath, bool bCreate)
 void DbDatabaseC::OpenFile(const std::string& strPath, const JobInfoC& oInfo, short nMode, bool bCreate)
 {
     OpenEngine(strPath, bCreate);
-    m_nMode = m_bWriteProtected ? static_cast<short>(OM_Read) : nMode;
+    m_nMode = m_bWriteProtected || m_bHeaderOnly ? static_cast<short>(OM_Read) : nMode;
+    if (m_nMode != OM_Read)
+    {
+        DbHeaderCacheC::Instance().Drop(strPath);
+    }
     try
     {
         sqlite3_busy_timeout(m_poSql, 2000);
-        if (!m_bWriteProtected)
+        if (!m_bWriteProtected && !m_bHeaderOnly)
         {
             // Durability: every commit is in the write-ahead log on disk before it returns.
             Exec("PRAGMA journal_mode = WAL");
@@ -260,6 +273,11 @@ void DbDatabaseC::Close()
     FinalizeStatements();
     const int nResult = sqlite3_close(m_poSql);
     m_poSql = nullptr;
+    if (m_nMode != OM_Read)
+    {
+        // Closing folds the log into the file, which may keep its time on a card.
+        DbHeaderCacheC::Instance().Drop(m_oJobInfo.GetPath());
+    }
     auto& mapOpen = OpenFiles();
     const auto it = mapOpen.find(m_oJobInfo.GetPath());
     if (it != mapOpen.end() && --it->second == 0)

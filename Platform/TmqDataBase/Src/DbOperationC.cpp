@@ -1,4 +1,5 @@
 #include "DbOperationC.h"
+#include "DbHeaderCacheC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbFaultC.h"
 #include "UTL/Report.h"
@@ -10,6 +11,7 @@ DbOperationC::DbOperationC(DbDatabaseC& oDatabase, const char* pszOperation, Sco
 {
     DbFaultC::Check(pszOperation);
     oDatabase.RequireWritable();
+    DbHeaderCacheC::Instance().Drop(oDatabase.GetJobPath());
     oDatabase.JoinTransactions();
     if (m_bSavepoint)
     {

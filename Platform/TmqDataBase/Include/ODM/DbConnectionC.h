@@ -30,8 +30,11 @@ public:
     bool JobExists(const StringC& strName) const;
     // The jobs of the device, by name. Files that are no jobs are left out.
     std::vector<JobInfoC> ListJobs() const;
-    // The job's information from its header; throws DBE_JobNotFound.
+    // The job's information from its header, read read-only and kept while the job file
+    // keeps its time and size; throws DBE_JobNotFound.
     JobInfoC GetJobInfo(const StringC& strName) const;
+    // Forgets every header kept, so that the next lists read every job again.
+    static void RefreshJobs();
     // A new empty job with the name, creator, description and sub-kind of the info; made
     // whole before it appears (DbNewJobC), DBE_JobExists when the name is taken.
     JobInfoC CreateJob(const JobInfoC& oInfo);
@@ -45,6 +48,7 @@ public:
 
 private:
     void RequireOpen() const;
+    JobInfoC ReadJobInfo(const StringC& strName, const std::string& strPath) const;
 
     bool m_bOpen = false;
     unsigned long m_ulDevice = 0;

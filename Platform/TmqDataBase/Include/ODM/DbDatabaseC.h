@@ -119,6 +119,8 @@ private:
 
     void OpenFile(const std::string& strPath, const JobInfoC& oInfo, short nMode, bool bCreate);
     void OpenEngine(const std::string& strPath, bool bCreate);
+    // Reads the header of a job file through a read-only engine.
+    void OpenHeader(const std::string& strPath, const JobInfoC& oInfo);
     void RenameHeader(const StringC& strName);
     void RequireOpen() const;
     void RequireWritable() const;
@@ -158,6 +160,8 @@ private:
     JobInfoC m_oJobInfo;
     short m_nMode = OM_ReadWrite;
     bool m_bWriteProtected = false;
+    // Opened by a job list for its header alone: read-only, nothing changed in the file.
+    bool m_bHeaderOnly = false;
     std::vector<const DbTransactionC*> m_vecJoined;
     mutable std::unordered_map<const char*, sqlite3_stmt*> m_mapStatements;
 };

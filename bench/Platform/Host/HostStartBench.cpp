@@ -1,0 +1,80 @@
+// The host started and stopped on a short key script with 3 and with 103 jobs on the
+// device: the job lists of the start must not cost per job what opening each job costs.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <filesystem>
+#include <string>
+#include <vector>
+#include "ODM/DbConnectionC.h"
+#include "ODM/DbStorageC.h"
+
+extern char** environ;
+
+namespace
+{
+// A data folder whose local memory holds nJobs jobs, made once per count.
+std::string DataFolder(int nJobs)
+{
+    const std::string strFolder = "/tmp/fieldhost-bench-" + std::to_string(getpid()) + "-" + std::to_string(nJobs);
+    if (!std::filesystem::exists(strFolder))
+    {
+        ODM::DbStorageC::SetDataRoot(strFolder);
+        std::filesystem::create_directories(strFolder + "/LocalMemory");
+        ODM::DbConnectionC oConnection;
+        oConnection.Open(ODM::DEV_LocalMemory);
+        for (int n = 0; n < nJobs; ++n)
+        {
+            ODM::JobInfoC oInfo(StringC::Format(L"Job%03d", n), ODM::DEV_LocalMemory);
+            oInfo.SetSubKind(static_cast<short>(n % 2));
+            oConnection.CreateJob(oInfo);
+        }
+    }
+    return strFolder;
+}
+
+int RunHost(const std::string& strData)
+{
+    const std::string strHost = std::string(FIELD_BINARY_DIR) + "/bin/fieldhost";
+    const std::string strKeys = std::string(FIELD_SOURCE_DIR) + "/demo/road-stakeout.keys";
+    std::vector<std::string> vecArgs{strHost, "--data", strData, "--libs", std::string(FIELD_BINARY_DIR) + "/lib",
+                                     "--texts", std::string(FIELD_SOURCE_DIR) + "/texts", "--load", "CorvaneTPS",
+                                     "--start", "10051", "--keys", strKeys, "--screen", "json"};
+    std::vector<char*> vecArgv;
+    for (std::string& strArg : vecArgs)
+    {
+        vecArgv.push_back(strArg.data());
+    }
+    vecArgv.push_back(nullptr);
+    posix_spawn_file_actions_t oActions;
+    posix_spawn_file_actions_init(&oActions);
+    posix_spawn_file_actions_addopen(&oActions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t nPid = 0;
+    const int nSpawn = posix_spawn(&nPid, strHost.c_str(), &oActions, nullptr, vecArgv.data(), environ);
+    posix_spawn_file_actions_destroy(&oActions);
+    int nStatus = 0;
+    if (nSpawn != 0 || waitpid(nPid, &nStatus, 0) < 0)
+    {
+        return -1;
+    }
+    return WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1;
+}
+
+void BM_HostStartStop(benchmark::State& oState)
+{
+    const std::string strData = DataFolder(static_cast<int>(oState.range(0)));
+    RunHost(strData); // the first run writes the settings
+    for (auto _ : oState)
+    {
+        if (RunHost(strData) != 0)
+        {
+            oState.SkipWithError("the host failed");
+            break;
+        }
+    }
+    oState.counters["jobs"] = static_cast<double>(oState.range(0));
+}
+BENCHMARK(BM_HostStartStop)->Arg(3)->Arg(103)->Unit(benchmark::kMillisecond)->UseRealTime();
+} // namespace

@@ -1,0 +1,94 @@
+#include <sqlite3.h>
+#include <filesystem>
+#include "JobFixture.h"
+#include "ODM/DbJobC.h"
+
+namespace
+{
+// Another program's edit of a job's description, straight through SQLite.
+void EditDescriptionElsewhere(const std::string& strPath, const char* pszDescription)
+{
+    sqlite3* poSql = nullptr;
+    ASSERT_EQ(SQLITE_OK, sqlite3_open_v2(strPath.c_str(), &poSql, SQLITE_OPEN_READWRITE, nullptr));
+    sqlite3_stmt* poStmt = nullptr;
+    sqlite3_prepare_v2(poSql, "UPDATE job_header SET description = ?1", -1, &poStmt, nullptr);
+    sqlite3_bind_text(poStmt, 1, pszDescription, -1, SQLITE_STATIC);
+    EXPECT_EQ(SQLITE_DONE, sqlite3_step(poStmt));
+    sqlite3_finalize(poStmt);
+    sqlite3_close(poSql);
+}
+
+StringC ListedDescription(const ODM::DbConnectionC& oConnection, const wchar_t* pszName)
+{
+    for (const ODM::JobInfoC& oJob : oConnection.ListJobs())
+    {
+        if (oJob.GetName() == StringC(pszName))
+        {
+            return oJob.GetDescription();
+        }
+    }
+    return StringC(L"(not listed)");
+}
+
+// A card that keeps file times coarsely: the edit leaves the time as it was.
+struct KeptTimeS
+{
+    explicit KeptTimeS(const std::string& strPath) : m_strPath(strPath), m_oTime(std::filesystem::last_write_time(strPath)) {}
+    void Restore() const { std::filesystem::last_write_time(m_strPath, m_oTime); }
+    std::string m_strPath;
+    std::filesystem::file_time_type m_oTime;
+};
+} // namespace
+
+class JobListTest : public JobFixture
+{
+protected:
+    void SetUp() override
+    {
+        JobFixture::SetUp();
+        ODM::DbConnectionC::RefreshJobs();
+        m_oConnection.CreateJob(ODM::JobInfoC(L"Road", ODM::DEV_LocalMemory));
+        m_strPath = m_oConnection.FindJobFile(StringC(L"Road"));
+        EditDescriptionElsewhere(m_strPath, "first");
+    }
+    std::string m_strPath;
+};
+
+TEST_F(JobListTest, AHeaderChangedElsewhereIsReadAgainWhenItsFileChanges)
+{
+    EXPECT_EQ(StringC(L"first"), ListedDescription(m_oConnection, L"Road"));
+    EditDescriptionElsewhere(m_strPath, "second");
+    std::filesystem::last_write_time(m_strPath, std::filesystem::last_write_time(m_strPath) + std::chrono::seconds(2));
+    EXPECT_EQ(StringC(L"second"), ListedDescription(m_oConnection, L"Road"));
+    EXPECT_EQ(StringC(L"second"), m_oConnection.GetJobInfo(StringC(L"Road")).GetDescription());
+}
+
+TEST_F(JobListTest, AHeaderKeptUnderAnUnchangedTimeAndSizeIsListedUntilARefresh)
+{
+    EXPECT_EQ(StringC(L"first"), ListedDescription(m_oConnection, L"Road"));
+    const KeptTimeS oTime(m_strPath);
+    EditDescriptionElsewhere(m_strPath, "other");
+    oTime.Restore();
+    EXPECT_EQ(StringC(L"first"), ListedDescription(m_oConnection, L"Road")) << "the file looks unchanged";
+    ODM::DbConnectionC::RefreshJobs();
+    EXPECT_EQ(StringC(L"other"), ListedDescription(m_oConnection, L"Road"));
+}
+
+TEST_F(JobListTest, OurOwnWritesAreListedEvenWhereTheCardKeepsTheFileTime)
+{
+    EXPECT_EQ(StringC(L"first"), ListedDescription(m_oConnection, L"Road"));
+    const KeptTimeS oTime(m_strPath);
+    {
+        ODM::DbDatabaseC oDb(&m_oConnection);
+        oDb.OpenJob(StringC(L"Road"));
+        ODM::DbJobC(&oDb).SetDescription(StringC(L"ours"));
+    }
+    oTime.Restore();
+    EXPECT_EQ(StringC(L"ours"), ListedDescription(m_oConnection, L"Road"));
+    // Renamed and deleted jobs are never listed from what was kept.
+    m_oConnection.RenameJob(StringC(L"Road"), StringC(L"Road2"));
+    EXPECT_EQ(StringC(L"(not listed)"), ListedDescription(m_oConnection, L"Road"));
+    EXPECT_EQ(StringC(L"ours"), ListedDescription(m_oConnection, L"Road2"));
+    m_oConnection.DeleteJob(StringC(L"Road2"));
+    EXPECT_EQ(StringC(L"(not listed)"), ListedDescription(m_oConnection, L"Road2"));
+}
