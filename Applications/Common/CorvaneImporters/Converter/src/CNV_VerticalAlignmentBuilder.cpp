@@ -1,0 +1,232 @@
+#include "CNV_VerticalAlignmentBuilder.h"
+#include "CNV_Elements.h"
+#include "UTL/Report.h"
+#include "GMP/CircularArcC.h"
+#include "GMP/LineC.h"
+#include "GMP/Parabola2C.h"
+#include "UTL_Log.h"
+#include <cmath>
+
+namespace CNV
+{
+namespace
+{
+constexpr double GRADE_TOLERANCE = 1e-6;
+constexpr double GAP_TOLERANCE = 0.0001;
+} // namespace
+
+VerticalAlignmentBuilderC::VerticalAlignmentBuilderC(AlignmentElmC* pAlignment, int nLinearUnit)
+    : m_pVerticalAlignment(pAlignment != nullptr ? &pAlignment->GetVerticalAlignment() : nullptr),
+      m_dFactorConversion(UTL::GetUnitFactor(nLinearUnit))
+{
+    UTL_VERIFY(pAlignment != nullptr);
+}
+
+VerticalAlignmentBuilderC::VerticalAlignmentBuilderC(GMP::Polyline2DC& oVerticalAlignment, int nLinearUnit)
+    : m_pVerticalAlignment(&oVerticalAlignment), m_dFactorConversion(UTL::GetUnitFactor(nLinearUnit))
+{
+}
+
+VerticalAlignmentBuilderC::~VerticalAlignmentBuilderC() = default;
+
+void VerticalAlignmentBuilderC::StoreTangent(double dChainage, double dHeight, double dGrade, double dRadius)
+{
+    if (!m_pLastVt)
+    {
+        m_pLastVt = std::make_unique<VtTangent>();
+    }
+    m_pLastVt->Chainage = dChainage * m_dFactorConversion;
+    // The null height is recognised on the value as the file gives it and kept as it is.
+    m_pLastVt->Height = AlignmentElmC::IsNullHeight(dHeight) ? dHeight : dHeight * m_dFactorConversion;
+    m_pLastVt->Grade = dGrade;
+    m_pLastVt->Radius = dRadius * m_dFactorConversion;
+}
+
+bool VerticalAlignmentBuilderC::Append(const GMP::SegmentC& oSegment)
+{
+    return m_pVerticalAlignment != nullptr && m_pVerticalAlignment->AddSegment(oSegment) >= 0;
+}
+
+bool VerticalAlignmentBuilderC::AddFirstTangent(double& dChainage, double& dHeight, double& dGrade, double& dRadius)
+{
+    m_pLastVt.reset();
+    StoreTangent(dChainage, dHeight, dGrade, dRadius);
+    return true;
+}
+
+bool VerticalAlignmentBuilderC::AddTangent(double& dChainage, double& dHeight, double& dGrade, double& dRadius)
+{
+    UTL_VERIFY(m_pLastVt != nullptr);
+    // A point without height ends the piece before it; the next real point starts anew.
+    if (!m_pLastVt || AlignmentElmC::IsNullHeight(m_pLastVt->Height) || AlignmentElmC::IsNullHeight(dHeight))
+    {
+        StoreTangent(dChainage, dHeight, dGrade, dRadius);
+        return true;
+    }
+    const GMP::Point3DC oStart(m_pLastVt->Chainage, m_pLastVt->Height, GMP::EmptyValue());
+    const GMP::Point3DC oEnd(dChainage * m_dFactorConversion, dHeight * m_dFactorConversion, GMP::EmptyValue());
+    bool bResult = false;
+    if (std::fabs(m_pLastVt->Grade - dGrade) < GRADE_TOLERANCE)
+    {
+        GMP::LineC oLine;
+        bResult = oLine.Create(oStart, oEnd) >= 0 && Append(oLine);
+    }
+    else if (std::fabs(m_pLastVt->Radius) < GRADE_TOLERANCE)
+    {
+        GMP::Parabola2C oParabola;
+        bResult = oParabola.Create(oStart, oEnd, m_pLastVt->Grade, dGrade) >= 0 && Append(oParabola);
+    }
+    else
+    {
+        // A crest, where the grade falls, turns clockwise in the chainage-height plane.
+        GMP::CircularArcC oArc;
+        bResult = oArc.Create(oStart, oEnd, std::fabs(m_pLastVt->Radius), dGrade - m_pLastVt->Grade < 0.0) >= 0 &&
+                  Append(oArc);
+    }
+    StoreTangent(dChainage, dHeight, dGrade, dRadius);
+    return bResult;
+}
+
+bool VerticalAlignmentBuilderC::AddPvi(double& dChainage, double& dHeight)
+{
+    return AddPviEntry(dChainage, dHeight, Pvi{});
+}
+
+bool VerticalAlignmentBuilderC::AddPviPara(double& dChainage, double& dHeight, double& dLength)
+{
+    return AddPviEntry(dChainage, dHeight, Pvi{0.0, 0.0, dLength * m_dFactorConversion, 0.0, false});
+}
+
+bool VerticalAlignmentBuilderC::AddPviParaAsym(double& dChainage, double& dHeight, double& dLengthBefore,
+                                               double& dLengthAfter)
+{
+    return AddPviEntry(dChainage, dHeight,
+                       Pvi{0.0, 0.0, dLengthBefore * m_dFactorConversion, dLengthAfter * m_dFactorConversion, false});
+}
+
+bool VerticalAlignmentBuilderC::AddPviArc(double& dChainage, double& dHeight, double& dRadius)
+{
+    return AddPviEntry(dChainage, dHeight, Pvi{0.0, 0.0, dRadius * m_dFactorConversion, 0.0, true});
+}
+
+bool VerticalAlignmentBuilderC::AddPviEntry(double dChainage, double dHeight, const Pvi& oCurve)
+{
+    Pvi oPvi = oCurve;
+    oPvi.Chainage = dChainage * m_dFactorConversion;
+    oPvi.Height = dHeight * m_dFactorConversion;
+    // A PVI without height or out of chainage order cannot take part in a grade line.
+    if (AlignmentElmC::IsNullHeight(dHeight) || !std::isfinite(oPvi.Chainage) || !std::isfinite(oPvi.Height) ||
+        (!m_Pvis.empty() && !(oPvi.Chainage > m_Pvis.back().Chainage)))
+    {
+        return false;
+    }
+    m_Pvis.push_back(oPvi);
+    if (m_Pvis.size() == 1)
+    {
+        m_StartPoint = PviPoint(0);
+        return true;
+    }
+    return ProcessPvis();
+}
+
+GMP::Point3DC VerticalAlignmentBuilderC::PviPoint(size_t nIndex) const
+{
+    return GMP::Point3DC(m_Pvis[nIndex].Chainage, m_Pvis[nIndex].Height, GMP::EmptyValue());
+}
+
+bool VerticalAlignmentBuilderC::ProcessPvis()
+{
+    bool bResult = true;
+    if (m_Pvis.size() == 3)
+    {
+        const Pvi& oMiddle = m_Pvis[1];
+        bResult = oMiddle.Circular ? BuildArc() : oMiddle.Parameter2 <= 0.0 ? BuildParabola() : BuildAsymParabola();
+        m_Pvis.pop_front();
+    }
+    if (m_Pvis.size() == 2 && m_Pvis[1].Parameter <= 0.0)
+    {
+        bResult = AppendStraightTo(PviPoint(1));
+        m_Pvis.pop_front();
+    }
+    return bResult;
+}
+
+bool VerticalAlignmentBuilderC::AppendStraightTo(const GMP::Point3DC& oEnd)
+{
+    GMP::LineC oLine;
+    const bool bResult = oLine.Create(m_StartPoint, oEnd) >= 0 && Append(oLine);
+    m_StartPoint = oEnd;
+    return bResult;
+}
+
+bool VerticalAlignmentBuilderC::AppendCurve(const GMP::SegmentC& oCurve)
+{
+    GMP::LineC oLine;
+    // A curve that starts at the start point needs no straight before it.
+    const bool bStraight = oLine.Create(m_StartPoint, oCurve.GetFromPoint()) < 0 || Append(oLine);
+    m_StartPoint = oCurve.GetToPoint();
+    return Append(oCurve) && bStraight;
+}
+
+bool VerticalAlignmentBuilderC::BuildParabola()
+{
+    GMP::Parabola2C oParabola;
+    if (oParabola.Create(PviPoint(0), PviPoint(1), PviPoint(2), m_Pvis[1].Parameter) < 0)
+    {
+        return false;
+    }
+    return AppendCurve(oParabola);
+}
+
+bool VerticalAlignmentBuilderC::BuildArc()
+{
+    GMP::CircularArcC oArc;
+    if (oArc.Create(PviPoint(0), PviPoint(1), PviPoint(2), m_Pvis[1].Parameter) < 0)
+    {
+        return false;
+    }
+    return AppendCurve(oArc);
+}
+
+bool VerticalAlignmentBuilderC::BuildAsymParabola()
+{
+    const Pvi& oPvi = m_Pvis[1];
+    const GMP::LineC oLineIn(PviPoint(0), PviPoint(1));
+    const GMP::LineC oLineOut(PviPoint(1), PviPoint(2));
+    GMP::Point3DC oA, oB, oC;
+    if (oLineIn.GetPointAtChainage(oPvi.Chainage - 0.5 * oPvi.Parameter, oA) < 0 ||
+        oLineOut.GetPointAtChainage(oPvi.Chainage + 0.5 * oPvi.Parameter2, oB) < 0 ||
+        GMP::LineC(oA, oB).GetPointAtChainage(oPvi.Chainage, oC) < 0)
+    {
+        return false;
+    }
+    GMP::Parabola2C oFirst, oSecond;
+    if (oFirst.Create(PviPoint(0), oA, oC, oPvi.Parameter) < 0 || oSecond.Create(oC, oB, PviPoint(2), oPvi.Parameter2) < 0)
+    {
+        return false;
+    }
+    AppendCurve(oFirst);
+    const GMP::LineC oBetween(oFirst.GetToPoint(), oSecond.GetFromPoint());
+    if (oBetween.GetLength() > GAP_TOLERANCE)
+    {
+        UTL_ASSERT_TEXT("false");
+        Append(oBetween);
+    }
+    Append(oSecond);
+    m_StartPoint = oSecond.GetToPoint();
+    return true;
+}
+
+bool VerticalAlignmentBuilderC::End()
+{
+    if (m_Pvis.size() > 1)
+    {
+        ProcessPvis();
+    }
+    if (m_Pvis.size() == 2)
+    {
+        return AppendStraightTo(PviPoint(1));
+    }
+    return true;
+}
+} // namespace CNV
