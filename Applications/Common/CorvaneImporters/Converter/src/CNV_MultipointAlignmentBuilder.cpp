@@ -1,0 +1,188 @@
+#include "CNV_MultipointAlignmentBuilder.h"
+#include "CNV_Elements.h"
+#include "UTL/Report.h"
+#include "UTL_Log.h"
+#include <cmath>
+
+namespace CNV
+{
+MultipointAlignmentBuilderC::MultipointAlignmentBuilderC(AlignmentElmC* pAlignment, int nLinearUnit)
+    : m_pAlignment(pAlignment), m_dFactorConversion(UTL::GetUnitFactor(nLinearUnit))
+{
+}
+
+MultipointAlignmentBuilderC::~MultipointAlignmentBuilderC() = default;
+
+GMP::Point3DC MultipointAlignmentBuilderC::ToMetres(const GMP::Point3DC& oPoint) const
+{
+    const double dZ = oPoint.GetZ();
+    return GMP::Point3DC(oPoint.GetX() * m_dFactorConversion, oPoint.GetY() * m_dFactorConversion,
+                         GMP::IsEmptyValue(dZ) ? dZ : dZ * m_dFactorConversion);
+}
+
+double MultipointAlignmentBuilderC::ProfileHeight(const GMP::Point3DC& oPoint) const
+{
+    const double dZ = oPoint.GetZ();
+    return AlignmentElmC::IsNullHeight(dZ) || GMP::IsEmptyValue(dZ) ? dZ : dZ * m_dFactorConversion;
+}
+
+double MultipointAlignmentBuilderC::StepTo(const GMP::Point3DC& oPoint) const
+{
+    const double dStep = m_pPointLast->GetClosestDistance(oPoint, 1);
+    UTL_VERIFY(dStep >= 0.0);
+    return dStep >= 0.0 ? dStep : 0.0;
+}
+
+bool MultipointAlignmentBuilderC::AddFirst(GMP::Point3DC& oPoint, bool bVertical, double dChainage)
+{
+    if (!UTL_VERIFY(m_pAlignment != nullptr))
+    {
+        return false;
+    }
+    const GMP::Point3DC oP = ToMetres(oPoint);
+    if (std::isnan(dChainage))
+    {
+        if (m_pPointLast)
+        {
+            UTL_VERIFY(m_ulLastPathId != NO_PATH);
+            m_dLengthTotal += StepTo(oP);
+        }
+        else
+        {
+            m_dLengthTotal = 0.0;
+        }
+        m_dStartChainage = m_dLengthTotal;
+    }
+    else
+    {
+        m_dStartChainage = dChainage * m_dFactorConversion;
+    }
+    m_bVertical = bVertical;
+    m_pPointLast = std::make_unique<GMP::Point3DC>(oP);
+    m_pMultipointHz = std::make_unique<GMP::MultipointCurveC>();
+    m_pMultipointVt.reset();
+    m_pMultipointHz->SetFromPoint(oP);
+    if (bVertical)
+    {
+        m_pMultipointVt = std::make_unique<GMP::MultipointCurveC>();
+        m_pMultipointVt->SetFromPoint(GMP::Point3DC(m_dStartChainage, ProfileHeight(oPoint), GMP::EmptyValue()));
+        if (!m_bSplitting)
+        {
+            // On the height as the file gives it: -999 ft is no real height either.
+            m_bLastHeightNull = AlignmentElmC::IsNullHeight(oPoint.GetZ());
+        }
+    }
+    return true;
+}
+
+bool MultipointAlignmentBuilderC::Add(GMP::Point3DC& oPoint)
+{
+    if (!UTL_VERIFY(m_pPointLast != nullptr) || !UTL_VERIFY(m_pMultipointHz != nullptr))
+    {
+        return false;
+    }
+    if (m_pMultipointHz->GetPointCount() >= MAX_POINTS)
+    {
+        m_bSplitting = true;
+        if (AddEnd(oPoint) && AddFirst(oPoint, m_bVertical, m_dLengthTotal / m_dFactorConversion))
+        {
+            m_bSplitting = false;
+            return true;
+        }
+        return false;
+    }
+    const GMP::Point3DC oP = ToMetres(oPoint);
+    if (m_pMultipointHz->AddPoints({oP}) < 0)
+    {
+        return false;
+    }
+    m_dLengthTotal += StepTo(oP);
+    bool bResult = true;
+    if (m_bVertical)
+    {
+        const GMP::Point3DC oVertical(m_dLengthTotal, ProfileHeight(oPoint), GMP::EmptyValue());
+        const bool bNull = AlignmentElmC::IsNullHeight(oPoint.GetZ());
+        if (bNull == m_bLastHeightNull)
+        {
+            bResult = m_pMultipointVt->AddPoints({oVertical}) >= 0;
+        }
+        else
+        {
+            // Between real and null heights the profile ends and starts anew.
+            if (m_pMultipointVt->GetPointCount() == 0)
+            {
+                m_pMultipointVt->SetToPoint(oVertical);
+            }
+            else if (m_pMultipointVt->GetPointCount() > 1)
+            {
+                UTL_VERIFY(MoveLastVerticalToEnd());
+            }
+            const bool bEntered = EnterVertical();
+            m_bLastHeightNull = bNull;
+            m_pMultipointVt = std::make_unique<GMP::MultipointCurveC>();
+            m_pMultipointVt->SetFromPoint(oVertical);
+            bResult = bEntered;
+        }
+    }
+    *m_pPointLast = oP;
+    return bResult;
+}
+
+bool MultipointAlignmentBuilderC::MoveLastVerticalToEnd()
+{
+    const size_t nLast = m_pMultipointVt->GetPointCount() - 1;
+    GMP::Point3DC oLast;
+    if (m_pMultipointVt->GetPoint(nLast, oLast) < 0 || m_pMultipointVt->RemovePoints(nLast, 1) < 0)
+    {
+        return false;
+    }
+    m_pMultipointVt->SetToPoint(oLast);
+    return true;
+}
+
+bool MultipointAlignmentBuilderC::EnterVertical()
+{
+    return m_pAlignment->GetVerticalAlignment().AddSegment(*m_pMultipointVt) >= 0;
+}
+
+bool MultipointAlignmentBuilderC::AddEnd(GMP::Point3DC& oPoint)
+{
+    if (!UTL_VERIFY(m_pPointLast != nullptr) || !UTL_VERIFY(m_pMultipointHz != nullptr))
+    {
+        return false;
+    }
+    const GMP::Point3DC oP = ToMetres(oPoint);
+    m_pMultipointHz->SetToPoint(oP);
+    if (m_pAlignment->AddSegment(*m_pMultipointHz) < 0)
+    {
+        return false;
+    }
+    m_dLengthTotal += StepTo(oP);
+    if (m_bVertical)
+    {
+        // Also where a long string is cut the profile ends at the cut point, where the next
+        // piece starts, so that no stretch of the string is left without heights.
+        m_pMultipointVt->SetToPoint(GMP::Point3DC(m_dLengthTotal, ProfileHeight(oPoint), GMP::EmptyValue()));
+        if (!EnterVertical())
+        {
+            return false;
+        }
+    }
+    if (!UTL_VERIFY(m_pAlignment->GetPathCount() >= 1))
+    {
+        return false;
+    }
+    const uint32_t ulPath = static_cast<uint32_t>(m_pAlignment->GetPathCount() - 1);
+    if (ulPath == m_ulLastPathId && !m_pAlignment->StationCollection().empty())
+    {
+        m_pAlignment->StationCollection().back().endChainage = m_dLengthTotal;
+    }
+    else
+    {
+        m_ulLastPathId = ulPath;
+        m_pAlignment->AddStation(StationC{static_cast<int>(ulPath), m_dStartChainage, m_dLengthTotal});
+    }
+    *m_pPointLast = oP;
+    return true;
+}
+} // namespace CNV
