@@ -787,6 +787,15 @@ void DbDatabaseC::SetApplicationModified(const DbObjectC& oRef, double dTime)
     oOperation.Done();
 }
 
+void DbDatabaseC::DeleteApplication(const DbObjectC& oRef)
+{
+    DbOperationC oOperation(*this, "DeleteApplication");
+    RequireObject(oRef, OK_Application);
+    DbStatementC oDelete(*this, "DELETE FROM applications WHERE id = ?1");
+    oDelete.BindInt(1, static_cast<long long>(oRef.GetId())).Run();
+    oOperation.Done();
+}
+
 std::vector<DbObjectC> DbDatabaseC::FindApplications(long lType) const
 {
     DbOperationC::BeginRead(*this, "FindApplications");

@@ -1,7 +1,6 @@
 #include "SUV_Boundary.h"
 #include <algorithm>
 #include "ODM/DbDatabaseC.h"
-#include "ODM/DbStorageC.h"
 #include "SUV_JobLayout.h"
 #include "SUV_JobOperation.h"
 #include "SUV_SurfaceAppResultsAccessor.h"
@@ -9,20 +8,6 @@
 
 namespace SUV
 {
-namespace
-{
-bool IsValidRecord(ODM::DbDatabaseC& oDatabase, const ODM::DbObjectC& oRecord)
-{
-    ODM::DbApplicationC oApplication;
-    return !oRecord.IsNull() && oRecord.GetDatabase() == &oDatabase && oDatabase.LoadApplication(oRecord, oApplication);
-}
-
-void Stamp(ODM::DbDatabaseC& oDatabase, const ODM::DbObjectC& oRecord)
-{
-    oDatabase.SetApplicationModified(oRecord, ODM::DbStorageC::Now());
-}
-} // namespace
-
 BoundaryC::BoundaryC(const ODM::DbObjectC& oResultRef)
     : m_oResultRef(oResultRef), m_pPointsVector(std::make_unique<std::vector<BoundaryPointC*>>())
 {
@@ -42,17 +27,15 @@ BoundaryPointC* BoundaryC::GetLastPoint() const
         return m_pPointsVector->back();
     }
     BoundaryPointC* poLast = nullptr;
-    RunInMeasJob(false,
-                 [&](ODM::DbDatabaseC& oDatabase)
-                 {
-                     ODM::DbObjectC oEnd;
-                     ODM::DbGenericResultC oRecord;
-                     if (ReadEnd(oDatabase, false, oEnd) && FindBoundaryPointResult(oEnd, oRecord) && !oRecord.IsNull())
-                     {
-                         poLast = new BoundaryPointC(oRecord);
-                     }
-                     return true;
-                 });
+    RunInMeasJob(false, [&](ODM::DbDatabaseC& oDatabase) {
+        ODM::DbObjectC oEnd;
+        ODM::DbGenericResultC oRecord;
+        if (ReadEnd(oDatabase, false, oEnd) && FindBoundaryPointResult(oEnd, oRecord) && !oRecord.IsNull())
+        {
+            poLast = new BoundaryPointC(oRecord);
+        }
+        return true;
+    });
     return poLast;
 }
 
@@ -89,118 +72,90 @@ bool BoundaryC::SetLastBoundaryPoint(const BoundaryPointC& oPoint) { return SetE
 
 bool BoundaryC::SetEnd(const BoundaryPointC& oPoint, bool bFirst)
 {
-    return RunInMeasJob(true,
-                        [&](ODM::DbDatabaseC& oDatabase)
-                        {
-                            if (!IsValidRecord(oDatabase, m_oResultRef))
-                            {
-                                return false;
-                            }
-                            const ODM::DbGenericResultC oRecord =
-                                oDatabase.GetRecord(static_cast<unsigned long>(oPoint.GetResultUniqueId()));
-                            const ODM::DbObjectC oJobPoint =
-                                oRecord.IsNull() ? ODM::DbObjectC() : oRecord.GetPointRef();
-                            if (oJobPoint.IsNull())
-                            {
-                                return false;
-                            }
-                            ACS::SurfaceAppResultsAccessorC oResults;
-                            oResults.Attach(m_oResultRef);
-                            if (bFirst)
-                            {
-                                oResults.SetFirstBoundaryPoint(oJobPoint);
-                            }
-                            else
-                            {
-                                oResults.SetLastBoundaryPoint(oJobPoint);
-                            }
-                            Stamp(oDatabase, m_oResultRef);
-                            return true;
-                        });
+    return RunOnSurfaceRecord(true, m_oResultRef, [&](ODM::DbDatabaseC& oDatabase) {
+        const ODM::DbGenericResultC oRecord =
+            oDatabase.GetRecord(static_cast<unsigned long>(oPoint.GetResultUniqueId()));
+        const ODM::DbObjectC oJobPoint = oRecord.IsNull() ? ODM::DbObjectC() : oRecord.GetPointRef();
+        if (oJobPoint.IsNull())
+        {
+            return false;
+        }
+        ACS::SurfaceAppResultsAccessorC oResults;
+        oResults.Attach(m_oResultRef);
+        if (bFirst)
+        {
+            oResults.SetFirstBoundaryPoint(oJobPoint);
+        }
+        else
+        {
+            oResults.SetLastBoundaryPoint(oJobPoint);
+        }
+        StampSurfaceRecord(oDatabase, m_oResultRef);
+        return true;
+    });
 }
 
 void BoundaryC::ClearBoundaryEnds()
 {
-    RunInMeasJob(true,
-                 [&](ODM::DbDatabaseC& oDatabase)
-                 {
-                     if (!IsValidRecord(oDatabase, m_oResultRef))
-                     {
-                         return false;
-                     }
-                     ACS::SurfaceAppResultsAccessorC oResults;
-                     oResults.Attach(m_oResultRef);
-                     oResults.SetFirstBoundaryPoint(ODM::DbObjectC());
-                     oResults.SetLastBoundaryPoint(ODM::DbObjectC());
-                     Stamp(oDatabase, m_oResultRef);
-                     return true;
-                 });
+    RunOnSurfaceRecord(true, m_oResultRef, [&](ODM::DbDatabaseC& oDatabase) {
+        ACS::SurfaceAppResultsAccessorC oResults;
+        oResults.Attach(m_oResultRef);
+        oResults.SetFirstBoundaryPoint(ODM::DbObjectC());
+        oResults.SetLastBoundaryPoint(ODM::DbObjectC());
+        StampSurfaceRecord(oDatabase, m_oResultRef);
+        return true;
+    });
 }
 
 void BoundaryC::SetNoBoundaryPoints(long lCount)
 {
-    RunInMeasJob(true,
-                 [&](ODM::DbDatabaseC& oDatabase)
-                 {
-                     if (!IsValidRecord(oDatabase, m_oResultRef))
-                     {
-                         return false;
-                     }
-                     m_nNoPoints = lCount;
-                     ACS::SurfaceAppResultsAccessorC oResults;
-                     oResults.Attach(m_oResultRef);
-                     oResults.SetNoBoundaryPoints(static_cast<unsigned long>(lCount));
-                     return true;
-                 });
+    RunOnSurfaceRecord(true, m_oResultRef, [&](ODM::DbDatabaseC& oDatabase) {
+        m_nNoPoints = lCount;
+        ACS::SurfaceAppResultsAccessorC oResults;
+        oResults.Attach(m_oResultRef);
+        oResults.SetNoBoundaryPoints(static_cast<unsigned long>(lCount));
+        return true;
+    });
 }
 
 void BoundaryC::TouchRecord()
 {
-    RunInMeasJob(true,
-                 [&](ODM::DbDatabaseC& oDatabase)
-                 {
-                     if (!IsValidRecord(oDatabase, m_oResultRef))
-                     {
-                         return false;
-                     }
-                     Stamp(oDatabase, m_oResultRef);
-                     return true;
-                 });
+    RunOnSurfaceRecord(true, m_oResultRef, [&](ODM::DbDatabaseC& oDatabase) {
+        StampSurfaceRecord(oDatabase, m_oResultRef);
+        return true;
+    });
 }
 
 bool BoundaryC::FindBoundaryPointResult(const ODM::DbObjectC& oJobPoint, ODM::DbGenericResultC& oRecord) const
 {
-    return RunInMeasJob(false,
-                        [&](ODM::DbDatabaseC& oDatabase)
-                        {
-                            if (oJobPoint.IsNull() || !IsValidRecord(oDatabase, m_oResultRef) ||
-                                oDatabase.FindPointByUniqueId(oJobPoint.GetId()).IsNull())
-                            {
-                                return false;
-                            }
-                            for (const ODM::DbGenericResultC& oChild :
-                                 oDatabase.ListRecords(m_oResultRef, JobLayout::BOUNDARY_POINT_RECORD, nullptr))
-                            {
-                                oRecord = oChild;
-                                const ODM::DbObjectC oPoint = oChild.GetPointRef();
-                                ODM::DbPointS oStored;
-                                if (oPoint.IsNull() || !oDatabase.LoadPoint(oPoint, oStored) ||
-                                    (oStored.m_ulFlags & ODM::PF_Removed) != 0)
-                                {
-                                    continue;
-                                }
-                                if (oPoint.GetId() == oJobPoint.GetId())
-                                {
-                                    return true;
-                                }
-                            }
-                            return false;
-                        });
+    return RunInMeasJob(false, [&](ODM::DbDatabaseC& oDatabase) {
+        if (oJobPoint.IsNull() || !IsValidSurfaceRecord(oDatabase, m_oResultRef) ||
+            oDatabase.FindPointByUniqueId(oJobPoint.GetId()).IsNull())
+        {
+            return false;
+        }
+        for (const ODM::DbGenericResultC& oChild :
+             oDatabase.ListRecords(m_oResultRef, JobLayout::BOUNDARY_POINT_RECORD, nullptr))
+        {
+            oRecord = oChild;
+            const ODM::DbObjectC oPoint = oChild.GetPointRef();
+            ODM::DbPointS oStored;
+            if (oPoint.IsNull() || !oDatabase.LoadPoint(oPoint, oStored) || (oStored.m_ulFlags & ODM::PF_Removed) != 0)
+            {
+                continue;
+            }
+            if (oPoint.GetId() == oJobPoint.GetId())
+            {
+                return true;
+            }
+        }
+        return false;
+    });
 }
 
 bool BoundaryC::ReadEnd(ODM::DbDatabaseC& oDatabase, bool bFirst, ODM::DbObjectC& oEnd) const
 {
-    if (!IsValidRecord(oDatabase, m_oResultRef))
+    if (!IsValidSurfaceRecord(oDatabase, m_oResultRef))
     {
         return false;
     }
@@ -224,17 +179,14 @@ bool BoundaryC::EndsMatchJob() const
         return false;
     }
     bool bMatch = false;
-    RunInMeasJob(false,
-                 [&](ODM::DbDatabaseC& oDatabase)
-                 {
-                     ODM::DbObjectC oFirst;
-                     ODM::DbObjectC oLast;
-                     bMatch = ReadEnd(oDatabase, true, oFirst) && ReadEnd(oDatabase, false, oLast) &&
-                              !oFirst.IsNull() && !oLast.IsNull() &&
-                              static_cast<unsigned long>(GetFirstPoint()->GetPointUniqueId()) == oFirst.GetId() &&
-                              static_cast<unsigned long>(m_pPointsVector->back()->GetPointUniqueId()) == oLast.GetId();
-                     return true;
-                 });
+    RunInMeasJob(false, [&](ODM::DbDatabaseC& oDatabase) {
+        ODM::DbObjectC oFirst;
+        ODM::DbObjectC oLast;
+        bMatch = ReadEnd(oDatabase, true, oFirst) && ReadEnd(oDatabase, false, oLast) && !oFirst.IsNull() &&
+                 !oLast.IsNull() && static_cast<unsigned long>(GetFirstPoint()->GetPointUniqueId()) == oFirst.GetId() &&
+                 static_cast<unsigned long>(m_pPointsVector->back()->GetPointUniqueId()) == oLast.GetId();
+        return true;
+    });
     return bMatch;
 }
 

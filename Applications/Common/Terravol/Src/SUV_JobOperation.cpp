@@ -1,7 +1,9 @@
 #include "SUV_JobOperation.h"
 #include "ABL/JobHelperC.h"
 #include "ABL/ReportDbError.h"
+#include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
+#include "ODM/DbStorageC.h"
 #include "ODM/DbTransactionC.h"
 #include "UTL/Report.h"
 
@@ -35,5 +37,24 @@ bool RunInMeasJob(bool bWrite, const std::function<bool(ODM::DbDatabaseC&)>& fnW
         oTransaction.Abort();
         return false;
     }
+}
+
+bool RunOnSurfaceRecord(bool bWrite, const ODM::DbObjectC& oRecord,
+                        const std::function<bool(ODM::DbDatabaseC&)>& fnWork)
+{
+    return RunInMeasJob(bWrite, [&](ODM::DbDatabaseC& oDatabase) {
+        return IsValidSurfaceRecord(oDatabase, oRecord) && fnWork(oDatabase);
+    });
+}
+
+bool IsValidSurfaceRecord(ODM::DbDatabaseC& oDatabase, const ODM::DbObjectC& oRecord)
+{
+    ODM::DbApplicationC oApplication;
+    return !oRecord.IsNull() && oRecord.GetDatabase() == &oDatabase && oDatabase.LoadApplication(oRecord, oApplication);
+}
+
+void StampSurfaceRecord(ODM::DbDatabaseC& oDatabase, const ODM::DbObjectC& oRecord)
+{
+    oDatabase.SetApplicationModified(oRecord, ODM::DbStorageC::Now());
 }
 } // namespace SUV

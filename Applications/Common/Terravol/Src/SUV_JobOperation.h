@@ -4,6 +4,7 @@
 namespace ODM
 {
 class DbDatabaseC;
+class DbObjectC;
 } // namespace ODM
 
 namespace SUV
@@ -14,4 +15,12 @@ namespace SUV
 // user and leaves nothing of the work behind; so does a missing measuring job.
 // Answers what the work answered, false after an error.
 bool RunInMeasJob(bool bWrite, const std::function<bool(ODM::DbDatabaseC&)>& fnWork);
+// RunInMeasJob for work on a surface record: nothing is done (false) when the record is
+// null or no longer in the measuring job.
+bool RunOnSurfaceRecord(bool bWrite, const ODM::DbObjectC& oRecord,
+                        const std::function<bool(ODM::DbDatabaseC&)>& fnWork);
+// The surface record is an application object of this job that still exists.
+bool IsValidSurfaceRecord(ODM::DbDatabaseC& oDatabase, const ODM::DbObjectC& oRecord);
+// Sets the surface record's time of last change to now.
+void StampSurfaceRecord(ODM::DbDatabaseC& oDatabase, const ODM::DbObjectC& oRecord);
 } // namespace SUV

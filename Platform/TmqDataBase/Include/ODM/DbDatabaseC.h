@@ -80,6 +80,8 @@ public:
     DbObjectC CreateApplication(const DbApplicationC& oApplication);
     bool LoadApplication(const DbObjectC& oRef, DbApplicationC& oApplication) const;
     void SetApplicationModified(const DbObjectC& oRef, double dTime);
+    // Deletes the object with every record it owns.
+    void DeleteApplication(const DbObjectC& oRef);
     // The objects of an application type, oldest first.
     std::vector<DbObjectC> FindApplications(long lType) const;
 
