@@ -10,6 +10,9 @@
 #include "CV_SetoutManDtmData.h"
 #include "CV_SetoutBoxData.h"
 #include "CV_Setout2ndLineData.h"
+#include "CV_ConfigContainer.h"
+#include "CV_HeaderAccessor.h"
+#include "UTL/Report.h"
 
 namespace CV
 {
@@ -38,7 +41,15 @@ bool StringlineModelC::StoreApplSettings()
     return false;
 }
 
-void StringlineModelC::SetMethodName(DbHeaderAccessorC&)
+void StringlineModelC::SetMethodName(DbHeaderAccessorC& oAccessor)
 {
+    ConfigContainerC* poContainer = ConfigContainerC::Instance();
+    if (poContainer->GetActiveObjectWizardModel() == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    // The individual methods share these names.
+    oAccessor.SetTaskType(poContainer->IsCheckSetoutActive() ? "Check Stringline" : "Stake Stringline");
 }
 } // namespace CV
