@@ -9,6 +9,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <numbers>
 #include <sstream>
 #include <string>
@@ -141,6 +142,53 @@ TEST_F(HorizontalAlignmentBuilderTest, ReverseCurveSplitsAtItsInflection)
     EXPECT_NEAR(60.0, pPath->GetSegment(1)->GetLength(), 1e-6);
     EXPECT_NEAR(40.0, pPath->GetSegment(2)->GetLength(), 1e-6);
     EXPECT_EQ(std::string::npos, LogText().find("design errors"));
+}
+
+TEST_F(HorizontalAlignmentBuilderTest, SpiralsLeadIntoAndOutOfAnArc)
+{
+    // Straight 100 m north, spiral to radius 300 turning right over 60 m, arc 100 m, spiral
+    // back to a straight over 60 m: the tangent points of a designer's curve.
+    const double dNorth = 0.5 * std::numbers::pi;
+    const GMP::Point3DC oTs(E0, N0 + 100.0);
+    GMP::TransitionCurveC oIn, oOut;
+    GMP::CircularArcC oArc;
+    ASSERT_EQ(GMP::GMP_S_OK, oIn.Create(oTs, dNorth, GMP::EmptyValue(), 300.0, 60.0, true));
+    ASSERT_EQ(GMP::GMP_S_OK, oArc.Create(oIn.GetToPoint(), oIn.GetToDir(), 300.0, 100.0, true));
+    ASSERT_EQ(GMP::GMP_S_OK, oOut.Create(oArc.GetToPoint(), oArc.GetToDir(), 300.0, GMP::EmptyValue(), 60.0, true));
+    struct PointS
+    {
+        int nType;
+        GMP::Point3DC oPoint;
+        double dChainage, dRadius;
+    };
+    const PointS aPoints[] = {{LINE, GMP::Point3DC(E0, N0), 0.0, 0.0},
+                              {SPIRAL, oTs, 100.0, 0.0},
+                              {ARC, oIn.GetToPoint(), 160.0, 300.0},
+                              {SPIRAL, oArc.GetToPoint(), 260.0, 300.0},
+                              {END, oOut.GetToPoint(), 320.0, 0.0}};
+    CNV::HorizontalAlignmentBuilderC oBuilder(&m_oAlignment, CNV::UD_Meter);
+    ASSERT_TRUE(First(oBuilder, aPoints[0].nType, aPoints[0].oPoint.GetX(), aPoints[0].oPoint.GetY(), 0.0, 0.0));
+    for (size_t i = 1; i < std::size(aPoints); ++i)
+    {
+        ASSERT_TRUE(Next(oBuilder, aPoints[i].nType, aPoints[i].oPoint.GetX(), aPoints[i].oPoint.GetY(),
+                         aPoints[i].dChainage, aPoints[i].dRadius))
+            << i;
+    }
+    const GMP::PathC* pPath = m_oAlignment.GetPath(0);
+    ASSERT_EQ(4u, pPath->GetSegmentCount());
+    const int aTypes[] = {LINE, SPIRAL, ARC, SPIRAL};
+    for (size_t i = 0; i < 4; ++i)
+    {
+        const GMP::SegmentC* pSegment = pPath->GetSegment(i);
+        EXPECT_EQ(aTypes[i], pSegment->GetGeometryType()) << i;
+        EXPECT_NEAR(aPoints[i + 1].dChainage - aPoints[i].dChainage, pSegment->GetLength(), 1e-4) << i;
+        EXPECT_NEAR(0.0, pSegment->GetToPoint().GetDistance2D(aPoints[i + 1].oPoint), 1e-4) << i;
+        if (i > 0)
+        {
+            EXPECT_NEAR(pPath->GetSegment(i - 1)->GetToDir(), pSegment->GetFromDir(), 1e-6) << i;
+        }
+    }
+    EXPECT_NEAR(320.0, m_oAlignment.StationCollection().back().endChainage, 1e-4);
 }
 
 TEST_F(HorizontalAlignmentBuilderTest, InFeetTheGeometryIsInMetresAndMessagesInFeet)
