@@ -69,6 +69,29 @@ TEST(Line, SideOfPointsNearTheLine)
     EXPECT_EQ(L.Side2D(oHigh), LineC::LRP_OnN1);
 }
 
+TEST(Line, OneToleranceAwayIsOffTheLineFromBothEnds)
+{
+    // A grid point one step from a line along an axis lies exactly the tolerance from it,
+    // wherever the line is; rounding in the differences of the coordinates must not put it
+    // on the line.
+    const struct
+    {
+        double x1, y1, x2, y2, px, py;
+    } aCases[] = {
+        {1000.0, 2000.1234, 1050.0, 2000.1234, 1017.0, 2000.1235},
+        {1000.0, 123.4567, 1050.0, 123.4567, 1017.0, 123.4568},
+        {1000.3, 50.0, 1000.3, 10.0, 1000.2999, 20.0},
+    };
+    for (const auto& c : aCases)
+    {
+        NodeC A(c.x1, c.y1, 0), B(c.x2, c.y2, 0);
+        const NodeC P(c.px, c.py, 0);
+        const int eForward = LineC(&A, &B).Side2D(P), eBackward = LineC(&B, &A).Side2D(P);
+        EXPECT_TRUE(eForward == LineC::LRP_Left || eForward == LineC::LRP_Right) << c.px << " " << c.py;
+        EXPECT_EQ(eBackward, eForward == LineC::LRP_Left ? LineC::LRP_Right : LineC::LRP_Left) << c.px << " " << c.py;
+    }
+}
+
 TEST(Line, IntersectionClasses)
 {
     const struct

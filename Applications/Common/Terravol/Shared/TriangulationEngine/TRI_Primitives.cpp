@@ -104,6 +104,58 @@ int ClassifyFromEnd(int s2, int eSameEnd, int eOtherEnd, int eOutward)
     return LineC::LLI_MultiIntersection;
 }
 
+// Grid coordinates of a node: nodes sit on the EPSILON_1D grid, so orientations and
+// distances compared in these integers are decided exactly. An exact decision is the same
+// for a line and its reverse, so two triangles never disagree about their common side, and
+// it keeps the angular sort a strict weak ordering.
+struct GridPointS
+{
+    long long nX;
+    long long nY;
+};
+
+using WideT = __int128;
+using UWideT = unsigned __int128;
+
+GridPointS ToGrid(const NodeC& N)
+{
+    return {std::llround(N.GetX() / EPSILON_1D), std::llround(N.GetY() / EPSILON_1D)};
+}
+
+// Twice the signed area of A, B, C in grid units.
+WideT GridOrient(const GridPointS& A, const GridPointS& B, const GridPointS& C)
+{
+    return static_cast<WideT>(C.nY - A.nY) * (B.nX - A.nX) - static_cast<WideT>(B.nY - A.nY) * (C.nX - A.nX);
+}
+
+int ExactOrientSign(const GridPointS& A, const GridPointS& B, const GridPointS& C)
+{
+    const WideT nValue = GridOrient(A, B, C);
+    return nValue < 0 ? -1 : (nValue > 0 ? 1 : 0);
+}
+
+// The smallest r with r * r >= n.
+UWideT CeilSqrt(UWideT n)
+{
+    UWideT r = static_cast<UWideT>(std::sqrt(static_cast<long double>(n)));
+    while (r * r < n)
+    {
+        ++r;
+    }
+    while (r > 0 && (r - 1) * (r - 1) >= n)
+    {
+        --r;
+    }
+    return r;
+}
+
+// The horizontal length of A-B in grid units, rounded up.
+UWideT GridLengthCeil(const GridPointS& A, const GridPointS& B)
+{
+    const WideT dX = B.nX - A.nX, dY = B.nY - A.nY;
+    return CeilSqrt(static_cast<UWideT>(dX * dX + dY * dY));
+}
+
 void OrderByHeight(NodeC* N1, NodeC* N2, NodeC* N3, NodeC*& rpLow, NodeC*& rpMid, NodeC*& rpHigh)
 {
     if (N1->GetZ() < N2->GetZ())
@@ -171,6 +223,11 @@ bool NodeLess(const NodeC& a, const NodeC& b)
 double Orient2D(const NodeC& A, const NodeC& B, const NodeC& C)
 {
     return (C.GetY() - A.GetY()) * (B.GetX() - A.GetX()) - (B.GetY() - A.GetY()) * (C.GetX() - A.GetX());
+}
+
+int ExactOrientSign(const NodeC& A, const NodeC& B, const NodeC& C)
+{
+    return ExactOrientSign(ToGrid(A), ToGrid(B), ToGrid(C));
 }
 
 double Dist2DSquared(const NodeC& A, const NodeC& B)
@@ -248,12 +305,16 @@ void LineC::Validate() const
 
 int LineC::Side2D(const NodeC& P) const
 {
-    const double d = SignedDist2D(*m_N1, *m_N2, P);
-    if (d >= EPSILON_1D)
+    // The distance from the line is at least EPSILON_1D exactly when, in grid units, twice
+    // the area of N1, N2, P is at least the length N1-N2.
+    const GridPointS A = ToGrid(*m_N1), B = ToGrid(*m_N2);
+    const WideT nArea = GridOrient(A, B, ToGrid(P));
+    const UWideT nLength = GridLengthCeil(A, B);
+    if (nArea > 0 && static_cast<UWideT>(nArea) >= nLength)
     {
         return LRP_Left;
     }
-    if (d <= -EPSILON_1D)
+    if (nArea < 0 && static_cast<UWideT>(-nArea) >= nLength)
     {
         return LRP_Right;
     }
@@ -1012,12 +1073,14 @@ void CircC::SetFromNodes(const NodeC& A, const NodeC& B, const NodeC& C)
     delete m_pCenter;
     m_pCenter = nullptr;
     m_dRadius = 0.0;
-    double dArea2 = 0.0;
-    const double d = SignedDist2DWithArea(A, B, C, dArea2);
-    if (std::fabs(d) < EPSILON_1D)
+    // Only collinear corners have no circle. A corner within the tolerance of the line of
+    // the other two is an ordinary thin triangle, as a split next to a node 0.0001 away
+    // makes it, and the in-circle test must still decide its swaps.
+    if (ExactOrientSign(A, B, C) == 0)
     {
         return;
     }
+    const double dArea2 = Orient2D(A, B, C);
     const double bx = B.GetX() - A.GetX(), by = B.GetY() - A.GetY();
     const double cx = C.GetX() - A.GetX(), cy = C.GetY() - A.GetY();
     const double e = (B.GetY() + A.GetY()) * by + (B.GetX() + A.GetX()) * bx;
@@ -1048,26 +1111,6 @@ int CircC::Position2D(const NodeC& P) const
 // ---------------------------------------------------------------------------------------------
 namespace
 {
-// Grid coordinates of a node: nodes sit on the EPSILON_1D grid, so directions compared in
-// these integers are decided exactly, which keeps the angular sort a strict weak ordering.
-struct GridPointS
-{
-    long long nX;
-    long long nY;
-};
-
-GridPointS ToGrid(const NodeC& N)
-{
-    return {std::llround(N.GetX() / EPSILON_1D), std::llround(N.GetY() / EPSILON_1D)};
-}
-
-int ExactOrientSign(const GridPointS& A, const GridPointS& B, const GridPointS& C)
-{
-    const __int128 nValue = static_cast<__int128>(C.nY - A.nY) * (B.nX - A.nX) -
-                            static_cast<__int128>(B.nY - A.nY) * (C.nX - A.nX);
-    return nValue < 0 ? -1 : (nValue > 0 ? 1 : 0);
-}
-
 void DivideSmallSet(const std::vector<NodeC*>& Nodes, std::vector<NodeC*>& ConvexHullNodes,
                     std::vector<NodeC*>& InnerNodes)
 {
@@ -1138,14 +1181,15 @@ std::vector<NodeC*> DropInlineNodes(const std::vector<NodeC*>& AllNodes, std::ve
             Kept.back() = pCurrent;
             continue;
         }
-        const double TrigH = SignedDist2D(Pivot, *pCurrent, *pPrev);
-        // The sort has put prev counter-clockwise of or in line with current; only rounding
-        // can make h negative, so the report is for a true wrong turn.
-        if (ExactOrientSign(ToGrid(Pivot), ToGrid(*pCurrent), ToGrid(*pPrev)) < 0)
+        // One direction is decided exactly: a node dropped within the tolerance of another
+        // direction can lie outside the hull that remains, and a chain of such drops moves
+        // the hull inwards by more than the tolerance, so that the node cannot be inserted.
+        const int nTurn = ExactOrientSign(Pivot, *pCurrent, *pPrev);
+        if (nTurn < 0)
         {
             UTL_ASSERT_TEXT("TrigH >= 0");
         }
-        if (TrigH >= EPSILON_1D)
+        if (nTurn > 0)
         {
             Kept.push_back(pCurrent);
         }
@@ -1192,7 +1236,7 @@ void GrahamScan(const std::vector<NodeC*>& Nodes, std::vector<NodeC*>& ConvexHul
     {
         NodeC* c = AllNodes[i];
         while (ConvexHullNodes.size() >= 2 &&
-               Orient2D(*ConvexHullNodes.back(), *ConvexHullNodes[ConvexHullNodes.size() - 2], *c) <= 0.0)
+               ExactOrientSign(*ConvexHullNodes.back(), *ConvexHullNodes[ConvexHullNodes.size() - 2], *c) <= 0)
         {
             InnerNodes.push_back(ConvexHullNodes.back());
             ConvexHullNodes.pop_back();

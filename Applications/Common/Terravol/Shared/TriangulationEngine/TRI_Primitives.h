@@ -45,6 +45,8 @@ private:
 bool NodeLess(const NodeC& a, const NodeC& b);
 
 double Orient2D(const NodeC& A, const NodeC& B, const NodeC& C);
+// The sign of Orient2D decided exactly on the grid of the nodes: -1, 0 or 1.
+int ExactOrientSign(const NodeC& A, const NodeC& B, const NodeC& C);
 double Dist2DSquared(const NodeC& A, const NodeC& B);
 double Dist3DSquared(const NodeC& A, const NodeC& B);
 double SignedDist2D(const NodeC& A, const NodeC& B, const NodeC& P);

@@ -5,10 +5,12 @@
 #include "UTL/Report.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <unordered_set>
 #include <queue>
 
 namespace TRI
@@ -1041,6 +1043,69 @@ void TriangulationC::InsertNodes(const std::vector<NodeC*>& Nodes, std::vector<N
     Notify(3);
 }
 
+namespace
+{
+// The exact orientation of N against sides 1, 2 and 3 of T.
+std::array<int, 3> ExactSides(const TrigC& T, const NodeC& N)
+{
+    return {ExactOrientSign(*T.GetN2(), *T.GetN3(), N), ExactOrientSign(*T.GetN3(), *T.GetN1(), N),
+            ExactOrientSign(*T.GetN1(), *T.GetN2(), N)};
+}
+
+// The triangle that holds N exactly (inside or on its sides), searched outwards from T.
+TrigC* ExactTrigNear(TrigC* T, const NodeC& N)
+{
+    std::vector<TrigC*> vOpen{T};
+    std::unordered_set<const TrigC*> oSeen{T};
+    for (std::size_t i = 0; i < vOpen.size(); ++i)
+    {
+        const std::array<int, 3> aSides = ExactSides(*vOpen[i], N);
+        if (aSides[0] >= 0 && aSides[1] >= 0 && aSides[2] >= 0)
+        {
+            return vOpen[i];
+        }
+        for (int k = 1; k <= 3; ++k)
+        {
+            TrigC* U = vOpen[i]->GetT(k);
+            if (U && oSeen.insert(U).second)
+            {
+                vOpen.push_back(U);
+            }
+        }
+    }
+    return nullptr;
+}
+
+// Splitting T's side from x to y (in T's counter-clockwise order) at N gives (P, x, N) and
+// (P, N, y), P being T's corner opposite the side.
+bool HalvesTurnLeft(const TrigC* T, const NodeC& x, const NodeC& y, const NodeC& N)
+{
+    if (!T)
+    {
+        return true;
+    }
+    const NodeC& P = *T->GetN(T->GetSideIndex(x, y));
+    return ExactOrientSign(P, x, N) > 0 && ExactOrientSign(P, N, y) > 0;
+}
+
+// E is a border side and N lies strictly inside its triangle.
+bool IsInsideBorderSide(const EdgeC& E, const NodeC& N)
+{
+    const TrigC* T = E.GetTL() ? E.GetTL() : E.GetTR();
+    if (E.GetTL() && E.GetTR())
+    {
+        return false;
+    }
+    const std::array<int, 3> aSides = ExactSides(*T, N);
+    return aSides[0] > 0 && aSides[1] > 0 && aSides[2] > 0;
+}
+
+bool SplitKeepsOrientation(const EdgeC& E, const NodeC& N)
+{
+    return HalvesTurnLeft(E.GetTL(), *E.GetN1(), *E.GetN2(), N) && HalvesTurnLeft(E.GetTR(), *E.GetN2(), *E.GetN1(), N);
+}
+} // namespace
+
 void TriangulationC::InsertNode(NodeC* N, std::vector<NodeC*>* pCoincident, int nSearch)
 {
     if (m_Trigs.empty())
@@ -1063,16 +1128,31 @@ void TriangulationC::InsertNode(NodeC* N, std::vector<NodeC*>* pCoincident, int 
     }
     const std::unique_ptr<EdgeC> pHoldEdge(pEdge);
     const int nSet = (pNode ? 1 : 0) + (pEdge ? 1 : 0) + (pTrig ? 1 : 0);
-    if (nSet != 1)
+    if (nSet > 1)
     {
         throw LogicalErrorC(20008);
     }
-    if (pNode)
+    if (nSet == 0)
+    {
+        // Near the sharp corner of a thin triangle a node can lie within the tolerance of
+        // a side's line beyond its end in every triangle about it; only a node outside
+        // every triangle is outside.
+        InsertWhereItLies(N, pCoincident, pStart ? pStart : m_Trigs.back());
+    }
+    else if (pNode)
     {
         if (pCoincident)
         {
             pCoincident->push_back(N);
         }
+    }
+    else if (pEdge && (!SplitKeepsOrientation(*pEdge, *N) || IsInsideBorderSide(*pEdge, *N)))
+    {
+        // Within the tolerance of the side but off its line: next to a corner of a thin
+        // triangle the split would turn a triangle clockwise, and on the border it would move
+        // the border inside, away from the later nodes of a straight row. The node goes
+        // where it lies exactly.
+        InsertWhereItLies(N, pCoincident, pEdge->GetTL() ? pEdge->GetTL() : pEdge->GetTR());
     }
     else if (pEdge)
     {
@@ -1082,6 +1162,35 @@ void TriangulationC::InsertNode(NodeC* N, std::vector<NodeC*>* pCoincident, int 
     {
         InsertNodeInTriangle(*N, pTrig);
     }
+}
+
+void TriangulationC::InsertWhereItLies(NodeC* N, std::vector<NodeC*>* pCoincident, TrigC* pNear)
+{
+    TrigC* T = ExactTrigNear(pNear, *N);
+    if (!T)
+    {
+        throw LogicalErrorC(20008);
+    }
+    for (int i = 1; i <= 3; ++i)
+    {
+        if (T->GetN(i)->IsEqual2D(*N))
+        {
+            if (pCoincident)
+            {
+                pCoincident->push_back(N);
+            }
+            return;
+        }
+    }
+    const std::array<int, 3> aSides = ExactSides(*T, *N);
+    const int nSide = static_cast<int>(std::find(aSides.begin(), aSides.end(), 0) - aSides.begin()) + 1;
+    if (nSide > 3)
+    {
+        InsertNodeInTriangle(*N, T);
+        return;
+    }
+    const std::unique_ptr<EdgeC> pEdge(T->GetEdge(nSide));
+    InsertNodeOnEdge(*N, *pEdge);
 }
 
 void TriangulationC::InsertNodeInTriangle(const NodeC& N, TrigC* T)
@@ -1209,6 +1318,16 @@ void TriangulationC::InsertOnEdge(const NodeC& N, const EdgeC& E, bool bSinglePa
     }
 }
 
+namespace
+{
+// The swap of E, whose left corner is PL and right corner PR, gives (PL, a, PR) and
+// (PR, b, PL); both must turn counter-clockwise.
+bool SwapKeepsOrientation(const EdgeC& E, const NodeC& PR, const NodeC& PL)
+{
+    return ExactOrientSign(PL, *E.GetN1(), PR) > 0 && ExactOrientSign(PR, *E.GetN2(), PL) > 0;
+}
+} // namespace
+
 void TriangulationC::Legalize(std::deque<TrigC*>& Queue, bool bSinglePass)
 {
     bool bSwapped = false;
@@ -1237,12 +1356,18 @@ void TriangulationC::Legalize(std::deque<TrigC*>& Queue, bool bSinglePass)
                 return;
             }
             TrigC* Ti = T->GetT(i);
+            const std::unique_ptr<EdgeC> E(T->GetEdge(i));
+            // Next to a node within the tolerance of a side the circle can hold a corner of a
+            // quadrilateral that is not convex; its swap would turn a triangle clockwise.
+            if (!SwapKeepsOrientation(*E, *P, *T->GetN(i)))
+            {
+                continue;
+            }
             if (!bSinglePass)
             {
                 Queue.push_back(T);
                 Queue.push_back(Ti);
             }
-            const std::unique_ptr<EdgeC> E(T->GetEdge(i));
             SwapEdge(*E);
             if (!bSwapped)
             {

@@ -275,6 +275,8 @@ private:
 
     using BorderVisitT = std::function<void(TrigC*, int)>;
 
+    // Inserts N where it lies exactly, near pNear: on a node (coincident), a side or inside.
+    void InsertWhereItLies(NodeC* N, std::vector<NodeC*>* pCoincident, TrigC* pNear);
     NodeC* AddNodeCopy(const NodeC& N);
     void RememberPlace(NodeC* N);
     void ForgetNode(const NodeC* N);

@@ -1,0 +1,121 @@
+#include "TriTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace TriTest;
+
+namespace
+{
+// A kerb line measured every dStep along the bearing dAngle from (x0, y0), each point
+// rounded to the grid as the instrument stores it: the points lie within half a grid step
+// of the line but almost never exactly on it.
+std::vector<XyzS> Row(double x0, double y0, double dAngle, double dStep, int n)
+{
+    std::vector<XyzS> v;
+    for (int k = 0; k < n; ++k)
+    {
+        v.push_back({Grid(x0 + k * dStep * std::cos(dAngle)), Grid(y0 + k * dStep * std::sin(dAngle)),
+                     Grid(100.0 + 0.01 * k)});
+    }
+    return v;
+}
+
+// The point at dAlong of the row's length and dOffset to its left.
+XyzS Beside(const std::vector<XyzS>& vRow, double dAlong, double dOffset)
+{
+    const XyzS& a = vRow.front();
+    const XyzS& b = vRow.back();
+    const double dx = b.x - a.x, dy = b.y - a.y, l = std::hypot(dx, dy);
+    return {Grid(a.x + dAlong * dx - dOffset * dy / l), Grid(a.y + dAlong * dy + dOffset * dx / l), 99.0};
+}
+
+struct RowCaseS
+{
+    std::string sName;
+    std::vector<XyzS> vPoints;
+};
+
+// The row on the hull (everything else to its left) and inside (points on both sides), with
+// and without points a few grid steps off the line.
+std::vector<RowCaseS> RowCases()
+{
+    std::vector<RowCaseS> v;
+    const double aAngles[] = {0.1234, 0.7854, 1.9, 2.61, 4.0, 5.3};
+    const double aSteps[] = {0.0001, 0.0003, 0.0137, 0.5, 3.0};
+    for (const double dAngle : aAngles)
+    {
+        for (const double dStep : aSteps)
+        {
+            const std::vector<XyzS> vRow = Row(1000.0, 2000.0, dAngle, dStep, 40);
+            const double l = 39 * dStep;
+            for (const bool bOffLine : {false, true})
+            {
+                std::vector<XyzS> vPoints = vRow;
+                if (bOffLine)
+                {
+                    for (const double dAlong : {0.23, 0.51, 0.77})
+                    {
+                        vPoints.push_back(Beside(vRow, dAlong, 0.0003 + 0.1 * dStep));
+                    }
+                }
+                const std::string sName = "bearing " + std::to_string(dAngle) + " step " + std::to_string(dStep) +
+                                          (bOffLine ? " with off-line points" : "");
+                std::vector<XyzS> vHull = vPoints;
+                const XyzS aFar[] = {Beside(vRow, 0.9, 0.6 * l + 0.01), Beside(vRow, 0.1, 0.5 * l + 0.01)};
+                vHull.insert(vHull.end(), std::begin(aFar), std::end(aFar));
+                v.push_back({"hull, " + sName, vHull});
+                std::vector<XyzS> vInside = vPoints;
+                const XyzS aAround[] = {Beside(vRow, -0.2, -0.4 * l - 0.01), Beside(vRow, 1.2, -0.4 * l - 0.01),
+                                        Beside(vRow, 1.2, 0.4 * l + 0.01), Beside(vRow, -0.2, 0.4 * l + 0.01)};
+                vInside.insert(vInside.end(), std::begin(aAround), std::end(aAround));
+                v.push_back({"inside, " + sName, vInside});
+            }
+        }
+    }
+    return v;
+}
+
+double RingArea(const std::vector<TRI::NodeC*>& vRing)
+{
+    return std::fabs(PolygonArea(vRing));
+}
+
+// Nodes within the tolerance of a hull side and on its line's grid points are inserted on
+// it, so the border may pass up to that far inside the hull.
+double AreaTolerance(const std::vector<TRI::NodeC*>& vRing)
+{
+    double dPerimeter = 0.0;
+    for (std::size_t i = 0; i < vRing.size(); ++i)
+    {
+        dPerimeter += std::sqrt(TRI::Dist2DSquared(*vRing[i], *vRing[(i + 1) % vRing.size()]));
+    }
+    return TRI::EPSILON_1D * dPerimeter;
+}
+} // namespace
+
+TEST(StraightRow, PlainBuildTriangulatesTheRow)
+{
+    for (const RowCaseS& oCase : RowCases())
+    {
+        SCOPED_TRACE(oCase.sName);
+        const NodeSetC oNodes(oCase.vPoints);
+        try
+        {
+            std::vector<TRI::NodeC*> vCoincident;
+            TRI::DelaunayC oDelaunay(oNodes.Nodes(), &vCoincident, nullptr, 3, 0);
+            ExpectSoundMesh(oDelaunay);
+            EXPECT_EQ(oDelaunay.GetNodes().size() + vCoincident.size(), oNodes.size());
+            std::vector<TRI::NodeC*> vRing, vHull, vInner;
+            oDelaunay.GetOuterRing(vRing);
+            EXPECT_EQ(oDelaunay.GetTrigs().size(), 2 * oDelaunay.GetNodes().size() - vRing.size() - 2);
+            TRI::GetConvexHull(oNodes.Nodes(), vHull, vInner, TRI::CHM_GrahamScan);
+            EXPECT_NEAR(PlanArea(oDelaunay), RingArea(vHull), AreaTolerance(vHull));
+        }
+        catch (const TRI::TriangulationErrorC& e)
+        {
+            ADD_FAILURE() << "error " << e.GetKind();
+        }
+    }
+}
