@@ -190,3 +190,24 @@ TEST(VerticalAlignmentBuilderTest, PvisOutOfOrderOrWithoutHeightAreRefused)
         ExpectProfile(oProfile, {{LINE, 0.0, 100.0, 100.0, 102.0}, {LINE, 100.0, 102.0, 200.0, 101.0}});
     }
 }
+
+TEST(VerticalAlignmentBuilderTest, OverlappingCurvesAreRefused)
+{
+    // Curves of 80 m at PVIs 60 m apart overlap by 20 m.
+    GMP::Polyline2DC oProfile;
+    CNV::VerticalAlignmentBuilderC oBuilder(oProfile, CNV::UD_Meter);
+    double c0 = 0.0, h0 = 100.0, c1 = 100.0, h1 = 102.0, l = 80.0, c2 = 160.0, h2 = 101.0, c3 = 300.0, h3 = 100.0;
+    ASSERT_TRUE(oBuilder.AddPvi(c0, h0));
+    ASSERT_TRUE(oBuilder.AddPviPara(c1, h1, l));
+    ASSERT_TRUE(oBuilder.AddPviPara(c2, h2, l));
+    EXPECT_FALSE(oBuilder.AddPvi(c3, h3));
+    // Nothing of the profile runs backwards.
+    for (size_t i = 0; i < oProfile.GetSegmentCount(); ++i)
+    {
+        EXPECT_LT(oProfile.GetSegment(i)->GetFromPoint().GetX(), oProfile.GetSegment(i)->GetToPoint().GetX()) << i;
+        if (i > 0)
+        {
+            EXPECT_LE(oProfile.GetSegment(i - 1)->GetToPoint().GetX(), oProfile.GetSegment(i)->GetFromPoint().GetX() + 1e-9);
+        }
+    }
+}

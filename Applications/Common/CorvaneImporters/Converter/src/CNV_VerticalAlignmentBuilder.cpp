@@ -13,6 +13,7 @@ namespace
 {
 constexpr double GRADE_TOLERANCE = 1e-6;
 constexpr double GAP_TOLERANCE = 0.0001;
+constexpr double OVERLAP_TOLERANCE = 1e-9;
 } // namespace
 
 VerticalAlignmentBuilderC::VerticalAlignmentBuilderC(AlignmentElmC* pAlignment, int nLinearUnit)
@@ -145,7 +146,8 @@ bool VerticalAlignmentBuilderC::ProcessPvis()
     }
     if (m_Pvis.size() == 2 && m_Pvis[1].Parameter <= 0.0)
     {
-        bResult = AppendStraightTo(PviPoint(1));
+        // A refused curve stays reported though the grade after it was built.
+        bResult = AppendStraightTo(PviPoint(1)) && bResult;
         m_Pvis.pop_front();
     }
     return bResult;
@@ -161,6 +163,12 @@ bool VerticalAlignmentBuilderC::AppendStraightTo(const GMP::Point3DC& oEnd)
 
 bool VerticalAlignmentBuilderC::AppendCurve(const GMP::SegmentC& oCurve)
 {
+    // Curves of neighbouring PVIs that overlap leave no grade between them: the profile
+    // would run backwards.
+    if (oCurve.GetFromPoint().GetX() < m_StartPoint.GetX() - OVERLAP_TOLERANCE)
+    {
+        return false;
+    }
     GMP::LineC oLine;
     // A curve that starts at the start point needs no straight before it.
     const bool bStraight = oLine.Create(m_StartPoint, oCurve.GetFromPoint()) < 0 || Append(oLine);
