@@ -119,3 +119,40 @@ TEST(StraightRow, PlainBuildTriangulatesTheRow)
         }
     }
 }
+
+// A ring side along the row: nodes within the tolerance of the segment may name each other
+// as its concave corner in turn. Whatever the boundary gives, it ends, without a stack
+// exhausted by pieces that repeat.
+TEST(StraightRow, BoundaryAlongTheRowEnds)
+{
+    for (const double dAngle : {0.1234, 4.0, 5.3})
+    {
+        for (const double dStep : {0.0001, 0.5, 3.0})
+        {
+            SCOPED_TRACE("bearing " + std::to_string(dAngle) + " step " + std::to_string(dStep));
+            std::vector<XyzS> vPoints = Row(1000.0, 2000.0, dAngle, dStep, 40);
+            const double l = 39 * dStep;
+            const std::vector<XyzS> vRing{vPoints.front(), vPoints.back(), Beside(vPoints, 0.9, 0.6 * l + 0.01),
+                                          Beside(vPoints, 0.1, 0.5 * l + 0.01)};
+            vPoints.insert(vPoints.end(), vRing.begin() + 2, vRing.end());
+            const NodeSetC oNodes(vPoints), oRing(vRing);
+            std::vector<TRI::NodeC*> vCoincident, vRemoved;
+            TRI::DelaunayC oDelaunay(oNodes.Nodes(), &vCoincident, nullptr, 3, 0);
+            TRI::ConstrainedC oConstrained;
+            oConstrained = oDelaunay;
+            try
+            {
+                oConstrained.ApplyBoundary(oRing.Nodes(), true, &vRemoved);
+                ExpectSoundMesh(oConstrained);
+            }
+            catch (const TRI::TriangulationErrorC& e)
+            {
+                EXPECT_EQ(e.GetKind(), 30001);
+            }
+            for (TRI::NodeC* N : vRemoved)
+            {
+                delete N;
+            }
+        }
+    }
+}

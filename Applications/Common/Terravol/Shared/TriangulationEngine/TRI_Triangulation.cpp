@@ -1388,6 +1388,18 @@ void TriangulationC::InsertEdge(NodeC* N1, NodeC* N2, std::deque<EdgeC*>& Edges)
     {
         throw LogicalErrorC(20003);
     }
+    // Nodes within the tolerance of a segment can name each other as its concave corner in
+    // turn; a chain of pieces longer than the nodes repeats itself and ends as an error
+    // instead of exhausting the stack.
+    if (m_nEdgeDepth > m_Nodes.size())
+    {
+        throw RuntimeErrorC(30001);
+    }
+    struct DepthS
+    {
+        std::size_t& rnDepth;
+        ~DepthS() { --rnDepth; }
+    } oDepth{++m_nEdgeDepth};
     const LineC L(N1, N2);
     // Each round starts at the triangle around N1 that the segment enters; a round that
     // forced a concave corner's own segment starts again from the changed mesh.

@@ -306,6 +306,7 @@ private:
     // Trimmed: the border may be concave, so a walk that leaves the mesh proves nothing.
     bool m_bTrimmed;
     std::minstd_rand m_oShuffle;
+    std::size_t m_nEdgeDepth = 0;
 };
 
 // The triangulation into which the engine copies a Delaunay one and inserts the boundary.
