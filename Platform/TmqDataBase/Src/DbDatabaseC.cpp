@@ -201,6 +201,23 @@ void DbDatabaseC::OpenEngine(const std::string& strPath, bool bCreate)
     m_poSql = poSql;
 }
 
+// Jobs written before application objects kept flags and system information lack the two
+// columns; a writable job gets them with their defaults, so its objects stay readable.
+void DbDatabaseC::UpgradeApplicationColumns()
+{
+    DbStatementC oColumns(m_poSql, "SELECT count(*) FROM pragma_table_info('applications') WHERE name = 'flags'");
+    m_bApplicationColumns = oColumns.Step() && oColumns.Int(0) == 1;
+    if (m_bApplicationColumns || m_bWriteProtected || m_bHeaderOnly)
+    {
+        return;
+    }
+    Exec("BEGIN IMMEDIATE");
+    Exec("ALTER TABLE applications ADD COLUMN flags INTEGER NOT NULL DEFAULT 0");
+    Exec("ALTER TABLE applications ADD COLUMN system_info TEXT NOT NULL DEFAULT ''");
+    Exec("COMMIT");
+    m_bApplicationColumns = true;
+}
+
 void DbDatabaseC::OpenFile(const std::string& strPath, const JobInfoC& oInfo, short nMode, bool bCreate)
 {
     OpenEngine(strPath, bCreate);
@@ -239,6 +256,7 @@ void DbDatabaseC::OpenFile(const std::string& strPath, const JobInfoC& oInfo, sh
         {
             throw DbErrorC(DBE_NotAJob, strPath + " has no job header");
         }
+        UpgradeApplicationColumns();
         m_oJobInfo = JobInfoC(oInfo.GetName(), m_poConnection ? m_poConnection->GetDevice() : oInfo.GetDevice());
         m_oJobInfo.SetPath(strPath);
         m_oJobInfo.SetCreator(StringC::FromUtf8(oHeader.Text(0)));
@@ -761,8 +779,13 @@ bool DbDatabaseC::LoadApplication(const DbObjectC& oRef, DbApplicationC& oApplic
     {
         return false;
     }
-    DbStatementC oQuery(*this, "SELECT name, version, type, created, modified, flags, system_info FROM applications "
-                               "WHERE id = ?1");
+    // A job written before application objects kept flags and system information is read
+    // with neither, also where it cannot be upgraded (write-protected media).
+    DbStatementC oQuery(*this, m_bApplicationColumns
+                                   ? "SELECT name, version, type, created, modified, flags, system_info "
+                                     "FROM applications WHERE id = ?1"
+                                   : "SELECT name, version, type, created, modified, 0, '' "
+                                     "FROM applications WHERE id = ?1");
     oQuery.BindInt(1, static_cast<long long>(oRef.GetId()));
     if (!oQuery.Step())
     {

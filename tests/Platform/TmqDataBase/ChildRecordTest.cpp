@@ -1,4 +1,5 @@
 #include "JobFixture.h"
+#include <sqlite3.h>
 
 namespace
 {
@@ -24,6 +25,28 @@ TEST_F(ChildRecordTest, ApplicationObjectsKeepFlagVersionSystemInformationAndCha
     EXPECT_EQ(3, oRead.GetVersion());
     EXPECT_EQ(StringC(L"Viva \u00b5"), oRead.GetSystemInfo());
     EXPECT_EQ(46001.5, oRead.GetModificationTime());
+}
+
+// A job written before application objects had flags and system information.
+TEST_F(ChildRecordTest, AnOlderJobKeepsItsApplicationObjectsReadableAndWritable)
+{
+    const ODM::DbObjectC oOld = m_poDb->CreateApplication(ODM::DbApplicationC(L"RoadTask", 1, 10040));
+    const std::string strPath = m_poDb->GetJobPath();
+    m_poDb->Close();
+    sqlite3* poSql = nullptr;
+    ASSERT_EQ(SQLITE_OK, sqlite3_open(strPath.c_str(), &poSql));
+    ASSERT_EQ(SQLITE_OK, sqlite3_exec(poSql, "ALTER TABLE applications DROP COLUMN system_info;"
+                                             "ALTER TABLE applications DROP COLUMN flags;", nullptr, nullptr, nullptr));
+    sqlite3_close(poSql);
+
+    m_poDb->OpenJob(StringC(L"Test"));
+    ODM::DbApplicationC oRead;
+    ASSERT_TRUE(m_poDb->LoadApplication(oOld, oRead));
+    EXPECT_EQ(StringC(L"RoadTask"), oRead.GetName());
+    EXPECT_EQ(0u, oRead.GetFlags());
+    ASSERT_TRUE(m_poDb->LoadApplication(CreateSurface(), oRead));
+    EXPECT_EQ(0x5u, oRead.GetFlags());
+    EXPECT_EQ(StringC(L"Viva \u00b5"), oRead.GetSystemInfo());
 }
 
 TEST_F(ChildRecordTest, AChildRecordChangesItsTypeNameAndKeepsItsIdAndFields)

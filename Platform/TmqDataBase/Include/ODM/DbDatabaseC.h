@@ -130,6 +130,7 @@ private:
     bool ObjectExists(short nKind, unsigned long ulId) const;
     sqlite3_stmt* Prepare(const char* pszSql) const;
     void Exec(const char* pszSql) const;
+    void UpgradeApplicationColumns();
     // Exec of a fixed single statement through the statement cache.
     void ExecCached(const char* pszSql) const;
     // Joins the active transactions this database has not joined yet.
@@ -164,6 +165,7 @@ private:
     bool m_bWriteProtected = false;
     // Opened by a job list for its header alone: read-only, nothing changed in the file.
     bool m_bHeaderOnly = false;
+    bool m_bApplicationColumns = true;
     std::vector<const DbTransactionC*> m_vecJoined;
     mutable std::unordered_map<const char*, sqlite3_stmt*> m_mapStatements;
 };
