@@ -80,6 +80,39 @@ protected:
         return bNext ? oLinks.GetNextPointResultUniqueId() : oLinks.GetPreviousPointResultUniqueId();
     }
 
+    // A new boundary point of the job, not yet in the chain; it gets the next index.
+    BoundaryPointC* NewPoint(double dEast, double dNorth, double dTime = 46000.5)
+    {
+        const ODM::DbObjectC oPoint = StorePoint(L"N", dEast, dNorth);
+        m_vecJobPoints.push_back(oPoint);
+        m_vecPoints.push_back(std::make_unique<BoundaryPointC>(AddRecord("Boundary", oPoint, dTime)));
+        return m_vecPoints.back().get();
+    }
+
+    // The chain is sound in memory and in the job: links both ways, ends and count.
+    void ExpectSoundChain(const std::vector<long>& vecOrder)
+    {
+        EXPECT_EQ(vecOrder, ChainOrder());
+        EXPECT_TRUE(m_poBoundary->TestSortedVector());
+        for (size_t n = 0; n < vecOrder.size(); ++n)
+        {
+            const size_t nPoint = static_cast<size_t>(vecOrder[n]);
+            const unsigned long ulPrev =
+                n == 0 ? 0 : static_cast<unsigned long>(m_vecPoints[static_cast<size_t>(vecOrder[n - 1])]->GetResultUniqueId());
+            const unsigned long ulNext = n + 1 == vecOrder.size()
+                                             ? 0
+                                             : static_cast<unsigned long>(
+                                                   m_vecPoints[static_cast<size_t>(vecOrder[n + 1])]->GetResultUniqueId());
+            EXPECT_EQ(ulPrev, StoredLink(nPoint, false)) << "point " << nPoint;
+            EXPECT_EQ(ulNext, StoredLink(nPoint, true)) << "point " << nPoint;
+        }
+        EXPECT_EQ(m_vecJobPoints[static_cast<size_t>(vecOrder.front())], StoredEnd(true));
+        EXPECT_EQ(m_vecJobPoints[static_cast<size_t>(vecOrder.back())], StoredEnd(false));
+        ACS::SurfaceAppResultsAccessorC oResults;
+        oResults.Attach(m_oSurface);
+        EXPECT_EQ(vecOrder.size(), oResults.GetNoBoundaryPoints());
+    }
+
     std::unique_ptr<BoundaryC> m_poBoundary;
     std::vector<ODM::DbObjectC> m_vecJobPoints;
     std::vector<std::unique_ptr<BoundaryPointC>> m_vecPoints;
@@ -224,6 +257,143 @@ TEST_F(BoundaryChainTest, CcwTellsTheTurnAndTheOrderOfCollinearPoints)
         BuildChain({oCase.p0, oCase.p1, oCase.p2});
         EXPECT_EQ(oCase.nExpected, BoundaryC::Ccw(*m_vecPoints[0], *m_vecPoints[1], *m_vecPoints[2]))
             << oCase.p2.first << "," << oCase.p2.second;
+    }
+}
+
+TEST_F(BoundaryChainTest, AppendingAndInsertingLinkThePointInMemoryAndInTheJob)
+{
+    m_poBoundary = std::make_unique<BoundaryC>(m_oSurface);
+    m_poBoundary->AppendPoint(NewPoint(0, 0));
+    ExpectSoundChain({0});
+    m_poBoundary->AppendPoint(NewPoint(10, 0));
+    m_poBoundary->AppendPoint(NewPoint(10, 10));
+    ExpectSoundChain({0, 1, 2});
+    m_poBoundary->InsertPointAfter(NewPoint(5, -1), m_vecPoints[0].get(), true);
+    ExpectSoundChain({0, 3, 1, 2});
+    m_poBoundary->InsertPointAfter(NewPoint(0, 10), m_vecPoints[2].get(), true);
+    ExpectSoundChain({0, 3, 1, 2, 4});
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
+}
+
+TEST_F(BoundaryChainTest, InsertingUncountedLeavesTheCountAndAStrangerIsRefused)
+{
+    BuildChain({{0, 0}, {10, 0}});
+    m_poBoundary->InsertPointAfter(NewPoint(5, 5), m_vecPoints[0].get(), false);
+    EXPECT_EQ((std::vector<long>{0, 2, 1}), ChainOrder());
+    EXPECT_EQ(2, m_poBoundary->GetNoPoints());
+    UTL::ClearAssertionReports();
+    BoundaryPointC* poStranger = NewPoint(1, 1);
+    m_poBoundary->InsertPointAfter(NewPoint(2, 2), poStranger, true);
+    m_poBoundary->AppendPoint(nullptr);
+    EXPECT_EQ(3u, m_poBoundary->GetPoints().size());
+    EXPECT_GE(UTL::GetAssertionCount(), 2u);
+}
+
+TEST_F(BoundaryChainTest, AppendingToAChainNotInMemoryLinksTheStoredLastPoint)
+{
+    BuildChain({{0, 0}, {10, 0}});
+    BoundaryC oUnloaded(m_oSurface);
+    oUnloaded.SetNoBoundaryPoints(2);
+    BoundaryPointC* poNew = NewPoint(10, 10);
+    oUnloaded.AppendPoint(poNew);
+    EXPECT_EQ(static_cast<unsigned long>(poNew->GetResultUniqueId()), StoredLink(1, true));
+    EXPECT_EQ(m_vecPoints[1]->GetResultUniqueId(), poNew->GetPrevPointUniqueId());
+    EXPECT_EQ(m_vecJobPoints[2], StoredEnd(false));
+    EXPECT_EQ(3, oUnloaded.GetNoPoints());
+}
+
+TEST_F(BoundaryChainTest, MovesSwapNeighboursAndStopAtTheEnds)
+{
+    struct CaseS
+    {
+        bool bBack;
+        size_t nPoint;
+        std::vector<long> vecOrder;
+    };
+    const CaseS aCases[] = {
+        {true, 1, {1, 0, 2}},  {true, 2, {0, 2, 1}},    {true, 0, {0, 1, 2}},
+        {false, 1, {0, 2, 1}}, {false, 0, {1, 0, 2}},   {false, 2, {0, 1, 2}},
+    };
+    for (const CaseS& oCase : aCases)
+    {
+        BuildChain({{0, 0}, {10, 0}, {10, 10}});
+        BoundaryPointC* poPoint = m_vecPoints[oCase.nPoint].get();
+        oCase.bBack ? m_poBoundary->MovePointBack(poPoint) : m_poBoundary->MovePointForward(poPoint);
+        SCOPED_TRACE(testing::Message() << (oCase.bBack ? "back " : "forward ") << oCase.nPoint);
+        ExpectSoundChain(oCase.vecOrder);
+    }
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
+}
+
+TEST_F(BoundaryChainTest, AMoveOnAVectorOutOfLinkOrderRebuildsItFirst)
+{
+    BuildChain({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+    std::vector<BoundaryPointC*>& vecChain = m_poBoundary->GetPoints();
+    std::swap(vecChain[1], vecChain[2]);
+    m_poBoundary->MovePointBack(m_vecPoints[2].get());
+    ExpectSoundChain({0, 2, 1, 3});
+    EXPECT_EQ(1u, UTL::GetAssertionCount());
+}
+
+TEST_F(BoundaryChainTest, OrderingsRelinkTheWholeChain)
+{
+    BuildChain({{0, 0}, {10, 0}, {1, 0}, {5, 0}});
+    ASSERT_TRUE(m_poBoundary->SortByNearestNeighbour());
+    ExpectSoundChain({0, 2, 3, 1});
+
+    m_poBoundary = std::make_unique<BoundaryC>(m_oSurface);
+    m_vecPoints.clear();
+    m_vecJobPoints.clear();
+    for (double dTime : {46000.3, 46000.1, 46000.2, 46000.1})
+    {
+        m_poBoundary->AppendPoint(NewPoint(dTime, 0, dTime));
+    }
+    ASSERT_TRUE(m_poBoundary->SortByTime());
+    ExpectSoundChain({1, 3, 2, 0});
+
+    // The order survives a reload from the links.
+    BoundaryC oReloaded(m_oSurface);
+    for (const auto& poPoint : m_vecPoints)
+    {
+        oReloaded.GetPoints().push_back(new BoundaryPointC(m_poDb->GetRecord(poPoint->GetResultUniqueId())));
+    }
+    oReloaded.SetNoBoundaryPoints(4);
+    ASSERT_TRUE(oReloaded.SortVector());
+    std::vector<long> vecReloaded;
+    for (const BoundaryPointC* poPoint : oReloaded.GetPoints())
+    {
+        vecReloaded.push_back(poPoint->GetResultUniqueId());
+        delete poPoint;
+    }
+    EXPECT_EQ((std::vector<long>{m_vecPoints[1]->GetResultUniqueId(), m_vecPoints[3]->GetResultUniqueId(),
+                                 m_vecPoints[2]->GetResultUniqueId(), m_vecPoints[0]->GetResultUniqueId()}),
+              vecReloaded);
+
+    BuildChain({{0, 0}, {10, 0}});
+    EXPECT_FALSE(m_poBoundary->SortByNearestNeighbour());
+    EXPECT_FALSE(m_poBoundary->SortByTime());
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
+}
+
+TEST_F(BoundaryChainTest, OnlyProperCrossingsMakeAPolygonNotSimple)
+{
+    struct CaseS
+    {
+        std::vector<std::pair<double, double>> vecRing;
+        bool bSimple;
+    };
+    const CaseS aCases[] = {
+        {{{0, 0}, {10, 0}, {10, 10}, {0, 10}}, true},
+        {{{0, 0}, {10, 10}, {10, 0}, {0, 10}}, false},                 // bow tie
+        {{{0, 0}, {10, 0}, {5, 5}, {10, 10}, {0, 10}}, true},           // concave
+        {{{0, 0}, {10, 0}, {10, 10}, {5, 0}, {0, 10}}, true},           // touching, not crossing
+        {{{0, 0}, {10, 0}, {10, 10}, {0, 10}, {12, 5}}, false},         // the closing edge crosses
+        {{{0, 0}, {10, 0}}, true},
+    };
+    for (const CaseS& oCase : aCases)
+    {
+        BuildChain(oCase.vecRing);
+        EXPECT_EQ(oCase.bSimple, m_poBoundary->IsSimplePolygon()) << oCase.vecRing.size() << " points";
     }
 }
 } // namespace

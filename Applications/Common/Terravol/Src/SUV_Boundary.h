@@ -45,11 +45,32 @@ public:
     bool TestSortedVector() const;
     bool SortVector();
 
+    // Chain editing: every link, end and count is written into the job at once.
+    void AppendPoint(BoundaryPointC* poPoint);
+    void InsertPointAfter(BoundaryPointC* poPoint, BoundaryPointC* poAfter, bool bCountIt);
+    // The point swaps places with its predecessor, respectively its successor.
+    void MovePointBack(BoundaryPointC* poPoint);
+    void MovePointForward(BoundaryPointC* poPoint);
+    // The first point stays first; false (nothing changes) for fewer than 3 points.
+    bool SortByNearestNeighbour();
+    // The point added first becomes first; false for fewer than 3 points.
+    bool SortByTime();
+    // False when two edges of the closed polygon cross properly.
+    bool IsSimplePolygon() const;
+    std::vector<BoundaryPointC*>::iterator ChainBegin();
+    std::vector<BoundaryPointC*>::iterator ChainEnd();
+
     // +1 when p0, p1, p2 turn counter-clockwise, -1 clockwise; collinear: -1 when p2 lies
     // behind p0, 1 when p1 is nearer to p0 than p2, else 0.
     static int Ccw(const SuvPointC& oP0, const SuvPointC& oP1, const SuvPointC& oP2);
 
 private:
+    // Finds the point's place again after the links were found inconsistent and the
+    // vector rebuilt from them; false when there is nothing sound to move.
+    bool FindAfterRepair(const BoundaryPointC* poPoint, long& lPosition);
+    // Links the points in this order, the last one becoming the chain's last end.
+    void RelinkInOrder(const std::vector<BoundaryPointC*>& vecOrdered);
+    void RequireChainVector();
     bool SetEnd(const BoundaryPointC& oPoint, bool bFirst);
     ODM::DbDatabaseC* OpenRecord() const;
     bool ReadEnd(ODM::DbDatabaseC& oDatabase, bool bFirst, ODM::DbObjectC& oEnd) const;

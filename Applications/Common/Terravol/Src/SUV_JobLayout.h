@@ -11,6 +11,10 @@ namespace SUV::JobLayout
 // one child record per point.
 inline constexpr const wchar_t* APPLICATION_NAME = L"Terravol";
 inline constexpr long SURFACE_APPLICATION_TYPE = 16003;
+// The job database's version field of every such object; the object's flags carry the
+// version of the application that filed it (the record attribute a surface hands on to
+// its volumes).
+inline constexpr long CREATION_FLAG = 1;
 // One application object per volume computation, owning its "VolumeAppResultsAccessorC"
 // record.
 inline constexpr long VOLUME_APPLICATION_TYPE = 16004;

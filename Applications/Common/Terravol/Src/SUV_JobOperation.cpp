@@ -1,10 +1,13 @@
 #include "SUV_JobOperation.h"
+#include "ABL/AppSystemInfoC.h"
 #include "ABL/JobHelperC.h"
 #include "ABL/ReportDbError.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
 #include "ODM/DbStorageC.h"
 #include "ODM/DbTransactionC.h"
+#include "SUV_JobLayout.h"
+#include "SUV_SurfaceAppSettingsAccessor.h"
 #include "UTL/Report.h"
 
 namespace SUV
@@ -47,10 +50,40 @@ bool RunOnSurfaceRecord(bool bWrite, const ODM::DbObjectC& oRecord,
     });
 }
 
+bool WriteToRecord(const ODM::DbObjectC& oRecord, const std::function<void(ODM::DbDatabaseC&)>& fnWrite)
+{
+    return RunInMeasJob(true, [&](ODM::DbDatabaseC& oDatabase) {
+        if (!IsValidSurfaceRecord(oDatabase, oRecord))
+        {
+            UTL_ASSERT_TEXT("false");
+            return false;
+        }
+        fnWrite(oDatabase);
+        return true;
+    });
+}
+
 bool IsValidSurfaceRecord(ODM::DbDatabaseC& oDatabase, const ODM::DbObjectC& oRecord)
 {
     ODM::DbApplicationC oApplication;
     return !oRecord.IsNull() && oRecord.GetDatabase() == &oDatabase && oDatabase.LoadApplication(oRecord, oApplication);
+}
+
+ODM::DbObjectC CreateTerravolRecord(ODM::DbDatabaseC& oDatabase, long lType, long lRecordAttribute)
+{
+    ODM::DbApplicationC oApplication(JobLayout::APPLICATION_NAME, JobLayout::CREATION_FLAG, lType);
+    oApplication.SetFlags(static_cast<unsigned long>(lRecordAttribute));
+    oApplication.SetSystemInfo(ABL::AppSystemInfoC::GetSystemInformation());
+    const ODM::DbObjectC oRecord = oDatabase.CreateApplication(oApplication);
+    if (oRecord.IsNull())
+    {
+        return oRecord;
+    }
+    ACS::SurfaceAppSettingsAccessorC oSettings;
+    oSettings.Attach(oRecord);
+    oSettings.SetDTMJobName(oDatabase.GetJobInfo().GetName());
+    oSettings.SetDTMJobDevice(static_cast<long>(oDatabase.GetJobInfo().GetDevice()));
+    return oRecord;
 }
 
 void StampSurfaceRecord(ODM::DbDatabaseC& oDatabase, const ODM::DbObjectC& oRecord)

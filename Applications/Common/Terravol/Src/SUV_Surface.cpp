@@ -34,9 +34,26 @@ std::vector<ODM::DbGenericResultC> PointRecordsOf(ODM::DbDatabaseC& oDatabase, c
 }
 } // namespace
 
-SurfaceC::SurfaceC(const ODM::DbObjectC& oResultRef) : m_oResultRef(oResultRef), m_oBoundary(oResultRef) {}
+SurfaceC::SurfaceC(const ODM::DbObjectC& oResultRef)
+    : m_oResultRef(oResultRef), m_oBoundary(oResultRef), m_oTriangulationResults(oResultRef)
+{
+}
 
-SurfaceC::~SurfaceC() { ClearPoints(); }
+SurfaceC::~SurfaceC()
+{
+    m_pVolume.reset();
+    ClearPoints();
+}
+
+VolumeC* SurfaceC::GetVolume() { return m_pVolume ? m_pVolume.get() : CreateVolume(); }
+
+VolumeC* SurfaceC::CreateVolume()
+{
+    m_pVolume.reset();
+    m_pVolume = std::make_unique<VolumeC>(m_nRecordAttribute);
+    m_pVolume->SetSurfaceName1(GetName());
+    return m_pVolume.get();
+}
 
 bool SurfaceC::FindPoint(const SuvPointC* poPoint, std::vector<SuvPointC*>::iterator& itrPosition)
 {

@@ -1,10 +1,13 @@
 #pragma once
+#include <memory>
 #include <vector>
 #include "Common/StringC.h"
 #include "ODM/DbGenericResultC.h"
 #include "ODM/DbObjectC.h"
 #include "SUV_Boundary.h"
 #include "SUV_Points.h"
+#include "SUV_TriangulationStats.h"
+#include "SUV_Volume.h"
 
 namespace SUV
 {
@@ -31,6 +34,13 @@ public:
     long GetRecordAttribute() const { return m_nRecordAttribute; }
     BoundaryC& GetBoundary() { return m_oBoundary; }
     const std::vector<SuvPointC*>& GetPoints() const { return m_vecPoints; }
+    TriangulationStatsC& GetTriangulationResults() { return m_oTriangulationResults; }
+    // Created on first use.
+    VolumeC* GetVolume();
+    // Replaces the volume by a new one with a record of its own (the old record stays).
+    VolumeC* CreateVolume();
+    void PointsBegin(std::vector<SuvPointC*>::iterator& itrPosition) { itrPosition = m_vecPoints.begin(); }
+    void PointsEnd(std::vector<SuvPointC*>::iterator& itrPosition) { itrPosition = m_vecPoints.end(); }
 
     bool FindPoint(const SuvPointC* poPoint, std::vector<SuvPointC*>::iterator& itrPosition);
     bool ContainsPoint(const SuvPointC* poPoint);
@@ -76,5 +86,7 @@ protected:
     ODM::DbObjectC m_oResultRef;
     std::vector<SuvPointC*> m_vecPoints;
     BoundaryC m_oBoundary;
+    TriangulationStatsC m_oTriangulationResults;
+    std::unique_ptr<VolumeC> m_pVolume;
 };
 } // namespace SUV

@@ -59,6 +59,9 @@ public:
     // The layer of the road job that a started task is about (e.g. the layer a map showed
     // when the task was chosen); empty when none.
     const StringC& GetLayerName() const { return m_strLayerName; }
+    // The text that names the system and its software, which applications keep with the
+    // objects they file in a job.
+    static StringC GetSystemInformation() { return StringC(L"Field suite fieldhost"); }
     void SetLayerName(const StringC& strLayerName) { m_strLayerName = strLayerName; }
     // A database that its owner is about to delete stays no current job of any kind; the
     // kinds keep their job information and device.
