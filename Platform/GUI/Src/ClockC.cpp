@@ -49,4 +49,14 @@ double ClockC::GetTimeOfDay() const
     const auto ms = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
     return oLocal.tm_hour * 3600.0 + oLocal.tm_min * 60.0 + oLocal.tm_sec + static_cast<double>(ms) / 1000.0;
 }
+
+double ClockC::GetUtcSeconds() const
+{
+    if (m_bVirtual)
+    {
+        return static_cast<double>(VIRTUAL_DAY_UTC) + GetTimeOfDay();
+    }
+    using namespace std::chrono;
+    return static_cast<double>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count()) / 1000.0;
+}
 } // namespace GUI

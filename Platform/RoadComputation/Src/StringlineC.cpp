@@ -889,6 +889,27 @@ bool StringlineC::ComputeAtDistance(double dDistance, double dHorizontalOffset, 
     return true;
 }
 
+bool StringlineC::ComputePoint(const ValueC& oDistance, double dHorizontalOffset, double dHeight,
+                               GMP::RefCountPtrC<Compute3DResultC>& spResult) const
+{
+    if (!oDistance.IsValid())
+    {
+        spResult.Release();
+        return false;
+    }
+    return ComputeAtDistance(oDistance.GetDbl(), dHorizontalOffset, dHeight, spResult);
+}
+
+bool StringlineC::GetHzGeometry(SegmentCollectionT& oSegments) const
+{
+    oSegments.Clear();
+    for (const auto& spElement : m_poData->vecHorizontal)
+    {
+        oSegments.AddItem(GMP::RefCountPtrC<GMP::SegmentC>(spElement->Clone()));
+    }
+    return !oSegments.IsEmpty();
+}
+
 int StringlineC::ProjectPointToCurve(const GMP::Point3DC& oPoint, InfoCollectionT& oInfos, ProjectCollectionT& oResults) const
 {
     oResults.Clear();

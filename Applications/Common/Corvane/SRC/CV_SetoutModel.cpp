@@ -1,6 +1,17 @@
 #include "CV_SetoutModel.h"
 
+#include "ABL/DbTransactionGuardC.h"
+#include "ABL/ReportDbError.h"
 #include "ABL/ShowDtm.h"
+#include "Common/ConfigSetArchiveC.h"
+#include "CV_2ndDTMPointsAccessor.h"
+#include "CV_2ndLinePointsAccessor.h"
+#include "CV_ConfigI.h"
+#include "CV_HeaderAccessor.h"
+#include "CV_JobConfig.h"
+#include "CV_JobSelectionInfo.h"
+#include "CV_PointsAccessor.h"
+#include "MAT/Angle.h"
 #include "CV_ConfigContainer.h"
 #include "CV_Crosssection.h"
 #include "CV_ModelManager.h"
@@ -14,7 +25,10 @@
 #include "ODM/DbApplicationC.h"
 #include "UTL/Report.h"
 
+#include <algorithm>
 #include <array>
+#include <initializer_list>
+#include <utility>
 #include <cmath>
 
 namespace CV
@@ -500,4 +514,352 @@ bool SetoutModelC::CheckTolerance(StringC& strText1, StringC& strText2, StringC&
 }
 #undef LIMIT
 #undef TOKEN
+} // namespace CV
+
+namespace CV
+{
+namespace
+{
+constexpr int APPL_SETTINGS_ID = 26;
+constexpr int APPL_SETTINGS_VERSION = 1;
+constexpr unsigned long P_CV_CUT_TOK = 360;
+constexpr unsigned long P_CV_FILL_TOK = 361;
+constexpr long METHOD_CheckDtm = 507;
+
+using PointSetterT = void (DbPointsAccessorC::*)(double);
+struct PointFieldS
+{
+    int nItem;
+    PointSetterT pfnSet;
+};
+
+// Rows of the shared point fields that copy one double item as it is.
+constexpr PointFieldS CENTRELINE_HEIGHT_FIELDS[] = {{MVI_ActRatXslCtl, &DbPointsAccessorC::SetCentreLineGrade},
+                                                    {MVI_ActHgtCtl, &DbPointsAccessorC::SetCLineHeight}};
+constexpr PointFieldS OFFSET_FIELDS[] = {
+    {MVI_DelSta, &DbPointsAccessorC::SetDeltaChainage},
+    {MVI_ActVosPntCtl, &DbPointsAccessorC::SetHeightDiffCLine},
+    {MVI_DelStaNeaHzTng, &DbPointsAccessorC::SetNearestTangPt},
+    {MVI_DelStaNeaVtTng, &DbPointsAccessorC::SetNearestVtTangPt},
+    {MVI_ActHosPntCtl, &DbPointsAccessorC::SetOffsetCLine},
+    {MVI_DelVosPntStk, &DbPointsAccessorC::SetDeltaHeight},
+    {MVI_DelHosPntStk, &DbPointsAccessorC::SetDeltaOffset},
+    {MVI_DefVosPntStk, &DbPointsAccessorC::SetStakeHeightDiff},
+    {MVI_DefHosPntStk, &DbPointsAccessorC::SetStakeOffset},
+    {MVI_ActSqrVosPntCtl, &DbPointsAccessorC::SetSqrOffVertAlign},
+    {MVI_ActVtlLenPntCtl, &DbPointsAccessorC::SetLenOnVertAlign},
+    {MVI_ActHgtEndVtlPnt, &DbPointsAccessorC::SetActHgtEndVtlPnt},
+    {MVI_DelHgtEndVtlPnt, &DbPointsAccessorC::SetDelHgtEndVtlPnt}};
+constexpr PointFieldS DEFINED_POINT_FIELDS[] = {{MVI_DefEst, &DbPointsAccessorC::SetDesignPtEasting},
+                                                {MVI_DefNor, &DbPointsAccessorC::SetDesPtNorthing},
+                                                {MVI_DefHgt, &DbPointsAccessorC::SetDesPtOrtHeight}};
+constexpr PointFieldS DESIGN_POINT_FIELDS[] = {{MVI_DesEst, &DbPointsAccessorC::SetCurrDesEast},
+                                               {MVI_DesNor, &DbPointsAccessorC::SetCurrDesNorth},
+                                               {MVI_DesHgt, &DbPointsAccessorC::SetCurrDesHeight},
+                                               {MVI_ActDirPntDefPnt, &DbPointsAccessorC::SetDirToPoint},
+                                               {MVI_ActDstPntDefPnt, &DbPointsAccessorC::SetDistToPoint}};
+
+bool IsMethodOf(long lMethodId, std::initializer_list<long> oMethods)
+{
+    return std::find(oMethods.begin(), oMethods.end(), lMethodId) != oMethods.end();
+}
+
+template <typename AccessorT> void SetIfValid(AccessorT& oAccessor, void (AccessorT::*pfnSet)(double), const KRT::ValueC& oValue)
+{
+    if (oValue.IsValid())
+    {
+        (oAccessor.*pfnSet)(oValue.GetDbl());
+    }
+}
+
+template <typename AccessorT> void SetIfNotEmpty(AccessorT& oAccessor, void (AccessorT::*pfnSet)(const wchar_t*), const StringC& strValue)
+{
+    if (!strValue.IsEmpty())
+    {
+        (oAccessor.*pfnSet)(strValue.GetWStr());
+    }
+}
+
+// Directions of the records are bearings, clockwise from grid north.
+KRT::ValueC ToBearing(const KRT::ValueC& oDirection)
+{
+    return oDirection.IsValid() ? KRT::ValueC(MAT::ConvertAzimuthDirection(oDirection.GetDbl())) : oDirection;
+}
+
+KRT::ValueC Hypot(const KRT::ValueC& oA, const KRT::ValueC& oB)
+{
+    return oA.IsValid() && oB.IsValid() ? KRT::ValueC(std::hypot(oA.GetDbl(), oB.GetDbl())) : KRT::ValueC();
+}
+
+// Writes in a transaction of its own, committed only when fnWrite answers true; a
+// database error is reported to the user. Nothing is committed on a false answer.
+bool StoreInTransaction(const SetoutModelC& oModel, const std::function<bool()>& fnWrite)
+{
+    try
+    {
+        ABL::DbTransactionC oTransaction(1, 0);
+        if (!fnWrite())
+        {
+            UTL_ASSERT_TEXT("false");
+            return false;
+        }
+        oTransaction.Commit();
+        return true;
+    }
+    catch (const ODM::DbErrorC& oError)
+    {
+        UTL_ASSERT_TEXT("false");
+        ABL::ReportDbError(oModel, oError, true);
+        return false;
+    }
+}
+} // namespace
+
+int SetoutModelC::GetApplSettingsId() const
+{
+    return APPL_SETTINGS_ID;
+}
+
+int SetoutModelC::GetApplSettingsVersion() const
+{
+    return APPL_SETTINGS_VERSION;
+}
+
+bool SetoutModelC::LoadApplDefaults()
+{
+    if (ConfigContainerC::Instance()->IsCheckSetoutActive())
+    {
+        return false;
+    }
+    ConfigSetArchiveC oArchive(ODM::DbApplicationC::AT_Corvane, static_cast<unsigned long>(GetApplSettingsId()));
+    unsigned long ulVersion = 0;
+    bool abValues[3] = {};
+    const bool bRead = oArchive.IsOpen() && oArchive.GetVersionNumber(&ulVersion) &&
+                       ulVersion == static_cast<unsigned long>(GetApplSettingsVersion()) &&
+                       oArchive.ReadBool(abValues[0]) && oArchive.ReadBool(abValues[1]) && oArchive.ReadBool(abValues[2]);
+    oArchive.Close();
+    if (!bRead)
+    {
+        return false;
+    }
+    SetBool(MVI_ApplyDefOff, abValues[0]);
+    SetBool(MVI_ApplyDefOffAng, abValues[1]);
+    SetBool(MVI_ApplyDefOff2ndLine, abValues[2]);
+    return true;
+}
+
+bool SetoutModelC::SaveApplDefaults()
+{
+    if (ConfigContainerC::Instance()->IsCheckSetoutActive())
+    {
+        return false;
+    }
+    ConfigSetArchiveC oArchive(ODM::DbApplicationC::AT_Corvane, static_cast<unsigned long>(GetApplSettingsId()),
+                               ConfigSetArchiveC::MODE_Write);
+    oArchive.SetVersionNumber(static_cast<unsigned long>(GetApplSettingsVersion()));
+    for (const int nItem : {MVI_ApplyDefOff, MVI_ApplyDefOffAng, MVI_ApplyDefOff2ndLine})
+    {
+        oArchive.WriteBool(GetBool(nItem));
+    }
+    const bool bStored = oArchive.Store();
+    oArchive.Close();
+    return bStored;
+}
+
+bool SetoutModelC::FillPointRecord(DbPointsAccessorC& oAccessor)
+{
+    const auto fnFields = [&](const auto& aoFields) {
+        for (const PointFieldS& oField : aoFields)
+        {
+            SetIfValid(oAccessor, oField.pfnSet, GetDouble(oField.nItem));
+        }
+    };
+    fnFields(CENTRELINE_HEIGHT_FIELDS);
+    // Lines and the markers of no element or a gap have no radius worth keeping.
+    const long lType = GetLong(MVI_ActTypCtl);
+    if (lType != 0 && lType != KRT::SEG_None && lType != KRT::SEG_Gap)
+    {
+        oAccessor.SetCLineType(static_cast<short>(lType & 0xFF));
+        if (lType != 1 && lType != 11)
+        {
+            SetIfValid(oAccessor, &DbPointsAccessorC::SetCLineRadius, GetDouble(MVI_ActRadCtl));
+        }
+    }
+    SetIfValid(oAccessor, &DbPointsAccessorC::SetCLineTangent, ToBearing(GetDouble(MVI_ActTngCtl)));
+    SetIfValid(oAccessor, &DbPointsAccessorC::SetChainageInc, GetDouble(MVI_DefStaInc));
+    for (const auto& [nItem, pfnSet] : {std::pair{MVI_ActSta, &DbPointsAccessorC::SetCurrentChainage},
+                                        std::pair{MVI_DefSta, &DbPointsAccessorC::SetDefinedChainage}})
+    {
+        const KRT::ChainageC oChainage = GetChainage(nItem);
+        if (oChainage.IsValid())
+        {
+            (oAccessor.*pfnSet)(oChainage.GetDbl());
+        }
+    }
+    fnFields(OFFSET_FIELDS);
+    oAccessor.SetRoadScaleFactor(GetScaleFactor().GetDbl());
+    const KRT::ValueC oEast = GetDouble(MVI_ActEst) - GetDouble(MVI_DefEst);
+    const KRT::ValueC oNorth = GetDouble(MVI_ActNor) - GetDouble(MVI_DefNor);
+    const KRT::ValueC oHeight = GetDouble(MVI_ActHgt) - GetDouble(MVI_DefHgt);
+    const KRT::ValueC oPlan = Hypot(oEast, oNorth);
+    const KRT::ValueC oSpace = Hypot(oHeight, oPlan);
+    const KRT::ValueC oCutFill = GetDouble(MVI_BulCutFil);
+    if (oCutFill.IsValid())
+    {
+        const StringC strText(ODM::DbApplicationC::AT_Corvane, oCutFill.GetDbl() >= 0.0 ? P_CV_FILL_TOK : P_CV_CUT_TOK);
+        oAccessor.SetCutFill(strText.ToUtf8().c_str());
+    }
+    fnFields(DEFINED_POINT_FIELDS);
+    SetIfValid(oAccessor, &DbPointsAccessorC::SetStakeDiff1D, oHeight);
+    SetIfValid(oAccessor, &DbPointsAccessorC::SetStakeDiff2D, oPlan);
+    SetIfValid(oAccessor, &DbPointsAccessorC::SetStakeDiff3D, oSpace);
+    SetIfValid(oAccessor, &DbPointsAccessorC::SetStakeDiffEast, oEast);
+    SetIfValid(oAccessor, &DbPointsAccessorC::SetStakeDiffNorth, oNorth);
+    SetIfValid(oAccessor, &DbPointsAccessorC::SetStakeDiffHeight, oHeight);
+    fnFields(DESIGN_POINT_FIELDS);
+    FillMethodFields(oAccessor);
+    return true;
+}
+
+void SetoutModelC::FillMethodFields(DbPointsAccessorC& oAccessor)
+{
+    const long lMethodId = ConfigContainerC::Instance()->GetActiveSetoutMethodId();
+    // The slope and cross-slope methods measure along the slope.
+    if (IsMethodOf(lMethodId, {2, 3, 4, 8, 502, 503, 504, 509}))
+    {
+        SetIfValid(oAccessor, &DbPointsAccessorC::SetSquSlopeDist, GetDouble(MVI_ActSquSlopeDist));
+    }
+    if (!IsMethodOf(lMethodId, {1, 4, 7, 501, 504, 508}))
+    {
+        return;
+    }
+    if (ConfigContainerC::Instance()->GetActiveRoadConfigModel() == nullptr)
+    {
+        UTL_ASSERT_TEXT("poRoadConfigModel");
+        return;
+    }
+    const bool bSkewed = GetBool(MVI_ApplyDefOff) && GetBool(MVI_ApplyDefOffAng);
+    oAccessor.SetOffDirMethod(bSkewed ? 1 : 0);
+    if (bSkewed)
+    {
+        SetIfValid(oAccessor, &DbPointsAccessorC::SetDefAngleToAlgn, GetDouble(MVI_DefOffAngToCtl));
+        SetIfValid(oAccessor, &DbPointsAccessorC::SetActAngleToAlgn, GetDouble(MVI_ActOffAngToCtl));
+    }
+}
+
+bool SetoutModelC::FillHeaderRecord(DbHeaderAccessorC& oAccessor)
+{
+    const JobSelectionInfoC* poJobs = JobSelectionInfoC::Instance();
+    if (poJobs->GetUseDTMJob())
+    {
+        SetIfNotEmpty<DbHeaderAccessorBaseC>(oAccessor, &DbHeaderAccessorBaseC::SetDTM_JobName, poJobs->GetDTMJobInfo().GetName());
+    }
+    const bool bDtmCheck = ConfigContainerC::Instance()->GetActiveSetoutMethodId() == METHOD_CheckDtm;
+    SetIfNotEmpty<DbHeaderAccessorC>(oAccessor, &DbHeaderAccessorC::SetLayerName, GetStr(bDtmCheck ? MVI_NamDtm : MVI_NamLay));
+    if (poJobs->GetUseDataJob())
+    {
+        SetIfNotEmpty<DbHeaderAccessorBaseC>(oAccessor, &DbHeaderAccessorBaseC::SetCtrlJobName, poJobs->GetDataJobInfo().GetName());
+    }
+    const ConfigContainerC* poContainer = ConfigContainerC::Instance();
+    for (unsigned short unIndex = 0; unIndex < poContainer->GetConfigCount(); ++unIndex)
+    {
+        ConfigI* poConfig = poContainer->GetConfig(unIndex);
+        JobConfigI* poJobConfig = poConfig == nullptr ? nullptr : poConfig->GetJobConfig();
+        if (poJobConfig == nullptr)
+        {
+            continue;
+        }
+        const StringC& strName = poJobConfig->GetJobInfo().GetName();
+        switch (poConfig->GetApplType())
+        {
+        case ODM::DbApplicationC::AT_Corvane:
+            SetIfNotEmpty<DbHeaderAccessorBaseC>(oAccessor, &DbHeaderAccessorBaseC::SetRoadJobName, strName);
+            break;
+        case 10130:
+            SetIfNotEmpty<DbHeaderAccessorBaseC>(oAccessor, &DbHeaderAccessorBaseC::SetTunnelJobName, strName);
+            break;
+        case 12050:
+            SetIfNotEmpty<DbHeaderAccessorBaseC>(oAccessor, &DbHeaderAccessorBaseC::SetRailJobName, strName);
+            break;
+        default:
+            UTL_ASSERT_TEXT("false");
+            break;
+        }
+    }
+    SetMethodName(oAccessor);
+    return true;
+}
+
+bool SetoutModelC::Store2ndDtmResults(const ODM::DbObjectC& oPoint)
+{
+    if (!GetUse2ndDtm())
+    {
+        return true;
+    }
+    if (oPoint.IsNull())
+    {
+        return false;
+    }
+    return StoreInTransaction(*this, [&]() {
+        Db2ndDTMPointsAccessorC oAccessor(oPoint.GetDatabase());
+        oAccessor.Attach(oPoint);
+        SetIfValid(oAccessor, &Db2ndDTMPointsAccessorC::Set2nd_DTM_Height, GetDouble(MVI_ActHgt2ndDtm));
+        SetIfValid(oAccessor, &Db2ndDTMPointsAccessorC::Set2nd_DTM_H_Diff, GetDouble(MVI_ActVosPnt2ndDtm));
+        SetIfNotEmpty(oAccessor, &Db2ndDTMPointsAccessorC::Set2nd_DTM_Name, GetStr(MVI_Nam2ndDtm));
+        SetIfValid(oAccessor, &Db2ndDTMPointsAccessorC::Set2nd_DTM_FlDir, ToBearing(GetDouble(MVI_ActDirFlw2ndDtm)));
+        SetIfValid(oAccessor, &Db2ndDTMPointsAccessorC::Set2nd_DTM_FlRat, GetDouble(MVI_ActRatFlw2ndDtm));
+        return true;
+    });
+}
+
+bool SetoutModelC::Store2ndLineResults(const ODM::DbObjectC& oPoint)
+{
+    if (oPoint.IsNull())
+    {
+        return false;
+    }
+    return StoreInTransaction(*this, [&]() {
+        Db2ndLinePointsAccessorC oAccessor(oPoint.GetDatabase());
+        oAccessor.Attach(oPoint);
+        SetIfNotEmpty(oAccessor, &Db2ndLinePointsAccessorC::Set2nd_Lin_Name, GetStr(MVI_Nam2ndLin));
+        const KRT::ChainageC oChainage = GetChainage(MVI_ActSta2ndLin);
+        if (oChainage.IsValid())
+        {
+            oAccessor.Set2nd_Lin_Act_Ch(oChainage.GetDbl());
+        }
+        SetIfValid(oAccessor, &Db2ndLinePointsAccessorC::Set2nd_Lin_Act_Hos, GetDouble(MVI_ActHos2ndLin));
+        SetIfValid(oAccessor, &Db2ndLinePointsAccessorC::Set2nd_Lin_Act_Vos, GetDouble(MVI_ActVos2ndLin));
+        SetIfValid(oAccessor, &Db2ndLinePointsAccessorC::Set2nd_Lin_Def_Hos, GetDouble(MVI_DefHos2ndLin));
+        SetIfValid(oAccessor, &Db2ndLinePointsAccessorC::Set2nd_Lin_Def_Vos, GetDouble(MVI_DefVos2ndLin));
+        return true;
+    });
+}
+
+bool SetoutModelC::StorePointRecords(const ODM::DbObjectC& oPoint, DbPointsAccessorC& oAccessor,
+                                     const std::function<void()>& fnOwnFields)
+{
+    if (oPoint.IsNull())
+    {
+        return false;
+    }
+    return StoreInTransaction(*this, [&]() {
+        oAccessor.Attach(oPoint);
+        fnOwnFields();
+        return FillPointRecord(oAccessor) && Store2ndDtmResults(oPoint) && Store2ndLineResults(oPoint);
+    });
+}
+
+bool SetoutModelC::StoreHeaderRecord(DbHeaderAccessorC& oAccessor, const std::function<void()>& fnOwnFields)
+{
+    const ODM::DbObjectC oRecord = GetJobRecord();
+    if (oRecord.IsNull())
+    {
+        return false;
+    }
+    return StoreInTransaction(*this, [&]() {
+        oAccessor.Attach(oRecord);
+        fnOwnFields();
+        return FillHeaderRecord(oAccessor);
+    });
+}
 } // namespace CV

@@ -7,11 +7,13 @@
 #include "ODM/DbObjectC.h"
 
 #include <cstdint>
+#include <functional>
 
 namespace CV
 {
 class CrossSectionC;
 class DbHeaderAccessorC;
+class DbPointsAccessorC;
 struct SetoutModelDataC;
 
 using CrossSectionsT = KRT::CollectionC<GMP::RefCountPtrC<CrossSectionC>>;
@@ -39,10 +41,28 @@ public:
     // True when the point must not be stored: it lies outside the quality limits and the
     // surveyor did not choose to store it.
     virtual bool ConfirmTolerance();
+    // The configuration set that keeps the application defaults between runs.
+    virtual int GetApplSettingsId() const;
+    virtual int GetApplSettingsVersion() const;
+    // The defaults of the defined offsets (items 192, 193 and 272), kept by the stake
+    // application only: in the check application both answer false and touch nothing.
+    virtual bool LoadApplDefaults();
+    virtual bool SaveApplDefaults();
     // One text per limit the current differences break, in the order of the configured
     // check; false when the check cannot run.
     virtual bool CheckTolerance(StringC& strText1, StringC& strText2, StringC& strText3);
     virtual void SetMethodName(DbHeaderAccessorC& oAccessor) = 0;
+
+    // The fields every road method shares, into a record the caller bound inside its own
+    // transaction. Database errors pass to the caller.
+    bool FillPointRecord(DbPointsAccessorC& oAccessor);
+    bool FillHeaderRecord(DbHeaderAccessorC& oAccessor);
+    // The stored point's records against the second DTM (only while it is used) and the
+    // second line, each in a transaction of its own; false when nothing could be written.
+    bool Store2ndDtmResults(const ODM::DbObjectC& oPoint);
+    bool Store2ndLineResults(const ODM::DbObjectC& oPoint);
+    // The bull's-eye items for the current position and the defined point.
+    void ComputeBullseyeValues();
 
     KRT::ChainageC GetChainage(int nId) const;
     void SetChainage(int nId, const KRT::ChainageC& oValue);
@@ -97,7 +117,20 @@ public:
     GMP::RefCountPtrC<GMP::SpatialReferenceC> GetSpatialReference() const;
     void SetSpatialReference(const GMP::RefCountPtrC<GMP::SpatialReferenceC>& spReference);
 
+protected:
+    // The frame of a method's StorePointResults: one transaction in which the accessor,
+    // bound to the stored point, gets the method's own fields (fnOwnFields), the shared
+    // fields and the second-DTM and second-line records; committed only when all were
+    // written. False for a null point and on any failure (reported).
+    bool StorePointRecords(const ODM::DbObjectC& oPoint, DbPointsAccessorC& oAccessor,
+                           const std::function<void()>& fnOwnFields);
+    // The frame of a method's StoreApplSettings: the accessor bound to the job record gets
+    // the method's header fields and the shared ones in one transaction.
+    bool StoreHeaderRecord(DbHeaderAccessorC& oAccessor, const std::function<void()>& fnOwnFields);
+
 private:
+    // Rows of the point record that depend on the active method.
+    void FillMethodFields(DbPointsAccessorC& oAccessor);
     // The first data object that answers the request; reported when none does.
     template <typename RequestT> bool Route(RequestT fnRequest) const;
 

@@ -51,6 +51,9 @@ public:
     char GetPreselectedTaskCode() const { return m_cTaskCode; }
     // Returned by value: the caller gets its own copy of the list.
     std::vector<PreselectedObjectS> GetPreselectedObjects() const { return m_vObjects; }
+    // The objects the application was started with, each with the job that holds it (the
+    // preselected objects); empty for a start without a task.
+    std::vector<PreselectedObjectS> GetStartedJobs() const { return GetPreselectedObjects(); }
     const TaskParametersS& GetTaskParameters() const { return m_oParameters; }
     // Where the task was chosen (e.g. the point picked on the map); empty when nowhere.
     const GMP::Point3DC& GetTaskPosition() const { return m_oTaskPosition; }

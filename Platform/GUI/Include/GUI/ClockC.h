@@ -18,6 +18,11 @@ public:
     int64_t GetMilliseconds() const;
     // Seconds since local midnight, wrapping at 86400.
     double GetTimeOfDay() const;
+    // Universal time in seconds since 1970-01-01 00:00 UTC. The virtual clock runs on a
+    // fixed day, VIRTUAL_DAY_UTC, its time of day taken as universal time.
+    double GetUtcSeconds() const;
+    // 2026-06-21 00:00 UTC.
+    static constexpr int64_t VIRTUAL_DAY_UTC = 1782000000LL;
 
 private:
     ClockC() = default;

@@ -8,6 +8,9 @@ namespace KRT
 class Compute3DResultC : public Project3DResultC
 {
 public:
+    // Where the base point lies on the plan: EXT_None (1) on an element, else on an
+    // extension or in a gap.
+    int GetState() const { return GetExtStatus(ALN_Horizontal); }
     const GMP::Point3DC& GetPoint() const { return m_oPoint; }
     void SetPoint(const GMP::Point3DC& oPoint) { m_oPoint = oPoint; }
 

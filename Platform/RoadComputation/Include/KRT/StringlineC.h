@@ -25,6 +25,7 @@ namespace KRT
 using InfoCollectionT = CollectionC<GMP::RefCountPtrC<Polyline3DInfoI>>;
 using ProjectCollectionT = CollectionC<GMP::RefCountPtrC<Project3DResultC>>;
 using IntersectCollectionT = CollectionC<GMP::RefCountPtrC<Intersect3DResultC>>;
+using SegmentCollectionT = CollectionC<GMP::RefCountPtrC<GMP::SegmentC>>;
 
 // A 3D alignment: plan elements (lines, arcs, transitions, multipoint curves) one after the
 // other and an optional vertical alignment of profile elements (grades, vertical parabolas,
@@ -103,6 +104,13 @@ public:
     // offset (added to the design height).
     bool ComputeAtDistance(double dDistance, double dHorizontalOffset, double dVerticalOffset,
                            GMP::RefCountPtrC<Compute3DResultC>& spResult) const;
+    // The same for a distance that may be invalid (then false and no result); beyond the
+    // ends the result's state tells the extension.
+    bool ComputePoint(const ValueC& oDistance, double dHorizontalOffset, double dHeight,
+                      GMP::RefCountPtrC<Compute3DResultC>& spResult) const;
+    // Copies of the plan elements in order (lines are geometry type 8, multipoint curves 13);
+    // false, with the collection empty, for a line without plan elements.
+    bool GetHzGeometry(SegmentCollectionT& oSegments) const;
     // Every foot point of a plan point: the nearest and every other no farther than twice
     // the nearest plus the search band; beyond the ends on the end tangents (status 2 or 4) when extensions are used,
     // and at a joint whose elements leave a gap there (status 3). Nearest first. The info

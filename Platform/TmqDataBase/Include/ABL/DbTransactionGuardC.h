@@ -24,4 +24,7 @@ public:
 private:
     ODM::DbTransactionC m_oTransaction;
 };
+
+// The name the stores of the applications use for the guard.
+using DbTransactionC = DbTransactionGuardC;
 } // namespace ABL

@@ -1,0 +1,21 @@
+#pragma once
+#include "GMP/Point3DC.h"
+
+// The sun's direction for orienting a stake-out by the sun, and the grid quantities it
+// needs. Angles in radians; azimuths clockwise from north.
+namespace MAT
+{
+// Latitude and longitude of a grid position of a projected spatial reference; false when
+// the position has no plan coordinates or its reference has no projection.
+bool GetGeographicPosition(const GMP::Point3DC& oPosition, double& dLatitude, double& dLongitude);
+// The sun's true azimuth seen from a latitude and longitude at a universal time (seconds
+// since 1970-01-01 00:00 UTC), after the NOAA solar-position equations (Meeus); within
+// about 0.02 degrees while the sun is above the horizon.
+double ComputeSunAzimuth(double dLatitude, double dLongitude, double dUtcSeconds);
+// The sun's azimuth for a grid position at the host clock's time; false when the position's
+// spatial reference cannot give latitude and longitude.
+bool GetSunAzimuth(const GMP::Point3DC& oPosition, double& dAzimuth);
+// The grid convergence at the position, the angle from grid north to true north clockwise:
+// a true azimuth less the correction is a grid bearing. 0 without a projection.
+double GetAzimuthCorrection(const GMP::Point3DC& oPosition);
+} // namespace MAT
