@@ -214,4 +214,21 @@ void AppManagerC::SetFatalError(const std::string& strError)
         m_strFatalError = strError;
     }
 }
+void AppManagerC::SetLandscapeDisplay(bool bLandscape)
+{
+    if (m_bLandscapeDisplay != bLandscape)
+    {
+        m_bLandscapeDisplay = bLandscape;
+        m_oApplicationSubject.Notify(EVT_DisplayChanged, bLandscape ? 1 : 0);
+    }
+}
+
+void AppManagerC::GetClientRect(short& nLeft, short& nTop, short& nRight, short& nBottom) const
+{
+    // A VGA display, 640 by 480 pixels, less the title and the function-key bar.
+    nLeft = 0;
+    nTop = 0;
+    nRight = m_bLandscapeDisplay ? 639 : 479;
+    nBottom = m_bLandscapeDisplay ? 399 : 559;
+}
 } // namespace GUI

@@ -6,9 +6,21 @@ BaseCtrlC::BaseCtrlC(long lId, const StringC& strLabel) : m_lId(lId), m_strLabel
 {
 }
 
+bool BaseCtrlC::SetPosition(short nX, short nY)
+{
+    if (nX < 0 || nY < 0)
+    {
+        return false;
+    }
+    m_nPosX = nX;
+    m_nPosY = nY;
+    m_bPlaced = true;
+    return true;
+}
+
 bool BaseCtrlC::OnTextEntered(const StringC& strText)
 {
-    if (m_eState != CS_ReadWrite)
+    if (m_eState != CS_ReadWrite || m_bGreyedOut)
     {
         return false;
     }

@@ -34,6 +34,16 @@ void BaseDialogC::Deactivate()
     }
 }
 
+bool BaseDialogC::ResumeRedraw()
+{
+    if (m_nRedrawSuspended == 0)
+    {
+        return false;
+    }
+    --m_nRedrawSuspended;
+    return true;
+}
+
 bool BaseDialogC::Close(long lExitCode, long lArgument)
 {
     if (m_poController == nullptr)

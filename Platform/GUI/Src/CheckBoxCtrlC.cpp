@@ -33,7 +33,7 @@ bool CheckBoxCtrlC::OnTextEntered(const StringC& strText)
 
 bool CheckBoxCtrlC::ChangeTo(bool bChecked)
 {
-    if (GetCtrlState() != CS_ReadWrite)
+    if (GetCtrlState() != CS_ReadWrite || IsGreyedOut())
     {
         return false;
     }

@@ -113,6 +113,36 @@ void ComboLineCtrlC::SetLabelTok(long lModule, unsigned long ulToken)
     SetLabel(StringC(lModule, ulToken));
 }
 
+bool ComboLineCtrlC::SetViewFormat(ViewFormatE eFormat)
+{
+    if (eFormat != VF_Landscape && eFormat != VF_Portrait)
+    {
+        return false;
+    }
+    m_eViewFormat = eFormat;
+    return true;
+}
+
+bool ComboLineCtrlC::SetWidth(unsigned short unWidth)
+{
+    if (unWidth == 0)
+    {
+        return false;
+    }
+    m_unWidth = unWidth;
+    return true;
+}
+
+bool ComboLineCtrlC::SetCaptionWidth(unsigned short unWidth)
+{
+    if (unWidth == 0)
+    {
+        return false;
+    }
+    m_unCaptionWidth = unWidth;
+    return true;
+}
+
 ComboLineStringInputC* ComboLineCtrlC::GetStringInputCtrl() const
 {
     return m_nInputType == IC_String ? static_cast<ComboLineStringInputC*>(m_poInput.get()) : nullptr;
@@ -140,7 +170,7 @@ const char* ComboLineCtrlC::GetKind() const
 
 bool ComboLineCtrlC::TakesInput() const
 {
-    return GetCtrlState() == CS_ReadWrite && m_poInput->GetCtrlState() == CS_ReadWrite;
+    return GetCtrlState() == CS_ReadWrite && !IsGreyedOut() && m_poInput->GetCtrlState() == CS_ReadWrite;
 }
 
 bool ComboLineCtrlC::OnTextEntered(const StringC& strText)

@@ -41,6 +41,14 @@ struct LineS
     // A check box line: 1 ticked, 0 cleared; -1 for every other line.
     int nChecked = -1;
     unsigned short unIndent = 0;
+    bool bGreyedOut = false;
+    // A line that its dialog placed itself: where, and for a combo line how wide and in
+    // which view format (0 for other lines).
+    bool bPlaced = false;
+    short nPosX = 0;
+    short nPosY = 0;
+    unsigned short unWidth = 0;
+    short nViewFormat = 0;
 };
 // A page of a tabbed dialog: its dialog number, tab title and whether it is shown.
 struct TabS
@@ -99,6 +107,24 @@ void CollectEntries(const BaseCtrlC& oCtrl, LineS& oLine)
     oLine.lSelectedId = poBox->GetSelectedId();
 }
 
+void CollectPlace(const BaseCtrlC& oCtrl, LineS& oLine)
+{
+    oLine.bGreyedOut = oCtrl.IsGreyedOut();
+    oLine.bPlaced = oCtrl.IsPlaced();
+    oLine.nPosX = oCtrl.GetPosX();
+    oLine.nPosY = oCtrl.GetPosY();
+    if (const auto* poCombo = dynamic_cast<const ComboLineCtrlC*>(&oCtrl))
+    {
+        oLine.unWidth = poCombo->GetWidth();
+        oLine.nViewFormat = poCombo->GetViewFormat();
+    }
+}
+
+const char* ViewFormatName(short nFormat)
+{
+    return nFormat == ComboLineCtrlC::VF_Portrait ? "portrait" : "landscape";
+}
+
 void CollectLines(const StandardDialogC& oDialog, ViewS& oView)
 {
     const BaseCtrlC* poFocus = oDialog.GetFocusCtrl();
@@ -111,6 +137,7 @@ void CollectLines(const StandardDialogC& oDialog, ViewS& oView)
                                     poCtrl->GetShownText().ToUtf8(), StateName(poCtrl->GetCtrlState()), poCtrl == poFocus});
             oView.vLines.back().unIndent = poCtrl->GetIndent();
             CollectEntries(*poCtrl, oView.vLines.back());
+            CollectPlace(*poCtrl, oView.vLines.back());
             if (const auto* poCheckBox = dynamic_cast<const CheckBoxCtrlC*>(poCtrl))
             {
                 oView.vLines.back().nChecked = poCheckBox->IsChecked() ? 1 : 0;
@@ -253,6 +280,18 @@ std::string ScreenC::ToJson()
         {
             out << ",\"indent\":" << oLine.unIndent;
         }
+        if (oLine.bGreyedOut)
+        {
+            out << ",\"greyed\":true";
+        }
+        if (oLine.bPlaced)
+        {
+            out << ",\"x\":" << oLine.nPosX << ",\"y\":" << oLine.nPosY;
+            if (oLine.nViewFormat != 0)
+            {
+                out << ",\"width\":" << oLine.unWidth << ",\"format\":" << UTL::JsonQuote(ViewFormatName(oLine.nViewFormat));
+            }
+        }
         out << "}";
     }
     out << "],\"keys\":[";
@@ -318,12 +357,25 @@ std::string ScreenC::ToText()
             out << "|   ----\n";
             continue;
         }
+        if (oLine.strKind == "gap")
+        {
+            out << "|\n";
+            continue;
+        }
         // Two blanks for every 28 pixels a line is set in.
         out << "| " << (oLine.bFocus ? "> " : "  ") << std::string(oLine.unIndent / 14, ' ') << "[" << oLine.lId << "] "
             << oLine.strLabel << ": " << oLine.strValue;
         if (oLine.strState != "readwrite")
         {
             out << "  (" << oLine.strState << ")";
+        }
+        if (oLine.bGreyedOut)
+        {
+            out << "  (off)";
+        }
+        if (oLine.bPlaced)
+        {
+            out << "  @" << oLine.nPosX << "," << oLine.nPosY;
         }
         out << "\n";
         if (oLine.bComboBox)

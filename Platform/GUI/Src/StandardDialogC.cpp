@@ -1,6 +1,7 @@
 #include "GUI/StandardDialogC.h"
 
 #include "GUI/BaseCtrlC.h"
+#include "GUI/SeparatorCtrlC.h"
 
 namespace GUI
 {
@@ -19,6 +20,16 @@ bool StandardDialogC::AddCtrl(BaseCtrlC* poCtrl)
         m_lFocusId = poCtrl->GetId();
     }
     return true;
+}
+
+void StandardDialogC::AddSpacer()
+{
+    AddCtrl(new SeparatorCtrlC(m_lNextSpacerId--));
+}
+
+void StandardDialogC::InsertEmptyLine(unsigned short unSpace)
+{
+    AddCtrl(new SeparatorCtrlC(m_lNextSpacerId--, unSpace));
 }
 
 bool StandardDialogC::RemoveCtrl(long lId)

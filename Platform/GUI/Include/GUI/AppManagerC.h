@@ -1,5 +1,6 @@
 #pragma once
 #include "GUI/KeyC.h"
+#include "OBS/SubjectC.h"
 
 #include <deque>
 #include <functional>
@@ -60,6 +61,17 @@ public:
     std::optional<KeyC> RunModal(const MessageDialogC& oBox);
     const MessageDialogC* GetOpenMessageBox() const;
 
+    // The display the dialogs are drawn on: wider than high (landscape, the default) or
+    // not. A change is announced on the application subject with EVT_DisplayChanged.
+    static constexpr long EVT_DisplayChanged = 15;
+    bool IsLandscapeDisplay() const { return m_bLandscapeDisplay; }
+    void SetLandscapeDisplay(bool bLandscape);
+    // The area a dialog has on the display between its title and the function keys, in
+    // pixels, the right and bottom ones included.
+    void GetClientRect(short& nLeft, short& nTop, short& nRight, short& nBottom) const;
+    // Events of the framework that every application may follow.
+    OBS::SubjectC& GetApplicationSubject() { return m_oApplicationSubject; }
+
     // A failure of the run that the host must report with a non-zero exit.
     void SetFatalError(const std::string& strError);
     const std::string& GetFatalError() const { return m_strFatalError; }
@@ -81,5 +93,7 @@ private:
     ModalAnswerT m_fnModalAnswer;
     std::vector<const MessageDialogC*> m_vpoOpenBoxes;
     std::string m_strFatalError;
+    bool m_bLandscapeDisplay = true;
+    OBS::SubjectC m_oApplicationSubject;
 };
 } // namespace GUI

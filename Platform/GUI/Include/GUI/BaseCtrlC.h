@@ -33,14 +33,28 @@ public:
     void SetId(long lId) { m_lId = lId; }
     void SetLabel(const StringC& strLabel) { m_strLabel = strLabel; }
     const StringC& GetLabel() const { return m_strLabel; }
-    virtual void SetCtrlState(CtrlStateE eState) { m_eState = eState; }
+    virtual bool SetCtrlState(CtrlStateE eState)
+    {
+        m_eState = eState;
+        return true;
+    }
     CtrlStateE GetCtrlState() const { return m_eState; }
-    bool CanFocus() const { return m_bVisible && m_eState == CS_ReadWrite; }
+    bool CanFocus() const { return m_bVisible && !m_bGreyedOut && m_eState == CS_ReadWrite; }
     void SetVisible(bool bVisible) { m_bVisible = bVisible; }
     bool IsVisible() const { return m_bVisible; }
     // How far the line is set in from the left, in pixels (28 for a line under another).
     void SetIndent(unsigned short unIndent) { m_unIndent = unIndent; }
     unsigned short GetIndent() const { return m_unIndent; }
+    // A line switched off keeps its state and value but takes neither focus nor input
+    // until it is switched on again.
+    void GreyOut(bool bGreyOut) { m_bGreyedOut = bGreyOut; }
+    bool IsGreyedOut() const { return m_bGreyedOut; }
+    // Where a dialog that places its lines itself has put the line, in pixels from the
+    // client area's top left corner; false for a place left of or above it.
+    bool SetPosition(short nX, short nY);
+    bool IsPlaced() const { return m_bPlaced; }
+    short GetPosX() const { return m_nPosX; }
+    short GetPosY() const { return m_nPosY; }
 
     // What the line shows as its value.
     virtual StringC GetShownText() const { return m_strText; }
@@ -63,6 +77,10 @@ private:
     CtrlStateE m_eState = CS_ReadWrite;
     bool m_bVisible = true;
     unsigned short m_unIndent = 0;
+    bool m_bGreyedOut = false;
+    bool m_bPlaced = false;
+    short m_nPosX = 0;
+    short m_nPosY = 0;
     OBS::SubjectC m_oSubject;
 };
 } // namespace GUI

@@ -33,8 +33,19 @@ public:
     const StringC& GetTitle() const { return m_strTitle; }
     void SetDialogNumber(long lNumber) { m_lDialogNumber = lNumber; }
     long GetDialogNumber() const { return m_lDialogNumber; }
-    void SetHelpId(long lHelpId) { m_lHelpId = lHelpId; }
+    // The help topic of the dialog, and the place within it (0 its start).
+    void SetHelpId(long lHelpId, long lHelpContext = 0)
+    {
+        m_lHelpId = lHelpId;
+        m_lHelpContext = lHelpContext;
+    }
     long GetHelpId() const { return m_lHelpId; }
+    long GetHelpContext() const { return m_lHelpContext; }
+    // While the dialog rearranges its lines it is not redrawn; the calls nest.
+    void SuspendRedraw() { ++m_nRedrawSuspended; }
+    // False when the redraw was not suspended.
+    bool ResumeRedraw();
+    bool IsRedrawSuspended() const { return m_nRedrawSuspended > 0; }
     // The line of text under the title for short notes to the user.
     void SetMessageLine(const StringC& strMessage) { m_strMessage = strMessage; }
     const StringC& GetMessageLine() const { return m_strMessage; }
@@ -57,5 +68,7 @@ private:
     StringC m_strMessage;
     long m_lDialogNumber = -1;
     long m_lHelpId = -1;
+    long m_lHelpContext = 0;
+    int m_nRedrawSuspended = 0;
 };
 } // namespace GUI

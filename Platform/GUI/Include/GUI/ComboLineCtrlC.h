@@ -29,6 +29,12 @@ public:
         IC_ComboBox = 24,
         IC_ComboBoxDyn = 25
     };
+    // How a placed line lays out its label and value: side by side, or the label above.
+    enum ViewFormatE : short
+    {
+        VF_Landscape = 1,
+        VF_Portrait = 2
+    };
 
     // An unknown kind gives a string input (and IsKnownInputType tells).
     explicit ComboLineCtrlC(short nInputType = IC_String, long lId = 0);
@@ -47,6 +53,15 @@ public:
     void SetLabelTok(long lModule, unsigned long ulToken);
     unsigned long GetLabelTok() const { return m_ulLabelTok; }
     long GetLabelModule() const { return m_lLabelModule; }
+
+    // The layout of a line that a dialog places itself (SetPosition); false for a format
+    // or a width of 0 that no line can have.
+    bool SetViewFormat(ViewFormatE eFormat);
+    ViewFormatE GetViewFormat() const { return m_eViewFormat; }
+    bool SetWidth(unsigned short unWidth);
+    unsigned short GetWidth() const { return m_unWidth; }
+    bool SetCaptionWidth(unsigned short unWidth);
+    unsigned short GetCaptionWidth() const { return m_unCaptionWidth; }
 
     ComboLineInputC* GetInputCtrl() const { return m_poInput.get(); }
     // Each gives the input part when the line is of that kind, else null.
@@ -74,5 +89,8 @@ private:
     std::unique_ptr<ComboLineInputC> m_poInput;
     long m_lLabelModule = 0;
     unsigned long m_ulLabelTok = 0;
+    ViewFormatE m_eViewFormat = VF_Landscape;
+    unsigned short m_unWidth = 0;
+    unsigned short m_unCaptionWidth = 0;
 };
 } // namespace GUI

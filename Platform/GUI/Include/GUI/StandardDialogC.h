@@ -18,6 +18,10 @@ public:
     // Appends a line; the dialog owns it, also when it is refused (null or a taken id),
     // in which case it is deleted and the answer is false.
     bool AddCtrl(BaseCtrlC* poCtrl);
+    // A separator line, and an empty line of a height, below the lines so far; they take
+    // ids of their own below 0, which no line of the dialog has.
+    void AddSpacer();
+    void InsertEmptyLine(unsigned short unSpace);
     bool RemoveCtrl(long lId);
     BaseCtrlC* GetCtrl(long lId) const;
     size_t GetCtrlCount() const { return m_vpoCtrls.size(); }
@@ -32,5 +36,6 @@ public:
 private:
     std::vector<std::unique_ptr<BaseCtrlC>> m_vpoCtrls;
     long m_lFocusId = -1;
+    long m_lNextSpacerId = -2;
 };
 } // namespace GUI

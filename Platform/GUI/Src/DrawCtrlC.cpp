@@ -1,0 +1,9 @@
+#include "GUI/DrawCtrlC.h"
+
+namespace GUI
+{
+DrawCtrlC::DrawCtrlC(long lId) : BaseCtrlC(lId)
+{
+    SetCtrlState(CS_FocusUnable);
+}
+} // namespace GUI
