@@ -126,3 +126,30 @@ TEST(DataManagerTest, OneManagerThatSavesNothing)
     poManager->SetTransitionKind(1);
 }
 } // namespace
+
+namespace
+{
+TEST(ModelTest, APlanTakesTheHeightsOfItsPointsOnce)
+{
+    GTK::GtkModelC oModel;
+    GtkTest::AssertionCounter oAssertions;
+    EXPECT_FALSE(oModel.MakeReference3D());
+    EXPECT_EQ(1UL, oAssertions.Count());
+    for (const int nType : {GTK::RT_Line2D, GTK::RT_Area2D})
+    {
+        SCOPED_TRACE(nType);
+        auto* poPlan = new GTK::GtkReference2DC(nType, false);
+        const GMP::LineC oRise(GMP::Point3DC(0.0, 0.0, 10.0), GMP::Point3DC(0.0, 100.0, 12.0));
+        ASSERT_EQ(GTK::RES_OK, poPlan->AppendSegment(&oRise));
+        poPlan->SetName(StringC(L"L"));
+        oModel.m_poReference = poPlan;
+        ASSERT_TRUE(oModel.MakeReference3D());
+        EXPECT_EQ(nType + 1, oModel.m_poReference->GetReferenceType());
+        EXPECT_EQ(StringC(L"L"), oModel.m_poReference->GetName());
+        const GTK::GtkReferenceGeometryC* po3D = oModel.m_poReference;
+        EXPECT_FALSE(oModel.MakeReference3D());
+        EXPECT_EQ(po3D, oModel.m_poReference);
+        oModel.DeleteReferenceGeometry();
+    }
+}
+} // namespace

@@ -56,6 +56,13 @@ public:
 
     void SetDatabase(ODM::DbDatabaseC* poDatabase) { m_poDatabase = poDatabase; }
     void DeleteReferenceGeometry();
+    // The reference from the PWK alignment file and, when one is named, the profile file: a
+    // plan, or a line with heights. False, with no reference left, when a file cannot be
+    // read or its geometry is not usable.
+    bool CreateReferenceFromPwkFiles();
+    // The 2D reference made a line or area with the heights of its points; false for a
+    // reference that has heights already, or when the result is not usable.
+    bool MakeReference3D();
     // The reference to work on in the current design state: the profile of a 3D reference
     // while the vertical alignment is edited, else the (plan of the) reference.
     GtkReference2DC* GetReference2D() const;
@@ -75,6 +82,12 @@ public:
     static bool GetPointPosition(const ODM::DbObjectC& oPoint, SensorData::PositionC& oPosition, bool bRethrow);
     // The filter bit of a platform geometry type (0 for an invalid type).
     static std::uint32_t GetGeometryTypeMask(int nGeometryType);
+
+    // The checks of a loaded reference: true when it passes (else the user has been told why
+    // and the reference is deleted).
+    bool CheckLinesAndArcs(const GtkReference2DC& oReference);
+    static bool HasNoGap(const GtkReference2DC& oReference, bool bClosed);
+    static void ShowMessage(long lNumber, unsigned long ulToken);
 
     GtkReferencesListIteratorC* m_poReferencesListIter = nullptr;
     GtkSegmentListIteratorC* m_poSegmentListIter = nullptr;
