@@ -16,6 +16,11 @@ void ShowInfoMessage(long lApplType, unsigned long ulToken)
     InfoText() = StringC(lApplType, ulToken);
 }
 
+void ShowInfoText(const StringC& strText)
+{
+    InfoText() = strText;
+}
+
 const StringC& GetInfoMessage()
 {
     return InfoText();

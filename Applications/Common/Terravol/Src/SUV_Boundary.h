@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <utility>
 #include <vector>
 #include "ODM/DbGenericResultC.h"
 #include "ODM/DbObjectC.h"
@@ -44,6 +45,17 @@ public:
     bool RemovePoint(SuvPointC* poPoint);
     bool TestSortedVector() const;
     bool SortVector();
+
+    // The chain as memory holds it (vector, count and links), to be put back after an
+    // operation whose job writes were rolled back.
+    struct ChainStateS
+    {
+        std::vector<BoundaryPointC*> vecChain;
+        long nNoPoints = 0;
+        std::vector<std::pair<long, long>> vecLinks;
+    };
+    ChainStateS SaveState() const;
+    void RestoreState(const ChainStateS& oState);
 
     // Chain editing: every link, end and count is written into the job at once.
     void AppendPoint(BoundaryPointC* poPoint);

@@ -23,6 +23,27 @@ void CheckChain(const BoundaryC& oBoundary)
 }
 } // namespace
 
+BoundaryC::ChainStateS BoundaryC::SaveState() const
+{
+    ChainStateS oState{*m_pPointsVector, m_nNoPoints, {}};
+    for (const BoundaryPointC* poPoint : oState.vecChain)
+    {
+        oState.vecLinks.emplace_back(poPoint->GetPrevPointUniqueId(), poPoint->GetNextPointUniqueId());
+    }
+    return oState;
+}
+
+void BoundaryC::RestoreState(const ChainStateS& oState)
+{
+    *m_pPointsVector = oState.vecChain;
+    m_nNoPoints = oState.nNoPoints;
+    for (size_t n = 0; n < oState.vecChain.size(); ++n)
+    {
+        oState.vecChain[n]->SetPrevPointUniqueId(oState.vecLinks[n].first, false);
+        oState.vecChain[n]->SetNextPointUniqueId(oState.vecLinks[n].second, false);
+    }
+}
+
 void BoundaryC::AppendPoint(BoundaryPointC* poPoint)
 {
     if (poPoint == nullptr)

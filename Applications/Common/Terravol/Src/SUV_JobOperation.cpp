@@ -14,6 +14,9 @@ namespace SUV
 {
 bool RunInMeasJob(bool bWrite, const std::function<bool(ODM::DbDatabaseC&)>& fnWork)
 {
+    // Inside another operation's transaction an error belongs to that operation, which
+    // then leaves nothing of its work either.
+    const bool bNested = ODM::DbTransactionC::CurrentActive() != nullptr;
     ODM::DbTransactionC oTransaction;
     try
     {
@@ -35,6 +38,11 @@ bool RunInMeasJob(bool bWrite, const std::function<bool(ODM::DbDatabaseC&)>& fnW
     }
     catch (const ODM::DbErrorC& oError)
     {
+        if (bNested)
+        {
+            oTransaction.Abort();
+            throw;
+        }
         UTL_ASSERT_TEXT("false");
         ABL::ReportDbError(oTransaction, oError, true);
         oTransaction.Abort();

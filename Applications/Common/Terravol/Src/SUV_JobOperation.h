@@ -13,7 +13,8 @@ namespace SUV
 // (for writing or reading), the job opened through the framework, the work, and a commit
 // only when the work answers true. A job-database error is asserted and shown to the
 // user and leaves nothing of the work behind; so does a missing measuring job.
-// Answers what the work answered, false after an error.
+// Answers what the work answered, false after an error. Inside another transaction the
+// error passes on to the operation that holds it.
 bool RunInMeasJob(bool bWrite, const std::function<bool(ODM::DbDatabaseC&)>& fnWork);
 // RunInMeasJob for work on a surface record: nothing is done (false) when the record is
 // null or no longer in the measuring job.

@@ -19,19 +19,6 @@ void DeleteRecordOf(ODM::DbDatabaseC& oDatabase, const SuvPointC& oPoint)
     }
 }
 
-// The child records of the points; the surface's own settings and results records share
-// their owner.
-std::vector<ODM::DbGenericResultC> PointRecordsOf(ODM::DbDatabaseC& oDatabase, const ODM::DbObjectC& oSurface)
-{
-    std::vector<ODM::DbGenericResultC> vecRecords = oDatabase.ListRecords(oSurface);
-    const ACS::SurfaceAppResultsAccessorC oResults;
-    const ACS::SurfaceAppSettingsAccessorC oSettings;
-    std::erase_if(vecRecords, [&](const ODM::DbGenericResultC& oRecord) {
-        const std::string strTable = oRecord.GetTableName();
-        return strTable == oResults.GetTableName() || strTable == oSettings.GetTableName();
-    });
-    return vecRecords;
-}
 } // namespace
 
 SurfaceC::SurfaceC(const ODM::DbObjectC& oResultRef)
@@ -53,6 +40,18 @@ VolumeC* SurfaceC::CreateVolume()
     m_pVolume = std::make_unique<VolumeC>(m_nRecordAttribute);
     m_pVolume->SetSurfaceName1(GetName());
     return m_pVolume.get();
+}
+
+std::vector<ODM::DbGenericResultC> SurfaceC::PointRecordsOf(ODM::DbDatabaseC& oDatabase, const ODM::DbObjectC& oSurface)
+{
+    std::vector<ODM::DbGenericResultC> vecRecords = oDatabase.ListRecords(oSurface);
+    const ACS::SurfaceAppResultsAccessorC oResults;
+    const ACS::SurfaceAppSettingsAccessorC oSettings;
+    std::erase_if(vecRecords, [&](const ODM::DbGenericResultC& oRecord) {
+        const std::string strTable = oRecord.GetTableName();
+        return strTable == oResults.GetTableName() || strTable == oSettings.GetTableName();
+    });
+    return vecRecords;
 }
 
 bool SurfaceC::FindPoint(const SuvPointC* poPoint, std::vector<SuvPointC*>::iterator& itrPosition)

@@ -1,13 +1,20 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <vector>
 #include "Common/StringC.h"
 #include "ODM/DbGenericResultC.h"
 #include "ODM/DbObjectC.h"
+#include "ODM/DbPointS.h"
 #include "SUV_Boundary.h"
 #include "SUV_Points.h"
 #include "SUV_TriangulationStats.h"
 #include "SUV_Volume.h"
+
+namespace ABL
+{
+class PointListIteratorC;
+} // namespace ABL
 
 namespace SUV
 {
@@ -58,9 +65,39 @@ public:
     StringC GetSurfacePointCode() const;
     StringC GetBoundaryPointCode() const;
 
+    enum AddPointStatusE
+    {
+        APS_Added = 0,
+        APS_AlreadyInSurface = 1,
+        APS_No3DPosition = 2,
+        APS_NoGridCoords = 3
+    };
+    // The new point (owned by the surface), the point already holding the job point
+    // (status 1), or null. A failed write leaves neither record nor point (status 0).
+    SuvPointC* AddPoint(int* pnStatus, const ODM::DbObjectC& oJobPoint, int nKind, BoundaryPointC* poInsertAfter);
+    // Surface points for every selected job point; the refused count is written through
+    // the pointer. Committed every 50 points, each commit with its counts.
+    long AddPointsFromList(ABL::PointListIteratorC& oPointListIterator, long* plRefused);
+    // The same for the job points that a result record lists (records below it).
+    long AddPointsOfResult(const ODM::DbObjectC& oResult, long* plRefused);
+    // The point objects made again from the job: all of them, or none (false).
+    bool LoadPoints();
+
+    bool ReplacePoint(SuvPointC* poOld, SuvPointC* poNew);
+    // The new point, which replaces the old one; the old one unchanged after a failed
+    // write; null for a change that is none.
+    SuvPointC* ChangePointKind(SuvPointC* poPoint, int nNewKind, BoundaryPointC* poInsertAfter);
+    bool MakeAllBoundaryPtsSurface();
+    bool CheckPoints();
+    // 1e300 without points or when the check fails.
+    double GetLowestPointHeight();
+
     bool LoadFromResult();
     // Every child record of the surface record, whatever its type name.
     bool GetChildResults(std::vector<ODM::DbGenericResultC>& vecChildren) const;
+    // The child records of the points; the surface's own settings and results records
+    // share their owner.
+    static std::vector<ODM::DbGenericResultC> PointRecordsOf(ODM::DbDatabaseC& oDatabase, const ODM::DbObjectC& oSurface);
     bool DeletePoint(SuvPointC* poPoint);
     bool DeleteBoundaryPoints();
     bool DeleteAllPoints();
@@ -69,6 +106,32 @@ public:
     bool DeleteFromJob();
 
 private:
+    // What the record holds after points were added, for the members once committed.
+    struct AddedStateS
+    {
+        long lSurfacePoints = 0;
+        StringC strLastId;
+        double dLastTime = 0.0;
+    };
+    // A bulk run over the job points handed out one at a time (false when done), each
+    // chunk of 50 in a transaction of its own that also writes the counts; the last
+    // point visited names the last added point.
+    long AddJobPoints(const std::function<bool(ODM::DbObjectC&)>& fnNext, const ODM::DbObjectC& oLastVisited,
+                      long* plRefused, long lTotal);
+    // 0 when the job point can join the surface (compared with the first points only),
+    // else the status that refuses it.
+    int CheckJobPoint(ODM::DbDatabaseC& oDatabase, const ODM::DbObjectC& oJobPoint, size_t nCompared,
+                      ODM::DbPointS& oStored) const;
+    ODM::DbGenericResultC CreatePointRecord(ODM::DbDatabaseC& oDatabase, const ODM::DbObjectC& oJobPoint,
+                                            const char* pszType, double dNow);
+    AddedStateS StoreAddedCounts(ODM::DbDatabaseC& oDatabase, long lAddedSurfacePoints,
+                                 const ODM::DbPointS* poLastJobPoint, double dNow);
+    void ApplyAddedState(const AddedStateS& oState);
+    bool LoadPointsFromJob(ODM::DbDatabaseC& oDatabase);
+    // The kind changed in the job and in the chain; the new point object, not yet in the
+    // surface; null for a change that is none.
+    SuvPointC* ChangeKindInJob(ODM::DbDatabaseC& oDatabase, SuvPointC* poPoint, int nNewKind,
+                               BoundaryPointC* poInsertAfter);
     StringC ReadPointCode(bool bSurface) const;
     void WritePointCode(bool bSurface, const StringC& strCode);
     // Writes the last-added bookkeeping into the record (the members follow the commit).
