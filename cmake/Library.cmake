@@ -8,12 +8,19 @@ function(field_sources var)
   set(${var} ${sources} PARENT_SCOPE)
 endfunction()
 
-# field_library(NAME <target> [STATIC] DIRS <source dirs...> [INCLUDE <include dirs...>] [LINK <libs...>])
-# One shared library from every .cpp of the given folders; STATIC makes a static library of
-# position-independent code, for shared code that deliverables carry compiled in.
+# field_library(NAME <target> [STATIC] DIRS <source dirs...> [FILES <sources...>] [EXCLUDE <sources...>]
+#               [INCLUDE <include dirs...>] [LINK <libs...>])
+# One shared library from every .cpp of the given folders and the FILES named, without those
+# that EXCLUDE names (sources that another library of the same folder holds); STATIC makes a
+# static library of position-independent code, for shared code that deliverables carry
+# compiled in.
 function(field_library)
-  cmake_parse_arguments(FL "STATIC" "NAME" "DIRS;INCLUDE;LINK" ${ARGN})
+  cmake_parse_arguments(FL "STATIC" "NAME" "DIRS;FILES;EXCLUDE;INCLUDE;LINK" ${ARGN})
   field_sources(sources ${FL_DIRS})
+  list(APPEND sources ${FL_FILES})
+  if(FL_EXCLUDE)
+    list(REMOVE_ITEM sources ${FL_EXCLUDE})
+  endif()
   if(NOT sources)
     # A library whose sources have not been written yet still lends its headers.
     add_library(${FL_NAME} INTERFACE)

@@ -1,89 +1,13 @@
 #include "CNV_JobProperties.h"
 #include "CNV_LandXmlConverter.h"
-#include "KRT/JobLoaderC.h"
-#include "KRT/StringlineC.h"
 #include "LXML_XmlParser.h"
 #include "LandXmlChecker.h"
-#include "LandXmlToJbX/ConverterI.h"
-#include "ODM/DbConnectionC.h"
-#include "ODM/DbDatabaseC.h"
-#include "ODM/DbStorageC.h"
 #include "Designs.h"
-#include "TestSupport.h"
-#include <map>
+#include "EndToEnd.h"
 
 namespace
 {
-struct ConverterDeleterS
-{
-    void operator()(LandXmlToJbX::ConverterI* p) const { p->Release(); }
-};
-
-class EndToEndTest : public TestSupport::ImporterTest
-{
-protected:
-    void SetUp() override
-    {
-        ImporterTest::SetUp();
-        ODM::DbStorageC::SetDataRoot(PathOf("data"));
-        m_oConnection.Open(ODM::DEV_LocalMemory);
-        m_oConnection.CreateJob(ODM::JobInfoC(StringC(L"Road"), ODM::DEV_LocalMemory));
-        m_pDatabase = std::make_unique<ODM::DbDatabaseC>(&m_oConnection);
-        m_pDatabase->OpenJob(StringC(L"Road"));
-    }
-    void TearDown() override
-    {
-        m_pDatabase.reset();
-        m_oConnection.Close();
-        ImporterTest::TearDown();
-    }
-
-    // The importer's LandXML-to-job step: road kind, its tolerances, both switches on.
-    bool Import(const std::string& strPath)
-    {
-        std::unique_ptr<LandXmlToJbX::ConverterI, ConverterDeleterS> pConverter(CreateLandXmlJobConverter());
-        pConverter->SetInputFile(strPath.c_str());
-        pConverter->SetTargetJob(m_pDatabase.get(), L"Road");
-        pConverter->SetReplaceDesign(true);
-        pConverter->SetProgress(nullptr, LandXmlToJbX::ConverterI::KIND_RoadJob);
-        pConverter->SetImportSurfaces(true);
-        pConverter->SetGeometryTolerance(0.01);
-        pConverter->SetConnectionTolerance(0.001);
-        return pConverter->Convert();
-    }
-
-    std::map<std::string, GMP::RefCountPtrC<KRT::StringlineC>> Stringlines()
-    {
-        KRT::JobLoaderC oLoader;
-        KRT::LayerCollectionT oLayers;
-        EXPECT_TRUE(oLoader.LoadLayers(m_pDatabase.get(), m_pDatabase->GetJobPath(), oLayers, false));
-        std::map<std::string, GMP::RefCountPtrC<KRT::StringlineC>> mapLines;
-        for (size_t i = 0; i < oLayers.GetItemCount(); ++i)
-        {
-            GMP::RefCountPtrC<KRT::LayerC> spLayer;
-            oLayers.GetItem(i, spLayer);
-            m_vecLayers.push_back(spLayer);
-            for (size_t k = 0; k < spLayer->GetStringlineCount(); ++k)
-            {
-                mapLines[spLayer->GetStringline(k)->GetStringlineName()] = spLayer->GetStringline(k);
-            }
-        }
-        return mapLines;
-    }
-
-    static GMP::Point3DC At(const KRT::StringlineC& oLine, double dChainage)
-    {
-        KRT::ValueC oDistance;
-        EXPECT_TRUE(oLine.GetDistance(KRT::ChainageC(dChainage), oDistance)) << dChainage;
-        GMP::RefCountPtrC<KRT::Compute3DResultC> spResult;
-        EXPECT_TRUE(oLine.ComputeAtDistance(oDistance.GetDbl(), 0.0, 0.0, spResult)) << dChainage;
-        return spResult ? spResult->GetPoint() : GMP::Point3DC();
-    }
-
-    ODM::DbConnectionC m_oConnection;
-    std::unique_ptr<ODM::DbDatabaseC> m_pDatabase;
-    std::vector<GMP::RefCountPtrC<KRT::LayerC>> m_vecLayers;
-};
+using TestSupport::EndToEndTest;
 
 TEST_F(EndToEndTest, ALandXmlDesignIsImportedWithTheUsersChoices)
 {

@@ -2,7 +2,9 @@
 #include "HAL/WideStrings.h"
 #include <charconv>
 #include <cmath>
+#include <algorithm>
 #include <cwchar>
+#include <cwctype>
 
 namespace IO
 {
@@ -84,35 +86,118 @@ std::optional<std::string> FormatFixed(double dValue, int nDecimals)
     return strText;
 }
 
+namespace
+{
+// The text without the blanks around it.
+std::string_view Trimmed(std::string_view strText)
+{
+    const size_t nFirst = strText.find_first_not_of(" \t\r\n");
+    if (nFirst == std::string_view::npos)
+    {
+        return {};
+    }
+    return strText.substr(nFirst, strText.find_last_not_of(" \t\r\n") - nFirst + 1);
+}
+} // namespace
+
 std::optional<double> ParseNumber(const std::wstring& strText)
 {
-    const size_t nFirst = strText.find_first_not_of(L" \t\r\n");
-    if (nFirst == std::wstring::npos)
-    {
-        return std::nullopt;
-    }
-    const size_t nLast = strText.find_last_not_of(L" \t\r\n");
     std::string strNarrow;
-    for (size_t i = nFirst; i <= nLast; ++i)
+    strNarrow.reserve(strText.size());
+    for (const wchar_t c : strText)
     {
-        if (strText[i] > 0x7F)
+        if (c > 0x7F)
         {
             return std::nullopt;
         }
-        strNarrow += static_cast<char>(strText[i]);
+        strNarrow += static_cast<char>(c);
     }
-    const char* pszBegin = strNarrow.c_str();
-    if (*pszBegin == '+')
+    return ParseNumber(std::string_view(strNarrow));
+}
+
+std::optional<double> ParseNumber(std::string_view strText)
+{
+    strText = Trimmed(strText);
+    if (strText.size() > 1 && strText[0] == '+' && strText[1] != '-')
     {
-        ++pszBegin;
+        strText.remove_prefix(1);
+    }
+    if (strText.empty())
+    {
+        return std::nullopt;
     }
     double dValue = 0.0;
-    const char* pszEnd = strNarrow.c_str() + strNarrow.size();
-    const auto oResult = std::from_chars(pszBegin, pszEnd, dValue, std::chars_format::general);
+    const char* pszEnd = strText.data() + strText.size();
+    const auto oResult = std::from_chars(strText.data(), pszEnd, dValue, std::chars_format::general);
     if (oResult.ec != std::errc() || oResult.ptr != pszEnd || !std::isfinite(dValue))
     {
         return std::nullopt;
     }
     return dValue;
+}
+
+std::optional<long> ParseInteger(std::string_view strText)
+{
+    strText = Trimmed(strText);
+    if (strText.size() > 1 && strText[0] == '+' && strText[1] != '-')
+    {
+        strText.remove_prefix(1);
+    }
+    long nValue = 0;
+    const char* pszEnd = strText.data() + strText.size();
+    const auto oResult = std::from_chars(strText.data(), pszEnd, nValue);
+    if (strText.empty() || oResult.ec != std::errc() || oResult.ptr != pszEnd)
+    {
+        return std::nullopt;
+    }
+    return nValue;
+}
+
+namespace
+{
+// Windows-1252 at 0x80 to 0x9F; the rest of the code page is ISO-8859-1.
+constexpr wchar_t WINDOWS_1252_HIGH[32] = {
+    0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
+
+std::wstring FromWindows1252(std::string_view strText)
+{
+    std::wstring strWide;
+    strWide.reserve(strText.size());
+    for (const char c : strText)
+    {
+        const unsigned char b = static_cast<unsigned char>(c);
+        strWide += b >= 0x80 && b < 0xA0 ? WINDOWS_1252_HIGH[b - 0x80] : static_cast<wchar_t>(b);
+    }
+    return strWide;
+}
+
+// Each "\U+XXXX" (four hexadecimal digits) becomes its character.
+std::wstring ReplaceUnicodeEscapes(const std::wstring& strText)
+{
+    std::wstring strResult;
+    for (size_t i = 0; i < strText.size(); ++i)
+    {
+        if (strText.compare(i, 3, L"\\U+") == 0 && i + 7 <= strText.size() &&
+            std::all_of(strText.begin() + i + 3, strText.begin() + i + 7, [](wchar_t c) { return std::iswxdigit(c); }))
+        {
+            strResult += static_cast<wchar_t>(std::wcstoul(strText.substr(i + 3, 4).c_str(), nullptr, 16));
+            i += 6;
+        }
+        else
+        {
+            strResult += strText[i];
+        }
+    }
+    return strResult;
+}
+} // namespace
+
+StringC FromFileText(std::string_view strText)
+{
+    const std::string strNarrow(strText);
+    const StringC strWide = StringC::IsUtf8(strNarrow) ? StringC::FromUtf8(strNarrow) : StringC(FromWindows1252(strText));
+    return StringC(ReplaceUnicodeEscapes(strWide.Std()));
 }
 } // namespace IO

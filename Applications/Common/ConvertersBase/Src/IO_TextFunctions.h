@@ -2,6 +2,7 @@
 #include "Common/StringC.h"
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace IO
 {
@@ -20,4 +21,10 @@ void TrimRight(wchar_t* psz);
 std::optional<std::string> FormatFixed(double dValue, int nDecimals);
 // The whole text must be one finite number (surrounding blanks allowed).
 std::optional<double> ParseNumber(const std::wstring& strText);
+std::optional<double> ParseNumber(std::string_view strText);
+// The whole text must be one decimal integer (surrounding blanks allowed).
+std::optional<long> ParseInteger(std::string_view strText);
+// A name from an 8-bit design file: UTF-8 when it is well formed, else Windows-1252, the
+// code page of the design programs that write no UTF-8; "\U+XXXX" stands for that character.
+StringC FromFileText(std::string_view strText);
 } // namespace IO
