@@ -3,11 +3,16 @@
 
 namespace CV
 {
-// The common base of the manual-slope methods (design slope or individual line).
+// The common base of the manual-slope methods (design slope or individual line): the
+// batter runs from the surveyor's hinge on one line at the surveyor's slopes.
 class ManualSlopeSetoutMethodC : public SlopeSetoutMethodC
 {
 public:
-    ManualSlopeSetoutMethodC() = default;
+    ManualSlopeSetoutMethodC();
+
+    // Keeps the hinge and the warnings: a task change leaves them until the next position.
+    void Reset() override;
+    void UpdatePlotData() override;
 };
 
 class StakeManualSlopeSetoutMethodC : public ManualSlopeSetoutMethodC

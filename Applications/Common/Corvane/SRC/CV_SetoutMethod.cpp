@@ -15,6 +15,7 @@
 #include "CV_RoadModel.h"
 #include "CV_RoadStringline.h"
 #include "CV_SetoutModel.h"
+#include "CV_SetoutSlopeData.h"
 #include "CV_SetoutValueItems.h"
 #include "CV_ShiftedLine.h"
 #include "GUI/InfoMessage.h"
@@ -61,8 +62,6 @@ constexpr unsigned long TOK_KEY_HEIGHT = 458;
 constexpr unsigned long TOK_KEY_NONE = 410;
 constexpr long EDGE_KIND_DTM = 1;
 constexpr long EDGE_FLAGS_DTM = 16912;
-// Hinge type "relative to the DTM" of the manual slope.
-constexpr long SLOPEHT_RELATIVE_TO_DTM = 3;
 
 // The items the reset of the results (5002) makes undefined, in this order.
 constexpr std::pair<int, int> RESET_RANGES[] = {
@@ -102,33 +101,6 @@ ObjectWizardModelC* GetObjectWizardModel()
 long GetActiveMethodId()
 {
     return ConfigContainerC::Instance()->GetActiveSetoutMethodId();
-}
-
-// The selected layer of the object wizard model as a road layer, with its centreline;
-// the references keep them while they are used.
-struct RoadDesignS
-{
-    GMP::RefCountPtrC<KRT::LayerC> spLayer;
-    GMP::RefCountPtrC<KRT::StringlineC> spCentreline;
-    RoadLayerC* poLayer = nullptr;
-    RoadStringlineC* poCentreline = nullptr;
-};
-
-bool GetRoadDesign(const ObjectWizardModelC* poModel, RoadDesignS& oDesign)
-{
-    if (poModel == nullptr)
-    {
-        return false;
-    }
-    poModel->GetSelectedLayer(oDesign.spLayer);
-    oDesign.poLayer = dynamic_cast<RoadLayerC*>(oDesign.spLayer.Get());
-    if (oDesign.poLayer == nullptr)
-    {
-        return false;
-    }
-    oDesign.poLayer->GetCentrelineStringline(oDesign.spCentreline);
-    oDesign.poCentreline = dynamic_cast<RoadStringlineC*>(oDesign.spCentreline.Get());
-    return oDesign.poCentreline != nullptr;
 }
 
 GMP::RefCountPtrC<KRT::Project3DResultC> FirstResult(const KRT::ProjectCollectionT& oResults)
@@ -262,6 +234,23 @@ bool CrossSide(const GMP::LineC& oNormal, const GMP::Point3DC& oA, const GMP::Po
     return true;
 }
 } // namespace
+
+bool GetRoadDesign(const ObjectWizardModelC* poModel, RoadDesignS& oDesign)
+{
+    if (poModel == nullptr)
+    {
+        return false;
+    }
+    poModel->GetSelectedLayer(oDesign.spLayer);
+    oDesign.poLayer = dynamic_cast<RoadLayerC*>(oDesign.spLayer.Get());
+    if (oDesign.poLayer == nullptr)
+    {
+        return false;
+    }
+    oDesign.poLayer->GetCentrelineStringline(oDesign.spCentreline);
+    oDesign.poCentreline = dynamic_cast<RoadStringlineC*>(oDesign.spCentreline.Get());
+    return oDesign.poCentreline != nullptr;
+}
 
 struct SetoutMethodDataC
 {
@@ -1346,7 +1335,7 @@ void SetoutMethodI::UpdatePlotData()
     }
     const long lMethodId = GetActiveMethodId();
     const bool bManualHingeOnDtm = IsOneOf(lMethodId, {4, 8, 504, 509}) && poSetoutModel->GetBool(MVI_ApplyDefHng) &&
-                                   poSetoutModel->GetLong(MVI_SlpHngTyp) == SLOPEHT_RELATIVE_TO_DTM;
+                                   poSetoutModel->GetLong(MVI_SlpHngTyp) == SetoutSlopeDataC::SLOPEHT_RELATIVE_TO_DTM;
     const ObjectWizardModelC* poObjectWizardModel = GetObjectWizardModel();
     if (lMethodId != METHOD_CHECK_DTM && (poSetoutModel->GetUseDtm() || bManualHingeOnDtm) && poObjectWizardModel != nullptr)
     {

@@ -5,6 +5,7 @@
 #include "GUI/ModelHandlerC.h"
 #include "KRT/ChainageC.h"
 #include "KRT/DtmHeightResultC.h"
+#include "KRT/LayerC.h"
 #include "KRT/StringlineC.h"
 #include "OBS/SubjectC.h"
 
@@ -16,10 +17,25 @@ class CrossSectionEdgeC;
 class InfoPageConfigC;
 class CrossSectionC;
 class MenuConfigC;
+class ObjectWizardModelC;
+class RoadLayerC;
 class RoadConfigModelC;
 class RoadStringlineC;
 class SetoutModelC;
 struct SetoutMethodDataC;
+
+// The selected layer of the object wizard model as a road layer, with its centreline;
+// the references keep them while they are used.
+struct RoadDesignS
+{
+    GMP::RefCountPtrC<KRT::LayerC> spLayer;
+    GMP::RefCountPtrC<KRT::StringlineC> spCentreline;
+    RoadLayerC* poLayer = nullptr;
+    RoadStringlineC* poCentreline = nullptr;
+};
+
+// False when the model, a road layer or its centreline is missing.
+bool GetRoadDesign(const ObjectWizardModelC* poModel, RoadDesignS& oDesign);
 
 // One way of staking out or checking a road position. While active it receives every
 // measured position from the road model, computes the design and the differences into

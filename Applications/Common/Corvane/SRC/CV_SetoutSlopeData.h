@@ -11,6 +11,16 @@ namespace CV
 class SetoutSlopeDataC : public SetoutDataI
 {
 public:
+    // How the manual slope's hinge gets its height (item 169).
+    enum HingeTypeE : long
+    {
+        SLOPEHT_ABSOLUTE = 0,
+        SLOPEHT_RELATIVE_TO_LINE,
+        SLOPEHT_HOLDHINGE,
+        SLOPEHT_RELATIVE_TO_DTM,
+        SLOPEHT_RELATIVE_SELECTED_SLOPE
+    };
+
     SetoutSlopeDataC();
 
     int GetDataKind() const override { return 8; }
