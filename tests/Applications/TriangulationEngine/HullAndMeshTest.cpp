@@ -187,10 +187,26 @@ TEST(MeshOperations, SplitEdgesSwapAndConcaveNode)
 
 TEST(MeshOperations, StraightOrConcaveQuadrilateralIsNotSwappable)
 {
-    for (const double dY : {0.0, 0.5})
+    struct CaseS
     {
-        // a lies on PL-PR (a straight angle) or on b's side of it (concave at a).
-        NodeSetC oNodes({{1, dY, 0}, {1, 2, 0}, {0, 0, 0}, {3, 0, 0}});
+        const char* pszName;
+        std::vector<XyzS> vNodes; // a, b, PL, PR
+        int eIntersection;
+    };
+    const CaseS aCases[] = {
+        {"a on PL-PR, a straight angle", {{1, 0, 0}, {1, 2, 0}, {0, 0, 0}, {3, 0, 0}}, TRI::LineC::LLI_TouchesTo},
+        {"a on b's side of PL-PR, concave at a", {{1, 0.5, 0}, {1, 2, 0}, {0, 0, 0}, {3, 0, 0}},
+         TRI::LineC::LLI_NoIntersection},
+        // b lies exactly one grid step from PL-PR, which is off it; away from the origin the
+        // difference of the coordinates is just short of the step in floating point.
+        {"a on PL-PR, b a grid step off it",
+         {{1001.5, 1500, 0}, {1001, 1500.0001, 0}, {1000, 1500, 0}, {1003, 1500, 0}},
+         TRI::LineC::LLI_TouchesTo},
+    };
+    for (const CaseS& c : aCases)
+    {
+        SCOPED_TRACE(c.pszName);
+        NodeSetC oNodes(c.vNodes);
         NodeC *a = oNodes[0], *b = oNodes[1], *PL = oNodes[2], *PR = oNodes[3];
         TrigC TL(a, b, PL), TR(b, a, PR);
         TL.SetT(3, &TR);
@@ -198,8 +214,8 @@ TEST(MeshOperations, StraightOrConcaveQuadrilateralIsNotSwappable)
         const std::unique_ptr<TRI::EdgeC> E(TL.GetEdge(3));
         ASSERT_EQ(E->GetTR(), &TR);
         const TRI::LineC oDiagonal(PL, PR);
-        EXPECT_EQ(E->Intersect2D(oDiagonal), dY == 0.0 ? TRI::LineC::LLI_TouchesTo : TRI::LineC::LLI_NoIntersection);
-        EXPECT_FALSE(E->Swappable()) << dY;
-        EXPECT_EQ(E->GetConcaveNode(), a) << dY;
+        EXPECT_EQ(E->Intersect2D(oDiagonal), c.eIntersection);
+        EXPECT_FALSE(E->Swappable());
+        EXPECT_EQ(E->GetConcaveNode(), a);
     }
 }

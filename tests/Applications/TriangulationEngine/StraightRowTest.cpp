@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 using namespace TriTest;
@@ -93,6 +94,32 @@ double AreaTolerance(const std::vector<TRI::NodeC*>& vRing)
     }
     return TRI::EPSILON_1D * dPerimeter;
 }
+
+// The boundary applied to the Delaunay build of the points gives a sound mesh with the
+// ring's area and accounts for every node.
+void ExpectTrimmedToTheRing(const std::vector<XyzS>& vPoints, const std::vector<XyzS>& vRing)
+{
+    const NodeSetC oNodes(vPoints), oRing(vRing);
+    std::vector<TRI::NodeC*> vCoincident, vRemoved;
+    TRI::DelaunayC oDelaunay(oNodes.Nodes(), &vCoincident, nullptr, 3, 0);
+    TRI::ConstrainedC oConstrained;
+    oConstrained = oDelaunay;
+    try
+    {
+        oConstrained.ApplyBoundary(oRing.Nodes(), true, &vRemoved);
+        ExpectSoundMesh(oConstrained);
+        EXPECT_NEAR(PlanArea(oConstrained), RingArea(oRing.Nodes()), AreaTolerance(oRing.Nodes()));
+        EXPECT_EQ(oConstrained.GetNodes().size() + vCoincident.size() + vRemoved.size(), oNodes.size());
+    }
+    catch (const TRI::TriangulationErrorC& e)
+    {
+        ADD_FAILURE() << "error " << e.GetKind();
+    }
+    for (TRI::NodeC* N : vRemoved)
+    {
+        delete N;
+    }
+}
 } // namespace
 
 TEST(StraightRow, PlainBuildTriangulatesTheRow)
@@ -120,14 +147,14 @@ TEST(StraightRow, PlainBuildTriangulatesTheRow)
     }
 }
 
-// A ring side along the row: nodes within the tolerance of the segment may name each other
-// as its concave corner in turn. Whatever the boundary gives, it ends, without a stack
-// exhausted by pieces that repeat.
-TEST(StraightRow, BoundaryAlongTheRowEnds)
+// A ring side along the row: the row's nodes lie within the tolerance of the segment, and
+// within it a side back to a node behind overlaps the segment too; the boundary passes
+// through them in order along the segment and trims to the ring's area.
+TEST(StraightRow, BoundaryAlongTheRowTrimsToTheRing)
 {
-    for (const double dAngle : {0.1234, 4.0, 5.3})
+    for (const double dAngle : {0.1234, 0.7854, 1.9, 2.61, 4.0, 5.3})
     {
-        for (const double dStep : {0.0001, 0.5, 3.0})
+        for (const double dStep : {0.0001, 0.0003, 0.0137, 0.5, 3.0})
         {
             SCOPED_TRACE("bearing " + std::to_string(dAngle) + " step " + std::to_string(dStep));
             std::vector<XyzS> vPoints = Row(1000.0, 2000.0, dAngle, dStep, 40);
@@ -135,23 +162,50 @@ TEST(StraightRow, BoundaryAlongTheRowEnds)
             const std::vector<XyzS> vRing{vPoints.front(), vPoints.back(), Beside(vPoints, 0.9, 0.6 * l + 0.01),
                                           Beside(vPoints, 0.1, 0.5 * l + 0.01)};
             vPoints.insert(vPoints.end(), vRing.begin() + 2, vRing.end());
-            const NodeSetC oNodes(vPoints), oRing(vRing);
-            std::vector<TRI::NodeC*> vCoincident, vRemoved;
-            TRI::DelaunayC oDelaunay(oNodes.Nodes(), &vCoincident, nullptr, 3, 0);
-            TRI::ConstrainedC oConstrained;
-            oConstrained = oDelaunay;
-            try
+            ExpectTrimmedToTheRing(vPoints, vRing);
+        }
+    }
+}
+
+// The ring side along the row in either direction, with points just off the row on both
+// sides and further points on the outer side: a row node can lie within the tolerance of a
+// diagonal that blocks the segment but off the segment itself.
+TEST(StraightRow, BoundaryAlongTheRowAmongPointsTrimsToTheRing)
+{
+    for (int k = 0; k < 12; ++k)
+    {
+        const double dAngle = 0.05 + k * M_PI / 6;
+        for (const double dStep : {0.0137, 0.5, 3.0})
+        {
+            for (int nVariant = 0; nVariant < 8; ++nVariant)
             {
-                oConstrained.ApplyBoundary(oRing.Nodes(), true, &vRemoved);
-                ExpectSoundMesh(oConstrained);
-            }
-            catch (const TRI::TriangulationErrorC& e)
-            {
-                EXPECT_EQ(e.GetKind(), 30001);
-            }
-            for (TRI::NodeC* N : vRemoved)
-            {
-                delete N;
+                const bool bReverse = nVariant & 1, bOffLine = nVariant & 2, bOutside = nVariant & 4;
+                SCOPED_TRACE("bearing " + std::to_string(dAngle) + " step " + std::to_string(dStep) +
+                             (bReverse ? " reversed" : "") + (bOffLine ? " off-line" : "") +
+                             (bOutside ? " outside" : ""));
+                const std::vector<XyzS> vRow = Row(1000.0, 2000.0, dAngle, dStep, 40);
+                const double l = 39 * dStep;
+                std::vector<XyzS> vRing{vRow.front(), vRow.back(), Beside(vRow, 0.9, 0.6 * l + 0.01),
+                                        Beside(vRow, 0.1, 0.5 * l + 0.01)};
+                std::vector<XyzS> vPoints = vRow;
+                vPoints.insert(vPoints.end(), vRing.begin() + 2, vRing.end());
+                for (const double dAlong : {0.23, 0.51, 0.77})
+                {
+                    if (bOffLine)
+                    {
+                        vPoints.push_back(Beside(vRow, dAlong, 0.0003 + 0.1 * dStep));
+                        vPoints.push_back(Beside(vRow, dAlong + 0.05, -0.0002 - 0.05 * dStep));
+                    }
+                    if (bOutside)
+                    {
+                        vPoints.push_back(Beside(vRow, dAlong - 0.3, -0.4 * l * dAlong - 0.01));
+                    }
+                }
+                if (bReverse)
+                {
+                    std::reverse(vRing.begin(), vRing.end());
+                }
+                ExpectTrimmedToTheRing(vPoints, vRing);
             }
         }
     }

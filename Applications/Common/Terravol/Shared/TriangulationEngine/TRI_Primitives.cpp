@@ -336,6 +336,21 @@ int LineC::Side2D(const NodeC& P) const
     return a > b ? LRP_OnAfter : LRP_OnBefore;
 }
 
+bool LineC::HasInside(const NodeC& P) const
+{
+    const int eSide = Side2D(P);
+    if (eSide == LRP_Left || eSide == LRP_Right)
+    {
+        return false;
+    }
+    // Decided on the grid, so that of two nodes on a segment each lies ahead of the other
+    // in one direction only.
+    const GridPointS A = ToGrid(*m_N1), B = ToGrid(*m_N2), Q = ToGrid(P);
+    const WideT dX = B.nX - A.nX, dY = B.nY - A.nY;
+    const WideT nAlong = dX * (Q.nX - A.nX) + dY * (Q.nY - A.nY);
+    return nAlong > 0 && nAlong < dX * dX + dY * dY;
+}
+
 int LineC::Intersect2D(const LineC& B) const
 {
     const int s1 = B.Side2D(*m_N1);
@@ -564,11 +579,13 @@ NodeC* EdgeC::GetConcaveNode() const
     }
     NodeC* PL = GetFarLeft();
     NodeC* PR = GetFarRight();
-    if (SignedDist2D(*PL, *PR, *m_N2) < EPSILON_1D)
+    // Decided on the grid as Swappable decides, so that an edge that cannot be swapped for
+    // a corner within the tolerance of the diagonal names that corner.
+    if (LineC(PL, PR).Side2D(*m_N2) != LRP_Left)
     {
         return m_N2;
     }
-    if (SignedDist2D(*PR, *PL, *m_N1) < EPSILON_1D)
+    if (LineC(PR, PL).Side2D(*m_N1) != LRP_Left)
     {
         return m_N1;
     }

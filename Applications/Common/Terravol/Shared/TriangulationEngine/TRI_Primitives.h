@@ -89,6 +89,8 @@ public:
     bool IsNode(const NodeC& N) const { return m_N1 == &N || m_N2 == &N; }
 
     int Side2D(const NodeC& P) const;
+    // P lies within the tolerance of the line and strictly between N1 and N2 along it.
+    bool HasInside(const NodeC& P) const;
     int Intersect2D(const LineC& Other) const;
     // The point at height dH as a new node owned by the caller, or null.
     NodeC* ZCrossing(double dH, NodeC*& rpNode, bool bAllowOutside) const;

@@ -286,6 +286,7 @@ void TriangulationC::SwapEdge(EdgeC& E)
 {
     NodeC* a = E.GetN1();
     NodeC* b = E.GetN2();
+    ++m_nSwaps;
     E.Swap();
     TrackCorner(a, E.GetTL());
     TrackCorner(b, E.GetTR());
@@ -1412,8 +1413,12 @@ void TriangulationC::InsertEdge(NodeC* N1, NodeC* N2, std::deque<EdgeC*>& Edges)
         }
         for (int i = 1; i <= 3; ++i)
         {
+            // Only a side from N1 to a node ahead on the segment is a piece of it: within
+            // the tolerance a thin triangle's far side, or a side back to a node behind,
+            // also overlaps the segment, and pieces taken from those repeat one another.
             std::unique_ptr<EdgeC> pSide(T->GetEdge(i));
-            if (pSide->Intersect2D(L) == LineC::LLI_MultiIntersection)
+            if (pSide->IsNode(*N1) && L.HasInside(*OtherNode(*pSide, N1)) &&
+                pSide->Intersect2D(L) == LineC::LLI_MultiIntersection)
             {
                 NodeC* X = OtherNode(*pSide, N1);
                 Edges.push_back(pSide.release());
@@ -1436,6 +1441,18 @@ void TriangulationC::InsertEdge(NodeC* N1, NodeC* N2, std::deque<EdgeC*>& Edges)
     }
     throw RuntimeErrorC(30001);
 }
+
+namespace
+{
+// The quadrilateral about E is strictly convex on the grid, whatever the tolerance says.
+bool IsConvexExactly(const EdgeC& E)
+{
+    const TrigC* TL = E.GetTL();
+    const TrigC* TR = E.GetTR();
+    return TL && TR &&
+           SwapKeepsOrientation(E, *TR->GetN(TR->GetNeighborIndex(TL)), *TL->GetN(TL->GetNeighborIndex(TR)));
+}
+} // namespace
 
 // The swap loop of one round; false when the round must start again.
 bool TriangulationC::InsertEdgeFrom(NodeC* N1, NodeC* N2, std::deque<EdgeC*>& Edges, TrigC* T)
@@ -1464,7 +1481,7 @@ bool TriangulationC::InsertEdgeFrom(NodeC* N1, NodeC* N2, std::deque<EdgeC*>& Ed
                 Edges.push_back(E.release());
                 return true;
             }
-            if (std::fabs(SignedDist2D(*N1, *N2, *X)) < EPSILON_1D)
+            if (L.HasInside(*X))
             {
                 InsertEdge(X, N2, Edges);
                 Edges.push_back(E.release());
@@ -1481,8 +1498,9 @@ bool TriangulationC::InsertEdgeFrom(NodeC* N1, NodeC* N2, std::deque<EdgeC*>& Ed
             throw RuntimeErrorC(30001);
         }
         const std::size_t nMark = Edges.size();
+        const std::size_t nSwapsBefore = m_nSwaps;
         InsertEdge(C, N2, Edges);
-        if (std::fabs(SignedDist2D(*N1, *N2, *C)) < EPSILON_1D)
+        if (L.HasInside(*C))
         {
             // The rest from C is forced; the piece up to C completes the segment.
             InsertEdge(N1, C, Edges);
@@ -1490,6 +1508,19 @@ bool TriangulationC::InsertEdgeFrom(NodeC* N1, NodeC* N2, std::deque<EdgeC*>& Ed
         }
         // The pieces from C do not lie on the segment: drop them and go round again.
         DestroyEdges(Edges, nMark);
+        if (m_nSwaps != nSwapsBefore)
+        {
+            return false;
+        }
+        // Forcing C's segment changed nothing, so the next round would meet the same edge:
+        // C lies within the tolerance of the diagonal but off the segment. Where the
+        // quadrilateral is convex exactly, the swap leaves a thin triangle beside C.
+        if (!IsConvexExactly(*E))
+        {
+            throw RuntimeErrorC(30001);
+        }
+        SwapEdge(*E);
+        ResetStatistics(StatisticsC::SG_All);
         return false;
     }
     throw RuntimeErrorC(30001);

@@ -307,6 +307,8 @@ private:
     bool m_bTrimmed;
     std::minstd_rand m_oShuffle;
     std::size_t m_nEdgeDepth = 0;
+    // Counts every swap, so that a segment's round can tell whether it changed the mesh.
+    std::size_t m_nSwaps = 0;
 };
 
 // The triangulation into which the engine copies a Delaunay one and inserts the boundary.
