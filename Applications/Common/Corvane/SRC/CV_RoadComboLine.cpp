@@ -1,0 +1,295 @@
+#include "CV_RoadComboLine.h"
+
+#include "CV_ApiGeneralRoutines.h"
+#include "CV_ConfigContainer.h"
+#include "CV_MeasPageRoutines.h"
+#include "CV_ObjectWizardModel.h"
+#include "CV_RoadConfigModel.h"
+#include "CV_SetoutModel.h"
+#include "GUI/ComboLineNumberInputC.h"
+#include "GUI/ComboLineStringInputC.h"
+#include "ODM/DbApplicationC.h"
+#include "UTL/Report.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace CV
+{
+RoadComboLineC::RoadComboLineC(short nInputType, long lItemId, const ScaleModeE& eScaleMode)
+    : GUI::ComboLineCtrlC(nInputType), m_oModelObserver(this, &RoadComboLineC::OnModelItemChanged), m_lItemId(lItemId),
+      m_eScaleMode(eScaleMode)
+{
+    if (!RoadComboLineC::SetModel(ConfigContainerC::Instance()->GetActiveSetoutModel()))
+    {
+        UTL_ASSERT_TEXT("RoadComboLineC::SetModel(ConfigContainerC::Instance()->GetActiveSetoutModel())");
+    }
+    // Only distances and chainages have a scale to take out.
+    if (m_eScaleMode == SCALE_Factor && nInputType != IC_Distance && nInputType != IC_Chainage)
+    {
+        UTL_ASSERT_TEXT("false");
+    }
+}
+
+RoadComboLineC::~RoadComboLineC()
+{
+    delete m_poCtrlObserver;
+    delete m_poConfigObserver;
+}
+
+void RoadComboLineC::Execute(long, long)
+{
+}
+
+void RoadComboLineC::OnModelItemChanged(long, long)
+{
+}
+
+void RoadComboLineC::OnCtrlEvent(long, long)
+{
+}
+
+void RoadComboLineC::OnConfigChanged(long, long)
+{
+}
+
+bool RoadComboLineC::SetModel(GUI::ModelC* poModel)
+{
+    return BindToSetoutModel(*this, poModel, m_oModelObserver);
+}
+
+SetoutModelC* RoadComboLineC::GetSetoutModel() const
+{
+    return dynamic_cast<SetoutModelC*>(GetModel());
+}
+
+SetoutModelC* RoadComboLineC::GetEntryModel(long lEvent) const
+{
+    if (lEvent != EVT_ValueEntered)
+    {
+        return nullptr;
+    }
+    SetoutModelC* poModel = GetSetoutModel();
+    if (poModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+    }
+    return poModel;
+}
+
+void RoadComboLineC::NotifyItemChanged(SetoutModelC& oModel) const
+{
+    oModel.GetNotifier().Notify(static_cast<std::uint16_t>(m_lItemId), 0);
+}
+
+void RoadComboLineC::UpdateFromModel()
+{
+    SetoutModelC* poModel = GetSetoutModel();
+    if (poModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    const int nItem = static_cast<int>(m_lItemId);
+    switch (GetInputType())
+    {
+    case IC_String: ShowString(poModel->GetStr(nItem)); break;
+    case IC_Float: ShowFloat(poModel->GetDouble(nItem)); break;
+    case IC_Value: ShowValue(poModel->GetDouble(nItem)); break;
+    case IC_Distance: ShowDistance(poModel->GetDouble(nItem)); break;
+    case IC_Chainage: ShowChainage(poModel->GetChainage(nItem)); break;
+    case IC_Angle: ShowAngle(poModel->GetDouble(nItem)); break;
+    default: UTL_ASSERT_TEXT("false"); break;
+    }
+}
+
+bool RoadComboLineC::SetEmpty()
+{
+    if (!GetInputCtrl()->IsEmptyAllowed())
+    {
+        return false;
+    }
+    switch (GetInputType())
+    {
+    case IC_Distance:
+    case IC_Chainage:
+    case IC_Angle: ClearNumberInput(); return true;
+    default: UTL_ASSERT_TEXT("false"); return false;
+    }
+}
+
+void RoadComboLineC::ClearNumberInput()
+{
+    if (auto* poInput = dynamic_cast<GUI::ComboLineNumberInputC*>(GetInputCtrl()))
+    {
+        poInput->SetEmpty();
+    }
+}
+
+void RoadComboLineC::InitOutputLine(const char* pszStateText)
+{
+    KeepFocusUnable(pszStateText);
+    GetInputCtrl()->SetEmptyAllowed(true);
+    ClearNumberInput();
+}
+
+void RoadComboLineC::InitInputLine(const char* pszStateText)
+{
+    if (!SetCtrlState(CS_ReadWrite))
+    {
+        UTL_ASSERT_TEXT(pszStateText);
+    }
+    GetInputCtrl()->SetEmptyAllowed(false);
+}
+
+void RoadComboLineC::KeepFocusUnable(const char* pszStateText)
+{
+    if (!SetCtrlState(CS_FocusUnable))
+    {
+        UTL_ASSERT_TEXT(pszStateText);
+    }
+}
+
+void RoadComboLineC::AttachToRoadConfig()
+{
+    RoadConfigModelC* poRoadCfgModel = ConfigContainerC::Instance()->GetActiveRoadConfigModel();
+    if (poRoadCfgModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    AttachConfigObserver(poRoadCfgModel->GetSubject());
+}
+
+void RoadComboLineC::InitDifferenceLine(const char* pszStateText, double dLimit)
+{
+    InitOutputLine(pszStateText);
+    SetLimit(dLimit);
+    AttachToRoadConfig();
+}
+
+void RoadComboLineC::Relabel(unsigned long ulToken)
+{
+    if (ulToken != GetLabelTok())
+    {
+        SetLabelTok(GetLabelModule() != 0 ? GetLabelModule() : ODM::DbApplicationC::AT_Corvane, ulToken);
+    }
+}
+
+bool RoadComboLineC::SetCtrlState(CtrlStateE eState)
+{
+    if (GetCtrlState() == eState)
+    {
+        return true;
+    }
+    return GUI::ComboLineCtrlC::SetCtrlState(eState);
+}
+
+void RoadComboLineC::AttachCtrlObserver(OBS::SubjectC* poSubject)
+{
+    AttachLink(this, m_poCtrlObserver, &RoadComboLineC::OnCtrlEvent, poSubject);
+}
+
+void RoadComboLineC::AttachConfigObserver(OBS::SubjectC* poSubject)
+{
+    AttachLink(this, m_poConfigObserver, &RoadComboLineC::OnConfigChanged, poSubject);
+}
+
+bool RoadComboLineC::IsWithinLimit(const KRT::ValueC& oValue) const
+{
+    return oValue.IsValid() && std::fabs(oValue.GetDbl()) < m_dLimit;
+}
+
+void RoadComboLineC::ShowNumber(GUI::ComboLineNumberInputC* poInput, const KRT::ValueC& oValue)
+{
+    if (poInput == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    if (!oValue.IsValid() || !poInput->SetValue(oValue.GetDbl()))
+    {
+        poInput->SetEmpty();
+    }
+}
+
+void RoadComboLineC::ShowString(const StringC& strText)
+{
+    GUI::ComboLineStringInputC* poInput = GetStringInputCtrl();
+    if (poInput == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    if (!poInput->SetString(strText))
+    {
+        UTL_ASSERT_TEXT("GetStringInputCtrl()->SetString(strText)");
+    }
+}
+
+void RoadComboLineC::ShowFloat(const KRT::ValueC& oValue)
+{
+    // The float part holds single precision.
+    const KRT::ValueC oShown =
+        IsWithinLimit(oValue) ? KRT::ValueC(static_cast<double>(static_cast<float>(oValue.GetDbl()))) : KRT::ValueC();
+    ShowNumber(GetFloatInputCtrl(), oShown);
+}
+
+void RoadComboLineC::ShowValue(const KRT::ValueC& oValue)
+{
+    ShowNumber(GetValueInputCtrl(), oValue);
+}
+
+void RoadComboLineC::ShowDistance(const KRT::ValueC& oValue)
+{
+    if (!IsWithinLimit(oValue))
+    {
+        ShowNumber(GetDistanceInputCtrl(), KRT::ValueC());
+        return;
+    }
+    ShowNumber(GetDistanceInputCtrl(), m_eScaleMode == SCALE_Factor ? UnscaleDistance(oValue) : oValue);
+}
+
+void RoadComboLineC::ShowAngle(const KRT::ValueC& oValue)
+{
+    ShowNumber(GetAngleInputCtrl(), oValue);
+}
+
+void RoadComboLineC::ShowChainage(const KRT::ChainageC& oChainage)
+{
+    const KRT::ValueC oValue = oChainage.GetValue();
+    GUI::ComboLineNumberInputC* poInput = GetChainageInputCtrl();
+    if (!IsWithinLimit(oValue) || m_eScaleMode == SCALE_None)
+    {
+        ShowNumber(poInput, IsWithinLimit(oValue) ? oValue : KRT::ValueC());
+        return;
+    }
+    ObjectWizardModelC* poObjWizModel = ConfigContainerC::Instance()->GetActiveObjectWizardModel();
+    if (poObjWizModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    double dChainStart = 0.0;
+    if (!poObjWizModel->GetChainageBegin(dChainStart, static_cast<size_t>(poObjWizModel->GetSelectedLayerIndex())))
+    {
+        UTL_ASSERT_TEXT("poObjWizModel->GetChainageBegin(dChainStart, poObjWizModel->GetSelectedLayerIndex())");
+        dChainStart = 0.0;
+    }
+    ShowNumber(poInput, UnscaleChainage(oValue, KRT::ValueC(dChainStart)));
+}
+
+void RoadComboLineC::ShowDouble(const KRT::ValueC& oValue)
+{
+    switch (GetInputType())
+    {
+    case IC_Float: ShowFloat(oValue); break;
+    case IC_Value: ShowValue(oValue); break;
+    case IC_Distance: ShowDistance(oValue); break;
+    // A chainage shown as a plain double is a distance along the line.
+    case IC_Chainage: ShowNumber(GetChainageInputCtrl(), IsWithinLimit(oValue) ? oValue : KRT::ValueC()); break;
+    case IC_Angle: ShowAngle(oValue); break;
+    default: UTL_ASSERT_TEXT("false"); break;
+    }
+}
+} // namespace CV
