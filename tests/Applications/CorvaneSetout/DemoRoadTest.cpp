@@ -4,7 +4,8 @@
 #include "JobFixture.h"
 
 #include "CV_Crosssection.h"
-#include "CV_StringlineSetoutMethod.h"
+#include "CV_RoadSetoutMethod.h"
+#include "CV_StringlineModel.h"
 #include "MAT/Angle.h"
 
 #include <cmath>
@@ -16,11 +17,16 @@ namespace
 {
 constexpr double DEG = std::numbers::pi / 180.0;
 
-// The check stringline method as the road registers it, with nothing of its own yet.
-class DemoMethodC : public CV::StringlineSetoutMethodC
+// A method with the check stringline method's id and model and nothing of its own: the
+// values here are those of the design computation every method shares.
+class DemoMethodC : public CV::RoadSetoutMethodI
 {
 public:
-    DemoMethodC() { SetInfoPageConfig(new CV::InfoPageConfigC(501, 348)); }
+    DemoMethodC()
+    {
+        SetModel(new CV::StringlineModelC());
+        SetInfoPageConfig(new CV::InfoPageConfigC(501, 348));
+    }
 };
 
 class DemoRoadTest : public JobFixture

@@ -107,6 +107,8 @@ struct CrossSectionNodeDataC
 {
     int nMark = CrossSectionNodeC::MARK_NoGeometry;
     ElementIdentityC::SourceE eSource = ElementIdentityC::SD_RoadJob;
+    KRT::ValueC oDistance;
+    KRT::ValueC oDirection;
 };
 
 namespace
@@ -126,7 +128,7 @@ CrossSectionNodeC::CrossSectionNodeC(const KRT::ValueC& oOffset, const KRT::Valu
 
 CrossSectionNodeC::CrossSectionNodeC(const KRT::StringlineC* poStringline, const KRT::Project3DResultC& oResult, int nMark)
     : KRT::SectionNodeC(-oResult.GetOffset(KRT::ALN_Horizontal), oResult.GetHeight(), KRT::SP_InLayerSurface),
-      m_poData(new CrossSectionNodeDataC{nMark, SourceOf(poStringline)})
+      m_poData(new CrossSectionNodeDataC{nMark, SourceOf(poStringline), {}, {}})
 {
     SetPoint(GMP::Point3DC(GetOffset().GetDbl(), GetHeight().GetDbl()));
     SetExtStatus(KRT::ALN_Horizontal, oResult.GetExtStatus(KRT::ALN_Horizontal));
@@ -138,9 +140,14 @@ CrossSectionNodeC::CrossSectionNodeC(const KRT::StringlineC* poStringline, const
                                      int nMark)
     : KRT::SectionNodeC(poCrossing == nullptr ? KRT::ValueC() : poCrossing->GetOffset(),
                         poCrossing == nullptr ? KRT::ValueC() : poCrossing->GetHeight(), KRT::SP_InLayerSurface),
-      m_poData(new CrossSectionNodeDataC{nMark, SourceOf(poStringline)})
+      m_poData(new CrossSectionNodeDataC{nMark, SourceOf(poStringline), {}, {}})
 {
     SetPoint(GMP::Point3DC(GetOffset().GetDbl(), GetHeight().GetDbl()));
+    if (poCrossing != nullptr)
+    {
+        m_poData->oDistance = poCrossing->GetDistance(KRT::ALN_Horizontal);
+        m_poData->oDirection = poCrossing->GetDirection(KRT::ALN_Horizontal);
+    }
     SetExtStatus(KRT::ALN_Horizontal, poCrossing == nullptr ? KRT::EXT_Invalid : poCrossing->GetState(KRT::ALN_Horizontal));
     SetExtStatus(KRT::ALN_Vertical, poCrossing == nullptr ? KRT::EXT_Invalid : poCrossing->GetState(KRT::ALN_Vertical));
     SetStringlineId(poStringline == nullptr ? 0 : poStringline->GetUniqueId());
@@ -148,7 +155,7 @@ CrossSectionNodeC::CrossSectionNodeC(const KRT::StringlineC* poStringline, const
 
 CrossSectionNodeC::CrossSectionNodeC(const KRT::StringlineC* poStringline, const KRT::ValueC& oOffset,
                                      const KRT::ValueC& oHeight, int nMark)
-    : KRT::SectionNodeC(oOffset, oHeight), m_poData(new CrossSectionNodeDataC{nMark, SourceOf(poStringline)})
+    : KRT::SectionNodeC(oOffset, oHeight), m_poData(new CrossSectionNodeDataC{nMark, SourceOf(poStringline), {}, {}})
 {
     SetPoint(GMP::Point3DC(oOffset.GetDbl(), oHeight.GetDbl()));
     SetStringlineId(poStringline == nullptr ? 0 : poStringline->GetUniqueId());
@@ -174,6 +181,8 @@ CrossSectionNodeC::~CrossSectionNodeC()
 int CrossSectionNodeC::GetMark() const { return m_poData->nMark; }
 void CrossSectionNodeC::SetMark(int nMark) { m_poData->nMark = nMark; }
 ElementIdentityC::SourceE CrossSectionNodeC::GetSource() const { return m_poData->eSource; }
+KRT::ValueC CrossSectionNodeC::GetDistance() const { return m_poData->oDistance; }
+KRT::ValueC CrossSectionNodeC::GetDirection() const { return m_poData->oDirection; }
 void CrossSectionNodeC::SetSource(ElementIdentityC::SourceE eSource) { m_poData->eSource = eSource; }
 
 ElementIdentityC CrossSectionNodeC::GetIdentity() const

@@ -51,6 +51,10 @@ public:
     ElementIdentityC::SourceE GetSource() const;
     void SetSource(ElementIdentityC::SourceE eSource);
     ElementIdentityC GetIdentity() const;
+    // Where a crossing node lies along its stringline and the stringline's direction
+    // there; invalid for the other nodes.
+    KRT::ValueC GetDistance() const;
+    KRT::ValueC GetDirection() const;
 
 private:
     CrossSectionNodeDataC* m_poData;

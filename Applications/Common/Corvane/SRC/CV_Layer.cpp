@@ -816,6 +816,12 @@ bool RoadLayerC::EqualiseChainage()
     poSetoutModel->SetChainage(MVI_DefSta, oMeasured);
     if (poMethod->OnChainageChanged(true) != CV_OK)
     {
+        // The defined chainage stays the measured one: no point of another chainage is kept.
+        for (const int nItem : {MVI_DefEst, MVI_DefNor, MVI_DefHgt})
+        {
+            poSetoutModel->ResetItem(nItem);
+            poSetoutModel->GetNotifier().Notify(nItem, 0);
+        }
         return false;
     }
     poSetoutModel->GetNotifier().Notify(MVI_DefSta, 0);

@@ -66,11 +66,12 @@ public:
     // (or is forced, or there is no best value yet).
     void KeepNearer(const KRT::ValueC& oIncrement, const KRT::ValueC& oCandidate, KRT::ValueC& oBest,
                     bool bForce) const;
+    // Tells the surveyor the chainage range of the centreline (message 6603).
+    void ShowOutOfRange(const KRT::StringlineC& oCentreline) const;
 
 private:
     GMP::RefCountPtrC<class CrossSectionNodeC> ComputeNode(RoadStringlineC& oStringline, const GMP::LineC& oNormalLine) const;
     void UpdateNodes(const GMP::LineC& oNormalLine, CrossSectionC& oCrossSection, bool bPartial);
-    void ShowOutOfRange(const KRT::StringlineC& oCentreline) const;
 
     RoadLayerDataC* m_poData;
 };
