@@ -31,7 +31,15 @@ ResultT PolycurveC::AddSegment(const SegmentC& oSegment)
         return GMP_E_INVALIDARG;
     }
     m_vecSegments.emplace_back(oSegment.Clone());
-    RebuildStarts();
+    // Appending extends the start distances; a chain built element by element stays linear.
+    if (m_vecStarts.size() == m_vecSegments.size())
+    {
+        m_vecStarts.push_back(m_vecStarts.back() + m_vecSegments.back()->GetLength());
+    }
+    else
+    {
+        RebuildStarts();
+    }
     return GMP_S_OK;
 }
 

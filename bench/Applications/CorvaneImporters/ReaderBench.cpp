@@ -1,0 +1,98 @@
+// The line-format readers at scale: a DXF drawing of 10^6 lightweight-polyline vertices
+// parsed into the converter model beside GDAL's ogrinfo summarising the same file, each in a
+// process of its own for its peak memory.
+#include "../../Platform/LXml2Db4/PeakMemory.h"
+#include "CNV_Elements.h"
+#include "CNV_JobProperties.h"
+#include "DXF_DxfParser.h"
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace
+{
+constexpr int POLYLINES = 1000;
+constexpr int VERTICES = 1000;
+
+std::filesystem::path Folder()
+{
+    static const std::filesystem::path oFolder = [] {
+        std::filesystem::path o = std::filesystem::temp_directory_path() / "bench-corvane-readers";
+        std::filesystem::create_directories(o);
+        return o;
+    }();
+    return oFolder;
+}
+
+// Lines of a thousand vertices each, every tenth vertex with a bulge, at an elevation.
+const std::string& DrawingPath()
+{
+    static const std::string strPath = [] {
+        const std::string strFile = (Folder() / "drawing.dxf").string();
+        std::FILE* pFile = std::fopen(strFile.c_str(), "wb");
+        std::fputs("  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1015\n  0\nENDSEC\n"
+                   "  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nLAYER\n  0\nLAYER\n  2\nROAD\n 62\n1\n  0\nENDTAB\n"
+                   "  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n",
+                   pFile);
+        for (int p = 0; p < POLYLINES; ++p)
+        {
+            std::fprintf(pFile, "  0\nLWPOLYLINE\n  5\n%X\n100\nAcDbEntity\n  8\nROAD\n100\nAcDbPolyline\n 90\n%d\n 70\n0\n 38\n%d.5\n",
+                         p + 256, VERTICES, 100 + p % 7);
+            for (int v = 0; v < VERTICES; ++v)
+            {
+                std::fprintf(pFile, " 10\n%d.25\n 20\n%d.125\n", 500000 + v * 10, 6000000 + p * 20 + (v % 2));
+                if (v % 10 == 5)
+                {
+                    std::fputs(" 42\n0.05\n", pFile);
+                }
+            }
+        }
+        std::fputs("  0\nENDSEC\n  0\nEOF\n", pFile);
+        std::fclose(pFile);
+        return strFile;
+    }();
+    return strPath;
+}
+
+bool ParseDrawing()
+{
+    CNV::AlignmentVector vecAlignments;
+    CNV::LayerVector vecLayers;
+    CNV::JobPropertiesC oProperties;
+    oProperties.SetLinearUnit(CNV::UD_Meter);
+    DXF::DxfParserC oParser;
+    oParser.SetFile(DrawingPath().c_str());
+    oParser.SetData(&vecAlignments, &vecLayers);
+    oParser.SetNameStem(StringC(L"@Line_"));
+    oParser.Parse(&oProperties, nullptr);
+    return vecAlignments.size() == POLYLINES;
+}
+
+bool OgrInfo()
+{
+    const std::string strCommand = "exec ogrinfo -ro -al -so '" + DrawingPath() + "' > /dev/null 2>&1";
+    return std::system(strCommand.c_str()) == 0;
+}
+
+// Measured first, while this process is small: the fork starts from what it holds.
+template <bool (*Work)()>
+void Run(benchmark::State& oState)
+{
+    DrawingPath();
+    oState.counters["peak_MiB"] = PeakMemoryMiB(Work);
+    for (auto _ : oState)
+    {
+        if (!Work())
+        {
+            oState.SkipWithError("the work failed");
+            return;
+        }
+    }
+    oState.counters["vertices"] = static_cast<double>(POLYLINES) * VERTICES;
+}
+BENCHMARK(Run<ParseDrawing>)->Name("Parse/dxf_1e6_lwpolyline_vertices")->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(Run<OgrInfo>)->Name("Parse/ogrinfo_summary_same_dxf")->Unit(benchmark::kMillisecond)->Iterations(2);
+} // namespace
