@@ -8,10 +8,12 @@
 #include "LandXmlToJbX/ImportCommand.h"
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
+#include "ODM/DbGenericResultC.h"
 #include "ODM/DbStorageC.h"
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <unistd.h>
 
 namespace RoadTest
@@ -97,6 +99,30 @@ protected:
         m_poConfig->m_oJobConfig.m_poDatabase = m_vecJobs.back().get();
         CV::JobSelectionInfoC::Instance()->SetUseAlignJob(true);
         return *m_vecJobs.back();
+    }
+
+    // A number field of a record, whether a record holds a field, and the text of a field
+    // ("<none>" without it).
+    static std::optional<double> Number(const ODM::DbGenericResultC& oRecord, const char* pszKey)
+    {
+        ODM::DbVariantC oValue;
+        return oRecord.GetField(pszKey, oValue) ? std::optional<double>(oValue.GetDouble()) : std::nullopt;
+    }
+
+    static bool Has(const ODM::DbGenericResultC& oRecord, const char* pszKey)
+    {
+        ODM::DbVariantC oValue;
+        return oRecord.GetField(pszKey, oValue);
+    }
+
+    static std::string Text(const ODM::DbGenericResultC& oRecord, const char* pszKey)
+    {
+        ODM::DbVariantC oValue;
+        if (!oRecord.GetField(pszKey, oValue))
+        {
+            return "<none>";
+        }
+        return oValue.GetKind() == ODM::VT_WText ? StringC(oValue.GetWText()).ToUtf8() : std::string(oValue.GetText());
     }
 
     std::filesystem::path m_oDir;

@@ -58,28 +58,6 @@ protected:
         return ODM::DbGenericResultC::Create(nullptr, pszTable);
     }
 
-    static std::optional<double> Number(const ODM::DbGenericResultC& oRecord, const char* pszKey)
-    {
-        ODM::DbVariantC oValue;
-        return oRecord.GetField(pszKey, oValue) ? std::optional<double>(oValue.GetDouble()) : std::nullopt;
-    }
-
-    static bool Has(const ODM::DbGenericResultC& oRecord, const char* pszKey)
-    {
-        ODM::DbVariantC oValue;
-        return oRecord.GetField(pszKey, oValue);
-    }
-
-    static std::string Text(const ODM::DbGenericResultC& oRecord, const char* pszKey)
-    {
-        ODM::DbVariantC oValue;
-        if (!oRecord.GetField(pszKey, oValue))
-        {
-            return "<none>";
-        }
-        return oValue.GetKind() == ODM::VT_WText ? StringC(oValue.GetWText()).ToUtf8() : std::string(oValue.GetText());
-    }
-
     static ODM::DbGenericResultC FilledPoint()
     {
         CV::DbPointsAccessorC oAccessor;

@@ -564,22 +564,6 @@ bool IsMethodOf(long lMethodId, std::initializer_list<long> oMethods)
     return std::find(oMethods.begin(), oMethods.end(), lMethodId) != oMethods.end();
 }
 
-template <typename AccessorT> void SetIfValid(AccessorT& oAccessor, void (AccessorT::*pfnSet)(double), const KRT::ValueC& oValue)
-{
-    if (oValue.IsValid())
-    {
-        (oAccessor.*pfnSet)(oValue.GetDbl());
-    }
-}
-
-template <typename AccessorT> void SetIfNotEmpty(AccessorT& oAccessor, void (AccessorT::*pfnSet)(const wchar_t*), const StringC& strValue)
-{
-    if (!strValue.IsEmpty())
-    {
-        (oAccessor.*pfnSet)(strValue.GetWStr());
-    }
-}
-
 // Directions of the records are bearings, clockwise from grid north.
 KRT::ValueC ToBearing(const KRT::ValueC& oDirection)
 {

@@ -127,6 +127,23 @@ protected:
     // The frame of a method's StoreApplSettings: the accessor bound to the job record gets
     // the method's header fields and the shared ones in one transaction.
     bool StoreHeaderRecord(DbHeaderAccessorC& oAccessor, const std::function<void()>& fnOwnFields);
+    // A field of a record gets a value only when it is valid, a text only when it is not empty.
+    template <typename AccessorT>
+    static void SetIfValid(AccessorT& oAccessor, void (AccessorT::*pfnSet)(double), const KRT::ValueC& oValue)
+    {
+        if (oValue.IsValid())
+        {
+            (oAccessor.*pfnSet)(oValue.GetDbl());
+        }
+    }
+    template <typename AccessorT>
+    static void SetIfNotEmpty(AccessorT& oAccessor, void (AccessorT::*pfnSet)(const wchar_t*), const StringC& strValue)
+    {
+        if (!strValue.IsEmpty())
+        {
+            (oAccessor.*pfnSet)(strValue.GetWStr());
+        }
+    }
 
 private:
     // Rows of the point record that depend on the active method.

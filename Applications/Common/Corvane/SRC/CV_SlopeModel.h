@@ -9,7 +9,7 @@ class SlopeModelC : public SetoutModelC
 public:
     SlopeModelC();
 
-    // Nothing is stored yet for this method family.
+    // The batter's values of a stored point, the slope task's header and its task type.
     bool StorePointResults(const ODM::DbObjectC& oPoint) override;
     bool StoreApplSettings() override;
     void SetMethodName(DbHeaderAccessorC& oAccessor) override;
