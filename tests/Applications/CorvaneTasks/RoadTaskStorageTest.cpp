@@ -8,12 +8,15 @@
 #include "CV_ObjectWizardModel.h"
 #include "CV_SetoutMethodContainer.h"
 #include "CV_SetoutModel.h"
+#include "CV_SetoutValueItems.h"
 #include "CV_DbRoadTaskAccessor.h"
 #include "CorvaneTestSupport.h"
 #include "GUI/BusyIndicatorC.h"
 #include "ODM/DbApplicationC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbStorageC.h"
+
+#include <cmath>
 
 using namespace TasksTest;
 
@@ -407,4 +410,69 @@ TEST_F(RoadTaskStorageTest, ModelResetDropsTheListsAndTheModelReadsThemAgain)
     EXPECT_EQ(0u, Model().GetCurrentTaskId());
     ASSERT_TRUE(Model().LoadAllTasks(false));
     EXPECT_EQ(2, Model().GetTaskCount());
+}
+
+// The manual slope of a task comes back into the slope items, with the hinge height
+// field its hinge type uses; a hinge on the DTM needs a DTM job, else it becomes absolute.
+TEST_F(RoadTaskStorageTest, ManualSlopeFieldsRoundTripByHingeType)
+{
+    const struct
+    {
+        long lType;
+        bool bDtmJob;
+        long lTypeBack;
+        double dAbsoluteBack;
+        double dRelativeBack;
+    } aCases[] = {{0, false, 0, 101.5, 0.0}, {1, false, 1, 0.0, 0.25}, {2, false, 2, 0.0, 0.0},
+                  {3, true, 3, 0.0, 0.25},   {3, false, 0, 0.0, 0.25}, {4, false, 4, 0.0, 0.0}};
+    UseMethod(4);
+    CV::SetoutModelC* poSetout = CV::ConfigContainerC::Instance()->GetActiveSetoutModel();
+    ASSERT_NE(nullptr, poSetout);
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(testing::Message() << "type " << oCase.lType << " DTM job " << oCase.bDtmJob);
+        CV::JobSelectionInfoC::Instance()->SetUseDTMJob(oCase.bDtmJob);
+        poSetout->SetLong(CV::MVI_DefSlpDir, 1);
+        poSetout->SetDouble(CV::MVI_DefRatSlpCut, 0.5);
+        poSetout->SetDouble(CV::MVI_DefRatSlpFil, 0.75);
+        poSetout->SetBool(CV::MVI_ApplyDefHng, true);
+        poSetout->SetLong(CV::MVI_SlpHngTyp, oCase.lType);
+        poSetout->SetDouble(CV::MVI_DefHngAbsOff, -0.5);
+        poSetout->SetDouble(CV::MVI_DefHngAbsHgt, 101.5);
+        poSetout->SetDouble(CV::MVI_DefHngRelHgt, 0.25);
+        const unsigned long ulId = Store(("Manual" + std::to_string(oCase.lType) + (oCase.bDtmJob ? "d" : "")).c_str());
+        poSetout->ResetData(0);
+        poSetout->SetDouble(CV::MVI_DefRatSlpCut, 0.1);
+        ASSERT_TRUE(Model().LoadTask(ulId));
+        EXPECT_EQ(1, poSetout->GetLong(CV::MVI_DefSlpDir));
+        EXPECT_DOUBLE_EQ(0.5, poSetout->GetDouble(CV::MVI_DefRatSlpCut).GetDbl());
+        EXPECT_DOUBLE_EQ(0.75, poSetout->GetDouble(CV::MVI_DefRatSlpFil).GetDbl());
+        EXPECT_TRUE(poSetout->GetBool(CV::MVI_ApplyDefHng));
+        EXPECT_EQ(oCase.lTypeBack, poSetout->GetLong(CV::MVI_SlpHngTyp));
+        EXPECT_DOUBLE_EQ(-0.5, poSetout->GetDouble(CV::MVI_DefHngAbsOff).GetDbl());
+        EXPECT_DOUBLE_EQ(oCase.dAbsoluteBack, poSetout->GetDouble(CV::MVI_DefHngAbsHgt).GetDbl());
+        EXPECT_DOUBLE_EQ(oCase.dRelativeBack, poSetout->GetDouble(CV::MVI_DefHngRelHgt).GetDbl());
+    }
+    CV::JobSelectionInfoC::Instance()->SetUseDTMJob(false);
+}
+
+// A task written without manual slope fields (by a stringline method, or another program)
+// gives a manual slope of one in two both ways and a hinge on the line.
+TEST_F(RoadTaskStorageTest, TaskWithoutManualSlopeFieldsGivesTheirDefaults)
+{
+    UseMethod(4);
+    CV::SetoutModelC* poSetout = CV::ConfigContainerC::Instance()->GetActiveSetoutModel();
+    const unsigned long ulId = Store("Plain");
+    ODM::DbGenericResultC oRecord = JobConfig()->GetDatabase()->GetRecord(ulId);
+    for (const char* pszKey : {"_ManSlpCutRatio", "_ManSlpFillRatio", "_ManSlpHngOff", "_ManSlpHngType"})
+    {
+        oRecord.RemoveField(pszKey);
+    }
+    poSetout->SetDouble(CV::MVI_DefRatSlpCut, 0.1);
+    poSetout->SetDouble(CV::MVI_DefHngAbsOff, 3.0);
+    ASSERT_TRUE(Model().LoadTask(ulId));
+    EXPECT_DOUBLE_EQ(std::atan(2.0), poSetout->GetDouble(CV::MVI_DefRatSlpCut).GetDbl());
+    EXPECT_DOUBLE_EQ(std::atan(2.0), poSetout->GetDouble(CV::MVI_DefRatSlpFil).GetDbl());
+    EXPECT_DOUBLE_EQ(0.0, poSetout->GetDouble(CV::MVI_DefHngAbsOff).GetDbl());
+    EXPECT_EQ(0, poSetout->GetLong(CV::MVI_SlpHngTyp));
 }

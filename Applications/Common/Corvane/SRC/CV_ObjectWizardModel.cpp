@@ -13,6 +13,7 @@
 #include "CV_RoadLoader.h"
 #include "CV_RoadStringline.h"
 #include "CV_SetoutModel.h"
+#include "CV_SetoutSlopeData.h"
 #include "CV_SetoutValueItems.h"
 #include "GMP/UndefinedValue.h"
 #include "GUI/BusyIndicatorC.h"
@@ -701,6 +702,67 @@ void FillSetoutModel(const DbRoadTaskAccessorC& oAccessor, SetoutModelC& oSetout
     }
 }
 
+bool IsManualSlopeMethod(long lMethodId)
+{
+    return lMethodId == 4 || lMethodId == 504 || lMethodId == 8 || lMethodId == 509;
+}
+
+// The manual slope of the task into the slope items: the hinge height field that its
+// hinge type uses, and for a hinge on the DTM its DTM while a DTM job is used (else the
+// hinge height becomes absolute).
+void ReadManualSlope(const DbRoadTaskAccessorC& oAccessor, SetoutModelC& oSetoutModel, ObjectWizardModelC& oModel)
+{
+    oSetoutModel.SetLong(MVI_DefSlpDir, oAccessor.GetManSlpDir());
+    oSetoutModel.SetDouble(MVI_DefRatSlpCut, oAccessor.GetManSlpCutRatio());
+    oSetoutModel.SetDouble(MVI_DefRatSlpFil, oAccessor.GetManSlpFillRatio());
+    oSetoutModel.SetBool(MVI_ApplyDefHng, oAccessor.GetManSlpHngApply());
+    const long lHingeType = oAccessor.GetManSlpHngType();
+    oSetoutModel.SetLong(MVI_SlpHngTyp, lHingeType);
+    oSetoutModel.SetDouble(MVI_DefHngAbsOff, oAccessor.GetManSlpHngOff());
+    switch (lHingeType)
+    {
+    case SetoutSlopeDataC::SLOPEHT_ABSOLUTE: oSetoutModel.SetDouble(MVI_DefHngAbsHgt, oAccessor.GetManSlpHngHgt()); break;
+    case SetoutSlopeDataC::SLOPEHT_RELATIVE_TO_LINE:
+        oSetoutModel.SetDouble(MVI_DefHngRelHgt, oAccessor.GetManSlpHngHgtDif());
+        break;
+    case SetoutSlopeDataC::SLOPEHT_RELATIVE_TO_DTM:
+        oSetoutModel.SetDouble(MVI_DefHngRelHgt, oAccessor.GetManSlpHngHgtDif());
+        if (JobSelectionInfoC::Instance()->GetUseDTMJob())
+        {
+            oModel.SetSelectedDTM(oAccessor.GetManSlpHngDtmLay());
+        }
+        else
+        {
+            oSetoutModel.SetLong(MVI_SlpHngTyp, SetoutSlopeDataC::SLOPEHT_ABSOLUTE);
+        }
+        break;
+    default: break;
+    }
+}
+
+void WriteManualSlope(DbRoadTaskAccessorC& oAccessor, const SetoutModelC& oSetoutModel, const ObjectWizardModelC& oModel)
+{
+    oAccessor.SetManSlpDir(static_cast<unsigned char>(oSetoutModel.GetLong(MVI_DefSlpDir)));
+    oAccessor.SetManSlpCutRatio(oSetoutModel.GetDouble(MVI_DefRatSlpCut));
+    oAccessor.SetManSlpFillRatio(oSetoutModel.GetDouble(MVI_DefRatSlpFil));
+    oAccessor.SetManSlpHngApply(oSetoutModel.GetBool(MVI_ApplyDefHng));
+    const long lHingeType = oSetoutModel.GetLong(MVI_SlpHngTyp);
+    oAccessor.SetManSlpHngType(static_cast<unsigned char>(lHingeType));
+    oAccessor.SetManSlpHngOff(oSetoutModel.GetDouble(MVI_DefHngAbsOff));
+    switch (lHingeType)
+    {
+    case SetoutSlopeDataC::SLOPEHT_ABSOLUTE: oAccessor.SetManSlpHngHgt(oSetoutModel.GetDouble(MVI_DefHngAbsHgt)); break;
+    case SetoutSlopeDataC::SLOPEHT_RELATIVE_TO_LINE:
+        oAccessor.SetManSlpHngHgtDif(oSetoutModel.GetDouble(MVI_DefHngRelHgt));
+        break;
+    case SetoutSlopeDataC::SLOPEHT_RELATIVE_TO_DTM:
+        oAccessor.SetManSlpHngHgtDif(oSetoutModel.GetDouble(MVI_DefHngRelHgt));
+        oAccessor.SetManSlpHngDtmLay(static_cast<unsigned short>(std::max(oModel.GetSelectedDTMIndex(), 0)));
+        break;
+    default: break;
+    }
+}
+
 void WriteTaskData(DbRoadTaskAccessorC& oAccessor, const ObjectWizardModelC& oModel, bool bDtmTask)
 {
     const TaskDataC& oTask = oModel.GetData()->m_oTaskData;
@@ -990,6 +1052,10 @@ bool ObjectWizardModelC::LoadTask(unsigned long ulRecordId)
         if (poSetoutModel != nullptr)
         {
             FillSetoutModel(*poAccessor, *poSetoutModel, bDtmTask);
+            if (IsManualSlopeMethod(ConfigContainerC::Instance()->GetActiveSetoutMethodId()))
+            {
+                ReadManualSlope(*poAccessor, *poSetoutModel, *this);
+            }
         }
         ApplyTaskExtra(poAccessor.get());
     }
@@ -1058,6 +1124,11 @@ bool ObjectWizardModelC::StoreTask(bool bUpdate)
         *poAccessor = DbRoadTaskAccessorC(poJob);
         poAccessor->Attach(oRecord);
         WriteTaskData(*poAccessor, *this, bDtmTask);
+        const SetoutModelC* poSetoutModel = ConfigContainerC::Instance()->GetActiveSetoutModel();
+        if (poSetoutModel != nullptr && IsManualSlopeMethod(ConfigContainerC::Instance()->GetActiveSetoutMethodId()))
+        {
+            WriteManualSlope(*poAccessor, *poSetoutModel, *this);
+        }
         StoreTaskExtra(poAccessor.get());
         poJob->SetApplicationModified(m_poData->m_oApplication, oRecord.GetTimeStamp());
         SetCurrentTaskId(oRecord.GetId());
