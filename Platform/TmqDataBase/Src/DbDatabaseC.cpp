@@ -1,6 +1,7 @@
 #include "ODM/DbDatabaseC.h"
 #include <sqlite3.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <limits>
@@ -72,6 +73,9 @@ std::string SavepointName(const DbTransactionC* poTransaction)
 {
     return "tx" + std::to_string(poTransaction->GetSerial());
 }
+
+// The record below a feature that keeps its exact geometry and its attributes.
+constexpr const char* FEATURE_ATTRIBUTES = "FeatureShape";
 
 double TimeOrNow(double dTime) { return dTime != 0.0 ? dTime : DbStorageC::Now(); }
 
@@ -687,7 +691,64 @@ void DbDatabaseC::UpdateFeature(const DbObjectC& oRef, const DbFeatureC& oFeatur
         oVertexInsert.BindInt(1, llId).BindInt(2, llSeq++).BindCoordinate(3, oVertex.m_dEast);
         oVertexInsert.BindCoordinate(4, oVertex.m_dNorth).BindCoordinate(5, oVertex.m_dHeight).Run();
     }
+    WriteFeatureAttributes(oRef, oFeature);
     oOperation.Done();
+}
+
+void DbDatabaseC::WriteFeatureAttributes(const DbObjectC& oRef, const DbFeatureC& oFeature)
+{
+    DbStatementC oFind(*this, "SELECT id FROM records WHERE owner_kind = 2 AND owner_id = ?1 AND table_name = ?2 LIMIT 1");
+    oFind.BindInt(1, static_cast<long long>(oRef.GetId())).BindText(2, FEATURE_ATTRIBUTES);
+    const bool bStored = oFind.Step();
+    const bool bAttributes = oFeature.m_nShapeType != 0 || oFeature.m_lLineType != 0 || oFeature.m_dCreated != 0.0 ||
+                             oFeature.m_dModified != 0.0 || oFeature.m_lState != 0;
+    if (!bStored && !bAttributes)
+    {
+        return;
+    }
+    const unsigned long ulRecord = bStored ? static_cast<unsigned long>(oFind.Int(0))
+                                           : InsertRecord(OK_Feature, oRef.GetId(), FEATURE_ATTRIBUTES, "", 0.0);
+    WriteField(ulRecord, "_ShapeType", DbVariantC(VT_Long, static_cast<long>(oFeature.m_nShapeType), 0));
+    WriteField(ulRecord, "_Plan", DbVariantC(VT_Text, oFeature.m_strShapePlan.c_str(), -1));
+    WriteField(ulRecord, "_Profile", DbVariantC(VT_Text, oFeature.m_strShapeProfile.c_str(), -1));
+    WriteField(ulRecord, "_SpatialRef", DbVariantC(VT_Text, oFeature.m_strShapeReference.c_str(), -1));
+    WriteField(ulRecord, "_LineType", DbVariantC(VT_Long, oFeature.m_lLineType, 0));
+    WriteField(ulRecord, "_Created", DbVariantC(VT_Double, oFeature.m_dCreated, UK_None));
+    WriteField(ulRecord, "_Modified", DbVariantC(VT_Double, oFeature.m_dModified, UK_None));
+    WriteField(ulRecord, "_State", DbVariantC(VT_Long, oFeature.m_lState, 0));
+}
+
+void DbDatabaseC::ReadFeatureAttributes(const DbObjectC& oRef, DbFeatureC& oFeature) const
+{
+    oFeature.m_nShapeType = 0;
+    oFeature.m_strShapePlan.clear();
+    oFeature.m_strShapeProfile.clear();
+    oFeature.m_strShapeReference.clear();
+    oFeature.m_lLineType = 0;
+    oFeature.m_dCreated = 0.0;
+    oFeature.m_dModified = 0.0;
+    oFeature.m_lState = 0;
+    DbStatementC oFind(*this, "SELECT id FROM records WHERE owner_kind = 2 AND owner_id = ?1 AND table_name = ?2 LIMIT 1");
+    oFind.BindInt(1, static_cast<long long>(oRef.GetId())).BindText(2, FEATURE_ATTRIBUTES);
+    if (!oFind.Step())
+    {
+        return;
+    }
+    const unsigned long ulRecord = static_cast<unsigned long>(oFind.Int(0));
+    DbVariantC oValue;
+    const auto fnRead = [&](const char* pszKey) {
+        oValue.Clear();
+        ReadField(ulRecord, pszKey, oValue);
+        return oValue;
+    };
+    oFeature.m_nShapeType = static_cast<int>(fnRead("_ShapeType").GetLong());
+    oFeature.m_strShapePlan = fnRead("_Plan").GetText();
+    oFeature.m_strShapeProfile = fnRead("_Profile").GetText();
+    oFeature.m_strShapeReference = fnRead("_SpatialRef").GetText();
+    oFeature.m_lLineType = fnRead("_LineType").GetLong();
+    oFeature.m_dCreated = fnRead("_Created").GetDouble();
+    oFeature.m_dModified = fnRead("_Modified").GetDouble();
+    oFeature.m_lState = fnRead("_State").GetLong();
 }
 
 bool DbDatabaseC::LoadFeature(const DbObjectC& oRef, DbFeatureC& oFeature) const
@@ -715,8 +776,10 @@ bool DbDatabaseC::LoadFeature(const DbObjectC& oRef, DbFeatureC& oFeature) const
     {
         oFeature.m_vecVertices.push_back({oVertices.Coordinate(0), oVertices.Coordinate(1), oVertices.Coordinate(2)});
     }
-    DbStatementC oRecord(*this, "SELECT id FROM records WHERE owner_kind = 2 AND owner_id = ?1 ORDER BY id LIMIT 1");
-    oRecord.BindInt(1, llId);
+    ReadFeatureAttributes(oRef, oFeature);
+    DbStatementC oRecord(*this, "SELECT id FROM records WHERE owner_kind = 2 AND owner_id = ?1 AND table_name != ?2 "
+                                "ORDER BY id LIMIT 1");
+    oRecord.BindInt(1, llId).BindText(2, FEATURE_ATTRIBUTES);
     oFeature.m_oRecord = oRecord.Step() ? DbGenericResultC(const_cast<DbDatabaseC*>(this),
                                                            static_cast<unsigned long>(oRecord.Int(0)))
                                         : DbGenericResultC();
@@ -743,6 +806,42 @@ std::vector<DbObjectC> DbDatabaseC::FindFeatures(long lType) const
         vecFound.emplace_back(const_cast<DbDatabaseC*>(this), OK_Feature, static_cast<unsigned long>(oQuery.Int(0)));
     }
     return vecFound;
+}
+
+std::vector<DbObjectC> DbDatabaseC::FindLines(unsigned long ulTypeMask, int nSortCriterion) const
+{
+    DbOperationC::BeginRead(*this, "FindLines");
+    struct FoundS
+    {
+        DbObjectC oRef;
+        double dModified;
+    };
+    std::vector<FoundS> vecFound;
+    DbFeatureC oFeature;
+    for (const DbObjectC& oRef : FindFeatures())
+    {
+        if (!LoadFeature(oRef, oFeature))
+        {
+            continue;
+        }
+        const int nType = oFeature.GetShapeType();
+        if (nType > 0 && nType < 32 && (ulTypeMask & (1UL << nType)) != 0)
+        {
+            vecFound.push_back({oRef, oFeature.GetModificationTime()});
+        }
+    }
+    if (nSortCriterion == SORT_NewestFirst)
+    {
+        std::stable_sort(vecFound.begin(), vecFound.end(), [](const FoundS& oA, const FoundS& oB) {
+            return oA.dModified > oB.dModified || (oA.dModified == oB.dModified && oA.oRef.GetId() > oB.oRef.GetId());
+        });
+    }
+    std::vector<DbObjectC> vecLines;
+    for (const FoundS& oFound : vecFound)
+    {
+        vecLines.push_back(oFound.oRef);
+    }
+    return vecLines;
 }
 
 DbObjectC DbDatabaseC::FindFeature(const StringC& strName, long lType) const

@@ -1,5 +1,7 @@
 #include "ODM/DbFeatureC.h"
 
+#include "DbShapeCodec.h"
+
 namespace ODM
 {
 DbFeatureC::DbFeatureC() : m_oRecord(DbGenericResultC::Create(nullptr, "Feature")) {}
@@ -8,5 +10,38 @@ void DbFeatureC::SetGeometry(short nKind, const std::vector<DbVertexS>& vecVerti
 {
     m_nGeometryKind = nKind;
     m_vecVertices = vecVertices;
+    m_nShapeType = 0;
+    m_strShapePlan.clear();
+    m_strShapeProfile.clear();
+    m_strShapeReference.clear();
+}
+
+void DbFeatureC::SetShape(const GMP::GeometryBaseC& oShape)
+{
+    const Detail::ShapeTextS oText = Detail::EncodeShape(oShape);
+    SetGeometry(oText.nType == GMP::GeometryBaseC::GT_Area2D ? GK_Area : GK_Polyline, Detail::DrawShape(oShape));
+    m_nShapeType = oText.nType;
+    m_strShapePlan = oText.strPlan;
+    m_strShapeProfile = oText.strProfile;
+    m_strShapeReference = oText.strReference;
+}
+
+GMP::RefCountPtrC<GMP::GeometryBaseC> DbFeatureC::GetShape() const
+{
+    if (m_nShapeType == 0)
+    {
+        return Detail::ShapeFromVertices(m_nGeometryKind, m_vecVertices);
+    }
+    return Detail::DecodeShape({m_nShapeType, m_strShapePlan, m_strShapeProfile, m_strShapeReference});
+}
+
+int DbFeatureC::GetShapeType() const
+{
+    if (m_nShapeType != 0)
+    {
+        return m_nShapeType;
+    }
+    const GMP::RefCountPtrC<GMP::GeometryBaseC> spShape = Detail::ShapeFromVertices(m_nGeometryKind, m_vecVertices);
+    return spShape ? spShape->GetGeometryType() : 0;
 }
 } // namespace ODM

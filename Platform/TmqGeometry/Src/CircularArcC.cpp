@@ -24,6 +24,22 @@ ResultT CircularArcC::Define(const Point3DC& oFrom, const Point3DC& oTo, const P
     return GMP_S_OK;
 }
 
+ResultT CircularArcC::CreateExact(const Point3DC& oFrom, const Point3DC& oTo, const Point3DC& oCentre, double dRadius,
+                                  double dLength, bool bClockwise)
+{
+    SetEmpty();
+    if (oFrom.IsEmpty() || oTo.IsEmpty() || oCentre.IsEmpty() || !(dLength > 0.0))
+    {
+        return GMP_E_INVALIDARG;
+    }
+    const ResultT nResult = Define(oFrom, oTo, oCentre.Get2D(), dRadius, bClockwise);
+    if (nResult == GMP_S_OK)
+    {
+        m_dLength = dLength; // the sweep of the ends may differ from the arc's own in its last bits
+    }
+    return nResult;
+}
+
 ResultT CircularArcC::Create(const Point3DC& oFrom, const Point3DC& oTo, double dRadius, bool bClockwise)
 {
     SetEmpty();

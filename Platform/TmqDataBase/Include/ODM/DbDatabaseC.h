@@ -75,6 +75,11 @@ public:
     // Type -1: all features; in the order of their ids.
     std::vector<DbObjectC> FindFeatures(long lType = -1) const;
     DbObjectC FindFeature(const StringC& strName, long lType = -1) const;
+    // The line and area features whose geometry type t has its bit 1 << t in the mask
+    // (0x10 plan lines, 0x20 lines with a profile, 0x40 areas): in the order of their ids,
+    // or by the sort criterion SORT_NewestFirst (modification time, newest first).
+    static constexpr int SORT_NewestFirst = 8;
+    std::vector<DbObjectC> FindLines(unsigned long ulTypeMask, int nSortCriterion = 0) const;
 
     // Application objects.
     DbObjectC CreateApplication(const DbApplicationC& oApplication);
@@ -131,6 +136,8 @@ private:
     sqlite3_stmt* Prepare(const char* pszSql) const;
     void Exec(const char* pszSql) const;
     void UpgradeApplicationColumns();
+    void WriteFeatureAttributes(const DbObjectC& oRef, const DbFeatureC& oFeature);
+    void ReadFeatureAttributes(const DbObjectC& oRef, DbFeatureC& oFeature) const;
     // Exec of a fixed single statement through the statement cache.
     void ExecCached(const char* pszSql) const;
     // Joins the active transactions this database has not joined yet.

@@ -1,6 +1,9 @@
 #pragma once
+#include <string>
 #include <vector>
 #include "Common/StringC.h"
+#include "GMP/GeometryBaseC.h"
+#include "GMP/RefCountPtrC.h"
 #include "ODM/DbGenericResultC.h"
 #include "ODM/DbUndefined.h"
 
@@ -34,6 +37,29 @@ public:
     void SetGeometry(short nKind, const std::vector<DbVertexS>& vecVertices);
     double GetDate() const { return m_dDate; }
     void SetDate(double dDate) { m_dDate = dDate; }
+    // The exact geometry of a line or area: a GMP::Polyline2DC, a GMP::Polyline3DC with its
+    // profile or a GMP::Area2DC, kept element by element with the elements' defining values,
+    // the vertices' job-point ids and the spatial reference's name. The vertex list becomes
+    // its drawing form. Throws DbErrorC for a geometry that cannot be stored whole.
+    void SetShape(const GMP::GeometryBaseC& oShape);
+    // A new copy of the geometry: the stored elements, or for a feature of vertices only the
+    // straights between them (with a profile when every vertex has a height); null without
+    // geometry. Throws DbErrorC when the stored elements cannot be read.
+    GMP::RefCountPtrC<GMP::GeometryBaseC> GetShape() const;
+    bool HasExactShape() const { return m_nShapeType != 0; }
+    // The platform geometry type the feature reads as (0: none).
+    int GetShapeType() const;
+    // The line-type attribute (the geometry toolkit gives its lines 1).
+    long GetLineType() const { return m_lLineType; }
+    void SetLineType(long lLineType) { m_lLineType = lLineType; }
+    // Creation and modification times (seconds since 1970, the framework's clock).
+    double GetCreationTime() const { return m_dCreated; }
+    void SetCreationTime(double dTime) { m_dCreated = dTime; }
+    double GetModificationTime() const { return m_dModified; }
+    void SetModificationTime(double dTime) { m_dModified = dTime; }
+    // The feature state (1 a stored feature).
+    long GetState() const { return m_lState; }
+    void SetState(long lState) { m_lState = lState; }
     DbGenericResultC* GetRecord() { return &m_oRecord; }
     const DbGenericResultC* GetRecord() const { return &m_oRecord; }
 
@@ -45,6 +71,14 @@ private:
     short m_nGeometryKind = GK_None;
     std::vector<DbVertexS> m_vecVertices;
     double m_dDate = 0.0;
+    int m_nShapeType = 0;
+    std::string m_strShapePlan;
+    std::string m_strShapeProfile;
+    std::string m_strShapeReference;
+    long m_lLineType = 0;
+    double m_dCreated = 0.0;
+    double m_dModified = 0.0;
+    long m_lState = 0;
     DbGenericResultC m_oRecord;
 };
 } // namespace ODM

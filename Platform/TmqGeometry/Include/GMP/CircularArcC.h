@@ -21,6 +21,10 @@ public:
     // point of vertical intersection and on to the point after; fails when the tangents would
     // reach beyond either point.
     ResultT Create(const Point3DC& oBefore, const Point3DC& oPVI, const Point3DC& oAfter, double dRadius);
+    // From all its defining values as another arc answers them, so that a stored arc comes
+    // back bit for bit; fails when the points do not lie on distinct angles about the centre.
+    ResultT CreateExact(const Point3DC& oFrom, const Point3DC& oTo, const Point3DC& oCentre, double dRadius,
+                        double dLength, bool bClockwise);
     // Through three points, in their order.
     ResultT Create(const Point3DC& oFrom, const Point3DC& oMiddle, const Point3DC& oTo);
     // From a point in a direction angle with a radius over a length (less than a full turn).

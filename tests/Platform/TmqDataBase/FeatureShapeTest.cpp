@@ -1,0 +1,235 @@
+// Line and area features keep their platform geometry exactly, and are found by geometry type.
+#include "JobFixture.h"
+
+#include "GMP/Area2DC.h"
+#include "GMP/CircularArcC.h"
+#include "GMP/LineC.h"
+#include "GMP/MultipointCurveC.h"
+#include "GMP/Parabola2C.h"
+#include "GMP/Polyline2DC.h"
+#include "GMP/Polyline3DC.h"
+#include "GMP/TransitionCurveC.h"
+#include "ODM/DbFeatureC.h"
+
+#include <cstring>
+
+namespace
+{
+bool SameBits(double dA, double dB)
+{
+    return std::memcmp(&dA, &dB, sizeof(double)) == 0;
+}
+
+void ExpectSamePoint(const GMP::Point3DC& oA, const GMP::Point3DC& oB)
+{
+    EXPECT_TRUE(SameBits(oA.GetX(), oB.GetX()) && SameBits(oA.GetY(), oB.GetY()) && SameBits(oA.GetZ(), oB.GetZ()))
+        << oA.GetX() << " " << oB.GetX();
+    EXPECT_EQ(oA.GetJobPointId(), oB.GetJobPointId());
+}
+
+void ExpectSameChain(const GMP::PolycurveC& oA, const GMP::PolycurveC& oB)
+{
+    ASSERT_EQ(oA.GetSegmentCount(), oB.GetSegmentCount());
+    for (size_t i = 0; i < oA.GetSegmentCount(); ++i)
+    {
+        const GMP::SegmentC& oSa = *oA.GetSegment(i);
+        const GMP::SegmentC& oSb = *oB.GetSegment(i);
+        SCOPED_TRACE(i);
+        EXPECT_EQ(oSa.GetGeometryType(), oSb.GetGeometryType());
+        ExpectSamePoint(oSa.GetFromPoint(), oSb.GetFromPoint());
+        ExpectSamePoint(oSa.GetToPoint(), oSb.GetToPoint());
+        EXPECT_TRUE(SameBits(oSa.GetLength(), oSb.GetLength()));
+        EXPECT_TRUE(SameBits(oSa.GetFromDir(), oSb.GetFromDir()));
+        EXPECT_TRUE(SameBits(oSa.EvaluatePoint(0.5 * oSa.GetLength()).GetX(),
+                             oSb.EvaluatePoint(0.5 * oSb.GetLength()).GetX()));
+        EXPECT_TRUE(SameBits(oSa.GetFromRadius(), oSb.GetFromRadius()));
+        EXPECT_TRUE(SameBits(oSa.GetToRadius(), oSb.GetToRadius()));
+    }
+}
+
+// A straight, an arc through its two ends and centre, a clothoid and a cubic parabola,
+// with a job point at the start.
+void FillPlan(GMP::PolycurveC& oChain)
+{
+    GMP::Point3DC oStart(1000.1, 2000.3, 12.5);
+    oStart.SetJobPointId(7);
+    const GMP::LineC oLine(oStart, GMP::Point3DC(1000.1, 2100.7));
+    GMP::CircularArcC oArc;
+    oArc.Create(oLine.GetToPoint(), oLine.GetToDir(), 333.3, 77.7, true);
+    GMP::TransitionCurveC oClothoid;
+    oClothoid.Create(oArc.GetToPoint(), oArc.GetToDir(), 333.3, GMP::UNDEFINED_DOUBLE, 40.1, true);
+    GMP::TransitionCurveC oCubic(GMP::TransitionCurveC::TT_CubicParabola);
+    oCubic.Create(oClothoid.GetToPoint(), oClothoid.GetToDir(), GMP::UNDEFINED_DOUBLE, 500.0, 30.0, false);
+    for (const GMP::SegmentC* poElement : std::initializer_list<const GMP::SegmentC*>{&oLine, &oArc, &oClothoid, &oCubic})
+    {
+        ASSERT_EQ(GMP::GMP_S_OK, oChain.AddSegment(*poElement));
+    }
+}
+
+class FeatureShapeTest : public JobFixture
+{
+protected:
+    GMP::RefCountPtrC<GMP::GeometryBaseC> StoreAndLoad(const GMP::GeometryBaseC& oShape, ODM::DbFeatureC& oRead)
+    {
+        ODM::DbFeatureC oFeature;
+        oFeature.SetName(L"L1");
+        oFeature.SetShape(oShape);
+        const ODM::DbObjectC oRef = m_poDb->InsertFeature(oFeature);
+        EXPECT_TRUE(m_poDb->LoadFeature(oRef, oRead));
+        return oRead.GetShape();
+    }
+};
+
+TEST_F(FeatureShapeTest, EveryKindOfGeometryComesBackBitForBit)
+{
+    GMP::Polyline2DC oPlan;
+    FillPlan(oPlan);
+    oPlan.SetSpatialReference(new GMP::SpatialReferenceC("UTM 32N"));
+    ODM::DbFeatureC oRead;
+    GMP::RefCountPtrC<GMP::GeometryBaseC> spRead = StoreAndLoad(oPlan, oRead);
+    ASSERT_TRUE(spRead);
+    EXPECT_EQ(GMP::GeometryBaseC::GT_Polyline2D, spRead->GetGeometryType());
+    ExpectSameChain(oPlan, dynamic_cast<const GMP::PolycurveC&>(*spRead));
+    ASSERT_TRUE(spRead->GetSpatialReference());
+    EXPECT_EQ("UTM 32N", spRead->GetSpatialReference()->GetName());
+    // The vertex list is the drawing form: chords from the first point to the last.
+    ASSERT_GT(oRead.GetGeometry().size(), 5U);
+    EXPECT_DOUBLE_EQ(1000.1, oRead.GetGeometry().front().m_dEast);
+    EXPECT_NEAR(oPlan.GetToPoint().GetX(), oRead.GetGeometry().back().m_dEast, 1e-9);
+
+    GMP::Polyline3DC o3D;
+    FillPlan(o3D);
+    GMP::LineC oGrade(GMP::Point3DC(0.0, 12.5), GMP::Point3DC(100.0, 13.5));
+    GMP::Parabola2C oSag;
+    oSag.Create(GMP::Point3DC(100.0, 13.5), GMP::Point3DC(180.0, 15.0), 2500.0);
+    GMP::CircularArcC oCrest;
+    oCrest.Create(GMP::Point3DC(180.0, 15.0), GMP::Point3DC(240.0, 15.2), 3000.0, true);
+    o3D.GetVerticalAlignment().AddSegment(oGrade);
+    o3D.GetVerticalAlignment().AddSegment(oSag);
+    o3D.GetVerticalAlignment().AddSegment(oCrest);
+    spRead = StoreAndLoad(o3D, oRead);
+    ASSERT_TRUE(spRead);
+    const auto& oRead3D = dynamic_cast<const GMP::Polyline3DC&>(*spRead);
+    ExpectSameChain(o3D, oRead3D);
+    ExpectSameChain(o3D.GetVerticalAlignment(), oRead3D.GetVerticalAlignment());
+
+    GMP::Area2DC oArea;
+    oArea.AddSegment(GMP::LineC(GMP::Point3DC(0.0, 0.0), GMP::Point3DC(10.0, 0.0)));
+    oArea.AddSegment(GMP::LineC(GMP::Point3DC(10.0, 0.0), GMP::Point3DC(0.0, 10.0)));
+    oArea.AddSegment(GMP::LineC(GMP::Point3DC(0.0, 10.0), GMP::Point3DC(0.0, 0.0)));
+    spRead = StoreAndLoad(oArea, oRead);
+    ASSERT_TRUE(spRead);
+    EXPECT_EQ(GMP::GeometryBaseC::GT_Area2D, spRead->GetGeometryType());
+    EXPECT_EQ(ODM::DbFeatureC::GK_Area, oRead.GetGeometryKind());
+}
+
+TEST_F(FeatureShapeTest, WhatCannotBeStoredWholeIsRefused)
+{
+    GMP::Polyline2DC oPlan;
+    GMP::MultipointCurveC oPoints;
+    oPoints.AddPoints({GMP::Point3DC(0.0, 0.0), GMP::Point3DC(1.0, 1.0), GMP::Point3DC(2.0, 0.0)});
+    oPlan.AddSegment(oPoints);
+    ODM::DbFeatureC oFeature;
+    EXPECT_EQ(ODM::DBE_InvalidArgument, ErrorCode([&] { oFeature.SetShape(oPlan); }));
+    EXPECT_EQ(ODM::DBE_InvalidArgument, ErrorCode([&] { oFeature.SetShape(GMP::LineC(GMP::Point3DC(0, 0), GMP::Point3DC(1, 1))); }));
+    EXPECT_FALSE(oFeature.HasExactShape());
+}
+
+TEST_F(FeatureShapeTest, FeaturesOfVerticesReadAsStraights)
+{
+    struct CaseS
+    {
+        const char* pszName;
+        short nKind;
+        std::vector<ODM::DbVertexS> vecVertices;
+        int nType;
+        size_t nElements;
+    };
+    const double U = ODM::DB_UNDEFINED_DOUBLE;
+    const CaseS aCases[] = {
+        {"plan line", ODM::DbFeatureC::GK_Polyline, {{0, 0, U}, {0, 10, U}, {5, 10, 3.0}}, 4, 2},
+        {"line with heights", ODM::DbFeatureC::GK_Line, {{0, 0, 1.0}, {0, 10, 2.0}}, 5, 1},
+        {"repeated vertex", ODM::DbFeatureC::GK_Polyline, {{0, 0, U}, {0, 0, U}, {3, 4, U}}, 4, 1},
+        {"open area closes", ODM::DbFeatureC::GK_Area, {{0, 0, U}, {10, 0, U}, {0, 10, U}}, 6, 3},
+        {"one vertex", ODM::DbFeatureC::GK_Polyline, {{0, 0, U}}, 0, 0},
+    };
+    for (const CaseS& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszName);
+        ODM::DbFeatureC oFeature;
+        oFeature.SetGeometry(oCase.nKind, oCase.vecVertices);
+        EXPECT_EQ(oCase.nType, oFeature.GetShapeType());
+        const GMP::RefCountPtrC<GMP::GeometryBaseC> spShape = oFeature.GetShape();
+        ASSERT_EQ(oCase.nType != 0, static_cast<bool>(spShape));
+        if (spShape)
+        {
+            const auto& oChain = dynamic_cast<const GMP::PolycurveC&>(*spShape);
+            EXPECT_EQ(oCase.nElements, oChain.GetSegmentCount());
+        }
+    }
+    ODM::DbFeatureC oWithHeights;
+    oWithHeights.SetGeometry(ODM::DbFeatureC::GK_Line, {{0, 0, 1.0}, {0, 10, 2.0}, {10, 10, 4.0}});
+    const GMP::RefCountPtrC<GMP::GeometryBaseC> spShape = oWithHeights.GetShape();
+    const auto& o3D = dynamic_cast<const GMP::Polyline3DC&>(*spShape);
+    ASSERT_EQ(2U, o3D.GetVerticalAlignment().GetSegmentCount());
+    EXPECT_DOUBLE_EQ(20.0, o3D.GetVerticalAlignment().GetToPoint().GetX());
+    EXPECT_DOUBLE_EQ(4.0, o3D.GetVerticalAlignment().GetToPoint().GetY());
+}
+
+TEST_F(FeatureShapeTest, AttributesAndLineQueriesByTypeAndAge)
+{
+    GMP::Polyline2DC oPlan;
+    FillPlan(oPlan);
+    GMP::Area2DC oArea;
+    oArea.AddSegment(GMP::LineC(GMP::Point3DC(0.0, 0.0), GMP::Point3DC(10.0, 0.0)));
+    oArea.AddSegment(GMP::LineC(GMP::Point3DC(10.0, 0.0), GMP::Point3DC(0.0, 0.0)));
+    std::vector<ODM::DbObjectC> vecRefs;
+    const double adModified[] = {300.0, 100.0, 200.0};
+    for (int i = 0; i < 3; ++i)
+    {
+        ODM::DbFeatureC oFeature;
+        oFeature.SetName(StringC::Format(L"F%d", i));
+        if (i == 1)
+        {
+            oFeature.SetShape(oArea);
+        }
+        else
+        {
+            oFeature.SetShape(oPlan);
+        }
+        oFeature.SetLineType(1);
+        oFeature.SetState(1);
+        oFeature.SetCreationTime(50.0);
+        oFeature.SetModificationTime(adModified[i]);
+        oFeature.GetRecord()->SetField("_X", ODM::DbVariantC(ODM::VT_Long, 5L, 0));
+        vecRefs.push_back(m_poDb->InsertFeature(oFeature));
+    }
+    // A feature of vertices without attributes is a plan line too.
+    ODM::DbFeatureC oOther;
+    oOther.SetName(L"V");
+    oOther.SetGeometry(ODM::DbFeatureC::GK_Polyline, {{0, 0, ODM::DB_UNDEFINED_DOUBLE}, {1, 1, ODM::DB_UNDEFINED_DOUBLE}});
+    vecRefs.push_back(m_poDb->InsertFeature(oOther));
+
+    ODM::DbFeatureC oRead;
+    ASSERT_TRUE(m_poDb->LoadFeature(vecRefs[0], oRead));
+    EXPECT_EQ(1, oRead.GetLineType());
+    EXPECT_EQ(1, oRead.GetState());
+    EXPECT_DOUBLE_EQ(50.0, oRead.GetCreationTime());
+    EXPECT_DOUBLE_EQ(300.0, oRead.GetModificationTime());
+    // The feature's own record is still the one it was given.
+    ODM::DbVariantC oValue;
+    ASSERT_TRUE(oRead.GetRecord()->GetField("_X", oValue));
+    EXPECT_EQ("Feature", oRead.GetRecord()->GetTableName());
+    ASSERT_TRUE(m_poDb->LoadFeature(vecRefs[3], oRead));
+    EXPECT_EQ(0, oRead.GetLineType());
+
+    EXPECT_EQ((std::vector<ODM::DbObjectC>{vecRefs[0], vecRefs[2], vecRefs[3]}), m_poDb->FindLines(0x10));
+    EXPECT_EQ((std::vector<ODM::DbObjectC>{vecRefs[1]}), m_poDb->FindLines(0x40));
+    EXPECT_EQ((std::vector<ODM::DbObjectC>{vecRefs[0], vecRefs[2], vecRefs[1], vecRefs[3]}),
+              m_poDb->FindLines(0xFFFF, ODM::DbDatabaseC::SORT_NewestFirst));
+    // A geometry replaced keeps one attribute record.
+    oRead.SetShape(oArea);
+    m_poDb->UpdateFeature(vecRefs[3], oRead);
+    EXPECT_EQ(4U, m_poDb->FindLines(0x40).size() + m_poDb->FindLines(0x10).size());
+}
+} // namespace
