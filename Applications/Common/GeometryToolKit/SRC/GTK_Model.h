@@ -3,6 +3,7 @@
 
 #include "ABL/JobHelperC.h"
 #include "Common/StringC.h"
+#include "GMP/GeometryBaseC.h"
 #include "GMP/Point3DC.h"
 #include "GMP/SegmentC.h"
 #include "GUI/ModelC.h"
@@ -20,6 +21,7 @@ class DbDatabaseC;
 
 namespace GTK
 {
+class GtkFeatureAccessorC;
 class GtkReferencesListIteratorC;
 class GtkSegmentListIteratorC;
 
@@ -63,6 +65,25 @@ public:
     // The 2D reference made a line or area with the heights of its points; false for a
     // reference that has heights already, or when the result is not usable.
     bool MakeReference3D();
+    // The reference from the line of the job that the model names (m_strLineName in
+    // m_poDatabase): a job line, area or road-job stringline. False, with no reference left,
+    // when it cannot be loaded or is not usable.
+    bool CreateReferenceGeometry();
+    // The start chainage of a road-job line: its "_StartSta" and station shift.
+    double GetStationShift(const ODM::DbObjectC& oLine);
+
+    // Stores the reference into a job (null: the measurement job) as a new line or over the
+    // line of its name; the line, or empty when the user refuses or the store fails.
+    ODM::DbObjectC StoreReferenceGeometry(ODM::DbDatabaseC* poJob, bool bAsk, bool bReverse);
+    // The first line of that name whose geometry type is in the mask; empty when none.
+    static ODM::DbObjectC FindLineByName(const StringC& strName, ODM::DbDatabaseC* poJob, std::uint32_t ulMask);
+    // Makes the name one no line of the job has (suffixes _2, _3, ...; at most 16
+    // characters). False when no job can be opened or the job cannot be read.
+    static bool MakeUniqueLineName(StringC& strName, ODM::DbDatabaseC* poJob);
+    // A new line of the toolkit (line type 1, state 1, both times now) in the current
+    // transaction; empty without geometry.
+    static ODM::DbObjectC CreateLineFeature(ODM::DbDatabaseC* poJob, const StringC& strName,
+                                            const GMP::GeometryBaseC* poGeometry);
     // The reference to work on in the current design state: the profile of a 3D reference
     // while the vertical alignment is edited, else the (plan of the) reference.
     GtkReference2DC* GetReference2D() const;
@@ -85,9 +106,20 @@ public:
 
     // The checks of a loaded reference: true when it passes (else the user has been told why
     // and the reference is deleted).
-    bool CheckLinesAndArcs(const GtkReference2DC& oReference);
+    // With bReport the user is told and the reference deleted when the check fails.
+    bool CheckLinesAndArcs(const GtkReference2DC& oReference, bool bReport);
+    // Loads the line into m_poReference and says whether it is valid and of lines and arcs
+    // only; true when the toolkit record was written.
+    bool LoadLine(const ODM::DbObjectC& oLine, bool& bValid, bool& bLinesArcs);
+    bool UpdateRecord(GtkFeatureAccessorC& oAccessor, bool bArea3D) const;
     static bool HasNoGap(const GtkReference2DC& oReference, bool bClosed);
     static void ShowMessage(long lNumber, unsigned long ulToken);
+    // The message of a geometry that cannot be used.
+    static void ShowInvalidGeometry();
+    // The geometry of the reference's type to store, filled; null when it cannot be.
+    GMP::RefCountPtrC<GMP::GeometryBaseC> ExportGeometry(bool bReverse) const;
+    ODM::DbObjectC StoreInTransaction(ODM::DbDatabaseC* poJob, bool bAsk, bool bReverse, bool& bRefused);
+    void WriteRecord(const ODM::DbObjectC& oLine) const;
 
     GtkReferencesListIteratorC* m_poReferencesListIter = nullptr;
     GtkSegmentListIteratorC* m_poSegmentListIter = nullptr;
