@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
+
 using namespace TriTest;
 using TRI::LineC;
 using TRI::NodeC;
@@ -90,6 +93,42 @@ TEST(Line, OneToleranceAwayIsOffTheLineFromBothEnds)
         EXPECT_TRUE(eForward == LineC::LRP_Left || eForward == LineC::LRP_Right) << c.px << " " << c.py;
         EXPECT_EQ(eBackward, eForward == LineC::LRP_Left ? LineC::LRP_Right : LineC::LRP_Left) << c.px << " " << c.py;
     }
+}
+
+// Points about one tolerance from lines of every length and direction at survey coordinates:
+// the side is the one that exact arithmetic on the grid gives (twice the area against the
+// length, compared squared), however close to the threshold the point lies.
+TEST(Line, SideNearTheThresholdIsDecidedExactly)
+{
+    using WideT = __int128;
+    const auto Grid = [](double v) { return static_cast<long long>(std::llround(v / TRI::EPSILON_1D)); };
+    std::mt19937_64 oRandom(5);
+    std::uniform_real_distribution<double> oUnit(-1.0, 1.0);
+    int nDecisive = 0;
+    for (int i = 0; i < 200000; ++i)
+    {
+        const double dScale = std::pow(10.0, static_cast<int>(oRandom() % 7) - 3);
+        const double dBase = i % 3 == 0 ? 0.0 : 500000.0;
+        NodeC A(dBase + oUnit(oRandom) * dScale, dBase + oUnit(oRandom) * dScale, 0);
+        NodeC B(A.GetX() + oUnit(oRandom) * dScale, i % 4 == 0 ? A.GetY() : A.GetY() + oUnit(oRandom) * dScale, 0);
+        if (A.IsEqual2D(B))
+        {
+            continue;
+        }
+        const double dX = B.GetX() - A.GetX(), dY = B.GetY() - A.GetY(), l = std::hypot(dX, dY);
+        const double t = 1.5 * oUnit(oRandom), dOffset = TRI::EPSILON_1D * (1.0 + 0.5 * oUnit(oRandom));
+        const NodeC P(A.GetX() + t * dX - dOffset * dY / l, A.GetY() + t * dY + dOffset * dX / l, 0);
+        const WideT nBX = Grid(B.GetX()) - Grid(A.GetX()), nBY = Grid(B.GetY()) - Grid(A.GetY());
+        const WideT nArea = (Grid(P.GetY()) - Grid(A.GetY())) * nBX - nBY * (Grid(P.GetX()) - Grid(A.GetX()));
+        const bool bOff = nArea * nArea >= nBX * nBX + nBY * nBY;
+        const int eExpected = !bOff ? -1 : (nArea > 0 ? LineC::LRP_Left : LineC::LRP_Right);
+        const int eSide = LineC(&A, &B).Side2D(P);
+        const int eGot = eSide == LineC::LRP_Left || eSide == LineC::LRP_Right ? eSide : -1;
+        ASSERT_EQ(eGot, eExpected) << i;
+        ASSERT_EQ(TRI::ExactOrientSign(A, B, P), nArea > 0 ? 1 : (nArea < 0 ? -1 : 0)) << i;
+        nDecisive += bOff ? 1 : 0;
+    }
+    EXPECT_GT(nDecisive, 20000);
 }
 
 TEST(Line, IntersectionClasses)

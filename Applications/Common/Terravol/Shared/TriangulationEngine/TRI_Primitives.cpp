@@ -117,9 +117,11 @@ struct GridPointS
 using WideT = __int128;
 using UWideT = unsigned __int128;
 
+// A node's quotient by the grid step lies within a rounding error of a whole number, so any
+// rounding to nearest finds it.
 GridPointS ToGrid(const NodeC& N)
 {
-    return {std::llround(N.GetX() / EPSILON_1D), std::llround(N.GetY() / EPSILON_1D)};
+    return {std::llrint(N.GetX() / EPSILON_1D), std::llrint(N.GetY() / EPSILON_1D)};
 }
 
 // Twice the signed area of A, B, C in grid units.
@@ -128,8 +130,35 @@ WideT GridOrient(const GridPointS& A, const GridPointS& B, const GridPointS& C)
     return static_cast<WideT>(C.nY - A.nY) * (B.nX - A.nX) - static_cast<WideT>(B.nY - A.nY) * (C.nX - A.nX);
 }
 
+// Most decisions are far from their threshold: floating point decides those, with a bound
+// thirty times the rounding error of the expression, and the exact integers the rest.
+constexpr double s_dFilterBound = 1e-14;
+constexpr long long s_nFilterRange = 1LL << 50;
+constexpr double s_dRootSlack = 1e-14;
+
+bool InFilterRange(long long a, long long b, long long c, long long d)
+{
+    return std::llabs(a) < s_nFilterRange && std::llabs(b) < s_nFilterRange && std::llabs(c) < s_nFilterRange &&
+           std::llabs(d) < s_nFilterRange;
+}
+
 int ExactOrientSign(const GridPointS& A, const GridPointS& B, const GridPointS& C)
 {
+    const long long nBX = B.nX - A.nX, nBY = B.nY - A.nY, nCX = C.nX - A.nX, nCY = C.nY - A.nY;
+    if (InFilterRange(nBX, nBY, nCX, nCY))
+    {
+        const double t1 = static_cast<double>(nCY) * static_cast<double>(nBX);
+        const double t2 = static_cast<double>(nBY) * static_cast<double>(nCX);
+        const double dBound = s_dFilterBound * (std::fabs(t1) + std::fabs(t2));
+        if (t1 - t2 > dBound)
+        {
+            return 1;
+        }
+        if (t1 - t2 < -dBound)
+        {
+            return -1;
+        }
+    }
     const WideT nValue = GridOrient(A, B, C);
     return nValue < 0 ? -1 : (nValue > 0 ? 1 : 0);
 }
@@ -154,6 +183,43 @@ UWideT GridLengthCeil(const GridPointS& A, const GridPointS& B)
 {
     const WideT dX = B.nX - A.nX, dY = B.nY - A.nY;
     return CeilSqrt(static_cast<UWideT>(dX * dX + dY * dY));
+}
+
+// P at least one grid step left of the line A-B (1), right of it (-1), or nearer (0). The
+// step is reached exactly when, in grid units, twice the area of A, B, P is at least the
+// length A-B; an area that is a whole number reaches a length exactly when it reaches
+// its ceiling.
+int GridSide(const GridPointS& A, const GridPointS& B, const GridPointS& P)
+{
+    const long long nBX = B.nX - A.nX, nBY = B.nY - A.nY, nPX = P.nX - A.nX, nPY = P.nY - A.nY;
+    if (InFilterRange(nBX, nBY, nPX, nPY))
+    {
+        const double t1 = static_cast<double>(nPY) * static_cast<double>(nBX);
+        const double t2 = static_cast<double>(nBY) * static_cast<double>(nPX);
+        const double dLength = std::sqrt(static_cast<double>(nBX) * static_cast<double>(nBX) +
+                                         static_cast<double>(nBY) * static_cast<double>(nBY));
+        const double dExcess = std::fabs(t1 - t2) - dLength;
+        const double dBound = s_dFilterBound * (std::fabs(t1) + std::fabs(t2) + dLength);
+        if (dExcess > dBound)
+        {
+            return t1 > t2 ? 1 : -1;
+        }
+        if (dExcess < -dBound)
+        {
+            return 0;
+        }
+    }
+    const WideT nArea = GridOrient(A, B, P);
+    const UWideT nLength = GridLengthCeil(A, B);
+    if (nArea > 0 && static_cast<UWideT>(nArea) >= nLength)
+    {
+        return 1;
+    }
+    if (nArea < 0 && static_cast<UWideT>(-nArea) >= nLength)
+    {
+        return -1;
+    }
+    return 0;
 }
 
 void OrderByHeight(NodeC* N1, NodeC* N2, NodeC* N3, NodeC*& rpLow, NodeC*& rpMid, NodeC*& rpHigh)
@@ -305,16 +371,12 @@ void LineC::Validate() const
 
 int LineC::Side2D(const NodeC& P) const
 {
-    // The distance from the line is at least EPSILON_1D exactly when, in grid units, twice
-    // the area of N1, N2, P is at least the length N1-N2.
-    const GridPointS A = ToGrid(*m_N1), B = ToGrid(*m_N2);
-    const WideT nArea = GridOrient(A, B, ToGrid(P));
-    const UWideT nLength = GridLengthCeil(A, B);
-    if (nArea > 0 && static_cast<UWideT>(nArea) >= nLength)
+    const int nSide = GridSide(ToGrid(*m_N1), ToGrid(*m_N2), ToGrid(P));
+    if (nSide > 0)
     {
         return LRP_Left;
     }
-    if (nArea < 0 && static_cast<UWideT>(-nArea) >= nLength)
+    if (nSide < 0)
     {
         return LRP_Right;
     }
@@ -1118,7 +1180,15 @@ int CircC::Position2D(const NodeC& P) const
     }
     // Measured from the centre before rounding: a rounded centre is up to 0.00007 off, enough
     // to call one cocircular corner inside, and then both diagonals of a quadrilateral fail.
-    const double d = std::hypot(P.GetX() - m_dCenterX, P.GetY() - m_dCenterY) - m_dExactRadius;
+    const double dX = P.GetX() - m_dCenterX, dY = P.GetY() - m_dCenterY;
+    double d = std::sqrt(dX * dX + dY * dY) - m_dExactRadius;
+    // The plain root is within a few units in the last place of the careful one; only a
+    // distance that close to a threshold needs the careful one to decide as it decides.
+    const double dSlack = s_dRootSlack * (std::fabs(dX) + std::fabs(dY) + m_dExactRadius);
+    if (std::fabs(std::fabs(d) - EPSILON_1D) <= dSlack)
+    {
+        d = std::hypot(dX, dY) - m_dExactRadius;
+    }
     if (d <= -EPSILON_1D)
     {
         return 0;
