@@ -618,6 +618,7 @@ void SetoutMethodI::UpdatePosition()
     ComputeSecondDtmValues();
     if (lMethodId != METHOD_CHECK_DTM)
     {
+        poSetoutModel->ComputeBullseyeValues();
         UpdatePlotData();
     }
 }

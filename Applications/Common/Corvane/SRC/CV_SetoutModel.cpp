@@ -20,6 +20,8 @@
 #include "CV_SetoutValueItems.h"
 #include "CV_ApiGeneralRoutines.h"
 #include "CV_RoadConfigModel.h"
+#include "KRT/Functions.h"
+#include "MAT/Sun.h"
 #include "GUI/FormatValue.h"
 #include "GUI/MessageDialogC.h"
 #include "ODM/DbApplicationC.h"
@@ -30,6 +32,7 @@
 #include <initializer_list>
 #include <utility>
 #include <cmath>
+#include <numbers>
 
 namespace CV
 {
@@ -845,5 +848,299 @@ bool SetoutModelC::StoreHeaderRecord(DbHeaderAccessorC& oAccessor, const std::fu
         fnOwnFields();
         return FillHeaderRecord(oAccessor);
     });
+}
+} // namespace CV
+
+namespace CV
+{
+namespace
+{
+constexpr double PI = std::numbers::pi;
+// The position's way to the defined point is steered only while moving faster than this
+// (metres a second) and farther from it than ARROW_MIN_DISTANCE.
+constexpr double ARROW_MIN_SPEED = 0.1;
+constexpr double ARROW_MIN_DISTANCE = 0.5;
+// The bull's-eye items a position without plan coordinates leaves undefined, in order.
+constexpr int BULLSEYE_RESET_ITEMS[] = {MVI_BulDirOri, MVI_BulMovLng, MVI_BulMovTrv, MVI_ActDstPntDefPnt,
+                                        MVI_ActDirPntDefPnt, MVI_BulDirRel, MVI_BulDirTrn, MVI_BulDstHz,
+                                        MVI_BulDirPnt, MVI_BulDstLng, MVI_BulDstTrv};
+
+// Plan distance and bearing (clockwise from grid north) from one point to another; the
+// bearing is invalid unless the distance is greater than 0.
+void InverseBearing(const GMP::Point3DC& oFrom, const GMP::Point3DC& oTo, KRT::ValueC& oDistance, KRT::ValueC& oBearing)
+{
+    oDistance = KRT::ComputeDistance2D(oFrom, oTo);
+    KRT::ValueC oIgnored;
+    KRT::ValueC oDirection;
+    oBearing = KRT::ValueC();
+    if (oDistance > KRT::ValueC(0.0) && KRT::ComputeInverse(oFrom, oTo, oIgnored, oDirection))
+    {
+        oBearing = MAT::ConvertAzimuthDirection(oDirection.GetDbl());
+    }
+}
+
+GMP::Point3DC PointOf(const KRT::ValueC& oEast, const KRT::ValueC& oNorth, const KRT::ValueC& oHeight)
+{
+    const auto fnCoordinate = [](const KRT::ValueC& oValue) {
+        return oValue.IsValid() ? oValue.GetDbl() : GMP::GetUndefinedDouble();
+    };
+    return GMP::Point3DC(fnCoordinate(oEast), fnCoordinate(oNorth), fnCoordinate(oHeight));
+}
+
+// Into -pi to pi by one turn at most.
+KRT::ValueC HalfTurn(const KRT::ValueC& oAngle)
+{
+    if (!oAngle.IsValid())
+    {
+        return oAngle;
+    }
+    double dAngle = oAngle.GetDbl();
+    if (dAngle < -PI)
+    {
+        dAngle += 2.0 * PI;
+    }
+    else if (dAngle > PI)
+    {
+        dAngle -= 2.0 * PI;
+    }
+    return dAngle;
+}
+} // namespace
+
+void SetoutModelC::ComputeBullseyeValues()
+{
+    const GMP::Point3DC oPosition = GetPoint(MVI_ActPnt);
+    const GMP::Point3DC oDefined = PointOf(GetDouble(MVI_DefEst), GetDouble(MVI_DefNor), GetDouble(MVI_DefHgt));
+    if (oPosition.IsEmpty() || GMP::IsUndefined(oDefined.GetX()) || GMP::IsUndefined(oDefined.GetY()) ||
+        GMP::IsUndefined(oPosition.GetX()) || GMP::IsUndefined(oPosition.GetY()))
+    {
+        for (const int nItem : BULLSEYE_RESET_ITEMS)
+        {
+            ResetItem(nItem);
+        }
+        return;
+    }
+    auto* poRoadModel = dynamic_cast<RoadModelC*>(ModelManagerC::Instance()->GetModel(MODEL_Road));
+    const RoadConfigModelC* poRoadConfigModel = ConfigContainerC::Instance()->GetActiveRoadConfigModel();
+    if (poRoadModel == nullptr || poRoadConfigModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    const bool bGnss = QuerySystemState(1);
+    short nOrientation = RoadConfigModelC::ORIENTATE_North;
+    if (!poRoadConfigModel->GetItemVal(bGnss ? RoadConfigModelC::MI_nGPSOrientateType : RoadConfigModelC::MI_nTPSOrientateType,
+                                       nOrientation))
+    {
+        UTL_ASSERT_TEXT(bGnss ? "poRoadConfigModel->GetItemVal(RoadConfigModelC::MI_nGPSOrientateType,nOrientation)"
+                              : "poRoadConfigModel->GetItemVal(RoadConfigModelC::MI_nTPSOrientateType,nOrientation)");
+    }
+    ComputeOrientation(nOrientation, *poRoadModel, *poRoadConfigModel, oPosition, oDefined);
+    KRT::ValueC oDistance;
+    KRT::ValueC oBearing;
+    InverseBearing(oPosition, oDefined, oDistance, oBearing);
+    SetDouble(MVI_ActDstPntDefPnt, oDistance);
+    SetDouble(MVI_ActDirPntDefPnt, oBearing);
+    const KRT::ValueC oOrientation = GetDouble(MVI_BulDirOri);
+    if (oOrientation.IsValid())
+    {
+        SetDouble(MVI_BulDirRel, oBearing - oOrientation);
+    }
+    else
+    {
+        ResetItem(MVI_BulDirRel);
+    }
+    if (nOrientation == RoadConfigModelC::ORIENTATE_FromStation || nOrientation == RoadConfigModelC::ORIENTATE_ToStation)
+    {
+        ComputeStationBullseye(nOrientation == RoadConfigModelC::ORIENTATE_ToStation, *poRoadModel, oPosition, oDefined);
+        return;
+    }
+    SetDouble(MVI_BulDstHz, oDistance);
+    SetDouble(MVI_BulDirPnt, oBearing);
+    const KRT::ValueC oTurn = HalfTurn(GetDouble(MVI_BulDirRel));
+    if (oTurn.IsValid())
+    {
+        SetDouble(MVI_BulDirTrn, oTurn);
+    }
+    else
+    {
+        ResetItem(MVI_BulDirTrn);
+    }
+    const bool bAlignment = nOrientation == RoadConfigModelC::ORIENTATE_Alignment;
+    if (!oTurn.IsValid() || !oDistance.IsValid())
+    {
+        for (const int nItem : {MVI_BulDstLng, MVI_BulDstTrv, MVI_BulMovLng, MVI_BulMovTrv})
+        {
+            if (!bAlignment || nItem == MVI_BulDstLng || nItem == MVI_BulDstTrv)
+            {
+                ResetItem(nItem);
+            }
+        }
+        return;
+    }
+    const KRT::ValueC oAlong = oDistance * KRT::ValueC(std::cos(oTurn.GetDbl()));
+    const KRT::ValueC oAcross = oDistance * KRT::ValueC(std::sin(oTurn.GetDbl()));
+    SetDouble(MVI_BulDstLng, oAlong);
+    SetDouble(MVI_BulDstTrv, oAcross);
+    if (bAlignment)
+    {
+        return;
+    }
+    // Facing north the surveyor reads the way still to go the other way round.
+    const bool bNorth = nOrientation == RoadConfigModelC::ORIENTATE_North;
+    SetDouble(MVI_BulMovLng, bNorth ? -oAlong : oAlong);
+    SetDouble(MVI_BulMovTrv, bNorth ? -oAcross : oAcross);
+}
+
+void SetoutModelC::ComputeOrientation(short nOrientation, RoadModelC& oRoadModel, const RoadConfigModelC& oRoadConfigModel,
+                                      const GMP::Point3DC& oPosition, const GMP::Point3DC& oDefined)
+{
+    KRT::ValueC oDistance;
+    KRT::ValueC oBearing;
+    const auto fnOrientTo = [&](const GMP::Point3DC& oFrom, const GMP::Point3DC& oTo) {
+        InverseBearing(oFrom, oTo, oDistance, oBearing);
+        if (oBearing.IsValid())
+        {
+            SetDouble(MVI_BulDirOri, oBearing);
+        }
+        else
+        {
+            ResetItem(MVI_BulDirOri);
+        }
+    };
+    switch (nOrientation)
+    {
+    case RoadConfigModelC::ORIENTATE_North: SetDouble(MVI_BulDirOri, 0.0); break;
+    case RoadConfigModelC::ORIENTATE_Sun: OrientBySun(oPosition); break;
+    case RoadConfigModelC::ORIENTATE_LastPoint:
+    case RoadConfigModelC::ORIENTATE_KnownPoint:
+    {
+        const bool bLast = nOrientation == RoadConfigModelC::ORIENTATE_LastPoint;
+        StringC strName;
+        oRoadConfigModel.GetItemVal(bLast ? RoadConfigModelC::MI_strLastPoint : RoadConfigModelC::MI_strKnowPoint, strName);
+        SetStr(MVI_BulNamOri, strName);
+        fnOrientTo(oPosition, PointOf(GetDouble(MVI_OriEst), GetDouble(MVI_OriNor), KRT::ValueC()));
+        break;
+    }
+    case RoadConfigModelC::ORIENTATE_Arrow: OrientByWalking(oPosition, oDefined); break;
+    case RoadConfigModelC::ORIENTATE_FromStation:
+    case RoadConfigModelC::ORIENTATE_ToStation:
+    {
+        GMP::Point3DC oStation;
+        oRoadModel.GetStationPoint(oStation);
+        if (nOrientation == RoadConfigModelC::ORIENTATE_FromStation)
+        {
+            fnOrientTo(oStation, oDefined);
+        }
+        else
+        {
+            fnOrientTo(oDefined, oStation);
+        }
+        break;
+    }
+    case RoadConfigModelC::ORIENTATE_Alignment: OrientByAlignment(); break;
+    default: break;
+    }
+}
+
+void SetoutModelC::OrientBySun(const GMP::Point3DC& oPosition)
+{
+    GMP::Point3DC oCoordinate(oPosition.GetX(), oPosition.GetY(), oPosition.GetZ());
+    oCoordinate.SetSpatialReference(GetSpatialReference());
+    double dAzimuth = 0.0;
+    // Without latitude and longitude there is no sun to orient by.
+    if (!MAT::GetSunAzimuth(oCoordinate, dAzimuth))
+    {
+        ResetItem(MVI_BulDirOri);
+        return;
+    }
+    SetDouble(MVI_BulDirOri, MAT::NormalizeAngle(dAzimuth - MAT::GetAzimuthCorrection(oCoordinate)));
+}
+
+void SetoutModelC::OrientByWalking(const GMP::Point3DC& oPosition, const GMP::Point3DC& oDefined)
+{
+    if (!(KRT::ComputeDistance2D(oPosition, oDefined) > KRT::ValueC(ARROW_MIN_DISTANCE)))
+    {
+        return;
+    }
+    KRT::ValueC oMoved;
+    KRT::ValueC oBearing;
+    InverseBearing(GetPoint(MVI_PrvPnt), oPosition, oMoved, oBearing);
+    const KRT::ValueC oElapsed = GetDouble(MVI_BulTimAct) - GetDouble(MVI_BulTimPrv);
+    if (oMoved.IsValid() && oElapsed.IsValid() && oBearing.IsValid() &&
+        oMoved > KRT::ValueC(ARROW_MIN_SPEED) * oElapsed)
+    {
+        SetDouble(MVI_BulDirOri, oBearing);
+    }
+}
+
+void SetoutModelC::OrientByAlignment()
+{
+    KRT::ValueC oOrientation = ToBearing(GetDouble(MVI_ActTngCtl));
+    const KRT::ValueC oIncrement = GetDouble(MVI_DefStaInc);
+    // Staking against the chainage the surveyor faces the other way.
+    const bool bAgainst = oIncrement.IsValid() && oIncrement < KRT::ValueC(0.0);
+    if (bAgainst && oOrientation.IsValid())
+    {
+        oOrientation += KRT::ValueC(PI);
+        if (oOrientation > KRT::ValueC(2.0 * PI))
+        {
+            oOrientation -= KRT::ValueC(2.0 * PI);
+        }
+    }
+    SetDouble(MVI_BulDirOri, oOrientation);
+    SetDouble(MVI_BulMovLng, bAgainst ? -GetDouble(MVI_DelSta) : GetDouble(MVI_DelSta));
+    SetDouble(MVI_BulMovTrv, bAgainst ? -GetDouble(MVI_DelHosPntStk) : GetDouble(MVI_DelHosPntStk));
+}
+
+void SetoutModelC::ComputeStationBullseye(bool bToStation, RoadModelC& oRoadModel, const GMP::Point3DC& oPosition,
+                                          const GMP::Point3DC& oDefined)
+{
+    if (QuerySystemState(1))
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    GMP::Point3DC oStation;
+    oRoadModel.GetStationPoint(oStation);
+    KRT::ValueC oToPosition;
+    KRT::ValueC oPositionBearing;
+    KRT::ValueC oToDefined;
+    KRT::ValueC oDefinedBearing;
+    InverseBearing(oStation, oPosition, oToPosition, oPositionBearing);
+    InverseBearing(oStation, oDefined, oToDefined, oDefinedBearing);
+    KRT::ValueC oTurn;
+    if (oPositionBearing.IsValid() && oDefinedBearing.IsValid())
+    {
+        double dTurn = oDefinedBearing.GetDbl() - oPositionBearing.GetDbl();
+        if (!MAT::AdjustAngle(dTurn, -PI, PI))
+        {
+            UTL_ASSERT_TEXT("MAT::AdjustAngle(dDeltaHz, -3.1415926535897932384626433832795, 3.1415926535897932384626433832795)");
+        }
+        oTurn = dTurn;
+    }
+    KRT::ValueC oFarther = oToDefined - oToPosition;
+    if (bToStation)
+    {
+        oFarther = -oFarther;
+        oTurn = -oTurn;
+    }
+    SetDouble(MVI_BulDirTrn, oTurn);
+    SetDouble(MVI_BulDstHz, oFarther);
+    SetDouble(MVI_BulDirPnt, oDefinedBearing);
+    if (!oTurn.IsValid())
+    {
+        for (const int nItem : {MVI_BulDstLng, MVI_BulDstTrv, MVI_BulMovLng, MVI_BulMovTrv})
+        {
+            ResetItem(nItem);
+        }
+        return;
+    }
+    const double dCos = std::cos(oTurn.GetDbl());
+    const double dSin = std::sin(oTurn.GetDbl());
+    SetDouble(MVI_BulDstLng, oToDefined * KRT::ValueC(dCos) - oToPosition);
+    SetDouble(MVI_BulDstTrv, oToDefined * KRT::ValueC(dSin));
+    SetDouble(MVI_BulMovLng, oToPosition * KRT::ValueC(dCos) - oToDefined);
+    SetDouble(MVI_BulMovTrv, oToPosition * KRT::ValueC(-dSin));
 }
 } // namespace CV

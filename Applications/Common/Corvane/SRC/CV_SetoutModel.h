@@ -14,6 +14,8 @@ namespace CV
 class CrossSectionC;
 class DbHeaderAccessorC;
 class DbPointsAccessorC;
+class RoadConfigModelC;
+class RoadModelC;
 struct SetoutModelDataC;
 
 using CrossSectionsT = KRT::CollectionC<GMP::RefCountPtrC<CrossSectionC>>;
@@ -146,6 +148,16 @@ protected:
     }
 
 private:
+    // The bull's-eye's orientation (item 7) of an orientation type.
+    void ComputeOrientation(short nOrientation, RoadModelC& oRoadModel, const RoadConfigModelC& oRoadConfigModel,
+                            const GMP::Point3DC& oPosition, const GMP::Point3DC& oDefined);
+    void OrientBySun(const GMP::Point3DC& oPosition);
+    // The walking direction, renewed only while the surveyor moves away from the point.
+    void OrientByWalking(const GMP::Point3DC& oPosition, const GMP::Point3DC& oDefined);
+    void OrientByAlignment();
+    // Forward and sideways as seen from the instrument station.
+    void ComputeStationBullseye(bool bToStation, RoadModelC& oRoadModel, const GMP::Point3DC& oPosition,
+                                const GMP::Point3DC& oDefined);
     // Rows of the point record that depend on the active method.
     void FillMethodFields(DbPointsAccessorC& oAccessor);
     // The first data object that answers the request; reported when none does.
