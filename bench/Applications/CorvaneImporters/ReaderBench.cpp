@@ -1,10 +1,11 @@
-// The line-format readers at scale: a DXF drawing of 10^6 lightweight-polyline vertices
-// parsed into the converter model beside GDAL's ogrinfo summarising the same file, each in a
-// process of its own for its peak memory.
+// The line-format readers at scale, each run also in a process of its own for its peak
+// memory: a DXF drawing of 10^6 lightweight-polyline vertices parsed into the converter model
+// beside GDAL's ogrinfo summarising the same file; a GENIO file of 10^6 point records.
 #include "../../Platform/LXml2Db4/PeakMemory.h"
 #include "CNV_Elements.h"
 #include "CNV_JobProperties.h"
 #include "DXF_DxfParser.h"
+#include "GEN_MxGenioParser.h"
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
@@ -78,10 +79,50 @@ bool OgrInfo()
 }
 
 // Measured first, while this process is small: the fork starts from what it holds.
+constexpr int STRINGS = 1000;
+constexpr int RECORDS = 1000;
+
+// Strings of a thousand points with heights, each closed by its end record.
+const std::string& GenioPath()
+{
+    static const std::string strPath = [] {
+        const std::string strFile = (Folder() / "design.gen").string();
+        std::FILE* pFile = std::fopen(strFile.c_str(), "wb");
+        std::fputs("GENIO BENCH DESIGN\n001FORMAT(3F15.4)\n", pFile);
+        for (int s = 0; s < STRINGS; ++s)
+        {
+            std::fprintf(pFile, "080,%c%03d,7=3\n", 'A' + s / 1000 % 26, s % 1000);
+            for (int r = 0; r < RECORDS; ++r)
+            {
+                std::fprintf(pFile, "%15.4f%15.4f%15.4f\n", 500000.0 + r * 5.0, 6000000.0 + s * 10.0 + (r % 3) * 0.25,
+                             100.0 + r * 0.01);
+            }
+            std::fputs("         0.0000         0.0000         0.0000\n", pFile);
+        }
+        std::fclose(pFile);
+        return strFile;
+    }();
+    return strPath;
+}
+
+bool ParseGenio()
+{
+    CNV::AlignmentVector vecAlignments;
+    CNV::LayerVector vecLayers;
+    CNV::JobPropertiesC oProperties;
+    oProperties.SetLinearUnit(CNV::UD_Meter);
+    GEN::MxGenioParserC oParser;
+    oParser.SetFile(GenioPath().c_str());
+    oParser.SetCollections(&vecAlignments, &vecLayers);
+    oParser.Parse(&oProperties, nullptr);
+    return vecAlignments.size() == STRINGS;
+}
+
 template <bool (*Work)()>
 void Run(benchmark::State& oState)
 {
     DrawingPath();
+    GenioPath();
     oState.counters["peak_MiB"] = PeakMemoryMiB(Work);
     for (auto _ : oState)
     {
@@ -91,8 +132,8 @@ void Run(benchmark::State& oState)
             return;
         }
     }
-    oState.counters["vertices"] = static_cast<double>(POLYLINES) * VERTICES;
 }
 BENCHMARK(Run<ParseDrawing>)->Name("Parse/dxf_1e6_lwpolyline_vertices")->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(Run<OgrInfo>)->Name("Parse/ogrinfo_summary_same_dxf")->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(Run<ParseGenio>)->Name("Parse/genio_1e6_point_records")->Unit(benchmark::kMillisecond)->Iterations(2);
 } // namespace

@@ -36,6 +36,8 @@ public:
     // Line n (from 1), or the next line with 0; null at the end of the file. A failed read
     // throws ErrorC 8 naming the file and the line.
     const char* ReadLine(unsigned int nLine = 0);
+    // Lines read since the start of the file: the number of the line read last.
+    unsigned int GetLineNumber() const { return m_nLineNumber; }
     uint64_t Tell() const;
     void Seek(const uint64_t& ullPosition);
 
