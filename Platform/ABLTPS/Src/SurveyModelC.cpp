@@ -1,9 +1,21 @@
 #include "TBL/SurveyModelC.h"
 
+#include "CNV/ConverterC.h"
+#include "CNV/ConverterErrorC.h"
+#include "TBL/StationSetupC.h"
+#include "TPI/InstrumentSetupC.h"
+#include "TPI/OrlaCoreFacade.h"
+
 namespace TBL
 {
 SurveyModelC::SurveyModelC(int)
 {
+    StationSetupC::Register(this);
+}
+
+SurveyModelC::~SurveyModelC()
+{
+    StationSetupC::Unregister(this);
 }
 
 void SurveyModelC::OnSensorRecord(const TPI::MeasDataC& oRecord, const SensorData::PositionC& oPosition)
@@ -11,6 +23,23 @@ void SurveyModelC::OnSensorRecord(const TPI::MeasDataC& oRecord, const SensorDat
     SetCurrentRecord(oRecord);
     m_oPosition = oPosition;
     m_oPositionSubject.Notify(0, 0);
+}
+
+void SurveyModelC::OnSensorRecord(const TPI::MeasDataC& oRecord)
+{
+    SensorData::PositionC oPosition;
+    if (oRecord.HasPosition())
+    {
+        try
+        {
+            oPosition = ConvertRecord(oRecord);
+        }
+        catch (const CNV::ConverterErrorC&)
+        {
+            oPosition = SensorData::PositionC();
+        }
+    }
+    OnSensorRecord(oRecord, oPosition);
 }
 
 int SurveyModelC::GetState() const
@@ -21,5 +50,21 @@ int SurveyModelC::GetState() const
 int SurveyModelC::GetSensorValue() const
 {
     return HasCurrentRecord() ? GetCurrentRecord().m_nSensorValue : 0;
+}
+
+void SurveyModelC::NotifyDataChanged()
+{
+    GetSubject().Notify(0, 0);
+}
+
+SensorData::PositionC SurveyModelC::ConvertRecord(const TPI::MeasDataC& oRecord)
+{
+    const TPI::InstrumentSetupC oSetup;
+    if (oSetup.Get() == nullptr)
+    {
+        throw CNV::ConverterErrorC(CNV::ConverterC::GetFailureCode());
+    }
+    return TPI::OrlaCoreFacade::ComputePosition(oRecord, oSetup.GetStationPosition(), oSetup.GetInstrumentHeight(),
+                                                oSetup.GetOrientation());
 }
 } // namespace TBL

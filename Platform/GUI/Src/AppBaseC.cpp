@@ -35,6 +35,16 @@ bool AppBaseC::AddController(long lId, ControllerC* poController, bool bActivate
     return !bActivate || SetActiveController(lId, IsActive());
 }
 
+bool AppBaseC::AddGuardController(long lId, ControllerC* poController)
+{
+    if (!AddController(lId, poController))
+    {
+        return false;
+    }
+    m_setGuards.insert(lId);
+    return true;
+}
+
 bool AppBaseC::SetActiveController(long lId, bool bActive)
 {
     ControllerC* poController = GetController(lId);
@@ -65,6 +75,7 @@ bool AppBaseC::RemoveController(long lId)
     }
     ControllerC* poController = it->second;
     m_controllers.erase(it);
+    m_setGuards.erase(lId);
     if (m_lActiveId == lId)
     {
         m_lActiveId = NO_CONTROLLER;

@@ -1,4 +1,6 @@
 #include "GUI/AppManagerC.h"
+
+#include "GUI/ClockC.h"
 #include "GUI/InfoMessage.h"
 
 #include "GUI/ApplicationC.h"
@@ -57,6 +59,7 @@ void AppManagerC::DeleteApplications()
         delete poApplication;
     }
     m_events.clear();
+    m_timed.clear();
 }
 
 void AppManagerC::Post(const void* poOwner, std::function<void()> fnWork)
@@ -69,10 +72,43 @@ void AppManagerC::Cancel(const void* poOwner)
     m_events.erase(std::remove_if(m_events.begin(), m_events.end(),
                                   [poOwner](const EventS& oEvent) { return oEvent.poOwner == poOwner; }),
                    m_events.end());
+    std::erase_if(m_timed, [poOwner](const auto& oEntry) { return oEntry.second.poOwner == poOwner; });
+}
+
+void AppManagerC::PostAt(const void* poOwner, int64_t llDueMs, std::function<void()> fnWork)
+{
+    m_timed.emplace(llDueMs, EventS{poOwner, std::move(fnWork)});
+}
+
+void AppManagerC::AdvanceClock(int64_t llMilliseconds)
+{
+    ClockC& oClock = ClockC::Instance();
+    if (!oClock.IsVirtual())
+    {
+        // Real time moves on by itself; what has fallen due runs.
+        DispatchEvents();
+        return;
+    }
+    const int64_t llEnd = oClock.GetMilliseconds() + std::max<int64_t>(llMilliseconds, 0);
+    DispatchEvents();
+    while (!m_timed.empty() && m_timed.begin()->first <= llEnd)
+    {
+        oClock.Advance(std::max<int64_t>(m_timed.begin()->first - oClock.GetMilliseconds(), 0));
+        DispatchEvents();
+    }
+    oClock.Advance(std::max<int64_t>(llEnd - oClock.GetMilliseconds(), 0));
+    DispatchEvents();
 }
 
 void AppManagerC::DispatchEvents()
 {
+    const int64_t llNow = ClockC::Instance().GetMilliseconds();
+    while (!m_timed.empty() && m_timed.begin()->first <= llNow)
+    {
+        EventS oEvent = std::move(m_timed.begin()->second);
+        m_timed.erase(m_timed.begin());
+        oEvent.fnWork();
+    }
     while (!m_events.empty())
     {
         EventS oEvent = std::move(m_events.front());

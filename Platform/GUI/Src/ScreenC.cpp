@@ -2,6 +2,7 @@
 
 #include "GUI/InfoMessage.h"
 
+#include "GUI/AppC.h"
 #include "GUI/AppManagerC.h"
 #include "GUI/ApplicationC.h"
 #include "GUI/BaseCtrlC.h"
@@ -16,6 +17,7 @@
 #include "UTL/JsonText.h"
 #include "UTL/Report.h"
 
+#include <map>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -78,6 +80,12 @@ struct ViewS
     std::vector<KeyViewS> vKeys;
     const MessageDialogC* poBox = nullptr;
 };
+
+std::map<std::string, ScreenC::SectionT>& Sections()
+{
+    static std::map<std::string, ScreenC::SectionT> s_mapSections;
+    return s_mapSections;
+}
 
 const char* StateName(BaseCtrlC::CtrlStateE eState)
 {
@@ -236,6 +244,18 @@ void BoxToJson(const MessageDialogC& oBox, std::ostream& out)
 }
 } // namespace
 
+void ScreenC::SetSection(const std::string& strName, SectionT fnSection)
+{
+    if (fnSection)
+    {
+        Sections()[strName] = std::move(fnSection);
+    }
+    else
+    {
+        Sections().erase(strName);
+    }
+}
+
 std::string ScreenC::ToJson()
 {
     const ViewS oView = Collect();
@@ -309,6 +329,19 @@ std::string ScreenC::ToJson()
     else
     {
         out << "null";
+    }
+    out << ",\"sound\":";
+    if (AppC::GetSoundName().empty())
+    {
+        out << "null";
+    }
+    else
+    {
+        out << "{\"name\":" << UTL::JsonQuote(AppC::GetSoundName()) << ",\"interval\":" << AppC::GetSoundInterval() << "}";
+    }
+    for (const auto& [strName, fnSection] : Sections())
+    {
+        out << "," << UTL::JsonQuote(strName) << ":" << fnSection(true);
     }
     out << ",\"busy\":" << Bool(BusyIndicatorC::IsBusy()) << ",\"assertions\":" << UTL::GetAssertionCount() << "}";
     return out.str();
@@ -408,6 +441,19 @@ std::string ScreenC::ToText()
             out << " " << KeyC::FunctionKeyName(oKey.unIndex) << ":" << oKey.strCaption.ToUtf8();
         }
         out << "\n";
+    }
+    if (!AppC::GetSoundName().empty())
+    {
+        out << "| sound: " << AppC::GetSoundName() << " every " << AppC::GetSoundInterval() << " ms\n";
+    }
+    for (const auto& oSection : Sections())
+    {
+        // A section with nothing to show takes no line.
+        const std::string strLine = oSection.second(false);
+        if (!strLine.empty())
+        {
+            out << "| " << oSection.first << ": " << strLine << "\n";
+        }
     }
     out << "+-- busy: " << (BusyIndicatorC::IsBusy() ? "yes" : "no") << "   assertions: " << UTL::GetAssertionCount() << "\n";
     return out.str();

@@ -11,6 +11,11 @@
 #include "GUI/KeyC.h"
 #include "GUI/MessageDialogC.h"
 #include "GUI/ScreenC.h"
+#include "ODM/DbFaultC.h"
+#include "TBL/StationSetupC.h"
+#include "TPI/InstrumentSetupC.h"
+#include "TPI/OrlaCoreFacade.h"
+#include "TPI/SimulatedInstrumentC.h"
 #include "UTL/JsonText.h"
 #include "UTL/Report.h"
 
@@ -27,6 +32,37 @@ namespace fs = std::filesystem;
 namespace
 {
 constexpr const char* LOG_FILE = "fieldhost.log";
+constexpr double RAD_PER_GON = 3.141592653589793 / 200.0;
+
+// The instrument on the screen: where the telescope points (gon), the EDM, the laser,
+// the measurement's state and the target lock; the text line only once it is set up.
+std::string InstrumentSection(bool bJson)
+{
+    const TPI::SimulatedInstrumentC& oInstrument = TPI::SimulatedInstrumentC::Instance();
+    const TPI::MeasConfigC oConfig;
+    const bool bSetUp = TPI::InstrumentSetupC().Get() != nullptr;
+    char szDirection[64];
+    std::snprintf(szDirection, sizeof szDirection, "%.4f %.4f", oInstrument.GetHz() / RAD_PER_GON,
+                  oInstrument.GetV() / RAD_PER_GON);
+    if (!bJson)
+    {
+        if (!bSetUp)
+        {
+            return std::string();
+        }
+        return std::string("Hz V ") + szDirection + "  EDM " + std::to_string(oConfig.GetEDMKind()) + "/" +
+               std::to_string(oConfig.GetEDMMode()) + "  laser " + (oInstrument.IsLaserOn() ? "on" : "off") + "  state " +
+               std::to_string(oInstrument.GetMeasurementState()) + "  lock " + (oInstrument.IsTargetLock() ? "on" : "off");
+    }
+    char szJson[256];
+    std::snprintf(szJson, sizeof szJson,
+                  "{\"setup\":%s,\"hz\":%.5f,\"v\":%.5f,\"edm\":{\"kind\":%d,\"mode\":%d},\"laser\":%s,\"state\":%d,"
+                  "\"lock\":%s}",
+                  bSetUp ? "true" : "false", oInstrument.GetHz() / RAD_PER_GON, oInstrument.GetV() / RAD_PER_GON,
+                  oConfig.GetEDMKind(), oConfig.GetEDMMode(), oInstrument.IsLaserOn() ? "true" : "false",
+                  oInstrument.GetMeasurementState(), oInstrument.IsTargetLock() ? "true" : "false");
+    return szJson;
+}
 } // namespace
 
 FieldHostC::FieldHostC(const HostOptionsS& oOptions) : m_oOptions(oOptions)
@@ -37,6 +73,7 @@ FieldHostC::~FieldHostC()
 {
     GUI::AppManagerC::Instance().SetModalAnswer(nullptr);
     UTL::SetReportSink(nullptr);
+    GUI::ScreenC::SetSection("instrument", nullptr);
 }
 
 void FieldHostC::Report(const std::string& strLine)
@@ -77,6 +114,10 @@ bool FieldHostC::Prepare()
         return false;
     }
     GUI::ClockC::Instance().SetVirtual(!m_oOptions.strKeyScript.empty());
+    // One instrument a run, as it is switched on.
+    TPI::SimulatedInstrumentC::Instance().Reset();
+    TPI::OrlaCoreFacade::ClearRecords();
+    GUI::ScreenC::SetSection("instrument", InstrumentSection);
     for (const long lKind : m_oOptions.vlLockedJobKinds)
     {
         ABL::SystemStateC::Instance()->SetJobLocked(lKind, true);
@@ -168,8 +209,7 @@ std::optional<GUI::KeyC> FieldHostC::NextKey(KeyScriptC& oInput, std::string& st
         case HostCommandC::CMD_Key:
             return oCommand.GetKey();
         case HostCommandC::CMD_Wait:
-            GUI::ClockC::Instance().Advance(oCommand.GetMilliseconds());
-            oManager.DispatchEvents();
+            oManager.AdvanceClock(oCommand.GetMilliseconds());
             ShowScreen(strLine, true);
             break;
         case HostCommandC::CMD_Dump:
@@ -177,6 +217,15 @@ std::optional<GUI::KeyC> FieldHostC::NextKey(KeyScriptC& oInput, std::string& st
             break;
         case HostCommandC::CMD_Help:
             ShowHelp();
+            break;
+        case HostCommandC::CMD_Station:
+        case HostCommandC::CMD_Prism:
+        case HostCommandC::CMD_Move:
+        case HostCommandC::CMD_Ground:
+        case HostCommandC::CMD_Fail:
+            RunWorldCommand(oCommand);
+            oManager.DispatchEvents();
+            ShowScreen(strLine, true);
             break;
         case HostCommandC::CMD_Invalid:
         {
@@ -197,6 +246,46 @@ std::optional<GUI::KeyC> FieldHostC::NextKey(KeyScriptC& oInput, std::string& st
         oManager.SetFatalError("cannot read " + InputName(oInput) + " any further");
     }
     return std::nullopt;
+}
+
+void FieldHostC::RunWorldCommand(const HostCommandC& oCommand)
+{
+    TPI::SimulatedInstrumentC& oInstrument = TPI::SimulatedInstrumentC::Instance();
+    const std::vector<double>& vd = oCommand.GetNumbers();
+    const int64_t llNow = GUI::ClockC::Instance().GetMilliseconds();
+    switch (oCommand.GetKind())
+    {
+    case HostCommandC::CMD_Station:
+        TBL::StationSetupC::Apply(StringC::FromUtf8(oCommand.GetName()),
+                                  SensorData::PositionC(vd[0], vd[1], vd[2], 3, SensorData::PositionC::CK_Grid),
+                                  static_cast<float>(vd[3]), vd.size() > 4 ? vd[4] * RAD_PER_GON : 0.0);
+        break;
+    case HostCommandC::CMD_Prism:
+        oInstrument.SetPrism({vd[0], vd[1], vd[2]},
+                             vd.size() > 3 ? static_cast<float>(vd[3]) : TPI::MeasConfigC().GetReflectorHeight());
+        break;
+    case HostCommandC::CMD_Move:
+        if (!oInstrument.HasPrism())
+        {
+            oInstrument.SetPrism({vd[0], vd[1], vd[2]}, TPI::MeasConfigC().GetReflectorHeight());
+            break;
+        }
+        oInstrument.MovePrism({vd[0], vd[1], vd[2]}, llNow, static_cast<int64_t>(vd[3]));
+        break;
+    case HostCommandC::CMD_Ground:
+        oInstrument.SetGround(vd[0]);
+        break;
+    case HostCommandC::CMD_Fail:
+        switch (oCommand.GetFailure())
+        {
+        case HostCommandC::FAIL_Dist: oInstrument.FailNext(TPI::SimulatedInstrumentC::FAIL_Distance); break;
+        case HostCommandC::FAIL_Store: ODM::DbFaultC::FailAt("StorePoint"); break;
+        case HostCommandC::FAIL_Position: oInstrument.FailNext(TPI::SimulatedInstrumentC::FAIL_Position); break;
+        }
+        break;
+    default:
+        break;
+    }
 }
 
 std::string FieldHostC::InputName(const KeyScriptC& oInput) const

@@ -1,4 +1,5 @@
 #pragma once
+#include "HostCommandC.h"
 #include "KeyScriptC.h"
 
 #include <fstream>
@@ -54,6 +55,8 @@ private:
     std::optional<GUI::KeyC> NextKey(KeyScriptC& oInput, std::string& strLine);
     std::string InputName(const KeyScriptC& oInput) const;
     void ShowHelp();
+    // The world of the simulated instrument: STATION, PRISM, MOVE, GROUND and FAIL.
+    void RunWorldCommand(const HostCommandC& oCommand);
     std::optional<GUI::KeyC> AnswerMessageBox(KeyScriptC& oInput, const GUI::MessageDialogC& oBox);
     void ShowScreen(const std::string& strCommand, bool bTaken);
     void Report(const std::string& strLine);

@@ -1,6 +1,9 @@
 #include "HostCommandC.h"
 
 #include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
 
 namespace
 {
@@ -8,7 +11,9 @@ namespace
 enum ArgumentE
 {
     ARG_None,
-    ARG_Milliseconds
+    ARG_Milliseconds,
+    // Words after the command, checked by ParseWorld.
+    ARG_Words
 };
 
 struct HostCommandDefS
@@ -25,7 +30,62 @@ constexpr HostCommandDefS HOST_COMMANDS[] = {
     {"WAIT", ARG_Milliseconds, HostCommandC::CMD_Wait, "WAIT <ms>", "moves the clock on by that many milliseconds"},
     {"DUMP", ARG_None, HostCommandC::CMD_Dump, "DUMP", "shows the screen once more"},
     {"HELP", ARG_None, HostCommandC::CMD_Help, "HELP", "lists the commands"},
+    {"STATION", ARG_Words, HostCommandC::CMD_Station, "STATION <id> <E> <N> <H> <ih> [<or>]",
+     "sets the instrument up (orientation in gon)"},
+    {"PRISM", ARG_Words, HostCommandC::CMD_Prism, "PRISM <E> <N> <H> [<rh>]", "puts the prism's pole foot there"},
+    {"MOVE", ARG_Words, HostCommandC::CMD_Move, "MOVE <E> <N> <H> <ms>", "walks the prism there in that time"},
+    {"GROUND", ARG_Words, HostCommandC::CMD_Ground, "GROUND <H>", "the level ground reflectorless sights hit"},
+    {"FAIL", ARG_Words, HostCommandC::CMD_Fail, "FAIL DIST|STORE|POSITION",
+     "the next distance, store or positioning fails"},
 };
+
+// How many numbers a world command takes (the STATION id not counted), and which of them
+// are heights above a point that cannot be negative.
+struct WorldArgumentsS
+{
+    HostCommandC::KindE eKind;
+    size_t nMin;
+    size_t nMax;
+    int nNotNegative;
+    const char* pszNotNegative;
+};
+constexpr WorldArgumentsS WORLD_ARGUMENTS[] = {
+    {HostCommandC::CMD_Station, 4, 5, 3, "the instrument height"},
+    {HostCommandC::CMD_Prism, 3, 4, 3, "the reflector height"},
+    {HostCommandC::CMD_Move, 4, 4, 3, "the time"},
+    {HostCommandC::CMD_Ground, 1, 1, -1, nullptr},
+};
+
+std::vector<std::string> SplitWords(const std::string& str)
+{
+    std::vector<std::string> vstrWords;
+    std::istringstream oStream(str);
+    std::string strWord;
+    while (oStream >> strWord)
+    {
+        vstrWords.push_back(strWord);
+    }
+    return vstrWords;
+}
+
+// A finite number written in full, in the C locale's form ("1.5", "-2", "1e3").
+std::optional<double> ReadNumber(const std::string& str)
+{
+    for (const char c : str)
+    {
+        if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E'))
+        {
+            return std::nullopt;
+        }
+    }
+    char* pszEnd = nullptr;
+    const double d = std::strtod(str.c_str(), &pszEnd);
+    if (str.empty() || pszEnd != str.c_str() + str.size() || !std::isfinite(d))
+    {
+        return std::nullopt;
+    }
+    return d;
+}
 
 // The longest WAIT the clock takes in one step.
 constexpr size_t MAX_WAIT_DIGITS = 9;
@@ -107,6 +167,10 @@ HostCommandC HostCommandC::Parse(const std::string& strLine)
     const std::string strRest = strLine.substr(nRest, nRestEnd - nRest);
     if (const HostCommandDefS* poDef = FindHostCommand(strLine.substr(nFirst, nEnd - nFirst)))
     {
+        if (poDef->eArgument == ARG_Words)
+        {
+            return ParseWorld(poDef->eKind, strRest, strLine);
+        }
         if (poDef->eArgument == ARG_None)
         {
             return strRest.empty() ? HostCommandC(poDef->eKind)
@@ -129,6 +193,61 @@ HostCommandC HostCommandC::Parse(const std::string& strLine)
     }
     HostCommandC oCommand(CMD_Key);
     oCommand.m_oKey = std::move(oKey);
+    return oCommand;
+}
+
+HostCommandC HostCommandC::ParseWorld(KindE eKind, const std::string& strRest, const std::string& strLine)
+{
+    std::vector<std::string> vstrWords = SplitWords(strRest);
+    const HostCommandDefS* poDef = nullptr;
+    for (const HostCommandDefS& oDef : HOST_COMMANDS)
+    {
+        poDef = oDef.eKind == eKind ? &oDef : poDef;
+    }
+    const std::string strUsage = std::string("usage: ") + poDef->pszUsage;
+    HostCommandC oCommand(eKind);
+    if (eKind == CMD_Fail)
+    {
+        const std::string strWhat = vstrWords.size() == 1 ? Upper(vstrWords.front()) : std::string();
+        if (strWhat != "DIST" && strWhat != "STORE" && strWhat != "POSITION")
+        {
+            return Invalid(strUsage, strLine);
+        }
+        oCommand.m_eFailure = strWhat == "DIST" ? FAIL_Dist : strWhat == "STORE" ? FAIL_Store : FAIL_Position;
+        return oCommand;
+    }
+    if (eKind == CMD_Station)
+    {
+        if (vstrWords.empty())
+        {
+            return Invalid(strUsage, strLine);
+        }
+        oCommand.m_strName = vstrWords.front();
+        vstrWords.erase(vstrWords.begin());
+    }
+    const WorldArgumentsS* poArguments = nullptr;
+    for (const WorldArgumentsS& oArguments : WORLD_ARGUMENTS)
+    {
+        poArguments = oArguments.eKind == eKind ? &oArguments : poArguments;
+    }
+    if (vstrWords.size() < poArguments->nMin || vstrWords.size() > poArguments->nMax)
+    {
+        return Invalid(strUsage, strLine);
+    }
+    for (const std::string& strWord : vstrWords)
+    {
+        const std::optional<double> oNumber = ReadNumber(strWord);
+        if (!oNumber)
+        {
+            return Invalid("not a number: " + Shown(strWord) + "; " + strUsage, strLine);
+        }
+        oCommand.m_vdNumbers.push_back(*oNumber);
+    }
+    const int nCheck = poArguments->nNotNegative;
+    if (nCheck >= 0 && static_cast<size_t>(nCheck) < oCommand.m_vdNumbers.size() && oCommand.m_vdNumbers[nCheck] < 0.0)
+    {
+        return Invalid(std::string(poArguments->pszNotNegative) + " cannot be negative", strLine);
+    }
     return oCommand;
 }
 

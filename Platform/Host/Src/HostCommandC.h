@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 // One line of the host's input read as a command: a key of the controller, or one of
 // the host's own commands. Any line, however long or odd, reads as a command or as an
@@ -16,7 +17,20 @@ public:
         CMD_Wait,
         CMD_Dump,
         CMD_Help,
+        // The simulated instrument's world.
+        CMD_Station,
+        CMD_Prism,
+        CMD_Move,
+        CMD_Ground,
+        CMD_Fail,
         CMD_Invalid
+    };
+    // What FAIL makes fail next.
+    enum FailureE
+    {
+        FAIL_Dist,
+        FAIL_Store,
+        FAIL_Position
     };
 
     static HostCommandC Parse(const std::string& strLine);
@@ -30,15 +44,24 @@ public:
     const GUI::KeyC& GetKey() const { return *m_oKey; }
     // CMD_Wait only.
     long GetMilliseconds() const { return m_lMilliseconds; }
+    // CMD_Station: the station's point id; the numbers of the world commands in their order.
+    const std::string& GetName() const { return m_strName; }
+    const std::vector<double>& GetNumbers() const { return m_vdNumbers; }
+    // CMD_Fail only.
+    FailureE GetFailure() const { return m_eFailure; }
     // CMD_Invalid only: what is wrong, with the line as it was given.
     const std::string& GetError() const { return m_strError; }
 
 private:
     explicit HostCommandC(KindE eKind) : m_eKind(eKind) {}
     static HostCommandC Invalid(const std::string& strReason, const std::string& strLine);
+    static HostCommandC ParseWorld(KindE eKind, const std::string& strRest, const std::string& strLine);
 
     KindE m_eKind;
     std::optional<GUI::KeyC> m_oKey;
     long m_lMilliseconds = 0;
+    std::string m_strName;
+    std::vector<double> m_vdNumbers;
+    FailureE m_eFailure = FAIL_Dist;
     std::string m_strError;
 };

@@ -244,11 +244,68 @@ TEST_F(HostTest, EveryScriptLineIsACommandOrAClearError)
     }
 }
 
+// The instrument's world: a command with its numbers in order, or an error naming the line.
+TEST_F(HostTest, WorldCommandsTakeTheirNumbersOrStopTheRunWithTheLine)
+{
+    const struct
+    {
+        const char* pszScript;
+        const char* pszError; // null: the run completes
+    } aCases[] = {
+        {"STATION S1 100 200 50 1.6\nstation s2 -1e3 2 -30.5 0 399.5\nESC\n", nullptr},
+        {"PRISM 110 200 50\nPRISM 1 2 -3 0\nMOVE 1 2 3 500\nGROUND -12.5\nFAIL dist\nFAIL STORE\nFAIL Position\nESC\n",
+         nullptr},
+        {"DUMP\nSTATION S1 100 200 50\nESC\n", "line 2: usage: STATION"},
+        {"STATION S1 100 200 50 -1.6\nESC\n", "line 1: the instrument height cannot be negative"},
+        {"STATION S1 100 2OO 50 1.6\nESC\n", "line 1: not a number: 2OO"},
+        {"STATION\nESC\n", "line 1: usage: STATION"},
+        {"PRISM 1 2\nESC\n", "line 1: usage: PRISM"},
+        {"PRISM 1 2 3 -0.5\nESC\n", "line 1: the reflector height cannot be negative"},
+        {"PRISM 1 2 3 nan\nESC\n", "line 1: not a number: nan"},
+        {"PRISM 1 2 3 1e999\nESC\n", "line 1: not a number: 1e999"},
+        {"MOVE 1 2 3\nESC\n", "line 1: usage: MOVE"},
+        {"MOVE 1 2 3 -5\nESC\n", "line 1: the time cannot be negative"},
+        {"GROUND\nESC\n", "line 1: usage: GROUND"},
+        {"GROUND 1 2\nESC\n", "line 1: usage: GROUND"},
+        {"FAIL\nESC\n", "line 1: usage: FAIL"},
+        {"FAIL LASER\nESC\n", "line 1: usage: FAIL"},
+    };
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszScript);
+        const RunS oRun = Run(oCase.pszScript, PROBE_TEXT);
+        if (oCase.pszError == nullptr)
+        {
+            EXPECT_EQ(0, oRun.nStatus) << oRun.strErr;
+            continue;
+        }
+        EXPECT_EQ(1, oRun.nStatus);
+        EXPECT_NE(std::string::npos, oRun.strErr.find(oCase.pszError)) << oRun.strErr.substr(0, 300);
+    }
+}
+
+TEST_F(HostTest, TheJsonScreenShowsTheInstrument)
+{
+    const RunS oRun = Run("DUMP\nSTATION S1 0 0 0 1.5 50\nPRISM 10 0 0 1.5\nESC\n", PROBE);
+    ASSERT_EQ(0, oRun.nStatus) << oRun.strErr;
+    const std::vector<ptree> vLines = Lines(oRun.strOut);
+    ASSERT_GE(vLines.size(), 3u);
+    EXPECT_FALSE(vLines[1].get<bool>("screen.instrument.setup"));
+    EXPECT_TRUE(vLines[2].get<bool>("screen.instrument.setup"));
+    EXPECT_EQ(1, vLines[2].get<int>("screen.instrument.edm.kind"));
+    EXPECT_EQ(1, vLines[2].get<int>("screen.instrument.edm.mode"));
+    EXPECT_FALSE(vLines[2].get<bool>("screen.instrument.laser"));
+    EXPECT_TRUE(vLines[2].get<bool>("screen.instrument.lock"));
+    EXPECT_EQ(1, vLines[2].get<int>("screen.instrument.state"));
+    EXPECT_EQ("null", vLines[2].get<std::string>("screen.sound", "null"));
+}
+
 TEST_F(HostTest, HelpListsTheCommands)
 {
     const RunS oRun = Run("HELP\nESC\n", PROBE_TEXT);
     ASSERT_EQ(0, oRun.nStatus) << oRun.strErr;
-    for (const char* pszCommand : {"SHIFT F1", "ESC", "ENTER", "TEXT <value>", "SELECT <id>", "WAIT <ms>", "DUMP", "HELP"})
+    for (const char* pszCommand : {"SHIFT F1", "ESC", "ENTER", "TEXT <value>", "SELECT <id>", "WAIT <ms>", "DUMP", "HELP", "STATION", "PRISM",
+                                 "MOVE", "GROUND", "FAIL"})
     {
         EXPECT_NE(std::string::npos, oRun.strOut.find(pszCommand)) << pszCommand;
     }

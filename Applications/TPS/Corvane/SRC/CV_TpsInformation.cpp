@@ -57,7 +57,7 @@ double TpsInformationC::GetInstrumentHeight() const
 double TpsInformationC::GetReflectorHeight() const
 {
     const TPI::MeasConfigC oMeasConfig;
-    if (oMeasConfig.Get() == nullptr)
+    if (!oMeasConfig.IsPresent())
     {
         UTL_ASSERT_TEXT("oMeasConfig.Get()");
         return GMP::GetUndefinedDouble();

@@ -5,11 +5,15 @@ namespace TBL
 {
 // The total station's survey model: its current measurement and the position record the
 // instrument derived from it. Each sensor record that arrives becomes both and is
-// announced on the position subject; the road model takes positions from there.
+// announced on the position subject; the road model takes positions from there. Changes
+// of the set-up data are announced on the model's own subject.
 class SurveyModelC : public ABL::SurveyModelC, public ABL::SurveyModelPositionI
 {
 public:
     explicit SurveyModelC(int nKind = 0);
+    ~SurveyModelC() override;
+    SurveyModelC(const SurveyModelC&) = delete;
+    SurveyModelC& operator=(const SurveyModelC&) = delete;
 
     SensorData::PositionC GetPositionRecord() const override { return m_oPosition; }
     void SetPositionRecord(const SensorData::PositionC& oPosition) override { m_oPosition = oPosition; }
@@ -18,10 +22,20 @@ public:
     // The framework's handling of a record of the instrument: it becomes the current
     // measurement and position, and the position is announced.
     void OnSensorRecord(const TPI::MeasDataC& oRecord, const SensorData::PositionC& oPosition);
+    // The same with the position converted from the record; a record that carries no
+    // position, or one that cannot be converted, gives an empty position.
+    void OnSensorRecord(const TPI::MeasDataC& oRecord);
     // 2 while a measurement is tracking, 1 otherwise.
     int GetState() const;
     // The sensor's own value of the current measurement; 0 without one.
     int GetSensorValue() const;
+    // Announces that the set-up data changed (code 0, parameter 0).
+    void NotifyDataChanged();
+
+    // The grid position of the point a record measured: from the current set-up
+    // (station, instrument height, orientation), the record's angles and slope distance,
+    // its target offsets and reflector height. Throws CNV::ConverterErrorC without a set-up.
+    static SensorData::PositionC ConvertRecord(const TPI::MeasDataC& oRecord);
 
 private:
     SensorData::PositionC m_oPosition;

@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <set>
 
 namespace GUI
 {
@@ -31,6 +32,10 @@ public:
     // Registers a controller under an id; false for a null controller or a taken id.
     // With bActivate true it also becomes the active child (SetActiveController).
     bool AddController(long lId, ControllerC* poController, bool bActivate = false);
+    // Registers a guard controller: a child that checks what the node needs before it
+    // can work (e.g. an instrument set up); it is not activated with the node.
+    bool AddGuardController(long lId, ControllerC* poController);
+    bool IsGuardController(long lId) const { return m_setGuards.count(lId) != 0; }
     // Makes a registered controller the active child; it is activated at once when this
     // node is active, else when this node becomes active. The flag is the caller's own
     // active state. False when no controller has the id.
@@ -58,6 +63,7 @@ protected:
 
 private:
     std::map<long, ControllerC*> m_controllers;
+    std::set<long> m_setGuards;
     long m_lActiveId = NO_CONTROLLER;
     bool m_bActive = false;
 };

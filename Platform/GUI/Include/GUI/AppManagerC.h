@@ -2,6 +2,7 @@
 #include "GUI/KeyC.h"
 #include "OBS/SubjectC.h"
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -41,10 +42,19 @@ public:
     // Queues work for later. The owner names the object the work belongs to, so that it
     // can be dropped when the owner is deleted first.
     void Post(const void* poOwner, std::function<void()> fnWork);
+    // Cancels the owner's queued and timed work.
     void Cancel(const void* poOwner);
-    // Runs queued work in order until the queue is empty (work may queue more).
+    // Queues work for when the clock reaches a time (ms of ClockC::GetMilliseconds);
+    // work falling due at one time runs in the order it was posted.
+    void PostAt(const void* poOwner, int64_t llDueMs, std::function<void()> fnWork);
+    // Runs the timed work that has fallen due, then queued work in order until the queue
+    // is empty (work may queue more).
     void DispatchEvents();
+    // Moves the clock on by that many milliseconds: timed work falling due meanwhile runs
+    // at its own time, each followed by the work it queued.
+    void AdvanceClock(int64_t llMilliseconds);
     size_t GetPendingEventCount() const { return m_events.size(); }
+    size_t GetTimedEventCount() const { return m_timed.size(); }
 
     // Routes a key to the active application; false when nothing took it.
     bool PressKey(const KeyC& oKey);
@@ -90,6 +100,8 @@ private:
     std::vector<ApplicationC*> m_vpoApplications;
     std::map<long, long> m_exitCodes;
     std::deque<EventS> m_events;
+    // Timed work by due time, then by the order of posting.
+    std::multimap<int64_t, EventS> m_timed;
     ModalAnswerT m_fnModalAnswer;
     std::vector<const MessageDialogC*> m_vpoOpenBoxes;
     std::string m_strFatalError;

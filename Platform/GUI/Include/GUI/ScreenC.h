@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 namespace GUI
@@ -13,5 +14,9 @@ class ScreenC
 public:
     static std::string ToText();
     static std::string ToJson();
+    // A part of the screen the framework adds, e.g. the instrument: its JSON value under
+    // the name and its text line (none when empty); an empty function removes it.
+    using SectionT = std::function<std::string(bool bJson)>;
+    static void SetSection(const std::string& strName, SectionT fnSection);
 };
 } // namespace GUI

@@ -1,0 +1,77 @@
+#pragma once
+#include "Common/StringC.h"
+#include "ODM/DbObjectC.h"
+#include "SensorData/PositionC.h"
+
+#include <vector>
+
+namespace ODM
+{
+class DbDatabaseC;
+}
+
+namespace ABL
+{
+class SurveyModelC;
+class SurveyModelPositionI;
+
+// The framework's point store of a measurement: writes the survey model's current point
+// into the measurement job, one point (id, grid coordinates, time, annotation) with the
+// raw record of the instrument as a generic record on it (table MEAS_TABLE: angles,
+// distance, reflector height, target offsets, flag word, measuring mode, record kind,
+// the station point and the job record it belongs to). It also keeps the averaging
+// mode: 0 and 1 average measurements of one point id, 2 is off.
+class PointStoreC
+{
+public:
+    static constexpr const char* MEAS_TABLE = "TpsMeasurement";
+    enum AveragingModeE : short
+    {
+        AVG_Automatic = 0,
+        AVG_Confirm = 1,
+        AVG_Off = 2
+    };
+
+    PointStoreC(SurveyModelC* poSurveyModel, SurveyModelPositionI* poPosition);
+    virtual ~PointStoreC() = default;
+
+    // Stores the point; false (the job-database error reported) when it cannot be.
+    virtual bool StorePoint();
+    // The point stored last; null before the first.
+    virtual ODM::DbObjectC GetStoredPoint() const { return m_oStoredPoint; }
+    virtual void SetJobRecord(const ODM::DbObjectC& oRecord) { m_oJobRecord = oRecord; }
+    virtual void SetTimeStamp(double dTime) { m_dTimeStamp = dTime; }
+    virtual void SetRecordKind(short nKind) { m_nRecordKind = nKind; }
+    // Ends a store: the averaging change is taken note of.
+    virtual void FinishStore() { m_bAveragingChanged = false; }
+
+    short GetAveragingMode() const { return m_nAveragingMode; }
+    void SetAveragingMode(short nMode);
+    // Averaging can start once the current point id has two measurements.
+    bool CanStartAveraging() const { return GetAveragingCount() >= 2; }
+    bool IsAveragingInUse() const { return m_nAveragingMode < AVG_Off; }
+    bool IsAveragingChanged() const { return m_bAveragingChanged; }
+    // The number of measurements of the survey model's current point id in the job.
+    unsigned long GetAveragingCount() const;
+    // While not active nothing is stored.
+    void Activate(bool bActive) { m_bActive = bActive; }
+    bool IsActive() const { return m_bActive; }
+
+    const ODM::DbObjectC& GetJobRecord() const { return m_oJobRecord; }
+    short GetRecordKind() const { return m_nRecordKind; }
+
+    // The stored positions of one point id, oldest first.
+    static std::vector<SensorData::PositionC> GetMeasurements(const ODM::DbDatabaseC& oJob, const StringC& strId);
+
+private:
+    SurveyModelC* m_poSurveyModel;
+    SurveyModelPositionI* m_poPosition;
+    ODM::DbObjectC m_oStoredPoint;
+    ODM::DbObjectC m_oJobRecord;
+    double m_dTimeStamp = 0.0;
+    short m_nRecordKind = 0;
+    short m_nAveragingMode = AVG_Off;
+    bool m_bAveragingChanged = false;
+    bool m_bActive = false;
+};
+} // namespace ABL

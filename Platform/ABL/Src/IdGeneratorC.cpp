@@ -1,0 +1,132 @@
+#include "ABL/IdGeneratorC.h"
+
+#include "ABL/AppSystemInfoC.h"
+#include "ABL/PointStoreC.h"
+#include "ABL/SurveyModelC.h"
+#include "ODM/DbDatabaseC.h"
+#include "ODM/DbErrorC.h"
+
+#include <string>
+
+namespace ABL
+{
+namespace
+{
+// A job holds at most this many ids in a row; the search ends there.
+constexpr unsigned long MAX_STEPS = 1000000;
+
+ODM::DbDatabaseC* MeasJob()
+{
+    return AppSystemInfoC::Instance()->GetJobDatabase(AppSystemInfoC::JM_MeasJob);
+}
+} // namespace
+
+IdGeneratorC::IdGeneratorC(SurveyModelC* poSurveyModel, const PointStoreC* poPointStore)
+    : m_poSurveyModel(poSurveyModel), m_poPointStore(poPointStore)
+{
+}
+
+StringC IdGeneratorC::Increment(const StringC& strId)
+{
+    std::wstring str = strId.Std();
+    size_t nDigits = str.size();
+    while (nDigits > 0 && str[nDigits - 1] >= L'0' && str[nDigits - 1] <= L'9')
+    {
+        --nDigits;
+    }
+    if (nDigits == str.size())
+    {
+        return StringC(str + L"1");
+    }
+    // Carries ripple to the left; past the first digit the number grows by one digit.
+    size_t n = str.size();
+    while (n > nDigits)
+    {
+        --n;
+        if (str[n] != L'9')
+        {
+            ++str[n];
+            return StringC(str);
+        }
+        str[n] = L'0';
+    }
+    str.insert(nDigits, 1, L'1');
+    return StringC(str);
+}
+
+StringC IdGeneratorC::NextFree(const StringC& strId, const ODM::DbDatabaseC& oJob)
+{
+    StringC strFree = strId.IsEmpty() ? StringC(L"1") : strId;
+    for (unsigned long ul = 0; ul < MAX_STEPS && !oJob.FindPoint(strFree).IsNull(); ++ul)
+    {
+        strFree = Increment(strFree);
+    }
+    return strFree;
+}
+
+void IdGeneratorC::Reset()
+{
+    ODM::DbDatabaseC* poJob = MeasJob();
+    if (m_poSurveyModel == nullptr || poJob == nullptr)
+    {
+        return;
+    }
+    try
+    {
+        ODM::DbPointFilterS oFilter;
+        oFilter.m_eSort = ODM::DbPointFilterS::SORT_NewestFirst;
+        oFilter.m_ulMaxCount = 1;
+        const std::vector<ODM::DbObjectC> vNewest = poJob->FindPoints(oFilter);
+        ODM::DbPointS oPoint;
+        const bool bHasNewest = !vNewest.empty() && poJob->LoadPoint(vNewest.front(), oPoint);
+        m_poSurveyModel->SetPointId(NextFree(bHasNewest ? Increment(oPoint.m_strId) : StringC(L"1"), *poJob));
+    }
+    catch (const ODM::DbErrorC&)
+    {
+        m_poSurveyModel->SetPointId(StringC(L"1"));
+    }
+}
+
+bool IdGeneratorC::GenerateNextPointIdBeforeStore()
+{
+    ODM::DbDatabaseC* poJob = MeasJob();
+    if (m_poSurveyModel == nullptr || poJob == nullptr)
+    {
+        return false;
+    }
+    const bool bAveraging = m_poPointStore != nullptr && m_poPointStore->IsAveragingInUse();
+    const StringC strId = m_poSurveyModel->GetPointId();
+    if (bAveraging && !strId.IsEmpty())
+    {
+        return true;
+    }
+    try
+    {
+        m_poSurveyModel->SetPointId(NextFree(strId, *poJob));
+    }
+    catch (const ODM::DbErrorC&)
+    {
+        return false;
+    }
+    return true;
+}
+
+void IdGeneratorC::AfterStore()
+{
+    ODM::DbDatabaseC* poJob = MeasJob();
+    // Averaging measures the same id again.
+    const bool bAveraging = m_poPointStore != nullptr && m_poPointStore->IsAveragingInUse();
+    if (m_poSurveyModel == nullptr || poJob == nullptr || bAveraging)
+    {
+        return;
+    }
+    try
+    {
+        m_poSurveyModel->SetPointId(NextFree(Increment(m_poSurveyModel->GetPointId()), *poJob));
+    }
+    catch (const ODM::DbErrorC&)
+    {
+        m_poSurveyModel->SetPointId(Increment(m_poSurveyModel->GetPointId()));
+    }
+}
+} // namespace ABL

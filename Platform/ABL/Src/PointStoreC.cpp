@@ -1,0 +1,136 @@
+#include "ABL/PointStoreC.h"
+
+#include "ABL/AppSystemInfoC.h"
+#include "ABL/ReportDbError.h"
+#include "ABL/SurveyModelC.h"
+#include "ODM/DbDatabaseC.h"
+#include "ODM/DbErrorC.h"
+#include "ODM/DbGenericResultC.h"
+#include "ODM/DbTransactionC.h"
+#include "TPI/InstrumentSetupC.h"
+
+namespace ABL
+{
+namespace
+{
+void SetDouble(ODM::DbGenericResultC& oRecord, const char* pszKey, double dValue, short nUnit)
+{
+    oRecord.SetField(pszKey, ODM::DbVariantC(ODM::VT_Double, dValue, nUnit));
+}
+
+void WriteRecord(ODM::DbGenericResultC& oRecord, const TPI::MeasDataC& oMeas, short nKind, const ODM::DbObjectC& oStation,
+                 const ODM::DbObjectC& oJobRecord)
+{
+    SetDouble(oRecord, "Hz", oMeas.m_dHz, ODM::UK_Angle);
+    SetDouble(oRecord, "V", oMeas.m_dV, ODM::UK_Angle);
+    SetDouble(oRecord, "SlopeDist", oMeas.m_dSlopeDistance, ODM::UK_Length);
+    SetDouble(oRecord, "ReflHeight", oMeas.m_fReflectorHeight, ODM::UK_Length);
+    SetDouble(oRecord, "OffsetCross", oMeas.m_adTargetOffsets[TPI::MeasDataC::TO_Cross], ODM::UK_Length);
+    SetDouble(oRecord, "OffsetLength", oMeas.m_adTargetOffsets[TPI::MeasDataC::TO_Length], ODM::UK_Length);
+    SetDouble(oRecord, "OffsetHeight", oMeas.m_adTargetOffsets[TPI::MeasDataC::TO_Height], ODM::UK_Length);
+    oRecord.SetField("Flags", ODM::DbVariantC(ODM::VT_Long, static_cast<long>(oMeas.m_unFlags), 0));
+    oRecord.SetField("MeasMode", ODM::DbVariantC(ODM::VT_Long, static_cast<long>(oMeas.m_nMode), 0));
+    oRecord.SetField("RecordKind", ODM::DbVariantC(ODM::VT_Short, nKind, 0));
+    if (!oStation.IsNull())
+    {
+        oRecord.SetField("Station", ODM::DbVariantC(ODM::VT_PointRef, oStation.GetId(), 0));
+    }
+    if (!oJobRecord.IsNull())
+    {
+        oRecord.SetField("JobRecord", ODM::DbVariantC(ODM::VT_UniqueId, oJobRecord.GetId(), 0));
+    }
+}
+} // namespace
+
+PointStoreC::PointStoreC(SurveyModelC* poSurveyModel, SurveyModelPositionI* poPosition)
+    : m_poSurveyModel(poSurveyModel), m_poPosition(poPosition)
+{
+}
+
+void PointStoreC::SetAveragingMode(short nMode)
+{
+    if (nMode != m_nAveragingMode)
+    {
+        m_nAveragingMode = nMode;
+        m_bAveragingChanged = true;
+    }
+}
+
+bool PointStoreC::StorePoint()
+{
+    ODM::DbDatabaseC* poJob = AppSystemInfoC::Instance()->GetJobDatabase(AppSystemInfoC::JM_MeasJob);
+    if (m_poSurveyModel == nullptr || m_poPosition == nullptr || poJob == nullptr || !m_bActive)
+    {
+        return false;
+    }
+    const SensorData::PositionC oPosition = m_poPosition->GetPositionRecord();
+    if (!oPosition.HasPlan())
+    {
+        return false;
+    }
+    ODM::DbPointS oPoint;
+    oPoint.m_strId = m_poSurveyModel->GetPointId();
+    oPoint.m_dEast = oPosition.GetEast();
+    oPoint.m_dNorth = oPosition.GetNorth();
+    const bool bHeight = oPosition.GetDimension() >= 3 && !GMP::IsUndefined(oPosition.GetHeight());
+    oPoint.m_dHeight = bHeight ? oPosition.GetHeight() : ODM::DB_UNDEFINED_DOUBLE;
+    oPoint.m_nDimension = bHeight ? 3 : 2;
+    oPoint.m_nCoordSystemKind = oPosition.GetCoordinateKind();
+    oPoint.m_dCreated = m_dTimeStamp;
+    oPoint.m_dModified = m_dTimeStamp;
+    oPoint.m_strAnnotation = m_poSurveyModel->GetPointAnnotation();
+    try
+    {
+        ODM::DbTransactionC oTransaction;
+        oTransaction.Begin(1, 0);
+        const TPI::InstrumentSetupC oSetup;
+        const ODM::DbObjectC oStation =
+            oSetup.Get() == nullptr ? ODM::DbObjectC() : poJob->FindPoint(oSetup.GetPointId());
+        const ODM::DbObjectC oStored = poJob->StorePoint(oPoint);
+        ODM::DbGenericResultC oRecord = poJob->CreateRecord(oStored, MEAS_TABLE, "", m_dTimeStamp);
+        WriteRecord(oRecord, m_poSurveyModel->GetCurrentRecord(), m_nRecordKind, oStation, m_oJobRecord);
+        oTransaction.Commit();
+        m_oStoredPoint = oStored;
+    }
+    catch (const ODM::DbErrorC& oError)
+    {
+        ReportDbError(oError, true);
+        return false;
+    }
+    return true;
+}
+
+unsigned long PointStoreC::GetAveragingCount() const
+{
+    ODM::DbDatabaseC* poJob = AppSystemInfoC::Instance()->GetJobDatabase(AppSystemInfoC::JM_MeasJob);
+    if (m_poSurveyModel == nullptr || poJob == nullptr || m_poSurveyModel->GetPointId().IsEmpty())
+    {
+        return 0;
+    }
+    try
+    {
+        return static_cast<unsigned long>(GetMeasurements(*poJob, m_poSurveyModel->GetPointId()).size());
+    }
+    catch (const ODM::DbErrorC&)
+    {
+        return 0;
+    }
+}
+
+std::vector<SensorData::PositionC> PointStoreC::GetMeasurements(const ODM::DbDatabaseC& oJob, const StringC& strId)
+{
+    std::vector<SensorData::PositionC> vPositions;
+    ODM::DbPointFilterS oFilter;
+    // An id that ends in '*' would select by prefix; averaging wants the one id.
+    for (const ODM::DbObjectC& oRef : oJob.FindPoints(oFilter))
+    {
+        ODM::DbPointS oPoint;
+        if (oJob.LoadPoint(oRef, oPoint) && oPoint.m_strId == strId)
+        {
+            vPositions.emplace_back(oPoint.m_dEast, oPoint.m_dNorth, oPoint.m_dHeight, oPoint.m_nDimension,
+                                    oPoint.m_nCoordSystemKind);
+        }
+    }
+    return vPositions;
+}
+} // namespace ABL

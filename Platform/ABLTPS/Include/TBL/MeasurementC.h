@@ -1,0 +1,129 @@
+#pragma once
+#include "ABL/IdGeneratorC.h"
+#include "ABL/PointStoreC.h"
+#include "Common/StringC.h"
+#include "ODM/DbObjectC.h"
+#include "TPI/MeasDataC.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+namespace GUI
+{
+class ControllerC;
+}
+namespace ODM
+{
+class DbDatabaseC;
+}
+
+namespace TBL
+{
+class SurveyModelC;
+
+// The framework's total-station measurement: its state machine (1 idle; 2 a measurement
+// runs, tracking or one distance; 3 an averaging distance runs until it is finished),
+// the keys' actions, the records of the instrument paced by the framework's clock and
+// handed to OnSensorRecord, the events of a measurement to OnMeasurementEvent, and the
+// recording of a point through its point store and id generator. While tracking,
+// distance records come at the tracking mode's rate and angle-only records (bit 4
+// without 8) between them; a moving prism is followed.
+class MeasurementC
+{
+public:
+    enum StateE
+    {
+        MS_Idle = 1,
+        MS_Running = 2,
+        MS_UntilFinish = 3
+    };
+    // Events of a measurement: a distance measurement completed, a record arrived while
+    // a measurement runs, a distance found no target.
+    enum EventE : long
+    {
+        MEV_Completed = 1,
+        MEV_Record = 2,
+        MEV_Failed = 3
+    };
+    // Texts of the measurement (module 0).
+    static constexpr unsigned long TXT_NoSetup = 7101;
+    static constexpr unsigned long TXT_NoTarget = 7102;
+
+    MeasurementC();
+    virtual ~MeasurementC();
+    MeasurementC(const MeasurementC&) = delete;
+    MeasurementC& operator=(const MeasurementC&) = delete;
+
+    // Ends what runs; the controller leaves the screen.
+    virtual void Deactivate(long lArgument);
+    // The state changed: the keys follow it.
+    virtual void SetMeasFunctionKeys(int nState) {}
+    // Tracking modes measure continuously (state 2), the averaging mode until
+    // FinishMeasurement (state 3), the standard mode one distance (state 2 until it comes).
+    virtual bool StartMeasurement();
+    // One distance now; false while a measurement runs or without a set-up.
+    virtual bool StartDist();
+    virtual void StopMeasurement();
+    virtual void FinishMeasurement();
+    // The framework's recording step: true when the current measurement can be recorded.
+    virtual bool StoreMeasurement();
+    // The check before storing: a set-up and a measured position.
+    virtual bool CanStore();
+    virtual void OnMeasurementEvent(long lEvent, long lParameter) {}
+    // The framework's handling of a record: it becomes the survey model's current record
+    // and position, which are announced.
+    virtual void OnSensorRecord(long lEvent);
+
+    int GetState() const { return m_nState; }
+    // The record being handled was asked for (a distance key), not tracked.
+    bool IsDirectUpdate() const { return m_bDirect; }
+    // A measurement that runs until it is finished cannot be recorded before.
+    bool IsStoreRefused() const { return m_nState == MS_UntilFinish; }
+    // Measuring needs a station set-up first.
+    bool IsMeasStartRequired(int nFlags) const;
+    bool IsSensorBusy() const { return m_nState != MS_Idle; }
+    void PrepareActivation();
+    void SetSignal(bool bOn) { m_bSignal = bOn; }
+    bool IsSignalOn() const { return m_bSignal; }
+    void AfterStore();
+
+    void SetSurveyModel(SurveyModelC* poSurveyModel);
+    SurveyModelC* GetSurveyModel() const { return m_poSurveyModel; }
+    ABL::IdGeneratorC* GetIdGenerator() const { return m_poIdGenerator.get(); }
+    ABL::PointStoreC* GetPointStore() const { return m_poPointStore.get(); }
+    // The application object of the measurement job the stored points belong to (made
+    // once per name, number, sub-application and derived number); null without a job.
+    ODM::DbObjectC CreateJobRecord(const StringC& strApplication, long lNumber, long lSubApplication, long lDerived);
+    // The guard that keeps measuring from starting without a set-up.
+    GUI::ControllerC* CreateMeasStartController(int nFlags = 1);
+    // Mean and spread of the current point id's measurements in the job; CONT stores
+    // the mean.
+    GUI::ControllerC* CreatePntAverageController(ODM::DbDatabaseC* poJob);
+
+private:
+    enum RunE
+    {
+        RUN_None,
+        RUN_Single,
+        RUN_Tracking,
+        RUN_Averaging
+    };
+    bool CheckSetup() const;
+    void SetState(int nState);
+    void Schedule(int64_t llDueMs);
+    void OnTick();
+    void Deliver(const TPI::MeasDataC& oRecord, bool bDirect);
+
+    SurveyModelC* m_poSurveyModel = nullptr;
+    std::unique_ptr<ABL::PointStoreC> m_poPointStore;
+    std::unique_ptr<ABL::IdGeneratorC> m_poIdGenerator;
+    int m_nState = MS_Idle;
+    RunE m_eRun = RUN_None;
+    int m_nTrackingMode = TPI::MeasDataC::MODE_Tracking;
+    int64_t m_llNextDistance = 0;
+    int64_t m_llDistanceInterval = 0;
+    bool m_bDirect = false;
+    bool m_bSignal = true;
+};
+} // namespace TBL

@@ -1,0 +1,283 @@
+#include "TBL/MeasurementC.h"
+
+#include "ABL/AppSystemInfoC.h"
+#include "ABL/ReportDbError.h"
+#include "GUI/AppC.h"
+#include "GUI/AppManagerC.h"
+#include "GUI/ClockC.h"
+#include "ODM/DbApplicationC.h"
+#include "ODM/DbDatabaseC.h"
+#include "ODM/DbErrorC.h"
+#include "TBL/MeasStartControllerC.h"
+#include "TBL/PntAverageControllerC.h"
+#include "TBL/SurveyModelC.h"
+#include "TPI/InstrumentSetupC.h"
+#include "TPI/OrlaCoreFacade.h"
+#include "TPI/SimulatedInstrumentC.h"
+
+namespace TBL
+{
+namespace
+{
+int64_t Now()
+{
+    return GUI::ClockC::Instance().GetMilliseconds();
+}
+} // namespace
+
+MeasurementC::MeasurementC() = default;
+
+MeasurementC::~MeasurementC()
+{
+    GUI::AppManagerC::Instance().Cancel(this);
+}
+
+void MeasurementC::SetSurveyModel(SurveyModelC* poSurveyModel)
+{
+    m_poSurveyModel = poSurveyModel;
+    m_poPointStore = std::make_unique<ABL::PointStoreC>(poSurveyModel, poSurveyModel);
+    m_poIdGenerator = std::make_unique<ABL::IdGeneratorC>(poSurveyModel, m_poPointStore.get());
+}
+
+bool MeasurementC::IsMeasStartRequired(int) const
+{
+    return !CheckSetup();
+}
+
+bool MeasurementC::CheckSetup() const
+{
+    return TPI::InstrumentSetupC().Get() != nullptr;
+}
+
+void MeasurementC::SetState(int nState)
+{
+    TPI::SimulatedInstrumentC::Instance().SetMeasurementState(nState);
+    if (nState != m_nState)
+    {
+        m_nState = nState;
+        SetMeasFunctionKeys(nState);
+    }
+}
+
+void MeasurementC::Schedule(int64_t llDueMs)
+{
+    GUI::AppManagerC::Instance().PostAt(this, llDueMs, [this]() { OnTick(); });
+}
+
+bool MeasurementC::StartMeasurement()
+{
+    if (m_nState != MS_Idle)
+    {
+        return false;
+    }
+    if (!CheckSetup())
+    {
+        GUI::AppC::ShowMessage(StringC(0, TXT_NoSetup));
+        return false;
+    }
+    const TPI::MeasConfigC oConfig;
+    switch (oConfig.GetEDMMode())
+    {
+    case TPI::MeasDataC::EM_Tracking:
+    case TPI::MeasDataC::EM_FastTracking:
+    {
+        const bool bFast = oConfig.GetEDMMode() == TPI::MeasDataC::EM_FastTracking;
+        m_eRun = RUN_Tracking;
+        m_nTrackingMode = bFast ? TPI::MeasDataC::MODE_FastTracking : TPI::MeasDataC::MODE_Tracking;
+        m_llDistanceInterval =
+            bFast ? TPI::SimulatedInstrumentC::FAST_TRACKING_DISTANCE_MS : TPI::SimulatedInstrumentC::TRACKING_DISTANCE_MS;
+        m_llNextDistance = Now() + TPI::SimulatedInstrumentC::ANGLE_INTERVAL_MS;
+        Schedule(Now() + TPI::SimulatedInstrumentC::ANGLE_INTERVAL_MS);
+        SetState(MS_Running);
+        return true;
+    }
+    case TPI::MeasDataC::EM_Averaging:
+        m_eRun = RUN_Averaging;
+        Schedule(Now() + TPI::SimulatedInstrumentC::SINGLE_DISTANCE_MS);
+        SetState(MS_UntilFinish);
+        return true;
+    default:
+        return StartDist();
+    }
+}
+
+bool MeasurementC::StartDist()
+{
+    if (m_nState != MS_Idle)
+    {
+        return false;
+    }
+    if (!CheckSetup())
+    {
+        GUI::AppC::ShowMessage(StringC(0, TXT_NoSetup));
+        return false;
+    }
+    m_eRun = RUN_Single;
+    Schedule(Now() + TPI::SimulatedInstrumentC::SINGLE_DISTANCE_MS);
+    SetState(MS_Running);
+    return true;
+}
+
+void MeasurementC::StopMeasurement()
+{
+    GUI::AppManagerC::Instance().Cancel(this);
+    m_eRun = RUN_None;
+    SetState(MS_Idle);
+}
+
+void MeasurementC::FinishMeasurement()
+{
+    if (m_nState != MS_UntilFinish)
+    {
+        return;
+    }
+    StopMeasurement();
+    OnMeasurementEvent(MEV_Completed, 0);
+}
+
+void MeasurementC::Deactivate(long)
+{
+    StopMeasurement();
+}
+
+void MeasurementC::PrepareActivation()
+{
+    StopMeasurement();
+    SetMeasFunctionKeys(m_nState);
+}
+
+void MeasurementC::Deliver(const TPI::MeasDataC& oRecord, bool bDirect)
+{
+    m_bDirect = bDirect;
+    const long lEvent = TPI::OrlaCoreFacade::AddRecord(oRecord);
+    OnSensorRecord(lEvent);
+    m_bDirect = false;
+}
+
+void MeasurementC::OnTick()
+{
+    TPI::SimulatedInstrumentC& oInstrument = TPI::SimulatedInstrumentC::Instance();
+    const int64_t llNow = Now();
+    switch (m_eRun)
+    {
+    case RUN_Single:
+    {
+        const std::optional<TPI::MeasDataC> oRecord = oInstrument.Measure(true, TPI::MeasDataC::MODE_Single, llNow);
+        m_eRun = RUN_None;
+        SetState(MS_Idle);
+        if (!oRecord)
+        {
+            GUI::AppC::ShowMessage(StringC(0, TXT_NoTarget));
+            OnMeasurementEvent(MEV_Failed, 0);
+            return;
+        }
+        Deliver(*oRecord, true);
+        OnMeasurementEvent(MEV_Completed, 0);
+        return;
+    }
+    case RUN_Tracking:
+    {
+        const bool bDistance = llNow >= m_llNextDistance;
+        if (bDistance)
+        {
+            m_llNextDistance = llNow + m_llDistanceInterval;
+        }
+        std::optional<TPI::MeasDataC> oRecord = oInstrument.Measure(bDistance, m_nTrackingMode, llNow);
+        if (!oRecord && bDistance)
+        {
+            // No target this time: the angles still come.
+            oRecord = oInstrument.Measure(false, m_nTrackingMode, llNow);
+        }
+        Schedule(llNow + TPI::SimulatedInstrumentC::ANGLE_INTERVAL_MS);
+        if (oRecord)
+        {
+            Deliver(*oRecord, false);
+            OnMeasurementEvent(MEV_Record, 0);
+        }
+        return;
+    }
+    case RUN_Averaging:
+    {
+        const std::optional<TPI::MeasDataC> oRecord = oInstrument.Measure(true, TPI::MeasDataC::MODE_Single, llNow);
+        Schedule(llNow + TPI::SimulatedInstrumentC::TRACKING_DISTANCE_MS);
+        if (oRecord)
+        {
+            Deliver(*oRecord, false);
+            OnMeasurementEvent(MEV_Record, 0);
+        }
+        return;
+    }
+    case RUN_None:
+        return;
+    }
+}
+
+void MeasurementC::OnSensorRecord(long lEvent)
+{
+    const std::optional<TPI::MeasDataC> oRecord = TPI::OrlaCoreFacade::GetRecord(lEvent);
+    if (m_poSurveyModel != nullptr && oRecord)
+    {
+        m_poSurveyModel->OnSensorRecord(*oRecord);
+    }
+}
+
+bool MeasurementC::CanStore()
+{
+    return CheckSetup() && m_poSurveyModel != nullptr && m_poSurveyModel->HasCurrentRecord() &&
+           m_poSurveyModel->GetPositionRecord().HasPlan();
+}
+
+bool MeasurementC::StoreMeasurement()
+{
+    return CanStore() && m_poPointStore != nullptr && m_poIdGenerator != nullptr && m_poPointStore->IsActive();
+}
+
+void MeasurementC::AfterStore()
+{
+    if (m_nState != MS_Running)
+    {
+        // The position stays on the screen; a new one needs a new measurement.
+        m_bDirect = false;
+    }
+}
+
+ODM::DbObjectC MeasurementC::CreateJobRecord(const StringC& strApplication, long lNumber, long lSubApplication,
+                                            long lDerived)
+{
+    ODM::DbDatabaseC* poJob = ABL::AppSystemInfoC::Instance()->GetJobDatabase(ABL::AppSystemInfoC::JM_MeasJob);
+    if (poJob == nullptr)
+    {
+        return ODM::DbObjectC();
+    }
+    try
+    {
+        for (const ODM::DbObjectC& oRef : poJob->FindApplications(lSubApplication))
+        {
+            ODM::DbApplicationC oApplication;
+            if (poJob->LoadApplication(oRef, oApplication) && oApplication.GetName() == strApplication &&
+                oApplication.GetVersion() == lNumber && oApplication.GetFlags() == static_cast<unsigned long>(lDerived))
+            {
+                return oRef;
+            }
+        }
+        ODM::DbApplicationC oApplication(strApplication, lNumber, lSubApplication);
+        oApplication.SetFlags(static_cast<unsigned long>(lDerived));
+        return poJob->CreateApplication(oApplication);
+    }
+    catch (const ODM::DbErrorC& oError)
+    {
+        ABL::ReportDbError(oError, false);
+        return ODM::DbObjectC();
+    }
+}
+
+GUI::ControllerC* MeasurementC::CreateMeasStartController(int)
+{
+    return new MeasStartControllerC();
+}
+
+GUI::ControllerC* MeasurementC::CreatePntAverageController(ODM::DbDatabaseC* poJob)
+{
+    return new PntAverageControllerC(poJob, m_poSurveyModel);
+}
+} // namespace TBL

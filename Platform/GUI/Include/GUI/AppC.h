@@ -1,0 +1,25 @@
+#pragma once
+#include "Common/StringC.h"
+
+#include <string>
+
+namespace GUI
+{
+// The framework application's services to its screens: sounds, the information message
+// and the redraw of the function-key bar. The screen shows the sound playing.
+class AppC
+{
+public:
+    // Plays a named sound repeating at an interval (ms); the interval -1 stops it.
+    static void PlaySound(const char* pszName, short nInterval);
+    // The sound playing; an empty name when none is.
+    static const std::string& GetSoundName();
+    static short GetSoundInterval();
+    static void StopSounds();
+    // Shows a text as the information message (until the next key).
+    static void ShowMessage(const StringC& strText);
+    // The function-key bar is drawn again from the definitions.
+    static void UpdateFunctionKeys();
+    static unsigned long GetFunctionKeyUpdateCount();
+};
+} // namespace GUI

@@ -1,0 +1,65 @@
+#pragma once
+#include <cstdint>
+
+namespace TPI
+{
+// A measurement of the instrument: its mode, the flag word that says what it carries,
+// the angles where the telescope pointed then (Hz the circle reading, V the zenith angle,
+// radians), the slope distance, the reflector height and the target offsets (cross, right
+// positive; length, away from the instrument positive; height), the sensor's own value
+// and the instrument's time in milliseconds.
+class MeasDataC
+{
+public:
+    // Measuring modes; 3 and 4 are the tracking modes.
+    enum ModeE : int
+    {
+        MODE_None = 0,
+        MODE_Single = 1,
+        MODE_Fast = 2,
+        MODE_Tracking = 3,
+        MODE_FastTracking = 4
+    };
+    // Bits of the flag word.
+    enum FlagE : unsigned
+    {
+        FLAG_Position = 4,
+        FLAG_Distance = 8
+    };
+    // The EDM's kind of target.
+    enum EDMKindE : int
+    {
+        EK_Prism = 1,
+        EK_RL = 3
+    };
+    // The EDM's modes: a single distance, continuous tracking (records at the
+    // instrument's rate) and an averaging mode that measures until it is finished.
+    enum EDMModeE : int
+    {
+        EM_Standard = 1,
+        EM_Tracking = 2,
+        EM_FastTracking = 3,
+        EM_Averaging = 4
+    };
+    enum TargetOffsetE : int
+    {
+        TO_Cross = 0,
+        TO_Length = 1,
+        TO_Height = 2
+    };
+
+    int m_nMode = MODE_None;
+    unsigned m_unFlags = 0;
+    double m_dHz = 0.0;
+    double m_dV = 0.0;
+    double m_dSlopeDistance = 0.0;
+    float m_fReflectorHeight = 0.0F;
+    double m_adTargetOffsets[3] = {0.0, 0.0, 0.0};
+    int m_nSensorValue = 0;
+    int64_t m_llTime = 0;
+
+    bool IsTracking() const { return m_nMode == MODE_Tracking || m_nMode == MODE_FastTracking; }
+    bool HasPosition() const { return (m_unFlags & FLAG_Position) != 0; }
+    bool HasDistance() const { return (m_unFlags & FLAG_Distance) != 0; }
+};
+} // namespace TPI

@@ -1,0 +1,91 @@
+#include "TPI/OrlaCoreFacade.h"
+
+#include "TPI/InstrumentSetupC.h"
+#include "TPI/SimulatedInstrumentC.h"
+
+#include <cmath>
+
+namespace TPI
+{
+namespace
+{
+struct RecordsS
+{
+    long lLastEvent = 0;
+    std::optional<MeasDataC> oLast;
+};
+
+RecordsS& Records()
+{
+    static RecordsS s_oRecords;
+    return s_oRecords;
+}
+} // namespace
+
+long OrlaCoreFacade::AddRecord(const MeasDataC& oRecord)
+{
+    RecordsS& oRecords = Records();
+    oRecords.oLast = oRecord;
+    return ++oRecords.lLastEvent;
+}
+
+std::optional<MeasDataC> OrlaCoreFacade::GetRecord(long lEvent)
+{
+    // Records are delivered one at a time: an event's record is the last one while it is handled.
+    const RecordsS& oRecords = Records();
+    return lEvent == oRecords.lLastEvent ? oRecords.oLast : std::nullopt;
+}
+
+std::optional<MeasDataC> OrlaCoreFacade::GetCurrentRecord()
+{
+    return Records().oLast;
+}
+
+std::optional<SensorData::PositionC> OrlaCoreFacade::GetCurrentPosition()
+{
+    const std::optional<MeasDataC>& oRecord = Records().oLast;
+    const InstrumentSetupC oSetup;
+    if (!oRecord || !oRecord->HasPosition() || oSetup.Get() == nullptr)
+    {
+        return std::nullopt;
+    }
+    return ComputePosition(*oRecord, oSetup.GetStationPosition(), oSetup.GetInstrumentHeight(), oSetup.GetOrientation());
+}
+
+void OrlaCoreFacade::ClearRecords()
+{
+    Records().oLast.reset();
+}
+
+void OrlaCoreFacade::AfterStore()
+{
+    Records().oLast.reset();
+}
+
+bool OrlaCoreFacade::HasCapability(unsigned long ulCapability)
+{
+    return SimulatedInstrumentC::Instance().HasCapability(ulCapability);
+}
+
+bool OrlaCoreFacade::SetLaserPointer(bool bOn)
+{
+    SimulatedInstrumentC::Instance().SetLaser(bOn);
+    return true;
+}
+
+SensorData::PositionC OrlaCoreFacade::ComputePosition(const MeasDataC& oRecord, const SensorData::PositionC& oStation,
+                                                      double dInstrumentHeight, double dOrientation)
+{
+    const double dBearing = oRecord.m_dHz + dOrientation;
+    const double dSin = std::sin(dBearing);
+    const double dCos = std::cos(dBearing);
+    const double dHorizontal = oRecord.m_dSlopeDistance * std::sin(oRecord.m_dV);
+    const double dCross = oRecord.m_adTargetOffsets[MeasDataC::TO_Cross];
+    const double dLength = oRecord.m_adTargetOffsets[MeasDataC::TO_Length];
+    const double dEast = oStation.GetEast() + dHorizontal * dSin + dCross * dCos + dLength * dSin;
+    const double dNorth = oStation.GetNorth() + dHorizontal * dCos - dCross * dSin + dLength * dCos;
+    const double dHeight = oStation.GetHeight() + dInstrumentHeight + oRecord.m_dSlopeDistance * std::cos(oRecord.m_dV) +
+                           oRecord.m_adTargetOffsets[MeasDataC::TO_Height] - oRecord.m_fReflectorHeight;
+    return SensorData::PositionC(dEast, dNorth, dHeight, 3, SensorData::PositionC::CK_Grid);
+}
+} // namespace TPI

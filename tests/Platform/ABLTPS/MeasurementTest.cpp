@@ -1,0 +1,169 @@
+// The measurement's state machine and the records it hands on, paced by the clock.
+#include "TpsTestSupport.h"
+
+#include "GUI/InfoMessage.h"
+#include "ODM/DbGenericResultC.h"
+#include "OBS/SubjectC.h"
+#include "TBL/MeasurementC.h"
+#include "TBL/StationSetupC.h"
+#include "TBL/SurveyModelC.h"
+#include "TPI/InstrumentSetupC.h"
+
+#include <vector>
+
+namespace
+{
+using TPI::MeasDataC;
+using TPI::SimulatedInstrumentC;
+
+// Keeps what the framework hands to a measurement's subclass.
+class RecordingMeasurementC : public TBL::MeasurementC
+{
+public:
+    RecordingMeasurementC() { SetSurveyModel(&m_oSurveyModel); }
+    void OnSensorRecord(long lEvent) override
+    {
+        TBL::MeasurementC::OnSensorRecord(lEvent);
+        m_vRecords.push_back(m_oSurveyModel.GetCurrentRecord());
+        m_vPositions.push_back(m_oSurveyModel.GetPositionRecord());
+        m_vbDirect.push_back(IsDirectUpdate());
+    }
+    void OnMeasurementEvent(long lEvent, long) override { m_vlEvents.push_back(lEvent); }
+    void SetMeasFunctionKeys(int nState) override { m_vnStates.push_back(nState); }
+
+    TBL::SurveyModelC m_oSurveyModel;
+    std::vector<MeasDataC> m_vRecords;
+    std::vector<SensorData::PositionC> m_vPositions;
+    std::vector<bool> m_vbDirect;
+    std::vector<long> m_vlEvents;
+    std::vector<int> m_vnStates;
+};
+
+class MeasurementTest : public TpsJobFixture
+{
+protected:
+    static void SetMode(int nMode)
+    {
+        TPI::MeasConfigC oConfig;
+        oConfig.SetEDMMode(nMode);
+        oConfig.Activate();
+    }
+    static void SetUpStation()
+    {
+        TBL::StationSetupC::Apply(StringC(L"ST1"), SensorData::PositionC(100, 200, 50, 3, SensorData::PositionC::CK_Grid),
+                                  1.6F, 0.0);
+    }
+};
+
+TEST_F(MeasurementTest, WithoutASetUpMeasuringSaysSoAndNoRecordComes)
+{
+    RecordingMeasurementC oMeasurement;
+    SimulatedInstrumentC::Instance().SetPrism({110, 200, 50}, 1.6F);
+    GUI::ClearInfoMessage();
+    EXPECT_TRUE(oMeasurement.IsMeasStartRequired(0));
+    EXPECT_FALSE(oMeasurement.StartDist());
+    EXPECT_FALSE(oMeasurement.StartMeasurement());
+    EXPECT_EQ(StringC(0, TBL::MeasurementC::TXT_NoSetup), GUI::GetInfoMessage());
+    Wait(5000);
+    EXPECT_TRUE(oMeasurement.m_vRecords.empty());
+    EXPECT_EQ(TBL::MeasurementC::MS_Idle, oMeasurement.GetState());
+}
+
+TEST_F(MeasurementTest, ADistanceComesAfterItsMeasuringTimeAsADirectUpdate)
+{
+    SetUpStation();
+    RecordingMeasurementC oMeasurement;
+    SimulatedInstrumentC::Instance().SetPrism({110, 200, 50}, 1.6F);
+    ASSERT_TRUE(oMeasurement.StartDist());
+    EXPECT_EQ(TBL::MeasurementC::MS_Running, oMeasurement.GetState());
+    EXPECT_FALSE(oMeasurement.StartDist());
+    Wait(SimulatedInstrumentC::SINGLE_DISTANCE_MS - 1);
+    EXPECT_TRUE(oMeasurement.m_vRecords.empty());
+    Wait(1);
+    ASSERT_EQ(1u, oMeasurement.m_vRecords.size());
+    EXPECT_TRUE(oMeasurement.m_vbDirect.front());
+    EXPECT_EQ(MeasDataC::FLAG_Distance | MeasDataC::FLAG_Position, oMeasurement.m_vRecords.front().m_unFlags);
+    EXPECT_NEAR(110.0, oMeasurement.m_vPositions.front().GetEast(), 1e-4);
+    EXPECT_NEAR(50.0, oMeasurement.m_vPositions.front().GetHeight(), 1e-4);
+    EXPECT_EQ(std::vector<long>{TBL::MeasurementC::MEV_Completed}, oMeasurement.m_vlEvents);
+    EXPECT_EQ((std::vector<int>{2, 1}), oMeasurement.m_vnStates);
+    EXPECT_TRUE(oMeasurement.CanStore());
+    // No target: the measurement says so, fails and brings no record.
+    SimulatedInstrumentC::Instance().FailNext(SimulatedInstrumentC::FAIL_Distance);
+    ASSERT_TRUE(oMeasurement.StartDist());
+    Wait(SimulatedInstrumentC::SINGLE_DISTANCE_MS);
+    EXPECT_EQ(1u, oMeasurement.m_vRecords.size());
+    EXPECT_EQ(TBL::MeasurementC::MEV_Failed, oMeasurement.m_vlEvents.back());
+    EXPECT_EQ(StringC(0, TBL::MeasurementC::TXT_NoTarget), GUI::GetInfoMessage());
+}
+
+TEST_F(MeasurementTest, TrackingBringsDistancesAtItsRateAndAnglesBetweenFollowingTheMovingPrism)
+{
+    SetUpStation();
+    SetMode(MeasDataC::EM_Tracking);
+    RecordingMeasurementC oMeasurement;
+    SimulatedInstrumentC::Instance().SetPrism({110, 200, 50}, 1.6F);
+    SimulatedInstrumentC::Instance().MovePrism({110, 210, 51}, GUI::ClockC::Instance().GetMilliseconds(), 2000);
+    ASSERT_TRUE(oMeasurement.StartMeasurement());
+    EXPECT_EQ(TBL::MeasurementC::MS_Running, oMeasurement.GetState());
+    Wait(2000);
+    // A record every 100 ms; every fifth one brings a distance.
+    ASSERT_EQ(20u, oMeasurement.m_vRecords.size());
+    for (size_t n = 0; n < oMeasurement.m_vRecords.size(); ++n)
+    {
+        SCOPED_TRACE(n);
+        const MeasDataC& oRecord = oMeasurement.m_vRecords[n];
+        EXPECT_EQ(MeasDataC::MODE_Tracking, oRecord.m_nMode);
+        EXPECT_TRUE(oRecord.HasPosition());
+        EXPECT_EQ(n % 5 == 0, oRecord.HasDistance());
+        EXPECT_FALSE(oMeasurement.m_vbDirect[n]);
+    }
+    EXPECT_EQ(2, oMeasurement.m_oSurveyModel.GetState());
+    // The record of a distance measures the prism where it walks then.
+    const SensorData::PositionC& oAtOneSecond = oMeasurement.m_vPositions[10];
+    EXPECT_NEAR(205.5, oAtOneSecond.GetNorth(), 1e-4);
+    EXPECT_NEAR(50.55, oAtOneSecond.GetHeight(), 1e-4);
+    oMeasurement.StopMeasurement();
+    Wait(1000);
+    EXPECT_EQ(20u, oMeasurement.m_vRecords.size());
+    EXPECT_EQ(TBL::MeasurementC::MS_Idle, oMeasurement.GetState());
+}
+
+TEST_F(MeasurementTest, TheAveragingModeMeasuresUntilItIsFinished)
+{
+    SetUpStation();
+    SetMode(MeasDataC::EM_Averaging);
+    RecordingMeasurementC oMeasurement;
+    SimulatedInstrumentC::Instance().SetPrism({110, 200, 50}, 1.6F);
+    ASSERT_TRUE(oMeasurement.StartMeasurement());
+    EXPECT_EQ(TBL::MeasurementC::MS_UntilFinish, oMeasurement.GetState());
+    EXPECT_TRUE(oMeasurement.IsStoreRefused());
+    Wait(2000);
+    EXPECT_EQ(3u, oMeasurement.m_vRecords.size());
+    oMeasurement.FinishMeasurement();
+    EXPECT_EQ(TBL::MeasurementC::MS_Idle, oMeasurement.GetState());
+    EXPECT_EQ(TBL::MeasurementC::MEV_Completed, oMeasurement.m_vlEvents.back());
+    EXPECT_FALSE(oMeasurement.IsStoreRefused());
+}
+
+TEST_F(MeasurementTest, AStationSetUpIsWrittenIntoTheJobAndAnnounced)
+{
+    RecordingMeasurementC oMeasurement;
+    struct CounterS : OBS::CommandC
+    {
+        int nCount = 0;
+        void Execute(long, long) override { ++nCount; }
+    } oCounter;
+    oMeasurement.m_oSurveyModel.GetSubject().Attach(&oCounter);
+    SetUpStation();
+    EXPECT_EQ(1, oCounter.nCount);
+    const ODM::DbObjectC oStation = m_oJob.FindPoint(StringC(L"ST1"));
+    ASSERT_FALSE(oStation.IsNull());
+    const ODM::DbGenericResultC oRecord = m_oJob.FindRecord(oStation, TBL::StationSetupC::STATION_TABLE);
+    ASSERT_FALSE(oRecord.IsNull());
+    EXPECT_EQ(oRecord.GetHandle(), oMeasurement.m_oSurveyModel.GetStationRecord());
+    ODM::DbVariantC oValue;
+    ASSERT_TRUE(oRecord.GetField("InstrHeight", oValue));
+    EXPECT_FLOAT_EQ(1.6F, static_cast<float>(oValue.GetDouble()));
+}
+} // namespace

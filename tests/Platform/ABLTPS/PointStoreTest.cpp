@@ -1,0 +1,173 @@
+// Points stored into the measurement job, with their raw record, and the ids they get.
+#include "TpsTestSupport.h"
+
+#include "ABL/IdGeneratorC.h"
+#include "ABL/PointStoreC.h"
+#include "ODM/DbGenericResultC.h"
+#include "TBL/MeasurementC.h"
+#include "TBL/PntAverageControllerC.h"
+#include "TBL/StationSetupC.h"
+#include "TBL/SurveyModelC.h"
+
+#include <cmath>
+
+namespace
+{
+using TPI::MeasDataC;
+using TPI::SimulatedInstrumentC;
+
+TEST(IdGenerator, TheTrailingNumberIsIncrementedWithItsWidthKept)
+{
+    const struct
+    {
+        const wchar_t* pszId;
+        const wchar_t* pszNext;
+    } aCases[] = {{L"1", L"2"},       {L"9", L"10"},       {L"A009", L"A010"}, {L"P99", L"P100"},
+                  {L"X", L"X1"},      {L"0099", L"0100"},  {L"B12C", L"B12C1"}, {L"K-199", L"K-200"},
+                  {L"", L"1"},        {L"99", L"100"}};
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(StringC(oCase.pszId).ToUtf8());
+        EXPECT_EQ(StringC(oCase.pszNext), ABL::IdGeneratorC::Increment(StringC(oCase.pszId)));
+    }
+}
+
+class PointStoreTest : public TpsJobFixture
+{
+protected:
+    void SetUp() override
+    {
+        TpsJobFixture::SetUp();
+        TBL::StationSetupC::Apply(StringC(L"ST1"), SensorData::PositionC(100, 200, 50, 3, SensorData::PositionC::CK_Grid),
+                                  1.6F, 0.0);
+        m_oMeasurement.SetSurveyModel(&m_oSurveyModel);
+        m_oMeasurement.GetPointStore()->Activate(true);
+        SimulatedInstrumentC::Instance().SetPrism({110, 205, 49}, 1.8F);
+    }
+    void Measure()
+    {
+        ASSERT_TRUE(m_oMeasurement.StartDist());
+        Wait(SimulatedInstrumentC::SINGLE_DISTANCE_MS);
+    }
+    void AddPoint(const wchar_t* pszId)
+    {
+        ODM::DbPointS oPoint;
+        oPoint.m_strId = pszId;
+        m_oJob.StorePoint(oPoint);
+    }
+
+    TBL::SurveyModelC m_oSurveyModel;
+    TBL::MeasurementC m_oMeasurement;
+};
+
+TEST_F(PointStoreTest, APointIsStoredWithItsRawRecordAndStationAndJobRecord)
+{
+    Measure();
+    ABL::PointStoreC& oStore = *m_oMeasurement.GetPointStore();
+    m_oSurveyModel.SetPointId(StringC(L"A7"));
+    m_oSurveyModel.SetPointAnnotation(StringC(L"staked"));
+    const ODM::DbObjectC oJobRecord = m_oMeasurement.CreateJobRecord(StringC(L"ApplCorvane"), 2, 10041, 17);
+    ASSERT_FALSE(oJobRecord.IsNull());
+    EXPECT_EQ(oJobRecord, m_oMeasurement.CreateJobRecord(StringC(L"ApplCorvane"), 2, 10041, 17));
+    oStore.SetJobRecord(oJobRecord);
+    oStore.SetRecordKind(110);
+    oStore.SetTimeStamp(45000.5);
+    ASSERT_TRUE(oStore.StorePoint());
+
+    ODM::DbPointS oPoint;
+    ASSERT_TRUE(m_oJob.LoadPoint(oStore.GetStoredPoint(), oPoint));
+    EXPECT_EQ(StringC(L"A7"), oPoint.m_strId);
+    EXPECT_NEAR(110.0, oPoint.m_dEast, 1e-4);
+    EXPECT_NEAR(205.0, oPoint.m_dNorth, 1e-4);
+    EXPECT_NEAR(49.0, oPoint.m_dHeight, 1e-4);
+    EXPECT_DOUBLE_EQ(45000.5, oPoint.m_dCreated);
+    EXPECT_EQ(StringC(L"staked"), oPoint.m_strAnnotation);
+    const ODM::DbGenericResultC oRecord = m_oJob.FindRecord(oStore.GetStoredPoint(), ABL::PointStoreC::MEAS_TABLE);
+    ASSERT_FALSE(oRecord.IsNull());
+    const auto Field = [&oRecord](const char* pszKey) {
+        ODM::DbVariantC oValue;
+        EXPECT_TRUE(oRecord.GetField(pszKey, oValue)) << pszKey;
+        return oValue;
+    };
+    EXPECT_EQ(110, Field("RecordKind").GetShort());
+    EXPECT_FLOAT_EQ(1.8F, static_cast<float>(Field("ReflHeight").GetDouble()));
+    EXPECT_EQ(12L, Field("Flags").GetLong());
+    EXPECT_EQ(oJobRecord.GetId(), Field("JobRecord").GetULong());
+    EXPECT_EQ(m_oJob.FindPoint(StringC(L"ST1")).GetId(), Field("Station").GetULong());
+    EXPECT_NEAR(std::hypot(10.0, 5.0, 49.0 + 1.8 - 51.6), Field("SlopeDist").GetDouble(), 1e-6);
+}
+
+TEST_F(PointStoreTest, AFailingJobStoresNothingAndSaysSo)
+{
+    Measure();
+    m_oSurveyModel.SetPointId(StringC(L"1"));
+    const unsigned long ulBefore = m_oJob.GetPointCount();
+    ODM::DbFaultC::FailAt("StorePoint");
+    EXPECT_FALSE(m_oMeasurement.GetPointStore()->StorePoint());
+    EXPECT_EQ(ulBefore, m_oJob.GetPointCount());
+    // Nothing is stored while the store is not active, or without a measured position.
+    m_oMeasurement.GetPointStore()->Activate(false);
+    EXPECT_FALSE(m_oMeasurement.GetPointStore()->StorePoint());
+    TBL::SurveyModelC oFresh;
+    TBL::MeasurementC oOther;
+    oOther.SetSurveyModel(&oFresh);
+    oOther.GetPointStore()->Activate(true);
+    EXPECT_FALSE(oOther.GetPointStore()->StorePoint());
+    EXPECT_EQ(ulBefore, m_oJob.GetPointCount());
+}
+
+TEST_F(PointStoreTest, TheNextIdIsNeverOneTheJobHolds)
+{
+    ABL::IdGeneratorC& oIds = *m_oMeasurement.GetIdGenerator();
+    oIds.Reset();
+    // The job holds the station only: the count goes on from its id.
+    EXPECT_EQ(StringC(L"ST2"), m_oSurveyModel.GetPointId());
+    AddPoint(L"P008");
+    AddPoint(L"P010");
+    oIds.Reset();
+    EXPECT_EQ(StringC(L"P011"), m_oSurveyModel.GetPointId());
+    m_oSurveyModel.SetPointId(StringC(L"P008"));
+    ASSERT_TRUE(oIds.GenerateNextPointIdBeforeStore());
+    EXPECT_EQ(StringC(L"P009"), m_oSurveyModel.GetPointId());
+    oIds.AfterStore();
+    EXPECT_EQ(StringC(L"P011"), m_oSurveyModel.GetPointId());
+    // Averaging measures one id again.
+    m_oMeasurement.GetPointStore()->SetAveragingMode(ABL::PointStoreC::AVG_Automatic);
+    m_oSurveyModel.SetPointId(StringC(L"P010"));
+    ASSERT_TRUE(oIds.GenerateNextPointIdBeforeStore());
+    oIds.AfterStore();
+    EXPECT_EQ(StringC(L"P010"), m_oSurveyModel.GetPointId());
+}
+
+TEST_F(PointStoreTest, AveragingCountsAPointIdsMeasurementsAndStoresTheirMean)
+{
+    ABL::PointStoreC& oStore = *m_oMeasurement.GetPointStore();
+    EXPECT_FALSE(oStore.IsAveragingInUse());
+    oStore.SetAveragingMode(ABL::PointStoreC::AVG_Confirm);
+    EXPECT_TRUE(oStore.IsAveragingChanged());
+    oStore.FinishStore();
+    EXPECT_FALSE(oStore.IsAveragingChanged());
+    m_oSurveyModel.SetPointId(StringC(L"M1"));
+    Measure();
+    ASSERT_TRUE(oStore.StorePoint());
+    EXPECT_EQ(1u, oStore.GetAveragingCount());
+    EXPECT_FALSE(oStore.CanStartAveraging());
+    SimulatedInstrumentC::Instance().SetPrism({110.02, 205, 49.01}, 1.8F);
+    Measure();
+    ASSERT_TRUE(oStore.StorePoint());
+    EXPECT_EQ(2u, oStore.GetAveragingCount());
+    EXPECT_TRUE(oStore.CanStartAveraging());
+
+    TBL::PntAverageControllerC* poAverage =
+        static_cast<TBL::PntAverageControllerC*>(m_oMeasurement.CreatePntAverageController(&m_oJob));
+    poAverage->Setup();
+    EXPECT_EQ(2u, poAverage->GetCount());
+    EXPECT_NEAR(110.01, poAverage->GetMean().GetEast(), 1e-4);
+    EXPECT_NEAR(49.005, poAverage->GetMean().GetHeight(), 1e-4);
+    EXPECT_NEAR(0.01, poAverage->GetPlanSpread(), 1e-4);
+    EXPECT_NEAR(0.005, poAverage->GetHeightSpread(), 1e-4);
+    poAverage->OnF1Pressed();
+    EXPECT_EQ(3u, oStore.GetAveragingCount());
+    delete poAverage;
+}
+} // namespace
