@@ -1,6 +1,7 @@
 #include "GUI/ScreenC.h"
 
 #include "GUI/InfoMessage.h"
+#include "GUI/ListMultiColCtrlC.h"
 
 #include "GUI/AppC.h"
 #include "GUI/AppManagerC.h"
@@ -42,6 +43,8 @@ struct LineS
     long lSelectedId = 0;
     // A check box line: 1 ticked, 0 cleared; -1 for every other line.
     int nChecked = -1;
+    // A table line: the shown configuration's columns and the rows.
+    const ListMultiColCtrlC* poTable = nullptr;
     unsigned short unIndent = 0;
     bool bGreyedOut = false;
     // A line that its dialog placed itself: where, and for a combo line how wide and in
@@ -146,6 +149,7 @@ void CollectLines(const StandardDialogC& oDialog, ViewS& oView)
             oView.vLines.back().unIndent = poCtrl->GetIndent();
             CollectEntries(*poCtrl, oView.vLines.back());
             CollectPlace(*poCtrl, oView.vLines.back());
+            oView.vLines.back().poTable = dynamic_cast<const ListMultiColCtrlC*>(poCtrl);
             if (const auto* poCheckBox = dynamic_cast<const CheckBoxCtrlC*>(poCtrl))
             {
                 oView.vLines.back().nChecked = poCheckBox->IsChecked() ? 1 : 0;
@@ -230,6 +234,52 @@ void EntriesToJson(const LineS& oLine, std::ostream& out)
     }
 }
 
+const char* AlignmentName(ListMultiColCtrlC::AlignmentE eAlignment)
+{
+    switch (eAlignment)
+    {
+    case ListMultiColCtrlC::AL_RIGHT: return "right";
+    case ListMultiColCtrlC::AL_CENTER: return "center";
+    case ListMultiColCtrlC::AL_LEFT: break;
+    }
+    return "left";
+}
+
+void TableToJson(const ListMultiColCtrlC& oTable, std::ostream& out)
+{
+    const ListMultiColCtrlC::ColumnConfigC* poConfig = oTable.GetShownConfig();
+    const std::vector<ListMultiColCtrlC::ColumnConfigC::ColumnS> vColumns =
+        poConfig == nullptr ? std::vector<ListMultiColCtrlC::ColumnConfigC::ColumnS>() : poConfig->GetColumns();
+    out << ",\"columns\":[";
+    for (size_t n = 0; n < vColumns.size(); ++n)
+    {
+        out << (n ? "," : "") << "{\"id\":" << vColumns[n].nColumnId << ",\"title\":"
+            << UTL::JsonQuote(oTable.GetColTitle(vColumns[n].nColumnId).ToUtf8()) << ",\"align\":\""
+            << AlignmentName(vColumns[n].eAlignment) << "\"}";
+    }
+    out << "],\"config\":" << UTL::JsonQuote(poConfig == nullptr ? std::string() : poConfig->GetTitle().ToUtf8())
+        << ",\"rows\":[";
+    const std::vector<short>& vnRows = oTable.GetRowIds();
+    for (size_t nRow = 0; nRow < vnRows.size(); ++nRow)
+    {
+        out << (nRow ? "," : "") << "{\"id\":" << vnRows[nRow] << ",\"cells\":[";
+        for (size_t n = 0; n < vColumns.size(); ++n)
+        {
+            out << (n ? "," : "") << UTL::JsonQuote(oTable.GetCellText(vColumns[n].nColumnId, vnRows[nRow]).ToUtf8());
+        }
+        out << "]}";
+    }
+    out << "],\"selectedRow\":";
+    if (oTable.GetSelectedId() == ListMultiColCtrlC::NO_ROW)
+    {
+        out << "null";
+    }
+    else
+    {
+        out << oTable.GetSelectedId();
+    }
+}
+
 void BoxToJson(const MessageDialogC& oBox, std::ostream& out)
 {
     out << "{\"kind\":" << oBox.GetMessageKind() << ",\"number\":" << oBox.GetMessageNumber()
@@ -295,6 +345,10 @@ std::string ScreenC::ToJson()
         if (oLine.nChecked >= 0)
         {
             out << ",\"checked\":" << Bool(oLine.nChecked == 1);
+        }
+        if (oLine.poTable != nullptr)
+        {
+            TableToJson(*oLine.poTable, out);
         }
         if (oLine.unIndent != 0)
         {

@@ -1,0 +1,29 @@
+#pragma once
+#include "GUI/StandardDialogC.h"
+
+namespace GUI
+{
+class ListMultiColCtrlC;
+
+// A dialog whose content is a table: a multi-column list control. The dialog has its
+// context number (-1: none) and the function keys of any dialog; the list becomes the
+// dialog's line and belongs to it.
+class TableDialogC : public StandardDialogC
+{
+public:
+    explicit TableDialogC(long lContextNumber = -1) : m_lContextNumber(lContextNumber) {}
+
+    void SetContextNumber(long lContextNumber) { m_lContextNumber = lContextNumber; }
+    long GetContextNumber() const { return m_lContextNumber; }
+    // The dialog takes the list on as its table (it owns it from then on, also when it is
+    // refused); false for null or when the dialog already has a table.
+    bool SetTable(ListMultiColCtrlC* poTable);
+    ListMultiColCtrlC* GetTable() const { return m_poTable; }
+    // Whether the dialog owns that control (and deletes it with itself).
+    bool IsCtrlOwned(const BaseCtrlC* poCtrl) const;
+
+private:
+    long m_lContextNumber;
+    ListMultiColCtrlC* m_poTable = nullptr;
+};
+} // namespace GUI

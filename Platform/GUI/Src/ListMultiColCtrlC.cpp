@@ -1,0 +1,148 @@
+#include "GUI/ListMultiColCtrlC.h"
+
+#include <algorithm>
+
+namespace GUI
+{
+bool ListMultiColCtrlC::ColumnConfigC::AddCol(AlignmentE eAlignment, short nColumnId)
+{
+    const bool bThere = std::any_of(m_vColumns.begin(), m_vColumns.end(),
+                                    [nColumnId](const ColumnS& oColumn) { return oColumn.nColumnId == nColumnId; });
+    if (bThere)
+    {
+        return false;
+    }
+    m_vColumns.push_back({eAlignment, nColumnId});
+    return true;
+}
+
+ListMultiColCtrlC::ListMultiColCtrlC(long lId, const StringC& strLabel) : BaseCtrlC(lId, strLabel)
+{
+}
+
+bool ListMultiColCtrlC::AddCol(const StringC& strTitle, short nColumnId)
+{
+    return m_mapColumns.emplace(nColumnId, strTitle).second;
+}
+
+StringC ListMultiColCtrlC::GetColTitle(short nColumnId) const
+{
+    const auto it = m_mapColumns.find(nColumnId);
+    return it == m_mapColumns.end() ? StringC() : it->second;
+}
+
+bool ListMultiColCtrlC::AddConfig(const ColumnConfigC& oConfig)
+{
+    for (const ColumnConfigC::ColumnS& oColumn : oConfig.GetColumns())
+    {
+        if (m_mapColumns.count(oColumn.nColumnId) == 0)
+        {
+            return false;
+        }
+    }
+    m_vConfigs.push_back(oConfig);
+    return true;
+}
+
+bool ListMultiColCtrlC::SetConfig(short nIndex)
+{
+    if (nIndex < 0 || static_cast<size_t>(nIndex) >= m_vConfigs.size())
+    {
+        return false;
+    }
+    m_nConfig = nIndex;
+    return true;
+}
+
+const ListMultiColCtrlC::ColumnConfigC* ListMultiColCtrlC::GetShownConfig() const
+{
+    return m_nConfig < 0 ? nullptr : &m_vConfigs[static_cast<size_t>(m_nConfig)];
+}
+
+bool ListMultiColCtrlC::HasRow(short nRowId) const
+{
+    return std::find(m_vnRows.begin(), m_vnRows.end(), nRowId) != m_vnRows.end();
+}
+
+bool ListMultiColCtrlC::AddRow(short nRowId)
+{
+    if (HasRow(nRowId))
+    {
+        return false;
+    }
+    m_vnRows.push_back(nRowId);
+    return true;
+}
+
+bool ListMultiColCtrlC::RemoveRow(short nRowId)
+{
+    if (!HasRow(nRowId))
+    {
+        return false;
+    }
+    std::erase(m_vnRows, nRowId);
+    std::erase_if(m_mapCells, [nRowId](const auto& oCell) { return oCell.first.second == nRowId; });
+    if (m_nSelected == nRowId)
+    {
+        m_nSelected = NO_ROW;
+    }
+    return true;
+}
+
+void ListMultiColCtrlC::RemoveAllRows()
+{
+    m_vnRows.clear();
+    m_mapCells.clear();
+    m_nSelected = NO_ROW;
+}
+
+bool ListMultiColCtrlC::SetCellText(short nColumnId, short nRowId, const StringC& strText)
+{
+    if (m_mapColumns.count(nColumnId) == 0 || !HasRow(nRowId))
+    {
+        return false;
+    }
+    m_mapCells[{nColumnId, nRowId}] = strText;
+    return true;
+}
+
+StringC ListMultiColCtrlC::GetCellText(short nColumnId, short nRowId) const
+{
+    const auto it = m_mapCells.find({nColumnId, nRowId});
+    return it == m_mapCells.end() ? StringC() : it->second;
+}
+
+bool ListMultiColCtrlC::SetSelectedId(short nRowId)
+{
+    if (!HasRow(nRowId))
+    {
+        return false;
+    }
+    m_nSelected = nRowId;
+    return true;
+}
+
+StringC ListMultiColCtrlC::GetShownText() const
+{
+    const ColumnConfigC* poConfig = GetShownConfig();
+    if (poConfig == nullptr || m_nSelected == NO_ROW)
+    {
+        return StringC();
+    }
+    StringC strText;
+    for (const ColumnConfigC::ColumnS& oColumn : poConfig->GetColumns())
+    {
+        strText += (strText.IsEmpty() ? StringC() : StringC(L" | ")) + GetCellText(oColumn.nColumnId, m_nSelected);
+    }
+    return strText;
+}
+
+bool ListMultiColCtrlC::OnSelect(long lEntryId)
+{
+    if (lEntryId < -32768 || lEntryId > 32767)
+    {
+        return false;
+    }
+    return SetSelectedId(static_cast<short>(lEntryId));
+}
+} // namespace GUI

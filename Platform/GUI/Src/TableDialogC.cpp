@@ -1,0 +1,31 @@
+#include "GUI/TableDialogC.h"
+
+#include "GUI/ListMultiColCtrlC.h"
+
+namespace GUI
+{
+bool TableDialogC::SetTable(ListMultiColCtrlC* poTable)
+{
+    if (poTable == nullptr)
+    {
+        return false;
+    }
+    if (m_poTable != nullptr)
+    {
+        delete poTable;
+        return false;
+    }
+    // A refused line is deleted by AddCtrl.
+    if (!AddCtrl(poTable))
+    {
+        return false;
+    }
+    m_poTable = poTable;
+    return true;
+}
+
+bool TableDialogC::IsCtrlOwned(const BaseCtrlC* poCtrl) const
+{
+    return poCtrl != nullptr && GetCtrl(poCtrl->GetId()) == poCtrl;
+}
+} // namespace GUI
