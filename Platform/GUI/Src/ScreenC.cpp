@@ -375,15 +375,7 @@ std::string ScreenC::ToJson()
         out << (n ? "," : "") << "{\"key\":" << UTL::JsonQuote(oKey.strKey) << ",\"caption\":" << UTL::JsonQuote(oKey.strCaption)
             << ",\"enabled\":" << Bool(oKey.bEnabled) << "}";
     }
-    out << "],\"box\":";
-    if (oView.poBox != nullptr)
-    {
-        BoxToJson(*oView.poBox, out);
-    }
-    else
-    {
-        out << "null";
-    }
+    out << "]";
     out << ",\"sound\":";
     if (AppC::GetSoundName().empty())
     {
@@ -396,6 +388,15 @@ std::string ScreenC::ToJson()
     for (const auto& [strName, fnSection] : Sections())
     {
         out << "," << UTL::JsonQuote(strName) << ":" << fnSection(true);
+    }
+    out << ",\"box\":";
+    if (oView.poBox != nullptr)
+    {
+        BoxToJson(*oView.poBox, out);
+    }
+    else
+    {
+        out << "null";
     }
     out << ",\"busy\":" << Bool(BusyIndicatorC::IsBusy()) << ",\"assertions\":" << UTL::GetAssertionCount() << "}";
     return out.str();
