@@ -8,6 +8,8 @@
 #include "CV_PanelInfo.h"
 #include "CV_RoadConfigModel.h"
 #include "CV_RoadStringline.h"
+#include "GUI/AppBaseC.h"
+#include "GUI/BaseDialogC.h"
 #include "GUI/ControllerC.h"
 #include "KRT/Functions.h"
 #include "ODM/DbApplicationC.h"
@@ -42,6 +44,14 @@ StringC GetPanelTitle(unsigned long ulPanelId)
         return StringC();
     }
     return poPanelInfo->GetTitle(ulPanelId);
+}
+
+void StoreDialogOnContinue(GUI::BaseDialogC* poDialog, long lExitCode)
+{
+    if (lExitCode == GUI::EC_KEY_CONT && poDialog != nullptr)
+    {
+        poDialog->StoreCtrls();
+    }
 }
 
 double GetDistance2D(double dX1, double dY1, double dX2, double dY2, double* pdDirection, double* pdDistance)

@@ -7,6 +7,7 @@
 
 namespace GUI
 {
+class BaseDialogC;
 class ControllerC;
 }
 
@@ -34,6 +35,10 @@ StringC GetPanelTitle(unsigned long ulPanelId);
 // sub-controller CTL_ID_CONFIGURATION. Its key shows through while the screen runs, so a
 // screen that is open already stays the only one.
 void OpenConfigurationScreen(GUI::ControllerC& oController);
+
+// The deactivation of a page that keeps its choice only when it is left with CONT: the
+// framework does not tell the page the exit code, so its controller runs this.
+void StoreDialogOnContinue(GUI::BaseDialogC* poDialog, long lExitCode);
 
 // Plan distance between two points given by their coordinates; the direction angle from
 // the first to the second and the distance again go to the outputs that are given.

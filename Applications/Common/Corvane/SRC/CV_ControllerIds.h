@@ -13,7 +13,9 @@ enum ControllerIdE : long
     CTL_ID_DEFINE_2ND_PANEL = 2019,
     CTL_ID_EDIT_VIEW_DATA = 2021,
     CTL_ID_JOB_SELECTION = 2026,
-    CTL_ID_DEFINE_WORK = 2028
+    CTL_ID_DEFINE_WORK = 2028,
+    CTL_ID_SLOPE_STAKEOUT_SETTINGS = 2029,
+    CTL_ID_SLOPE_STAKEOUT_TYPESEL = 2030
 };
 
 // The framework's exit codes, as the road code names them.
@@ -32,6 +34,8 @@ enum DialogIdE : long
     DLG_MC_Methods = 31,
     DLG_Define = 32,
     DLG_JobSelection = 50,
-    DLG_DefineWork = 52
+    DLG_DefineWork = 52,
+    DLG_SlopeStakeoutMethods = 54,
+    DLG_SlopeStakeoutTypes = 55
 };
 } // namespace CV

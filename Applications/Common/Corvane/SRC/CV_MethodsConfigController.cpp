@@ -1,5 +1,6 @@
 #include "CV_MethodsConfigController.h"
 
+#include "CV_ApiGeneralRoutines.h"
 #include "CV_ControllerIds.h"
 #include "CV_MethodsConfigDialog.h"
 #include "GUI/MessageDialogC.h"
@@ -27,13 +28,7 @@ void MethodsConfigControllerC::Setup()
 
 void MethodsConfigControllerC::OnControllerDeactivated(long lExitCode)
 {
-    // The framework's dialogs are not told the exit code: the page's own "left with
-    // CONT" step runs here.
-    auto* poDialog = dynamic_cast<MethodsConfigDialogC*>(GetDialog(DLG_MC_Methods));
-    if (lExitCode == EC_KEY_CONT && poDialog != nullptr)
-    {
-        poDialog->StoreCtrls();
-    }
+    StoreDialogOnContinue(GetDialog(DLG_MC_Methods), lExitCode);
     ControllerC::OnControllerDeactivated(lExitCode);
 }
 
