@@ -1,6 +1,9 @@
 #include "AlignmentBuilder.h"
 #include "KRT/DtmC.h"
 #include <benchmark/benchmark.h>
+#ifdef FIELD_BENCH_CGAL
+#include "CgalReference.h"
+#endif
 #include <boost/geometry.hpp>
 #include <boost/geometry/index/rtree.hpp>
 #include <chrono>
@@ -222,26 +225,116 @@ const KRT::DtmC& Terrain(int nSide)
     return *poModel;
 }
 
+// There and back along [0, dSpan], so that a walk of any length stays inside the model.
+double Bounce(double dDistance, double dSpan)
+{
+    const double dPhase = std::fmod(dDistance, 2.0 * dSpan);
+    return dPhase <= dSpan ? dPhase : 2.0 * dSpan - dPhase;
+}
+
+// Tracking: a walk of 5 cm and 2 cm steps that turns back at the model's edges; random:
+// points anywhere on the model.
+std::vector<GMP::Point3DC> HeightPoints(int nSide, bool bTracking)
+{
+    std::vector<GMP::Point3DC> vecPoints;
+    std::mt19937 oRandom(3);
+    std::uniform_real_distribution<double> oCoordinate(0.0, nSide);
+    const double dSpan = nSide - 10.6;
+    for (int i = 0; i < 4096; ++i)
+    {
+        vecPoints.emplace_back(bTracking ? GMP::Point3DC(1e6 + 5.3 + Bounce(0.05 * i, dSpan), 2e6 + 7.1 + Bounce(0.02 * i, dSpan))
+                                         : GMP::Point3DC(1e6 + oCoordinate(oRandom), 2e6 + oCoordinate(oRandom)));
+    }
+    return vecPoints;
+}
+
+#ifdef FIELD_BENCH_CGAL
+// The reference: CGAL's Delaunay triangulation of the model's nodes, each query located
+// from the face of the one before, the height interpolated in the face found.
+const CgalReference::DelaunayT& CgalTerrain(int nSide)
+{
+    static std::map<int, std::unique_ptr<CgalReference::DelaunayT>> s_mapModels;
+    auto& poModel = s_mapModels[nSide];
+    if (!poModel)
+    {
+        std::vector<std::pair<CgalReference::PointT, double>> vecNodes;
+        for (int i = 0; i <= nSide; ++i)
+        {
+            for (int j = 0; j <= nSide; ++j)
+            {
+                vecNodes.emplace_back(CgalReference::PointT(1e6 + i, 2e6 + j), 100.0 + 0.01 * i + 0.3 * std::sin(0.1 * j));
+            }
+        }
+        poModel = std::make_unique<CgalReference::DelaunayT>();
+        CgalReference::Build(*poModel, vecNodes);
+    }
+    return *poModel;
+}
+
+double CgalHeight(const CgalReference::DelaunayT& oModel, const CgalReference::PointT& oPoint,
+                  CgalReference::DelaunayT::Face_handle& rHint)
+{
+    CgalReference::DelaunayT::Locate_type eType;
+    int nIndex = 0;
+    const CgalReference::DelaunayT::Face_handle f = oModel.locate(oPoint, eType, nIndex, rHint);
+    if (eType == CgalReference::DelaunayT::OUTSIDE_CONVEX_HULL || eType == CgalReference::DelaunayT::OUTSIDE_AFFINE_HULL)
+    {
+        return 0.0;
+    }
+    rHint = f;
+    const CgalReference::PointT& a = f->vertex(0)->point();
+    const CgalReference::PointT& b = f->vertex(1)->point();
+    const CgalReference::PointT& c = f->vertex(2)->point();
+    const double dArea = (b.x() - a.x()) * (c.y() - a.y()) - (b.y() - a.y()) * (c.x() - a.x());
+    const double u = ((b.x() - oPoint.x()) * (c.y() - oPoint.y()) - (b.y() - oPoint.y()) * (c.x() - oPoint.x())) / dArea;
+    const double v = ((c.x() - oPoint.x()) * (a.y() - oPoint.y()) - (c.y() - oPoint.y()) * (a.x() - oPoint.x())) / dArea;
+    return u * f->vertex(0)->info() + v * f->vertex(1)->info() + (1.0 - u - v) * f->vertex(2)->info();
+}
+#endif
+
+// Ours and, where CGAL is installed, the reference on the same points in alternating blocks;
+// the counters give both times per point and their ratio, and how many points found a height.
 void RunHeights(benchmark::State& oState, bool bTracking)
 {
     const int nSide = static_cast<int>(oState.range(0));
     const KRT::DtmC& oModel = Terrain(nSide);
-    std::vector<GMP::Point3DC> vecPoints;
-    std::mt19937 oRandom(3);
-    std::uniform_real_distribution<double> oCoordinate(0.0, nSide);
-    for (int i = 0; i < 4096; ++i)
-    {
-        vecPoints.emplace_back(bTracking ? GMP::Point3DC(1e6 + 5.3 + 0.05 * i, 2e6 + 7.1 + 0.02 * i)
-                                         : GMP::Point3DC(1e6 + oCoordinate(oRandom), 2e6 + oCoordinate(oRandom)));
-    }
+    const std::vector<GMP::Point3DC> vecPoints = HeightPoints(nSide, bTracking);
     KRT::DtmHeightResultC oResult;
-    size_t nNext = 0;
+    using ClockT = std::chrono::steady_clock;
+    ClockT::duration oOurs{};
+    size_t nPoints = 0, nFound = 0;
+#ifdef FIELD_BENCH_CGAL
+    const CgalReference::DelaunayT& oCgal = CgalTerrain(nSide);
+    CgalReference::DelaunayT::Face_handle oHint;
+    ClockT::duration oReference{};
+#endif
     for (auto _ : oState)
     {
-        benchmark::DoNotOptimize(oModel.ComputeHeight(vecPoints[nNext], oResult));
-        nNext = (nNext + 1) % vecPoints.size();
+        const ClockT::time_point oStart = ClockT::now();
+        for (const GMP::Point3DC& oPoint : vecPoints)
+        {
+            nFound += oModel.ComputeHeight(oPoint, oResult) ? 1 : 0;
+        }
+        oOurs += ClockT::now() - oStart;
+#ifdef FIELD_BENCH_CGAL
+        const ClockT::time_point oMiddle = ClockT::now();
+        for (const GMP::Point3DC& oPoint : vecPoints)
+        {
+            benchmark::DoNotOptimize(CgalHeight(oCgal, CgalReference::PointT(oPoint.GetX(), oPoint.GetY()), oHint));
+        }
+        oReference += ClockT::now() - oMiddle;
+#endif
+        nPoints += vecPoints.size();
     }
+    const double dOurs = std::chrono::duration<double, std::nano>(oOurs).count() / static_cast<double>(nPoints);
     oState.counters["triangles"] = static_cast<double>(oModel.GetTriangleCount());
+    oState.counters["found"] = static_cast<double>(nFound) / static_cast<double>(nPoints);
+    oState.counters["ours_ns"] = dOurs;
+#ifdef FIELD_BENCH_CGAL
+    const double dReference = std::chrono::duration<double, std::nano>(oReference).count() / static_cast<double>(nPoints);
+    oState.counters["cgal_ns"] = dReference;
+    oState.counters["ratio"] = dOurs / dReference;
+#endif
 }
 
 // 2 x 100^2 = 2*10^4 and 2 x 708^2 = 10^6 triangles.
