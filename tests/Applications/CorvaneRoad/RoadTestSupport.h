@@ -156,8 +156,12 @@ protected:
         ASSERT_TRUE(Container()->AddConfig(m_poConfig));
         ASSERT_TRUE(Container()->SetActiveConfig(TEST_APPL_TYPE));
         UseMethod(1);
-        // The first road model stays registered for the whole run.
-        CV::ModelManagerC::Instance()->AddModel(new CV::TpsRoadModelC(), CV::MODEL_Road);
+        // The first road model stays registered for the whole run; the manager would refuse
+        // another one and leave it to the caller.
+        if (CV::ModelManagerC::Instance()->GetModel(CV::MODEL_Road) == nullptr)
+        {
+            CV::ModelManagerC::Instance()->AddModel(new CV::TpsRoadModelC(), CV::MODEL_Road);
+        }
         m_poSurveyModel = new TBL::SurveyModelC();
         RoadModel()->SetSurveyModel(m_poSurveyModel);
         RoadModel()->AttachPosition();
