@@ -22,6 +22,7 @@
 #include "ODM/DbApplicationC.h"
 #include "UTL/Report.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -220,44 +221,27 @@ double DistanceOf(const GMP::RefCountPtrC<KRT::Intersect3DResultC>& spResult)
     return spResult->GetDistance(KRT::ALN_Horizontal).GetDbl();
 }
 
-// Ascending by distance along the reference line, a crossing within the tolerance of the
-// one kept before it dropped.
+// Ascending by distance along the reference line, crossings of equal distance in the
+// order they were found; a crossing within the tolerance of the one kept before it is
+// dropped.
 KRT::IntersectCollectionT SortCrossings(const KRT::IntersectCollectionT& oResults)
 {
-    KRT::IntersectCollectionT oSorted;
+    std::vector<GMP::RefCountPtrC<KRT::Intersect3DResultC>> vecCrossings;
     GMP::RefCountPtrC<KRT::Intersect3DResultC> spResult;
     for (size_t nIndex = 0; oResults.GetItem(nIndex, spResult); ++nIndex)
     {
-        size_t nAt = 0;
-        GMP::RefCountPtrC<KRT::Intersect3DResultC> spSorted;
-        while (oSorted.GetItem(nAt, spSorted) && !(DistanceOf(spSorted) > DistanceOf(spResult)))
-        {
-            ++nAt;
-        }
-        if (nAt == oSorted.GetItemCount())
-        {
-            oSorted.AddItem(spResult);
-        }
-        else if (!oSorted.InsertItem(nAt, spResult))
-        {
-            UTL_ASSERT_TEXT("oResultCollectionSorted.InsertItem(unIndexSorted,spIntResult)");
-        }
+        vecCrossings.push_back(spResult);
     }
-    GMP::RefCountPtrC<KRT::Intersect3DResultC> spKept;
-    oSorted.GetItem(0, spKept);
-    for (size_t nIndex = 1; oSorted.GetItem(nIndex, spResult);)
+    std::stable_sort(vecCrossings.begin(), vecCrossings.end(),
+                     [](const auto& spA, const auto& spB) { return DistanceOf(spA) < DistanceOf(spB); });
+    KRT::IntersectCollectionT oSorted;
+    for (const auto& spCrossing : vecCrossings)
     {
-        if (std::fabs(DistanceOf(spResult) - DistanceOf(spKept)) < CROSSING_TOLERANCE)
+        if (oSorted.IsEmpty() || !(std::fabs(DistanceOf(spCrossing) - DistanceOf(spResult)) < CROSSING_TOLERANCE))
         {
-            if (!oSorted.RemoveItem(nIndex))
-            {
-                UTL_ASSERT_TEXT("oResultCollectionSorted.RemoveItem(unIndex)");
-                ++nIndex;
-            }
-            continue;
+            oSorted.AddItem(spCrossing);
+            spResult = spCrossing;
         }
-        spKept = spResult;
-        ++nIndex;
     }
     return oSorted;
 }
