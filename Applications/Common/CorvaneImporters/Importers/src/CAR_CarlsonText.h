@@ -1,0 +1,31 @@
+#pragma once
+#include "CNV_File.h"
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace CAR
+{
+// What the three Carlson readers share: a line of the file cut into its fields, numbers in
+// their C form, and errors that name the file and the line.
+class CarlsonTextC
+{
+public:
+    explicit CarlsonTextC(CNV::FileC& oFile) : m_oFile(oFile) {}
+
+    // The fields of a line cut at commas, each without the blanks around it.
+    static std::vector<std::string> CommaFields(const std::string& strLine);
+    // The fields of a line cut at blanks and tabs.
+    static std::vector<std::string> BlankFields(const std::string& strLine);
+    // The whole field as one finite number; none for anything else.
+    static std::optional<double> Number(const std::string& strField);
+    // The line without blanks at either end.
+    static std::string Trimmed(const std::string& strLine);
+
+    [[noreturn]] void Fail(unsigned int nLine, const std::string& strText) const;
+    void Warn(unsigned int nLine, const std::string& strText) const;
+
+private:
+    CNV::FileC& m_oFile;
+};
+} // namespace CAR

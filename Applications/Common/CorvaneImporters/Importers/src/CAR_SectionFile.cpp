@@ -1,0 +1,173 @@
+#include "CAR_SectionFile.h"
+#include "CNV_JobProperties.h"
+#include "CNV_Parser.h"
+#include "CNV_Progress.h"
+#include "IO_Path.h"
+#include "IO_TextFunctions.h"
+#include "UTL/Report.h"
+#include "UTL_Log.h"
+#include <algorithm>
+#include <climits>
+
+namespace CAR
+{
+namespace
+{
+constexpr int STATUS_SECTIONS = 5;
+constexpr size_t NAME_LENGTH = 16;
+} // namespace
+
+SectionFileC::SectionFileC(const char* pszPath)
+{
+    m_File.SetPath(pszPath);
+}
+
+SectionFileC::~SectionFileC()
+{
+    if (m_File.IsOpen())
+    {
+        m_File.Close();
+    }
+}
+
+bool SectionFileC::NextLine()
+{
+    const char* pszLine = m_File.ReadLine();
+    m_bHaveLine = pszLine != nullptr;
+    m_strLine = m_bHaveLine ? CarlsonTextC::Trimmed(pszLine) : "";
+    return m_bHaveLine;
+}
+
+bool SectionFileC::ReadPoint()
+{
+    m_strPointText.clear();
+    const std::vector<std::string> vecFields = CarlsonTextC::BlankFields(m_strLine);
+    const std::optional<double> oOffset = vecFields.empty() ? std::nullopt : CarlsonTextC::Number(vecFields[0]);
+    if (!oOffset)
+    {
+        return false;
+    }
+    const std::optional<double> oHeight = vecFields.size() > 1 ? CarlsonTextC::Number(vecFields[1]) : std::nullopt;
+    if (!oHeight)
+    {
+        m_oText.Fail(m_File.GetLineNumber(), "the section point \"" + m_strLine + "\" needs an offset and a height");
+    }
+    m_dOffset = *oOffset * m_dFactor;
+    m_dHeight = *oHeight * m_dFactor;
+    // The text runs from the third field to the end of the line.
+    size_t nText = 0;
+    for (int nField = 0; nField < 2 && nText != std::string::npos; ++nField)
+    {
+        nText = m_strLine.find_first_not_of(" \t", nText);
+        nText = m_strLine.find_first_of(" \t", nText);
+    }
+    nText = nText == std::string::npos ? nText : m_strLine.find_first_not_of(" \t", nText);
+    m_strPointText = nText == std::string::npos ? "" : m_strLine.substr(nText);
+    return true;
+}
+
+void SectionFileC::SkipTo(const char* pszMarker, unsigned int nStationLine)
+{
+    while (m_bHaveLine && m_strLine != pszMarker)
+    {
+        if (m_strLine == "STATION" || !NextLine())
+        {
+            m_oText.Fail(nStationLine, std::string("the section has no ") + pszMarker + " line before its end");
+        }
+    }
+}
+
+void SectionFileC::ReadSide(CNV::CrSection& oSection, CNV::UniqueNameMapC& oNames, double dSign)
+{
+    std::vector<CNV::CrVertexRef> vecSide;
+    while (NextLine() && ReadPoint())
+    {
+        const StringC strName = oNames.MakeUniqueName(IO::FromFileText(m_strPointText));
+        vecSide.push_back(CNV::CrVertexRef(new CNV::CrVertex(strName, dSign * m_dOffset, m_dHeight)));
+    }
+    // A section runs from left to right, whichever way the file lists a side.
+    if (vecSide.size() > 1 && vecSide.front()->GetOffset() > vecSide.back()->GetOffset())
+    {
+        std::reverse(vecSide.begin(), vecSide.end());
+    }
+    for (const CNV::CrVertexRef& spVertex : vecSide)
+    {
+        oSection.AddVertex(spVertex);
+    }
+}
+
+bool SectionFileC::ReadSection(CNV::CrLayer& oLayer, CNV::ProgressStepC& oStep)
+{
+    const unsigned int nStationLine = m_File.GetLineNumber();
+    const std::optional<double> oStation = NextLine() ? CarlsonTextC::Number(m_strLine) : std::nullopt;
+    if (!oStation)
+    {
+        m_oText.Fail(nStationLine, "STATION is not followed by its chainage");
+    }
+    const double dStation = *oStation * m_dFactor;
+    if (!GMP::IsUndefined(m_dStation) && dStation < m_dStation)
+    {
+        m_oText.Fail(m_File.GetLineNumber(), "the station lies before the station of the section before it");
+    }
+    m_dStation = dStation;
+    if (!oStep.SetDone(static_cast<int>(std::min<uint64_t>(m_File.Tell(), INT_MAX))))
+    {
+        oLayer.ClearSections();
+        return false;
+    }
+    CNV::CrSectionRef spSection(new CNV::CrSection(m_dStation));
+    CNV::UniqueNameMapC oNames;
+    NextLine();
+    SkipTo("L", nStationLine);
+    ReadSide(*spSection, oNames, -1.0);
+    // The line that ends the left side may be the R line itself.
+    SkipTo("R", nStationLine);
+    ReadSide(*spSection, oNames, 1.0);
+    if (spSection->GetVertexCount() > 0)
+    {
+        oLayer.AddSection(spSection);
+    }
+    return true;
+}
+
+void SectionFileC::Read(CNV::JobPropertiesC& oJobProp, CNV::ProgressI* pProgress)
+{
+    UTL::Log::Instance().DesignFile(StringC::FromUtf8(m_File.GetPath()));
+    UTL_VERIFY(m_File.IsOpen() == false);
+    m_dFactor = UTL::GetUnitFactor(oJobProp.GetLinearUnit());
+    m_dStation = GMP::UNDEFINED_DOUBLE;
+    CNV::ProgressStepC oStep(pProgress);
+    oStep.SetTotal(static_cast<int>(std::min<uint64_t>(m_File.GetSize(), INT_MAX)));
+    if (pProgress != nullptr)
+    {
+        pProgress->SetStatus(STATUS_SECTIONS);
+    }
+    CNV::CrLayerRef spLayer(
+        new CNV::CrLayer(IO::Path::GetFileNameWithoutExtension(StringC::FromUtf8(m_File.GetPath())).Mid(0, NAME_LENGTH)));
+    m_File.Open(CNV::FileC::OM_Read);
+    NextLine();
+    while (m_bHaveLine)
+    {
+        if (m_strLine == "STATION")
+        {
+            if (!ReadSection(*spLayer, oStep))
+            {
+                break;
+            }
+            continue;
+        }
+        if (!m_strLine.empty())
+        {
+            m_oText.Warn(m_File.GetLineNumber(), "\"" + m_strLine + "\" is no part of a section and is passed over");
+        }
+        NextLine();
+    }
+    m_File.Close();
+    if (spLayer->GetSectionCount() > 0)
+    {
+        m_pCrossSections->AddLayer(spLayer);
+    }
+    const int nSections = spLayer->GetSectionCount();
+    UTL::Log::Instance().Message(101, nSections);
+}
+} // namespace CAR
