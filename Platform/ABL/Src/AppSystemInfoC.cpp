@@ -1,5 +1,6 @@
 #include "ABL/AppSystemInfoC.h"
 
+#include "IO/FileServices.h"
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbErrorC.h"
 #include "ODM/DbStorageC.h"
@@ -138,7 +139,23 @@ bool AppSystemInfoC::SetDataFolder(const std::string& strFolder)
     }
     m_strDataFolder = strFolder;
     ODM::DbStorageC::SetDataRoot(strFolder);
+    std::vector<std::string> vecDeviceFolders;
+    for (const unsigned long ulDevice : s_aulDevices)
+    {
+        vecDeviceFolders.push_back(GetDevicePath(ulDevice));
+    }
+    IO::SetDeviceFolders(vecDeviceFolders);
     return true;
+}
+
+unsigned long AppSystemInfoC::GetAvailableDeviceMask() const
+{
+    unsigned long ulMask = 0;
+    for (const unsigned long ulDevice : m_vulAvailableDevices)
+    {
+        ulMask |= ulDevice;
+    }
+    return ulMask;
 }
 
 std::string AppSystemInfoC::GetDevicePath(unsigned long ulDevice) const

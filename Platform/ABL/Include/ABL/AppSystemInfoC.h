@@ -76,6 +76,8 @@ public:
     // The devices that are there (every device at first); the host changes them.
     const std::vector<unsigned long>& GetAvailableDevices() const { return m_vulAvailableDevices; }
     void SetAvailableDevices(const std::vector<unsigned long>& vulDevices) { m_vulAvailableDevices = vulDevices; }
+    // The devices that are there as the sum of their bits.
+    unsigned long GetAvailableDeviceMask() const;
 
     // The job of that name on a device when it is a job of that sub-kind, with its path;
     // false when there is none (or the device cannot be read).
