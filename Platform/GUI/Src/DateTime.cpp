@@ -1,5 +1,8 @@
 #include "GUI/DateTime.h"
+
 #include "GUI/ClockC.h"
+
+#include <ctime>
 
 namespace GUI
 {
@@ -18,5 +21,18 @@ StringC FormatTime(int64_t llDateTime, int nFlags)
         return StringC::Format(L"%02d:%02d:%02d", nHours, nMinutes, static_cast<int>(llSeconds % 60));
     }
     return StringC::Format(L"%02d:%02d", nHours, nMinutes);
+}
+
+StringC DateText(int64_t llFileTime, int)
+{
+    const std::time_t tTime = static_cast<std::time_t>(llFileTime);
+    std::tm oTime{};
+    gmtime_r(&tTime, &oTime);
+    return StringC::Format(L"%02d.%02d.%04d", oTime.tm_mday, oTime.tm_mon + 1, oTime.tm_year + 1900);
+}
+
+StringC TimeText(int64_t llFileTime, int)
+{
+    return FormatTime(llFileTime * 1000, 0);
 }
 } // namespace GUI

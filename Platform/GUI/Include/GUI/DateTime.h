@@ -9,4 +9,8 @@ namespace GUI
 int64_t CurrentDateTime();
 // The time of day of such a value: "hh:mm:ss" with flag 1, else "hh:mm".
 StringC FormatTime(int64_t llDateTime, int nFlags);
+// The date and the time of day of a file time (seconds since 1970, universal time):
+// "dd.mm.yyyy" and "hh:mm" (flags are the framework's; 0 the short forms).
+StringC DateText(int64_t llFileTime, int nFlags);
+StringC TimeText(int64_t llFileTime, int nFlags);
 } // namespace GUI

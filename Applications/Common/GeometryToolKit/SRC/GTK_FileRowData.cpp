@@ -1,0 +1,6 @@
+#include "GTK_FileRowData.h"
+
+namespace GTK
+{
+GtkFileRowDataC::~GtkFileRowDataC() = default;
+} // namespace GTK
