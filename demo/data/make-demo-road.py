@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes demo-road.xml: the demo road of this project, as LandXML 1.2.
+"""Writes demo-road.xml: the demo road of this project, as LandXML 1.2, and the PWK
+alignment and profile files of its centreline (ALN_CL.PWK, PRF_CL.PWK).
 
 Plan: a straight, a clothoid, a left arc, a clothoid and a straight. Profile: a rising and
 a falling grade joined by a parabola. A centreline CL with stringlines at 3.5 m left (L1)
@@ -186,9 +187,70 @@ def terrain_xml(lines):
             "    </Surface>\n  </Surfaces>\n")
 
 
+def pwk_word(number, value, unit="0", wide=False):
+    """A PWK word: number, information digits with the unit digit, sign and the value
+    right-aligned in 8 (PWK-8) or 16 (PWK-16) characters, then a blank."""
+    if isinstance(value, str):
+        sign, digits = "+", value
+    else:
+        sign, digits = ("-" if value < 0 else "+"), str(abs(value))
+    return "%02d000%s%s%s " % (number, unit, sign, digits.rjust(16 if wide else 8, "0"))
+
+
+def pwk_line(words, wide=False):
+    return ("*" if wide else "") + "".join(words).rstrip() + "\r\n"
+
+
+def pwk_alignment(cl):
+    """The centreline's plan: element records as PWK-16 lines in 0.01 mm (unit 8), the end as
+    a PWK-8 line in 0.1 mm (unit 6); a left turn has a negative radius and parameter."""
+    out = [pwk_line([pwk_word(41, cl.name), pwk_word(42, "HZALIGNM"), pwk_word(43, "STACOORD")])]
+    station = 0.0
+    for kind, start, _, extra in cl.elements:
+        if kind == "Line":
+            word, value = "STRAIGHT", 0.0
+        elif kind == "Curve":
+            word, value = "CURVE", -extra["radius"]
+        else:
+            radius = extra["radii"][1] if extra["radii"][0] == "INF" else extra["radii"][0]
+            word = "SPIRIN" if extra["radii"][0] == "INF" else "SPIROUT"
+            value = -math.sqrt(radius * extra["length"])
+        units = lambda v: int(round(v * 100000.0))
+        out.append(pwk_line([pwk_word(11, units(station), "8", True), pwk_word(73, "0", "8", True),
+                             pwk_word(81, units(start[0]), "8", True), pwk_word(82, units(start[1]), "8", True),
+                             pwk_word(71, word, "0", True), pwk_word(72, units(value), "8", True)], True))
+        station += extra["length"]
+    end = cl.elements[-1][2]
+    tenths = lambda v: int(round(v * 10000.0))
+    out.append(pwk_line([pwk_word(11, tenths(station), "6"), pwk_word(73, "0", "6"), pwk_word(81, tenths(end[0]), "6"),
+                         pwk_word(82, tenths(end[1]), "6"), pwk_word(71, "EOP"), pwk_word(72, 0, "6")]))
+    return "".join(out)
+
+
+def pwk_profile(cl):
+    """The centreline's profile in PWK-8 lines of 0.1 mm: grade, parabola, grade, end."""
+    (s0, h0), (s1, h1), (s2, h2) = PROFILE
+    g0, g1 = (h1 - h0) / (s1 - s0), (h2 - h1) / (s2 - s1)
+    a, b = s1 - PARABOLA / 2, s1 + PARABOLA / 2
+    records = [(s0, h0, "STRAIGHT", 0.0), (a, h1 - g0 * PARABOLA / 2, "PARABOLA", PARABOLA / (g1 - g0)),
+               (b, h1 + g1 * PARABOLA / 2, "STRAIGHT", 0.0), (s2, h2, "EOP", 0.0)]
+    tenths = lambda v: int(round(v * 10000.0))
+    out = [pwk_line([pwk_word(41, cl.name), pwk_word(42, "VALIGNM"), pwk_word(43, "STACOORD")])]
+    for station, height, word, value in records:
+        words = [pwk_word(11, tenths(station), "6"), pwk_word(83, tenths(height), "6"), pwk_word(71, word)]
+        if word == "PARABOLA":
+            words.append(pwk_word(72, tenths(value), "6"))
+        out.append(pwk_line(words))
+    return "".join(out)
+
+
 def main():
     lines = [Line(name, off) for name, off in OFFSETS.items()]
     cl = next(l for l in lines if l.name == "CL")
+    folder = os.path.dirname(os.path.abspath(__file__))
+    for name, text in (("ALN_CL.PWK", pwk_alignment(cl)), ("PRF_CL.PWK", pwk_profile(cl))):
+        with open(os.path.join(folder, name), "w", newline="") as f:
+            f.write(text)
     out = ["<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n",
            "<LandXML xmlns=\"http://www.landxml.org/schema/LandXML-1.2\" version=\"1.2\" "
            "date=\"2026-01-01\" time=\"00:00:00\">\n",
