@@ -32,8 +32,12 @@ MeasurementC::~MeasurementC()
     GUI::AppManagerC::Instance().Cancel(this);
 }
 
-void MeasurementC::SetSurveyModel(SurveyModelC* poSurveyModel)
+void MeasurementC::SetSurveyModel(SurveyModelC* poSurveyModel, bool bHold)
 {
+    if (bHold)
+    {
+        m_oSurveyModelHolder.SetModel(poSurveyModel);
+    }
     m_poSurveyModel = poSurveyModel;
     m_poPointStore = std::make_unique<ABL::PointStoreC>(poSurveyModel, poSurveyModel);
     m_poIdGenerator = std::make_unique<ABL::IdGeneratorC>(poSurveyModel, m_poPointStore.get());

@@ -54,7 +54,7 @@ int SurveyModelC::GetSensorValue() const
 
 void SurveyModelC::NotifyDataChanged()
 {
-    GetSubject().Notify(0, 0);
+    GetSubject().Notify(EVT_DataChanged, 1);
 }
 
 SensorData::PositionC SurveyModelC::ConvertRecord(const TPI::MeasDataC& oRecord)

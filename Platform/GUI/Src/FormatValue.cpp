@@ -22,4 +22,16 @@ StringC FormatValue(double dValue, ValueKindE eKind)
     const int nDecimals = eKind == VK_Angle ? ANGLE_DECIMALS : DISTANCE_DECIMALS;
     return StringC::Format(L"%.*f", nDecimals, dValue);
 }
+StringC FormatChainage(double dChainage, short)
+{
+    if (!std::isfinite(dChainage) || dChainage <= -1.0e299)
+    {
+        return StringC();
+    }
+    // Rounded to the millimetre first, so that 999.9996 reads 1+000.000.
+    const long long llMillimetres = std::llround(std::fabs(dChainage) * 1000.0);
+    const long long llKilometres = llMillimetres / 1000000;
+    const double dMetres = static_cast<double>(llMillimetres % 1000000) / 1000.0;
+    return StringC::Format(L"%s%lld+%07.3f", llMillimetres != 0 && dChainage < 0.0 ? L"-" : L"", llKilometres, dMetres);
+}
 } // namespace GUI

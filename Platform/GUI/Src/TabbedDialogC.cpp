@@ -1,5 +1,7 @@
 #include "GUI/TabbedDialogC.h"
 
+#include <algorithm>
+
 #include "GUI/StandardDialogC.h"
 #include "GUI/TabbedControllerC.h"
 
@@ -83,6 +85,34 @@ bool TabbedDialogC::SetActivePage(short nIndex)
     if (auto* poController = dynamic_cast<TabbedControllerC*>(GetController()); poController != nullptr && nPrevious != nIndex)
     {
         poController->OnPageChanged(nIndex, nPrevious);
+    }
+    OnPageChanged(nIndex);
+    return true;
+}
+
+bool TabbedDialogC::RemovePage(short nIndex)
+{
+    if (GetPage(nIndex) == nullptr)
+    {
+        return false;
+    }
+    const bool bShown = nIndex == m_nActivePage;
+    if (bShown)
+    {
+        m_vPages[static_cast<size_t>(nIndex)].poPage->Deactivate();
+    }
+    m_vPages.erase(m_vPages.begin() + nIndex);
+    if (bShown)
+    {
+        m_nActivePage = NO_PAGE;
+        if (GetPageCount() > 0)
+        {
+            SetActivePage(std::min<short>(nIndex, static_cast<short>(GetPageCount() - 1)));
+        }
+    }
+    else if (nIndex < m_nActivePage)
+    {
+        --m_nActivePage;
     }
     return true;
 }

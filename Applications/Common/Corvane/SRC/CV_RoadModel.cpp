@@ -83,6 +83,26 @@ void RoadModelC::DetachPosition()
     m_poPositionObserver->DetachAll();
 }
 
+void RoadModelC::StartPositionUpdates()
+{
+    // Attached once, however often the updates start.
+    StopPositionUpdates();
+    AttachPosition();
+}
+
+void RoadModelC::StopPositionUpdates()
+{
+    if (m_poPositionObserver != nullptr)
+    {
+        m_poPositionObserver->DetachAll();
+    }
+}
+
+void RoadModelC::UpdatePositionNow()
+{
+    OnPositionUpdate(0, 0);
+}
+
 void RoadModelC::OnConfigNotification(long lEventId, long)
 {
     if (lEventId != EVT_RECOMPUTE_REQUESTED)

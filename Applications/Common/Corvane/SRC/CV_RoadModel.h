@@ -39,6 +39,13 @@ public:
     bool SetSurveyModel(ABL::SurveyModelC* poSurveyModel);
     ABL::SurveyModelC* GetSurveyModel() const;
     void DetachPosition();
+    // The position observer follows the survey model's positions (again), or no longer.
+    void StartPositionUpdates();
+    void StopPositionUpdates();
+    // Recomputes at once from the survey model's latest position.
+    virtual void UpdatePositionNow();
+    // The last update's position was projected and computed.
+    bool IsProjectionValid() const { return m_bProjectionValid; }
     // The subject the active set-out method observes.
     OBS::SubjectC& GetRoadSubject() { return m_oSubject; }
 
@@ -67,6 +74,7 @@ protected:
     void SetRecomputing(bool bRecomputing) { m_bRecomputing = bRecomputing; }
     void SetPositioningPointAdjusted(bool bAdjusted) { m_bPositioningPointAdjusted = bAdjusted; }
     void SetPositionUpdateBlocked(bool bBlocked) { m_bPositionUpdateBlocked = bBlocked; }
+    void SetProjectionValid(bool bValid) { m_bProjectionValid = bValid; }
 
 private:
     OBS::ObserverC* m_poPositionObserver = nullptr;
@@ -78,6 +86,7 @@ private:
     bool m_bRecomputing = false;
     bool m_bPositioningPointAdjusted = false;
     bool m_bPositionUpdateBlocked = false;
+    bool m_bProjectionValid = false;
     double m_dTimeStamp;
 };
 } // namespace CV

@@ -60,6 +60,7 @@ void TpsRoadModelC::OnPositionUpdate(long, long)
         UTL_ASSERT_TEXT("false");
         return;
     }
+    SetProjectionValid(false);
     const TPI::MeasDataC oMeasurement = poSurveyModel->GetCurrentRecord();
     SetContinuousUpdate(IsContinuous(oMeasurement, *poRoadConfigModel));
     if (!oMeasurement.HasPosition())
@@ -99,6 +100,7 @@ void TpsRoadModelC::OnPositionUpdate(long, long)
     poMethod->OnCommand(CMD_RECOMPUTE, 0);
     SetRecomputing(false);
     UpdateLoadFactor(llStart, GetTimeOfDayMs());
+    SetProjectionValid(true);
     SetPositionUpdateBlocked(false);
 }
 

@@ -12,6 +12,9 @@ namespace ABL
 class SurveyModelC : public GUI::ModelC
 {
 public:
+    // Announced on the subject when the model's set-up data changed (parameter 1).
+    static constexpr long EVT_DataChanged = 1;
+
     ~SurveyModelC() override = default;
 
     virtual StringC GetPointId() const { return m_strPointId; }

@@ -78,6 +78,11 @@ public:
     bool IsDataJobLocked() const;
     void SetJobLocked(long lKind, bool bLocked);
 
+    // While the framework blocks updates, changes of the survey model's data are not
+    // handled by the screens.
+    bool IsUpdateBlocked() const { return m_bUpdateBlocked; }
+    void SetUpdateBlocked(bool bBlocked) { m_bUpdateBlocked = bBlocked; }
+
     // The display masks the framework offers for the measuring pages, by name.
     const std::vector<StringC>& GetDisplayMasks() const { return m_vstrDisplayMasks; }
     void SetDisplayMasks(const std::vector<StringC>& vstrNames) { m_vstrDisplayMasks = vstrNames; }
@@ -99,6 +104,7 @@ private:
     int m_nMeasSysLocks = 0;
     std::set<long> m_setLockedJobKinds;
     MeasSensorE m_eMeasSensor = SENSOR_TPS;
+    bool m_bUpdateBlocked = false;
     // The simulated instrument comes with three display masks and a laser pointer.
     std::vector<StringC> m_vstrDisplayMasks{StringC(L"Mask 1"), StringC(L"Mask 2"), StringC(L"Mask 3")};
     std::set<unsigned long> m_sulCapabilities{CAP_LaserPointerFirst};

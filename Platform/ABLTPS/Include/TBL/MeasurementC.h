@@ -2,6 +2,7 @@
 #include "ABL/IdGeneratorC.h"
 #include "ABL/PointStoreC.h"
 #include "Common/StringC.h"
+#include "GUI/ModelHandlerC.h"
 #include "ODM/DbObjectC.h"
 #include "TPI/MeasDataC.h"
 
@@ -88,7 +89,8 @@ public:
     bool IsSignalOn() const { return m_bSignal; }
     void AfterStore();
 
-    void SetSurveyModel(SurveyModelC* poSurveyModel);
+    // With bHold the measurement keeps the model alive (a counted reference) while it uses it.
+    void SetSurveyModel(SurveyModelC* poSurveyModel, bool bHold = false);
     SurveyModelC* GetSurveyModel() const { return m_poSurveyModel; }
     ABL::IdGeneratorC* GetIdGenerator() const { return m_poIdGenerator.get(); }
     ABL::PointStoreC* GetPointStore() const { return m_poPointStore.get(); }
@@ -116,6 +118,7 @@ private:
     void Deliver(const TPI::MeasDataC& oRecord, bool bDirect);
 
     SurveyModelC* m_poSurveyModel = nullptr;
+    GUI::ModelHandlerC m_oSurveyModelHolder;
     std::unique_ptr<ABL::PointStoreC> m_poPointStore;
     std::unique_ptr<ABL::IdGeneratorC> m_poIdGenerator;
     int m_nState = MS_Idle;

@@ -29,7 +29,7 @@ public:
     int GetState() const;
     // The sensor's own value of the current measurement; 0 without one.
     int GetSensorValue() const;
-    // Announces that the set-up data changed (code 0, parameter 0).
+    // Announces that the set-up data changed (EVT_DataChanged, 1).
     void NotifyDataChanged();
 
     // The grid position of the point a record measured: from the current set-up

@@ -14,4 +14,8 @@ enum ValueKindE
 // The value as the screen shows it; the undefined marker or a value that is not finite
 // gives an empty text.
 StringC FormatValue(double dValue, ValueKindE eKind);
+// A chainage as surveyors write it: kilometres, "+" and the metres to the millimetre
+// ("1+234.567", "-0+012.500"); the mode is the framework's and 0 is this form. Empty for
+// the undefined marker.
+StringC FormatChainage(double dChainage, short nMode);
 } // namespace GUI

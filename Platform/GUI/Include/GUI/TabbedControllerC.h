@@ -15,6 +15,9 @@ public:
     TabbedControllerC();
 
     TabbedDialogC* GetTabbedDialog() const;
+    // A tabbed dialog of the controller's own kind takes the place of the first one
+    // (the controller owns it); false for null.
+    bool SetTabbedDialog(TabbedDialogC* poTabbedDialog);
     // The tabbed dialog shows another page (the previous index is NO_PAGE for the first).
     virtual void OnPageChanged(short nNewPage, short nPreviousPage) {}
 };

@@ -36,6 +36,14 @@ public:
     // Shows the page at the index: the page left is deactivated, the new one activated
     // while the dialog is, and the controller is told. False when no page has the index.
     bool SetActivePage(short nIndex);
+    // Removes and deletes the page at the index; another page is shown when it was the
+    // one shown. False when no page has the index.
+    bool RemovePage(short nIndex);
+    // The dialog is told of a page shown (after its controller).
+    virtual void OnPageChanged(short nIndex) {}
+    // While suspended the screen is not drawn again (several changes show as one).
+    void SuspendRedraw(bool bSuspend) { m_bRedrawSuspended = bSuspend; }
+    bool IsRedrawSuspended() const { return m_bRedrawSuspended; }
 
     // The page a dialog shows: a tabbed dialog's active page, any other dialog itself.
     static BaseDialogC* GetShownDialog(BaseDialogC* poDialog);
@@ -58,5 +66,6 @@ private:
 
     std::vector<PageS> m_vPages;
     short m_nActivePage = NO_PAGE;
+    bool m_bRedrawSuspended = false;
 };
 } // namespace GUI

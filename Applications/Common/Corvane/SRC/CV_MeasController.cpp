@@ -1,8 +1,0 @@
-#include "CV_MeasController.h"
-
-namespace CV
-{
-MeasControllerC::MeasControllerC(bool bMeasStart) : m_bMeasStart(bMeasStart)
-{
-}
-} // namespace CV

@@ -1,0 +1,488 @@
+#include "CV_MeasController.h"
+
+#include "ABL/AppSystemInfoC.h"
+#include "ABL/IdGeneratorC.h"
+#include "ABL/PointStoreC.h"
+#include "CV_ConfigContainer.h"
+#include "CV_JobSelectionInfo.h"
+#include "CV_RoadConfigModel.h"
+#include "CV_SetoutMethod.h"
+#include "CV_SetoutModel.h"
+#include "CV_SetoutValueItems.h"
+#include "CV_TpsRoadModel.h"
+#include "GUI/AppC.h"
+#include "ODM/DbStorageC.h"
+#include "TBL/SurveyModelC.h"
+#include "TPI/OrlaCoreFacade.h"
+#include "UTL/Report.h"
+
+#include <cmath>
+#include <optional>
+
+namespace CV
+{
+namespace
+{
+constexpr unsigned short KEY_F1 = 0;
+constexpr unsigned short KEY_F2 = 1;
+constexpr unsigned short KEY_F3 = 2;
+constexpr unsigned short KEY_SHIFT_F2 = 7;
+constexpr unsigned short KEY_SHIFT_F3 = 8;
+constexpr unsigned long TOK_K_ALL = 6699;
+constexpr unsigned long TOK_K_DIST = 5729;
+constexpr unsigned long TOK_K_REC = 5730;
+constexpr unsigned long TOK_K_STOP = 5734;
+constexpr unsigned long TOK_K_CLEAR = 5590;
+constexpr unsigned long TOK_K_POSIT = 5078;
+constexpr unsigned long TOK_K_AVG_AUTO = 5738;
+constexpr unsigned long TOK_K_AVG_CONFIRM = 5407;
+constexpr unsigned long TOK_K_CONF_AVERAGING = 6083;
+constexpr short RECORD_KIND_STAKED = 110;
+constexpr long JOB_RECORD_NUMBER = 2;
+
+ConfigContainerC* Container()
+{
+    return ConfigContainerC::Instance();
+}
+
+GUI::FKeyDef CommonKey(unsigned long ulToken, GUI::FunctionKeyEventI* poReceiver, bool bEnabled = true)
+{
+    GUI::FKeyDef oKey;
+    oKey.strLable = StringC(0, ulToken);
+    oKey.bEnabled = bEnabled;
+    oKey.poReceiver = poReceiver;
+    return oKey;
+}
+
+bool IsDoubleEqual(double dA, double dB)
+{
+    return dA == dB;
+}
+
+// The same observation: the same distance (or the new record brings none), the same
+// reflector height and the same cross offset; the angles are not compared.
+bool IsSameObservation(const TPI::MeasDataC& oRecord, const TPI::MeasDataC& oPrevious)
+{
+    const bool bDistance = IsDoubleEqual(oRecord.m_dSlopeDistance, oPrevious.m_dSlopeDistance) || !oRecord.HasDistance();
+    return bDistance && oRecord.m_fReflectorHeight == oPrevious.m_fReflectorHeight &&
+           IsDoubleEqual(oRecord.m_adTargetOffsets[TPI::MeasDataC::TO_Cross],
+                         oPrevious.m_adTargetOffsets[TPI::MeasDataC::TO_Cross]);
+}
+
+// An unchanged record waits while the road model computes, and a marked one until a
+// quarter second has passed since the last update.
+bool IsDueForUpdate(const TPI::MeasDataC& oRecord, const RoadModelC& oRoadModel)
+{
+    if (oRoadModel.IsPositionUpdateBlocked())
+    {
+        return false;
+    }
+    return !oRecord.HasPosition() || oRoadModel.IsUpdateIntervalElapsed();
+}
+
+// A small derivation of the configuration's reference, the number under which the job
+// record is made.
+long DerivedConfigNumber(const RoadConfigModelC& oRoadCfgModel)
+{
+    return static_cast<long>(oRoadCfgModel.GetConfigNumber() * 100 + oRoadCfgModel.GetVersionNumber());
+}
+} // namespace
+
+MeasControllerC::MeasControllerC(bool bMeasStart)
+{
+    TBL::MeasurementC::SetSurveyModel(new TBL::SurveyModelC(0), true);
+    if (bMeasStart || IsMeasStartRequired(0))
+    {
+        if (!AddGuardController(CTL_ID_MEAS_START, CreateMeasStartController()))
+        {
+            UTL_ASSERT_TEXT("AddGuardController( CTL_ID_MEAS_START, CreateMeasStartController() )");
+        }
+    }
+}
+
+MeasControllerC::~MeasControllerC()
+{
+    // The road model follows no positions of a controller that is gone.
+    if (auto* poRoadModel = dynamic_cast<RoadModelC*>(GetModel()))
+    {
+        poRoadModel->StopPositionUpdates();
+    }
+}
+
+ABL::SurveyModelC* MeasControllerC::GetSurveyModel()
+{
+    return TBL::MeasurementC::GetSurveyModel();
+}
+
+OBS::SubjectC* MeasControllerC::GetSurveySubject()
+{
+    auto* poRoadModel = dynamic_cast<TpsRoadModelC*>(GetModel());
+    ABL::SurveyModelC* poSurveyModel = poRoadModel == nullptr ? nullptr : poRoadModel->GetSurveyModel();
+    if (poSurveyModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return nullptr;
+    }
+    return &poSurveyModel->GetSubject();
+}
+
+void MeasControllerC::InitJobRecord()
+{
+    RoadConfigModelC* poRoadCfgModel = Container()->GetActiveRoadConfigModel();
+    SetoutModelC* poSetoutModel = Container()->GetActiveSetoutModel();
+    if (poRoadCfgModel == nullptr || poSetoutModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    ABL::PointStoreC* poStore = GetPointStore();
+    poStore->SetRecordKind(RECORD_KIND_STAKED);
+    const ODM::DbObjectC oJobRecord = CreateJobRecord(StringC(L"ApplCorvane"), JOB_RECORD_NUMBER, GetSubApplicationId(),
+                                                      DerivedConfigNumber(*poRoadCfgModel));
+    poStore->SetJobRecord(oJobRecord);
+    poSetoutModel->SetJobRecord(oJobRecord);
+}
+
+void MeasControllerC::SetFunctionKeys()
+{
+    BaseMeasControllerC::SetFunctionKeys();
+    if (Container()->IsCheckSetoutActive())
+    {
+        return;
+    }
+    RoadConfigModelC* poRoadCfgModel = Container()->GetActiveRoadConfigModel();
+    if (poRoadCfgModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    bool bAutoPositionEnable = true;
+    if (!poRoadCfgModel->GetItemVal(RoadConfigModelC::MI_bAutoPosition, bAutoPositionEnable))
+    {
+        UTL_ASSERT_TEXT("poRoadCfgModel->GetItemVal(RoadConfigModelC::MI_bAutoPosition,bAutoPositionEnable)");
+    }
+    SetFunctionKey(KEY_SHIFT_F3, CommonKey(TOK_K_POSIT, this, bAutoPositionEnable));
+}
+
+void MeasControllerC::OnConfigNotify(long lCode, long lParameter)
+{
+    if (lCode == 5019)
+    {
+        RoadConfigModelC* poRoadCfgModel = Container()->GetActiveRoadConfigModel();
+        if (poRoadCfgModel == nullptr)
+        {
+            UTL_ASSERT_TEXT("false");
+            return;
+        }
+        bool bAutoPosition = true;
+        poRoadCfgModel->GetItemVal(RoadConfigModelC::MI_bAutoPosition, bAutoPosition);
+        GUI::FKeyDef oKey;
+        GetFunctionKey(KEY_SHIFT_F3, oKey);
+        oKey.bEnabled = bAutoPosition;
+        SetFunctionKey(KEY_SHIFT_F3, oKey);
+        GUI::AppC::UpdateFunctionKeys();
+    }
+    BaseMeasControllerC::OnConfigNotify(lCode, lParameter);
+}
+
+void MeasControllerC::SetMeasFunctionKeys(int nState)
+{
+    switch (nState)
+    {
+    case MS_Idle:
+    {
+        if (TPI::OrlaCoreFacade::HasCapability(2))
+        {
+            SetFunctionKey(KEY_F1, CommonKey(TOK_K_ALL, this));
+            SetFunctionKey(KEY_F2, CommonKey(TOK_K_DIST, this));
+        }
+        SetFunctionKey(KEY_F3, CommonKey(TOK_K_REC, this));
+        const short nMode = GetPointStore()->GetAveragingMode();
+        SetFunctionKey(KEY_SHIFT_F2,
+                       CommonKey(nMode == 0 ? TOK_K_AVG_AUTO : nMode == 1 ? TOK_K_AVG_CONFIRM : TOK_K_CONF_AVERAGING, this));
+        break;
+    }
+    case MS_Running:
+        SetFunctionKey(KEY_F1, CommonKey(TOK_K_STOP, this));
+        ClearFunctionKey(KEY_F2);
+        SetFunctionKey(KEY_F3, CommonKey(TOK_K_REC, this));
+        break;
+    case MS_UntilFinish:
+        SetFunctionKey(KEY_F1, CommonKey(TOK_K_STOP, this));
+        SetFunctionKey(KEY_F2, CommonKey(TOK_K_CLEAR, this));
+        break;
+    default:
+        break;
+    }
+    if (GetActiveDialogId() != NO_DIALOG)
+    {
+        GUI::AppC::UpdateFunctionKeys();
+    }
+}
+
+void MeasControllerC::OnF1Pressed()
+{
+    if (Container()->GetActiveRoadConfigModel() == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    if (GetState() == MS_Running || GetState() == MS_UntilFinish)
+    {
+        StopMeasurement();
+        return;
+    }
+    StartMeasurement();
+}
+
+void MeasControllerC::OnF2Pressed()
+{
+    if (GetState() == MS_UntilFinish)
+    {
+        FinishMeasurement();
+        return;
+    }
+    if (!StartDist())
+    {
+        UTL_ASSERT_TEXT("StartDist()");
+    }
+}
+
+void MeasControllerC::OnF3Pressed()
+{
+    StoreMeasurement();
+}
+
+void MeasControllerC::OnShiftF3Pressed()
+{
+    // The telescope positioning comes with its own controllers.
+}
+
+void MeasControllerC::TriggerMeasurement()
+{
+    if (GetState() == MS_Idle)
+    {
+        OnF1Pressed();
+        return;
+    }
+    OnF3Pressed();
+}
+
+void MeasControllerC::SetMeasurementSignal(bool bOn)
+{
+    if (bOn)
+    {
+        SetSignal(true);
+        return;
+    }
+    if (GetState() == MS_Running)
+    {
+        SetSignal(false);
+    }
+}
+
+short MeasControllerC::GetAveragingMode()
+{
+    return GetPointStore()->GetAveragingMode();
+}
+
+void MeasControllerC::SetAveragingMode(short nMode)
+{
+    GetPointStore()->SetAveragingMode(nMode);
+}
+
+bool MeasControllerC::CanStartAveraging()
+{
+    return GetPointStore()->CanStartAveraging();
+}
+
+long MeasControllerC::GetAveragingCount()
+{
+    return static_cast<long>(GetPointStore()->GetAveragingCount());
+}
+
+void MeasControllerC::StartPointAveraging()
+{
+    if (!AddController(CTL_ID_POINT_AVERAGING, CreatePntAverageController(JobSelectionInfoC::Instance()->GetMeasJobDatabase())))
+    {
+        UTL_ASSERT_TEXT("AddController(CTL_ID_POINT_AVERAGING, CreatePntAverageController(JobSelectionInfoC::Instance()->GetMeasJobDatabase()))");
+    }
+    if (!SetActiveController(CTL_ID_POINT_AVERAGING, true))
+    {
+        UTL_ASSERT_TEXT("SetActiveController(CTL_ID_POINT_AVERAGING, true)");
+    }
+}
+
+void MeasControllerC::ExecuteWithMessages()
+{
+    if (GetState() == MS_Idle && GetPointStore()->IsAveragingChanged())
+    {
+        SetMeasFunctionKeys(MS_Idle);
+    }
+    BaseMeasControllerC::ExecuteWithMessages();
+}
+
+void MeasControllerC::OnControllerActivated()
+{
+    if (GetSurveyModel()->GetPointId().IsEmpty())
+    {
+        GetIdGenerator()->Reset();
+    }
+    GetPointStore()->Activate(true);
+    PrepareActivation();
+    MarkAsStaked();
+    BaseMeasControllerC::OnControllerActivated();
+}
+
+void MeasControllerC::OnControllerDeactivated(long lExitCode)
+{
+    if (GetState() == MS_Running)
+    {
+        StopMeasurement();
+    }
+    TBL::MeasurementC::Deactivate(lExitCode);
+    BaseMeasControllerC::OnControllerDeactivated(lExitCode);
+}
+
+void MeasControllerC::OnMeasurementEvent(long lEvent, long lParameter)
+{
+    TBL::MeasurementC::OnMeasurementEvent(lEvent, lParameter);
+}
+
+bool MeasControllerC::IsRecordForwarded(const TPI::MeasDataC& oRecord, const TPI::MeasDataC& oPrevious,
+                                        bool bHasPrevious) const
+{
+    const RoadConfigModelC* poRoadCfgModel = Container()->GetActiveRoadConfigModel();
+    const auto* poRoadModel = dynamic_cast<const RoadModelC*>(GetModel());
+    const auto* poSurveyModel = TBL::MeasurementC::GetSurveyModel();
+    if (poRoadCfgModel == nullptr || poRoadModel == nullptr || poSurveyModel == nullptr)
+    {
+        return false;
+    }
+    const bool bSame = IsSameObservation(oRecord, bHasPrevious ? oPrevious : TPI::MeasDataC());
+    bool bUpdateOnlyIsDistance = true;
+    if (!poRoadCfgModel->GetItemVal(RoadConfigModelC::MI_bUpdateOnlyIsDistance, bUpdateOnlyIsDistance))
+    {
+        UTL_ASSERT_TEXT("poRoadCfgModel->GetItemVal(RoadConfigModelC::MI_bUpdateOnlyIsDistance,bUpdateOnlyIsDistance)");
+    }
+    if (!bUpdateOnlyIsDistance)
+    {
+        return !bSame || IsDueForUpdate(oRecord, *poRoadModel);
+    }
+    if (IsDirectUpdate())
+    {
+        return true;
+    }
+    if (poSurveyModel->GetState() == 2)
+    {
+        return IsDueForUpdate(oRecord, *poRoadModel);
+    }
+    return !bSame;
+}
+
+void MeasControllerC::OnSensorRecord(long lEvent)
+{
+    TBL::SurveyModelC* poSurveyModel = TBL::MeasurementC::GetSurveyModel();
+    if (Container()->GetActiveRoadConfigModel() == nullptr || dynamic_cast<RoadModelC*>(GetModel()) == nullptr ||
+        poSurveyModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    const std::optional<TPI::MeasDataC> oRecord = TPI::OrlaCoreFacade::GetRecord(lEvent);
+    if (!oRecord)
+    {
+        return;
+    }
+    if (IsRecordForwarded(*oRecord, poSurveyModel->GetCurrentRecord(), poSurveyModel->HasCurrentRecord()))
+    {
+        TBL::MeasurementC::OnSensorRecord(lEvent);
+    }
+}
+
+bool MeasControllerC::StoreMeasurement()
+{
+    SetoutModelC* poSetoutModel = Container()->GetActiveSetoutModel();
+    auto* poRoadModel = dynamic_cast<RoadModelC*>(GetModel());
+    RoadConfigModelC* poRoadCfgModel = Container()->GetActiveRoadConfigModel();
+    TBL::SurveyModelC* poSurveyModel = TBL::MeasurementC::GetSurveyModel();
+    if (poSetoutModel == nullptr || poRoadModel == nullptr || poRoadCfgModel == nullptr || poSurveyModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    bool bUpdateOnlyIsDistance = true;
+    if (!poRoadCfgModel->GetItemVal(RoadConfigModelC::MI_bUpdateOnlyIsDistance, bUpdateOnlyIsDistance))
+    {
+        UTL_ASSERT_TEXT("poRoadCfgModel->GetItemVal(RoadConfigModelC::MI_bUpdateOnlyIsDistance,bUpdateOnlyIsDistance)");
+    }
+    if (IsDirectUpdate() || poSurveyModel->GetState() == 2 || !bUpdateOnlyIsDistance)
+    {
+        poRoadModel->UpdatePositionNow();
+    }
+    if (!CanStore() || poSetoutModel->ConfirmTolerance())
+    {
+        return false;
+    }
+    if (!GetIdGenerator()->GenerateNextPointIdBeforeStore())
+    {
+        UTL_ASSERT_TEXT("GetIdGenerator()->GenerateNextPointIdBeforeStore()");
+    }
+    if (IsStoreRefused() || !TBL::MeasurementC::StoreMeasurement())
+    {
+        return false;
+    }
+    ABL::PointStoreC* poStore = GetPointStore();
+    poStore->SetTimeStamp(ODM::DbStorageC::Now());
+    const SensorData::PositionC oCopied = poSurveyModel->GetPositionRecord();
+    const bool bProjectionValid = poRoadModel->IsProjectionValid();
+    if (!StoreWithRecordReplaced(oCopied, bProjectionValid))
+    {
+        return false;
+    }
+    poStore->FinishStore();
+    if (poStore->IsAveragingInUse())
+    {
+        ExecuteWithMessages();
+    }
+    if (GetState() != MS_Running)
+    {
+        TPI::OrlaCoreFacade::AfterStore();
+    }
+    AfterStore();
+    GetIdGenerator()->AfterStore();
+    return poSetoutModel->StorePointResults(poStore->GetStoredPoint());
+}
+
+bool MeasControllerC::StoreWithRecordReplaced(const SensorData::PositionC& oCopied, bool bProjectionValid)
+{
+    SetoutModelC* poSetoutModel = Container()->GetActiveSetoutModel();
+    auto* poRoadModel = dynamic_cast<RoadModelC*>(GetModel());
+    TBL::SurveyModelC* poSurveyModel = TBL::MeasurementC::GetSurveyModel();
+    if (bProjectionValid)
+    {
+        poRoadModel->StopPositionUpdates();
+        const GMP::Point3DC oMeasured = poSetoutModel->GetPoint(MVI_ActPnt);
+        if (!oMeasured.IsEmpty())
+        {
+            SensorData::PositionC oReplaced = oCopied;
+            oReplaced.SetEast(oMeasured.GetX());
+            oReplaced.SetNorth(oMeasured.GetY());
+            oReplaced.SetHeight(oMeasured.GetZ());
+            poSurveyModel->SetPositionRecord(oReplaced);
+        }
+    }
+    const bool bStored = GetPointStore()->StorePoint();
+    if (bStored)
+    {
+        UpdateLastPointReference();
+    }
+    // Whatever the store answered, the measured record is back and the updates run again.
+    if (bProjectionValid)
+    {
+        poSurveyModel->SetPositionRecord(oCopied);
+        poRoadModel->StartPositionUpdates();
+    }
+    return bStored;
+}
+} // namespace CV

@@ -1,0 +1,59 @@
+#pragma once
+#include "CV_BaseMeasController.h"
+#include "TBL/MeasurementC.h"
+
+namespace TBL
+{
+class SurveyModelC;
+}
+
+namespace CV
+{
+// The total-station measuring controller: the base measuring controller joined with the
+// framework's measurement. It owns the measurement keys (F1 measure, F2 distance, F3
+// record), decides which of the instrument's records update the road model, stores
+// measured points with their set-out results, and starts point averaging. The add-ons
+// derive their measuring controllers from it: the order of its virtual operations is an
+// interface between libraries.
+class MeasControllerC : public BaseMeasControllerC, public TBL::MeasurementC
+{
+public:
+    // bMeasStart: the measurement-start guard is added (also whenever the measurement
+    // needs one).
+    explicit MeasControllerC(bool bMeasStart = true);
+    ~MeasControllerC() override;
+
+    ABL::SurveyModelC* GetSurveyModel() override;
+    void InitJobRecord() override;
+    void SetFunctionKeys() override;
+    void OnConfigNotify(long lCode, long lParameter) override;
+    OBS::SubjectC* GetSurveySubject() override;
+    void ExecuteWithMessages() override;
+    short GetAveragingMode() override;
+    void SetAveragingMode(short nMode) override;
+    bool CanStartAveraging() override;
+    void StartPointAveraging() override;
+    long GetAveragingCount() override;
+    void TriggerMeasurement() override;
+    void SetMeasurementSignal(bool bOn) override;
+
+    void OnControllerActivated() override;
+    void OnControllerDeactivated(long lExitCode) override;
+    void OnF1Pressed() override;
+    void OnF2Pressed() override;
+    void OnF3Pressed() override;
+    void OnShiftF3Pressed() override;
+
+    void SetMeasFunctionKeys(int nState) override;
+    // Stores the measured point with its set-out results; false when nothing was stored.
+    bool StoreMeasurement() override;
+    void OnMeasurementEvent(long lEvent, long lParameter) override;
+    void OnSensorRecord(long lEvent) override;
+
+    // Whether a record goes on to the survey model after the previous one (the filter).
+    bool IsRecordForwarded(const TPI::MeasDataC& oRecord, const TPI::MeasDataC& oPrevious, bool bHasPrevious) const;
+
+private:
+    bool StoreWithRecordReplaced(const SensorData::PositionC& oCopied, bool bProjectionValid);
+};
+} // namespace CV
