@@ -13,7 +13,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <memory>
 #include <numbers>
 #include <sstream>
 #include <unordered_map>
@@ -113,12 +115,15 @@ bool IsWithin(double dValue, double dLow, double dHigh)
     return dValue >= dLow && dValue <= dHigh;
 }
 
+// The bytes of the file, as often as they are asked for.
+using SourceT = std::function<std::string()>;
+
 // Everything one read needs: where nodes stand in the file and how to scale lengths.
 class ReadContextC
 {
 public:
-    ReadContextC(const XmlTextC& oText, double dGeometryTol, double dConnectionTol)
-        : m_oText(oText), m_dGeometryTol(dGeometryTol), m_dConnectionTol(dConnectionTol)
+    ReadContextC(const SourceT& fnSource, double dGeometryTol, double dConnectionTol)
+        : m_fnSource(fnSource), m_dGeometryTol(dGeometryTol), m_dConnectionTol(dConnectionTol)
     {
     }
 
@@ -126,23 +131,21 @@ public:
     {
         throw LandXmlErrorC(LocalName(oNode), LineOf(oNode), strProblem);
     }
-    int LineOf(const pugi::xml_node& oNode) const { return m_oText.LineOf(oNode.offset_debug()); }
-
-    // Refuses a value (already in metres) outside what a road design can have.
-    double Within(const pugi::xml_node& oNode, const char* pszWhat, double dValue, double dLow,
-                  double dHigh) const
+    int LineOf(const pugi::xml_node& oNode) const { return LineOf(oNode.offset_debug()); }
+    // The parse changed the text where it lies, so lines are counted in the text read again,
+    // and only when a line is asked for.
+    int LineOf(std::ptrdiff_t nOffset) const
     {
-        if (!IsWithin(dValue, dLow, dHigh))
-            Fail(oNode, std::string("the ") + pszWhat + " " + FormatNumber(dValue) +
-                            " is beyond what a road design can have (" + FormatNumber(dLow) + " to " +
-                            FormatNumber(dHigh) + ")");
-        return dValue;
+        if (!m_poLines)
+            m_poLines = std::make_unique<XmlTextC>(m_fnSource());
+        return m_poLines->LineOf(nOffset);
     }
 
-    // Numbers of a text such as "1234.5 678.9 12.3"; any other character is an error.
-    std::vector<double> Numbers(const pugi::xml_node& oNode, const char* pszText) const
+    // Each number of a text such as "1234.5 678.9 12.3" to fnValue; any other character is
+    // an error.
+    template <class FunctionT>
+    void ForEachNumber(const pugi::xml_node& oNode, const char* pszText, FunctionT fnValue) const
     {
-        std::vector<double> vecValues;
         const char* p = pszText;
         const char* pEnd = pszText + std::strlen(pszText);
         while (true)
@@ -157,9 +160,39 @@ public:
             auto oResult = std::from_chars(p, pEnd, dValue);
             if (oResult.ec != std::errc() || !std::isfinite(dValue))
                 Fail(oNode, Quoted(pszText) + " is not a list of numbers");
-            vecValues.push_back(dValue);
+            fnValue(dValue);
             p = oResult.ptr;
         }
+    }
+
+    // The first nMax numbers of a text into adValues; the count of all of them.
+    size_t NumbersInto(const pugi::xml_node& oNode, const char* pszText, double* adValues, size_t nMax) const
+    {
+        size_t nCount = 0;
+        ForEachNumber(oNode, pszText, [&](double dValue) {
+            if (nCount < nMax)
+                adValues[nCount] = dValue;
+            ++nCount;
+        });
+        return nCount;
+    }
+
+    // Refuses a value (already in metres) outside what a road design can have.
+    double Within(const pugi::xml_node& oNode, const char* pszWhat, double dValue, double dLow,
+                  double dHigh) const
+    {
+        if (!IsWithin(dValue, dLow, dHigh))
+            Fail(oNode, std::string("the ") + pszWhat + " " + FormatNumber(dValue) +
+                            " is beyond what a road design can have (" + FormatNumber(dLow) + " to " +
+                            FormatNumber(dHigh) + ")");
+        return dValue;
+    }
+
+    // All numbers of such a text.
+    std::vector<double> Numbers(const pugi::xml_node& oNode, const char* pszText) const
+    {
+        std::vector<double> vecValues;
+        ForEachNumber(oNode, pszText, [&](double dValue) { vecValues.push_back(dValue); });
         return vecValues;
     }
 
@@ -205,7 +238,8 @@ public:
     double ConnectionTol() const { return m_dConnectionTol; }
 
 private:
-    const XmlTextC& m_oText;
+    const SourceT& m_fnSource;
+    mutable std::unique_ptr<XmlTextC> m_poLines;
     double m_dFactor = 1.0;
     double m_dGeometryTol;
     double m_dConnectionTol;
@@ -961,34 +995,129 @@ long PointId(const ReadContextC& oCtx, const pugi::xml_node& oNode, double dValu
     return lId;
 }
 
-void ReadSurfacePoints(const ReadContextC& oCtx, const pugi::xml_node& oPnts,
-                       DesignC::SurfaceS& oSurface, std::unordered_map<long, unsigned int>& mapIndex)
+size_t CountNamed(const pugi::xml_node& oParent, const char* pszName)
 {
-    for (pugi::xml_node oNode : oPnts.children())
+    size_t nCount = 0;
+    for (pugi::xml_node oChild : oParent.children())
+        nCount += IsNamed(oChild, pszName) ? 1 : 0;
+    return nCount;
+}
+
+pugi::xml_node NthNamed(const pugi::xml_node& oParent, const char* pszName, size_t n)
+{
+    for (pugi::xml_node oChild : oParent.children())
+        if (IsNamed(oChild, pszName) && n-- == 0)
+            return oChild;
+    return pugi::xml_node();
+}
+
+// Where each point id lies in the surface's list: a table over the ids' range where they
+// are dense, as design tools number them, a hash map where they are not.
+class PointIndexC
+{
+public:
+    static constexpr unsigned int NONE = ~0u;
+
+    // The position of the first point whose id an earlier point already has, or npos.
+    size_t Build(const std::vector<DesignC::SurfacePointS>& vecPoints)
     {
-        if (!IsNamed(oNode, "P"))
-            continue;
-        const std::vector<double> vecId = oCtx.Numbers(oNode, oNode.attribute("id").value());
-        if (vecId.size() != 1)
-            oCtx.Fail(oNode, "the point has no numeric id");
-        const long lId = PointId(oCtx, oNode, vecId[0], "the point id ");
-        const std::vector<double> vecValues = oCtx.Numbers(oNode, oNode.child_value());
-        if (vecValues.size() != 3)
-            oCtx.Fail(oNode, "a surface point needs a northing, an easting and an elevation");
-        DesignC::SurfacePointS oPoint;
-        oPoint.lId = lId;
-        oPoint.dNorth = oCtx.Within(oNode, "northing", vecValues[0] * oCtx.Factor(), -MAX_COORDINATE, MAX_COORDINATE);
-        oPoint.dEast = oCtx.Within(oNode, "easting", vecValues[1] * oCtx.Factor(), -MAX_COORDINATE, MAX_COORDINATE);
-        oPoint.dHeight = oCtx.Within(oNode, "elevation", vecValues[2] * oCtx.Factor(), -MAX_HEIGHT, MAX_HEIGHT);
-        if (!mapIndex.emplace(oPoint.lId, static_cast<unsigned int>(oSurface.vecPoints.size())).second)
-            oCtx.Fail(oNode, "a second point has the id " + std::to_string(oPoint.lId));
-        oSurface.vecPoints.push_back(oPoint);
+        if (vecPoints.empty())
+            return std::string::npos;
+        const auto [itMin, itMax] = std::minmax_element(
+            vecPoints.begin(), vecPoints.end(), [](const auto& a, const auto& b) { return a.lId < b.lId; });
+        m_lMin = itMin->lId;
+        const unsigned long long nRange = static_cast<unsigned long long>(itMax->lId - m_lMin) + 1;
+        m_bDense = nRange <= 4 * vecPoints.size() + 64;
+        if (m_bDense)
+            m_vecTable.assign(nRange, NONE);
+        else
+            m_mapIndex.reserve(vecPoints.size());
+        for (size_t i = 0; i < vecPoints.size(); ++i)
+        {
+            unsigned int& rnAt = Slot(vecPoints[i].lId);
+            if (rnAt != NONE)
+                return i;
+            rnAt = static_cast<unsigned int>(i);
+        }
+        return std::string::npos;
     }
+
+    unsigned int Find(long lId) const
+    {
+        if (m_bDense)
+        {
+            const unsigned long long n = static_cast<unsigned long long>(lId) - static_cast<unsigned long long>(m_lMin);
+            return lId >= m_lMin && n < m_vecTable.size() ? m_vecTable[n] : NONE;
+        }
+        const auto it = m_mapIndex.find(lId);
+        return it == m_mapIndex.end() ? NONE : it->second;
+    }
+
+private:
+    unsigned int& Slot(long lId)
+    {
+        if (m_bDense)
+            return m_vecTable[static_cast<size_t>(lId - m_lMin)];
+        return m_mapIndex.emplace(lId, NONE).first->second;
+    }
+
+    bool m_bDense = true;
+    long m_lMin = 0;
+    std::vector<unsigned int> m_vecTable;
+    std::unordered_map<long, unsigned int> m_mapIndex;
+};
+
+DesignC::SurfacePointS ReadSurfacePoint(const ReadContextC& oCtx, const pugi::xml_node& oNode)
+{
+    double dId = 0.0;
+    if (oCtx.NumbersInto(oNode, oNode.attribute("id").value(), &dId, 1) != 1)
+        oCtx.Fail(oNode, "the point has no numeric id");
+    DesignC::SurfacePointS oPoint;
+    oPoint.lId = PointId(oCtx, oNode, dId, "the point id ");
+    double adValues[3];
+    if (oCtx.NumbersInto(oNode, oNode.child_value(), adValues, 3) != 3)
+        oCtx.Fail(oNode, "a surface point needs a northing, an easting and an elevation");
+    oPoint.dNorth = oCtx.Within(oNode, "northing", adValues[0] * oCtx.Factor(), -MAX_COORDINATE, MAX_COORDINATE);
+    oPoint.dEast = oCtx.Within(oNode, "easting", adValues[1] * oCtx.Factor(), -MAX_COORDINATE, MAX_COORDINATE);
+    oPoint.dHeight = oCtx.Within(oNode, "elevation", adValues[2] * oCtx.Factor(), -MAX_HEIGHT, MAX_HEIGHT);
+    return oPoint;
+}
+
+[[noreturn]] void FailTwice(const ReadContextC& oCtx, const pugi::xml_node& oPnts, const DesignC::SurfaceS& oSurface,
+                            size_t nSecond)
+{
+    oCtx.Fail(NthNamed(oPnts, "P", nSecond),
+              "a second point has the id " + std::to_string(oSurface.vecPoints[nSecond].lId));
+}
+
+// The points in file order; the first point that fails, for whatever reason, is the one
+// reported, a repeated id included.
+void ReadSurfacePoints(const ReadContextC& oCtx, const pugi::xml_node& oPnts, DesignC::SurfaceS& oSurface,
+                       PointIndexC& oIndex)
+{
+    oSurface.vecPoints.reserve(CountNamed(oPnts, "P"));
+    try
+    {
+        for (pugi::xml_node oNode : oPnts.children())
+            if (IsNamed(oNode, "P"))
+                oSurface.vecPoints.push_back(ReadSurfacePoint(oCtx, oNode));
+    }
+    catch (const LandXmlErrorC&)
+    {
+        const size_t nSecond = PointIndexC().Build(oSurface.vecPoints);
+        if (nSecond != std::string::npos)
+            FailTwice(oCtx, oPnts, oSurface, nSecond);
+        throw;
+    }
+    const size_t nSecond = oIndex.Build(oSurface.vecPoints);
+    if (nSecond != std::string::npos)
+        FailTwice(oCtx, oPnts, oSurface, nSecond);
 }
 
 void ReadFaces(const ReadContextC& oCtx, const pugi::xml_node& oFaces, DesignC::SurfaceS& oSurface,
-               const std::unordered_map<long, unsigned int>& mapIndex)
+               const PointIndexC& oIndex)
 {
+    oSurface.vecFaces.reserve(CountNamed(oFaces, "F"));
     for (pugi::xml_node oNode : oFaces.children())
     {
         if (!IsNamed(oNode, "F"))
@@ -996,18 +1125,17 @@ void ReadFaces(const ReadContextC& oCtx, const pugi::xml_node& oFaces, DesignC::
         // Invisible faces close voids in the surface; they carry no terrain.
         if (std::strcmp(oNode.attribute("i").value(), "1") == 0)
             continue;
-        const std::vector<double> vecIds = oCtx.Numbers(oNode, oNode.child_value());
-        if (vecIds.size() != 3)
+        double adIds[3];
+        if (oCtx.NumbersInto(oNode, oNode.child_value(), adIds, 3) != 3)
             oCtx.Fail(oNode, "a face needs three point ids");
         DesignC::FaceS oFace;
         for (int k = 0; k < 3; ++k)
         {
-            const long lId = PointId(oCtx, oNode, vecIds[k], "the face's point id ");
-            const auto it = mapIndex.find(lId);
-            if (it == mapIndex.end())
+            const long lId = PointId(oCtx, oNode, adIds[k], "the face's point id ");
+            oFace.an[k] = oIndex.Find(lId);
+            if (oFace.an[k] == PointIndexC::NONE)
                 oCtx.Fail(oNode, "the face names the point " + std::to_string(lId) +
                                      ", which the surface does not hold");
-            oFace.an[k] = it->second;
         }
         oSurface.vecFaces.push_back(oFace);
     }
@@ -1035,9 +1163,9 @@ void ReadSurfaces(const ReadContextC& oCtx, const pugi::xml_node& oRoot, DesignC
             const pugi::xml_node oFaces = Child(oDefinition, "Faces");
             if (!oPnts || !oFaces)
                 oCtx.Fail(oDefinition, "the surface definition needs Pnts and Faces");
-            std::unordered_map<long, unsigned int> mapIndex;
-            ReadSurfacePoints(oCtx, oPnts, oSurface, mapIndex);
-            ReadFaces(oCtx, oFaces, oSurface, mapIndex);
+            PointIndexC oIndex;
+            ReadSurfacePoints(oCtx, oPnts, oSurface, oIndex);
+            ReadFaces(oCtx, oFaces, oSurface, oIndex);
             oDesign.m_vecSurfaces.push_back(std::move(oSurface));
         }
     }
@@ -1057,34 +1185,64 @@ void LandXmlReaderC::SetTolerances(double dGeometry, double dConnection)
     m_dConnectionTolerance = dConnection;
 }
 
-LandXmlDesignC LandXmlReaderC::ReadFile(const std::string& strPath) const
+namespace
+{
+std::string ReadBytes(const std::string& strPath)
 {
     std::ifstream oIn(strPath, std::ios::binary);
     if (!oIn)
         throw LandXmlErrorC("", 0, "the file " + Quoted(strPath) + " cannot be opened");
-    std::string strText;
+    // A file in one block; whatever a file that grows meanwhile, or a stream, holds beyond
+    // its size is read on after it.
+    std::string strBytes;
+    std::error_code oError;
+    if (std::filesystem::is_regular_file(strPath, oError))
+    {
+        strBytes.resize(static_cast<size_t>(std::filesystem::file_size(strPath, oError)));
+        oIn.read(strBytes.data(), static_cast<std::streamsize>(strBytes.size()));
+        strBytes.resize(static_cast<size_t>(oIn.gcount()));
+    }
+    // A folder opens like a file but cannot be read.
+    const auto Unreadable = [&] {
+        return LandXmlErrorC("", 0, "the file " + Quoted(strPath) + " cannot be read");
+    };
+    if (std::filesystem::is_directory(strPath, oError))
+        throw Unreadable();
     try
     {
-        strText.assign(std::istreambuf_iterator<char>(oIn), std::istreambuf_iterator<char>());
+        if (oIn)
+            strBytes.append(std::istreambuf_iterator<char>(oIn), std::istreambuf_iterator<char>());
     }
     catch (const std::ios_base::failure&)
     {
+        throw Unreadable();
     }
-    // A folder opens like a file but cannot be read.
-    if (oIn.bad() || std::filesystem::is_directory(strPath))
-        throw LandXmlErrorC("", 0, "the file " + Quoted(strPath) + " cannot be read");
-    return ReadText(strText);
+    if (oIn.bad())
+        throw Unreadable();
+    return strBytes;
+}
+} // namespace
+
+LandXmlDesignC LandXmlReaderC::ReadFile(const std::string& strPath) const
+{
+    return Read(ReadBytes(strPath), [&strPath] { return ReadBytes(strPath); });
 }
 
 LandXmlDesignC LandXmlReaderC::ReadText(const std::string& strXml) const
 {
-    const XmlTextC oText(strXml);
-    ReadContextC oCtx(oText, m_dGeometryTolerance, m_dConnectionTolerance);
+    return Read(strXml, [&strXml] { return strXml; });
+}
+
+LandXmlDesignC LandXmlReaderC::Read(std::string strBytes, const std::function<std::string()>& fnBytes) const
+{
+    XmlTextC oText(std::move(strBytes));
+    ReadContextC oCtx(fnBytes, m_dGeometryTolerance, m_dConnectionTolerance);
     pugi::xml_document oDoc;
-    const pugi::xml_parse_result oResult = oDoc.load_buffer(oText.GetText().data(), oText.GetText().size(),
-                                                            pugi::parse_default, pugi::encoding_utf8);
+    std::string& strText = oText.GetTextToParse();
+    const pugi::xml_parse_result oResult =
+        oDoc.load_buffer_inplace(strText.data(), strText.size(), pugi::parse_default, pugi::encoding_utf8);
     if (!oResult)
-        throw LandXmlErrorC("", oText.LineOf(oResult.offset),
+        throw LandXmlErrorC("", oCtx.LineOf(oResult.offset),
                             std::string("the XML is not well-formed: ") + oResult.description());
     const pugi::xml_node oRoot = oDoc.document_element();
     if (!IsNamed(oRoot, "LandXML"))
@@ -1094,8 +1252,11 @@ LandXmlDesignC LandXmlReaderC::ReadText(const std::string& strXml) const
     oCtx.SetFactor(ReadLinearFactor(oCtx, oRoot));
     oDesign.m_dLinearFactor = oCtx.Factor();
     ReadHeader(oRoot, oDesign);
-    ReadAlignments(oCtx, oRoot, oDesign);
-    ReadLayers(oCtx, oRoot, oDesign);
+    if (m_bReadRoadDesign)
+    {
+        ReadAlignments(oCtx, oRoot, oDesign);
+        ReadLayers(oCtx, oRoot, oDesign);
+    }
     if (m_bReadSurfaces)
         ReadSurfaces(oCtx, oRoot, oDesign);
     return oDesign;

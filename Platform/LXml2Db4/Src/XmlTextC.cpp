@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstring>
 
 namespace LandXmlToJbX
@@ -116,36 +117,46 @@ EncodingE Detect(const std::string& strBytes, size_t& nSkip)
     return FromDeclaration(strBytes);
 }
 
-void DecodeUtf8(const std::string& strBytes, size_t i, std::string& strOut, EncodingE eEncoding)
+[[noreturn]] void FailBefore(const std::string& strBytes, size_t nAt, EncodingE eEncoding, const char* pszWhy)
+{
+    FailAt(strBytes.substr(0, nAt), eEncoding, pszWhy);
+}
+
+// The bytes from i on are valid UTF-8 (or US-ASCII), checked where they lie.
+void CheckUtf8(const std::string& strBytes, size_t i, EncodingE eEncoding)
 {
     const size_t n = strBytes.size();
-    strOut.reserve(n - i);
     while (i < n)
     {
+        // Runs of ASCII, the bulk of every design, eight bytes at a time.
+        std::uint64_t nEight = 0;
+        if (i + 8 <= n && (std::memcpy(&nEight, strBytes.data() + i, 8), (nEight & 0x8080808080808080ULL) == 0))
+        {
+            i += 8;
+            continue;
+        }
         const unsigned char c = static_cast<unsigned char>(strBytes[i]);
         if (c < 0x80)
         {
-            strOut += static_cast<char>(c);
             ++i;
             continue;
         }
         if (eEncoding == ENC_Ascii)
-            FailAt(strOut, eEncoding, "a byte above 127");
+            FailBefore(strBytes, i, eEncoding, "a byte above 127");
         const int nMore = c >= 0xF0 && c <= 0xF4 ? 3 : c >= 0xE0 && c < 0xF0 ? 2 : c >= 0xC2 && c < 0xE0 ? 1 : -1;
         if (nMore < 0 || i + static_cast<size_t>(nMore) >= n)
-            FailAt(strOut, eEncoding, "a broken multi-byte sequence");
+            FailBefore(strBytes, i, eEncoding, "a broken multi-byte sequence");
         char32_t cp = c & (0x3F >> nMore);
         for (int k = 1; k <= nMore; ++k)
         {
             const unsigned char cc = static_cast<unsigned char>(strBytes[i + k]);
             if ((cc & 0xC0) != 0x80)
-                FailAt(strOut, eEncoding, "a broken multi-byte sequence");
+                FailBefore(strBytes, i, eEncoding, "a broken multi-byte sequence");
             cp = (cp << 6) | (cc & 0x3F);
         }
         const char32_t aMin[] = {0, 0x80, 0x800, 0x10000};
         if (cp < aMin[nMore] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-            FailAt(strOut, eEncoding, "a character that has no valid encoding");
-        strOut.append(strBytes, i, nMore + 1);
+            FailBefore(strBytes, i, eEncoding, "a character that has no valid encoding");
         i += nMore + 1;
     }
 }
@@ -200,13 +211,12 @@ void DecodeWide(const std::string& strBytes, size_t i, std::string& strOut, Enco
 }
 } // namespace
 
-XmlTextC::XmlTextC(const std::string& strBytes)
+XmlTextC::XmlTextC(std::string strBytes)
 {
     Decode(strBytes);
-    IndexLines();
 }
 
-void XmlTextC::Decode(const std::string& strBytes)
+void XmlTextC::Decode(std::string& strBytes)
 {
     size_t nSkip = 0;
     const EncodingE eEncoding = Detect(strBytes, nSkip);
@@ -214,7 +224,9 @@ void XmlTextC::Decode(const std::string& strBytes)
     {
     case ENC_Utf8:
     case ENC_Ascii:
-        DecodeUtf8(strBytes, nSkip, m_strText, eEncoding);
+        CheckUtf8(strBytes, nSkip, eEncoding);
+        strBytes.erase(0, nSkip);
+        m_strText = std::move(strBytes);
         break;
     case ENC_Latin1:
     case ENC_Cp1252:
@@ -225,18 +237,17 @@ void XmlTextC::Decode(const std::string& strBytes)
     }
 }
 
-void XmlTextC::IndexLines()
-{
-    m_vecLineStarts.push_back(0);
-    for (size_t i = 0; i < m_strText.size(); ++i)
-        if (IsLineEnd(m_strText, i))
-            m_vecLineStarts.push_back(i + 1);
-}
-
 int XmlTextC::LineOf(std::ptrdiff_t nOffset) const
 {
     if (nOffset < 0)
         return 0;
+    if (m_vecLineStarts.empty())
+    {
+        m_vecLineStarts.push_back(0);
+        for (size_t i = 0; i < m_strText.size(); ++i)
+            if (IsLineEnd(m_strText, i))
+                m_vecLineStarts.push_back(i + 1);
+    }
     const auto it = std::upper_bound(m_vecLineStarts.begin(), m_vecLineStarts.end(), static_cast<size_t>(nOffset));
     return static_cast<int>(it - m_vecLineStarts.begin());
 }

@@ -256,6 +256,17 @@ TEST_F(ConverterTest, DtmKindWritesOnlyTerrainModels)
     EXPECT_STREQ(oValue.GetText(), "0 1 2");
 }
 
+// A terrain-only import reads the surfaces alone: an alignment the road import would refuse
+// stops neither the import nor the terrain model.
+TEST_F(ConverterTest, DtmKindLeavesTheAlignmentsUnread)
+{
+    std::string strText = TwoAlignments();
+    strText.replace(strText.find("<Start>0 0</Start>"), std::string("<Start>0 0</Start>").size(), "<Start>0 x</Start>");
+    EXPECT_THROW(MakeConverter(strText, ConverterI::KIND_RoadJob)->Convert(), std::runtime_error);
+    ASSERT_TRUE(MakeConverter(strText, ConverterI::KIND_DtmJob)->Convert());
+    EXPECT_FALSE(m_poDatabase->FindFeature(StringC(L"EG"), RJL::FEATURE_TYPE_TERRAIN_MODEL).IsNull());
+}
+
 TEST_F(ConverterTest, DataKindWritesLineFeaturesWithTheirElements)
 {
     RecordingProgressC oProgress;

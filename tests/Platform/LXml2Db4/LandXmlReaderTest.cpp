@@ -357,6 +357,19 @@ INSTANTIATE_TEST_SUITE_P(
                       ASSERT_EQ(s.vecFaces.size(), 1u);
                       EXPECT_EQ(s.vecFaces[0].an[2], 2u);
                   }},
+        GoodCaseS{"SurfaceWithScatteredIds",
+                  Doc("<Surfaces><Surface name=\"EG\"><Definition surfType=\"TIN\">\n"
+                      "<Pnts><P id=\"4000000000\">0 0 5</P><P id=\"-3\">0 10 6</P><P id=\"7\">10 0 7</P></Pnts>\n"
+                      "<Faces><F>7 4000000000 -3</F></Faces>\n"
+                      "</Definition></Surface></Surfaces>\n"),
+                  [](const DesignC& o) {
+                      ASSERT_EQ(o.m_vecSurfaces.size(), 1u);
+                      const auto& s = o.m_vecSurfaces[0];
+                      ASSERT_EQ(s.vecFaces.size(), 1u);
+                      EXPECT_EQ(s.vecFaces[0].an[0], 2u);
+                      EXPECT_EQ(s.vecFaces[0].an[1], 0u);
+                      EXPECT_EQ(s.vecFaces[0].an[2], 1u);
+                  }},
         GoodCaseS{"ExtensionLayers",
                   Doc(Alignment(LINE_100, "", "CL") +
                       "<Alignments><Alignment name=\"L1\"><CoordGeom><Line><Start>3.5 0</Start>"
@@ -551,6 +564,19 @@ INSTANTIATE_TEST_SUITE_P(
                  Doc("<Surfaces><Surface name=\"EG\"><Definition><Pnts>\n<P id=\"1\">0 0 5</P>\n"
                      "<P id=\"-9.3e18\">0 10 6</P></Pnts><Faces/></Definition></Surface></Surfaces>\n"),
                  "<P id=\"-9.3e18", "the point id -9.3e+18 is beyond"},
+        // The first point that fails is named, whether its id repeats or its numbers are broken.
+        BadCaseS{"RepeatedIdBeforeABrokenPoint",
+                 Doc("<Surfaces><Surface name=\"EG\"><Definition><Pnts>\n<P id=\"1\">0 0 5</P>\n"
+                     "<P id=\"1\">0 10 6</P>\n<P id=\"2\">0 x 6</P></Pnts><Faces/></Definition></Surface></Surfaces>\n"),
+                 "<P id=\"1\">0 10", "a second point has the id 1"},
+        BadCaseS{"BrokenPointBeforeARepeatedId",
+                 Doc("<Surfaces><Surface name=\"EG\"><Definition><Pnts>\n<P id=\"1\">0 0 5</P>\n"
+                     "<P id=\"2\">0 x 6</P>\n<P id=\"1\">0 10 6</P></Pnts><Faces/></Definition></Surface></Surfaces>\n"),
+                 "<P id=\"2\">0 x", "is not a list of numbers"},
+        BadCaseS{"RepeatedIdAmongScatteredIds",
+                 Doc("<Surfaces><Surface name=\"EG\"><Definition><Pnts>\n<P id=\"7\">0 0 5</P>\n"
+                     "<P id=\"4000000000\">0 10 6</P>\n<P id=\"7\">0 20 6</P></Pnts><Faces/></Definition></Surface></Surfaces>\n"),
+                 "<P id=\"7\">0 20", "a second point has the id 7"},
         BadCaseS{"SurfacePointOffTheEarth",
                  Doc("<Surfaces><Surface name=\"EG\"><Definition><Pnts>\n<P id=\"1\">0 0 1e9</P>\n"
                      "</Pnts><Faces/></Definition></Surface></Surfaces>\n"),
@@ -569,6 +595,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "<Line>", "the Start point is missing"},
         BadCaseS{"CarriageReturnLineFeeds",
                  "<?xml version=\"1.0\"?>\r\n<LandXML>\r\n<Alignments>\r\n<Alignment name=\"CL\"><CoordGeom>\r\n"
+                 "<Line><End>0 100</End></Line>\r\n</CoordGeom></Alignment></Alignments></LandXML>\r\n",
+                 "<Line>", "the Start point is missing"},
+        // Values that the parse shortens where they lie (line ends and references in them)
+        // do not move the lines counted after them.
+        BadCaseS{"LinesAfterValuesWithLineEndsAndReferences",
+                 "<?xml version=\"1.0\"?>\r\n<LandXML>\r\n<Project name=\"A &amp; B\" desc=\"first\r\nsecond &#10;\r\n"
+                 "third &lt;&gt;\r\n\"/>\r\n<Alignments>\r\n<Alignment name=\"CL\" desc=\"a\r\n\r\nb\"><CoordGeom>\r\n"
                  "<Line><End>0 100</End></Line>\r\n</CoordGeom></Alignment></Alignments></LandXML>\r\n",
                  "<Line>", "the Start point is missing"},
         BadCaseS{"InvalidUtf8",

@@ -1,6 +1,7 @@
 #pragma once
 #include "LandXmlToJbX/LandXmlDesignC.h"
 
+#include <functional>
 #include <string>
 
 namespace LandXmlToJbX
@@ -15,13 +16,20 @@ public:
     // dConnection: how far an element may start from the end of the one before it.
     void SetTolerances(double dGeometry, double dConnection);
     void SetReadSurfaces(bool bRead) { m_bReadSurfaces = bRead; }
+    // Alignments and layers; a terrain-only import leaves them unread.
+    void SetReadRoadDesign(bool bRead) { m_bReadRoadDesign = bRead; }
 
     LandXmlDesignC ReadFile(const std::string& strPath) const;
     LandXmlDesignC ReadText(const std::string& strXml) const;
 
 private:
+    // fnBytes gives the bytes again: the parse changes the text where it lies, and a line
+    // number is counted in the text read anew.
+    LandXmlDesignC Read(std::string strBytes, const std::function<std::string()>& fnBytes) const;
+
     double m_dGeometryTolerance = 0.01;
     double m_dConnectionTolerance = 0.01;
     bool m_bReadSurfaces = true;
+    bool m_bReadRoadDesign = true;
 };
 } // namespace LandXmlToJbX

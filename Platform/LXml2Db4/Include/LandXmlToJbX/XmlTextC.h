@@ -12,18 +12,21 @@ class XmlTextC
 {
 public:
     // Throws LandXmlErrorC naming the encoding, and the line, when the file uses another
-    // encoding or bytes that its encoding does not allow.
-    explicit XmlTextC(const std::string& strBytes);
+    // encoding or bytes that its encoding does not allow. UTF-8 and US-ASCII bytes are
+    // checked where they lie and kept, without a copy.
+    explicit XmlTextC(std::string strBytes);
 
     const std::string& GetText() const { return m_strText; }
-    // The line (from 1) of a byte offset into the text; 0 for no offset.
+    // The text to parse where it lies; LineOf then no longer counts in what was read.
+    std::string& GetTextToParse() { return m_strText; }
+    // The line (from 1) of a byte offset into the text as decoded; 0 for no offset. The
+    // table of lines is built at the first question.
     int LineOf(std::ptrdiff_t nOffset) const;
 
 private:
-    void Decode(const std::string& strBytes);
-    void IndexLines();
+    void Decode(std::string& strBytes);
 
     std::string m_strText;
-    std::vector<size_t> m_vecLineStarts;
+    mutable std::vector<size_t> m_vecLineStarts;
 };
 } // namespace LandXmlToJbX
