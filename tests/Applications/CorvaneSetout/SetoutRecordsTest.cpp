@@ -219,6 +219,16 @@ TEST_F(SetoutRecordsTest, HeaderNamesTheJobsTheLayerAndTheTask)
         // The DTM check names its DTM, and with none nothing, never the layer.
         EXPECT_EQ(lMethod == 507 ? "<none>" : "Layer", Text(oRecord, "_LayerName")) << lMethod;
     }
+    // A configuration of an application without a job name field is reported.
+    ASSERT_TRUE(Container()->AddConfig(new CorvaneTest::FakeConfigC(15000)));
+    ASSERT_TRUE(Container()->SetActiveConfig(TEST_APPL_TYPE));
+    UseMethod(1);
+    UTL::ClearAssertionReports();
+    CV::DbHeaderAccessorC oAccessor;
+    oAccessor.Attach(Transient("CVHeader"));
+    EXPECT_TRUE(SetoutModel()->FillHeaderRecord(oAccessor));
+    EXPECT_EQ(1u, UTL::GetAssertionCount());
+    Container()->DestroyConfig(15000);
 }
 
 TEST_F(SetoutRecordsTest, SecondDtmAndSecondLineRecords)

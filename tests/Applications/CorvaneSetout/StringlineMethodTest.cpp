@@ -373,6 +373,24 @@ TEST_F(StringlineMethodTest, AStringlineWithoutANodeIsReported)
     EXPECT_EQ(StringC(L"L2"), Model()->GetStr(CV::MVI_ErrTxt1));
 }
 
+TEST_F(StringlineMethodTest, AnExtensionTheStringlineAcceptedCountsForPositionsOnly)
+{
+    ConfigItemScopeC<bool> oExtend(RoadConfig(), CV::RoadConfigModelC::MI_bExtendLine, true);
+    ObjectWizard()->SetExtendLines(true);
+    GMP::RefCountPtrC<KRT::StringlineC> spReference;
+    ObjectWizard()->GetSelectedStringline(spReference, CV::ObjectWizardModelC::LINE_Mid);
+    spReference->Clear();
+    ASSERT_TRUE(spReference->AddHorizontalElement(GMP::LineC(GMP::Point3DC(0.0, -3.0), GMP::Point3DC(100.0, -3.0))));
+    ASSERT_TRUE(spReference->AddVerticalElement(GMP::LineC(GMP::Point3DC(0.0, 50.2), GMP::Point3DC(100.0, 50.2))));
+    // Beyond its end the surveyor accepts the extension in plan and height.
+    m_vecAnswers = {1};
+    FeedPosition(GMP::Point3DC(150.0, -5.0, 50.5), false);
+    EXPECT_NEAR(3.0, Double(CV::MVI_DesHosStlCtl), 1e-9);
+    EXPECT_NEAR(2.0, Double(CV::MVI_StlActHosPntRef), 1e-9);
+    Define(150.0, 1.0);
+    EXPECT_EQ(6, Method()->OnChainageChanged(true)) << "a defined point is never staked on an extension";
+}
+
 TEST_F(StringlineMethodTest, RecomputingASkewWithoutAChainage)
 {
     const struct
@@ -495,6 +513,18 @@ TEST_F(StringlineMethodTest, StakingTheCrossing)
         EXPECT_NEAR(0.0, MAT::AngleDifference(Double(CV::MVI_DefDirStk), -PI / 4.0), 1e-12) << oCase.pszCase;
     }
     EXPECT_TRUE(UTL::GetAssertionReports().empty());
+}
+
+TEST_F(StringlineMethodTest, ASecondLineAtRightAnglesKeepsTheOffset)
+{
+    UseLayer(200.0, SecondLine(3, {Straight(60.0, 5.0, 60.0, -15.0)}));
+    Define(10.0, 1.0);
+    ASSERT_EQ(0, Method()->ComputeIntersections());
+    m_vecAnswers = {5};
+    Method()->ApplyIntersection();
+    EXPECT_NEAR(PI / 2.0, std::fabs(Double(CV::MVI_DefOffAngToCtl)), 1e-12);
+    EXPECT_NEAR(1.0, Double(CV::MVI_DefHosPntStk), 1e-12);
+    ExpectDefinedPoint(60.0, -4.0, 50.2, "1 m right of the stringline on the second line");
 }
 
 TEST_F(StringlineMethodTest, HeightQuestionOnlyWhereTheHeightsDiffer)
