@@ -1,7 +1,7 @@
 // One measured position through the whole path of the road application: the survey
-// model's announcement, the road model's handler, the design computation of a method
-// that adds nothing, and the announcement of all items. Beside each figure the budget of
-// one position update (250 ms).
+// model's announcement, the road model's handler, the design computation and the
+// method's own values (stake stringline, slope or manual slope), and the announcement of
+// all items. Beside each figure the budget of one position update (250 ms).
 #include "AlignmentBuilder.h"
 #include "CV_ConfigContainer.h"
 #include "CV_Layer.h"
@@ -12,6 +12,7 @@
 #include "CV_SetoutMethodContainer.h"
 #include "CV_SetoutModel.h"
 #include "CV_SetoutValueItems.h"
+#include "CV_TaskData.h"
 #include "CV_TpsRoadModel.h"
 #include "CV_ConfigI.h"
 #include "KRT/DtmC.h"
@@ -31,9 +32,11 @@ constexpr double ELEMENT_LENGTH = 40.0;
 constexpr double RADIUS = 400.0;
 const GMP::Point3DC START(1e6, 2e6);
 constexpr double START_DIRECTION = 0.3;
+constexpr std::uint32_t HINGE_LINE = 3;
+constexpr std::uint32_t SECOND_LINE = 5;
 
 // A stringline parallel to the alignment of alternating straights and arcs, at an offset
-// (positive right), level at 100 m.
+// (positive right), level along the line and rising 1 in 4 away from the centreline.
 GMP::RefCountPtrC<CV::RoadStringlineC> MakeStringline(std::uint32_t ulId, double dOffset)
 {
     GMP::RefCountPtrC<CV::RoadStringlineC> spLine(new CV::RoadStringlineC());
@@ -50,12 +53,15 @@ GMP::RefCountPtrC<CV::RoadStringlineC> MakeStringline(std::uint32_t ulId, double
         oBuilder.Arc(dRadius, ELEMENT_LENGTH * dRadius / RADIUS, bClockwise);
         bClockwise = !bClockwise;
     }
-    spLine->AddVerticalElement(GMP::LineC(GMP::Point3DC(0.0, 100.0), GMP::Point3DC(spLine->GetLength(), 100.0)));
+    const double dHeight = 100.0 + 0.25 * std::abs(dOffset);
+    spLine->AddVerticalElement(GMP::LineC(GMP::Point3DC(0.0, dHeight), GMP::Point3DC(spLine->GetLength(), dHeight)));
     return spLine;
 }
 
 // The road of the benchmark: a layer of nLines lines 0.5 m apart about the centreline,
-// the stake stringline method active, positions from a total station.
+// positions from a total station. The task's lines: the line 0.5 m right of the
+// centreline as the stringline and the hinge, the one 1 m right as the batter's second
+// line.
 class RoadRigC
 {
 public:
@@ -79,6 +85,13 @@ public:
         poSetoutModel->ResetData(0);
         poSetoutModel->SetUseDtm(bDtm);
         poSetoutModel->SetLong(CV::MVI_IdxManDtm, 0);
+        // The manual slope: a cut of 1 in 2 running outward, the hinge on its line.
+        if (CV::ConfigContainerC::Instance()->GetActiveSetoutMethodId() == 4)
+        {
+            poSetoutModel->SetLong(CV::MVI_DefSlpDir, 1);
+            poSetoutModel->SetDouble(CV::MVI_DefRatSlpCut, std::atan(2.0));
+            poSetoutModel->SetDouble(CV::MVI_DefRatSlpFil, std::atan(2.0));
+        }
     }
 
     void Feed(const GMP::Point3DC& oPosition, bool bTracking)
@@ -88,6 +101,15 @@ public:
         oMeasurement.m_unFlags = TPI::MeasDataC::FLAG_Position | TPI::MeasDataC::FLAG_Distance;
         m_poSurveyModel->OnSensorRecord(oMeasurement, SensorData::PositionC(oPosition.GetX(), oPosition.GetY(), oPosition.GetZ(),
                                                                           3, SensorData::PositionC::CK_Grid));
+    }
+
+    // The active method: 1 stake stringline, 2 stake slope, 4 stake manual slope.
+    void UseMethod(long lMethodId)
+    {
+        CV::SetoutMethodContainerC* poMethods =
+            CV::ConfigContainerC::Instance()->GetActiveConfig()->GetSetoutMethodContainer();
+        poMethods->SetActiveSetoutMethod(lMethodId);
+        poMethods->GetActiveSetoutMethod()->Activate();
     }
 
     CV::RoadModelC& RoadModel() { return *m_poRoadModel; }
@@ -106,7 +128,12 @@ private:
         poMethods->SetActiveSetoutMethod(1);
         poMethods->GetActiveSetoutMethod()->Activate();
         m_spCentreline = MakeStringline(1, 0.0);
+        CV::TaskDataC& oTask = poContainer->GetActiveObjectWizardModel()->GetData()->m_oTaskData;
+        oTask.m_aoLines[CV::ObjectWizardModelC::LINE_Mid] = CV::ElementIdentityC(HINGE_LINE, CV::ElementIdentityC::SD_RoadJob);
+        oTask.m_aoLines[CV::ObjectWizardModelC::LINE_LftSlope] = CV::ElementIdentityC(HINGE_LINE, CV::ElementIdentityC::SD_RoadJob);
+        oTask.m_aoLines[CV::ObjectWizardModelC::LINE_RgtSlope] = CV::ElementIdentityC(SECOND_LINE, CV::ElementIdentityC::SD_RoadJob);
     }
+
 
     GMP::RefCountPtrC<CV::RoadLayerC> Layer(int nLines)
     {
@@ -168,12 +195,14 @@ GMP::Point3DC Beside(double dDistance)
 }
 
 // Arguments: lines of the layer, DTM (0/1), tracking walk (1) or random jumps (0),
-// partial cross-section updates (1) or full (0).
+// partial cross-section updates (1) or full (0), the method (1 stringline, 2 slope, 4
+// manual slope).
 void BM_PositionUpdate(benchmark::State& oState)
 {
     RoadRigC& oRig = RoadRigC::Instance();
     const bool bTracking = oState.range(2) != 0;
     const bool bPartial = oState.range(3) != 0;
+    oRig.UseMethod(oState.range(4));
     oRig.UseLayer(static_cast<int>(oState.range(0)), oState.range(1) != 0);
     const double dLength = oRig.Centreline().GetLength();
     std::mt19937 oRandom(7);
@@ -193,14 +222,18 @@ void BM_PositionUpdate(benchmark::State& oState)
     oState.counters["budget_ms"] = BUDGET_MS;
 }
 BENCHMARK(BM_PositionUpdate)
-    ->ArgNames({"lines", "dtm", "tracking", "partial"})
-    ->Args({50, 0, 1, 0})
-    ->Args({50, 0, 0, 0})
-    ->Args({200, 0, 1, 0})
-    ->Args({200, 0, 0, 0})
-    ->Args({200, 0, 1, 1})
-    ->Args({50, 1, 1, 0})
-    ->Args({200, 1, 1, 0})
-    ->Args({200, 1, 0, 0})
+    ->ArgNames({"lines", "dtm", "tracking", "partial", "method"})
+    ->Args({50, 0, 1, 0, 1})
+    ->Args({50, 0, 0, 0, 1})
+    ->Args({200, 0, 1, 0, 1})
+    ->Args({200, 0, 0, 0, 1})
+    ->Args({200, 0, 1, 1, 1})
+    ->Args({50, 1, 1, 0, 1})
+    ->Args({200, 1, 1, 0, 1})
+    ->Args({200, 1, 0, 0, 1})
+    ->Args({200, 0, 1, 0, 2})
+    ->Args({200, 1, 0, 0, 2})
+    ->Args({200, 0, 1, 0, 4})
+    ->Args({200, 1, 0, 0, 4})
     ->Unit(benchmark::kMillisecond);
 } // namespace
