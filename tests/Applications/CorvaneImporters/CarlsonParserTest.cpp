@@ -393,6 +393,7 @@ TEST_F(CarlsonParserTest, SectionsTheirConnectionsAndTheirProfileAreWrittenAsLan
     const std::string strContent = Read("sections.xml");
     EXPECT_NE(strContent.find("EDGE OF PAV~A"), std::string::npos);
     EXPECT_NE(strContent.find("<CVVertexInterpolate>EDGE OF PAV~B,EDGE OF PAV~B,"), std::string::npos) << strContent;
-    EXPECT_NE(strContent.find("<Profile"), std::string::npos);
+    // The profile made from the sections' centre heights.
+    EXPECT_NE(strContent.find("<PVI>100.000000 102.000000</PVI>"), std::string::npos) << strContent;
 }
 } // namespace

@@ -224,10 +224,10 @@ TEST_F(GenioParserTest, RecordsAreCutByWidthOverLinesOfAnyLengthAndEnd)
 {
     for (const std::string strEnd : {"\n", "\r\n", "\r"})
     {
-        // Fields 1 to 3 on one line, 4 to 6 on the next; a line far longer than 249 characters.
+        // Fields 1 to 3 on one line, 4 to 6 after a line of blanks; a line far longer than 249 characters.
         const std::string strWide = std::string(260, ' ') + "1.0";
         Parse("GENIO W" + strEnd + "001FORMAT(2F12.3,F263.3,3F12.3)" + strEnd + "080,CH01,7=106" + strEnd + F(10) +
-              F(20) + strWide + strEnd + F(0) + F(0) + F(0) + strEnd + F(40) + F(20) + strWide + F(30) + strEnd +
+              F(20) + strWide + strEnd + "    " + strEnd + F(0) + F(0) + F(0) + strEnd + F(40) + F(20) + strWide + F(30) + strEnd +
               F(0) + F(0) + strEnd + F(0) + F(0) + std::string(263, ' ') + F(0) + F(0) + F(0) + strEnd);
         ASSERT_EQ(m_vecAlignments.size(), 1u);
         EXPECT_NEAR(m_vecAlignments[0]->GetLength(), 30.0, 1e-9);

@@ -5,6 +5,7 @@
 #include "IO_Path.h"
 #include "UTL/Report.h"
 #include "UTL_Log.h"
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 

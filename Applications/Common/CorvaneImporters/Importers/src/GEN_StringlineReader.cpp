@@ -253,7 +253,8 @@ int StringlineReaderC::ReadRecord()
             Fail(8, m_pFile->GetLineNumber(), "the file ends inside a record of string " + m_strLabel);
         }
         const std::string_view strLine(pszLine);
-        if (strLine.empty())
+        // A line of blanks is as empty as an empty one: read as a record it would end the string.
+        if (strLine.find_first_not_of(" \t") == std::string_view::npos)
         {
             continue;
         }
