@@ -86,22 +86,35 @@ void XmlParserC::Parse(CNV::JobPropertiesC* pJobProp, CNV::ProgressI* pProgress)
     }
     catch (const XML::XmlErrorC& oError)
     {
-        m_pAlgs->clear();
-        m_pLayers->clear();
-        m_mapXmlName.clear();
+        Discard();
         throw CNV::ErrorC(1, StringC::FromUtf8(oError.GetMessage()));
     }
     catch (const CNV::ErrorC&)
     {
-        m_pAlgs->clear();
-        m_pLayers->clear();
-        m_mapXmlName.clear();
+        Discard();
         throw;
     }
     AddDefaultLayer();
     SetCurrentElement(nullptr);
     const int nCount = GetCount();
     UTL::Log::Instance().Message(99, nCount);
+}
+
+void XmlParserC::Discard()
+{
+    m_pAlgs->clear();
+    m_pLayers->clear();
+    m_mapXmlName.clear();
+    SetCount(0);
+}
+
+ModificationBagC& XmlParserC::MakeModificationBag()
+{
+    if (!m_pModificationBag)
+    {
+        m_pModificationBag = std::make_unique<ModificationBagC>(GetPath());
+    }
+    return *m_pModificationBag;
 }
 
 void XmlParserC::ProgressStep()
@@ -252,10 +265,7 @@ void XmlParserC::Reset()
     {
         return;
     }
-    if (!m_pModificationBag)
-    {
-        m_pModificationBag = std::make_unique<ModificationBagC>(GetPath());
-    }
+    MakeModificationBag();
     const int nJobType = m_pJobProp != nullptr ? m_pJobProp->GetJobType() : CNV::J_Unknown;
     if (nJobType != CNV::J_Rail && m_bIsJobWithCrSecs)
     {

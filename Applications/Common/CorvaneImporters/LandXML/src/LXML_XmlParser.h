@@ -49,6 +49,16 @@ public:
     void SetLengthsRead() { m_bLengthsRead = true; }
     ModificationBagC* GetModificationBag() const { return m_pModificationBag.get(); }
 
+protected:
+    // For readers of LandXML with more files of their own (Terramodel).
+    CNV::AlignmentVector* Alignments() const { return m_pAlgs; }
+    CNV::LayerVector* Layers() const { return m_pLayers; }
+    CNV::ProgressI* GetProgressOfParse() const { return m_pProgress; }
+    void SetJobWithCrossSections() { m_bIsJobWithCrSecs = true; }
+    ModificationBagC& MakeModificationBag();
+    // Empties the collections: nothing of a file that failed is offered for import.
+    void Discard();
+
 private:
     struct NameOrderS
     {

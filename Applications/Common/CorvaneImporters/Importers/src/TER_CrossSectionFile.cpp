@@ -1,0 +1,161 @@
+#include "TER_CrossSectionFile.h"
+#include "CNV_Error.h"
+#include "CNV_Parser.h"
+#include "CNV_Progress.h"
+#include "IO_Path.h"
+#include "IO_TextFunctions.h"
+#include "UTL/Report.h"
+#include "UTL_Log.h"
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <optional>
+
+namespace TER
+{
+namespace
+{
+constexpr int STATUS_SECTIONS = 5;
+constexpr size_t NAME_LENGTH = 16;
+constexpr double SAME_VALUE = 0.0001;
+const char* const BLANKS = " \t";
+
+// The next field of blanks and tabs from nPos on; nPos moves past it.
+std::optional<std::string> NextField(const std::string& strLine, size_t& nPos)
+{
+    const size_t nStart = strLine.find_first_not_of(BLANKS, nPos);
+    if (nStart == std::string::npos)
+    {
+        nPos = strLine.size();
+        return std::nullopt;
+    }
+    nPos = std::min(strLine.find_first_of(BLANKS, nStart), strLine.size());
+    return strLine.substr(nStart, nPos - nStart);
+}
+} // namespace
+
+CrossSectionFileC::CrossSectionFileC(const char* pszPath)
+{
+    m_File.SetPath(pszPath);
+}
+
+CrossSectionFileC::~CrossSectionFileC()
+{
+    if (m_File.IsOpen())
+    {
+        m_File.Close();
+    }
+}
+
+void CrossSectionFileC::Fail(const std::string& strText) const
+{
+    throw CNV::ErrorC(8, StringC::FromUtf8(m_File.GetPath() + ":" + std::to_string(m_File.GetLineNumber()) + ": " +
+                                           strText));
+}
+
+void CrossSectionFileC::Warn(const std::string& strText) const
+{
+    UTL::Log::Instance().Warning(
+        StringC::FromUtf8(m_File.GetPath() + ":" + std::to_string(m_File.GetLineNumber()) + ": " + strText));
+}
+
+CrossSectionFileC::LineE CrossSectionFileC::ReadLine(const std::string& strLine)
+{
+    size_t nPos = 0;
+    double adValues[3] = {0.0, 0.0, 0.0};
+    for (int nValue = 0; nValue < 3; ++nValue)
+    {
+        const std::optional<std::string> oField = NextField(strLine, nPos);
+        const std::optional<double> oNumber = oField ? IO::ParseNumber(std::string_view(*oField)) : std::nullopt;
+        if (!oNumber)
+        {
+            if (nValue == 0)
+            {
+                return LN_NoNumbers;
+            }
+            Fail("the line \"" + strLine + "\" needs a station, an offset and a height");
+        }
+        adValues[nValue] = *oNumber * m_dFactor;
+    }
+    const size_t nName = strLine.find_first_not_of(BLANKS, nPos);
+    const size_t nEnd = strLine.find_last_not_of(BLANKS);
+    m_strName = nName == std::string::npos ? "" : strLine.substr(nName, nEnd - nName + 1);
+    m_dStation = adValues[0];
+    m_dOffset = adValues[1];
+    m_dHeight = adValues[2];
+    return LN_Point;
+}
+
+void CrossSectionFileC::Read(CNV::JobPropertiesC* pJobProp, CNV::ProgressI* pProgress)
+{
+    UTL::Log::Instance().DesignFile(StringC::FromUtf8(m_File.GetPath()));
+    UTL_VERIFY(m_File.IsOpen() == false);
+    if (!UTL_VERIFY(pJobProp) || !UTL_VERIFY(m_pTarget != nullptr))
+    {
+        return;
+    }
+    CNV::ProgressStepC oStep(pProgress);
+    oStep.SetTotal(static_cast<int>(std::min<uint64_t>(m_File.GetSize(), INT_MAX)));
+    if (pProgress != nullptr)
+    {
+        pProgress->SetStatus(STATUS_SECTIONS);
+    }
+    CNV::CrLayerRef spLayer(new CNV::CrLayer(
+        IO::Path::GetFileNameWithoutExtension(StringC::FromUtf8(m_File.GetPath())).Mid(0, NAME_LENGTH)));
+    CNV::UniqueNameMapC oNames;
+    m_File.Open(CNV::FileC::OM_Read);
+    m_dFactor = 1.0;
+    double dPrevious = GMP::UNDEFINED_DOUBLE;
+    CNV::CrSectionRef spSection;
+    CNV::CrVertexRef spPrevious;
+    for (const char* pszLine = m_File.ReadLine(); pszLine != nullptr; pszLine = m_File.ReadLine())
+    {
+        const std::string strLine(pszLine);
+        if (ReadLine(strLine) == LN_NoNumbers)
+        {
+            if (strLine.find_first_not_of(BLANKS) != std::string::npos)
+            {
+                Warn("\"" + strLine + "\" holds no numbers and is passed over");
+            }
+            continue;
+        }
+        if (GMP::IsUndefined(dPrevious) || std::fabs(m_dStation - dPrevious) > SAME_VALUE)
+        {
+            if (!GMP::IsUndefined(dPrevious) && m_dStation < dPrevious)
+            {
+                Fail("the station lies before the station of the section before it");
+            }
+            oNames = CNV::UniqueNameMapC();
+            spSection = spLayer->AddSection(CNV::CrSectionRef(new CNV::CrSection(m_dStation)));
+            spPrevious = CNV::CrVertexRef();
+            dPrevious = m_dStation;
+            if (!oStep.SetDone(static_cast<int>(std::min<uint64_t>(m_File.Tell(), INT_MAX))))
+            {
+                spLayer->ClearSections();
+                break;
+            }
+        }
+        // A point given twice in a row stands once: on the left side under the later name.
+        if (spPrevious && std::fabs(spPrevious->GetOffset() - m_dOffset) < SAME_VALUE &&
+            std::fabs(spPrevious->GetHeight() - m_dHeight) < SAME_VALUE)
+        {
+            UTL::Log::Instance().Info(StringC::FromUtf8(m_File.GetPath() + ":" + std::to_string(m_File.GetLineNumber()) +
+                                                        ": the point repeats the one before it"));
+            if (m_dOffset < 0.0)
+            {
+                spPrevious->SetName(oNames.MakeUniqueName(IO::FromFileText(m_strName)));
+            }
+            continue;
+        }
+        spPrevious = spSection->AddVertex(
+            CNV::CrVertexRef(new CNV::CrVertex(oNames.MakeUniqueName(IO::FromFileText(m_strName)), m_dOffset, m_dHeight)));
+    }
+    m_File.Close();
+    if (spLayer->GetSectionCount() > 0)
+    {
+        m_pTarget->AddLayer(spLayer);
+    }
+    const int nSections = spLayer->GetSectionCount();
+    UTL::Log::Instance().Message(101, nSections);
+}
+} // namespace TER
