@@ -17,7 +17,7 @@ struct ButtonS
 // 4 and 8 make the set 12 of a stop offered on the way: stop there (F1) or go on (F6).
 // 32 with the OK key makes the set 34 of a question whose answer is no (F1) or yes (F6).
 constexpr ButtonS s_aButtons[] = {{MessageDialogC::BTN_Ok, 5, 5457}, {4, 0, 5461}, {8, 5, 5459},
-                                  {MessageDialogC::BTN_No, 0, 5462}};
+                                  {MessageDialogC::BTN_No, 0, 5462}, {MessageDialogC::BTN_Yes, 5, 5079}};
 } // namespace
 
 MessageDialogC::MessageDialogC(long lType) : m_lType(lType)

@@ -522,3 +522,40 @@ TEST(HostLoadTest, RoadLibraryLoadsStartsAndUnloadsAgain)
     }
 }
 } // namespace
+
+// The host's world measured by an application: what the instrument measures reaches the
+// application as the prism's grid position.
+TEST_F(HostTest, AnApplicationThatMeasuresSeesThePrismWhereTheWorldPutsIt)
+{
+    const RunS oRun = Run("F2\n"
+                          "STATION S1 100 200 50 1.6 25\n"
+                          "PRISM 130.1234 240.5678 52.25 1.8\n"
+                          "F2\n"
+                          "WAIT 999\n"
+                          "WAIT 1\n"
+                          "PRISM 130 240 52\n"
+                          "MOVE 90 180 48 4000\n"
+                          "WAIT 1000\n"
+                          "F2\n"
+                          "WAIT 1000\n"
+                          "FAIL DIST\n"
+                          "F2\n"
+                          "WAIT 1000\n"
+                          "ESC\n",
+                          "--load HostProbe --start 99002 --screen json");
+    ASSERT_EQ(0, oRun.nStatus) << oRun.strErr;
+    const std::vector<ptree> vLines = Lines(oRun.strOut);
+    ASSERT_GE(vLines.size(), 15u);
+    // Without a set-up the distance key only says so.
+    EXPECT_EQ("The instrument is not set up on a station.", vLines[1].get<std::string>("screen.info"));
+    EXPECT_EQ("", vLines[1].get<std::string>("screen.message"));
+    EXPECT_EQ(2, vLines[4].get<int>("screen.instrument.state"));
+    EXPECT_EQ("", vLines[5].get<std::string>("screen.message"));
+    EXPECT_EQ("1: 130.1234 240.5678 52.2500", vLines[6].get<std::string>("screen.message"));
+    EXPECT_EQ(1, vLines[6].get<int>("screen.instrument.state"));
+    // Halfway along its walk when the second distance comes.
+    EXPECT_EQ("2: 110.0000 210.0000 50.0000", vLines[11].get<std::string>("screen.message"));
+    // A distance that finds no target brings no record.
+    EXPECT_EQ("2: 110.0000 210.0000 50.0000", vLines[14].get<std::string>("screen.message"));
+    EXPECT_EQ("The distance measurement found no target.", vLines[14].get<std::string>("screen.info"));
+}

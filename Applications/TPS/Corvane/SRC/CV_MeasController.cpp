@@ -5,12 +5,15 @@
 #include "ABL/PointStoreC.h"
 #include "CV_ConfigContainer.h"
 #include "CV_JobSelectionInfo.h"
+#include "CV_PositionTps.h"
 #include "CV_RoadConfigModel.h"
 #include "CV_SetoutMethod.h"
 #include "CV_SetoutModel.h"
 #include "CV_SetoutValueItems.h"
 #include "CV_TpsRoadModel.h"
 #include "GUI/AppC.h"
+#include "GUI/MessageDialogC.h"
+#include "ODM/DbApplicationC.h"
 #include "ODM/DbStorageC.h"
 #include "TBL/SurveyModelC.h"
 #include "TPI/OrlaCoreFacade.h"
@@ -39,6 +42,14 @@ constexpr unsigned long TOK_K_AVG_CONFIRM = 5407;
 constexpr unsigned long TOK_K_CONF_AVERAGING = 6083;
 constexpr short RECORD_KIND_STAKED = 110;
 constexpr long JOB_RECORD_NUMBER = 2;
+constexpr long ITEM_STAKE_RIGHT = 91;
+constexpr long ITEM_APPLY_OFFSET = 192;
+constexpr long ITEM_CHECK_SIDE = 195;
+constexpr long MSG_STAKE_SIDE = 6622;
+constexpr unsigned long TOK_STAKE_SIDE = 337;
+constexpr unsigned long TOK_LEFT = 338;
+constexpr unsigned long TOK_RIGHT = 339;
+constexpr unsigned long TOK_K_NO = 5527;
 
 ConfigContainerC* Container()
 {
@@ -255,7 +266,92 @@ void MeasControllerC::OnF3Pressed()
 
 void MeasControllerC::OnShiftF3Pressed()
 {
-    // The telescope positioning comes with its own controllers.
+    RoadConfigModelC* poRoadCfgModel = Container()->GetActiveRoadConfigModel();
+    if (poRoadCfgModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    bool bAutoPosition = true;
+    if (!poRoadCfgModel->GetItemVal(RoadConfigModelC::MI_bAutoPosition, bAutoPosition))
+    {
+        UTL_ASSERT_TEXT("poRoadCfgModel->GetItemVal(RoadConfigModelC::MI_bAutoPosition,bAutoPosition)");
+    }
+    short nType = AUTOPOS_3D;
+    if (!poRoadCfgModel->GetItemVal(RoadConfigModelC::MI_nAutoPositionType, nType))
+    {
+        UTL_ASSERT_TEXT("poRoadCfgModel->GetItemVal(RoadConfigModelC::MI_nAutoPositionType,eAutoPosition)");
+    }
+    if (!bAutoPosition)
+    {
+        UTL_ASSERT_TEXT("false != bAutoPosition");
+    }
+    SetoutModelC* poSetoutModel = Container()->GetActiveSetoutModel();
+    if (poSetoutModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    if (!AskStakeSide(*poSetoutModel))
+    {
+        return;
+    }
+    auto* poRoadModel = dynamic_cast<RoadModelC*>(GetModel());
+    if (poRoadModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    poRoadModel->StopPositionUpdates();
+    if (nType == AUTOPOS_Advanced)
+    {
+        // The menu of the positioning types is not built: the updates go on.
+        UTL_ASSERT_TEXT("AddController(CTL_ID_AUTOPOS_ADVANCED, new AutoposAdvancedMenuControllerC())");
+        poRoadModel->StartPositionUpdates();
+        return;
+    }
+    const auto eAutoPosition = static_cast<AutoPositionT>(nType);
+    if (!AddController(CTL_ID_POS_TELESCOPE, new PositTelescopeControllerC(eAutoPosition)))
+    {
+        UTL_ASSERT_TEXT("AddController(CTL_ID_POS_TELESCOPE, new PositTelescopeControllerC(eAutoPosition))");
+    }
+    if (!SetActiveController(CTL_ID_POS_TELESCOPE, true))
+    {
+        UTL_ASSERT_TEXT("SetActiveController(CTL_ID_POS_TELESCOPE, true)");
+    }
+}
+
+bool MeasControllerC::AskStakeSide(SetoutModelC& oSetoutModel)
+{
+    const long lMethod = Container()->GetActiveSetoutMethodId();
+    const bool bSideMethod = lMethod == 1 || lMethod == 3 || lMethod == 5 || lMethod == 501 || lMethod == 503 || lMethod == 505;
+    if (!bSideMethod || !oSetoutModel.GetBool(ITEM_CHECK_SIDE) || !oSetoutModel.GetBool(ITEM_APPLY_OFFSET))
+    {
+        return true;
+    }
+    GUI::MessageDialogC oBox(0);
+    oBox.SetMessageId(2, MSG_STAKE_SIDE);
+    oBox.SetText(StringC(ODM::DbApplicationC::AT_Corvane, TOK_STAKE_SIDE));
+    GUI::FKeyDef oKey;
+    oKey.strLable = StringC(0, TOK_K_NO);
+    oBox.SetFunctionKey(5, oKey);
+    oKey.strLable = StringC(ODM::DbApplicationC::AT_Corvane, TOK_LEFT);
+    oBox.SetFunctionKey(0, oKey);
+    oKey.strLable = StringC(ODM::DbApplicationC::AT_Corvane, TOK_RIGHT);
+    oBox.SetFunctionKey(3, oKey);
+    const long lResult = oBox.Run();
+    if (lResult != 0 && lResult != 3)
+    {
+        return false;
+    }
+    oSetoutModel.SetBool(ITEM_STAKE_RIGHT, lResult == 3);
+    SetoutMethodI* poMethod = Container()->GetActiveSetoutMethod();
+    if (poMethod == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    return poMethod->OnChainageChanged(true) == 0;
 }
 
 void MeasControllerC::TriggerMeasurement()

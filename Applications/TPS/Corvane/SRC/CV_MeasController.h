@@ -9,6 +9,8 @@ class SurveyModelC;
 
 namespace CV
 {
+class SetoutModelC;
+
 // The total-station measuring controller: the base measuring controller joined with the
 // framework's measurement. It owns the measurement keys (F1 measure, F2 distance, F3
 // record), decides which of the instrument's records update the road model, stores
@@ -54,6 +56,9 @@ public:
     bool IsRecordForwarded(const TPI::MeasDataC& oRecord, const TPI::MeasDataC& oPrevious, bool bHasPrevious) const;
 
 private:
+    // For the methods that stake to a side of the line the surveyor chooses the side
+    // first; false when the positioning does not go on.
+    bool AskStakeSide(SetoutModelC& oSetoutModel);
     bool StoreWithRecordReplaced(const SensorData::PositionC& oCopied, bool bProjectionValid);
 };
 } // namespace CV

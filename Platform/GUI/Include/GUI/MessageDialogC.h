@@ -20,6 +20,8 @@ public:
     enum ButtonE
     {
         BTN_Ok = 2,
+        // Agrees to what the box asks, e.g. positioning once more (F6).
+        BTN_Yes = 16,
         // Declines what the box asks, e.g. storing a point (F1).
         BTN_No = 32
     };

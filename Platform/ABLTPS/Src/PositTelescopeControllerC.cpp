@@ -1,0 +1,70 @@
+#include "TBL/PositTelescopeControllerC.h"
+
+#include "GUI/AppManagerC.h"
+#include "GUI/ClockC.h"
+#include "TPI/InstrumentSetupC.h"
+#include "TPI/SimulatedInstrumentC.h"
+
+#include <cmath>
+
+namespace TBL
+{
+namespace
+{
+constexpr double TWO_PI = 6.283185307179586;
+}
+
+double NormalizeDirection(double dDirection)
+{
+    double d = std::fmod(dDirection, TWO_PI);
+    return d < 0.0 ? d + TWO_PI : d;
+}
+
+double ConvertHzAngle(double dBearing)
+{
+    const TPI::InstrumentSetupC oSetup;
+    return NormalizeDirection(dBearing - (oSetup.Get() == nullptr ? 0.0 : oSetup.GetOrientation()));
+}
+
+PositTelescopeControllerC::~PositTelescopeControllerC()
+{
+    GUI::AppManagerC::Instance().Cancel(this);
+}
+
+void PositTelescopeControllerC::SetTargetHz(double dHz)
+{
+    m_oHz = NormalizeDirection(dHz);
+    m_oV.reset();
+}
+
+void PositTelescopeControllerC::SetTargetHzV(double dHz, double dV)
+{
+    m_oHz = NormalizeDirection(dHz);
+    m_oV = dV;
+}
+
+void PositTelescopeControllerC::OnControllerActivated()
+{
+    GUI::ControllerC::OnControllerActivated();
+    if (m_bStarted)
+    {
+        return;
+    }
+    m_bStarted = true;
+    TPI::SimulatedInstrumentC& oInstrument = TPI::SimulatedInstrumentC::Instance();
+    if (!m_oHz || oInstrument.TakeFailure(TPI::SimulatedInstrumentC::FAIL_Position))
+    {
+        Close(GUI::EC_KEY_ESC);
+        return;
+    }
+    const int64_t llDuration = oInstrument.GetTurnDuration(*m_oHz, m_oV.value_or(oInstrument.GetV()));
+    GUI::AppManagerC::Instance().PostAt(this, GUI::ClockC::Instance().GetMilliseconds() + llDuration, [this]() { OnTurned(); });
+}
+
+void PositTelescopeControllerC::OnTurned()
+{
+    TPI::SimulatedInstrumentC& oInstrument = TPI::SimulatedInstrumentC::Instance();
+    oInstrument.SetDirection(*m_oHz, m_oV.value_or(oInstrument.GetV()));
+    Close(GUI::EC_KEY_CONT);
+}
+} // namespace TBL
