@@ -378,6 +378,43 @@ TEST_F(SlopeMethodTest, MissingNodesLeaveTheBatterUndefined)
     EXPECT_TRUE(SetoutModel()->GetStr(CV::MVI_ErrTxt1).IsEmpty());
 }
 
+TEST_F(SlopeMethodTest, SetoutErrorsNameTheLinesWithoutANode)
+{
+    struct CaseS
+    {
+        long lMethodId;
+        int nShortLine; // the task line that ends before the position
+        bool bManualSlope;
+        const char* pszHinge;
+        const char* pszSecond;
+    };
+    const CaseS aCases[] = {{2, CV::ObjectWizardModelC::LINE_LftSlope, false, "L9", ""},
+                            {502, CV::ObjectWizardModelC::LINE_RgtSlope, false, "", "L9"},
+                            // Staked with a manual slope the design lines are not tested.
+                            {2, CV::ObjectWizardModelC::LINE_LftSlope, true, "", ""},
+                            // The manual family tests the centreline, which is there.
+                            {4, CV::ObjectWizardModelC::LINE_Mid, false, "", ""}};
+    for (const CaseS& oCase : aCases)
+    {
+        SCOPED_TRACE(testing::Message() << oCase.lMethodId << " manual " << oCase.bManualSlope);
+        CV::SlopeSetoutMethodC* poMethod = Use(oCase.lMethodId);
+        SetTaskLine(oCase.nShortLine, ID_SHORT);
+        SetoutModel()->SetBool(CV::MVI_SlpMan, oCase.bManualSlope);
+        GUI::ClearInfoMessage();
+        FeedPosition(GMP::Point3DC(70.0, -8.0, 102.0), false);
+        SetoutModel()->SetStr(CV::MVI_ErrTxt3, StringC(L"stale"));
+        poMethod->ShowSetoutErrors();
+        EXPECT_EQ(oCase.pszHinge, SetoutModel()->GetStr(CV::MVI_ErrTxt1).ToUtf8());
+        EXPECT_EQ(oCase.pszSecond, SetoutModel()->GetStr(CV::MVI_ErrTxt2).ToUtf8());
+        EXPECT_TRUE(SetoutModel()->GetStr(CV::MVI_ErrTxt3).IsEmpty());
+        EXPECT_EQ(*oCase.pszHinge != 0 || *oCase.pszSecond != 0, !GUI::GetInfoMessage().IsEmpty());
+        SetTaskLine(CV::ObjectWizardModelC::LINE_LftSlope, ID_HINGE);
+        SetTaskLine(CV::ObjectWizardModelC::LINE_RgtSlope, ID_SECOND);
+        SetTaskLine(CV::ObjectWizardModelC::LINE_Mid, ID_HINGE);
+        SetoutModel()->SetBool(CV::MVI_SlpMan, false);
+    }
+}
+
 // ---- the checks --------------------------------------------------------------------
 
 TEST_F(SlopeMethodTest, SlopeTypeByFamilyCutFillAndExtendType)

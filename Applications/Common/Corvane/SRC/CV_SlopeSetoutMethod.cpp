@@ -104,8 +104,7 @@ GMP::RefCountPtrC<KRT::Compute3DResultC> ComputeOnLine(const KRT::StringlineC& o
                                                        double dOffset)
 {
     GMP::RefCountPtrC<KRT::Compute3DResultC> spResult;
-    if (!oDistance.IsValid() || !oLine.ComputeAtDistance(oDistance.GetDbl(), dOffset, 0.0, spResult) || !spResult ||
-        spResult->GetExtStatus(KRT::ALN_Horizontal) != KRT::EXT_None)
+    if (!oLine.ComputePoint(oDistance, dOffset, 0.0, spResult) || !spResult || spResult->GetState() != KRT::EXT_None)
     {
         spResult.Release();
     }
