@@ -11,6 +11,7 @@
 #include "GUI/KeyC.h"
 #include "GUI/MessageDialogC.h"
 #include "GUI/ScreenC.h"
+#include "ODM/DbConnectionC.h"
 #include "ODM/DbFaultC.h"
 #include "TBL/StationSetupC.h"
 #include "TPI/InstrumentSetupC.h"
@@ -32,6 +33,7 @@ namespace fs = std::filesystem;
 namespace
 {
 constexpr const char* LOG_FILE = "fieldhost.log";
+constexpr const char* JOB_HEADERS_FILE = "jobheaders";
 constexpr double RAD_PER_GON = 3.141592653589793 / 200.0;
 
 // The instrument on the screen: where the telescope points (gon), the EDM, the laser,
@@ -106,6 +108,8 @@ bool FieldHostC::Prepare()
         return false;
     }
     ConfigSetArchiveC::SetSettingsFolder((fs::path(m_oOptions.strDataFolder) / ABL::AppSystemInfoC::SETTINGS_FOLDER).string());
+    // The job lists of a start read each job's header from here while its file is unchanged.
+    ODM::DbConnectionC::KeepHeadersIn((fs::path(m_oOptions.strDataFolder) / JOB_HEADERS_FILE).string());
     m_oLog.open(fs::path(m_oOptions.strDataFolder) / LOG_FILE, std::ios::out | std::ios::trunc);
     UTL::SetReportSink([this](const std::string& strLine) { Report(strLine); });
     if (!TextDatabaseC::Instance().LoadFolder(m_oOptions.strTextFolder))

@@ -132,6 +132,8 @@ JobInfoC DbConnectionC::ReadJobInfo(const StringC& strName, const std::string& s
 
 void DbConnectionC::RefreshJobs() { DbHeaderCacheC::Instance().DropAll(); }
 
+void DbConnectionC::KeepHeadersIn(const std::string& strFile) { DbHeaderCacheC::Instance().SetFile(strFile); }
+
 std::vector<JobInfoC> DbConnectionC::ListJobs() const
 {
     DbFaultC::Check("ListJobs");
@@ -163,6 +165,7 @@ std::vector<JobInfoC> DbConnectionC::ListJobs() const
             // A file of the folder that is no job is not listed.
         }
     }
+    DbHeaderCacheC::Instance().Save();
     return vecJobs;
 }
 

@@ -88,9 +88,7 @@ bool CanWrite(const std::string& strPath)
 
 bool HasLog(const std::string& strPath)
 {
-    std::error_code oError;
-    const auto nSize = std::filesystem::file_size(strPath + "-wal", oError);
-    return !oError && nSize > 0;
+    return DbHeaderCacheC::HasLog(strPath);
 }
 
 // A path inside a URI: every byte but the unreserved ones and "/" written as %XX, so that

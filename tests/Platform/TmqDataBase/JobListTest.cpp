@@ -1,5 +1,6 @@
 #include <sqlite3.h>
 #include <filesystem>
+#include <fstream>
 #include "JobFixture.h"
 #include "ODM/DbJobC.h"
 
@@ -91,4 +92,79 @@ TEST_F(JobListTest, OurOwnWritesAreListedEvenWhereTheCardKeepsTheFileTime)
     EXPECT_EQ(StringC(L"ours"), ListedDescription(m_oConnection, L"Road2"));
     m_oConnection.DeleteJob(StringC(L"Road2"));
     EXPECT_EQ(StringC(L"(not listed)"), ListedDescription(m_oConnection, L"Road2"));
+}
+
+// A run after this one: a new process starts from the file that keeps the headers.
+class JobHeadersKeptTest : public JobListTest
+{
+protected:
+    void SetUp() override
+    {
+        JobListTest::SetUp();
+        m_strFile = m_oConnection.GetPath() + "/../jobheaders";
+        ODM::DbConnectionC::KeepHeadersIn(m_strFile);
+    }
+    void TearDown() override
+    {
+        ODM::DbConnectionC::KeepHeadersIn(std::string());
+        JobListTest::TearDown();
+    }
+    std::string m_strFile;
+};
+
+TEST_F(JobHeadersKeptTest, TheNextRunListsAHeaderFromTheFileWhileTheJobFileIsUnchanged)
+{
+    EXPECT_EQ(StringC(L"first"), ListedDescription(m_oConnection, L"Road"));
+    const KeptTimeS oTime(m_strPath);
+    EditDescriptionElsewhere(m_strPath, "other");
+    oTime.Restore();
+    ODM::DbConnectionC::KeepHeadersIn(m_strFile);
+    EXPECT_EQ(StringC(L"first"), ListedDescription(m_oConnection, L"Road")) << "kept from the run before";
+    // A change of the job file's time is seen in the next run too.
+    std::filesystem::last_write_time(m_strPath, std::filesystem::last_write_time(m_strPath) + std::chrono::seconds(2));
+    ODM::DbConnectionC::KeepHeadersIn(m_strFile);
+    EXPECT_EQ(StringC(L"other"), ListedDescription(m_oConnection, L"Road"));
+    // A refresh forgets the file's headers as well.
+    EditDescriptionElsewhere(m_strPath, "third");
+    oTime.Restore();
+    ODM::DbConnectionC::RefreshJobs();
+    ODM::DbConnectionC::KeepHeadersIn(m_strFile);
+    EXPECT_EQ(StringC(L"third"), ListedDescription(m_oConnection, L"Road"));
+}
+
+TEST_F(JobHeadersKeptTest, OurOwnWriteLeavesNoHeaderForTheNextRunEvenIfThisOneEndsAtOnce)
+{
+    EXPECT_EQ(StringC(L"first"), ListedDescription(m_oConnection, L"Road"));
+    const KeptTimeS oTime(m_strPath);
+    {
+        ODM::DbDatabaseC oDb(&m_oConnection);
+        oDb.OpenJob(StringC(L"Road"));
+        ODM::DbJobC(&oDb).SetDescription(StringC(L"ours"));
+    }
+    oTime.Restore();
+    // No list and no save in between: the next run starts from the file as the write left it.
+    ODM::DbConnectionC::KeepHeadersIn(m_strFile);
+    EXPECT_EQ(StringC(L"ours"), ListedDescription(m_oConnection, L"Road"));
+}
+
+TEST_F(JobHeadersKeptTest, AFileThatIsNotOursIsIgnored)
+{
+    EXPECT_EQ(StringC(L"first"), ListedDescription(m_oConnection, L"Road"));
+    std::ifstream oIn(m_strFile);
+    std::string strFirst, strEntry;
+    ASSERT_TRUE(std::getline(oIn, strFirst) && std::getline(oIn, strEntry));
+    oIn.close();
+    const KeptTimeS oTime(m_strPath);
+    EditDescriptionElsewhere(m_strPath, "other");
+    oTime.Restore();
+    const std::string aBroken[] = {"job headers 2\n" + strEntry + "\n", strFirst + "\n" + strEntry + "\textra\n",
+                                   strFirst + "\n" + strEntry.substr(0, strEntry.rfind('\t')) + "\tx\n",
+                                   strFirst + "\n" + strEntry + "\nbroken\\q\n", "\xFF\xFE"};
+    for (const std::string& strBroken : aBroken)
+    {
+        SCOPED_TRACE(strBroken);
+        std::ofstream(m_strFile, std::ios::binary | std::ios::trunc) << strBroken;
+        ODM::DbConnectionC::KeepHeadersIn(m_strFile);
+        EXPECT_EQ(StringC(L"other"), ListedDescription(m_oConnection, L"Road"));
+    }
 }

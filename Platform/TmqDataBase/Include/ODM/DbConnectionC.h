@@ -35,6 +35,9 @@ public:
     JobInfoC GetJobInfo(const StringC& strName) const;
     // Forgets every header kept, so that the next lists read every job again.
     static void RefreshJobs();
+    // Keeps the headers read in strFile from one run to the next, starting from what it
+    // holds; the host names a file of its data folder.
+    static void KeepHeadersIn(const std::string& strFile);
     // A new empty job with the name, creator, description and sub-kind of the info; made
     // whole before it appears (DbNewJobC), DBE_JobExists when the name is taken.
     JobInfoC CreateJob(const JobInfoC& oInfo);
