@@ -6,6 +6,8 @@
 
 namespace GUI
 {
+class ListIteratorC;
+
 // A combo box: entries of a text and an id, one of them selected. The first entry added
 // is selected until another is chosen; a box without entries has no selection. Boxes
 // whose entries come from elsewhere (jobs of a device, ...) fill themselves in Refresh.
@@ -36,6 +38,8 @@ public:
 
     // Fills the entries anew; a box with fixed entries keeps them.
     virtual void Refresh() {}
+    // The list iterator a box fed by a list fills its entries from; null for other boxes.
+    virtual ListIteratorC* GetListIterator() { return nullptr; }
 
     StringC GetShownText() const override { return GetSelectedText(); }
 
