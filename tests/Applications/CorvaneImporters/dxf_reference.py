@@ -33,6 +33,8 @@ def write(path):
     msp = r12.modelspace()
     msp.add_polyline2d([(0, 0, 0, 0, 0.5), (20, 0, 0, 0, 0), (20, 20)], format="xyseb", close=True,
                        dxfattribs={"layer": "ROAD"})
+    msp.add_polyline2d([(100, 0, 0, 0, -0.25), (120, 5), (140, 0)], format="xyseb",
+                       dxfattribs={"layer": "ROAD", "elevation": (0, 0, 12.5)})
     msp.add_polyline3d([(1, 2, 3), (4, 6, 5), (9, 6, 4)], close=True, dxfattribs={"layer": "ROAD"})
     r12.saveas(stem + "-r12.dxf")
 
@@ -52,7 +54,10 @@ def read(path):
             print_polyline(entity, ocs, points, entity.closed)
         elif kind == "POLYLINE" and (entity.is_2d_polyline or entity.is_3d_polyline):
             ocs = OCS(entity.dxf.extrusion) if entity.is_2d_polyline else OCS()
-            points = [(Vec3(v.dxf.location), v.dxf.bulge) for v in entity.vertices]
+            # The vertices of a 2D polyline lie at the polyline's elevation.
+            elevation = entity.dxf.elevation.z if entity.is_2d_polyline else None
+            points = [(Vec3(v.dxf.location.x, v.dxf.location.y, elevation) if elevation is not None
+                       else Vec3(v.dxf.location), v.dxf.bulge) for v in entity.vertices]
             print_polyline(entity, ocs, points, entity.is_closed)
 
 

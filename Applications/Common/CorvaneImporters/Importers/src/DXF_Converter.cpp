@@ -389,6 +389,12 @@ void ReaderC::CompleteEntity()
         if (oData.m_b2D)
         {
             oPoint.SetExtrusion(oData.m_oExtrusion);
+            // A 2D polyline at an elevation has its vertices there, as DXF defines it (writers put
+            // 0 in the vertices then); at elevation 0 the vertices keep the heights they carry.
+            if (!GMP::IsEmptyValue(oData.m_dPolylineElevation) && oData.m_dPolylineElevation != 0.0)
+            {
+                oPoint.SetZ(oData.m_dPolylineElevation);
+            }
         }
         AppendVertex(oPoint);
         oPoint.Reset();
@@ -396,6 +402,9 @@ void ReaderC::CompleteEntity()
     case ENT_POLYLINE:
         ResolveRgb();
         oData.m_oPolyline.Assign(oAttributes);
+        oData.m_dPolylineElevation = oPoint.GetZ();
+        // The header's point is no vertex.
+        oPoint.Reset();
         return;
     case ENT_SEQEND:
         if (oData.m_bPolylineOpen)

@@ -10,6 +10,7 @@ void DataC::Reset()
     m_bElevationSeen = false;
     m_dElevation = GMP::EmptyValue();
     m_bPolylineOpen = false;
+    m_dPolylineElevation = GMP::EmptyValue();
     m_b2D = true;
     m_bExtendedData = false;
     ResetEntity();

@@ -27,6 +27,8 @@ public:
     bool m_bElevationSeen = false;
     double m_dElevation = GMP::EmptyValue();
     bool m_bPolylineOpen = false;
+    // The elevation of a 2D POLYLINE, from its header's point.
+    double m_dPolylineElevation = GMP::EmptyValue();
     bool m_b2D = true;
     bool m_bExtendedData = false;
     std::array<PointC, 4> m_aPoints;
