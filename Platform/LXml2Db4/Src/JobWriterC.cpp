@@ -1,6 +1,7 @@
 #include "LandXmlToJbX/JobWriterC.h"
 
 #include "KRT/RoadJobLayout.h"
+#include "KRT/TerrainModelBlocksC.h"
 #include "LandXmlToJbX/LandXmlErrorC.h"
 #include "LandXmlToJbX/PlanGeometryC.h"
 #include "LandXmlToJbX/ProfileGeometryC.h"
@@ -89,32 +90,6 @@ void WriteVt(ODM::DbGenericResultC& oRecord, const LandXmlDesignC::VtElementS& e
 }
 
 // Shortest decimal form that reads back to the same double.
-void AppendNumber(std::string& strOut, double dValue)
-{
-    char szBuffer[32];
-    const auto oResult = std::to_chars(szBuffer, szBuffer + sizeof(szBuffer), dValue);
-    if (!strOut.empty())
-        strOut += ' ';
-    strOut.append(szBuffer, oResult.ptr);
-}
-
-void AppendNumber(std::string& strOut, unsigned int unValue)
-{
-    char szBuffer[16];
-    const auto oResult = std::to_chars(szBuffer, szBuffer + sizeof(szBuffer), unValue);
-    if (!strOut.empty())
-        strOut += ' ';
-    strOut.append(szBuffer, oResult.ptr);
-}
-
-void WriteBlock(ODM::DbDatabaseC& oDatabase, const ODM::DbObjectC& oOwner, const char* pszTable,
-                size_t nBlock, const std::string& strData, size_t nCount)
-{
-    ODM::DbGenericResultC oRecord = oDatabase.CreateRecord(oOwner, pszTable, Code(nBlock).c_str());
-    oRecord.SetField(RJL::FLD_DATA, ODM::DbVariantC(ODM::VT_Text, strData.c_str(), -1));
-    oRecord.SetField(RJL::FLD_COUNT, ODM::DbVariantC(ODM::VT_Long, static_cast<long>(nCount), 0));
-}
-
 [[noreturn]] void ThrowNotComputable(const LandXmlDesignC::AlignmentS& oAlignment)
 {
     throw std::runtime_error("the geometry of the alignment \"" + LandXmlErrorC::Excerpt(oAlignment.strName) +
@@ -297,43 +272,17 @@ void JobWriterC::WriteSurfaces(const LandXmlDesignC& oDesign, const ElementDoneT
         const ODM::DbObjectC oRef = m_oDatabase.InsertFeature(oFeature);
         SetText(*oFeature.GetRecord(), RJL::FLD_DESCRIPTION, oSurface.strDescription);
 
-        std::string strData;
-        size_t nBlock = 0;
-        size_t nInBlock = 0;
+        KRT::TerrainModelBlocksC oBlocks(m_oDatabase, oRef);
         for (const LandXmlDesignC::SurfacePointS& oPoint : oSurface.vecPoints)
         {
             if (!std::isfinite(oPoint.dEast) || !std::isfinite(oPoint.dNorth) || !std::isfinite(oPoint.dHeight))
                 throw std::runtime_error("the surface \"" + LandXmlErrorC::Excerpt(oSurface.strName) +
                                          "\" has a point whose numbers are not finite");
-            AppendNumber(strData, oPoint.dEast);
-            AppendNumber(strData, oPoint.dNorth);
-            AppendNumber(strData, oPoint.dHeight);
-            if (++nInBlock == RJL::DTM_POINTS_PER_RECORD)
-            {
-                WriteBlock(m_oDatabase, oRef, RJL::TBL_DTM_POINTS, nBlock++, strData, nInBlock);
-                strData.clear();
-                nInBlock = 0;
-            }
+            oBlocks.AddPoint(oPoint.dEast, oPoint.dNorth, oPoint.dHeight);
         }
-        if (nInBlock > 0)
-            WriteBlock(m_oDatabase, oRef, RJL::TBL_DTM_POINTS, nBlock, strData, nInBlock);
-
-        strData.clear();
-        nBlock = 0;
-        nInBlock = 0;
         for (const LandXmlDesignC::FaceS& oFace : oSurface.vecFaces)
-        {
-            for (unsigned int unIndex : oFace.an)
-                AppendNumber(strData, unIndex);
-            if (++nInBlock == RJL::DTM_FACES_PER_RECORD)
-            {
-                WriteBlock(m_oDatabase, oRef, RJL::TBL_DTM_FACES, nBlock++, strData, nInBlock);
-                strData.clear();
-                nInBlock = 0;
-            }
-        }
-        if (nInBlock > 0)
-            WriteBlock(m_oDatabase, oRef, RJL::TBL_DTM_FACES, nBlock, strData, nInBlock);
+            oBlocks.AddFace(oFace.an[0], oFace.an[1], oFace.an[2]);
+        oBlocks.Finish();
         if (fnDone)
             fnDone();
     }

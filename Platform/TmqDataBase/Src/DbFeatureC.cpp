@@ -44,4 +44,21 @@ int DbFeatureC::GetShapeType() const
     const GMP::RefCountPtrC<GMP::GeometryBaseC> spShape = Detail::ShapeFromVertices(m_nGeometryKind, m_vecVertices);
     return spShape ? spShape->GetGeometryType() : 0;
 }
+
+long DbFeatureC::ReadNumber(const char* pszKey) const
+{
+    DbVariantC oValue;
+    return m_oRecord.GetField(pszKey, oValue) ? oValue.GetLong() : 0;
+}
+
+void DbFeatureC::WriteNumber(const char* pszKey, long lValue)
+{
+    m_oRecord.SetField(pszKey, DbVariantC(VT_Long, lValue, 0));
+}
+
+void DbFeatureC::SetFlags(unsigned long ulFlags0, unsigned long ulFlags1)
+{
+    WriteNumber(FLD_FLAGS_0, static_cast<long>(ulFlags0));
+    WriteNumber(FLD_FLAGS_1, static_cast<long>(ulFlags1));
+}
 } // namespace ODM

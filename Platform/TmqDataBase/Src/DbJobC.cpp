@@ -40,6 +40,29 @@ void DbJobC::SetSubKind(short nSubKind)
     m_poDatabase->WriteHeader("UPDATE job_header SET sub_kind = ?1, modified = ?2 WHERE id = 1", nullptr, nSubKind);
 }
 
+namespace
+{
+constexpr const char* TBL_JOB_PROPERTY = "JobProperty";
+constexpr const char* FLD_VALUE = "_Value";
+} // namespace
+
+long DbJobC::GetNumericProperty() const
+{
+    const DbGenericResultC oRecord = m_poDatabase->FindRecord(DbObjectC(), TBL_JOB_PROPERTY);
+    DbVariantC oValue;
+    return !oRecord.IsNull() && oRecord.GetField(FLD_VALUE, oValue) ? oValue.GetLong() : 0;
+}
+
+void DbJobC::SetNumericProperty(long lProperty)
+{
+    DbGenericResultC oRecord = m_poDatabase->FindRecord(DbObjectC(), TBL_JOB_PROPERTY);
+    if (oRecord.IsNull())
+    {
+        oRecord = m_poDatabase->CreateRecord(DbObjectC(), TBL_JOB_PROPERTY);
+    }
+    oRecord.SetField(FLD_VALUE, DbVariantC(VT_Long, lProperty, 0));
+}
+
 double DbJobC::GetCreationTime() const
 {
     return m_poDatabase->ReadHeaderNumber("SELECT created FROM job_header WHERE id = 1");

@@ -85,5 +85,9 @@ inline constexpr const char* TBL_DTM_FACES = "DtmFaces";       // "_Data": i j k
 inline constexpr const char* FLD_DATA = "_Data";               // 0-based point indices
 inline constexpr const char* FLD_COUNT = "_Count";             // long: entries in the block
 inline constexpr int DTM_POINTS_PER_RECORD = 4096;
+// Optional: the identifiers of the points (the unique ids of the job points they stand
+// for), in point order, as many per block as DtmPoints holds; written only when a point
+// has one, and 0 for a point without.
+inline constexpr const char* TBL_DTM_POINT_IDS = "DtmPointIds"; // "_Data": id id ...
 inline constexpr int DTM_FACES_PER_RECORD = 8192;
 } // namespace KRT::RoadJobLayout

@@ -5,6 +5,7 @@
 #include "Common/StringC.h"
 #include "ODM/DbApplicationC.h"
 #include "ODM/DbFeatureC.h"
+#include "ODM/DbFeatureRefC.h"
 #include "ODM/DbGenericResultC.h"
 #include "ODM/DbJobAttachmentC.h"
 #include "ODM/DbJobC.h"
@@ -69,6 +70,8 @@ public:
     // Features. Inserting also stores the feature's transient record, which becomes the
     // stored record of the feature object passed in.
     DbObjectC InsertFeature(DbFeatureC& oFeature);
+    // InsertFeature, answering a feature reference.
+    DbFeatureRefC CreateFeature(DbFeatureC& oFeature) { return DbFeatureRefC(InsertFeature(oFeature)); }
     void UpdateFeature(const DbObjectC& oRef, const DbFeatureC& oFeature);
     bool LoadFeature(const DbObjectC& oRef, DbFeatureC& oFeature) const;
     void DeleteFeature(const DbObjectC& oRef);

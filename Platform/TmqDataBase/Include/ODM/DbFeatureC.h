@@ -6,6 +6,7 @@
 #include "GMP/RefCountPtrC.h"
 #include "ODM/DbGenericResultC.h"
 #include "ODM/DbUndefined.h"
+#include "ODM/DbVariantC.h"
 
 namespace ODM
 {
@@ -60,11 +61,33 @@ public:
     // The feature state (1 a stored feature).
     long GetState() const { return m_lState; }
     void SetState(long lState) { m_lState = lState; }
+    // The platform's type, class and state codes and two flag words of a feature; the
+    // class code and the flags are kept in its record (0 when not given).
+    void SetTypeCode(long lType) { m_lType = lType; }
+    long GetClassCode() const { return ReadNumber(FLD_CLASS_CODE); }
+    void SetClassCode(long lCode) { WriteNumber(FLD_CLASS_CODE, lCode); }
+    long GetStateCode() const { return m_lState; }
+    void SetStateCode(long lCode) { m_lState = lCode; }
+    unsigned long GetFlags(int nWord) const
+    {
+        return static_cast<unsigned long>(ReadNumber(nWord == 0 ? FLD_FLAGS_0 : FLD_FLAGS_1));
+    }
+    void SetFlags(unsigned long ulFlags0, unsigned long ulFlags1);
+    // Optional values of the platform, stored in the record when given.
+    void SetAttributeInfo(const DbVariantC& oInfo) { m_oRecord.SetField(FLD_ATTRIBUTE_INFO, oInfo); }
+    void SetSensorInfo(const DbVariantC& oInfo) { m_oRecord.SetField(FLD_SENSOR_INFO, oInfo); }
     DbGenericResultC* GetRecord() { return &m_oRecord; }
     const DbGenericResultC* GetRecord() const { return &m_oRecord; }
 
 private:
     friend class DbDatabaseC;
+    static constexpr const char* FLD_CLASS_CODE = "_ClassCode";
+    static constexpr const char* FLD_FLAGS_0 = "_Flags0";
+    static constexpr const char* FLD_FLAGS_1 = "_Flags1";
+    static constexpr const char* FLD_ATTRIBUTE_INFO = "_AttributeInfo";
+    static constexpr const char* FLD_SENSOR_INFO = "_SensorInfo";
+    long ReadNumber(const char* pszKey) const;
+    void WriteNumber(const char* pszKey, long lValue);
 
     StringC m_strName;
     long m_lType = 0;

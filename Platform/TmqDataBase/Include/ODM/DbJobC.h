@@ -31,6 +31,11 @@ public:
     void SetDescription(const StringC& strDescription);
     short GetSubKind() const;
     void SetSubKind(short nSubKind);
+    // The job's numeric property (0 until set), a value of the application that made the
+    // job (e.g. 7 for a DTM job of the surfaces application); kept in a record of the job
+    // that belongs to no object.
+    long GetNumericProperty() const;
+    void SetNumericProperty(long lProperty);
     double GetCreationTime() const;
     double GetModificationTime() const;
 

@@ -39,6 +39,10 @@ public:
     bool HasHeight() const { return !IsUndefined(m_dZ); }
     unsigned long GetJobPointId() const { return m_ulJobPointId; }
     void SetJobPointId(unsigned long ulUniqueId) { m_ulJobPointId = ulUniqueId; }
+    // The point's identifier in a terrain model: the unique id of the job point it stands
+    // for, as above.
+    unsigned long GetPointId() const { return m_ulJobPointId; }
+    void SetPointId(unsigned long ulPointId) { m_ulJobPointId = ulPointId; }
     Point2DC Get2D() const { return {m_dX, m_dY}; }
 
     // Plan distance; 3D distance only when both heights are defined.

@@ -1,0 +1,241 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include "ABL/ReportDbError.h"
+#include "GUI/AxisOrientationC.h"
+#include "GUI/BusyIndicatorC.h"
+#include "GUI/DateTime.h"
+#include "GUI/DistanceUnit.h"
+#include "ODM/DbConnectionC.h"
+#include "ODM/DbDatabaseC.h"
+#include "ODM/DbErrorC.h"
+#include "ODM/DbJobC.h"
+#include "ODM/DbStorageC.h"
+#include "ODM/DbTransactionC.h"
+#include "SUV_TriangulationEngine.h"
+#include "TRI_DB4.h"
+#include "TRI_Dxf.h"
+#include "UTL/Report.h"
+
+namespace SUV
+{
+namespace
+{
+constexpr const char* STORAGE_TYPE = "Vorta_Strata4";
+constexpr const wchar_t* DB_ERROR_NAME = L"<Database Error>";
+constexpr const wchar_t* CREATOR = L"TVL";
+// The numeric property that marks a DTM job of this application.
+constexpr long DTM_JOB_PROPERTY = 7;
+constexpr int LOG_LEVEL = UTL::LOG_Info;
+
+void LogConnectionString()
+{
+    UTL_LOG(LOG_LEVEL, "Connection string: %s\n",
+            ODM::DbStorageC::GetConnectionString(TriangulationEngineC::DTM_DEVICE).c_str());
+}
+
+// False (reported) when the DTM device cannot be reached.
+bool Connect(ODM::DbConnectionC& oConnection)
+{
+    try
+    {
+        oConnection.SetStorageType(STORAGE_TYPE);
+        LogConnectionString();
+        oConnection.Open(ODM::DbStorageC::GetConnectionString(TriangulationEngineC::DTM_DEVICE).c_str());
+        return true;
+    }
+    catch (const ODM::DbErrorC& oError)
+    {
+        UTL_LOG(LOG_LEVEL, "Exception catched (%d)\n", static_cast<int>(oError.GetCode()));
+        UTL_LOG(LOG_LEVEL, "Error string: (%s)\nPath: %s\n", oError.GetText(), oConnection.GetPath().c_str());
+        LogConnectionString();
+        ABL::ReportDbError(oError, true);
+        return false;
+    }
+}
+
+// A file beside the target, which is renamed over the target once written whole.
+class TemporaryFileC
+{
+public:
+    explicit TemporaryFileC(const std::filesystem::path& oTarget) : m_oTarget(oTarget)
+    {
+        std::string strTemplate = (oTarget.parent_path() / ("." + oTarget.filename().string() + ".XXXXXX")).string();
+        const int nFile = mkstemp(strTemplate.data());
+        if (nFile < 0)
+        {
+            return;
+        }
+        fchmod(nFile, 0644);
+        m_strPath = strTemplate;
+        m_poStream = fdopen(nFile, "w");
+        if (m_poStream == nullptr)
+        {
+            close(nFile);
+        }
+    }
+    TemporaryFileC(const TemporaryFileC&) = delete;
+    TemporaryFileC& operator=(const TemporaryFileC&) = delete;
+    ~TemporaryFileC()
+    {
+        if (m_poStream != nullptr)
+        {
+            std::fclose(m_poStream);
+        }
+        if (!m_strPath.empty())
+        {
+            std::remove(m_strPath.c_str());
+        }
+    }
+    std::FILE* GetStream() const { return m_poStream; }
+    // Closes the file and puts it in the target's place; false (the target untouched)
+    // when the close or the rename fails.
+    bool Commit()
+    {
+        const bool bSynced = fsync(fileno(m_poStream)) == 0;
+        const bool bClosed = std::fclose(m_poStream) == 0;
+        m_poStream = nullptr;
+        if (!bSynced || !bClosed || std::rename(m_strPath.c_str(), m_oTarget.c_str()) != 0)
+        {
+            return false;
+        }
+        m_strPath.clear();
+        return true;
+    }
+
+private:
+    std::filesystem::path m_oTarget;
+    std::string m_strPath;
+    std::FILE* m_poStream = nullptr;
+};
+} // namespace
+
+bool TriangulationEngineC::FindUniqueDtmName(const StringC& strWished, StringC& strName)
+{
+    ODM::DbConnectionC oConnection;
+    if (!Connect(oConnection))
+    {
+        return false;
+    }
+    try
+    {
+        const std::vector<ODM::JobInfoC> vecJobs = oConnection.ListJobs();
+        strName = strWished;
+        int nCounter = 1;
+        for (size_t n = 0; n < vecJobs.size(); ++n)
+        {
+            if (vecJobs[n].GetName().CompareNoCase(strName) == 0)
+            {
+                strName = StringC::Format(L"%s%d", strWished.GetWStr(), ++nCounter);
+                // Every new candidate is compared with every job again.
+                n = static_cast<size_t>(-1);
+            }
+        }
+        return true;
+    }
+    catch (const ODM::DbErrorC&)
+    {
+        return false;
+    }
+}
+
+StringC TriangulationEngineC::GetUniqueDtmName(const StringC& strWished)
+{
+    StringC strName;
+    return FindUniqueDtmName(strWished, strName) ? strName : StringC(DB_ERROR_NAME);
+}
+
+bool TriangulationEngineC::StoreToDtm(const StringC& strWished)
+{
+    if (!RequireTriangulation())
+    {
+        return false;
+    }
+    StringC strName;
+    // A name that could not be made unique names no job.
+    if (!FindUniqueDtmName(strWished, strName))
+    {
+        return false;
+    }
+    ODM::DbConnectionC oConnection;
+    if (!Connect(oConnection))
+    {
+        return false;
+    }
+    bool bCreated = false;
+    bool bStored = false;
+    try
+    {
+        ODM::JobInfoC oInfo(strName, DTM_DEVICE);
+        oInfo.SetCreator(CREATOR);
+        oInfo.SetDescription(StringC::Format(L"%s\n%s", GUI::DateText(static_cast<int64_t>(std::time(nullptr)), 0).GetWStr(),
+                                             GUI::FormatTime(GUI::CurrentDateTime(), 1).GetWStr()));
+        oInfo.SetSubKind(ODM::DbJobC::JSK_Dtm);
+        oConnection.CreateJob(oInfo);
+        bCreated = true;
+        bStored = WriteDtmJob(oConnection, strName);
+    }
+    catch (const ODM::DbErrorC& oError)
+    {
+        UTL_LOG(LOG_LEVEL, "Exception catched (%d)\n", static_cast<int>(oError.GetCode()));
+        UTL_LOG(LOG_LEVEL, "Error string: (%s)\n", oError.GetText());
+        ABL::ReportDbError(oError, true);
+    }
+    catch (const TRI::TriangulationErrorC& oError)
+    {
+        ShowError(oError);
+    }
+    if (bCreated && !bStored)
+    {
+        // No empty or half-written DTM job stays behind to be offered.
+        try
+        {
+            oConnection.DeleteJob(strName);
+        }
+        catch (const ODM::DbErrorC& oError)
+        {
+            ABL::ReportDbError(oError, false);
+        }
+    }
+    return bStored;
+}
+
+bool TriangulationEngineC::WriteDtmJob(ODM::DbConnectionC& oConnection, const StringC& strName)
+{
+    ODM::DbDatabaseC oDatabase(&oConnection);
+    oDatabase.OpenJob(ODM::JobInfoC(strName, DTM_DEVICE), ODM::DbDatabaseC::OM_ReadWrite);
+    {
+        ODM::DbTransactionC oTransaction;
+        oTransaction.Begin(1);
+        ODM::DbJobC oJob = oDatabase.GetJob();
+        oJob.SetCreator(CREATOR);
+        oJob.SetNumericProperty(DTM_JOB_PROPERTY);
+        oTransaction.Commit();
+    }
+    TRI::StoreTerrainModel(strName, oDatabase, *m_pTriangulation, true, true, false, nullptr, nullptr);
+    oDatabase.Close();
+    return true;
+}
+
+bool TriangulationEngineC::StoreToDxf(const StringC& strPath)
+{
+    GUI::BusyIndicatorC oBusy;
+    if (!RequireTriangulation())
+    {
+        return false;
+    }
+    TemporaryFileC oFile(std::filesystem::path(strPath.ToUtf8()));
+    if (oFile.GetStream() == nullptr)
+    {
+        return false;
+    }
+    const double dScale = GUI::ConvertDistance(1.0);
+    const double dFactorX = GUI::GetAxisOrientation().IsXAxisReversed() ? -1.0 : 1.0;
+    const double dFactorY = GUI::GetAxisOrientation().IsYAxisReversed() ? -1.0 : 1.0;
+    return TRI::WriteDxf(*m_pTriangulation, oFile.GetStream(), dScale, dFactorX, dFactorY) && oFile.Commit();
+}
+} // namespace SUV

@@ -1,0 +1,95 @@
+#include <cmath>
+#include "GUI/BusyIndicatorC.h"
+#include "SUV_Surface.h"
+#include "SUV_TriangulationEngine.h"
+#include "TRI_Delaunay.h"
+#include "UTL/Report.h"
+
+namespace SUV
+{
+namespace
+{
+constexpr double RESOLUTION = 0.0001;
+} // namespace
+
+double TriangulationEngineC::ComputeStockpileVolume()
+{
+    // The base spans the surface's own outer ring, concave corners included.
+    std::vector<TRI::NodeC*> vecRing;
+    m_pTriangulation->GetOuterRing(vecRing);
+    const TRI::DelaunayC oDelaunay(vecRing, nullptr, nullptr, 3, 0);
+    TRI::ConstrainedC oBase;
+    oBase.Copy(oDelaunay);
+    oBase.ApplyBoundary(vecRing, true, nullptr);
+    const double dVolume = GetStatistics().m_dVolumeAtZero - oBase.GetNetVolume(0.0);
+    m_pTriangulation->SetStockpileVolume(dVolume);
+    return dVolume;
+}
+
+bool TriangulationEngineC::ComputeVolume(SurfaceC& oSurface)
+{
+    if (!RequireTriangulation())
+    {
+        return false;
+    }
+    GUI::BusyIndicatorC oBusy;
+    if (!oSurface.IsTriangulationValid() || oSurface.GetVolume() == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    try
+    {
+        return ComputeVolumeOf(oSurface);
+    }
+    catch (const TRI::TriangulationErrorC& oError)
+    {
+        ShowError(oError);
+        return false;
+    }
+}
+
+bool TriangulationEngineC::ComputeVolumeOf(SurfaceC& oSurface)
+{
+    VolumeC& oVolume = *oSurface.GetVolume();
+    oVolume.SetDTMEngineVersion(GetEngineVersion());
+    VolumeResultsC& oResults = *oVolume.CreateResults();
+    double dTotal = 0.0;
+    double dFill = 0.0;
+    double dCut = 0.0;
+    switch (oVolume.GetMethodId())
+    {
+    case VolumeC::VM_Stockpile:
+        dTotal = ComputeStockpileVolume();
+        break;
+    case VolumeC::VM_SurfaceToElevation:
+    case VolumeC::VM_SurfaceToPoint:
+        m_pTriangulation->GetVolumes(dTotal, dFill, dCut, TRI::RoundTo(oVolume.GetReferenceHeight(), RESOLUTION));
+        break;
+    default:
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    oResults.SetVolumeTotal(std::fabs(dTotal));
+    oResults.SetVolumeFill(std::fabs(dFill));
+    oResults.SetVolumeCut(std::fabs(dCut));
+    const TRI::StatisticsC oStats = GetStatistics();
+    if (!oStats.m_bLengthStatsAvailable)
+    {
+        UTL_ASSERT_TEXT("oStats.m_bLengthStatsAvailable");
+    }
+    if (!oStats.m_bAreaStatsAvailable)
+    {
+        UTL_ASSERT_TEXT("oStats.m_bAreaStatsAvailable");
+    }
+    oResults.SetArea2DTotal(oStats.m_dArea2D);
+    oResults.SetArea3DTotal(oStats.m_dArea3D);
+    oResults.SetPerimeter2D(oStats.m_dPerimeter2D);
+    oResults.SetPerimeter3D(oStats.m_dPerimeter3D);
+    if (oResults.GetArea2DTotal() != 0.0)
+    {
+        oResults.SetAverageThickness(std::fabs(oResults.GetVolumeTotal() / oResults.GetArea2DTotal()));
+    }
+    return true;
+}
+} // namespace SUV

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace GUI
+{
+// The surveyor's distance unit, in which the screen and the files written for other
+// programs give lengths; metres unless the setting is changed.
+enum DistanceUnitE
+{
+    DU_Metre = 0,
+    DU_InternationalFoot = 1,
+    DU_UsSurveyFoot = 2
+};
+
+DistanceUnitE GetDistanceUnit();
+void SetDistanceUnit(DistanceUnitE eUnit);
+// A length in metres expressed in the distance unit.
+double ConvertDistance(double dMetres);
+} // namespace GUI

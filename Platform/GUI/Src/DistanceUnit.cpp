@@ -1,0 +1,31 @@
+#include "GUI/DistanceUnit.h"
+
+namespace GUI
+{
+namespace
+{
+DistanceUnitE& CurrentUnit()
+{
+    static DistanceUnitE s_eUnit = DU_Metre;
+    return s_eUnit;
+}
+} // namespace
+
+DistanceUnitE GetDistanceUnit() { return CurrentUnit(); }
+
+void SetDistanceUnit(DistanceUnitE eUnit) { CurrentUnit() = eUnit; }
+
+double ConvertDistance(double dMetres)
+{
+    switch (CurrentUnit())
+    {
+    case DU_InternationalFoot:
+        return dMetres / 0.3048;
+    case DU_UsSurveyFoot:
+        return dMetres * 3937.0 / 1200.0;
+    case DU_Metre:
+        break;
+    }
+    return dMetres;
+}
+} // namespace GUI

@@ -1,0 +1,20 @@
+#pragma once
+#include <array>
+#include "GMP/Point3DC.h"
+
+namespace GMP
+{
+// A triangle of three 3D points, in the order given.
+class Triangle3DC
+{
+public:
+    Triangle3DC(const Point3DC& oP1, const Point3DC& oP2, const Point3DC& oP3) : m_aoPoints{oP1, oP2, oP3} {}
+    // Corner 0, 1 or 2.
+    const Point3DC& GetPoint(int nCorner) const { return m_aoPoints[static_cast<size_t>(nCorner)]; }
+    // All three corners have finite coordinates and a height.
+    bool IsComplete() const;
+
+private:
+    std::array<Point3DC, 3> m_aoPoints;
+};
+} // namespace GMP
