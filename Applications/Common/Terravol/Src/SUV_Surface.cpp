@@ -1,5 +1,6 @@
 #include "SUV_Surface.h"
 #include <algorithm>
+#include "GUI/BusyIndicatorC.h"
 #include "ODM/DbDatabaseC.h"
 #include "SUV_JobOperation.h"
 #include "SUV_SurfaceAppResultsAccessor.h"
@@ -261,6 +262,7 @@ bool SurfaceC::DeletePoint(SuvPointC* poPoint)
 
 bool SurfaceC::DeleteBoundaryPoints()
 {
+    GUI::BusyIndicatorC oBusy;
     bool bWritten = false;
     const bool bDone = RunInMeasJob(true, [&](ODM::DbDatabaseC& oDatabase) {
         if (!IsValidSurfaceRecord(oDatabase, m_oResultRef))
@@ -301,6 +303,7 @@ bool SurfaceC::DeleteBoundaryPoints()
 
 bool SurfaceC::DeleteAllPoints()
 {
+    GUI::BusyIndicatorC oBusy;
     bool bWritten = false;
     const bool bDone = RunInMeasJob(true, [&](ODM::DbDatabaseC& oDatabase) {
         if (!IsValidSurfaceRecord(oDatabase, m_oResultRef))
@@ -347,6 +350,7 @@ void SurfaceC::ClearPoints()
 
 bool SurfaceC::DeleteFromJob()
 {
+    GUI::BusyIndicatorC oBusy;
     return RunOnSurfaceRecord(true, m_oResultRef, [&](ODM::DbDatabaseC& oDatabase) {
         for (ODM::DbGenericResultC& oChild : PointRecordsOf(oDatabase, m_oResultRef))
         {
