@@ -22,6 +22,7 @@ public:
     const StringC& GetName() const { return m_strName; }
     void SetName(const StringC& strName) { m_strName = strName; }
     double GetOffset() const { return m_dOffset; }
+    void SetOffset(const double& dOffset) { m_dOffset = dOffset; }
     double GetHeight() const { return m_dHeight; }
     void SetHeight(const double& dHeight) { m_dHeight = dHeight; }
     // Side letter, index and layer text: "R5:1".

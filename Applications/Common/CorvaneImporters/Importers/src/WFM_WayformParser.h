@@ -1,0 +1,68 @@
+#pragma once
+#include "CNV_Elements.h"
+#include "CNV_Parser.h"
+#include "XML/ControllerC.h"
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace WFM
+{
+// A Wayform design: the first reading converts the alignments of "wfm:Wayform", the second
+// the cross sections of "cxs:XSections". A block whose content cannot become geometry is
+// left out with a warning naming file, line and element; XML that cannot be read, or a
+// file of which nothing can be imported, ends the parse with CNV::ErrorC and leaves the
+// collections empty.
+class WayformParserC : public CNV::ParserC, public XML::ControllerC
+{
+public:
+    explicit WayformParserC(const char* pszPath);
+    ~WayformParserC() override;
+
+    void SetCollections(CNV::AlignmentVector* pAlgs, CNV::LayerVector* pLayers);
+    void Parse(CNV::JobPropertiesC* pJobProp, CNV::ProgressI* pProgress) override;
+    void Reset() override;
+    bool Next() override;
+    // Without layers of the file's own, one layer of all alignments.
+    virtual void Finish();
+
+    // What the document objects report back while they are read.
+    bool AddAlignment(CNV::AlignmentRef& spAlignment, const StringC& strName);
+    bool AddProfile(CNV::AlignmentRef& spAlignment, const StringC& strName);
+    CNV::AlignmentRef FindAlignment(const StringC& strName) const;
+    CNV::AlignmentRef FindProfile(const StringC& strName) const;
+    bool HasProfile(const StringC& strName) const { return m_mapProfiles.count(strName) != 0; }
+    bool AddLayer(const StringC& strName);
+    // The layers from a count on are taken back: their cross-section block is left out.
+    void DropLayersFrom(size_t nCount);
+    const CNV::AlignmentVector* GetAlignments() const { return m_pAlgs; }
+    size_t GetLayerCount() const { return m_pLayers != nullptr ? m_pLayers->size() : 0; }
+    // False for a name of an alignment element met before.
+    bool BeginAlignment(const StringC& strName) { return m_setAlignmentNames.insert(strName).second; }
+    void SetAlignmentName(const StringC& strName) { m_strAlignmentName = strName; }
+    const StringC& GetAlignmentName() const { return m_strAlignmentName; }
+    bool IsJobWithCrossSections() const { return m_bIsJobWithCrSecs; }
+
+    // A warning of the import: in the importer log, and kept for the result screen.
+    void Warn(const std::string& strText);
+    const std::vector<StringC>& GetWarnings() const { return m_vecWarnings; }
+
+private:
+    // The first child of the document element that the creator of the name builds, processed.
+    bool ProcessFirst(const wchar_t* pszElement, XML::CreatorT pfnCreator);
+    void Read();
+    void Discard();
+
+    CNV::AlignmentVector* m_pAlgs = nullptr;
+    CNV::LayerVector* m_pLayers = nullptr;
+    std::map<StringC, CNV::AlignmentRef> m_mapAlignments;
+    std::map<StringC, CNV::AlignmentRef> m_mapProfiles;
+    StringC m_strAlignmentName;
+    bool m_bIsJobWithCrSecs = false;
+    unsigned long m_ulNextLayer = 0;
+    unsigned long m_ulNextAlignment = 0;
+    std::set<StringC> m_setAlignmentNames;
+    std::vector<StringC> m_vecWarnings;
+};
+} // namespace WFM
