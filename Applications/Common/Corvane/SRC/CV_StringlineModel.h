@@ -9,8 +9,11 @@ class StringlineModelC : public SetoutModelC
 public:
     StringlineModelC();
 
-    // Nothing is stored yet for this method family.
+    // The stored point's stringline record ("CVStringlinePoints", with the shared point
+    // fields) and its second-DTM and second-line records, committed together.
     bool StorePointResults(const ODM::DbObjectC& oPoint) override;
+    // The task header: the stringline named after the line the application was started
+    // with, else after the reference stringline.
     bool StoreApplSettings() override;
     void SetMethodName(DbHeaderAccessorC& oAccessor) override;
 };
