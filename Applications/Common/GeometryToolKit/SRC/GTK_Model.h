@@ -69,6 +69,10 @@ public:
     // m_poDatabase): a job line, area or road-job stringline. False, with no reference left,
     // when it cannot be loaded or is not usable.
     bool CreateReferenceGeometry();
+    // The plan of that line shifted parallel by the offset (positive right); false, with no
+    // reference left, when it cannot be loaded, the user stops a long computation or the
+    // shift fails. Lines and arcs only.
+    bool CreateOffsetReferenceGeometry(double dOffset);
     // The start chainage of a road-job line: its "_StartSta" and station shift.
     double GetStationShift(const ODM::DbObjectC& oLine);
 
