@@ -335,6 +335,8 @@ TEST_F(CarlsonParserTest, MalformedFilesEndWithAnErrorNamingFileLineAndRecord)
 
 TEST_F(CarlsonParserTest, ADesignInMetresOrFeetBecomesARoadJobThroughItsTangentPointsAndPvis)
 {
+    // The files are read with a comma as the decimal separator of the process.
+    ASSERT_TRUE(m_bCommaLocale);
     const std::vector<TangentS> vecTangents = Centreline();
     for (const std::string strLayout : {"points", "values", "texts"})
     {

@@ -262,6 +262,8 @@ TEST_F(DxfParserTest, AMalformedFileOffersNothingAndCancellingKeepsWhatWasRead)
 
 TEST_F(DxfParserTest, ADrawingInMetresOrFeetBecomesARoadJobThroughItsVerticesAndRadius)
 {
+    // The files are read with a comma as the decimal separator of the process.
+    ASSERT_TRUE(m_bCommaLocale);
     for (const double dUnit : {1.0, FOOT})
     {
         m_vecAlignments.clear();

@@ -268,6 +268,8 @@ TEST_F(GenioParserTest, MalformedFilesEndWithAnErrorNamingFileLineAndString)
 
 TEST_F(GenioParserTest, ADesignInMetresOrFeetBecomesARoadJobThroughItsTangentPoints)
 {
+    // The files are read with a comma as the decimal separator of the process.
+    ASSERT_TRUE(m_bCommaLocale);
     const std::vector<TangentS> vecRoad = DesignedRoad();
     for (const double dUnit : {1.0, FOOT})
     {
