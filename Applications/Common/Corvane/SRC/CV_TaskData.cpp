@@ -45,10 +45,9 @@ void TaskDataC::ResetTaskGroup()
         oLine.Reset();
     }
     m_bProj2ndLine = false;
-    if (!LoadDefaults())
-    {
-        ResetSlopeDefaults();
-    }
+    // The defaults first: reading the archive starts from a copy of every setting.
+    ResetSlopeDefaults();
+    LoadDefaults();
 }
 
 void TaskDataC::ResetShiftGroup()
