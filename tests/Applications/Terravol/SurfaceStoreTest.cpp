@@ -107,6 +107,16 @@ TEST_F(SurfaceStoreTest, LoadingReadsTheRecordAndTheApplicationFlags)
               UTL::GetAssertionReports().front().strExpression);
 }
 
+TEST_F(SurfaceStoreTest, TheLastAddedPointShowsItsDateAndTimeOrDashes)
+{
+    // 46000.4 seconds into 1970: 12:46 on its first day.
+    EXPECT_EQ(StringC(L"01.01.1970"), m_poSurface->GetLastAddedPointDate());
+    EXPECT_EQ(StringC(L"12:46"), m_poSurface->GetLastAddedPointTime());
+    ASSERT_TRUE(m_poSurface->DeleteAllPoints());
+    EXPECT_EQ(StringC(L"-----"), m_poSurface->GetLastAddedPointDate());
+    EXPECT_EQ(StringC(L"-----"), m_poSurface->GetLastAddedPointTime());
+}
+
 TEST_F(SurfaceStoreTest, DeletingTheLastAddedPointHandsTheBookkeepingToThePointBefore)
 {
     ASSERT_TRUE(m_poSurface->DeletePoint(m_vecPoints[3]));

@@ -1,4 +1,5 @@
 #include <cmath>
+#include "ODM/DbFaultC.h"
 #include "SUV_SurfaceAppResultsAccessor.h"
 #include "SurfaceEngineFixture.h"
 
@@ -77,6 +78,19 @@ TEST_F(TriangulationEngineTest, ErrorsReachTheSurveyorAsOneMessageAndLeaveTheSur
         oResults.Attach(m_poSurface->GetResultRef());
         EXPECT_FALSE(oResults.IsTriangulationValid());
     }
+}
+
+TEST_F(TriangulationEngineTest, AFailedTerrainModelWriteShowsTheStoreErrorByItsKind)
+{
+    AddSurfacePoints({{{0, 0, 1}}, {{10, 0, 1}}, {{0, 10, 1}}});
+    ASSERT_TRUE(Triangulate());
+    // A job-database error inside the terrain-model store reaches the surveyor as the
+    // engine's write error 30006 with its text.
+    ODM::DbFaultC::FailAt("InsertFeature");
+    EXPECT_FALSE(m_oEngine.StoreToDtm(L"Pile"));
+    ASSERT_EQ((std::vector<long>{6403}), m_vecMessages);
+    EXPECT_NE(std::wstring::npos, m_vecMessageTexts[0].Std().find(StringC(16002, 146).Std()));
+    EXPECT_NE(std::wstring::npos, m_vecMessageTexts[0].Std().find(L"30006"));
 }
 
 TEST_F(TriangulationEngineTest, GettersBeforeAnyTriangulationAssert)

@@ -1,6 +1,7 @@
 #include "SUV_Surface.h"
 #include <algorithm>
 #include "GUI/BusyIndicatorC.h"
+#include "GUI/DateTime.h"
 #include "ODM/DbDatabaseC.h"
 #include "SUV_JobOperation.h"
 #include "SUV_SurfaceAppResultsAccessor.h"
@@ -11,6 +12,9 @@ namespace SUV
 {
 namespace
 {
+// Shown for the date and time of the point added last while there is none.
+constexpr const wchar_t* NO_DATE_TIME = L"-----";
+
 void DeleteRecordOf(ODM::DbDatabaseC& oDatabase, const SuvPointC& oPoint)
 {
     ODM::DbGenericResultC oRecord = oDatabase.GetRecord(static_cast<unsigned long>(oPoint.GetResultUniqueId()));
@@ -31,6 +35,20 @@ SurfaceC::~SurfaceC()
 {
     m_pVolume.reset();
     ClearPoints();
+}
+
+StringC SurfaceC::GetLastAddedPointDate() const
+{
+    return m_dLastAddedPointDateTime == 0.0
+               ? StringC(NO_DATE_TIME)
+               : StringC::Format(L"%s", GUI::DateText(static_cast<int64_t>(m_dLastAddedPointDateTime), 0).GetWStr());
+}
+
+StringC SurfaceC::GetLastAddedPointTime() const
+{
+    return m_dLastAddedPointDateTime == 0.0
+               ? StringC(NO_DATE_TIME)
+               : StringC::Format(L"%s", GUI::TimeText(static_cast<int64_t>(m_dLastAddedPointDateTime), 0).GetWStr());
 }
 
 VolumeC* SurfaceC::GetVolume() { return m_pVolume ? m_pVolume.get() : CreateVolume(); }

@@ -36,6 +36,9 @@ public:
     long GetNoTotalPoints() const { return GetNoBoundaryPoints() + m_nNoSurfacePoints; }
     const StringC& GetLastAddedPointId() const { return m_strLastAddedPointId; }
     double GetLastAddedPointDateTime() const { return m_dLastAddedPointDateTime; }
+    // The date and the time of day of the point added last; "-----" when none was.
+    StringC GetLastAddedPointDate() const;
+    StringC GetLastAddedPointTime() const;
     bool IsTriangulationValid() const { return m_bTriangulationIsValid; }
     bool ArePointsChecked() const { return m_bPointsChecked; }
     long GetRecordAttribute() const { return m_nRecordAttribute; }
