@@ -20,7 +20,10 @@ constexpr InputKindS s_aKinds[] = {
     {ComboLineCtrlC::IC_Float, "combo/float", 3},        {ComboLineCtrlC::IC_Value, "combo/value", 3},
     {ComboLineCtrlC::IC_Distance, "combo/distance", 3},  {ComboLineCtrlC::IC_Chainage, "combo/chainage", 3},
     {ComboLineCtrlC::IC_Angle, "combo/angle", 4},        {ComboLineCtrlC::IC_ComboBox, "combo/box", 0},
-    {ComboLineCtrlC::IC_ComboBoxDyn, "combo/dynbox", 0}};
+    {ComboLineCtrlC::IC_ComboBoxDyn, "combo/dynbox", 0}, {ComboLineCtrlC::IC_SubDistance, "combo/subdistance", 3},
+    {ComboLineCtrlC::IC_AngleHz, "combo/anglehz", 4},    {ComboLineCtrlC::IC_Grade, "combo/grade", 3},
+    {ComboLineCtrlC::IC_BGrade, "combo/slope", 3},       {ComboLineCtrlC::IC_GradeA, "combo/gradea", 3},
+    {ComboLineCtrlC::IC_GradeB, "combo/gradeb", 3}};
 
 const InputKindS* FindKind(short nType)
 {
@@ -151,6 +154,11 @@ ComboLineStringInputC* ComboLineCtrlC::GetStringInputCtrl() const
 ComboLineNumberInputC* ComboLineCtrlC::GetNumberInput(short nInputType) const
 {
     return m_nInputType == nInputType ? static_cast<ComboLineNumberInputC*>(m_poInput.get()) : nullptr;
+}
+
+ComboLineNumberInputC* ComboLineCtrlC::GetGradeInputCtrl() const
+{
+    return IsGradeType(m_nInputType) ? static_cast<ComboLineNumberInputC*>(m_poInput.get()) : nullptr;
 }
 
 ComboBoxDynCtrlC* ComboLineCtrlC::GetComboBoxInputCtrl() const

@@ -30,6 +30,16 @@ bool ComboLineNumberInputC::SetValue(double dValue)
     return true;
 }
 
+bool ComboLineNumberInputC::SetDecimalPlaces(unsigned short unDecimals)
+{
+    if (m_bInteger || unDecimals > MAX_DECIMALS)
+    {
+        return false;
+    }
+    m_unDecimals = unDecimals;
+    return true;
+}
+
 bool ComboLineNumberInputC::SetRange(double dMin, double dMax)
 {
     if (!(dMin <= dMax))

@@ -2,14 +2,31 @@
 // line stores, and the check box.
 #include "MeasureTestSupport.h"
 
+#include "CV_AngleHzInComboLine.h"
+#include "CV_AngleHzOutComboLine.h"
 #include "CV_AngleInComboLine.h"
+#include "CV_AngleOutComboLine.h"
 #include "CV_ChainageOutComboLine.h"
 #include "CV_DistanceInComboLine.h"
 #include "CV_DistanceOutComboLine.h"
+#include "CV_DoubleOutComboLine.h"
+#include "CV_GradeOutComboLine.h"
 #include "CV_RoadCheckBox.h"
+#include "CV_DtmModel.h"
+#include "CV_SetoutCentrelineData.h"
+#include "CV_SetoutSlopeData.h"
 #include "CV_SetoutValueItems.h"
+#include "CV_SlopeOutComboLine.h"
+#include "CV_StringOutComboLine.h"
 #include "GUI/ComboLineNumberInputC.h"
+#include "GUI/ComboLineStringInputC.h"
+#include "GUI/ConfigC.h"
+#include "MAT/Angle.h"
 #include "OBS/MemberCommandC.h"
+
+#include <functional>
+#include <memory>
+#include <numbers>
 
 using namespace MeasureTest;
 using RM = CV::RoadConfigModelC;
@@ -29,9 +46,132 @@ protected:
         m_oObserver.DetachAll();
         MeasureFixture::TearDown();
     }
+    // The active set-out model holds the centreline, the DTM, the second-DTM and the slope
+    // items; lines made afterwards bind to it.
+    void UseItemsOfEveryKind()
+    {
+        m_oObserver.DetachAll();
+        auto* poModel = new CV::DtmModelC();
+        poModel->AddSetoutData(new CV::SetoutCentrelineDataC());
+        poModel->AddSetoutData(new CV::SetoutSlopeDataC());
+        UseMethod(2)->SetModel(poModel);
+        SetoutModel()->GetNotifier().Attach(&m_oObserver);
+    }
     AnnouncementsS m_oAnnouncements;
     OBS::MemberCommandC<AnnouncementsS> m_oObserver{&m_oAnnouncements, &AnnouncementsS::OnEvent};
 };
+
+TEST_F(ComboLineTest, EachTypedLineHasItsKindStateAndEmptiness)
+{
+    UseItemsOfEveryKind();
+    using LineP = std::unique_ptr<CV::RoadComboLineC>;
+    const struct
+    {
+        const char* pszClass;
+        std::function<LineP()> fnMake;
+        short nType;
+        GUI::BaseCtrlC::CtrlStateE eState;
+        bool bEmptyAllowed;
+    } aCases[] = {
+        {"distance out", [] { return LineP(new CV::DistanceOutComboLineC(722, CV::MVI_ActHosPntCtl)); }, 9, GUI::BaseCtrlC::CS_FocusUnable, true},
+        {"double out", [] { return LineP(new CV::DoubleOutComboLineC(61, CV::MVI_ActRatSlpPct)); }, 3, GUI::BaseCtrlC::CS_FocusUnable, true},
+        {"chainage out", [] { return LineP(new CV::ChainageOutComboLineC(567, CV::MVI_ActSta)); }, 10, GUI::BaseCtrlC::CS_FocusUnable, true},
+        {"angle hz out", [] { return LineP(new CV::AngleHzOutComboLineC(66, CV::MVI_ActDirFlwDtm)); }, 15, GUI::BaseCtrlC::CS_FocusUnable, true},
+        {"grade out, flag set", [] { return LineP(new CV::GradeOutComboLineC(284, CV::MVI_ActRatXslCtl, true)); }, 29, GUI::BaseCtrlC::CS_FocusUnable, true},
+        {"grade out, flag clear", [] { return LineP(new CV::GradeOutComboLineC(50, CV::MVI_ActRatXsl, false)); }, 28, GUI::BaseCtrlC::CS_FocusUnable, true},
+        {"slope out", [] { return LineP(new CV::SlopeOutComboLineC(67, CV::MVI_ActRatFlwDtm)); }, 27, GUI::BaseCtrlC::CS_FocusUnable, true},
+        {"string out", [] { return LineP(new CV::StringOutComboLineC(278, CV::MVI_NamDtm)); }, 1, GUI::BaseCtrlC::CS_FocusUnable, true},
+        {"angle out", [] { return LineP(new CV::AngleOutComboLineC(526, CV::MVI_ActOffAngToCtl)); }, 11, GUI::BaseCtrlC::CS_FocusUnable, true},
+        {"distance in", [] { return LineP(new CV::DistanceInComboLineC(13, CV::MVI_DefHosPntStk)); }, 9, GUI::BaseCtrlC::CS_ReadWrite, false},
+        {"angle in", [] { return LineP(new CV::AngleInComboLineC(525, CV::MVI_DefOffAngToCtl)); }, 11, GUI::BaseCtrlC::CS_ReadWrite, false},
+        {"angle hz in", [] { return LineP(new CV::AngleHzInComboLineC(66, CV::MVI_ActTngCtl)); }, 15, GUI::BaseCtrlC::CS_ReadWrite, false},
+    };
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszClass);
+        const LineP poLine = oCase.fnMake();
+        ASSERT_EQ(SetoutModel(), poLine->GetModel());
+        EXPECT_EQ(oCase.nType, poLine->GetInputType());
+        EXPECT_EQ(oCase.eState, poLine->GetCtrlState());
+        EXPECT_EQ(oCase.bEmptyAllowed, poLine->GetInputCtrl()->IsEmptyAllowed());
+        EXPECT_EQ("", Shown(*poLine));
+        EXPECT_FALSE(poLine->GetLabel().IsEmpty());
+    }
+    EXPECT_TRUE(UTL::GetAssertionReports().empty());
+}
+
+TEST_F(ComboLineTest, DirectionItemsAreShownAsBearingsAndBearingItemsAsTheyAre)
+{
+    UseItemsOfEveryKind();
+    // One direction, held once as a direction angle and once as a bearing.
+    const double dDirection = std::numbers::pi / 6.0;
+    const double dBearing = MAT::ConvertAzimuthDirection(dDirection);
+    CV::AngleHzOutComboLineC oBearingItem(249, CV::MVI_ActDirPntDefPnt);
+    SetoutModel()->SetDouble(CV::MVI_ActDirPntDefPnt, KRT::ValueC(dBearing));
+    NotifyAll();
+    EXPECT_EQ("1.0472", Shown(oBearingItem));
+    for (const long lItem : {long(CV::MVI_ActDirFlwDtm), long(CV::MVI_ActDirFlw2ndDtm), long(CV::MVI_ActTngCtl)})
+    {
+        SCOPED_TRACE(lItem);
+        CV::AngleHzOutComboLineC oDirectionItem(66, lItem);
+        SetoutModel()->SetDouble(static_cast<int>(lItem), KRT::ValueC(dDirection));
+        NotifyAll();
+        EXPECT_EQ(Shown(oBearingItem), Shown(oDirectionItem));
+    }
+    // A bearing entered for a direction item is stored as the direction angle.
+    m_oAnnouncements.vlEvents.clear();
+    CV::AngleHzInComboLineC oEntered(40, CV::MVI_ActTngCtl);
+    ASSERT_TRUE(oEntered.OnTextEntered(StringC(L"1.0471975511965976")));
+    EXPECT_NEAR(dDirection, SetoutModel()->GetDouble(CV::MVI_ActTngCtl).GetDbl(), 1e-12);
+    CV::AngleHzInComboLineC oPlain(249, CV::MVI_ActDirPntDefPnt);
+    ASSERT_TRUE(oPlain.OnTextEntered(StringC(L"0.25")));
+    EXPECT_DOUBLE_EQ(0.25, SetoutModel()->GetDouble(CV::MVI_ActDirPntDefPnt).GetDbl());
+    EXPECT_EQ(std::vector<long>({CV::MVI_ActTngCtl, CV::MVI_ActDirPntDefPnt}), m_oAnnouncements.vlEvents);
+}
+
+TEST_F(ComboLineTest, GradeSlopeStringAndFloatLinesShowTheirItems)
+{
+    UseItemsOfEveryKind();
+    CV::GradeOutComboLineC oGrade(284, CV::MVI_ActRatXslCtl, true);
+    CV::SlopeOutComboLineC oSlope(67, CV::MVI_ActRatFlwDtm);
+    CV::StringOutComboLineC oName(278, CV::MVI_Nam2ndDtm);
+    CV::DoubleOutComboLineC oPercent(61, CV::MVI_ActRatSlpPct);
+    SetoutModel()->SetDouble(CV::MVI_ActRatXslCtl, KRT::ValueC(-0.025));
+    SetoutModel()->SetDouble(CV::MVI_ActRatFlwDtm, KRT::ValueC(2.0e12));
+    SetoutModel()->SetStr(CV::MVI_Nam2ndDtm, StringC(L"Gelände"));
+    SetoutModel()->SetDouble(CV::MVI_ActRatSlpPct, KRT::ValueC(12.3456789));
+    NotifyAll();
+    EXPECT_EQ("-0.025", Shown(oGrade));
+    // No limit on a slope.
+    EXPECT_EQ("2000000000000.000", Shown(oSlope));
+    EXPECT_EQ("Gelände", Shown(oName));
+    EXPECT_EQ("12.346", Shown(oPercent));
+    {
+        // The float line follows the configured distance decimals.
+        GUI::ConfigC::Instance()->SetDecimalPlacesDistance(4);
+        NotifyAll();
+        GUI::ConfigC::Instance()->SetDecimalPlacesDistance(GUI::ConfigC::DEFAULT_DECIMALS_DISTANCE);
+        EXPECT_EQ("12.3457", Shown(oPercent));
+    }
+    // Invalid values and an empty text clear every kind.
+    SetoutModel()->SetDouble(CV::MVI_ActRatXslCtl, KRT::ValueC());
+    SetoutModel()->SetDouble(CV::MVI_ActRatFlwDtm, KRT::ValueC());
+    SetoutModel()->SetStr(CV::MVI_Nam2ndDtm, StringC());
+    SetoutModel()->SetDouble(CV::MVI_ActRatSlpPct, KRT::ValueC(1.0e10));
+    NotifyAll();
+    EXPECT_EQ("", Shown(oGrade));
+    EXPECT_EQ("", Shown(oSlope));
+    EXPECT_EQ("", Shown(oName));
+    EXPECT_EQ("", Shown(oPercent));
+    // The grade kinds are emptied through their own parts, the slope has nothing to clear.
+    SetoutModel()->SetDouble(CV::MVI_ActRatXslCtl, KRT::ValueC(0.5));
+    NotifyAll();
+    EXPECT_TRUE(oGrade.SetEmpty());
+    EXPECT_EQ("", Shown(oGrade));
+    EXPECT_TRUE(UTL::GetAssertionReports().empty());
+    EXPECT_FALSE(oSlope.SetEmpty());
+    EXPECT_TRUE(CorvaneTest::WasReported("false"));
+}
 
 TEST_F(ComboLineTest, OutputLinesShowValuesBelowTheirLimitAndNothingElse)
 {

@@ -72,6 +72,49 @@ TEST(ComboLineCtrlTest, EachKindHasItsOwnInputPart)
     EXPECT_EQ(nullptr, oUnknown.GetStringInputCtrl());
 }
 
+TEST(ComboLineCtrlTest, TheSubDistanceDirectionAndGradeKindsHaveTheirParts)
+{
+    struct CaseS
+    {
+        short nType;
+        const char* pszKind;
+        bool bSubDistance, bAngleHz, bGrade, bBGrade, bGradeA, bGradeB;
+    };
+    const CaseS aCases[] = {
+        {ComboLineCtrlC::IC_SubDistance, "combo/subdistance", true, false, false, false, false, false},
+        {ComboLineCtrlC::IC_AngleHz, "combo/anglehz", false, true, false, false, false, false},
+        {ComboLineCtrlC::IC_Grade, "combo/grade", false, false, true, false, false, false},
+        {ComboLineCtrlC::IC_BGrade, "combo/slope", false, false, true, true, false, false},
+        {ComboLineCtrlC::IC_GradeA, "combo/gradea", false, false, true, false, true, false},
+        {ComboLineCtrlC::IC_GradeB, "combo/gradeb", false, false, true, false, false, true},
+        {ComboLineCtrlC::IC_Distance, "combo/distance", false, false, false, false, false, false},
+    };
+    for (const CaseS& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszKind);
+        ComboLineCtrlC oLine(oCase.nType);
+        EXPECT_STREQ(oCase.pszKind, oLine.GetKind());
+        EXPECT_EQ(oCase.bSubDistance, oLine.GetSubDistanceInputCtrl() != nullptr);
+        EXPECT_EQ(oCase.bAngleHz, oLine.GetAngleHzInputCtrl() != nullptr);
+        EXPECT_EQ(oCase.bGrade, oLine.GetGradeInputCtrl() != nullptr);
+        EXPECT_EQ(oCase.bBGrade, oLine.GetBGradeInputCtrl() != nullptr);
+        EXPECT_EQ(oCase.bGradeA, oLine.GetGradeAInputCtrl() != nullptr);
+        EXPECT_EQ(oCase.bGradeB, oLine.GetGradeBInputCtrl() != nullptr);
+        EXPECT_EQ(nullptr, oLine.GetStringInputCtrl());
+        // Each takes a typed number.
+        EXPECT_TRUE(oLine.OnTextEntered(StringC(L"-0.5")));
+        EXPECT_FALSE(oLine.OnTextEntered(StringC(L"0.5%")));
+    }
+    // Decimals are refused beyond what a part shows, and on an integer part.
+    GUI::ComboLineNumberInputC oNumber(3, false);
+    EXPECT_TRUE(oNumber.SetDecimalPlaces(5));
+    EXPECT_FALSE(oNumber.SetDecimalPlaces(GUI::ComboLineNumberInputC::MAX_DECIMALS + 1));
+    EXPECT_EQ(5, oNumber.GetDecimals());
+    GUI::ComboLineNumberInputC oInteger(0, true);
+    EXPECT_FALSE(oInteger.SetDecimalPlaces(2));
+    EXPECT_EQ(0, oInteger.GetDecimals());
+}
+
 TEST(ComboLineCtrlTest, TypedTextIsTakenOnlyWhenTheInputPartAcceptsIt)
 {
     struct CaseS

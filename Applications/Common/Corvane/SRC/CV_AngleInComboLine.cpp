@@ -2,7 +2,6 @@
 
 #include "CV_SetoutModel.h"
 #include "GUI/ComboLineNumberInputC.h"
-#include "ODM/DbApplicationC.h"
 #include "UTL/Report.h"
 
 namespace CV
@@ -10,9 +9,7 @@ namespace CV
 AngleInComboLineC::AngleInComboLineC(unsigned long ulLabelTok, long lItemId)
     : RoadComboLineC(IC_Angle, lItemId, SCALE_None)
 {
-    SetLabelTok(ODM::DbApplicationC::AT_Corvane, ulLabelTok);
-    InitInputLine("AngleInComboLineC::SetCtrlState( GUI::BaseCtrlC::CS_ReadWrite )");
-    AttachCtrlObserver(&GetSubject());
+    SetUpInputLine(ulLabelTok, "AngleInComboLineC::SetCtrlState( GUI::BaseCtrlC::CS_ReadWrite )");
 }
 
 void AngleInComboLineC::OnCtrlEvent(long lEvent, long)

@@ -1,7 +1,5 @@
 #include "CV_ChainageOutComboLine.h"
 
-#include "GUI/ModelC.h"
-#include "ODM/DbApplicationC.h"
 #include "UTL/Report.h"
 
 namespace CV
@@ -9,16 +7,11 @@ namespace CV
 ChainageOutComboLineC::ChainageOutComboLineC(unsigned long ulLabelTok, long lItemId, const ScaleModeE& eScaleMode)
     : RoadComboLineC(IC_Chainage, lItemId, eScaleMode)
 {
-    SetLabelTok(ODM::DbApplicationC::AT_Corvane, ulLabelTok);
-    InitOutputLine("ChainageOutComboLineC::SetCtrlState( GUI::BaseCtrlC::CS_FocusUnable )");
-    AttachCtrlObserver(&GetSubject());
+    SetUpOutputLine(ulLabelTok, "ChainageOutComboLineC::SetCtrlState( GUI::BaseCtrlC::CS_FocusUnable )");
 }
 
 void ChainageOutComboLineC::OnModelItemChanged(long lItemId, long)
 {
-    if (lItemId == GetItemId() || lItemId == GUI::ModelC::ITEM_All)
-    {
-        UpdateFromModel();
-    }
+    RefreshOnItem(lItemId);
 }
 } // namespace CV

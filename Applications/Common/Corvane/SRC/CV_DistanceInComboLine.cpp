@@ -3,7 +3,6 @@
 #include "CV_ApiGeneralRoutines.h"
 #include "CV_SetoutModel.h"
 #include "GUI/ComboLineNumberInputC.h"
-#include "ODM/DbApplicationC.h"
 #include "UTL/Report.h"
 
 namespace CV
@@ -11,9 +10,7 @@ namespace CV
 DistanceInComboLineC::DistanceInComboLineC(unsigned long ulLabelTok, long lItemId, const ScaleModeE& eScaleMode)
     : RoadComboLineC(IC_Distance, lItemId, eScaleMode)
 {
-    SetLabelTok(ODM::DbApplicationC::AT_Corvane, ulLabelTok);
-    InitInputLine("DistanceInComboLineC::SetCtrlState( GUI::BaseCtrlC::CS_ReadWrite )");
-    AttachCtrlObserver(&GetSubject());
+    SetUpInputLine(ulLabelTok, "DistanceInComboLineC::SetCtrlState( GUI::BaseCtrlC::CS_ReadWrite )");
 }
 
 void DistanceInComboLineC::OnCtrlEvent(long lEvent, long)

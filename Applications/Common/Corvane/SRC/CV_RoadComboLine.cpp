@@ -6,7 +6,11 @@
 #include "CV_ObjectWizardModel.h"
 #include "CV_RoadConfigModel.h"
 #include "CV_SetoutModel.h"
+#include "CV_SetoutValueItems.h"
 #include "GUI/ComboLineNumberInputC.h"
+#include "GUI/ConfigC.h"
+#include "GUI/ModelC.h"
+#include "MAT/Angle.h"
 #include "GUI/ComboLineStringInputC.h"
 #include "ODM/DbApplicationC.h"
 #include "UTL/Report.h"
@@ -25,7 +29,8 @@ RoadComboLineC::RoadComboLineC(short nInputType, long lItemId, const ScaleModeE&
         UTL_ASSERT_TEXT("RoadComboLineC::SetModel(ConfigContainerC::Instance()->GetActiveSetoutModel())");
     }
     // Only distances and chainages have a scale to take out.
-    if (m_eScaleMode == SCALE_Factor && nInputType != IC_Distance && nInputType != IC_Chainage)
+    if (m_eScaleMode == SCALE_Factor && nInputType != IC_SubDistance && nInputType != IC_Distance &&
+        nInputType != IC_Chainage)
     {
         UTL_ASSERT_TEXT("false");
     }
@@ -56,6 +61,16 @@ void RoadComboLineC::OnConfigChanged(long, long)
 bool RoadComboLineC::SetModel(GUI::ModelC* poModel)
 {
     return BindToSetoutModel(*this, poModel, m_oModelObserver);
+}
+
+bool RoadComboLineC::SetModelReported(GUI::ModelC* poModel)
+{
+    const bool bRet = RoadComboLineC::SetModel(poModel);
+    if (!bRet)
+    {
+        UTL_ASSERT_TEXT("bRet");
+    }
+    return bRet;
 }
 
 SetoutModelC* RoadComboLineC::GetSetoutModel() const
@@ -91,16 +106,36 @@ void RoadComboLineC::UpdateFromModel()
         return;
     }
     const int nItem = static_cast<int>(m_lItemId);
-    switch (GetInputType())
+    const short nType = GetInputType();
+    if (IsGradeType(nType))
+    {
+        ShowGrade(poModel->GetDouble(nItem));
+        return;
+    }
+    switch (nType)
     {
     case IC_String: ShowString(poModel->GetStr(nItem)); break;
     case IC_Float: ShowFloat(poModel->GetDouble(nItem)); break;
     case IC_Value: ShowValue(poModel->GetDouble(nItem)); break;
+    case IC_SubDistance: ShowSubDistance(poModel->GetDouble(nItem)); break;
     case IC_Distance: ShowDistance(poModel->GetDouble(nItem)); break;
     case IC_Chainage: ShowChainage(poModel->GetChainage(nItem)); break;
     case IC_Angle: ShowAngle(poModel->GetDouble(nItem)); break;
+    case IC_AngleHz:
+    {
+        const KRT::ValueC oAngle = poModel->GetDouble(nItem);
+        ShowAngleHz(IsDirectionItem(m_lItemId) && oAngle.IsValid()
+                        ? KRT::ValueC(MAT::ConvertAzimuthDirection(oAngle.GetDbl()))
+                        : oAngle);
+        break;
+    }
     default: UTL_ASSERT_TEXT("false"); break;
     }
+}
+
+bool RoadComboLineC::IsDirectionItem(long lItemId)
+{
+    return lItemId == MVI_ActDirFlwDtm || lItemId == MVI_ActDirFlw2ndDtm || lItemId == MVI_ActTngCtl;
 }
 
 bool RoadComboLineC::SetEmpty()
@@ -111,18 +146,26 @@ bool RoadComboLineC::SetEmpty()
     }
     switch (GetInputType())
     {
+    case IC_SubDistance:
     case IC_Distance:
     case IC_Chainage:
-    case IC_Angle: ClearNumberInput(); return true;
+    case IC_Angle:
+    case IC_AngleHz:
+    case IC_GradeA:
+    case IC_GradeB: ClearInput(); return true;
     default: UTL_ASSERT_TEXT("false"); return false;
     }
 }
 
-void RoadComboLineC::ClearNumberInput()
+void RoadComboLineC::ClearInput()
 {
     if (auto* poInput = dynamic_cast<GUI::ComboLineNumberInputC*>(GetInputCtrl()))
     {
         poInput->SetEmpty();
+    }
+    else if (GUI::ComboLineStringInputC* poText = GetStringInputCtrl())
+    {
+        poText->SetString(StringC());
     }
 }
 
@@ -130,7 +173,35 @@ void RoadComboLineC::InitOutputLine(const char* pszStateText)
 {
     KeepFocusUnable(pszStateText);
     GetInputCtrl()->SetEmptyAllowed(true);
-    ClearNumberInput();
+    // The grade kinds clear through their own parts; the slope has none there.
+    if (IsGradeType(GetInputType()) && GetInputType() != IC_BGrade)
+    {
+        SetEmpty();
+        return;
+    }
+    ClearInput();
+}
+
+void RoadComboLineC::SetUpOutputLine(unsigned long ulLabelTok, const char* pszStateText)
+{
+    SetLabelTok(ODM::DbApplicationC::AT_Corvane, ulLabelTok);
+    InitOutputLine(pszStateText);
+    AttachCtrlObserver(&GetSubject());
+}
+
+void RoadComboLineC::SetUpInputLine(unsigned long ulLabelTok, const char* pszStateText)
+{
+    SetLabelTok(ODM::DbApplicationC::AT_Corvane, ulLabelTok);
+    InitInputLine(pszStateText);
+    AttachCtrlObserver(&GetSubject());
+}
+
+void RoadComboLineC::RefreshOnItem(long lItemId)
+{
+    if (lItemId == m_lItemId || lItemId == GUI::ModelC::ITEM_All)
+    {
+        UpdateFromModel();
+    }
 }
 
 void RoadComboLineC::InitInputLine(const char* pszStateText)
@@ -227,8 +298,18 @@ void RoadComboLineC::ShowString(const StringC& strText)
     }
 }
 
+void RoadComboLineC::ApplyDistanceDecimals(GUI::ComboLineNumberInputC* poInput, const char* pszText)
+{
+    if (poInput != nullptr && !poInput->SetDecimalPlaces(GUI::ConfigC::Instance()->GetDecimalPlacesDistance()))
+    {
+        UTL_ASSERT_TEXT(pszText);
+    }
+}
+
 void RoadComboLineC::ShowFloat(const KRT::ValueC& oValue)
 {
+    ApplyDistanceDecimals(GetFloatInputCtrl(),
+                          "GetFloatInputCtrl()->SetDecimalPlaces(GUI::ConfigC::Instance()->GetDecimalPlacesDistance())");
     // The float part holds single precision.
     const KRT::ValueC oShown =
         IsWithinLimit(oValue) ? KRT::ValueC(static_cast<double>(static_cast<float>(oValue.GetDbl()))) : KRT::ValueC();
@@ -237,22 +318,44 @@ void RoadComboLineC::ShowFloat(const KRT::ValueC& oValue)
 
 void RoadComboLineC::ShowValue(const KRT::ValueC& oValue)
 {
+    ApplyDistanceDecimals(GetValueInputCtrl(),
+                          "GetValueInputCtrl()->SetDecimalPlaces(GUI::ConfigC::Instance()->GetDecimalPlacesDistance())");
     ShowNumber(GetValueInputCtrl(), oValue);
+}
+
+void RoadComboLineC::ShowLimited(GUI::ComboLineNumberInputC* poInput, const KRT::ValueC& oValue)
+{
+    if (!IsWithinLimit(oValue))
+    {
+        ShowNumber(poInput, KRT::ValueC());
+        return;
+    }
+    ShowNumber(poInput, m_eScaleMode == SCALE_Factor ? UnscaleDistance(oValue) : oValue);
+}
+
+void RoadComboLineC::ShowSubDistance(const KRT::ValueC& oValue)
+{
+    ShowLimited(GetSubDistanceInputCtrl(), oValue);
 }
 
 void RoadComboLineC::ShowDistance(const KRT::ValueC& oValue)
 {
-    if (!IsWithinLimit(oValue))
-    {
-        ShowNumber(GetDistanceInputCtrl(), KRT::ValueC());
-        return;
-    }
-    ShowNumber(GetDistanceInputCtrl(), m_eScaleMode == SCALE_Factor ? UnscaleDistance(oValue) : oValue);
+    ShowLimited(GetDistanceInputCtrl(), oValue);
 }
 
 void RoadComboLineC::ShowAngle(const KRT::ValueC& oValue)
 {
     ShowNumber(GetAngleInputCtrl(), oValue);
+}
+
+void RoadComboLineC::ShowAngleHz(const KRT::ValueC& oValue)
+{
+    ShowNumber(GetAngleHzInputCtrl(), oValue);
+}
+
+void RoadComboLineC::ShowGrade(const KRT::ValueC& oValue)
+{
+    ShowNumber(GetGradeInputCtrl(), oValue);
 }
 
 void RoadComboLineC::ShowChainage(const KRT::ChainageC& oChainage)
@@ -281,14 +384,21 @@ void RoadComboLineC::ShowChainage(const KRT::ChainageC& oChainage)
 
 void RoadComboLineC::ShowDouble(const KRT::ValueC& oValue)
 {
+    if (IsGradeType(GetInputType()))
+    {
+        ShowGrade(oValue);
+        return;
+    }
     switch (GetInputType())
     {
     case IC_Float: ShowFloat(oValue); break;
     case IC_Value: ShowValue(oValue); break;
+    case IC_SubDistance: ShowSubDistance(oValue); break;
     case IC_Distance: ShowDistance(oValue); break;
     // A chainage shown as a plain double is a distance along the line.
     case IC_Chainage: ShowNumber(GetChainageInputCtrl(), IsWithinLimit(oValue) ? oValue : KRT::ValueC()); break;
     case IC_Angle: ShowAngle(oValue); break;
+    case IC_AngleHz: ShowAngleHz(oValue); break;
     default: UTL_ASSERT_TEXT("false"); break;
     }
 }

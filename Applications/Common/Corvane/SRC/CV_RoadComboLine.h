@@ -56,14 +56,20 @@ public:
     void ShowString(const StringC& strText);
     void ShowFloat(const KRT::ValueC& oValue);
     void ShowValue(const KRT::ValueC& oValue);
+    void ShowSubDistance(const KRT::ValueC& oValue);
     void ShowDistance(const KRT::ValueC& oValue);
     void ShowAngle(const KRT::ValueC& oValue);
+    void ShowAngleHz(const KRT::ValueC& oValue);
+    void ShowGrade(const KRT::ValueC& oValue);
     void ShowChainage(const KRT::ChainageC& oChainage);
     // Shows the value in the part of the current input kind.
     void ShowDouble(const KRT::ValueC& oValue);
 
     long GetItemId() const { return m_lItemId; }
     ScaleModeE GetScaleMode() const { return m_eScaleMode; }
+    // The items held as direction angles (counter-clockwise from east) that the screen
+    // shows and takes as bearings.
+    static bool IsDirectionItem(long lItemId);
 
 protected:
     // The set-out model behind the model handler, or null.
@@ -73,8 +79,16 @@ protected:
     SetoutModelC* GetEntryModel(long lEvent) const;
     // Announces a change of the line's item on the set-out model's notifier.
     void NotifyItemChanged(SetoutModelC& oModel) const;
-    // Empties the input part of a number kind.
-    void ClearNumberInput();
+    // Empties the input part of a number or string kind.
+    void ClearInput();
+    // The whole set-up of a typed line: its label of the road module, its state and
+    // emptiness, and the control link on its own subject.
+    void SetUpOutputLine(unsigned long ulLabelTok, const char* pszStateText);
+    void SetUpInputLine(unsigned long ulLabelTok, const char* pszStateText);
+    // The base's binding, a refusal reported as "bRet".
+    bool SetModelReported(GUI::ModelC* poModel);
+    // What a line that only shows does on a notification: refresh on its item or all items.
+    void RefreshOnItem(long lItemId);
     // The set-up of a line that only shows, or that also takes input: its state (a refusal
     // reported with the text given) and whether it may be empty.
     void InitOutputLine(const char* pszStateText);
@@ -93,6 +107,9 @@ protected:
 private:
     bool IsWithinLimit(const KRT::ValueC& oValue) const;
     void ShowNumber(GUI::ComboLineNumberInputC* poInput, const KRT::ValueC& oValue);
+    void ShowLimited(GUI::ComboLineNumberInputC* poInput, const KRT::ValueC& oValue);
+    // The decimals of the float and value parts follow the configured distance decimals.
+    void ApplyDistanceDecimals(GUI::ComboLineNumberInputC* poInput, const char* pszText);
 
     OBS::MemberCommandC<RoadComboLineC> m_oModelObserver;
     OBS::MemberCommandC<RoadComboLineC>* m_poCtrlObserver = nullptr;

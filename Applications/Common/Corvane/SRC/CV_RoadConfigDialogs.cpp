@@ -296,7 +296,7 @@ GUI::BaseCtrlC* DesignPageDialogC::CreateCtrl(long lItemId)
     case RM::MI_dScaleFactor:
     {
         GUI::ComboLineCtrlC* poLine = NumberLine(GUI::ComboLineCtrlC::IC_Float, lItemId, 867, 0.5, 1.999999);
-        poLine->GetFloatInputCtrl()->SetDecimals(SCALE_FACTOR_DECIMALS);
+        poLine->GetFloatInputCtrl()->SetDecimalPlaces(SCALE_FACTOR_DECIMALS);
         return poLine;
     }
     default: return UnknownItem();

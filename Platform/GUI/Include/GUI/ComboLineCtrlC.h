@@ -23,9 +23,18 @@ public:
         IC_Integer = 2,
         IC_Float = 3,
         IC_Value = 5,
+        // A distance along a sub-division of the line (the rail add-on's).
+        IC_SubDistance = 8,
         IC_Distance = 9,
         IC_Chainage = 10,
         IC_Angle = 11,
+        // A horizontal direction.
+        IC_AngleHz = 15,
+        // The grade kinds; 27 is the slope.
+        IC_Grade = 26,
+        IC_BGrade = 27,
+        IC_GradeA = 28,
+        IC_GradeB = 29,
         IC_ComboBox = 24,
         IC_ComboBoxDyn = 25
     };
@@ -72,6 +81,14 @@ public:
     ComboLineNumberInputC* GetDistanceInputCtrl() const { return GetNumberInput(IC_Distance); }
     ComboLineNumberInputC* GetChainageInputCtrl() const { return GetNumberInput(IC_Chainage); }
     ComboLineNumberInputC* GetAngleInputCtrl() const { return GetNumberInput(IC_Angle); }
+    ComboLineNumberInputC* GetSubDistanceInputCtrl() const { return GetNumberInput(IC_SubDistance); }
+    ComboLineNumberInputC* GetAngleHzInputCtrl() const { return GetNumberInput(IC_AngleHz); }
+    // The common part of every grade kind (26 to 29); each kind also has a part of its own.
+    ComboLineNumberInputC* GetGradeInputCtrl() const;
+    ComboLineNumberInputC* GetBGradeInputCtrl() const { return GetNumberInput(IC_BGrade); }
+    ComboLineNumberInputC* GetGradeAInputCtrl() const { return GetNumberInput(IC_GradeA); }
+    ComboLineNumberInputC* GetGradeBInputCtrl() const { return GetNumberInput(IC_GradeB); }
+    static bool IsGradeType(short nInputType) { return nInputType >= IC_Grade && nInputType <= IC_GradeB; }
     // For both combo-box kinds.
     ComboBoxDynCtrlC* GetComboBoxInputCtrl() const;
 

@@ -21,7 +21,9 @@ public:
     // False for a minimum above the maximum. The value shown is not checked again.
     bool SetRange(double dMin, double dMax);
     bool IsInteger() const { return m_bInteger; }
-    void SetDecimals(unsigned short unDecimals) { m_unDecimals = m_bInteger ? 0 : unDecimals; }
+    static constexpr unsigned short MAX_DECIMALS = 9;
+    // False, and the decimals stay, on an integer part or for more than MAX_DECIMALS.
+    bool SetDecimalPlaces(unsigned short unDecimals);
     unsigned short GetDecimals() const { return m_unDecimals; }
 
     // Empty while no value is set.
