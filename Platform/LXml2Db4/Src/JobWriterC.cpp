@@ -213,6 +213,8 @@ void JobWriterC::WriteRoadDesign(const LandXmlDesignC& oDesign, const ElementDon
         if (fnDone)
             fnDone();
     }
+    for (const LandXmlDesignC::AlignmentS& oLine : oDesign.m_vecSectionLines)
+        mapIds[oLine.strName] = WriteLineFeature(oLine, RJL::FEATURE_TYPE_STRINGLINE).GetId();
 
     auto IdOf = [&](const std::string& strName) -> unsigned long {
         const auto it = mapIds.find(strName);

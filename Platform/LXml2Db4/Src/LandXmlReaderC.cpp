@@ -1,5 +1,6 @@
 #include "LandXmlToJbX/LandXmlReaderC.h"
 
+#include "LandXmlToJbX/CrossSectionLinesC.h"
 #include "LandXmlToJbX/LandXmlErrorC.h"
 #include "LandXmlToJbX/PlanGeometryC.h"
 #include "LandXmlToJbX/XmlTextC.h"
@@ -17,6 +18,8 @@
 #include <iterator>
 #include <memory>
 #include <numbers>
+#include <map>
+#include <set>
 #include <sstream>
 #include <unordered_map>
 #include <unordered_set>
@@ -756,15 +759,6 @@ void ReadProfile(const ReadContextC& oCtx, const pugi::xml_node& oAlignmentNode,
     }
 }
 
-// Cross sections cannot go into a road job yet; a design that has them is refused rather
-// than imported without them.
-void RefuseCrossSections(const ReadContextC& oCtx, const pugi::xml_node& oAlignmentNode)
-{
-    const pugi::xml_node oCrossSects = Child(oAlignmentNode, "CrossSects");
-    if (oCrossSects && Child(oCrossSects, "CrossSect"))
-        oCtx.Fail(oCrossSects, "cross sections cannot be converted into a job yet");
-}
-
 void ReadStationEquations(const ReadContextC& oCtx, const pugi::xml_node& oAlignmentNode,
                           DesignC::AlignmentS& oAlignment)
 {
@@ -816,7 +810,6 @@ void ReadAlignments(const ReadContextC& oCtx, const pugi::xml_node& oRoot, Desig
                     oCtx.Within(oNode, "start station", oCtx.Length(oNode, "staStart"), -MAX_COORDINATE, MAX_COORDINATE);
             ReadCoordGeom(oCtx, oNode, oAlignment);
             ReadProfile(oCtx, oNode, oAlignment);
-            RefuseCrossSections(oCtx, oNode);
             ReadStationEquations(oCtx, oNode, oAlignment);
             oDesign.m_vecAlignments.push_back(std::move(oAlignment));
         }
@@ -971,6 +964,8 @@ void ReadLayers(const ReadContextC& oCtx, const pugi::xml_node& oRoot, DesignC& 
     std::unordered_set<std::string> setAlignments, setLayers;
     for (const DesignC::AlignmentS& oAlignment : oDesign.m_vecAlignments)
         setAlignments.insert(oAlignment.strName);
+    for (const DesignC::LayerS& oLayer : oDesign.m_vecLayers)
+        setLayers.insert(oLayer.strName);
     for (auto& [oLayer, oNode] : vecLayers)
     {
         CheckLayer(oCtx, setAlignments, oLayer, oNode);
@@ -980,6 +975,197 @@ void ReadLayers(const ReadContextC& oCtx, const pugi::xml_node& oRoot, DesignC& 
     }
     if (oDesign.m_vecLayers.empty() && !oDesign.m_vecAlignments.empty())
         oDesign.m_vecLayers.push_back(DefaultLayer(oDesign));
+}
+
+// ---------------------------------------------------------------------------------------
+// Cross sections: every surface of an alignment's CrossSects becomes a layer of stringlines
+
+// A comma list that keeps its empty items: a vertex may have an empty name.
+std::vector<std::string> CommaItems(const std::string& strText)
+{
+    std::vector<std::string> vecItems;
+    size_t nStart = 0;
+    while (true)
+    {
+        const size_t nComma = strText.find(',', nStart);
+        std::string strItem = strText.substr(nStart, nComma == std::string::npos ? std::string::npos : nComma - nStart);
+        const size_t nFirst = strItem.find_first_not_of(" \t\r\n");
+        strItem = nFirst == std::string::npos ? "" : strItem.substr(nFirst, strItem.find_last_not_of(" \t\r\n") - nFirst + 1);
+        vecItems.push_back(strItem);
+        if (nComma == std::string::npos)
+            return vecItems;
+        nStart = nComma + 1;
+    }
+}
+
+// The names and joins of a surface: the extension's elements, or the features the
+// importer's copy of a LandXML file carries.
+struct SurfaceTextsS
+{
+    pugi::xml_node oNames;
+    pugi::xml_node oInterpolate;
+    pugi::xml_node oLink;
+    pugi::xml_node oContinue;
+};
+
+pugi::xml_node FeatureOf(const pugi::xml_node& oNode, const char* pszCode)
+{
+    for (pugi::xml_node oChild : oNode.children())
+        if (IsNamed(oChild, "Feature") && std::strcmp(oChild.attribute("code").value(), pszCode) == 0)
+            return oChild;
+    return pugi::xml_node();
+}
+
+SurfaceTextsS TextsOf(const pugi::xml_node& oSurface, const pugi::xml_node& oExtension)
+{
+    SurfaceTextsS oTexts;
+    if (oExtension)
+    {
+        oTexts.oNames = Child(oExtension, "CVVertexName");
+        const pugi::xml_node oJoins = Child(oExtension, "CVVertexConnections");
+        oTexts.oInterpolate = Child(oJoins, "CVVertexInterpolate");
+        oTexts.oLink = Child(oJoins, "CVVertexLink");
+        oTexts.oContinue = Child(oJoins, "CVVertexContinue");
+        return oTexts;
+    }
+    oTexts.oNames = FeatureOf(oSurface, "CV Vertex Name");
+    const pugi::xml_node oJoins = FeatureOf(oSurface, "CV Vertex Connections");
+    oTexts.oInterpolate = FeatureOf(oJoins, "CV Vertex Interpolate");
+    oTexts.oLink = FeatureOf(oJoins, "CV Vertex Link");
+    oTexts.oContinue = FeatureOf(oJoins, "CV Vertex Continue");
+    return oTexts;
+}
+
+std::vector<CrossSectionLinesC::JoinS> Joins(const ReadContextC& oCtx, const pugi::xml_node& oNode)
+{
+    std::vector<CrossSectionLinesC::JoinS> vecJoins;
+    if (!oNode)
+        return vecJoins;
+    const std::vector<std::string> vecItems = CommaItems(oNode.child_value());
+    if (vecItems.size() % 2 != 0)
+        oCtx.Fail(oNode, "the joins are not pairs of vertex names");
+    for (size_t n = 0; n < vecItems.size(); n += 2)
+        vecJoins.push_back({vecItems[n], vecItems[n + 1]});
+    return vecJoins;
+}
+
+CrossSectionLinesC::SectionS ReadSurfaceSection(const ReadContextC& oCtx, const pugi::xml_node& oSurface,
+                                                const pugi::xml_node& oExtension, double dStation, bool& bJoined)
+{
+    CrossSectionLinesC::SectionS oSection;
+    oSection.dStation = dStation;
+    oSection.nLine = oCtx.LineOf(oSurface);
+    oSection.strElement = LocalName(oSurface);
+    const pugi::xml_node oList = Child(oSurface, "PntList2D");
+    const std::vector<double> vecValues = oList ? oCtx.Numbers(oList, oList.child_value()) : std::vector<double>();
+    if (vecValues.size() % 2 != 0)
+        oCtx.Fail(oList, "the point list holds " + std::to_string(vecValues.size()) + " numbers, not offset and height pairs");
+    const SurfaceTextsS oTexts = TextsOf(oSurface, oExtension);
+    if (!oTexts.oNames)
+        oCtx.Fail(oSurface, "the surface names none of its vertices, so they cannot be joined into stringlines");
+    const std::vector<std::string> vecNames = CommaItems(oTexts.oNames.child_value());
+    if (vecNames.size() != vecValues.size() / 2)
+        oCtx.Fail(oTexts.oNames, std::to_string(vecNames.size()) + " vertex names for " +
+                                     std::to_string(vecValues.size() / 2) + " points");
+    for (size_t n = 0; n < vecNames.size(); ++n)
+    {
+        CrossSectionLinesC::VertexS oVertex;
+        oVertex.strName = vecNames[n];
+        oVertex.dOffset = oCtx.Within(oList, "offset", vecValues[2 * n] * oCtx.Factor(), -MAX_COORDINATE, MAX_COORDINATE);
+        oVertex.dHeight = oCtx.Within(oList, "height", vecValues[2 * n + 1] * oCtx.Factor(), -MAX_HEIGHT, MAX_HEIGHT);
+        oSection.vecVertices.push_back(oVertex);
+    }
+    oSection.vecInterpolate = Joins(oCtx, oTexts.oInterpolate);
+    oSection.vecLink = Joins(oCtx, oTexts.oLink);
+    if (oTexts.oContinue)
+        for (const std::string& strName : CommaItems(oTexts.oContinue.child_value()))
+            oSection.vecContinue.push_back(strName);
+    bJoined = bJoined || oTexts.oInterpolate || oTexts.oLink || oTexts.oContinue;
+    return oSection;
+}
+
+// The extension's surfaces of one alignment by station text and surface name.
+std::map<std::pair<std::string, std::string>, pugi::xml_node> ExtensionSurfaces(const pugi::xml_node& oRoot,
+                                                                               const std::string& strAlignment)
+{
+    std::map<std::pair<std::string, std::string>, pugi::xml_node> mapSurfaces;
+    std::vector<pugi::xml_node> vecExtensions;
+    FindAll(oRoot, "PentrixLandXML", vecExtensions);
+    if (vecExtensions.empty())
+        return mapSurfaces;
+    std::vector<pugi::xml_node> vecAlignments;
+    FindAll(vecExtensions.front(), "Alignment", vecAlignments);
+    for (const pugi::xml_node& oAlignment : vecAlignments)
+    {
+        if (strAlignment != oAlignment.attribute("name").value())
+            continue;
+        // The sections stand in the alignment's element, with or without CrossSects around them.
+        std::vector<pugi::xml_node> vecSects;
+        FindAll(oAlignment, "CrossSect", vecSects);
+        for (const pugi::xml_node& oSect : vecSects)
+            for (pugi::xml_node oSurface : oSect.children())
+                if (IsNamed(oSurface, "CrossSectSurf"))
+                    mapSurfaces[{oSect.attribute("sta").value(), oSurface.attribute("name").value()}] = oSurface;
+    }
+    return mapSurfaces;
+}
+
+void ReadCrossSections(const ReadContextC& oCtx, const pugi::xml_node& oRoot, DesignC& oDesign)
+{
+    std::set<std::string> setNames, setLayers;
+    for (const DesignC::AlignmentS& oAlignment : oDesign.m_vecAlignments)
+        setNames.insert(oAlignment.strName);
+    size_t nAlignment = 0;
+    for (pugi::xml_node oGroup : oRoot.children())
+    {
+        if (!IsNamed(oGroup, "Alignments"))
+            continue;
+        for (pugi::xml_node oNode : oGroup.children())
+        {
+            if (!IsNamed(oNode, "Alignment"))
+                continue;
+            const DesignC::AlignmentS& oCentre = oDesign.m_vecAlignments[nAlignment++];
+            const pugi::xml_node oCrossSects = Child(oNode, "CrossSects");
+            if (!oCrossSects || !Child(oCrossSects, "CrossSect"))
+                continue;
+            const auto mapExtension = ExtensionSurfaces(oRoot, oCentre.strName);
+            std::vector<CrossSectionLinesC::SurfaceS> vecSurfaces;
+            bool bJoined = false;
+            for (pugi::xml_node oSect : oCrossSects.children())
+            {
+                if (!IsNamed(oSect, "CrossSect"))
+                    continue;
+                const double dStation =
+                    oCtx.Within(oSect, "station", oCtx.Length(oSect, "sta"), -MAX_COORDINATE, MAX_COORDINATE);
+                for (pugi::xml_node oSurface : oSect.children())
+                {
+                    if (!IsNamed(oSurface, "CrossSectSurf"))
+                        continue;
+                    const std::string strName = oSurface.attribute("name").value();
+                    if (strName.empty())
+                        oCtx.Fail(oSurface, "the cross-section surface has no name");
+                    const auto itExtension = mapExtension.find({oSect.attribute("sta").value(), strName});
+                    auto itSurface = std::find_if(vecSurfaces.begin(), vecSurfaces.end(),
+                                                  [&](const auto& o) { return o.strName == strName; });
+                    if (itSurface == vecSurfaces.end())
+                    {
+                        if (!setLayers.insert(strName).second)
+                            oCtx.Fail(oSurface, "a second layer is named " + Quoted(strName));
+                        vecSurfaces.push_back({strName, {}});
+                        itSurface = vecSurfaces.end() - 1;
+                    }
+                    itSurface->vecSections.push_back(ReadSurfaceSection(
+                        oCtx, oSurface, itExtension == mapExtension.end() ? pugi::xml_node() : itExtension->second,
+                        dStation, bJoined));
+                }
+            }
+            if (!bJoined)
+                oCtx.Fail(oCrossSects, "the cross sections carry no vertex connections to join them into stringlines");
+            for (const CrossSectionLinesC::SurfaceS& oSurface : vecSurfaces)
+                oDesign.m_vecLayers.push_back(
+                    CrossSectionLinesC::Build(oCentre, oSurface, setNames, oDesign.m_vecSectionLines));
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------------------
@@ -1255,6 +1441,7 @@ LandXmlDesignC LandXmlReaderC::Read(std::string strBytes, const std::function<st
     if (m_bReadRoadDesign)
     {
         ReadAlignments(oCtx, oRoot, oDesign);
+        ReadCrossSections(oCtx, oRoot, oDesign);
         ReadLayers(oCtx, oRoot, oDesign);
     }
     if (m_bReadSurfaces)

@@ -398,4 +398,13 @@ TEST_F(CarlsonParserTest, SectionsTheirConnectionsAndTheirProfileAreWrittenAsLan
     // The profile made from the sections' centre heights.
     EXPECT_NE(strContent.find("<PVI>100.000000 102.000000</PVI>"), std::string::npos) << strContent;
 }
+
+TEST_F(CarlsonParserTest, SectionsImportAsALayerOfStringlinesThroughEveryVertex)
+{
+    Parse(CentrelineFile(), "", SectionFile());
+    ASSERT_TRUE(WriteAndImport(*m_pParser, m_oProperties));
+    const auto mapLines = Stringlines();
+    ASSERT_EQ(mapLines.count("LinkRoadCentreli"), 1u);
+    ExpectSectionsOnStringlines(*m_vecAlignments[0], *mapLines.at("LinkRoadCentreli"));
+}
 } // namespace

@@ -1,5 +1,6 @@
 #include "CNV_JobProperties.h"
 #include "Designs.h"
+#include "EndToEnd.h"
 #include "LXML_XmlParser.h"
 #include "LandXmlChecker.h"
 #include "TestSupport.h"
@@ -18,7 +19,7 @@ const std::string CROSS_SECTIONS =
     "<CrossSect sta=\"20\"><CrossSectSurf name=\"top\"><PntList2D>-2 1e1 2 1E1</PntList2D></CrossSectSurf></CrossSect>"
     "</CrossSects></Alignment>\r\n";
 
-class CrossSectionReadingTest : public TestSupport::ImporterTest
+class CrossSectionReadingTest : public TestSupport::EndToEndTest
 {
 };
 
@@ -50,6 +51,8 @@ TEST_F(CrossSectionReadingTest, SurfacesBecomeLayersAndTheEditedCopyCarriesTheir
     // The user leaves the layer "Sub" out; the copy holds the other sections with their
     // connections built.
     vecLayers[1].SetSelected(false);
+    // and EP, whose length the file gives short of its points, which a job refuses.
+    CNV::FindAlignment(StringC(L"EP"), vecAlignments)->SetSelected(false);
     LXML::XmlConverterC oConverter;
     const std::string strOut = PathOf("import.xml");
     oConverter.Begin(strOut.c_str(), &oProperties);
@@ -66,6 +69,11 @@ TEST_F(CrossSectionReadingTest, SurfacesBecomeLayersAndTheEditedCopyCarriesTheir
     EXPECT_NE(strContent.find("<PntList2D>-3.500000 10.000000 0.000000 10.600000 3.500000 10.000000 </PntList2D>"),
               std::string::npos)
         << strContent;
+    // The copy imports as a road job: the surfaces are layers of stringlines through their vertices.
+    ASSERT_TRUE(Import(strOut));
+    const auto mapLines = Stringlines();
+    ASSERT_EQ(mapLines.count("XS"), 1u);
+    ExpectSectionsOnStringlines(*vecAlignments[0], *mapLines.at("XS"));
 }
 
 TEST_F(CrossSectionReadingTest, TheRewritingConverterNeedsALandXmlParser)

@@ -1,6 +1,8 @@
 #include "EndToEnd.h"
 #include "CNV_LandXmlConverter.h"
 #include "LandXmlChecker.h"
+#include <algorithm>
+#include <cmath>
 
 namespace TestSupport
 {
@@ -67,12 +69,59 @@ std::map<std::string, GMP::RefCountPtrC<KRT::StringlineC>> EndToEndTest::Stringl
     return mapLines;
 }
 
-GMP::Point3DC EndToEndTest::At(const KRT::StringlineC& oLine, double dChainage)
+GMP::Point3DC EndToEndTest::At(const KRT::StringlineC& oLine, double dChainage, double dOffset)
 {
     KRT::ValueC oDistance;
     EXPECT_TRUE(oLine.GetDistance(KRT::ChainageC(dChainage), oDistance)) << dChainage;
     GMP::RefCountPtrC<KRT::Compute3DResultC> spResult;
-    EXPECT_TRUE(oLine.ComputeAtDistance(oDistance.GetDbl(), 0.0, 0.0, spResult)) << dChainage;
+    EXPECT_TRUE(oLine.ComputeAtDistance(oDistance.GetDbl(), dOffset, 0.0, spResult)) << dChainage;
     return spResult ? spResult->GetPoint() : GMP::Point3DC();
+}
+
+void EndToEndTest::ExpectSectionsOnStringlines(CNV::AlignmentElmC& oAlignment, const KRT::StringlineC& oCentre)
+{
+    CNV::CrLayerIterator itrLayers;
+    oAlignment.CrossSections()->GetLayers(itrLayers);
+    int nVertices = 0;
+    while (itrLayers.Advance())
+    {
+        const CNV::CrLayerRef spLayer = itrLayers.Current();
+        if (spLayer->GetSectionCount() < 2)
+        {
+            continue; // no stringline runs along a single section
+        }
+        const auto itLayer = std::find_if(m_vecLayers.begin(), m_vecLayers.end(), [&](const auto& sp) {
+            return sp->GetName() == spLayer->GetName().ToUtf8();
+        });
+        ASSERT_NE(itLayer, m_vecLayers.end()) << spLayer->GetName().ToUtf8();
+        CNV::CrSectionIteratorT itrSections;
+        spLayer->GetSections(itrSections);
+        while (itrSections.Advance())
+        {
+            const CNV::CrSection& oSection = *itrSections.Current();
+            for (const CNV::CrVertexRef& spVertex : oSection.Vertices())
+            {
+                const GMP::Point3DC oPoint = At(oCentre, oSection.GetChainage(), spVertex->GetOffset());
+                bool bOnLine = false;
+                for (size_t k = 0; k < (*itLayer)->GetStringlineCount() && !bOnLine; ++k)
+                {
+                    KRT::InfoCollectionT oInfos;
+                    KRT::ProjectCollectionT oResults;
+                    if ((*itLayer)->GetStringline(k)->ProjectPointToCurve(oPoint, oInfos, oResults) < 1)
+                    {
+                        continue;
+                    }
+                    GMP::RefCountPtrC<KRT::Project3DResultC> spResult;
+                    oResults.GetItem(0, spResult);
+                    bOnLine = spResult && std::fabs(spResult->GetOffset(KRT::ALN_Horizontal).GetDbl()) < 1e-4 &&
+                              std::fabs(spResult->GetHeight().GetDbl() - spVertex->GetHeight()) < 1e-4;
+                }
+                EXPECT_TRUE(bOnLine) << spLayer->GetName().ToUtf8() << " " << spVertex->GetName().ToUtf8() << " at "
+                                     << oSection.GetChainage();
+                ++nVertices;
+            }
+        }
+    }
+    EXPECT_GT(nVertices, 0);
 }
 } // namespace TestSupport

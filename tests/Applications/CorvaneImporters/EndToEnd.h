@@ -5,6 +5,7 @@
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbStorageC.h"
+#include "CNV_Elements.h"
 #include "CNV_JobProperties.h"
 #include "TestSupport.h"
 #include <map>
@@ -30,7 +31,10 @@ protected:
     // is written as LandXML (checked against the schema's rules and xmllint) and imported.
     bool WriteAndImport(CNV::ParserC& oParser, CNV::JobPropertiesC& oProperties);
     std::map<std::string, GMP::RefCountPtrC<KRT::StringlineC>> Stringlines();
-    static GMP::Point3DC At(const KRT::StringlineC& oLine, double dChainage);
+    static GMP::Point3DC At(const KRT::StringlineC& oLine, double dChainage, double dOffset = 0.0);
+    // Every vertex of the alignment's cross sections lies on a stringline of its layer (after
+    // Stringlines()): beside the centreline at its chainage and offset, at its height.
+    void ExpectSectionsOnStringlines(CNV::AlignmentElmC& oAlignment, const KRT::StringlineC& oCentre);
 
     ODM::DbConnectionC m_oConnection;
     std::unique_ptr<ODM::DbDatabaseC> m_pDatabase;

@@ -3,6 +3,7 @@
 #include "LXML_XmlParser.h"
 #include "LandXmlChecker.h"
 #include "TER_TerramodelParser.h"
+#include "EndToEnd.h"
 #include "TestSupport.h"
 #include "UTL/Report.h"
 #include <pugixml.hpp>
@@ -49,7 +50,7 @@ std::vector<std::vector<std::pair<std::wstring, double>>> SectionsOf(CNV::Alignm
     return vecSections;
 }
 
-class TerramodelParserTest : public TestSupport::ImporterTest
+class TerramodelParserTest : public TestSupport::EndToEndTest
 {
 protected:
     void Parse(const std::string& strXml, const std::string& strSections, const std::string& strName = "design.txt")
@@ -228,5 +229,17 @@ TEST_F(TerramodelParserTest, OnlyTheFirstAlignmentReachesTheImportFileWithItsPro
         // Surfaces of the file itself give way to the sections of the text file.
         EXPECT_EQ(oAlignment.select_nodes(".//*[@name='Old']").size(), 0u);
     }
+}
+
+TEST_F(TerramodelParserTest, TheImportFileBecomesARoadJobWithEverySectionVertexOnAStringline)
+{
+    ASSERT_TRUE(m_bCommaLocale);
+    Parse(TerramodelXml(), SECTIONS);
+    Convert();
+    ASSERT_TRUE(Import(PathOf("import.xml")));
+    const auto mapLines = Stringlines();
+    EXPECT_EQ(mapLines.count("Side"), 0u);
+    ASSERT_EQ(mapLines.count("Main"), 1u);
+    ExpectSectionsOnStringlines(*m_vecAlignments[0], *mapLines.at("Main"));
 }
 } // namespace

@@ -293,6 +293,17 @@ TEST_F(WayformParserTest, CrossSectionsBecomeLayersOfTheAlignmentFromLeftToRight
     EXPECT_EQ(m_vecAlignments[1]->CrossSections()->GetLayerCount(), 0);
 }
 
+TEST_F(WayformParserTest, CrossSectionsImportAsLayersOfStringlinesThroughEveryVertex)
+{
+    ASSERT_TRUE(m_bCommaLocale);
+    Parse(Wayform(MainAlignment() + SIDE, Sections(XSection(100) + XSection(170) + XSection(245) + XSection(330))));
+    ASSERT_TRUE(WriteAndImport(*m_pParser, m_oProperties));
+    const auto mapLines = Stringlines();
+    ASSERT_EQ(mapLines.count("Main"), 1u);
+    ExpectSectionsOnStringlines(*m_vecAlignments[0], *mapLines.at("Main"));
+    EXPECT_EQ(mapLines.count("TopEP!lA"), 1u);
+}
+
 TEST_F(WayformParserTest, BuildFormsOfOneStationAreOrderedByTheChangeFlag)
 {
     struct CaseS
@@ -412,6 +423,8 @@ TEST_F(WayformParserTest, MalformedBlocksAreLeftOutWithAWarning)
         // Tolerated: a vertical before its horizontal, and a second geometry child.
         {"vertical first", Wayform("<wfm:Alignment Name=\"Main\">\n" + MAIN_VERTICAL + strHz + "</wfm:Alignment>\n" + SIDE),
          "comes before any horizontal alignment named \"MainH\"", true, false, false},
+        {"further attribute", Wayform(MainAlignment(Replace(strHz, "<wfm:ElementPnt Name=\"P1\"", "<wfm:ElementPnt Code=\"7\" Name=\"P1\"")) + SIDE),
+         "wfm:ElementPnt: the attribute Code is not read", true, true, false},
         {"two geometry children",
          Wayform(MainAlignment(Replace(strHz, "<wfm:Line Length=\"99\"/>", "<wfm:Curve/><wfm:Line Length=\"99\"/>")) + SIDE),
          "holds a second geometry", true, true, false},

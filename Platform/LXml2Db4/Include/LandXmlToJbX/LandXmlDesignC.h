@@ -105,7 +105,9 @@ public:
     std::string m_strProjectDescription;
     double m_dLinearFactor = 1.0;    // metres per file unit
     std::vector<AlignmentS> m_vecAlignments;
-    std::vector<LayerS> m_vecLayers;  // from the extension block, or one layer of all
+    // Stringlines made of cross sections, one set per surface; each surface is a layer.
+    std::vector<AlignmentS> m_vecSectionLines;
+    std::vector<LayerS> m_vecLayers;  // cross-section surfaces, the extension block's, or one layer of all
     std::vector<SurfaceS> m_vecSurfaces;
 
     const AlignmentS* FindAlignment(const std::string& strName) const;

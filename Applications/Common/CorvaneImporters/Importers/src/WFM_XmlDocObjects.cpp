@@ -97,6 +97,18 @@ bool XmlDocObject::Process()
     return XMLDocObjectC::Process();
 }
 
+void XmlDocObject::SetAttribute(const wchar_t* pszName, const wchar_t* pszValue)
+{
+    const bool bNamespace = pszName != nullptr && std::wcsncmp(pszName, L"xmlns", 5) == 0;
+    WayformParserC* pParser = bNamespace || GetController() == nullptr ? nullptr : GetParser();
+    if (pParser != nullptr)
+    {
+        pParser->Warn(std::string(GetController()->GetPath()) + ":" + std::to_string(GetController()->GetLine()) + ": " +
+                      Narrow(GetElementName()) + ": the attribute " + Narrow(pszName) + " is not read");
+    }
+    XMLDocObjectC::SetAttribute(pszName, pszValue);
+}
+
 void XmlDocObject::OnStart()
 {
     m_ullLine = GetController() != nullptr ? GetController()->GetLine() : 0;

@@ -36,6 +36,8 @@ class XmlDocObject : public XML::XMLDocObjectC
 {
 public:
     bool Process() override;
+    // An attribute that no class reads is kept and named in a warning.
+    void SetAttribute(const wchar_t* pszName, const wchar_t* pszValue) override;
     void OnChildEnd(XML::RGCRefC<XML::XMLDocObjectC> spChild) override { spChild.Release(); }
     void OnChildStart(XML::RGCRefC<XML::XMLDocObjectC> spChild) override { spChild.Release(); }
     void OnStart() override;

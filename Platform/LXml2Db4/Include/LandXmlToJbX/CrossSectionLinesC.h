@@ -1,0 +1,50 @@
+#pragma once
+#include "LandXmlToJbX/LandXmlDesignC.h"
+#include <set>
+#include <string>
+#include <vector>
+
+namespace LandXmlToJbX
+{
+// The stringlines of one cross-section surface of an alignment: its vertices joined from
+// section to section by the design's connections (docs/road-job-layout.md says how).
+class CrossSectionLinesC
+{
+public:
+    struct VertexS
+    {
+        std::string strName;
+        double dOffset = 0.0; // m, positive right of the centreline
+        double dHeight = 0.0; // m
+    };
+    // A join from a vertex of the section before (by name) to one of this section.
+    struct JoinS
+    {
+        std::string strFrom;
+        std::string strTo;
+    };
+    struct SectionS
+    {
+        double dStation = 0.0; // internal chainage, m
+        int nLine = 0;
+        std::string strElement;
+        std::vector<VertexS> vecVertices;
+        std::vector<JoinS> vecInterpolate;
+        std::vector<JoinS> vecLink;
+        std::vector<std::string> vecContinue;
+    };
+    struct SurfaceS
+    {
+        std::string strName;
+        std::vector<SectionS> vecSections;
+    };
+
+    // Appends the surface's stringlines to vecLines, named uniquely among setNames (which
+    // gains them), and returns its layer with the alignment as centreline. Joins that name
+    // no vertex of their two sections, and stations that do not increase, throw
+    // LandXmlErrorC naming the element and line; so does a station beyond the alignment.
+    static LandXmlDesignC::LayerS Build(const LandXmlDesignC::AlignmentS& oCentre, const SurfaceS& oSurface,
+                                        std::set<std::string>& setNames,
+                                        std::vector<LandXmlDesignC::AlignmentS>& vecLines);
+};
+} // namespace LandXmlToJbX
