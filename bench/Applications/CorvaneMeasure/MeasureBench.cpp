@@ -1,0 +1,178 @@
+// One record of the instrument through the measuring controller's whole path while
+// tracking: the record filter, the survey model's conversion to the grid, the road
+// model's update, the stake stringline method and the announcement of all items, on a
+// layer of 50 and of 200 stringlines. Beside each figure the pacing of the updates
+// (a record goes on at most every 250 ms).
+#include "AlignmentBuilder.h"
+#include "CV_ConfigContainer.h"
+#include "CV_ConfigI.h"
+#include "CV_Layer.h"
+#include "CV_MeasController.h"
+#include "CV_ModelManager.h"
+#include "CV_ObjectWizardModel.h"
+#include "CV_RoadStringline.h"
+#include "CV_SetoutMethod.h"
+#include "CV_SetoutMethodContainer.h"
+#include "CV_SetoutModel.h"
+#include "CV_SetoutValueItems.h"
+#include "CV_TpsRoadModel.h"
+#include "GUI/ClockC.h"
+#include "OBS/SubjectC.h"
+#include "TBL/SurveyModelC.h"
+#include "TPI/InstrumentSetupC.h"
+#include "TPI/OrlaCoreFacade.h"
+#include "TPI/SimulatedInstrumentC.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <map>
+
+namespace
+{
+constexpr double PACING_MS = 250.0;
+constexpr int ELEMENTS = 120;
+constexpr double ELEMENT_LENGTH = 40.0;
+constexpr double RADIUS = 400.0;
+const GMP::Point3DC START(1e6, 2e6);
+constexpr double START_DIRECTION = 0.3;
+
+GMP::RefCountPtrC<CV::RoadStringlineC> MakeStringline(std::uint32_t ulId, double dOffset)
+{
+    GMP::RefCountPtrC<CV::RoadStringlineC> spLine(new CV::RoadStringlineC());
+    spLine->SetUniqueId(ulId);
+    const GMP::Point3DC oStart(START.GetX() + dOffset * std::sin(START_DIRECTION),
+                               START.GetY() - dOffset * std::cos(START_DIRECTION));
+    AlignmentBuilderC oBuilder(*spLine, oStart, START_DIRECTION);
+    bool bClockwise = true;
+    for (int i = 0; i < ELEMENTS; i += 2)
+    {
+        oBuilder.Line(ELEMENT_LENGTH);
+        const double dRadius = bClockwise ? RADIUS - dOffset : RADIUS + dOffset;
+        oBuilder.Arc(dRadius, ELEMENT_LENGTH * dRadius / RADIUS, bClockwise);
+        bClockwise = !bClockwise;
+    }
+    spLine->AddVerticalElement(GMP::LineC(GMP::Point3DC(0.0, 100.0), GMP::Point3DC(spLine->GetLength(), 100.0)));
+    return spLine;
+}
+
+// The measuring controller of the road configuration on its road model, outside any
+// screen: only the path of a record is measured.
+class BenchControllerC : public CV::MeasControllerC
+{
+public:
+    BenchControllerC() : CV::MeasControllerC(false) {}
+};
+
+class MeasureRigC
+{
+public:
+    static MeasureRigC& Instance()
+    {
+        static MeasureRigC s_oRig;
+        return s_oRig;
+    }
+
+    void UseLayer(int nLines)
+    {
+        CV::ObjectWizardModelC* poModel = CV::ConfigContainerC::Instance()->GetActiveObjectWizardModel();
+        poModel->GetData()->m_oLayerCollection.Clear();
+        poModel->GetData()->m_oLayerCollection.AddItem(GMP::RefCountPtrC<KRT::LayerC>(Layer(nLines).Get()));
+        // The task stakes the centreline.
+        poModel->SetSelectedLayer(0);
+        poModel->SetSelectedLine(CV::ElementIdentityC(1, CV::ElementIdentityC::SD_RoadJob), CV::ObjectWizardModelC::LINE_Mid);
+        CV::ConfigContainerC::Instance()->GetActiveSetoutModel()->ResetData(0);
+    }
+
+    // The record of a sight to a point beside the centreline; each a new distance.
+    long RecordAt(double dDistance)
+    {
+        GMP::RefCountPtrC<KRT::Compute3DResultC> spResult;
+        m_spCentreline->ComputeAtDistance(dDistance, 3.0, 0.5, spResult);
+        const GMP::Point3DC oPoint = spResult->GetPoint();
+        const double adOffsets[3] = {0.0, 0.0, 0.0};
+        TPI::MeasDataC oRecord = TPI::SimulatedInstrumentC::Observe(
+            {STATION.GetX(), STATION.GetY(), 100.0}, 1.6, 0.0, {oPoint.GetX(), oPoint.GetY(), oPoint.GetZ() + 1.8}, 1.8F, adOffsets);
+        oRecord.m_nMode = TPI::MeasDataC::MODE_Tracking;
+        return TPI::OrlaCoreFacade::AddRecord(oRecord);
+    }
+
+    BenchControllerC& Controller() { return *m_poController; }
+    double GetLength() const { return m_spCentreline->GetLength(); }
+    int GetUpdates() const { return m_oCounter.nCount; }
+
+private:
+    struct CounterS : OBS::CommandC
+    {
+        int nCount = 0;
+        void Execute(long lCode, long) override { nCount += lCode == 5001 ? 1 : 0; }
+    };
+    inline static const GMP::Point3DC STATION{1e6 + 200.0, 2e6 + 200.0};
+
+    MeasureRigC()
+    {
+        GUI::ClockC::Instance().SetVirtual(true);
+        TPI::InstrumentSetupC::SetCurrent(SensorData::PositionC(STATION.GetX(), STATION.GetY(), 100.0, 3,
+                                                                SensorData::PositionC::CK_Grid),
+                                          1.6F, 0.0, StringC(L"ST"));
+        auto* poRoadModel = new CV::TpsRoadModelC();
+        CV::ModelManagerC::Instance()->AddModel(poRoadModel, CV::MODEL_Road);
+        CV::ConfigContainerC* poContainer = CV::ConfigContainerC::Instance();
+        CV::SetoutMethodContainerC* poMethods = poContainer->GetActiveConfig()->GetSetoutMethodContainer();
+        poMethods->SetActiveSetoutMethod(1);
+        m_spCentreline = MakeStringline(1, 0.0);
+        m_poController = new BenchControllerC();
+        m_poController->SetModel(poRoadModel);
+        poRoadModel->StartPositionUpdates();
+        poMethods->GetActiveSetoutMethod()->Activate();
+        poContainer->GetActiveSetoutModel()->GetNotifier().Attach(&m_oCounter);
+    }
+
+    GMP::RefCountPtrC<CV::RoadLayerC> Layer(int nLines)
+    {
+        GMP::RefCountPtrC<CV::RoadLayerC>& spLayer = m_mapLayers[nLines];
+        if (!spLayer)
+        {
+            spLayer = new CV::RoadLayerC();
+            spLayer->AddStringline(GMP::RefCountPtrC<KRT::StringlineC>(m_spCentreline.Get()));
+            for (int i = 1; i < nLines; ++i)
+            {
+                const double dOffset = (i % 2 == 0 ? 1.0 : -1.0) * 0.5 * ((i + 1) / 2);
+                spLayer->AddStringline(
+                    GMP::RefCountPtrC<KRT::StringlineC>(MakeStringline(static_cast<std::uint32_t>(i + 1), dOffset).Get()));
+            }
+            spLayer->SetCentrelineId(1);
+            spLayer->SetCentreline(CV::ElementIdentityC(1, CV::ElementIdentityC::SD_RoadJob));
+        }
+        return spLayer;
+    }
+
+    BenchControllerC* m_poController = nullptr;
+    GMP::RefCountPtrC<CV::RoadStringlineC> m_spCentreline;
+    std::map<int, GMP::RefCountPtrC<CV::RoadLayerC>> m_mapLayers;
+    CounterS m_oCounter;
+};
+
+// Argument: lines of the layer. Every record comes a quarter second after the last
+// update, so that each goes on.
+void BM_TrackedRecord(benchmark::State& oState)
+{
+    MeasureRigC& oRig = MeasureRigC::Instance();
+    oRig.UseLayer(static_cast<int>(oState.range(0)));
+    double dDistance = 20.0;
+    const int nUpdatesBefore = oRig.GetUpdates();
+    for (auto _ : oState)
+    {
+        oState.PauseTiming();
+        dDistance = dDistance + 0.4 > oRig.GetLength() - 10.0 ? 20.0 : dDistance + 0.4;
+        const long lEvent = oRig.RecordAt(dDistance);
+        GUI::ClockC::Instance().Advance(static_cast<int64_t>(PACING_MS));
+        oState.ResumeTiming();
+        oRig.Controller().OnSensorRecord(lEvent);
+    }
+    oState.counters["pacing_ms"] = PACING_MS;
+    oState.counters["updates_per_record"] =
+        static_cast<double>(oRig.GetUpdates() - nUpdatesBefore) / static_cast<double>(oState.iterations());
+}
+BENCHMARK(BM_TrackedRecord)->ArgNames({"lines"})->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
+} // namespace
