@@ -2,7 +2,8 @@
 // tracking: the record filter, the survey model's conversion to the grid, the road
 // model's update, the stake stringline method and the announcement of all items, on a
 // layer of 50 and of 200 stringlines. Beside each figure the pacing of the updates
-// (a record goes on at most every 250 ms).
+// (a record goes on at most every 250 ms). And F3: one measured point stored with its
+// raw record and its set-out results into a measurement job.
 #include "AlignmentBuilder.h"
 #include "CV_ConfigContainer.h"
 #include "CV_ConfigI.h"
@@ -23,7 +24,17 @@
 #include "TPI/OrlaCoreFacade.h"
 #include "TPI/SimulatedInstrumentC.h"
 
+#include "ABL/AppSystemInfoC.h"
+#include "ABL/PointStoreC.h"
+#include "ODM/DbConnectionC.h"
+#include "ODM/DbDatabaseC.h"
+#include "ODM/DbStorageC.h"
+
 #include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
 
 #include <cmath>
 #include <map>
@@ -175,4 +186,61 @@ void BM_TrackedRecord(benchmark::State& oState)
         static_cast<double>(oRig.GetUpdates() - nUpdatesBefore) / static_cast<double>(oState.iterations());
 }
 BENCHMARK(BM_TrackedRecord)->ArgNames({"lines"})->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
+
+// A measurement job of its own in a temporary data folder, current while it lives.
+class MeasJobC
+{
+public:
+    MeasJobC()
+    {
+        char szTemplate[] = "/tmp/corvane-measure-bench-XXXXXX";
+        m_strRoot = mkdtemp(szTemplate);
+        ODM::DbStorageC::SetDataRoot(m_strRoot);
+        m_oConnection.Open(ODM::DEV_LocalMemory);
+        m_oJob.Attach(&m_oConnection);
+        m_oJob.OpenJob(StringC(L"Meas"), ODM::DbDatabaseC::OM_OpenOrCreate);
+        ABL::AppSystemInfoC::Instance()->SetJob(ABL::AppSystemInfoC::JM_MeasJob, &m_oJob, m_oJob.GetJobInfo(),
+                                                ODM::DEV_LocalMemory);
+    }
+    ~MeasJobC()
+    {
+        ABL::AppSystemInfoC::Instance()->ClearJob(ABL::AppSystemInfoC::JM_MeasJob);
+        m_oJob.Close();
+        m_oConnection.Close();
+        std::filesystem::remove_all(m_strRoot);
+    }
+    MeasJobC(const MeasJobC&) = delete;
+    MeasJobC& operator=(const MeasJobC&) = delete;
+
+private:
+    std::string m_strRoot;
+    ODM::DbConnectionC m_oConnection;
+    ODM::DbDatabaseC m_oJob;
+};
+
+// F3 after each measured record: the point, its raw record and the stringline results.
+void BM_StorePoint(benchmark::State& oState)
+{
+    MeasureRigC& oRig = MeasureRigC::Instance();
+    oRig.UseLayer(50);
+    MeasJobC oJob;
+    BenchControllerC& oController = oRig.Controller();
+    oController.InitJobRecord();
+    oController.GetPointStore()->Activate(true);
+    double dDistance = 20.0;
+    for (auto _ : oState)
+    {
+        oState.PauseTiming();
+        dDistance = dDistance + 0.4 > oRig.GetLength() - 10.0 ? 20.0 : dDistance + 0.4;
+        GUI::ClockC::Instance().Advance(static_cast<int64_t>(PACING_MS));
+        oController.OnSensorRecord(oRig.RecordAt(dDistance));
+        oState.ResumeTiming();
+        if (!oController.StoreMeasurement())
+        {
+            oState.SkipWithError("the point was not stored");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_StorePoint)->Unit(benchmark::kMillisecond);
 } // namespace
