@@ -1,5 +1,7 @@
 #include "GUI/BaseCtrlC.h"
 
+#include "GUI/StandardDialogC.h"
+
 namespace GUI
 {
 BaseCtrlC::BaseCtrlC(long lId, const StringC& strLabel) : m_lId(lId), m_strLabel(strLabel)
@@ -27,5 +29,9 @@ bool BaseCtrlC::OnTextEntered(const StringC& strText)
     m_strText = strText;
     m_oSubject.Notify(EVT_ValueEntered, m_lId);
     return true;
+}
+bool BaseCtrlC::SetFocus()
+{
+    return m_poParent != nullptr && m_poParent->SetFocus(m_lId);
 }
 } // namespace GUI

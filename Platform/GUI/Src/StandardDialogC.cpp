@@ -15,6 +15,7 @@ bool StandardDialogC::AddCtrl(BaseCtrlC* poCtrl)
         return false;
     }
     m_vpoCtrls.push_back(std::move(poOwned));
+    poCtrl->SetParent(this);
     if (GetFocusCtrl() == nullptr && poCtrl->CanFocus())
     {
         m_lFocusId = poCtrl->GetId();

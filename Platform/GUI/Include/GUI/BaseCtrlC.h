@@ -4,6 +4,8 @@
 
 namespace GUI
 {
+class StandardDialogC;
+
 // One line of a dialog: id, label, shown value and state. Its subject announces
 // (event, control id); a line that takes typed input announces EVT_ValueEntered.
 class BaseCtrlC
@@ -70,8 +72,16 @@ public:
 
     OBS::SubjectC& GetSubject() { return m_oSubject; }
 
+    // The dialog that holds the line, set when a dialog takes it.
+    void SetParent(StandardDialogC* poParent) { m_poParent = poParent; }
+    bool HasParent() const { return m_poParent != nullptr; }
+    // Gives the line the focus of its dialog; false without a dialog or for a line that
+    // cannot take the focus.
+    bool SetFocus();
+
 private:
     long m_lId;
+    StandardDialogC* m_poParent = nullptr;
     StringC m_strLabel;
     StringC m_strText;
     CtrlStateE m_eState = CS_ReadWrite;
