@@ -245,17 +245,77 @@ struct PieceIndexS
     std::vector<size_t> vecElementOf;  // the element of each piece, by the piece's first vertex
     std::vector<size_t> vecPieceStart; // the first vertex of each piece, in tree leaf order
     ElementTreeS oTree;
+    // Per tree node, what bounds the foot function over its run of pieces: the first and last
+    // vertex, the largest curvature, and what the joints inside may make it jump.
+    struct RunS
+    {
+        size_t nFirstVertex = 0;
+        size_t nLastVertex = 0;
+        double dCurvature = 0.0;
+        double dJumpApart = 0.0; // joint points apart, summed
+        double dJumpTurn = 0.0;  // joint tangents apart, summed
+        bool bSmooth = true;     // no kink inside a piece's element (multipoint curves have them)
+    };
+    std::vector<RunS> vecRuns;
+
+    void AddJoint(RunS& oRun, size_t nEnd, size_t nStart) const
+    {
+        if (nEnd != nStart)
+        {
+            oRun.dJumpApart += vecVertices[nEnd].oPoint.DistanceTo(vecVertices[nStart].oPoint);
+            oRun.dJumpTurn += vecVertices[nEnd].oTangent.DistanceTo(vecVertices[nStart].oTangent);
+        }
+    }
+
+    void BuildRuns(int nNode, const std::vector<RunS>& vecPieceRuns)
+    {
+        const ElementTreeS::NodeS& oNode = oTree.vecNodes[nNode];
+        RunS& oRun = vecRuns[nNode];
+        if (oNode.nLeft < 0)
+        {
+            oRun = vecPieceRuns[oNode.nFirst];
+            return;
+        }
+        BuildRuns(oNode.nLeft, vecPieceRuns);
+        BuildRuns(oNode.nRight, vecPieceRuns);
+        const RunS& oA = vecRuns[oNode.nLeft];
+        const RunS& oB = vecRuns[oNode.nRight];
+        oRun = {oA.nFirstVertex, oB.nLastVertex, std::max(oA.dCurvature, oB.dCurvature), oA.dJumpApart + oB.dJumpApart,
+                oA.dJumpTurn + oB.dJumpTurn, oA.bSmooth && oB.bSmooth};
+        AddJoint(oRun, oA.nLastVertex, oB.nFirstVertex);
+    }
+
+    // Whether no piece of a node's run can hold a foot of the query, read off its ends alone.
+    // Where the curvature times the farthest reach of the box stays below 1, the foot function
+    // falls strictly along each element, and rises at a joint by at most the joint's jump: so
+    // the point behind the run's start, or ahead of its end, by more than the jumps puts every
+    // vertex of the run on that side.
+    bool HoldsNoFoot(int nNode, const GMP::Point2DC& oQuery, double dMargin, bool& bBehindStart) const
+    {
+        const RunS& oRun = vecRuns[nNode];
+        const BoxS& oBox = oTree.vecNodes[nNode].oBox;
+        const double dX = std::max(std::fabs(oQuery.GetX() - oBox.oMin.GetX()), std::fabs(oQuery.GetX() - oBox.oMax.GetX()));
+        const double dY = std::max(std::fabs(oQuery.GetY() - oBox.oMin.GetY()), std::fabs(oQuery.GetY() - oBox.oMax.GetY()));
+        const double dFar2 = dX * dX + dY * dY;
+        if (!oRun.bSmooth || 4.0 * oRun.dCurvature * oRun.dCurvature * dFar2 >= 1.0)
+        {
+            return false;
+        }
+        const double dJump = oRun.dJumpApart + std::sqrt(dFar2) * oRun.dJumpTurn;
+        bBehindStart = vecVertices[oRun.nFirstVertex].Ahead(oQuery) + dJump < -dMargin;
+        return bBehindStart || vecVertices[oRun.nLastVertex].Ahead(oQuery) - dJump > dMargin;
+    }
 };
 
 // A box over the piece dA..dB: points at quarters, widened by what a quarter can bulge off
 // its chord (less than its length times its turn over four), the turn bounded by the largest
 // curvature met times the length.
-BoxS PieceBox(const GMP::SegmentC& oElement, double dA, double dB)
+BoxS PieceBox(const GMP::SegmentC& oElement, double dA, double dB, double& dCurvature)
 {
     constexpr int nQuarters = 4;
     GMP::Point2DC oMin(1e308, 1e308);
     GMP::Point2DC oMax(-1e308, -1e308);
-    double dCurvature = 0.0;
+    dCurvature = 0.0;
     for (int i = 0; i <= nQuarters; ++i)
     {
         const double dS = i == nQuarters ? dB : dA + (dB - dA) * i / nQuarters;
@@ -298,9 +358,11 @@ struct StringlineC::DataS
         {
             auto spNew = std::make_shared<PieceIndexS>();
             std::vector<BoxS> vecBoxes;
+            std::vector<PieceIndexS::RunS> vecPieceRuns;
             for (size_t i = 0; i < vecHorizontal.size(); ++i)
             {
                 const GMP::SegmentC& oElement = *vecHorizontal[i];
+                const bool bSmooth = oElement.GetGeometryType() != GMP::GeometryBaseC::GT_MultipointCurve;
                 spNew->vecFirst.push_back(spNew->vecVertices.size());
                 const std::vector<double> vecBounds = oElement.GetPieceBounds();
                 for (size_t j = 0; j < vecBounds.size(); ++j)
@@ -312,13 +374,19 @@ struct StringlineC::DataS
                     if (j > 0)
                     {
                         spNew->vecPieceStart.push_back(spNew->vecVertices.size() - 2);
-                        vecBoxes.push_back(PieceBox(oElement, vecBounds[j - 1], vecBounds[j]));
+                        double dCurvature = 0.0;
+                        vecBoxes.push_back(PieceBox(oElement, vecBounds[j - 1], vecBounds[j], dCurvature));
+                        // The sampled curvature, with room for what lies between the samples.
+                        const size_t nEnd = spNew->vecVertices.size() - 1;
+                        vecPieceRuns.push_back({nEnd - 1, nEnd, 1.25 * dCurvature, 0.0, 0.0, bSmooth});
                     }
                 }
             }
             spNew->vecFirst.push_back(spNew->vecVertices.size());
             spNew->oTree.vecNodes.reserve(2 * vecBoxes.size());
             spNew->oTree.Build(vecBoxes, 0, vecBoxes.size());
+            spNew->vecRuns.resize(spNew->oTree.vecNodes.size());
+            spNew->BuildRuns(0, vecPieceRuns);
             spPieces = spNew;
         }
         return *spPieces;
@@ -558,10 +626,18 @@ struct StringlineC::DataS
                 AddCandidate({nElement, dS, vecStarts[nElement] + dS, EXT_None}, oQuery, vecCandidates);
             }
         }
+        CollectGap(oPieces, nVertex, oQuery, vecCandidates);
+    }
+
+    // The gap before an element, from the vertex of its first piece.
+    void CollectGap(const PieceIndexS& oPieces, size_t nVertex, const GMP::Point2DC& oQuery, std::vector<CandidateS>& vecCandidates) const
+    {
+        const size_t nElement = oPieces.vecElementOf[nVertex];
         if (nElement == 0 || nVertex != oPieces.vecFirst[nElement])
         {
             return;
         }
+        const VertexS& oA = oPieces.vecVertices[nVertex];
         const VertexS& oBeforeEnd = oPieces.vecVertices[nVertex - 1];
         if (oBeforeEnd.Ahead(oQuery) > 0.0 && oA.Ahead(oQuery) < 0.0)
         {
@@ -954,8 +1030,35 @@ int StringlineC::ProjectPointToCurve(const GMP::Point3DC& oPoint, InfoCollection
     // storage from one search to the next.
     const ElementTreeS& oTree = oPieces.oTree;
     std::vector<std::pair<double, int>>& vecHeap = oSearch.vecHeap;
+    const auto fnTakeBest = [&](size_t nBefore) {
+        for (size_t i = nBefore; i < vecCandidates.size(); ++i)
+        {
+            dBest = std::min(dBest, vecCandidates[i].dApart);
+        }
+        dReach2 = fnReach();
+    };
     const auto fnPush = [&](int nNode) {
-        vecHeap.emplace_back(oTree.vecNodes[nNode].oBox.SquaredDistanceTo(oQuery), nNode);
+        const double dBox2 = oTree.vecNodes[nNode].oBox.SquaredDistanceTo(oQuery);
+        if (dBox2 > dReach2)
+        {
+            return;
+        }
+        // A run whose ends show it holds no foot is passed over whole; only the gap before
+        // its first element may still hold a place.
+        bool bBehindStart = false;
+        if (oPieces.HoldsNoFoot(nNode, oQuery, 2.0 * PIECE_MARGIN, bBehindStart))
+        {
+            const size_t nVertex = oPieces.vecRuns[nNode].nFirstVertex;
+            const size_t nElement = oPieces.vecElementOf[nVertex];
+            if (bBehindStart && !(nElement >= nDoneFirst && nElement < nDoneEnd))
+            {
+                const size_t nBefore = vecCandidates.size();
+                oData.CollectGap(oPieces, nVertex, oQuery, vecCandidates);
+                fnTakeBest(nBefore);
+            }
+            return;
+        }
+        vecHeap.emplace_back(dBox2, nNode);
         std::push_heap(vecHeap.begin(), vecHeap.end(), std::greater<>());
     };
     fnPush(0);
@@ -983,11 +1086,7 @@ int StringlineC::ProjectPointToCurve(const GMP::Point3DC& oPoint, InfoCollection
         }
         const size_t nBefore = vecCandidates.size();
         oData.CollectOnPiece(oPieces, nVertex, oQuery, oSearch);
-        for (size_t i = nBefore; i < vecCandidates.size(); ++i)
-        {
-            dBest = std::min(dBest, vecCandidates[i].dApart);
-        }
-        dReach2 = fnReach();
+        fnTakeBest(nBefore);
     }
     oData.RemoveJointDuplicates(vecCandidates);
     const double dLimit = SEARCH_FACTOR * dBest + oData.dSearchBand;

@@ -212,3 +212,24 @@ TEST(StringlineProjectionTest, LongAlignmentOfShortElementsKeepsItsFeetAfterAnEl
     oBuilder.Arc(50.0, 100.0, true);
     ExpectSameFeetAsExhaustive(*spLine, 20.0, 32u);
 }
+
+TEST(StringlineProjectionTest, KinkedJointsAndSmallGapsAmongShortElementsGiveTheFeetOfThePlainSearch)
+{
+    // Joined lines whose directions break at each joint, some joints a few millimetres apart:
+    // runs of elements passed over whole must still yield every foot and every gap.
+    GMP::RefCountPtrC<KRT::StringlineC> spLine = new KRT::StringlineC;
+    std::mt19937 oRandom(5);
+    std::uniform_real_distribution<double> oTurn(-0.6, 0.6);
+    GMP::Point3DC oAt(E0, N0);
+    double dDirection = 0.7;
+    for (int i = 0; i < 300; ++i)
+    {
+        GMP::LineC oLine;
+        ASSERT_EQ(GMP::GMP_S_OK, oLine.Create(oAt, dDirection, 4.0));
+        ASSERT_TRUE(spLine->AddHorizontalElement(oLine));
+        const double dSkip = i % 7 == 3 ? 0.004 : 0.0;
+        oAt = GMP::Point3DC(oLine.GetToPoint().GetX() + dSkip, oLine.GetToPoint().GetY() - dSkip);
+        dDirection += oTurn(oRandom);
+    }
+    ExpectSameFeetAsExhaustive(*spLine, 15.0, 41u);
+}
