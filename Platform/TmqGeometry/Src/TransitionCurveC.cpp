@@ -3,6 +3,7 @@
 #include "UTL/IntegerConversion.h"
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace GMP
 {
@@ -15,6 +16,10 @@ constexpr int MAX_PIECES = 4096;
 constexpr double SERIES_TAIL = 1e-18;
 constexpr int MAX_SERIES_TERMS = 64;
 constexpr int DIRECTION_DEGREE = 4;
+// A cubic parabola piece turns by 0.1 at most: its abscissa in the arc length is smooth enough
+// for a Chebyshev fit of this many terms to reach the rounding of the solved abscissa.
+constexpr int ABSCISSA_TERMS = 16;
+constexpr double ABSCISSA_FIT = 1e-14;
 
 double CurvatureOf(double dRadius)
 {
@@ -130,6 +135,7 @@ void TransitionCurveC::SetEmpty()
     m_vecNodeLengths.clear();
     m_vecSeries.clear();
     m_vecSeriesStart.clear();
+    m_vecAbscissaSeries.clear();
     m_dLength = 0.0;
     m_dStartRadius = m_dEndRadius = UNDEFINED_DOUBLE;
 }
@@ -140,6 +146,7 @@ ResultT TransitionCurveC::Build(double dStartRadius, double dEndRadius, double d
     m_vecNodeLengths.clear();
     m_vecSeries.clear();
     m_vecSeriesStart.clear();
+    m_vecAbscissaSeries.clear();
     const bool bStartValid = IsUndefined(dStartRadius) || dStartRadius > 0.0;
     const bool bEndValid = IsUndefined(dEndRadius) || dEndRadius > 0.0;
     if (!bStartValid || !bEndValid || IsUndefined(dLength) || !(dLength > 0.0) || !std::isfinite(dLength))
@@ -178,6 +185,7 @@ ResultT TransitionCurveC::Build(double dStartRadius, double dEndRadius, double d
                                            dX0, dX0 + dStep));
         }
         m_vecNodes.assign(1, Point2DC(0.0, 0.0));
+        BuildAbscissaSeries();
     }
     else
     {
@@ -282,7 +290,74 @@ double TransitionCurveC::ArcLengthAt(double dX) const
                                  m_dFlatX + nPiece * dStep, dX);
 }
 
+// Fitted at the Chebyshev points of each piece's arc length range, checked against Newton at
+// the points between them and at the piece's ends.
+void TransitionCurveC::BuildAbscissaSeries()
+{
+    const double dScale = std::max(1.0, m_dLarge / (6.0 * m_dParabola));
+    std::vector<double> vecX(ABSCISSA_TERMS);
+    for (int nPiece = 0; nPiece < m_nPieces; ++nPiece)
+    {
+        const double dU0 = m_vecNodeLengths[static_cast<size_t>(nPiece)];
+        const double dU1 = m_vecNodeLengths[static_cast<size_t>(nPiece) + 1];
+        const double dMid = 0.5 * (dU0 + dU1);
+        const double dHalf = 0.5 * (dU1 - dU0);
+        for (int k = 0; k < ABSCISSA_TERMS; ++k)
+        {
+            vecX[static_cast<size_t>(k)] = SolveAbscissa(dMid + dHalf * std::cos(Detail::PI * (k + 0.5) / ABSCISSA_TERMS));
+        }
+        const size_t nFirst = m_vecAbscissaSeries.size();
+        for (int j = 0; j < ABSCISSA_TERMS; ++j)
+        {
+            double dSum = 0.0;
+            for (int k = 0; k < ABSCISSA_TERMS; ++k)
+            {
+                dSum += vecX[static_cast<size_t>(k)] * std::cos(Detail::PI * j * (k + 0.5) / ABSCISSA_TERMS);
+            }
+            m_vecAbscissaSeries.push_back((j == 0 ? 1.0 : 2.0) * dSum / ABSCISSA_TERMS);
+        }
+        for (int k = 0; k <= ABSCISSA_TERMS; ++k)
+        {
+            const double dU = dMid + dHalf * std::cos(Detail::PI * k / ABSCISSA_TERMS);
+            if (!(std::fabs(AbscissaAt(dU) - SolveAbscissa(dU)) <= ABSCISSA_FIT * dScale))
+            {
+                m_vecAbscissaSeries[nFirst] = std::numeric_limits<double>::quiet_NaN();
+                break;
+            }
+        }
+    }
+}
+
 double TransitionCurveC::AbscissaAt(double dU) const
+{
+    const size_t nFitted = m_vecAbscissaSeries.size() / ABSCISSA_TERMS;
+    if (nFitted == 0 || !(dU >= 0.0 && dU <= m_vecNodeLengths[nFitted]))
+    {
+        return SolveAbscissa(dU);
+    }
+    const auto itEnd = m_vecNodeLengths.begin() + static_cast<std::ptrdiff_t>(nFitted);
+    const size_t nPiece = static_cast<size_t>(std::upper_bound(m_vecNodeLengths.begin() + 1, itEnd, dU) - (m_vecNodeLengths.begin() + 1));
+    const double* pdSeries = m_vecAbscissaSeries.data() + nPiece * ABSCISSA_TERMS;
+    if (std::isnan(pdSeries[0]))
+    {
+        return SolveAbscissa(dU);
+    }
+    const double dU0 = m_vecNodeLengths[nPiece];
+    const double dU1 = m_vecNodeLengths[nPiece + 1];
+    const double dT = (2.0 * dU - dU0 - dU1) / (dU1 - dU0);
+    // Clenshaw's sum.
+    double dB1 = 0.0;
+    double dB2 = 0.0;
+    for (int j = ABSCISSA_TERMS - 1; j >= 1; --j)
+    {
+        const double dB = 2.0 * dT * dB1 - dB2 + pdSeries[j];
+        dB2 = dB1;
+        dB1 = dB;
+    }
+    return dT * dB1 - dB2 + pdSeries[0];
+}
+
+double TransitionCurveC::SolveAbscissa(double dU) const
 {
     const double dSharpX = m_dLarge / (6.0 * m_dParabola);
     double dX = std::clamp(m_dFlatX + dU, m_dFlatX, dSharpX);

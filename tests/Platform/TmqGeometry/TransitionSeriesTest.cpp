@@ -54,6 +54,8 @@ TEST(TransitionSeriesTest, PointsAgreeWithTheIntegratedDirectionToOnePartInAMill
         {TT::TT_Bloss, 120.0, 700.0, 200.0, false},
         {TT::TT_Bloss, UNDEF, 25.0, 300.0, false},
         {TT::TT_CubicParabola, UNDEF, 400.0, 100.0, false},
+        {TT::TT_CubicParabola, 900.0, 150.0, 300.0, true}, // partial, falling
+        {TT::TT_CubicParabola, UNDEF, 60.0, 150.0, false}, // a dozen pieces
     };
     std::mt19937 oRandom(5);
     for (const CaseS& oCase : aoCases)

@@ -77,9 +77,12 @@ private:
     Point2DC CanonicalPoint(double dU) const;
     double CanonicalDirection(double dU) const;
     double CanonicalCurvature(double dU) const;
-    // Cubic parabola: abscissa at arc length u.
+    // Cubic parabola: abscissa at arc length u, from the piece's polynomial where it has one.
     double AbscissaAt(double dU) const;
+    // The same by Newton on the integrated arc length, which the polynomials are fitted to.
+    double SolveAbscissa(double dU) const;
     double ArcLengthAt(double dX) const;
+    void BuildAbscissaSeries();
     // Maps the arc length of this element onto the canonical frame and back.
     double CanonicalOf(double dS) const { return m_bGrowing ? dS : m_dLength - dS; }
     Point2DC LocalPoint(double dS) const;
@@ -108,6 +111,9 @@ private:
     // Per piece, from m_vecSeriesStart[i]: the coefficients a_n of the chord sum a_n w^(n+1).
     std::vector<Point2DC> m_vecSeries;
     std::vector<int> m_vecSeriesStart;
+    // Cubic parabola, per piece: Chebyshev coefficients of the abscissa over the piece's arc
+    // length range, or none (NaN first) where the fit misses the solved abscissa.
+    std::vector<double> m_vecAbscissaSeries;
     Point2DC m_oCanonicalEnd;
     double m_dCanonicalEndDirection = 0.0;
     Point2DC m_oReversal; // unit vector of the turn that runs the canonical curve backwards
