@@ -3,7 +3,6 @@
 #include "UTL/IntegerConversion.h"
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace GMP
 {
@@ -321,7 +320,7 @@ void TransitionCurveC::BuildAbscissaSeries()
             const double dU = dMid + dHalf * std::cos(Detail::PI * k / ABSCISSA_TERMS);
             if (!(std::fabs(AbscissaAt(dU) - SolveAbscissa(dU)) <= ABSCISSA_FIT * dScale))
             {
-                m_vecAbscissaSeries[nFirst] = std::numeric_limits<double>::quiet_NaN();
+                m_vecAbscissaSeries[nFirst] = UNDEFINED_DOUBLE;
                 break;
             }
         }
@@ -338,7 +337,7 @@ double TransitionCurveC::AbscissaAt(double dU) const
     const auto itEnd = m_vecNodeLengths.begin() + static_cast<std::ptrdiff_t>(nFitted);
     const size_t nPiece = static_cast<size_t>(std::upper_bound(m_vecNodeLengths.begin() + 1, itEnd, dU) - (m_vecNodeLengths.begin() + 1));
     const double* pdSeries = m_vecAbscissaSeries.data() + nPiece * ABSCISSA_TERMS;
-    if (std::isnan(pdSeries[0]))
+    if (IsUndefined(pdSeries[0]))
     {
         return SolveAbscissa(dU);
     }

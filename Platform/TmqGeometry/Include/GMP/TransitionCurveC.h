@@ -112,7 +112,7 @@ private:
     std::vector<Point2DC> m_vecSeries;
     std::vector<int> m_vecSeriesStart;
     // Cubic parabola, per piece: Chebyshev coefficients of the abscissa over the piece's arc
-    // length range, or none (NaN first) where the fit misses the solved abscissa.
+    // length range, or none (the undefined marker first) where the fit misses the solved abscissa.
     std::vector<double> m_vecAbscissaSeries;
     Point2DC m_oCanonicalEnd;
     double m_dCanonicalEndDirection = 0.0;
