@@ -17,6 +17,10 @@ constexpr double DEFAULT_SEARCH_BAND = 1.0;
 // (plus the band): those a surveyor could mean, as on both sides of a bend.
 constexpr double SEARCH_FACTOR = 2.0;
 constexpr double JOINT_TOLERANCE = 1e-9;
+// Profiles read from files of few decimals (feet to four places) rebuild their curves from
+// radius and grades, so a curve can end a fraction of a millimetre past the next element's
+// start; such a joint is accepted, a real overlap is not.
+constexpr double VERTICAL_JOINT_TOLERANCE = 1e-3;
 // How close to a normal a foot still counts, and how far off the normals of a piece's two
 // ends a point must lie before the piece is passed over unsolved (wide enough for the feet
 // that elements in closed form clamp onto their ends).
@@ -768,7 +772,7 @@ bool StringlineC::AddVerticalElement(const GMP::SegmentC& oElement)
         return false;
     }
     const auto& vecVertical = m_poData->vecVertical;
-    if (!vecVertical.empty() && oElement.GetFromPoint().GetX() < vecVertical.back()->GetToPoint().GetX() - JOINT_TOLERANCE)
+    if (!vecVertical.empty() && oElement.GetFromPoint().GetX() < vecVertical.back()->GetToPoint().GetX() - VERTICAL_JOINT_TOLERANCE)
     {
         return false;
     }

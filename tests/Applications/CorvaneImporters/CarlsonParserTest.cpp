@@ -85,7 +85,8 @@ std::string CentrelineFile(double dUnit = 1.0, const std::string& strEnd = "\r\n
 // A profile of 2 %, -2 % and 2 %: PVIs at 300 and 600 with a curve each, in a layout.
 std::string ProfileFile(const std::string& strLayout, double dUnit = 1.0)
 {
-    const auto L = [dUnit](double d) { return N(d / dUnit, 9); };
+    // Four decimals, as Carlson files in feet are written.
+    const auto L = [dUnit](double d) { return N(d / dUnit, 4); };
     if (strLayout == "points")
     {
         std::string s;

@@ -4,6 +4,7 @@
 #include "GMP/CircularArcC.h"
 #include "GMP/Parabola2C.h"
 #include <gtest/gtest.h>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -146,15 +147,24 @@ TEST(VerticalAlignmentBuilderTest, PvisBuildGradesAndCurves)
 
 TEST(VerticalAlignmentBuilderTest, UnsymmetricalParabolaMeetsOnACommonTangent)
 {
-    GMP::Polyline2DC oProfile;
-    CNV::VerticalAlignmentBuilderC oBuilder(oProfile, CNV::UD_Meter);
-    double c0 = 0.0, h0 = 100.0, c1 = 100.0, h1 = 102.0, l1 = 40.0, l2 = 60.0, c2 = 200.0, h2 = 101.0;
-    ASSERT_TRUE(oBuilder.AddPvi(c0, h0));
-    ASSERT_TRUE(oBuilder.AddPviParaAsym(c1, h1, l1, l2));
-    ASSERT_TRUE(oBuilder.AddPvi(c2, h2));
-    // A at 80 (101.6) and B at 130 (101.7); C on A-B at 100 (101.64).
-    ExpectProfile(oProfile, {{LINE, 0.0, 100.0, 60.0, 101.2}, {PARABOLA, 60.0, 101.2, 100.0, 101.64},
-                             {PARABOLA, 100.0, 101.64, 160.0, 101.4}, {LINE, 160.0, 101.4, 200.0, 101.0}});
+    // In feet the values are rounded to four decimals, as files in feet are written: the halves'
+    // chainages are then no longer whole and must still meet.
+    for (int nUnit : {CNV::UD_Meter, CNV::UD_IntFoot})
+    {
+        const auto F = [nUnit](double d) { return nUnit == CNV::UD_Meter ? d : std::round(d * FEET * 1e4) / 1e4; };
+        GMP::Polyline2DC oProfile;
+        CNV::VerticalAlignmentBuilderC oBuilder(oProfile, nUnit);
+        double c0 = F(300.0), h0 = F(106.0), c1 = F(600.0), h1 = F(100.0), l1 = F(40.0), l2 = F(60.0), c2 = F(900.0),
+               h2 = F(106.0);
+        ASSERT_TRUE(oBuilder.AddPvi(c0, h0)) << nUnit;
+        ASSERT_TRUE(oBuilder.AddPviParaAsym(c1, h1, l1, l2)) << nUnit;
+        ASSERT_TRUE(oBuilder.AddPvi(c2, h2)) << nUnit;
+        // A at 580 (100.4) and B at 630 (100.6); C on A-B at 600 (100.48).
+        ExpectProfile(oProfile,
+                      {{LINE, 300.0, 106.0, 560.0, 100.8}, {PARABOLA, 560.0, 100.8, 600.0, 100.48},
+                       {PARABOLA, 600.0, 100.48, 660.0, 101.2}, {LINE, 660.0, 101.2, 900.0, 106.0}},
+                      nUnit == CNV::UD_Meter ? 1e-9 : 1e-4);
+    }
 }
 
 TEST(VerticalAlignmentBuilderTest, CurveAtTheLastPviBecomesAStraight)
@@ -193,21 +203,26 @@ TEST(VerticalAlignmentBuilderTest, PvisOutOfOrderOrWithoutHeightAreRefused)
 
 TEST(VerticalAlignmentBuilderTest, OverlappingCurvesAreRefused)
 {
-    // Curves of 80 m at PVIs 60 m apart overlap by 20 m.
-    GMP::Polyline2DC oProfile;
-    CNV::VerticalAlignmentBuilderC oBuilder(oProfile, CNV::UD_Meter);
-    double c0 = 0.0, h0 = 100.0, c1 = 100.0, h1 = 102.0, l = 80.0, c2 = 160.0, h2 = 101.0, c3 = 300.0, h3 = 100.0;
-    ASSERT_TRUE(oBuilder.AddPvi(c0, h0));
-    ASSERT_TRUE(oBuilder.AddPviPara(c1, h1, l));
-    ASSERT_TRUE(oBuilder.AddPviPara(c2, h2, l));
-    EXPECT_FALSE(oBuilder.AddPvi(c3, h3));
-    // Nothing of the profile runs backwards.
-    for (size_t i = 0; i < oProfile.GetSegmentCount(); ++i)
+    // A curve of 80 m at 100 ends at 140; the next, at 160, starts at 120 or 110.
+    for (const bool bUnsymmetrical : {false, true})
     {
-        EXPECT_LT(oProfile.GetSegment(i)->GetFromPoint().GetX(), oProfile.GetSegment(i)->GetToPoint().GetX()) << i;
-        if (i > 0)
+        GMP::Polyline2DC oProfile;
+        CNV::VerticalAlignmentBuilderC oBuilder(oProfile, CNV::UD_Meter);
+        double c0 = 0.0, h0 = 100.0, c1 = 100.0, h1 = 102.0, l = 80.0, c2 = 160.0, h2 = 101.0, c3 = 300.0, h3 = 100.0;
+        double l1 = 50.0, l2 = 50.0;
+        ASSERT_TRUE(oBuilder.AddPvi(c0, h0));
+        ASSERT_TRUE(oBuilder.AddPviPara(c1, h1, l));
+        ASSERT_TRUE(bUnsymmetrical ? oBuilder.AddPviParaAsym(c2, h2, l1, l2) : oBuilder.AddPviPara(c2, h2, l));
+        EXPECT_FALSE(oBuilder.AddPvi(c3, h3)) << bUnsymmetrical;
+        // Nothing of the profile runs backwards.
+        for (size_t i = 0; i < oProfile.GetSegmentCount(); ++i)
         {
-            EXPECT_LE(oProfile.GetSegment(i - 1)->GetToPoint().GetX(), oProfile.GetSegment(i)->GetFromPoint().GetX() + 1e-9);
+            EXPECT_LT(oProfile.GetSegment(i)->GetFromPoint().GetX(), oProfile.GetSegment(i)->GetToPoint().GetX()) << i;
+            if (i > 0)
+            {
+                EXPECT_LE(oProfile.GetSegment(i - 1)->GetToPoint().GetX(),
+                          oProfile.GetSegment(i)->GetFromPoint().GetX() + 1e-9) << i;
+            }
         }
     }
 }

@@ -184,6 +184,13 @@ TEST(StringlineProfileTest, HeightsGradesAndVerticalStatuses)
     ASSERT_EQ(GMP::GMP_S_OK, oParabola.SetFromPVI(GMP::Point3DC(300.0, 106.0), 0.02, -0.03, 200.0));
     EXPECT_TRUE(oLine.AddVerticalElement(oParabola));
     EXPECT_FALSE(oLine.AddVerticalElement(GMP::LineC(GMP::Point3DC(100.0, 0.0), GMP::Point3DC(150.0, 0.0)))); // overlaps
+    // A curve rebuilt from rounded values may end a little past the next start: accepted up to 1 mm.
+    KRT::StringlineC oRounded;
+    oRounded.AddHorizontalElement(GMP::LineC(GMP::Point3DC(E0, N0), GMP::Point3DC(E0 + 600.0, N0)));
+    ASSERT_TRUE(oRounded.AddVerticalElement(GMP::LineC(GMP::Point3DC(0.0, 100.0), GMP::Point3DC(200.0, 104.0))));
+    EXPECT_TRUE(oRounded.AddVerticalElement(GMP::LineC(GMP::Point3DC(199.9999, 104.0), GMP::Point3DC(300.0, 104.0))));
+    EXPECT_NEAR(104.0, oRounded.GetHeightAtDistance(250.0).GetDbl(), 1e-9);
+    EXPECT_FALSE(oRounded.AddVerticalElement(GMP::LineC(GMP::Point3DC(299.998, 104.0), GMP::Point3DC(350.0, 104.0))));
     // Grade 2 %: height 102 at 100 m; direction from the vertical pi/2 - atan(0.02).
     auto spResult = ProjectFirst(oLine, GMP::Point3DC(E0 + 100.0, N0 - 1.0, 103.0));
     ASSERT_TRUE(spResult);

@@ -12,7 +12,6 @@ namespace CNV
 namespace
 {
 constexpr double GRADE_TOLERANCE = 1e-6;
-constexpr double GAP_TOLERANCE = 0.0001;
 constexpr double OVERLAP_TOLERANCE = 1e-9;
 } // namespace
 
@@ -199,30 +198,44 @@ bool VerticalAlignmentBuilderC::BuildArc()
 bool VerticalAlignmentBuilderC::BuildAsymParabola()
 {
     const Pvi& oPvi = m_Pvis[1];
-    const GMP::LineC oLineIn(PviPoint(0), PviPoint(1));
-    const GMP::LineC oLineOut(PviPoint(1), PviPoint(2));
-    GMP::Point3DC oA, oB, oC;
-    if (oLineIn.GetPointAtChainage(oPvi.Chainage - 0.5 * oPvi.Parameter, oA) < 0 ||
+    const GMP::Point3DC oBefore = PviPoint(0);
+    const GMP::Point3DC oAfter = PviPoint(2);
+    // Each half needs its whole length on the grade outside it.
+    if (oPvi.Chainage - oPvi.Parameter < oBefore.GetX() || oPvi.Chainage + oPvi.Parameter2 > oAfter.GetX())
+    {
+        return false;
+    }
+    const GMP::LineC oLineIn(oBefore, PviPoint(1));
+    const GMP::LineC oLineOut(PviPoint(1), oAfter);
+    GMP::Point3DC oStart, oA, oB, oC, oEnd;
+    if (oLineIn.GetPointAtChainage(oPvi.Chainage - oPvi.Parameter, oStart) < 0 ||
+        oLineIn.GetPointAtChainage(oPvi.Chainage - 0.5 * oPvi.Parameter, oA) < 0 ||
         oLineOut.GetPointAtChainage(oPvi.Chainage + 0.5 * oPvi.Parameter2, oB) < 0 ||
+        oLineOut.GetPointAtChainage(oPvi.Chainage + oPvi.Parameter2, oEnd) < 0 ||
         GMP::LineC(oA, oB).GetPointAtChainage(oPvi.Chainage, oC) < 0)
     {
         return false;
     }
+    // The halves are built between their ends rather than about their own PVIs: they meet at
+    // the PVI's chainage by construction, and a room check there fails on the last bit of the
+    // arithmetic once chainages are not whole (feet converted to metres).
+    const auto Grade = [](const GMP::Point3DC& oFrom, const GMP::Point3DC& oTo)
+    { return (oTo.GetY() - oFrom.GetY()) / (oTo.GetX() - oFrom.GetX()); };
+    const double dIn = Grade(oBefore, PviPoint(1));
+    const double dMiddle = Grade(oA, oB);
+    const double dOut = Grade(PviPoint(1), oAfter);
     GMP::Parabola2C oFirst, oSecond;
-    if (oFirst.Create(PviPoint(0), oA, oC, oPvi.Parameter) < 0 || oSecond.Create(oC, oB, PviPoint(2), oPvi.Parameter2) < 0)
+    if (oFirst.Create(oStart, oC, dIn, dMiddle) < 0 || oSecond.Create(oC, oEnd, dMiddle, dOut) < 0)
     {
         return false;
     }
-    AppendCurve(oFirst);
-    const GMP::LineC oBetween(oFirst.GetToPoint(), oSecond.GetFromPoint());
-    if (oBetween.GetLength() > GAP_TOLERANCE)
+    // Refused like any curve that overlaps the one before; the grade after it goes on from there.
+    if (!AppendCurve(oFirst))
     {
-        UTL_ASSERT_TEXT("false");
-        Append(oBetween);
+        return false;
     }
-    Append(oSecond);
     m_StartPoint = oSecond.GetToPoint();
-    return true;
+    return Append(oSecond);
 }
 
 bool VerticalAlignmentBuilderC::End()
