@@ -426,4 +426,28 @@ TEST(RoadBaseDialogTest, DrawingControlNeedsItsPicture)
     EXPECT_EQ(2u, oPicture.GetPaintCount());
     EXPECT_EQ("bitmap 939", oPicture.GetShownText().ToUtf8());
 }
+
+TEST(RoadBaseDialogTest, ThePictureIsDrawnAtTheCentreOfTheArea)
+{
+    UTL::ClearAssertionReports();
+    CV::RoadDrawCtrlC oPicture;
+    oPicture.SetBitmapIndex(12);
+    const struct
+    {
+        GUI::DrawCtrlC::RectS oRect;
+        short nX, nY;
+    } aCases[] = {{{0, 0, 6, 6}, 3, 3}, {{0, 0, 0, 0}, 0, 0}, {{10, 20, 169, 99}, 80, 40}, {{0, 0, 7, 4}, 4, 2}};
+    for (const auto& oCase : aCases)
+    {
+        oPicture.SetClientRect(oCase.oRect);
+        oPicture.Redraw();
+        ASSERT_EQ(1u, oPicture.GetDrawnBitmaps().size());
+        const GUI::DrawCtrlC::BitmapDrawS& oDrawn = oPicture.GetDrawnBitmaps()[0];
+        EXPECT_EQ(12, oDrawn.nIndex);
+        EXPECT_EQ(oCase.nX, oDrawn.nX) << oCase.oRect.nRight;
+        EXPECT_EQ(oCase.nY, oDrawn.nY) << oCase.oRect.nBottom;
+        EXPECT_EQ(CV::RoadDrawCtrlC::DRAW_FLAG, oDrawn.nFlag);
+    }
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
+}
 } // namespace

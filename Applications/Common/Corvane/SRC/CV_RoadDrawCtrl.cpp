@@ -10,6 +10,12 @@ void RoadDrawCtrlC::Draw()
     {
         UTL_ASSERT_TEXT("m_bBitmapIndexValid");
     }
+    const RectS& oRect = GetClientRect();
+    BeginDraw();
+    ClearClient();
+    DrawBitmap(m_nBitmapIndex, static_cast<short>((oRect.nRight - oRect.nLeft + 1) / 2),
+               static_cast<short>((oRect.nBottom - oRect.nTop + 1) / 2), DRAW_FLAG);
+    EndDraw();
     GUI::DrawCtrlC::Draw();
 }
 

@@ -8,6 +8,9 @@ namespace CV
 class RoadDrawCtrlC : public GUI::DrawCtrlC
 {
 public:
+    // The framework's drawing flag for a picture placed by its centre.
+    static constexpr int DRAW_FLAG = 1;
+
     RoadDrawCtrlC() = default;
 
     // Chooses the picture; it shows at the next paint.
