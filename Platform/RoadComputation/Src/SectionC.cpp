@@ -116,6 +116,89 @@ bool SectionC::FindEdge(double dOffset, GMP::RefCountPtrC<SectionEdgeC>& spEdge)
     return false;
 }
 
+namespace
+{
+bool IsSurfaceEdge(const SectionEdgeC& oEdge)
+{
+    const auto& spFrom = oEdge.GetFromNode();
+    const auto& spTo = oEdge.GetToNode();
+    return spFrom && spTo && spFrom->IsInLayerSurface() && spTo->IsInLayerSurface() && oEdge.GetFromOffset().IsValid() &&
+           oEdge.GetToOffset().IsValid();
+}
+
+double LowOffset(const SectionEdgeC& oEdge)
+{
+    return std::min(oEdge.GetFromOffset().GetDbl(), oEdge.GetToOffset().GetDbl());
+}
+
+double HighOffset(const SectionEdgeC& oEdge)
+{
+    return std::max(oEdge.GetFromOffset().GetDbl(), oEdge.GetToOffset().GetDbl());
+}
+
+// How far the edge lies above or below the point at its offset; an edge without a height
+// there counts as far away.
+double HeightGap(const SectionEdgeC& oEdge, double dOffset, const ValueC& oHeight)
+{
+    const ValueC oGap = (oEdge.GetHeightAt(dOffset) - oHeight).Abs();
+    return oGap.IsValid() ? oGap.GetDbl() : std::numeric_limits<double>::max();
+}
+} // namespace
+
+bool SectionC::FindSurfaceEdge(const ValueC& oOffset, const ValueC& oHeight, int nMode, GMP::RefCountPtrC<SectionEdgeC>& spEdge,
+                               GMP::RefCountPtrC<SectionNodeC>& spFirst, GMP::RefCountPtrC<SectionNodeC>& spSecond) const
+{
+    spEdge.Release();
+    spFirst.Release();
+    spSecond.Release();
+    if (nMode != 0 || !oOffset.IsValid())
+    {
+        return false;
+    }
+    using EdgePtrT = GMP::RefCountPtrC<SectionEdgeC>;
+    const double dOffset = oOffset.GetDbl();
+    const EdgePtrT* pspSpanning = nullptr;
+    const EdgePtrT* pspLeftmost = nullptr;
+    const EdgePtrT* pspRightmost = nullptr;
+    for (const EdgePtrT& spCandidate : m_vecEdges)
+    {
+        if (!IsSurfaceEdge(*spCandidate))
+        {
+            continue;
+        }
+        if (spCandidate->SpansOffset(dOffset) &&
+            (pspSpanning == nullptr || HeightGap(*spCandidate, dOffset, oHeight) < HeightGap(**pspSpanning, dOffset, oHeight)))
+        {
+            pspSpanning = &spCandidate;
+        }
+        if (pspLeftmost == nullptr || LowOffset(*spCandidate) < LowOffset(**pspLeftmost))
+        {
+            pspLeftmost = &spCandidate;
+        }
+        if (pspRightmost == nullptr || HighOffset(*spCandidate) > HighOffset(**pspRightmost))
+        {
+            pspRightmost = &spCandidate;
+        }
+    }
+    const EdgePtrT* pspChosen = pspSpanning;
+    if (pspChosen == nullptr && pspLeftmost != nullptr && dOffset < LowOffset(**pspLeftmost))
+    {
+        pspChosen = pspLeftmost;
+    }
+    else if (pspChosen == nullptr && pspRightmost != nullptr && dOffset > HighOffset(**pspRightmost))
+    {
+        pspChosen = pspRightmost;
+    }
+    if (pspChosen == nullptr)
+    {
+        return false;
+    }
+    spEdge = *pspChosen;
+    spFirst = spEdge->GetFromNode();
+    spSecond = spEdge->GetToNode();
+    return true;
+}
+
 bool SectionC::GetGeometry(GMP::Polyline2DC& oProfile) const
 {
     oProfile.Clear();

@@ -11,6 +11,13 @@ SectionEdgeC::SectionEdgeC(const ValueC& oFromOffset, const ValueC& oFromHeight,
 {
 }
 
+SectionEdgeC::SectionEdgeC(const GMP::RefCountPtrC<SectionNodeC>& spFrom, const GMP::RefCountPtrC<SectionNodeC>& spTo)
+    : m_oFromOffset(spFrom ? spFrom->GetOffset() : ValueC()), m_oFromHeight(spFrom ? spFrom->GetHeight() : ValueC()),
+      m_oToOffset(spTo ? spTo->GetOffset() : ValueC()), m_oToHeight(spTo ? spTo->GetHeight() : ValueC()),
+      m_spFromNode(spFrom), m_spToNode(spTo)
+{
+}
+
 GMP::CurveC* SectionEdgeC::CreateGeometry() const
 {
     if (!m_oFromOffset.IsValid() || !m_oFromHeight.IsValid() || !m_oToOffset.IsValid() || !m_oToHeight.IsValid())

@@ -185,3 +185,79 @@ TEST(DtmTest, ALongThinModelIsIndexedWithinTheMemoryOfItsTriangles)
     EXPECT_NEAR(1.5, oResult.GetHeight().GetDbl(), 1e-9);
     EXPECT_FALSE(oDtm.ComputeHeight(GMP::Point3DC(1e300, std::nan("")), oResult));
 }
+
+namespace
+{
+GMP::RefCountPtrC<KRT::SectionNodeC> SurfaceNode(double dOffset, double dHeight, int nKind = KRT::SP_InLayerSurface)
+{
+    return GMP::RefCountPtrC<KRT::SectionNodeC>(new KRT::SectionNodeC(KRT::ValueC(dOffset), KRT::ValueC(dHeight), nKind));
+}
+
+GMP::RefCountPtrC<KRT::SectionEdgeC> EdgeBetween(const GMP::RefCountPtrC<KRT::SectionNodeC>& spFrom,
+                                                 const GMP::RefCountPtrC<KRT::SectionNodeC>& spTo)
+{
+    return GMP::RefCountPtrC<KRT::SectionEdgeC>(new KRT::SectionEdgeC(spFrom, spTo));
+}
+} // namespace
+
+// A crown from -6 to 4 over nodes -6, 0 and 4, a node off the surface at 8 with an edge
+// to it, a free edge beyond, and an overhang: a second edge over 2 to 3 a metre higher.
+TEST(SectionTest, SurfaceEdgeUnderOrOverAPoint)
+{
+    KRT::SectionC oSection;
+    const auto spA = SurfaceNode(-6.0, 100.0);
+    const auto spB = SurfaceNode(0.0, 100.18);
+    const auto spC = SurfaceNode(4.0, 100.06);
+    const auto spOff = SurfaceNode(8.0, 100.0, KRT::SP_Undefined);
+    const auto spHighFrom = SurfaceNode(2.0, 101.1);
+    const auto spHighTo = SurfaceNode(3.0, 101.1);
+    oSection.AddEdge(GMP::RefCountPtrC<KRT::SectionEdgeC>(
+        new KRT::SectionEdgeC(KRT::ValueC(-20.0), KRT::ValueC(99.0), KRT::ValueC(-6.0), KRT::ValueC(100.0))));
+    oSection.AddEdge(EdgeBetween(spA, spB));
+    oSection.AddEdge(EdgeBetween(spB, spC));
+    oSection.AddEdge(EdgeBetween(spHighFrom, spHighTo));
+    oSection.AddEdge(EdgeBetween(spC, spOff));
+    EXPECT_TRUE(spA->IsInLayerSurface());
+    EXPECT_FALSE(spOff->IsInLayerSurface());
+    struct CaseS
+    {
+        double dOffset;
+        double dHeight; // undefined: none
+        const KRT::SectionNodeC* poFirst; // null: no edge
+        const KRT::SectionNodeC* poSecond;
+    };
+    const double U = GMP::UNDEFINED_DOUBLE;
+    const CaseS aCases[] = {
+        {-3.0, 100.0, spA.Get(), spB.Get()},
+        {0.0, 100.0, spA.Get(), spB.Get()},       // a node's offset: the first edge that holds it
+        {2.5, 100.0, spB.Get(), spC.Get()},       // the surface below, not the overhang
+        {2.5, 101.5, spHighFrom.Get(), spHighTo.Get()},
+        {2.5, U, spB.Get(), spC.Get()},
+        {-30.0, 100.0, spA.Get(), spB.Get()},     // beyond the left end: the outermost edge there
+        {6.0, 100.0, spB.Get(), spC.Get()},       // the edge to a node off the surface is none
+    };
+    for (const CaseS& oCase : aCases)
+    {
+        GMP::RefCountPtrC<KRT::SectionEdgeC> spEdge;
+        GMP::RefCountPtrC<KRT::SectionNodeC> spFirst;
+        GMP::RefCountPtrC<KRT::SectionNodeC> spSecond;
+        const KRT::ValueC oHeight = oCase.dHeight == U ? KRT::ValueC() : KRT::ValueC(oCase.dHeight);
+        ASSERT_TRUE(oSection.FindSurfaceEdge(KRT::ValueC(oCase.dOffset), oHeight, 0, spEdge, spFirst, spSecond))
+            << oCase.dOffset;
+        EXPECT_EQ(oCase.poFirst, spFirst.Get()) << oCase.dOffset << " " << oCase.dHeight;
+        EXPECT_EQ(oCase.poSecond, spSecond.Get()) << oCase.dOffset << " " << oCase.dHeight;
+        EXPECT_EQ(spFirst.Get(), spEdge->GetFromNode().Get());
+    }
+    GMP::RefCountPtrC<KRT::SectionEdgeC> spEdge;
+    GMP::RefCountPtrC<KRT::SectionNodeC> spFirst;
+    GMP::RefCountPtrC<KRT::SectionNodeC> spSecond;
+    EXPECT_FALSE(oSection.FindSurfaceEdge(KRT::ValueC(), KRT::ValueC(100.0), 0, spEdge, spFirst, spSecond));
+    EXPECT_FALSE(oSection.FindSurfaceEdge(KRT::ValueC(1.0), KRT::ValueC(100.0), 1, spEdge, spFirst, spSecond));
+    // A surface with a gap between its edges has none in the gap.
+    KRT::SectionC oGapped;
+    oGapped.AddEdge(EdgeBetween(spA, spB));
+    oGapped.AddEdge(EdgeBetween(spC, SurfaceNode(5.0, 100.0)));
+    EXPECT_FALSE(oGapped.FindSurfaceEdge(KRT::ValueC(2.0), KRT::ValueC(100.0), 0, spEdge, spFirst, spSecond));
+    EXPECT_FALSE(spEdge || spFirst || spSecond);
+    EXPECT_FALSE(KRT::SectionC().FindSurfaceEdge(KRT::ValueC(1.0), KRT::ValueC(1.0), 0, spEdge, spFirst, spSecond));
+}

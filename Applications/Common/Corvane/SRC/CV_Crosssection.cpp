@@ -34,15 +34,10 @@ bool IsInCorridor(const KRT::SectionNodeC& oNode, double dCorridor)
     return oNode.GetOffset().IsValid() && std::fabs(oNode.GetOffset().GetDbl()) <= dCorridor;
 }
 
-bool IsInLayerSurface(const KRT::SectionNodeC& oNode)
-{
-    return oNode.GetKind() == KRT::SP_InLayerSurface;
-}
-
 // A node that may carry an edge.
 bool IsEdgeNode(const KRT::SectionNodeC& oNode, double dCorridor)
 {
-    return IsInLayerSurface(oNode) && oNode.GetExtStatus(KRT::ALN_Horizontal) == KRT::EXT_None &&
+    return oNode.IsInLayerSurface() && oNode.GetExtStatus(KRT::ALN_Horizontal) == KRT::EXT_None &&
            oNode.GetExtStatus(KRT::ALN_Vertical) == KRT::EXT_None && IsInCorridor(oNode, dCorridor);
 }
 
@@ -50,7 +45,7 @@ bool IsEdgeNode(const KRT::SectionNodeC& oNode, double dCorridor)
 bool IsSelectableNode(const NodePtrT& spNode, bool bHeight, double dCorridor)
 {
     const auto* poNode = dynamic_cast<const CrossSectionNodeC*>(spNode.Get());
-    if (poNode == nullptr || !IsInLayerSurface(*poNode) || !IsInCorridor(*poNode, dCorridor) ||
+    if (poNode == nullptr || !poNode->IsInLayerSurface() || !IsInCorridor(*poNode, dCorridor) ||
         IsLineUndefined(spNode, bHeight))
     {
         return false;
@@ -61,7 +56,7 @@ bool IsSelectableNode(const NodePtrT& spNode, bool bHeight, double dCorridor)
 // A node that counts as a further place for the selection's previous and next keys.
 bool IsFurtherNode(const KRT::SectionNodeC& oNode, bool bVertical, double dCorridor)
 {
-    return oNode.GetExtStatus(KRT::ALN_Horizontal) == KRT::EXT_None && IsInLayerSurface(oNode) &&
+    return oNode.GetExtStatus(KRT::ALN_Horizontal) == KRT::EXT_None && oNode.IsInLayerSurface() &&
            IsInCorridor(oNode, dCorridor) && (!bVertical || oNode.GetExtStatus(KRT::ALN_Vertical) == KRT::EXT_None);
 }
 
@@ -198,8 +193,6 @@ struct CrossSectionEdgeDataC
     double dRadius = s_dDefaultRadius;
     long lColour = 0;
     long lHighlight = 0;
-    NodePtrT spLeft;
-    NodePtrT spRight;
 };
 
 CrossSectionEdgeC::CrossSectionEdgeC(const KRT::ValueC& oFromOffset, const KRT::ValueC& oFromHeight)
@@ -209,9 +202,7 @@ CrossSectionEdgeC::CrossSectionEdgeC(const KRT::ValueC& oFromOffset, const KRT::
 
 CrossSectionEdgeC::CrossSectionEdgeC(const NodePtrT& spLeft, const NodePtrT& spRight, short nMark, long lColour,
                                      double dRadius)
-    : KRT::SectionEdgeC(spLeft ? spLeft->GetOffset() : KRT::ValueC(), spLeft ? spLeft->GetHeight() : KRT::ValueC(),
-                        spRight ? spRight->GetOffset() : KRT::ValueC(), spRight ? spRight->GetHeight() : KRT::ValueC()),
-      m_poData(new CrossSectionEdgeDataC{nMark, dRadius, lColour, 0, spLeft, spRight})
+    : KRT::SectionEdgeC(spLeft, spRight), m_poData(new CrossSectionEdgeDataC{nMark, dRadius, lColour, 0})
 {
 }
 
@@ -219,7 +210,7 @@ CrossSectionEdgeC::CrossSectionEdgeC(const KRT::ValueC& oFromOffset, const KRT::
                                      const KRT::ValueC& oToOffset, const KRT::ValueC& oToHeight, short nMark,
                                      long lColour, double dRadius)
     : KRT::SectionEdgeC(oFromOffset, oFromHeight, oToOffset, oToHeight),
-      m_poData(new CrossSectionEdgeDataC{nMark, dRadius, lColour, 0, NodePtrT(), NodePtrT()})
+      m_poData(new CrossSectionEdgeDataC{nMark, dRadius, lColour, 0})
 {
 }
 
@@ -242,12 +233,12 @@ CrossSectionEdgeC::~CrossSectionEdgeC()
 
 GMP::CurveC* CrossSectionEdgeC::CreateGeometry() const
 {
-    if (!m_poData->spLeft || !m_poData->spRight)
+    if (!GetFromNode() || !GetToNode())
     {
         return nullptr;
     }
-    const GMP::Point3DC oLeft = m_poData->spLeft->GetPoint();
-    const GMP::Point3DC oRight = m_poData->spRight->GetPoint();
+    const GMP::Point3DC oLeft = GetFromNode()->GetPoint();
+    const GMP::Point3DC oRight = GetToNode()->GetPoint();
     if (oLeft.IsEmpty() || oRight.IsEmpty())
     {
         return nullptr;
@@ -265,8 +256,8 @@ GMP::CurveC* CrossSectionEdgeC::CreateGeometry() const
     return poArc;
 }
 
-NodePtrT CrossSectionEdgeC::GetLeftNode() const { return m_poData->spLeft; }
-NodePtrT CrossSectionEdgeC::GetRightNode() const { return m_poData->spRight; }
+NodePtrT CrossSectionEdgeC::GetLeftNode() const { return GetFromNode(); }
+NodePtrT CrossSectionEdgeC::GetRightNode() const { return GetToNode(); }
 short CrossSectionEdgeC::GetMark() const { return m_poData->nMark; }
 void CrossSectionEdgeC::SetMark(short nMark) { m_poData->nMark = nMark; }
 double CrossSectionEdgeC::GetRadius() const { return m_poData->dRadius; }
@@ -726,6 +717,32 @@ bool CrossSectionC::IsLastSelected(bool bVertical) const
     case SEL_Edge: return !GetEdge(nIndex + 1, spEdge);
     case SEL_Crown: return !GetEdge(nIndex + 2, spEdge);
     default: return true;
+    }
+}
+
+NodePtrT FindSingleNode(const CrossSectionC& oSection, const ElementIdentityC& oIdentity)
+{
+    NodeCollectionT oNodes;
+    NodePtrT spNode;
+    if (oSection.FindNodes(oIdentity, oNodes) == 1)
+    {
+        oNodes.GetItem(0, spNode);
+    }
+    return spNode;
+}
+
+void GetNodeValues(const KRT::SectionNodeC* poNode, KRT::ValueC& oOffset, KRT::ValueC& oHeight)
+{
+    oOffset.SetInvalid();
+    oHeight.SetInvalid();
+    if (poNode == nullptr || poNode->GetExtStatus(KRT::ALN_Horizontal) != KRT::EXT_None)
+    {
+        return;
+    }
+    oOffset = poNode->GetOffset();
+    if (poNode->GetExtStatus(KRT::ALN_Vertical) == KRT::EXT_None)
+    {
+        oHeight = poNode->GetHeight();
     }
 }
 } // namespace CV

@@ -39,6 +39,12 @@ public:
     bool AddEdge(const GMP::RefCountPtrC<SectionEdgeC>& spEdge);
     // The first edge that spans the offset (the surface there); false without one.
     bool FindEdge(double dOffset, GMP::RefCountPtrC<SectionEdgeC>& spEdge) const;
+    // The surface edge under or over a point (mode 0, the only one): among the edges that
+    // run between two nodes of the layer surface, the one that spans the offset, the
+    // nearest in height where several do; beyond the surface's ends its outermost edge on
+    // that side. False (and all three null) without such an edge or for an invalid offset.
+    bool FindSurfaceEdge(const ValueC& oOffset, const ValueC& oHeight, int nMode, GMP::RefCountPtrC<SectionEdgeC>& spEdge,
+                         GMP::RefCountPtrC<SectionNodeC>& spFirst, GMP::RefCountPtrC<SectionNodeC>& spSecond) const;
     // The surface as a chain of lines through the nodes with offset and height, by offset.
     bool GetGeometry(GMP::Polyline2DC& oProfile) const;
 

@@ -1,6 +1,8 @@
 #pragma once
 #include "GMP/CurveC.h"
 #include "GMP/RefCountC.h"
+#include "GMP/RefCountPtrC.h"
+#include "KRT/SectionNodeC.h"
 #include "KRT/ValueC.h"
 
 namespace KRT
@@ -13,6 +15,8 @@ public:
     SectionEdgeC() = default;
     SectionEdgeC(const ValueC& oFromOffset, const ValueC& oFromHeight, const ValueC& oToOffset, const ValueC& oToHeight,
                  int nKind = 0, unsigned long ulFlags = 0, double dValue = GMP::UNDEFINED_DOUBLE);
+    // An edge of the surface between two nodes, its ends theirs (invalid for a null node).
+    SectionEdgeC(const GMP::RefCountPtrC<SectionNodeC>& spFrom, const GMP::RefCountPtrC<SectionNodeC>& spTo);
     ~SectionEdgeC() override = default;
     // A new line in the (offset, height) plane, or null when an end is invalid; the caller
     // holds the first reference.
@@ -22,6 +26,9 @@ public:
     ValueC GetFromHeight() const { return m_oFromHeight; }
     ValueC GetToOffset() const { return m_oToOffset; }
     ValueC GetToHeight() const { return m_oToHeight; }
+    // The nodes the edge runs between; null for an edge drawn between free points.
+    const GMP::RefCountPtrC<SectionNodeC>& GetFromNode() const { return m_spFromNode; }
+    const GMP::RefCountPtrC<SectionNodeC>& GetToNode() const { return m_spToNode; }
     int GetKind() const { return m_nKind; }
     unsigned long GetFlags() const { return m_ulFlags; }
     double GetValue() const { return m_dValue; }
@@ -39,5 +46,7 @@ private:
     int m_nKind = 0;
     unsigned long m_ulFlags = 0;
     double m_dValue = GMP::UNDEFINED_DOUBLE;
+    GMP::RefCountPtrC<SectionNodeC> m_spFromNode;
+    GMP::RefCountPtrC<SectionNodeC> m_spToNode;
 };
 } // namespace KRT

@@ -25,6 +25,8 @@ public:
     std::uint32_t GetStringlineId() const { return m_ulStringlineId; }
     int GetExtStatus(AlignmentE eAlignment) const { return m_anExtStatus[eAlignment == ALN_Vertical ? 1 : 0]; }
     int GetKind() const { return m_nKind; }
+    // Whether the node belongs to the surface of its layer (and may bound a surface edge).
+    bool IsInLayerSurface() const { return m_nKind == SP_InLayerSurface; }
     void SetOffset(const ValueC& oOffset) { m_oOffset = oOffset; }
     void SetHeight(const ValueC& oHeight) { m_oHeight = oHeight; }
     void SetPoint(const GMP::Point3DC& oPoint) { m_oPoint = oPoint; }
