@@ -149,7 +149,7 @@ protected:
             (std::filesystem::temp_directory_path() / ("corvane-road-none-" + std::to_string(::getpid()))).string());
         ABL::SystemStateC::Instance()->SetPreselectedTask(0, {});
         m_poConfig = new CorvaneTest::FakeConfigC(TEST_APPL_TYPE);
-        for (const long lId : {1L, 3L, 7L, 503L, 507L})
+        for (const long lId : StepMethodIds())
         {
             m_poConfig->m_oMethods.AddSetoutMethod(new StepMethodC(lId));
         }
@@ -175,6 +175,9 @@ protected:
             return std::optional<GUI::KeyC>(GUI::KeyC::Function(unKey));
         });
     }
+
+    // The methods the fixture stands in for; a test of a real method leaves its ids out.
+    virtual std::vector<long> StepMethodIds() const { return {1, 3, 7, 503, 507}; }
 
     void TearDown() override
     {

@@ -164,4 +164,10 @@ private:
 
     CrossSectionDataC* m_poData;
 };
+
+// The one node of the identity in the section; null when it has none or several.
+GMP::RefCountPtrC<KRT::SectionNodeC> FindSingleNode(const CrossSectionC& oSection, const ElementIdentityC& oIdentity);
+// The node's offset when it lies on its line in plan, and then its height when it lies
+// on it in the profile too; whatever is not taken stays invalid.
+void GetNodeValues(const KRT::SectionNodeC* poNode, KRT::ValueC& oOffset, KRT::ValueC& oHeight);
 } // namespace CV

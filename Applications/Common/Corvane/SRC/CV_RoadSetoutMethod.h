@@ -1,9 +1,13 @@
 #pragma once
 #include "CV_SetoutMethod.h"
 #include "KRT/ChainageC.h"
+#include "KRT/Compute3DResultC.h"
 
 namespace CV
 {
+class CrossSectionC;
+class CrossSectionNodeC;
+
 // The base of every road set-out method. A road method works on its own set-out model,
 // which it holds from construction on.
 class RoadSetoutMethodI : public SetoutMethodI
@@ -16,5 +20,30 @@ public:
     // a position; until the family's computation exists there is nothing more to do.
     long OnChainageChanged(bool bReset) override;
     void ComputeActualValues() override;
+
+protected:
+    // The centreline's point at the chainage (offset and height 0) and the normal there,
+    // 1000 m to the right; false when the chainage is off the centreline or either cannot
+    // be formed.
+    static bool ComputeNormalAtChainage(const KRT::StringlineC& oCentreline, const KRT::ChainageC& oChainage,
+                                        GMP::RefCountPtrC<KRT::Compute3DResultC>& spPoint, GMP::LineC& oNormal);
+    // Where the line crosses the normal; null, with the line's name in the error item,
+    // where the line (its height too) is not defined there.
+    static GMP::RefCountPtrC<CrossSectionNodeC> CrossNormal(SetoutModelC& oModel, RoadStringlineC& oLine,
+                                                            const GMP::LineC& oNormal, int nErrorItem);
+    // Whether the section holds exactly one node of the line and the line, its height too,
+    // is defined there; else the line's name goes into the error item.
+    static bool CheckLineInSection(SetoutModelC& oModel, const CrossSectionC& oSection, const RoadStringlineC& oLine,
+                                   int nErrorItem);
+    // The point at a distance along the normal; a failed computation is reported with its
+    // call text and answers the empty point.
+    static GMP::Point3DC PointAlongNormal(const GMP::LineC& oNormal, const KRT::ValueC& oDistance, const char* pszCallText);
+    // With the reference shift on (item 219), the reference end of the line moves to where
+    // the line meets the shifted reference line; where they do not meet, message 6627,
+    // whose stop key turns the shift off.
+    static void ApplyReferenceShift(SetoutModelC& oModel, KRT::ValueC& oRefOffset, KRT::ValueC& oRefHeight,
+                                    const KRT::ValueC& oOtherOffset, const KRT::ValueC& oOtherHeight);
+    // The defined point's items are announced together.
+    static void AnnounceDefinedPoint(SetoutModelC& oModel);
 };
 } // namespace CV

@@ -46,8 +46,6 @@ constexpr double SKEW_TOLERANCE = 1e-5 * std::numbers::pi / 200.0;
 constexpr double MIN_SINE = 1e-10;
 constexpr unsigned long TOK_SKEW_WITHOUT_CHAINAGE = 542;
 constexpr long BUTTONS_OK = 2;
-constexpr long BUTTONS_STOP_OR_GO_ON = 12;
-constexpr long KEY_STOP = 4;
 constexpr long MSG_FILL_ABOVE = 6620;
 constexpr unsigned long TOK_FILL_ABOVE = 335;
 constexpr long MSG_CUT_BELOW = 6621;
@@ -56,8 +54,6 @@ constexpr long MSG_INSIDE_HINGE = 6623;
 constexpr unsigned long TOK_INSIDE_HINGE = 340;
 constexpr long MSG_OUTSIDE_DTM = 6606;
 constexpr unsigned long TOK_OUTSIDE_DTM = 275;
-constexpr long MSG_REFERENCE_SHIFT = 6627;
-constexpr unsigned long TOK_REFERENCE_SHIFT = 401;
 constexpr short EDGE_KIND_BATTER = 2;
 constexpr short EDGE_KIND_EXTENDED = 1;
 constexpr long EDGE_FLAGS_EXTENDED = 16912;
@@ -116,38 +112,9 @@ GMP::RefCountPtrC<KRT::SectionNodeC> AsSectionNode(const GMP::RefCountPtrC<Cross
     return GMP::RefCountPtrC<KRT::SectionNodeC>(spNode.Get());
 }
 
-// The one node of a line in the section; none when there is none or more than one.
-GMP::RefCountPtrC<KRT::SectionNodeC> FindOnlyNode(const CrossSectionC& oSection, const ElementIdentityC& oIdentity)
-{
-    NodeCollectionT oNodes;
-    GMP::RefCountPtrC<KRT::SectionNodeC> spNode;
-    if (oSection.FindNodes(oIdentity, oNodes) == 1)
-    {
-        oNodes.GetItem(0, spNode);
-    }
-    return spNode;
-}
-
 ElementIdentityC IdentityOf(const RoadStringlineC& oLine)
 {
     return ElementIdentityC(oLine.GetUniqueId(), oLine.GetSource());
-}
-
-// The node's offset when it lies on its line in plan, and then its height when it also
-// lies on it in the profile.
-void TakeNodeValues(const KRT::SectionNodeC* poNode, KRT::ValueC& oOffset, KRT::ValueC& oHeight)
-{
-    oOffset.SetInvalid();
-    oHeight.SetInvalid();
-    if (poNode == nullptr || poNode->GetExtStatus(KRT::ALN_Horizontal) != KRT::EXT_None)
-    {
-        return;
-    }
-    oOffset = poNode->GetOffset();
-    if (poNode->GetExtStatus(KRT::ALN_Vertical) == KRT::EXT_None)
-    {
-        oHeight = poNode->GetHeight();
-    }
 }
 
 short ReadExtendSlopesType(const RoadConfigModelC& oRoadConfig)
@@ -193,31 +160,6 @@ KRT::ValueC SquareToBatter(const KRT::ValueC& oHeight, const KRT::ValueC& oAngle
     return oHeight / KRT::ValueC(std::abs(std::sin(oAngle.GetDbl())));
 }
 
-// Where the plane lines A-B and C-D meet, the lines extended as far as needed.
-bool IntersectPlaneLines(const KRT::ValueC& oAx, const KRT::ValueC& oAy, const KRT::ValueC& oBx, const KRT::ValueC& oBy,
-                         const KRT::ValueC& oCx, const KRT::ValueC& oCy, const KRT::ValueC& oDx, const KRT::ValueC& oDy,
-                         KRT::ValueC& oX, KRT::ValueC& oY)
-{
-    for (const KRT::ValueC* poValue : {&oAx, &oAy, &oBx, &oBy, &oCx, &oCy, &oDx, &oDy})
-    {
-        if (!poValue->IsValid())
-        {
-            return false;
-        }
-    }
-    GMP::LineC oFirst;
-    GMP::LineC oSecond;
-    std::vector<GMP::CurveIntersectionS> vecCrossings;
-    if (oFirst.Create(GMP::Point3DC(oAx.GetDbl(), oAy.GetDbl()), GMP::Point3DC(oBx.GetDbl(), oBy.GetDbl())) != GMP::GMP_S_OK ||
-        oSecond.Create(GMP::Point3DC(oCx.GetDbl(), oCy.GetDbl()), GMP::Point3DC(oDx.GetDbl(), oDy.GetDbl())) != GMP::GMP_S_OK ||
-        oFirst.Intersect(oSecond, GMP::CurveC::eExtendEmbedded, vecCrossings) != GMP::GMP_S_OK || vecCrossings.empty())
-    {
-        return false;
-    }
-    oX = vecCrossings.front().oPoint.GetX();
-    oY = vecCrossings.front().oPoint.GetY();
-    return true;
-}
 } // namespace
 
 struct SlopeSetoutMethodC::ContextS
@@ -488,7 +430,7 @@ void SlopeSetoutMethodC::ShowSetoutErrors()
         poModel->ResetItem(nId);
     }
     const auto IsMissing = [&spSection](const RoadStringlineC& oLine, bool bHeightToo) {
-        const GMP::RefCountPtrC<KRT::SectionNodeC> spNode = FindOnlyNode(*spSection, IdentityOf(oLine));
+        const GMP::RefCountPtrC<KRT::SectionNodeC> spNode = FindSingleNode(*spSection, IdentityOf(oLine));
         return !spNode || IsLineUndefined(spNode, bHeightToo);
     };
     const long lId = GetActiveMethodId();
@@ -819,7 +761,7 @@ bool SlopeSetoutMethodC::ComputeManualHinge(const ContextS& oContext, const Elem
     KRT::ValueC oNodeHeight;
     const long lHingeType = oModel.GetLong(MVI_SlpHngTyp);
     const bool bDefinedHinge = oModel.GetBool(MVI_ApplyDefHng);
-    const GMP::RefCountPtrC<KRT::SectionNodeC> spNode = FindOnlyNode(*oContext.spSection, oIdHng);
+    const GMP::RefCountPtrC<KRT::SectionNodeC> spNode = FindSingleNode(*oContext.spSection, oIdHng);
     const auto GetHingeLine = [&oContext, &oIdHng](GMP::RefCountPtrC<KRT::StringlineC>& spLine) {
         spLine = oContext.oDesign.poLayer->GetStringline(oIdHng);
         return dynamic_cast<const RoadStringlineC*>(spLine.Get());
@@ -860,10 +802,10 @@ bool SlopeSetoutMethodC::ComputeManualHinge(const ContextS& oContext, const Elem
         for (int i = 0; i < 2; ++i)
         {
             const GMP::RefCountPtrC<KRT::SectionNodeC> spSide =
-                FindOnlyNode(*oContext.spSection, oContext.poObjectWizard->GetSelectedLineId(anKinds[i]));
+                FindSingleNode(*oContext.spSection, oContext.poObjectWizard->GetSelectedLineId(anKinds[i]));
             if (spSide && !IsLineUndefined(spSide, true))
             {
-                TakeNodeValues(spSide.Get(), aoOffsets[i], aoHeights[i]);
+                GetNodeValues(spSide.Get(), aoOffsets[i], aoHeights[i]);
             }
         }
         const KRT::ValueC oAlong = oNodeOffset + oModel.GetDouble(MVI_DefHngAbsOff) - aoOffsets[0];
@@ -959,8 +901,8 @@ void SlopeSetoutMethodC::ComputeDesignHinge(const ContextS& oContext, const Elem
     KRT::ValueC oHingeHeight;
     KRT::ValueC oSecOffset;
     KRT::ValueC oSecHeight;
-    TakeNodeValues(FindOnlyNode(*oContext.spSection, oIdHng).Get(), oHingeOffset, oHingeHeight);
-    TakeNodeValues(FindOnlyNode(*oContext.spSection, oIdSec).Get(), oSecOffset, oSecHeight);
+    GetNodeValues(FindSingleNode(*oContext.spSection, oIdHng).Get(), oHingeOffset, oHingeHeight);
+    GetNodeValues(FindSingleNode(*oContext.spSection, oIdSec).Get(), oSecOffset, oSecHeight);
     // Both lines move by the same design shift.
     const KRT::ValueC oShiftH = oModel.GetDouble(MVI_DesHosShf);
     const KRT::ValueC oShiftV = oModel.GetDouble(MVI_DesVosShf);
@@ -968,30 +910,8 @@ void SlopeSetoutMethodC::ComputeDesignHinge(const ContextS& oContext, const Elem
     oHingeHeight += oShiftV;
     oSecOffset += oShiftH;
     oSecHeight += oShiftV;
-    if (oModel.GetBool(MVI_ApplyRefShf) && ComputeXSlopeAdjustedPoints())
-    {
-        // The hinge moves to where the batter meets the shifted reference line.
-        KRT::ValueC oOffset;
-        KRT::ValueC oHeight;
-        if (IntersectPlaneLines(oModel.GetDouble(MVI_RefShfHosBeg), oModel.GetDouble(MVI_RefShfVosBeg),
-                                oModel.GetDouble(MVI_RefShfHosEnd), oModel.GetDouble(MVI_RefShfVosEnd), oHingeOffset,
-                                oHingeHeight, oSecOffset, oSecHeight, oOffset, oHeight))
-        {
-            oHingeOffset = oOffset;
-            oHingeHeight = oHeight;
-        }
-        else
-        {
-            GUI::MessageDialogC oBox(0);
-            oBox.SetMessageId(0, MSG_REFERENCE_SHIFT);
-            oBox.SetText(StringC(ODM::DbApplicationC::AT_Corvane, TOK_REFERENCE_SHIFT));
-            oBox.SetButtons(BUTTONS_STOP_OR_GO_ON);
-            if (oBox.Run() == KEY_STOP)
-            {
-                oModel.SetBool(MVI_ApplyRefShf, false);
-            }
-        }
-    }
+    // The hinge moves to where the batter meets the shifted reference line.
+    ApplyReferenceShift(oModel, oHingeOffset, oHingeHeight, oSecOffset, oSecHeight);
     oModel.SetDouble(MVI_DesHosStlCtl, oHingeOffset);
     oModel.SetDouble(MVI_DesVosStlCtl, oHingeHeight - KRT::ValueC(oModel.GetPoint(MVI_ActPntCtl).GetZ()));
     oModel.SetDouble(MVI_DesHgtStl, oHingeHeight);
