@@ -9,7 +9,7 @@ class XSlopeModelC : public SetoutModelC
 public:
     XSlopeModelC();
 
-    // Nothing is stored yet for this method family.
+    // The cross-slope values of a stored point, the task header and its task type.
     bool StorePointResults(const ODM::DbObjectC& oPoint) override;
     bool StoreApplSettings() override;
     void SetMethodName(DbHeaderAccessorC& oAccessor) override;
