@@ -9,7 +9,7 @@ class CrownModelC : public SetoutModelC
 public:
     CrownModelC();
 
-    // Nothing is stored yet for this method family.
+    // The crown values of a stored point, the task header and its task type.
     bool StorePointResults(const ODM::DbObjectC& oPoint) override;
     bool StoreApplSettings() override;
     void SetMethodName(DbHeaderAccessorC& oAccessor) override;

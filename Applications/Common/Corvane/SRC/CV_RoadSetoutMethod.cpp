@@ -145,6 +145,20 @@ void RoadSetoutMethodI::ApplyReferenceShift(SetoutModelC& oModel, KRT::ValueC& o
     }
 }
 
+void RoadSetoutMethodI::TurnStakedSide(SetoutModelC& oModel, bool bRight, bool bRecompute)
+{
+    oModel.SetBool(MVI_DefSidRgt, bRight);
+    if (bRecompute && OnChainageChanged(false) != CV_OK)
+    {
+        UTL_ASSERT_TEXT("CV_OK == OnChainageChanged(false)");
+        for (const int nId : {MVI_DefEst, MVI_DefNor, MVI_DefHgt})
+        {
+            oModel.ResetItem(nId);
+        }
+        AnnounceDefinedPoint(oModel);
+    }
+}
+
 void RoadSetoutMethodI::AnnounceDefinedPoint(SetoutModelC& oModel)
 {
     for (const int nId : {MVI_DefEst, MVI_DefNor, MVI_DefHgt})

@@ -43,6 +43,9 @@ protected:
     // whose stop key turns the shift off.
     static void ApplyReferenceShift(SetoutModelC& oModel, KRT::ValueC& oRefOffset, KRT::ValueC& oRefHeight,
                                     const KRT::ValueC& oOtherOffset, const KRT::ValueC& oOtherHeight);
+    // Item 91 turns to the side; with bRecompute the defined point follows it. After a
+    // failed recomputation there is no defined point: the kept one is the other side's.
+    void TurnStakedSide(SetoutModelC& oModel, bool bRight, bool bRecompute);
     // The defined point's items are announced together.
     static void AnnounceDefinedPoint(SetoutModelC& oModel);
 };

@@ -246,18 +246,7 @@ void XSlopeSetoutMethodC::ComputeActualValues()
 
 void XSlopeSetoutMethodC::FollowSideOfPoint(bool bRight)
 {
-    SetoutModelC& oModel = *GetSetoutModel();
-    oModel.SetBool(MVI_DefSidRgt, bRight);
-    if (OnChainageChanged(false) != CV_OK)
-    {
-        UTL_ASSERT_TEXT("CV_OK == OnChainageChanged(false)");
-        // What the failed computation kept belongs to the other line.
-        for (const int nId : {MVI_DefEst, MVI_DefNor, MVI_DefHgt})
-        {
-            oModel.ResetItem(nId);
-        }
-        AnnounceDefinedPoint(oModel);
-    }
+    TurnStakedSide(*GetSetoutModel(), bRight, true);
     // Item 91 names the nearer line now: the second run stays on it.
     ComputeActualValues();
 }
