@@ -9,7 +9,7 @@ class DtmModelC : public SetoutModelC
 public:
     DtmModelC();
 
-    // Nothing is stored yet for this method family.
+    // The DTM values of a stored point, the task header and its task type.
     bool StorePointResults(const ODM::DbObjectC& oPoint) override;
     bool StoreApplSettings() override;
     void SetMethodName(DbHeaderAccessorC& oAccessor) override;

@@ -567,12 +567,6 @@ bool IsMethodOf(long lMethodId, std::initializer_list<long> oMethods)
     return std::find(oMethods.begin(), oMethods.end(), lMethodId) != oMethods.end();
 }
 
-// Directions of the records are bearings, clockwise from grid north.
-KRT::ValueC ToBearing(const KRT::ValueC& oDirection)
-{
-    return oDirection.IsValid() ? KRT::ValueC(MAT::ConvertAzimuthDirection(oDirection.GetDbl())) : oDirection;
-}
-
 KRT::ValueC Hypot(const KRT::ValueC& oA, const KRT::ValueC& oB)
 {
     return oA.IsValid() && oB.IsValid() ? KRT::ValueC(std::hypot(oA.GetDbl(), oB.GetDbl())) : KRT::ValueC();
@@ -822,6 +816,11 @@ bool SetoutModelC::Store2ndLineResults(const ODM::DbObjectC& oPoint)
     });
 }
 
+KRT::ValueC SetoutModelC::ToBearing(const KRT::ValueC& oDirection)
+{
+    return oDirection.IsValid() ? KRT::ValueC(MAT::ConvertAzimuthDirection(oDirection.GetDbl())) : oDirection;
+}
+
 bool SetoutModelC::StorePointRecords(const ODM::DbObjectC& oPoint, DbPointsAccessorC& oAccessor,
                                      const std::function<void()>& fnOwnFields)
 {
@@ -833,6 +832,20 @@ bool SetoutModelC::StorePointRecords(const ODM::DbObjectC& oPoint, DbPointsAcces
         oAccessor.Attach(oPoint);
         fnOwnFields();
         return FillPointRecord(oAccessor) && Store2ndDtmResults(oPoint) && Store2ndLineResults(oPoint);
+    });
+}
+
+bool SetoutModelC::StoreOwnPointRecord(const ODM::DbObjectC& oPoint, DbPointsAccessorC& oAccessor,
+                                       const std::function<void()>& fnOwnFields)
+{
+    if (oPoint.IsNull())
+    {
+        return false;
+    }
+    return StoreInTransaction(*this, [&]() {
+        oAccessor.Attach(oPoint);
+        fnOwnFields();
+        return Store2ndDtmResults(oPoint);
     });
 }
 

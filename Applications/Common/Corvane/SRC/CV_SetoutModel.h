@@ -63,6 +63,8 @@ public:
     // second line, each in a transaction of its own; false when nothing could be written.
     bool Store2ndDtmResults(const ODM::DbObjectC& oPoint);
     bool Store2ndLineResults(const ODM::DbObjectC& oPoint);
+    // Directions of the records are bearings, clockwise from grid north.
+    static KRT::ValueC ToBearing(const KRT::ValueC& oDirection);
     // The bull's-eye items for the current position and the defined point.
     void ComputeBullseyeValues();
 
@@ -126,6 +128,10 @@ protected:
     // written. False for a null point and on any failure (reported).
     bool StorePointRecords(const ODM::DbObjectC& oPoint, DbPointsAccessorC& oAccessor,
                            const std::function<void()>& fnOwnFields);
+    // The same frame for a record that takes none of the shared fields and no second line:
+    // the method's own fields and the second-DTM record.
+    bool StoreOwnPointRecord(const ODM::DbObjectC& oPoint, DbPointsAccessorC& oAccessor,
+                             const std::function<void()>& fnOwnFields);
     // The frame of a method's StoreApplSettings: the accessor bound to the job record gets
     // the method's header fields and the shared ones in one transaction.
     bool StoreHeaderRecord(DbHeaderAccessorC& oAccessor, const std::function<void()>& fnOwnFields);
