@@ -11,6 +11,10 @@
 #include "CV_Setout2ndDtmData.h"
 #include "CV_SetoutManDtmData.h"
 #include "CV_Setout2ndLineData.h"
+#include "CV_ConfigContainer.h"
+#include "CV_LayerHeaderAccessor.h"
+#include "CV_LayerPointsAccessor.h"
+#include "CV_SetoutValueItems.h"
 
 namespace CV
 {
@@ -30,17 +34,39 @@ LayerModelC::LayerModelC()
     AddSetoutData(new Setout2ndLineDataC());
 }
 
-bool LayerModelC::StorePointResults(const ODM::DbObjectC&)
+bool LayerModelC::StorePointResults(const ODM::DbObjectC& oPoint)
 {
-    return false;
+    if (oPoint.IsNull())
+    {
+        return false;
+    }
+    // The second line's record goes with it too: what the position showed of it is kept.
+    DbLayerPointsAccessorC oAccessor(oPoint.GetDatabase());
+    return StorePointRecords(oPoint, oAccessor, [&]() {
+        using A = DbLayerPointsAccessorC;
+        SetIfValid(oAccessor, &A::SetHDiffLStrline, GetDouble(MVI_ActVosPntStlLft));
+        SetIfValid(oAccessor, &A::SetHDiffRStrline, GetDouble(MVI_ActVosPntStlRht));
+        SetIfValid(oAccessor, &A::SetLayerHeightDiff, GetDouble(MVI_ActVosPntLay));
+        SetIfNotEmpty(oAccessor, &A::SetLStrlineName, GetStr(MVI_NamStlLft));
+        SetIfValid(oAccessor, &A::SetOffsetFromLayer, GetDouble(MVI_ActHosPntLay));
+        SetIfValid(oAccessor, &A::SetOffsetLStrline, GetDouble(MVI_ActHosPntStlLft));
+        SetIfValid(oAccessor, &A::SetOffsetRStrline, GetDouble(MVI_ActHosPntStlRht));
+        SetIfNotEmpty(oAccessor, &A::SetRStrlineName, GetStr(MVI_NamStlRht));
+        SetIfValid(oAccessor, &A::SetSquareOffset, GetDouble(MVI_ActSosPnt));
+        SetIfValid(oAccessor, &A::SetXSlopeRatio, GetDouble(MVI_ActRatXsl));
+    });
 }
 
 bool LayerModelC::StoreApplSettings()
 {
-    return false;
+    DbLayerHeaderAccessorC oAccessor(GetJobRecord().GetDatabase());
+    return StoreHeaderRecord(oAccessor, [&]() {
+        SetIfNotEmpty(oAccessor, &DbLayerHeaderAccessorC::SetLayerTask, GetStr(MVI_NamTskLay));
+    });
 }
 
-void LayerModelC::SetMethodName(DbHeaderAccessorC&)
+void LayerModelC::SetMethodName(DbHeaderAccessorC& oAccessor)
 {
+    oAccessor.SetTaskType(ConfigContainerC::Instance()->IsCheckSetoutActive() ? "Check Layer" : "Stake Layer");
 }
 } // namespace CV

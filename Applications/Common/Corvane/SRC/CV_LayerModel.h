@@ -9,7 +9,7 @@ class LayerModelC : public SetoutModelC
 public:
     LayerModelC();
 
-    // Nothing is stored yet for this method family.
+    // The layer values of a stored point, the task header and its task type.
     bool StorePointResults(const ODM::DbObjectC& oPoint) override;
     bool StoreApplSettings() override;
     void SetMethodName(DbHeaderAccessorC& oAccessor) override;
