@@ -1,7 +1,8 @@
 // The layer methods on a surface over the lines 4 m left (99.92), the centreline (100.0),
 // 4 m right (99.92) and 7 m right (99.8): the surface edge under a point and its codes,
-// the defined point's failures at the defined offset, and what a point beyond the
-// surface's ends shows with and without the expanded end slope.
+// the values against it, the defined point with and without the defined offset and its
+// failures, and what a point beyond the surface's ends shows with and without the
+// expanded end slope.
 #include "RoadTestSupport.h"
 
 #include "CV_Crosssection.h"
@@ -143,6 +144,45 @@ TEST_F(LayerMethodTest, EdgeSearchCodes)
     EXPECT_EQ(ID_A, oRight.GetUniqueId());
 }
 
+TEST_F(LayerMethodTest, ValuesOfAPointAndTheDefinedPointAtItsOffset)
+{
+    // The defined offset is not applied: the point is defined where it is measured.
+    SetoutModel()->SetBool(CV::MVI_ApplyDefHosStkRef, false);
+    // 0.04 above the surface (99.96 at offset 2).
+    Measure(2.0, 100.0);
+    EXPECT_EQ(ID_CENTRE, ObjectWizard()->GetSelectedLineId(CV::ObjectWizardModelC::LINE_LftSlope).GetUniqueId());
+    EXPECT_EQ(ID_B, ObjectWizard()->GetSelectedLineId(CV::ObjectWizardModelC::LINE_RgtSlope).GetUniqueId());
+    EXPECT_NEAR(99.96, Double(CV::MVI_DesHgt), TOL);
+    EXPECT_NEAR(0.04, Double(CV::MVI_ActVosPntLay), TOL);
+    EXPECT_NEAR(-0.04, Double(CV::MVI_XslActVosPntXsl), TOL);
+    EXPECT_NEAR(Double(CV::MVI_XslActHosPntXsl), Double(CV::MVI_ActHosPntLay), TOL);
+    EXPECT_NEAR(4.0, Double(CV::MVI_ActWidXsl), TOL);
+    EXPECT_NEAR(2.0, Double(CV::MVI_ActHosPntStlLft), TOL);
+    EXPECT_NEAR(-2.0, Double(CV::MVI_ActHosPntStlRht), TOL);
+    EXPECT_NEAR(0.0, Double(CV::MVI_ActVosPntStlLft), TOL);
+    EXPECT_NEAR(0.08, Double(CV::MVI_ActVosPntStlRht), TOL);
+    EXPECT_NEAR(Double(CV::MVI_ActRatXsl), Double(CV::MVI_ActRatSlp), TOL);
+    EXPECT_NEAR(2.0, Double(CV::MVI_DefHosPntCtl), TOL);
+    EXPECT_FALSE(IsValid(CV::MVI_DelHosPntStk));
+    EXPECT_NEAR(-0.04, Double(CV::MVI_DelVosPntStk), TOL);
+    EXPECT_NEAR(-0.04, Double(CV::MVI_BulCutFil), TOL);
+    // The stake application defines the point at the set chainage and the point's offset.
+    EXPECT_NEAR(20.0, Double(CV::MVI_DefEst), TOL);
+    EXPECT_NEAR(-2.0, Double(CV::MVI_DefNor), TOL);
+    EXPECT_NEAR(99.96, Double(CV::MVI_DefHgt), TOL);
+    // The check application never does.
+    Container()->SetCheckSetoutActive(true);
+    SetoutModel()->SetDouble(CV::MVI_DefEst, 5.0);
+    Measure(3.0, 100.0);
+    EXPECT_NEAR(5.0, Double(CV::MVI_DefEst), TOL);
+    // A keyed-in height replaces the layer.
+    SetoutModel()->SetBool(CV::MVI_ApplyDefHgt, true);
+    SetoutModel()->SetDouble(CV::MVI_DefHgtUsr, 101.0);
+    Measure(2.0, 100.0);
+    EXPECT_NEAR(101.0, Double(CV::MVI_DesHgt), TOL);
+    EXPECT_NEAR(1.0, Double(CV::MVI_DelVosPntStk), TOL);
+}
+
 TEST_F(LayerMethodTest, BeyondTheSurfaceWithAndWithoutTheExpandedEndSlope)
 {
     for (const bool bExpand : {false, true})
@@ -165,6 +205,33 @@ TEST_F(LayerMethodTest, BeyondTheSurfaceWithAndWithoutTheExpandedEndSlope)
             EXPECT_NEAR(99.72, spEdge->GetToHeight().GetDbl(), TOL);
         }
     }
+}
+
+TEST_F(LayerMethodTest, DefinedPointByMode)
+{
+    // Without the defined offset the point waits for the position.
+    SetoutModel()->SetBool(CV::MVI_ApplyDefHosStkRef, false);
+    SetoutModel()->SetDouble(CV::MVI_DefEst, 1.0);
+    EXPECT_EQ(0, m_poStake->OnChainageChanged(true));
+    EXPECT_FALSE(IsValid(CV::MVI_DefEst));
+    SetoutModel()->SetChainage(CV::MVI_DefSta, KRT::ChainageC());
+    EXPECT_EQ(3, m_poStake->OnChainageChanged(false));
+    SetoutModel()->SetChainage(CV::MVI_DefSta, KRT::ChainageC(20.0));
+    // With it, at the defined offset on the section of the set chainage.
+    UseDefinedOffset(6.0);
+    SetoutModel()->SetDouble(CV::MVI_DefVosPntStk, 0.1);
+    ASSERT_EQ(0, m_poStake->OnChainageChanged(false));
+    EXPECT_NEAR(20.0, Double(CV::MVI_DefEst), TOL);
+    EXPECT_NEAR(-6.0, Double(CV::MVI_DefNor), TOL);
+    EXPECT_NEAR(99.84 + 0.1, Double(CV::MVI_DefHgt), TOL);
+    SetoutModel()->SetChainage(CV::MVI_DefSta, KRT::ChainageC(150.0));
+    EXPECT_EQ(2, m_poStake->OnChainageChanged(false));
+    // The design height at the stake point is the edge's at the defined offset.
+    SetoutModel()->SetChainage(CV::MVI_DefSta, KRT::ChainageC(20.0));
+    SetoutModel()->SetDouble(CV::MVI_DefVosPntStk, 0.0);
+    Measure(2.0, 100.0);
+    EXPECT_NEAR(99.84, Double(CV::MVI_DesHgtStl), TOL);
+    EXPECT_NEAR(4.0, Double(CV::MVI_DelHosPntStk), TOL);
 }
 
 TEST_F(LayerMethodTest, DefinedOffsetFailuresLeaveTheDefinedPoint)
