@@ -18,8 +18,10 @@ namespace
 {
 std::vector<SurveyModelC*>& Models()
 {
-    static std::vector<SurveyModelC*> s_vpoModels;
-    return s_vpoModels;
+    // Never destroyed: survey models held by other static objects unregister at process exit,
+    // possibly after this list would have been destroyed.
+    static auto* s_pvpoModels = new std::vector<SurveyModelC*>;
+    return *s_pvpoModels;
 }
 
 ODM::DbObjectC WriteSetup(ODM::DbDatabaseC& oJob, const StringC& strPointId, const SensorData::PositionC& oStation,
