@@ -328,33 +328,26 @@ void CrownSetoutMethodC::ShowSetoutErrors()
 void CrownSetoutMethodC::UpdatePlotData()
 {
     RoadSetoutMethodI::UpdatePlotData();
-    SetoutModelC* poModel = ConfigContainerC::Instance()->GetActiveSetoutModel();
-    const GMP::RefCountPtrC<CrossSectionC> spSection =
-        poModel == nullptr ? GMP::RefCountPtrC<CrossSectionC>() : poModel->GetSelectedCrossSection();
+    const SetoutModelC* poModel = ConfigContainerC::Instance()->GetActiveSetoutModel();
+    const GMP::RefCountPtrC<CrossSectionC> spSection = GetPlotSection(poModel);
     if (!spSection)
     {
-        UTL_ASSERT_TEXT("false");
         return;
     }
-    const KRT::ValueC oP = poModel->GetDouble(MVI_ActHosPntCtl);
-    const KRT::ValueC oH = poModel->GetDouble(MVI_ActHgt);
-    const KRT::ValueC oLeftOffset = oP - poModel->GetDouble(MVI_ActHosPntStlLft);
-    const KRT::ValueC oMiddleOffset = oP - poModel->GetDouble(MVI_ActHosPntCrnStlMid);
-    const KRT::ValueC oRightOffset = oP - poModel->GetDouble(MVI_ActHosPntStlRht);
-    const KRT::ValueC oLeftHeight = oH - poModel->GetDouble(MVI_ActVosPntStlLft);
-    const KRT::ValueC oMiddleHeight = oH - poModel->GetDouble(MVI_ActVosPntCrnStlMid);
-    const KRT::ValueC oRightHeight = oH - poModel->GetDouble(MVI_ActVosPntStlRht);
-    if (!oMiddleOffset.IsValid() || !oMiddleHeight.IsValid())
+    const PlotPointS oLeft = GetPlotPoint(*poModel, MVI_ActHosPntStlLft, MVI_ActVosPntStlLft);
+    const PlotPointS oMiddle = GetPlotPoint(*poModel, MVI_ActHosPntCrnStlMid, MVI_ActVosPntCrnStlMid);
+    const PlotPointS oRight = GetPlotPoint(*poModel, MVI_ActHosPntStlRht, MVI_ActVosPntStlRht);
+    if (!oMiddle.IsValid())
     {
         return;
     }
-    if (oLeftOffset.IsValid() && oLeftHeight.IsValid())
+    if (oLeft.IsValid())
     {
-        AddCrownEdge(*spSection, oLeftOffset, oLeftHeight, oMiddleOffset, oMiddleHeight);
+        AddCrownEdge(*spSection, oLeft.oOffset, oLeft.oHeight, oMiddle.oOffset, oMiddle.oHeight);
     }
-    if (oRightOffset.IsValid() && oRightHeight.IsValid())
+    if (oRight.IsValid())
     {
-        AddCrownEdge(*spSection, oMiddleOffset, oMiddleHeight, oRightOffset, oRightHeight);
+        AddCrownEdge(*spSection, oMiddle.oOffset, oMiddle.oHeight, oRight.oOffset, oRight.oHeight);
     }
 }
 

@@ -415,32 +415,27 @@ void LayerSetoutMethodC::UpdatePlotData()
 {
     RoadSetoutMethodI::UpdatePlotData();
     SetoutModelC* poModel = GetSetoutModel();
-    const GMP::RefCountPtrC<CrossSectionC> spSection =
-        poModel == nullptr ? GMP::RefCountPtrC<CrossSectionC>() : poModel->GetSelectedCrossSection();
+    const GMP::RefCountPtrC<CrossSectionC> spSection = GetPlotSection(poModel);
     if (!spSection)
     {
-        UTL_ASSERT_TEXT("false");
         return;
     }
-    const KRT::ValueC oP = poModel->GetDouble(MVI_ActHosPntCtl);
-    const KRT::ValueC oH = poModel->GetDouble(MVI_ActHgt);
-    const KRT::ValueC oLeftOffset = oP - poModel->GetDouble(MVI_ActHosPntStlLft);
-    const KRT::ValueC oRightOffset = oP - poModel->GetDouble(MVI_ActHosPntStlRht);
-    const KRT::ValueC oLeftHeight = oH - poModel->GetDouble(MVI_ActVosPntStlLft);
-    const KRT::ValueC oRightHeight = oH - poModel->GetDouble(MVI_ActVosPntStlRht);
-    if (!oLeftOffset.IsValid() || !oRightOffset.IsValid() || !oLeftHeight.IsValid() || !oRightHeight.IsValid())
+    const PlotPointS oLeft = GetPlotPoint(*poModel, MVI_ActHosPntStlLft, MVI_ActVosPntStlLft);
+    const PlotPointS oRight = GetPlotPoint(*poModel, MVI_ActHosPntStlRht, MVI_ActVosPntStlRht);
+    if (!oLeft.IsValid() || !oRight.IsValid())
     {
         return;
     }
-    AddLayerEdge(*spSection, oLeftOffset, oLeftHeight, oRightOffset, oRightHeight, false);
+    AddLayerEdge(*spSection, oLeft.oOffset, oLeft.oHeight, oRight.oOffset, oRight.oHeight, false);
     // Beyond an end of the edge the surface runs on to the point.
+    const KRT::ValueC oP = poModel->GetDouble(MVI_ActHosPntCtl);
     if (m_nEdgePosition == EDGE_BEYOND_LEFT)
     {
-        AddLayerEdge(*spSection, oLeftOffset, oLeftHeight, oP, poModel->GetDouble(MVI_DesHgt), true);
+        AddLayerEdge(*spSection, oLeft.oOffset, oLeft.oHeight, oP, poModel->GetDouble(MVI_DesHgt), true);
     }
     else if (m_nEdgePosition == EDGE_BEYOND_RIGHT)
     {
-        AddLayerEdge(*spSection, oRightOffset, oRightHeight, oP, poModel->GetDouble(MVI_DesHgt), true);
+        AddLayerEdge(*spSection, oRight.oOffset, oRight.oHeight, oP, poModel->GetDouble(MVI_DesHgt), true);
     }
 }
 

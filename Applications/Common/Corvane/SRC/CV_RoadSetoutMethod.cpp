@@ -166,4 +166,21 @@ void RoadSetoutMethodI::AnnounceDefinedPoint(SetoutModelC& oModel)
         oModel.GetNotifier().Notify(nId, 0);
     }
 }
+GMP::RefCountPtrC<CrossSectionC> RoadSetoutMethodI::GetPlotSection(const SetoutModelC* poModel)
+{
+    const GMP::RefCountPtrC<CrossSectionC> spSection =
+        poModel == nullptr ? GMP::RefCountPtrC<CrossSectionC>() : poModel->GetSelectedCrossSection();
+    if (!spSection)
+    {
+        UTL_ASSERT_TEXT("false");
+    }
+    return spSection;
+}
+
+RoadSetoutMethodI::PlotPointS RoadSetoutMethodI::GetPlotPoint(const SetoutModelC& oModel, int nOffsetItem,
+                                                              int nHeightItem)
+{
+    return {oModel.GetDouble(MVI_ActHosPntCtl) - oModel.GetDouble(nOffsetItem),
+            oModel.GetDouble(MVI_ActHgt) - oModel.GetDouble(nHeightItem)};
+}
 } // namespace CV

@@ -48,5 +48,17 @@ protected:
     void TurnStakedSide(SetoutModelC& oModel, bool bRight, bool bRecompute);
     // The defined point's items are announced together.
     static void AnnounceDefinedPoint(SetoutModelC& oModel);
+    // Where a line lies in the plotted section, seen from the measured point.
+    struct PlotPointS
+    {
+        KRT::ValueC oOffset;
+        KRT::ValueC oHeight;
+        bool IsValid() const { return oOffset.IsValid() && oHeight.IsValid(); }
+    };
+    // The model's selected cross section, which the plot adds its edges to; null, reported,
+    // without a model or a section.
+    static GMP::RefCountPtrC<CrossSectionC> GetPlotSection(const SetoutModelC* poModel);
+    // The line whose offset and height from the measured point stand in the two items.
+    static PlotPointS GetPlotPoint(const SetoutModelC& oModel, int nOffsetItem, int nHeightItem);
 };
 } // namespace CV

@@ -278,24 +278,19 @@ void XSlopeSetoutMethodC::ShowSetoutErrors()
 void XSlopeSetoutMethodC::UpdatePlotData()
 {
     RoadSetoutMethodI::UpdatePlotData();
-    SetoutModelC* poModel = ConfigContainerC::Instance()->GetActiveSetoutModel();
-    const GMP::RefCountPtrC<CrossSectionC> spSection =
-        poModel == nullptr ? GMP::RefCountPtrC<CrossSectionC>() : poModel->GetSelectedCrossSection();
+    const SetoutModelC* poModel = ConfigContainerC::Instance()->GetActiveSetoutModel();
+    const GMP::RefCountPtrC<CrossSectionC> spSection = GetPlotSection(poModel);
     if (!spSection)
     {
-        UTL_ASSERT_TEXT("false");
         return;
     }
-    const KRT::ValueC oP = poModel->GetDouble(MVI_ActHosPntCtl);
-    const KRT::ValueC oH = poModel->GetDouble(MVI_ActHgt);
-    const KRT::ValueC oLeftOffset = oP - poModel->GetDouble(MVI_ActHosPntStlLft);
-    const KRT::ValueC oRightOffset = oP - poModel->GetDouble(MVI_ActHosPntStlRht);
-    const KRT::ValueC oLeftHeight = oH - poModel->GetDouble(MVI_ActVosPntStlLft);
-    const KRT::ValueC oRightHeight = oH - poModel->GetDouble(MVI_ActVosPntStlRht);
-    if (oLeftOffset.IsValid() && oRightOffset.IsValid() && oLeftHeight.IsValid() && oRightHeight.IsValid())
+    const PlotPointS oLeft = GetPlotPoint(*poModel, MVI_ActHosPntStlLft, MVI_ActVosPntStlLft);
+    const PlotPointS oRight = GetPlotPoint(*poModel, MVI_ActHosPntStlRht, MVI_ActVosPntStlRht);
+    if (oLeft.IsValid() && oRight.IsValid())
     {
-        spSection->AddAdditionalEdge(GMP::RefCountPtrC<KRT::SectionEdgeC>(new CrossSectionEdgeC(
-            oLeftOffset, oLeftHeight, oRightOffset, oRightHeight, EDGE_KIND_XSLOPE, 0, GMP::GetUndefinedDouble())));
+        spSection->AddAdditionalEdge(GMP::RefCountPtrC<KRT::SectionEdgeC>(
+            new CrossSectionEdgeC(oLeft.oOffset, oLeft.oHeight, oRight.oOffset, oRight.oHeight, EDGE_KIND_XSLOPE, 0,
+                                  GMP::GetUndefinedDouble())));
     }
 }
 
