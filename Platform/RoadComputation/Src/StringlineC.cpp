@@ -2,6 +2,7 @@
 #include "GMP/CircularArcC.h"
 #include "GMP/Parabola2C.h"
 #include "GMP/TransitionCurveC.h"
+#include "PieceIndex.h"
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -12,6 +13,11 @@ namespace KRT
 {
 namespace
 {
+using Detail::BoxS;
+using Detail::ElementTreeS;
+using Detail::PieceIndexS;
+using Detail::VertexS;
+
 constexpr double DEFAULT_SEARCH_BAND = 1.0;
 // Other foot points count while they are no farther than this many times the nearest one
 // (plus the band): those a surveyor could mean, as on both sides of a bend.
@@ -93,75 +99,6 @@ void PointOnOrBeyond(const GMP::SegmentC& oElement, double dS, GMP::Point2DC& oP
     oPoint = oElement.EvaluatePoint(dEnd) + GMP::Point2DC::FromDirection(dDirection) * (dS - dEnd);
 }
 
-struct BoxS
-{
-    GMP::Point2DC oMin;
-    GMP::Point2DC oMax;
-    double SquaredDistanceTo(const GMP::Point2DC& oPoint) const
-    {
-        const double dX = std::max({oMin.GetX() - oPoint.GetX(), 0.0, oPoint.GetX() - oMax.GetX()});
-        const double dY = std::max({oMin.GetY() - oPoint.GetY(), 0.0, oPoint.GetY() - oMax.GetY()});
-        return dX * dX + dY * dY;
-    }
-    // Whether the unbounded line may pass through the box.
-    bool MeetsLine(const GMP::Point2DC& oOrigin, const GMP::Point2DC& oUnit) const
-    {
-        const double adX[2] = {oMin.GetX(), oMax.GetX()};
-        const double adY[2] = {oMin.GetY(), oMax.GetY()};
-        bool bLeft = false;
-        bool bRight = false;
-        for (double dX : adX)
-        {
-            for (double dY : adY)
-            {
-                const double dSide = oUnit.Cross(GMP::Point2DC(dX, dY) - oOrigin);
-                bLeft = bLeft || dSide >= 0.0;
-                bRight = bRight || dSide <= 0.0;
-            }
-        }
-        return bLeft && bRight;
-    }
-};
-
-// Boxes over runs of consecutive elements, which lie near each other along an alignment:
-// a balanced tree whose leaves are single elements.
-struct ElementTreeS
-{
-    struct NodeS
-    {
-        BoxS oBox;
-        size_t nFirst = 0;
-        size_t nEnd = 0;
-        int nLeft = -1;
-        int nRight = -1;
-    };
-    std::vector<NodeS> vecNodes;
-
-    int Build(const std::vector<BoxS>& vecBoxes, size_t nFirst, size_t nEnd)
-    {
-        NodeS oNode;
-        oNode.nFirst = nFirst;
-        oNode.nEnd = nEnd;
-        const int nIndex = static_cast<int>(vecNodes.size());
-        vecNodes.push_back(oNode);
-        if (nEnd - nFirst == 1)
-        {
-            vecNodes[nIndex].oBox = vecBoxes[nFirst];
-            return nIndex;
-        }
-        const size_t nMiddle = nFirst + (nEnd - nFirst) / 2;
-        const int nLeft = Build(vecBoxes, nFirst, nMiddle);
-        const int nRight = Build(vecBoxes, nMiddle, nEnd);
-        const BoxS& oA = vecNodes[nLeft].oBox;
-        const BoxS& oB = vecNodes[nRight].oBox;
-        vecNodes[nIndex].nLeft = nLeft;
-        vecNodes[nIndex].nRight = nRight;
-        vecNodes[nIndex].oBox = {GMP::Point2DC(std::min(oA.oMin.GetX(), oB.oMin.GetX()), std::min(oA.oMin.GetY(), oB.oMin.GetY())),
-                                 GMP::Point2DC(std::max(oA.oMax.GetX(), oB.oMax.GetX()), std::max(oA.oMax.GetY(), oB.oMax.GetY()))};
-        return nIndex;
-    }
-};
-
 class Polyline3DInfoC : public Polyline3DInfoI
 {
 public:
@@ -216,121 +153,36 @@ struct SearchS
     std::vector<CandidateS> vecCandidates;
     std::vector<double> vecFeet;
     std::vector<std::pair<double, int>> vecHeap; // squared box distance, tree node
-    void Clear()
+    // Per piece, the search that last took its feet and its gap: a piece that several cells
+    // and the tree hand on is taken once.
+    std::vector<std::uint32_t> vecFeetTaken;
+    std::vector<std::uint32_t> vecGapTaken;
+    std::uint32_t nSearch = 0;
+
+    void Start(size_t nPieces)
     {
         vecCandidates.clear();
         vecFeet.clear();
         vecHeap.clear();
+        if (++nSearch == 0)
+        {
+            std::fill(vecFeetTaken.begin(), vecFeetTaken.end(), 0);
+            std::fill(vecGapTaken.begin(), vecGapTaken.end(), 0);
+            nSearch = 1;
+        }
+        if (vecFeetTaken.size() < nPieces)
+        {
+            vecFeetTaken.resize(nPieces, 0);
+            vecGapTaken.resize(nPieces, 0);
+        }
     }
+    bool TakeFeet(size_t nPiece) { return std::exchange(vecFeetTaken[nPiece], nSearch) != nSearch; }
+    bool TakeGap(size_t nPiece) { return std::exchange(vecGapTaken[nPiece], nSearch) != nSearch; }
 };
 
 void Locate(const GMP::SegmentC& oElement, CandidateS& oCandidate)
 {
     PointOnOrBeyond(oElement, oCandidate.dS, oCandidate.oBase, oCandidate.dDirection);
-}
-
-// Where the searches cut an element, with the point and direction there as the element
-// evaluates them: the foot function of a query is then a dot product at each bound.
-struct VertexS
-{
-    double dS = 0.0;
-    GMP::Point2DC oPoint;
-    GMP::Point2DC oTangent;
-    double dDirection = 0.0;
-    double Ahead(const GMP::Point2DC& oQuery) const { return (oQuery - oPoint).Dot(oTangent); }
-};
-
-// The alignment as a chord polyline through the bounds of every element's pieces, with a
-// tree of boxes over the pieces, each box holding its piece's bulge.
-struct PieceIndexS
-{
-    std::vector<VertexS> vecVertices;  // element after element, each from 0 to its length
-    std::vector<size_t> vecFirst;      // the first vertex of each element, and the end
-    std::vector<size_t> vecElementOf;  // the element of each piece, by the piece's first vertex
-    std::vector<size_t> vecPieceStart; // the first vertex of each piece, in tree leaf order
-    ElementTreeS oTree;
-    // Per tree node, what bounds the foot function over its run of pieces: the first and last
-    // vertex, the largest curvature, and what the joints inside may make it jump.
-    struct RunS
-    {
-        size_t nFirstVertex = 0;
-        size_t nLastVertex = 0;
-        double dCurvature = 0.0;
-        double dJumpApart = 0.0; // joint points apart, summed
-        double dJumpTurn = 0.0;  // joint tangents apart, summed
-        bool bSmooth = true;     // no kink inside a piece's element (multipoint curves have them)
-    };
-    std::vector<RunS> vecRuns;
-
-    void AddJoint(RunS& oRun, size_t nEnd, size_t nStart) const
-    {
-        if (nEnd != nStart)
-        {
-            oRun.dJumpApart += vecVertices[nEnd].oPoint.DistanceTo(vecVertices[nStart].oPoint);
-            oRun.dJumpTurn += vecVertices[nEnd].oTangent.DistanceTo(vecVertices[nStart].oTangent);
-        }
-    }
-
-    void BuildRuns(int nNode, const std::vector<RunS>& vecPieceRuns)
-    {
-        const ElementTreeS::NodeS& oNode = oTree.vecNodes[nNode];
-        RunS& oRun = vecRuns[nNode];
-        if (oNode.nLeft < 0)
-        {
-            oRun = vecPieceRuns[oNode.nFirst];
-            return;
-        }
-        BuildRuns(oNode.nLeft, vecPieceRuns);
-        BuildRuns(oNode.nRight, vecPieceRuns);
-        const RunS& oA = vecRuns[oNode.nLeft];
-        const RunS& oB = vecRuns[oNode.nRight];
-        oRun = {oA.nFirstVertex, oB.nLastVertex, std::max(oA.dCurvature, oB.dCurvature), oA.dJumpApart + oB.dJumpApart,
-                oA.dJumpTurn + oB.dJumpTurn, oA.bSmooth && oB.bSmooth};
-        AddJoint(oRun, oA.nLastVertex, oB.nFirstVertex);
-    }
-
-    // Whether no piece of a node's run can hold a foot of the query, read off its ends alone.
-    // Where the curvature times the farthest reach of the box stays below 1, the foot function
-    // falls strictly along each element, and rises at a joint by at most the joint's jump: so
-    // the point behind the run's start, or ahead of its end, by more than the jumps puts every
-    // vertex of the run on that side.
-    bool HoldsNoFoot(int nNode, const GMP::Point2DC& oQuery, double dMargin, bool& bBehindStart) const
-    {
-        const RunS& oRun = vecRuns[nNode];
-        const BoxS& oBox = oTree.vecNodes[nNode].oBox;
-        const double dX = std::max(std::fabs(oQuery.GetX() - oBox.oMin.GetX()), std::fabs(oQuery.GetX() - oBox.oMax.GetX()));
-        const double dY = std::max(std::fabs(oQuery.GetY() - oBox.oMin.GetY()), std::fabs(oQuery.GetY() - oBox.oMax.GetY()));
-        const double dFar2 = dX * dX + dY * dY;
-        if (!oRun.bSmooth || 4.0 * oRun.dCurvature * oRun.dCurvature * dFar2 >= 1.0)
-        {
-            return false;
-        }
-        const double dJump = oRun.dJumpApart + std::sqrt(dFar2) * oRun.dJumpTurn;
-        bBehindStart = vecVertices[oRun.nFirstVertex].Ahead(oQuery) + dJump < -dMargin;
-        return bBehindStart || vecVertices[oRun.nLastVertex].Ahead(oQuery) - dJump > dMargin;
-    }
-};
-
-// A box over the piece dA..dB: points at quarters, widened by what a quarter can bulge off
-// its chord (less than its length times its turn over four), the turn bounded by the largest
-// curvature met times the length.
-BoxS PieceBox(const GMP::SegmentC& oElement, double dA, double dB, double& dCurvature)
-{
-    constexpr int nQuarters = 4;
-    GMP::Point2DC oMin(1e308, 1e308);
-    GMP::Point2DC oMax(-1e308, -1e308);
-    dCurvature = 0.0;
-    for (int i = 0; i <= nQuarters; ++i)
-    {
-        const double dS = i == nQuarters ? dB : dA + (dB - dA) * i / nQuarters;
-        const GMP::Point2DC oP = oElement.EvaluatePoint(dS);
-        oMin = GMP::Point2DC(std::min(oMin.GetX(), oP.GetX()), std::min(oMin.GetY(), oP.GetY()));
-        oMax = GMP::Point2DC(std::max(oMax.GetX(), oP.GetX()), std::max(oMax.GetY(), oP.GetY()));
-        dCurvature = std::max(dCurvature, std::fabs(oElement.EvaluateCurvature(dS)));
-    }
-    const double dQuarter = (dB - dA) / nQuarters;
-    const double dPad = 2.0 * dQuarter * (dCurvature * dQuarter) / 4.0 + 1e-9 * std::max(1.0, std::fabs(oMax.GetX()) + std::fabs(oMax.GetY()));
-    return {oMin - GMP::Point2DC(dPad, dPad), oMax + GMP::Point2DC(dPad, dPad)};
 }
 
 struct EquationS
@@ -360,38 +212,7 @@ struct StringlineC::DataS
     {
         if (!spPieces)
         {
-            auto spNew = std::make_shared<PieceIndexS>();
-            std::vector<BoxS> vecBoxes;
-            std::vector<PieceIndexS::RunS> vecPieceRuns;
-            for (size_t i = 0; i < vecHorizontal.size(); ++i)
-            {
-                const GMP::SegmentC& oElement = *vecHorizontal[i];
-                const bool bSmooth = oElement.GetGeometryType() != GMP::GeometryBaseC::GT_MultipointCurve;
-                spNew->vecFirst.push_back(spNew->vecVertices.size());
-                const std::vector<double> vecBounds = oElement.GetPieceBounds();
-                for (size_t j = 0; j < vecBounds.size(); ++j)
-                {
-                    const double dDirection = oElement.EvaluateDirection(vecBounds[j]);
-                    spNew->vecVertices.push_back({vecBounds[j], oElement.EvaluatePoint(vecBounds[j]),
-                                                  GMP::Point2DC::FromDirection(dDirection), dDirection});
-                    spNew->vecElementOf.push_back(i);
-                    if (j > 0)
-                    {
-                        spNew->vecPieceStart.push_back(spNew->vecVertices.size() - 2);
-                        double dCurvature = 0.0;
-                        vecBoxes.push_back(PieceBox(oElement, vecBounds[j - 1], vecBounds[j], dCurvature));
-                        // The sampled curvature, with room for what lies between the samples.
-                        const size_t nEnd = spNew->vecVertices.size() - 1;
-                        vecPieceRuns.push_back({nEnd - 1, nEnd, 1.25 * dCurvature, 0.0, 0.0, bSmooth});
-                    }
-                }
-            }
-            spNew->vecFirst.push_back(spNew->vecVertices.size());
-            spNew->oTree.vecNodes.reserve(2 * vecBoxes.size());
-            spNew->oTree.Build(vecBoxes, 0, vecBoxes.size());
-            spNew->vecRuns.resize(spNew->oTree.vecNodes.size());
-            spNew->BuildRuns(0, vecPieceRuns);
-            spPieces = spNew;
+            spPieces = std::make_shared<PieceIndexS>(vecHorizontal);
         }
         return *spPieces;
     }
@@ -607,11 +428,9 @@ struct StringlineC::DataS
         vecCandidates.push_back(oCandidate);
     }
 
-    // Feet on one piece (its first vertex nVertex), and the gap at its element's start when
-    // the point lies outside a joint.
-    void CollectOnPiece(const PieceIndexS& oPieces, size_t nVertex, const GMP::Point2DC& oQuery, SearchS& oSearch) const
+    // Feet on one piece (its first vertex nVertex).
+    void CollectFeet(const PieceIndexS& oPieces, size_t nVertex, const GMP::Point2DC& oQuery, SearchS& oSearch) const
     {
-        std::vector<CandidateS>& vecCandidates = oSearch.vecCandidates;
         const size_t nElement = oPieces.vecElementOf[nVertex];
         const GMP::SegmentC& oElement = *vecHorizontal[nElement];
         const VertexS& oA = oPieces.vecVertices[nVertex];
@@ -621,16 +440,16 @@ struct StringlineC::DataS
         const double dAheadB = oB.Ahead(oQuery);
         // Over a piece the foot function changes sign once at most: a piece with the point
         // clearly ahead of both normals, or behind both, holds no foot.
-        if (!((dAheadA > PIECE_MARGIN && dAheadB > PIECE_MARGIN) || (dAheadA < -PIECE_MARGIN && dAheadB < -PIECE_MARGIN)))
+        if ((dAheadA > PIECE_MARGIN && dAheadB > PIECE_MARGIN) || (dAheadA < -PIECE_MARGIN && dAheadB < -PIECE_MARGIN))
         {
-            oSearch.vecFeet.clear();
-            oElement.FindPieceFeet(oQuery, oA.dS, oB.dS, dAheadA, dAheadB, bLast, FOOT_SLACK, oSearch.vecFeet);
-            for (double dS : oSearch.vecFeet)
-            {
-                AddCandidate({nElement, dS, vecStarts[nElement] + dS, EXT_None}, oQuery, vecCandidates);
-            }
+            return;
         }
-        CollectGap(oPieces, nVertex, oQuery, vecCandidates);
+        oSearch.vecFeet.clear();
+        oElement.FindPieceFeet(oQuery, oA.dS, oB.dS, dAheadA, dAheadB, bLast, FOOT_SLACK, oSearch.vecFeet);
+        for (double dS : oSearch.vecFeet)
+        {
+            AddCandidate({nElement, dS, vecStarts[nElement] + dS, EXT_None}, oQuery, oSearch.vecCandidates);
+        }
     }
 
     // The gap before an element, from the vertex of its first piece.
@@ -649,13 +468,111 @@ struct StringlineC::DataS
         }
     }
 
-    void CollectOnElement(const PieceIndexS& oPieces, size_t nElement, const GMP::Point2DC& oQuery, SearchS& oSearch) const
+    // Collects the places of a projection from the pieces that the grid or the tree hand on,
+    // each piece once, keeping the nearest distance found and the reach it gives.
+    class FootSearchC final : public Detail::PieceVisitorI
     {
-        for (size_t nVertex = oPieces.vecFirst[nElement]; nVertex + 1 < oPieces.vecFirst[nElement + 1]; ++nVertex)
+    public:
+        FootSearchC(const DataS& oData, const PieceIndexS& oPieces, const GMP::Point2DC& oQuery, SearchS& oSearch)
+            : m_oData(oData), m_oPieces(oPieces), m_oQuery(oQuery), m_oSearch(oSearch)
         {
-            CollectOnPiece(oPieces, nVertex, oQuery, oSearch);
         }
-    }
+        void Visit(size_t nPiece, bool bFeet, bool bGap) override
+        {
+            const size_t nBefore = m_oSearch.vecCandidates.size();
+            const size_t nVertex = m_oPieces.vecPieceStart[nPiece];
+            if (bFeet && m_oSearch.TakeFeet(nPiece))
+            {
+                m_oData.CollectFeet(m_oPieces, nVertex, m_oQuery, m_oSearch);
+            }
+            if (bGap && m_oSearch.TakeGap(nPiece))
+            {
+                m_oData.CollectGap(m_oPieces, nVertex, m_oQuery, m_oSearch.vecCandidates);
+            }
+            TakeBest(nBefore);
+        }
+        double Reach2() const override { return m_dReach2; }
+        double Best() const { return m_dBest; }
+
+        void VisitElement(size_t nElement)
+        {
+            for (size_t nVertex = m_oPieces.vecFirst[nElement]; nVertex + 1 < m_oPieces.vecFirst[nElement + 1]; ++nVertex)
+            {
+                Visit(m_oPieces.PieceAt(nVertex), true, true);
+            }
+        }
+
+        // The candidates from nBefore on may bring the nearest distance closer.
+        void TakeBest(size_t nBefore)
+        {
+            const std::vector<CandidateS>& vecCandidates = m_oSearch.vecCandidates;
+            if (nBefore == vecCandidates.size())
+            {
+                return;
+            }
+            for (size_t i = nBefore; i < vecCandidates.size(); ++i)
+            {
+                m_dBest = std::min(m_dBest, vecCandidates[i].dApart);
+            }
+            const double dReach = SEARCH_FACTOR * m_dBest + m_oData.dSearchBand;
+            m_dReach2 = dReach * dReach;
+        }
+
+        // Nearest box first, so that the nearest foot bounds the search early; the heap keeps
+        // its storage from one search to the next.
+        void SearchTree()
+        {
+            const ElementTreeS& oTree = m_oPieces.oTree;
+            std::vector<std::pair<double, int>>& vecHeap = m_oSearch.vecHeap;
+            const auto fnPush = [&](int nNode) {
+                const double dBox2 = oTree.vecNodes[nNode].oBox.SquaredDistanceTo(m_oQuery);
+                if (dBox2 > m_dReach2)
+                {
+                    return;
+                }
+                // A run whose ends show it holds no foot is passed over whole; only the gap
+                // before its first element may still hold a place.
+                bool bBehindStart = false;
+                if (m_oPieces.HoldsNoFoot(nNode, m_oQuery, 2.0 * PIECE_MARGIN, bBehindStart))
+                {
+                    if (bBehindStart)
+                    {
+                        Visit(oTree.vecNodes[nNode].nFirst, false, true);
+                    }
+                    return;
+                }
+                vecHeap.emplace_back(dBox2, nNode);
+                std::push_heap(vecHeap.begin(), vecHeap.end(), std::greater<>());
+            };
+            fnPush(0);
+            while (!vecHeap.empty())
+            {
+                std::pop_heap(vecHeap.begin(), vecHeap.end(), std::greater<>());
+                const auto [dBox2, nNode] = vecHeap.back();
+                vecHeap.pop_back();
+                if (dBox2 > m_dReach2)
+                {
+                    break;
+                }
+                const ElementTreeS::NodeS& oNode = oTree.vecNodes[nNode];
+                if (oNode.nLeft >= 0)
+                {
+                    fnPush(oNode.nLeft);
+                    fnPush(oNode.nRight);
+                    continue;
+                }
+                Visit(oNode.nFirst, true, true);
+            }
+        }
+
+    private:
+        const DataS& m_oData;
+        const PieceIndexS& m_oPieces;
+        const GMP::Point2DC m_oQuery;
+        SearchS& m_oSearch;
+        double m_dBest = std::numeric_limits<double>::max();
+        double m_dReach2 = std::numeric_limits<double>::max();
+    };
 
     bool JoinsNext(size_t nElement) const
     {
@@ -1003,97 +920,29 @@ int StringlineC::ProjectPointToCurve(const GMP::Point3DC& oPoint, InfoCollection
     const PieceIndexS& oPieces = oData.Pieces();
     thread_local SearchS s_oSearch;
     SearchS& oSearch = s_oSearch;
-    oSearch.Clear();
+    oSearch.Start(oPieces.PieceCount());
     std::vector<CandidateS>& vecCandidates = oSearch.vecCandidates;
+    DataS::FootSearchC oFeet(oData, oPieces, oQuery, oSearch);
     oData.CollectExtensions(oPieces, oQuery, vecCandidates);
-    // Where the last search ended bounds the nearest distance before the tree is searched.
+    oFeet.TakeBest(0);
+    // Where the last search ended bounds the nearest distance before the index is searched.
     GMP::RefCountPtrC<Polyline3DInfoI> spLast;
-    size_t nDoneFirst = 0;
-    size_t nDoneEnd = 0;
     if (oInfos.GetItem(0, spLast) && spLast)
     {
         const size_t nLast = std::min(spLast->GetElementIndex(ALN_Horizontal), oData.vecHorizontal.size() - 1);
-        nDoneFirst = nLast == 0 ? 0 : nLast - 1;
-        nDoneEnd = std::min(nLast + 2, oData.vecHorizontal.size());
-        for (size_t i = nDoneFirst; i < nDoneEnd; ++i)
+        for (size_t i = nLast == 0 ? 0 : nLast - 1; i < std::min(nLast + 2, oData.vecHorizontal.size()); ++i)
         {
-            oData.CollectOnElement(oPieces, i, oQuery, oSearch);
+            oFeet.VisitElement(i);
         }
     }
-    double dBest = std::numeric_limits<double>::max();
-    for (const CandidateS& oCandidate : vecCandidates)
+    // The cells around the point hold what lies near it; the tree searches on for a point
+    // whose reach leaves them.
+    if (!oPieces.VisitNear(oQuery, 2.0 * PIECE_MARGIN, oFeet))
     {
-        dBest = std::min(dBest, oCandidate.dApart);
-    }
-    const auto fnReach = [&]() {
-        const double dReach = SEARCH_FACTOR * dBest + oData.dSearchBand;
-        return dBest == std::numeric_limits<double>::max() ? dBest : dReach * dReach;
-    };
-    double dReach2 = fnReach();
-    // Nearest box first, so that the nearest foot bounds the search early; the heap keeps its
-    // storage from one search to the next.
-    const ElementTreeS& oTree = oPieces.oTree;
-    std::vector<std::pair<double, int>>& vecHeap = oSearch.vecHeap;
-    const auto fnTakeBest = [&](size_t nBefore) {
-        for (size_t i = nBefore; i < vecCandidates.size(); ++i)
-        {
-            dBest = std::min(dBest, vecCandidates[i].dApart);
-        }
-        dReach2 = fnReach();
-    };
-    const auto fnPush = [&](int nNode) {
-        const double dBox2 = oTree.vecNodes[nNode].oBox.SquaredDistanceTo(oQuery);
-        if (dBox2 > dReach2)
-        {
-            return;
-        }
-        // A run whose ends show it holds no foot is passed over whole; only the gap before
-        // its first element may still hold a place.
-        bool bBehindStart = false;
-        if (oPieces.HoldsNoFoot(nNode, oQuery, 2.0 * PIECE_MARGIN, bBehindStart))
-        {
-            const size_t nVertex = oPieces.vecRuns[nNode].nFirstVertex;
-            const size_t nElement = oPieces.vecElementOf[nVertex];
-            if (bBehindStart && !(nElement >= nDoneFirst && nElement < nDoneEnd))
-            {
-                const size_t nBefore = vecCandidates.size();
-                oData.CollectGap(oPieces, nVertex, oQuery, vecCandidates);
-                fnTakeBest(nBefore);
-            }
-            return;
-        }
-        vecHeap.emplace_back(dBox2, nNode);
-        std::push_heap(vecHeap.begin(), vecHeap.end(), std::greater<>());
-    };
-    fnPush(0);
-    while (!vecHeap.empty())
-    {
-        std::pop_heap(vecHeap.begin(), vecHeap.end(), std::greater<>());
-        const auto [dBox2, nNode] = vecHeap.back();
-        vecHeap.pop_back();
-        if (dBox2 > dReach2)
-        {
-            break;
-        }
-        const ElementTreeS::NodeS& oNode = oTree.vecNodes[nNode];
-        if (oNode.nLeft >= 0)
-        {
-            fnPush(oNode.nLeft);
-            fnPush(oNode.nRight);
-            continue;
-        }
-        const size_t nVertex = oPieces.vecPieceStart[oNode.nFirst];
-        const size_t nElement = oPieces.vecElementOf[nVertex];
-        if (nElement >= nDoneFirst && nElement < nDoneEnd)
-        {
-            continue;
-        }
-        const size_t nBefore = vecCandidates.size();
-        oData.CollectOnPiece(oPieces, nVertex, oQuery, oSearch);
-        fnTakeBest(nBefore);
+        oFeet.SearchTree();
     }
     oData.RemoveJointDuplicates(vecCandidates);
-    const double dLimit = SEARCH_FACTOR * dBest + oData.dSearchBand;
+    const double dLimit = SEARCH_FACTOR * oFeet.Best() + oData.dSearchBand;
     std::erase_if(vecCandidates, [&](const CandidateS& oCandidate) { return !(oCandidate.dApart <= dLimit); });
     std::stable_sort(vecCandidates.begin(), vecCandidates.end(),
                      [](const CandidateS& oA, const CandidateS& oB) { return oA.dApart < oB.dApart; });

@@ -91,20 +91,14 @@ std::vector<FootS> ExhaustiveFeet(const KRT::StringlineC& oLine, const GMP::Poin
     return vecOnce;
 }
 
-// Projects random points near the line, cold and with the state of the search before, and
-// compares every foot with the plain search.
-void ExpectSameFeetAsExhaustive(const KRT::StringlineC& oLine, double dMaxOffset, unsigned nSeed)
+// Projects the points, cold and with the state of the search before, and compares every
+// foot with the plain search.
+void ExpectSameFeetAsExhaustive(const KRT::StringlineC& oLine, const std::vector<GMP::Point2DC>& vecQueries)
 {
-    std::mt19937 oRandom(nSeed);
-    std::uniform_real_distribution<double> oAlong(-0.05 * oLine.GetLength(), 1.05 * oLine.GetLength());
-    std::uniform_real_distribution<double> oAcross(-dMaxOffset, dMaxOffset);
     KRT::InfoCollectionT oWarmInfos;
-    for (int i = 0; i < 1500; ++i)
+    for (size_t i = 0; i < vecQueries.size(); ++i)
     {
-        GMP::RefCountPtrC<KRT::Compute3DResultC> spAt;
-        const double dAlong = std::clamp(oAlong(oRandom), 0.0, oLine.GetLength());
-        ASSERT_TRUE(oLine.ComputeAtDistance(dAlong, oAcross(oRandom), 0.0, spAt));
-        const GMP::Point2DC oQuery = spAt->GetPoint().Get2D() + GMP::Point2DC(oAcross(oRandom), oAcross(oRandom)) * 0.3;
+        const GMP::Point2DC oQuery = vecQueries[i];
         const std::vector<FootS> vecExpected = ExhaustiveFeet(oLine, oQuery);
         for (KRT::InfoCollectionT* poInfos : {static_cast<KRT::InfoCollectionT*>(nullptr), &oWarmInfos})
         {
@@ -135,6 +129,38 @@ void ExpectSameFeetAsExhaustive(const KRT::StringlineC& oLine, double dMaxOffset
                 EXPECT_NEAR(vecExpected[j].dDistance, vecDistances[j], 1e-8) << "point " << i << " foot " << j;
             }
         }
+    }
+}
+
+// Random points near the line, up to dMaxOffset off it.
+void ExpectSameFeetAsExhaustive(const KRT::StringlineC& oLine, double dMaxOffset, unsigned nSeed)
+{
+    std::mt19937 oRandom(nSeed);
+    std::uniform_real_distribution<double> oAlong(-0.05 * oLine.GetLength(), 1.05 * oLine.GetLength());
+    std::uniform_real_distribution<double> oAcross(-dMaxOffset, dMaxOffset);
+    std::vector<GMP::Point2DC> vecQueries;
+    for (int i = 0; i < 1500; ++i)
+    {
+        GMP::RefCountPtrC<KRT::Compute3DResultC> spAt;
+        const double dAlong = std::clamp(oAlong(oRandom), 0.0, oLine.GetLength());
+        ASSERT_TRUE(oLine.ComputeAtDistance(dAlong, oAcross(oRandom), 0.0, spAt));
+        vecQueries.push_back(spAt->GetPoint().Get2D() + GMP::Point2DC(oAcross(oRandom), oAcross(oRandom)) * 0.3);
+    }
+    ExpectSameFeetAsExhaustive(oLine, vecQueries);
+}
+
+// Bends to the right and to the left in turn: a straight, a clothoid into the arc, the arc,
+// a clothoid out, the straight and the clothoids dStraight long.
+void AddBends(AlignmentBuilderC& oBuilder, int nBends, double dStraight, double dRadius, double dArc)
+{
+    bool bClockwise = true;
+    for (int i = 0; i < nBends; ++i)
+    {
+        oBuilder.Line(dStraight);
+        oBuilder.Transition(TT::TT_Clothoid, UNDEF, dRadius, dStraight, bClockwise);
+        oBuilder.Arc(dRadius, dArc, bClockwise);
+        oBuilder.Transition(TT::TT_Clothoid, dRadius, UNDEF, dStraight, bClockwise);
+        bClockwise = !bClockwise;
     }
 }
 
@@ -198,15 +224,7 @@ TEST(StringlineProjectionTest, LongAlignmentOfShortElementsKeepsItsFeetAfterAnEl
 {
     GMP::RefCountPtrC<KRT::StringlineC> spLine = new KRT::StringlineC;
     AlignmentBuilderC oBuilder(*spLine, GMP::Point3DC(E0, N0), 0.3);
-    bool bClockwise = true;
-    for (int i = 0; i < 100; ++i)
-    {
-        oBuilder.Line(3.0);
-        oBuilder.Transition(TT::TT_Clothoid, UNDEF, 80.0, 3.0, bClockwise);
-        oBuilder.Arc(80.0, 3.0, bClockwise);
-        oBuilder.Transition(TT::TT_Clothoid, 80.0, UNDEF, 3.0, bClockwise);
-        bClockwise = !bClockwise;
-    }
+    AddBends(oBuilder, 100, 3.0, 80.0, 3.0);
     ExpectSameFeetAsExhaustive(*spLine, 20.0, 31u);
     // The index is built again for the longer line.
     oBuilder.Arc(50.0, 100.0, true);
@@ -232,4 +250,51 @@ TEST(StringlineProjectionTest, KinkedJointsAndSmallGapsAmongShortElementsGiveThe
         dDirection += oTurn(oRandom);
     }
     ExpectSameFeetAsExhaustive(*spLine, 15.0, 41u);
+}
+
+TEST(StringlineProjectionTest, PointsAcrossCellBordersAndFarOffGiveTheFeetOfThePlainSearch)
+{
+    // Short elements winding back and forth, then a gap, a long diagonal straight and a bend
+    // back past the start: many elements share a cell, one piece crosses many cells, and a
+    // point's reach leaves the cells around it.
+    GMP::RefCountPtrC<KRT::StringlineC> spLine = new KRT::StringlineC;
+    AlignmentBuilderC oBuilder(*spLine, GMP::Point3DC(E0 + 0.3, N0 + 0.7), 0.8);
+    AddBends(oBuilder, 30, 2.5, 12.0, 9.0);
+    // The gap is longer than a cell: the straight starts in a cell that the end before it
+    // does not reach.
+    const GMP::SegmentC& oLast = *spLine->GetHorizontalElement(spLine->GetHorizontalCount() - 1);
+    const GMP::Point2DC oGapEnd = oLast.GetToPoint().Get2D() + Unit(oLast.GetToDir()) * 30.0 + Unit(oLast.GetToDir() - 0.5 * PI) * 0.5;
+    GMP::LineC oDiagonal;
+    ASSERT_EQ(GMP::GMP_S_OK, oDiagonal.Create(GMP::Point3DC(oGapEnd), 0.25 * PI, 900.0));
+    ASSERT_TRUE(spLine->AddHorizontalElement(oDiagonal));
+    AlignmentBuilderC oBack(*spLine, oDiagonal.GetToPoint(), oDiagonal.GetToDir());
+    oBack.Transition(TT::TT_Clothoid, UNDEF, 150.0, 60.0, false);
+    oBack.Arc(150.0, 400.0, false);
+    oBack.Transition(TT::TT_Clothoid, 150.0, UNDEF, 60.0, false);
+    oBack.Line(700.0);
+    // A lattice over the winding start, the gap and the straight's middle, with steps that
+    // fall at every place of a cell; points far off on random ones.
+    GMP::Point2DC oCorner = spLine->GetHorizontalElement(0)->EvaluatePoint(0.0) - GMP::Point2DC(30.0, 30.0);
+    std::vector<GMP::Point2DC> vecQueries;
+    for (const GMP::Point2DC& oFrom : {oCorner, oGapEnd - GMP::Point2DC(50.0, 50.0), oDiagonal.EvaluatePoint(450.0) - GMP::Point2DC(25.0, 25.0)})
+    {
+        for (double dX = 0.0; dX < 70.0; dX += 1.37)
+        {
+            for (double dY = 0.0; dY < 70.0; dY += 1.61)
+            {
+                vecQueries.push_back(oFrom + GMP::Point2DC(dX, dY));
+            }
+        }
+    }
+    std::mt19937 oRandom(51);
+    std::uniform_real_distribution<double> oFar(-600.0, 600.0);
+    for (int i = 0; i < 300; ++i)
+    {
+        vecQueries.push_back(oCorner + GMP::Point2DC(oFar(oRandom), oFar(oRandom)));
+    }
+    for (bool bExtensions : {true, false})
+    {
+        spLine->SetExtensionsUsed(bExtensions);
+        ExpectSameFeetAsExhaustive(*spLine, vecQueries);
+    }
 }

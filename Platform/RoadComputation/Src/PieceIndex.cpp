@@ -1,0 +1,449 @@
+#include "PieceIndex.h"
+#include "UTL/IntegerConversion.h"
+#include <bit>
+#include <cmath>
+
+namespace KRT::Detail
+{
+namespace
+{
+// Cells about as wide as the reach of a point a few metres off the line it stakes, so that
+// its own cell and the ring around it hold every place it can mean; points farther off
+// search three rings more, then the tree.
+constexpr double CELL_SIZE = 20.0;
+constexpr int GRID_RINGS = 3;
+// Room for the rounding of cell borders against the places that lie on them.
+constexpr double CELL_SLACK = 1e-6;
+
+std::uint64_t CellKey(std::int32_t nX, std::int32_t nY)
+{
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(nX)) << 32) | static_cast<std::uint32_t>(nY);
+}
+
+// Neighbouring cells differ in a few low bits of either half: the product spreads them over
+// the high bits, which pick the slot.
+size_t SlotOf(std::uint64_t nKey, int nShift)
+{
+    return static_cast<size_t>((nKey * 0x9E3779B97F4A7C15ULL) >> nShift);
+}
+} // namespace
+
+bool BoxS::MeetsLine(const GMP::Point2DC& oOrigin, const GMP::Point2DC& oUnit) const
+{
+    const double adX[2] = {oMin.GetX(), oMax.GetX()};
+    const double adY[2] = {oMin.GetY(), oMax.GetY()};
+    bool bLeft = false;
+    bool bRight = false;
+    for (double dX : adX)
+    {
+        for (double dY : adY)
+        {
+            const double dSide = oUnit.Cross(GMP::Point2DC(dX, dY) - oOrigin);
+            bLeft = bLeft || dSide >= 0.0;
+            bRight = bRight || dSide <= 0.0;
+        }
+    }
+    return bLeft && bRight;
+}
+
+int ElementTreeS::Build(const std::vector<BoxS>& vecBoxes, size_t nFirst, size_t nEnd)
+{
+    NodeS oNode;
+    oNode.nFirst = nFirst;
+    oNode.nEnd = nEnd;
+    const int nIndex = static_cast<int>(vecNodes.size());
+    vecNodes.push_back(oNode);
+    if (nEnd - nFirst == 1)
+    {
+        vecNodes[nIndex].oBox = vecBoxes[nFirst];
+        return nIndex;
+    }
+    const size_t nMiddle = nFirst + (nEnd - nFirst) / 2;
+    const int nLeft = Build(vecBoxes, nFirst, nMiddle);
+    const int nRight = Build(vecBoxes, nMiddle, nEnd);
+    vecNodes[nIndex].nLeft = nLeft;
+    vecNodes[nIndex].nRight = nRight;
+    vecNodes[nIndex].oBox = vecNodes[nLeft].oBox;
+    vecNodes[nIndex].oBox.Include(vecNodes[nRight].oBox);
+    return nIndex;
+}
+
+PieceIndexS::PieceIndexS(const std::vector<GMP::RefCountPtrC<GMP::SegmentC>>& vecElements)
+{
+    std::vector<BoxS> vecBoxes;
+    std::vector<RunS> vecPieceRuns;
+    for (size_t i = 0; i < vecElements.size(); ++i)
+    {
+        const GMP::SegmentC& oElement = *vecElements[i];
+        const bool bSmooth = oElement.GetGeometryType() != GMP::GeometryBaseC::GT_MultipointCurve;
+        vecFirst.push_back(vecVertices.size());
+        const std::vector<double> vecBounds = oElement.GetPieceBounds();
+        for (size_t j = 0; j < vecBounds.size(); ++j)
+        {
+            const double dDirection = oElement.EvaluateDirection(vecBounds[j]);
+            vecVertices.push_back({vecBounds[j], oElement.EvaluatePoint(vecBounds[j]), GMP::Point2DC::FromDirection(dDirection), dDirection});
+            vecElementOf.push_back(i);
+            if (j > 0)
+            {
+                vecPieceStart.push_back(vecVertices.size() - 2);
+                double dCurvature = 0.0;
+                vecBoxes.push_back(PieceBox(oElement, vecBounds[j - 1], vecBounds[j], dCurvature));
+                // The sampled curvature, with room for what lies between the samples.
+                const size_t nEnd = vecVertices.size() - 1;
+                vecPieceRuns.push_back({nEnd - 1, nEnd, 1.25 * dCurvature, 0.0, 0.0, bSmooth});
+            }
+        }
+    }
+    vecFirst.push_back(vecVertices.size());
+    if (vecBoxes.empty())
+    {
+        return;
+    }
+    oTree.vecNodes.reserve(2 * vecBoxes.size());
+    oTree.Build(vecBoxes, 0, vecBoxes.size());
+    vecRuns.resize(oTree.vecNodes.size());
+    BuildRuns(0, vecPieceRuns);
+    BuildGrid(vecElements, vecBoxes, vecPieceRuns);
+}
+
+void PieceIndexS::AddJoint(RunS& oRun, size_t nEnd, size_t nStart) const
+{
+    if (nEnd != nStart)
+    {
+        oRun.dJumpApart += vecVertices[nEnd].oPoint.DistanceTo(vecVertices[nStart].oPoint);
+        oRun.dJumpTurn += vecVertices[nEnd].oTangent.DistanceTo(vecVertices[nStart].oTangent);
+    }
+}
+
+RunS PieceIndexS::Joined(const RunS& oA, const RunS& oB) const
+{
+    RunS oRun{oA.nFirstVertex, oB.nLastVertex, std::max(oA.dCurvature, oB.dCurvature), oA.dJumpApart + oB.dJumpApart,
+              oA.dJumpTurn + oB.dJumpTurn, oA.bSmooth && oB.bSmooth};
+    AddJoint(oRun, oA.nLastVertex, oB.nFirstVertex);
+    return oRun;
+}
+
+void PieceIndexS::BuildRuns(int nNode, const std::vector<RunS>& vecPieceRuns)
+{
+    const ElementTreeS::NodeS& oNode = oTree.vecNodes[nNode];
+    if (oNode.nLeft < 0)
+    {
+        vecRuns[nNode] = vecPieceRuns[oNode.nFirst];
+        return;
+    }
+    BuildRuns(oNode.nLeft, vecPieceRuns);
+    BuildRuns(oNode.nRight, vecPieceRuns);
+    vecRuns[nNode] = Joined(vecRuns[oNode.nLeft], vecRuns[oNode.nRight]);
+}
+
+// Where the curvature times the farthest reach of the box stays below 1, the foot function
+// falls strictly along each element, and rises at a joint by at most the joint's jump: so a
+// vertex of the run lies no farther ahead of the point than any vertex before it, plus the
+// jumps.
+double PieceIndexS::RunSlack(const RunS& oRun, const BoxS& oBox, const GMP::Point2DC& oQuery) const
+{
+    const double dFar2 = oBox.SquaredFarthestFrom(oQuery);
+    if (!oRun.bSmooth || 4.0 * oRun.dCurvature * oRun.dCurvature * dFar2 >= 1.0)
+    {
+        return -1.0;
+    }
+    return oRun.dJumpApart + std::sqrt(dFar2) * oRun.dJumpTurn;
+}
+
+// The point behind the run's start, or ahead of its end, by more than the jumps puts every
+// vertex of the run on that side.
+bool PieceIndexS::HoldsNoFoot(int nNode, const GMP::Point2DC& oQuery, double dMargin, bool& bBehindStart) const
+{
+    const RunS& oRun = vecRuns[nNode];
+    const double dJump = RunSlack(oRun, oTree.vecNodes[nNode].oBox, oQuery);
+    if (dJump < 0.0)
+    {
+        return false;
+    }
+    bBehindStart = vecVertices[oRun.nFirstVertex].Ahead(oQuery) + dJump < -dMargin;
+    return bBehindStart || vecVertices[oRun.nLastVertex].Ahead(oQuery) - dJump > dMargin;
+}
+
+std::int32_t PieceIndexS::CellOf(double dOffset) const
+{
+    return UTL::ToIntegerClamped<std::int32_t>(std::floor(dOffset / m_dCell));
+}
+
+// Each piece is entered in every cell its curve passes through: long pieces are boxed in
+// stretches of a cell's width, so that a long diagonal straight fills the cells along it
+// and not its whole box. A cell keeps its pieces as runs of consecutive pieces, each with
+// the box of its whole pieces and what bounds its foot function.
+void PieceIndexS::BuildGrid(const std::vector<GMP::RefCountPtrC<GMP::SegmentC>>& vecElements, const std::vector<BoxS>& vecBoxes,
+                            const std::vector<RunS>& vecPieceRuns)
+{
+    m_dCell = CELL_SIZE;
+    m_oGridBox = vecBoxes.front();
+    for (const BoxS& oBox : vecBoxes)
+    {
+        m_oGridBox.Include(oBox);
+    }
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> vecEntries;
+    const auto fnEnter = [&](const BoxS& oBox, std::uint32_t nPiece) {
+        const std::int32_t nX0 = CellOf(oBox.oMin.GetX() - m_oGridBox.oMin.GetX());
+        const std::int32_t nX1 = CellOf(oBox.oMax.GetX() - m_oGridBox.oMin.GetX());
+        const std::int32_t nY0 = CellOf(oBox.oMin.GetY() - m_oGridBox.oMin.GetY());
+        const std::int32_t nY1 = CellOf(oBox.oMax.GetY() - m_oGridBox.oMin.GetY());
+        for (std::int32_t nX = nX0; nX <= nX1; ++nX)
+        {
+            for (std::int32_t nY = nY0; nY <= nY1; ++nY)
+            {
+                vecEntries.emplace_back(CellKey(nX, nY), nPiece);
+            }
+        }
+    };
+    for (size_t nPiece = 0; nPiece < vecPieceStart.size(); ++nPiece)
+    {
+        const VertexS& oA = vecVertices[vecPieceStart[nPiece]];
+        const VertexS& oB = vecVertices[vecPieceStart[nPiece] + 1];
+        const GMP::SegmentC& oElement = *vecElements[vecElementOf[vecPieceStart[nPiece]]];
+        const double dStretches = std::ceil((oB.dS - oA.dS) / m_dCell);
+        const int nStretches = dStretches > 1.0 ? UTL::ToIntegerClamped<int>(dStretches) : 1;
+        for (int i = 0; i < nStretches; ++i)
+        {
+            double dCurvature = 0.0;
+            const double dFrom = oA.dS + (oB.dS - oA.dS) * i / nStretches;
+            const double dTo = i + 1 == nStretches ? oB.dS : oA.dS + (oB.dS - oA.dS) * (i + 1) / nStretches;
+            fnEnter(nStretches == 1 ? vecBoxes[nPiece] : PieceBox(oElement, dFrom, dTo, dCurvature), static_cast<std::uint32_t>(nPiece));
+        }
+    }
+    std::sort(vecEntries.begin(), vecEntries.end());
+    vecEntries.erase(std::unique(vecEntries.begin(), vecEntries.end()), vecEntries.end());
+    size_t nCells = 0;
+    for (size_t i = 0; i < vecEntries.size(); ++i)
+    {
+        nCells += i == 0 || vecEntries[i].first != vecEntries[i - 1].first ? 1 : 0;
+    }
+    m_vecCells.assign(std::bit_ceil(2 * nCells), CellS());
+    m_nShift = 64 - std::countr_zero(m_vecCells.size());
+    for (size_t i = 0; i < vecEntries.size();)
+    {
+        const std::uint64_t nKey = vecEntries[i].first;
+        CellS oCell;
+        oCell.nX = static_cast<std::int32_t>(nKey >> 32);
+        oCell.nY = static_cast<std::int32_t>(static_cast<std::uint32_t>(nKey));
+        oCell.nStart = static_cast<std::uint32_t>(m_vecCellRuns.size());
+        for (; i < vecEntries.size() && vecEntries[i].first == nKey; ++i)
+        {
+            const std::uint32_t nPiece = vecEntries[i].second;
+            CellRunS* poLast = m_vecCellRuns.size() > oCell.nStart ? &m_vecCellRuns.back() : nullptr;
+            if (poLast != nullptr && poLast->nEnd == nPiece)
+            {
+                poLast->nEnd = nPiece + 1;
+                poLast->oBox.Include(vecBoxes[nPiece]);
+                poLast->oRun = Joined(poLast->oRun, vecPieceRuns[nPiece]);
+                continue;
+            }
+            m_vecCellRuns.push_back({nPiece, nPiece + 1, vecBoxes[nPiece], vecPieceRuns[nPiece]});
+        }
+        oCell.nCount = static_cast<std::uint32_t>(m_vecCellRuns.size()) - oCell.nStart;
+        size_t nSlot = SlotOf(nKey, m_nShift);
+        while (m_vecCells[nSlot].nCount != 0)
+        {
+            nSlot = (nSlot + 1) & (m_vecCells.size() - 1);
+        }
+        m_vecCells[nSlot] = oCell;
+    }
+}
+
+const PieceIndexS::CellS* PieceIndexS::FindCell(std::int32_t nX, std::int32_t nY) const
+{
+    size_t nSlot = SlotOf(CellKey(nX, nY), m_nShift);
+    for (;;)
+    {
+        const CellS& oCell = m_vecCells[nSlot];
+        if (oCell.nCount == 0)
+        {
+            return nullptr;
+        }
+        if (oCell.nX == nX && oCell.nY == nY)
+        {
+            return &oCell;
+        }
+        nSlot = (nSlot + 1) & (m_vecCells.size() - 1);
+    }
+}
+
+// A ring of cells lies no nearer to the point than the sides of the square of the rings
+// inside it; once that is beyond the reach, every piece within it has been handed on.
+bool PieceIndexS::VisitNear(const GMP::Point2DC& oQuery, double dMargin, PieceVisitorI& oVisitor) const
+{
+    const double dOutside = GRID_RINGS * m_dCell;
+    if (m_vecCells.empty() || m_oGridBox.SquaredDistanceTo(oQuery) > dOutside * dOutside)
+    {
+        return false;
+    }
+    const GMP::Point2DC oFrom = oQuery - m_oGridBox.oMin;
+    const std::int32_t nX = CellOf(oFrom.GetX());
+    const std::int32_t nY = CellOf(oFrom.GetY());
+    VisitCell(nX, nY, oQuery, dMargin, oVisitor);
+    for (std::int32_t k = 1;; ++k)
+    {
+        const double dInner = std::min({oFrom.GetX() - (nX - k + 1) * m_dCell, (nX + k) * m_dCell - oFrom.GetX(),
+                                        oFrom.GetY() - (nY - k + 1) * m_dCell, (nY + k) * m_dCell - oFrom.GetY()}) -
+                              CELL_SLACK;
+        if (dInner > 0.0 && dInner * dInner > oVisitor.Reach2())
+        {
+            return true;
+        }
+        if (k > GRID_RINGS)
+        {
+            return false;
+        }
+        for (std::int32_t i = -k; i <= k; ++i)
+        {
+            VisitCell(nX + i, nY - k, oQuery, dMargin, oVisitor);
+            VisitCell(nX + i, nY + k, oQuery, dMargin, oVisitor);
+        }
+        for (std::int32_t j = 1 - k; j < k; ++j)
+        {
+            VisitCell(nX - k, nY + j, oQuery, dMargin, oVisitor);
+            VisitCell(nX + k, nY + j, oQuery, dMargin, oVisitor);
+        }
+    }
+}
+
+void PieceIndexS::VisitCell(std::int32_t nX, std::int32_t nY, const GMP::Point2DC& oQuery, double dMargin, PieceVisitorI& oVisitor) const
+{
+    const GMP::Point2DC oCorner = m_oGridBox.oMin + GMP::Point2DC(nX * m_dCell - CELL_SLACK, nY * m_dCell - CELL_SLACK);
+    const BoxS oArea{oCorner, oCorner + GMP::Point2DC(m_dCell + 2.0 * CELL_SLACK, m_dCell + 2.0 * CELL_SLACK)};
+    if (oArea.SquaredDistanceTo(oQuery) > oVisitor.Reach2())
+    {
+        return;
+    }
+    const CellS* poCell = FindCell(nX, nY);
+    if (poCell == nullptr)
+    {
+        return;
+    }
+    for (std::uint32_t i = poCell->nStart; i < poCell->nStart + poCell->nCount; ++i)
+    {
+        VisitRun(m_vecCellRuns[i], oQuery, dMargin, oVisitor);
+    }
+}
+
+// A run's pieces are handed on but for those its ends and a bisection show to lie wholly
+// ahead of the point (at its start) or behind it (at its end): the foot function bounded as
+// RunSlack says, a vertex well ahead puts every vertex before it ahead, one well behind
+// every vertex after it behind. Of the pieces behind, the first may still have a gap before
+// it.
+void PieceIndexS::VisitRun(const CellRunS& oCellRun, const GMP::Point2DC& oQuery, double dMargin, PieceVisitorI& oVisitor) const
+{
+    if (oCellRun.oBox.SquaredDistanceTo(oQuery) > oVisitor.Reach2())
+    {
+        return;
+    }
+    size_t nAheadEnd = oCellRun.nFirst;
+    size_t nBehind = oCellRun.nEnd;
+    const double dSlack = RunSlack(oCellRun.oRun, oCellRun.oBox, oQuery);
+    if (dSlack >= 0.0)
+    {
+        const double dBound = dSlack + dMargin;
+        const auto fnStartAhead = [&](size_t nPiece) { return vecVertices[vecPieceStart[nPiece]].Ahead(oQuery); };
+        const auto fnEndAhead = [&](size_t nPiece) { return vecVertices[vecPieceStart[nPiece] + 1].Ahead(oQuery); };
+        // Pieces below the first bound lie ahead, from the second one on behind.
+        const auto fnRaiseAhead = [&](size_t nTo) {
+            size_t nLow = nAheadEnd;
+            size_t nHigh = nTo;
+            while (nLow < nHigh)
+            {
+                const size_t nMiddle = nLow + (nHigh - nLow) / 2;
+                if (fnEndAhead(nMiddle) > dBound)
+                {
+                    nLow = nMiddle + 1;
+                }
+                else
+                {
+                    nHigh = nMiddle;
+                }
+            }
+            nAheadEnd = nLow;
+        };
+        const auto fnLowerBehind = [&](size_t nFrom) {
+            size_t nLow = nFrom;
+            size_t nHigh = nBehind;
+            while (nLow < nHigh)
+            {
+                const size_t nMiddle = nLow + (nHigh - nLow) / 2;
+                if (fnStartAhead(nMiddle) < -dBound)
+                {
+                    nHigh = nMiddle;
+                }
+                else
+                {
+                    nLow = nMiddle + 1;
+                }
+            }
+            nBehind = nLow;
+        };
+        if (fnStartAhead(nAheadEnd) < -dBound)
+        {
+            nBehind = nAheadEnd;
+        }
+        else if (fnEndAhead(nBehind - 1) > dBound)
+        {
+            nAheadEnd = nBehind;
+        }
+        while (nBehind - nAheadEnd > 1)
+        {
+            const size_t nMiddle = nAheadEnd + (nBehind - nAheadEnd) / 2;
+            if (fnStartAhead(nMiddle) < -dBound)
+            {
+                nBehind = nMiddle;
+            }
+            else if (fnEndAhead(nMiddle) > dBound)
+            {
+                nAheadEnd = nMiddle + 1;
+            }
+            else
+            {
+                fnRaiseAhead(nMiddle);
+                fnLowerBehind(nMiddle + 1);
+                break;
+            }
+        }
+        if (nBehind - nAheadEnd == 1 && fnStartAhead(nAheadEnd) < -dBound)
+        {
+            nBehind = nAheadEnd;
+        }
+        else if (nBehind - nAheadEnd == 1 && fnEndAhead(nAheadEnd) > dBound)
+        {
+            nAheadEnd = nBehind;
+        }
+    }
+    for (size_t nPiece = nAheadEnd; nPiece < nBehind; ++nPiece)
+    {
+        oVisitor.Visit(nPiece, true, true);
+    }
+    if (nBehind < oCellRun.nEnd)
+    {
+        oVisitor.Visit(nBehind, false, true);
+    }
+}
+
+// A box over the piece dA..dB: points at quarters, widened by what a quarter can bulge off
+// its chord (less than its length times its turn over four), the turn bounded by the largest
+// curvature met times the length.
+BoxS PieceBox(const GMP::SegmentC& oElement, double dA, double dB, double& dCurvature)
+{
+    constexpr int nQuarters = 4;
+    GMP::Point2DC oMin(1e308, 1e308);
+    GMP::Point2DC oMax(-1e308, -1e308);
+    dCurvature = 0.0;
+    for (int i = 0; i <= nQuarters; ++i)
+    {
+        const double dS = i == nQuarters ? dB : dA + (dB - dA) * i / nQuarters;
+        const GMP::Point2DC oP = oElement.EvaluatePoint(dS);
+        oMin = GMP::Point2DC(std::min(oMin.GetX(), oP.GetX()), std::min(oMin.GetY(), oP.GetY()));
+        oMax = GMP::Point2DC(std::max(oMax.GetX(), oP.GetX()), std::max(oMax.GetY(), oP.GetY()));
+        dCurvature = std::max(dCurvature, std::fabs(oElement.EvaluateCurvature(dS)));
+    }
+    const double dQuarter = (dB - dA) / nQuarters;
+    const double dPad = 2.0 * dQuarter * (dCurvature * dQuarter) / 4.0 + 1e-9 * std::max(1.0, std::fabs(oMax.GetX()) + std::fabs(oMax.GetY()));
+    return {oMin - GMP::Point2DC(dPad, dPad), oMax + GMP::Point2DC(dPad, dPad)};
+}
+} // namespace KRT::Detail

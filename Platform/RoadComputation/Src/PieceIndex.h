@@ -1,0 +1,159 @@
+#pragma once
+#include "GMP/Point2DC.h"
+#include "GMP/RefCountPtrC.h"
+#include "GMP/SegmentC.h"
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+// The plan index of a stringline: its elements cut into pieces that hold one foot each at
+// most, with the points and directions at the cuts, a tree of piece boxes and a grid of
+// cells over the pieces. Shared by the stringline's searches only.
+namespace KRT::Detail
+{
+struct BoxS
+{
+    GMP::Point2DC oMin;
+    GMP::Point2DC oMax;
+    double SquaredDistanceTo(const GMP::Point2DC& oPoint) const
+    {
+        const double dX = std::max({oMin.GetX() - oPoint.GetX(), 0.0, oPoint.GetX() - oMax.GetX()});
+        const double dY = std::max({oMin.GetY() - oPoint.GetY(), 0.0, oPoint.GetY() - oMax.GetY()});
+        return dX * dX + dY * dY;
+    }
+    // The square of the farthest a point of the box lies from the point.
+    double SquaredFarthestFrom(const GMP::Point2DC& oPoint) const
+    {
+        const double dX = std::max(std::fabs(oPoint.GetX() - oMin.GetX()), std::fabs(oPoint.GetX() - oMax.GetX()));
+        const double dY = std::max(std::fabs(oPoint.GetY() - oMin.GetY()), std::fabs(oPoint.GetY() - oMax.GetY()));
+        return dX * dX + dY * dY;
+    }
+    void Include(const BoxS& oOther)
+    {
+        oMin = GMP::Point2DC(std::min(oMin.GetX(), oOther.oMin.GetX()), std::min(oMin.GetY(), oOther.oMin.GetY()));
+        oMax = GMP::Point2DC(std::max(oMax.GetX(), oOther.oMax.GetX()), std::max(oMax.GetY(), oOther.oMax.GetY()));
+    }
+    // Whether the unbounded line may pass through the box.
+    bool MeetsLine(const GMP::Point2DC& oOrigin, const GMP::Point2DC& oUnit) const;
+};
+
+// Boxes over runs of consecutive elements, which lie near each other along an alignment:
+// a balanced tree whose leaves are single elements.
+struct ElementTreeS
+{
+    struct NodeS
+    {
+        BoxS oBox;
+        size_t nFirst = 0;
+        size_t nEnd = 0;
+        int nLeft = -1;
+        int nRight = -1;
+    };
+    std::vector<NodeS> vecNodes;
+
+    int Build(const std::vector<BoxS>& vecBoxes, size_t nFirst, size_t nEnd);
+};
+
+// Where the searches cut an element, with the point and direction there as the element
+// evaluates them: the foot function of a query is then a dot product at each bound.
+struct VertexS
+{
+    double dS = 0.0;
+    GMP::Point2DC oPoint;
+    GMP::Point2DC oTangent;
+    double dDirection = 0.0;
+    double Ahead(const GMP::Point2DC& oQuery) const { return (oQuery - oPoint).Dot(oTangent); }
+};
+
+// What bounds the foot function over a run of consecutive pieces: the first and last
+// vertex, the largest curvature, and what the joints inside may make it jump.
+struct RunS
+{
+    size_t nFirstVertex = 0;
+    size_t nLastVertex = 0;
+    double dCurvature = 0.0;
+    double dJumpApart = 0.0; // joint points apart, summed
+    double dJumpTurn = 0.0;  // joint tangents apart, summed
+    bool bSmooth = true;     // no kink inside a piece's element (multipoint curves have them)
+};
+
+// What a search does with the pieces the index hands it: their feet, the gap before their
+// element, or both; and how far the search still reaches (squared), which the places found
+// shorten.
+class PieceVisitorI
+{
+public:
+    virtual void Visit(size_t nPiece, bool bFeet, bool bGap) = 0;
+    virtual double Reach2() const = 0;
+
+protected:
+    ~PieceVisitorI() = default;
+};
+
+// The alignment as a chord polyline through the bounds of every element's pieces, with a
+// tree of boxes over the pieces, each box holding its piece's bulge, and a sparse grid of
+// square cells, each listing the pieces that pass through it as runs of consecutive pieces.
+struct PieceIndexS
+{
+    std::vector<VertexS> vecVertices;  // element after element, each from 0 to its length
+    std::vector<size_t> vecFirst;      // the first vertex of each element, and the end
+    std::vector<size_t> vecElementOf;  // the element of each piece, by the piece's first vertex
+    std::vector<size_t> vecPieceStart; // the first vertex of each piece, in tree leaf order
+    ElementTreeS oTree;
+    std::vector<RunS> vecRuns; // per tree node, over its run of pieces
+
+    explicit PieceIndexS(const std::vector<GMP::RefCountPtrC<GMP::SegmentC>>& vecElements);
+
+    size_t PieceCount() const { return vecPieceStart.size(); }
+    // The piece that starts at a vertex (vertices of one element are its pieces and one more).
+    size_t PieceAt(size_t nVertex) const { return nVertex - vecElementOf[nVertex]; }
+
+    // The slack that the joints of a run allow the foot function, read for a point: negative
+    // where the run turns too much within the box's reach for its ends to bound it.
+    double RunSlack(const RunS& oRun, const BoxS& oBox, const GMP::Point2DC& oQuery) const;
+    // Whether no piece of a node's run can hold a foot of the query, read off its ends alone.
+    bool HoldsNoFoot(int nNode, const GMP::Point2DC& oQuery, double dMargin, bool& bBehindStart) const;
+
+    // Hands the visitor every piece of the cells around the point that may hold a place
+    // within its reach, ring of cells after ring, until the reach lies inside the rings
+    // searched; false when it still reaches past the last ring the grid searches, so that
+    // the tree must search on.
+    bool VisitNear(const GMP::Point2DC& oQuery, double dMargin, PieceVisitorI& oVisitor) const;
+
+private:
+    struct CellS
+    {
+        std::int32_t nX = 0;
+        std::int32_t nY = 0;
+        std::uint32_t nStart = 0; // its runs in vecCellRuns
+        std::uint32_t nCount = 0; // 0: an empty slot of the table
+    };
+    struct CellRunS
+    {
+        std::uint32_t nFirst = 0; // pieces
+        std::uint32_t nEnd = 0;
+        BoxS oBox;
+        RunS oRun;
+    };
+
+    void AddJoint(RunS& oRun, size_t nEnd, size_t nStart) const;
+    RunS Joined(const RunS& oA, const RunS& oB) const;
+    void BuildRuns(int nNode, const std::vector<RunS>& vecPieceRuns);
+    void BuildGrid(const std::vector<GMP::RefCountPtrC<GMP::SegmentC>>& vecElements, const std::vector<BoxS>& vecBoxes,
+                   const std::vector<RunS>& vecPieceRuns);
+    std::int32_t CellOf(double dOffset) const;
+    const CellS* FindCell(std::int32_t nX, std::int32_t nY) const;
+    void VisitCell(std::int32_t nX, std::int32_t nY, const GMP::Point2DC& oQuery, double dMargin, PieceVisitorI& oVisitor) const;
+    void VisitRun(const CellRunS& oCellRun, const GMP::Point2DC& oQuery, double dMargin, PieceVisitorI& oVisitor) const;
+
+    BoxS m_oGridBox; // over every piece box
+    double m_dCell = 1.0;
+    int m_nShift = 64; // of a cell key's hash to its slot
+    std::vector<CellS> m_vecCells; // open addressing, a power of two long
+    std::vector<CellRunS> m_vecCellRuns;
+};
+
+// A box over the piece dA..dB with its bulge, and the largest curvature sampled on it.
+BoxS PieceBox(const GMP::SegmentC& oElement, double dA, double dB, double& dCurvature);
+} // namespace KRT::Detail
