@@ -7,6 +7,34 @@ namespace GUI
 {
 ListDynCtrlC::ListDynCtrlC(ListIteratorC* poIterator, long lId) : ListMultiColCtrlC(lId), m_poIterator(poIterator) {}
 
+ListDynCtrlC::~ListDynCtrlC() = default;
+
+ListIteratorC* ListDynCtrlC::GetListIterator() const
+{
+    return m_poOwnedIterator != nullptr ? m_poOwnedIterator.get() : m_poIterator;
+}
+
+void ListDynCtrlC::Refresh(bool bRedraw)
+{
+    // The current row is found again by its key (unique), else by its text.
+    const ListIteratorC* poOld = GetListIterator();
+    const bool bHadRow = poOld != nullptr && !poOld->IsEmpty();
+    const StringC strKey = bHadRow ? poOld->GetDateTimeStr() : StringC();
+    const StringC strText = bHadRow ? poOld->GetElementStr() : StringC();
+    if (ListIteratorC* poNew = CreateIterator())
+    {
+        m_poOwnedIterator.reset(poNew);
+        if (bHadRow && !poNew->SearchDateTime(strKey, false))
+        {
+            poNew->SearchName(strText, false);
+        }
+    }
+    if (bRedraw)
+    {
+        Redraw(0);
+    }
+}
+
 void ListDynCtrlC::Redraw(int)
 {
     RemoveAllRows();

@@ -78,6 +78,9 @@ struct ViewS
     std::string strTitle;
     std::string strMessage;
     std::string strInfo;
+    // The help topic of the page shown (-1: none) and the place in it.
+    long lHelpId = -1;
+    long lHelpContext = 0;
     std::vector<TabS> vTabs;
     std::vector<LineS> vLines;
     std::vector<KeyViewS> vKeys;
@@ -195,6 +198,9 @@ ViewS Collect()
             }
         }
         const BaseDialogC* poShown = TabbedDialogC::GetShownDialog(const_cast<BaseDialogC*>(poDialog));
+        const BaseDialogC* poHelp = poShown != nullptr && poShown->GetHelpId() != -1 ? poShown : poDialog;
+        oView.lHelpId = poHelp->GetHelpId();
+        oView.lHelpContext = poHelp->GetHelpContext();
         if (const auto* poStandard = dynamic_cast<const StandardDialogC*>(poShown))
         {
             CollectLines(*poStandard, oView);
@@ -318,7 +324,13 @@ std::string ScreenC::ToJson()
     out << "],\"dialog\":";
     if (oView.bDialog)
     {
-        out << "{\"id\":" << oView.lDialogId << ",\"title\":" << UTL::JsonQuote(oView.strTitle) << "}";
+        out << "{\"id\":" << oView.lDialogId << ",\"title\":" << UTL::JsonQuote(oView.strTitle);
+        // Only a page that names a help topic shows one.
+        if (oView.lHelpId != -1)
+        {
+            out << ",\"help\":{\"id\":" << oView.lHelpId << ",\"context\":" << oView.lHelpContext << "}";
+        }
+        out << "}";
     }
     else
     {
@@ -419,7 +431,12 @@ std::string ScreenC::ToText()
     out << "\n";
     if (oView.bDialog)
     {
-        out << "| " << oView.strTitle << "   (dialog " << oView.lDialogId << ")\n";
+        out << "| " << oView.strTitle << "   (dialog " << oView.lDialogId;
+        if (oView.lHelpId != -1)
+        {
+            out << ", help " << oView.lHelpId << "." << oView.lHelpContext;
+        }
+        out << ")\n";
         if (!oView.strMessage.empty())
         {
             out << "| message: " << oView.strMessage << "\n";

@@ -33,22 +33,30 @@ void StandardDialogC::InsertEmptyLine(unsigned short unSpace)
     AddCtrl(new SeparatorCtrlC(m_lNextSpacerId--, unSpace));
 }
 
-bool StandardDialogC::RemoveCtrl(long lId)
+BaseCtrlC* StandardDialogC::ReleaseCtrl(long lId)
 {
     for (auto it = m_vpoCtrls.begin(); it != m_vpoCtrls.end(); ++it)
     {
         if ((*it)->GetId() == lId)
         {
+            BaseCtrlC* poCtrl = it->release();
             m_vpoCtrls.erase(it);
+            poCtrl->SetParent(nullptr);
             if (m_lFocusId == lId)
             {
                 m_lFocusId = -1;
                 MoveFocus(true);
             }
-            return true;
+            return poCtrl;
         }
     }
-    return false;
+    return nullptr;
+}
+
+bool StandardDialogC::RemoveCtrl(long lId)
+{
+    const std::unique_ptr<BaseCtrlC> poCtrl(ReleaseCtrl(lId));
+    return poCtrl != nullptr;
 }
 
 BaseCtrlC* StandardDialogC::GetCtrl(long lId) const

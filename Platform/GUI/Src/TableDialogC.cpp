@@ -24,6 +24,17 @@ bool TableDialogC::SetTable(ListMultiColCtrlC* poTable)
     return true;
 }
 
+ListMultiColCtrlC* TableDialogC::ReleaseTable()
+{
+    ListMultiColCtrlC* poTable = m_poTable;
+    if (poTable != nullptr)
+    {
+        ReleaseCtrl(poTable->GetId());
+        m_poTable = nullptr;
+    }
+    return poTable;
+}
+
 bool TableDialogC::IsCtrlOwned(const BaseCtrlC* poCtrl) const
 {
     return poCtrl != nullptr && GetCtrl(poCtrl->GetId()) == poCtrl;

@@ -1,6 +1,8 @@
 #include "ODM/DbFaultC.h"
 #include "ODM/DbErrorC.h"
 #include <csignal>
+#include <string_view>
+#include <unordered_map>
 
 namespace ODM
 {
@@ -21,6 +23,13 @@ FaultS& GetFault()
     static FaultS s_oFault;
     return s_oFault;
 }
+
+// Keyed by the check points' names, which are literals: counting allocates nothing.
+std::unordered_map<std::string_view, unsigned>& PassCounts()
+{
+    static std::unordered_map<std::string_view, unsigned> s_mapCounts;
+    return s_mapCounts;
+}
 } // namespace
 
 void DbFaultC::FailAt(const char* pszOperation, unsigned nOccurrence, long lCode, const char* pszText)
@@ -40,12 +49,23 @@ void DbFaultC::KillAt(const char* pszOperation, unsigned nOccurrence)
     GetFault().bKill = true;
 }
 
-void DbFaultC::Clear() { GetFault().bArmed = false; }
+void DbFaultC::Clear()
+{
+    GetFault().bArmed = false;
+    PassCounts().clear();
+}
+
+unsigned DbFaultC::GetPassCount(const char* pszOperation)
+{
+    const auto it = PassCounts().find(pszOperation);
+    return it == PassCounts().end() ? 0 : it->second;
+}
 
 bool DbFaultC::IsArmed() { return GetFault().bArmed; }
 
 void DbFaultC::Check(const char* pszOperation)
 {
+    ++PassCounts()[pszOperation];
     FaultS& oFault = GetFault();
     if (!oFault.bArmed || (!oFault.strOperation.empty() && oFault.strOperation != pszOperation))
     {

@@ -172,6 +172,36 @@ TEST_F(CrownMethodTest, AFailedSideChangeLeavesNoDefinedPointOfTheOtherHalf)
     }
 }
 
+// The shifted reference line stays on its half: its height follows the half's grade.
+TEST_F(CrownMethodTest, AHorizontalShiftMovesTheReferenceLineAlongItsHalf)
+{
+    ObjectWizard()->SetApplyShiftHoriz(true);
+    ObjectWizard()->SetShiftHorz(CV::ObjectWizardModelC::SHIFT_Constant);
+    ObjectWizard()->SetBeforeAfterHoriz(CV::ObjectWizardModelC::BEAF_Parallel);
+    ObjectWizard()->SetChainageBeginHoriz(KRT::ChainageC(0.0));
+    ObjectWizard()->SetChainageEndHoriz(KRT::ChainageC(100.0));
+    ObjectWizard()->SetShiftBeginHoriz(0.5);
+    const struct
+    {
+        long lRefHingeLine;
+        double dOffset; // the shifted outer line
+        double dHeight; // on the half's grade
+    } aCases[] = {{CV::ObjectWizardModelC::RHL_Right, 5.5, 99.85 - 0.5 * 0.05},
+                  {CV::ObjectWizardModelC::RHL_Left, -3.5, 99.9 + 0.5 * 0.05}};
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.lRefHingeLine);
+        ObjectWizard()->SetRefHingeLine(oCase.lRefHingeLine);
+        ASSERT_EQ(0, m_poStake->OnChainageChanged(false));
+        EXPECT_NEAR(0.5, Double(CV::MVI_DesHosShf), TOL);
+        EXPECT_NEAR(-oCase.dOffset, Double(CV::MVI_DefNor), TOL);
+        EXPECT_NEAR(oCase.dHeight, Double(CV::MVI_DefHgt), TOL);
+        Measure(2.0, 100.2);
+        EXPECT_NEAR(oCase.dOffset, Double(CV::MVI_DesHosStlCtl), TOL);
+        EXPECT_NEAR(oCase.dHeight - 100.0, Double(CV::MVI_DesVosStlCtl), TOL);
+    }
+}
+
 TEST_F(CrownMethodTest, DefinedPointErrorsAndKeyedHeight)
 {
     struct CaseS

@@ -121,12 +121,16 @@ TEST_F(CrownRecordsTest, AFailedSecondDtmStoreCommitsNothing)
     poModel->SetDouble(CV::MVI_ActRatXslCrn, 1.5);
     poModel->SetUse2ndDtm(true);
     EXPECT_FALSE(poModel->StorePointResults(ODM::DbObjectC()));
+    ODM::DbFaultC::Clear();
     ODM::DbFaultC::FailAt("Commit", 1);
     UTL::ClearAssertionReports();
     EXPECT_FALSE(poModel->StorePointResults(m_oPoint));
     EXPECT_TRUE(PointRecord().IsNull());
     EXPECT_TRUE(m_poJob->FindRecord(m_oPoint, "CV2ndDTMPoints").IsNull());
     EXPECT_TRUE(m_poJob->FindRecord(m_oPoint, "CV2ndLinPoints").IsNull());
+    // The point's and the second DTM's transactions began; the second line's store was
+    // not attempted after the second DTM's failed.
+    EXPECT_EQ(2u, ODM::DbFaultC::GetPassCount("Begin"));
 }
 
 TEST_F(CrownRecordsTest, HeaderByApplication)

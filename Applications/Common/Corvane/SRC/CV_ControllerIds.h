@@ -32,11 +32,14 @@ enum DialogIdE : long
     DLG_RC_QualityControl = 4,
     DLG_RC_TPS = 5,
     DLG_RC_Info = 7,
+    DLG_TaskMgmt = 28,
     DLG_MC_Methods = 31,
     DLG_Define = 32,
     DLG_JobSelection = 50,
     DLG_DefineWork = 52,
     DLG_SlopeStakeoutMethods = 54,
-    DLG_SlopeStakeoutTypes = 55
+    DLG_SlopeStakeoutTypes = 55,
+    DLG_ShiftHoriz = 57,
+    DLG_ShiftVert = 58
 };
 } // namespace CV

@@ -72,15 +72,9 @@ long CrownSetoutMethodC::OnChainageChanged(bool bReset)
     SetoutModelC* poModel = GetSetoutModel();
     const ObjectWizardModelC* poTask = ConfigContainerC::Instance()->GetActiveObjectWizardModel();
     RoadDesignS oDesign;
-    if (poModel == nullptr || !GetRoadDesign(poTask, oDesign))
+    if (!StartChainageChange(bReset, poTask, oDesign))
     {
-        UTL_ASSERT_TEXT("false");
         return RC_NO_COLLABORATOR;
-    }
-    if (bReset)
-    {
-        oDesign.poLayer->ResetStringlines();
-        ResetState();
     }
     const bool bRightRef = IsRightReference(*poTask);
     const bool bFollowPoint = poModel->GetBool(MVI_DefOffSidPnt);

@@ -149,19 +149,12 @@ int LayerSetoutMethodC::FindLayerEdge(const CrossSectionC* poSection, const KRT:
 long LayerSetoutMethodC::OnChainageChanged(bool bReset)
 {
     const ObjectWizardModelC* poTask = ConfigContainerC::Instance()->GetActiveObjectWizardModel();
-    SetoutModelC* poModel = GetSetoutModel();
     RoadDesignS oDesign;
-    if (!GetRoadDesign(poTask, oDesign) || poModel == nullptr)
+    if (!StartChainageChange(bReset, poTask, oDesign))
     {
-        UTL_ASSERT_TEXT("false");
         return RC_NO_COLLABORATOR;
     }
-    if (bReset)
-    {
-        oDesign.poLayer->ResetStringlines();
-        ResetState();
-    }
-    SetoutModelC& oModel = *poModel;
+    SetoutModelC& oModel = *GetSetoutModel();
     const KRT::ChainageC oChainage = oModel.GetChainage(MVI_DefSta);
     KRT::ValueC oDistance;
     GMP::RefCountPtrC<KRT::Compute3DResultC> spPoint;

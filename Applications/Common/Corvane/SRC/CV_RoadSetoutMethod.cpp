@@ -2,6 +2,7 @@
 
 #include "CV_ApiGeneralRoutines.h"
 #include "CV_GeneralRoutines.h"
+#include "CV_Layer.h"
 #include "CV_Crosssection.h"
 #include "CV_RoadStringline.h"
 #include "CV_SetoutModel.h"
@@ -55,6 +56,21 @@ bool IntersectPlaneLines(const KRT::ValueC& oAx, const KRT::ValueC& oAy, const K
 RoadSetoutMethodI::RoadSetoutMethodI() = default;
 
 RoadSetoutMethodI::~RoadSetoutMethodI() = default;
+
+bool RoadSetoutMethodI::StartChainageChange(bool bReset, const ObjectWizardModelC* poTask, RoadDesignS& oDesign)
+{
+    if (GetSetoutModel() == nullptr || !GetRoadDesign(poTask, oDesign))
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    if (bReset)
+    {
+        oDesign.poLayer->ResetStringlines();
+        ResetState();
+    }
+    return true;
+}
 
 long RoadSetoutMethodI::OnChainageChanged(bool)
 {

@@ -22,6 +22,10 @@ public:
     void ComputeActualValues() override;
 
 protected:
+    // The opening of a defined-chainage computation: the task's road design and, with
+    // bReset, the layer's lines and the projection states afresh. False, reported,
+    // without the set-out model or the design.
+    bool StartChainageChange(bool bReset, const ObjectWizardModelC* poTask, RoadDesignS& oDesign);
     // The centreline's point at the chainage (offset and height 0) and the normal there,
     // 1000 m to the right; false when the chainage is off the centreline or either cannot
     // be formed.

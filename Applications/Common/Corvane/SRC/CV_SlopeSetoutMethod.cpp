@@ -273,15 +273,14 @@ long SlopeSetoutMethodC::OnChainageChanged(bool bReset)
     const RoadConfigModelC* poRoadConfig = ConfigContainerC::Instance()->GetActiveRoadConfigModel();
     const ObjectWizardModelC* poObjectWizard = ConfigContainerC::Instance()->GetActiveObjectWizardModel();
     RoadDesignS oDesign;
-    if (poModel == nullptr || poRoadConfig == nullptr || !GetRoadDesign(poObjectWizard, oDesign))
+    if (poRoadConfig == nullptr)
     {
         UTL_ASSERT_TEXT("false");
         return RC_NO_COLLABORATOR;
     }
-    if (bReset)
+    if (!StartChainageChange(bReset, poObjectWizard, oDesign))
     {
-        oDesign.poLayer->ResetStringlines();
-        ResetState();
+        return RC_NO_COLLABORATOR;
     }
     const KRT::ChainageC oChainage = poModel->GetChainage(MVI_DefSta);
     KRT::ValueC oDistance;

@@ -60,19 +60,18 @@ long XSlopeSetoutMethodC::OnChainageChanged(bool bReset)
     const ObjectWizardModelC* poTask = ConfigContainerC::Instance()->GetActiveObjectWizardModel();
     SetoutModelC* poModel = GetSetoutModel();
     RoadDesignS oDesign;
+    if (!StartChainageChange(bReset, poTask, oDesign))
+    {
+        return RC_NO_COLLABORATOR;
+    }
     GMP::RefCountPtrC<KRT::StringlineC> spKeepLeft;
     GMP::RefCountPtrC<KRT::StringlineC> spKeepRight;
-    RoadStringlineC* poLeft = poTask == nullptr ? nullptr : TaskLine(*poTask, ObjectWizardModelC::LINE_LftXSlope, spKeepLeft);
-    RoadStringlineC* poRight = poTask == nullptr ? nullptr : TaskLine(*poTask, ObjectWizardModelC::LINE_RgtXSlope, spKeepRight);
-    if (poModel == nullptr || !GetRoadDesign(poTask, oDesign) || poLeft == nullptr || poRight == nullptr)
+    RoadStringlineC* poLeft = TaskLine(*poTask, ObjectWizardModelC::LINE_LftXSlope, spKeepLeft);
+    RoadStringlineC* poRight = TaskLine(*poTask, ObjectWizardModelC::LINE_RgtXSlope, spKeepRight);
+    if (poLeft == nullptr || poRight == nullptr)
     {
         UTL_ASSERT_TEXT("false");
         return RC_NO_COLLABORATOR;
-    }
-    if (bReset)
-    {
-        oDesign.poLayer->ResetStringlines();
-        ResetState();
     }
     const KRT::ChainageC oChainage = poModel->GetChainage(MVI_DefSta);
     GMP::RefCountPtrC<KRT::Compute3DResultC> spPoint;

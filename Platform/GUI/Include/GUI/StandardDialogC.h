@@ -23,6 +23,9 @@ public:
     void AddSpacer();
     void InsertEmptyLine(unsigned short unSpace);
     bool RemoveCtrl(long lId);
+    // Takes the line out of the dialog without deleting it: the caller owns it then. Null
+    // when there is no such line.
+    BaseCtrlC* ReleaseCtrl(long lId);
     BaseCtrlC* GetCtrl(long lId) const;
     size_t GetCtrlCount() const { return m_vpoCtrls.size(); }
     BaseCtrlC* GetCtrlAt(size_t nIndex) const;

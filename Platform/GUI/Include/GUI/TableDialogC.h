@@ -19,6 +19,8 @@ public:
     // refused); false for null or when the dialog already has a table.
     bool SetTable(ListMultiColCtrlC* poTable);
     ListMultiColCtrlC* GetTable() const { return m_poTable; }
+    // Gives the table up: the caller owns it then; null when the dialog has none.
+    ListMultiColCtrlC* ReleaseTable();
     // Whether the dialog owns that control (and deletes it with itself).
     bool IsCtrlOwned(const BaseCtrlC* poCtrl) const;
 

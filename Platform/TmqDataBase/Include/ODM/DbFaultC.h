@@ -17,8 +17,12 @@ public:
     // The nOccurrence-th next check point named pszOperation ends the process at once
     // (SIGKILL), as a pulled battery would: for tests that look at what a crash leaves.
     static void KillAt(const char* pszOperation, unsigned nOccurrence = 1);
+    // Disarms the fault and sets every count back to 0.
     static void Clear();
     static bool IsArmed();
+    // How many check points of that name were passed since the last Clear, armed or not:
+    // what a test sees of the operations a failure left out.
+    static unsigned GetPassCount(const char* pszOperation);
 
     // Called by every operation; throws when the armed fault falls due.
     static void Check(const char* pszOperation);
