@@ -3,6 +3,7 @@
 // offset, positions from the total station's survey model, the quality check asked both
 // ways, and the stored point's records read back from the measurement job.
 #include "../CorvaneRoad/JobFixture.h"
+#include "DemoRoadGeometry.h"
 
 #include "CV_2ndLinePointsAccessor.h"
 #include "CV_StringlineHeaderAccessor.h"
@@ -17,23 +18,10 @@ using namespace RoadTest;
 namespace
 {
 constexpr long LINES_APPL_TYPE = 12050;
-constexpr double DEG = std::numbers::pi / 180.0;
-// The demo road's first straight leaves (E 2000, N 5000) at 35 degrees from east for 120
-// m; the stringline R1 runs 3.5 m right of it, rising from 99.9125 by 5.6 m over its
-// first 281.341039 m.
-constexpr double R1_OFFSET = 3.5;
-
-GMP::Point3DC OnFirstStraight(double dChainage, double dOffset, double dHeight)
-{
-    const double dDirection = 35.0 * DEG;
-    return {2000.0 + dChainage * std::cos(dDirection) + dOffset * std::sin(dDirection),
-            5000.0 + dChainage * std::sin(dDirection) - dOffset * std::cos(dDirection), dHeight};
-}
-
-double R1Height(double dChainage)
-{
-    return 99.9125 + dChainage * 5.6 / 281.341039;
-}
+using DemoRoad::DEG;
+using DemoRoad::OnFirstStraight;
+using DemoRoad::R1Height;
+constexpr double R1_OFFSET = DemoRoad::SIDE_OFFSET;
 
 class StakeStringlineEndToEndTest : public JobFixture
 {
