@@ -1,5 +1,7 @@
 #include "ABL/AppSystemInfoC.h"
 
+#include "ABL/SystemInfoObjectC.h"
+
 #include "IO/FileServices.h"
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbErrorC.h"
@@ -230,5 +232,36 @@ void AppSystemInfoC::RegisterValueItem(unsigned short unItemId, unsigned short u
 bool AppSystemInfoC::RemoveValueItem(unsigned short unItemId, unsigned short unApplId)
 {
     return m_valueItems.erase({unItemId, unApplId}) > 0;
+}
+
+SystemInfoObjectC* AppSystemInfoC::CreateInfoObject(long lRequest, SurveyModelC* poSurveyModel)
+{
+    if (lRequest != SystemInfoObjectC::REQ_SurveyModelInfo || poSurveyModel == nullptr)
+    {
+        return nullptr;
+    }
+    return new SystemInfoObjectC(lRequest, poSurveyModel);
+}
+
+SurveyModelC* AppSystemInfoC::GetReportedSurveyModel() const
+{
+    for (auto it = m_vpoInfoObjects.rbegin(); it != m_vpoInfoObjects.rend(); ++it)
+    {
+        if ((*it)->GetRequest() == SystemInfoObjectC::REQ_SurveyModelInfo)
+        {
+            return (*it)->GetSurveyModel();
+        }
+    }
+    return nullptr;
+}
+
+void AppSystemInfoC::AddInfoObject(SystemInfoObjectC* poObject)
+{
+    m_vpoInfoObjects.push_back(poObject);
+}
+
+void AppSystemInfoC::RemoveInfoObject(const SystemInfoObjectC* poObject)
+{
+    std::erase(m_vpoInfoObjects, poObject);
 }
 } // namespace ABL

@@ -25,7 +25,7 @@ std::vector<SurveyModelC*>& Models()
 }
 
 ODM::DbObjectC WriteSetup(ODM::DbDatabaseC& oJob, const StringC& strPointId, const SensorData::PositionC& oStation,
-                          float fInstrumentHeight, double dOrientation)
+                          float fInstrumentHeight, double dOrientation, short nSetupKind)
 {
     ODM::DbTransactionC oTransaction;
     oTransaction.Begin(1, 0);
@@ -42,7 +42,7 @@ ODM::DbObjectC WriteSetup(ODM::DbDatabaseC& oJob, const StringC& strPointId, con
     }
     ODM::DbGenericResultC oRecord = oJob.CreateRecord(oPoint, StationSetupC::STATION_TABLE);
     oRecord.SetField("PointId", ODM::DbVariantC(ODM::VT_WText, strPointId.GetWStr(), -1));
-    oRecord.SetField("SetupKind", ODM::DbVariantC(ODM::VT_Short, StationSetupC::SK_KnownOrientation, 0));
+    oRecord.SetField("SetupKind", ODM::DbVariantC(ODM::VT_Short, nSetupKind, 0));
     oRecord.SetField("InstrHeight", ODM::DbVariantC(ODM::VT_Double, static_cast<double>(fInstrumentHeight), ODM::UK_Length));
     oRecord.SetField("Orientation", ODM::DbVariantC(ODM::VT_Double, dOrientation, ODM::UK_Angle));
     oTransaction.Commit();
@@ -51,7 +51,7 @@ ODM::DbObjectC WriteSetup(ODM::DbDatabaseC& oJob, const StringC& strPointId, con
 } // namespace
 
 ODM::DbObjectC StationSetupC::Apply(const StringC& strPointId, const SensorData::PositionC& oStation,
-                                    float fInstrumentHeight, double dOrientation)
+                                    float fInstrumentHeight, double dOrientation, short nSetupKind)
 {
     TPI::InstrumentSetupC::SetCurrent(oStation, fInstrumentHeight, dOrientation, strPointId);
     ODM::DbObjectC oRecord;
@@ -59,7 +59,7 @@ ODM::DbObjectC StationSetupC::Apply(const StringC& strPointId, const SensorData:
     {
         try
         {
-            oRecord = WriteSetup(*poJob, strPointId, oStation, fInstrumentHeight, dOrientation);
+            oRecord = WriteSetup(*poJob, strPointId, oStation, fInstrumentHeight, dOrientation, nSetupKind);
         }
         catch (const ODM::DbErrorC& oError)
         {

@@ -16,6 +16,9 @@ class DbDatabaseC;
 
 namespace ABL
 {
+class SurveyModelC;
+class SystemInfoObjectC;
+
 // The framework's application-system information: the current job of each kind with its
 // database, job information and storage device, where the storage devices live and which
 // of them are there, the jobs of a device, and the registry of value items.
@@ -92,6 +95,15 @@ public:
     void RegisterValueItem(unsigned short unItemId, unsigned short unApplId, unsigned short unTextTok);
     bool RemoveValueItem(unsigned short unItemId, unsigned short unApplId);
 
+    // The object that serves a request (SystemInfoObjectC) for a survey model, to be deleted
+    // by the caller; null for a request the framework does not serve or without a model.
+    SystemInfoObjectC* CreateInfoObject(long lRequest, SurveyModelC* poSurveyModel);
+    // The survey model the framework reports the measuring state from: that of the newest
+    // living object of request 147; null when there is none.
+    SurveyModelC* GetReportedSurveyModel() const;
+    void AddInfoObject(SystemInfoObjectC* poObject);
+    void RemoveInfoObject(const SystemInfoObjectC* poObject);
+
     // The data folder holds one folder per storage device (the job database's data root)
     // and the settings folder; the folders are created when missing. False when they
     // cannot be.
@@ -121,5 +133,6 @@ private:
     unsigned long m_ulDefaultDevice = eLocalMemory;
     std::vector<unsigned long> m_vulAvailableDevices;
     std::map<std::pair<unsigned short, unsigned short>, std::unique_ptr<ValueItemEntryC>> m_valueItems;
+    std::vector<SystemInfoObjectC*> m_vpoInfoObjects;
 };
 } // namespace ABL

@@ -19,10 +19,10 @@ public:
     // The set-up kind of a station on a known point with a known orientation.
     static constexpr short SK_KnownOrientation = 1;
 
-    // The station record written, null without a measurement job or when it could not be
-    // written (the error reported); the instrument is set up either way.
+    // The station record written with the set-up kind, null without a measurement job or
+    // when it could not be written (the error reported); the instrument is set up either way.
     static ODM::DbObjectC Apply(const StringC& strPointId, const SensorData::PositionC& oStation, float fInstrumentHeight,
-                                double dOrientation);
+                                double dOrientation, short nSetupKind = SK_KnownOrientation);
 
     // Survey models take part while they exist.
     static void Register(SurveyModelC* poModel);

@@ -1,0 +1,75 @@
+// The menu dialog: entries by value, the choice announced after the menu keeps it, and
+// the last-used memory per application and key.
+#include "GUI/MenuDialogC.h"
+
+#include "OBS/SubjectC.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+namespace
+{
+class KeepingMenuC : public GUI::MenuDialogC
+{
+public:
+    void SaveSelection() override { vlEvents.push_back(1000 + GetSelectedValue()); }
+    std::vector<long> vlEvents;
+};
+
+struct ChoiceS : OBS::CommandC
+{
+    explicit ChoiceS(KeepingMenuC& oMenu) : oMenu(oMenu) {}
+    void Execute(long lCode, long lValue) override { oMenu.vlEvents.push_back(lCode * 100 + lValue); }
+    KeepingMenuC& oMenu;
+};
+
+TEST(MenuDialogTest, EntriesAreTheirValuesAndAChoiceIsKeptBeforeItIsAnnounced)
+{
+    KeepingMenuC oMenu;
+    EXPECT_EQ(GUI::MenuDialogC::NO_ENTRY, oMenu.GetSelectedValue());
+    EXPECT_FALSE(oMenu.ChooseSelected());
+    EXPECT_EQ(0, oMenu.AddMenuItem(StringC(L"zero"), 0));
+    EXPECT_EQ(4, oMenu.AddMenuItem(StringC(L"four"), 4));
+    // A value another entry has, or a negative one, is no entry.
+    EXPECT_EQ(GUI::MenuDialogC::NO_ENTRY, oMenu.AddMenuItem(StringC(L"again"), 4));
+    EXPECT_EQ(GUI::MenuDialogC::NO_ENTRY, oMenu.AddMenuItem(StringC(L"minus"), -2));
+    EXPECT_EQ(2u, oMenu.GetCtrlCount());
+    EXPECT_EQ(0, oMenu.GetSelectedValue());
+    EXPECT_FALSE(oMenu.SelectValue(3));
+
+    ChoiceS oChoice(oMenu);
+    oMenu.GetSelectionSubject().Attach(&oChoice);
+    // ENTER on an entry chooses that entry, F1 the selected one.
+    ASSERT_TRUE(oMenu.GetCtrl(4)->OnEnter());
+    EXPECT_EQ(4, oMenu.GetSelectedValue());
+    ASSERT_TRUE(oMenu.SelectValue(0));
+    oMenu.OnF1Pressed();
+    EXPECT_EQ((std::vector<long>{1004, 704, 1000, 700}), oMenu.vlEvents);
+}
+
+TEST(MenuDialogTest, TheLastUsedEntryIsKeptPerApplicationAndKey)
+{
+    GUI::MenuDialogC oFirst;
+    oFirst.AddMenuItem(StringC(L"a"), 1);
+    oFirst.AddMenuItem(StringC(L"b"), 2);
+    oFirst.SelectValue(2);
+    oFirst.StoreLastUsed(9901, 1);
+
+    GUI::MenuDialogC oNext;
+    oNext.AddMenuItem(StringC(L"a"), 1);
+    oNext.AddMenuItem(StringC(L"b"), 2);
+    EXPECT_FALSE(oNext.RestoreLastUsed(9901, 2));
+    EXPECT_FALSE(oNext.RestoreLastUsed(9902, 1));
+    EXPECT_EQ(1, oNext.GetSelectedValue());
+    EXPECT_TRUE(oNext.RestoreLastUsed(9901, 1));
+    EXPECT_EQ(2, oNext.GetSelectedValue());
+
+    // A kept value the menu does not offer leaves the selection.
+    GUI::MenuDialogC oOther;
+    oOther.AddMenuItem(StringC(L"c"), 3);
+    EXPECT_FALSE(oOther.RestoreLastUsed(9901, 1));
+    EXPECT_EQ(3, oOther.GetSelectedValue());
+}
+} // namespace
