@@ -7,6 +7,7 @@
 #include "GUI/InfoMessage.h"
 
 #include <cmath>
+#include <fstream>
 #include <numbers>
 
 using namespace MeasTest;
@@ -126,5 +127,60 @@ TEST_F(DemoRoadMeasureTest, F5StepsTheChainageAndShiftF3TurnsTheTelescopeOntoIts
     double dBearing = std::atan2(dEast, dNorth);
     dBearing += dBearing < 0.0 ? 2.0 * std::numbers::pi : 0.0;
     EXPECT_NEAR(dBearing, SimulatedInstrumentC::Instance().GetHz(), 1e-9);
+}
+TEST_F(DemoRoadMeasureTest, F3StoresAPointOutsideTheLimitsOnlyWhenTheSurveyorAnswersToStoreIt)
+{
+    using RM = CV::RoadConfigModelC;
+    RoadTest::ConfigItemScopeC<bool> oCheck(RoadConfig(), RM::MI_bQualityCheck, true);
+    RoadTest::ConfigItemScopeC<short> oType(RoadConfig(), RM::MI_nQualityCheckType, short(RM::QUAL_ChOff));
+    RoadTest::ConfigItemScopeC<double> oLimit(RoadConfig(), RM::MI_dChainageLimit, 0.02);
+    // The prism stands at chainage 35, five metres before the defined chainage.
+    m_poController->OnF2Pressed();
+    Wait(1000);
+    const unsigned long ulPoints = m_poMeasJob->GetPointCount();
+    const struct
+    {
+        unsigned short unKey;
+        bool bStored;
+    } aCases[] = {{0, false}, {5, true}};
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.unKey);
+        m_vecBoxes.clear();
+        m_vecAnswers = {oCase.unKey};
+        m_poController->OnF3Pressed();
+        ASSERT_EQ(1u, m_vecBoxes.size());
+        EXPECT_EQ(6617, m_vecBoxes[0].lNumber);
+        EXPECT_EQ(ulPoints + (oCase.bStored ? 1 : 0), m_poMeasJob->GetPointCount());
+    }
+    ODM::DbPointS oPoint;
+    ASSERT_TRUE(m_poMeasJob->LoadPoint(m_poController->GetPointStore()->GetStoredPoint(), oPoint));
+    EXPECT_NEAR(OnFirstStraight(35.0).GetX(), oPoint.m_dEast, 1e-4);
+    // The declined point used no id: the stored one has the first free id.
+    EXPECT_EQ(StringC(L"ST2"), oPoint.m_strId);
+}
+TEST_F(DemoRoadMeasureTest, LeavingTheScreenKeepsTheTasksChainageAndLogsTheConfigurationItMeasuredWith)
+{
+    ObjectWizard()->SetTaskName(StringC(L"Walk"));
+    ASSERT_TRUE(ObjectWizard()->StoreTask(false));
+    const unsigned long ulTask = ObjectWizard()->GetCurrentTaskId();
+    RoadConfig()->SetLogEnabled(true);
+    RoadConfig()->SetLogFileName(StringC(L"road.log"));
+    m_poController->OnF5Pressed();
+    ASSERT_NEAR(50.0, SetoutModel()->GetChainage(CV::MVI_DefSta).GetDbl(), 1e-9);
+    ASSERT_TRUE(m_poController->Close(1));
+    GUI::AppManagerC::Instance().DispatchEvents();
+    RoadConfig()->SetLogEnabled(false);
+    RoadConfig()->SetLogFileName(StringC());
+
+    SetoutModel()->SetChainage(CV::MVI_DefSta, KRT::ChainageC(0.0, 0));
+    ASSERT_TRUE(ObjectWizard()->LoadTask(ulTask));
+    EXPECT_NEAR(50.0, SetoutModel()->GetChainage(CV::MVI_DefSta).GetDbl(), 1e-9);
+
+    std::ifstream oLog(ABL::AppSystemInfoC::Instance()->GetDevicePath(ODM::DEV_LocalMemory) + "/road.log");
+    std::string strLine;
+    ASSERT_TRUE(std::getline(oLog, strLine));
+    EXPECT_NE(std::string::npos, strLine.find("\tMeas\tApplCorvane\t10041\t")) << strLine;
+    EXPECT_FALSE(std::getline(oLog, strLine));
 }
 } // namespace

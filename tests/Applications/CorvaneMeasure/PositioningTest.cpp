@@ -4,6 +4,8 @@
 
 #include "CV_PositionTps.h"
 #include "GUI/InfoMessage.h"
+#include "GUI/KeyC.h"
+#include "GUI/MenuDialogC.h"
 
 #include <cmath>
 
@@ -134,5 +136,57 @@ TEST_F(PositioningTest, MeasuringPositioningRepeatsUntilThePointIsWithinTheLimit
         // The instrument measures with its own configuration again.
         EXPECT_EQ(TPI::MeasDataC::EK_Prism, TPI::MeasConfigC().GetEDMKind());
     }
+}
+TEST_F(PositioningTest, TheMenuTypePositionsAsTheSurveyorPicksAndStartsOnThePickNextTime)
+{
+    ConfigItemScopeC<short> oType(RoadConfig(), CV::RoadConfigModelC::MI_nAutoPositionType, short(CV::AUTOPOS_Advanced));
+    Design(10, 10, 100);
+    const auto MenuController = [this]() {
+        return m_poController->GetController(CV::BaseMeasControllerC::CTL_ID_AUTOPOS_ADVANCED);
+    };
+    const auto Menu = [&]() {
+        GUI::ControllerC* poMenuController = MenuController();
+        return poMenuController == nullptr
+                   ? nullptr
+                   : dynamic_cast<GUI::MenuDialogC*>(poMenuController->GetDialog(CV::BaseMeasControllerC::CTL_ID_AUTOPOS_ADVANCED));
+    };
+    m_poController->OnShiftF3Pressed();
+    GUI::MenuDialogC* poMenu = Menu();
+    ASSERT_NE(nullptr, poMenu);
+    EXPECT_EQ(15, poMenu->GetDialogNumber());
+    std::vector<std::pair<long, std::string>> vecEntries;
+    for (size_t n = 0; n < poMenu->GetCtrlCount(); ++n)
+    {
+        vecEntries.emplace_back(poMenu->GetCtrlAt(n)->GetId(), poMenu->GetCtrlAt(n)->GetLabel().ToUtf8());
+    }
+    EXPECT_EQ((std::vector<std::pair<long, std::string>>{{0, "Position 2D"},
+                                                          {1, "Position 3D"},
+                                                          {2, "Position and measure 2D"},
+                                                          {4, "Position to the height"}}),
+              vecEntries);
+    // Nothing turns while the surveyor chooses; the updates wait for the positioning.
+    EXPECT_EQ(nullptr, MenuController()->GetController(CV::BaseMeasControllerC::CTL_ID_POS_TELESCOPE));
+    EXPECT_EQ(0u, m_poController->Survey()->GetPositionSubject().GetObserverCount());
+
+    // ENTER on the 2D entry turns the telescope horizontally only.
+    const double dV = SimulatedInstrumentC::Instance().GetV();
+    ASSERT_TRUE(poMenu->SelectValue(CV::AUTOPOS_2D));
+    ASSERT_TRUE(GUI::AppManagerC::Instance().PressKey(GUI::KeyC::Plain(GUI::KeyC::KEY_Enter)));
+    EXPECT_NE(nullptr, dynamic_cast<CV::PositTelescopeControllerC*>(
+                           MenuController()->GetController(CV::BaseMeasControllerC::CTL_ID_POS_TELESCOPE)));
+    Wait(1000);
+    EXPECT_EQ(nullptr, Menu());
+    EXPECT_NEAR(PI / 4, SimulatedInstrumentC::Instance().GetHz(), 1e-9);
+    EXPECT_EQ(dV, SimulatedInstrumentC::Instance().GetV());
+    EXPECT_EQ(1u, m_poController->Survey()->GetPositionSubject().GetObserverCount());
+
+    // The next menu starts on the type picked last; ESC leaves it without turning.
+    m_poController->OnShiftF3Pressed();
+    ASSERT_NE(nullptr, Menu());
+    EXPECT_EQ(CV::AUTOPOS_2D, Menu()->GetSelectedValue());
+    ASSERT_TRUE(GUI::AppManagerC::Instance().PressKey(GUI::KeyC::Plain(GUI::KeyC::KEY_Esc)));
+    GUI::AppManagerC::Instance().DispatchEvents();
+    EXPECT_EQ(nullptr, Menu());
+    EXPECT_EQ(1u, m_poController->Survey()->GetPositionSubject().GetObserverCount());
 }
 } // namespace

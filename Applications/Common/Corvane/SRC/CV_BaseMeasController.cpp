@@ -1,11 +1,16 @@
 #include "CV_BaseMeasController.h"
 
+#include "ABL/AppConfigLogC.h"
 #include "ABL/AppConfigLogPageC.h"
 #include "ABL/AppSystemInfoC.h"
+#include "ABL/CommandFactoryContainerC.h"
 #include "ABL/DBCommonFunctionsC.h"
+#include "ABL/DisplayMaskDialogC.h"
 #include "ABL/ReportDbError.h"
+#include "ABL/SetupStateC.h"
 #include "ABL/SurveyModelC.h"
 #include "ABL/SystemStateC.h"
+#include "ABL/SystemInfoObjectC.h"
 #include "ABL/DbTransactionGuardC.h"
 #include "CNV/ConverterC.h"
 #include "CNV/ConverterErrorC.h"
@@ -33,6 +38,7 @@
 #include "ODM/DbErrorC.h"
 #include "UTL/Report.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -134,7 +140,7 @@ struct BaseMeasControllerC::ObserverBlockS
     OBS::MemberCommandC<BaseMeasControllerC> oSurveyObserver;
     short nLastBeepInterval = -1;
     OBS::SubjectC oBlockSubject;
-    bool bSystemInfoRequested = false;
+    std::unique_ptr<ABL::SystemInfoObjectC> poSystemInfo;
 };
 
 void BaseMeasControllerCommandC::Execute(long lEventId, long lArgument)
@@ -253,6 +259,79 @@ void BaseMeasControllerC::AddPages()
         AddController(PAGE_Map, poMap);
         (void)Text(TOK_MAP);
     }
+    if (Container()->GetActiveRoadConfigModel() != nullptr)
+    {
+        AddDisplayMaskPage(false);
+    }
+}
+
+bool BaseMeasControllerC::AddDisplayMaskPage(bool bRebuild)
+{
+    RoadConfigModelC* poRoadCfgModel = Container()->GetActiveRoadConfigModel();
+    bool bShow = false;
+    poRoadCfgModel->GetItemVal(RoadConfigModelC::MI_bShowDisplayMask, bShow);
+    const StringC strMask = poRoadCfgModel->GetConfigSetName();
+    if (!bShow || strMask.IsEmpty())
+    {
+        return false;
+    }
+    const std::vector<StringC>& vstrMasks = ABL::SystemStateC::Instance()->GetDisplayMasks();
+    const auto it = std::find(vstrMasks.begin(), vstrMasks.end(), strMask);
+    ABL::SurveyModelC* poSurveyModel = GetSurveyModel();
+    if (it == vstrMasks.end() || poSurveyModel == nullptr)
+    {
+        return false;
+    }
+    auto* poDialog = new ABL::DisplayMaskDialogC(static_cast<short>(it - vstrMasks.begin()), poSurveyModel);
+    poDialog->SetDialogNumber(PAGE_DisplayMask);
+    GUI::TabbedDialogC* poTabbed = GetTabbedDialog();
+    if (poTabbed->FindPage(PAGE_DisplayMask) != nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        if (!bRebuild)
+        {
+            UTL_LOG(UTL::LOG_Error, "Dialog not added; dialog with given id already exists\n");
+        }
+        delete poDialog;
+        return true;
+    }
+    poTabbed->AddPage(poDialog, strMask);
+    return true;
+}
+
+void BaseMeasControllerC::RebuildDisplayMaskPage()
+{
+    GUI::TabbedDialogC* poTabbed = GetTabbedDialog();
+    if (poTabbed == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    poTabbed->SuspendRedraw(true);
+    const short nActive = poTabbed->GetActivePageIndex();
+    const short nLast = static_cast<short>(poTabbed->GetPageCount() - 1);
+    const GUI::BaseDialogC* poLast = poTabbed->GetPage(nLast);
+    if (poLast == nullptr)
+    {
+        UTL_ASSERT_TEXT("0 != poDlg");
+    }
+    else if (poLast->GetDialogNumber() == PAGE_DisplayMask)
+    {
+        // The tabbed dialog deletes the page it removes.
+        if (!poTabbed->RemovePage(nLast))
+        {
+            UTL_ASSERT_TEXT("poTabbedDialog->RemovePage(poTabbedDialog->GetPageCount() - 1)");
+        }
+        if (GetDialog(PAGE_DisplayMask) != nullptr)
+        {
+            RemoveDialog(PAGE_DisplayMask);
+        }
+    }
+    if (GetSurveyModel() != nullptr && Container()->GetActiveRoadConfigModel() != nullptr && AddDisplayMaskPage(true))
+    {
+        poTabbed->SetActivePage(nActive);
+    }
+    poTabbed->SuspendRedraw(false);
 }
 
 void BaseMeasControllerC::Setup()
@@ -290,7 +369,11 @@ void BaseMeasControllerC::Setup()
     {
         UTL_ASSERT_TEXT("poSetoutMethod->Activate()");
     }
-    m_poBlock->bSystemInfoRequested = GetSurveyModel() != nullptr;
+    if (ABL::SurveyModelC* poSurveyModel = GetSurveyModel())
+    {
+        m_poBlock->poSystemInfo.reset(
+            ABL::AppSystemInfoC::Instance()->CreateInfoObject(ABL::SystemInfoObjectC::REQ_SurveyModelInfo, poSurveyModel));
+    }
     SelectScopeTabbedControllerC::Setup();
 }
 
@@ -351,7 +434,11 @@ void BaseMeasControllerC::OnControllerDeactivated(long lExitCode)
         poMethod->Deactivate();
     }
     SelectScopeTabbedControllerC::OnControllerDeactivated(lExitCode);
-    if (Container()->GetActiveObjectWizardModel() == nullptr)
+    if (ObjectWizardModelC* poObjWizModel = Container()->GetActiveObjectWizardModel())
+    {
+        poObjWizModel->StoreSetoutValues();
+    }
+    else
     {
         UTL_ASSERT_TEXT("0 != poObjWizModel");
     }
@@ -363,6 +450,7 @@ void BaseMeasControllerC::OnControllerDeactivated(long lExitCode)
     }
     poSetoutModel->SaveApplDefaults();
     { ABL::AppConfigLogPageC oLogPage(poRoadCfgModel); }
+    ABL::AppConfigLogC::Log(poRoadCfgModel, JobSelectionInfoC::Instance()->GetMeasJobDatabase(), poSetoutModel->GetJobRecord());
 }
 
 void BaseMeasControllerC::StepChainage(bool bUp)
@@ -493,9 +581,13 @@ void BaseMeasControllerC::OnConfigNotify(long lCode, long lParameter)
         if (SetoutMethodI* poMethod = Container()->GetActiveSetoutMethod();
             poMethod != nullptr && Container()->GetActiveObjectWizardModel() != nullptr)
         {
+            Container()->GetActiveObjectWizardModel()->SetExtendLines(lParameter == 1);
             poMethod->ResetState();
             poMethod->OnChainageChanged(false);
         }
+        return;
+    case 5008:
+        RebuildDisplayMaskPage();
         return;
     case 5009:
     case 5011:
@@ -533,7 +625,6 @@ void BaseMeasControllerC::OnConfigNotify(long lCode, long lParameter)
         }
         return;
     default:
-        (void)lParameter;
         return;
     }
 }
@@ -670,12 +761,17 @@ void BaseMeasControllerC::OnStationChanged(long, long)
     {
         return;
     }
+    StringC strPointId;
     short nKind = 0;
     try
     {
         ABL::DbTransactionGuardC oGuard(0, 0);
         const ODM::DbGenericResultC oRecord = poJob->GetRecord(oStation.GetId());
         ODM::DbVariantC oValue;
+        if (!oRecord.IsNull() && oRecord.GetField("PointId", oValue))
+        {
+            strPointId = oValue.GetWText();
+        }
         if (!oRecord.IsNull() && oRecord.GetField("SetupKind", oValue))
         {
             nKind = oValue.GetShort();
@@ -685,12 +781,33 @@ void BaseMeasControllerC::OnStationChanged(long, long)
     {
         ABL::ReportDbError(*this, oError, true);
     }
-    // Set-ups that measure on being made (kinds 2 and 3) measure now; kinds 4 and 5 need
-    // the framework's set-up commands first.
-    if (nKind == 2 || nKind == 3)
+    ABL::SetupStateC oState;
+    oState.Read();
+    // Set-ups of kinds 2 and 3 measure on being made; kinds 4 and 5 measure once the
+    // framework calls the set-up complete, and until then hand the station to the
+    // framework's step that completes it.
+    if (nKind == 2 || nKind == 3 || ((nKind == 4 || nKind == 5) && oState.IsComplete()))
     {
         TriggerMeasurement();
+        return;
     }
+    if (nKind != 4 && nKind != 5)
+    {
+        return;
+    }
+    ABL::SetupStateC oContinued;
+    oContinued.Read();
+    if (nKind == 4)
+    {
+        oContinued.SetKind4Station(strPointId);
+    }
+    else
+    {
+        oContinued.SetKind5Station(strPointId);
+    }
+    oContinued.Write();
+    ABL::CommandFactoryContainerC::Instance()->ExecuteCommand(nKind == 4 ? ABL::SetupStateC::CMD_ContinueKind4
+                                                                         : ABL::SetupStateC::CMD_ContinueKind5);
 }
 
 void BaseMeasControllerC::UpdateBeep(bool bReset)

@@ -115,6 +115,10 @@ public:
 private:
     struct ObserverBlockS;
     void AddPages();
+    // The display-mask page when the configuration shows a mask the framework offers;
+    // true when the mask was found (the page added or its adding tried).
+    bool AddDisplayMaskPage(bool bRebuild);
+    void RebuildDisplayMaskPage();
     std::unique_ptr<ObserverBlockS> m_poBlock;
 };
 

@@ -3,6 +3,7 @@
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/IdGeneratorC.h"
 #include "ABL/PointStoreC.h"
+#include "CV_AutoposAdvancedMenuController.h"
 #include "CV_ConfigContainer.h"
 #include "CV_JobSelectionInfo.h"
 #include "CV_PositionTps.h"
@@ -305,9 +306,14 @@ void MeasControllerC::OnShiftF3Pressed()
     poRoadModel->StopPositionUpdates();
     if (nType == AUTOPOS_Advanced)
     {
-        // The menu of the positioning types is not built: the updates go on.
-        UTL_ASSERT_TEXT("AddController(CTL_ID_AUTOPOS_ADVANCED, new AutoposAdvancedMenuControllerC())");
-        poRoadModel->StartPositionUpdates();
+        if (!AddController(CTL_ID_AUTOPOS_ADVANCED, new AutoposAdvancedMenuControllerC()))
+        {
+            UTL_ASSERT_TEXT("AddController(CTL_ID_AUTOPOS_ADVANCED, new AutoposAdvancedMenuControllerC())");
+        }
+        if (!SetActiveController(CTL_ID_AUTOPOS_ADVANCED, true))
+        {
+            UTL_ASSERT_TEXT("SetActiveController(CTL_ID_AUTOPOS_ADVANCED, true)");
+        }
         return;
     }
     const auto eAutoPosition = static_cast<AutoPositionT>(nType);
