@@ -7,6 +7,8 @@
 #include "AlignmentBuilder.h"
 #include "CV_ConfigContainer.h"
 #include "CV_ConfigI.h"
+#include "CV_JobConfig.h"
+#include "CV_JobSelectionInfo.h"
 #include "CV_Layer.h"
 #include "CV_MeasController.h"
 #include "CV_ModelManager.h"
@@ -26,6 +28,7 @@
 
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/PointStoreC.h"
+#include "LandXmlToJbX/ImportCommand.h"
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbStorageC.h"
@@ -38,6 +41,8 @@
 
 #include <cmath>
 #include <map>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -96,19 +101,27 @@ public:
     }
 
     // The record of a sight to a point beside the centreline; each a new distance.
-    long RecordAt(double dDistance)
+    long RecordAt(double dDistance) { return RecordBeside(*m_spCentreline, STATION, dDistance); }
+    // The same beside another centreline, from a station set up for it.
+    static long RecordBeside(const KRT::StringlineC& oCentreline, const GMP::Point3DC& oStation, double dDistance)
     {
         GMP::RefCountPtrC<KRT::Compute3DResultC> spResult;
-        m_spCentreline->ComputeAtDistance(dDistance, 3.0, 0.5, spResult);
+        oCentreline.ComputeAtDistance(dDistance, 3.0, 0.5, spResult);
         const GMP::Point3DC oPoint = spResult->GetPoint();
         const double adOffsets[3] = {0.0, 0.0, 0.0};
         TPI::MeasDataC oRecord = TPI::SimulatedInstrumentC::Observe(
-            {STATION.GetX(), STATION.GetY(), 100.0}, 1.6, 0.0, {oPoint.GetX(), oPoint.GetY(), oPoint.GetZ() + 1.8}, 1.8F, adOffsets);
+            {oStation.GetX(), oStation.GetY(), 100.0}, 1.6, 0.0, {oPoint.GetX(), oPoint.GetY(), oPoint.GetZ() + 1.8}, 1.8F, adOffsets);
         oRecord.m_nMode = TPI::MeasDataC::MODE_Tracking;
         return TPI::OrlaCoreFacade::AddRecord(oRecord);
     }
 
     BenchControllerC& Controller() { return *m_poController; }
+    static void SetUpStation()
+    {
+        TPI::InstrumentSetupC::SetCurrent(SensorData::PositionC(STATION.GetX(), STATION.GetY(), 100.0, 3,
+                                                                SensorData::PositionC::CK_Grid),
+                                          1.6F, 0.0, StringC(L"ST"));
+    }
     double GetLength() const { return m_spCentreline->GetLength(); }
     int GetUpdates() const { return m_oCounter.nCount; }
 
@@ -123,9 +136,7 @@ private:
     MeasureRigC()
     {
         GUI::ClockC::Instance().SetVirtual(true);
-        TPI::InstrumentSetupC::SetCurrent(SensorData::PositionC(STATION.GetX(), STATION.GetY(), 100.0, 3,
-                                                                SensorData::PositionC::CK_Grid),
-                                          1.6F, 0.0, StringC(L"ST"));
+        SetUpStation();
         auto* poRoadModel = new CV::TpsRoadModelC();
         CV::ModelManagerC::Instance()->AddModel(poRoadModel, CV::MODEL_Road);
         CV::ConfigContainerC* poContainer = CV::ConfigContainerC::Instance();
@@ -186,6 +197,116 @@ void BM_TrackedRecord(benchmark::State& oState)
         static_cast<double>(oRig.GetUpdates() - nUpdatesBefore) / static_cast<double>(oState.iterations());
 }
 BENCHMARK(BM_TrackedRecord)->ArgNames({"lines"})->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
+
+// The demo road imported into a road job of a temporary data folder, its first layer
+// the task's with the centreline staked, and the station set up beside its middle.
+class DemoRoadC
+{
+public:
+    DemoRoadC()
+    {
+        char szTemplate[] = "/tmp/corvane-measure-demo-XXXXXX";
+        m_strRoot = mkdtemp(szTemplate);
+        ABL::AppSystemInfoC::Instance()->SetDataFolder(m_strRoot);
+        ODM::DbStorageC::SetDataRoot(m_strRoot);
+        std::vector<std::string> vecArgs = {"fieldhost", "--import-landxml", std::string(FIELD_SOURCE_DIR) + "/demo/data/demo-road.xml",
+                                            "--job", "DemoRoad", "--device", "local", "--data", m_strRoot, "--kind", "road"};
+        std::vector<char*> vecArgv;
+        for (std::string& strArg : vecArgs)
+        {
+            vecArgv.push_back(strArg.data());
+        }
+        m_bReady = LandXmlToJbX::RunLandXmlImportCommand(static_cast<int>(vecArgv.size()), vecArgv.data()) == 0 && Open();
+    }
+    ~DemoRoadC()
+    {
+        CV::JobConfigI* poJobConfig = CV::ConfigContainerC::Instance()->GetActiveConfig()->GetJobConfig();
+        poJobConfig->Close();
+        poJobConfig->SetJobName(StringC());
+        CV::ConfigContainerC::Instance()->GetActiveObjectWizardModel()->Reset(1);
+        std::filesystem::remove_all(m_strRoot);
+    }
+    DemoRoadC(const DemoRoadC&) = delete;
+    DemoRoadC& operator=(const DemoRoadC&) = delete;
+
+    bool IsReady() const { return m_bReady; }
+    const KRT::StringlineC& Centreline() const { return *m_spCentreline; }
+    const GMP::Point3DC& Station() const { return m_oStation; }
+    size_t GetLineCount() const { return m_unLines; }
+
+private:
+    bool Open()
+    {
+        CV::JobConfigI* poJobConfig = CV::ConfigContainerC::Instance()->GetActiveConfig()->GetJobConfig();
+        poJobConfig->SetJobName(StringC(L"DemoRoad"));
+        if (!poJobConfig->Open())
+        {
+            return false;
+        }
+        CV::JobSelectionInfoC::Instance()->SetUseAlignJob(true);
+        CV::ObjectWizardModelC* poModel = CV::ConfigContainerC::Instance()->GetActiveObjectWizardModel();
+        poModel->Reset(1);
+        if (!poModel->GetLayerFromDb() || !poModel->SetSelectedLayer(0))
+        {
+            return false;
+        }
+        GMP::RefCountPtrC<KRT::LayerC> spLayer;
+        poModel->GetSelectedLayer(spLayer);
+        const auto* poRoadLayer = dynamic_cast<const CV::RoadLayerC*>(spLayer.Get());
+        if (poRoadLayer == nullptr || !poRoadLayer->GetCentreline())
+        {
+            return false;
+        }
+        m_unLines = spLayer->GetStringlineCount();
+        m_spCentreline = poRoadLayer->GetCentreline();
+        poModel->SetSelectedLine(poRoadLayer->GetCentrelineIdentity(), CV::ObjectWizardModelC::LINE_Mid);
+        CV::ConfigContainerC::Instance()->GetActiveSetoutModel()->ResetData(0);
+        GMP::RefCountPtrC<KRT::Compute3DResultC> spMiddle;
+        m_spCentreline->ComputeAtDistance(m_spCentreline->GetLength() / 2.0, -40.0, 0.0, spMiddle);
+        m_oStation = spMiddle->GetPoint();
+        TPI::InstrumentSetupC::SetCurrent(SensorData::PositionC(m_oStation.GetX(), m_oStation.GetY(), 100.0, 3,
+                                                                SensorData::PositionC::CK_Grid),
+                                          1.6F, 0.0, StringC(L"ST"));
+        return true;
+    }
+
+    std::string m_strRoot;
+    bool m_bReady = false;
+    GMP::RefCountPtrC<KRT::StringlineC> m_spCentreline;
+    GMP::Point3DC m_oStation;
+    size_t m_unLines = 0;
+};
+
+// The same path on the demo road: a walk along its centreline, a record each quarter
+// second.
+void BM_TrackedRecordDemoRoad(benchmark::State& oState)
+{
+    MeasureRigC& oRig = MeasureRigC::Instance();
+    DemoRoadC oRoad;
+    if (!oRoad.IsReady())
+    {
+        oState.SkipWithError("the demo road could not be loaded");
+        return;
+    }
+    const double dLength = oRoad.Centreline().GetLength();
+    double dDistance = 5.0;
+    const int nUpdatesBefore = oRig.GetUpdates();
+    for (auto _ : oState)
+    {
+        oState.PauseTiming();
+        dDistance = dDistance + 0.4 > dLength - 5.0 ? 5.0 : dDistance + 0.4;
+        const long lEvent = MeasureRigC::RecordBeside(oRoad.Centreline(), oRoad.Station(), dDistance);
+        GUI::ClockC::Instance().Advance(static_cast<int64_t>(PACING_MS));
+        oState.ResumeTiming();
+        oRig.Controller().OnSensorRecord(lEvent);
+    }
+    oState.counters["pacing_ms"] = PACING_MS;
+    oState.counters["lines"] = static_cast<double>(oRoad.GetLineCount());
+    oState.counters["updates_per_record"] =
+        static_cast<double>(oRig.GetUpdates() - nUpdatesBefore) / static_cast<double>(oState.iterations());
+    MeasureRigC::SetUpStation();
+}
+BENCHMARK(BM_TrackedRecordDemoRoad)->Unit(benchmark::kMillisecond);
 
 // A measurement job of its own in a temporary data folder, current while it lives.
 class MeasJobC
