@@ -166,7 +166,7 @@ void AppConfigControllerC::OnControllerActivated()
     TabbedControllerC::OnControllerActivated();
 }
 
-void AppConfigControllerC::OnPageChanged(short nNewPage, short)
+void AppConfigControllerC::OnActivePageChanged(short nNewPage, short)
 {
     // A page may make its lines when it is first shown.
     if (GUI::TabbedDialogC* poTabs = GetTabbedDialog())

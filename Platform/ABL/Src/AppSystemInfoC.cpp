@@ -71,6 +71,16 @@ bool AppSystemInfoC::IsJobOfKind(const ODM::DbDatabaseC* poDatabase, long lKind)
     return poDatabase != nullptr && GetJob(lKind).poDatabase == poDatabase;
 }
 
+bool AppSystemInfoC::IsJobActive(long lKind, bool bCheck) const
+{
+    const JobS& oJob = GetJob(lKind);
+    if (!bCheck)
+    {
+        return oJob.poDatabase != nullptr || !oJob.oInfo.GetName().IsEmpty();
+    }
+    return oJob.poDatabase != nullptr && GetJobErrorState(lKind) == 0;
+}
+
 void AppSystemInfoC::SetJob(long lKind, ODM::DbDatabaseC* poDatabase, const ODM::JobInfoC& oInfo, unsigned long ulDevice)
 {
     m_jobs[lKind] = JobS{poDatabase, oInfo, ulDevice};

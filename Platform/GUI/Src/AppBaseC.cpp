@@ -105,9 +105,21 @@ void AppBaseC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
 void AppBaseC::ActivateActiveChild()
 {
     ControllerC* poController = GetActiveController();
-    if (poController != nullptr)
+    // A child that ended stays registered when its parent keeps it for later; it is not
+    // shown again until it is made active anew.
+    if (poController != nullptr && !poController->IsClosing())
     {
         poController->Activate();
+    }
+}
+
+void AppBaseC::ResetActiveController()
+{
+    ControllerC* poController = GetActiveController();
+    m_lActiveId = NO_CONTROLLER;
+    if (poController != nullptr)
+    {
+        poController->Deactivate(0);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "GUI/AppC.h"
 
+#include "GUI/AppManagerC.h"
 #include "GUI/InfoMessage.h"
 
 namespace GUI
@@ -53,6 +54,16 @@ void AppC::StopSounds()
 void AppC::ShowMessage(const StringC& strText)
 {
     ShowInfoText(strText);
+}
+
+void AppC::ShowStatusText(const StringC& strText)
+{
+    ShowInfoText(strText);
+}
+
+ControllerC* AppC::GetActiveController()
+{
+    return AppManagerC::GetDeepestController(AppManagerC::Instance().GetActiveApplication());
 }
 
 void AppC::UpdateFunctionKeys()

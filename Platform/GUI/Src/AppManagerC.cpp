@@ -133,11 +133,25 @@ ControllerC* AppManagerC::GetDeepestController(const ApplicationC* poApplication
     return poDeepest;
 }
 
+BaseDialogC* AppManagerC::GetScreenDialog(const ControllerC* poController)
+{
+    if (poController == nullptr)
+    {
+        return nullptr;
+    }
+    const auto* poOwner = dynamic_cast<const ControllerC*>(poController->GetParent());
+    if (poOwner != nullptr && poController->IsPage())
+    {
+        return GetScreenDialog(poOwner);
+    }
+    return poController->GetActiveDialog();
+}
+
 bool AppManagerC::ResolveFunctionKey(const ApplicationC* poApplication, unsigned short unIndex, FKeyDef& oDef,
                                      FunctionKeyEventI*& poReceiver)
 {
     ControllerC* poController = GetDeepestController(poApplication);
-    BaseDialogC* poDialog = poController == nullptr ? nullptr : poController->GetActiveDialog();
+    BaseDialogC* poDialog = GetScreenDialog(poController);
     // A tabbed dialog's shown page comes before the tabbed dialog itself.
     for (BaseDialogC* poStep : {TabbedDialogC::GetShownDialog(poDialog), poDialog})
     {
@@ -176,7 +190,7 @@ bool AppManagerC::PressKey(const KeyC& oKey)
         return false;
     }
     ControllerC* poController = GetDeepestController(poApplication);
-    BaseDialogC* poActive = poController == nullptr ? nullptr : poController->GetActiveDialog();
+    BaseDialogC* poActive = GetScreenDialog(poController);
     auto* poTabbed = dynamic_cast<TabbedDialogC*>(poActive);
     auto* poDialog = dynamic_cast<StandardDialogC*>(TabbedDialogC::GetShownDialog(poActive));
     BaseCtrlC* poFocus = poDialog == nullptr ? nullptr : poDialog->GetFocusCtrl();

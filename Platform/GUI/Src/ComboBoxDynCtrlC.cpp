@@ -37,6 +37,21 @@ StringC ComboBoxDynCtrlC::GetEntryText(size_t nPosition) const
     return nPosition < m_vEntries.size() ? m_vEntries[nPosition].strText : StringC();
 }
 
+bool ComboBoxDynCtrlC::SetEntryDescription(size_t nPosition, const StringC& strDescription)
+{
+    if (nPosition >= m_vEntries.size())
+    {
+        return false;
+    }
+    m_vEntries[nPosition].strDescription = strDescription;
+    return true;
+}
+
+StringC ComboBoxDynCtrlC::GetEntryDescription(size_t nPosition) const
+{
+    return nPosition < m_vEntries.size() ? m_vEntries[nPosition].strDescription : StringC();
+}
+
 short ComboBoxDynCtrlC::GetSelectedId() const
 {
     return GetItemId(static_cast<size_t>(m_nSelected));

@@ -26,17 +26,22 @@ ApplicationC* ControllerC::GetApplication() const
     return m_poParent == nullptr ? nullptr : m_poParent->GetApplication();
 }
 
+void ControllerC::PrepareActivation()
+{
+    if (!m_bSetupDone)
+    {
+        m_bSetupDone = true;
+        Setup();
+    }
+}
+
 void ControllerC::Activate()
 {
     if (IsActive())
     {
         return;
     }
-    if (!m_bSetupDone)
-    {
-        m_bSetupDone = true;
-        Setup();
-    }
+    PrepareActivation();
     SetActiveFlag(true);
     m_bClosing = false;
     OnControllerActivated();
@@ -74,6 +79,11 @@ void ControllerC::OnControllerDeactivated(long lExitCode)
 
 bool ControllerC::Close(long lExitCode)
 {
+    // A page is not a screen of its own: its tabbed controller ends in its place.
+    if (auto* poOwner = dynamic_cast<ControllerC*>(m_poParent); poOwner != nullptr && IsPage())
+    {
+        return poOwner->Close(lExitCode);
+    }
     if (m_poParent == nullptr || m_bClosing)
     {
         return false;

@@ -39,6 +39,9 @@ struct LineS
     // The entries (id, text) of a combo box line and the selected one.
     bool bComboBox = false;
     std::vector<std::pair<long, std::string>> vEntries{};
+    // The entries' descriptions (empty for an entry without one) and the box's style.
+    std::vector<std::string> vDescriptions{};
+    short nStyle = 0;
     bool bSelected = false;
     long lSelectedId = 0;
     // A check box line: 1 ticked, 0 cleared; -1 for every other line.
@@ -116,7 +119,9 @@ void CollectEntries(const BaseCtrlC& oCtrl, LineS& oLine)
     for (size_t n = 0; n < poBox->GetItemCount(); ++n)
     {
         oLine.vEntries.emplace_back(poBox->GetItemId(n), poBox->GetEntryText(n).ToUtf8());
+        oLine.vDescriptions.push_back(poBox->GetEntryDescription(n).ToUtf8());
     }
+    oLine.nStyle = poBox->GetStyleOption();
     oLine.bSelected = poBox->HasSelection();
     oLine.lSelectedId = poBox->GetSelectedId();
 }
@@ -176,13 +181,17 @@ ViewS Collect()
     for (const ControllerC* poController = poApplication->GetActiveController(); poController != nullptr;
          poController = poController->GetActiveController())
     {
-        oView.vlControllers.push_back(poController->GetId());
+        // A page controller is a part of its tabbed controller's screen, not a screen.
+        if (!poController->IsPage())
+        {
+            oView.vlControllers.push_back(poController->GetId());
+        }
         if (poController == poDeepest)
         {
             break;
         }
     }
-    const BaseDialogC* poDialog = poDeepest == nullptr ? nullptr : poDeepest->GetActiveDialog();
+    const BaseDialogC* poDialog = AppManagerC::GetScreenDialog(poDeepest);
     if (poDialog != nullptr)
     {
         oView.bDialog = true;
@@ -226,10 +235,19 @@ void EntriesToJson(const LineS& oLine, std::ostream& out)
     out << ",\"entries\":[";
     for (size_t n = 0; n < oLine.vEntries.size(); ++n)
     {
-        out << (n ? "," : "") << "{\"id\":" << oLine.vEntries[n].first << ",\"text\":" << UTL::JsonQuote(oLine.vEntries[n].second)
-            << "}";
+        out << (n ? "," : "") << "{\"id\":" << oLine.vEntries[n].first << ",\"text\":" << UTL::JsonQuote(oLine.vEntries[n].second);
+        if (!oLine.vDescriptions[n].empty())
+        {
+            out << ",\"description\":" << UTL::JsonQuote(oLine.vDescriptions[n]);
+        }
+        out << "}";
     }
-    out << "],\"selected\":";
+    out << "]";
+    if (oLine.nStyle != 0)
+    {
+        out << ",\"style\":" << oLine.nStyle;
+    }
+    out << ",\"selected\":";
     if (oLine.bSelected)
     {
         out << oLine.lSelectedId;
@@ -486,10 +504,15 @@ std::string ScreenC::ToText()
         if (oLine.bComboBox)
         {
             out << "|       entries:";
-            for (const auto& oEntry : oLine.vEntries)
+            for (size_t n = 0; n < oLine.vEntries.size(); ++n)
             {
+                const auto& oEntry = oLine.vEntries[n];
                 const bool bSelected = oLine.bSelected && oEntry.first == oLine.lSelectedId;
                 out << " " << (bSelected ? "*" : "") << oEntry.first << "=" << oEntry.second;
+                if (!oLine.vDescriptions[n].empty())
+                {
+                    out << " (" << oLine.vDescriptions[n] << ")";
+                }
             }
             out << "\n";
         }

@@ -18,9 +18,18 @@ bool StandardDialogC::AddCtrl(BaseCtrlC* poCtrl)
     poCtrl->SetParent(this);
     if (GetFocusCtrl() == nullptr && poCtrl->CanFocus())
     {
-        m_lFocusId = poCtrl->GetId();
+        TakeFocus(poCtrl->GetId());
     }
     return true;
+}
+
+void StandardDialogC::TakeFocus(long lId)
+{
+    if (m_lFocusId != lId)
+    {
+        m_lFocusId = lId;
+        SetCurrentLine(lId);
+    }
 }
 
 void StandardDialogC::AddSpacer()
@@ -89,7 +98,7 @@ bool StandardDialogC::SetFocus(long lId)
     {
         return false;
     }
-    m_lFocusId = lId;
+    TakeFocus(lId);
     return true;
 }
 
@@ -110,7 +119,7 @@ void StandardDialogC::MoveFocus(bool bDown)
         lPos = (lPos + (bDown ? 1 : -1) + lCount) % lCount;
         if (m_vpoCtrls[lPos]->CanFocus())
         {
-            m_lFocusId = m_vpoCtrls[lPos]->GetId();
+            TakeFocus(m_vpoCtrls[lPos]->GetId());
             return;
         }
     }

@@ -20,7 +20,7 @@ bool TabbedDialogC::AddPage(BaseDialogC* poPage, const StringC& strTitle)
     {
         return false;
     }
-    m_vPages.push_back({std::unique_ptr<BaseDialogC>(poPage), strTitle});
+    m_vPages.push_back({std::unique_ptr<BaseDialogC>(poPage), poPage, strTitle});
     AttachPage(*poPage);
     poPage->OnDialogCreated();
     if (m_nActivePage == NO_PAGE && IsActive())
@@ -30,9 +30,28 @@ bool TabbedDialogC::AddPage(BaseDialogC* poPage, const StringC& strTitle)
     return true;
 }
 
+bool TabbedDialogC::AddControllerPage(BaseDialogC* poPage, ControllerC* poController, const StringC& strTitle)
+{
+    if (poPage == nullptr || poController == nullptr)
+    {
+        return false;
+    }
+    m_vPages.push_back({nullptr, poPage, strTitle, poController});
+    if (m_nActivePage == NO_PAGE && IsActive())
+    {
+        SetActivePage(0);
+    }
+    return true;
+}
+
+ControllerC* TabbedDialogC::GetPageController(short nIndex) const
+{
+    return nIndex >= 0 && nIndex < GetPageCount() ? m_vPages[nIndex].poController : nullptr;
+}
+
 BaseDialogC* TabbedDialogC::GetPage(short nIndex) const
 {
-    return nIndex >= 0 && nIndex < GetPageCount() ? m_vPages[nIndex].poPage.get() : nullptr;
+    return nIndex >= 0 && nIndex < GetPageCount() ? m_vPages[nIndex].poPage : nullptr;
 }
 
 StringC TabbedDialogC::GetPageTitle(short nIndex) const
@@ -46,7 +65,7 @@ BaseDialogC* TabbedDialogC::FindPage(long lDialogNumber) const
     {
         if (oPage.poPage->GetDialogNumber() == lDialogNumber)
         {
-            return oPage.poPage.get();
+            return oPage.poPage;
         }
     }
     return nullptr;
@@ -56,7 +75,7 @@ BaseCtrlC* TabbedDialogC::FindCtrl(long lId) const
 {
     for (const PageS& oPage : m_vPages)
     {
-        const auto* poStandard = dynamic_cast<const StandardDialogC*>(oPage.poPage.get());
+        const auto* poStandard = dynamic_cast<const StandardDialogC*>(oPage.poPage);
         if (BaseCtrlC* poCtrl = poStandard == nullptr ? nullptr : poStandard->GetCtrl(lId))
         {
             return poCtrl;
@@ -82,9 +101,14 @@ bool TabbedDialogC::SetActivePage(short nIndex)
     {
         poPage->Activate();
     }
-    if (auto* poController = dynamic_cast<TabbedControllerC*>(GetController()); poController != nullptr && nPrevious != nIndex)
+    auto* poController = dynamic_cast<TabbedControllerC*>(GetController());
+    if (poController != nullptr)
     {
-        poController->OnPageChanged(nIndex, nPrevious);
+        poController->ShowPageController(nIndex);
+    }
+    if (poController != nullptr && nPrevious != nIndex)
+    {
+        poController->OnActivePageChanged(nIndex, nPrevious);
     }
     OnPageChanged(nIndex);
     return true;
@@ -129,7 +153,10 @@ void TabbedDialogC::OnDialogCreated()
     // Pages added before the dialog had its controller get it now.
     for (PageS& oPage : m_vPages)
     {
-        AttachPage(*oPage.poPage);
+        if (oPage.poController == nullptr)
+        {
+            AttachPage(*oPage.poPage);
+        }
     }
 }
 

@@ -248,10 +248,14 @@ TEST_F(RoadFlowTest, MenuWithTwoItemsIsReportedAndItemZeroTaken)
     EXPECT_EQ(CV::CTL_ID_DEFINE, ActiveId());
 }
 
-TEST_F(RoadFlowTest, DefineWorkWithoutActiveMethodStays)
+TEST_F(RoadFlowTest, DefineWorkWithoutOfferedMethodStays)
 {
-    UseConfig(SEL);
+    // Menus without entries: define work can make no method active.
+    m_poConfig = new FakeConfigC(TEST_APPL_TYPE, SEL);
+    m_poConfig->AddMethods({1, 501, 507});
+    ASSERT_TRUE(Container()->AddConfig(m_poConfig));
     Reach(CV::CTL_ID_DEFINE_WORK);
+    EXPECT_EQ(0, Container()->GetActiveSetoutMethodId());
     const GUI::ControllerC* poDefineWork = Active();
     CloseActive(GUI::EC_KEY_CONT);
     EXPECT_EQ(poDefineWork, Active());

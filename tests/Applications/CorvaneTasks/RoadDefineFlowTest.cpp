@@ -49,7 +49,7 @@ TEST_F(RoadDefineFlowTest, DemoRoadIsLoadedForDefiningAndBackLeavesTheApplicatio
     const auto* poLine = dynamic_cast<GUI::ComboLineCtrlC*>(poDefineWork->GetCtrl(CV::DefineWorkDialogC::CTRL_Method));
     ASSERT_NE(nullptr, poLine);
     EXPECT_EQ(8u, poLine->GetComboBoxInputCtrl()->GetItemCount());
-    EXPECT_EQ(1, poDefineWork->GetSelectedMethodId());
+    EXPECT_EQ(1, poLine->GetComboBoxInputCtrl()->GetSelectedId());
     ASSERT_TRUE(Press(GUI::KeyC::Function(0)));
 
     ASSERT_EQ(CV::CTL_ID_DEFINE, ActiveId());

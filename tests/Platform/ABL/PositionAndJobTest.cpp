@@ -4,6 +4,7 @@
 #include "ABL/DBCommonFunctionsC.h"
 #include "ABL/JobHelperC.h"
 #include "ABL/MessageBoxC.h"
+#include "ABL/MessageC.h"
 #include "CNV/ConverterC.h"
 #include "CNV/ConverterErrorC.h"
 #include "Common/TextDatabaseC.h"
@@ -185,5 +186,37 @@ TEST(MessageBoxTest, PutsItsArgumentsIntoTheTextAndEnterAnswersTheDefaultKey)
     EXPECT_EQ(8091, oBox.GetMessageNumber());
     GUI::AppManagerC::Instance().SetModalAnswer({});
     GUI::AppManagerC::Instance().ClearFatalError();
+}
+TEST(MessageBoxTest, StandardMessagesTakeTheirArgumentAndOwnButtons)
+{
+    TextDatabaseC::Instance().Add(0, 65, L"%s already exists.");
+    TextDatabaseC::Instance().Add(0, 67, L"Delete %s?");
+    std::vector<std::wstring> vShown;
+    std::vector<long> vButtons;
+    GUI::AppManagerC::Instance().SetModalAnswer([&](const GUI::MessageDialogC& oBox) {
+        vShown.push_back(oBox.GetText().Std());
+        vButtons.push_back(oBox.GetButtons());
+        return std::optional<GUI::KeyC>(oBox.GetButtons() == 12 ? GUI::KeyC::Function(0)
+                                                                : GUI::KeyC::Plain(GUI::KeyC::KEY_Enter));
+    });
+    EXPECT_EQ(GUI::MessageDialogC::BTN_Ok, ABL::MessageC(ABL::MessageC::MSG_Exists, 0, StringC(L"Task1")).Show(true));
+    EXPECT_EQ(ABL::MessageC::ANSWER_Confirm, ABL::MessageC(ABL::MessageC::MSG_DeleteAsk, 0, StringC(L"Task1")).Show(true));
+    EXPECT_EQ((std::vector<std::wstring>{L"Task1 already exists.", L"Delete Task1?"}), vShown);
+    EXPECT_EQ((std::vector<long>{GUI::MessageDialogC::BTN_Ok, 12}), vButtons);
+    GUI::AppManagerC::Instance().SetModalAnswer({});
+    GUI::AppManagerC::Instance().ClearFatalError();
+}
+
+TEST(AppSystemInfoTest, AJobIsActiveWhenOpenAndNotInAnErrorState)
+{
+    ABL::AppSystemInfoC& oInfo = *ABL::AppSystemInfoC::Instance();
+    EXPECT_FALSE(oInfo.IsJobActive(2, true));
+    ODM::JobInfoC oJobInfo;
+    oJobInfo.SetName(StringC(L"Terrain"));
+    oInfo.SetJob(2, nullptr, oJobInfo, 1);
+    EXPECT_FALSE(oInfo.IsJobActive(2, true));
+    EXPECT_TRUE(oInfo.IsJobActive(2, false));
+    oInfo.ClearJob(2);
+    EXPECT_FALSE(oInfo.IsJobActive(2, false));
 }
 } // namespace

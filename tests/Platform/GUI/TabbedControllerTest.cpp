@@ -39,7 +39,7 @@ public:
         GetTabbedDialog()->AddPage(new PageC("design", 3), StringC(L"Design"));
         GetTabbedDialog()->AddPage(new PageC("log", -1), StringC(L"Log"));
     }
-    void OnPageChanged(short nNew, short nPrevious) override
+    void OnActivePageChanged(short nNew, short nPrevious) override
     {
         Journal().push_back("page " + std::to_string(nPrevious) + " -> " + std::to_string(nNew));
     }

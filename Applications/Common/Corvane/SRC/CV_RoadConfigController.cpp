@@ -524,13 +524,13 @@ void RoadConfigControllerC::SetF3Key(long lDialogNumber)
     SetFunctionKey(FKEY_F3, oDef);
 }
 
-void RoadConfigControllerC::OnPageChanged(short nNewPage, short nPreviousPage)
+void RoadConfigControllerC::OnActivePageChanged(short nNewPage, short nPreviousPage)
 {
     if (const GUI::BaseDialogC* poPage = GetTabbedDialog()->GetPage(nNewPage))
     {
         SetF3Key(poPage->GetDialogNumber());
     }
-    BaseConfigControllerC::OnPageChanged(nNewPage, nPreviousPage);
+    BaseConfigControllerC::OnActivePageChanged(nNewPage, nPreviousPage);
 }
 
 bool RoadConfigControllerC::StoreConfigData(long, ConfigSetArchiveC* poArchive)

@@ -56,7 +56,7 @@ public:
     void Setup() override;
     void OnControllerActivated() override;
     void OnControllerDeactivated(long lExitCode) override;
-    void OnPageChanged(short nNewPage, short nPreviousPage) override;
+    void OnActivePageChanged(short nNewPage, short nPreviousPage) override;
 
 private:
     void AttachModel();

@@ -431,7 +431,7 @@ void MeasControllerC::OnControllerActivated()
         GetIdGenerator()->Reset();
     }
     GetPointStore()->Activate(true);
-    PrepareActivation();
+    TBL::MeasurementC::PrepareActivation();
     MarkAsStaked();
     BaseMeasControllerC::OnControllerActivated();
 }

@@ -365,7 +365,7 @@ void PositTelescopeControllerC::OnControllerActivated()
     }
     if (m_eType != AUTOPOS_2D && m_eType != AUTOPOS_3D)
     {
-        PrepareActivation();
+        TBL::MeasurementC::PrepareActivation();
     }
     if (m_eType != AUTOPOS_Height)
     {

@@ -60,7 +60,7 @@ public:
     AppConfigModelC* GetConfigModel() const;
     bool SetModel(GUI::ModelC* poModel) override;
     void OnControllerActivated() override;
-    void OnPageChanged(short nNewPage, short nPreviousPage) override;
+    void OnActivePageChanged(short nNewPage, short nPreviousPage) override;
     void OnF1Pressed() override;
 
     AppConfigControllerC(const AppConfigControllerC&) = delete;

@@ -52,6 +52,9 @@ public:
     const ODM::JobInfoC& GetJobInfo(long lKind) const;
     unsigned long GetJobDevice(long lKind) const;
     bool IsJobOfKind(const ODM::DbDatabaseC* poDatabase, long lKind) const;
+    // Whether a job of the kind is the current one; with the check also that it is open
+    // (has its database) and has no error state.
+    bool IsJobActive(long lKind, bool bCheck = true) const;
     // Makes a job the current one of its kind (the database stays its owner's).
     void SetJob(long lKind, ODM::DbDatabaseC* poDatabase, const ODM::JobInfoC& oInfo, unsigned long ulDevice);
     void ClearJob(long lKind);

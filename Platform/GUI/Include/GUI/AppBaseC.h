@@ -60,6 +60,8 @@ protected:
     void DeactivateActiveChild(long lExitCode);
     void SetActiveFlag(bool bActive) { m_bActive = bActive; }
     void DeleteControllers();
+    // No child is the active one any more; the one that was is deactivated.
+    void ResetActiveController();
 
 private:
     std::map<long, ControllerC*> m_controllers;

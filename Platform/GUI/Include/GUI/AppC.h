@@ -5,6 +5,8 @@
 
 namespace GUI
 {
+class ControllerC;
+
 // The framework application's services to its screens: sounds, the information message
 // and the redraw of the function-key bar. The screen shows the sound playing.
 class AppC
@@ -18,6 +20,11 @@ public:
     static void StopSounds();
     // Shows a text as the information message (until the next key).
     static void ShowMessage(const StringC& strText);
+    // The status line: a short note after a step (a task loaded, ...). It shares its place
+    // with the information message and stays until the next key.
+    static void ShowStatusText(const StringC& strText);
+    // The active controller deepest in the running application's tree; null when none.
+    static ControllerC* GetActiveController();
     // The function-key bar is drawn again from the definitions.
     static void UpdateFunctionKeys();
     static unsigned long GetFunctionKeyUpdateCount();

@@ -13,6 +13,7 @@
 namespace GUI
 {
 class ApplicationC;
+class BaseDialogC;
 class ControllerC;
 class FunctionKeyEventI;
 class MessageDialogC;
@@ -60,6 +61,9 @@ public:
     bool PressKey(const KeyC& oKey);
     // The active controller deepest in the application's tree (null when none is active).
     static ControllerC* GetDeepestController(const ApplicationC* poApplication);
+    // The dialog a controller's screen shows: a page controller shows its tabbed
+    // controller's dialog (with its own dialog as the tab), any other its active dialog.
+    static BaseDialogC* GetScreenDialog(const ControllerC* poController);
     // The key shown in a slot: the active dialog's own key wins over its controller's,
     // a controller's over its parents', and those over the application's. The receiver
     // is the definition's, else the owner of the key.

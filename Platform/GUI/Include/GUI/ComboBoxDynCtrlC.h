@@ -26,6 +26,16 @@ public:
     // NO_ENTRY / an empty text for a position past the end.
     short GetItemId(size_t nPosition) const;
     StringC GetEntryText(size_t nPosition) const;
+    // A second text of an entry that the screen shows beside its text (a description);
+    // false for a position past the end.
+    bool SetEntryDescription(size_t nPosition, const StringC& strDescription);
+    StringC GetEntryDescription(size_t nPosition) const;
+
+    // How the box presents itself: 0 a plain box; STYLE_List shows its entries as a list
+    // when it is opened.
+    static constexpr short STYLE_List = 3;
+    void SetStyleOption(short nStyle) { m_nStyle = nStyle; }
+    short GetStyleOption() const { return m_nStyle; }
 
     bool HasSelection() const { return m_nSelected != NO_ENTRY; }
     // NO_ENTRY while nothing is selected.
@@ -52,8 +62,10 @@ private:
     {
         StringC strText;
         short nId;
+        StringC strDescription{};
     };
     std::vector<EntryS> m_vEntries;
+    short m_nStyle = 0;
     short m_nSelected = NO_ENTRY;
 };
 } // namespace GUI

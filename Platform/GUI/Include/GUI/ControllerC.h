@@ -16,11 +16,16 @@ class BaseDialogC;
 // after which its parent's OnActiveControllerClosed runs from the event queue.
 // Virtual operations keep the platform's order: destructor, OnActiveDialogClosed,
 // Close, GetActiveDialogId, OnActiveControllerClosed (slot 4, from AppBaseC), Setup,
-// OnControllerActivated, OnControllerDeactivated.
+// OnControllerActivated, OnControllerDeactivated, TestControllerFlags.
+// A controller marked as a page is the page of a tabbed controller: its active dialog is
+// shown as a tab of the tabbed controller's dialog, and it ends with its tabbed controller.
 class ControllerC : public AppBaseC, public ModelHandlerC, public FunctionKeyEventI, public FunctionKeyI
 {
 public:
     static constexpr long NO_DIALOG = -1;
+    // Flags of a controller: a screen of its own, or a page of a tabbed controller.
+    static constexpr unsigned long CF_Screen = 1;
+    static constexpr unsigned long CF_Page = 2;
 
     ControllerC() = default;
     ~ControllerC() override;
@@ -37,6 +42,15 @@ public:
     // The default activates the active dialog and the active sub-controller.
     virtual void OnControllerActivated();
     virtual void OnControllerDeactivated(long lExitCode);
+    // Whether the controller carries the flag (CF_Page once it was marked as a page).
+    virtual bool TestControllerFlags(unsigned long ulFlag) const { return (m_ulFlags & ulFlag) != 0; }
+
+    // Makes the controller a page of the tabbed controller it is added to (AddPage).
+    void MarkAsPage() { m_ulFlags |= CF_Page; }
+    bool IsPage() const { return TestControllerFlags(CF_Page); }
+    // Gets a controller ready to be shown before it is made active: it is set up then,
+    // if it was not yet, so that what it prepares in Setup is there at once.
+    void PrepareActivation();
 
     // Registers a dialog under an id (the controller owns it, also when refused);
     // false for a null dialog or a taken id.
@@ -68,6 +82,7 @@ private:
 
     AppBaseC* m_poParent = nullptr;
     long m_lId = 0;
+    unsigned long m_ulFlags = 0;
     bool m_bSetupDone = false;
     bool m_bClosing = false;
     std::map<long, BaseDialogC*> m_dialogs;

@@ -3,8 +3,11 @@
 
 namespace GUI
 {
-// A dialog with the platform's activation and update/store cycle.
+// A dialog with the platform's activation and update/store cycle. The framework reports
+// the line that has the focus as the current line whenever it changes.
 class DialogC : public BaseDialogC
 {
+public:
+    virtual void SetCurrentLine(long lLineId) {}
 };
 } // namespace GUI

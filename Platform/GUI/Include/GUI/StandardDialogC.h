@@ -37,6 +37,9 @@ public:
     void MoveFocus(bool bDown);
 
 private:
+    // The focus goes to the line; a change is reported as the current line.
+    void TakeFocus(long lId);
+
     std::vector<std::unique_ptr<BaseCtrlC>> m_vpoCtrls;
     long m_lFocusId = -1;
     long m_lNextSpacerId = -2;

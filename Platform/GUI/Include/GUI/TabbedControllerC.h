@@ -6,11 +6,16 @@ namespace GUI
 class TabbedDialogC;
 
 // A controller whose screen is a set of tabbed pages: its tabbed dialog is its dialog
-// DLG_TabbedDialog, active from the start. LEFT and RIGHT change the page.
+// DLG_TabbedDialog, active from the start. LEFT and RIGHT change the page. A page is a
+// dialog of the tabbed dialog, or a page controller (AddPage) whose active dialog is the
+// tab: while its tab is shown the page controller is the active sub-controller, so that
+// its keys and its own sub-controllers are the screen's.
 class TabbedControllerC : public ControllerC
 {
 public:
     static constexpr long DLG_TabbedDialog = 1;
+    // Page controllers are sub-controllers under ids from here on, by page index.
+    static constexpr long CTL_ID_FIRST_PAGE = 0x10000;
 
     TabbedControllerC();
 
@@ -19,6 +24,18 @@ public:
     // (the controller owns it); false for null.
     bool SetTabbedDialog(TabbedDialogC* poTabbedDialog);
     // The tabbed dialog shows another page (the previous index is NO_PAGE for the first).
-    virtual void OnPageChanged(short nNewPage, short nPreviousPage) {}
+    virtual void OnActivePageChanged(short nNewPage, short nPreviousPage) {}
+
+    // Appends the controller as a page with the title; it is marked as a page, and the
+    // tabbed controller owns it (also when refused). False for null, or when the
+    // controller has no active dialog to show.
+    bool AddPage(ControllerC* poController, const StringC& strTitle);
+    // The controller of the page at the index; null for a page without one.
+    ControllerC* GetPageController(short nIndex) const;
+
+private:
+    friend class TabbedDialogC;
+    // The page shown changed: its controller (if any) becomes the active sub-controller.
+    void ShowPageController(short nIndex);
 };
 } // namespace GUI

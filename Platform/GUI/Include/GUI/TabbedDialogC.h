@@ -11,7 +11,8 @@ class BaseCtrlC;
 // A dialog of pages, each with its tab title, one of which is shown. The pages belong to
 // the tabbed dialog and to its controller: their function keys and lines are those of the
 // screen while they are shown, and a page change is told to the controller when it is a
-// tabbed controller (OnPageChanged).
+// tabbed controller (OnActivePageChanged). A page may also be the dialog of a page
+// controller, which owns it.
 class TabbedDialogC : public DialogC
 {
 public:
@@ -22,6 +23,11 @@ public:
 
     // Appends a page; the tabbed dialog owns it. False for a null page.
     bool AddPage(BaseDialogC* poPage, const StringC& strTitle);
+    // Appends the dialog of a page controller as a page; the controller keeps it. False
+    // for a null dialog or controller.
+    bool AddControllerPage(BaseDialogC* poPage, ControllerC* poController, const StringC& strTitle);
+    // The page controller of a page; null for an owned page or an index without a page.
+    ControllerC* GetPageController(short nIndex) const;
     short GetPageCount() const { return static_cast<short>(m_vPages.size()); }
     // Null / an empty title for an index that names no page.
     BaseDialogC* GetPage(short nIndex) const;
@@ -59,8 +65,11 @@ public:
 private:
     struct PageS
     {
-        std::unique_ptr<BaseDialogC> poPage;
+        // Null for a page controller's page, which poShown then names.
+        std::unique_ptr<BaseDialogC> poOwned;
+        BaseDialogC* poPage;
         StringC strTitle;
+        ControllerC* poController = nullptr;
     };
     void AttachPage(BaseDialogC& oPage);
 

@@ -1,0 +1,34 @@
+#pragma once
+#include "GUI/ControllerC.h"
+#include "OBS/MemberCommandC.h"
+
+namespace GUI
+{
+class GModelC;
+class StandardDialogC;
+
+// A controller over a typed model (GModelC): what the user changes on a line of its
+// dialogs reaches OnCtrlValueChanged (event, line id), so that the controller writes the
+// model and reacts at once instead of waiting for the dialog to close.
+class GControllerC : public ControllerC
+{
+public:
+    GControllerC();
+    ~GControllerC() override;
+
+    // The typed model, null while the controller has none (or another kind of model).
+    GModelC* GetGModel() const;
+    // A line of a dialog of the controller announced an event (EVT_ChoiceChanged, ...).
+    virtual void OnCtrlValueChanged(long lEventId, long lLineId) {}
+
+    // The lines of the active dialog are followed from every activation on, so that
+    // lines a dialog adds later are followed too.
+    void OnControllerActivated() override;
+
+private:
+    void FollowLines(StandardDialogC& oDialog);
+    void OnLineEvent(long lEventId, long lLineId) { OnCtrlValueChanged(lEventId, lLineId); }
+
+    OBS::MemberCommandC<GControllerC> m_oLineObserver;
+};
+} // namespace GUI
