@@ -196,7 +196,8 @@ GMP::Point3DC Beside(double dDistance)
 
 // Arguments: lines of the layer, DTM (0/1), tracking walk (1) or random jumps (0),
 // partial cross-section updates (1) or full (0), the method (1 stringline, 2 slope, 4
-// manual slope).
+// manual slope, 6 layer). The counter "designed" is the share of positions that got a
+// design height.
 void BM_PositionUpdate(benchmark::State& oState)
 {
     RoadRigC& oRig = RoadRigC::Instance();
@@ -209,6 +210,7 @@ void BM_PositionUpdate(benchmark::State& oState)
     std::uniform_real_distribution<double> oAnywhere(10.0, dLength - 10.0);
     double dDistance = 20.0;
     oRig.Feed(Beside(dDistance), bTracking);
+    size_t nUpdates = 0, nDesigned = 0;
     for (auto _ : oState)
     {
         dDistance = bTracking ? (dDistance + 0.4 > dLength - 10.0 ? 20.0 : dDistance + 0.4) : oAnywhere(oRandom);
@@ -218,8 +220,13 @@ void BM_PositionUpdate(benchmark::State& oState)
         oRig.RoadModel().UpdateLoadFactor(0, bPartial ? 100000 : 1);
         oState.ResumeTiming();
         oRig.Feed(oPosition, bTracking || bPartial);
+        oState.PauseTiming();
+        ++nUpdates;
+        nDesigned += CV::ConfigContainerC::Instance()->GetActiveSetoutModel()->GetDouble(CV::MVI_DesHgt).IsValid() ? 1 : 0;
+        oState.ResumeTiming();
     }
     oState.counters["budget_ms"] = BUDGET_MS;
+    oState.counters["designed"] = nUpdates == 0 ? 0.0 : static_cast<double>(nDesigned) / static_cast<double>(nUpdates);
 }
 BENCHMARK(BM_PositionUpdate)
     ->ArgNames({"lines", "dtm", "tracking", "partial", "method"})
@@ -235,5 +242,7 @@ BENCHMARK(BM_PositionUpdate)
     ->Args({200, 1, 0, 0, 2})
     ->Args({200, 0, 1, 0, 4})
     ->Args({200, 1, 0, 0, 4})
+    ->Args({200, 0, 1, 0, 6})
+    ->Args({200, 0, 0, 0, 6})
     ->Unit(benchmark::kMillisecond);
 } // namespace

@@ -1,4 +1,5 @@
 #include "AlignmentBuilder.h"
+#include "BenchWalk.h"
 #include "KRT/DtmC.h"
 #include <benchmark/benchmark.h>
 #ifdef FIELD_BENCH_CGAL
@@ -225,13 +226,6 @@ const KRT::DtmC& Terrain(int nSide)
     return *poModel;
 }
 
-// There and back along [0, dSpan], so that a walk of any length stays inside the model.
-double Bounce(double dDistance, double dSpan)
-{
-    const double dPhase = std::fmod(dDistance, 2.0 * dSpan);
-    return dPhase <= dSpan ? dPhase : 2.0 * dSpan - dPhase;
-}
-
 // Tracking: a walk of 5 cm and 2 cm steps that turns back at the model's edges; random:
 // points anywhere on the model.
 std::vector<GMP::Point3DC> HeightPoints(int nSide, bool bTracking)
@@ -242,7 +236,8 @@ std::vector<GMP::Point3DC> HeightPoints(int nSide, bool bTracking)
     const double dSpan = nSide - 10.6;
     for (int i = 0; i < 4096; ++i)
     {
-        vecPoints.emplace_back(bTracking ? GMP::Point3DC(1e6 + 5.3 + Bounce(0.05 * i, dSpan), 2e6 + 7.1 + Bounce(0.02 * i, dSpan))
+        vecPoints.emplace_back(bTracking ? GMP::Point3DC(1e6 + 5.3 + BenchWalk::Bounce(0.05 * i, dSpan),
+                                                         2e6 + 7.1 + BenchWalk::Bounce(0.02 * i, dSpan))
                                          : GMP::Point3DC(1e6 + oCoordinate(oRandom), 2e6 + oCoordinate(oRandom)));
     }
     return vecPoints;
@@ -271,25 +266,6 @@ const CgalReference::DelaunayT& CgalTerrain(int nSide)
     return *poModel;
 }
 
-double CgalHeight(const CgalReference::DelaunayT& oModel, const CgalReference::PointT& oPoint,
-                  CgalReference::DelaunayT::Face_handle& rHint)
-{
-    CgalReference::DelaunayT::Locate_type eType;
-    int nIndex = 0;
-    const CgalReference::DelaunayT::Face_handle f = oModel.locate(oPoint, eType, nIndex, rHint);
-    if (eType == CgalReference::DelaunayT::OUTSIDE_CONVEX_HULL || eType == CgalReference::DelaunayT::OUTSIDE_AFFINE_HULL)
-    {
-        return 0.0;
-    }
-    rHint = f;
-    const CgalReference::PointT& a = f->vertex(0)->point();
-    const CgalReference::PointT& b = f->vertex(1)->point();
-    const CgalReference::PointT& c = f->vertex(2)->point();
-    const double dArea = (b.x() - a.x()) * (c.y() - a.y()) - (b.y() - a.y()) * (c.x() - a.x());
-    const double u = ((b.x() - oPoint.x()) * (c.y() - oPoint.y()) - (b.y() - oPoint.y()) * (c.x() - oPoint.x())) / dArea;
-    const double v = ((c.x() - oPoint.x()) * (a.y() - oPoint.y()) - (c.y() - oPoint.y()) * (a.x() - oPoint.x())) / dArea;
-    return u * f->vertex(0)->info() + v * f->vertex(1)->info() + (1.0 - u - v) * f->vertex(2)->info();
-}
 #endif
 
 // Ours and, where CGAL is installed, the reference on the same points in alternating blocks;
@@ -320,7 +296,7 @@ void RunHeights(benchmark::State& oState, bool bTracking)
         const ClockT::time_point oMiddle = ClockT::now();
         for (const GMP::Point3DC& oPoint : vecPoints)
         {
-            benchmark::DoNotOptimize(CgalHeight(oCgal, CgalReference::PointT(oPoint.GetX(), oPoint.GetY()), oHint));
+            benchmark::DoNotOptimize(CgalReference::LocateHeight(oCgal, CgalReference::PointT(oPoint.GetX(), oPoint.GetY()), oHint));
         }
         oReference += ClockT::now() - oMiddle;
 #endif

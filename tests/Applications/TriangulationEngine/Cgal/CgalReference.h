@@ -36,6 +36,27 @@ inline void Build(DelaunayT& oDelaunay, const std::vector<std::pair<PointT, doub
     oDelaunay.insert(vPoints.begin(), vPoints.end());
 }
 
+// The height at a point, interpolated in the face that holds it, the search starting from
+// the face found before (rHint, which it updates); 0 outside the triangulation.
+inline double LocateHeight(const DelaunayT& oDelaunay, const PointT& oPoint, DelaunayT::Face_handle& rHint)
+{
+    DelaunayT::Locate_type eType;
+    int nIndex = 0;
+    const DelaunayT::Face_handle f = oDelaunay.locate(oPoint, eType, nIndex, rHint);
+    if (eType == DelaunayT::OUTSIDE_CONVEX_HULL || eType == DelaunayT::OUTSIDE_AFFINE_HULL)
+    {
+        return 0.0;
+    }
+    rHint = f;
+    const PointT& a = f->vertex(0)->point();
+    const PointT& b = f->vertex(1)->point();
+    const PointT& c = f->vertex(2)->point();
+    const double dArea = (b.x() - a.x()) * (c.y() - a.y()) - (b.y() - a.y()) * (c.x() - a.x());
+    const double u = ((b.x() - oPoint.x()) * (c.y() - oPoint.y()) - (b.y() - oPoint.y()) * (c.x() - oPoint.x())) / dArea;
+    const double v = ((c.x() - oPoint.x()) * (a.y() - oPoint.y()) - (c.y() - oPoint.y()) * (a.x() - oPoint.x())) / dArea;
+    return u * f->vertex(0)->info() + v * f->vertex(1)->info() + (1.0 - u - v) * f->vertex(2)->info();
+}
+
 // Faces reached from outside across an odd number of constraints lie inside the ring.
 inline void MarkInside(CdtT& oCdt)
 {
