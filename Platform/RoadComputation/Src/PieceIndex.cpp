@@ -72,6 +72,7 @@ PieceIndexS::PieceIndexS(const std::vector<GMP::RefCountPtrC<GMP::SegmentC>>& ve
 {
     std::vector<BoxS> vecBoxes;
     std::vector<RunS> vecPieceRuns;
+    double dElementStart = 0.0;
     for (size_t i = 0; i < vecElements.size(); ++i)
     {
         const GMP::SegmentC& oElement = *vecElements[i];
@@ -82,10 +83,11 @@ PieceIndexS::PieceIndexS(const std::vector<GMP::RefCountPtrC<GMP::SegmentC>>& ve
         {
             const double dDirection = oElement.EvaluateDirection(vecBounds[j]);
             vecVertices.push_back({vecBounds[j], oElement.EvaluatePoint(vecBounds[j]), GMP::Point2DC::FromDirection(dDirection), dDirection});
-            vecElementOf.push_back(i);
             if (j > 0)
             {
-                vecPieceStart.push_back(vecVertices.size() - 2);
+                vecPieces.push_back({static_cast<std::uint32_t>(vecVertices.size() - 2), static_cast<std::uint32_t>(i), j == 1,
+                                     j + 1 == vecBounds.size()});
+                vecPieceAlong.push_back(dElementStart + vecBounds[j - 1]);
                 double dCurvature = 0.0;
                 vecBoxes.push_back(PieceBox(oElement, vecBounds[j - 1], vecBounds[j], dCurvature));
                 // The sampled curvature, with room for what lies between the samples.
@@ -93,8 +95,10 @@ PieceIndexS::PieceIndexS(const std::vector<GMP::RefCountPtrC<GMP::SegmentC>>& ve
                 vecPieceRuns.push_back({nEnd - 1, nEnd, 1.25 * dCurvature, 0.0, 0.0, bSmooth});
             }
         }
+        dElementStart += oElement.GetLength();
     }
     vecFirst.push_back(vecVertices.size());
+    vecPieceAlong.push_back(dElementStart);
     if (vecBoxes.empty())
     {
         return;
@@ -140,14 +144,16 @@ void PieceIndexS::BuildRuns(int nNode, const std::vector<RunS>& vecPieceRuns)
 // falls strictly along each element, and rises at a joint by at most the joint's jump: so a
 // vertex of the run lies no farther ahead of the point than any vertex before it, plus the
 // jumps.
-double PieceIndexS::RunSlack(const RunS& oRun, const BoxS& oBox, const GMP::Point2DC& oQuery) const
+double PieceIndexS::RunSlack(const RunS& oRun, const BoxS& oBox, const GMP::Point2DC& oQuery, double& dTurn) const
 {
     const double dFar2 = oBox.SquaredFarthestFrom(oQuery);
     if (!oRun.bSmooth || 4.0 * oRun.dCurvature * oRun.dCurvature * dFar2 >= 1.0)
     {
         return -1.0;
     }
-    return oRun.dJumpApart + std::sqrt(dFar2) * oRun.dJumpTurn;
+    const double dFar = std::sqrt(dFar2);
+    dTurn = oRun.dCurvature * dFar;
+    return oRun.dJumpApart + dFar * oRun.dJumpTurn;
 }
 
 // The point behind the run's start, or ahead of its end, by more than the jumps puts every
@@ -155,7 +161,8 @@ double PieceIndexS::RunSlack(const RunS& oRun, const BoxS& oBox, const GMP::Poin
 bool PieceIndexS::HoldsNoFoot(int nNode, const GMP::Point2DC& oQuery, double dMargin, bool& bBehindStart) const
 {
     const RunS& oRun = vecRuns[nNode];
-    const double dJump = RunSlack(oRun, oTree.vecNodes[nNode].oBox, oQuery);
+    double dTurn = 0.0;
+    const double dJump = RunSlack(oRun, oTree.vecNodes[nNode].oBox, oQuery, dTurn);
     if (dJump < 0.0)
     {
         return false;
@@ -196,11 +203,11 @@ void PieceIndexS::BuildGrid(const std::vector<GMP::RefCountPtrC<GMP::SegmentC>>&
             }
         }
     };
-    for (size_t nPiece = 0; nPiece < vecPieceStart.size(); ++nPiece)
+    for (size_t nPiece = 0; nPiece < vecPieces.size(); ++nPiece)
     {
-        const VertexS& oA = vecVertices[vecPieceStart[nPiece]];
-        const VertexS& oB = vecVertices[vecPieceStart[nPiece] + 1];
-        const GMP::SegmentC& oElement = *vecElements[vecElementOf[vecPieceStart[nPiece]]];
+        const VertexS& oA = vecVertices[vecPieces[nPiece].nVertex];
+        const VertexS& oB = vecVertices[vecPieces[nPiece].nVertex + 1];
+        const GMP::SegmentC& oElement = *vecElements[vecPieces[nPiece].nElement];
         const double dStretches = std::ceil((oB.dS - oA.dS) / m_dCell);
         const int nStretches = dStretches > 1.0 ? UTL::ToIntegerClamped<int>(dStretches) : 1;
         for (int i = 0; i < nStretches; ++i)
@@ -326,11 +333,9 @@ void PieceIndexS::VisitCell(std::int32_t nX, std::int32_t nY, const GMP::Point2D
     }
 }
 
-// A run's pieces are handed on but for those its ends and a bisection show to lie wholly
-// ahead of the point (at its start) or behind it (at its end): the foot function bounded as
-// RunSlack says, a vertex well ahead puts every vertex before it ahead, one well behind
-// every vertex after it behind. Of the pieces behind, the first may still have a gap before
-// it.
+// A run's pieces are handed on but for those that the foot function at a few of its vertices
+// shows to lie wholly ahead of the point or behind it. Of the pieces behind, the first may
+// still have a gap before it.
 void PieceIndexS::VisitRun(const CellRunS& oCellRun, const GMP::Point2DC& oQuery, double dMargin, PieceVisitorI& oVisitor) const
 {
     if (oCellRun.oBox.SquaredDistanceTo(oQuery) > oVisitor.Reach2())
@@ -339,81 +344,11 @@ void PieceIndexS::VisitRun(const CellRunS& oCellRun, const GMP::Point2DC& oQuery
     }
     size_t nAheadEnd = oCellRun.nFirst;
     size_t nBehind = oCellRun.nEnd;
-    const double dSlack = RunSlack(oCellRun.oRun, oCellRun.oBox, oQuery);
+    double dTurn = 0.0;
+    const double dSlack = RunSlack(oCellRun.oRun, oCellRun.oBox, oQuery, dTurn);
     if (dSlack >= 0.0)
     {
-        const double dBound = dSlack + dMargin;
-        const auto fnStartAhead = [&](size_t nPiece) { return vecVertices[vecPieceStart[nPiece]].Ahead(oQuery); };
-        const auto fnEndAhead = [&](size_t nPiece) { return vecVertices[vecPieceStart[nPiece] + 1].Ahead(oQuery); };
-        // Pieces below the first bound lie ahead, from the second one on behind.
-        const auto fnRaiseAhead = [&](size_t nTo) {
-            size_t nLow = nAheadEnd;
-            size_t nHigh = nTo;
-            while (nLow < nHigh)
-            {
-                const size_t nMiddle = nLow + (nHigh - nLow) / 2;
-                if (fnEndAhead(nMiddle) > dBound)
-                {
-                    nLow = nMiddle + 1;
-                }
-                else
-                {
-                    nHigh = nMiddle;
-                }
-            }
-            nAheadEnd = nLow;
-        };
-        const auto fnLowerBehind = [&](size_t nFrom) {
-            size_t nLow = nFrom;
-            size_t nHigh = nBehind;
-            while (nLow < nHigh)
-            {
-                const size_t nMiddle = nLow + (nHigh - nLow) / 2;
-                if (fnStartAhead(nMiddle) < -dBound)
-                {
-                    nHigh = nMiddle;
-                }
-                else
-                {
-                    nLow = nMiddle + 1;
-                }
-            }
-            nBehind = nLow;
-        };
-        if (fnStartAhead(nAheadEnd) < -dBound)
-        {
-            nBehind = nAheadEnd;
-        }
-        else if (fnEndAhead(nBehind - 1) > dBound)
-        {
-            nAheadEnd = nBehind;
-        }
-        while (nBehind - nAheadEnd > 1)
-        {
-            const size_t nMiddle = nAheadEnd + (nBehind - nAheadEnd) / 2;
-            if (fnStartAhead(nMiddle) < -dBound)
-            {
-                nBehind = nMiddle;
-            }
-            else if (fnEndAhead(nMiddle) > dBound)
-            {
-                nAheadEnd = nMiddle + 1;
-            }
-            else
-            {
-                fnRaiseAhead(nMiddle);
-                fnLowerBehind(nMiddle + 1);
-                break;
-            }
-        }
-        if (nBehind - nAheadEnd == 1 && fnStartAhead(nAheadEnd) < -dBound)
-        {
-            nBehind = nAheadEnd;
-        }
-        else if (nBehind - nAheadEnd == 1 && fnEndAhead(nAheadEnd) > dBound)
-        {
-            nAheadEnd = nBehind;
-        }
+        NarrowRun(oQuery, dSlack + dMargin, dTurn, nAheadEnd, nBehind);
     }
     for (size_t nPiece = nAheadEnd; nPiece < nBehind; ++nPiece)
     {
@@ -422,6 +357,49 @@ void PieceIndexS::VisitRun(const CellRunS& oCellRun, const GMP::Point2DC& oQuery
     if (nBehind < oCellRun.nEnd)
     {
         oVisitor.Visit(nBehind, false, true);
+    }
+}
+
+// Along a run that RunSlack bounds, the foot function falls by between 1 - t and 1 + t a
+// metre (t its curvature times the box's reach) and its joints move it by the slack at
+// most: its value at one vertex puts every vertex short of one distance along the line
+// ahead of the point and every vertex beyond another behind it. The vertex where the value
+// would vanish at a fall of one narrows both again, as Newton's steps close in on a root;
+// the pieces left between are the run's pieces [nAheadEnd, nBehind).
+void PieceIndexS::NarrowRun(const GMP::Point2DC& oQuery, double dBound, double dTurn, size_t& nAheadEnd, size_t& nBehind) const
+{
+    constexpr int MAX_STEPS = 8;
+    const double dSlow = 1.0 - dTurn;
+    const double dFast = 1.0 + dTurn;
+    const double* pAlong = vecPieceAlong.data();
+    // Room for the rounding of distances along the line against the lengths they sum.
+    const double dRoom = 1e-9 * std::max(1.0, pAlong[nBehind]);
+    size_t nPiece = nAheadEnd;
+    for (int nStep = 0; nStep < MAX_STEPS && nBehind - nAheadEnd > 1; ++nStep)
+    {
+        const double dAlong = pAlong[nPiece];
+        const double dAhead = vecVertices[vecPieces[nPiece].nVertex].Ahead(oQuery);
+        const double dAheadTo = dAlong + (dAhead - dBound) / (dAhead > dBound ? dFast : dSlow) - dRoom;
+        const double dBehindFrom = dAlong + (dAhead + dBound) / (dAhead < -dBound ? dFast : dSlow) + dRoom;
+        // A piece lies ahead when its end does, behind when its start does.
+        const size_t nFirst = nAheadEnd;
+        nAheadEnd = static_cast<size_t>(std::lower_bound(pAlong + nFirst + 1, pAlong + nBehind + 1, dAheadTo) - pAlong) - 1;
+        nBehind = static_cast<size_t>(std::upper_bound(pAlong + nFirst, pAlong + nBehind, dBehindFrom) - pAlong);
+        if (nBehind - nAheadEnd <= 1)
+        {
+            break;
+        }
+        const double dGuess = dAlong + dAhead;
+        size_t nNext = static_cast<size_t>(std::upper_bound(pAlong + nAheadEnd + 1, pAlong + nBehind, dGuess) - pAlong) - 1;
+        if (nNext + 1 < nBehind && pAlong[nNext + 1] - dGuess < dGuess - pAlong[nNext])
+        {
+            ++nNext;
+        }
+        if (nNext == nPiece)
+        {
+            break;
+        }
+        nPiece = nNext;
     }
 }
 

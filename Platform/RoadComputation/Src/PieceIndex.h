@@ -98,20 +98,27 @@ struct PieceIndexS
 {
     std::vector<VertexS> vecVertices;  // element after element, each from 0 to its length
     std::vector<size_t> vecFirst;      // the first vertex of each element, and the end
-    std::vector<size_t> vecElementOf;  // the element of each piece, by the piece's first vertex
-    std::vector<size_t> vecPieceStart; // the first vertex of each piece, in tree leaf order
+    // Each piece, in tree leaf order, with what a search asks of it in one place.
+    struct PieceS
+    {
+        std::uint32_t nVertex = 0; // its first
+        std::uint32_t nElement = 0;
+        bool bFirst = false; // of its element
+        bool bLast = false;
+    };
+    std::vector<PieceS> vecPieces;
+    std::vector<double> vecPieceAlong; // the distance along the line of each piece's start, and the end
     ElementTreeS oTree;
     std::vector<RunS> vecRuns; // per tree node, over its run of pieces
 
     explicit PieceIndexS(const std::vector<GMP::RefCountPtrC<GMP::SegmentC>>& vecElements);
 
-    size_t PieceCount() const { return vecPieceStart.size(); }
-    // The piece that starts at a vertex (vertices of one element are its pieces and one more).
-    size_t PieceAt(size_t nVertex) const { return nVertex - vecElementOf[nVertex]; }
+    size_t PieceCount() const { return vecPieces.size(); }
 
-    // The slack that the joints of a run allow the foot function, read for a point: negative
-    // where the run turns too much within the box's reach for its ends to bound it.
-    double RunSlack(const RunS& oRun, const BoxS& oBox, const GMP::Point2DC& oQuery) const;
+    // The slack that the joints of a run allow the foot function, read for a point, with its
+    // largest curvature times the box's reach (dTurn): negative where the run turns too much
+    // within that reach for its ends to bound it.
+    double RunSlack(const RunS& oRun, const BoxS& oBox, const GMP::Point2DC& oQuery, double& dTurn) const;
     // Whether no piece of a node's run can hold a foot of the query, read off its ends alone.
     bool HoldsNoFoot(int nNode, const GMP::Point2DC& oQuery, double dMargin, bool& bBehindStart) const;
 
@@ -146,6 +153,7 @@ private:
     const CellS* FindCell(std::int32_t nX, std::int32_t nY) const;
     void VisitCell(std::int32_t nX, std::int32_t nY, const GMP::Point2DC& oQuery, double dMargin, PieceVisitorI& oVisitor) const;
     void VisitRun(const CellRunS& oCellRun, const GMP::Point2DC& oQuery, double dMargin, PieceVisitorI& oVisitor) const;
+    void NarrowRun(const GMP::Point2DC& oQuery, double dBound, double dTurn, size_t& nAheadEnd, size_t& nBehind) const;
 
     BoxS m_oGridBox; // over every piece box
     double m_dCell = 1.0;

@@ -153,10 +153,17 @@ struct SearchS
     std::vector<CandidateS> vecCandidates;
     std::vector<double> vecFeet;
     std::vector<std::pair<double, int>> vecHeap; // squared box distance, tree node
-    // Per piece, the search that last took its feet and its gap: a piece that several cells
-    // and the tree hand on is taken once.
-    std::vector<std::uint32_t> vecFeetTaken;
-    std::vector<std::uint32_t> vecGapTaken;
+    // What the search has taken of each piece, its feet or the gap before it, so that a piece
+    // that several cells and the tree hand on is taken once: the few a search takes as a
+    // list, and once they grow many, as the search that last took each.
+    enum TakenE
+    {
+        TK_Feet,
+        TK_Gap
+    };
+    std::vector<std::uint32_t> vecTaken;
+    bool bMarked = false;
+    std::vector<std::uint32_t> vecTakenBy;
     std::uint32_t nSearch = 0;
 
     void Start(size_t nPieces)
@@ -164,20 +171,42 @@ struct SearchS
         vecCandidates.clear();
         vecFeet.clear();
         vecHeap.clear();
+        vecTaken.clear();
+        bMarked = false;
         if (++nSearch == 0)
         {
-            std::fill(vecFeetTaken.begin(), vecFeetTaken.end(), 0);
-            std::fill(vecGapTaken.begin(), vecGapTaken.end(), 0);
+            std::fill(vecTakenBy.begin(), vecTakenBy.end(), 0);
             nSearch = 1;
         }
-        if (vecFeetTaken.size() < nPieces)
+        if (vecTakenBy.size() < 2 * nPieces)
         {
-            vecFeetTaken.resize(nPieces, 0);
-            vecGapTaken.resize(nPieces, 0);
+            vecTakenBy.resize(2 * nPieces, 0);
         }
     }
-    bool TakeFeet(size_t nPiece) { return std::exchange(vecFeetTaken[nPiece], nSearch) != nSearch; }
-    bool TakeGap(size_t nPiece) { return std::exchange(vecGapTaken[nPiece], nSearch) != nSearch; }
+    // False when the search has taken it before.
+    bool Take(size_t nPiece, TakenE eWhat)
+    {
+        constexpr size_t LIST_LENGTH = 24;
+        const std::uint32_t nKey = static_cast<std::uint32_t>(2 * nPiece + eWhat);
+        if (bMarked)
+        {
+            return std::exchange(vecTakenBy[nKey], nSearch) != nSearch;
+        }
+        if (std::find(vecTaken.begin(), vecTaken.end(), nKey) != vecTaken.end())
+        {
+            return false;
+        }
+        vecTaken.push_back(nKey);
+        if (vecTaken.size() == LIST_LENGTH)
+        {
+            for (std::uint32_t nTaken : vecTaken)
+            {
+                vecTakenBy[nTaken] = nSearch;
+            }
+            bMarked = true;
+        }
+        return true;
+    }
 };
 
 void Locate(const GMP::SegmentC& oElement, CandidateS& oCandidate)
@@ -428,14 +457,12 @@ struct StringlineC::DataS
         vecCandidates.push_back(oCandidate);
     }
 
-    // Feet on one piece (its first vertex nVertex).
-    void CollectFeet(const PieceIndexS& oPieces, size_t nVertex, const GMP::Point2DC& oQuery, SearchS& oSearch) const
+    // Feet on one piece.
+    void CollectFeet(const PieceIndexS& oPieces, size_t nPiece, const GMP::Point2DC& oQuery, SearchS& oSearch) const
     {
-        const size_t nElement = oPieces.vecElementOf[nVertex];
-        const GMP::SegmentC& oElement = *vecHorizontal[nElement];
-        const VertexS& oA = oPieces.vecVertices[nVertex];
-        const VertexS& oB = oPieces.vecVertices[nVertex + 1];
-        const bool bLast = nVertex + 2 == oPieces.vecFirst[nElement + 1];
+        const PieceIndexS::PieceS& oPiece = oPieces.vecPieces[nPiece];
+        const VertexS& oA = oPieces.vecVertices[oPiece.nVertex];
+        const VertexS& oB = oPieces.vecVertices[oPiece.nVertex + 1];
         const double dAheadA = oA.Ahead(oQuery);
         const double dAheadB = oB.Ahead(oQuery);
         // Over a piece the foot function changes sign once at most: a piece with the point
@@ -445,26 +472,26 @@ struct StringlineC::DataS
             return;
         }
         oSearch.vecFeet.clear();
-        oElement.FindPieceFeet(oQuery, oA.dS, oB.dS, dAheadA, dAheadB, bLast, FOOT_SLACK, oSearch.vecFeet);
+        vecHorizontal[oPiece.nElement]->FindPieceFeet(oQuery, oA.dS, oB.dS, dAheadA, dAheadB, oPiece.bLast, FOOT_SLACK, oSearch.vecFeet);
         for (double dS : oSearch.vecFeet)
         {
-            AddCandidate({nElement, dS, vecStarts[nElement] + dS, EXT_None}, oQuery, oSearch.vecCandidates);
+            AddCandidate({oPiece.nElement, dS, vecStarts[oPiece.nElement] + dS, EXT_None}, oQuery, oSearch.vecCandidates);
         }
     }
 
-    // The gap before an element, from the vertex of its first piece.
-    void CollectGap(const PieceIndexS& oPieces, size_t nVertex, const GMP::Point2DC& oQuery, std::vector<CandidateS>& vecCandidates) const
+    // The gap before an element, from its first piece.
+    void CollectGap(const PieceIndexS& oPieces, size_t nPiece, const GMP::Point2DC& oQuery, std::vector<CandidateS>& vecCandidates) const
     {
-        const size_t nElement = oPieces.vecElementOf[nVertex];
-        if (nElement == 0 || nVertex != oPieces.vecFirst[nElement])
+        const PieceIndexS::PieceS& oPiece = oPieces.vecPieces[nPiece];
+        if (oPiece.nElement == 0 || !oPiece.bFirst)
         {
             return;
         }
-        const VertexS& oA = oPieces.vecVertices[nVertex];
-        const VertexS& oBeforeEnd = oPieces.vecVertices[nVertex - 1];
+        const VertexS& oA = oPieces.vecVertices[oPiece.nVertex];
+        const VertexS& oBeforeEnd = oPieces.vecVertices[oPiece.nVertex - 1];
         if (oBeforeEnd.Ahead(oQuery) > 0.0 && oA.Ahead(oQuery) < 0.0)
         {
-            AddOnTangent({nElement, 0.0, vecStarts[nElement], EXT_InGap}, oA, oQuery, vecCandidates);
+            AddOnTangent({oPiece.nElement, 0.0, vecStarts[oPiece.nElement], EXT_InGap}, oA, oQuery, vecCandidates);
         }
     }
 
@@ -480,14 +507,13 @@ struct StringlineC::DataS
         void Visit(size_t nPiece, bool bFeet, bool bGap) override
         {
             const size_t nBefore = m_oSearch.vecCandidates.size();
-            const size_t nVertex = m_oPieces.vecPieceStart[nPiece];
-            if (bFeet && m_oSearch.TakeFeet(nPiece))
+            if (bFeet && m_oSearch.Take(nPiece, SearchS::TK_Feet))
             {
-                m_oData.CollectFeet(m_oPieces, nVertex, m_oQuery, m_oSearch);
+                m_oData.CollectFeet(m_oPieces, nPiece, m_oQuery, m_oSearch);
             }
-            if (bGap && m_oSearch.TakeGap(nPiece))
+            if (bGap && m_oSearch.Take(nPiece, SearchS::TK_Gap))
             {
-                m_oData.CollectGap(m_oPieces, nVertex, m_oQuery, m_oSearch.vecCandidates);
+                m_oData.CollectGap(m_oPieces, nPiece, m_oQuery, m_oSearch.vecCandidates);
             }
             TakeBest(nBefore);
         }
@@ -498,7 +524,7 @@ struct StringlineC::DataS
         {
             for (size_t nVertex = m_oPieces.vecFirst[nElement]; nVertex + 1 < m_oPieces.vecFirst[nElement + 1]; ++nVertex)
             {
-                Visit(m_oPieces.PieceAt(nVertex), true, true);
+                Visit(nVertex - nElement, true, true);
             }
         }
 

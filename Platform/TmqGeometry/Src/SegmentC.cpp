@@ -3,6 +3,7 @@
 #include "UTL/IntegerConversion.h"
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace GMP
 {
@@ -31,10 +32,15 @@ bool UsesCarrier(CurveC::ExtensionModeE eExtension)
 
 // A root of fnValue in [dA, dB] where the values at the ends have opposite signs (or one is
 // zero): Newton steps from dStart kept inside the bracket, bisection where Newton leaves it.
+// Steps within dNoise that no longer halve follow the rounding of the values, not the root:
+// Newton closing in halves each step many times over, so the root is as found as the values
+// allow.
 template <class ValueT, class SlopeT>
-double FindRoot(ValueT fnValue, SlopeT fnSlope, double dA, double dB, double dFa, double dTolerance, double dStart)
+double FindRoot(ValueT fnValue, SlopeT fnSlope, double dA, double dB, double dFa, double dTolerance, double dStart,
+                double dNoise = 0.0)
 {
     double dX = dStart;
+    double dLastStep = std::numeric_limits<double>::infinity();
     for (int i = 0; i < MAX_ITERATIONS; ++i)
     {
         const double dF = fnValue(dX);
@@ -57,10 +63,12 @@ double FindRoot(ValueT fnValue, SlopeT fnSlope, double dA, double dB, double dFa
         {
             dNext = 0.5 * (dA + dB);
         }
-        if (std::fabs(dNext - dX) <= dTolerance)
+        const double dStep = std::fabs(dNext - dX);
+        if (dStep <= dTolerance || (dStep <= dNoise && dStep > 0.5 * dLastStep))
         {
             return dNext;
         }
+        dLastStep = dStep;
         dX = dNext;
     }
     return dX;
@@ -229,8 +237,10 @@ void SegmentC::FindPieceFeet(const Point2DC& oPoint, double dA, double dB, doubl
             fnAt(s);
             return -1.0 + EvaluateCurvature(s) * oToPoint.Dot(Point2DC(-oUnit.GetY(), oUnit.GetX()));
         };
+        // The foot function is a difference of coordinates: it rounds with their size.
+        const double dNoise = 16.0 * std::numeric_limits<double>::epsilon() * (std::fabs(oPoint.GetX()) + std::fabs(oPoint.GetY()));
         const double dSecant = dA + (dB - dA) * dFa / (dFa - dFb);
-        vecFeet.push_back(FindRoot(fnValue, fnSlope, dA, dB, dFa, 1e-13 * std::max(1.0, GetLength()), dSecant));
+        vecFeet.push_back(FindRoot(fnValue, fnSlope, dA, dB, dFa, 1e-13 * std::max(1.0, GetLength()), dSecant, dNoise));
     }
     if (bLast && std::fabs(dFb) <= dSlack && (vecFeet.empty() || vecFeet.back() != dB))
     {

@@ -402,3 +402,41 @@ TEST(PolylineTest, ChainsMeasureAcrossElementsAndCrossLines)
     EXPECT_NEAR(20.0, vecCrossings[0].dDistanceOnThis, 1e-12);
     EXPECT_NEAR(5.0, vecCrossings[0].dDistanceOnOther, 1e-12);
 }
+
+TEST(TransitionTest, FeetAtSurveyCoordinatesAreThoseOfTheSameCurveAtTheOrigin)
+{
+    // Far from the origin the foot function rounds with the coordinates, so the search for a
+    // foot ends where its steps follow the rounding; the foot must still be the one that the
+    // same curve near the origin gives, where the values round a million times finer.
+    using TT = GMP::TransitionCurveC;
+    struct CaseS
+    {
+        TT::TransitionTypeE eType;
+        double dRadius;
+        double dLength;
+    };
+    for (const CaseS& oCase : {CaseS{TT::TT_Clothoid, 200.0, 2.0}, CaseS{TT::TT_Clothoid, 3800.0, 190.0},
+                               CaseS{TT::TT_CubicParabola, 300.0, 2.5}, CaseS{TT::TT_Bloss, 250.0, 60.0}})
+    {
+        TT oNear(oCase.eType);
+        TT oFar(oCase.eType);
+        ASSERT_EQ(GMP::GMP_S_OK, oNear.Create(GMP::Point3DC(0.3, 0.7), 0.4, GMP::UNDEFINED_DOUBLE, oCase.dRadius, oCase.dLength, true));
+        ASSERT_EQ(GMP::GMP_S_OK, oFar.Create(GMP::Point3DC(E0 + 0.3, N0 + 0.7), 0.4, GMP::UNDEFINED_DOUBLE, oCase.dRadius, oCase.dLength, true));
+        for (int i = 0; i <= 40; ++i)
+        {
+            for (double dOffset : {-9.0, -0.5, 3.0, 12.0})
+            {
+                GMP::Point3DC oPoint;
+                ASSERT_EQ(GMP::GMP_S_OK, oNear.ComputePointAlongCurve(oCase.dLength * i / 40.0, dOffset, oPoint));
+                const GMP::Point2DC oQuery = oPoint.Get2D() + GMP::Point2DC(0.01, -0.02);
+                const std::vector<double> vecNear = oNear.FindFootDistances(oQuery);
+                const std::vector<double> vecFar = oFar.FindFootDistances(oQuery + GMP::Point2DC(E0, N0));
+                ASSERT_EQ(vecNear.size(), vecFar.size()) << oCase.dLength << " at " << i << ", " << dOffset;
+                for (size_t j = 0; j < vecNear.size(); ++j)
+                {
+                    EXPECT_NEAR(vecNear[j], vecFar[j], 1e-9) << oCase.dLength << " at " << i << ", " << dOffset;
+                }
+            }
+        }
+    }
+}
