@@ -10,6 +10,8 @@
 #include "GUI/CheckBoxCtrlC.h"
 #include "GUI/ComboBoxDynCtrlC.h"
 #include "GUI/ComboLineCtrlC.h"
+#include "GUI/ApplicationC.h"
+#include "GUI/ScreenC.h"
 
 using namespace RoadTest;
 
@@ -115,6 +117,26 @@ TEST_F(ShiftDialogsTest, HorizontalPageShowsTheTaskAndTheRangeOfTheLayer)
     // The chainage lines take only chainages of the layer.
     EXPECT_FALSE(poDialog->GetCtrl(DialogC::LINE_BeginChainage)->OnTextEntered(StringC(L"150")));
     EXPECT_EQ(std::vector<std::string>(), Reports());
+}
+
+TEST_F(ShiftDialogsTest, HorizontalPageOnTheScreenOfAnApplication)
+{
+    auto* poApplication = new GUI::ApplicationC();
+    ASSERT_TRUE(poApplication->AddController(1, new GUI::ControllerC(), true));
+    GUI::AppManagerC::Instance().StartApplication(poApplication, 10040);
+    auto* poController = new CV::ShiftHorizControllerC();
+    ASSERT_TRUE(poApplication->AddController(2031, poController, true));
+    // The page shown, as its tab shows it.
+    ASSERT_TRUE(poController->SetActiveDialog(CV::DLG_ShiftHoriz));
+    GUI::AppManagerC::Instance().DispatchEvents();
+    const std::string strScreen = GUI::ScreenC::ToJson();
+    GUI::AppManagerC::Instance().DeleteApplications();
+    EXPECT_NE(std::string::npos, strScreen.find("\"controllers\":[2031]")) << strScreen;
+    EXPECT_NE(std::string::npos, strScreen.find("\"dialog\":{\"id\":57,\"title\":\"\",\"help\":{\"id\":495,\"context\":0}}"))
+        << strScreen;
+    EXPECT_NE(std::string::npos, strScreen.find("{\"id\":3,\"kind\":\"checkbox\",\"label\":\"Apply horizontal shift\""))
+        << strScreen;
+    EXPECT_NE(std::string::npos, strScreen.find("\"label\":\"Before / after\"")) << strScreen;
 }
 
 TEST_F(ShiftDialogsTest, EditsGoIntoTheTaskAndRearrangeTheLines)
