@@ -10,10 +10,22 @@ DbErrorMessageHandlerT& Handler()
     static DbErrorMessageHandlerT s_fnHandler;
     return s_fnHandler;
 }
+
+unsigned long& ReportCount()
+{
+    static unsigned long s_ulCount = 0;
+    return s_ulCount;
+}
 } // namespace
+
+unsigned long GetDbErrorReportCount()
+{
+    return ReportCount();
+}
 
 void ReportDbError(const ODM::DbErrorC& oError, bool bShowUser)
 {
+    ++ReportCount();
     UTL_LOG(UTL::LOG_Error, "Exception catched (%ld)\n", oError.GetCode());
     UTL_LOG(UTL::LOG_Error, "Error string: (%s)\n", oError.GetText());
     if (!bShowUser)

@@ -16,7 +16,11 @@ enum ControllerIdE : long
     CTL_ID_JOB_SELECTION = 2026,
     CTL_ID_DEFINE_WORK = 2028,
     CTL_ID_SLOPE_STAKEOUT_SETTINGS = 2029,
-    CTL_ID_SLOPE_STAKEOUT_TYPESEL = 2030
+    CTL_ID_SLOPE_STAKEOUT_TYPESEL = 2030,
+    CTL_ID_SHIFT = 2031,
+    CTL_ID_TASK_MGMT = 2032,
+    CTL_ID_SAVE_TASK = 2033,
+    CTL_ID_UPDATE_TASK = 2034
 };
 
 // The framework's exit codes, as the road code names them.
@@ -39,7 +43,10 @@ enum DialogIdE : long
     DLG_DefineWork = 52,
     DLG_SlopeStakeoutMethods = 54,
     DLG_SlopeStakeoutTypes = 55,
+    DLG_DefineManualSlopeHingeOff = 53,
     DLG_ShiftHoriz = 57,
-    DLG_ShiftVert = 58
+    DLG_ShiftVert = 58,
+    DLG_SaveTask = 59,
+    DLG_UpdateTask = 60
 };
 } // namespace CV

@@ -10,6 +10,10 @@ namespace ABL
 // goes to the log as well).
 void ReportDbError(const ODM::DbErrorC& oError, bool bShowUser);
 
+// How many job-database errors were reported so far: a caller can tell whether a step
+// that failed has told the user already.
+unsigned long GetDbErrorReportCount();
+
 // The form the applications call with the reporting object first; the owner only says
 // who reports.
 template <typename OwnerT>
