@@ -1,10 +1,111 @@
 #include "ABL/BullsEyeDrawCtrlC.h"
 
+#include "GMP/SegmentC.h"
+#include "UTL/JsonText.h"
+
+#include <cmath>
+#include <sstream>
+
 namespace ABL
 {
+namespace
+{
+// A coordinate or value: null when undefined (or not finite), else to the millimetre's
+// tenth, enough for the screen and stable across platforms.
+std::string Number(double dValue)
+{
+    if (GMP::IsUndefined(dValue) || !std::isfinite(dValue))
+    {
+        return "null";
+    }
+    std::ostringstream out;
+    out.precision(4);
+    out << std::fixed << dValue;
+    return out.str();
+}
+
+const char* Bool(bool b)
+{
+    return b ? "true" : "false";
+}
+
+std::string Point(const GMP::Point3DC& oPoint)
+{
+    return "[" + Number(oPoint.GetX()) + "," + Number(oPoint.GetY()) + "," + Number(oPoint.GetZ()) + "]";
+}
+
+std::string PointEntry(const BullsEyeDrawCtrlC::PointS& oPoint)
+{
+    if (!oPoint.bSet)
+    {
+        return "null";
+    }
+    return std::string("{\"point\":") + Point(oPoint.oPoint) + ",\"flag\":" + Bool(oPoint.bFlag) + "}";
+}
+
+std::string DisplayValue(const BullsEyeDrawCtrlC::DisplayValueS& oValue)
+{
+    return oValue.bValid ? Number(oValue.dValue) : "null";
+}
+
+const char* ReferenceKindName(int nKind)
+{
+    switch (nKind)
+    {
+    case BullsEyeDrawCtrlC::RK_Point: return "point";
+    case BullsEyeDrawCtrlC::RK_Station: return "station";
+    case BullsEyeDrawCtrlC::RK_Alignment: return "alignment";
+    default: return "none";
+    }
+}
+} // namespace
+
 void BullsEyeDrawCtrlC::OnChange(long lChangeId, long)
 {
     ++m_ulChangeCount;
     m_lLastChangeId = lChangeId;
+}
+
+void BullsEyeDrawCtrlC::SetReferencePoint(const GMP::Point3DC& oPoint, const StringC& strName)
+{
+    m_oReference = {RK_Point, oPoint, GMP::Point3DC(), strName};
+}
+
+void BullsEyeDrawCtrlC::SetStationReference(const GMP::Point3DC& oPoint, const StringC& strName)
+{
+    m_oReference = {RK_Station, oPoint, GMP::Point3DC(), strName};
+}
+
+void BullsEyeDrawCtrlC::SetAlignment(const GMP::SegmentC& oSegment)
+{
+    m_oReference = {RK_Alignment, oSegment.GetStartPoint(), oSegment.GetEndPoint(), StringC()};
+}
+
+void BullsEyeDrawCtrlC::SetDisplayFlags(int nFirst, int nSecond, int nThird, int nFourth)
+{
+    m_anDisplayFlags[0] = nFirst;
+    m_anDisplayFlags[1] = nSecond;
+    m_anDisplayFlags[2] = nThird;
+    m_anDisplayFlags[3] = nFourth;
+}
+
+std::string BullsEyeDrawCtrlC::DescribeDrawing() const
+{
+    std::ostringstream out;
+    out << "{\"paints\":" << GetPaintCount() << ",\"positionTolerance\":[" << m_oPositionTolerance.nKind << ","
+        << Number(m_oPositionTolerance.dA) << "," << Number(m_oPositionTolerance.dB) << "],\"heightTolerance\":["
+        << Bool(m_oHeightTolerance.bOn) << "," << Number(m_oHeightTolerance.dA) << "," << Number(m_oHeightTolerance.dB)
+        << "],\"polar\":" << Bool(m_bPolar) << ",\"orientation\":" << m_nOrientationMode
+        << ",\"nearestHalfMetre\":" << Bool(m_bNearestHalfMeter) << ",\"deltas\":[" << Number(m_dDeltaAlong) << ","
+        << Number(m_dDeltaAcross) << "],\"reference\":{\"kind\":\"" << ReferenceKindName(m_oReference.nKind)
+        << "\",\"point\":" << Point(m_oReference.oPoint);
+    if (m_oReference.nKind == RK_Alignment)
+    {
+        out << ",\"end\":" << Point(m_oReference.oEnd);
+    }
+    out << ",\"name\":" << UTL::JsonQuote(m_oReference.strName.ToUtf8()) << "},\"target\":" << PointEntry(m_oTarget)
+        << ",\"current\":" << PointEntry(m_oCurrent) << ",\"along\":" << DisplayValue(m_oDisplayRecord.oAlong)
+        << ",\"across\":" << DisplayValue(m_oDisplayRecord.oAcross) << DescribeMore() << "}";
+    return out.str();
 }
 } // namespace ABL

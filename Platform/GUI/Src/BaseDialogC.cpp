@@ -21,7 +21,9 @@ void BaseDialogC::Activate()
     if (!m_bActive)
     {
         m_bActive = true;
+        ShowCtrls(true);
         OnDialogActivated();
+        OnGetFocus();
     }
 }
 
@@ -30,7 +32,9 @@ void BaseDialogC::Deactivate()
     if (m_bActive)
     {
         m_bActive = false;
+        OnLoseFocus();
         OnDialogDeactivated();
+        ShowCtrls(false);
     }
 }
 

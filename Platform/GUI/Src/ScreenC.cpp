@@ -12,6 +12,7 @@
 #include "GUI/ComboBoxDynCtrlC.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ControllerC.h"
+#include "GUI/DrawCtrlC.h"
 #include "GUI/MessageDialogC.h"
 #include "GUI/StandardDialogC.h"
 #include "GUI/TabbedDialogC.h"
@@ -57,6 +58,8 @@ struct LineS
     short nPosY = 0;
     unsigned short unWidth = 0;
     short nViewFormat = 0;
+    // What a drawing control was handed (a JSON object; empty for other lines).
+    std::string strDrawing{};
 };
 // A page of a tabbed dialog: its dialog number, tab title and whether it is shown.
 struct TabS
@@ -158,6 +161,10 @@ void CollectLines(const StandardDialogC& oDialog, ViewS& oView)
             CollectEntries(*poCtrl, oView.vLines.back());
             CollectPlace(*poCtrl, oView.vLines.back());
             oView.vLines.back().poTable = dynamic_cast<const ListMultiColCtrlC*>(poCtrl);
+            if (const auto* poDraw = dynamic_cast<const DrawCtrlC*>(poCtrl))
+            {
+                oView.vLines.back().strDrawing = poDraw->DescribeDrawing();
+            }
             if (const auto* poCheckBox = dynamic_cast<const CheckBoxCtrlC*>(poCtrl))
             {
                 oView.vLines.back().nChecked = poCheckBox->IsChecked() ? 1 : 0;
@@ -395,6 +402,10 @@ std::string ScreenC::ToJson()
             {
                 out << ",\"width\":" << oLine.unWidth << ",\"format\":" << UTL::JsonQuote(ViewFormatName(oLine.nViewFormat));
             }
+        }
+        if (!oLine.strDrawing.empty())
+        {
+            out << ",\"drawing\":" << oLine.strDrawing;
         }
         out << "}";
     }

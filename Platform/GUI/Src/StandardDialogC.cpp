@@ -20,6 +20,10 @@ bool StandardDialogC::AddCtrl(BaseCtrlC* poCtrl)
     {
         TakeFocus(poCtrl->GetId());
     }
+    if (IsActive())
+    {
+        poCtrl->OnShow();
+    }
     return true;
 }
 
@@ -32,14 +36,37 @@ void StandardDialogC::TakeFocus(long lId)
     }
 }
 
+void StandardDialogC::ShowCtrls(bool bShown)
+{
+    for (const auto& poCtrl : m_vpoCtrls)
+    {
+        if (bShown)
+        {
+            poCtrl->OnShow();
+        }
+        else
+        {
+            poCtrl->OnHide();
+        }
+    }
+}
+
 void StandardDialogC::AddSpacer()
 {
     AddCtrl(new SeparatorCtrlC(m_lNextSpacerId--));
 }
 
-void StandardDialogC::InsertEmptyLine(unsigned short unSpace)
+BaseCtrlC* StandardDialogC::InsertEmptyLine(unsigned short unSpace)
 {
-    AddCtrl(new SeparatorCtrlC(m_lNextSpacerId--, unSpace));
+    auto* poLine = new SeparatorCtrlC(m_lNextSpacerId--, unSpace);
+    return AddCtrl(poLine) ? poLine : nullptr;
+}
+
+void StandardDialogC::RemoveAllCtrls()
+{
+    m_vpoCtrls.clear();
+    m_lFocusId = -1;
+    m_lNextSpacerId = -2;
 }
 
 BaseCtrlC* StandardDialogC::ReleaseCtrl(long lId)

@@ -145,7 +145,7 @@ TEST_F(StakePageTest, TheScreenShowsThePlacedLinesAndTheBullsEye)
                                               "\"y\":2,\"width\":460,\"format\":\"portrait\"}"))
         << strJson;
     EXPECT_NE(std::string::npos, strJson.find("{\"id\":11,\"kind\":\"bullseye\",\"label\":\"\",\"value\":\"\",\"state\":"
-                                              "\"readonly\",\"focus\":false,\"x\":480,\"y\":2}"))
+                                              "\"readonly\",\"focus\":false,\"x\":480,\"y\":2,\"drawing\":{\"paints\":"))
         << strJson;
 }
 

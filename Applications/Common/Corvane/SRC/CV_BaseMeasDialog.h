@@ -64,6 +64,9 @@ public:
     GUI::ComboLineCtrlC* GetComboLineCtrl(long lId) const;
     GUI::CheckBoxCtrlC* GetCheckBoxCtrl(long lId) const;
     MeasDialogObserversC* GetModelObservers() const { return m_poObservers.get(); }
+    // The line that shows a set-out value item on the information page; null for an item
+    // that has none. The caller owns it until it hands it to AddCtrl.
+    static GUI::BaseCtrlC* CreateInfoLineCtrl(long lItemId);
 
 private:
     std::unique_ptr<MeasDialogObserversC> m_poObservers;

@@ -2,6 +2,8 @@
 
 #include "CV_ApiGeneralRoutines.h"
 #include "CV_ConfigContainer.h"
+#include "CV_Layer.h"
+#include "CV_ObjectWizardModel.h"
 #include "CV_RoadConfigModel.h"
 #include "CV_SetoutMethod.h"
 #include "CV_SetoutModel.h"
@@ -95,5 +97,16 @@ bool RecomputeActiveSetoutMethod()
     }
     poMethod->OnCommand(CMD_RECOMPUTE, 0);
     return true;
+}
+GMP::RefCountPtrC<KRT::StringlineC> GetSelectedCentreline()
+{
+    ObjectWizardModelC* poObjWizModel = ConfigContainerC::Instance()->GetActiveObjectWizardModel();
+    GMP::RefCountPtrC<KRT::LayerC> spLayer;
+    if (poObjWizModel != nullptr)
+    {
+        poObjWizModel->GetSelectedLayer(spLayer);
+    }
+    const auto* poRoadLayer = dynamic_cast<const RoadLayerC*>(spLayer.Get());
+    return poRoadLayer == nullptr ? GMP::RefCountPtrC<KRT::StringlineC>() : poRoadLayer->GetCentreline();
 }
 } // namespace CV

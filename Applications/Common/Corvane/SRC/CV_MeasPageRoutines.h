@@ -1,4 +1,6 @@
 #pragma once
+#include "GMP/RefCountPtrC.h"
+#include "KRT/StringlineC.h"
 #include "KRT/ValueC.h"
 #include "OBS/MemberCommandC.h"
 
@@ -54,6 +56,9 @@ bool IsOnSecondSide(const KRT::ValueC& oValue, short nOrientation);
 // (6, 506).
 bool IsCrownSetoutMethodActive();
 bool IsLayerSetoutMethodActive();
+// The centreline of the layer the task has selected; null without an object wizard
+// model, a selected road layer or a centreline.
+GMP::RefCountPtrC<KRT::StringlineC> GetSelectedCentreline();
 // Has the active set-out method recompute from the stored position (command 5005); false
 // (reported) without one.
 bool RecomputeActiveSetoutMethod();

@@ -268,6 +268,11 @@ SetoutMethodI::SetoutMethodI() : m_poData(new SetoutMethodDataC(this))
 {
 }
 
+const KRT::InfoCollectionT& SetoutMethodI::GetPolylineCollection() const
+{
+    return m_poData->m_oCentrelineState;
+}
+
 SetoutMethodI::~SetoutMethodI()
 {
     delete m_poInfoPageConfig;

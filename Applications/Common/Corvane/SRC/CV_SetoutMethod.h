@@ -92,6 +92,8 @@ public:
     long GetSetoutMethodId() const;
     InfoPageConfigC* GetInfoPageConfig() const { return m_poInfoPageConfig; }
     MenuConfigC* GetExtrasMenuConfig() const { return m_poExtrasMenuConfig; }
+    // Where the last projection onto the centreline ended, one entry per projection kept.
+    const KRT::InfoCollectionT& GetPolylineCollection() const;
     // Clears the projection states; the one-time flags stay.
     void ResetState();
     void ResetResults();

@@ -1,16 +1,90 @@
 #pragma once
+#include "Common/StringC.h"
+#include "GMP/Point3DC.h"
 #include "GUI/DrawCtrlC.h"
+
+namespace GMP
+{
+class SegmentC;
+}
 
 namespace ABL
 {
 // The framework's bull's-eye: the measured position against the point to stake, drawn in
-// a square of a fixed size that its owner places. Changes of the configuration reach it
-// through its change handler; it draws from what was handed to it.
+// a square of a fixed size that its owner places. Its owner hands it the tolerances, the
+// guidance mode, the orientation and the points; it draws from what was handed to it and
+// keeps all of it for the screen. Changes of the configuration reach it through its change
+// handler.
 class BullsEyeDrawCtrlC : public GUI::DrawCtrlC
 {
 public:
     // The side of the square, in pixels.
     static constexpr unsigned short SIZE = 160;
+    // Tolerance deltas that stand for none.
+    static constexpr double NO_DELTA = 10000.0;
+
+    enum PositionToleranceE : int
+    {
+        PT_None = 0,
+        PT_Circle = 1,
+        PT_AlongAcross = 2
+    };
+    // How the bull's-eye is turned: towards the station or away from it, north up, to a
+    // reference point, along the alignment, or in the walking direction.
+    enum OrientationModeE : int
+    {
+        OM_FromStation = 0,
+        OM_ToStation = 1,
+        OM_North = 2,
+        OM_ReferencePoint = 4,
+        OM_Alignment = 5,
+        OM_Arrow = 6
+    };
+    enum ReferenceKindE : int
+    {
+        RK_None = 0,
+        RK_Point,
+        RK_Station,
+        RK_Alignment
+    };
+    struct PositionToleranceS
+    {
+        int nKind = PT_None;
+        double dA = 0.0;
+        double dB = 0.0;
+    };
+    struct HeightToleranceS
+    {
+        bool bOn = false;
+        double dA = 0.0;
+        double dB = 0.0;
+    };
+    // One value of the display record.
+    struct DisplayValueS
+    {
+        bool bValid = false;
+        double dValue = 0.0;
+    };
+    // What the bull's-eye writes beside the graphic: the move along and across the line.
+    struct DisplayRecordS
+    {
+        DisplayValueS oAlong;
+        DisplayValueS oAcross;
+    };
+    // The orientation reference last handed over; an alignment is kept by its ends.
+    struct ReferenceS
+    {
+        int nKind = RK_None;
+        GMP::Point3DC oPoint;
+        GMP::Point3DC oEnd;
+        StringC strName;
+    };
+    struct PointS
+    {
+        GMP::Point3DC oPoint;
+        bool bFlag = false;
+        bool bSet = false;
+    };
 
     BullsEyeDrawCtrlC() = default;
 
@@ -21,10 +95,62 @@ public:
     unsigned long GetChangeCount() const { return m_ulChangeCount; }
     long GetLastChangeId() const { return m_lLastChangeId; }
 
+    void SetPositionTolerance(int nKind, double dA, double dB) { m_oPositionTolerance = {nKind, dA, dB}; }
+    const PositionToleranceS& GetPositionTolerance() const { return m_oPositionTolerance; }
+    void SetHeightTolerance(bool bOn, double dA, double dB) { m_oHeightTolerance = {bOn, dA, dB}; }
+    const HeightToleranceS& GetHeightTolerance() const { return m_oHeightTolerance; }
+    void SetPolarMode(bool bPolar) { m_bPolar = bPolar; }
+    bool GetPolarMode() const { return m_bPolar; }
+    void SetOrientationMode(int nMode) { m_nOrientationMode = nMode; }
+    int GetOrientationMode() const { return m_nOrientationMode; }
+    void SetNearestHalfMeter(bool bOn) { m_bNearestHalfMeter = bOn; }
+    bool GetNearestHalfMeter() const { return m_bNearestHalfMeter; }
+    // The differences the along/across tolerance is tested with; NO_DELTA for none.
+    void SetToleranceDeltas(double dAlong, double dAcross)
+    {
+        m_dDeltaAlong = dAlong;
+        m_dDeltaAcross = dAcross;
+    }
+    double GetToleranceDeltaAlong() const { return m_dDeltaAlong; }
+    double GetToleranceDeltaAcross() const { return m_dDeltaAcross; }
+    void SetReferencePoint(const GMP::Point3DC& oPoint, const StringC& strName);
+    void SetStationReference(const GMP::Point3DC& oPoint, const StringC& strName);
+    void SetAlignment(const GMP::SegmentC& oSegment);
+    const ReferenceS& GetReference() const { return m_oReference; }
+    void SetTargetPoint(const GMP::Point3DC& oPoint, bool bFlag) { m_oTarget = {oPoint, bFlag, true}; }
+    const PointS& GetTargetPoint() const { return m_oTarget; }
+    void SetCurrentPoint(const GMP::Point3DC& oPoint, bool bFlag) { m_oCurrent = {oPoint, bFlag, true}; }
+    const PointS& GetCurrentPoint() const { return m_oCurrent; }
+    DisplayRecordS GetDisplayRecord() const { return m_oDisplayRecord; }
+    void SetDisplayRecord(const DisplayRecordS& oRecord) { m_oDisplayRecord = oRecord; }
+    // The display set-up (which parts of the graphic are drawn) and the automatic range.
+    void SetDisplayFlags(int nFirst, int nSecond, int nThird, int nFourth);
+    const int* GetDisplayFlags() const { return m_anDisplayFlags; }
+    void SetAutoRange(bool bOn) { m_bAutoRange = bOn; }
+    bool GetAutoRange() const { return m_bAutoRange; }
+
     const char* GetKind() const override { return "bullseye"; }
+    std::string DescribeDrawing() const override;
+
+protected:
+    // What a subclass adds to the description: further JSON members, each led by a comma.
+    virtual std::string DescribeMore() const { return std::string(); }
 
 private:
     unsigned long m_ulChangeCount = 0;
     long m_lLastChangeId = 0;
+    PositionToleranceS m_oPositionTolerance;
+    HeightToleranceS m_oHeightTolerance;
+    bool m_bPolar = false;
+    int m_nOrientationMode = OM_North;
+    bool m_bNearestHalfMeter = false;
+    double m_dDeltaAlong = NO_DELTA;
+    double m_dDeltaAcross = NO_DELTA;
+    ReferenceS m_oReference;
+    PointS m_oTarget;
+    PointS m_oCurrent;
+    DisplayRecordS m_oDisplayRecord;
+    int m_anDisplayFlags[4] = {0, 0, 0, 0};
+    bool m_bAutoRange = false;
 };
 } // namespace ABL

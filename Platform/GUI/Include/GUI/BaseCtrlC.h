@@ -71,6 +71,9 @@ public:
     virtual bool OnLeftRight(bool bRight) { return false; }
 
     OBS::SubjectC& GetSubject() { return m_oSubject; }
+    // The framework tells a line when its dialog comes onto the screen and when it leaves it.
+    virtual void OnShow() {}
+    virtual void OnHide() {}
 
     // The dialog that holds the line, set when a dialog takes it.
     void SetParent(StandardDialogC* poParent) { m_poParent = poParent; }

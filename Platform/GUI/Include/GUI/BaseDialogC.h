@@ -9,7 +9,8 @@ class ControllerC;
 
 // A page of a controller: title, dialog number, help id and its own function keys.
 // Virtual operations in the platform's order: destructor, Refresh, Close,
-// OnDialogCreated, OnDialogActivated, OnDialogDeactivated, UpdateCtrls, StoreCtrls.
+// OnDialogCreated, OnDialogActivated, OnDialogDeactivated, UpdateCtrls, StoreCtrls,
+// OnGetFocus, OnLoseFocus, ShowCtrls.
 class BaseDialogC : public FunctionKeyEventI, public FunctionKeyI
 {
 public:
@@ -28,6 +29,10 @@ public:
     virtual void OnDialogDeactivated() {}
     virtual void UpdateCtrls() {}
     virtual void StoreCtrls() {}
+    // The dialog's window gets the input focus again (after it was activated), or loses it
+    // (before it is deactivated).
+    virtual void OnGetFocus() {}
+    virtual void OnLoseFocus() {}
 
     void SetTitle(const StringC& strTitle) { m_strTitle = strTitle; }
     const StringC& GetTitle() const { return m_strTitle; }
@@ -53,6 +58,11 @@ public:
     ControllerC* GetController() const { return m_poController; }
     long GetId() const { return m_lId; }
     bool IsActive() const { return m_bActive; }
+
+protected:
+    // The dialog came onto the screen (before OnDialogActivated) or left it (after
+    // OnDialogDeactivated): its lines hear of it.
+    virtual void ShowCtrls(bool bShown) {}
 
 private:
     friend class ControllerC;

@@ -1,6 +1,7 @@
 #pragma once
 #include "GUI/BaseCtrlC.h"
 
+#include <string>
 #include <vector>
 
 namespace GUI
@@ -45,6 +46,9 @@ public:
     // The pictures of the last paint.
     const std::vector<BitmapDrawS>& GetDrawnBitmaps() const { return m_vecBitmaps; }
     const char* GetKind() const override { return "draw"; }
+    // What the control was handed to draw, as a JSON object for the screen; empty when it
+    // has nothing to tell.
+    virtual std::string DescribeDrawing() const { return std::string(); }
     bool OnTextEntered(const StringC&) override { return false; }
 
 private:

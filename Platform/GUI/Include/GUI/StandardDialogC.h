@@ -21,11 +21,14 @@ public:
     // A separator line, and an empty line of a height, below the lines so far; they take
     // ids of their own below 0, which no line of the dialog has.
     void AddSpacer();
-    void InsertEmptyLine(unsigned short unSpace);
+    // The empty line made, owned by the dialog.
+    BaseCtrlC* InsertEmptyLine(unsigned short unSpace);
     bool RemoveCtrl(long lId);
     // Takes the line out of the dialog without deleting it: the caller owns it then. Null
     // when there is no such line.
     BaseCtrlC* ReleaseCtrl(long lId);
+    // Every line goes; the next line stands at the top again.
+    void RemoveAllCtrls();
     BaseCtrlC* GetCtrl(long lId) const;
     size_t GetCtrlCount() const { return m_vpoCtrls.size(); }
     BaseCtrlC* GetCtrlAt(size_t nIndex) const;
@@ -35,6 +38,9 @@ public:
     bool SetFocus(long lId);
     // Moves the focus to the next (or previous) line that can take it.
     void MoveFocus(bool bDown);
+
+protected:
+    void ShowCtrls(bool bShown) override;
 
 private:
     // The focus goes to the line; a change is reported as the current line.

@@ -1,0 +1,35 @@
+#include "TBL/BullsEyeDrawCtrlC.h"
+
+#include <sstream>
+
+namespace TBL
+{
+void BullsEyeDrawCtrlC::SetMeasurement(const TPI::MeasDataC& oMeasurement, bool bFlag)
+{
+    m_oMeasurement = oMeasurement;
+    m_bHasMeasurement = true;
+    m_bMeasurementFlag = bFlag;
+}
+
+std::string BullsEyeDrawCtrlC::DescribeMore() const
+{
+    if (!m_bHasMeasurement)
+    {
+        return ",\"measurement\":null";
+    }
+    std::ostringstream out;
+    out.precision(6);
+    out << std::fixed << ",\"measurement\":{\"hz\":" << m_oMeasurement.m_dHz << ",\"v\":" << m_oMeasurement.m_dV
+        << ",\"distance\":";
+    if (m_oMeasurement.HasDistance())
+    {
+        out << m_oMeasurement.m_dSlopeDistance;
+    }
+    else
+    {
+        out << "null";
+    }
+    out << "}";
+    return out.str();
+}
+} // namespace TBL
