@@ -36,7 +36,7 @@ MenuDialogC::MenuDialogC()
     SetFunctionKey(0, oKey);
 }
 
-long MenuDialogC::AddMenuItem(const StringC& strText, long lValue)
+long MenuDialogC::AddItem(const StringC& strText, long lValue)
 {
     if (lValue < 0 || !AddCtrl(new MenuEntryCtrlC(*this, lValue, strText)))
     {

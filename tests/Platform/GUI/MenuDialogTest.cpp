@@ -30,11 +30,11 @@ TEST(MenuDialogTest, EntriesAreTheirValuesAndAChoiceIsKeptBeforeItIsAnnounced)
     KeepingMenuC oMenu;
     EXPECT_EQ(GUI::MenuDialogC::NO_ENTRY, oMenu.GetSelectedValue());
     EXPECT_FALSE(oMenu.ChooseSelected());
-    EXPECT_EQ(0, oMenu.AddMenuItem(StringC(L"zero"), 0));
-    EXPECT_EQ(4, oMenu.AddMenuItem(StringC(L"four"), 4));
+    EXPECT_EQ(0, oMenu.AddItem(StringC(L"zero"), 0));
+    EXPECT_EQ(4, oMenu.AddItem(StringC(L"four"), 4));
     // A value another entry has, or a negative one, is no entry.
-    EXPECT_EQ(GUI::MenuDialogC::NO_ENTRY, oMenu.AddMenuItem(StringC(L"again"), 4));
-    EXPECT_EQ(GUI::MenuDialogC::NO_ENTRY, oMenu.AddMenuItem(StringC(L"minus"), -2));
+    EXPECT_EQ(GUI::MenuDialogC::NO_ENTRY, oMenu.AddItem(StringC(L"again"), 4));
+    EXPECT_EQ(GUI::MenuDialogC::NO_ENTRY, oMenu.AddItem(StringC(L"minus"), -2));
     EXPECT_EQ(2u, oMenu.GetCtrlCount());
     EXPECT_EQ(0, oMenu.GetSelectedValue());
     EXPECT_FALSE(oMenu.SelectValue(3));
@@ -52,14 +52,14 @@ TEST(MenuDialogTest, EntriesAreTheirValuesAndAChoiceIsKeptBeforeItIsAnnounced)
 TEST(MenuDialogTest, TheLastUsedEntryIsKeptPerApplicationAndKey)
 {
     GUI::MenuDialogC oFirst;
-    oFirst.AddMenuItem(StringC(L"a"), 1);
-    oFirst.AddMenuItem(StringC(L"b"), 2);
+    oFirst.AddItem(StringC(L"a"), 1);
+    oFirst.AddItem(StringC(L"b"), 2);
     oFirst.SelectValue(2);
     oFirst.StoreLastUsed(9901, 1);
 
     GUI::MenuDialogC oNext;
-    oNext.AddMenuItem(StringC(L"a"), 1);
-    oNext.AddMenuItem(StringC(L"b"), 2);
+    oNext.AddItem(StringC(L"a"), 1);
+    oNext.AddItem(StringC(L"b"), 2);
     EXPECT_FALSE(oNext.RestoreLastUsed(9901, 2));
     EXPECT_FALSE(oNext.RestoreLastUsed(9902, 1));
     EXPECT_EQ(1, oNext.GetSelectedValue());
@@ -68,7 +68,7 @@ TEST(MenuDialogTest, TheLastUsedEntryIsKeptPerApplicationAndKey)
 
     // A kept value the menu does not offer leaves the selection.
     GUI::MenuDialogC oOther;
-    oOther.AddMenuItem(StringC(L"c"), 3);
+    oOther.AddItem(StringC(L"c"), 3);
     EXPECT_FALSE(oOther.RestoreLastUsed(9901, 1));
     EXPECT_EQ(3, oOther.GetSelectedValue());
 }

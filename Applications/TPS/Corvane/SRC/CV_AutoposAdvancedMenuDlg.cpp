@@ -30,16 +30,16 @@ void AutoposAdvancedMenuDlgC::OnDialogCreated()
         AutoPositionT eType;
         const char* pszCall;
     } ENTRIES[] = {
-        {321, AUTOPOS_2D, "AUTOPOS_2D == AddMenuItem(StringC(ODM::DbApplicationC::AT_Corvane, L_CV_AUTOPOS_2D_TOK), AUTOPOS_2D)"},
-        {322, AUTOPOS_3D, "AUTOPOS_3D == AddMenuItem(StringC(ODM::DbApplicationC::AT_Corvane, L_CV_AUTOPOS_3D_TOK), AUTOPOS_3D)"},
+        {321, AUTOPOS_2D, "AUTOPOS_2D == AddItem(StringC(ODM::DbApplicationC::AT_Corvane, L_CV_AUTOPOS_2D_TOK), AUTOPOS_2D)"},
+        {322, AUTOPOS_3D, "AUTOPOS_3D == AddItem(StringC(ODM::DbApplicationC::AT_Corvane, L_CV_AUTOPOS_3D_TOK), AUTOPOS_3D)"},
         {323, AUTOPOS_2DMeas,
-         "AUTOPOS_2DMeas == AddMenuItem(StringC(ODM::DbApplicationC::AT_Corvane, L_CV_AUTOPOS_2D_MEAS_TOK), AUTOPOS_2DMeas)"},
+         "AUTOPOS_2DMeas == AddItem(StringC(ODM::DbApplicationC::AT_Corvane, L_CV_AUTOPOS_2D_MEAS_TOK), AUTOPOS_2DMeas)"},
         {324, AUTOPOS_Height,
-         "AUTOPOS_Height == AddMenuItem(StringC(ODM::DbApplicationC::AT_Corvane, L_CV_AUTOPOS_HEIGHT_TOK), AUTOPOS_Height)"},
+         "AUTOPOS_Height == AddItem(StringC(ODM::DbApplicationC::AT_Corvane, L_CV_AUTOPOS_HEIGHT_TOK), AUTOPOS_Height)"},
     };
     for (const auto& oEntry : ENTRIES)
     {
-        if (AddMenuItem(StringC(ODM::DbApplicationC::AT_Corvane, oEntry.ulToken), oEntry.eType) != oEntry.eType)
+        if (AddItem(StringC(ODM::DbApplicationC::AT_Corvane, oEntry.ulToken), oEntry.eType) != oEntry.eType)
         {
             UTL_ASSERT_TEXT(oEntry.pszCall);
         }

@@ -19,7 +19,7 @@ public:
 
     // Appends an entry; answers its value, or NO_ENTRY for a negative value or one that
     // another entry has.
-    long AddMenuItem(const StringC& strText, long lValue);
+    long AddItem(const StringC& strText, long lValue);
     // NO_ENTRY when the menu has no entries.
     long GetSelectedValue() const;
     bool SelectValue(long lValue);
