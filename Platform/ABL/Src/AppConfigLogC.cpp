@@ -11,15 +11,17 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 
 namespace ABL
 {
 namespace
 {
-std::string LogLine(const AppConfigModelC& oConfig, ODM::DbDatabaseC& oJob, const ODM::DbObjectC& oJobRecord)
+// The job, the application that filed the measurements and the configuration set, as
+// tab-separated fields after the time.
+std::string LogFields(const AppConfigModelC& oConfig, ODM::DbDatabaseC& oJob, const ODM::DbObjectC& oJobRecord)
 {
-    const auto llNow = static_cast<int64_t>(ODM::DbStorageC::Now());
     ODM::DbApplicationC oApplication;
     try
     {
@@ -32,14 +34,22 @@ std::string LogLine(const AppConfigModelC& oConfig, ODM::DbDatabaseC& oJob, cons
     {
         UTL_LOG(UTL::LOG_Warning, "Configuration log: the job record cannot be read (%s)\n", oError.what());
     }
-    StringC strLine = GUI::DateText(llNow, 0) + StringC(L" ") + GUI::TimeText(llNow, 0);
+    StringC strFields;
     for (const StringC& strField :
          {oJob.GetJobInfo().GetName(), oApplication.GetName(), StringC::Format(L"%ld", oApplication.GetType()),
           oConfig.GetName(), StringC::Format(L"%lu", oConfig.GetConfigNumber())})
     {
-        strLine += StringC(L"\t") + strField;
+        strFields += StringC(L"\t") + strField;
     }
-    return strLine.ToUtf8() + "\n";
+    return strFields.ToUtf8();
+}
+
+// What each log file got last: a screen left again and again with nothing changed
+// adds no line.
+std::map<std::string, std::string>& LastLogged()
+{
+    static std::map<std::string, std::string> s_mapLast;
+    return s_mapLast;
 }
 } // namespace
 
@@ -67,10 +77,22 @@ bool AppConfigLogC::Log(const AppConfigModelC* poConfig, ODM::DbDatabaseC* poJob
     {
         return false;
     }
-    std::ofstream oFile(std::filesystem::path(strFolder) / std::filesystem::path(poConfig->GetLogFileName().ToUtf8()),
-                        std::ios::binary | std::ios::app);
-    oFile << LogLine(*poConfig, *poJob, oJobRecord);
+    const std::string strPath =
+        (std::filesystem::path(strFolder) / std::filesystem::path(poConfig->GetLogFileName().ToUtf8())).string();
+    const std::string strFields = LogFields(*poConfig, *poJob, oJobRecord);
+    const auto it = LastLogged().find(strPath);
+    if (it != LastLogged().end() && it->second == strFields && std::filesystem::exists(strPath))
+    {
+        return false;
+    }
+    const auto llNow = static_cast<int64_t>(ODM::DbStorageC::Now());
+    std::ofstream oFile(strPath, std::ios::binary | std::ios::app);
+    oFile << (GUI::DateText(llNow, 0) + StringC(L" ") + GUI::TimeText(llNow, 0)).ToUtf8() << strFields << "\n";
     oFile.flush();
+    if (oFile)
+    {
+        LastLogged()[strPath] = strFields;
+    }
     return static_cast<bool>(oFile);
 }
 } // namespace ABL
