@@ -27,6 +27,8 @@
 #include "CV_SetoutMethod.h"
 #include "CV_SetoutModel.h"
 #include "CV_SetoutValueItems.h"
+#include "CV_RoadGeneralMeasDialog.h"
+#include "CV_RoadInfoMeasDialog.h"
 #include "CV_RoadOffsetsMeasDialog.h"
 #include "CV_RoadStakeMeasDialog.h"
 #include "GUI/AppC.h"
@@ -198,12 +200,12 @@ void BaseMeasControllerC::GetPageInfo(short nIndex, long& lPageId, StringC& strT
 
 GUI::BaseDialogC* BaseMeasControllerC::CreatePageDialog(long lPageId)
 {
-    // The general and information pages come with the measuring pages; until then a
-    // build's subclass gives them.
     switch (lPageId)
     {
+    case PAGE_General: return new RoadGeneralMeasDialogC();
     case PAGE_Offsets: return new RoadOffsetsMeasDialogC();
     case PAGE_StakeStringline: return new RoadStakeMeasDialogC();
+    case PAGE_Info: return new RoadInfoMeasDialogC();
     default: return nullptr;
     }
 }
@@ -414,6 +416,17 @@ void BaseMeasControllerC::OnControllerActivated()
         return;
     }
     poRoadModel->StartPositionUpdates();
+    if (auto* poGeneral = dynamic_cast<GeneralMeasDialogC*>(GetDialogForPage(PAGE_General)))
+    {
+        if (OBS::SubjectC* poSubject = poGeneral->GetSubject())
+        {
+            poSubject->Attach(&m_poBlock->oGeneralPageObserver);
+        }
+        else
+        {
+            UTL_ASSERT_TEXT("0 != poDlg->GetSubject()");
+        }
+    }
     UpdateKnownPointReference();
     UpdateLastPointReference();
     SelectScopeTabbedControllerC::OnControllerActivated();

@@ -2,6 +2,7 @@
 #include "CV_SetoutValueItems.h"
 
 #include "ABL/AppSystemInfoC.h"
+#include "ABL/LineSpace.h"
 #include "Common/ConfigSetArchiveC.h"
 #include "GUI/ComboBoxDynCtrlC.h"
 #include "GUI/ComboLineCtrlC.h"
@@ -17,8 +18,6 @@ namespace CV
 namespace
 {
 constexpr long APPL_Corvane = 10040;
-constexpr long SMC_TYP_LineSpaceFull = 0;
-constexpr long SMC_TYP_LineSpaceHalf = 1;
 // The framework's item whose token item 251 takes.
 constexpr unsigned short FRAMEWORK_ITEM_3DCoordQuality = 154;
 constexpr unsigned short TOK_LineSpaceHalf = 5617;
@@ -168,7 +167,7 @@ unsigned short InfoPageConfigC::GetLastUsedLineIndex() const
     for (unsigned short unIndex = INFO_PAGE_LINES - 1; unIndex >= 1; --unIndex)
     {
         const long lId = m_poData->m_alLineId[unIndex];
-        if (lId != SMC_TYP_LineSpaceFull && lId != SMC_TYP_LineSpaceHalf)
+        if (lId != ABL::SMC_TYP_LineSpaceFull && lId != ABL::SMC_TYP_LineSpaceHalf)
         {
             return unIndex;
         }
@@ -204,11 +203,11 @@ const InfoMaskItemC* InfoPageConfigC::GetInfoMaskItem(size_t nIndex) const
 
 unsigned short InfoPageConfigC::ResolveItemTok(const InfoMaskItemC& oItem)
 {
-    if (oItem.m_ulApplId == 0 && oItem.m_lCombolineId == SMC_TYP_LineSpaceHalf)
+    if (oItem.m_ulApplId == 0 && oItem.m_lCombolineId == ABL::SMC_TYP_LineSpaceHalf)
     {
         return TOK_LineSpaceHalf;
     }
-    if (oItem.m_ulApplId == 0 && oItem.m_lCombolineId == SMC_TYP_LineSpaceFull)
+    if (oItem.m_ulApplId == 0 && oItem.m_lCombolineId == ABL::SMC_TYP_LineSpaceFull)
     {
         return TOK_LineSpaceFull;
     }

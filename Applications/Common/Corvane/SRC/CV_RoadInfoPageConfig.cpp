@@ -1,5 +1,6 @@
 #include "CV_RoadInfoPageConfig.h"
 
+#include "ABL/LineSpace.h"
 #include "CV_SetoutValueItems.h"
 #include "UTL/Report.h"
 
@@ -231,8 +232,6 @@ const ItemListT& DtmDefaults()
 
 #undef ITEM
 
-constexpr long SMC_TYP_LineSpaceFull = 0;
-constexpr long SMC_TYP_LineSpaceHalf = 1;
 
 // The construction steps every layout shares; a refused item or default is reported
 // and the layout goes on with what was accepted.
@@ -245,11 +244,11 @@ void BuildLayout(InfoPageConfigC& oConfig, const ItemListT& vItems, const ItemLi
             UTL_ASSERT_TEXT(("AddInfoMaskItem( " + std::string(oItem.pszName) + " )").c_str());
         }
     }
-    if (!oConfig.AddInfoMaskItem(SMC_TYP_LineSpaceHalf, 0))
+    if (!oConfig.AddInfoMaskItem(ABL::SMC_TYP_LineSpaceHalf, 0))
     {
         UTL_ASSERT_TEXT("AddInfoMaskItem( ABL::SMC_TYP_LineSpaceHalf, 0 )");
     }
-    if (!oConfig.AddInfoMaskItem(SMC_TYP_LineSpaceFull, 0))
+    if (!oConfig.AddInfoMaskItem(ABL::SMC_TYP_LineSpaceFull, 0))
     {
         UTL_ASSERT_TEXT("AddInfoMaskItem( ABL::SMC_TYP_LineSpaceFull, 0 )");
     }
@@ -263,7 +262,7 @@ void BuildLayout(InfoPageConfigC& oConfig, const ItemListT& vItems, const ItemLi
     }
     while (unI < INFO_PAGE_LINES)
     {
-        if (!oConfig.SetDfltInfoLineId(unI++, SMC_TYP_LineSpaceHalf))
+        if (!oConfig.SetDfltInfoLineId(unI++, ABL::SMC_TYP_LineSpaceHalf))
         {
             UTL_ASSERT_TEXT("SetDfltInfoLineId( unI++, ABL::SMC_TYP_LineSpaceHalf )");
         }
