@@ -19,7 +19,7 @@ constexpr size_t MAX_NAME_CHARS = 255;
 GUI::ComboLineCtrlC* NameLine(long lId, unsigned long ulLabelTok)
 {
     auto* poLine = new GUI::ComboLineCtrlC(GUI::ComboLineCtrlC::IC_String, lId);
-    poLine->SetLabelTok(0, ulLabelTok);
+    poLine->SetLabel(0, ulLabelTok);
     poLine->GetStringInputCtrl()->SetCharsCountMax(MAX_NAME_CHARS);
     return poLine;
 }

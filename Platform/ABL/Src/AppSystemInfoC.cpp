@@ -1,5 +1,10 @@
 #include "ABL/AppSystemInfoC.h"
 
+#include "ABL/AntennaHeightLineC.h"
+#include "ABL/ComboLineFactoryI.h"
+#include "ABL/CoordQualityLineC.h"
+#include "ABL/PointIdLineC.h"
+#include "ABL/ReflectorHeightLineC.h"
 #include "ABL/SystemInfoObjectC.h"
 
 #include "IO/FileServices.h"
@@ -8,6 +13,7 @@
 #include "ODM/DbStorageC.h"
 #include "UTL/Report.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -36,13 +42,28 @@ AppSystemInfoC* AppSystemInfoC::Instance()
     return &s_oInfo;
 }
 
+template <class LineT> void AppSystemInfoC::AddFrameworkLine()
+{
+    m_vpoFrameworkLines.push_back(std::make_unique<ComboLineMakerC<LineT>>(LineT::LINE_ID, LineT::LABEL_TOK, 0));
+}
+
 AppSystemInfoC::AppSystemInfoC() : m_vulAvailableDevices(std::begin(s_aulDevices), std::end(s_aulDevices))
 {
     for (const FrameworkItemS& oItem : s_aFrameworkItems)
     {
         RegisterValueItem(oItem.unItemId, oItem.unApplId, oItem.unTextTok);
     }
+    AddFrameworkLine<PointIdLineC>();
+    AddFrameworkLine<ReflectorHeightLineC>();
+    AddFrameworkLine<AntennaHeightLineC>();
+    AddFrameworkLine<CoordQualityLineC>();
+    for (const auto& poFactory : m_vpoFrameworkLines)
+    {
+        RegisterComboLineFactory(poFactory->GetLineId(), FRAMEWORK_APPL, poFactory.get());
+    }
 }
+
+AppSystemInfoC::~AppSystemInfoC() = default;
 
 const AppSystemInfoC::JobS& AppSystemInfoC::GetJob(long lKind) const
 {
@@ -244,6 +265,57 @@ bool AppSystemInfoC::RemoveValueItem(unsigned short unItemId, unsigned short unA
     return m_valueItems.erase({unItemId, unApplId}) > 0;
 }
 
+void AppSystemInfoC::RegisterComboLineFactory(unsigned short unLineId, unsigned short unApplId,
+                                              const ComboLineFactoryI* poFactory)
+{
+    if (poFactory != nullptr)
+    {
+        m_comboLineFactories[{unLineId, unApplId}].push_back(poFactory);
+    }
+}
+
+bool AppSystemInfoC::RemoveComboLineFactory(unsigned short unLineId, unsigned short unApplId,
+                                            const ComboLineFactoryI* poFactory)
+{
+    const auto it = m_comboLineFactories.find({unLineId, unApplId});
+    if (it == m_comboLineFactories.end())
+    {
+        return false;
+    }
+    std::vector<const ComboLineFactoryI*>& vpoFactories = it->second;
+    const auto itFactory = std::find(vpoFactories.begin(), vpoFactories.end(), poFactory);
+    if (itFactory == vpoFactories.end())
+    {
+        return false;
+    }
+    vpoFactories.erase(itFactory);
+    if (vpoFactories.empty())
+    {
+        m_comboLineFactories.erase(it);
+    }
+    return true;
+}
+
+const ComboLineFactoryI* AppSystemInfoC::GetComboLineFactory(unsigned short unLineId, unsigned short unApplId) const
+{
+    for (const unsigned short unAppl : {unApplId, FRAMEWORK_APPL})
+    {
+        const auto it = m_comboLineFactories.find({unLineId, unAppl});
+        if (it != m_comboLineFactories.end())
+        {
+            return it->second.back();
+        }
+    }
+    return nullptr;
+}
+
+GUI::ComboLineCtrlC* AppSystemInfoC::CreateComboLine(unsigned short unLineId, unsigned short unApplId,
+                                                     GUI::ModelC* poModel) const
+{
+    const ComboLineFactoryI* poFactory = GetComboLineFactory(unLineId, unApplId);
+    return poFactory == nullptr ? nullptr : poFactory->Create(poModel);
+}
+
 SystemInfoObjectC* AppSystemInfoC::CreateInfoObject(long lRequest, SurveyModelC* poSurveyModel)
 {
     if (lRequest != SystemInfoObjectC::REQ_SurveyModelInfo || poSurveyModel == nullptr)
@@ -275,3 +347,4 @@ void AppSystemInfoC::RemoveInfoObject(const SystemInfoObjectC* poObject)
     std::erase(m_vpoInfoObjects, poObject);
 }
 } // namespace ABL
+

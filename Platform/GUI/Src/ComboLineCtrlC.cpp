@@ -109,11 +109,25 @@ bool ComboLineCtrlC::SetInputCtrl(ComboLineInputC* poInput, short nInputType)
     return true;
 }
 
-void ComboLineCtrlC::SetLabelTok(long lModule, unsigned long ulToken)
+void ComboLineCtrlC::SetLabel(long lModule, unsigned long ulToken)
 {
+    BaseCtrlC::SetLabel(StringC(lModule, ulToken));
     m_lLabelModule = lModule;
     m_ulLabelTok = ulToken;
-    SetLabel(StringC(lModule, ulToken));
+}
+
+void ComboLineCtrlC::SetLabel(const StringC& strLabel)
+{
+    BaseCtrlC::SetLabel(strLabel);
+    m_lLabelModule = 0;
+    m_ulLabelTok = 0;
+}
+
+bool ComboLineCtrlC::GetLabel(long& lModule, unsigned long& ulToken) const
+{
+    lModule = m_lLabelModule;
+    ulToken = m_ulLabelTok;
+    return m_ulLabelTok != 0;
 }
 
 bool ComboLineCtrlC::SetViewFormat(ViewFormatE eFormat)

@@ -17,7 +17,7 @@ bool ComboLineInputC::SetCtrlState(BaseCtrlC::CtrlStateE eState)
 
 bool ComboLineInputC::TakeText(const StringC& strText)
 {
-    if (m_eState != BaseCtrlC::CS_ReadWrite || (strText.IsEmpty() && !m_bEmptyAllowed))
+    if (m_eState != BaseCtrlC::CS_ReadWrite || (strText.IsEmpty() && !IsEmptyAllowed()))
     {
         return false;
     }

@@ -1,5 +1,7 @@
 #include "GUI/ComboLineNumberInputC.h"
 
+#include "GUI/InfoMessage.h"
+
 #include <cerrno>
 #include <cmath>
 #include <cwchar>
@@ -7,6 +9,12 @@
 
 namespace GUI
 {
+namespace
+{
+// "Enter a value from %s to %s." of the common texts.
+constexpr unsigned long TOK_RANGE_REFUSED = 10890;
+} // namespace
+
 ComboLineNumberInputC::ComboLineNumberInputC(unsigned short unDecimals, bool bInteger)
     : ComboLineInputC(false), m_bInteger(bInteger), m_unDecimals(bInteger ? 0 : unDecimals),
       m_dMin(std::numeric_limits<double>::lowest()), m_dMax(std::numeric_limits<double>::max())
@@ -15,8 +23,7 @@ ComboLineNumberInputC::ComboLineNumberInputC(unsigned short unDecimals, bool bIn
 
 bool ComboLineNumberInputC::IsAcceptable(double dValue) const
 {
-    return std::isfinite(dValue) && dValue >= m_dMin && dValue <= m_dMax &&
-           (!m_bInteger || dValue == std::trunc(dValue));
+    return std::isfinite(dValue) && IsWithinRange(dValue) && (!m_bInteger || dValue == std::trunc(dValue));
 }
 
 bool ComboLineNumberInputC::SetValue(double dValue)
@@ -76,6 +83,19 @@ bool ComboLineNumberInputC::AcceptText(const StringC& strText)
     {
         return false;
     }
+    if (!IsWithinRange(dValue))
+    {
+        ShowRangeRefused();
+        return false;
+    }
     return SetValue(dValue);
+}
+
+void ComboLineNumberInputC::ShowRangeRefused() const
+{
+    const int nDecimals = static_cast<int>(m_unDecimals);
+    ShowInfoText(StringC::InsertArguments(StringC(0, TOK_RANGE_REFUSED),
+                                          {StringC::Format(L"%.*f", nDecimals, m_dMin),
+                                           StringC::Format(L"%.*f", nDecimals, m_dMax)}));
 }
 } // namespace GUI

@@ -14,6 +14,7 @@
 #include "GUI/ControllerC.h"
 #include "GUI/DrawCtrlC.h"
 #include "GUI/MessageDialogC.h"
+#include "GUI/MultiTextValueCtrlC.h"
 #include "GUI/StandardDialogC.h"
 #include "GUI/TabbedDialogC.h"
 #include "UTL/JsonText.h"
@@ -49,6 +50,8 @@ struct LineS
     int nChecked = -1;
     // A table line: the shown configuration's columns and the rows.
     const ListMultiColCtrlC* poTable = nullptr;
+    // A line of several captioned values.
+    const MultiTextValueCtrlC* poValues = nullptr;
     unsigned short unIndent = 0;
     bool bGreyedOut = false;
     // A line that its dialog placed itself: where, and for a combo line how wide and in
@@ -142,6 +145,13 @@ void CollectPlace(const BaseCtrlC& oCtrl, LineS& oLine)
     }
 }
 
+// A combo line may have its label switched off.
+StringC ShownLabel(const BaseCtrlC& oCtrl)
+{
+    const auto* poCombo = dynamic_cast<const ComboLineCtrlC*>(&oCtrl);
+    return poCombo != nullptr && !poCombo->IsLabelShown() ? StringC() : oCtrl.GetLabel();
+}
+
 const char* ViewFormatName(short nFormat)
 {
     return nFormat == ComboLineCtrlC::VF_Portrait ? "portrait" : "landscape";
@@ -155,7 +165,7 @@ void CollectLines(const StandardDialogC& oDialog, ViewS& oView)
         const BaseCtrlC* poCtrl = oDialog.GetCtrlAt(n);
         if (poCtrl->IsVisible())
         {
-            oView.vLines.push_back({poCtrl->GetId(), poCtrl->GetKind(), poCtrl->GetLabel().ToUtf8(),
+            oView.vLines.push_back({poCtrl->GetId(), poCtrl->GetKind(), ShownLabel(*poCtrl).ToUtf8(),
                                     poCtrl->GetShownText().ToUtf8(), StateName(poCtrl->GetCtrlState()), poCtrl == poFocus});
             oView.vLines.back().unIndent = poCtrl->GetIndent();
             CollectEntries(*poCtrl, oView.vLines.back());
@@ -165,6 +175,7 @@ void CollectLines(const StandardDialogC& oDialog, ViewS& oView)
             {
                 oView.vLines.back().strDrawing = poDraw->DescribeDrawing();
             }
+            oView.vLines.back().poValues = dynamic_cast<const MultiTextValueCtrlC*>(poCtrl);
             if (const auto* poCheckBox = dynamic_cast<const CheckBoxCtrlC*>(poCtrl))
             {
                 oView.vLines.back().nChecked = poCheckBox->IsChecked() ? 1 : 0;
@@ -311,6 +322,19 @@ void TableToJson(const ListMultiColCtrlC& oTable, std::ostream& out)
     }
 }
 
+void ValuesToJson(const MultiTextValueCtrlC& oValues, std::ostream& out)
+{
+    out << ",\"items\":[";
+    const std::vector<MultiTextValueCtrlC::ItemS>& vItems = oValues.GetItems();
+    for (size_t n = 0; n < vItems.size(); ++n)
+    {
+        out << (n ? "," : "") << "{\"id\":" << vItems[n].nId << ",\"text\":" << UTL::JsonQuote(vItems[n].strText.ToUtf8())
+            << ",\"value\":" << UTL::JsonQuote(MultiTextValueCtrlC::GetValueText(vItems[n]).ToUtf8())
+            << ",\"x\":" << vItems[n].nPosition << "}";
+    }
+    out << "]";
+}
+
 void BoxToJson(const MessageDialogC& oBox, std::ostream& out)
 {
     out << "{\"kind\":" << oBox.GetMessageKind() << ",\"number\":" << oBox.GetMessageNumber()
@@ -386,6 +410,10 @@ std::string ScreenC::ToJson()
         if (oLine.poTable != nullptr)
         {
             TableToJson(*oLine.poTable, out);
+        }
+        if (oLine.poValues != nullptr)
+        {
+            ValuesToJson(*oLine.poValues, out);
         }
         if (oLine.unIndent != 0)
         {

@@ -95,8 +95,11 @@ TEST_F(InfoPageComboLineTest, EachLineHasItsCommonTextAsLabel)
         SCOPED_TRACE(unLine);
         std::unique_ptr<GUI::ComboLineCtrlC> poLine(oConfig.CreateInfoLineComboLine(unLine));
         EXPECT_EQ(GUI::ComboLineCtrlC::IC_ComboBox, poLine->GetInputType());
-        EXPECT_EQ(0, poLine->GetLabelModule());
-        EXPECT_EQ(aulTokens[unLine - 1], poLine->GetLabelTok());
+        long lModule = -1;
+        unsigned long ulToken = 0;
+        EXPECT_TRUE(poLine->GetLabel(lModule, ulToken));
+        EXPECT_EQ(0, lModule);
+        EXPECT_EQ(aulTokens[unLine - 1], ulToken);
         EXPECT_EQ(StringC(L"Line ") + StringC(std::to_wstring(unLine)), poLine->GetLabel());
     }
     EXPECT_EQ(0u, UTL::GetAssertionCount());

@@ -374,7 +374,10 @@ TEST_F(JobConfigTest, RoadJobLineListsTheRoadJobsOfTheDevice)
     std::unique_ptr<GUI::ComboLineCtrlC> poLine(ActiveJobConfig()->CreateJobComboLine());
     auto* poJobLine = dynamic_cast<CV::JobComboLineC*>(poLine.get());
     ASSERT_NE(nullptr, poJobLine);
-    EXPECT_EQ(269u, poJobLine->GetLabelTok());
+    long lModule = 0;
+    unsigned long ulToken = 0;
+    EXPECT_TRUE(poJobLine->GetLabel(lModule, ulToken));
+    EXPECT_EQ(269u, ulToken);
     EXPECT_EQ(StringC(L"Road Job"), poJobLine->GetLabel());
     EXPECT_EQ(GUI::ComboLineCtrlC::IC_ComboBoxDyn, poJobLine->GetInputType());
     CV::JobComboBoxC* poBox = poJobLine->GetJobComboBox();

@@ -17,7 +17,7 @@ constexpr unsigned long TOK_ELEMENT_TYPE = 39;
 
 ActTypCtlComboLineC::ActTypCtlComboLineC() : RoadComboLineC(IC_String, MVI_ActTypCtl, SCALE_None)
 {
-    SetLabelTok(ODM::DbApplicationC::AT_Corvane, TOK_ELEMENT_TYPE);
+    SetLabel(ODM::DbApplicationC::AT_Corvane, TOK_ELEMENT_TYPE);
     InitOutputLine("ActTypCtlComboLineC::SetCtrlState( GUI::BaseCtrlC::CS_FocusUnable )");
 }
 

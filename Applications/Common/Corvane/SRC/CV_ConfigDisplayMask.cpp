@@ -86,7 +86,7 @@ void EditMaskDialogC::CreateMaskCtrls()
         m_pShowDspMaskCheckBox = nullptr;
     }
     m_poDisplayMaskCtrl = new ABL::DisplayMaskCtrlC(GetRoadConfigModel());
-    m_poDisplayMaskCtrl->SetLabelTok(AT_Corvane, P_MASK_TOK);
+    m_poDisplayMaskCtrl->SetLabel(AT_Corvane, P_MASK_TOK);
     if (AddCtrl(m_poDisplayMaskCtrl))
     {
         m_poDisplayMaskCtrl->SetIndent(INDENT_MaskLine);
@@ -102,7 +102,7 @@ void EditMaskDialogC::CreateInfoLines(InfoPageConfigC& oInfoPageConfig)
     if (m_apCtrlLine[0] == nullptr)
     {
         m_apCtrlLine[0] = new GUI::ComboLineCtrlC(GUI::ComboLineCtrlC::IC_String, CTRL_InfoPageName);
-        m_apCtrlLine[0]->SetLabelTok(AT_Corvane, P_INFO_PAGE_TOK);
+        m_apCtrlLine[0]->SetLabel(AT_Corvane, P_INFO_PAGE_TOK);
         m_apCtrlLine[0]->SetCtrlState(GUI::BaseCtrlC::CS_FocusUnable);
         m_apCtrlLine[0]->GetStringInputCtrl()->SetString(StringC(AT_Corvane, oInfoPageConfig.GetNameTok()));
         CreateMaskCtrls();

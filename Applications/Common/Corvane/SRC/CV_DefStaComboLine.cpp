@@ -56,7 +56,7 @@ DefStaComboLineC::DefStaComboLineC()
     : RoadComboLineC(IC_Chainage, 0, SCALE_Factor),
       m_oDefinedChainageObserver(this, &DefStaComboLineC::OnChainageChecked)
 {
-    SetLabelTok(ODM::DbApplicationC::AT_Corvane, 864);
+    SetLabel(ODM::DbApplicationC::AT_Corvane, 864);
     AttachCtrlObserver(&GetSubject());
     GetInputCtrl()->SetEmptyAllowed(true);
     ClearInput();

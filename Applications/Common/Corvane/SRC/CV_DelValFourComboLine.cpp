@@ -23,7 +23,7 @@ void DelValFourComboLineC::SetupForStakeMode()
     }
     if (IsCrownSetoutMethodActive())
     {
-        SetLabelTok(ODM::DbApplicationC::AT_Corvane, TOK_RightCrossSlope);
+        SetLabel(ODM::DbApplicationC::AT_Corvane, TOK_RightCrossSlope);
     }
 }
 

@@ -87,10 +87,10 @@ void DelValOneComboLineC::SetupForStakeMode()
     GetInputCtrl()->SetEmptyAllowed(true);
     switch (nStakeMode)
     {
-    case RM::STAKE_Orthogonal: SetLabelTok(ODM::DbApplicationC::AT_Corvane, TOK_Orthogonal); break;
-    case RM::STAKE_ChainOffset: SetLabelTok(ODM::DbApplicationC::AT_Corvane, TOK_ChainOffset); break;
+    case RM::STAKE_Orthogonal: SetLabel(ODM::DbApplicationC::AT_Corvane, TOK_Orthogonal); break;
+    case RM::STAKE_ChainOffset: SetLabel(ODM::DbApplicationC::AT_Corvane, TOK_ChainOffset); break;
     case RM::STAKE_Polar:
-        SetLabelTok(ODM::DbApplicationC::AT_Corvane, QuerySystemState(1) ? TOK_PolarGnss : TOK_PolarTps);
+        SetLabel(ODM::DbApplicationC::AT_Corvane, QuerySystemState(1) ? TOK_PolarGnss : TOK_PolarTps);
         break;
     default: UTL_ASSERT_TEXT("false"); break;
     }
@@ -103,7 +103,9 @@ void DelValOneComboLineC::RefreshValue()
     {
         return;
     }
-    unsigned long ulLabelTok = GetLabelTok();
+    long lLabelModule = 0;
+    unsigned long ulLabelTok = 0;
+    GetLabel(lLabelModule, ulLabelTok);
     switch (oIn.nStakeMode)
     {
     case RM::STAKE_Orthogonal:

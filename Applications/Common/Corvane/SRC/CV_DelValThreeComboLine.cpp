@@ -74,7 +74,7 @@ void DelValThreeComboLineC::SetupForStakeMode()
     unsigned long ulToken = 0;
     if (GetHeightLabel(*poSetoutModel, nStakeMode, ulToken))
     {
-        SetLabelTok(ODM::DbApplicationC::AT_Corvane, ulToken);
+        SetLabel(ODM::DbApplicationC::AT_Corvane, ulToken);
     }
 }
 

@@ -64,9 +64,9 @@ void DelValTwoComboLineC::SetupForStakeMode()
     ReadStakeMode(*poRoadCfgModel, nStakeMode);
     switch (nStakeMode)
     {
-    case RM::STAKE_Polar: SetLabelTok(ODM::DbApplicationC::AT_Corvane, PolarLabel()); break;
-    case RM::STAKE_Orthogonal: SetLabelTok(ODM::DbApplicationC::AT_Corvane, TOK_OrthogonalOther); break;
-    case RM::STAKE_ChainOffset: SetLabelTok(ODM::DbApplicationC::AT_Corvane, TOK_ChainOffset); break;
+    case RM::STAKE_Polar: SetLabel(ODM::DbApplicationC::AT_Corvane, PolarLabel()); break;
+    case RM::STAKE_Orthogonal: SetLabel(ODM::DbApplicationC::AT_Corvane, TOK_OrthogonalOther); break;
+    case RM::STAKE_ChainOffset: SetLabel(ODM::DbApplicationC::AT_Corvane, TOK_ChainOffset); break;
     default: UTL_ASSERT_TEXT("false"); break;
     }
 }

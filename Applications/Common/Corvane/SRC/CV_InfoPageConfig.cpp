@@ -219,7 +219,7 @@ GUI::ComboLineCtrlC* InfoPageConfigC::CreateInfoLineComboLine(unsigned short unL
     auto* poComboLine = new GUI::ComboLineCtrlC(GUI::ComboLineCtrlC::IC_ComboBox);
     if (unLine >= 1 && unLine <= INFO_PAGE_LINES)
     {
-        poComboLine->SetLabelTok(0, LINE_LABEL_TOKS[unLine - 1]);
+        poComboLine->SetLabel(0, LINE_LABEL_TOKS[unLine - 1]);
     }
     else
     {

@@ -15,7 +15,7 @@ JobComboLineC::JobComboLineC(long lJobApplType, const StringC& strLabel) : Combo
 JobComboLineC::JobComboLineC(long lJobApplType, unsigned short unLabelTok) : ComboLineCtrlC(IC_ComboBoxDyn)
 {
     InstallJobComboBox(lJobApplType);
-    SetLabelTok(ODM::DbApplicationC::AT_Corvane, unLabelTok);
+    SetLabel(ODM::DbApplicationC::AT_Corvane, unLabelTok);
 }
 
 JobComboLineC::~JobComboLineC() = default;

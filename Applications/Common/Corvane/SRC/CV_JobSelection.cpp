@@ -109,7 +109,7 @@ GUI::ComboLineCtrlC* NewFrameworkJobLine(long lId, unsigned long ulLabelTok, ABL
     {
         delete poBox;
     }
-    poLine->SetLabelTok(APPL_Road, ulLabelTok);
+    poLine->SetLabel(APPL_Road, ulLabelTok);
     poLine->SetLabel(StringC(APPL_Road, ulLabelTok));
     return poLine;
 }

@@ -184,14 +184,14 @@ void RoadComboLineC::InitOutputLine(const char* pszStateText)
 
 void RoadComboLineC::SetUpOutputLine(unsigned long ulLabelTok, const char* pszStateText)
 {
-    SetLabelTok(ODM::DbApplicationC::AT_Corvane, ulLabelTok);
+    SetLabel(ODM::DbApplicationC::AT_Corvane, ulLabelTok);
     InitOutputLine(pszStateText);
     AttachCtrlObserver(&GetSubject());
 }
 
 void RoadComboLineC::SetUpInputLine(unsigned long ulLabelTok, const char* pszStateText)
 {
-    SetLabelTok(ODM::DbApplicationC::AT_Corvane, ulLabelTok);
+    SetLabel(ODM::DbApplicationC::AT_Corvane, ulLabelTok);
     InitInputLine(pszStateText);
     AttachCtrlObserver(&GetSubject());
 }
@@ -241,9 +241,15 @@ void RoadComboLineC::InitDifferenceLine(const char* pszStateText, double dLimit)
 
 void RoadComboLineC::Relabel(unsigned long ulToken)
 {
-    if (ulToken != GetLabelTok())
+    long lModule = 0;
+    unsigned long ulCurrent = 0;
+    if (!GetLabel(lModule, ulCurrent))
     {
-        SetLabelTok(GetLabelModule() != 0 ? GetLabelModule() : ODM::DbApplicationC::AT_Corvane, ulToken);
+        lModule = ODM::DbApplicationC::AT_Corvane;
+    }
+    if (ulToken != ulCurrent)
+    {
+        SetLabel(lModule, ulToken);
     }
 }
 

@@ -54,7 +54,7 @@ void AddChoices(GUI::ComboLineCtrlC& oLine, std::initializer_list<ChoiceS> choic
 GUI::ComboLineCtrlC* ChoiceLine(long lItemId, unsigned long ulPromptTok, std::initializer_list<ChoiceS> choices)
 {
     auto* poLine = new GUI::ComboLineCtrlC(GUI::ComboLineCtrlC::IC_ComboBox, lItemId);
-    poLine->SetLabelTok(AT_Corvane, ulPromptTok);
+    poLine->SetLabel(AT_Corvane, ulPromptTok);
     AddChoices(*poLine, choices);
     return poLine;
 }
@@ -62,7 +62,7 @@ GUI::ComboLineCtrlC* ChoiceLine(long lItemId, unsigned long ulPromptTok, std::in
 GUI::ComboLineCtrlC* NumberLine(short nInputType, long lItemId, unsigned long ulPromptTok, double dMin, double dMax)
 {
     auto* poLine = new GUI::ComboLineCtrlC(nInputType, lItemId);
-    poLine->SetLabelTok(AT_Corvane, ulPromptTok);
+    poLine->SetLabel(AT_Corvane, ulPromptTok);
     auto* poInput = static_cast<GUI::ComboLineNumberInputC*>(poLine->GetInputCtrl());
     poInput->SetRange(dMin, dMax);
     return poLine;
@@ -124,7 +124,7 @@ GUI::BaseCtrlC* KnownPointLine()
     const JobSelectionInfoC* poJobs = JobSelectionInfoC::Instance();
     auto* poLine = new ABL::DataManagementPointCtrlC(
         poJobs->GetUseDataJob() ? poJobs->GetDataJobDatabase() : poJobs->GetMeasJobDatabase(), RM::MI_strKnowPoint);
-    poLine->SetLabelTok(AT_Corvane, 148);
+    poLine->SetLabel(AT_Corvane, 148);
     return poLine;
 }
 

@@ -65,7 +65,7 @@ const MethodS* FindMethod(long lMethod)
 GUI::ComboLineCtrlC* NewComboLine(short nInputType, unsigned long ulLabelToken)
 {
     auto* poLine = new GUI::ComboLineCtrlC(nInputType);
-    poLine->SetLabelTok(ODM::DbApplicationC::AT_Corvane, ulLabelToken);
+    poLine->SetLabel(ODM::DbApplicationC::AT_Corvane, ulLabelToken);
     return poLine;
 }
 

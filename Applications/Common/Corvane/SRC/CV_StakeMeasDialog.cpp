@@ -81,7 +81,7 @@ RoadComboLineC* MakeLine(long lLineId)
     poCtrl->SetId(lLineId);
     if (ulCaption != 0)
     {
-        poCtrl->SetLabelTok(ODM::DbApplicationC::AT_Corvane, ulCaption);
+        poCtrl->SetLabel(ODM::DbApplicationC::AT_Corvane, ulCaption);
     }
     return poCtrl;
 }

@@ -13,15 +13,22 @@ namespace ODM
 {
 class DbDatabaseC;
 }
+namespace GUI
+{
+class ComboLineCtrlC;
+class ModelC;
+} // namespace GUI
 
 namespace ABL
 {
 class SurveyModelC;
 class SystemInfoObjectC;
+class ComboLineFactoryI;
 
 // The framework's application-system information: the current job of each kind with its
 // database, job information and storage device, where the storage devices live and which
-// of them are there, the jobs of a device, and the registry of value items.
+// of them are there, the jobs of a device, and the registries of value items and of their
+// dialog lines.
 class AppSystemInfoC
 {
 public:
@@ -106,6 +113,22 @@ public:
     SurveyModelC* GetReportedSurveyModel() const;
     void AddInfoObject(SystemInfoObjectC* poObject);
     void RemoveInfoObject(const SystemInfoObjectC* poObject);
+    // The registry of dialog lines: a factory is held under (line id, application type)
+    // while it is registered, the one registered last for a pair answering. The
+    // framework's own lines are held under application type 0 from the start and answer
+    // for every application that has none of its own: 150 the current point id, 321 the
+    // reflector height of the measurement configuration, 240 the antenna height, 154 the
+    // 3D coordinate quality, each made for a survey model.
+    static constexpr unsigned short FRAMEWORK_APPL = 0;
+    void RegisterComboLineFactory(unsigned short unLineId, unsigned short unApplId, const ComboLineFactoryI* poFactory);
+    // Only a factory that is registered for the pair removes it; false otherwise.
+    bool RemoveComboLineFactory(unsigned short unLineId, unsigned short unApplId, const ComboLineFactoryI* poFactory);
+    // Null for a pair that has none.
+    const ComboLineFactoryI* GetComboLineFactory(unsigned short unLineId, unsigned short unApplId) const;
+    // A new line of the item, which the caller owns, bound to the model when one is given;
+    // null for an item that the registry does not know.
+    GUI::ComboLineCtrlC* CreateComboLine(unsigned short unLineId, unsigned short unApplId,
+                                         GUI::ModelC* poModel = nullptr) const;
 
     // The data folder holds one folder per storage device (the job database's data root)
     // and the settings folder; the folders are created when missing. False when they
@@ -119,6 +142,8 @@ public:
 
 private:
     AppSystemInfoC();
+    ~AppSystemInfoC();
+    template <class LineT> void AddFrameworkLine();
 
     struct JobS
     {
@@ -137,5 +162,7 @@ private:
     std::vector<unsigned long> m_vulAvailableDevices;
     std::map<std::pair<unsigned short, unsigned short>, std::unique_ptr<ValueItemEntryC>> m_valueItems;
     std::vector<SystemInfoObjectC*> m_vpoInfoObjects;
+    std::map<std::pair<unsigned short, unsigned short>, std::vector<const ComboLineFactoryI*>> m_comboLineFactories;
+    std::vector<std::unique_ptr<ComboLineFactoryI>> m_vpoFrameworkLines;
 };
 } // namespace ABL

@@ -13,9 +13,9 @@ class BaseCtrlC
 public:
     enum CtrlStateE
     {
-        CS_ReadWrite = 0,
+        CS_Disabled = 0,
         CS_FocusUnable = 1,
-        CS_Disabled = 2
+        CS_ReadWrite = 3
     };
     enum CtrlEventE
     {
@@ -33,7 +33,7 @@ public:
     long GetId() const { return m_lId; }
     // A line made without knowing its place gets its id before it is added to a dialog.
     void SetId(long lId) { m_lId = lId; }
-    void SetLabel(const StringC& strLabel) { m_strLabel = strLabel; }
+    virtual void SetLabel(const StringC& strLabel) { m_strLabel = strLabel; }
     const StringC& GetLabel() const { return m_strLabel; }
     virtual bool SetCtrlState(CtrlStateE eState)
     {

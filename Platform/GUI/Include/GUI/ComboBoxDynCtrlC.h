@@ -38,6 +38,7 @@ public:
     short GetStyleOption() const { return m_nStyle; }
 
     bool HasSelection() const { return m_nSelected != NO_ENTRY; }
+    bool IsEmpty() const override { return !HasSelection(); }
     // NO_ENTRY while nothing is selected.
     short GetSelectedId() const;
     short GetSelectedPosition() const { return m_nSelected; }

@@ -58,10 +58,16 @@ public:
     // of that kind.
     bool SetInputCtrl(ComboLineInputC* poInput, short nInputType);
 
-    // The label as a text of the text database.
-    void SetLabelTok(long lModule, unsigned long ulToken);
-    unsigned long GetLabelTok() const { return m_ulLabelTok; }
-    long GetLabelModule() const { return m_lLabelModule; }
+    // The label as a text of the text database, by its module and token.
+    void SetLabel(long lModule, unsigned long ulToken);
+    // A label given as a text has no module and token.
+    void SetLabel(const StringC& strLabel) override;
+    using BaseCtrlC::GetLabel;
+    // The module and token of the label; false, and both 0, for a label given as a text.
+    bool GetLabel(long& lModule, unsigned long& ulToken) const;
+    // A line whose label is switched off shows its value over the whole width.
+    void ShowLabel(bool bShow) { m_bLabelShown = bShow; }
+    bool IsLabelShown() const { return m_bLabelShown; }
 
     // The layout of a line that a dialog places itself (SetPosition); false for a format
     // or a width of 0 that no line can have.
@@ -106,6 +112,7 @@ private:
     std::unique_ptr<ComboLineInputC> m_poInput;
     long m_lLabelModule = 0;
     unsigned long m_ulLabelTok = 0;
+    bool m_bLabelShown = true;
     ViewFormatE m_eViewFormat = VF_Landscape;
     unsigned short m_unWidth = 0;
     unsigned short m_unCaptionWidth = 0;

@@ -16,10 +16,16 @@ public:
     bool SetValue(double dValue);
     // 0 while empty.
     double GetValue() const { return m_bEmpty ? 0.0 : m_dValue; }
-    bool IsEmpty() const { return m_bEmpty; }
+    bool IsEmpty() const override { return m_bEmpty; }
     void SetEmpty() { m_bEmpty = true; }
-    // False for a minimum above the maximum. The value shown is not checked again.
+    // False for a minimum above the maximum. The value shown is not checked again. A
+    // typed value outside the range is refused with a note to the surveyor that gives the
+    // range.
     bool SetRange(double dMin, double dMax);
+    // The same in the standard units the part holds its value in (metres, radians).
+    bool SetRangeStd(double dMin, double dMax) { return SetRange(dMin, dMax); }
+    double GetRangeMin() const { return m_dMin; }
+    double GetRangeMax() const { return m_dMax; }
     bool IsInteger() const { return m_bInteger; }
     static constexpr unsigned short MAX_DECIMALS = 9;
     // False, and the decimals stay, on an integer part or for more than MAX_DECIMALS.
@@ -34,6 +40,8 @@ protected:
 
 private:
     bool IsAcceptable(double dValue) const;
+    bool IsWithinRange(double dValue) const { return dValue >= m_dMin && dValue <= m_dMax; }
+    void ShowRangeRefused() const;
 
     double m_dValue = 0.0;
     bool m_bEmpty = true;

@@ -20,6 +20,7 @@ public:
     size_t GetCharsCountMax() const { return m_nMax; }
 
     StringC GetShownText() const override { return m_strText; }
+    bool IsEmpty() const override { return m_strText.IsEmpty(); }
 
 protected:
     bool AcceptText(const StringC& strText) override { return SetString(strText); }

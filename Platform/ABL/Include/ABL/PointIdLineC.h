@@ -1,0 +1,21 @@
+#pragma once
+#include "ABL/SurveyModelLineC.h"
+
+namespace ABL
+{
+// The framework's line 150, the current point id. The surveyor may type the id of a point
+// measured before to measure it again: the survey model takes the id for the next point.
+class PointIdLineC : public SurveyModelLineC
+{
+public:
+    // Its label, a common text.
+    static constexpr unsigned long LABEL_TOK = 10891;
+    static constexpr unsigned short LINE_ID = 150;
+
+    PointIdLineC();
+    void Refresh() override;
+
+protected:
+    void OnEntered() override;
+};
+} // namespace ABL

@@ -1,0 +1,52 @@
+#include "ABL/SurveyModelLineC.h"
+
+#include "ABL/SurveyModelC.h"
+
+namespace ABL
+{
+SurveyModelLineC::SurveyModelLineC(short nInputType, unsigned long ulLabelTok)
+    : GUI::ComboLineCtrlC(nInputType), m_oModelObserver(this, &SurveyModelLineC::OnModelChanged),
+      m_oOwnObserver(this, &SurveyModelLineC::OnOwnEvent)
+{
+    SetLabel(0, ulLabelTok);
+    // The model takes the value before anybody else hears of it.
+    GetSubject().Attach(&m_oOwnObserver);
+}
+
+SurveyModelLineC::~SurveyModelLineC() = default;
+
+bool SurveyModelLineC::SetModel(GUI::ModelC* poModel)
+{
+    auto* poSurveyModel = dynamic_cast<SurveyModelC*>(poModel);
+    if (poSurveyModel == nullptr || !GUI::ModelHandlerC::SetModel(poModel))
+    {
+        return false;
+    }
+    m_oModelObserver.DetachAll();
+    poSurveyModel->GetSubject().Attach(&m_oModelObserver);
+    if (auto* poPosition = dynamic_cast<SurveyModelPositionI*>(poSurveyModel))
+    {
+        poPosition->GetPositionSubject().Attach(&m_oModelObserver);
+    }
+    Refresh();
+    return true;
+}
+
+SurveyModelC* SurveyModelLineC::GetSurveyModel() const
+{
+    return dynamic_cast<SurveyModelC*>(GetModel());
+}
+
+void SurveyModelLineC::OnModelChanged(long, long)
+{
+    Refresh();
+}
+
+void SurveyModelLineC::OnOwnEvent(long lEventId, long)
+{
+    if (lEventId == EVT_ValueEntered)
+    {
+        OnEntered();
+    }
+}
+} // namespace ABL

@@ -1,0 +1,149 @@
+#include "GUI/MultiTextValueCtrlC.h"
+
+#include "GUI/DistanceUnit.h"
+#include "GUI/FormatValue.h"
+
+#include <cmath>
+
+namespace GUI
+{
+namespace
+{
+constexpr short MAX_POSITION = 100;
+
+bool IsKnownType(MultiTextValueCtrlC::ValueTypeE eType)
+{
+    return eType == MultiTextValueCtrlC::VT_Distance || eType == MultiTextValueCtrlC::VT_ChainageDistance;
+}
+
+} // namespace
+
+StringC MultiTextValueCtrlC::GetValueText(const ItemS& oItem)
+{
+    if (!oItem.bNumber)
+    {
+        return oItem.strValue;
+    }
+    if (oItem.eType == VT_ChainageDistance)
+    {
+        return FormatChainage(oItem.dValue, 0);
+    }
+    const StringC strValue = FormatValue(ConvertDistance(oItem.dValue), VK_Distance);
+    return oItem.bSigned && oItem.dValue > 0.0 && !strValue.IsEmpty() ? StringC(L"+") + strValue : strValue;
+}
+
+MultiTextValueCtrlC::MultiTextValueCtrlC(long lId) : BaseCtrlC(lId)
+{
+    BaseCtrlC::SetCtrlState(CS_FocusUnable);
+}
+
+bool MultiTextValueCtrlC::AddItem(short nId, ValueTypeE eType, short nPosition, AlignmentE eCaptionAlignment,
+                                  short nWidth, AlignmentE eValueAlignment, bool bAlternativeTopString)
+{
+    if (FindItem(nId) != nullptr || !IsKnownType(eType) || nPosition < 0 || nPosition > MAX_POSITION)
+    {
+        return false;
+    }
+    m_vItems.push_back({nId, eType, nPosition, eCaptionAlignment, nWidth, eValueAlignment, bAlternativeTopString,
+                        StringC(), true, false, 0.0, StringC()});
+    return true;
+}
+
+MultiTextValueCtrlC::ItemS* MultiTextValueCtrlC::FindItem(short nId)
+{
+    for (ItemS& oItem : m_vItems)
+    {
+        if (oItem.nId == nId)
+        {
+            return &oItem;
+        }
+    }
+    return nullptr;
+}
+
+const MultiTextValueCtrlC::ItemS* MultiTextValueCtrlC::GetItem(short nId) const
+{
+    return const_cast<MultiTextValueCtrlC*>(this)->FindItem(nId);
+}
+
+bool MultiTextValueCtrlC::ChangeValueType(short nId, ValueTypeE eType)
+{
+    ItemS* poItem = FindItem(nId);
+    if (poItem == nullptr || !IsKnownType(eType))
+    {
+        return false;
+    }
+    poItem->eType = eType;
+    return SetValueEmpty(nId);
+}
+
+bool MultiTextValueCtrlC::SetText(short nId, const StringC& strText)
+{
+    ItemS* poItem = FindItem(nId);
+    if (poItem == nullptr)
+    {
+        return false;
+    }
+    poItem->strText = strText;
+    return true;
+}
+
+bool MultiTextValueCtrlC::SetSigned(short nId, bool bSigned)
+{
+    ItemS* poItem = FindItem(nId);
+    if (poItem == nullptr)
+    {
+        return false;
+    }
+    poItem->bSigned = bSigned;
+    return true;
+}
+
+bool MultiTextValueCtrlC::SetValueStd(short nId, double dValue)
+{
+    ItemS* poItem = FindItem(nId);
+    if (poItem == nullptr)
+    {
+        return false;
+    }
+    if (!std::isfinite(dValue))
+    {
+        return SetValueEmpty(nId);
+    }
+    poItem->bNumber = true;
+    poItem->dValue = dValue;
+    return true;
+}
+
+bool MultiTextValueCtrlC::SetValueEmpty(short nId)
+{
+    return SetString(nId, StringC());
+}
+
+bool MultiTextValueCtrlC::SetString(short nId, const StringC& strValue)
+{
+    ItemS* poItem = FindItem(nId);
+    if (poItem == nullptr)
+    {
+        return false;
+    }
+    poItem->bNumber = false;
+    poItem->strValue = strValue;
+    return true;
+}
+
+StringC MultiTextValueCtrlC::GetShownText() const
+{
+    StringC strShown;
+    for (const ItemS& oItem : m_vItems)
+    {
+        if (!strShown.IsEmpty())
+        {
+            strShown += StringC(L"  ");
+        }
+        const StringC strValue = GetValueText(oItem);
+        strShown += oItem.strText.IsEmpty() ? strValue : oItem.strText + StringC(L" ") + strValue;
+    }
+    return strShown;
+}
+} // namespace GUI

@@ -1,0 +1,243 @@
+// Labels by text token, ranges in standard units with their note, empty inputs of every
+// kind, text lines, lines of several values, focus hooks of windows and clearing a page.
+#include "GuiTestSupport.h"
+
+#include "Common/TextDatabaseC.h"
+#include "GUI/ComboBoxDynCtrlC.h"
+#include "GUI/ComboLineCtrlC.h"
+#include "GUI/ComboLineNumberInputC.h"
+#include "GUI/ComboLineStringInputC.h"
+#include "GUI/InfoMessage.h"
+#include "GUI/MultiTextValueCtrlC.h"
+#include "GUI/ScreenC.h"
+#include "GUI/TabbedDialogC.h"
+#include "GUI/TextCtrlC.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+using namespace GuiSupport;
+using GUI::ComboLineCtrlC;
+
+class LineControlsTest : public GuiTest
+{
+protected:
+    void SetUp() override
+    {
+        GuiTest::SetUp();
+        ASSERT_TRUE(TextDatabaseC::Instance().LoadFolder(FIELD_TEXT_DIR));
+        GUI::ClearInfoMessage();
+    }
+    GUI::StandardDialogC* Dialog() const
+    {
+        return dynamic_cast<GUI::StandardDialogC*>(Manager().GetActiveApplication()->GetActiveController()->GetActiveDialog());
+    }
+};
+
+TEST_F(LineControlsTest, ALabelKnowsItsTokenUntilItIsGivenAsText)
+{
+    ComboLineCtrlC oLine(ComboLineCtrlC::IC_Distance);
+    long lModule = -1;
+    unsigned long ulToken = 99;
+    EXPECT_FALSE(oLine.GetLabel(lModule, ulToken));
+    EXPECT_EQ(0, lModule);
+    EXPECT_EQ(0u, ulToken);
+
+    oLine.SetLabel(0, 5464);
+    EXPECT_TRUE(oLine.GetLabel(lModule, ulToken));
+    EXPECT_EQ(0, lModule);
+    EXPECT_EQ(5464u, ulToken);
+    EXPECT_EQ(StringC(L"PAGE"), oLine.GetLabel());
+
+    // Also through the base: a text has no token.
+    static_cast<GUI::BaseCtrlC&>(oLine).SetLabel(StringC(L"Offset"));
+    EXPECT_FALSE(oLine.GetLabel(lModule, ulToken));
+    EXPECT_EQ(StringC(L"Offset"), oLine.GetLabel());
+}
+
+TEST_F(LineControlsTest, ASwitchedOffLabelIsNotShown)
+{
+    StartWithController();
+    auto* poLine = new ComboLineCtrlC(ComboLineCtrlC::IC_String, 3);
+    poLine->SetLabel(StringC(L"Description"));
+    ASSERT_TRUE(Dialog()->AddCtrl(poLine));
+    EXPECT_NE(std::string::npos, GUI::ScreenC::ToJson().find("\"id\":3,\"kind\":\"combo/string\",\"label\":\"Description\""));
+    poLine->ShowLabel(false);
+    EXPECT_NE(std::string::npos, GUI::ScreenC::ToJson().find("\"id\":3,\"kind\":\"combo/string\",\"label\":\"\""));
+    EXPECT_EQ(StringC(L"Description"), poLine->GetLabel());
+}
+
+TEST_F(LineControlsTest, AValueOutsideTheRangeIsRefusedWithANoteAndNotAnnounced)
+{
+    ComboLineCtrlC oLine(ComboLineCtrlC::IC_Distance, 7);
+    GUI::ComboLineNumberInputC* poInput = oLine.GetDistanceInputCtrl();
+    ASSERT_TRUE(poInput->SetRangeStd(-1000.0, 1000.0));
+    EXPECT_FALSE(poInput->SetRangeStd(1.0, -1.0));
+    EXPECT_DOUBLE_EQ(-1000.0, poInput->GetRangeMin());
+    int nEvents = 0;
+    struct CounterC : OBS::ObserverC
+    {
+        explicit CounterC(int& nCount) : m_nCount(nCount) {}
+        void OnNotify(OBS::SubjectC*, long, long) override { ++m_nCount; }
+        int& m_nCount;
+    } oCounter(nEvents);
+    oLine.GetSubject().Attach(&oCounter);
+
+    struct CaseS
+    {
+        const wchar_t* pszTyped;
+        bool bTaken;
+        bool bNote;
+    };
+    const CaseS aCases[] = {{L"1000.5", false, true}, {L"-1000.001", false, true}, {L"abc", false, false},
+                            {L"1000", true, false},   {L"-12.5", true, false}};
+    for (const CaseS& oCase : aCases)
+    {
+        SCOPED_TRACE(StringC(oCase.pszTyped).ToUtf8());
+        GUI::ClearInfoMessage();
+        const int nBefore = nEvents;
+        EXPECT_EQ(oCase.bTaken, oLine.OnTextEntered(oCase.pszTyped));
+        EXPECT_EQ(oCase.bTaken ? nBefore + 1 : nBefore, nEvents);
+        EXPECT_EQ(oCase.bNote ? StringC(L"Enter a value from -1000.000 to 1000.000.") : StringC(), GUI::GetInfoMessage());
+    }
+    EXPECT_DOUBLE_EQ(-12.5, poInput->GetValue());
+    oLine.GetSubject().Detach(&oCounter);
+}
+
+TEST_F(LineControlsTest, EveryInputPartSaysWhetherItIsEmpty)
+{
+    ComboLineCtrlC oDistance(ComboLineCtrlC::IC_Distance);
+    ComboLineCtrlC oText(ComboLineCtrlC::IC_String);
+    ComboLineCtrlC oBox(ComboLineCtrlC::IC_ComboBox);
+    std::vector<GUI::InputValidationC*> vpoInputs = {oDistance.GetInputCtrl(), oText.GetInputCtrl(), oBox.GetInputCtrl()};
+    for (GUI::InputValidationC* poInput : vpoInputs)
+    {
+        EXPECT_TRUE(poInput->IsEmpty());
+    }
+    ASSERT_TRUE(oDistance.GetDistanceInputCtrl()->SetValue(0.0));
+    ASSERT_TRUE(oText.GetStringInputCtrl()->SetString(L"x"));
+    ASSERT_EQ(0, oBox.GetComboBoxInputCtrl()->AddItem(L"One", 1));
+    ASSERT_TRUE(oBox.GetComboBoxInputCtrl()->SetSelectedId(1));
+    for (GUI::InputValidationC* poInput : vpoInputs)
+    {
+        EXPECT_FALSE(poInput->IsEmpty());
+    }
+    // A number part refuses an empty entry until it is allowed.
+    EXPECT_FALSE(oDistance.GetInputCtrl()->IsEmptyAllowed());
+    EXPECT_FALSE(oDistance.OnTextEntered(L""));
+    oDistance.GetInputCtrl()->SetEmptyAllowed(true);
+    EXPECT_TRUE(oDistance.OnTextEntered(L""));
+    EXPECT_TRUE(oDistance.GetInputCtrl()->IsEmpty());
+}
+
+TEST_F(LineControlsTest, ATextLineShowsItsTextAndTakesNothing)
+{
+    StartWithController();
+    auto* poText = new GUI::TextCtrlC(0, 0, 320, StringC(L"Select a task"));
+    poText->SetId(4);
+    EXPECT_FALSE(poText->IsPlaced());
+    ASSERT_TRUE(Dialog()->AddCtrl(poText));
+    EXPECT_FALSE(poText->CanFocus());
+    EXPECT_FALSE(poText->OnTextEntered(L"x"));
+    EXPECT_EQ(320, poText->GetWidth());
+    EXPECT_NE(std::string::npos, GUI::ScreenC::ToJson().find("\"id\":4,\"kind\":\"text\",\"label\":\"\",\"value\":"
+                                                             "\"Select a task\",\"state\":\"readonly\",\"focus\":false}"));
+    const GUI::TextCtrlC oPlaced(10, 20, 100);
+    EXPECT_TRUE(oPlaced.IsPlaced());
+    EXPECT_EQ(20, oPlaced.GetPosY());
+}
+
+TEST_F(LineControlsTest, ALineOfValuesShowsEachItemInItsUnitAndSign)
+{
+    using GUI::MultiTextValueCtrlC;
+    StartWithController();
+    auto* poValues = new MultiTextValueCtrlC(8);
+    ASSERT_TRUE(poValues->AddItem(1, MultiTextValueCtrlC::VT_ChainageDistance, 0));
+    ASSERT_TRUE(poValues->AddItem(2, MultiTextValueCtrlC::VT_Distance, 40));
+    ASSERT_TRUE(poValues->AddItem(3, MultiTextValueCtrlC::VT_Distance, 70, MultiTextValueCtrlC::AL_LEFT, -1,
+                                  MultiTextValueCtrlC::AL_LEFT, false));
+    EXPECT_FALSE(poValues->AddItem(2, MultiTextValueCtrlC::VT_Distance, 10)) << "an id names one item";
+    EXPECT_FALSE(poValues->AddItem(4, MultiTextValueCtrlC::VT_Distance, 101));
+    EXPECT_FALSE(poValues->SetValueStd(9, 1.0));
+    EXPECT_FALSE(poValues->AddItem(4, static_cast<MultiTextValueCtrlC::ValueTypeE>(7), 10));
+    EXPECT_FALSE(poValues->GetItem(3)->bAlternativeTopString);
+
+    EXPECT_TRUE(poValues->SetText(1, L"Ch"));
+    EXPECT_TRUE(poValues->SetValueStd(1, 1234.5));
+    EXPECT_TRUE(poValues->SetText(2, L"Right"));
+    // The sign follows the item's option, whenever it is set.
+    EXPECT_TRUE(poValues->SetValueStd(2, 0.25));
+    EXPECT_TRUE(poValues->SetValueStd(3, -0.5));
+    EXPECT_EQ(StringC(L"+0.250"), MultiTextValueCtrlC::GetValueText(*poValues->GetItem(2)));
+    EXPECT_TRUE(poValues->SetSigned(2, false));
+    EXPECT_EQ(StringC(L"0.250"), MultiTextValueCtrlC::GetValueText(*poValues->GetItem(2)));
+    EXPECT_EQ(StringC(L"-0.500"), MultiTextValueCtrlC::GetValueText(*poValues->GetItem(3)));
+    EXPECT_TRUE(poValues->SetValueEmpty(3));
+    EXPECT_EQ(StringC(L"Ch 1+234.500  Right 0.250  "), poValues->GetShownText());
+
+    ASSERT_TRUE(Dialog()->AddCtrl(poValues));
+    EXPECT_FALSE(poValues->CanFocus());
+    const std::string strJson = GUI::ScreenC::ToJson();
+    EXPECT_NE(std::string::npos,
+              strJson.find("\"kind\":\"multivalue\",\"label\":\"\",\"value\":\"Ch 1+234.500  Right 0.250  \",\"state\":"
+                           "\"readonly\",\"focus\":false,\"items\":[{\"id\":1,\"text\":\"Ch\",\"value\":\"1+234.500\",\"x\":0},"
+                           "{\"id\":2,\"text\":\"Right\",\"value\":\"0.250\",\"x\":40},{\"id\":3,\"text\":\"\",\"value\":\"\","
+                           "\"x\":70}]}"))
+        << strJson;
+    // A kind changed empties the value.
+    EXPECT_TRUE(poValues->ChangeValueType(1, MultiTextValueCtrlC::VT_Distance));
+    EXPECT_EQ(StringC(), MultiTextValueCtrlC::GetValueText(*poValues->GetItem(1)));
+}
+
+class FocusPageC : public GUI::StandardDialogC
+{
+public:
+    explicit FocusPageC(std::string strName) : m_strName(std::move(strName)) {}
+    void OnDialogActivated() override { Journal().push_back(m_strName + " activated"); }
+    void OnDialogDeactivated() override { Journal().push_back(m_strName + " deactivated"); }
+    void OnGetFocus() override { Journal().push_back(m_strName + " gets focus"); }
+    void OnLoseFocus() override { Journal().push_back(m_strName + " loses focus"); }
+
+private:
+    std::string m_strName;
+};
+
+TEST_F(LineControlsTest, APageGetsTheFocusAfterItsActivationAndLosesItBeforeItsDeactivation)
+{
+    auto* poApplication = new TestApplicationC();
+    auto* poController = new TestControllerC("c100");
+    auto* poTabbed = new GUI::TabbedDialogC();
+    ASSERT_TRUE(poTabbed->AddPage(new FocusPageC("general"), L"General"));
+    ASSERT_TRUE(poTabbed->AddPage(new FocusPageC("offsets"), L"Offsets"));
+    poController->AddDialog(1, poTabbed, true);
+    ASSERT_TRUE(poApplication->AddController(100, poController, true));
+    Manager().StartApplication(poApplication, 4711);
+    Journal().clear();
+
+    ASSERT_TRUE(poTabbed->SetActivePage(1));
+    const std::vector<std::string> vExpected = {"general loses focus", "general deactivated", "offsets activated",
+                                                "offsets gets focus"};
+    EXPECT_EQ(vExpected, Journal());
+}
+
+TEST_F(LineControlsTest, AClearedPageTakesLinesAndSpacersAnew)
+{
+    StartWithController();
+    GUI::StandardDialogC* poDialog = Dialog();
+    ASSERT_TRUE(poDialog->AddCtrl(new ComboLineCtrlC(ComboLineCtrlC::IC_Distance, 5)));
+    poDialog->InsertEmptyLine(16);
+    const long lSpacerId = poDialog->GetCtrlAt(1)->GetId();
+    poDialog->RemoveAllCtrls();
+    EXPECT_EQ(0u, poDialog->GetCtrlCount());
+    EXPECT_EQ(nullptr, poDialog->GetFocusCtrl());
+    ASSERT_TRUE(poDialog->AddCtrl(new ComboLineCtrlC(ComboLineCtrlC::IC_Distance, 5)));
+    EXPECT_EQ(5, poDialog->GetFocusCtrl()->GetId());
+    poDialog->InsertEmptyLine(6);
+    EXPECT_EQ(lSpacerId, poDialog->GetCtrlAt(1)->GetId());
+}
+} // namespace
