@@ -17,6 +17,14 @@ using namespace RoadTest;
 
 namespace
 {
+unsigned long LabelToken(const GUI::ComboLineCtrlC& oLine)
+{
+    long lModule = 0;
+    unsigned long ulToken = 0;
+    oLine.GetLabel(lModule, ulToken);
+    return ulToken;
+}
+
 using DialogC = CV::ShiftBaseDialogC;
 using OwmC = CV::ObjectWizardModelC;
 
@@ -154,10 +162,10 @@ TEST_F(ShiftDialogsTest, EditsGoIntoTheTaskAndRearrangeTheLines)
     // A constant shift has one value: line 6 says so, line 8 goes off.
     ASSERT_TRUE(poDialog->GetCtrl(DialogC::LINE_Type)->OnSelect(OwmC::SHIFT_Constant));
     EXPECT_EQ(OwmC::SHIFT_Constant, ObjectWizard()->GetShiftHorz());
-    EXPECT_EQ(395u, poDialog->GetComboLineCtrl(DialogC::LINE_BeginShift)->GetLabelTok());
+    EXPECT_EQ(395u, LabelToken(*poDialog->GetComboLineCtrl(DialogC::LINE_BeginShift)));
     EXPECT_TRUE(Greyed(*poDialog, DialogC::LINE_EndShift));
     ASSERT_TRUE(poDialog->GetCtrl(DialogC::LINE_Type)->OnSelect(OwmC::SHIFT_ReverseCurve));
-    EXPECT_EQ(226u, poDialog->GetComboLineCtrl(DialogC::LINE_BeginShift)->GetLabelTok());
+    EXPECT_EQ(226u, LabelToken(*poDialog->GetComboLineCtrl(DialogC::LINE_BeginShift)));
     EXPECT_FALSE(Greyed(*poDialog, DialogC::LINE_EndShift));
 
     ASSERT_TRUE(poDialog->GetCtrl(DialogC::LINE_BeforeAfter)->OnSelect(OwmC::BEAF_Parallel));

@@ -73,7 +73,7 @@ StringC RoadText(unsigned long ulToken)
 GUI::ComboLineCtrlC* NewComboLine(short nInputType, unsigned long ulLabelToken)
 {
     auto* poLine = new GUI::ComboLineCtrlC(nInputType);
-    poLine->SetLabelTok(ODM::DbApplicationC::AT_Corvane, ulLabelToken);
+    poLine->SetLabel(ODM::DbApplicationC::AT_Corvane, ulLabelToken);
     return poLine;
 }
 
@@ -260,7 +260,7 @@ void ShiftBaseDialogC::ShowShift(ObjectWizardModelC& oModel, const ShiftFieldsS&
     ShowRangeEnd(oModel, oFields, false, oStart, bApply);
     if (GUI::ComboLineCtrlC* poCtrl = GetComboLineCtrl(LINE_BeginShift))
     {
-        poCtrl->SetLabelTok(ODM::DbApplicationC::AT_Corvane,
+        poCtrl->SetLabel(ODM::DbApplicationC::AT_Corvane,
                             lType == ObjectWizardModelC::SHIFT_Constant ? TOK_CONSTANT_SHIFT : TOK_BEGIN_SHIFT);
         ShowNumber(poCtrl->GetDistanceInputCtrl(), KRT::ValueC((oModel.*oFields.pfnGetShiftBegin)()));
         poCtrl->GreyOut(!bApply);
