@@ -11,7 +11,7 @@ BitmapTextSelectDialogC::BitmapTextSelectDialogC(long lLineId, long lLabelModule
     : m_lLineId(lLineId)
 {
     auto* poLine = new ComboLineCtrlC(ComboLineCtrlC::IC_ComboBox, lLineId);
-    poLine->SetLabelTok(lLabelModule, ulLabelTok);
+    poLine->SetLabel(lLabelModule, ulLabelTok);
     AddCtrl(poLine);
 }
 

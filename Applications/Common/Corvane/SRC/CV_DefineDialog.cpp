@@ -137,7 +137,7 @@ GUI::BaseCtrlC* DefineDialogC::CreateCtrl(long lLineId, unsigned short&)
 GUI::BaseCtrlC* DefineDialogC::CreateLayerCtrl()
 {
     auto* poCtrl = new GUI::ComboLineCtrlC(GUI::ComboLineCtrlC::IC_ComboBox);
-    poCtrl->SetLabelTok(ODM::DbApplicationC::AT_Corvane, L_LAYER_TOK);
+    poCtrl->SetLabel(ODM::DbApplicationC::AT_Corvane, L_LAYER_TOK);
     GUI::ComboBoxDynCtrlC* poBox = poCtrl->GetComboBoxInputCtrl();
     poBox->SetStyleOption(GUI::ComboBoxDynCtrlC::STYLE_List);
     ObjectWizardModelC* poObjWizModel = ConfigContainerC::Instance()->GetActiveObjectWizardModel();
