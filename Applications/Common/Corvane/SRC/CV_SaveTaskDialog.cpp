@@ -60,7 +60,7 @@ GUI::ComboLineCtrlC* SaveTaskDialogC::AddTextLine(long lLineId, unsigned long ul
     auto* poLine = new GUI::ComboLineCtrlC(GUI::ComboLineCtrlC::IC_String, lLineId);
     if (ulPromptTok != NO_PROMPT)
     {
-        poLine->SetLabelTok(ODM::DbApplicationC::AT_Corvane, ulPromptTok);
+        poLine->SetLabel(ODM::DbApplicationC::AT_Corvane, ulPromptTok);
     }
     if (!poLine->GetStringInputCtrl()->SetCharsCountMax(MAX_CHARS))
     {
