@@ -144,6 +144,83 @@ TEST(ReferenceTest, PointsAtChainageAndOffsetGetTheirKindAndElement)
     }
 }
 
+// A chainage within the joint tolerance short of a joint belongs to the following element,
+// whose start it lies before: it is computed where it lies, for every kind of joint.
+TEST(ReferenceTest, AChainageJustShortOfAJointIsComputedOnTheFollowingElement)
+{
+    // Straight, entry spiral, arc, exit spiral, straight, in survey-sized coordinates.
+    std::vector<std::unique_ptr<GMP::SegmentC>> vecElements;
+    GMP::Point3DC oEnd(512000.0, 5230000.0);
+    double dDirection = MAT::ConvertAzimuthDirection(0.3);
+    auto fnAdd = [&](GMP::SegmentC* poElement) {
+        oEnd = poElement->GetToPoint();
+        dDirection = poElement->GetToDir();
+        vecElements.emplace_back(poElement);
+    };
+    auto* poIn = new GMP::LineC;
+    poIn->Create(oEnd, dDirection, 100.0);
+    fnAdd(poIn);
+    auto* poEntry = new GMP::TransitionCurveC;
+    ASSERT_EQ(GMP::GMP_S_OK, poEntry->Create(oEnd, dDirection, GMP::UNDEFINED_DOUBLE, 200.0, 40.0, true));
+    fnAdd(poEntry);
+    auto* poArc = new GMP::CircularArcC;
+    poArc->Create(oEnd, dDirection, 200.0, 50.0, true);
+    fnAdd(poArc);
+    auto* poExit = new GMP::TransitionCurveC;
+    ASSERT_EQ(GMP::GMP_S_OK, poExit->Create(oEnd, dDirection, 200.0, GMP::UNDEFINED_DOUBLE, 40.0, true));
+    fnAdd(poExit);
+    auto* poOut = new GMP::LineC;
+    poOut->Create(oEnd, dDirection, 100.0);
+    fnAdd(poOut);
+    GTK::GtkReference2DC oReference(GTK::RT_Line2D, false);
+    for (const auto& poElement : vecElements)
+    {
+        ASSERT_EQ(GTK::RES_OK, oReference.AppendSegment(poElement.get()));
+    }
+    oReference.BuildExtensions();
+    oReference.SetStartChainage(500.0);
+
+    double dJoint = 0.0;
+    for (size_t i = 0; i + 1 < vecElements.size(); ++i)
+    {
+        const GMP::SegmentC& oBefore = *vecElements[i];
+        const GMP::SegmentC& oAfter = *vecElements[i + 1];
+        dJoint += oBefore.GetLength();
+        for (const double dShort : {-0.99e-4, -5e-5, -1e-6, 0.0, 5e-5})
+        {
+            for (const double dOffset : {-3.0, 0.0, 2.0})
+            {
+                SCOPED_TRACE(std::to_string(i) + " " + std::to_string(dShort) + " " + std::to_string(dOffset));
+                GMP::Point3DC oPoint;
+                ASSERT_EQ(GTK::RES_OK, oReference.ComputePointAtChainage(500.0 + dJoint + dShort, dOffset, oPoint));
+                const GTK::DesignPointC& oRecord = oReference.GetDesignPoint();
+                EXPECT_EQ(oReference.GetSegment(static_cast<unsigned short>(i + 1)), oRecord.m_poSegment);
+                EXPECT_EQ(i + 1, oRecord.m_nSegmentIndex);
+                EXPECT_NEAR(500.0 + dJoint, oRecord.m_dSegmentStartChainage, 1e-9);
+                EXPECT_EQ(GTK::DPE_None, oRecord.m_eError);
+                // The curve itself there: the element before the joint, or the one after.
+                GMP::Point3DC oOnCurve;
+                const GMP::SegmentC& oOn = dShort < 0.0 ? oBefore : oAfter;
+                ASSERT_EQ(GMP::GMP_S_OK,
+                          oOn.ComputePointAlongCurve(dShort < 0.0 ? oBefore.GetLength() + dShort : dShort, dOffset,
+                                                     oOnCurve, GMP::CurveC::eProjAlongCurve));
+                EXPECT_LT(oPoint.GetDistance2D(oOnCurve), 1e-5);
+            }
+        }
+    }
+
+    // Between two lines the offset is taken square to the following one, as on the joint.
+    auto poCorner = Corner();
+    GMP::Point3DC oPoint;
+    ASSERT_EQ(GTK::RES_OK, poCorner->ComputePointAtChainage(100.0 - 5e-5, 2.0, oPoint));
+    EXPECT_EQ(GTK::DPT_AnglePoint, poCorner->GetDesignPoint().m_eType);
+    ExpectPoint(-5e-5, 98.0, oPoint, 1e-9);
+    auto poCurve = LineArcLine();
+    ASSERT_EQ(GTK::RES_OK, poCurve->ComputePointAtChainage(1100.0 - 5e-5, 0.0, oPoint));
+    EXPECT_EQ(GTK::DPT_ArcStart, poCurve->GetDesignPoint().m_eType);
+    ExpectPoint(0.0, 100.0 - 5e-5, oPoint, 1e-9);
+}
+
 TEST(ReferenceTest, AnOffsetThroughAnArcsCentreFallsBackOnlyWhereANeighbourCanTakeIt)
 {
     auto poReference = LineArcLine();

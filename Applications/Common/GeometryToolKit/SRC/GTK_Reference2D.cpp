@@ -658,6 +658,13 @@ ResultT GtkReference2DC::ComputePointAtChainage(double dChainage, double dOffset
                 nIndex = static_cast<unsigned short>(i + 1);
                 dSegmentStart = dAcc;
                 eType = JointKind(poCurrent, poSegment);
+                // A chainage a little short of the joint lies before the following element's
+                // start: its start tangent carries the point back to where it belongs, which
+                // the element alone refuses.
+                if (dChainage < dAcc)
+                {
+                    eExtension = GMP::CurveC::eExtendLineBefore;
+                }
                 break;
             }
             if (CTT::IsLessEqual(dChainage, dAcc))
