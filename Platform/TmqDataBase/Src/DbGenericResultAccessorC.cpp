@@ -7,8 +7,6 @@ namespace ODM
 {
 DbGenericResultAccessorC::DbGenericResultAccessorC(DbDatabaseC* poDatabase) : m_poDatabase(poDatabase) {}
 
-unsigned long DbGenericResultAccessorC::GetClassId() const { return 0x4f444d01; }
-
 const char* DbGenericResultAccessorC::GetTableName() const { return ""; }
 
 void DbGenericResultAccessorC::InitDefaults() {}

@@ -1,4 +1,5 @@
 #pragma once
+#include "API/BaseC.h"
 #include "Common/StringC.h"
 
 namespace GUI
@@ -8,13 +9,13 @@ namespace GUI
 // deletion. Applications derive their iterators from it and override what their list
 // supports; the order of the virtual operations is an interface between libraries, so
 // new operations of a derived iterator come after these.
-class ListIteratorC
+class ListIteratorC : public API::BaseC
 {
 public:
     ListIteratorC() = default;
-    virtual ~ListIteratorC();
+    ~ListIteratorC() override;
 
-    virtual unsigned long GetClassId() const { return CLASS_ID; }
+    unsigned long GetClassId() const override { return CLASS_ID; }
     // Moves to the next / previous row; false (and no move) at the end of the list.
     virtual bool Next() { return false; }
     virtual bool Previous() { return false; }

@@ -1,4 +1,5 @@
 #pragma once
+#include "API/BaseC.h"
 #include "ODM/DbGenericResultC.h"
 #include "ODM/DbObjectC.h"
 #include "ODM/DbVariantC.h"
@@ -8,17 +9,16 @@ namespace ODM
 class DbDatabaseC;
 
 // Base of the table accessors: names its table and binds to one record of it at a time.
-// Virtual operations in this order: destructor, GetClassId, GetTableName, InitDefaults;
-// derived tables append theirs behind.
-class DbGenericResultAccessorC
+// Virtual operations in this order: destructor, GetClassId (the root's, kept by every
+// table), GetTableName, InitDefaults; derived tables append theirs behind.
+class DbGenericResultAccessorC : public API::BaseC
 {
 public:
     explicit DbGenericResultAccessorC(DbDatabaseC* poDatabase = nullptr);
     DbGenericResultAccessorC(const DbGenericResultAccessorC&) = default;
     DbGenericResultAccessorC& operator=(const DbGenericResultAccessorC&) = default;
-    virtual ~DbGenericResultAccessorC() = default;
+    ~DbGenericResultAccessorC() override = default;
 
-    virtual unsigned long GetClassId() const;
     // The table of the records this accessor works on; the base has none ("").
     virtual const char* GetTableName() const;
     // Writes the defaults of a new record; the base writes none.
