@@ -6,7 +6,10 @@
 #include "GUI/ApplicationC.h"
 #include "GUI/BaseCtrlC.h"
 #include "GUI/BaseDialogC.h"
+#include "GUI/ComboBoxDynCtrlC.h"
+#include "GUI/ComboLineCtrlC.h"
 #include "GUI/ControllerC.h"
+#include "GUI/ListMultiColCtrlC.h"
 #include "GUI/StandardDialogC.h"
 #include "GUI/TabbedDialogC.h"
 
@@ -128,7 +131,7 @@ ControllerC* AppManagerC::GetDeepestController(const ApplicationC* poApplication
     while (poController != nullptr && poController->IsActive())
     {
         poDeepest = poController;
-        poController = poController->GetActiveController();
+        poController = GetActiveChild(poController);
     }
     return poDeepest;
 }
@@ -145,6 +148,22 @@ BaseDialogC* AppManagerC::GetScreenDialog(const ControllerC* poController)
         return GetScreenDialog(poOwner);
     }
     return poController->GetActiveDialog();
+}
+
+ControllerC* AppManagerC::GetActiveChild(const ControllerC* poController)
+{
+    ControllerC* poChild = poController->GetActiveController();
+    if (poChild != nullptr && poChild->IsActive())
+    {
+        return poChild;
+    }
+    // A box's chooser hangs below the box, which is no node of the tree: it is reached
+    // through the focused line of the screen it opened from.
+    auto* poDialog = dynamic_cast<StandardDialogC*>(TabbedDialogC::GetShownDialog(GetScreenDialog(poController)));
+    const auto* poLine = dynamic_cast<const ComboLineCtrlC*>(poDialog == nullptr ? nullptr : poDialog->GetFocusCtrl());
+    const auto* poHost = dynamic_cast<const AppBaseC*>(poLine == nullptr ? nullptr : poLine->GetComboBoxInputCtrl());
+    ControllerC* poChooser = poHost == nullptr ? nullptr : poHost->GetActiveController();
+    return poChooser != nullptr && poChooser->IsActive() ? poChooser : nullptr;
 }
 
 bool AppManagerC::ResolveFunctionKey(const ApplicationC* poApplication, unsigned short unIndex, FKeyDef& oDef,
@@ -215,6 +234,11 @@ bool AppManagerC::PressKey(const KeyC& oKey)
         if (poDialog == nullptr)
         {
             return false;
+        }
+        // In a table the keys move the current row; the focus stays on it.
+        if (auto* poTable = dynamic_cast<ListMultiColCtrlC*>(poFocus))
+        {
+            return poTable->MoveSelection(oKey.GetKind() == KeyC::KEY_Down);
         }
         poDialog->MoveFocus(oKey.GetKind() == KeyC::KEY_Down);
         return true;

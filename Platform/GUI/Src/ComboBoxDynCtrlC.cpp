@@ -1,10 +1,23 @@
 #include "GUI/ComboBoxDynCtrlC.h"
 
+#include "GUI/AppBaseC.h"
+
 #include <algorithm>
 #include <limits>
 
 namespace GUI
 {
+bool ComboBoxDynCtrlC::OpenList()
+{
+    // A box fed by a list reads it on first use; its chooser shows the same list.
+    GetListIterator();
+    if (auto* poHost = dynamic_cast<AppBaseC*>(this))
+    {
+        poHost->ActivateAsHost();
+    }
+    return GetListDialog() != nullptr;
+}
+
 short ComboBoxDynCtrlC::AddItem(const StringC& strText, short nId)
 {
     const bool bTaken = std::any_of(m_vEntries.begin(), m_vEntries.end(), [&](const EntryS& o) { return o.nId == nId; });

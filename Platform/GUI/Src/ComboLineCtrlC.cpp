@@ -216,4 +216,10 @@ bool ComboLineCtrlC::OnSelect(long lEntryId)
     GetSubject().Notify(EVT_ChoiceChanged, GetId());
     return true;
 }
+
+bool ComboLineCtrlC::OnEnter()
+{
+    ComboBoxDynCtrlC* poBox = GetComboBoxInputCtrl();
+    return poBox != nullptr && TakesInput() && poBox->OpenList();
+}
 } // namespace GUI

@@ -145,4 +145,22 @@ bool ListMultiColCtrlC::OnSelect(long lEntryId)
     }
     return SetSelectedId(static_cast<short>(lEntryId));
 }
+
+bool ListMultiColCtrlC::MoveSelection(bool bDown)
+{
+    if (m_vnRows.empty())
+    {
+        return false;
+    }
+    const auto it = std::find(m_vnRows.begin(), m_vnRows.end(), m_nSelected);
+    if (it == m_vnRows.end())
+    {
+        return OnSelect(bDown ? m_vnRows.front() : m_vnRows.back());
+    }
+    if (bDown ? it + 1 == m_vnRows.end() : it == m_vnRows.begin())
+    {
+        return false;
+    }
+    return OnSelect(bDown ? *(it + 1) : *(it - 1));
+}
 } // namespace GUI

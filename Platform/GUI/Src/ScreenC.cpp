@@ -197,7 +197,7 @@ ViewS Collect()
     oView.lApplicationId = poApplication->GetId();
     const ControllerC* poDeepest = AppManagerC::GetDeepestController(poApplication);
     for (const ControllerC* poController = poApplication->GetActiveController(); poController != nullptr;
-         poController = poController->GetActiveController())
+         poController = AppManagerC::GetActiveChild(poController))
     {
         // A page controller is a part of its tabbed controller's screen, not a screen.
         if (!poController->IsPage())

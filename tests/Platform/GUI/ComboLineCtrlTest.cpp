@@ -6,6 +6,9 @@
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineNumberInputC.h"
 #include "GUI/ComboLineStringInputC.h"
+#include "GUI/KeyC.h"
+#include "GUI/ListMultiColCtrlC.h"
+#include "GUI/TableDialogC.h"
 #include "GUI/ScreenC.h"
 #include "OBS/SubjectC.h"
 
@@ -277,5 +280,129 @@ TEST_F(GuiTest, HostKeysReachTheFocusedComboLineAndTheScreenShowsItsEntries)
         << strJson;
     const std::string strText = GUI::ScreenC::ToText();
     EXPECT_NE(std::string::npos, strText.find("[4] Mode: Polar\n|       entries: 1=Orthogonal *2=Polar\n")) << strText;
+}
+} // namespace
+
+namespace
+{
+// A box that runs a chooser of its own, as the file pickers do: a controller with a table
+// of the box's entries whose F1 takes the current row and closes.
+class ChooserBoxC : public GUI::ComboBoxDynCtrlC, public GUI::ControllerC
+{
+public:
+    ChooserBoxC()
+    {
+        AddItem(L"ALN1", 0);
+        AddItem(L"ALN2", 1);
+    }
+    ~ChooserBoxC() override { DeleteControllers(); }
+    GUI::TableDialogC* GetListDialog() override
+    {
+        if (GetController(0) == nullptr)
+        {
+            auto* poChooser = new ChooserC(*this);
+            AddController(0, poChooser, false);
+        }
+        SetActiveController(0, true);
+        return m_poTable;
+    }
+    // The chooser's table stays the box's while the box keeps the chooser.
+    void OnActiveControllerClosed(long, long lExitCode) override { m_vlExits.push_back(lExitCode); }
+
+    GUI::TableDialogC* m_poTable = nullptr;
+    std::vector<long> m_vlExits;
+
+private:
+    class ChooserC : public GUI::ControllerC
+    {
+    public:
+        explicit ChooserC(ChooserBoxC& oBox) : m_oBox(oBox)
+        {
+            auto* poTable = new GUI::TableDialogC();
+            poTable->SetTitle(StringC(L"Files"));
+            m_poList = new GUI::ListMultiColCtrlC(9);
+            m_poList->AddCol(StringC(L"Name"), 0);
+            for (short n = 0; n < 2; ++n)
+            {
+                m_poList->AddRow(n);
+                m_poList->SetCellText(0, n, oBox.GetEntryText(static_cast<size_t>(n)));
+            }
+            poTable->SetTable(m_poList);
+            m_oBox.m_poTable = poTable;
+            AddDialog(1, poTable, true);
+            SetFunctionKey(0, Key(L"CONT"));
+        }
+        void OnF1Pressed() override
+        {
+            m_oBox.SetSelectedId(m_poList->GetSelectedId());
+            Close(GUI::EC_KEY_CONT);
+        }
+
+    private:
+        ChooserBoxC& m_oBox;
+        GUI::ListMultiColCtrlC* m_poList;
+    };
+};
+
+TEST_F(GuiTest, EnterOpensTheChooserOfAFocusedBoxWhoseTableTakesUpAndDown)
+{
+    auto* poApplication = StartWithController(10051);
+    auto* poDialog = static_cast<GUI::StandardDialogC*>(poApplication->GetController(100)->GetDialog(1));
+    auto* poPlain = new ComboLineCtrlC(ComboLineCtrlC::IC_ComboBox, 3);
+    poPlain->GetComboBoxInputCtrl()->AddItem(L"Only", 1);
+    auto* poLine = new ComboLineCtrlC(ComboLineCtrlC::IC_ComboBoxDyn, 4);
+    auto* poBox = new ChooserBoxC();
+    ASSERT_TRUE(poLine->SetInputCtrl(poBox, ComboLineCtrlC::IC_ComboBoxDyn));
+    ASSERT_TRUE(poDialog->AddCtrl(poPlain));
+    ASSERT_TRUE(poDialog->AddCtrl(poLine));
+    const auto Enter = GUI::KeyC::Plain(GUI::KeyC::KEY_Enter);
+    const auto Down = GUI::KeyC::Plain(GUI::KeyC::KEY_Down);
+    const auto Up = GUI::KeyC::Plain(GUI::KeyC::KEY_Up);
+
+    // A box without a chooser takes no ENTER; nor does a read-only line with one.
+    EXPECT_FALSE(Manager().PressKey(Enter));
+    EXPECT_TRUE(Manager().PressKey(Down));
+    ASSERT_EQ(4, poDialog->GetFocusCtrl()->GetId());
+    poBox->SetCtrlState(GUI::BaseCtrlC::CS_FocusUnable);
+    EXPECT_FALSE(Manager().PressKey(Enter));
+    EXPECT_EQ(nullptr, poBox->GetController(0));
+    poBox->SetCtrlState(GUI::BaseCtrlC::CS_ReadWrite);
+
+    ASSERT_TRUE(Manager().PressKey(Enter));
+    Manager().DispatchEvents();
+    EXPECT_EQ(poBox->GetController(0), GUI::AppManagerC::GetDeepestController(poApplication));
+    std::string strJson = GUI::ScreenC::ToJson();
+    EXPECT_NE(std::string::npos, strJson.find("\"controllers\":[100,0]")) << strJson;
+    EXPECT_NE(std::string::npos, strJson.find("\"title\":\"Files\"")) << strJson;
+    // The table: the keys move its row (none at first: DOWN takes the first), the focus
+    // stays, and nothing moves past the last row.
+    GUI::ListMultiColCtrlC* poTable = poBox->m_poTable->GetTable();
+    EXPECT_EQ(GUI::ListMultiColCtrlC::NO_ROW, poTable->GetSelectedId());
+    EXPECT_TRUE(Manager().PressKey(Down));
+    EXPECT_EQ(0, poTable->GetSelectedId());
+    EXPECT_TRUE(Manager().PressKey(Down));
+    EXPECT_FALSE(Manager().PressKey(Down));
+    EXPECT_EQ(1, poTable->GetSelectedId());
+    EXPECT_TRUE(Manager().PressKey(Up));
+    EXPECT_FALSE(Manager().PressKey(Up));
+    EXPECT_EQ(0, poTable->GetSelectedId());
+    EXPECT_TRUE(Manager().PressKey(Down));
+    EXPECT_EQ(poTable, poBox->m_poTable->GetFocusCtrl());
+
+    // F1 of the chooser chooses; the line's screen is shown again with the choice.
+    ASSERT_TRUE(Manager().PressKey(*GUI::KeyC::Parse("F1")));
+    Manager().DispatchEvents();
+    EXPECT_EQ((std::vector<long>{GUI::EC_KEY_CONT}), poBox->m_vlExits);
+    EXPECT_EQ(poApplication->GetController(100), GUI::AppManagerC::GetDeepestController(poApplication));
+    EXPECT_EQ(StringC(L"ALN2"), poLine->GetShownText());
+    strJson = GUI::ScreenC::ToJson();
+    EXPECT_NE(std::string::npos, strJson.find("\"controllers\":[100]")) << strJson;
+    // Opened again, back leaves the choice as it was.
+    ASSERT_TRUE(Manager().PressKey(Enter));
+    ASSERT_TRUE(Manager().PressKey(GUI::KeyC::Plain(GUI::KeyC::KEY_Esc)));
+    Manager().DispatchEvents();
+    EXPECT_EQ((std::vector<long>{GUI::EC_KEY_CONT, GUI::EC_KEY_ESC}), poBox->m_vlExits);
+    EXPECT_EQ(StringC(L"ALN2"), poLine->GetShownText());
+    EXPECT_TRUE(poApplication->GetController(100)->IsActive());
 }
 } // namespace

@@ -29,7 +29,7 @@ public:
     GUI::ListIteratorC* GetListIterator() override;
     virtual void InitSelection();
     // Opens the chooser and answers its table; null when the box has no list.
-    virtual GUI::TableDialogC* GetListDialog();
+    GUI::TableDialogC* GetListDialog() override;
     virtual unsigned long GetMemoryDevice();
     // The chooser closed: a chosen file becomes the box's entry, on the device it is on.
     void OnActiveControllerClosed(long lCtrlId, long lExitCode) override;

@@ -47,6 +47,10 @@ public:
     ControllerC* GetActiveController() const { return GetController(m_lActiveId); }
 
     bool IsActive() const { return m_bActive; }
+    // A node outside the tree that runs a chooser for a control of a screen (a combo box
+    // that is also a controller) counts as active from the control's first opening on, so
+    // that the chooser it makes active runs while the screen is shown.
+    void ActivateAsHost() { m_bActive = true; }
     // The application this node belongs to (null while it is not in a tree).
     virtual ApplicationC* GetApplication() const = 0;
     long GetApplicationId() const;

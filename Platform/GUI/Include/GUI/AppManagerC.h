@@ -64,6 +64,10 @@ public:
     // The dialog a controller's screen shows: a page controller shows its tabbed
     // controller's dialog (with its own dialog as the tab), any other its active dialog.
     static BaseDialogC* GetScreenDialog(const ControllerC* poController);
+    // The controller below one on the way to the deepest: its active child while that is
+    // active, else the chooser that the focused combo box of its shown dialog runs while
+    // it is open; null when there is none.
+    static ControllerC* GetActiveChild(const ControllerC* poController);
     // The key shown in a slot: the active dialog's own key wins over its controller's,
     // a controller's over its parents', and those over the application's. The receiver
     // is the definition's, else the owner of the key.

@@ -7,6 +7,7 @@
 namespace GUI
 {
 class ListIteratorC;
+class TableDialogC;
 
 // A combo box: entries of a text and an id, one of them selected. The first entry added
 // is selected until another is chosen; a box without entries has no selection. Boxes
@@ -51,6 +52,12 @@ public:
     virtual void Refresh() {}
     // The list iterator a box fed by a list fills its entries from; null for other boxes.
     virtual ListIteratorC* GetListIterator() { return nullptr; }
+    // ENTER on the box's line: a box with a chooser of its own opens it. False when the box
+    // has none.
+    virtual bool OpenList();
+    // The table of the chooser, opened now; null for a box without one. A box that is also
+    // a controller runs its chooser as its active sub-controller until it closes.
+    virtual TableDialogC* GetListDialog() { return nullptr; }
 
     StringC GetShownText() const override { return GetSelectedText(); }
 

@@ -102,6 +102,8 @@ public:
     const char* GetKind() const override;
     bool OnTextEntered(const StringC& strText) override;
     bool OnSelect(long lEntryId) override;
+    // Opens the chooser of a combo box that has one.
+    bool OnEnter() override;
 
 private:
     ComboLineNumberInputC* GetNumberInput(short nInputType) const;

@@ -69,6 +69,10 @@ public:
     bool SetSelectedId(short nRowId);
     // NO_ROW while no row is selected.
     short GetSelectedId() const { return m_nSelected; }
+    // UP/DOWN: selects the row before or after the selected one, as choosing it would
+    // (OnSelect); without a selection DOWN takes the first row and UP the last. False at
+    // the first or last row and in an empty table.
+    bool MoveSelection(bool bDown);
 
     const char* GetKind() const override { return "table"; }
     // The selected row's cells in the shown columns.
