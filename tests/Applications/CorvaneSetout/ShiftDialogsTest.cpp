@@ -194,6 +194,32 @@ TEST_F(ShiftDialogsTest, EditsGoIntoTheTaskAndRearrangeTheLines)
     EXPECT_EQ(std::vector<std::string>(), Reports());
 }
 
+// The task keeps design values: shifts and chainages typed on the ground are stored with
+// the road's scale factor applied, shifts shown as stored and chainages as on the ground.
+TEST_F(ShiftDialogsTest, WithAScaleFactorTheTaskKeepsDesignValues)
+{
+    Container()->SetActiveConfig(ODM::DbApplicationC::AT_Corvane);
+    {
+        ConfigItemScopeC<bool> oApply(RoadConfig(), CV::RoadConfigModelC::MI_bApplyScaleFactor, true);
+        ConfigItemScopeC<double> oFactor(RoadConfig(), CV::RoadConfigModelC::MI_dScaleFactor, 0.5);
+        ObjectWizard()->SetApplyShiftHoriz(true);
+        CV::ShiftHorizDialogC oDialog;
+        oDialog.OnDialogCreated();
+        oDialog.UpdateCtrls();
+        EXPECT_EQ("50.000", Shown(oDialog, DialogC::LINE_EndChainage));
+        EXPECT_FALSE(oDialog.GetCtrl(DialogC::LINE_EndChainage)->OnTextEntered(StringC(L"60")));
+        ASSERT_TRUE(oDialog.GetCtrl(DialogC::LINE_BeginChainage)->OnTextEntered(StringC(L"20")));
+        ASSERT_TRUE(oDialog.GetCtrl(DialogC::LINE_BeginShift)->OnTextEntered(StringC(L"2")));
+        EXPECT_DOUBLE_EQ(40.0, ObjectWizard()->GetChainageBeginHoriz().GetDbl());
+        EXPECT_DOUBLE_EQ(4.0, ObjectWizard()->GetShiftBeginHoriz());
+        oDialog.UpdateCtrls();
+        EXPECT_EQ("20.000", Shown(oDialog, DialogC::LINE_BeginChainage));
+        EXPECT_EQ("4.000", Shown(oDialog, DialogC::LINE_BeginShift));
+    }
+    Container()->SetActiveConfig(TEST_APPL_TYPE);
+    EXPECT_EQ(std::vector<std::string>(), Reports());
+}
+
 TEST_F(ShiftDialogsTest, RangeIsCheckedOnlyForAShiftThatIsOn)
 {
     CV::ShiftHorizControllerC oController;
