@@ -209,7 +209,7 @@ void MeasControllerC::SetMeasFunctionKeys(int nState)
             SetFunctionKey(KEY_F2, CommonKey(TOK_K_DIST, this));
         }
         SetFunctionKey(KEY_F3, CommonKey(TOK_K_REC, this));
-        const short nMode = GetPointStore()->GetAveragingMode();
+        const short nMode = GetAveragingMode();
         SetFunctionKey(KEY_SHIFT_F2,
                        CommonKey(nMode == 0 ? TOK_K_AVG_AUTO : nMode == 1 ? TOK_K_AVG_CONFIRM : TOK_K_CONF_AVERAGING, this));
         break;
