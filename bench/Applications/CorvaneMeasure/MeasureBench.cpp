@@ -3,8 +3,16 @@
 // model's update, the stake stringline method and the announcement of all items, on a
 // layer of 50 and of 200 stringlines. Beside each figure the pacing of the updates
 // (a record goes on at most every 250 ms). And F3: one measured point stored with its
-// raw record and its set-out results into a measurement job.
+// raw record and its set-out results into a measurement job. And the refresh of the
+// measuring pages and the bull's-eye by the announcement of all items that follows every
+// position update.
 #include "AlignmentBuilder.h"
+#include "CV_BullsEye.h"
+#include "CV_InfoPageConfig.h"
+#include "CV_RoadGeneralMeasDialog.h"
+#include "CV_RoadInfoMeasDialog.h"
+#include "CV_RoadOffsetsMeasDialog.h"
+#include "CV_RoadStakeMeasDialog.h"
 #include "CV_ConfigContainer.h"
 #include "CV_ConfigI.h"
 #include "CV_JobConfig.h"
@@ -41,6 +49,7 @@
 
 #include <cmath>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -364,4 +373,76 @@ void BM_StorePoint(benchmark::State& oState)
     }
 }
 BENCHMARK(BM_StorePoint)->Unit(benchmark::kMillisecond);
+
+// Pages 19 to 22 as the measuring controller makes them, every line bound to the set-out
+// model, the information page with all sixteen lines configured, and the stake page's
+// bull's-eye on the screen.
+class MeasuringPagesC
+{
+public:
+    MeasuringPagesC()
+    {
+        CV::InfoPageConfigC* poConfig = CV::ConfigContainerC::Instance()->GetActiveInfoPageConfig();
+        // The method's items in turn, as often as it takes to fill the page.
+        const size_t nItems = poConfig == nullptr ? 0 : poConfig->GetInfoMaskItemCount();
+        for (size_t un = 0, unItem = 0; un < CV::INFO_PAGE_LINES && unItem < 4 * nItems; ++unItem)
+        {
+            const long lItemId = poConfig->GetInfoMaskItem(unItem % nItems)->m_lCombolineId;
+            const std::unique_ptr<GUI::BaseCtrlC> poLine(CV::BaseMeasDialogC::CreateInfoLineCtrl(lItemId));
+            if (poLine != nullptr && poConfig->SetInfoLineId(static_cast<unsigned short>(un), lItemId))
+            {
+                ++un;
+            }
+        }
+        for (CV::BaseMeasDialogC* poPage : {static_cast<CV::BaseMeasDialogC*>(&m_oGeneral), static_cast<CV::BaseMeasDialogC*>(&m_oOffsets)})
+        {
+            poPage->OnDialogCreated();
+        }
+        m_oStake.OnDialogCreated();
+        m_oInfo.BuildDisplay();
+        if (CV::BullsEyeC* poBullsEye = m_oStake.GetBullsEyeCtrl())
+        {
+            poBullsEye->OnShow();
+        }
+    }
+    size_t GetLineCount() const
+    {
+        return m_oGeneral.GetCtrlCount() + m_oOffsets.GetCtrlCount() + m_oStake.GetCtrlCount() + m_oInfo.GetCtrlCount();
+    }
+    unsigned long GetPaintCount() const { return m_oStake.GetBullsEyeCtrl()->GetPaintCount(); }
+
+private:
+    CV::RoadGeneralMeasDialogC m_oGeneral;
+    CV::RoadOffsetsMeasDialogC m_oOffsets;
+    CV::RoadStakeMeasDialogC m_oStake;
+    CV::RoadInfoMeasDialogC m_oInfo;
+};
+
+// One announcement of all items after a position update on a layer of 50 stringlines.
+void BM_RefreshMeasuringPages(benchmark::State& oState)
+{
+    MeasureRigC& oRig = MeasureRigC::Instance();
+    oRig.UseLayer(50);
+    GUI::ClockC::Instance().Advance(static_cast<int64_t>(PACING_MS));
+    oRig.Controller().OnSensorRecord(oRig.RecordAt(120.0));
+    const MeasuringPagesC oPages;
+    if (oPages.GetLineCount() < 30 || oRig.GetUpdates() == 0)
+    {
+        const std::string strError = "the pages (" + std::to_string(oPages.GetLineCount()) + " lines) or the values (" +
+                                     std::to_string(oRig.GetUpdates()) + " updates) are missing";
+        oState.SkipWithError(strError.c_str());
+        return;
+    }
+    OBS::SubjectC& oNotifier = CV::ConfigContainerC::Instance()->GetActiveSetoutModel()->GetNotifier();
+    const unsigned long ulPaintsBefore = oPages.GetPaintCount();
+    for (auto _ : oState)
+    {
+        oNotifier.Notify(5001, 0);
+    }
+    oState.counters["lines"] = static_cast<double>(oPages.GetLineCount());
+    oState.counters["paints_per_refresh"] =
+        static_cast<double>(oPages.GetPaintCount() - ulPaintsBefore) / static_cast<double>(oState.iterations());
+    oState.counters["pacing_ms"] = PACING_MS;
+}
+BENCHMARK(BM_RefreshMeasuringPages)->Unit(benchmark::kMicrosecond);
 } // namespace

@@ -133,11 +133,12 @@ TEST_F(BullsEyeTest, AnAngleOnlyRecordRedrawsOrTakesTheLastDistance)
     ItemScope<short> oType(RoadConfig(), RM::MI_nTPSOrientateType, RM::ORIENTATE_North);
     PlacePoints();
     auto poBullsEye = ShownBullsEye();
+    EXPECT_EQ(1u, poBullsEye->GetPaintCount());
     {
         // Updates come only with distances: the angles alone just repaint.
         Measure(false);
         poBullsEye->Draw();
-        EXPECT_EQ(1u, poBullsEye->GetPaintCount());
+        EXPECT_EQ(2u, poBullsEye->GetPaintCount());
         EXPECT_FALSE(poBullsEye->HasMeasurement());
         EXPECT_FALSE(poBullsEye->GetCurrentPoint().bSet);
     }
@@ -145,7 +146,7 @@ TEST_F(BullsEyeTest, AnAngleOnlyRecordRedrawsOrTakesTheLastDistance)
     {
         // No distance was ever measured: still just a repaint.
         poBullsEye->Draw();
-        EXPECT_EQ(2u, poBullsEye->GetPaintCount());
+        EXPECT_EQ(3u, poBullsEye->GetPaintCount());
         EXPECT_FALSE(poBullsEye->HasMeasurement());
     }
     {
@@ -153,13 +154,13 @@ TEST_F(BullsEyeTest, AnAngleOnlyRecordRedrawsOrTakesTheLastDistance)
         poBullsEye->OnHide();
         Measure(true, 12.5);
         poBullsEye->Draw();
-        EXPECT_EQ(2u, poBullsEye->GetPaintCount());
+        EXPECT_EQ(3u, poBullsEye->GetPaintCount());
         EXPECT_DOUBLE_EQ(12.5, poBullsEye->GetLastDistance().GetDbl());
     }
-    poBullsEye->OnShow();
     Measure(false);
-    poBullsEye->Draw();
-    EXPECT_EQ(3u, poBullsEye->GetPaintCount());
+    // Coming onto the screen paints it.
+    poBullsEye->OnShow();
+    EXPECT_EQ(4u, poBullsEye->GetPaintCount());
     ASSERT_TRUE(poBullsEye->HasMeasurement());
     EXPECT_TRUE(poBullsEye->GetMeasurement().HasDistance());
     EXPECT_DOUBLE_EQ(12.5, poBullsEye->GetMeasurement().m_dSlopeDistance);
@@ -181,7 +182,6 @@ TEST_F(BullsEyeTest, WithoutAMeasuredPositionBothPointsAreUndefined)
 {
     Measure(true);
     auto poBullsEye = ShownBullsEye();
-    poBullsEye->Draw();
     EXPECT_EQ(1u, poBullsEye->GetPaintCount());
     EXPECT_TRUE(poBullsEye->GetTargetPoint().oPoint.IsEmpty());
     EXPECT_FALSE(poBullsEye->GetTargetPoint().bFlag);
@@ -267,9 +267,9 @@ TEST_F(BullsEyeTest, EveryFullRecomputationRepaintsAndTheScreenListsWhatItWasHan
     Measure(true);
     auto poBullsEye = ShownBullsEye();
     SetoutModel()->GetNotifier().Notify(CV::MVI_ActEst, 0);
-    EXPECT_EQ(0u, poBullsEye->GetPaintCount());
-    NotifyAll();
     EXPECT_EQ(1u, poBullsEye->GetPaintCount());
+    NotifyAll();
+    EXPECT_EQ(2u, poBullsEye->GetPaintCount());
     const std::string strDrawing = poBullsEye->DescribeDrawing();
     EXPECT_NE(std::string::npos, strDrawing.find("\"orientation\":2")) << strDrawing;
     EXPECT_NE(std::string::npos, strDrawing.find("\"current\":{\"point\":[10.3000,0.4000,100.1000],\"flag\":true}"))

@@ -16,18 +16,28 @@
 
 namespace MeasTest
 {
-// The measuring controller with pages of its own until the measuring pages come.
+// The measuring controller with plain pages of its own, or with the measuring pages.
 class TestMeasControllerC : public CV::MeasControllerC
 {
 public:
-    TestMeasControllerC() : CV::MeasControllerC(false) {}
+    explicit TestMeasControllerC(bool bMeasuringPages = false)
+        : CV::MeasControllerC(false), m_bMeasuringPages(bMeasuringPages)
+    {
+    }
     GUI::BaseDialogC* CreatePageDialog(long lPageId) override
     {
+        if (m_bMeasuringPages)
+        {
+            return CV::MeasControllerC::CreatePageDialog(lPageId);
+        }
         auto* poPage = new GUI::StandardDialogC();
         poPage->SetTitle(StringC::Format(L"page %ld", lPageId));
         return poPage;
     }
     TBL::SurveyModelC* Survey() { return TBL::MeasurementC::GetSurveyModel(); }
+
+private:
+    bool m_bMeasuringPages;
 };
 
 class MeasFixture : public RoadTest::JobFixture
@@ -56,10 +66,10 @@ protected:
         JobFixture::TearDown();
     }
     // Starts an application whose controller 2000 is the measuring controller.
-    TestMeasControllerC* StartController()
+    TestMeasControllerC* StartController(bool bMeasuringPages = false)
     {
         auto* poApplication = new GUI::ApplicationC();
-        m_poController = new TestMeasControllerC();
+        m_poController = new TestMeasControllerC(bMeasuringPages);
         EXPECT_TRUE(poApplication->AddController(CV::BaseMeasControllerC::CTL_ID_ROAD_TABBED, m_poController, true));
         GUI::AppManagerC::Instance().StartApplication(poApplication, 10051);
         GUI::AppManagerC::Instance().DispatchEvents();

@@ -33,6 +33,8 @@ public:
 
     virtual void Draw() { ++m_ulPaintCount; }
     void Redraw() { Draw(); }
+    // A control that comes onto the screen is painted.
+    void OnShow() override { Draw(); }
     // How often the control was painted.
     unsigned long GetPaintCount() const { return m_ulPaintCount; }
 
