@@ -45,7 +45,7 @@ bool MultiTextValueCtrlC::AddItem(short nId, ValueTypeE eType, short nPosition, 
         return false;
     }
     m_vItems.push_back({nId, eType, nPosition, eCaptionAlignment, nWidth, eValueAlignment, bAlternativeTopString,
-                        StringC(), true, false, 0.0, StringC()});
+                        StringC(), false, false, 0.0, StringC()});
     return true;
 }
 

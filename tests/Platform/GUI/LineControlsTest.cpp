@@ -172,6 +172,8 @@ TEST_F(LineControlsTest, ALineOfValuesShowsEachItemInItsUnitAndSign)
     EXPECT_TRUE(poValues->SetText(2, L"Right"));
     // The sign follows the item's option, whenever it is set.
     EXPECT_TRUE(poValues->SetValueStd(2, 0.25));
+    EXPECT_EQ(StringC(L"0.250"), MultiTextValueCtrlC::GetValueText(*poValues->GetItem(2)));
+    EXPECT_TRUE(poValues->SetSigned(2, true));
     EXPECT_TRUE(poValues->SetValueStd(3, -0.5));
     EXPECT_EQ(StringC(L"+0.250"), MultiTextValueCtrlC::GetValueText(*poValues->GetItem(2)));
     EXPECT_TRUE(poValues->SetSigned(2, false));

@@ -20,6 +20,7 @@
 #include "CV_JobSelectionInfo.h"
 #include "CV_Layer.h"
 #include "CV_ModelManager.h"
+#include "CV_MeasPageRoutines.h"
 #include "CV_ObjectWizardModel.h"
 #include "CV_RoadConfigModel.h"
 #include "CV_RoadModel.h"
@@ -497,12 +498,7 @@ void BaseMeasControllerC::StepChainage(bool bUp)
         poTabbed->SetMessageLine(Text(TOK_OTHER_SCOPE));
         return;
     }
-    double dChainStart = 0.0;
-    if (!poObjWizModel->GetChainageBegin(dChainStart, static_cast<size_t>(poObjWizModel->GetSelectedLayerIndex())))
-    {
-        UTL_ASSERT_TEXT("poObjWizModel->GetChainageBegin(dChainStart, poObjWizModel->GetSelectedLayerIndex())");
-        dChainStart = 0.0;
-    }
+    const double dChainStart = GetSelectedLayerStart(*poObjWizModel);
     const KRT::ValueC oShown = UnscaleChainage(oAfter.GetValue(), KRT::ValueC(dChainStart));
     poTabbed->SetMessageLine(Text(TOK_DEFINED_CHAINAGE) + StringC(L" ") + GUI::FormatChainage(oShown.GetDbl(), 0));
 }

@@ -9,7 +9,7 @@ namespace CV
 {
 DefHos2ndLinComboLineC::DefHos2ndLinComboLineC() : DistanceInComboLineC(552, MVI_DefHos2ndLin, SCALE_Factor)
 {
-    if (!GetDistanceInputCtrl()->SetRange(-RANGE, RANGE))
+    if (!GetDistanceInputCtrl()->SetRangeStd(-RANGE, RANGE))
     {
         UTL_ASSERT_TEXT("GetDistanceInputCtrl()->SetRangeStd(-1000.0, 1000.0)");
     }

@@ -33,7 +33,7 @@ unsigned long LabelToken()
 
 DefHosStkRefComboLineC::DefHosStkRefComboLineC() : DistanceInComboLineC(LabelToken(), MVI_DefHosPntStk, SCALE_Factor)
 {
-    if (!GetDistanceInputCtrl()->SetRange(-RANGE, RANGE))
+    if (!GetDistanceInputCtrl()->SetRangeStd(-RANGE, RANGE))
     {
         UTL_ASSERT_TEXT("GetDistanceInputCtrl()->SetRangeStd(-1000.0, 1000.0)");
     }

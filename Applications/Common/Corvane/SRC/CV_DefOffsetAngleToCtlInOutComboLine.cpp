@@ -23,7 +23,7 @@ constexpr double RANGE = 199.9999 * std::numbers::pi / 200.0;
 DefOffsetAngleToCtlInOutComboLineC::DefOffsetAngleToCtlInOutComboLineC()
     : AngleInComboLineC(TOK_DefOffAngle, MVI_DefOffAngToCtl)
 {
-    if (!GetAngleInputCtrl()->SetRange(-RANGE, RANGE))
+    if (!GetAngleInputCtrl()->SetRangeStd(-RANGE, RANGE))
     {
         UTL_ASSERT_TEXT("GetAngleInputCtrl()->SetRangeStd(-199.9999 * PI / 200.0, 199.9999 * PI / 200.0)");
     }
@@ -57,6 +57,7 @@ void DefOffsetAngleToCtlInOutComboLineC::OnCtrlEvent(long lEvent, long lArgument
     }
     if (GetAngleInputCtrl()->GetValue() == 0.0)
     {
+        SetFocus();
         ShowMessage(MSG_ZeroAngle, TOK_ZeroAngle, 2, 0);
         OnModelItemChanged(GetItemId(), 0);
         return;

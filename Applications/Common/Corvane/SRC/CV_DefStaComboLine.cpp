@@ -5,6 +5,7 @@
 #include "CV_ConfigContainer.h"
 #include "CV_GeneralRoutines.h"
 #include "CV_Layer.h"
+#include "CV_MeasPageRoutines.h"
 #include "CV_ObjectWizardModel.h"
 #include "CV_SetoutMethod.h"
 #include "CV_SetoutModel.h"
@@ -115,12 +116,7 @@ void DefStaComboLineC::OnCtrlEvent(long lEvent, long)
         ClearDefinedChainage(*poModel);
         return;
     }
-    double dChainStart = 0.0;
-    if (!poObjWizModel->GetChainageBegin(dChainStart, static_cast<size_t>(poObjWizModel->GetSelectedLayerIndex())))
-    {
-        UTL_ASSERT_TEXT("poObjWizModel->GetChainageBegin(dChainStart, poObjWizModel->GetSelectedLayerIndex())");
-        dChainStart = 0.0;
-    }
+    const double dChainStart = GetSelectedLayerStart(*poObjWizModel);
     KRT::ChainageC oChainage = poModel->GetChainage(MVI_DefSta);
     poModel->SetChainage(MVI_DefStaPrv, oChainage);
     oChainage.Set(ScaleChainage(KRT::ValueC(poInput->GetValue()), KRT::ValueC(dChainStart)), oChainage.GetScopeId());

@@ -9,7 +9,7 @@ namespace CV
 {
 DefVos2ndLinComboLineC::DefVos2ndLinComboLineC() : DistanceInComboLineC(553, MVI_DefVos2ndLin)
 {
-    if (!GetDistanceInputCtrl()->SetRange(-RANGE, RANGE))
+    if (!GetDistanceInputCtrl()->SetRangeStd(-RANGE, RANGE))
     {
         UTL_ASSERT_TEXT("GetDistanceInputCtrl()->SetRangeStd(-1000.0, 1000.0)");
     }

@@ -18,7 +18,7 @@ constexpr unsigned long TOK_Check = 342;
 DefVosStkRefComboLineC::DefVosStkRefComboLineC()
     : DistanceInComboLineC(ConfigContainerC::Instance()->IsCheckSetoutActive() ? TOK_Check : TOK_Stake, MVI_DefVosPntStk)
 {
-    if (!GetDistanceInputCtrl()->SetRange(-RANGE, RANGE))
+    if (!GetDistanceInputCtrl()->SetRangeStd(-RANGE, RANGE))
     {
         UTL_ASSERT_TEXT("GetDistanceInputCtrl()->SetRangeStd(-1000.0, 1000.0)");
     }

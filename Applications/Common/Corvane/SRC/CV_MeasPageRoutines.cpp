@@ -87,6 +87,17 @@ bool IsLayerSetoutMethodActive()
     const long lMethodId = ConfigContainerC::Instance()->GetActiveSetoutMethodId();
     return lMethodId == 6 || lMethodId == 506;
 }
+double GetSelectedLayerStart(const ObjectWizardModelC& oObjWizModel)
+{
+    double dChainStart = 0.0;
+    if (!oObjWizModel.GetChainageBegin(dChainStart, static_cast<size_t>(oObjWizModel.GetSelectedLayerIndex())))
+    {
+        UTL_ASSERT_TEXT("poObjWizModel->GetChainageBegin(dChainStart, poObjWizModel->GetSelectedLayerIndex())");
+        dChainStart = 0.0;
+    }
+    return dChainStart;
+}
+
 bool RecomputeActiveSetoutMethod()
 {
     SetoutMethodI* poMethod = ConfigContainerC::Instance()->GetActiveSetoutMethod();

@@ -12,6 +12,7 @@ class ModelHandlerC;
 
 namespace CV
 {
+class ObjectWizardModelC;
 class RoadConfigModelC;
 class SetoutModelC;
 
@@ -59,6 +60,9 @@ bool IsLayerSetoutMethodActive();
 // The centreline of the layer the task has selected; null without an object wizard
 // model, a selected road layer or a centreline.
 GMP::RefCountPtrC<KRT::StringlineC> GetSelectedCentreline();
+// The start chainage of the centreline of the task's selected layer, which chainages are
+// shown relative to; 0.0 (reported) when it cannot be read.
+double GetSelectedLayerStart(const ObjectWizardModelC& oObjWizModel);
 // Has the active set-out method recompute from the stored position (command 5005); false
 // (reported) without one.
 bool RecomputeActiveSetoutMethod();

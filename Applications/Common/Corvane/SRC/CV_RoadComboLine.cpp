@@ -379,12 +379,7 @@ void RoadComboLineC::ShowChainage(const KRT::ChainageC& oChainage)
         UTL_ASSERT_TEXT("false");
         return;
     }
-    double dChainStart = 0.0;
-    if (!poObjWizModel->GetChainageBegin(dChainStart, static_cast<size_t>(poObjWizModel->GetSelectedLayerIndex())))
-    {
-        UTL_ASSERT_TEXT("poObjWizModel->GetChainageBegin(dChainStart, poObjWizModel->GetSelectedLayerIndex())");
-        dChainStart = 0.0;
-    }
+    const double dChainStart = GetSelectedLayerStart(*poObjWizModel);
     ShowNumber(poInput, UnscaleChainage(oValue, KRT::ValueC(dChainStart)));
 }
 

@@ -33,7 +33,7 @@ public:
         // The caption goes above the value instead of before it.
         bool bAlternativeTopString;
         StringC strText;
-        // A value with its sign ("+1.250"); without, the value is shown as it comes.
+        // A value with its sign ("+1.250"); without (at first), the value as it comes.
         bool bSigned;
         // A value in standard units, else the text given for it (empty for none).
         bool bNumber;
