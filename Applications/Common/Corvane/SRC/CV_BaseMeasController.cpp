@@ -25,6 +25,7 @@
 #include "CV_RoadConfigModel.h"
 #include "CV_RoadModel.h"
 #include "CV_RoadTabbedDialog.h"
+#include "CV_SetoutCodes.h"
 #include "CV_SetoutMethod.h"
 #include "CV_SetoutModel.h"
 #include "CV_SetoutValueItems.h"
@@ -49,11 +50,7 @@ namespace CV
 {
 namespace
 {
-constexpr long CMD_RECOMPUTE = 5005;
-constexpr long CMD_NEW_DATA = 5006;
 constexpr long EVT_ALL_ITEMS = 5001;
-constexpr long EVT_DEFINED_CHAINAGE = 5003;
-constexpr long EVT_CHAINAGE_ENTERED = 5004;
 constexpr long ITEM_REF_EAST = 85;
 constexpr long ITEM_REF_NORTH = 86;
 constexpr long ITEM_REF_HEIGHT = 87;
@@ -695,7 +692,7 @@ void BaseMeasControllerC::OnSurveyEvent(long, long)
         UTL_ASSERT_TEXT("false");
         return;
     }
-    poMethod->OnCommand(CMD_NEW_DATA, 0);
+    poMethod->OnCommand(CMD_HANDLE_POSITION, 0);
 }
 
 void BaseMeasControllerC::OnSetoutModelChanged(long lCode, long)

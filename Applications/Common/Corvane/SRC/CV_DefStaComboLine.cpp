@@ -7,6 +7,7 @@
 #include "CV_Layer.h"
 #include "CV_MeasPageRoutines.h"
 #include "CV_ObjectWizardModel.h"
+#include "CV_SetoutCodes.h"
 #include "CV_SetoutMethod.h"
 #include "CV_SetoutModel.h"
 #include "CV_SetoutValueItems.h"
@@ -24,9 +25,6 @@ namespace CV
 {
 namespace
 {
-constexpr long EVT_DEFINED_CHAINAGE = 5003;
-constexpr long EVT_CHAINAGE_ENTERED = 5004;
-constexpr long CMD_RECOMPUTE = 5005;
 // The method's answers to a changed chainage.
 constexpr long CHAINAGE_ACCEPTED = 0;
 constexpr long CHAINAGE_REVERTED = 3;

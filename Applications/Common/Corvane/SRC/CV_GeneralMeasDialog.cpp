@@ -6,6 +6,7 @@
 #include "CV_DefStaIncComboLine.h"
 #include "CV_MeasPageRoutines.h"
 #include "CV_RoadCheckBox.h"
+#include "CV_SetoutCodes.h"
 #include "CV_SetoutModel.h"
 #include "CV_SetoutValueItems.h"
 #include "GUI/ComboLineNumberInputC.h"
@@ -13,12 +14,6 @@
 
 namespace CV
 {
-namespace
-{
-// Told by the defined-chainage line when the surveyor entered a chainage.
-constexpr long EVT_CHAINAGE_ENTERED = 5004;
-} // namespace
-
 GeneralPageBlockC::GeneralPageBlockC(GeneralMeasDialogC* poPage) : oPageObserver(poPage, &GeneralMeasDialogC::OnCommand)
 {
 }

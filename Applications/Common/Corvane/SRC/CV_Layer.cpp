@@ -13,6 +13,7 @@
 #include "CV_RoadLoader.h"
 #include "CV_RoadModel.h"
 #include "CV_RoadStringline.h"
+#include "CV_SetoutCodes.h"
 #include "CV_SetoutMethod.h"
 #include "CV_SetoutModel.h"
 #include "CV_SetoutValueItems.h"
@@ -36,7 +37,6 @@ constexpr long AT_Corvane = ODM::DbApplicationC::AT_Corvane;
 constexpr long CV_OK = 0;
 constexpr long RC_MISSING = 11;
 constexpr long RC_OUT_OF_METHOD_RANGE = 6;
-constexpr long CMD_RECOMPUTE = 5005;
 
 // A layer with more stringlines than this may be updated in part.
 constexpr size_t PARTIAL_UPDATE_MIN = 20;

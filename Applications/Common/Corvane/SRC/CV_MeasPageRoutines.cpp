@@ -5,6 +5,7 @@
 #include "CV_Layer.h"
 #include "CV_ObjectWizardModel.h"
 #include "CV_RoadConfigModel.h"
+#include "CV_SetoutCodes.h"
 #include "CV_SetoutMethod.h"
 #include "CV_SetoutModel.h"
 #include "GUI/ModelHandlerC.h"
@@ -12,11 +13,6 @@
 
 namespace CV
 {
-namespace
-{
-constexpr long CMD_RECOMPUTE = 5005;
-} // namespace
-
 bool BindToSetoutModel(GUI::ModelHandlerC& oHandler, GUI::ModelC* poModel, OBS::ObserverC& oLink)
 {
     auto* poSetoutModel = dynamic_cast<SetoutModelC*>(poModel);

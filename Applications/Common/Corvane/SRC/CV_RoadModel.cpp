@@ -4,6 +4,7 @@
 #include "CV_ConfigContainer.h"
 #include "CV_RoadConfigModel.h"
 #include "CV_RoadGeneralMeasDialog.h"
+#include "CV_SetoutCodes.h"
 #include "CV_SetoutMethod.h"
 #include "GUI/ClockC.h"
 #include "UTL/Report.h"
@@ -16,7 +17,6 @@ constexpr double TARGET_UPDATE_MS = 250.0;
 constexpr double UPDATE_INTERVAL_S = 0.25;
 // A clock that went back (midnight) counts as the slowest update.
 constexpr double BACKWARDS_DURATION_MS = 4294967295.0;
-constexpr long CMD_RECOMPUTE = 5005;
 constexpr long EVT_RECOMPUTE_REQUESTED = 5018;
 } // namespace
 

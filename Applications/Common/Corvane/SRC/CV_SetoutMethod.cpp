@@ -14,6 +14,7 @@
 #include "CV_RoadConfigModel.h"
 #include "CV_RoadModel.h"
 #include "CV_RoadStringline.h"
+#include "CV_SetoutCodes.h"
 #include "CV_SetoutModel.h"
 #include "CV_SetoutSlopeData.h"
 #include "CV_SetoutValueItems.h"
@@ -37,9 +38,6 @@ namespace
 constexpr long CV_OK = 0;
 constexpr long RC_NOT_COMPUTABLE = 2;
 constexpr long RC_NOT_AVAILABLE = 12;
-constexpr long CMD_RESET_RESULTS = 5002;
-constexpr long CMD_RECOMPUTE = 5005;
-constexpr long CMD_HANDLE_POSITION = 5006;
 constexpr long EVT_ALL_ITEMS = 5001;
 constexpr long METHOD_CHECK_DTM = 507;
 constexpr double NORMAL_LINE_LENGTH = 10.0;

@@ -12,6 +12,7 @@
 #include "CV_RoadStringline.h"
 #include "CV_SectionLine.h"
 #include "CV_SelectTangentDirectionMsgDlg.h"
+#include "CV_SetoutCodes.h"
 #include "CV_SetoutModel.h"
 #include "CV_SetoutSlopeData.h"
 #include "CV_SetoutValueItems.h"
@@ -37,8 +38,6 @@ constexpr long RC_FILL_ABOVE_HINGE = 7;
 constexpr long RC_CUT_BELOW_HINGE = 8;
 constexpr long RC_INSIDE_HINGE = 9;
 constexpr long RC_NO_COLLABORATOR = 11;
-constexpr long CMD_RESET_RESULTS = 5002;
-constexpr long CMD_RECOMPUTE = 5005;
 constexpr double STAKE_LINE_LENGTH = 1000.0;
 // A skew this close to the square counts as square (1e-5 gon).
 constexpr double SKEW_TOLERANCE = 1e-5 * std::numbers::pi / 200.0;

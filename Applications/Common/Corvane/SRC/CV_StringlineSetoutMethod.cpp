@@ -11,6 +11,7 @@
 #include "CV_RoadInfoPageConfig.h"
 #include "CV_RoadStringline.h"
 #include "CV_SelectTangentDirectionMsgDlg.h"
+#include "CV_SetoutCodes.h"
 #include "CV_SetoutModel.h"
 #include "CV_SetoutValueItems.h"
 #include "CV_StringlineModel.h"
@@ -36,8 +37,6 @@ constexpr long RC_NOT_COMPUTABLE = 2;
 constexpr long RC_NO_CROSSING = 6;
 constexpr long RC_UNSUPPORTED_GEOMETRY = 10;
 constexpr long RC_MISSING = 11;
-constexpr long CMD_RESET_RESULTS = 5002;
-constexpr long CMD_RECOMPUTE = 5005;
 constexpr double HALF_PI = std::numbers::pi / 2.0;
 constexpr double STAKE_LINE_LENGTH = 1000.0;
 constexpr double CROSSING_LINE_LENGTH = 1000000.0;
