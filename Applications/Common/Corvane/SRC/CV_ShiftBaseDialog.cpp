@@ -111,7 +111,7 @@ void SetChainageRange(GUI::ComboLineCtrlC& oLine)
     const KRT::ValueC oStart(LayerStart(*poModel));
     const double dChainageMin = UnscaleChainage(KRT::ValueC(dMin), oStart).GetDbl();
     const double dChainageMax = UnscaleChainage(KRT::ValueC(dMax), oStart).GetDbl();
-    if (!oLine.GetChainageInputCtrl()->SetRange(dChainageMin, dChainageMax))
+    if (!oLine.GetChainageInputCtrl()->SetRangeStd(dChainageMin, dChainageMax))
     {
         UTL_ASSERT_TEXT("poCtrl->GetDistanceInputCtrl()->SetRangeStd(dChainageMin, dChainageMax)");
     }
