@@ -84,6 +84,43 @@ TEST_F(CompareExportTest, StoredCurvesCompareAsSameLongerOrDifferent)
     EXPECT_EQ(1UL, oAssertions.Count());
 }
 
+TEST_F(CompareExportTest, TransitionsCompareByTheirEndsRadiiAndLength)
+{
+    // Straight, entry spiral, arc: a road design read from road files.
+    const GMP::LineC oIn = Line(0.0, 0.0, 0.0, 100.0);
+    GMP::TransitionCurveC oEntry;
+    ASSERT_EQ(GMP::GMP_S_OK, oEntry.Create(oIn.GetToPoint(), oIn.GetToDir(), GMP::UNDEFINED_DOUBLE, 200.0, 40.0, true));
+    GMP::CircularArcC oArc;
+    ASSERT_EQ(GMP::GMP_S_OK, oArc.Create(oEntry.GetToPoint(), oEntry.GetToDir(), 200.0, 50.0, true));
+    GMP::Polyline2DC oStored = CurveOf({&oIn, &oEntry, &oArc});
+    GTK::GtkReference2DC oReference(GTK::RT_Line2D, false);
+    ASSERT_EQ(GTK::RES_OK, oReference.LoadFromCurve(&oStored, &m_oJob, false));
+
+    GMP::TransitionCurveC oCubic(GMP::TransitionCurveC::TT_CubicParabola);
+    ASSERT_EQ(GMP::GMP_S_OK, oCubic.Create(oIn.GetToPoint(), oIn.GetToDir(), GMP::UNDEFINED_DOUBLE, 200.0, 40.0, true));
+    GMP::TransitionCurveC oSharper;
+    ASSERT_EQ(GMP::GMP_S_OK, oSharper.Create(oIn.GetToPoint(), oIn.GetToDir(), GMP::UNDEFINED_DOUBLE, 150.0, 40.0, true));
+    struct CaseS
+    {
+        const char* pszName;
+        GMP::Polyline2DC oCurve;
+        long lExpected;
+    };
+    const CaseS aCases[] = {
+        {"the curve it was loaded from", oStored, 0},
+        {"up to the spiral", CurveOf({&oIn, &oEntry}), -1},
+        {"a cubic parabola instead of the clothoid", CurveOf({&oIn, &oCubic}), 1},
+        {"a sharper spiral", CurveOf({&oIn, &oSharper}), 1},
+    };
+    for (const CaseS& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszName);
+        AssertionCounter oAssertions;
+        EXPECT_EQ(oCase.lExpected, oReference.CompareWithCurve(&oCase.oCurve, &m_oJob));
+        EXPECT_EQ(0UL, oAssertions.Count());
+    }
+}
+
 TEST_F(CompareExportTest, AnAreaTakesOnlyAreaCurves)
 {
     GTK::GtkReference2DC oArea(GTK::RT_Area2D, false);

@@ -7,6 +7,7 @@
 #include "CTT/Compare.h"
 #include "GMP/CircularArcC.h"
 #include "GMP/Parabola2C.h"
+#include "GMP/TransitionCurveC.h"
 #include "ODM/DbErrorC.h"
 #include "UTL/Report.h"
 
@@ -41,6 +42,25 @@ bool SamePlanPosition(const GMP::Point3DC& oA, const GMP::Point3DC& oB)
 {
     return CTT::IsLessEqual(std::fabs(oA.GetX() - oB.GetX()), LENGTH_TOLERANCE) &&
            CTT::IsLessEqual(std::fabs(oA.GetY() - oB.GetY()), LENGTH_TOLERANCE);
+}
+
+// Two radii of transition ends: both straight (undefined), or equal within the tolerance.
+bool SameRadius(double dA, double dB)
+{
+    if (GMP::IsUndefinedValue(dA) || GMP::IsUndefinedValue(dB))
+    {
+        return GMP::IsUndefinedValue(dA) && GMP::IsUndefinedValue(dB);
+    }
+    return CTT::IsLessEqual(std::fabs(dA - dB), LENGTH_TOLERANCE);
+}
+
+// Transitions between the same end points are the same curve when they turn the same way
+// from the same radius to the same radius over the same length.
+bool SameTransition(const GMP::TransitionCurveC& oA, const GMP::TransitionCurveC& oB)
+{
+    return oA.IsClockwise() == oB.IsClockwise() && SameRadius(oA.GetStartRadius(), oB.GetStartRadius()) &&
+           SameRadius(oA.GetEndRadius(), oB.GetEndRadius()) &&
+           CTT::IsLessEqual(std::fabs(oA.GetLength() - oB.GetLength()), LENGTH_TOLERANCE);
 }
 } // namespace
 
@@ -86,6 +106,20 @@ ResultT GtkReference2DC::CompareElement(const GMP::SegmentC* poStored, const GMP
             return CMP_DIFFERENT;
         }
         return CMP_LONGER;
+    }
+    case GeometryBaseC::GT_ClothoidSegment:
+    case GeometryBaseC::GT_Parabola3Segment:
+    case GeometryBaseC::GT_BlossSegment:
+    {
+        // A reference read from road files and stored keeps its transitions: stored again it
+        // must be found the same, not reported as another geometry.
+        const auto* poTransitionToCompare = dynamic_cast<const GMP::TransitionCurveC*>(poStored);
+        const auto* poTransition = dynamic_cast<const GMP::TransitionCurveC*>(poOwn);
+        if (!UTL_VERIFY(0 != poTransitionToCompare) || !UTL_VERIFY(0 != poTransition))
+        {
+            return CMP_DIFFERENT;
+        }
+        return SameTransition(*poTransitionToCompare, *poTransition) ? CMP_LONGER : CMP_DIFFERENT;
     }
     default:
         UTL_ASSERT_TEXT("false");
