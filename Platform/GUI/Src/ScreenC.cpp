@@ -215,6 +215,11 @@ ViewS Collect()
         oView.bDialog = true;
         oView.lDialogId = poDialog->GetId();
         oView.strTitle = poDialog->GetTitle().ToUtf8();
+        // A dialog without a title of its own is shown under its controller's.
+        if (oView.strTitle.empty())
+        {
+            oView.strTitle = poDeepest->GetTitle().ToUtf8();
+        }
         oView.strMessage = poDialog->GetMessageLine().ToUtf8();
         if (const auto* poTabbed = dynamic_cast<const TabbedDialogC*>(poDialog))
         {

@@ -1,5 +1,6 @@
 #include "GUI/TableDialogC.h"
 
+#include "GUI/ListDynCtrlC.h"
 #include "GUI/ListMultiColCtrlC.h"
 
 namespace GUI
@@ -33,6 +34,15 @@ ListMultiColCtrlC* TableDialogC::ReleaseTable()
         m_poTable = nullptr;
     }
     return poTable;
+}
+
+void TableDialogC::OnDialogActivated()
+{
+    if (auto* poList = dynamic_cast<ListDynCtrlC*>(m_poTable))
+    {
+        poList->Redraw(0);
+    }
+    StandardDialogC::OnDialogActivated();
 }
 
 bool TableDialogC::IsCtrlOwned(const BaseCtrlC* poCtrl) const

@@ -24,6 +24,9 @@ public:
     // Whether the dialog owns that control (and deletes it with itself).
     bool IsCtrlOwned(const BaseCtrlC* poCtrl) const;
 
+    // A table fed by a list iterator shows the list as it is when the dialog comes up.
+    void OnDialogActivated() override;
+
 private:
     long m_lContextNumber;
     ListMultiColCtrlC* m_poTable = nullptr;
