@@ -1,0 +1,165 @@
+// The demo walk of the file pickers through the host: the PWK files of the demo road chosen
+// on the SD card, copied to the local memory, read into a reference and stored as a job
+// line, as JSON screens; the job afterwards; a second walk that stores nothing.
+#include "GtkTestSupport.h"
+#include "../../Platform/Host/HostJson.h"
+
+#include "GTK_Model.h"
+
+#include "ODM/DbFeatureC.h"
+#include "GMP/PolycurveC.h"
+
+#include <boost/property_tree/ptree.hpp>
+
+#include <fstream>
+#include <iterator>
+
+namespace
+{
+namespace fs = std::filesystem;
+using boost::property_tree::ptree;
+
+class PickerHostTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_oDir = fs::temp_directory_path() / ("fieldhost-picker-" + std::to_string(::getpid()));
+        fs::remove_all(m_oDir);
+        fs::create_directories(m_oDir / "data" / "SDCard" / "PWK");
+        for (const char* pszFile : {"ALN_CL.PWK", "PRF_CL.PWK"})
+        {
+            fs::copy_file(fs::path(FIELD_SOURCE_DIR) / "demo" / "data" / pszFile, m_oDir / "data" / "SDCard" / "PWK" / pszFile);
+        }
+    }
+    void TearDown() override { fs::remove_all(m_oDir); }
+
+    std::vector<ptree> Walk()
+    {
+        const std::string strCommand = std::string(FIELD_BINARY_DIR) + "/bin/fieldhost --data " + (m_oDir / "data").string() +
+                                       " --load PwkPicker --start 99002 --screen json --keys " + FIELD_SOURCE_DIR +
+                                       "/demo/pwk-picker.keys >" + (m_oDir / "out").string() + " 2>/dev/null";
+        EXPECT_EQ(0, std::system(strCommand.c_str()));
+        return HostJson::ReadLines(m_oDir / "out");
+    }
+
+    // The job's lines by name with their modification times; the shape of the last one.
+    std::vector<std::pair<std::string, double>> JobLines()
+    {
+        ODM::DbStorageC::SetDataRoot((m_oDir / "data").string());
+        ODM::DbConnectionC oConnection;
+        oConnection.Open(ODM::DEV_LocalMemory);
+        ODM::DbDatabaseC oJob(&oConnection);
+        oJob.OpenJob(StringC(L"PickerMeas"));
+        std::vector<std::pair<std::string, double>> vecLines;
+        ODM::DbFeatureC oFeature;
+        for (const ODM::DbObjectC& oLine : oJob.FindLines(0xFFFF))
+        {
+            EXPECT_TRUE(oJob.LoadFeature(oLine, oFeature));
+            vecLines.emplace_back(oFeature.GetName().ToUtf8(), oFeature.GetModificationTime());
+            // The stored line describes the reference the files give.
+            GTK::GtkModelC oFiles;
+            oFiles.m_bLinesArcsOnly = false;
+            oFiles.m_strAlignmentPath = StringC::FromUtf8((m_oDir / "data" / "SDCard" / "PWK" / "ALN_CL.PWK").string());
+            oFiles.m_strProfilePath = StringC::FromUtf8((m_oDir / "data" / "SDCard" / "PWK" / "PRF_CL.PWK").string());
+            EXPECT_TRUE(oFiles.CreateReferenceFromPwkFiles());
+            const GMP::RefCountPtrC<GMP::GeometryBaseC> spShape = oFeature.GetShape();
+            const auto* poCurve = dynamic_cast<const GMP::PolycurveC*>(spShape.Get());
+            EXPECT_NE(nullptr, poCurve);
+            if (poCurve != nullptr && oFiles.m_poReference != nullptr)
+            {
+                EXPECT_EQ(5u, poCurve->GetSegmentCount());
+                EXPECT_EQ(0, oFiles.m_poReference->CompareWithCurve(poCurve, &oJob));
+            }
+        }
+        oJob.Close();
+        return vecLines;
+    }
+
+    fs::path m_oDir;
+    GMP::RefCountPtrC<GMP::GeometryBaseC> m_spShape;
+};
+
+std::string Slurp(const fs::path& oFile)
+{
+    std::ifstream oIn(oFile, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(oIn), {});
+}
+
+TEST_F(PickerHostTest, TheDemoFilesAreChosenCopiedAndStoredOnceAsAJobLine)
+{
+    // What each screen of the walk shows: the controllers, the title, the first line's
+    // value (in the chooser its table's current row, name and date) and an open box.
+    struct ScreenS
+    {
+        const char* pszCommand;
+        bool bChooser;
+        const char* pszTitle;
+        const char* pszFirstValue; // prefix
+        long lBox;
+    };
+    const ScreenS aFirstRun[] = {
+        {"start 99002 (result 1)", false, "PWK road files", "", 0},
+        {"ENTER", true, "Alignment Local memory", "", 0},
+        {"F6", true, "Alignment PC card", "", 0},
+        {"F6", true, "Alignment SD card", "ALN_CL | ", 0},
+        {"(message box)", true, "Alignment SD card", "ALN_CL | ", 8136},
+        {"(message box)", true, "Alignment SD card", "ALN_CL | ", 8137},
+        {"F3", true, "Alignment SD card", "ALN_CL | ", 0},
+        {"F1", false, "PWK road files", "ALN_CL", 0},
+        {"DOWN", false, "PWK road files", "ALN_CL", 0},
+        {"ENTER", true, "Profile Local memory", "", 0},
+        {"F6", true, "Profile PC card", "", 0},
+        {"F6", true, "Profile SD card", "PRF_CL | ", 0},
+        {"(message box)", true, "Profile SD card", "PRF_CL | ", 8136},
+        {"(message box)", true, "Profile SD card", "PRF_CL | ", 8137},
+        {"F3", true, "Profile SD card", "PRF_CL | ", 0},
+        {"F1", false, "PWK road files", "ALN_CL", 0},
+        {"F1", false, "PWK road files", "ALN_CL", 0},
+    };
+    const std::vector<ptree> vFirst = Walk();
+    ASSERT_EQ(std::size(aFirstRun) + 2, vFirst.size());
+    for (size_t n = 0; n < std::size(aFirstRun); ++n)
+    {
+        const ScreenS& oExpected = aFirstRun[n];
+        const ptree& oLine = vFirst[n];
+        SCOPED_TRACE(std::to_string(n) + " " + oExpected.pszCommand);
+        EXPECT_EQ(oExpected.pszCommand, oLine.get<std::string>("command"));
+        EXPECT_EQ(oExpected.bChooser ? (std::vector<long>{1, 0}) : (std::vector<long>{1}), HostJson::Controllers(oLine));
+        EXPECT_EQ(oExpected.pszTitle, oLine.get<std::string>("screen.dialog.title"));
+        EXPECT_EQ(0u, oLine.get<std::string>("screen.lines..value").rfind(oExpected.pszFirstValue, 0))
+            << oLine.get<std::string>("screen.lines..value");
+        EXPECT_EQ(oExpected.lBox, oLine.get<long>("screen.box.number", 0));
+        EXPECT_EQ(0, oLine.get<long>("screen.assertions"));
+    }
+    // The pickers show the chosen files; F1 stored the reference and says what it is.
+    const ptree& oStored = vFirst[16].get_child("screen");
+    std::vector<std::string> vstrValues;
+    for (const auto& oEntry : oStored.get_child("lines"))
+    {
+        vstrValues.push_back(oEntry.second.get<std::string>("value"));
+    }
+    EXPECT_EQ((std::vector<std::string>{"ALN_CL", "PRF_CL", "PickerMeas"}), vstrValues);
+    EXPECT_EQ("CL: start 0+000.000, length 540.000", oStored.get<std::string>("message"));
+    EXPECT_EQ(2, vFirst.back().get<long>("exit"));
+    EXPECT_EQ(0, vFirst.back().get<long>("assertions"));
+
+    // Both files are on the local memory now, as they are on the card.
+    for (const char* pszFile : {"ALN_CL.PWK", "PRF_CL.PWK"})
+    {
+        EXPECT_EQ(Slurp(m_oDir / "data" / "SDCard" / "PWK" / pszFile), Slurp(m_oDir / "data" / "LocalMemory" / "PWK" / pszFile));
+    }
+    const auto vecStored = JobLines();
+    ASSERT_EQ(1u, vecStored.size());
+    EXPECT_EQ("CL", vecStored[0].first);
+
+    // Again: the chooser opens on the copies, and the line in the job is the reference
+    // already, so nothing is asked and nothing stored.
+    const std::vector<ptree> vSecond = Walk();
+    ASSERT_EQ(vFirst.size(), vSecond.size());
+    EXPECT_EQ(0u, vSecond[1].get<std::string>("screen.lines..value").rfind("ALN_CL | ", 0));
+    EXPECT_EQ("CL: start 0+000.000, length 540.000", vSecond[16].get<std::string>("screen.message"));
+    EXPECT_EQ(0, vSecond.back().get<long>("assertions"));
+    EXPECT_EQ(vecStored, JobLines());
+}
+} // namespace
