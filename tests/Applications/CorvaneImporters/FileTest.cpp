@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 namespace
 {
@@ -32,7 +35,7 @@ class FileTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_oFolder = std::filesystem::temp_directory_path() / "io-file-test";
+        m_oFolder = std::filesystem::temp_directory_path() / ("io-file-test-" + std::to_string(::getpid()));
         std::filesystem::remove_all(m_oFolder);
         std::filesystem::create_directories(m_oFolder);
     }

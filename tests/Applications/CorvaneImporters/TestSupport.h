@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include <unistd.h>
 #include <vector>
 
 namespace TestSupport
@@ -70,7 +72,7 @@ protected:
     void SetUp() override
     {
         m_oFolder = std::filesystem::temp_directory_path() /
-                    ("importers-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                    ("importers-" + std::to_string(::getpid()) + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(m_oFolder);
         std::filesystem::create_directories(m_oFolder);
         m_bCommaLocale = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;

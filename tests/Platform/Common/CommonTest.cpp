@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include <unistd.h>
 #include <vector>
 
 TEST(StringC, Utf8RoundTripKeepsNonAsciiText)
@@ -108,7 +110,7 @@ TEST(JsonText, EveryStringIsEscapedAndValidUtf8)
 
 TEST(TextDatabase, TokenTextsAndPlaceholderForMissingText)
 {
-    const auto path = std::filesystem::temp_directory_path() / "field_texts_test.txt";
+    const auto path = std::filesystem::temp_directory_path() / ("field_texts_test-" + std::to_string(::getpid()) + ".txt");
     {
         std::ofstream out(path);
         out << "# comment\n10040\t308\tCould not load %s\n0\t5254\tnone\nbroken line\n";

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include <unistd.h>
 #include <vector>
 
 namespace
@@ -63,7 +65,7 @@ protected:
     {
         g_vecTrace.clear();
         m_oFolder = std::filesystem::temp_directory_path() /
-                    ("xmlparser-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                    ("xmlparser-" + std::to_string(::getpid()) + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(m_oFolder);
         std::filesystem::create_directories(m_oFolder);
     }
