@@ -55,8 +55,10 @@ bool JobLoaderC::LoadLayerStringlines(LayerC& oLayer, ODM::DbDatabaseC* poDataba
         if (!UTL_VERIFY(poDatabase->LoadFeature(ODM::DbObjectC(poDatabase, ODM::OK_Feature, oMember.ulId), oFeature)))
             continue;
         GMP::RefCountPtrC<StringlineC> spStringline;
-        if (LoadStringline(spStringline, poDatabase, strJobPath, &oFeature, 0))
-            oLayer.AddStringline(spStringline);
+        if (!LoadStringline(spStringline, poDatabase, strJobPath, &oFeature, 0) || !spStringline)
+            continue;
+        spStringline->SetInLayerSurface(oMember.nRole == RJL::ROLE_Included);
+        oLayer.AddStringline(spStringline);
     }
     if (oLayer.GetStringlineById(static_cast<std::uint32_t>(oData.ulCentrelineId)))
         oLayer.SetCentrelineId(static_cast<std::uint32_t>(oData.ulCentrelineId));

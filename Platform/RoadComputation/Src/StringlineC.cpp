@@ -228,6 +228,7 @@ struct StringlineC::DataS
     std::string strName;
     bool bExtensionsUsed = true;
     std::map<int, bool> mapFlags;
+    bool bInLayerSurface = true;
     std::vector<GMP::RefCountPtrC<GMP::SegmentC>> vecHorizontal;
     std::vector<double> vecStarts{0.0};
     std::vector<GMP::RefCountPtrC<GMP::SegmentC>> vecVertical;
@@ -688,6 +689,10 @@ const std::string& StringlineC::GetStringlineName() const { return m_poData->str
 void StringlineC::SetStringlineName(const std::string& strName) { m_poData->strName = strName; }
 bool StringlineC::AreExtensionsUsed() const { return m_poData->bExtensionsUsed; }
 void StringlineC::SetFlag(bool bValue, int nKind) { m_poData->mapFlags[nKind] = bValue; }
+
+bool StringlineC::IsInLayerSurface() const { return m_poData->bInLayerSurface; }
+
+void StringlineC::SetInLayerSurface(bool bInSurface) { m_poData->bInLayerSurface = bInSurface; }
 
 bool StringlineC::GetFlag(int nKind) const
 {

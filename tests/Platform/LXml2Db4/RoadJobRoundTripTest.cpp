@@ -251,6 +251,28 @@ TEST_F(RoadJobRoundTripTest, StationEquationsGiveTheStationsShown)
     EXPECT_NEAR(oChainage.GetDbl(), 2100.0, 1e-9);
     EXPECT_EQ(oLine.GetScopeCount(), 2u);
 }
+
+TEST_F(RoadJobRoundTripTest, AnExcludedCentrelineIsLoadedOutsideTheLayerSurface)
+{
+    const std::string strXml =
+        "<?xml version=\"1.0\"?>\n<LandXML version=\"1.2\"><Units><Metric linearUnit=\"meter\"/></Units>\n"
+        "<Alignments><Alignment name=\"CL\"><CoordGeom><Line><Start>0 0</Start><End>0 100</End></Line>"
+        "</CoordGeom></Alignment>\n"
+        "<Alignment name=\"L1\"><CoordGeom><Line><Start>3.5 0</Start><End>3.5 100</End></Line></CoordGeom>"
+        "</Alignment>\n"
+        "<Alignment name=\"R1\"><CoordGeom><Line><Start>-3.5 0</Start><End>-3.5 100</End></Line></CoordGeom>"
+        "</Alignment></Alignments>\n"
+        "<PentrixLandXML><Alignments><CVStringLineLayers>"
+        "<CVStringLineLayer name=\"Rail\" centreLine=\"CL\" inclStringlines=\"L1,R1\" excluded=\"CL\"/>"
+        "</CVStringLineLayers></Alignments></PentrixLandXML>\n"
+        "</LandXML>\n";
+    Import(WriteFile(strXml));
+    const auto mapLoaded = LoadStringlines();
+    ASSERT_EQ(3u, mapLoaded.size());
+    EXPECT_FALSE(mapLoaded.at("CL")->IsInLayerSurface());
+    EXPECT_TRUE(mapLoaded.at("L1")->IsInLayerSurface());
+    EXPECT_TRUE(mapLoaded.at("R1")->IsInLayerSurface());
+}
 } // namespace
 
 namespace

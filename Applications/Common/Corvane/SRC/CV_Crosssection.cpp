@@ -115,6 +115,15 @@ ElementIdentityC::SourceE SourceOf(const KRT::StringlineC* poStringline)
 }
 } // namespace
 
+void CrossSectionNodeC::SetStringline(const KRT::StringlineC* poStringline)
+{
+    if (poStringline != nullptr)
+    {
+        SetStringlineId(poStringline->GetUniqueId());
+        SetName(poStringline->GetStringlineName());
+    }
+}
+
 CrossSectionNodeC::CrossSectionNodeC(const KRT::ValueC& oOffset, const KRT::ValueC& oHeight)
     : KRT::SectionNodeC(oOffset, oHeight), m_poData(new CrossSectionNodeDataC())
 {
@@ -128,7 +137,7 @@ CrossSectionNodeC::CrossSectionNodeC(const KRT::StringlineC* poStringline, const
     SetPoint(GMP::Point3DC(GetOffset().GetDbl(), GetHeight().GetDbl()));
     SetExtStatus(KRT::ALN_Horizontal, oResult.GetExtStatus(KRT::ALN_Horizontal));
     SetExtStatus(KRT::ALN_Vertical, oResult.GetExtStatus(KRT::ALN_Vertical));
-    SetStringlineId(poStringline == nullptr ? 0 : poStringline->GetUniqueId());
+    SetStringline(poStringline);
 }
 
 CrossSectionNodeC::CrossSectionNodeC(const KRT::StringlineC* poStringline, const KRT::Intersect3DResultC* poCrossing,
@@ -145,7 +154,7 @@ CrossSectionNodeC::CrossSectionNodeC(const KRT::StringlineC* poStringline, const
     }
     SetExtStatus(KRT::ALN_Horizontal, poCrossing == nullptr ? KRT::EXT_Invalid : poCrossing->GetState(KRT::ALN_Horizontal));
     SetExtStatus(KRT::ALN_Vertical, poCrossing == nullptr ? KRT::EXT_Invalid : poCrossing->GetState(KRT::ALN_Vertical));
-    SetStringlineId(poStringline == nullptr ? 0 : poStringline->GetUniqueId());
+    SetStringline(poStringline);
 }
 
 CrossSectionNodeC::CrossSectionNodeC(const KRT::StringlineC* poStringline, const KRT::ValueC& oOffset,
@@ -153,7 +162,7 @@ CrossSectionNodeC::CrossSectionNodeC(const KRT::StringlineC* poStringline, const
     : KRT::SectionNodeC(oOffset, oHeight), m_poData(new CrossSectionNodeDataC{nMark, SourceOf(poStringline), {}, {}})
 {
     SetPoint(GMP::Point3DC(oOffset.GetDbl(), oHeight.GetDbl()));
-    SetStringlineId(poStringline == nullptr ? 0 : poStringline->GetUniqueId());
+    SetStringline(poStringline);
 }
 
 CrossSectionNodeC::CrossSectionNodeC(const CrossSectionNodeC& oOther)

@@ -57,6 +57,9 @@ public:
     KRT::ValueC GetDirection() const;
 
 private:
+    // Its id and name.
+    void SetStringline(const KRT::StringlineC* poStringline);
+
     CrossSectionNodeDataC* m_poData;
 };
 

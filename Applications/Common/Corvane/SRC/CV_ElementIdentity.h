@@ -32,6 +32,12 @@ public:
     SourceE GetSource() const { return m_eSource; }
     void SetSource(SourceE eSource) { m_eSource = eSource; }
 
+    // The same element: unique id and source both equal.
+    friend bool operator==(const ElementIdentityC& oA, const ElementIdentityC& oB)
+    {
+        return oA.m_ulUniqueId == oB.m_ulUniqueId && oA.m_eSource == oB.m_eSource;
+    }
+
 private:
     uint32_t m_ulUniqueId;
     SourceE m_eSource;

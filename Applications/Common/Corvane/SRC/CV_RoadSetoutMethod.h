@@ -21,16 +21,17 @@ public:
     long OnChainageChanged(bool bReset) override;
     void ComputeActualValues() override;
 
+    // The centreline's point at the chainage (offset and height 0) and the normal there,
+    // 1000 m to the right; false when the chainage is off the centreline or either cannot
+    // be formed. The element selection builds its cross sections on the same normal.
+    static bool ComputeNormalAtChainage(const KRT::StringlineC& oCentreline, const KRT::ChainageC& oChainage,
+                                        GMP::RefCountPtrC<KRT::Compute3DResultC>& spPoint, GMP::LineC& oNormal);
+
 protected:
     // The opening of a defined-chainage computation: the task's road design and, with
     // bReset, the layer's lines and the projection states afresh. False, reported,
     // without the set-out model or the design.
     bool StartChainageChange(bool bReset, const ObjectWizardModelC* poTask, RoadDesignS& oDesign);
-    // The centreline's point at the chainage (offset and height 0) and the normal there,
-    // 1000 m to the right; false when the chainage is off the centreline or either cannot
-    // be formed.
-    static bool ComputeNormalAtChainage(const KRT::StringlineC& oCentreline, const KRT::ChainageC& oChainage,
-                                        GMP::RefCountPtrC<KRT::Compute3DResultC>& spPoint, GMP::LineC& oNormal);
     // Where the line crosses the normal; null, with the line's name in the error item,
     // where the line (its height too) is not defined there.
     static GMP::RefCountPtrC<CrossSectionNodeC> CrossNormal(SetoutModelC& oModel, RoadStringlineC& oLine,

@@ -4,6 +4,7 @@
 #include "KRT/Types.h"
 #include "KRT/ValueC.h"
 #include <cstdint>
+#include <string>
 
 namespace KRT
 {
@@ -25,6 +26,8 @@ public:
     std::uint32_t GetStringlineId() const { return m_ulStringlineId; }
     int GetExtStatus(AlignmentE eAlignment) const { return m_anExtStatus[eAlignment == ALN_Vertical ? 1 : 0]; }
     int GetKind() const { return m_nKind; }
+    // The name of the stringline the node comes from (UTF-8); empty for a free point.
+    const std::string& GetName() const { return m_strName; }
     // Whether the node belongs to the surface of its layer (and may bound a surface edge).
     bool IsInLayerSurface() const { return m_nKind == SP_InLayerSurface; }
     void SetOffset(const ValueC& oOffset) { m_oOffset = oOffset; }
@@ -33,6 +36,7 @@ public:
     void SetStringlineId(std::uint32_t ulId) { m_ulStringlineId = ulId; }
     void SetExtStatus(AlignmentE eAlignment, int nStatus) { m_anExtStatus[eAlignment == ALN_Vertical ? 1 : 0] = nStatus; }
     void SetKind(int nKind) { m_nKind = nKind; }
+    void SetName(const std::string& strName) { m_strName = strName; }
 
 private:
     ValueC m_oOffset;
@@ -41,5 +45,6 @@ private:
     std::uint32_t m_ulStringlineId = 0;
     int m_anExtStatus[2] = {EXT_Invalid, EXT_Invalid};
     int m_nKind = 0;
+    std::string m_strName;
 };
 } // namespace KRT

@@ -62,6 +62,10 @@ public:
     // Flags the loading attaches to a line by kind (e.g. lines of the data job).
     void SetFlag(bool bValue, int nKind);
     bool GetFlag(int nKind) const;
+    // Whether the line belongs to its layer's surface (true unless the design excludes it,
+    // as a rail layer's track centreline).
+    bool IsInLayerSurface() const;
+    void SetInLayerSurface(bool bInSurface);
 
     // Building. Elements follow one another; a jump between one element's end and the next
     // one's start is kept as a gap. Empty elements are refused.

@@ -1,0 +1,212 @@
+// The element selection model's update, which runs on every change of the defined
+// chainage: the cross sections along the normal line, the lists and the default lines,
+// for the selected layer and for all layers, on the demo road and on a generated road of
+// five layers of 200 stringlines.
+#include "AlignmentBuilder.h"
+#include "CV_ConfigContainer.h"
+#include "CV_ConfigI.h"
+#include "CV_JobConfig.h"
+#include "CV_JobSelectionInfo.h"
+#include "CV_Layer.h"
+#include "CV_ModelManager.h"
+#include "CV_ObjectWizardModel.h"
+#include "CV_RoadConfigModel.h"
+#include "CV_RoadStringline.h"
+#include "CV_SelectElementModel.h"
+#include "CV_SetoutMethodContainer.h"
+#include "CV_TpsRoadModel.h"
+
+#include "ABL/AppSystemInfoC.h"
+#include "LandXmlToJbX/ImportCommand.h"
+#include "ODM/DbStorageC.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace
+{
+constexpr int GENERATED_LAYERS = 5;
+constexpr int GENERATED_LINES = 200;
+constexpr double ELEMENT_LENGTH = 40.0;
+constexpr double RADIUS = 400.0;
+constexpr int ELEMENTS = 60;
+const GMP::Point3DC START(1e6, 2e6);
+constexpr double START_DIRECTION = 0.3;
+constexpr double STEP = 1.0;
+
+// A line parallel to the generated centreline at an offset (positive right).
+GMP::RefCountPtrC<CV::RoadStringlineC> MakeStringline(std::uint32_t ulId, double dOffset, double dHeight)
+{
+    GMP::RefCountPtrC<CV::RoadStringlineC> spLine(new CV::RoadStringlineC());
+    spLine->SetUniqueId(ulId);
+    spLine->SetStringlineName("S" + std::to_string(ulId));
+    const GMP::Point3DC oStart(START.GetX() + dOffset * std::sin(START_DIRECTION),
+                               START.GetY() - dOffset * std::cos(START_DIRECTION));
+    AlignmentBuilderC oBuilder(*spLine, oStart, START_DIRECTION);
+    bool bClockwise = true;
+    for (int i = 0; i < ELEMENTS; i += 2)
+    {
+        oBuilder.Line(ELEMENT_LENGTH);
+        const double dRadius = bClockwise ? RADIUS - dOffset : RADIUS + dOffset;
+        oBuilder.Arc(dRadius, ELEMENT_LENGTH * dRadius / RADIUS, bClockwise);
+        bClockwise = !bClockwise;
+    }
+    spLine->AddVerticalElement(GMP::LineC(GMP::Point3DC(0.0, dHeight), GMP::Point3DC(spLine->GetLength(), dHeight)));
+    return spLine;
+}
+
+// The road of the active road configuration, with the stake stringline method active
+// and the road model that computes cross sections registered.
+class SelectRigC
+{
+public:
+    static SelectRigC& Instance()
+    {
+        static SelectRigC s_oRig;
+        return s_oRig;
+    }
+
+    // The chainages run over the centreline's range; false when the road is missing.
+    bool UseDemoRoad()
+    {
+        Wizard()->Reset(1);
+        CV::JobSelectionInfoC::Instance()->SetUseAlignJob(true);
+        if (!m_bDemoImported || !Wizard()->GetLayerFromDb() || Wizard()->GetLayerCount() == 0)
+        {
+            return false;
+        }
+        return UseChainageRange();
+    }
+
+    bool UseGeneratedRoad()
+    {
+        Wizard()->Reset(1);
+        CV::JobSelectionInfoC::Instance()->SetUseAlignJob(false);
+        for (const GMP::RefCountPtrC<CV::RoadLayerC>& spLayer : m_vecGenerated)
+        {
+            Wizard()->GetData()->m_oLayerCollection.AddItem(GMP::RefCountPtrC<KRT::LayerC>(spLayer.Get()));
+        }
+        return UseChainageRange();
+    }
+
+    // The next chainage along the range, turning back to the start at its end.
+    KRT::ChainageC NextChainage()
+    {
+        m_dChainage = m_dChainage + STEP > m_dMax ? m_dMin : m_dChainage + STEP;
+        return KRT::ChainageC(m_dChainage);
+    }
+
+    static CV::ObjectWizardModelC* Wizard() { return CV::ConfigContainerC::Instance()->GetActiveObjectWizardModel(); }
+
+private:
+    SelectRigC()
+    {
+        CV::ConfigContainerC* poContainer = CV::ConfigContainerC::Instance();
+        poContainer->GetActiveConfig()->GetSetoutMethodContainer()->SetActiveSetoutMethod(1);
+        if (CV::ModelManagerC::Instance()->GetModel(CV::MODEL_Road) == nullptr)
+        {
+            CV::ModelManagerC::Instance()->AddModel(new CV::TpsRoadModelC(), CV::MODEL_Road);
+        }
+        ImportDemoRoad();
+        for (int nLayer = 0; nLayer < GENERATED_LAYERS; ++nLayer)
+        {
+            GMP::RefCountPtrC<CV::RoadLayerC> spLayer(new CV::RoadLayerC());
+            spLayer->SetName(StringC::FromUtf8("Layer " + std::to_string(nLayer)));
+            const std::uint32_t ulFirst = static_cast<std::uint32_t>(nLayer * GENERATED_LINES + 1);
+            for (int i = 0; i < GENERATED_LINES; ++i)
+            {
+                // Centreline first, then alternately left and right every 0.25 m.
+                const double dOffset = (i % 2 == 0 ? 1.0 : -1.0) * 0.25 * ((i + 1) / 2);
+                spLayer->AddStringline(GMP::RefCountPtrC<KRT::StringlineC>(
+                    MakeStringline(ulFirst + static_cast<std::uint32_t>(i), dOffset, 100.0 - 0.1 * nLayer).Get()));
+            }
+            spLayer->SetCentrelineId(ulFirst);
+            spLayer->SetCentreline(CV::ElementIdentityC(ulFirst, CV::ElementIdentityC::SD_RoadJob));
+            m_vecGenerated.push_back(spLayer);
+        }
+    }
+
+    ~SelectRigC() { std::filesystem::remove_all(m_oDir); }
+
+    void ImportDemoRoad()
+    {
+        m_oDir = std::filesystem::temp_directory_path() / "bench-corvane-select";
+        std::filesystem::remove_all(m_oDir);
+        std::filesystem::create_directories(m_oDir);
+        ODM::DbStorageC::SetDataRoot(m_oDir.string());
+        ABL::AppSystemInfoC::Instance()->SetDataFolder(m_oDir.string());
+        std::vector<std::string> vecArgs = {"fieldhost", "--import-landxml",
+                                            std::string(FIELD_SOURCE_DIR) + "/demo/data/demo-road.xml",
+                                            "--job", "DemoRoad", "--device", "local", "--data", m_oDir.string(),
+                                            "--kind", "road"};
+        std::vector<char*> vecArgv;
+        for (std::string& strArg : vecArgs)
+        {
+            vecArgv.push_back(strArg.data());
+        }
+        if (LandXmlToJbX::RunLandXmlImportCommand(static_cast<int>(vecArgv.size()), vecArgv.data()) != 0)
+        {
+            return;
+        }
+        CV::JobConfigI* poJobConfig = CV::ConfigContainerC::Instance()->GetActiveConfig()->GetJobConfig();
+        poJobConfig->SetDevice(ODM::DEV_LocalMemory);
+        poJobConfig->SetJobName(StringC(L"DemoRoad"));
+        m_bDemoImported = poJobConfig->Open() && poJobConfig->GetDatabase() != nullptr;
+    }
+
+    bool UseChainageRange()
+    {
+        if (!Wizard()->SetSelectedLayer(0) || !Wizard()->GetChainageMinMax(m_dMin, m_dMax, 0))
+        {
+            return false;
+        }
+        m_dChainage = m_dMin;
+        return true;
+    }
+
+    std::filesystem::path m_oDir;
+    bool m_bDemoImported = false;
+    std::vector<GMP::RefCountPtrC<CV::RoadLayerC>> m_vecGenerated;
+    double m_dMin = 0.0;
+    double m_dMax = 0.0;
+    double m_dChainage = 0.0;
+};
+
+// Arguments: road (0 the demo road, 1 the generated one), all layers (0 or 1).
+void BM_UpdateSelection(benchmark::State& oState)
+{
+    SelectRigC& oRig = SelectRigC::Instance();
+    if (!(oState.range(0) == 0 ? oRig.UseDemoRoad() : oRig.UseGeneratedRoad()))
+    {
+        oState.SkipWithError("the road did not load");
+        return;
+    }
+    CV::RoadConfigModelC* poRoadConfig = CV::ConfigContainerC::Instance()->GetActiveRoadConfigModel();
+    poRoadConfig->SetAllLayers(oState.range(1) != 0);
+    GMP::RefCountPtrC<CV::SelectElementModelC> spModel(new CV::SelectElementModelC());
+    size_t nItems = 0;
+    for (auto _ : oState)
+    {
+        spModel->SetDefinedChainage(oRig.NextChainage());
+        spModel->UpdateSelection(false, true);
+        GMP::RefCountPtrC<CV::ListItemCollectionC> spList;
+        spModel->FindSelectionEntry(spList, CV::SELTYPE_Stringline);
+        nItems = spList->GetItemCount();
+        benchmark::DoNotOptimize(nItems);
+    }
+    poRoadConfig->SetAllLayers(false);
+    oState.counters["layers"] = static_cast<double>(SelectRigC::Wizard()->GetLayerCount());
+    oState.counters["listed"] = static_cast<double>(nItems);
+}
+BENCHMARK(BM_UpdateSelection)
+    ->ArgNames({"generated", "all_layers"})
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMicrosecond);
+} // namespace
