@@ -5,6 +5,33 @@
 
 namespace GUI
 {
+namespace
+{
+// The place of the current row; the iterator is left on the first row.
+short RewindToFirst(ListIteratorC& oIterator)
+{
+    short nIndex = 0;
+    while (oIterator.Previous())
+    {
+        ++nIndex;
+    }
+    return nIndex;
+}
+
+// Moves from the first row to the place, or as far as the list goes; answers the place
+// reached.
+short AdvanceTo(ListIteratorC& oIterator, short nIndex)
+{
+    oIterator.GoToEnd(false);
+    short nReached = 0;
+    while (nReached < nIndex && oIterator.Next())
+    {
+        ++nReached;
+    }
+    return nReached;
+}
+} // namespace
+
 ListDynCtrlC::ListDynCtrlC(ListIteratorC* poIterator, long lId) : ListMultiColCtrlC(lId), m_poIterator(poIterator) {}
 
 ListDynCtrlC::~ListDynCtrlC() = default;
@@ -12,6 +39,15 @@ ListDynCtrlC::~ListDynCtrlC() = default;
 ListIteratorC* ListDynCtrlC::GetListIterator() const
 {
     return m_poOwnedIterator != nullptr ? m_poOwnedIterator.get() : m_poIterator;
+}
+
+ListIteratorC* ListDynCtrlC::Iterator()
+{
+    if (GetListIterator() == nullptr)
+    {
+        m_poOwnedIterator.reset(CreateIterator());
+    }
+    return GetListIterator();
 }
 
 void ListDynCtrlC::Refresh(bool bRedraw)
@@ -38,42 +74,64 @@ void ListDynCtrlC::Refresh(bool bRedraw)
 void ListDynCtrlC::Redraw(int)
 {
     RemoveAllRows();
-    ListIteratorC* poIterator = GetListIterator();
+    ListIteratorC* poIterator = Iterator();
     if (poIterator == nullptr || poIterator->IsEmpty())
     {
         return;
     }
-    const StringC strCurrent = poIterator->GetElementStr();
-    poIterator->GoToEnd(false);
-    short nCurrent = NO_ROW;
+    const short nCurrent = RewindToFirst(*poIterator);
     for (short nRow = 0;; ++nRow)
     {
         AddRow(nRow);
         FillRow(nRow, *this);
-        if (nCurrent == NO_ROW && poIterator->GetElementStr() == strCurrent)
-        {
-            nCurrent = nRow;
-        }
         if (!poIterator->Next())
         {
             break;
         }
     }
-    poIterator->GoToEnd(false);
-    poIterator->SearchName(strCurrent, false);
-    SetSelectedId(nCurrent == NO_ROW ? 0 : nCurrent);
+    SetSelectedId(AdvanceTo(*poIterator, nCurrent));
+}
+
+void ListDynCtrlC::SelectCurrentRow(ListIteratorC& oIterator)
+{
+    const short nCurrent = RewindToFirst(oIterator);
+    SetSelectedId(AdvanceTo(oIterator, nCurrent));
+}
+
+bool ListDynCtrlC::SearchUnique(const StringC& strKey, bool bNearest)
+{
+    ListIteratorC* poIterator = Iterator();
+    if (poIterator == nullptr || !poIterator->SearchUnique(strKey, bNearest))
+    {
+        return false;
+    }
+    SelectCurrentRow(*poIterator);
+    return true;
+}
+
+bool ListDynCtrlC::DeleteCurrentEntry()
+{
+    ListIteratorC* poIterator = Iterator();
+    if (poIterator == nullptr || GetRowCount() == 0 || !poIterator->DeleteSelected())
+    {
+        return false;
+    }
+    Redraw(0);
+    return true;
 }
 
 bool ListDynCtrlC::OnSelect(long lEntryId)
 {
-    ListIteratorC* poIterator = GetListIterator();
-    if (poIterator == nullptr || !ListMultiColCtrlC::OnSelect(lEntryId))
+    ListIteratorC* poIterator = Iterator();
+    if (poIterator == nullptr || lEntryId < 0 || lEntryId > 32767 || !SetSelectedId(static_cast<short>(lEntryId)))
     {
         return false;
     }
-    poIterator->GoToEnd(false);
-    for (long l = 0; l < lEntryId && poIterator->Next(); ++l)
+    AdvanceTo(*poIterator, static_cast<short>(lEntryId));
+    GetSubject().Notify(EVT_ChoiceChanged, GetId());
+    if (m_poCallback != nullptr)
     {
+        m_poCallback->OnEvent(EventCallbackC::EVT_SelChanged);
     }
     return true;
 }

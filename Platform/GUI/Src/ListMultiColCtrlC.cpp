@@ -59,6 +59,11 @@ const ListMultiColCtrlC::ColumnConfigC* ListMultiColCtrlC::GetShownConfig() cons
     return m_nConfig < 0 ? nullptr : &m_vConfigs[static_cast<size_t>(m_nConfig)];
 }
 
+const ListMultiColCtrlC::ColumnConfigC* ListMultiColCtrlC::GetConfigAt(size_t nIndex) const
+{
+    return nIndex < m_vConfigs.size() ? &m_vConfigs[nIndex] : nullptr;
+}
+
 bool ListMultiColCtrlC::HasRow(short nRowId) const
 {
     return std::find(m_vnRows.begin(), m_vnRows.end(), nRowId) != m_vnRows.end();
@@ -139,11 +144,23 @@ StringC ListMultiColCtrlC::GetShownText() const
 
 bool ListMultiColCtrlC::OnSelect(long lEntryId)
 {
-    if (lEntryId < -32768 || lEntryId > 32767)
+    if (lEntryId < -32768 || lEntryId > 32767 || !SetSelectedId(static_cast<short>(lEntryId)))
     {
         return false;
     }
-    return SetSelectedId(static_cast<short>(lEntryId));
+    GetSubject().Notify(EVT_ChoiceChanged, GetId());
+    return true;
+}
+
+bool ListMultiColCtrlC::OnLeftRight(bool bRight)
+{
+    const short nCount = static_cast<short>(m_vConfigs.size());
+    if (nCount < 2)
+    {
+        return false;
+    }
+    // The views go round: after the last the first again.
+    return SetConfig(static_cast<short>((m_nConfig + (bRight ? 1 : nCount - 1)) % nCount));
 }
 
 bool ListMultiColCtrlC::MoveSelection(bool bDown)

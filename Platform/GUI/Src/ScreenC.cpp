@@ -305,7 +305,14 @@ void TableToJson(const ListMultiColCtrlC& oTable, std::ostream& out)
             << AlignmentName(vColumns[n].eAlignment) << "\"}";
     }
     out << "],\"config\":" << UTL::JsonQuote(poConfig == nullptr ? std::string() : poConfig->GetTitle().ToUtf8())
-        << ",\"rows\":[";
+        << ",\"views\":[";
+    for (size_t n = 0; n < oTable.GetConfigCount(); ++n)
+    {
+        out << (n ? "," : "") << "{\"index\":" << n << ",\"title\":"
+            << UTL::JsonQuote(oTable.GetConfigAt(n)->GetTitle().ToUtf8())
+            << ",\"active\":" << Bool(static_cast<short>(n) == oTable.GetConfig()) << "}";
+    }
+    out << "],\"rows\":[";
     const std::vector<short>& vnRows = oTable.GetRowIds();
     for (size_t nRow = 0; nRow < vnRows.size(); ++nRow)
     {
@@ -338,6 +345,36 @@ void ValuesToJson(const MultiTextValueCtrlC& oValues, std::ostream& out)
             << ",\"x\":" << vItems[n].nPosition << "}";
     }
     out << "]";
+}
+
+// The views (the shown one marked), the shown columns and a line per row (the selected
+// one marked), the cells apart by " | ".
+void TableToText(const ListMultiColCtrlC& oTable, std::ostream& out)
+{
+    out << "|       views:";
+    for (size_t n = 0; n < oTable.GetConfigCount(); ++n)
+    {
+        out << " " << (static_cast<short>(n) == oTable.GetConfig() ? "*" : "") << n << "="
+            << oTable.GetConfigAt(n)->GetTitle().ToUtf8();
+    }
+    const ListMultiColCtrlC::ColumnConfigC* poConfig = oTable.GetShownConfig();
+    const std::vector<ListMultiColCtrlC::ColumnConfigC::ColumnS> vColumns =
+        poConfig == nullptr ? std::vector<ListMultiColCtrlC::ColumnConfigC::ColumnS>() : poConfig->GetColumns();
+    out << "\n|       columns:";
+    for (size_t n = 0; n < vColumns.size(); ++n)
+    {
+        out << (n ? " | " : " ") << oTable.GetColTitle(vColumns[n].nColumnId).ToUtf8();
+    }
+    out << "\n";
+    for (const short nRow : oTable.GetRowIds())
+    {
+        out << "|       " << (nRow == oTable.GetSelectedId() ? "*" : " ") << nRow << ":";
+        for (size_t n = 0; n < vColumns.size(); ++n)
+        {
+            out << (n ? " | " : " ") << oTable.GetCellText(vColumns[n].nColumnId, nRow).ToUtf8();
+        }
+        out << "\n";
+    }
 }
 
 void BoxToJson(const MessageDialogC& oBox, std::ostream& out)
@@ -545,6 +582,10 @@ std::string ScreenC::ToText()
             out << "  @" << oLine.nPosX << "," << oLine.nPosY;
         }
         out << "\n";
+        if (oLine.poTable != nullptr)
+        {
+            TableToText(*oLine.poTable, out);
+        }
         if (oLine.bComboBox)
         {
             out << "|       entries:";

@@ -2,6 +2,7 @@
 // the selected row, as the screen shows them.
 #include "GuiTestSupport.h"
 
+#include "GUI/EventCallbackC.h"
 #include "GUI/KeyC.h"
 #include "GUI/ListDynCtrlC.h"
 #include "GUI/ListIteratorC.h"
@@ -207,5 +208,199 @@ TEST_F(TableDialogTest, TheScreenNamesTheHelpTopicOfAPageThatHasOne)
     EXPECT_NE(std::string::npos,
               GUI::ScreenC::ToJson().find("\"dialog\":{\"id\":28,\"title\":\"Tasks\",\"help\":{\"id\":494,\"context\":2}}"));
     EXPECT_NE(std::string::npos, GUI::ScreenC::ToText().find("| Tasks   (dialog 28, help 494.2)")) << GUI::ScreenC::ToText();
+}
+// Records of a list: a name and a unique key each, walked by the table's own iterator.
+struct RecordS
+{
+    std::wstring strName;
+    std::wstring strKey;
+};
+
+class RecordIteratorC : public GUI::ListIteratorC
+{
+public:
+    explicit RecordIteratorC(std::vector<RecordS>& vRecords) : m_vRecords(vRecords) {}
+    bool Next() override { return m_nIndex + 1 < m_vRecords.size() ? (++m_nIndex, true) : false; }
+    bool Previous() override { return m_nIndex > 0 ? (--m_nIndex, true) : false; }
+    void GoToEnd(bool bLast) override { m_nIndex = bLast && !m_vRecords.empty() ? m_vRecords.size() - 1 : 0; }
+    const StringC& GetElementStr() const override
+    {
+        m_strShown = StringC(m_vRecords[m_nIndex].strName.c_str());
+        return m_strShown;
+    }
+    const StringC& GetDateTimeStr() const override
+    {
+        m_strKey = StringC(m_vRecords[m_nIndex].strKey.c_str());
+        return m_strKey;
+    }
+    unsigned short GetItemCount() const override { return static_cast<unsigned short>(m_vRecords.size()); }
+    bool SearchDateTime(const StringC& strKey, bool) override
+    {
+        for (size_t n = 0; n < m_vRecords.size(); ++n)
+        {
+            if (StringC(m_vRecords[n].strKey.c_str()) == strKey)
+            {
+                m_nIndex = n;
+                return true;
+            }
+        }
+        return false;
+    }
+    // The row after the deleted one becomes current, the last when it was the last.
+    bool DeleteSelected() override
+    {
+        if (m_vRecords.empty() || m_vRecords[m_nIndex].strName == L"locked")
+        {
+            return false;
+        }
+        m_vRecords.erase(m_vRecords.begin() + static_cast<std::ptrdiff_t>(m_nIndex));
+        m_nIndex = m_nIndex >= m_vRecords.size() && m_nIndex > 0 ? m_vRecords.size() - 1 : m_nIndex;
+        return true;
+    }
+    size_t Index() const { return m_nIndex; }
+
+private:
+    std::vector<RecordS>& m_vRecords;
+    size_t m_nIndex = 0;
+    mutable StringC m_strShown;
+    mutable StringC m_strKey;
+};
+
+// Two views of name and key, or name alone; the iterator made by the table itself.
+class RecordTableC : public GUI::ListDynCtrlC
+{
+public:
+    explicit RecordTableC(std::vector<RecordS>& vRecords) : GUI::ListDynCtrlC(nullptr, 9), m_vRecords(vRecords)
+    {
+        AddCol(StringC(L"Name"), 0);
+        AddCol(StringC(L"Key"), 1);
+        ColumnConfigC oBoth;
+        oBoth.AddCol(AL_LEFT, 0);
+        oBoth.AddCol(AL_RIGHT, 1);
+        oBoth.SetTitle(StringC(L"Keys"));
+        AddConfig(oBoth);
+        ColumnConfigC oName;
+        oName.AddCol(AL_LEFT, 0);
+        oName.SetTitle(StringC(L"Names"));
+        AddConfig(oName);
+        SetConfig(0);
+    }
+    GUI::ListIteratorC* CreateIterator() override
+    {
+        ++m_nCreated;
+        return new RecordIteratorC(m_vRecords);
+    }
+    bool FillRow(short nRowIndex, ListMultiColCtrlC& oRow) override
+    {
+        auto* poIterator = static_cast<RecordIteratorC*>(GetListIterator());
+        oRow.SetCellText(0, nRowIndex, poIterator->GetElementStr());
+        oRow.SetCellText(1, nRowIndex, StringC(m_vRecords[poIterator->Index()].strKey.c_str()));
+        return true;
+    }
+    RecordIteratorC* Records() const { return static_cast<RecordIteratorC*>(GetListIterator()); }
+    int m_nCreated = 0;
+
+private:
+    std::vector<RecordS>& m_vRecords;
+};
+
+// What reaches an observer of the table's line: (event, line id).
+struct LineEventsC : OBS::CommandC
+{
+    void Execute(long lEvent, long lId) override { vEvents.emplace_back(lEvent, lId); }
+    std::vector<std::pair<long, long>> vEvents;
+};
+
+TEST(ListDynCtrl, RowsComeFromTheTablesOwnIteratorWhoseCurrentRowIsTheSelectedOne)
+{
+    std::vector<RecordS> vRecords = {{L"Kerb", L"11"}, {L"Verge", L"12"}, {L"locked", L"13"}, {L"Ditch", L"14"}};
+    RecordTableC oTable(vRecords);
+    EXPECT_EQ(nullptr, oTable.GetListIterator());
+    oTable.Redraw(0);
+    EXPECT_EQ(1, oTable.m_nCreated);
+    EXPECT_EQ((std::vector<short>{0, 1, 2, 3}), oTable.GetRowIds());
+    EXPECT_EQ(StringC(L"14"), oTable.GetCellText(1, 3));
+    EXPECT_EQ(0, oTable.GetSelectedId());
+
+    // The unique key finds a row; the table follows, and a redraw keeps it current.
+    EXPECT_TRUE(oTable.SearchUnique(StringC(L"12"), false));
+    EXPECT_EQ(1, oTable.GetSelectedId());
+    EXPECT_FALSE(oTable.SearchUnique(StringC(L"99"), false));
+    EXPECT_EQ(1, oTable.GetSelectedId());
+    oTable.Redraw(0);
+    EXPECT_EQ(1, oTable.GetSelectedId());
+    EXPECT_EQ(1u, oTable.Records()->Index());
+
+    // Deleting the current entry removes its record and shows the rest.
+    EXPECT_TRUE(oTable.DeleteCurrentEntry());
+    EXPECT_EQ(3u, vRecords.size());
+    EXPECT_EQ(StringC(L"locked"), oTable.GetCellText(0, 1));
+    EXPECT_EQ(1, oTable.GetSelectedId());
+    // A record the list keeps stays, and so does the table.
+    EXPECT_FALSE(oTable.DeleteCurrentEntry());
+    EXPECT_EQ(3u, oTable.GetRowCount());
+
+    // A refresh reads the list through a new iterator, on the row that was current.
+    oTable.Refresh(true);
+    EXPECT_EQ(2, oTable.m_nCreated);
+    EXPECT_EQ(1, oTable.GetSelectedId());
+    EXPECT_EQ(1u, oTable.Records()->Index());
+}
+
+TEST(ListDynCtrl, ChoosingARowMovesTheIteratorAndAnnouncesIt)
+{
+    std::vector<RecordS> vRecords = {{L"Kerb", L"11"}, {L"Verge", L"12"}, {L"Ditch", L"14"}};
+    RecordTableC oTable(vRecords);
+    std::vector<long> vCallbacks;
+    const GUI::EventCallbackC oCallback([&vCallbacks](long lEvent) { vCallbacks.push_back(lEvent); });
+    oTable.SetEventCallback(&oCallback);
+    LineEventsC oEvents;
+    oTable.GetSubject().Attach(&oEvents);
+    oTable.Redraw(0);
+    EXPECT_TRUE(oTable.OnSelect(2));
+    EXPECT_EQ(2u, oTable.Records()->Index());
+    // An id that is no row is not taken and announces nothing.
+    EXPECT_FALSE(oTable.OnSelect(3));
+    EXPECT_FALSE(oTable.OnSelect(-1));
+    EXPECT_EQ(2, oTable.GetSelectedId());
+    EXPECT_TRUE(oTable.OnEnter());
+    EXPECT_EQ((std::vector<std::pair<long, long>>{{GUI::BaseCtrlC::EVT_ChoiceChanged, 9}}), oEvents.vEvents);
+    EXPECT_EQ((std::vector<long>{GUI::EventCallbackC::EVT_SelChanged, GUI::EventCallbackC::EVT_Confirmed}), vCallbacks);
+    oTable.GetSubject().Detach(&oEvents);
+
+    // LEFT and RIGHT switch the column view, round from the last to the first.
+    EXPECT_TRUE(oTable.OnLeftRight(true));
+    EXPECT_EQ(1, oTable.GetConfig());
+    EXPECT_TRUE(oTable.OnLeftRight(true));
+    EXPECT_EQ(0, oTable.GetConfig());
+    EXPECT_TRUE(oTable.OnLeftRight(false));
+    EXPECT_EQ(1, oTable.GetConfig());
+    std::unique_ptr<ListMultiColCtrlC> poOneView(ThreeColumns());
+    EXPECT_FALSE(poOneView->OnLeftRight(true));
+}
+
+TEST_F(TableDialogTest, TheScreenListsTheViewsAndEveryRowWithTheSelectedOne)
+{
+    std::vector<RecordS> vRecords = {{L"Kerb", L"11"}, {L"Verge", L"12"}};
+    GuiSupport::TestApplicationC* poApplication = StartWithController();
+    auto* poDialog = new GUI::TableDialogC();
+    poDialog->SetTitle(StringC(L"Records"));
+    auto* poTable = new RecordTableC(vRecords);
+    ASSERT_TRUE(poDialog->SetTable(poTable));
+    poTable->Redraw(0);
+    ASSERT_TRUE(poApplication->GetController(100)->AddDialog(17, poDialog, true));
+    ASSERT_TRUE(Manager().PressKey(GUI::KeyC::Parse("SELECT 1").value()));
+    EXPECT_FALSE(Manager().PressKey(GUI::KeyC::Parse("SELECT 5").value()));
+    ASSERT_TRUE(Manager().PressKey(GUI::KeyC::Parse("RIGHT").value()));
+    const std::string strJson = GUI::ScreenC::ToJson();
+    EXPECT_NE(std::string::npos,
+              strJson.find("\"config\":\"Names\",\"views\":[{\"index\":0,\"title\":\"Keys\",\"active\":false},"
+                           "{\"index\":1,\"title\":\"Names\",\"active\":true}],\"rows\":[{\"id\":0,\"cells\":[\"Kerb\"]},"
+                           "{\"id\":1,\"cells\":[\"Verge\"]}],\"selectedRow\":1"))
+        << strJson;
+    const std::string strText = GUI::ScreenC::ToText();
+    EXPECT_NE(std::string::npos, strText.find("|       views: 0=Keys *1=Names\n|       columns: Name\n"
+                                              "|        0: Kerb\n|       *1: Verge\n"))
+        << strText;
 }
 } // namespace

@@ -9,10 +9,11 @@ class EventCallbackC;
 class ListIteratorC;
 
 // A table whose rows are those of a list iterator: each row is filled by FillRow while the
-// iterator stands on it, and the selected row is the iterator's current row. ENTER on the
-// table confirms the row: list event 2 to the registered callback. The iterator is either
-// given at construction (and stays the giver's) or made by the list's own CreateIterator
-// whenever the list refreshes; the list owns and frees those.
+// iterator stands on it, the row ids are the rows' places from 0, and the selected row is
+// the iterator's current row. Choosing a row sends list event 1 to the registered
+// callback, ENTER on the table confirms it with event 2. The iterator is either given at
+// construction (and stays the giver's) or made by the list's own CreateIterator on first
+// use and whenever the list refreshes; the list owns and frees those.
 class ListDynCtrlC : public ListMultiColCtrlC
 {
 public:
@@ -33,11 +34,20 @@ public:
     void SetEventCallback(const EventCallbackC* poCallback) { m_poCallback = poCallback; }
     // Builds the rows anew from the iterator; its current row stays current.
     void Redraw(int nFlags);
+    // Makes the row with that unique key current and selected; false when none has it.
+    bool SearchUnique(const StringC& strKey, bool bNearest);
+    // Removes the current row from the list through the iterator and shows the rest;
+    // false when the list refuses.
+    bool DeleteCurrentEntry();
 
     bool OnSelect(long lEntryId) override;
     bool OnEnter() override;
 
 private:
+    // The iterator, made first when the list makes its own.
+    ListIteratorC* Iterator();
+    void SelectCurrentRow(ListIteratorC& oIterator);
+
     ListIteratorC* m_poIterator;
     std::unique_ptr<ListIteratorC> m_poOwnedIterator;
     const EventCallbackC* m_poCallback = nullptr;

@@ -39,6 +39,10 @@ public:
     virtual bool DeleteSelected() { return false; }
     virtual bool IsEmpty() const { return GetItemCount() == 0; }
 
+    // The unique search as the list controls call it: the row whose key (the second
+    // text) is the text becomes current.
+    bool SearchUnique(const StringC& strKey, bool bFlag) { return SearchDateTime(strKey, bFlag); }
+
 private:
     static constexpr unsigned long CLASS_ID = 0x4C49; // "LI"
 };

@@ -8,8 +8,9 @@ namespace GUI
 {
 // A list of rows in columns: the columns are defined once (title, id); a column
 // configuration picks the columns shown, each with its alignment, under a title of its
-// own, and one configuration is shown at a time. Rows have ids and a text per column;
-// one row may be selected (SELECT <row id> on the screen).
+// own, and one configuration is shown at a time (LEFT/RIGHT on the focused table switch
+// to the previous or next one). Rows have ids and a text per column; one row may be
+// selected (SELECT <row id> on the screen), which the line announces as a changed choice.
 class ListMultiColCtrlC : public BaseCtrlC
 {
 public:
@@ -54,6 +55,8 @@ public:
     short GetConfig() const { return m_nConfig; }
     // The configuration shown; null before SetConfig.
     const ColumnConfigC* GetShownConfig() const;
+    // Null past the end.
+    const ColumnConfigC* GetConfigAt(size_t nIndex) const;
 
     // False for a row id already there.
     bool AddRow(short nRowId);
@@ -78,6 +81,7 @@ public:
     // The selected row's cells in the shown columns.
     StringC GetShownText() const override;
     bool OnSelect(long lEntryId) override;
+    bool OnLeftRight(bool bRight) override;
 
 private:
     bool HasRow(short nRowId) const;
