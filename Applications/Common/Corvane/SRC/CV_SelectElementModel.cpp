@@ -89,30 +89,6 @@ std::vector<int> CollectionTypesOf(long lMethodId)
     }
 }
 
-// Which slope line is the reference hinge line: the one nearer the centreline; at equal
-// distance the sign of the left offset decides, and both on the centreline decide nothing.
-void ApplyRefHingeLineRule(ObjectWizardModelC& oObjWizModel, const ListItemC& oLeft, const ListItemC& oRight)
-{
-    const double dLeft = oLeft.GetOffset().GetDbl();
-    const double dRight = oRight.GetOffset().GetDbl();
-    if (std::fabs(dLeft) < std::fabs(dRight))
-    {
-        oObjWizModel.SetRefHingeLine(ObjectWizardModelC::RHL_Left);
-    }
-    else if (std::fabs(dLeft) > std::fabs(dRight))
-    {
-        oObjWizModel.SetRefHingeLine(ObjectWizardModelC::RHL_Right);
-    }
-    else if (dLeft > 0.0)
-    {
-        oObjWizModel.SetRefHingeLine(ObjectWizardModelC::RHL_Left);
-    }
-    else if (dLeft < 0.0)
-    {
-        oObjWizModel.SetRefHingeLine(ObjectWizardModelC::RHL_Right);
-    }
-}
-
 ListItemPtrT MakeNodeItem(const CrossSectionNodeC& oNode, int nItemId)
 {
     ListItemPtrT spItem(new ListItemC());
@@ -207,6 +183,20 @@ bool ComputeNormalLine(const RoadLayerC& oLayer, const KRT::ChainageC& oChainage
     return true;
 }
 } // namespace
+
+void ApplyRefHingeLineRule(ObjectWizardModelC& oObjWizModel, double dLeftOffset, double dRightOffset)
+{
+    const double dLeft = std::fabs(dLeftOffset);
+    const double dRight = std::fabs(dRightOffset);
+    if (dLeft < dRight || (dLeft == dRight && dLeftOffset > 0.0))
+    {
+        oObjWizModel.SetRefHingeLine(ObjectWizardModelC::RHL_Left);
+    }
+    else if (dLeft > dRight || dLeftOffset < 0.0)
+    {
+        oObjWizModel.SetRefHingeLine(ObjectWizardModelC::RHL_Right);
+    }
+}
 
 // ---- Candidate lists -----------------------------------------------------------------
 
@@ -519,7 +509,7 @@ void SelectElementModelC::StoreSelection()
             spSlopes->GetListItem(static_cast<unsigned>(nLeft), spLeft) &&
             spSlopes->GetListItem(static_cast<unsigned>(nRight), spRight))
         {
-            ApplyRefHingeLineRule(*poObjWizModel, *spLeft, *spRight);
+            ApplyRefHingeLineRule(*poObjWizModel, spLeft->GetOffset().GetDbl(), spRight->GetOffset().GetDbl());
         }
     }
     static const char* const s_apszRefused[LINE_ROLE_COUNT] = {
@@ -785,7 +775,7 @@ bool SelectElementModelC::StoreSlopeDefault(const ListItemCollectionC& oCollecti
         ObjectWizardModelC* poObjWizModel = ActiveObjWizModel();
         if (!m_bLocalCopy && poObjWizModel != nullptr)
         {
-            ApplyRefHingeLineRule(*poObjWizModel, *spLeft, *spRight);
+            ApplyRefHingeLineRule(*poObjWizModel, spLeft->GetOffset().GetDbl(), spRight->GetOffset().GetDbl());
         }
     }
     return true;

@@ -83,6 +83,11 @@ private:
 
 using ListItemCollectionPtrT = GMP::RefCountPtrC<ListItemCollectionC>;
 
+// Makes the slope line nearer the centreline the task's reference hinge line; at equal
+// distance the sign of the left line's offset decides, and two lines on the centreline
+// leave the choice as it was.
+void ApplyRefHingeLineRule(ObjectWizardModelC& oObjWizModel, double dLeftOffset, double dRightOffset);
+
 // The choice of the lines a road set-out method works on, while a task is defined and
 // measured: one candidate list per selection type of the active method, rebuilt from the
 // selected layer at the defined chainage, a default choice, and the chosen lines written
