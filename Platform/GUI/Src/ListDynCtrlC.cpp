@@ -7,17 +7,6 @@ namespace GUI
 {
 namespace
 {
-// The place of the current row; the iterator is left on the first row.
-short RewindToFirst(ListIteratorC& oIterator)
-{
-    short nIndex = 0;
-    while (oIterator.Previous())
-    {
-        ++nIndex;
-    }
-    return nIndex;
-}
-
 // Moves from the first row to the place, or as far as the list goes; answers the place
 // reached.
 short AdvanceTo(ListIteratorC& oIterator, short nIndex)
@@ -29,6 +18,35 @@ short AdvanceTo(ListIteratorC& oIterator, short nIndex)
         ++nReached;
     }
     return nReached;
+}
+
+// The current row of an iterator, told by its key (the second text) and its text: a list
+// need not walk backwards, and a key names one row.
+struct CurrentRowS
+{
+    explicit CurrentRowS(const ListIteratorC& oIterator)
+        : strKey(oIterator.GetDateTimeStr()), strText(oIterator.GetElementStr())
+    {
+    }
+    bool IsAt(const ListIteratorC& oIterator) const
+    {
+        return oIterator.GetDateTimeStr() == strKey && oIterator.GetElementStr() == strText;
+    }
+    StringC strKey;
+    StringC strText;
+};
+
+// The place of the current row, counted from the first; the iterator stays on it.
+short PlaceOfCurrent(ListIteratorC& oIterator)
+{
+    const CurrentRowS oCurrent(oIterator);
+    oIterator.GoToEnd(false);
+    short nPlace = 0;
+    while (!oCurrent.IsAt(oIterator) && oIterator.Next())
+    {
+        ++nPlace;
+    }
+    return AdvanceTo(oIterator, oCurrent.IsAt(oIterator) ? nPlace : 0);
 }
 } // namespace
 
@@ -79,23 +97,23 @@ void ListDynCtrlC::Redraw(int)
     {
         return;
     }
-    const short nCurrent = RewindToFirst(*poIterator);
+    const CurrentRowS oCurrent(*poIterator);
+    poIterator->GoToEnd(false);
+    short nCurrent = NO_ROW;
     for (short nRow = 0;; ++nRow)
     {
         AddRow(nRow);
         FillRow(nRow, *this);
+        if (nCurrent == NO_ROW && oCurrent.IsAt(*poIterator))
+        {
+            nCurrent = nRow;
+        }
         if (!poIterator->Next())
         {
             break;
         }
     }
-    SetSelectedId(AdvanceTo(*poIterator, nCurrent));
-}
-
-void ListDynCtrlC::SelectCurrentRow(ListIteratorC& oIterator)
-{
-    const short nCurrent = RewindToFirst(oIterator);
-    SetSelectedId(AdvanceTo(oIterator, nCurrent));
+    SetSelectedId(AdvanceTo(*poIterator, nCurrent == NO_ROW ? 0 : nCurrent));
 }
 
 bool ListDynCtrlC::SearchUnique(const StringC& strKey, bool bNearest)
@@ -105,7 +123,7 @@ bool ListDynCtrlC::SearchUnique(const StringC& strKey, bool bNearest)
     {
         return false;
     }
-    SelectCurrentRow(*poIterator);
+    SetSelectedId(PlaceOfCurrent(*poIterator));
     return true;
 }
 

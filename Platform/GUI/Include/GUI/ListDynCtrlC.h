@@ -46,7 +46,6 @@ public:
 private:
     // The iterator, made first when the list makes its own.
     ListIteratorC* Iterator();
-    void SelectCurrentRow(ListIteratorC& oIterator);
 
     ListIteratorC* m_poIterator;
     std::unique_ptr<ListIteratorC> m_poOwnedIterator;
