@@ -52,7 +52,9 @@ ComboLineInputC* CreateInput(const InputKindS& oKind)
     {
         return new ComboBoxDynCtrlC();
     }
-    return new ComboLineNumberInputC(oKind.unDecimals, oKind.nType == ComboLineCtrlC::IC_Integer);
+    const bool bLength = oKind.nType == ComboLineCtrlC::IC_Distance || oKind.nType == ComboLineCtrlC::IC_SubDistance ||
+                         oKind.nType == ComboLineCtrlC::IC_Chainage;
+    return new ComboLineNumberInputC(oKind.unDecimals, oKind.nType == ComboLineCtrlC::IC_Integer, bLength);
 }
 
 // Whether a part made elsewhere is of the class that a kind needs.

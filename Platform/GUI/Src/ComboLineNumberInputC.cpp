@@ -1,5 +1,6 @@
 #include "GUI/ComboLineNumberInputC.h"
 
+#include "GUI/DistanceUnit.h"
 #include "GUI/InfoMessage.h"
 
 #include <cerrno>
@@ -15,8 +16,8 @@ namespace
 constexpr unsigned long TOK_RANGE_REFUSED = 10890;
 } // namespace
 
-ComboLineNumberInputC::ComboLineNumberInputC(unsigned short unDecimals, bool bInteger)
-    : ComboLineInputC(false), m_bInteger(bInteger), m_unDecimals(bInteger ? 0 : unDecimals),
+ComboLineNumberInputC::ComboLineNumberInputC(unsigned short unDecimals, bool bInteger, bool bLength)
+    : ComboLineInputC(false), m_bInteger(bInteger), m_bLength(bLength && !bInteger), m_unDecimals(bInteger ? 0 : unDecimals),
       m_dMin(std::numeric_limits<double>::lowest()), m_dMax(std::numeric_limits<double>::max())
 {
 }
@@ -64,7 +65,17 @@ StringC ComboLineNumberInputC::GetShownText() const
     {
         return StringC();
     }
-    return StringC::Format(L"%.*f", static_cast<int>(m_unDecimals), m_dValue);
+    return StringC::Format(L"%.*f", static_cast<int>(m_unDecimals), ToShown(m_dValue));
+}
+
+double ComboLineNumberInputC::ToShown(double dValue) const
+{
+    return m_bLength ? ConvertDistance(dValue) : dValue;
+}
+
+double ComboLineNumberInputC::FromShown(double dShown) const
+{
+    return m_bLength ? dShown / ConvertDistance(1.0) : dShown;
 }
 
 bool ComboLineNumberInputC::AcceptText(const StringC& strText)
@@ -77,12 +88,13 @@ bool ComboLineNumberInputC::AcceptText(const StringC& strText)
     const wchar_t* pszBegin = strText.GetWStr();
     wchar_t* pszEnd = nullptr;
     errno = 0;
-    const double dValue = std::wcstod(pszBegin, &pszEnd);
+    const double dTyped = std::wcstod(pszBegin, &pszEnd);
     // The whole text must be the number: "12abc" or "1e999" is no value.
     if (pszEnd == pszBegin || *pszEnd != L'\0' || errno == ERANGE)
     {
         return false;
     }
+    const double dValue = FromShown(dTyped);
     if (!IsWithinRange(dValue))
     {
         ShowRangeRefused();
@@ -95,7 +107,7 @@ void ComboLineNumberInputC::ShowRangeRefused() const
 {
     const int nDecimals = static_cast<int>(m_unDecimals);
     ShowInfoText(StringC::InsertArguments(StringC(0, TOK_RANGE_REFUSED),
-                                          {StringC::Format(L"%.*f", nDecimals, m_dMin),
-                                           StringC::Format(L"%.*f", nDecimals, m_dMax)}));
+                                          {StringC::Format(L"%.*f", nDecimals, ToShown(m_dMin)),
+                                           StringC::Format(L"%.*f", nDecimals, ToShown(m_dMax))}));
 }
 } // namespace GUI

@@ -7,6 +7,7 @@
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineNumberInputC.h"
 #include "GUI/ComboLineStringInputC.h"
+#include "GUI/DistanceUnit.h"
 #include "GUI/InfoMessage.h"
 #include "GUI/MultiTextValueCtrlC.h"
 #include "GUI/ScreenC.h"
@@ -107,6 +108,37 @@ TEST_F(LineControlsTest, AValueOutsideTheRangeIsRefusedWithANoteAndNotAnnounced)
     }
     EXPECT_DOUBLE_EQ(-12.5, poInput->GetValue());
     oLine.GetSubject().Detach(&oCounter);
+}
+
+TEST_F(LineControlsTest, LengthsAreShownAndTypedInTheSurveyorsUnit)
+{
+    struct FeetS
+    {
+        FeetS() { GUI::SetDistanceUnit(GUI::DU_InternationalFoot); }
+        ~FeetS() { GUI::SetDistanceUnit(GUI::DU_Metre); }
+    } oFeet;
+    for (const short nType : {ComboLineCtrlC::IC_Distance, ComboLineCtrlC::IC_SubDistance, ComboLineCtrlC::IC_Chainage})
+    {
+        SCOPED_TRACE(nType);
+        ComboLineCtrlC oLine(nType);
+        auto* poInput = dynamic_cast<GUI::ComboLineNumberInputC*>(oLine.GetInputCtrl());
+        ASSERT_TRUE(poInput->SetValue(1.0));
+        EXPECT_EQ(StringC(L"3.281"), oLine.GetShownText());
+        ASSERT_TRUE(oLine.OnTextEntered(L"10"));
+        EXPECT_NEAR(3.048, poInput->GetValue(), 1.0e-12) << "held in metres";
+        ASSERT_TRUE(poInput->SetRangeStd(-1000.0, 1000.0));
+        GUI::ClearInfoMessage();
+        EXPECT_FALSE(oLine.OnTextEntered(L"3300"));
+        EXPECT_EQ(StringC(L"Enter a value from -3280.840 to 3280.840."), GUI::GetInfoMessage());
+        EXPECT_TRUE(oLine.OnTextEntered(L"3280"));
+    }
+    // Angles and plain numbers have no length unit.
+    ComboLineCtrlC oAngle(ComboLineCtrlC::IC_Angle);
+    ComboLineCtrlC oFloat(ComboLineCtrlC::IC_Float);
+    ASSERT_TRUE(oAngle.GetAngleInputCtrl()->SetValue(1.0));
+    ASSERT_TRUE(oFloat.GetFloatInputCtrl()->SetValue(1.0));
+    EXPECT_EQ(StringC(L"1.0000"), oAngle.GetShownText());
+    EXPECT_EQ(StringC(L"1.000"), oFloat.GetShownText());
 }
 
 TEST_F(LineControlsTest, EveryInputPartSaysWhetherItIsEmpty)
