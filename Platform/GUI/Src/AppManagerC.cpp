@@ -142,12 +142,12 @@ BaseDialogC* AppManagerC::GetScreenDialog(const ControllerC* poController)
     {
         return nullptr;
     }
+    // A page shows in its tabbed controller's dialog; a dialog of its own that is no tab
+    // (a choice it asks for) takes the screen.
     const auto* poOwner = dynamic_cast<const ControllerC*>(poController->GetParent());
-    if (poOwner != nullptr && poController->IsPage())
-    {
-        return GetScreenDialog(poOwner);
-    }
-    return poController->GetActiveDialog();
+    BaseDialogC* poOwn = poController->GetActiveDialog();
+    BaseDialogC* poOwnerDialog = poOwner == nullptr || !poController->IsPage() ? nullptr : GetScreenDialog(poOwner);
+    return poOwnerDialog != nullptr && TabbedDialogC::GetShownDialog(poOwnerDialog) == poOwn ? poOwnerDialog : poOwn;
 }
 
 ControllerC* AppManagerC::GetActiveChild(const ControllerC* poController)

@@ -58,6 +58,7 @@ bool JobLoaderC::LoadLayerStringlines(LayerC& oLayer, ODM::DbDatabaseC* poDataba
         if (!LoadStringline(spStringline, poDatabase, strJobPath, &oFeature, 0) || !spStringline)
             continue;
         spStringline->SetInLayerSurface(oMember.nRole == RJL::ROLE_Included);
+        spStringline->SetIncluded(oMember.nRole == RJL::ROLE_Included);
         oLayer.AddStringline(spStringline);
     }
     if (oLayer.GetStringlineById(static_cast<std::uint32_t>(oData.ulCentrelineId)))

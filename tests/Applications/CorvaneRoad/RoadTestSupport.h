@@ -148,7 +148,7 @@ protected:
         ConfigSetArchiveC::SetSettingsFolder(
             (std::filesystem::temp_directory_path() / ("corvane-road-none-" + std::to_string(::getpid()))).string());
         ABL::SystemStateC::Instance()->SetPreselectedTask(0, {});
-        m_poConfig = new CorvaneTest::FakeConfigC(TEST_APPL_TYPE);
+        m_poConfig = CreateConfig();
         for (const long lId : StepMethodIds())
         {
             m_poConfig->m_oMethods.AddSetoutMethod(new StepMethodC(lId));
@@ -176,6 +176,8 @@ protected:
         });
     }
 
+    // The configuration the fixture runs with (it is registered and owned by the container).
+    virtual CorvaneTest::FakeConfigC* CreateConfig() const { return new CorvaneTest::FakeConfigC(TEST_APPL_TYPE); }
     // The methods the fixture stands in for; a test of a real method leaves its ids out.
     virtual std::vector<long> StepMethodIds() const { return {1, 3, 7, 503, 507}; }
 

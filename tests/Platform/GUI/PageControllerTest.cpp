@@ -142,6 +142,19 @@ TEST_F(PageControllerTest, SubControllerOfAPageIsShownAndAnEndedOneIsNotShownAga
     EXPECT_FALSE(poTabs->GetPageController(0)->GetController(900)->IsActive());
 }
 
+TEST_F(PageControllerTest, ADialogOfAPageThatIsNoTabTakesTheScreen)
+{
+    PagesControllerC* poTabs = Start();
+    GUI::ControllerC* poPage = poTabs->GetPageController(0);
+    auto* poChoice = new GUI::StandardDialogC();
+    poChoice->SetTitle(StringC(L"Choose"));
+    ASSERT_TRUE(poPage->AddDialog(16, poChoice, true));
+    EXPECT_EQ(poChoice, Manager().GetScreenDialog(poPage));
+    EXPECT_NE(std::string::npos, GUI::ScreenC::ToJson().find("\"dialog\":{\"id\":16,\"title\":\"Choose\"}"));
+    ASSERT_TRUE(poPage->SetActiveDialog(32));
+    EXPECT_EQ(poTabs->GetTabbedDialog(), Manager().GetScreenDialog(poPage));
+}
+
 TEST_F(PageControllerTest, BackOnAPageEndsTheTabbedController)
 {
     Start();

@@ -356,6 +356,33 @@ bool SetoutMethodI::AdjustPositioningPoint(const GMP::Point3DC&, GMP::Point3DC&)
     return false;
 }
 
+namespace
+{
+// The chainage of a point's foot on the centreline, the nearest foot where there are
+// several; false when the point lies beyond the centreline's ends.
+bool ChainageOnCentreline(const RoadDesignS& oDesign, GMP::Point3DC oPoint, KRT::ChainageC& oChainage)
+{
+    // A GNSS point comes in the receiver's reference: it takes the design's.
+    const GMP::SegmentC* poFirstElement = oDesign.poCentreline->GetHorizontalElement(0);
+    if (QuerySystemState(1) && poFirstElement != nullptr)
+    {
+        oPoint.SetSpatialReference(poFirstElement->GetSpatialReference());
+    }
+    KRT::InfoCollectionT oInfos;
+    KRT::ProjectCollectionT oResults;
+    if (oDesign.poCentreline->ProjectPointToCurve(oPoint, oInfos, oResults) > 1)
+    {
+        SelectNearestProjection(oInfos, oResults);
+    }
+    const GMP::RefCountPtrC<KRT::Project3DResultC> spResult = FirstResult(oResults);
+    if (!spResult || spResult->GetExtStatus(KRT::ALN_Horizontal) != KRT::EXT_None)
+    {
+        return false;
+    }
+    return oDesign.poCentreline->GetChainage(spResult->GetDistance(KRT::ALN_Horizontal), oChainage);
+}
+} // namespace
+
 bool SetoutMethodI::GetStationChainage(KRT::ChainageC& oChainage)
 {
     RoadDesignS oDesign;
@@ -370,24 +397,25 @@ bool SetoutMethodI::GetStationChainage(KRT::ChainageC& oChainage)
     {
         return false;
     }
-    // A GNSS station comes in the receiver's reference: it takes the design's.
-    const GMP::SegmentC* poFirstElement = oDesign.poCentreline->GetHorizontalElement(0);
-    if (QuerySystemState(1) && poFirstElement != nullptr)
-    {
-        oStation.SetSpatialReference(poFirstElement->GetSpatialReference());
-    }
-    KRT::InfoCollectionT oInfos;
-    KRT::ProjectCollectionT oResults;
-    if (oDesign.poCentreline->ProjectPointToCurve(oStation, oInfos, oResults) > 1)
-    {
-        SelectNearestProjection(oInfos, oResults);
-    }
-    const GMP::RefCountPtrC<KRT::Project3DResultC> spResult = FirstResult(oResults);
-    if (!spResult || spResult->GetExtStatus(KRT::ALN_Horizontal) != KRT::EXT_None)
+    return ChainageOnCentreline(oDesign, oStation, oChainage);
+}
+
+bool SetoutMethodI::ProjectOnLayer(KRT::ChainageC& oChainage)
+{
+    oChainage = KRT::ChainageC();
+    RoadDesignS oDesign;
+    const SetoutModelC* poSetoutModel = GetSetoutModel();
+    if (!GetRoadDesign(GetObjectWizardModel(), oDesign) || poSetoutModel == nullptr ||
+        poSetoutModel->GetPoint(MVI_ActPnt).IsEmpty())
     {
         return false;
     }
-    return oDesign.poCentreline->GetChainage(spResult->GetDistance(KRT::ALN_Horizontal), oChainage);
+    if (!ChainageOnCentreline(oDesign, poSetoutModel->GetPoint(MVI_ActPnt), oChainage))
+    {
+        oChainage = KRT::ChainageC();
+        return false;
+    }
+    return true;
 }
 
 void SetoutMethodI::RefineCentrelineValues(const GMP::Point3DC&, SetoutModelC&)

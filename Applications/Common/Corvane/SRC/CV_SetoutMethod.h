@@ -67,6 +67,9 @@ public:
     virtual void Deactivate();
     // The correction of a positioning point; none here.
     virtual bool AdjustPositioningPoint(const GMP::Point3DC& oDesignPoint, GMP::Point3DC& oCorrection);
+    // The chainage of the current position (item 95) on the selected layer's centreline;
+    // false, with the value undefined, without a layer, centreline, position or foot.
+    virtual bool ProjectOnLayer(KRT::ChainageC& oChainage);
     // The chainage of the instrument station on the selected layer's centreline; false
     // when the station is not on it.
     virtual bool GetStationChainage(KRT::ChainageC& oChainage);

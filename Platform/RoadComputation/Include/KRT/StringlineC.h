@@ -35,6 +35,8 @@ using SegmentCollectionT = CollectionC<GMP::RefCountPtrC<GMP::SegmentC>>;
 class StringlineC : public virtual GMP::RefCountC
 {
 public:
+    // The flag kind of a line excluded from its layer.
+    static constexpr int FLAG_Excluded = -8;
     StringlineC();
     StringlineC(const StringlineC& oOther);
     StringlineC& operator=(const StringlineC& oOther);
@@ -62,6 +64,10 @@ public:
     // Flags the loading attaches to a line by kind (e.g. lines of the data job).
     void SetFlag(bool bValue, int nKind);
     bool GetFlag(int nKind) const;
+    // Whether the line is one of its layer's included lines; a layer's centreline is
+    // loaded also when it is excluded.
+    bool IsIncluded() const { return !GetFlag(FLAG_Excluded); }
+    void SetIncluded(bool bIncluded) { SetFlag(!bIncluded, FLAG_Excluded); }
     // Whether the line belongs to its layer's surface (true unless the design excludes it,
     // as a rail layer's track centreline).
     bool IsInLayerSurface() const;
