@@ -13,6 +13,7 @@
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ControllerC.h"
 #include "GUI/DrawCtrlC.h"
+#include "GUI/MapDialogC.h"
 #include "GUI/MessageDialogC.h"
 #include "GUI/MultiTextValueCtrlC.h"
 #include "GUI/StandardDialogC.h"
@@ -94,6 +95,8 @@ struct ViewS
     std::vector<LineS> vLines;
     std::vector<KeyViewS> vKeys;
     const MessageDialogC* poBox = nullptr;
+    // The map of the page shown; drawing it may open its window at full extent.
+    MapDialogC* poMap = nullptr;
 };
 
 std::map<std::string, ScreenC::SectionT>& Sections()
@@ -237,6 +240,7 @@ ViewS Collect()
         {
             CollectLines(*poStandard, oView);
         }
+        oView.poMap = dynamic_cast<MapDialogC*>(const_cast<BaseDialogC*>(poShown));
     }
     for (unsigned short un = 0; un < FunctionKeyI::FKEY_COUNT; ++un)
     {
@@ -496,6 +500,10 @@ std::string ScreenC::ToJson()
     {
         out << "{\"name\":" << UTL::JsonQuote(AppC::GetSoundName()) << ",\"interval\":" << AppC::GetSoundInterval() << "}";
     }
+    if (oView.poMap != nullptr)
+    {
+        out << ",\"map\":" << oView.poMap->DescribeJson();
+    }
     for (const auto& [strName, fnSection] : Sections())
     {
         out << "," << UTL::JsonQuote(strName) << ":" << fnSection(true);
@@ -601,6 +609,10 @@ std::string ScreenC::ToText()
             }
             out << "\n";
         }
+    }
+    if (oView.poMap != nullptr)
+    {
+        out << "| map: " << oView.poMap->DescribeText() << "\n";
     }
     for (size_t nRow = 0; nRow < 2 && !oView.vKeys.empty(); ++nRow)
     {

@@ -9,6 +9,8 @@
 #include "GUI/AppManagerC.h"
 #include "GUI/ClockC.h"
 #include "GUI/KeyC.h"
+#include "GUI/MapDialogC.h"
+#include "GUI/MapInput.h"
 #include "GUI/MessageDialogC.h"
 #include "GUI/ScreenC.h"
 #include "ODM/DbConnectionC.h"
@@ -26,6 +28,7 @@
 #include <cstdlib>
 #include <dlfcn.h>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 
 namespace fs = std::filesystem;
@@ -217,8 +220,21 @@ std::optional<GUI::KeyC> FieldHostC::NextKey(KeyScriptC& oInput, std::string& st
             ShowScreen(strLine, true);
             break;
         case HostCommandC::CMD_Dump:
+            WriteMapPicture();
             ShowScreen(strLine, true);
             break;
+        case HostCommandC::CMD_Tap:
+        case HostCommandC::CMD_MapKey:
+        case HostCommandC::CMD_List:
+        {
+            const std::vector<double>& vd = oCommand.GetNumbers();
+            const bool bTaken = oCommand.GetKind() == HostCommandC::CMD_Tap      ? GUI::TapShownMap(vd[0], vd[1])
+                                : oCommand.GetKind() == HostCommandC::CMD_MapKey ? GUI::PressMapKey(static_cast<long>(vd[0]))
+                                                                                 : GUI::PressListKey();
+            oManager.DispatchEvents();
+            ShowScreen(strLine, bTaken);
+            break;
+        }
         case HostCommandC::CMD_Help:
             ShowHelp();
             break;
@@ -250,6 +266,25 @@ std::optional<GUI::KeyC> FieldHostC::NextKey(KeyScriptC& oInput, std::string& st
         oManager.SetFatalError("cannot read " + InputName(oInput) + " any further");
     }
     return std::nullopt;
+}
+
+void FieldHostC::WriteMapPicture()
+{
+    GUI::MapDialogC* poMap = GUI::GetShownMap();
+    if (poMap == nullptr)
+    {
+        return;
+    }
+    ++m_ulMapPictures;
+    const std::filesystem::path oFile = std::filesystem::path(m_oOptions.strDataFolder) /
+                                        ("map-" + std::to_string(m_oOptions.lApplicationId) + "-" +
+                                         std::to_string(poMap->GetId()) + "-" + std::to_string(m_ulMapPictures) + ".svg");
+    std::ofstream oOut(oFile, std::ios::binary | std::ios::trunc);
+    oOut << poMap->ToSvg();
+    if (!oOut)
+    {
+        Report("fieldhost: cannot write " + oFile.string());
+    }
 }
 
 void FieldHostC::RunWorldCommand(const HostCommandC& oCommand)

@@ -57,12 +57,16 @@ private:
     void ShowHelp();
     // The world of the simulated instrument: STATION, PRISM, MOVE, GROUND and FAIL.
     void RunWorldCommand(const HostCommandC& oCommand);
+    // On DUMP: the shown map as an SVG picture in the data folder, named by application,
+    // dialog id and a running number.
+    void WriteMapPicture();
     std::optional<GUI::KeyC> AnswerMessageBox(KeyScriptC& oInput, const GUI::MessageDialogC& oBox);
     void ShowScreen(const std::string& strCommand, bool bTaken);
     void Report(const std::string& strLine);
     int Fail(const std::string& strError);
 
     HostOptionsS m_oOptions;
+    unsigned long m_ulMapPictures = 0;
     std::vector<void*> m_vpvLibraries;
     std::ofstream m_oLog;
 };

@@ -28,7 +28,7 @@ struct HostCommandDefS
 // The host's own commands; a new one is a row here and a case where the host runs it.
 constexpr HostCommandDefS HOST_COMMANDS[] = {
     {"WAIT", ARG_Milliseconds, HostCommandC::CMD_Wait, "WAIT <ms>", "moves the clock on by that many milliseconds"},
-    {"DUMP", ARG_None, HostCommandC::CMD_Dump, "DUMP", "shows the screen once more"},
+    {"DUMP", ARG_None, HostCommandC::CMD_Dump, "DUMP", "shows the screen once more and writes the shown map as an SVG picture"},
     {"HELP", ARG_None, HostCommandC::CMD_Help, "HELP", "lists the commands"},
     {"STATION", ARG_Words, HostCommandC::CMD_Station, "STATION <id> <E> <N> <H> <ih> [<or>]",
      "sets the instrument up (orientation in gon)"},
@@ -37,6 +37,9 @@ constexpr HostCommandDefS HOST_COMMANDS[] = {
     {"GROUND", ARG_Words, HostCommandC::CMD_Ground, "GROUND <H>", "the level ground reflectorless sights hit"},
     {"FAIL", ARG_Words, HostCommandC::CMD_Fail, "FAIL DIST|STORE|POSITION",
      "the next distance, store or positioning fails"},
+    {"TAP", ARG_Words, HostCommandC::CMD_Tap, "TAP <x> <y>", "taps the shown map at plot coordinates"},
+    {"MAPKEY", ARG_Words, HostCommandC::CMD_MapKey, "MAPKEY <key>", "runs a key of the shown map"},
+    {"LIST", ARG_None, HostCommandC::CMD_List, "LIST", "presses the list key of the focused line"},
 };
 
 // How many numbers a world command takes (the STATION id not counted), and which of them
@@ -54,6 +57,8 @@ constexpr WorldArgumentsS WORLD_ARGUMENTS[] = {
     {HostCommandC::CMD_Prism, 3, 4, 3, "the reflector height"},
     {HostCommandC::CMD_Move, 4, 4, 3, "the time"},
     {HostCommandC::CMD_Ground, 1, 1, -1, nullptr},
+    {HostCommandC::CMD_Tap, 2, 2, -1, nullptr},
+    {HostCommandC::CMD_MapKey, 1, 1, 0, "the key"},
 };
 
 std::vector<std::string> SplitWords(const std::string& str)
@@ -247,6 +252,11 @@ HostCommandC HostCommandC::ParseWorld(KindE eKind, const std::string& strRest, c
     if (nCheck >= 0 && static_cast<size_t>(nCheck) < oCommand.m_vdNumbers.size() && oCommand.m_vdNumbers[nCheck] < 0.0)
     {
         return Invalid(std::string(poArguments->pszNotNegative) + " cannot be negative", strLine);
+    }
+    if (eKind == CMD_MapKey && (oCommand.m_vdNumbers[0] != std::floor(oCommand.m_vdNumbers[0]) ||
+                                oCommand.m_vdNumbers[0] > 1e9))
+    {
+        return Invalid("the key is a whole number; " + strUsage, strLine);
     }
     return oCommand;
 }

@@ -269,6 +269,13 @@ TEST_F(HostTest, WorldCommandsTakeTheirNumbersOrStopTheRunWithTheLine)
         {"GROUND 1 2\nESC\n", "line 1: usage: GROUND"},
         {"FAIL\nESC\n", "line 1: usage: FAIL"},
         {"FAIL LASER\nESC\n", "line 1: usage: FAIL"},
+        {"TAP 1\nESC\n", "line 1: usage: TAP"},
+        {"TAP 1 y\nESC\n", "line 1: not a number: y"},
+        {"MAPKEY\nESC\n", "line 1: usage: MAPKEY"},
+        {"MAPKEY 20a\nESC\n", "line 1: not a number: 20a"},
+        {"MAPKEY 2.5\nESC\n", "line 1: the key is a whole number"},
+        {"MAPKEY -1\nESC\n", "line 1: the key cannot be negative"},
+        {"LIST 5\nESC\n", "line 1: LIST takes nothing after it"},
     };
     for (const auto& oCase : aCases)
     {
@@ -300,12 +307,64 @@ TEST_F(HostTest, TheJsonScreenShowsTheInstrument)
     EXPECT_EQ("null", vLines[2].get<std::string>("screen.sound", "null"));
 }
 
+// Map input reaches only a map on the screen; elsewhere the screen says it was not taken.
+TEST_F(HostTest, MapInputWithoutAShownMapIsNotTaken)
+{
+    const RunS oRun = Run("TAP 10 20\nMAPKEY 204\nDUMP\nESC\n", PROBE);
+    ASSERT_EQ(0, oRun.nStatus) << oRun.strErr;
+    const std::vector<ptree> vLines = Lines(oRun.strOut);
+    ASSERT_GE(vLines.size(), 4u);
+    EXPECT_FALSE(vLines[1].get<bool>("taken"));
+    EXPECT_FALSE(vLines[2].get<bool>("taken"));
+    EXPECT_TRUE(vLines[3].get<bool>("taken"));
+    EXPECT_FALSE(vLines[3].get_child_optional("screen.map")) << "no map shown, none listed";
+    for (const auto& oEntry : fs::directory_iterator(m_oFolder / "data"))
+    {
+        EXPECT_NE(oEntry.path().extension(), ".svg") << "no picture without a map";
+    }
+}
+
+// A tap on a shown plot reaches its controller with the plot position; a map key runs its
+// command; the list key reaches the focused line; DUMP leaves one SVG picture a time.
+TEST_F(HostTest, TheShownMapTakesTapsKeysAndIsDrawnOnDump)
+{
+    const RunS oRun =
+        Run("TAP 2.5 0.5\nMAPKEY 205\nLIST\nDUMP\nMAPKEY 204\nDUMP\nESC\n", "--load HostProbe --start 99003 --screen json");
+    ASSERT_EQ(0, oRun.nStatus) << oRun.strErr;
+    const std::vector<ptree> vLines = Lines(oRun.strOut);
+    ASSERT_GE(vLines.size(), 7u);
+    EXPECT_TRUE(vLines[1].get<bool>("taken"));
+    EXPECT_EQ("tap 0 0 at 2.50 0.50", vLines[1].get<std::string>("screen.message"));
+    EXPECT_FALSE(vLines[2].get<bool>("taken")) << "an unbound map key";
+    EXPECT_EQ("line event 4 of 5", vLines[3].get<std::string>("screen.message"));
+    const ptree& oMap = vLines[4].get_child("screen.map");
+    EXPECT_EQ("plot", oMap.get<std::string>("view"));
+    EXPECT_EQ(2, oMap.get<int>("mode"));
+    std::vector<std::string> vKinds;
+    for (const auto& oPrimitive : oMap.get_child("primitives"))
+    {
+        vKinds.push_back(oPrimitive.second.get<std::string>("kind"));
+        EXPECT_EQ(3, oPrimitive.second.get<int>("layer"));
+    }
+    EXPECT_EQ((std::vector<std::string>{"curve", "curve", "point"}), vKinds);
+    EXPECT_TRUE(vLines[5].get<bool>("taken"));
+    EXPECT_EQ("plan", vLines[6].get<std::string>("screen.map.view"));
+    for (const char* pszName : {"map-99003-1-1.svg", "map-99003-1-2.svg"})
+    {
+        const std::string strSvg = ReadFile(m_oFolder / "data" / pszName);
+        EXPECT_NE(std::string::npos, strSvg.find("<svg")) << pszName;
+        EXPECT_NE(std::string::npos, strSvg.find(">CL</text>")) << pszName;
+    }
+    EXPECT_EQ(std::string::npos, ReadFile(m_oFolder / "data" / "map-99003-1-1.svg").find("class=\"north\""));
+    EXPECT_NE(std::string::npos, ReadFile(m_oFolder / "data" / "map-99003-1-2.svg").find("class=\"north\""));
+}
+
 TEST_F(HostTest, HelpListsTheCommands)
 {
     const RunS oRun = Run("HELP\nESC\n", PROBE_TEXT);
     ASSERT_EQ(0, oRun.nStatus) << oRun.strErr;
     for (const char* pszCommand : {"SHIFT F1", "ESC", "ENTER", "TEXT <value>", "SELECT <id>", "WAIT <ms>", "DUMP", "HELP", "STATION", "PRISM",
-                                 "MOVE", "GROUND", "FAIL"})
+                                 "MOVE", "GROUND", "FAIL", "TAP <x> <y>", "MAPKEY <key>", "LIST"})
     {
         EXPECT_NE(std::string::npos, oRun.strOut.find(pszCommand)) << pszCommand;
     }

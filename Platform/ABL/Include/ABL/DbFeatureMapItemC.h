@@ -1,0 +1,18 @@
+#pragma once
+#include "GUI/MapItemC.h"
+#include "ODM/DbFeatureRefC.h"
+
+namespace ABL
+{
+// A feature of a job as a selectable item of a map layer.
+class DbFeatureMapItemC : public GUI::MapItemC
+{
+public:
+    explicit DbFeatureMapItemC(const ODM::DbFeatureRefC& oFeature) : m_oFeature(oFeature) {}
+    const ODM::DbFeatureRefC& GetFeature() const { return m_oFeature; }
+    unsigned long GetObjectId() const override { return m_oFeature.GetObject().GetId(); }
+
+private:
+    ODM::DbFeatureRefC m_oFeature;
+};
+} // namespace ABL

@@ -1,0 +1,46 @@
+#pragma once
+#include "Common/StringC.h"
+#include "GMP/CurveC.h"
+#include "GMP/Point3DC.h"
+#include "GMP/RefCountPtrC.h"
+#include "GUI/LayerC.h"
+
+namespace ABL
+{
+// Drawings of an application: points with a bitmap, an anchor and a label, and curves with
+// a pen, each on a level. Drawn in every map mode.
+class GraphicsLayerC : public GUI::LayerC
+{
+public:
+    struct TextColourS
+    {
+        unsigned long uForeground;
+        unsigned long uBackground;
+    };
+    // The colour of selected text: foreground red, background white.
+    static constexpr TextColourS TEXT_COLOUR_SELECTED = {0xf800, 0xffff};
+
+    explicit GraphicsLayerC(long lId) : GUI::LayerC(lId) {}
+
+    const char* GetKind() const override { return "graphics"; }
+    void Draw(int nMapMode, std::vector<GUI::MapPrimitiveS>& vecOut) override;
+
+    // False for a null or empty point.
+    bool AddPoint(long lLevel, long lItemMode, const GMP::RefCountPtrC<GMP::Point3DC>& spPoint,
+                  const GUI::BitmapDrawingInfoC& oBitmap, const StringC& strLabel = StringC());
+    bool AddPoint(long lLevel, long lItemMode, const GMP::Point3DC& oPoint, const GUI::BitmapDrawingInfoC& oBitmap,
+                  const StringC& strLabel = StringC());
+    // False for a null curve or one that cannot be drawn.
+    bool AddCurve(long lLevel, long lItemMode, const GMP::CurveC* poCurve, const GUI::CurveDrawingInfoC& oPen,
+                  const StringC& strLabel = StringC());
+    void RemoveAll() { m_vecDrawings.clear(); }
+    // Removes the drawings of one level.
+    void RemoveLevel(long lLevel);
+    size_t GetDrawingCount() const { return m_vecDrawings.size(); }
+    const GUI::MapPrimitiveS& GetDrawing(size_t nIndex) const { return m_vecDrawings.at(nIndex); }
+    TextColourS GetTextColorSelected() const { return TEXT_COLOUR_SELECTED; }
+
+private:
+    std::vector<GUI::MapPrimitiveS> m_vecDrawings;
+};
+} // namespace ABL

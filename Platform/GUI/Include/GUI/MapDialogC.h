@@ -1,0 +1,149 @@
+#pragma once
+#include "GUI/LayerC.h"
+#include "GUI/MapCommandTableC.h"
+#include "GUI/MapExtentC.h"
+#include "GUI/StandardDialogC.h"
+#include "GMP/Point3DC.h"
+#include "OBS/SubjectC.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace GUI
+{
+// A map page: layers by id drawn in plan or as a plot (a cross section or a profile), a
+// window onto them, a scale, a tapped position, a table of map keys and a subject that
+// announces (flag, kind) to the page's controller: kind 2 when a tap changed the selection
+// of a plan line layer, kind 0 when a plot was tapped. The map may carry lines of its own
+// (combo lines) like any standard dialog.
+class MapDialogC : public StandardDialogC
+{
+public:
+    // How the map draws its items: fixed to the plot, or scaled with it.
+    enum ItemModeE
+    {
+        MC_Fix = 0,
+        MC_Scaled = 1,
+    };
+    // The framework's coordinate systems of a position.
+    enum CoordSystemE
+    {
+        CS_View = 1,
+        CS_World = 2,
+        CS_Plot = 4,
+    };
+    // The map's picture in pixels.
+    static constexpr double VIEW_WIDTH = 320.0;
+    static constexpr double VIEW_HEIGHT = 240.0;
+    // How near a tap must come to a line, in pixels, to pick it.
+    static constexpr double PICK_DISTANCE_PX = 8.0;
+
+    MapDialogC();
+    ~MapDialogC() override;
+
+    // Takes over the layer; false (the caller keeps it) for a null layer or a taken id.
+    bool AddLayer(LayerC* poLayer);
+    LayerC* GetLayer(long lId) const;
+    size_t GetLayerCount() const { return m_vecLayers.size(); }
+    LayerC* GetLayerAt(size_t nIndex) const;
+    bool ShowLayer(long lId, bool bShow);
+    bool EnableLayerSelection(long lId, bool bEnable);
+
+    // Plan (false) or a plot (true), and the map mode (1 plan, 2 plot).
+    void SetPlotMode(bool bPlot) { m_bPlot = bPlot; }
+    bool IsPlotMode() const { return m_bPlot; }
+    void SetMapMode(int nMode) { m_nMapMode = nMode; }
+    int GetMapMode() const { return m_nMapMode; }
+    // A mode of the map's own input handling; the pages reset it to 0 when shown.
+    void SetMode(int nMode) { m_nMode = nMode; }
+    int GetMode() const { return m_nMode; }
+
+    // Metres per pixel along each axis; a negative x mirrors the plot left to right. A zero
+    // or undefined factor is refused.
+    bool SetScale(double dScaleX, double dScaleY, double dScaleZ);
+    void GetScale(double& dScaleX, double& dScaleY, double& dScaleZ) const;
+
+    // The part of the plot shown; empty until the map is first drawn.
+    const MapExtentC& GetWindow() const { return m_oWindow; }
+    // Shows a saved window; false (nothing changes) for an empty one.
+    bool ShowExtent(const MapExtentC& oWindow);
+    // Shows everything the visible layers draw in the current mode.
+    void ZoomToFullExtent();
+    MapExtentC GetFullExtent() const;
+    // Forgets the window and the scale's mirroring; the next drawing starts at full extent.
+    void ResetView(long lArg1, long lArg2, long lArg3);
+    // Centres the window on a plot position; false for an empty point.
+    virtual bool CentreOn(const GMP::Point3DC& oPoint, long lFlag);
+
+    // Draw requests; the map is drawn when the screen shows it.
+    void Redraw(long lArgument);
+    void RefreshMap() { ++m_ulRefreshCount; }
+    unsigned long GetRedrawCount() const { return m_ulRedrawCount; }
+    unsigned long GetRefreshCount() const { return m_ulRefreshCount; }
+
+    // Converts a position between the framework's coordinate systems (view pixels and plot
+    // coordinates; world and plot are the same here); false for another pair or an empty
+    // window.
+    bool TransformCoordinates(GMP::Point3DC& oPoint, CoordSystemE eFrom, CoordSystemE eTo) const;
+    bool TransformCoordinates(GMP::Point3DC& oPoint, long lFrom, long lTo) const
+    {
+        return TransformCoordinates(oPoint, static_cast<CoordSystemE>(lFrom), static_cast<CoordSystemE>(lTo));
+    }
+    // A position given in world coordinates as the map shows it.
+    virtual GMP::Point3DC TransformPosition(const GMP::Point3DC& oPosition) const { return oPosition; }
+
+    // The last tapped view position, in pixels.
+    void SetTappedPosition(float fX, float fY);
+    void GetTappedPosition(float& fX, float& fY) const;
+    // A tap at a plot position: in plan the nearest line of a selectable layer within the
+    // pick distance becomes its layer's selection (kind 2); in a plot the position is kept
+    // and announced (kind 0). False when the map has no window to tap on.
+    bool Tap(double dPlotX, double dPlotY);
+
+    OBS::SubjectC& GetSubject() { return m_oSubject; }
+    MapCommandTableC* GetCommandTable() { return &m_oCommandTable; }
+    // Runs a map key of any group; false when it is unbound or disabled.
+    bool RunMapKey(long lKey);
+
+    void AddContextMenuEntry(long lId, const StringC& strText);
+    void RemoveContextMenuEntry(long lId);
+    size_t GetContextMenuEntryCount() const { return m_vecContextMenu.size(); }
+
+    // Runs every time the page is shown, after Activate.
+    void SetShownHook(std::function<void()> fnHook) { m_fnShownHook = std::move(fnHook); }
+    // The window side of showing the page: the first showing opens at full extent.
+    virtual void Activate();
+    void OnDialogActivated() override;
+
+    // What the visible layers draw in the current window, layer by layer.
+    std::vector<MapPrimitiveS> CollectPrimitives();
+    // The map for the screen: view, mode, window, scale, layers and primitives.
+    std::string DescribeJson();
+    // One line for people: view, window and what is drawn.
+    std::string DescribeText();
+    // The map as an SVG picture.
+    std::string ToSvg();
+
+private:
+    void EnsureWindow();
+
+    std::vector<std::unique_ptr<LayerC>> m_vecLayers;
+    bool m_bPlot = false;
+    int m_nMapMode = 1;
+    int m_nMode = 0;
+    double m_dScaleX = 1.0;
+    double m_dScaleY = 1.0;
+    double m_dScaleZ = 1.0;
+    MapExtentC m_oWindow;
+    unsigned long m_ulRedrawCount = 0;
+    unsigned long m_ulRefreshCount = 0;
+    float m_fTappedX = 0.0F;
+    float m_fTappedY = 0.0F;
+    OBS::SubjectC m_oSubject;
+    MapCommandTableC m_oCommandTable;
+    std::vector<std::pair<long, StringC>> m_vecContextMenu;
+    std::function<void()> m_fnShownHook;
+};
+} // namespace GUI

@@ -1,0 +1,84 @@
+#pragma once
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace GUI
+{
+// How the end of a drawn curve looks.
+enum CapStyleE
+{
+    CAP_No = 0,
+    CAP_Round = 1,
+    CAP_Square = 2,
+};
+
+// Which point of a bitmap sits on the position it marks.
+enum BitmapAnchorE
+{
+    BAP_Default = 0,
+    BAP_Centre = 1,
+    BAP_TopCentre = 2,
+    BAP_BottomCentre = 3,
+};
+
+// The pen of a curve on a map: end caps, a 32-bit dash pattern (all ones: solid), the
+// colour in the framework's 16-bit RGB 5-6-5 form and the width in pixels.
+class CurveDrawingInfoC
+{
+public:
+    CurveDrawingInfoC() = default;
+    CurveDrawingInfoC(CapStyleE eCap, unsigned long ulPattern, unsigned long ulColour, unsigned short unWidth)
+        : m_eCap(eCap), m_ulPattern(ulPattern), m_ulColour(ulColour), m_unWidth(unWidth)
+    {
+    }
+    CapStyleE GetCap() const { return m_eCap; }
+    unsigned long GetPattern() const { return m_ulPattern; }
+    unsigned long GetColour() const { return m_ulColour; }
+    unsigned short GetWidth() const { return m_unWidth; }
+
+private:
+    CapStyleE m_eCap = CAP_No;
+    unsigned long m_ulPattern = 0xffffffffUL;
+    unsigned long m_ulColour = 0;
+    unsigned short m_unWidth = 1;
+};
+
+// A bitmap of the framework's set with its anchor.
+class BitmapDrawingInfoC
+{
+public:
+    BitmapDrawingInfoC() = default;
+    BitmapDrawingInfoC(unsigned int unBitmap, BitmapAnchorE eAnchor = BAP_Default)
+        : m_unBitmap(unBitmap), m_eAnchor(eAnchor)
+    {
+    }
+    unsigned int GetBitmap() const { return m_unBitmap; }
+    BitmapAnchorE GetAnchor() const { return m_eAnchor; }
+
+private:
+    unsigned int m_unBitmap = 0xffff;
+    BitmapAnchorE m_eAnchor = BAP_Default;
+};
+
+// One thing a layer drew, in plot coordinates: what the screen lists and the picture shows.
+struct MapPrimitiveS
+{
+    enum KindE
+    {
+        PK_Point = 0,
+        PK_Curve = 1,
+        PK_Area = 2,
+    };
+    KindE eKind = PK_Point;
+    long lLayerId = 0;
+    // The graphics level, the tracking object id or the feature's unique id.
+    long lTag = 0;
+    std::vector<std::pair<double, double>> vecCoords;
+    unsigned int unBitmap = 0xffff;
+    unsigned long ulColour = 0;
+    unsigned short unWidth = 1;
+    std::string strLabel;
+    bool bSelected = false;
+};
+} // namespace GUI

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace GUI
+{
+class MapDialogC;
+
+// The map page on the screen: the shown page of the deepest controller, when it is a map;
+// null otherwise.
+MapDialogC* GetShownMap();
+// A tap at plot coordinates on the shown map; false (not taken) without one.
+bool TapShownMap(double dPlotX, double dPlotY);
+// A key of the shown map's command-key table; false without a map or when the key is not
+// bound or disabled.
+bool PressMapKey(long lKey);
+// The list key of the focused line: it announces EVT_ListKey to the line's observers;
+// false when no line has the focus.
+bool PressListKey();
+} // namespace GUI

@@ -1,0 +1,289 @@
+#include "ABL/DbFeatureMapItemC.h"
+#include "ABL/DbLineLayerC.h"
+#include "ABL/GraphicsLayerC.h"
+#include "ABL/MapDialogC.h"
+#include "ABL/TrackLayerC.h"
+#include "GMP/LineC.h"
+#include "OBS/SubjectC.h"
+#include "ODM/DbConnectionC.h"
+#include "ODM/DbDatabaseC.h"
+#include "ODM/DbPointS.h"
+#include "ODM/DbStorageC.h"
+#include "ODM/JobInfoC.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <unistd.h>
+
+namespace
+{
+class MapEventsC : public OBS::CommandC
+{
+public:
+    void Execute(long lFlag, long lKind) override { m_vecEvents.emplace_back(lFlag, lKind); }
+    std::vector<std::pair<long, long>> m_vecEvents;
+};
+
+class CountingCommandC : public UTL::CommandI
+{
+public:
+    explicit CountingCommandC(int& nRuns) : m_nRuns(nRuns) {}
+    void Execute() override { ++m_nRuns; }
+
+private:
+    int& m_nRuns;
+};
+
+// A job with a point and two lines: "North" along y = 100 and "East" along x = 100, both
+// from 0 to 100, in the way other programs store lines: vertices, the last with a height.
+class MapDialogTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_oDir = std::filesystem::temp_directory_path() / ("abl-map-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(m_oDir);
+        std::filesystem::create_directories(m_oDir);
+        ODM::DbStorageC::SetDataRoot(m_oDir.string());
+        m_oConnection.Open(ODM::DEV_LocalMemory);
+        m_oConnection.CreateJob(ODM::JobInfoC(StringC(L"Map"), ODM::DEV_LocalMemory));
+        m_oJob.Attach(&m_oConnection);
+        m_oJob.OpenJob(StringC(L"Map"));
+        ODM::DbPointS oPoint;
+        oPoint.m_strId = L"P<1>";
+        oPoint.m_dEast = 50.0;
+        oPoint.m_dNorth = 50.0;
+        m_oJob.StorePoint(oPoint);
+        m_ulNorth = AddLine(L"North", {{0.0, 100.0}, {100.0, 100.0}});
+        m_ulEast = AddLine(L"East", {{100.0, 0.0}, {100.0, 100.0}});
+    }
+    void TearDown() override
+    {
+        m_oJob.Close();
+        m_oConnection.Close();
+        std::filesystem::remove_all(m_oDir);
+    }
+    unsigned long AddLine(const wchar_t* pszName, std::vector<std::pair<double, double>> vecCoords)
+    {
+        ODM::DbFeatureC oFeature;
+        oFeature.SetName(StringC(pszName));
+        std::vector<ODM::DbVertexS> vecVertices;
+        for (const auto& oCoord : vecCoords)
+            vecVertices.push_back({oCoord.first, oCoord.second, ODM::DB_UNDEFINED_DOUBLE});
+        vecVertices.back().m_dHeight = 12.5;
+        oFeature.SetGeometry(ODM::DbFeatureC::GK_Polyline, vecVertices);
+        return m_oJob.InsertFeature(oFeature).GetId();
+    }
+    // A map selecting single lines, with the job's lines as layer 2.
+    ABL::MapDialogC* MakeMap()
+    {
+        auto* poMap = new ABL::MapDialogC(ABL::MapDialogC::MS_Single, &m_oJob);
+        m_poLines = new ABL::DbLineLayerC(2, &m_oJob);
+        EXPECT_TRUE(poMap->AddLayer(m_poLines));
+        return poMap;
+    }
+
+    std::filesystem::path m_oDir;
+    ODM::DbConnectionC m_oConnection;
+    ODM::DbDatabaseC m_oJob;
+    unsigned long m_ulNorth = 0;
+    unsigned long m_ulEast = 0;
+    ABL::DbLineLayerC* m_poLines = nullptr;
+};
+
+TEST_F(MapDialogTest, StartsInPlanWithEveryLayerShownAtTheirFullExtent)
+{
+    std::unique_ptr<ABL::MapDialogC> poMap(MakeMap());
+    EXPECT_EQ(poMap->GetMapMode(), 1);
+    EXPECT_FALSE(poMap->IsPlotMode());
+    std::vector<GUI::MapPrimitiveS> vecDrawn = poMap->CollectPrimitives();
+    ASSERT_EQ(vecDrawn.size(), 3u);
+    EXPECT_EQ(vecDrawn[0].lLayerId, 1);
+    EXPECT_EQ(vecDrawn[0].strLabel, "P<1>");
+    EXPECT_EQ(vecDrawn[1].eKind, GUI::MapPrimitiveS::PK_Curve);
+    EXPECT_EQ(vecDrawn[1].lTag, static_cast<long>(m_ulNorth));
+    const GUI::MapExtentC& oWindow = poMap->GetWindow();
+    EXPECT_LT(oWindow.GetMinX(), 0.0);
+    EXPECT_LT(oWindow.GetMinY(), 0.0);
+    EXPECT_GT(oWindow.GetMaxX(), 100.0);
+    EXPECT_GT(oWindow.GetMaxY(), 100.0);
+    // A duplicate id is refused and stays the caller's.
+    ABL::DbLineLayerC oSecond(2, &m_oJob);
+    EXPECT_FALSE(poMap->AddLayer(&oSecond));
+}
+
+TEST_F(MapDialogTest, TapInPlanSelectsTheNearestLineWithinThePickDistance)
+{
+    std::unique_ptr<ABL::MapDialogC> poMap(MakeMap());
+    MapEventsC oEvents;
+    poMap->GetSubject().Attach(&oEvents);
+    struct CaseS
+    {
+        double dX, dY;
+        unsigned long ulSelected; // 0: the selection stays as it was
+    };
+    const CaseS aCases[] = {
+        {50.0, 100.2, m_ulNorth}, // on the north line
+        {100.3, 40.0, m_ulEast},  // on the east line
+        {99.0, 99.5, m_ulNorth},  // both near: the north one is nearer
+        {50.0, 60.0, 0},          // far from both
+    };
+    unsigned long ulExpected = 0;
+    size_t nEvents = 0;
+    for (const CaseS& oCase : aCases)
+    {
+        EXPECT_TRUE(poMap->Tap(oCase.dX, oCase.dY));
+        if (oCase.ulSelected != 0)
+        {
+            ulExpected = oCase.ulSelected;
+            ++nEvents;
+        }
+        ASSERT_EQ(m_poLines->GetSelection().GetItemCount(), 1u) << oCase.dX << "," << oCase.dY;
+        EXPECT_EQ(m_poLines->GetSelection().GetItem(0)->GetObjectId(), ulExpected);
+        ASSERT_EQ(oEvents.m_vecEvents.size(), nEvents);
+        EXPECT_EQ(oEvents.m_vecEvents.back(), std::make_pair(0L, 2L));
+    }
+    // A layer that cannot be selected is not picked from.
+    m_poLines->GetSelection().Clear();
+    poMap->EnableLayerSelection(2, false);
+    poMap->Tap(50.0, 100.0);
+    EXPECT_EQ(m_poLines->GetSelection().GetItemCount(), 0u);
+    EXPECT_EQ(oEvents.m_vecEvents.size(), nEvents);
+}
+
+TEST_F(MapDialogTest, TapInAPlotAnnouncesTheTappedPositionInViewAndPlotCoordinates)
+{
+    std::unique_ptr<ABL::MapDialogC> poMap(MakeMap());
+    MapEventsC oEvents;
+    poMap->GetSubject().Attach(&oEvents);
+    poMap->SetPlotMode(true);
+    poMap->SetMapMode(2);
+    ASSERT_TRUE(poMap->ShowExtent(GUI::MapExtentC(-10.0, -10.0, 10.0, 10.0)));
+    for (double dScaleSign : {1.0, -1.0})
+    {
+        double dX, dY, dZ;
+        poMap->GetScale(dX, dY, dZ);
+        ASSERT_TRUE(poMap->SetScale(dScaleSign * std::fabs(dX), dY, dZ));
+        oEvents.m_vecEvents.clear();
+        EXPECT_TRUE(poMap->Tap(-4.0, 2.5));
+        ASSERT_EQ(oEvents.m_vecEvents.size(), 1u);
+        EXPECT_EQ(oEvents.m_vecEvents[0], std::make_pair(0L, 0L));
+        float fX, fY;
+        poMap->GetTappedPosition(fX, fY);
+        // Mirrored, the left of the plot is on the right of the view.
+        EXPECT_EQ(fX < GUI::MapDialogC::VIEW_WIDTH / 2, dScaleSign > 0.0);
+        GMP::Point3DC oPoint(fX, fY, 0.0);
+        ASSERT_TRUE(poMap->TransformCoordinates(oPoint, 1L, 4L));
+        EXPECT_NEAR(oPoint.GetX(), -4.0, 1e-3);
+        EXPECT_NEAR(oPoint.GetY(), 2.5, 1e-3);
+    }
+    EXPECT_FALSE(poMap->SetScale(0.0, 1.0, 1.0));
+    EXPECT_FALSE(poMap->ShowExtent(GUI::MapExtentC()));
+}
+
+TEST_F(MapDialogTest, TrackingObjectsAreUpdatedOnlyWhenPresent)
+{
+    ABL::TrackLayerC oTrack(4);
+    ABL::TrackLayerC::GeometryPtrT spFirst(new GMP::Point3DC(1.0, 2.0, 3.0));
+    ABL::TrackLayerC::GeometryPtrT spSecond(new GMP::Point3DC(5.0, 6.0, 7.0));
+    EXPECT_FALSE(oTrack.UpdateTrackingObject(0, spFirst));
+    EXPECT_TRUE(oTrack.AddTrackingObject(spFirst, ABL::MapGraphicsDataC(), 0, 127, GUI::BAP_BottomCentre));
+    EXPECT_FALSE(oTrack.AddTrackingObject(spSecond, ABL::MapGraphicsDataC(), 0, 127, GUI::BAP_BottomCentre));
+    EXPECT_TRUE(oTrack.UpdateTrackingObject(0, spSecond));
+    std::vector<GUI::MapPrimitiveS> vecDrawn;
+    oTrack.Draw(2, vecDrawn);
+    ASSERT_EQ(vecDrawn.size(), 1u);
+    EXPECT_EQ(vecDrawn[0].vecCoords[0], std::make_pair(5.0, 6.0));
+    EXPECT_EQ(vecDrawn[0].unBitmap, 127u);
+    EXPECT_TRUE(oTrack.RemoveTrackingObject(0));
+    EXPECT_FALSE(oTrack.RemoveTrackingObject(0));
+}
+
+TEST_F(MapDialogTest, TheFilterAndTheSelectionDecideWhatTheLineLayerDraws)
+{
+    std::unique_ptr<ABL::MapDialogC> poMap(MakeMap());
+    const unsigned long aulOnlyEast[] = {m_ulEast, 0};
+    m_poLines->GetFilter()->SetIdList(aulOnlyEast);
+    m_poLines->GetFilter()->SetSettings(0, 6);
+    std::vector<GUI::MapPrimitiveS> vecDrawn;
+    m_poLines->Draw(1, vecDrawn);
+    ASSERT_EQ(vecDrawn.size(), 1u);
+    EXPECT_EQ(vecDrawn[0].lTag, static_cast<long>(m_ulEast));
+    EXPECT_FALSE(vecDrawn[0].bSelected);
+    m_poLines->GetSelection().AddItem(GUI::MapItemCollectionC::ItemPtrT(
+        new ABL::DbFeatureMapItemC(ODM::DbFeatureRefC(ODM::DbObjectC(&m_oJob, ODM::OK_Feature, m_ulEast)))));
+    vecDrawn.clear();
+    m_poLines->Draw(1, vecDrawn);
+    EXPECT_TRUE(vecDrawn[0].bSelected);
+    m_poLines->SetDrawSelection(false);
+    vecDrawn.clear();
+    m_poLines->Draw(1, vecDrawn);
+    EXPECT_FALSE(vecDrawn[0].bSelected);
+    // Lines are drawn in plan only; a reset filter lets both through.
+    vecDrawn.clear();
+    m_poLines->Draw(2, vecDrawn);
+    EXPECT_TRUE(vecDrawn.empty());
+    m_poLines->Reset();
+    m_poLines->Draw(1, vecDrawn);
+    EXPECT_EQ(vecDrawn.size(), 2u);
+}
+
+TEST_F(MapDialogTest, TheJsonAndTheSvgShowWhatTheVisibleLayersDraw)
+{
+    std::unique_ptr<ABL::MapDialogC> poMap(MakeMap());
+    auto* poGraphics = new ABL::GraphicsLayerC(3);
+    ASSERT_TRUE(poMap->AddLayer(poGraphics));
+    GMP::LineC oLine(GMP::Point3DC(0.0, 0.0), GMP::Point3DC(10.0, 0.0));
+    EXPECT_TRUE(poGraphics->AddCurve(0, GUI::MapDialogC::MC_Fix, &oLine,
+                                     GUI::CurveDrawingInfoC(GUI::CAP_No, 0xffffffffUL, 0xf800, 3)));
+    EXPECT_FALSE(poGraphics->AddCurve(0, GUI::MapDialogC::MC_Fix, nullptr, GUI::CurveDrawingInfoC()));
+    EXPECT_TRUE(poGraphics->AddPoint(1, GUI::MapDialogC::MC_Fix, GMP::Point3DC(5.0, 1.0),
+                                     GUI::BitmapDrawingInfoC(186, GUI::BAP_BottomCentre), StringC(L"A&B")));
+    EXPECT_FALSE(poGraphics->AddPoint(1, GUI::MapDialogC::MC_Fix, GMP::Point3DC(), GUI::BitmapDrawingInfoC(186)));
+    poMap->ShowLayer(1, false);
+    m_poLines->GetSelection().AddItem(GUI::MapItemCollectionC::ItemPtrT(
+        new ABL::DbFeatureMapItemC(ODM::DbFeatureRefC(ODM::DbObjectC(&m_oJob, ODM::OK_Feature, m_ulNorth)))));
+
+    const std::string strJson = poMap->DescribeJson();
+    EXPECT_NE(strJson.find("\"view\":\"plan\",\"mode\":1"), std::string::npos) << strJson;
+    EXPECT_NE(strJson.find("{\"id\":1,\"kind\":\"points\",\"visible\":false"), std::string::npos) << strJson;
+    EXPECT_NE(strJson.find("\"selection\":[" + std::to_string(m_ulNorth) + "]"), std::string::npos) << strJson;
+    EXPECT_NE(strJson.find("\"coords\":[[0,0],[10,0]],\"bitmap\":65535,\"colour\":63488,\"width\":3"),
+              std::string::npos)
+        << strJson;
+    EXPECT_NE(strJson.find("\"coords\":[[5,1]],\"bitmap\":186"), std::string::npos) << strJson;
+    EXPECT_EQ(strJson.find("P<1>"), std::string::npos) << "a hidden layer is not drawn";
+
+    const std::string strSvg = poMap->ToSvg();
+    EXPECT_EQ(strSvg.rfind("<?xml", 0), 0u);
+    EXPECT_NE(strSvg.find("class=\"lines selected\""), std::string::npos);
+    EXPECT_NE(strSvg.find(">A&amp;B</text>"), std::string::npos);
+    EXPECT_NE(strSvg.find("stroke=\"#ff0000\" stroke-width=\"3\""), std::string::npos);
+    EXPECT_NE(strSvg.find("class=\"scalebar\""), std::string::npos);
+    EXPECT_NE(strSvg.find("class=\"north\""), std::string::npos);
+    poMap->SetPlotMode(true);
+    EXPECT_EQ(poMap->ToSvg().find("class=\"north\""), std::string::npos) << "no north arrow in a plot";
+    poGraphics->RemoveAll();
+    EXPECT_EQ(poGraphics->GetDrawingCount(), 0u);
+}
+
+TEST_F(MapDialogTest, MapKeysRunOnlyWhileBoundAndEnabled)
+{
+    std::unique_ptr<ABL::MapDialogC> poMap(MakeMap());
+    int nRuns = 0;
+    GUI::MapCommandTableC* poTable = poMap->GetCommandTable();
+    EXPECT_FALSE(poMap->RunMapKey(204));
+    EXPECT_FALSE(poTable->EnableCommand(10, 204, true));
+    ASSERT_TRUE(poTable->BindCommand(10, 204, new CountingCommandC(nRuns)));
+    EXPECT_TRUE(poMap->RunMapKey(204));
+    EXPECT_TRUE(poTable->EnableCommand(10, 204, false));
+    EXPECT_FALSE(poMap->RunMapKey(204));
+    EXPECT_TRUE(poTable->EnableCommand(10, 204, true));
+    EXPECT_TRUE(poTable->Execute(10, 204));
+    EXPECT_TRUE(poTable->UnbindCommand(10, 204));
+    EXPECT_FALSE(poMap->RunMapKey(204));
+    EXPECT_EQ(nRuns, 2);
+}
+} // namespace
