@@ -84,4 +84,15 @@ void SystemStateC::SetCapability(unsigned long ulId, bool bAvailable)
         m_sulCapabilities.erase(ulId);
     }
 }
+void SystemStateC::SetQueryAnswer(int nQuery, bool bAnswer)
+{
+    if (bAnswer)
+    {
+        m_setTrueQueries.insert(nQuery);
+    }
+    else
+    {
+        m_setTrueQueries.erase(nQuery);
+    }
+}
 } // namespace ABL

@@ -1,5 +1,7 @@
 #include "GUI/StandardDialogC.h"
 
+#include <algorithm>
+
 #include "GUI/BaseCtrlC.h"
 #include "GUI/SeparatorCtrlC.h"
 
@@ -9,12 +11,19 @@ StandardDialogC::~StandardDialogC() = default;
 
 bool StandardDialogC::AddCtrl(BaseCtrlC* poCtrl)
 {
+    return InsertBeforeCtrl(poCtrl, poCtrl == nullptr ? 0 : poCtrl->GetId());
+}
+
+bool StandardDialogC::InsertBeforeCtrl(BaseCtrlC* poCtrl, long lBeforeId)
+{
     std::unique_ptr<BaseCtrlC> poOwned(poCtrl);
     if (poCtrl == nullptr || GetCtrl(poCtrl->GetId()) != nullptr)
     {
         return false;
     }
-    m_vpoCtrls.push_back(std::move(poOwned));
+    auto itBefore = std::find_if(m_vpoCtrls.begin(), m_vpoCtrls.end(),
+                                 [lBeforeId](const std::unique_ptr<BaseCtrlC>& poLine) { return poLine->GetId() == lBeforeId; });
+    m_vpoCtrls.insert(itBefore, std::move(poOwned));
     poCtrl->SetParent(this);
     if (GetFocusCtrl() == nullptr && poCtrl->CanFocus())
     {

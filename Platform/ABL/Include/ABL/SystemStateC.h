@@ -81,6 +81,14 @@ public:
     // While the framework blocks updates, changes of the survey model's data are not
     // handled by the screens.
     bool IsUpdateBlocked() const { return m_bUpdateBlocked; }
+    // The framework's state queries by number: 1 a scan is running, 2 the instrument can
+    // scan. Both answer false unless set.
+    bool Query(int nQuery) const { return m_setTrueQueries.count(nQuery) != 0; }
+    void SetQueryAnswer(int nQuery, bool bAnswer);
+    // The instrument's capability word of its information record (bit values 4 and 8
+    // together: it scans).
+    unsigned long GetCapabilityWord() const { return m_ulCapabilityWord; }
+    void SetCapabilityWord(unsigned long ulWord) { m_ulCapabilityWord = ulWord; }
     void SetUpdateBlocked(bool bBlocked) { m_bUpdateBlocked = bBlocked; }
 
     // The display masks the framework offers for the measuring pages, by name.
@@ -105,6 +113,8 @@ private:
     std::set<long> m_setLockedJobKinds;
     MeasSensorE m_eMeasSensor = SENSOR_TPS;
     bool m_bUpdateBlocked = false;
+    std::set<int> m_setTrueQueries;
+    unsigned long m_ulCapabilityWord = 0;
     // The simulated instrument comes with three display masks and a laser pointer.
     std::vector<StringC> m_vstrDisplayMasks{StringC(L"Mask 1"), StringC(L"Mask 2"), StringC(L"Mask 3")};
     std::set<unsigned long> m_sulCapabilities{CAP_LaserPointerFirst};

@@ -78,6 +78,7 @@ public:
     // The dialog that holds the line, set when a dialog takes it.
     void SetParent(StandardDialogC* poParent) { m_poParent = poParent; }
     bool HasParent() const { return m_poParent != nullptr; }
+    StandardDialogC* GetParent() const { return m_poParent; }
     // Gives the line the focus of its dialog; false without a dialog or for a line that
     // cannot take the focus.
     bool SetFocus();

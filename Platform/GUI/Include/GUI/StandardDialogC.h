@@ -18,6 +18,9 @@ public:
     // Appends a line; the dialog owns it, also when it is refused (null or a taken id),
     // in which case it is deleted and the answer is false.
     bool AddCtrl(BaseCtrlC* poCtrl);
+    // Puts a line in front of one of the dialog's lines (at the end when that line is not
+    // there); ownership as with AddCtrl.
+    bool InsertBeforeCtrl(BaseCtrlC* poCtrl, long lBeforeId);
     // A separator line, and an empty line of a height, below the lines so far; they take
     // ids of their own below 0, which no line of the dialog has.
     void AddSpacer();
