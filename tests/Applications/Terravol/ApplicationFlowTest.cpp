@@ -248,16 +248,17 @@ TEST_F(ApplicationFlowTest, RegisteredScanRunsAndItsEndLeadsToTheSurfaceTasks)
     EXPECT_EQ(nullptr, Running()->GetController(App::CTL_RefPlane));
 }
 
-TEST_F(ApplicationFlowTest, ConfigurationFromAnywhereIsMadeOnceAndItsEndDecidesNothing)
+TEST_F(ApplicationFlowTest, ConfigurationFromAnywhereIsMadeOnceAndEndsWhereItWasOpened)
 {
     Start();
     Press(GUI::KeyC::Function(7));
     EXPECT_EQ(App::CTL_Config, ActiveId());
     GUI::ControllerC* poConfig = Running()->GetController(App::CTL_Config);
-    Press(GUI::KeyC::Function(7)) ;
+    Press(GUI::KeyC::Function(7));
     EXPECT_EQ(poConfig, Running()->GetController(App::CTL_Config));
     CloseAs(App::CTL_Config, GUI::EC_KEY_CONT);
     ASSERT_NE(nullptr, Running());
+    EXPECT_EQ(App::CTL_Welcome, ActiveId()) << "the screen it was opened from";
     EXPECT_EQ(0u, UTL::GetAssertionCount());
 }
 

@@ -443,13 +443,22 @@ void SurVolApplicationC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
         EnsureAndActivate(CTL_SurfaceTask);
         RemoveController(CTL_ComputeVolume);
         break;
-    case CTL_Config: break;
+    case CTL_Config:
+        if (GetController(m_lBeforeConfigId) != nullptr)
+        {
+            Activate(m_lBeforeConfigId);
+        }
+        break;
     default: UTL_ASSERT_TEXT("false"); Close(lExitCode); break;
     }
 }
 
 void SurVolApplicationC::OnShiftF2Pressed()
 {
+    if (GetActiveControllerId() != CTL_Config && GetActiveControllerId() != NO_CONTROLLER)
+    {
+        m_lBeforeConfigId = GetActiveControllerId();
+    }
     if (GetController(CTL_Config) == nullptr)
     {
         SurVolModelC* poModel = GetSurVolModel();

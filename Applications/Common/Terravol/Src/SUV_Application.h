@@ -70,6 +70,9 @@ private:
     void OnChooseSurfaceClosed(long lExitCode);
     void OnSurfaceTaskClosed(long lExitCode);
     void OnResultsClosed(long lExitCode);
+
+    // The screen the configuration was opened from, shown again when it ends.
+    long m_lBeforeConfigId = CTL_Welcome;
 };
 } // namespace SUV
 

@@ -43,6 +43,7 @@ void SurVolConfigControllerC::SetUp(SurVolConfigModelC* poConfigModel)
             UTL_ASSERT_TEXT("LoadConfigData()");
         }
     }
+    GetTabbedDialog()->SetTitle(poConfigModel->GetName());
     GetTabbedDialog()->AddPage(new ABL::AppConfigLogPageC(poConfigModel), StringC(APPL_TYPE, TOK_LogPage));
     SetFunctionKey(FKEY_F1, {StringC(0, TOK_Continue), 0xFFFF, true, this});
     // The configuration cannot be opened from within itself.
