@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cwchar>
 #include <limits>
+#include <string>
 
 namespace GUI
 {
@@ -65,7 +66,14 @@ StringC ComboLineNumberInputC::GetShownText() const
     {
         return StringC();
     }
-    return StringC::Format(L"%.*f", static_cast<int>(m_unDecimals), ToShown(m_dValue));
+    const StringC strText = StringC::Format(L"%.*f", static_cast<int>(m_unDecimals), ToShown(m_dValue));
+    // A value that rounds to nothing shows no sign: a point on the line is not "-0.000" off it.
+    const std::wstring& strShown = strText.Std();
+    if (!strShown.empty() && strShown[0] == L'-' && strShown.find_first_of(L"123456789") == std::wstring::npos)
+    {
+        return StringC(strShown.substr(1));
+    }
+    return strText;
 }
 
 double ComboLineNumberInputC::ToShown(double dValue) const

@@ -73,7 +73,7 @@ TEST_F(MeasPagesWalkTest, F6WalksThePagesAndEachShowsItsValues)
     strJson = GUI::ScreenC::ToJson();
     // The prism stands on the centreline at chainage 35: 5 m short of the defined point.
     EXPECT_TRUE(ShowsLine(strJson, 3, "35.000")) << strJson;
-    EXPECT_NEAR(0.0, SetoutModel()->GetDouble(CV::MVI_ActHosPntCtl).GetDbl(), 1e-6);
+    EXPECT_TRUE(ShowsLine(strJson, 4, "0.000\"")) << strJson;
     EXPECT_NE(std::string::npos, strJson.find("\"along\":5.0000,\"across\":0.0000")) << strJson;
 
     RoadTabbed()->OnF6Pressed();

@@ -130,6 +130,8 @@ TEST(ComboLineCtrlTest, TypedTextIsTakenOnlyWhenTheInputPartAcceptsIt)
     const CaseS aCases[] = {
         {ComboLineCtrlC::IC_Distance, L"12.3456", true, L"12.346"},
         {ComboLineCtrlC::IC_Distance, L"-0.5", true, L"-0.500"},
+        {ComboLineCtrlC::IC_Distance, L"-0.0004", true, L"0.000"},
+        {ComboLineCtrlC::IC_Distance, L"-0.0006", true, L"-0.001"},
         {ComboLineCtrlC::IC_Distance, L"12abc", false, L""},
         {ComboLineCtrlC::IC_Distance, L"1e999", false, L""},
         {ComboLineCtrlC::IC_Distance, L"nan", false, L""},

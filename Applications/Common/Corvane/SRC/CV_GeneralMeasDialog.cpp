@@ -10,6 +10,7 @@
 #include "CV_SetoutModel.h"
 #include "CV_SetoutValueItems.h"
 #include "GUI/ComboLineNumberInputC.h"
+#include "GUI/TextCtrlC.h"
 #include "UTL/Report.h"
 
 namespace CV
@@ -135,7 +136,7 @@ void GeneralMeasDialogC::UpdateDefinedChainage(const SetoutModelC& oSetoutModel)
         const KRT::ValueC oMax = UnscaleChainage(oInfo.GetMaxChainage(), oStart);
         // The chainage is typed into the line's chainage part.
         GUI::ComboLineNumberInputC* poInput = poLine->GetChainageInputCtrl();
-        if (poInput == nullptr || !poInput->SetRange(oMin.GetDbl(), oMax.GetDbl()))
+        if (poInput == nullptr || !poInput->SetRangeStd(oMin.GetDbl(), oMax.GetDbl()))
         {
             UTL_ASSERT_TEXT("poCtrl->GetDistanceInputCtrl()->SetRangeStd(oChainageMin.GetDbl(), oChainageMax.GetDbl())");
         }
@@ -220,5 +221,9 @@ void GeneralMeasDialogC::DetachSubject(OBS::SubjectC* poSubject)
         return;
     }
     poSubject->Detach(&m_poBlock->oPageObserver);
+}
+GUI::TextCtrlC* GeneralMeasDialogC::GetTextCtrl(long lId) const
+{
+    return dynamic_cast<GUI::TextCtrlC*>(GetCtrl(lId));
 }
 } // namespace CV

@@ -3,6 +3,11 @@
 
 #include <memory>
 
+namespace GUI
+{
+class TextCtrlC;
+}
+
 namespace CV
 {
 class GeneralMeasDialogC;
@@ -61,6 +66,8 @@ public:
     void AttachSubject(OBS::SubjectC* poSubject);
     void DetachSubject(OBS::SubjectC* poSubject);
     GeneralPageBlockC* GetPageObserver() const { return m_poBlock.get(); }
+    // The text line with this id; null for none or a line of another kind.
+    GUI::TextCtrlC* GetTextCtrl(long lId) const;
 
 private:
     void UpdateIncrement(SetoutModelC& oSetoutModel);
