@@ -135,12 +135,10 @@ TEST_F(BaseMeasDialogTest, EveryInformationItemGetsALineOfItsOwnItemAndNoOtherId
         }
         EXPECT_FALSE(poLine->GetLabel().IsEmpty()) << lId;
     }
-    // Lines the registry or the road line classes still to come make are left out for now.
-    for (const long lId : setMade)
-    {
-        EXPECT_TRUE(setExpected.count(lId)) << lId;
-    }
-    EXPECT_GE(setMade.size(), 96u);
+    // Only the framework's own line of item 251 needs its combo-line registry.
+    std::set<long> setWithoutFramework = setExpected;
+    setWithoutFramework.erase(251);
+    EXPECT_EQ(setWithoutFramework, setMade);
 }
 
 TEST_F(BaseMeasDialogTest, InformationLinesHaveTheClassLabelAndScaleModeOfTheirItem)

@@ -124,6 +124,27 @@ TEST_F(GeneralPageTest, ThePageGivesTheFocusBackToTheLineThatHadIt)
     EXPECT_EQ(poPage->GetCtrl(CV::GeneralMeasDialogC::LINE_Increment), poPage->GetFocusCtrl());
 }
 
+TEST_F(GeneralPageTest, TheManualHeightLineFollowsItsSwitch)
+{
+    SetoutModel()->SetBool(CV::MVI_ApplyDefHgt, false);
+    auto* poPage = ShowPage();
+    GUI::BaseCtrlC* poHeight = poPage->GetCtrl(CV::GeneralMeasDialogC::LINE_ManualHeight);
+    ASSERT_NE(nullptr, poHeight);
+    EXPECT_EQ(28, poHeight->GetIndent());
+    EXPECT_TRUE(poHeight->IsGreyedOut());
+    poPage->UpdateCtrls();
+    EXPECT_TRUE(poHeight->IsGreyedOut());
+    // Ticking the switch writes item 84, which switches the line on at once.
+    GUI::BaseCtrlC* poSwitch = poPage->GetCtrl(CV::GeneralMeasDialogC::LINE_UseManualHeight);
+    ASSERT_NE(nullptr, poSwitch);
+    ASSERT_TRUE(poPage->SetFocus(CV::GeneralMeasDialogC::LINE_UseManualHeight));
+    ASSERT_TRUE(poSwitch->OnEnter());
+    EXPECT_TRUE(SetoutModel()->GetBool(CV::MVI_ApplyDefHgt));
+    EXPECT_FALSE(poHeight->IsGreyedOut());
+    poPage->UpdateCtrls();
+    EXPECT_FALSE(poHeight->IsGreyedOut());
+}
+
 TEST(GeneralPageTimeTest, ElapsedTimeCrossesMidnightOnce)
 {
     EXPECT_DOUBLE_EQ(20.0, CV::GetElapsedSeconds(10.0, 86390.0));

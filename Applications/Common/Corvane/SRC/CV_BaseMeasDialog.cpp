@@ -1,5 +1,14 @@
 #include "CV_BaseMeasDialog.h"
 
+#include "CV_ActHosPntLayComboLine.h"
+#include "CV_ActVosPntLayComboLine.h"
+#include "CV_ActHosPntSlpComboLine.h"
+#include "CV_ActVosPntSlpComboLine.h"
+#include "CV_ActVosPntSlpRaiComboLine.h"
+#include "CV_DelHosPntStkComboLine.h"
+#include "CV_DelVosPntStkComboLine.h"
+#include "CV_ActOffsetAngleToCtlComboLine.h"
+#include "CV_XslActHosPntXslComboLine.h"
 #include "CV_ActRadCtlComboLine.h"
 #include "CV_ActTypCtlComboLine.h"
 #include "CV_AngleHzOutComboLine.h"
@@ -105,6 +114,15 @@ const InfoLineRowS INFO_LINES[] = {
     {50, ILK_Road, 0, &CreateLine<DefStaIncComboLineC>}, {58, ILK_Road, 0, &CreateLine<ActRadCtlComboLineC>},
     {63, ILK_Road, 0, &CreateLine<ActTypCtlComboLineC>}, {184, ILK_Road, 0, &CreateLine<DefHosStkRefComboLineC>},
     {185, ILK_Road, 0, &CreateLine<DefVosStkRefComboLineC>},
+    {132, ILK_Road, 0, &CreateLine<ActHosPntLayComboLineC>},
+    {133, ILK_Road, 0, &CreateLine<ActVosPntLayComboLineC>},
+    {140, ILK_Road, 0, &CreateLine<ActHosPntSlpComboLineC>},
+    {141, ILK_Road, 0, &CreateLine<ActVosPntSlpComboLineC>},
+    {142, ILK_Road, 0, &CreateLine<ActVosPntSlpRaiComboLineC>},
+    {180, ILK_Road, 0, &CreateLine<DelHosPntStkComboLineC>},
+    {181, ILK_Road, 0, &CreateLine<DelVosPntStkComboLineC>},
+    {191, ILK_Road, 0, &CreateLine<ActOffsetAngleToCtlComboLineC>},
+    {209, ILK_Road, 0, &CreateLine<XslActHosPntXslComboLineC>},
 };
 
 GUI::BaseCtrlC* CreateLineOfRow(const InfoLineRowS& oRow)

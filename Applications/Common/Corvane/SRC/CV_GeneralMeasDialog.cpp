@@ -2,8 +2,10 @@
 
 #include "CV_ApiGeneralRoutines.h"
 #include "CV_ConfigContainer.h"
+#include "CV_DefManualHeightInOutComboline.h"
 #include "CV_DefStaComboLine.h"
 #include "CV_DefStaIncComboLine.h"
+#include "CV_DefUseManualHeightInOutCheckBox.h"
 #include "CV_MeasPageRoutines.h"
 #include "CV_RoadCheckBox.h"
 #include "CV_SetoutCodes.h"
@@ -28,12 +30,14 @@ GeneralMeasDialogC::GeneralMeasDialogC() : m_poBlock(std::make_unique<GeneralPag
 // dialog base.
 GeneralMeasDialogC::~GeneralMeasDialogC() = default;
 
-GUI::BaseCtrlC* GeneralMeasDialogC::CreateCtrl(long lLineId, unsigned short&)
+GUI::BaseCtrlC* GeneralMeasDialogC::CreateCtrl(long lLineId, unsigned short& unIndentation)
 {
     switch (lLineId)
     {
     case LINE_DefinedChainage: return new DefStaComboLineC();
     case LINE_Increment: return new DefStaIncComboLineC();
+    case LINE_UseManualHeight: return new DefUseManualHeightInOutCheckBoxC();
+    case LINE_ManualHeight: unIndentation = CTRL_LINE_HEIGHT; return new DefManualHeightInOutCombolineC();
     default: return nullptr;
     }
 }
