@@ -6,7 +6,7 @@
 // raw record and its set-out results into a measurement job. And the refresh of the
 // measuring pages and the bull's-eye by the announcement of all items that follows every
 // position update.
-#include "AlignmentBuilder.h"
+#include "WindingStringline.h"
 #include "CV_BullsEye.h"
 #include "CV_InfoPageConfig.h"
 #include "CV_RoadGeneralMeasDialog.h"
@@ -57,28 +57,10 @@ namespace
 {
 constexpr double PACING_MS = 250.0;
 constexpr int ELEMENTS = 120;
-constexpr double ELEMENT_LENGTH = 40.0;
-constexpr double RADIUS = 400.0;
-const GMP::Point3DC START(1e6, 2e6);
-constexpr double START_DIRECTION = 0.3;
 
 GMP::RefCountPtrC<CV::RoadStringlineC> MakeStringline(std::uint32_t ulId, double dOffset)
 {
-    GMP::RefCountPtrC<CV::RoadStringlineC> spLine(new CV::RoadStringlineC());
-    spLine->SetUniqueId(ulId);
-    const GMP::Point3DC oStart(START.GetX() + dOffset * std::sin(START_DIRECTION),
-                               START.GetY() - dOffset * std::cos(START_DIRECTION));
-    AlignmentBuilderC oBuilder(*spLine, oStart, START_DIRECTION);
-    bool bClockwise = true;
-    for (int i = 0; i < ELEMENTS; i += 2)
-    {
-        oBuilder.Line(ELEMENT_LENGTH);
-        const double dRadius = bClockwise ? RADIUS - dOffset : RADIUS + dOffset;
-        oBuilder.Arc(dRadius, ELEMENT_LENGTH * dRadius / RADIUS, bClockwise);
-        bClockwise = !bClockwise;
-    }
-    spLine->AddVerticalElement(GMP::LineC(GMP::Point3DC(0.0, 100.0), GMP::Point3DC(spLine->GetLength(), 100.0)));
-    return spLine;
+    return WindingRoad::MakeStringline(ulId, dOffset, 100.0, ELEMENTS);
 }
 
 // The measuring controller of the road configuration on its road model, outside any

@@ -2,7 +2,7 @@
 // chainage: the cross sections along the normal line, the lists and the default lines,
 // for the selected layer and for all layers, on the demo road and on a generated road of
 // five layers of 200 stringlines.
-#include "AlignmentBuilder.h"
+#include "WindingStringline.h"
 #include "CV_ConfigContainer.h"
 #include "CV_ConfigI.h"
 #include "CV_JobConfig.h"
@@ -31,31 +31,14 @@ namespace
 {
 constexpr int GENERATED_LAYERS = 5;
 constexpr int GENERATED_LINES = 200;
-constexpr double ELEMENT_LENGTH = 40.0;
-constexpr double RADIUS = 400.0;
 constexpr int ELEMENTS = 60;
-const GMP::Point3DC START(1e6, 2e6);
-constexpr double START_DIRECTION = 0.3;
 constexpr double STEP = 1.0;
 
 // A line parallel to the generated centreline at an offset (positive right).
 GMP::RefCountPtrC<CV::RoadStringlineC> MakeStringline(std::uint32_t ulId, double dOffset, double dHeight)
 {
-    GMP::RefCountPtrC<CV::RoadStringlineC> spLine(new CV::RoadStringlineC());
-    spLine->SetUniqueId(ulId);
+    GMP::RefCountPtrC<CV::RoadStringlineC> spLine = WindingRoad::MakeStringline(ulId, dOffset, dHeight, ELEMENTS);
     spLine->SetStringlineName("S" + std::to_string(ulId));
-    const GMP::Point3DC oStart(START.GetX() + dOffset * std::sin(START_DIRECTION),
-                               START.GetY() - dOffset * std::cos(START_DIRECTION));
-    AlignmentBuilderC oBuilder(*spLine, oStart, START_DIRECTION);
-    bool bClockwise = true;
-    for (int i = 0; i < ELEMENTS; i += 2)
-    {
-        oBuilder.Line(ELEMENT_LENGTH);
-        const double dRadius = bClockwise ? RADIUS - dOffset : RADIUS + dOffset;
-        oBuilder.Arc(dRadius, ELEMENT_LENGTH * dRadius / RADIUS, bClockwise);
-        bClockwise = !bClockwise;
-    }
-    spLine->AddVerticalElement(GMP::LineC(GMP::Point3DC(0.0, dHeight), GMP::Point3DC(spLine->GetLength(), dHeight)));
     return spLine;
 }
 

@@ -2,7 +2,7 @@
 // model's announcement, the road model's handler, the design computation and the
 // method's own values (stake stringline, slope or manual slope), and the announcement of
 // all items. Beside each figure the budget of one position update (250 ms).
-#include "AlignmentBuilder.h"
+#include "WindingStringline.h"
 #include "CV_ConfigContainer.h"
 #include "CV_Layer.h"
 #include "CV_ModelManager.h"
@@ -27,35 +27,18 @@
 namespace
 {
 constexpr double BUDGET_MS = 250.0;
+using WindingRoad::ELEMENT_LENGTH;
+using WindingRoad::START;
 constexpr int ELEMENTS = 120;
-constexpr double ELEMENT_LENGTH = 40.0;
-constexpr double RADIUS = 400.0;
-const GMP::Point3DC START(1e6, 2e6);
-constexpr double START_DIRECTION = 0.3;
 constexpr std::uint32_t HINGE_LINE = 3;
 constexpr std::uint32_t SECOND_LINE = 5;
 
-// A stringline parallel to the alignment of alternating straights and arcs, at an offset
-// (positive right), level along the line and rising 1 in 4 away from the centreline.
+
+// A line of the road at an offset, level along the line and rising 1 in 4 away from the
+// centreline.
 GMP::RefCountPtrC<CV::RoadStringlineC> MakeStringline(std::uint32_t ulId, double dOffset)
 {
-    GMP::RefCountPtrC<CV::RoadStringlineC> spLine(new CV::RoadStringlineC());
-    spLine->SetUniqueId(ulId);
-    const GMP::Point3DC oStart(START.GetX() + dOffset * std::sin(START_DIRECTION),
-                               START.GetY() - dOffset * std::cos(START_DIRECTION));
-    AlignmentBuilderC oBuilder(*spLine, oStart, START_DIRECTION);
-    bool bClockwise = true;
-    for (int i = 0; i < ELEMENTS; i += 2)
-    {
-        oBuilder.Line(ELEMENT_LENGTH);
-        // The centre lies on the inside of the turn: right of a clockwise arc.
-        const double dRadius = bClockwise ? RADIUS - dOffset : RADIUS + dOffset;
-        oBuilder.Arc(dRadius, ELEMENT_LENGTH * dRadius / RADIUS, bClockwise);
-        bClockwise = !bClockwise;
-    }
-    const double dHeight = 100.0 + 0.25 * std::abs(dOffset);
-    spLine->AddVerticalElement(GMP::LineC(GMP::Point3DC(0.0, dHeight), GMP::Point3DC(spLine->GetLength(), dHeight)));
-    return spLine;
+    return WindingRoad::MakeStringline(ulId, dOffset, 100.0 + 0.25 * std::abs(dOffset), ELEMENTS);
 }
 
 // The road of the benchmark: a layer of nLines lines 0.5 m apart about the centreline,
