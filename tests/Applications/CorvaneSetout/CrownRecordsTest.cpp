@@ -1,18 +1,17 @@
 // What a stored point of the crown methods keeps: its crown fields when valid,
 // the names when not empty, the shared fields, nothing after a failed second-DTM store,
 // and the task header with the task type of the application.
-#include "../CorvaneRoad/JobFixture.h"
+#include "RecordsFixture.h"
 
 #include "CV_CrownHeaderAccessor.h"
 #include "CV_CrownPointsAccessor.h"
 #include "CV_CrownSetoutMethod.h"
-#include "ODM/DbFaultC.h"
 
 using namespace RoadTest;
 
 namespace
 {
-class CrownRecordsTest : public JobFixture
+class CrownRecordsTest : public RecordsFixture
 {
 protected:
     void SetUp() override
@@ -27,19 +26,9 @@ protected:
         m_poConfig->m_oMethods.AddSetoutMethod(new CV::StakeCrownSetoutMethodC());
         m_poConfig->m_oMethods.AddSetoutMethod(new CV::CheckCrownSetoutMethodC());
         EXPECT_TRUE(m_poConfig->m_oMethods.SetActiveSetoutMethod(5));
-        m_poJob = &CreateJob(L"Meas");
-        ODM::DbPointS oPoint;
-        oPoint.m_strId = L"P1";
-        m_oPoint = m_poJob->StorePoint(oPoint);
+        OpenMeasurementJob();
     }
 
-    void TearDown() override
-    {
-        ODM::DbFaultC::Clear();
-        JobFixture::TearDown();
-    }
-
-    static CV::TaskDataC& TaskData() { return ObjectWizard()->GetData()->m_oTaskData; }
     static void SetLines(std::uint32_t ulLeft, std::uint32_t ulRight)
     {
         TaskData().m_aoLines[CV::ObjectWizardModelC::LINE_LftCrown] = CV::ElementIdentityC(ulLeft, CV::ElementIdentityC::SD_RoadJob);
@@ -48,17 +37,7 @@ protected:
             CV::ElementIdentityC(ulLeft == 0 ? 0 : 6, CV::ElementIdentityC::SD_RoadJob);
     }
 
-    ODM::DbGenericResultC PointRecord() const { return m_poJob->FindRecord(m_oPoint, "CVCrownPoints"); }
-
-    ODM::DbObjectC NewJobRecord()
-    {
-        const ODM::DbObjectC oApplication =
-            m_poJob->CreateApplication(ODM::DbApplicationC(L"ApplCorvane", 1, ODM::DbApplicationC::AT_Corvane));
-        return m_poJob->CreateRecord(oApplication, "CVJob").GetHandle();
-    }
-
-    ODM::DbDatabaseC* m_poJob = nullptr;
-    ODM::DbObjectC m_oPoint;
+    ODM::DbGenericResultC PointRecord() const { return RecordsFixture::PointRecord("CVCrownPoints"); }
 };
 
 TEST_F(CrownRecordsTest, PointFieldsWhenValidAndNamesWhenThere)
@@ -90,9 +69,7 @@ TEST_F(CrownRecordsTest, PointFieldsWhenValidAndNamesWhenThere)
     EXPECT_FALSE(Has(oRecord, "_ActXSlope"));
     EXPECT_TRUE(Has(oRecord, "_RoadScaleFactor") || Has(oRecord, "_OffsetCLine"));
 
-    ODM::DbPointS oPoint;
-    oPoint.m_strId = L"P2";
-    m_oPoint = m_poJob->StorePoint(oPoint);
+    m_oPoint = StorePoint(L"P2");
     for (size_t i = 0; i < std::size(aFields); ++i)
     {
         poModel->SetDouble(aFields[i].nItem, 0.25 * static_cast<double>(i + 1));

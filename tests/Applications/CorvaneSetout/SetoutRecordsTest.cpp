@@ -1,6 +1,6 @@
 // The result records of a stored point: the fields every road method shares, the header
 // of the task, the second-DTM and second-line records, and the stringline model's store.
-#include "../CorvaneRoad/JobFixture.h"
+#include "RecordsFixture.h"
 
 #include "CV_2ndDTMPointsAccessor.h"
 #include "CV_2ndLinePointsAccessor.h"
@@ -10,7 +10,6 @@
 #include "CV_StringlineHeaderAccessor.h"
 #include "CV_StringlinePointsAccessor.h"
 #include "MAT/Angle.h"
-#include "ODM/DbFaultC.h"
 #include "ODM/DbGenericResultC.h"
 
 #include <numbers>
@@ -29,7 +28,7 @@ public:
     SlopeStepMethodC() : StepMethodC(4) { SetModel(new CV::SlopeModelC()); }
 };
 
-class SetoutRecordsTest : public JobFixture
+class SetoutRecordsTest : public RecordsFixture
 {
 protected:
     void SetUp() override
@@ -40,16 +39,7 @@ protected:
             m_poConfig->m_oMethods.AddSetoutMethod(new StepMethodC(lId));
         }
         m_poConfig->m_oMethods.AddSetoutMethod(new SlopeStepMethodC());
-        m_poJob = &CreateJob(L"Meas");
-        ODM::DbPointS oPoint;
-        oPoint.m_strId = L"S1";
-        m_oPoint = m_poJob->StorePoint(oPoint);
-    }
-
-    void TearDown() override
-    {
-        ODM::DbFaultC::Clear();
-        JobFixture::TearDown();
+        OpenMeasurementJob(L"S1");
     }
 
     // A record kept in memory, so that what a fill leaves out stays absent.
@@ -88,9 +78,6 @@ protected:
         ASSERT_TRUE(ObjectWizard()->SetSelectedLine(CV::ElementIdentityC(2, CV::ElementIdentityC::SD_RoadJob),
                                                     CV::ObjectWizardModelC::LINE_Mid));
     }
-
-    ODM::DbDatabaseC* m_poJob = nullptr;
-    ODM::DbObjectC m_oPoint;
 };
 } // namespace
 

@@ -1,20 +1,19 @@
 // What a stored point of the slope and manual-slope methods keeps: its batter fields, by
 // method and manual slope, the task's reference offset by slope stake-out method, the
 // second line's record, the task header, and nothing at all after a database error.
-#include "../CorvaneRoad/JobFixture.h"
+#include "RecordsFixture.h"
 
 #include "CV_2ndLinePointsAccessor.h"
 #include "CV_ManualSlopeSetoutMethod.h"
 #include "CV_SlopeHeaderAccessor.h"
 #include "CV_SlopePointsAccessor.h"
 #include "CV_SlopeSetoutMethod.h"
-#include "ODM/DbFaultC.h"
 
 using namespace RoadTest;
 
 namespace
 {
-class SlopeRecordsTest : public JobFixture
+class SlopeRecordsTest : public RecordsFixture
 {
 protected:
     void SetUp() override
@@ -34,19 +33,9 @@ protected:
         {
             m_poConfig->m_oMethods.AddSetoutMethod(poMethod);
         }
-        m_poJob = &CreateJob(L"Meas");
-        ODM::DbPointS oPoint;
-        oPoint.m_strId = L"P1";
-        m_oPoint = m_poJob->StorePoint(oPoint);
+        OpenMeasurementJob();
     }
 
-    void TearDown() override
-    {
-        ODM::DbFaultC::Clear();
-        JobFixture::TearDown();
-    }
-
-    static CV::TaskDataC& TaskData() { return ObjectWizard()->GetData()->m_oTaskData; }
 
     // The batter values of a measured point, as the position left them.
     static CV::SetoutModelC* Measured(long lMethodId)
@@ -62,17 +51,7 @@ protected:
         return poModel;
     }
 
-    ODM::DbGenericResultC PointRecord() const { return m_poJob->FindRecord(m_oPoint, "CVSlopePoints"); }
-
-    ODM::DbObjectC NewJobRecord()
-    {
-        const ODM::DbObjectC oApplication =
-            m_poJob->CreateApplication(ODM::DbApplicationC(L"ApplCorvane", 1, ODM::DbApplicationC::AT_Corvane));
-        return m_poJob->CreateRecord(oApplication, "CVJob").GetHandle();
-    }
-
-    ODM::DbDatabaseC* m_poJob = nullptr;
-    ODM::DbObjectC m_oPoint;
+    ODM::DbGenericResultC PointRecord() const { return RecordsFixture::PointRecord("CVSlopePoints"); }
 };
 
 TEST_F(SlopeRecordsTest, PointFieldsByMethodAndManualSlope)
@@ -90,9 +69,7 @@ TEST_F(SlopeRecordsTest, PointFieldsByMethodAndManualSlope)
     for (const auto& oCase : aCases)
     {
         SCOPED_TRACE(testing::Message() << oCase.lMethodId << " manual " << oCase.bManualSlope);
-        ODM::DbPointS oPoint;
-        oPoint.m_strId = L"P" + std::to_wstring(oCase.lMethodId) + (oCase.bManualSlope ? L"m" : L"");
-        m_oPoint = m_poJob->StorePoint(oPoint);
+        m_oPoint = StorePoint(L"P" + std::to_wstring(oCase.lMethodId) + (oCase.bManualSlope ? L"m" : L""));
         CV::SetoutModelC* poModel = Measured(oCase.lMethodId);
         poModel->SetBool(CV::MVI_SlpMan, oCase.bManualSlope);
         ASSERT_TRUE(poModel->StorePointResults(m_oPoint));
@@ -128,9 +105,7 @@ TEST_F(SlopeRecordsTest, DefinedHingeAndReferenceOffsetBySlopeMethod)
     } aCases[] = {{0, true}, {1, false}, {2, false}, {3, true}, {4, true}, {5, false}};
     for (const auto& oCase : aCases)
     {
-        ODM::DbPointS oPoint;
-        oPoint.m_strId = L"R" + std::to_wstring(oCase.lSlopeMethod);
-        m_oPoint = m_poJob->StorePoint(oPoint);
+        m_oPoint = StorePoint(L"R" + std::to_wstring(oCase.lSlopeMethod));
         TaskData().m_lSlopeMethod = oCase.lSlopeMethod;
         CV::SetoutModelC* poModel = Measured(4);
         poModel->SetBool(CV::MVI_ApplyDefHng, true);

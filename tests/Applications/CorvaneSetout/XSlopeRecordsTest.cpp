@@ -1,18 +1,17 @@
 // What a stored point of the cross-slope methods keeps: its cross-slope fields when valid,
 // the names when not empty, the shared fields, nothing after a failed second-DTM store,
 // and the task header with the task type of the application.
-#include "../CorvaneRoad/JobFixture.h"
+#include "RecordsFixture.h"
 
 #include "CV_XSlopeHeaderAccessor.h"
 #include "CV_XSlopePointsAccessor.h"
 #include "CV_XSlopeSetoutMethod.h"
-#include "ODM/DbFaultC.h"
 
 using namespace RoadTest;
 
 namespace
 {
-class XSlopeRecordsTest : public JobFixture
+class XSlopeRecordsTest : public RecordsFixture
 {
 protected:
     std::vector<long> StepMethodIds() const override { return {1, 7, 507}; }
@@ -29,36 +28,16 @@ protected:
         m_poConfig->m_oMethods.AddSetoutMethod(new CV::StakeXSlopeSetoutMethodC());
         m_poConfig->m_oMethods.AddSetoutMethod(new CV::CheckXSlopeSetoutMethodC());
         EXPECT_TRUE(m_poConfig->m_oMethods.SetActiveSetoutMethod(3));
-        m_poJob = &CreateJob(L"Meas");
-        ODM::DbPointS oPoint;
-        oPoint.m_strId = L"P1";
-        m_oPoint = m_poJob->StorePoint(oPoint);
+        OpenMeasurementJob();
     }
 
-    void TearDown() override
-    {
-        ODM::DbFaultC::Clear();
-        JobFixture::TearDown();
-    }
-
-    static CV::TaskDataC& TaskData() { return ObjectWizard()->GetData()->m_oTaskData; }
     static void SetLines(std::uint32_t ulLeft, std::uint32_t ulRight)
     {
         TaskData().m_aoLines[CV::ObjectWizardModelC::LINE_LftXSlope] = CV::ElementIdentityC(ulLeft, CV::ElementIdentityC::SD_RoadJob);
         TaskData().m_aoLines[CV::ObjectWizardModelC::LINE_RgtXSlope] = CV::ElementIdentityC(ulRight, CV::ElementIdentityC::SD_RoadJob);
     }
 
-    ODM::DbGenericResultC PointRecord() const { return m_poJob->FindRecord(m_oPoint, "CVXSlopePoints"); }
-
-    ODM::DbObjectC NewJobRecord()
-    {
-        const ODM::DbObjectC oApplication =
-            m_poJob->CreateApplication(ODM::DbApplicationC(L"ApplCorvane", 1, ODM::DbApplicationC::AT_Corvane));
-        return m_poJob->CreateRecord(oApplication, "CVJob").GetHandle();
-    }
-
-    ODM::DbDatabaseC* m_poJob = nullptr;
-    ODM::DbObjectC m_oPoint;
+    ODM::DbGenericResultC PointRecord() const { return RecordsFixture::PointRecord("CVXSlopePoints"); }
 };
 
 TEST_F(XSlopeRecordsTest, PointFieldsWhenValidAndNamesWhenThere)
@@ -88,9 +67,7 @@ TEST_F(XSlopeRecordsTest, PointFieldsWhenValidAndNamesWhenThere)
     EXPECT_FALSE(Text(oRecord, "_RefStrlineName").empty());
     EXPECT_TRUE(Has(oRecord, "_RoadScaleFactor") || Has(oRecord, "_OffsetCLine"));
 
-    ODM::DbPointS oPoint;
-    oPoint.m_strId = L"P2";
-    m_oPoint = m_poJob->StorePoint(oPoint);
+    m_oPoint = StorePoint(L"P2");
     for (size_t i = 0; i < std::size(aFields); ++i)
     {
         poModel->SetDouble(aFields[i].nItem, 0.25 * static_cast<double>(i + 1));

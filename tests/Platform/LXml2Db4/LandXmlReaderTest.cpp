@@ -802,7 +802,7 @@ TEST(LandXmlReaderLimitsTest, AnElementThatNeedsMoreChordsThanTheCeilingIsRefuse
 TEST(LandXmlReaderLimitsTest, AFileThatCannotBeOpenedNamesNoLine)
 {
     LandXmlReaderC oReader;
-    for (const std::string strPath : {std::string("/nonexistent/road.xml"), std::string("/tmp")})
+    for (const std::string& strPath : {std::string("/nonexistent/road.xml"), std::string("/tmp")})
         try
         {
             oReader.ReadFile(strPath);
