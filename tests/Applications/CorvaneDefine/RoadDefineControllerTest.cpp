@@ -12,6 +12,7 @@
 #include "CV_SetoutValueItems.h"
 #include "GUI/TabbedDialogC.h"
 #include "GUI/AppC.h"
+#include "GMP/LineC.h"
 #include "KRT/StringlineC.h"
 
 #include <functional>
@@ -38,6 +39,14 @@ protected:
     static void SetLine(int nKind, std::uint32_t ulId, CV::ElementIdentityC::SourceE eSource = CV::ElementIdentityC::SD_RoadJob)
     {
         ASSERT_TRUE(ObjectWizard()->SetSelectedLine(CV::ElementIdentityC(ulId, eSource), nKind));
+    }
+    // The define page chooses default lines when it is shown: a case sets its own.
+    static void ClearLines()
+    {
+        for (int nKind = OWM::LINE_Mid; nKind <= OWM::LINE_RgtCrown; ++nKind)
+        {
+            ObjectWizard()->SetSelectedLine(CV::ElementIdentityC(), nKind);
+        }
     }
     static KRT::StringlineC* Line(std::uint32_t ulId)
     {
@@ -92,6 +101,7 @@ TEST_F(RoadDefineCompleteTest, TasksAreCompleteByTheMethodsLines)
     {
         CV::RoadDefineControllerC* poDefine = Open(oCase.lMethod);
         m_vecBoxes.clear();
+        ClearLines();
         oCase.fnSetUp();
         const bool bComplete = poDefine->IsDefinitionComplete();
         EXPECT_EQ(oCase.bComplete, bComplete) << oCase.pszName;
@@ -186,5 +196,261 @@ TEST_F(RoadDefineCompleteTest, TabbedDefineScreenHasTheDefinePageFirst)
     SetLine(OWM::LINE_Mid, 1);
     Press(GUI::KeyC::Function(0));
     EXPECT_TRUE(poTabs->GetDefineController()->IsMeasControllerActive());
+}
+} // namespace
+
+namespace
+{
+// Everything a subject tells its observer.
+struct NotesC : OBS::CommandC
+{
+    void Execute(long lCode, long lParameter) override { vNotes.emplace_back(lCode, lParameter); }
+    std::vector<std::pair<long, long>> vNotes;
+};
+
+// The manual-slope methods: the hinge line, its heights and the slope values the surveyor
+// typed decide whether the task can be measured, and a missing hinge leads to the hinge page.
+class ManualSlopeCompleteTest : public RoadDefineTest
+{
+protected:
+    void SetUp() override
+    {
+        RoadDefineTest::SetUp();
+        // Line 3 has a plan but no heights.
+        GMP::RefCountPtrC<CV::RoadStringlineC> spFlat(new CV::RoadStringlineC());
+        spFlat->SetUniqueId(3);
+        spFlat->SetStringlineName("L3");
+        ASSERT_TRUE(spFlat->AddHorizontalElement(GMP::LineC(GMP::Point3DC(0.0, -8.0), GMP::Point3DC(200.0, -8.0))));
+        GMP::RefCountPtrC<KRT::LayerC> spLayer;
+        ObjectWizard()->GetSelectedLayer(spLayer);
+        ASSERT_TRUE(spLayer->AddStringline(GMP::RefCountPtrC<KRT::StringlineC>(spFlat.Get())));
+    }
+    void TearDown() override
+    {
+        ClearLines();
+        ObjectWizard()->SetDefinedChainage(KRT::ChainageC());
+        RoadDefineTest::TearDown();
+    }
+
+};
+
+struct ManualCaseS
+{
+    const char* pszName;
+    long lMethod;
+    std::uint32_t ulLine; // the hinge line, 0 for none
+    bool bManualHinge;
+    long lHingeType;
+    bool bCrossSlopePair;
+    bool bCut;
+    bool bFill;
+    bool bChainage; // a valid defined chainage without a cross section there
+    bool bComplete;
+    std::vector<long> vlBoxes;
+    bool bHingePage;
+};
+
+TEST_F(ManualSlopeCompleteTest, HingeLineHeightsAndSlopeValuesDecide)
+{
+    const ManualCaseS aCases[] = {
+        {"CompleteWithCutSlope", 4, 1, false, 0, false, true, false, false, true, {}, false},
+        {"CompleteWithFillSlopeOnly", 504, 1, false, 0, false, false, true, false, true, {}, false},
+        {"NoHingeLine", 4, 0, false, 0, false, true, false, false, false, {6631}, false},
+        {"IndividualWithoutLine", 509, 0, false, 0, false, true, false, false, false, {6631}, false},
+        {"LineWithoutHeightsNeedsTheHingePage", 4, 3, false, 0, false, true, false, false, false, {6631}, true},
+        {"ManualHingeTakesALineWithoutHeights", 4, 3, true, 0, false, true, false, false, true, {}, false},
+        {"SurfaceGradeHingeNeedsTheCrossSlopePair", 504, 1, true, 4, false, true, false, false, false, {6631}, true},
+        {"SurfaceGradeHingeWithThePair", 504, 1, true, 4, true, true, false, false, true, {}, false},
+        {"NoSlopeValueApplies", 4, 1, false, 0, false, false, false, false, false, {6631}, false},
+        {"LineUndefinedAtTheChainageIsNamed", 4, 1, false, 0, false, true, false, true, false, {0}, false},
+        {"IndividualLineUndefinedAtTheChainageNeedsTheHinge", 8, 1, false, 0, false, true, false, true, false, {6631}, true},
+        {"IndividualWithManualHingeAtTheChainage", 8, 1, true, 0, false, true, false, true, true, {}, false}};
+    for (const ManualCaseS& oCase : aCases)
+    {
+        CV::RoadDefineControllerC* poDefine = Open(oCase.lMethod);
+        NotesC oNotes;
+        poDefine->GetSubject().Attach(&oNotes);
+        m_vecBoxes.clear();
+        ClearLines();
+        if (oCase.ulLine != 0)
+        {
+            SetLine(OWM::LINE_Mid, oCase.ulLine);
+        }
+        if (oCase.bCrossSlopePair)
+        {
+            SetLine(OWM::LINE_LftXSlope, 1);
+            SetLine(OWM::LINE_RgtXSlope, 2);
+        }
+        CV::SetoutModelC& oValues = *SetoutModel();
+        oValues.SetBool(CV::MVI_ApplyDefHng, oCase.bManualHinge);
+        oValues.SetLong(CV::MVI_SlpHngTyp, oCase.lHingeType);
+        oValues.SetBool(CV::MVI_ApplyDefRatSlpCut, oCase.bCut);
+        oValues.SetBool(CV::MVI_ApplyDefRatSlpFil, oCase.bFill);
+        ObjectWizard()->SetDefinedChainage(oCase.bChainage ? KRT::ChainageC(50.0) : KRT::ChainageC());
+        const bool bComplete = poDefine->IsDefinitionComplete();
+        EXPECT_EQ(oCase.bComplete, bComplete) << oCase.pszName;
+        if (!bComplete)
+        {
+            // The checks have said what is missing: nothing more is shown.
+            poDefine->ShowDefinitionIncomplete();
+        }
+        EXPECT_EQ(oCase.vlBoxes, BoxNumbers()) << oCase.pszName;
+        const std::vector<std::pair<long, long>> vHinge = {{CV::RoadDefineControllerC::NOTIFY_ShowHingePage, 0}};
+        EXPECT_EQ(oCase.bHingePage ? vHinge : decltype(vHinge)(), oNotes.vNotes) << oCase.pszName;
+        poDefine->GetSubject().Detach(&oNotes);
+        GUI::AppManagerC::Instance().DeleteApplications();
+    }
+}
+
+TEST_F(ManualSlopeCompleteTest, MessagesSayWhatIsMissing)
+{
+    struct CaseS
+    {
+        std::uint32_t ulLine;
+        bool bCut;
+        const char* pszText;
+    };
+    for (const CaseS& oCase : {CaseS{0, true, "The definition is not complete: choose the layer and the lines the method needs."},
+                               CaseS{3, true, "The line has no heights here: define the hinge on the hinge offset page."},
+                               CaseS{1, false, "Apply a cut slope or a fill slope."}})
+    {
+        CV::RoadDefineControllerC* poDefine = Open(4);
+        m_vecBoxes.clear();
+        ClearLines();
+        if (oCase.ulLine != 0)
+        {
+            SetLine(OWM::LINE_Mid, oCase.ulLine);
+        }
+        SetoutModel()->SetBool(CV::MVI_ApplyDefHng, false);
+        SetoutModel()->SetBool(CV::MVI_ApplyDefRatSlpCut, oCase.bCut);
+        SetoutModel()->SetBool(CV::MVI_ApplyDefRatSlpFil, false);
+        Press(GUI::KeyC::Function(0));
+        ASSERT_EQ(1u, m_vecBoxes.size()) << oCase.pszText;
+        EXPECT_EQ(oCase.pszText, m_vecBoxes[0].strText);
+        EXPECT_FALSE(poDefine->IsMeasControllerActive());
+        GUI::AppManagerC::Instance().DeleteApplications();
+    }
+}
+
+TEST_F(ManualSlopeCompleteTest, MissingHingeBringsTheHingePageToTheFrontOrRefreshesIt)
+{
+    UseMethod(4);
+    auto* poTabs = static_cast<CV::RoadDefineTabbedControllerC*>(Show(CV::CTL_ID_DEFINE, new CV::RoadDefineTabbedControllerC()));
+    GUI::TabbedDialogC* poDialog = poTabs->GetTabbedDialog();
+    ASSERT_GE(poDialog->GetPageCount(), 2);
+    EXPECT_EQ("Manual Slope", poDialog->GetPageTitle(0).ToUtf8());
+    EXPECT_EQ("Hinge Offset", poDialog->GetPageTitle(1).ToUtf8());
+    EXPECT_EQ(CV::DLG_DefineManualSlopeHingeOff, poDialog->GetPage(1)->GetDialogNumber());
+    m_vecBoxes.clear();
+    SetLine(OWM::LINE_Mid, 3);
+    SetoutModel()->SetBool(CV::MVI_ApplyDefHng, false);
+    SetoutModel()->SetBool(CV::MVI_ApplyDefRatSlpCut, true);
+    Press(GUI::KeyC::Function(0));
+    EXPECT_EQ(std::vector<long>{6631}, BoxNumbers());
+    EXPECT_EQ(1, poDialog->GetActivePageIndex());
+    // In front already, the page is shown anew and stays.
+    Press(GUI::KeyC::Function(0));
+    EXPECT_EQ((std::vector<long>{6631, 6631}), BoxNumbers());
+    EXPECT_EQ(1, poDialog->GetActivePageIndex());
+    EXPECT_FALSE(poTabs->GetDefineController()->IsMeasControllerActive());
+}
+
+TEST_F(ManualSlopeCompleteTest, StringlineDefineScreenHasNoHingePage)
+{
+    UseMethod(501);
+    auto* poTabs = static_cast<CV::RoadDefineTabbedControllerC*>(Show(CV::CTL_ID_DEFINE, new CV::RoadDefineTabbedControllerC()));
+    GUI::TabbedDialogC* poDialog = poTabs->GetTabbedDialog();
+    for (short n = 0; n < poDialog->GetPageCount(); ++n)
+    {
+        EXPECT_NE(CV::DLG_DefineManualSlopeHingeOff, poDialog->GetPage(n)->GetDialogNumber());
+    }
+}
+} // namespace
+
+namespace
+{
+// A task changed on the define screen between two measurings resets exactly the slope
+// state that depended on what changed.
+class SlopeStateResetTest : public RoadDefineTest
+{
+protected:
+    void SetUp() override
+    {
+        RoadDefineTest::SetUp();
+        AddLayer("Second");
+    }
+    void TearDown() override
+    {
+        for (const int nKind : {OWM::LINE_LftSlope, OWM::LINE_RgtSlope})
+        {
+            ObjectWizard()->SetSelectedLine(CV::ElementIdentityC(), nKind);
+        }
+        ObjectWizard()->SetRefHingeLine(OWM::RHL_Left);
+        ObjectWizard()->SetDefinedChainage(KRT::ChainageC());
+        RoadDefineTest::TearDown();
+    }
+    // The slope methods' computed state, as measuring leaves it.
+    static void SetSlopeState()
+    {
+        CV::SetoutModelC& oValues = *SetoutModel();
+        oValues.SetBool(CV::MVI_SlpMan, true);
+        oValues.SetBool(CV::MVI_ApplyRefShf, true);
+        oValues.SetDouble(CV::MVI_RefShfVal, KRT::ValueC(0.25));
+    }
+};
+
+TEST_F(SlopeStateResetTest, AChangedTaskResetsTheStateThatDependsOnIt)
+{
+    struct CaseS
+    {
+        const char* pszName;
+        std::function<void()> fnChange;
+        bool bManualSlopeKept;
+        bool bReferenceShiftKept;
+        int nResets;
+    };
+    const CaseS aCases[] = {
+        {"NothingChanged", [] {}, true, true, 0},
+        {"LayerChanged", [] { ASSERT_TRUE(ObjectWizard()->SetSelectedLayer(1)); }, false, false, 1},
+        {"SlopePairChanged",
+         [] {
+             SetLine(OWM::LINE_LftSlope, 2);
+             SetLine(OWM::LINE_RgtSlope, 1);
+         },
+         false, false, 0},
+        {"HingeLineChanged", [] { ObjectWizard()->SetRefHingeLine(OWM::RHL_Right); }, false, false, 0},
+        // The reference shift does not follow the chainage; the manual slope does.
+        {"ChainageChanged", [] { ObjectWizard()->SetDefinedChainage(KRT::ChainageC(60.0)); }, false, true, 0}};
+    for (const CaseS& oCase : aCases)
+    {
+        CV::RoadDefineControllerC* poDefine = Open(2);
+        ASSERT_TRUE(ObjectWizard()->SetSelectedLayer(0));
+        ObjectWizard()->SetRefHingeLine(OWM::RHL_Left);
+        SetLine(OWM::LINE_LftSlope, 1);
+        SetLine(OWM::LINE_RgtSlope, 2);
+        ObjectWizard()->SetDefinedChainage(KRT::ChainageC(40.0));
+        Press(GUI::KeyC::Function(0));
+        ASSERT_TRUE(poDefine->IsMeasControllerActive()) << oCase.pszName;
+        // Back from measuring: the task as it was measured is remembered.
+        ASSERT_TRUE(poDefine->GetController(CV::CTL_ID_ROAD_TABBED)->Close(GUI::EC_KEY_ESC));
+        GUI::AppManagerC::Instance().DispatchEvents();
+        SetSlopeState();
+        // The page shown again offers this small layer no slope pair: the task is set anew
+        // as it was measured.
+        SetLine(OWM::LINE_LftSlope, 1);
+        SetLine(OWM::LINE_RgtSlope, 2);
+        ObjectWizard()->SetRefHingeLine(OWM::RHL_Left);
+        oCase.fnChange();
+        auto* poMethod = static_cast<RoadTest::StepMethodC*>(m_poConfig->m_oMethods.GetActiveSetoutMethod());
+        poMethod->m_nResets = 0;
+        Press(GUI::KeyC::Function(0));
+        ASSERT_TRUE(poDefine->IsMeasControllerActive()) << oCase.pszName;
+        const CV::SetoutModelC& oValues = *SetoutModel();
+        EXPECT_EQ(oCase.bManualSlopeKept, oValues.GetBool(CV::MVI_SlpMan)) << oCase.pszName;
+        EXPECT_EQ(oCase.bReferenceShiftKept, oValues.GetBool(CV::MVI_ApplyRefShf)) << oCase.pszName;
+        EXPECT_EQ(oCase.bReferenceShiftKept, oValues.GetDouble(CV::MVI_RefShfVal).IsValid()) << oCase.pszName;
+        EXPECT_EQ(oCase.nResets, poMethod->m_nResets) << oCase.pszName;
+        GUI::AppManagerC::Instance().DeleteApplications();
+    }
 }
 } // namespace

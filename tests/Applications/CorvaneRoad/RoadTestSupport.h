@@ -16,6 +16,7 @@
 #include "CV_TpsRoadModel.h"
 #include "CV_RoadStringline.h"
 #include "CV_SetoutValueItems.h"
+#include "CV_SlopeModel.h"
 #include "CV_StringlineModel.h"
 #include "CV_XSlopeModel.h"
 #include "GMP/LineC.h"
@@ -100,11 +101,25 @@ public:
     explicit StepMethodC(long lId)
     {
         SetInfoPageConfig(new CV::InfoPageConfigC(lId, 0));
-        // The cross-slope methods keep the reference shift: their model holds it.
+        // The cross-slope methods keep the reference shift, the slope methods their slope
+        // and hinge values too: their models hold them.
         const bool bCrossSlope = lId == 3 || lId == 503;
-        SetModel(bCrossSlope ? static_cast<CV::SetoutModelC*>(new CV::XSlopeModelC()) : new CV::StringlineModelC());
+        const bool bSlope = lId == 2 || lId == 502 || lId == 4 || lId == 504 || lId == 8 || lId == 509;
+        if (bSlope)
+        {
+            SetModel(new CV::SlopeModelC());
+        }
+        else
+        {
+            SetModel(bCrossSlope ? static_cast<CV::SetoutModelC*>(new CV::XSlopeModelC()) : new CV::StringlineModelC());
+        }
     }
     void ComputeActualValues() override { ++m_nActualValues; }
+    void Reset() override
+    {
+        ++m_nResets;
+        CV::SetoutMethodI::Reset();
+    }
     long OnChainageChanged(bool) override
     {
         ++m_nChainageCalls;
@@ -121,6 +136,7 @@ public:
     long m_lResult = 0;
     int m_nChainageCalls = 0;
     int m_nActualValues = 0;
+    int m_nResets = 0;
     std::vector<long> m_vecCommands;
     std::function<void()> m_fnRecompute;
 };

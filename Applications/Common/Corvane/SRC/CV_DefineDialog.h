@@ -63,12 +63,4 @@ private:
     OBS::SubjectC m_oSubject;
     long m_lCurrentLine = 0;
 };
-
-// The define page of the layer line alone: the page of a task whose lines are chosen
-// elsewhere.
-class DefineLayerDialogC : public DefineDialogC
-{
-public:
-    long GetCtrlLineId(unsigned short unIndex) override { return unIndex == 1 ? LINE_Layer : LINE_End; }
-};
 } // namespace CV

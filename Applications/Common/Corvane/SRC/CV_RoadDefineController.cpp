@@ -6,7 +6,8 @@
 #include "CV_ConfigContainer.h"
 #include "CV_ControllerIds.h"
 #include "CV_Crosssection.h"
-#include "CV_DefineDialog.h"
+#include "CV_RoadDefineDialog.h"
+#include "CV_RoadDefineManualSlopeDialog.h"
 #include "CV_GeneralRoutines.h"
 #include "CV_Layer.h"
 #include "CV_ObjectWizardModel.h"
@@ -119,6 +120,11 @@ bool RoadDefineControllerC::IsTabbedMethod(long lMethodId)
     return IsOneOf(lMethodId, {1, 4, 7, 8, 501, 504, 508, 509});
 }
 
+bool RoadDefineControllerC::IsManualSlopeMethod(long lMethodId)
+{
+    return IsOneOf(lMethodId, {4, 8, 504, 509});
+}
+
 RoadDefineControllerC::RoadDefineControllerC()
 {
     if (IsTabbedMethod(MethodId()))
@@ -142,7 +148,16 @@ RoadDefineControllerC::~RoadDefineControllerC() = default;
 DefineDialogC* RoadDefineControllerC::CreateDefineDialog()
 {
     SetTitle(GetPanelTitle(DLG_Define));
-    auto* poDialog = new DefineLayerDialogC();
+    RoadDefineDialogC* poDialog = nullptr;
+    if (IsManualSlopeMethod(MethodId()))
+    {
+        poDialog = new RoadDefineManualSlopeDialogC();
+        poDialog->SetDialogNumber(DLG_Define);
+    }
+    else
+    {
+        poDialog = new RoadDefineDialogC();
+    }
     poDialog->SetTitle(GetTitle());
     return poDialog;
 }
@@ -486,7 +501,7 @@ void RoadDefineControllerC::ShowDefinitionIncomplete()
         return;
     }
     const long lMethodId = MethodId();
-    if (IsOneOf(lMethodId, {4, 8, 504, 509}))
+    if (IsManualSlopeMethod(lMethodId))
     {
         // The manual-slope checks said what is missing already.
         return;
@@ -532,7 +547,7 @@ bool RoadDefineControllerC::CheckSelection()
     {
         vnKinds = {OWM::LINE_LftCrown, OWM::LINE_MidCrown, OWM::LINE_RgtCrown};
     }
-    else if (IsOneOf(lMethodId, {4, 8, 504, 509}))
+    else if (IsManualSlopeMethod(lMethodId))
     {
         vnKinds = {OWM::LINE_Mid};
     }

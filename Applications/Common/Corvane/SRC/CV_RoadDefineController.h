@@ -20,7 +20,7 @@ public:
     static constexpr long CTL_ID_SELECT_LFT_LINE_RELATIVE_SLOPE = 2017;
     // The road module's message boxes of an incomplete definition.
     static constexpr long MSG_DEFINITION = 6631;
-    static constexpr unsigned long TOK_INCOMPLETE = 465;
+    static constexpr unsigned long TOK_INCOMPLETE = 2602;
     static constexpr unsigned long TOK_LINE_UNDEFINED = 960;
     static constexpr unsigned long TOK_NO_HINGE_LINE = 644;
     static constexpr unsigned long TOK_NO_SLOPE_VALUE = 1025;
@@ -54,6 +54,8 @@ public:
     OBS::SubjectC& GetSubject() { return m_oSubject; }
     // The methods whose define screen is the tabbed one.
     static bool IsTabbedMethod(long lMethodId);
+    // The methods whose slope the surveyor types in, with a page for the hinge.
+    static bool IsManualSlopeMethod(long lMethodId);
 
 private:
     static constexpr size_t LINE_COUNT = 9;

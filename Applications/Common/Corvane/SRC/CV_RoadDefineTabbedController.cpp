@@ -4,12 +4,12 @@
 #include "CV_ConfigContainer.h"
 #include "CV_ControllerIds.h"
 #include "CV_RoadDefineController.h"
+#include "CV_RoadDefineManualSlopeHingeOffController.h"
+#include "CV_RoadDefineManualSlopeHingeOffDialog.h"
+#include "CV_SelectElementModel.h"
 #include "GUI/TabbedDialogC.h"
 #include "ODM/DbApplicationC.h"
 #include "UTL/Report.h"
-
-#include <algorithm>
-#include <initializer_list>
 
 namespace CV
 {
@@ -22,16 +22,13 @@ constexpr unsigned long NO_TOKEN = 65535;
 
 unsigned long DefinePageToken(long lMethodId)
 {
-    const auto IsOneOf = [lMethodId](std::initializer_list<long> lstIds) {
-        return std::find(lstIds.begin(), lstIds.end(), lMethodId) != lstIds.end();
-    };
-    if (IsOneOf({1, 7, 501, 508}))
-    {
-        return TT_DEFINE_STRINGLINE_TOK;
-    }
-    if (IsOneOf({4, 8, 504, 509}))
+    if (RoadDefineControllerC::IsManualSlopeMethod(lMethodId))
     {
         return TT_DEFINE_MANUAL_SLOPE_TOK;
+    }
+    if (RoadDefineControllerC::IsTabbedMethod(lMethodId))
+    {
+        return TT_DEFINE_STRINGLINE_TOK;
     }
     UTL_ASSERT_TEXT("false");
     return NO_TOKEN;
@@ -72,10 +69,22 @@ void RoadDefineTabbedControllerC::Setup()
         return;
     }
     pRoadDefineController->GetSubject().Attach(&m_oDefineObserver);
-    if (pRoadDefineController->GetSelectionModel() == nullptr)
+    SelectElementModelC* poModel = pRoadDefineController->GetSelectionModel();
+    if (poModel == nullptr)
     {
         UTL_ASSERT_TEXT("false");
         return;
+    }
+    if (RoadDefineControllerC::IsManualSlopeMethod(ConfigContainerC::Instance()->GetActiveSetoutMethodId()))
+    {
+        // The hinge page's line events reach the define controller as its own page's do.
+        auto* poDialog = new RoadDefineManualSlopeHingeOffDialogC();
+        pRoadDefineController->AttachDialogSubject(&poDialog->GetSubject());
+        auto* poController = new RoadDefineManualSlopeHingeOffControllerC(poModel, poDialog);
+        if (!AddPage(poController, StringC(ODM::DbApplicationC::AT_Corvane, TT_CV_ROAD_DEF_HINGE_OFFSET_TOK)))
+        {
+            UTL_ASSERT_TEXT("AddPage(poController, StringC(ODM::DbApplicationC::AT_Corvane, TT_CV_ROAD_DEF_HINGE_OFFSET_TOK))");
+        }
     }
     GUI::TabbedControllerC::Setup();
 }
