@@ -1,6 +1,7 @@
 #include "GUI/FormatValue.h"
 
 #include "GMP/UndefinedValue.h"
+#include "GUI/DistanceUnit.h"
 
 #include <cmath>
 
@@ -33,5 +34,33 @@ StringC FormatChainage(double dChainage, short)
     const long long llKilometres = llMillimetres / 1000000;
     const double dMetres = static_cast<double>(llMillimetres % 1000000) / 1000.0;
     return StringC::Format(L"%s%lld+%07.3f", llMillimetres != 0 && dChainage < 0.0 ? L"-" : L"", llKilometres, dMetres);
+}
+
+StringC FormatDistance(double dMetres, int)
+{
+    if (GMP::IsUndefined(dMetres) || !std::isfinite(dMetres))
+    {
+        return StringC();
+    }
+    const double dShown = ConvertDistance(dMetres);
+    // A distance that rounds to nothing shows no sign.
+    return FormatValue(std::fabs(dShown) < 0.0005 ? 0.0 : dShown, VK_Distance);
+}
+
+StringC FormatLength(double dMetres, int nFlags)
+{
+    const StringC strNumber = FormatDistance(dMetres, nFlags);
+    if (strNumber.IsEmpty())
+    {
+        return strNumber;
+    }
+    const wchar_t* pszUnit = L"m";
+    switch (GetDistanceUnit())
+    {
+    case DU_InternationalFoot: pszUnit = L"ft"; break;
+    case DU_UsSurveyFoot: pszUnit = L"sft"; break;
+    case DU_Metre: break;
+    }
+    return StringC::Format(L"%ls %ls", strNumber.GetWStr(), pszUnit);
 }
 } // namespace GUI

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <limits>
 #include <sstream>
+#include <utility>
 
 namespace GUI
 {
@@ -111,6 +112,17 @@ bool MapDialogC::EnableLayerSelection(long lId, bool bEnable)
         return false;
     poLayer->EnableSelection(bEnable);
     return true;
+}
+
+void MapDialogC::SetPlotMode(bool bPlot)
+{
+    if (bPlot == m_bPlot)
+        return;
+    m_bPlot = bPlot;
+    std::swap(m_oWindow, m_oOtherWindow);
+    std::swap(m_dScaleX, m_dOtherScaleX);
+    std::swap(m_dScaleY, m_dOtherScaleY);
+    std::swap(m_dScaleZ, m_dOtherScaleZ);
 }
 
 bool MapDialogC::SetScale(double dScaleX, double dScaleY, double dScaleZ)

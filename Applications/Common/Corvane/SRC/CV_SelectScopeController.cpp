@@ -96,6 +96,17 @@ std::vector<KRT::ScopeC> SelectScopeBaseC::FindScopes(const KRT::StringlineC& oC
 bool SelectScopeBaseC::CheckScope(KRT::ChainageC& oChainage, const GMP::RefCountPtrC<KRT::StringlineC>& spCentreline,
                                   GUI::ControllerC& oController)
 {
+    if (RunScopeCheck(oChainage, spCentreline, oController))
+    {
+        return true;
+    }
+    m_poData->m_oPendingChainage = oChainage;
+    return false;
+}
+
+bool SelectScopeBaseC::RunScopeCheck(KRT::ChainageC& oChainage, const GMP::RefCountPtrC<KRT::StringlineC>& spCentreline,
+                                     GUI::ControllerC& oController)
+{
     if (spCentreline.IsNull() || !oChainage.IsValid())
     {
         return true;
@@ -156,25 +167,36 @@ bool SelectScopeBaseC::CheckScope(KRT::ChainageC& oChainage, const GMP::RefCount
     {
         UTL_ASSERT_TEXT("SetActiveDialog(DLG_SelectScope, true)");
     }
-    m_poData->m_oPendingChainage = oChainage;
     return false;
 }
 
-bool SelectScopeBaseC::OnScopeDialogClosed(long lExitCode, GUI::ControllerC& oController)
+bool SelectScopeBaseC::CloseScopeDialog(long lExitCode, GUI::ControllerC& oController, KRT::ChainageC& oPending,
+                                        bool& bApplied)
 {
+    bApplied = false;
     if (oController.GetActiveDialogId() != DLG_SelectScope)
     {
         return false;
     }
     auto* poDialog = dynamic_cast<SelectScopeDialogC*>(oController.GetDialog(DLG_SelectScope));
-    const bool bApply = lExitCode == GUI::EC_KEY_CONT && poDialog != nullptr;
-    if (bApply)
+    bApplied = lExitCode == GUI::EC_KEY_CONT && poDialog != nullptr;
+    if (bApplied)
     {
-        m_poData->m_oPendingChainage.SetScopeId(poDialog->GetSelectedScopeId());
+        oPending.SetScopeId(poDialog->GetSelectedScopeId());
     }
-    // Removed first: the hook may check a chainage again and open a fresh dialog.
     oController.RemoveDialog(DLG_SelectScope);
-    if (bApply)
+    return true;
+}
+
+bool SelectScopeBaseC::OnScopeDialogClosed(long lExitCode, GUI::ControllerC& oController)
+{
+    bool bApplied = false;
+    if (!CloseScopeDialog(lExitCode, oController, m_poData->m_oPendingChainage, bApplied))
+    {
+        return false;
+    }
+    // Told after the removal: the hook may check a chainage again and open a fresh dialog.
+    if (bApplied)
     {
         m_poData->m_oNotifier.Notify(0, DLG_SelectScope);
     }

@@ -51,6 +51,15 @@ public:
     void OnScopeEvent(long lEventId, long lArgument);
     // The scopes of the centreline whose chainage range holds the value, in scope order.
     static std::vector<KRT::ScopeC> FindScopes(const KRT::StringlineC& oCentreline, double dChainage);
+    // The scope check of any controller that owns the scope dialog: true when the scope is
+    // settled now, false when the dialog was opened for the surveyor to choose.
+    static bool RunScopeCheck(KRT::ChainageC& oChainage, const GMP::RefCountPtrC<KRT::StringlineC>& spCentreline,
+                              GUI::ControllerC& oController);
+    // The scope dialog closed: CONT gives the chosen scope to the pending chainage and
+    // answers true in bApplied; the dialog goes whatever key closed it, so that the next
+    // check opens a fresh one. False when the scope dialog was not the active one.
+    static bool CloseScopeDialog(long lExitCode, GUI::ControllerC& oController, KRT::ChainageC& oPending,
+                                 bool& bApplied);
 
 protected:
     // The check of CheckChainageScope for the controller that shows the messages and owns

@@ -51,8 +51,9 @@ public:
     bool ShowLayer(long lId, bool bShow);
     bool EnableLayerSelection(long lId, bool bEnable);
 
-    // Plan (false) or a plot (true), and the map mode (1 plan, 2 plot).
-    void SetPlotMode(bool bPlot) { m_bPlot = bPlot; }
+    // Plan (false) or a plot (true), and the map mode (1 plan, 2 plot). Plan and plot each
+    // keep their own window and scale: switching shows the other's as it was left.
+    void SetPlotMode(bool bPlot);
     bool IsPlotMode() const { return m_bPlot; }
     void SetMapMode(int nMode) { m_nMapMode = nMode; }
     int GetMapMode() const { return m_nMapMode; }
@@ -137,6 +138,11 @@ private:
     double m_dScaleY = 1.0;
     double m_dScaleZ = 1.0;
     MapExtentC m_oWindow;
+    // The window and scale of the mode not shown.
+    MapExtentC m_oOtherWindow;
+    double m_dOtherScaleX = 1.0;
+    double m_dOtherScaleY = 1.0;
+    double m_dOtherScaleZ = 1.0;
     unsigned long m_ulRedrawCount = 0;
     unsigned long m_ulRefreshCount = 0;
     float m_fTappedX = 0.0F;
