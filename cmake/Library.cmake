@@ -78,7 +78,7 @@ function(field_bench)
   endif()
   add_executable(${FB_NAME} ${sources})
   target_link_libraries(${FB_NAME} PRIVATE ${FB_LINK} benchmark::benchmark benchmark::benchmark_main)
-  target_compile_definitions(${FB_NAME} PRIVATE FIELD_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  target_compile_definitions(${FB_NAME} PRIVATE FIELD_SOURCE_DIR="${CMAKE_SOURCE_DIR}" FIELD_TEXT_DIR="${FIELD_TEXT_DIR}")
   set_property(GLOBAL APPEND PROPERTY FIELD_BENCHMARKS ${FB_NAME})
 endfunction()
 

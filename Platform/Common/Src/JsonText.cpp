@@ -2,6 +2,9 @@
 
 #include "Common/StringC.h"
 
+#include <charconv>
+#include <cmath>
+
 namespace UTL
 {
 std::string JsonQuote(const std::string& strText)
@@ -33,5 +36,16 @@ std::string JsonQuote(const std::string& strText)
         }
     }
     return strOut + "\"";
+}
+
+std::string JsonNumber(double dValue)
+{
+    if (!std::isfinite(dValue))
+    {
+        return "null";
+    }
+    char szBuffer[32];
+    const std::to_chars_result oResult = std::to_chars(szBuffer, szBuffer + sizeof szBuffer, dValue);
+    return std::string(szBuffer, oResult.ptr);
 }
 } // namespace UTL

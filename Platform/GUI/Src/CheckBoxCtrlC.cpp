@@ -8,6 +8,15 @@ CheckBoxCtrlC::CheckBoxCtrlC(long lId, unsigned short unWidth, const StringC& st
     SetCtrlState(eState);
 }
 
+CheckBoxCtrlC::CheckBoxCtrlC(short nX, short nY, unsigned short unWidth, const StringC& strCaption)
+    : BaseCtrlC(0, strCaption), m_unWidth(unWidth)
+{
+    if (nX != 0 || nY != 0)
+    {
+        SetPosition(nX, nY);
+    }
+}
+
 StringC CheckBoxCtrlC::GetShownText() const
 {
     return StringC(m_bChecked ? L"[x]" : L"[ ]");

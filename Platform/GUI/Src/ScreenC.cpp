@@ -11,6 +11,7 @@
 #include "GUI/CheckBoxCtrlC.h"
 #include "GUI/ComboBoxDynCtrlC.h"
 #include "GUI/ComboLineCtrlC.h"
+#include "GUI/ComboLineNumberInputC.h"
 #include "GUI/ControllerC.h"
 #include "GUI/DrawCtrlC.h"
 #include "GUI/MapDialogC.h"
@@ -64,6 +65,10 @@ struct LineS
     short nViewFormat = 0;
     // What a drawing control was handed (a JSON object; empty for other lines).
     std::string strDrawing{};
+    // The number a number line holds, in the standard units (metres, radians), so that a
+    // reader need not parse the text shown in the surveyor's units.
+    bool bRaw = false;
+    double dRaw = 0.0;
 };
 // A page of a tabbed dialog: its dialog number, tab title and whether it is shown.
 struct TabS
@@ -135,6 +140,17 @@ void CollectEntries(const BaseCtrlC& oCtrl, LineS& oLine)
     oLine.lSelectedId = poBox->GetSelectedId();
 }
 
+void CollectRaw(const BaseCtrlC& oCtrl, LineS& oLine)
+{
+    const auto* poCombo = dynamic_cast<const ComboLineCtrlC*>(&oCtrl);
+    const auto* poNumber = poCombo == nullptr ? nullptr : dynamic_cast<const ComboLineNumberInputC*>(poCombo->GetInputCtrl());
+    if (poNumber != nullptr && !poNumber->IsEmpty())
+    {
+        oLine.bRaw = true;
+        oLine.dRaw = poNumber->GetValue();
+    }
+}
+
 void CollectPlace(const BaseCtrlC& oCtrl, LineS& oLine)
 {
     oLine.bGreyedOut = oCtrl.IsGreyedOut();
@@ -170,9 +186,10 @@ void CollectLines(const StandardDialogC& oDialog, ViewS& oView)
         {
             oView.vLines.push_back({poCtrl->GetId(), poCtrl->GetKind(), ShownLabel(*poCtrl).ToUtf8(),
                                     poCtrl->GetShownText().ToUtf8(), StateName(poCtrl->GetCtrlState()), poCtrl == poFocus});
-            oView.vLines.back().unIndent = poCtrl->GetIndent();
+            oView.vLines.back().unIndent = poCtrl->GetIndentation();
             CollectEntries(*poCtrl, oView.vLines.back());
             CollectPlace(*poCtrl, oView.vLines.back());
+            CollectRaw(*poCtrl, oView.vLines.back());
             oView.vLines.back().poTable = dynamic_cast<const ListMultiColCtrlC*>(poCtrl);
             if (const auto* poDraw = dynamic_cast<const DrawCtrlC*>(poCtrl))
             {
@@ -480,6 +497,11 @@ std::string ScreenC::ToJson()
         if (!oLine.strDrawing.empty())
         {
             out << ",\"drawing\":" << oLine.strDrawing;
+        }
+        // Last, so that readers of the other keys see them as before.
+        if (oLine.bRaw)
+        {
+            out << ",\"raw\":" << UTL::JsonNumber(oLine.dRaw);
         }
         out << "}";
     }

@@ -27,6 +27,7 @@
 #include "CV_SetoutModel.h"
 #include "CV_SetoutValueItems.h"
 #include "CV_TpsRoadModel.h"
+#include "Common/TextDatabaseC.h"
 #include "GUI/ClockC.h"
 #include "OBS/SubjectC.h"
 #include "TBL/SurveyModelC.h"
@@ -126,6 +127,8 @@ private:
 
     MeasureRigC()
     {
+        // The pages and the stake lines show texts of the road module, as on the controller.
+        TextDatabaseC::Instance().LoadFolder(FIELD_TEXT_DIR);
         GUI::ClockC::Instance().SetVirtual(true);
         SetUpStation();
         auto* poRoadModel = new CV::TpsRoadModelC();

@@ -256,7 +256,7 @@ TEST_F(RoadConfigScreenTest, PagesShowTheirLinesInOrderWithKindsPromptsChoicesAn
             EXPECT_EQ(oLine.lId, poCtrl->GetId());
             EXPECT_STREQ(oLine.pszKind, poCtrl->GetKind());
             EXPECT_EQ(StringC(10040, oLine.ulPromptTok), poCtrl->GetLabel());
-            EXPECT_EQ(oLine.bIndented ? 28 : 0, poCtrl->GetIndent());
+            EXPECT_EQ(oLine.bIndented ? 28 : 0, poCtrl->GetIndentation());
             auto* poCombo = dynamic_cast<GUI::ComboLineCtrlC*>(poCtrl);
             const GUI::ComboBoxDynCtrlC* poBox = poCombo == nullptr ? nullptr : poCombo->GetComboBoxInputCtrl();
             ASSERT_EQ(oLine.vChoices.size(), poBox == nullptr ? 0u : poBox->GetItemCount());
@@ -563,7 +563,7 @@ TEST_F(RoadConfigScreenTest, ListEntriesOfNoItemAndItemsAPageDoesNotKnowMakeNoLi
     CV::DesignPageDialogC oPage(oList, true);
     ASSERT_EQ(1u, oPage.GetCtrlCount());
     EXPECT_EQ(RM::MI_dWorkingCorridor, oPage.GetCtrlAt(0)->GetId());
-    EXPECT_EQ(28, oPage.GetCtrlAt(0)->GetIndent());
+    EXPECT_EQ(28, oPage.GetCtrlAt(0)->GetIndentation());
     EXPECT_EQ(0u, UTL::GetAssertionCount());
 
     const CV::ConfiguratorCtrlS oPast = oList.GetCtrl(2);
@@ -633,7 +633,7 @@ TEST_F(DisplayMaskEditorTest, FirstShowingListsTheBoxTheMaskLineTheNameAndSixtee
     ASSERT_EQ(20u, Editor()->GetCtrlCount());
     EXPECT_EQ(RM::MI_bShowDisplayMask, Editor()->GetCtrlAt(0)->GetId());
     EXPECT_EQ(ABL::DisplayMaskCtrlC::CTRL_DisplayMask, Editor()->GetCtrlAt(1)->GetId());
-    EXPECT_EQ(28, Editor()->GetCtrlAt(1)->GetIndent());
+    EXPECT_EQ(28, Editor()->GetCtrlAt(1)->GetIndentation());
     EXPECT_FALSE(Editor()->GetCtrlAt(1)->IsVisible());
     EXPECT_EQ(StringC(10040, 129), Editor()->GetCtrlAt(2)->GetShownText());
     EXPECT_EQ(GUI::BaseCtrlC::CS_FocusUnable, Editor()->GetCtrlAt(2)->GetCtrlState());

@@ -12,6 +12,9 @@
 #include "CV_SetoutValueItems.h"
 #include "CV_SlopeOutComboLine.h"
 #include "CV_StringOutComboLine.h"
+#include "ABL/CoordQualityLineC.h"
+#include "CV_MeasPageRoutines.h"
+#include "CV_ModelManager.h"
 #include "GUI/SeparatorCtrlC.h"
 
 #include <memory>
@@ -61,7 +64,7 @@ TEST_F(BaseMeasDialogTest, LinesGapsAndSeparatorsStandInTheListsOrder)
     EXPECT_EQ(7, poPage->GetCtrlAt(2)->GetId());
     EXPECT_STREQ("separator", poPage->GetCtrlAt(3)->GetKind());
     EXPECT_EQ(9, poPage->GetCtrlAt(4)->GetId());
-    EXPECT_EQ(28, poPage->GetCtrlAt(4)->GetIndent());
+    EXPECT_EQ(28, poPage->GetCtrlAt(4)->GetIndentation());
     EXPECT_EQ(1, poPage->m_nCreated);
     // Showing the page refreshed it, and every refresh ends with the states.
     const int nStates = poPage->m_nStates;
@@ -135,10 +138,20 @@ TEST_F(BaseMeasDialogTest, EveryInformationItemGetsALineOfItsOwnItemAndNoOtherId
         }
         EXPECT_FALSE(poLine->GetLabel().IsEmpty()) << lId;
     }
-    // Only the framework's own line of item 251 needs its combo-line registry.
-    std::set<long> setWithoutFramework = setExpected;
-    setWithoutFramework.erase(251);
-    EXPECT_EQ(setWithoutFramework, setMade);
+    EXPECT_EQ(setExpected, setMade);
+}
+
+TEST_F(BaseMeasDialogTest, TheCoordinateQualityIsTheFrameworksLineOfTheRoadModel)
+{
+    const std::unique_ptr<GUI::BaseCtrlC> poLine(CV::BaseMeasDialogC::CreateInfoLineCtrl(251));
+    EXPECT_NE(nullptr, dynamic_cast<const ABL::CoordQualityLineC*>(poLine.get()));
+    // Without a road model the framework's line has no survey model to show.
+    GUI::ModelC* poRoadModel = CV::ModelManagerC::Instance()->GetModel(CV::MODEL_Road);
+    EXPECT_EQ(nullptr, CV::CreateFrameworkLine(154, nullptr));
+    EXPECT_EQ(nullptr, CV::CreateFrameworkLine(154, SetoutModel()));
+    const std::unique_ptr<GUI::ComboLineCtrlC> poOwn(CV::CreateFrameworkLine(154, poRoadModel));
+    EXPECT_NE(nullptr, poOwn);
+    EXPECT_EQ(nullptr, CV::CreateFrameworkLine(9999, poRoadModel));
 }
 
 TEST_F(BaseMeasDialogTest, InformationLinesHaveTheClassLabelAndScaleModeOfTheirItem)

@@ -5,9 +5,14 @@
 #include "CV_RoadComboLine.h"
 #include "CV_RoadGeneralMeasDialog.h"
 #include "CV_SetoutValueItems.h"
+#include "ABL/AntennaHeightLineC.h"
+#include "ABL/PointIdLineC.h"
+#include "ABL/ReflectorHeightLineC.h"
+#include "ABL/SystemStateC.h"
 #include "GUI/ComboLineNumberInputC.h"
 #include "OBS/MemberCommandC.h"
 
+#include <memory>
 #include <vector>
 
 using namespace MeasureTest;
@@ -61,6 +66,28 @@ TEST_F(GeneralPageTest, TheLinesFollowTheTaskKindAndTheMethod)
     EXPECT_TRUE(UTL::GetAssertionReports().empty());
     EXPECT_EQ(19, oPage.GetDialogNumber());
     EXPECT_EQ(500, oPage.GetHelpId());
+}
+
+TEST_F(GeneralPageTest, TheTopLinesAreTheFrameworksPointIdAndTargetHeight)
+{
+    auto* poPage = ShowPage();
+    const GUI::BaseCtrlC* poPointId = poPage->GetCtrl(CV::GeneralMeasDialogC::LINE_PointId);
+    ASSERT_NE(nullptr, dynamic_cast<const ABL::PointIdLineC*>(poPointId));
+    EXPECT_EQ(m_poSurveyModel, dynamic_cast<const ABL::PointIdLineC&>(*poPointId).GetModel());
+    EXPECT_NE(nullptr, dynamic_cast<const ABL::ReflectorHeightLineC*>(poPage->GetCtrl(CV::GeneralMeasDialogC::LINE_Height)));
+    // With a satellite sensor the target is the antenna.
+    ABL::SystemStateC::Instance()->SetMeasSensor(ABL::SystemStateC::SENSOR_GNSS);
+    unsigned short unIndentation = 0;
+    const std::unique_ptr<GUI::BaseCtrlC> poAntenna(poPage->CreateCtrl(CV::GeneralMeasDialogC::LINE_Height, unIndentation));
+    ABL::SystemStateC::Instance()->SetMeasSensor(ABL::SystemStateC::SENSOR_TPS);
+    EXPECT_NE(nullptr, dynamic_cast<const ABL::AntennaHeightLineC*>(poAntenna.get()));
+    EXPECT_TRUE(UTL::GetAssertionReports().empty());
+    // A page without the road model has no survey model for them.
+    CV::RoadGeneralMeasDialogC oPage;
+    // The page holds the only reference and deletes the model with itself.
+    ASSERT_TRUE(oPage.GUI::ModelHandlerC::SetModel(new GUI::ModelC()));
+    EXPECT_EQ(nullptr, oPage.CreateCtrl(CV::GeneralMeasDialogC::LINE_PointId, unIndentation));
+    EXPECT_TRUE(CorvaneTest::WasReported("false"));
 }
 
 TEST_F(GeneralPageTest, AnUndefinedIncrementIsShownAndKeptAsNothing)
@@ -130,7 +157,7 @@ TEST_F(GeneralPageTest, TheManualHeightLineFollowsItsSwitch)
     auto* poPage = ShowPage();
     GUI::BaseCtrlC* poHeight = poPage->GetCtrl(CV::GeneralMeasDialogC::LINE_ManualHeight);
     ASSERT_NE(nullptr, poHeight);
-    EXPECT_EQ(28, poHeight->GetIndent());
+    EXPECT_EQ(28, poHeight->GetIndentation());
     EXPECT_TRUE(poHeight->IsGreyedOut());
     poPage->UpdateCtrls();
     EXPECT_TRUE(poHeight->IsGreyedOut());

@@ -7,6 +7,8 @@
 #include "CV_RoadComboLine.h"
 #include "CV_RoadInfoMeasDialog.h"
 #include "CV_SetoutValueItems.h"
+#include "ABL/ComboLineFactoryI.h"
+#include "ABL/CoordQualityLineC.h"
 #include "GUI/SeparatorCtrlC.h"
 
 #include <filesystem>
@@ -187,5 +189,46 @@ TEST_F(InfoPageTest, TheHelpTopicFollowsTheApplication)
     // The fixture's configuration is of application 10130.
     EXPECT_EQ(527, CV::RoadInfoMeasDialogC().GetHelpId());
     EXPECT_EQ(22, CV::RoadInfoMeasDialogC().GetDialogNumber());
+    // The road application's own configuration is there from the library's start.
+    ASSERT_TRUE(Container()->SetActiveConfig(10040));
+    EXPECT_EQ(503, CV::RoadInfoMeasDialogC().GetHelpId());
+    const struct
+    {
+        long lApplType;
+        long lHelpId;
+    } aCases[] = {{12050, 517}, {16002, -1}};
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.lApplType);
+        ASSERT_TRUE(Container()->AddConfig(new CorvaneTest::FakeConfigC(oCase.lApplType)));
+        ASSERT_TRUE(Container()->SetActiveConfig(oCase.lApplType));
+        EXPECT_EQ(oCase.lHelpId, CV::RoadInfoMeasDialogC().GetHelpId());
+        Container()->DestroyConfig(oCase.lApplType);
+    }
+    ASSERT_TRUE(Container()->SetActiveConfig(TEST_APPL_TYPE));
 }
+
+// An add-on's line for its own item, as it registers it with the framework.
+class AddOnLineC : public GUI::ComboLineCtrlC, public GUI::ModelHandlerC
+{
+public:
+    AddOnLineC() : GUI::ComboLineCtrlC(IC_Distance) { SetLabel(StringC(L"Tunnel offset")); }
+};
+
+TEST_F(InfoPageTest, FrameworkAndAddOnItemsComeFromTheFrameworksRegistry)
+{
+    const ABL::ComboLineFactoryC<AddOnLineC, 999, 7, 0, 10040> oAddOnLine;
+    Configure({251, 999, 49});
+    auto* poPage = ShowPage();
+    ASSERT_EQ(3u, poPage->GetCtrlCount());
+    // The 3D coordinate quality is the framework's own line, for the road model's survey model.
+    EXPECT_NE(nullptr, dynamic_cast<const ABL::CoordQualityLineC*>(poPage->GetCtrl(1)));
+    const auto* poAddOn = dynamic_cast<const AddOnLineC*>(poPage->GetCtrl(2));
+    ASSERT_NE(nullptr, poAddOn);
+    EXPECT_EQ(SetoutModel(), poAddOn->GetModel()) << "bound to the set-out model";
+    EXPECT_EQ(3, poPage->GetCtrl(3)->GetId());
+    EXPECT_EQ(3, poPage->GetLineCount());
+    EXPECT_TRUE(UTL::GetAssertionReports().empty());
+}
+
 } // namespace

@@ -94,7 +94,7 @@ TEST_F(OffsetsPageTest, LinesStandInUnderTheirSwitches)
         std::vector<std::pair<long, unsigned short>> vLines;
         for (size_t n = 0; n < poPage->GetCtrlCount(); ++n)
         {
-            vLines.emplace_back(poPage->GetCtrlAt(n)->GetId(), poPage->GetCtrlAt(n)->GetIndent());
+            vLines.emplace_back(poPage->GetCtrlAt(n)->GetId(), poPage->GetCtrlAt(n)->GetIndentation());
         }
         EXPECT_EQ(oCase.vLines, vLines) << oCase.lMethod;
         GUI::AppManagerC::Instance().DeleteApplications();
@@ -157,7 +157,7 @@ TEST_F(OffsetsPageTest, TickingASwitchSwitchesItsLinesAtOnceAndRecomputes)
     const std::string strJson = GUI::ScreenC::ToJson();
     EXPECT_NE(std::string::npos, strJson.find("{\"id\":9,\"kind\":\"combo/angle\",\"label\":\"" + Text(525) +
                                               "\",\"value\":\"1.5708\",\"state\":\"readwrite\",\"focus\":false,\"indent\":56,"
-                                              "\"greyed\":true}"))
+                                              "\"greyed\":true,\"raw\":1.5707963267948966}"))
         << strJson;
 }
 

@@ -86,6 +86,10 @@ TEST_F(ScopeSelectionTest, TwoScopesOpenTheTableAndTheChosenScopeBecomesTheDefin
     EXPECT_EQ(StringC(L"----"), poList->GetCellText(CV::SelectScopeDialogC::COL_Back, 0));
     EXPECT_EQ(StringC(L"0+040.000"), poList->GetCellText(CV::SelectScopeDialogC::COL_Ahead, 1));
     EXPECT_EQ(StringC(L"0+060.000"), poList->GetCellText(CV::SelectScopeDialogC::COL_Back, 1));
+    // The two views have titles of their own, not the telescope positioning's words.
+    ASSERT_EQ(2u, poList->GetConfigCount());
+    EXPECT_EQ(StringC(L"Ahead and End"), poList->GetConfigAt(0)->GetTitle());
+    EXPECT_EQ(StringC(L"Ahead and Back"), poList->GetConfigAt(1)->GetTitle());
     ASSERT_TRUE(GUI::AppManagerC::Instance().PressKey(GUI::KeyC::Parse("SELECT 1").value()));
     poDialog->OnF1Pressed();
     GUI::AppManagerC::Instance().DispatchEvents();

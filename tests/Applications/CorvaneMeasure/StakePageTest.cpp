@@ -142,7 +142,7 @@ TEST_F(StakePageTest, TheScreenShowsThePlacedLinesAndTheBullsEye)
     const std::string strJson = GUI::ScreenC::ToJson();
     EXPECT_NE(std::string::npos, strJson.find("{\"id\":3,\"kind\":\"combo/chainage\",\"label\":\"" + Text(567) +
                                               "\",\"value\":\"125.500\",\"state\":\"readonly\",\"focus\":false,\"x\":10,"
-                                              "\"y\":2,\"width\":460,\"format\":\"portrait\"}"))
+                                              "\"y\":2,\"width\":460,\"format\":\"portrait\",\"raw\":125.5}"))
         << strJson;
     EXPECT_NE(std::string::npos, strJson.find("{\"id\":11,\"kind\":\"bullseye\",\"label\":\"\",\"value\":\"\",\"state\":"
                                               "\"readonly\",\"focus\":false,\"x\":480,\"y\":2,\"drawing\":{\"paints\":"))

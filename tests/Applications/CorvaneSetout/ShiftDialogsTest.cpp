@@ -106,7 +106,7 @@ TEST_F(ShiftDialogsTest, HorizontalPageShowsTheTaskAndTheRangeOfTheLayer)
     poDialog->UpdateCtrls();
 
     EXPECT_EQ("Apply horizontal shift", poDialog->GetCtrl(DialogC::LINE_Apply)->GetLabel().ToUtf8());
-    EXPECT_EQ(0, poDialog->GetCtrl(DialogC::LINE_Apply)->GetIndent());
+    EXPECT_EQ(0, poDialog->GetCtrl(DialogC::LINE_Apply)->GetIndentation());
     EXPECT_TRUE(poDialog->GetCheckBoxCtrl(DialogC::LINE_Apply)->IsChecked());
     EXPECT_EQ((std::vector<long>{0, 1, 2, 4}), Entries(*poDialog->GetComboLineCtrl(DialogC::LINE_Type)));
     EXPECT_EQ((std::vector<long>{0, 1, 2}), Entries(*poDialog->GetComboLineCtrl(DialogC::LINE_BeforeAfter)));
@@ -119,7 +119,7 @@ TEST_F(ShiftDialogsTest, HorizontalPageShowsTheTaskAndTheRangeOfTheLayer)
     EXPECT_EQ("-0.500", Shown(*poDialog, DialogC::LINE_EndShift));
     for (const unsigned short unLine : {4, 5, 6, 7, 8, 9})
     {
-        EXPECT_EQ(28, poDialog->GetCtrl(unLine)->GetIndent()) << unLine;
+        EXPECT_EQ(28, poDialog->GetCtrl(unLine)->GetIndentation()) << unLine;
         EXPECT_FALSE(Greyed(*poDialog, unLine)) << unLine;
     }
     // The chainage lines take only chainages of the layer.

@@ -139,8 +139,8 @@ TEST_F(SlopeStakeoutSettingsTest, LinesAndPictureOfEachMethodAndSide)
         EXPECT_EQ(oCase.vecLines, LineIds(*poPage));
         EXPECT_EQ(oCase.pszPicture, Shown(*poPage, 10));
         EXPECT_NE(std::string::npos, GUI::ScreenC::ToJson().find(oCase.pszPicture));
-        EXPECT_EQ(0u, poPage->GetCtrl(3)->GetIndent());
-        EXPECT_EQ(28u, poPage->GetCtrl(4)->GetIndent());
+        EXPECT_EQ(0u, poPage->GetCtrl(3)->GetIndentation());
+        EXPECT_EQ(28u, poPage->GetCtrl(4)->GetIndentation());
         EXPECT_EQ(320, dynamic_cast<const GUI::CheckBoxCtrlC*>(poPage->GetCtrl(3))->GetWidth());
         GUI::AppManagerC::Instance().DeleteApplications();
     }
@@ -401,8 +401,8 @@ TEST(RoadBaseDialogTest, LinesFromTheirIds)
     ASSERT_NE(nullptr, oDialog.GetCheckBoxCtrl(11));
     EXPECT_EQ(nullptr, oDialog.GetComboLineCtrl(11));
     EXPECT_EQ(nullptr, oDialog.GetCheckBoxCtrl(12));
-    EXPECT_EQ(28u, oDialog.GetCtrl(12)->GetIndent());
-    EXPECT_EQ(0u, oDialog.GetCtrl(13)->GetIndent());
+    EXPECT_EQ(28u, oDialog.GetCtrl(12)->GetIndentation());
+    EXPECT_EQ(0u, oDialog.GetCtrl(13)->GetIndentation());
     // Only the first line of id 12 reports.
     oDialog.GetCtrl(12)->OnTextEntered(StringC(L"1.5"));
     oDialog.GetCtrl(11)->OnEnter();

@@ -322,7 +322,7 @@ TEST_F(JobSelectionTest, JobLinesAreIndentedUnderTheirBoxes)
                                                       {CV::JobSelectionDialogC::CTRL_DTMJob, 28}};
     for (const auto& [lId, unIndentation] : aLines)
     {
-        EXPECT_EQ(unIndentation, Page()->GetCtrl(lId)->GetIndent()) << lId;
+        EXPECT_EQ(unIndentation, Page()->GetCtrl(lId)->GetIndentation()) << lId;
     }
 }
 

@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 
 #include <unistd.h>
@@ -106,6 +108,45 @@ TEST(JsonText, EveryStringIsEscapedAndValidUtf8)
     {
         EXPECT_EQ(oCase.pszJson, UTL::JsonQuote(oCase.strText));
     }
+}
+
+TEST(JsonText, NumbersReadBackExactlyAndNonFiniteIsNull)
+{
+    const struct
+    {
+        double dValue;
+        const char* pszJson;
+    } aCases[] = {{0.0, "0"}, {-12.5, "-12.5"}, {0.1, "0.1"}, {1.5707963267948966, "1.5707963267948966"},
+                  {1e300, "1e+300"}, {std::nan(""), "null"}, {-HUGE_VAL, "null"}};
+    for (const auto& oCase : aCases)
+    {
+        EXPECT_EQ(oCase.pszJson, UTL::JsonNumber(oCase.dValue)) << oCase.pszJson;
+    }
+}
+
+// Two texts for one token would show one screen's words on another, whichever file loads last.
+TEST(TextDatabase, TheShippedTextsGiveEachTokenOneText)
+{
+    std::map<std::pair<std::string, std::string>, std::string> mapSeen;
+    for (const auto& oEntry : std::filesystem::directory_iterator(FIELD_TEXT_DIR))
+    {
+        std::ifstream in(oEntry.path());
+        std::string strLine;
+        for (int nLine = 1; std::getline(in, strLine); ++nLine)
+        {
+            const size_t nFirst = strLine.find('\t');
+            const size_t nSecond = nFirst == std::string::npos ? nFirst : strLine.find('\t', nFirst + 1);
+            if (strLine.empty() || strLine[0] == '#' || nSecond == std::string::npos)
+            {
+                continue;
+            }
+            const std::string strWhere = oEntry.path().filename().string() + ":" + std::to_string(nLine);
+            const auto [it, bNew] =
+                mapSeen.emplace(std::make_pair(strLine.substr(0, nFirst), strLine.substr(nFirst + 1, nSecond - nFirst - 1)), strWhere);
+            EXPECT_TRUE(bNew) << strWhere << " repeats " << it->second;
+        }
+    }
+    EXPECT_FALSE(mapSeen.empty());
 }
 
 TEST(TextDatabase, TokenTextsAndPlaceholderForMissingText)

@@ -278,7 +278,7 @@ TEST_F(GuiTest, HostKeysReachTheFocusedComboLineAndTheScreenShowsItsEntries)
                            "\"selected\":2}"))
         << strJson;
     EXPECT_NE(std::string::npos, strJson.find("{\"id\":5,\"kind\":\"combo/distance\",\"label\":\"Offset\","
-                                              "\"value\":\"1.250\",\"state\":\"readwrite\",\"focus\":true}"))
+                                              "\"value\":\"1.250\",\"state\":\"readwrite\",\"focus\":true,\"raw\":1.25}"))
         << strJson;
     const std::string strText = GUI::ScreenC::ToText();
     EXPECT_NE(std::string::npos, strText.find("[4] Mode: Polar\n|       entries: 1=Orthogonal *2=Polar\n")) << strText;

@@ -1,8 +1,10 @@
 // Labels by text token, ranges in standard units with their note, empty inputs of every
-// kind, text lines, lines of several values, focus hooks of windows and clearing a page.
+// kind, text lines and check boxes made by place, lines of several values, focus hooks of
+// windows and clearing a page.
 #include "GuiTestSupport.h"
 
 #include "Common/TextDatabaseC.h"
+#include "GUI/CheckBoxCtrlC.h"
 #include "GUI/ComboBoxDynCtrlC.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineNumberInputC.h"
@@ -132,6 +134,21 @@ TEST_F(LineControlsTest, LengthsAreShownAndTypedInTheSurveyorsUnit)
         EXPECT_EQ(StringC(L"Enter a value from -3280.840 to 3280.840."), GUI::GetInfoMessage());
         EXPECT_TRUE(oLine.OnTextEntered(L"3280"));
     }
+    // The screen gives the held number beside the shown text, so that readers need no unit.
+    StartWithController();
+    auto* poLine = new ComboLineCtrlC(ComboLineCtrlC::IC_Distance, 6);
+    ASSERT_TRUE(poLine->GetDistanceInputCtrl()->SetValue(0.3048));
+    ASSERT_TRUE(Dialog()->AddCtrl(poLine));
+    auto* poEmpty = new ComboLineCtrlC(ComboLineCtrlC::IC_Distance, 7);
+    ASSERT_TRUE(Dialog()->AddCtrl(poEmpty));
+    const std::string strJson = GUI::ScreenC::ToJson();
+    const auto LineJson = [&strJson](const char* pszId) {
+        const size_t nAt = strJson.find(pszId);
+        return nAt == std::string::npos ? std::string() : strJson.substr(nAt, strJson.find('}', nAt) - nAt);
+    };
+    EXPECT_NE(std::string::npos, LineJson("\"id\":6,").find("\"value\":\"1.000\"")) << strJson;
+    EXPECT_NE(std::string::npos, LineJson("\"id\":6,").find("\"raw\":0.3048")) << strJson;
+    EXPECT_EQ(std::string::npos, LineJson("\"id\":7,").find("\"raw\"")) << "an empty line has none";
     // Angles and plain numbers have no length unit.
     ComboLineCtrlC oAngle(ComboLineCtrlC::IC_Angle);
     ComboLineCtrlC oFloat(ComboLineCtrlC::IC_Float);
@@ -182,6 +199,14 @@ TEST_F(LineControlsTest, ATextLineShowsItsTextAndTakesNothing)
     const GUI::TextCtrlC oPlaced(10, 20, 100);
     EXPECT_TRUE(oPlaced.IsPlaced());
     EXPECT_EQ(20, oPlaced.GetPosY());
+    // A check box is made the same way before its dialog gives it an id.
+    const GUI::CheckBoxCtrlC oBox(0, 0, 320, StringC(L"Use manual height"));
+    EXPECT_EQ(0, oBox.GetId());
+    EXPECT_EQ(320, oBox.GetWidth());
+    EXPECT_EQ(StringC(L"Use manual height"), oBox.GetLabel());
+    EXPECT_FALSE(oBox.IsPlaced());
+    EXPECT_TRUE(oBox.CanFocus());
+    EXPECT_TRUE(GUI::CheckBoxCtrlC(4, 30, 320, StringC()).IsPlaced());
 }
 
 TEST_F(LineControlsTest, ALineOfValuesShowsEachItemInItsUnitAndSign)

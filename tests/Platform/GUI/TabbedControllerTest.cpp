@@ -106,7 +106,7 @@ TEST_F(TabbedTest, ScreenShowsTheTabsAndTheShownPageWithIndentation)
 {
     TabsControllerC* poController = Start();
     poController->GetTabbedDialog()->SetTitle(StringC(L"Road Configuration"));
-    poController->GetTabbedDialog()->FindCtrl(30)->SetIndent(28);
+    poController->GetTabbedDialog()->FindCtrl(30)->SetIndentation(28);
     auto* poDesign = dynamic_cast<GUI::StandardDialogC*>(poController->GetTabbedDialog()->GetPage(1));
     ASSERT_TRUE(poDesign->AddCtrl(new GUI::SeparatorCtrlC(31)));
     Press(GUI::KeyC::KEY_Right);

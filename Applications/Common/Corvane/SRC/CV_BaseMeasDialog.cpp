@@ -23,6 +23,7 @@
 #include "CV_DistanceOutComboLine.h"
 #include "CV_DoubleOutComboLine.h"
 #include "CV_GradeOutComboLine.h"
+#include "CV_MeasPageRoutines.h"
 #include "CV_ModelManager.h"
 #include "CV_RoadConfigModel.h"
 #include "CV_SetoutModel.h"
@@ -54,7 +55,9 @@ enum InfoLineKindE
     ILK_GradeB,
     ILK_Grade,
     ILK_Double,
-    ILK_Road
+    ILK_Road,
+    // The framework's line of the token's number, from its registry.
+    ILK_Framework
 };
 
 using CreateLineT = GUI::BaseCtrlC* (*)();
@@ -123,6 +126,8 @@ const InfoLineRowS INFO_LINES[] = {
     {181, ILK_Road, 0, &CreateLine<DelVosPntStkComboLineC>},
     {191, ILK_Road, 0, &CreateLine<ActOffsetAngleToCtlComboLineC>},
     {209, ILK_Road, 0, &CreateLine<XslActHosPntXslComboLineC>},
+    // the 3D coordinate quality
+    {251, ILK_Framework, 154},
 };
 
 GUI::BaseCtrlC* CreateLineOfRow(const InfoLineRowS& oRow)
@@ -140,6 +145,8 @@ GUI::BaseCtrlC* CreateLineOfRow(const InfoLineRowS& oRow)
     case ILK_Grade: return new GradeOutComboLineC(oRow.ulToken, oRow.lItemId, false);
     case ILK_Double: return new DoubleOutComboLineC(oRow.ulToken, oRow.lItemId);
     case ILK_Road: return oRow.pfnCreate();
+    case ILK_Framework:
+        return CreateFrameworkLine(static_cast<unsigned short>(oRow.ulToken), ModelManagerC::Instance()->GetModel(MODEL_Road));
     }
     return nullptr;
 }
@@ -246,7 +253,7 @@ bool BaseMeasDialogC::AddCtrl(GUI::BaseCtrlC* poCtrl, long lLineId, unsigned sho
     }
     if (unIndentation > 0)
     {
-        poCtrl->SetIndent(unIndentation);
+        poCtrl->SetIndentation(unIndentation);
     }
     return true;
 }

@@ -89,7 +89,7 @@ void EditMaskDialogC::CreateMaskCtrls()
     m_poDisplayMaskCtrl->SetLabel(AT_Corvane, P_MASK_TOK);
     if (AddCtrl(m_poDisplayMaskCtrl))
     {
-        m_poDisplayMaskCtrl->SetIndent(INDENT_MaskLine);
+        m_poDisplayMaskCtrl->SetIndentation(INDENT_MaskLine);
     }
     else
     {

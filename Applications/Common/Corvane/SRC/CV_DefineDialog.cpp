@@ -79,7 +79,7 @@ bool DefineDialogC::AddCtrl(GUI::BaseCtrlC* poCtrl, long lLineId, unsigned short
     }
     if (unIndentation != 0)
     {
-        poCtrl->SetIndent(unIndentation);
+        poCtrl->SetIndentation(unIndentation);
     }
     AttachCtrlSubject(&poCtrl->GetSubject());
     return true;

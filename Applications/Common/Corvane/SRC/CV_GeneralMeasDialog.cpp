@@ -7,16 +7,39 @@
 #include "CV_DefStaIncComboLine.h"
 #include "CV_DefUseManualHeightInOutCheckBox.h"
 #include "CV_MeasPageRoutines.h"
+#include "CV_RoadModel.h"
 #include "CV_RoadCheckBox.h"
 #include "CV_SetoutCodes.h"
 #include "CV_SetoutModel.h"
 #include "CV_SetoutValueItems.h"
+#include "ABL/SystemStateC.h"
 #include "GUI/ComboLineNumberInputC.h"
 #include "GUI/TextCtrlC.h"
 #include "UTL/Report.h"
 
 namespace CV
 {
+namespace
+{
+// The framework's lines of the point id and of the target height: the antenna's while a
+// satellite sensor measures, else the reflector's.
+constexpr unsigned short FRAMEWORK_LINE_POINT_ID = 150;
+constexpr unsigned short FRAMEWORK_LINE_ANTENNA_HEIGHT = 240;
+constexpr unsigned short FRAMEWORK_LINE_REFLECTOR_HEIGHT = 321;
+
+unsigned short HeightLineId()
+{
+    const ABL::SystemStateC* poSystemState = ABL::SystemStateC::Instance();
+    if (poSystemState == nullptr)
+    {
+        UTL_ASSERT_TEXT("systemState!=NULL");
+        return FRAMEWORK_LINE_REFLECTOR_HEIGHT;
+    }
+    return poSystemState->GetMeasSensor() == ABL::SystemStateC::SENSOR_GNSS ? FRAMEWORK_LINE_ANTENNA_HEIGHT
+                                                                             : FRAMEWORK_LINE_REFLECTOR_HEIGHT;
+}
+} // namespace
+
 GeneralPageBlockC::GeneralPageBlockC(GeneralMeasDialogC* poPage) : oPageObserver(poPage, &GeneralMeasDialogC::OnCommand)
 {
 }
@@ -34,12 +57,24 @@ GUI::BaseCtrlC* GeneralMeasDialogC::CreateCtrl(long lLineId, unsigned short& unI
 {
     switch (lLineId)
     {
+    case LINE_PointId: return CreateSurveyLine(FRAMEWORK_LINE_POINT_ID);
+    case LINE_Height: return CreateSurveyLine(HeightLineId());
     case LINE_DefinedChainage: return new DefStaComboLineC();
     case LINE_Increment: return new DefStaIncComboLineC();
     case LINE_UseManualHeight: return new DefUseManualHeightInOutCheckBoxC();
     case LINE_ManualHeight: unIndentation = CTRL_LINE_HEIGHT; return new DefManualHeightInOutCombolineC();
     default: return nullptr;
     }
+}
+
+GUI::BaseCtrlC* GeneralMeasDialogC::CreateSurveyLine(unsigned short unFrameworkLineId)
+{
+    if (dynamic_cast<RoadModelC*>(GetModel()) == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return nullptr;
+    }
+    return CreateFrameworkLine(unFrameworkLineId, GetModel());
 }
 
 void GeneralMeasDialogC::OnModelItemChanged(long lItemId, long)

@@ -70,6 +70,9 @@ public:
     GUI::TextCtrlC* GetTextCtrl(long lId) const;
 
 private:
+    // A framework line for the survey model of the page's road model; null (reported) on
+    // a page without a road model.
+    GUI::BaseCtrlC* CreateSurveyLine(unsigned short unFrameworkLineId);
     void UpdateIncrement(SetoutModelC& oSetoutModel);
     void UpdateDefinedChainage(const SetoutModelC& oSetoutModel);
 

@@ -203,7 +203,7 @@ void JobSelectionDialogC::AddCtrls()
         poRoadLine->SetId(CTRL_AlignJob);
         if (HasRoadJobBox(lApplType))
         {
-            poRoadLine->SetIndent(JOB_LINE_INDENTATION);
+            poRoadLine->SetIndentation(JOB_LINE_INDENTATION);
         }
         AddCtrl(poRoadLine);
     }
@@ -211,13 +211,13 @@ void JobSelectionDialogC::AddCtrls()
     AddObservedCtrl(new GUI::CheckBoxCtrlC(CTRL_UseDataJob, CHECKBOX_WIDTH, StringC(APPL_Road, ulDataTok)));
     GUI::ComboLineCtrlC* poDataLine =
         NewFrameworkJobLine(CTRL_DataJob, TOK_DATAJOB_LABEL, new ABL::JobComboBoxC(ABL::AppSystemInfoC::JM_DataJob));
-    poDataLine->SetIndent(JOB_LINE_INDENTATION);
+    poDataLine->SetIndentation(JOB_LINE_INDENTATION);
     AddObservedCtrl(poDataLine);
     if (lApplType == APPL_Road || lApplType == APPL_Rail)
     {
         AddObservedCtrl(new GUI::CheckBoxCtrlC(CTRL_UseDTMJob, CHECKBOX_WIDTH, StringC(APPL_Road, TOK_USE_DTMJOB)));
         GUI::ComboLineCtrlC* poDTMLine = NewFrameworkJobLine(CTRL_DTMJob, TOK_DTMJOB_LABEL, new ABL::DTMJobComboBoxC());
-        poDTMLine->SetIndent(JOB_LINE_INDENTATION);
+        poDTMLine->SetIndentation(JOB_LINE_INDENTATION);
         AddCtrl(poDTMLine);
     }
 }

@@ -5,9 +5,12 @@
 #include "CV_Layer.h"
 #include "CV_ObjectWizardModel.h"
 #include "CV_RoadConfigModel.h"
+#include "CV_RoadModel.h"
 #include "CV_SetoutCodes.h"
 #include "CV_SetoutMethod.h"
 #include "CV_SetoutModel.h"
+#include "ABL/AppSystemInfoC.h"
+#include "ABL/SurveyModelC.h"
 #include "GUI/ModelHandlerC.h"
 #include "UTL/Report.h"
 
@@ -76,6 +79,17 @@ bool IsCrownSetoutMethodActive()
 {
     const long lMethodId = ConfigContainerC::Instance()->GetActiveSetoutMethodId();
     return lMethodId == 5 || lMethodId == 505;
+}
+
+GUI::ComboLineCtrlC* CreateFrameworkLine(unsigned short unLineId, GUI::ModelC* poModel)
+{
+    const auto* poRoadModel = dynamic_cast<const RoadModelC*>(poModel);
+    if (poRoadModel == nullptr)
+    {
+        return nullptr;
+    }
+    return ABL::AppSystemInfoC::Instance()->CreateComboLine(unLineId, ABL::AppSystemInfoC::FRAMEWORK_APPL,
+                                                            poRoadModel->GetSurveyModel());
 }
 
 bool IsLayerSetoutMethodActive()

@@ -6,6 +6,7 @@
 
 namespace GUI
 {
+class ComboLineCtrlC;
 class ModelC;
 class ModelHandlerC;
 } // namespace GUI
@@ -63,6 +64,10 @@ GMP::RefCountPtrC<KRT::StringlineC> GetSelectedCentreline();
 // The start chainage of the centreline of the task's selected layer, which chainages are
 // shown relative to; 0.0 (reported) when it cannot be read.
 double GetSelectedLayerStart(const ObjectWizardModelC& oObjWizModel);
+// The framework's own dialog line of that id, made by its combo-line registry for the
+// survey model of the road model; null when the model is no road model or the registry
+// has no such line.
+GUI::ComboLineCtrlC* CreateFrameworkLine(unsigned short unLineId, GUI::ModelC* poModel);
 // Has the active set-out method recompute from the stored position (command 5005); false
 // (reported) without one.
 bool RecomputeActiveSetoutMethod();

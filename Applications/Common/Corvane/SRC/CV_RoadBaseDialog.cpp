@@ -61,7 +61,7 @@ void RoadBaseDialogC::CreateCtrls(unsigned short unFirstPosition)
         }
         if (bIndent)
         {
-            poCtrl->SetIndent(LINE_INDENT);
+            poCtrl->SetIndentation(LINE_INDENT);
         }
         poCtrl->GetSubject().Attach(&m_oLineObserver);
     }

@@ -16,7 +16,7 @@ constexpr unsigned short BOX_WIDTH = 320;
 } // namespace
 
 RoadCheckBoxC::RoadCheckBoxC(long lItemId)
-    : GUI::CheckBoxCtrlC(0, BOX_WIDTH, StringC()), m_oModelObserver(this, &RoadCheckBoxC::OnModelItemChanged),
+    : GUI::CheckBoxCtrlC(0, 0, BOX_WIDTH, StringC()), m_oModelObserver(this, &RoadCheckBoxC::OnModelItemChanged),
       m_lItemId(lItemId)
 {
     if (!RoadCheckBoxC::SetModel(ConfigContainerC::Instance()->GetActiveSetoutModel()))

@@ -235,7 +235,7 @@ void BaseConfigDialogC::AddCtrls()
         // A refused line is deleted by the dialog.
         if (poCtrl != nullptr && AddCtrl(poCtrl) && oEntry.bIndented)
         {
-            poCtrl->SetIndent(INDENT_Ctrl);
+            poCtrl->SetIndentation(INDENT_Ctrl);
         }
     }
 }

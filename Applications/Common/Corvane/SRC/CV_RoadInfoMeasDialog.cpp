@@ -1,5 +1,6 @@
 #include "CV_RoadInfoMeasDialog.h"
 
+#include "ABL/AppSystemInfoC.h"
 #include "ABL/LineSpace.h"
 #include "Common/ConfigSetArchiveC.h"
 #include "CV_ConfigContainer.h"
@@ -9,6 +10,7 @@
 #include "CV_RoadModel.h"
 #include "CV_SetoutModel.h"
 #include "CV_SetoutValueItems.h"
+#include "GUI/ComboLineCtrlC.h"
 #include "GUI/ModelC.h"
 #include "UTL/Report.h"
 
@@ -173,6 +175,12 @@ bool RoadInfoMeasDialogC::BuildDisplay()
                 continue;
             }
             GUI::BaseCtrlC* poCtrl = CreateInfoLineCtrl(lItemId);
+            if (poCtrl == nullptr)
+            {
+                // The add-ons register the lines of their own items with the framework.
+                poCtrl = ABL::AppSystemInfoC::Instance()->CreateComboLine(
+                    static_cast<unsigned short>(lItemId), static_cast<unsigned short>(ulApplId), poContainer->GetActiveSetoutModel());
+            }
             if (poCtrl == nullptr)
             {
                 UTL_LOG(LOG_LEVEL_WARNING, "Create comboLine: Id: %d failed\n", static_cast<int>(lItemId));

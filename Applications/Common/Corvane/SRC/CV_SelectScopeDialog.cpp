@@ -18,8 +18,9 @@ constexpr unsigned long TT_CV_NR_TOK = 77;
 constexpr unsigned long TT_CV_EQN_AHEAD_TOK = 74;
 constexpr unsigned long TT_CV_EQN_END_TOK = 75;
 constexpr unsigned long TT_CV_EQN_BACK_TOK = 73;
-constexpr unsigned long TOK_CONFIG_END = 108;
-constexpr unsigned long TOK_CONFIG_BACK = 109;
+// The titles of the two column views; 108 and 109 are the telescope positioning's labels.
+constexpr unsigned long TOK_CONFIG_END = 1910;
+constexpr unsigned long TOK_CONFIG_BACK = 1911;
 constexpr unsigned long K_CONT_TOK = 5459;
 constexpr long TABLE_CTRL_ID = 1;
 

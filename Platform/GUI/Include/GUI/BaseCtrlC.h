@@ -45,8 +45,8 @@ public:
     void SetVisible(bool bVisible) { m_bVisible = bVisible; }
     bool IsVisible() const { return m_bVisible; }
     // How far the line is set in from the left, in pixels (28 for a line under another).
-    void SetIndent(unsigned short unIndent) { m_unIndent = unIndent; }
-    unsigned short GetIndent() const { return m_unIndent; }
+    void SetIndentation(unsigned short unIndent) { m_unIndentation = unIndent; }
+    unsigned short GetIndentation() const { return m_unIndentation; }
     // A line switched off keeps its state and value but takes neither focus nor input
     // until it is switched on again.
     void GreyOut(bool bGreyOut) { m_bGreyedOut = bGreyOut; }
@@ -90,7 +90,7 @@ private:
     StringC m_strText;
     CtrlStateE m_eState = CS_ReadWrite;
     bool m_bVisible = true;
-    unsigned short m_unIndent = 0;
+    unsigned short m_unIndentation = 0;
     bool m_bGreyedOut = false;
     bool m_bPlaced = false;
     short m_nPosX = 0;

@@ -10,6 +10,9 @@ class CheckBoxCtrlC : public BaseCtrlC
 {
 public:
     CheckBoxCtrlC(long lId, unsigned short unWidth, const StringC& strLabel, CtrlStateE eState = CS_ReadWrite);
+    // A box made before its dialog gives it an id: its place within the line (0, 0 leaves
+    // it where the line puts it), its width and its caption.
+    CheckBoxCtrlC(short nX, short nY, unsigned short unWidth, const StringC& strCaption);
 
     // Sets the state without announcing it (the dialog shows its model's values).
     void SetChecked(bool bChecked) { m_bChecked = bChecked; }
