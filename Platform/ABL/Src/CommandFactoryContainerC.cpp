@@ -1,18 +1,60 @@
 #include "ABL/CommandFactoryContainerC.h"
 
+#include "ABL/BaseCommandFactoryI.h"
 #include "ABL/CommandFactoryI.h"
+#include "GUI/AppManagerC.h"
+#include "UTL/Report.h"
 
 namespace ABL
 {
+namespace
+{
+CommandFactoryContainerC*& InstancePointer()
+{
+    static CommandFactoryContainerC* s_poContainer = nullptr;
+    return s_poContainer;
+}
+
+// Lets the container go when the framework ends; factories that outlive it find it gone.
+struct ContainerShutdownS
+{
+    ~ContainerShutdownS() { CommandFactoryContainerC::Destroy(); }
+} s_oShutdown;
+} // namespace
+
 CommandFactoryContainerC* CommandFactoryContainerC::Instance()
 {
-    static CommandFactoryContainerC s_oContainer;
-    return &s_oContainer;
+    CommandFactoryContainerC*& poContainer = InstancePointer();
+    if (poContainer == nullptr)
+    {
+        poContainer = new CommandFactoryContainerC();
+    }
+    return poContainer;
+}
+
+bool CommandFactoryContainerC::Exists()
+{
+    return InstancePointer() != nullptr;
+}
+
+void CommandFactoryContainerC::Destroy()
+{
+    delete InstancePointer();
+    InstancePointer() = nullptr;
 }
 
 bool CommandFactoryContainerC::Register(long lCommandId, CommandFactoryI* poFactory)
 {
-    return poFactory != nullptr && m_mapFactories.emplace(lCommandId, poFactory).second;
+    if (poFactory == nullptr)
+    {
+        return false;
+    }
+    if (!m_mapFactories.emplace(lCommandId, poFactory).second)
+    {
+        UTL_ASSERT_TEXT("a second command factory for a taken command id");
+        return false;
+    }
+    return true;
 }
 
 void CommandFactoryContainerC::Unregister(long lCommandId)
@@ -34,6 +76,22 @@ bool CommandFactoryContainerC::ExecuteCommand(long lCommandId)
         return false;
     }
     poFactory->Execute();
+    GUI::AppManagerC::Instance().GetCommandSubject().Notify(lCommandId, 0);
     return true;
+}
+
+BaseCommandFactoryI::BaseCommandFactoryI(long lCommandId, CommandFactoryI* poFactory)
+    : m_lCommandId(lCommandId), m_poFactory(poFactory)
+{
+    CommandFactoryContainerC::Instance()->Register(lCommandId, poFactory);
+}
+
+BaseCommandFactoryI::~BaseCommandFactoryI()
+{
+    if (CommandFactoryContainerC::Exists() &&
+        CommandFactoryContainerC::Instance()->GetFactory(m_lCommandId) == m_poFactory)
+    {
+        CommandFactoryContainerC::Instance()->Unregister(m_lCommandId);
+    }
 }
 } // namespace ABL

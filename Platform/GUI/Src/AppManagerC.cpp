@@ -227,8 +227,9 @@ bool AppManagerC::PressKey(const KeyC& oKey)
         return true;
     }
     case KeyC::KEY_Esc:
-        // Back is the framework's default handling: the screen shown ends with EC_KEY_ESC.
-        return poController != nullptr ? poController->Close(EC_KEY_ESC) : poApplication->Close(EC_KEY_ESC);
+        // Back is the framework's default handling: the screen shown ends with EC_KEY_ESC
+        // unless its controller keeps it.
+        return poController != nullptr ? poController->RequestClose(EC_KEY_ESC) : poApplication->Close(EC_KEY_ESC);
     case KeyC::KEY_Up:
     case KeyC::KEY_Down:
         if (poDialog == nullptr)

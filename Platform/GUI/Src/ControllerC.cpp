@@ -98,6 +98,19 @@ bool ControllerC::Close(long lExitCode)
     return true;
 }
 
+bool ControllerC::RequestClose(long lExitCode)
+{
+    if (auto* poOwner = dynamic_cast<ControllerC*>(m_poParent); poOwner != nullptr && IsPage())
+    {
+        return poOwner->RequestClose(lExitCode);
+    }
+    if (m_poParent == nullptr || m_bClosing)
+    {
+        return false;
+    }
+    return !OnControllerEvent(true) || Close(lExitCode);
+}
+
 void ControllerC::OnActiveDialogClosed(long lExitCode)
 {
     Close(lExitCode);

@@ -45,6 +45,27 @@ long MenuDialogC::AddItem(const StringC& strText, long lValue)
     return lValue;
 }
 
+bool MenuDialogC::EnableItem(long lValue, bool bEnable)
+{
+    BaseCtrlC* poEntry = lValue < 0 ? nullptr : GetCtrl(lValue);
+    if (poEntry == nullptr)
+    {
+        return false;
+    }
+    poEntry->GreyOut(!bEnable);
+    if (GetFocusCtrl() == nullptr)
+    {
+        MoveFocus(true);
+    }
+    return true;
+}
+
+bool MenuDialogC::IsItemEnabled(long lValue) const
+{
+    const BaseCtrlC* poEntry = lValue < 0 ? nullptr : GetCtrl(lValue);
+    return poEntry != nullptr && !poEntry->IsGreyedOut();
+}
+
 long MenuDialogC::GetSelectedValue() const
 {
     const BaseCtrlC* poFocus = GetFocusCtrl();

@@ -90,6 +90,45 @@ TEST_F(GuiTest, ClosedSubControllerReturnsToItsParent)
     EXPECT_TRUE(Manager().HasRunningApplication());
 }
 
+// A controller that keeps a number of close requests for itself, as a screen that first
+// leaves a mode of its own.
+class KeepingControllerC : public TestControllerC
+{
+public:
+    explicit KeepingControllerC(int nKeep) : TestControllerC("keeper"), m_nKeep(nKeep) {}
+    bool OnControllerEvent(bool bCloseRequest) override
+    {
+        Journal().push_back(bCloseRequest ? "close request" : "event");
+        return !bCloseRequest || m_nKeep-- <= 0;
+    }
+
+private:
+    int m_nKeep;
+};
+
+TEST_F(GuiTest, BackAsksTheScreenWhetherItMayEndAndAKeptScreenStays)
+{
+    auto* poApplication = StartWithController();
+    auto* poParent = poApplication->GetController(100);
+    ASSERT_TRUE(poParent->AddController(2001, new KeepingControllerC(2), true));
+    Journal().clear();
+    for (int n = 0; n < 2; ++n)
+    {
+        EXPECT_TRUE(Manager().PressKey(GUI::KeyC::Plain(GUI::KeyC::KEY_Esc)));
+        Manager().DispatchEvents();
+        EXPECT_NE(nullptr, poParent->GetController(2001)) << n;
+    }
+    EXPECT_TRUE(Manager().PressKey(GUI::KeyC::Plain(GUI::KeyC::KEY_Esc)));
+    Manager().DispatchEvents();
+    EXPECT_EQ(nullptr, poParent->GetController(2001));
+    EXPECT_EQ((std::vector<std::string>{"close request", "close request", "close request", "c100 activated"}), Journal());
+    // A close by the program itself asks nothing.
+    ASSERT_TRUE(poParent->AddController(2002, new KeepingControllerC(5), true));
+    EXPECT_TRUE(poParent->GetController(2002)->Close(GUI::EC_KEY_ESC));
+    Manager().DispatchEvents();
+    EXPECT_EQ(nullptr, poParent->GetController(2002));
+}
+
 TEST_F(GuiTest, DialogKeyWinsOverControllerKeyAndControllerOverApplication)
 {
     auto* poApplication = StartWithController();

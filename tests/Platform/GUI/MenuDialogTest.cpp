@@ -49,6 +49,38 @@ TEST(MenuDialogTest, EntriesAreTheirValuesAndAChoiceIsKeptBeforeItIsAnnounced)
     EXPECT_EQ((std::vector<long>{1004, 704, 1000, 700}), oMenu.vlEvents);
 }
 
+TEST(MenuDialogTest, ADisabledEntryStaysInItsPlaceAndCannotBeChosen)
+{
+    KeepingMenuC oMenu;
+    ChoiceS oChoice(oMenu);
+    oMenu.GetSelectionSubject().Attach(&oChoice);
+    oMenu.AddItem(StringC(L"blank"), 0);
+    // The selected entry, once disabled, hands the selection on.
+    ASSERT_TRUE(oMenu.EnableItem(0, false));
+    EXPECT_EQ(GUI::MenuDialogC::NO_ENTRY, oMenu.GetSelectedValue());
+    oMenu.AddItem(StringC(L"two"), 2);
+    oMenu.AddItem(StringC(L"three"), 3);
+    EXPECT_EQ(2, oMenu.GetSelectedValue());
+    ASSERT_TRUE(oMenu.EnableItem(2, false));
+    EXPECT_EQ(3, oMenu.GetSelectedValue());
+    EXPECT_FALSE(oMenu.EnableItem(9, false));
+    EXPECT_EQ(3u, oMenu.GetCtrlCount());
+    EXPECT_FALSE(oMenu.IsItemEnabled(0));
+    EXPECT_FALSE(oMenu.IsItemEnabled(2));
+    EXPECT_TRUE(oMenu.IsItemEnabled(3));
+
+    EXPECT_FALSE(oMenu.SelectValue(2));
+    EXPECT_FALSE(oMenu.GetCtrl(2)->OnEnter());
+    EXPECT_FALSE(oMenu.GetCtrl(0)->OnEnter());
+    oMenu.OnF1Pressed();
+    EXPECT_EQ((std::vector<long>{1003, 703}), oMenu.vlEvents);
+
+    // Enabled again it can be chosen.
+    ASSERT_TRUE(oMenu.EnableItem(2, true));
+    ASSERT_TRUE(oMenu.GetCtrl(2)->OnEnter());
+    EXPECT_EQ(702, oMenu.vlEvents.back());
+}
+
 TEST(MenuDialogTest, TheLastUsedEntryIsKeptPerApplicationAndKey)
 {
     GUI::MenuDialogC oFirst;

@@ -17,6 +17,8 @@
 #include "CV_ApiGeneralRoutines.h"
 #include "CV_ConfigContainer.h"
 #include "CV_ConfigI.h"
+#include "CV_ExtraMenuCommandTable.h"
+#include "CV_ExtrasMenuController.h"
 #include "CV_JobSelectionInfo.h"
 #include "CV_Layer.h"
 #include "CV_ModelManager.h"
@@ -33,7 +35,9 @@
 #include "CV_RoadInfoMeasDialog.h"
 #include "CV_RoadOffsetsMeasDialog.h"
 #include "CV_RoadStakeMeasDialog.h"
+#include "ABL/CommandFactoryI.h"
 #include "GUI/AppC.h"
+#include "GUI/AppManagerC.h"
 #include "GUI/FormatValue.h"
 #include "GUI/TabbedDialogC.h"
 #include "KRT/LayerC.h"
@@ -73,6 +77,8 @@ constexpr unsigned long TOK_K_CHAINAGE_UP = 863;
 constexpr unsigned long TOK_OTHER_SCOPE = 367;
 constexpr unsigned long TOK_DEFINED_CHAINAGE = 194;
 constexpr unsigned long TOK_MAP = 21;
+constexpr unsigned long TOK_PICK_REF_PEG = 195;
+constexpr unsigned long TOK_PICK_SURFACE_PEG = 543;
 constexpr long PANEL_MEASURING = 9;
 constexpr const char* BEEP_SOUND = "Reverse_Beep";
 
@@ -106,6 +112,38 @@ long OrientationItemForReference()
                : RoadConfigModelC::MI_nGPSOrientateType;
 }
 
+// Commands announced by the framework application: an extras command run from elsewhere
+// refreshes the controller as the end of the extras menu does, without running anything.
+void OnApplicationCommand(BaseMeasControllerCommandC& oCommand, long lCode, long)
+{
+    if (static_cast<unsigned long>(lCode - 5000) <= 99)
+    {
+        oCommand.Execute(BaseMeasControllerC::CTL_ID_EXTRAS, CMD_ID_ENGINEERING_FIRST);
+    }
+}
+
+// An observer that hands what it hears, with the controller's command object, to a plain
+// function.
+class StaticCommandObserverC : public OBS::CommandC
+{
+public:
+    using CallbackT = void (*)(BaseMeasControllerCommandC&, long, long);
+    StaticCommandObserverC(CallbackT fnCallback, BaseMeasControllerCommandC& oCommand)
+        : m_fnCallback(fnCallback), m_oCommand(oCommand)
+    {
+    }
+    void Execute(long lEventId, long lArgument) override { m_fnCallback(m_oCommand, lEventId, lArgument); }
+
+private:
+    CallbackT m_fnCallback;
+    BaseMeasControllerCommandC& m_oCommand;
+};
+
+bool IsSlopeTypeMethod(long lMethodId)
+{
+    return IsMethodIn(lMethodId, SLOPE_METHODS);
+}
+
 void ResetReference(SetoutModelC& oSetoutModel)
 {
     oSetoutModel.ResetItem(ITEM_REF_EAST);
@@ -126,6 +164,7 @@ struct BaseMeasControllerC::ObserverBlockS
     explicit ObserverBlockS(BaseMeasControllerC* poController)
         : oCommand(poController), oConfigObserver(poController, &BaseMeasControllerC::OnConfigNotify),
           oGeneralPageObserver(poController, &BaseMeasControllerC::OnGeneralPageEvent),
+          oApplicationCommandObserver(&OnApplicationCommand, oCommand),
           oStationObserver(poController, &BaseMeasControllerC::OnStationChanged),
           oSetoutModelObserver(poController, &BaseMeasControllerC::OnSetoutModelChanged),
           oSurveyObserver(poController, &BaseMeasControllerC::OnSurveyEvent)
@@ -135,6 +174,7 @@ struct BaseMeasControllerC::ObserverBlockS
     BaseMeasControllerCommandC oCommand;
     OBS::MemberCommandC<BaseMeasControllerC> oConfigObserver;
     OBS::MemberCommandC<BaseMeasControllerC> oGeneralPageObserver;
+    StaticCommandObserverC oApplicationCommandObserver;
     OBS::MemberCommandC<BaseMeasControllerC> oStationObserver;
     OBS::MemberCommandC<BaseMeasControllerC> oSetoutModelObserver;
     OBS::MemberCommandC<BaseMeasControllerC> oSurveyObserver;
@@ -143,13 +183,14 @@ struct BaseMeasControllerC::ObserverBlockS
     std::unique_ptr<ABL::SystemInfoObjectC> poSystemInfo;
 };
 
-void BaseMeasControllerCommandC::Execute(long lEventId, long lArgument)
+void BaseMeasControllerCommandC::Execute(long lCtrlId, long lExitCode)
 {
-    m_poController->Execute(lEventId, lArgument);
+    m_poController->OnActiveControllerClosed(lCtrlId, lExitCode);
 }
 
 BaseMeasControllerC::BaseMeasControllerC() : m_poBlock(std::make_unique<ObserverBlockS>(this))
 {
+    GUI::AppManagerC::Instance().GetCommandSubject().Attach(&m_poBlock->oApplicationCommandObserver);
     if (SetoutModelC* poSetoutModel = Container()->GetActiveSetoutModel())
     {
         poSetoutModel->GetNotifier().Attach(&m_poBlock->oSetoutModelObserver);
@@ -532,8 +573,45 @@ void BaseMeasControllerC::OnShiftF2Pressed()
     }
 }
 
+void BaseMeasControllerC::OnShiftF5Pressed()
+{
+    auto* poRoadModel = dynamic_cast<RoadModelC*>(GetModel());
+    if (poRoadModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    poRoadModel->StopPositionUpdates();
+    if (!AddController(CTL_ID_EXTRAS, new ExtrasMenuControllerC()))
+    {
+        UTL_ASSERT_TEXT("AddController(CTL_ID_EXTRAS, new ExtrasMenuControllerC())");
+    }
+    if (!SetActiveController(CTL_ID_EXTRAS, true))
+    {
+        UTL_ASSERT_TEXT("SetActiveController(CTL_ID_EXTRAS, true)");
+    }
+}
+
+void BaseMeasControllerC::RunExtrasCommand(long lExitCode)
+{
+    if (lExitCode == GUI::EC_KEY_ESC || lExitCode == GUI::EC_KEY_QUIT || lExitCode == CMD_ID_ENGINEERING_FIRST ||
+        lExitCode == CMD_ID_DO_NOTHING)
+    {
+        return;
+    }
+    ABL::CommandFactoryI* poFactory = ABL::CommandFactoryContainerC::Instance()->GetFactory(lExitCode);
+    if (poFactory != nullptr && poFactory->IsExecutable())
+    {
+        poFactory->Execute();
+    }
+}
+
 void BaseMeasControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
 {
+    if (lCtrlId == CTL_ID_EXTRAS)
+    {
+        RunExtrasCommand(lExitCode);
+    }
     auto* poRoadModel = dynamic_cast<RoadModelC*>(GetModel());
     if (poRoadModel == nullptr)
     {
@@ -561,7 +639,105 @@ void BaseMeasControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
     {
         OnControllerActivated();
     }
-    (void)lExitCode;
+    // After the activation, which defines the measuring keys afresh, so that a pick keeps
+    // its keys locked.
+    if (lCtrlId == CTL_ID_EXTRAS)
+    {
+        EnterSlopePickMode();
+    }
+}
+
+void BaseMeasControllerC::EnterSlopePickMode()
+{
+    if (!IsSlopeTypeMethod(Container()->GetActiveSetoutMethodId()))
+    {
+        return;
+    }
+    EnableFunctionKey(KEY_SHIFT_F2, true);
+    EnableFunctionKey(KEY_SHIFT_F5, true);
+    if (!Container()->IsCheckSetoutActive())
+    {
+        EnableFunctionKey(KEY_F4, true);
+        EnableFunctionKey(KEY_F5, true);
+    }
+    // Without a set-out model or method the pick step ends here; the menu's end goes on
+    // all the same, so that its controller goes and the positions come again.
+    const SetoutModelC* poSetoutModel = Container()->GetActiveSetoutModel();
+    if (poSetoutModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    if (poSetoutModel->GetBool(MVI_ApplyRefPeg))
+    {
+        ShowSlopePickMode(TOK_PICK_REF_PEG);
+    }
+    else if (poSetoutModel->GetBool(MVI_ApplySrfPeg))
+    {
+        ShowSlopePickMode(TOK_PICK_SURFACE_PEG);
+    }
+}
+
+void BaseMeasControllerC::ShowSlopePickMode(unsigned long ulTitleToken)
+{
+    for (const unsigned short unKey : {KEY_SHIFT_F2, KEY_F4, KEY_F5, KEY_SHIFT_F5})
+    {
+        EnableFunctionKey(unKey, false);
+    }
+    if (GUI::TabbedDialogC* poTabbed = GetTabbedDialog())
+    {
+        poTabbed->SetTitle(Text(ulTitleToken));
+    }
+    if (auto* poGeneralDlg = dynamic_cast<GeneralMeasDialogC*>(GetDialogForPage(PAGE_General));
+        poGeneralDlg != nullptr && !poGeneralDlg->GreyOutDefinedChainage(true))
+    {
+        UTL_ASSERT_TEXT("poGeneralDlg->GreyOutDefinedChainage(true)");
+    }
+    SetoutMethodI* poMethod = Container()->GetActiveSetoutMethod();
+    if (poMethod == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    poMethod->OnCommand(CMD_RECOMPUTE, 0);
+}
+
+bool BaseMeasControllerC::OnControllerEvent(bool bCloseRequest)
+{
+    return !bCloseRequest || !CancelSlopePickMode();
+}
+
+bool BaseMeasControllerC::CancelSlopePickMode()
+{
+    SetoutModelC* poSetoutModel = Container()->GetActiveSetoutModel();
+    if (!IsSlopeTypeMethod(Container()->GetActiveSetoutMethodId()) || poSetoutModel == nullptr ||
+        (!poSetoutModel->GetBool(MVI_ApplyRefPeg) && !poSetoutModel->GetBool(MVI_ApplySrfPeg)))
+    {
+        return false;
+    }
+    SetFunctionKeys();
+    GUI::AppC::UpdateFunctionKeys();
+    // One pick is cancelled per request.
+    poSetoutModel->SetBool(poSetoutModel->GetBool(MVI_ApplyRefPeg) ? MVI_ApplyRefPeg : MVI_ApplySrfPeg, false);
+    GUI::TabbedDialogC* poTabbed = GetTabbedDialog();
+    if (const GUI::BaseDialogC* poFirst = poTabbed == nullptr ? nullptr : poTabbed->GetPage(0))
+    {
+        poTabbed->SetTitle(GetPanelTitle(static_cast<unsigned long>(poFirst->GetDialogNumber())));
+    }
+    if (auto* poDlg = dynamic_cast<GeneralMeasDialogC*>(GetDialogForPage(PAGE_General));
+        poDlg != nullptr && !poDlg->GreyOutDefinedChainage(false))
+    {
+        UTL_ASSERT_TEXT("poDlg->GreyOutDefinedChainage( false )");
+    }
+    if (SetoutMethodI* poMethod = Container()->GetActiveSetoutMethod())
+    {
+        poMethod->OnCommand(CMD_RECOMPUTE, 0);
+    }
+    else
+    {
+        UTL_ASSERT_TEXT("false");
+    }
+    return true;
 }
 
 void BaseMeasControllerC::MarkAsStaked()

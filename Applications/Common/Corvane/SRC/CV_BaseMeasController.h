@@ -19,13 +19,14 @@ namespace CV
 {
 class BaseMeasControllerC;
 
-// The command through which the framework application's commands reach the controller.
+// The command through which the framework application's commands reach the controller:
+// it tells the controller that a sub-controller ended (controller id, exit code).
 class BaseMeasControllerCommandC : public OBS::CommandC
 {
 public:
     explicit BaseMeasControllerCommandC(BaseMeasControllerC* poController) : m_poController(poController) {}
     ~BaseMeasControllerCommandC() override = default;
-    void Execute(long lEventId, long lArgument) override;
+    void Execute(long lCtrlId, long lExitCode) override;
 
 private:
     BaseMeasControllerC* m_poController;
@@ -97,10 +98,15 @@ public:
     void Setup() override;
     void OnControllerActivated() override;
     void OnControllerDeactivated(long lExitCode) override;
+    // With a close request it first cancels an active slope pick mode, one per request,
+    // and the controller stays.
+    bool OnControllerEvent(bool bCloseRequest) override;
     bool SetModel(GUI::ModelC* poModel) override;
     void OnF4Pressed() override { StepChainage(false); }
     void OnF5Pressed() override { StepChainage(true); }
     void OnShiftF2Pressed() override;
+    // The extras menu (2002).
+    void OnShiftF5Pressed() override;
 
     GUI::BaseDialogC* GetDialogForPage(long lPageId) const;
     void StepChainage(bool bUp);
@@ -119,6 +125,13 @@ private:
     // true when the mask was found (the page added or its adding tried).
     bool AddDisplayMaskPage(bool bRebuild);
     void RebuildDisplayMaskPage();
+    // The chosen extras command runs when it can run now.
+    static void RunExtrasCommand(long lExitCode);
+    // After the extras menu: a slope method that an extras command asked to pick (items
+    // 158 and 165) locks the keys that leave the pick and shows the pick's title.
+    void EnterSlopePickMode();
+    void ShowSlopePickMode(unsigned long ulTitleToken);
+    bool CancelSlopePickMode();
     std::unique_ptr<ObserverBlockS> m_poBlock;
 };
 

@@ -1,36 +1,13 @@
 #include "CV_ExtraMenuConfig.h"
 
-#include <initializer_list>
+#include "CV_ExtraMenuCommandTable.h"
 
-// The road, rail and tunnel builds number the same extras commands from their own base.
-#ifndef CMD_ID_ENGINEERING_FIRST
-#error "CMD_ID_ENGINEERING_FIRST must be set by the build"
-#endif
+#include <initializer_list>
 
 namespace CV
 {
 namespace
 {
-// Extras command numbers (1 ... 15) of the extras command table.
-enum ExtrasCommandE : long
-{
-    XC_DtmHeightsEntry = 1,
-    XC_ManualSlope = 2,
-    XC_CurrentSlope = 3,
-    XC_ResetSlopeToDesign = 4,
-    XC_PlaceSurfaceRefPegSlope = 5,
-    XC_PlaceReferencePeg = 6,
-    XC_RoadDataManagement = 7,
-    XC_EqualiseChainage = 8,
-    XC_ReinitialiseSearch = 9,
-    XC_ReferenceShift = 10,
-    XC_AdditionalLayerInfoMap = 11,
-    XC_BoxSetout = 12,
-    XC_CurrentAngleToAlign = 13,
-    XC_IntersectionMap = 14,
-    XC_CogoRoadRail = 15
-};
-
 constexpr unsigned short NO_TOKEN = 0xFFFF;
 constexpr unsigned long NO_BITMAP = 0xFFFF;
 
@@ -39,7 +16,7 @@ void AddCommands(MenuConfigC& oMenu, std::initializer_list<ExtrasCommandE> aeCom
 {
     for (const ExtrasCommandE eCommand : aeCommands)
     {
-        oMenu.AddItem({CMD_ID_ENGINEERING_FIRST + eCommand, NO_TOKEN, NO_TOKEN, 10040, ulBitmapId, NO_BITMAP});
+        oMenu.AddItem({ExtrasCommandId(eCommand), NO_TOKEN, NO_TOKEN, 10040, ulBitmapId, NO_BITMAP});
     }
 }
 } // namespace

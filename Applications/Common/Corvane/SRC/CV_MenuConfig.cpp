@@ -12,11 +12,6 @@
 
 namespace CV
 {
-const MenuItemS* MenuConfigC::GetItem(unsigned short unIndex) const
-{
-    return unIndex < m_vItems.size() ? &m_vItems[unIndex] : nullptr;
-}
-
 namespace
 {
 bool IsOneOf(long lId, std::initializer_list<long> alIds)

@@ -26,7 +26,10 @@ public:
 
     unsigned short GetItemCount() const { return static_cast<unsigned short>(m_vItems.size()); }
     // Null when the index is not below the count.
-    const MenuItemS* GetItem(unsigned short unIndex) const;
+    const MenuItemS* GetItem(unsigned short unIndex) const
+    {
+        return unIndex < m_vItems.size() ? &m_vItems[unIndex] : nullptr;
+    }
     void AddItem(const MenuItemS& oItem) { m_vItems.push_back(oItem); }
 
 private:

@@ -1,5 +1,5 @@
 #pragma once
-#include "ABL/CommandFactoryContainerC.h"
+#include "ABL/BaseCommandFactoryI.h"
 #include "ABL/CommandFactoryI.h"
 #include "ABL/RunApplication.h"
 
@@ -27,19 +27,12 @@ public:
 // with the framework's command container while the library that holds it is loaded.
 template <class AppT, long APP_ID, int KIND, unsigned long RESERVED, unsigned long MENU_TOK,
           unsigned long APPL_TYPE, class TesterT>
-class ApplicationCommandFactoryC : public CommandFactoryI
+class ApplicationCommandFactoryC : public CommandFactoryI, public BaseCommandFactoryI
 {
 public:
-    ApplicationCommandFactoryC() : CommandFactoryI(APP_ID, RESERVED, MENU_TOK, APPL_TYPE, KIND)
+    ApplicationCommandFactoryC()
+        : CommandFactoryI(APP_ID, RESERVED, MENU_TOK, APPL_TYPE, KIND), BaseCommandFactoryI(APP_ID, this)
     {
-        CommandFactoryContainerC::Instance()->Register(APP_ID, this);
-    }
-    ~ApplicationCommandFactoryC() override
-    {
-        if (CommandFactoryContainerC::Instance()->GetFactory(APP_ID) == this)
-        {
-            CommandFactoryContainerC::Instance()->Unregister(APP_ID);
-        }
     }
 
     bool IsExecutable() override { return ApplicationCommandC<AppT, APP_ID, TesterT>().IsExecutable(); }

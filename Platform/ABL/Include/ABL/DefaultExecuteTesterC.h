@@ -7,6 +7,7 @@ namespace ABL
 class DefaultExecuteTesterC : public UTL::ExecuteTesterI
 {
 public:
+    using UTL::ExecuteTesterI::ExecuteTesterI;
     bool IsExecutable() override { return true; }
 };
 } // namespace ABL

@@ -89,6 +89,9 @@ public:
     void GetClientRect(short& nLeft, short& nTop, short& nRight, short& nBottom) const;
     // Events of the framework that every application may follow.
     OBS::SubjectC& GetApplicationSubject() { return m_oApplicationSubject; }
+    // The commands the framework ran by number (command id, 0), for the screens that
+    // follow what a command changed.
+    OBS::SubjectC& GetCommandSubject() { return m_oCommandSubject; }
 
     // A failure of the run that the host must report with a non-zero exit.
     void SetFatalError(const std::string& strError);
@@ -115,5 +118,6 @@ private:
     std::string m_strFatalError;
     bool m_bLandscapeDisplay = true;
     OBS::SubjectC m_oApplicationSubject;
+    OBS::SubjectC m_oCommandSubject;
 };
 } // namespace GUI

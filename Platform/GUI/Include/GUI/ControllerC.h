@@ -16,7 +16,7 @@ class BaseDialogC;
 // after which its parent's OnActiveControllerClosed runs from the event queue.
 // Virtual operations keep the platform's order: destructor, OnActiveDialogClosed,
 // Close, GetActiveDialogId, OnActiveControllerClosed (slot 4, from AppBaseC), Setup,
-// OnControllerActivated, OnControllerDeactivated, TestControllerFlags.
+// OnControllerActivated, OnControllerDeactivated, OnControllerEvent, TestControllerFlags.
 // A controller marked as a page is the page of a tabbed controller: its active dialog is
 // shown as a tab of the tabbed controller's dialog, and it ends with its tabbed controller.
 class ControllerC : public AppBaseC, public ModelHandlerC, public FunctionKeyEventI, public FunctionKeyI
@@ -36,12 +36,19 @@ public:
     // Ends the controller: it is deactivated at once and its parent is told through
     // the event queue. False when it is not in a tree or already closing.
     virtual bool Close(long lExitCode);
+    // The user's request to end the screen: a page asks its tabbed controller; the
+    // controller ends when OnControllerEvent (true) lets it. False when nothing could
+    // take the request.
+    bool RequestClose(long lExitCode);
     virtual long GetActiveDialogId() const { return m_lActiveDialogId; }
     // Runs once, before the controller is first activated.
     virtual void Setup() {}
     // The default activates the active dialog and the active sub-controller.
     virtual void OnControllerActivated();
     virtual void OnControllerDeactivated(long lExitCode);
+    // Whether the controller may end: asked with true when the user asks it to end (the
+    // back key), with false otherwise. A controller that answers false stays.
+    virtual bool OnControllerEvent(bool bCloseRequest) { return true; }
     // Whether the controller carries the flag (CF_Page once it was marked as a page).
     virtual bool TestControllerFlags(unsigned long ulFlag) const { return (m_ulFlags & ulFlag) != 0; }
 

@@ -5,7 +5,7 @@
 namespace GUI
 {
 // A menu: one line per entry, each with the value it stands for; the focused entry is
-// the selected one. ENTER on an entry or F1 chooses the selected entry: SaveSelection
+// the selected one. A disabled entry stays in its place but cannot be selected or chosen. ENTER on an entry or F1 chooses the selected entry: SaveSelection
 // runs, then the selection subject announces EVT_EntryChosen with the entry's value.
 // The framework's last-used memory keeps, per application and key, the value chosen
 // last, for the next menu of that kind to start on.
@@ -20,6 +20,10 @@ public:
     // Appends an entry; answers its value, or NO_ENTRY for a negative value or one that
     // another entry has.
     long AddItem(const StringC& strText, long lValue);
+    // Enables or disables the entry of a value; false when no entry has it. A disabled
+    // entry that was selected hands the selection on to the next entry that can take it.
+    bool EnableItem(long lValue, bool bEnable);
+    bool IsItemEnabled(long lValue) const;
     // NO_ENTRY when the menu has no entries.
     long GetSelectedValue() const;
     bool SelectValue(long lValue);
