@@ -186,9 +186,22 @@ unsigned long AppSystemInfoC::GetAvailableDeviceMask() const
     unsigned long ulMask = 0;
     for (const unsigned long ulDevice : m_vulAvailableDevices)
     {
-        ulMask |= ulDevice;
+        if (IsDeviceFolderThere(ulDevice))
+        {
+            ulMask |= ulDevice;
+        }
     }
     return ulMask;
+}
+
+bool AppSystemInfoC::IsDeviceFolderThere(unsigned long ulDevice) const
+{
+    if (m_strDataFolder.empty())
+    {
+        return true;
+    }
+    std::error_code oError;
+    return std::filesystem::is_directory(GetDevicePath(ulDevice), oError);
 }
 
 std::string AppSystemInfoC::GetDevicePath(unsigned long ulDevice) const
@@ -203,6 +216,10 @@ std::string AppSystemInfoC::GetDevicePath(unsigned long ulDevice) const
 
 bool AppSystemInfoC::FindJob(unsigned long ulDevice, long lSubKind, const StringC& strName, ODM::JobInfoC& oInfo) const
 {
+    if (!IsDeviceFolderThere(ulDevice))
+    {
+        return false;
+    }
     try
     {
         ODM::DbConnectionC oConnection;
@@ -229,6 +246,11 @@ bool AppSystemInfoC::FindJob(unsigned long ulDevice, long lSubKind, const String
 std::vector<ODM::JobInfoC> AppSystemInfoC::ListJobs(unsigned long ulDevice, long lSubKind) const
 {
     std::vector<ODM::JobInfoC> vJobs;
+    // Reading a device that is not there would make its folder.
+    if (!IsDeviceFolderThere(ulDevice))
+    {
+        return vJobs;
+    }
     try
     {
         ODM::DbConnectionC oConnection;

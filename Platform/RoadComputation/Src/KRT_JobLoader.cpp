@@ -21,7 +21,10 @@ bool JobLoaderC::LoadStringline(GMP::RefCountPtrC<StringlineC>& spStringline, OD
         return false;
     spStringline = CreateStringline();
     if (spStringline && StringlineBuilderC::Build(oLine, *spStringline))
+    {
+        spStringline->SetJobDatabase(poDatabase);
         return true;
+    }
     spStringline.Release();
     return false;
 }
@@ -47,10 +50,9 @@ bool JobLoaderC::LoadLayerStringlines(LayerC& oLayer, ODM::DbDatabaseC* poDataba
         return false;
     const RoadJobReaderC::LayerS oData = RoadJobReaderC::ReadLayer(*poLayerRecord);
     oLayer.SetName(oData.strName);
+    oLayer.SetDbId(poLayerRecord->GetId());
     for (const RoadJobReaderC::LayerLineS& oMember : oData.vecLines)
     {
-        if (oMember.nRole != RJL::ROLE_Included && oMember.ulId != oData.ulCentrelineId)
-            continue;
         ODM::DbFeatureC oFeature;
         if (!UTL_VERIFY(poDatabase->LoadFeature(ODM::DbObjectC(poDatabase, ODM::OK_Feature, oMember.ulId), oFeature)))
             continue;

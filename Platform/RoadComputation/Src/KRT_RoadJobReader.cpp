@@ -182,6 +182,7 @@ bool RoadJobReaderC::ReadStringline(ODM::DbDatabaseC& oDatabase, const ODM::DbFe
     oLine.strName = oFeature.GetName();
     oLine.strDescription = Text(oRecord, RJL::FLD_DESCRIPTION);
     oLine.dStartStation = Number(oRecord, RJL::FLD_START_STATION);
+    oLine.dChainageShift = Number(oRecord, RJL::FLD_CHAINAGE_SHIFT);
     ReadElements(oDatabase, oRef, oLine);
     if (!oLine.vecHz.empty())
         return true;

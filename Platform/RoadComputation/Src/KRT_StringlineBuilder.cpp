@@ -125,6 +125,7 @@ bool StringlineBuilderC::Build(const RoadJobReaderC::StringlineS& oLine, Stringl
     for (const RoadJobReaderC::StaEquationS& q : oLine.vecStaEquations)
         if (!UTL_VERIFY(oStringline.AddStationEquation(q.dInternal - oLine.dStartStation, q.dBack, q.dAhead)))
             return false;
+    oStringline.SetChainageShift(oLine.dChainageShift);
     return true;
 }
 } // namespace KRT

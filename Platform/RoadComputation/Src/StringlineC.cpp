@@ -2,6 +2,8 @@
 #include "GMP/CircularArcC.h"
 #include "GMP/Parabola2C.h"
 #include "GMP/TransitionCurveC.h"
+#include "KRT/RoadJobLayout.h"
+#include "ODM/DbDatabaseC.h"
 #include "PieceIndex.h"
 #include <algorithm>
 #include <cmath>
@@ -234,6 +236,9 @@ struct StringlineC::DataS
     std::vector<GMP::RefCountPtrC<GMP::SegmentC>> vecVertical;
     double dStartChainage = 0.0;
     std::vector<EquationS> vecEquations;
+    // Added to every chainage the design gives; the job database keeps it beside the design.
+    double dChainageShift = 0.0;
+    ODM::DbDatabaseC* poDatabase = nullptr;
     double dSearchBand = DEFAULT_SEARCH_BAND;
     mutable std::shared_ptr<const ElementTreeS> spTree;
     mutable std::shared_ptr<const PieceIndexS> spPieces;
@@ -268,7 +273,7 @@ struct StringlineC::DataS
     {
         std::vector<ScopeC> vecScopes;
         ScopeC oScope;
-        oScope.dStartChainage = dStartChainage;
+        oScope.dStartChainage = dStartChainage + dChainageShift;
         for (const EquationS& oEquation : vecEquations)
         {
             oScope.dEndDistance = oEquation.dDistance;
@@ -277,10 +282,10 @@ struct StringlineC::DataS
             oScope = ScopeC();
             oScope.nScopeId = static_cast<std::uint16_t>(vecScopes.size());
             oScope.dStartDistance = oEquation.dDistance;
-            oScope.dStartChainage = oEquation.dAhead;
+            oScope.dStartChainage = oEquation.dAhead + dChainageShift;
             oScope.bHasEquation = true;
-            oScope.dBackChainage = oEquation.dBack;
-            oScope.dAheadChainage = oEquation.dAhead;
+            oScope.dBackChainage = oEquation.dBack + dChainageShift;
+            oScope.dAheadChainage = oEquation.dAhead + dChainageShift;
         }
         oScope.dEndDistance = vecStarts.back();
         oScope.dEndChainage = oScope.dStartChainage + (oScope.dEndDistance - oScope.dStartDistance);
@@ -730,6 +735,39 @@ bool StringlineC::AddVerticalElement(const GMP::SegmentC& oElement)
 
 void StringlineC::SetStartChainage(double dChainage) { m_poData->dStartChainage = dChainage; }
 
+double StringlineC::GetChainageShift() const { return m_poData->dChainageShift; }
+
+bool StringlineC::SetChainageShift(double dShift)
+{
+    if (GMP::IsUndefined(dShift) || !std::isfinite(dShift))
+    {
+        return false;
+    }
+    m_poData->dChainageShift = dShift;
+    return true;
+}
+
+void StringlineC::SetJobDatabase(ODM::DbDatabaseC* poDatabase) { m_poData->poDatabase = poDatabase; }
+ODM::DbDatabaseC* StringlineC::GetJobDatabase() const { return m_poData->poDatabase; }
+
+bool StringlineC::StoreChainageShift()
+{
+    ODM::DbDatabaseC* poDatabase = m_poData->poDatabase;
+    if (poDatabase == nullptr || m_poData->ulUniqueId == 0)
+    {
+        return false;
+    }
+    ODM::DbFeatureC oFeature;
+    if (!poDatabase->LoadFeature(ODM::DbObjectC(poDatabase, ODM::OK_Feature, m_poData->ulUniqueId), oFeature) ||
+        oFeature.GetRecord()->IsNull())
+    {
+        return false;
+    }
+    oFeature.GetRecord()->SetField(RoadJobLayout::FLD_CHAINAGE_SHIFT,
+                                   ODM::DbVariantC(ODM::VT_Double, m_poData->dChainageShift, ODM::UK_Length));
+    return true;
+}
+
 bool StringlineC::AddStationEquation(double dDistance, double dBackChainage, double dAheadChainage)
 {
     const double dLast = m_poData->vecEquations.empty() ? 0.0 : m_poData->vecEquations.back().dDistance;
@@ -747,6 +785,7 @@ void StringlineC::Clear()
     m_poData->vecStarts.assign(1, 0.0);
     m_poData->vecVertical.clear();
     m_poData->vecEquations.clear();
+    m_poData->dChainageShift = 0.0;
     m_poData->spTree.reset();
     m_poData->spPieces.reset();
 }
@@ -809,7 +848,9 @@ bool StringlineC::GetChainageInfo(ChainageInfoC& oInfo) const
         dMin = std::min({dMin, oScope.dStartChainage, oScope.dEndChainage});
         dMax = std::max({dMax, oScope.dStartChainage, oScope.dEndChainage});
     }
-    oInfo.oStartChainage = ValueC(m_poData->dStartChainage);
+    const std::vector<ScopeC> vecScopes = m_poData->Scopes();
+    oInfo.oStartChainage = ValueC(vecScopes.front().dStartChainage);
+    oInfo.oEndChainage = ValueC(vecScopes.back().dEndChainage);
     oInfo.oMinChainage = ValueC(dMin);
     oInfo.oMaxChainage = ValueC(dMax);
     return true;

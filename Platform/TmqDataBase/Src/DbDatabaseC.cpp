@@ -418,9 +418,18 @@ void DbDatabaseC::LeaveTransaction(const DbTransactionC* poTransaction, bool bCo
         }
         Exec(("RELEASE " + strName).c_str());
         m_vecJoined.pop_back();
+        m_nPendingDepth = std::min(m_nPendingDepth, m_vecJoined.size());
+        if (m_bRenamePending && m_vecJoined.empty())
+        {
+            RenameFile();
+        }
         return;
     }
     m_vecJoined.pop_back();
+    if (m_vecJoined.size() < m_nPendingDepth)
+    {
+        m_bRenamePending = false;
+    }
     if (bEngineRolledBack)
     {
         return;
@@ -1232,6 +1241,65 @@ void DbDatabaseC::RenameHeader(const StringC& strName)
     DbStatementC oUpdate(m_poSql, "UPDATE job_header SET name = ?1, modified = ?2 WHERE id = 1");
     oUpdate.BindText(1, strName.ToUtf8()).BindReal(2, DbStorageC::Now()).Run();
     m_oJobInfo.SetName(strName);
+}
+
+void DbDatabaseC::RenameJob(const StringC& strName)
+{
+    DbOperationC oOperation(*this, "RenameJob");
+    DbStorageC::CheckJobName(strName);
+    const StringC strCurrent = m_bRenamePending ? m_strPendingName : m_oJobInfo.GetName();
+    if (strName == strCurrent)
+    {
+        oOperation.Done();
+        return;
+    }
+    const std::filesystem::path oPath(m_oJobInfo.GetPath());
+    const std::filesystem::path oNewPath = oPath.parent_path() / DbStorageC::GetJobFileName(strName);
+    std::error_code oError;
+    if (std::filesystem::exists(oNewPath, oError) && !std::filesystem::equivalent(oNewPath, oPath, oError))
+    {
+        throw DbErrorC(DBE_JobExists, "a job named \"" + strName.ToUtf8() + "\" already exists");
+    }
+    if (OpenFiles()[m_oJobInfo.GetPath()] > 1)
+    {
+        throw DbErrorC(DBE_InvalidArgument, "the job \"" + m_oJobInfo.GetName().ToUtf8() + "\" is open elsewhere");
+    }
+    {
+        DbStatementC oUpdate(m_poSql, "UPDATE job_header SET name = ?1, modified = ?2 WHERE id = 1");
+        oUpdate.BindText(1, strName.ToUtf8()).BindReal(2, DbStorageC::Now()).Run();
+    }
+    oOperation.Done();
+    m_strPendingName = strName;
+    m_nPendingDepth = m_vecJoined.size();
+    m_bRenamePending = true;
+    if (m_vecJoined.empty())
+    {
+        RenameFile();
+    }
+}
+
+void DbDatabaseC::RenameFile()
+{
+    m_bRenamePending = false;
+    const std::string strOldPath = m_oJobInfo.GetPath();
+    const std::string strNewPath =
+        (std::filesystem::path(strOldPath).parent_path() / DbStorageC::GetJobFileName(m_strPendingName)).string();
+    JobInfoC oInfo = m_oJobInfo;
+    const short nMode = m_nMode;
+    // The engine keeps its log beside the file under the file's name: closing folds it in.
+    Close();
+    DbHeaderCacheC::Instance().Drop(strOldPath);
+    DbHeaderCacheC::Instance().Drop(strNewPath);
+    std::error_code oError;
+    std::filesystem::rename(strOldPath, strNewPath, oError);
+    if (oError)
+    {
+        OpenFile(strOldPath, oInfo, nMode, false);
+        RenameHeader(oInfo.GetName());
+        throw DbErrorC(DBE_Io, "cannot rename " + strOldPath + ": " + oError.message());
+    }
+    oInfo.SetName(m_strPendingName);
+    OpenFile(strNewPath, oInfo, nMode, false);
 }
 
 // ---- Job attachments ----------------------------------------------------------------

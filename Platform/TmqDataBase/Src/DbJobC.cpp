@@ -8,6 +8,8 @@ StringC DbJobC::GetName() const
     return StringC::FromUtf8(m_poDatabase->ReadHeaderText("SELECT name FROM job_header WHERE id = 1"));
 }
 
+void DbJobC::SetName(const StringC& strName) { m_poDatabase->RenameJob(strName); }
+
 StringC DbJobC::GetCreator() const
 {
     return StringC::FromUtf8(m_poDatabase->ReadHeaderText("SELECT creator FROM job_header WHERE id = 1"));

@@ -1,4 +1,5 @@
 #include "KRT/JobLoaderC.h"
+#include "KRT/RoadJobLayout.h"
 #include "KRT/StringlineC.h"
 #include "LandXmlToJbX/ConverterI.h"
 #include "ODM/DbConnectionC.h"
@@ -272,6 +273,74 @@ TEST_F(RoadJobRoundTripTest, AnExcludedCentrelineIsLoadedOutsideTheLayerSurface)
     EXPECT_FALSE(mapLoaded.at("CL")->IsInLayerSurface());
     EXPECT_TRUE(mapLoaded.at("L1")->IsInLayerSurface());
     EXPECT_TRUE(mapLoaded.at("R1")->IsInLayerSurface());
+}
+
+// An excluded member that is not the centreline stays in the layer too, so that the user
+// can include it again; it stays out of the surface while excluded.
+TEST_F(RoadJobRoundTripTest, EveryMemberIsLoadedWithItsIncludeFlagAndTheLayerKnowsItsRecord)
+{
+    const std::string strXml =
+        "<?xml version=\"1.0\"?>\n<LandXML version=\"1.2\"><Units><Metric linearUnit=\"meter\"/></Units>\n"
+        "<Alignments><Alignment name=\"CL\"><CoordGeom><Line><Start>0 0</Start><End>0 100</End></Line>"
+        "</CoordGeom></Alignment>\n"
+        "<Alignment name=\"L1\"><CoordGeom><Line><Start>3.5 0</Start><End>3.5 100</End></Line></CoordGeom>"
+        "</Alignment>\n"
+        "<Alignment name=\"R1\"><CoordGeom><Line><Start>-3.5 0</Start><End>-3.5 100</End></Line></CoordGeom>"
+        "</Alignment></Alignments>\n"
+        "<PentrixLandXML><Alignments><CVStringLineLayers>"
+        "<CVStringLineLayer name=\"Top\" centreLine=\"CL\" inclStringlines=\"CL,L1\" excluded=\"R1\"/>"
+        "</CVStringLineLayers></Alignments></PentrixLandXML>\n"
+        "</LandXML>\n";
+    Import(WriteFile(strXml));
+    const auto mapLoaded = LoadStringlines();
+    ASSERT_EQ(3u, mapLoaded.size());
+    EXPECT_TRUE(mapLoaded.at("CL")->IsIncluded());
+    EXPECT_TRUE(mapLoaded.at("L1")->IsIncluded());
+    EXPECT_FALSE(mapLoaded.at("R1")->IsIncluded());
+    EXPECT_FALSE(mapLoaded.at("R1")->IsInLayerSurface());
+    ASSERT_EQ(1u, m_vecLayers.size());
+    const ODM::DbGenericResultC oRecord = m_poDatabase->GetRecord(m_vecLayers[0]->GetDbId());
+    ASSERT_FALSE(oRecord.IsNull());
+    ODM::DbVariantC oName;
+    ASSERT_TRUE(oRecord.GetField(KRT::RoadJobLayout::FLD_NAME, oName));
+    EXPECT_EQ(StringC(oName.GetWText()), StringC(L"Top"));
+}
+
+// A chainage shift moves every chainage of the line, station equations included, and
+// what is stored comes back with the next loading.
+TEST_F(RoadJobRoundTripTest, AStoredChainageShiftIsAppliedByTheNextLoading)
+{
+    const std::string strXml =
+        "<?xml version=\"1.0\"?>\n<LandXML version=\"1.2\"><Units><Metric linearUnit=\"meter\"/></Units>\n"
+        "<Alignments><Alignment name=\"A\" staStart=\"500\"><CoordGeom>\n"
+        "<Line length=\"1000\"><Start>0 0</Start><End>0 1000</End></Line>\n"
+        "</CoordGeom>\n<StaEquation staInternal=\"800\" staBack=\"800\" staAhead=\"2000\"/>\n"
+        "</Alignment></Alignments></LandXML>\n";
+    Import(WriteFile(strXml));
+    {
+        GMP::RefCountPtrC<KRT::StringlineC> spLine = LoadStringlines().at("A");
+        EXPECT_EQ(spLine->GetChainageShift(), 0.0);
+        EXPECT_NEAR(spLine->GetChainageInfo().GetEndChainage().GetDbl(), 2700.0, 1e-9);
+        EXPECT_FALSE(spLine->SetChainageShift(GMP::UNDEFINED_DOUBLE));
+        ASSERT_TRUE(spLine->SetChainageShift(10.0));
+        ASSERT_TRUE(spLine->StoreChainageShift());
+    }
+    m_vecLayers.clear();
+    GMP::RefCountPtrC<KRT::StringlineC> spLine = LoadStringlines().at("A");
+    EXPECT_EQ(spLine->GetChainageShift(), 10.0);
+    const KRT::ChainageInfoC oInfo = spLine->GetChainageInfo();
+    EXPECT_NEAR(oInfo.GetStartChainage().GetDbl(), 510.0, 1e-9);
+    EXPECT_NEAR(oInfo.GetEndChainage().GetDbl(), 2710.0, 1e-9);
+    KRT::ChainageC oChainage;
+    ASSERT_TRUE(spLine->GetChainage(KRT::ValueC(100.0), oChainage));
+    EXPECT_NEAR(oChainage.GetDbl(), 610.0, 1e-9);
+    ASSERT_TRUE(spLine->GetChainage(KRT::ValueC(400.0), oChainage));
+    EXPECT_NEAR(oChainage.GetDbl(), 2110.0, 1e-9);
+    KRT::ValueC oDistance;
+    ASSERT_TRUE(spLine->GetDistance(KRT::ChainageC(2110.0), oDistance));
+    EXPECT_NEAR(oDistance.GetDbl(), 400.0, 1e-9);
+    KRT::StringlineC oUnloaded;
+    EXPECT_FALSE(oUnloaded.StoreChainageShift());
 }
 } // namespace
 

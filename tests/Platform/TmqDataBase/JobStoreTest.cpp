@@ -113,6 +113,55 @@ TEST_F(JobStoreTest, JobsAreCreatedListedRenamedAndDeletedPerDevice)
     EXPECT_EQ(1u, m_oConnection.ListJobs().size());
 }
 
+// The open job renamed through its header: the file follows, the job stays open with
+// what it holds, and a rollback keeps the old name.
+TEST_F(JobStoreTest, AnOpenJobIsRenamedWithItsFileWhenItsTransactionCommits)
+{
+    StorePoint(L"P1");
+    m_oConnection.CreateJob(ODM::JobInfoC(L"Other", ODM::DEV_LocalMemory));
+    for (const std::wstring& strName : {std::wstring(L""), std::wstring(L"a/b"), std::wstring(L".."),
+                                        std::wstring(L"tab\there"), Repeat(L'x', 33)})
+    {
+        SCOPED_TRACE(StringC(strName).ToUtf8());
+        EXPECT_EQ(ODM::DBE_InvalidName, ErrorCode([&] { m_poDb->GetJob().SetName(StringC(strName)); }));
+    }
+    EXPECT_EQ(ODM::DBE_JobExists, ErrorCode([&] { m_poDb->GetJob().SetName(L"Other"); }));
+    {
+        ODM::DbTransactionC oTransaction;
+        oTransaction.Begin(1, 0);
+        m_poDb->GetJob().SetName(L"Dropped");
+        EXPECT_EQ(StringC(L"Dropped"), m_poDb->GetJob().GetName());
+        oTransaction.Abort();
+    }
+    EXPECT_EQ(StringC(L"Test"), m_poDb->GetJob().GetName());
+    EXPECT_TRUE(m_oConnection.JobExists(L"Test"));
+    EXPECT_FALSE(m_oConnection.JobExists(L"Dropped"));
+    {
+        ODM::DbTransactionC oTransaction;
+        oTransaction.Begin(1, 0);
+        m_poDb->GetJob().SetName(L"Renamed");
+        m_poDb->GetJob().SetCreator(L"Ann");
+        EXPECT_TRUE(m_oConnection.JobExists(L"Test"));
+        oTransaction.Commit();
+    }
+    EXPECT_FALSE(m_oConnection.JobExists(L"Test"));
+    EXPECT_TRUE(m_oConnection.JobExists(L"Renamed"));
+    EXPECT_EQ(StringC(L"Renamed"), m_poDb->GetJobInfo().GetName());
+    EXPECT_EQ(m_oConnection.GetPath() + "/Renamed.tdb", m_poDb->GetJobPath());
+    EXPECT_FALSE(m_poDb->FindPoint(L"P1").IsNull());
+    StorePoint(L"P2");
+    m_poDb.reset();
+    ODM::DbDatabaseC oDb(&m_oConnection);
+    oDb.OpenJob(StringC(L"Renamed"));
+    EXPECT_EQ(StringC(L"Renamed"), oDb.GetJob().GetName());
+    EXPECT_EQ(StringC(L"Ann"), oDb.GetJob().GetCreator());
+    EXPECT_FALSE(oDb.FindPoint(L"P2").IsNull());
+    // Outside a transaction the rename is done at once.
+    oDb.GetJob().SetName(L"Third");
+    EXPECT_TRUE(m_oConnection.JobExists(L"Third"));
+    EXPECT_EQ(2u, m_oConnection.ListJobs().size());
+}
+
 TEST_F(JobStoreTest, OpeningNeedsAConnectionAndAnExistingJobUnlessAskedToCreate)
 {
     ODM::DbDatabaseC oUnbound;

@@ -4,23 +4,24 @@
 #include "CV_ConfigContainer.h"
 #include "CV_ConfigI.h"
 #include "CV_JobConfig.h"
+#include "CV_RoadJobManagement.h"
+#include "ABL/JobsModelC.h"
+#include "GUI/BaseCtrlC.h"
+#include "GUI/TableDialogC.h"
 #include "UTL/Report.h"
 
 namespace CV
 {
-namespace
+
+JobComboBoxC::~JobComboBoxC() { DetachAll(); }
+
+void JobComboBoxC::Execute(long lEventId, long)
 {
-// The framework's job kind of a job configuration: its sub-kind + 2.
-long FrameworkJobKind(long lSubKind)
-{
-    if (lSubKind < 1 || lSubKind > 3)
+    if (lEventId == GUI::BaseCtrlC::EVT_ListKey)
     {
-        UTL_ASSERT_TEXT("false");
-        lSubKind = 1;
+        OpenList();
     }
-    return lSubKind + 2;
 }
-} // namespace
 
 JobConfigI* JobComboBoxC::GetListedJobConfig() const
 {
@@ -97,11 +98,76 @@ bool JobComboBoxC::StoreJobConfig()
     const bool bOpened = UTL_VERIFY(poJobConfig->Open());
     if (poJobConfig->GetDatabase() != nullptr)
     {
-        const long lKind = FrameworkJobKind(poJobConfig->GetJobSubKind());
-        ABL::AppSystemInfoC* poFramework = ABL::AppSystemInfoC::Instance();
-        poFramework->SetJob(lKind, poJobConfig->GetDatabase(), poJobConfig->GetJobInfo(), m_ulDevice);
-        poFramework->NotifyJobChanged(lKind);
+        RoadJobManagementControllerC::RegisterJob(*poJobConfig);
     }
     return bOpened;
+}
+
+RoadJobManagementControllerC* JobComboBoxC::GetJobManagement() const
+{
+    return dynamic_cast<RoadJobManagementControllerC*>(GetController(RoadJobManagementControllerC::CTRL_JobMgmt));
+}
+
+GUI::TableDialogC* JobComboBoxC::OpenJobManagement(bool bNoneRow)
+{
+    if (!m_bHasJobList)
+    {
+        UTL_ASSERT_TEXT("false");
+        return nullptr;
+    }
+    ConfigContainerC* poContainer = ConfigContainerC::Instance();
+    if (!poContainer->SetActiveJobMgmtConfig(m_lJobApplType) || GetListedJobConfig() == nullptr)
+    {
+        return nullptr;
+    }
+    const unsigned long ulMask = ABL::AppSystemInfoC::Instance()->GetAvailableDeviceMask();
+    RoadJobManagementControllerC* poManagement = GetJobManagement();
+    if (poManagement != nullptr && m_ulAvailableDevices != ulMask)
+    {
+        RemoveController(RoadJobManagementControllerC::CTRL_JobMgmt);
+        poManagement = nullptr;
+    }
+    if (poManagement == nullptr)
+    {
+        poManagement = new RoadJobManagementControllerC(m_ulDevice, true, bNoneRow);
+        if (!AddController(RoadJobManagementControllerC::CTRL_JobMgmt, poManagement))
+        {
+            UTL_ASSERT_TEXT("AddController(CTRL_JobMgmt, poJobMgmtController)");
+            return nullptr;
+        }
+        m_ulAvailableDevices = ulMask;
+    }
+    if (ABL::JobsModelC* poModel = poManagement->GetJobsModel())
+    {
+        poModel->SetDevice(m_ulDevice);
+        poModel->SetJobName(GetSelectedJobName());
+        poModel->SetInitialJobName(GetSelectedJobName());
+        if (poModel->GetDevice() != poModel->GetInitialDevice())
+        {
+            poModel->SetInitialDevice(m_ulDevice);
+        }
+    }
+    if (!SetActiveController(RoadJobManagementControllerC::CTRL_JobMgmt, true))
+    {
+        UTL_ASSERT_TEXT("SetActiveController(CTRL_JobMgmt, true)");
+    }
+    return dynamic_cast<GUI::TableDialogC*>(poManagement->GetActiveDialog());
+}
+
+void JobComboBoxC::OnActiveControllerClosed(long lCtrlId, long)
+{
+    if (lCtrlId != RoadJobManagementControllerC::CTRL_JobMgmt)
+    {
+        return;
+    }
+    const RoadJobManagementControllerC* poManagement = GetJobManagement();
+    const ABL::JobsModelC* poModel = poManagement == nullptr ? nullptr : poManagement->GetJobsModel();
+    if (poModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("0 != poJobMgmtController");
+        return;
+    }
+    m_ulDevice = poModel->GetDevice();
+    FillEntries(poModel->GetJobName());
 }
 } // namespace CV

@@ -27,7 +27,10 @@ void JobComboLineC::InstallJobComboBox(long lJobApplType)
     if (!UTL_VERIFY(SetInputCtrl(poJobComboBox, GUI::ComboLineCtrlC::IC_ComboBoxDyn)))
     {
         delete poJobComboBox;
+        return;
     }
+    // The list key of the line opens the box's job management.
+    GetSubject().Attach(poJobComboBox);
 }
 
 JobComboBoxC* JobComboLineC::GetJobComboBox() const

@@ -89,7 +89,8 @@ public:
     // The devices that are there (every device at first); the host changes them.
     const std::vector<unsigned long>& GetAvailableDevices() const { return m_vulAvailableDevices; }
     void SetAvailableDevices(const std::vector<unsigned long>& vulDevices) { m_vulAvailableDevices = vulDevices; }
-    // The devices that are there as the sum of their bits.
+    // The devices that are there as the sum of their bits: with a data folder, only those
+    // whose folder is there (a card taken out takes its folder with it).
     unsigned long GetAvailableDeviceMask() const;
 
     // The job of that name on a device when it is a job of that sub-kind, with its path;
@@ -144,6 +145,7 @@ private:
     AppSystemInfoC();
     ~AppSystemInfoC();
     template <class LineT> void AddFrameworkLine();
+    bool IsDeviceFolderThere(unsigned long ulDevice) const;
 
     struct JobS
     {

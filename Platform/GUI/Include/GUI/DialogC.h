@@ -9,5 +9,8 @@ class DialogC : public BaseDialogC
 {
 public:
     virtual void SetCurrentLine(long lLineId) {}
+    // Asked before a dialog whose controller confirms it closes; false keeps it open.
+    // bCancel: the user leaves without confirming.
+    virtual bool CheckClose(bool bCancel) { return true; }
 };
 } // namespace GUI

@@ -18,6 +18,15 @@ struct FKeyDef
     FunctionKeyEventI* poReceiver = nullptr;
 };
 
+// A key captioned with a text of a text module (0: the common texts), handled by the
+// owner of the key bar.
+inline FKeyDef TextKey(long lTextModule, unsigned long ulToken)
+{
+    FKeyDef oDef;
+    oDef.strLable = StringC(lTextModule, ulToken);
+    return oDef;
+}
+
 // Twelve function-key slots: indices 0-5 = F1-F6, 6-11 = SHIFT F1-SHIFT F6.
 class FunctionKeyI
 {

@@ -49,7 +49,10 @@ struct ChainageInfoC
     ValueC oStartChainage;
     ValueC oMinChainage;
     ValueC oMaxChainage;
+    // The chainage at the end of the line (in its last scope).
+    ValueC oEndChainage;
     ValueC GetStartChainage() const { return oStartChainage; }
+    ValueC GetEndChainage() const { return oEndChainage; }
     ValueC GetMinChainage() const { return oMinChainage; }
     ValueC GetMaxChainage() const { return oMaxChainage; }
 };

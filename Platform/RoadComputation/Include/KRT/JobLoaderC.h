@@ -16,8 +16,8 @@ public:
                         const std::string& strJobPath, const ODM::DbFeatureC* poLineRecord, int nKind) override;
     bool LoadLayers(ODM::DbDatabaseC* poDatabase, const std::string& strJobPath, LayerCollectionT& oLayers,
                     bool bFlag) override;
-    // Names the layer, loads its included stringlines (and an excluded one that is its
-    // centreline) and sets its centreline.
+    // Names the layer, loads every member stringline (an excluded one out of the
+    // layer's surface and not included) and sets its centreline.
     bool LoadLayerStringlines(LayerC& oLayer, ODM::DbDatabaseC* poDatabase, const std::string& strJobPath,
                               const ODM::DbGenericResultC* poLayerRecord) override;
     bool LoadDtms(ODM::DbDatabaseC* poDtmDatabase, DtmCollectionT& oDtms) override;

@@ -33,6 +33,9 @@ public:
     bool AddStringline(const GMP::RefCountPtrC<StringlineC>& spStringline);
     std::uint32_t GetCentrelineId() const { return m_ulCentrelineId; }
     void SetCentrelineId(std::uint32_t ulUniqueId) { m_ulCentrelineId = ulUniqueId; }
+    // The id of the layer's record in the road job (0 for a layer not loaded from one).
+    unsigned long GetDbId() const { return m_ulDbId; }
+    void SetDbId(unsigned long ulDbId) { m_ulDbId = ulDbId; }
     bool IsDataJobLayer() const { return m_bDataJobLayer; }
     void SetDataJobLayer(bool bDataJobLayer) { m_bDataJobLayer = bDataJobLayer; }
 
@@ -40,6 +43,7 @@ private:
     std::string m_strName;
     std::vector<GMP::RefCountPtrC<StringlineC>> m_vecStringlines;
     std::uint32_t m_ulCentrelineId = 0;
+    unsigned long m_ulDbId = 0;
     bool m_bDataJobLayer = false;
 };
 } // namespace KRT

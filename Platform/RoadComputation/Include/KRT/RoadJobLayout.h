@@ -19,6 +19,8 @@ inline constexpr int CODE_DIGITS = 6;
 // One record per layer, owned by the design application.
 inline constexpr const char* TBL_LAYER = "RoadLayer";
 inline constexpr const char* FLD_NAME = "_Name";               // wide text
+// The layer-membership flag "centreline of the layer" (bit 4) of a member is this field
+// naming it; the flag "excluded from the layer" (bit 8) is its role ROLE_Excluded.
 inline constexpr const char* FLD_CENTRELINE_ID = "_CentreId";  // stringline's unique id, 0 = none
 inline constexpr const char* FLD_SORTED = "_Sorted";           // bool
 // One record per member stringline, owned by the layer record, in layer order.
@@ -34,6 +36,8 @@ inline constexpr long FEATURE_TYPE_STRINGLINE = 20;
 inline constexpr const char* FLD_DESCRIPTION = "_Desc";        // wide text
 inline constexpr const char* FLD_START_STATION = "_StartSta";  // length: internal chainage
 inline constexpr const char* FLD_LENGTH = "_Length";           // length: plan length
+// The user's shift of every chainage of the stringline (missing: none); loading applies it.
+inline constexpr const char* FLD_CHAINAGE_SHIFT = "_StaShift"; // length
 
 // Plan elements of a stringline (or of a data-job line), owned by its feature.
 inline constexpr const char* TBL_HZ_ELEMENT = "RoadHzElement";

@@ -59,6 +59,7 @@ public:
         StringC strName;
         StringC strDescription;
         double dStartStation = 0.0;
+        double dChainageShift = 0.0;
         std::vector<HzElementS> vecHz;
         std::vector<VtElementS> vecVt;
         std::vector<StaEquationS> vecStaEquations;

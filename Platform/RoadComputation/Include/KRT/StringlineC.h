@@ -64,8 +64,8 @@ public:
     // Flags the loading attaches to a line by kind (e.g. lines of the data job).
     void SetFlag(bool bValue, int nKind);
     bool GetFlag(int nKind) const;
-    // Whether the line is one of its layer's included lines; a layer's centreline is
-    // loaded also when it is excluded.
+    // Whether the line is one of its layer's included lines; the loading puts the
+    // excluded ones into the layer too.
     bool IsIncluded() const { return !GetFlag(FLAG_Excluded); }
     void SetIncluded(bool bIncluded) { SetFlag(!bIncluded, FLAG_Excluded); }
     // Whether the line belongs to its layer's surface (true unless the design excludes it,
@@ -78,6 +78,16 @@ public:
     bool AddHorizontalElement(const GMP::SegmentC& oElement);
     bool AddVerticalElement(const GMP::SegmentC& oElement);
     void SetStartChainage(double dChainage);
+    // The user's shift of every chainage of the line (0 unless set); false, and no change,
+    // for an undefined value.
+    double GetChainageShift() const;
+    bool SetChainageShift(double dShift);
+    // The job whose feature (by the unique id) the line was loaded from; null when none.
+    void SetJobDatabase(ODM::DbDatabaseC* poDatabase);
+    ODM::DbDatabaseC* GetJobDatabase() const;
+    // Writes the chainage shift into the line's record in its job; false without a job
+    // or when the job has no such line. Database failures throw ODM::DbErrorC.
+    bool StoreChainageShift();
     // A station equation at a distance: chainage dBackChainage on the range before it is
     // followed by dAheadChainage; false for a distance outside the line or not after the
     // last equation.

@@ -53,6 +53,12 @@ public:
     const JobInfoC& GetJobInfo() const { return m_oJobInfo; }
     const std::string& GetJobPath() const { return m_oJobInfo.GetPath(); }
     DbJobC GetJob() { return DbJobC(this); }
+    // Renames the open job, its header and its file (DBE_InvalidName for what is no job
+    // name, DBE_JobExists when another job of the folder has the name, DBE_InvalidArgument
+    // while another database has the job open). Inside a transaction the header changes
+    // with it and the file follows when the outermost transaction commits, so that a
+    // rollback keeps the old name; the file is renamed in one step and the job stays open.
+    void RenameJob(const StringC& strName);
 
     // Points.
     DbObjectC StorePoint(const DbPointS& oPoint);
@@ -132,6 +138,8 @@ private:
     // Reads the header of a job file through a read-only engine.
     void OpenHeader(const std::string& strPath, const JobInfoC& oInfo);
     void RenameHeader(const StringC& strName);
+    // The file of a renamed job takes the job's new name.
+    void RenameFile();
     void RequireOpen() const;
     void RequireWritable() const;
     void RequireObject(const DbObjectC& oRef, short nKind) const;
@@ -177,6 +185,11 @@ private:
     bool m_bHeaderOnly = false;
     bool m_bApplicationColumns = true;
     std::vector<const DbTransactionC*> m_vecJoined;
+    // A rename waiting for its transaction: the name, and the number of joined
+    // transactions that hold it (a rollback of one of them drops it).
+    StringC m_strPendingName;
+    size_t m_nPendingDepth = 0;
+    bool m_bRenamePending = false;
     mutable std::unordered_map<const char*, sqlite3_stmt*> m_mapStatements;
 };
 } // namespace ODM

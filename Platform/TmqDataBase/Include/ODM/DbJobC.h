@@ -9,7 +9,7 @@ class DbDatabaseC;
 class DbJobC
 {
 public:
-    enum { MAX_JOB_NAME_SIZE = 32, MAX_CREATOR_SIZE = 32 };
+    enum { MAX_JOB_NAME_SIZE = 32, MAX_CREATOR_SIZE = 32, MAX_DESCRIPTION_SIZE = 63 };
     // Sub-kinds of a job: measurement and data jobs have none, the road-type applications
     // keep their design jobs under 1 to 3, and a DTM job holds terrain models for staking
     // and checking against.
@@ -25,6 +25,8 @@ public:
     explicit DbJobC(DbDatabaseC* poDatabase) : m_poDatabase(poDatabase) {}
 
     StringC GetName() const;
+    // Renames the job and its file (DbDatabaseC::RenameJob).
+    void SetName(const StringC& strName);
     StringC GetCreator() const;
     void SetCreator(const StringC& strCreator);
     StringC GetDescription() const;

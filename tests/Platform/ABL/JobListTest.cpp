@@ -1,0 +1,203 @@
+// The job lists of a storage device: entries by sub-kind, the none entry, searching,
+// reloading, deleting the selected job's file, the list control's events, the job
+// modes and the devices that are there.
+#include "ABL/AppSystemInfoC.h"
+#include "ABL/DatabaseDynListC.h"
+#include "ABL/DatabaseListIteratorC.h"
+#include "ABL/JobManagementControllerC.h"
+#include "OBS/SubjectC.h"
+#include "ODM/DbConnectionC.h"
+#include "ODM/DbDatabaseC.h"
+#include "ODM/DbJobC.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+namespace
+{
+using Info = ABL::AppSystemInfoC;
+
+class JobListTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_oDir = std::filesystem::temp_directory_path() /
+                 ("abl-joblist-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(m_oDir);
+        ASSERT_TRUE(Info::Instance()->SetDataFolder(m_oDir.string()));
+        // Road jobs by name out of order, a rail job and a measurement job beside them.
+        for (const wchar_t* pszName : {L"North", L"alpha", L"Bridge"})
+            Create(pszName, ODM::DbJobC::JSK_Corvane_Road);
+        Create(L"Track", ODM::DbJobC::JSK_Corvane_Rail);
+        Create(L"Meas", ODM::DbJobC::JSK_None);
+    }
+    void TearDown() override { std::filesystem::remove_all(m_oDir); }
+
+    static void Create(const wchar_t* pszName, short nSubKind, unsigned long ulDevice = Info::eLocalMemory)
+    {
+        ODM::DbConnectionC oConnection;
+        oConnection.Open(ulDevice);
+        ODM::JobInfoC oInfo(pszName, ulDevice);
+        oInfo.SetSubKind(nSubKind);
+        oInfo.SetCreator(L"Ann");
+        oInfo.SetDescription(L"first\nsecond");
+        oConnection.CreateJob(oInfo);
+    }
+    static std::vector<std::wstring> Entries(ABL::DatabaseListIteratorC& oList)
+    {
+        std::vector<std::wstring> vec;
+        oList.GoToEnd(false);
+        for (bool bMore = !oList.IsEmpty(); bMore; bMore = oList.Next())
+            vec.push_back(oList.GetElementStr().Std());
+        return vec;
+    }
+
+    std::filesystem::path m_oDir;
+};
+
+TEST_F(JobListTest, TheJobsOfTheSubKindAreListedByNameWithTheNoneEntryFirstWhenAskedFor)
+{
+    ABL::DatabaseListIteratorC oList(Info::eLocalMemory, 0, ODM::DbJobC::JSK_Corvane_Road);
+    const std::vector<std::wstring> vecJobs = Entries(oList);
+    ASSERT_EQ(3u, vecJobs.size());
+    EXPECT_FALSE(oList.IsNoneEntry());
+    oList.SetNoneEntry(true);
+    const std::vector<std::wstring> vecWithNone = Entries(oList);
+    ASSERT_EQ(4u, vecWithNone.size());
+    EXPECT_EQ(StringC(0, ABL::DatabaseListIteratorC::P_NONE_TOK).Std(), vecWithNone[0]);
+    oList.GoToEntry(0);
+    EXPECT_TRUE(oList.IsNoneEntry());
+    EXPECT_EQ(nullptr, oList.GetSelectedJobInfo());
+    EXPECT_TRUE(oList.GetDateTimeStr().IsEmpty());
+    ASSERT_TRUE(oList.GoToEntry(1));
+    ASSERT_NE(nullptr, oList.GetSelectedJobInfo());
+    EXPECT_EQ(StringC(oList.GetElementStr()), oList.GetSelectedJobInfo()->GetJobName());
+    EXPECT_FALSE(oList.GoToEntry(4));
+    // The rail job is in the rail list only.
+    ABL::DatabaseListIteratorC oRail(Info::eLocalMemory, 0, ODM::DbJobC::JSK_Corvane_Rail);
+    EXPECT_EQ(std::vector<std::wstring>{L"Track"}, Entries(oRail));
+    ABL::DatabaseListIteratorC oSd(Info::eSDCard, 0, ODM::DbJobC::JSK_Corvane_Road);
+    EXPECT_TRUE(oSd.IsEmpty());
+    EXPECT_EQ(nullptr, oSd.GetSelectedJobInfo());
+}
+
+TEST_F(JobListTest, FindContainsReloadAndDeviceChange)
+{
+    ABL::DatabaseListIteratorC oList(Info::eLocalMemory, 0, ODM::DbJobC::JSK_Corvane_Road);
+    struct CaseS
+    {
+        const wchar_t* pszText;
+        bool bNearest;
+        bool bFound;
+        const wchar_t* pszCurrent;
+    };
+    const CaseS aCases[] = {{L"Bridge", false, true, L"Bridge"},
+                            {L"bridge", false, true, L"Bridge"},
+                            {L"Br", false, false, L"Bridge"},
+                            {L"Ca", true, true, L"North"},
+                            {L"Zz", true, false, L"North"},
+                            {L"Track", false, false, L"North"}};
+    for (const CaseS& oCase : aCases)
+    {
+        SCOPED_TRACE(StringC(oCase.pszText).ToUtf8());
+        EXPECT_EQ(oCase.bFound, oList.FindText(oCase.pszText, oCase.bNearest));
+        EXPECT_EQ(StringC(oCase.pszCurrent), oList.GetCurrentText());
+    }
+    EXPECT_TRUE(oList.Contains(L"NORTH", false));
+    EXPECT_FALSE(oList.Contains(L"NORTH", true));
+    EXPECT_FALSE(oList.Contains(L"Track", false));
+    // A job made meanwhile comes with the reload; the current job stays current.
+    Create(L"Aaron", ODM::DbJobC::JSK_Corvane_Road);
+    EXPECT_EQ(3u, oList.GetItemCount());
+    oList.Reload();
+    EXPECT_EQ(4u, oList.GetItemCount());
+    EXPECT_EQ(StringC(L"North"), oList.GetCurrentText());
+    Create(L"Card", ODM::DbJobC::JSK_Corvane_Road, Info::eSDCard);
+    oList.SetDevice(Info::eSDCard);
+    EXPECT_EQ(Info::eSDCard, oList.GetDevice());
+    EXPECT_EQ(std::vector<std::wstring>{L"Card"}, Entries(oList));
+}
+
+TEST_F(JobListTest, DeletingRemovesTheSelectedJobsFileButNeverTheNoneEntryOrAnOpenJob)
+{
+    ABL::DatabaseListIteratorC oList(Info::eLocalMemory, 0, ODM::DbJobC::JSK_Corvane_Road);
+    oList.SetNoneEntry(true);
+    oList.GoToEntry(0);
+    EXPECT_FALSE(oList.DeleteSelected());
+    ASSERT_TRUE(oList.FindText(L"Bridge", false));
+    ASSERT_TRUE(oList.DeleteSelected());
+    ODM::DbConnectionC oConnection;
+    oConnection.Open(Info::eLocalMemory);
+    EXPECT_FALSE(oConnection.JobExists(L"Bridge"));
+    EXPECT_TRUE(oConnection.JobExists(L"Meas"));
+    // The row at the same place is current afterwards.
+    EXPECT_EQ(StringC(L"North"), oList.GetCurrentText());
+    ODM::DbDatabaseC oOpen(&oConnection);
+    oOpen.OpenJob(StringC(L"North"));
+    EXPECT_FALSE(oList.DeleteSelected());
+    EXPECT_TRUE(oConnection.JobExists(L"North"));
+    EXPECT_EQ(3u, oList.GetItemCount());
+}
+
+TEST_F(JobListTest, TheListControlShowsTheRowsAndAnnouncesChoiceAndConfirmation)
+{
+    ABL::DatabaseDynListC oControl(Info::eLocalMemory, 0, ODM::DbJobC::JSK_Corvane_Road);
+    oControl.SetNoneRow(true);
+    ASSERT_TRUE(oControl.SelectJob(L"North"));
+    EXPECT_EQ(4u, oControl.GetRowCount());
+    EXPECT_EQ(StringC(L"North"), oControl.GetSelectedText(0));
+    EXPECT_EQ(StringC(L"North"), oControl.GetSelectedText(1));
+    ASSERT_NE(nullptr, oControl.GetSelectedJobInfo());
+    EXPECT_EQ(StringC(L"first second"), oControl.GetCellText(ABL::DatabaseDynListC::COL_Description, 3));
+    EXPECT_FALSE(oControl.SelectJob(L"Track"));
+    EXPECT_EQ(ODM::DbJobC::JSK_Corvane_Road, oControl.GetJobKind());
+
+    struct RecorderC : OBS::ObserverC
+    {
+        void OnNotify(OBS::SubjectC*, long lEvent, long) override { vecEvents.push_back(lEvent); }
+        std::vector<long> vecEvents;
+    } oRecorder;
+    oControl.GetSubject().Attach(&oRecorder);
+    ASSERT_TRUE(oControl.OnSelect(0));
+    EXPECT_EQ(StringC(0, ABL::DatabaseListIteratorC::P_NONE_TOK), oControl.GetSelectedText(0));
+    EXPECT_EQ(nullptr, oControl.GetSelectedJobInfo());
+    ASSERT_TRUE(oControl.OnEnter());
+    EXPECT_NE(std::find(oRecorder.vecEvents.begin(), oRecorder.vecEvents.end(), ABL::DatabaseDynListC::LE_SelChanged),
+              oRecorder.vecEvents.end());
+    EXPECT_EQ(ABL::DatabaseDynListC::LE_Confirmed, oRecorder.vecEvents.back());
+    oControl.GetSubject().Detach(&oRecorder);
+
+    ASSERT_TRUE(oControl.SelectJob(L"alpha"));
+    ASSERT_TRUE(oControl.DeleteSelectedItem());
+    EXPECT_EQ(3u, oControl.GetRowCount());
+}
+
+TEST_F(JobListTest, JobModesStatesAndRegisteredJobs)
+{
+    const long aModes[][2] = {{1, 3}, {2, 4}, {3, 5}, {0, -1}, {4, -1}};
+    for (const auto& anCase : aModes)
+        EXPECT_EQ(anCase[1], ABL::GetJobMode(anCase[0])) << anCase[0];
+    EXPECT_EQ(5, ABL::GetJobStateId(3));
+    ABL::SetJobState(5, true);
+    EXPECT_TRUE(ABL::GetJobState(5));
+    const ODM::JobInfoC oInfo(L"North", Info::eSDCard);
+    ABL::JobManagementControllerC::SetDatabase(&oInfo, Info::eSDCard, 3, nullptr);
+    EXPECT_EQ(StringC(L"North"), Info::Instance()->GetJobInfo(3).GetJobName());
+    EXPECT_EQ(Info::eSDCard, Info::Instance()->GetJobDevice(3));
+    ABL::JobManagementControllerC::SetDatabase(nullptr, Info::eSDCard, 3, nullptr);
+    EXPECT_TRUE(Info::Instance()->GetJobInfo(3).GetJobName().IsEmpty());
+}
+
+TEST_F(JobListTest, ADeviceIsAvailableWhileItsFolderIsThere)
+{
+    Info::Instance()->SetAvailableDevices({Info::eLocalMemory, Info::ePCCard, Info::eSDCard, Info::eUSB});
+    const unsigned long ulAll = Info::eLocalMemory | Info::ePCCard | Info::eSDCard | Info::eUSB;
+    EXPECT_EQ(ulAll, Info::Instance()->GetAvailableDeviceMask());
+    std::filesystem::remove_all(Info::Instance()->GetDevicePath(Info::ePCCard));
+    EXPECT_EQ(ulAll & ~static_cast<unsigned long>(Info::ePCCard), Info::Instance()->GetAvailableDeviceMask());
+}
+} // namespace

@@ -1,0 +1,81 @@
+// The demo walk of the road-job management through the host: the list key on the road
+// job's line, F3 renaming the job (a name with a separator refused first), CONT back to
+// the job selection; the job file has the new name and so has its header.
+#include "HostDemoJobs.h"
+#include "HostJson.h"
+
+#include "ODM/DbConnectionC.h"
+#include "ODM/DbDatabaseC.h"
+#include "ODM/DbJobC.h"
+#include "ODM/DbStorageC.h"
+
+#include <boost/property_tree/ptree.hpp>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using boost::property_tree::ptree;
+
+namespace
+{
+// The shown value of the line with that id; "<none>" without it.
+std::string LineValue(const ptree& oLine, long lId)
+{
+    for (const auto& oEntry : oLine.get_child("screen.lines"))
+        if (oEntry.second.get<long>("id", -1) == lId)
+            return oEntry.second.get<std::string>("value", "");
+    return "<none>";
+}
+
+TEST(HostRoadJobsTest, TheRoadJobIsRenamedInTheManagementAndShownBackInTheJobSelection)
+{
+    const fs::path oFolder = fs::temp_directory_path() / ("fieldhost-roadjobs-" + std::to_string(getpid()));
+    const fs::path oData = oFolder / "data";
+    fs::remove_all(oFolder);
+    ASSERT_TRUE(HostDemo::ImportDemoJobs(oData.string()));
+    const std::string strHost = std::string(FIELD_BINARY_DIR) + "/bin/fieldhost";
+    const std::string strImport = strHost + " --import-landxml " + FIELD_SOURCE_DIR +
+                                  "/demo/data/demo-road.xml --device local --job RoadJobA --kind road --data " +
+                                  oData.string() + " >/dev/null 2>&1";
+    ASSERT_EQ(0, std::system(strImport.c_str()));
+    const std::string strCommand = strHost + " --data " + oData.string() +
+                                   " --load CorvaneTPS --start 10051 --screen json --keys " + FIELD_SOURCE_DIR +
+                                   "/demo/road-jobs.keys >" + (oFolder / "out").string() + " 2>/dev/null";
+    ASSERT_EQ(0, std::system(strCommand.c_str()));
+    const std::vector<ptree> vLines = HostJson::ReadLines(oFolder / "out");
+
+    // start, DOWN, DOWN, LIST, DOWN, F3, TEXT, F1 showing the box, F1 answered by ENTER,
+    // TEXT, F1, F1, DUMP, ESC and the end.
+    ASSERT_EQ(15u, vLines.size());
+    EXPECT_EQ((std::vector<long>{2026, 0}), HostJson::Controllers(vLines[3]));
+    EXPECT_EQ(46, vLines[3].get<long>("screen.dialog.id"));
+    EXPECT_EQ("RoadJobA | ", vLines[4].get<std::string>("screen.lines..value", ""));
+    EXPECT_EQ((std::vector<long>{2026, 0, 2027}), HostJson::Controllers(vLines[5]));
+    EXPECT_EQ("RoadJobA", LineValue(vLines[5], 1));
+    EXPECT_EQ(66, vLines[7].get<long>("screen.box.number", 0));
+    EXPECT_EQ("Invalid job name.", vLines[7].get<std::string>("screen.box.text", ""));
+    EXPECT_EQ((std::vector<long>{2026, 0, 2027}), HostJson::Controllers(vLines[8])) << "the name was refused";
+    EXPECT_EQ((std::vector<long>{2026, 0}), HostJson::Controllers(vLines[10]));
+    EXPECT_EQ((std::vector<long>{2026}), HostJson::Controllers(vLines[12]));
+    EXPECT_EQ("RoadJobB", LineValue(vLines[12], 7));
+    for (const ptree& oLine : vLines)
+        EXPECT_EQ(0, oLine.get<long>("screen.assertions", 0)) << oLine.get<std::string>("command", "");
+    EXPECT_EQ(0, vLines[14].get<long>("assertions"));
+
+    EXPECT_FALSE(fs::exists(oData / "LocalMemory" / "RoadJobA.tdb"));
+    ASSERT_TRUE(fs::exists(oData / "LocalMemory" / "RoadJobB.tdb"));
+    ODM::DbStorageC::SetDataRoot(oData.string());
+    ODM::DbConnectionC oConnection;
+    oConnection.Open(ODM::DEV_LocalMemory);
+    {
+        ODM::DbDatabaseC oJob(&oConnection);
+        oJob.OpenJob(StringC(L"RoadJobB"), ODM::DbDatabaseC::OM_Read);
+        EXPECT_EQ(StringC(L"RoadJobB"), oJob.GetJob().GetName());
+        EXPECT_EQ(ODM::DbJobC::JSK_Corvane_Road, oJob.GetJob().GetSubKind());
+    }
+    oConnection.Close();
+    fs::remove_all(oFolder);
+}
+} // namespace
