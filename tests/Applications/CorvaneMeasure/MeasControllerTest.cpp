@@ -56,7 +56,7 @@ TEST_F(MeasControllerTest, AStakeTaskShowsFourPagesAndTheChainageKeysACheckTaskT
         long lMethod;
         bool bCheck;
         std::vector<long> vlPages;
-    } aCases[] = {{1, false, {19, 20, 21, 22}}, {503, true, {19, 20, 22}}};
+    } aCases[] = {{1, false, {19, 20, 21, 22, 23}}, {503, true, {19, 20, 22, 23}}};
     for (const auto& oCase : aCases)
     {
         SCOPED_TRACE(oCase.lMethod);

@@ -167,7 +167,7 @@ protected:
     }
     static std::vector<long> PageIds(bool bMask)
     {
-        std::vector<long> vlIds{19, 20, 21, 22};
+        std::vector<long> vlIds{19, 20, 21, 22, 23};
         if (bMask)
         {
             vlIds.push_back(24);
@@ -202,7 +202,7 @@ TEST_F(DisplayMaskPageTest, TheConfiguredMaskIsTheLastPageWhenTheFrameworkOffers
         if (oCase.bPage)
         {
             EXPECT_EQ("Mask 2", Tabs().back().second);
-            const auto* poMask = dynamic_cast<ABL::DisplayMaskDialogC*>(Tabbed()->GetPage(4));
+            const auto* poMask = dynamic_cast<ABL::DisplayMaskDialogC*>(Tabbed()->GetPage(5));
             ASSERT_NE(nullptr, poMask);
             EXPECT_EQ(1, poMask->GetMaskIndex());
         }
@@ -238,7 +238,7 @@ TEST_F(DisplayMaskPageTest, AChangedMaskSettingRebuildsThePageAndKeepsThePageSho
         EXPECT_FALSE(Tabbed()->IsRedrawSuspended());
     }
     // Shown, the page follows the measurements.
-    ASSERT_TRUE(Tabbed()->SetActivePage(4));
+    ASSERT_TRUE(Tabbed()->SetActivePage(5));
     SetUpStation(0, 0, 100, 1.5F);
     TPI::SimulatedInstrumentC::Instance().SetPrism({10, 0, 100}, 1.5F);
     TPI::MeasConfigC oConfig;
@@ -246,7 +246,7 @@ TEST_F(DisplayMaskPageTest, AChangedMaskSettingRebuildsThePageAndKeepsThePageSho
     oConfig.Activate();
     m_poController->OnF2Pressed();
     Wait(1000);
-    const auto* poMask = dynamic_cast<ABL::DisplayMaskDialogC*>(Tabbed()->GetPage(4));
+    const auto* poMask = dynamic_cast<ABL::DisplayMaskDialogC*>(Tabbed()->GetPage(5));
     ASSERT_NE(nullptr, poMask);
     EXPECT_EQ("100.0000", poMask->GetCtrl(ABL::DisplayMaskDialogC::LINE_Hz)->GetShownText().ToUtf8());
     EXPECT_EQ("10.000", poMask->GetCtrl(ABL::DisplayMaskDialogC::LINE_SlopeDistance)->GetShownText().ToUtf8());

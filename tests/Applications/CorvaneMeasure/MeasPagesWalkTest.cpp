@@ -52,7 +52,7 @@ TEST_F(MeasPagesWalkTest, F6WalksThePagesAndEachShowsItsValues)
     const unsigned long ulAssertions = UTL::GetAssertionCount();
     MeasureOnce();
     ASSERT_NE(nullptr, RoadTabbed());
-    ASSERT_EQ(4, Tabbed()->GetPageCount());
+    ASSERT_EQ(5, Tabbed()->GetPageCount());
     std::string strJson = GUI::ScreenC::ToJson();
     EXPECT_TRUE(IsPageShown(strJson, 19)) << strJson;
     EXPECT_TRUE(ShowsLine(strJson, CV::GeneralMeasDialogC::LINE_DefinedChainage, "40.000")) << strJson;
@@ -82,6 +82,12 @@ TEST_F(MeasPagesWalkTest, F6WalksThePagesAndEachShowsItsValues)
     // The stake stringline's configured lines, the actual chainage first.
     EXPECT_TRUE(ShowsLine(strJson, 1, "35.000")) << strJson;
     EXPECT_TRUE(ShowsLine(strJson, 6, "100.700")) << strJson;
+
+    RoadTabbed()->OnF6Pressed();
+    strJson = GUI::ScreenC::ToJson();
+    EXPECT_TRUE(IsPageShown(strJson, 23)) << strJson;
+    // The map follows the prism: the target stands at its position.
+    EXPECT_NE(std::string::npos, strJson.find("\"map\":{")) << strJson;
 
     RoadTabbed()->OnF6Pressed();
     EXPECT_TRUE(IsPageShown(GUI::ScreenC::ToJson(), 19));

@@ -33,6 +33,7 @@
 #include "CV_SetoutValueItems.h"
 #include "CV_RoadGeneralMeasDialog.h"
 #include "CV_RoadInfoMeasDialog.h"
+#include "CV_RoadMapMeasController.h"
 #include "CV_RoadOffsetsMeasDialog.h"
 #include "CV_RoadStakeMeasDialog.h"
 #include "ABL/CommandFactoryI.h"
@@ -251,7 +252,7 @@ GUI::BaseDialogC* BaseMeasControllerC::CreatePageDialog(long lPageId)
 
 GUI::ControllerC* BaseMeasControllerC::CreateMapController()
 {
-    return nullptr;
+    return new RoadMapMeasControllerC(JobSelectionInfoC::Instance()->GetAlignJobDatabase());
 }
 
 void BaseMeasControllerC::SetFunctionKeys()
@@ -296,9 +297,7 @@ void BaseMeasControllerC::AddPages()
     }
     if (GUI::ControllerC* poMap = CreateMapController())
     {
-        // The map page is a controller of its own; it joins as a sub-controller.
-        AddController(PAGE_Map, poMap);
-        (void)Text(TOK_MAP);
+        AddPage(poMap, Text(TOK_MAP));
     }
     if (Container()->GetActiveRoadConfigModel() != nullptr)
     {
