@@ -151,7 +151,7 @@ TEST_F(DefineControllerTest, AShiftInForceIsToldWhenMeasuringStarts)
         ObjectWizard()->SetApplyShiftHoriz(oCase.bHoriz);
         ObjectWizard()->SetApplyShiftVert(oCase.bVert);
         // The shift was set up along this centreline.
-        ObjectWizard()->SetShiftChainCentrelineId(1);
+        ObjectWizard()->SetShiftCentrelineId(1);
         poDefine->OnF1Pressed();
         EXPECT_EQ(oCase.pszInfo, GUI::GetInfoMessage().ToUtf8());
         EXPECT_EQ(oCase.bHoriz, ObjectWizard()->GetApplyShiftHoriz());
@@ -165,7 +165,7 @@ TEST_F(DefineControllerTest, AShiftAlongAnotherCentrelineIsDroppedWhenMeasuringS
 {
     TestDefineControllerC* poDefine = Open();
     ObjectWizard()->SetApplyShiftHoriz(true);
-    ObjectWizard()->SetShiftChainCentrelineId(77);
+    ObjectWizard()->SetShiftCentrelineId(77);
     poDefine->OnF1Pressed();
     EXPECT_FALSE(ObjectWizard()->GetApplyShiftHoriz());
 }

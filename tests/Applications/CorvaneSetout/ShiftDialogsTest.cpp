@@ -6,6 +6,7 @@
 #include "CV_ControllerIds.h"
 #include "CV_ShiftHorizController.h"
 #include "CV_ShiftHorizDialog.h"
+#include "CV_ShiftTabbedController.h"
 #include "CV_ShiftVertDialog.h"
 #include "GUI/CheckBoxCtrlC.h"
 #include "GUI/ComboBoxDynCtrlC.h"
@@ -98,7 +99,7 @@ TEST_F(ShiftDialogsTest, HorizontalPageShowsTheTaskAndTheRangeOfTheLayer)
     ObjectWizard()->SetShiftBeginHoriz(0.25);
     ObjectWizard()->SetShiftEndHoriz(-0.5);
     ObjectWizard()->SetBeforeAfterHoriz(OwmC::BEAF_Step);
-    CV::ShiftHorizControllerC oController;
+    CV::ShiftHorizControllerC oController(new CV::ShiftHorizDialogC(), CV::DLG_ShiftHoriz);
     auto* poDialog = dynamic_cast<CV::ShiftHorizDialogC*>(oController.GetDialog(CV::DLG_ShiftHoriz));
     ASSERT_NE(nullptr, poDialog);
     EXPECT_EQ(1u, poDialog->GetNotifier()->GetObserverCount());
@@ -127,20 +128,21 @@ TEST_F(ShiftDialogsTest, HorizontalPageShowsTheTaskAndTheRangeOfTheLayer)
     EXPECT_EQ(std::vector<std::string>(), Reports());
 }
 
-TEST_F(ShiftDialogsTest, HorizontalPageOnTheScreenOfAnApplication)
+TEST_F(ShiftDialogsTest, ShiftScreenOfAnApplicationShowsTheHorizontalPageFirst)
 {
     auto* poApplication = new GUI::ApplicationC();
     ASSERT_TRUE(poApplication->AddController(1, new GUI::ControllerC(), true));
     GUI::AppManagerC::Instance().StartApplication(poApplication, 10040);
-    auto* poController = new CV::ShiftHorizControllerC();
-    ASSERT_TRUE(poApplication->AddController(2031, poController, true));
-    // The page shown, as its tab shows it.
-    ASSERT_TRUE(poController->SetActiveDialog(CV::DLG_ShiftHoriz));
+    ASSERT_TRUE(poApplication->AddController(2031, new CV::ShiftTabbedControllerC(), true));
     GUI::AppManagerC::Instance().DispatchEvents();
     const std::string strScreen = GUI::ScreenC::ToJson();
     GUI::AppManagerC::Instance().DeleteApplications();
     EXPECT_NE(std::string::npos, strScreen.find("\"controllers\":[2031]")) << strScreen;
-    EXPECT_NE(std::string::npos, strScreen.find("\"dialog\":{\"id\":57,\"title\":\"\",\"help\":{\"id\":495,\"context\":0}}"))
+    EXPECT_NE(std::string::npos, strScreen.find("\"dialog\":{\"id\":1,\"title\":\"Design Shift\",\"help\":{\"id\":495"))
+        << strScreen;
+    EXPECT_NE(std::string::npos,
+              strScreen.find("\"tabs\":[{\"id\":-1,\"title\":\"Horizontal\",\"active\":true},{\"id\":-1,\"title\":"
+                             "\"Vertical\",\"active\":false}]"))
         << strScreen;
     EXPECT_NE(std::string::npos, strScreen.find("{\"id\":3,\"kind\":\"checkbox\",\"label\":\"Apply horizontal shift\""))
         << strScreen;
@@ -149,7 +151,7 @@ TEST_F(ShiftDialogsTest, HorizontalPageOnTheScreenOfAnApplication)
 
 TEST_F(ShiftDialogsTest, EditsGoIntoTheTaskAndRearrangeTheLines)
 {
-    CV::ShiftHorizControllerC oController;
+    CV::ShiftHorizControllerC oController(new CV::ShiftHorizDialogC(), CV::DLG_ShiftHoriz);
     auto* poDialog = dynamic_cast<CV::ShiftHorizDialogC*>(oController.GetDialog(CV::DLG_ShiftHoriz));
     ASSERT_NE(nullptr, poDialog);
     poDialog->UpdateCtrls();
@@ -222,7 +224,7 @@ TEST_F(ShiftDialogsTest, WithAScaleFactorTheTaskKeepsDesignValues)
 
 TEST_F(ShiftDialogsTest, RangeIsCheckedOnlyForAShiftThatIsOn)
 {
-    CV::ShiftHorizControllerC oController;
+    CV::ShiftHorizControllerC oController(new CV::ShiftHorizDialogC(), CV::DLG_ShiftHoriz);
     const struct
     {
         bool bApply;

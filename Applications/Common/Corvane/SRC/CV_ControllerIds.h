@@ -43,6 +43,7 @@ enum DialogIdE : long
     DLG_DefineWork = 52,
     DLG_SlopeStakeoutMethods = 54,
     DLG_SlopeStakeoutTypes = 55,
+    DLG_Shift = 56,
     DLG_DefineManualSlopeHingeOff = 53,
     DLG_ShiftHoriz = 57,
     DLG_ShiftVert = 58,

@@ -272,7 +272,7 @@ void DefineControllerC::UpdateFromConfig()
         return;
     }
     // A shift set up along another centreline does not fit this one.
-    if (spCentreline->GetUniqueId() != poObjWizModel->GetShiftChainCentrelineId())
+    if (spCentreline->GetUniqueId() != poObjWizModel->GetShiftCentrelineId())
     {
         poObjWizModel->Reset(RESET_Shift);
     }
@@ -417,7 +417,12 @@ void DefineControllerC::OnF1Pressed()
 
 void DefineControllerC::OnF3Pressed()
 {
-    AddController(CTL_ID_SHIFT, CreateShiftController());
+    // F3 reaches here from the open shift screen too: a second one would take its place
+    // and with it the task data that back restores.
+    if (GetController(CTL_ID_SHIFT) == nullptr)
+    {
+        AddController(CTL_ID_SHIFT, CreateShiftController());
+    }
     SetActiveController(CTL_ID_SHIFT, true);
 }
 

@@ -650,7 +650,7 @@ void ReadTaskData(const DbRoadTaskAccessorC& oAccessor, ObjectWizardModelC& oMod
     oTask.m_dRailOvGrndFill = oAccessor.GetRailOvGrndFill();
     oTask.m_dRefOffset = oAccessor.GetRefOffset();
     oTask.m_dTravellerHeight = oAccessor.GetTravellerHeight();
-    oTask.m_ulShiftChainCentrelineId = static_cast<std::uint32_t>(oAccessor.GetShiftChainClId());
+    oTask.m_ulShiftCentrelineId = static_cast<std::uint32_t>(oAccessor.GetShiftChainClId());
     oTask.m_bApplyShiftHoriz = oAccessor.GetApplyShiftHoriz();
     oTask.m_bApplyShiftVert = oAccessor.GetApplyShiftVert();
     oTask.m_lBeforeAfterHoriz = oAccessor.GetBeforeAfterHorz();
@@ -786,7 +786,7 @@ void WriteTaskData(DbRoadTaskAccessorC& oAccessor, const ObjectWizardModelC& oMo
     oAccessor.SetRailOvGrndFill(oTask.m_dRailOvGrndFill);
     oAccessor.SetRefOffset(oTask.m_dRefOffset);
     oAccessor.SetTravellerHeight(oTask.m_dTravellerHeight);
-    oAccessor.SetShiftChainClId(oTask.m_ulShiftChainCentrelineId);
+    oAccessor.SetShiftChainClId(oTask.m_ulShiftCentrelineId);
     oAccessor.SetApplyShiftHoriz(oTask.m_bApplyShiftHoriz);
     oAccessor.SetApplyShiftVert(oTask.m_bApplyShiftVert);
     oAccessor.SetBeforeAfterHorz(static_cast<unsigned char>(oTask.m_lBeforeAfterHoriz));

@@ -221,8 +221,8 @@ public:
     void SetShiftBeginHoriz(double d) { Task().m_dShiftBeginHoriz = d; }
     double GetShiftEndHoriz() const { return Task().m_dShiftEndHoriz; }
     void SetShiftEndHoriz(double d) { Task().m_dShiftEndHoriz = d; }
-    std::uint32_t GetShiftChainCentrelineId() const { return Task().m_ulShiftChainCentrelineId; }
-    void SetShiftChainCentrelineId(std::uint32_t ul) { Task().m_ulShiftChainCentrelineId = ul; }
+    std::uint32_t GetShiftCentrelineId() const { return Task().m_ulShiftCentrelineId; }
+    void SetShiftCentrelineId(std::uint32_t ul) { Task().m_ulShiftCentrelineId = ul; }
     bool GetApplyAdvSlope() const { return Task().m_bApplyAdvSlope; }
     void SetApplyAdvSlope(bool b) { Task().m_bApplyAdvSlope = b; }
     long GetSlopeMethod() const { return Task().m_lSlopeMethod; }

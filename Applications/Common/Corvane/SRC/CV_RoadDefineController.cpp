@@ -16,6 +16,7 @@
 #include "CV_SetoutModel.h"
 #include "CV_SetoutSlopeData.h"
 #include "CV_SetoutValueItems.h"
+#include "CV_ShiftTabbedController.h"
 #include "CV_SlopeStakeoutMethodsController.h"
 #include "KRT/DtmC.h"
 #include "KRT/StringlineC.h"
@@ -160,6 +161,11 @@ DefineDialogC* RoadDefineControllerC::CreateDefineDialog()
     }
     poDialog->SetTitle(GetTitle());
     return poDialog;
+}
+
+GUI::ControllerC* RoadDefineControllerC::CreateShiftController()
+{
+    return new ShiftTabbedControllerC();
 }
 
 bool RoadDefineControllerC::UsesDefinedChainage()

@@ -36,8 +36,7 @@ public:
     void ShowDefinitionIncomplete() override;
     bool UsesDefinedChainage() override;
     bool OffersReselectElements() override;
-    // The design shift comes with its own screens; until then there is none.
-    GUI::ControllerC* CreateShiftController() override { return nullptr; }
+    GUI::ControllerC* CreateShiftController() override;
     bool CheckSelection() override;
     void UpdateFromConfig() override;
     void SetFunctionKeys() override;

@@ -96,11 +96,16 @@ std::vector<KRT::ScopeC> SelectScopeBaseC::FindScopes(const KRT::StringlineC& oC
 bool SelectScopeBaseC::CheckScope(KRT::ChainageC& oChainage, const GMP::RefCountPtrC<KRT::StringlineC>& spCentreline,
                                   GUI::ControllerC& oController)
 {
+    const long lShown = oController.GetActiveDialogId();
     if (RunScopeCheck(oChainage, spCentreline, oController))
     {
         return true;
     }
     m_poData->m_oPendingChainage = oChainage;
+    if (lShown != DLG_SelectScope)
+    {
+        m_poData->m_lReturnDialogId = lShown;
+    }
     return false;
 }
 
@@ -195,6 +200,11 @@ bool SelectScopeBaseC::OnScopeDialogClosed(long lExitCode, GUI::ControllerC& oCo
     {
         return false;
     }
+    // The screen the question interrupted comes back.
+    if (m_poData->m_lReturnDialogId != GUI::ControllerC::NO_DIALOG)
+    {
+        oController.SetActiveDialog(m_poData->m_lReturnDialogId, true);
+    }
     // Told after the removal: the hook may check a chainage again and open a fresh dialog.
     if (bApplied)
     {
@@ -227,11 +237,9 @@ bool SelectScopeTabbedControllerC::CheckChainageScope(KRT::ChainageC& oChainage)
 
 void SelectScopeTabbedControllerC::OnActiveDialogClosed(long lExitCode)
 {
-    if (OnScopeDialogClosed(lExitCode, *this))
+    if (!OnScopeDialogClosed(lExitCode, *this))
     {
-        SetActiveDialog(DLG_TabbedDialog, true);
-        return;
+        GUI::TabbedControllerC::OnActiveDialogClosed(lExitCode);
     }
-    GUI::TabbedControllerC::OnActiveDialogClosed(lExitCode);
 }
 } // namespace CV

@@ -74,8 +74,9 @@ private:
     std::unique_ptr<SelectScopeDataC> m_poData;
 };
 
-// The scope record: the command, the observer bound through it, the notifier and the
-// chainage whose scope is being chosen (invalid when none is pending).
+// The scope record: the command, the observer bound through it, the notifier, the
+// chainage whose scope is being chosen (invalid when none is pending) and the dialog the
+// controller showed before the scope dialog.
 class SelectScopeDataC
 {
 public:
@@ -85,6 +86,7 @@ public:
     SelectScopeControllerCommandC m_oCommand;
     OBS::SubjectC m_oNotifier;
     KRT::ChainageC m_oPendingChainage;
+    long m_lReturnDialogId = GUI::ControllerC::NO_DIALOG;
 };
 
 // A controller with the scope check.

@@ -22,11 +22,45 @@ ShiftBaseControllerC::ShiftBaseControllerC(ShiftBaseDialogC* poDialog, long lDia
     if (poDialog != nullptr)
     {
         OBS::SubjectC* poNotifier = poDialog->GetNotifier();
-        if (AddDialog(lDialogId, poDialog))
+        if (AddDialog(lDialogId, poDialog, true))
         {
             poNotifier->Attach(&m_oLineObserver);
         }
     }
+}
+
+const KRT::ChainageC& ShiftBaseControllerC::GetTaskChainage(TaskChainageGetT pfnGet)
+{
+    static const KRT::ChainageC s_oInvalid;
+    const ObjectWizardModelC* poModel = ConfigContainerC::Instance()->GetActiveObjectWizardModel();
+    if (poModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("poModel");
+        return s_oInvalid;
+    }
+    return (poModel->*pfnGet)();
+}
+
+void ShiftBaseControllerC::SetTaskChainage(TaskChainageSetT pfnSet, const KRT::ChainageC& oChainage)
+{
+    ObjectWizardModelC* poModel = ConfigContainerC::Instance()->GetActiveObjectWizardModel();
+    if (poModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    (poModel->*pfnSet)(oChainage);
+}
+
+bool ShiftBaseControllerC::GetTaskSwitch(bool (ObjectWizardModelC::*pfnGet)() const)
+{
+    const ObjectWizardModelC* poModel = ConfigContainerC::Instance()->GetActiveObjectWizardModel();
+    if (poModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    return (poModel->*pfnGet)();
 }
 
 ShiftBaseControllerC::~ShiftBaseControllerC()

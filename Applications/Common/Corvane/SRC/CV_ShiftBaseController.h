@@ -4,6 +4,7 @@
 
 namespace CV
 {
+class ObjectWizardModelC;
 class ShiftBaseDialogC;
 
 // The controller of a design-shift page: it settles the scope of a typed range chainage
@@ -37,6 +38,19 @@ public:
     // Whether the shift may be accepted: nothing to check when it is off or not offered;
     // else both range chainages with a settled scope and in order.
     bool CheckShiftData();
+
+    // A shift controller is always a page of the design-shift screen.
+    bool TestControllerFlags(unsigned long ulFlag) const override { return ulFlag == CF_Page; }
+
+protected:
+    // The subclasses' range and switch in the selected task. Without a task the getters
+    // report "poModel" and answer an invalid chainage, the switch reports "false" and is
+    // off, and the setter reports "false" and changes nothing.
+    using TaskChainageGetT = const KRT::ChainageC& (ObjectWizardModelC::*)() const;
+    using TaskChainageSetT = void (ObjectWizardModelC::*)(const KRT::ChainageC&);
+    static const KRT::ChainageC& GetTaskChainage(TaskChainageGetT pfnGet);
+    static void SetTaskChainage(TaskChainageSetT pfnSet, const KRT::ChainageC& oChainage);
+    static bool GetTaskSwitch(bool (ObjectWizardModelC::*pfnGet)() const);
 
 private:
     // False while the scope is open (the surveyor is asked) or cannot be settled.

@@ -3,12 +3,12 @@
 
 namespace CV
 {
-// The page controller of the horizontal design shift: it makes its dialog (57) and keeps
-// the range in the selected task's horizontal shift.
+// The page controller of the horizontal design shift: the range is the selected task's
+// horizontal one.
 class ShiftHorizControllerC : public ShiftBaseControllerC
 {
 public:
-    ShiftHorizControllerC();
+    ShiftHorizControllerC(ShiftBaseDialogC* poDialog, long lDialogId);
     ~ShiftHorizControllerC() override = default;
 
     const KRT::ChainageC& GetBeginChainage() override;

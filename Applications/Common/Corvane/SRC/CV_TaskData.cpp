@@ -64,7 +64,7 @@ void TaskDataC::ResetShiftGroup()
     m_oChainageEndHoriz.Reset();
     m_dShiftBeginHoriz = 0.0;
     m_dShiftEndHoriz = 0.0;
-    m_ulShiftChainCentrelineId = 0;
+    m_ulShiftCentrelineId = 0;
     m_lBeforeAfterHoriz = BEAF_None;
     m_lBeforeAfterVert = BEAF_None;
 }

@@ -44,7 +44,7 @@ public:
     KRT::ChainageC m_oChainageEndHoriz;
     double m_dShiftBeginHoriz;
     double m_dShiftEndHoriz;
-    std::uint32_t m_ulShiftChainCentrelineId;
+    std::uint32_t m_ulShiftCentrelineId;
     bool m_bApplyAdvSlope;
     long m_lSlopeMethod;
     double m_dRailOvBattCut;
