@@ -3,8 +3,6 @@
 #include "ABL/SurveyModelC.h"
 #include "GUI/FormatValue.h"
 
-#include <numbers>
-
 namespace ABL
 {
 namespace
@@ -19,9 +17,9 @@ constexpr struct
              {DisplayMaskDialogC::LINE_SlopeDistance, 7113},
              {DisplayMaskDialogC::LINE_ReflectorHeight, 7114}};
 
-StringC Gon(double dRadians)
+StringC AngleText(double dRadians)
 {
-    return GUI::FormatValue(dRadians * 200.0 / std::numbers::pi, GUI::VK_Angle);
+    return GUI::FormatAngle(dRadians);
 }
 } // namespace
 
@@ -58,8 +56,8 @@ void DisplayMaskDialogC::UpdateCtrls()
         }
     };
     SetLine(LINE_PointId, m_poSurveyModel == nullptr ? StringC() : m_poSurveyModel->GetPointId());
-    SetLine(LINE_Hz, bRecord ? Gon(oRecord.m_dHz) : StringC());
-    SetLine(LINE_V, bRecord ? Gon(oRecord.m_dV) : StringC());
+    SetLine(LINE_Hz, bRecord ? AngleText(oRecord.m_dHz) : StringC());
+    SetLine(LINE_V, bRecord ? AngleText(oRecord.m_dV) : StringC());
     SetLine(LINE_SlopeDistance,
             bRecord && oRecord.HasDistance() ? GUI::FormatValue(oRecord.m_dSlopeDistance, GUI::VK_Distance) : StringC());
     SetLine(LINE_ReflectorHeight,

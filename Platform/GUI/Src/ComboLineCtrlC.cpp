@@ -42,6 +42,23 @@ bool IsComboKind(short nType)
     return nType == ComboLineCtrlC::IC_ComboBox || nType == ComboLineCtrlC::IC_ComboBoxDyn;
 }
 
+ComboLineNumberInputC::QuantityE QuantityOf(short nType)
+{
+    switch (nType)
+    {
+    case ComboLineCtrlC::IC_Distance:
+    case ComboLineCtrlC::IC_SubDistance:
+    case ComboLineCtrlC::IC_Chainage: return ComboLineNumberInputC::Q_Length;
+    case ComboLineCtrlC::IC_Angle:
+    case ComboLineCtrlC::IC_AngleHz: return ComboLineNumberInputC::Q_Angle;
+    case ComboLineCtrlC::IC_BGrade: return ComboLineNumberInputC::Q_Slope;
+    case ComboLineCtrlC::IC_Grade:
+    case ComboLineCtrlC::IC_GradeA:
+    case ComboLineCtrlC::IC_GradeB: return ComboLineNumberInputC::Q_Grade;
+    default: return ComboLineNumberInputC::Q_Number;
+    }
+}
+
 ComboLineInputC* CreateInput(const InputKindS& oKind)
 {
     if (oKind.nType == ComboLineCtrlC::IC_String)
@@ -52,9 +69,7 @@ ComboLineInputC* CreateInput(const InputKindS& oKind)
     {
         return new ComboBoxDynCtrlC();
     }
-    const bool bLength = oKind.nType == ComboLineCtrlC::IC_Distance || oKind.nType == ComboLineCtrlC::IC_SubDistance ||
-                         oKind.nType == ComboLineCtrlC::IC_Chainage;
-    return new ComboLineNumberInputC(oKind.unDecimals, oKind.nType == ComboLineCtrlC::IC_Integer, bLength);
+    return new ComboLineNumberInputC(oKind.unDecimals, oKind.nType == ComboLineCtrlC::IC_Integer, QuantityOf(oKind.nType));
 }
 
 // Whether a part made elsewhere is of the class that a kind needs.

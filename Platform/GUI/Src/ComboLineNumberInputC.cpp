@@ -1,6 +1,8 @@
 #include "GUI/ComboLineNumberInputC.h"
 
+#include "GUI/ConfigC.h"
 #include "GUI/DistanceUnit.h"
+#include "GUI/FormatValue.h"
 #include "GUI/InfoMessage.h"
 
 #include <cerrno>
@@ -17,8 +19,9 @@ namespace
 constexpr unsigned long TOK_RANGE_REFUSED = 10890;
 } // namespace
 
-ComboLineNumberInputC::ComboLineNumberInputC(unsigned short unDecimals, bool bInteger, bool bLength)
-    : ComboLineInputC(false), m_bInteger(bInteger), m_bLength(bLength && !bInteger), m_unDecimals(bInteger ? 0 : unDecimals),
+ComboLineNumberInputC::ComboLineNumberInputC(unsigned short unDecimals, bool bInteger, QuantityE eQuantity)
+    : ComboLineInputC(false), m_bInteger(bInteger), m_eQuantity(bInteger ? Q_Number : eQuantity),
+      m_unDecimals(bInteger ? 0 : unDecimals),
       m_dMin(std::numeric_limits<double>::lowest()), m_dMax(std::numeric_limits<double>::max())
 {
 }
@@ -62,11 +65,21 @@ bool ComboLineNumberInputC::SetRange(double dMin, double dMax)
 
 StringC ComboLineNumberInputC::GetShownText() const
 {
-    if (m_bEmpty)
+    return m_bEmpty ? StringC() : ToShown(m_dValue);
+}
+
+StringC ComboLineNumberInputC::ToShown(double dValue) const
+{
+    const int nDecimals = static_cast<int>(m_unDecimals);
+    switch (m_eQuantity)
     {
-        return StringC();
+    case Q_Angle: return FormatAngle(dValue, nDecimals);
+    case Q_Grade: return FormatGradient(dValue, ConfigC::Instance()->GetGradeForm(), nDecimals);
+    case Q_Slope: return FormatGradient(dValue, ConfigC::Instance()->GetSlopeForm(), nDecimals);
+    case Q_Length: dValue = ConvertDistance(dValue); break;
+    case Q_Number: break;
     }
-    const StringC strText = StringC::Format(L"%.*f", static_cast<int>(m_unDecimals), ToShown(m_dValue));
+    const StringC strText = StringC::Format(L"%.*f", nDecimals, dValue);
     // A value that rounds to nothing shows no sign: a point on the line is not "-0.000" off it.
     const std::wstring& strShown = strText.Std();
     if (!strShown.empty() && strShown[0] == L'-' && strShown.find_first_of(L"123456789") == std::wstring::npos)
@@ -76,22 +89,15 @@ StringC ComboLineNumberInputC::GetShownText() const
     return strText;
 }
 
-double ComboLineNumberInputC::ToShown(double dValue) const
+bool ComboLineNumberInputC::FromShown(const StringC& strText, double& dValue) const
 {
-    return m_bLength ? ConvertDistance(dValue) : dValue;
-}
-
-double ComboLineNumberInputC::FromShown(double dShown) const
-{
-    return m_bLength ? dShown / ConvertDistance(1.0) : dShown;
-}
-
-bool ComboLineNumberInputC::AcceptText(const StringC& strText)
-{
-    if (strText.IsEmpty())
+    switch (m_eQuantity)
     {
-        m_bEmpty = true;
-        return true;
+    case Q_Angle: return ParseAngle(strText, dValue);
+    case Q_Grade: return ParseGradient(strText, ConfigC::Instance()->GetGradeForm(), dValue);
+    case Q_Slope: return ParseGradient(strText, ConfigC::Instance()->GetSlopeForm(), dValue);
+    case Q_Length:
+    case Q_Number: break;
     }
     const wchar_t* pszBegin = strText.GetWStr();
     wchar_t* pszEnd = nullptr;
@@ -102,7 +108,22 @@ bool ComboLineNumberInputC::AcceptText(const StringC& strText)
     {
         return false;
     }
-    const double dValue = FromShown(dTyped);
+    dValue = m_eQuantity == Q_Length ? dTyped / ConvertDistance(1.0) : dTyped;
+    return true;
+}
+
+bool ComboLineNumberInputC::AcceptText(const StringC& strText)
+{
+    if (strText.IsEmpty())
+    {
+        m_bEmpty = true;
+        return true;
+    }
+    double dValue = 0.0;
+    if (!FromShown(strText, dValue))
+    {
+        return false;
+    }
     if (!IsWithinRange(dValue))
     {
         ShowRangeRefused();
@@ -113,9 +134,10 @@ bool ComboLineNumberInputC::AcceptText(const StringC& strText)
 
 void ComboLineNumberInputC::ShowRangeRefused() const
 {
-    const int nDecimals = static_cast<int>(m_unDecimals);
+    // A grade in percent falls as its angle grows: the smaller number comes first.
+    const bool bFalling = (m_eQuantity == Q_Grade && ConfigC::Instance()->GetGradeForm() == ConfigC::GF_Percent) ||
+                          (m_eQuantity == Q_Slope && ConfigC::Instance()->GetSlopeForm() == ConfigC::GF_Percent);
     ShowInfoText(StringC::InsertArguments(StringC(0, TOK_RANGE_REFUSED),
-                                          {StringC::Format(L"%.*f", nDecimals, ToShown(m_dMin)),
-                                           StringC::Format(L"%.*f", nDecimals, ToShown(m_dMax))}));
+                                          {ToShown(bFalling ? m_dMax : m_dMin), ToShown(bFalling ? m_dMin : m_dMax)}));
 }
 } // namespace GUI

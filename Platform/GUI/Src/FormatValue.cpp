@@ -3,26 +3,235 @@
 #include "GMP/UndefinedValue.h"
 #include "GUI/DistanceUnit.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cwchar>
+#include <cwctype>
+#include <numbers>
+#include <string>
 
 namespace GUI
 {
 namespace
 {
-// Metres to the millimetre, angles to the tenth of a milligon.
+// Metres to the millimetre.
 constexpr int DISTANCE_DECIMALS = 3;
-constexpr int ANGLE_DECIMALS = 4;
+// The decimals of the seconds of an angle in degrees, minutes and seconds are those beyond
+// these (a tenth of a milligon is a third of a second).
+constexpr int DMS_WHOLE_SECONDS_DECIMALS = 4;
+// Beyond this a grade or a ratio is no number a surveyor writes.
+constexpr double GRADIENT_LIMIT = 1.0e9;
+
+bool IsShowable(double dValue)
+{
+    return !GMP::IsUndefined(dValue) && std::isfinite(dValue);
+}
+
+// A fixed-point number without the sign of a value that rounds to nothing.
+StringC Fixed(double dValue, int nDecimals)
+{
+    StringC strText = StringC::Format(L"%.*f", nDecimals, dValue);
+    const std::wstring& strShown = strText.Std();
+    if (!strShown.empty() && strShown[0] == L'-' && strShown.find_first_of(L"123456789") == std::wstring::npos)
+    {
+        return StringC(strShown.substr(1));
+    }
+    return strText;
+}
+
+// The whole text as one number.
+bool ParseNumber(const std::wstring& strText, double& dValue)
+{
+    const wchar_t* pszBegin = strText.c_str();
+    wchar_t* pszEnd = nullptr;
+    errno = 0;
+    dValue = std::wcstod(pszBegin, &pszEnd);
+    return pszEnd != pszBegin && *pszEnd == L'\0' && errno != ERANGE && std::isfinite(dValue);
+}
+
+// Digits only, at least one.
+bool IsDigits(const std::wstring& strText)
+{
+    return !strText.empty() && strText.find_first_not_of(L"0123456789") == std::wstring::npos;
+}
+
+double UnitsPerRadian(ConfigC::AngleUnitE eUnit)
+{
+    switch (eUnit)
+    {
+    case ConfigC::AU_Gon: return 200.0 / std::numbers::pi;
+    case ConfigC::AU_Mil: return 3200.0 / std::numbers::pi;
+    case ConfigC::AU_DegreesMinutesSeconds:
+    case ConfigC::AU_DecimalDegrees: break;
+    }
+    return 180.0 / std::numbers::pi;
+}
+
+StringC FormatDms(double dDegrees, int nDecimals)
+{
+    const int nSecondDecimals = nDecimals > DMS_WHOLE_SECONDS_DECIMALS ? nDecimals - DMS_WHOLE_SECONDS_DECIMALS : 0;
+    const long long llScale = static_cast<long long>(std::llround(std::pow(10.0, nSecondDecimals)));
+    // Rounded once, so that 359°59'59.6" reads 360°00'00".
+    const long long llUnits = std::llround(std::fabs(dDegrees) * 3600.0 * static_cast<double>(llScale));
+    const long long llDegrees = llUnits / (3600 * llScale);
+    const long long llMinutes = llUnits % (3600 * llScale) / (60 * llScale);
+    const double dSeconds = static_cast<double>(llUnits % (60 * llScale)) / static_cast<double>(llScale);
+    const int nWidth = nSecondDecimals > 0 ? nSecondDecimals + 3 : 2;
+    return StringC::Format(L"%s%lld\u00b0%02lld'%0*.*f\"", llUnits != 0 && dDegrees < 0.0 ? L"-" : L"", llDegrees,
+                           llMinutes, nWidth, nSecondDecimals, dSeconds);
+}
+
+// 12°34'56.7", 12°34', 12° or the packed 12.345670; minutes and seconds below 60.
+bool ParseDms(std::wstring strText, double& dDegrees)
+{
+    bool bNegative = false;
+    if (!strText.empty() && (strText[0] == L'-' || strText[0] == L'+'))
+    {
+        bNegative = strText[0] == L'-';
+        strText.erase(0, 1);
+    }
+    std::wstring strDegrees;
+    std::wstring strMinutes;
+    std::wstring strSeconds;
+    if (const size_t nDegreeSign = strText.find(L'\u00b0'); nDegreeSign != std::wstring::npos)
+    {
+        strDegrees = strText.substr(0, nDegreeSign);
+        std::wstring strRest = strText.substr(nDegreeSign + 1);
+        if (const size_t nMinuteSign = strRest.find(L'\''); nMinuteSign != std::wstring::npos)
+        {
+            strMinutes = strRest.substr(0, nMinuteSign);
+            strSeconds = strRest.substr(nMinuteSign + 1);
+            if (!strSeconds.empty() && strSeconds.back() == L'"')
+            {
+                strSeconds.pop_back();
+            }
+            else if (!strSeconds.empty())
+            {
+                return false;
+            }
+        }
+        else if (!strRest.empty())
+        {
+            return false;
+        }
+    }
+    else
+    {
+        const size_t nPoint = strText.find(L'.');
+        strDegrees = strText.substr(0, nPoint);
+        if (nPoint != std::wstring::npos)
+        {
+            const std::wstring strFraction = strText.substr(nPoint + 1);
+            strMinutes = strFraction.substr(0, 2);
+            if (strFraction.size() > 2)
+            {
+                strSeconds = strFraction.substr(2, 2) + (strFraction.size() > 4 ? L"." + strFraction.substr(4) : L"");
+            }
+            // A packed minute or second has its two digits: 12.3 is 12°30'.
+            strMinutes.resize(2, L'0');
+            if (!strSeconds.empty() && strSeconds.size() < 2)
+            {
+                strSeconds.resize(2, L'0');
+            }
+        }
+    }
+    double dMinutes = 0.0;
+    double dSeconds = 0.0;
+    double dWhole = 0.0;
+    if (!IsDigits(strDegrees) || !ParseNumber(strDegrees, dWhole) || (!strMinutes.empty() && !IsDigits(strMinutes)) ||
+        (!strMinutes.empty() && !ParseNumber(strMinutes, dMinutes)) || (!strSeconds.empty() && !ParseNumber(strSeconds, dSeconds)) ||
+        (!strSeconds.empty() && !std::iswdigit(strSeconds[0])) || dMinutes >= 60.0 || dSeconds >= 60.0)
+    {
+        return false;
+    }
+    const double dValue = dWhole + dMinutes / 60.0 + dSeconds / 3600.0;
+    dDegrees = bNegative ? -dValue : dValue;
+    return true;
+}
 } // namespace
 
-StringC FormatValue(double dValue, ValueKindE eKind)
+StringC FormatValue(double dValue, ValueKindE)
 {
-    if (GMP::IsUndefined(dValue) || !std::isfinite(dValue))
+    return IsShowable(dValue) ? StringC::Format(L"%.*f", DISTANCE_DECIMALS, dValue) : StringC();
+}
+
+StringC FormatAngle(double dRadians, int nDecimals)
+{
+    if (!IsShowable(dRadians))
     {
         return StringC();
     }
-    const int nDecimals = eKind == VK_Angle ? ANGLE_DECIMALS : DISTANCE_DECIMALS;
-    return StringC::Format(L"%.*f", nDecimals, dValue);
+    const ConfigC::AngleUnitE eUnit = ConfigC::Instance()->GetAngleUnit();
+    const double dShown = dRadians * UnitsPerRadian(eUnit);
+    return eUnit == ConfigC::AU_DegreesMinutesSeconds ? FormatDms(dShown, nDecimals) : Fixed(dShown, nDecimals);
 }
+
+bool ParseAngle(const StringC& strText, double& dRadians)
+{
+    const ConfigC::AngleUnitE eUnit = ConfigC::Instance()->GetAngleUnit();
+    double dShown = 0.0;
+    if (!(eUnit == ConfigC::AU_DegreesMinutesSeconds ? ParseDms(strText.Std(), dShown) : ParseNumber(strText.Std(), dShown)))
+    {
+        return false;
+    }
+    dRadians = dShown / UnitsPerRadian(eUnit);
+    return true;
+}
+
+StringC FormatGradient(double dAngle, ConfigC::GradientFormE eForm, int nDecimals)
+{
+    if (!IsShowable(dAngle))
+    {
+        return StringC();
+    }
+    if (eForm == ConfigC::GF_Percent)
+    {
+        const double dPercent = 100.0 * std::cos(dAngle) / std::sin(dAngle);
+        return std::isfinite(dPercent) && std::fabs(dPercent) < GRADIENT_LIMIT ? Fixed(dPercent, nDecimals) : StringC();
+    }
+    const double dRun = std::tan(dAngle);
+    if (!std::isfinite(dRun) || std::fabs(dRun) >= GRADIENT_LIMIT)
+    {
+        return StringC();
+    }
+    const StringC strRun = Fixed(std::fabs(dRun), nDecimals);
+    const bool bSigned = dRun < 0.0 && strRun.Std().find_first_of(L"123456789") != std::wstring::npos;
+    return StringC((bSigned ? L"-1:" : L"1:") + strRun.Std());
+}
+
+bool ParseGradient(const StringC& strText, ConfigC::GradientFormE eForm, double& dAngle)
+{
+    std::wstring strValue = strText.Std();
+    double dNumber = 0.0;
+    if (eForm == ConfigC::GF_Percent)
+    {
+        if (!ParseNumber(strValue, dNumber))
+        {
+            return false;
+        }
+        dAngle = std::atan2(100.0, dNumber);
+        return true;
+    }
+    bool bNegative = false;
+    if (strValue.rfind(L"-1:", 0) == 0 || strValue.rfind(L"1:", 0) == 0)
+    {
+        bNegative = strValue[0] == L'-';
+        strValue.erase(0, bNegative ? 3 : 2);
+        if (strValue.empty() || strValue[0] == L'-' || strValue[0] == L'+')
+        {
+            return false;
+        }
+    }
+    if (!ParseNumber(strValue, dNumber))
+    {
+        return false;
+    }
+    const double dRun = bNegative ? -dNumber : dNumber;
+    // A falling ratio lies beyond the level, between pi/2 and pi.
+    dAngle = dRun < 0.0 ? std::numbers::pi + std::atan(dRun) : std::atan(dRun);
+    return true;
+}
+
 StringC FormatChainage(double dChainage, short)
 {
     if (!std::isfinite(dChainage) || dChainage <= -1.0e299)

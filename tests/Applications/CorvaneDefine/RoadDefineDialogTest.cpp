@@ -440,8 +440,9 @@ TEST_F(RoadDefineDialogTest, SlopeValuesWithoutAStoredOneAreOneToTwo)
     EXPECT_NEAR(std::atan(2.0), Number(Dlg::LINE_CutSlope).GetValue(), 1e-3);
     EXPECT_NEAR(std::atan(2.0), SetoutModel()->GetDouble(CV::MVI_DefRatSlpCut).GetDbl(), 1e-12);
     EXPECT_NEAR(std::atan(2.0), SetoutModel()->GetDouble(CV::MVI_DefRatSlpFil).GetDbl(), 1e-12);
-    Type(Dlg::LINE_FillSlope, L"0.5");
-    EXPECT_DOUBLE_EQ(0.5, SetoutModel()->GetDouble(CV::MVI_DefRatSlpFil).GetDbl());
+    // A slope is typed as the surveyor reads it, rise to run.
+    Type(Dlg::LINE_FillSlope, L"1:1.5");
+    EXPECT_NEAR(std::atan(1.5), SetoutModel()->GetDouble(CV::MVI_DefRatSlpFil).GetDbl(), 1e-12);
     // A slope value counts only while its box is ticked.
     EXPECT_TRUE(Line(Dlg::LINE_CutSlope).IsGreyedOut());
     ASSERT_TRUE(Check(Dlg::LINE_ApplyCutSlope).OnEnter());

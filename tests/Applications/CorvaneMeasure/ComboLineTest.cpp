@@ -24,6 +24,7 @@
 #include "MAT/Angle.h"
 #include "OBS/MemberCommandC.h"
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <numbers>
@@ -109,7 +110,8 @@ TEST_F(ComboLineTest, DirectionItemsAreShownAsBearingsAndBearingItemsAsTheyAre)
     CV::AngleHzOutComboLineC oBearingItem(249, CV::MVI_ActDirPntDefPnt);
     SetoutModel()->SetDouble(CV::MVI_ActDirPntDefPnt, KRT::ValueC(dBearing));
     NotifyAll();
-    EXPECT_EQ("1.0472", Shown(oBearingItem));
+    // Bearings read in gon.
+    EXPECT_EQ("66.6667", Shown(oBearingItem));
     for (const long lItem : {long(CV::MVI_ActDirFlwDtm), long(CV::MVI_ActDirFlw2ndDtm), long(CV::MVI_ActTngCtl)})
     {
         SCOPED_TRACE(lItem);
@@ -121,11 +123,11 @@ TEST_F(ComboLineTest, DirectionItemsAreShownAsBearingsAndBearingItemsAsTheyAre)
     // A bearing entered for a direction item is stored as the direction angle.
     m_oAnnouncements.vlEvents.clear();
     CV::AngleHzInComboLineC oEntered(40, CV::MVI_ActTngCtl);
-    ASSERT_TRUE(oEntered.OnTextEntered(StringC(L"1.0471975511965976")));
+    ASSERT_TRUE(oEntered.OnTextEntered(StringC(L"66.666666666666667")));
     EXPECT_NEAR(dDirection, SetoutModel()->GetDouble(CV::MVI_ActTngCtl).GetDbl(), 1e-12);
     CV::AngleHzInComboLineC oPlain(249, CV::MVI_ActDirPntDefPnt);
-    ASSERT_TRUE(oPlain.OnTextEntered(StringC(L"0.25")));
-    EXPECT_DOUBLE_EQ(0.25, SetoutModel()->GetDouble(CV::MVI_ActDirPntDefPnt).GetDbl());
+    ASSERT_TRUE(oPlain.OnTextEntered(StringC(L"50")));
+    EXPECT_NEAR(std::numbers::pi / 4.0, SetoutModel()->GetDouble(CV::MVI_ActDirPntDefPnt).GetDbl(), 1e-15);
     EXPECT_EQ(std::vector<long>({CV::MVI_ActTngCtl, CV::MVI_ActDirPntDefPnt}), m_oAnnouncements.vlEvents);
 }
 
@@ -136,14 +138,14 @@ TEST_F(ComboLineTest, GradeSlopeStringAndFloatLinesShowTheirItems)
     CV::SlopeOutComboLineC oSlope(67, CV::MVI_ActRatFlwDtm);
     CV::StringOutComboLineC oName(278, CV::MVI_Nam2ndDtm);
     CV::DoubleOutComboLineC oPercent(61, CV::MVI_ActRatSlpPct);
-    SetoutModel()->SetDouble(CV::MVI_ActRatXslCtl, KRT::ValueC(-0.025));
-    SetoutModel()->SetDouble(CV::MVI_ActRatFlwDtm, KRT::ValueC(2.0e12));
+    // A grade is held as its angle from the vertical, a DTM's flow ratio as rise per run.
+    SetoutModel()->SetDouble(CV::MVI_ActRatXslCtl, KRT::ValueC(std::atan2(100.0, -2.5)));
+    SetoutModel()->SetDouble(CV::MVI_ActRatFlwDtm, KRT::ValueC(0.5));
     SetoutModel()->SetStr(CV::MVI_Nam2ndDtm, StringC(L"Gelände"));
     SetoutModel()->SetDouble(CV::MVI_ActRatSlpPct, KRT::ValueC(12.3456789));
     NotifyAll();
-    EXPECT_EQ("-0.025", Shown(oGrade));
-    // No limit on a slope.
-    EXPECT_EQ("2000000000000.000", Shown(oSlope));
+    EXPECT_EQ("-2.500", Shown(oGrade));
+    EXPECT_EQ("1:2.000", Shown(oSlope));
     EXPECT_EQ("Gelände", Shown(oName));
     EXPECT_EQ("12.346", Shown(oPercent));
     {
@@ -199,7 +201,7 @@ TEST_F(ComboLineTest, OutputLinesShowValuesBelowTheirLimitAndNothingElse)
     CV::AngleInComboLineC oAngle(525, CV::MVI_DefOffAngToCtl);
     SetoutModel()->SetDouble(CV::MVI_DefOffAngToCtl, 2.0e10);
     oAngle.UpdateFromModel();
-    EXPECT_EQ("20000000000.0000", Shown(oAngle));
+    EXPECT_EQ("1273239544735.1626", Shown(oAngle));
 }
 
 TEST_F(ComboLineTest, AnOutputLineFollowsItsOwnItemAndAllItemsOnly)
@@ -269,9 +271,9 @@ TEST_F(ComboLineTest, AnInputLineStoresWhatIsEnteredAndAnnouncesIt)
     CV::AngleInComboLineC oAngle(525, CV::MVI_DefOffAngToCtl);
     EXPECT_EQ(GUI::BaseCtrlC::CS_ReadWrite, oEntered.GetCtrlState());
     ASSERT_TRUE(oEntered.OnTextEntered(StringC(L"-2.75")));
-    ASSERT_TRUE(oAngle.OnTextEntered(StringC(L"1.2")));
+    ASSERT_TRUE(oAngle.OnTextEntered(StringC(L"50")));
     EXPECT_DOUBLE_EQ(-2.75, SetoutModel()->GetDouble(CV::MVI_DefHosPntStk).GetDbl());
-    EXPECT_DOUBLE_EQ(1.2, SetoutModel()->GetDouble(CV::MVI_DefOffAngToCtl).GetDbl());
+    EXPECT_NEAR(std::numbers::pi / 4.0, SetoutModel()->GetDouble(CV::MVI_DefOffAngToCtl).GetDbl(), 1e-15);
     EXPECT_EQ(std::vector<long>({CV::MVI_DefHosPntStk, CV::MVI_DefOffAngToCtl}), m_oAnnouncements.vlEvents);
     // An input line does not refresh by itself.
     SetoutModel()->SetDouble(CV::MVI_DefHosPntStk, 9.0);

@@ -57,6 +57,9 @@ protected:
                                          RoadTest::MakeLine(3, 5.0, 100.0, 100.0)},
                                         2);
         ObjectWizard()->GetData()->m_oLayerCollection.AddItem(GMP::RefCountPtrC<KRT::LayerC>(m_spLayer.Get()));
+        // A stringline task has its line: the measuring controller names it in the job.
+        ObjectWizard()->SetSelectedLayer(0);
+        ObjectWizard()->SetSelectedLine(CV::ElementIdentityC(2, CV::ElementIdentityC::SD_RoadJob), CV::ObjectWizardModelC::LINE_Mid);
     }
     void TearDown() override
     {

@@ -8,6 +8,7 @@
 #include "GUI/ScreenC.h"
 
 #include <map>
+#include <numbers>
 #include <set>
 #include <vector>
 
@@ -156,7 +157,7 @@ TEST_F(OffsetsPageTest, TickingASwitchSwitchesItsLinesAtOnceAndRecomputes)
     EXPECT_EQ(std::vector<long>({5005, 5005, 5005}), poMethod->m_vecCommands);
     const std::string strJson = GUI::ScreenC::ToJson();
     EXPECT_NE(std::string::npos, strJson.find("{\"id\":9,\"kind\":\"combo/angle\",\"label\":\"" + Text(525) +
-                                              "\",\"value\":\"1.5708\",\"state\":\"readwrite\",\"focus\":false,\"indent\":56,"
+                                              "\",\"value\":\"100.0000\",\"state\":\"readwrite\",\"focus\":false,\"indent\":56,"
                                               "\"greyed\":true,\"raw\":1.5707963267948966}"))
         << strJson;
 }
@@ -224,12 +225,12 @@ TEST_F(OffsetsPageTest, AnAngleOfZeroToTheCentrelineIsRefusedAndTheKeptAngleShow
     ASSERT_EQ(1u, m_vecBoxes.size());
     EXPECT_EQ(6632, m_vecBoxes[0].lNumber);
     EXPECT_DOUBLE_EQ(1.5, SetoutModel()->GetDouble(CV::MVI_DefOffAngToCtl).GetDbl());
-    EXPECT_EQ("1.5000", Shown(*poPage->GetCtrl(9)));
+    EXPECT_EQ("95.4930", Shown(*poPage->GetCtrl(9))) << "in gon";
     EXPECT_TRUE(poMethod->m_vecCommands.empty());
-    ASSERT_TRUE(GUI::AppManagerC::Instance().PressKey(GUI::KeyC::Text(StringC(L"0.25"))));
-    EXPECT_DOUBLE_EQ(0.25, SetoutModel()->GetDouble(CV::MVI_DefOffAngToCtl).GetDbl());
+    ASSERT_TRUE(GUI::AppManagerC::Instance().PressKey(GUI::KeyC::Text(StringC(L"50"))));
+    EXPECT_NEAR(std::numbers::pi / 4.0, SetoutModel()->GetDouble(CV::MVI_DefOffAngToCtl).GetDbl(), 1e-15);
     EXPECT_EQ(std::vector<long>({5005}), poMethod->m_vecCommands);
     // A half turn and more is out of range.
-    EXPECT_FALSE(GUI::AppManagerC::Instance().PressKey(GUI::KeyC::Text(StringC(L"3.2"))));
+    EXPECT_FALSE(GUI::AppManagerC::Instance().PressKey(GUI::KeyC::Text(StringC(L"200"))));
 }
 } // namespace

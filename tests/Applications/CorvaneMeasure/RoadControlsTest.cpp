@@ -81,7 +81,8 @@ TEST_F(RoadControlsTest, TheValueLinesShowTheirItemsUpToTheirDisplayLimits)
 
         SetItem(oCase.nItem, -12.5);
         NotifyAll();
-        EXPECT_EQ(oCase.nInputType == 11 ? "-12.5000" : "-12.500", Shown(*poLine));
+        // The angle line reads in gon.
+        EXPECT_EQ(oCase.nInputType == 11 ? "-795.7747" : "-12.500", Shown(*poLine));
         if (oCase.dLimit < 1.0e10)
         {
             SetItem(oCase.nItem, oCase.dLimit);

@@ -17,6 +17,8 @@ using RM = CV::RoadConfigModelC;
 namespace
 {
 constexpr double DEG = std::numbers::pi / 180.0;
+// The lines read angles in gon.
+constexpr double GON_PER_DEGREE = 200.0 / 180.0;
 
 class StakeDifferenceLinesTest : public MeasureFixture
 {
@@ -125,7 +127,7 @@ TEST_F(StakeDifferenceLinesTest, PolarModeTurnsByTheDirectionFoldedUnlessNorthOr
         NotifyAll();
         EXPECT_EQ(GUI::ComboLineCtrlC::IC_Angle, oFirst.GetInputType());
         EXPECT_EQ(Text(189), Label(oFirst));
-        EXPECT_EQ(StringC::Format(L"%.4f", oCase.dShownDeg * DEG).ToUtf8(), Shown(oFirst)) << oCase.nOrientation;
+        EXPECT_EQ(StringC::Format(L"%.4f", oCase.dShownDeg * GON_PER_DEGREE).ToUtf8(), Shown(oFirst)) << oCase.nOrientation;
         EXPECT_EQ(Text(191), Label(oSecond));
         EXPECT_EQ("5.500", Shown(oSecond));
         EXPECT_EQ(Text(196), Label(oThird));
@@ -165,7 +167,7 @@ TEST_F(StakeDifferenceLinesTest, DifferencesAtTheLimitShowEmptyButAPolarAngleNev
     RoadConfig()->NotifyConfigChange(CV::RCC_StakeMode);
     SetItem(CV::MVI_BulDirTrn, 20000.0);
     NotifyAll();
-    EXPECT_EQ("20000.0000", Shown(oFirst));
+    EXPECT_EQ("1273239.5447", Shown(oFirst));
 }
 
 TEST_F(StakeDifferenceLinesTest, TheCrownMethodsShowTheCrossSlopeDifferences)

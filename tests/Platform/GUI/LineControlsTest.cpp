@@ -149,12 +149,12 @@ TEST_F(LineControlsTest, LengthsAreShownAndTypedInTheSurveyorsUnit)
     EXPECT_NE(std::string::npos, LineJson("\"id\":6,").find("\"value\":\"1.000\"")) << strJson;
     EXPECT_NE(std::string::npos, LineJson("\"id\":6,").find("\"raw\":0.3048")) << strJson;
     EXPECT_EQ(std::string::npos, LineJson("\"id\":7,").find("\"raw\"")) << "an empty line has none";
-    // Angles and plain numbers have no length unit.
+    // Angles and plain numbers have no length unit; an angle reads in gon.
     ComboLineCtrlC oAngle(ComboLineCtrlC::IC_Angle);
     ComboLineCtrlC oFloat(ComboLineCtrlC::IC_Float);
     ASSERT_TRUE(oAngle.GetAngleInputCtrl()->SetValue(1.0));
     ASSERT_TRUE(oFloat.GetFloatInputCtrl()->SetValue(1.0));
-    EXPECT_EQ(StringC(L"1.0000"), oAngle.GetShownText());
+    EXPECT_EQ(StringC(L"63.6620"), oAngle.GetShownText());
     EXPECT_EQ(StringC(L"1.000"), oFloat.GetShownText());
 }
 

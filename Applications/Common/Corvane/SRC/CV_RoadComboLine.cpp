@@ -20,6 +20,17 @@
 
 namespace CV
 {
+namespace
+{
+// The DTMs' flow ratios are held as the rise per run, as their result records keep them;
+// the screen writes every grade and slope from its angle from the vertical.
+KRT::ValueC GradeAngleOf(long lItemId, const KRT::ValueC& oValue)
+{
+    const bool bRiseRatio = lItemId == MVI_ActRatFlwDtm || lItemId == MVI_ActRatFlw2ndDtm || lItemId == MVI_ActRatFlwManDtm;
+    return bRiseRatio && oValue.IsValid() ? KRT::ValueC(std::atan2(1.0, oValue.GetDbl())) : oValue;
+}
+} // namespace
+
 RoadComboLineC::RoadComboLineC(short nInputType, long lItemId, const ScaleModeE& eScaleMode)
     : GUI::ComboLineCtrlC(nInputType), m_oModelObserver(this, &RoadComboLineC::OnModelItemChanged), m_lItemId(lItemId),
       m_eScaleMode(eScaleMode)
@@ -109,7 +120,7 @@ void RoadComboLineC::UpdateFromModel()
     const short nType = GetInputType();
     if (IsGradeType(nType))
     {
-        ShowGrade(poModel->GetDouble(nItem));
+        ShowGrade(GradeAngleOf(m_lItemId, poModel->GetDouble(nItem)));
         return;
     }
     switch (nType)

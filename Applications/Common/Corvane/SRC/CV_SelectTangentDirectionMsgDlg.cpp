@@ -70,7 +70,7 @@ StringC DirectionText(const KRT::ValueC& oDirection)
         return StringC();
     }
     const double dBearing = MAT::ConvertAzimuthDirection(oDirection.GetDbl());
-    return GUI::FormatValue(MAT::ConvertAngle(dBearing, MAT::AU_Radian, MAT::AU_Gon), GUI::VK_Angle);
+    return GUI::FormatAngle(dBearing);
 }
 
 StringC SegmentText(int nSegmentType)

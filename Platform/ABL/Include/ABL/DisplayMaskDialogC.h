@@ -7,7 +7,7 @@ namespace ABL
 class SurveyModelC;
 
 // The framework's display-mask page: the survey model's current measurement as one of
-// the framework's display masks (ABL::SystemStateC) shows it: point id, Hz and V in gon,
+// the framework's display masks (ABL::SystemStateC) shows it: point id, Hz and V in the angle unit,
 // slope distance and reflector height. The lines follow the survey model's
 // announcements and new positions while the page is shown; without a measurement the values are empty.
 class DisplayMaskDialogC : public GUI::StandardDialogC

@@ -3,15 +3,26 @@
 
 namespace GUI
 {
-// A number input (float, value, distance, chainage, angle, integer): an optional value
-// within a range, shown with a number of decimals. Input is refused unless it is a whole
-// number within the range (a whole number without decimals for an integer input). A
-// length (distance, sub-distance, chainage) is held in metres and shown and typed in the
-// surveyor's distance unit.
+// A number input (float, value, distance, chainage, angle, grade, slope, integer): an
+// optional value within a range, shown with a number of decimals. Input is refused unless
+// it is a whole value within the range (a whole number without decimals for an integer
+// input). The value is held in standard units and shown and typed in the surveyor's: a
+// length (distance, sub-distance, chainage) in metres and the distance unit, an angle in
+// radians and the angle unit, a grade or slope as its angle from the vertical and in the
+// grade or slope form.
 class ComboLineNumberInputC : public ComboLineInputC
 {
 public:
-    ComboLineNumberInputC(unsigned short unDecimals, bool bInteger, bool bLength = false);
+    enum QuantityE
+    {
+        Q_Number,
+        Q_Length,
+        Q_Angle,
+        Q_Grade,
+        Q_Slope
+    };
+
+    ComboLineNumberInputC(unsigned short unDecimals, bool bInteger, QuantityE eQuantity = Q_Number);
 
     // False, and the value stays, for a value that is not finite, outside the range, or
     // not whole in an integer input.
@@ -29,7 +40,7 @@ public:
     double GetRangeMin() const { return m_dMin; }
     double GetRangeMax() const { return m_dMax; }
     bool IsInteger() const { return m_bInteger; }
-    bool IsLength() const { return m_bLength; }
+    QuantityE GetQuantity() const { return m_eQuantity; }
     static constexpr unsigned short MAX_DECIMALS = 9;
     // False, and the decimals stay, on an integer part or for more than MAX_DECIMALS.
     bool SetDecimalPlaces(unsigned short unDecimals);
@@ -46,13 +57,13 @@ private:
     bool IsWithinRange(double dValue) const { return dValue >= m_dMin && dValue <= m_dMax; }
     void ShowRangeRefused() const;
     // A value in standard units as the surveyor reads it, and back.
-    double ToShown(double dValue) const;
-    double FromShown(double dShown) const;
+    StringC ToShown(double dValue) const;
+    bool FromShown(const StringC& strText, double& dValue) const;
 
     double m_dValue = 0.0;
     bool m_bEmpty = true;
     bool m_bInteger;
-    bool m_bLength;
+    QuantityE m_eQuantity;
     unsigned short m_unDecimals;
     double m_dMin;
     double m_dMax;

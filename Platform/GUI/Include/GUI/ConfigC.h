@@ -7,15 +7,43 @@ class ConfigC
 {
 public:
     static constexpr unsigned short DEFAULT_DECIMALS_DISTANCE = 3;
+    // A tenth of a milligon.
+    static constexpr unsigned short DEFAULT_DECIMALS_ANGLE = 4;
+    // The angle units of the framework's settings, by their codes.
+    enum AngleUnitE : short
+    {
+        AU_Gon = 0,
+        AU_DegreesMinutesSeconds = 1,
+        AU_DecimalDegrees = 2,
+        AU_Mil = 3
+    };
+    // How a grade or a slope, held as its angle from the vertical, is written: the rise as
+    // a percentage of the run, or the ratio 1:n of rise to run.
+    enum GradientFormE : short
+    {
+        GF_Percent = 0,
+        GF_Ratio = 1
+    };
 
     static ConfigC* Instance();
 
     unsigned short GetDecimalPlacesDistance() const { return m_unDecimalsDistance; }
     void SetDecimalPlacesDistance(unsigned short unDecimals) { m_unDecimalsDistance = unDecimals; }
+    AngleUnitE GetAngleUnit() const { return m_eAngleUnit; }
+    void SetAngleUnit(AngleUnitE eUnit) { m_eAngleUnit = eUnit; }
+    // Grades (of the alignment, of cross slopes) read in percent, batter slopes as ratios,
+    // unless the settings are changed.
+    GradientFormE GetGradeForm() const { return m_eGradeForm; }
+    void SetGradeForm(GradientFormE eForm) { m_eGradeForm = eForm; }
+    GradientFormE GetSlopeForm() const { return m_eSlopeForm; }
+    void SetSlopeForm(GradientFormE eForm) { m_eSlopeForm = eForm; }
 
 private:
     ConfigC() = default;
 
     unsigned short m_unDecimalsDistance = DEFAULT_DECIMALS_DISTANCE;
+    AngleUnitE m_eAngleUnit = AU_Gon;
+    GradientFormE m_eGradeForm = GF_Percent;
+    GradientFormE m_eSlopeForm = GF_Ratio;
 };
 } // namespace GUI

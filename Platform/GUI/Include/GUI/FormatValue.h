@@ -1,19 +1,33 @@
 #pragma once
 #include "Common/StringC.h"
+#include "GUI/ConfigC.h"
 
 namespace GUI
 {
 // What a value shown in a text means, for its unit and decimals.
 enum ValueKindE
 {
-    VK_Distance = 1,
-    // An angle already converted into the display unit.
-    VK_Angle = 2
+    VK_Distance = 1
 };
 
 // The value as the screen shows it; the undefined marker or a value that is not finite
 // gives an empty text.
 StringC FormatValue(double dValue, ValueKindE eKind);
+// An angle held in radians as the screen writes it: in the configured angle unit with that
+// many decimals; degrees, minutes and seconds as 12°34'56" with the decimals beyond four on
+// the seconds. Empty for the undefined marker or a value that is not finite.
+StringC FormatAngle(double dRadians, int nDecimals = ConfigC::DEFAULT_DECIMALS_ANGLE);
+// An angle the surveyor typed in the configured unit, in radians: a number, or in degrees,
+// minutes and seconds 12°34'56" or the packed 12.3456; false for anything else.
+bool ParseAngle(const StringC& strText, double& dRadians);
+// A grade or slope held as its angle from the vertical (pi/2 is level) in a form: percent
+// is 100 / tan, the ratio 1:tan with its sign in front ("-1:2.000"). Empty where the form
+// cannot write it (a vertical grade in percent, a level one as a ratio) and for the
+// undefined marker.
+StringC FormatGradient(double dAngle, ConfigC::GradientFormE eForm, int nDecimals);
+// A grade or slope typed in a form ("3.5" percent; "1:2", "-1:2" or "2" as a ratio), as its
+// angle from the vertical; false for anything else.
+bool ParseGradient(const StringC& strText, ConfigC::GradientFormE eForm, double& dAngle);
 // A chainage as surveyors write it: kilometres, "+" and the metres to the millimetre
 // ("1+234.567", "-0+012.500"); the mode is the framework's and 0 is this form. Empty for
 // the undefined marker.
