@@ -57,9 +57,15 @@ protected:
                                          RoadTest::MakeLine(3, 5.0, 100.0, 100.0)},
                                         2);
         ObjectWizard()->GetData()->m_oLayerCollection.AddItem(GMP::RefCountPtrC<KRT::LayerC>(m_spLayer.Get()));
-        // A stringline task has its line: the measuring controller names it in the job.
+        // A task has its lines (the stringline's, the cross slope's two): the measuring
+        // controller names them in the job.
         ObjectWizard()->SetSelectedLayer(0);
-        ObjectWizard()->SetSelectedLine(CV::ElementIdentityC(2, CV::ElementIdentityC::SD_RoadJob), CV::ObjectWizardModelC::LINE_Mid);
+        const std::pair<long, CV::ObjectWizardModelC::LineKindE> aLines[] = {
+            {2, CV::ObjectWizardModelC::LINE_Mid}, {1, CV::ObjectWizardModelC::LINE_LftXSlope}, {3, CV::ObjectWizardModelC::LINE_RgtXSlope}};
+        for (const auto& [lId, eKind] : aLines)
+        {
+            ObjectWizard()->SetSelectedLine(CV::ElementIdentityC(lId, CV::ElementIdentityC::SD_RoadJob), eKind);
+        }
     }
     void TearDown() override
     {
