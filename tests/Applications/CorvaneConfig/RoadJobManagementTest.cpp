@@ -285,6 +285,20 @@ TEST_F(RoadJobManagementTest, OnTheNoneEntryTheJobKeysDoNothing)
     EXPECT_EQ(nullptr, poMgmt->GetController(Mgmt::CTL_ID_EDIT_VIEW_DATA));
     EXPECT_TRUE(m_vecBoxes.empty());
     EXPECT_TRUE(JobExists(LOCAL, L"Bypass"));
+    // Choosing rows: the delete key comes for every job but the one the framework has active.
+    ABL::DatabaseDynListC* poList = poMgmt->GetActiveListDialog()->GetDatabaseList();
+    GUI::FKeyDef oKey;
+    const auto RowOf = [poList](const wchar_t* pszJob) {
+        for (const short nRow : poList->GetRowIds())
+            if (poList->GetCellText(ABL::DatabaseDynListC::COL_Name, nRow) == StringC(pszJob))
+                return nRow;
+        return GUI::ListMultiColCtrlC::NO_ROW;
+    };
+    ASSERT_TRUE(poList->OnSelect(RowOf(L"Bypass")));
+    EXPECT_TRUE(poMgmt->GetFunctionKey(3, oKey));
+    ASSERT_TRUE(poList->OnSelect(RowOf(L"Main Street")));
+    EXPECT_FALSE(poMgmt->GetFunctionKey(3, oKey));
+    ASSERT_TRUE(poList->OnSelect(0));
     // A confirmed row continues like CONT, the none entry included.
     ABL::JobsModelC* poModel = poMgmt->GetJobsModel();
     ASSERT_NE(nullptr, poModel);
@@ -320,8 +334,11 @@ TEST_F(RoadJobManagementTest, EditingOpensTheJobAndRegistersItOnlyWhenItOpened)
     Mgmt* poMgmt = OpenManagement();
     ASSERT_NE(nullptr, poMgmt);
     Select(*poMgmt, L"North");
-    ODM::DbFaultC::FailAt("OpenJob");
+    // The header is read before the job is opened.
+    ODM::DbFaultC::FailAt("OpenJob", 2);
     poMgmt->OnF3Pressed();
+    ASSERT_EQ(1u, m_vecBoxes.size()) << "the job configuration tells why";
+    EXPECT_EQ(9977, m_vecBoxes[0].lNumber);
     EXPECT_EQ(nullptr, poMgmt->GetController(Mgmt::CTL_ID_EDIT_ROAD_JOB));
     EXPECT_EQ(StringC(L"Main Street"), Info::Instance()->GetJobInfo(Info::JM_RoadJob).GetJobName());
     ODM::DbFaultC::Clear();

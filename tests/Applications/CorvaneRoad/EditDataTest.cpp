@@ -11,6 +11,7 @@
 #include "CV_EditDataLayerIterator.h"
 #include "CV_EditDataModel.h"
 #include "CV_EditDataTabbedDialog.h"
+#include "CV_PanelInfoViewEdit.h"
 #include "GUI/ApplicationC.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineNumberInputC.h"
@@ -49,9 +50,27 @@ const char* const DESIGN =
     "<CVStringLineLayer name=\"Base\" centreLine=\"CL\" inclStringlines=\"CL,L1\"/>"
     "</CVStringLineLayers></Alignments></PentrixLandXML>\n</LandXML>\n";
 
+// A road-type application whose view/edit panel has no layer page.
+class NoLayerPageInfoC : public CV::PanelInfoViewEditC
+{
+public:
+    bool HasLayerPage() override { return false; }
+};
+
+class NoLayerPageConfigC : public CorvaneTest::FakeConfigC
+{
+public:
+    using CorvaneTest::FakeConfigC::FakeConfigC;
+    CV::PanelInfoViewEditC* GetPanelInfoViewEdit() override { return m_poInfo ? &m_oInfo : nullptr; }
+    bool m_poInfo = false;
+    NoLayerPageInfoC m_oInfo;
+};
+
 class EditDataTest : public RoadTest::JobFixture
 {
 protected:
+    CorvaneTest::FakeConfigC* CreateConfig() const override { return new NoLayerPageConfigC(TEST_APPL_TYPE); }
+
     void SetUp() override
     {
         JobFixture::SetUp();
@@ -225,6 +244,27 @@ TEST_F(EditDataTest, TheLayerPageMarksTheCentrelineAndSwitchesTheUse)
     ASSERT_TRUE(Tabs(poController)->SetActivePage(1));
     EXPECT_EQ(StringC(L"L1"), Shown(poController, CV::EditDataCentrelineDialogC::LINE_Name));
     EXPECT_EQ(StringC(10040, 478) + StringC(L" Top"), Tabs(poController)->GetTitle());
+}
+
+TEST_F(EditDataTest, WithoutALayerPageOnlyTheChainagePageIsShownAndKeptUpToDate)
+{
+    static_cast<NoLayerPageConfigC*>(m_poConfig)->m_poInfo = true;
+    CV::EditDataControllerC* poController = Open();
+    CV::EditDataTabbedDialogC* poTabs = Tabs(poController);
+    ASSERT_EQ(1, poTabs->GetPageCount());
+    EXPECT_EQ(StringC(10040, 477), poTabs->GetPageTitle(0));
+    auto* poPage = dynamic_cast<CV::EditDataCentrelineDialogC*>(poTabs->GetPage(0));
+    ASSERT_NE(nullptr, poPage);
+    EXPECT_EQ(StringC(10040, 477), static_cast<GUI::ComboLineCtrlC*>(poPage->GetCtrl(1))->GetLabel());
+    // A centreline chosen elsewhere shows when the page is shown again.
+    poController->GetEditDataModel()->SetChainageLineId(IdOf("R1"));
+    poTabs->OnPageChanged(0);
+    EXPECT_EQ(StringC(L"R1"), poPage->GetCtrl(CV::EditDataCentrelineDialogC::LINE_Name)->GetShownText());
+    // A chainage line the layer does not know locks the chainages.
+    poController->GetEditDataModel()->SetChainageLineId(99999);
+    poTabs->OnPageChanged(0);
+    EXPECT_EQ(StringC(10040, 482), poPage->GetCtrl(CV::EditDataCentrelineDialogC::LINE_Name)->GetShownText());
+    EXPECT_EQ(GUI::BaseCtrlC::CS_FocusUnable, poPage->GetCtrl(CV::EditDataCentrelineDialogC::LINE_StartChainage)->GetCtrlState());
 }
 
 TEST_F(EditDataTest, TheSearchTakesAPrefixFirstElseTheNearestName)
