@@ -1,5 +1,6 @@
 #include "GUI/MapDialogC.h"
 
+#include "GUI/SvgText.h"
 #include "UTL/JsonText.h"
 
 #include <cmath>
@@ -12,13 +13,6 @@ namespace GUI
 {
 namespace
 {
-std::string Number(double dValue)
-{
-    char szText[40];
-    std::snprintf(szText, sizeof szText, "%.6g", dValue);
-    return szText;
-}
-
 // The framework's 16-bit colour (red 5, green 6, blue 5 bits) as an SVG colour.
 std::string SvgColour(unsigned long ulColour)
 {
@@ -28,23 +22,6 @@ std::string SvgColour(unsigned long ulColour)
     char szText[8];
     std::snprintf(szText, sizeof szText, "#%02x%02x%02x", uRed, uGreen, uBlue);
     return szText;
-}
-
-std::string XmlEscape(const std::string& strText)
-{
-    std::string strOut;
-    for (char c : strText)
-    {
-        switch (c)
-        {
-        case '<': strOut += "&lt;"; break;
-        case '>': strOut += "&gt;"; break;
-        case '&': strOut += "&amp;"; break;
-        case '"': strOut += "&quot;"; break;
-        default: strOut += c;
-        }
-    }
-    return strOut;
 }
 
 const char* KindName(MapPrimitiveS::KindE eKind)
@@ -342,9 +319,9 @@ std::string MapDialogC::DescribeJson()
     std::vector<MapPrimitiveS> vecDrawn = CollectPrimitives();
     std::ostringstream out;
     out << "{\"view\":" << UTL::JsonQuote(m_bPlot ? "plot" : "plan") << ",\"mode\":" << m_nMapMode
-        << ",\"window\":[" << Number(m_oWindow.GetMinX()) << ',' << Number(m_oWindow.GetMinY()) << ','
-        << Number(m_oWindow.GetMaxX()) << ',' << Number(m_oWindow.GetMaxY()) << "],\"scale\":[" << Number(m_dScaleX)
-        << ',' << Number(m_dScaleY) << ',' << Number(m_dScaleZ) << "],\"layers\":[";
+        << ",\"window\":[" << SvgNumber(m_oWindow.GetMinX()) << ',' << SvgNumber(m_oWindow.GetMinY()) << ','
+        << SvgNumber(m_oWindow.GetMaxX()) << ',' << SvgNumber(m_oWindow.GetMaxY()) << "],\"scale\":[" << SvgNumber(m_dScaleX)
+        << ',' << SvgNumber(m_dScaleY) << ',' << SvgNumber(m_dScaleZ) << "],\"layers\":[";
     for (size_t i = 0; i < m_vecLayers.size(); ++i)
     {
         const LayerC& oLayer = *m_vecLayers[i];
@@ -362,8 +339,8 @@ std::string MapDialogC::DescribeJson()
         out << (i ? "," : "") << "{\"kind\":\"" << KindName(oDrawn.eKind) << "\",\"layer\":" << oDrawn.lLayerId
             << ",\"tag\":" << oDrawn.lTag << ",\"coords\":[";
         for (size_t j = 0; j < oDrawn.vecCoords.size(); ++j)
-            out << (j ? "," : "") << '[' << Number(oDrawn.vecCoords[j].first) << ','
-                << Number(oDrawn.vecCoords[j].second) << ']';
+            out << (j ? "," : "") << '[' << SvgNumber(oDrawn.vecCoords[j].first) << ','
+                << SvgNumber(oDrawn.vecCoords[j].second) << ']';
         out << "],\"bitmap\":" << oDrawn.unBitmap << ",\"colour\":" << oDrawn.ulColour
             << ",\"width\":" << oDrawn.unWidth << ",\"label\":" << UTL::JsonQuote(oDrawn.strLabel)
             << ",\"selected\":" << (oDrawn.bSelected ? "true" : "false") << '}';
@@ -376,8 +353,8 @@ std::string MapDialogC::DescribeText()
 {
     const size_t nDrawn = CollectPrimitives().size();
     std::ostringstream out;
-    out << (m_bPlot ? "plot" : "plan") << ", window " << Number(m_oWindow.GetMinX()) << ".." << Number(m_oWindow.GetMaxX())
-        << " x " << Number(m_oWindow.GetMinY()) << ".." << Number(m_oWindow.GetMaxY()) << (m_dScaleX < 0.0 ? " mirrored" : "")
+    out << (m_bPlot ? "plot" : "plan") << ", window " << SvgNumber(m_oWindow.GetMinX()) << ".." << SvgNumber(m_oWindow.GetMaxX())
+        << " x " << SvgNumber(m_oWindow.GetMinY()) << ".." << SvgNumber(m_oWindow.GetMaxY()) << (m_dScaleX < 0.0 ? " mirrored" : "")
         << ", " << m_vecLayers.size() << " layers, " << nDrawn << " drawn";
     return out.str();
 }
@@ -388,13 +365,13 @@ std::string MapDialogC::ToSvg()
     auto ToView = [this](double dX, double dY) {
         GMP::Point3DC oPoint(dX, dY, 0.0);
         TransformCoordinates(oPoint, CS_Plot, CS_View);
-        return Number(oPoint.GetX()) + "," + Number(oPoint.GetY());
+        return SvgNumber(oPoint.GetX()) + "," + SvgNumber(oPoint.GetY());
     };
     std::ostringstream out;
     out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << VIEW_WIDTH << "\" height=\"" << VIEW_HEIGHT
         << "\" viewBox=\"0 0 " << VIEW_WIDTH << ' ' << VIEW_HEIGHT << "\">\n"
-        << "<title>" << XmlEscape(GetTitle().ToUtf8()) << "</title>\n"
+        << "<title>" << SvgEscape(GetTitle().ToUtf8()) << "</title>\n"
         << "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
     for (const MapPrimitiveS& oDrawn : vecDrawn)
     {
@@ -415,7 +392,7 @@ std::string MapDialogC::ToSvg()
                 << "\"/>";
             if (!oDrawn.strLabel.empty())
                 out << "<text x=\"" << strAt.substr(0, nComma) << "\" y=\"" << strAt.substr(nComma + 1)
-                    << "\" dx=\"5\" dy=\"-5\" font-size=\"9\">" << XmlEscape(oDrawn.strLabel) << "</text>";
+                    << "\" dx=\"5\" dy=\"-5\" font-size=\"9\">" << SvgEscape(oDrawn.strLabel) << "</text>";
         }
         else
         {
@@ -431,9 +408,9 @@ std::string MapDialogC::ToSvg()
     const double dMetresPerPixel = std::fabs(m_dScaleX);
     const double dBar = RoundLength(dMetresPerPixel * VIEW_WIDTH * 0.25);
     const double dBarPx = dMetresPerPixel > 0.0 ? dBar / dMetresPerPixel : 0.0;
-    out << "<g class=\"scalebar\"><line x1=\"10\" y1=\"" << VIEW_HEIGHT - 10 << "\" x2=\"" << Number(10 + dBarPx)
+    out << "<g class=\"scalebar\"><line x1=\"10\" y1=\"" << VIEW_HEIGHT - 10 << "\" x2=\"" << SvgNumber(10 + dBarPx)
         << "\" y2=\"" << VIEW_HEIGHT - 10 << "\" stroke=\"#000000\" stroke-width=\"2\"/><text x=\"10\" y=\""
-        << VIEW_HEIGHT - 14 << "\" font-size=\"9\">" << Number(dBar) << " m</text></g>\n";
+        << VIEW_HEIGHT - 14 << "\" font-size=\"9\">" << SvgNumber(dBar) << " m</text></g>\n";
     if (!m_bPlot)
         out << "<g class=\"north\"><polygon points=\"" << VIEW_WIDTH - 15 << ",8 " << VIEW_WIDTH - 20 << ",22 "
             << VIEW_WIDTH - 10 << ",22\" fill=\"#000000\"/><text x=\"" << VIEW_WIDTH - 18

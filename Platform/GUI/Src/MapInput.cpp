@@ -3,15 +3,15 @@
 #include "GUI/AppManagerC.h"
 #include "GUI/ApplicationC.h"
 #include "GUI/BaseCtrlC.h"
+#include "GUI/DrawCtrlC.h"
 #include "GUI/InfoMessage.h"
 #include "GUI/MapDialogC.h"
+#include "GUI/StandardDialogC.h"
 #include "GUI/TabbedDialogC.h"
 
 namespace GUI
 {
-namespace
-{
-BaseDialogC* ShownPage()
+BaseDialogC* GetShownPage()
 {
     ApplicationC* poApplication = AppManagerC::Instance().GetActiveApplication();
     if (poApplication == nullptr || poApplication->IsClosing())
@@ -19,11 +19,23 @@ BaseDialogC* ShownPage()
     BaseDialogC* poActive = AppManagerC::GetScreenDialog(AppManagerC::GetDeepestController(poApplication));
     return TabbedDialogC::GetShownDialog(poActive);
 }
-} // namespace
 
 MapDialogC* GetShownMap()
 {
-    return dynamic_cast<MapDialogC*>(ShownPage());
+    return dynamic_cast<MapDialogC*>(GetShownPage());
+}
+
+std::vector<DrawCtrlC*> GetShownDrawings()
+{
+    std::vector<DrawCtrlC*> vecDrawings;
+    const auto* poPage = dynamic_cast<StandardDialogC*>(GetShownPage());
+    for (size_t n = 0; poPage != nullptr && n < poPage->GetCtrlCount(); ++n)
+    {
+        auto* poDrawing = dynamic_cast<DrawCtrlC*>(poPage->GetCtrlAt(n));
+        if (poDrawing != nullptr && !poDrawing->ToSvg().empty())
+            vecDrawings.push_back(poDrawing);
+    }
+    return vecDrawings;
 }
 
 bool TapShownMap(double dPlotX, double dPlotY)
@@ -43,7 +55,7 @@ bool PressMapKey(long lKey)
 bool PressListKey()
 {
     ClearInfoMessage();
-    auto* poDialog = dynamic_cast<StandardDialogC*>(ShownPage());
+    auto* poDialog = dynamic_cast<StandardDialogC*>(GetShownPage());
     BaseCtrlC* poFocus = poDialog == nullptr ? nullptr : poDialog->GetFocusCtrl();
     if (poFocus == nullptr)
         return false;

@@ -10,6 +10,8 @@
 #include "GUI/ClockC.h"
 #include "GUI/KeyC.h"
 #include "GUI/MapDialogC.h"
+#include "GUI/BaseDialogC.h"
+#include "GUI/DrawCtrlC.h"
 #include "GUI/MapInput.h"
 #include "GUI/MessageDialogC.h"
 #include "GUI/ScreenC.h"
@@ -220,7 +222,7 @@ std::optional<GUI::KeyC> FieldHostC::NextKey(KeyScriptC& oInput, std::string& st
             ShowScreen(strLine, true);
             break;
         case HostCommandC::CMD_Dump:
-            WriteMapPicture();
+            WritePictures();
             ShowScreen(strLine, true);
             break;
         case HostCommandC::CMD_Tap:
@@ -268,19 +270,26 @@ std::optional<GUI::KeyC> FieldHostC::NextKey(KeyScriptC& oInput, std::string& st
     return std::nullopt;
 }
 
-void FieldHostC::WriteMapPicture()
+void FieldHostC::WritePictures()
 {
-    GUI::MapDialogC* poMap = GUI::GetShownMap();
-    if (poMap == nullptr)
+    if (GUI::MapDialogC* poMap = GUI::GetShownMap())
     {
-        return;
+        WritePicture("map", poMap->GetId(), poMap->ToSvg());
     }
+    for (const GUI::DrawCtrlC* poDrawing : GUI::GetShownDrawings())
+    {
+        WritePicture(poDrawing->GetKind(), GUI::GetShownPage()->GetDialogNumber(), poDrawing->ToSvg());
+    }
+}
+
+void FieldHostC::WritePicture(const std::string& strKind, long lId, const std::string& strSvg)
+{
     ++m_ulMapPictures;
     const std::filesystem::path oFile = std::filesystem::path(m_oOptions.strDataFolder) /
-                                        ("map-" + std::to_string(m_oOptions.lApplicationId) + "-" +
-                                         std::to_string(poMap->GetId()) + "-" + std::to_string(m_ulMapPictures) + ".svg");
+                                        (strKind + "-" + std::to_string(m_oOptions.lApplicationId) + "-" +
+                                         std::to_string(lId) + "-" + std::to_string(m_ulMapPictures) + ".svg");
     std::ofstream oOut(oFile, std::ios::binary | std::ios::trunc);
-    oOut << poMap->ToSvg();
+    oOut << strSvg;
     if (!oOut)
     {
         Report("fieldhost: cannot write " + oFile.string());

@@ -57,9 +57,10 @@ private:
     void ShowHelp();
     // The world of the simulated instrument: STATION, PRISM, MOVE, GROUND and FAIL.
     void RunWorldCommand(const HostCommandC& oCommand);
-    // On DUMP: the shown map as an SVG picture in the data folder, named by application,
-    // dialog id and a running number.
-    void WriteMapPicture();
+    // On DUMP: the shown map and the shown page's drawings (the bull's-eye) as SVG pictures
+    // in the data folder, named by kind, application, dialog id and a running number.
+    void WritePictures();
+    void WritePicture(const std::string& strKind, long lId, const std::string& strSvg);
     std::optional<GUI::KeyC> AnswerMessageBox(KeyScriptC& oInput, const GUI::MessageDialogC& oBox);
     void ShowScreen(const std::string& strCommand, bool bTaken);
     void Report(const std::string& strLine);

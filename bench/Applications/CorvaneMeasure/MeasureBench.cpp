@@ -5,7 +5,8 @@
 // (a record goes on at most every 250 ms). And F3: one measured point stored with its
 // raw record and its set-out results into a measurement job. And the refresh of the
 // measuring pages and the bull's-eye by the announcement of all items that follows every
-// position update.
+// position update. And the measuring map page: one position update (tracking objects and
+// the cross-section plot) and the SVG picture of the demo road's plan beside 10^4 points.
 #include "WindingStringline.h"
 #include "CV_BullsEye.h"
 #include "CV_InfoPageConfig.h"
@@ -19,6 +20,7 @@
 #include "CV_JobSelectionInfo.h"
 #include "CV_Layer.h"
 #include "CV_MeasController.h"
+#include "CV_RoadMapMeasController.h"
 #include "CV_ModelManager.h"
 #include "CV_ObjectWizardModel.h"
 #include "CV_RoadStringline.h"
@@ -36,11 +38,14 @@
 #include "TPI/SimulatedInstrumentC.h"
 
 #include "ABL/AppSystemInfoC.h"
+#include "ABL/GraphicsLayerC.h"
+#include "ABL/MapDialogC.h"
 #include "ABL/PointStoreC.h"
 #include "LandXmlToJbX/ImportCommand.h"
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbStorageC.h"
+#include "ODM/DbTransactionC.h"
 
 #include <benchmark/benchmark.h>
 
@@ -326,6 +331,23 @@ public:
     }
     MeasJobC(const MeasJobC&) = delete;
     MeasJobC& operator=(const MeasJobC&) = delete;
+    // Points on a grid of 2 m around a place, in one transaction.
+    bool AddPoints(int nCount, const GMP::Point3DC& oAround)
+    {
+        ODM::DbTransactionC oTransaction;
+        oTransaction.Begin(1, 0);
+        for (int i = 0; i < nCount; ++i)
+        {
+            ODM::DbPointS oPoint;
+            oPoint.m_strId = StringC::Format(L"P%d", i);
+            oPoint.m_dEast = oAround.GetX() + 2.0 * (i % 100) - 100.0;
+            oPoint.m_dNorth = oAround.GetY() + 2.0 * (i / 100) - 100.0;
+            oPoint.m_dHeight = 100.0;
+            m_oJob.StorePoint(oPoint);
+        }
+        oTransaction.Commit();
+        return m_oJob.GetPointCount() >= static_cast<unsigned long>(nCount);
+    }
 
 private:
     std::string m_strRoot;
@@ -430,4 +452,102 @@ void BM_RefreshMeasuringPages(benchmark::State& oState)
     oState.counters["pacing_ms"] = PACING_MS;
 }
 BENCHMARK(BM_RefreshMeasuringPages)->Unit(benchmark::kMicrosecond);
+// The measuring screen's map page on the road the rig's task is on, set up as the
+// measuring controller makes it, in the cross section.
+class MeasuringMapC
+{
+public:
+    explicit MeasuringMapC(int nView) : m_oPage(nullptr)
+    {
+        m_oPage.Setup();
+        m_oPage.SetPlotViewType(nView, true);
+        m_oPage.ActivatePlotView();
+    }
+    CV::RoadMapMeasControllerC& Page() { return m_oPage; }
+    ABL::MapDialogC* Map() const
+    {
+        return dynamic_cast<ABL::MapDialogC*>(m_oPage.GetDialog(CV::RoadMapMeasControllerC::MAP_DLG_ID));
+    }
+    size_t GetDrawingCount() const
+    {
+        const auto* poGraphics =
+            dynamic_cast<const ABL::GraphicsLayerC*>(Map()->GetLayer(CV::RoadBaseMapControllerC::LID_Graphics));
+        return poGraphics == nullptr ? 0 : poGraphics->GetDrawingCount();
+    }
+
+private:
+    CV::RoadMapMeasControllerC m_oPage;
+};
+
+// One position update of the map: the tracking objects and the cross-section plot drawn
+// anew (the highlighting of the plan is left alone).
+void MeasureMapUpdate(benchmark::State& oState, MeasuringMapC& oMap)
+{
+    if (oMap.GetDrawingCount() == 0)
+    {
+        oMap.Page().OnModelItemChanged(5001, 0);
+    }
+    for (auto _ : oState)
+    {
+        oMap.Page().OnModelItemChanged(5001, 0);
+    }
+    oState.counters["drawings"] = static_cast<double>(oMap.GetDrawingCount());
+}
+
+// Argument: lines of the generated layer.
+void BM_MeasuringMapUpdate(benchmark::State& oState)
+{
+    MeasureRigC& oRig = MeasureRigC::Instance();
+    oRig.UseLayer(static_cast<int>(oState.range(0)));
+    GUI::ClockC::Instance().Advance(static_cast<int64_t>(PACING_MS));
+    oRig.Controller().OnSensorRecord(oRig.RecordAt(120.0));
+    MeasuringMapC oMap(CV::RoadBaseMapControllerC::PV_CrossSection);
+    MeasureMapUpdate(oState, oMap);
+}
+BENCHMARK(BM_MeasuringMapUpdate)->ArgNames({"lines"})->Arg(200)->Unit(benchmark::kMicrosecond);
+
+void BM_MeasuringMapUpdateDemoRoad(benchmark::State& oState)
+{
+    MeasureRigC& oRig = MeasureRigC::Instance();
+    DemoRoadC oRoad;
+    if (!oRoad.IsReady())
+    {
+        oState.SkipWithError("the demo road could not be loaded");
+        return;
+    }
+    GUI::ClockC::Instance().Advance(static_cast<int64_t>(PACING_MS));
+    oRig.Controller().OnSensorRecord(MeasureRigC::RecordBeside(oRoad.Centreline(), oRoad.Station(), 60.0));
+    {
+        MeasuringMapC oMap(CV::RoadBaseMapControllerC::PV_CrossSection);
+        MeasureMapUpdate(oState, oMap);
+        oState.counters["lines"] = static_cast<double>(oRoad.GetLineCount());
+    }
+    MeasureRigC::SetUpStation();
+}
+BENCHMARK(BM_MeasuringMapUpdateDemoRoad)->Unit(benchmark::kMicrosecond);
+
+// The SVG picture of the demo road's plan beside a measurement job of 10^4 points.
+void BM_MeasuringMapSvg(benchmark::State& oState)
+{
+    MeasureRigC::Instance();
+    DemoRoadC oRoad;
+    MeasJobC oJob;
+    if (!oRoad.IsReady() || !oJob.AddPoints(10000, oRoad.Station()))
+    {
+        oState.SkipWithError("the demo road or the points are missing");
+        return;
+    }
+    size_t nBytes = 0;
+    {
+        MeasuringMapC oMap(CV::RoadBaseMapControllerC::PV_Plan);
+        oMap.Map()->ZoomToFullExtent();
+        for (auto _ : oState)
+        {
+            nBytes = oMap.Map()->ToSvg().size();
+        }
+    }
+    oState.counters["kilobytes"] = static_cast<double>(nBytes) / 1024.0;
+    MeasureRigC::SetUpStation();
+}
+BENCHMARK(BM_MeasuringMapSvg)->Unit(benchmark::kMillisecond);
 } // namespace

@@ -131,12 +131,18 @@ public:
 
     const char* GetKind() const override { return "bullseye"; }
     std::string DescribeDrawing() const override;
+    // The design point in the middle, the measured point around it in the graphic's
+    // orientation, the position tolerance and the values beside.
+    std::string ToSvg() const override;
 
 protected:
     // What a subclass adds to the description: further JSON members, each led by a comma.
     virtual std::string DescribeMore() const { return std::string(); }
 
 private:
+    // The direction (counter-clockwise from east) that points up in the graphic.
+    double GetUpDirection() const;
+
     unsigned long m_ulChangeCount = 0;
     long m_lLastChangeId = 0;
     PositionToleranceS m_oPositionTolerance;

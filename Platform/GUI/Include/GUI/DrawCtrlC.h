@@ -51,6 +51,8 @@ public:
     // What the control was handed to draw, as a JSON object for the screen; empty when it
     // has nothing to tell.
     virtual std::string DescribeDrawing() const { return std::string(); }
+    // The drawing as an SVG picture for people; empty for a control that makes none.
+    virtual std::string ToSvg() const { return std::string(); }
     bool OnTextEntered(const StringC&) override { return false; }
 
 private:

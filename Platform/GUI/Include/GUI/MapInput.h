@@ -1,12 +1,19 @@
 #pragma once
+#include <vector>
 
 namespace GUI
 {
+class BaseDialogC;
+class DrawCtrlC;
 class MapDialogC;
 
 // The map page on the screen: the shown page of the deepest controller, when it is a map;
 // null otherwise.
 MapDialogC* GetShownMap();
+// The page on the screen: the shown page of the deepest controller; null when none.
+BaseDialogC* GetShownPage();
+// The drawings of the shown page that make a picture (as the stake page's bull's-eye).
+std::vector<DrawCtrlC*> GetShownDrawings();
 // A tap at plot coordinates on the shown map; false (not taken) without one.
 bool TapShownMap(double dPlotX, double dPlotY);
 // A key of the shown map's command-key table; false without a map or when the key is not

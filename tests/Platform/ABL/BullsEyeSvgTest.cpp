@@ -1,0 +1,83 @@
+#include "ABL/BullsEyeDrawCtrlC.h"
+#include "GMP/LineC.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+using ABL::BullsEyeDrawCtrlC;
+
+// The value of an attribute of the first element of a class, as the picture writes it.
+std::string Attribute(const std::string& strSvg, const std::string& strClass, const std::string& strName)
+{
+    const size_t nAt = strSvg.find("class=\"" + strClass + "\"");
+    if (nAt == std::string::npos)
+        return "<none>";
+    const size_t nName = strSvg.find(' ' + strName + "=\"", nAt);
+    const size_t nValue = nName + strName.size() + 3;
+    return strSvg.substr(nValue, strSvg.find('"', nValue) - nValue);
+}
+
+// The measured point sits where the graphic's orientation and range put it: up is north,
+// along the alignment or towards the station; beyond the range it stays on the ring.
+TEST(BullsEyeSvgTest, TheMeasuredPointByOrientationRangeAndTolerance)
+{
+    struct CaseS
+    {
+        const char* pszName;
+        int nOrientation;
+        bool bAutoRange;
+        int nTolerance;
+        GMP::Point3DC oCurrent;
+        const char* pszX;
+        const char* pszY;
+        const char* pszRange;
+        const char* pszInside;
+    };
+    const CaseS aCases[] = {
+        {"north, the range around it", BullsEyeDrawCtrlC::OM_North, true, BullsEyeDrawCtrlC::PT_Circle,
+         {100.3, 200.4, 0.0}, "122", "24", "0.5", "false"},
+        {"along an eastward alignment", BullsEyeDrawCtrlC::OM_Alignment, false, BullsEyeDrawCtrlC::PT_AlongAcross,
+         {100.3, 200.4, 0.0}, "74.4", "75.8", "5", "true"},
+        {"beyond the fixed range", BullsEyeDrawCtrlC::OM_North, false, BullsEyeDrawCtrlC::PT_Circle,
+         {100.0, 210.0, 0.0}, "80", "10", "5", "false"},
+        {"on the design point", BullsEyeDrawCtrlC::OM_North, true, BullsEyeDrawCtrlC::PT_Circle,
+         {100.0, 200.0, 0.0}, "80", "80", "0.1", "true"},
+    };
+    for (const CaseS& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszName);
+        BullsEyeDrawCtrlC oBullsEye;
+        oBullsEye.SetOrientationMode(oCase.nOrientation);
+        oBullsEye.SetAutoRange(oCase.bAutoRange);
+        oBullsEye.SetPositionTolerance(oCase.nTolerance, 0.5, 0.5);
+        oBullsEye.SetAlignment(GMP::LineC(GMP::Point3DC(0.0, 0.0), GMP::Point3DC(10.0, 0.0)));
+        oBullsEye.SetTargetPoint(GMP::Point3DC(100.0, 200.0, 0.0), false);
+        oBullsEye.SetCurrentPoint(oCase.oCurrent, false);
+        const std::string strSvg = oBullsEye.ToSvg();
+        EXPECT_EQ(strSvg.rfind("<?xml", 0), 0u);
+        EXPECT_EQ(Attribute(strSvg, "current", "cx"), oCase.pszX) << strSvg;
+        EXPECT_EQ(Attribute(strSvg, "current", "cy"), oCase.pszY) << strSvg;
+        EXPECT_EQ(Attribute(strSvg, "ring", "data-range"), oCase.pszRange);
+        EXPECT_EQ(Attribute(strSvg, "current", "data-inside"), oCase.pszInside);
+        EXPECT_NE(strSvg.find("class=\"target\""), std::string::npos);
+    }
+}
+
+TEST(BullsEyeSvgTest, WithoutAMeasurementOnlyTheDesignPointAndTheValuesAreDrawn)
+{
+    BullsEyeDrawCtrlC oBullsEye;
+    oBullsEye.SetTargetPoint(GMP::Point3DC(1.0, 2.0, 3.0), false);
+    oBullsEye.SetStationReference(GMP::Point3DC(0.0, 0.0, 0.0), StringC(L"ST<1>"));
+    BullsEyeDrawCtrlC::DisplayRecordS oRecord;
+    oRecord.oAlong = {true, 1.25};
+    oBullsEye.SetDisplayRecord(oRecord);
+    const std::string strSvg = oBullsEye.ToSvg();
+    EXPECT_EQ(strSvg.find("class=\"current\""), std::string::npos);
+    EXPECT_EQ(strSvg.find("class=\"tolerance\""), std::string::npos) << "no tolerance set";
+    EXPECT_NE(strSvg.find("along 1.25 m </text>"), std::string::npos) << strSvg;
+    EXPECT_NE(strSvg.find(">ST&lt;1&gt;</text>"), std::string::npos) << "the reference's name, escaped";
+}
+} // namespace
