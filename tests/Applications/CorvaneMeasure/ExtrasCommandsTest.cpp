@@ -156,6 +156,13 @@ TEST_F(ExtrasCommandsTest, BeforeTheFirstPositionOnlyTheCommandsThatNeedNoneCanR
     EXPECT_FALSE(Executable(5021));
     UseNoMethod();
     EXPECT_FALSE(Executable(5009));
+    // A method without a set-out model is reported and runs nothing.
+    ExtrasMethodC* poMethod = UseExtrasMethod(4);
+    poMethod->SetModel(nullptr);
+    const unsigned long ulReports = UTL::GetAssertionCount();
+    EXPECT_FALSE(Executable(5009));
+    EXPECT_EQ(ulReports + 1, UTL::GetAssertionCount());
+    poMethod->SetModel(new CV::SlopeModelC());
 }
 
 TEST_F(ExtrasCommandsTest, APlacedReferencePegBlocksTheSlopeCommandsOfAnAdvancedSlopeOnly)

@@ -4,12 +4,12 @@
 #include "ExtrasFixture.h"
 #include "MeasFixture.h"
 
+#include "ABL/BaseCommandFactoryI.h"
 #include "CV_ApiGeneralRoutines.h"
 #include "CV_ExtrasMenuController.h"
 #include "CV_ExtrasMenuDlg.h"
 #include "CV_GeneralMeasDialog.h"
 #include "GUI/KeyC.h"
-#include "GUI/TextCtrlC.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +60,20 @@ GUI::AppManagerC& Manager()
     return GUI::AppManagerC::Instance();
 }
 
+// A command that nothing tests, and a factory that makes it, or makes none.
+class UntestedCommandC : public UTL::CommandI
+{
+public:
+    void Execute() override {}
+};
+template <long ID, bool MAKES_COMMAND>
+class BareFactoryC : public ABL::CommandFactoryI, public ABL::BaseCommandFactoryI
+{
+public:
+    BareFactoryC() : ABL::CommandFactoryI(ID, 65535, 299, 10040, 1), ABL::BaseCommandFactoryI(ID, this) {}
+    UTL::CommandI* CreateCommand() override { return MAKES_COMMAND ? new UntestedCommandC() : nullptr; }
+};
+
 class ExtrasMenuTest : public ExtrasFixture
 {
 protected:
@@ -109,6 +123,17 @@ TEST_F(ExtrasMenuTest, TheMenuListsOfferedCommandsInOrderGreysWhatCannotRunAndSk
     Manager().DispatchEvents();
     EXPECT_EQ(5030, Manager().GetExitCode(4242).value_or(-1));
     EXPECT_EQ(0, ProbeState().nRuns);
+}
+
+TEST_F(ExtrasMenuTest, ACommandWithoutTesterIsGreyedAndAFactoryWithoutCommandGivesNoLine)
+{
+    BareFactoryC<5012, true> oUntested;
+    BareFactoryC<5013, false> oNoCommand;
+    UseExtrasMethod(7)->UseMenu({5012, 5013});
+    CV::ExtrasMenuDlgC* poDlg = StartMenu();
+    ASSERT_NE(nullptr, poDlg);
+    EXPECT_EQ((std::vector<EntryS>{{12, false, MenuText(299)}}), Entries(*poDlg));
+    EXPECT_EQ(0, Reports("0 != poFactory"));
 }
 
 TEST_F(ExtrasMenuTest, WithoutAMethodTheMenuIsEmptyButTitled)
