@@ -1,12 +1,14 @@
 // The design shift of a road task through the host: F3 on the define screen, a range that
 // ends before it starts refused, the linear shift kept by CONT, shown again from the task
-// and left as it is by back; as JSON screens.
+// and left as it is by back, and measuring aiming at the shifted design point; as JSON
+// screens.
 #include "HostDemoJobs.h"
 #include "HostJson.h"
 
 #include <boost/property_tree/ptree.hpp>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -47,7 +49,7 @@ size_t Find(const std::vector<ptree>& vLines, const std::string& strCommand, siz
     return vLines.size() - 1;
 }
 
-TEST(HostRoadShiftTest, ALinearHorizontalShiftIsCheckedKeptAndShownFromTheTask)
+TEST(HostRoadShiftTest, ALinearHorizontalShiftIsCheckedKeptShownAgainAndStaked)
 {
     const fs::path oFolder = fs::temp_directory_path() / ("fieldhost-shift-" + std::to_string(getpid()));
     fs::remove_all(oFolder);
@@ -101,10 +103,45 @@ TEST(HostRoadShiftTest, ALinearHorizontalShiftIsCheckedKeptAndShownFromTheTask)
     // Back leaves the task as it is.
     EXPECT_EQ(2018, ActiveController(vLines[nAgain + 1]));
 
+    // Measuring at chainage 110 with the prism on the centreline.
+    const size_t nStake = Find(vLines, "DUMP", Find(vLines, "WAIT 1000", nAgain));
+    EXPECT_EQ(2000, ActiveController(vLines[nStake]));
+    const ptree* poDrawing = nullptr;
+    for (const auto& oEntry : vLines[nStake].get_child("screen.lines"))
+    {
+        if (oEntry.second.get<std::string>("kind") == "bullseye")
+        {
+            poDrawing = &oEntry.second.get_child("drawing");
+        }
+    }
+    ASSERT_NE(nullptr, poDrawing);
+    // The demo centreline's first element runs straight from (2000, 5000) to
+    // (2098.298245, 5068.829172); the shift is linear over 100 to 200, positive right.
+    const double dChainage = 110.0;
+    const double dShift = 0.2 + (0.6 - 0.2) * (dChainage - 100.0) / (200.0 - 100.0);
+    const double dEast = 98.298245 / 120.0;
+    const double dNorth = 68.829172 / 120.0;
+    const double adTarget[] = {2000.0 + dChainage * dEast + dShift * dNorth, 5000.0 + dChainage * dNorth - dShift * dEast};
+    std::vector<double> vdTarget;
+    for (const auto& oValue : poDrawing->get_child("target.point"))
+    {
+        vdTarget.push_back(oValue.second.get_value<double>(0.0));
+    }
+    ASSERT_EQ(3u, vdTarget.size());
+    EXPECT_NEAR(adTarget[0], vdTarget[0], 1e-3);
+    EXPECT_NEAR(adTarget[1], vdTarget[1], 1e-3);
+    EXPECT_NEAR(dShift, std::fabs(poDrawing->get<double>("across")), 1e-3);
+    EXPECT_NEAR(0.0, poDrawing->get<double>("along"), 1e-3);
+    // The information page: on the centreline, the shifted line 0.24 m to its right.
+    const std::map<long, std::string> mapInfo = Values(vLines[Find(vLines, "DUMP", nStake + 1)]);
+    EXPECT_EQ("110.000", mapInfo.at(1));
+    EXPECT_EQ("0.000", mapInfo.at(2));
+    EXPECT_EQ("-0.240", mapInfo.at(3));
+
     EXPECT_EQ(2, vLines.back().get<long>("exit"));
     // The shift pages are tabs without a panel title of their own: each opening of the
-    // screen reports the two, and nothing else is reported.
-    EXPECT_EQ(4, vLines.back().get<long>("assertions"));
+    // screen reports the two, and nothing but missing panel titles is reported.
+    EXPECT_EQ(4, vLines[nAgain].get<long>("screen.assertions"));
     for (const std::string& strAssertion : vstrAssertions)
     {
         EXPECT_NE(std::string::npos, strAssertion.find("m_strTitle.LoadTxt(ODM::DbApplicationC::AT_Corvane, tokTitle)"))
