@@ -166,13 +166,14 @@ void AppConfigControllerC::OnControllerActivated()
     TabbedControllerC::OnControllerActivated();
 }
 
-void AppConfigControllerC::OnActivePageChanged(short nNewPage, short)
+void AppConfigControllerC::OnActivePageChanged(short nNewPage, short nPreviousPage)
 {
     // A page may make its lines when it is first shown.
     if (GUI::TabbedDialogC* poTabs = GetTabbedDialog())
     {
         BindPage(poTabs->GetPage(nNewPage));
     }
+    GUI::TabbedControllerC::OnActivePageChanged(nNewPage, nPreviousPage);
 }
 
 bool AppConfigControllerC::ReloadConfigData()

@@ -23,6 +23,23 @@ StringC AppVersionS::Format() const
     return StringC::Format(L"%u.%u.%u.%u", usMajor, usMinor, usBuild, usRevision);
 }
 
+long AppVersionS::getVersionAsInt(long& lVersion) const
+{
+    constexpr long PART = 100;
+    lVersion = ((static_cast<long>(usMajor) * PART + usMinor) * PART + usBuild) * PART + usRevision;
+    return lVersion;
+}
+
+AppVersionS AppConfigModelC::GetAppVersion() const
+{
+    AppVersionS oVersion;
+    if (!ReadAppVersion(m_lApplType, oVersion))
+    {
+        oVersion = AppVersionS();
+    }
+    return oVersion;
+}
+
 bool AppConfigModelC::ReadAppVersion(long lApplType, AppVersionS& oVersion)
 {
     if (lApplType <= 0)

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 namespace ABL
 {
@@ -151,6 +152,21 @@ const char* AppSystemInfoC::GetDeviceFolderName(unsigned long ulDevice)
     case eUSB: return "USB";
     }
     return nullptr;
+}
+
+bool AppSystemInfoC::FindDeviceByName(const std::string& strName, unsigned long& ulDevice)
+{
+    static const std::pair<const char*, unsigned long> s_aNames[] = {
+        {"local", eLocalMemory}, {"sd", eSDCard}, {"usb", eUSB}, {"pccard", ePCCard}};
+    for (const auto& [pszName, ulValue] : s_aNames)
+    {
+        if (strName == pszName)
+        {
+            ulDevice = ulValue;
+            return true;
+        }
+    }
+    return false;
 }
 
 bool AppSystemInfoC::SetDataFolder(const std::string& strFolder)

@@ -79,6 +79,7 @@ bool PointStoreC::StorePoint()
     oPoint.m_dCreated = m_dTimeStamp;
     oPoint.m_dModified = m_dTimeStamp;
     oPoint.m_strAnnotation = m_poSurveyModel->GetPointAnnotation();
+    oPoint.m_strCode = m_poSurveyModel->GetPointCode();
     try
     {
         ODM::DbTransactionC oTransaction;

@@ -7,4 +7,29 @@ void SurveyModelC::SetCurrentRecord(const TPI::MeasDataC& oRecord)
     m_oRecord = oRecord;
     m_bHasRecord = true;
 }
+
+void SurveyModelC::NotifyPointStored(const ODM::DbObjectC& oPoint, const StringC& strCode)
+{
+    m_oStoredPoint = oPoint;
+    m_strLastCode = strCode;
+    m_oStoredNotifier.Notify(EVT_PointStored);
+}
+
+void SurveyModelC::SetCodePreset(const StringC& strCode, int nMode)
+{
+    (void)nMode;
+    m_strCodePreset = strCode;
+}
+
+void SurveyModelC::SetModeKey(const GUI::FKeyDef& oKey, long lId)
+{
+    m_oModeKey = oKey;
+    m_lModeKeyId = lId;
+}
+
+void SurveyModelC::SetEndKey(const GUI::FKeyDef& oKey, long lId)
+{
+    m_oEndKey = oKey;
+    m_lEndKeyId = lId;
+}
 } // namespace ABL

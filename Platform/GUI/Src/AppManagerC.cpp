@@ -255,7 +255,7 @@ bool AppManagerC::PressKey(const KeyC& oKey)
         }
         return poFocus != nullptr && poFocus->OnLeftRight(oKey.GetKind() == KeyC::KEY_Right);
     case KeyC::KEY_Text: return poFocus != nullptr && poFocus->OnTextEntered(oKey.GetText());
-    case KeyC::KEY_Select: return poFocus != nullptr && poFocus->OnSelect(oKey.GetEntryId());
+    case KeyC::KEY_Select: return poFocus != nullptr && poFocus->OnSelectKey(oKey.GetEntryId());
     }
     return false;
 }

@@ -12,6 +12,11 @@ bool ComboLineStringInputC::SetString(const StringC& strText)
     return true;
 }
 
+bool ComboLineStringInputC::AcceptText(const StringC& strText)
+{
+    return EditCtrlC::IsAllowedText(m_eAllowed, strText) && SetString(strText);
+}
+
 bool ComboLineStringInputC::SetCharsCountMax(size_t nMax)
 {
     if (!Fits(m_strText, nMax))

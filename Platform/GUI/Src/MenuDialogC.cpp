@@ -16,6 +16,8 @@ public:
     MenuEntryCtrlC(MenuDialogC& oMenu, long lValue, const StringC& strText) : BaseCtrlC(lValue, strText), m_oMenu(oMenu) {}
     const char* GetKind() const override { return "entry"; }
     bool OnEnter() override { return m_oMenu.SelectValue(GetId()) && m_oMenu.ChooseSelected(); }
+    // The script's SELECT moves the menu's selection to the entry of that value.
+    bool OnSelect(long lValue) override { return m_oMenu.SelectValue(lValue); }
 
 private:
     MenuDialogC& m_oMenu;
@@ -85,6 +87,7 @@ bool MenuDialogC::ChooseSelected()
         return false;
     }
     SaveSelection();
+    OnItemChosen(lValue);
     m_oSelectionSubject.Notify(EVT_EntryChosen, lValue);
     return true;
 }

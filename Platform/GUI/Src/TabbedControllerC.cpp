@@ -61,6 +61,18 @@ void TabbedControllerC::ShowPageController(short nIndex)
     }
 }
 
+void TabbedControllerC::OnActivePageChanged(short nNewPage, short nPreviousPage)
+{
+    (void)nPreviousPage;
+    OnPageSelected(nNewPage);
+}
+
+bool TabbedControllerC::SelectPage(short nPageIndex)
+{
+    TabbedDialogC* poTabbed = GetTabbedDialog();
+    return poTabbed != nullptr && poTabbed->SetActivePage(nPageIndex);
+}
+
 TabbedDialogC* TabbedControllerC::GetTabbedDialog() const
 {
     return dynamic_cast<TabbedDialogC*>(GetDialog(DLG_TabbedDialog));

@@ -16,8 +16,11 @@
 #include "GUI/MessageDialogC.h"
 #include "GUI/ScreenC.h"
 #include "ODM/DbConnectionC.h"
+#include "ODM/DbDatabaseC.h"
+#include "ODM/DbErrorC.h"
 #include "ODM/DbFaultC.h"
 #include "TBL/StationSetupC.h"
+#include "TBL/SurveyControllerC.h"
 #include "TPI/InstrumentSetupC.h"
 #include "TPI/OrlaCoreFacade.h"
 #include "TPI/SimulatedInstrumentC.h"
@@ -78,6 +81,10 @@ FieldHostC::FieldHostC(const HostOptionsS& oOptions) : m_oOptions(oOptions)
 
 FieldHostC::~FieldHostC()
 {
+    if (m_poMeasJob != nullptr)
+    {
+        ABL::AppSystemInfoC::Instance()->ClearJob(ABL::AppSystemInfoC::JM_MeasJob);
+    }
     GUI::AppManagerC::Instance().SetModalAnswer(nullptr);
     UTL::SetReportSink(nullptr);
     GUI::ScreenC::SetSection("instrument", nullptr);
@@ -127,6 +134,8 @@ bool FieldHostC::Prepare()
     TPI::SimulatedInstrumentC::Instance().Reset();
     TPI::OrlaCoreFacade::ClearRecords();
     GUI::ScreenC::SetSection("instrument", InstrumentSection);
+    // The framework's survey that applications make by its type number.
+    TBL::SurveyControllerC::RegisterFactory();
     for (const long lKind : m_oOptions.vlLockedJobKinds)
     {
         ABL::SystemStateC::Instance()->SetJobLocked(lKind, true);
@@ -135,6 +144,34 @@ bool FieldHostC::Prepare()
     {
         ABL::AppSystemInfoC::Instance()->SetJobErrorState(lKind, 1);
     }
+    return m_oOptions.strMeasJob.empty() || OpenMeasJob();
+}
+
+bool FieldHostC::OpenMeasJob()
+{
+    const StringC strName = StringC::FromUtf8(m_oOptions.strMeasJob);
+    ODM::JobInfoC oInfo;
+    if (!ABL::AppSystemInfoC::Instance()->FindJob(m_oOptions.ulMeasDevice, 0, strName, oInfo))
+    {
+        Report("fieldhost: error: there is no job \"" + m_oOptions.strMeasJob + "\" on the device " +
+               ABL::AppSystemInfoC::GetDeviceFolderName(m_oOptions.ulMeasDevice));
+        return false;
+    }
+    try
+    {
+        m_poMeasConnection = std::make_unique<ODM::DbConnectionC>();
+        m_poMeasConnection->Open(m_oOptions.ulMeasDevice);
+        m_poMeasJob = std::make_unique<ODM::DbDatabaseC>(m_poMeasConnection.get());
+        m_poMeasJob->OpenJob(strName);
+    }
+    catch (const ODM::DbErrorC& oError)
+    {
+        Report("fieldhost: error: the job \"" + m_oOptions.strMeasJob + "\" cannot be opened: " + oError.GetText());
+        m_poMeasJob.reset();
+        return false;
+    }
+    ABL::AppSystemInfoC::Instance()->SetJob(ABL::AppSystemInfoC::JM_MeasJob, m_poMeasJob.get(), m_poMeasJob->GetJobInfo(),
+                                            m_oOptions.ulMeasDevice);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "KeyScriptC.h"
 
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,12 @@ namespace GUI
 {
 class MessageDialogC;
 class KeyC;
+}
+
+namespace ODM
+{
+class DbConnectionC;
+class DbDatabaseC;
 }
 
 // What the host is asked to do.
@@ -27,6 +34,9 @@ struct HostOptionsS
     // from the start, so that the pages can be seen as they are then.
     std::vector<long> vlLockedJobKinds;
     std::vector<long> vlJobKindsInError;
+    // The job made the current measuring job before the start (none: empty), and its device.
+    std::string strMeasJob;
+    unsigned long ulMeasDevice = 1;
 };
 
 // The framework's stand-in for one run: loads the libraries (their static initialisers
@@ -44,6 +54,9 @@ public:
 
 private:
     bool Prepare();
+    // Opens the measuring job of the options and makes it current; false, with the error
+    // reported, when it is not there.
+    bool OpenMeasJob();
     bool LoadLibraries();
     void UnloadLibraries();
     using StartT = int (*)(int, int);
@@ -70,4 +83,6 @@ private:
     unsigned long m_ulMapPictures = 0;
     std::vector<void*> m_vpvLibraries;
     std::ofstream m_oLog;
+    std::unique_ptr<ODM::DbConnectionC> m_poMeasConnection;
+    std::unique_ptr<ODM::DbDatabaseC> m_poMeasJob;
 };

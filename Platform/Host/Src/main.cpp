@@ -1,5 +1,7 @@
 #include "FieldHostC.h"
 
+#include "ABL/AppSystemInfoC.h"
+#include "ABL/PointImportCommand.h"
 #include "LandXmlToJbX/ImportCommand.h"
 
 #include <cstdlib>
@@ -12,7 +14,7 @@ namespace
 const char* const USAGE =
     "usage: fieldhost --data DIR --load LIBRARY [--load LIBRARY ...] --start APPID\n"
     "                 [--keys FILE] [--screen text|json] [--texts DIR] [--libs DIR]\n"
-    "                 [--lock-job KIND] [--job-error KIND]\n"
+    "                 [--lock-job KIND] [--job-error KIND] [--meas-job NAME [--meas-device DEVICE]]\n"
     "  --data    the data folder: one folder per storage device and the settings folder\n"
     "  --load    a library of the build's library folder, by name (e.g. CorvaneTPS)\n"
     "  --start   the application id whose Start export is called (e.g. 10051)\n"
@@ -23,10 +25,15 @@ const char* const USAGE =
     "  --lock-job KIND   the framework's current job of that kind is locked\n"
     "  --job-error KIND  the framework reports an error state for jobs of that kind\n"
     "                    (KIND: meas, data, dtm or road; both may be repeated)\n"
+    "  --meas-job NAME   that job of the device (DEVICE: local, sd, usb or pccard; default\n"
+    "                    local) is the current measuring job from the start\n"
     "\n"
     "       fieldhost --import-landxml FILE --job NAME [--device local|sd|usb|pccard]\n"
     "                 [--data DIR] [--kind road|rail|tunnel|data|dtm]\n"
-    "  brings a LandXML design into a new job of the data folder\n";
+    "  brings a LandXML design into a new job of the data folder\n"
+    "\n"
+    "       fieldhost --import-points FILE --job NAME [--device local|sd|usb|pccard] [--data DIR]\n"
+    "  reads a point file (point id, easting, northing, height, code a line) into a new job\n";
 
 int Usage(const std::string& strError)
 {
@@ -56,11 +63,11 @@ bool ParseJobKind(const std::string& strValue, long& lKind)
     return false;
 }
 
-bool IsImport(int argc, char** argv)
+bool HasOption(int argc, char** argv, const char* pszOption)
 {
     for (int n = 1; n < argc; ++n)
     {
-        if (std::string(argv[n]) == "--import-landxml")
+        if (std::string(argv[n]) == pszOption)
         {
             return true;
         }
@@ -71,9 +78,13 @@ bool IsImport(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    if (IsImport(argc, argv))
+    if (HasOption(argc, argv, "--import-landxml"))
     {
         return LandXmlToJbX::RunLandXmlImportCommand(argc, argv);
+    }
+    if (HasOption(argc, argv, "--import-points"))
+    {
+        return ABL::RunPointImportCommand(argc, argv);
     }
     HostOptionsS oOptions;
     oOptions.strTextFolder = FIELD_TEXT_DIR;
@@ -120,6 +131,14 @@ int main(int argc, char** argv)
                 return Usage(strOption + " takes meas, data, dtm or road");
             }
             (strOption == "--lock-job" ? oOptions.vlLockedJobKinds : oOptions.vlJobKindsInError).push_back(lKind);
+        }
+        else if (strOption == "--meas-job") oOptions.strMeasJob = strValue;
+        else if (strOption == "--meas-device")
+        {
+            if (!ABL::AppSystemInfoC::FindDeviceByName(strValue, oOptions.ulMeasDevice))
+            {
+                return Usage("--meas-device takes local, sd, usb or pccard");
+            }
         }
         else return Usage("unknown option " + strOption);
     }

@@ -7,10 +7,14 @@
 #include "ABL/RunApplication.h"
 #include "Common/ConfigSetArchiveC.h"
 #include "GUI/ControllerC.h"
+#include "SUV_ChooseTaskSurface.h"
 #include "SUV_ConfigController.h"
 #include "SUV_ConfigModel.h"
 #include "SUV_Model.h"
 #include "SUV_SurfaceTasks.h"
+#include "SUV_SurveyPointsController.h"
+#include "SUV_TriBoundTabbedController.h"
+#include "SUV_TriangulateController.h"
 #include "SUV_WelcomeMenu.h"
 #include "UTL/Report.h"
 
@@ -217,6 +221,10 @@ GUI::ControllerC* SurVolApplicationC::CreateOwnController(long lId)
     switch (lId)
     {
     case CTL_SurfaceTask: return new SurfaceTasksControllerC(poModel);
+    case CTL_ChooseSurface: return new ChooseTaskSurfaceControllerC(poModel);
+    case CTL_Survey: return new SurveyPointsControllerC(poModel);
+    case CTL_Triangulate: return new TriangulateControllerC(poModel);
+    case CTL_Boundary: return new TriBoundTabbedControllerC(poModel);
     default: return nullptr;
     }
 }

@@ -1,11 +1,10 @@
 #include "SUV_Model.h"
 
-#include "ABL/MessageBoxC.h"
 #include "GUI/BusyScopeC.h"
-#include "GUI/InfoMessage.h"
 #include "ODM/DbDatabaseC.h"
 #include "SUV_ConfigModel.h"
 #include "SUV_JobOperation.h"
+#include "SUV_PointPicker.h"
 #include "SUV_Surface.h"
 #include "UTL/Report.h"
 
@@ -13,11 +12,7 @@ namespace SUV
 {
 namespace
 {
-constexpr long APPL_TYPE = 16002;
 constexpr long REF_PLANE_RESULT_TYPE = 10037;
-constexpr long MSG_PointsRefused = 6408;
-constexpr unsigned long TOK_PointsRefused = 87;
-constexpr unsigned long TOK_PointsAdded = 76;
 } // namespace
 
 SurVolModelC::SurVolModelC() = default;
@@ -73,12 +68,7 @@ void SurVolModelC::AddRefPlanePoints()
     }
     long lRefused = 0;
     const long lAdded = poSurface->AddPointsOfResult(oScan, &lRefused);
-    if (lRefused != 0)
-    {
-        ABL::MessageBoxC oMessage(0, MSG_PointsRefused, APPL_TYPE, TOK_PointsRefused);
-        oMessage.AddArgument(StringC::Format(L"%ld", lRefused));
-        oMessage.Run();
-    }
-    GUI::ShowInfoText(StringC::Format(L"%ld %ls", lAdded, StringC(APPL_TYPE, TOK_PointsAdded).GetWStr()));
+    ReportNotAdded(lRefused);
+    ShowAddedCount(lAdded);
 }
 } // namespace SUV

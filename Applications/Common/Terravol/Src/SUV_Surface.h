@@ -92,6 +92,8 @@ public:
     SuvPointC* ChangePointKind(SuvPointC* poPoint, int nNewKind, BoundaryPointC* poInsertAfter);
     bool MakeAllBoundaryPtsSurface();
     bool CheckPoints();
+    // How many points the last check left out because their job points are gone.
+    long GetNoLeftOutPoints() const { return m_nLeftOutPoints; }
     // 1e300 without points or when the check fails.
     double GetLowestPointHeight();
 
@@ -145,6 +147,7 @@ protected:
     bool m_bCoordsReferenceSet = false;
     StringC m_strName;
     long m_nNoSurfacePoints = 0;
+    long m_nLeftOutPoints = 0;
     StringC m_strLastAddedPointId;
     double m_dLastAddedPointDateTime = 0.0;
     bool m_bTriangulationIsValid = false;

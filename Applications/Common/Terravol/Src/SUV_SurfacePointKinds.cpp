@@ -166,10 +166,13 @@ bool SurfaceC::CheckPoints()
                               ABL::MessageBoxC::BTN_Ok, ABL::MessageBoxC::NO_RESULT);
         oBox.Run();
     }
+    m_nLeftOutPoints = 0;
     for (size_t n = 0; n < m_vecPoints.size();)
     {
+        const bool bGone = m_vecPoints[n]->IsMarkedForRemoval();
+        m_nLeftOutPoints += bGone ? 1 : 0;
         // A deleted point leaves its place to the one behind it.
-        if (!m_vecPoints[n]->IsMarkedForRemoval() || !DeletePoint(m_vecPoints[n]))
+        if (!bGone || !DeletePoint(m_vecPoints[n]))
         {
             ++n;
         }

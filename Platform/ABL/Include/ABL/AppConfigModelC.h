@@ -15,6 +15,9 @@ struct AppVersionS
 
     // "major.minor.build.revision".
     StringC Format() const;
+    // The version as one number, each part two decimal digits below the one before it
+    // (1.2.3.4 is 1020304), also handed back through the argument.
+    long getVersionAsInt(long& lVersion) const;
 };
 
 // The framework's configuration model: the typed items of one application's settings
@@ -70,6 +73,8 @@ public:
 
     // The version of an application as its configuration gives it; false when unknown.
     static bool ReadAppVersion(long lApplType, AppVersionS& oVersion);
+    // The version of the model's application; zero in every part when unknown.
+    AppVersionS GetAppVersion() const;
 
     // Where the framework announces configuration events (event id: the code).
     static OBS::SubjectC& GetConfigNotifier();

@@ -139,6 +139,8 @@ public:
     // The folder of a storage device; empty for an unknown device or without a data folder.
     std::string GetDevicePath(unsigned long ulDevice) const;
     static const char* GetDeviceFolderName(unsigned long ulDevice);
+    // The device of a name as commands give it: local, sd, usb or pccard; false for another.
+    static bool FindDeviceByName(const std::string& strName, unsigned long& ulDevice);
     static constexpr const char* SETTINGS_FOLDER = "Settings";
 
 private:

@@ -1,4 +1,5 @@
 #pragma once
+#include "GUI/FunctionKeyI.h"
 #include "GUI/ModelC.h"
 #include "ODM/DbObjectC.h"
 #include "SensorData/PositionC.h"
@@ -28,14 +29,51 @@ public:
     virtual OBS::SubjectC& GetSubject() { return GUI::ModelC::GetSubject(); }
 
     void SetPointId(const StringC& strPointId) { m_strPointId = strPointId; }
+    // The code the point stored next carries; empty for none.
+    const StringC& GetPointCode() const { return m_strPointCode; }
+    void SetPointCode(const StringC& strCode) { m_strPointCode = strCode; }
     void SetStationRecord(const ODM::DbObjectC& oRecord) { m_oStationRecord = oRecord; }
+
+    // What a survey that stores points offers the application that runs it.
+    // Announced (EVT_PointStored) after each point the survey stored.
+    static constexpr long EVT_PointStored = 1;
+    OBS::SubjectC& GetStoredNotifier() { return m_oStoredNotifier; }
+    // The job point stored last; null before the first.
+    ODM::DbObjectC GetStoredPoint() const { return m_oStoredPoint; }
+    // Keeps the point and its code as the last stored and announces it.
+    void NotifyPointStored(const ODM::DbObjectC& oPoint, const StringC& strCode);
+    // The code the next point gets; the mode is the framework's (3: until changed).
+    void SetCodePreset(const StringC& strCode, int nMode);
+    const StringC& GetCodePreset() const { return m_strCodePreset; }
+    // The code of the point stored last.
+    void GetLastCode(StringC& strCode) const { strCode = m_strLastCode; }
+    unsigned long GetOptionWord() const { return m_ulOptionWord; }
+    void SetOptionWord(unsigned long ulWord) { m_ulOptionWord = ulWord; }
+    // The keys with which the survey ends, its exit code their id; an id of 0 has no key.
+    void SetModeKey(const GUI::FKeyDef& oKey, long lId);
+    void SetEndKey(const GUI::FKeyDef& oKey, long lId);
+    const GUI::FKeyDef& GetModeKey() const { return m_oModeKey; }
+    long GetModeKeyId() const { return m_lModeKeyId; }
+    const GUI::FKeyDef& GetEndKey() const { return m_oEndKey; }
+    long GetEndKeyId() const { return m_lEndKeyId; }
 
 private:
     StringC m_strPointId;
     StringC m_strAnnotation;
+    StringC m_strPointCode;
     ODM::DbObjectC m_oStationRecord;
     bool m_bHasRecord = false;
     TPI::MeasDataC m_oRecord;
+    OBS::SubjectC m_oStoredNotifier;
+    ODM::DbObjectC m_oStoredPoint;
+    StringC m_strCodePreset;
+    StringC m_strLastCode;
+    // Every option the framework has is on at first.
+    unsigned long m_ulOptionWord = 0xFFFFFFFF;
+    GUI::FKeyDef m_oModeKey;
+    long m_lModeKeyId = 0;
+    GUI::FKeyDef m_oEndKey;
+    long m_lEndKeyId = 0;
 };
 
 // The position side of a survey model: the sensor's position record of the current

@@ -67,6 +67,9 @@ public:
     // Keys that reach the focused line; false when the line does not take them.
     virtual bool OnTextEntered(const StringC& strText);
     virtual bool OnSelect(long lEntryId) { return false; }
+    // The script's SELECT: the default chooses the entry of that id; a line whose entries
+    // are named by another number (a point picker: the point id) takes it here.
+    virtual bool OnSelectKey(long lEntryId) { return OnSelect(lEntryId); }
     virtual bool OnEnter() { return false; }
     virtual bool OnLeftRight(bool bRight) { return false; }
 

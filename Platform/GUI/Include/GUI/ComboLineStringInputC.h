@@ -1,5 +1,6 @@
 #pragma once
 #include "GUI/ComboLineInputC.h"
+#include "GUI/EditCtrlC.h"
 
 #include <cstddef>
 
@@ -18,17 +19,21 @@ public:
     // False, and the limit stays, when the text shown now is longer than the new limit.
     bool SetCharsCountMax(size_t nMax);
     size_t GetCharsCountMax() const { return m_nMax; }
+    // Typed texts with a character outside the set are refused; the program may show any.
+    void SetAllowedCharsDef(EditCtrlC::AllowedCharsE eAllowed) { m_eAllowed = eAllowed; }
+    EditCtrlC::AllowedCharsE GetAllowedCharsDef() const { return m_eAllowed; }
 
     StringC GetShownText() const override { return m_strText; }
     bool IsEmpty() const override { return m_strText.IsEmpty(); }
 
 protected:
-    bool AcceptText(const StringC& strText) override { return SetString(strText); }
+    bool AcceptText(const StringC& strText) override;
 
 private:
     bool Fits(const StringC& strText, size_t nMax) const { return nMax == 0 || strText.Length() <= nMax; }
 
     StringC m_strText;
     size_t m_nMax = 0;
+    EditCtrlC::AllowedCharsE m_eAllowed = EditCtrlC::AC_All;
 };
 } // namespace GUI

@@ -5,8 +5,10 @@
 namespace GUI
 {
 // A menu: one line per entry, each with the value it stands for; the focused entry is
-// the selected one. A disabled entry stays in its place but cannot be selected or chosen. ENTER on an entry or F1 chooses the selected entry: SaveSelection
-// runs, then the selection subject announces EVT_EntryChosen with the entry's value.
+// the selected one (SELECT <value> selects an entry). A disabled entry stays in its
+// place but cannot be selected or chosen. ENTER on an entry or F1 chooses the selected
+// entry: SaveSelection runs, then the selection subject announces EVT_EntryChosen with
+// the entry's value.
 // The framework's last-used memory keeps, per application and key, the value chosen
 // last, for the next menu of that kind to start on.
 class MenuDialogC : public StandardDialogC
@@ -40,6 +42,9 @@ public:
     // Runs when an entry is chosen, before the choice is announced; a menu that keeps
     // its choice does so here.
     virtual void SaveSelection() {}
+    // Runs when an entry is chosen, after SaveSelection and before the announcement; a
+    // menu that ends with its choice closes here.
+    virtual void OnItemChosen(long lValue) {}
 
     void OnF1Pressed() override { ChooseSelected(); }
 

@@ -24,7 +24,14 @@ public:
     // (the controller owns it); false for null.
     bool SetTabbedDialog(TabbedDialogC* poTabbedDialog);
     // The tabbed dialog shows another page (the previous index is NO_PAGE for the first).
-    virtual void OnActivePageChanged(short nNewPage, short nPreviousPage) {}
+    // The default hands the new page on to OnPageSelected, so that an override of either
+    // hook hears every page change once, however the page was changed.
+    virtual void OnActivePageChanged(short nNewPage, short nPreviousPage);
+    // The page shown now; the value is one a caller hands down with it (0 from the
+    // framework). The default does nothing.
+    virtual void OnPageSelected(short nPageIndex, long lValue = 0) {}
+    // Shows the page of that index; false when there is none.
+    bool SelectPage(short nPageIndex);
 
     // Appends the controller as a page with the title; it is marked as a page, and the
     // tabbed controller owns it (also when refused). False for null, or when the

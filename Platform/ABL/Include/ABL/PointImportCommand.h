@@ -1,0 +1,13 @@
+#pragma once
+
+namespace ABL
+{
+// The import of a point file into a new measuring job, without an application:
+//   --import-points FILE --job NAME [--device local|sd|usb|pccard] [--data DIR]
+// One point a line: point id, easting, northing, height and code, apart by commas,
+// semicolons, tabs or blanks (the height and the code may be left empty); blank lines and
+// lines starting with '#' are skipped; a byte-order mark and CR line ends are taken.
+// A malformed line is named with its number on standard error and leaves no job behind.
+// Returns the process exit code (0 on success).
+int RunPointImportCommand(int argc, char** argv);
+} // namespace ABL

@@ -1,0 +1,157 @@
+// The surface pages before a triangulation: the general page with the surface's name and
+// state, and the points page that picks job points into the surface and changes them.
+#include "PagesFixture.h"
+
+#include "GUI/ComboLineCtrlC.h"
+#include "SUV_TriSurfTabbedController.h"
+#include "SUV_TriangulateController.h"
+
+namespace
+{
+class SurfacePagesTest : public PagesFixture
+{
+protected:
+    void Open(bool bOnPointsPage)
+    {
+        Model().m_bOpenPointsPage = bOnPointsPage;
+        Show(App::CTL_Triangulate, new SUV::TriangulateControllerC(&Model()));
+    }
+
+    static std::string Line(long lId) { return Shown()->GetCtrl(lId)->GetShownText().ToUtf8(); }
+};
+
+TEST_F(SurfacePagesTest, PickingPointsIntoTheSurfaceOneByOne)
+{
+    Open(true);
+    ASSERT_EQ(1, Tabs()->GetActivePageIndex()) << "the triangulation opens on the points page";
+    struct CaseS
+    {
+        long lPoint;
+        std::vector<long> vlMessages;
+        const char* pszInfo;
+        size_t nPoints;
+    };
+    for (const CaseS& oCase : {CaseS{1, {}, "The point was added.", 1}, CaseS{1, {6405}, "", 1},
+                               CaseS{4, {6404}, "", 1}, CaseS{2, {}, "The point was added.", 2}})
+    {
+        m_vBoxes.clear();
+        Pick(2, {oCase.lPoint});
+        EXPECT_EQ(oCase.vlMessages, Numbers()) << oCase.lPoint;
+        EXPECT_EQ(oCase.pszInfo, Info()) << oCase.lPoint;
+        EXPECT_EQ(oCase.nPoints, Surface().GetPoints().size());
+    }
+    EXPECT_EQ(std::vector<std::string>({"1", "2"}), Rows());
+    EXPECT_FALSE(Surface().IsTriangulationValid());
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
+}
+
+TEST_F(SurfacePagesTest, PickingSeveralPointsCountsThoseLeftOut)
+{
+    Open(true);
+    Pick(2, {1});
+    m_vBoxes.clear();
+    Pick(1, {1, 2, 3, 4});
+    ASSERT_EQ(1u, m_vBoxes.size());
+    EXPECT_EQ(6408, m_vBoxes[0].lNumber);
+    EXPECT_EQ("2 points could not be added.", m_vBoxes[0].strText);
+    EXPECT_EQ("2 points added", Info());
+    EXPECT_EQ(std::vector<std::string>({"1", "2", "3"}), Rows());
+
+    m_vBoxes.clear();
+    Pick(1, {});
+    EXPECT_TRUE(m_vBoxes.empty());
+    EXPECT_EQ("0 points added", Info()) << "an empty choice adds nothing";
+}
+
+TEST_F(SurfacePagesTest, APointTheJobCannotTakeIsNotCountedAsAdded)
+{
+    Open(true);
+    ODM::DbFaultC::FailAt("CreateRecord", 1);
+    Pick(2, {1});
+    EXPECT_TRUE(Surface().GetPoints().empty());
+    EXPECT_EQ("", Info()) << "nothing was added";
+    EXPECT_TRUE(Rows().empty());
+}
+
+TEST_F(SurfacePagesTest, SwitchingAndRemovingPoints)
+{
+    Open(true);
+    Pick(1, {1, 2, 3});
+    Press(GUI::KeyC::Select(1));
+    Press(GUI::KeyC::Function(3));
+    EXPECT_EQ(1, Surface().GetNoBoundaryPoints()) << "F4 makes the surface point a boundary point";
+    EXPECT_EQ("2", Surface().GetBoundary().GetFirstPoint()->GetPointId().ToUtf8());
+    Press(GUI::KeyC::Function(3));
+    EXPECT_EQ(0, Surface().GetNoBoundaryPoints()) << "and back";
+    EXPECT_EQ(3, Surface().GetNoSurfacePoints());
+
+    Press(GUI::KeyC::Select(0));
+    Press(GUI::KeyC::Function(9));
+    EXPECT_EQ(std::vector<std::string>({"2", "3"}), Rows());
+
+    m_oAnswer = GUI::KeyC::Function(5);
+    Press(GUI::KeyC::Function(10));
+    EXPECT_EQ(2u, Surface().GetPoints().size()) << "declined";
+    m_oAnswer = GUI::KeyC::Function(0);
+    Press(GUI::KeyC::Function(10));
+    EXPECT_TRUE(Surface().GetPoints().empty());
+    EXPECT_TRUE(Rows().empty());
+}
+
+TEST_F(SurfacePagesTest, TheGeneralPageShowsAndRenamesTheSurface)
+{
+    ASSERT_TRUE(Model().m_oSurfaceManager.AddSurface(StringC(L"Heap"), 1, StringC(L"0.8.9")));
+    Model().m_oSurfaceManager.SetLastSurfaceName(StringC(L"Pile"));
+    Open(false);
+    ASSERT_EQ(0, Tabs()->GetActivePageIndex());
+    EXPECT_EQ("Pile", Line(1)) << "the kept name chooses the surface";
+    EXPECT_EQ("0", Line(2));
+    EXPECT_EQ("-----", Line(5));
+    EXPECT_EQ("-----", Line(6));
+    EXPECT_EQ("Not valid", Line(7));
+    EXPECT_FALSE(Shown()->GetCtrl(1)->OnTextEntered(StringC(L"a/b")));
+
+    Press(GUI::KeyC::Text(StringC(L"HEAP")));
+    Press(GUI::KeyC::Function(0));
+    ASSERT_EQ(1u, m_vBoxes.size());
+    EXPECT_EQ("Surface HEAP already exists.", m_vBoxes[0].strText);
+    EXPECT_EQ(App::CTL_Triangulate, ActiveId());
+
+    Press(GUI::KeyC::Text(StringC(L"Cone")));
+    Press(GUI::KeyC::Function(0));
+    EXPECT_EQ(App::CTL_SurfaceTask, ActiveId());
+    EXPECT_EQ("Cone", Surface().GetName().ToUtf8());
+    EXPECT_EQ("Cone", Model().m_oSurfaceManager.GetLastSurfaceName().ToUtf8());
+    EXPECT_FALSE(Model().m_bOpenPointsPage);
+}
+
+TEST_F(SurfacePagesTest, RenamingToItsOwnNameIsAccepted)
+{
+    Open(false);
+    Press(GUI::KeyC::Text(StringC(L"pile")));
+    Press(GUI::KeyC::Function(0));
+    EXPECT_TRUE(m_vBoxes.empty());
+    EXPECT_EQ("pile", Surface().GetName().ToUtf8());
+}
+
+TEST_F(SurfacePagesTest, TheGeneralPageFollowsThePointsPage)
+{
+    Open(false);
+    Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Right));
+    Pick(1, {1, 2});
+    Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Left));
+    EXPECT_EQ("2", Line(2));
+    EXPECT_EQ("2", Line(4));
+}
+
+TEST_F(SurfacePagesTest, WithoutASurfaceThereAreNoPages)
+{
+    Model().m_oSurfaceManager.DeleteAllSurfaces();
+    Open(false);
+    EXPECT_EQ(0, Tabs()->GetPageCount());
+    UTL::ClearAssertionReports();
+    Press(GUI::KeyC::Function(0));
+    EXPECT_EQ(App::CTL_Triangulate, ActiveId());
+    EXPECT_EQ(1u, UTL::GetAssertionCount());
+}
+} // namespace
