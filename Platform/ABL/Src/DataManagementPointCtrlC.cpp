@@ -4,6 +4,8 @@
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
 
+#include <string>
+
 namespace ABL
 {
 DataManagementPointCtrlC::DataManagementPointCtrlC(ODM::DbDatabaseC* poJob, long lId)
@@ -40,5 +42,9 @@ bool DataManagementPointCtrlC::OnTextEntered(const StringC& strText)
     }
     GetSubject().Notify(EVT_ChoiceChanged, GetId());
     return true;
+}
+bool DataManagementPointCtrlC::OnSelectKey(long lPointId)
+{
+    return OnTextEntered(StringC(std::to_wstring(lPointId)));
 }
 } // namespace ABL

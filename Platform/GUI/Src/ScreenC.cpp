@@ -250,6 +250,11 @@ ViewS Collect()
             }
         }
         const BaseDialogC* poShown = TabbedDialogC::GetShownDialog(const_cast<BaseDialogC*>(poDialog));
+        // The page shown speaks on the message line while its tabbed dialog says nothing.
+        if (oView.strMessage.empty() && poShown != nullptr)
+        {
+            oView.strMessage = poShown->GetMessageLine().ToUtf8();
+        }
         const BaseDialogC* poHelp = poShown != nullptr && poShown->GetHelpId() != -1 ? poShown : poDialog;
         oView.lHelpId = poHelp->GetHelpId();
         oView.lHelpContext = poHelp->GetHelpContext();

@@ -82,6 +82,25 @@ TEST_F(BoundaryPagesTest, SeveralPointsJoinInThePickersOrderAfterTheCurrentRow)
     EXPECT_EQ("3 points added", Info());
 }
 
+TEST_F(BoundaryPagesTest, PointsTheJobCannotTakeAreNotCountedAsAdded)
+{
+    Open();
+    ODM::DbFaultC::FailAt("CreateRecord", 1);
+    Pick(1, {1});
+    EXPECT_EQ("", Info());
+    EXPECT_TRUE(Chain().empty());
+    ODM::DbFaultC::FailAt("CreateRecord", 2);
+    m_vBoxes.clear();
+    ChooseExtra(1);
+    Press(GUI::KeyC::Select(1));
+    Press(GUI::KeyC::Select(2));
+    Press(GUI::KeyC::Select(3));
+    Press(GUI::KeyC::Function(0));
+    EXPECT_EQ(std::vector<std::string>({"1", "3"}), Chain());
+    EXPECT_EQ("1 points could not be added.", m_vBoxes.back().strText);
+    EXPECT_EQ("2 points added", Info());
+}
+
 TEST_F(BoundaryPagesTest, MovingAndTakingPointsOutOfTheBoundary)
 {
     Open();

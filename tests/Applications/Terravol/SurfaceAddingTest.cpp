@@ -419,6 +419,7 @@ TEST_F(SurfaceKindTest, TheCheckReloadsThePointsInChainOrderAndDropsRemovedOnes)
     EXPECT_FALSE(poSurface->ArePointsChecked());
     ASSERT_TRUE(poSurface->CheckPoints());
     EXPECT_TRUE(poSurface->ArePointsChecked());
+    EXPECT_EQ(3, poSurface->GetNoLeftOutPoints());
     EXPECT_EQ((std::vector<StringC>{L"B", L"A"}), ChainIds());
     ASSERT_EQ(3u, poSurface->GetPoints().size());
     EXPECT_EQ(StringC(L"S2"), poSurface->GetPoints()[0]->GetPointId());

@@ -73,6 +73,21 @@ TEST_F(SurfacePagesTest, APointTheJobCannotTakeIsNotCountedAsAdded)
     EXPECT_TRUE(Rows().empty());
 }
 
+TEST_F(SurfacePagesTest, ThePointsPageCountsThePointsWhoseJobPointsAreGone)
+{
+    AddSurfacePoints({L"1", L"2", L"3"});
+    ODM::DbPointFilterS oFilter;
+    oFilter.m_strId = L"2";
+    m_poDb->DeletePoint(m_poDb->FindPoints(oFilter).front());
+    Model().m_oSurfaceManager.LoadSurfaces();
+    Open(true);
+    EXPECT_EQ(std::vector<std::string>({"1", "3"}), Rows());
+    EXPECT_EQ("1 points were left out: their job points are gone.", Shown()->GetMessageLine().ToUtf8());
+    Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Left));
+    Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Right));
+    EXPECT_EQ("1 points were left out: their job points are gone.", Shown()->GetMessageLine().ToUtf8());
+}
+
 TEST_F(SurfacePagesTest, SwitchingAndRemovingPoints)
 {
     Open(true);

@@ -74,3 +74,18 @@ TEST_F(PointLineTest, WithoutAJobAnyIdIsTaken)
     EXPECT_EQ(nullptr, oLine.GetJob());
 }
 } // namespace
+
+namespace
+{
+TEST_F(PointLineTest, TheScriptsSelectNamesAPointByItsNumber)
+{
+    ODM::DbPointS oPoint;
+    oPoint.m_strId = L"12";
+    m_oJob.StorePoint(oPoint);
+    ABL::DataManagementPointCtrlC oLine(&m_oJob, 4);
+    EXPECT_TRUE(oLine.OnSelectKey(12));
+    EXPECT_EQ(StringC(L"12"), oLine.GetShownText());
+    EXPECT_FALSE(oLine.OnSelectKey(13)) << "no such point";
+    EXPECT_EQ(StringC(L"12"), oLine.GetShownText());
+}
+} // namespace

@@ -9,6 +9,8 @@
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineNumberInputC.h"
 #include "GUI/ComboLineStringInputC.h"
+#include "GUI/DialogModifierC.h"
+#include "GUI/EditCtrlC.h"
 #include "GUI/DistanceUnit.h"
 #include "GUI/InfoMessage.h"
 #include "GUI/MultiTextValueCtrlC.h"
@@ -298,5 +300,46 @@ TEST_F(LineControlsTest, AClearedPageTakesLinesAndSpacersAnew)
     EXPECT_EQ(5, poDialog->GetFocusCtrl()->GetId());
     poDialog->InsertEmptyLine(6);
     EXPECT_EQ(lSpacerId, poDialog->GetCtrlAt(1)->GetId());
+}
+} // namespace
+
+namespace
+{
+TEST_F(LineControlsTest, AFileNameLineRefusesWhatNoFileNameHolds)
+{
+    GUI::ComboLineStringInputC oInput;
+    oInput.SetAllowedCharsDef(GUI::EditCtrlC::AC_FileName);
+    for (const wchar_t* pszRefused : {L"a/b", L"..\\up", L"C:", L"*.dxf", L"why?", L"\"q\"", L"<x>", L"a|b", L"tab\there",
+                                      L"bell\x07"})
+    {
+        EXPECT_FALSE(oInput.TakeText(StringC(pszRefused))) << StringC(pszRefused).ToUtf8();
+    }
+    for (const wchar_t* pszTaken : {L"Pile 2", L"Höhe_1.dxf", L"..", L"Wall-(east)"})
+    {
+        EXPECT_TRUE(oInput.TakeText(StringC(pszTaken))) << StringC(pszTaken).ToUtf8();
+    }
+    EXPECT_TRUE(oInput.SetString(StringC(L"made/elsewhere"))) << "the program shows any name";
+    EXPECT_TRUE(oInput.SetCharsCountMax(20));
+    EXPECT_FALSE(oInput.TakeText(StringC(L"twenty-one characters"))) << "the length limit holds as well";
+}
+
+TEST_F(LineControlsTest, ARemovedOrInvisibleLineGivesUpItsFocus)
+{
+    GUI::StandardDialogC oDialog;
+    auto* poFirst = new ComboLineCtrlC(ComboLineCtrlC::IC_String, 1);
+    auto* poSecond = new ComboLineCtrlC(ComboLineCtrlC::IC_String, 2);
+    oDialog.AddCtrl(poFirst);
+    oDialog.AddCtrl(poSecond);
+    GUI::DialogModifierC oModifier(&oDialog);
+    ASSERT_EQ(poFirst, oDialog.GetFocusCtrl());
+    EXPECT_TRUE(oModifier.SetCtrlRemoved(poFirst, true));
+    EXPECT_EQ(poSecond, oDialog.GetFocusCtrl());
+    EXPECT_TRUE(oModifier.SetCtrlInvisible(poSecond, true));
+    EXPECT_EQ(nullptr, oDialog.GetFocusCtrl());
+    EXPECT_TRUE(oModifier.SetCtrlRemoved(poFirst, false));
+    EXPECT_EQ(poFirst, oDialog.GetFocusCtrl()) << "a line back takes the focus nobody has";
+    ComboLineCtrlC oForeign(ComboLineCtrlC::IC_String, 1);
+    EXPECT_FALSE(oModifier.SetCtrlRemoved(&oForeign, true));
+    EXPECT_FALSE(oModifier.SetCtrlInvisible(nullptr, true));
 }
 } // namespace

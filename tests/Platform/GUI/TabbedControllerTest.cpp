@@ -135,3 +135,51 @@ TEST_F(TabbedTest, ScreenOfAPlainDialogHasNoTabs)
     EXPECT_EQ(std::string::npos, GUI::ScreenC::ToText().find("tabs:"));
 }
 } // namespace
+
+namespace
+{
+// A controller that hears the page change only through the page-index hook.
+class SelectingControllerC : public TabsControllerC
+{
+public:
+    void OnPageSelected(short nPageIndex, long lValue) override
+    {
+        Journal().push_back("selected " + std::to_string(nPageIndex) + " " + std::to_string(lValue));
+    }
+};
+
+TEST_F(TabbedTest, EitherPageHookHearsEveryPageChangeOnce)
+{
+    auto* poApplication = new TestApplicationC();
+    auto* poController = new SelectingControllerC();
+    ASSERT_TRUE(poApplication->AddController(100, poController, true));
+    Manager().StartApplication(poApplication, 4711);
+    Journal().clear();
+    EXPECT_TRUE(Press(GUI::KeyC::KEY_Right));
+    EXPECT_TRUE(poController->SelectPage(2));
+    EXPECT_TRUE(poController->SelectPage(2)) << "the page shown already";
+    EXPECT_FALSE(poController->SelectPage(5));
+    EXPECT_EQ((Lines{"graphics left", "design shown", "page 0 -> 1", "design left", "log shown", "page 1 -> 2"}), Journal())
+        << "an override of the change hook that does not hand on keeps the index hook out";
+
+    // Without an override of the change hook the index hook hears every change.
+    class IndexOnlyControllerC : public GUI::TabbedControllerC
+    {
+    public:
+        IndexOnlyControllerC()
+        {
+            GetTabbedDialog()->AddPage(new PageC("one", 2), StringC(L"One"));
+            GetTabbedDialog()->AddPage(new PageC("two", 3), StringC(L"Two"));
+        }
+        void OnPageSelected(short nPageIndex, long) override { Journal().push_back("selected " + std::to_string(nPageIndex)); }
+    };
+    auto* poSecond = new TestApplicationC();
+    auto* poIndexOnly = new IndexOnlyControllerC();
+    ASSERT_TRUE(poSecond->AddController(100, poIndexOnly, true));
+    Manager().StartApplication(poSecond, 4712);
+    Journal().clear();
+    EXPECT_TRUE(Press(GUI::KeyC::KEY_Right));
+    EXPECT_TRUE(poIndexOnly->SelectPage(0));
+    EXPECT_EQ((Lines{"one left", "two shown", "selected 1", "two left", "one shown", "selected 0"}), Journal());
+}
+} // namespace

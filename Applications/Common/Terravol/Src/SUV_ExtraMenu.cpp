@@ -21,11 +21,6 @@ ExtraMenuC::ExtraMenuC()
     BuildMenu();
 }
 
-void ExtraMenuC::OnDialogCreated()
-{
-    GUI::MenuDialogC::OnDialogCreated();
-}
-
 void ExtraMenuC::BuildMenu()
 {
     for (long lItem = EM_AddPoints; lItem <= EM_ConvexHull; ++lItem)

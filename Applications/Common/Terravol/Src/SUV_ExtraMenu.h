@@ -19,7 +19,6 @@ public:
 
     ExtraMenuC();
 
-    void OnDialogCreated() override;
     void OnItemChosen(long lValue) override;
     virtual void BuildMenu();
 

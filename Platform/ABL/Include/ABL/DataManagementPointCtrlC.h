@@ -19,6 +19,8 @@ public:
 
     ODM::DbDatabaseC* GetJob() const { return m_poJob; }
     bool OnTextEntered(const StringC& strText) override;
+    // The script's SELECT <point id> takes a point whose id is that number.
+    bool OnSelectKey(long lPointId) override;
 
 private:
     bool IsPointOfJob(const StringC& strId) const;

@@ -1,0 +1,82 @@
+// A point file brought into a job by the host and that job opened as the measuring job of
+// a run of the surfaces and volumes application: the picker offers its points.
+#include "HostJson.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+namespace fs = std::filesystem;
+using boost::property_tree::ptree;
+
+namespace
+{
+const std::string HOST = std::string(FIELD_BINARY_DIR) + "/bin/fieldhost";
+
+class HostSurfaceJobTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_oFolder = fs::temp_directory_path() / ("fieldhost-surfacejob-" + std::to_string(getpid()));
+        fs::remove_all(m_oFolder);
+        fs::create_directories(m_oFolder);
+        std::ofstream(m_oFolder / "pile.txt") << "# a pile and its base\r\n1,10,5,101,BASE\r\n2,20,20,102,BASE\r\n"
+                                                 "3,30,75,103,BASE\r\n4,20,40,110,TOP\r\n";
+    }
+    void TearDown() override { fs::remove_all(m_oFolder); }
+
+    int System(const std::string& strCommand) const
+    {
+        const int nStatus = std::system((strCommand + " >" + (m_oFolder / "out").string() + " 2>" +
+                                         (m_oFolder / "err").string())
+                                            .c_str());
+        return WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1;
+    }
+    std::string Errors() const
+    {
+        std::ifstream oIn(m_oFolder / "err");
+        return std::string(std::istreambuf_iterator<char>(oIn), std::istreambuf_iterator<char>());
+    }
+    std::string Data() const { return (m_oFolder / "data").string(); }
+
+    fs::path m_oFolder;
+};
+
+TEST_F(HostSurfaceJobTest, ImportedPointsArePickedIntoANewSurface)
+{
+    ASSERT_EQ(0, System(HOST + " --import-points " + (m_oFolder / "pile.txt").string() + " --job Pile --data " + Data()));
+    std::ofstream(m_oFolder / "keys.txt") << "SELECT 4\nF1\nTEXT Heap\nF1\nF2\nSELECT 1\nSELECT 2\nSELECT 3\nSELECT 4\nF1\n"
+                                             "ESC\nESC\n";
+    ASSERT_EQ(0, System(HOST + " --data " + Data() + " --load Terravol --start 16002 --meas-job Pile --screen json --keys " +
+                        (m_oFolder / "keys.txt").string()))
+        << Errors();
+    const std::vector<ptree> vLines = HostJson::ReadLines(m_oFolder / "out");
+    ASSERT_EQ(14u, vLines.size());
+    EXPECT_EQ("New Surface", vLines[2].get<std::string>("screen.dialog.title"));
+    const ptree& oPicker = vLines[5].get_child("screen");
+    EXPECT_EQ("Choose Points", oPicker.get<std::string>("dialog.title"));
+    EXPECT_EQ(4u, oPicker.get_child("lines").begin()->second.get_child("rows").size());
+    const ptree& oPoints = vLines[10].get_child("screen");
+    EXPECT_EQ("4 points added", oPoints.get<std::string>("info"));
+    const ptree& oTable = oPoints.get_child("lines").begin()->second;
+    ASSERT_EQ(4u, oTable.get_child("rows").size());
+    EXPECT_EQ("BASE", oTable.get_child("rows").begin()->second.get_child("cells").rbegin()->second.get_value<std::string>());
+    EXPECT_EQ(0, vLines.back().get<long>("assertions"));
+}
+
+TEST_F(HostSurfaceJobTest, AMeasuringJobThatIsNotThereStartsNothing)
+{
+    std::ofstream(m_oFolder / "keys.txt") << "ESC\n";
+    EXPECT_NE(0, System(HOST + " --data " + Data() + " --load Terravol --start 16002 --meas-job Nowhere --keys " +
+                        (m_oFolder / "keys.txt").string()));
+    EXPECT_NE(std::string::npos, Errors().find("there is no job \"Nowhere\""));
+    std::ofstream(m_oFolder / "bad.txt") << "1,10,5,101\n2,twenty,20,102\n";
+    EXPECT_EQ(1, System(HOST + " --import-points " + (m_oFolder / "bad.txt").string() + " --job Bad --data " + Data()));
+    EXPECT_NE(std::string::npos, Errors().find("bad.txt:2:"));
+    EXPECT_FALSE(fs::exists(m_oFolder / "data" / "LocalMemory" / "Bad.tdb"));
+}
+} // namespace
