@@ -3,6 +3,8 @@
 #include "GUI/EventCallbackC.h"
 #include "GUI/ListIteratorC.h"
 
+#include <limits>
+
 namespace GUI
 {
 namespace
@@ -108,7 +110,8 @@ void ListDynCtrlC::Redraw(int)
         {
             nCurrent = nRow;
         }
-        if (!poIterator->Next())
+        // Rows are numbered by a short: a longer list shows as many rows as can be numbered.
+        if (nRow == std::numeric_limits<short>::max() || !poIterator->Next())
         {
             break;
         }

@@ -159,7 +159,7 @@ TEST_F(ChooseSurfaceTest, ANewSurfaceNeedsAFreeNameInAnyLetterCase)
         const char* pszText;
     };
     OpenPage(2, {L"Pile"});
-    for (const CaseS& oCase : {CaseS{L"", 66, "Surface needs a value."}, CaseS{L"Pile", 65, "Surface Pile already exists."},
+    for (const CaseS& oCase : {CaseS{L"", 66, "Invalid Surface."}, CaseS{L"Pile", 65, "Surface Pile already exists."},
                                CaseS{L"pILE", 65, "Surface pILE already exists."}})
     {
         m_vBoxes.clear();

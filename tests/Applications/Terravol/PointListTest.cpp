@@ -175,5 +175,8 @@ TEST_F(PointListTest, ASearchReachesEveryRowOfAScannedSurface)
     EXPECT_EQ(ROWS - 1, oIterator.GetPosition()) << "every key before the text: the last row";
     EXPECT_EQ(65535, oIterator.GetItemCount());
     EXPECT_FALSE(oIterator.IsEmpty());
+    PointListCtrlC oList(&oIterator);
+    oList.Redraw(0);
+    EXPECT_EQ(32768u, oList.GetRowCount()) << "the table shows the rows it can number (0 to 32767)";
 }
 } // namespace
