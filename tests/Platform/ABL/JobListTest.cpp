@@ -199,5 +199,12 @@ TEST_F(JobListTest, ADeviceIsAvailableWhileItsFolderIsThere)
     EXPECT_EQ(ulAll, Info::Instance()->GetAvailableDeviceMask());
     std::filesystem::remove_all(Info::Instance()->GetDevicePath(Info::ePCCard));
     EXPECT_EQ(ulAll & ~static_cast<unsigned long>(Info::ePCCard), Info::Instance()->GetAvailableDeviceMask());
+    // Listing or looking for jobs on it neither finds any nor brings the card back.
+    ABL::DatabaseListIteratorC oList(Info::ePCCard, 0, ODM::DbJobC::JSK_Corvane_Road);
+    EXPECT_TRUE(oList.IsEmpty());
+    ODM::JobInfoC oInfo;
+    EXPECT_FALSE(Info::Instance()->FindJob(Info::ePCCard, ODM::DbJobC::JSK_Corvane_Road, L"North", oInfo));
+    EXPECT_FALSE(std::filesystem::exists(Info::Instance()->GetDevicePath(Info::ePCCard)));
+    EXPECT_EQ(ulAll & ~static_cast<unsigned long>(Info::ePCCard), Info::Instance()->GetAvailableDeviceMask());
 }
 } // namespace
