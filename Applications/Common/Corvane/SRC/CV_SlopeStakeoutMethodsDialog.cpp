@@ -93,7 +93,7 @@ GUI::BaseCtrlC* SlopeStakeoutMethodsDialogC::CreateCtrl(unsigned short unLineId,
     {
     case LINE_ApplyAdvSlope:
     {
-        auto* poBox = new GUI::CheckBoxCtrlC(0, CHECK_BOX_WIDTH, StringC());
+        auto* poBox = new GUI::CheckBoxCtrlC(0, 0, CHECK_BOX_WIDTH, StringC());
         poBox->SetLabel(RoadText(645));
         return poBox;
     }

@@ -25,8 +25,10 @@ void SlopeStakeoutTypesConfigDialogC::OnDialogCreated()
     // Box n + 1 stands for method n.
     for (long lMethod = 0; lMethod < SlopeTypeSelectionC::METHOD_COUNT; ++lMethod)
     {
-        AddCtrl(new GUI::CheckBoxCtrlC(lMethod + 1, CHECK_BOX_WIDTH,
-                                       StringC(ODM::DbApplicationC::AT_Corvane, TOK_FIRST_TYPE + static_cast<unsigned long>(lMethod))));
+        auto* poBox = new GUI::CheckBoxCtrlC(
+            0, 0, CHECK_BOX_WIDTH, StringC(ODM::DbApplicationC::AT_Corvane, TOK_FIRST_TYPE + static_cast<unsigned long>(lMethod)));
+        poBox->SetId(lMethod + 1);
+        AddCtrl(poBox);
     }
     StandardDialogC::OnDialogCreated();
 }
