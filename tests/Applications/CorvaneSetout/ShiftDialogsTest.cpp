@@ -7,12 +7,15 @@
 #include "CV_ShiftHorizController.h"
 #include "CV_ShiftHorizDialog.h"
 #include "CV_ShiftTabbedController.h"
+#include "CV_ShiftVertController.h"
 #include "CV_ShiftVertDialog.h"
 #include "GUI/CheckBoxCtrlC.h"
 #include "GUI/ComboBoxDynCtrlC.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ApplicationC.h"
 #include "GUI/ScreenC.h"
+
+#include <functional>
 
 using namespace RoadTest;
 
@@ -282,5 +285,61 @@ TEST_F(ShiftDialogsTest, VerticalPageUnderTheDtmCheckIsAHeightOnly)
         EXPECT_FALSE(ObjectWizard()->GetApplyShiftHoriz());
     }
     EXPECT_EQ(std::vector<std::string>(), Reports());
+}
+// A configuration whose task model is missing: the tunnel's, which is not loaded here.
+class NoTaskConfigC : public CorvaneTest::FakeConfigC
+{
+public:
+    static constexpr long APPL_TYPE = 10131;
+    NoTaskConfigC() : FakeConfigC(APPL_TYPE) {}
+    unsigned long GetModelId(bool bObjectWizard) const override
+    {
+        return bObjectWizard ? CV::MODEL_TunnelObjectWizard : FakeConfigC::GetModelId(false);
+    }
+};
+
+TEST_F(ShiftDialogsTest, WithoutATaskTheShiftScreenReportsAndChangesNothing)
+{
+    CV::ShiftHorizControllerC oHoriz(new CV::ShiftHorizDialogC(), CV::DLG_ShiftHoriz);
+    CV::ShiftVertControllerC oVert(new CV::ShiftVertDialogC(), CV::DLG_ShiftVert);
+    ASSERT_TRUE(Container()->AddConfig(new NoTaskConfigC()));
+    ASSERT_TRUE(Container()->SetActiveConfig(NoTaskConfigC::APPL_TYPE));
+    ASSERT_EQ(nullptr, Container()->GetActiveObjectWizardModel());
+    const KRT::ChainageC oChainage(20.0, 0);
+    for (CV::ShiftBaseControllerC* poController : std::vector<CV::ShiftBaseControllerC*>{&oHoriz, &oVert})
+    {
+        const struct
+        {
+            const char* pszName;
+            std::function<void()> fnRun;
+            std::vector<std::string> vstrReports;
+        } aCases[] = {
+            {"begin", [&] { EXPECT_FALSE(poController->GetBeginChainage().IsChainageValid()); }, {"poModel"}},
+            {"end", [&] { EXPECT_FALSE(poController->GetEndChainage().IsChainageValid()); }, {"poModel"}},
+            {"set begin", [&] { poController->SetBeginChainage(oChainage); }, {"false"}},
+            {"set end", [&] { poController->SetEndChainage(oChainage); }, {"false"}},
+            {"applied", [&] { EXPECT_FALSE(poController->IsShiftApplied()); }, {"false"}},
+            // Nothing switched on, nothing to check.
+            {"check", [&] { EXPECT_TRUE(poController->CheckShiftData()); }, {"false"}},
+            {"typed chainage", [&] { poController->OnDialogLineChanged(6, 5); }, {"false"}},
+        };
+        for (const auto& oCase : aCases)
+        {
+            SCOPED_TRACE(oCase.pszName);
+            UTL::ClearAssertionReports();
+            oCase.fnRun();
+            EXPECT_EQ(oCase.vstrReports, Reports());
+        }
+    }
+    UTL::ClearAssertionReports();
+    {
+        CV::ShiftTabbedControllerC oShift;
+        EXPECT_EQ(std::vector<std::string>{"poModel"}, Reports());
+    }
+    Container()->SetActiveConfig(TEST_APPL_TYPE);
+    Container()->DestroyConfig(NoTaskConfigC::APPL_TYPE);
+    // The task was never touched.
+    EXPECT_NE(20.0, ObjectWizard()->GetChainageBeginHoriz().GetDbl());
+    EXPECT_NE(20.0, ObjectWizard()->GetChainageEndVert().GetDbl());
 }
 } // namespace
