@@ -68,6 +68,32 @@ TEST_F(HostSurfaceJobTest, ImportedPointsArePickedIntoANewSurface)
     EXPECT_EQ(0, vLines.back().get<long>("assertions"));
 }
 
+TEST_F(HostSurfaceJobTest, TheTotalStationSurveysSurfaceAndBoundaryPointsIntoANewSurface)
+{
+    ASSERT_EQ(0, System(HOST + " --import-points " + (m_oFolder / "pile.txt").string() + " --job Pile --data " + Data()));
+    std::ofstream(m_oFolder / "keys.txt") << "STATION ST1 0 0 100 1.5 0\nF1\nTEXT Cone\nF1\n"
+                                             "DOWN\nTEXT TOP\nPRISM 10 0 101\nF1\nWAIT 1100\nF5\n"
+                                             "DOWN\nTEXT TOE\nPRISM 0 20 99\nF1\nWAIT 1100\nPRISM 20 20 99\nF1\nWAIT 1100\n"
+                                             "F6\nF1\nESC\nESC\nESC\n";
+    ASSERT_EQ(0, System(HOST + " --data " + Data() + " --load Terravol --start 16002 --meas-job Pile --screen json --keys " +
+                        (m_oFolder / "keys.txt").string()))
+        << Errors();
+    const std::vector<ptree> vLines = HostJson::ReadLines(m_oFolder / "out");
+    ASSERT_EQ(25u, vLines.size());
+    EXPECT_EQ("Survey surface points", vLines[4].get<std::string>("screen.dialog.title"));
+    EXPECT_EQ("Measure the points of the surface.", vLines[4].get<std::string>("screen.info"));
+    EXPECT_EQ("Survey boundary points", vLines[10].get<std::string>("screen.dialog.title"));
+    EXPECT_EQ(std::vector<long>({6}), HostJson::Controllers(vLines[19])) << "the end key leads to the surface tasks";
+    // The boundary pages list the two measured boundary points with their code.
+    const ptree& oTable = vLines[20].get_child("screen.lines").begin()->second;
+    ASSERT_EQ(2u, oTable.get_child("rows").size());
+    for (const auto& oRow : oTable.get_child("rows"))
+    {
+        EXPECT_EQ("TOE", oRow.second.get_child("cells").rbegin()->second.get_value<std::string>());
+    }
+    EXPECT_EQ(0, vLines.back().get<long>("assertions"));
+}
+
 TEST_F(HostSurfaceJobTest, AMeasuringJobThatIsNotThereStartsNothing)
 {
     std::ofstream(m_oFolder / "keys.txt") << "ESC\n";
