@@ -1,0 +1,350 @@
+// The stake-out walk of road stake-out through the host, as JSON screens: define with the
+// demo road, measuring with the simulated total station beside the design point, the point
+// recorded with its stake-out results, the next chainage and the task saved; the task
+// listed and loaded in the next run; and the quality check refusing or taking a point
+// outside its limits. The expected differences come from the demo design file itself.
+#include "HostDemoJobs.h"
+#include "HostJson.h"
+
+#include "ODM/DbConnectionC.h"
+#include "ODM/DbDatabaseC.h"
+#include "ODM/DbGenericResultC.h"
+#include "ODM/DbPointS.h"
+#include "ODM/DbStorageC.h"
+#include "ODM/DbVariantC.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using boost::property_tree::ptree;
+
+namespace
+{
+// Where the walk puts the prism's pole foot (easting, northing, height).
+constexpr double PRISM_E = 2038.97;
+constexpr double PRISM_N = 5031.53;
+constexpr double PRISM_H = 100.95;
+constexpr double DEFINED_CHAINAGE = 50.0;
+
+struct PlanS
+{
+    double dE;
+    double dN;
+};
+
+// The design point of line L1 at the defined chainage, from the first straight of the
+// demo road's centreline and of L1 and from L1's first grade, as the LandXML file gives
+// them (points are written northing first).
+struct DesignS
+{
+    PlanS oDirection; // unit vector along the centreline's straight
+    PlanS oPoint;     // L1 at the defined chainage
+    double dHeight;
+};
+
+std::string ReadFile(const fs::path& oFile)
+{
+    std::ifstream oIn(oFile);
+    std::stringstream oText;
+    oText << oIn.rdbuf();
+    return oText.str();
+}
+
+// The first straight's start and end and the first two profile points of an alignment.
+void ReadAlignment(const std::string& strXml, const std::string& strName, PlanS& oStart, PlanS& oEnd, double& dH0,
+                   double& dStation1, double& dH1)
+{
+    const size_t nAt = strXml.find("<Alignment name=\"" + strName + "\"");
+    ASSERT_NE(std::string::npos, nAt) << strName;
+    const std::string strPart = strXml.substr(nAt, strXml.find("</Alignment>", nAt) - nAt);
+    std::smatch oLine;
+    ASSERT_TRUE(std::regex_search(strPart, oLine,
+                                  std::regex("<Line[^>]*><Start>([-0-9.]+) ([-0-9.]+)</Start><End>([-0-9.]+) ([-0-9.]+)</End>")));
+    oStart = {std::stod(oLine[2]), std::stod(oLine[1])};
+    oEnd = {std::stod(oLine[4]), std::stod(oLine[3])};
+    std::smatch oFirst;
+    ASSERT_TRUE(std::regex_search(strPart, oFirst, std::regex("<PVI>([-0-9.]+) ([-0-9.]+)</PVI>")));
+    dH0 = std::stod(oFirst[2]);
+    std::smatch oNext;
+    ASSERT_TRUE(std::regex_search(strPart, oNext, std::regex("<ParaCurve[^>]*>([-0-9.]+) ([-0-9.]+)</ParaCurve>")));
+    dStation1 = std::stod(oNext[1]);
+    dH1 = std::stod(oNext[2]);
+}
+
+DesignS DesignOfL1()
+{
+    const std::string strXml = ReadFile(fs::path(FIELD_SOURCE_DIR) / "demo" / "data" / "demo-road.xml");
+    PlanS oClStart{}, oClEnd{}, oL1Start{}, oL1End{};
+    double dH0 = 0.0, dStation = 0.0, dH1 = 0.0, dUnused = 0.0;
+    ReadAlignment(strXml, "CL", oClStart, oClEnd, dUnused, dUnused, dUnused);
+    ReadAlignment(strXml, "L1", oL1Start, oL1End, dH0, dStation, dH1);
+    const double dLength = std::hypot(oClEnd.dE - oClStart.dE, oClEnd.dN - oClStart.dN);
+    DesignS oDesign{};
+    oDesign.oDirection = {(oClEnd.dE - oClStart.dE) / dLength, (oClEnd.dN - oClStart.dN) / dLength};
+    // L1 runs parallel on the straight: its start lies on the centreline's normal there.
+    oDesign.oPoint = {oL1Start.dE + DEFINED_CHAINAGE * oDesign.oDirection.dE,
+                      oL1Start.dN + DEFINED_CHAINAGE * oDesign.oDirection.dN};
+    oDesign.dHeight = dH0 + DEFINED_CHAINAGE * (dH1 - dH0) / dStation;
+    return oDesign;
+}
+
+std::string Format3(double dValue)
+{
+    char szText[32];
+    std::snprintf(szText, sizeof(szText), "%.3f", dValue);
+    return szText;
+}
+
+ptree LineOf(const ptree& oLine, long lId)
+{
+    for (const auto& oEntry : oLine.get_child("screen.lines"))
+    {
+        if (oEntry.second.get<long>("id") == lId)
+        {
+            return oEntry.second;
+        }
+    }
+    ADD_FAILURE() << "no line " << lId << " after " << oLine.get<std::string>("command");
+    return ptree();
+}
+
+std::string ActiveTab(const ptree& oLine)
+{
+    for (const auto& oEntry : oLine.get_child("screen.tabs"))
+    {
+        if (oEntry.second.get<bool>("active"))
+        {
+            return oEntry.second.get<std::string>("title");
+        }
+    }
+    return "";
+}
+
+// The first JSON line after the command at or after index nFrom.
+size_t Find(const std::vector<ptree>& vLines, const std::string& strCommand, size_t nFrom = 0)
+{
+    for (size_t n = nFrom; n < vLines.size(); ++n)
+    {
+        if (vLines[n].get<std::string>("command", "") == strCommand)
+        {
+            return n;
+        }
+    }
+    ADD_FAILURE() << "no command " << strCommand;
+    return vLines.size() - 1;
+}
+
+// A staked point of the measurement job with its stringline results.
+struct StakedS
+{
+    ODM::DbPointS oPoint;
+    long lRecordKind = 0;
+    std::map<std::string, ODM::DbVariantC> mapResults;
+};
+
+class HostRoadStakeoutTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_oFolder = fs::temp_directory_path() / ("fieldhost-stakeout-" + std::to_string(getpid()));
+        fs::remove_all(m_oFolder);
+        ASSERT_TRUE(HostDemo::ImportDemoJobs((m_oFolder / "data").string()));
+    }
+    void TearDown() override { fs::remove_all(m_oFolder); }
+
+    std::vector<ptree> Run(const fs::path& oScript) const
+    {
+        const fs::path oOut = m_oFolder / "out";
+        const std::string strCommand = std::string(FIELD_BINARY_DIR) + "/bin/fieldhost --data " +
+                                       (m_oFolder / "data").string() + " --load CorvaneTPS --start 10051 --screen json --keys " +
+                                       oScript.string() + " >" + oOut.string() + " 2>/dev/null";
+        EXPECT_EQ(0, std::system(strCommand.c_str())) << oScript;
+        return HostJson::ReadLines(oOut);
+    }
+    static fs::path Demo(const char* pszScript) { return fs::path(FIELD_SOURCE_DIR) / "demo" / pszScript; }
+    // A script of the test's own.
+    fs::path Script(const char* pszName, const std::string& strText) const
+    {
+        const fs::path oFile = m_oFolder / pszName;
+        std::ofstream(oFile) << strText;
+        return oFile;
+    }
+
+    std::vector<StakedS> StakedPoints() const
+    {
+        ODM::DbStorageC::SetDataRoot((m_oFolder / "data").string());
+        ODM::DbConnectionC oConnection;
+        oConnection.Open(ODM::DEV_LocalMemory);
+        ODM::DbDatabaseC oJob(&oConnection);
+        oJob.OpenJob(StringC(L"DemoMeas"));
+        std::vector<StakedS> vecStaked;
+        for (const ODM::DbObjectC& oRef : oJob.FindPoints(ODM::DbPointFilterS()))
+        {
+            StakedS oStaked;
+            EXPECT_TRUE(oJob.LoadPoint(oRef, oStaked.oPoint));
+            if (oStaked.oPoint.m_strAnnotation.ToUtf8() != "staked")
+            {
+                continue;
+            }
+            ODM::DbVariantC oValue;
+            if (oJob.FindRecord(oRef, "TpsMeasurement").GetField("RecordKind", oValue))
+            {
+                oStaked.lRecordKind = oValue.GetLong();
+            }
+            const ODM::DbGenericResultC oResults = oJob.FindRecord(oRef, "CVStringlinePoints");
+            for (const std::string& strKey : oResults.GetFieldKeys())
+            {
+                EXPECT_TRUE(oResults.GetField(strKey.c_str(), oStaked.mapResults[strKey]));
+            }
+            vecStaked.push_back(oStaked);
+        }
+        return vecStaked;
+    }
+
+    // Switches the quality check on in the road configuration, stored for the next runs.
+    void SwitchQualityCheckOn()
+    {
+        const std::vector<ptree> vLines =
+            Run(Script("quality.keys", "TEXT DemoMeas\nF1\nF2\nRIGHT\nRIGHT\nTEXT 1\nF1\nESC\nESC\n"));
+        ASSERT_FALSE(vLines.empty());
+        ASSERT_EQ("[x]", LineOf(vLines[Find(vLines, "TEXT 1")], 18).get<std::string>("value"));
+    }
+
+    // The walk's measuring with the prism well off the design point and the answer to the
+    // tolerance question.
+    fs::path OutsideTheLimits(const char* pszAnswer) const
+    {
+        return Script("outside.keys", std::string("TEXT DemoMeas\nF1\nF1\nTEXT 50\nDOWN\nSELECT 1\nF1\n"
+                                                  "STATION S1 2030 5010 100 1.6 0\nPRISM 2039.02 5031.60 101.00 1.8\n"
+                                                  "RIGHT\nRIGHT\nF2\nWAIT 1000\nF3\n") +
+                                          pszAnswer + "\nESC\nESC\nESC\nESC\n");
+    }
+
+    fs::path m_oFolder;
+};
+
+TEST_F(HostRoadStakeoutTest, WalkStakesRecordsStepsOnAndSavesTheTask)
+{
+    const DesignS oDesign = DesignOfL1();
+    const std::vector<ptree> vLines = Run(Demo("road-stakeout-walk.keys"));
+    ASSERT_GE(vLines.size(), 30u);
+
+    // Define with the chainage and the line chosen.
+    const ptree& oDefine = vLines[Find(vLines, "DUMP")];
+    EXPECT_EQ(std::vector<long>({2018}), HostJson::Controllers(oDefine));
+    EXPECT_EQ("Finished", LineOf(oDefine, 3).get<std::string>("value"));
+    EXPECT_EQ("50.000", LineOf(oDefine, 4).get<std::string>("value"));
+    EXPECT_EQ("L1", LineOf(oDefine, 5).get<std::string>("value"));
+
+    // The stake page after the distance: the bull's-eye is handed the design point and the
+    // differences along and across the line.
+    const size_t nMeasured = Find(vLines, "WAIT 1000");
+    const ptree& oStake = vLines[nMeasured];
+    EXPECT_EQ(std::vector<long>({2018, 2000}), HostJson::Controllers(oStake));
+    EXPECT_EQ("Stake", ActiveTab(oStake));
+    const double dDeltaE = oDesign.oPoint.dE - PRISM_E;
+    const double dDeltaN = oDesign.oPoint.dN - PRISM_N;
+    // Along the line, and across it positive to the right.
+    const double dAlong = dDeltaE * oDesign.oDirection.dE + dDeltaN * oDesign.oDirection.dN;
+    const double dAcross = dDeltaE * oDesign.oDirection.dN - dDeltaN * oDesign.oDirection.dE;
+    const ptree oDrawing = LineOf(oStake, 11).get_child("drawing");
+    EXPECT_NEAR(dAlong, oDrawing.get<double>("along"), 1e-4);
+    EXPECT_NEAR(dAcross, oDrawing.get<double>("across"), 1e-4);
+    std::vector<double> vdTarget;
+    for (const auto& oEntry : oDrawing.get_child("target.point"))
+    {
+        vdTarget.push_back(oEntry.second.get_value<double>());
+    }
+    ASSERT_EQ(3u, vdTarget.size());
+    EXPECT_NEAR(oDesign.oPoint.dE, vdTarget[0], 1e-3);
+    EXPECT_NEAR(oDesign.oPoint.dN, vdTarget[1], 1e-3);
+    EXPECT_NEAR(oDesign.dHeight, vdTarget[2], 1e-3);
+    EXPECT_EQ(Format3(DEFINED_CHAINAGE - dAlong), LineOf(oStake, 3).get<std::string>("value"));
+
+    // The information page: where the prism stands against the line.
+    const ptree& oInfo = vLines[nMeasured + 1];
+    EXPECT_EQ("Info", ActiveTab(oInfo));
+    EXPECT_EQ(Format3(-dAcross), LineOf(oInfo, 3).get<std::string>("value"));
+    EXPECT_EQ(Format3(PRISM_H - oDesign.dHeight), LineOf(oInfo, 4).get<std::string>("value"));
+
+    // Recorded, then on to the next chainage of the 10 m increment.
+    const size_t nNext = Find(vLines, "F5", nMeasured);
+    EXPECT_EQ("Defined chainage: 0+060.000", vLines[nNext].get<std::string>("screen.message"));
+    EXPECT_TRUE(vLines[nNext + 2].get<std::string>("screen.box") == "null");
+
+    // Back on define with the task's chainage moved on; F5 saves the task under the offered
+    // name and comes back.
+    const size_t nBack = Find(vLines, "ESC", nNext);
+    EXPECT_EQ(std::vector<long>({2018}), HostJson::Controllers(vLines[nBack]));
+    EXPECT_EQ("60.000", LineOf(vLines[nBack], 4).get<std::string>("value"));
+    const ptree& oSave = vLines[nBack + 1];
+    EXPECT_EQ(std::vector<long>({2018, 2033}), HostJson::Controllers(oSave));
+    EXPECT_EQ("Stringline1", LineOf(oSave, 1).get<std::string>("value"));
+    EXPECT_EQ(std::vector<long>({2018}), HostJson::Controllers(vLines[nBack + 3]));
+    EXPECT_EQ(std::vector<long>({2028}), HostJson::Controllers(vLines[nBack + 5]));
+    EXPECT_EQ(std::vector<long>({2026}), HostJson::Controllers(vLines[nBack + 6]));
+    EXPECT_EQ(2, vLines.back().get<long>("exit"));
+
+    // One point in the job where the prism's pole foot stood, with the results the stake
+    // page showed.
+    const std::vector<StakedS> vecStaked = StakedPoints();
+    ASSERT_EQ(1u, vecStaked.size());
+    const StakedS& oStaked = vecStaked[0];
+    EXPECT_NEAR(PRISM_E, oStaked.oPoint.m_dEast, 1e-4);
+    EXPECT_NEAR(PRISM_N, oStaked.oPoint.m_dNorth, 1e-4);
+    EXPECT_NEAR(PRISM_H, oStaked.oPoint.m_dHeight, 1e-4);
+    EXPECT_EQ(110, oStaked.lRecordKind);
+    ASSERT_EQ(1u, oStaked.mapResults.count("_StrlineName"));
+    const ODM::DbVariantC& oName = oStaked.mapResults.at("_StrlineName");
+    EXPECT_EQ("L1", oName.GetKind() == ODM::VT_WText ? StringC(oName.GetWText()).ToUtf8() : std::string(oName.GetText()));
+    EXPECT_NEAR(DEFINED_CHAINAGE, oStaked.mapResults.at("_DefinedChainage").GetDouble(), 1e-9);
+    EXPECT_NEAR(dAlong, oStaked.mapResults.at("_DeltaChainage").GetDouble(), 1e-4);
+    EXPECT_NEAR(dAcross, oStaked.mapResults.at("_DeltaOffset").GetDouble(), 1e-4);
+    EXPECT_NEAR(oDesign.oPoint.dE, oStaked.mapResults.at("_DesignPtEasting").GetDouble(), 1e-3);
+    EXPECT_NEAR(oDesign.oPoint.dN, oStaked.mapResults.at("_DesPtNorthing").GetDouble(), 1e-3);
+}
+
+TEST_F(HostRoadStakeoutTest, SavedTaskIsListedAndLoadsInTheNextRun)
+{
+    Run(Demo("road-stakeout-walk.keys"));
+    const std::vector<ptree> vLines = Run(Demo("road-stakeout-tasks.keys"));
+    ASSERT_GE(vLines.size(), 8u);
+    const ptree& oList = vLines[Find(vLines, "F4")];
+    EXPECT_EQ(std::vector<long>({2018, 2032}), HostJson::Controllers(oList));
+    EXPECT_NE(std::string::npos, LineOf(oList, 0).get<std::string>("value").find("Stringline1"));
+    const ptree& oLoaded = vLines[Find(vLines, "DUMP", Find(vLines, "F4") + 2)];
+    EXPECT_EQ(std::vector<long>({2018}), HostJson::Controllers(oLoaded));
+    EXPECT_EQ("Task loaded.", oLoaded.get<std::string>("screen.info"));
+    EXPECT_EQ("60.000", LineOf(oLoaded, 4).get<std::string>("value"));
+    EXPECT_EQ("L1", LineOf(oLoaded, 5).get<std::string>("value"));
+}
+
+TEST_F(HostRoadStakeoutTest, QualityCheckAsksBeforeStoringAPointOutsideItsLimits)
+{
+    SwitchQualityCheckOn();
+    struct CaseS
+    {
+        const char* pszAnswer;
+        size_t nStaked;
+    };
+    // F1 refuses, F6 stores.
+    for (const CaseS& oCase : {CaseS{"F1", 0}, CaseS{"F6", 1}})
+    {
+        const std::vector<ptree> vLines = Run(OutsideTheLimits(oCase.pszAnswer));
+        ASSERT_FALSE(vLines.empty());
+        const size_t nAsked = Find(vLines, "(message box)");
+        EXPECT_EQ(6617, vLines[nAsked].get<long>("screen.box.number", 0)) << oCase.pszAnswer;
+        EXPECT_EQ(std::vector<long>({2018, 2000}), HostJson::Controllers(vLines[nAsked + 1]));
+        EXPECT_EQ(oCase.nStaked, StakedPoints().size()) << oCase.pszAnswer;
+        EXPECT_EQ(2, vLines.back().get<long>("exit"));
+    }
+}
+} // namespace
