@@ -244,6 +244,13 @@ TEST_F(HostRoadStakeoutTest, WalkStakesRecordsStepsOnAndSavesTheTask)
     EXPECT_EQ("50.000", LineOf(oDefine, 4).get<std::string>("value"));
     EXPECT_EQ("L1", LineOf(oDefine, 5).get<std::string>("value"));
 
+    // The general page names the point that F3 will record.
+    const ptree& oGeneral = vLines[Find(vLines, "TEXT 10")];
+    EXPECT_EQ("General", ActiveTab(oGeneral));
+    EXPECT_EQ("10.000", LineOf(oGeneral, 6).get<std::string>("value"));
+    const std::string strPointId = LineOf(oGeneral, 3).get<std::string>("value");
+    EXPECT_FALSE(strPointId.empty());
+
     // The stake page after the distance: the bull's-eye is handed the design point and the
     // differences along and across the line.
     const size_t nMeasured = Find(vLines, "WAIT 1000");
@@ -298,6 +305,7 @@ TEST_F(HostRoadStakeoutTest, WalkStakesRecordsStepsOnAndSavesTheTask)
     const std::vector<StakedS> vecStaked = StakedPoints();
     ASSERT_EQ(1u, vecStaked.size());
     const StakedS& oStaked = vecStaked[0];
+    EXPECT_EQ(strPointId, oStaked.oPoint.m_strId.ToUtf8());
     EXPECT_NEAR(PRISM_E, oStaked.oPoint.m_dEast, 1e-4);
     EXPECT_NEAR(PRISM_N, oStaked.oPoint.m_dNorth, 1e-4);
     EXPECT_NEAR(PRISM_H, oStaked.oPoint.m_dHeight, 1e-4);
