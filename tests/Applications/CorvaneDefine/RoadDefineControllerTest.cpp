@@ -454,3 +454,57 @@ TEST_F(SlopeStateResetTest, AChangedTaskResetsTheStateThatDependsOnIt)
     }
 }
 } // namespace
+
+namespace
+{
+// The define pages tell the define controller of their lines: the list key asks for the
+// kind of line the element selection offers, from the define page and the hinge page alike.
+class DefineNotificationTest : public RoadDefineTest
+{
+};
+
+TEST_F(DefineNotificationTest, ListKeysOfBothPagesSetTheKindOfLineToChoose)
+{
+    UseMethod(4);
+    auto* poTabs = static_cast<CV::RoadDefineTabbedControllerC*>(Show(CV::CTL_ID_DEFINE, new CV::RoadDefineTabbedControllerC()));
+    CV::RoadDefineControllerC* poDefine = poTabs->GetDefineController();
+    ASSERT_NE(nullptr, poDefine);
+    CV::SelectElementModelC* poModel = poDefine->GetSelectionModel();
+    auto* poDefinePage = dynamic_cast<CV::DefineDialogC*>(poDefine->GetDialog(CV::DLG_Define));
+    auto* poHingePage = dynamic_cast<CV::DefineDialogC*>(poTabs->GetTabbedDialog()->GetPage(1));
+    ASSERT_NE(nullptr, poDefinePage);
+    ASSERT_NE(nullptr, poHingePage);
+    struct CaseS
+    {
+        CV::DefineDialogC* poPage;
+        long lLine;
+        int nType;
+    };
+    for (const CaseS& oCase : {CaseS{poHingePage, 10, CV::SELTYPE_XSlope},
+                               CaseS{poDefinePage, 5, CV::SelectElementModelC::GetSelectionType(4)}})
+    {
+        poModel->SetActiveSelectionType(0);
+        oCase.poPage->GetSubject().Notify(4, oCase.lLine);
+        EXPECT_EQ(oCase.nType, poModel->GetActiveSelectionType()) << oCase.lLine;
+    }
+}
+
+TEST_F(DefineNotificationTest, SlopeSettingsAreMadeAnewByEveryF2)
+{
+    CV::RoadDefineControllerC* poDefine = Open(2);
+    const unsigned long ulAssertions = UTL::GetAssertionCount();
+    for (int nTimes = 0; nTimes < 2; ++nTimes)
+    {
+        Press(GUI::KeyC::Function(1));
+        GUI::ControllerC* poSettings = poDefine->GetController(CV::CTL_ID_SLOPE_STAKEOUT_SETTINGS);
+        ASSERT_NE(nullptr, poSettings) << nTimes;
+        EXPECT_TRUE(poSettings->IsActive());
+        ASSERT_TRUE(poSettings->Close(GUI::EC_KEY_ESC));
+        GUI::AppManagerC::Instance().DispatchEvents();
+        EXPECT_EQ(nullptr, poDefine->GetController(CV::CTL_ID_SLOPE_STAKEOUT_SETTINGS)) << nTimes;
+        EXPECT_EQ(poDefine, GUI::AppC::GetActiveController());
+    }
+    // A second add under the same id would have been refused and reported.
+    EXPECT_EQ(ulAssertions, UTL::GetAssertionCount());
+}
+} // namespace

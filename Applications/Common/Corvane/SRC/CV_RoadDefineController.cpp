@@ -343,6 +343,10 @@ void RoadDefineControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCod
             m_oSubject.Notify(NOTIFY_ShowHingePage, 0);
         }
         break;
+    case CTL_ID_SLOPE_STAKEOUT_SETTINGS:
+        // Made anew by every F2.
+        RemoveController(CTL_ID_SLOPE_STAKEOUT_SETTINGS);
+        break;
     default:
         break;
     }
