@@ -1,0 +1,169 @@
+#include "SUV_StoreDxfController.h"
+
+#include "ABL/DataPath.h"
+#include "ABL/MessageBoxC.h"
+#include "CPI/FileOperations.h"
+#include "IO/FileFindC.h"
+#include "ODM/DbApplicationC.h"
+#include "SUV_Model.h"
+#include "SUV_StoreDtmController.h"
+#include "SUV_StoreDxfDialog.h"
+#include "UTL/Report.h"
+
+namespace SUV
+{
+namespace
+{
+constexpr long APPL_TYPE = ODM::DbApplicationC::AT_Terravol;
+constexpr unsigned long TOK_Continue = 5459;
+constexpr unsigned short FKEY_F1 = 0;
+constexpr unsigned short FKEY_ShiftF2 = 7;
+const wchar_t* const EXTENSION = L".dxf";
+constexpr size_t EXTENSION_LENGTH = 4;
+// The data path's own folder, which the page replaces by the one chosen.
+constexpr size_t DATA_PATH_TAIL = 4;
+const wchar_t* const DATA_FOLDER = L"Data";
+
+constexpr long KIND_Failed = 0;
+constexpr long KIND_Question = 2;
+constexpr long KIND_Done = 3;
+constexpr long MSG_Written = 6421;
+constexpr long MSG_NotWritten = 6422;
+constexpr long MSG_Exists = 6423;
+constexpr unsigned long TOK_Exists = 123;
+constexpr unsigned long TOK_Written = 124;
+constexpr unsigned long TOK_NotWritten = 125;
+constexpr long BUTTONS_YesNo = 12;
+constexpr long ANSWER_No = 8;
+
+void ShowNotWritten(const StringC& strFileName)
+{
+    ABL::MessageBoxC oBox(KIND_Failed, MSG_NotWritten, APPL_TYPE, TOK_NotWritten, GUI::MessageDialogC::BTN_Ok, -1);
+    oBox.AddArgument(strFileName);
+    oBox.Run();
+}
+
+bool FileExists(const StringC& strPath)
+{
+    IO::FileFindC oFind;
+    CPI::FileInfoC oEntry;
+    return oFind.FindFirst(strPath, oEntry) == 0;
+}
+} // namespace
+
+StoreDxfControllerC::StoreDxfControllerC(SurVolModelC* poModel)
+{
+    if (!GUI::ControllerC::SetModel(poModel))
+    {
+        UTL_ASSERT_TEXT("ControllerC::SetModel(pModel)");
+    }
+    m_pDxfDlg = new StoreDxfDialogC(poModel);
+    AddDialog(DXF_Dialog, m_pDxfDlg, true);
+    SetFunctionKey(FKEY_F1, {StringC(0, TOK_Continue), 0xFFFF, true, this});
+    // A blank SHIFT F2 keeps the configuration away while the page is shown.
+    SetFunctionKey(FKEY_ShiftF2, {StringC(), 0xFFFF, true, this});
+}
+
+StoreDxfControllerC::~StoreDxfControllerC() = default;
+
+SurVolModelC* StoreDxfControllerC::GetSurVolModel() const
+{
+    auto* poModel = dynamic_cast<SurVolModelC*>(GetModel());
+    if (poModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("0 != pModel");
+    }
+    return poModel;
+}
+
+void StoreDxfControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
+{
+    (void)lCtrlId;
+    CloseOnQuit(*this, lExitCode);
+}
+
+void StoreDxfControllerC::OnControllerActivated()
+{
+    GUI::ControllerC::OnControllerActivated();
+}
+
+StringC StoreDxfControllerC::MakeFileName(const StringC& strEntered)
+{
+    const size_t nLength = strEntered.Length();
+    const StringC strTail = nLength < EXTENSION_LENGTH ? strEntered : strEntered.Mid(nLength - EXTENSION_LENGTH);
+    return strTail == StringC(EXTENSION) ? strEntered : strEntered + StringC(EXTENSION);
+}
+
+bool StoreDxfControllerC::IsPlainFileName(const StringC& strFileName)
+{
+    const std::wstring& strName = strFileName.Std();
+    if (strName.find(L"..") != std::wstring::npos)
+    {
+        return false;
+    }
+    for (const wchar_t c : strName)
+    {
+        if (c == L'/' || c == L'\\' || c < L' ' || c == 0x7F)
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+StringC StoreDxfControllerC::MakeFilePath(const SurVolModelC& oModel, const StringC& strFileName)
+{
+    const StringC strDataPath = ABL::GetDataPath(static_cast<unsigned long>(oModel.m_nDxfMemoryDevice));
+    StringC strPath = strDataPath.Mid(0, strDataPath.Length() - DATA_PATH_TAIL);
+    if (oModel.m_strDxfFolder.CompareNoCase(StringC(DATA_FOLDER)) == 0)
+    {
+        strPath += StringC(DATA_FOLDER) + StringC(L"\\");
+    }
+    return strPath + strFileName;
+}
+
+void StoreDxfControllerC::OnF1Pressed()
+{
+    SurVolModelC* poModel = GetSurVolModel();
+    if (poModel == nullptr)
+    {
+        return;
+    }
+    const SurfaceC* poSurface = poModel->m_oSurfaceManager.GetCurrentSurface();
+    if (poSurface == nullptr)
+    {
+        return;
+    }
+    m_pDxfDlg->StoreCtrls();
+    const StringC strFileName = MakeFileName(poModel->m_strDxfFileName);
+    // The name may come from a surface named elsewhere: it must not lead out of the folder.
+    // A device without a data path has no folder to write into.
+    if (!IsPlainFileName(strFileName) ||
+        ABL::GetDataPath(static_cast<unsigned long>(poModel->m_nDxfMemoryDevice)).Length() <= DATA_PATH_TAIL)
+    {
+        ShowNotWritten(strFileName);
+        return;
+    }
+    // The backslash the path is built with becomes the host's separator here.
+    const StringC strPath = StringC::FromUtf8(CPI::ToNativePath(MakeFilePath(*poModel, strFileName)));
+    if (FileExists(strPath))
+    {
+        ABL::MessageBoxC oAsk(KIND_Question, MSG_Exists, APPL_TYPE, TOK_Exists, BUTTONS_YesNo, -1);
+        oAsk.AddArgument(strFileName);
+        if (oAsk.Run() == ANSWER_No)
+        {
+            return;
+        }
+    }
+    if (!poModel->m_oTrigEngine.StoreToDxf(strPath))
+    {
+        ShowNotWritten(strFileName);
+        return;
+    }
+    ABL::MessageBoxC oDone(KIND_Done, MSG_Written, APPL_TYPE, TOK_Written, GUI::MessageDialogC::BTN_Ok, -1);
+    oDone.AddArgument(poSurface->GetName());
+    oDone.AddArgument(strFileName);
+    oDone.Run();
+    Close(GUI::EC_KEY_CONT);
+}
+} // namespace SUV
