@@ -1,0 +1,118 @@
+// The demo's walk through surfaces and volumes on the demo stockpile, as ./run demo runs
+// it: the pile's point file made by the demo data script, imported, every point picked
+// into a new surface and the boundary made from the convex hull, which is the base ring.
+#include "HostJson.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <set>
+
+namespace fs = std::filesystem;
+using boost::property_tree::ptree;
+
+namespace
+{
+const std::string HOST = std::string(FIELD_BINARY_DIR) + "/bin/fieldhost";
+
+class HostTerravolDemoTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_oFolder = fs::temp_directory_path() / ("fieldhost-terravoldemo-" + std::to_string(getpid()));
+        fs::remove_all(m_oFolder);
+        fs::create_directories(m_oFolder);
+    }
+    void TearDown() override { fs::remove_all(m_oFolder); }
+
+    int System(const std::string& strCommand) const
+    {
+        const int nStatus = std::system((strCommand + " >" + (m_oFolder / "out").string() + " 2>" +
+                                         (m_oFolder / "err").string())
+                                            .c_str());
+        return WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1;
+    }
+    std::string Data() const { return (m_oFolder / "data").string(); }
+
+    // The first screen after the command, from a line on.
+    static const ptree* Find(const std::vector<ptree>& vLines, const std::string& strCommand, size_t nFrom = 0)
+    {
+        for (size_t n = nFrom; n < vLines.size(); ++n)
+        {
+            if (vLines[n].get<std::string>("command", "") == strCommand)
+            {
+                return &vLines[n];
+            }
+        }
+        return nullptr;
+    }
+
+    static std::vector<ptree> Rows(const ptree& oScreen)
+    {
+        std::vector<ptree> vRows;
+        for (const auto& oLine : oScreen.get_child("screen.lines"))
+        {
+            if (const auto oTable = oLine.second.get_child_optional("rows"))
+            {
+                for (const auto& oRow : *oTable)
+                {
+                    vRows.push_back(oRow.second);
+                }
+            }
+        }
+        return vRows;
+    }
+
+    fs::path m_oFolder;
+};
+
+TEST_F(HostTerravolDemoTest, ThePilesBaseRingBecomesTheBoundaryOfItsNewSurface)
+{
+    // The file the demo imports is the one its script makes.
+    const std::string strPoints = std::string(FIELD_SOURCE_DIR) + "/demo/data/demo-pile.txt";
+    ASSERT_EQ(0, System("python3 " + std::string(FIELD_SOURCE_DIR) + "/demo/data/make-demo-pile.py " +
+                        (m_oFolder / "pile.txt").string()));
+    EXPECT_EQ(0, System("cmp " + strPoints + " " + (m_oFolder / "pile.txt").string()));
+    ASSERT_EQ(0, System(HOST + " --import-points " + strPoints + " --job DemoPile --data " + Data()));
+    ASSERT_EQ(0, System(HOST + " --data " + Data() + " --load Terravol --start 16002 --meas-job DemoPile --screen json --keys " +
+                        FIELD_SOURCE_DIR + "/demo/terravol-pile.keys"));
+    const std::vector<ptree> vLines = HostJson::ReadLines(m_oFolder / "out");
+    ASSERT_FALSE(vLines.empty());
+    EXPECT_EQ("Surfaces and volumes", vLines.front().get<std::string>("screen.dialog.title"));
+
+    const ptree* poPicker = Find(vLines, "F2");
+    ASSERT_NE(nullptr, poPicker);
+    EXPECT_EQ("Choose Points", poPicker->get<std::string>("screen.dialog.title"));
+    EXPECT_EQ(31u, Rows(*poPicker).size());
+
+    const ptree* poAdded = Find(vLines, "SELECT 31");
+    ASSERT_NE(nullptr, poAdded);
+    const ptree& oPoints = *(poAdded + 1);
+    EXPECT_EQ("31 points added", oPoints.get<std::string>("screen.info"));
+    EXPECT_EQ(31u, Rows(oPoints).size());
+
+    // The convex hull is asked for, made and put in order: the twelve points of the base.
+    const ptree* poAsk = Find(vLines, "(message box)");
+    ASSERT_NE(nullptr, poAsk);
+    EXPECT_EQ(6411, poAsk->get<long>("screen.box.number"));
+    EXPECT_EQ("The boundary was put in order.", (poAsk + 1)->get<std::string>("screen.box.text"));
+    const ptree& oBoundary = *(poAsk + 2);
+    EXPECT_EQ("Boundary", oBoundary.get<std::string>("screen.dialog.title"));
+    const std::vector<ptree> vBoundary = Rows(oBoundary);
+    ASSERT_EQ(12u, vBoundary.size());
+    std::set<std::string> setIds;
+    for (const ptree& oRow : vBoundary)
+    {
+        EXPECT_EQ("BASE", oRow.get_child("cells").rbegin()->second.get_value<std::string>());
+        setIds.insert(oRow.get_child("cells").begin()->second.get_value<std::string>());
+    }
+    EXPECT_EQ(12u, setIds.size());
+
+    EXPECT_EQ(3, vLines.back().get<long>("exit"));
+    EXPECT_EQ(0, vLines.back().get<long>("assertions"));
+}
+} // namespace
