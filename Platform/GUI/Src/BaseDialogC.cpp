@@ -36,6 +36,7 @@ void BaseDialogC::Deactivate()
         OnDialogDeactivated();
         ShowCtrls(false);
     }
+    m_lExitCode = 0;
 }
 
 bool BaseDialogC::ResumeRedraw()

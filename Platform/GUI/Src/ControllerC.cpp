@@ -73,6 +73,7 @@ void ControllerC::OnControllerDeactivated(long lExitCode)
     BaseDialogC* poDialog = GetActiveDialog();
     if (poDialog != nullptr)
     {
+        poDialog->m_lExitCode = lExitCode;
         poDialog->Deactivate();
     }
 }

@@ -74,6 +74,7 @@ void ListDynCtrlC::Refresh(bool bRedraw)
 {
     // The current row is found again by its key (unique), else by its text.
     const ListIteratorC* poOld = GetListIterator();
+    const bool bOnNone = poOld != nullptr && poOld->IsNoneEntry();
     const bool bHadRow = poOld != nullptr && !poOld->IsEmpty();
     const StringC strKey = bHadRow ? poOld->GetDateTimeStr() : StringC();
     const StringC strText = bHadRow ? poOld->GetElementStr() : StringC();
@@ -84,6 +85,7 @@ void ListDynCtrlC::Refresh(bool bRedraw)
         {
             poNew->SearchName(strText, false);
         }
+        poNew->SetNoneEntry(bOnNone);
     }
     if (bRedraw)
     {
@@ -93,19 +95,29 @@ void ListDynCtrlC::Refresh(bool bRedraw)
 
 void ListDynCtrlC::Redraw(int)
 {
-    RemoveAllRows();
+    ClearRows();
+    if (HasNoneRow())
+    {
+        AddNoneRow();
+    }
     ListIteratorC* poIterator = Iterator();
     if (poIterator == nullptr || poIterator->IsEmpty())
     {
+        if (poIterator != nullptr && HasNoneRow())
+        {
+            poIterator->SetNoneEntry(true);
+            SetSelectedId(NONE_ROW_ID);
+        }
         return;
     }
+    const bool bOnNone = HasNoneRow() && poIterator->IsNoneEntry();
     const CurrentRowS oCurrent(*poIterator);
     poIterator->GoToEnd(false);
     short nCurrent = NO_ROW;
     for (short nRow = 0;; ++nRow)
     {
-        AddRow(nRow);
-        FillRow(nRow, *this);
+        AddRow(static_cast<short>(nRow + RowOffset()));
+        FillRow(static_cast<short>(nRow + RowOffset()), *this);
         if (nCurrent == NO_ROW && oCurrent.IsAt(*poIterator))
         {
             nCurrent = nRow;
@@ -116,7 +128,49 @@ void ListDynCtrlC::Redraw(int)
             break;
         }
     }
-    SetSelectedId(AdvanceTo(*poIterator, nCurrent == NO_ROW ? 0 : nCurrent));
+    const short nPlace = AdvanceTo(*poIterator, nCurrent == NO_ROW ? 0 : nCurrent);
+    poIterator->SetNoneEntry(bOnNone);
+    SetSelectedId(bOnNone ? NONE_ROW_ID : static_cast<short>(nPlace + RowOffset()));
+}
+
+bool ListDynCtrlC::SetNoneRow(bool bNoneRow)
+{
+    SetNoneRowFlag(bNoneRow);
+    if (GetRowCount() != 0)
+    {
+        Redraw(0);
+    }
+    return true;
+}
+
+bool ListDynCtrlC::SelectRow(short nRowId)
+{
+    ListIteratorC* poIterator = Iterator();
+    if (poIterator == nullptr || nRowId < 0 || !SetSelectedId(nRowId))
+    {
+        return false;
+    }
+    const bool bNone = HasNoneRow() && nRowId == NONE_ROW_ID;
+    if (!bNone)
+    {
+        AdvanceTo(*poIterator, static_cast<short>(nRowId - RowOffset()));
+    }
+    poIterator->SetNoneEntry(bNone);
+    return true;
+}
+
+bool ListDynCtrlC::SetSelectedStr(const StringC& strText, bool bNotify)
+{
+    const short nRow = FindRowByText(strText);
+    if (nRow == NO_ROW || !SelectRow(nRow))
+    {
+        return false;
+    }
+    if (bNotify)
+    {
+        NotifyRowChosen();
+    }
+    return true;
 }
 
 bool ListDynCtrlC::SearchUnique(const StringC& strKey, bool bNearest)
@@ -126,14 +180,15 @@ bool ListDynCtrlC::SearchUnique(const StringC& strKey, bool bNearest)
     {
         return false;
     }
-    SetSelectedId(PlaceOfCurrent(*poIterator));
+    SetSelectedId(static_cast<short>(PlaceOfCurrent(*poIterator) + RowOffset()));
+    poIterator->SetNoneEntry(false);
     return true;
 }
 
 bool ListDynCtrlC::DeleteCurrentEntry()
 {
     ListIteratorC* poIterator = Iterator();
-    if (poIterator == nullptr || GetRowCount() == 0 || !poIterator->DeleteSelected())
+    if (poIterator == nullptr || GetRowCount() == 0 || poIterator->IsNoneEntry() || !poIterator->DeleteSelected())
     {
         return false;
     }
@@ -143,13 +198,11 @@ bool ListDynCtrlC::DeleteCurrentEntry()
 
 bool ListDynCtrlC::OnSelect(long lEntryId)
 {
-    ListIteratorC* poIterator = Iterator();
-    if (poIterator == nullptr || lEntryId < 0 || lEntryId > 32767 || !SetSelectedId(static_cast<short>(lEntryId)))
+    if (lEntryId < 0 || lEntryId > 32767 || !SelectRow(static_cast<short>(lEntryId)))
     {
         return false;
     }
-    AdvanceTo(*poIterator, static_cast<short>(lEntryId));
-    GetSubject().Notify(EVT_ChoiceChanged, GetId());
+    NotifyRowChosen();
     if (m_poCallback != nullptr)
     {
         m_poCallback->OnEvent(EventCallbackC::EVT_SelChanged);

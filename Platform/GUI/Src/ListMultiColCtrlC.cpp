@@ -4,6 +4,12 @@
 
 namespace GUI
 {
+namespace
+{
+// The common "None" text.
+constexpr unsigned long TOK_None = 5544;
+} // namespace
+
 bool ListMultiColCtrlC::ColumnConfigC::AddCol(AlignmentE eAlignment, short nColumnId)
 {
     const bool bThere = std::any_of(m_vColumns.begin(), m_vColumns.end(),
@@ -94,11 +100,76 @@ bool ListMultiColCtrlC::RemoveRow(short nRowId)
     return true;
 }
 
-void ListMultiColCtrlC::RemoveAllRows()
+void ListMultiColCtrlC::ClearRows()
 {
     m_vnRows.clear();
     m_mapCells.clear();
     m_nSelected = NO_ROW;
+}
+
+bool ListMultiColCtrlC::SetNoneRow(bool bNoneRow)
+{
+    if (bNoneRow)
+    {
+        AddNoneRow();
+    }
+    else if (m_bNoneRow)
+    {
+        RemoveRow(NONE_ROW_ID);
+    }
+    m_bNoneRow = bNoneRow;
+    return true;
+}
+
+void ListMultiColCtrlC::AddNoneRow()
+{
+    if (!HasRow(NONE_ROW_ID))
+    {
+        m_vnRows.insert(m_vnRows.begin(), NONE_ROW_ID);
+    }
+    const short nName = NameColumn();
+    for (const auto& oColumn : m_mapColumns)
+    {
+        m_mapCells[{oColumn.first, NONE_ROW_ID}] = oColumn.first == nName ? StringC(0, TOK_None) : EmptyCellText();
+    }
+}
+
+short ListMultiColCtrlC::NameColumn() const
+{
+    const ColumnConfigC* poConfig = GetShownConfig() != nullptr ? GetShownConfig() : GetConfigAt(0);
+    if (poConfig != nullptr && !poConfig->GetColumns().empty())
+    {
+        return poConfig->GetColumns().front().nColumnId;
+    }
+    return m_mapColumns.empty() ? -1 : m_mapColumns.begin()->first;
+}
+
+short ListMultiColCtrlC::FindRowByText(const StringC& strText) const
+{
+    const short nName = NameColumn();
+    const auto it = std::find_if(m_vnRows.begin(), m_vnRows.end(),
+                                 [&](short nRow) { return GetCellText(nName, nRow) == strText; });
+    return it == m_vnRows.end() ? NO_ROW : *it;
+}
+
+bool ListMultiColCtrlC::SetSelectedStr(const StringC& strText, bool bNotify)
+{
+    const short nRow = FindRowByText(strText);
+    if (nRow == NO_ROW || !SetSelectedId(nRow))
+    {
+        return false;
+    }
+    if (bNotify)
+    {
+        NotifyRowChosen();
+    }
+    return true;
+}
+
+void ListMultiColCtrlC::NotifyRowChosen()
+{
+    GetSubject().Notify(EVT_ChoiceChanged, GetId());
+    GetSubject().Notify(EVT_RowChosen, GetId());
 }
 
 bool ListMultiColCtrlC::SetCellText(short nColumnId, short nRowId, const StringC& strText)
@@ -148,7 +219,7 @@ bool ListMultiColCtrlC::OnSelect(long lEntryId)
     {
         return false;
     }
-    GetSubject().Notify(EVT_ChoiceChanged, GetId());
+    NotifyRowChosen();
     return true;
 }
 
@@ -160,7 +231,12 @@ bool ListMultiColCtrlC::OnLeftRight(bool bRight)
         return false;
     }
     // The views go round: after the last the first again.
-    return SetConfig(static_cast<short>((m_nConfig + (bRight ? 1 : nCount - 1)) % nCount));
+    if (!SetConfig(static_cast<short>((m_nConfig + (bRight ? 1 : nCount - 1)) % nCount)))
+    {
+        return false;
+    }
+    GetSubject().Notify(EVT_ConfigChanged, GetId());
+    return true;
 }
 
 bool ListMultiColCtrlC::MoveSelection(bool bDown)

@@ -176,6 +176,7 @@ void TabbedDialogC::OnDialogDeactivated()
 {
     if (BaseDialogC* poPage = GetActivePage())
     {
+        poPage->m_lExitCode = GetExitCode();
         poPage->Deactivate();
     }
 }

@@ -221,4 +221,98 @@ bool SectionC::GetGeometry(GMP::Polyline2DC& oProfile) const
     }
     return !oProfile.IsEmpty();
 }
+
+namespace
+{
+constexpr int SEARCH_Across = 0;
+constexpr int SEARCH_Plane = 1;
+
+bool HasOffset(const GMP::Point3DC& oPoint)
+{
+    return !GMP::IsUndefined(oPoint.GetX()) && std::isfinite(oPoint.GetX());
+}
+
+ValueC HeightOf(const GMP::Point3DC& oPoint)
+{
+    return GMP::IsUndefined(oPoint.GetY()) ? ValueC() : ValueC(oPoint.GetY());
+}
+
+// How far the point lies from the edge in the plane; across only (0 over the edge) when
+// the point or the edge has no height. Max for an edge without both offsets.
+double DistanceToEdge(const SectionEdgeC& oEdge, const GMP::Point3DC& oPoint)
+{
+    if (!oEdge.GetFromOffset().IsValid() || !oEdge.GetToOffset().IsValid())
+    {
+        return std::numeric_limits<double>::max();
+    }
+    const double dX = oPoint.GetX();
+    const double dX0 = oEdge.GetFromOffset().GetDbl();
+    const double dX1 = oEdge.GetToOffset().GetDbl();
+    if (GMP::IsUndefined(oPoint.GetY()) || !oEdge.GetFromHeight().IsValid() || !oEdge.GetToHeight().IsValid())
+    {
+        return oEdge.SpansOffset(dX) ? 0.0 : std::min(std::fabs(dX - dX0), std::fabs(dX - dX1));
+    }
+    const double dY = oPoint.GetY();
+    const double dY0 = oEdge.GetFromHeight().GetDbl();
+    const double dY1 = oEdge.GetToHeight().GetDbl();
+    const double dLength2 = (dX1 - dX0) * (dX1 - dX0) + (dY1 - dY0) * (dY1 - dY0);
+    const double dT =
+        dLength2 == 0.0 ? 0.0 : std::clamp(((dX - dX0) * (dX1 - dX0) + (dY - dY0) * (dY1 - dY0)) / dLength2, 0.0, 1.0);
+    return std::hypot(dX - (dX0 + dT * (dX1 - dX0)), dY - (dY0 + dT * (dY1 - dY0)));
+}
+} // namespace
+
+bool SectionC::FindNodeAtPoint(const GMP::Point3DC& oPoint, int nMode, GMP::RefCountPtrC<SectionNodeC>& spNode) const
+{
+    spNode.Release();
+    if ((nMode != SEARCH_Across && nMode != SEARCH_Plane) || !HasOffset(oPoint))
+    {
+        return false;
+    }
+    const int nIndex = FindNearestNode(ValueC(oPoint.GetX()), nMode == SEARCH_Plane ? HeightOf(oPoint) : ValueC());
+    return nIndex >= 0 && GetNode(static_cast<size_t>(nIndex), spNode);
+}
+
+bool SectionC::FindEdgeAtPoint(const GMP::Point3DC& oPoint, int nMode, GMP::RefCountPtrC<SectionEdgeC>& spEdge,
+                               int& nIndex) const
+{
+    spEdge.Release();
+    nIndex = -1;
+    if (!HasOffset(oPoint))
+    {
+        return false;
+    }
+    if (nMode == SEARCH_Across)
+    {
+        GMP::RefCountPtrC<SectionNodeC> spFirst;
+        GMP::RefCountPtrC<SectionNodeC> spSecond;
+        if (!FindSurfaceEdge(ValueC(oPoint.GetX()), HeightOf(oPoint), 0, spEdge, spFirst, spSecond))
+        {
+            return false;
+        }
+        const auto it = std::find(m_vecEdges.begin(), m_vecEdges.end(), spEdge);
+        nIndex = static_cast<int>(it - m_vecEdges.begin());
+        return true;
+    }
+    if (nMode != SEARCH_Plane)
+    {
+        return false;
+    }
+    double dBest = std::numeric_limits<double>::max();
+    for (size_t i = 0; i < m_vecEdges.size(); ++i)
+    {
+        const double dDistance = DistanceToEdge(*m_vecEdges[i], oPoint);
+        if (dDistance < dBest)
+        {
+            dBest = dDistance;
+            nIndex = static_cast<int>(i);
+        }
+    }
+    if (nIndex < 0)
+    {
+        return false;
+    }
+    spEdge = m_vecEdges[static_cast<size_t>(nIndex)];
+    return true;
+}
 } // namespace KRT

@@ -45,6 +45,12 @@ int DbFeatureC::GetShapeType() const
     return spShape ? spShape->GetGeometryType() : 0;
 }
 
+StringC DbFeatureC::GetCode() const
+{
+    DbVariantC oValue;
+    return m_oRecord.GetField(FLD_CODE, oValue) ? StringC(oValue.GetWText()) : StringC();
+}
+
 long DbFeatureC::ReadNumber(const char* pszKey) const
 {
     DbVariantC oValue;

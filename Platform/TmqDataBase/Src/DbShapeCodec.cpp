@@ -352,7 +352,15 @@ GMP::RefCountPtrC<GMP::GeometryBaseC> ShapeFromVertices(short nKind, const std::
         {
             continue; // a repeated vertex
         }
-        poChain->AddSegment(oLine);
+        if (po3D != nullptr)
+        {
+            // The spatial line keeps its plan in paths of its own as well.
+            po3D->AddSegment(oLine);
+        }
+        else
+        {
+            poChain->AddSegment(oLine);
+        }
         if (po3D != nullptr)
         {
             GMP::LineC oGrade;

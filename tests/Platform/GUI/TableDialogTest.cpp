@@ -364,19 +364,91 @@ TEST(ListDynCtrl, ChoosingARowMovesTheIteratorAndAnnouncesIt)
     EXPECT_FALSE(oTable.OnSelect(-1));
     EXPECT_EQ(2, oTable.GetSelectedId());
     EXPECT_TRUE(oTable.OnEnter());
-    EXPECT_EQ((std::vector<std::pair<long, long>>{{GUI::BaseCtrlC::EVT_ChoiceChanged, 9}}), oEvents.vEvents);
+    EXPECT_EQ((std::vector<std::pair<long, long>>{{GUI::BaseCtrlC::EVT_ChoiceChanged, 9}, {ListMultiColCtrlC::EVT_RowChosen, 9}}),
+              oEvents.vEvents);
     EXPECT_EQ((std::vector<long>{GUI::EventCallbackC::EVT_SelChanged, GUI::EventCallbackC::EVT_Confirmed}), vCallbacks);
-    oTable.GetSubject().Detach(&oEvents);
+    oEvents.vEvents.clear();
 
-    // LEFT and RIGHT switch the column view, round from the last to the first.
+    // LEFT and RIGHT switch the column view, round from the last to the first, and say so.
     EXPECT_TRUE(oTable.OnLeftRight(true));
     EXPECT_EQ(1, oTable.GetConfig());
     EXPECT_TRUE(oTable.OnLeftRight(true));
     EXPECT_EQ(0, oTable.GetConfig());
     EXPECT_TRUE(oTable.OnLeftRight(false));
     EXPECT_EQ(1, oTable.GetConfig());
+    EXPECT_EQ(3u, oEvents.vEvents.size());
+    EXPECT_EQ(ListMultiColCtrlC::EVT_ConfigChanged, oEvents.vEvents.back().first);
     std::unique_ptr<ListMultiColCtrlC> poOneView(ThreeColumns());
     EXPECT_FALSE(poOneView->OnLeftRight(true));
+    oTable.GetSubject().Detach(&oEvents);
+}
+
+TEST(ListMultiColCtrl, TheNoneRowLeadsWithTheNoneTextAndEmptyCellsAndRowsAreFoundByName)
+{
+    std::unique_ptr<ListMultiColCtrlC> poList(ThreeColumns());
+    ASSERT_TRUE(poList->SetConfig(0));
+    poList->AddRow(4);
+    poList->SetCellText(0, 4, StringC(L"Kerb"));
+    EXPECT_TRUE(poList->SetNoneRow(true));
+    EXPECT_EQ((std::vector<short>{0, 4}), poList->GetRowIds());
+    EXPECT_EQ(StringC(0, 5544), poList->GetCellText(0, 0));
+    EXPECT_EQ(StringC(L"----"), poList->GetCellText(1, 0));
+    EXPECT_EQ(StringC(L"----"), poList->GetCellText(2, 0));
+
+    LineEventsC oEvents;
+    poList->GetSubject().Attach(&oEvents);
+    EXPECT_TRUE(poList->SetSelectedStr(StringC(L"Kerb"), false));
+    EXPECT_EQ(4, poList->GetSelectedId());
+    EXPECT_TRUE(oEvents.vEvents.empty());
+    EXPECT_TRUE(poList->SetSelectedStr(StringC(0, 5544), true));
+    EXPECT_EQ(0, poList->GetSelectedId());
+    EXPECT_EQ(2u, oEvents.vEvents.size());
+    // A name no row holds leaves the selection.
+    EXPECT_FALSE(poList->SetSelectedStr(StringC(L"Ditch"), true));
+    EXPECT_EQ(0, poList->GetSelectedId());
+    poList->GetSubject().Detach(&oEvents);
+
+    EXPECT_TRUE(poList->SetNoneRow(false));
+    EXPECT_EQ((std::vector<short>{4}), poList->GetRowIds());
+    poList->ClearRows();
+    EXPECT_EQ(0u, poList->GetRowCount());
+}
+
+TEST(ListDynCtrl, BehindTheNoneRowTheIteratorRowsStartAtOneAndTheIteratorKnowsTheNoneEntry)
+{
+    std::vector<RecordS> vRecords = {{L"Kerb", L"11"}, {L"Verge", L"12"}};
+    RecordTableC oTable(vRecords);
+    oTable.SetNoneRow(true);
+    oTable.Redraw(0);
+    EXPECT_EQ((std::vector<short>{0, 1, 2}), oTable.GetRowIds());
+    EXPECT_EQ(StringC(L"Verge"), oTable.GetCellText(0, 2));
+    EXPECT_EQ(StringC(L"----"), oTable.GetCellText(1, 0));
+    EXPECT_EQ(1, oTable.GetSelectedId());
+    EXPECT_FALSE(oTable.Records()->IsNoneEntry());
+
+    ASSERT_TRUE(oTable.OnSelect(0));
+    EXPECT_TRUE(oTable.Records()->IsNoneEntry());
+    // The none entry is no record: it cannot be deleted, and a redraw keeps it chosen.
+    EXPECT_FALSE(oTable.DeleteCurrentEntry());
+    oTable.Refresh(true);
+    EXPECT_EQ(0, oTable.GetSelectedId());
+    EXPECT_TRUE(oTable.Records()->IsNoneEntry());
+
+    ASSERT_TRUE(oTable.SetSelectedStr(StringC(L"Verge"), false));
+    EXPECT_EQ(2, oTable.GetSelectedId());
+    EXPECT_FALSE(oTable.Records()->IsNoneEntry());
+    EXPECT_EQ(StringC(L"Verge"), oTable.Records()->GetCurrentText());
+    ASSERT_TRUE(oTable.SetSelectedStr(StringC(0, 5544), false));
+    EXPECT_TRUE(oTable.Records()->IsNoneEntry());
+    EXPECT_TRUE(oTable.SearchUnique(StringC(L"11"), false));
+    EXPECT_EQ(1, oTable.GetSelectedId());
+    EXPECT_FALSE(oTable.Records()->IsNoneEntry());
+
+    // An empty list still offers the none row.
+    vRecords.clear();
+    oTable.Refresh(true);
+    EXPECT_EQ((std::vector<short>{0}), oTable.GetRowIds());
+    EXPECT_EQ(0, oTable.GetSelectedId());
 }
 
 TEST_F(TableDialogTest, TheScreenListsTheViewsAndEveryRowWithTheSelectedOne)

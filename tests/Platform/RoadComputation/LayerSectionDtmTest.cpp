@@ -261,3 +261,58 @@ TEST(SectionTest, SurfaceEdgeUnderOrOverAPoint)
     EXPECT_FALSE(spEdge || spFirst || spSecond);
     EXPECT_FALSE(KRT::SectionC().FindSurfaceEdge(KRT::ValueC(1.0), KRT::ValueC(1.0), 0, spEdge, spFirst, spSecond));
 }
+
+// A picked point of a drawn cross section finds the node and the edge nearest to it in the
+// plane (mode 1), while the set-out search (mode 0) looks only across.
+TEST(SectionTest, NodeAndEdgeAtAPointByMode)
+{
+    KRT::SectionC oSection;
+    const auto spA = SurfaceNode(-6.0, 100.0);
+    const auto spB = SurfaceNode(0.0, 100.2);
+    const auto spC = SurfaceNode(4.0, 100.0);
+    const auto spTop = SurfaceNode(0.5, 103.0); // a wall top just right of the crown
+    for (const auto& spNode : {spA, spB, spTop, spC})
+        oSection.AddNode(spNode);
+    oSection.AddEdge(EdgeBetween(spA, spB));
+    oSection.AddEdge(EdgeBetween(spB, spC));
+    oSection.AddEdge(EdgeBetween(spC, spTop));
+    const double U = GMP::UNDEFINED_DOUBLE;
+    struct CaseS
+    {
+        double dOffset;
+        double dHeight;
+        int nMode;
+        const KRT::SectionNodeC* poNode;
+        int nEdge;
+    };
+    const CaseS aCases[] = {
+        {0.4, 100.2, 1, spB.Get(), 1},  // beside the crown: the crown, the edge running right
+        {0.4, 102.8, 1, spTop.Get(), 2}, // up at the wall top
+        {0.4, 102.8, 0, spTop.Get(), 1}, // across only: the nearest offset, the surface edge below
+        {0.4, U, 1, spTop.Get(), 1},     // no height: across only
+        {-3.5, 100.1, 1, spA.Get(), 0},
+        {-9.0, 100.0, 1, spA.Get(), 0},  // beyond the left end
+    };
+    for (const CaseS& oCase : aCases)
+    {
+        GMP::RefCountPtrC<KRT::SectionNodeC> spNode;
+        ASSERT_TRUE(oSection.FindNodeAtPoint(GMP::Point3DC(oCase.dOffset, oCase.dHeight), oCase.nMode, spNode));
+        EXPECT_EQ(oCase.poNode, spNode.Get()) << oCase.dOffset << " " << oCase.dHeight << " mode " << oCase.nMode;
+        GMP::RefCountPtrC<KRT::SectionEdgeC> spEdge;
+        int nIndex = -1;
+        ASSERT_TRUE(oSection.FindEdgeAtPoint(GMP::Point3DC(oCase.dOffset, oCase.dHeight), oCase.nMode, spEdge, nIndex));
+        EXPECT_EQ(oCase.nEdge, nIndex) << oCase.dOffset << " " << oCase.dHeight << " mode " << oCase.nMode;
+        GMP::RefCountPtrC<KRT::SectionEdgeC> spAtIndex;
+        oSection.GetEdge(static_cast<size_t>(nIndex), spAtIndex);
+        EXPECT_EQ(spAtIndex.Get(), spEdge.Get());
+    }
+    GMP::RefCountPtrC<KRT::SectionNodeC> spNode;
+    GMP::RefCountPtrC<KRT::SectionEdgeC> spEdge;
+    int nIndex = 0;
+    EXPECT_FALSE(oSection.FindNodeAtPoint(GMP::Point3DC(U, 100.0), 1, spNode));
+    EXPECT_FALSE(oSection.FindNodeAtPoint(GMP::Point3DC(0.0, 100.0), 2, spNode));
+    EXPECT_FALSE(oSection.FindEdgeAtPoint(GMP::Point3DC(0.0, 100.0), 2, spEdge, nIndex));
+    EXPECT_EQ(-1, nIndex);
+    EXPECT_FALSE(KRT::SectionC().FindEdgeAtPoint(GMP::Point3DC(0.0, 100.0), 1, spEdge, nIndex));
+    EXPECT_FALSE(KRT::SectionC().FindNodeAtPoint(GMP::Point3DC(0.0, 100.0), 1, spNode));
+}

@@ -174,6 +174,9 @@ TEST_F(FeatureShapeTest, FeaturesOfVerticesReadAsStraights)
     ASSERT_EQ(2U, o3D.GetVerticalAlignment().GetSegmentCount());
     EXPECT_DOUBLE_EQ(20.0, o3D.GetVerticalAlignment().GetToPoint().GetX());
     EXPECT_DOUBLE_EQ(4.0, o3D.GetVerticalAlignment().GetToPoint().GetY());
+    // The plan of a line with heights is one path, measured as the line itself.
+    EXPECT_EQ(1U, o3D.GetPathCount());
+    EXPECT_DOUBLE_EQ(20.0, o3D.GetLength());
 }
 
 TEST_F(FeatureShapeTest, AttributesAndLineQueriesByTypeAndAge)

@@ -12,6 +12,7 @@
 #include "CV_Layer.h"
 #include "CV_ObjectWizardModel.h"
 #include "CV_SelectElementModel.h"
+#include "CV_SelectElementTabbedController.h"
 #include "CV_SetoutMethod.h"
 #include "CV_SetoutModel.h"
 #include "CV_SetoutSlopeData.h"
@@ -254,8 +255,6 @@ void RoadDefineControllerC::OnDialogNotify(long lEventId, long lLineId)
         UTL_ASSERT_TEXT("false");
         return;
     }
-    // The element selection screens of lines 5, 9 and 10 come with their own Parts;
-    // until they are there the list key only sets the kind of line to choose.
     long lSelectCtrlId = 0;
     if (lLineId == DefineDialogC::LINE_Layer && lEventId == EVT_ChoiceChanged)
     {
@@ -284,11 +283,36 @@ void RoadDefineControllerC::OnDialogNotify(long lEventId, long lLineId)
         poModel->SetActiveSelectionType(SELTYPE_XSlope);
         lSelectCtrlId = CTL_ID_SELECT_LFT_LINE_RELATIVE_SLOPE;
     }
-    if (lSelectCtrlId != 0 && GetController(lSelectCtrlId) != nullptr)
+    if (lSelectCtrlId != 0 && !SetActiveController(lSelectCtrlId, true))
     {
-        SetActiveController(lSelectCtrlId, true);
+        UTL_ASSERT_TEXT("SetActiveController(lSelectCtrlId, true)");
     }
     DefineControllerC::OnDialogNotify(lEventId, lLineId);
+}
+
+void RoadDefineControllerC::Setup()
+{
+    DefineControllerC::Setup();
+    SelectElementModelC* poModel = GetSelectionModel();
+    if (poModel == nullptr)
+    {
+        return;
+    }
+    poModel->SetActiveSelectionType(SELTYPE_2ndLine);
+    if (!AddController(CTL_ID_SELECT_2ND_LINE, new SelectElementTabbedControllerC(poModel)))
+    {
+        UTL_ASSERT_TEXT("AddController(CTL_ID_SELECT_2ND_LINE, new SelectElementTabbedControllerC(poModel))");
+    }
+    poModel->SetActiveSelectionType(SELTYPE_XSlope);
+    if (!AddController(CTL_ID_SELECT_LFT_LINE_RELATIVE_SLOPE, new SelectElementTabbedControllerC(poModel)))
+    {
+        UTL_ASSERT_TEXT("AddController(CTL_ID_SELECT_LFT_LINE_RELATIVE_SLOPE, new SelectElementTabbedControllerC(poModel))");
+    }
+    poModel->SetActiveSelectionType(SelectElementModelC::GetSelectionType(MethodId()));
+    if (!AddController(CTL_ID_SELECT_ELEMENT, new SelectElementTabbedControllerC(poModel)))
+    {
+        UTL_ASSERT_TEXT("AddController(CTL_ID_SELECT_ELEMENT, new SelectElementTabbedControllerC(poModel))");
+    }
 }
 
 void RoadDefineControllerC::TakeSnapshots()
@@ -349,6 +373,13 @@ void RoadDefineControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCod
         break;
     default:
         break;
+    }
+    // The element selection screens live as long as the define controller: the base
+    // would remove a sub-controller it does not know.
+    if (lCtrlId == CTL_ID_SELECT_ELEMENT || lCtrlId == CTL_ID_SELECT_2ND_LINE ||
+        lCtrlId == CTL_ID_SELECT_LFT_LINE_RELATIVE_SLOPE)
+    {
+        return;
     }
     DefineControllerC::OnActiveControllerClosed(lCtrlId, lExitCode);
 }

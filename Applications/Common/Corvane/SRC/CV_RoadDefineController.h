@@ -47,6 +47,8 @@ public:
 
     void OnScopeSelected(const KRT::ChainageC& oChainage) override;
     void OnActiveControllerClosed(long lCtrlId, long lExitCode) override;
+    // The element selection screens of the dialog's line choices, one per kind of line.
+    void Setup() override;
     bool TestControllerFlags(unsigned long ulFlag) const override;
     void OnF2Pressed() override;
 

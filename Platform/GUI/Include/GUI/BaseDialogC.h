@@ -57,6 +57,9 @@ public:
 
     ControllerC* GetController() const { return m_poController; }
     long GetId() const { return m_lId; }
+    // The exit code of the controller whose end took the dialog off the screen, as its
+    // OnDialogDeactivated may ask; 0 while it is shown and when a page change hid it.
+    long GetExitCode() const { return m_lExitCode; }
     bool IsActive() const { return m_bActive; }
 
 protected:
@@ -79,6 +82,7 @@ private:
     long m_lDialogNumber = -1;
     long m_lHelpId = -1;
     long m_lHelpContext = 0;
+    long m_lExitCode = 0;
     int m_nRedrawSuspended = 0;
 };
 } // namespace GUI

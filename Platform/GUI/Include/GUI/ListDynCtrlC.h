@@ -9,8 +9,9 @@ class EventCallbackC;
 class ListIteratorC;
 
 // A table whose rows are those of a list iterator: each row is filled by FillRow while the
-// iterator stands on it, the row ids are the rows' places from 0, and the selected row is
-// the iterator's current row. Choosing a row sends list event 1 to the registered
+// iterator stands on it, the row ids are the rows' places from 0 (from 1 behind the none
+// row), and the selected row is the iterator's current row, or the none row, on which the
+// iterator reports its none entry. Choosing a row sends list event 1 to the registered
 // callback, ENTER on the table confirms it with event 2. The iterator is either given at
 // construction (and stays the giver's) or made by the list's own CreateIterator on first
 // use and whenever the list refreshes; the list owns and frees those.
@@ -40,10 +41,19 @@ public:
     // false when the list refuses.
     bool DeleteCurrentEntry();
 
+    // Rows behind the none row are built with the list's rows.
+    bool SetNoneRow(bool bNoneRow) override;
+    // The iterator follows: onto the row, or onto its none entry for the none row.
+    bool SetSelectedStr(const StringC& strText, bool bNotify) override;
+
     bool OnSelect(long lEntryId) override;
     bool OnEnter() override;
 
 private:
+    // Selects the row and moves the iterator onto it; false for a row that is not there.
+    bool SelectRow(short nRowId);
+    short RowOffset() const { return HasNoneRow() ? 1 : 0; }
+
     // The iterator, made first when the list makes its own.
     ListIteratorC* Iterator();
 

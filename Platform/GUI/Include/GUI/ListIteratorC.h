@@ -31,6 +31,8 @@ public:
     // The first and the second text of the current row.
     virtual const StringC& GetElementStr() const;
     virtual const StringC& GetDateTimeStr() const;
+    // The text of the current row, as lists show it.
+    const StringC& GetCurrentText() const { return GetElementStr(); }
     virtual unsigned short GetItemCount() const { return 0; }
     // A new iterator over the same list at the same row, or null when the list has none.
     virtual ListIteratorC* Clone() const { return nullptr; }
@@ -42,8 +44,13 @@ public:
     // The unique search as the list controls call it: the row whose key (the second
     // text) is the text becomes current.
     bool SearchUnique(const StringC& strKey, bool bFlag) { return SearchDateTime(strKey, bFlag); }
+    // Whether the list that walks the iterator stands on its none row rather than on the
+    // current row of the iterator; the list sets it whenever it moves.
+    bool IsNoneEntry() const { return m_bNoneEntry; }
+    void SetNoneEntry(bool bNoneEntry) { m_bNoneEntry = bNoneEntry; }
 
 private:
     static constexpr unsigned long CLASS_ID = 0x4C49; // "LI"
+    bool m_bNoneEntry = false;
 };
 } // namespace GUI

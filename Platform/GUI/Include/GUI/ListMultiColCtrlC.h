@@ -9,11 +9,19 @@ namespace GUI
 // A list of rows in columns: the columns are defined once (title, id); a column
 // configuration picks the columns shown, each with its alignment, under a title of its
 // own, and one configuration is shown at a time (LEFT/RIGHT on the focused table switch
-// to the previous or next one). Rows have ids and a text per column; one row may be
-// selected (SELECT <row id> on the screen), which the line announces as a changed choice.
+// to the previous or next one, which the line announces as EVT_ConfigChanged). Rows have
+// ids and a text per column; one row may be selected (SELECT <row id> on the screen), which
+// the line announces as a changed choice and as EVT_RowChosen. A list may lead with the none
+// row (id 0, "None" in its first column and the empty-cell text in the others), by which
+// the surveyor chooses nothing.
 class ListMultiColCtrlC : public BaseCtrlC
 {
 public:
+    enum TableEventE
+    {
+        EVT_ConfigChanged = 8,
+        EVT_RowChosen = 9
+    };
     enum AlignmentE : short
     {
         AL_LEFT = 0,
@@ -44,6 +52,10 @@ public:
 
     explicit ListMultiColCtrlC(long lId = 0, const StringC& strLabel = StringC());
 
+    // What a cell shows for a value that could not be had.
+    static StringC EmptyCellText() { return StringC(L"----"); }
+    static constexpr short NONE_ROW_ID = 0;
+
     // False for a column id already defined.
     bool AddCol(const StringC& strTitle, short nColumnId);
     StringC GetColTitle(short nColumnId) const;
@@ -61,7 +73,11 @@ public:
     // False for a row id already there.
     bool AddRow(short nRowId);
     bool RemoveRow(short nRowId);
-    void RemoveAllRows();
+    void ClearRows();
+    // Switched on, the none row leads the rows from now on (added at once, before rows
+    // already there, with the texts of the columns defined so far); switched off, it goes.
+    virtual bool SetNoneRow(bool bNoneRow);
+    bool HasNoneRow() const { return m_bNoneRow; }
     size_t GetRowCount() const { return m_vnRows.size(); }
     // The row ids in order.
     const std::vector<short>& GetRowIds() const { return m_vnRows; }
@@ -72,6 +88,9 @@ public:
     bool SetSelectedId(short nRowId);
     // NO_ROW while no row is selected.
     short GetSelectedId() const { return m_nSelected; }
+    // Selects the first row whose first shown column holds the text, announced as a choice
+    // when bNotify is set; false (the selection stays) when no row holds it.
+    virtual bool SetSelectedStr(const StringC& strText, bool bNotify);
     // UP/DOWN: selects the row before or after the selected one, as choosing it would
     // (OnSelect); without a selection DOWN takes the first row and UP the last. False at
     // the first or last row and in an empty table.
@@ -83,8 +102,21 @@ public:
     bool OnSelect(long lEntryId) override;
     bool OnLeftRight(bool bRight) override;
 
+protected:
+    // The switch alone, for lists that build their rows themselves.
+    void SetNoneRowFlag(bool bNoneRow) { m_bNoneRow = bNoneRow; }
+    // Puts the none row first with its texts.
+    void AddNoneRow();
+    // Announces a chosen row: EVT_ChoiceChanged, then EVT_RowChosen.
+    void NotifyRowChosen();
+    // The row whose first shown column holds the text; NO_ROW when none does.
+    short FindRowByText(const StringC& strText) const;
+
 private:
     bool HasRow(short nRowId) const;
+    // The column a row is named by: the first of the shown configuration, else of the
+    // first configuration, else the lowest column id; -1 without columns.
+    short NameColumn() const;
 
     std::map<short, StringC> m_mapColumns;
     std::vector<ColumnConfigC> m_vConfigs;
@@ -92,5 +124,6 @@ private:
     std::vector<short> m_vnRows;
     std::map<std::pair<short, short>, StringC> m_mapCells;
     short m_nSelected = NO_ROW;
+    bool m_bNoneRow = false;
 };
 } // namespace GUI

@@ -1,4 +1,5 @@
 #pragma once
+#include "GMP/Point3DC.h"
 #include "GMP/Polyline2DC.h"
 #include "GMP/RefCountPtrC.h"
 #include "KRT/ChainageC.h"
@@ -45,6 +46,14 @@ public:
     // that side. False (and all three null) without such an edge or for an invalid offset.
     bool FindSurfaceEdge(const ValueC& oOffset, const ValueC& oHeight, int nMode, GMP::RefCountPtrC<SectionEdgeC>& spEdge,
                          GMP::RefCountPtrC<SectionNodeC>& spFirst, GMP::RefCountPtrC<SectionNodeC>& spSecond) const;
+    // The section searches at a point of the section's plane (x the offset, y the height):
+    // mode 0 (the set-out methods) looks only across, the node nearest in offset and the
+    // surface edge of FindSurfaceEdge; mode 1 (picking on a drawing) takes the node and the
+    // edge nearest to the point in the plane, across only where the point has no height.
+    // False (nothing found, a null answer) for another mode, an invalid offset or a section
+    // without such a node or edge. The edge search answers the edge's place in the edges.
+    bool FindNodeAtPoint(const GMP::Point3DC& oPoint, int nMode, GMP::RefCountPtrC<SectionNodeC>& spNode) const;
+    bool FindEdgeAtPoint(const GMP::Point3DC& oPoint, int nMode, GMP::RefCountPtrC<SectionEdgeC>& spEdge, int& nIndex) const;
     // The surface as a chain of lines through the nodes with offset and height, by offset.
     bool GetGeometry(GMP::Polyline2DC& oProfile) const;
 

@@ -73,6 +73,10 @@ public:
         return static_cast<unsigned long>(ReadNumber(nWord == 0 ? FLD_FLAGS_0 : FLD_FLAGS_1));
     }
     void SetFlags(unsigned long ulFlags0, unsigned long ulFlags1);
+    // The code the surveyor gave the feature (a line code), kept in its record; empty
+    // when it has none.
+    StringC GetCode() const;
+    void SetCode(const StringC& strCode) { m_oRecord.SetField(FLD_CODE, DbVariantC(VT_WText, strCode.GetWStr(), -1)); }
     // Optional values of the platform, stored in the record when given.
     void SetAttributeInfo(const DbVariantC& oInfo) { m_oRecord.SetField(FLD_ATTRIBUTE_INFO, oInfo); }
     void SetSensorInfo(const DbVariantC& oInfo) { m_oRecord.SetField(FLD_SENSOR_INFO, oInfo); }
@@ -84,6 +88,7 @@ private:
     static constexpr const char* FLD_CLASS_CODE = "_ClassCode";
     static constexpr const char* FLD_FLAGS_0 = "_Flags0";
     static constexpr const char* FLD_FLAGS_1 = "_Flags1";
+    static constexpr const char* FLD_CODE = "_Code";
     static constexpr const char* FLD_ATTRIBUTE_INFO = "_AttributeInfo";
     static constexpr const char* FLD_SENSOR_INFO = "_SensorInfo";
     long ReadNumber(const char* pszKey) const;
