@@ -305,13 +305,13 @@ TEST_F(SelectElementTest, DataJobLinesListBehindNoneAndAChosenLineJoinsTheLayer)
     EXPECT_EQ(0, Tabs()->GetActivePageIndex());
     CV::SelectElementLineDynCtrlC& oLines = *Page<CV::SelectElementLineTableDlgC>()->GetTableCtrl();
     // A design stringline of the task stands on none; a point feature has no length.
-    EXPECT_EQ((std::vector<std::string>{"0*: <None> ---- ----", "1: Edge 40.000 EDGE", "2: Post ---- ----",
-                                        "3: Short 5.000 ----"}),
+    EXPECT_EQ((std::vector<std::string>{"0*: <None> ---- ----", "1: Edge 40.000 m EDGE", "2: Post ---- ----",
+                                        "3: Short 5.000 m ----"}),
               Rows(oLines));
     ASSERT_TRUE(oLines.OnLeftRight(true));
-    EXPECT_EQ("1: Edge 40.000 08:20", Rows(oLines)[1]);
+    EXPECT_EQ("1: Edge 40.000 m 08:20", Rows(oLines)[1]);
     ASSERT_TRUE(oLines.OnLeftRight(true));
-    EXPECT_EQ("1: Edge 40.000 08:05", Rows(oLines)[1]);
+    EXPECT_EQ("1: Edge 40.000 m 08:05", Rows(oLines)[1]);
     // The alignment page lists the design lines behind its own none row.
     const CV::SelectElementAlignListCtrlC& oAlign = *Page<CV::SelectElementAlignTableDlgC>()->GetTableCtrl();
     EXPECT_EQ((std::vector<short>{0, 1, 2, 3, 4, 5}), oAlign.GetRowIds());
@@ -327,7 +327,7 @@ TEST_F(SelectElementTest, DataJobLinesListBehindNoneAndAChosenLineJoinsTheLayer)
     // None chosen and the page left takes the line out of the layer; ESC brings it back
     // and the task keeps it.
     ShowSelection();
-    EXPECT_EQ("1*: Edge 40.000 EDGE", Rows(*Page<CV::SelectElementLineTableDlgC>()->GetTableCtrl())[1]);
+    EXPECT_EQ("1*: Edge 40.000 m EDGE", Rows(*Page<CV::SelectElementLineTableDlgC>()->GetTableCtrl())[1]);
     ASSERT_TRUE(Press("SELECT 0"));
     ShowPage<CV::SelectElementAlignTableDlgC>();
     EXPECT_EQ(0u, m_spLayer->GetStringlineAdditionalCount());

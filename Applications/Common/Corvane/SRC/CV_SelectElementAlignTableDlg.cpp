@@ -81,7 +81,7 @@ bool NamesOnly(const SelectElementModelC& oModel)
 
 StringC DistanceText(const KRT::ValueC& oValue)
 {
-    return oValue.IsValid() ? GUI::FormatValue(oValue.GetDbl(), GUI::VK_Distance) : ListCtrl::EmptyCellText();
+    return oValue.IsValid() ? GUI::FormatDistance(oValue.GetDbl(), 0) : ListCtrl::EmptyCellText();
 }
 
 // The height of the centreline in the selected cross section; invalid when the section

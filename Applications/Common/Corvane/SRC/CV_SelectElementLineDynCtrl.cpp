@@ -141,7 +141,7 @@ bool SelectElementLineDynCtrlC::FillRow(short nRowIndex, GUI::ListMultiColCtrlC&
             const double dLength = LineLength(oFeature);
             if (!GMP::IsUndefined(dLength))
             {
-                strLength = GUI::FormatValue(dLength, GUI::VK_Distance);
+                strLength = GUI::FormatLength(dLength, 0);
             }
             const StringC strCodeName = oFeature.GetCode();
             if (!strCodeName.IsEmpty())
