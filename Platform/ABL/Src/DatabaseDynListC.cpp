@@ -54,14 +54,16 @@ DatabaseListIteratorC* DatabaseDynListC::GetJobIterator() const
     return dynamic_cast<DatabaseListIteratorC*>(GetListIterator());
 }
 
-void DatabaseDynListC::SetNoneRow(bool bNoneRow)
+bool DatabaseDynListC::SetNoneRow(bool bNoneRow)
 {
+    // The job iterator holds the none entry itself, so the list's own none row stays off.
     m_bNoneRow = bNoneRow;
     if (DatabaseListIteratorC* poIterator = GetJobIterator())
     {
         poIterator->SetNoneEntry(bNoneRow);
         Redraw(0);
     }
+    return true;
 }
 
 StringC DatabaseDynListC::GetSelectedText(int) const

@@ -85,7 +85,7 @@ void ListDynCtrlC::Refresh(bool bRedraw)
         {
             poNew->SearchName(strText, false);
         }
-        poNew->SetNoneEntry(bOnNone);
+        poNew->SetOnNoneEntry(bOnNone);
     }
     if (bRedraw)
     {
@@ -105,7 +105,7 @@ void ListDynCtrlC::Redraw(int)
     {
         if (poIterator != nullptr && HasNoneRow())
         {
-            poIterator->SetNoneEntry(true);
+            poIterator->SetOnNoneEntry(true);
             SetSelectedId(NONE_ROW_ID);
         }
         return;
@@ -129,7 +129,7 @@ void ListDynCtrlC::Redraw(int)
         }
     }
     const short nPlace = AdvanceTo(*poIterator, nCurrent == NO_ROW ? 0 : nCurrent);
-    poIterator->SetNoneEntry(bOnNone);
+    poIterator->SetOnNoneEntry(bOnNone);
     SetSelectedId(bOnNone ? NONE_ROW_ID : static_cast<short>(nPlace + RowOffset()));
 }
 
@@ -155,7 +155,7 @@ bool ListDynCtrlC::SelectRow(short nRowId)
     {
         AdvanceTo(*poIterator, static_cast<short>(nRowId - RowOffset()));
     }
-    poIterator->SetNoneEntry(bNone);
+    poIterator->SetOnNoneEntry(bNone);
     return true;
 }
 
@@ -181,7 +181,7 @@ bool ListDynCtrlC::SearchUnique(const StringC& strKey, bool bNearest)
         return false;
     }
     SetSelectedId(static_cast<short>(PlaceOfCurrent(*poIterator) + RowOffset()));
-    poIterator->SetNoneEntry(false);
+    poIterator->SetOnNoneEntry(false);
     return true;
 }
 

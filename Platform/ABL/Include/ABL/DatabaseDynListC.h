@@ -30,7 +30,7 @@ public:
     unsigned long GetDevice() const { return m_ulDevice; }
     // The job sub-kind the list shows.
     long GetJobKind() const { return m_lSubKind; }
-    void SetNoneRow(bool bNoneRow);
+    bool SetNoneRow(bool bNoneRow) override;
     bool HasNoneRow() const { return m_bNoneRow; }
     // The current row's name (the none text on the none row), whatever the view: empty
     // without a row. The argument is the framework's and names no column here.

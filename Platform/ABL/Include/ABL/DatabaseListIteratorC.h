@@ -32,7 +32,7 @@ public:
     // Makes the entry of that text current (bNearest: else the first whose text comes
     // after it); false, and no move, when none is found.
     bool FindText(const StringC& strText, bool bNearest);
-    const StringC& GetCurrentText() const { return GetElementStr(); }
+    // The list of jobs holds its none entry itself.
     bool IsNoneEntry() const;
     // The current job; null on the none entry and in an empty list.
     const ODM::JobInfoC* GetSelectedJobInfo() const;

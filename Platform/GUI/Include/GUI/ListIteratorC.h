@@ -45,12 +45,13 @@ public:
     // text) is the text becomes current.
     bool SearchUnique(const StringC& strKey, bool bFlag) { return SearchDateTime(strKey, bFlag); }
     // Whether the list that walks the iterator stands on its none row rather than on the
-    // current row of the iterator; the list sets it whenever it moves.
-    bool IsNoneEntry() const { return m_bNoneEntry; }
-    void SetNoneEntry(bool bNoneEntry) { m_bNoneEntry = bNoneEntry; }
+    // current row of the iterator; the list tells it whenever it moves. (Not virtual: the
+    // slots of the derived iterators stay where the add-ons call them.)
+    bool IsNoneEntry() const { return m_bOnNoneEntry; }
+    void SetOnNoneEntry(bool bOnNoneEntry) { m_bOnNoneEntry = bOnNoneEntry; }
 
 private:
     static constexpr unsigned long CLASS_ID = 0x4C49; // "LI"
-    bool m_bNoneEntry = false;
+    bool m_bOnNoneEntry = false;
 };
 } // namespace GUI
