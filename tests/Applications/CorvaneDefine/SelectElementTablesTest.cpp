@@ -5,6 +5,8 @@
 
 #include "CV_ControllerIds.h"
 #include "CV_RoadDefineController.h"
+#include "CV_RoadDefineTabbedController.h"
+#include "CV_SelectElementMapController.h"
 #include "CV_SelectElementAlignListCtrl.h"
 #include "CV_SelectElementAlignTableDlg.h"
 #include "CV_SelectElementLineDynCtrl.h"
@@ -204,15 +206,16 @@ TEST_F(SelectElementTest, PagesFollowTheJobsTheTypeAndTheMethod)
         std::string strTitle;
     };
     const CaseS aCases[] = {
-        {1, 1, true, true, {"Lines", "Design"}, true, "Stringline Settings"},
-        {1, 1, false, true, {"Lines"}, true, "Stringline Settings"},
-        {1, 5, true, true, {"Lines", "Design"}, false, "Second Line"},
-        {2, 2, true, true, {"Edges"}, true, "Slope Settings"},
-        {2, 3, false, true, {"Edges"}, true, "Cross Slope Settings"},
-        {5, 4, true, true, {"Lines"}, true, "Crown Settings"},
-        {7, 1, true, true, {"Lines", "Design"}, false, "Individual Stringline Settings"},
-        {509, 1, false, true, {"Lines"}, false, "Manual Slope Settings"},
-        {1, 1, true, false, {"Lines"}, true, "Stringline Settings"},
+        {1, 1, true, true, {"Lines", "Design", "Map"}, true, "Stringline Settings"},
+        {1, 1, false, true, {"Lines", "Map"}, true, "Stringline Settings"},
+        {1, 5, true, true, {"Lines", "Design", "Map"}, false, "Second Line"},
+        {2, 2, true, true, {"Edges", "Map"}, true, "Slope Settings"},
+        {2, 3, false, true, {"Edges", "Map"}, true, "Cross Slope Settings"},
+        {5, 4, true, true, {"Lines", "Map"}, true, "Crown Settings"},
+        {7, 1, true, true, {"Lines", "Design", "Map"}, false, "Individual Stringline Settings"},
+        {509, 1, false, true, {"Lines", "Map"}, false, "Manual Slope Settings"},
+        {1, 1, true, false, {"Lines", "Map"}, true, "Stringline Settings"},
+        {1, 1, false, false, {"Map"}, true, "Stringline Settings"},
     };
     UseDataJobLines();
     UseRoadJob();
@@ -487,5 +490,31 @@ TEST_F(SelectElementTest, TheListKeyOfEachLineChoiceOpensItsSelectionScreenWhich
         EXPECT_EQ(poScreen, poDefine->GetController(oCase.lScreen));
     }
     EXPECT_NE(nullptr, poDefine->GetController(CV::RoadDefineControllerC::CTL_ID_SELECT_2ND_LINE));
+}
+
+TEST_F(SelectElementTest, TheDefineScreenEndsWithTheMapInDefineModeAndTheSelectionScreenWithItsOwn)
+{
+    UseRoadJob();
+    UseMethod(1);
+    auto* poDefine = new CV::RoadDefineTabbedControllerC();
+    auto* poApplication = new GUI::ApplicationC();
+    ASSERT_TRUE(poApplication->AddController(CV::CTL_ID_DEFINE, poDefine, true));
+    GUI::AppManagerC::Instance().StartApplication(poApplication, 10051);
+    GUI::AppManagerC::Instance().DispatchEvents();
+    GUI::TabbedDialogC* poTabs = poDefine->GetTabbedDialog();
+    const short nLast = static_cast<short>(poTabs->GetPageCount() - 1);
+    EXPECT_EQ("Map", poTabs->GetPageTitle(nLast).ToUtf8());
+    const auto* poMap = dynamic_cast<const CV::SelectElementMapControllerC*>(poDefine->GetPageController(nLast));
+    ASSERT_NE(nullptr, poMap);
+    EXPECT_TRUE(poMap->IsDefineMode());
+    EXPECT_EQ(poDefine->GetDefineController()->GetSelectionModel(), poMap->GetModel());
+    GUI::AppManagerC::Instance().DeleteApplications();
+
+    Model(1, 1);
+    ShowSelection();
+    const auto* poSelectionMap = dynamic_cast<const CV::SelectElementMapControllerC*>(
+        m_poSelection->GetPageController(static_cast<short>(Tabs()->GetPageCount() - 1)));
+    ASSERT_NE(nullptr, poSelectionMap);
+    EXPECT_FALSE(poSelectionMap->IsDefineMode());
 }
 } // namespace

@@ -4,6 +4,7 @@
 #include "CV_ConfigContainer.h"
 #include "CV_ControllerIds.h"
 #include "CV_RoadDefineController.h"
+#include "CV_SelectElementMapController.h"
 #include "CV_RoadDefineManualSlopeHingeOffController.h"
 #include "CV_RoadDefineManualSlopeHingeOffDialog.h"
 #include "CV_SelectElementModel.h"
@@ -16,6 +17,7 @@ namespace CV
 namespace
 {
 constexpr unsigned long K_CONT_TOK = 5459;
+constexpr unsigned long TT_CV_PLOT_STRINGLINE_TOK = 21;
 constexpr unsigned long TT_DEFINE_STRINGLINE_TOK = 964;
 constexpr unsigned long TT_DEFINE_MANUAL_SLOPE_TOK = 572;
 constexpr unsigned long NO_TOKEN = 65535;
@@ -86,6 +88,8 @@ void RoadDefineTabbedControllerC::Setup()
             UTL_ASSERT_TEXT("AddPage(poController, StringC(ODM::DbApplicationC::AT_Corvane, TT_CV_ROAD_DEF_HINGE_OFFSET_TOK))");
         }
     }
+    // The lines picked on the map are the define page's: the map works on its model.
+    AddPage(new SelectElementMapControllerC(poModel, true), StringC(ODM::DbApplicationC::AT_Corvane, TT_CV_PLOT_STRINGLINE_TOK));
     GUI::TabbedControllerC::Setup();
 }
 

@@ -12,6 +12,7 @@
 #include "CV_SelectElementAlignTableDlg.h"
 #include "CV_SelectElementLineTableController.h"
 #include "CV_SelectElementLineTableDlg.h"
+#include "CV_SelectElementMapController.h"
 #include "CV_SelectElementModel.h"
 #include "GUI/TabbedDialogC.h"
 #include "KRT/StringlineC.h"
@@ -36,6 +37,8 @@ constexpr unsigned long TT_DESIGN_LINES_TOK = 961;
 constexpr unsigned long TT_LINES_TOK = 304;
 constexpr unsigned long TT_EDGES_TOK = 452;
 constexpr unsigned long K_DEFAULT_SELECTION_TOK = 514;
+constexpr unsigned long TT_CV_PLOT_STRINGLINE_TOK = 21;
+constexpr short PAGE_Plan = 2;
 constexpr unsigned short KEY_F1 = 0;
 constexpr unsigned short KEY_SHIFT_F5 = 10;
 constexpr long BUTTONS_OK = 2;
@@ -142,6 +145,12 @@ void SelectElementTabbedControllerC::AddPages(SelectElementModelC* poModel)
     {
         UTL_ASSERT_TEXT("AddPage(new SelectElementAlignTableControllerC(poModel), "
                         "StringC(ODM::DbApplicationC::AT_Corvane, unTabToken))");
+    }
+    if (!AddPage(new SelectElementMapControllerC(poModel, false),
+                 StringC(ODM::DbApplicationC::AT_Corvane, TT_CV_PLOT_STRINGLINE_TOK)))
+    {
+        UTL_ASSERT_TEXT("AddPage(new SelectElementMapControllerC(poModel,false), "
+                        "StringC(ODM::DbApplicationC::AT_Corvane, TT_CV_PLOT_STRINGLINE_TOK))");
     }
 }
 
@@ -286,7 +295,15 @@ void SelectElementTabbedControllerC::OnShiftF5Pressed()
         return;
     }
     const short nPage = poTabs->GetActivePageIndex();
-    if (nPage == 0 || nPage == 1)
+    if (nPage == PAGE_Plan)
+    {
+        if (auto* poMap = dynamic_cast<SelectElementMapControllerC*>(GetPageController(nPage)))
+        {
+            poModel->UpdateSelection(true, true);
+            poMap->Refresh(true);
+        }
+    }
+    else if (nPage == 0 || nPage == 1)
     {
         poModel->UpdateSelection(true, true);
         if (GUI::BaseDialogC* poPage = poTabs->GetPage(nPage))
