@@ -1,0 +1,158 @@
+// The demo walk of the measuring screen's map page through the host: the map follows the
+// prism in the cross section and in plan, as JSON screens and SVG pictures.
+#include "HostDemoJobs.h"
+#include "HostJson.h"
+
+#include <boost/property_tree/ptree.hpp>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using boost::property_tree::ptree;
+
+namespace
+{
+// The stake-out geometry of the walk: the centreline's first straight from (2000, 5000)
+// at 35 degrees from the easting axis.
+const double DIRECTION = 35.0 * M_PI / 180.0;
+
+std::pair<double, double> OnCentreline(double dChainage, double dOffsetRight)
+{
+    return {2000.0 + dChainage * std::cos(DIRECTION) + dOffsetRight * std::sin(DIRECTION),
+            5000.0 + dChainage * std::sin(DIRECTION) - dOffsetRight * std::cos(DIRECTION)};
+}
+
+std::vector<std::pair<double, double>> Coords(const ptree& oPrimitive)
+{
+    std::vector<std::pair<double, double>> vecCoords;
+    for (const auto& oPair : oPrimitive.get_child("coords"))
+    {
+        std::vector<double> vd;
+        for (const auto& oValue : oPair.second)
+            vd.push_back(oValue.second.get_value<double>());
+        vecCoords.emplace_back(vd.at(0), vd.at(1));
+    }
+    return vecCoords;
+}
+
+// The primitive a layer drew with that tag (tracking object id, level or feature id).
+std::optional<ptree> Drawn(const ptree& oLine, long lLayer, long lTag)
+{
+    for (const auto& oEntry : oLine.get_child("screen.map.primitives"))
+        if (oEntry.second.get<long>("layer") == lLayer && oEntry.second.get<long>("tag") == lTag)
+            return oEntry.second;
+    return std::nullopt;
+}
+
+class HostMeasureMapTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_oFolder = fs::temp_directory_path() / ("fieldhost-measure-map-" + std::to_string(getpid()));
+        fs::remove_all(m_oFolder);
+        ASSERT_TRUE(HostDemo::ImportDemoJobs((m_oFolder / "data").string()));
+        const std::string strCommand = std::string(FIELD_BINARY_DIR) + "/bin/fieldhost --data " +
+                                       (m_oFolder / "data").string() +
+                                       " --load CorvaneTPS --start 10051 --screen json --keys " + FIELD_SOURCE_DIR +
+                                       "/demo/road-measure-map.keys >" + (m_oFolder / "out").string() + " 2>/dev/null";
+        ASSERT_EQ(0, std::system(strCommand.c_str()));
+        for (const ptree& oLine : HostJson::ReadLines(m_oFolder / "out"))
+            if (oLine.get<std::string>("command", "") == "DUMP")
+                m_vecDumps.push_back(oLine);
+        m_vecAll = HostJson::ReadLines(m_oFolder / "out");
+    }
+    void TearDown() override { fs::remove_all(m_oFolder); }
+
+    fs::path m_oFolder;
+    std::vector<ptree> m_vecDumps;
+    std::vector<ptree> m_vecAll;
+};
+
+TEST_F(HostMeasureMapTest, TheMapPageFollowsThePrismInCrossSectionAndPlan)
+{
+    ASSERT_EQ(5u, m_vecDumps.size());
+    // The stake page's bull's-eye with the measurement it was handed: 5 m short of the
+    // design point and 2 m left of it.
+    std::optional<double> oAlong;
+    for (const auto& oEntry : m_vecDumps[0].get_child("screen.lines"))
+        if (const auto oDrawing = oEntry.second.get_child_optional("drawing"))
+            oAlong = oDrawing->get<double>("along");
+    ASSERT_TRUE(oAlong.has_value());
+    EXPECT_NEAR(5.0, *oAlong, 0.01);
+    m_vecDumps.erase(m_vecDumps.begin());
+    // The cross section: the section's nodes inside the working corridor, the prism 2 m
+    // left of the centreline and the design peg on it.
+    const ptree& oSection = m_vecDumps[0];
+    EXPECT_EQ("plot", oSection.get<std::string>("screen.map.view"));
+    int nNodes = 0;
+    for (const auto& oEntry : oSection.get_child("screen.map.primitives"))
+    {
+        if (oEntry.second.get<long>("layer") == 3 && oEntry.second.get<std::string>("kind") == "point")
+        {
+            ++nNodes;
+            EXPECT_LE(std::fabs(Coords(oEntry.second).at(0).first), 10.0);
+        }
+    }
+    EXPECT_GE(nNodes, 3);
+    const std::optional<ptree> oSectionTarget = Drawn(oSection, 4, 0);
+    ASSERT_TRUE(oSectionTarget.has_value());
+    EXPECT_NEAR(-2.0, Coords(*oSectionTarget).at(0).first, 0.01);
+    const std::optional<ptree> oSectionPeg = Drawn(oSection, 4, 4);
+    ASSERT_TRUE(oSectionPeg.has_value());
+    EXPECT_NEAR(0.0, Coords(*oSectionPeg).at(0).first, 0.01);
+
+    // The plan: the target at the prism, the normal line to its foot on the centreline,
+    // the design peg at chainage 40 and the staked centreline highlighted.
+    struct CaseS
+    {
+        size_t nDump;
+        double dChainage;
+        double dOffset;
+    };
+    for (const CaseS& oCase : {CaseS{1, 35.0, -2.0}, CaseS{2, 45.0, 1.0}})
+    {
+        SCOPED_TRACE(oCase.dChainage);
+        const ptree& oPlan = m_vecDumps[oCase.nDump];
+        EXPECT_EQ("plan", oPlan.get<std::string>("screen.map.view"));
+        const auto oPrism = OnCentreline(oCase.dChainage, oCase.dOffset);
+        const auto oFoot = OnCentreline(oCase.dChainage, 0.0);
+        const std::optional<ptree> oTarget = Drawn(oPlan, 4, 0);
+        ASSERT_TRUE(oTarget.has_value());
+        EXPECT_NEAR(oPrism.first, Coords(*oTarget).at(0).first, 0.01);
+        EXPECT_NEAR(oPrism.second, Coords(*oTarget).at(0).second, 0.01);
+        const std::optional<ptree> oNormal = Drawn(oPlan, 4, 1);
+        ASSERT_TRUE(oNormal.has_value());
+        EXPECT_NEAR(oFoot.first, Coords(*oNormal).at(1).first, 0.01);
+        EXPECT_NEAR(oFoot.second, Coords(*oNormal).at(1).second, 0.01);
+        const std::optional<ptree> oPeg = Drawn(oPlan, 4, 4);
+        ASSERT_TRUE(oPeg.has_value());
+        const auto oDesign = OnCentreline(40.0, 0.0);
+        EXPECT_NEAR(oDesign.first, Coords(*oPeg).at(0).first, 0.01);
+        EXPECT_NEAR(oDesign.second, Coords(*oPeg).at(0).second, 0.01);
+        int nSelected = 0;
+        for (const auto& oEntry : oPlan.get_child("screen.map.primitives"))
+            if (oEntry.second.get<long>("layer") == 2 && oEntry.second.get<bool>("selected", false))
+            {
+                ++nSelected;
+                EXPECT_EQ("CL", oEntry.second.get<std::string>("label"));
+            }
+        EXPECT_EQ(1, nSelected);
+    }
+    EXPECT_EQ("plot", m_vecDumps[3].get<std::string>("screen.map.view"));
+    EXPECT_EQ(2, m_vecAll.back().get<long>("exit"));
+
+    // Every shown map and the bull's-eye left their pictures.
+    std::ifstream oBullsEye(m_oFolder / "data" / "bullseye-10051-21-1.svg");
+    const std::string strBullsEye((std::istreambuf_iterator<char>(oBullsEye)), std::istreambuf_iterator<char>());
+    EXPECT_NE(std::string::npos, strBullsEye.find("class=\"current\"")) << strBullsEye;
+    for (int n = 2; n <= 5; ++n)
+        EXPECT_TRUE(fs::exists(m_oFolder / "data" / ("map-10051-23-" + std::to_string(n) + ".svg"))) << n;
+}
+} // namespace
