@@ -1,5 +1,7 @@
 #include "MapTestSupport.h"
 
+#include "ABL/CurrentDtm.h"
+#include "ABL/DbDtmLayerC.h"
 #include "CV_RoadMapMeasController.h"
 #include "CV_SetoutValueItems.h"
 #include "CV_TaskData.h"
@@ -278,5 +280,49 @@ TEST_F(RoadMapMeasControllerTest, ThePageCarriesItsLayersKeysAndPanel)
     EXPECT_EQ(poMap->GetContextMenuEntryCount(), 3u);
     EXPECT_EQ(poMap->GetHelpId(), 504);
     EXPECT_EQ(RoadMapMeasControllerC::CreateMapCtrl(2), nullptr);
+}
+// The DTM selection (5025) filters the DTM layer to the chosen terrain model.
+TEST_F(RoadMapMeasControllerTest, TheDtmLayerShowsTheChosenTerrainModel)
+{
+    ODM::DbDatabaseC& oDtmJob = CreateJob(L"Terrain");
+    ABL::AppSystemInfoC::Instance()->SetJob(ABL::AppSystemInfoC::JM_DtmJob, &oDtmJob, oDtmJob.GetJobInfo(),
+                                            ODM::DEV_LocalMemory);
+    CV::JobSelectionInfoC::Instance()->SetUseDTMJob(true);
+    StoreView(1, RoadBaseMapControllerC::PV_Plan);
+    const auto poPage = MakeMeasPage();
+    auto* poDtm = dynamic_cast<ABL::DbDtmLayerC*>(Map(*poPage)->GetLayer(RoadBaseMapControllerC::LID_DTM));
+    ASSERT_NE(poDtm, nullptr);
+    struct CaseS
+    {
+        bool bShow;
+        unsigned long ulCurrent;
+        std::vector<unsigned long> vecIds;
+    };
+    for (const CaseS& oCase : {CaseS{true, 77, {77}}, CaseS{false, 77, {}}, CaseS{true, 0, {}}})
+    {
+        SCOPED_TRACE(testing::Message() << oCase.bShow << " " << oCase.ulCurrent);
+        ABL::SetCurrentDtmObjectId(oCase.ulCurrent);
+        SetoutModel()->SetShowDtm(oCase.bShow);
+        SetoutModel()->GetNotifier().Notify(5025, 0);
+        EXPECT_EQ(poDtm->GetFeatureFilter()->GetIds(), oCase.vecIds);
+        EXPECT_FALSE(poDtm->GetFeatureFilter()->Passes(12345));
+    }
+    ABL::SetCurrentDtmObjectId(0);
+    ABL::AppSystemInfoC::Instance()->ClearJob(ABL::AppSystemInfoC::JM_DtmJob);
+}
+
+// The all-layers setting recomputes the position and, in the cross section, the plot.
+TEST_F(RoadMapMeasControllerTest, TheAllLayersSettingRecomputesThePosition)
+{
+    StoreView(1, RoadBaseMapControllerC::PV_CrossSection);
+    const auto poPage = MakeMeasPage();
+    RoadTest::StepMethodC* poMethod = UseMethod(1);
+    poMethod->m_vecCommands.clear();
+    const unsigned long ulRedraws = Map(*poPage)->GetRedrawCount();
+    RoadConfig()->GetSubject()->Notify(5023, 0);
+    EXPECT_EQ(poMethod->m_vecCommands, (std::vector<long>{5005}));
+    EXPECT_EQ(Map(*poPage)->GetRedrawCount(), ulRedraws + 1);
+    RoadConfig()->GetSubject()->Notify(5020, 0);
+    EXPECT_EQ(poMethod->m_vecCommands.size(), 1u) << "other settings are not the map's";
 }
 } // namespace
