@@ -188,8 +188,12 @@ bool AppManagerC::ResolveFunctionKey(const ApplicationC* poApplication, unsigned
             poReceiver = oDef.poReceiver != nullptr ? oDef.poReceiver : poStep;
             return true;
         }
+        // A controller that shows a screen of its own ends the search: its parent's keys
+        // belong to the screen below it and must not act on what this one shows. A page
+        // and a controller without a dialog show their owner's screen and take its keys.
+        const bool bOwnsScreen = !poStep->IsPage() && poStep->GetActiveDialog() != nullptr;
         AppBaseC* poParent = poStep->GetParent();
-        poNode = poParent == poApplication ? nullptr : poParent;
+        poNode = bOwnsScreen || poParent == poApplication ? nullptr : poParent;
     }
     if (poApplication != nullptr && poApplication->GetFunctionKey(unIndex, oDef))
     {

@@ -165,9 +165,9 @@ TEST_F(ShiftScreenTest, ContinueKeepsTheEditsAndTheCentrelineBackRestoresTheTask
         ASSERT_TRUE(poPage->GetCtrl(LinesC::LINE_EndChainage)->OnTextEntered(StringC(L"80")));
         // Every edit is in the task at once.
         EXPECT_DOUBLE_EQ(0.5, ObjectWizard()->GetShiftBeginHoriz());
-        // The define screen's F3 shows through: the open shift screen stays, and with it
-        // the task data of its opening.
-        EXPECT_TRUE(Press(GUI::KeyC::Parse("F3").value()));
+        // The define screen's F3 does not reach through the shift screen: it stays, and
+        // with it the task data of its opening.
+        EXPECT_FALSE(Press(GUI::KeyC::Parse("F3").value()));
         EXPECT_EQ(poShift, Shift());
 
         EXPECT_TRUE(Press(GUI::KeyC::Parse(pszKey).value()));

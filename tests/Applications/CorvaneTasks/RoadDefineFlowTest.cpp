@@ -92,8 +92,8 @@ TEST_F(RoadDefineFlowTest, DefineWorkOpensTheConfigurationOfTheChosenMethodOnce)
     EXPECT_EQ(7, CV::ConfigContainerC::Instance()->GetActiveSetoutMethodId());
     const GUI::TabbedDialogC* poTabs = dynamic_cast<CV::RoadConfigControllerC*>(poScreen)->GetTabbedDialog();
     EXPECT_NE(nullptr, poTabs->FindPage(CV::DLG_RC_Info));
-    // F2 shows through from define work; the open screen stays the only one.
-    EXPECT_TRUE(Press(GUI::KeyC::Function(1)));
+    // Define work's F2 does not reach through the configuration screen it opened.
+    EXPECT_FALSE(Press(GUI::KeyC::Function(1)));
     EXPECT_EQ(poScreen, Active()->GetController(CV::CTL_ID_CONFIGURATION));
 
     EXPECT_TRUE(Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Esc)));
