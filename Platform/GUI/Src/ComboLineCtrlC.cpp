@@ -8,6 +8,10 @@ namespace GUI
 {
 namespace
 {
+// The framework's area and volume kinds (square and cubic metres).
+constexpr short IC_AREA = 19;
+constexpr short IC_VOLUME = 31;
+
 // The kinds, their names on the screen and the part each is made with.
 struct InputKindS
 {
@@ -23,7 +27,8 @@ constexpr InputKindS s_aKinds[] = {
     {ComboLineCtrlC::IC_ComboBoxDyn, "combo/dynbox", 0}, {ComboLineCtrlC::IC_SubDistance, "combo/subdistance", 3},
     {ComboLineCtrlC::IC_AngleHz, "combo/anglehz", 4},    {ComboLineCtrlC::IC_Grade, "combo/grade", 3},
     {ComboLineCtrlC::IC_BGrade, "combo/slope", 3},       {ComboLineCtrlC::IC_GradeA, "combo/gradea", 3},
-    {ComboLineCtrlC::IC_GradeB, "combo/gradeb", 3}};
+    {ComboLineCtrlC::IC_GradeB, "combo/gradeb", 3},     {IC_AREA, "combo/area", 3},
+    {IC_VOLUME, "combo/volume", 3}};
 
 const InputKindS* FindKind(short nType)
 {
@@ -52,6 +57,8 @@ ComboLineNumberInputC::QuantityE QuantityOf(short nType)
     case ComboLineCtrlC::IC_Angle:
     case ComboLineCtrlC::IC_AngleHz: return ComboLineNumberInputC::Q_Angle;
     case ComboLineCtrlC::IC_BGrade: return ComboLineNumberInputC::Q_Slope;
+    case IC_AREA: return ComboLineNumberInputC::Q_Area;
+    case IC_VOLUME: return ComboLineNumberInputC::Q_Volume;
     case ComboLineCtrlC::IC_Grade:
     case ComboLineCtrlC::IC_GradeA:
     case ComboLineCtrlC::IC_GradeB: return ComboLineNumberInputC::Q_Grade;

@@ -68,6 +68,18 @@ StringC ComboLineNumberInputC::GetShownText() const
     return m_bEmpty ? StringC() : ToShown(m_dValue);
 }
 
+double ComboLineNumberInputC::UnitFactor() const
+{
+    const double dLength = ConvertDistance(1.0);
+    switch (m_eQuantity)
+    {
+    case Q_Length: return dLength;
+    case Q_Area: return dLength * dLength;
+    case Q_Volume: return dLength * dLength * dLength;
+    default: return 1.0;
+    }
+}
+
 StringC ComboLineNumberInputC::ToShown(double dValue) const
 {
     const int nDecimals = static_cast<int>(m_unDecimals);
@@ -76,7 +88,9 @@ StringC ComboLineNumberInputC::ToShown(double dValue) const
     case Q_Angle: return FormatAngle(dValue, nDecimals);
     case Q_Grade: return FormatGradient(dValue, ConfigC::Instance()->GetGradeForm(), nDecimals);
     case Q_Slope: return FormatGradient(dValue, ConfigC::Instance()->GetSlopeForm(), nDecimals);
-    case Q_Length: dValue = ConvertDistance(dValue); break;
+    case Q_Length:
+    case Q_Area:
+    case Q_Volume: dValue *= UnitFactor(); break;
     case Q_Number: break;
     }
     const StringC strText = StringC::Format(L"%.*f", nDecimals, dValue);
@@ -97,6 +111,8 @@ bool ComboLineNumberInputC::FromShown(const StringC& strText, double& dValue) co
     case Q_Grade: return ParseGradient(strText, ConfigC::Instance()->GetGradeForm(), dValue);
     case Q_Slope: return ParseGradient(strText, ConfigC::Instance()->GetSlopeForm(), dValue);
     case Q_Length:
+    case Q_Area:
+    case Q_Volume:
     case Q_Number: break;
     }
     const wchar_t* pszBegin = strText.GetWStr();
@@ -108,7 +124,7 @@ bool ComboLineNumberInputC::FromShown(const StringC& strText, double& dValue) co
     {
         return false;
     }
-    dValue = m_eQuantity == Q_Length ? dTyped / ConvertDistance(1.0) : dTyped;
+    dValue = dTyped / UnitFactor();
     return true;
 }
 

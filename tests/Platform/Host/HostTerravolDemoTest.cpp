@@ -1,6 +1,7 @@
 // The demo's walk through surfaces and volumes on the demo stockpile, as ./run demo runs
 // it: the pile's point file made by the demo data script, imported, every point picked
-// into a new surface and the boundary made from the convex hull, which is the base ring.
+// into a new surface, the boundary made from the convex hull, which is the base ring, the
+// triangulation's results, and the triangulation stored as a DTM job and a DXF file.
 #include "HostJson.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <map>
 #include <set>
 
 namespace fs = std::filesystem;
@@ -67,20 +69,32 @@ protected:
         return vRows;
     }
 
+    // The values of a screen's lines by id.
+    static std::map<long, std::string> Values(const ptree& oScreen)
+    {
+        std::map<long, std::string> mapValues;
+        for (const auto& oLine : oScreen.get_child("screen.lines"))
+        {
+            mapValues[oLine.second.get<long>("id")] = oLine.second.get<std::string>("value");
+        }
+        return mapValues;
+    }
+
     fs::path m_oFolder;
 };
 
-TEST_F(HostTerravolDemoTest, ThePilesBaseRingBecomesTheBoundaryOfItsNewSurface)
+TEST_F(HostTerravolDemoTest, ThePileIsTriangulatedInsideItsBaseRingAndStored)
 {
     // The file the demo imports is the one its script makes.
     const std::string strPoints = std::string(FIELD_SOURCE_DIR) + "/demo/data/demo-pile.txt";
-    ASSERT_EQ(0, System("python3 " + std::string(FIELD_SOURCE_DIR) + "/demo/data/make-demo-pile.py " +
+    ASSERT_EQ(0, System("/usr/bin/python3 " + std::string(FIELD_SOURCE_DIR) + "/demo/data/make-demo-pile.py " +
                         (m_oFolder / "pile.txt").string()));
     EXPECT_EQ(0, System("cmp " + strPoints + " " + (m_oFolder / "pile.txt").string()));
     ASSERT_EQ(0, System(HOST + " --import-points " + strPoints + " --job DemoPile --data " + Data()));
     ASSERT_EQ(0, System(HOST + " --data " + Data() + " --load Terravol --start 16002 --meas-job DemoPile --screen json --keys " +
                         FIELD_SOURCE_DIR + "/demo/terravol-pile.keys"));
-    const std::vector<ptree> vLines = HostJson::ReadLines(m_oFolder / "out");
+    fs::rename(m_oFolder / "out", m_oFolder / "screens");
+    const std::vector<ptree> vLines = HostJson::ReadLines(m_oFolder / "screens");
     ASSERT_FALSE(vLines.empty());
     EXPECT_EQ("Surfaces and volumes", vLines.front().get<std::string>("screen.dialog.title"));
 
@@ -111,6 +125,44 @@ TEST_F(HostTerravolDemoTest, ThePilesBaseRingBecomesTheBoundaryOfItsNewSurface)
         setIds.insert(oRow.get_child("cells").begin()->second.get_value<std::string>());
     }
     EXPECT_EQ(12u, setIds.size());
+
+    // The results: every point is a node, the top the highest.
+    const ptree* poSummary = Find(vLines, "F1", static_cast<size_t>(poAsk - vLines.data()) + 3);
+    ASSERT_NE(nullptr, poSummary);
+    EXPECT_EQ("Triangulation Results", poSummary->get<std::string>("screen.dialog.title"));
+    const ptree* poDetails = Find(vLines, "RIGHT");
+    ASSERT_NE(nullptr, poDetails);
+    const std::map<long, std::string> mapDetails = Values(*poDetails);
+    EXPECT_EQ("31", mapDetails.at(1));
+    EXPECT_EQ("126.000", mapDetails.at(3));
+
+    // The DTM store: its page, the bar while the job is written, the message and the job.
+    const ptree* poDtmPage = Find(vLines, "F3");
+    ASSERT_NE(nullptr, poDtmPage);
+    const std::map<long, std::string> mapDtmPage = Values(*poDtmPage);
+    EXPECT_EQ("Pile", mapDtmPage.at(2)) << "the DTM job's name";
+    EXPECT_EQ("48", mapDtmPage.at(3));
+    EXPECT_EQ("----", mapDtmPage.at(4));
+    const ptree& oStoring = *(poDtmPage + 1);
+    EXPECT_EQ("DTM saved", oStoring.get<std::string>("screen.box.text"));
+    EXPECT_LT(0, oStoring.get<long>("screen.progress.position"));
+    EXPECT_TRUE(fs::exists(m_oFolder / "data" / "PCCard" / "Pile.tdb"));
+
+    // The DXF file: one face a triangle, as a DXF reader finds them.
+    const ptree* poDxf = Find(vLines, "F4");
+    ASSERT_NE(nullptr, poDxf);
+    EXPECT_EQ("Surface Pile was written to Pile.dxf.", (poDxf + 1)->get<std::string>("screen.box.text"));
+    const fs::path oDxf = m_oFolder / "data" / "LocalMemory" / "Pile.dxf";
+    ASSERT_EQ(0, System("/usr/bin/python3 " + std::string(FIELD_SOURCE_DIR) + "/tests/Applications/Terravol/dxf_faces.py " +
+                        oDxf.string()));
+    std::ifstream oFaces(m_oFolder / "out");
+    std::string strFaces;
+    for (std::string strLine; std::getline(oFaces, strLine);)
+    {
+        strFaces = strLine;
+    }
+    EXPECT_EQ("Pile", Values(*poSummary).at(1));
+    EXPECT_EQ("count 48", strFaces);
 
     EXPECT_EQ(3, vLines.back().get<long>("exit"));
     EXPECT_EQ(0, vLines.back().get<long>("assertions"));

@@ -14,6 +14,7 @@
 #include "SUV_SurfaceTasks.h"
 #include "SUV_SurveyPointsController.h"
 #include "SUV_TriBoundTabbedController.h"
+#include "SUV_TriResTabbedController.h"
 #include "SUV_TriangulateController.h"
 #include "SUV_WelcomeMenu.h"
 #include "UTL/Report.h"
@@ -225,6 +226,7 @@ GUI::ControllerC* SurVolApplicationC::CreateOwnController(long lId)
     case CTL_Survey: return new SurveyPointsControllerC(poModel);
     case CTL_Triangulate: return new TriangulateControllerC(poModel);
     case CTL_Boundary: return new TriBoundTabbedControllerC(poModel);
+    case CTL_Results: return new TriResTabbedControllerC(poModel);
     default: return nullptr;
     }
 }

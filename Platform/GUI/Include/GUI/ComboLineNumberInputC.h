@@ -7,7 +7,8 @@ namespace GUI
 // optional value within a range, shown with a number of decimals. Input is refused unless
 // it is a whole value within the range (a whole number without decimals for an integer
 // input). The value is held in standard units and shown and typed in the surveyor's: a
-// length (distance, sub-distance, chainage) in metres and the distance unit, an angle in
+// length (distance, sub-distance, chainage) in metres and the distance unit, an area and a
+// volume in square and cubic metres and the square and cube of that unit, an angle in
 // radians and the angle unit, a grade or slope as its angle from the vertical and in the
 // grade or slope form.
 class ComboLineNumberInputC : public ComboLineInputC
@@ -19,7 +20,10 @@ public:
         Q_Length,
         Q_Angle,
         Q_Grade,
-        Q_Slope
+        Q_Slope,
+        // Square and cubic metres, shown in the square and cube of the distance unit.
+        Q_Area,
+        Q_Volume
     };
 
     ComboLineNumberInputC(unsigned short unDecimals, bool bInteger, QuantityE eQuantity = Q_Number);
@@ -59,6 +63,8 @@ private:
     // A value in standard units as the surveyor reads it, and back.
     StringC ToShown(double dValue) const;
     bool FromShown(const StringC& strText, double& dValue) const;
+    // What a value in standard units is multiplied by to be shown (1 for a plain number).
+    double UnitFactor() const;
 
     double m_dValue = 0.0;
     bool m_bEmpty = true;

@@ -1,0 +1,183 @@
+#include "SUV_TriResTabbedController.h"
+
+#include "GUI/TabbedDialogC.h"
+#include "ODM/DbApplicationC.h"
+#include "SUV_Model.h"
+#include "SUV_StoreDtmController.h"
+#include "SUV_StoreDxfController.h"
+#include "SUV_TriResSummaryDialog.h"
+#include "UTL/Report.h"
+
+namespace SUV
+{
+namespace
+{
+constexpr long APPL_TYPE = ODM::DbApplicationC::AT_Terravol;
+constexpr unsigned long TOK_Title = 32;
+constexpr unsigned long TT_SUV_SUMMARY_TOK = 28;
+constexpr unsigned long TT_SUV_DETAILS_TOK = 29;
+constexpr unsigned long TOK_Continue = 5459;
+constexpr unsigned long TOK_StoreDtm = 49;
+constexpr unsigned long TOK_StoreDxf = 147;
+constexpr unsigned short FKEY_F1 = 0;
+constexpr unsigned short FKEY_F3 = 2;
+constexpr unsigned short FKEY_F4 = 3;
+constexpr long DLG_Summary = 1;
+constexpr long DLG_Details = 2;
+constexpr short PAGE_Summary = 0;
+} // namespace
+
+bool IsPageControllerFlag(unsigned long ulFlag)
+{
+    return ulFlag == GUI::ControllerC::CF_Page;
+}
+
+TriResSummaryControllerC::TriResSummaryControllerC(SurVolModelC* poModel)
+{
+    if (!GUI::ControllerC::SetModel(poModel))
+    {
+        UTL_ASSERT_TEXT("ControllerC::SetModel(pModel)");
+    }
+    m_pDialog = new TriResSummaryDialogC(poModel);
+    AddDialog(DLG_Summary, m_pDialog, true);
+}
+
+void TriResSummaryControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
+{
+    (void)lCtrlId;
+    CloseOnQuit(*this, lExitCode);
+}
+
+void TriResSummaryControllerC::OnControllerActivated()
+{
+    GUI::ControllerC::OnControllerActivated();
+}
+
+bool TriResSummaryControllerC::TestControllerFlags(unsigned long ulFlag) const
+{
+    return IsPageControllerFlag(ulFlag);
+}
+
+TriResDetailsControllerC::TriResDetailsControllerC(SurVolModelC* poModel)
+{
+    if (!GUI::ControllerC::SetModel(poModel))
+    {
+        UTL_ASSERT_TEXT("ControllerC::SetModel(pModel)");
+    }
+    m_pDialog = new TriResDetailsDialogC(poModel);
+    AddDialog(DLG_Details, m_pDialog, true);
+}
+
+void TriResDetailsControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
+{
+    (void)lCtrlId;
+    CloseOnQuit(*this, lExitCode);
+}
+
+void TriResDetailsControllerC::OnControllerActivated()
+{
+    GUI::ControllerC::OnControllerActivated();
+}
+
+bool TriResDetailsControllerC::TestControllerFlags(unsigned long ulFlag) const
+{
+    return IsPageControllerFlag(ulFlag);
+}
+
+TriResTabbedControllerC::TriResTabbedControllerC(SurVolModelC* poModel)
+{
+    if (!GUI::ControllerC::SetModel(poModel))
+    {
+        UTL_ASSERT_TEXT("TabbedControllerC::SetModel(pModel)");
+    }
+    SetTitle(StringC(APPL_TYPE, TOK_Title));
+    GetTabbedDialog()->SetTitle(GetTitle());
+    m_pTriResSummaryCtrl = new TriResSummaryControllerC(poModel);
+    if (!AddPage(m_pTriResSummaryCtrl, StringC(APPL_TYPE, TT_SUV_SUMMARY_TOK)))
+    {
+        UTL_ASSERT_TEXT("AddPage(m_pTriResSummaryCtrl, StringC(ODM::DbApplicationC::AT_Terravol, TT_SUV_SUMMARY_TOK))");
+        m_pTriResSummaryCtrl = nullptr;
+    }
+    m_pTriResDetailsCtrl = new TriResDetailsControllerC(poModel);
+    if (!AddPage(m_pTriResDetailsCtrl, StringC(APPL_TYPE, TT_SUV_DETAILS_TOK)))
+    {
+        UTL_ASSERT_TEXT("AddPage(m_pTriResDetailsCtrl, StringC(ODM::DbApplicationC::AT_Terravol, TT_SUV_DETAILS_TOK))");
+        m_pTriResDetailsCtrl = nullptr;
+    }
+    SetFunctionKey(FKEY_F1, {StringC(0, TOK_Continue), 0xFFFF, true, this});
+    SetFunctionKey(FKEY_F3, {StringC(APPL_TYPE, TOK_StoreDtm), 0xFFFF, true, this});
+    SetFunctionKey(FKEY_F4, {StringC(APPL_TYPE, TOK_StoreDxf), 0xFFFF, true, this});
+}
+
+TriResTabbedControllerC::~TriResTabbedControllerC() = default;
+
+SurVolModelC* TriResTabbedControllerC::GetSurVolModel() const
+{
+    auto* poModel = dynamic_cast<SurVolModelC*>(GetModel());
+    if (poModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("0 != pModel");
+    }
+    return poModel;
+}
+
+void TriResTabbedControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
+{
+    if (lExitCode == GUI::EC_KEY_QUIT)
+    {
+        Close(GUI::EC_KEY_QUIT);
+        return;
+    }
+    if (lCtrlId == TRP_StoreToDtm || lCtrlId == TRP_StoreToDxf)
+    {
+        RemoveController(lCtrlId);
+        if (IsActive())
+        {
+            OnControllerActivated();
+        }
+    }
+}
+
+void TriResTabbedControllerC::OnControllerActivated()
+{
+    SelectPage(PAGE_Summary);
+    GUI::TabbedControllerC::OnControllerActivated();
+}
+
+void TriResTabbedControllerC::OnF1Pressed()
+{
+    Close(GUI::EC_KEY_CONT);
+}
+
+void TriResTabbedControllerC::OnF3Pressed()
+{
+    if (GetController(TRP_StoreToDtm) == nullptr)
+    {
+        m_pStoreDtmCtrl = new StoreDtmControllerC(GetSurVolModel());
+        if (!AddController(TRP_StoreToDtm, m_pStoreDtmCtrl, false))
+        {
+            UTL_ASSERT_TEXT("AddController(TriResTabbedControllerC::TRP_StoreToDtm, m_pStoreDtmCtrl)");
+        }
+    }
+    if (!SetActiveController(TRP_StoreToDtm, true))
+    {
+        UTL_ASSERT_TEXT("SetActiveController(TriResTabbedControllerC::TRP_StoreToDtm, true)");
+    }
+}
+
+void TriResTabbedControllerC::OnF4Pressed()
+{
+    if (GetController(TRP_StoreToDxf) == nullptr)
+    {
+        m_pStoreDxfCtrl = new StoreDxfControllerC(GetSurVolModel());
+        if (!AddController(TRP_StoreToDxf, m_pStoreDxfCtrl, false))
+        {
+            UTL_ASSERT_TEXT("AddController(TRP_StoreToDxf, m_pStoreDxfCtrl)");
+        }
+    }
+    if (!SetActiveController(TRP_StoreToDxf, true))
+    {
+        UTL_ASSERT_TEXT("SetActiveController(TRP_StoreToDxf, true)");
+    }
+}
+} // namespace SUV

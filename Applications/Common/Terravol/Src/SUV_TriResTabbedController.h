@@ -1,0 +1,71 @@
+#pragma once
+#include "GUI/TabbedControllerC.h"
+
+namespace SUV
+{
+class StoreDtmControllerC;
+class StoreDxfControllerC;
+class SurVolModelC;
+class TriResDetailsDialogC;
+class TriResSummaryDialogC;
+
+// A page of the application's result pages: only the end of the whole application is
+// passed on from what it opens.
+class TriResSummaryControllerC : public GUI::ControllerC
+{
+public:
+    explicit TriResSummaryControllerC(SurVolModelC* poModel);
+
+    void OnActiveControllerClosed(long lCtrlId, long lExitCode) override;
+    void OnControllerActivated() override;
+    bool TestControllerFlags(unsigned long ulFlag) const override;
+
+private:
+    TriResSummaryDialogC* m_pDialog = nullptr;
+};
+
+class TriResDetailsControllerC : public GUI::ControllerC
+{
+public:
+    explicit TriResDetailsControllerC(SurVolModelC* poModel);
+
+    void OnActiveControllerClosed(long lCtrlId, long lExitCode) override;
+    void OnControllerActivated() override;
+    bool TestControllerFlags(unsigned long ulFlag) const override;
+
+private:
+    TriResDetailsDialogC* m_pDialog = nullptr;
+};
+
+// The result of a triangulation on pages: F1 goes on to the surface tasks, F3 stores it as a
+// DTM job, F4 writes it to a DXF file; after a store the summary is shown again.
+class TriResTabbedControllerC : public GUI::TabbedControllerC
+{
+public:
+    enum SubControllerE : long
+    {
+        TRP_StoreToDtm = 4,
+        TRP_StoreToDxf = 5
+    };
+
+    explicit TriResTabbedControllerC(SurVolModelC* poModel);
+    ~TriResTabbedControllerC() override;
+
+    void OnActiveControllerClosed(long lCtrlId, long lExitCode) override;
+    void OnControllerActivated() override;
+    void OnF1Pressed() override;
+    void OnF3Pressed() override;
+    void OnF4Pressed() override;
+
+private:
+    SurVolModelC* GetSurVolModel() const;
+
+    TriResSummaryControllerC* m_pTriResSummaryCtrl = nullptr;
+    TriResDetailsControllerC* m_pTriResDetailsCtrl = nullptr;
+    StoreDtmControllerC* m_pStoreDtmCtrl = nullptr;
+    StoreDxfControllerC* m_pStoreDxfCtrl = nullptr;
+};
+
+// The page controllers of the application's tabbed screens are pages and nothing else.
+bool IsPageControllerFlag(unsigned long ulFlag);
+} // namespace SUV
