@@ -174,7 +174,7 @@ GUI::ComboLineCtrlC* NewListLine(unsigned long ulLabelToken)
 
 GUI::BaseCtrlC* NewCheckBox(unsigned long ulLabelToken)
 {
-    return new GUI::CheckBoxCtrlC(0, CHECK_BOX_WIDTH, StringC(ROAD_TEXTS, ulLabelToken));
+    return new GUI::CheckBoxCtrlC(0, 0, CHECK_BOX_WIDTH, StringC(ROAD_TEXTS, ulLabelToken));
 }
 
 unsigned long SelectionLabelOf(long lMethod)
