@@ -150,42 +150,13 @@ bool GtkFileListIteratorC::AddRowData(GtkFileRowDataC* poRow)
         UTL_ASSERT_TEXT("false");
         return false;
     }
-    auto it = m_vecRowData.begin();
-    while (it != m_vecRowData.end() && static_cast<GtkFileRowDataC*>(*it)->m_strName.Compare(poRow->m_strName) <= 0)
-    {
-        ++it;
-    }
-    m_vecRowData.insert(it, poRow);
+    InsertByKey(poRow, &GtkFileRowDataC::m_strName);
     return true;
 }
 
 bool GtkFileListIteratorC::SearchName(const StringC& strKey, bool bNearest)
 {
-    if (IsEmpty())
-    {
-        return false;
-    }
-    int nFound = -1;
-    for (unsigned short i = 0; i < GetItemCount(); ++i)
-    {
-        const StringC& strName = GetRowDataAt(i)->m_strName;
-        if (!bNearest && strName == strKey)
-        {
-            m_nIndex = i;
-            return true;
-        }
-        if (bNearest && !(strName < strKey) &&
-            (nFound < 0 || GetRowDataAt(static_cast<unsigned short>(nFound))->m_strName.Compare(strName) > 0))
-        {
-            nFound = i;
-        }
-    }
-    if (!bNearest)
-    {
-        return false;
-    }
-    m_nIndex = static_cast<unsigned short>(nFound < 0 ? 0 : nFound);
-    return true;
+    return SearchByKey(&GtkFileRowDataC::m_strName, strKey, bNearest, false);
 }
 
 const StringC& GtkFileListIteratorC::GetElementStr() const
@@ -202,28 +173,13 @@ bool GtkFileListIteratorC::DeleteSelected()
         UTL_ASSERT_TEXT("false");
         return false;
     }
-    const unsigned short nCount = GetItemCount();
-    delete poRow;
-    m_vecRowData.erase(m_vecRowData.begin() + m_nIndex);
-    if (nCount < 2)
-    {
-        m_nIndex = 0;
-    }
-    else if (m_nIndex == nCount - 1)
-    {
-        --m_nIndex;
-    }
+    DeleteCurrentRow();
     return true;
 }
 
 void GtkFileListIteratorC::DeleteAllRows()
 {
-    for (RowDataC* poRow : m_vecRowData)
-    {
-        delete poRow;
-    }
-    m_vecRowData.clear();
-    m_nIndex = 0;
+    FreeAllRows();
 }
 
 GtkFileRowDataC* GtkFileListIteratorC::GetRowDataAt(unsigned short nIndex) const

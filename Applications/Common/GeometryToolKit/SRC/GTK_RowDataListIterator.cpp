@@ -50,4 +50,29 @@ bool RowDataListIteratorC::SetSelectedId(unsigned short nIndex)
     m_nIndex = nIndex;
     return true;
 }
+
+void RowDataListIteratorC::FreeAllRows()
+{
+    for (RowDataC* poRow : m_vecRowData)
+    {
+        delete poRow;
+    }
+    m_vecRowData.clear();
+    m_nIndex = 0;
+}
+
+void RowDataListIteratorC::DeleteCurrentRow()
+{
+    const size_t nCount = m_vecRowData.size();
+    delete m_vecRowData[m_nIndex];
+    m_vecRowData.erase(m_vecRowData.begin() + m_nIndex);
+    if (nCount < 2)
+    {
+        m_nIndex = 0;
+    }
+    else if (m_nIndex == nCount - 1)
+    {
+        --m_nIndex;
+    }
+}
 } // namespace GTK

@@ -1,6 +1,7 @@
 #pragma once
 #include "GTK_RowData.h"
 
+#include "Common/StringC.h"
 #include "GUI/ListIteratorC.h"
 
 #include <vector>
@@ -42,7 +43,69 @@ public:
     }
 
 protected:
+    // The search of every derived list on the key text of its rows (the member pKey of
+    // its row class RowT). Exact: the first row whose key equals the text; nearest: the
+    // smallest key not below it, else row 0. bCurrentFirst lets the current row answer
+    // first when its key is the text.
+    template <class RowT>
+    bool SearchByKey(StringC RowT::*pKey, const StringC& strKey, bool bNearest, bool bCurrentFirst);
+    // Inserted before the first row whose key is greater (case-sensitive), so rows of an
+    // equal key keep the order they came in.
+    template <class RowT>
+    void InsertByKey(RowT* poRow, StringC RowT::*pKey);
+    // Deletes the current row; the row behind it becomes current, or the new last row
+    // when the last one went.
+    void DeleteCurrentRow();
+    // Deletes every row; index 0.
+    void FreeAllRows();
+
     std::vector<RowDataC*> m_vecRowData;
     unsigned short m_nIndex = 0;
 };
+
+template <class RowT>
+bool RowDataListIteratorC::SearchByKey(StringC RowT::*pKey, const StringC& strKey, bool bNearest, bool bCurrentFirst)
+{
+    if (IsEmpty())
+    {
+        return false;
+    }
+    auto Key = [this, pKey](unsigned short i) -> const StringC& { return static_cast<RowT*>(m_vecRowData[i])->*pKey; };
+    if (bCurrentFirst && m_nIndex < GetItemCount() && Key(m_nIndex) == strKey)
+    {
+        return true;
+    }
+    int nFound = -1;
+    for (unsigned short i = 0; i < GetItemCount(); ++i)
+    {
+        const StringC& strRowKey = Key(i);
+        if (!bNearest && strRowKey == strKey)
+        {
+            m_nIndex = i;
+            return true;
+        }
+        if (bNearest && !(strRowKey < strKey) &&
+            (nFound < 0 || Key(static_cast<unsigned short>(nFound)).Compare(strRowKey) > 0))
+        {
+            nFound = i;
+        }
+    }
+    if (!bNearest)
+    {
+        return false;
+    }
+    m_nIndex = static_cast<unsigned short>(nFound < 0 ? 0 : nFound);
+    return true;
+}
+
+template <class RowT>
+void RowDataListIteratorC::InsertByKey(RowT* poRow, StringC RowT::*pKey)
+{
+    auto it = m_vecRowData.begin();
+    while (it != m_vecRowData.end() && (static_cast<RowT*>(*it)->*pKey).Compare(poRow->*pKey) <= 0)
+    {
+        ++it;
+    }
+    m_vecRowData.insert(it, poRow);
+}
 } // namespace GTK

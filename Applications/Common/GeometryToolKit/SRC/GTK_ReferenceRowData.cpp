@@ -1,0 +1,6 @@
+#include "GTK_ReferenceRowData.h"
+
+namespace GTK
+{
+GtkReferenceRowDataC::~GtkReferenceRowDataC() = default;
+} // namespace GTK
