@@ -1,49 +1,25 @@
 // A point file brought into a job by the host and that job opened as the measuring job of
 // a run of the surfaces and volumes application: the picker offers its points.
 #include "HostJson.h"
-
-#include <gtest/gtest.h>
-
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
+#include "HostRunFolder.h"
 
 namespace fs = std::filesystem;
 using boost::property_tree::ptree;
+using HostRun::HOST;
 
 namespace
 {
-const std::string HOST = std::string(FIELD_BINARY_DIR) + "/bin/fieldhost";
-
-class HostSurfaceJobTest : public ::testing::Test
+class HostSurfaceJobTest : public HostRun::FolderTest
 {
 protected:
+    HostSurfaceJobTest() : FolderTest("surfacejob") {}
+
     void SetUp() override
     {
-        m_oFolder = fs::temp_directory_path() / ("fieldhost-surfacejob-" + std::to_string(getpid()));
-        fs::remove_all(m_oFolder);
-        fs::create_directories(m_oFolder);
+        FolderTest::SetUp();
         std::ofstream(m_oFolder / "pile.txt") << "# a pile and its base\r\n1,10,5,101,BASE\r\n2,20,20,102,BASE\r\n"
                                                  "3,30,75,103,BASE\r\n4,20,40,110,TOP\r\n";
     }
-    void TearDown() override { fs::remove_all(m_oFolder); }
-
-    int System(const std::string& strCommand) const
-    {
-        const int nStatus = std::system((strCommand + " >" + (m_oFolder / "out").string() + " 2>" +
-                                         (m_oFolder / "err").string())
-                                            .c_str());
-        return WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1;
-    }
-    std::string Errors() const
-    {
-        std::ifstream oIn(m_oFolder / "err");
-        return std::string(std::istreambuf_iterator<char>(oIn), std::istreambuf_iterator<char>());
-    }
-    std::string Data() const { return (m_oFolder / "data").string(); }
-
-    fs::path m_oFolder;
 };
 
 TEST_F(HostSurfaceJobTest, ImportedPointsArePickedIntoANewSurface)

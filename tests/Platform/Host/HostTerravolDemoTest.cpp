@@ -3,42 +3,21 @@
 // into a new surface, the boundary made from the convex hull, which is the base ring, the
 // triangulation's results, and the triangulation stored as a DTM job and a DXF file.
 #include "HostJson.h"
+#include "HostRunFolder.h"
 
-#include <gtest/gtest.h>
-
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <map>
 #include <set>
 
 namespace fs = std::filesystem;
 using boost::property_tree::ptree;
+using HostRun::HOST;
 
 namespace
 {
-const std::string HOST = std::string(FIELD_BINARY_DIR) + "/bin/fieldhost";
-
-class HostTerravolDemoTest : public ::testing::Test
+class HostTerravolDemoTest : public HostRun::FolderTest
 {
 protected:
-    void SetUp() override
-    {
-        m_oFolder = fs::temp_directory_path() / ("fieldhost-terravoldemo-" + std::to_string(getpid()));
-        fs::remove_all(m_oFolder);
-        fs::create_directories(m_oFolder);
-    }
-    void TearDown() override { fs::remove_all(m_oFolder); }
-
-    int System(const std::string& strCommand) const
-    {
-        const int nStatus = std::system((strCommand + " >" + (m_oFolder / "out").string() + " 2>" +
-                                         (m_oFolder / "err").string())
-                                            .c_str());
-        return WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1;
-    }
-    std::string Data() const { return (m_oFolder / "data").string(); }
+    HostTerravolDemoTest() : FolderTest("terravoldemo") {}
 
     // The first screen after the command, from a line on.
     static const ptree* Find(const std::vector<ptree>& vLines, const std::string& strCommand, size_t nFrom = 0)
@@ -79,8 +58,6 @@ protected:
         }
         return mapValues;
     }
-
-    fs::path m_oFolder;
 };
 
 TEST_F(HostTerravolDemoTest, ThePileIsTriangulatedInsideItsBaseRingAndStored)
