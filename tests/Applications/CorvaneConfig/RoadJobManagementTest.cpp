@@ -408,7 +408,9 @@ TEST_F(RoadJobManagementTest, ANewNameIsCheckedFirstAndTheJobFollowsItWithItsFil
         ASSERT_EQ(1u, m_vecBoxes.size());
         EXPECT_EQ(oCase.lMessage, m_vecBoxes[0].lNumber);
         if (oCase.lMessage == 66)
-            EXPECT_EQ(StringC(L"Invalid job name."), m_vecBoxes[0].strText);
+        {
+                EXPECT_EQ(StringC(L"Invalid job name."), m_vecBoxes[0].strText);
+        }
         EXPECT_EQ(CV::RoadJobEditDialogC::LINE_Name, poDialog->GetFocusCtrl()->GetId());
         EXPECT_TRUE(JobExists(LOCAL, L"Main Street"));
         EXPECT_EQ(StringC(L"Main Street"), RoadJobConfig()->GetJobInfo().GetJobName());

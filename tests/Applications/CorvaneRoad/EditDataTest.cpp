@@ -298,7 +298,9 @@ TEST_F(EditDataTest, TheSearchTakesAPrefixFirstElseTheNearestName)
         CV::EditDataLayerIteratorC oIterator(poModel);
         EXPECT_EQ(oCase.bFound, oIterator.SearchName(oCase.pszText, oCase.bNearest));
         if (oCase.bFound)
-            EXPECT_EQ(StringC::FromUtf8(oCase.pszFound), oIterator.GetElementStr());
+        {
+                EXPECT_EQ(StringC::FromUtf8(oCase.pszFound), oIterator.GetElementStr());
+        }
         EXPECT_FALSE(oIterator.SearchDateTime(L"1", true));
         EXPECT_TRUE(oIterator.SearchDateTime(L"1", false));
         EXPECT_EQ(StringC(L"1"), oIterator.GetDateTimeStr());

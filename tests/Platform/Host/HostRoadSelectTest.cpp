@@ -73,9 +73,11 @@ TEST(HostRoadSelectTest, TheStringlineIsChosenInTheTableAndTappedOnTheDefineMap)
     const ptree& oList = vLines[Find(vLines, "LIST")];
     EXPECT_EQ((std::vector<long>{2018, 2015}), HostJson::Controllers(oList));
     std::vector<std::string> vstrRows;
+    // A line without rows yields this one; a temporary default would be gone inside the loop.
+    const ptree oNoRows;
     for (const auto& oLine : oList.get_child("screen.lines"))
     {
-        for (const auto& oRow : oLine.second.get_child("rows", ptree()))
+        for (const auto& oRow : oLine.second.get_child("rows", oNoRows))
         {
             std::string strRow;
             for (const auto& oCell : oRow.second.get_child("cells"))

@@ -291,7 +291,7 @@ void SelectElementMapControllerC::InitPlotViewTypes()
         }
         else
         {
-            unMask = IsOneOf(MethodId(), {7, 8, 508, 509}) ? PV_Plan : GetAllowedPlotViewTypes();
+            unMask = IsOneOf(MethodId(), {7, 8, 508, 509}) ? static_cast<unsigned short>(PV_Plan) : GetAllowedPlotViewTypes();
         }
         break;
     case SELTYPE_Slope:
