@@ -1,4 +1,5 @@
 #include "GMP/CurveC.h"
+#include "GMP/EnvelopeC.h"
 #include "GMP/LineC.h"
 #include "GMP/PolycurveC.h"
 #include "GeometryMath.h"
@@ -166,6 +167,26 @@ ResultT CurveC::Intersect(const CurveC& oOther, ExtensionModeE eExtension,
                                        return std::fabs(oA.dDistanceOnThis - oB.dDistanceOnThis) < 1e-9;
                                    }),
                        vecCrossings.end());
+    return GMP_S_OK;
+}
+
+ResultT CurveC::GetEnvelope(EnvelopeC& oEnvelope) const
+{
+    // Steps short enough that a bend cannot bulge far past the chords on a small screen.
+    constexpr int STEPS = 64;
+    const double dLength = GetLength();
+    if (IsEmpty() || !std::isfinite(dLength) || dLength < 0.0)
+        return GMP_E_FAIL;
+    EnvelopeC oBox;
+    for (int i = 0; i <= STEPS; ++i)
+    {
+        Point3DC oPoint;
+        if (ComputePointAlongCurve(dLength * i / STEPS, 0.0, oPoint) == GMP_S_OK)
+            oBox.Add(oPoint);
+    }
+    if (oBox.IsEmpty())
+        return GMP_E_FAIL;
+    oEnvelope = oBox;
     return GMP_S_OK;
 }
 } // namespace GMP

@@ -1,4 +1,5 @@
 #include "GMP/Point3DC.h"
+#include "GMP/EnvelopeC.h"
 #include <cmath>
 
 namespace GMP
@@ -67,5 +68,12 @@ void Point3DC::Rotate(double dAngle, const Point2DC& oCentre)
     const double dDy = m_dY - oCentre.GetY();
     m_dX = oCentre.GetX() + dC * dDx - dS * dDy;
     m_dY = oCentre.GetY() + dS * dDx + dC * dDy;
+}
+
+ResultT Point3DC::GetEnvelope(EnvelopeC& oEnvelope) const
+{
+    if (IsEmpty())
+        return GMP_E_FAIL;
+    return oEnvelope.PutCoords(m_dX, m_dY, m_dX, m_dY);
 }
 } // namespace GMP

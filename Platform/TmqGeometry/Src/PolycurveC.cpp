@@ -1,4 +1,5 @@
 #include "GMP/PolycurveC.h"
+#include "GMP/EnvelopeC.h"
 #include <algorithm>
 #include <cmath>
 
@@ -214,6 +215,21 @@ ResultT PolycurveC::Reverse()
     }
     std::reverse(m_vecSegments.begin(), m_vecSegments.end());
     RebuildStarts();
+    return GMP_S_OK;
+}
+
+ResultT PolycurveC::GetEnvelope(EnvelopeC& oEnvelope) const
+{
+    EnvelopeC oBox;
+    for (const RefCountPtrC<SegmentC>& spSegment : m_vecSegments)
+    {
+        EnvelopeC oPart;
+        if (spSegment->GetEnvelope(oPart) == GMP_S_OK)
+            oBox.Union(oPart);
+    }
+    if (oBox.IsEmpty())
+        return GMP_E_FAIL;
+    oEnvelope = oBox;
     return GMP_S_OK;
 }
 

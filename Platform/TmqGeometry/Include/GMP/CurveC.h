@@ -65,6 +65,8 @@ public:
     // applies to both curves.
     ResultT Intersect(const CurveC& oOther, ExtensionModeE eExtension,
                       std::vector<CurveIntersectionS>& vecCrossings) const;
+    // The box of the curve followed closely enough to take in its bends.
+    ResultT GetEnvelope(EnvelopeC& oEnvelope) const override;
     CurveC* Clone() const { return static_cast<CurveC*>(CloneGeometry()); }
 };
 } // namespace GMP

@@ -1,10 +1,12 @@
 #pragma once
 #include "GMP/RefCountC.h"
 #include "GMP/RefCountPtrC.h"
+#include "GMP/Result.h"
 #include "GMP/SpatialReferenceC.h"
 
 namespace GMP
 {
+class EnvelopeC;
 class Point2DC;
 
 // Base of every geometry of the library: its kind, emptiness, copy, rigid motion and the
@@ -42,6 +44,9 @@ public:
     virtual void Move(double dTx, double dTy) = 0;
     // Turns counter-clockwise by dAngle radians about oCentre in plan.
     virtual void Rotate(double dAngle, const Point2DC& oCentre) = 0;
+    // The box of the geometry in its plane; fails (the box untouched) for a geometry that
+    // has none, as an empty one.
+    virtual ResultT GetEnvelope(EnvelopeC& oEnvelope) const;
 
     RefCountPtrC<SpatialReferenceC> GetSpatialReference() const { return m_spSpatialReference; }
     void SetSpatialReference(const RefCountPtrC<SpatialReferenceC>& spReference)

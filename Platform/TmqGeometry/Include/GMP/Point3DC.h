@@ -68,6 +68,8 @@ public:
     Point3DC* CloneGeometry() const override { return new Point3DC(*this); }
     void Move(double dTx, double dTy) override;
     void Rotate(double dAngle, const Point2DC& oCentre) override;
+    // A box of no width and no height at the point.
+    ResultT GetEnvelope(EnvelopeC& oEnvelope) const override;
 
 private:
     double m_dX = UNDEFINED_DOUBLE;

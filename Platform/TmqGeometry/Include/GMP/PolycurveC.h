@@ -40,6 +40,8 @@ public:
                          ProjectionModeE eProjection = eProjAlongCurve,
                          ExtensionModeE eExtension = eExtendNone) const override;
     ResultT Reverse() override;
+    // The union of its elements' boxes, so that no corner between them is missed.
+    ResultT GetEnvelope(EnvelopeC& oEnvelope) const override;
     void Move(double dTx, double dTy) override;
     void Rotate(double dAngle, const Point2DC& oCentre) override;
 
