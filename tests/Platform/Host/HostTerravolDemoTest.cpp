@@ -3,6 +3,7 @@
 // into a new surface, the boundary made from the convex hull, which is the base ring, the
 // triangulation's results, and the triangulation stored as a DTM job and a DXF file.
 #include "HostJson.h"
+#include "HostPileDtm.h"
 #include "HostRunFolder.h"
 
 #include <map>
@@ -124,6 +125,11 @@ TEST_F(HostTerravolDemoTest, ThePileIsTriangulatedInsideItsBaseRingAndStored)
     EXPECT_EQ("DTM saved", oStoring.get<std::string>("screen.box.text"));
     EXPECT_LT(0, oStoring.get<long>("screen.progress.position"));
     EXPECT_TRUE(fs::exists(m_oFolder / "data" / "PCCard" / "Pile.tdb"));
+    // The road application's terrain loading finds the pile in that job, triangle by triangle.
+    const GMP::RefCountPtrC<KRT::DtmC> spDtm = HostPile::LoadDtm(Data(), ODM::DEV_PCCard, L"Pile");
+    ASSERT_TRUE(spDtm);
+    EXPECT_EQ("Pile", spDtm->GetName());
+    HostPile::ExpectPileModel(*spDtm, strPoints, 48);
 
     // The DXF file: one face a triangle, as a DXF reader finds them.
     const ptree* poDxf = Find(vLines, "F4");
