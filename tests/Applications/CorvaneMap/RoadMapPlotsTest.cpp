@@ -1,5 +1,6 @@
 #include "MapTestSupport.h"
 
+#include "ABL/SystemStateC.h"
 #include "CV_RoadConfigModel.h"
 #include "GMP/LineC.h"
 
@@ -194,6 +195,17 @@ TEST_F(RoadMapPlotsTest, TheTargetAndTheDesignPegFollowTheirPoints)
     ASSERT_NE(Track().GetTrackingObject(0), nullptr);
     EXPECT_EQ(Track().GetTrackingObject(0)->unBitmap, 127u);
     EXPECT_EQ(dynamic_cast<const GMP::Point3DC*>(Track().GetTrackingGeometry(0).Get())->GetX(), 4.0);
+    // With a GNSS sensor the target takes its own symbol when it comes onto the map.
+    ABL::SystemStateC::Instance()->SetMeasSensor(ABL::SystemStateC::SENSOR_GNSS);
+    spPoint = GMP::RefCountPtrC<GMP::Point3DC>(new GMP::Point3DC(4.5, 5.0, 6.0));
+    m_poPage->UpdateTarget(spPoint);
+    EXPECT_EQ(Track().GetTrackingObject(0)->unBitmap, 127u) << "a moved target keeps its symbol";
+    EXPECT_TRUE(Track().RemoveTrackingObject(0));
+    spPoint = GMP::RefCountPtrC<GMP::Point3DC>(new GMP::Point3DC(4.5, 5.0, 6.0));
+    m_poPage->UpdateTarget(spPoint);
+    ABL::SystemStateC::Instance()->SetMeasSensor(ABL::SystemStateC::SENSOR_TPS);
+    ASSERT_NE(Track().GetTrackingObject(0), nullptr);
+    EXPECT_EQ(Track().GetTrackingObject(0)->unBitmap, 128u);
 
     spPoint = GMP::RefCountPtrC<GMP::Point3DC>(new GMP::Point3DC(7.0, 8.0, 9.0));
     m_poPage->UpdateDefinedPeg(spPoint);

@@ -257,6 +257,67 @@ TEST_F(SelectElementMapTest, SteppingGoesRoundTheLayersLinesAndTheCrossSectionsN
     EXPECT_EQ(m_vecIds[1], Line(Owm::LINE_Mid));
 }
 
+TEST_F(SelectElementMapTest, F2AndF3AreEnabledWhileTheSelectionCanStepThatWay)
+{
+    // Across the section: L1 at -3.5, L0 at 0, L2 at 3.5, L3 at 7.
+    const std::uint32_t L0 = m_vecIds[0], L1 = m_vecIds[1], L2 = m_vecIds[2], L3 = m_vecIds[3];
+    struct CaseS
+    {
+        long lMethod;
+        int nType;
+        bool bChainage;
+        bool bPlan;
+        std::vector<std::pair<int, std::uint32_t>> vLines;
+        bool bLeft;
+        bool bRight;
+    };
+    const CaseS aCases[] = {
+        // In plan at a chainage the nodes of the section decide.
+        {1, 1, true, true, {{Owm::LINE_Mid, L1}}, false, true},
+        {1, 1, true, true, {{Owm::LINE_Mid, L0}}, true, true},
+        {504, 1, true, true, {{Owm::LINE_Mid, L3}}, true, false},
+        // Without a chainage, and for the lines of method 8, the keys go round the layer.
+        {1, 1, false, true, {{Owm::LINE_Mid, L1}}, true, true},
+        {8, 1, true, true, {{Owm::LINE_Mid, L3}}, true, true},
+        // In the cross section: nodes, edges and crowns at either end.
+        {1, 1, true, false, {{Owm::LINE_Mid, L3}}, true, false},
+        {2, 2, true, false, {{Owm::LINE_LftSlope, L1}, {Owm::LINE_RgtSlope, L0}}, false, true},
+        {3, 3, true, false, {{Owm::LINE_LftXSlope, L2}, {Owm::LINE_RgtXSlope, L3}}, true, false},
+        {5, 4, true, false, {{Owm::LINE_LftCrown, L1}, {Owm::LINE_MidCrown, L0}, {Owm::LINE_RgtCrown, L2}}, false, true},
+        {505, 4, true, false, {{Owm::LINE_LftCrown, L0}, {Owm::LINE_MidCrown, L2}, {Owm::LINE_RgtCrown, L3}}, true, false},
+    };
+    for (const CaseS& oCase : aCases)
+    {
+        SCOPED_TRACE(testing::Message() << oCase.lMethod << "/" << oCase.nType << " chainage " << oCase.bChainage
+                                        << " plan " << oCase.bPlan << " " << oCase.vLines.front().second);
+        SelectElementMapControllerC& oPage = Page(oCase.lMethod, oCase.nType, oCase.bChainage);
+        if (oCase.bPlan != (oPage.GetPlotViewType() == RoadBaseMapControllerC::PV_Plan))
+        {
+            ASSERT_TRUE(oPage.SwitchPlotView());
+        }
+        for (const auto& oLine : oCase.vLines)
+        {
+            m_spModel->SetSelectedLine(CV::ElementIdentityC(oLine.second, CV::ElementIdentityC::SD_RoadJob), oLine.first);
+        }
+        oPage.Refresh(false);
+        GUI::FKeyDef oLeft;
+        GUI::FKeyDef oRight;
+        ASSERT_TRUE(oPage.GetFunctionKey(1, oLeft));
+        ASSERT_TRUE(oPage.GetFunctionKey(2, oRight));
+        EXPECT_EQ(oCase.bLeft, oLeft.bEnabled);
+        EXPECT_EQ(oCase.bRight, oRight.bEnabled);
+    }
+    // A step to the end switches the key of that side off.
+    SelectElementMapControllerC& oSection = Page(1, 1, true);
+    m_spModel->SetSelectedLine(CV::ElementIdentityC(L0, CV::ElementIdentityC::SD_RoadJob), Owm::LINE_Mid);
+    oSection.Refresh(false);
+    oSection.OnF2Pressed();
+    GUI::FKeyDef oLeft;
+    ASSERT_TRUE(oSection.GetFunctionKey(1, oLeft));
+    EXPECT_EQ(L1, Line(Owm::LINE_Mid));
+    EXPECT_FALSE(oLeft.bEnabled);
+}
+
 TEST_F(SelectElementMapTest, TheCrownListOffersTheMiddleLinesAndAChoiceSetsTheCrown)
 {
     Page(5, 4, true);

@@ -134,6 +134,73 @@ TEST_F(CrossSectionTest, SelectionOfNodesEdgesAndCrownsMovesAndKeepsItsMarks)
     EXPECT_EQ(2, Mark(4));
 }
 
+TEST_F(CrossSectionTest, FirstAndLastSelectedTellWhetherTheSelectionCanStepFurther)
+{
+    // Nodes left to right: 50, 20, 10, 30, 40.
+    struct CaseS
+    {
+        std::vector<std::uint32_t> vIds;
+        bool bFirst;
+        bool bLast;
+    };
+    const CaseS aCases[] = {
+        {{}, true, true},
+        {{50}, true, false},
+        {{10}, false, false},
+        {{40}, false, true},
+        {{50, 20}, true, false},
+        {{10, 30}, false, false},
+        {{30, 40}, false, true},
+        {{50, 20, 10}, true, false},
+        {{20, 10, 30}, false, false},
+        {{10, 30, 40}, false, true},
+    };
+    m_spLayer->ComputeCrossSection(NormalAt(20.0), KRT::ChainageC(), m_oSection);
+    for (const CaseS& oCase : aCases)
+    {
+        SCOPED_TRACE(testing::Message() << oCase.vIds.size() << " lines from " << (oCase.vIds.empty() ? 0 : oCase.vIds[0]));
+        m_oSection.ClearSelectionMarks();
+        const std::vector<std::uint32_t>& v = oCase.vIds;
+        switch (v.size())
+        {
+        case 1: ASSERT_TRUE(m_oSection.SelectNode(CV::ElementIdentityC(v[0], CV::ElementIdentityC::SD_RoadJob))); break;
+        case 2: ASSERT_TRUE(m_oSection.SelectEdge(v[0], v[1])); break;
+        case 3: ASSERT_TRUE(m_oSection.SelectCrown(v[0], v[1], v[2])); break;
+        default: break;
+        }
+        const int nType = m_oSection.GetSelectionType();
+        const int nIndex = m_oSection.GetSelectedIndex();
+        for (const bool bVertical : {false, true})
+        {
+            EXPECT_EQ(oCase.bFirst, m_oSection.IsFirstSelected(bVertical));
+            EXPECT_EQ(oCase.bLast, m_oSection.IsLastSelected(bVertical));
+        }
+        // Only a question: the selection stays.
+        EXPECT_EQ(nType, m_oSection.GetSelectionType());
+        EXPECT_EQ(nIndex, m_oSection.GetSelectedIndex());
+    }
+    // An empty section has nowhere to go.
+    CV::CrossSectionC oEmpty;
+    EXPECT_TRUE(oEmpty.IsFirstSelected(true));
+    EXPECT_TRUE(oEmpty.IsLastSelected(true));
+}
+
+TEST_F(CrossSectionTest, ANodeBeyondItsProfileCountsAsFurtherOnlyInPlan)
+{
+    // Line 60 right of the others: its profile ends before the section.
+    GMP::RefCountPtrC<CV::RoadStringlineC> spShort(new CV::RoadStringlineC());
+    spShort->SetUniqueId(60);
+    spShort->SetStringlineName("L60");
+    ASSERT_TRUE(spShort->AddHorizontalElement(GMP::LineC(GMP::Point3DC(0.0, -9.0), GMP::Point3DC(100.0, -9.0))));
+    ASSERT_TRUE(spShort->AddVerticalElement(GMP::LineC(GMP::Point3DC(0.0, 99.0), GMP::Point3DC(10.0, 99.0))));
+    ASSERT_TRUE(m_spLayer->AddStringline(GMP::RefCountPtrC<KRT::StringlineC>(spShort.Get())));
+    m_spLayer->ComputeCrossSection(NormalAt(20.0), KRT::ChainageC(), m_oSection);
+    ASSERT_EQ((std::vector<std::uint32_t>{50, 20, 10, 30, 40, 60}), NodeIds());
+    ASSERT_TRUE(m_oSection.SelectNode(CV::ElementIdentityC(40, CV::ElementIdentityC::SD_RoadJob)));
+    EXPECT_FALSE(m_oSection.IsLastSelected(false));
+    EXPECT_TRUE(m_oSection.IsLastSelected(true));
+}
+
 TEST_F(CrossSectionTest, LineTwiceInTheSectionCannotBeSelectedAndEmptySelectsNothing)
 {
     EXPECT_FALSE(m_oSection.SelectAll());

@@ -25,6 +25,7 @@ constexpr unsigned int BMP_CROSS_PLOT_CIRCLE_FILLED = 182;
 constexpr unsigned int BMP_CROSS_PLOT_ARROW = 184;
 constexpr unsigned int BMP_MAP_PEG = 241;
 constexpr unsigned int BMP_TARGET = 127;
+constexpr unsigned int BMP_TARGET_GNSS = 128;
 constexpr unsigned int NO_BITMAP = 0xffff;
 // The colour of the sections of the other layers.
 constexpr long COLOUR_OTHER_SECTIONS = 992;
@@ -316,7 +317,8 @@ void RoadBaseMapControllerC::UpdateTarget(GMP::RefCountPtrC<GMP::Point3DC>& spPo
     else if (ABL::TrackLayerC* poTrackLayer = GetTrackLayer(); poTrackLayer != nullptr && !spPoint3D.IsNull())
     {
         PutTrackingObject(*poTrackLayer, TRACK_Target, ABL::TrackLayerC::GeometryPtrT(spPoint3D.Get()),
-                          ABL::MapGraphicsDataC(), BMP_TARGET, ABL::TrackLayerC::SP_Yes,
+                          ABL::MapGraphicsDataC(), QuerySystemState(1) ? BMP_TARGET_GNSS : BMP_TARGET,
+                          ABL::TrackLayerC::SP_Yes,
                           "poTrackLayer->AddTrackingObject(*(GMP::GeometryPtrC*)&spPoint3D, ABL::MapGraphicsDataC() , "
                           "TRACK_Target, eBmpIndex, GUI::BAP_BottomCentre)");
     }

@@ -13,6 +13,7 @@
 #include "CV_ObjectWizardModel.h"
 #include "CV_RoadStringline.h"
 #include "CV_SelectElementModel.h"
+#include "GUI/AppC.h"
 #include "GUI/ComboBoxDynCtrlC.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineNumberInputC.h"
@@ -25,6 +26,8 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <optional>
+#include <utility>
 
 namespace CV
 {
@@ -112,13 +115,15 @@ double Distance(double dX0, double dY0, const KRT::ValueC& oX1, const KRT::Value
     return oX1.IsValid() && oY1.IsValid() ? std::hypot(oX1.GetDbl() - dX0, oY1.GetDbl() - dY0) : GMP::UNDEFINED_DOUBLE;
 }
 
-void DefineKey(GUI::FunctionKeyI& oKeys, unsigned short unIndex, unsigned long ulToken, GUI::FunctionKeyEventI* poReceiver)
+void DefineKey(GUI::FunctionKeyI& oKeys, unsigned short unIndex, unsigned long ulToken, GUI::FunctionKeyEventI* poReceiver,
+               bool bEnabled = true)
 {
     GUI::FKeyDef vFKey;
     if (!vFKey.strLable.LoadTxt(AT_Corvane, ulToken))
     {
         UTL_ASSERT_TEXT("vFKey.strLable.LoadTxt(ODM::DbApplicationC::AT_Corvane, unToken)");
     }
+    vFKey.bEnabled = bEnabled;
     vFKey.poReceiver = poReceiver;
     oKeys.SetFunctionKey(unIndex, vFKey);
 }
@@ -209,6 +214,55 @@ void SelectElementMapControllerC::SetupFunctionKeys()
     {
         poMapDialog->ClearFunctionKey(KEY_SHIFT_F4);
     }
+}
+
+void SelectElementMapControllerC::UpdateFunctionKeys()
+{
+    const SelectElementModelC* poModel = GetSelectModel();
+    if (poModel == nullptr || JobSelectionInfoC::Instance()->GetAlignJobDatabase() == nullptr || IsDefineMode())
+    {
+        return;
+    }
+    const long lMethod = MethodId();
+    GMP::RefCountPtrC<CrossSectionC> spCrossSection;
+    GetCrossSection(spCrossSection);
+    // Whether a key can step further: empty where the key keeps what it had.
+    std::optional<std::pair<bool, bool>> oEnabled;
+    switch (GetPlotViewType())
+    {
+    case PV_Plan:
+        if (!poModel->GetDefinedChainage().IsValid())
+        {
+            // Without a chainage the keys go round the layer's lines.
+            oEnabled = std::make_pair(true, true);
+        }
+        else if (!spCrossSection)
+        {
+            UTL_ASSERT_TEXT("false");
+        }
+        else if (IsOneOf(lMethod, {1, 4, 501, 504}))
+        {
+            oEnabled = std::make_pair(!spCrossSection->IsFirstSelected(false), !spCrossSection->IsLastSelected(false));
+        }
+        else if (IsOneOf(lMethod, {8, 509}))
+        {
+            oEnabled = std::make_pair(true, true);
+        }
+        break;
+    case PV_CrossSection:
+        if (spCrossSection && ((lMethod >= 1 && lMethod <= 5) || (lMethod >= 501 && lMethod <= 505)))
+        {
+            oEnabled = std::make_pair(!spCrossSection->IsFirstSelected(true), !spCrossSection->IsLastSelected(true));
+        }
+        break;
+    default: UTL_ASSERT_TEXT("false"); break;
+    }
+    if (oEnabled)
+    {
+        DefineKey(*this, KEY_F2, K_CV_GO_LEFT_TOK, this, oEnabled->first);
+        DefineKey(*this, KEY_F3, K_CV_GO_RIGHT_TOK, this, oEnabled->second);
+    }
+    GUI::AppC::UpdateFunctionKeys();
 }
 
 void SelectElementMapControllerC::OnControllerActivated()
@@ -311,6 +365,7 @@ void SelectElementMapControllerC::InitPlotViewTypes()
 void SelectElementMapControllerC::ActivatePlotView()
 {
     RoadBaseMapControllerC::ActivatePlotView();
+    UpdateFunctionKeys();
     if (IsDefineMode())
     {
         if (SelectElementModelC* poModel = GetSelectModel())
@@ -541,6 +596,7 @@ void SelectElementMapControllerC::Refresh(bool bCentre)
     }
     default: UTL_ASSERT_TEXT("false"); break;
     }
+    UpdateFunctionKeys();
 }
 
 void SelectElementMapControllerC::SelectLinesInSection(CrossSectionC& oSection)
@@ -693,6 +749,7 @@ bool SelectElementMapControllerC::SelectStringline(const ElementIdentityC& oSelI
         UpdatePlot();
     }
     UpdateMapCtrls();
+    UpdateFunctionKeys();
     return !bWarned;
 }
 
@@ -876,6 +933,7 @@ void SelectElementMapControllerC::AfterSectionChoice()
         }
     }
     UpdateMapCtrls();
+    UpdateFunctionKeys();
 }
 
 void SelectElementMapControllerC::OnMapEvent(long lFlag, long lKind)

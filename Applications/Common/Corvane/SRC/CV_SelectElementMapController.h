@@ -67,6 +67,8 @@ public:
     // stringline.
     ElementIdentityC GetSelectedLineId();
     bool IsDefineMode() const;
+    // F2 and F3 enabled while the selection can step that way.
+    void UpdateFunctionKeys();
 
 private:
     SelectElementModelC* GetSelectModel() const;
