@@ -59,6 +59,16 @@ StringC TabbedDialogC::GetPageTitle(short nIndex) const
     return nIndex >= 0 && nIndex < GetPageCount() ? m_vPages[nIndex].strTitle : StringC();
 }
 
+bool TabbedDialogC::SetPageTitle(short nIndex, const StringC& strTitle)
+{
+    if (GetPage(nIndex) == nullptr)
+    {
+        return false;
+    }
+    m_vPages[static_cast<size_t>(nIndex)].strTitle = strTitle;
+    return true;
+}
+
 BaseDialogC* TabbedDialogC::FindPage(long lDialogNumber) const
 {
     for (const PageS& oPage : m_vPages)

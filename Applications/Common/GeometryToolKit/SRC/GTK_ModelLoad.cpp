@@ -7,6 +7,7 @@
 #include "GTK_Reference3D.h"
 
 #include "GTK_FeatureAccessor.h"
+#include "GTK_ReferencesListIterator.h"
 #include "GTK_StationShiftAccessor.h"
 
 #include "ABL/DbTransactionGuardC.h"
@@ -159,6 +160,17 @@ bool GtkModelC::CreateReferenceGeometry()
     {
         UTL_ASSERT_TEXT("false");
         return false;
+    }
+    // The chosen row of the references list is the reference; without a list the model's
+    // line name says which line to load.
+    if (m_poReferencesListIter != nullptr)
+    {
+        const GtkReferenceRowDataC* poRow = m_poReferencesListIter->GetRowData();
+        if (poRow == nullptr)
+        {
+            return false;
+        }
+        m_strLineName = poRow->m_strName;
     }
     const ODM::DbObjectC oLine = FindLineByName(m_strLineName, m_poDatabase, 0xFFFF);
     if (oLine.IsNull())

@@ -39,10 +39,15 @@ public:
     bool AddPage(ControllerC* poController, const StringC& strTitle);
     // The controller of the page at the index; null for a page without one.
     ControllerC* GetPageController(short nIndex) const;
+    // A chooser's pages serve to pick something; the framework's option for it.
+    void SetSelectionMode(bool bSelection) { m_bSelectionMode = bSelection; }
+    bool IsSelectionMode() const { return m_bSelectionMode; }
 
 private:
     friend class TabbedDialogC;
     // The page shown changed: its controller (if any) becomes the active sub-controller.
     void ShowPageController(short nIndex);
+
+    bool m_bSelectionMode = false;
 };
 } // namespace GUI

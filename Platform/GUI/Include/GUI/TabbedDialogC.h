@@ -32,6 +32,8 @@ public:
     // Null / an empty title for an index that names no page.
     BaseDialogC* GetPage(short nIndex) const;
     StringC GetPageTitle(short nIndex) const;
+    // A page's tab gets another title; false when no page has the index.
+    bool SetPageTitle(short nIndex, const StringC& strTitle);
     // The first page with that dialog number, else null.
     BaseDialogC* FindPage(long lDialogNumber) const;
     // The line with that id on any page, else null.

@@ -1,10 +1,14 @@
 // A test application of the file pickers: an alignment and a profile picker over the PWK
 // folder, whose F1 reads the chosen files into a reference and stores it as a line of the
 // measurement job PickerMeas on the local memory (made on first use), showing its name,
-// start chainage and length.
+// start chainage and length; and a reference line that chooses one of the job's lines on
+// the list or the map.
 #include "GTK_FileComboBox.h"
 #include "GTK_FileComboLine.h"
 #include "GTK_Model.h"
+#include "GTK_ReferenceComboBox.h"
+#include "GTK_ReferenceComboLine.h"
+#include "GTK_ReferencesListIterator.h"
 
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/DefaultExecuteTesterC.h"
@@ -25,6 +29,7 @@ using Info = ABL::AppSystemInfoC;
 constexpr long LINE_ALIGNMENT = 1;
 constexpr long LINE_PROFILE = 2;
 constexpr long LINE_JOB = 3;
+constexpr long LINE_REFERENCE = 4;
 const wchar_t* const JOB_NAME = L"PickerMeas";
 
 // The measurement job made the framework's current one; false when it cannot be had.
@@ -76,10 +81,19 @@ public:
         auto* poJob = new GUI::BaseCtrlC(LINE_JOB, StringC(L"Job"));
         poJob->SetCtrlState(GUI::BaseCtrlC::CS_FocusUnable);
         m_poDialog->AddCtrl(poJob);
+        AddReferenceLine();
         AddDialog(1, m_poDialog, true);
         GUI::FKeyDef oStore;
         oStore.strLable = StringC(L"STORE");
         SetFunctionKey(0, oStore);
+    }
+
+    ~PickerControllerC() override
+    {
+        if (m_poReferenceModel != nullptr)
+        {
+            m_poReferenceModel->Release();
+        }
     }
 
     void OnControllerActivated() override
@@ -116,15 +130,40 @@ public:
             m_poDialog->SetMessageLine(StringC(L"not stored"));
             return;
         }
+        // The reference line lists the new line.
+        if (m_poReferenceModel->m_poReferencesListIter != nullptr)
+        {
+            m_poReferenceModel->m_poReferencesListIter->Refresh(true);
+            m_poReferences->GetReferenceBox()->Refresh();
+        }
         m_poDialog->SetMessageLine(poReference->GetName() + StringC(L": start ") +
                                    GUI::FormatChainage(poReference->GetStartChainage(), 0) + StringC(L", length ") +
                                    GUI::FormatValue(poReference->GetLength(), GUI::VK_Distance));
     }
 
 private:
+    // The references of the measurement job, made the current one from the start.
+    void AddReferenceLine()
+    {
+        m_poReferenceModel = new GTK::GtkModelC();
+        m_poReferenceModel->AddRef();
+        m_poReferenceModel->m_bExcludeAreas = false;
+        m_poReferenceModel->m_bLinesArcsOnly = false;
+        if (ActivateMeasJob())
+        {
+            m_poReferenceModel->SetDatabase(Info::Instance()->GetJobDatabase(Info::JM_MeasJob));
+        }
+        m_poReferences = new GTK::GtkReferenceComboLineC(m_poReferenceModel, false);
+        m_poReferences->SetId(LINE_REFERENCE);
+        m_poReferences->SetLabel(StringC(L"Reference"));
+        m_poDialog->AddCtrl(m_poReferences);
+    }
+
     GUI::StandardDialogC* m_poDialog;
     GTK::GtkFileComboLineC* m_poAlignment;
     GTK::GtkFileComboLineC* m_poProfile;
+    GTK::GtkModelC* m_poReferenceModel = nullptr;
+    GTK::GtkReferenceComboLineC* m_poReferences = nullptr;
 };
 
 class PickerApplicationC : public GUI::ApplicationC

@@ -1,0 +1,44 @@
+#pragma once
+#include "GTK_Execute.h"
+#include "GTK_ReferencesController.h"
+
+#include "GUI/TabbedControllerC.h"
+
+namespace GTK
+{
+class GtkModelC;
+
+// The reference chooser: the job's references as a table (page 0) and on a map (page 1),
+// both moving the model's references list. CONT builds the chosen reference into the
+// model and ends the chooser.
+class GtkReferenceSelectionControllerC : public OBS::CommandC, public GUI::TabbedControllerC
+{
+public:
+    static constexpr short PAGE_References = 0;
+    // The framework's command after which the job's lines are read anew.
+    static constexpr long CMD_JOB_LINES_CHANGED = 600;
+
+    GtkReferenceSelectionControllerC(GtkModelC* poModel, bool bSelectionMode, bool bReadOnly);
+    ~GtkReferenceSelectionControllerC() override;
+
+    void Execute(long lEventId, long lArgument) override;
+    virtual void SetUserKey(const StringC& strCaption, GtkReferencesControllerC::UserKeyT fnCallback);
+    virtual void UpdateList(bool bReload);
+    virtual void OnCommand(long lCommandId);
+
+    // Only a toolkit model is taken.
+    bool SetModel(GUI::ModelC* poModel) override;
+    void OnControllerActivated() override;
+    // CONT: the list's current row becomes the model's reference.
+    void OnF1Pressed() override;
+
+    GtkReferencesControllerC* GetReferencesController() const { return m_poReferencesController; }
+
+private:
+    GtkModelC* GetGtkModel() const;
+    void ShowDataSourceTitles(const GtkModelC& oModel);
+
+    GtkReferencesControllerC* m_poReferencesController = nullptr; // page 0
+    CommandCallbacksS m_oCallbacks;
+};
+} // namespace GTK

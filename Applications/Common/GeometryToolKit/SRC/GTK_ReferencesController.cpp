@@ -1,0 +1,156 @@
+#include "GTK_ReferencesController.h"
+
+#include "GTK_Model.h"
+#include "GTK_ReferencesDialog.h"
+#include "GTK_ReferencesListCtrl.h"
+#include "GTK_ReferencesListIterator.h"
+
+#include "UTL/Report.h"
+
+namespace GTK
+{
+namespace
+{
+constexpr long COMMON_TEXTS = 0;
+constexpr unsigned short KEY_F3 = 2;
+constexpr unsigned short KEY_F4 = 3;
+constexpr unsigned short KEY_F5 = 4;
+constexpr unsigned short KEY_SHIFT_F1 = 6;
+constexpr unsigned short KEY_SHIFT_F4 = 9;
+constexpr unsigned long TOK_IMPORT = 8672;
+constexpr unsigned long TOK_EDIT = 8679;
+constexpr unsigned long TOK_HELP = 5458;
+} // namespace
+
+GtkReferencesControllerC::GtkReferencesControllerC(GtkReferenceSelectionControllerC* poParent, GtkModelC* poModel,
+                                                   bool bReadOnly)
+    : m_oCallbacks(BindCommand(&GtkReferencesControllerC::OnModelCommand)), m_bReadOnly(bReadOnly)
+{
+    if (!SetModel(poModel))
+    {
+        return;
+    }
+    m_poDialog = new GtkReferencesDialogC(poModel);
+    m_poDialog->SetDialogNumber(DLG_References);
+    AddDialog(DLG_References, m_poDialog, true);
+    RefreshEditKey();
+    if (!m_bReadOnly)
+    {
+        SetFunctionKey(KEY_F5, GUI::TextKey(COMMON_TEXTS, TOK_IMPORT));
+    }
+    SetFunctionKey(KEY_SHIFT_F1, GUI::TextKey(COMMON_TEXTS, TOK_HELP));
+    SetFunctionKey(KEY_SHIFT_F4, GUI::FKeyDef());
+    m_poParent = poParent;
+}
+
+GtkReferencesControllerC::~GtkReferencesControllerC()
+{
+    DetachAll();
+    m_poDialog = nullptr;
+    m_poParent = nullptr;
+}
+
+bool GtkReferencesControllerC::SetModel(GUI::ModelC* poModel)
+{
+    if (dynamic_cast<GtkModelC*>(poModel) == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    return GUI::ControllerC::SetModel(poModel);
+}
+
+GtkModelC* GtkReferencesControllerC::GetGtkModel() const
+{
+    auto* poGtkModel = dynamic_cast<GtkModelC*>(GetModel());
+    UTL_VERIFY(0 != poGtkModel);
+    return poGtkModel;
+}
+
+void GtkReferencesControllerC::Execute(long lEventId, long lArgument)
+{
+    GTK::Execute(*this, m_oCallbacks, lEventId, lArgument, 0);
+}
+
+void GtkReferencesControllerC::SetUserKey(const StringC& strCaption, UserKeyT fnCallback)
+{
+    if (strCaption.IsEmpty() || !fnCallback)
+    {
+        return;
+    }
+    GUI::FKeyDef oKey;
+    oKey.strLable = strCaption;
+    SetFunctionKey(KEY_F4, oKey);
+    m_pfnUserKey = std::move(fnCallback);
+}
+
+void GtkReferencesControllerC::UpdateList(bool bReload)
+{
+    if (m_poDialog != nullptr && m_poDialog->GetListCtrl() != nullptr)
+    {
+        m_poDialog->GetListCtrl()->UpdateList(bReload);
+    }
+    // A rebuilt list may have gained its first row or lost its last.
+    RefreshEditKey();
+}
+
+void GtkReferencesControllerC::OnModelCommand(long lCommandId, long lParameter)
+{
+    GtkModelC* poGtkModel = GetGtkModel();
+    if (poGtkModel == nullptr)
+    {
+        return;
+    }
+    if (lCommandId != GtkModelC::CMD_LINE_STORED)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    poGtkModel->GetNotifier().Notify(lCommandId, lParameter);
+}
+
+void GtkReferencesControllerC::OnControllerActivated()
+{
+    UTL_VERIFY(GetDialog(DLG_References) != 0);
+    GUI::ControllerC::OnControllerActivated();
+}
+
+void GtkReferencesControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
+{
+    GUI::ControllerC::OnActiveControllerClosed(lCtrlId, lExitCode);
+    RefreshEditKey();
+}
+
+void GtkReferencesControllerC::OnF4Pressed()
+{
+    GtkModelC* poGtkModel = GetGtkModel();
+    if (poGtkModel == nullptr)
+    {
+        return;
+    }
+    if (!poGtkModel->CreateReferenceGeometry())
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    if (m_pfnUserKey)
+    {
+        m_pfnUserKey();
+    }
+}
+
+void GtkReferencesControllerC::RefreshEditKey()
+{
+    const GtkModelC* poGtkModel = dynamic_cast<GtkModelC*>(GetModel());
+    const bool bEdit = !m_bReadOnly && poGtkModel != nullptr && poGtkModel->m_poReferencesListIter != nullptr &&
+                       !poGtkModel->m_poReferencesListIter->IsEmpty() && poGtkModel->m_bEditAllowed;
+    if (bEdit)
+    {
+        SetFunctionKey(KEY_F3, GUI::TextKey(COMMON_TEXTS, TOK_EDIT));
+    }
+    else
+    {
+        ClearFunctionKey(KEY_F3);
+    }
+}
+} // namespace GTK
