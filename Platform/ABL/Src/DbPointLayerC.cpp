@@ -1,17 +1,19 @@
 #include "ABL/DbPointLayerC.h"
 
+#include "ABL/DbPointMapItemC.h"
 #include "ODM/DbDatabaseC.h"
 
 namespace ABL
 {
 void DbPointLayerC::Draw(int nMapMode, std::vector<GUI::MapPrimitiveS>& vecOut)
 {
-    if (m_poDatabase == nullptr || nMapMode != 1)
+    ODM::DbDatabaseC* poDatabase = GetDatabase();
+    if (poDatabase == nullptr || nMapMode != 1)
         return;
-    for (const ODM::DbObjectC& oRef : m_poDatabase->FindPoints(ODM::DbPointFilterS()))
+    for (const ODM::DbObjectC& oRef : poDatabase->FindPoints(ODM::DbPointFilterS()))
     {
         ODM::DbPointS oPoint;
-        if (!m_poDatabase->LoadPoint(oRef, oPoint))
+        if (!GetFilter()->Passes(oRef.GetId()) || !poDatabase->LoadPoint(oRef, oPoint))
             continue;
         GUI::MapPrimitiveS oDrawn;
         oDrawn.eKind = GUI::MapPrimitiveS::PK_Point;
@@ -19,9 +21,16 @@ void DbPointLayerC::Draw(int nMapMode, std::vector<GUI::MapPrimitiveS>& vecOut)
         oDrawn.lTag = static_cast<long>(oRef.GetId());
         oDrawn.vecCoords.emplace_back(oPoint.m_dEast, oPoint.m_dNorth);
         oDrawn.unBitmap = POINT_BITMAP;
+        oDrawn.ulColour = POINT_COLOUR;
         oDrawn.strLabel = oPoint.m_strId.ToUtf8();
-        oDrawn.bSelected = GetSelection().Contains(oRef.GetId());
+        oDrawn.bSelected = IsDrawnSelected(oRef.GetId());
         vecOut.push_back(std::move(oDrawn));
     }
+}
+
+GUI::MapItemCollectionC::ItemPtrT DbPointLayerC::CreateItem(unsigned long ulUniqueId) const
+{
+    return GUI::MapItemCollectionC::ItemPtrT(
+        new DbPointMapItemC(ODM::DbObjectC(GetDatabase(), ODM::OK_Point, ulUniqueId)));
 }
 } // namespace ABL

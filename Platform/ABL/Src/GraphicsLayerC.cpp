@@ -45,6 +45,7 @@ bool GraphicsLayerC::AddCurve(long lLevel, long, const GMP::CurveC* poCurve, con
     oDrawing.lTag = lLevel;
     oDrawing.ulColour = oPen.GetColour();
     oDrawing.unWidth = oPen.GetWidth();
+    oDrawing.ulPattern = oPen.GetPattern();
     oDrawing.strLabel = strLabel.ToUtf8();
     m_vecDrawings.push_back(std::move(oDrawing));
     return true;

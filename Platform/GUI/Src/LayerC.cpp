@@ -1,5 +1,8 @@
 #include "GUI/LayerC.h"
 
+#include "GMP/EnvelopeC.h"
+#include "GUI/MapDialogC.h"
+
 namespace GUI
 {
 MapExtentC LayerC::GetExtent(int nMapMode)
@@ -13,7 +16,21 @@ MapExtentC LayerC::GetExtent(int nMapMode)
     return oExtent;
 }
 
-MapItemCollectionC::ItemPtrT LayerC::PickItem(double, double, double)
+void LayerC::GetExtent(GMP::EnvelopeC& oExtent, long lCoordSystem, bool& bIsEmpty)
+{
+    const MapExtentC oDrawn = GetExtent(m_poMapDialog != nullptr ? m_poMapDialog->GetMapMode() : 1);
+    GMP::Point3DC oLow(oDrawn.GetMinX(), oDrawn.GetMinY());
+    GMP::Point3DC oHigh(oDrawn.GetMaxX(), oDrawn.GetMaxY());
+    const bool bToView = lCoordSystem == MapDialogC::CS_View;
+    bIsEmpty = oDrawn.IsEmpty() ||
+               (bToView && (m_poMapDialog == nullptr ||
+                            !m_poMapDialog->TransformCoordinates(oLow, MapDialogC::CS_Plot, MapDialogC::CS_View) ||
+                            !m_poMapDialog->TransformCoordinates(oHigh, MapDialogC::CS_Plot, MapDialogC::CS_View)));
+    if (!bIsEmpty)
+        oExtent.PutCoords(oLow.GetX(), oLow.GetY(), oHigh.GetX(), oHigh.GetY());
+}
+
+MapItemCollectionC::ItemPtrT LayerC::PickItem(double, double, double&)
 {
     return MapItemCollectionC::ItemPtrT();
 }

@@ -5,7 +5,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <limits>
 #include <sstream>
 #include <utility>
 
@@ -22,6 +21,35 @@ std::string SvgColour(unsigned long ulColour)
     char szText[8];
     std::snprintf(szText, sizeof szText, "#%02x%02x%02x", uRed, uGreen, uBlue);
     return szText;
+}
+
+// A dash pattern as SVG dashes: the runs of set and clear bits from the lowest, in pixels;
+// nothing for a solid line.
+std::string SvgDashes(unsigned long ulPattern)
+{
+    ulPattern &= SOLID_PATTERN;
+    if (ulPattern == SOLID_PATTERN || ulPattern == 0)
+        return std::string();
+    // Start on a set bit after a clear one, so that the runs begin with a dash.
+    int nStart = 0;
+    while (!(((ulPattern >> nStart) & 1UL) != 0 && ((ulPattern >> ((nStart + 31) % 32)) & 1UL) == 0))
+        ++nStart;
+    std::string strDashes;
+    int nRun = 0;
+    bool bOn = true;
+    for (int i = 0; i < 32; ++i)
+    {
+        const bool bBit = ((ulPattern >> ((nStart + i) % 32)) & 1UL) != 0;
+        if (bBit != bOn)
+        {
+            strDashes += (strDashes.empty() ? "" : " ") + std::to_string(nRun);
+            nRun = 0;
+            bOn = bBit;
+        }
+        ++nRun;
+    }
+    strDashes += " " + std::to_string(nRun);
+    return " stroke-dasharray=\"" + strDashes + "\"";
 }
 
 const char* KindName(MapPrimitiveS::KindE eKind)
@@ -58,6 +86,17 @@ bool MapDialogC::AddLayer(LayerC* poLayer)
     poLayer->m_poMapDialog = this;
     m_vecLayers.emplace_back(poLayer);
     return true;
+}
+
+bool MapDialogC::RemoveLayer(LayerC* poLayer)
+{
+    for (auto it = m_vecLayers.begin(); it != m_vecLayers.end(); ++it)
+        if (it->get() == poLayer)
+        {
+            m_vecLayers.erase(it);
+            return true;
+        }
+    return false;
 }
 
 LayerC* MapDialogC::GetLayer(long lId) const
@@ -148,9 +187,15 @@ MapExtentC MapDialogC::GetFullExtent() const
 {
     MapExtentC oExtent;
     for (const auto& poLayer : m_vecLayers)
-        if (poLayer->IsVisible())
+        if (poLayer->IsVisible() && poLayer->IsUsedForExtent())
             oExtent.Add(poLayer->GetExtent(m_nMapMode));
     return oExtent;
+}
+
+bool MapDialogC::ZoomToExtent(const GMP::EnvelopeC& oExtent)
+{
+    return !oExtent.IsEmpty() &&
+           ShowExtent(MapExtentC(oExtent.GetXMin(), oExtent.GetYMin(), oExtent.GetXMax(), oExtent.GetYMax()));
 }
 
 void MapDialogC::ZoomToFullExtent()
@@ -239,27 +284,25 @@ bool MapDialogC::Tap(double dPlotX, double dPlotY)
         m_oSubject.Notify(0, 0);
         return true;
     }
-    const double dPickDistance = PICK_DISTANCE_PX * std::fabs(m_dScaleX);
+    // The nearest item wins; at equal distance the layer drawn on top.
+    double dBest = PICK_DISTANCE_PX * std::fabs(m_dScaleX);
     LayerC* poBestLayer = nullptr;
     MapItemCollectionC::ItemPtrT spBest;
-    double dBest = std::numeric_limits<double>::max();
     for (const auto& poLayer : m_vecLayers)
     {
         if (!poLayer->IsVisible() || !poLayer->IsSelectionEnabled())
             continue;
-        MapItemCollectionC::ItemPtrT spItem = poLayer->PickItem(dPlotX, dPlotY, std::min(dBest, dPickDistance));
-        if (spItem)
+        if (MapItemCollectionC::ItemPtrT spItem = poLayer->PickItem(dPlotX, dPlotY, dBest))
         {
             poBestLayer = poLayer.get();
             spBest = spItem;
-            dBest = std::min(dBest, dPickDistance) * (1.0 - 1e-12);
         }
     }
     if (poBestLayer == nullptr)
         return true;
     poBestLayer->GetSelection().Clear();
     poBestLayer->GetSelection().AddItem(spBest);
-    m_oSubject.Notify(0, 2);
+    m_oSubject.Notify(0, poBestLayer->GetSelectionDetail());
     return true;
 }
 
@@ -309,8 +352,15 @@ std::vector<MapPrimitiveS> MapDialogC::CollectPrimitives()
     EnsureWindow();
     std::vector<MapPrimitiveS> vecOut;
     for (const auto& poLayer : m_vecLayers)
-        if (poLayer->IsVisible())
-            poLayer->Draw(m_nMapMode, vecOut);
+    {
+        if (!poLayer->IsVisible())
+            continue;
+        const size_t nFirst = vecOut.size();
+        poLayer->Draw(m_nMapMode, vecOut);
+        if (!poLayer->GetShowLabels())
+            for (size_t n = nFirst; n < vecOut.size(); ++n)
+                vecOut[n].strLabel.clear();
+    }
     return vecOut;
 }
 
@@ -342,7 +392,7 @@ std::string MapDialogC::DescribeJson()
             out << (j ? "," : "") << '[' << SvgNumber(oDrawn.vecCoords[j].first) << ','
                 << SvgNumber(oDrawn.vecCoords[j].second) << ']';
         out << "],\"bitmap\":" << oDrawn.unBitmap << ",\"colour\":" << oDrawn.ulColour
-            << ",\"width\":" << oDrawn.unWidth << ",\"label\":" << UTL::JsonQuote(oDrawn.strLabel)
+            << ",\"width\":" << oDrawn.unWidth << ",\"pattern\":" << oDrawn.ulPattern << ",\"label\":" << UTL::JsonQuote(oDrawn.strLabel)
             << ",\"selected\":" << (oDrawn.bSelected ? "true" : "false") << '}';
     }
     out << "]}";
@@ -396,11 +446,13 @@ std::string MapDialogC::ToSvg()
         }
         else
         {
-            out << '<' << (oDrawn.eKind == MapPrimitiveS::PK_Area ? "polygon" : "polyline") << " points=\"";
+            const bool bArea = oDrawn.eKind == MapPrimitiveS::PK_Area;
+            out << '<' << (bArea ? "polygon" : "polyline") << " points=\"";
             for (size_t j = 0; j < oDrawn.vecCoords.size(); ++j)
                 out << (j ? " " : "") << ToView(oDrawn.vecCoords[j].first, oDrawn.vecCoords[j].second);
-            out << "\" fill=\"none\" stroke=\"" << strColour << "\" stroke-width=\""
-                << oDrawn.unWidth + (oDrawn.bSelected ? 2 : 0) << "\"/>";
+            out << "\" fill=\"" << (bArea ? strColour + "\" fill-opacity=\"0.2" : std::string("none"))
+                << "\" stroke=\"" << strColour << "\" stroke-width=\"" << oDrawn.unWidth + (oDrawn.bSelected ? 2 : 0)
+                << '"' << SvgDashes(oDrawn.ulPattern) << "/>";
         }
         out << "</g>\n";
     }

@@ -13,6 +13,7 @@ namespace ABL
 class DbDtmLayerC : public GUI::LayerC
 {
 public:
+    static constexpr unsigned long DTM_COLOUR = GUI::GREY;
     DbDtmLayerC(long lId, ODM::DbDatabaseC* poDatabase) : GUI::LayerC(lId), m_poDatabase(poDatabase) {}
     const char* GetKind() const override { return "dtm"; }
     // The models' outlines are the DTM job's features of area geometry.

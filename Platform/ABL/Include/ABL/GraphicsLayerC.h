@@ -8,7 +8,8 @@
 namespace ABL
 {
 // Drawings of an application: points with a bitmap, an anchor and a label, and curves with
-// a pen, each on a level. Drawn in every map mode.
+// a pen, each on a level; the layer has a colour of its own that the application may draw
+// in. Drawn in every map mode; a curve is kept as drawn when it was added.
 class GraphicsLayerC : public GUI::LayerC
 {
 public:
@@ -19,6 +20,8 @@ public:
     };
     // The colour of selected text: foreground red, background white.
     static constexpr TextColourS TEXT_COLOUR_SELECTED = {0xf800, 0xffff};
+
+    static constexpr unsigned long DEFAULT_COLOUR = GUI::MAGENTA;
 
     explicit GraphicsLayerC(long lId) : GUI::LayerC(lId) {}
 
@@ -39,8 +42,11 @@ public:
     size_t GetDrawingCount() const { return m_vecDrawings.size(); }
     const GUI::MapPrimitiveS& GetDrawing(size_t nIndex) const { return m_vecDrawings.at(nIndex); }
     TextColourS GetTextColorSelected() const { return TEXT_COLOUR_SELECTED; }
+    unsigned long GetColour() const { return m_ulColour; }
+    void SetColour(unsigned long ulColour) { m_ulColour = ulColour; }
 
 private:
     std::vector<GUI::MapPrimitiveS> m_vecDrawings;
+    unsigned long m_ulColour = DEFAULT_COLOUR;
 };
 } // namespace ABL

@@ -5,11 +5,19 @@
 
 #include <vector>
 
+namespace GMP
+{
+class EnvelopeC;
+}
+
 namespace GUI
 {
 class MapDialogC;
 
-// A layer of a map: what it draws, whether it is shown, and the items selected on it.
+// A layer of a map: what it draws, whether it is shown and can be picked from (the two
+// settings a map page switches on a layer), the items selected on it, whether it marks
+// them when drawn, whether it labels what it draws, and whether it takes part in fitting
+// the view.
 class LayerC
 {
 public:
@@ -26,6 +34,10 @@ public:
     virtual void Draw(int nMapMode, std::vector<MapPrimitiveS>& vecOut) = 0;
     // The box of what the layer shows in that mode; empty when it shows nothing.
     MapExtentC GetExtent(int nMapMode);
+    // The box of what the layer shows in its map's mode (plan when on no map), in plot or
+    // world coordinates (2, 4) or in view pixels (1); bIsEmpty tells that it shows nothing,
+    // and the box is then left as it was.
+    void GetExtent(GMP::EnvelopeC& oExtent, long lCoordSystem, bool& bIsEmpty);
 
     bool IsVisible() const { return m_bVisible; }
     void SetVisible(bool bVisible) { m_bVisible = bVisible; }
@@ -35,8 +47,28 @@ public:
     MapItemCollectionC& GetSelection() { return m_oSelection; }
     const MapItemCollectionC& GetSelection() const { return m_oSelection; }
     // A tap in plan: the item nearest the point within the distance, as a new selection
-    // item; null when none. Layers without selectable items answer null.
-    virtual MapItemCollectionC::ItemPtrT PickItem(double dX, double dY, double dMaxDistance);
+    // item, the distance lowered to the item's; null (the distance untouched) when none.
+    // Layers without selectable items answer null.
+    virtual MapItemCollectionC::ItemPtrT PickItem(double dX, double dY, double& dDistance);
+    // The detail with which the map announces a tap that selected on this layer: 1 a point,
+    // 2 a line, 4 an area.
+    virtual long GetSelectionDetail() const { return 2; }
+
+    // Whether the layer marks its selected items when it draws; on by default.
+    virtual bool IsSelectionDrawingPossible() const { return true; }
+    bool GetDrawSelection() const { return m_bDrawSelection; }
+    void SetDrawSelection(bool bDraw) { m_bDrawSelection = bDraw; }
+    // Whether the item of that id is drawn marked as selected.
+    bool IsDrawnSelected(unsigned long ulObjectId) const
+    {
+        return m_bDrawSelection && IsSelectionDrawingPossible() && m_oSelection.Contains(ulObjectId);
+    }
+    // Whether the names of what the layer draws are shown beside it; on by default.
+    bool GetShowLabels() const { return m_bShowLabels; }
+    void SetShowLabels(bool bShow) { m_bShowLabels = bShow; }
+    // Whether fitting the view takes in what the layer draws; on by default.
+    bool IsUsedForExtent() const { return m_bUsedForExtent; }
+    void SetUsedForExtent(bool bUsed) { m_bUsedForExtent = bUsed; }
 
     MapDialogC* GetMapDialog() const { return m_poMapDialog; }
 
@@ -45,6 +77,9 @@ private:
     long m_lId;
     bool m_bVisible = true;
     bool m_bSelectionEnabled = false;
+    bool m_bDrawSelection = true;
+    bool m_bShowLabels = true;
+    bool m_bUsedForExtent = true;
     MapItemCollectionC m_oSelection;
     MapDialogC* m_poMapDialog = nullptr;
 };

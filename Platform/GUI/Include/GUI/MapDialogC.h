@@ -3,6 +3,7 @@
 #include "GUI/MapCommandTableC.h"
 #include "GUI/MapExtentC.h"
 #include "GUI/StandardDialogC.h"
+#include "GMP/EnvelopeC.h"
 #include "GMP/Point3DC.h"
 #include "OBS/SubjectC.h"
 
@@ -14,9 +15,10 @@
 namespace GUI
 {
 // A map page: layers by id drawn in plan or as a plot (a cross section or a profile), a
-// window onto them, a scale, a tapped position, a table of map keys and a subject that
-// announces (flag, kind) to the page's controller: kind 2 when a tap changed the selection
-// of a plan line layer, kind 0 when a plot was tapped. The map may carry lines of its own
+// window onto them, a scale, a tapped position, a table of map keys (its toolbar) and the
+// selection notifier, a subject that announces (0, detail) to the page's controller when a
+// tap changed the selection of a plan layer, the detail naming the layer's kind (1 points,
+// 2 lines, 4 areas), and (0, 0) when a plot was tapped. The map may carry lines of its own
 // (combo lines) like any standard dialog.
 class MapDialogC : public StandardDialogC
 {
@@ -45,6 +47,8 @@ public:
 
     // Takes over the layer; false (the caller keeps it) for a null layer or a taken id.
     bool AddLayer(LayerC* poLayer);
+    // Takes the layer off the map and deletes it; false for a layer not on it.
+    bool RemoveLayer(LayerC* poLayer);
     LayerC* GetLayer(long lId) const;
     size_t GetLayerCount() const { return m_vecLayers.size(); }
     LayerC* GetLayerAt(size_t nIndex) const;
@@ -70,9 +74,12 @@ public:
     const MapExtentC& GetWindow() const { return m_oWindow; }
     // Shows a saved window; false (nothing changes) for an empty one.
     bool ShowExtent(const MapExtentC& oWindow);
-    // Shows everything the visible layers draw in the current mode.
+    // Shows everything the visible layers that take part in fitting draw in the current mode.
     void ZoomToFullExtent();
     MapExtentC GetFullExtent() const;
+    // Shows the whole box, centred, the other axis widened to the picture's proportions;
+    // false (nothing changes) for an empty box.
+    bool ZoomToExtent(const GMP::EnvelopeC& oExtent);
     // Forgets the window and the scale's mirroring; the next drawing starts at full extent.
     void ResetView(long lArg1, long lArg2, long lArg3);
     // Centres the window on a plot position; false for an empty point.
@@ -98,9 +105,10 @@ public:
     // The last tapped view position, in pixels.
     void SetTappedPosition(float fX, float fY);
     void GetTappedPosition(float& fX, float& fY) const;
-    // A tap at a plot position: in plan the nearest line of a selectable layer within the
-    // pick distance becomes its layer's selection (kind 2); in a plot the position is kept
-    // and announced (kind 0). False when the map has no window to tap on.
+    // A tap at a plot position: in plan the nearest point, line or area outline of a visible
+    // selectable layer within the pick distance becomes its layer's selection, announced
+    // with the layer's detail; in a plot the position is kept and announced (0, 0). False
+    // when the map has no window to tap on.
     bool Tap(double dPlotX, double dPlotY);
 
     OBS::SubjectC& GetSubject() { return m_oSubject; }
@@ -118,7 +126,8 @@ public:
     virtual void Activate();
     void OnDialogActivated() override;
 
-    // What the visible layers draw in the current window, layer by layer.
+    // What the visible layers draw in the current window, layer by layer; the names of a
+    // layer that shows none are left out.
     std::vector<MapPrimitiveS> CollectPrimitives();
     // The map for the screen: view, mode, window, scale, layers and primitives.
     std::string DescribeJson();

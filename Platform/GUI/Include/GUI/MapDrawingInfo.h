@@ -5,6 +5,23 @@
 
 namespace GUI
 {
+// Colours in the framework's 16-bit RGB 5-6-5 form.
+enum ColourE : unsigned long
+{
+    BLACK = 0x0000,
+    WHITE = 0xffff,
+    RED = 0xf800,
+    GREEN = 0x07e0,
+    DARK_GREEN = 0x0400,
+    BLUE = 0x001f,
+    GREY = 0x8410,
+    DARK_GREY = 0x4210,
+    MAGENTA = 0xf81f,
+};
+
+// A dash pattern of all ones: a solid line.
+inline constexpr unsigned long SOLID_PATTERN = 0xffffffffUL;
+
 // How the end of a drawn curve looks.
 enum CapStyleE
 {
@@ -39,7 +56,7 @@ public:
 
 private:
     CapStyleE m_eCap = CAP_No;
-    unsigned long m_ulPattern = 0xffffffffUL;
+    unsigned long m_ulPattern = SOLID_PATTERN;
     unsigned long m_ulColour = 0;
     unsigned short m_unWidth = 1;
 };
@@ -78,6 +95,8 @@ struct MapPrimitiveS
     unsigned int unBitmap = 0xffff;
     unsigned long ulColour = 0;
     unsigned short unWidth = 1;
+    // The dash pattern of a curve or outline, one bit a pixel from the lowest.
+    unsigned long ulPattern = SOLID_PATTERN;
     std::string strLabel;
     bool bSelected = false;
 };

@@ -1,0 +1,17 @@
+#include "ABL/DbAreaLayerC.h"
+
+#include "ABL/JobFeatureDrawing.h"
+
+namespace ABL
+{
+void DbAreaLayerC::Draw(int nMapMode, std::vector<GUI::MapPrimitiveS>& vecOut)
+{
+    if (nMapMode == 1)
+        DrawJobFeatures(GetDatabase(), *GetFilter(), *this, JFK_Areas, AREA_COLOUR, vecOut);
+}
+
+GUI::MapItemCollectionC::ItemPtrT DbAreaLayerC::CreateItem(unsigned long ulUniqueId) const
+{
+    return MakeFeatureItem(GetDatabase(), ulUniqueId);
+}
+} // namespace ABL

@@ -1,0 +1,53 @@
+#include "ABL/JobFeatureDrawing.h"
+
+#include "ABL/DbFeatureExtentC.h"
+#include "ABL/DbFeatureMapItemC.h"
+#include "ODM/DbDatabaseC.h"
+
+namespace ABL
+{
+namespace
+{
+bool IsOfKind(short nGeometryKind, JobFeatureKindE eKind)
+{
+    if (eKind == JFK_Areas)
+        return nGeometryKind == ODM::DbFeatureC::GK_Area;
+    return nGeometryKind == ODM::DbFeatureC::GK_Line || nGeometryKind == ODM::DbFeatureC::GK_Arc ||
+           nGeometryKind == ODM::DbFeatureC::GK_Polyline;
+}
+} // namespace
+
+void DrawJobFeatures(ODM::DbDatabaseC* poDatabase, const DbFeatureFilterC& oFilter, const GUI::LayerC& oLayer,
+                     JobFeatureKindE eKind, unsigned long ulColour, std::vector<GUI::MapPrimitiveS>& vecOut)
+{
+    if (poDatabase == nullptr)
+        return;
+    // An area needs three corners to enclose anything, a line two ends.
+    const size_t nMinVertices = eKind == JFK_Areas ? 3 : 2;
+    for (const ODM::DbObjectC& oRef : poDatabase->FindFeatures())
+    {
+        ODM::DbFeatureC oFeature;
+        if (!oFilter.Passes(oRef.GetId()) || !poDatabase->LoadFeature(oRef, oFeature) ||
+            !IsOfKind(oFeature.GetGeometryKind(), eKind))
+            continue;
+        GUI::MapPrimitiveS oDrawn;
+        for (const ODM::DbVertexS& oVertex : oFeature.GetGeometry())
+            oDrawn.vecCoords.emplace_back(oVertex.m_dEast, oVertex.m_dNorth);
+        if (oDrawn.vecCoords.size() < nMinVertices)
+            continue;
+        oDrawn.eKind = eKind == JFK_Areas ? GUI::MapPrimitiveS::PK_Area : GUI::MapPrimitiveS::PK_Curve;
+        oDrawn.lLayerId = oLayer.GetId();
+        oDrawn.lTag = static_cast<long>(oRef.GetId());
+        oDrawn.ulColour = ulColour;
+        oDrawn.strLabel = oFeature.GetName().ToUtf8();
+        oDrawn.bSelected = oLayer.IsDrawnSelected(oRef.GetId());
+        vecOut.push_back(std::move(oDrawn));
+    }
+}
+
+GUI::MapItemCollectionC::ItemPtrT MakeFeatureItem(ODM::DbDatabaseC* poDatabase, unsigned long ulUniqueId)
+{
+    return GUI::MapItemCollectionC::ItemPtrT(
+        new DbFeatureMapItemC(DbFeatureExtentC(poDatabase).CreateRefForUniqueId(ulUniqueId)));
+}
+} // namespace ABL

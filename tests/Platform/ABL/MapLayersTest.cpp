@@ -1,0 +1,399 @@
+#include "ABL/DbAreaLayerC.h"
+#include "ABL/DbFeatureMapItemC.h"
+#include "ABL/DbLineLayerC.h"
+#include "ABL/DbPointLayerC.h"
+#include "ABL/DbPointMapItemC.h"
+#include "ABL/GraphicsLayerC.h"
+#include "ABL/MapDialogC.h"
+#include "GMP/LineC.h"
+#include "OBS/SubjectC.h"
+#include "ODM/DbConnectionC.h"
+#include "ODM/DbDatabaseC.h"
+#include "ODM/DbPointS.h"
+#include "ODM/DbStorageC.h"
+#include "ODM/JobInfoC.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <unistd.h>
+
+namespace
+{
+class MapEventsC : public OBS::CommandC
+{
+public:
+    void Execute(long lFlag, long lKind) override { m_vecEvents.emplace_back(lFlag, lKind); }
+    std::vector<std::pair<long, long>> m_vecEvents;
+};
+
+// A job as other programs leave it: an area stored first, then points and lines mixed, a
+// straight line of two vertices, an arc of three, a line and an area too short to draw, and a
+// removed point.
+class MapLayersTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_oDir = std::filesystem::temp_directory_path() / ("abl-layers-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(m_oDir);
+        std::filesystem::create_directories(m_oDir);
+        ODM::DbStorageC::SetDataRoot(m_oDir.string());
+        m_oConnection.Open(ODM::DEV_LocalMemory);
+        m_oConnection.CreateJob(ODM::JobInfoC(StringC(L"Layers"), ODM::DEV_LocalMemory));
+        m_oJob.Attach(&m_oConnection);
+        m_oJob.OpenJob(StringC(L"Layers"));
+        m_ulPond = AddFeature(L"Pond", ODM::DbFeatureC::GK_Area, {{40, 40}, {60, 40}, {60, 60}, {40, 60}});
+        m_ulP1 = AddPoint(L"1", 0, 0);
+        m_ulKerb = AddFeature(L"Kerb", ODM::DbFeatureC::GK_Line, {{0, 20}, {100, 20}});
+        m_ulP2 = AddPoint(L"2", 100, 0);
+        m_ulBend = AddFeature(L"Bend", ODM::DbFeatureC::GK_Arc, {{0, 80}, {50, 90}, {100, 80}});
+        AddFeature(L"Stub", ODM::DbFeatureC::GK_Polyline, {{5, 5}});
+        AddFeature(L"Sliver", ODM::DbFeatureC::GK_Area, {{70, 70}, {80, 80}});
+        m_ulP4 = AddPoint(L"4", 30, 22);
+        const unsigned long ulGone = AddPoint(L"3", 50, 0);
+        m_oJob.SetPointFlags(ODM::DbObjectC(&m_oJob, ODM::OK_Point, ulGone), ODM::PF_Removed);
+    }
+    void TearDown() override
+    {
+        m_oJob.Close();
+        m_oConnection.Close();
+        std::filesystem::remove_all(m_oDir);
+    }
+    unsigned long AddPoint(const wchar_t* pszId, double dEast, double dNorth)
+    {
+        ODM::DbPointS oPoint;
+        oPoint.m_strId = pszId;
+        oPoint.m_dEast = dEast;
+        oPoint.m_dNorth = dNorth;
+        return m_oJob.StorePoint(oPoint).GetId();
+    }
+    unsigned long AddFeature(const wchar_t* pszName, short nKind, std::vector<std::pair<double, double>> vecCoords)
+    {
+        ODM::DbFeatureC oFeature;
+        oFeature.SetName(StringC(pszName));
+        std::vector<ODM::DbVertexS> vecVertices;
+        for (const auto& oCoord : vecCoords)
+            vecVertices.push_back({oCoord.first, oCoord.second, ODM::DB_UNDEFINED_DOUBLE});
+        oFeature.SetGeometry(nKind, vecVertices);
+        return m_oJob.InsertFeature(oFeature).GetId();
+    }
+    // A map page as the surfaces and toolkit maps build it: points (1), lines (2) and
+    // areas (3) of the job, each selectable, the window 0..100 wide.
+    std::unique_ptr<ABL::MapDialogC> MakeMap()
+    {
+        auto poMap = std::make_unique<ABL::MapDialogC>(ABL::MapDialogC::MS_Single, nullptr);
+        poMap->SetDatabase(&m_oJob);
+        m_poPoints = new ABL::DbPointLayerC(1, &m_oJob);
+        m_poLines = new ABL::DbLineLayerC(2, &m_oJob);
+        m_poAreas = new ABL::DbAreaLayerC(3, &m_oJob);
+        EXPECT_TRUE(poMap->AddLayer(m_poPoints));
+        EXPECT_TRUE(poMap->AddLayer(m_poLines));
+        EXPECT_TRUE(poMap->AddLayer(m_poAreas));
+        EXPECT_TRUE(poMap->ShowExtent(GUI::MapExtentC(0, -25, 100, 50)));
+        return poMap;
+    }
+    static std::vector<long> Tags(GUI::LayerC& oLayer, int nMode = 1)
+    {
+        std::vector<GUI::MapPrimitiveS> vecDrawn;
+        oLayer.Draw(nMode, vecDrawn);
+        std::vector<long> vecTags;
+        for (const GUI::MapPrimitiveS& oDrawn : vecDrawn)
+            vecTags.push_back(oDrawn.lTag);
+        return vecTags;
+    }
+    static long Tag(unsigned long ulId) { return static_cast<long>(ulId); }
+
+    std::filesystem::path m_oDir;
+    ODM::DbConnectionC m_oConnection;
+    ODM::DbDatabaseC m_oJob;
+    unsigned long m_ulPond = 0, m_ulP1 = 0, m_ulKerb = 0, m_ulP2 = 0, m_ulBend = 0, m_ulP4 = 0;
+    ABL::DbPointLayerC* m_poPoints = nullptr;
+    ABL::DbLineLayerC* m_poLines = nullptr;
+    ABL::DbAreaLayerC* m_poAreas = nullptr;
+};
+
+TEST_F(MapLayersTest, EachFeatureLayerDrawsItsKindThroughItsFilter)
+{
+    std::unique_ptr<ABL::MapDialogC> poMap = MakeMap();
+    struct CaseS
+    {
+        const char* pszWhat;
+        ABL::DbFeatureLayerC* poLayer;
+        std::vector<unsigned long> vecFilter; // ended by 0 when set
+        bool bFilter;
+        std::vector<long> vecDrawn;
+    };
+    const CaseS aCases[] = {
+        {"all points but the removed one", m_poPoints, {}, false, {Tag(m_ulP1), Tag(m_ulP2), Tag(m_ulP4)}},
+        {"points by unique id", m_poPoints, {m_ulP2, 0}, true, {Tag(m_ulP2)}},
+        {"an empty point list", m_poPoints, {0}, true, {}},
+        {"lines of two and more vertices", m_poLines, {}, false, {Tag(m_ulKerb), Tag(m_ulBend)}},
+        {"a line filter naming an area", m_poLines, {m_ulPond, m_ulBend, 0}, true, {Tag(m_ulBend)}},
+        {"areas of three and more corners", m_poAreas, {}, false, {Tag(m_ulPond)}},
+        {"an area filter naming a line", m_poAreas, {m_ulKerb, 0}, true, {}},
+    };
+    for (const CaseS& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszWhat);
+        oCase.poLayer->Reset();
+        if (oCase.bFilter)
+            oCase.poLayer->GetFilter()->SetIdList(oCase.vecFilter.data());
+        EXPECT_EQ(Tags(*oCase.poLayer), oCase.vecDrawn);
+        EXPECT_TRUE(Tags(*oCase.poLayer, 2).empty()) << "job layers draw in plan only";
+    }
+    m_poAreas->Reset();
+    std::vector<GUI::MapPrimitiveS> vecDrawn;
+    m_poAreas->Draw(1, vecDrawn);
+    ASSERT_EQ(vecDrawn.size(), 1u);
+    EXPECT_EQ(vecDrawn[0].eKind, GUI::MapPrimitiveS::PK_Area);
+    EXPECT_EQ(vecDrawn[0].vecCoords.size(), 4u);
+    EXPECT_EQ(vecDrawn[0].strLabel, "Pond");
+    EXPECT_EQ(vecDrawn[0].ulColour, ABL::DbAreaLayerC::AREA_COLOUR);
+    // A layer without a job draws nothing until it is given one.
+    ABL::DbAreaLayerC oLater(9, nullptr);
+    EXPECT_TRUE(Tags(oLater).empty());
+    oLater.SetDatabase(&m_oJob);
+    EXPECT_EQ(Tags(oLater), std::vector<long>{Tag(m_ulPond)});
+}
+
+TEST_F(MapLayersTest, ATapSelectsTheNearestPointLineOrAreaOutlineAndAnnouncesItsKind)
+{
+    std::unique_ptr<ABL::MapDialogC> poMap = MakeMap();
+    MapEventsC oEvents;
+    poMap->GetSubject().Attach(&oEvents);
+    // 0.3125 m a pixel: a tap reaches 2.5 m.
+    struct CaseS
+    {
+        double dX, dY;
+        GUI::LayerC* poLayer; // null: nothing is picked
+        unsigned long ulPicked;
+        long lDetail;
+    };
+    const CaseS aCases[] = {
+        {0.5, 0.5, m_poPoints, m_ulP1, 1},   {100, 2, m_poPoints, m_ulP2, 1},
+        {50, 21, m_poLines, m_ulKerb, 2},    {30, 21.2, m_poPoints, m_ulP4, 1},
+        {30, 20.6, m_poLines, m_ulKerb, 2},  {61, 50, m_poAreas, m_ulPond, 4},
+        {50, 59, m_poAreas, m_ulPond, 4},    {50, 50, nullptr, 0, 0},
+        {50, 0.5, nullptr, 0, 0},            {0, 3, nullptr, 0, 0},
+        {50, 91.5, m_poLines, m_ulBend, 2},
+    };
+    for (const CaseS& oCase : aCases)
+    {
+        SCOPED_TRACE(std::to_string(oCase.dX) + "," + std::to_string(oCase.dY));
+        for (GUI::LayerC* poLayer : {static_cast<GUI::LayerC*>(m_poPoints), static_cast<GUI::LayerC*>(m_poLines),
+                                     static_cast<GUI::LayerC*>(m_poAreas)})
+            poLayer->GetSelection().Clear();
+        oEvents.m_vecEvents.clear();
+        EXPECT_TRUE(poMap->Tap(oCase.dX, oCase.dY));
+        if (oCase.poLayer == nullptr)
+        {
+            EXPECT_TRUE(oEvents.m_vecEvents.empty());
+            continue;
+        }
+        ASSERT_EQ(oEvents.m_vecEvents.size(), 1u);
+        EXPECT_EQ(oEvents.m_vecEvents[0], std::make_pair(0L, oCase.lDetail));
+        ASSERT_EQ(oCase.poLayer->GetSelection().GetItemCount(), 1u);
+        EXPECT_EQ(oCase.poLayer->GetSelection().GetItem(0)->GetObjectId(), oCase.ulPicked);
+    }
+    // The items are the job's: a point by its reference, a feature by its name.
+    poMap->Tap(0.5, 0.5);
+    auto spPoint = boost::dynamic_pointer_cast<ABL::DbPointMapItemC>(m_poPoints->GetSelection().GetItem(0));
+    ASSERT_TRUE(spPoint);
+    ODM::DbPointS oPoint;
+    ASSERT_TRUE(m_oJob.LoadPoint(spPoint->GetPointRef(), oPoint));
+    EXPECT_EQ(oPoint.m_strId.ToUtf8(), "1");
+    poMap->Tap(50, 21);
+    auto spLine = boost::dynamic_pointer_cast<ABL::DbFeatureMapItemC>(m_poLines->GetSelection().GetItem(0));
+    ASSERT_TRUE(spLine);
+    EXPECT_EQ(spLine->GetName().ToUtf8(), "Kerb");
+    EXPECT_EQ(ABL::DbFeatureMapItemC(ODM::DbFeatureRefC()).GetName().ToUtf8(), "");
+
+    // Hidden layers and layers that cannot be picked from are passed over.
+    oEvents.m_vecEvents.clear();
+    m_poPoints->GetSelection().Clear();
+    poMap->EnableLayerSelection(1, false);
+    poMap->ShowLayer(2, false);
+    poMap->Tap(0.5, 0.5);
+    poMap->Tap(50, 21);
+    EXPECT_TRUE(oEvents.m_vecEvents.empty());
+    EXPECT_EQ(m_poPoints->GetSelection().GetItemCount(), 0u);
+}
+
+TEST_F(MapLayersTest, APageTakesTheIdOfTheDialogsOwnPointLayerAndAMapOfNoSelectionPicksNothing)
+{
+    // The plain map: single selection, no job yet; its own point layer follows the job given.
+    ABL::MapDialogC oPlain;
+    EXPECT_EQ(oPlain.GetSelectionMode(), ABL::MapDialogC::MS_Single);
+    oPlain.SetDatabase(&m_oJob);
+    ASSERT_NE(oPlain.GetLayer(ABL::MapDialogC::LID_Points), nullptr);
+    EXPECT_EQ(Tags(*oPlain.GetLayer(ABL::MapDialogC::LID_Points)).size(), 3u);
+    // A line layer under id 1 takes its place; a second layer of that id is refused.
+    auto* poLines = new ABL::DbLineLayerC(1, &m_oJob);
+    ASSERT_TRUE(oPlain.AddLayer(poLines));
+    EXPECT_EQ(oPlain.GetLayerCount(), 1u);
+    EXPECT_EQ(oPlain.GetLayer(1), poLines);
+    EXPECT_TRUE(poLines->IsSelectionEnabled());
+    ABL::DbPointLayerC oAgain(1, &m_oJob);
+    EXPECT_FALSE(oPlain.AddLayer(&oAgain));
+
+    ABL::MapDialogC oNone(0L);
+    EXPECT_EQ(oNone.GetSelectionMode(), ABL::MapDialogC::MS_None);
+    auto* poPoints = new ABL::DbPointLayerC(5, &m_oJob);
+    ASSERT_TRUE(oNone.AddLayer(poPoints));
+    EXPECT_FALSE(poPoints->IsSelectionEnabled());
+    MapEventsC oEvents;
+    oNone.GetSubject().Attach(&oEvents);
+    oNone.Tap(0, 0);
+    EXPECT_TRUE(oEvents.m_vecEvents.empty());
+    poPoints->EnableSelection(true);
+    oNone.Tap(0, 0);
+    EXPECT_EQ(oEvents.m_vecEvents, (std::vector<std::pair<long, long>>{{0, 1}}));
+    EXPECT_TRUE(oNone.RemoveLayer(poPoints));
+    EXPECT_FALSE(oNone.RemoveLayer(&oAgain));
+}
+
+TEST_F(MapLayersTest, LayerSettingsDecideWhatIsMarkedNamedAndFitted)
+{
+    std::unique_ptr<ABL::MapDialogC> poMap = MakeMap();
+    m_poLines->GetSelection().AddItem(GUI::MapItemCollectionC::ItemPtrT(
+        new ABL::DbFeatureMapItemC(ODM::DbFeatureRefC(ODM::DbObjectC(&m_oJob, ODM::OK_Feature, m_ulKerb)))));
+    m_poPoints->GetSelection().AddItem(
+        GUI::MapItemCollectionC::ItemPtrT(new ABL::DbPointMapItemC(ODM::DbObjectC(&m_oJob, ODM::OK_Point, m_ulP2))));
+    auto Drawn = [&](long lLayer, long lTag) {
+        for (const GUI::MapPrimitiveS& oDrawn : poMap->CollectPrimitives())
+            if (oDrawn.lLayerId == lLayer && oDrawn.lTag == lTag)
+                return oDrawn;
+        ADD_FAILURE() << "not drawn: " << lLayer << "/" << lTag;
+        return GUI::MapPrimitiveS();
+    };
+    EXPECT_TRUE(Drawn(2, Tag(m_ulKerb)).bSelected);
+    EXPECT_TRUE(Drawn(1, Tag(m_ulP2)).bSelected);
+    EXPECT_FALSE(Drawn(1, Tag(m_ulP1)).bSelected);
+    m_poPoints->SetDrawSelection(false);
+    m_poLines->SetShowLabels(false);
+    EXPECT_FALSE(Drawn(1, Tag(m_ulP2)).bSelected);
+    EXPECT_EQ(m_poPoints->GetSelection().GetItemCount(), 1u) << "the selection itself stays";
+    EXPECT_EQ(Drawn(2, Tag(m_ulKerb)).strLabel, "");
+    EXPECT_EQ(Drawn(1, Tag(m_ulP2)).strLabel, "2");
+
+    // The framework's map configuration switches the names of every layer together.
+    poMap->OnShiftF2Pressed();
+    EXPECT_FALSE(m_poPoints->GetShowLabels());
+    EXPECT_FALSE(m_poAreas->GetShowLabels());
+    poMap->OnShiftF2Pressed();
+    EXPECT_TRUE(m_poLines->GetShowLabels());
+    EXPECT_EQ(Drawn(2, Tag(m_ulKerb)).strLabel, "Kerb");
+
+    // Fitting takes in only the layers that take part: the points span 0..100 x 0..22.
+    for (long lId : {2L, 3L})
+        poMap->GetLayer(lId)->SetUsedForExtent(false);
+    const GUI::MapExtentC oPoints = poMap->GetFullExtent();
+    EXPECT_EQ(oPoints.GetMaxY(), 22.0);
+    poMap->GetLayer(2)->SetUsedForExtent(true);
+    EXPECT_EQ(poMap->GetFullExtent().GetMaxY(), 90.0);
+}
+
+TEST_F(MapLayersTest, TheFitShowsTheFilterExtentOrElseEverythingDrawn)
+{
+    std::unique_ptr<ABL::MapDialogC> poMap = MakeMap();
+    EXPECT_TRUE(poMap->GetFilterExtent().IsEmpty());
+    EXPECT_FALSE(poMap->SetFilterExtent(GMP::EnvelopeC()));
+    // Without a filter extent the fit shows the whole job (0..100 x 0..90) with a margin.
+    ASSERT_TRUE(poMap->RunMapKey(ABL::MapDialogC::KEY_FIT));
+    GUI::MapExtentC oWindow = poMap->GetWindow();
+    EXPECT_LT(oWindow.GetMinX(), 0.0);
+    EXPECT_GT(oWindow.GetMaxY(), 90.0);
+    // A box 10 wide and 30 high: the window keeps the picture's 4:3 and holds all of it.
+    ASSERT_TRUE(poMap->SetFilterExtent(GMP::EnvelopeC(50, 0, 60, 30)));
+    poMap->OnFitCommand();
+    oWindow = poMap->GetWindow();
+    EXPECT_DOUBLE_EQ(oWindow.GetCentreX(), 55.0);
+    EXPECT_DOUBLE_EQ(oWindow.GetCentreY(), 15.0);
+    EXPECT_DOUBLE_EQ(oWindow.GetHeight(), 30.0);
+    EXPECT_DOUBLE_EQ(oWindow.GetWidth(), 40.0);
+    EXPECT_FALSE(poMap->SetFilterExtent(GMP::EnvelopeC()));
+    EXPECT_EQ(poMap->GetFilterExtent().GetXMax(), 60.0) << "a refused extent keeps the one before";
+    EXPECT_FALSE(poMap->ZoomToExtent(GMP::EnvelopeC()));
+    EXPECT_DOUBLE_EQ(poMap->GetWindow().GetWidth(), 40.0);
+}
+
+TEST_F(MapLayersTest, TheGraphicsLayerDrawsCurvesWithTheirPenAndAnswersItsExtent)
+{
+    std::unique_ptr<ABL::MapDialogC> poMap = MakeMap();
+    auto* poGraphics = new ABL::GraphicsLayerC(4);
+    ASSERT_TRUE(poMap->AddLayer(poGraphics));
+    GMP::EnvelopeC oExtent(1, 2, 3, 4);
+    bool bEmpty = false;
+    poGraphics->GetExtent(oExtent, GUI::MapDialogC::CS_Plot, bEmpty);
+    EXPECT_TRUE(bEmpty);
+    EXPECT_EQ(oExtent.GetXMin(), 1.0) << "an empty layer leaves the extent as it was";
+
+    EXPECT_EQ(poGraphics->GetColour(), ABL::GraphicsLayerC::DEFAULT_COLOUR);
+    poGraphics->SetColour(GUI::BLACK);
+    GMP::RefCountPtrC<GMP::CurveC> spEdge(new GMP::LineC(GMP::Point3DC(10, 10), GMP::Point3DC(30, 10)));
+    ASSERT_TRUE(poGraphics->AddCurve(0, GUI::MapDialogC::MC_Fix, spEdge.Get(),
+                                     GUI::CurveDrawingInfoC(GUI::CAP_No, 0xffffffffUL, poGraphics->GetColour(), 2)));
+    GMP::LineC oDashed(GMP::Point3DC(10, 10), GMP::Point3DC(10, 40));
+    ASSERT_TRUE(poGraphics->AddCurve(0, GUI::MapDialogC::MC_Fix, &oDashed,
+                                     GUI::CurveDrawingInfoC(GUI::CAP_No, 0x00ff00ffUL, GUI::DARK_GREY, 1)));
+    poGraphics->GetExtent(oExtent, 4, bEmpty);
+    ASSERT_FALSE(bEmpty);
+    EXPECT_EQ(std::make_pair(oExtent.GetXMin(), oExtent.GetYMin()), std::make_pair(10.0, 10.0));
+    EXPECT_EQ(std::make_pair(oExtent.GetXMax(), oExtent.GetYMax()), std::make_pair(30.0, 40.0));
+    ASSERT_EQ(poGraphics->GetDrawingCount(), 2u);
+    EXPECT_EQ(poGraphics->GetDrawing(1).ulPattern, 0x00ff00ffUL);
+    EXPECT_EQ(poGraphics->GetDrawing(1).ulColour, static_cast<unsigned long>(GUI::DARK_GREY));
+    // In view pixels the box turns with the picture's axes: y grows downwards.
+    poGraphics->GetExtent(oExtent, GUI::MapDialogC::CS_View, bEmpty);
+    ASSERT_FALSE(bEmpty);
+    EXPECT_NEAR(oExtent.GetXMin(), 32.0, 1e-9);
+    EXPECT_NEAR(oExtent.GetXMax(), 96.0, 1e-9);
+    EXPECT_NEAR(oExtent.GetHeight(), 96.0, 1e-9);
+    // Cleared and drawn again, the graphics are drawn in every mode.
+    poGraphics->RemoveAll();
+    poGraphics->GetExtent(oExtent, 4, bEmpty);
+    EXPECT_TRUE(bEmpty);
+    ASSERT_TRUE(poGraphics->AddCurve(1, GUI::MapDialogC::MC_Fix, &oDashed, GUI::CurveDrawingInfoC()));
+    poMap->SetMapMode(2);
+    poMap->SetPlotMode(true);
+    EXPECT_EQ(Tags(*poGraphics, 2), std::vector<long>{1});
+    EXPECT_EQ(poMap->CollectPrimitives().size(), 1u) << "the job's layers have no profile";
+}
+
+TEST_F(MapLayersTest, TheSvgShowsEachLayerAndTheSelectionInTheirColours)
+{
+    std::unique_ptr<ABL::MapDialogC> poMap = MakeMap();
+    auto* poGraphics = new ABL::GraphicsLayerC(4);
+    ASSERT_TRUE(poMap->AddLayer(poGraphics));
+    GMP::LineC oDashed(GMP::Point3DC(0, -10), GMP::Point3DC(100, -10));
+    ASSERT_TRUE(poGraphics->AddCurve(0, GUI::MapDialogC::MC_Fix, &oDashed,
+                                     GUI::CurveDrawingInfoC(GUI::CAP_No, 0x0000ff0fUL, GUI::MAGENTA, 1)));
+    poMap->Tap(61, 50);
+    const std::string strSvg = poMap->ToSvg();
+    // The pond, picked, is outlined and filled in the selection's red; the other layers in
+    // their own colours.
+    EXPECT_NE(strSvg.find("<g class=\"areas selected\" data-layer=\"3\" data-tag=\"" + std::to_string(m_ulPond) +
+                          "\"><polygon points=\"128,32 192,32 192,-32 128,-32\" fill=\"#ff0000\" fill-opacity=\"0.2\" "
+                          "stroke=\"#ff0000\" stroke-width=\"3\"/>"),
+              std::string::npos)
+        << strSvg;
+    EXPECT_NE(strSvg.find("<g class=\"lines\" data-layer=\"2\" data-tag=\"" + std::to_string(m_ulKerb) +
+                          "\"><polyline points=\"0,96 320,96\" fill=\"none\" stroke=\"#0000ff\""),
+              std::string::npos)
+        << strSvg;
+    EXPECT_NE(strSvg.find("<g class=\"points\" data-layer=\"1\" data-tag=\"" + std::to_string(m_ulP1) +
+                          "\"><circle cx=\"0\" cy=\"160\" r=\"3\" fill=\"#000000\""),
+              std::string::npos)
+        << strSvg;
+    EXPECT_NE(strSvg.find("stroke=\"#ff00ff\" stroke-width=\"1\" stroke-dasharray=\"4 4 8 16\"/>"), std::string::npos)
+        << strSvg;
+    const std::string strJson = poMap->DescribeJson();
+    EXPECT_NE(strJson.find("{\"id\":3,\"kind\":\"areas\",\"visible\":true,\"selectable\":true,\"selection\":[" +
+                           std::to_string(m_ulPond) + "]}"),
+              std::string::npos)
+        << strJson;
+    EXPECT_NE(strJson.find("\"pattern\":65295"), std::string::npos) << strJson;
+}
+} // namespace
