@@ -9,7 +9,9 @@
 
 #include "IO/FileServices.h"
 #include "ODM/DbConnectionC.h"
+#include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
+#include "ODM/DbJobC.h"
 #include "ODM/DbStorageC.h"
 #include "UTL/Report.h"
 
@@ -86,6 +88,35 @@ const ODM::JobInfoC& AppSystemInfoC::GetJobInfo(long lKind) const
 unsigned long AppSystemInfoC::GetJobDevice(long lKind) const
 {
     return GetJob(lKind).ulDevice;
+}
+
+bool AppSystemInfoC::IsCurrentJob(unsigned long ulDevice, const StringC& strName) const
+{
+    return std::any_of(m_jobs.begin(), m_jobs.end(), [&](const auto& oEntry) {
+        const JobS& oJob = oEntry.second;
+        return oJob.ulDevice == ulDevice && !oJob.oInfo.GetJobName().IsEmpty() &&
+               oJob.oInfo.GetJobName().CompareNoCase(strName) == 0;
+    });
+}
+
+StringC AppSystemInfoC::GetActiveCoordSystemName() const
+{
+    ODM::DbDatabaseC* poDatabase = GetJobDatabase(JM_MeasJob);
+    if (poDatabase == nullptr)
+    {
+        return StringC();
+    }
+    try
+    {
+        const ODM::DbJobC oJob = poDatabase->GetJob();
+        const int nType = oJob.GetCoordSystemType();
+        return nType == ODM::DbJobC::CS_None || nType == ODM::DbJobC::CS_WGS84 ? StringC() : oJob.GetCoordSystemName();
+    }
+    catch (const ODM::DbErrorC& oError)
+    {
+        UTL_LOG(UTL::LOG_Warning, "reading the coordinate system failed (%ld): %s\n", oError.GetCode(), oError.GetText());
+        return StringC();
+    }
 }
 
 bool AppSystemInfoC::IsJobOfKind(const ODM::DbDatabaseC* poDatabase, long lKind) const

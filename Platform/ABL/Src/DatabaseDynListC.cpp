@@ -93,6 +93,12 @@ const ODM::JobInfoC* DatabaseDynListC::GetSelectedJobInfo() const
     return poIterator == nullptr ? nullptr : poIterator->GetSelectedJobInfo();
 }
 
+JobHeaderC DatabaseDynListC::GetJobHeader() const
+{
+    const ODM::JobInfoC* poJob = GetSelectedJobInfo();
+    return poJob == nullptr ? JobHeaderC() : JobHeaderC(poJob->GetCreator(), poJob->GetDescription());
+}
+
 bool DatabaseDynListC::DeleteSelectedItem() { return DeleteCurrentEntry(); }
 
 bool DatabaseDynListC::FillRow(short nRowIndex, GUI::ListMultiColCtrlC& oRow)

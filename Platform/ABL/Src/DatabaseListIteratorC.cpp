@@ -32,14 +32,16 @@ void DatabaseListIteratorC::SetDevice(unsigned long ulDevice)
     m_unCurrent = 0;
 }
 
-void DatabaseListIteratorC::SetNoneEntry(bool bNoneEntry)
+void DatabaseListIteratorC::SetNoneEntry(bool bNoneEntry, unsigned long ulTextToken)
 {
-    if (bNoneEntry == m_bNoneEntry)
+    const StringC strText(0, ulTextToken);
+    if (bNoneEntry == m_bNoneEntry && (!bNoneEntry || strText == m_strNone))
     {
         return;
     }
-    const StringC strCurrent = GetElementStr();
+    const StringC strCurrent = IsNoneEntry() ? StringC() : GetElementStr();
     m_bNoneEntry = bNoneEntry;
+    m_strNone = strText;
     m_unCurrent = 0;
     FindText(strCurrent, false);
 }
@@ -185,13 +187,17 @@ bool DatabaseListIteratorC::DeleteSelected()
     }
     try
     {
+        if (AppSystemInfoC::Instance()->IsCurrentJob(m_ulDevice, poJob->GetJobName()))
+        {
+            throw ODM::DbErrorC(ODM::DBE_InvalidArgument, "the job \"" + poJob->GetJobName().ToUtf8() + "\" is in use");
+        }
         ODM::DbConnectionC oConnection;
         oConnection.Open(m_ulDevice);
         oConnection.DeleteJob(poJob->GetJobName());
     }
     catch (const ODM::DbErrorC& oError)
     {
-        ReportDbError(oError, true);
+        ShowDbErrorMessage(oError);
         return false;
     }
     const unsigned short unPlace = m_unCurrent;

@@ -57,26 +57,31 @@ bool IsCurrentJob(const ODM::JobInfoC& oInfo, unsigned long ulDevice, long lKind
 } // namespace
 
 JobComboBoxC::JobComboBoxC(long lKind)
-    : m_lKind(lKind), m_ulDevice(AppSystemInfoC::Instance()->GetJobDevice(lKind))
+    : m_lKind(lKind), m_oJobs(AppSystemInfoC::Instance()->GetJobDevice(lKind), 0, GetSubKindOfKind(lKind))
 {
     Refresh();
 }
 
 void JobComboBoxC::Refresh()
 {
-    const AppSystemInfoC* poFramework = AppSystemInfoC::Instance();
-    const StringC strSelect = HasSelection() ? GetSelectedText() : poFramework->GetJobInfo(m_lKind).GetJobName();
+    const StringC strSelect =
+        HasSelection() ? GetSelectedText() : AppSystemInfoC::Instance()->GetJobInfo(m_lKind).GetJobName();
     RemoveAll();
-    m_vJobs = poFramework->ListJobs(m_ulDevice, GetSubKindOfKind(m_lKind));
-    for (size_t n = 0; n < m_vJobs.size(); ++n)
+    m_oJobs.Reload();
+    const unsigned short unCount = m_oJobs.GetItemCount();
+    for (unsigned short n = 0; n < unCount && n < NONE_ENTRY_ID; ++n)
     {
-        if (AddItem(m_vJobs[n].GetJobName(), static_cast<short>(n)) == NO_ENTRY || n + 1 >= NONE_ENTRY_ID)
+        m_oJobs.GoToEntry(n);
+        if (AddItem(m_oJobs.GetElementStr(), static_cast<short>(n)) == NO_ENTRY)
         {
-            break; // more jobs than a box can show
+            break;
         }
     }
     AddFurtherEntries();
     SelectText(strSelect);
+    // The list stands on the entry shown, as the line's users read it from there.
+    const short nId = GetSelectedId();
+    m_oJobs.GoToEntry(nId < 0 || nId == NONE_ENTRY_ID ? 0 : static_cast<unsigned short>(nId));
 }
 
 short JobComboBoxC::GetSubKindOfKind(long lKind)
@@ -87,11 +92,11 @@ short JobComboBoxC::GetSubKindOfKind(long lKind)
 const ODM::JobInfoC* JobComboBoxC::GetSelectedJobInfo() const
 {
     const short nId = GetSelectedId();
-    if (nId < 0 || static_cast<size_t>(nId) >= m_vJobs.size())
+    if (nId < 0 || !m_oJobs.GoToEntry(static_cast<unsigned short>(nId)))
     {
         return nullptr;
     }
-    return &m_vJobs[static_cast<size_t>(nId)];
+    return m_oJobs.GetSelectedJobInfo();
 }
 
 bool JobComboBoxC::ActivateJob(const ODM::JobInfoC* poInfo, unsigned long ulDevice, long lKind)

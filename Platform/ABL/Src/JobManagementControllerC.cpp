@@ -1,6 +1,11 @@
 #include "ABL/JobManagementControllerC.h"
 
 #include "ABL/AppSystemInfoC.h"
+#include "ODM/DbConnectionC.h"
+#include "ODM/DbErrorC.h"
+#include "UTL/Report.h"
+
+#include <memory>
 
 #include <map>
 
@@ -49,5 +54,24 @@ void JobManagementControllerC::SetDatabase(const ODM::JobInfoC* poDatabaseInfo, 
         return;
     }
     poFramework->SetJob(lJobMode, poDatabase, *poDatabaseInfo, ulDevice);
+}
+
+ODM::DbConnectionC* JobManagementControllerC::GetConnection(unsigned long ulDevice, long, long)
+{
+    if ((AppSystemInfoC::Instance()->GetAvailableDeviceMask() & ulDevice) == 0)
+    {
+        return nullptr;
+    }
+    auto poConnection = std::make_unique<ODM::DbConnectionC>();
+    try
+    {
+        poConnection->Open(ulDevice);
+    }
+    catch (const ODM::DbErrorC& oError)
+    {
+        UTL_LOG(UTL::LOG_Warning, "no connection to device %lu (%ld): %s\n", ulDevice, oError.GetCode(), oError.GetText());
+        return nullptr;
+    }
+    return poConnection.release();
 }
 } // namespace ABL

@@ -24,8 +24,14 @@ unsigned long DeviceNameToken(unsigned long ulDevice)
 MemoryDeviceCtrlC::MemoryDeviceCtrlC(long lId) : GUI::ComboLineCtrlC(IC_ComboBox, lId)
 {
     GUI::ComboBoxDynCtrlC* poBox = GetComboBoxInputCtrl();
-    for (const unsigned long ulDevice : AppSystemInfoC::Instance()->GetAvailableDevices())
+    const AppSystemInfoC* poFramework = AppSystemInfoC::Instance();
+    const unsigned long ulThere = poFramework->GetAvailableDeviceMask();
+    for (const unsigned long ulDevice : poFramework->GetAvailableDevices())
     {
+        if ((ulThere & ulDevice) == 0)
+        {
+            continue; // a card taken out
+        }
         poBox->AddItem(StringC(0, DeviceNameToken(ulDevice)), static_cast<short>(ulDevice));
     }
     SetSelectedMemDevice(AppSystemInfoC::Instance()->GetDefaultDevice());

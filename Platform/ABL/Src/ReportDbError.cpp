@@ -1,4 +1,5 @@
 #include "ABL/ReportDbError.h"
+#include "GUI/MessageDialogC.h"
 #include "UTL/Report.h"
 
 namespace ABL
@@ -16,7 +17,22 @@ unsigned long& ReportCount()
     static unsigned long s_ulCount = 0;
     return s_ulCount;
 }
+StringC MessageText(const ODM::DbErrorC& oError)
+{
+    return StringC::Format(L"Job database error %ld:\n%s", oError.GetCode(), StringC::FromUtf8(oError.GetText()).GetWStr());
+}
+
+constexpr long KIND_Error = 3;
 } // namespace
+
+void ShowDbErrorMessage(const ODM::DbErrorC& oError)
+{
+    ReportDbError(oError, false);
+    GUI::MessageDialogC oBox;
+    oBox.SetMessageId(KIND_Error, MSG_DbError);
+    oBox.SetText(MessageText(oError));
+    oBox.Run();
+}
 
 unsigned long GetDbErrorReportCount()
 {
@@ -32,8 +48,7 @@ void ReportDbError(const ODM::DbErrorC& oError, bool bShowUser)
     {
         return;
     }
-    const StringC strMessage =
-        StringC::Format(L"Job database error %ld:\n%s", oError.GetCode(), StringC::FromUtf8(oError.GetText()).GetWStr());
+    const StringC strMessage = MessageText(oError);
     if (Handler())
     {
         Handler()(oError.GetCode(), strMessage);

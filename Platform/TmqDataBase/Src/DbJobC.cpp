@@ -46,6 +46,31 @@ namespace
 {
 constexpr const char* TBL_JOB_PROPERTY = "JobProperty";
 constexpr const char* FLD_VALUE = "_Value";
+constexpr const char* FLD_TEXT = "_Text";
+constexpr const char* TBL_COORD_SYSTEM = "JobCoordSystem";
+constexpr const char* FLD_TYPE = "_Type";
+constexpr const char* FLD_NAME = "_Name";
+
+// The job's record of that table that belongs to no object, made when bCreate is set.
+DbGenericResultC JobRecord(DbDatabaseC* poDatabase, const char* pszTable, bool bCreate)
+{
+    DbGenericResultC oRecord = poDatabase->FindRecord(DbObjectC(), pszTable);
+    if (oRecord.IsNull() && bCreate)
+    {
+        oRecord = poDatabase->CreateRecord(DbObjectC(), pszTable);
+    }
+    return oRecord;
+}
+
+StringC TextField(const DbGenericResultC& oRecord, const char* pszField)
+{
+    DbVariantC oValue;
+    if (oRecord.IsNull() || !oRecord.GetField(pszField, oValue) || !oValue.IsText())
+    {
+        return StringC();
+    }
+    return oValue.GetKind() == VT_WText ? StringC(oValue.GetWText()) : StringC::FromUtf8(oValue.GetText());
+}
 } // namespace
 
 long DbJobC::GetNumericProperty() const
@@ -57,12 +82,33 @@ long DbJobC::GetNumericProperty() const
 
 void DbJobC::SetNumericProperty(long lProperty)
 {
-    DbGenericResultC oRecord = m_poDatabase->FindRecord(DbObjectC(), TBL_JOB_PROPERTY);
-    if (oRecord.IsNull())
-    {
-        oRecord = m_poDatabase->CreateRecord(DbObjectC(), TBL_JOB_PROPERTY);
-    }
-    oRecord.SetField(FLD_VALUE, DbVariantC(VT_Long, lProperty, 0));
+    JobRecord(m_poDatabase, TBL_JOB_PROPERTY, true).SetField(FLD_VALUE, DbVariantC(VT_Long, lProperty, 0));
+}
+
+StringC DbJobC::GetFurtherText() const { return TextField(JobRecord(m_poDatabase, TBL_JOB_PROPERTY, false), FLD_TEXT); }
+
+void DbJobC::SetFurtherText(const StringC& strText)
+{
+    JobRecord(m_poDatabase, TBL_JOB_PROPERTY, true).SetField(FLD_TEXT, DbVariantC(VT_WText, strText.Std().c_str(), -1));
+}
+
+int DbJobC::GetCoordSystemType() const
+{
+    const DbGenericResultC oRecord = JobRecord(m_poDatabase, TBL_COORD_SYSTEM, false);
+    DbVariantC oValue;
+    return !oRecord.IsNull() && oRecord.GetField(FLD_TYPE, oValue) ? static_cast<int>(oValue.GetLong()) : CS_None;
+}
+
+StringC DbJobC::GetCoordSystemName() const
+{
+    return TextField(JobRecord(m_poDatabase, TBL_COORD_SYSTEM, false), FLD_NAME);
+}
+
+void DbJobC::SetCoordSystem(int nType, const StringC& strName)
+{
+    DbGenericResultC oRecord = JobRecord(m_poDatabase, TBL_COORD_SYSTEM, true);
+    oRecord.SetField(FLD_TYPE, DbVariantC(VT_Long, static_cast<long>(nType), 0));
+    oRecord.SetField(FLD_NAME, DbVariantC(VT_WText, strName.Std().c_str(), -1));
 }
 
 double DbJobC::GetCreationTime() const

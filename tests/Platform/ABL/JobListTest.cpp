@@ -4,7 +4,12 @@
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/DatabaseDynListC.h"
 #include "ABL/DatabaseListIteratorC.h"
+#include "ABL/JobComboBoxC.h"
 #include "ABL/JobManagementControllerC.h"
+#include "ABL/ReportDbError.h"
+#include "GUI/AppManagerC.h"
+#include "GUI/KeyC.h"
+#include "GUI/MessageDialogC.h"
 #include "OBS/SubjectC.h"
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
@@ -13,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <unistd.h>
 
 namespace
@@ -141,6 +147,116 @@ TEST_F(JobListTest, DeletingRemovesTheSelectedJobsFileButNeverTheNoneEntryOrAnOp
     EXPECT_FALSE(oList.DeleteSelected());
     EXPECT_TRUE(oConnection.JobExists(L"North"));
     EXPECT_EQ(3u, oList.GetItemCount());
+}
+
+TEST_F(JobListTest, ThePlaceholderStandsForNoJobBeforeTheJobs)
+{
+    ABL::DatabaseListIteratorC oList(Info::eLocalMemory, 0, ODM::DbJobC::JSK_Corvane_Road);
+    ASSERT_TRUE(oList.FindText(L"North", false));
+    oList.SetNoneEntry(true, ABL::DatabaseListIteratorC::P_PLACEHOLDER_TOK);
+    EXPECT_EQ(StringC(L"North"), oList.GetCurrentText()) << "the current job stays current";
+    const std::vector<std::wstring> vecEntries = Entries(oList);
+    ASSERT_EQ(4u, vecEntries.size());
+    EXPECT_EQ(StringC(0, ABL::DatabaseListIteratorC::P_PLACEHOLDER_TOK).Std(), vecEntries[0]);
+    // The none entry instead of the placeholder: same place, other text.
+    oList.GoToEntry(0);
+    oList.SetNoneEntry(true);
+    EXPECT_TRUE(oList.IsNoneEntry());
+    EXPECT_EQ(StringC(0, ABL::DatabaseListIteratorC::P_NONE_TOK), oList.GetCurrentText());
+    oList.SetNoneEntry(false);
+    EXPECT_EQ(StringC(L"Bridge"), oList.GetCurrentText()) << "the first job";
+    // A device without jobs of the kind has only the placeholder.
+    ABL::DatabaseListIteratorC oEmpty(Info::eSDCard, 0, ODM::DbJobC::JSK_Corvane_Road);
+    oEmpty.SetNoneEntry(true, ABL::DatabaseListIteratorC::P_PLACEHOLDER_TOK);
+    EXPECT_EQ(1u, oEmpty.GetItemCount());
+    EXPECT_EQ(nullptr, oEmpty.GetSelectedJobInfo());
+}
+
+TEST_F(JobListTest, TheFrameworksCurrentJobIsNotDeletedAndTheRefusalIsShown)
+{
+    std::vector<long> vecShown;
+    GUI::AppManagerC::Instance().SetModalAnswer([&](const GUI::MessageDialogC& oBox) {
+        vecShown.push_back(oBox.GetMessageNumber());
+        return std::optional<GUI::KeyC>(GUI::KeyC::Function(0));
+    });
+    // Registered as the current road job of the card's namesake, but not open.
+    Create(L"North", ODM::DbJobC::JSK_Corvane_Road, Info::eSDCard);
+    const ODM::JobInfoC oInfo(L"north", Info::eLocalMemory);
+    ABL::JobManagementControllerC::SetDatabase(&oInfo, Info::eLocalMemory, Info::JM_RoadJob, nullptr);
+    ABL::DatabaseListIteratorC oList(Info::eLocalMemory, 0, ODM::DbJobC::JSK_Corvane_Road);
+    ASSERT_TRUE(oList.FindText(L"North", false));
+    EXPECT_FALSE(oList.DeleteSelected());
+    EXPECT_EQ(std::vector<long>{ABL::MSG_DbError}, vecShown);
+    EXPECT_EQ(StringC(L"North"), oList.GetCurrentText());
+    EXPECT_EQ(3u, oList.GetItemCount());
+    // The same name on another device is another job.
+    ABL::DatabaseListIteratorC oCard(Info::eSDCard, 0, ODM::DbJobC::JSK_Corvane_Road);
+    EXPECT_TRUE(oCard.DeleteSelected());
+    Info::Instance()->ClearJob(Info::JM_RoadJob);
+    EXPECT_TRUE(oList.DeleteSelected());
+    EXPECT_EQ(1u, vecShown.size());
+    GUI::AppManagerC::Instance().SetModalAnswer({});
+}
+
+TEST_F(JobListTest, TheFrameworksJobBoxListsThroughTheJobList)
+{
+    Create(L"Card survey", ODM::DbJobC::JSK_None, Info::eSDCard);
+    Create(L"Base", ODM::DbJobC::JSK_None);
+    ABL::JobComboBoxC oBox(Info::JM_DataJob);
+    auto* poList = dynamic_cast<ABL::DatabaseListIteratorC*>(oBox.GetListIterator());
+    ASSERT_NE(nullptr, poList);
+    EXPECT_EQ(2u, oBox.GetItemCount());
+    EXPECT_EQ(StringC(L"Base"), oBox.GetSelectedText());
+    EXPECT_EQ(StringC(L"Base"), poList->GetCurrentText()) << "the list stands on the entry shown";
+    ASSERT_TRUE(oBox.SelectText(L"Meas"));
+    ASSERT_NE(nullptr, oBox.GetSelectedJobInfo());
+    EXPECT_EQ(StringC(L"Meas"), oBox.GetSelectedJobInfo()->GetJobName());
+    // Moved to another device, the box shows that device's jobs.
+    poList->SetDevice(Info::eSDCard);
+    oBox.Refresh();
+    EXPECT_EQ(Info::eSDCard, oBox.GetDevice());
+    EXPECT_EQ(1u, oBox.GetItemCount());
+    EXPECT_EQ(StringC(L"Card survey"), oBox.GetSelectedText());
+    ASSERT_NE(nullptr, oBox.GetSelectedJobInfo());
+    EXPECT_EQ(Info::eSDCard, oBox.GetSelectedJobInfo()->GetDevice());
+}
+
+TEST_F(JobListTest, TheListAnswersTheHeaderOfTheCurrentJob)
+{
+    ABL::DatabaseDynListC oControl(Info::eLocalMemory, 0, ODM::DbJobC::JSK_Corvane_Road);
+    oControl.SetNoneRow(true);
+    ASSERT_TRUE(oControl.SelectJob(L"Bridge"));
+    const ABL::JobHeaderC oHeader = oControl.GetJobHeader();
+    EXPECT_EQ(StringC(L"Ann"), oHeader.GetCreator());
+    EXPECT_EQ(StringC(L"first\nsecond"), oHeader.GetDescription());
+    Create(L"Avenue", ODM::DbJobC::JSK_Corvane_Road);
+    oControl.Reload();
+    EXPECT_EQ(5u, oControl.GetRowCount());
+    EXPECT_EQ(StringC(L"Bridge"), oControl.GetSelectedText(0));
+    ASSERT_TRUE(oControl.OnSelect(0));
+    EXPECT_TRUE(oControl.GetJobHeader().GetCreator().IsEmpty());
+}
+
+TEST_F(JobListTest, TheActiveCoordinateSystemIsThatOfTheMeasurementJob)
+{
+    EXPECT_TRUE(Info::Instance()->GetActiveCoordSystemName().IsEmpty()) << "no measurement job";
+    ODM::DbConnectionC oConnection;
+    oConnection.Open(Info::eLocalMemory);
+    ODM::DbDatabaseC oMeas(&oConnection);
+    oMeas.OpenJob(StringC(L"Meas"));
+    Info::Instance()->SetJob(Info::JM_MeasJob, &oMeas, oMeas.GetJobInfo(), Info::eLocalMemory);
+    struct CaseS
+    {
+        int nType;
+        const wchar_t* pszName;
+        const wchar_t* pszActive;
+    };
+    for (const CaseS& oCase : {CaseS{0, L"", L""}, CaseS{8, L"WGS 1984", L""}, CaseS{3, L"CH1903+", L"CH1903+"}})
+    {
+        oMeas.GetJob().SetCoordSystem(oCase.nType, oCase.pszName);
+        EXPECT_EQ(StringC(oCase.pszActive), Info::Instance()->GetActiveCoordSystemName()) << oCase.nType;
+    }
+    Info::Instance()->ClearJob(Info::JM_MeasJob);
 }
 
 TEST_F(JobListTest, TheListControlShowsTheRowsAndAnnouncesChoiceAndConfirmation)

@@ -6,24 +6,57 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <unistd.h>
+
 namespace
 {
-TEST(MemoryDeviceCtrlTest, OffersTheDevicesThereWithTheDefaultChosen)
+using Info = ABL::AppSystemInfoC;
+
+class MemoryDeviceCtrlTest : public ::testing::Test
 {
-    ASSERT_TRUE(TextDatabaseC::Instance().LoadFolder(FIELD_TEXT_DIR));
-    ABL::AppSystemInfoC* poInfo = ABL::AppSystemInfoC::Instance();
-    const std::vector<unsigned long> vulSaved = poInfo->GetAvailableDevices();
-    const unsigned long ulSavedDefault = poInfo->GetDefaultDevice();
-    poInfo->SetAvailableDevices({ABL::AppSystemInfoC::eLocalMemory, ABL::AppSystemInfoC::eSDCard});
-    poInfo->SetDefaultDevice(ABL::AppSystemInfoC::eSDCard);
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(TextDatabaseC::Instance().LoadFolder(FIELD_TEXT_DIR));
+        m_oDir = std::filesystem::temp_directory_path() /
+                 ("abl-devices-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        ASSERT_TRUE(Info::Instance()->SetDataFolder(m_oDir.string()));
+        m_vulSaved = Info::Instance()->GetAvailableDevices();
+        m_ulSavedDefault = Info::Instance()->GetDefaultDevice();
+    }
+    void TearDown() override
+    {
+        Info::Instance()->SetAvailableDevices(m_vulSaved);
+        Info::Instance()->SetDefaultDevice(m_ulSavedDefault);
+        std::filesystem::remove_all(m_oDir);
+    }
+
+    std::filesystem::path m_oDir;
+    std::vector<unsigned long> m_vulSaved;
+    unsigned long m_ulSavedDefault = 0;
+};
+
+TEST_F(MemoryDeviceCtrlTest, OffersTheDevicesThereWithTheDefaultChosen)
+{
+    Info::Instance()->SetAvailableDevices({Info::eLocalMemory, Info::eSDCard});
+    Info::Instance()->SetDefaultDevice(Info::eSDCard);
     ABL::MemoryDeviceCtrlC oLine;
     EXPECT_EQ(2u, oLine.GetComboBoxInputCtrl()->GetItemCount());
-    EXPECT_EQ(ABL::AppSystemInfoC::eSDCard, oLine.GetSelectedMemDevice());
+    EXPECT_EQ(Info::eSDCard, oLine.GetSelectedMemDevice());
     EXPECT_EQ("SD card", oLine.GetShownText().ToUtf8());
-    EXPECT_FALSE(oLine.SetSelectedMemDevice(ABL::AppSystemInfoC::eUSB)) << "not there";
-    EXPECT_TRUE(oLine.OnSelect(ABL::AppSystemInfoC::eLocalMemory));
-    EXPECT_EQ(ABL::AppSystemInfoC::eLocalMemory, oLine.GetSelectedMemDevice());
-    poInfo->SetAvailableDevices(vulSaved);
-    poInfo->SetDefaultDevice(ulSavedDefault);
+    EXPECT_FALSE(oLine.SetSelectedMemDevice(Info::eUSB)) << "not there";
+    EXPECT_TRUE(oLine.OnSelect(Info::eLocalMemory));
+    EXPECT_EQ(Info::eLocalMemory, oLine.GetSelectedMemDevice());
+}
+
+TEST_F(MemoryDeviceCtrlTest, ACardWhoseFolderIsGoneIsNotOffered)
+{
+    Info::Instance()->SetAvailableDevices({Info::eLocalMemory, Info::ePCCard, Info::eSDCard, Info::eUSB});
+    std::filesystem::remove_all(Info::Instance()->GetDevicePath(Info::eUSB));
+    ABL::MemoryDeviceCtrlC oLine;
+    EXPECT_EQ(3u, oLine.GetComboBoxInputCtrl()->GetItemCount());
+    EXPECT_FALSE(oLine.SetSelectedMemDevice(Info::eUSB));
 }
 } // namespace

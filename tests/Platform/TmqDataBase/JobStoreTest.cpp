@@ -1,6 +1,7 @@
 #include <unistd.h>
 #include <fstream>
 #include "JobFixture.h"
+#include "ODM/DbJobC.h"
 #include "ODM/DbErrorC.h"
 #include "ODM/DbTransactionC.h"
 
@@ -190,6 +191,35 @@ TEST_F(JobStoreTest, JobHeaderPropertiesAreWrittenInTheJob)
     EXPECT_EQ(StringC(L"Bob"), oInfo.GetCreator());
     EXPECT_EQ(StringC(L"Ramp A"), oInfo.GetDescription());
     EXPECT_EQ(ODM::DbJobC::JSK_Corvane_Rail, oInfo.GetSubKind());
+}
+
+TEST_F(JobStoreTest, TheFurtherTextAndTheCoordinateSystemStayWithTheJob)
+{
+    ODM::DbJobC oJob = m_poDb->GetJob();
+    EXPECT_TRUE(oJob.GetFurtherText().IsEmpty());
+    EXPECT_EQ(ODM::DbJobC::CS_None, oJob.GetCoordSystemType()) << "a job that never recorded one";
+    EXPECT_TRUE(oJob.GetCoordSystemName().IsEmpty());
+    oJob.SetNumericProperty(7);
+    oJob.SetFurtherText(L"Los 3 – Süd");
+    oJob.SetCoordSystem(5, L"ETRS89 / UTM 32N");
+    m_poDb->Close();
+    m_poDb->OpenJob(StringC(L"Test"), ODM::DbDatabaseC::OM_Read);
+    oJob = m_poDb->GetJob();
+    EXPECT_EQ(7, oJob.GetNumericProperty()) << "the text shares the record";
+    EXPECT_EQ(StringC(L"Los 3 – Süd"), oJob.GetFurtherText());
+    EXPECT_EQ(5, oJob.GetCoordSystemType());
+    EXPECT_EQ(StringC(L"ETRS89 / UTM 32N"), oJob.GetCoordSystemName());
+}
+
+TEST_F(JobStoreTest, ACoordinateSystemAsOtherProgramsRecordItIsRead)
+{
+    // A short type and a narrow name, as a converter writes the record.
+    ODM::DbGenericResultC oRecord = m_poDb->CreateRecord(ODM::DbObjectC(), "JobCoordSystem");
+    oRecord.SetField("_Type", ODM::DbVariantC(ODM::VT_Short, static_cast<short>(8), 0));
+    oRecord.SetField("_Name", ODM::DbVariantC(ODM::VT_Text, "WGS 1984", -1));
+    const ODM::DbJobC oJob = m_poDb->GetJob();
+    EXPECT_EQ(ODM::DbJobC::CS_WGS84, oJob.GetCoordSystemType());
+    EXPECT_EQ(StringC(L"WGS 1984"), oJob.GetCoordSystemName());
 }
 
 TEST_F(JobStoreTest, AJobOpenedForReadingRefusesWrites)

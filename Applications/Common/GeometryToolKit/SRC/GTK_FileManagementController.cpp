@@ -1,5 +1,6 @@
 #include "GTK_FileManagementController.h"
 
+#include "GTK_DeviceDialogs.h"
 #include "GTK_FileListIterator.h"
 #include "GTK_FileMainDialog.h"
 #include "GTK_FileModel.h"
@@ -10,9 +11,6 @@
 #include "GUI/MessageDialogC.h"
 #include "IO/FileServices.h"
 #include "UTL/Report.h"
-
-#include <algorithm>
-#include <iterator>
 
 namespace GTK
 {
@@ -43,30 +41,6 @@ constexpr unsigned long TOK_DELETE_FAILED = 10887;
 constexpr long BUTTONS_CONFIRM = 12;
 constexpr long ANSWER_CONFIRM = 4;
 
-struct DeviceS
-{
-    unsigned long ulDevice;
-    long lDialogId;
-    unsigned long ulNameToken;
-    unsigned long ulKeyToken;
-};
-constexpr DeviceS DEVICES[] = {{ABL::AppSystemInfoC::eLocalMemory, 4096, 8648, 7272},
-                               {ABL::AppSystemInfoC::ePCCard, 4097, 6559, 7273},
-                               {ABL::AppSystemInfoC::eSDCard, 4098, 8117, 8434},
-                               {ABL::AppSystemInfoC::eUSB, 4099, 8118, 8435}};
-
-const DeviceS& DeviceOfDialog(long lDialogId)
-{
-    for (const DeviceS& oDevice : DEVICES)
-    {
-        if (oDevice.lDialogId == lDialogId)
-        {
-            return oDevice;
-        }
-    }
-    return DEVICES[0];
-}
-
 GUI::FKeyDef Key(unsigned long ulToken, bool bEnabled = true)
 {
     GUI::FKeyDef oKey;
@@ -92,27 +66,9 @@ StringC BaseName(const StringC& strFileName)
 }
 } // namespace
 
-unsigned long GtkFileManagementControllerC::DialogToDevice(long lDialogId)
-{
-    return DeviceOfDialog(lDialogId).ulDevice;
-}
+unsigned long GtkFileManagementControllerC::DialogToDevice(long lDialogId) { return DialogIdToDevice(lDialogId); }
 
-long GtkFileManagementControllerC::DeviceToDialog(unsigned long ulDevice)
-{
-    for (const DeviceS& oDevice : DEVICES)
-    {
-        if (oDevice.ulDevice == ulDevice)
-        {
-            return oDevice.lDialogId;
-        }
-    }
-    return DLG_LocalMemory;
-}
-
-bool GtkFileManagementControllerC::IsAvailable(unsigned long ulDevice)
-{
-    return (ABL::AppSystemInfoC::Instance()->GetAvailableDeviceMask() & ulDevice) != 0;
-}
+long GtkFileManagementControllerC::DeviceToDialog(unsigned long ulDevice) { return DeviceToDialogId(ulDevice); }
 
 GtkFileManagementControllerC::GtkFileManagementControllerC(GtkFileModelC* poModel, bool)
 {
@@ -122,17 +78,17 @@ GtkFileManagementControllerC::GtkFileManagementControllerC(GtkFileModelC* poMode
         return;
     }
     m_ulDevice = poModel->m_ulDevice;
-    if (!IsAvailable(m_ulDevice))
+    if (!IsDeviceAvailable(m_ulDevice))
     {
         UTL_ASSERT_TEXT("IsAvailable(m_ulDevice)");
         m_ulDevice = ABL::AppSystemInfoC::Instance()->GetDefaultDevice();
-        if (!IsAvailable(m_ulDevice))
+        if (!IsDeviceAvailable(m_ulDevice))
         {
             UTL_ASSERT_TEXT("IsAvailable(m_ulDevice)");
             return;
         }
     }
-    for (const DeviceS& oDevice : DEVICES)
+    for (const DeviceDialogS& oDevice : GetDeviceDialogs())
     {
         AddDialog(oDevice.lDialogId, new GtkFileMainDialogC(oDevice.ulDevice, poModel),
                   oDevice.ulDevice == m_ulDevice);
@@ -143,7 +99,7 @@ GtkFileManagementControllerC::~GtkFileManagementControllerC()
 {
     // The model outlives the chooser: it must not name a list that goes with it.
     auto* poModel = dynamic_cast<GtkFileModelC*>(GetModel());
-    for (const DeviceS& oDevice : DEVICES)
+    for (const DeviceDialogS& oDevice : GetDeviceDialogs())
     {
         const auto* poDialog = dynamic_cast<const GtkFileMainDialogC*>(GetDialog(oDevice.lDialogId));
         if (poModel != nullptr && poDialog != nullptr && poModel->m_poSelectedList == poDialog->GetListIterator())
@@ -227,24 +183,18 @@ void GtkFileManagementControllerC::OnControllerActivated()
 void GtkFileManagementControllerC::UpdateTitleAndNextDevice(long lDialogId)
 {
     const GtkFileModelC* poModel = GetFileModel();
-    const auto itDevice = std::find_if(std::begin(DEVICES), std::end(DEVICES),
-                                       [lDialogId](const DeviceS& oDevice) { return oDevice.lDialogId == lDialogId; });
-    if (poModel == nullptr || itDevice == std::end(DEVICES))
+    const DeviceDialogS* poDevice = FindDeviceDialog(lDialogId);
+    if (poModel == nullptr || poDevice == nullptr)
     {
         UTL_ASSERT_TEXT("false");
         return;
     }
-    SetTitle(poModel->m_strTitle + StringC(L" ") + StringC(COMMON_TEXTS, itDevice->ulNameToken));
-    const size_t nCurrent = static_cast<size_t>(itDevice - std::begin(DEVICES));
-    for (size_t nStep = 1; nStep <= std::size(DEVICES); ++nStep)
+    SetTitle(poModel->m_strTitle + StringC(L" ") + StringC(COMMON_TEXTS, poDevice->ulTitleToken));
+    const DeviceDialogS* poNext = FindNextAvailableDialog(lDialogId);
+    if (IsDeviceAvailable(poNext->ulDevice))
     {
-        const DeviceS& oNext = DEVICES[(nCurrent + nStep) % std::size(DEVICES)];
-        if (IsAvailable(oNext.ulDevice))
-        {
-            m_lNextDialog = oNext.lDialogId;
-            SetFunctionKey(KEY_F6, Key(oNext.ulKeyToken));
-            break;
-        }
+        m_lNextDialog = poNext->lDialogId;
+        SetFunctionKey(KEY_F6, Key(poNext->ulKeyToken));
     }
 }
 

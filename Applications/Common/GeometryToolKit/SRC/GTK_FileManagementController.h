@@ -38,7 +38,6 @@ public:
 private:
     GtkFileModelC* GetFileModel() const;
     GtkFileMainDialogC* GetActiveFileDialog() const;
-    static bool IsAvailable(unsigned long ulDevice);
     void SetKeys();
     // Copies one file of the current row's name; false when it could not be copied.
     static bool CopyCompanion(const StringC& strSourceBase, const StringC& strTargetBase, const StringC& strExtension);

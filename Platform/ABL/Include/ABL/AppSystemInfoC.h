@@ -65,6 +65,9 @@ public:
     // Makes a job the current one of its kind (the database stays its owner's).
     void SetJob(long lKind, ODM::DbDatabaseC* poDatabase, const ODM::JobInfoC& oInfo, unsigned long ulDevice);
     void ClearJob(long lKind);
+    // Whether the job of that name on the device is the current job of some kind (the
+    // names of one device's jobs are told apart without case, as their files are).
+    bool IsCurrentJob(unsigned long ulDevice, const StringC& strName) const;
     // The error state of a kind's job management, 0 while there is none. While a kind
     // reports one, no job of the kind can be activated.
     long GetJobErrorState(long lKind) const;
@@ -79,6 +82,10 @@ public:
     // A database that its owner is about to delete stays no current job of any kind; the
     // kinds keep their job information and device.
     void ReleaseDatabase(const ODM::DbDatabaseC* poDatabase);
+    // The name of the coordinate system the framework works in, that of the measurement
+    // job: empty without one, for a job without a coordinate system, for WGS84, and when
+    // the job cannot be read.
+    StringC GetActiveCoordSystemName() const;
     // The framework's subject for job changes; NotifyJobChanged announces EVT_JobChanged.
     OBS::SubjectC& GetSubject() { return m_oSubject; }
     void NotifyJobChanged(long lKind) { m_oSubject.Notify(EVT_JobChanged, lKind); }

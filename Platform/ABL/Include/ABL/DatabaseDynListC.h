@@ -1,4 +1,5 @@
 #pragma once
+#include "ABL/JobHeaderC.h"
 #include "GUI/EventCallbackC.h"
 #include "GUI/ListDynCtrlC.h"
 #include "ODM/JobInfoC.h"
@@ -39,6 +40,10 @@ public:
     bool SelectJob(const StringC& strName);
     // The current row's job; null on the none row or without a row.
     const ODM::JobInfoC* GetSelectedJobInfo() const;
+    // The header texts of the current row's job; empty on the none row or without a row.
+    JobHeaderC GetJobHeader() const;
+    // Reads the device again, the current row staying when it is still there.
+    void Reload() { Refresh(true); }
     // Deletes the current row's job file (DatabaseListIteratorC::DeleteSelected) and
     // shows the rest; false when it is not deleted.
     bool DeleteSelectedItem();

@@ -7,13 +7,15 @@
 namespace ABL
 {
 // The jobs of one storage device that carry one job sub-kind, by name, and on request an
-// entry "none" (common text 5254) before them: the list behind the job lists and job
-// boxes of the applications. It is read when made and on Reload; the row key is the job
-// name (empty for the none entry).
+// entry before them that stands for no job: "none" (common text 5254) or the placeholder
+// "<None>" (common text 5544) that pickers show. It is the list behind the job lists and
+// job boxes of the applications, read when made and on Reload; the row key is the job
+// name (empty for the entry of no job).
 class DatabaseListIteratorC : public GUI::ListIteratorC
 {
 public:
     static constexpr unsigned long P_NONE_TOK = 5254;
+    static constexpr unsigned long P_PLACEHOLDER_TOK = 5544;
 
     // The second argument is the framework's and has no meaning here.
     DatabaseListIteratorC(unsigned long ulDevice, long lReserved, long lSubKind);
@@ -22,7 +24,7 @@ public:
     // Lists another device (read at once), standing on its first entry.
     void SetDevice(unsigned long ulDevice);
     long GetSubKind() const { return m_lSubKind; }
-    void SetNoneEntry(bool bNoneEntry);
+    void SetNoneEntry(bool bNoneEntry, unsigned long ulTextToken = P_NONE_TOK);
     bool HasNoneEntry() const { return m_bNoneEntry; }
     // Reads the device again; the entry of the same text stays current when it is there.
     void Reload();
@@ -34,7 +36,8 @@ public:
     bool FindText(const StringC& strText, bool bNearest);
     // The list of jobs holds its none entry itself.
     bool IsNoneEntry() const;
-    // The current job; null on the none entry and in an empty list.
+    // The current job with its database information; null on the none entry and in an
+    // empty list.
     const ODM::JobInfoC* GetSelectedJobInfo() const;
     // Whether a job of the list has that name; bCaseSensitive false ignores case, as the
     // job names a surveyor tells apart.
@@ -52,7 +55,8 @@ public:
     unsigned short GetItemCount() const override;
     ListIteratorC* Clone() const override { return new DatabaseListIteratorC(*this); }
     // Deletes the current job's file through the job database; false on the none entry,
-    // for the job that is open, or when the job database refuses (reported to the user).
+    // for a job that is open or the framework's current job of a kind, or when the job
+    // database refuses (each shown to the user as a job-database error).
     // The entry at the same place (else the last) is current afterwards.
     bool DeleteSelected() override;
 

@@ -1,15 +1,15 @@
 #pragma once
+#include "ABL/DatabaseListIteratorC.h"
 #include "GUI/ComboBoxDynCtrlC.h"
 #include "ODM/JobInfoC.h"
-
-#include <vector>
 
 namespace ABL
 {
 // The framework's job combo box of the job lines (measurement, data and DTM job): the
 // jobs of one storage device whose header records the box's kind (measurement and data
 // jobs for those kinds, DTM jobs for the DTM kind), with the framework's current job of
-// the kind selected when it is there.
+// the kind selected when it is there. Its entries are those of its job list
+// (DatabaseListIteratorC), which it answers as its list iterator.
 class JobComboBoxC : public GUI::ComboBoxDynCtrlC
 {
 public:
@@ -19,11 +19,14 @@ public:
     long GetKind() const { return m_lKind; }
     // The job sub-kind that the job header records for jobs of a framework job kind.
     static short GetSubKindOfKind(long lKind);
-    unsigned long GetDevice() const { return m_ulDevice; }
+    unsigned long GetDevice() const { return m_oJobs.GetDevice(); }
     // Null while the box shows no job.
     const ODM::JobInfoC* GetSelectedJobInfo() const;
 
+    // Reads the list again; the entry shown stays when it is still there.
     void Refresh() override;
+    // The job list; after it was moved or searched, Refresh or SelectText show its state.
+    GUI::ListIteratorC* GetListIterator() override { return &m_oJobs; }
 
     // Opens the job and makes it the framework's current job of that kind; the framework
     // keeps it open until another job of the kind is activated. True at once when it is
@@ -37,8 +40,8 @@ protected:
 
 private:
     long m_lKind;
-    unsigned long m_ulDevice;
-    std::vector<ODM::JobInfoC> m_vJobs;
+    // Mutable: reading the job of an entry moves the list onto it.
+    mutable DatabaseListIteratorC m_oJobs;
 };
 
 // The DTM-job box: the jobs, and last the entry "none" (common text 5254) for working

@@ -3,8 +3,9 @@
 
 namespace ODM
 {
+class DbConnectionC;
 class DbDatabaseC;
-}
+} // namespace ODM
 
 namespace ABL
 {
@@ -27,5 +28,8 @@ public:
     // in (which stays the caller's); a null job clears the mode's current job.
     static void SetDatabase(const ODM::JobInfoC* poDatabaseInfo, unsigned long ulDevice, long lJobMode,
                             ODM::DbDatabaseC* poDatabase);
+    // A new connection to the jobs of a device, open, which the caller deletes; null for
+    // a device that is not there. The other arguments are the framework's.
+    static ODM::DbConnectionC* GetConnection(unsigned long ulDevice, long lReserved, long lFlags);
 };
 } // namespace ABL

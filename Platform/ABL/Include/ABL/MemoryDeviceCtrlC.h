@@ -3,8 +3,8 @@
 
 namespace ABL
 {
-// The framework's memory-device line: a choice among the storage devices that are there,
-// the default device chosen at first.
+// The framework's memory-device line: a choice among the storage devices that are there
+// (with a data folder: whose folder is there), the default device chosen at first.
 class MemoryDeviceCtrlC : public GUI::ComboLineCtrlC
 {
 public:

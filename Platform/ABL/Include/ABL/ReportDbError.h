@@ -10,6 +10,11 @@ namespace ABL
 // goes to the log as well).
 void ReportDbError(const ODM::DbErrorC& oError, bool bShowUser);
 
+// The framework's error message of a job-database error (kind 3, number 9997) with the
+// text built from the error, after the two log records of ReportDbError.
+constexpr long MSG_DbError = 9997;
+void ShowDbErrorMessage(const ODM::DbErrorC& oError);
+
 // How many job-database errors were reported so far: a caller can tell whether a step
 // that failed has told the user already.
 unsigned long GetDbErrorReportCount();

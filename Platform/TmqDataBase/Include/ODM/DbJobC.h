@@ -38,6 +38,21 @@ public:
     // that belongs to no object.
     long GetNumericProperty() const;
     void SetNumericProperty(long lProperty);
+    // A further text of the header beside creator and description (empty until set), kept
+    // in the same record as the numeric property.
+    StringC GetFurtherText() const;
+    void SetFurtherText(const StringC& strText);
+    // The coordinate system the job's coordinates are in: type CS_None (also for a job
+    // that never recorded one), CS_WGS84, or any other type for a named system, whose name
+    // goes with it.
+    enum CoordSystemTypeE : int
+    {
+        CS_None = 0,
+        CS_WGS84 = 8
+    };
+    int GetCoordSystemType() const;
+    StringC GetCoordSystemName() const;
+    void SetCoordSystem(int nType, const StringC& strName);
     double GetCreationTime() const;
     double GetModificationTime() const;
 

@@ -1,0 +1,23 @@
+#pragma once
+#include "GUI/ControllerC.h"
+
+namespace GTK
+{
+class GtkModelC;
+class RoadJobModelC;
+class RoadJobTabbedDialogC;
+
+// A new road job of the toolkit model's job-list kind: F1 makes it on the chosen memory
+// device with its header, SHIFT F6 quits.
+class NewRoadJobControllerC : public GUI::ControllerC
+{
+public:
+    explicit NewRoadJobControllerC(GtkModelC* poGtkModel);
+
+    void OnF1Pressed() override;
+    void OnShiftF6Pressed() override;
+
+    RoadJobModelC* GetJobModel() const;
+    RoadJobTabbedDialogC* GetTabbedDialog() const;
+};
+} // namespace GTK

@@ -1,0 +1,65 @@
+#include "GTK_RoadJobTabbedDialog.h"
+
+#include "GTK_RoadJobGeneralDialog.h"
+#include "GTK_RoadJobModel.h"
+
+namespace GTK
+{
+namespace
+{
+constexpr unsigned long TOK_GENERAL = 8677;
+constexpr long TEXT_MODULE_Toolkit = 10010;
+constexpr unsigned long TOK_EDIT_TITLE = 8695;
+
+// The page shown when an edited road job's screen was left last, for the next one.
+short& RememberedPage()
+{
+    static short s_nPage = 0;
+    return s_nPage;
+}
+} // namespace
+
+RoadJobTabbedDialogC::RoadJobTabbedDialogC(short nMode)
+    : m_poGeneralPage(new RoadJobGeneralDialogC(nMode)), m_nMode(nMode)
+{
+    AddPage(m_poGeneralPage, StringC(0, TOK_GENERAL));
+}
+
+void RoadJobTabbedDialogC::SetModel(RoadJobModelC* poModel)
+{
+    m_poModel = poModel;
+    m_poGeneralPage->SetModel(poModel);
+}
+
+void RoadJobTabbedDialogC::StorePage() { m_poGeneralPage->OnDialogDeactivated(); }
+
+bool RoadJobTabbedDialogC::Validate(long& lFocusId, short& nPage)
+{
+    if (m_poGeneralPage->CheckInput(lFocusId) != RoadJobGeneralDialogC::CHECK_Accepted)
+    {
+        nPage = 0;
+        return false;
+    }
+    nPage = GetActivePageIndex();
+    return true;
+}
+
+void RoadJobTabbedDialogC::OnDialogActivated()
+{
+    if (m_nMode == RoadJobGeneralDialogC::MODE_Edit && m_poModel != nullptr)
+    {
+        SetTitle(StringC(TEXT_MODULE_Toolkit, TOK_EDIT_TITLE) + StringC(L": ") +
+                 m_poModel->GetDbDatabaseInfo()->GetJobName());
+    }
+    const short nPage = m_nMode == RoadJobGeneralDialogC::MODE_New ? 0 : RememberedPage();
+    SetActivePage(nPage < GetPageCount() ? nPage : 0);
+    GUI::TabbedDialogC::OnDialogActivated();
+}
+
+void RoadJobTabbedDialogC::OnDialogDeactivated()
+{
+    StorePage();
+    RememberedPage() = GetActivePageIndex();
+    GUI::TabbedDialogC::OnDialogDeactivated();
+}
+} // namespace GTK
