@@ -1,13 +1,22 @@
 // The demo's walk through surfaces and volumes on the demo stockpile, as ./run demo runs
 // it: the pile's point file made by the demo data script, imported, every point picked
 // into a new surface, the boundary made from the convex hull, which is the base ring, the
-// triangulation's results, and the triangulation stored as a DTM job and a DXF file.
+// triangulation's results, the triangulation stored as a DTM job and a DXF file, and the
+// pile's volume above its base.
 #include "HostJson.h"
 #include "HostPileDtm.h"
 #include "HostRunFolder.h"
+#include "ODM/DbConnectionC.h"
+#include "ODM/DbDatabaseC.h"
+#include "ODM/DbGenericResultC.h"
+#include "ODM/DbStorageC.h"
+#include "ODM/DbVariantC.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
+#include <sstream>
 
 namespace fs = std::filesystem;
 using boost::property_tree::ptree;
@@ -58,6 +67,94 @@ protected:
             mapValues[oLine.second.get<long>("id")] = oLine.second.get<std::string>("value");
         }
         return mapValues;
+    }
+
+    static std::vector<long> LineIds(const ptree& oScreen)
+    {
+        std::vector<long> vlIds;
+        for (const auto& oLine : oScreen.get_child("screen.lines"))
+        {
+            vlIds.push_back(std::max(0L, oLine.second.get<long>("id")));
+        }
+        return vlIds;
+    }
+
+    static double Raw(const ptree& oScreen, long lId)
+    {
+        for (const auto& oLine : oScreen.get_child("screen.lines"))
+        {
+            if (oLine.second.get<long>("id") == lId)
+            {
+                return oLine.second.get<double>("raw");
+            }
+        }
+        ADD_FAILURE() << "no line " << lId;
+        return 0.0;
+    }
+
+    // The integral of the height over the plan of triangles (x y z of each corner).
+    static double VolumeToZero(const std::vector<std::array<double, 9>>& vecTriangles)
+    {
+        double dVolume = 0.0;
+        for (const auto& a : vecTriangles)
+        {
+            const double dArea = 0.5 * std::fabs((a[3] - a[0]) * (a[7] - a[1]) - (a[6] - a[0]) * (a[4] - a[1]));
+            dVolume += dArea * (a[2] + a[5] + a[8]) / 3.0;
+        }
+        return dVolume;
+    }
+
+    // The pile's volume above its base, from the faces of the DXF file (lines of the face
+    // reader: layer, then four corners) and the base ring of the point file: a plane base
+    // gives the same integral however its ring is cut into triangles.
+    static double PileVolume(const std::vector<std::string>& vecFaces, const std::string& strPoints)
+    {
+        std::vector<std::array<double, 9>> vecSurface;
+        for (const std::string& strFace : vecFaces)
+        {
+            std::istringstream oIn(strFace);
+            std::string strLayer;
+            std::array<double, 9> aCorners{};
+            oIn >> strLayer;
+            for (double& d : aCorners)
+            {
+                oIn >> d;
+            }
+            vecSurface.push_back(aCorners);
+        }
+        std::vector<std::array<double, 3>> vecRing;
+        std::ifstream oPoints(strPoints);
+        for (std::string strLine; std::getline(oPoints, strLine);)
+        {
+            if (strLine.size() > 5 && strLine.compare(strLine.size() - 5, 5, ",BASE") == 0)
+            {
+                std::replace(strLine.begin(), strLine.end(), ',', ' ');
+                std::istringstream oIn(strLine);
+                std::string strId;
+                std::array<double, 3> aPoint{};
+                oIn >> strId >> aPoint[0] >> aPoint[1] >> aPoint[2];
+                vecRing.push_back(aPoint);
+            }
+        }
+        double dEast = 0.0;
+        double dNorth = 0.0;
+        for (const auto& a : vecRing)
+        {
+            dEast += a[0] / static_cast<double>(vecRing.size());
+            dNorth += a[1] / static_cast<double>(vecRing.size());
+        }
+        std::sort(vecRing.begin(), vecRing.end(), [&](const auto& a, const auto& b) {
+            return std::atan2(a[1] - dNorth, a[0] - dEast) < std::atan2(b[1] - dNorth, b[0] - dEast);
+        });
+        std::vector<std::array<double, 9>> vecBase;
+        for (size_t n = 1; n + 1 < vecRing.size(); ++n)
+        {
+            const auto& a = vecRing[0];
+            const auto& b = vecRing[n];
+            const auto& c = vecRing[n + 1];
+            vecBase.push_back({a[0], a[1], a[2], b[0], b[1], b[2], c[0], c[1], c[2]});
+        }
+        return VolumeToZero(vecSurface) - VolumeToZero(vecBase);
     }
 };
 
@@ -140,12 +237,70 @@ TEST_F(HostTerravolDemoTest, ThePileIsTriangulatedInsideItsBaseRingAndStored)
                         oDxf.string()));
     std::ifstream oFaces(m_oFolder / "out");
     std::string strFaces;
+    std::vector<std::string> vecFaces;
     for (std::string strLine; std::getline(oFaces, strLine);)
     {
         strFaces = strLine;
+        if (strLine.rfind("Triangulation ", 0) == 0)
+        {
+            vecFaces.push_back(strLine);
+        }
     }
     EXPECT_EQ("Pile", Values(*poSummary).at(1));
     EXPECT_EQ("count 48", strFaces);
+
+    // The stockpile volume: the method page on the pile, its results by the surveyor's keys.
+    const ptree* poMethod = Find(vLines, "SELECT 5", static_cast<size_t>(poDxf - vLines.data()));
+    ASSERT_NE(nullptr, poMethod);
+    const ptree& oMethodPage = *(poMethod + 1);
+    EXPECT_EQ("Volume", oMethodPage.get<std::string>("screen.dialog.title"));
+    const std::map<long, std::string> mapMethod = Values(oMethodPage);
+    EXPECT_EQ("Pile", mapMethod.at(2));
+    EXPECT_EQ("48", mapMethod.at(3));
+    EXPECT_EQ("Stockpile against its base", mapMethod.at(1));
+    EXPECT_EQ((std::vector<long>{2, 3, 0, 1, 0, 0}), LineIds(oMethodPage)) << "no reference for a stockpile";
+    const ptree* poVolume = Find(vLines, "F1", static_cast<size_t>(poMethod - vLines.data()) + 2);
+    ASSERT_NE(nullptr, poVolume);
+    EXPECT_EQ("Volume Results", poVolume->get<std::string>("screen.dialog.title"));
+    EXPECT_EQ((std::vector<long>{1, 0, 0, 4, 5}), LineIds(*poVolume)) << "no cut or fill for a stockpile";
+    const double dPile = PileVolume(vecFaces, strPoints);
+    EXPECT_GT(dPile, 1000.0) << "a pile of some 6 m on a ring of 15 m";
+    // Heights kept to the millimetre make the base ring a little uneven, so that two ways of
+    // cutting it into triangles differ by some litres.
+    const double dShown = Raw(*poVolume, 5);
+    EXPECT_NEAR(dPile, dShown, 0.1);
+    const double dArea = Raw(*poVolume, 4);
+    EXPECT_NEAR(6.0 * 15.0 * 15.0 * std::sin(M_PI / 6.0), dArea, 0.1) << "the base ring's twelve-sided plan";
+    const ptree* poVolumeDetails = Find(vLines, "RIGHT", static_cast<size_t>(poVolume - vLines.data()));
+    ASSERT_NE(nullptr, poVolumeDetails);
+    EXPECT_NEAR(dPile / dArea, Raw(*poVolumeDetails, 3), 1e-3) << "average thickness";
+    EXPECT_NEAR(12.0 * 2.0 * 15.0 * std::sin(M_PI / 12.0), Raw(*poVolumeDetails, 4), 0.02) << "perimeter";
+    EXPECT_EQ("126.000", Values(*poVolumeDetails).at(2));
+
+    // The job holds one volume record: the method's text and the volume shown.
+    ODM::DbStorageC::SetDataRoot(Data());
+    ODM::DbConnectionC oConnection;
+    oConnection.Open(ODM::DEV_LocalMemory);
+    {
+        ODM::DbDatabaseC oJob(&oConnection);
+        oJob.OpenJob(StringC(L"DemoPile"), ODM::DbDatabaseC::OM_Read);
+        const std::vector<ODM::DbObjectC> vecVolumes = oJob.FindApplications(16004);
+        ASSERT_EQ(1u, vecVolumes.size());
+        std::map<std::string, ODM::DbVariantC> mapFields;
+        for (const ODM::DbGenericResultC& oRecord : oJob.ListRecords(vecVolumes.front()))
+        {
+            for (const std::string& strKey : oRecord.GetFieldKeys())
+            {
+                oRecord.GetField(strKey.c_str(), mapFields[strKey]);
+            }
+        }
+        EXPECT_EQ(StringC(L"Stockpile against its base"), StringC(mapFields["_S_V_Method"].GetWText()));
+        EXPECT_EQ(StringC(L"Pile"), StringC(mapFields["_S_V_Surface1"].GetWText()));
+        EXPECT_NEAR(dShown, mapFields["_S_V_VolumeTotal"].GetDouble(), 1e-3);
+        EXPECT_EQ(0.0, mapFields["_S_V_VolumeCut"].GetDouble());
+        EXPECT_EQ(0.0, mapFields["_S_V_VolumeFill"].GetDouble());
+    }
+    oConnection.Close();
 
     EXPECT_EQ(3, vLines.back().get<long>("exit"));
     EXPECT_EQ(0, vLines.back().get<long>("assertions"));

@@ -8,6 +8,7 @@
 #include "Common/ConfigSetArchiveC.h"
 #include "GUI/ControllerC.h"
 #include "SUV_ChooseTaskSurface.h"
+#include "SUV_ComputeVolumeController.h"
 #include "SUV_ConfigController.h"
 #include "SUV_ConfigModel.h"
 #include "SUV_Model.h"
@@ -227,6 +228,7 @@ GUI::ControllerC* SurVolApplicationC::CreateOwnController(long lId)
     case CTL_Triangulate: return new TriangulateControllerC(poModel);
     case CTL_Boundary: return new TriBoundTabbedControllerC(poModel);
     case CTL_Results: return new TriResTabbedControllerC(poModel);
+    case CTL_ComputeVolume: return new ComputeVolumeControllerC(poModel);
     default: return nullptr;
     }
 }

@@ -441,11 +441,7 @@ void ChooseTaskSurfaceControllerC::Setup()
     {
         return;
     }
-    SurfaceManagerC& oManager = poModel->m_oSurfaceManager;
-    if (oManager.GetNoSurfaces() > 0 && !oManager.SetCurrentSurface(oManager.GetLastSurfaceName()))
-    {
-        oManager.SelectLastSurface();
-    }
+    poModel->m_oSurfaceManager.SelectTaskSurface();
 }
 
 void ChooseTaskSurfaceControllerC::OnControllerActivated()

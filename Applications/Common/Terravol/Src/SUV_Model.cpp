@@ -15,6 +15,26 @@ namespace
 constexpr long REF_PLANE_RESULT_TYPE = 10037;
 } // namespace
 
+SurVolModelC* SurVolModelOf(const GUI::ModelHandlerC& oHandler)
+{
+    auto* poModel = dynamic_cast<SurVolModelC*>(oHandler.GetModel());
+    if (poModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("0 != pModel");
+    }
+    return poModel;
+}
+
+bool AcceptSurVolModel(GUI::ModelHandlerC& oHandler, GUI::ModelC* poModel)
+{
+    if (dynamic_cast<SurVolModelC*>(poModel) == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    return oHandler.GUI::ModelHandlerC::SetModel(poModel);
+}
+
 SurVolModelC::SurVolModelC() = default;
 
 SurVolModelC::~SurVolModelC()

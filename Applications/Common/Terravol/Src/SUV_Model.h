@@ -55,4 +55,10 @@ private:
     StringC m_strConfigArchivePath;
     GUI::ModelHandlerC m_oConfigModelHandler;
 };
+
+// The application's model of a page or controller; null, with an assertion, when it has
+// another or none.
+SurVolModelC* SurVolModelOf(const GUI::ModelHandlerC& oHandler);
+// A page takes the application's model only; another is refused with an assertion.
+bool AcceptSurVolModel(GUI::ModelHandlerC& oHandler, GUI::ModelC* poModel);
 } // namespace SUV

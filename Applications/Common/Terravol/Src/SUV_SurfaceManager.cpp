@@ -28,6 +28,14 @@ short SurfaceManagerC::GetCurrentSurfaceIndex() const
 
 void SurfaceManagerC::SelectLastSurface() { m_itCurrent = m_vecSurfaces.end() - 1; }
 
+void SurfaceManagerC::SelectTaskSurface()
+{
+    if (GetNoSurfaces() > 0 && !SetCurrentSurface(m_strLastSurfaceName))
+    {
+        SelectLastSurface();
+    }
+}
+
 void SurfaceManagerC::SelectSurfaceByIndex(short nIndex)
 {
     m_itCurrent = m_vecSurfaces.begin() + std::max<short>(nIndex, 0);

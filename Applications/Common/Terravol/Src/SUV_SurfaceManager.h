@@ -32,6 +32,9 @@ public:
     // The first surface of that name in any letter case; -1 when none.
     short FindSurfaceIndex(const StringC& strName) const;
     const StringC& GetLastSurfaceName() const { return m_strLastSurfaceName; }
+    // A task starts on the surface named last, else on the last of the set; nothing changes
+    // without surfaces.
+    void SelectTaskSurface();
     void SetLastSurfaceName(const StringC& strName) { m_strLastSurfaceName = strName; }
     // Each item's id is the surface's index, also when surfaces before it are left out.
     void FillSurfaceList(GUI::ComboBoxDynCtrlC* poComboBox, bool bOnlyTriangulated) const;

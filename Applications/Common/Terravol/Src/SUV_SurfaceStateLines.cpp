@@ -3,8 +3,10 @@
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineNumberInputC.h"
 #include "GUI/ComboLineStringInputC.h"
+#include "GUI/StandardDialogC.h"
 #include "ODM/DbApplicationC.h"
 #include "SUV_Surface.h"
+#include "UTL/Report.h"
 
 namespace SUV
 {
@@ -12,6 +14,7 @@ namespace
 {
 constexpr unsigned long TOK_Valid = 163;
 constexpr unsigned long TOK_NotValid = 164;
+constexpr unsigned short EMPTY_LINE_HEIGHT = 16;
 
 void SetLineCount(GUI::ComboLineCtrlC* poLine, long lCount)
 {
@@ -34,6 +37,38 @@ void SetLineText(GUI::ComboLineCtrlC* poLine, const StringC& strText)
     {
         poInput->SetString(strText);
     }
+}
+
+void SetLineNumber(GUI::ComboLineCtrlC* poLine, double dValue)
+{
+    auto* poInput = poLine == nullptr ? nullptr : dynamic_cast<GUI::ComboLineNumberInputC*>(poLine->GetInputCtrl());
+    if (poInput != nullptr)
+    {
+        poInput->SetValue(dValue);
+    }
+}
+
+GUI::ComboLineCtrlC* MakeDisplayLine(short nInputType, long lId, unsigned long ulLabelTok, const char* pszAssertion)
+{
+    auto* poLine = new GUI::ComboLineCtrlC(nInputType, lId);
+    poLine->SetLabel(ODM::DbApplicationC::AT_Terravol, ulLabelTok);
+    if (!poLine->SetCtrlState(GUI::BaseCtrlC::CS_FocusUnable))
+    {
+        UTL_ASSERT_TEXT(pszAssertion);
+    }
+    return poLine;
+}
+
+GUI::ComboLineCtrlC* AddDisplayLine(GUI::StandardDialogC& oDialog, short nInputType, long lId, unsigned long ulLabelTok,
+                                    const char* pszAssertion, bool bSpaceBelow)
+{
+    GUI::ComboLineCtrlC* poLine = MakeDisplayLine(nInputType, lId, ulLabelTok, pszAssertion);
+    oDialog.AddCtrl(poLine);
+    if (bSpaceBelow)
+    {
+        oDialog.InsertEmptyLine(EMPTY_LINE_HEIGHT);
+    }
+    return poLine;
 }
 
 void SurfaceStateLinesS::Show(const SurfaceC& oSurface) const

@@ -31,11 +31,7 @@ void TriSurfGeneralControllerC::Setup()
         UTL_ASSERT_TEXT("0 != pModel");
         return;
     }
-    SurfaceManagerC& oManager = poModel->m_oSurfaceManager;
-    if (oManager.GetNoSurfaces() > 0 && !oManager.SetCurrentSurface(oManager.GetLastSurfaceName()))
-    {
-        oManager.SelectLastSurface();
-    }
+    poModel->m_oSurfaceManager.SelectTaskSurface();
 }
 
 bool TriSurfGeneralControllerC::ApplyGeneralPage()

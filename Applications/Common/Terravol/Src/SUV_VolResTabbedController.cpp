@@ -1,0 +1,123 @@
+#include "SUV_VolResTabbedController.h"
+
+#include "GUI/TabbedDialogC.h"
+#include "ODM/DbApplicationC.h"
+#include "SUV_Model.h"
+#include "SUV_StoreDtmController.h"
+#include "SUV_TriResTabbedController.h"
+#include "SUV_VolResSummaryDialog.h"
+#include "UTL/Report.h"
+
+namespace SUV
+{
+namespace
+{
+constexpr long APPL_TYPE = ODM::DbApplicationC::AT_Terravol;
+constexpr unsigned long TOK_Title = 66;
+constexpr unsigned long TT_SUV_SUMMARY_TOK = 28;
+constexpr unsigned long TT_SUV_DETAILS_TOK = 29;
+constexpr unsigned long K_CONT_TOK = 5459;
+constexpr unsigned short FKEY_F1 = 0;
+constexpr long DLG_Summary = 1;
+constexpr long DLG_Details = 2;
+
+void AttachModel(GUI::ControllerC& oController, SurVolModelC* poModel)
+{
+    if (!oController.GUI::ControllerC::SetModel(poModel))
+    {
+        UTL_ASSERT_TEXT("ControllerC::SetModel(pModel)");
+    }
+}
+} // namespace
+
+VolResSummaryControllerC::VolResSummaryControllerC(SurVolModelC* poModel)
+{
+    AttachModel(*this, poModel);
+    m_pDialog = new VolResSummaryDialogC(poModel);
+    AddDialog(DLG_Summary, m_pDialog, true);
+}
+
+void VolResSummaryControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
+{
+    (void)lCtrlId;
+    CloseOnQuit(*this, lExitCode);
+}
+
+void VolResSummaryControllerC::OnControllerActivated()
+{
+    GUI::ControllerC::OnControllerActivated();
+}
+
+bool VolResSummaryControllerC::TestControllerFlags(unsigned long ulFlag) const
+{
+    return IsPageControllerFlag(ulFlag);
+}
+
+VolResDetailsControllerC::VolResDetailsControllerC(SurVolModelC* poModel)
+{
+    AttachModel(*this, poModel);
+    m_pDialog = new VolResDetailsDialogC(poModel);
+    AddDialog(DLG_Details, m_pDialog, true);
+}
+
+void VolResDetailsControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
+{
+    (void)lCtrlId;
+    CloseOnQuit(*this, lExitCode);
+}
+
+void VolResDetailsControllerC::OnControllerActivated()
+{
+    GUI::ControllerC::OnControllerActivated();
+}
+
+bool VolResDetailsControllerC::TestControllerFlags(unsigned long ulFlag) const
+{
+    return IsPageControllerFlag(ulFlag);
+}
+
+VolResTabbedControllerC::VolResTabbedControllerC(SurVolModelC* poModel)
+{
+    if (!GUI::ControllerC::SetModel(poModel))
+    {
+        UTL_ASSERT_TEXT("TabbedControllerC::SetModel(pModel)");
+    }
+    SetTitle(StringC(APPL_TYPE, TOK_Title));
+    GetTabbedDialog()->SetTitle(GetTitle());
+    m_pVolResSummaryCtrl = new VolResSummaryControllerC(poModel);
+    if (!AddPage(m_pVolResSummaryCtrl, StringC(APPL_TYPE, TT_SUV_SUMMARY_TOK)))
+    {
+        UTL_ASSERT_TEXT("AddPage(m_pVolResSummaryCtrl, StringC(ODM::DbApplicationC::AT_Terravol, TT_SUV_SUMMARY_TOK))");
+        m_pVolResSummaryCtrl = nullptr;
+    }
+    m_pVolResDetailsCtrl = new VolResDetailsControllerC(poModel);
+    if (!AddPage(m_pVolResDetailsCtrl, StringC(APPL_TYPE, TT_SUV_DETAILS_TOK)))
+    {
+        UTL_ASSERT_TEXT("AddPage(m_pVolResDetailsCtrl, StringC(ODM::DbApplicationC::AT_Terravol, TT_SUV_DETAILS_TOK))");
+        m_pVolResDetailsCtrl = nullptr;
+    }
+    SetFunctionKey(FKEY_F1, {StringC(0, K_CONT_TOK), 0xFFFF, true, this});
+}
+
+void VolResTabbedControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
+{
+    (void)lCtrlId;
+    if (lExitCode == GUI::EC_KEY_QUIT || lExitCode == GUI::EC_KEY_CONT)
+    {
+        Close(lExitCode);
+    }
+}
+
+void VolResTabbedControllerC::OnControllerActivated()
+{
+    GUI::TabbedControllerC::OnControllerActivated();
+}
+
+void VolResTabbedControllerC::OnF1Pressed()
+{
+    if (!Close(GUI::EC_KEY_CONT))
+    {
+        UTL_ASSERT_TEXT("Close(EC_KEY_CONT)");
+    }
+}
+} // namespace SUV
