@@ -40,7 +40,7 @@ bool MapCommandTableC::IsEnabled(long lGroup, long lKey) const
 bool MapCommandTableC::Execute(long lGroup, long lKey)
 {
     auto it = m_mapEntries.find({lGroup, lKey});
-    if (it == m_mapEntries.end() || !it->second.bEnabled)
+    if (it == m_mapEntries.end() || !it->second.bEnabled || !it->second.poCommand->IsExecutable())
         return false;
     it->second.poCommand->Execute();
     return true;

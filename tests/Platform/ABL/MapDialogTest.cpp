@@ -29,11 +29,13 @@ public:
 class CountingCommandC : public UTL::CommandI
 {
 public:
-    explicit CountingCommandC(int& nRuns) : m_nRuns(nRuns) {}
+    explicit CountingCommandC(int& nRuns, const bool* pbCanRun = nullptr) : m_nRuns(nRuns), m_pbCanRun(pbCanRun) {}
     void Execute() override { ++m_nRuns; }
+    bool IsExecutable() override { return m_pbCanRun == nullptr || *m_pbCanRun; }
 
 private:
     int& m_nRuns;
+    const bool* m_pbCanRun;
 };
 
 // A job with a point and two lines: "North" along y = 100 and "East" along x = 100, both
@@ -285,5 +287,12 @@ TEST_F(MapDialogTest, MapKeysRunOnlyWhileBoundAndEnabled)
     EXPECT_TRUE(poTable->UnbindCommand(10, 204));
     EXPECT_FALSE(poMap->RunMapKey(204));
     EXPECT_EQ(nRuns, 2);
+    // A toolbar command that has nothing to act on does not run.
+    bool bCanRun = false;
+    ASSERT_TRUE(poTable->BindCommand(10, 100, new CountingCommandC(nRuns, &bCanRun)));
+    EXPECT_FALSE(poMap->RunMapKey(100));
+    bCanRun = true;
+    EXPECT_TRUE(poMap->RunMapKey(100));
+    EXPECT_EQ(nRuns, 3);
 }
 } // namespace

@@ -20,7 +20,7 @@ public:
     bool EnableCommand(long lGroup, long lKey, bool bEnable);
     bool IsBound(long lGroup, long lKey) const;
     bool IsEnabled(long lGroup, long lKey) const;
-    // Runs the command of the key; false when it is missing or disabled.
+    // Runs the command of the key; false when it is missing, disabled or cannot run now.
     bool Execute(long lGroup, long lKey);
     // The group of the first bound key with that number; -1 when none.
     long FindGroup(long lKey) const;

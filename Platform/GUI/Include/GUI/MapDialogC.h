@@ -55,8 +55,9 @@ public:
     bool ShowLayer(long lId, bool bShow);
     bool EnableLayerSelection(long lId, bool bEnable);
 
-    // Plan (false) or a plot (true), and the map mode (1 plan, 2 plot). Plan and plot each
-    // keep their own window and scale: switching shows the other's as it was left.
+    // The profile switch, plan (false) or a plot (true: a profile or cross section), and the
+    // display mode (1 plan, 2 plot) in which the layers draw. Plan and plot each keep their
+    // own window and scale: switching shows the other's as it was left.
     void SetPlotMode(bool bPlot);
     bool IsPlotMode() const { return m_bPlot; }
     void SetMapMode(int nMode) { m_nMapMode = nMode; }

@@ -1,6 +1,9 @@
-// An application with a map page: a cross-section plot of two curves and a marked point.
-// A tap on the plot shows its plot position on the message line, map key 204 switches
-// between plan and plot, and the list key on the line shows the line's id.
+// An application with a map page: a cross-section plot of two curves and a marked point,
+// and in plan the points of the measurement job when there is one, to be picked. A tap
+// shows the map's announcement and its plot position on the message line, map key 204
+// switches between plan and plot, and the list key on the line shows the line's id.
+#include "ABL/AppSystemInfoC.h"
+#include "ABL/DbPointLayerC.h"
 #include "ABL/DefaultExecuteTesterC.h"
 #include "ABL/GraphicsLayerC.h"
 #include "ABL/MapDialogC.h"
@@ -49,6 +52,8 @@ public:
         poGraphics->AddCurve(0, GUI::MapDialogC::MC_Fix, &oRight, GUI::CurveDrawingInfoC(GUI::CAP_No, 0xffffffffUL, 0, 1));
         poGraphics->AddPoint(0, GUI::MapDialogC::MC_Fix, GMP::Point3DC(0.0, 1.0), GUI::BitmapDrawingInfoC(182),
                              StringC(L"CL"));
+        if (ODM::DbDatabaseC* poJob = ABL::AppSystemInfoC::Instance()->GetJobDatabase(ABL::AppSystemInfoC::JM_MeasJob))
+            m_poMap->AddLayer(new ABL::DbPointLayerC(2, poJob));
         m_poMap->SetPlotMode(true);
         m_poMap->SetMapMode(2);
         m_poMap->GetCommandTable()->BindCommand(10, 204, new SwitchViewC(m_poMap));
