@@ -341,6 +341,15 @@ TEST_F(VolumePagesTest, BackReturnsToTheMethodAsLeftAndContinueEndsTheTask)
     EXPECT_EQ(0u, UTL::GetAssertionCount());
 }
 
+TEST_F(VolumePagesTest, BackOnTheMethodPageEndsTheTask)
+{
+    Open();
+    Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Esc));
+    EXPECT_EQ(App::CTL_SurfaceTask, ActiveId());
+    EXPECT_EQ(nullptr, Running()->GetController(App::CTL_ComputeVolume));
+    EXPECT_EQ(0u, VolumeRecords());
+}
+
 TEST_F(VolumePagesTest, WithoutASurfaceContinueDoesNothing)
 {
     ASSERT_TRUE(Model().m_oSurfaceManager.DeleteSurface(StringC(L"Pile")));
