@@ -211,6 +211,32 @@ TEST_F(HostTerravolDemoTest, ThePileIsTriangulatedInsideItsBaseRingAndStored)
     EXPECT_EQ("31", mapDetails.at(1));
     EXPECT_EQ("126.000", mapDetails.at(3));
 
+    // The map page: the job's and the surface's points, the base ring closed with width 2
+    // and the 78 edges of the 48 triangles with width 1, its picture in the data folder.
+    const ptree* poMap = Find(vLines, "DUMP");
+    ASSERT_NE(nullptr, poMap);
+    std::string strActiveTab;
+    for (const auto& oTab : poMap->get_child("screen.tabs"))
+    {
+        strActiveTab = oTab.second.get<bool>("active") ? oTab.second.get<std::string>("title") : strActiveTab;
+    }
+    EXPECT_EQ("Map", strActiveTab);
+    std::string strLayers;
+    for (const auto& oLayer : poMap->get_child("screen.map.layers"))
+    {
+        strLayers += (strLayers.empty() ? "" : " ") + oLayer.second.get<std::string>("id") + ":" +
+                     oLayer.second.get<std::string>("kind") + (oLayer.second.get<bool>("selectable") ? "*" : "");
+    }
+    EXPECT_EQ("1:points 2:lines 4:graphics 5:points", strLayers);
+    std::map<long, std::map<long, size_t>> mapDrawn;
+    for (const auto& oDrawn : poMap->get_child("screen.map.primitives"))
+    {
+        ++mapDrawn[oDrawn.second.get<long>("layer")][oDrawn.second.get<long>("width")];
+    }
+    EXPECT_EQ((std::map<long, size_t>{{1, 78}, {2, 12}}), mapDrawn[4]);
+    EXPECT_EQ(31u, mapDrawn[5][1]);
+    EXPECT_TRUE(fs::exists(m_oFolder / "data" / "map-16002-10-1.svg"));
+
     // The DTM store: its page, the bar while the job is written, the message and the job.
     const ptree* poDtmPage = Find(vLines, "F3");
     ASSERT_NE(nullptr, poDtmPage);

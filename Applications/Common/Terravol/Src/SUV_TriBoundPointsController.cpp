@@ -49,9 +49,6 @@ constexpr long MSG_NotOrdered = 6413;
 constexpr unsigned long TOK_NotOrdered = 88;
 constexpr long BUTTONS_YesNo = 12;
 constexpr long ANSWER_Yes = 4;
-constexpr long CHOICE_Keep = 0;
-constexpr long CHOICE_MakeSurface = 3;
-constexpr long CHOICE_Remove = 5;
 // A surface point of the surface that joined the boundary in place of a new point.
 constexpr int ST_SurfacePointJoined = -1;
 
@@ -197,6 +194,11 @@ void TriBoundPointsControllerC::OnF5Pressed()
     }
 }
 
+long TriBoundPointsControllerC::AskPointRemoval()
+{
+    return AskRemoval(MSG_RemoveAsk, TOK_RemoveAsk);
+}
+
 long TriBoundPointsControllerC::AskRemoval(long lNumber, unsigned long ulToken)
 {
     GUI::MessageDialogC oChoice(-1);
@@ -217,16 +219,16 @@ void TriBoundPointsControllerC::OnShiftF4Pressed()
         return;
     }
     PointListIteratorC* poIterator = m_pList->GetIterator();
-    switch (AskRemoval(MSG_RemoveAsk, TOK_RemoveAsk))
+    switch (AskPointRemoval())
     {
-    case CHOICE_Keep: break;
-    case CHOICE_MakeSurface:
+    case RC_Keep: break;
+    case RC_MakeSurface:
         if (poSurface->ChangePointKind(poPoint, SuvPointC::PK_Surface, nullptr) != nullptr)
         {
             poIterator->DeleteCurrent();
         }
         break;
-    case CHOICE_Remove:
+    case RC_Remove:
         if (poSurface->DeletePoint(poPoint))
         {
             poIterator->DeleteCurrent();
@@ -255,9 +257,9 @@ void TriBoundPointsControllerC::RemoveAllBoundaryPoints(SurfaceC& oSurface)
 {
     switch (AskRemoval(MSG_RemoveAllAsk, TOK_RemoveAllAsk))
     {
-    case CHOICE_Keep: break;
-    case CHOICE_MakeSurface: oSurface.MakeAllBoundaryPtsSurface(); break;
-    case CHOICE_Remove: oSurface.DeleteBoundaryPoints(); break;
+    case RC_Keep: break;
+    case RC_MakeSurface: oSurface.MakeAllBoundaryPtsSurface(); break;
+    case RC_Remove: oSurface.DeleteBoundaryPoints(); break;
     default: UTL_ASSERT_TEXT("false"); break;
     }
 }

@@ -30,6 +30,16 @@ public:
     };
     static constexpr long DLG_Points = 1;
     static constexpr long DLG_ExtraMenu = 2;
+    // The answers of the removal questions, by the key that gave them.
+    enum RemovalChoiceE : long
+    {
+        RC_Keep = 0,
+        RC_MakeSurface = 3,
+        RC_Remove = 5
+    };
+
+    // Whether a boundary point leaves the boundary, becomes a surface point or stays.
+    static long AskPointRemoval();
 
     explicit TriBoundPointsControllerC(SurVolModelC* poModel);
     ~TriBoundPointsControllerC() override;
@@ -62,8 +72,7 @@ private:
     SuvPointC* AddToBoundary(SurfaceC& oSurface, const ODM::DbObjectC& oJobPoint, BoundaryPointC* poInsertAfter,
                              BoundaryPointC* poSurfacePointAfter, int& nStatus);
     void MoveCurrentPoint(bool bTowardsFirst);
-    // A choice box of the three answers: keep as it is (0), make surface points (3),
-    // remove (5).
+    // A choice box of the three answers.
     static long AskRemoval(long lNumber, unsigned long ulToken);
     void RemoveAllBoundaryPoints(SurfaceC& oSurface);
     void ReorderBoundary(SurfaceC& oSurface, short nItemId);

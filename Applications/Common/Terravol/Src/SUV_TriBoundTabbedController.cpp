@@ -7,6 +7,7 @@
 #include "GUI/TabbedDialogC.h"
 #include "ODM/DbApplicationC.h"
 #include "SUV_ConfigModel.h"
+#include "SUV_Map.h"
 #include "SUV_Model.h"
 #include "SUV_TriBoundPointsController.h"
 #include "UTL/Report.h"
@@ -20,9 +21,11 @@ namespace
 constexpr long APPL_TYPE = ODM::DbApplicationC::AT_Terravol;
 constexpr unsigned long TOK_Title = 31;
 constexpr unsigned long TT_SUV_POINTS_TOK = 25;
+constexpr unsigned long TT_SUV_MAP_TOK = 26;
 constexpr unsigned long TOK_Triangulate = 5457;
 constexpr unsigned short FKEY_F1 = 0;
 constexpr short PAGE_Points = 0;
+constexpr short PAGE_Map = 1;
 constexpr long MSG_TooFewPoints = 6418;
 constexpr unsigned long TOK_TooFewPoints = 103;
 constexpr long MSG_Crossing = 6417;
@@ -60,6 +63,14 @@ TriBoundTabbedControllerC::TriBoundTabbedControllerC(SurVolModelC* poModel)
             "AddPage(m_pTriBoundPointsCtrl, StringC(ODM::DbApplicationC::AT_SV_Surfaces_Volumes, TT_SUV_POINTS_TOK))");
         m_pTriBoundPointsCtrl = nullptr;
     }
+    m_pTriBoundMapCtrl = new SuvMapControllerC(true);
+    m_pTriBoundMapCtrl->SetModel(poModel);
+    if (!AddPage(m_pTriBoundMapCtrl, StringC(APPL_TYPE, TT_SUV_MAP_TOK)))
+    {
+        UTL_ASSERT_TEXT(
+            "AddPage(m_pTriBoundMapCtrl, StringC(ODM::DbApplicationC::AT_SV_Surfaces_Volumes, TT_SUV_MAP_TOK))");
+        m_pTriBoundMapCtrl = nullptr;
+    }
     SetFunctionKey(FKEY_F1, {StringC(0, TOK_Triangulate), 0xFFFF, true, this});
 }
 
@@ -77,6 +88,10 @@ void TriBoundTabbedControllerC::OnPageSelected(short nPageIndex, long lValue)
     if (nPageIndex == PAGE_Points && m_pTriBoundPointsCtrl != nullptr)
     {
         m_pTriBoundPointsCtrl->UpdateList();
+    }
+    else if (nPageIndex == PAGE_Map && m_pTriBoundMapCtrl != nullptr)
+    {
+        m_pTriBoundMapCtrl->OnMapPageShown();
     }
     GUI::TabbedControllerC::OnPageSelected(nPageIndex, lValue);
 }

@@ -4,6 +4,7 @@
 namespace SUV
 {
 class SurVolModelC;
+class SuvMapControllerC;
 class TriBoundPointsControllerC;
 
 // The boundary pages of a surface. F1 checks the boundary and triangulates the surface
@@ -18,8 +19,10 @@ public:
     void OnF1Pressed() override;
 
     TriBoundPointsControllerC* GetPointsController() const { return m_pTriBoundPointsCtrl; }
+    SuvMapControllerC* GetMapController() const { return m_pTriBoundMapCtrl; }
 
 private:
     TriBoundPointsControllerC* m_pTriBoundPointsCtrl = nullptr;
+    SuvMapControllerC* m_pTriBoundMapCtrl = nullptr;
 };
 } // namespace SUV

@@ -2,6 +2,7 @@
 
 #include "GUI/TabbedDialogC.h"
 #include "ODM/DbApplicationC.h"
+#include "SUV_Map.h"
 #include "SUV_Model.h"
 #include "SUV_StoreDtmController.h"
 #include "SUV_StoreDxfController.h"
@@ -16,6 +17,7 @@ constexpr long APPL_TYPE = ODM::DbApplicationC::AT_Terravol;
 constexpr unsigned long TOK_Title = 32;
 constexpr unsigned long TT_SUV_SUMMARY_TOK = 28;
 constexpr unsigned long TT_SUV_DETAILS_TOK = 29;
+constexpr unsigned long TT_SUV_MAP_TOK = 26;
 constexpr unsigned long TOK_Continue = 5459;
 constexpr unsigned long TOK_StoreDtm = 49;
 constexpr unsigned long TOK_StoreDxf = 147;
@@ -25,11 +27,32 @@ constexpr unsigned short FKEY_F4 = 3;
 constexpr long DLG_Summary = 1;
 constexpr long DLG_Details = 2;
 constexpr short PAGE_Summary = 0;
+constexpr short PAGE_Map = 2;
 } // namespace
 
 bool IsPageControllerFlag(unsigned long ulFlag)
 {
     return ulFlag == GUI::ControllerC::CF_Page;
+}
+
+SuvMapControllerC* AddResultMapPage(GUI::TabbedControllerC& oTabbed, SurVolModelC* poModel, const char* pszFailure)
+{
+    auto* poMap = new SuvMapControllerC(false);
+    poMap->SetModel(poModel);
+    if (!oTabbed.AddPage(poMap, StringC(APPL_TYPE, TT_SUV_MAP_TOK)))
+    {
+        UTL_ASSERT_TEXT(pszFailure);
+        return nullptr;
+    }
+    return poMap;
+}
+
+void OnResultPageSelected(short nPageIndex, SuvMapControllerC* poMap)
+{
+    if ((nPageIndex & 0xff) == PAGE_Map && poMap != nullptr)
+    {
+        poMap->OnMapPageShown();
+    }
 }
 
 TriResSummaryControllerC::TriResSummaryControllerC(SurVolModelC* poModel)
@@ -104,6 +127,8 @@ TriResTabbedControllerC::TriResTabbedControllerC(SurVolModelC* poModel)
         UTL_ASSERT_TEXT("AddPage(m_pTriResDetailsCtrl, StringC(ODM::DbApplicationC::AT_Terravol, TT_SUV_DETAILS_TOK))");
         m_pTriResDetailsCtrl = nullptr;
     }
+    m_pTriResMapCtrl = AddResultMapPage(
+        *this, poModel, "AddPage(m_pTriResMapCtrl, StringC(ODM::DbApplicationC::AT_Terravol, TT_SUV_MAP_TOK))");
     SetFunctionKey(FKEY_F1, {StringC(0, TOK_Continue), 0xFFFF, true, this});
     SetFunctionKey(FKEY_F3, {StringC(APPL_TYPE, TOK_StoreDtm), 0xFFFF, true, this});
     SetFunctionKey(FKEY_F4, {StringC(APPL_TYPE, TOK_StoreDxf), 0xFFFF, true, this});
@@ -142,6 +167,12 @@ void TriResTabbedControllerC::OnControllerActivated()
 {
     SelectPage(PAGE_Summary);
     GUI::TabbedControllerC::OnControllerActivated();
+}
+
+void TriResTabbedControllerC::OnPageSelected(short nPageIndex, long lValue)
+{
+    OnResultPageSelected(nPageIndex, m_pTriResMapCtrl);
+    GUI::TabbedControllerC::OnPageSelected(nPageIndex, lValue);
 }
 
 void TriResTabbedControllerC::OnF1Pressed()

@@ -6,6 +6,7 @@ namespace SUV
 class StoreDtmControllerC;
 class StoreDxfControllerC;
 class SurVolModelC;
+class SuvMapControllerC;
 class TriResDetailsDialogC;
 class TriResSummaryDialogC;
 
@@ -53,6 +54,7 @@ public:
 
     void OnActiveControllerClosed(long lCtrlId, long lExitCode) override;
     void OnControllerActivated() override;
+    void OnPageSelected(short nPageIndex, long lValue = 0) override;
     void OnF1Pressed() override;
     void OnF3Pressed() override;
     void OnF4Pressed() override;
@@ -62,10 +64,17 @@ private:
 
     TriResSummaryControllerC* m_pTriResSummaryCtrl = nullptr;
     TriResDetailsControllerC* m_pTriResDetailsCtrl = nullptr;
+    SuvMapControllerC* m_pTriResMapCtrl = nullptr;
     StoreDtmControllerC* m_pStoreDtmCtrl = nullptr;
     StoreDxfControllerC* m_pStoreDxfCtrl = nullptr;
 };
 
 // The page controllers of the application's tabbed screens are pages and nothing else.
 bool IsPageControllerFlag(unsigned long ulFlag);
+
+// The result map page of a results screen, which it shows as its page 2; null, with the
+// failure asserted, when the screen refuses it.
+SuvMapControllerC* AddResultMapPage(GUI::TabbedControllerC& oTabbed, SurVolModelC* poModel, const char* pszFailure);
+// A results screen's page change: the result map is brought up to date when it is shown.
+void OnResultPageSelected(short nPageIndex, SuvMapControllerC* poMap);
 } // namespace SUV

@@ -4,6 +4,7 @@
 #include "GUI/BusyIndicatorC.h"
 #include "GUI/TabbedDialogC.h"
 #include "ODM/DbApplicationC.h"
+#include "SUV_Map.h"
 #include "SUV_Model.h"
 #include "SUV_TriSurfGeneralController.h"
 #include "SUV_TriSurfGeneralDialog.h"
@@ -18,10 +19,12 @@ constexpr long APPL_TYPE = ODM::DbApplicationC::AT_Terravol;
 constexpr unsigned long TOK_Title = 172;
 constexpr unsigned long TT_SUV_GENERAL_TOK = 24;
 constexpr unsigned long TT_SUV_POINTS_TOK = 25;
+constexpr unsigned long TT_SUV_MAP_TOK = 26;
 constexpr unsigned long TOK_Continue = 5459;
 constexpr unsigned short FKEY_F1 = 0;
 constexpr short PAGE_General = 0;
 constexpr short PAGE_Points = 1;
+constexpr short PAGE_Map = 2;
 constexpr long MSG_NotLoaded = 6407;
 constexpr unsigned long TOK_NotLoaded = 86;
 
@@ -81,6 +84,14 @@ void TriSurfTabbedControllerC::Setup()
             "AddPage(m_pTriSurfPointsCtrl, StringC(ODM::DbApplicationC::AT_SV_Surfaces_Volumes, TT_SUV_POINTS_TOK))");
         m_pTriSurfPointsCtrl = nullptr;
     }
+    m_pTriSurfMapCtrl = new SuvMapControllerC(true);
+    m_pTriSurfMapCtrl->SetModel(poModel);
+    if (!AddPage(m_pTriSurfMapCtrl, StringC(APPL_TYPE, TT_SUV_MAP_TOK)))
+    {
+        UTL_ASSERT_TEXT(
+            "AddPage(m_pTriSurfMapCtrl, StringC(ODM::DbApplicationC::AT_SV_Surfaces_Volumes, TT_SUV_MAP_TOK))");
+        m_pTriSurfMapCtrl = nullptr;
+    }
     GUI::TabbedControllerC::Setup();
 }
 
@@ -110,6 +121,10 @@ void TriSurfTabbedControllerC::OnPageSelected(short nPageIndex, long lValue)
     else if (nPageIndex == PAGE_Points && m_pTriSurfPointsCtrl != nullptr)
     {
         m_pTriSurfPointsCtrl->UpdateList();
+    }
+    else if (nPageIndex == PAGE_Map && m_pTriSurfMapCtrl != nullptr)
+    {
+        m_pTriSurfMapCtrl->OnMapPageShown();
     }
     GUI::TabbedControllerC::OnPageSelected(nPageIndex, lValue);
 }

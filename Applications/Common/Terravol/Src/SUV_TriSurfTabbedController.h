@@ -4,10 +4,11 @@
 namespace SUV
 {
 class SurVolModelC;
+class SuvMapControllerC;
 class TriSurfGeneralControllerC;
 class TriSurfPointsControllerC;
 
-// The pages a surface is reviewed on before it is triangulated: general and points. F1
+// The pages a surface is reviewed on before it is triangulated: general, points and map. F1
 // takes the general page over and hands the prepared surface back.
 class TriSurfTabbedControllerC : public GUI::TabbedControllerC
 {
@@ -23,11 +24,13 @@ public:
 
     TriSurfGeneralControllerC* GetGeneralController() const { return m_pTriSurfGeneralCtrl; }
     TriSurfPointsControllerC* GetPointsController() const { return m_pTriSurfPointsCtrl; }
+    SuvMapControllerC* GetMapController() const { return m_pTriSurfMapCtrl; }
 
 private:
     SurVolModelC* GetSurVolModel() const;
 
     TriSurfGeneralControllerC* m_pTriSurfGeneralCtrl = nullptr;
     TriSurfPointsControllerC* m_pTriSurfPointsCtrl = nullptr;
+    SuvMapControllerC* m_pTriSurfMapCtrl = nullptr;
 };
 } // namespace SUV

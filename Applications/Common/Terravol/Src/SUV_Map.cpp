@@ -1,0 +1,461 @@
+#include "SUV_Map.h"
+
+#include "ABL/AppSystemInfoC.h"
+#include "ABL/DbLineLayerC.h"
+#include "ABL/DbPointLayerC.h"
+#include "ABL/GraphicsLayerC.h"
+#include "ABL/MapDialogC.h"
+#include "GUI/AppC.h"
+#include "GUI/BusyIndicatorC.h"
+#include "ODM/DbApplicationC.h"
+#include "SUV_Model.h"
+#include "SUV_PointListIterator.h"
+#include "SUV_TriBoundPointsController.h"
+#include "UTL/Report.h"
+
+#include <vector>
+
+namespace SUV
+{
+namespace
+{
+constexpr long APPL_TYPE = ODM::DbApplicationC::AT_Terravol;
+constexpr unsigned long TOK_ChangeKind = 33;
+constexpr unsigned long K_REMOV_TOK = 5108;
+constexpr unsigned short FKEY_F2 = 1;
+constexpr unsigned short FKEY_F4 = 3;
+constexpr unsigned short FKEY_F5 = 4;
+constexpr unsigned short FKEY_SHIFT_F4 = 9;
+constexpr long MAP_SelectionEvent = 0;
+constexpr long MAP_PointSelection = 1;
+constexpr unsigned short BOUNDARY_WIDTH = 2;
+constexpr unsigned short EDGE_WIDTH = 1;
+constexpr unsigned long LINE_COLOUR = 0x0000;
+constexpr long REDRAW_ALL = 1;
+
+ODM::DbDatabaseC* MeasJobDatabase()
+{
+    return ABL::AppSystemInfoC::Instance()->GetJobDatabase(ABL::AppSystemInfoC::JM_MeasJob);
+}
+} // namespace
+
+SuvMapControllerC::SuvMapControllerC(bool bEditMap)
+    : m_oSelectionObserver(this, &SuvMapControllerC::OnMapSelectionChanged), m_bEditMap(bEditMap)
+{
+    auto* poMapDlg = new ABL::MapDialogC(0L);
+    if (!AddDialog(eMapViewDlg, poMapDlg, true))
+    {
+        UTL_ASSERT_TEXT("AddDialog(eMapViewDlg, poMapDlg, true)");
+        return;
+    }
+    poMapDlg->ClearFunctionKey(FKEY_F2);
+    poMapDlg->ClearFunctionKey(FKEY_SHIFT_F4);
+}
+
+SuvMapControllerC::~SuvMapControllerC()
+{
+    m_oSelectionObserver.DetachAll();
+}
+
+void SuvMapControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
+{
+    (void)lCtrlId;
+    (void)lExitCode;
+}
+
+bool SuvMapControllerC::TestControllerFlags(unsigned long ulFlag) const
+{
+    return (ulFlag & CF_Page) != 0;
+}
+
+ABL::MapDialogC* SuvMapControllerC::GetMapDialog() const
+{
+    return dynamic_cast<ABL::MapDialogC*>(GetDialog(eMapViewDlg));
+}
+
+SurVolModelC* SuvMapControllerC::GetSurVolModel() const
+{
+    return dynamic_cast<SurVolModelC*>(GetModel());
+}
+
+SurfaceC* SuvMapControllerC::GetCurrentSurface() const
+{
+    SurVolModelC* poModel = GetSurVolModel();
+    return poModel == nullptr ? nullptr : poModel->m_oSurfaceManager.GetCurrentSurface();
+}
+
+ABL::DbPointLayerC* SuvMapControllerC::GetPickLayer() const
+{
+    return m_bBoundaryMap ? m_poBoundaryPointLayer : m_poSurfacePointLayer;
+}
+
+void SuvMapControllerC::Setup()
+{
+    ABL::MapDialogC* poMapDialog = GetMapDialog();
+    if (poMapDialog == nullptr)
+    {
+        return;
+    }
+    SurVolModelC* poModel = GetSurVolModel();
+    if (poModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    m_bBoundaryMap = poModel->m_poPointListIterator != nullptr && poModel->m_poPointListIterator->IsBoundaryOnly();
+    ODM::DbDatabaseC* poDatabase = MeasJobDatabase();
+    poMapDialog->SetDatabase(poDatabase);
+    if (!poMapDialog->AddLayer(new ABL::DbPointLayerC(LID_DbPoint, poDatabase)))
+    {
+        UTL_ASSERT_TEXT("poMapDialog->AddLayer(new ABL::DbPointLayerC(LID_DbPoint, "
+                        "ABL::AppSystemInfoC::Instance()->GetJobDatabase(ABL::AppSystemInfoC::JM_MeasJob)))");
+    }
+    auto* poDbLineLayer = new ABL::DbLineLayerC(LID_DbLine, poDatabase);
+    if (!poMapDialog->AddLayer(poDbLineLayer))
+    {
+        UTL_ASSERT_TEXT("poMapDialog->AddLayer(poDbLineLayer)");
+        delete poDbLineLayer;
+    }
+    m_poLinesLayer = new ABL::GraphicsLayerC(LID_Lines);
+    if (!poMapDialog->AddLayer(m_poLinesLayer))
+    {
+        UTL_ASSERT_TEXT("poMapDialog->AddLayer(m_poLinesLayer)");
+        delete m_poLinesLayer;
+        m_poLinesLayer = nullptr;
+    }
+    poMapDialog->GetSubject().Attach(&m_oSelectionObserver);
+    for (size_t n = 0; n < poMapDialog->GetLayerCount(); ++n)
+    {
+        GUI::LayerC* poLayer = poMapDialog->GetLayerAt(n);
+        if (poLayer->GetId() == LID_DbPoint || poLayer->GetId() == LID_DbLine || poLayer->GetId() == LID_Lines)
+        {
+            poLayer->EnableSelection(false);
+        }
+    }
+    m_poSurfacePointLayer = new ABL::DbPointLayerC(LID_SurfacePoints, poDatabase);
+    if (!poMapDialog->AddLayer(m_poSurfacePointLayer))
+    {
+        UTL_ASSERT_TEXT("poMapDialog->AddLayer(m_poSurfacePointLayer)");
+        delete m_poSurfacePointLayer;
+        m_poSurfacePointLayer = nullptr;
+        return;
+    }
+    if (!m_bBoundaryMap)
+    {
+        m_poSurfacePointLayer->EnableSelection(m_bEditMap);
+        return;
+    }
+    m_poBoundaryPointLayer = new ABL::DbPointLayerC(LID_BoundaryPoints, poDatabase);
+    if (!poMapDialog->AddLayer(m_poBoundaryPointLayer))
+    {
+        UTL_ASSERT_TEXT("poMapDialog->AddLayer(m_poBoundaryPointLayer)");
+        delete m_poBoundaryPointLayer;
+        m_poBoundaryPointLayer = nullptr;
+        return;
+    }
+    m_poBoundaryPointLayer->EnableSelection(true);
+    if (!m_bEditMap)
+    {
+        m_poSurfacePointLayer->EnableSelection(false);
+    }
+}
+
+void SuvMapControllerC::OnMapPageShown()
+{
+    ABL::MapDialogC* poMapDialog = GetMapDialog();
+    if (poMapDialog == nullptr)
+    {
+        return;
+    }
+    SurVolModelC* poModel = GetSurVolModel();
+    if (poModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    if (SurfaceC* poSurface = GetCurrentSurface())
+    {
+        poSurface->SetPointsCoordsReference(poMapDialog->GetSpatialReference());
+    }
+    UpdateMap();
+    if (poModel->m_bFitMap)
+    {
+        poModel->m_bFitMap = false;
+        FitResults();
+    }
+}
+
+void SuvMapControllerC::UpdateMap()
+{
+    GUI::BusyIndicatorC oBusy;
+    SurVolModelC* poModel = GetSurVolModel();
+    if (poModel == nullptr || m_poLinesLayer == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    ABL::MapDialogC* poMapDialog = GetMapDialog();
+    if (poMapDialog == nullptr)
+    {
+        UTL_ASSERT_TEXT("0!=dynamic_cast<ABL::MapDialogC*>(GetDialog(eMapViewDlg))");
+    }
+    SurfaceC* poSurface = GetCurrentSurface();
+    if (poMapDialog == nullptr || poSurface == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    m_poLinesLayer->RemoveAll();
+    UpdatePointLayers(*poSurface);
+    std::vector<GMP::RefCountPtrC<GMP::LineC>> vecEdges;
+    if (!m_bEditMap && poModel->m_oTrigEngine.GetTriangulationLines(vecEdges))
+    {
+        for (const GMP::RefCountPtrC<GMP::LineC>& spEdge : vecEdges)
+        {
+            AddEdgeLine(spEdge, EDGE_WIDTH);
+        }
+    }
+    BoundaryC& oBoundary = poSurface->GetBoundary();
+    if (BoundaryPointC* poFirst = oBoundary.GetFirstPoint())
+    {
+        const GMP::Point3DC oFirst = poFirst->GetCoords();
+        GMP::Point3DC oPrevious = oFirst;
+        GMP::Point3DC oCurrent = oFirst;
+        for (auto it = oBoundary.ChainBegin() + 1; it < oBoundary.ChainEnd(); ++it)
+        {
+            oCurrent = (*it)->GetCoords();
+            AddLine(oPrevious, oCurrent, BOUNDARY_WIDTH);
+            oPrevious = oCurrent;
+        }
+        AddLine(oFirst, oCurrent, BOUNDARY_WIDTH);
+    }
+    poMapDialog->Redraw(REDRAW_ALL);
+}
+
+void SuvMapControllerC::AddLine(const GMP::Point3DC& oFromPt, const GMP::Point3DC& oToPt, unsigned short unLineWidth)
+{
+    if (m_poLinesLayer == nullptr)
+    {
+        UTL_ASSERT_TEXT("0 != m_poLinesLayer");
+        return;
+    }
+    // A boundary of one point closes on itself with a line of no length, which shows
+    // nothing and which the geometry cannot hold.
+    if (oFromPt.GetX() == oToPt.GetX() && oFromPt.GetY() == oToPt.GetY())
+    {
+        return;
+    }
+    const GMP::RefCountPtrC<GMP::LineC> spLine(new GMP::LineC(oFromPt, oToPt));
+    if (!m_poLinesLayer->AddCurve(0, GUI::MapDialogC::MC_Fix, spLine.Get(),
+                                  GUI::CurveDrawingInfoC(GUI::CAP_No, 0xffffffffUL, LINE_COLOUR, unLineWidth)))
+    {
+        UTL_ASSERT_TEXT("m_poLinesLayer->AddCurve(0, GUI::MapDialogC::MC_Fix, static_cast<GMP::CurveC*>(new "
+                        "GMP::LineC(oFromPt, oToPt)), GUI::CurveDrawingInfoC(GUI::CAP_No, 0xffffffffUL, GUI::BLACK, "
+                        "unLineWidth))");
+    }
+}
+
+void SuvMapControllerC::AddEdgeLine(GMP::RefCountPtrC<GMP::LineC> spLine, unsigned short unLineWidth)
+{
+    AddLine(spLine->GetFromPoint(), spLine->GetToPoint(), unLineWidth);
+}
+
+void SuvMapControllerC::UpdatePointLayers(SurfaceC& oSurface)
+{
+    SurVolModelC* poModel = GetSurVolModel();
+    if (poModel == nullptr || m_poLinesLayer == nullptr || m_poSurfacePointLayer == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    (void)oSurface;
+    if (GetMapDialog() == nullptr)
+    {
+        UTL_ASSERT_TEXT("0!=dynamic_cast<ABL::MapDialogC*>(GetDialog(eMapViewDlg))");
+        return;
+    }
+    SetPointKeys(false);
+}
+
+void SuvMapControllerC::SetPointKeys(bool bPicked)
+{
+    ABL::MapDialogC* poMapDialog = GetMapDialog();
+    if (poMapDialog == nullptr)
+    {
+        return;
+    }
+    if (bPicked && !m_bBoundaryMap)
+    {
+        poMapDialog->SetFunctionKey(FKEY_F4, {StringC(APPL_TYPE, TOK_ChangeKind), 0xFFFF, true, this});
+    }
+    else
+    {
+        poMapDialog->ClearFunctionKey(FKEY_F4);
+    }
+    if (bPicked)
+    {
+        poMapDialog->SetFunctionKey(FKEY_F5, {StringC(APPL_TYPE, K_REMOV_TOK), 0xFFFF, true, this});
+    }
+    else
+    {
+        poMapDialog->ClearFunctionKey(FKEY_F5);
+    }
+    GUI::AppC::UpdateFunctionKeys();
+}
+
+void SuvMapControllerC::Execute(long lEventId, long lArgument)
+{
+    OnMapSelectionChanged(lEventId, lArgument);
+}
+
+void SuvMapControllerC::OnMapSelectionChanged(long lEventId, long lArgument)
+{
+    bool bFound = false;
+    if (lEventId == MAP_SelectionEvent && lArgument == MAP_PointSelection)
+    {
+        if (GetSurVolModel() == nullptr || m_poSurfacePointLayer == nullptr)
+        {
+            UTL_ASSERT_TEXT("false");
+            return;
+        }
+    }
+    SetPointKeys(bFound);
+}
+
+void SuvMapControllerC::ChangeCurrentPointKind()
+{
+    PointListIteratorC* poList = GetSurVolModel()->m_poPointListIterator;
+    PointRowDataC* poRow = poList->GetCurrentPointRow();
+    SurfaceC* poSurface = GetCurrentSurface();
+    if (poRow == nullptr || poSurface == nullptr)
+    {
+        return;
+    }
+    int nNewKind = 0;
+    switch (poRow->m_poPoint->GetKind())
+    {
+    case SuvPointC::PK_Surface: nNewKind = SuvPointC::PK_Boundary; break;
+    case SuvPointC::PK_Boundary: nNewKind = SuvPointC::PK_Surface; break;
+    default: UTL_ASSERT_TEXT("false"); return;
+    }
+    if (SuvPointC* poNew = poSurface->ChangePointKind(poRow->m_poPoint, nNewKind, nullptr))
+    {
+        poRow->m_poPoint = poNew;
+    }
+}
+
+void SuvMapControllerC::OnF4Pressed()
+{
+    GUI::BusyIndicatorC oBusy;
+    SurVolModelC* poModel = GetSurVolModel();
+    if (poModel == nullptr || poModel->m_poPointListIterator == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    if (poModel->m_poPointListIterator->GetCurrentPointRow() == nullptr || GetCurrentSurface() == nullptr)
+    {
+        return;
+    }
+    ChangeCurrentPointKind();
+    UpdateMap();
+    RefreshMap();
+}
+
+void SuvMapControllerC::OnF5Pressed()
+{
+    SurVolModelC* poModel = GetSurVolModel();
+    if (poModel == nullptr || poModel->m_poPointListIterator == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    PointListIteratorC* poList = poModel->m_poPointListIterator;
+    PointRowDataC* poRow = poList->GetCurrentPointRow();
+    SurfaceC* poSurface = GetCurrentSurface();
+    if (poRow == nullptr || poSurface == nullptr)
+    {
+        return;
+    }
+    if (poRow->m_poPoint->GetKind() == SuvPointC::PK_Surface)
+    {
+        if (poSurface->DeletePoint(poRow->m_poPoint))
+        {
+            poList->DeleteCurrent();
+        }
+        UpdateMap();
+        return;
+    }
+    switch (TriBoundPointsControllerC::AskPointRemoval())
+    {
+    case TriBoundPointsControllerC::RC_Keep: return;
+    case TriBoundPointsControllerC::RC_MakeSurface:
+        if (SuvPointC* poNew = poSurface->ChangePointKind(poRow->m_poPoint, SuvPointC::PK_Surface, nullptr))
+        {
+            poRow->m_poPoint = poNew;
+            if (m_bBoundaryMap)
+            {
+                poList->DeleteCurrent();
+            }
+            else
+            {
+                poList->Reload(true);
+            }
+        }
+        break;
+    case TriBoundPointsControllerC::RC_Remove:
+        if (poSurface->DeletePoint(poRow->m_poPoint))
+        {
+            poList->DeleteCurrent();
+        }
+        break;
+    default: UTL_ASSERT_TEXT("false"); return;
+    }
+    UpdateMap();
+}
+
+void SuvMapControllerC::FitResults()
+{
+    ABL::MapDialogC* poMapDialog = GetMapDialog();
+    if (poMapDialog == nullptr || m_poLinesLayer == nullptr)
+    {
+        return;
+    }
+    if (m_poLinesLayer->GetDrawingCount() == 0)
+    {
+        poMapDialog->ZoomToFullExtent();
+        return;
+    }
+    // The view fits what the visible layers show: only the lines take part in the fit.
+    std::vector<bool> vecShown;
+    for (size_t n = 0; n < poMapDialog->GetLayerCount(); ++n)
+    {
+        GUI::LayerC* poLayer = poMapDialog->GetLayerAt(n);
+        vecShown.push_back(poLayer->IsVisible());
+        poLayer->SetVisible(poLayer == m_poLinesLayer);
+    }
+    poMapDialog->ZoomToFullExtent();
+    for (size_t n = 0; n < vecShown.size(); ++n)
+    {
+        poMapDialog->GetLayerAt(n)->SetVisible(vecShown[n]);
+    }
+}
+
+void SuvMapControllerC::RefreshMap()
+{
+    if (ABL::MapDialogC* poMapDialog = GetMapDialog())
+    {
+        poMapDialog->RefreshMap();
+    }
+}
+
+bool MapCommandFitResultsC::Run()
+{
+    if (m_poTarget == nullptr)
+    {
+        return false;
+    }
+    m_poTarget->FitResults();
+    return true;
+}
+} // namespace SUV
