@@ -4,6 +4,7 @@
 #include "GTK_ReferencesDialog.h"
 #include "GTK_ReferencesListCtrl.h"
 #include "GTK_ReferencesListIterator.h"
+#include "GTK_ReferencesMapController.h"
 
 #include "GUI/AppManagerC.h"
 #include "GUI/InfoMessage.h"
@@ -16,6 +17,7 @@ namespace
 {
 constexpr long COMMON_TEXTS = 0;
 constexpr unsigned short KEY_F1 = 0;
+constexpr unsigned long TT_MAP_TOK = 4058;
 constexpr unsigned long TOK_TITLE = 8657;
 constexpr unsigned long TT_GTK_REFERENCES_TOK = 8658;
 constexpr unsigned long TOK_ROAD_JOB_TITLE = 8715;
@@ -48,6 +50,7 @@ GtkReferenceSelectionControllerC::~GtkReferenceSelectionControllerC()
 {
     DetachAll();
     m_poReferencesController = nullptr;
+    m_poMapViewController = nullptr;
 }
 
 bool GtkReferenceSelectionControllerC::SetModel(GUI::ModelC* poModel)
@@ -98,6 +101,10 @@ void GtkReferenceSelectionControllerC::OnCommand(long lCommandId)
         return;
     }
     UpdateList(true);
+    if (m_poMapViewController != nullptr)
+    {
+        m_poMapViewController->SelectCurrentReference();
+    }
 }
 
 void GtkReferenceSelectionControllerC::OnF1Pressed()
@@ -143,7 +150,26 @@ void GtkReferenceSelectionControllerC::OnControllerActivated()
         UTL_ASSERT_TEXT("false");
         return;
     }
+    if (m_poMapViewController == nullptr)
+    {
+        AddMapPage(*poGtkModel);
+    }
     ShowDataSourceTitles(*poGtkModel);
+}
+
+void GtkReferenceSelectionControllerC::AddMapPage(GtkModelC& oModel)
+{
+    m_poMapViewController = new GtkReferencesMapControllerC(MAP_DIALOG_ID);
+    if (!m_poMapViewController->SetModel(&oModel))
+    {
+        UTL_ASSERT_TEXT("m_poMapViewController->SetModel(poModel)");
+    }
+    m_poMapViewController->Setup();
+    if (!AddPage(m_poMapViewController, StringC(COMMON_TEXTS, TT_MAP_TOK)))
+    {
+        UTL_ASSERT_TEXT("AddPage(m_poMapViewController, StringC(0, TT_MAP_TOK))");
+        m_poMapViewController = nullptr;
+    }
 }
 
 void GtkReferenceSelectionControllerC::ShowDataSourceTitles(const GtkModelC& oModel)
@@ -157,5 +183,30 @@ void GtkReferenceSelectionControllerC::ShowDataSourceTitles(const GtkModelC& oMo
     poTabbed->SetTitle(StringC(COMMON_TEXTS, bRoadJob ? TOK_ROAD_JOB_TITLE : TOK_TITLE));
     poTabbed->SetPageTitle(PAGE_References,
                            StringC(COMMON_TEXTS, bRoadJob ? TOK_ROAD_JOB_REFERENCES : TT_GTK_REFERENCES_TOK));
+}
+
+void GtkReferenceSelectionControllerC::OnActivePageChanged(short nNewPage, short nPreviousPage)
+{
+    GtkModelC* poGtkModel = dynamic_cast<GtkModelC*>(GetModel());
+    if (m_poReferencesController != nullptr && m_poMapViewController != nullptr && poGtkModel != nullptr)
+    {
+        if (nNewPage == PAGE_References && nPreviousPage == PAGE_Map)
+        {
+            // Only a job that changed meanwhile costs a rebuild; else the row stays.
+            const GtkReferencesDialogC* poDialog = m_poReferencesController->GetReferencesDialog();
+            GtkReferencesListCtrlC* poListCtrl = poDialog == nullptr ? nullptr : poDialog->GetListCtrl();
+            if (poListCtrl != nullptr)
+            {
+                GUI::ListIteratorC* poIterator = poListCtrl->GetListIterator();
+                auto* poList = dynamic_cast<GtkReferencesListIteratorC*>(poIterator);
+                poListCtrl->UpdateList(poList != nullptr && poList->IsListOutdated());
+            }
+        }
+        else if (nNewPage == PAGE_Map)
+        {
+            m_poMapViewController->SelectCurrentReference();
+        }
+    }
+    GUI::TabbedControllerC::OnActivePageChanged(nNewPage, nPreviousPage);
 }
 } // namespace GTK

@@ -7,6 +7,7 @@
 namespace GTK
 {
 class GtkModelC;
+class GtkReferencesMapControllerC;
 
 // The reference chooser: the job's references as a table (page 0) and on a map (page 1),
 // both moving the model's references list. CONT builds the chosen reference into the
@@ -15,6 +16,8 @@ class GtkReferenceSelectionControllerC : public OBS::CommandC, public GUI::Tabbe
 {
 public:
     static constexpr short PAGE_References = 0;
+    static constexpr short PAGE_Map = 1;
+    static constexpr long MAP_DIALOG_ID = 2;
     // The framework's command after which the job's lines are read anew.
     static constexpr long CMD_JOB_LINES_CHANGED = 600;
 
@@ -29,16 +32,20 @@ public:
     // Only a toolkit model is taken.
     bool SetModel(GUI::ModelC* poModel) override;
     void OnControllerActivated() override;
+    void OnActivePageChanged(short nNewPage, short nPreviousPage) override;
     // CONT: the list's current row becomes the model's reference.
     void OnF1Pressed() override;
 
     GtkReferencesControllerC* GetReferencesController() const { return m_poReferencesController; }
+    GtkReferencesMapControllerC* GetMapViewController() const { return m_poMapViewController; }
 
 private:
     GtkModelC* GetGtkModel() const;
+    void AddMapPage(GtkModelC& oModel);
     void ShowDataSourceTitles(const GtkModelC& oModel);
 
     GtkReferencesControllerC* m_poReferencesController = nullptr; // page 0
+    GtkReferencesMapControllerC* m_poMapViewController = nullptr; // page 1, from the first activation
     CommandCallbacksS m_oCallbacks;
 };
 } // namespace GTK
