@@ -228,6 +228,8 @@ TEST_F(ReferenceChooserTest, OpeningAgainReusesARunningChooserAndAClosedOneIsMad
     Press("ENTER");
     GTK::GtkReferenceSelectionControllerC* poFirst = Chooser();
     ASSERT_NE(nullptr, poFirst);
+    Press("RIGHT");
+    ASSERT_EQ(1, poFirst->GetTabbedDialog()->GetActivePageIndex());
     Box()->OpenSelection();
     EXPECT_EQ(poFirst, Chooser());
     EXPECT_EQ(0, poFirst->GetTabbedDialog()->GetActivePageIndex());

@@ -164,7 +164,8 @@ void GtkReferenceSelectionControllerC::AddMapPage(GtkModelC& oModel)
     {
         UTL_ASSERT_TEXT("m_poMapViewController->SetModel(poModel)");
     }
-    m_poMapViewController->Setup();
+    // Set up once, as the framework would before showing it.
+    m_poMapViewController->PrepareActivation();
     if (!AddPage(m_poMapViewController, StringC(COMMON_TEXTS, TT_MAP_TOK)))
     {
         UTL_ASSERT_TEXT("AddPage(m_poMapViewController, StringC(0, TT_MAP_TOK))");

@@ -38,7 +38,9 @@ ABL::DbFeatureLayerC* FeatureLayer(const ABL::MapDialogC& oMap, long lId)
 GtkReferencesMapControllerC::GtkReferencesMapControllerC(long lMapDlgID)
     : m_oCallbacks(BindCommand(&GtkReferencesMapControllerC::OnMapEvent)), m_lMapDlgID(lMapDlgID)
 {
-    if (!AddDialog(m_lMapDlgID, new ABL::MapDialogC(), true))
+    auto* poMapDlg = new ABL::MapDialogC();
+    poMapDlg->SetDialogNumber(m_lMapDlgID);
+    if (!AddDialog(m_lMapDlgID, poMapDlg, true))
     {
         UTL_ASSERT_TEXT("AddDialog(m_lMapDlgID, poMapDlg, true)");
     }
