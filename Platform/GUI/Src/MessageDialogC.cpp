@@ -67,6 +67,11 @@ std::optional<MessageDialogC::KeyS> MessageDialogC::FindAnswer(const KeyC& oAnsw
     const bool bConfirm = oAnswer.GetKind() == KeyC::KEY_Esc || oAnswer.GetKind() == KeyC::KEY_Enter;
     for (const KeyS& oKey : vKeys)
     {
+        // A key of the box's own shown disabled answers nothing.
+        if (FKeyDef oDef; GetFunctionKey(oKey.unIndex, oDef) && !oDef.bEnabled)
+        {
+            continue;
+        }
         const bool bPressed = oAnswer.GetKind() == KeyC::KEY_Function && oAnswer.GetFunctionIndex() == oKey.unIndex;
         const bool bDefault = oAnswer.GetKind() == KeyC::KEY_Enter && oKey.lResult == m_lDefaultResult;
         if (bPressed || bDefault || (bConfirm && vKeys.size() == 1))

@@ -403,6 +403,12 @@ void TableToText(const ListMultiColCtrlC& oTable, std::ostream& out)
     }
 }
 
+bool IsBoxKeyEnabled(const MessageDialogC& oBox, unsigned short unIndex)
+{
+    FKeyDef oDef;
+    return !oBox.GetFunctionKey(unIndex, oDef) || oDef.bEnabled;
+}
+
 void BoxToJson(const MessageDialogC& oBox, std::ostream& out)
 {
     out << "{\"kind\":" << oBox.GetMessageKind() << ",\"number\":" << oBox.GetMessageNumber()
@@ -411,7 +417,8 @@ void BoxToJson(const MessageDialogC& oBox, std::ostream& out)
     for (size_t n = 0; n < vKeys.size(); ++n)
     {
         out << (n ? "," : "") << "{\"key\":" << UTL::JsonQuote(KeyC::FunctionKeyName(vKeys[n].unIndex))
-            << ",\"caption\":" << UTL::JsonQuote(vKeys[n].strCaption.ToUtf8()) << "}";
+            << ",\"caption\":" << UTL::JsonQuote(vKeys[n].strCaption.ToUtf8())
+            << (IsBoxKeyEnabled(oBox, vKeys[n].unIndex) ? "" : ",\"enabled\":false") << "}";
     }
     out << "]}";
 }
@@ -657,7 +664,8 @@ std::string ScreenC::ToText()
             << oView.poBox->GetText().ToUtf8() << "  keys:";
         for (const auto& oKey : oView.poBox->GetKeys())
         {
-            out << " " << KeyC::FunctionKeyName(oKey.unIndex) << ":" << oKey.strCaption.ToUtf8();
+            out << " " << KeyC::FunctionKeyName(oKey.unIndex) << ":" << oKey.strCaption.ToUtf8()
+                << (IsBoxKeyEnabled(*oView.poBox, oKey.unIndex) ? "" : "(off)");
         }
         out << "\n";
     }

@@ -39,6 +39,22 @@ TEST_F(GuiTest, BoxWithKeysOfItsOwnAnswersTheKeyIndex)
     EXPECT_EQ(3, oBox.Run());
 }
 
+TEST_F(GuiTest, AKeyShownOffAnswersNothing)
+{
+    GUI::MessageDialogC oBox(0);
+    oBox.SetFunctionKey(0, Key(L"ALL"));
+    oBox.SetFunctionKey(3, Key(L"NEXT", false));
+    for (const auto& [unPressed, lResult] : {std::pair<unsigned short, long>{3, GUI::MessageDialogC::NO_RESULT}, {0, 0}})
+    {
+        Manager().ClearFatalError();
+        Manager().SetModalAnswer([unPressed](const GUI::MessageDialogC&) {
+            return std::optional<GUI::KeyC>(GUI::KeyC::Function(unPressed));
+        });
+        EXPECT_EQ(lResult, oBox.Run()) << unPressed;
+        EXPECT_EQ(lResult == GUI::MessageDialogC::NO_RESULT, !Manager().GetFatalError().empty()) << unPressed;
+    }
+}
+
 TEST_F(GuiTest, SingleKeyBoxAlsoTakesEscAndEnter)
 {
     for (const auto eKind : {GUI::KeyC::KEY_Esc, GUI::KeyC::KEY_Enter})
