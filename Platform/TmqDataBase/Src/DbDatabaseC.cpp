@@ -8,6 +8,7 @@
 #include <map>
 #include "DbHeaderCacheC.h"
 #include "DbOperationC.h"
+#include "DbShapeCodec.h"
 #include "DbStatementC.h"
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbErrorC.h"
@@ -74,8 +75,7 @@ std::string SavepointName(const DbTransactionC* poTransaction)
     return "tx" + std::to_string(poTransaction->GetSerial());
 }
 
-// The record below a feature that keeps its exact geometry and its attributes.
-constexpr const char* FEATURE_ATTRIBUTES = "FeatureShape";
+using Detail::FEATURE_ATTRIBUTES;
 
 double TimeOrNow(double dTime) { return dTime != 0.0 ? dTime : DbStorageC::Now(); }
 

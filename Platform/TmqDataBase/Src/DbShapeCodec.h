@@ -11,6 +11,9 @@
 
 namespace ODM::Detail
 {
+// The record below a feature that keeps its exact geometry and its attributes.
+inline constexpr const char* FEATURE_ATTRIBUTES = "FeatureShape";
+
 struct ShapeTextS
 {
     int nType = 0;            // the platform geometry type: 4, 5 or 6

@@ -10,6 +10,7 @@
 #include "GMP/Polyline3DC.h"
 #include "GMP/TransitionCurveC.h"
 #include "ODM/DbFeatureC.h"
+#include "ODM/DbNewestLine.h"
 
 #include <cstring>
 
@@ -234,5 +235,68 @@ TEST_F(FeatureShapeTest, AttributesAndLineQueriesByTypeAndAge)
     oRead.SetShape(oArea);
     m_poDb->UpdateFeature(vecRefs[3], oRead);
     EXPECT_EQ(4U, m_poDb->FindLines(0x40).size() + m_poDb->FindLines(0x10).size());
+}
+
+TEST_F(FeatureShapeTest, TheNewestLineIsTheFirstOfTheNewestFirstOrderOfEveryMask)
+{
+    // Features as programs write them: exact shapes with times (two of one time), vertices
+    // without attributes (a plan line, a line with heights, one with a height missing, an
+    // area, a lone vertex), and a feature whose exact shape was replaced by vertices.
+    GMP::Polyline2DC oPlan;
+    FillPlan(oPlan);
+    GMP::Polyline3DC oSpatial;
+    oSpatial.AddSegment(GMP::LineC(GMP::Point3DC(0.0, 0.0, 1.0), GMP::Point3DC(5.0, 0.0, 2.0)));
+    GMP::Area2DC oArea;
+    oArea.AddSegment(GMP::LineC(GMP::Point3DC(0.0, 0.0), GMP::Point3DC(10.0, 0.0)));
+    oArea.AddSegment(GMP::LineC(GMP::Point3DC(10.0, 0.0), GMP::Point3DC(0.0, 0.0)));
+    const struct
+    {
+        const GMP::GeometryBaseC* poShape;
+        double dModified;
+    } aShaped[] = {{&oPlan, 200.0}, {&oArea, 250.0}, {&oSpatial, 150.0}, {&oPlan, 250.0}, {&oArea, 50.0}};
+    int nName = 0;
+    for (const auto& oShaped : aShaped)
+    {
+        ODM::DbFeatureC oFeature;
+        oFeature.SetName(StringC::Format(L"S%d", ++nName));
+        oFeature.SetShape(*oShaped.poShape);
+        oFeature.SetModificationTime(oShaped.dModified);
+        m_poDb->InsertFeature(oFeature);
+    }
+    const double U = ODM::DB_UNDEFINED_DOUBLE;
+    const struct
+    {
+        short nKind;
+        std::vector<ODM::DbVertexS> vecVertices;
+    } aVertices[] = {{ODM::DbFeatureC::GK_Line, {{0, 0, U}, {1, 1, U}}},
+                     {ODM::DbFeatureC::GK_Polyline, {{0, 0, 1.0}, {1, 1, 2.0}, {2, 1, 3.0}}},
+                     {ODM::DbFeatureC::GK_Line, {{0, 0, 1.0}, {1, 1, U}}},
+                     {ODM::DbFeatureC::GK_Area, {{0, 0, 1.0}, {1, 0, 1.0}, {1, 1, 1.0}}},
+                     {ODM::DbFeatureC::GK_Line, {{3, 3, U}}},
+                     {ODM::DbFeatureC::GK_None, {{0, 0, U}, {0, 5, U}}}};
+    for (const auto& oVertices : aVertices)
+    {
+        ODM::DbFeatureC oFeature;
+        oFeature.SetName(StringC::Format(L"V%d", ++nName));
+        oFeature.SetGeometry(oVertices.nKind, oVertices.vecVertices);
+        m_poDb->InsertFeature(oFeature);
+    }
+    for (const unsigned long ulMask : {0x10UL, 0x20UL, 0x30UL, 0x40UL, 0x80UL, 0xC0UL, 0x70UL, 0xFFFFUL, 0x0UL})
+    {
+        const std::vector<ODM::DbObjectC> vecNewestFirst = m_poDb->FindLines(ulMask, ODM::DbDatabaseC::SORT_NewestFirst);
+        const ODM::DbObjectC oExpected = vecNewestFirst.empty() ? ODM::DbObjectC() : vecNewestFirst.front();
+        EXPECT_EQ(oExpected, ODM::FindNewestLine(*m_poDb, ulMask)) << std::hex << ulMask;
+    }
+    // Newer times and other geometries move the answer as they move the order.
+    ODM::DbFeatureC oLatest;
+    const ODM::DbObjectC oFirst = m_poDb->FindFeatures().front();
+    ASSERT_TRUE(m_poDb->LoadFeature(oFirst, oLatest));
+    oLatest.SetModificationTime(900.0);
+    m_poDb->UpdateFeature(oFirst, oLatest);
+    EXPECT_EQ(oFirst, ODM::FindNewestLine(*m_poDb, 0x10));
+    oLatest.SetShape(oArea);
+    m_poDb->UpdateFeature(oFirst, oLatest);
+    EXPECT_EQ(oFirst, ODM::FindNewestLine(*m_poDb, 0x40));
+    EXPECT_EQ(m_poDb->FindLines(0x10, ODM::DbDatabaseC::SORT_NewestFirst).front(), ODM::FindNewestLine(*m_poDb, 0x10));
 }
 } // namespace

@@ -11,6 +11,7 @@
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
 #include "ODM/DbFeatureC.h"
+#include "ODM/DbNewestLine.h"
 #include "UTL/Report.h"
 
 namespace GTK
@@ -244,14 +245,13 @@ unsigned long GtkReferencesListIteratorC::GeometryKindToken(const ODM::DbFeature
 
 bool GtkReferencesListIteratorC::HasNewest(unsigned long ulTypeMask)
 {
-    const std::vector<ODM::DbObjectC> vecNewest =
-        m_poGtkModel->m_poDatabase->FindLines(ulTypeMask, ODM::DbDatabaseC::SORT_NewestFirst);
-    if (vecNewest.empty())
+    const ODM::DbObjectC oNewest = ODM::FindNewestLine(*m_poGtkModel->m_poDatabase, ulTypeMask);
+    if (oNewest.IsNull())
     {
         return true;
     }
     ODM::DbFeatureC oFeature;
-    return m_poGtkModel->m_poDatabase->LoadFeature(vecNewest.front(), oFeature) && SearchName(oFeature.GetName(), false);
+    return m_poGtkModel->m_poDatabase->LoadFeature(oNewest, oFeature) && SearchName(oFeature.GetName(), false);
 }
 
 bool GtkReferencesListIteratorC::IsListOutdated()

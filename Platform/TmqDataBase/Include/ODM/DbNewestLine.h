@@ -1,0 +1,12 @@
+#pragma once
+#include "ODM/DbObjectC.h"
+
+namespace ODM
+{
+class DbDatabaseC;
+
+// The first of FindLines(ulTypeMask, SORT_NewestFirst), found by the job database alone,
+// without loading a feature: a list checks whether it is outdated at the cost of one
+// query. Null when the job has no such feature.
+DbObjectC FindNewestLine(const DbDatabaseC& oJob, unsigned long ulTypeMask);
+} // namespace ODM
