@@ -235,4 +235,14 @@ std::uint32_t GtkModelC::GetGeometryTypeMask(int nGeometryType)
         return 0;
     }
 }
+
+GtkModelC* GtkModelC::Cast(GUI::ModelC* poModel)
+{
+    auto* poGtkModel = dynamic_cast<GtkModelC*>(poModel);
+    if (poGtkModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+    }
+    return poGtkModel;
+}
 } // namespace GTK

@@ -56,6 +56,10 @@ public:
     GtkModelC();
     ~GtkModelC() override;
 
+    // The model as a toolkit model: the dialogs and controllers that share one take no other
+    // (the assertion "false" and null for any other).
+    static GtkModelC* Cast(GUI::ModelC* poModel);
+
     void SetDatabase(ODM::DbDatabaseC* poDatabase) { m_poDatabase = poDatabase; }
     void DeleteReferenceGeometry();
     // The reference from the PWK alignment file and, when one is named, the profile file: a

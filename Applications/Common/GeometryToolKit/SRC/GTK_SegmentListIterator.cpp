@@ -74,6 +74,12 @@ const StringC& GtkSegmentListIteratorC::GetElementStr() const
     return poRow != nullptr ? poRow->m_strChainage : m_strEmpty;
 }
 
+const StringC& GtkSegmentListIteratorC::GetDateTimeStr() const
+{
+    const GtkSegmentRowDataC* poRow = GetRowData();
+    return poRow != nullptr ? poRow->m_strElement : m_strEmpty;
+}
+
 GtkSegmentRowDataC* GtkSegmentListIteratorC::GetRowDataAt(unsigned short nIndex) const
 {
     return dynamic_cast<GtkSegmentRowDataC*>(RowDataListIteratorC::GetRowDataAt(nIndex));

@@ -25,6 +25,8 @@ public:
     // On the chainage text, from row 0 (the current row does not answer first).
     bool SearchName(const StringC& strKey, bool bNearest) override;
     const StringC& GetElementStr() const override;
+    // The kind of element: with the chainage it tells rows of one chainage apart.
+    const StringC& GetDateTimeStr() const override;
     ListIteratorC* Clone() const override { return nullptr; }
     // With bReload the rows are built anew from the alignment. The cursor keeps its row
     // number on an element row, and follows the chainage text of the start or end row.
