@@ -1,6 +1,6 @@
 // Surfaces and volumes started again on the demo's stockpile job, as ./run demo does after
 // its walk: the surface a run worked on last comes back as the current one at the next
-// start, also when the job holds a surface made after it.
+// start, also when the job holds a surface made after it, and so does its volume method.
 #include "HostJson.h"
 #include "HostRunFolder.h"
 
@@ -63,8 +63,10 @@ protected:
         return vEntries;
     }
 
-    // The saved surface, its statistics and the surface tasks on it.
-    static void ExpectPileChosen(const std::vector<ptree>& vLines, const std::vector<std::string>& vSurfaces)
+    // The saved surface with its statistics, the surface tasks on it and the volume page
+    // on the saved method.
+    static void ExpectPileChosen(const std::vector<ptree>& vLines, const std::vector<std::string>& vSurfaces,
+                                 const std::string& strMethod)
     {
         const ptree& oChoose = ChoosePage(vLines);
         EXPECT_EQ(vSurfaces, Entries(oChoose));
@@ -77,6 +79,12 @@ protected:
         const ptree& oTasks = *(&oChoose + 1);
         EXPECT_EQ("Surface Tasks", oTasks.get<std::string>("screen.dialog.title"));
         EXPECT_EQ("Surface: Pile", Values(oTasks)[1]);
+        const ptree& oVolume = *(&oChoose + 3);
+        EXPECT_EQ("Volume", oVolume.get<std::string>("screen.dialog.title"));
+        std::map<long, std::string> mapVolume = Values(oVolume);
+        EXPECT_EQ("Pile", mapVolume[2]);
+        EXPECT_EQ("48", mapVolume[3]);
+        EXPECT_EQ(strMethod, mapVolume[1]);
         EXPECT_EQ(3, vLines.back().get<long>("exit"));
         EXPECT_EQ(0, vLines.back().get<long>("assertions"));
     }
@@ -90,18 +98,21 @@ TEST_F(HostTerravolAgainTest, TheNextStartBeginsWithTheSurfaceTheLastRunLeft)
     Run(std::string(FIELD_SOURCE_DIR) + "/demo/terravol-pile.keys");
     {
         SCOPED_TRACE("after the walk");
-        ExpectPileChosen(Run(strAgain), {"Pile"});
+        ExpectPileChosen(Run(strAgain), {"Pile"}, "Stockpile against its base");
     }
 
     // A newer, empty surface is made and left; the surveyor then chooses the pile among the
-    // existing surfaces and ends there. The next start does not fall back on the newest.
-    std::ofstream(m_oFolder / "spare.keys") << "SELECT 4\nF1\nTEXT Spare\nF1\nESC\nSELECT 5\nF1\nSELECT 0\nESC\nESC\n";
+    // existing surfaces, computes its volume down to an elevation and ends. The next start
+    // does not fall back on the newest surface nor on the first method.
+    std::ofstream(m_oFolder / "spare.keys") << "SELECT 4\nF1\nTEXT Spare\nF1\nESC\nSELECT 5\nF1\nSELECT 0\nF1\n"
+                                               "SELECT 5\nF1\nSELECT 2\nTEXT 119.5\nF1\nF1\nSELECT 6\nF1\n";
     const std::vector<ptree> vSpare = Run((m_oFolder / "spare.keys").string());
     ASSERT_FALSE(vSpare.empty());
     EXPECT_EQ("Spare", Values(ChoosePage(vSpare))[2]) << "the new surface is current in that run";
+    EXPECT_EQ(3, vSpare.back().get<long>("exit"));
     {
         SCOPED_TRACE("after a newer surface");
-        ExpectPileChosen(Run(strAgain), {"Pile", "Spare"});
+        ExpectPileChosen(Run(strAgain), {"Pile", "Spare"}, "Surface to elevation");
     }
 }
 } // namespace
