@@ -262,6 +262,7 @@ bool MapDialogC::TransformCoordinates(GMP::Point3DC& oPoint, CoordSystemE eFrom,
 
 void MapDialogC::SetTappedPosition(float fX, float fY)
 {
+    m_bTapped = true;
     m_fTappedX = fX;
     m_fTappedY = fY;
 }
@@ -312,20 +313,38 @@ bool MapDialogC::RunMapKey(long lKey)
     return lGroup >= 0 && m_oCommandTable.Execute(lGroup, lKey);
 }
 
-void MapDialogC::AddContextMenuEntry(long lId, const StringC& strText)
+bool MapDialogC::AddContextMenuItem(const boost::shared_ptr<UTL::CommandI>& spCommand, const StringC& strText, long lId,
+                                    long lPosition)
 {
-    RemoveContextMenuEntry(lId);
-    m_vecContextMenu.emplace_back(lId, strText);
+    if (lPosition < -1 || lPosition > static_cast<long>(m_vecContextMenu.size()))
+        return false;
+    for (const ContextMenuItemS& oItem : m_vecContextMenu)
+        if (lId != -1 && oItem.lId == lId)
+            return false;
+    const auto itAt = lPosition == -1 ? m_vecContextMenu.end() : m_vecContextMenu.begin() + lPosition;
+    m_vecContextMenu.insert(itAt, ContextMenuItemS{spCommand, strText, lId});
+    return true;
 }
 
-void MapDialogC::RemoveContextMenuEntry(long lId)
+const MapDialogC::ContextMenuItemS* MapDialogC::GetContextMenuItem(size_t nIndex) const
 {
-    for (auto it = m_vecContextMenu.begin(); it != m_vecContextMenu.end(); ++it)
-        if (it->first == lId)
-        {
-            m_vecContextMenu.erase(it);
-            return;
-        }
+    return nIndex < m_vecContextMenu.size() ? &m_vecContextMenu[nIndex] : nullptr;
+}
+
+bool MapDialogC::IsContextMenuItemEnabled(size_t nIndex) const
+{
+    const ContextMenuItemS* poItem = GetContextMenuItem(nIndex);
+    return poItem != nullptr && poItem->spCommand && poItem->spCommand->IsExecutable();
+}
+
+bool MapDialogC::ChooseContextMenuItem(size_t nIndex)
+{
+    if (!IsContextMenuItemEnabled(nIndex))
+        return false;
+    // The entry may go while its command runs; the command stays until it is done.
+    const boost::shared_ptr<UTL::CommandI> spCommand = m_vecContextMenu[nIndex].spCommand;
+    spCommand->Execute();
+    return true;
 }
 
 void MapDialogC::Activate()
@@ -382,6 +401,11 @@ std::string MapDialogC::DescribeJson()
             out << (j ? "," : "") << oLayer.GetSelection().GetItem(j)->GetObjectId();
         out << "]}";
     }
+    out << "],\"menu\":[";
+    for (size_t i = 0; i < m_vecContextMenu.size(); ++i)
+        out << (i ? "," : "") << "{\"id\":" << m_vecContextMenu[i].lId
+            << ",\"text\":" << UTL::JsonQuote(m_vecContextMenu[i].strText.ToUtf8())
+            << ",\"enabled\":" << (IsContextMenuItemEnabled(i) ? "true" : "false") << '}';
     out << "],\"primitives\":[";
     for (size_t i = 0; i < vecDrawn.size(); ++i)
     {
@@ -406,6 +430,14 @@ std::string MapDialogC::DescribeText()
     out << (m_bPlot ? "plot" : "plan") << ", window " << SvgNumber(m_oWindow.GetMinX()) << ".." << SvgNumber(m_oWindow.GetMaxX())
         << " x " << SvgNumber(m_oWindow.GetMinY()) << ".." << SvgNumber(m_oWindow.GetMaxY()) << (m_dScaleX < 0.0 ? " mirrored" : "")
         << ", " << m_vecLayers.size() << " layers, " << nDrawn << " drawn";
+    const char* pszSeparator = ", menu: ";
+    for (size_t i = 0; i < m_vecContextMenu.size(); ++i)
+        if (m_vecContextMenu[i].lId != -1)
+        {
+            out << pszSeparator << i + 1 << ' ' << m_vecContextMenu[i].strText.ToUtf8()
+                << (IsContextMenuItemEnabled(i) ? "" : " (off)");
+            pszSeparator = ", ";
+        }
     return out.str();
 }
 

@@ -52,6 +52,13 @@ bool PressMapKey(long lKey)
     return poMap != nullptr && poMap->RunMapKey(lKey);
 }
 
+bool ChooseMapMenuItem(long lEntry)
+{
+    ClearInfoMessage();
+    MapDialogC* poMap = GetShownMap();
+    return poMap != nullptr && lEntry >= 1 && poMap->ChooseContextMenuItem(static_cast<size_t>(lEntry - 1));
+}
+
 bool PressListKey()
 {
     ClearInfoMessage();

@@ -39,6 +39,7 @@ constexpr HostCommandDefS HOST_COMMANDS[] = {
      "the next distance, store or positioning fails"},
     {"TAP", ARG_Words, HostCommandC::CMD_Tap, "TAP <x> <y>", "taps the shown map at plot coordinates"},
     {"MAPKEY", ARG_Words, HostCommandC::CMD_MapKey, "MAPKEY <key>", "runs a key of the shown map"},
+    {"MENU", ARG_Words, HostCommandC::CMD_Menu, "MENU <n>", "chooses the n-th entry of the shown map's context menu"},
     {"LIST", ARG_None, HostCommandC::CMD_List, "LIST", "presses the list key of the focused line"},
 };
 
@@ -59,6 +60,7 @@ constexpr WorldArgumentsS WORLD_ARGUMENTS[] = {
     {HostCommandC::CMD_Ground, 1, 1, -1, nullptr},
     {HostCommandC::CMD_Tap, 2, 2, -1, nullptr},
     {HostCommandC::CMD_MapKey, 1, 1, 0, "the key"},
+    {HostCommandC::CMD_Menu, 1, 1, 0, "the entry"},
 };
 
 std::vector<std::string> SplitWords(const std::string& str)
@@ -253,10 +255,10 @@ HostCommandC HostCommandC::ParseWorld(KindE eKind, const std::string& strRest, c
     {
         return Invalid(std::string(poArguments->pszNotNegative) + " cannot be negative", strLine);
     }
-    if (eKind == CMD_MapKey && (oCommand.m_vdNumbers[0] != std::floor(oCommand.m_vdNumbers[0]) ||
-                                oCommand.m_vdNumbers[0] > 1e9))
+    if ((eKind == CMD_MapKey || eKind == CMD_Menu) &&
+        (oCommand.m_vdNumbers[0] != std::floor(oCommand.m_vdNumbers[0]) || oCommand.m_vdNumbers[0] > 1e9))
     {
-        return Invalid("the key is a whole number; " + strUsage, strLine);
+        return Invalid(std::string(eKind == CMD_Menu ? "the entry" : "the key") + " is a whole number; " + strUsage, strLine);
     }
     return oCommand;
 }

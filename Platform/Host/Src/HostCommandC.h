@@ -23,10 +23,11 @@ public:
         CMD_Move,
         CMD_Ground,
         CMD_Fail,
-        // The shown map: a tap at plot coordinates, a map key, and the list key of the
-        // focused line.
+        // The shown map: a tap at plot coordinates, a map key, an entry of its context
+        // menu, and the list key of the focused line.
         CMD_Tap,
         CMD_MapKey,
+        CMD_Menu,
         CMD_List,
         CMD_Invalid
     };

@@ -7,6 +7,8 @@
 #include "CV_TaskData.h"
 #include "Common/ConfigSetArchiveC.h"
 #include "GMP/LineC.h"
+#include "TPI/InstrumentSetupC.h"
+#include "TPI/SimulatedInstrumentC.h"
 #include "UTL/Report.h"
 
 #include <gtest/gtest.h>
@@ -277,10 +279,38 @@ TEST_F(RoadMapMeasControllerTest, ThePageCarriesItsLayersKeysAndPanel)
     EXPECT_TRUE(poMap->GetCommandTable()->IsBound(RoadBaseMapControllerC::KEY_GROUP_MAP,
                                                   RoadBaseMapControllerC::KEY_SWITCH_VIEW));
     EXPECT_EQ(poMap->GetCtrlCount(), 1u) << "the delta panel";
-    EXPECT_EQ(poMap->GetContextMenuEntryCount(), 3u);
     EXPECT_EQ(poMap->GetHelpId(), 504);
     EXPECT_EQ(RoadMapMeasControllerC::CreateMapCtrl(2), nullptr);
 }
+// The context menu turns the instrument to the place tapped in plan or to the point chosen
+// on the map; a separator ends it.
+TEST_F(RoadMapMeasControllerTest, TheContextMenuTurnsTheInstrument)
+{
+    StoreView(1, RoadBaseMapControllerC::PV_Plan);
+    const auto poPage = MakeMeasPage();
+    ABL::MapDialogC* poMap = Map(*poPage);
+    ASSERT_EQ(poMap->GetContextMenuItemCount(), 3u);
+    std::vector<long> vIds;
+    for (size_t n = 0; n < 3; ++n)
+    {
+        vIds.push_back(poMap->GetContextMenuItem(n)->lId);
+    }
+    EXPECT_EQ(vIds, (std::vector<long>{1004, 1006, -1}));
+    EXPECT_EQ(poMap->GetContextMenuItem(0)->strText.ToUtf8(), "Turn to here");
+    EXPECT_EQ(poMap->GetContextMenuItem(1)->strText.ToUtf8(), "Turn to point");
+    EXPECT_FALSE(poMap->GetContextMenuItem(2)->spCommand);
+
+    TPI::SimulatedInstrumentC::Instance().Reset();
+    TPI::InstrumentSetupC::SetCurrent(SensorData::PositionC(0.0, 0.0, 100.0, 3, 0), 1.5, 0.0);
+    ASSERT_TRUE(poMap->Tap(30.0, 0.0));
+    EXPECT_TRUE(poMap->ChooseContextMenuItem(0));
+    EXPECT_NEAR(TPI::SimulatedInstrumentC::Instance().GetHz(), M_PI / 2.0, 1e-3) << "east of the station";
+    EXPECT_FALSE(poMap->ChooseContextMenuItem(1)) << "no point chosen";
+    EXPECT_FALSE(poMap->ChooseContextMenuItem(2));
+    TPI::InstrumentSetupC::ClearCurrent();
+    TPI::SimulatedInstrumentC::Instance().Reset();
+}
+
 // The DTM selection (5025) filters the DTM layer to the chosen terrain model.
 TEST_F(RoadMapMeasControllerTest, TheDtmLayerShowsTheChosenTerrainModel)
 {

@@ -1,7 +1,10 @@
 #include "ABL/DbFeatureMapItemC.h"
 #include "ABL/DbLineLayerC.h"
 #include "ABL/GraphicsLayerC.h"
+#include "ABL/MapCommandFactoryContainerC.h"
 #include "ABL/MapDialogC.h"
+#include "ABL/SelectionInfoC.h"
+#include "ABL/SystemStateC.h"
 #include "ABL/TrackLayerC.h"
 #include "GMP/LineC.h"
 #include "OBS/SubjectC.h"
@@ -10,6 +13,8 @@
 #include "ODM/DbPointS.h"
 #include "ODM/DbStorageC.h"
 #include "ODM/JobInfoC.h"
+#include "TPI/InstrumentSetupC.h"
+#include "TPI/SimulatedInstrumentC.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +41,25 @@ public:
 private:
     int& m_nRuns;
     const bool* m_pbCanRun;
+};
+
+// A command that can be refused.
+class RefusedCommandC : public CountingCommandC
+{
+public:
+    using CountingCommandC::CountingCommandC;
+    bool IsExecutable() override { return false; }
+};
+
+// A point chosen on a point layer, as the layer's pick gives it.
+class PointItemC : public GUI::MapItemC
+{
+public:
+    explicit PointItemC(unsigned long ulUniqueId) : m_ulUniqueId(ulUniqueId) {}
+    unsigned long GetObjectId() const override { return m_ulUniqueId; }
+
+private:
+    unsigned long m_ulUniqueId;
 };
 
 // A job with a point and two lines: "North" along y = 100 and "East" along x = 100, both
@@ -294,5 +318,89 @@ TEST_F(MapDialogTest, MapKeysRunOnlyWhileBoundAndEnabled)
     bCanRun = true;
     EXPECT_TRUE(poMap->RunMapKey(100));
     EXPECT_EQ(nRuns, 3);
+}
+
+TEST_F(MapDialogTest, ContextMenuEntriesRunTheirCommandsWhenChosen)
+{
+    std::unique_ptr<ABL::MapDialogC> poMap(MakeMap());
+    int nRuns = 0;
+    int nRefused = 0;
+    const boost::shared_ptr<UTL::CommandI> spCount(new CountingCommandC(nRuns));
+    ASSERT_TRUE(poMap->AddContextMenuItem(spCount, StringC(L"Count"), 7));
+    ASSERT_TRUE(poMap->AddContextMenuItem({}, StringC(), -1));
+    ASSERT_TRUE(poMap->AddContextMenuItem({}, StringC(), -1)) << "separators may repeat";
+    ASSERT_TRUE(poMap->AddContextMenuItem(boost::shared_ptr<UTL::CommandI>(new RefusedCommandC(nRefused)),
+                                          StringC(L"Never"), 8, 0));
+    EXPECT_FALSE(poMap->AddContextMenuItem(spCount, StringC(L"Again"), 7)) << "a taken id";
+    EXPECT_FALSE(poMap->AddContextMenuItem(spCount, StringC(L"Far"), 9, 5)) << "past the end";
+    ASSERT_EQ(poMap->GetContextMenuItemCount(), 4u);
+    EXPECT_EQ(poMap->GetContextMenuItem(0)->lId, 8) << "put before the first";
+    EXPECT_EQ(poMap->GetContextMenuItem(4), nullptr);
+
+    struct CaseS
+    {
+        size_t nIndex;
+        bool bChosen;
+    };
+    for (const CaseS& oCase : {CaseS{1, true}, CaseS{0, false}, CaseS{2, false}, CaseS{4, false}})
+    {
+        EXPECT_EQ(poMap->ChooseContextMenuItem(oCase.nIndex), oCase.bChosen) << oCase.nIndex;
+    }
+    EXPECT_EQ(nRuns, 1);
+    EXPECT_EQ(nRefused, 0) << "a command that cannot run now is not run";
+    const std::string strJson = poMap->DescribeJson();
+    EXPECT_NE(strJson.find("\"menu\":[{\"id\":8,\"text\":\"Never\",\"enabled\":false},{\"id\":7,\"text\":\"Count\","
+                           "\"enabled\":true},{\"id\":-1,\"text\":\"\",\"enabled\":false}"),
+              std::string::npos)
+        << strJson;
+}
+
+// The turn commands aim the total station at the place tapped in plan or at the point
+// selected on the map: Hz reading + orientation = bearing, the zenith angle towards the
+// point's height.
+TEST_F(MapDialogTest, TheTurnCommandsAimTheInstrumentAtTheTappedPlaceOrTheSelectedPoint)
+{
+    std::unique_ptr<ABL::MapDialogC> poMap(MakeMap());
+    ODM::DbPointS oHigh;
+    oHigh.m_strId = L"H";
+    oHigh.m_dEast = 0.0;
+    oHigh.m_dNorth = 10.0;
+    oHigh.m_dHeight = 21.5;
+    const unsigned long ulHigh = m_oJob.StorePoint(oHigh).GetId();
+    const auto Make = [&poMap](long lId) {
+        return ABL::MapCommandFactoryContainerC::Instance()->CreateCommandObject(
+            lId, boost::shared_ptr<ABL::SelectionInfoI>(new ABL::SelectionInfoC(poMap.get())));
+    };
+    const boost::shared_ptr<UTL::CommandI> spHere = Make(ABL::CMD_TURN_TO_HERE);
+    const boost::shared_ptr<UTL::CommandI> spPoint = Make(ABL::CMD_TURN_TO_POINT);
+    ASSERT_TRUE(spHere && spPoint);
+    EXPECT_FALSE(Make(1013)) << "no such map command";
+    EXPECT_FALSE(ABL::MapCommandFactoryContainerC::Instance()->CreateCommandObject(ABL::CMD_TURN_TO_HERE, {}));
+
+    TPI::SimulatedInstrumentC& oInstrument = TPI::SimulatedInstrumentC::Instance();
+    oInstrument.Reset();
+    const double dV = oInstrument.GetV();
+    ASSERT_TRUE(poMap->Tap(100.0, 100.0));
+    EXPECT_FALSE(spHere->IsExecutable()) << "no set-up";
+    TPI::InstrumentSetupC::SetCurrent(SensorData::PositionC(0.0, 0.0, 10.0, 3, 0), 1.5, 0.5);
+    ASSERT_TRUE(spHere->IsExecutable());
+    spHere->Execute();
+    EXPECT_NEAR(oInstrument.GetHz(), std::atan(1.0) - 0.5, 1e-3);
+    EXPECT_EQ(oInstrument.GetV(), dV) << "a place in plan has no height";
+
+    EXPECT_FALSE(spPoint->IsExecutable()) << "no point selected";
+    poMap->GetLayer(1)->GetSelection().AddItem(GUI::MapItemCollectionC::ItemPtrT(new PointItemC(ulHigh)));
+    ASSERT_TRUE(spPoint->IsExecutable());
+    spPoint->Execute();
+    EXPECT_NEAR(oInstrument.GetHz(), 2.0 * M_PI - 0.5, 1e-9);
+    EXPECT_NEAR(oInstrument.GetV(), M_PI / 4.0, 1e-9);
+
+    ABL::SystemStateC::Instance()->SetMeasSensor(ABL::SystemStateC::SENSOR_GNSS);
+    EXPECT_FALSE(spPoint->IsExecutable()) << "a GNSS receiver does not turn";
+    ABL::SystemStateC::Instance()->SetMeasSensor(ABL::SystemStateC::SENSOR_TPS);
+    poMap->SetPlotMode(true);
+    EXPECT_FALSE(spHere->IsExecutable()) << "a plot's position is no place on the ground";
+    TPI::InstrumentSetupC::ClearCurrent();
+    oInstrument.Reset();
 }
 } // namespace

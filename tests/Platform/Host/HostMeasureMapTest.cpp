@@ -6,6 +6,7 @@
 #include <boost/property_tree/ptree.hpp>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -145,6 +146,14 @@ TEST_F(HostMeasureMapTest, TheMapPageFollowsThePrismInCrossSectionAndPlan)
             }
         EXPECT_EQ(1, nSelected);
     }
+    // The context menu's turn to here aims the telescope at the design peg tapped in plan.
+    const auto itMenu = std::find_if(m_vecAll.begin(), m_vecAll.end(),
+                                     [](const ptree& oLine) { return oLine.get<std::string>("command", "") == "MENU 1"; });
+    ASSERT_NE(itMenu, m_vecAll.end());
+    EXPECT_TRUE(itMenu->get<bool>("taken"));
+    const auto oDesign = OnCentreline(40.0, 0.0);
+    const double dBearing = std::atan2(oDesign.first - 2031.942, oDesign.second - 5058.990);
+    EXPECT_NEAR(dBearing * 200.0 / M_PI, itMenu->get<double>("screen.instrument.hz"), 0.01);
     EXPECT_EQ("plot", m_vecDumps[3].get<std::string>("screen.map.view"));
     EXPECT_EQ(2, m_vecAll.back().get<long>("exit"));
 

@@ -275,6 +275,10 @@ TEST_F(HostTest, WorldCommandsTakeTheirNumbersOrStopTheRunWithTheLine)
         {"MAPKEY 20a\nESC\n", "line 1: not a number: 20a"},
         {"MAPKEY 2.5\nESC\n", "line 1: the key is a whole number"},
         {"MAPKEY -1\nESC\n", "line 1: the key cannot be negative"},
+        {"MENU\nESC\n", "line 1: usage: MENU"},
+        {"MENU one\nESC\n", "line 1: not a number: one"},
+        {"MENU 1.5\nESC\n", "line 1: the entry is a whole number"},
+        {"MENU -2\nESC\n", "line 1: the entry cannot be negative"},
         {"LIST 5\nESC\n", "line 1: LIST takes nothing after it"},
     };
     for (const auto& oCase : aCases)
@@ -359,12 +363,37 @@ TEST_F(HostTest, TheShownMapTakesTapsKeysAndIsDrawnOnDump)
     EXPECT_NE(std::string::npos, ReadFile(m_oFolder / "data" / "map-99003-1-2.svg").find("class=\"north\""));
 }
 
+// The context menu's entry runs its command when it can run: the turn to the place tapped
+// in plan (not in a plot), not a separator nor a place past the menu's end.
+TEST_F(HostTest, TheShownMapsContextMenuRunsTheChosenEntry)
+{
+    const RunS oRun = Run("STATION S1 0 0 0 1.5 0\nTAP 1 1\nMENU 1\nMAPKEY 204\nTAP 10 10\nMENU 1\nMENU 2\nMENU 3\nESC\n",
+                          "--load HostProbe --start 99003 --screen json");
+    ASSERT_EQ(0, oRun.nStatus) << oRun.strErr;
+    const std::vector<ptree> vLines = Lines(oRun.strOut);
+    ASSERT_GE(vLines.size(), 9u);
+    std::vector<bool> vTaken;
+    for (size_t n = 1; n < 9; ++n)
+    {
+        vTaken.push_back(vLines[n].get<bool>("taken"));
+    }
+    EXPECT_EQ((std::vector<bool>{true, true, false, true, true, true, false, false}), vTaken);
+    EXPECT_FALSE(vLines[2].get_child("screen.map.menu").front().second.get<bool>("enabled"))
+        << "a plot is no place to turn to";
+    EXPECT_NEAR(50.0, vLines[6].get<double>("screen.instrument.hz"), 1e-3);
+    const ptree& oMenu = vLines[6].get_child("screen.map.menu");
+    ASSERT_EQ(2u, oMenu.size());
+    EXPECT_EQ("Turn to here", oMenu.front().second.get<std::string>("text"));
+    EXPECT_EQ(1004, oMenu.front().second.get<long>("id"));
+    EXPECT_TRUE(oMenu.front().second.get<bool>("enabled"));
+}
+
 TEST_F(HostTest, HelpListsTheCommands)
 {
     const RunS oRun = Run("HELP\nESC\n", PROBE_TEXT);
     ASSERT_EQ(0, oRun.nStatus) << oRun.strErr;
     for (const char* pszCommand : {"SHIFT F1", "ESC", "ENTER", "TEXT <value>", "SELECT <id>", "WAIT <ms>", "DUMP", "HELP", "STATION", "PRISM",
-                                 "MOVE", "GROUND", "FAIL", "TAP <x> <y>", "MAPKEY <key>", "LIST"})
+                                 "MOVE", "GROUND", "FAIL", "TAP <x> <y>", "MAPKEY <key>", "MENU <n>", "LIST"})
     {
         EXPECT_NE(std::string::npos, oRun.strOut.find(pszCommand)) << pszCommand;
     }

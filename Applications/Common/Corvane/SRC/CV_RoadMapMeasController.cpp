@@ -6,7 +6,9 @@
 #include "ABL/DbFeatureExtentC.h"
 #include "ABL/DbFeatureMapItemC.h"
 #include "ABL/DbPointLayerC.h"
+#include "ABL/MapCommandFactoryContainerC.h"
 #include "ABL/MapDialogC.h"
+#include "ABL/SelectionInfoC.h"
 #include "ABL/SystemStateC.h"
 #include "ABL/TrackLayerC.h"
 #include "CV_ApiGeneralRoutines.h"
@@ -196,9 +198,16 @@ void RoadMapMeasControllerC::Setup()
     }
     SetCrossSectionCollection(poSetoutModel->GetCrossSections());
     UpdateDtmLayer(*poMapDialog, *poSetoutModel);
-    poMapDialog->AddContextMenuEntry(CMD_MAP_1004, StringC(0, TOK_MAP_1004));
-    poMapDialog->AddContextMenuEntry(CMD_MAP_1006, StringC(0, TOK_MAP_1006));
-    poMapDialog->AddContextMenuEntry(SEPARATOR, StringC());
+    for (const auto& [lCommand, ulToken] : {std::make_pair(CMD_MAP_1004, TOK_MAP_1004), std::make_pair(CMD_MAP_1006, TOK_MAP_1006)})
+    {
+        const boost::shared_ptr<UTL::CommandI> spCommand = ABL::MapCommandFactoryContainerC::Instance()->CreateCommandObject(
+            lCommand, boost::shared_ptr<ABL::SelectionInfoI>(new ABL::SelectionInfoC(poMapDialog)));
+        poMapDialog->AddContextMenuItem(spCommand, StringC(0, ulToken), lCommand);
+    }
+    if (!poMapDialog->AddContextMenuItem(boost::shared_ptr<UTL::CommandI>(), StringC(), SEPARATOR))
+    {
+        UTL_ASSERT_TEXT("poMapDialog->AddContextMenuItem(boost::shared_ptr<UTL::CommandI>(), StringC(), -1, -1)");
+    }
     RoadBaseMapControllerC::Setup();
     poMapDialog->GetCommandTable()->UnbindCommand(KEY_GROUP_MAP, KEY_CENTRE);
     poMapDialog->SetTitle(GetPanelTitle(MAP_DLG_ID));

@@ -6,6 +6,9 @@
 #include "GMP/EnvelopeC.h"
 #include "GMP/Point3DC.h"
 #include "OBS/SubjectC.h"
+#include "UTL/ExecuteTesterI.h"
+
+#include <boost/shared_ptr.hpp>
 
 #include <functional>
 #include <memory>
@@ -106,6 +109,8 @@ public:
     // The last tapped view position, in pixels.
     void SetTappedPosition(float fX, float fY);
     void GetTappedPosition(float& fX, float& fY) const;
+    // False until the map is first tapped.
+    bool HasTappedPosition() const { return m_bTapped; }
     // A tap at a plot position: in plan the nearest point, line or area outline of a visible
     // selectable layer within the pick distance becomes its layer's selection, announced
     // with the layer's detail; in a plot the position is kept and announced (0, 0). False
@@ -117,9 +122,27 @@ public:
     // Runs a map key of any group; false when it is unbound or disabled.
     bool RunMapKey(long lKey);
 
-    void AddContextMenuEntry(long lId, const StringC& strText);
-    void RemoveContextMenuEntry(long lId);
-    size_t GetContextMenuEntryCount() const { return m_vecContextMenu.size(); }
+    // An entry of the context menu: the command it runs (none for a separator), its text
+    // and its id (-1 for a separator).
+    struct ContextMenuItemS
+    {
+        boost::shared_ptr<UTL::CommandI> spCommand;
+        StringC strText;
+        long lId;
+    };
+    // Puts the entry before the one at the position, at the end for -1; false (nothing
+    // added) for a position past the end or an id the menu has already (separators may
+    // repeat).
+    bool AddContextMenuItem(const boost::shared_ptr<UTL::CommandI>& spCommand, const StringC& strText, long lId,
+                            long lPosition = -1);
+    size_t GetContextMenuItemCount() const { return m_vecContextMenu.size(); }
+    // Null past the end.
+    const ContextMenuItemS* GetContextMenuItem(size_t nIndex) const;
+    // Whether choosing the entry would run its command now.
+    bool IsContextMenuItemEnabled(size_t nIndex) const;
+    // Runs the entry's command, as a person choosing it from the menu does; false for a
+    // separator, an entry without a command or one that cannot run now.
+    bool ChooseContextMenuItem(size_t nIndex);
 
     // Runs every time the page is shown, after Activate.
     void SetShownHook(std::function<void()> fnHook) { m_fnShownHook = std::move(fnHook); }
@@ -157,9 +180,10 @@ private:
     unsigned long m_ulRefreshCount = 0;
     float m_fTappedX = 0.0F;
     float m_fTappedY = 0.0F;
+    bool m_bTapped = false;
     OBS::SubjectC m_oSubject;
     MapCommandTableC m_oCommandTable;
-    std::vector<std::pair<long, StringC>> m_vecContextMenu;
+    std::vector<ContextMenuItemS> m_vecContextMenu;
     std::function<void()> m_fnShownHook;
 };
 } // namespace GUI

@@ -19,6 +19,9 @@ bool TapShownMap(double dPlotX, double dPlotY);
 // A key of the shown map's command-key table; false without a map or when the key is not
 // bound or disabled.
 bool PressMapKey(long lKey);
+// The entry of the shown map's context menu at the position (from 1, separators counted);
+// false without a map or when the entry cannot be chosen now.
+bool ChooseMapMenuItem(long lEntry);
 // The list key of the focused line: it announces EVT_ListKey to the line's observers;
 // false when no line has the focus.
 bool PressListKey();

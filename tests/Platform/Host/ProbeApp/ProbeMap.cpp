@@ -1,13 +1,16 @@
 // An application with a map page: a cross-section plot of two curves and a marked point,
 // and in plan the points of the measurement job when there is one, to be picked. A tap
 // shows the map's announcement and its plot position on the message line, map key 204
-// switches between plan and plot, and the list key on the line shows the line's id.
+// switches between plan and plot, the list key on the line shows the line's id, and the
+// context menu turns the instrument to the place tapped in plan.
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/DbPointLayerC.h"
 #include "ABL/DefaultExecuteTesterC.h"
 #include "ABL/GraphicsLayerC.h"
+#include "ABL/MapCommandFactoryContainerC.h"
 #include "ABL/MapDialogC.h"
 #include "ABL/RunApplication.h"
+#include "ABL/SelectionInfoC.h"
 #include "GMP/LineC.h"
 #include "GUI/ApplicationC.h"
 #include "GUI/BaseCtrlC.h"
@@ -57,6 +60,10 @@ public:
         m_poMap->SetPlotMode(true);
         m_poMap->SetMapMode(2);
         m_poMap->GetCommandTable()->BindCommand(10, 204, new SwitchViewC(m_poMap));
+        m_poMap->AddContextMenuItem(ABL::MapCommandFactoryContainerC::Instance()->CreateCommandObject(
+                                        ABL::CMD_TURN_TO_HERE, boost::shared_ptr<ABL::SelectionInfoI>(new ABL::SelectionInfoC(m_poMap))),
+                                    StringC(L"Turn to here"), ABL::CMD_TURN_TO_HERE);
+        m_poMap->AddContextMenuItem({}, StringC(), -1);
         m_poMap->GetSubject().Attach(this);
         AddDialog(1, m_poMap, true);
     }

@@ -1,0 +1,26 @@
+#include "ABL/MapCommandFactoryContainerC.h"
+
+#include "ABL/TurnToCommandC.h"
+
+namespace ABL
+{
+MapCommandFactoryContainerC* MapCommandFactoryContainerC::Instance()
+{
+    static MapCommandFactoryContainerC s_oInstance;
+    return &s_oInstance;
+}
+
+boost::shared_ptr<UTL::CommandI>
+MapCommandFactoryContainerC::CreateCommandObject(long lCommandId, const boost::shared_ptr<SelectionInfoI>& spSelectionInfo) const
+{
+    if (!spSelectionInfo)
+        return {};
+    switch (lCommandId)
+    {
+    case CMD_TURN_TO_HERE: return boost::shared_ptr<UTL::CommandI>(new TurnToCommandC(TurnToCommandC::TT_Here, spSelectionInfo));
+    case CMD_TURN_TO_POINT:
+        return boost::shared_ptr<UTL::CommandI>(new TurnToCommandC(TurnToCommandC::TT_Point, spSelectionInfo));
+    default: return {};
+    }
+}
+} // namespace ABL
