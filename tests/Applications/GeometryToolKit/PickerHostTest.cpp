@@ -139,8 +139,8 @@ TEST_F(PickerHostTest, TheDemoFilesAreChosenCopiedAndStoredOnceAsAJobLine)
     {
         vstrValues.push_back(oEntry.second.get<std::string>("value"));
     }
-    // The reference line lists the stored line at once.
-    EXPECT_EQ((std::vector<std::string>{"ALN_CL", "PRF_CL", "PickerMeas", "CL"}), vstrValues);
+    // The reference line lists the stored line at once; no road job is there to pick.
+    EXPECT_EQ((std::vector<std::string>{"ALN_CL", "PRF_CL", "PickerMeas", "CL", ""}), vstrValues);
     EXPECT_EQ("CL: start 0+000.000, length 540.000", oStored.get<std::string>("message"));
     EXPECT_EQ(2, vFirst.back().get<long>("exit"));
     EXPECT_EQ(0, vFirst.back().get<long>("assertions"));

@@ -1,10 +1,12 @@
 #include "GTK_ReferencesController.h"
 
+#include "GTK_ImportReferenceController.h"
 #include "GTK_Model.h"
 #include "GTK_ReferencesDialog.h"
 #include "GTK_ReferencesListCtrl.h"
 #include "GTK_ReferencesListIterator.h"
 
+#include "GUI/BusyScopeC.h"
 #include "UTL/Report.h"
 
 namespace GTK
@@ -20,6 +22,17 @@ constexpr unsigned short KEY_SHIFT_F4 = 9;
 constexpr unsigned long TOK_IMPORT = 8672;
 constexpr unsigned long TOK_EDIT = 8679;
 constexpr unsigned long TOK_HELP = 5458;
+
+// What an import starts from and what it leaves for the next one.
+void CopyImportChoices(const GtkModelC& oFrom, GtkModelC& oTo)
+{
+    oTo.m_nSavedImportDataSource = oFrom.m_nSavedImportDataSource;
+    oTo.m_eDevice = oFrom.m_eDevice;
+    oTo.m_strJobName = oFrom.m_strJobName;
+    oTo.m_strAlignmentFileName = oFrom.m_strAlignmentFileName;
+    oTo.m_strProfileFileName = oFrom.m_strProfileFileName;
+    oTo.m_strLineName = oFrom.m_strLineName;
+}
 } // namespace
 
 GtkReferencesControllerC::GtkReferencesControllerC(GtkReferenceSelectionControllerC* poParent, GtkModelC* poModel,
@@ -117,6 +130,10 @@ void GtkReferencesControllerC::OnControllerActivated()
 
 void GtkReferencesControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
 {
+    if (lCtrlId == CTL_Import)
+    {
+        TakeImport();
+    }
     GUI::ControllerC::OnActiveControllerClosed(lCtrlId, lExitCode);
     RefreshEditKey();
 }
@@ -136,6 +153,63 @@ void GtkReferencesControllerC::OnF4Pressed()
     if (m_pfnUserKey)
     {
         m_pfnUserKey();
+    }
+}
+
+void GtkReferencesControllerC::OnF5Pressed()
+{
+    if (m_bReadOnly)
+    {
+        return;
+    }
+    const GUI::BusyScopeC oBusy(1);
+    if (GetController(CTL_Import) == nullptr)
+    {
+        const GtkModelC* poGtkModel = GetGtkModel();
+        if (poGtkModel == nullptr)
+        {
+            return;
+        }
+        auto* poImportModel = new GtkModelC();
+        poImportModel->m_bAreasAsLines = true;
+        poImportModel->m_bExclude3D = false;
+        poImportModel->m_bExcludeAreas = false;
+        poImportModel->m_eDesignState = DES_Import;
+        poImportModel->m_bLinesArcsOnly = poGtkModel->m_bLinesArcsOnly;
+        poImportModel->SetDatabase(poGtkModel->m_poDatabase);
+        poImportModel->m_eJobUsage = poGtkModel->m_eJobUsage;
+        poImportModel->m_bShowNameLine = poGtkModel->m_bShowNameLine;
+        CopyImportChoices(*poGtkModel, *poImportModel);
+        poImportModel->GetNotifier().Attach(this);
+        if (!AddController(CTL_Import, new GtkImportReferenceControllerC(poImportModel)))
+        {
+            UTL_ASSERT_TEXT("AddController(CTL_Import, pCtrl)");
+            return;
+        }
+    }
+    if (!SetActiveController(CTL_Import, true))
+    {
+        UTL_ASSERT_TEXT("SetActiveController(CTL_Import, true)");
+    }
+}
+
+void GtkReferencesControllerC::TakeImport()
+{
+    UpdateList(true);
+    const auto* poImport = dynamic_cast<const GtkImportReferenceControllerC*>(GetController(CTL_Import));
+    GtkModelC* poGtkModel = GetGtkModel();
+    if (poImport == nullptr || poGtkModel == nullptr)
+    {
+        return;
+    }
+    if (poGtkModel->m_poReferencesListIter != nullptr)
+    {
+        poGtkModel->m_poReferencesListIter->SearchName(poImport->GetStoredName(), true);
+        UpdateList(false);
+    }
+    if (const GtkModelC* poImportModel = poImport->GetGtkModel())
+    {
+        CopyImportChoices(*poImportModel, *poGtkModel);
     }
 }
 

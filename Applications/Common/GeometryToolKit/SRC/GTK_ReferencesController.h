@@ -39,6 +39,8 @@ public:
     void OnActiveControllerClosed(long lCtrlId, long lExitCode) override;
     bool TestControllerFlags(unsigned long ulFlags) const override { return ulFlags == CF_Page; }
     void OnF4Pressed() override;
+    // The import of a reference into the job of the list, on an import model of its own.
+    void OnF5Pressed() override;
 
     GtkReferencesDialogC* GetReferencesDialog() const { return m_poDialog; }
     GtkReferenceSelectionControllerC* GetChooser() const { return m_poParent; }
@@ -47,6 +49,9 @@ private:
     GtkModelC* GetGtkModel() const;
     // F3 while the page may edit and the list has a row to edit.
     void RefreshEditKey();
+    // The list stands on what the import stored; the import's choices go back into the
+    // model for the next import.
+    void TakeImport();
 
     CommandCallbacksS m_oCallbacks;
     GtkReferencesDialogC* m_poDialog = nullptr; // registered as DLG_References

@@ -2,13 +2,14 @@
 // folder, whose F1 reads the chosen files into a reference and stores it as a line of the
 // measurement job PickerMeas on the local memory (made on first use), showing its name,
 // start chainage and length; and a reference line that chooses one of the job's lines on
-// the list or the map.
+// the list or the map; below them a road-job picker that opens the road-job management.
 #include "GTK_FileComboBox.h"
 #include "GTK_FileComboLine.h"
 #include "GTK_Model.h"
 #include "GTK_ReferenceComboBox.h"
 #include "GTK_ReferenceComboLine.h"
 #include "GTK_ReferencesListIterator.h"
+#include "GTK_RoadJobComboLine.h"
 
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/DefaultExecuteTesterC.h"
@@ -30,6 +31,7 @@ constexpr long LINE_ALIGNMENT = 1;
 constexpr long LINE_PROFILE = 2;
 constexpr long LINE_JOB = 3;
 constexpr long LINE_REFERENCE = 4;
+constexpr long LINE_ROAD_JOB = 5;
 const wchar_t* const JOB_NAME = L"PickerMeas";
 
 // The measurement job made the framework's current one; false when it cannot be had.
@@ -82,6 +84,7 @@ public:
         poJob->SetCtrlState(GUI::BaseCtrlC::CS_FocusUnable);
         m_poDialog->AddCtrl(poJob);
         AddReferenceLine();
+        AddRoadJobLine();
         AddDialog(1, m_poDialog, true);
         GUI::FKeyDef oStore;
         oStore.strLable = StringC(L"STORE");
@@ -93,6 +96,10 @@ public:
         if (m_poReferenceModel != nullptr)
         {
             m_poReferenceModel->Release();
+        }
+        if (m_poRoadJobModel != nullptr)
+        {
+            m_poRoadJobModel->Release();
         }
     }
 
@@ -159,11 +166,25 @@ private:
         m_poDialog->AddCtrl(m_poReferences);
     }
 
+    // The road jobs of the local memory, the demo road's chosen first.
+    void AddRoadJobLine()
+    {
+        m_poRoadJobModel = new GTK::GtkModelC();
+        m_poRoadJobModel->AddRef();
+        m_poRoadJobModel->m_nJobListKind = 1;
+        m_poRoadJobModel->m_eDevice = Info::eLocalMemory;
+        m_poRoadJobModel->m_strJobName = StringC(L"DemoRoad");
+        auto* poLine = new GTK::RoadJobComboLineC(m_poRoadJobModel, LINE_ROAD_JOB);
+        poLine->SetLabel(StringC(L"Road job"));
+        m_poDialog->AddCtrl(poLine);
+    }
+
     GUI::StandardDialogC* m_poDialog;
     GTK::GtkFileComboLineC* m_poAlignment;
     GTK::GtkFileComboLineC* m_poProfile;
     GTK::GtkModelC* m_poReferenceModel = nullptr;
     GTK::GtkReferenceComboLineC* m_poReferences = nullptr;
+    GTK::GtkModelC* m_poRoadJobModel = nullptr;
 };
 
 class PickerApplicationC : public GUI::ApplicationC
