@@ -341,6 +341,26 @@ TEST_F(VolumePagesTest, BackReturnsToTheMethodAsLeftAndContinueEndsTheTask)
     EXPECT_EQ(0u, UTL::GetAssertionCount());
 }
 
+TEST_F(VolumePagesTest, TheResultMapFitsOnceAfterEachComputation)
+{
+    Open();
+    for (int nRun = 0; nRun < 2; ++nRun)
+    {
+        SCOPED_TRACE(nRun);
+        Press(GUI::KeyC::Function(0));
+        ASSERT_NE(nullptr, ResultPages());
+        EXPECT_TRUE(Model().m_bFitMap);
+        Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Right));
+        EXPECT_TRUE(Model().m_bFitMap) << "the details do not fit the map";
+        Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Right));
+        EXPECT_EQ(2, Tabs()->GetActivePageIndex());
+        EXPECT_FALSE(Model().m_bFitMap) << "fitted on the way to the map";
+        Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Esc));
+        ASSERT_EQ(TaskPage(), Deepest());
+    }
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
+}
+
 TEST_F(VolumePagesTest, BackOnTheMethodPageEndsTheTask)
 {
     Open();

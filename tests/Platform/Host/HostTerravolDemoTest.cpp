@@ -302,6 +302,20 @@ TEST_F(HostTerravolDemoTest, ThePileIsTriangulatedInsideItsBaseRingAndStored)
     EXPECT_NEAR(dPile / dArea, Raw(*poVolumeDetails, 3), 1e-3) << "average thickness";
     EXPECT_NEAR(12.0 * 2.0 * 15.0 * std::sin(M_PI / 12.0), Raw(*poVolumeDetails, 4), 0.02) << "perimeter";
     EXPECT_EQ("126.000", Values(*poVolumeDetails).at(2));
+    const ptree& oVolumeMap = *(poVolumeDetails + 1);
+    EXPECT_EQ("RIGHT", oVolumeMap.get<std::string>("command"));
+    std::vector<std::string> vecTabs;
+    for (const auto& oTab : oVolumeMap.get_child("screen.tabs"))
+    {
+        vecTabs.push_back(oTab.second.get<std::string>("title") + (oTab.second.get<bool>("active") ? "*" : ""));
+    }
+    EXPECT_EQ((std::vector<std::string>{"Summary", "Details", "Map*"}), vecTabs);
+    size_t nEdges = 0;
+    for (const auto& oDrawn : oVolumeMap.get_child("screen.map.primitives"))
+    {
+        nEdges += oDrawn.second.get<long>("layer") == 4 && oDrawn.second.get<long>("width") == 1 ? 1 : 0;
+    }
+    EXPECT_EQ(78u, nEdges) << "the triangulation the volume was computed on";
 
     // The job holds one volume record: the method's text and the volume shown.
     ODM::DbStorageC::SetDataRoot(Data());

@@ -96,6 +96,8 @@ VolResTabbedControllerC::VolResTabbedControllerC(SurVolModelC* poModel)
         UTL_ASSERT_TEXT("AddPage(m_pVolResDetailsCtrl, StringC(ODM::DbApplicationC::AT_Terravol, TT_SUV_DETAILS_TOK))");
         m_pVolResDetailsCtrl = nullptr;
     }
+    m_pVolResMapCtrl = AddResultMapPage(
+        *this, poModel, "AddPage(m_pVolResMapCtrl, StringC(ODM::DbApplicationC::AT_Terravol, TT_SUV_MAP_TOK))");
     SetFunctionKey(FKEY_F1, {StringC(0, K_CONT_TOK), 0xFFFF, true, this});
 }
 
@@ -111,6 +113,12 @@ void VolResTabbedControllerC::OnActiveControllerClosed(long lCtrlId, long lExitC
 void VolResTabbedControllerC::OnControllerActivated()
 {
     GUI::TabbedControllerC::OnControllerActivated();
+}
+
+void VolResTabbedControllerC::OnPageSelected(short nPageIndex, long lValue)
+{
+    OnResultPageSelected(nPageIndex, m_pVolResMapCtrl);
+    GUI::TabbedControllerC::OnPageSelected(nPageIndex, lValue);
 }
 
 void VolResTabbedControllerC::OnF1Pressed()

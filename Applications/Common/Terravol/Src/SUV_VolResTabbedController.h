@@ -4,6 +4,7 @@
 namespace SUV
 {
 class SurVolModelC;
+class SuvMapControllerC;
 class VolResDetailsDialogC;
 class VolResSummaryDialogC;
 
@@ -34,8 +35,8 @@ private:
     VolResDetailsDialogC* m_pDialog = nullptr;
 };
 
-// The volume just computed on pages that only show it: F1 ends the volume task, back
-// returns to the method page.
+// The volume just computed on pages that only show it, the surface's map the last of them:
+// F1 ends the volume task, back returns to the method page.
 class VolResTabbedControllerC : public GUI::TabbedControllerC
 {
 public:
@@ -43,10 +44,12 @@ public:
 
     void OnActiveControllerClosed(long lCtrlId, long lExitCode) override;
     void OnControllerActivated() override;
+    void OnPageSelected(short nPageIndex, long lValue = 0) override;
     void OnF1Pressed() override;
 
 private:
     VolResSummaryControllerC* m_pVolResSummaryCtrl = nullptr;
     VolResDetailsControllerC* m_pVolResDetailsCtrl = nullptr;
+    SuvMapControllerC* m_pVolResMapCtrl = nullptr;
 };
 } // namespace SUV
