@@ -10,6 +10,8 @@
 #include "SUV_TriBoundTabbedController.h"
 #include "SUV_TriResTabbedController.h"
 #include "SUV_TriangulateController.h"
+#include "SUV_VolResTabbedController.h"
+#include "GUI/MapInput.h"
 
 #include <functional>
 #include <map>
@@ -47,10 +49,21 @@ public:
 
     void OpenResults()
     {
+        Triangulate();
+        Show(App::CTL_Results, new SUV::TriResTabbedControllerC(&Model()));
+    }
+
+    void OpenVolumeResults()
+    {
+        Triangulate();
+        Show(App::CTL_ComputeVolume, new SUV::VolResTabbedControllerC(&Model()));
+    }
+
+    static void Triangulate()
+    {
         int nCoincident = 0;
         int nRemoved = 0;
         ASSERT_TRUE(Model().m_oTrigEngine.Triangulate(Surface(), nCoincident, nRemoved));
-        Show(App::CTL_Results, new SUV::TriResTabbedControllerC(&Model()));
     }
 
 protected:
@@ -115,9 +128,14 @@ TEST_F(SurfaceMapTest, LayersAndLinesByKindOfMap)
     // The boundary is drawn closed with width 2; only the result map adds the 8 edges of the
     // four triangles with width 1.
     const CaseS aCases[] = {
-        {"boundary", [](SurfaceMapTest& o) { o.OpenBoundary(); }, 1, "1:points 2:lines 4:graphics 5:points 6:points*", {{2, 4}}},
-        {"surface", [](SurfaceMapTest& o) { o.OpenSurface(); }, 2, "1:points 2:lines 4:graphics 5:points*", {{2, 4}}},
-        {"results", [](SurfaceMapTest& o) { o.OpenResults(); }, 2, "1:points 2:lines 4:graphics 5:points", {{1, 8}, {2, 4}}},
+        {"boundary", [](SurfaceMapTest& o) { o.OpenBoundary(); }, 1,
+         "1:points 2:lines 3:areas 4:graphics 5:points 6:points*", {{2, 4}}},
+        {"surface", [](SurfaceMapTest& o) { o.OpenSurface(); }, 2, "1:points 2:lines 3:areas 4:graphics 5:points*",
+         {{2, 4}}},
+        {"results", [](SurfaceMapTest& o) { o.OpenResults(); }, 2, "1:points 2:lines 3:areas 4:graphics 5:points",
+         {{1, 8}, {2, 4}}},
+        {"volume results", [](SurfaceMapTest& o) { o.OpenVolumeResults(); }, 2,
+         "1:points 2:lines 3:areas 4:graphics 5:points", {{1, 8}, {2, 4}}},
     };
     for (const CaseS& oCase : aCases)
     {
@@ -171,6 +189,9 @@ TEST_F(SurfaceMapTest, TheViewFitsOnceToTheDrawnResults)
     Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Left));
     ToMap();
     EXPECT_EQ(dUserWidth, poMap->GetWindow().GetWidth()) << "a later visit keeps the user's view";
+    EXPECT_TRUE(GUI::PressMapKey(100));
+    EXPECT_EQ(oFitted.GetWidth(), poMap->GetWindow().GetWidth()) << "the toolbar's key fits to the results again";
+    EXPECT_TRUE(poMap->GetLayer(SuvMapControllerC::LID_DbPoint)->IsUsedForExtent()) << "the other fits still see it";
 }
 
 TEST_F(SurfaceMapTest, F4TurnsTheListsPointIntoABoundaryPointAndBack)
@@ -224,5 +245,119 @@ TEST_F(SurfaceMapTest, F5RemovesASurfacePointAndAsksForABoundaryPoint)
         EXPECT_EQ(oCase.nRows, List().GetNoRows());
     }
     EXPECT_EQ(0U, UTL::GetAssertionCount());
+}
+} // namespace
+
+namespace
+{
+class SurfaceMapPickTest : public SurfaceMapTest
+{
+protected:
+    static std::string CurrentRow()
+    {
+        SUV::PointRowDataC* poRow = List().GetCurrentPointRow();
+        return poRow == nullptr ? "" : poRow->m_poPoint->GetPointId().ToUtf8();
+    }
+
+    // The point keys the map offers: "F4 F5", "F5" or "".
+    static std::string PointKeys(const ABL::MapDialogC& oMap)
+    {
+        std::string strKeys = oMap.HasFunctionKey(3) ? "F4" : "";
+        return oMap.HasFunctionKey(4) ? strKeys + (strKeys.empty() ? "F5" : " F5") : strKeys;
+    }
+
+    static size_t Drawn(ABL::MapDialogC& oMap, long lLayer)
+    {
+        size_t nDrawn = 0;
+        for (const GUI::MapPrimitiveS& oDrawn : oMap.CollectPrimitives())
+        {
+            nDrawn += oDrawn.lLayerId == lLayer ? 1 : 0;
+        }
+        return nDrawn;
+    }
+};
+
+TEST_F(SurfaceMapPickTest, ATapMovesTheListToThePointAndOffersTheKeys)
+{
+    struct TapS
+    {
+        double dX, dY;
+        const char* pszRow;
+        const char* pszKeys;
+    };
+    struct CaseS
+    {
+        const char* pszScreen;
+        std::function<void(SurfaceMapTest&)> fnOpen;
+        std::vector<TapS> vecTaps;
+    };
+    // Job point 1 at (10, 5) is no point of the surface and cannot be picked; on the
+    // boundary map only boundary points can, and F4 is never offered there.
+    const CaseS aCases[] = {
+        {"surface", [](SurfaceMapTest& o) { o.OpenSurface(); },
+         {{5.0, 5.0, "15", "F4 F5"}, {0.0, 0.0, "11", "F4 F5"}, {10.0, 5.0, "11", "F4 F5"}}},
+        {"boundary", [](SurfaceMapTest& o) { o.OpenBoundary(); },
+         {{10.0, 10.0, "13", "F5"}, {5.0, 5.0, "13", "F5"}, {0.0, 10.0, "14", "F5"}}},
+    };
+    for (const CaseS& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszScreen);
+        oCase.fnOpen(*this);
+        ABL::MapDialogC* poMap = ToMap();
+        ASSERT_NE(nullptr, poMap);
+        EXPECT_EQ(5u, Drawn(*poMap, SuvMapControllerC::LID_SurfacePoints)) << "the surface's points only";
+        EXPECT_EQ(9u, Drawn(*poMap, SuvMapControllerC::LID_DbPoint)) << "all of the job's";
+        for (const TapS& oTap : oCase.vecTaps)
+        {
+            EXPECT_TRUE(GUI::TapShownMap(oTap.dX, oTap.dY));
+            GUI::AppManagerC::Instance().DispatchEvents();
+            EXPECT_EQ(oTap.pszRow, CurrentRow()) << oTap.dX << " " << oTap.dY;
+            EXPECT_EQ(oTap.pszKeys, PointKeys(*poMap)) << oTap.dX << " " << oTap.dY;
+        }
+        EXPECT_EQ(0U, UTL::GetAssertionCount());
+        Running()->RemoveController(ActiveId());
+    }
+}
+
+TEST_F(SurfaceMapPickTest, TheKeysActOnThePickedPoint)
+{
+    OpenSurface();
+    ABL::MapDialogC* poMap = ToMap();
+    ASSERT_NE(nullptr, poMap);
+    GUI::TapShownMap(5.0, 5.0);
+    Press(GUI::KeyC::Function(3));
+    EXPECT_EQ(SUV::SuvPointC::PK_Boundary, PointOf("15")->GetKind());
+    EXPECT_EQ("F4 F5", PointKeys(*poMap)) << "the point stays picked";
+    m_oAnswer = GUI::KeyC::Function(5);
+    Press(GUI::KeyC::Function(4));
+    EXPECT_EQ(std::vector<long>({6414}), Numbers());
+    EXPECT_EQ(nullptr, PointOf("15"));
+    EXPECT_EQ(4u, Drawn(*poMap, SuvMapControllerC::LID_SurfacePoints));
+}
+
+TEST_F(SurfaceMapPickTest, TheListsRowIsPickedOnTheMapWhileItsJobPointIsThere)
+{
+    OpenSurface();
+    ASSERT_TRUE(List().SearchById(StringC::FromUtf8("13"), false));
+    ABL::MapDialogC* poMap = ToMap();
+    ASSERT_NE(nullptr, poMap);
+    const GUI::MapItemCollectionC& oPicked = poMap->GetLayer(SuvMapControllerC::LID_SurfacePoints)->GetSelection();
+    ASSERT_EQ(1u, oPicked.GetItemCount());
+    EXPECT_EQ(static_cast<unsigned long>(PointOf("13")->GetPointUniqueId()), oPicked.GetItem(0)->GetObjectId());
+    EXPECT_EQ("F4 F5", PointKeys(*poMap));
+
+    // Any other announcement of the map takes the keys away.
+    poMap->GetSubject().Notify(0, 2);
+    EXPECT_EQ("", PointKeys(*poMap));
+
+    // The row's job point was deleted meanwhile: nothing is picked.
+    ODM::DbPointFilterS oFilter;
+    oFilter.m_strId = L"13";
+    m_poDb->DeletePoint(m_poDb->FindPoints(oFilter).front());
+    Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Left));
+    ASSERT_TRUE(List().SearchById(StringC::FromUtf8("13"), false));
+    ToMap();
+    EXPECT_EQ("", PointKeys(*poMap));
+    EXPECT_EQ(1U, UTL::GetAssertionCount());
 }
 } // namespace

@@ -201,11 +201,43 @@ TEST_F(HostTerravolDemoTest, ThePileIsTriangulatedInsideItsBaseRingAndStored)
     }
     EXPECT_EQ(12u, setIds.size());
 
+    // A tap on the boundary's map picks the base ring's point 4, which the points page then
+    // shows as its row; only boundary points can be picked there, and F4 is not offered.
+    const ptree* poTap = Find(vLines, "TAP 2998.172 6014.888");
+    ASSERT_NE(nullptr, poTap);
+    std::string strPicked;
+    for (const auto& oLayer : poTap->get_child("screen.map.layers"))
+    {
+        strPicked += oLayer.second.get<std::string>("id") + ":" +
+                     std::to_string(oLayer.second.get_child("selection").size()) + " ";
+    }
+    EXPECT_EQ("1:0 2:0 3:0 4:0 5:0 6:1 ", strPicked);
+    std::map<std::string, std::string> mapKeys;
+    for (const auto& oKey : poTap->get_child("screen.keys"))
+    {
+        mapKeys[oKey.second.get<std::string>("key")] = oKey.second.get<std::string>("caption");
+    }
+    EXPECT_EQ("", mapKeys["F4"]);
+    EXPECT_EQ("DEL", mapKeys["F5"]);
+    const ptree& oPickedRow = *(poTap + 1);
+    std::string strRow;
+    for (const auto& oLine : oPickedRow.get_child("screen.lines"))
+    {
+        for (const auto& oRow : oLine.second.get_child("rows", ptree()))
+        {
+            if (oRow.second.get<std::string>("id") == oLine.second.get<std::string>("selectedRow", ""))
+            {
+                strRow = oRow.second.get_child("cells").begin()->second.get_value<std::string>();
+            }
+        }
+    }
+    EXPECT_EQ("4", strRow);
+
     // The results: every point is a node, the top the highest.
     const ptree* poSummary = Find(vLines, "F1", static_cast<size_t>(poAsk - vLines.data()) + 3);
     ASSERT_NE(nullptr, poSummary);
     EXPECT_EQ("Triangulation Results", poSummary->get<std::string>("screen.dialog.title"));
-    const ptree* poDetails = Find(vLines, "RIGHT");
+    const ptree* poDetails = Find(vLines, "RIGHT", static_cast<size_t>(poSummary - vLines.data()));
     ASSERT_NE(nullptr, poDetails);
     const std::map<long, std::string> mapDetails = Values(*poDetails);
     EXPECT_EQ("31", mapDetails.at(1));
@@ -227,7 +259,7 @@ TEST_F(HostTerravolDemoTest, ThePileIsTriangulatedInsideItsBaseRingAndStored)
         strLayers += (strLayers.empty() ? "" : " ") + oLayer.second.get<std::string>("id") + ":" +
                      oLayer.second.get<std::string>("kind") + (oLayer.second.get<bool>("selectable") ? "*" : "");
     }
-    EXPECT_EQ("1:points 2:lines 4:graphics 5:points", strLayers);
+    EXPECT_EQ("1:points 2:lines 3:areas 4:graphics 5:points", strLayers);
     std::map<long, std::map<long, size_t>> mapDrawn;
     for (const auto& oDrawn : poMap->get_child("screen.map.primitives"))
     {

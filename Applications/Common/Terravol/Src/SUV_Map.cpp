@@ -1,18 +1,25 @@
 #include "SUV_Map.h"
 
 #include "ABL/AppSystemInfoC.h"
+#include "ABL/DbAreaLayerC.h"
 #include "ABL/DbLineLayerC.h"
 #include "ABL/DbPointLayerC.h"
+#include "ABL/DbPointMapItemC.h"
 #include "ABL/GraphicsLayerC.h"
 #include "ABL/MapDialogC.h"
 #include "GUI/AppC.h"
 #include "GUI/BusyIndicatorC.h"
+#include "GUI/MessageDialogC.h"
 #include "ODM/DbApplicationC.h"
+#include "ODM/DbDatabaseC.h"
+#include "ODM/DbErrorC.h"
+#include "ODM/DbTransactionC.h"
 #include "SUV_Model.h"
 #include "SUV_PointListIterator.h"
 #include "SUV_TriBoundPointsController.h"
 #include "UTL/Report.h"
 
+#include <functional>
 #include <vector>
 
 namespace SUV
@@ -32,10 +39,67 @@ constexpr unsigned short BOUNDARY_WIDTH = 2;
 constexpr unsigned short EDGE_WIDTH = 1;
 constexpr unsigned long LINE_COLOUR = 0x0000;
 constexpr long REDRAW_ALL = 1;
+constexpr long MSG_DbError = 7777;
+constexpr long TOOLBAR_Group = 10;
+constexpr long TOOLBAR_FitResults = 100;
+constexpr long FILTER_Setting1 = 0;
+constexpr long FILTER_Setting2 = 6;
 
 ODM::DbDatabaseC* MeasJobDatabase()
 {
     return ABL::AppSystemInfoC::Instance()->GetJobDatabase(ABL::AppSystemInfoC::JM_MeasJob);
+}
+
+// A job-database error while the map reads the job is shown to the user; the read then
+// found nothing.
+void ReadMeasJob(const std::function<void(ODM::DbDatabaseC&)>& fnRead)
+{
+    if (ODM::DbTransactionC::Current() != nullptr)
+    {
+        UTL_ASSERT_TEXT("!ODM::DbTransactionC::Current()");
+    }
+    ODM::DbTransactionC oTransaction;
+    try
+    {
+        oTransaction.Begin(0);
+        if (ODM::DbDatabaseC* poDatabase = MeasJobDatabase())
+        {
+            fnRead(*poDatabase);
+        }
+        oTransaction.Commit();
+    }
+    catch (const ODM::DbErrorC& oError)
+    {
+        GUI::MessageDialogC oBox(1);
+        oBox.SetMessageId(1, MSG_DbError);
+        oBox.SetText(StringC::FromUtf8(oError.GetText()));
+        oBox.Run();
+        oTransaction.Abort();
+    }
+}
+
+// The points of the list, ended by 0 as the filter takes them, are all the layer shows.
+void ShowOnlyPoints(ABL::DbPointLayerC& oLayer, std::vector<unsigned long>& vecIds)
+{
+    vecIds.push_back(0);
+    if (ABL::DbFeatureFilterC* poFilter = oLayer.GetFilter())
+    {
+        poFilter->SetIdList(vecIds.data());
+        poFilter->SetSettings(FILTER_Setting1, FILTER_Setting2);
+    }
+}
+
+// The layer once the map took it over; null, with the failure asserted and the layer
+// deleted, when the map refused it.
+template <class LayerT> LayerT* AddOwnedLayer(ABL::MapDialogC& oMapDialog, LayerT* poLayer, const char* pszFailure)
+{
+    if (oMapDialog.AddLayer(poLayer))
+    {
+        return poLayer;
+    }
+    UTL_ASSERT_TEXT(pszFailure);
+    delete poLayer;
+    return nullptr;
 }
 } // namespace
 
@@ -105,39 +169,37 @@ void SuvMapControllerC::Setup()
     m_bBoundaryMap = poModel->m_poPointListIterator != nullptr && poModel->m_poPointListIterator->IsBoundaryOnly();
     ODM::DbDatabaseC* poDatabase = MeasJobDatabase();
     poMapDialog->SetDatabase(poDatabase);
-    if (!poMapDialog->AddLayer(new ABL::DbPointLayerC(LID_DbPoint, poDatabase)))
+    AddOwnedLayer(*poMapDialog, new ABL::DbPointLayerC(LID_DbPoint, poDatabase),
+                  "poMapDialog->AddLayer(new ABL::DbPointLayerC(LID_DbPoint, "
+                  "ABL::AppSystemInfoC::Instance()->GetJobDatabase(ABL::AppSystemInfoC::JM_MeasJob)))");
+    AddOwnedLayer(*poMapDialog, new ABL::DbLineLayerC(LID_DbLine, poDatabase), "poMapDialog->AddLayer(poDbLineLayer)");
+    AddOwnedLayer(*poMapDialog, new ABL::DbAreaLayerC(LID_DbArea, poDatabase), "poMapDialog->AddLayer(poDbAreaLayer)");
+    GUI::MapCommandTableC* poToolbar = poMapDialog->GetCommandTable();
+    if (poToolbar == nullptr)
     {
-        UTL_ASSERT_TEXT("poMapDialog->AddLayer(new ABL::DbPointLayerC(LID_DbPoint, "
-                        "ABL::AppSystemInfoC::Instance()->GetJobDatabase(ABL::AppSystemInfoC::JM_MeasJob)))");
+        UTL_ASSERT_TEXT("false");
+        return;
     }
-    auto* poDbLineLayer = new ABL::DbLineLayerC(LID_DbLine, poDatabase);
-    if (!poMapDialog->AddLayer(poDbLineLayer))
-    {
-        UTL_ASSERT_TEXT("poMapDialog->AddLayer(poDbLineLayer)");
-        delete poDbLineLayer;
-    }
-    m_poLinesLayer = new ABL::GraphicsLayerC(LID_Lines);
-    if (!poMapDialog->AddLayer(m_poLinesLayer))
-    {
-        UTL_ASSERT_TEXT("poMapDialog->AddLayer(m_poLinesLayer)");
-        delete m_poLinesLayer;
-        m_poLinesLayer = nullptr;
-    }
+    poToolbar->BindCommand(TOOLBAR_Group, TOOLBAR_FitResults, new MapCommandFitResultsC(this));
+    m_poLinesLayer = AddOwnedLayer(*poMapDialog, new ABL::GraphicsLayerC(LID_Lines), "poMapDialog->AddLayer(m_poLinesLayer)");
     poMapDialog->GetSubject().Attach(&m_oSelectionObserver);
+    // The job's points and lines and the drawn lines are background: never picked, never
+    // marked; their names stay only where the surface's points are edited.
+    const bool bKeepLabels = m_bEditMap && !m_bBoundaryMap;
     for (size_t n = 0; n < poMapDialog->GetLayerCount(); ++n)
     {
         GUI::LayerC* poLayer = poMapDialog->GetLayerAt(n);
         if (poLayer->GetId() == LID_DbPoint || poLayer->GetId() == LID_DbLine || poLayer->GetId() == LID_Lines)
         {
             poLayer->EnableSelection(false);
+            poLayer->SetDrawSelection(false);
+            poLayer->SetShowLabels(bKeepLabels);
         }
     }
-    m_poSurfacePointLayer = new ABL::DbPointLayerC(LID_SurfacePoints, poDatabase);
-    if (!poMapDialog->AddLayer(m_poSurfacePointLayer))
+    m_poSurfacePointLayer = AddOwnedLayer(*poMapDialog, new ABL::DbPointLayerC(LID_SurfacePoints, poDatabase),
+                                          "poMapDialog->AddLayer(m_poSurfacePointLayer)");
+    if (m_poSurfacePointLayer == nullptr)
     {
-        UTL_ASSERT_TEXT("poMapDialog->AddLayer(m_poSurfacePointLayer)");
-        delete m_poSurfacePointLayer;
-        m_poSurfacePointLayer = nullptr;
         return;
     }
     if (!m_bBoundaryMap)
@@ -145,12 +207,11 @@ void SuvMapControllerC::Setup()
         m_poSurfacePointLayer->EnableSelection(m_bEditMap);
         return;
     }
-    m_poBoundaryPointLayer = new ABL::DbPointLayerC(LID_BoundaryPoints, poDatabase);
-    if (!poMapDialog->AddLayer(m_poBoundaryPointLayer))
+    m_poSurfacePointLayer->SetDrawSelection(false);
+    m_poBoundaryPointLayer = AddOwnedLayer(*poMapDialog, new ABL::DbPointLayerC(LID_BoundaryPoints, poDatabase),
+                                           "poMapDialog->AddLayer(m_poBoundaryPointLayer)");
+    if (m_poBoundaryPointLayer == nullptr)
     {
-        UTL_ASSERT_TEXT("poMapDialog->AddLayer(m_poBoundaryPointLayer)");
-        delete m_poBoundaryPointLayer;
-        m_poBoundaryPointLayer = nullptr;
         return;
     }
     m_poBoundaryPointLayer->EnableSelection(true);
@@ -268,13 +329,55 @@ void SuvMapControllerC::UpdatePointLayers(SurfaceC& oSurface)
         UTL_ASSERT_TEXT("false");
         return;
     }
-    (void)oSurface;
+    std::vector<unsigned long> vecIds;
+    vecIds.reserve(oSurface.GetPoints().size() + 1);
+    for (const SuvPointC* poPoint : oSurface.GetPoints())
+    {
+        vecIds.push_back(static_cast<unsigned long>(poPoint->GetPointUniqueId()));
+    }
+    ShowOnlyPoints(*m_poSurfacePointLayer, vecIds);
+    if (m_bBoundaryMap && m_poBoundaryPointLayer != nullptr)
+    {
+        vecIds.clear();
+        BoundaryC& oBoundary = oSurface.GetBoundary();
+        for (auto it = oBoundary.ChainBegin(); it != oBoundary.ChainEnd(); ++it)
+        {
+            vecIds.push_back(static_cast<unsigned long>((*it)->GetPointUniqueId()));
+        }
+        ShowOnlyPoints(*m_poBoundaryPointLayer, vecIds);
+    }
+    const bool bSelected = SelectCurrentRowPoint();
     if (GetMapDialog() == nullptr)
     {
         UTL_ASSERT_TEXT("0!=dynamic_cast<ABL::MapDialogC*>(GetDialog(eMapViewDlg))");
         return;
     }
-    SetPointKeys(false);
+    SetPointKeys(bSelected);
+}
+
+bool SuvMapControllerC::SelectCurrentRowPoint()
+{
+    PointListIteratorC* poList = GetSurVolModel()->m_poPointListIterator;
+    PointRowDataC* poRow = poList == nullptr ? nullptr : poList->GetCurrentPointRow();
+    ABL::DbPointLayerC* poPickLayer = GetPickLayer();
+    if (poRow == nullptr || poPickLayer == nullptr || MeasJobDatabase() == nullptr)
+    {
+        return false;
+    }
+    const unsigned long ulUniqueId = static_cast<unsigned long>(poRow->m_poPoint->GetPointUniqueId());
+    bool bSelected = false;
+    ReadMeasJob([&](ODM::DbDatabaseC& oDatabase) {
+        const ODM::DbObjectC oJobPoint = oDatabase.FindPointByUniqueId(ulUniqueId);
+        if (oJobPoint.IsNull())
+        {
+            UTL_ASSERT_TEXT("false");
+            return;
+        }
+        poPickLayer->GetSelection().Clear();
+        bSelected = poPickLayer->GetSelection().AddItem(
+            GUI::MapItemCollectionC::ItemPtrT(new ABL::DbPointMapItemC(oJobPoint)));
+    });
+    return bSelected;
 }
 
 void SuvMapControllerC::SetPointKeys(bool bPicked)
@@ -313,10 +416,27 @@ void SuvMapControllerC::OnMapSelectionChanged(long lEventId, long lArgument)
     bool bFound = false;
     if (lEventId == MAP_SelectionEvent && lArgument == MAP_PointSelection)
     {
-        if (GetSurVolModel() == nullptr || m_poSurfacePointLayer == nullptr)
+        SurVolModelC* poModel = GetSurVolModel();
+        if (poModel == nullptr || m_poSurfacePointLayer == nullptr)
         {
             UTL_ASSERT_TEXT("false");
             return;
+        }
+        ABL::DbPointLayerC* poPickLayer = GetPickLayer();
+        const auto* poItem = poPickLayer == nullptr || poPickLayer->GetSelection().GetItemCount() == 0
+                                 ? nullptr
+                                 : dynamic_cast<const ABL::DbPointMapItemC*>(poPickLayer->GetSelection().GetItem(0).get());
+        if (poItem != nullptr && poModel->m_poPointListIterator != nullptr)
+        {
+            const ODM::DbObjectC oJobPoint = poItem->GetPointRef();
+            if (oJobPoint.IsNull())
+            {
+                return;
+            }
+            PointListIteratorC* poList = poModel->m_poPointListIterator;
+            ReadMeasJob([&](ODM::DbDatabaseC&) {
+                bFound = poList->SearchByDbId(StringC::Format(L"%ld", static_cast<long>(oJobPoint.GetId())), false);
+            });
         }
     }
     SetPointKeys(bFound);
@@ -426,18 +546,17 @@ void SuvMapControllerC::FitResults()
         poMapDialog->ZoomToFullExtent();
         return;
     }
-    // The view fits what the visible layers show: only the lines take part in the fit.
-    std::vector<bool> vecShown;
+    std::vector<bool> vecUsed;
     for (size_t n = 0; n < poMapDialog->GetLayerCount(); ++n)
     {
         GUI::LayerC* poLayer = poMapDialog->GetLayerAt(n);
-        vecShown.push_back(poLayer->IsVisible());
-        poLayer->SetVisible(poLayer == m_poLinesLayer);
+        vecUsed.push_back(poLayer->IsUsedForExtent());
+        poLayer->SetUsedForExtent(poLayer == m_poLinesLayer);
     }
     poMapDialog->ZoomToFullExtent();
-    for (size_t n = 0; n < vecShown.size(); ++n)
+    for (size_t n = 0; n < vecUsed.size(); ++n)
     {
-        poMapDialog->GetLayerAt(n)->SetVisible(vecShown[n]);
+        poMapDialog->GetLayerAt(n)->SetUsedForExtent(vecUsed[n]);
     }
 }
 

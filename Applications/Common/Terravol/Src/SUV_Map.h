@@ -68,6 +68,9 @@ private:
     void SetPointKeys(bool bPicked);
     // The layer whose points are picked on this map.
     ABL::DbPointLayerC* GetPickLayer() const;
+    // Selects the job point of the list's current row on the pick layer; false when
+    // there is none.
+    bool SelectCurrentRowPoint();
     void ChangeCurrentPointKind();
 
     OBS::MemberCommandC<SuvMapControllerC> m_oSelectionObserver;
