@@ -1,7 +1,8 @@
 // The element selection through the host: the list key of the define screen's stringline
 // line opens the selection with the lines' offsets and heights at the defined chainage, a
-// row and CONT put the line into the task, and a tap on the define map's cross section
-// chooses another; as JSON screens, with the map's picture left in the data folder.
+// row and CONT put the line into the task, a tap in the define map's plan picks another
+// and a tap on a node of its cross section a third; as JSON screens, with the map's
+// picture left in the data folder.
 #include "HostDemoJobs.h"
 #include "HostJson.h"
 
@@ -40,6 +41,31 @@ std::string LineValue(const ptree& oLine, long lId)
         }
     }
     return "<none>";
+}
+
+// The labels of the plan's lines drawn as selected.
+std::vector<std::string> HighlightedLines(const ptree& oLine)
+{
+    std::vector<std::string> vstrLabels;
+    for (const auto& oEntry : oLine.get_child("screen.map.primitives"))
+    {
+        if (oEntry.second.get<std::string>("kind") == "curve" && oEntry.second.get<bool>("selected"))
+        {
+            vstrLabels.push_back(oEntry.second.get<std::string>("label"));
+        }
+    }
+    return vstrLabels;
+}
+
+// The map's window: least x, least y, greatest x, greatest y.
+std::vector<double> Window(const ptree& oLine)
+{
+    std::vector<double> vd;
+    for (const auto& oValue : oLine.get_child("screen.map.window"))
+    {
+        vd.push_back(oValue.second.get_value<double>());
+    }
+    return vd;
 }
 
 TEST(HostRoadSelectTest, TheStringlineIsChosenInTheTableAndTappedOnTheDefineMap)
@@ -90,10 +116,21 @@ TEST(HostRoadSelectTest, TheStringlineIsChosenInTheTableAndTappedOnTheDefineMap)
     EXPECT_EQ((std::vector<std::string>{"LE -4.500 100.879", "L1 -3.500 100.917", "CL 0.000 101.000", "R1 3.500 100.908",
                                         "RE 4.500 100.866"}),
               vstrRows);
-    // CONT puts R1 into the task; the tap on the map takes L1.
+    // CONT puts R1 into the task; in plan the tap picks RE, which the map highlights.
     EXPECT_EQ("R1", LineValue(vLines[Find(vLines, "SELECT 3") + 1], 5));
-    const ptree& oTap = vLines[Find(vLines, "TAP -3.5 100.9")];
-    EXPECT_EQ("plot", oTap.get<std::string>("screen.map.view"));
+    const ptree& oPlanTap = vLines[Find(vLines, "TAP 2043.539 5024.993")];
+    EXPECT_EQ("plan", oPlanTap.get<std::string>("screen.map.view"));
+    EXPECT_EQ((std::vector<std::string>{"RE"}), HighlightedLines(oPlanTap));
+    // Centred on RE's node, the cross section shows its nodes; the tap there takes L1.
+    const ptree& oCentred = vLines[Find(vLines, "MAPKEY 200")];
+    EXPECT_EQ("plot", oCentred.get<std::string>("screen.map.view"));
+    const std::vector<double> vWindow = Window(oCentred);
+    ASSERT_EQ(4u, vWindow.size());
+    EXPECT_LT(vWindow[0], -3.5);
+    EXPECT_GT(vWindow[2], 4.5);
+    EXPECT_LT(vWindow[1], 100.8);
+    EXPECT_GT(vWindow[3], 101.0);
+    EXPECT_TRUE(vLines[Find(vLines, "TAP -3.5 100.9")].get<bool>("taken"));
     EXPECT_EQ("L1", LineValue(vLines[Find(vLines, "LEFT")], 5));
     EXPECT_TRUE(bMapPicture);
     EXPECT_TRUE(vstrAssertions.empty()) << vstrAssertions.front();
