@@ -1,7 +1,8 @@
 // The element selection model's update, which runs on every change of the defined
 // chainage: the cross sections along the normal line, the lists and the default lines,
 // for the selected layer and for all layers, on the demo road and on a generated road of
-// five layers of 200 stringlines.
+// five layers of 200 stringlines; and a step across the cross section on the element
+// selection map.
 #include "WindingStringline.h"
 #include "CV_ConfigContainer.h"
 #include "CV_ConfigI.h"
@@ -12,11 +13,13 @@
 #include "CV_ObjectWizardModel.h"
 #include "CV_RoadConfigModel.h"
 #include "CV_RoadStringline.h"
+#include "CV_SelectElementMapController.h"
 #include "CV_SelectElementModel.h"
 #include "CV_SetoutMethodContainer.h"
 #include "CV_TpsRoadModel.h"
 
 #include "ABL/AppSystemInfoC.h"
+#include "Common/TextDatabaseC.h"
 #include "LandXmlToJbX/ImportCommand.h"
 #include "ODM/DbStorageC.h"
 
@@ -83,11 +86,15 @@ public:
         return KRT::ChainageC(m_dChainage);
     }
 
+    KRT::ChainageC MiddleChainage() const { return KRT::ChainageC(0.5 * (m_dMin + m_dMax)); }
+
     static CV::ObjectWizardModelC* Wizard() { return CV::ConfigContainerC::Instance()->GetActiveObjectWizardModel(); }
 
 private:
     SelectRigC()
     {
+        // The map's keys and titles are texts.
+        TextDatabaseC::Instance().LoadFolder(FIELD_TEXT_DIR);
         CV::ConfigContainerC* poContainer = CV::ConfigContainerC::Instance();
         poContainer->GetActiveConfig()->GetSetoutMethodContainer()->SetActiveSetoutMethod(1);
         if (CV::ModelManagerC::Instance()->GetModel(CV::MODEL_Road) == nullptr)
@@ -192,4 +199,46 @@ BENCHMARK(BM_UpdateSelection)
     ->Args({1, 0})
     ->Args({1, 1})
     ->Unit(benchmark::kMicrosecond);
+// One step of the element selection map across the cross section at a chainage in the
+// middle of the road (F3, or F2 back from the right end): the selection moves, the plot is
+// drawn anew and the lines and keys follow. Argument: road (0 the demo road, 1 the
+// generated one).
+void BM_SelectionMapStep(benchmark::State& oState)
+{
+    SelectRigC& oRig = SelectRigC::Instance();
+    if (!(oState.range(0) == 0 ? oRig.UseDemoRoad() : oRig.UseGeneratedRoad()))
+    {
+        oState.SkipWithError("the road did not load");
+        return;
+    }
+    GMP::RefCountPtrC<CV::SelectElementModelC> spModel(new CV::SelectElementModelC());
+    spModel->SetDefinedChainage(oRig.MiddleChainage());
+    spModel->UpdateSelection(false, true);
+    spModel->SetActiveSelectionType(CV::SELTYPE_Stringline);
+    CV::SelectElementMapControllerC oPage(spModel.Get(), false);
+    oPage.Setup();
+    oPage.OnMapDialogShown(CV::SelectElementMapControllerC::MAP_DLG_ID);
+    if (oPage.GetPlotViewType() != CV::RoadBaseMapControllerC::PV_CrossSection)
+    {
+        oState.SkipWithError("the map does not show the cross section");
+        return;
+    }
+    bool bRight = true;
+    size_t nSteps = 0;
+    for (auto _ : oState)
+    {
+        const CV::ElementIdentityC oBefore = oPage.GetSelectedLineId();
+        bRight ? oPage.OnF3Pressed() : oPage.OnF2Pressed();
+        if (oPage.GetSelectedLineId() == oBefore)
+        {
+            bRight = !bRight;
+        }
+        else
+        {
+            ++nSteps;
+        }
+    }
+    oState.counters["steps"] = static_cast<double>(nSteps);
+}
+BENCHMARK(BM_SelectionMapStep)->ArgNames({"generated"})->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 } // namespace
