@@ -222,6 +222,31 @@ TEST_F(RoadJobsTest, ThePickerListsTheModelsDeviceOrTheDefaultDeviceWhenThatIsNo
     EXPECT_EQ(2u, Box()->GetItemCount());
 }
 
+TEST_F(RoadJobsTest, AManagementStartsOnTheDefaultDeviceOrNotAtAll)
+{
+    // Opened from a host of its own (as from a menu): each activation shows its start device.
+    GUI::ControllerC oHost;
+    oHost.ActivateAsHost();
+    fs::remove_all(Info::Instance()->GetDevicePath(SD));
+    auto* poMgmt = new Mgmt(SD, m_poModel, false);
+    EXPECT_EQ(1u, UTL::GetAssertionCount()) << "the card is not there";
+    oHost.AddController(0, poMgmt);
+    oHost.SetActiveController(0, true);
+    EXPECT_EQ(Mgmt::eMainDialogLocalMemory, poMgmt->GetActiveDialogId());
+    EXPECT_EQ(LOCAL, poMgmt->GetRoadJobsModel()->GetDevice());
+    EXPECT_EQ("Bypass", poMgmt->GetActiveMainDialog()->GetSelectedJobName().ToUtf8());
+    // No device there at all: no model, no tables, and the activation goes back.
+    Info::Instance()->SetAvailableDevices({});
+    auto* poNone = new Mgmt(LOCAL, m_poModel, false);
+    EXPECT_EQ(nullptr, poNone->GetRoadJobsModel());
+    EXPECT_EQ(nullptr, poNone->GetDialog(Mgmt::eMainDialogLocalMemory));
+    oHost.AddController(1, poNone);
+    oHost.SetActiveController(1, true);
+    EXPECT_TRUE(poNone->IsClosing());
+    Dispatch();
+    EXPECT_EQ(nullptr, oHost.GetController(1)) << "closed with back";
+}
+
 TEST_F(RoadJobsTest, TheTitleAndF6FollowTheDevicesThere)
 {
     Info::Instance()->SetAvailableDevices({LOCAL});
