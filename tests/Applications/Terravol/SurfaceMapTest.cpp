@@ -147,6 +147,13 @@ TEST_F(SurfaceMapTest, LayersAndLinesByKindOfMap)
         EXPECT_EQ("Map", Tabs()->GetPageTitle(oCase.nMapPage).ToUtf8());
         EXPECT_EQ(oCase.pszLayers, LayerKinds(*poMap));
         EXPECT_EQ(oCase.mapLines, LinesByWidth(*poMap));
+        std::string strMenu;
+        for (size_t n = 0; n < poMap->GetContextMenuItemCount(); ++n)
+        {
+            const GUI::MapDialogC::ContextMenuItemS* poItem = poMap->GetContextMenuItem(n);
+            strMenu += std::to_string(poItem->lId) + ":" + poItem->strText.ToUtf8() + (poItem->spCommand ? "" : "-") + " ";
+        }
+        EXPECT_EQ("1006:Turn to point 1004:Turn to here -1:- ", strMenu);
         EXPECT_EQ(0U, UTL::GetAssertionCount());
         Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Esc));
         GUI::AppManagerC::Instance().DispatchEvents();

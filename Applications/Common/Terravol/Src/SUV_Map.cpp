@@ -6,7 +6,9 @@
 #include "ABL/DbPointLayerC.h"
 #include "ABL/DbPointMapItemC.h"
 #include "ABL/GraphicsLayerC.h"
+#include "ABL/MapCommandFactoryContainerC.h"
 #include "ABL/MapDialogC.h"
+#include "ABL/SelectionInfoC.h"
 #include "GUI/AppC.h"
 #include "GUI/BusyIndicatorC.h"
 #include "GUI/MessageDialogC.h"
@@ -42,6 +44,9 @@ constexpr long REDRAW_ALL = 1;
 constexpr long MSG_DbError = 7777;
 constexpr long TOOLBAR_Group = 10;
 constexpr long TOOLBAR_FitResults = 100;
+constexpr unsigned long CM_TURN_TO_HERE_TOK = 10028;
+constexpr unsigned long CM_TURN_TO_POINT_TOK = 10030;
+constexpr long MENU_Separator = -1;
 constexpr long FILTER_Setting1 = 0;
 constexpr long FILTER_Setting2 = 6;
 
@@ -86,6 +91,17 @@ void ShowOnlyPoints(ABL::DbPointLayerC& oLayer, std::vector<unsigned long>& vecI
     {
         poFilter->SetIdList(vecIds.data());
         poFilter->SetSettings(FILTER_Setting1, FILTER_Setting2);
+    }
+}
+
+// A context-menu entry that turns the instrument to what the map's selection shows.
+void AddTurnToItem(ABL::MapDialogC& oMapDialog, long lCommand, unsigned long ulToken, const char* pszFailure)
+{
+    const boost::shared_ptr<UTL::CommandI> spCommand = ABL::MapCommandFactoryContainerC::Instance()->CreateCommandObject(
+        lCommand, boost::shared_ptr<ABL::SelectionInfoI>(new ABL::SelectionInfoC(&oMapDialog)));
+    if (!oMapDialog.AddContextMenuItem(spCommand, StringC(0, ulToken), lCommand))
+    {
+        UTL_ASSERT_TEXT(pszFailure);
     }
 }
 
@@ -181,6 +197,18 @@ void SuvMapControllerC::Setup()
         return;
     }
     poToolbar->BindCommand(TOOLBAR_Group, TOOLBAR_FitResults, new MapCommandFitResultsC(this));
+    AddTurnToItem(*poMapDialog, ABL::CMD_TURN_TO_POINT, CM_TURN_TO_POINT_TOK,
+                  "poMapDialog->AddContextMenuItem(boost::shared_ptr<UTL::CommandI>(ABL::MapCommandFactoryContainerC::"
+                  "Instance()->CreateCommandObject(ABL::CMD_TURN_TO_POINT, boost::shared_ptr<ABL::SelectionInfoI>(new "
+                  "ABL::SelectionInfoC(poMapDialog)))),StringC(0, CM_TURN_TO_POINT_TOK), ABL::CMD_TURN_TO_POINT)");
+    AddTurnToItem(*poMapDialog, ABL::CMD_TURN_TO_HERE, CM_TURN_TO_HERE_TOK,
+                  "poMapDialog->AddContextMenuItem(boost::shared_ptr<UTL::CommandI>(ABL::MapCommandFactoryContainerC::"
+                  "Instance()->CreateCommandObject(ABL::CMD_TURN_TO_HERE, boost::shared_ptr<ABL::SelectionInfoI>(new "
+                  "ABL::SelectionInfoC(poMapDialog)))),StringC(0, CM_TURN_TO_HERE_TOK), ABL::CMD_TURN_TO_HERE)");
+    if (!poMapDialog->AddContextMenuItem(boost::shared_ptr<UTL::CommandI>(), StringC(), MENU_Separator))
+    {
+        UTL_ASSERT_TEXT("poMapDialog->AddContextMenuItem(boost::shared_ptr<UTL::CommandI>(), StringC(), -1)");
+    }
     m_poLinesLayer = AddOwnedLayer(*poMapDialog, new ABL::GraphicsLayerC(LID_Lines), "poMapDialog->AddLayer(m_poLinesLayer)");
     poMapDialog->GetSubject().Attach(&m_oSelectionObserver);
     // The job's points and lines and the drawn lines are background: never picked, never
