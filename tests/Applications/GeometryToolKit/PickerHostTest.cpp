@@ -1,6 +1,7 @@
 // The demo walk of the file pickers through the host: the PWK files of the demo road chosen
 // on the SD card, copied to the local memory, read into a reference and stored as a job
-// line, as JSON screens; the job afterwards; a second walk that stores nothing.
+// line, as JSON screens; the job afterwards; a second walk that stores nothing; the
+// reference line that chooses the stored line on the list and on the map.
 #include "GtkTestSupport.h"
 #include "../../Platform/Host/HostJson.h"
 
@@ -34,11 +35,11 @@ protected:
     }
     void TearDown() override { fs::remove_all(m_oDir); }
 
-    std::vector<ptree> Walk()
+    std::vector<ptree> Walk(const std::string& strKeys = "pwk-picker.keys")
     {
         const std::string strCommand = std::string(FIELD_BINARY_DIR) + "/bin/fieldhost --data " + (m_oDir / "data").string() +
                                        " --load PwkPicker --start 99002 --screen json --keys " + FIELD_SOURCE_DIR +
-                                       "/demo/pwk-picker.keys >" + (m_oDir / "out").string() + " 2>/dev/null";
+                                       "/demo/" + strKeys + " >" + (m_oDir / "out").string() + " 2>/dev/null";
         EXPECT_EQ(0, std::system(strCommand.c_str()));
         return HostJson::ReadLines(m_oDir / "out");
     }
@@ -79,6 +80,41 @@ protected:
     fs::path m_oDir;
     GMP::RefCountPtrC<GMP::GeometryBaseC> m_spShape;
 };
+
+// The shown value of the screen's line of that id; "-" without one.
+std::string Value(const ptree& oLine, long lId)
+{
+    for (const auto& oEntry : oLine.get_child("screen.lines"))
+    {
+        if (oEntry.second.get<long>("id") == lId)
+        {
+            return oEntry.second.get<std::string>("value");
+        }
+    }
+    return "-";
+}
+
+// The tabs of a screen as "id title", the page shown marked "active".
+std::vector<std::string> Tabs(const ptree& oLine)
+{
+    std::vector<std::string> vecTabs;
+    for (const auto& oEntry : oLine.get_child("screen.tabs"))
+    {
+        vecTabs.push_back(oEntry.second.get<std::string>("id") + " " + oEntry.second.get<std::string>("title") +
+                          (oEntry.second.get<bool>("active") ? " active" : ""));
+    }
+    return vecTabs;
+}
+
+std::vector<std::string> Cells(const ptree& oRow)
+{
+    std::vector<std::string> vecCells;
+    for (const auto& oCell : oRow.get_child("cells"))
+    {
+        vecCells.push_back(oCell.second.get_value<std::string>());
+    }
+    return vecCells;
+}
 
 std::string Slurp(const fs::path& oFile)
 {
@@ -162,5 +198,65 @@ TEST_F(PickerHostTest, TheDemoFilesAreChosenCopiedAndStoredOnceAsAJobLine)
     EXPECT_EQ("CL: start 0+000.000, length 540.000", vSecond[16].get<std::string>("screen.message"));
     EXPECT_EQ(0, vSecond.back().get<long>("assertions"));
     EXPECT_EQ(vecStored, JobLines());
+}
+
+TEST_F(PickerHostTest, TheReferenceLineChoosesTheStoredLineOnTheListAndOnTheMap)
+{
+    ASSERT_FALSE(Walk().empty());
+    const std::vector<ptree> vWalk = Walk("reference-chooser.keys");
+    // start, DOWN, DOWN, ENTER, RIGHT, DUMP, F1, ESC and the end.
+    ASSERT_EQ(9u, vWalk.size());
+    for (const ptree& oLine : vWalk)
+    {
+        EXPECT_EQ(0, oLine.get<long>("screen.assertions", 0)) << oLine.get<std::string>("command");
+    }
+    EXPECT_EQ("CL", Value(vWalk[0], 4)) << "the line shows the job's line";
+
+    // The references page: the line with its kind, the map page behind it.
+    const ptree& oList = vWalk[3];
+    EXPECT_EQ("ENTER", oList.get<std::string>("command"));
+    EXPECT_EQ((std::vector<long>{1, 0}), HostJson::Controllers(oList));
+    EXPECT_EQ("Choose a reference", oList.get<std::string>("screen.dialog.title"));
+    EXPECT_EQ((std::vector<std::string>{"1 References active", "2 MAP"}), Tabs(oList));
+    const ptree& oTable = oList.get_child("screen.lines").front().second;
+    ASSERT_EQ(1u, oTable.get_child("rows").size());
+    EXPECT_EQ((std::vector<std::string>{"CL", "line"}), Cells(oTable.get_child("rows").front().second));
+    EXPECT_EQ(0, oTable.get<long>("selectedRow"));
+
+    // The map page: the job's line drawn and selected on the line layer.
+    const ptree& oMap = vWalk[4];
+    EXPECT_EQ((std::vector<std::string>{"1 References", "2 MAP active"}), Tabs(oMap));
+    const ptree& oLayers = oMap.get_child("screen.map.layers");
+    ASSERT_EQ(3u, oLayers.size());
+    const ptree& oLineLayer = oLayers.front().second;
+    EXPECT_EQ("lines", oLineLayer.get<std::string>("kind"));
+    ASSERT_EQ(1u, oLineLayer.get_child("selection").size());
+    const long lSelected = oLineLayer.get_child("selection").front().second.get_value<long>();
+    size_t nDrawnSelected = 0;
+    for (const auto& oPrimitive : oMap.get_child("screen.map.primitives"))
+    {
+        if (oPrimitive.second.get<bool>("selected"))
+        {
+            ++nDrawnSelected;
+            EXPECT_EQ(lSelected, oPrimitive.second.get<long>("tag"));
+            EXPECT_EQ(1, oPrimitive.second.get<long>("layer"));
+        }
+    }
+    EXPECT_EQ(1u, nDrawnSelected);
+    EXPECT_EQ("CL", Value(oMap, 1)) << "the name line";
+    // DUMP leaves the map as a picture.
+    size_t nPictures = 0;
+    for (const auto& oEntry : fs::directory_iterator(m_oDir / "data"))
+    {
+        nPictures += oEntry.path().filename().string().rfind("map-99002-2-", 0) == 0 ? 1 : 0;
+    }
+    EXPECT_EQ(1u, nPictures);
+
+    // F1 takes the line: the picker's screen shows it on the reference line.
+    const ptree& oTaken = vWalk[6];
+    EXPECT_EQ("F1", oTaken.get<std::string>("command"));
+    EXPECT_EQ((std::vector<long>{1}), HostJson::Controllers(oTaken));
+    EXPECT_EQ("CL", Value(oTaken, 4));
+    EXPECT_EQ(2, vWalk.back().get<long>("exit"));
 }
 } // namespace
