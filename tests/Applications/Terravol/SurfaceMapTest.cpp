@@ -5,13 +5,14 @@
 
 #include "ABL/GraphicsLayerC.h"
 #include "ABL/MapDialogC.h"
+#include "GUI/MapInput.h"
+#include "ODM/DbTransactionC.h"
 #include "SUV_Map.h"
 #include "SUV_PointListIterator.h"
 #include "SUV_TriBoundTabbedController.h"
 #include "SUV_TriResTabbedController.h"
 #include "SUV_TriangulateController.h"
 #include "SUV_VolResTabbedController.h"
-#include "GUI/MapInput.h"
 
 #include <functional>
 #include <map>
@@ -366,5 +367,37 @@ TEST_F(SurfaceMapPickTest, TheListsRowIsPickedOnTheMapWhileItsJobPointIsThere)
     ToMap();
     EXPECT_EQ("", PointKeys(*poMap));
     EXPECT_EQ(1U, UTL::GetAssertionCount());
+}
+} // namespace
+
+namespace
+{
+TEST_F(SurfaceMapPickTest, OnTheBoundaryMapAPointMadeSurfacePointLeavesTheList)
+{
+    OpenBoundary();
+    ABL::MapDialogC* poMap = ToMap();
+    ASSERT_NE(nullptr, poMap);
+    GUI::TapShownMap(0.0, 0.0);
+    m_oAnswer = GUI::KeyC::Function(3);
+    Press(GUI::KeyC::Function(4));
+    EXPECT_EQ(std::vector<long>({6414}), Numbers());
+    EXPECT_EQ(SUV::SuvPointC::PK_Surface, PointOf("11")->GetKind());
+    EXPECT_EQ(3u, List().GetNoRows()) << "the boundary list drops the row";
+    EXPECT_EQ(3u, LinesByWidth(*poMap)[2]);
+}
+
+TEST_F(SurfaceMapPickTest, AJobErrorWhilePickingIsShownAndPicksNothing)
+{
+    OpenSurface();
+    ASSERT_TRUE(List().SearchById(StringC::FromUtf8("13"), false));
+    ODM::DbFaultC::FailAt("FindPoint", 1, 900, "the job cannot be read");
+    ABL::MapDialogC* poMap = ToMap();
+    ASSERT_NE(nullptr, poMap);
+    ASSERT_EQ(1u, m_vBoxes.size());
+    EXPECT_EQ(1, m_vBoxes[0].lKind);
+    EXPECT_EQ(7777, m_vBoxes[0].lNumber);
+    EXPECT_EQ("the job cannot be read", m_vBoxes[0].strText);
+    EXPECT_EQ("", PointKeys(*poMap));
+    EXPECT_EQ(nullptr, ODM::DbTransactionC::Current());
 }
 } // namespace
