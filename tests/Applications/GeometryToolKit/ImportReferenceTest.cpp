@@ -12,6 +12,8 @@
 #include "GTK_ReferenceGeometry.h"
 
 #include "ABL/JobComboBoxC.h"
+#include "GMP/LineC.h"
+#include "GMP/Polyline2DC.h"
 #include "Common/TextDatabaseC.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineStringInputC.h"
@@ -59,6 +61,7 @@ protected:
         MakeJob(LOCAL, L"Plain", 0, 0, L"", {L"Fence"});
         MakeJob(SD, L"Card", 0, 8, L"WGS 1984", {L"Kerb"});
         ImportDemoRoad();
+        StoreRidge();
         m_oMeas.Attach(&m_oConnection);
         m_oMeas.OpenJob(StringC(L"Meas"));
         Info::Instance()->SetJob(Info::JM_MeasJob, &m_oMeas, m_oMeas.GetJobInfo(), LOCAL);
@@ -86,6 +89,35 @@ protected:
         fs::remove_all(m_oDir);
     }
 
+    // A plan line of the job Control through three of its points, which have heights.
+    static void StoreRidge()
+    {
+        ODM::DbConnectionC oConnection;
+        oConnection.Open(LOCAL);
+        ODM::DbDatabaseC oJob(&oConnection);
+        oJob.OpenJob(StringC(L"Control"));
+        std::vector<GMP::Point3DC> vecVertices;
+        int nPoint = 0;
+        for (const auto& [dEast, dNorth, dHeight] : {std::tuple{0.0, 0.0, 10.0}, {0.0, 40.0, 11.0}, {30.0, 40.0, 12.0}})
+        {
+            ODM::DbPointS oPoint;
+            oPoint.m_strId = StringC::Format(L"R%d", ++nPoint);
+            oPoint.m_dEast = dEast;
+            oPoint.m_dNorth = dNorth;
+            oPoint.m_dHeight = dHeight;
+            GMP::Point3DC oVertex(dEast, dNorth, dHeight);
+            oVertex.SetJobPointId(oJob.StorePoint(oPoint).GetId());
+            vecVertices.push_back(oVertex);
+        }
+        GMP::Polyline2DC oCurve;
+        oCurve.AddSegment(GMP::LineC(vecVertices[0], vecVertices[1]));
+        oCurve.AddSegment(GMP::LineC(vecVertices[1], vecVertices[2]));
+        ODM::DbFeatureC oFeature;
+        oFeature.SetName(StringC(L"Ridge"));
+        oFeature.SetLineType(1);
+        oFeature.SetShape(oCurve);
+        oJob.InsertFeature(oFeature);
+    }
     // The demo road as the road-job import writes it.
     void ImportDemoRoad()
     {
@@ -255,6 +287,26 @@ TEST_F(ImportReferenceTest, ANamedCoordinateSystemMustBeTheActiveOne)
         EXPECT_FALSE(IsOpen());
         EXPECT_TRUE(oCase.eUsage == ABL::JobHelperC::JUT_Undefined ? m_poModel->m_poReference != nullptr
                                                                     : MeasHasLine(StringC::FromUtf8(strLine).GetWStr()));
+    }
+}
+
+TEST_F(ImportReferenceTest, APlanThroughPointsWithHeightsIsImportedWithThemWhenTheUserSaysSo)
+{
+    m_poModel->m_eJobUsage = ABL::JobHelperC::JUT_Undefined;
+    m_poModel->m_strLineName = L"Ridge";
+    for (const bool bHeights : {false, true})
+    {
+        SCOPED_TRACE(bHeights);
+        m_vecBoxes.clear();
+        m_vecAnswers = {bHeights ? KEY_Again : KEY_Done};
+        GTK::GtkImportReferenceControllerC& oImport = Start();
+        ASSERT_EQ("Ridge", Shown(Dialog::LINE_Reference));
+        oImport.OnF1Pressed();
+        GUI::AppManagerC::Instance().DispatchEvents();
+        ASSERT_EQ(1u, m_vecBoxes.size());
+        EXPECT_EQ(8092, m_vecBoxes[0].first) << "a line of job points";
+        ASSERT_NE(nullptr, m_poModel->m_poReference);
+        EXPECT_EQ(bHeights ? GTK::RT_Line3D : GTK::RT_Line2D, m_poModel->m_poReference->GetReferenceType());
     }
 }
 
