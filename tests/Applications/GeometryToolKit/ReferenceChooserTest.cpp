@@ -293,3 +293,44 @@ TEST_F(ReferenceChooserTest, AChooserTakesOnlyAToolkitModel)
     EXPECT_EQ(1U, oAssertions.Count());
 }
 } // namespace
+
+namespace
+{
+TEST_F(ReferenceChooserTest, EditOpensThePlanEditorOnTheRowAndItsStoreShowsInTheList)
+{
+    StoreLine(L"A");
+    StoreLine(L"B", 20.0);
+    Start();
+    Press("ENTER");
+    Press("DOWN");
+    Press("DOWN");
+    ASSERT_EQ("B", Current());
+    Press("F3");
+    GTK::GtkReferencesControllerC* poPage = Chooser()->GetReferencesController();
+    GUI::ControllerC* poEditor = poPage->GetController(GTK::GtkReferencesControllerC::CTL_Edit);
+    ASSERT_NE(nullptr, poEditor);
+    EXPECT_EQ(poEditor, GUI::AppManagerC::GetDeepestController(m_poApplication));
+    EXPECT_EQ(GTK::DES_Horizontal, m_poModel->m_eDesignState);
+    ASSERT_NE(nullptr, m_poModel->m_poReference);
+    EXPECT_EQ(StringC(L"B"), m_poModel->m_poReference->GetName());
+    // Back from the editor: the chooser again, the reference gone.
+    Press("ESC");
+    EXPECT_EQ(nullptr, poPage->GetController(GTK::GtkReferencesControllerC::CTL_Edit));
+    EXPECT_EQ(poPage, GUI::AppManagerC::GetDeepestController(m_poApplication));
+    EXPECT_EQ(nullptr, m_poModel->m_poReference);
+    EXPECT_EQ(Text(8679), KeyText(F3));
+
+    // Renamed and stored: the list's row has the new name, and CONT takes it.
+    Press("F3");
+    Press("TEXT Renamed");
+    Press("F1");
+    EXPECT_EQ(nullptr, poPage->GetController(GTK::GtkReferencesControllerC::CTL_Edit));
+    EXPECT_EQ("Renamed", Current());
+    Press("F1");
+    EXPECT_EQ(nullptr, Chooser());
+    ASSERT_NE(nullptr, m_poModel->m_poReference);
+    EXPECT_EQ(StringC(L"Renamed"), m_poModel->m_poReference->GetName());
+    EXPECT_FALSE(GTK::GtkModelC::FindLineByName(StringC(L"Renamed"), &m_oJob, 0xFFFF).IsNull());
+    EXPECT_EQ(0U, UTL::GetAssertionCount());
+}
+} // namespace

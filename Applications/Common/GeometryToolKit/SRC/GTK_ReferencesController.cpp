@@ -1,5 +1,6 @@
 #include "GTK_ReferencesController.h"
 
+#include "GTK_HzReferenceController.h"
 #include "GTK_ImportReferenceController.h"
 #include "GTK_Model.h"
 #include "GTK_ReferencesDialog.h"
@@ -134,8 +135,44 @@ void GtkReferencesControllerC::OnActiveControllerClosed(long lCtrlId, long lExit
     {
         TakeImport();
     }
+    else if (lCtrlId == CTL_Edit && lExitCode == GUI::EC_KEY_CONT)
+    {
+        // The editor stored the reference and its row: shown again as it is now.
+        UpdateList(false);
+    }
     GUI::ControllerC::OnActiveControllerClosed(lCtrlId, lExitCode);
+    if (lCtrlId == CTL_Edit)
+    {
+        if (GtkModelC* poGtkModel = GetGtkModel())
+        {
+            poGtkModel->DeleteReferenceGeometry();
+        }
+    }
     RefreshEditKey();
+}
+
+void GtkReferencesControllerC::OnF3Pressed()
+{
+    GtkModelC* poGtkModel = GetGtkModel();
+    if (poGtkModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    if (!poGtkModel->CreateReferenceGeometry())
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    poGtkModel->m_eDesignState = DES_Horizontal;
+    if (GetController(CTL_Edit) == nullptr && !AddController(CTL_Edit, new GtkHzReferenceControllerC(poGtkModel)))
+    {
+        UTL_ASSERT_TEXT("AddController(CTL_Edit, pCtrl)");
+    }
+    if (!SetActiveController(CTL_Edit, true))
+    {
+        UTL_ASSERT_TEXT("SetActiveController(CTL_Edit, true)");
+    }
 }
 
 void GtkReferencesControllerC::OnF4Pressed()

@@ -38,6 +38,8 @@ public:
     void OnControllerActivated() override;
     void OnActiveControllerClosed(long lCtrlId, long lExitCode) override;
     bool TestControllerFlags(unsigned long ulFlags) const override { return ulFlags == CF_Page; }
+    // Edit: the chosen reference in the plan editor.
+    void OnF3Pressed() override;
     void OnF4Pressed() override;
     // The import of a reference into the job of the list, on an import model of its own.
     void OnF5Pressed() override;
