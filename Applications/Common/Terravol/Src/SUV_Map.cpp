@@ -39,7 +39,6 @@ constexpr long MAP_SelectionEvent = 0;
 constexpr long MAP_PointSelection = 1;
 constexpr unsigned short BOUNDARY_WIDTH = 2;
 constexpr unsigned short EDGE_WIDTH = 1;
-constexpr unsigned long LINE_COLOUR = 0x0000;
 constexpr long REDRAW_ALL = 1;
 constexpr long MSG_DbError = 7777;
 constexpr long TOOLBAR_Group = 10;
@@ -336,7 +335,7 @@ void SuvMapControllerC::AddLine(const GMP::Point3DC& oFromPt, const GMP::Point3D
     }
     const GMP::RefCountPtrC<GMP::LineC> spLine(new GMP::LineC(oFromPt, oToPt));
     if (!m_poLinesLayer->AddCurve(0, GUI::MapDialogC::MC_Fix, spLine.Get(),
-                                  GUI::CurveDrawingInfoC(GUI::CAP_No, 0xffffffffUL, LINE_COLOUR, unLineWidth)))
+                                  GUI::CurveDrawingInfoC(GUI::CAP_No, 0xffffffffUL, GUI::BLACK, unLineWidth)))
     {
         UTL_ASSERT_TEXT("m_poLinesLayer->AddCurve(0, GUI::MapDialogC::MC_Fix, static_cast<GMP::CurveC*>(new "
                         "GMP::LineC(oFromPt, oToPt)), GUI::CurveDrawingInfoC(GUI::CAP_No, 0xffffffffUL, GUI::BLACK, "
