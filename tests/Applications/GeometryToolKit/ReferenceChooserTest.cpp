@@ -130,6 +130,13 @@ TEST_F(ReferenceChooserTest, ContTakesTheCurrentRowIntoTheModelAndTheLine)
     StoreLine(L"A");
     StoreLine(L"B", 20.0);
     Start();
+    // The line's observers hear of a choice, as the reference-line application's do.
+    struct RecorderC : OBS::CommandC
+    {
+        std::vector<std::pair<long, long>> vecHeard;
+        void Execute(long lEvent, long lArgument) override { vecHeard.emplace_back(lEvent, lArgument); }
+    } oRecorder;
+    m_poLine->GetSubject().Attach(&oRecorder);
     EXPECT_EQ("A", Current());
     Press("ENTER");
     Press("DOWN");
@@ -137,6 +144,8 @@ TEST_F(ReferenceChooserTest, ContTakesTheCurrentRowIntoTheModelAndTheLine)
     EXPECT_EQ("B", Current());
     Press("F1");
     EXPECT_EQ(nullptr, Chooser());
+    const std::vector<std::pair<long, long>> vecChosen = {{GUI::BaseCtrlC::EVT_ChoiceChanged, LINE_ID}};
+    EXPECT_EQ(vecChosen, oRecorder.vecHeard);
     ASSERT_NE(nullptr, m_poModel->m_poReference);
     EXPECT_EQ(StringC(L"B"), m_poModel->m_poReference->GetName());
     EXPECT_EQ(StringC(L"B"), m_poModel->m_strLineName);
@@ -149,6 +158,7 @@ TEST_F(ReferenceChooserTest, ContTakesTheCurrentRowIntoTheModelAndTheLine)
     Press("UP");
     Press("ESC");
     EXPECT_EQ(nullptr, Chooser());
+    EXPECT_EQ(vecChosen, oRecorder.vecHeard) << "back chooses nothing";
     EXPECT_EQ("A", Current());
     EXPECT_EQ(StringC(L"A"), m_poLine->GetShownText());
     EXPECT_EQ(nullptr, m_poModel->m_poReference);
@@ -159,6 +169,7 @@ TEST_F(ReferenceChooserTest, ContTakesTheCurrentRowIntoTheModelAndTheLine)
     EXPECT_EQ(nullptr, Chooser());
     ASSERT_NE(nullptr, m_poModel->m_poReference);
     EXPECT_EQ(StringC(L"A"), m_poModel->m_poReference->GetName());
+    m_poLine->GetSubject().Detach(&oRecorder);
 }
 
 TEST_F(ReferenceChooserTest, ContOnAnEmptyListSaysSoAndStaysUntilTheJobHasALine)

@@ -118,10 +118,14 @@ void GtkReferenceComboBoxC::UpdateList(bool bReload)
     }
 }
 
-void GtkReferenceComboBoxC::OnActiveControllerClosed(long lCtrlId, long)
+void GtkReferenceComboBoxC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
 {
     RemoveController(lCtrlId);
     m_poSelectionController = nullptr;
     Refresh();
+    if (lExitCode == GUI::EC_KEY_CONT && m_poLine != nullptr)
+    {
+        m_poLine->GetSubject().Notify(GUI::BaseCtrlC::EVT_ChoiceChanged, m_poLine->GetId());
+    }
 }
 } // namespace GTK

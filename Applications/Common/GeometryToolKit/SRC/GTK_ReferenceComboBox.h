@@ -1,5 +1,6 @@
 #pragma once
 #include "GUI/ComboBoxDynCtrlC.h"
+#include "GUI/ComboLineCtrlC.h"
 #include "GUI/ControllerC.h"
 
 #include <memory>
@@ -31,8 +32,11 @@ public:
     bool OpenList() override;
     // The entries from the list, its current row selected.
     void Refresh() override;
-    // The chooser closed, however: it is deleted; the box shows the list's current row.
+    // The chooser closed, however: it is deleted; the box shows the list's current row, and
+    // after CONT its line announces the choice.
     void OnActiveControllerClosed(long lCtrlId, long lExitCode) override;
+    // The line the box is the input of.
+    void SetLine(GUI::ComboLineCtrlC* poLine) { m_poLine = poLine; }
     GtkReferenceSelectionControllerC* GetSelectionController() const { return m_poSelectionController; }
 
 protected:
@@ -44,6 +48,7 @@ private:
 
     GtkReferenceSelectionControllerC* m_poSelectionController = nullptr; // sub-controller 0 while it runs
     bool m_bReadOnly;
+    GUI::ComboLineCtrlC* m_poLine = nullptr;
     // The model's list when this box made it.
     std::unique_ptr<GtkReferencesListIteratorC> m_poOwnedList;
 };

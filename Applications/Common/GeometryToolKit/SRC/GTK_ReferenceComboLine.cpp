@@ -15,6 +15,7 @@ GtkReferenceComboLineC::GtkReferenceComboLineC(GtkModelC* poModel, bool bReadOnl
     }
     // What the framework's box does when it is installed: it takes its list and stands it
     // on the model's reference.
+    poBox->SetLine(this);
     poBox->GetListIterator();
     poBox->SelectModelReference();
     SetCtrlState(CS_ReadWrite);
