@@ -13,6 +13,8 @@
 #include "GTK_SegmentListIterator.h"
 #include "GTK_VertReferenceController.h"
 
+#include "ABL/GraphicsLayerC.h"
+#include "ABL/MapDialogC.h"
 #include "ABL/ReportDbError.h"
 #include "GMP/Polyline2DC.h"
 #include "GUI/ComboLineCtrlC.h"
@@ -237,10 +239,11 @@ TEST_F(ReferenceEditingTest, PagesTitlesAndKeysFollowTheReferenceAndThePage)
     for (const auto& oCase : aCases)
     {
         ASSERT_NO_FATAL_FAILURE(Open(oCase.pszName));
-        const GTK::GtkReferenceDialogC* poDialog = m_poController->GetReferenceDialog();
-        ASSERT_EQ(2, poDialog->GetPageCount());
+        GTK::GtkReferenceDialogC* poDialog = m_poController->GetReferenceDialog();
+        ASSERT_EQ(3, poDialog->GetPageCount());
         EXPECT_EQ(StringC(0, 8677), poDialog->GetPageTitle(0));
         EXPECT_EQ(StringC(0, 8732), poDialog->GetPageTitle(1));
+        EXPECT_EQ(StringC(0, 5046), poDialog->GetPageTitle(2));
         EXPECT_EQ(StringC(0, 8730), poDialog->GetTitle());
         EXPECT_EQ(StringC(0, 5459), KeyText(0));
         EXPECT_EQ(oCase.bProfileKey ? StringC(0, 8739) : StringC(L"-"), KeyText(4));
@@ -248,9 +251,18 @@ TEST_F(ReferenceEditingTest, PagesTitlesAndKeysFollowTheReferenceAndThePage)
         {
             EXPECT_EQ(StringC(L"-"), KeyText(unKey)) << unKey;
         }
-        m_poController->GetReferenceDialog()->SetActivePage(1);
+        poDialog->SetActivePage(1);
         EXPECT_EQ(StringC(0, 5459), KeyText(0));
         EXPECT_EQ(StringC(L"-"), KeyText(4));
+        // The map page draws the reference element by element.
+        poDialog->SetActivePage(2);
+        ABL::MapDialogC* poMap = m_poController->GetMapDialog();
+        ASSERT_NE(nullptr, poMap);
+        EXPECT_EQ(poDialog->GetPage(2), poMap);
+        const auto* poGraphics =
+            dynamic_cast<const ABL::GraphicsLayerC*>(poMap->GetLayer(GTK::GtkMapViewControllerC::LID_Graphics));
+        ASSERT_NE(nullptr, poGraphics);
+        EXPECT_EQ(m_poModel->m_poReference->GetSegmentCount(), poGraphics->GetDrawingCount());
     }
 }
 
@@ -268,8 +280,9 @@ TEST_F(ReferenceEditingTest, TheProfileIsEditedByAControllerOfItsOwnAndThePlanCo
     EXPECT_EQ(poPlanList, m_poModel->m_poSavedSegmentListIter);
     ASSERT_NE(poPlanList, m_poModel->m_poSegmentListIter);
     const GTK::GtkReferenceDialogC* poDialog = poProfile->GetReferenceDialog();
-    ASSERT_EQ(1, poDialog->GetPageCount());
+    ASSERT_EQ(2, poDialog->GetPageCount());
     EXPECT_EQ(StringC(0, 8740), poDialog->GetPageTitle(0));
+    EXPECT_EQ(StringC(0, 8733), poDialog->GetPageTitle(1));
     EXPECT_EQ(StringC(0, 8731), poDialog->GetTitle());
     // The profile's rows advance along the chainage: 50 and 50 of ground.
     EXPECT_EQ(4, m_poModel->m_poSegmentListIter->GetItemCount());

@@ -24,7 +24,7 @@ void GtkHzReferenceControllerC::OnActiveControllerClosed(long lCtrlId, long lExi
         break;
     case CTL_Vertical:
         // The profile's Elements page gave the plan's list and design state back as it went.
-        GUI::ControllerC::OnActiveControllerClosed(lCtrlId, lExitCode);
+        GtkMapViewControllerC::OnActiveControllerClosed(lCtrlId, lExitCode);
         break;
     default:
         CloseSubController(lCtrlId, lExitCode);

@@ -2,6 +2,7 @@
 
 #include "GTK_DataManager.h"
 #include "GTK_FeatureAccessor.h"
+#include "GTK_MapViewDialog.h"
 #include "GTK_Model.h"
 #include "GTK_ReferenceDialog.h"
 #include "GTK_ReferencesListIterator.h"
@@ -112,28 +113,32 @@ GtkReferenceControllerC::~GtkReferenceControllerC()
 
 bool GtkReferenceControllerC::SetModel(GUI::ModelC* poModel)
 {
-    return GtkModelC::Cast(poModel) != nullptr && GUI::ControllerC::SetModel(poModel);
-}
-
-GtkModelC* GtkReferenceControllerC::GetGtkModel() const
-{
-    auto* pGtkModel = dynamic_cast<GtkModelC*>(GetModel());
-    UTL_VERIFY(0 != pGtkModel);
-    return pGtkModel;
+    return GtkModelC::Cast(poModel) != nullptr && GtkMapViewControllerC::SetModel(poModel);
 }
 
 void GtkReferenceControllerC::Setup()
 {
     if (GetDialog(DLG_Reference) == nullptr)
     {
-        m_poReferenceDialog = new GtkReferenceDialogC(GetGtkModel(), this, nullptr);
+        m_poReferenceDialog = new GtkReferenceDialogC(GetGtkModel(), this, new GtkMapViewDialogC(m_bProfileView));
         AddDialog(DLG_Reference, m_poReferenceDialog);
     }
     if (!SetActiveDialog(DLG_Reference, IsActive()))
     {
         UTL_ASSERT_TEXT("SetActiveDialog(DLG_Reference, IsActive())");
     }
-    GUI::ControllerC::Setup();
+    GtkMapViewControllerC::Setup();
+}
+
+bool GtkReferenceControllerC::TestControllerFlags(unsigned long ulFlags) const
+{
+    return GUI::ControllerC::TestControllerFlags(ulFlags);
+}
+
+ABL::MapDialogC* GtkReferenceControllerC::GetMapDialog()
+{
+    const auto* poDialog = dynamic_cast<const GUI::TabbedDialogC*>(GetDialog(DLG_Reference));
+    return poDialog != nullptr ? dynamic_cast<ABL::MapDialogC*>(poDialog->FindPage(PAGE_Map)) : nullptr;
 }
 
 void GtkReferenceControllerC::OnControllerActivated()
@@ -144,7 +149,7 @@ void GtkReferenceControllerC::OnControllerActivated()
         UTL_ASSERT_TEXT("false");
         return;
     }
-    GUI::ControllerC::OnControllerActivated();
+    GtkMapViewControllerC::OnControllerActivated();
 }
 
 void GtkReferenceControllerC::OnGtkModelChanged(long lItem)
@@ -223,6 +228,7 @@ void GtkReferenceControllerC::SetFunctionKeys(long lPageId)
     case PAGE_Map:
         ClearFunctionKey(KEY_F3);
         ClearFunctionKey(KEY_F2);
+        RedrawAndFit();
         break;
     default:
         UTL_ASSERT_TEXT("false");
@@ -484,7 +490,7 @@ void GtkReferenceControllerC::CloseSubController(long lCtrlId, long lExitCode)
         }
         pModel->m_bInsertMode = false;
     }
-    GUI::ControllerC::OnActiveControllerClosed(lCtrlId, lExitCode);
+    GtkMapViewControllerC::OnActiveControllerClosed(lCtrlId, lExitCode);
 }
 
 void GtkReferenceControllerC::PrepareElementEdit()

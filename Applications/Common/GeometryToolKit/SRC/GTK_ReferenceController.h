@@ -1,5 +1,6 @@
 #pragma once
-#include "GUI/ControllerC.h"
+#include "GTK_MapViewController.h"
+
 #include "OBS/MemberCommandC.h"
 #include "OBS/SubjectC.h"
 
@@ -18,8 +19,9 @@ class GtkReferenceDialogC;
 // Edits the reference of the model: its name and start chainage on the General page, its
 // elements on the Elements page, stored into the line's job with F1. The element rules of a
 // plan or a profile are its subclasses'; an element editor runs as sub-controller
-// CTL_Editor and hands its element back in the model's m_pSegmentCopy.
-class GtkReferenceControllerC : public GUI::ControllerC
+// CTL_Editor and hands its element back in the model's m_pSegmentCopy. The map page shows
+// the reference as the map view draws it.
+class GtkReferenceControllerC : public GtkMapViewControllerC
 {
 public:
     static constexpr long DLG_Reference = 1;
@@ -41,6 +43,11 @@ public:
     void Setup() override;
     // Refused while the model holds no reference.
     void OnControllerActivated() override;
+    // The map page of the reference dialog; null before Setup.
+    ABL::MapDialogC* GetMapDialog() override;
+    // Only the flags the controller carries: flag 2 makes a controller a tabbed
+    // controller's page, whose end would end the chooser that started this screen.
+    bool TestControllerFlags(unsigned long ulFlags) const override;
     // Prepares an insertion at the current row.
     virtual void BeginSegmentInsert() = 0;
     virtual void OnGtkModelChanged(long lItem);
@@ -54,7 +61,6 @@ public:
 
     // Only a toolkit model.
     bool SetModel(GUI::ModelC* poModel) override;
-    GtkModelC* GetGtkModel() const;
     GtkReferenceDialogC* GetReferenceDialog() const { return m_poReferenceDialog; }
     OBS::SubjectC& GetNotifier() { return m_oNotifier; }
     bool IsProfileView() const { return m_bProfileView; }

@@ -76,8 +76,7 @@ void GtkReferenceDialogC::CreatePages()
     if (m_poMapDialog != nullptr)
     {
         m_poMapDialog->SetDialogNumber(GtkReferenceControllerC::PAGE_Map);
-        AddControllerPage(m_poMapDialog, m_pReferenceController,
-                          StringC(COMMON_TEXTS, bProfile ? TXT_PROFILE_MAP : TXT_MAP));
+        AddPage(m_poMapDialog, StringC(COMMON_TEXTS, bProfile ? TXT_PROFILE_MAP : TXT_MAP));
     }
 }
 

@@ -14,7 +14,8 @@ class GtkReferenceControllerC;
 class GtkReferenceDialogC : public GUI::TabbedDialogC, public GUI::ModelHandlerC
 {
 public:
-    // The map page is the controller's; the dialog shows it as its last page.
+    // The map page, which the controller's map view draws on, is the dialog's last page
+    // and belongs to the dialog.
     GtkReferenceDialogC(GtkModelC* poModel, GtkReferenceControllerC* poController, GUI::BaseDialogC* poMapDialog);
     ~GtkReferenceDialogC() override;
 
