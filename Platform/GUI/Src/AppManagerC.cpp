@@ -50,6 +50,10 @@ void AppManagerC::EndApplication(ApplicationC* poApplication, long lExitCode)
     {
         m_vpoApplications.erase(it);
         delete poApplication;
+        if (ApplicationC* poBelow = GetActiveApplication())
+        {
+            poBelow->GetNotifier().Notify(ApplicationC::CMD_DataChanged, 0);
+        }
     }
 }
 

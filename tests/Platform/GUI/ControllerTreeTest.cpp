@@ -181,6 +181,29 @@ TEST_F(GuiTest, TypedTextReachesTheFocusedLineOnly)
     EXPECT_EQ(2, poDialog->GetFocusCtrl()->GetId());
 }
 
+TEST_F(GuiTest, AnApplicationHearsWhenOneStartedOnTopOfItHasEnded)
+{
+    struct NotifiedS : OBS::ObserverC
+    {
+        void OnNotify(OBS::SubjectC*, long lEventId, long lArgument) override { vecEvents.emplace_back(lEventId, lArgument); }
+        std::vector<std::pair<long, long>> vecEvents;
+    } oBelow, oOnTop;
+    TestApplicationC* poBelow = StartWithController(1);
+    poBelow->GetNotifier().Attach(&oBelow);
+    TestApplicationC* poOnTop = StartWithController(2);
+    poOnTop->GetNotifier().Attach(&oOnTop);
+    ASSERT_TRUE(poOnTop->Close(GUI::EC_KEY_CONT));
+    EXPECT_TRUE(oBelow.vecEvents.empty());
+    Manager().DispatchEvents();
+    EXPECT_EQ((std::vector<std::pair<long, long>>{{GUI::ApplicationC::CMD_DataChanged, 0}}), oBelow.vecEvents);
+    EXPECT_TRUE(oOnTop.vecEvents.empty());
+    // The last application to end has no one to tell.
+    ASSERT_TRUE(poBelow->Close(GUI::EC_KEY_CONT));
+    Manager().DispatchEvents();
+    EXPECT_FALSE(Manager().HasRunningApplication());
+    EXPECT_EQ(1u, oBelow.vecEvents.size());
+}
+
 TEST_F(GuiTest, KeysWithoutApplicationAreNotTaken)
 {
     EXPECT_FALSE(Manager().PressKey(GUI::KeyC::Function(0)));

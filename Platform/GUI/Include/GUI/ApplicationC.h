@@ -4,6 +4,7 @@
 #include "GUI/FunctionKeyI.h"
 
 #include "GUI/ActivateListenerI.h"
+#include "OBS/SubjectC.h"
 
 #include <memory>
 #include <vector>
@@ -18,6 +19,10 @@ namespace GUI
 class ApplicationC : public AppBaseC, public FunctionKeyEventI, public FunctionKeyI
 {
 public:
+    // Told on the application's notifier (command, 0) when an application started on top
+    // of it has ended: what that one did to the jobs may show in lists built before.
+    static constexpr long CMD_DataChanged = 600;
+
     ApplicationC() = default;
     ~ApplicationC() override;
 
@@ -34,6 +39,8 @@ public:
     void AddActivateListener(ActivateListenerI* poListener);
 
     ApplicationC* GetApplication() const override { return const_cast<ApplicationC*>(this); }
+    // The commands the framework sends to the running application.
+    OBS::SubjectC& GetNotifier() { return m_oNotifier; }
     long GetId() const { return m_lApplicationId; }
     bool IsClosing() const { return m_bClosing; }
 
@@ -45,5 +52,6 @@ private:
     long m_lApplicationId = 0;
     bool m_bClosing = false;
     std::vector<std::unique_ptr<ActivateListenerI>> m_vpoListeners;
+    OBS::SubjectC m_oNotifier;
 };
 } // namespace GUI
