@@ -479,7 +479,9 @@ TEST_F(RoadJobsTest, ANewNameIsCheckedBeforeAnyDatabaseWork)
         EXPECT_EQ(nJobs, Info::Instance()->ListJobs(oCase.ulDevice, 1).size()) << "nothing written";
         EXPECT_EQ(&oNew, oMgmt.GetActiveController()) << "the page stays";
         if (oCase.lMessage == 66)
+        {
             EXPECT_EQ("Invalid job name.", m_vecBoxes[0].second);
+        }
         oNew.OnShiftF6Pressed();
         Dispatch();
     }

@@ -54,8 +54,6 @@ struct FileLineS
 constexpr FileLineS ALIGNMENT_LINE = {GtkImportReferenceDialogC::LINE_Alignment, L"ALN*", 8705, 8707, 8709};
 constexpr FileLineS PROFILE_LINE = {GtkImportReferenceDialogC::LINE_Profile, L"PRF*", 8706, 8708, 8710};
 
-bool IsRoadJobSource(short nSource) { return nSource == DSC_RoadJob || nSource == DSC_RoadJobAlt; }
-
 GtkFileComboLineC* NewFileLine(const FileLineS& oLine, unsigned long ulDevice)
 {
     auto* poLine = new GtkFileComboLineC(ulDevice, StringC(L"PWK"), StringC(L"PWK"), StringC(oLine.pszMask));
@@ -382,13 +380,6 @@ void GtkImportReferenceDialogC::FillReferenceLine(const StringC& strName)
         poList->SearchName(strName, false);
     }
     ReferenceBox()->Refresh();
-}
-
-StringC GtkImportReferenceDialogC::GetChosenJobName() const
-{
-    const ABL::DatabaseListIteratorC* poList = GetJobList();
-    const ODM::JobInfoC* poInfo = poList == nullptr ? nullptr : poList->GetSelectedJobInfo();
-    return poInfo == nullptr ? StringC() : poInfo->GetJobName();
 }
 
 void GtkImportReferenceDialogC::OnJobChanged(long lEventId, long)

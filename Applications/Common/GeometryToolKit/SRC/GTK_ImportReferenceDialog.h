@@ -82,8 +82,6 @@ private:
     void FillReferenceLine(const StringC& strName);
     ABL::DatabaseListIteratorC* GetJobList() const;
     GtkReferenceComboBoxC* ReferenceBox() const;
-    // The job that names its entry.
-    StringC GetChosenJobName() const;
 
     OBS::MemberCommandC<GtkImportReferenceDialogC> m_oSourceObserver;
     OBS::MemberCommandC<GtkImportReferenceDialogC> m_oJobObserver;

@@ -34,6 +34,9 @@ enum DataSourceE : short
     DSC_RoadJobAlt = 4,
 };
 
+// The sources whose lines are the stringlines of a road job.
+inline bool IsRoadJobSource(short nSource) { return nSource == DSC_RoadJob || nSource == DSC_RoadJobAlt; }
+
 // What the reference dialogs are doing.
 enum DesignStateE : std::uint32_t
 {

@@ -34,11 +34,6 @@ constexpr long MSG_NOT_LINES_ARCS = 8132;
 constexpr unsigned long TXT_NOT_LINES_ARCS = 8665;
 constexpr long TOOLKIT_LINE_TYPE = 1;
 
-bool IsRoadJobSource(short nSource)
-{
-    return nSource == DSC_RoadJob || nSource == DSC_RoadJobAlt;
-}
-
 // The plan and profile of a road-job stringline from its elements: a 2D reference, or a 3D
 // one when the stringline has heights. Null when the stringline cannot be built.
 GtkReference2DC* ReferenceFromStringline(ODM::DbDatabaseC& oJob, const ODM::DbFeatureC& oFeature)
