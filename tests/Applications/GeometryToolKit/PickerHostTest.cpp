@@ -1,7 +1,7 @@
 // The demo walk of the file pickers through the host: the PWK files of the demo road chosen
 // on the SD card, copied to the local memory, read into a reference and stored as a job
 // line, as JSON screens; the job afterwards; a second walk that stores nothing; the
-// reference line that chooses the stored line on the list and on the map.
+// reference line that chooses the stored line on the list and on the map, and edits it.
 #include "GtkTestSupport.h"
 #include "../../Platform/Host/HostJson.h"
 
@@ -258,5 +258,71 @@ TEST_F(PickerHostTest, TheReferenceLineChoosesTheStoredLineOnTheListAndOnTheMap)
     EXPECT_EQ((std::vector<long>{1}), HostJson::Controllers(oTaken));
     EXPECT_EQ("CL", Value(oTaken, 4));
     EXPECT_EQ(2, vWalk.back().get<long>("exit"));
+}
+
+TEST_F(PickerHostTest, TheChoosersEditorRenamesTheLineMovesItsStartAndStoresBoth)
+{
+    ASSERT_FALSE(Walk().empty());
+    const std::vector<ptree> vWalk = Walk("reference-edit.keys");
+    // start, DOWN, DOWN, ENTER, F3, the General page's two lines, Elements, Map, DUMP, F1;
+    // F3, the name and start back, F1; F1, ESC and the end.
+    ASSERT_EQ(20u, vWalk.size());
+    for (const ptree& oLine : vWalk)
+    {
+        EXPECT_EQ(0, oLine.get<long>("screen.assertions", 0)) << oLine.get<std::string>("command");
+    }
+    const ptree& oGeneral = vWalk[4];
+    EXPECT_EQ("F3", oGeneral.get<std::string>("command"));
+    EXPECT_EQ((std::vector<long>{1, 0, 3}), HostJson::Controllers(oGeneral));
+    EXPECT_EQ("Edit reference", oGeneral.get<std::string>("screen.dialog.title"));
+    EXPECT_EQ((std::vector<std::string>{"1 General active", "2 Elements", "3 Map"}), Tabs(oGeneral));
+    EXPECT_EQ("CL", Value(oGeneral, 1));
+    EXPECT_EQ("0.000", Value(oGeneral, 2));
+    EXPECT_EQ("540.000", Value(oGeneral, 3));
+    EXPECT_EQ("540.000", Value(oGeneral, 4));
+    EXPECT_EQ("CL1000", Value(vWalk[7], 1));
+    EXPECT_EQ("1000.000", Value(vWalk[7], 2));
+    EXPECT_EQ("1540.000", Value(vWalk[7], 4));
+
+    // The elements of the demo centreline from the new start: straights, transitions, the arc.
+    const ptree& oElements = vWalk[8];
+    EXPECT_EQ((std::vector<std::string>{"1 General", "2 Elements active", "3 Map"}), Tabs(oElements));
+    std::vector<std::vector<std::string>> vecRows;
+    for (const auto& oRow : oElements.get_child("screen.lines").front().second.get_child("rows"))
+    {
+        vecRows.push_back(Cells(oRow.second));
+    }
+    const std::vector<std::vector<std::string>> vecExpected = {
+        {"1+000.000", "Start"},      {"1+000.000", "Straight"}, {"1+120.000", "Transition"}, {"1+180.000", "Arc"},
+        {"1+330.000", "Transition"}, {"1+390.000", "Straight"}, {"1+540.000", "End"}};
+    EXPECT_EQ(vecExpected, vecRows);
+
+    // The map page draws the reference element by element on its graphics layer.
+    const ptree& oMap = vWalk[9];
+    EXPECT_EQ((std::vector<std::string>{"1 General", "2 Elements", "3 Map active"}), Tabs(oMap));
+    size_t nDrawn = 0;
+    for (const auto& oPrimitive : oMap.get_child("screen.map.primitives"))
+    {
+        nDrawn += oPrimitive.second.get<long>("layer") == 4 ? 1 : 0;
+    }
+    EXPECT_EQ(5u, nDrawn);
+
+    // F1 stores and the chooser lists the new name; the editor opened again reads it back.
+    EXPECT_EQ((std::vector<long>{1, 0}), HostJson::Controllers(vWalk[11]));
+    const ptree& oTable = vWalk[11].get_child("screen.lines").front().second;
+    ASSERT_EQ(1u, oTable.get_child("rows").size());
+    EXPECT_EQ((std::vector<std::string>{"CL1000", "line"}), Cells(oTable.get_child("rows").front().second));
+    EXPECT_EQ("CL1000", Value(vWalk[12], 1));
+    EXPECT_EQ("1000.000", Value(vWalk[12], 2));
+    EXPECT_EQ("CL", Value(vWalk[17], 4));
+    EXPECT_EQ(2, vWalk.back().get<long>("exit"));
+    EXPECT_EQ((std::vector<std::string>{"CL"}), [this] {
+        std::vector<std::string> vecNames;
+        for (const auto& oLine : JobLines())
+        {
+            vecNames.push_back(oLine.first);
+        }
+        return vecNames;
+    }());
 }
 } // namespace
