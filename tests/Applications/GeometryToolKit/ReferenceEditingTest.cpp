@@ -676,4 +676,28 @@ TEST_F(ReferenceEditingTest, EditingStartsOnElementRowsOnly)
     m_poController->OnF2Pressed();
     EXPECT_EQ(StringC(0, 8734), GUI::GetInfoMessage());
 }
+
+TEST_F(ReferenceEditingTest, TheElementListIsBuiltAgainWhenTheModelOrTheFrameworkSaysTheElementsChanged)
+{
+    StoreThreeElements();
+    const struct
+    {
+        bool bApplicationWide;
+        long lItem;
+        bool bRebuilt;
+    } aCases[] = {{false, Controller::ITEM_ELEMENTS, true},
+                  {false, Controller::ITEM_REFERENCE, true},
+                  {true, Controller::ITEM_REFERENCE, true},
+                  {false, GTK::GtkModelC::CMD_LINE_STORED, false},
+                  {true, 15, false}};
+    for (const auto& oCase : aCases)
+    {
+        ASSERT_NO_FATAL_FAILURE(Open());
+        ASSERT_EQ(GTK::RES_OK, Alignment().RemoveSegment(2, false));
+        OBS::SubjectC& oSubject = oCase.bApplicationWide ? GUI::AppManagerC::Instance().GetApplicationSubject()
+                                                         : m_poModel->GetNotifier();
+        oSubject.Notify(oCase.lItem, 0);
+        EXPECT_EQ(oCase.bRebuilt ? 4 : 5, m_poModel->m_poSegmentListIter->GetItemCount()) << oCase.lItem;
+    }
+}
 } // namespace
