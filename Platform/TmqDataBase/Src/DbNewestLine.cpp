@@ -7,32 +7,66 @@
 
 namespace ODM
 {
-DbObjectC FindNewestLine(const DbDatabaseC& oJob, unsigned long ulTypeMask)
+namespace
 {
-    DbOperationC::BeginRead(oJob, "FindLines");
-    // A feature's type and time as a loaded feature answers them: from its first attribute
-    // record, else the type its vertices make (none below two, an area, a line with heights
-    // when every vertex has one, a plan line).
-    DbStatementC oQuery(oJob, R"(
-WITH attributes AS (
-    SELECT owner_id, MIN(id) AS record_id FROM records WHERE owner_kind = 2 AND table_name = ?1 GROUP BY owner_id),
-shapes AS (
-    SELECT f.id AS id,
-        COALESCE(NULLIF(CAST((SELECT value FROM fields WHERE record_id = a.record_id AND key = '_ShapeType')
-                             AS INTEGER), 0),
-                 CASE WHEN (SELECT COUNT(*) FROM vertices v WHERE v.feature_id = f.id) < 2 THEN 0
-                      WHEN f.geometry_kind = ?2 THEN ?3
-                      WHEN EXISTS(SELECT 1 FROM vertices v WHERE v.feature_id = f.id AND v.height IS NULL) THEN ?4
-                      ELSE ?5 END) AS type,
-        COALESCE(CAST((SELECT value FROM fields WHERE record_id = a.record_id AND key = '_Modified') AS REAL), 0.0)
-            AS modified
-    FROM features f LEFT JOIN attributes a ON a.owner_id = f.id)
-SELECT id FROM shapes WHERE type > 0 AND type < 32 AND ((?6 >> type) & 1) != 0
-ORDER BY modified DESC, id DESC LIMIT 1)");
+// The type a feature's vertices make, as a loaded feature without attributes answers it:
+// none below two vertices, an area, a line with heights when every vertex has one, a plan line.
+#define FIELD_VERTEX_TYPE                                                                                  \
+    "CASE WHEN NOT EXISTS(SELECT 1 FROM vertices v WHERE v.feature_id = f.id LIMIT 1 OFFSET 1) THEN 0 "     \
+    "WHEN f.geometry_kind = ?2 THEN ?3 "                                                                   \
+    "WHEN EXISTS(SELECT 1 FROM vertices v WHERE v.feature_id = f.id AND v.height IS NULL) THEN ?4 ELSE ?5 END"
+
+// Features with an attribute record: the type and time it keeps (its first record).
+const char* const SQL_ATTRIBUTED = "WITH attributes AS (SELECT owner_id, MIN(id) AS record_id FROM records "
+                                   "WHERE owner_kind = 2 AND table_name = ?1 GROUP BY owner_id) "
+                                   "SELECT id, modified FROM (SELECT f.id AS id, "
+                                   "COALESCE(NULLIF(CAST((SELECT value FROM fields WHERE record_id = a.record_id "
+                                   "AND key = '_ShapeType') AS INTEGER), 0), " FIELD_VERTEX_TYPE ") AS type, "
+                                   "COALESCE(CAST((SELECT value FROM fields WHERE record_id = a.record_id "
+                                   "AND key = '_Modified') AS REAL), 0.0) AS modified "
+                                   "FROM attributes a JOIN features f ON f.id = a.owner_id) "
+                                   "WHERE type > 0 AND type < 32 AND ((?6 >> type) & 1) != 0 "
+                                   "ORDER BY modified DESC, id DESC LIMIT 1";
+// Features without one have no time: the newest is the last stored, found walking back from it.
+const char* const SQL_PLAIN = "SELECT id FROM (SELECT f.id AS id, " FIELD_VERTEX_TYPE " AS type FROM features f "
+                              "WHERE NOT EXISTS(SELECT 1 FROM records r WHERE r.owner_kind = 2 AND r.owner_id = f.id "
+                              "AND r.table_name = ?1) ORDER BY f.id DESC) "
+                              "WHERE type > 0 AND type < 32 AND ((?6 >> type) & 1) != 0 LIMIT 1";
+#undef FIELD_VERTEX_TYPE
+
+DbStatementC& Bind(DbStatementC& oQuery, unsigned long ulTypeMask)
+{
     oQuery.BindText(1, Detail::FEATURE_ATTRIBUTES).BindInt(2, DbFeatureC::GK_Area);
     oQuery.BindInt(3, GMP::GeometryBaseC::GT_Area2D).BindInt(4, GMP::GeometryBaseC::GT_Polyline2D);
     oQuery.BindInt(5, GMP::GeometryBaseC::GT_Polyline3D).BindInt(6, static_cast<long long>(ulTypeMask));
-    return oQuery.Step() ? DbObjectC(const_cast<DbDatabaseC*>(&oJob), OK_Feature, static_cast<unsigned long>(oQuery.Int(0)))
-                         : DbObjectC();
+    return oQuery;
+}
+} // namespace
+
+DbObjectC FindNewestLine(const DbDatabaseC& oJob, unsigned long ulTypeMask)
+{
+    DbOperationC::BeginRead(oJob, "FindLines");
+    // The newest of each kind of feature, so that neither query sorts more than it must;
+    // the one later by time, then by id, is the newest of all (a feature without a time
+    // counts as of time 0).
+    long long llId = 0;
+    double dModified = 0.0;
+    DbStatementC oAttributed(oJob, SQL_ATTRIBUTED);
+    if (Bind(oAttributed, ulTypeMask).Step())
+    {
+        llId = oAttributed.Int(0);
+        dModified = oAttributed.Real(1);
+    }
+    DbStatementC oPlain(oJob, SQL_PLAIN);
+    if (Bind(oPlain, ulTypeMask).Step())
+    {
+        const long long llPlain = oPlain.Int(0);
+        if (llId == 0 || dModified < 0.0 || (dModified == 0.0 && llPlain > llId))
+        {
+            llId = llPlain;
+        }
+    }
+    return llId != 0 ? DbObjectC(const_cast<DbDatabaseC*>(&oJob), OK_Feature, static_cast<unsigned long>(llId))
+                     : DbObjectC();
 }
 } // namespace ODM
