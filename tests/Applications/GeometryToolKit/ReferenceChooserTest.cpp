@@ -4,7 +4,9 @@
 
 #include "GTK_ReferencesController.h"
 #include "GTK_ReferencesDialog.h"
+#include "GTK_ReferencesMapController.h"
 
+#include "ABL/MapDialogC.h"
 #include "GUI/TabbedDialogC.h"
 
 using namespace GtkTest;
@@ -253,17 +255,23 @@ TEST_F(ReferenceChooserTest, OpeningAgainReusesARunningChooserAndAClosedOneIsMad
     EXPECT_NE(nullptr, Chooser());
 }
 
-TEST_F(ReferenceChooserTest, TheApplicationsLineCommandRebuildsTheList)
+TEST_F(ReferenceChooserTest, TheRunningApplicationsDataCommandRebuildsTheList)
 {
     StoreLine(L"A");
     Start();
     Press("ENTER");
     StoreLine(L"B", 20.0);
-    GUI::AppManagerC::Instance().GetCommandSubject().Notify(599, 0);
+    m_poApplication->GetNotifier().Notify(599, 0);
     EXPECT_EQ(1U, List()->GetItemCount());
-    GUI::AppManagerC::Instance().GetCommandSubject().Notify(600, 0);
+    m_poApplication->GetNotifier().Notify(GUI::ApplicationC::CMD_DataChanged, 0);
     EXPECT_EQ(2U, List()->GetItemCount());
     EXPECT_EQ("A", Current());
+    // The map page shows the row again.
+    Press("RIGHT");
+    StoreLine(L"C", 40.0);
+    m_poApplication->GetNotifier().Notify(GUI::ApplicationC::CMD_DataChanged, 0);
+    EXPECT_EQ(3U, List()->GetItemCount());
+    EXPECT_EQ(1U, Chooser()->GetMapViewController()->GetMapDialog()->GetLayer(1)->GetSelection().GetItemCount());
 }
 
 TEST_F(ReferenceChooserTest, AStoredLineOfAnImportModelIsAnnouncedOnTheMainModel)

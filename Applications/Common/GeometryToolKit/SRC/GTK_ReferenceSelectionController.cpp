@@ -7,6 +7,7 @@
 #include "GTK_ReferencesMapController.h"
 
 #include "GUI/AppManagerC.h"
+#include "GUI/ApplicationC.h"
 #include "GUI/InfoMessage.h"
 #include "GUI/TabbedDialogC.h"
 #include "UTL/Report.h"
@@ -42,7 +43,10 @@ GtkReferenceSelectionControllerC::GtkReferenceSelectionControllerC(GtkModelC* po
         UTL_ASSERT_TEXT("AddPage(m_poReferencesController, StringC(0, TT_GTK_REFERENCES_TOK))");
         m_poReferencesController = nullptr;
     }
-    GUI::AppManagerC::Instance().GetCommandSubject().Attach(this);
+    if (GUI::ApplicationC* poRunning = GUI::AppManagerC::Instance().GetActiveApplication())
+    {
+        poRunning->GetNotifier().Attach(this);
+    }
     SetFunctionKey(KEY_F1, GUI::TextKey(COMMON_TEXTS, K_CONT_TOK));
 }
 
@@ -96,7 +100,7 @@ void GtkReferenceSelectionControllerC::UpdateList(bool bReload)
 
 void GtkReferenceSelectionControllerC::OnCommand(long lCommandId)
 {
-    if (lCommandId != CMD_JOB_LINES_CHANGED)
+    if (lCommandId != GUI::ApplicationC::CMD_DataChanged)
     {
         return;
     }

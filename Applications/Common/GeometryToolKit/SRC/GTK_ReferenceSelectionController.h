@@ -18,8 +18,6 @@ public:
     static constexpr short PAGE_References = 0;
     static constexpr short PAGE_Map = 1;
     static constexpr long MAP_DIALOG_ID = 2;
-    // The framework's command after which the job's lines are read anew.
-    static constexpr long CMD_JOB_LINES_CHANGED = 600;
 
     GtkReferenceSelectionControllerC(GtkModelC* poModel, bool bSelectionMode, bool bReadOnly);
     ~GtkReferenceSelectionControllerC() override;
@@ -27,6 +25,8 @@ public:
     void Execute(long lEventId, long lArgument) override;
     virtual void SetUserKey(const StringC& strCaption, GtkReferencesControllerC::UserKeyT fnCallback);
     virtual void UpdateList(bool bReload);
+    // From the running application: after another application ended on top of it the
+    // job's lines are read anew.
     virtual void OnCommand(long lCommandId);
 
     // Only a toolkit model is taken.
