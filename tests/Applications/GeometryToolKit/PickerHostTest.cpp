@@ -1,7 +1,8 @@
 // The demo walk of the file pickers through the host: the PWK files of the demo road chosen
 // on the SD card, copied to the local memory, read into a reference and stored as a job
 // line, as JSON screens; the job afterwards; a second walk that stores nothing; the
-// reference line that chooses the stored line on the list and on the map, and edits it.
+// reference line that chooses the stored line on the list and on the map, and edits it; the
+// edit's first store read back from the job file itself.
 #include "GtkTestSupport.h"
 #include "../../Platform/Host/HostJson.h"
 
@@ -12,8 +13,11 @@
 
 #include <boost/property_tree/ptree.hpp>
 
+#include <sqlite3.h>
+
 #include <fstream>
 #include <iterator>
+#include <map>
 
 namespace
 {
@@ -35,11 +39,13 @@ protected:
     }
     void TearDown() override { fs::remove_all(m_oDir); }
 
+    // A walk of one of the demo's key files, or of one the test wrote (an absolute path).
     std::vector<ptree> Walk(const std::string& strKeys = "pwk-picker.keys")
     {
+        const fs::path oKeys = fs::path(strKeys).is_absolute() ? fs::path(strKeys) : fs::path(FIELD_SOURCE_DIR) / "demo" / strKeys;
         const std::string strCommand = std::string(FIELD_BINARY_DIR) + "/bin/fieldhost --data " + (m_oDir / "data").string() +
-                                       " --load PwkPicker --start 99002 --screen json --keys " + FIELD_SOURCE_DIR +
-                                       "/demo/" + strKeys + " >" + (m_oDir / "out").string() + " 2>/dev/null";
+                                       " --load PwkPicker --start 99002 --screen json --keys " + oKeys.string() + " >" +
+                                       (m_oDir / "out").string() + " 2>/dev/null";
         EXPECT_EQ(0, std::system(strCommand.c_str()));
         return HostJson::ReadLines(m_oDir / "out");
     }
@@ -324,5 +330,82 @@ TEST_F(PickerHostTest, TheChoosersEditorRenamesTheLineMovesItsStartAndStoresBoth
         }
         return vecNames;
     }());
+}
+
+// The fields of a record of the job's line by key, read from the job file without the job
+// database: what another program finds there.
+std::map<std::string, std::string> LineRecord(const fs::path& oJobFile, const std::string& strLine, const char* pszTable)
+{
+    std::map<std::string, std::string> mapFields;
+    sqlite3* poDb = nullptr;
+    EXPECT_EQ(SQLITE_OK, sqlite3_open_v2(oJobFile.c_str(), &poDb, SQLITE_OPEN_READONLY, nullptr));
+    sqlite3_stmt* poSelect = nullptr;
+    EXPECT_EQ(SQLITE_OK, sqlite3_prepare_v2(poDb,
+                                            "SELECT fields.key, fields.value FROM features JOIN records ON "
+                                            "records.owner_kind = 2 AND records.owner_id = features.id JOIN fields ON "
+                                            "fields.record_id = records.id WHERE features.name = ?1 AND records.table_name = ?2",
+                                            -1, &poSelect, nullptr));
+    sqlite3_bind_text(poSelect, 1, strLine.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(poSelect, 2, pszTable, -1, SQLITE_TRANSIENT);
+    while (sqlite3_step(poSelect) == SQLITE_ROW)
+    {
+        mapFields[reinterpret_cast<const char*>(sqlite3_column_text(poSelect, 0))] =
+            reinterpret_cast<const char*>(sqlite3_column_text(poSelect, 1));
+    }
+    sqlite3_finalize(poSelect);
+    sqlite3_close(poDb);
+    return mapFields;
+}
+
+TEST_F(PickerHostTest, TheEditorsFirstStoreReachesTheLinesOwnRecordAndItsMapShowsOnlyTheReference)
+{
+    ASSERT_FALSE(Walk().empty());
+    // The demo's edit up to its first store, then back out of the chooser and the application.
+    std::ifstream oDemo(fs::path(FIELD_SOURCE_DIR) / "demo" / "reference-edit.keys");
+    const fs::path oKeys = m_oDir / "first-store.keys";
+    std::ofstream oFirst(oKeys);
+    for (std::string strLine; std::getline(oDemo, strLine);)
+    {
+        oFirst << strLine << '\n';
+        if (strLine == "F1")
+        {
+            break;
+        }
+    }
+    oFirst << "ESC\nESC\n";
+    oFirst.close();
+    const std::vector<ptree> vWalk = Walk(oKeys.string());
+    // start, the demo's twelve commands to its first F1, ESC, ESC and the end.
+    ASSERT_EQ(15u, vWalk.size());
+    EXPECT_EQ(0, vWalk.back().get<long>("assertions"));
+
+    // While the plan is edited, the job's lines and areas are hidden and cannot be picked:
+    // the map shows the reference drawn on the graphics layer, the job's points behind it.
+    const ptree& oMap = vWalk[9];
+    ASSERT_EQ((std::vector<std::string>{"1 General", "2 Elements", "3 Map active"}), Tabs(oMap));
+    std::vector<std::string> vecLayers;
+    for (const auto& oLayer : oMap.get_child("screen.map.layers"))
+    {
+        vecLayers.push_back(oLayer.second.get<std::string>("kind") + (oLayer.second.get<bool>("visible") ? " shown" : " hidden") +
+                            (oLayer.second.get<bool>("selectable") ? " selectable" : ""));
+    }
+    EXPECT_EQ((std::vector<std::string>{"points shown selectable", "lines hidden", "areas hidden",
+                                        "graphics shown selectable", "track shown selectable", "cad shown selectable"}),
+              vecLayers);
+
+    // The line's own record: the new name on the feature, the start and end chainage moved,
+    // the length kept; the old name is gone from the job.
+    const fs::path oJob = m_oDir / "data" / "LocalMemory" / "PickerMeas.tdb";
+    EXPECT_TRUE(LineRecord(oJob, "CL", "GtkAccessor").empty());
+    const std::map<std::string, std::string> mapRecord = LineRecord(oJob, "CL1000", "GtkAccessor");
+    ASSERT_EQ(4u, mapRecord.size());
+    EXPECT_NEAR(1000.0, std::stod(mapRecord.at("_GTK_StartChain")), 1e-9);
+    EXPECT_NEAR(540.0, std::stod(mapRecord.at("_GTK_Length")), 1e-3);
+    EXPECT_NEAR(1540.0, std::stod(mapRecord.at("_GTK_EndChain")), 1e-3);
+    EXPECT_EQ("0", mapRecord.at("_GTK_Area3D"));
+    // The shape is the files' still: the edit touched only the name and the chainages.
+    const std::vector<std::pair<std::string, double>> vecLines = JobLines();
+    ASSERT_EQ(1u, vecLines.size());
+    EXPECT_EQ("CL1000", vecLines.front().first);
 }
 } // namespace
