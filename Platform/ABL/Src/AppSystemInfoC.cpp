@@ -187,17 +187,7 @@ const char* AppSystemInfoC::GetDeviceFolderName(unsigned long ulDevice)
 
 bool AppSystemInfoC::FindDeviceByName(const std::string& strName, unsigned long& ulDevice)
 {
-    static const std::pair<const char*, unsigned long> s_aNames[] = {
-        {"local", eLocalMemory}, {"sd", eSDCard}, {"usb", eUSB}, {"pccard", ePCCard}};
-    for (const auto& [pszName, ulValue] : s_aNames)
-    {
-        if (strName == pszName)
-        {
-            ulDevice = ulValue;
-            return true;
-        }
-    }
-    return false;
+    return ODM::DbStorageC::FindDeviceByName(strName, ulDevice);
 }
 
 bool AppSystemInfoC::SetDataFolder(const std::string& strFolder)

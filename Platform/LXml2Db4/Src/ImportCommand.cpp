@@ -32,8 +32,6 @@ const char* USAGE =
 
 bool ParseArgs(int argc, char** argv, ImportArgsS& oArgs)
 {
-    static const std::map<std::string, unsigned long> mapDevices = {
-        {"local", ODM::DEV_LocalMemory}, {"sd", ODM::DEV_SDCard}, {"usb", ODM::DEV_USB}, {"pccard", ODM::DEV_PCCard}};
     static const std::map<std::string, int> mapKinds = {
         {"road", ConverterI::KIND_RoadJob}, {"tunnel", ConverterI::KIND_TunnelJob},
         {"rail", ConverterI::KIND_RailJob}, {"data", ConverterI::KIND_DataJob}, {"dtm", ConverterI::KIND_DtmJob}};
@@ -49,11 +47,9 @@ bool ParseArgs(int argc, char** argv, ImportArgsS& oArgs)
             oArgs.strJob = strValue;
         else if (strOption == "--data")
             oArgs.strDataRoot = strValue;
-        else if (strOption == "--device" && mapDevices.count(strValue))
-            oArgs.ulDevice = mapDevices.at(strValue);
         else if (strOption == "--kind" && mapKinds.count(strValue))
             oArgs.nKind = mapKinds.at(strValue);
-        else
+        else if (strOption != "--device" || !ODM::DbStorageC::FindDeviceByName(strValue, oArgs.ulDevice))
             return false;
     }
     return !oArgs.strFile.empty() && !oArgs.strJob.empty();

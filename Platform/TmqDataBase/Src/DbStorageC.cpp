@@ -44,6 +44,21 @@ const char* DbStorageC::GetDeviceFolderName(unsigned long ulDevice)
     }
 }
 
+bool DbStorageC::FindDeviceByName(const std::string& strName, unsigned long& ulDevice)
+{
+    static const std::pair<const char*, unsigned long> s_aNames[] = {
+        {"local", DEV_LocalMemory}, {"sd", DEV_SDCard}, {"usb", DEV_USB}, {"pccard", DEV_PCCard}};
+    for (const auto& [pszName, ulValue] : s_aNames)
+    {
+        if (strName == pszName)
+        {
+            ulDevice = ulValue;
+            return true;
+        }
+    }
+    return false;
+}
+
 std::string DbStorageC::GetDeviceFolder(unsigned long ulDevice)
 {
     if (DataRoot().empty())

@@ -2,6 +2,7 @@
 #include <fstream>
 #include "JobFixture.h"
 #include "ODM/DbJobC.h"
+#include "ODM/DbStorageC.h"
 #include "ODM/DbErrorC.h"
 #include "ODM/DbTransactionC.h"
 
@@ -300,4 +301,22 @@ TEST_F(JobStoreTest, JobsOnAMediumThatCannotBeWrittenAreListedReadAndRefuseEvery
         return strFaults;
     });
     EXPECT_EQ("", strReport);
+}
+
+TEST(DeviceNameTest, CommandLineNamesGiveTheirDeviceAndOthersLeaveItAsItWas)
+{
+    const std::pair<const char*, unsigned long> aKnown[] = {
+        {"local", ODM::DEV_LocalMemory}, {"sd", ODM::DEV_SDCard}, {"usb", ODM::DEV_USB}, {"pccard", ODM::DEV_PCCard}};
+    for (const auto& [pszName, ulDevice] : aKnown)
+    {
+        unsigned long ulFound = 0;
+        EXPECT_TRUE(ODM::DbStorageC::FindDeviceByName(pszName, ulFound)) << pszName;
+        EXPECT_EQ(ulDevice, ulFound) << pszName;
+    }
+    for (const char* pszName : {"", "SD", "pc card", "PCCard", "local "})
+    {
+        unsigned long ulFound = 99;
+        EXPECT_FALSE(ODM::DbStorageC::FindDeviceByName(pszName, ulFound)) << pszName;
+        EXPECT_EQ(99u, ulFound) << pszName;
+    }
 }

@@ -28,6 +28,9 @@ public:
 
     // "LocalMemory", "PCCard", "SDCard", "USB"; null for an unknown device.
     static const char* GetDeviceFolderName(unsigned long ulDevice);
+    // The device a command line names: "local", "sd", "usb" or "pccard"; false for any
+    // other name, the device left as it was.
+    static bool FindDeviceByName(const std::string& strName, unsigned long& ulDevice);
     // The device's folder, created when missing. Throws DbErrorC without a data root
     // or for an unknown device.
     static std::string GetDeviceFolder(unsigned long ulDevice);
