@@ -221,9 +221,10 @@ TEST_F(HostTerravolDemoTest, ThePileIsTriangulatedInsideItsBaseRingAndStored)
     EXPECT_EQ("DEL", mapKeys["F5"]);
     const ptree& oPickedRow = *(poTap + 1);
     std::string strRow;
+    const ptree oNoRows;
     for (const auto& oLine : oPickedRow.get_child("screen.lines"))
     {
-        for (const auto& oRow : oLine.second.get_child("rows", ptree()))
+        for (const auto& oRow : oLine.second.get_child("rows", oNoRows))
         {
             if (oRow.second.get<std::string>("id") == oLine.second.get<std::string>("selectedRow", ""))
             {
