@@ -55,56 +55,33 @@ void OnResultPageSelected(short nPageIndex, SuvMapControllerC* poMap)
     }
 }
 
-TriResSummaryControllerC::TriResSummaryControllerC(SurVolModelC* poModel)
+ResultPageControllerC::ResultPageControllerC(SurVolModelC* poModel)
 {
     if (!GUI::ControllerC::SetModel(poModel))
     {
         UTL_ASSERT_TEXT("ControllerC::SetModel(pModel)");
     }
-    m_pDialog = new TriResSummaryDialogC(poModel);
-    AddDialog(DLG_Summary, m_pDialog, true);
 }
 
-void TriResSummaryControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
+void ResultPageControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
 {
     (void)lCtrlId;
     CloseOnQuit(*this, lExitCode);
 }
 
-void TriResSummaryControllerC::OnControllerActivated()
-{
-    GUI::ControllerC::OnControllerActivated();
-}
-
-bool TriResSummaryControllerC::TestControllerFlags(unsigned long ulFlag) const
+bool ResultPageControllerC::TestControllerFlags(unsigned long ulFlag) const
 {
     return IsPageControllerFlag(ulFlag);
 }
 
-TriResDetailsControllerC::TriResDetailsControllerC(SurVolModelC* poModel)
+TriResSummaryControllerC::TriResSummaryControllerC(SurVolModelC* poModel) : ResultPageControllerC(poModel)
 {
-    if (!GUI::ControllerC::SetModel(poModel))
-    {
-        UTL_ASSERT_TEXT("ControllerC::SetModel(pModel)");
-    }
-    m_pDialog = new TriResDetailsDialogC(poModel);
-    AddDialog(DLG_Details, m_pDialog, true);
+    AddDialog(DLG_Summary, new TriResSummaryDialogC(poModel), true);
 }
 
-void TriResDetailsControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
+TriResDetailsControllerC::TriResDetailsControllerC(SurVolModelC* poModel) : ResultPageControllerC(poModel)
 {
-    (void)lCtrlId;
-    CloseOnQuit(*this, lExitCode);
-}
-
-void TriResDetailsControllerC::OnControllerActivated()
-{
-    GUI::ControllerC::OnControllerActivated();
-}
-
-bool TriResDetailsControllerC::TestControllerFlags(unsigned long ulFlag) const
-{
-    return IsPageControllerFlag(ulFlag);
+    AddDialog(DLG_Details, new TriResDetailsDialogC(poModel), true);
 }
 
 TriResTabbedControllerC::TriResTabbedControllerC(SurVolModelC* poModel)

@@ -7,35 +7,29 @@ class StoreDtmControllerC;
 class StoreDxfControllerC;
 class SurVolModelC;
 class SuvMapControllerC;
-class TriResDetailsDialogC;
-class TriResSummaryDialogC;
 
 // A page of the application's result pages: only the end of the whole application is
 // passed on from what it opens.
-class TriResSummaryControllerC : public GUI::ControllerC
+class ResultPageControllerC : public GUI::ControllerC
+{
+public:
+    void OnActiveControllerClosed(long lCtrlId, long lExitCode) override;
+    bool TestControllerFlags(unsigned long ulFlag) const override;
+
+protected:
+    explicit ResultPageControllerC(SurVolModelC* poModel);
+};
+
+class TriResSummaryControllerC : public ResultPageControllerC
 {
 public:
     explicit TriResSummaryControllerC(SurVolModelC* poModel);
-
-    void OnActiveControllerClosed(long lCtrlId, long lExitCode) override;
-    void OnControllerActivated() override;
-    bool TestControllerFlags(unsigned long ulFlag) const override;
-
-private:
-    TriResSummaryDialogC* m_pDialog = nullptr;
 };
 
-class TriResDetailsControllerC : public GUI::ControllerC
+class TriResDetailsControllerC : public ResultPageControllerC
 {
 public:
     explicit TriResDetailsControllerC(SurVolModelC* poModel);
-
-    void OnActiveControllerClosed(long lCtrlId, long lExitCode) override;
-    void OnControllerActivated() override;
-    bool TestControllerFlags(unsigned long ulFlag) const override;
-
-private:
-    TriResDetailsDialogC* m_pDialog = nullptr;
 };
 
 // The result of a triangulation on pages: F1 goes on to the surface tasks, F3 stores it as a

@@ -3,8 +3,6 @@
 #include "GUI/TabbedDialogC.h"
 #include "ODM/DbApplicationC.h"
 #include "SUV_Model.h"
-#include "SUV_StoreDtmController.h"
-#include "SUV_TriResTabbedController.h"
 #include "SUV_VolResSummaryDialog.h"
 #include "UTL/Report.h"
 
@@ -20,60 +18,16 @@ constexpr unsigned long K_CONT_TOK = 5459;
 constexpr unsigned short FKEY_F1 = 0;
 constexpr long DLG_Summary = 1;
 constexpr long DLG_Details = 2;
-
-void AttachModel(GUI::ControllerC& oController, SurVolModelC* poModel)
-{
-    if (!oController.GUI::ControllerC::SetModel(poModel))
-    {
-        UTL_ASSERT_TEXT("ControllerC::SetModel(pModel)");
-    }
-}
 } // namespace
 
-VolResSummaryControllerC::VolResSummaryControllerC(SurVolModelC* poModel)
+VolResSummaryControllerC::VolResSummaryControllerC(SurVolModelC* poModel) : ResultPageControllerC(poModel)
 {
-    AttachModel(*this, poModel);
-    m_pDialog = new VolResSummaryDialogC(poModel);
-    AddDialog(DLG_Summary, m_pDialog, true);
+    AddDialog(DLG_Summary, new VolResSummaryDialogC(poModel), true);
 }
 
-void VolResSummaryControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
+VolResDetailsControllerC::VolResDetailsControllerC(SurVolModelC* poModel) : ResultPageControllerC(poModel)
 {
-    (void)lCtrlId;
-    CloseOnQuit(*this, lExitCode);
-}
-
-void VolResSummaryControllerC::OnControllerActivated()
-{
-    GUI::ControllerC::OnControllerActivated();
-}
-
-bool VolResSummaryControllerC::TestControllerFlags(unsigned long ulFlag) const
-{
-    return IsPageControllerFlag(ulFlag);
-}
-
-VolResDetailsControllerC::VolResDetailsControllerC(SurVolModelC* poModel)
-{
-    AttachModel(*this, poModel);
-    m_pDialog = new VolResDetailsDialogC(poModel);
-    AddDialog(DLG_Details, m_pDialog, true);
-}
-
-void VolResDetailsControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
-{
-    (void)lCtrlId;
-    CloseOnQuit(*this, lExitCode);
-}
-
-void VolResDetailsControllerC::OnControllerActivated()
-{
-    GUI::ControllerC::OnControllerActivated();
-}
-
-bool VolResDetailsControllerC::TestControllerFlags(unsigned long ulFlag) const
-{
-    return IsPageControllerFlag(ulFlag);
+    AddDialog(DLG_Details, new VolResDetailsDialogC(poModel), true);
 }
 
 VolResTabbedControllerC::VolResTabbedControllerC(SurVolModelC* poModel)

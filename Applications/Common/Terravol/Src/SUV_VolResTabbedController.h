@@ -1,38 +1,19 @@
 #pragma once
-#include "GUI/TabbedControllerC.h"
+#include "SUV_TriResTabbedController.h"
 
 namespace SUV
 {
-class SurVolModelC;
-class SuvMapControllerC;
-class VolResDetailsDialogC;
-class VolResSummaryDialogC;
-
-// A page of the volume results: only the end of the whole application is passed on.
-class VolResSummaryControllerC : public GUI::ControllerC
+// The volume results' pages pass on only the end of the whole application.
+class VolResSummaryControllerC : public ResultPageControllerC
 {
 public:
     explicit VolResSummaryControllerC(SurVolModelC* poModel);
-
-    void OnActiveControllerClosed(long lCtrlId, long lExitCode) override;
-    void OnControllerActivated() override;
-    bool TestControllerFlags(unsigned long ulFlag) const override;
-
-private:
-    VolResSummaryDialogC* m_pDialog = nullptr;
 };
 
-class VolResDetailsControllerC : public GUI::ControllerC
+class VolResDetailsControllerC : public ResultPageControllerC
 {
 public:
     explicit VolResDetailsControllerC(SurVolModelC* poModel);
-
-    void OnActiveControllerClosed(long lCtrlId, long lExitCode) override;
-    void OnControllerActivated() override;
-    bool TestControllerFlags(unsigned long ulFlag) const override;
-
-private:
-    VolResDetailsDialogC* m_pDialog = nullptr;
 };
 
 // The volume just computed on pages that only show it, the surface's map the last of them:
