@@ -7,10 +7,9 @@
 #include "ODM/DbNewJobC.h"
 #include "ODM/DbPointS.h"
 #include "ODM/DbStorageC.h"
+#include "UTL/NumberText.h"
 
-#include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -104,22 +103,6 @@ std::vector<std::string> SplitFields(const std::string& strLine)
     return vstrFields;
 }
 
-// A finite number written in full in the C locale's form.
-std::optional<double> ReadNumber(const std::string& str)
-{
-    if (str.empty())
-    {
-        return std::nullopt;
-    }
-    char* pszEnd = nullptr;
-    const double d = std::strtod(str.c_str(), &pszEnd);
-    if (pszEnd != str.c_str() + str.size() || !std::isfinite(d))
-    {
-        return std::nullopt;
-    }
-    return d;
-}
-
 // The point of a line; what is wrong with it in strError otherwise.
 std::optional<ODM::DbPointS> ReadPoint(const std::string& strLine, std::string& strError)
 {
@@ -136,8 +119,8 @@ std::optional<ODM::DbPointS> ReadPoint(const std::string& strLine, std::string& 
     }
     ODM::DbPointS oPoint;
     oPoint.m_strId = StringC::FromUtf8(vstrFields[0]);
-    const std::optional<double> oEast = ReadNumber(vstrFields[1]);
-    const std::optional<double> oNorth = ReadNumber(vstrFields[2]);
+    const std::optional<double> oEast = UTL::ReadNumber(vstrFields[1]);
+    const std::optional<double> oNorth = UTL::ReadNumber(vstrFields[2]);
     if (!oEast || !oNorth)
     {
         strError = "the easting and the northing must be numbers";
@@ -148,7 +131,7 @@ std::optional<ODM::DbPointS> ReadPoint(const std::string& strLine, std::string& 
     oPoint.m_nDimension = 2;
     if (vstrFields.size() > 3 && !vstrFields[3].empty())
     {
-        const std::optional<double> oHeight = ReadNumber(vstrFields[3]);
+        const std::optional<double> oHeight = UTL::ReadNumber(vstrFields[3]);
         if (!oHeight)
         {
             strError = "the height must be a number or empty";

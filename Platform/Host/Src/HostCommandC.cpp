@@ -1,8 +1,9 @@
 #include "HostCommandC.h"
 
+#include "UTL/NumberText.h"
+
 #include <cctype>
 #include <cmath>
-#include <cstdlib>
 #include <sstream>
 
 namespace
@@ -73,25 +74,6 @@ std::vector<std::string> SplitWords(const std::string& str)
         vstrWords.push_back(strWord);
     }
     return vstrWords;
-}
-
-// A finite number written in full, in the C locale's form ("1.5", "-2", "1e3").
-std::optional<double> ReadNumber(const std::string& str)
-{
-    for (const char c : str)
-    {
-        if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E'))
-        {
-            return std::nullopt;
-        }
-    }
-    char* pszEnd = nullptr;
-    const double d = std::strtod(str.c_str(), &pszEnd);
-    if (str.empty() || pszEnd != str.c_str() + str.size() || !std::isfinite(d))
-    {
-        return std::nullopt;
-    }
-    return d;
 }
 
 // The longest WAIT the clock takes in one step.
@@ -243,7 +225,7 @@ HostCommandC HostCommandC::ParseWorld(KindE eKind, const std::string& strRest, c
     }
     for (const std::string& strWord : vstrWords)
     {
-        const std::optional<double> oNumber = ReadNumber(strWord);
+        const std::optional<double> oNumber = UTL::ReadNumber(strWord);
         if (!oNumber)
         {
             return Invalid("not a number: " + Shown(strWord) + "; " + strUsage, strLine);

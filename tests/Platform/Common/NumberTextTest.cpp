@@ -1,0 +1,54 @@
+#include "UTL/NumberText.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+
+namespace
+{
+// Sets a comma-decimal locale while it lives, where the machine has one.
+class CommaLocaleC
+{
+public:
+    CommaLocaleC() : m_strOld(std::setlocale(LC_NUMERIC, nullptr))
+    {
+        m_bSet = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+    }
+    ~CommaLocaleC() { std::setlocale(LC_NUMERIC, m_strOld.c_str()); }
+    bool IsSet() const { return m_bSet; }
+
+private:
+    std::string m_strOld;
+    bool m_bSet = false;
+};
+} // namespace
+
+TEST(NumberTextTest, NumbersInFullAreReadAndAnythingElseIsNone)
+{
+    const std::pair<const char*, double> aNumbers[] = {
+        {"0", 0.0}, {"1.5", 1.5}, {"-2", -2.0}, {"+3", 3.0}, {"1e3", 1000.0}, {"2E-2", 0.02}, {".5", 0.5},
+        {"5.", 5.0}, {"-0.001", -0.001}, {"123456.789", 123456.789}};
+    for (const auto& [pszText, dValue] : aNumbers)
+    {
+        const std::optional<double> oValue = UTL::ReadNumber(pszText);
+        ASSERT_TRUE(oValue.has_value()) << pszText;
+        EXPECT_DOUBLE_EQ(dValue, *oValue) << pszText;
+    }
+    for (const char* pszText : {"", " ", "+", "-", "+-1", "--1", "1,5", " 1", "1 ", "0x10", "inf", "nan", "1e",
+                                "1e999", "1.2.3", "12a", "e5"})
+    {
+        EXPECT_FALSE(UTL::ReadNumber(pszText).has_value()) << "'" << pszText << "'";
+    }
+}
+
+TEST(NumberTextTest, TheProcessLocaleDoesNotChangeWhatIsRead)
+{
+    const CommaLocaleC oLocale;
+    if (!oLocale.IsSet())
+    {
+        GTEST_SKIP() << "no comma-decimal locale on this machine";
+    }
+    ASSERT_TRUE(UTL::ReadNumber("1.5").has_value());
+    EXPECT_DOUBLE_EQ(1.5, *UTL::ReadNumber("1.5"));
+    EXPECT_FALSE(UTL::ReadNumber("1,5").has_value());
+}
