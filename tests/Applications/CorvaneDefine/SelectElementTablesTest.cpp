@@ -396,7 +396,13 @@ TEST_F(SelectElementTest, TheCheckRefusesAMissingLineAndALineNotAtTheChainage)
         ASSERT_TRUE(Press("SELECT " + std::to_string(oCase.nRow)));
         ASSERT_TRUE(Press("F1"));
         EXPECT_EQ(oCase.vBoxes, BoxTexts());
-        EXPECT_EQ(!oCase.bClosed, m_poSelection->IsActive());
+        // A closed selection is deleted with its application: only a running one is asked.
+        const bool bRunning = GUI::AppManagerC::Instance().HasRunningApplication();
+        EXPECT_EQ(!oCase.bClosed, bRunning);
+        if (bRunning)
+        {
+            EXPECT_TRUE(m_poSelection->IsActive());
+        }
         GUI::AppManagerC::Instance().DeleteApplications();
     }
 }

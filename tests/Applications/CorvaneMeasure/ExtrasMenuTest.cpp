@@ -340,7 +340,8 @@ TEST_F(ExtrasMeasTest, APickModeLocksItsKeysUntilOneCloseRequestPerPickCancelsIt
     EXPECT_FALSE(m_poController->IsClosing());
     // Without a pick the controller ends.
     EXPECT_TRUE(Escape());
-    EXPECT_TRUE(m_poController->IsClosing() || !Manager().HasRunningApplication());
+    // An ended controller is deleted with its application: only a running one is asked.
+    EXPECT_TRUE(!Manager().HasRunningApplication() || m_poController->IsClosing());
 }
 
 TEST_F(ExtrasMeasTest, TheMenuEndGivesBackTheChainageKeysInStakeModeOnly)
