@@ -2,14 +2,18 @@
 
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/ReportDbError.h"
+#include "GUI/AppC.h"
+#include "GUI/FormatValue.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
 #include "ODM/DbGenericResultC.h"
+#include "ODM/DbPointS.h"
 #include "ODM/DbTransactionC.h"
 #include "TBL/SurveyModelC.h"
 #include "TPI/InstrumentSetupC.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace TBL
@@ -24,8 +28,27 @@ std::vector<SurveyModelC*>& Models()
     return *s_pvpoModels;
 }
 
+// Within a millimetre the set-up stands on the stored point; a point without a height
+// agrees in plan.
+bool Agrees(const ODM::DbPointS& oStored, const SensorData::PositionC& oStation)
+{
+    const double dHeight = ODM::IsUndefined(oStored.m_dHeight) ? 0.0 : oStored.m_dHeight - oStation.GetHeight();
+    return std::hypot(oStored.m_dEast - oStation.GetEast(), oStored.m_dNorth - oStation.GetNorth(), dHeight) <=
+           StationSetupC::AGREEMENT;
+}
+
+StringC RefusalText(const ODM::DbPointS& oStored)
+{
+    return StringC::InsertArguments(StringC(0, StationSetupC::TXT_PointElsewhere),
+                                    {oStored.m_strId, GUI::FormatDistance(oStored.m_dEast, 0),
+                                     GUI::FormatDistance(oStored.m_dNorth, 0), GUI::FormatDistance(oStored.m_dHeight, 0)});
+}
+
+// The set-up record on the job's point of that id, made when the job holds none; null when
+// the job holds it elsewhere (oStored then is that point): a record there would hang the
+// measurements on coordinates other than the instrument's.
 ODM::DbObjectC WriteSetup(ODM::DbDatabaseC& oJob, const StringC& strPointId, const SensorData::PositionC& oStation,
-                          float fInstrumentHeight, double dOrientation, short nSetupKind)
+                          float fInstrumentHeight, double dOrientation, short nSetupKind, ODM::DbPointS& oStored)
 {
     ODM::DbTransactionC oTransaction;
     oTransaction.Begin(1, 0);
@@ -40,6 +63,10 @@ ODM::DbObjectC WriteSetup(ODM::DbDatabaseC& oJob, const StringC& strPointId, con
         oNew.m_nCoordSystemKind = SensorData::PositionC::CK_Grid;
         oPoint = oJob.StorePoint(oNew);
     }
+    else if (oJob.LoadPoint(oPoint, oStored) && !Agrees(oStored, oStation))
+    {
+        return ODM::DbObjectC();
+    }
     ODM::DbGenericResultC oRecord = oJob.CreateRecord(oPoint, StationSetupC::STATION_TABLE);
     oRecord.SetField("PointId", ODM::DbVariantC(ODM::VT_WText, strPointId.GetWStr(), -1));
     oRecord.SetField("SetupKind", ODM::DbVariantC(ODM::VT_Short, nSetupKind, 0));
@@ -50,22 +77,28 @@ ODM::DbObjectC WriteSetup(ODM::DbDatabaseC& oJob, const StringC& strPointId, con
 }
 } // namespace
 
-ODM::DbObjectC StationSetupC::Apply(const StringC& strPointId, const SensorData::PositionC& oStation,
-                                    float fInstrumentHeight, double dOrientation, short nSetupKind)
+bool StationSetupC::Apply(const StringC& strPointId, const SensorData::PositionC& oStation, float fInstrumentHeight,
+                          double dOrientation, short nSetupKind)
 {
-    TPI::InstrumentSetupC::SetCurrent(oStation, fInstrumentHeight, dOrientation, strPointId);
     ODM::DbObjectC oRecord;
     if (ODM::DbDatabaseC* poJob = ABL::AppSystemInfoC::Instance()->GetJobDatabase(ABL::AppSystemInfoC::JM_MeasJob))
     {
         try
         {
-            oRecord = WriteSetup(*poJob, strPointId, oStation, fInstrumentHeight, dOrientation, nSetupKind);
+            ODM::DbPointS oStored;
+            oRecord = WriteSetup(*poJob, strPointId, oStation, fInstrumentHeight, dOrientation, nSetupKind, oStored);
+            if (oRecord.IsNull() && !oStored.m_strId.IsEmpty())
+            {
+                GUI::AppC::ShowMessage(RefusalText(oStored));
+                return false;
+            }
         }
         catch (const ODM::DbErrorC& oError)
         {
             ABL::ReportDbError(oError, true);
         }
     }
+    TPI::InstrumentSetupC::SetCurrent(oStation, fInstrumentHeight, dOrientation, strPointId);
     // A copy: a survey model may go while the others hear of the set-up.
     const std::vector<SurveyModelC*> vpoModels = Models();
     for (SurveyModelC* poModel : vpoModels)
@@ -73,7 +106,7 @@ ODM::DbObjectC StationSetupC::Apply(const StringC& strPointId, const SensorData:
         poModel->SetStationRecord(oRecord);
         poModel->NotifyDataChanged();
     }
-    return oRecord;
+    return true;
 }
 
 void StationSetupC::Register(SurveyModelC* poModel)

@@ -284,10 +284,12 @@ std::optional<GUI::KeyC> FieldHostC::NextKey(KeyScriptC& oInput, std::string& st
         case HostCommandC::CMD_Move:
         case HostCommandC::CMD_Ground:
         case HostCommandC::CMD_Fail:
-            RunWorldCommand(oCommand);
+        {
+            const bool bTaken = RunWorldCommand(oCommand);
             oManager.DispatchEvents();
-            ShowScreen(strLine, true);
+            ShowScreen(strLine, bTaken);
             break;
+        }
         case HostCommandC::CMD_Invalid:
         {
             const std::string strError = "line " + std::to_string(oInput.GetLineNumber()) + ": " + oCommand.GetError();
@@ -335,7 +337,7 @@ void FieldHostC::WritePicture(const std::string& strKind, long lId, const std::s
     }
 }
 
-void FieldHostC::RunWorldCommand(const HostCommandC& oCommand)
+bool FieldHostC::RunWorldCommand(const HostCommandC& oCommand)
 {
     TPI::SimulatedInstrumentC& oInstrument = TPI::SimulatedInstrumentC::Instance();
     const std::vector<double>& vd = oCommand.GetNumbers();
@@ -343,10 +345,9 @@ void FieldHostC::RunWorldCommand(const HostCommandC& oCommand)
     switch (oCommand.GetKind())
     {
     case HostCommandC::CMD_Station:
-        TBL::StationSetupC::Apply(StringC::FromUtf8(oCommand.GetName()),
-                                  SensorData::PositionC(vd[0], vd[1], vd[2], 3, SensorData::PositionC::CK_Grid),
-                                  static_cast<float>(vd[3]), vd.size() > 4 ? vd[4] * RAD_PER_GON : 0.0);
-        break;
+        return TBL::StationSetupC::Apply(StringC::FromUtf8(oCommand.GetName()),
+                                         SensorData::PositionC(vd[0], vd[1], vd[2], 3, SensorData::PositionC::CK_Grid),
+                                         static_cast<float>(vd[3]), vd.size() > 4 ? vd[4] * RAD_PER_GON : 0.0);
     case HostCommandC::CMD_Prism:
         oInstrument.SetPrism({vd[0], vd[1], vd[2]},
                              vd.size() > 3 ? static_cast<float>(vd[3]) : TPI::MeasConfigC().GetReflectorHeight());
@@ -373,6 +374,7 @@ void FieldHostC::RunWorldCommand(const HostCommandC& oCommand)
     default:
         break;
     }
+    return true;
 }
 
 std::string FieldHostC::InputName(const KeyScriptC& oInput) const

@@ -68,8 +68,9 @@ private:
     std::optional<GUI::KeyC> NextKey(KeyScriptC& oInput, std::string& strLine);
     std::string InputName(const KeyScriptC& oInput) const;
     void ShowHelp();
-    // The world of the simulated instrument: STATION, PRISM, MOVE, GROUND and FAIL.
-    void RunWorldCommand(const HostCommandC& oCommand);
+    // The world of the simulated instrument: STATION, PRISM, MOVE, GROUND and FAIL; false
+    // when the command was refused (a station on a job point that stands elsewhere).
+    bool RunWorldCommand(const HostCommandC& oCommand);
     // On DUMP: the shown map and the shown page's drawings (the bull's-eye) as SVG pictures
     // in the data folder, named by kind, application, dialog id and a running number.
     void WritePictures();

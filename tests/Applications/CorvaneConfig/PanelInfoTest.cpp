@@ -118,7 +118,9 @@ TEST_F(PanelInfoTest, TitlesByPanelAndMethod)
         {32, 0, 464},   {33, 1, 442},   {34, 502, 445}, {35, 3, 443},   {36, 8, 444},   {37, 504, 444},
         {33, 505, 446}, {37, 7, 967},   {45, 0, 270},   {48, 0, 270},   {49, 0, 530},   {50, 0, 577},
         {51, 0, 478},   {52, 0, 578},   {54, 0, 579},   {55, 0, 970},   {56, 0, 580},   {59, 0, 582},
-        {60, 0, 583},   {61, 0, 881},   {62, 0, 1035},  {63, 0, 997}};
+        {60, 0, 583},   {61, 0, 881},   {62, 0, 1035},  {63, 0, 997},
+        // The offsets page and the design shift's pages, as their tabs name them.
+        {20, 0, 641},   {57, 0, 619},   {58, 0, 620}};
     for (const TitleCaseS& oCase : vCases)
     {
         EXPECT_EQ(Text(oCase.ulToken), Title(oCase.ulPanelId, oCase.lMethodId))
@@ -129,8 +131,8 @@ TEST_F(PanelInfoTest, TitlesByPanelAndMethod)
 
 TEST_F(PanelInfoTest, PanelsWithoutTitleAreEmptyAndReported)
 {
-    const std::vector<TitleCaseS> vCases = {{20, 0, 0}, {9, 0, 0},  {33, 6, 0},  {34, 506, 0},
-                                            {37, 507, 0}, {12, 0, 0}, {64, 0, 0}, {0, 0, 0}};
+    const std::vector<TitleCaseS> vCases = {{9, 0, 0},  {33, 6, 0}, {34, 506, 0}, {37, 507, 0},
+                                            {12, 0, 0}, {64, 0, 0}, {0, 0, 0}};
     for (const TitleCaseS& oCase : vCases)
     {
         UTL::ClearAssertionReports();

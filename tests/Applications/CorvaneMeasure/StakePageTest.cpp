@@ -149,7 +149,7 @@ TEST_F(StakePageTest, TheScreenShowsThePlacedLinesAndTheBullsEye)
         << strJson;
 }
 
-TEST_F(StakePageTest, UpdatingEmptiesTheValueLinesAndAsksForTheKnownPointOrientation)
+TEST_F(StakePageTest, UpdatingAsksForTheKnownPointOrientationAndKeepsTheValues)
 {
     AnnouncementsS oChanges;
     OBS::MemberCommandC<AnnouncementsS> oObserver(&oChanges, &AnnouncementsS::OnEvent);
@@ -164,20 +164,42 @@ TEST_F(StakePageTest, UpdatingEmptiesTheValueLinesAndAsksForTheKnownPointOrienta
     for (const auto& oCase : aCases)
     {
         RoadTest::ConfigItemScopeC<short> oOrientation(RoadConfig(), RM::MI_nTPSOrientateType, oCase.nOrientation);
-        SetoutModel()->SetChainage(CV::MVI_ActSta, KRT::ChainageC(10.0));
         SetoutModel()->SetDouble(CV::MVI_ActHosPntCtl, 1.0);
-        SetoutModel()->SetDouble(CV::MVI_DelStaNeaHzTng, 2.0);
         NotifyAll();
-        ASSERT_EQ("1.000", Shown(*poPage->GetComboLineCtrl(4)));
         oChanges.vlEvents.clear();
         poPage->UpdateCtrls();
-        for (const long lId : {3L, 4L, 7L, 8L, 10L})
-        {
-            EXPECT_EQ("", Shown(*poPage->GetComboLineCtrl(lId))) << lId;
-        }
+        EXPECT_EQ("1.000", Shown(*poPage->GetComboLineCtrl(4))) << oCase.nOrientation;
         EXPECT_EQ(oCase.bAsked ? std::vector<long>({5011}) : std::vector<long>(), oChanges.vlEvents) << oCase.nOrientation;
     }
     oObserver.DetachAll();
+    EXPECT_TRUE(UTL::GetAssertionReports().empty());
+}
+
+// The surveyor measures on another page and then turns to the stake page: its lines have
+// followed the measurement meanwhile, on either display.
+TEST_F(StakePageTest, LinesMeasuredWhileThePageWasHiddenShowTheirValuesWhenItIsShown)
+{
+    constexpr long GENERAL_PAGE = 19;
+    for (const bool bLandscape : {true, false})
+    {
+        GUI::AppManagerC::Instance().SetLandscapeDisplay(bLandscape);
+        for (const long lMethod : {1L, 5L})
+        {
+            UseMethod(lMethod);
+            CV::RoadStakeMeasDialogC* poPage = ShowPage();
+            GUI::ControllerC* poController = poPage->GetController();
+            ASSERT_TRUE(poController->AddDialog(GENERAL_PAGE, new GUI::GeneralDialogC(), true));
+            SetoutModel()->SetChainage(CV::MVI_ActSta, KRT::ChainageC(10.0));
+            SetoutModel()->SetDouble(CV::MVI_ActHosPntCtl, 1.0);
+            SetoutModel()->SetDouble(CV::MVI_DelStaNeaHzTng, 2.0);
+            NotifyAll();
+            ASSERT_TRUE(poController->SetActiveDialog(CV::StakeMeasDialogC::PAGE_ID));
+            EXPECT_EQ("10.000", Shown(*poPage->GetComboLineCtrl(3))) << lMethod << bLandscape;
+            EXPECT_EQ("1.000", Shown(*poPage->GetComboLineCtrl(4))) << lMethod << bLandscape;
+            EXPECT_EQ("2.000", Shown(*poPage->GetComboLineCtrl(10))) << lMethod << bLandscape;
+            GUI::AppManagerC::Instance().DeleteApplications();
+        }
+    }
     EXPECT_TRUE(UTL::GetAssertionReports().empty());
 }
 

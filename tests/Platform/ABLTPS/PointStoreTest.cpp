@@ -3,11 +3,14 @@
 
 #include "ABL/IdGeneratorC.h"
 #include "ABL/PointStoreC.h"
+#include "Common/TextDatabaseC.h"
+#include "GUI/InfoMessage.h"
 #include "ODM/DbGenericResultC.h"
 #include "TBL/MeasurementC.h"
 #include "TBL/PntAverageControllerC.h"
 #include "TBL/StationSetupC.h"
 #include "TBL/SurveyModelC.h"
+#include "TPI/InstrumentSetupC.h"
 
 #include <cmath>
 
@@ -170,4 +173,52 @@ TEST_F(PointStoreTest, AveragingCountsAPointIdsMeasurementsAndStoresTheirMean)
     EXPECT_EQ(3u, oStore.GetAveragingCount());
     delete poAverage;
 }
+// A station id used again: the job's point of that id is the station only where it stands,
+// so that the raw records of the points measured from it hang on the instrument's place.
+TEST_F(PointStoreTest, AStationOnAJobPointElsewhereIsRefusedAndTheRawDataKeepTheirStation)
+{
+    ASSERT_TRUE(TextDatabaseC::Instance().LoadFolder(FIELD_TEXT_DIR));
+    const struct
+    {
+        double dEast;
+        bool bTaken;
+    } aCases[] = {{120.0, false}, {100.0015, false}, {100.0009, true}};
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.dEast);
+        GUI::ClearInfoMessage();
+        EXPECT_EQ(oCase.bTaken, TBL::StationSetupC::Apply(StringC(L"ST1"),
+                                                          SensorData::PositionC(oCase.dEast, 200, 50, 3,
+                                                                                SensorData::PositionC::CK_Grid),
+                                                          1.6F, 0.0));
+        EXPECT_EQ(oCase.bTaken ? "" : "Station not set up: the job holds ST1 at E 100.000 N 200.000 H 50.000.",
+                  GUI::GetInfoMessage().ToUtf8());
+        ODM::DbPointFilterS oFilter;
+        oFilter.m_strId = StringC(L"ST1");
+        EXPECT_EQ(1u, m_oJob.FindPoints(oFilter).size());
+        const ODM::DbObjectC oStation = m_oJob.FindPoint(StringC(L"ST1"));
+        // Every set-up taken is a record on the one station point.
+        EXPECT_EQ(oCase.bTaken ? 2u : 1u,
+                  m_oJob.ListRecords(oStation, TBL::StationSetupC::STATION_TABLE, nullptr).size());
+        EXPECT_EQ(oCase.bTaken ? oCase.dEast : 100.0, TPI::InstrumentSetupC().GetStationPosition().GetEast());
+
+        m_oSurveyModel.SetPointId(StringC(L"P") + StringC::Format(L"%d", static_cast<int>(oCase.dEast * 10000)));
+        Measure();
+        ABL::PointStoreC& oStore = *m_oMeasurement.GetPointStore();
+        ASSERT_TRUE(oStore.StorePoint());
+        const ODM::DbGenericResultC oRecord = m_oJob.FindRecord(oStore.GetStoredPoint(), ABL::PointStoreC::MEAS_TABLE);
+        ODM::DbVariantC oValue;
+        ASSERT_TRUE(oRecord.GetField("Station", oValue));
+        EXPECT_EQ(oStation.GetId(), oValue.GetULong());
+        // The slope distance runs from the station point's coordinates to the stored point.
+        ODM::DbPointS oStationPoint, oPoint;
+        ASSERT_TRUE(m_oJob.LoadPoint(oStation, oStationPoint));
+        ASSERT_TRUE(m_oJob.LoadPoint(oStore.GetStoredPoint(), oPoint));
+        ASSERT_TRUE(oRecord.GetField("SlopeDist", oValue));
+        EXPECT_NEAR(std::hypot(oPoint.m_dEast - oStationPoint.m_dEast, oPoint.m_dNorth - oStationPoint.m_dNorth,
+                               oPoint.m_dHeight + 1.8 - (oStationPoint.m_dHeight + 1.6)),
+                    oValue.GetDouble(), 1e-3);
+    }
+}
+
 } // namespace

@@ -2,7 +2,9 @@
 // Reading the host's JSON screens: one JSON object a line.
 #include <boost/property_tree/json_parser.hpp>
 #include <boost/property_tree/ptree.hpp>
+#include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -36,4 +38,68 @@ inline std::vector<long> Controllers(const boost::property_tree::ptree& oLine)
     }
     return vlIds;
 }
+// The line of that id on a screen.
+inline boost::property_tree::ptree LineOf(const boost::property_tree::ptree& oLine, long lId)
+{
+    for (const auto& oEntry : oLine.get_child("screen.lines"))
+    {
+        if (oEntry.second.get<long>("id") == lId)
+        {
+            return oEntry.second;
+        }
+    }
+    ADD_FAILURE() << "no line " << lId << " after " << oLine.get<std::string>("command");
+    return boost::property_tree::ptree();
+}
+
+// The shown value of the line with that label on a screen.
+inline std::string ValueLabelled(const boost::property_tree::ptree& oLine, const std::string& strLabel)
+{
+    for (const auto& oEntry : oLine.get_child("screen.lines"))
+    {
+        if (oEntry.second.get<std::string>("label") == strLabel)
+        {
+            return oEntry.second.get<std::string>("value");
+        }
+    }
+    ADD_FAILURE() << "no line " << strLabel << " after " << oLine.get<std::string>("command");
+    return "";
+}
+
+// The title of the page shown on a tabbed screen, empty on any other.
+inline std::string ActiveTab(const boost::property_tree::ptree& oLine)
+{
+    const auto oTabs = oLine.get_child_optional("screen.tabs");
+    for (const auto& oEntry : oTabs ? *oTabs : boost::property_tree::ptree())
+    {
+        if (oEntry.second.get<bool>("active"))
+        {
+            return oEntry.second.get<std::string>("title");
+        }
+    }
+    return "";
+}
+
+// The first screen after the command at or after index nFrom.
+inline size_t Find(const std::vector<boost::property_tree::ptree>& vLines, const std::string& strCommand,
+                   size_t nFrom = 0)
+{
+    for (size_t n = nFrom; n < vLines.size(); ++n)
+    {
+        if (vLines[n].get<std::string>("command", "") == strCommand)
+        {
+            return n;
+        }
+    }
+    ADD_FAILURE() << "no command " << strCommand;
+    return vLines.size() - 1;
+}
+// A length in metres as the screen shows it, to the millimetre.
+inline std::string Format3(double dValue)
+{
+    char szText[32];
+    std::snprintf(szText, sizeof(szText), "%.3f", dValue);
+    return szText;
+}
+
 } // namespace HostJson

@@ -139,13 +139,8 @@ TEST(HostRoadShiftTest, ALinearHorizontalShiftIsCheckedKeptShownAgainAndStaked)
     EXPECT_EQ("-0.240", mapInfo.at(3));
 
     EXPECT_EQ(2, vLines.back().get<long>("exit"));
-    // The shift pages are tabs without a panel title of their own: each opening of the
-    // screen reports the two, and nothing but missing panel titles is reported.
-    EXPECT_EQ(4, vLines[nAgain].get<long>("screen.assertions"));
-    for (const std::string& strAssertion : vstrAssertions)
-    {
-        EXPECT_NE(std::string::npos, strAssertion.find("m_strTitle.LoadTxt(ODM::DbApplicationC::AT_Corvane, tokTitle)"))
-            << strAssertion;
-    }
+    // The shift pages and the measuring pages have their titles: the walk reports nothing.
+    EXPECT_EQ(0, vLines.back().get<long>("assertions"));
+    EXPECT_EQ(std::vector<std::string>(), vstrAssertions);
 }
 } // namespace

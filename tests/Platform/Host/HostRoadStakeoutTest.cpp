@@ -3,6 +3,7 @@
 // recorded with its stake-out results, the next chainage and the task saved; the task
 // listed and loaded in the next run; and the quality check refusing or taking a point
 // outside its limits. The expected differences come from the demo design file itself.
+#include "HostDemoDesign.h"
 #include "HostDemoJobs.h"
 #include "HostJson.h"
 
@@ -18,12 +19,12 @@
 #include <cmath>
 #include <map>
 #include <fstream>
-#include <regex>
-#include <sstream>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
 using boost::property_tree::ptree;
+using HostDesign::PlanS;
+using HostDesign::ReadAlignment;
 
 namespace
 {
@@ -32,12 +33,6 @@ constexpr double PRISM_E = 2038.97;
 constexpr double PRISM_N = 5031.53;
 constexpr double PRISM_H = 100.95;
 constexpr double DEFINED_CHAINAGE = 50.0;
-
-struct PlanS
-{
-    double dE;
-    double dN;
-};
 
 // The design point of line L1 at the defined chainage, from the first straight of the
 // demo road's centreline and of L1 and from L1's first grade, as the LandXML file gives
@@ -49,38 +44,9 @@ struct DesignS
     double dHeight;
 };
 
-std::string ReadFile(const fs::path& oFile)
-{
-    std::ifstream oIn(oFile);
-    std::stringstream oText;
-    oText << oIn.rdbuf();
-    return oText.str();
-}
-
-// The first straight's start and end and the first two profile points of an alignment.
-void ReadAlignment(const std::string& strXml, const std::string& strName, PlanS& oStart, PlanS& oEnd, double& dH0,
-                   double& dStation1, double& dH1)
-{
-    const size_t nAt = strXml.find("<Alignment name=\"" + strName + "\"");
-    ASSERT_NE(std::string::npos, nAt) << strName;
-    const std::string strPart = strXml.substr(nAt, strXml.find("</Alignment>", nAt) - nAt);
-    std::smatch oLine;
-    ASSERT_TRUE(std::regex_search(strPart, oLine,
-                                  std::regex("<Line[^>]*><Start>([-0-9.]+) ([-0-9.]+)</Start><End>([-0-9.]+) ([-0-9.]+)</End>")));
-    oStart = {std::stod(oLine[2]), std::stod(oLine[1])};
-    oEnd = {std::stod(oLine[4]), std::stod(oLine[3])};
-    std::smatch oFirst;
-    ASSERT_TRUE(std::regex_search(strPart, oFirst, std::regex("<PVI>([-0-9.]+) ([-0-9.]+)</PVI>")));
-    dH0 = std::stod(oFirst[2]);
-    std::smatch oNext;
-    ASSERT_TRUE(std::regex_search(strPart, oNext, std::regex("<ParaCurve[^>]*>([-0-9.]+) ([-0-9.]+)</ParaCurve>")));
-    dStation1 = std::stod(oNext[1]);
-    dH1 = std::stod(oNext[2]);
-}
-
 DesignS DesignOfL1()
 {
-    const std::string strXml = ReadFile(fs::path(FIELD_SOURCE_DIR) / "demo" / "data" / "demo-road.xml");
+    const std::string strXml = HostDesign::DemoRoad();
     PlanS oClStart{}, oClEnd{}, oL1Start{}, oL1End{};
     double dH0 = 0.0, dStation = 0.0, dH1 = 0.0, dUnused = 0.0;
     ReadAlignment(strXml, "CL", oClStart, oClEnd, dUnused, dUnused, dUnused);
@@ -95,51 +61,10 @@ DesignS DesignOfL1()
     return oDesign;
 }
 
-std::string Format3(double dValue)
-{
-    char szText[32];
-    std::snprintf(szText, sizeof(szText), "%.3f", dValue);
-    return szText;
-}
-
-ptree LineOf(const ptree& oLine, long lId)
-{
-    for (const auto& oEntry : oLine.get_child("screen.lines"))
-    {
-        if (oEntry.second.get<long>("id") == lId)
-        {
-            return oEntry.second;
-        }
-    }
-    ADD_FAILURE() << "no line " << lId << " after " << oLine.get<std::string>("command");
-    return ptree();
-}
-
-std::string ActiveTab(const ptree& oLine)
-{
-    for (const auto& oEntry : oLine.get_child("screen.tabs"))
-    {
-        if (oEntry.second.get<bool>("active"))
-        {
-            return oEntry.second.get<std::string>("title");
-        }
-    }
-    return "";
-}
-
-// The first JSON line after the command at or after index nFrom.
-size_t Find(const std::vector<ptree>& vLines, const std::string& strCommand, size_t nFrom = 0)
-{
-    for (size_t n = nFrom; n < vLines.size(); ++n)
-    {
-        if (vLines[n].get<std::string>("command", "") == strCommand)
-        {
-            return n;
-        }
-    }
-    ADD_FAILURE() << "no command " << strCommand;
-    return vLines.size() - 1;
-}
+using HostJson::ActiveTab;
+using HostJson::Find;
+using HostJson::Format3;
+using HostJson::LineOf;
 
 // A staked point of the measurement job with its stringline results.
 struct StakedS

@@ -120,6 +120,7 @@ void StakeMeasDialogC::LayoutCtrls()
     {
         RemoveCtrl(BULLS_EYE_ID);
         m_pBullsEyeCtrl = nullptr;
+        m_bLaidOutAgain = true;
     }
     auto* poRoadModel = dynamic_cast<RoadModelC*>(ModelManagerC::Instance()->GetModel(MODEL_Road));
     if (poRoadModel != nullptr)
@@ -242,14 +243,12 @@ void StakeMeasDialogC::OnDialogCreated()
 
 void StakeMeasDialogC::UpdateCtrls()
 {
-    for (const long lId : {LINE_Chainage, LINE_Offset, LINE_DelValOne, LINE_DelValTwo, LINE_DelValThree,
-                           LINE_DelValFour, LINE_DistToTangent})
+    // The lines follow the set-out model while the page is hidden: showing the page again
+    // keeps what the last measurement gave them.
+    if (m_bLaidOutAgain)
     {
-        auto* poCtrl = dynamic_cast<RoadComboLineC*>(GetCtrl(lId));
-        if (poCtrl != nullptr && !poCtrl->SetEmpty())
-        {
-            UTL_ASSERT_TEXT("poCtrl->SetEmpty()");
-        }
+        EmptyValueLines();
+        m_bLaidOutAgain = false;
     }
     if (RoadConfigModelC* poRoadCfgModel = ConfigContainerC::Instance()->GetActiveRoadConfigModel())
     {
@@ -261,6 +260,19 @@ void StakeMeasDialogC::UpdateCtrls()
         }
     }
     GUI::GeneralDialogC::UpdateCtrls();
+}
+
+void StakeMeasDialogC::EmptyValueLines()
+{
+    for (const long lId : {LINE_Chainage, LINE_Offset, LINE_DelValOne, LINE_DelValTwo, LINE_DelValThree,
+                           LINE_DelValFour, LINE_DistToTangent})
+    {
+        auto* poCtrl = dynamic_cast<RoadComboLineC*>(GetCtrl(lId));
+        if (poCtrl != nullptr && !poCtrl->SetEmpty())
+        {
+            UTL_ASSERT_TEXT("poCtrl->SetEmpty()");
+        }
+    }
 }
 
 void StakeMeasDialogC::OnConfigChanged(long lChangeId, long lArgument)

@@ -44,15 +44,19 @@ public:
     virtual void OnApplicationEvent(long lEventId, long lArgument);
 
     void OnDialogCreated() override;
-    // Empties the value lines until the next computation fills them.
+    // After a layout that replaced the lines, empties them until the next computation
+    // fills them.
     void UpdateCtrls() override;
 
     GUI::ComboLineCtrlC* GetComboLineCtrl(long lId) const;
     BullsEyeC* GetBullsEyeCtrl() const { return m_pBullsEyeCtrl; }
 
 private:
+    void EmptyValueLines();
+
     OBS::MemberCommandC<StakeMeasDialogC> m_oConfigObserver;
     OBS::MemberCommandC<StakeMeasDialogC> m_oApplicationObserver;
     BullsEyeC* m_pBullsEyeCtrl = nullptr;
+    bool m_bLaidOutAgain = false;
 };
 } // namespace CV

@@ -11,18 +11,25 @@ class SurveyModelC;
 // (when the job does not hold it yet) and a set-up record on it (table STATION_TABLE:
 // point id, set-up kind, instrument height, orientation) are written into the
 // measurement job, and every survey model gets the record as its station record and
-// announces the change.
+// announces the change. A point the job holds already is the station only where it
+// stands: within AGREEMENT of the set-up's coordinates.
 class StationSetupC
 {
 public:
     static constexpr const char* STATION_TABLE = "TpsStation";
     // The set-up kind of a station on a known point with a known orientation.
     static constexpr short SK_KnownOrientation = 1;
+    // How far (metres) a stored point may lie from the set-up's coordinates.
+    static constexpr double AGREEMENT = 0.001;
+    static constexpr unsigned long TXT_PointElsewhere = 7104;
 
-    // The station record written with the set-up kind, null without a measurement job or
-    // when it could not be written (the error reported); the instrument is set up either way.
-    static ODM::DbObjectC Apply(const StringC& strPointId, const SensorData::PositionC& oStation, float fInstrumentHeight,
-                                double dOrientation, short nSetupKind = SK_KnownOrientation);
+    // False when the job holds the point elsewhere: the information message then names the
+    // point and its stored coordinates, and the instrument and the job stay as they were.
+    // Otherwise the instrument is set up and the survey models get the station record
+    // written, a null one without a measurement job or when it could not be written (the
+    // error reported).
+    static bool Apply(const StringC& strPointId, const SensorData::PositionC& oStation, float fInstrumentHeight,
+                      double dOrientation, short nSetupKind = SK_KnownOrientation);
 
     // Survey models take part while they exist.
     static void Register(SurveyModelC* poModel);
