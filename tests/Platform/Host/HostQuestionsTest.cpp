@@ -19,6 +19,9 @@ enum class SetupE
 {
     RoadJobs,
     PwkOnSdCard,
+    // The demo's PWK files stored as the line CL of the job PickerMeas, whose start
+    // chainage was then edited to 1000.
+    PickerLineMoved,
     PilePoints
 };
 
@@ -55,6 +58,26 @@ std::string PileWalkUpTo(const std::string& strMark)
     const std::string strWalk = ReadText(fs::path(FIELD_SOURCE_DIR) / "demo" / "terravol-pile.keys");
     const size_t nMark = strWalk.find(strMark);
     return nMark == std::string::npos ? std::string("# no mark ") + strMark + "\n" : strWalk.substr(0, nMark);
+}
+
+// The demo's walk on the stockpile until its boundary is the convex hull, then an entry of
+// the boundary page's extras, counted from the convex hull that the menu remembers.
+std::string PileBoundaryExtra(int nDown)
+{
+    const std::string strHull = "F5\nDOWN\nDOWN\nDOWN\nDOWN\nF1\n";
+    std::string strKeys = PileWalkUpTo(strHull) + strHull + "F6\nF6\nF5\n";
+    for (int n = 0; n < nDown; ++n)
+    {
+        strKeys += "DOWN\n";
+    }
+    return strKeys + "F1\n";
+}
+
+// The demo's walk of the PWK picker up to its last F1, which stores the line.
+std::string PickerStore()
+{
+    const std::string strWalk = ReadText(fs::path(FIELD_SOURCE_DIR) / "demo" / "pwk-picker.keys");
+    return strWalk.substr(0, strWalk.rfind("F1\n") + 3);
 }
 
 // A new surface Pile of all 31 points of the demo stockpile, on its points page.
@@ -99,6 +122,14 @@ const QuestionS s_aQuestions[] = {
     {"delete a road job", SetupE::RoadJobs, "--load CorvaneTPS --start 10051",
      [] { return std::string("DOWN\nDOWN\nLIST\nDOWN\nF4\n"); }, "Delete Road job RoadJobA?", "F1",
      [](const fs::path& oData, const std::vector<ptree>&) { return !fs::exists(oData / "LocalMemory" / "RoadJobA.tdb"); }},
+    {"overwrite a road task", SetupE::RoadJobs, "--load CorvaneTPS --start 10051",
+     [] {
+         return std::string("TEXT DemoMeas\nF1\nF1\nTEXT 50\nDOWN\nSELECT 1\nF5\nF1\nF5\nTEXT Stringline1\nF1\n");
+     },
+     "A task named Stringline1 exists. Overwrite it?", "F1",
+     [](const fs::path&, const std::vector<ptree>& vAfter) {
+         return !vAfter.empty() && vAfter.front().get<std::string>("screen.dialog.title", "") != "Save Task";
+     }},
     {"copy a PWK file to the local memory", SetupE::PwkOnSdCard, "--load PwkPicker --start 99002",
      [] { return std::string("ENTER\nF6\nF6\nF3\n"); }, "Copy ALN_CL to the local memory?", "F4",
      [](const fs::path& oData, const std::vector<ptree>&) { return fs::exists(oData / "LocalMemory" / "PWK" / "ALN_CL.PWK"); }},
@@ -117,6 +148,21 @@ const QuestionS s_aQuestions[] = {
      [](const fs::path&, const std::vector<ptree>& vAfter) {
          return ScreenShows(vAfter, "screen.box.text", "The boundary was put in order.");
      }},
+    {"order the boundary by time", SetupE::PilePoints, TERRAVOL, [] { return PileBoundaryExtra(3); },
+     "Order the boundary by the time its points were added?", "F1",
+     [](const fs::path&, const std::vector<ptree>& vAfter) {
+         return ScreenShows(vAfter, "screen.box.text", "The boundary was put in order.");
+     }},
+    {"order the boundary by nearest neighbour", SetupE::PilePoints, TERRAVOL, [] { return PileBoundaryExtra(4); },
+     "Order the boundary by nearest neighbour?", "F1",
+     [](const fs::path&, const std::vector<ptree>& vAfter) {
+         return ScreenShows(vAfter, "screen.box.text", "The boundary was put in order.");
+     }},
+    {"overwrite a job line", SetupE::PickerLineMoved, "--load PwkPicker --start 99002", PickerStore,
+     "Job PickerMeas holds a line of this name with another geometry. Overwrite it?", "F1",
+     [](const fs::path&, const std::vector<ptree>& vAfter) {
+         return ScreenShows(vAfter, "screen.message", "CL: start 0+000.000, length 540.000");
+     }},
     {"overwrite a DXF file", SetupE::PilePoints, TERRAVOL,
      [] { return PileWalkUpTo("# F4 writes it to Pile.dxf") + "F4\nF1\n"; }, "Pile.dxf exists already. Overwrite it?", "F1",
      [](const fs::path& oData, const std::vector<ptree>&) { return ReadText(oData / "LocalMemory" / "Pile.dxf") != "old\n"; }},
@@ -133,14 +179,24 @@ protected:
         switch (eSetup)
         {
         case SetupE::RoadJobs:
-            ASSERT_EQ(0, System(HOST + " --import-landxml " + FIELD_SOURCE_DIR + "/demo/data/demo-road.xml --job DemoRoad"
-                                       " --kind road --data " + Data()));
+            ASSERT_TRUE(HostDemo::ImportDemoJobs(Data()));
             ASSERT_EQ(0, System(HOST + " --import-landxml " + FIELD_SOURCE_DIR + "/demo/data/demo-road.xml --job RoadJobA"
                                        " --kind road --data " + Data()));
             break;
         case SetupE::PwkOnSdCard:
+        case SetupE::PickerLineMoved:
             fs::create_directories(oData / "SDCard" / "PWK");
-            fs::copy_file(fs::path(FIELD_SOURCE_DIR) / "demo" / "data" / "ALN_CL.PWK", oData / "SDCard" / "PWK" / "ALN_CL.PWK");
+            for (const char* pszFile : {"ALN_CL.PWK", "PRF_CL.PWK"})
+            {
+                fs::copy_file(fs::path(FIELD_SOURCE_DIR) / "demo" / "data" / pszFile, oData / "SDCard" / "PWK" / pszFile);
+            }
+            if (eSetup == SetupE::PickerLineMoved)
+            {
+                const std::string strPicker = HOST + " --data " + Data() + " --load PwkPicker --start 99002 --keys ";
+                ASSERT_EQ(0, System(strPicker + FIELD_SOURCE_DIR + "/demo/pwk-picker.keys")) << Errors();
+                std::ofstream(m_oFolder / "edit") << "DOWN\nDOWN\nENTER\nF3\nDOWN\nTEXT 1000\nF1\nF1\nESC\n";
+                ASSERT_EQ(0, System(strPicker + (m_oFolder / "edit").string())) << Errors();
+            }
             break;
         case SetupE::PilePoints:
             ASSERT_EQ(0, System(HOST + " --import-points " + FIELD_SOURCE_DIR + "/demo/data/demo-pile.txt --job DemoPile --data " +
