@@ -14,10 +14,21 @@ struct ButtonS
     unsigned short unIndex;
     unsigned long ulCaptionTok;
 };
-// 4 and 8 make the set 12 of a stop offered on the way: stop there (F1) or go on (F6).
-// 32 with the OK key makes the set 34 of a question whose answer is no (F1) or yes (F6).
-constexpr ButtonS s_aButtons[] = {{MessageDialogC::BTN_Ok, 5, 5457}, {4, 0, 5461}, {8, 5, 5459},
-                                  {MessageDialogC::BTN_No, 0, 5462}, {MessageDialogC::BTN_Yes, 5, 5079}};
+// The answers of the set 12: yes carries the question out, no leaves it.
+constexpr long BTN_Confirm = 4;
+constexpr long BTN_Decline = 8;
+constexpr unsigned long TOK_Yes = 5079;
+constexpr unsigned long TOK_No = 5462;
+constexpr unsigned long TOK_Ok = 5457;
+constexpr unsigned short KEY_No = 0;
+constexpr unsigned short KEY_Yes = 5;
+constexpr unsigned short KEY_Ok = 5;
+// Every question puts its answer no on F1 and its answer yes on F6, so that a surveyor
+// finds the same answer in the same place whichever set the question uses: the set 12
+// (4 and 8), 34 (32 with the OK key) and 48 (16 and 32). The box lists its keys in this order.
+constexpr ButtonS s_aButtons[] = {{BTN_Decline, KEY_No, TOK_No}, {MessageDialogC::BTN_No, KEY_No, TOK_No},
+                                  {MessageDialogC::BTN_Ok, KEY_Ok, TOK_Ok}, {BTN_Confirm, KEY_Yes, TOK_Yes},
+                                  {MessageDialogC::BTN_Yes, KEY_Yes, TOK_Yes}};
 } // namespace
 
 MessageDialogC::MessageDialogC(long lType) : m_lType(lType)
@@ -56,7 +67,7 @@ std::vector<MessageDialogC::KeyS> MessageDialogC::GetKeys() const
     {
         // A set without a known button still has to be answerable.
         UTL_ASSERT_TEXT("known button set");
-        vKeys.push_back({s_aButtons[0].unIndex, StringC(0, s_aButtons[0].ulCaptionTok), s_aButtons[0].lValue});
+        vKeys.push_back({KEY_Ok, StringC(0, TOK_Ok), BTN_Ok});
     }
     return vKeys;
 }

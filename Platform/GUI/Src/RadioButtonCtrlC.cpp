@@ -51,6 +51,13 @@ void RadioButtonCtrlC::Select()
     ForEachInGroup([this](RadioButtonCtrlC& oEntry) { oEntry.m_bSelected = &oEntry == this; });
 }
 
+std::vector<const RadioButtonCtrlC*> RadioButtonCtrlC::GetGroup() const
+{
+    std::vector<const RadioButtonCtrlC*> vpoEntries;
+    ForEachInGroup([&vpoEntries](const RadioButtonCtrlC& oEntry) { vpoEntries.push_back(&oEntry); });
+    return vpoEntries;
+}
+
 StringC RadioButtonCtrlC::GetShownText() const
 {
     return StringC(m_bSelected ? L"(*)" : L"( )");

@@ -17,6 +17,7 @@
 #include "GUI/MapDialogC.h"
 #include "GUI/MessageDialogC.h"
 #include "GUI/MultiTextValueCtrlC.h"
+#include "GUI/RadioButtonCtrlC.h"
 #include "GUI/StandardDialogC.h"
 #include "GUI/TabbedDialogC.h"
 #include "UTL/JsonText.h"
@@ -50,6 +51,11 @@ struct LineS
     long lSelectedId = 0;
     // A check box line: 1 ticked, 0 cleared; -1 for every other line.
     int nChecked = -1;
+    // A choice of a group (a radio button): its value, and the shown choices of its group
+    // (value, text), so that a script can SELECT by value.
+    bool bChoice = false;
+    long lChoiceValue = 0;
+    std::vector<std::pair<long, std::string>> vChoices{};
     // A table line: the shown configuration's columns and the rows.
     const ListMultiColCtrlC* poTable = nullptr;
     // A line of several captioned values.
@@ -176,6 +182,24 @@ const char* ViewFormatName(short nFormat)
     return nFormat == ComboLineCtrlC::VF_Portrait ? "portrait" : "landscape";
 }
 
+void CollectChoices(const BaseCtrlC& oCtrl, LineS& oLine)
+{
+    const auto* poChoice = dynamic_cast<const RadioButtonCtrlC*>(&oCtrl);
+    if (poChoice == nullptr)
+    {
+        return;
+    }
+    oLine.bChoice = true;
+    oLine.lChoiceValue = poChoice->GetValue();
+    for (const RadioButtonCtrlC* poEntry : poChoice->GetGroup())
+    {
+        if (poEntry->IsVisible())
+        {
+            oLine.vChoices.emplace_back(poEntry->GetValue(), ShownLabel(*poEntry).ToUtf8());
+        }
+    }
+}
+
 void CollectLines(const StandardDialogC& oDialog, ViewS& oView)
 {
     const BaseCtrlC* poFocus = oDialog.GetFocusCtrl();
@@ -190,6 +214,7 @@ void CollectLines(const StandardDialogC& oDialog, ViewS& oView)
             CollectEntries(*poCtrl, oView.vLines.back());
             CollectPlace(*poCtrl, oView.vLines.back());
             CollectRaw(*poCtrl, oView.vLines.back());
+            CollectChoices(*poCtrl, oView.vLines.back());
             oView.vLines.back().poTable = dynamic_cast<const ListMultiColCtrlC*>(poCtrl);
             if (const auto* poDraw = dynamic_cast<const DrawCtrlC*>(poCtrl))
             {
@@ -482,6 +507,16 @@ std::string ScreenC::ToJson()
         {
             out << ",\"checked\":" << Bool(oLine.nChecked == 1);
         }
+        if (oLine.bChoice)
+        {
+            out << ",\"choice\":" << oLine.lChoiceValue << ",\"choices\":[";
+            for (size_t nChoice = 0; nChoice < oLine.vChoices.size(); ++nChoice)
+            {
+                out << (nChoice ? "," : "") << "{\"value\":" << oLine.vChoices[nChoice].first
+                    << ",\"text\":" << UTL::JsonQuote(oLine.vChoices[nChoice].second) << "}";
+            }
+            out << "]";
+        }
         if (oLine.poTable != nullptr)
         {
             TableToJson(*oLine.poTable, out);
@@ -609,8 +644,12 @@ std::string ScreenC::ToText()
             continue;
         }
         // Two blanks for every 28 pixels a line is set in.
-        out << "| " << (oLine.bFocus ? "> " : "  ") << std::string(oLine.unIndent / 14, ' ') << "[" << oLine.lId << "] "
-            << oLine.strLabel << ": " << oLine.strValue;
+        out << "| " << (oLine.bFocus ? "> " : "  ") << std::string(oLine.unIndent / 14, ' ') << "[" << oLine.lId << "] ";
+        if (oLine.bChoice)
+        {
+            out << "(" << oLine.lChoiceValue << ") ";
+        }
+        out << oLine.strLabel << ": " << oLine.strValue;
         if (oLine.strState != "readwrite")
         {
             out << "  (" << oLine.strState << ")";

@@ -35,12 +35,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <regex>
 
 namespace fs = std::filesystem;
 
 namespace
 {
 constexpr const char* LOG_FILE = "fieldhost.log";
+constexpr const char* ERROR_REPORT = "LOG [ERROR]";
 constexpr const char* JOB_HEADERS_FILE = "jobheaders";
 constexpr double RAD_PER_GON = 3.141592653589793 / 200.0;
 
@@ -73,6 +75,24 @@ std::string InstrumentSection(bool bJson)
                   oInstrument.GetMeasurementState(), oInstrument.IsTargetLock() ? "true" : "false");
     return szJson;
 }
+// The highest number of the pictures a DUMP wrote into the folder (0: none), so that a
+// run never writes over the picture of an earlier one.
+unsigned long HighestPictureNumber(const fs::path& oFolder)
+{
+    static const std::regex s_oPicture("[a-z]+-[0-9]+-[0-9]+-([0-9]{1,9})\\.svg");
+    unsigned long ulHighest = 0;
+    std::error_code oError;
+    for (fs::directory_iterator it(oFolder, oError), itEnd; !oError && it != itEnd; it.increment(oError))
+    {
+        const std::string strName = it->path().filename().string();
+        std::smatch oMatch;
+        if (std::regex_match(strName, oMatch, s_oPicture))
+        {
+            ulHighest = std::max(ulHighest, std::stoul(oMatch[1].str()));
+        }
+    }
+    return ulHighest;
+}
 } // namespace
 
 FieldHostC::FieldHostC(const HostOptionsS& oOptions) : m_oOptions(oOptions)
@@ -92,12 +112,34 @@ FieldHostC::~FieldHostC()
 
 void FieldHostC::Report(const std::string& strLine)
 {
-    std::fprintf(stderr, "%s\n", strLine.c_str());
+    Log(strLine, true);
+}
+
+void FieldHostC::Log(const std::string& strLine, bool bError)
+{
+    if (bError || m_oOptions.bVerbose)
+    {
+        std::fprintf(stderr, "%s\n", strLine.c_str());
+    }
     if (m_oLog.is_open())
     {
         m_oLog << strLine << "\n";
         m_oLog.flush();
     }
+}
+
+void FieldHostC::OpenLog()
+{
+    // The run before stays readable beside this one's.
+    const fs::path oLog = fs::path(m_oOptions.strDataFolder) / LOG_FILE;
+    std::error_code oError;
+    if (fs::exists(oLog, oError))
+    {
+        fs::rename(oLog, fs::path(oLog) += ".1", oError);
+    }
+    m_oLog.open(oLog, std::ios::out | std::ios::trunc);
+    // The framework's report lines name their level first; only its errors are the surveyor's.
+    UTL::SetReportSink([this](const std::string& strLine) { Log(strLine, strLine.rfind(ERROR_REPORT, 0) == 0); });
 }
 
 int FieldHostC::Fail(const std::string& strError)
@@ -122,8 +164,8 @@ bool FieldHostC::Prepare()
     ConfigSetArchiveC::SetSettingsFolder((fs::path(m_oOptions.strDataFolder) / ABL::AppSystemInfoC::SETTINGS_FOLDER).string());
     // The job lists of a start read each job's header from here while its file is unchanged.
     ODM::DbConnectionC::KeepHeadersIn((fs::path(m_oOptions.strDataFolder) / JOB_HEADERS_FILE).string());
-    m_oLog.open(fs::path(m_oOptions.strDataFolder) / LOG_FILE, std::ios::out | std::ios::trunc);
-    UTL::SetReportSink([this](const std::string& strLine) { Report(strLine); });
+    OpenLog();
+    m_ulMapPictures = HighestPictureNumber(m_oOptions.strDataFolder);
     if (!TextDatabaseC::Instance().LoadFolder(m_oOptions.strTextFolder))
     {
         Report("fieldhost: error: cannot read the texts in " + m_oOptions.strTextFolder);
@@ -222,15 +264,34 @@ FieldHostC::StartT FieldHostC::FindStart() const
     return nullptr;
 }
 
-void FieldHostC::ShowScreen(const std::string& strCommand, bool bTaken)
+void FieldHostC::ShowScreen(const std::string& strCommand, bool bTaken, const std::vector<std::string>& vstrPictures)
 {
     if (m_oOptions.bJson)
     {
-        std::cout << "{\"command\":" << UTL::JsonQuote(strCommand) << ",\"taken\":" << (bTaken ? "true" : "false")
-                  << ",\"screen\":" << GUI::ScreenC::ToJson() << "}" << std::endl;
+        std::cout << "{\"command\":" << UTL::JsonQuote(strCommand) << ",\"taken\":" << (bTaken ? "true" : "false");
+        // One picture is named as it is; several (a map and a drawing on one page) as a list.
+        if (vstrPictures.size() == 1)
+        {
+            std::cout << ",\"picture\":" << UTL::JsonQuote(vstrPictures.front());
+        }
+        else if (!vstrPictures.empty())
+        {
+            std::cout << ",\"picture\":[";
+            for (size_t n = 0; n < vstrPictures.size(); ++n)
+            {
+                std::cout << (n ? "," : "") << UTL::JsonQuote(vstrPictures[n]);
+            }
+            std::cout << "]";
+        }
+        std::cout << ",\"screen\":" << GUI::ScreenC::ToJson() << "}" << std::endl;
         return;
     }
-    std::cout << "> " << strCommand << (bTaken ? "" : "   (not taken)") << "\n" << GUI::ScreenC::ToText() << std::flush;
+    std::cout << "> " << strCommand << (bTaken ? "" : "   (not taken)") << "\n";
+    for (const std::string& strPicture : vstrPictures)
+    {
+        std::cout << "| picture: " << strPicture << "\n";
+    }
+    std::cout << GUI::ScreenC::ToText() << std::flush;
 }
 
 void FieldHostC::ShowHelp()
@@ -259,8 +320,7 @@ std::optional<GUI::KeyC> FieldHostC::NextKey(KeyScriptC& oInput, std::string& st
             ShowScreen(strLine, true);
             break;
         case HostCommandC::CMD_Dump:
-            WritePictures();
-            ShowScreen(strLine, true);
+            ShowScreen(strLine, true, WritePictures());
             break;
         case HostCommandC::CMD_Tap:
         case HostCommandC::CMD_MapKey:
@@ -311,30 +371,40 @@ std::optional<GUI::KeyC> FieldHostC::NextKey(KeyScriptC& oInput, std::string& st
     return std::nullopt;
 }
 
-void FieldHostC::WritePictures()
+std::vector<std::string> FieldHostC::WritePictures()
 {
+    std::vector<std::string> vstrWritten;
+    const auto Keep = [&vstrWritten](const std::string& strName) {
+        if (!strName.empty())
+        {
+            vstrWritten.push_back(strName);
+        }
+    };
     if (GUI::MapDialogC* poMap = GUI::GetShownMap())
     {
-        WritePicture("map", poMap->GetId(), poMap->ToSvg());
+        Keep(WritePicture("map", poMap->GetId(), poMap->ToSvg()));
     }
     for (const GUI::DrawCtrlC* poDrawing : GUI::GetShownDrawings())
     {
-        WritePicture(poDrawing->GetKind(), GUI::GetShownPage()->GetDialogNumber(), poDrawing->ToSvg());
+        Keep(WritePicture(poDrawing->GetKind(), GUI::GetShownPage()->GetDialogNumber(), poDrawing->ToSvg()));
     }
+    return vstrWritten;
 }
 
-void FieldHostC::WritePicture(const std::string& strKind, long lId, const std::string& strSvg)
+std::string FieldHostC::WritePicture(const std::string& strKind, long lId, const std::string& strSvg)
 {
     ++m_ulMapPictures;
-    const std::filesystem::path oFile = std::filesystem::path(m_oOptions.strDataFolder) /
-                                        (strKind + "-" + std::to_string(m_oOptions.lApplicationId) + "-" +
-                                         std::to_string(lId) + "-" + std::to_string(m_ulMapPictures) + ".svg");
+    const std::string strName = strKind + "-" + std::to_string(m_oOptions.lApplicationId) + "-" + std::to_string(lId) +
+                                "-" + std::to_string(m_ulMapPictures) + ".svg";
+    const fs::path oFile = fs::path(m_oOptions.strDataFolder) / strName;
     std::ofstream oOut(oFile, std::ios::binary | std::ios::trunc);
     oOut << strSvg;
     if (!oOut)
     {
         Report("fieldhost: cannot write " + oFile.string());
+        return std::string();
     }
+    return strName;
 }
 
 bool FieldHostC::RunWorldCommand(const HostCommandC& oCommand)
@@ -388,12 +458,20 @@ std::optional<GUI::KeyC> FieldHostC::AnswerMessageBox(KeyScriptC& oInput, const 
     std::string strLine;
     while (std::optional<GUI::KeyC> oKey = NextKey(oInput, strLine))
     {
-        if (!oInput.IsTerminal() || oBox.FindAnswer(*oKey))
+        if (oBox.FindAnswer(*oKey))
         {
             return oKey;
         }
-        Report("fieldhost: line " + std::to_string(oInput.GetLineNumber()) + ": the message box has no key " +
-               oKey->ToString());
+        // A key the box does not offer answers nothing: the box stays open for the next.
+        if (oInput.IsTerminal())
+        {
+            Report("fieldhost: line " + std::to_string(oInput.GetLineNumber()) + ": the message box has no key " +
+                   oKey->ToString());
+        }
+        else
+        {
+            ShowScreen(strLine, false);
+        }
     }
     return std::nullopt;
 }

@@ -37,6 +37,8 @@ struct HostOptionsS
     // The job made the current measuring job before the start (none: empty), and its device.
     std::string strMeasJob;
     unsigned long ulMeasDevice = 1;
+    // Standard error also carries the log's debug lines, notes and assertions, not only errors.
+    bool bVerbose = false;
 };
 
 // The framework's stand-in for one run: loads the libraries (their static initialisers
@@ -72,12 +74,17 @@ private:
     // when the command was refused (a station on a job point that stands elsewhere).
     bool RunWorldCommand(const HostCommandC& oCommand);
     // On DUMP: the shown map and the shown page's drawings (the bull's-eye) as SVG pictures
-    // in the data folder, named by kind, application, dialog id and a running number.
-    void WritePictures();
-    void WritePicture(const std::string& strKind, long lId, const std::string& strSvg);
+    // in the data folder, named by kind, application, dialog id and a number that goes on
+    // from the pictures of earlier runs; answers the names of the files written.
+    std::vector<std::string> WritePictures();
+    std::string WritePicture(const std::string& strKind, long lId, const std::string& strSvg);
     std::optional<GUI::KeyC> AnswerMessageBox(KeyScriptC& oInput, const GUI::MessageDialogC& oBox);
-    void ShowScreen(const std::string& strCommand, bool bTaken);
+    void ShowScreen(const std::string& strCommand, bool bTaken, const std::vector<std::string>& vstrPictures = {});
+    // An error of the host's own: standard error and the log.
     void Report(const std::string& strLine);
+    // A line of the framework's log: the log file, and standard error for an error or when verbose.
+    void Log(const std::string& strLine, bool bError);
+    void OpenLog();
     int Fail(const std::string& strError);
 
     HostOptionsS m_oOptions;

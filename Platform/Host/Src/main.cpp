@@ -15,6 +15,7 @@ const char* const USAGE =
     "usage: fieldhost --data DIR --load LIBRARY [--load LIBRARY ...] --start APPID\n"
     "                 [--keys FILE] [--screen text|json] [--texts DIR] [--libs DIR]\n"
     "                 [--lock-job KIND] [--job-error KIND] [--meas-job NAME [--meas-device DEVICE]]\n"
+    "                 [--verbose]\n"
     "  --data    the data folder: one folder per storage device and the settings folder\n"
     "  --load    a library of the build's library folder, by name (e.g. CorvaneTPS)\n"
     "  --start   the application id whose Start export is called (e.g. 10051)\n"
@@ -27,6 +28,9 @@ const char* const USAGE =
     "                    (KIND: meas, data, dtm or road; both may be repeated)\n"
     "  --meas-job NAME   that job of the device (DEVICE: local, sd, usb or pccard; default\n"
     "                    local) is the current measuring job from the start\n"
+    "  --verbose the log's debug lines, notes and assertions also on standard error (errors\n"
+    "            always; all of it in fieldhost.log of the data folder, the run before in\n"
+    "            fieldhost.log.1)\n"
     "\n"
     "       fieldhost --import-landxml FILE --job NAME [--device local|sd|usb|pccard]\n"
     "                 [--data DIR] [--kind road|rail|tunnel|data|dtm]\n"
@@ -97,6 +101,11 @@ int main(int argc, char** argv)
         {
             std::cout << USAGE;
             return 0;
+        }
+        if (strOption == "--verbose")
+        {
+            oOptions.bVerbose = true;
+            continue;
         }
         if (n + 1 >= argc)
         {

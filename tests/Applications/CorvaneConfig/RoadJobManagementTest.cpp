@@ -44,8 +44,8 @@ constexpr unsigned long LOCAL = Info::eLocalMemory;
 constexpr unsigned long PC = Info::ePCCard;
 constexpr unsigned long SD = Info::eSDCard;
 constexpr unsigned long USB = Info::eUSB;
-constexpr unsigned short KEY_Yes = 0;  // F1 of the delete question
-constexpr unsigned short KEY_No = 5;
+constexpr unsigned short KEY_Yes = 5;  // F6 of the delete question
+constexpr unsigned short KEY_No = 0;
 
 CV::JobConfigI* RoadJobConfig()
 {

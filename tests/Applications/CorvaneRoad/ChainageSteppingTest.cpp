@@ -6,8 +6,8 @@ using namespace RoadTest;
 
 namespace
 {
-constexpr unsigned short KEY_STOP = 0; // F1
-constexpr unsigned short KEY_PASS = 5; // F6
+constexpr unsigned short KEY_STOP = 5; // F6: yes, stop there
+constexpr unsigned short KEY_PASS = 0; // F1: no, go on
 
 class ChainageSteppingTest : public RoadFixture
 {
@@ -111,8 +111,8 @@ TEST_P(ChainageStepTableTest, StepLandsOnTheGridOrAtTheTangentPoint)
     EXPECT_EQ(0u, UTL::GetAssertionCount());
 }
 
-const std::string HZ26 = "Horizontal tangent point at 26.000.";
-const std::string HZ28 = "Horizontal tangent point at 28.000.";
+const std::string HZ26 = "Horizontal tangent point at 26.000. Stop there?";
+const std::string HZ28 = "Horizontal tangent point at 28.000. Stop there?";
 INSTANTIATE_TEST_SUITE_P(
     Steps, ChainageStepTableTest,
     ::testing::Values(
@@ -128,11 +128,11 @@ INSTANTIATE_TEST_SUITE_P(
         StepCaseS{"PassOneStopAtTheNext", 1, {}, 25.0, 10.0, {KEY_PASS, KEY_STOP}, 28.0 - 1e-5, {HZ26, HZ28}},
         StepCaseS{"VerticalOnlyWhenAskedFor", 1, {22.0}, 21.0, 10.0, {KEY_STOP}, 26.0 - 1e-5, {HZ26}},
         StepCaseS{"VerticalTangentPoint", 2, {22.0}, 21.0, 10.0, {KEY_STOP}, 22.0 - 1e-5,
-                  {"Vertical tangent point at 22.000."}},
+                  {"Vertical tangent point at 22.000. Stop there?"}},
         StepCaseS{"CoincidingTangentPointsOfferedOnce", 3, {26.00005}, 25.0, 10.0, {KEY_STOP}, 26.0 - 1e-5,
-                  {"Horizontal and vertical tangent point at 26.000."}},
+                  {"Horizontal and vertical tangent point at 26.000. Stop there?"}},
         StepCaseS{"SeparateTangentPointsOneAfterTheOther", 3, {26.0002}, 25.0, 10.0, {KEY_PASS, KEY_STOP},
-                  26.0002 - 1e-5, {HZ26, "Vertical tangent point at 26.000."}},
+                  26.0002 - 1e-5, {HZ26, "Vertical tangent point at 26.000. Stop there?"}},
         StepCaseS{"TangentPointBeyondTheGridIsNotOffered", 1, {}, 15.0, 10.0, {}, 20.0, {}}),
     [](const ::testing::TestParamInfo<StepCaseS>& oInfo) { return std::string(oInfo.param.pszName); });
 
@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChainedStepCaseS{"StartChainageGridBackwards", 1000.0, false, 0, 1000.0, 1025.0, -10.0, 1020.0, {}},
         ChainedStepCaseS{"GridFromAnOffGridReference", 1000.0, false, 0, 1003.0, 1025.0, 10.0, 1033.0, {}},
         ChainedStepCaseS{"StartChainageTangentPoint", 1000.0, false, 1, 1000.0, 1025.0, 10.0, 1026.0 - 1e-5,
-                         {"Horizontal tangent point at 1026.000."}},
+                         {"Horizontal tangent point at 1026.000. Stop there?"}},
         ChainedStepCaseS{"AheadOfTheEquation", 0.0, true, 0, 0.0, 105.0, 10.0, 110.0, {}},
         // The equation's distance answers the chainage ahead of it.
         ChainedStepCaseS{"BackToTheEquation", 0.0, true, 0, 0.0, 104.0, -10.0, 100.0, {}},
@@ -222,9 +222,9 @@ TEST_F(ChainageSteppingTest, ProfileBoundaryInAPlanGapIsSkipped)
         double dIncrement;
         double dExpected;
         const char* pszBox;
-    } aSteps[] = {{23.0, 10.0, 27.0 - 1e-5, "Vertical tangent point at 27.000."},
-                  {26.5, -10.0, 22.0 + 1e-5, "Vertical tangent point at 22.000."},
-                  {25.99999, 10.0, 27.0 - 1e-5, "Vertical tangent point at 27.000."}};
+    } aSteps[] = {{23.0, 10.0, 27.0 - 1e-5, "Vertical tangent point at 27.000. Stop there?"},
+                  {26.5, -10.0, 22.0 + 1e-5, "Vertical tangent point at 22.000. Stop there?"},
+                  {25.99999, 10.0, 27.0 - 1e-5, "Vertical tangent point at 27.000. Stop there?"}};
     for (const auto& oStep : aSteps)
     {
         m_vecBoxes.clear();

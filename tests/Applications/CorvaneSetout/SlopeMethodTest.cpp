@@ -351,10 +351,10 @@ TEST_F(SlopeMethodTest, ReferenceShiftMovesTheHingeOrAsksAtEveryPosition)
     EXPECT_NEAR(100.875, m_poStake->GetHingeHeight().GetDbl(), 1e-6);
     EXPECT_NEAR(100.875, Double(CV::MVI_DesHgtStl), 1e-6);
     // A reference line parallel to the batter is never met: asked at every position
-    // until the surveyor switches it off with the stop key.
+    // until the surveyor answers yes to switching it off.
     SetoutModel()->SetLong(CV::MVI_RefShfIdLft, ID_HINGE);
     SetoutModel()->SetLong(CV::MVI_RefShfIdRgt, ID_SECOND);
-    m_vecAnswers = {5, 0};
+    m_vecAnswers = {0, 5};
     Measure(8.0, 102.0);
     Measure(8.0, 102.0);
     EXPECT_EQ((std::vector<long>{6627, 6627}), BoxNumbers());

@@ -272,7 +272,7 @@ TEST_F(XSlopeMethodTest, ReferenceShiftMovesTheReferenceEndOrAsks)
     // A shift of the cross slope itself never meets it: asked until switched off.
     SetoutModel()->SetLong(CV::MVI_RefShfIdLft, ID_LEFT);
     SetoutModel()->SetLong(CV::MVI_RefShfIdRgt, ID_RIGHT);
-    m_vecAnswers = {5, 0};
+    m_vecAnswers = {0, 5};
     Measure(4.0, 100.3);
     Measure(4.0, 100.3);
     EXPECT_EQ(2u, m_vecBoxes.size());

@@ -101,7 +101,7 @@ TEST_F(TaskSaveTest, TakenNameIsStoredOverOnlyWhenTheUserAgrees)
         unsigned short unAnswer;
         bool bStored;
     };
-    for (const CaseS& oCase : {CaseS{0, true}, CaseS{5, false}})
+    for (const CaseS& oCase : {CaseS{5, true}, CaseS{0, false}})
     {
         const unsigned long ulOld = Store("Kerb");
         ASSERT_TRUE(Model().LoadAllTasks(true));
@@ -215,11 +215,11 @@ TEST_F(TaskMgmtKeysTest, DeleteAsksAndTheLastDeletionRemovesTheKey)
     Store("B");
     const GUI::ControllerC* poController = OpenMgmt();
     ASSERT_TRUE(HasKey(poController, 3));
-    m_vunAnswers = {5};
+    m_vunAnswers = {0};
     Press(GUI::KeyC::Function(3));
     EXPECT_EQ("Delete B?", m_vstrBoxes.back());
     EXPECT_EQ(2u, Model().GetTaskCount());
-    m_vunAnswers = {0, 0};
+    m_vunAnswers = {5, 5};
     Press(GUI::KeyC::Function(3));
     EXPECT_EQ((std::vector<std::string>{"A"}), Names(CV::ObjectWizardModelC::LIST_ByName));
     EXPECT_TRUE(HasKey(poController, 3));

@@ -37,7 +37,8 @@ protected:
         Info::Instance()->SetJob(Info::JM_MeasJob, &m_oJob, m_oJob.GetJobInfo(), ODM::DEV_LocalMemory);
         GUI::AppManagerC::Instance().SetModalAnswer([this](const GUI::MessageDialogC& oBox) {
             m_vecNumbers.push_back(oBox.GetMessageNumber());
-            return std::optional<GUI::KeyC>(GUI::KeyC::Function(5));
+            // No to another import.
+            return std::optional<GUI::KeyC>(GUI::KeyC::Function(0));
         });
     }
     void TearDown() override

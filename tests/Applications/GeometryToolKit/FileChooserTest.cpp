@@ -178,10 +178,10 @@ TEST_F(FileChooserTest, F4DeletesTheFileAndAFailedDeletionKeepsItsRow)
     m_poModel->m_bAllowDelete = true;
     Open();
     EXPECT_EQ(StringC(0, 5648), KeyText(3));
-    m_vecAnswers = {GUI::KeyC::Function(5)}; // not confirmed
+    m_vecAnswers = {GUI::KeyC::Function(0)}; // no
     m_poChooser->OnF4Pressed();
     EXPECT_TRUE(fs::exists(m_oDir / "SDCard" / "PWK" / "A.PWK"));
-    m_vecAnswers = {GUI::KeyC::Function(0)};
+    m_vecAnswers = {GUI::KeyC::Function(5)};
     m_poChooser->OnF4Pressed();
     EXPECT_FALSE(fs::exists(m_oDir / "SDCard" / "PWK" / "A.PWK"));
     EXPECT_EQ(1, Shown()->GetItemCount());
@@ -189,7 +189,7 @@ TEST_F(FileChooserTest, F4DeletesTheFileAndAFailedDeletionKeepsItsRow)
     // The file went away under the list: the deletion fails, is told and the row stays.
     fs::remove(m_oDir / "SDCard" / "PWK" / "B.PWK");
     m_vecNumbers.clear();
-    m_vecAnswers = {GUI::KeyC::Function(0), GUI::KeyC::Function(3)};
+    m_vecAnswers = {GUI::KeyC::Function(5), GUI::KeyC::Function(3)};
     m_poChooser->OnF4Pressed();
     EXPECT_EQ((std::vector<long>{67, 8139}), m_vecNumbers);
     EXPECT_NE(std::string::npos, m_vecTexts.back().find("B"));

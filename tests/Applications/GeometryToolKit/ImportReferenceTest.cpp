@@ -33,8 +33,8 @@ using Dialog = GTK::GtkImportReferenceDialogC;
 using Usage = ABL::JobHelperC::JobUsageE;
 constexpr unsigned long LOCAL = Info::eLocalMemory;
 constexpr unsigned long SD = Info::eSDCard;
-constexpr unsigned short KEY_Again = 0; // F1 of the confirmation: another import
-constexpr unsigned short KEY_Done = 5;  // F6: done
+constexpr unsigned short KEY_Again = 5; // F6 of the confirmation: yes, another import
+constexpr unsigned short KEY_Done = 0;  // F1: no, done
 
 class ImportReferenceTest : public ::testing::Test
 {
@@ -235,7 +235,7 @@ TEST_F(ImportReferenceTest, AnotherJobsLineIsImportedIntoTheMeasurementJob)
     EXPECT_TRUE(MeasHasLine(L"Edge"));
     ASSERT_EQ(1u, m_vecBoxes.size());
     EXPECT_EQ(8095, m_vecBoxes[0].first);
-    EXPECT_EQ("The reference was stored as Edge.", m_vecBoxes[0].second);
+    EXPECT_EQ("The reference was stored as Edge. Import another one?", m_vecBoxes[0].second);
     EXPECT_FALSE(IsOpen()) << "done";
     // The choices stay in the model for the next import.
     EXPECT_EQ(GTK::DSC_Job, m_poModel->m_nSavedImportDataSource);

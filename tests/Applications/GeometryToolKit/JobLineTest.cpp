@@ -45,9 +45,9 @@ protected:
             {
                 m_vecAnswers.erase(m_vecAnswers.begin());
             }
-            // 4 is F1, 8 is F6 in a set of 12; the OK box takes ENTER.
-            return std::optional<GUI::KeyC>(lAnswer == 4   ? GUI::KeyC::Function(0)
-                                            : lAnswer == 8 ? GUI::KeyC::Function(5)
+            // 4 (yes) is F6, 8 (no) is F1 in a set of 12; the OK box takes ENTER.
+            return std::optional<GUI::KeyC>(lAnswer == 4   ? GUI::KeyC::Function(5)
+                                            : lAnswer == 8 ? GUI::KeyC::Function(0)
                                                            : GUI::KeyC::Plain(GUI::KeyC::KEY_Enter));
         });
         m_oModel.m_oNotifier.Attach(&m_oObserver);

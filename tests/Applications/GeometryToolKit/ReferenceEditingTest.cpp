@@ -314,10 +314,10 @@ TEST_F(ReferenceEditingTest, DeletingAsksWhatItDeletesAndWhetherTheFollowingElem
     const CaseS aCases[] = {
         {"start row", 0, {}, {}, 3, false},
         {"end row", 4, {}, {}, 3, false},
-        {"deletion declined", 2, {F6}, {MSG_DELETE}, 3, false},
-        {"all following move along", 2, {F1, F1}, {MSG_DELETE, MSG_FOLLOWING}, 2, true},
-        {"only the next is fitted", 2, {F1, F4}, {MSG_DELETE, MSG_FOLLOWING}, 2, false},
-        {"follow-on aborted", 2, {F1, F6}, {MSG_DELETE, MSG_FOLLOWING}, 3, false},
+        {"deletion declined", 2, {F1}, {MSG_DELETE}, 3, false},
+        {"all following move along", 2, {F6, F1}, {MSG_DELETE, MSG_FOLLOWING}, 2, true},
+        {"only the next is fitted", 2, {F6, F4}, {MSG_DELETE, MSG_FOLLOWING}, 2, false},
+        {"follow-on aborted", 2, {F6, F6}, {MSG_DELETE, MSG_FOLLOWING}, 3, false},
     };
     for (const CaseS& oCase : aCases)
     {
@@ -336,7 +336,7 @@ TEST_F(ReferenceEditingTest, DeletingAsksWhatItDeletesAndWhetherTheFollowingElem
     // The question names the element and where it starts.
     ASSERT_NO_FATAL_FAILURE(Open());
     SelectRow(2);
-    m_vecAnswers = {F6};
+    m_vecAnswers = {F1};
     m_poController->OnF4Pressed();
     ASSERT_EQ(1u, m_vecBoxes.size());
     EXPECT_EQ("Delete the Arc at 0+100.000?", m_vecBoxes[0].strText);
@@ -344,12 +344,12 @@ TEST_F(ReferenceEditingTest, DeletingAsksWhatItDeletesAndWhetherTheFollowingElem
     // about the following elements given before stays.
     m_vecBoxes.clear();
     SelectRow(1);
-    m_vecAnswers = {F1, F1};
+    m_vecAnswers = {F6, F1};
     m_poController->OnF4Pressed();
     ASSERT_TRUE(m_poController->IsAdjustFollowing());
     m_vecBoxes.clear();
     SelectRow(2);
-    m_vecAnswers = {F1};
+    m_vecAnswers = {F6};
     m_poController->OnF4Pressed();
     EXPECT_EQ(std::vector<long>{MSG_DELETE}, Numbers());
     EXPECT_EQ(1u, Alignment().GetSegmentCount());
@@ -376,7 +376,7 @@ TEST_F(ReferenceEditingTest, TheFollowOnKeyOfFittingTheNextElementIsOffBeforeATr
         StoreLine(m_oJob, oCase.pszName, {&oStart, &oNorth, oCase.poNext});
         ASSERT_NO_FATAL_FAILURE(Open(oCase.pszName));
         SelectRow(2);
-        m_vecAnswers = {F1, F6};
+        m_vecAnswers = {F6, F6};
         m_poController->OnF4Pressed();
         ASSERT_EQ(2u, m_vecBoxes.size());
         EXPECT_EQ(MSG_FOLLOWING, m_vecBoxes[1].lNumber);
@@ -390,7 +390,7 @@ TEST_F(ReferenceEditingTest, TheFollowOnKeyOfFittingTheNextElementIsOffBeforeATr
     ASSERT_NO_FATAL_FAILURE(Open(L"Heights"));
     m_poController->OnF5Pressed();
     SelectRow(1);
-    m_vecAnswers = {F1, F6};
+    m_vecAnswers = {F6, F6};
     Shown()->OnF4Pressed();
     ASSERT_EQ(2u, m_vecBoxes.size());
     EXPECT_TRUE(m_vecBoxes[1].mapEnabled.at(3));

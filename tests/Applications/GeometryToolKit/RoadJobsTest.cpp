@@ -40,8 +40,8 @@ constexpr unsigned long LOCAL = Info::eLocalMemory;
 constexpr unsigned long PC = Info::ePCCard;
 constexpr unsigned long SD = Info::eSDCard;
 constexpr unsigned long USB = Info::eUSB;
-constexpr unsigned short KEY_Confirm = 0; // F1 of a question answers 4
-constexpr unsigned short KEY_Decline = 5;
+constexpr unsigned short KEY_Confirm = 5; // F6 of a question answers 4, yes
+constexpr unsigned short KEY_Decline = 0;
 
 class RoadJobsTest : public ::testing::Test
 {

@@ -137,7 +137,7 @@ TEST_F(BoundaryPagesTest, TheExtrasWorkOnTheWholeBoundary)
 {
     AddSurfacePoints({L"1", L"2", L"5", L"6", L"7"});
     Open();
-    m_oAnswer = GUI::KeyC::Function(0);
+    m_oAnswer = GUI::KeyC::Function(5);
     ChooseExtra(5);
     EXPECT_EQ(4, Surface().GetNoBoundaryPoints()) << "the convex hull";
     EXPECT_EQ(1, Surface().GetNoSurfacePoints());
@@ -152,9 +152,8 @@ TEST_F(BoundaryPagesTest, TheExtrasWorkOnTheWholeBoundary)
     EXPECT_EQ(0, Surface().GetNoBoundaryPoints()) << "F4 keeps them as surface points";
     EXPECT_EQ(5, Surface().GetNoSurfacePoints());
 
-    m_oAnswer = GUI::KeyC::Function(0);
-    ChooseExtra(5);
     m_oAnswer = GUI::KeyC::Function(5);
+    ChooseExtra(5);
     ChooseExtra(2);
     EXPECT_EQ(1u, Surface().GetPoints().size()) << "F6 takes them out of the surface";
 }

@@ -217,6 +217,7 @@ TEST_F(ChooseSurfaceTest, F1PreparesTheChosenSurfaceAndKeepsItsName)
 TEST_F(ChooseSurfaceTest, DeletingSurfacesAndTheLastOne)
 {
     OpenPage(5, {L"Pile", L"Heap"}, L"Pile");
+    m_oAnswer = GUI::KeyC::Function(5);
     Press(GUI::KeyC::Function(9));
     ASSERT_EQ(1u, m_vBoxes.size());
     EXPECT_EQ(6419, m_vBoxes[0].lNumber);
@@ -225,11 +226,11 @@ TEST_F(ChooseSurfaceTest, DeletingSurfacesAndTheLastOne)
     EXPECT_EQ("Heap", Shown(2));
     EXPECT_EQ("0", Shown(4)) << "the statistics are those of the surface left";
 
-    m_oAnswer = GUI::KeyC::Function(5);
+    m_oAnswer = GUI::KeyC::Function(0);
     Press(GUI::KeyC::Function(9));
     EXPECT_EQ(1, Model().m_oSurfaceManager.GetNoSurfaces()) << "declined";
 
-    m_oAnswer = GUI::KeyC::Function(0);
+    m_oAnswer = GUI::KeyC::Function(5);
     Press(GUI::KeyC::Function(9));
     EXPECT_EQ(0, Model().m_oSurfaceManager.GetNoSurfaces());
     EXPECT_EQ(App::CTL_Welcome, ActiveId());

@@ -150,14 +150,14 @@ TEST_F(StoreDxfTest, AnExistingFileIsOverwrittenOnlyWhenTheUserSaysSo)
     SUV::StoreDxfControllerC* poStore = OpenStorePage();
     const fs::path oFile = DeviceFolder(*poStore) / "Pile.dxf";
     std::ofstream(oFile) << "kept";
-    m_oAnswer = GUI::KeyC::Function(5);  // No
+    m_oAnswer = GUI::KeyC::Function(0);  // No
     Press(GUI::KeyC::Function(0));
     EXPECT_EQ(std::vector<long>({6423}), BoxNumbers());
     EXPECT_EQ("Pile.dxf exists already. Overwrite it?", m_vBoxes.back().strText);
     EXPECT_EQ("kept", Read(oFile));
     EXPECT_TRUE(m_vecExits.empty()) << "the page stays";
 
-    m_oAnswer = GUI::KeyC::Function(0);  // Yes
+    m_oAnswer = GUI::KeyC::Function(5);  // Yes
     Press(GUI::KeyC::Function(0));
     EXPECT_EQ(std::vector<long>({6423, 6423, 6421}), BoxNumbers());
     EXPECT_NE(std::string::npos, Read(oFile).find("3DFACE"));

@@ -104,10 +104,10 @@ TEST_F(SurfacePagesTest, SwitchingAndRemovingPoints)
     Press(GUI::KeyC::Function(9));
     EXPECT_EQ(std::vector<std::string>({"2", "3"}), Rows());
 
-    m_oAnswer = GUI::KeyC::Function(5);
+    m_oAnswer = GUI::KeyC::Function(0);
     Press(GUI::KeyC::Function(10));
     EXPECT_EQ(2u, Surface().GetPoints().size()) << "declined";
-    m_oAnswer = GUI::KeyC::Function(0);
+    m_oAnswer = GUI::KeyC::Function(5);
     Press(GUI::KeyC::Function(10));
     EXPECT_TRUE(Surface().GetPoints().empty());
     EXPECT_TRUE(Rows().empty());

@@ -196,7 +196,7 @@ TEST(MessageBoxTest, StandardMessagesTakeTheirArgumentAndOwnButtons)
     GUI::AppManagerC::Instance().SetModalAnswer([&](const GUI::MessageDialogC& oBox) {
         vShown.push_back(oBox.GetText().Std());
         vButtons.push_back(oBox.GetButtons());
-        return std::optional<GUI::KeyC>(oBox.GetButtons() == 12 ? GUI::KeyC::Function(0)
+        return std::optional<GUI::KeyC>(oBox.GetButtons() == 12 ? GUI::KeyC::Function(5)
                                                                 : GUI::KeyC::Plain(GUI::KeyC::KEY_Enter));
     });
     EXPECT_EQ(GUI::MessageDialogC::BTN_Ok, ABL::MessageC(ABL::MessageC::MSG_Exists, 0, StringC(L"Task1")).Show(true));

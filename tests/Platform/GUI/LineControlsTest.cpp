@@ -14,6 +14,7 @@
 #include "GUI/DistanceUnit.h"
 #include "GUI/InfoMessage.h"
 #include "GUI/MultiTextValueCtrlC.h"
+#include "GUI/RadioButtonCtrlC.h"
 #include "GUI/ScreenC.h"
 #include "GUI/TabbedDialogC.h"
 #include "GUI/TextCtrlC.h"
@@ -209,6 +210,39 @@ TEST_F(LineControlsTest, ATextLineShowsItsTextAndTakesNothing)
     EXPECT_FALSE(oBox.IsPlaced());
     EXPECT_TRUE(oBox.CanFocus());
     EXPECT_TRUE(GUI::CheckBoxCtrlC(4, 30, 320, StringC()).IsPlaced());
+}
+
+// A script chooses a radio button by its value, which its line id does not tell: every
+// choice shows its value and the values and texts of its group.
+TEST_F(LineControlsTest, AChoiceShowsItsValueAndThoseOfItsGroup)
+{
+    StartWithController();
+    const std::pair<long, long> aEntries[] = {{2, 2}, {8, 4}, {16, 5}};
+    for (const auto& [lId, lValue] : aEntries)
+    {
+        auto* poEntry = new GUI::RadioButtonCtrlC(0, 0, 320, StringC(), lId);
+        poEntry->SetValue(lValue);
+        poEntry->SetLabel(StringC::Format(L"Task %ld", lValue));
+        ASSERT_TRUE(Dialog()->AddCtrl(poEntry));
+    }
+    auto* poHidden = new GUI::RadioButtonCtrlC(0, 0, 320, StringC(L"Hidden"), 32);
+    poHidden->SetValue(6);
+    ASSERT_TRUE(Dialog()->AddCtrl(poHidden));
+    poHidden->SetVisible(false);
+    ASSERT_TRUE(Dialog()->GetCtrl(8)->OnSelect(5));
+
+    const std::string strChoices = "\"choices\":[{\"value\":2,\"text\":\"Task 2\"},{\"value\":4,\"text\":\"Task 4\"},"
+                                   "{\"value\":5,\"text\":\"Task 5\"}]";
+    const std::string strJson = GUI::ScreenC::ToJson();
+    EXPECT_NE(std::string::npos, strJson.find("\"id\":8,\"kind\":\"radio\",\"label\":\"Task 4\",\"value\":\"( )\","
+                                              "\"state\":\"readwrite\",\"focus\":false,\"choice\":4," + strChoices))
+        << strJson;
+    EXPECT_NE(std::string::npos, strJson.find("\"id\":16,\"kind\":\"radio\",\"label\":\"Task 5\",\"value\":\"(*)\","
+                                              "\"state\":\"readwrite\",\"focus\":true,\"choice\":5," + strChoices))
+        << strJson;
+    const std::string strText = GUI::ScreenC::ToText();
+    EXPECT_NE(std::string::npos, strText.find("|   [8] (4) Task 4: ( )\n")) << strText;
+    EXPECT_NE(std::string::npos, strText.find("| > [16] (5) Task 5: (*)\n")) << strText;
 }
 
 TEST_F(LineControlsTest, ALineOfValuesShowsEachItemInItsUnitAndSign)

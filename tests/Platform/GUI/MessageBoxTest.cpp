@@ -1,6 +1,8 @@
 // Modal message boxes, the key commands, the clock and the screen dump.
 #include "GuiTestSupport.h"
 
+#include "Common/TextDatabaseC.h"
+
 #include "GUI/BusyIndicatorC.h"
 #include "GUI/ClockC.h"
 #include "GUI/KeyC.h"
@@ -28,6 +30,34 @@ TEST_F(GuiTest, BoxWaitsForTheAnswerAndGivesTheButtonValue)
     EXPECT_NE(std::string::npos, strScreenWhileOpen.find("\"box\":{\"kind\":0,\"number\":6755,\"text\":\"Cannot use the DTM job.\""));
     EXPECT_EQ(nullptr, Manager().GetOpenMessageBox());
     EXPECT_TRUE(Manager().GetFatalError().empty());
+}
+
+// Whichever set asks, no is on F1 and yes on F6, and each answers its own value.
+TEST_F(GuiTest, EverySetOfAQuestionHasNoOnF1AndYesOnF6)
+{
+    ASSERT_TRUE(TextDatabaseC::Instance().LoadFolder(FIELD_TEXT_DIR));
+    const struct
+    {
+        long lButtons;
+        const char* pszYes;
+        long lYes;
+        long lNo;
+    } aSets[] = {{12, "YES", 4, 8}, {34, "OK", GUI::MessageDialogC::BTN_Ok, GUI::MessageDialogC::BTN_No},
+                 {48, "YES", GUI::MessageDialogC::BTN_Yes, GUI::MessageDialogC::BTN_No}};
+    for (const auto& oSet : aSets)
+    {
+        GUI::MessageDialogC oBox(0);
+        oBox.SetButtons(oSet.lButtons);
+        const std::vector<GUI::MessageDialogC::KeyS> vKeys = oBox.GetKeys();
+        ASSERT_EQ(2u, vKeys.size()) << oSet.lButtons;
+        EXPECT_EQ(0, vKeys[0].unIndex) << oSet.lButtons;
+        EXPECT_EQ("NO", vKeys[0].strCaption.ToUtf8()) << oSet.lButtons;
+        EXPECT_EQ(oSet.lNo, vKeys[0].lResult) << oSet.lButtons;
+        EXPECT_EQ(5, vKeys[1].unIndex) << oSet.lButtons;
+        EXPECT_EQ(oSet.pszYes, vKeys[1].strCaption.ToUtf8()) << oSet.lButtons;
+        EXPECT_EQ(oSet.lYes, vKeys[1].lResult) << oSet.lButtons;
+        EXPECT_FALSE(oBox.FindAnswer(GUI::KeyC::Plain(GUI::KeyC::KEY_Esc))) << "no key of the box";
+    }
 }
 
 TEST_F(GuiTest, BoxWithKeysOfItsOwnAnswersTheKeyIndex)

@@ -363,6 +363,29 @@ TEST_F(HostTest, TheShownMapTakesTapsKeysAndIsDrawnOnDump)
     EXPECT_NE(std::string::npos, ReadFile(m_oFolder / "data" / "map-99003-1-2.svg").find("class=\"north\""));
 }
 
+// A run's pictures never overwrite an earlier run's: the numbers go on from the highest in
+// the data folder, whatever the picture, and the screen after DUMP names the file written.
+TEST_F(HostTest, PicturesGoOnFromTheHighestNumberAndTheScreenNamesThem)
+{
+    fs::create_directories(m_oFolder / "data");
+    std::ofstream(m_oFolder / "data" / "bullseye-10051-21-7.svg") << "<svg/>";
+    std::ofstream(m_oFolder / "data" / "map-99003-1-3.svg") << "earlier";
+    std::ofstream(m_oFolder / "data" / "map-99003-1-x9.svg") << "not a picture of ours";
+    RunS oRun = Run("DUMP\nDUMP\nESC\n", "--load HostProbe --start 99003 --screen json");
+    ASSERT_EQ(0, oRun.nStatus) << oRun.strErr;
+    std::vector<ptree> vLines = Lines(oRun.strOut);
+    ASSERT_GE(vLines.size(), 3u);
+    EXPECT_EQ("map-99003-1-8.svg", vLines[1].get<std::string>("picture"));
+    EXPECT_EQ("map-99003-1-9.svg", vLines[2].get<std::string>("picture"));
+    EXPECT_FALSE(vLines[0].get_child_optional("picture")) << "no DUMP, no picture";
+    EXPECT_EQ("earlier", ReadFile(m_oFolder / "data" / "map-99003-1-3.svg"));
+    EXPECT_NE(std::string::npos, ReadFile(m_oFolder / "data" / "map-99003-1-9.svg").find("<svg"));
+
+    oRun = Run("DUMP\nESC\n", "--load HostProbe --start 99003");
+    ASSERT_EQ(0, oRun.nStatus) << oRun.strErr;
+    EXPECT_NE(std::string::npos, oRun.strOut.find("> DUMP\n| picture: map-99003-1-10.svg\n")) << oRun.strOut;
+}
+
 // The context menu's entry runs its command when it can run: the turn to the place tapped
 // in plan (not in a plot), not a separator nor a place past the menu's end.
 TEST_F(HostTest, TheShownMapsContextMenuRunsTheChosenEntry)
@@ -464,7 +487,7 @@ TEST_F(HostTest, AtATerminalMistakesAreReportedAndKeysMayBePressed)
     int nStatus = 0;
     ASSERT_EQ(nChild, waitpid(nChild, &nStatus, 0));
     EXPECT_TRUE(WIFEXITED(nStatus) && WEXITSTATUS(nStatus) == 0) << strOut;
-    for (const char* pszShown : {"SHIFT F1 ... SHIFT F6", "> F3", "probe 7",
+    for (const char* pszShown : {"SHIFT F1 ... SHIFT F6", "> F3",
                                  "line 3: not a command: JUMP (HELP lists the commands)", "> (message box)",
                                  "line 5: the message box has no key SHIFT F1", "answer 2", "> DOWN",
                                  "> F5   (not taken)", "> ESC", "exit code: 2"})
@@ -560,9 +583,20 @@ TEST_F(HostTest, MessageBoxWithoutOrWithAWrongAnswerIsAnError)
     RunS oRun = Run("F1\n", PROBE);
     EXPECT_NE(0, oRun.nStatus);
     EXPECT_NE(std::string::npos, oRun.strErr.find("no answer was left")) << oRun.strErr;
-    oRun = Run("F1\nF2\nESC\n", PROBE);
-    EXPECT_NE(0, oRun.nStatus);
-    EXPECT_NE(std::string::npos, oRun.strErr.find("has no key F2")) << oRun.strErr;
+}
+
+// A key the box does not offer is not taken: the box stays open and the next key answers it.
+TEST_F(HostTest, AKeyTheBoxDoesNotOfferLeavesItOpen)
+{
+    const RunS oRun = Run("F1\nF2\nF6\nESC\n", PROBE);
+    ASSERT_EQ(0, oRun.nStatus) << oRun.strErr;
+    const std::vector<ptree> vLines = Lines(oRun.strOut);
+    ASSERT_EQ(6u, vLines.size()) << oRun.strOut;
+    EXPECT_EQ("F2", vLines[2].get<std::string>("command"));
+    EXPECT_FALSE(vLines[2].get<bool>("taken"));
+    EXPECT_EQ("Really?", vLines[2].get<std::string>("screen.box.text"));
+    EXPECT_EQ("F1", vLines[3].get<std::string>("command"));
+    EXPECT_EQ("answer 2", vLines[3].get<std::string>("screen.message"));
 }
 
 TEST_F(HostTest, TypedTextWaitAndLogReachTheApplication)
@@ -581,8 +615,34 @@ TEST_F(HostTest, TypedTextWaitAndLogReachTheApplication)
     EXPECT_EQ("08:00:00.000", vLines[2].get<std::string>("screen.message"));
     EXPECT_EQ("08:00:01.500", vLines[4].get<std::string>("screen.message"));
     EXPECT_EQ(1, vLines[7].get<long>("logs"));
-    EXPECT_NE(std::string::npos, oRun.strErr.find("probe 7")) << oRun.strErr;
     EXPECT_NE(std::string::npos, ReadFile(m_oFolder / "data" / "fieldhost.log").find("probe 7"));
+}
+
+// Standard error carries the errors; the log file keeps everything, and the run before it.
+TEST_F(HostTest, DebugLinesAndAssertionsGoToTheLogAndErrorsAlsoToStandardError)
+{
+    const fs::path oLog = m_oFolder / "data" / "fieldhost.log";
+    RunS oRun = Run("F3\nSHIFT F5\nESC\n", PROBE);
+    ASSERT_EQ(0, oRun.nStatus) << oRun.strErr;
+    EXPECT_NE(std::string::npos, oRun.strErr.find("probe error")) << oRun.strErr;
+    for (const char* pszQuiet : {"probe 7", "probe detail", "probe fault"})
+    {
+        EXPECT_EQ(std::string::npos, oRun.strErr.find(pszQuiet)) << oRun.strErr;
+    }
+    const std::string strFirstLog = ReadFile(oLog);
+    for (const char* pszLine : {"probe 7", "probe detail", "ASSERTION \"probe fault\"", "probe error"})
+    {
+        EXPECT_NE(std::string::npos, strFirstLog.find(pszLine)) << strFirstLog;
+    }
+
+    oRun = Run("SHIFT F5\nESC\n", std::string(PROBE) + " --verbose");
+    ASSERT_EQ(0, oRun.nStatus) << oRun.strErr;
+    for (const char* pszLine : {"probe detail", "probe fault", "probe error"})
+    {
+        EXPECT_NE(std::string::npos, oRun.strErr.find(pszLine)) << oRun.strErr;
+    }
+    EXPECT_EQ(strFirstLog, ReadFile(fs::path(oLog) += ".1"));
+    EXPECT_EQ(std::string::npos, ReadFile(oLog).find("probe 7"));
 }
 
 // The library loaded and unloaded the way the host does it, twice in one process.

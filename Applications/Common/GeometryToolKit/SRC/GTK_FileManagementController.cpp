@@ -270,7 +270,7 @@ void GtkFileManagementControllerC::OnF3Pressed()
     oAsk.SetText(StringC::InsertArguments(StringC(COMMON_TEXTS, TOK_COPY_ASK), {poRow->m_strName}));
     oAsk.SetFunctionKey(KEY_F4, Key(TOK_NO));
     oAsk.SetFunctionKey(KEY_F6, Key(TOK_YES));
-    if (oAsk.Run() == KEY_F4)
+    if (oAsk.Run() != KEY_F6)
     {
         return;
     }

@@ -29,7 +29,6 @@ constexpr long BUTTONS_Ok = 2;
 constexpr long BUTTONS_Question = 12;
 constexpr long NO_DEFAULT = -1;
 constexpr long ANSWER_Yes = 4;
-constexpr long ANSWER_Done = 8;
 constexpr long MSG_NO_REFERENCE = 8055;
 constexpr unsigned long TOK_NO_REFERENCE = 9169;
 constexpr long MSG_COORD_SYSTEM = 8053;
@@ -124,7 +123,8 @@ void GtkImportReferenceControllerC::OnF1Pressed()
     const long lAnswer = bSameName ? Show(KIND_Question, MSG_STORED, TOK_STORED, BUTTONS_Question, {m_strStoredName})
                                    : Show(KIND_Question, MSG_STORED, TOK_STORED_RENAMED, BUTTONS_Question,
                                           {strName, m_strStoredName});
-    if (lAnswer == ANSWER_Done)
+    // Only yes imports another; no, and a box left unanswered, end the import.
+    if (lAnswer != ANSWER_Yes)
     {
         CloseImport(*poModel);
     }

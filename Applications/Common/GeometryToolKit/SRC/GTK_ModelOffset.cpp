@@ -81,7 +81,7 @@ bool GtkModelC::CreateOffsetReferenceGeometry(double dOffset)
                              L"several minutes.\nDo you want to continue?"));
         oAsk.SetFunctionKey(KEY_F4, Key(5525));
         oAsk.SetFunctionKey(KEY_F6, Key(5526));
-        if (oAsk.Run() == KEY_F4)
+        if (oAsk.Run() != KEY_F6)
         {
             DeleteReferenceGeometry();
             return false;

@@ -26,7 +26,7 @@ constexpr long TEXT_MODULE = 10010;
 constexpr long MSG_OVERWRITE = 8091;
 constexpr unsigned long TXT_OVERWRITE = 8666;
 constexpr long BUTTONS_OVERWRITE = 12;
-constexpr long ANSWER_NO = 8;
+constexpr long ANSWER_YES = 4;
 constexpr long BOX_KIND_QUESTION = 2;
 constexpr std::uint32_t ALL_TYPES = 0xFFFF;
 constexpr size_t MAX_LINE_NAME = 16;
@@ -134,7 +134,7 @@ ODM::DbObjectC GtkModelC::StoreInTransaction(ODM::DbDatabaseC* poJob, bool bAsk,
         {
             ABL::MessageBoxC oBox(BOX_KIND_QUESTION, MSG_OVERWRITE, TEXT_MODULE, TXT_OVERWRITE, BUTTONS_OVERWRITE);
             oBox.AddArgument(poJob->GetJobInfo().GetName());
-            if (oBox.Run() == ANSWER_NO)
+            if (oBox.Run() != ANSWER_YES)
             {
                 bRefused = true;
                 return {};

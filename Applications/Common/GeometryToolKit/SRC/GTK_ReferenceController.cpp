@@ -448,11 +448,9 @@ bool GtkReferenceControllerC::AskAdjustFollowing(unsigned short nRow)
         return true;
     case KEY_F4:
         return true;
-    case KEY_F6:
-        return false;
     default:
-        UTL_ASSERT_TEXT("false");
-        return true;
+        // Abort, and a box left unanswered, change nothing.
+        return false;
     }
 }
 

@@ -34,7 +34,7 @@ constexpr unsigned long TOK_Exists = 123;
 constexpr unsigned long TOK_Written = 124;
 constexpr unsigned long TOK_NotWritten = 125;
 constexpr long BUTTONS_YesNo = 12;
-constexpr long ANSWER_No = 8;
+constexpr long ANSWER_Yes = 4;
 
 void ShowNotWritten(const StringC& strFileName)
 {
@@ -150,7 +150,7 @@ void StoreDxfControllerC::OnF1Pressed()
     {
         ABL::MessageBoxC oAsk(KIND_Question, MSG_Exists, APPL_TYPE, TOK_Exists, BUTTONS_YesNo, -1);
         oAsk.AddArgument(strFileName);
-        if (oAsk.Run() == ANSWER_No)
+        if (oAsk.Run() != ANSWER_Yes)
         {
             return;
         }

@@ -1,6 +1,8 @@
 #pragma once
 #include "GUI/BaseCtrlC.h"
 
+#include <vector>
+
 namespace GUI
 {
 // One entry of a group of choices: the radio buttons of one dialog form its group, of
@@ -23,6 +25,8 @@ public:
     void SetGroupValue(long lValue);
     // Selects this entry alone.
     void Select();
+    // The entries of the group in the order of their lines, this one among them.
+    std::vector<const RadioButtonCtrlC*> GetGroup() const;
 
     unsigned short GetWidth() const { return m_unWidth; }
     StringC GetShownText() const override;

@@ -26,6 +26,7 @@ public:
         DefineKey(0, L"ASK");
         DefineKey(2, L"LOG");
         DefineKey(3, L"TIME");
+        DefineKey(10, L"FAULT");
     }
     void OnF1Pressed() override
     {
@@ -36,6 +37,13 @@ public:
         m_poDialog->SetMessageLine(StringC::Format(L"answer %ld", oBox.Run()));
     }
     void OnF3Pressed() override { UTL_LOG(UTL::LOG_Info, "probe %d", 7); }
+    // A debug line, an assertion and an error, one each.
+    void OnShiftF5Pressed() override
+    {
+        UTL_LOG(UTL::LOG_Debug, "probe detail");
+        UTL_ASSERT_TEXT("probe fault");
+        UTL_LOG(UTL::LOG_Error, "probe error");
+    }
     void OnF4Pressed() override
     {
         const double dTime = GUI::ClockC::Instance().GetTimeOfDay();
