@@ -265,7 +265,7 @@ TEST_F(MapDialogTest, TheJsonAndTheSvgShowWhatTheVisibleLayersDraw)
     EXPECT_TRUE(poGraphics->AddCurve(0, GUI::MapDialogC::MC_Fix, &oLine,
                                      GUI::CurveDrawingInfoC(GUI::CAP_No, 0xffffffffUL, 0xf800, 3)));
     EXPECT_FALSE(poGraphics->AddCurve(0, GUI::MapDialogC::MC_Fix, nullptr, GUI::CurveDrawingInfoC()));
-    EXPECT_TRUE(poGraphics->AddPoint(1, GUI::MapDialogC::MC_Fix, GMP::Point3DC(5.0, 1.0),
+    EXPECT_TRUE(poGraphics->AddPoint(1, GUI::MapDialogC::MC_Fix, GMP::Point3DC(50.0, 50.0),
                                      GUI::BitmapDrawingInfoC(186, GUI::BAP_BottomCentre), StringC(L"A&B")));
     EXPECT_FALSE(poGraphics->AddPoint(1, GUI::MapDialogC::MC_Fix, GMP::Point3DC(), GUI::BitmapDrawingInfoC(186)));
     poMap->ShowLayer(1, false);
@@ -279,14 +279,15 @@ TEST_F(MapDialogTest, TheJsonAndTheSvgShowWhatTheVisibleLayersDraw)
     EXPECT_NE(strJson.find("\"coords\":[[0,0],[10,0]],\"bitmap\":65535,\"colour\":63488,\"width\":3"),
               std::string::npos)
         << strJson;
-    EXPECT_NE(strJson.find("\"coords\":[[5,1]],\"bitmap\":186"), std::string::npos) << strJson;
+    EXPECT_NE(strJson.find("\"coords\":[[50,50]],\"bitmap\":186"), std::string::npos) << strJson;
     EXPECT_EQ(strJson.find("P<1>"), std::string::npos) << "a hidden layer is not drawn";
 
     const std::string strSvg = poMap->ToSvg();
     EXPECT_EQ(strSvg.rfind("<?xml", 0), 0u);
     EXPECT_NE(strSvg.find("class=\"lines selected\""), std::string::npos);
-    EXPECT_NE(strSvg.find(">A&amp;B</text>"), std::string::npos);
-    EXPECT_NE(strSvg.find("stroke=\"#ff0000\" stroke-width=\"3\""), std::string::npos);
+    EXPECT_NE(strSvg.find(">A&amp;B</text>"), std::string::npos) << strSvg;
+    EXPECT_NE(strSvg.find("<polyline class=\"halo\""), std::string::npos) << "the selection over a light halo";
+    EXPECT_NE(strSvg.find("stroke=\"#ff0000\" stroke-width=\"2\""), std::string::npos) << strSvg;
     EXPECT_NE(strSvg.find("class=\"scalebar\""), std::string::npos);
     EXPECT_NE(strSvg.find("class=\"north\""), std::string::npos);
     poMap->SetPlotMode(true);

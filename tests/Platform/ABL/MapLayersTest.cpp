@@ -376,7 +376,7 @@ TEST_F(MapLayersTest, TheSvgShowsEachLayerAndTheSelectionInTheirColours)
     // their own colours.
     EXPECT_NE(strSvg.find("<g class=\"areas selected\" data-layer=\"3\" data-tag=\"" + std::to_string(m_ulPond) +
                           "\"><polygon points=\"128,32 192,32 192,-32 128,-32\" fill=\"#ff0000\" fill-opacity=\"0.2\" "
-                          "stroke=\"#ff0000\" stroke-width=\"3\"/>"),
+                          "stroke=\"#ff0000\" stroke-width=\"2\" stroke-linejoin=\"round\"/>"),
               std::string::npos)
         << strSvg;
     EXPECT_NE(strSvg.find("<g class=\"lines\" data-layer=\"2\" data-tag=\"" + std::to_string(m_ulKerb) +
@@ -384,10 +384,10 @@ TEST_F(MapLayersTest, TheSvgShowsEachLayerAndTheSelectionInTheirColours)
               std::string::npos)
         << strSvg;
     EXPECT_NE(strSvg.find("<g class=\"points\" data-layer=\"1\" data-tag=\"" + std::to_string(m_ulP1) +
-                          "\"><circle cx=\"0\" cy=\"160\" r=\"3\" fill=\"#000000\""),
+                          "\"><use xlink:href=\"#sym-point\" x=\"0\" y=\"160\" data-bitmap=\"1\"/>"),
               std::string::npos)
         << strSvg;
-    EXPECT_NE(strSvg.find("stroke=\"#ff00ff\" stroke-width=\"1\" stroke-dasharray=\"4 4 8 16\"/>"), std::string::npos)
+    EXPECT_NE(strSvg.find("stroke=\"#ff00ff\" stroke-width=\"1\" stroke-linejoin=\"round\" stroke-dasharray=\"4 4 8 16\"/>"), std::string::npos)
         << strSvg;
     const std::string strJson = poMap->DescribeJson();
     EXPECT_NE(strJson.find("{\"id\":3,\"kind\":\"areas\",\"visible\":true,\"selectable\":true,\"selection\":[" +
