@@ -362,9 +362,16 @@ void MapSvgWriterC::WriteCurveLabels(const std::vector<MapPrimitiveS>& vecDrawn)
         {
             if (!(dLength > 0.0))
                 break;
+            // Beside a steep line, above or below a flat one.
             const ViewPointT oAt = AlongPieces(vecPieces, dShare * dLength);
-            vecCandidates.push_back({oAt.first, oAt.second - 4.0, "middle"});
-            vecCandidates.push_back({oAt.first, oAt.second + 11.0, "middle"});
+            const ViewPointT oOn = AlongPieces(vecPieces, std::min(dLength, dShare * dLength + 2.0));
+            const SvgLabelPlacerC::PlaceS aAbove[] = {{oAt.first, oAt.second - 4.0, "middle"},
+                                                       {oAt.first, oAt.second + 11.0, "middle"}};
+            const SvgLabelPlacerC::PlaceS aBeside[] = {{oAt.first + 5.0, oAt.second + 3.0, "start"},
+                                                        {oAt.first - 5.0, oAt.second + 3.0, "end"}};
+            const bool bSteep = std::fabs(oOn.second - oAt.second) > std::fabs(oOn.first - oAt.first);
+            for (const auto* paPlaces : {bSteep ? aBeside : aAbove, bSteep ? aAbove : aBeside})
+                vecCandidates.insert(vecCandidates.end(), paPlaces, paPlaces + 2);
         }
         SvgLabelPlacerC::PlaceS oPlace;
         if (m_oPlacer.Place(oDrawn.strLabel, LABEL_FONT, vecCandidates, oPlace))
