@@ -237,7 +237,9 @@ void MapSvgWriterC::WriteDefinitions()
     {
         const MapSymbolS oSymbol = GetMapSymbol(unBitmap);
         m_oOut << "<g id=\"" << oSymbol.strId << "\" class=\"symbol\" data-bitmap=\"" << unBitmap
-               << "\" data-name=\"" << SvgEscape(oSymbol.strName) << "\">" << oSymbol.strShape << "</g>\n";
+               << "\" data-name=\"" << SvgEscape(oSymbol.strName) << "\" data-box=\"" << SvgNumber(oSymbol.dLeft) << ' '
+               << SvgNumber(oSymbol.dTop) << ' ' << SvgNumber(oSymbol.dRight) << ' ' << SvgNumber(oSymbol.dBottom)
+               << "\">" << oSymbol.strShape << "</g>\n";
     }
     m_oOut << "</defs>\n";
 }

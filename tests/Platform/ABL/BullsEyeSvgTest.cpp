@@ -70,6 +70,7 @@ TEST(BullsEyeSvgTest, WithoutAMeasurementOnlyTheDesignPointAndTheValuesAreDrawn)
 {
     BullsEyeDrawCtrlC oBullsEye;
     oBullsEye.SetTargetPoint(GMP::Point3DC(1.0, 2.0, 3.0), false);
+    oBullsEye.SetOrientationMode(BullsEyeDrawCtrlC::OM_ToStation);
     oBullsEye.SetStationReference(GMP::Point3DC(0.0, 0.0, 0.0), StringC(L"ST<1>"));
     BullsEyeDrawCtrlC::DisplayRecordS oRecord;
     oRecord.oAlong = {true, 1.25};
@@ -77,7 +78,7 @@ TEST(BullsEyeSvgTest, WithoutAMeasurementOnlyTheDesignPointAndTheValuesAreDrawn)
     const std::string strSvg = oBullsEye.ToSvg();
     EXPECT_EQ(strSvg.find("class=\"current\""), std::string::npos);
     EXPECT_EQ(strSvg.find("class=\"tolerance\""), std::string::npos) << "no tolerance set";
-    EXPECT_NE(strSvg.find("along 1.25 m </text>"), std::string::npos) << strSvg;
+    EXPECT_NE(strSvg.find(">along 1.250 m</text>"), std::string::npos) << strSvg;
     EXPECT_NE(strSvg.find(">ST&lt;1&gt;</text>"), std::string::npos) << "the reference's name, escaped";
 }
 } // namespace
