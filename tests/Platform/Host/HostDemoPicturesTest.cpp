@@ -1,6 +1,6 @@
 // Every picture the demo's walks leave in the data folder, read as XML: symbols per kind
 // with their legend, labels clear of each other and of the symbols, text inside the view.
-#include "../ABL/SvgPictureCheck.h"
+#include "../GUI/SvgPictureCheck.h"
 #include "HostRunFolder.h"
 
 #include <gtest/gtest.h>
