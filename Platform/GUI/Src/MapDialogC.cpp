@@ -415,6 +415,9 @@ MapExtentC MapDialogC::GetPictureWindow()
 std::string MapDialogC::ToSvg()
 {
     std::vector<MapPrimitiveS> vecDrawn = CollectPrimitives();
+    for (MapPrimitiveS& oDrawn : vecDrawn)
+        if (const LayerC* poLayer = GetLayer(oDrawn.lLayerId); poLayer != nullptr && oDrawn.eKind == MapPrimitiveS::PK_Point)
+            oDrawn.unBitmap = poLayer->GetPictureBitmap(oDrawn);
     MapSvgWriterC oWriter(VIEW_WIDTH, VIEW_HEIGHT, GetPictureWindow(), m_dScaleX < 0.0, m_bPlot);
     std::string strTitle = GetTitle().ToUtf8();
     if (m_bPlot && !GMP::IsUndefined(m_dPlotChainage))

@@ -307,7 +307,8 @@ void MapSvgWriterC::WritePoints(const std::vector<MapPrimitiveS>& vecDrawn)
         if (!IsInView(oAt))
             continue;
         const MapSymbolS oSymbol = GetMapSymbol(oDrawn.unBitmap);
-        m_oPlacer.Reserve(SymbolBox(oSymbol, oAt.first, oAt.second));
+        m_vecSymbolBoxes.push_back(SymbolBox(oSymbol, oAt.first, oAt.second));
+        m_oPlacer.Reserve(m_vecSymbolBoxes.back());
         m_oOut << GroupStart(oDrawn) << "<use xlink:href=\"#" << oSymbol.strId << "\" x=\"" << SvgNumber(oAt.first)
                << "\" y=\"" << SvgNumber(oAt.second) << "\" data-bitmap=\"" << oDrawn.unBitmap << "\"/></g>\n";
     }
@@ -315,7 +316,8 @@ void MapSvgWriterC::WritePoints(const std::vector<MapPrimitiveS>& vecDrawn)
 
 void MapSvgWriterC::ReserveFurniture()
 {
-    m_oPlacer.Reserve(LegendBox());
+    m_oLegend = ChooseLegendBox();
+    m_oPlacer.Reserve(m_oLegend);
     m_oPlacer.Reserve(ScaleBarBox());
     if (!m_bPlot)
         m_oPlacer.Reserve({m_dWidth - 24.0, 2.0, m_dWidth - 4.0, 36.0});
@@ -381,7 +383,7 @@ void MapSvgWriterC::WriteCurveLabels(const std::vector<MapPrimitiveS>& vecDrawn)
     }
 }
 
-SvgLabelPlacerC::BoxS MapSvgWriterC::LegendBox() const
+SvgLabelPlacerC::BoxS MapSvgWriterC::ChooseLegendBox() const
 {
     if (m_vecBitmaps.empty())
         return {};
@@ -390,16 +392,34 @@ SvgLabelPlacerC::BoxS MapSvgWriterC::LegendBox() const
         nLongest = std::max(nLongest, GetMapSymbol(unBitmap).strName.size());
     const double dWidth = 24.0 + SvgLabelPlacerC::TextBox(std::string(nLongest, 'x'), LEGEND_FONT, {}).dRight;
     const double dHeight = 4.0 + LEGEND_ROW * static_cast<double>(m_vecBitmaps.size());
-    // In plan the top left; a plot has its heights there.
-    const double dLeft = m_bPlot ? m_dWidth - 2.0 - dWidth : 2.0;
-    return {dLeft, 2.0, dLeft + dWidth, 2.0 + dHeight};
+    const double dRight = m_dWidth - 2.0 - dWidth;
+    // Below the north arrow at the top right, above the scale bar or the offset axis at the bottom.
+    const double dBottom = m_dHeight - (m_bPlot ? AXIS_BOTTOM : 0.0) - 2.0 - dHeight;
+    const std::vector<std::pair<double, double>> vecCorners =
+        m_bPlot ? std::vector<std::pair<double, double>>{{dRight, 2.0}, {dRight, dBottom}}
+                : std::vector<std::pair<double, double>>{{2.0, 2.0}, {dRight, 38.0}, {dRight, dBottom}};
+    SvgLabelPlacerC::BoxS oBest;
+    size_t nBest = m_vecSymbolBoxes.size() + 1;
+    for (const auto& [dLeft, dTop] : vecCorners)
+    {
+        const SvgLabelPlacerC::BoxS oBox{dLeft, dTop, dLeft + dWidth, dTop + dHeight};
+        const size_t nCovered = static_cast<size_t>(std::count_if(
+            m_vecSymbolBoxes.begin(), m_vecSymbolBoxes.end(),
+            [&oBox](const SvgLabelPlacerC::BoxS& oSymbol) { return oSymbol.Overlaps(oBox); }));
+        if (nCovered < nBest)
+        {
+            oBest = oBox;
+            nBest = nCovered;
+        }
+    }
+    return oBest;
 }
 
 void MapSvgWriterC::WriteLegend()
 {
     if (m_vecBitmaps.empty())
         return;
-    const SvgLabelPlacerC::BoxS oBox = LegendBox();
+    const SvgLabelPlacerC::BoxS& oBox = m_oLegend;
     m_oOut << "<g class=\"legend\"><rect x=\"" << SvgNumber(oBox.dLeft) << "\" y=\"" << SvgNumber(oBox.dTop)
            << "\" width=\"" << SvgNumber(oBox.dRight - oBox.dLeft) << "\" height=\""
            << SvgNumber(oBox.dBottom - oBox.dTop) << "\" fill=\"#ffffff\" fill-opacity=\"0.85\" stroke=\"#a0a0a0\"/>";

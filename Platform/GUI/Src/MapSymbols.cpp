@@ -8,6 +8,16 @@ MapSymbolS GetMapSymbol(unsigned int unBitmap)
     {
     case MB_JobPoint:
         return {unBitmap, "sym-point", "job point", "<circle r=\"2.5\" fill=\"#000000\"/>", -2.5, -2.5, 2.5, 2.5};
+    case MB_MeasuredPoint:
+        // A cross, as a point in the field book.
+        return {unBitmap, "sym-measured", "measured point",
+                "<path d=\"M-3,-3 L3,3 M-3,3 L3,-3\" stroke=\"#0050c0\" stroke-width=\"1.8\"/>", -4.0, -4.0, 4.0, 4.0};
+    case MB_Station:
+        // The surveyor's triangle round the station mark.
+        return {unBitmap, "sym-station", "station",
+                "<path d=\"M0,-6 L5.2,3 L-5.2,3 Z\" fill=\"#ffffff\" stroke=\"#000000\" stroke-width=\"1.5\"/>"
+                "<circle r=\"1.2\" fill=\"#000000\"/>",
+                -6.0, -7.0, 6.0, 4.0};
     case MB_Prism:
         // A reflector: a triangle in a ring.
         return {unBitmap, "sym-prism", "prism",

@@ -44,7 +44,9 @@ private:
     void WriteCaption();
     void WriteScaleBar();
     void WriteNorthArrow();
-    SvgLabelPlacerC::BoxS LegendBox() const;
+    // The corner of the legend that covers the fewest symbols: in plan the top left first,
+    // in a plot (its heights at the left) the top right.
+    SvgLabelPlacerC::BoxS ChooseLegendBox() const;
     SvgLabelPlacerC::BoxS ScaleBarBox() const;
 
     double m_dWidth;
@@ -57,6 +59,8 @@ private:
     std::function<std::string(long)> m_fnLayerKind;
     // The bitmaps drawn in the view, in the order of their first use.
     std::vector<unsigned int> m_vecBitmaps;
+    std::vector<SvgLabelPlacerC::BoxS> m_vecSymbolBoxes;
+    SvgLabelPlacerC::BoxS m_oLegend;
     SvgLabelPlacerC m_oPlacer;
     std::ostringstream m_oOut;
 };

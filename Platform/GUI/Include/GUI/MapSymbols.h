@@ -18,11 +18,13 @@ struct MapSymbolS
     double dBottom = 3.0;
 };
 
-// The bitmaps the maps draw: the job's points, the prism, the antenna, the point to stake,
+// The bitmaps the maps draw: the job's points (entered, measured, stations), the prism, the antenna, the point to stake,
 // the section nodes (plain and selected) and the marker of a highlighted node or edge.
 enum MapBitmapE : unsigned int
 {
     MB_JobPoint = 1,
+    MB_MeasuredPoint = 2,
+    MB_Station = 3,
     MB_Prism = 127,
     MB_Antenna = 128,
     MB_SelectedNode = 182,
