@@ -1,5 +1,7 @@
 #include "GUI/SvgLabelPlacerC.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace GUI
@@ -23,6 +25,41 @@ size_t CharacterCount(const std::string& strText)
 }
 } // namespace
 
+SvgLabelPlacerC::SvgLabelPlacerC(double dWidth, double dHeight)
+    : m_dWidth(dWidth), m_dHeight(dHeight), m_nColumns(static_cast<size_t>(std::max(1.0, std::ceil(dWidth / CELL)))),
+      m_nRows(static_cast<size_t>(std::max(1.0, std::ceil(dHeight / CELL)))), m_vecCells(m_nColumns * m_nRows)
+{
+}
+
+void SvgLabelPlacerC::ForEachCell(const BoxS& oBox, const std::function<void(size_t)>& fnCell) const
+{
+    // Only what reaches into the view can meet a label, which stays inside it.
+    if (!(oBox.dRight >= 0.0 && oBox.dLeft <= m_dWidth && oBox.dBottom >= 0.0 && oBox.dTop <= m_dHeight))
+        return;
+    auto Index = [](double dAt, size_t nCount) {
+        return std::min(nCount - 1, static_cast<size_t>(std::max(0.0, dAt / CELL)));
+    };
+    for (size_t nRow = Index(oBox.dTop, m_nRows); nRow <= Index(oBox.dBottom, m_nRows); ++nRow)
+        for (size_t nColumn = Index(oBox.dLeft, m_nColumns); nColumn <= Index(oBox.dRight, m_nColumns); ++nColumn)
+            fnCell(nRow * m_nColumns + nColumn);
+}
+
+void SvgLabelPlacerC::Reserve(const BoxS& oBox)
+{
+    m_vecTaken.push_back(oBox);
+    ForEachCell(oBox, [this](size_t nCell) { m_vecCells[nCell].push_back(m_vecTaken.size() - 1); });
+}
+
+bool SvgLabelPlacerC::IsFree(const BoxS& oBox) const
+{
+    bool bFree = true;
+    ForEachCell(oBox, [&](size_t nCell) {
+        for (size_t nTaken : m_vecCells[nCell])
+            bFree = bFree && !oBox.Overlaps(m_vecTaken[nTaken]);
+    });
+    return bFree;
+}
+
 SvgLabelPlacerC::BoxS SvgLabelPlacerC::TextBox(const std::string& strText, double dFontSize, const PlaceS& oPlace)
 {
     const double dWidth = CHARACTER_WIDTH * dFontSize * static_cast<double>(CharacterCount(strText));
@@ -40,14 +77,9 @@ bool SvgLabelPlacerC::Place(const std::string& strText, double dFontSize, const 
     for (const PlaceS& oPlace : vecCandidates)
     {
         const BoxS oBox = TextBox(strText, dFontSize, oPlace);
-        if (!IsInside(oBox))
+        if (!IsInside(oBox) || !IsFree(oBox))
             continue;
-        bool bFree = true;
-        for (const BoxS& oTaken : m_vecTaken)
-            bFree = bFree && !oBox.Overlaps(oTaken);
-        if (!bFree)
-            continue;
-        m_vecTaken.push_back(oBox);
+        Reserve(oBox);
         oChosen = oPlace;
         return true;
     }

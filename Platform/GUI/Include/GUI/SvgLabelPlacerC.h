@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,12 +31,12 @@ public:
         const char* pszAnchor = "start";
     };
 
-    SvgLabelPlacerC(double dWidth, double dHeight) : m_dWidth(dWidth), m_dHeight(dHeight) {}
+    SvgLabelPlacerC(double dWidth, double dHeight);
 
     // The box a text of that size takes at the place, as the picture's sans-serif writes it.
     static BoxS TextBox(const std::string& strText, double dFontSize, const PlaceS& oPlace);
     // Something labels must not cover.
-    void Reserve(const BoxS& oBox) { m_vecTaken.push_back(oBox); }
+    void Reserve(const BoxS& oBox);
     // The first candidate that fits, which then is taken; false when none does.
     bool Place(const std::string& strText, double dFontSize, const std::vector<PlaceS>& vecCandidates,
                PlaceS& oChosen);
@@ -48,8 +49,17 @@ public:
     }
 
 private:
+    // The cells of the view a box reaches, so that a place is tested only against what lies
+    // near it: a picture of thousands of points stays quick.
+    static constexpr double CELL = 16.0;
+    void ForEachCell(const BoxS& oBox, const std::function<void(size_t)>& fnCell) const;
+    bool IsFree(const BoxS& oBox) const;
+
     double m_dWidth;
     double m_dHeight;
+    size_t m_nColumns;
+    size_t m_nRows;
     std::vector<BoxS> m_vecTaken;
+    std::vector<std::vector<size_t>> m_vecCells;
 };
 } // namespace GUI
