@@ -53,15 +53,6 @@ std::string Length(double dMetres)
     return GUI::FormatLength(dMetres, 0).ToUtf8();
 }
 
-std::string Text(const char* pszClass, double dX, double dY, const char* pszAnchor, int nSize, const std::string& strText)
-{
-    std::ostringstream out;
-    out << "<text class=\"" << pszClass << "\" x=\"" << GUI::SvgNumber(dX) << "\" y=\"" << GUI::SvgNumber(dY)
-        << "\" font-size=\"" << nSize << '"' << (std::string(pszAnchor) == "start" ? "" : std::string(" text-anchor=\"") + pszAnchor + '"')
-        << '>' << GUI::SvgEscape(strText) << "</text>";
-    return out.str();
-}
-
 // The point to stake: a blue cross in a ring.
 std::string TargetShape(double dX, double dY)
 {
@@ -140,7 +131,7 @@ std::string BullsEyeDrawCtrlC::ToSvg() const
         << RING_PX / 2.0 << "\" fill=\"none\" stroke=\"#a0a0a0\" stroke-dasharray=\"3 3\"/><line x1=\"" << CENTRE
         << "\" y1=\"10\" x2=\"" << CENTRE << "\" y2=\"" << SIZE - 10 << "\" stroke=\"#c0c0c0\"/><line x1=\"10\" y1=\""
         << CENTRE << "\" x2=\"" << SIZE - 10 << "\" y2=\"" << CENTRE << "\" stroke=\"#c0c0c0\"/>"
-        << Text("scale", 3.0, SIZE - 3.0, "start", 8, "ring " + Length(dRange)) << "</g>\n";
+        << GUI::SvgTextElement("scale", 3.0, SIZE - 3.0, "start", 8, "ring " + Length(dRange)) << "</g>\n";
     bool bInside = false;
     if (m_oPositionTolerance.nKind == PT_Circle)
     {
@@ -176,7 +167,7 @@ std::string BullsEyeDrawCtrlC::ToSvg() const
     double dY = SIZE + LINE_HEIGHT - 2.0;
     for (const std::string& strLine : vecValues)
     {
-        out << Text("values", 6.0, dY, "start", 10, strLine) << '\n';
+        out << GUI::SvgTextElement("values", 6.0, dY, "start", 10, strLine) << '\n';
         dY += LINE_HEIGHT;
     }
     out << Legend(dY - LINE_HEIGHT + 4.0) << "</svg>\n";
@@ -230,7 +221,7 @@ std::string BullsEyeDrawCtrlC::ReferenceMark() const
     std::ostringstream out;
     out << "<g class=\"orientation\"><path d=\"M" << CENTRE << ',' << dTip << " L" << CENTRE - 4.0 << ',' << dBase
         << " L" << CENTRE + 4.0 << ',' << dBase << " Z\" fill=\"#8000c0\"/>"
-        << Text("reference", CENTRE + 6.0, bDown ? SIZE - 3.0 : 9.0, "start", 8, strName) << "</g>\n";
+        << GUI::SvgTextElement("reference", CENTRE + 6.0, bDown ? SIZE - 3.0 : 9.0, "start", 8, strName) << "</g>\n";
     return out.str();
 }
 
@@ -239,10 +230,10 @@ std::string BullsEyeDrawCtrlC::Legend(double dTop) const
     const double dY = dTop + 0.5 * LEGEND_HEIGHT;
     std::ostringstream out;
     out << "<g class=\"legend\"><circle cx=\"8\" cy=\"" << dY << "\" r=\"3.5\" fill=\"#ff0000\" stroke=\"#000000\"/>"
-        << Text("legend-text", 14.0, dY + 3.0, "start", 8, "measured") << TargetShape(66.0, dY)
-        << Text("legend-text", 74.0, dY + 3.0, "start", 8, "target")
+        << GUI::SvgTextElement("legend-text", 14.0, dY + 3.0, "start", 8, "measured") << TargetShape(66.0, dY)
+        << GUI::SvgTextElement("legend-text", 74.0, dY + 3.0, "start", 8, "target")
         << "<path d=\"M117," << dY - 4.0 << " L113," << dY + 3.0 << " L121," << dY + 3.0 << " Z\" fill=\"#8000c0\"/>"
-        << Text("legend-text", 124.0, dY + 3.0, "start", 8, "ref.") << "</g>\n";
+        << GUI::SvgTextElement("legend-text", 124.0, dY + 3.0, "start", 8, "ref.") << "</g>\n";
     return out.str();
 }
 } // namespace ABL

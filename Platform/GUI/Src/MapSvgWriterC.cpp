@@ -162,11 +162,7 @@ SvgLabelPlacerC::BoxS SymbolBox(const MapSymbolS& oSymbol, double dX, double dY)
 std::string Text(const SvgLabelPlacerC::PlaceS& oPlace, double dFontSize, const char* pszClass,
                  const std::string& strText)
 {
-    std::string strOut = "<text class=\"" + std::string(pszClass) + "\" x=\"" + SvgNumber(oPlace.dX) + "\" y=\"" +
-                         SvgNumber(oPlace.dY) + "\" font-size=\"" + SvgNumber(dFontSize) + "\"";
-    if (std::string(oPlace.pszAnchor) != "start")
-        strOut += " text-anchor=\"" + std::string(oPlace.pszAnchor) + "\"";
-    return strOut + ">" + SvgEscape(strText) + "</text>";
+    return SvgTextElement(pszClass, oPlace.dX, oPlace.dY, oPlace.pszAnchor, dFontSize, strText);
 }
 } // namespace
 
