@@ -426,6 +426,7 @@ std::string MapDialogC::ToSvg()
         strTitle += (strTitle.empty() ? "" : ", ") + strChainage;
         oWriter.SetCaption(strChainage);
     }
+    oWriter.SetCrossSection(!GMP::IsUndefined(m_dPlotChainage));
     oWriter.SetTitle(strTitle);
     oWriter.SetLayerKinds([this](long lLayerId) {
         const LayerC* poLayer = GetLayer(lLayerId);

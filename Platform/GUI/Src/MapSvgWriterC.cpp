@@ -478,7 +478,7 @@ void MapSvgWriterC::WriteCaption()
         m_oOut << Text(oPlace, LABEL_FONT, "caption", m_strCaption) << '\n';
 }
 
-// Offsets along the bottom, heights along the left, at round steps of the surveyor's
+// Offsets (or a profile's distances) along the bottom, heights along the left, at round steps of the surveyor's
 // distance unit at least 40 and 24 pixels apart.
 void MapSvgWriterC::WriteAxes()
 {
@@ -493,7 +493,7 @@ void MapSvgWriterC::WriteAxes()
            << "\" stroke=\"#000000\"/>";
     // The axis names first, so that a tick's value gives way to them.
     SvgLabelPlacerC::PlaceS oPlace;
-    const std::string strOffset = "offset [" + strUnit + "]";
+    const std::string strOffset = (m_bCrossSection ? "offset [" : "distance [") + strUnit + "]";
     if (m_oPlacer.Place(strOffset, LEGEND_FONT, {{m_dWidth - 3.0, dBottomY - 4.0, "end"}}, oPlace))
         m_oOut << Text(oPlace, LEGEND_FONT, "axis-name", strOffset);
     const std::string strHeight = "height [" + strUnit + "]";

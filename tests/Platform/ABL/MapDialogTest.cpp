@@ -271,6 +271,9 @@ TEST_F(MapDialogTest, APictureOfAFollowingMapShowsThePrismAndItsPeg)
               std::string::npos)
         << strPlot;
     EXPECT_NE(strPlot.find(">chainage 1+234.500</text>"), std::string::npos) << strPlot;
+    EXPECT_NE(strPlot.find(">offset [m]</text>"), std::string::npos) << "across the road";
+    poMap->SetPlotChainage(GMP::UNDEFINED_DOUBLE);
+    EXPECT_NE(poMap->ToSvg().find(">distance [m]</text>"), std::string::npos) << "along a profile";
 }
 
 TEST_F(MapDialogTest, TheFilterAndTheSelectionDecideWhatTheLineLayerDraws)

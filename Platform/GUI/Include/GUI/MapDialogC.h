@@ -164,8 +164,8 @@ public:
     // FOLLOWED_SIDE metres across.
     static constexpr double FOLLOWED_SIDE = 12.0;
     MapExtentC GetPictureWindow();
-    // The chainage of the cross section or profile shown, for the picture's title; the
-    // undefined marker for none.
+    // The chainage of the cross section shown, for the picture's title; the undefined
+    // marker for none, as for a profile.
     void SetPlotChainage(double dChainage) { m_dPlotChainage = dChainage; }
     double GetPlotChainage() const { return m_dPlotChainage; }
 

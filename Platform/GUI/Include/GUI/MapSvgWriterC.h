@@ -23,6 +23,9 @@ public:
     void SetTitle(const std::string& strTitle) { m_strTitle = strTitle; }
     // A line written at the top of the picture, as a plot's chainage; none when empty.
     void SetCaption(const std::string& strCaption) { m_strCaption = strCaption; }
+    // Whether a plot is a cross section, its axis across the road the offset; else a
+    // profile's, the distance along it.
+    void SetCrossSection(bool bCrossSection) { m_bCrossSection = bCrossSection; }
     // The kind of the layer of an id, as the picture's classes name it.
     void SetLayerKinds(std::function<std::string(long)> fnKind) { m_fnLayerKind = std::move(fnKind); }
     std::string Write(const std::vector<MapPrimitiveS>& vecDrawn);
@@ -56,6 +59,7 @@ private:
     bool m_bPlot;
     std::string m_strTitle;
     std::string m_strCaption;
+    bool m_bCrossSection = true;
     std::function<std::string(long)> m_fnLayerKind;
     // The bitmaps drawn in the view, in the order of their first use.
     std::vector<unsigned int> m_vecBitmaps;
