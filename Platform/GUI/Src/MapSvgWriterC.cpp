@@ -499,6 +499,8 @@ void MapSvgWriterC::WriteAxes()
     const std::string strHeight = "height [" + strUnit + "]";
     if (m_oPlacer.Place(strHeight, LEGEND_FONT, {{AXIS_LEFT + 3.0, 10.0, "start"}}, oPlace))
         m_oOut << Text(oPlace, LEGEND_FONT, "axis-name", strHeight);
+    // The ticks' values own their bands: a symbol beneath gives way to them, not they to it.
+    SvgLabelPlacerC oTicks(m_dWidth, m_dHeight);
     const double dMinX = m_oWindow.GetMinX() * dUnitsPerMetre;
     const double dMaxX = m_oWindow.GetMaxX() * dUnitsPerMetre;
     const double dStepX = RoundStep((dMaxX - dMinX) * 40.0 / m_dWidth);
@@ -510,7 +512,7 @@ void MapSvgWriterC::WriteAxes()
         m_oOut << "<line x1=\"" << SvgNumber(dX) << "\" y1=\"" << dBottomY << "\" x2=\"" << SvgNumber(dX)
                << "\" y2=\"" << dBottomY + 4.0 << "\" stroke=\"#000000\"/>";
         const std::string strTick = TickText(dTick, dStepX);
-        if (m_oPlacer.Place(strTick, LEGEND_FONT, {{dX, m_dHeight - 3.0, "middle"}}, oPlace))
+        if (oTicks.Place(strTick, LEGEND_FONT, {{dX, m_dHeight - 3.0, "middle"}}, oPlace))
             m_oOut << Text(oPlace, LEGEND_FONT, "tick", strTick);
     }
     const double dMinY = m_oWindow.GetMinY() * dUnitsPerMetre;
@@ -524,7 +526,7 @@ void MapSvgWriterC::WriteAxes()
         m_oOut << "<line x1=\"" << AXIS_LEFT - 4.0 << "\" y1=\"" << SvgNumber(dY) << "\" x2=\"" << AXIS_LEFT
                << "\" y2=\"" << SvgNumber(dY) << "\" stroke=\"#000000\"/>";
         const std::string strTick = TickText(dTick, dStepY);
-        if (m_oPlacer.Place(strTick, LEGEND_FONT, {{AXIS_LEFT - 6.0, dY + 3.0, "end"}}, oPlace))
+        if (oTicks.Place(strTick, LEGEND_FONT, {{AXIS_LEFT - 6.0, dY + 3.0, "end"}}, oPlace))
             m_oOut << Text(oPlace, LEGEND_FONT, "tick", strTick);
     }
     m_oOut << "</g>\n";
