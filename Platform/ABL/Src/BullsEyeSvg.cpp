@@ -2,10 +2,15 @@
 // point where the graphic puts it, the tolerance around the middle and the values beside.
 #include "ABL/BullsEyeDrawCtrlC.h"
 
+#include "GMP/UndefinedValue.h"
+#include "GUI/FormatValue.h"
 #include "GUI/SvgText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace ABL
 {
@@ -34,9 +39,28 @@ double RangeFor(double dDistance)
     return 10.0 * dPower;
 }
 
+constexpr double LINE_HEIGHT = 13.0;
+constexpr double LEGEND_HEIGHT = 14.0;
+
 bool IsSet(const BullsEyeDrawCtrlC::PointS& oPoint)
 {
     return oPoint.bSet && !oPoint.oPoint.IsEmpty();
+}
+
+// A length in the surveyor's unit with the screen's decimals.
+std::string Length(double dMetres)
+{
+    return GUI::FormatLength(dMetres, 0).ToUtf8();
+}
+
+// The point to stake: a blue cross in a ring.
+std::string TargetShape(double dX, double dY)
+{
+    std::ostringstream out;
+    out << "<circle cx=\"" << dX << "\" cy=\"" << dY << "\" r=\"4\" fill=\"none\" stroke=\"#0000ff\"/><path d=\"M"
+        << dX - 6.0 << ',' << dY << " H" << dX + 6.0 << " M" << dX << ',' << dY - 6.0 << " V" << dY + 6.0
+        << "\" stroke=\"#0000ff\" stroke-width=\"1.5\"/>";
+    return out.str();
 }
 } // namespace
 
@@ -77,11 +101,6 @@ double BullsEyeDrawCtrlC::GetUpDirection() const
 
 std::string BullsEyeDrawCtrlC::ToSvg() const
 {
-    std::ostringstream out;
-    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << SIZE << "\" height=\"" << SIZE + 30
-        << "\" viewBox=\"0 0 " << SIZE << ' ' << SIZE + 30 << "\">\n"
-        << "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
     // Along the up direction and across it, to the right.
     double dAlong = 0.0;
     double dAcross = 0.0;
@@ -96,34 +115,44 @@ std::string BullsEyeDrawCtrlC::ToSvg() const
     }
     const double dRange = m_bAutoRange ? RangeFor(std::hypot(dAlong, dAcross)) : FIXED_RANGE;
     const double dPxPerMetre = RING_PX / dRange;
+    const std::vector<std::string> vecValues = ValueLines(bBoth, std::hypot(dAlong, dAcross));
+    const double dHeight = SIZE + LINE_HEIGHT * static_cast<double>(vecValues.size()) + LEGEND_HEIGHT + 4.0;
+    std::ostringstream out;
+    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << SIZE << "\" height=\"" << dHeight
+        << "\" viewBox=\"0 0 " << SIZE << ' ' << dHeight << "\" font-family=\"DejaVu Sans, sans-serif\">\n"
+        << "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n"
+        << "<rect class=\"frame\" x=\"0.5\" y=\"0.5\" width=\"" << SIZE - 1 << "\" height=\"" << dHeight - 1
+        << "\" fill=\"none\" stroke=\"#808080\"/>\n";
+    // The outer ring is the graphic's range, the dashed one half of it.
     out << "<g class=\"ring\" data-range=\"" << GUI::SvgNumber(dRange) << "\" data-orientation=\"" << m_nOrientationMode
         << "\"><circle cx=\"" << CENTRE << "\" cy=\"" << CENTRE << "\" r=\"" << RING_PX
-        << "\" fill=\"none\" stroke=\"#000000\"/><line x1=\"" << CENTRE << "\" y1=\"10\" x2=\"" << CENTRE << "\" y2=\""
-        << SIZE - 10 << "\" stroke=\"#808080\"/><line x1=\"10\" y1=\"" << CENTRE << "\" x2=\"" << SIZE - 10
-        << "\" y2=\"" << CENTRE << "\" stroke=\"#808080\"/></g>\n";
+        << "\" fill=\"none\" stroke=\"#000000\"/><circle cx=\"" << CENTRE << "\" cy=\"" << CENTRE << "\" r=\""
+        << RING_PX / 2.0 << "\" fill=\"none\" stroke=\"#a0a0a0\" stroke-dasharray=\"3 3\"/><line x1=\"" << CENTRE
+        << "\" y1=\"10\" x2=\"" << CENTRE << "\" y2=\"" << SIZE - 10 << "\" stroke=\"#c0c0c0\"/><line x1=\"10\" y1=\""
+        << CENTRE << "\" x2=\"" << SIZE - 10 << "\" y2=\"" << CENTRE << "\" stroke=\"#c0c0c0\"/>"
+        << GUI::SvgTextElement("scale", 3.0, SIZE - 3.0, "start", 8, "ring " + Length(dRange)) << "</g>\n";
     bool bInside = false;
     if (m_oPositionTolerance.nKind == PT_Circle)
     {
         bInside = std::hypot(dAlong, dAcross) <= m_oPositionTolerance.dA;
         out << "<circle class=\"tolerance\" cx=\"" << CENTRE << "\" cy=\"" << CENTRE << "\" r=\""
-            << GUI::SvgNumber(m_oPositionTolerance.dA * dPxPerMetre) << "\" fill=\"none\" stroke=\"#00a000\"/>\n";
+            << GUI::SvgNumber(std::min(m_oPositionTolerance.dA * dPxPerMetre, RING_PX))
+            << "\" fill=\"#00c000\" fill-opacity=\"0.15\" stroke=\"#00a000\" stroke-width=\"1.5\"/>\n";
     }
     else if (m_oPositionTolerance.nKind == PT_AlongAcross)
     {
         bInside = std::fabs(dAlong) <= m_oPositionTolerance.dA && std::fabs(dAcross) <= m_oPositionTolerance.dB;
-        const double dHalfH = m_oPositionTolerance.dA * dPxPerMetre;
-        const double dHalfW = m_oPositionTolerance.dB * dPxPerMetre;
+        const double dHalfH = std::min(m_oPositionTolerance.dA * dPxPerMetre, RING_PX);
+        const double dHalfW = std::min(m_oPositionTolerance.dB * dPxPerMetre, RING_PX);
         out << "<rect class=\"tolerance\" x=\"" << GUI::SvgNumber(CENTRE - dHalfW) << "\" y=\""
             << GUI::SvgNumber(CENTRE - dHalfH) << "\" width=\"" << GUI::SvgNumber(2.0 * dHalfW) << "\" height=\""
-            << GUI::SvgNumber(2.0 * dHalfH) << "\" fill=\"none\" stroke=\"#00a000\"/>\n";
+            << GUI::SvgNumber(2.0 * dHalfH)
+            << "\" fill=\"#00c000\" fill-opacity=\"0.15\" stroke=\"#00a000\" stroke-width=\"1.5\"/>\n";
     }
+    out << ReferenceMark();
     if (IsSet(m_oTarget))
-    {
-        out << "<g class=\"target\"><line x1=\"" << CENTRE - 5 << "\" y1=\"" << CENTRE << "\" x2=\"" << CENTRE + 5
-            << "\" y2=\"" << CENTRE << "\" stroke=\"#0000ff\" stroke-width=\"2\"/><line x1=\"" << CENTRE << "\" y1=\""
-            << CENTRE - 5 << "\" x2=\"" << CENTRE << "\" y2=\"" << CENTRE + 5
-            << "\" stroke=\"#0000ff\" stroke-width=\"2\"/></g>\n";
-    }
+        out << "<g class=\"target\">" << TargetShape(CENTRE, CENTRE) << "</g>\n";
     if (bBoth)
     {
         // Beyond the range the point sits on the ring, in its direction.
@@ -133,24 +162,78 @@ std::string BullsEyeDrawCtrlC::ToSvg() const
         const double dY = CENTRE - dAlong * dShown * dPxPerMetre;
         out << "<circle class=\"current\" data-inside=\"" << (bInside ? "true" : "false") << "\" cx=\""
             << GUI::SvgNumber(dX) << "\" cy=\"" << GUI::SvgNumber(dY) << "\" r=\"4\" fill=\""
-            << (bInside ? "#00a000" : "#ff0000") << "\"/>\n";
+            << (bInside ? "#00a000" : "#ff0000") << "\" stroke=\"#000000\"/>\n";
     }
-    out << "<text class=\"values\" x=\"5\" y=\"" << SIZE + 20 << "\" font-size=\"10\">";
+    double dY = SIZE + LINE_HEIGHT - 2.0;
+    for (const std::string& strLine : vecValues)
+    {
+        out << GUI::SvgTextElement("values", 6.0, dY, "start", 10, strLine) << '\n';
+        dY += LINE_HEIGHT;
+    }
+    out << Legend(dY - LINE_HEIGHT + 4.0) << "</svg>\n";
+    return out.str();
+}
+
+// The values beside the graphic: the move along and across the line as the drawing was
+// handed them, else the distance to the point; the cut or fill to the design height.
+std::vector<std::string> BullsEyeDrawCtrlC::ValueLines(bool bBoth, double dDistance) const
+{
+    std::vector<std::string> vecLines;
     if (m_oDisplayRecord.oAlong.bValid)
-    {
-        out << "along " << GUI::SvgNumber(m_oDisplayRecord.oAlong.dValue) << " m ";
-    }
+        vecLines.push_back("along " + Length(m_oDisplayRecord.oAlong.dValue));
     if (m_oDisplayRecord.oAcross.bValid)
+        vecLines.push_back("across " + Length(m_oDisplayRecord.oAcross.dValue));
+    if (vecLines.empty() && bBoth)
+        vecLines.push_back("distance " + Length(dDistance));
+    if (bBoth && !GMP::IsUndefined(m_oCurrent.oPoint.GetZ()) && !GMP::IsUndefined(m_oTarget.oPoint.GetZ()))
     {
-        out << "across " << GUI::SvgNumber(m_oDisplayRecord.oAcross.dValue) << " m";
+        const double dCut = m_oCurrent.oPoint.GetZ() - m_oTarget.oPoint.GetZ();
+        vecLines.push_back((dCut < 0.0 ? "fill " : "cut ") + Length(std::fabs(dCut)));
     }
-    out << "</text>\n";
-    if (!m_oReference.strName.IsEmpty())
+    return vecLines;
+}
+
+// The orientation reference on the ring where it lies: north, the reference point or the
+// station straight up, a station measured from straight down, the alignment's direction up.
+std::string BullsEyeDrawCtrlC::ReferenceMark() const
+{
+    std::string strName;
+    bool bDown = false;
+    switch (m_nOrientationMode)
     {
-        out << "<text class=\"reference\" x=\"5\" y=\"10\" font-size=\"9\">"
-            << GUI::SvgEscape(m_oReference.strName.ToUtf8()) << "</text>\n";
+    case OM_North: strName = "N"; break;
+    case OM_FromStation: bDown = true; [[fallthrough]];
+    case OM_ToStation:
+    case OM_ReferencePoint:
+        if (m_oReference.nKind == RK_None)
+            return std::string();
+        strName = m_oReference.strName.IsEmpty() ? std::string("reference") : m_oReference.strName.ToUtf8();
+        break;
+    case OM_Alignment:
+        if (m_oReference.nKind != RK_Alignment)
+            return std::string();
+        strName = "alignment";
+        break;
+    default: return std::string();
     }
-    out << "</svg>\n";
+    const double dTip = bDown ? CENTRE + RING_PX + 7.0 : CENTRE - RING_PX - 7.0;
+    const double dBase = bDown ? CENTRE + RING_PX - 1.0 : CENTRE - RING_PX + 1.0;
+    std::ostringstream out;
+    out << "<g class=\"orientation\"><path d=\"M" << CENTRE << ',' << dTip << " L" << CENTRE - 4.0 << ',' << dBase
+        << " L" << CENTRE + 4.0 << ',' << dBase << " Z\" fill=\"#8000c0\"/>"
+        << GUI::SvgTextElement("reference", CENTRE + 6.0, bDown ? SIZE - 3.0 : 9.0, "start", 8, strName) << "</g>\n";
+    return out.str();
+}
+
+std::string BullsEyeDrawCtrlC::Legend(double dTop) const
+{
+    const double dY = dTop + 0.5 * LEGEND_HEIGHT;
+    std::ostringstream out;
+    out << "<g class=\"legend\"><circle cx=\"8\" cy=\"" << dY << "\" r=\"3.5\" fill=\"#ff0000\" stroke=\"#000000\"/>"
+        << GUI::SvgTextElement("legend-text", 14.0, dY + 3.0, "start", 8, "measured") << TargetShape(66.0, dY)
+        << GUI::SvgTextElement("legend-text", 74.0, dY + 3.0, "start", 8, "target")
+        << "<path d=\"M117," << dY - 4.0 << " L113," << dY + 3.0 << " L121," << dY + 3.0 << " Z\" fill=\"#8000c0\"/>"
+        << GUI::SvgTextElement("legend-text", 124.0, dY + 3.0, "start", 8, "ref.") << "</g>\n";
     return out.str();
 }
 } // namespace ABL

@@ -1,6 +1,9 @@
 #include "ABL/DbPointLayerC.h"
 
 #include "ABL/DbPointMapItemC.h"
+#include "ABL/PointStoreC.h"
+#include "GUI/MapSymbols.h"
+#include "ODM/DbGenericResultC.h"
 #include "ODM/DbDatabaseC.h"
 
 namespace ABL
@@ -26,6 +29,19 @@ void DbPointLayerC::Draw(int nMapMode, std::vector<GUI::MapPrimitiveS>& vecOut)
         oDrawn.bSelected = IsDrawnSelected(oRef.GetId());
         vecOut.push_back(std::move(oDrawn));
     }
+}
+
+unsigned int DbPointLayerC::GetPictureBitmap(const GUI::MapPrimitiveS& oDrawn) const
+{
+    ODM::DbDatabaseC* poDatabase = GetDatabase();
+    if (poDatabase == nullptr || oDrawn.unBitmap != POINT_BITMAP)
+        return oDrawn.unBitmap;
+    const ODM::DbObjectC oPoint(poDatabase, ODM::OK_Point, static_cast<unsigned long>(oDrawn.lTag));
+    if (!poDatabase->FindRecord(oPoint, PointStoreC::STATION_TABLE).IsNull())
+        return GUI::MB_Station;
+    if (!poDatabase->FindRecord(oPoint, PointStoreC::MEAS_TABLE).IsNull())
+        return GUI::MB_MeasuredPoint;
+    return oDrawn.unBitmap;
 }
 
 GUI::MapItemCollectionC::ItemPtrT DbPointLayerC::CreateItem(unsigned long ulUniqueId) const

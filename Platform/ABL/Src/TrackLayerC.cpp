@@ -2,6 +2,8 @@
 
 #include "ABL/MapGeometry.h"
 
+#include <algorithm>
+
 namespace ABL
 {
 void TrackLayerC::Draw(int, std::vector<GUI::MapPrimitiveS>& vecOut)
@@ -20,6 +22,21 @@ void TrackLayerC::Draw(int, std::vector<GUI::MapPrimitiveS>& vecOut)
         oDrawn.unWidth = oEntry.second.oData.GetWidth();
         vecOut.push_back(std::move(oDrawn));
     }
+}
+
+GUI::MapExtentC TrackLayerC::GetFollowedExtent(int nMapMode)
+{
+    const bool bFollows = std::any_of(m_mapObjects.begin(), m_mapObjects.end(),
+                                      [](const auto& oEntry) { return oEntry.second.eScroll != SP_No; });
+    GUI::MapExtentC oExtent;
+    if (!bFollows)
+        return oExtent;
+    std::vector<GUI::MapPrimitiveS> vecDrawn;
+    Draw(nMapMode, vecDrawn);
+    for (const GUI::MapPrimitiveS& oDrawn : vecDrawn)
+        if (oDrawn.eKind == GUI::MapPrimitiveS::PK_Point)
+            oExtent.Add(oDrawn.vecCoords.front().first, oDrawn.vecCoords.front().second);
+    return oExtent;
 }
 
 bool TrackLayerC::AddTrackingObject(const GeometryPtrT& spGeometry, const MapGraphicsDataC& oData, long lId,

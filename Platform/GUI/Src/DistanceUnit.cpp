@@ -28,4 +28,14 @@ double ConvertDistance(double dMetres)
     }
     return dMetres;
 }
+const wchar_t* GetDistanceUnitName()
+{
+    switch (CurrentUnit())
+    {
+    case DU_InternationalFoot: return L"ft";
+    case DU_UsSurveyFoot: return L"sft";
+    case DU_Metre: break;
+    }
+    return L"m";
+}
 } // namespace GUI

@@ -263,13 +263,6 @@ StringC FormatLength(double dMetres, int nFlags)
     {
         return strNumber;
     }
-    const wchar_t* pszUnit = L"m";
-    switch (GetDistanceUnit())
-    {
-    case DU_InternationalFoot: pszUnit = L"ft"; break;
-    case DU_UsSurveyFoot: pszUnit = L"sft"; break;
-    case DU_Metre: break;
-    }
-    return StringC::Format(L"%ls %ls", strNumber.GetWStr(), pszUnit);
+    return StringC::Format(L"%ls %ls", strNumber.GetWStr(), GetDistanceUnitName());
 }
 } // namespace GUI

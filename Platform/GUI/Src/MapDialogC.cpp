@@ -1,8 +1,12 @@
 #include "GUI/MapDialogC.h"
 
+#include "GMP/UndefinedValue.h"
+#include "GUI/FormatValue.h"
+#include "GUI/MapSvgWriterC.h"
 #include "GUI/SvgText.h"
 #include "UTL/JsonText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
@@ -12,46 +16,6 @@ namespace GUI
 {
 namespace
 {
-// The framework's 16-bit colour (red 5, green 6, blue 5 bits) as an SVG colour.
-std::string SvgColour(unsigned long ulColour)
-{
-    const unsigned uRed = ((ulColour >> 11) & 0x1f) * 255 / 31;
-    const unsigned uGreen = ((ulColour >> 5) & 0x3f) * 255 / 63;
-    const unsigned uBlue = (ulColour & 0x1f) * 255 / 31;
-    char szText[8];
-    std::snprintf(szText, sizeof szText, "#%02x%02x%02x", uRed, uGreen, uBlue);
-    return szText;
-}
-
-// A dash pattern as SVG dashes: the runs of set and clear bits from the lowest, in pixels;
-// nothing for a solid line.
-std::string SvgDashes(unsigned long ulPattern)
-{
-    ulPattern &= SOLID_PATTERN;
-    if (ulPattern == SOLID_PATTERN || ulPattern == 0)
-        return std::string();
-    // Start on a set bit after a clear one, so that the runs begin with a dash.
-    int nStart = 0;
-    while (!(((ulPattern >> nStart) & 1UL) != 0 && ((ulPattern >> ((nStart + 31) % 32)) & 1UL) == 0))
-        ++nStart;
-    std::string strDashes;
-    int nRun = 0;
-    bool bOn = true;
-    for (int i = 0; i < 32; ++i)
-    {
-        const bool bBit = ((ulPattern >> ((nStart + i) % 32)) & 1UL) != 0;
-        if (bBit != bOn)
-        {
-            strDashes += (strDashes.empty() ? "" : " ") + std::to_string(nRun);
-            nRun = 0;
-            bOn = bBit;
-        }
-        ++nRun;
-    }
-    strDashes += " " + std::to_string(nRun);
-    return " stroke-dasharray=\"" + strDashes + "\"";
-}
-
 const char* KindName(MapPrimitiveS::KindE eKind)
 {
     switch (eKind)
@@ -63,17 +27,6 @@ const char* KindName(MapPrimitiveS::KindE eKind)
     return "point";
 }
 
-// A round length for the scale bar: 1, 2 or 5 times a power of ten, at most the limit.
-double RoundLength(double dLimit)
-{
-    if (!(dLimit > 0.0))
-        return 0.0;
-    const double dPower = std::pow(10.0, std::floor(std::log10(dLimit)));
-    for (double dStep : {5.0, 2.0, 1.0})
-        if (dStep * dPower <= dLimit)
-            return dStep * dPower;
-    return dPower;
-}
 } // namespace
 
 MapDialogC::MapDialogC() = default;
@@ -441,65 +394,44 @@ std::string MapDialogC::DescribeText()
     return out.str();
 }
 
+// A map that follows a position is pictured around what it follows, its window kept for
+// the screen; a plot keeps the section's window.
+MapExtentC MapDialogC::GetPictureWindow()
+{
+    EnsureWindow();
+    MapExtentC oFollowed;
+    for (const auto& poLayer : m_vecLayers)
+        if (poLayer->IsVisible() && !m_bPlot)
+            oFollowed.Add(poLayer->GetFollowedExtent(m_nMapMode));
+    if (oFollowed.IsEmpty())
+        return m_oWindow;
+    const double dSide = std::max({2.0 * oFollowed.GetWidth(), 2.0 * oFollowed.GetHeight(), FOLLOWED_SIDE});
+    const double dHalfW = 0.5 * dSide * std::max(1.0, VIEW_WIDTH / VIEW_HEIGHT);
+    const double dHalfH = 0.5 * dSide * std::max(1.0, VIEW_HEIGHT / VIEW_WIDTH);
+    return MapExtentC(oFollowed.GetCentreX() - dHalfW, oFollowed.GetCentreY() - dHalfH,
+                      oFollowed.GetCentreX() + dHalfW, oFollowed.GetCentreY() + dHalfH);
+}
+
 std::string MapDialogC::ToSvg()
 {
     std::vector<MapPrimitiveS> vecDrawn = CollectPrimitives();
-    auto ToView = [this](double dX, double dY) {
-        GMP::Point3DC oPoint(dX, dY, 0.0);
-        TransformCoordinates(oPoint, CS_Plot, CS_View);
-        return SvgNumber(oPoint.GetX()) + "," + SvgNumber(oPoint.GetY());
-    };
-    std::ostringstream out;
-    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << VIEW_WIDTH << "\" height=\"" << VIEW_HEIGHT
-        << "\" viewBox=\"0 0 " << VIEW_WIDTH << ' ' << VIEW_HEIGHT << "\">\n"
-        << "<title>" << SvgEscape(GetTitle().ToUtf8()) << "</title>\n"
-        << "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
-    for (const MapPrimitiveS& oDrawn : vecDrawn)
+    for (MapPrimitiveS& oDrawn : vecDrawn)
+        if (const LayerC* poLayer = GetLayer(oDrawn.lLayerId); poLayer != nullptr && oDrawn.eKind == MapPrimitiveS::PK_Point)
+            oDrawn.unBitmap = poLayer->GetPictureBitmap(oDrawn);
+    MapSvgWriterC oWriter(VIEW_WIDTH, VIEW_HEIGHT, GetPictureWindow(), m_dScaleX < 0.0, m_bPlot);
+    std::string strTitle = GetTitle().ToUtf8();
+    if (m_bPlot && !GMP::IsUndefined(m_dPlotChainage))
     {
-        if (oDrawn.vecCoords.empty())
-            continue;
-        const LayerC* poLayer = GetLayer(oDrawn.lLayerId);
-        const std::string strClass = std::string(poLayer ? poLayer->GetKind() : "layer") +
-                                     (oDrawn.bSelected ? " selected" : "");
-        const std::string strColour = oDrawn.bSelected ? "#ff0000" : SvgColour(oDrawn.ulColour);
-        out << "<g class=\"" << strClass << "\" data-layer=\"" << oDrawn.lLayerId << "\" data-tag=\"" << oDrawn.lTag
-            << "\">";
-        if (oDrawn.eKind == MapPrimitiveS::PK_Point)
-        {
-            const std::string strAt = ToView(oDrawn.vecCoords.front().first, oDrawn.vecCoords.front().second);
-            const size_t nComma = strAt.find(',');
-            out << "<circle cx=\"" << strAt.substr(0, nComma) << "\" cy=\"" << strAt.substr(nComma + 1) << "\" r=\""
-                << (oDrawn.bSelected ? 4 : 3) << "\" fill=\"" << strColour << "\" data-bitmap=\"" << oDrawn.unBitmap
-                << "\"/>";
-            if (!oDrawn.strLabel.empty())
-                out << "<text x=\"" << strAt.substr(0, nComma) << "\" y=\"" << strAt.substr(nComma + 1)
-                    << "\" dx=\"5\" dy=\"-5\" font-size=\"9\">" << SvgEscape(oDrawn.strLabel) << "</text>";
-        }
-        else
-        {
-            const bool bArea = oDrawn.eKind == MapPrimitiveS::PK_Area;
-            out << '<' << (bArea ? "polygon" : "polyline") << " points=\"";
-            for (size_t j = 0; j < oDrawn.vecCoords.size(); ++j)
-                out << (j ? " " : "") << ToView(oDrawn.vecCoords[j].first, oDrawn.vecCoords[j].second);
-            out << "\" fill=\"" << (bArea ? strColour + "\" fill-opacity=\"0.2" : std::string("none"))
-                << "\" stroke=\"" << strColour << "\" stroke-width=\"" << oDrawn.unWidth + (oDrawn.bSelected ? 2 : 0)
-                << '"' << SvgDashes(oDrawn.ulPattern) << "/>";
-        }
-        out << "</g>\n";
+        const std::string strChainage = "chainage " + FormatChainage(m_dPlotChainage, 0).ToUtf8();
+        strTitle += (strTitle.empty() ? "" : ", ") + strChainage;
+        oWriter.SetCaption(strChainage);
     }
-    // A scale bar of a round length of at most a quarter of the picture.
-    const double dMetresPerPixel = std::fabs(m_dScaleX);
-    const double dBar = RoundLength(dMetresPerPixel * VIEW_WIDTH * 0.25);
-    const double dBarPx = dMetresPerPixel > 0.0 ? dBar / dMetresPerPixel : 0.0;
-    out << "<g class=\"scalebar\"><line x1=\"10\" y1=\"" << VIEW_HEIGHT - 10 << "\" x2=\"" << SvgNumber(10 + dBarPx)
-        << "\" y2=\"" << VIEW_HEIGHT - 10 << "\" stroke=\"#000000\" stroke-width=\"2\"/><text x=\"10\" y=\""
-        << VIEW_HEIGHT - 14 << "\" font-size=\"9\">" << SvgNumber(dBar) << " m</text></g>\n";
-    if (!m_bPlot)
-        out << "<g class=\"north\"><polygon points=\"" << VIEW_WIDTH - 15 << ",8 " << VIEW_WIDTH - 20 << ",22 "
-            << VIEW_WIDTH - 10 << ",22\" fill=\"#000000\"/><text x=\"" << VIEW_WIDTH - 18
-            << "\" y=\"32\" font-size=\"9\">N</text></g>\n";
-    out << "</svg>\n";
-    return out.str();
+    oWriter.SetCrossSection(!GMP::IsUndefined(m_dPlotChainage));
+    oWriter.SetTitle(strTitle);
+    oWriter.SetLayerKinds([this](long lLayerId) {
+        const LayerC* poLayer = GetLayer(lLayerId);
+        return std::string(poLayer ? poLayer->GetKind() : "layer");
+    });
+    return oWriter.Write(vecDrawn);
 }
 } // namespace GUI

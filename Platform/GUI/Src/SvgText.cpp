@@ -1,6 +1,7 @@
 #include "GUI/SvgText.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace GUI
 {
@@ -26,5 +27,15 @@ std::string SvgEscape(const std::string& strText)
         }
     }
     return strOut;
+}
+
+std::string SvgTextElement(const char* pszClass, double dX, double dY, const char* pszAnchor, double dFontSize,
+                           const std::string& strText)
+{
+    std::string strOut = "<text class=\"" + std::string(pszClass) + "\" x=\"" + SvgNumber(dX) + "\" y=\"" + SvgNumber(dY) +
+                         "\" font-size=\"" + SvgNumber(dFontSize) + "\"";
+    if (std::strcmp(pszAnchor, "start") != 0)
+        strOut += " text-anchor=\"" + std::string(pszAnchor) + "\"";
+    return strOut + ">" + SvgEscape(strText) + "</text>";
 }
 } // namespace GUI

@@ -1,5 +1,7 @@
 #include "ABL/BullsEyeDrawCtrlC.h"
 #include "GMP/LineC.h"
+#include "GUI/DistanceUnit.h"
+#include "../GUI/SvgPictureCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +72,7 @@ TEST(BullsEyeSvgTest, WithoutAMeasurementOnlyTheDesignPointAndTheValuesAreDrawn)
 {
     BullsEyeDrawCtrlC oBullsEye;
     oBullsEye.SetTargetPoint(GMP::Point3DC(1.0, 2.0, 3.0), false);
+    oBullsEye.SetOrientationMode(BullsEyeDrawCtrlC::OM_ToStation);
     oBullsEye.SetStationReference(GMP::Point3DC(0.0, 0.0, 0.0), StringC(L"ST<1>"));
     BullsEyeDrawCtrlC::DisplayRecordS oRecord;
     oRecord.oAlong = {true, 1.25};
@@ -77,7 +80,91 @@ TEST(BullsEyeSvgTest, WithoutAMeasurementOnlyTheDesignPointAndTheValuesAreDrawn)
     const std::string strSvg = oBullsEye.ToSvg();
     EXPECT_EQ(strSvg.find("class=\"current\""), std::string::npos);
     EXPECT_EQ(strSvg.find("class=\"tolerance\""), std::string::npos) << "no tolerance set";
-    EXPECT_NE(strSvg.find("along 1.25 m </text>"), std::string::npos) << strSvg;
+    EXPECT_NE(strSvg.find(">along 1.250 m</text>"), std::string::npos) << strSvg;
     EXPECT_NE(strSvg.find(">ST&lt;1&gt;</text>"), std::string::npos) << "the reference's name, escaped";
+}
+
+// The values stand inside the frame in the surveyor's unit with the screen's three
+// decimals, each on its line, with the cut or fill to the design height; the outer ring
+// gives the range it stands for.
+TEST(BullsEyeSvgTest, TheValuesAreInTheSurveyorsUnitInsideTheFrame)
+{
+    struct CaseS
+    {
+        GUI::DistanceUnitE eUnit;
+        double dCurrentHeight;
+        std::vector<std::string> vecLines;
+        const char* pszRing;
+    };
+    const CaseS aCases[] = {
+        {GUI::DU_Metre, 100.0334, {"along 0.000 m", "across 0.240 m", "cut 0.033 m"}, "ring 0.500 m"},
+        {GUI::DU_Metre, 99.9, {"along 0.000 m", "across 0.240 m", "fill 0.100 m"}, "ring 0.500 m"},
+        {GUI::DU_InternationalFoot, 100.0334, {"along 0.000 ft", "across 0.788 ft", "cut 0.110 ft"}, "ring 1.640 ft"},
+    };
+    for (const CaseS& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.vecLines.back());
+        GUI::SetDistanceUnit(oCase.eUnit);
+        BullsEyeDrawCtrlC oBullsEye;
+        oBullsEye.SetOrientationMode(BullsEyeDrawCtrlC::OM_North);
+        oBullsEye.SetAutoRange(true);
+        oBullsEye.SetTargetPoint(GMP::Point3DC(100.0, 200.0, 100.0), true);
+        oBullsEye.SetCurrentPoint(GMP::Point3DC(100.24, 200.0, oCase.dCurrentHeight), true);
+        BullsEyeDrawCtrlC::DisplayRecordS oRecord;
+        oRecord.oAlong = {true, -0.0001};
+        oRecord.oAcross = {true, 0.24004};
+        oBullsEye.SetDisplayRecord(oRecord);
+        const std::string strSvg = oBullsEye.ToSvg();
+        GUI::SetDistanceUnit(GUI::DU_Metre);
+        EXPECT_EQ(SvgCheck::Check(strSvg), std::vector<std::string>()) << strSvg;
+        size_t nAt = 0;
+        for (const std::string& strLine : oCase.vecLines)
+        {
+            nAt = strSvg.find(">" + strLine + "</text>", nAt);
+            EXPECT_NE(nAt, std::string::npos) << strLine << " in " << strSvg;
+        }
+        EXPECT_NE(strSvg.find(std::string(">") + oCase.pszRing + "</text>"), std::string::npos) << strSvg;
+    }
+}
+
+// The orientation reference has its mark on the ring where it lies: north or the point
+// turned to straight up, the station looked from straight down; without a reference none.
+TEST(BullsEyeSvgTest, TheOrientationReferenceIsMarkedWhereItLies)
+{
+    struct CaseS
+    {
+        int nMode;
+        bool bStation;
+        const char* pszName;
+        bool bUp;
+    };
+    const CaseS aCases[] = {
+        {BullsEyeDrawCtrlC::OM_North, false, "N", true},
+        {BullsEyeDrawCtrlC::OM_ToStation, true, "S7", true},
+        {BullsEyeDrawCtrlC::OM_FromStation, true, "S7", false},
+        {BullsEyeDrawCtrlC::OM_ReferencePoint, false, "", true},
+    };
+    for (const CaseS& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.nMode);
+        BullsEyeDrawCtrlC oBullsEye;
+        oBullsEye.SetOrientationMode(oCase.nMode);
+        if (oCase.bStation)
+            oBullsEye.SetStationReference(GMP::Point3DC(0.0, 0.0, 0.0), StringC(L"S7"));
+        oBullsEye.SetTargetPoint(GMP::Point3DC(10.0, 10.0, 0.0), true);
+        const std::string strSvg = oBullsEye.ToSvg();
+        EXPECT_EQ(SvgCheck::Check(strSvg), std::vector<std::string>()) << strSvg;
+        if (*oCase.pszName == '\0')
+        {
+            EXPECT_EQ(strSvg.find("class=\"orientation\""), std::string::npos) << "no reference handed";
+            continue;
+        }
+        EXPECT_NE(strSvg.find(std::string(">") + oCase.pszName + "</text>"), std::string::npos) << strSvg;
+        // The mark's tip beyond the ring: above it or below.
+        const std::string strTip = oCase.bUp ? "<path d=\"M80,3 " : "<path d=\"M80,157 ";
+        EXPECT_NE(strSvg.find(strTip), std::string::npos) << strSvg;
+        EXPECT_NE(strSvg.find("class=\"target\""), std::string::npos);
+        EXPECT_NE(strSvg.find(">measured</text>"), std::string::npos) << "the key of the symbols";
+    }
 }
 } // namespace

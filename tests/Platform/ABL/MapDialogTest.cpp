@@ -227,6 +227,55 @@ TEST_F(MapDialogTest, TrackingObjectsAreUpdatedOnlyWhenPresent)
     EXPECT_FALSE(oTrack.RemoveTrackingObject(0));
 }
 
+// While the prism asks the map to follow it, the plan's picture is fitted round the prism
+// and its peg, not round the whole design; the map's own window stays. A plot keeps its
+// window and names its chainage.
+TEST_F(MapDialogTest, APictureOfAFollowingMapShowsThePrismAndItsPeg)
+{
+    std::unique_ptr<ABL::MapDialogC> poMap(MakeMap());
+    auto* poGraphics = new ABL::GraphicsLayerC(3);
+    auto* poTrack = new ABL::TrackLayerC(4);
+    ASSERT_TRUE(poMap->AddLayer(poGraphics));
+    ASSERT_TRUE(poMap->AddLayer(poTrack));
+    GMP::LineC oRoad(GMP::Point3DC(0.0, 0.0), GMP::Point3DC(2000.0, 1500.0));
+    ASSERT_TRUE(poGraphics->AddCurve(0, GUI::MapDialogC::MC_Fix, &oRoad, GUI::CurveDrawingInfoC()));
+    ASSERT_TRUE(poTrack->AddTrackingObject(ABL::TrackLayerC::GeometryPtrT(new GMP::Point3DC(1004.0, 753.0, 0.0)),
+                                           ABL::MapGraphicsDataC(), 4, 241, GUI::BAP_BottomCentre,
+                                           ABL::TrackLayerC::SP_No));
+    poMap->ZoomToFullExtent();
+    const GUI::MapExtentC oWindow = poMap->GetWindow();
+    EXPECT_EQ(poMap->GetPictureWindow().GetWidth(), oWindow.GetWidth()) << "the peg alone is not followed";
+
+    ASSERT_TRUE(poTrack->AddTrackingObject(ABL::TrackLayerC::GeometryPtrT(new GMP::Point3DC(1000.0, 750.0, 0.0)),
+                                           ABL::MapGraphicsDataC(), 0, 127, GUI::BAP_BottomCentre,
+                                           ABL::TrackLayerC::SP_Yes));
+    const GUI::MapExtentC oPicture = poMap->GetPictureWindow();
+    EXPECT_NEAR(oPicture.GetCentreX(), 1002.0, 1e-9);
+    EXPECT_NEAR(oPicture.GetCentreY(), 751.5, 1e-9);
+    EXPECT_NEAR(oPicture.GetHeight(), 12.0, 1e-9) << "at least the least side, twice the spread";
+    EXPECT_NEAR(oPicture.GetWidth() / oPicture.GetHeight(), GUI::MapDialogC::VIEW_WIDTH / GUI::MapDialogC::VIEW_HEIGHT,
+                1e-9);
+    const std::string strSvg = poMap->ToSvg();
+    EXPECT_NE(strSvg.find("href=\"#sym-prism\" x=\"120\" y=\"150\""), std::string::npos) << strSvg;
+    EXPECT_NE(strSvg.find("href=\"#sym-peg\""), std::string::npos);
+    EXPECT_NE(strSvg.find(">2 m</text>"), std::string::npos) << "the scale of the fitted picture";
+    EXPECT_EQ(poMap->GetWindow().GetWidth(), oWindow.GetWidth()) << "the screen's window is the map's own";
+
+    poMap->SetPlotChainage(1234.5);
+    EXPECT_EQ(poMap->ToSvg().find("chainage"), std::string::npos) << "a plan has no chainage";
+    poMap->SetPlotMode(true);
+    poMap->ShowExtent(GUI::MapExtentC(-10.0, 90.0, 10.0, 105.0));
+    EXPECT_EQ(poMap->GetPictureWindow().GetMinY(), 90.0) << "a plot keeps its window";
+    const std::string strPlot = poMap->ToSvg();
+    EXPECT_NE(strPlot.find("chainage 1+234.500</title>"),
+              std::string::npos)
+        << strPlot;
+    EXPECT_NE(strPlot.find(">chainage 1+234.500</text>"), std::string::npos) << strPlot;
+    EXPECT_NE(strPlot.find(">offset [m]</text>"), std::string::npos) << "across the road";
+    poMap->SetPlotChainage(GMP::UNDEFINED_DOUBLE);
+    EXPECT_NE(poMap->ToSvg().find(">distance [m]</text>"), std::string::npos) << "along a profile";
+}
+
 TEST_F(MapDialogTest, TheFilterAndTheSelectionDecideWhatTheLineLayerDraws)
 {
     std::unique_ptr<ABL::MapDialogC> poMap(MakeMap());
@@ -265,7 +314,7 @@ TEST_F(MapDialogTest, TheJsonAndTheSvgShowWhatTheVisibleLayersDraw)
     EXPECT_TRUE(poGraphics->AddCurve(0, GUI::MapDialogC::MC_Fix, &oLine,
                                      GUI::CurveDrawingInfoC(GUI::CAP_No, 0xffffffffUL, 0xf800, 3)));
     EXPECT_FALSE(poGraphics->AddCurve(0, GUI::MapDialogC::MC_Fix, nullptr, GUI::CurveDrawingInfoC()));
-    EXPECT_TRUE(poGraphics->AddPoint(1, GUI::MapDialogC::MC_Fix, GMP::Point3DC(5.0, 1.0),
+    EXPECT_TRUE(poGraphics->AddPoint(1, GUI::MapDialogC::MC_Fix, GMP::Point3DC(50.0, 50.0),
                                      GUI::BitmapDrawingInfoC(186, GUI::BAP_BottomCentre), StringC(L"A&B")));
     EXPECT_FALSE(poGraphics->AddPoint(1, GUI::MapDialogC::MC_Fix, GMP::Point3DC(), GUI::BitmapDrawingInfoC(186)));
     poMap->ShowLayer(1, false);
@@ -279,14 +328,15 @@ TEST_F(MapDialogTest, TheJsonAndTheSvgShowWhatTheVisibleLayersDraw)
     EXPECT_NE(strJson.find("\"coords\":[[0,0],[10,0]],\"bitmap\":65535,\"colour\":63488,\"width\":3"),
               std::string::npos)
         << strJson;
-    EXPECT_NE(strJson.find("\"coords\":[[5,1]],\"bitmap\":186"), std::string::npos) << strJson;
+    EXPECT_NE(strJson.find("\"coords\":[[50,50]],\"bitmap\":186"), std::string::npos) << strJson;
     EXPECT_EQ(strJson.find("P<1>"), std::string::npos) << "a hidden layer is not drawn";
 
     const std::string strSvg = poMap->ToSvg();
     EXPECT_EQ(strSvg.rfind("<?xml", 0), 0u);
     EXPECT_NE(strSvg.find("class=\"lines selected\""), std::string::npos);
-    EXPECT_NE(strSvg.find(">A&amp;B</text>"), std::string::npos);
-    EXPECT_NE(strSvg.find("stroke=\"#ff0000\" stroke-width=\"3\""), std::string::npos);
+    EXPECT_NE(strSvg.find(">A&amp;B</text>"), std::string::npos) << strSvg;
+    EXPECT_NE(strSvg.find("<polyline class=\"halo\""), std::string::npos) << "the selection over a light halo";
+    EXPECT_NE(strSvg.find("stroke=\"#ff0000\" stroke-width=\"2\""), std::string::npos) << strSvg;
     EXPECT_NE(strSvg.find("class=\"scalebar\""), std::string::npos);
     EXPECT_NE(strSvg.find("class=\"north\""), std::string::npos);
     poMap->SetPlotMode(true);

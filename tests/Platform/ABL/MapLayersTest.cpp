@@ -5,10 +5,12 @@
 #include "ABL/DbPointMapItemC.h"
 #include "ABL/GraphicsLayerC.h"
 #include "ABL/MapDialogC.h"
+#include "ABL/PointStoreC.h"
 #include "GMP/LineC.h"
 #include "OBS/SubjectC.h"
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
+#include "ODM/DbGenericResultC.h"
 #include "ODM/DbPointS.h"
 #include "ODM/DbStorageC.h"
 #include "ODM/JobInfoC.h"
@@ -376,7 +378,7 @@ TEST_F(MapLayersTest, TheSvgShowsEachLayerAndTheSelectionInTheirColours)
     // their own colours.
     EXPECT_NE(strSvg.find("<g class=\"areas selected\" data-layer=\"3\" data-tag=\"" + std::to_string(m_ulPond) +
                           "\"><polygon points=\"128,32 192,32 192,-32 128,-32\" fill=\"#ff0000\" fill-opacity=\"0.2\" "
-                          "stroke=\"#ff0000\" stroke-width=\"3\"/>"),
+                          "stroke=\"#ff0000\" stroke-width=\"2\" stroke-linejoin=\"round\"/>"),
               std::string::npos)
         << strSvg;
     EXPECT_NE(strSvg.find("<g class=\"lines\" data-layer=\"2\" data-tag=\"" + std::to_string(m_ulKerb) +
@@ -384,10 +386,10 @@ TEST_F(MapLayersTest, TheSvgShowsEachLayerAndTheSelectionInTheirColours)
               std::string::npos)
         << strSvg;
     EXPECT_NE(strSvg.find("<g class=\"points\" data-layer=\"1\" data-tag=\"" + std::to_string(m_ulP1) +
-                          "\"><circle cx=\"0\" cy=\"160\" r=\"3\" fill=\"#000000\""),
+                          "\"><use xlink:href=\"#sym-point\" x=\"0\" y=\"160\" data-bitmap=\"1\"/>"),
               std::string::npos)
         << strSvg;
-    EXPECT_NE(strSvg.find("stroke=\"#ff00ff\" stroke-width=\"1\" stroke-dasharray=\"4 4 8 16\"/>"), std::string::npos)
+    EXPECT_NE(strSvg.find("stroke=\"#ff00ff\" stroke-width=\"1\" stroke-linejoin=\"round\" stroke-dasharray=\"4 4 8 16\"/>"), std::string::npos)
         << strSvg;
     const std::string strJson = poMap->DescribeJson();
     EXPECT_NE(strJson.find("{\"id\":3,\"kind\":\"areas\",\"visible\":true,\"selectable\":true,\"selection\":[" +
@@ -395,5 +397,34 @@ TEST_F(MapLayersTest, TheSvgShowsEachLayerAndTheSelectionInTheirColours)
               std::string::npos)
         << strJson;
     EXPECT_NE(strJson.find("\"pattern\":65295"), std::string::npos) << strJson;
+}
+
+// In the picture a station point and a measured point each have their symbol, told by the
+// records they own; the screen keeps the layer's bitmap for every point.
+TEST_F(MapLayersTest, ThePictureTellsStationsAndMeasuredPointsFromJobPoints)
+{
+    m_oJob.CreateRecord(ODM::DbObjectC(&m_oJob, ODM::OK_Point, m_ulP1), ABL::PointStoreC::STATION_TABLE);
+    m_oJob.CreateRecord(ODM::DbObjectC(&m_oJob, ODM::OK_Point, m_ulP2), ABL::PointStoreC::MEAS_TABLE);
+    std::unique_ptr<ABL::MapDialogC> poMap = MakeMap();
+    poMap->ShowExtent(GUI::MapExtentC(-10, -25, 110, 50));
+    const std::string strSvg = poMap->ToSvg();
+    struct CaseS
+    {
+        unsigned long ulPoint;
+        const char* pszSymbol;
+    };
+    for (const CaseS& oCase : {CaseS{m_ulP1, "sym-station"}, CaseS{m_ulP2, "sym-measured"}, CaseS{m_ulP4, "sym-point"}})
+    {
+        SCOPED_TRACE(oCase.pszSymbol);
+        EXPECT_NE(strSvg.find("data-tag=\"" + std::to_string(oCase.ulPoint) + "\"><use xlink:href=\"#" +
+                              oCase.pszSymbol + "\""),
+                  std::string::npos)
+            << strSvg;
+    }
+    EXPECT_NE(strSvg.find(">station</text>"), std::string::npos) << "named in the legend";
+    EXPECT_NE(strSvg.find(">measured point</text>"), std::string::npos);
+    const std::string strJson = poMap->DescribeJson();
+    EXPECT_EQ(strJson.find("\"bitmap\":2,"), std::string::npos) << strJson;
+    EXPECT_EQ(strJson.find("\"bitmap\":3,"), std::string::npos) << strJson;
 }
 } // namespace

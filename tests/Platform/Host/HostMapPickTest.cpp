@@ -70,7 +70,7 @@ TEST_F(HostMapPickTest, ATapOnThePlanPicksTheNearestJobPoint)
     std::ifstream oSvg(m_oFolder / "data" / "map-99003-1-1.svg");
     const std::string strSvg((std::istreambuf_iterator<char>(oSvg)), std::istreambuf_iterator<char>());
     EXPECT_NE(std::string::npos, strSvg.find("class=\"points selected\"")) << strSvg;
-    EXPECT_NE(std::string::npos, strSvg.find("r=\"4\" fill=\"#ff0000\"")) << strSvg;
+    EXPECT_NE(std::string::npos, strSvg.find("<circle class=\"halo\"")) << strSvg;
     EXPECT_EQ(0, vLines.back().get<long>("assertions"));
 }
 } // namespace

@@ -78,6 +78,13 @@ void RoadBaseMapControllerC::DrawCrossSections()
         return;
     }
     poGraphics->RemoveAll();
+    // The picture of the plot names the chainage of its sections.
+    if (ABL::MapDialogC* poMapDialog = GetMapDialog())
+    {
+        KRT::ChainageC oChainage;
+        GetChainage(oChainage);
+        poMapDialog->SetPlotChainage(oChainage.IsValid() ? oChainage.GetDbl() : GMP::UNDEFINED_DOUBLE);
+    }
     const CrossSectionCollectionT* poCollection = GetCrossSectionCollection();
     if (poCollection == nullptr)
     {
@@ -286,6 +293,10 @@ void RoadBaseMapControllerC::DrawProfile()
         return;
     }
     poGraphicsLayer->RemoveAll();
+    if (ABL::MapDialogC* poMapDialog = GetMapDialog())
+    {
+        poMapDialog->SetPlotChainage(GMP::UNDEFINED_DOUBLE);
+    }
     ElementIdentityC oIdentity;
     GetCentrelineIdentity(oIdentity);
     const GMP::RefCountPtrC<KRT::StringlineC> spStringline = poLayer->GetStringline(oIdentity);

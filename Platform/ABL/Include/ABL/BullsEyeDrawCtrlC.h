@@ -3,6 +3,9 @@
 #include "GMP/Point3DC.h"
 #include "GUI/DrawCtrlC.h"
 
+#include <string>
+#include <vector>
+
 namespace GMP
 {
 class SegmentC;
@@ -142,6 +145,11 @@ protected:
 private:
     // The direction (counter-clockwise from east) that points up in the graphic.
     double GetUpDirection() const;
+    // The picture's pieces: the value lines, the orientation reference's mark and the key
+    // of the symbols.
+    std::vector<std::string> ValueLines(bool bBoth, double dDistance) const;
+    std::string ReferenceMark() const;
+    std::string Legend(double dTop) const;
 
     unsigned long m_ulChangeCount = 0;
     long m_lLastChangeId = 0;

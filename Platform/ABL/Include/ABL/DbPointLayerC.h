@@ -15,6 +15,8 @@ public:
     const char* GetKind() const override { return "points"; }
     void Draw(int nMapMode, std::vector<GUI::MapPrimitiveS>& vecOut) override;
     long GetSelectionDetail() const override { return 1; }
+    // A point a station was set up on, or one measured, by the records it owns.
+    unsigned int GetPictureBitmap(const GUI::MapPrimitiveS& oDrawn) const override;
     using DbFeatureLayerC::Reset;
     // The framework's reset of the layer's cached points; the stand-in reads the job anew
     // at each drawing, so only the calls are counted.

@@ -25,6 +25,8 @@ class PointStoreC
 {
 public:
     static constexpr const char* MEAS_TABLE = "TpsMeasurement";
+    // The table of the set-up records a station set-up writes on its station point.
+    static constexpr const char* STATION_TABLE = "TpsStation";
     enum AveragingModeE : short
     {
         AVG_Automatic = 0,

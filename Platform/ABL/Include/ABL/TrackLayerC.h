@@ -26,6 +26,9 @@ public:
 
     const char* GetKind() const override { return "track"; }
     void Draw(int nMapMode, std::vector<GUI::MapPrimitiveS>& vecOut) override;
+    // While an object asks the map to scroll with it: the box of every single position the
+    // layer tracks (the prism with the point it is guided to).
+    GUI::MapExtentC GetFollowedExtent(int nMapMode) override;
 
     // False for a taken id or a null geometry.
     bool AddTrackingObject(const GeometryPtrT& spGeometry, const MapGraphicsDataC& oData, long lId,

@@ -1,4 +1,5 @@
 #pragma once
+#include "ABL/PointStoreC.h"
 #include "Common/StringC.h"
 #include "ODM/DbObjectC.h"
 #include "SensorData/PositionC.h"
@@ -16,7 +17,7 @@ class SurveyModelC;
 class StationSetupC
 {
 public:
-    static constexpr const char* STATION_TABLE = "TpsStation";
+    static constexpr const char* STATION_TABLE = ABL::PointStoreC::STATION_TABLE;
     // The set-up kind of a station on a known point with a known orientation.
     static constexpr short SK_KnownOrientation = 1;
     // How far (metres) a stored point may lie from the set-up's coordinates.

@@ -15,4 +15,6 @@ DistanceUnitE GetDistanceUnit();
 void SetDistanceUnit(DistanceUnitE eUnit);
 // A length in metres expressed in the distance unit.
 double ConvertDistance(double dMetres);
+// The unit's abbreviation as lengths are written with it: "m", "ft" or "sft".
+const wchar_t* GetDistanceUnitName();
 } // namespace GUI

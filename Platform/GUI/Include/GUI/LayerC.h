@@ -66,6 +66,12 @@ public:
     // Whether the names of what the layer draws are shown beside it; on by default.
     bool GetShowLabels() const { return m_bShowLabels; }
     void SetShowLabels(bool bShow) { m_bShowLabels = bShow; }
+    // The bitmap a picture draws for what the layer drew: its own, unless the layer knows
+    // better what the item is.
+    virtual unsigned int GetPictureBitmap(const MapPrimitiveS& oDrawn) const { return oDrawn.unBitmap; }
+    // The box of what the layer asks the map to keep in view in that mode, in plot
+    // coordinates; empty when it follows nothing.
+    virtual MapExtentC GetFollowedExtent(int) { return MapExtentC(); }
     // Whether fitting the view takes in what the layer draws; on by default.
     bool IsUsedForExtent() const { return m_bUsedForExtent; }
     void SetUsedForExtent(bool bUsed) { m_bUsedForExtent = bUsed; }

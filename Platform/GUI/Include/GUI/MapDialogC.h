@@ -5,6 +5,7 @@
 #include "GUI/StandardDialogC.h"
 #include "GMP/EnvelopeC.h"
 #include "GMP/Point3DC.h"
+#include "GMP/UndefinedValue.h"
 #include "OBS/SubjectC.h"
 #include "UTL/ExecuteTesterI.h"
 
@@ -159,6 +160,14 @@ public:
     std::string DescribeText();
     // The map as an SVG picture.
     std::string ToSvg();
+    // What the picture shows: the window, or in plan around what a layer follows, at least
+    // FOLLOWED_SIDE metres across.
+    static constexpr double FOLLOWED_SIDE = 12.0;
+    MapExtentC GetPictureWindow();
+    // The chainage of the cross section shown, for the picture's title; the undefined
+    // marker for none, as for a profile.
+    void SetPlotChainage(double dChainage) { m_dPlotChainage = dChainage; }
+    double GetPlotChainage() const { return m_dPlotChainage; }
 
 private:
     void EnsureWindow();
@@ -181,6 +190,7 @@ private:
     float m_fTappedX = 0.0F;
     float m_fTappedY = 0.0F;
     bool m_bTapped = false;
+    double m_dPlotChainage = GMP::UNDEFINED_DOUBLE;
     OBS::SubjectC m_oSubject;
     MapCommandTableC m_oCommandTable;
     std::vector<ContextMenuItemS> m_vecContextMenu;

@@ -7,4 +7,8 @@ namespace GUI
 // as it stays exact to six digits, and a text safe inside elements and attributes.
 std::string SvgNumber(double dValue);
 std::string SvgEscape(const std::string& strText);
+// A text element of the class, its baseline at the point, anchored there at its start, its
+// middle or its end.
+std::string SvgTextElement(const char* pszClass, double dX, double dY, const char* pszAnchor, double dFontSize,
+                           const std::string& strText);
 } // namespace GUI

@@ -1,0 +1,71 @@
+#pragma once
+#include "GUI/MapDrawingInfo.h"
+#include "GUI/MapExtentC.h"
+#include "GUI/SvgLabelPlacerC.h"
+
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace GUI
+{
+// Writes what a map's layers drew as an SVG picture for people: every area, line and
+// point in a window of plot coordinates, each bitmap as a symbol of its own with a legend
+// of the kinds drawn, the names placed clear of the symbols and of each other (or left
+// out), selected items red over a light halo, a scale bar, in plan a north arrow and in a
+// plot its axes with offset and height in the surveyor's distance unit.
+class MapSvgWriterC
+{
+public:
+    MapSvgWriterC(double dWidth, double dHeight, const MapExtentC& oWindow, bool bMirrored, bool bPlot);
+
+    void SetTitle(const std::string& strTitle) { m_strTitle = strTitle; }
+    // A line written at the top of the picture, as a plot's chainage; none when empty.
+    void SetCaption(const std::string& strCaption) { m_strCaption = strCaption; }
+    // Whether a plot is a cross section, its axis across the road the offset; else a
+    // profile's, the distance along it.
+    void SetCrossSection(bool bCrossSection) { m_bCrossSection = bCrossSection; }
+    // The kind of the layer of an id, as the picture's classes name it.
+    void SetLayerKinds(std::function<std::string(long)> fnKind) { m_fnLayerKind = std::move(fnKind); }
+    std::string Write(const std::vector<MapPrimitiveS>& vecDrawn);
+
+private:
+    typedef std::pair<double, double> ViewPointT;
+    ViewPointT ToView(double dX, double dY) const;
+    bool IsInView(const ViewPointT& oPoint) const;
+    std::string GroupStart(const MapPrimitiveS& oDrawn, const char* pszExtra = "") const;
+    void WriteHalos(const std::vector<MapPrimitiveS>& vecDrawn);
+    void WriteCurves(const std::vector<MapPrimitiveS>& vecDrawn);
+    void WritePoints(const std::vector<MapPrimitiveS>& vecDrawn);
+    void WriteDefinitions();
+    void ReserveFurniture();
+    void WritePointLabels(const std::vector<MapPrimitiveS>& vecDrawn);
+    void WriteCurveLabels(const std::vector<MapPrimitiveS>& vecDrawn);
+    void WriteLegend();
+    void WriteAxes();
+    void WriteCaption();
+    void WriteScaleBar();
+    void WriteNorthArrow();
+    // The corner of the legend that covers the fewest symbols: in plan the top left first,
+    // in a plot (its heights at the left) the top right.
+    SvgLabelPlacerC::BoxS ChooseLegendBox() const;
+    SvgLabelPlacerC::BoxS ScaleBarBox() const;
+
+    double m_dWidth;
+    double m_dHeight;
+    MapExtentC m_oWindow;
+    bool m_bMirrored;
+    bool m_bPlot;
+    std::string m_strTitle;
+    std::string m_strCaption;
+    bool m_bCrossSection = true;
+    std::function<std::string(long)> m_fnLayerKind;
+    // The bitmaps drawn in the view, in the order of their first use.
+    std::vector<unsigned int> m_vecBitmaps;
+    std::vector<SvgLabelPlacerC::BoxS> m_vecSymbolBoxes;
+    SvgLabelPlacerC::BoxS m_oLegend;
+    SvgLabelPlacerC m_oPlacer;
+    std::ostringstream m_oOut;
+};
+} // namespace GUI

@@ -1,0 +1,39 @@
+#pragma once
+#include <string>
+
+namespace GUI
+{
+// How a bitmap of the framework's set looks in a picture: the id of its symbol, the name
+// its legend gives, the SVG of the symbol drawn around its point (0, 0) and the box it
+// covers there, in view pixels.
+struct MapSymbolS
+{
+    unsigned int unBitmap = 0;
+    std::string strId;
+    std::string strName;
+    std::string strShape;
+    double dLeft = -3.0;
+    double dTop = -3.0;
+    double dRight = 3.0;
+    double dBottom = 3.0;
+};
+
+// The bitmaps the maps draw: the job's points (entered, measured, stations), the prism, the antenna, the point to stake,
+// the section nodes (plain and selected) and the marker of a highlighted node or edge.
+enum MapBitmapE : unsigned int
+{
+    MB_JobPoint = 1,
+    MB_MeasuredPoint = 2,
+    MB_Station = 3,
+    MB_Prism = 127,
+    MB_Antenna = 128,
+    MB_SelectedNode = 182,
+    MB_Marker = 184,
+    MB_SectionNode = 186,
+    MB_DesignPeg = 241,
+};
+
+// The symbol of the bitmap; a bitmap the pictures do not know gets a grey diamond of its
+// own, named by its number.
+MapSymbolS GetMapSymbol(unsigned int unBitmap);
+} // namespace GUI

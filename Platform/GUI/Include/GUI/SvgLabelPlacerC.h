@@ -1,0 +1,65 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace GUI
+{
+// Where the texts of a picture go: every symbol, legend and scale takes its box first, and
+// a label is placed in the first of its candidate places whose box stays inside the view
+// and clear of everything placed before; a label with no such place is left out.
+class SvgLabelPlacerC
+{
+public:
+    // A box of view pixels.
+    struct BoxS
+    {
+        double dLeft = 0.0;
+        double dTop = 0.0;
+        double dRight = 0.0;
+        double dBottom = 0.0;
+        bool Overlaps(const BoxS& oOther) const
+        {
+            return dLeft < oOther.dRight && oOther.dLeft < dRight && dTop < oOther.dBottom && oOther.dTop < dBottom;
+        }
+    };
+    // A text's baseline start and how it is anchored there.
+    struct PlaceS
+    {
+        double dX = 0.0;
+        double dY = 0.0;
+        const char* pszAnchor = "start";
+    };
+
+    SvgLabelPlacerC(double dWidth, double dHeight);
+
+    // The box a text of that size takes at the place, as the picture's sans-serif writes it.
+    static BoxS TextBox(const std::string& strText, double dFontSize, const PlaceS& oPlace);
+    // Something labels must not cover.
+    void Reserve(const BoxS& oBox);
+    // The first candidate that fits, which then is taken; false when none does.
+    bool Place(const std::string& strText, double dFontSize, const std::vector<PlaceS>& vecCandidates,
+               PlaceS& oChosen);
+    // The four places around a symbol of that box: right above, right below, left above,
+    // left below.
+    static std::vector<PlaceS> AroundSymbol(const BoxS& oSymbol, double dFontSize);
+    bool IsInside(const BoxS& oBox) const
+    {
+        return oBox.dLeft >= 0.0 && oBox.dTop >= 0.0 && oBox.dRight <= m_dWidth && oBox.dBottom <= m_dHeight;
+    }
+
+private:
+    // The cells of the view a box reaches, so that a place is tested only against what lies
+    // near it: a picture of thousands of points stays quick.
+    static constexpr double CELL = 16.0;
+    void ForEachCell(const BoxS& oBox, const std::function<void(size_t)>& fnCell) const;
+    bool IsFree(const BoxS& oBox) const;
+
+    double m_dWidth;
+    double m_dHeight;
+    size_t m_nColumns;
+    size_t m_nRows;
+    std::vector<BoxS> m_vecTaken;
+    std::vector<std::vector<size_t>> m_vecCells;
+};
+} // namespace GUI

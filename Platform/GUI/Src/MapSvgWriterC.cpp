@@ -1,0 +1,536 @@
+#include "GUI/MapSvgWriterC.h"
+
+#include "Common/StringC.h"
+#include "GUI/DistanceUnit.h"
+#include "GUI/MapSymbols.h"
+#include "GUI/SvgText.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace GUI
+{
+namespace
+{
+constexpr double LABEL_FONT = 9.0;
+constexpr double LEGEND_FONT = 8.0;
+constexpr double LEGEND_ROW = 12.0;
+// The plot's axis bands: the heights at the left, the offsets at the bottom.
+constexpr double AXIS_LEFT = 36.0;
+constexpr double AXIS_BOTTOM = 18.0;
+const char* const SELECTED_COLOUR = "#ff0000";
+const char* const HALO_COLOUR = "#ffb4b4";
+
+// The framework's 16-bit colour (red 5, green 6, blue 5 bits) as an SVG colour.
+std::string SvgColour(unsigned long ulColour)
+{
+    const unsigned uRed = ((ulColour >> 11) & 0x1f) * 255 / 31;
+    const unsigned uGreen = ((ulColour >> 5) & 0x3f) * 255 / 63;
+    const unsigned uBlue = (ulColour & 0x1f) * 255 / 31;
+    char szText[8];
+    std::snprintf(szText, sizeof szText, "#%02x%02x%02x", uRed, uGreen, uBlue);
+    return szText;
+}
+
+// A dash pattern as SVG dashes: the runs of set and clear bits from the lowest, in pixels;
+// nothing for a solid line.
+std::string SvgDashes(unsigned long ulPattern)
+{
+    ulPattern &= SOLID_PATTERN;
+    if (ulPattern == SOLID_PATTERN || ulPattern == 0)
+        return std::string();
+    // Start on a set bit after a clear one, so that the runs begin with a dash.
+    int nStart = 0;
+    while (!(((ulPattern >> nStart) & 1UL) != 0 && ((ulPattern >> ((nStart + 31) % 32)) & 1UL) == 0))
+        ++nStart;
+    std::string strDashes;
+    int nRun = 0;
+    bool bOn = true;
+    for (int i = 0; i < 32; ++i)
+    {
+        const bool bBit = ((ulPattern >> ((nStart + i) % 32)) & 1UL) != 0;
+        if (bBit != bOn)
+        {
+            strDashes += (strDashes.empty() ? "" : " ") + std::to_string(nRun);
+            nRun = 0;
+            bOn = bBit;
+        }
+        ++nRun;
+    }
+    strDashes += " " + std::to_string(nRun);
+    return " stroke-dasharray=\"" + strDashes + "\"";
+}
+
+// A round length: 1, 2 or 5 times a power of ten, at most the limit.
+double RoundLength(double dLimit)
+{
+    if (!(dLimit > 0.0))
+        return 0.0;
+    const double dPower = std::pow(10.0, std::floor(std::log10(dLimit)));
+    for (double dStep : {5.0, 2.0, 1.0})
+        if (dStep * dPower <= dLimit)
+            return dStep * dPower;
+    return dPower;
+}
+
+// The smallest round step (1, 2 or 5 times a power of ten) not below the least.
+double RoundStep(double dLeast)
+{
+    if (!(dLeast > 0.0) || !std::isfinite(dLeast))
+        return 0.0;
+    const double dPower = std::pow(10.0, std::floor(std::log10(dLeast)));
+    for (double dStep : {1.0, 2.0, 5.0})
+        if (dStep * dPower >= dLeast)
+            return dStep * dPower;
+    return 10.0 * dPower;
+}
+
+// A tick's value with as many decimals as its step needs.
+std::string TickText(double dValue, double dStep)
+{
+    const int nDecimals = std::max(0, static_cast<int>(-std::floor(std::log10(dStep) + 1e-9)));
+    char szText[40];
+    std::snprintf(szText, sizeof szText, "%.*f", nDecimals, std::fabs(dValue) < 0.5 * dStep * 1e-6 ? 0.0 : dValue);
+    return szText;
+}
+
+std::string UnitName()
+{
+    return StringC(GetDistanceUnitName()).ToUtf8();
+}
+
+typedef std::pair<double, double> ViewPointT;
+typedef std::pair<ViewPointT, ViewPointT> PieceT;
+
+// The parts of a polyline inside the view rectangle (Liang and Barsky's clipping).
+std::vector<PieceT> ClipToViewRect(const std::vector<ViewPointT>& vecLine, double dWidth, double dHeight)
+{
+    std::vector<PieceT> vecPieces;
+    for (size_t n = 1; n < vecLine.size(); ++n)
+    {
+        const ViewPointT& oFrom = vecLine[n - 1];
+        const double dDx = vecLine[n].first - oFrom.first;
+        const double dDy = vecLine[n].second - oFrom.second;
+        double dEnter = 0.0;
+        double dLeave = 1.0;
+        bool bInside = true;
+        for (const auto& [dP, dQ] : {std::pair{-dDx, oFrom.first}, std::pair{dDx, dWidth - oFrom.first},
+                                     std::pair{-dDy, oFrom.second}, std::pair{dDy, dHeight - oFrom.second}})
+        {
+            if (dP == 0.0)
+            {
+                bInside = bInside && dQ >= 0.0;
+                continue;
+            }
+            const double dT = dQ / dP;
+            if (dP < 0.0)
+                dEnter = std::max(dEnter, dT);
+            else
+                dLeave = std::min(dLeave, dT);
+        }
+        if (bInside && dEnter < dLeave)
+            vecPieces.push_back({{oFrom.first + dEnter * dDx, oFrom.second + dEnter * dDy},
+                                 {oFrom.first + dLeave * dDx, oFrom.second + dLeave * dDy}});
+    }
+    return vecPieces;
+}
+
+// The point that far along the pieces, one after the other.
+ViewPointT AlongPieces(const std::vector<PieceT>& vecPieces, double dDistance)
+{
+    for (const PieceT& oPiece : vecPieces)
+    {
+        const double dLength =
+            std::hypot(oPiece.second.first - oPiece.first.first, oPiece.second.second - oPiece.first.second);
+        if (dDistance <= dLength && dLength > 0.0)
+        {
+            const double dShare = dDistance / dLength;
+            return {oPiece.first.first + dShare * (oPiece.second.first - oPiece.first.first),
+                    oPiece.first.second + dShare * (oPiece.second.second - oPiece.first.second)};
+        }
+        dDistance -= dLength;
+    }
+    return vecPieces.back().second;
+}
+
+SvgLabelPlacerC::BoxS SymbolBox(const MapSymbolS& oSymbol, double dX, double dY)
+{
+    return {dX + oSymbol.dLeft, dY + oSymbol.dTop, dX + oSymbol.dRight, dY + oSymbol.dBottom};
+}
+
+std::string Text(const SvgLabelPlacerC::PlaceS& oPlace, double dFontSize, const char* pszClass,
+                 const std::string& strText)
+{
+    return SvgTextElement(pszClass, oPlace.dX, oPlace.dY, oPlace.pszAnchor, dFontSize, strText);
+}
+} // namespace
+
+MapSvgWriterC::MapSvgWriterC(double dWidth, double dHeight, const MapExtentC& oWindow, bool bMirrored, bool bPlot)
+    : m_dWidth(dWidth), m_dHeight(dHeight), m_oWindow(oWindow), m_bMirrored(bMirrored), m_bPlot(bPlot),
+      m_oPlacer(dWidth, dHeight)
+{
+}
+
+MapSvgWriterC::ViewPointT MapSvgWriterC::ToView(double dX, double dY) const
+{
+    const double dFromLeft = (dX - m_oWindow.GetMinX()) * m_dWidth / m_oWindow.GetWidth();
+    return {m_bMirrored ? m_dWidth - dFromLeft : dFromLeft,
+            (m_oWindow.GetMaxY() - dY) * m_dHeight / m_oWindow.GetHeight()};
+}
+
+bool MapSvgWriterC::IsInView(const ViewPointT& oPoint) const
+{
+    return oPoint.first >= 0.0 && oPoint.first <= m_dWidth && oPoint.second >= 0.0 && oPoint.second <= m_dHeight;
+}
+
+std::string MapSvgWriterC::GroupStart(const MapPrimitiveS& oDrawn, const char* pszExtra) const
+{
+    const std::string strKind = m_fnLayerKind ? m_fnLayerKind(oDrawn.lLayerId) : std::string("layer");
+    return "<g class=\"" + strKind + (oDrawn.bSelected ? " selected" : "") + pszExtra + "\" data-layer=\"" +
+           std::to_string(oDrawn.lLayerId) + "\" data-tag=\"" + std::to_string(oDrawn.lTag) + "\">";
+}
+
+std::string MapSvgWriterC::Write(const std::vector<MapPrimitiveS>& vecDrawn)
+{
+    m_oOut << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           << "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\""
+           << m_dWidth << "\" height=\"" << m_dHeight << "\" viewBox=\"0 0 " << m_dWidth << ' ' << m_dHeight
+           << "\" font-family=\"DejaVu Sans, sans-serif\">\n"
+           << "<title>" << SvgEscape(m_strTitle) << "</title>\n";
+    if (m_oWindow.IsEmpty() || !(m_oWindow.GetWidth() > 0.0) || !(m_oWindow.GetHeight() > 0.0))
+        m_oWindow = MapExtentC(-10.0, -10.0, 10.0, 10.0);
+    for (const MapPrimitiveS& oDrawn : vecDrawn)
+        if (oDrawn.eKind == MapPrimitiveS::PK_Point && !oDrawn.vecCoords.empty() &&
+            IsInView(ToView(oDrawn.vecCoords.front().first, oDrawn.vecCoords.front().second)) &&
+            std::find(m_vecBitmaps.begin(), m_vecBitmaps.end(), oDrawn.unBitmap) == m_vecBitmaps.end())
+            m_vecBitmaps.push_back(oDrawn.unBitmap);
+    WriteDefinitions();
+    m_oOut << "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
+    WriteHalos(vecDrawn);
+    WriteCurves(vecDrawn);
+    WritePoints(vecDrawn);
+    ReserveFurniture();
+    if (m_bPlot)
+        WriteAxes();
+    WriteCaption();
+    WritePointLabels(vecDrawn);
+    WriteCurveLabels(vecDrawn);
+    WriteLegend();
+    WriteScaleBar();
+    if (!m_bPlot)
+        WriteNorthArrow();
+    m_oOut << "</svg>\n";
+    return m_oOut.str();
+}
+
+void MapSvgWriterC::WriteDefinitions()
+{
+    if (m_vecBitmaps.empty())
+        return;
+    m_oOut << "<defs>\n";
+    for (unsigned int unBitmap : m_vecBitmaps)
+    {
+        const MapSymbolS oSymbol = GetMapSymbol(unBitmap);
+        m_oOut << "<g id=\"" << oSymbol.strId << "\" class=\"symbol\" data-bitmap=\"" << unBitmap
+               << "\" data-name=\"" << SvgEscape(oSymbol.strName) << "\" data-box=\"" << SvgNumber(oSymbol.dLeft) << ' '
+               << SvgNumber(oSymbol.dTop) << ' ' << SvgNumber(oSymbol.dRight) << ' ' << SvgNumber(oSymbol.dBottom)
+               << "\">" << oSymbol.strShape << "</g>\n";
+    }
+    m_oOut << "</defs>\n";
+}
+
+// Beneath everything, so that a neighbour stays visible over a selected item's halo.
+void MapSvgWriterC::WriteHalos(const std::vector<MapPrimitiveS>& vecDrawn)
+{
+    m_oOut << "<g class=\"halos\">";
+    for (const MapPrimitiveS& oDrawn : vecDrawn)
+    {
+        if (!oDrawn.bSelected || oDrawn.vecCoords.empty())
+            continue;
+        if (oDrawn.eKind == MapPrimitiveS::PK_Point)
+        {
+            const ViewPointT oAt = ToView(oDrawn.vecCoords.front().first, oDrawn.vecCoords.front().second);
+            m_oOut << "<circle class=\"halo\" cx=\"" << SvgNumber(oAt.first) << "\" cy=\"" << SvgNumber(oAt.second)
+                   << "\" r=\"8\" fill=\"" << HALO_COLOUR << "\"/>";
+            continue;
+        }
+        m_oOut << "<polyline class=\"halo\" points=\"";
+        for (size_t j = 0; j < oDrawn.vecCoords.size(); ++j)
+        {
+            const ViewPointT oAt = ToView(oDrawn.vecCoords[j].first, oDrawn.vecCoords[j].second);
+            m_oOut << (j ? " " : "") << SvgNumber(oAt.first) << ',' << SvgNumber(oAt.second);
+        }
+        if (oDrawn.eKind == MapPrimitiveS::PK_Area)
+        {
+            const ViewPointT oAt = ToView(oDrawn.vecCoords.front().first, oDrawn.vecCoords.front().second);
+            m_oOut << ' ' << SvgNumber(oAt.first) << ',' << SvgNumber(oAt.second);
+        }
+        m_oOut << "\" fill=\"none\" stroke=\"" << HALO_COLOUR << "\" stroke-width=\"" << oDrawn.unWidth + 6
+               << "\" stroke-linejoin=\"round\" stroke-linecap=\"round\"/>";
+    }
+    m_oOut << "</g>\n";
+}
+
+void MapSvgWriterC::WriteCurves(const std::vector<MapPrimitiveS>& vecDrawn)
+{
+    for (const MapPrimitiveS& oDrawn : vecDrawn)
+    {
+        if (oDrawn.eKind == MapPrimitiveS::PK_Point || oDrawn.vecCoords.empty())
+            continue;
+        const std::string strColour = oDrawn.bSelected ? SELECTED_COLOUR : SvgColour(oDrawn.ulColour);
+        const bool bArea = oDrawn.eKind == MapPrimitiveS::PK_Area;
+        m_oOut << GroupStart(oDrawn) << '<' << (bArea ? "polygon" : "polyline") << " points=\"";
+        for (size_t j = 0; j < oDrawn.vecCoords.size(); ++j)
+        {
+            const ViewPointT oAt = ToView(oDrawn.vecCoords[j].first, oDrawn.vecCoords[j].second);
+            m_oOut << (j ? " " : "") << SvgNumber(oAt.first) << ',' << SvgNumber(oAt.second);
+        }
+        m_oOut << "\" fill=\"" << (bArea ? strColour + "\" fill-opacity=\"0.2" : std::string("none")) << "\" stroke=\""
+               << strColour << "\" stroke-width=\"" << oDrawn.unWidth + (oDrawn.bSelected ? 1 : 0)
+               << "\" stroke-linejoin=\"round\"" << SvgDashes(oDrawn.ulPattern) << "/></g>\n";
+    }
+}
+
+// Over the lines, so that no line hides a point; each symbol's box is kept from labels.
+void MapSvgWriterC::WritePoints(const std::vector<MapPrimitiveS>& vecDrawn)
+{
+    for (const MapPrimitiveS& oDrawn : vecDrawn)
+    {
+        if (oDrawn.eKind != MapPrimitiveS::PK_Point || oDrawn.vecCoords.empty())
+            continue;
+        const ViewPointT oAt = ToView(oDrawn.vecCoords.front().first, oDrawn.vecCoords.front().second);
+        if (!IsInView(oAt))
+            continue;
+        const MapSymbolS oSymbol = GetMapSymbol(oDrawn.unBitmap);
+        m_vecSymbolBoxes.push_back(SymbolBox(oSymbol, oAt.first, oAt.second));
+        m_oPlacer.Reserve(m_vecSymbolBoxes.back());
+        m_oOut << GroupStart(oDrawn) << "<use xlink:href=\"#" << oSymbol.strId << "\" x=\"" << SvgNumber(oAt.first)
+               << "\" y=\"" << SvgNumber(oAt.second) << "\" data-bitmap=\"" << oDrawn.unBitmap << "\"/></g>\n";
+    }
+}
+
+void MapSvgWriterC::ReserveFurniture()
+{
+    m_oLegend = ChooseLegendBox();
+    m_oPlacer.Reserve(m_oLegend);
+    m_oPlacer.Reserve(ScaleBarBox());
+    if (!m_bPlot)
+        m_oPlacer.Reserve({m_dWidth - 24.0, 2.0, m_dWidth - 4.0, 36.0});
+}
+
+void MapSvgWriterC::WritePointLabels(const std::vector<MapPrimitiveS>& vecDrawn)
+{
+    for (const MapPrimitiveS& oDrawn : vecDrawn)
+    {
+        if (oDrawn.eKind != MapPrimitiveS::PK_Point || oDrawn.vecCoords.empty() || oDrawn.strLabel.empty())
+            continue;
+        const ViewPointT oAt = ToView(oDrawn.vecCoords.front().first, oDrawn.vecCoords.front().second);
+        if (!IsInView(oAt))
+            continue;
+        const SvgLabelPlacerC::BoxS oBox = SymbolBox(GetMapSymbol(oDrawn.unBitmap), oAt.first, oAt.second);
+        SvgLabelPlacerC::PlaceS oPlace;
+        if (m_oPlacer.Place(oDrawn.strLabel, LABEL_FONT, SvgLabelPlacerC::AroundSymbol(oBox, LABEL_FONT), oPlace))
+            m_oOut << GroupStart(oDrawn, " name") << Text(oPlace, LABEL_FONT, "label", oDrawn.strLabel) << "</g>\n";
+    }
+}
+
+// A line's name goes above or below it at one of a few places along its part in view, an
+// area's in its middle.
+void MapSvgWriterC::WriteCurveLabels(const std::vector<MapPrimitiveS>& vecDrawn)
+{
+    for (const MapPrimitiveS& oDrawn : vecDrawn)
+    {
+        if (oDrawn.eKind == MapPrimitiveS::PK_Point || oDrawn.strLabel.empty())
+            continue;
+        std::vector<ViewPointT> vecView;
+        for (const auto& oCoord : oDrawn.vecCoords)
+            vecView.push_back(ToView(oCoord.first, oCoord.second));
+        std::vector<SvgLabelPlacerC::PlaceS> vecCandidates;
+        if (oDrawn.eKind == MapPrimitiveS::PK_Area)
+        {
+            MapExtentC oBox;
+            for (const ViewPointT& oAt : vecView)
+                oBox.Add(oAt.first, oAt.second);
+            vecCandidates.push_back({oBox.GetCentreX(), oBox.GetCentreY() + 3.0, "middle"});
+        }
+        const std::vector<std::pair<ViewPointT, ViewPointT>> vecPieces = ClipToViewRect(vecView, m_dWidth, m_dHeight);
+        double dLength = 0.0;
+        for (const auto& oPiece : vecPieces)
+            dLength += std::hypot(oPiece.second.first - oPiece.first.first, oPiece.second.second - oPiece.first.second);
+        for (double dShare : {0.5, 0.3, 0.7, 0.15, 0.85})
+        {
+            if (!(dLength > 0.0))
+                break;
+            // Beside a steep line, above or below a flat one.
+            const ViewPointT oAt = AlongPieces(vecPieces, dShare * dLength);
+            const ViewPointT oOn = AlongPieces(vecPieces, std::min(dLength, dShare * dLength + 2.0));
+            const SvgLabelPlacerC::PlaceS aAbove[] = {{oAt.first, oAt.second - 4.0, "middle"},
+                                                       {oAt.first, oAt.second + 11.0, "middle"}};
+            const SvgLabelPlacerC::PlaceS aBeside[] = {{oAt.first + 5.0, oAt.second + 3.0, "start"},
+                                                        {oAt.first - 5.0, oAt.second + 3.0, "end"}};
+            const bool bSteep = std::fabs(oOn.second - oAt.second) > std::fabs(oOn.first - oAt.first);
+            for (const auto* paPlaces : {bSteep ? aBeside : aAbove, bSteep ? aAbove : aBeside})
+                vecCandidates.insert(vecCandidates.end(), paPlaces, paPlaces + 2);
+        }
+        SvgLabelPlacerC::PlaceS oPlace;
+        if (m_oPlacer.Place(oDrawn.strLabel, LABEL_FONT, vecCandidates, oPlace))
+            m_oOut << GroupStart(oDrawn, " name") << Text(oPlace, LABEL_FONT, "label", oDrawn.strLabel) << "</g>\n";
+    }
+}
+
+SvgLabelPlacerC::BoxS MapSvgWriterC::ChooseLegendBox() const
+{
+    if (m_vecBitmaps.empty())
+        return {};
+    size_t nLongest = 0;
+    for (unsigned int unBitmap : m_vecBitmaps)
+        nLongest = std::max(nLongest, GetMapSymbol(unBitmap).strName.size());
+    const double dWidth = 24.0 + SvgLabelPlacerC::TextBox(std::string(nLongest, 'x'), LEGEND_FONT, {}).dRight;
+    const double dHeight = 4.0 + LEGEND_ROW * static_cast<double>(m_vecBitmaps.size());
+    const double dRight = m_dWidth - 2.0 - dWidth;
+    // Below the north arrow at the top right, above the scale bar or the offset axis at the bottom.
+    const double dBottom = m_dHeight - (m_bPlot ? AXIS_BOTTOM : 0.0) - 2.0 - dHeight;
+    const std::vector<std::pair<double, double>> vecCorners =
+        m_bPlot ? std::vector<std::pair<double, double>>{{dRight, 2.0}, {dRight, dBottom}}
+                : std::vector<std::pair<double, double>>{{2.0, 2.0}, {dRight, 38.0}, {dRight, dBottom}};
+    SvgLabelPlacerC::BoxS oBest;
+    size_t nBest = m_vecSymbolBoxes.size() + 1;
+    for (const auto& [dLeft, dTop] : vecCorners)
+    {
+        const SvgLabelPlacerC::BoxS oBox{dLeft, dTop, dLeft + dWidth, dTop + dHeight};
+        const size_t nCovered = static_cast<size_t>(std::count_if(
+            m_vecSymbolBoxes.begin(), m_vecSymbolBoxes.end(),
+            [&oBox](const SvgLabelPlacerC::BoxS& oSymbol) { return oSymbol.Overlaps(oBox); }));
+        if (nCovered < nBest)
+        {
+            oBest = oBox;
+            nBest = nCovered;
+        }
+    }
+    return oBest;
+}
+
+void MapSvgWriterC::WriteLegend()
+{
+    if (m_vecBitmaps.empty())
+        return;
+    const SvgLabelPlacerC::BoxS& oBox = m_oLegend;
+    m_oOut << "<g class=\"legend\"><rect x=\"" << SvgNumber(oBox.dLeft) << "\" y=\"" << SvgNumber(oBox.dTop)
+           << "\" width=\"" << SvgNumber(oBox.dRight - oBox.dLeft) << "\" height=\""
+           << SvgNumber(oBox.dBottom - oBox.dTop) << "\" fill=\"#ffffff\" fill-opacity=\"0.85\" stroke=\"#a0a0a0\"/>";
+    double dRow = oBox.dTop + 2.0 + 0.5 * LEGEND_ROW;
+    for (unsigned int unBitmap : m_vecBitmaps)
+    {
+        const MapSymbolS oSymbol = GetMapSymbol(unBitmap);
+        // The symbol's box centred in its cell.
+        const double dX = oBox.dLeft + 10.0 - 0.5 * (oSymbol.dLeft + oSymbol.dRight);
+        const double dY = dRow - 0.5 * (oSymbol.dTop + oSymbol.dBottom);
+        m_oOut << "<use xlink:href=\"#" << oSymbol.strId << "\" x=\"" << SvgNumber(dX) << "\" y=\"" << SvgNumber(dY)
+               << "\" data-bitmap=\"" << unBitmap << "\"/>"
+               << Text({oBox.dLeft + 20.0, dRow + 3.0, "start"}, LEGEND_FONT, "legend-text", oSymbol.strName);
+        dRow += LEGEND_ROW;
+    }
+    m_oOut << "</g>\n";
+}
+
+SvgLabelPlacerC::BoxS MapSvgWriterC::ScaleBarBox() const
+{
+    const double dLeft = m_bPlot ? AXIS_LEFT + 4.0 : 6.0;
+    const double dBottom = m_bPlot ? m_dHeight - AXIS_BOTTOM - 2.0 : m_dHeight - 4.0;
+    return {dLeft, dBottom - 22.0, dLeft + 0.25 * m_dWidth + 8.0, dBottom};
+}
+
+// A round length of at most a quarter of the picture, in the surveyor's distance unit.
+void MapSvgWriterC::WriteScaleBar()
+{
+    const double dUnitsPerPixel = ConvertDistance(m_oWindow.GetWidth()) / m_dWidth;
+    const double dBar = RoundLength(dUnitsPerPixel * m_dWidth * 0.25);
+    const double dBarPx = dUnitsPerPixel > 0.0 ? dBar / dUnitsPerPixel : 0.0;
+    const SvgLabelPlacerC::BoxS oBox = ScaleBarBox();
+    const double dX = oBox.dLeft + 4.0;
+    const double dY = oBox.dBottom - 6.0;
+    m_oOut << "<g class=\"scalebar\"><line x1=\"" << SvgNumber(dX) << "\" y1=\"" << SvgNumber(dY) << "\" x2=\""
+           << SvgNumber(dX + dBarPx) << "\" y2=\"" << SvgNumber(dY) << "\" stroke=\"#000000\" stroke-width=\"2\"/>"
+           << "<line x1=\"" << SvgNumber(dX) << "\" y1=\"" << SvgNumber(dY - 3.0) << "\" x2=\"" << SvgNumber(dX)
+           << "\" y2=\"" << SvgNumber(dY + 3.0) << "\" stroke=\"#000000\"/><line x1=\"" << SvgNumber(dX + dBarPx)
+           << "\" y1=\"" << SvgNumber(dY - 3.0) << "\" x2=\"" << SvgNumber(dX + dBarPx) << "\" y2=\""
+           << SvgNumber(dY + 3.0) << "\" stroke=\"#000000\"/>"
+           << Text({dX, dY - 5.0, "start"}, LABEL_FONT, "scale", SvgNumber(dBar) + " " + UnitName()) << "</g>\n";
+}
+
+void MapSvgWriterC::WriteNorthArrow()
+{
+    m_oOut << "<g class=\"north\"><polygon points=\"" << m_dWidth - 14 << ",4 " << m_dWidth - 20 << ",20 "
+           << m_dWidth - 14 << ",16 " << m_dWidth - 8 << ",20\" fill=\"#000000\"/>"
+           << Text({m_dWidth - 14.0, 32.0, "middle"}, LABEL_FONT, "north-text", "N") << "</g>\n";
+}
+
+void MapSvgWriterC::WriteCaption()
+{
+    if (m_strCaption.empty())
+        return;
+    SvgLabelPlacerC::PlaceS oPlace;
+    const double dLeft = m_bPlot ? AXIS_LEFT + 4.0 : 4.0;
+    if (m_oPlacer.Place(m_strCaption, LABEL_FONT,
+                        {{0.5 * (dLeft + m_dWidth), 11.0, "middle"}, {dLeft, 24.0, "start"}, {dLeft, 11.0, "start"}},
+                        oPlace))
+        m_oOut << Text(oPlace, LABEL_FONT, "caption", m_strCaption) << '\n';
+}
+
+// Offsets (or a profile's distances) along the bottom, heights along the left, at round steps of the surveyor's
+// distance unit at least 40 and 24 pixels apart.
+void MapSvgWriterC::WriteAxes()
+{
+    const double dUnitsPerMetre = ConvertDistance(1.0);
+    const double dBottomY = m_dHeight - AXIS_BOTTOM;
+    const std::string strUnit = UnitName();
+    m_oOut << "<g class=\"axes\"><rect x=\"0\" y=\"0\" width=\"" << AXIS_LEFT << "\" height=\"" << m_dHeight
+           << "\" fill=\"#ffffff\" fill-opacity=\"0.75\"/><rect x=\"0\" y=\"" << dBottomY << "\" width=\"" << m_dWidth
+           << "\" height=\"" << AXIS_BOTTOM << "\" fill=\"#ffffff\" fill-opacity=\"0.75\"/><line x1=\"" << AXIS_LEFT
+           << "\" y1=\"0\" x2=\"" << AXIS_LEFT << "\" y2=\"" << dBottomY << "\" stroke=\"#000000\"/><line x1=\""
+           << AXIS_LEFT << "\" y1=\"" << dBottomY << "\" x2=\"" << m_dWidth << "\" y2=\"" << dBottomY
+           << "\" stroke=\"#000000\"/>";
+    // The axis names first, so that a tick's value gives way to them.
+    SvgLabelPlacerC::PlaceS oPlace;
+    const std::string strOffset = (m_bCrossSection ? "offset [" : "distance [") + strUnit + "]";
+    if (m_oPlacer.Place(strOffset, LEGEND_FONT, {{m_dWidth - 3.0, dBottomY - 4.0, "end"}}, oPlace))
+        m_oOut << Text(oPlace, LEGEND_FONT, "axis-name", strOffset);
+    const std::string strHeight = "height [" + strUnit + "]";
+    if (m_oPlacer.Place(strHeight, LEGEND_FONT, {{AXIS_LEFT + 3.0, 10.0, "start"}}, oPlace))
+        m_oOut << Text(oPlace, LEGEND_FONT, "axis-name", strHeight);
+    // The ticks' values own their bands: a symbol beneath gives way to them, not they to it.
+    SvgLabelPlacerC oTicks(m_dWidth, m_dHeight);
+    const double dMinX = m_oWindow.GetMinX() * dUnitsPerMetre;
+    const double dMaxX = m_oWindow.GetMaxX() * dUnitsPerMetre;
+    const double dStepX = RoundStep((dMaxX - dMinX) * 40.0 / m_dWidth);
+    for (double dTick = std::ceil(dMinX / dStepX) * dStepX; dStepX > 0.0 && dTick <= dMaxX; dTick += dStepX)
+    {
+        const double dX = ToView(dTick / dUnitsPerMetre, 0.0).first;
+        if (dX < AXIS_LEFT)
+            continue;
+        m_oOut << "<line x1=\"" << SvgNumber(dX) << "\" y1=\"" << dBottomY << "\" x2=\"" << SvgNumber(dX)
+               << "\" y2=\"" << dBottomY + 4.0 << "\" stroke=\"#000000\"/>";
+        const std::string strTick = TickText(dTick, dStepX);
+        if (oTicks.Place(strTick, LEGEND_FONT, {{dX, m_dHeight - 3.0, "middle"}}, oPlace))
+            m_oOut << Text(oPlace, LEGEND_FONT, "tick", strTick);
+    }
+    const double dMinY = m_oWindow.GetMinY() * dUnitsPerMetre;
+    const double dMaxY = m_oWindow.GetMaxY() * dUnitsPerMetre;
+    const double dStepY = RoundStep((dMaxY - dMinY) * 24.0 / m_dHeight);
+    for (double dTick = std::ceil(dMinY / dStepY) * dStepY; dStepY > 0.0 && dTick <= dMaxY; dTick += dStepY)
+    {
+        const double dY = ToView(m_oWindow.GetMinX(), dTick / dUnitsPerMetre).second;
+        if (dY > dBottomY)
+            continue;
+        m_oOut << "<line x1=\"" << AXIS_LEFT - 4.0 << "\" y1=\"" << SvgNumber(dY) << "\" x2=\"" << AXIS_LEFT
+               << "\" y2=\"" << SvgNumber(dY) << "\" stroke=\"#000000\"/>";
+        const std::string strTick = TickText(dTick, dStepY);
+        if (oTicks.Place(strTick, LEGEND_FONT, {{AXIS_LEFT - 6.0, dY + 3.0, "end"}}, oPlace))
+            m_oOut << Text(oPlace, LEGEND_FONT, "tick", strTick);
+    }
+    m_oOut << "</g>\n";
+    m_oPlacer.Reserve({0.0, 0.0, AXIS_LEFT, m_dHeight});
+    m_oPlacer.Reserve({0.0, dBottomY, m_dWidth, m_dHeight});
+}
+} // namespace GUI

@@ -1,0 +1,56 @@
+#include "GUI/MapSymbols.h"
+
+namespace GUI
+{
+MapSymbolS GetMapSymbol(unsigned int unBitmap)
+{
+    switch (unBitmap)
+    {
+    case MB_JobPoint:
+        return {unBitmap, "sym-point", "job point", "<circle r=\"2.5\" fill=\"#000000\"/>", -2.5, -2.5, 2.5, 2.5};
+    case MB_MeasuredPoint:
+        // A cross, as a point in the field book.
+        return {unBitmap, "sym-measured", "measured point",
+                "<path d=\"M-3,-3 L3,3 M-3,3 L3,-3\" stroke=\"#0050c0\" stroke-width=\"1.8\"/>", -4.0, -4.0, 4.0, 4.0};
+    case MB_Station:
+        // The surveyor's triangle round the station mark.
+        return {unBitmap, "sym-station", "station",
+                "<path d=\"M0,-6 L5.2,3 L-5.2,3 Z\" fill=\"#ffffff\" stroke=\"#000000\" stroke-width=\"1.5\"/>"
+                "<circle r=\"1.2\" fill=\"#000000\"/>",
+                -6.0, -7.0, 6.0, 4.0};
+    case MB_Prism:
+        // A reflector: a triangle in a ring.
+        return {unBitmap, "sym-prism", "prism",
+                "<circle r=\"5\" fill=\"#ffffff\" stroke=\"#c00000\" stroke-width=\"1.5\"/>"
+                "<path d=\"M0,-3 L2.6,1.8 L-2.6,1.8 Z\" fill=\"#c00000\"/>",
+                -6.0, -6.0, 6.0, 6.0};
+    case MB_Antenna:
+        return {unBitmap, "sym-antenna", "antenna",
+                "<circle r=\"5\" fill=\"#ffffff\" stroke=\"#c00000\" stroke-width=\"1.5\"/>"
+                "<path d=\"M-3,0 H3 M0,-3 V3\" stroke=\"#c00000\" stroke-width=\"1.5\"/>",
+                -6.0, -6.0, 6.0, 6.0};
+    case MB_DesignPeg:
+        // A peg standing on its point.
+        return {unBitmap, "sym-peg", "point to stake",
+                "<path d=\"M0,0 L-4.5,-10 L4.5,-10 Z\" fill=\"#00a000\" stroke=\"#004000\"/>"
+                "<circle r=\"1.5\" fill=\"#004000\"/>",
+                -5.5, -11.0, 5.5, 2.0};
+    case MB_SectionNode:
+        return {unBitmap, "sym-node", "section node",
+                "<circle r=\"2.5\" fill=\"#ffffff\" stroke=\"#303030\"/>", -3.0, -3.0, 3.0, 3.0};
+    case MB_SelectedNode:
+        return {unBitmap, "sym-node-selected", "selected node",
+                "<circle r=\"3.5\" fill=\"#ff0000\" stroke=\"#800000\"/>", -4.0, -4.0, 4.0, 4.0};
+    case MB_Marker:
+        // An arrow pointing down at what it marks.
+        return {unBitmap, "sym-marker", "marker",
+                "<path d=\"M0,-1 L-3.5,-6 L-1.2,-6 L-1.2,-11 L1.2,-11 L1.2,-6 L3.5,-6 Z\" fill=\"#ff8000\" "
+                "stroke=\"#804000\" stroke-width=\"0.5\"/>",
+                -4.0, -12.0, 4.0, 0.0};
+    default: break;
+    }
+    const std::string strNumber = std::to_string(unBitmap);
+    return {unBitmap, "sym-bitmap-" + strNumber, "symbol " + strNumber,
+            "<path d=\"M0,-3.5 L3.5,0 L0,3.5 L-3.5,0 Z\" fill=\"#808080\"/>", -4.0, -4.0, 4.0, 4.0};
+}
+} // namespace GUI

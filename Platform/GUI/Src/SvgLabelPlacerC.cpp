@@ -1,0 +1,99 @@
+#include "GUI/SvgLabelPlacerC.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace GUI
+{
+namespace
+{
+// The advance of a character of the sans-serif the pictures name, in font sizes: generous,
+// so that a real font's text stays inside the box.
+constexpr double CHARACTER_WIDTH = 0.62;
+constexpr double ASCENT = 0.8;
+constexpr double DESCENT = 0.25;
+
+// Characters, not bytes: a UTF-8 continuation byte starts none.
+size_t CharacterCount(const std::string& strText)
+{
+    size_t nCount = 0;
+    for (unsigned char c : strText)
+        if ((c & 0xc0) != 0x80)
+            ++nCount;
+    return nCount;
+}
+} // namespace
+
+SvgLabelPlacerC::SvgLabelPlacerC(double dWidth, double dHeight)
+    : m_dWidth(dWidth), m_dHeight(dHeight), m_nColumns(static_cast<size_t>(std::max(1.0, std::ceil(dWidth / CELL)))),
+      m_nRows(static_cast<size_t>(std::max(1.0, std::ceil(dHeight / CELL)))), m_vecCells(m_nColumns * m_nRows)
+{
+}
+
+void SvgLabelPlacerC::ForEachCell(const BoxS& oBox, const std::function<void(size_t)>& fnCell) const
+{
+    // Only what reaches into the view can meet a label, which stays inside it.
+    if (!(oBox.dRight >= 0.0 && oBox.dLeft <= m_dWidth && oBox.dBottom >= 0.0 && oBox.dTop <= m_dHeight))
+        return;
+    auto Index = [](double dAt, size_t nCount) {
+        return std::min(nCount - 1, static_cast<size_t>(std::max(0.0, dAt / CELL)));
+    };
+    for (size_t nRow = Index(oBox.dTop, m_nRows); nRow <= Index(oBox.dBottom, m_nRows); ++nRow)
+        for (size_t nColumn = Index(oBox.dLeft, m_nColumns); nColumn <= Index(oBox.dRight, m_nColumns); ++nColumn)
+            fnCell(nRow * m_nColumns + nColumn);
+}
+
+void SvgLabelPlacerC::Reserve(const BoxS& oBox)
+{
+    m_vecTaken.push_back(oBox);
+    ForEachCell(oBox, [this](size_t nCell) { m_vecCells[nCell].push_back(m_vecTaken.size() - 1); });
+}
+
+bool SvgLabelPlacerC::IsFree(const BoxS& oBox) const
+{
+    bool bFree = true;
+    ForEachCell(oBox, [&](size_t nCell) {
+        for (size_t nTaken : m_vecCells[nCell])
+            bFree = bFree && !oBox.Overlaps(m_vecTaken[nTaken]);
+    });
+    return bFree;
+}
+
+SvgLabelPlacerC::BoxS SvgLabelPlacerC::TextBox(const std::string& strText, double dFontSize, const PlaceS& oPlace)
+{
+    const double dWidth = CHARACTER_WIDTH * dFontSize * static_cast<double>(CharacterCount(strText));
+    double dLeft = oPlace.dX;
+    if (std::strcmp(oPlace.pszAnchor, "middle") == 0)
+        dLeft -= 0.5 * dWidth;
+    else if (std::strcmp(oPlace.pszAnchor, "end") == 0)
+        dLeft -= dWidth;
+    return BoxS{dLeft, oPlace.dY - ASCENT * dFontSize, dLeft + dWidth, oPlace.dY + DESCENT * dFontSize};
+}
+
+bool SvgLabelPlacerC::Place(const std::string& strText, double dFontSize, const std::vector<PlaceS>& vecCandidates,
+                            PlaceS& oChosen)
+{
+    for (const PlaceS& oPlace : vecCandidates)
+    {
+        const BoxS oBox = TextBox(strText, dFontSize, oPlace);
+        if (!IsInside(oBox) || !IsFree(oBox))
+            continue;
+        Reserve(oBox);
+        oChosen = oPlace;
+        return true;
+    }
+    return false;
+}
+
+std::vector<SvgLabelPlacerC::PlaceS> SvgLabelPlacerC::AroundSymbol(const BoxS& oSymbol, double dFontSize)
+{
+    const double dGap = 1.0;
+    const double dAbove = oSymbol.dTop - dGap - DESCENT * dFontSize;
+    const double dBelow = oSymbol.dBottom + dGap + ASCENT * dFontSize;
+    return {{oSymbol.dRight + dGap, dAbove, "start"},
+            {oSymbol.dRight + dGap, dBelow, "start"},
+            {oSymbol.dLeft - dGap, dAbove, "end"},
+            {oSymbol.dLeft - dGap, dBelow, "end"}};
+}
+} // namespace GUI

@@ -1,0 +1,157 @@
+#include "GUI/MapSvgWriterC.h"
+
+#include "GUI/DistanceUnit.h"
+#include "GUI/MapSymbols.h"
+#include "SvgPictureCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace
+{
+using GUI::MapPrimitiveS;
+
+MapPrimitiveS Point(double dX, double dY, unsigned int unBitmap, const std::string& strLabel = "", long lTag = 0)
+{
+    MapPrimitiveS oDrawn;
+    oDrawn.eKind = MapPrimitiveS::PK_Point;
+    oDrawn.lLayerId = 3;
+    oDrawn.lTag = lTag;
+    oDrawn.vecCoords = {{dX, dY}};
+    oDrawn.unBitmap = unBitmap;
+    oDrawn.strLabel = strLabel;
+    return oDrawn;
+}
+
+MapPrimitiveS Line(double dY, bool bSelected, const std::string& strLabel, long lTag)
+{
+    MapPrimitiveS oDrawn;
+    oDrawn.eKind = MapPrimitiveS::PK_Curve;
+    oDrawn.lLayerId = 2;
+    oDrawn.lTag = lTag;
+    oDrawn.vecCoords = {{-100.0, dY}, {100.0, dY}};
+    oDrawn.ulColour = GUI::BLUE;
+    oDrawn.strLabel = strLabel;
+    oDrawn.bSelected = bSelected;
+    return oDrawn;
+}
+
+std::string Write(const std::vector<MapPrimitiveS>& vecDrawn, bool bPlot = false)
+{
+    GUI::MapSvgWriterC oWriter(320.0, 240.0, GUI::MapExtentC(-40.0, -30.0, 40.0, 30.0), false, bPlot);
+    oWriter.SetLayerKinds([](long lId) { return std::string(lId == 2 ? "lines" : "graphics"); });
+    return oWriter.Write(vecDrawn);
+}
+
+size_t Count(const std::string& strText, const std::string& strPart)
+{
+    size_t nCount = 0;
+    for (size_t n = strText.find(strPart); n != std::string::npos; n = strText.find(strPart, n + 1))
+        ++nCount;
+    return nCount;
+}
+
+// Each bitmap drawn has its own symbol, defined once and named in the legend; a bitmap
+// the picture does not know still gets one of its own.
+TEST(MapSvgWriterTest, EachBitmapIsASymbolOfItsOwnInTheLegend)
+{
+    const std::vector<MapPrimitiveS> vecDrawn = {
+        Point(-20.0, 0.0, GUI::MB_Prism),        Point(-10.0, 0.0, GUI::MB_DesignPeg),
+        Point(0.0, 0.0, GUI::MB_SectionNode),    Point(5.0, 0.0, GUI::MB_SectionNode),
+        Point(10.0, 0.0, GUI::MB_SelectedNode),  Point(15.0, 0.0, GUI::MB_Marker),
+        Point(20.0, 0.0, GUI::MB_JobPoint),      Point(25.0, 0.0, 999),
+        Point(25.0, 80.0, GUI::MB_Antenna), // outside the window: neither drawn nor listed
+    };
+    const std::string strSvg = Write(vecDrawn);
+    EXPECT_EQ(SvgCheck::Check(strSvg), std::vector<std::string>()) << strSvg;
+    struct KindS
+    {
+        const char* pszId;
+        const char* pszName;
+        size_t nDrawn;
+    };
+    for (const KindS& oKind : {KindS{"sym-prism", "prism", 1}, KindS{"sym-peg", "point to stake", 1},
+                               KindS{"sym-node", "section node", 2}, KindS{"sym-node-selected", "selected node", 1},
+                               KindS{"sym-marker", "marker", 1}, KindS{"sym-point", "job point", 1},
+                               KindS{"sym-bitmap-999", "symbol 999", 1}})
+    {
+        SCOPED_TRACE(oKind.pszId);
+        EXPECT_EQ(Count(strSvg, std::string("id=\"") + oKind.pszId + "\""), 1u);
+        // Each drawn once more in the legend.
+        EXPECT_EQ(Count(strSvg, std::string("href=\"#") + oKind.pszId + "\""), oKind.nDrawn + 1);
+        EXPECT_NE(strSvg.find(std::string(">") + oKind.pszName + "</text>"), std::string::npos);
+    }
+    EXPECT_EQ(strSvg.find("sym-antenna"), std::string::npos);
+}
+
+// Names crowded round one place give way: no two overlap and none covers a symbol; a point
+// alone keeps its name.
+TEST(MapSvgWriterTest, CrowdedNamesGiveWayAndNoneCoversAnother)
+{
+    std::vector<MapPrimitiveS> vecDrawn;
+    for (int n = 0; n < 30; ++n)
+        vecDrawn.push_back(Point(0.3 * (n % 6), 0.3 * (n / 6), GUI::MB_JobPoint, "P" + std::to_string(n), n));
+    vecDrawn.push_back(Point(25.0, -20.0, GUI::MB_JobPoint, "ALONE", 99));
+    vecDrawn.push_back(Line(-10.0, false, "KERB", 100));
+    const std::string strSvg = Write(vecDrawn);
+    EXPECT_EQ(SvgCheck::Check(strSvg), std::vector<std::string>()) << strSvg;
+    const size_t nNames = Count(strSvg, "class=\"label\"");
+    EXPECT_GE(nNames, 4u) << "the four places round the cluster's edge";
+    EXPECT_LT(nNames, 30u) << "not every crowded name finds a place";
+    EXPECT_NE(strSvg.find(">ALONE</text>"), std::string::npos);
+    EXPECT_NE(strSvg.find(">KERB</text>"), std::string::npos) << "a line is named where its layer shows names";
+}
+
+// A selected line is red on a wide light halo drawn beneath every line, so that a neighbour
+// a pixel away stays visible in its own colour.
+TEST(MapSvgWriterTest, ASelectedLineIsRedOverAHaloBeneathItsNeighbours)
+{
+    const std::string strSvg = Write({Line(0.0, false, "", 1), Line(0.25, true, "", 2), Line(0.5, false, "", 3)});
+    const size_t nHalo = strSvg.find("<polyline class=\"halo\"");
+    ASSERT_NE(nHalo, std::string::npos);
+    EXPECT_EQ(Count(strSvg, "class=\"halo\""), 1u);
+    for (long lTag : {1, 2, 3})
+        EXPECT_LT(nHalo, strSvg.find("data-tag=\"" + std::to_string(lTag) + "\"")) << lTag;
+    EXPECT_NE(strSvg.find("class=\"lines selected\" data-layer=\"2\" data-tag=\"2\"><polyline points=\"-240,119 560,119\" "
+                          "fill=\"none\" stroke=\"#ff0000\" stroke-width=\"2\""),
+              std::string::npos)
+        << strSvg;
+    EXPECT_EQ(Count(strSvg, "stroke=\"#0000ff\" stroke-width=\"1\""), 2u);
+}
+
+// A plot's axes give offsets and heights at round steps of the surveyor's distance unit,
+// and its scale bar is in that unit too.
+TEST(MapSvgWriterTest, APlotHasItsAxesInTheSurveyorsUnit)
+{
+    struct CaseS
+    {
+        GUI::DistanceUnitE eUnit;
+        const char* pszOffset;
+        const char* pszTick;
+        double dTickMetres;
+        const char* pszScale;
+    };
+    for (const CaseS& oCase : {CaseS{GUI::DU_Metre, "offset [m]", "20", 20.0, ">20 m</text>"},
+                               CaseS{GUI::DU_InternationalFoot, "offset [ft]", "50", 15.24, ">50 ft</text>"}})
+    {
+        SCOPED_TRACE(oCase.pszOffset);
+        GUI::SetDistanceUnit(oCase.eUnit);
+        const std::string strSvg = Write({Point(0.0, 0.0, GUI::MB_SectionNode)}, true);
+        GUI::SetDistanceUnit(GUI::DU_Metre);
+        EXPECT_EQ(SvgCheck::Check(strSvg), std::vector<std::string>()) << strSvg;
+        EXPECT_NE(strSvg.find(std::string(">") + oCase.pszOffset + "</text>"), std::string::npos) << strSvg;
+        EXPECT_NE(strSvg.find(">height ["), std::string::npos);
+        EXPECT_NE(strSvg.find(oCase.pszScale), std::string::npos) << strSvg;
+        EXPECT_EQ(strSvg.find("class=\"north\""), std::string::npos);
+        // The tick's value stands under its place: 40 m of window on 320 pixels each side.
+        const std::regex oTick("<text class=\"tick\" x=\"([0-9.]+)\" y=\"237\" font-size=\"8\" text-anchor=\"middle\">" +
+                               std::string(oCase.pszTick) + "</text>");
+        std::smatch oMatch;
+        ASSERT_TRUE(std::regex_search(strSvg, oMatch, oTick)) << strSvg;
+        EXPECT_NEAR(std::stod(oMatch[1]), 160.0 + oCase.dTickMetres * 4.0, 0.01);
+    }
+}
+} // namespace

@@ -1,0 +1,74 @@
+#include "GUI/SvgLabelPlacerC.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+using GUI::SvgLabelPlacerC;
+
+// A name tries right above, right below, left above and left below its symbol, in that
+// order, skipping a place that something holds or that leaves the view; with none left
+// it is not written.
+TEST(SvgLabelPlacerTest, ANameTakesTheFirstFreePlaceAroundItsSymbol)
+{
+    const SvgLabelPlacerC::BoxS oSymbol{97.0, 97.0, 103.0, 103.0};
+    const std::vector<SvgLabelPlacerC::PlaceS> vecAround = SvgLabelPlacerC::AroundSymbol(oSymbol, 9.0);
+    ASSERT_EQ(vecAround.size(), 4u);
+    struct CaseS
+    {
+        const char* pszName;
+        int nTaken; // places held before, from the first
+        double dViewWidth;
+        int nExpected; // -1: left out
+    };
+    const CaseS aCases[] = {
+        {"all free", 0, 200.0, 0},
+        {"right above held", 1, 200.0, 1},
+        {"both right places held", 2, 200.0, 2},
+        {"three held", 3, 200.0, 3},
+        {"all held", 4, 200.0, -1},
+        {"the right places beyond the view", 0, 110.0, 2},
+    };
+    for (const CaseS& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszName);
+        SvgLabelPlacerC oPlacer(oCase.dViewWidth, 200.0);
+        oPlacer.Reserve(oSymbol);
+        for (int n = 0; n < oCase.nTaken; ++n)
+            oPlacer.Reserve(SvgLabelPlacerC::TextBox("X", 9.0, vecAround[static_cast<size_t>(n)]));
+        SvgLabelPlacerC::PlaceS oChosen;
+        const bool bPlaced = oPlacer.Place("P100", 9.0, vecAround, oChosen);
+        ASSERT_EQ(bPlaced, oCase.nExpected >= 0);
+        if (!bPlaced)
+            continue;
+        const SvgLabelPlacerC::PlaceS& oExpected = vecAround[static_cast<size_t>(oCase.nExpected)];
+        EXPECT_EQ(oChosen.dX, oExpected.dX);
+        EXPECT_EQ(oChosen.dY, oExpected.dY);
+        EXPECT_STREQ(oChosen.pszAnchor, oExpected.pszAnchor);
+        EXPECT_FALSE(SvgLabelPlacerC::TextBox("P100", 9.0, oChosen).Overlaps(oSymbol));
+    }
+}
+
+TEST(SvgLabelPlacerTest, APlacedNameHoldsItsPlaceAgainstTheNext)
+{
+    SvgLabelPlacerC oPlacer(200.0, 200.0);
+    const std::vector<SvgLabelPlacerC::PlaceS> vecOne = {{50.0, 50.0, "start"}};
+    SvgLabelPlacerC::PlaceS oChosen;
+    EXPECT_TRUE(oPlacer.Place("S1", 9.0, vecOne, oChosen));
+    EXPECT_FALSE(oPlacer.Place("S2", 9.0, vecOne, oChosen)) << "the same place is taken";
+    // Two characters of 9 pixels end before 62: a name starting there is clear.
+    EXPECT_TRUE(oPlacer.Place("S3", 9.0, {{62.0, 50.0, "start"}}, oChosen));
+    // Anchored in the middle or at the end, the box lies around or before the point.
+    const SvgLabelPlacerC::BoxS oMiddle = SvgLabelPlacerC::TextBox("ABCD", 10.0, {100.0, 20.0, "middle"});
+    const SvgLabelPlacerC::BoxS oEnd = SvgLabelPlacerC::TextBox("ABCD", 10.0, {100.0, 20.0, "end"});
+    EXPECT_DOUBLE_EQ(100.0, 0.5 * (oMiddle.dLeft + oMiddle.dRight));
+    EXPECT_DOUBLE_EQ(100.0, oEnd.dRight);
+    EXPECT_LT(oEnd.dTop, 20.0);
+    EXPECT_GT(oEnd.dBottom, 20.0);
+    // A character is counted once, however many bytes it takes.
+    EXPECT_DOUBLE_EQ(SvgLabelPlacerC::TextBox("Ä", 10.0, {}).dRight, SvgLabelPlacerC::TextBox("A", 10.0, {}).dRight);
+}
+} // namespace

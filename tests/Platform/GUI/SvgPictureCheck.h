@@ -1,0 +1,177 @@
+#pragma once
+// Reads an SVG picture the screen wrote as XML and lists what makes it hard to read: a
+// symbol drawn that its definitions do not hold, two bitmaps sharing a symbol or one
+// bitmap drawn with two, a legend that leaves out a kind drawn or names one not drawn,
+// labels covering each other or a symbol, and text outside the view box.
+#include "GUI/SvgLabelPlacerC.h"
+
+#include <boost/property_tree/ptree.hpp>
+#include <boost/property_tree/xml_parser.hpp>
+
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace SvgCheck
+{
+using boost::property_tree::ptree;
+using Box = GUI::SvgLabelPlacerC::BoxS;
+
+struct PictureS
+{
+    double dWidth = 0.0;
+    double dHeight = 0.0;
+    // Symbol id by bitmap, from the definitions, and each symbol's box around its point.
+    std::map<std::string, std::string> mapSymbolOfBitmap;
+    std::map<std::string, Box> mapSymbolBox;
+    // Bitmap by symbol id, from what is drawn and from the legend.
+    std::map<std::string, std::set<std::string>> mapDrawnIds;
+    std::set<std::string> setDrawnBitmaps;
+    std::set<std::string> setLegendBitmaps;
+    std::vector<Box> vecSymbols;
+    std::vector<std::pair<std::string, Box>> vecLabels;
+    std::vector<std::pair<std::string, Box>> vecTexts;
+    std::set<std::string> setClasses;
+    std::vector<std::string> vecFaults;
+};
+
+inline std::string Attr(const ptree& oNode, const std::string& strName, const std::string& strDefault = "")
+{
+    return oNode.get<std::string>("<xmlattr>." + strName, strDefault);
+}
+
+inline double Number(const ptree& oNode, const std::string& strName)
+{
+    std::istringstream in(Attr(oNode, strName, "0"));
+    in.imbue(std::locale::classic());
+    double d = 0.0;
+    in >> d;
+    return d;
+}
+
+// bInItem: inside what a layer drew, whose texts are its names.
+inline void Walk(const ptree& oNode, const std::string& strTag, bool bInLegend, bool bInItem, PictureS& oPicture)
+{
+    const std::string strClass = Attr(oNode, "class");
+    bInItem = bInItem || !Attr(oNode, "data-layer").empty();
+    for (std::istringstream in(strClass); in;)
+    {
+        std::string strWord;
+        if (in >> strWord)
+            oPicture.setClasses.insert(strWord);
+    }
+    bInLegend = bInLegend || strClass == "legend";
+    if (strTag == "g" && strClass == "symbol")
+    {
+        const std::string strBitmap = Attr(oNode, "data-bitmap");
+        const std::string strId = Attr(oNode, "id");
+        if (oPicture.mapSymbolOfBitmap.count(strBitmap) != 0)
+            oPicture.vecFaults.push_back("bitmap " + strBitmap + " has two symbols");
+        oPicture.mapSymbolOfBitmap[strBitmap] = strId;
+        std::istringstream in(Attr(oNode, "data-box"));
+        in.imbue(std::locale::classic());
+        Box oBox;
+        in >> oBox.dLeft >> oBox.dTop >> oBox.dRight >> oBox.dBottom;
+        oPicture.mapSymbolBox[strId] = oBox;
+        return;
+    }
+    if (strTag == "use")
+    {
+        std::string strHref = Attr(oNode, "xlink:href", Attr(oNode, "href"));
+        const std::string strId = strHref.empty() ? std::string() : strHref.substr(1);
+        const std::string strBitmap = Attr(oNode, "data-bitmap");
+        if (bInLegend)
+            oPicture.setLegendBitmaps.insert(strBitmap);
+        else
+        {
+            oPicture.setDrawnBitmaps.insert(strBitmap);
+            oPicture.mapDrawnIds[strId].insert(strBitmap);
+            const Box oAround = oPicture.mapSymbolBox[strId];
+            const double dX = Number(oNode, "x");
+            const double dY = Number(oNode, "y");
+            oPicture.vecSymbols.push_back(
+                {dX + oAround.dLeft, dY + oAround.dTop, dX + oAround.dRight, dY + oAround.dBottom});
+        }
+        if (oPicture.mapSymbolBox.count(strId) == 0)
+            oPicture.vecFaults.push_back("symbol " + strHref + " is not defined");
+        else if (oPicture.mapSymbolOfBitmap[strBitmap] != strId)
+            oPicture.vecFaults.push_back("bitmap " + strBitmap + " drawn as " + strHref);
+    }
+    if (strTag == "text")
+    {
+        GUI::SvgLabelPlacerC::PlaceS oPlace;
+        oPlace.dX = Number(oNode, "x");
+        oPlace.dY = Number(oNode, "y");
+        const std::string strAnchor = Attr(oNode, "text-anchor", "start");
+        oPlace.pszAnchor = strAnchor == "middle" ? "middle" : strAnchor == "end" ? "end" : "start";
+        const std::string strText = oNode.get_value<std::string>();
+        const Box oBox = GUI::SvgLabelPlacerC::TextBox(strText, Number(oNode, "font-size"), oPlace);
+        oPicture.vecTexts.emplace_back(strText, oBox);
+        if (bInItem)
+            oPicture.vecLabels.emplace_back(strText, oBox);
+    }
+    if (bInItem && (strTag == "circle" || strTag == "rect" || strTag == "image"))
+        oPicture.vecFaults.push_back("a point drawn without its symbol");
+    for (const auto& oChild : oNode)
+        if (oChild.first != "<xmlattr>")
+            Walk(oChild.second, oChild.first, bInLegend, bInItem, oPicture);
+}
+
+// The faults of the picture; none for a readable one.
+inline std::vector<std::string> Check(const std::string& strSvg)
+{
+    PictureS oPicture;
+    ptree oTree;
+    try
+    {
+        std::istringstream in(strSvg);
+        boost::property_tree::read_xml(in, oTree);
+    }
+    catch (const boost::property_tree::xml_parser_error& oError)
+    {
+        return {std::string("not XML: ") + oError.what()};
+    }
+    const ptree& oSvg = oTree.get_child("svg", ptree());
+    std::istringstream inView(Attr(oSvg, "viewBox"));
+    inView.imbue(std::locale::classic());
+    double dX0 = -1.0;
+    double dY0 = -1.0;
+    inView >> dX0 >> dY0 >> oPicture.dWidth >> oPicture.dHeight;
+    if (dX0 != 0.0 || dY0 != 0.0 || !(oPicture.dWidth > 0.0) || !(oPicture.dHeight > 0.0))
+        return {"no view box"};
+    // The definitions come first; what uses them after.
+    for (const auto& oChild : oSvg)
+        if (oChild.first == "defs")
+            Walk(oChild.second, oChild.first, false, false, oPicture);
+    for (const auto& oChild : oSvg)
+        if (oChild.first != "defs" && oChild.first != "<xmlattr>")
+            Walk(oChild.second, oChild.first, false, false, oPicture);
+    for (const auto& [strId, setBitmaps] : oPicture.mapDrawnIds)
+        if (setBitmaps.size() > 1)
+            oPicture.vecFaults.push_back("symbol " + strId + " stands for several bitmaps");
+    if (oPicture.setDrawnBitmaps != oPicture.setLegendBitmaps)
+        oPicture.vecFaults.push_back("the legend does not list the kinds drawn");
+    const GUI::SvgLabelPlacerC oView(oPicture.dWidth, oPicture.dHeight);
+    for (const auto& [strText, oBox] : oPicture.vecTexts)
+        if (!oView.IsInside(oBox))
+            oPicture.vecFaults.push_back("text \"" + strText + "\" outside the view box");
+    for (size_t i = 0; i < oPicture.vecLabels.size(); ++i)
+    {
+        for (size_t j = i + 1; j < oPicture.vecLabels.size(); ++j)
+            if (oPicture.vecLabels[i].second.Overlaps(oPicture.vecLabels[j].second))
+                oPicture.vecFaults.push_back("labels \"" + oPicture.vecLabels[i].first + "\" and \"" +
+                                             oPicture.vecLabels[j].first + "\" overlap");
+        for (const Box& oSymbol : oPicture.vecSymbols)
+            if (oPicture.vecLabels[i].second.Overlaps(oSymbol))
+                oPicture.vecFaults.push_back("label \"" + oPicture.vecLabels[i].first + "\" covers a symbol");
+    }
+    if (oPicture.setClasses.count("ring") == 0 && oPicture.setClasses.count("scalebar") == 0)
+        oPicture.vecFaults.push_back("no scale bar");
+    if (oPicture.setClasses.count("ring") == 0 &&
+        (oPicture.setClasses.count("north") != 0) == (oPicture.setClasses.count("axes") != 0))
+        oPicture.vecFaults.push_back("a plan has a north arrow, a plot its axes");
+    return oPicture.vecFaults;
+}
+} // namespace SvgCheck
