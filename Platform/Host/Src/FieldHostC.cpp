@@ -3,6 +3,7 @@
 #include "HostCommandC.h"
 
 #include "ABL/AppSystemInfoC.h"
+#include "ABL/ReportDbError.h"
 #include "ABL/SystemStateC.h"
 #include "Common/ConfigSetArchiveC.h"
 #include "Common/TextDatabaseC.h"
@@ -86,6 +87,7 @@ FieldHostC::~FieldHostC()
         ABL::AppSystemInfoC::Instance()->ClearJob(ABL::AppSystemInfoC::JM_MeasJob);
     }
     GUI::AppManagerC::Instance().SetModalAnswer(nullptr);
+    ABL::SetDbErrorMessageHandler(nullptr);
     UTL::SetReportSink(nullptr);
     GUI::ScreenC::SetSection("instrument", nullptr);
 }
@@ -124,6 +126,9 @@ bool FieldHostC::Prepare()
     ODM::DbConnectionC::KeepHeadersIn((fs::path(m_oOptions.strDataFolder) / JOB_HEADERS_FILE).string());
     m_oLog.open(fs::path(m_oOptions.strDataFolder) / LOG_FILE, std::ios::out | std::ios::trunc);
     UTL::SetReportSink([this](const std::string& strLine) { Report(strLine); });
+    // A job-database error the application reports to the surveyor reaches him as the
+    // framework's error box, answered like any box of the run.
+    ABL::SetDbErrorMessageHandler(ABL::ShowDbErrorBox);
     if (!TextDatabaseC::Instance().LoadFolder(m_oOptions.strTextFolder))
     {
         Report("fieldhost: error: cannot read the texts in " + m_oOptions.strTextFolder);

@@ -522,7 +522,12 @@ bool MeasControllerC::StoreMeasurement()
     {
         poRoadModel->UpdatePositionNow();
     }
-    if (!CanStore() || poSetoutModel->ConfirmTolerance())
+    if (!CanStore())
+    {
+        ShowWhyNotStorable();
+        return false;
+    }
+    if (poSetoutModel->ConfirmTolerance())
     {
         return false;
     }
@@ -553,7 +558,12 @@ bool MeasControllerC::StoreMeasurement()
     }
     AfterStore();
     GetIdGenerator()->AfterStore();
-    return poSetoutModel->StorePointResults(poStore->GetStoredPoint());
+    if (!poSetoutModel->StorePointResults(poStore->GetStoredPoint()))
+    {
+        return false;
+    }
+    ShowStored();
+    return true;
 }
 
 bool MeasControllerC::StoreWithRecordReplaced(const SensorData::PositionC& oCopied, bool bProjectionValid)
