@@ -404,7 +404,6 @@ std::optional<GUI::KeyC> FieldHostC::AnswerMessageBox(KeyScriptC& oInput, const 
 bool FieldHostC::RunCommands(KeyScriptC& oInput)
 {
     GUI::AppManagerC& oManager = GUI::AppManagerC::Instance();
-    oManager.SetModalAnswer([this, &oInput](const GUI::MessageDialogC& oBox) { return AnswerMessageBox(oInput, oBox); });
     while (oManager.HasRunningApplication() && oManager.GetFatalError().empty())
     {
         std::string strLine;
@@ -420,7 +419,6 @@ bool FieldHostC::RunCommands(KeyScriptC& oInput)
         oManager.DispatchEvents();
         ShowScreen(strLine, bTaken);
     }
-    oManager.SetModalAnswer(nullptr);
     return oManager.GetFatalError().empty();
 }
 
@@ -448,10 +446,13 @@ int FieldHostC::Run()
         return Fail("no library exports Start" + std::to_string(m_oOptions.lApplicationId));
     }
     GUI::AppManagerC& oManager = GUI::AppManagerC::Instance();
+    // A box may open while the application starts (e.g. to say why it cannot run).
+    oManager.SetModalAnswer([this, &oInput = *poInput](const GUI::MessageDialogC& oBox) { return AnswerMessageBox(oInput, oBox); });
     const int nStartResult = fnStart(0, 0);
     oManager.DispatchEvents();
     ShowScreen("start " + std::to_string(m_oOptions.lApplicationId) + " (result " + std::to_string(nStartResult) + ")", true);
     const bool bCompleted = RunCommands(*poInput);
+    oManager.SetModalAnswer(nullptr);
     const std::optional<long> oExitCode = oManager.GetExitCode(m_oOptions.lApplicationId);
     // Whatever still runs belongs to the libraries and must go before they unload.
     oManager.DeleteApplications();

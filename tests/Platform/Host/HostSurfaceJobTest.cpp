@@ -81,4 +81,20 @@ TEST_F(HostSurfaceJobTest, AMeasuringJobThatIsNotThereStartsNothing)
     EXPECT_NE(std::string::npos, Errors().find("bad.txt:2:"));
     EXPECT_FALSE(fs::exists(m_oFolder / "data" / "LocalMemory" / "Bad.tdb"));
 }
+TEST_F(HostSurfaceJobTest, WithoutAMeasurementJobTheWelcomeMenuSaysSoAndTheApplicationEnds)
+{
+    std::ofstream(m_oFolder / "keys.txt") << "ENTER\n";
+    ASSERT_EQ(0, System(HOST + " --data " + Data() + " --load Terravol --start 16002 --screen json --keys " +
+                        (m_oFolder / "keys.txt").string()))
+        << Errors();
+    const std::vector<ptree> vLines = HostJson::ReadLines(m_oFolder / "out");
+    ASSERT_EQ(3u, vLines.size());
+    const ptree& oFirst = vLines[0].get_child("screen");
+    EXPECT_EQ("Surfaces and volumes", oFirst.get<std::string>("dialog.title"));
+    EXPECT_EQ(6428, oFirst.get<long>("box.number"));
+    EXPECT_NE(std::string::npos, oFirst.get<std::string>("box.text").find("There is no measurement job"));
+    EXPECT_EQ(0, vLines[1].get<long>("screen.app"));
+    EXPECT_EQ(2, vLines.back().get<long>("exit"));
+    EXPECT_EQ(0, vLines.back().get<long>("assertions"));
+}
 } // namespace
