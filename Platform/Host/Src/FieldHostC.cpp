@@ -158,8 +158,16 @@ bool FieldHostC::OpenMeasJob()
     ODM::JobInfoC oInfo;
     if (!ABL::AppSystemInfoC::Instance()->FindJob(m_oOptions.ulMeasDevice, 0, strName, oInfo))
     {
-        Report("fieldhost: error: there is no job \"" + m_oOptions.strMeasJob + "\" on the device " +
-               ABL::AppSystemInfoC::GetDeviceFolderName(m_oOptions.ulMeasDevice));
+        const std::string strDevice = ABL::AppSystemInfoC::GetDeviceFolderName(m_oOptions.ulMeasDevice);
+        if (const std::optional<ODM::JobInfoC> oDamaged = FindDamagedJob(strName))
+        {
+            UTL_LOG(UTL::LOG_Warning, "the job file %s cannot be read: %s\n", oDamaged->GetPath().c_str(),
+                    oDamaged->GetDamage().c_str());
+            Report("fieldhost: error: the job \"" + m_oOptions.strMeasJob + "\" on the device " + strDevice +
+                   " is damaged and cannot be opened");
+            return false;
+        }
+        Report("fieldhost: error: there is no job \"" + m_oOptions.strMeasJob + "\" on the device " + strDevice);
         return false;
     }
     try
@@ -178,6 +186,18 @@ bool FieldHostC::OpenMeasJob()
     ABL::AppSystemInfoC::Instance()->SetJob(ABL::AppSystemInfoC::JM_MeasJob, m_poMeasJob.get(), m_poMeasJob->GetJobInfo(),
                                             m_oOptions.ulMeasDevice);
     return true;
+}
+
+std::optional<ODM::JobInfoC> FieldHostC::FindDamagedJob(const StringC& strName) const
+{
+    for (const ODM::JobInfoC& oJob : ABL::AppSystemInfoC::Instance()->ListJobs(m_oOptions.ulMeasDevice, 0))
+    {
+        if (oJob.IsDamaged() && oJob.GetJobName() == strName)
+        {
+            return oJob;
+        }
+    }
+    return std::nullopt;
 }
 
 bool FieldHostC::LoadLibraries()

@@ -2,6 +2,8 @@
 #include "HostCommandC.h"
 #include "KeyScriptC.h"
 
+#include "ODM/JobInfoC.h"
+
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -57,6 +59,8 @@ private:
     // Opens the measuring job of the options and makes it current; false, with the error
     // reported, when it is not there.
     bool OpenMeasJob();
+    // The job of that name on the measuring job's device when its file is damaged.
+    std::optional<ODM::JobInfoC> FindDamagedJob(const StringC& strName) const;
     bool LoadLibraries();
     void UnloadLibraries();
     using StartT = int (*)(int, int);
