@@ -562,7 +562,11 @@ bool MeasControllerC::StoreMeasurement()
     {
         return false;
     }
-    ShowStored();
+    // While averaging, the line already counts the point's measurements.
+    if (!poStore->IsAveragingInUse())
+    {
+        ShowStored();
+    }
     return true;
 }
 
