@@ -50,8 +50,8 @@ public:
     // Texts of the measurement (module 0).
     static constexpr unsigned long TXT_NoSetup = 7101;
     static constexpr unsigned long TXT_NoTarget = 7102;
-    static constexpr unsigned long TXT_NoDistance = 7104;
-    static constexpr unsigned long TXT_PointStored = 7105;
+    static constexpr unsigned long TXT_NoDistance = 7108;
+    static constexpr unsigned long TXT_PointStored = 7109;
 
     MeasurementC();
     virtual ~MeasurementC();
