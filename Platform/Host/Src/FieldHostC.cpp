@@ -126,9 +126,6 @@ bool FieldHostC::Prepare()
     ODM::DbConnectionC::KeepHeadersIn((fs::path(m_oOptions.strDataFolder) / JOB_HEADERS_FILE).string());
     m_oLog.open(fs::path(m_oOptions.strDataFolder) / LOG_FILE, std::ios::out | std::ios::trunc);
     UTL::SetReportSink([this](const std::string& strLine) { Report(strLine); });
-    // A job-database error the application reports to the surveyor reaches him as the
-    // framework's error box, answered like any box of the run.
-    ABL::SetDbErrorMessageHandler(ABL::ShowDbErrorBox);
     if (!TextDatabaseC::Instance().LoadFolder(m_oOptions.strTextFolder))
     {
         Report("fieldhost: error: cannot read the texts in " + m_oOptions.strTextFolder);
@@ -466,8 +463,11 @@ int FieldHostC::Run()
         return Fail("no library exports Start" + std::to_string(m_oOptions.lApplicationId));
     }
     GUI::AppManagerC& oManager = GUI::AppManagerC::Instance();
-    // A box may open while the application starts (e.g. to say why it cannot run).
+    // A box may open while the application starts (e.g. to say why it cannot run). A
+    // job-database error the application reports to the surveyor reaches him as the
+    // framework's error box, answered like any box of the run.
     oManager.SetModalAnswer([this, &oInput = *poInput](const GUI::MessageDialogC& oBox) { return AnswerMessageBox(oInput, oBox); });
+    ABL::SetDbErrorMessageHandler(ABL::ShowDbErrorBox);
     const int nStartResult = fnStart(0, 0);
     oManager.DispatchEvents();
     ShowScreen("start " + std::to_string(m_oOptions.lApplicationId) + " (result " + std::to_string(nStartResult) + ")", true);
