@@ -56,11 +56,11 @@ public:
 
 private:
     bool Prepare();
+    // The job of that name on the measuring job's device when its file is damaged.
+    std::optional<ODM::JobInfoC> FindDamagedJob(const StringC& strName) const;
     // Opens the measuring job of the options and makes it current; false, with the error
     // reported, when it is not there.
     bool OpenMeasJob();
-    // The job of that name on the measuring job's device when its file is damaged.
-    std::optional<ODM::JobInfoC> FindDamagedJob(const StringC& strName) const;
     bool LoadLibraries();
     void UnloadLibraries();
     using StartT = int (*)(int, int);

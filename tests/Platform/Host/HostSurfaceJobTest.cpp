@@ -70,17 +70,6 @@ TEST_F(HostSurfaceJobTest, TheTotalStationSurveysSurfaceAndBoundaryPointsIntoANe
     EXPECT_EQ(0, vLines.back().get<long>("assertions"));
 }
 
-TEST_F(HostSurfaceJobTest, AMeasuringJobThatIsNotThereStartsNothing)
-{
-    std::ofstream(m_oFolder / "keys.txt") << "ESC\n";
-    EXPECT_NE(0, System(HOST + " --data " + Data() + " --load Terravol --start 16002 --meas-job Nowhere --keys " +
-                        (m_oFolder / "keys.txt").string()));
-    EXPECT_NE(std::string::npos, Errors().find("there is no job \"Nowhere\""));
-    std::ofstream(m_oFolder / "bad.txt") << "1,10,5,101\n2,twenty,20,102\n";
-    EXPECT_EQ(1, System(HOST + " --import-points " + (m_oFolder / "bad.txt").string() + " --job Bad --data " + Data()));
-    EXPECT_NE(std::string::npos, Errors().find("bad.txt:2:"));
-    EXPECT_FALSE(fs::exists(m_oFolder / "data" / "LocalMemory" / "Bad.tdb"));
-}
 TEST_F(HostSurfaceJobTest, ADamagedJobIsSaidToBeDamagedAndTheJobListsShowItSo)
 {
     ASSERT_EQ(0, System(HOST + " --import-points " + (m_oFolder / "pile.txt").string() + " --job Pile --data " + Data()));
@@ -135,5 +124,16 @@ TEST_F(HostSurfaceJobTest, WithoutAMeasurementJobTheWelcomeMenuSaysSoAndTheAppli
     EXPECT_EQ(0, vLines[1].get<long>("screen.app"));
     EXPECT_EQ(2, vLines.back().get<long>("exit"));
     EXPECT_EQ(0, vLines.back().get<long>("assertions"));
+}
+TEST_F(HostSurfaceJobTest, AMeasuringJobThatIsNotThereStartsNothing)
+{
+    std::ofstream(m_oFolder / "keys.txt") << "ESC\n";
+    EXPECT_NE(0, System(HOST + " --data " + Data() + " --load Terravol --start 16002 --meas-job Nowhere --keys " +
+                        (m_oFolder / "keys.txt").string()));
+    EXPECT_NE(std::string::npos, Errors().find("there is no job \"Nowhere\""));
+    std::ofstream(m_oFolder / "bad.txt") << "1,10,5,101\n2,twenty,20,102\n";
+    EXPECT_EQ(1, System(HOST + " --import-points " + (m_oFolder / "bad.txt").string() + " --job Bad --data " + Data()));
+    EXPECT_NE(std::string::npos, Errors().find("bad.txt:2:"));
+    EXPECT_FALSE(fs::exists(m_oFolder / "data" / "LocalMemory" / "Bad.tdb"));
 }
 } // namespace

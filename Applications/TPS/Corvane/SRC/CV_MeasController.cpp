@@ -262,7 +262,11 @@ void MeasControllerC::OnF2Pressed()
 
 void MeasControllerC::OnF3Pressed()
 {
-    StoreMeasurement();
+    // While averaging, the line already counts the point's measurements.
+    if (StoreMeasurement() && !GetPointStore()->IsAveragingInUse())
+    {
+        ShowStored();
+    }
 }
 
 void MeasControllerC::OnShiftF3Pressed()
@@ -558,16 +562,7 @@ bool MeasControllerC::StoreMeasurement()
     }
     AfterStore();
     GetIdGenerator()->AfterStore();
-    if (!poSetoutModel->StorePointResults(poStore->GetStoredPoint()))
-    {
-        return false;
-    }
-    // While averaging, the line already counts the point's measurements.
-    if (!poStore->IsAveragingInUse())
-    {
-        ShowStored();
-    }
-    return true;
+    return poSetoutModel->StorePointResults(poStore->GetStoredPoint());
 }
 
 bool MeasControllerC::StoreWithRecordReplaced(const SensorData::PositionC& oCopied, bool bProjectionValid)
