@@ -294,7 +294,8 @@ std::vector<ODM::JobInfoC> AppSystemInfoC::ListJobs(unsigned long ulDevice, long
         oConnection.Open(ulDevice);
         for (const ODM::JobInfoC& oJob : oConnection.ListJobs())
         {
-            if (oJob.GetSubKind() == lSubKind)
+            // Whatever kind a damaged job was, the surveyor sees it is there.
+            if (oJob.IsDamaged() || oJob.GetSubKind() == lSubKind)
             {
                 vJobs.push_back(oJob);
             }

@@ -25,10 +25,25 @@ DatabaseListIteratorC::DatabaseListIteratorC(unsigned long ulDevice, long, long 
     m_unCurrent = 0;
 }
 
+StringC DatabaseListIteratorC::GetListedName(const ODM::JobInfoC& oJob)
+{
+    return oJob.IsDamaged() ? oJob.GetJobName() + StringC(L" ") + StringC(0, P_DAMAGED_TOK) : oJob.GetJobName();
+}
+
+void DatabaseListIteratorC::ReadJobs()
+{
+    m_vJobs = AppSystemInfoC::Instance()->ListJobs(m_ulDevice, m_lSubKind);
+    m_vstrListed.clear();
+    for (const ODM::JobInfoC& oJob : m_vJobs)
+    {
+        m_vstrListed.push_back(GetListedName(oJob));
+    }
+}
+
 void DatabaseListIteratorC::SetDevice(unsigned long ulDevice)
 {
     m_ulDevice = ulDevice;
-    m_vJobs = AppSystemInfoC::Instance()->ListJobs(m_ulDevice, m_lSubKind);
+    ReadJobs();
     m_unCurrent = 0;
 }
 
@@ -50,7 +65,7 @@ void DatabaseListIteratorC::Reload()
 {
     const StringC strCurrent = GetItemCount() == 0 ? StringC() : GetElementStr();
     const unsigned short unOld = m_unCurrent;
-    m_vJobs = AppSystemInfoC::Instance()->ListJobs(m_ulDevice, m_lSubKind);
+    ReadJobs();
     const unsigned short unCount = GetItemCount();
     m_unCurrent = unCount == 0 ? 0 : std::min<unsigned short>(unOld, static_cast<unsigned short>(unCount - 1));
     if (!strCurrent.IsEmpty())
@@ -164,7 +179,7 @@ const StringC& DatabaseListIteratorC::GetElementStr() const
     {
         return EmptyText();
     }
-    return IsNoneEntry() ? m_strNone : m_vJobs[m_unCurrent - JobOffset()].GetJobName();
+    return IsNoneEntry() ? m_strNone : m_vstrListed[m_unCurrent - JobOffset()];
 }
 
 const StringC& DatabaseListIteratorC::GetDateTimeStr() const
@@ -201,7 +216,7 @@ bool DatabaseListIteratorC::DeleteSelected()
         return false;
     }
     const unsigned short unPlace = m_unCurrent;
-    m_vJobs = AppSystemInfoC::Instance()->ListJobs(m_ulDevice, m_lSubKind);
+    ReadJobs();
     const unsigned short unCount = GetItemCount();
     m_unCurrent = unCount == 0 ? 0 : std::min<unsigned short>(unPlace, static_cast<unsigned short>(unCount - 1));
     return true;

@@ -92,6 +92,7 @@ bool PointStoreC::StorePoint()
         WriteRecord(oRecord, m_poSurveyModel->GetCurrentRecord(), m_nRecordKind, oStation, m_oJobRecord);
         oTransaction.Commit();
         m_oStoredPoint = oStored;
+        m_strStoredPointId = oPoint.m_strId;
     }
     catch (const ODM::DbErrorC& oError)
     {

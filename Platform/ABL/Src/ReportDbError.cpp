@@ -25,13 +25,18 @@ StringC MessageText(const ODM::DbErrorC& oError)
 constexpr long KIND_Error = 3;
 } // namespace
 
+void ShowDbErrorBox(long, const StringC& strMessage)
+{
+    GUI::MessageDialogC oBox;
+    oBox.SetMessageId(KIND_Error, MSG_DbError);
+    oBox.SetText(strMessage);
+    oBox.Run();
+}
+
 void ShowDbErrorMessage(const ODM::DbErrorC& oError)
 {
     ReportDbError(oError, false);
-    GUI::MessageDialogC oBox;
-    oBox.SetMessageId(KIND_Error, MSG_DbError);
-    oBox.SetText(MessageText(oError));
-    oBox.Run();
+    ShowDbErrorBox(oError.GetCode(), MessageText(oError));
 }
 
 unsigned long GetDbErrorReportCount()

@@ -231,6 +231,19 @@ bool MeasurementC::CanStore()
            m_poSurveyModel->GetPositionRecord().HasPlan();
 }
 
+void MeasurementC::ShowWhyNotStorable() const
+{
+    GUI::AppC::ShowMessage(StringC(0, CheckSetup() ? TXT_NoDistance : TXT_NoSetup));
+}
+
+void MeasurementC::ShowStored() const
+{
+    if (m_poPointStore != nullptr)
+    {
+        GUI::AppC::ShowMessage(StringC::InsertArguments(StringC(0, TXT_PointStored), {m_poPointStore->GetStoredPointId()}));
+    }
+}
+
 bool MeasurementC::StoreMeasurement()
 {
     return CanStore() && m_poPointStore != nullptr && m_poIdGenerator != nullptr && m_poPointStore->IsActive();

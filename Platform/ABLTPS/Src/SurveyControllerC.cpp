@@ -200,7 +200,12 @@ bool SurveyControllerC::Store()
     {
         m_poSurveyModel->SetPointId(strTyped);
     }
-    if (!CanStore() || !GetIdGenerator()->GenerateNextPointIdBeforeStore() || !StoreMeasurement())
+    if (!CanStore())
+    {
+        ShowWhyNotStorable();
+        return false;
+    }
+    if (!GetIdGenerator()->GenerateNextPointIdBeforeStore() || !StoreMeasurement())
     {
         return false;
     }
@@ -217,6 +222,7 @@ bool SurveyControllerC::Store()
     AfterStore();
     GetIdGenerator()->AfterStore();
     ShowPointId();
+    ShowStored();
     m_poSurveyModel->NotifyPointStored(poStore->GetStoredPoint(), strCode);
     return true;
 }

@@ -3,6 +3,7 @@
 #include "HostCommandC.h"
 
 #include "ABL/AppSystemInfoC.h"
+#include "ABL/ReportDbError.h"
 #include "ABL/SystemStateC.h"
 #include "Common/ConfigSetArchiveC.h"
 #include "Common/TextDatabaseC.h"
@@ -106,6 +107,7 @@ FieldHostC::~FieldHostC()
         ABL::AppSystemInfoC::Instance()->ClearJob(ABL::AppSystemInfoC::JM_MeasJob);
     }
     GUI::AppManagerC::Instance().SetModalAnswer(nullptr);
+    ABL::SetDbErrorMessageHandler(nullptr);
     UTL::SetReportSink(nullptr);
     GUI::ScreenC::SetSection("instrument", nullptr);
 }
@@ -195,8 +197,16 @@ bool FieldHostC::OpenMeasJob()
     ODM::JobInfoC oInfo;
     if (!ABL::AppSystemInfoC::Instance()->FindJob(m_oOptions.ulMeasDevice, 0, strName, oInfo))
     {
-        Report("fieldhost: error: there is no job \"" + m_oOptions.strMeasJob + "\" on the device " +
-               ABL::AppSystemInfoC::GetDeviceFolderName(m_oOptions.ulMeasDevice));
+        const std::string strDevice = ABL::AppSystemInfoC::GetDeviceFolderName(m_oOptions.ulMeasDevice);
+        if (const std::optional<ODM::JobInfoC> oDamaged = FindDamagedJob(strName))
+        {
+            UTL_LOG(UTL::LOG_Warning, "the job file %s cannot be read: %s\n", oDamaged->GetPath().c_str(),
+                    oDamaged->GetDamage().c_str());
+            Report("fieldhost: error: the job \"" + m_oOptions.strMeasJob + "\" on the device " + strDevice +
+                   " is damaged and cannot be opened");
+            return false;
+        }
+        Report("fieldhost: error: there is no job \"" + m_oOptions.strMeasJob + "\" on the device " + strDevice);
         return false;
     }
     try
@@ -215,6 +225,18 @@ bool FieldHostC::OpenMeasJob()
     ABL::AppSystemInfoC::Instance()->SetJob(ABL::AppSystemInfoC::JM_MeasJob, m_poMeasJob.get(), m_poMeasJob->GetJobInfo(),
                                             m_oOptions.ulMeasDevice);
     return true;
+}
+
+std::optional<ODM::JobInfoC> FieldHostC::FindDamagedJob(const StringC& strName) const
+{
+    for (const ODM::JobInfoC& oJob : ABL::AppSystemInfoC::Instance()->ListJobs(m_oOptions.ulMeasDevice, 0))
+    {
+        if (oJob.IsDamaged() && oJob.GetJobName() == strName)
+        {
+            return oJob;
+        }
+    }
+    return std::nullopt;
 }
 
 bool FieldHostC::LoadLibraries()
@@ -479,7 +501,6 @@ std::optional<GUI::KeyC> FieldHostC::AnswerMessageBox(KeyScriptC& oInput, const 
 bool FieldHostC::RunCommands(KeyScriptC& oInput)
 {
     GUI::AppManagerC& oManager = GUI::AppManagerC::Instance();
-    oManager.SetModalAnswer([this, &oInput](const GUI::MessageDialogC& oBox) { return AnswerMessageBox(oInput, oBox); });
     while (oManager.HasRunningApplication() && oManager.GetFatalError().empty())
     {
         std::string strLine;
@@ -495,7 +516,6 @@ bool FieldHostC::RunCommands(KeyScriptC& oInput)
         oManager.DispatchEvents();
         ShowScreen(strLine, bTaken);
     }
-    oManager.SetModalAnswer(nullptr);
     return oManager.GetFatalError().empty();
 }
 
@@ -523,10 +543,16 @@ int FieldHostC::Run()
         return Fail("no library exports Start" + std::to_string(m_oOptions.lApplicationId));
     }
     GUI::AppManagerC& oManager = GUI::AppManagerC::Instance();
+    // A box may open while the application starts (e.g. to say why it cannot run). A
+    // job-database error the application reports to the surveyor reaches him as the
+    // framework's error box, answered like any box of the run.
+    oManager.SetModalAnswer([this, &oInput = *poInput](const GUI::MessageDialogC& oBox) { return AnswerMessageBox(oInput, oBox); });
+    ABL::SetDbErrorMessageHandler(ABL::ShowDbErrorBox);
     const int nStartResult = fnStart(0, 0);
     oManager.DispatchEvents();
     ShowScreen("start " + std::to_string(m_oOptions.lApplicationId) + " (result " + std::to_string(nStartResult) + ")", true);
     const bool bCompleted = RunCommands(*poInput);
+    oManager.SetModalAnswer(nullptr);
     const std::optional<long> oExitCode = oManager.GetExitCode(m_oOptions.lApplicationId);
     // Whatever still runs belongs to the libraries and must go before they unload.
     oManager.DeleteApplications();

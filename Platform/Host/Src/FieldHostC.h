@@ -2,6 +2,8 @@
 #include "HostCommandC.h"
 #include "KeyScriptC.h"
 
+#include "ODM/JobInfoC.h"
+
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -56,6 +58,8 @@ public:
 
 private:
     bool Prepare();
+    // The job of that name on the measuring job's device when its file is damaged.
+    std::optional<ODM::JobInfoC> FindDamagedJob(const StringC& strName) const;
     // Opens the measuring job of the options and makes it current; false, with the error
     // reported, when it is not there.
     bool OpenMeasJob();

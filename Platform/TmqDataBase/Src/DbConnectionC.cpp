@@ -160,9 +160,15 @@ std::vector<JobInfoC> DbConnectionC::ListJobs() const
         {
             vecJobs.push_back(ReadJobInfo(strName, strPath));
         }
-        catch (const DbErrorC&)
+        catch (const DbErrorC& oError)
         {
-            // A file of the folder that is no job is not listed.
+            if (oError.IsDamage())
+            {
+                JobInfoC oDamaged(strName, m_ulDevice);
+                oDamaged.SetPath(strPath);
+                oDamaged.SetDamage(oError.GetText());
+                vecJobs.push_back(oDamaged);
+            }
         }
     }
     DbHeaderCacheC::Instance().Save();

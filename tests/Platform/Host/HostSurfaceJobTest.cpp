@@ -70,6 +70,61 @@ TEST_F(HostSurfaceJobTest, TheTotalStationSurveysSurfaceAndBoundaryPointsIntoANe
     EXPECT_EQ(0, vLines.back().get<long>("assertions"));
 }
 
+TEST_F(HostSurfaceJobTest, ADamagedJobIsSaidToBeDamagedAndTheJobListsShowItSo)
+{
+    ASSERT_EQ(0, System(HOST + " --import-points " + (m_oFolder / "pile.txt").string() + " --job Pile --data " + Data()));
+    std::ofstream(m_oFolder / "data" / "LocalMemory" / "Broken.tdb") << "x\n";
+    std::ofstream(m_oFolder / "keys.txt") << "ESC\n";
+    EXPECT_NE(0, System(HOST + " --data " + Data() + " --load Terravol --start 16002 --meas-job Broken --keys " +
+                        (m_oFolder / "keys.txt").string()));
+    EXPECT_NE(std::string::npos,
+              Errors().find("the job \"Broken\" on the device LocalMemory is damaged and cannot be opened"))
+        << Errors();
+    std::ifstream oLog(m_oFolder / "data" / "fieldhost.log");
+    const std::string strLog((std::istreambuf_iterator<char>(oLog)), std::istreambuf_iterator<char>());
+    EXPECT_NE(std::string::npos, strLog.find("file is not a database")) << strLog;
+
+    // Whatever kind of job it was, the job lines of road stake-out list it as damaged.
+    ASSERT_EQ(0, System(HOST + " --data " + Data() + " --load CorvaneTPS --start 10051 --screen json --keys " +
+                        (m_oFolder / "keys.txt").string()))
+        << Errors();
+    const std::vector<ptree> vLines = HostJson::ReadLines(m_oFolder / "out");
+    ASSERT_FALSE(vLines.empty());
+    for (const long lLine : {1L, 7L})
+    {
+        std::vector<std::string> vEntries;
+        for (const auto& oLine : vLines[0].get_child("screen.lines"))
+        {
+            if (oLine.second.get<long>("id") == lLine)
+            {
+                for (const auto& oEntry : oLine.second.get_child("entries"))
+                {
+                    vEntries.push_back(oEntry.second.get<std::string>("text"));
+                }
+            }
+        }
+        const std::vector<std::string> vExpected =
+            lLine == 1 ? std::vector<std::string>{"Broken (damaged)", "Pile"} : std::vector<std::string>{"Broken (damaged)"};
+        EXPECT_EQ(vExpected, vEntries) << "line " << lLine;
+    }
+}
+
+TEST_F(HostSurfaceJobTest, WithoutAMeasurementJobTheWelcomeMenuSaysSoAndTheApplicationEnds)
+{
+    std::ofstream(m_oFolder / "keys.txt") << "ENTER\n";
+    ASSERT_EQ(0, System(HOST + " --data " + Data() + " --load Terravol --start 16002 --screen json --keys " +
+                        (m_oFolder / "keys.txt").string()))
+        << Errors();
+    const std::vector<ptree> vLines = HostJson::ReadLines(m_oFolder / "out");
+    ASSERT_EQ(3u, vLines.size());
+    const ptree& oFirst = vLines[0].get_child("screen");
+    EXPECT_EQ("Surfaces and volumes", oFirst.get<std::string>("dialog.title"));
+    EXPECT_EQ(6428, oFirst.get<long>("box.number"));
+    EXPECT_NE(std::string::npos, oFirst.get<std::string>("box.text").find("There is no measurement job"));
+    EXPECT_EQ(0, vLines[1].get<long>("screen.app"));
+    EXPECT_EQ(2, vLines.back().get<long>("exit"));
+    EXPECT_EQ(0, vLines.back().get<long>("assertions"));
+}
 TEST_F(HostSurfaceJobTest, AMeasuringJobThatIsNotThereStartsNothing)
 {
     std::ofstream(m_oFolder / "keys.txt") << "ESC\n";

@@ -2,7 +2,10 @@
 #include <filesystem>
 #include <fstream>
 #include "JobFixture.h"
+#include "ODM/DbFaultC.h"
 #include "ODM/DbJobC.h"
+
+#include <map>
 
 namespace
 {
@@ -92,6 +95,60 @@ TEST_F(JobListTest, OurOwnWritesAreListedEvenWhereTheCardKeepsTheFileTime)
     EXPECT_EQ(StringC(L"ours"), ListedDescription(m_oConnection, L"Road2"));
     m_oConnection.DeleteJob(StringC(L"Road2"));
     EXPECT_EQ(StringC(L"(not listed)"), ListedDescription(m_oConnection, L"Road2"));
+}
+
+// A file of the folder that holds no readable job, as a damaged card leaves it or another
+// program writes it.
+void WriteForeignDatabase(const std::string& strPath)
+{
+    sqlite3* poSql = nullptr;
+    ASSERT_EQ(SQLITE_OK, sqlite3_open_v2(strPath.c_str(), &poSql, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr));
+    EXPECT_EQ(SQLITE_OK, sqlite3_exec(poSql, "CREATE TABLE notes(text TEXT)", nullptr, nullptr, nullptr));
+    sqlite3_close(poSql);
+}
+
+TEST_F(JobListTest, FilesThatHoldNoReadableJobAreListedAsDamagedWithTheReason)
+{
+    EXPECT_EQ(StringC(L"first"), ListedDescription(m_oConnection, L"Road"));
+    const std::string strFolder = m_oConnection.GetPath();
+    std::ofstream(strFolder + "/Text.tdb") << "x\n";
+    std::ofstream(strFolder + "/Empty.tdb");
+    WriteForeignDatabase(strFolder + "/Foreign.tdb");
+    // The job listed a moment ago, its file cut short.
+    std::filesystem::resize_file(m_strPath, 512);
+    const std::map<std::string, std::string> mapExpected = {{"Empty", "no job database"},
+                                                            {"Foreign", "no job database"},
+                                                            {"Road", "database disk image is malformed"},
+                                                            {"Test", ""},
+                                                            {"Text", "file is not a database"}};
+    std::map<std::string, std::string> mapListed;
+    for (const ODM::JobInfoC& oJob : m_oConnection.ListJobs())
+    {
+        // The fixture's own job is whole.
+        EXPECT_EQ(oJob.GetName() != StringC(L"Test"), oJob.IsDamaged()) << oJob.GetName().ToUtf8();
+        EXPECT_EQ(ODM::DEV_LocalMemory, oJob.GetDevice());
+        EXPECT_EQ(strFolder + "/" + oJob.GetName().ToUtf8() + ".tdb", oJob.GetPath());
+        mapListed[oJob.GetName().ToUtf8()] = oJob.GetDamage();
+    }
+    ASSERT_EQ(mapExpected.size(), mapListed.size());
+    for (const auto& [strName, strReason] : mapExpected)
+    {
+        EXPECT_NE(std::string::npos, mapListed[strName].find(strReason)) << strName << ": " << mapListed[strName];
+    }
+}
+
+TEST_F(JobListTest, AJobThatCannotBeReadForAnotherReasonIsNotListedAsDamaged)
+{
+    ODM::DbConnectionC::RefreshJobs();
+    // Reading the first job's header (Road) fails.
+    ODM::DbFaultC::FailAt("OpenJob");
+    std::vector<ODM::JobInfoC> vecJobs = m_oConnection.ListJobs();
+    ODM::DbFaultC::Clear();
+    ASSERT_EQ(1u, vecJobs.size());
+    EXPECT_EQ(StringC(L"Test"), vecJobs[0].GetName());
+    vecJobs = m_oConnection.ListJobs();
+    ASSERT_EQ(2u, vecJobs.size());
+    EXPECT_FALSE(vecJobs[0].IsDamaged() || vecJobs[1].IsDamaged());
 }
 
 // A run after this one: a new process starts from the file that keeps the headers.

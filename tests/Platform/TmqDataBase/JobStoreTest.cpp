@@ -62,10 +62,14 @@ TEST_F(JobStoreTest, AJobIsOnlyFoundAmongTheRegularFilesOfItsDeviceFolder)
     ODM::DbDatabaseC oDb(&m_oConnection);
     EXPECT_EQ(ODM::DBE_JobNotFound, ErrorCode([&] { oDb.OpenJob(StringC(L"Linked")); }));
     EXPECT_FALSE(m_oConnection.JobExists(L"Linked"));
-    // A file of the folder that is no job is refused and not listed.
+    // A file of the folder that is no job is refused, and listed as damaged.
     std::ofstream(m_oConnection.GetPath() + "/Garbage.tdb") << "not a database";
     EXPECT_NE(0, ErrorCode([&] { oDb.OpenJob(StringC(L"Garbage")); }));
-    EXPECT_EQ(1u, m_oConnection.ListJobs().size());
+    const std::vector<ODM::JobInfoC> vecJobs = m_oConnection.ListJobs();
+    ASSERT_EQ(2u, vecJobs.size());
+    EXPECT_EQ(StringC(L"Garbage"), vecJobs[0].GetName());
+    EXPECT_TRUE(vecJobs[0].IsDamaged());
+    EXPECT_FALSE(vecJobs[1].IsDamaged());
 }
 
 TEST_F(JobStoreTest, JobsAreCreatedListedRenamedAndDeletedPerDevice)

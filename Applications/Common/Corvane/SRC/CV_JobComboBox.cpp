@@ -1,6 +1,7 @@
 #include "CV_JobComboBox.h"
 
 #include "ABL/AppSystemInfoC.h"
+#include "ABL/DatabaseListIteratorC.h"
 #include "CV_ConfigContainer.h"
 #include "CV_ConfigI.h"
 #include "CV_JobConfig.h"
@@ -61,7 +62,7 @@ void JobComboBoxC::FillEntries(const StringC& strSelect)
     m_vJobs = ABL::AppSystemInfoC::Instance()->ListJobs(m_ulDevice, poJobConfig->GetJobSubKind());
     for (size_t n = 0; n < m_vJobs.size(); ++n)
     {
-        if (AddItem(m_vJobs[n].GetJobName(), static_cast<short>(n)) == NO_ENTRY)
+        if (AddItem(ABL::DatabaseListIteratorC::GetListedName(m_vJobs[n]), static_cast<short>(n)) == NO_ENTRY)
         {
             break; // more jobs than a box can show
         }

@@ -1,5 +1,6 @@
 #include "SUV_Application.h"
 
+#include "ABL/AppSystemInfoC.h"
 #include "ABL/ApplicationCommandFactoryC.h"
 #include "ABL/ControllerFactoryContainerC.h"
 #include "ABL/DefaultExecuteTesterC.h"
@@ -37,6 +38,8 @@ constexpr long MSG_OutOfMemory = 6401;
 constexpr unsigned long TOK_OutOfMemory = 82;
 constexpr long MSG_NoScan = 6427;
 constexpr unsigned long TOK_NoScan = 177;
+constexpr long MSG_NoMeasJob = 6428;
+constexpr unsigned long TOK_NoMeasJob = 180;
 
 // What the assertions of a failed registration and activation name, by controller.
 struct ControllerTextsS
@@ -194,6 +197,16 @@ bool SurVolApplicationC::StoreConfigData()
 
 void SurVolApplicationC::Start(long lApplicationId)
 {
+    // The surfaces live in the measurement job: without one there is nothing to work on,
+    // which the welcome menu says before the application ends.
+    if (ABL::AppSystemInfoC::Instance()->GetJobDatabase(ABL::AppSystemInfoC::JM_MeasJob) == nullptr)
+    {
+        ShowWelcomeDialog();
+        GUI::ApplicationC::Start(lApplicationId);
+        ABL::MessageBoxC(1, MSG_NoMeasJob, APP_ID, TOK_NoMeasJob).Run();
+        Close(GUI::EC_KEY_ESC);
+        return;
+    }
     try
     {
         if (SurVolModelC* poModel = GetSurVolModel(); poModel != nullptr)

@@ -262,7 +262,11 @@ void MeasControllerC::OnF2Pressed()
 
 void MeasControllerC::OnF3Pressed()
 {
-    StoreMeasurement();
+    // While averaging, the line already counts the point's measurements.
+    if (StoreMeasurement() && !GetPointStore()->IsAveragingInUse())
+    {
+        ShowStored();
+    }
 }
 
 void MeasControllerC::OnShiftF3Pressed()
@@ -522,7 +526,12 @@ bool MeasControllerC::StoreMeasurement()
     {
         poRoadModel->UpdatePositionNow();
     }
-    if (!CanStore() || poSetoutModel->ConfirmTolerance())
+    if (!CanStore())
+    {
+        ShowWhyNotStorable();
+        return false;
+    }
+    if (poSetoutModel->ConfirmTolerance())
     {
         return false;
     }

@@ -103,7 +103,8 @@ public:
     // The job of that name on a device when it is a job of that sub-kind, with its path;
     // false when there is none (or the device cannot be read).
     bool FindJob(unsigned long ulDevice, long lSubKind, const StringC& strName, ODM::JobInfoC& oInfo) const;
-    // The jobs of that sub-kind on a device, by name; empty when the device cannot be read.
+    // The jobs of that sub-kind on a device, by name, with the damaged job files (of
+    // whatever kind they were); empty when the device cannot be read.
     std::vector<ODM::JobInfoC> ListJobs(unsigned long ulDevice, long lSubKind) const;
 
     // The registry of value items: the entry of an item of an application, or null. It

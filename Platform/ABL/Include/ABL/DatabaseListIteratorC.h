@@ -16,6 +16,10 @@ class DatabaseListIteratorC : public GUI::ListIteratorC
 public:
     static constexpr unsigned long P_NONE_TOK = 5254;
     static constexpr unsigned long P_PLACEHOLDER_TOK = 5544;
+    static constexpr unsigned long P_DAMAGED_TOK = 7301;
+
+    // How a job is named in a list: its name, a damaged one's marked so (common text 7301).
+    static StringC GetListedName(const ODM::JobInfoC& oJob);
 
     // The second argument is the framework's and has no meaning here.
     DatabaseListIteratorC(unsigned long ulDevice, long lReserved, long lSubKind);
@@ -64,11 +68,13 @@ private:
     DatabaseListIteratorC(const DatabaseListIteratorC&) = default;
     // The place of a job in the entries (after the none entry).
     unsigned short JobOffset() const { return m_bNoneEntry ? 1 : 0; }
+    void ReadJobs();
 
     unsigned long m_ulDevice;
     long m_lSubKind;
     bool m_bNoneEntry = false;
     std::vector<ODM::JobInfoC> m_vJobs;
+    std::vector<StringC> m_vstrListed;
     unsigned short m_unCurrent = 0;
     StringC m_strNone;
     StringC m_strKey;

@@ -41,6 +41,8 @@ public:
     virtual bool StorePoint();
     // The point stored last; null before the first.
     virtual ODM::DbObjectC GetStoredPoint() const { return m_oStoredPoint; }
+    // Its point id, as the surveyor is told it.
+    const StringC& GetStoredPointId() const { return m_strStoredPointId; }
     virtual void SetJobRecord(const ODM::DbObjectC& oRecord) { m_oJobRecord = oRecord; }
     virtual void SetTimeStamp(double dTime) { m_dTimeStamp = dTime; }
     virtual void SetRecordKind(short nKind) { m_nRecordKind = nKind; }
@@ -69,6 +71,7 @@ private:
     SurveyModelC* m_poSurveyModel;
     SurveyModelPositionI* m_poPosition;
     ODM::DbObjectC m_oStoredPoint;
+    StringC m_strStoredPointId;
     ODM::DbObjectC m_oJobRecord;
     double m_dTimeStamp = 0.0;
     short m_nRecordKind = 0;

@@ -30,4 +30,7 @@ void ReportDbError(const OwnerT&, const ODM::DbErrorC& oError, bool bShowUser)
 // The host's way of showing the user message (a message box); empty to remove it.
 using DbErrorMessageHandlerT = std::function<void(long lCode, const StringC& strMessage)>;
 void SetDbErrorMessageHandler(DbErrorMessageHandlerT fnHandler);
+
+// The framework's handler: the user message as the error box of ShowDbErrorMessage.
+void ShowDbErrorBox(long lCode, const StringC& strMessage);
 } // namespace ABL

@@ -50,6 +50,8 @@ public:
     // Texts of the measurement (module 0).
     static constexpr unsigned long TXT_NoSetup = 7101;
     static constexpr unsigned long TXT_NoTarget = 7102;
+    static constexpr unsigned long TXT_NoDistance = 7108;
+    static constexpr unsigned long TXT_PointStored = 7109;
 
     MeasurementC();
     virtual ~MeasurementC();
@@ -71,6 +73,10 @@ public:
     virtual bool StoreMeasurement();
     // The check before storing: a set-up and a measured position.
     virtual bool CanStore();
+    // What the surveyor is told after F3: why CanStore refused (no set-up, no measured
+    // distance), or the id of the point stored last; on the information line.
+    void ShowWhyNotStorable() const;
+    void ShowStored() const;
     virtual void OnMeasurementEvent(long lEvent, long lParameter) {}
     // The framework's handling of a record: it becomes the survey model's current record
     // and position, which are announced.

@@ -28,7 +28,8 @@ public:
     const std::string& GetPath() const { return m_strFolder; }
 
     bool JobExists(const StringC& strName) const;
-    // The jobs of the device, by name. Files that are no jobs are left out.
+    // The jobs of the device, by name. A job file that holds no readable job is listed as
+    // damaged; one that cannot be read for another reason is left out.
     std::vector<JobInfoC> ListJobs() const;
     // The job's information from its header, read read-only and kept while the job file
     // keeps its time and size; throws DBE_JobNotFound.

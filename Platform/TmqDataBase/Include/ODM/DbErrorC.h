@@ -32,6 +32,9 @@ public:
     DbErrorC(long lCode, std::string strText);
 
     long GetCode() const { return m_lCode; }
+    // The file is there but holds no readable job: no database, a damaged one, or a
+    // database that is no job.
+    bool IsDamage() const;
     const char* GetText() const { return m_strText.c_str(); }
     const char* what() const noexcept override { return m_strText.c_str(); }
 

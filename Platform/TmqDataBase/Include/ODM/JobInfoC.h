@@ -30,6 +30,11 @@ public:
     void SetCreationTime(double dTime) { m_dCreated = dTime; }
     double GetModificationTime() const { return m_dModified; }
     void SetModificationTime(double dTime) { m_dModified = dTime; }
+    // A job file that cannot be read as a job, and the job database's reason; its header
+    // (sub-kind, creator, times) is then unknown.
+    bool IsDamaged() const { return !m_strDamage.empty(); }
+    const std::string& GetDamage() const { return m_strDamage; }
+    void SetDamage(const std::string& strReason) { m_strDamage = strReason; }
 
 private:
     StringC m_strName;
@@ -40,5 +45,6 @@ private:
     short m_nSubKind = 0;
     double m_dCreated = 0.0;
     double m_dModified = 0.0;
+    std::string m_strDamage;
 };
 } // namespace ODM

@@ -1,0 +1,291 @@
+// Every F3 tells the surveyor what became of the point: the information line names the
+// point stored, says why nothing could be stored, or the framework's error box shows the
+// job database's refusal. Walked through the host on the demo road and the demo pile, on
+// a medium that fills up and on one that cannot be written; the job is read back after
+// the run, so that what the screen said is what the job holds.
+#include "HostDemoJobs.h"
+#include "HostJson.h"
+#include "HostRunFolder.h"
+
+#include "ODM/DbConnectionC.h"
+#include "ODM/DbDatabaseC.h"
+#include "ODM/DbPointS.h"
+#include "ODM/DbStorageC.h"
+
+#include <unistd.h>
+
+#include <set>
+#include <sstream>
+
+namespace fs = std::filesystem;
+using boost::property_tree::ptree;
+using HostRun::HOST;
+
+namespace
+{
+constexpr long DB_ERROR_KIND = 3;
+constexpr long DB_ERROR_NUMBER = 9997;
+
+// The jobs, define with the stringline at chainage 50, measuring beside the design point.
+const char* const TO_MEASURING = "TEXT DemoMeas\nF1\nF1\nTEXT 50\nF1\n";
+const char* const SET_UP = "STATION S7 2030 5010 100 1.6 0\nPRISM 2038.97 5031.53 100.95 1.8\n";
+const char* const BACK_OUT = "ESC\nESC\nESC\nESC\n";
+
+// What a screen says of a store.
+struct SaidS
+{
+    std::string strInfo;
+    bool bBox = false;
+    std::string strBoxText;
+};
+
+class HostStoreReportTest : public HostRun::FolderTest
+{
+protected:
+    HostStoreReportTest() : FolderTest("storereport") {}
+
+    void ImportRoad() { ASSERT_TRUE(HostDemo::ImportDemoJobs(Data())); }
+
+    fs::path Script(const std::string& strText) const
+    {
+        const fs::path oFile = m_oFolder / "keys";
+        std::ofstream(oFile) << strText;
+        return oFile;
+    }
+    std::string Start(const std::string& strApplication, const std::string& strText) const
+    {
+        return HOST + " --data " + Data() + " " + strApplication + " --screen json --keys " + Script(strText).string();
+    }
+    // The command with no file of its own growing beyond the job's size and the bytes
+    // spare (the job's log fills up after a point or two); the screens leave through a
+    // pipe, which no size limits.
+    std::string OnFullMedium(const std::string& strCommand, const char* pszJob, uintmax_t nSpare) const
+    {
+        const uintmax_t nBytes = fs::file_size(fs::path(Data()) / "LocalMemory" / (std::string(pszJob) + ".tdb")) + nSpare;
+        return "{ (trap '' XFSZ; exec prlimit --fsize=" + std::to_string(nBytes) + " " + strCommand + ") | cat; }";
+    }
+    // The command run so that the local memory cannot be written, while the rest of the
+    // data folder can: as the unprivileged user "nobody" when the tests run as root (root
+    // writes through any permission), else with the folder and its files made read-only.
+    std::string OnReadOnlyMedium(const std::string& strCommand) const
+    {
+        const fs::path oDevice = fs::path(Data()) / "LocalMemory";
+        if (geteuid() != 0)
+        {
+            for (const fs::directory_entry& oEntry : fs::directory_iterator(oDevice))
+            {
+                fs::permissions(oEntry.path(), (fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write), fs::perm_options::remove);
+            }
+            fs::permissions(oDevice, (fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write), fs::perm_options::remove);
+            return strCommand;
+        }
+        constexpr uid_t NOBODY = 65534;
+        for (const fs::directory_entry& oEntry : fs::recursive_directory_iterator(Data()))
+        {
+            if (oEntry.path().parent_path() != oDevice && oEntry.path() != oDevice)
+            {
+                EXPECT_EQ(0, chown(oEntry.path().c_str(), NOBODY, NOBODY)) << oEntry.path();
+            }
+        }
+        EXPECT_EQ(0, chown(Data().c_str(), NOBODY, NOBODY));
+        return "setpriv --reuid=65534 --regid=65534 --clear-groups " + strCommand;
+    }
+    void MakeWritableAgain() const
+    {
+        const fs::path oDevice = fs::path(Data()) / "LocalMemory";
+        fs::permissions(oDevice, fs::perms::owner_write, fs::perm_options::add);
+    }
+    std::vector<ptree> Screens() const { return HostJson::ReadLines(m_oFolder / "out"); }
+
+    // What the store commands (F3, or the WAIT in which the survey stores) were answered
+    // with: a box opened while the command ran, and the information line after it.
+    static std::vector<SaidS> Said(const std::vector<ptree>& vScreens, const std::string& strCommand)
+    {
+        std::vector<SaidS> vSaid;
+        for (size_t n = 0; n < vScreens.size(); ++n)
+        {
+            if (vScreens[n].get<std::string>("command", "") != strCommand)
+            {
+                continue;
+            }
+            SaidS oSaid;
+            oSaid.strInfo = vScreens[n].get<std::string>("screen.info", "");
+            if (n > 0 && vScreens[n - 1].get<std::string>("command", "") == "(message box)")
+            {
+                const ptree& oBox = vScreens[n - 1].get_child("screen.box");
+                oSaid.bBox = oBox.get<long>("kind") == DB_ERROR_KIND && oBox.get<long>("number") == DB_ERROR_NUMBER;
+                oSaid.strBoxText = oBox.get<std::string>("text");
+            }
+            vSaid.push_back(oSaid);
+        }
+        return vSaid;
+    }
+
+    // The ids of the job's points with that annotation ("staked" for the road's).
+    std::vector<std::string> PointIds(const wchar_t* pszJob, const char* pszAnnotation = nullptr) const
+    {
+        ODM::DbStorageC::SetDataRoot(Data());
+        ODM::DbConnectionC oDevice;
+        oDevice.Open(ODM::DEV_LocalMemory);
+        ODM::DbDatabaseC oJob(&oDevice);
+        oJob.OpenJob(StringC(pszJob), ODM::DbDatabaseC::OM_Read);
+        std::vector<std::string> vIds;
+        for (const ODM::DbObjectC& oRef : oJob.FindPoints(ODM::DbPointFilterS()))
+        {
+            ODM::DbPointS oPoint;
+            if (oJob.LoadPoint(oRef, oPoint) &&
+                (pszAnnotation == nullptr || oPoint.m_strAnnotation.ToUtf8() == pszAnnotation))
+            {
+                vIds.push_back(oPoint.m_strId.ToUtf8());
+            }
+        }
+        return vIds;
+    }
+
+    // The point id an information line says was stored; empty when it says no such thing.
+    static std::string StoredId(const std::string& strInfo)
+    {
+        const std::string strStart = "Point ";
+        const std::string strEnd = " stored.";
+        if (strInfo.rfind(strStart, 0) != 0 || strInfo.size() <= strStart.size() + strEnd.size() ||
+            strInfo.compare(strInfo.size() - strEnd.size(), strEnd.size(), strEnd) != 0)
+        {
+            return std::string();
+        }
+        return strInfo.substr(strStart.size(), strInfo.size() - strStart.size() - strEnd.size());
+    }
+
+    // Each of the stores said either that its point was stored, and the job holds that
+    // point, or the job database's refusal in the error box; the job holds no other point.
+    void ExpectEveryStoreTold(const std::vector<SaidS>& vSaid, const std::vector<std::string>& vInJob,
+                              size_t& nRefused) const
+    {
+        nRefused = 0;
+        std::multiset<std::string> setTold;
+        for (size_t n = 0; n < vSaid.size(); ++n)
+        {
+            SCOPED_TRACE("store " + std::to_string(n + 1) + ": " + vSaid[n].strInfo);
+            const std::string strId = StoredId(vSaid[n].strInfo);
+            if (vSaid[n].bBox)
+            {
+                ++nRefused;
+                EXPECT_NE(std::string::npos, vSaid[n].strBoxText.find("Job database error")) << vSaid[n].strBoxText;
+            }
+            else
+            {
+                EXPECT_FALSE(strId.empty());
+            }
+            if (!strId.empty())
+            {
+                setTold.insert(strId);
+            }
+        }
+        EXPECT_EQ(setTold, std::multiset<std::string>(vInJob.begin(), vInJob.end()));
+    }
+};
+
+TEST_F(HostStoreReportTest, AStoreNamesItsPointAndOneThatFailsOrHasNothingToStoreSaysWhy)
+{
+    ImportRoad();
+    const std::string strScript = std::string(TO_MEASURING) + "F3\n" + SET_UP +
+                                  "F3\nF2\nWAIT 1000\nRIGHT\nRIGHT\nFAIL STORE\nF3\nENTER\nF3\nDOWN\n" + BACK_OUT;
+    ASSERT_EQ(0, System(Start("--load CorvaneTPS --start 10051", strScript))) << Errors();
+    const std::vector<ptree> vScreens = Screens();
+    const std::vector<SaidS> vSaid = Said(vScreens, "F3");
+    ASSERT_EQ(4u, vSaid.size());
+    EXPECT_EQ("The instrument is not set up on a station.", vSaid[0].strInfo);
+    EXPECT_FALSE(vSaid[0].bBox);
+    EXPECT_EQ("No distance measured: no point stored.", vSaid[1].strInfo);
+    EXPECT_FALSE(vSaid[1].bBox);
+    EXPECT_TRUE(vSaid[2].bBox);
+    EXPECT_NE(std::string::npos, vSaid[2].strBoxText.find("injected failure in StorePoint")) << vSaid[2].strBoxText;
+    EXPECT_EQ("", vSaid[2].strInfo);
+    EXPECT_FALSE(vSaid[3].bBox);
+    const std::vector<std::string> vStaked = PointIds(L"DemoMeas", "staked");
+    ASSERT_EQ(1u, vStaked.size());
+    EXPECT_EQ("Point " + vStaked[0] + " stored.", vSaid[3].strInfo);
+    // The line goes with the next key.
+    for (const ptree& oScreen : vScreens)
+    {
+        if (oScreen.get<std::string>("command", "") == "DOWN")
+        {
+            EXPECT_EQ("", oScreen.get<std::string>("screen.info", ""));
+        }
+    }
+    EXPECT_EQ(2, vScreens.back().get<long>("exit"));
+}
+
+TEST_F(HostStoreReportTest, OnAMediumThatFillsUpEveryStoreIsConfirmedOrRefused)
+{
+    ImportRoad();
+    std::string strScript = std::string(TO_MEASURING) + SET_UP + "F2\nWAIT 1000\n";
+    for (int n = 0; n < 7; ++n)
+    {
+        // ENTER answers the box of a refused store, and is a key of the page after one stored.
+        strScript += "F3\nENTER\n";
+    }
+    strScript += BACK_OUT;
+    ASSERT_EQ(0, System(OnFullMedium(Start("--load CorvaneTPS --start 10051", strScript), "DemoMeas", 16384))) << Errors();
+    const std::vector<ptree> vScreens = Screens();
+    ASSERT_FALSE(vScreens.empty());
+    ASSERT_EQ(2, vScreens.back().get<long>("exit", -1)) << Errors();
+    const std::vector<SaidS> vSaid = Said(vScreens, "F3");
+    ASSERT_EQ(7u, vSaid.size());
+    size_t nRefused = 0;
+    ExpectEveryStoreTold(vSaid, PointIds(L"DemoMeas", "staked"), nRefused);
+    EXPECT_GT(nRefused, 0u);
+}
+TEST_F(HostStoreReportTest, OnAMediumThatCannotBeWrittenEveryWriteIsRefusedInTheErrorBox)
+{
+    ImportRoad();
+    // Choosing the method writes into the road job, the set-up into the measurement job:
+    // each refusal is a box that ENTER answers.
+    const std::string strScript = "TEXT DemoMeas\nF1\nF1\nENTER\nTEXT 50\nF1\n"
+                                  "STATION S7 2030 5010 100 1.6 0\nENTER\nPRISM 2038.97 5031.53 100.95 1.8\n"
+                                  "F2\nWAIT 1000\nF3\nENTER\n" +
+                                  std::string(BACK_OUT);
+    const int nExit = System(OnReadOnlyMedium(Start("--load CorvaneTPS --start 10051", strScript)));
+    MakeWritableAgain();
+    ASSERT_EQ(0, nExit) << Errors();
+    const std::vector<ptree> vScreens = Screens();
+    const std::vector<SaidS> vSaid = Said(vScreens, "F3");
+    ASSERT_EQ(1u, vSaid.size());
+    EXPECT_TRUE(vSaid[0].bBox);
+    EXPECT_NE(std::string::npos, vSaid[0].strBoxText.find("the job \"DemoMeas\" is on a medium that cannot be written"))
+        << vSaid[0].strBoxText;
+    EXPECT_EQ("", vSaid[0].strInfo);
+    EXPECT_TRUE(PointIds(L"DemoMeas", "staked").empty());
+    EXPECT_EQ(2, vScreens.back().get<long>("exit"));
+}
+TEST_F(HostStoreReportTest, TheSurfaceSurveyOnAFullMediumShowsEveryPointItCouldNotStore)
+{
+    const std::string strPoints = std::string(FIELD_SOURCE_DIR) + "/demo/data/demo-pile.txt";
+    ASSERT_EQ(0, System(HOST + " --import-points " + strPoints + " --job DemoPile --data " + Data()));
+    const std::vector<std::string> vImported = PointIds(L"DemoPile");
+    // The demo's survey of the heap (the survey stores a point in the WAIT after F1); ENTER
+    // answers a box, and back leaves before the surface tasks.
+    std::ifstream oDemo(std::string(FIELD_SOURCE_DIR) + "/demo/terravol-survey.keys");
+    std::string strScript;
+    for (std::string strLine; std::getline(oDemo, strLine) && strLine != "F6";)
+    {
+        strScript += strLine + "\n" + (strLine == "WAIT 1100" ? "ENTER\n" : "");
+    }
+    strScript += BACK_OUT;
+    ASSERT_EQ(0, System(OnFullMedium(Start("--load Terravol --start 16002 --meas-job DemoPile", strScript), "DemoPile", 40000)))
+        << Errors();
+    const std::vector<ptree> vScreens = Screens();
+    ASSERT_FALSE(vScreens.empty());
+    ASSERT_EQ(2, vScreens.back().get<long>("exit", -1)) << Errors();
+    const std::vector<SaidS> vSaid = Said(vScreens, "WAIT 1100");
+    ASSERT_EQ(9u, vSaid.size());
+    std::vector<std::string> vSurveyed = PointIds(L"DemoPile");
+    // Beside the imported points only the station that the set-up wrote (900).
+    vSurveyed.erase(vSurveyed.begin(), vSurveyed.begin() + static_cast<long>(vImported.size()));
+    ASSERT_FALSE(vSurveyed.empty());
+    EXPECT_EQ("900", vSurveyed.front());
+    vSurveyed.erase(vSurveyed.begin());
+    size_t nRefused = 0;
+    ExpectEveryStoreTold(vSaid, vSurveyed, nRefused);
+    EXPECT_GT(nRefused, 0u);
+}
+} // namespace
