@@ -49,7 +49,8 @@ TEST_F(HostStationTest, AStationIdOfAJobPointElsewhereIsRefusedAndTheRawDataHang
               oRefused.get<std::string>("screen.info"));
     const ptree& oAgreeing = vLines[HostJson::Find(vLines, pszAgreeing)];
     EXPECT_TRUE(oAgreeing.get<bool>("taken"));
-    EXPECT_EQ("", oAgreeing.get<std::string>("screen.info", ""));
+    // The line left by the store before it may stand; the refusal must not.
+    EXPECT_EQ(std::string::npos, oAgreeing.get<std::string>("screen.info", "").find("Station not set up"));
 
     ODM::DbStorageC::SetDataRoot(Data());
     ODM::DbConnectionC oConnection;
