@@ -57,10 +57,14 @@ int Require(const LinesC::SurfaceS& oSurface, size_t nSection, size_t nOf, const
     return nIndex;
 }
 
+// How far a station may miss an element and still lie on it: a station read back from a
+// file in feet, or summed from rounded lengths, misses the exact end by a few nanometres.
+constexpr double ON_ALIGNMENT = 1e-6;
+
 const DesignC::HzElementS* ElementAt(const DesignC::AlignmentS& oCentre, double dStation)
 {
     for (const DesignC::HzElementS& e : oCentre.vecHz)
-        if (dStation >= e.dStation - 1e-9 && dStation <= e.dStation + e.dLength + 1e-9)
+        if (dStation >= e.dStation - ON_ALIGNMENT && dStation <= e.dStation + e.dLength + ON_ALIGNMENT)
             return &e;
     return nullptr;
 }
@@ -182,8 +186,7 @@ DesignC::LayerS CrossSectionLinesC::Build(const DesignC::AlignmentS& oCentre, co
     for (size_t s = 0; s < vecSections.size(); ++s)
     {
         const SectionS& oSection = vecSections[s];
-        if (!(oSection.dStation >= oCentre.vecHz.front().dStation - 1e-6) ||
-            !(ElementAt(oCentre, oSection.dStation) != nullptr))
+        if (ElementAt(oCentre, oSection.dStation) == nullptr)
             Fail(oSection, "the cross section lies beyond the alignment \"" + LandXmlErrorC::Excerpt(oCentre.strName) + "\"");
         if (s > 0 && !(oSection.dStation > vecSections[s - 1].dStation))
             Fail(oSection, "the sections of the surface \"" + LandXmlErrorC::Excerpt(oSurface.strName) +

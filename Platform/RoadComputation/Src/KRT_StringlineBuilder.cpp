@@ -9,6 +9,7 @@
 #include "UTL/Report.h"
 
 #include <cmath>
+#include <vector>
 
 namespace KRT
 {
@@ -67,7 +68,29 @@ bool AddPlanElement(const RoadJobReaderC::HzElementS& e, StringlineC& oStringlin
            oStringline.AddHorizontalElement(oSpiral);
 }
 
-// Profile elements live in the (distance along the plan, height) plane.
+// Where a piece of the plan starts: along the line and at the design's chainage.
+struct PieceS
+{
+    double dDistance;
+    double dStation;
+};
+
+// How far an element's stored chainage may differ from the end of the one before and the
+// element still continue the piece (the lengths are summed in the same way when written).
+constexpr double SAME_STATION = 1e-6;
+
+// The distance along the line of a chainage of the design, in the last piece that starts
+// at or before it.
+double DistanceOf(const std::vector<PieceS>& vecPieces, double dStation)
+{
+    const PieceS* poPiece = &vecPieces.front();
+    for (const PieceS& oPiece : vecPieces)
+        if (oPiece.dStation <= dStation + SAME_STATION)
+            poPiece = &oPiece;
+    return poPiece->dDistance + (dStation - poPiece->dStation);
+}
+
+// Profile elements live in the (chainage from the start, height) plane.
 bool AddVerticalElement(const RoadJobReaderC::VtElementS& v, double dStartStation, StringlineC& oStringline)
 {
     const double x0 = v.dStation - dStartStation;
@@ -116,14 +139,25 @@ bool StringlineBuilderC::Build(const RoadJobReaderC::StringlineS& oLine, Stringl
     oStringline.SetUniqueId(static_cast<std::uint32_t>(oLine.ulId));
     oStringline.SetStringlineName(oLine.strName.ToUtf8());
     oStringline.SetStartChainage(oLine.dStartStation);
+    // A piece after a gap starts at its own stored chainage, not where the one before ended.
+    std::vector<PieceS> vecPieces{{0.0, oLine.dStartStation}};
+    double dExpected = oLine.dStartStation;
     for (const RoadJobReaderC::HzElementS& e : oLine.vecHz)
+    {
+        if (oStringline.GetHorizontalCount() > 0 && std::fabs(e.dStation - dExpected) > SAME_STATION)
+        {
+            oStringline.StartPiece(e.dStation);
+            vecPieces.push_back({oStringline.GetLength(), e.dStation});
+        }
         if (!UTL_VERIFY(AddPlanElement(e, oStringline)))
             return false;
+        dExpected = e.dStation + e.dLength;
+    }
     for (const RoadJobReaderC::VtElementS& v : oLine.vecVt)
         if (!UTL_VERIFY(AddVerticalElement(v, oLine.dStartStation, oStringline)))
             return false;
     for (const RoadJobReaderC::StaEquationS& q : oLine.vecStaEquations)
-        if (!UTL_VERIFY(oStringline.AddStationEquation(q.dInternal - oLine.dStartStation, q.dBack, q.dAhead)))
+        if (!UTL_VERIFY(oStringline.AddStationEquation(DistanceOf(vecPieces, q.dInternal), q.dBack, q.dAhead)))
             return false;
     oStringline.SetChainageShift(oLine.dChainageShift);
     return true;

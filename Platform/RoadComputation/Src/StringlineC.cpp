@@ -222,6 +222,14 @@ struct EquationS
     double dBack;
     double dAhead;
 };
+
+// A piece of the plan after the first: where it starts along the line, and the design's
+// chainage there.
+struct PieceStartS
+{
+    double dDistance;
+    double dChainage;
+};
 } // namespace
 
 struct StringlineC::DataS
@@ -235,6 +243,7 @@ struct StringlineC::DataS
     std::vector<double> vecStarts{0.0};
     std::vector<GMP::RefCountPtrC<GMP::SegmentC>> vecVertical;
     double dStartChainage = 0.0;
+    std::vector<PieceStartS> vecPieces;
     std::vector<EquationS> vecEquations;
     // Added to every chainage the design gives; the job database keeps it beside the design.
     double dChainageShift = 0.0;
@@ -269,15 +278,59 @@ struct StringlineC::DataS
         return *spTree;
     }
 
+    // The design's chainage at a distance, before any station equation: each piece runs on
+    // from its own start. At a piece's start, the end of the piece before when asked.
+    double DesignChainageAt(double dDistance, bool bEndOfBefore = false) const
+    {
+        double dFrom = 0.0;
+        double dChainage = dStartChainage;
+        for (const PieceStartS& oPiece : vecPieces)
+        {
+            if (oPiece.dDistance > dDistance || (bEndOfBefore && oPiece.dDistance == dDistance))
+            {
+                break;
+            }
+            dFrom = oPiece.dDistance;
+            dChainage = oPiece.dChainage;
+        }
+        return dChainage + (dDistance - dFrom);
+    }
+
+    // The distance of a design chainage between two distances; false when it falls between
+    // two pieces or outside.
+    bool DistanceAt(double dChainage, double dFrom, double dTo, double dSlack, double& dDistance) const
+    {
+        auto itNext = std::upper_bound(vecPieces.begin(), vecPieces.end(), dFrom,
+                                       [](double d, const PieceStartS& oPiece) { return d < oPiece.dDistance; });
+        for (double dStart = dFrom;; ++itNext)
+        {
+            const double dEnd = itNext != vecPieces.end() && itNext->dDistance < dTo ? itNext->dDistance : dTo;
+            const double dStartChainage = DesignChainageAt(dStart);
+            if (dChainage >= dStartChainage - dSlack && dChainage <= DesignChainageAt(dEnd, true) + dSlack)
+            {
+                dDistance = std::clamp(dStart + (dChainage - dStartChainage), dStart, dEnd);
+                return true;
+            }
+            if (!(dEnd < dTo))
+            {
+                return false;
+            }
+            dStart = dEnd;
+        }
+    }
+
     std::vector<ScopeC> Scopes() const
     {
         std::vector<ScopeC> vecScopes;
         ScopeC oScope;
         oScope.dStartChainage = dStartChainage + dChainageShift;
+        const auto fnEnd = [this](const ScopeC& o) {
+            return o.dStartChainage + (DesignChainageAt(o.dEndDistance, true) - DesignChainageAt(o.dStartDistance));
+        };
         for (const EquationS& oEquation : vecEquations)
         {
             oScope.dEndDistance = oEquation.dDistance;
-            oScope.dEndChainage = oScope.dStartChainage + (oScope.dEndDistance - oScope.dStartDistance);
+            oScope.dEndChainage = fnEnd(oScope);
             vecScopes.push_back(oScope);
             oScope = ScopeC();
             oScope.nScopeId = static_cast<std::uint16_t>(vecScopes.size());
@@ -288,7 +341,7 @@ struct StringlineC::DataS
             oScope.dAheadChainage = oEquation.dAhead + dChainageShift;
         }
         oScope.dEndDistance = vecStarts.back();
-        oScope.dEndChainage = oScope.dStartChainage + (oScope.dEndDistance - oScope.dStartDistance);
+        oScope.dEndChainage = fnEnd(oScope);
         vecScopes.push_back(oScope);
         return vecScopes;
     }
@@ -315,9 +368,14 @@ struct StringlineC::DataS
         return dDistance <= vecVertical[nIndex]->GetToPoint().GetX() + dSlack ? static_cast<int>(nIndex) : -3;
     }
 
+    // Where a distance lies in the profile, whose x runs with the design's chainage from the
+    // start: past a piece that starts at a chainage of its own, the profile's x jumps with it.
+    double ProfileX(double dDistance) const { return DesignChainageAt(dDistance) - dStartChainage; }
+
     // Height, direction angle of the profile and status at a distance.
-    bool ProfileAt(double dDistance, double& dHeight, double& dDirection, int& nStatus, int& nElement) const
+    bool ProfileAt(double dAlong, double& dHeight, double& dDirection, int& nStatus, int& nElement) const
     {
+        const double dDistance = ProfileX(dAlong);
         nElement = VerticalAt(dDistance);
         if (vecVertical.empty())
         {
@@ -378,14 +436,15 @@ struct StringlineC::DataS
         }
         const size_t nIndex = nElement >= 0 ? static_cast<size_t>(nElement) : (nElement == -1 ? 0 : vecVertical.size() - 1);
         const GMP::SegmentC& oElement = *vecVertical[nIndex];
-        const double dWithin = dDistance - oElement.GetFromPoint().GetX();
+        const double dX = ProfileX(dDistance);
+        const double dWithin = dX - oElement.GetFromPoint().GetX();
         oResult.SetElementDistance(ALN_Vertical, ValueC(dWithin));
         oResult.SetElementType(ALN_Vertical, SegmentTypeOf(oElement, true));
         oResult.SetSecondCode(ALN_Vertical, oElement.GetGeometryType());
         if (oElement.GetGeometryType() != GMP::GeometryBaseC::GT_LineSegment)
         {
             double dS = 0.0;
-            oResult.SetRadius(ALN_Vertical, oElement.FindDistanceAtX(dDistance, dS) ? RadiusAt(oElement, dS) : ValueC());
+            oResult.SetRadius(ALN_Vertical, oElement.FindDistanceAtX(dX, dS) ? RadiusAt(oElement, dS) : ValueC());
         }
         if (poInfo != nullptr)
         {
@@ -735,6 +794,11 @@ bool StringlineC::AddVerticalElement(const GMP::SegmentC& oElement)
 
 void StringlineC::SetStartChainage(double dChainage) { m_poData->dStartChainage = dChainage; }
 
+void StringlineC::StartPiece(double dChainage)
+{
+    m_poData->vecPieces.push_back({m_poData->vecStarts.back(), dChainage});
+}
+
 double StringlineC::GetChainageShift() const { return m_poData->dChainageShift; }
 
 bool StringlineC::SetChainageShift(double dShift)
@@ -784,6 +848,7 @@ void StringlineC::Clear()
     m_poData->vecHorizontal.clear();
     m_poData->vecStarts.assign(1, 0.0);
     m_poData->vecVertical.clear();
+    m_poData->vecPieces.clear();
     m_poData->vecEquations.clear();
     m_poData->dChainageShift = 0.0;
     m_poData->spTree.reset();
@@ -871,9 +936,20 @@ bool StringlineC::GetScope(size_t nIndex, ScopeC& oScope) const
 
 bool StringlineC::GetChainage(const ValueC& oDistance, ChainageC& oChainage) const
 {
+    return ChainageAt(oDistance, false, oChainage);
+}
+
+bool StringlineC::GetChainageOnExtensions(const ValueC& oDistance, ChainageC& oChainage) const
+{
+    return ChainageAt(oDistance, m_poData->bExtensionsUsed && !m_poData->vecHorizontal.empty(), oChainage);
+}
+
+bool StringlineC::ChainageAt(const ValueC& oDistance, bool bBeyondEnds, ChainageC& oChainage) const
+{
     oChainage.Reset();
     const double dSlack = JOINT_TOLERANCE * std::max(1.0, GetLength());
-    if (!oDistance.IsValid() || oDistance.GetDbl() < -dSlack || oDistance.GetDbl() > GetLength() + dSlack)
+    if (!oDistance.IsValid() || !std::isfinite(oDistance.GetDbl()) ||
+        (!bBeyondEnds && (oDistance.GetDbl() < -dSlack || oDistance.GetDbl() > GetLength() + dSlack)))
     {
         return false;
     }
@@ -886,7 +962,8 @@ bool StringlineC::GetChainage(const ValueC& oDistance, ChainageC& oChainage) con
         ++nScope;
     }
     const ScopeC& oScope = vecScopes[nScope];
-    oChainage.Set(ValueC(oScope.dStartChainage + (dDistance - oScope.dStartDistance)), oScope.nScopeId);
+    const double dAlong = m_poData->DesignChainageAt(dDistance) - m_poData->DesignChainageAt(oScope.dStartDistance);
+    oChainage.Set(ValueC(oScope.dStartChainage + dAlong), oScope.nScopeId);
     return true;
 }
 
@@ -905,9 +982,11 @@ bool StringlineC::GetDistance(const ChainageC& oChainage, ValueC& oDistance) con
             continue;
         }
         const double dSlack = JOINT_TOLERANCE * std::max(1.0, std::fabs(dChainage));
-        if (dChainage >= oScope.dStartChainage - dSlack && dChainage <= oScope.dEndChainage + dSlack)
+        const double dDesign = m_poData->DesignChainageAt(oScope.dStartDistance) + (dChainage - oScope.dStartChainage);
+        double dDistance = 0.0;
+        if (m_poData->DistanceAt(dDesign, oScope.dStartDistance, oScope.dEndDistance, dSlack, dDistance))
         {
-            oDistance = ValueC(std::clamp(oScope.dStartDistance + (dChainage - oScope.dStartChainage), 0.0, GetLength()));
+            oDistance = ValueC(std::clamp(dDistance, 0.0, GetLength()));
             return true;
         }
     }

@@ -97,7 +97,8 @@ void BM_PwkRead(benchmark::State& oState)
     oState.counters["ratio"] = dPlain > 0.0 ? dOurs / dPlain : 0.0;
     fs::remove_all(oDir);
 }
-BENCHMARK(BM_PwkRead)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+// 65,001 records: the 65,000 elements a reference holds at most.
+BENCHMARK(BM_PwkRead)->Arg(65001)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // n elements: straights and arcs turning either way, tangential.
 GTK::GtkReference2DC* Reference(int nElements)

@@ -63,6 +63,46 @@ TEST_F(ConverterCoreTest, UniqueNamesStayUniqueShortAndReadablePastZ)
     EXPECT_EQ(setOther.size(), 120u);
 }
 
+// A shortened name and a short one written like it stay apart in either order, while the
+// same short name twice stays the design's own (the two ends "EP" of a section).
+TEST_F(ConverterCoreTest, ShortAndShortenedNamesNeverCollide)
+{
+    const StringC strLong(L"ABCDEFGHIJKLMN");
+    const StringC strMarked(L"ABCDEFGHIJK~A");
+    for (const bool bLongFirst : {true, false})
+    {
+        CNV::UniqueNameMapC oMap;
+        const StringC strFirst = oMap.MakeUniqueName(bLongFirst ? strLong : strMarked);
+        const StringC strSecond = oMap.MakeUniqueName(bLongFirst ? strMarked : strLong);
+        EXPECT_EQ(strFirst, strMarked) << bLongFirst;
+        EXPECT_EQ(strSecond, StringC(L"ABCDEFGHIJK~B")) << bLongFirst;
+    }
+    struct CaseS
+    {
+        const wchar_t* pszName;
+        const wchar_t* pszUnique;
+    };
+    // One map through the table: names around the length limit, each against all before it.
+    const CaseS aCases[] = {
+        {L"ABCDEFGHIJKL", L"ABCDEFGHIJKL"},   {L"ABCDEFGHIJKLM", L"ABCDEFGHIJKLM"}, {L"ABCDEFGHIJKLMN", L"ABCDEFGHIJK~A"},
+        {L"ABCDEFGHIJKLM", L"ABCDEFGHIJKLM"}, {L"ABCDEFGHIJK~C", L"ABCDEFGHIJK~C"}, {L"ABCDEFGHIJKXYZ", L"ABCDEFGHIJK~B"},
+        {L"ABCDEFGHIJKXY", L"ABCDEFGHIJKXY"}, {L"ABCDEFGHIJKLMNO", L"ABCDEFGHIJK~D"}, {L"ABCDEFGHIJK~D", L"ABCDEFGHIJK~E"},
+        {L"EP", L"EP"},                       {L"EP", L"EP"},                     {L"", L""},
+    };
+    CNV::UniqueNameMapC oMap;
+    std::set<std::wstring> setShortened;
+    for (const CaseS& oCase : aCases)
+    {
+        const StringC strUnique = oMap.MakeUniqueName(StringC(oCase.pszName));
+        EXPECT_EQ(strUnique, StringC(oCase.pszUnique)) << StringC(oCase.pszName).ToUtf8();
+        EXPECT_LE(strUnique.Length(), 13u);
+        if (strUnique != StringC(oCase.pszName))
+        {
+            EXPECT_TRUE(setShortened.insert(strUnique.Std()).second) << strUnique.ToUtf8();
+        }
+    }
+}
+
 TEST_F(ConverterCoreTest, TheWalkSkipsUnselectedElementsAndStopsOnCancel)
 {
     struct CountingC : CNV::ConverterC

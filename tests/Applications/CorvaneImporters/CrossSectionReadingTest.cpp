@@ -5,6 +5,7 @@
 #include "LandXmlChecker.h"
 #include "TestSupport.h"
 #include "UTL/Report.h"
+#include <charconv>
 
 namespace
 {
@@ -74,6 +75,67 @@ TEST_F(CrossSectionReadingTest, SurfacesBecomeLayersAndTheEditedCopyCarriesTheir
     const auto mapLines = Stringlines();
     ASSERT_EQ(mapLines.count("XS"), 1u);
     ExpectSectionsOnStringlines(*vecAlignments[0], *mapLines.at("XS"));
+}
+
+// A file in feet gives its stations as the metre value divided by the foot; the copy
+// written for the job import must give them back to the same metre value, so that sections
+// at the start, at a joint and at the end of the alignment still lie on it.
+TEST_F(CrossSectionReadingTest, SectionsAtTheEndsAndAJointImportInMetresAndFeet)
+{
+    struct UnitS
+    {
+        const char* pszUnits;
+        double dMetres; // one unit of the file
+    };
+    const UnitS aUnits[] = {{"<Metric linearUnit=\"meter\"/>", 1.0},
+                            {"<Imperial linearUnit=\"foot\"/>", 0.3048},
+                            {"<Imperial linearUnit=\"USSurveyFoot\"/>", 1200.0 / 3937.0}};
+    for (const UnitS& oUnit : aUnits)
+    {
+        SCOPED_TRACE(oUnit.pszUnits);
+        const auto fnText = [&](double dMetres) {
+            char szBuffer[40];
+            const auto oResult = std::to_chars(szBuffer, szBuffer + sizeof(szBuffer), dMetres / oUnit.dMetres);
+            return std::string(szBuffer, oResult.ptr);
+        };
+        const auto fnPoint = [&](double dNorth) { return fnText(dNorth) + " " + fnText(500.0); };
+        const auto fnSection = [&](double dStation) {
+            return "<CrossSect sta=\"" + fnText(dStation) +
+                   "\"><CrossSectSurf name=\"Top\"><PntList2D>-3 10 3 10</PntList2D>"
+                   "<Feature code=\"CV Vertex Name\">L,R</Feature></CrossSectSurf></CrossSect>\n";
+        };
+        const std::string strDesign =
+            "<?xml version=\"1.0\"?>\n<LandXML xmlns=\"http://www.landxml.org/schema/LandXML-1.2\" version=\"1.2\">\n"
+            "<Units>" + std::string(oUnit.pszUnits) + "</Units>\n<Alignments name=\"A\">\n"
+            "<Alignment name=\"XS\" length=\"" + fnText(120.0) + "\" staStart=\"" + fnText(1000.0) + "\"><CoordGeom>\n"
+            "<Line><Start>" + fnPoint(2000.0) + "</Start><End>" + fnPoint(2060.0) + "</End></Line>\n"
+            "<Line><Start>" + fnPoint(2060.0) + "</Start><End>" + fnPoint(2120.0) + "</End></Line>\n"
+            "</CoordGeom>\n<CrossSects>\n" + fnSection(1000.0) + fnSection(1060.0) + fnSection(1120.0) +
+            "</CrossSects></Alignment>\n</Alignments>\n</LandXML>\n";
+        CNV::AlignmentVector vecAlignments;
+        CNV::LayerVector vecLayers;
+        CNV::JobPropertiesC oProperties;
+        oProperties.SetJobType(CNV::J_Road);
+        LXML::XmlParserC oParser(Write(strDesign).c_str());
+        oParser.SetCollections(&vecAlignments, &vecLayers);
+        TestSupport::RecordingProgressC oProgress;
+        oParser.Parse(&oProperties, &oProgress);
+        ASSERT_EQ(vecLayers.size(), 1u);
+        LXML::XmlConverterC oConverter;
+        const std::string strOut = PathOf("import.xml");
+        oConverter.Begin(strOut.c_str(), &oProperties);
+        oConverter.Convert(&oParser, &oProgress);
+        ASSERT_TRUE(Import(strOut)) << Read("import.xml");
+        const auto mapLines = Stringlines();
+        for (const char* pszName : {"L", "R"})
+        {
+            ASSERT_EQ(mapLines.count(pszName), 1u) << pszName;
+            const KRT::ChainageInfoC oInfo = mapLines.at(pszName)->GetChainageInfo();
+            EXPECT_NEAR(oInfo.GetStartChainage().GetDbl(), 1000.0, 1e-9) << pszName;
+            EXPECT_NEAR(oInfo.GetEndChainage().GetDbl(), 1120.0, 1e-6) << pszName;
+        }
+        m_vecLayers.clear();
+    }
 }
 
 TEST_F(CrossSectionReadingTest, TheRewritingConverterNeedsALandXmlParser)

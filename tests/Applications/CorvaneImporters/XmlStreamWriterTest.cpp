@@ -1,9 +1,12 @@
 #include "IO_IOException.h"
+#include "IO_TextFunctions.h"
 #include "IO_XmlStreamWriter.h"
 #include "GMP/UndefinedValue.h"
 #include "TestSupport.h"
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -71,6 +74,51 @@ TEST_F(XmlStreamWriterTest, AValueThatIsNoNumberIsNeverWritten)
     const size_t nStart = strContent.find("<" + strName + " v=\"1");
     ASSERT_NE(nStart, std::string::npos);
     EXPECT_EQ(strContent.find(".000000\" />", nStart), nStart + strName.size() + 5 + 301);
+}
+
+// Stations keep six decimals where they suffice and take as many more as a value in feet
+// needs to come back to its metre value.
+TEST_F(XmlStreamWriterTest, StationsReadBackToTheSameMetreValue)
+{
+    ASSERT_TRUE(m_bCommaLocale) << "the locale de_DE.UTF-8 is missing";
+    const double adFeet[] = {0.3048, 1200.0 / 3937.0};
+    const double adMetres[] = {0.0, 1000.0, 1060.0, 1234.5678901234, 99999999.999, -2500.125};
+    std::vector<double> vecWritten;
+    {
+        IO::XmlStreamWriterC oWriter(PathOf("s.xml").c_str());
+        oWriter.OpenTag("S");
+        oWriter.AttributeStation("a", 100.0);
+        oWriter.AttributeStation("b", -0.25);
+        for (const double dFoot : adFeet)
+        {
+            for (const double dMetres : adMetres)
+            {
+                oWriter.OpenTag("T");
+                oWriter.AttributeStation("sta", dMetres / dFoot);
+                oWriter.CloseTag();
+                vecWritten.push_back(dMetres);
+            }
+        }
+        oWriter.Finish();
+    }
+    const std::string strContent = Read("s.xml");
+    EXPECT_EQ(strContent.find("<S a=\"100.000000\" b=\"-0.250000\">"), 3u) << strContent;
+    size_t nAt = 0;
+    size_t nValue = 0;
+    for (const double dFoot : adFeet)
+    {
+        for (size_t n = 0; n < std::size(adMetres); ++n, ++nValue)
+        {
+            nAt = strContent.find("sta=\"", nAt);
+            ASSERT_NE(nAt, std::string::npos);
+            nAt += 5;
+            const std::string strValue = strContent.substr(nAt, strContent.find('"', nAt) - nAt);
+            const std::optional<double> oRead = IO::ParseNumber(std::string_view(strValue));
+            ASSERT_TRUE(oRead) << strValue;
+            EXPECT_NEAR(*oRead * dFoot, vecWritten[nValue], 1e-9) << strValue;
+            EXPECT_GE(strValue.size() - strValue.find('.') - 1, 6u) << strValue;
+        }
+    }
 }
 
 TEST_F(XmlStreamWriterTest, AppendingDropsTheByteOrderMarkAndRefusesABrokenOne)

@@ -358,17 +358,42 @@ TEST_F(SetoutMethodTest, ExtensionQuestionOncePerLineBeyondTheEnd)
     EXPECT_EQ(1u, m_vecBoxes.size());
 }
 
-TEST_F(SetoutMethodTest, AcceptedPlanExtensionGivesValuesBeyondTheEnd)
+// 5 m before the start and beyond the end: an accepted extension gives the chainage on the
+// end tangent with the offset, a refused one neither. Each line asks once, so a case a run.
+struct BeyondTheEndS
+{
+    double dEast;
+    unsigned short nAnswer; // the box's button: 0 plan, 1 plan and height, 3 no
+};
+
+class SetoutExtensionTest : public SetoutMethodTest, public ::testing::WithParamInterface<BeyondTheEndS>
+{
+};
+
+TEST_P(SetoutExtensionTest, AcceptedPlanExtensionGivesValuesBeyondTheEnd)
 {
     ConfigItemScopeC<bool> oExtend(RoadConfig(), CV::RoadConfigModelC::MI_bExtendLine, true);
     ObjectWizard()->SetExtendLines(true);
-    m_vecAnswers = {1};
-    FeedPosition(GMP::Point3DC(110.0, -2.0, 100.0), false);
+    m_vecAnswers = {GetParam().nAnswer};
+    FeedPosition(GMP::Point3DC(GetParam().dEast, -2.0, 100.0), false);
     ASSERT_EQ(1u, m_vecBoxes.size());
+    EXPECT_EQ(6601, m_vecBoxes[0].lNumber);
+    const KRT::ChainageC oChainage = SetoutModel()->GetChainage(CV::MVI_ActSta);
+    if (GetParam().nAnswer == 3)
+    {
+        EXPECT_FALSE(oChainage.IsChainageValid());
+        EXPECT_FALSE(SetoutModel()->GetDouble(CV::MVI_ActHosPntCtl).IsValid());
+        return;
+    }
+    ASSERT_TRUE(oChainage.IsChainageValid());
+    EXPECT_NEAR(GetParam().dEast, oChainage.GetDbl(), 1e-9);
     EXPECT_NEAR(2.0, Double(CV::MVI_ActHosPntCtl), 1e-9);
-    EXPECT_NEAR(110.0, SetoutModel()->GetPoint(CV::MVI_ActPntCtl).GetX(), 1e-9);
-
+    EXPECT_NEAR(GetParam().dEast, SetoutModel()->GetPoint(CV::MVI_ActPntCtl).GetX(), 1e-9);
 }
+
+INSTANTIATE_TEST_SUITE_P(BothEnds, SetoutExtensionTest,
+                         ::testing::Values(BeyondTheEndS{105.0, 0}, BeyondTheEndS{105.0, 1}, BeyondTheEndS{105.0, 3},
+                                           BeyondTheEndS{-5.0, 0}, BeyondTheEndS{-5.0, 1}, BeyondTheEndS{-5.0, 3}));
 
 TEST_F(SetoutMethodTest, DtmValuesAndTheProfileEdge)
 {

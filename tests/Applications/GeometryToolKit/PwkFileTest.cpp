@@ -274,6 +274,43 @@ TEST_F(PwkReadTest, MalformedFilesNameFileAndLineAndLeaveNoReference)
     }
 }
 
+// A reference holds at most 65,000 elements: a longer road file is refused with the message
+// of an unusable geometry at the record that would pass the limit, and no reference is left
+// to store; one at the limit reads back whole.
+TEST_F(PwkReadTest, AFileBeyondTheElementLimitIsRefusedWhereItPassesIt)
+{
+    for (const int nElements : {65000, 65001, 100000})
+    {
+        SCOPED_TRACE(nElements);
+        std::string strText = AlignmentHeader() + "\r\n";
+        for (int n = 0; n <= nElements; ++n)
+        {
+            strText += AlignmentRecord(int64_t{1000} * n, int64_t{1000} * n, 0, n < nElements ? "STRAIGHT" : "EOP", 0) +
+                       "\r\n";
+        }
+        m_vecNumbers.clear();
+        m_vecTexts.clear();
+        const bool bRead = ReadIntoModel(Write("LONG.ALN", strText));
+        if (nElements <= 65000)
+        {
+            ASSERT_TRUE(bRead);
+            ASSERT_NE(nullptr, m_poModel->m_poReference);
+            const auto* poReference = dynamic_cast<GTK::GtkReference2DC*>(m_poModel->m_poReference);
+            ASSERT_NE(nullptr, poReference);
+            EXPECT_EQ(static_cast<std::uint32_t>(nElements), poReference->GetSegmentCount());
+            EXPECT_NEAR(nElements, poReference->GetLength(), 1e-6);
+            EXPECT_TRUE(m_vecNumbers.empty());
+            continue;
+        }
+        EXPECT_FALSE(bRead);
+        EXPECT_EQ(nullptr, m_poModel->m_poReference);
+        ASSERT_EQ(1U, m_vecNumbers.size());
+        EXPECT_EQ(8131, m_vecNumbers[0]);
+        EXPECT_NE(std::string::npos, m_vecTexts[0].find("The reference geometry is not valid.")) << m_vecTexts[0];
+        EXPECT_NE(std::string::npos, m_vecTexts[0].find("line 65003")) << m_vecTexts[0];
+    }
+}
+
 TEST_F(PwkReadTest, AFileThatCannotBeOpenedIsNamedWhole)
 {
     const std::string strPath = (m_oDir / "SUB" / "NONE.ALN").string();

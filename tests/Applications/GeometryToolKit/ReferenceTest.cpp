@@ -46,7 +46,7 @@ TEST(ConventionsTest, AzimuthsOffsetsAndTurnsMeanWhatASurveyorExpects)
 TEST(ReferenceTest, AnEmptyReferenceAnswersNothing)
 {
     GTK::GtkReference2DC oEmpty(GTK::RT_Line2D, false);
-    unsigned short nIndex = 7;
+    std::uint32_t nIndex = 7;
     double dStart = 0.0;
     GMP::Point3DC oPoint;
     EXPECT_EQ(0.0, oEmpty.GetLength());
@@ -75,7 +75,7 @@ TEST(ReferenceTest, TheElementAtAChainageTakesJointsToTheFollowingElement)
     for (const CaseS& oCase : aCases)
     {
         SCOPED_TRACE(oCase.dChainage);
-        unsigned short nIndex = 99;
+        std::uint32_t nIndex = 99;
         double dStart = -1.0;
         const GMP::SegmentC* poSegment = poReference->GetSegmentAtChainage(oCase.dChainage, nIndex, dStart);
         if (oCase.nIndex < 0)
@@ -387,6 +387,45 @@ TEST_F(LoadingTest, HeightsAndShortElementsAsTheCurveBringsThem)
         EXPECT_EQ(0.0, oReference.GetStartChainage());
         EXPECT_FALSE(oReference.IsFromJobPoints());
         EXPECT_FALSE(oReference.GetEndExtension().IsEmpty());
+    }
+}
+
+// At most 65,000 elements, counted past 16 bits: appending or inserting beyond is refused
+// and a longer curve does not load, so that no count or index ever wraps.
+TEST_F(LoadingTest, TheElementLimitIsRefusedNeverWrapped)
+{
+    GTK::GtkReference2DC oReference(GTK::RT_Line2D, false);
+    int nRefused = 0;
+    for (int n = 0; n < 100000; ++n)
+    {
+        const GMP::LineC oElement = Line(n, 0.0, n + 1.0, 0.0);
+        nRefused += oReference.AppendSegment(&oElement) == GTK::RES_OK ? 0 : 1;
+    }
+    EXPECT_EQ(100000 - 65000, nRefused);
+    EXPECT_EQ(65000u, oReference.GetSegmentCount());
+    EXPECT_NE(nullptr, oReference.GetSegment(64999));
+    EXPECT_EQ(nullptr, oReference.GetSegment(65000));
+    std::uint32_t nIndex = 0;
+    double dStart = 0.0;
+    EXPECT_NE(nullptr, oReference.GetSegmentAtChainage(64999.5, nIndex, dStart));
+    EXPECT_EQ(64999u, nIndex);
+    EXPECT_NEAR(64999.0, dStart, 1e-6);
+    const GMP::LineC oMore = Line(-1.0, 0.0, 0.0, 0.0);
+    EXPECT_EQ(GTK::RES_FAIL, oReference.InsertSegment(&oMore, 0, false));
+    EXPECT_EQ(65000u, oReference.GetSegmentCount());
+
+    for (const std::uint32_t nElements : {65000u, 65001u})
+    {
+        GMP::Polyline2DC oCurve;
+        for (std::uint32_t n = 0; n < nElements; ++n)
+        {
+            oCurve.AddSegment(Line(n, 0.0, n + 1.0, 0.0));
+        }
+        GTK::GtkReference2DC oLoaded(GTK::RT_Line2D, false);
+        UTL::ClearAssertionReports();
+        EXPECT_EQ(nElements <= 65000u ? GTK::RES_OK : GTK::RES_FAIL, oLoaded.LoadFromCurve(&oCurve, &m_oJob, false));
+        EXPECT_EQ(nElements <= 65000u ? nElements : 0u, oLoaded.GetSegmentCount());
+        UTL::ClearAssertionReports();
     }
 }
 

@@ -306,6 +306,45 @@ TEST_F(RoadJobRoundTripTest, EveryMemberIsLoadedWithItsIncludeFlagAndTheLayerKno
     EXPECT_EQ(StringC(oName.GetWText()), StringC(L"Top"));
 }
 
+// A second piece of the plan after a gap starts at the chainage its file gives, so that its
+// positions and heights are found at its own chainages, and a point beside it staked back.
+TEST_F(RoadJobRoundTripTest, APieceAfterAGapKeepsItsOwnChainages)
+{
+    const std::string strXml =
+        "<?xml version=\"1.0\"?>\n<LandXML version=\"1.2\"><Units><Metric linearUnit=\"meter\"/></Units>\n"
+        "<Alignments><Alignment name=\"A\" staStart=\"1000\">\n"
+        "<CoordGeom><Line><Start>0 0</Start><End>0 100</End></Line></CoordGeom>\n"
+        "<CoordGeom><Line staStart=\"1200\"><Start>0 150</Start><End>0 250</End></Line>"
+        "<Line><Start>0 250</Start><End>0 300</End></Line></CoordGeom>\n"
+        "<Profile><ProfAlign name=\"A\"><PVI>1000 100</PVI><PVI>1100 101</PVI></ProfAlign>"
+        "<ProfAlign><PVI>1200 102</PVI><PVI>1350 105</PVI></ProfAlign></Profile>\n"
+        "</Alignment></Alignments></LandXML>\n";
+    Import(WriteFile(strXml));
+    const KRT::StringlineC& oLine = *LoadStringlines().at("A");
+    struct CaseS
+    {
+        double dChainage, dEast, dHeight;
+    };
+    const CaseS aCases[] = {{1000.0, 0.0, 100.0}, {1050.0, 50.0, 100.5}, {1200.0, 150.0, 102.0},
+                            {1250.0, 200.0, 103.0}, {1350.0, 300.0, 105.0}};
+    for (const CaseS& oCase : aCases)
+    {
+        const GMP::Point3DC oPoint = PointAtChainage(oLine, oCase.dChainage);
+        EXPECT_NEAR(oPoint.GetX(), oCase.dEast, 1e-6) << oCase.dChainage;
+        EXPECT_NEAR(oPoint.GetZ(), oCase.dHeight, 1e-6) << oCase.dChainage;
+        KRT::InfoCollectionT oInfos;
+        KRT::ProjectCollectionT oResults;
+        ASSERT_GE(oLine.ProjectPointToCurve(GMP::Point3DC(oCase.dEast, 2.0), oInfos, oResults), 1) << oCase.dChainage;
+        GMP::RefCountPtrC<KRT::Project3DResultC> spResult;
+        ASSERT_TRUE(oResults.GetItem(0, spResult));
+        KRT::ChainageC oChainage;
+        ASSERT_TRUE(oLine.GetChainage(spResult->GetDistance(KRT::ALN_Horizontal), oChainage)) << oCase.dChainage;
+        EXPECT_NEAR(oChainage.GetDbl(), oCase.dChainage, 1e-6);
+    }
+    EXPECT_FALSE(oLine.IsChainageValid(KRT::ChainageC(1150.0)));
+    EXPECT_NEAR(oLine.GetChainageInfo().GetEndChainage().GetDbl(), 1350.0, 1e-6);
+}
+
 // A chainage shift moves every chainage of the line, station equations included, and
 // what is stored comes back with the next loading.
 TEST_F(RoadJobRoundTripTest, AStoredChainageShiftIsAppliedByTheNextLoading)

@@ -152,6 +152,76 @@ TEST_F(StringlineTest, BeyondTheEndsOnlyWithExtensions)
     EXPECT_FALSE(spAfter);
 }
 
+// A point 5 m beyond either end of a line that ends in an arc: on the end tangent, its
+// chainage is the end's chainage and the 5 m, and none without extensions or off them.
+TEST_F(StringlineTest, ChainageBeyondTheEndsRunsOnAlongTheTangents)
+{
+    const double dEnd = 1000.0 + m_spLine->GetLength();
+    GMP::RefCountPtrC<KRT::Compute3DResultC> spAt;
+    for (const auto& [dDistance, dChainage] : {std::pair{-5.0, 995.0}, std::pair{m_spLine->GetLength() + 5.0, dEnd + 5.0}})
+    {
+        ASSERT_TRUE(m_spLine->ComputeAtDistance(dDistance, -2.0, 0.0, spAt)) << dDistance;
+        const auto spResult = ProjectFirst(*m_spLine, spAt->GetPoint());
+        ASSERT_TRUE(spResult) << dDistance;
+        EXPECT_NE(KRT::EXT_None, spResult->GetExtStatus(KRT::ALN_Horizontal)) << dDistance;
+        EXPECT_NEAR(-2.0, spResult->GetOffset(KRT::ALN_Horizontal).GetDbl(), 1e-9) << dDistance;
+        KRT::ChainageC oChainage;
+        EXPECT_FALSE(m_spLine->GetChainage(spResult->GetDistance(KRT::ALN_Horizontal), oChainage)) << dDistance;
+        ASSERT_TRUE(m_spLine->GetChainageOnExtensions(spResult->GetDistance(KRT::ALN_Horizontal), oChainage)) << dDistance;
+        EXPECT_NEAR(dChainage, oChainage.GetDbl(), 1e-9) << dDistance;
+        m_spLine->SetExtensionsUsed(false);
+        EXPECT_FALSE(m_spLine->GetChainageOnExtensions(spResult->GetDistance(KRT::ALN_Horizontal), oChainage)) << dDistance;
+        m_spLine->SetExtensionsUsed(true);
+    }
+}
+
+// A piece after a gap starts at a chainage of its own; chainages between the pieces lie on
+// neither, and a shift and a station equation apply on top of the pieces' chainages.
+TEST(StringlineChainageTest, APieceAfterAGapStartsAtItsOwnChainage)
+{
+    KRT::StringlineC oLine;
+    oLine.SetStartChainage(1000.0);
+    oLine.AddHorizontalElement(GMP::LineC(GMP::Point3DC(0.0, 0.0), GMP::Point3DC(100.0, 0.0)));
+    oLine.StartPiece(1200.0);
+    oLine.AddHorizontalElement(GMP::LineC(GMP::Point3DC(150.0, 0.0), GMP::Point3DC(250.0, 0.0)));
+    oLine.AddHorizontalElement(GMP::LineC(GMP::Point3DC(250.0, 0.0), GMP::Point3DC(350.0, 0.0)));
+    struct CaseS
+    {
+        double dDistance;
+        double dChainage;
+    };
+    const CaseS aCases[] = {{0.0, 1000.0}, {60.0, 1060.0}, {100.0, 1200.0}, {160.0, 1260.0}, {300.0, 1400.0}};
+    for (const CaseS& oCase : aCases)
+    {
+        KRT::ChainageC oChainage;
+        ASSERT_TRUE(oLine.GetChainage(KRT::ValueC(oCase.dDistance), oChainage)) << oCase.dDistance;
+        EXPECT_NEAR(oCase.dChainage, oChainage.GetDbl(), 1e-9) << oCase.dDistance;
+        KRT::ValueC oDistance;
+        ASSERT_TRUE(oLine.GetDistance(KRT::ChainageC(oCase.dChainage), oDistance)) << oCase.dChainage;
+        EXPECT_NEAR(oCase.dDistance, oDistance.GetDbl(), 1e-9) << oCase.dChainage;
+    }
+    KRT::ValueC oDistance;
+    ASSERT_TRUE(oLine.GetDistance(KRT::ChainageC(1100.0), oDistance)); // the first piece's end
+    EXPECT_NEAR(100.0, oDistance.GetDbl(), 1e-9);
+    EXPECT_FALSE(oLine.IsChainageValid(KRT::ChainageC(1150.0)));
+    EXPECT_NEAR(1400.0, oLine.GetChainageInfo().GetEndChainage().GetDbl(), 1e-9);
+    ASSERT_TRUE(oLine.SetChainageShift(10.0));
+    ASSERT_TRUE(oLine.AddStationEquation(200.0, 1300.0, 5000.0));
+    KRT::ChainageC oChainage;
+    ASSERT_TRUE(oLine.GetChainage(KRT::ValueC(160.0), oChainage));
+    EXPECT_NEAR(1270.0, oChainage.GetDbl(), 1e-9);
+    ASSERT_TRUE(oLine.GetChainage(KRT::ValueC(250.0), oChainage));
+    EXPECT_NEAR(5060.0, oChainage.GetDbl(), 1e-9);
+    EXPECT_NEAR(5110.0, oLine.GetChainageInfo().GetEndChainage().GetDbl(), 1e-9);
+    ASSERT_TRUE(oLine.GetDistance(KRT::ChainageC(1270.0), oDistance));
+    EXPECT_NEAR(160.0, oDistance.GetDbl(), 1e-9);
+    oLine.Clear();
+    oLine.SetStartChainage(0.0);
+    oLine.AddHorizontalElement(GMP::LineC(GMP::Point3DC(0.0, 0.0), GMP::Point3DC(100.0, 0.0)));
+    ASSERT_TRUE(oLine.GetChainage(KRT::ValueC(100.0), oChainage)); // the pieces went with the elements
+    EXPECT_NEAR(100.0, oChainage.GetDbl(), 1e-9);
+}
+
 TEST(StringlineGapTest, PointOutsideAKinkLiesInTheGap)
 {
     GMP::RefCountPtrC<KRT::StringlineC> spLine(new KRT::StringlineC);
@@ -251,6 +321,18 @@ TEST(StringlineChainageTest, StationEquationsOpenScopes)
     EXPECT_EQ(1, oChainage.GetScopeId());
     EXPECT_FALSE(oLine.GetChainage(KRT::ValueC(1000.5), oChainage));
     EXPECT_FALSE(oLine.GetChainage(KRT::ValueC(), oChainage));
+    // On the extensions the chainage runs on along the end tangents, while the line uses them.
+    ASSERT_TRUE(oLine.GetChainageOnExtensions(KRT::ValueC(1005.0), oChainage));
+    EXPECT_DOUBLE_EQ(2605.0, oChainage.GetDbl());
+    EXPECT_EQ(1, oChainage.GetScopeId());
+    ASSERT_TRUE(oLine.GetChainageOnExtensions(KRT::ValueC(-5.0), oChainage));
+    EXPECT_DOUBLE_EQ(495.0, oChainage.GetDbl());
+    EXPECT_EQ(0, oChainage.GetScopeId());
+    oLine.SetExtensionsUsed(false);
+    EXPECT_FALSE(oLine.GetChainageOnExtensions(KRT::ValueC(1000.5), oChainage));
+    EXPECT_FALSE(oLine.GetChainageOnExtensions(KRT::ValueC(-0.5), oChainage));
+    oLine.SetExtensionsUsed(true);
+    EXPECT_FALSE(oLine.GetChainageOnExtensions(KRT::ValueC(), oChainage));
     KRT::ValueC oDistance;
     ASSERT_TRUE(oLine.GetDistance(KRT::ChainageC(2100.0, 1), oDistance));
     EXPECT_DOUBLE_EQ(500.0, oDistance.GetDbl());

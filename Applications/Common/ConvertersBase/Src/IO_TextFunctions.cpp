@@ -86,6 +86,21 @@ std::optional<std::string> FormatFixed(double dValue, int nDecimals)
     return strText;
 }
 
+std::optional<std::string> FormatExact(double dValue, int nMinDecimals)
+{
+    std::optional<std::string> oText = FormatFixed(dValue, nMinDecimals);
+    char szBuffer[400];
+    const auto oResult = std::to_chars(szBuffer, szBuffer + sizeof(szBuffer), dValue, std::chars_format::fixed);
+    if (!oText || oResult.ec != std::errc())
+    {
+        return oText;
+    }
+    const std::string_view strShortest(szBuffer, static_cast<size_t>(oResult.ptr - szBuffer));
+    const size_t nPoint = strShortest.find('.');
+    const size_t nDecimals = nPoint == std::string_view::npos ? 0 : strShortest.size() - nPoint - 1;
+    return nDecimals > static_cast<size_t>(nMinDecimals) ? FormatFixed(dValue, static_cast<int>(nDecimals)) : oText;
+}
+
 namespace
 {
 // The text without the blanks around it.

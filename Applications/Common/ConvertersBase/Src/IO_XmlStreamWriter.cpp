@@ -87,9 +87,11 @@ void XmlStreamWriterC::Finish()
     Close();
 }
 
-std::string XmlStreamWriterC::Number(const char* pszWhat, double dValue)
+std::string XmlStreamWriterC::Number(const char* pszWhat, double dValue, bool bExact)
 {
-    const std::optional<std::string> oText = GMP::IsUndefined(dValue) ? std::nullopt : FormatFixed(dValue, 6);
+    const std::optional<std::string> oText = GMP::IsUndefined(dValue) ? std::nullopt
+                                             : bExact                  ? FormatExact(dValue, 6)
+                                                                       : FormatFixed(dValue, 6);
     if (!oText)
     {
         throw IOException(StringC::FromUtf8(std::string("The value of ") + pszWhat + " is not a number."),
@@ -133,8 +135,17 @@ void XmlStreamWriterC::Attribute(const char* pszName, const wchar_t* pszValue)
 
 void XmlStreamWriterC::AttributeDouble(const char* pszName, const double& dValue)
 {
+    NumberAttribute(pszName, Number(pszName, dValue));
+}
+
+void XmlStreamWriterC::AttributeStation(const char* pszName, const double& dValue)
+{
+    NumberAttribute(pszName, Number(pszName, dValue, true));
+}
+
+void XmlStreamWriterC::NumberAttribute(const char* pszName, const std::string& strValue)
+{
     UTL_VERIFY(!m_strLastTagEnding.empty() && m_strLastTagEnding[0] == '>');
-    const std::string strValue = Number(pszName, dValue);
     WriteString(" ");
     WriteString(pszName);
     WriteString(("=\"" + strValue + "\"").c_str());

@@ -25,6 +25,9 @@ public:
     void Attribute(const char* pszName, const wchar_t* pszValue);
     // Six decimals; a value that is not finite (or undefined) is refused with an IOException.
     void AttributeDouble(const char* pszName, const double& dValue);
+    // A station, which the reader compares with the ends of elements: six decimals or as many
+    // more as the value needs to read back the same, in whatever unit the file has.
+    void AttributeStation(const char* pszName, const double& dValue);
     void Text(const wchar_t* psz);
     void TextPair(const double& dFirst, const double& dSecond);
     void CloseTag();
@@ -33,7 +36,8 @@ public:
 private:
     void CloseStartTag();
     void WriteEscaped(const wchar_t* psz);
-    static std::string Number(const char* pszWhat, double dValue);
+    static std::string Number(const char* pszWhat, double dValue, bool bExact = false);
+    void NumberAttribute(const char* pszName, const std::string& strValue);
 
     std::vector<std::string> m_vecOpen;
     std::string m_strLastTagEnding;

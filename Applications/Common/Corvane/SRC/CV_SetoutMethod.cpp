@@ -869,7 +869,9 @@ void SetoutMethodI::WriteCentrelineItems(SetoutModelC& oSetoutModel, const RoadS
     KRT::ChainageC oChainage;
     if (HasPlan(oBase))
     {
-        oCentreline.GetChainage(oDistance, oChainage);
+        // Beyond an end the distance is still valid only where the surveyor accepted the
+        // extension (CheckProjectionRange): the chainage runs on along the end tangent.
+        oCentreline.GetChainageOnExtensions(oDistance, oChainage);
     }
     else
     {

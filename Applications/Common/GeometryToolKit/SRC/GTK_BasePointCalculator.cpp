@@ -58,7 +58,7 @@ bool GtkBasePointCalculatorC::FindBreakElement(DesignPointC& oPoint, double dOff
     double dAcc = dEnd;
     for (int i = nCount - 1; i >= 0; --i)
     {
-        dAcc -= poReference->GetSegment(static_cast<unsigned short>(i))->GetLength();
+        dAcc -= poReference->GetSegment(static_cast<std::uint32_t>(i))->GetLength();
         vecStarts[static_cast<size_t>(i)] = dAcc;
     }
     if (bForward)
@@ -67,13 +67,13 @@ bool GtkBasePointCalculatorC::FindBreakElement(DesignPointC& oPoint, double dOff
         for (int i = 0; i < nCount; ++i)
         {
             vecStarts[static_cast<size_t>(i)] = dAcc;
-            dAcc += poReference->GetSegment(static_cast<unsigned short>(i))->GetLength();
+            dAcc += poReference->GetSegment(static_cast<std::uint32_t>(i))->GetLength();
         }
     }
     for (int n = 0; n < nCount - 1; ++n)
     {
         const int i = bForward ? n + 1 : nCount - 2 - n;
-        GMP::SegmentC* poSegment = poReference->GetSegment(static_cast<unsigned short>(i));
+        GMP::SegmentC* poSegment = poReference->GetSegment(static_cast<std::uint32_t>(i));
         const double dSegmentStart = vecStarts[static_cast<size_t>(i)];
         GMP::LineC oTangent;
         double dExpected = 0.0;
@@ -107,7 +107,7 @@ bool GtkBasePointCalculatorC::FindBreakElement(DesignPointC& oPoint, double dOff
             CTT::IsLessEqual(std::fabs(dOffset - dAcross), TOLERANCE))
         {
             oPoint.m_poSegment = poSegment;
-            oPoint.m_nSegmentIndex = static_cast<unsigned short>(i);
+            oPoint.m_nSegmentIndex = static_cast<std::uint32_t>(i);
             oPoint.m_dSegmentStartChainage = dSegmentStart;
             return true;
         }
@@ -120,7 +120,7 @@ bool GtkBasePointCalculatorC::FindElement(DesignPointC& oPoint, double dOffset) 
     GtkReferenceGeometryC* poReference = m_poManager->GetReference();
     const double dStart = poReference->GetStartChainage();
     const double dEnd = dStart + poReference->GetLength();
-    const unsigned short nCount = poReference->GetSegmentCount();
+    const std::uint32_t nCount = poReference->GetSegmentCount();
     const double dChainage = oPoint.m_dChainage;
     auto fnBeginExtension = [&]() {
         oPoint.m_poSegment = &poReference->GetBeginExtension();
@@ -161,7 +161,7 @@ bool GtkBasePointCalculatorC::FindElement(DesignPointC& oPoint, double dOffset) 
         {
             return false;
         }
-        oPoint.m_nSegmentIndex = static_cast<unsigned short>(nCount - 1);
+        oPoint.m_nSegmentIndex = static_cast<std::uint32_t>(nCount - 1);
         oPoint.m_poSegment = poReference->GetSegment(oPoint.m_nSegmentIndex);
         oPoint.m_dSegmentStartChainage = dEnd - oPoint.m_poSegment->GetLength();
         return true;
@@ -182,7 +182,7 @@ bool GtkBasePointCalculatorC::FindElement(DesignPointC& oPoint, double dOffset) 
     case DPT_APB:
     case DPT_ArcOffsetFail:
     {
-        unsigned short nIndex = 0;
+        std::uint32_t nIndex = 0;
         double dSegmentStart = 0.0;
         GMP::SegmentC* poFound = poReference->GetSegmentAtChainage(dChainage, nIndex, dSegmentStart);
         if (poFound == nullptr || nIndex == 0)
@@ -199,8 +199,8 @@ bool GtkBasePointCalculatorC::FindElement(DesignPointC& oPoint, double dOffset) 
             oPoint.m_dSegmentStartChainage = dSegmentStart;
             return true;
         }
-        oPoint.m_poSegment = poReference->GetSegment(static_cast<unsigned short>(nIndex - 1));
-        oPoint.m_nSegmentIndex = static_cast<unsigned short>(nIndex - 1);
+        oPoint.m_poSegment = poReference->GetSegment(static_cast<std::uint32_t>(nIndex - 1));
+        oPoint.m_nSegmentIndex = static_cast<std::uint32_t>(nIndex - 1);
         oPoint.m_dSegmentStartChainage = dSegmentStart - oPoint.m_poSegment->GetLength();
         return true;
     }

@@ -67,7 +67,7 @@ public:
     std::uint32_t m_eError = DPE_None;
     GMP::Point3DC m_oPoint;
     GMP::SegmentC* m_poSegment = nullptr;
-    unsigned short m_nSegmentIndex = 0;
+    std::uint32_t m_nSegmentIndex = 0;
     double m_dSegmentStartChainage = 0.0;
 };
 } // namespace GTK

@@ -325,7 +325,7 @@ void GtkDesignPointsManagerC::CreateStepPoints(double dChainage)
         {
             return &oEndExtension;
         }
-        return m_poReference->GetSegment(static_cast<unsigned short>(nIndex));
+        return m_poReference->GetSegment(static_cast<std::uint32_t>(nIndex));
     };
 
     GMP::Point3DC oPoint;

@@ -108,12 +108,12 @@ private:
     bool FindHzKeyPoint(double dChainage, DesignPointC& oPoint);
     void SetTypeAndNotify(std::uint32_t eType);
     // "Set the base point" from a projection on an element.
-    void SetBasePoint(const GMP::SegmentC* poElement, unsigned short nIndex, double dStartChainage,
+    void SetBasePoint(const GMP::SegmentC* poElement, std::uint32_t nIndex, double dStartChainage,
                       std::uint32_t eType, const GMP::Point3DC& oFoot, double dAlong);
     bool ProjectOnto(const GMP::SegmentC& oElement, const GMP::Point3DC& oPosition, int nMode, GMP::Point3DC& oFoot,
                      double& dAlong, double& dOffset) const;
-    bool IsStartOpen(unsigned short nIndex) const;
-    bool IsEndOpen(unsigned short nIndex) const;
+    bool IsStartOpen(std::uint32_t nIndex) const;
+    bool IsEndOpen(std::uint32_t nIndex) const;
     // The steps of ComputeBasePoint by the current point's type; false: go on to the global projection.
     bool BaseOnLine(const GMP::Point3DC& oPosition, GMP::Point3DC& oFoot, double& dOffset);
     bool BaseOnExtension(const GMP::Point3DC& oPosition, GMP::Point3DC& oFoot, double& dOffset);

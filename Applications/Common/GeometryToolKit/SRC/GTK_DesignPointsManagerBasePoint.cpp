@@ -251,7 +251,7 @@ void GtkDesignPointsManagerC::SetTypeAndNotify(std::uint32_t eType)
     }
 }
 
-void GtkDesignPointsManagerC::SetBasePoint(const GMP::SegmentC* poElement, unsigned short nIndex,
+void GtkDesignPointsManagerC::SetBasePoint(const GMP::SegmentC* poElement, std::uint32_t nIndex,
                                            double dStartChainage, std::uint32_t eType, const GMP::Point3DC& oFoot,
                                            double dAlong)
 {
@@ -264,17 +264,17 @@ void GtkDesignPointsManagerC::SetBasePoint(const GMP::SegmentC* poElement, unsig
     m_oBasePoint.m_dSegmentStartChainage = dStartChainage;
 }
 
-bool GtkDesignPointsManagerC::IsStartOpen(unsigned short nIndex) const
+bool GtkDesignPointsManagerC::IsStartOpen(std::uint32_t nIndex) const
 {
     return nIndex == 0 ||
-           !IsTangentialJoin(m_poReference->GetSegment(static_cast<unsigned short>(nIndex - 1)),
+           !IsTangentialJoin(m_poReference->GetSegment(static_cast<std::uint32_t>(nIndex - 1)),
                              m_poReference->GetSegment(nIndex));
 }
 
-bool GtkDesignPointsManagerC::IsEndOpen(unsigned short nIndex) const
+bool GtkDesignPointsManagerC::IsEndOpen(std::uint32_t nIndex) const
 {
     return nIndex + 1 >= m_poReference->GetSegmentCount() ||
-           !IsTangentialJoin(m_poReference->GetSegment(nIndex), m_poReference->GetSegment(static_cast<unsigned short>(nIndex + 1)));
+           !IsTangentialJoin(m_poReference->GetSegment(nIndex), m_poReference->GetSegment(static_cast<std::uint32_t>(nIndex + 1)));
 }
 
 ResultT GtkDesignPointsManagerC::ComputeBasePoint(const GMP::Point3DC& oPosition, GMP::Point3DC& oFoot,
@@ -403,13 +403,13 @@ bool GtkDesignPointsManagerC::BaseAtEnd(const GMP::Point3DC& oPosition, GMP::Poi
 {
     const DesignPointC& oCurrent = m_oCurrentPoint;
     const GMP::SegmentC* poElement = oCurrent.m_poSegment;
-    const unsigned short nIndex = oCurrent.m_nSegmentIndex;
+    const std::uint32_t nIndex = oCurrent.m_nSegmentIndex;
     int nMode = PRO_None;
     if (IsLine(poElement))
     {
         const GMP::SegmentC* poNeighbour =
-            bStart ? m_poReference->GetSegment(static_cast<unsigned short>(nIndex + 1))
-                   : (nIndex > 0 ? m_poReference->GetSegment(static_cast<unsigned short>(nIndex - 1)) : nullptr);
+            bStart ? m_poReference->GetSegment(static_cast<std::uint32_t>(nIndex + 1))
+                   : (nIndex > 0 ? m_poReference->GetSegment(static_cast<std::uint32_t>(nIndex - 1)) : nullptr);
         if (poNeighbour == nullptr || IsLine(poNeighbour))
         {
             nMode = bStart ? PRO_After : PRO_Before;
@@ -457,7 +457,7 @@ bool GtkDesignPointsManagerC::BaseAtArcJoint(const GMP::Point3DC& oPosition, GMP
         UTL_ASSERT_TEXT("false");
         return false;
     }
-    const unsigned short nPrevious = static_cast<unsigned short>(oCurrent.m_nSegmentIndex - 1);
+    const std::uint32_t nPrevious = static_cast<std::uint32_t>(oCurrent.m_nSegmentIndex - 1);
     const GMP::SegmentC* poPrevious = m_poReference->GetSegment(nPrevious);
     if (poPrevious == nullptr || !ProjectOnto(*poPrevious, oPosition, PRO_None, oFoot, dAlong, dOffset))
     {

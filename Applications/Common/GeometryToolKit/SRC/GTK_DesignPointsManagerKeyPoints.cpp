@@ -90,13 +90,13 @@ void GtkDesignPointsManagerC::CreateKeyPoints()
         UTL_ASSERT_TEXT("false");
         return;
     }
-    const unsigned short nCount = m_poReference->GetSegmentCount();
+    const std::uint32_t nCount = m_poReference->GetSegmentCount();
     const int nType = m_poReference->GetReferenceType();
     const bool bArea = nType == RT_Area2D || nType == RT_Area3D;
     double dChainage = m_poReference->GetStartChainage();
     const GMP::SegmentC* poPrevious = nullptr;
     std::uint32_t ePreviousType = DPT_Undefined;
-    for (unsigned short i = 0; i <= nCount; ++i)
+    for (std::uint32_t i = 0; i <= nCount; ++i)
     {
         GMP::Point3DC oPoint;
         const ResultT nResult = m_poReference->ComputePointAtChainage(dChainage, m_dOffset, oPoint);
@@ -104,7 +104,7 @@ void GtkDesignPointsManagerC::CreateKeyPoints()
         const GMP::SegmentC* poNext = oDesign.m_poSegment;
         if (oDesign.m_eType == DPT_ArcOffsetFail)
         {
-            poNext = m_poReference->GetSegment(static_cast<unsigned short>(oDesign.m_nSegmentIndex + 1));
+            poNext = m_poReference->GetSegment(static_cast<std::uint32_t>(oDesign.m_nSegmentIndex + 1));
         }
         else if (oDesign.m_eType == DPT_BOPArcOffsetFail)
         {
@@ -112,7 +112,7 @@ void GtkDesignPointsManagerC::CreateKeyPoints()
         }
         else if (oDesign.m_eType == DPT_EOPArcOffsetFail)
         {
-            poNext = m_poReference->GetSegment(static_cast<unsigned short>(nCount - 1));
+            poNext = m_poReference->GetSegment(static_cast<std::uint32_t>(nCount - 1));
         }
         if (nResult == RES_OK && oDesign.m_eError == DPE_None)
         {
@@ -133,7 +133,7 @@ void GtkDesignPointsManagerC::CreateKeyPoints()
             }
             else if (bArea && nCount > 0 && poKey->m_eType == DPT_BOP)
             {
-                ComputeAnglePoint(m_poReference->GetSegment(static_cast<unsigned short>(nCount - 1)), poKey->m_poSegment,
+                ComputeAnglePoint(m_poReference->GetSegment(static_cast<std::uint32_t>(nCount - 1)), poKey->m_poSegment,
                                   poKey, dChainage, m_dOffset);
             }
             else if (bArea && nCount > 0 && poKey->m_eType == DPT_EOP)
@@ -175,7 +175,7 @@ void GtkDesignPointsManagerC::AddArcKeyPoints(DesignPointC oPoint, double dOffse
     {
     case DPT_ArcOffsetFail:
     {
-        GMP::SegmentC* poArc = m_poReference->GetSegment(static_cast<unsigned short>(oPoint.m_nSegmentIndex + 1));
+        GMP::SegmentC* poArc = m_poReference->GetSegment(static_cast<std::uint32_t>(oPoint.m_nSegmentIndex + 1));
         if (poArc == nullptr)
         {
             UTL_ASSERT_TEXT("false");
@@ -409,8 +409,8 @@ void GtkDesignPointsManagerC::ComputeAnglePoint(const GMP::SegmentC* poPrevious,
         bForward = false;
     }
     const bool bEnd = oA.m_eType == DPT_BOP || oA.m_eType == DPT_EOP;
-    const unsigned short nPreviousIndex =
-        oA.m_eType == DPT_EOP ? oA.m_nSegmentIndex : static_cast<unsigned short>(oA.m_nSegmentIndex - 1);
+    const std::uint32_t nPreviousIndex =
+        oA.m_eType == DPT_EOP ? oA.m_nSegmentIndex : static_cast<std::uint32_t>(oA.m_nSegmentIndex - 1);
     // The break point's chainage is that of the corner's foot on the tangent of its element.
     auto fnPlaceCorner = [&](DesignPointC& oPoint, bool bOnNext) {
         GMP::Point3DC oFoot;
@@ -566,8 +566,8 @@ void GtkDesignPointsManagerC::CreateVerticalKeyPoints()
     {
         return;
     }
-    const unsigned short nCount = poProfile->GetSegmentCount();
-    for (unsigned short i = 0; i <= nCount; ++i)
+    const std::uint32_t nCount = poProfile->GetSegmentCount();
+    for (std::uint32_t i = 0; i <= nCount; ++i)
     {
         DesignPointC oPoint;
         if (FindHzKeyPoint(dChainage, oPoint) && oPoint.m_eError == DPE_None)

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 
 namespace GTK
 {
@@ -8,7 +9,7 @@ class GtkGapRecordC
 {
 public:
     bool m_bFailed = false;
-    unsigned short m_nIndex = 0;
+    std::uint32_t m_nIndex = 0;
     double m_dGap = 0.0;
     int m_nType = 0;
 };

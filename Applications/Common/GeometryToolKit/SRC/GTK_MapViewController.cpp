@@ -153,7 +153,7 @@ void GtkMapViewControllerC::Redraw()
         poMapDialog->SetMapMode(bProfile ? 2 : 1);
         poMapDialog->SetPlotMode(bProfile);
         const unsigned long ulElements = poModel->m_pSegmentCopy != nullptr ? GREY : ulColour;
-        for (unsigned short n = 0; n < poReference->GetSegmentCount(); ++n)
+        for (std::uint32_t n = 0; n < poReference->GetSegmentCount(); ++n)
         {
             DrawGeometry(poReference->GetSegment(n), ulElements);
         }

@@ -72,7 +72,7 @@ bool GtkModelC::CreateOffsetReferenceGeometry(double dOffset)
         DeleteReferenceGeometry();
         return false;
     }
-    const unsigned short nElements = poPlan->GetSegmentCount();
+    const std::uint32_t nElements = poPlan->GetSegmentCount();
     if (nElements > QUESTION_LIMIT)
     {
         GUI::MessageDialogC oAsk(2);

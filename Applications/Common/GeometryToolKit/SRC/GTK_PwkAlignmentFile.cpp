@@ -138,6 +138,10 @@ bool GtkPwkAlignmentFileC::AddElement(const ElementS& oPrevious, const ElementS&
         UTL_ASSERT_TEXT("false");
         return false;
     }
+    if (!HasRoom(*poReference))
+    {
+        return false;
+    }
     const GMP::Point3DC oStart(oPrevious.dEasting, oPrevious.dNorthing, GMP::UndefinedValue());
     const GMP::Point3DC oEnd(oCurrent.dEasting, oCurrent.dNorthing, GMP::UndefinedValue());
     const double dLength = oCurrent.dChainage - oPrevious.dChainage;

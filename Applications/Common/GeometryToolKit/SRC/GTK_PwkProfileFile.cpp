@@ -108,6 +108,10 @@ bool GtkPwkProfileFileC::AddElement(const ElementS& oPrevious, const ElementS& o
         UTL_ASSERT_TEXT("false");
         return false;
     }
+    if (!HasRoom(*poReference))
+    {
+        return false;
+    }
     if (!(oCurrent.dChainage - oPrevious.dChainage > LENGTH_TOLERANCE))
     {
         SetFault("the chainage does not grow from the record before");

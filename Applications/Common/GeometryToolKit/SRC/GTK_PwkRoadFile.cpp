@@ -397,6 +397,16 @@ bool GtkPwkRoadFileC::HasKeyword(std::string_view strLine, int nPosition, const 
     return ostrText && *ostrText == pszKeyword;
 }
 
+bool GtkPwkRoadFileC::HasRoom(const GtkReference2DC& oReference)
+{
+    if (oReference.GetSegmentCount() < GtkReference2DC::MAX_SEGMENTS)
+    {
+        return true;
+    }
+    SetFault("a reference holds at most " + std::to_string(GtkReference2DC::MAX_SEGMENTS) + " elements");
+    return false;
+}
+
 StringC GtkPwkRoadFileC::LineText() const
 {
     return StringC::Format(L"%lu", m_ulLine);

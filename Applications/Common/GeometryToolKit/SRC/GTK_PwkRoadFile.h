@@ -105,6 +105,9 @@ protected:
     static bool IsEmptyTarget(const GtkReference2DC* poReference, const StringC& strFileName);
     // The word's text is the keyword.
     bool HasKeyword(std::string_view strLine, int nPosition, const char* pszKeyword);
+    // Whether the reference takes one more element; a full one is a geometry error of the
+    // file, which says so in the log.
+    bool HasRoom(const GtkReference2DC& oReference);
 
 private:
     bool FillBuffer();

@@ -80,12 +80,12 @@ double GtkReference2DC::GetLength() const
     return dLength;
 }
 
-GMP::SegmentC* GtkReference2DC::GetSegment(unsigned short nIndex) const
+GMP::SegmentC* GtkReference2DC::GetSegment(std::uint32_t nIndex) const
 {
     return nIndex < m_vecSegments.size() ? m_vecSegments[nIndex] : nullptr;
 }
 
-GMP::SegmentC* GtkReference2DC::GetSegmentAtChainage(double dChainage, unsigned short& nIndex,
+GMP::SegmentC* GtkReference2DC::GetSegmentAtChainage(double dChainage, std::uint32_t& nIndex,
                                                      double& dSegmentStartChainage) const
 {
     if (m_vecSegments.empty())
@@ -106,7 +106,7 @@ GMP::SegmentC* GtkReference2DC::GetSegmentAtChainage(double dChainage, unsigned 
     }
     if (CTT::IsLessEqual(std::fabs(dChainage - dEnd), LENGTH_TOLERANCE))
     {
-        nIndex = static_cast<unsigned short>(m_vecSegments.size() - 1);
+        nIndex = static_cast<std::uint32_t>(m_vecSegments.size() - 1);
         dSegmentStartChainage = dEnd - m_vecSegments.back()->GetLength();
         return m_vecSegments.back();
     }
@@ -128,13 +128,13 @@ GMP::SegmentC* GtkReference2DC::GetSegmentAtChainage(double dChainage, unsigned 
         dAcc += poSegment->GetLength();
         if (CTT::IsLessEqual(std::fabs(dChainage - dAcc), LENGTH_TOLERANCE) && i + 1 < m_vecSegments.size())
         {
-            nIndex = static_cast<unsigned short>(i + 1);
+            nIndex = static_cast<std::uint32_t>(i + 1);
             dSegmentStartChainage = dAcc;
             return m_vecSegments[i + 1];
         }
         if (CTT::IsLessEqual(dChainage, dAcc))
         {
-            nIndex = static_cast<unsigned short>(i);
+            nIndex = static_cast<std::uint32_t>(i);
             dSegmentStartChainage = dSegmentStart;
             return m_vecSegments[i];
         }
@@ -346,7 +346,7 @@ GMP::SegmentC* GtkReference2DC::DeriveSegmentFromJob(const GMP::SegmentC* poSegm
 
 ResultT GtkReference2DC::AppendSegment(const GMP::SegmentC* poSegment)
 {
-    if (poSegment == nullptr)
+    if (poSegment == nullptr || m_vecSegments.size() >= MAX_SEGMENTS)
     {
         return RES_FAIL;
     }
@@ -457,7 +457,7 @@ ResultT GtkReference2DC::LoadCurve(const GMP::PolycurveC* poCurve, ODM::DbDataba
         return RES_FAIL;
     }
     const size_t nCount = poCurve->GetSegmentCount();
-    if (nCount > MAX_CURVE_SEGMENTS)
+    if (nCount > MAX_SEGMENTS)
     {
         UTL_ASSERT_TEXT("false");
         return RES_FAIL;
@@ -601,7 +601,7 @@ ResultT GtkReference2DC::ComputePointAtChainage(double dChainage, double dOffset
     std::uint32_t eType = DPT_Undefined;
     double dSegmentStart = dStart;
     GMP::SegmentC* poSegment = nullptr;
-    unsigned short nIndex = 0;
+    std::uint32_t nIndex = 0;
     auto eExtension = GMP::CurveC::eExtendNone;
     if (CTT::IsLessEqual(std::fabs(dChainage - dStart), LENGTH_TOLERANCE))
     {
@@ -618,7 +618,7 @@ ResultT GtkReference2DC::ComputePointAtChainage(double dChainage, double dOffset
     {
         eType = DPT_EOP;
         poSegment = m_vecSegments.back();
-        nIndex = static_cast<unsigned short>(m_vecSegments.size() - 1);
+        nIndex = static_cast<std::uint32_t>(m_vecSegments.size() - 1);
         dSegmentStart = dEnd - poSegment->GetLength();
         eExtension = IsLine(poSegment) ? GMP::CurveC::eExtendLineAfter : GMP::CurveC::eExtendArcAfter;
     }
@@ -655,7 +655,7 @@ ResultT GtkReference2DC::ComputePointAtChainage(double dChainage, double dOffset
             if (CTT::IsLessEqual(std::fabs(dChainage - dAcc), LENGTH_TOLERANCE) && i + 1 < m_vecSegments.size())
             {
                 poSegment = m_vecSegments[i + 1];
-                nIndex = static_cast<unsigned short>(i + 1);
+                nIndex = static_cast<std::uint32_t>(i + 1);
                 dSegmentStart = dAcc;
                 eType = JointKind(poCurrent, poSegment);
                 // A chainage a little short of the joint lies before the following element's
@@ -670,7 +670,7 @@ ResultT GtkReference2DC::ComputePointAtChainage(double dChainage, double dOffset
             if (CTT::IsLessEqual(dChainage, dAcc))
             {
                 poSegment = poCurrent;
-                nIndex = static_cast<unsigned short>(i);
+                nIndex = static_cast<std::uint32_t>(i);
                 dSegmentStart = dAcc - poCurrent->GetLength();
                 eType = InsideKind(poCurrent);
                 break;
@@ -809,7 +809,7 @@ ResultT GtkReference2DC::ProjectPoint(const GMP::Point3DC& oPoint, GMP::Point3DC
                 dChainage = dAcc + dAlong;
                 oFoot = oCandidate;
                 m_oProjectedPoint.m_dChainage = dChainage + m_dStartChainage;
-                m_oProjectedPoint.m_nSegmentIndex = static_cast<unsigned short>(i);
+                m_oProjectedPoint.m_nSegmentIndex = static_cast<std::uint32_t>(i);
                 m_oProjectedPoint.m_dSegmentStartChainage = m_dStartChainage + dAcc;
                 m_oProjectedPoint.m_eType = eKind;
                 m_oProjectedPoint.m_poSegment = poSegment;

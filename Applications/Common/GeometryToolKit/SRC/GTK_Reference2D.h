@@ -23,10 +23,10 @@ public:
     GMP::Point3DC GetStartPoint() const override;
     GMP::Point3DC GetEndPoint() const override;
     double GetLength() const override;
-    unsigned short GetSegmentCount() const override { return static_cast<unsigned short>(m_vecSegments.size()); }
-    GMP::SegmentC* GetSegmentAtChainage(double dChainage, unsigned short& nIndex,
+    std::uint32_t GetSegmentCount() const override { return static_cast<std::uint32_t>(m_vecSegments.size()); }
+    GMP::SegmentC* GetSegmentAtChainage(double dChainage, std::uint32_t& nIndex,
                                         double& dSegmentStartChainage) const override;
-    GMP::SegmentC* GetSegment(unsigned short nIndex) const override;
+    GMP::SegmentC* GetSegment(std::uint32_t nIndex) const override;
     ResultT ComputePointAtChainage(double dChainage, double dOffset, GMP::Point3DC& oPoint) override;
     ResultT ProjectPoint(const GMP::Point3DC& oPoint, GMP::Point3DC& oFoot, double& dChainage, double& dOffset,
                          double dOffsetLimit) override;
@@ -37,19 +37,20 @@ public:
     GMP::RefCountPtrC<GMP::SpatialReferenceC>& GetSpatialReference(
         GMP::RefCountPtrC<GMP::SpatialReferenceC>& spReference) const override;
     void BuildExtensions() override;
-    virtual ResultT Move(const GMP::TranslationC& oTranslation, unsigned short nFirst);
+    virtual ResultT Move(const GMP::TranslationC& oTranslation, std::uint32_t nFirst);
     // Turns the elements from nFirst on about the start of element nFirst; a positive angle
     // (an azimuth difference) turns clockwise.
-    virtual ResultT Rotate(double dAngle, unsigned short nFirst);
+    virtual ResultT Rotate(double dAngle, std::uint32_t nFirst);
     virtual ResultT ReservedTransform();
-    virtual ResultT Transform(const GMP::TransformC& oTransform, unsigned short nFirst);
+    virtual ResultT Transform(const GMP::TransformC& oTransform, std::uint32_t nFirst);
     virtual bool IsEmpty() const { return m_vecSegments.empty(); }
     virtual void Clear();
-    virtual unsigned short GetSkippedCount() const { return m_nSkippedSegments; }
+    virtual std::uint32_t GetSkippedCount() const { return m_nSkippedSegments; }
+    // Refused (RES_FAIL) for a null element and for a reference that holds MAX_SEGMENTS.
     virtual ResultT AppendSegment(const GMP::SegmentC* poSegment);
-    virtual ResultT InsertSegment(const GMP::SegmentC* poSegment, unsigned short nIndex, bool bShiftFollowing);
-    virtual ResultT RemoveSegment(unsigned short nIndex, bool bShiftFollowing);
-    virtual ResultT ReplaceSegment(unsigned short nIndex, const GMP::SegmentC* poSegment, bool bShiftFollowing);
+    virtual ResultT InsertSegment(const GMP::SegmentC* poSegment, std::uint32_t nIndex, bool bShiftFollowing);
+    virtual ResultT RemoveSegment(std::uint32_t nIndex, bool bShiftFollowing);
+    virtual ResultT ReplaceSegment(std::uint32_t nIndex, const GMP::SegmentC* poSegment, bool bShiftFollowing);
     virtual bool GetSegmentRadius(const GMP::SegmentC* poSegment, double& dRadius, bool& bClockwise,
                                   bool bAtEnd) const;
     virtual void FillPolyline(GMP::Polyline2DC* poPolyline) const;
@@ -57,7 +58,7 @@ public:
     bool IsVerticalAlignment() const { return m_bVerticalAlignment; }
     // The azimuth at the start or end of an element.
     double GetSegmentDirection(const GMP::SegmentC* poSegment, bool bAtStart) const;
-    void FindPositionGap(double dTolerance, GtkGapRecordC& oRecord, unsigned short nFirst) const;
+    void FindPositionGap(double dTolerance, GtkGapRecordC& oRecord, std::uint32_t nFirst) const;
     void FindClosureGap(double dTolerance, GtkGapRecordC& oRecord) const;
     ResultT CopyFrom(const GtkReference2DC* poSource, bool bCopyType);
     ResultT LoadFromCurve(const GMP::PolycurveC* poCurve, ODM::DbDatabaseC* poJob, bool bVertical);
@@ -65,9 +66,9 @@ public:
     bool HasOnlyLinesAndArcs() const;
     GMP::SegmentC* CloneSegment(const GMP::SegmentC* poSegment) const;
     GMP::SegmentC* DeriveSegmentFromJob(const GMP::SegmentC* poSegment);
-    ResultT FitSegmentStart(unsigned short nIndex, const GMP::Point3DC& oStart, double dStartDirection);
-    ResultT TryMove(const GMP::TranslationC& oTranslation, unsigned short nFirst) const;
-    ResultT TryRotate(double dAngle, unsigned short nFirst) const;
+    ResultT FitSegmentStart(std::uint32_t nIndex, const GMP::Point3DC& oStart, double dStartDirection);
+    ResultT TryMove(const GMP::TranslationC& oTranslation, std::uint32_t nFirst) const;
+    ResultT TryRotate(double dAngle, std::uint32_t nFirst) const;
     ResultT CheckOffsetOnArc(double dOffset);
     ResultT JoinOffsetElements(const GMP::SegmentC* poBefore, const GMP::SegmentC* poAfter, DesignPointC* poPoint,
                                double dOffset) const;
@@ -79,10 +80,13 @@ protected:
     std::vector<GMP::SegmentC*> m_vecSegments;
     int m_nReferenceType;
     bool m_bVerticalAlignment;
-    unsigned short m_nSkippedSegments = 0;
+    std::uint32_t m_nSkippedSegments = 0;
+
+public:
+    // The most elements a reference holds; appending or inserting more is refused.
+    static constexpr std::uint32_t MAX_SEGMENTS = 65000;
 
 private:
-    static constexpr size_t MAX_CURVE_SEGMENTS = 65000;
 
     ResultT LoadCurve(const GMP::PolycurveC* poCurve, ODM::DbDatabaseC* poJob, bool bVertical, bool bFromSegments);
     // The kind of an element met inside a line or arc (0x2000, 0x4000; 1 otherwise).
@@ -92,7 +96,7 @@ private:
     void NoteAppended(const GMP::SegmentC* poSegment);
     bool IsMovable(const GMP::SegmentC* poSegment) const;
     // Moves or turns everything after an index so that it continues from a point in a direction.
-    ResultT ShiftFollowing(unsigned short nIndex, const GMP::Point3DC& oTarget, double dTargetDirection);
+    ResultT ShiftFollowing(std::uint32_t nIndex, const GMP::Point3DC& oTarget, double dTargetDirection);
     ResultT BuildShiftedElement(const GMP::SegmentC* poElement, DesignPointC& oFrom, DesignPointC& oTo, double dOffset,
                                 GtkReference2DC& oWork) const;
     ResultT CompareElement(const GMP::SegmentC* poStored, const GMP::SegmentC* poOwn) const;

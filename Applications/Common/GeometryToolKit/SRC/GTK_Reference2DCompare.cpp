@@ -188,7 +188,7 @@ ResultT GtkReference2DC::CompareWithCurve(const GMP::PolycurveC* poCurve, ODM::D
                 ++nPassed;
                 continue;
             }
-            const GMP::SegmentC* poOwn = GetSegment(static_cast<unsigned short>(i - nPassed));
+            const GMP::SegmentC* poOwn = GetSegment(static_cast<std::uint32_t>(i - nPassed));
             if (poOwn == nullptr)
             {
                 return CMP_DIFFERENT;
@@ -313,7 +313,7 @@ ResultT GtkReference2DC::ExportReversed(GMP::PolycurveC* poCurve) const
     return RES_OK;
 }
 
-void GtkReference2DC::FindPositionGap(double dTolerance, GtkGapRecordC& oRecord, unsigned short nFirst) const
+void GtkReference2DC::FindPositionGap(double dTolerance, GtkGapRecordC& oRecord, std::uint32_t nFirst) const
 {
     oRecord = GtkGapRecordC();
     oRecord.m_nType = m_nReferenceType;
@@ -325,7 +325,7 @@ void GtkReference2DC::FindPositionGap(double dTolerance, GtkGapRecordC& oRecord,
         if (!CTT::IsLessEqual(dGap, dTolerance))
         {
             oRecord.m_bFailed = true;
-            oRecord.m_nIndex = static_cast<unsigned short>(nLater);
+            oRecord.m_nIndex = static_cast<std::uint32_t>(nLater);
             oRecord.m_dGap = dGap;
             return;
         }
@@ -356,7 +356,7 @@ void GtkReference2DC::FindClosureGap(double dTolerance, GtkGapRecordC& oRecord) 
     if (!CTT::IsLessEqual(dGap, dTolerance))
     {
         oRecord.m_bFailed = true;
-        oRecord.m_nIndex = static_cast<unsigned short>(m_vecSegments.size() - 1);
+        oRecord.m_nIndex = static_cast<std::uint32_t>(m_vecSegments.size() - 1);
         oRecord.m_dGap = dGap;
     }
 }

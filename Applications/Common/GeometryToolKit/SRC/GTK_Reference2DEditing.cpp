@@ -37,7 +37,7 @@ bool GtkReference2DC::IsMovable(const GMP::SegmentC* poSegment) const
     return true;
 }
 
-ResultT GtkReference2DC::FitSegmentStart(unsigned short nIndex, const GMP::Point3DC& oStart, double dStartDirection)
+ResultT GtkReference2DC::FitSegmentStart(std::uint32_t nIndex, const GMP::Point3DC& oStart, double dStartDirection)
 {
     GMP::SegmentC* poSegment = GetSegment(nIndex);
     if (poSegment == nullptr)
@@ -108,7 +108,7 @@ ResultT GtkReference2DC::FitSegmentStart(unsigned short nIndex, const GMP::Point
     return nResult;
 }
 
-ResultT GtkReference2DC::ShiftFollowing(unsigned short nIndex, const GMP::Point3DC& oTarget, double dTargetDirection)
+ResultT GtkReference2DC::ShiftFollowing(std::uint32_t nIndex, const GMP::Point3DC& oTarget, double dTargetDirection)
 {
     const GMP::SegmentC* poNext = GetSegment(nIndex);
     if (poNext == nullptr)
@@ -121,11 +121,15 @@ ResultT GtkReference2DC::ShiftFollowing(unsigned short nIndex, const GMP::Point3
     return Transform(GMP::TransformC(oTranslation, -dTurn), nIndex);
 }
 
-ResultT GtkReference2DC::InsertSegment(const GMP::SegmentC* poSegment, unsigned short nIndex, bool bShiftFollowing)
+ResultT GtkReference2DC::InsertSegment(const GMP::SegmentC* poSegment, std::uint32_t nIndex, bool bShiftFollowing)
 {
     if (poSegment == nullptr)
     {
         UTL_ASSERT_TEXT("false");
+        return RES_FAIL;
+    }
+    if (m_vecSegments.size() >= MAX_SEGMENTS)
+    {
         return RES_FAIL;
     }
     const double dEndDirection = GetSegmentDirection(poSegment, false);
@@ -147,7 +151,7 @@ ResultT GtkReference2DC::InsertSegment(const GMP::SegmentC* poSegment, unsigned 
     return RES_OK;
 }
 
-ResultT GtkReference2DC::RemoveSegment(unsigned short nIndex, bool bShiftFollowing)
+ResultT GtkReference2DC::RemoveSegment(std::uint32_t nIndex, bool bShiftFollowing)
 {
     GMP::SegmentC* poRemoved = GetSegment(nIndex);
     if (poRemoved == nullptr)
@@ -189,7 +193,7 @@ ResultT GtkReference2DC::RemoveSegment(unsigned short nIndex, bool bShiftFollowi
     return RES_OK;
 }
 
-ResultT GtkReference2DC::ReplaceSegment(unsigned short nIndex, const GMP::SegmentC* poSegment, bool bShiftFollowing)
+ResultT GtkReference2DC::ReplaceSegment(std::uint32_t nIndex, const GMP::SegmentC* poSegment, bool bShiftFollowing)
 {
     GMP::SegmentC* pSegmentToUpdate = GetSegment(nIndex);
     if (poSegment == nullptr || pSegmentToUpdate == nullptr)
@@ -285,7 +289,7 @@ ResultT GtkReference2DC::ReplaceInPlace(GMP::SegmentC* poOld, const GMP::Segment
     }
 }
 
-ResultT GtkReference2DC::Move(const GMP::TranslationC& oTranslation, unsigned short nFirst)
+ResultT GtkReference2DC::Move(const GMP::TranslationC& oTranslation, std::uint32_t nFirst)
 {
     if (m_vecSegments.empty() || nFirst >= m_vecSegments.size())
     {
@@ -308,7 +312,7 @@ ResultT GtkReference2DC::Move(const GMP::TranslationC& oTranslation, unsigned sh
     return RES_OK;
 }
 
-ResultT GtkReference2DC::Rotate(double dAngle, unsigned short nFirst)
+ResultT GtkReference2DC::Rotate(double dAngle, std::uint32_t nFirst)
 {
     const GMP::SegmentC* poPivotSegment = GetSegment(nFirst);
     if (poPivotSegment == nullptr)
@@ -339,7 +343,7 @@ ResultT GtkReference2DC::ReservedTransform()
     return RES_NOT_IMPLEMENTED;
 }
 
-ResultT GtkReference2DC::TryMove(const GMP::TranslationC& oTranslation, unsigned short nFirst) const
+ResultT GtkReference2DC::TryMove(const GMP::TranslationC& oTranslation, std::uint32_t nFirst) const
 {
     for (size_t i = nFirst; i < m_vecSegments.size(); ++i)
     {
@@ -358,7 +362,7 @@ ResultT GtkReference2DC::TryMove(const GMP::TranslationC& oTranslation, unsigned
     return RES_OK;
 }
 
-ResultT GtkReference2DC::TryRotate(double dAngle, unsigned short nFirst) const
+ResultT GtkReference2DC::TryRotate(double dAngle, std::uint32_t nFirst) const
 {
     const GMP::SegmentC* poPivotSegment = GetSegment(nFirst);
     if (poPivotSegment == nullptr)
@@ -391,7 +395,7 @@ ResultT GtkReference2DC::TryRotate(double dAngle, unsigned short nFirst) const
     return RES_OK;
 }
 
-ResultT GtkReference2DC::Transform(const GMP::TransformC& oTransform, unsigned short nFirst)
+ResultT GtkReference2DC::Transform(const GMP::TransformC& oTransform, std::uint32_t nFirst)
 {
     GUI::BusyIndicatorC oBusy(true);
     const GMP::TranslationC& oTranslation = oTransform.GetTranslation();

@@ -104,8 +104,8 @@ ResultT GtkReference2DC::ShiftParallel(double dOffset)
         const bool bAreaEnd = bArea && (oCurrent.m_eType == DPT_BOP || oCurrent.m_eType == DPT_EOP);
         if ((k > 0 && bJoint) || bAreaEnd)
         {
-            const GMP::SegmentC* poBefore = bAreaEnd ? m_vecSegments.back() : GetSegment(static_cast<unsigned short>(k - 1));
-            const GMP::SegmentC* poAfter = bAreaEnd ? m_vecSegments.front() : GetSegment(static_cast<unsigned short>(k));
+            const GMP::SegmentC* poBefore = bAreaEnd ? m_vecSegments.back() : GetSegment(static_cast<std::uint32_t>(k - 1));
+            const GMP::SegmentC* poAfter = bAreaEnd ? m_vecSegments.front() : GetSegment(static_cast<std::uint32_t>(k));
             const ResultT nJoined = JoinOffsetElements(poBefore, poAfter, &oCurrent, dOffset);
             if (nJoined != RES_OK)
             {
@@ -114,7 +114,7 @@ ResultT GtkReference2DC::ShiftParallel(double dOffset)
         }
         if (k > 0)
         {
-            const GMP::SegmentC* poElement = GetSegment(static_cast<unsigned short>(k - 1));
+            const GMP::SegmentC* poElement = GetSegment(static_cast<std::uint32_t>(k - 1));
             if (poElement == nullptr)
             {
                 UTL_ASSERT_TEXT("false");

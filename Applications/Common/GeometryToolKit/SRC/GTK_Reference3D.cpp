@@ -87,7 +87,7 @@ ResultT GtkReference3DC::CreateFrom2D(const GtkReference2DC* poSource)
     m_bHasHeights = poSource->HasHeights();
     double dAcc = dStart;
     ResultT nResult = RES_OK;
-    for (unsigned short i = 0; i < poSource->GetSegmentCount() && nResult == RES_OK; ++i)
+    for (std::uint32_t i = 0; i < poSource->GetSegmentCount() && nResult == RES_OK; ++i)
     {
         const GMP::SegmentC* poSegment = poSource->GetSegment(i);
         if (poSegment == nullptr)
@@ -140,7 +140,7 @@ bool GtkReference3DC::GetHeightAtChainage(double dChainage, double& dHeight) con
     {
         return false;
     }
-    for (unsigned short i = 0; i < m_poVerticalAlignment->GetSegmentCount(); ++i)
+    for (std::uint32_t i = 0; i < m_poVerticalAlignment->GetSegmentCount(); ++i)
     {
         const GMP::SegmentC* poSegment = m_poVerticalAlignment->GetSegment(i);
         if (poSegment == nullptr)
@@ -174,7 +174,7 @@ std::uint32_t GtkReference3DC::ClassifyVerticalChainage(double dChainage, GMP::S
     const double dX = dChainage - m_dStartChainage;
     const double dFirstX = m_poVerticalAlignment->GetStartPoint().GetX();
     const double dLastX = m_poVerticalAlignment->GetEndPoint().GetX();
-    const unsigned short nCount = m_poVerticalAlignment->GetSegmentCount();
+    const std::uint32_t nCount = m_poVerticalAlignment->GetSegmentCount();
     if (CTT::IsLessEqual(std::fabs(dX - dFirstX), LENGTH_TOLERANCE))
     {
         poElement = m_poVerticalAlignment->GetSegment(0);
@@ -186,14 +186,14 @@ std::uint32_t GtkReference3DC::ClassifyVerticalChainage(double dChainage, GMP::S
     }
     if (CTT::IsLessEqual(std::fabs(dX - dLastX), LENGTH_TOLERANCE))
     {
-        poElement = m_poVerticalAlignment->GetSegment(static_cast<unsigned short>(nCount - 1));
+        poElement = m_poVerticalAlignment->GetSegment(static_cast<std::uint32_t>(nCount - 1));
         return DPT_EOP;
     }
     if (CTT::IsGreaterEqual(dX - dLastX, LENGTH_TOLERANCE))
     {
         return DPT_Undefined;
     }
-    for (unsigned short i = 0; i < nCount; ++i)
+    for (std::uint32_t i = 0; i < nCount; ++i)
     {
         GMP::SegmentC* poSegment = m_poVerticalAlignment->GetSegment(i);
         if (poSegment == nullptr)
@@ -202,7 +202,7 @@ std::uint32_t GtkReference3DC::ClassifyVerticalChainage(double dChainage, GMP::S
             continue;
         }
         const double dToX = poSegment->GetToPoint().GetX();
-        GMP::SegmentC* poNext = m_poVerticalAlignment->GetSegment(static_cast<unsigned short>(i + 1));
+        GMP::SegmentC* poNext = m_poVerticalAlignment->GetSegment(static_cast<std::uint32_t>(i + 1));
         if (CTT::IsLessEqual(std::fabs(dX - dToX), LENGTH_TOLERANCE) && poNext != nullptr)
         {
             poElement = poNext;

@@ -383,7 +383,7 @@ void GtkReferenceControllerC::Delete()
         UTL_ASSERT_TEXT("false");
         return;
     }
-    const ResultT nResult = poAlignment->RemoveSegment(static_cast<unsigned short>(poList->GetSelectedId() - 1),
+    const ResultT nResult = poAlignment->RemoveSegment(static_cast<std::uint32_t>(poList->GetSelectedId() - 1),
                                                        m_bAdjustFollowing);
     if (nResult == RES_OK)
     {
@@ -417,7 +417,7 @@ bool GtkReferenceControllerC::ConfirmAdjustFollowing(bool bDeletion)
         return false;
     }
     bool bAsk = (pModel->m_bInsertMode || pModel->m_bElementChanged || nIndex == 0 || bDeletion) && !bLast;
-    const GMP::SegmentC* poUnedited = nIndex > 0 ? poAlignment->GetSegment(static_cast<unsigned short>(nIndex - 1)) : nullptr;
+    const GMP::SegmentC* poUnedited = nIndex > 0 ? poAlignment->GetSegment(static_cast<std::uint32_t>(nIndex - 1)) : nullptr;
     if (!bAsk && !bLast && poUnedited != nullptr && pModel->m_pSegmentCopy != nullptr)
     {
         const GMP::SegmentC& oCopy = *pModel->m_pSegmentCopy;
@@ -532,7 +532,7 @@ bool GtkReferenceControllerC::CanBeginInsert(bool bVertical) const
         UTL_ASSERT_TEXT(bVertical ? "pAlignment->IsVerticalAlignment()" : "!pAlignment->IsVerticalAlignment()");
     }
     if (poList != nullptr && !poList->IsAtFirst() &&
-        poAlignment->GetSegment(static_cast<unsigned short>(poList->GetSelectedId() - 1)) == nullptr)
+        poAlignment->GetSegment(static_cast<std::uint32_t>(poList->GetSelectedId() - 1)) == nullptr)
     {
         UTL_ASSERT_TEXT("false");
         return false;
@@ -590,7 +590,7 @@ void GtkReferenceControllerC::ApplyElementEdit(long lExitCode, bool bVertical, s
             {
                 UTL_ASSERT_TEXT("unIndex>0");
             }
-            nResult = poAlignment->ReplaceSegment(static_cast<unsigned short>(nIndex - 1), poCopy, m_bAdjustFollowing);
+            nResult = poAlignment->ReplaceSegment(static_cast<std::uint32_t>(nIndex - 1), poCopy, m_bAdjustFollowing);
         }
         else if (lExitCode == GUI::EC_KEY_CONT)
         {

@@ -51,10 +51,10 @@ public:
     virtual GMP::Point3DC GetStartPoint() const = 0;
     virtual GMP::Point3DC GetEndPoint() const = 0;
     virtual double GetLength() const = 0;
-    virtual unsigned short GetSegmentCount() const = 0;
-    virtual GMP::SegmentC* GetSegmentAtChainage(double dChainage, unsigned short& nIndex,
+    virtual std::uint32_t GetSegmentCount() const = 0;
+    virtual GMP::SegmentC* GetSegmentAtChainage(double dChainage, std::uint32_t& nIndex,
                                                 double& dSegmentStartChainage) const = 0;
-    virtual GMP::SegmentC* GetSegment(unsigned short nIndex) const = 0;
+    virtual GMP::SegmentC* GetSegment(std::uint32_t nIndex) const = 0;
     virtual ResultT ComputePointAtChainage(double dChainage, double dOffset, GMP::Point3DC& oPoint) = 0;
     virtual ResultT ProjectPoint(const GMP::Point3DC& oPoint, GMP::Point3DC& oFoot, double& dChainage, double& dOffset,
                                  double dOffsetLimit) = 0;

@@ -205,8 +205,8 @@ void GtkSegmentListIteratorC::Refresh(bool bReload)
         GoToEnd(false);
         double dChainage = m_poAlignment->GetStartChainage();
         AppendRow(dChainage, StringC(COMMON_TEXTS, TXT_START));
-        const unsigned short nCount = m_poAlignment->GetSegmentCount();
-        for (unsigned short i = 0; i < nCount; ++i)
+        const std::uint32_t nCount = m_poAlignment->GetSegmentCount();
+        for (std::uint32_t i = 0; i < nCount; ++i)
         {
             // Every element keeps its row, also one of a kind no table names: a list that
             // stopped early would make the editor take a middle element for the last.

@@ -29,7 +29,8 @@ using SegmentCollectionT = CollectionC<GMP::RefCountPtrC<GMP::SegmentC>>;
 
 // A 3D alignment: plan elements (lines, arcs, transitions, multipoint curves) one after the
 // other and an optional vertical alignment of profile elements (grades, vertical parabolas,
-// vertical arcs) in the (distance along the plan, height) plane. Chainages run from the start
+// vertical arcs) in the (chainage from the start, height) plane, which is the distance along
+// the plan unless a later piece starts at a chainage of its own. Chainages run from the start
 // chainage and restart at each station equation (a new scope). Built element by element by a
 // loader; queried through a spatial index that it builds when first needed.
 class StringlineC : public virtual GMP::RefCountC
@@ -78,6 +79,9 @@ public:
     bool AddHorizontalElement(const GMP::SegmentC& oElement);
     bool AddVerticalElement(const GMP::SegmentC& oElement);
     void SetStartChainage(double dChainage);
+    // The plan element added next starts a piece of the line at this chainage: after a gap
+    // the design's chainage may jump on. Station equations and the chainage shift apply on top.
+    void StartPiece(double dChainage);
     // The user's shift of every chainage of the line (0 unless set); false, and no change,
     // for an undefined value.
     double GetChainageShift() const;
@@ -115,6 +119,9 @@ public:
     bool GetScope(size_t nIndex, ScopeC& oScope) const;
     // The chainage at a distance (false outside 0..length).
     bool GetChainage(const ValueC& oDistance, ChainageC& oChainage) const;
+    // The same, and beyond the ends, while the line uses extensions, the end's chainage and
+    // the distance along the end tangent.
+    bool GetChainageOnExtensions(const ValueC& oDistance, ChainageC& oChainage) const;
     // The distance of a chainage in its scope, or in the first scope that holds it when the
     // chainage names none; false when no scope holds it.
     bool GetDistance(const ChainageC& oChainage, ValueC& oDistance) const;
@@ -144,6 +151,8 @@ public:
     double GetSearchBand() const;
 
 private:
+    bool ChainageAt(const ValueC& oDistance, bool bBeyondEnds, ChainageC& oChainage) const;
+
     struct DataS;
     std::unique_ptr<DataS> m_poData;
 };

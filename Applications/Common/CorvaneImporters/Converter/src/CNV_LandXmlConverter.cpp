@@ -265,7 +265,7 @@ void LandXmlConverterC::VisitAlignment(AlignmentElmC& oAlignment)
         oAlignment.StationCollection().empty() ? 0.0 : oAlignment.StationCollection().front().startChainage;
     m_pWriter->OpenTag("Alignment");
     m_pWriter->Attribute("name", oAlignment.GetName().GetWStr());
-    m_pWriter->AttributeDouble("staStart", GMP::IsUndefined(dStaStart) ? 0.0 : dStaStart);
+    m_pWriter->AttributeStation("staStart", GMP::IsUndefined(dStaStart) ? 0.0 : dStaStart);
     m_pWriter->AttributeDouble("length", oAlignment.GetLength());
     m_pWriterQrx->OpenTag("Alignment");
     m_pWriterQrx->Attribute("name", oAlignment.GetName().GetWStr());
@@ -310,7 +310,7 @@ void LandXmlConverterC::WriteElement(const GMP::SegmentC& oSegment, double dStaS
     const auto staStart = [&]() {
         if (!GMP::IsUndefined(dStaStart))
         {
-            oWriter.AttributeDouble("staStart", dStaStart);
+            oWriter.AttributeStation("staStart", dStaStart);
         }
     };
     switch (oSegment.GetGeometryType())
@@ -537,7 +537,7 @@ void LandXmlConverterC::WriteExtensionCrossSects(const ::CNV::CrossSections& oSe
             for (IO::XmlStreamWriterC* pWriter : {m_pWriter, m_pWriterQrx.get()})
             {
                 pWriter->OpenTag("CrossSect");
-                pWriter->AttributeDouble("sta", dStation);
+                pWriter->AttributeStation("sta", dStation);
             }
             bOpen = true;
         }
@@ -604,7 +604,7 @@ void LandXmlConverterC::WriteCrossSects(const ::CNV::CrossSections& oSections, I
             }
             dStation = itr.GetChainage();
             oWriter.OpenTag("CrossSect");
-            oWriter.AttributeDouble("sta", dStation);
+            oWriter.AttributeStation("sta", dStation);
             bOpen = true;
         }
         const CrSection& oSection = *itr.GetSection();

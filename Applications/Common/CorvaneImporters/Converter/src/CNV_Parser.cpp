@@ -66,8 +66,12 @@ float ParserC::GetPercent() const
 
 StringC UniqueNameMapC::MakeUniqueName(const StringC& strName)
 {
-    if (strName.Length() <= LONGEST_KEPT)
+    // A short name stays as it is unless a shortened name handed out before is the same text
+    // ("ABCDEFGHIJK~A"); the same short name twice is the design's own, as the two ends "EP"
+    // of a section.
+    if (strName.Length() <= LONGEST_KEPT && m_setShortened.count(strName) == 0)
     {
+        m_setIssued.insert(strName);
         return strName;
     }
     const StringC strKey = strName.Mid(0, KEY_LENGTH);
@@ -79,6 +83,7 @@ StringC UniqueNameMapC::MakeUniqueName(const StringC& strName)
         const size_t nKept = std::min(KEY_LENGTH, LONGEST_KEPT - 1 - strSuffix.size());
         strUnique = strKey.Mid(0, nKept) + StringC(L"~") + StringC(strSuffix);
     } while (!m_setIssued.insert(strUnique).second);
+    m_setShortened.insert(strUnique);
     UTL::Log::Instance().Message(123, strName.GetWStr(), strUnique.GetWStr());
     return strUnique;
 }

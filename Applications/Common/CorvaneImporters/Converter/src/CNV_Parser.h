@@ -46,7 +46,9 @@ private:
 
 // Shortens names longer than 13 characters to 13, each distinct: the first 11 characters,
 // "~" and a letter (A for the first name of those 11, B for the second ...). Past Z the
-// key gives up characters for a longer suffix of letters and digits.
+// key gives up characters for a longer suffix of letters and digits. A shortened name differs
+// from every name handed out before, short or shortened, and a short name that is the text
+// of a shortened one is shortened too.
 class UniqueNameMapC
 {
 public:
@@ -55,5 +57,6 @@ public:
 private:
     std::map<StringC, int> m_mapKeys;
     std::set<StringC> m_setIssued;
+    std::set<StringC> m_setShortened;
 };
 } // namespace CNV
