@@ -9,6 +9,7 @@
 #include "CV_RoadConfigModel.h"
 #include "CV_ViewDataLineInfoController.h"
 #include "CV_ViewDataLinesController.h"
+#include "CV_ViewDataMap.h"
 #include "CV_ViewDataModel.h"
 #include "CV_ViewEditDataModel.h"
 #include "GUI/BusyScopeC.h"
@@ -34,6 +35,8 @@ constexpr unsigned long TOK_RESET = 514;
 constexpr unsigned long TOK_TITLE = 484;
 constexpr unsigned long TT_CV_VD_LINE_INFO_TOK = 485;
 constexpr unsigned long TT_CV_VD_LINES_TOK = 486;
+constexpr unsigned long TT_CV_VD_PLOT_TOK = 487;
+constexpr long DLG_Plot = 3;
 constexpr unsigned long TOK_RANGE = 281;
 constexpr long MSG_Range = 6603;
 constexpr char TASK_EDIT_VIEW = '1';
@@ -114,6 +117,9 @@ void ViewDataTabbedControllerC::Setup()
         AddTab(new ViewDataLinesControllerC(poModel), TT_CV_VD_LINES_TOK,
                "AddPage(poController,StringC(StringC(ODM::DbApplicationC::AT_Corvane, TT_CV_VD_LINES_TOK)))");
     }
+    m_poMapController = new ViewDataMapControllerC(poModel, DLG_Plot, m_poRoadJobDatabase, this);
+    AddTab(m_poMapController, TT_CV_VD_PLOT_TOK,
+           "AddPage(m_poMapController,StringC(StringC(ODM::DbApplicationC::AT_Corvane, TT_CV_VD_PLOT_TOK)))");
     SetFunctionKey(0, GUI::TextKey(0, K_CONT_TOK));
     SetFunctionKey(1, GUI::TextKey(ODM::DbApplicationC::AT_Corvane, TOK_STEP_BACK));
     SetFunctionKey(2, GUI::TextKey(ODM::DbApplicationC::AT_Corvane, TOK_STEP_FORWARD));
@@ -164,7 +170,7 @@ bool ViewDataTabbedControllerC::UpdatePage(short nPageIndex)
     return true;
 }
 
-void ViewDataTabbedControllerC::Refresh(bool)
+void ViewDataTabbedControllerC::Refresh(bool bCentre)
 {
     ViewDataModelC* poModel = GetViewDataModel();
     if (poModel == nullptr)
@@ -186,6 +192,10 @@ void ViewDataTabbedControllerC::Refresh(bool)
                 poDialog->UpdateCtrls();
             }
         }
+    }
+    if (m_poMapController != nullptr)
+    {
+        m_poMapController->Refresh(bCentre);
     }
 }
 

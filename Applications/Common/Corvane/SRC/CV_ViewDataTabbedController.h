@@ -8,6 +8,7 @@ class DbDatabaseC;
 
 namespace CV
 {
+class ViewDataMapControllerC;
 class ViewDataModelC;
 class ViewEditDataModelC;
 
@@ -43,6 +44,7 @@ private:
     void AddTab(GUI::ControllerC* poController, unsigned long ulToken, const char* pszCall);
 
     ViewDataModelC* m_poViewDataModel = nullptr;
+    ViewDataMapControllerC* m_poMapController = nullptr;
     ODM::DbDatabaseC* m_poRoadJobDatabase = nullptr;
 };
 } // namespace CV
