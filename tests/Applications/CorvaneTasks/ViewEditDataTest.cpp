@@ -10,7 +10,10 @@
 #include "CV_ViewDataTabbedController.h"
 #include "CV_ViewEditDataController.h"
 #include "CV_ViewEditDataModel.h"
+#include "CV_ViewDataLineInfoDialog.h"
+#include "GUI/ComboLineCtrlC.h"
 #include "GUI/KeyC.h"
+#include "GUI/TabbedDialogC.h"
 
 #include <string>
 #include <utility>
@@ -163,6 +166,35 @@ TEST_F(ViewEditDataTest, TheSelectedLineStaysElseTheCentrelineElseTheFirstElseNo
         poViewData->SelectLine(oCase.vList, false, ulLine);
         EXPECT_EQ(oCase.ulExpected, ulLine) << "from " << oCase.ulFrom << " in " << oCase.vList.size() << " lines";
     }
+}
+
+TEST_F(ViewEditDataTest, F5SwitchesTheLineValuesToTheVerticalAlignmentAndBack)
+{
+    CV::ViewEditDataControllerC* poController = Open("DemoRoad");
+    ViewAt(60.0);
+    const auto* poViewData = dynamic_cast<const CV::ViewDataTabbedControllerC*>(
+        poController->GetController(CV::CTL_ID_VIEW_DATA));
+    ASSERT_NE(nullptr, poViewData);
+    const GUI::ControllerC* poPage = poViewData->GetTabbedDialog()->GetPageController(0);
+    const auto* poDialog = dynamic_cast<const CV::ViewDataLineInfoDialogC*>(poPage == nullptr ? nullptr : poPage->GetDialog(1));
+    ASSERT_NE(nullptr, poDialog);
+    const auto fnTangent = [poDialog]() {
+        return dynamic_cast<const GUI::ComboLineCtrlC*>(poDialog->GetCtrl(CV::ViewDataLineInfoDialogC::LINE_Tangent));
+    };
+    const struct
+    {
+        const char* pszLabel;
+        bool bGrade;
+    } aoSteps[] = {{"Grade", true}, {"Tangent", false}};
+    for (const auto& oStep : aoSteps)
+    {
+        ASSERT_TRUE(Press(GUI::KeyC::Function(4)));
+        ASSERT_NE(nullptr, fnTangent());
+        EXPECT_EQ(oStep.pszLabel, fnTangent()->GetLabel().ToUtf8());
+        EXPECT_EQ(oStep.bGrade, fnTangent()->GetGradeBInputCtrl() != nullptr);
+        EXPECT_EQ(!oStep.bGrade, fnTangent()->GetAngleHzInputCtrl() != nullptr);
+    }
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
 }
 
 TEST_F(ViewEditDataTest, AJobThatCannotBeOpenedShowsAnEmptyScreenAndRefusesTheViews)
