@@ -1,8 +1,8 @@
 // The element selection model's update, which runs on every change of the defined
 // chainage: the cross sections along the normal line, the lists and the default lines,
 // for the selected layer and for all layers, on the demo road and on a generated road of
-// five layers of 200 stringlines; and a step across the cross section on the element
-// selection map.
+// five layers of 200 stringlines; the view-data screen's chainage step, the same work; and
+// a step across the cross section on the element selection map.
 #include "WindingStringline.h"
 #include "CV_ConfigContainer.h"
 #include "CV_ConfigI.h"
@@ -17,6 +17,7 @@
 #include "CV_SelectElementModel.h"
 #include "CV_SetoutMethodContainer.h"
 #include "CV_TpsRoadModel.h"
+#include "CV_ViewDataModel.h"
 
 #include "ABL/AppSystemInfoC.h"
 #include "Common/TextDatabaseC.h"
@@ -199,6 +200,41 @@ BENCHMARK(BM_UpdateSelection)
     ->Args({1, 0})
     ->Args({1, 1})
     ->Unit(benchmark::kMicrosecond);
+
+// The view-data screen's F3: the chainage one step on, the cross sections there and the
+// lines. Arguments as for BM_UpdateSelection.
+void BM_ViewDataStep(benchmark::State& oState)
+{
+    SelectRigC& oRig = SelectRigC::Instance();
+    if (!(oState.range(0) == 0 ? oRig.UseDemoRoad() : oRig.UseGeneratedRoad()))
+    {
+        oState.SkipWithError("the road did not load");
+        return;
+    }
+    CV::RoadConfigModelC* poRoadConfig = CV::ConfigContainerC::Instance()->GetActiveRoadConfigModel();
+    poRoadConfig->SetAllLayers(oState.range(1) != 0);
+    auto* poModel = new CV::ViewDataModelC();
+    GUI::ModelHandlerC oHolder;
+    oHolder.SetModel(poModel);
+    poModel->SetLayerCollection(&SelectRigC::Wizard()->GetData()->m_oLayerCollection);
+    poModel->SetChainageStep(KRT::ValueC(STEP));
+    for (auto _ : oState)
+    {
+        poModel->SetChainage(oRig.NextChainage());
+        poModel->StepForward();
+        poModel->IntersectLayer();
+        poModel->UpdateLineList();
+        benchmark::DoNotOptimize(poModel->GetLineItemCount());
+    }
+    poRoadConfig->SetAllLayers(false);
+    oState.counters["listed"] = static_cast<double>(poModel->GetLineItemCount());
+}
+BENCHMARK(BM_ViewDataStep)
+    ->ArgNames({"generated", "all_layers"})
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Args({1, 0})
+    ->Args({1, 1});
 // One step of the element selection map across the cross section at a chainage in the
 // middle of the road (F3, or F2 back from the right end): the selection moves, the plot is
 // drawn anew and the lines and keys follow. Argument: road (0 the demo road, 1 the

@@ -16,7 +16,7 @@ constexpr long CTL_VIEW_DATA = 2022;
 class ViewDataC : public CV::ViewDataTabbedControllerC
 {
 public:
-    ViewDataC()
+    ViewDataC() : CV::ViewDataTabbedControllerC(nullptr)
     {
         for (const wchar_t* pszTitle : {L"Plan", L"Elements", L"Stringlines"})
         {
@@ -63,7 +63,7 @@ TEST_F(ViewDataTabbedControllerTest, OpensOnThePageLastLeftAndRemovesOnlyTheSegm
     ViewDataC* poSecond = Open();
     EXPECT_EQ(2, poSecond->GetTabbedDialog()->GetActivePageIndex());
 
-    ASSERT_TRUE(poSecond->ShowSegmentData());
+    ASSERT_TRUE(poSecond->AddController(CV::CTL_ID_VIEW_DATA_SEG, new GUI::ControllerC()));
     ASSERT_TRUE(poSecond->AddController(2025, new GUI::ControllerC()));
     poSecond->OnActiveControllerClosed(2025, 1);
     EXPECT_NE(nullptr, poSecond->GetController(2025));

@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include "CV_ViewEditDataController.h"
+#include "CV_ViewEditDataModel.h"
 #include "CorvaneTestSupport.h"
 #include "ODM/DbApplicationC.h"
 #include "ODM/DbJobC.h"
@@ -167,10 +168,10 @@ TEST_F(PreselectedStartTest, EditViewOpensOnTheTasksLayerAndClosesWithItsExitCod
     Start(false);
     const auto* poController = dynamic_cast<CV::ViewEditDataControllerC*>(Active());
     ASSERT_NE(nullptr, poController);
-    EXPECT_EQ("DemoRoad", poController->GetJobName().ToUtf8());
-    EXPECT_EQ(1, poController->GetJobSubKind());
-    ASSERT_TRUE(poController->GetChainage().IsValid());
-    EXPECT_NEAR(40.0, poController->GetChainage().GetDbl(), 2e-3);
+    EXPECT_EQ("DemoRoad", poController->GetViewEditDataModel()->GetJobName().ToUtf8());
+    EXPECT_EQ(1, poController->GetViewEditDataModel()->GetJobSubKind());
+    ASSERT_TRUE(poController->GetViewEditDataModel()->GetChainage().IsValid());
+    EXPECT_NEAR(40.0, poController->GetViewEditDataModel()->GetChainage().GetDbl(), 2e-3);
     EXPECT_EQ(0u, UTL::GetAssertionCount());
     EXPECT_EQ(CV::ConfigContainerC::Instance()->FindConfig(ODM::DbApplicationC::AT_Corvane),
               CV::ConfigContainerC::Instance()->GetActiveJobMgmtConfig());
@@ -180,14 +181,16 @@ TEST_F(PreselectedStartTest, EditViewOpensOnTheTasksLayerAndClosesWithItsExitCod
     EXPECT_EQ(2, GUI::AppManagerC::Instance().GetExitCode(CV::APP_ID_ROAD_STAKE).value_or(-1));
 }
 
-TEST_F(PreselectedStartTest, EditViewChosenOffTheRoadOpensWithoutAChainage)
+TEST_F(PreselectedStartTest, EditViewChosenOffTheRoadOpensOnTheCentrelinesStart)
 {
     Preselect('1');
     ABL::SystemStateC::Instance()->SetTaskPosition(GMP::Point3DC(0.0, 0.0));
     Start(false);
     const auto* poController = dynamic_cast<CV::ViewEditDataControllerC*>(Active());
     ASSERT_NE(nullptr, poController);
-    EXPECT_FALSE(poController->GetChainage().IsValid());
+    // Without a chainage of its own the screen opens on the centreline's start.
+    ASSERT_TRUE(poController->GetViewEditDataModel()->GetChainage().IsValid());
+    EXPECT_NEAR(0.0, poController->GetViewEditDataModel()->GetChainage().GetDbl(), 1e-9);
     EXPECT_TRUE(CorvaneTest::WasReported("!poCentreline->AreExtensionsUsed() || 0 < iResultCount") ||
                 CorvaneTest::WasReported(
                     "poCentreline->GetChainage(oChainage, spResult->GetDistance2D(KRT::BAS_Plumb), &ulPathIndex)"));

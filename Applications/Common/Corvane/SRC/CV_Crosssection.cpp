@@ -121,6 +121,7 @@ void CrossSectionNodeC::SetStringline(const KRT::StringlineC* poStringline)
     {
         SetStringlineId(poStringline->GetUniqueId());
         SetName(poStringline->GetStringlineName());
+        SetStringlineKey(poStringline);
     }
 }
 
@@ -151,6 +152,12 @@ CrossSectionNodeC::CrossSectionNodeC(const KRT::StringlineC* poStringline, const
     {
         m_poData->oDistance = poCrossing->GetDistance(KRT::ALN_Horizontal);
         m_poData->oDirection = poCrossing->GetDirection(KRT::ALN_Horizontal);
+        SetBasePoint(poCrossing->GetBasePt());
+        for (KRT::AlignmentE eAlignment : {KRT::ALN_Horizontal, KRT::ALN_Vertical})
+        {
+            SetAlignmentValues(eAlignment, poCrossing->GetDistance(eAlignment), poCrossing->GetDirection(eAlignment),
+                               poCrossing->GetRadius(eAlignment), poCrossing->GetElementType(eAlignment));
+        }
     }
     SetExtStatus(KRT::ALN_Horizontal, poCrossing == nullptr ? KRT::EXT_Invalid : poCrossing->GetState(KRT::ALN_Horizontal));
     SetExtStatus(KRT::ALN_Vertical, poCrossing == nullptr ? KRT::EXT_Invalid : poCrossing->GetState(KRT::ALN_Vertical));

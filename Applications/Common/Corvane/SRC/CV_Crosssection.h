@@ -55,6 +55,8 @@ public:
     // there; invalid for the other nodes.
     KRT::ValueC GetDistance() const;
     KRT::ValueC GetDirection() const;
+    using KRT::SectionNodeC::GetDirection;
+    using KRT::SectionNodeC::GetDistance;
 
 private:
     // Its id and name.

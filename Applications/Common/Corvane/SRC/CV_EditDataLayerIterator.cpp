@@ -1,5 +1,7 @@
 #include "CV_EditDataLayerIterator.h"
 
+#include "CV_NameSearch.h"
+
 #include "UTL/Report.h"
 
 namespace CV
@@ -58,38 +60,19 @@ bool EditDataLayerIteratorC::SearchName(const StringC& strText, bool bNearest)
     {
         return false;
     }
-    const size_t nLength = strText.Length();
-    StringC strBest;
-    std::uint16_t unBest = 0;
+    std::vector<StringC> vecNames;
     EditDataModelC::StringlineItemC oItem;
     for (std::uint16_t n = 0; poModel->GetItem(n, oItem); ++n)
     {
-        const StringC& strName = oItem.strName;
-        const StringC strPrefix = strName.Mid(0, nLength);
-        if (strPrefix == strText)
-        {
-            m_unPosition = n;
-            return true;
-        }
-        if (!bNearest)
-        {
-            continue;
-        }
-        const bool bTake = strBest.IsEmpty() ||
-                           (strText < strBest && strText < strPrefix && strName < strBest) ||
-                           (strBest < strText && (strText < strPrefix || strBest < strName));
-        if (bTake)
-        {
-            strBest = strName;
-            unBest = n;
-        }
+        vecNames.push_back(oItem.strName);
     }
-    if (bNearest && !strBest.IsEmpty())
+    const int nPlace = FindNamePlace(vecNames, strText, bNearest);
+    if (nPlace < 0)
     {
-        m_unPosition = unBest;
-        return true;
+        return false;
     }
-    return false;
+    m_unPosition = static_cast<std::uint16_t>(nPlace);
+    return true;
 }
 
 bool EditDataLayerIteratorC::SearchDateTime(const StringC& strKey, bool bFlag)

@@ -10,7 +10,7 @@ namespace CV
 {
 // The texts and switches of the view/edit data pages, which the add-ons replace with
 // their own. Virtual operations in the road API's order: destructor, GetNumLinesLabel,
-// GetLineCount, GetEditText, GetChainagePageTitle, HasLayerPage, GetViewFlag.
+// GetLineCount, GetEditText, GetChainagePageTitle, HasLayerPage, GetViewFlag, ShowLinesPage.
 class PanelInfoViewEditC
 {
 public:
@@ -26,6 +26,8 @@ public:
     virtual bool HasLayerPage() { return true; }
     // Initial state of the view-data map's switch.
     virtual bool GetViewFlag() { return true; }
+    // Whether the view-data screen has its page of all lines at the chainage.
+    virtual bool ShowLinesPage() { return true; }
 
     PanelInfoViewEditC(const PanelInfoViewEditC&) = delete;
     PanelInfoViewEditC& operator=(const PanelInfoViewEditC&) = delete;

@@ -138,8 +138,8 @@ GMP::RefCountPtrC<CrossSectionC> SectionAt(CrossSectionCollectionT& oSections, s
     return spSection;
 }
 
-// The normal of the layer's chainage line at the defined chainage, moved onto the design
-// centreline when chainages are counted along another line; false when there is none.
+} // namespace
+
 bool ComputeNormalLine(const RoadLayerC& oLayer, const KRT::ChainageC& oChainage, GMP::LineC& oNormal)
 {
     const GMP::RefCountPtrC<KRT::StringlineC> spChainageLine = oLayer.GetCentreline();
@@ -182,8 +182,6 @@ bool ComputeNormalLine(const RoadLayerC& oLayer, const KRT::ChainageC& oChainage
     oNormal = oMoved;
     return true;
 }
-} // namespace
-
 void ApplyRefHingeLineRule(ObjectWizardModelC& oObjWizModel, double dLeftOffset, double dRightOffset)
 {
     const double dLeft = std::fabs(dLeftOffset);

@@ -7,11 +7,17 @@
 #include "KRT/ChainageC.h"
 #include "KRT/ValueC.h"
 
+namespace GMP
+{
+class LineC;
+}
+
 #include <vector>
 
 namespace CV
 {
 class ObjectWizardModelC;
+class RoadLayerC;
 
 // The kind of choice a set-out method needs; the values are stored and exchanged.
 enum SelectionTypeE : int
@@ -87,6 +93,9 @@ using ListItemCollectionPtrT = GMP::RefCountPtrC<ListItemCollectionC>;
 // distance the sign of the left line's offset decides, and two lines on the centreline
 // leave the choice as it was.
 void ApplyRefHingeLineRule(ObjectWizardModelC& oObjWizModel, double dLeftOffset, double dRightOffset);
+// The normal of the layer's chainage line at the chainage, moved onto the design
+// centreline when chainages are counted along another line; false when there is none.
+bool ComputeNormalLine(const RoadLayerC& oLayer, const KRT::ChainageC& oChainage, GMP::LineC& oNormal);
 
 // The choice of the lines a road set-out method works on, while a task is defined and
 // measured: one candidate list per selection type of the active method, rebuilt from the

@@ -1,31 +1,44 @@
 #pragma once
-#include "GUI/ControllerC.h"
-#include "KRT/ChainageC.h"
+#include "CV_SelectScopeController.h"
+#include "Common/StringC.h"
 
 namespace CV
 {
-// The view and edit of a road job's data (id 2021), opened on one layer at a chainage of
-// its centreline. Its pages come with the data views; here it holds what it is opened on.
+class ViewEditDataModelC;
+
+// The view and edit of a road job's data (id 2021): the job is opened and its layers are
+// loaded here; the surveyor chooses a layer, a chainage on its centreline and the step.
+// F3 edits the layer's lines, F4 views the data at the chainage once its scope is settled,
 // SHIFT F2 opens the configuration screen.
-class ViewEditDataControllerC : public GUI::ControllerC
+class ViewEditDataControllerC : public SelectScopeControllerC
 {
 public:
     ViewEditDataControllerC(const StringC& strJobName, long lJobSubKind, unsigned long ulDevice);
+    ~ViewEditDataControllerC() override;
 
-    // Selects the layer of that name in the object wizard model; false when there is none.
+    void OnScopeSelected(const KRT::ChainageC& oChainage) override;
+    void GetCentreline(GMP::RefCountPtrC<KRT::StringlineC>& spCentreline) override;
+    // Selects the first layer of the job with that name; false when there is none.
     virtual bool SetLayer(const StringC& strLayerName);
-    void OnShiftF2Pressed() override;
-    void SetChainage(double dChainage) { m_oChainage = KRT::ChainageC(dChainage); }
 
-    const StringC& GetJobName() const { return m_strJobName; }
-    long GetJobSubKind() const { return m_lJobSubKind; }
-    unsigned long GetDevice() const { return m_ulDevice; }
-    const KRT::ChainageC& GetChainage() const { return m_oChainage; }
+    void OnActiveControllerClosed(long lCtrlId, long lExitCode) override;
+    void Setup() override;
+    void OnControllerActivated() override;
+    void OnF1Pressed() override;
+    void OnF3Pressed() override;
+    void OnF4Pressed() override;
+    void OnShiftF2Pressed() override;
+
+    void SetChainage(double dChainage);
+    ViewEditDataModelC* GetViewEditDataModel() const { return m_poModel; }
 
 private:
-    StringC m_strJobName;
-    long m_lJobSubKind;
-    unsigned long m_ulDevice;
-    KRT::ChainageC m_oChainage;
+    bool CheckSelection(bool bStoreDialog, bool bCheckCentreline, bool bCheckScope);
+    void RefreshDialog(int nType);
+    // After the edit data: the refresh type, or -1 when nothing changed that is shown.
+    int TakeEditResults(long lCtrlId);
+
+    bool m_bAskScope = true;
+    ViewEditDataModelC* m_poModel = nullptr;
 };
 } // namespace CV

@@ -8,6 +8,8 @@
 
 namespace KRT
 {
+class StringlineC;
+
 // A point of a cross section: offset from the centreline (positive right), height, plan
 // point, the stringline it comes from and its extension status per alignment.
 class SectionNodeC : public virtual GMP::RefCountC
@@ -38,7 +40,36 @@ public:
     void SetKind(int nKind) { m_nKind = nKind; }
     void SetName(const std::string& strName) { m_strName = strName; }
 
+    // The values of the node's stringline where it lies, per alignment: distance along the
+    // line, direction (horizontal: a direction angle; vertical: the angle from the
+    // vertical), radius and element kind (SegmentTypeE); invalid (kind 0) when not known.
+    ValueC GetDistance(AlignmentE eAlignment) const { return Along(eAlignment).oDistance; }
+    ValueC GetDirection(AlignmentE eAlignment) const { return Along(eAlignment).oDirection; }
+    ValueC GetRadius(AlignmentE eAlignment) const { return Along(eAlignment).oRadius; }
+    int GetElementType(AlignmentE eAlignment) const { return Along(eAlignment).nElementType; }
+    void SetAlignmentValues(AlignmentE eAlignment, const ValueC& oDistance, const ValueC& oDirection,
+                            const ValueC& oRadius, int nElementType)
+    {
+        m_aoAlong[eAlignment == ALN_Vertical ? 1 : 0] = {oDistance, oDirection, oRadius, nElementType};
+    }
+    // The plan position of the node on its stringline, with the design height.
+    const GMP::Point3DC& GetBasePoint() const { return m_oBasePoint; }
+    void SetBasePoint(const GMP::Point3DC& oPoint) { m_oBasePoint = oPoint; }
+    // The stringline object the node was computed on (null for a free point): two nodes
+    // with the same key lie on the same line.
+    const StringlineC* GetStringlineKey() const { return m_poStringlineKey; }
+    void SetStringlineKey(const StringlineC* poKey) { m_poStringlineKey = poKey; }
+
 private:
+    struct AlongS
+    {
+        ValueC oDistance;
+        ValueC oDirection;
+        ValueC oRadius;
+        int nElementType = 0;
+    };
+    const AlongS& Along(AlignmentE eAlignment) const { return m_aoAlong[eAlignment == ALN_Vertical ? 1 : 0]; }
+
     ValueC m_oOffset;
     ValueC m_oHeight;
     GMP::Point3DC m_oPoint;
@@ -46,5 +77,8 @@ private:
     int m_anExtStatus[2] = {EXT_Invalid, EXT_Invalid};
     int m_nKind = 0;
     std::string m_strName;
+    AlongS m_aoAlong[2];
+    GMP::Point3DC m_oBasePoint;
+    const StringlineC* m_poStringlineKey = nullptr;
 };
 } // namespace KRT

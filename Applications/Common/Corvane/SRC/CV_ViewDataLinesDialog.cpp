@@ -1,0 +1,46 @@
+#include "CV_ViewDataLinesDialog.h"
+
+#include "CV_LinesListDynCtrl.h"
+#include "CV_ViewDataModel.h"
+
+namespace CV
+{
+namespace
+{
+constexpr long DIALOG_NUMBER = 491;
+}
+
+ViewDataLinesDialogC::ViewDataLinesDialogC(ViewDataModelC* poModel)
+{
+    SetDialogNumber(DIALOG_NUMBER);
+    SetModel(poModel);
+}
+
+ViewDataLinesDialogC::~ViewDataLinesDialogC() = default;
+
+void ViewDataLinesDialogC::OnDialogCreated()
+{
+    m_poList = new LinesListDynCtrlC(dynamic_cast<ViewDataModelC*>(GetModel()));
+    SetTable(m_poList);
+    GUI::TableDialogC::OnDialogCreated();
+}
+
+void ViewDataLinesDialogC::UpdateCtrls()
+{
+    auto* poModel = dynamic_cast<ViewDataModelC*>(GetModel());
+    if (poModel != nullptr)
+    {
+        poModel->SelectDefaultLine();
+    }
+    if (m_poList != nullptr && poModel != nullptr)
+    {
+        // A fresh iterator moves the selection onto the row it starts on; the table then
+        // goes back to the line that was selected.
+        const std::uint32_t ulSelected = poModel->GetSelectedLineId();
+        m_poList->Refresh(true);
+        poModel->SetSelectedLineId(ulSelected);
+        m_poList->PositionIterator();
+    }
+    GUI::TableDialogC::UpdateCtrls();
+}
+} // namespace CV

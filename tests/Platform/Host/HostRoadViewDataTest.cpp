@@ -1,0 +1,166 @@
+// The demo walk of the road data viewed at a chainage, through the host's JSON screens: the
+// line values of CL at chainage 60 and the lines table against the demo design file, the
+// tap on R1 marking it in the cross section and in the plan, the plan's picture, and the
+// chainage stepped to 70 carried back to the view/edit data.
+#include "HostDemoDesign.h"
+#include "HostDemoJobs.h"
+#include "HostJson.h"
+
+#include <boost/property_tree/ptree.hpp>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <numbers>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+using boost::property_tree::ptree;
+
+namespace
+{
+constexpr double CHAINAGE = 60.0;
+
+// A line of the demo design at the chainage, on its first straight and first grade.
+struct DesignLineS
+{
+    std::string strName;
+    double dOffset;
+    double dE;
+    double dN;
+    double dHeight;
+    double dGrade;
+    double dAzimuth;
+};
+
+DesignLineS DesignLine(const std::string& strXml, const std::string& strName, double dOffset)
+{
+    HostDesign::PlanS oStart{};
+    HostDesign::PlanS oEnd{};
+    double dH0 = 0.0;
+    double dStation1 = 0.0;
+    double dH1 = 0.0;
+    HostDesign::ReadAlignment(strXml, strName, oStart, oEnd, dH0, dStation1, dH1);
+    const double dLength = std::hypot(oEnd.dE - oStart.dE, oEnd.dN - oStart.dN);
+    const double dGrade = (dH1 - dH0) / dStation1;
+    return {strName,
+            dOffset,
+            oStart.dE + (oEnd.dE - oStart.dE) * CHAINAGE / dLength,
+            oStart.dN + (oEnd.dN - oStart.dN) * CHAINAGE / dLength,
+            dH0 + dGrade * CHAINAGE,
+            dGrade,
+            std::atan2(oEnd.dE - oStart.dE, oEnd.dN - oStart.dN)};
+}
+
+double Raw(const ptree& oLine, long lId) { return HostJson::LineOf(oLine, lId).get<double>("raw", -1e9); }
+
+std::string Value(const ptree& oLine, long lId) { return HostJson::LineOf(oLine, lId).get<std::string>("value", ""); }
+
+class HostRoadViewDataTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_oFolder = fs::temp_directory_path() / ("fieldhost-viewdata-" + std::to_string(getpid()));
+        fs::remove_all(m_oFolder);
+        ASSERT_TRUE(HostDemo::ImportDemoJobs((m_oFolder / "data").string()));
+        const std::string strCommand = std::string(FIELD_BINARY_DIR) + "/bin/fieldhost --data " +
+                                       (m_oFolder / "data").string() +
+                                       " --load CorvaneTPS --start 10051 --screen json --keys " + FIELD_SOURCE_DIR +
+                                       "/demo/road-view-data.keys >" + (m_oFolder / "out").string() + " 2>/dev/null";
+        ASSERT_EQ(0, std::system(strCommand.c_str()));
+        m_vLines = HostJson::ReadLines(m_oFolder / "out");
+        ASSERT_FALSE(m_vLines.empty());
+    }
+    void TearDown() override { fs::remove_all(m_oFolder); }
+
+    const ptree& After(const std::string& strCommand, size_t nFrom = 0) const
+    {
+        return m_vLines[HostJson::Find(m_vLines, strCommand, nFrom)];
+    }
+
+    fs::path m_oFolder;
+    std::vector<ptree> m_vLines;
+};
+
+TEST_F(HostRoadViewDataTest, TheLinesAtTheChainageShowTheDesignAndTheTapMarksTheLineInBothViews)
+{
+    const std::string strXml = HostDesign::DemoRoad();
+    const std::vector<DesignLineS> vDesign{DesignLine(strXml, "LE", -4.5), DesignLine(strXml, "L1", -3.5),
+                                           DesignLine(strXml, "CL", 0.0), DesignLine(strXml, "R1", 3.5),
+                                           DesignLine(strXml, "RE", 4.5)};
+    const DesignLineS& oCentreline = vDesign[2];
+
+    const ptree& oOpened = After("F5");
+    EXPECT_EQ((std::vector<long>{2026, 0, 2021}), HostJson::Controllers(oOpened));
+    EXPECT_EQ("DemoRoad", Value(oOpened, 1));
+    EXPECT_EQ("Finished", Value(oOpened, 2));
+    EXPECT_EQ("5", Value(oOpened, 3));
+    EXPECT_EQ("CL", Value(oOpened, 4));
+    EXPECT_EQ("10.000", Value(oOpened, 6));
+
+    // The horizontal values of the centreline, then its vertical ones.
+    const ptree& oInfo = After("F4");
+    EXPECT_EQ((std::vector<long>{2026, 0, 2021, 2023}), HostJson::Controllers(oInfo));
+    EXPECT_EQ("Ch 0+060.000", oInfo.get<std::string>("screen.dialog.title"));
+    EXPECT_EQ("CL", Value(oInfo, 1));
+    EXPECT_NEAR(oCentreline.dE, Raw(oInfo, 2), 1e-3);
+    EXPECT_NEAR(oCentreline.dN, Raw(oInfo, 3), 1e-3);
+    EXPECT_NEAR(oCentreline.dHeight, Raw(oInfo, 4), 1e-3);
+    EXPECT_NEAR(oCentreline.dAzimuth, Raw(oInfo, 5), 1e-6);
+    EXPECT_EQ("", Value(oInfo, 6)) << "a straight has no radius";
+    EXPECT_EQ("Straight", Value(oInfo, 7));
+    EXPECT_NEAR(0.0, Raw(oInfo, 8), 1e-9);
+    const ptree& oVertical = After("F5", HostJson::Find(m_vLines, "F4"));
+    EXPECT_EQ("Grade", HostJson::LineOf(oVertical, 5).get<std::string>("label"));
+    EXPECT_NEAR(0.5 * std::numbers::pi - std::atan(oCentreline.dGrade), Raw(oVertical, 5), 1e-6);
+    EXPECT_EQ("Grade", Value(oVertical, 7));
+    EXPECT_NEAR(0.0, Raw(oVertical, 8), 1e-9);
+
+    // The lines table: offsets and height differences to the centreline; UP picks L1.
+    const size_t nTable = HostJson::Find(m_vLines, "RIGHT");
+    const ptree oTable = HostJson::LineOf(m_vLines[nTable], 0);
+    std::vector<ptree> vRows;
+    for (const auto& oRow : oTable.get_child("rows"))
+        vRows.push_back(oRow.second);
+    ASSERT_EQ(vDesign.size(), vRows.size());
+    for (size_t n = 0; n < vRows.size(); ++n)
+    {
+        std::vector<std::string> vCells;
+        for (const auto& oCell : vRows[n].get_child("cells"))
+            vCells.push_back(oCell.second.get_value<std::string>());
+        ASSERT_EQ(3u, vCells.size());
+        EXPECT_EQ(vDesign[n].strName, vCells[0]);
+        EXPECT_EQ(HostJson::Format3(vDesign[n].dOffset), vCells[1]);
+        EXPECT_NEAR(vDesign[n].dHeight - oCentreline.dHeight, std::stod(vCells[2]), 1.5e-3) << vDesign[n].strName;
+    }
+    EXPECT_EQ(1, HostJson::LineOf(After("UP"), 0).get<long>("selectedRow"));
+
+    // The tap beside R1's node picks R1 in the cross section; the plan marks it too.
+    const ptree& oTapped = After("TAP 3.5 101.1");
+    EXPECT_EQ("Plot", HostJson::ActiveTab(oTapped));
+    EXPECT_EQ("R1", Value(oTapped, 1));
+    const size_t nPlan = HostJson::Find(m_vLines, "DUMP");
+    const ptree& oPlan = m_vLines[nPlan];
+    EXPECT_EQ("plan", oPlan.get<std::string>("screen.map.view"));
+    std::vector<std::string> vSelected;
+    for (const auto& oPrimitive : oPlan.get_child("screen.map.primitives"))
+        if (oPrimitive.second.get<bool>("selected", false))
+            vSelected.push_back(oPrimitive.second.get<std::string>("label", ""));
+    EXPECT_EQ((std::vector<std::string>{"R1"}), vSelected);
+    const fs::path oPicture = m_oFolder / "data" / "map-10051-3-1.svg";
+    ASSERT_TRUE(fs::exists(oPicture));
+    EXPECT_EQ(0, std::system(("xmllint --noout " + oPicture.string()).c_str()));
+
+    // F3 steps on; CONT carries the chainage back to the view/edit data.
+    EXPECT_EQ("Ch 0+070.000", After("F3").get<std::string>("screen.dialog.title"));
+    const ptree& oBack = After("F1");
+    EXPECT_EQ((std::vector<long>{2026, 0, 2021}), HostJson::Controllers(oBack));
+    EXPECT_EQ("70.000", Value(oBack, 5));
+    for (const ptree& oLine : m_vLines)
+        EXPECT_EQ(0, oLine.get<long>("screen.assertions", 0)) << oLine.get<std::string>("command", "");
+    EXPECT_EQ(0, m_vLines.back().get<long>("assertions", -1));
+}
+} // namespace
