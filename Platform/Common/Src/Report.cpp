@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace UTL
@@ -44,13 +45,38 @@ const char* LevelName(int nLevel)
     default: return "ERROR";
     }
 }
+
+// The compiler is handed sources relative to the build folder when ccache shares its cache
+// between clones ("../Platform/..."): such a name loses its way up to the tree.
+const char* TreeName(const char* pszFile)
+{
+    if (!pszFile)
+    {
+        return "";
+    }
+    for (;;)
+    {
+        if (std::strncmp(pszFile, "../", 3) == 0)
+        {
+            pszFile += 3;
+        }
+        else if (std::strncmp(pszFile, "./", 2) == 0)
+        {
+            pszFile += 2;
+        }
+        else
+        {
+            return pszFile;
+        }
+    }
+}
 } // namespace
 
 void ReportAssertion(const char* pszExpression, const char* pszFile, int nLine)
 {
     ReportStateS& oState = State();
     ++oState.ulAssertions;
-    oState.vReports.push_back({pszExpression ? pszExpression : "", pszFile ? pszFile : "", nLine});
+    oState.vReports.push_back({pszExpression ? pszExpression : "", TreeName(pszFile), nLine});
     Emit(std::string("ASSERTION \"") + oState.vReports.back().strExpression + "\" at " +
          oState.vReports.back().strFile + ":" + std::to_string(nLine));
 }
@@ -84,7 +110,7 @@ void WriteLog(const char* pszFile, int nLine, int nLevel, const char* pszFormat,
     {
         strText.pop_back();
     }
-    Emit(std::string("LOG [") + LevelName(nLevel) + "] " + strText + " (" + (pszFile ? pszFile : "") +
+    Emit(std::string("LOG [") + LevelName(nLevel) + "] " + strText + " (" + TreeName(pszFile) +
          ":" + std::to_string(nLine) + ")");
 }
 
