@@ -282,12 +282,14 @@ TrigC* TriangulationC::TrigOfNode(const NodeC* N)
     return ppTrig ? *ppTrig : nullptr;
 }
 
+// Every caller has made sure that the quadrilateral is convex on the grid: the legalisation
+// by the exact sign of the in-circle test, the forcing of a segment by its own tests.
 void TriangulationC::SwapEdge(EdgeC& E)
 {
     NodeC* a = E.GetN1();
     NodeC* b = E.GetN2();
     ++m_nSwaps;
-    E.Swap();
+    E.Flip();
     TrackCorner(a, E.GetTL());
     TrackCorner(b, E.GetTR());
 }
@@ -1329,12 +1331,31 @@ bool SwapKeepsOrientation(const EdgeC& E, const NodeC& PR, const NodeC& PL)
 }
 } // namespace
 
+// The side of T towards Ti, whose far corner is P, fails the in-circle test: P lies inside
+// T's circle by more than the tolerance, or T's corner inside Ti's. Both distances have the
+// sign of one determinant, so a swap happens only where the far corner lies strictly inside;
+// each swap then lowers the lifted surface, the repair ends, and the quadrilateral is convex.
+bool TriangulationC::FailsInCircle(const CircC& oCircle, const TrigC& T, int i, const NodeC& P) const
+{
+    const double d = oCircle.Distance2D(P);
+    if (d <= -EPSILON_1D)
+    {
+        return true;
+    }
+    if (d >= 0.0)
+    {
+        return false;
+    }
+    // Inside within the tolerance: across a side between a small and a thin triangle the
+    // thin one's far circle can hold the small one's corner by much more.
+    const TrigC& Ti = *T.GetT(i);
+    const CircC oOther(Ti);
+    return oOther.GetCenter() && oOther.Distance2D(*T.GetN(i)) <= -EPSILON_1D;
+}
+
 void TriangulationC::Legalize(std::deque<TrigC*>& Queue, bool bSinglePass)
 {
     bool bSwapped = false;
-    // The in-circle test has a tolerance and a rounded centre, so nearly cocircular nodes
-    // could trade a diagonal back and forth; a bound on the swaps ends every repair.
-    std::size_t nSwapsLeft = 4 * m_Trigs.size() + 64;
     while (!Queue.empty())
     {
         TrigC* T = Queue.back();
@@ -1347,28 +1368,16 @@ void TriangulationC::Legalize(std::deque<TrigC*>& Queue, bool bSinglePass)
         for (int i = 1; i <= 3; ++i)
         {
             NodeC* P = T->GetFarNode(i);
-            if (!P || T->IsSideConstrained(i) || oCircle.Position2D(*P) != 0)
-            {
-                continue;
-            }
-            if (nSwapsLeft-- == 0)
-            {
-                Queue.clear();
-                return;
-            }
-            TrigC* Ti = T->GetT(i);
-            const std::unique_ptr<EdgeC> E(T->GetEdge(i));
-            // Next to a node within the tolerance of a side the circle can hold a corner of a
-            // quadrilateral that is not convex; its swap would turn a triangle clockwise.
-            if (!SwapKeepsOrientation(*E, *P, *T->GetN(i)))
+            if (!P || T->IsSideConstrained(i) || !FailsInCircle(oCircle, *T, i, *P))
             {
                 continue;
             }
             if (!bSinglePass)
             {
                 Queue.push_back(T);
-                Queue.push_back(Ti);
+                Queue.push_back(T->GetT(i));
             }
+            const std::unique_ptr<EdgeC> E(T->GetEdge(i));
             SwapEdge(*E);
             if (!bSwapped)
             {
@@ -1469,8 +1478,7 @@ bool TriangulationC::InsertEdgeFrom(NodeC* N1, NodeC* N2, std::deque<EdgeC*>& Ed
         }
         if (E->Swappable())
         {
-            SwapEdge(*E);
-            ResetStatistics(StatisticsC::SG_All);
+            ForceSwap(*E);
             if (!E->IsNode(*N1))
             {
                 UTL_ASSERT_TEXT("E->IsNode( N1 )");
@@ -1519,11 +1527,21 @@ bool TriangulationC::InsertEdgeFrom(NodeC* N1, NodeC* N2, std::deque<EdgeC*>& Ed
         {
             throw RuntimeErrorC(30001);
         }
-        SwapEdge(*E);
-        ResetStatistics(StatisticsC::SG_All);
+        ForceSwap(*E);
         return false;
     }
     throw RuntimeErrorC(30001);
+}
+
+void TriangulationC::ForceSwap(EdgeC& E)
+{
+    SwapEdge(E);
+    ResetStatistics(StatisticsC::SG_All);
+    if (m_pForced)
+    {
+        m_pForced->push_back(E.GetTL());
+        m_pForced->push_back(E.GetTR());
+    }
 }
 
 EdgeC* TriangulationC::FindSide(NodeC* a, NodeC* b)
@@ -1561,53 +1579,42 @@ EdgeC* TriangulationC::FindSide(NodeC* a, NodeC* b)
 void TriangulationC::InsertConstrainedEdge(NodeC* N1, NodeC* N2, bool bFlag)
 {
     std::deque<EdgeC*> Edges;
+    // Forcing the segment swaps the sides it crosses without regard to circles: the triangles
+    // of both cavities it cut through are repaired below, not only those beside it.
+    std::vector<TrigC*> vForced;
     try
     {
+        m_pForced = &vForced;
         InsertEdge(N1, N2, Edges);
+        m_pForced = nullptr;
     }
     catch (...)
     {
+        m_pForced = nullptr;
         DestroyEdges(Edges);
         throw;
     }
     // Later swaps may have changed the triangles an edge object names, so each piece is
     // looked up again; all pieces are marked before any repair, which so cannot swap one away.
+    std::deque<TrigC*> Queue(vForced.begin(), vForced.end());
     for (EdgeC* E : Edges)
     {
         const std::unique_ptr<EdgeC> pCurrent(FindSide(E->GetN1(), E->GetN2()));
-        if (pCurrent)
+        if (!pCurrent)
         {
-            pCurrent->SetConstrained(true);
+            continue;
+        }
+        pCurrent->SetConstrained(true);
+        for (TrigC* T : {pCurrent->GetTL(), pCurrent->GetTR()})
+        {
+            if (T)
+            {
+                Queue.push_back(T);
+            }
         }
     }
-    try
-    {
-        while (!Edges.empty())
-        {
-            const std::unique_ptr<EdgeC> E(Edges.back());
-            Edges.pop_back();
-            const std::unique_ptr<EdgeC> pCurrent(FindSide(E->GetN1(), E->GetN2()));
-            if (!pCurrent)
-            {
-                continue;
-            }
-            pCurrent->SetConstrained(true);
-            std::deque<TrigC*> Queue;
-            for (TrigC* T : {pCurrent->GetTL(), pCurrent->GetTR()})
-            {
-                if (T)
-                {
-                    Queue.push_back(T);
-                }
-            }
-            Legalize(Queue, false);
-        }
-    }
-    catch (...)
-    {
-        DestroyEdges(Edges);
-        throw;
-    }
+    DestroyEdges(Edges);
+    Legalize(Queue, false);
 }
 
 void TriangulationC::AddConstraint(const NodeC* A, const NodeC* B, bool bFlag)
