@@ -106,9 +106,13 @@ struct SurfaceBuildS
         for (const std::vector<XyzS>& vLine : o.vBreakLines)
         {
             const NodeSetC oLine(vLine);
+            // Points of a line that round to one node are one point of it, as on the boundary.
             for (std::size_t i = 1; i < oLine.size(); ++i)
             {
-                oConstrained.AddConstraint(oLine[i - 1], oLine[i], true);
+                if (!oLine[i - 1]->IsEqual2D(*oLine[i]))
+                {
+                    oConstrained.AddConstraint(oLine[i - 1], oLine[i], true);
+                }
             }
         }
     }

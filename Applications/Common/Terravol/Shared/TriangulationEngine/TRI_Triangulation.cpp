@@ -803,9 +803,13 @@ TrigC* TriangulationC::FindFirstTrig(const LineC& L)
     TrigC* pFirst = T;
     for (std::size_t nSteps = m_Trigs.size(); T && nSteps > 0; --nSteps)
     {
-        const std::unique_ptr<LineC> pFar(T->GetLine(T->GetNodeIndex(*N1)));
-        const int eIntersection = pFar->Intersect2D(L);
-        if (eIntersection != LineC::LLI_NoIntersection)
+        // The segment enters the triangle whose corner at N1 holds its direction, decided on
+        // the grid: within the tolerance a node just behind N1 would make the far side of
+        // another triangle touch the segment's line, and the segment would start there.
+        const int i = T->GetNodeIndex(*N1);
+        const NodeC& u = *T->GetN(i % 3 + 1);
+        const NodeC& v = *T->GetN((i + 1) % 3 + 1);
+        if (ExactOrientSign(*N1, u, *L.GetN2()) >= 0 && ExactOrientSign(*N1, v, *L.GetN2()) <= 0)
         {
             return T;
         }
@@ -1649,12 +1653,19 @@ void TriangulationC::ApplyBoundary(const std::vector<NodeC*>& Ring, bool bFlag, 
     {
         return;
     }
-    Notify(17);
-    AddConstraint(Ring.back(), Ring.front(), bFlag);
+    // Two boundary points closer than the grid step share one node, the one the build kept
+    // and reported the other as coinciding with: between them there is no segment to insert.
+    const auto AddSegment = [this, bFlag](const NodeC* A, const NodeC* B) {
+        Notify(17);
+        if (!A->IsEqual2D(*B))
+        {
+            AddConstraint(A, B, bFlag);
+        }
+    };
+    AddSegment(Ring.back(), Ring.front());
     for (std::size_t i = 1; i < Ring.size(); ++i)
     {
-        Notify(17);
-        AddConstraint(Ring[i - 1], Ring[i], bFlag);
+        AddSegment(Ring[i - 1], Ring[i]);
     }
     Notify(18);
     RemoveOuterTrigs(pRemoved);
