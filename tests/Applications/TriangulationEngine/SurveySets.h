@@ -33,13 +33,15 @@ inline std::vector<XyzS> RowsAndColumns(std::size_t n, double dStep)
     return RegularGrid(nSide, dStep);
 }
 
-// A star about (c, c): a concave corner between every two spikes.
+// A star about (c, c): a concave corner between every two spikes, the radii a little uneven
+// so that no four corners lie on one circle.
 inline std::vector<XyzS> StarRing(int nCorners, double c, double dInner, double dOuter)
 {
     std::vector<XyzS> v;
     for (int k = 0; k < nCorners; ++k)
     {
-        const double a = 0.1 + 2.0 * M_PI * k / nCorners, r = k % 2 == 0 ? dOuter : dInner;
+        const double a = 0.1 + 2.0 * M_PI * k / nCorners;
+        const double r = (k % 2 == 0 ? dOuter : dInner) * (1.0 + 0.02 * std::sin(1.7 * k));
         v.push_back({Grid(c + r * std::cos(a)), Grid(c + r * std::sin(a)), 100.0 + 0.1 * k});
     }
     return v;
