@@ -1601,21 +1601,29 @@ void TriangulationC::InsertConstrainedEdge(NodeC* N1, NodeC* N2, bool bFlag)
     // Later swaps may have changed the triangles an edge object names, so each piece is
     // looked up again; all pieces are marked before any repair, which so cannot swap one away.
     std::deque<TrigC*> Queue(vForced.begin(), vForced.end());
-    for (EdgeC* E : Edges)
+    try
     {
-        const std::unique_ptr<EdgeC> pCurrent(FindSide(E->GetN1(), E->GetN2()));
-        if (!pCurrent)
+        for (const EdgeC* E : Edges)
         {
-            continue;
-        }
-        pCurrent->SetConstrained(true);
-        for (TrigC* T : {pCurrent->GetTL(), pCurrent->GetTR()})
-        {
-            if (T)
+            const std::unique_ptr<EdgeC> pCurrent(FindSide(E->GetN1(), E->GetN2()));
+            if (!pCurrent)
             {
-                Queue.push_back(T);
+                continue;
+            }
+            pCurrent->SetConstrained(true);
+            for (TrigC* T : {pCurrent->GetTL(), pCurrent->GetTR()})
+            {
+                if (T)
+                {
+                    Queue.push_back(T);
+                }
             }
         }
+    }
+    catch (...)
+    {
+        DestroyEdges(Edges);
+        throw;
     }
     DestroyEdges(Edges);
     Legalize(Queue, false);
