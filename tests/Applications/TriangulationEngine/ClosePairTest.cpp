@@ -8,11 +8,13 @@ using namespace TriTest;
 
 namespace
 {
-// Where the pair lies: among the surface points, one of them a boundary corner with the other
-// beside it, both consecutive corners of the boundary, or both on a break line.
+// Where the pair lies: among the surface points, beside a boundary side (within a millimetre,
+// inside or outside), one of them a boundary corner with the other beside it, both
+// consecutive corners of the boundary, or both on a break line.
 enum PairPlaceE
 {
     PP_Inside,
+    PP_BesideASide,
     PP_BesideACorner,
     PP_BothCorners,
     PP_OnABreakLine
@@ -40,6 +42,12 @@ SurveyS PairSurvey(const PairCaseS& c)
     {
         a = {vRing[5].x + 0.0000123 + c.dEast, vRing[5].y + 0.0000456 + c.dNorth, 100.5};
     }
+    if (c.ePlace == PP_BesideASide)
+    {
+        const XyzS &p = vRing[3], &q = vRing[4];
+        const double l = std::hypot(q.x - p.x, q.y - p.y), dOff = (0.0003 + 10.0 * c.dEast) * (c.dBearing < 3 ? 1 : -1);
+        a = {p.x + 0.37 * (q.x - p.x) - dOff * (q.y - p.y) / l, p.y + 0.37 * (q.y - p.y) + dOff * (q.x - p.x) / l, 100.2};
+    }
     if (c.ePlace == PP_BothCorners)
     {
         // Ahead towards the next corner, so that the boundary stays simple.
@@ -55,7 +63,7 @@ SurveyS PairSurvey(const PairCaseS& c)
     {
         vRing.insert(vRing.begin() + 6, b);
     }
-    std::vector<XyzS> vPoints = Uniform(600, 61, 100.0);
+    std::vector<XyzS> vPoints = Uniform(300, 61, 100.0);
     std::vector<std::vector<XyzS>> vLines;
     if (c.bBreakLines)
     {
@@ -81,7 +89,7 @@ std::vector<PairCaseS> PairCases()
     std::vector<PairCaseS> v;
     for (const double dMillimetres : {0.05, 0.09, 0.1, 0.11, 0.5, 0.85, 1.5})
     {
-        for (const PairPlaceE ePlace : {PP_Inside, PP_BesideACorner, PP_BothCorners, PP_OnABreakLine})
+        for (const PairPlaceE ePlace : {PP_Inside, PP_BesideASide, PP_BesideACorner, PP_BothCorners, PP_OnABreakLine})
         {
             for (const bool bBreakLines : {false, true})
             {
@@ -109,7 +117,7 @@ std::size_t LinePoints(const SurveyS& o)
 }
 
 // Points that round to one node are reported as coinciding, all others are nodes of the
-// surface: the pair's first point always, its second unless it lies outside the boundary.
+// surface, or removed with the triangles outside the boundary.
 void ExpectPairKept(const SurfaceBuildS& oBuild, const XyzS& a, const XyzS& b)
 {
     std::set<std::pair<double, double>> oPlaces;
@@ -118,16 +126,18 @@ void ExpectPairKept(const SurfaceBuildS& oBuild, const XyzS& a, const XyzS& b)
         oPlaces.insert(Place(*N));
     }
     EXPECT_EQ(oBuild.vCoincident.size(), oBuild.oNodes.size() - oPlaces.size());
-    const TRI::NodeC A(a.x, a.y, a.z), B(b.x, b.y, b.z);
-    EXPECT_NE(oBuild.oConstrained.FindNode(A), nullptr);
-    const bool bRemoved = std::any_of(oBuild.vRemoved.begin(), oBuild.vRemoved.end(),
-                                      [&B](const TRI::NodeC* N) { return N->IsEqual2D(B); });
-    EXPECT_TRUE(oBuild.oConstrained.FindNode(B) || bRemoved);
+    for (const XyzS& p : {a, b})
+    {
+        const TRI::NodeC P(p.x, p.y, p.z);
+        const bool bRemoved = std::any_of(oBuild.vRemoved.begin(), oBuild.vRemoved.end(),
+                                          [&P](const TRI::NodeC* N) { return N->IsEqual2D(P); });
+        EXPECT_TRUE(oBuild.oConstrained.FindNode(P) || bRemoved);
+    }
 }
 
 std::string Describe(const PairCaseS& c)
 {
-    static const char* s_apszPlaces[] = {"inside", "beside a boundary corner", "both boundary corners",
+    static const char* s_apszPlaces[] = {"inside", "beside a boundary side", "beside a boundary corner", "both boundary corners",
                                          "on a break line"};
     return std::to_string(c.dDistance * 1000.0) + " mm " + s_apszPlaces[c.ePlace] +
            (c.bBreakLines ? " with break lines" : "") + " bearing " + std::to_string(c.dBearing) + " shift " +

@@ -33,9 +33,9 @@ constexpr unsigned int s_nTriangleGroups = StatisticsC::SG_Angles | StatisticsC:
                                            StatisticsC::SG_Lengths | StatisticsC::SG_Positions |
                                            StatisticsC::SG_Slopes | StatisticsC::SG_VolumeAtZero;
 
-void DestroyEdges(std::deque<EdgeC*>& Edges, std::size_t nFrom = 0)
+void DestroyEdges(std::deque<EdgeC*>& Edges)
 {
-    while (Edges.size() > nFrom)
+    while (!Edges.empty())
     {
         delete Edges.back();
         Edges.pop_back();
@@ -288,7 +288,6 @@ void TriangulationC::SwapEdge(EdgeC& E)
 {
     NodeC* a = E.GetN1();
     NodeC* b = E.GetN2();
-    ++m_nSwaps;
     E.Flip();
     TrackCorner(a, E.GetTL());
     TrackCorner(b, E.GetTR());
@@ -1402,8 +1401,8 @@ void TriangulationC::InsertEdge(NodeC* N1, NodeC* N2, std::deque<EdgeC*>& Edges)
     {
         throw LogicalErrorC(20003);
     }
-    // Nodes within the tolerance of a segment can name each other as its concave corner in
-    // turn; a chain of pieces longer than the nodes repeats itself and ends as an error
+    // Each piece of a segment divided at nodes within its tolerance starts nearer its end,
+    // so a chain of pieces longer than the nodes means a broken mesh; it ends as an error
     // instead of exhausting the stack.
     if (m_nEdgeDepth > m_Nodes.size())
     {
@@ -1415,44 +1414,35 @@ void TriangulationC::InsertEdge(NodeC* N1, NodeC* N2, std::deque<EdgeC*>& Edges)
         ~DepthS() { --rnDepth; }
     } oDepth{++m_nEdgeDepth};
     const LineC L(N1, N2);
-    // Each round starts at the triangle around N1 that the segment enters; a round that
-    // forced a concave corner's own segment starts again from the changed mesh.
-    for (std::size_t nRounds = m_Trigs.size() + 8; nRounds > 0; --nRounds)
+    TrigC* T = FindFirstTrig(L);
+    if (!T)
     {
-        TrigC* T = FindFirstTrig(L);
-        if (!T)
+        return;
+    }
+    for (int i = 1; i <= 3; ++i)
+    {
+        // Only a side from N1 to a node ahead on the segment is a piece of it: within the
+        // tolerance a thin triangle's far side, or a side back to a node behind, also
+        // overlaps the segment, and pieces taken from those repeat one another.
+        std::unique_ptr<EdgeC> pSide(T->GetEdge(i));
+        if (pSide->IsNode(*N1) && L.HasInside(*OtherNode(*pSide, N1)) &&
+            pSide->Intersect2D(L) == LineC::LLI_MultiIntersection)
         {
-            return;
-        }
-        for (int i = 1; i <= 3; ++i)
-        {
-            // Only a side from N1 to a node ahead on the segment is a piece of it: within
-            // the tolerance a thin triangle's far side, or a side back to a node behind,
-            // also overlaps the segment, and pieces taken from those repeat one another.
-            std::unique_ptr<EdgeC> pSide(T->GetEdge(i));
-            if (pSide->IsNode(*N1) && L.HasInside(*OtherNode(*pSide, N1)) &&
-                pSide->Intersect2D(L) == LineC::LLI_MultiIntersection)
+            NodeC* X = OtherNode(*pSide, N1);
+            Edges.push_back(pSide.release());
+            if (!X->IsEqual2D(*N2))
             {
-                NodeC* X = OtherNode(*pSide, N1);
-                Edges.push_back(pSide.release());
-                if (!X->IsEqual2D(*N2))
-                {
-                    InsertEdge(X, N2, Edges);
-                }
-                return;
+                InsertEdge(X, N2, Edges);
             }
-        }
-        if (T->HasNode(*N2))
-        {
-            Edges.push_back(T->GetEdge(*N1, *N2));
-            return;
-        }
-        if (InsertEdgeFrom(N1, N2, Edges, T))
-        {
             return;
         }
     }
-    throw RuntimeErrorC(30001);
+    if (T->HasNode(*N2))
+    {
+        Edges.push_back(T->GetEdge(*N1, *N2));
+        return;
+    }
+    InsertEdgeFrom(N1, N2, Edges, T);
 }
 
 namespace
@@ -1467,74 +1457,87 @@ bool IsConvexExactly(const EdgeC& E)
 }
 } // namespace
 
-// The swap loop of one round; false when the round must start again.
-bool TriangulationC::InsertEdgeFrom(NodeC* N1, NodeC* N2, std::deque<EdgeC*>& Edges, TrigC* T)
+// Forces the segment from N1, which enters T, by swapping the sides it crosses: first the
+// sides crossed up to N2 or to a node the segment passes within the tolerance, then each of
+// them swapped where its quadrilateral is convex on the grid and taken again while its new
+// diagonal still crosses; every decision is exact, so the swaps end with the segment a side.
+void TriangulationC::InsertEdgeFrom(NodeC* N1, NodeC* N2, std::deque<EdgeC*>& Edges, TrigC* T)
 {
     const LineC L(N1, N2);
-    std::unique_ptr<EdgeC> E(T->GetEdge(T->GetNodeIndex(*N1)));
-    for (std::size_t nSteps = 2 * m_Trigs.size() + 16; nSteps > 0; --nSteps)
+    std::deque<std::pair<NodeC*, NodeC*>> Crossed;
     {
-        if (E->IsConstrained())
+        std::unique_ptr<EdgeC> E(T->GetEdge(T->GetNodeIndex(*N1)));
+        for (std::size_t nSteps = m_Trigs.size() + 1;; --nSteps)
         {
-            E.reset();
-            DestroyEdges(Edges);
-            throw LogicalErrorC(20000);
+            if (E->IsConstrained())
+            {
+                E.reset();
+                DestroyEdges(Edges);
+                throw LogicalErrorC(20000);
+            }
+            TrigC* pNext = E->GetTL() == T ? E->GetTR() : E->GetTL();
+            if (!pNext || nSteps == 0)
+            {
+                throw RuntimeErrorC(30001);
+            }
+            Crossed.emplace_back(E->GetN1(), E->GetN2());
+            NodeC* v = pNext->GetN(pNext->GetNeighborIndex(T));
+            if (v == N2)
+            {
+                break;
+            }
+            if (L.HasInside(*v))
+            {
+                // A node within the tolerance of the segment divides it into two pieces,
+                // each forced on its own.
+                E.reset();
+                InsertEdge(N1, v, Edges);
+                InsertEdge(v, N2, Edges);
+                return;
+            }
+            // The segment leaves the next triangle across the side from v to the end of E on
+            // the other side of it.
+            NodeC* pLeft = ExactOrientSign(*N1, *N2, *E->GetN1()) > 0 ? E->GetN1() : E->GetN2();
+            NodeC* pRight = pLeft == E->GetN1() ? E->GetN2() : E->GetN1();
+            NodeC* pKeep = ExactOrientSign(*N1, *N2, *v) > 0 ? pRight : pLeft;
+            T = pNext;
+            E.reset(T->GetEdge(*v, *pKeep));
         }
-        if (E->Swappable())
+    }
+    const auto Crosses = [N1, N2](const NodeC& a, const NodeC& b) {
+        return ExactOrientSign(*N1, *N2, a) * ExactOrientSign(*N1, *N2, b) < 0 &&
+               ExactOrientSign(a, b, *N1) * ExactOrientSign(a, b, *N2) < 0;
+    };
+    for (std::size_t nSteps = 4 * Crossed.size() * Crossed.size() + 16; !Crossed.empty(); --nSteps)
+    {
+        if (nSteps == 0)
         {
-            ForceSwap(*E);
-            if (!E->IsNode(*N1))
-            {
-                UTL_ASSERT_TEXT("E->IsNode( N1 )");
-            }
-            NodeC* X = OtherNode(*E, N1);
-            if (X == N2)
-            {
-                Edges.push_back(E.release());
-                return true;
-            }
-            if (L.HasInside(*X))
-            {
-                InsertEdge(X, N2, Edges);
-                Edges.push_back(E.release());
-                return true;
-            }
-            T = E->GetTL()->IsCrossedBy(L) ? E->GetTL() : E->GetTR();
-            E.reset(T->GetEdge(T->GetNodeIndex(*N1)));
-            continue;
-        }
-        NodeC* C = E->GetConcaveNode();
-        if (!C)
-        {
-            UTL_ASSERT_TEXT("0 != ConcaveNode");
             throw RuntimeErrorC(30001);
         }
-        const std::size_t nMark = Edges.size();
-        const std::size_t nSwapsBefore = m_nSwaps;
-        InsertEdge(C, N2, Edges);
-        if (L.HasInside(*C))
+        const auto [a, b] = Crossed.front();
+        Crossed.pop_front();
+        const std::unique_ptr<EdgeC> E(FindSide(a, b));
+        if (!E)
         {
-            // The rest from C is forced; the piece up to C completes the segment.
-            InsertEdge(N1, C, Edges);
-            return true;
+            throw RuntimeErrorC(30001);
         }
-        // The pieces from C do not lie on the segment: drop them and go round again.
-        DestroyEdges(Edges, nMark);
-        if (m_nSwaps != nSwapsBefore)
-        {
-            return false;
-        }
-        // Forcing C's segment changed nothing, so the next round would meet the same edge:
-        // C lies within the tolerance of the diagonal but off the segment. Where the
-        // quadrilateral is convex exactly, the swap leaves a thin triangle beside C.
         if (!IsConvexExactly(*E))
         {
-            throw RuntimeErrorC(30001);
+            Crossed.emplace_back(a, b);
+            continue;
         }
         ForceSwap(*E);
-        return false;
+        if (Crosses(*E->GetN1(), *E->GetN2()))
+        {
+            Crossed.emplace_back(E->GetN1(), E->GetN2());
+        }
     }
-    throw RuntimeErrorC(30001);
+    EdgeC* pPiece = FindSide(N1, N2);
+    if (!pPiece)
+    {
+        throw RuntimeErrorC(30001);
+    }
+    Edges.push_back(pPiece);
 }
 
 void TriangulationC::ForceSwap(EdgeC& E)
