@@ -145,3 +145,73 @@ TEST_F(TriangulationEngineTest, TheProgressClimbsOnePerStepEventAndStopsAtAHundr
     oIndicator.GetSignal().Detach(&oObserver);
 }
 } // namespace
+
+// Survey points closer than the grid step share one node and are counted as coinciding; points
+// a little further apart are nodes of their own. Neither stops the surface, inside the boundary
+// or on it, in map coordinates.
+TEST_F(TriangulationEngineTest, ClosePointsCoincideOrStayNodesAndTheSurfaceIsTriangulated)
+{
+    const double dEast = 2600000.0, dNorth = 1200000.0;
+    const struct
+    {
+        const wchar_t* pszName;
+        double dApart;
+        bool bOnBoundary;
+        int nCoincident;
+    } aCases[] = {
+        {L"Apart inside", 0.00085, false, 0},
+        {L"Together inside", 0.00004, false, 1},
+        {L"Apart on the boundary", 0.00085, true, 0},
+        {L"Together on the boundary", 0.00004, true, 1},
+    };
+    for (const auto& c : aCases)
+    {
+        SCOPED_TRACE(StringC(c.pszName).ToUtf8());
+        ASSERT_TRUE(m_oManager.AddSurface(c.pszName, 3, SUV::TriangulationEngineC::GetEngineVersion()));
+        m_poSurface = m_oManager.GetCurrentSurface();
+        std::vector<PositionT> vecRing;
+        for (int k = 0; k < 16; ++k)
+        {
+            const double a = 0.2 + 2.0 * M_PI * k / 16, r = k % 2 == 0 ? 45.0 : 22.0;
+            vecRing.push_back({dEast + 50.0 + r * std::cos(a), dNorth + 50.0 + r * std::sin(a), 100.0});
+        }
+        // The pair: two inner points, or two boundary corners one after the other; the first
+        // a hundredth of a millimetre off the grid, so that the second rounds as it lies.
+        const double x = c.bOnBoundary ? std::round(vecRing[5][0] * 1e4) / 1e4 : dEast + 50.1234;
+        const double y = c.bOnBoundary ? std::round(vecRing[5][1] * 1e4) / 1e4 : dNorth + 50.6543;
+        const PositionT aFirst{x + 0.00001, y + 0.00001, 101.0};
+        if (c.bOnBoundary)
+        {
+            vecRing[5] = aFirst;
+        }
+        // On the boundary the second lies ahead towards the next corner, which keeps it simple.
+        const double dBearing = c.bOnBoundary ? std::atan2(vecRing[6][1] - y, vecRing[6][0] - x) + 0.3 : 0.9273;
+        const PositionT aSecond{aFirst[0] + c.dApart * std::cos(dBearing), aFirst[1] + c.dApart * std::sin(dBearing),
+                                aFirst[2] + 0.01};
+        if (c.bOnBoundary)
+        {
+            vecRing.insert(vecRing.begin() + 6, aSecond);
+        }
+        AddBoundary(vecRing);
+        std::vector<PositionT> vecPoints;
+        for (int i = 0; i < 60; ++i)
+        {
+            const double a = 2.4 * i, r = 1.0 + 0.3 * i;
+            vecPoints.push_back({dEast + 50.0 + r * std::cos(a), dNorth + 50.0 + r * std::sin(a), 100.0 + 0.1 * i});
+        }
+        if (!c.bOnBoundary)
+        {
+            vecPoints.push_back(aFirst);
+            vecPoints.push_back(aSecond);
+        }
+        AddSurfacePoints(vecPoints);
+        UTL::ClearAssertionReports();
+        m_vecMessageTexts.clear();
+        EXPECT_TRUE(Triangulate());
+        EXPECT_EQ(c.nCoincident, m_nCoincident);
+        EXPECT_EQ(0, m_nRemoved);
+        EXPECT_TRUE(m_poSurface->IsTriangulationValid());
+        EXPECT_EQ(0u, UTL::GetAssertionCount());
+        EXPECT_TRUE(m_vecMessageTexts.empty()) << (m_vecMessageTexts.empty() ? "" : m_vecMessageTexts[0].ToUtf8());
+    }
+}

@@ -136,6 +136,7 @@ TEST(BoundaryProperty, TrimmedTriangulationFollowsTheRing)
             oConstrained.ApplyBoundary(oRing.Nodes(), true, &vRemoved);
             ExpectSoundMesh(oConstrained);
             ExpectRingConstrained(oConstrained, oRing.Nodes());
+            ExpectConstrainedDelaunay(oConstrained);
             EXPECT_NEAR(PlanArea(oConstrained), std::fabs(PolygonArea(oRing.Nodes())), 1e-6 * PlanArea(oConstrained));
             EXPECT_EQ(oConstrained.GetNodes().size() + vCoincident.size() + vRemoved.size(), oNodes.size());
             for (TRI::NodeC* N : vRemoved)

@@ -61,6 +61,7 @@ TEST(DelaunayProperty, PlainBuildIsASoundDelaunayMeshOfTheHull)
         TRI::DelaunayC oDelaunay(oNodes.Nodes(), &vCoincident, nullptr, 3, 0);
         ExpectSoundMesh(oDelaunay);
         ExpectInCircleHolds(oDelaunay);
+        ExpectConstrainedDelaunay(oDelaunay);
         EXPECT_EQ(oDelaunay.GetNodes().size() + vCoincident.size(), oNodes.size());
         std::vector<TRI::NodeC*> vRing;
         oDelaunay.GetOuterRing(vRing);

@@ -108,6 +108,7 @@ void ExpectTrimmedToTheRing(const std::vector<XyzS>& vPoints, const std::vector<
     {
         oConstrained.ApplyBoundary(oRing.Nodes(), true, &vRemoved);
         ExpectSoundMesh(oConstrained);
+        ExpectConstrainedDelaunay(oConstrained);
         EXPECT_NEAR(PlanArea(oConstrained), RingArea(oRing.Nodes()), AreaTolerance(oRing.Nodes()));
         EXPECT_EQ(oConstrained.GetNodes().size() + vCoincident.size() + vRemoved.size(), oNodes.size());
     }
@@ -133,6 +134,7 @@ TEST(StraightRow, PlainBuildTriangulatesTheRow)
             std::vector<TRI::NodeC*> vCoincident;
             TRI::DelaunayC oDelaunay(oNodes.Nodes(), &vCoincident, nullptr, 3, 0);
             ExpectSoundMesh(oDelaunay);
+            ExpectConstrainedDelaunay(oDelaunay);
             EXPECT_EQ(oDelaunay.GetNodes().size() + vCoincident.size(), oNodes.size());
             std::vector<TRI::NodeC*> vRing, vHull, vInner;
             oDelaunay.GetOuterRing(vRing);

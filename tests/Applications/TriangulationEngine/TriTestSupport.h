@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -129,6 +130,91 @@ inline void ExpectSoundMesh(const TRI::TriangulationC& T)
             ASSERT_EQ(u->IsSideConstrained(j), t->IsSideConstrained(i)) << "constraint bits differ";
         }
     }
+}
+
+// How far P lies outside the circle through the corners of t, in metres: negative inside.
+// Worked out on the node grid, apart from the engine's primitives: the differences are whole
+// grid steps and the centre's offset from a corner is one exact quotient.
+inline long double CircleDistance(const TRI::TrigC& t, const TRI::NodeC& P)
+{
+    const auto Step = [](double v) { return static_cast<long long>(std::llrint(v / TRI::EPSILON_1D)); };
+    const long long ax = Step(t.GetN1()->GetX()), ay = Step(t.GetN1()->GetY());
+    const __int128 bx = Step(t.GetN2()->GetX()) - ax, by = Step(t.GetN2()->GetY()) - ay;
+    const __int128 cx = Step(t.GetN3()->GetX()) - ax, cy = Step(t.GetN3()->GetY()) - ay;
+    const __int128 px = Step(P.GetX()) - ax, py = Step(P.GetY()) - ay;
+    const __int128 d = 2 * (bx * cy - by * cx);
+    const __int128 b2 = bx * bx + by * by, c2 = cx * cx + cy * cy;
+    const long double ux = static_cast<long double>(cy * b2 - by * c2) / static_cast<long double>(d);
+    const long double uy = static_cast<long double>(bx * c2 - cx * b2) / static_cast<long double>(d);
+    const long double r = std::hypot(ux, uy);
+    const long double dx = static_cast<long double>(px) - ux, dy = static_cast<long double>(py) - uy;
+    return (std::hypot(dx, dy) - r) * TRI::EPSILON_1D;
+}
+
+// Four corners within the tolerance of one circle: either diagonal is Delaunay within it.
+inline bool IsNearlyCocircular(const TRI::TrigC& t)
+{
+    const TRI::NodeC &A = *t.GetN1(), &B = *t.GetN2(), &C = *t.GetN3();
+    const double bx = B.GetX() - A.GetX(), by = B.GetY() - A.GetY(), cx = C.GetX() - A.GetX(), cy = C.GetY() - A.GetY();
+    const double d = 2.0 * (bx * cy - by * cx);
+    const double ux = (cy * (bx * bx + by * by) - by * (cx * cx + cy * cy)) / d;
+    const double uy = (bx * (cx * cx + cy * cy) - cx * (bx * bx + by * by)) / d;
+    const double r = std::hypot(ux, uy);
+    for (int i = 1; i <= 3; ++i)
+    {
+        const TRI::NodeC* P = t.GetFarNode(i);
+        if (P && std::fabs(std::hypot(P->GetX() - A.GetX() - ux, P->GetY() - A.GetY() - uy) - r) < 2.0 * TRI::EPSILON_1D)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+struct CdtViolationS
+{
+    std::size_t nSides = 0;     // inner sides that are no constraint
+    std::size_t nFailing = 0;   // of them, with a far corner inside by more than the tolerance
+    long double dWorst = 0.0L;  // the deepest such corner, metres inside
+    std::string sFirst;         // where the first failing side lies
+};
+
+// The constrained Delaunay property: across every inner side that is no constraint, the far
+// corner of either triangle lies no deeper inside the other's circle than the tolerance.
+inline CdtViolationS CheckConstrainedDelaunay(const TRI::TriangulationC& T)
+{
+    CdtViolationS o;
+    for (const TRI::TrigC* t : T.GetTrigs())
+    {
+        for (int i = 1; i <= 3; ++i)
+        {
+            const TRI::TrigC* u = t->GetT(i);
+            if (!u || t->IsSideConstrained(i))
+            {
+                continue;
+            }
+            ++o.nSides;
+            const TRI::NodeC* P = t->GetFarNode(i);
+            const long double dInside = -CircleDistance(*t, *P);
+            if (dInside > TRI::EPSILON_1D * (1.0 + 1e-9))
+            {
+                if (o.nFailing++ == 0)
+                {
+                    o.sFirst = std::to_string(P->GetX()) + " " + std::to_string(P->GetY()) + " inside by " +
+                               std::to_string(static_cast<double>(dInside));
+                }
+                o.dWorst = std::max(o.dWorst, dInside);
+            }
+        }
+    }
+    return o;
+}
+
+inline void ExpectConstrainedDelaunay(const TRI::TriangulationC& T)
+{
+    const CdtViolationS o = CheckConstrainedDelaunay(T);
+    EXPECT_EQ(o.nFailing, 0u) << "of " << o.nSides << " inner sides, worst " << static_cast<double>(o.dWorst)
+                              << " m, first: far corner at " << o.sFirst;
 }
 
 inline double PolygonArea(const std::vector<TRI::NodeC*>& vRing)

@@ -34,26 +34,6 @@ std::set<TrianglePlacesT> TriangleSet(const CgalReference::DelaunayT& oDelaunay)
     return oSet;
 }
 
-// Four corners within the tolerance of one circle: either diagonal is Delaunay within it.
-bool IsNearlyCocircular(const TRI::TrigC& t)
-{
-    const TRI::NodeC &A = *t.GetN1(), &B = *t.GetN2(), &C = *t.GetN3();
-    const double bx = B.GetX() - A.GetX(), by = B.GetY() - A.GetY(), cx = C.GetX() - A.GetX(), cy = C.GetY() - A.GetY();
-    const double d = 2.0 * (bx * cy - by * cx);
-    const double ux = (cy * (bx * bx + by * by) - by * (cx * cx + cy * cy)) / d;
-    const double uy = (bx * (cx * cx + cy * cy) - cx * (bx * bx + by * by)) / d;
-    const double r = std::hypot(ux, uy);
-    for (int i = 1; i <= 3; ++i)
-    {
-        const TRI::NodeC* P = t.GetFarNode(i);
-        if (P && std::fabs(std::hypot(P->GetX() - A.GetX() - ux, P->GetY() - A.GetY() - uy) - r) < 2.0 * TRI::EPSILON_1D)
-        {
-            return true;
-        }
-    }
-    return false;
-}
-
 double CgalVolume(const CgalReference::DelaunayT& oDelaunay)
 {
     double dVolume = 0.0;

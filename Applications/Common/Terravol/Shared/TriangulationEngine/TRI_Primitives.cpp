@@ -134,7 +134,6 @@ WideT GridOrient(const GridPointS& A, const GridPointS& B, const GridPointS& C)
 // thirty times the rounding error of the expression, and the exact integers the rest.
 constexpr double s_dFilterBound = 1e-14;
 constexpr long long s_nFilterRange = 1LL << 50;
-constexpr double s_dRootSlack = 1e-14;
 
 bool InFilterRange(long long a, long long b, long long c, long long d)
 {
@@ -515,6 +514,11 @@ void EdgeC::Swap()
     {
         UTL_ASSERT_TEXT("Swappable()");
     }
+    Flip();
+}
+
+void EdgeC::Flip()
+{
     NodeC* a = m_N1;
     NodeC* b = m_N2;
     NodeC* PL = GetFarLeft();
@@ -1147,6 +1151,18 @@ CircC::~CircC()
     delete m_pCenter;
 }
 
+namespace
+{
+// Beyond this many grid steps between corners the products below leave 128 bits.
+constexpr long long s_nExactCircleRange = 1LL << 30;
+
+bool InExactCircleRange(long long a, long long b, long long c, long long d)
+{
+    return std::llabs(a) < s_nExactCircleRange && std::llabs(b) < s_nExactCircleRange &&
+           std::llabs(c) < s_nExactCircleRange && std::llabs(d) < s_nExactCircleRange;
+}
+} // namespace
+
 void CircC::SetFromNodes(const NodeC& A, const NodeC& B, const NodeC& C)
 {
     delete m_pCenter;
@@ -1159,17 +1175,66 @@ void CircC::SetFromNodes(const NodeC& A, const NodeC& B, const NodeC& C)
     {
         return;
     }
-    const double dArea2 = Orient2D(A, B, C);
-    const double bx = B.GetX() - A.GetX(), by = B.GetY() - A.GetY();
-    const double cx = C.GetX() - A.GetX(), cy = C.GetY() - A.GetY();
-    const double e = (B.GetY() + A.GetY()) * by + (B.GetX() + A.GetX()) * bx;
-    const double f = (C.GetY() + A.GetY()) * cy + (C.GetX() + A.GetX()) * cx;
-    const double g = 2.0 * dArea2;
-    m_dCenterX = (e * cy - f * by) / g;
-    m_dCenterY = (f * bx - e * cx) / g;
-    m_dExactRadius = std::hypot(A.GetX() - m_dCenterX, A.GetY() - m_dCenterY);
-    m_pCenter = new NodeC(m_dCenterX, m_dCenterY, 0.0, 0);
+    const GridPointS a = ToGrid(A), b = ToGrid(B), c = ToGrid(C);
+    m_nAX = a.nX;
+    m_nAY = a.nY;
+    m_nBX = b.nX - a.nX;
+    m_nBY = b.nY - a.nY;
+    m_nCX = c.nX - a.nX;
+    m_nCY = c.nY - a.nY;
+    const WideT nOrient = static_cast<WideT>(m_nBX) * m_nCY - static_cast<WideT>(m_nBY) * m_nCX;
+    const WideT nB2 = static_cast<WideT>(m_nBX) * m_nBX + static_cast<WideT>(m_nBY) * m_nBY;
+    const WideT nC2 = static_cast<WideT>(m_nCX) * m_nCX + static_cast<WideT>(m_nCY) * m_nCY;
+    const long double dTwiceOrient = 2.0L * static_cast<long double>(nOrient);
+    if (InExactCircleRange(m_nBX, m_nBY, m_nCX, m_nCY))
+    {
+        m_dCenterX = static_cast<double>(static_cast<long double>(nB2 * m_nCY - nC2 * m_nBY) / dTwiceOrient);
+        m_dCenterY = static_cast<double>(static_cast<long double>(nC2 * m_nBX - nB2 * m_nCX) / dTwiceOrient);
+    }
+    else
+    {
+        const long double bx = m_nBX, by = m_nBY, cx = m_nCX, cy = m_nCY;
+        m_dCenterX = static_cast<double>(((bx * bx + by * by) * cy - (cx * cx + cy * cy) * by) / dTwiceOrient);
+        m_dCenterY = static_cast<double>(((cx * cx + cy * cy) * bx - (bx * bx + by * by) * cx) / dTwiceOrient);
+    }
+    m_dExactRadius = std::sqrt(m_dCenterX * m_dCenterX + m_dCenterY * m_dCenterY);
+    m_pCenter = new NodeC((static_cast<double>(m_nAX) + m_dCenterX) * EPSILON_1D,
+                          (static_cast<double>(m_nAY) + m_dCenterY) * EPSILON_1D, 0.0, 0);
     m_dRadius = Dist2D(A, *m_pCenter);
+}
+
+double CircC::Distance2D(const NodeC& P) const
+{
+    const GridPointS p = ToGrid(P);
+    const long long px = p.nX - m_nAX, py = p.nY - m_nAY;
+    const double dX = static_cast<double>(px) - m_dCenterX, dY = static_cast<double>(py) - m_dCenterY;
+    const double dFromCenter = std::sqrt(dX * dX + dY * dY);
+    // Far from the circle, relative to the two lengths, floating point decides.
+    const double dApprox = dFromCenter - m_dExactRadius;
+    if (std::fabs(dApprox) > s_dFilterBound * (dFromCenter + m_dExactRadius))
+    {
+        return dApprox * EPSILON_1D;
+    }
+    // The power of P, |P - centre|^2 - radius^2, is the quotient of two whole numbers; divided
+    // by |P - centre| + radius it is the distance, without the cancellation of a difference of
+    // two long lengths that a thin triangle's far centre would bring.
+    long double dPower = 0.0L;
+    if (InExactCircleRange(px, py, m_nBX, m_nBY) && InExactCircleRange(m_nCX, m_nCY, 0, 0))
+    {
+        const WideT nOrient = static_cast<WideT>(m_nBX) * m_nCY - static_cast<WideT>(m_nBY) * m_nCX;
+        const WideT nB2 = static_cast<WideT>(m_nBX) * m_nBX + static_cast<WideT>(m_nBY) * m_nBY;
+        const WideT nC2 = static_cast<WideT>(m_nCX) * m_nCX + static_cast<WideT>(m_nCY) * m_nCY;
+        const WideT nP2 = static_cast<WideT>(px) * px + static_cast<WideT>(py) * py;
+        const WideT nPower = nP2 * nOrient + nB2 * (static_cast<WideT>(py) * m_nCX - static_cast<WideT>(px) * m_nCY) +
+                             nC2 * (static_cast<WideT>(px) * m_nBY - static_cast<WideT>(py) * m_nBX);
+        dPower = static_cast<long double>(nPower) / static_cast<long double>(nOrient);
+    }
+    else
+    {
+        const long double dR = m_dExactRadius;
+        dPower = static_cast<long double>(dX) * dX + static_cast<long double>(dY) * dY - dR * dR;
+    }
+    return static_cast<double>(dPower / (dFromCenter + m_dExactRadius) * EPSILON_1D);
 }
 
 int CircC::Position2D(const NodeC& P) const
@@ -1178,17 +1243,7 @@ int CircC::Position2D(const NodeC& P) const
     {
         return -1;
     }
-    // Measured from the centre before rounding: a rounded centre is up to 0.00007 off, enough
-    // to call one cocircular corner inside, and then both diagonals of a quadrilateral fail.
-    const double dX = P.GetX() - m_dCenterX, dY = P.GetY() - m_dCenterY;
-    double d = std::sqrt(dX * dX + dY * dY) - m_dExactRadius;
-    // The plain root is within a few units in the last place of the careful one; only a
-    // distance that close to a threshold needs the careful one to decide as it decides.
-    const double dSlack = s_dRootSlack * (std::fabs(dX) + std::fabs(dY) + m_dExactRadius);
-    if (std::fabs(std::fabs(d) - EPSILON_1D) <= dSlack)
-    {
-        d = std::hypot(dX, dY) - m_dExactRadius;
-    }
+    const double d = Distance2D(P);
     if (d <= -EPSILON_1D)
     {
         return 0;

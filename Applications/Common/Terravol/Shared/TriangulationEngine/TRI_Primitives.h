@@ -119,6 +119,9 @@ public:
     void SetConstrained(bool bConstrained);
     bool Swappable() const;
     void Swap();
+    // Swap without the tolerance test, for a quadrilateral known to be convex on the grid: a
+    // corner within the tolerance of the new diagonal makes an ordinary thin triangle.
+    void Flip();
     void Split(NodeC* N, TrigC*& rpA, TrigC*& rpB);
     void SplitHull(NodeC* N, TrigC*& rpA);
     NodeC* GetConcaveNode() const;
@@ -255,12 +258,22 @@ public:
     void SetFromNodes(const NodeC& A, const NodeC& B, const NodeC& C);
     // -1 undefined circle, 0 inside, 1 on the circle, 2 outside.
     int Position2D(const NodeC& P) const;
+    // How far P lies outside the circle (negative inside), 0 only on it: its sign is exact.
+    double Distance2D(const NodeC& P) const;
     const NodeC* GetCenter() const { return m_pCenter; }
     double GetRadius() const { return m_dRadius; }
 
 private:
     NodeC* m_pCenter = nullptr;
     double m_dRadius = 0.0;
+    // The first corner on the node grid, the other two and the centre relative to it, in
+    // grid steps: a point's distance then follows from whole numbers.
+    long long m_nAX = 0;
+    long long m_nAY = 0;
+    long long m_nBX = 0;
+    long long m_nBY = 0;
+    long long m_nCX = 0;
+    long long m_nCY = 0;
     double m_dCenterX = 0.0;
     double m_dCenterY = 0.0;
     double m_dExactRadius = 0.0;

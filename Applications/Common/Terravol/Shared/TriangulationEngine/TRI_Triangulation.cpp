@@ -33,9 +33,9 @@ constexpr unsigned int s_nTriangleGroups = StatisticsC::SG_Angles | StatisticsC:
                                            StatisticsC::SG_Lengths | StatisticsC::SG_Positions |
                                            StatisticsC::SG_Slopes | StatisticsC::SG_VolumeAtZero;
 
-void DestroyEdges(std::deque<EdgeC*>& Edges, std::size_t nFrom = 0)
+void DestroyEdges(std::deque<EdgeC*>& Edges)
 {
-    while (Edges.size() > nFrom)
+    while (!Edges.empty())
     {
         delete Edges.back();
         Edges.pop_back();
@@ -282,12 +282,13 @@ TrigC* TriangulationC::TrigOfNode(const NodeC* N)
     return ppTrig ? *ppTrig : nullptr;
 }
 
+// Every caller has made sure that the quadrilateral is convex on the grid: the legalisation
+// by the exact sign of the in-circle test, the forcing of a segment by its own tests.
 void TriangulationC::SwapEdge(EdgeC& E)
 {
     NodeC* a = E.GetN1();
     NodeC* b = E.GetN2();
-    ++m_nSwaps;
-    E.Swap();
+    E.Flip();
     TrackCorner(a, E.GetTL());
     TrackCorner(b, E.GetTR());
 }
@@ -801,9 +802,13 @@ TrigC* TriangulationC::FindFirstTrig(const LineC& L)
     TrigC* pFirst = T;
     for (std::size_t nSteps = m_Trigs.size(); T && nSteps > 0; --nSteps)
     {
-        const std::unique_ptr<LineC> pFar(T->GetLine(T->GetNodeIndex(*N1)));
-        const int eIntersection = pFar->Intersect2D(L);
-        if (eIntersection != LineC::LLI_NoIntersection)
+        // The segment enters the triangle whose corner at N1 holds its direction, decided on
+        // the grid: within the tolerance a node just behind N1 would make the far side of
+        // another triangle touch the segment's line, and the segment would start there.
+        const int i = T->GetNodeIndex(*N1);
+        const NodeC& u = *T->GetN(i % 3 + 1);
+        const NodeC& v = *T->GetN((i + 1) % 3 + 1);
+        if (ExactOrientSign(*N1, u, *L.GetN2()) >= 0 && ExactOrientSign(*N1, v, *L.GetN2()) <= 0)
         {
             return T;
         }
@@ -1329,12 +1334,31 @@ bool SwapKeepsOrientation(const EdgeC& E, const NodeC& PR, const NodeC& PL)
 }
 } // namespace
 
+// The side of T towards Ti, whose far corner is P, fails the in-circle test: P lies inside
+// T's circle by more than the tolerance, or T's corner inside Ti's. Both distances have the
+// sign of one determinant, so a swap happens only where the far corner lies strictly inside;
+// each swap then lowers the lifted surface, the repair ends, and the quadrilateral is convex.
+bool TriangulationC::FailsInCircle(const CircC& oCircle, const TrigC& T, int i, const NodeC& P) const
+{
+    const double d = oCircle.Distance2D(P);
+    if (d <= -EPSILON_1D)
+    {
+        return true;
+    }
+    if (d >= 0.0)
+    {
+        return false;
+    }
+    // Inside within the tolerance: across a side between a small and a thin triangle the
+    // thin one's far circle can hold the small one's corner by much more.
+    const TrigC& Ti = *T.GetT(i);
+    const CircC oOther(Ti);
+    return oOther.GetCenter() && oOther.Distance2D(*T.GetN(i)) <= -EPSILON_1D;
+}
+
 void TriangulationC::Legalize(std::deque<TrigC*>& Queue, bool bSinglePass)
 {
     bool bSwapped = false;
-    // The in-circle test has a tolerance and a rounded centre, so nearly cocircular nodes
-    // could trade a diagonal back and forth; a bound on the swaps ends every repair.
-    std::size_t nSwapsLeft = 4 * m_Trigs.size() + 64;
     while (!Queue.empty())
     {
         TrigC* T = Queue.back();
@@ -1347,28 +1371,16 @@ void TriangulationC::Legalize(std::deque<TrigC*>& Queue, bool bSinglePass)
         for (int i = 1; i <= 3; ++i)
         {
             NodeC* P = T->GetFarNode(i);
-            if (!P || T->IsSideConstrained(i) || oCircle.Position2D(*P) != 0)
-            {
-                continue;
-            }
-            if (nSwapsLeft-- == 0)
-            {
-                Queue.clear();
-                return;
-            }
-            TrigC* Ti = T->GetT(i);
-            const std::unique_ptr<EdgeC> E(T->GetEdge(i));
-            // Next to a node within the tolerance of a side the circle can hold a corner of a
-            // quadrilateral that is not convex; its swap would turn a triangle clockwise.
-            if (!SwapKeepsOrientation(*E, *P, *T->GetN(i)))
+            if (!P || T->IsSideConstrained(i) || !FailsInCircle(oCircle, *T, i, *P))
             {
                 continue;
             }
             if (!bSinglePass)
             {
                 Queue.push_back(T);
-                Queue.push_back(Ti);
+                Queue.push_back(T->GetT(i));
             }
+            const std::unique_ptr<EdgeC> E(T->GetEdge(i));
             SwapEdge(*E);
             if (!bSwapped)
             {
@@ -1389,8 +1401,8 @@ void TriangulationC::InsertEdge(NodeC* N1, NodeC* N2, std::deque<EdgeC*>& Edges)
     {
         throw LogicalErrorC(20003);
     }
-    // Nodes within the tolerance of a segment can name each other as its concave corner in
-    // turn; a chain of pieces longer than the nodes repeats itself and ends as an error
+    // Each piece of a segment divided at nodes within its tolerance starts nearer its end,
+    // so a chain of pieces longer than the nodes means a broken mesh; it ends as an error
     // instead of exhausting the stack.
     if (m_nEdgeDepth > m_Nodes.size())
     {
@@ -1402,44 +1414,35 @@ void TriangulationC::InsertEdge(NodeC* N1, NodeC* N2, std::deque<EdgeC*>& Edges)
         ~DepthS() { --rnDepth; }
     } oDepth{++m_nEdgeDepth};
     const LineC L(N1, N2);
-    // Each round starts at the triangle around N1 that the segment enters; a round that
-    // forced a concave corner's own segment starts again from the changed mesh.
-    for (std::size_t nRounds = m_Trigs.size() + 8; nRounds > 0; --nRounds)
+    TrigC* T = FindFirstTrig(L);
+    if (!T)
     {
-        TrigC* T = FindFirstTrig(L);
-        if (!T)
+        return;
+    }
+    for (int i = 1; i <= 3; ++i)
+    {
+        // Only a side from N1 to a node ahead on the segment is a piece of it: within the
+        // tolerance a thin triangle's far side, or a side back to a node behind, also
+        // overlaps the segment, and pieces taken from those repeat one another.
+        std::unique_ptr<EdgeC> pSide(T->GetEdge(i));
+        if (pSide->IsNode(*N1) && L.HasInside(*OtherNode(*pSide, N1)) &&
+            pSide->Intersect2D(L) == LineC::LLI_MultiIntersection)
         {
-            return;
-        }
-        for (int i = 1; i <= 3; ++i)
-        {
-            // Only a side from N1 to a node ahead on the segment is a piece of it: within
-            // the tolerance a thin triangle's far side, or a side back to a node behind,
-            // also overlaps the segment, and pieces taken from those repeat one another.
-            std::unique_ptr<EdgeC> pSide(T->GetEdge(i));
-            if (pSide->IsNode(*N1) && L.HasInside(*OtherNode(*pSide, N1)) &&
-                pSide->Intersect2D(L) == LineC::LLI_MultiIntersection)
+            NodeC* X = OtherNode(*pSide, N1);
+            Edges.push_back(pSide.release());
+            if (!X->IsEqual2D(*N2))
             {
-                NodeC* X = OtherNode(*pSide, N1);
-                Edges.push_back(pSide.release());
-                if (!X->IsEqual2D(*N2))
-                {
-                    InsertEdge(X, N2, Edges);
-                }
-                return;
+                InsertEdge(X, N2, Edges);
             }
-        }
-        if (T->HasNode(*N2))
-        {
-            Edges.push_back(T->GetEdge(*N1, *N2));
-            return;
-        }
-        if (InsertEdgeFrom(N1, N2, Edges, T))
-        {
             return;
         }
     }
-    throw RuntimeErrorC(30001);
+    if (T->HasNode(*N2))
+    {
+        Edges.push_back(T->GetEdge(*N1, *N2));
+        return;
+    }
+    InsertEdgeFrom(N1, N2, Edges, T);
 }
 
 namespace
@@ -1454,76 +1457,98 @@ bool IsConvexExactly(const EdgeC& E)
 }
 } // namespace
 
-// The swap loop of one round; false when the round must start again.
-bool TriangulationC::InsertEdgeFrom(NodeC* N1, NodeC* N2, std::deque<EdgeC*>& Edges, TrigC* T)
+// Forces the segment from N1, which enters T, by swapping the sides it crosses: first the
+// sides crossed up to N2 or to a node the segment passes within the tolerance, then each of
+// them swapped where its quadrilateral is convex on the grid and taken again while its new
+// diagonal still crosses; every decision is exact, so the swaps end with the segment a side.
+void TriangulationC::InsertEdgeFrom(NodeC* N1, NodeC* N2, std::deque<EdgeC*>& Edges, TrigC* T)
 {
     const LineC L(N1, N2);
-    std::unique_ptr<EdgeC> E(T->GetEdge(T->GetNodeIndex(*N1)));
-    for (std::size_t nSteps = 2 * m_Trigs.size() + 16; nSteps > 0; --nSteps)
+    std::deque<std::pair<NodeC*, NodeC*>> Crossed;
     {
-        if (E->IsConstrained())
+        std::unique_ptr<EdgeC> E(T->GetEdge(T->GetNodeIndex(*N1)));
+        for (std::size_t nSteps = m_Trigs.size() + 1;; --nSteps)
         {
-            E.reset();
-            DestroyEdges(Edges);
-            throw LogicalErrorC(20000);
+            if (E->IsConstrained())
+            {
+                E.reset();
+                DestroyEdges(Edges);
+                throw LogicalErrorC(20000);
+            }
+            TrigC* pNext = E->GetTL() == T ? E->GetTR() : E->GetTL();
+            if (!pNext || nSteps == 0)
+            {
+                throw RuntimeErrorC(30001);
+            }
+            Crossed.emplace_back(E->GetN1(), E->GetN2());
+            NodeC* v = pNext->GetN(pNext->GetNeighborIndex(T));
+            if (v == N2)
+            {
+                break;
+            }
+            if (L.HasInside(*v))
+            {
+                // A node within the tolerance of the segment divides it into two pieces,
+                // each forced on its own.
+                E.reset();
+                InsertEdge(N1, v, Edges);
+                InsertEdge(v, N2, Edges);
+                return;
+            }
+            // The segment leaves the next triangle across the side from v to the end of E on
+            // the other side of it.
+            NodeC* pLeft = ExactOrientSign(*N1, *N2, *E->GetN1()) > 0 ? E->GetN1() : E->GetN2();
+            NodeC* pRight = pLeft == E->GetN1() ? E->GetN2() : E->GetN1();
+            NodeC* pKeep = ExactOrientSign(*N1, *N2, *v) > 0 ? pRight : pLeft;
+            T = pNext;
+            E.reset(T->GetEdge(*v, *pKeep));
         }
-        if (E->Swappable())
+    }
+    const auto Crosses = [N1, N2](const NodeC& a, const NodeC& b) {
+        return ExactOrientSign(*N1, *N2, a) * ExactOrientSign(*N1, *N2, b) < 0 &&
+               ExactOrientSign(a, b, *N1) * ExactOrientSign(a, b, *N2) < 0;
+    };
+    for (std::size_t nSteps = 4 * Crossed.size() * Crossed.size() + 16; !Crossed.empty(); --nSteps)
+    {
+        if (nSteps == 0)
         {
-            SwapEdge(*E);
-            ResetStatistics(StatisticsC::SG_All);
-            if (!E->IsNode(*N1))
-            {
-                UTL_ASSERT_TEXT("E->IsNode( N1 )");
-            }
-            NodeC* X = OtherNode(*E, N1);
-            if (X == N2)
-            {
-                Edges.push_back(E.release());
-                return true;
-            }
-            if (L.HasInside(*X))
-            {
-                InsertEdge(X, N2, Edges);
-                Edges.push_back(E.release());
-                return true;
-            }
-            T = E->GetTL()->IsCrossedBy(L) ? E->GetTL() : E->GetTR();
-            E.reset(T->GetEdge(T->GetNodeIndex(*N1)));
-            continue;
-        }
-        NodeC* C = E->GetConcaveNode();
-        if (!C)
-        {
-            UTL_ASSERT_TEXT("0 != ConcaveNode");
             throw RuntimeErrorC(30001);
         }
-        const std::size_t nMark = Edges.size();
-        const std::size_t nSwapsBefore = m_nSwaps;
-        InsertEdge(C, N2, Edges);
-        if (L.HasInside(*C))
+        const auto [a, b] = Crossed.front();
+        Crossed.pop_front();
+        const std::unique_ptr<EdgeC> E(FindSide(a, b));
+        if (!E)
         {
-            // The rest from C is forced; the piece up to C completes the segment.
-            InsertEdge(N1, C, Edges);
-            return true;
+            throw RuntimeErrorC(30001);
         }
-        // The pieces from C do not lie on the segment: drop them and go round again.
-        DestroyEdges(Edges, nMark);
-        if (m_nSwaps != nSwapsBefore)
-        {
-            return false;
-        }
-        // Forcing C's segment changed nothing, so the next round would meet the same edge:
-        // C lies within the tolerance of the diagonal but off the segment. Where the
-        // quadrilateral is convex exactly, the swap leaves a thin triangle beside C.
         if (!IsConvexExactly(*E))
         {
-            throw RuntimeErrorC(30001);
+            Crossed.emplace_back(a, b);
+            continue;
         }
-        SwapEdge(*E);
-        ResetStatistics(StatisticsC::SG_All);
-        return false;
+        ForceSwap(*E);
+        if (Crosses(*E->GetN1(), *E->GetN2()))
+        {
+            Crossed.emplace_back(E->GetN1(), E->GetN2());
+        }
     }
-    throw RuntimeErrorC(30001);
+    EdgeC* pPiece = FindSide(N1, N2);
+    if (!pPiece)
+    {
+        throw RuntimeErrorC(30001);
+    }
+    Edges.push_back(pPiece);
+}
+
+void TriangulationC::ForceSwap(EdgeC& E)
+{
+    SwapEdge(E);
+    ResetStatistics(StatisticsC::SG_All);
+    if (m_pForced)
+    {
+        m_pForced->push_back(E.GetTL());
+        m_pForced->push_back(E.GetTR());
+    }
 }
 
 EdgeC* TriangulationC::FindSide(NodeC* a, NodeC* b)
@@ -1561,38 +1586,34 @@ EdgeC* TriangulationC::FindSide(NodeC* a, NodeC* b)
 void TriangulationC::InsertConstrainedEdge(NodeC* N1, NodeC* N2, bool bFlag)
 {
     std::deque<EdgeC*> Edges;
+    // Forcing the segment swaps the sides it crosses without regard to circles: the triangles
+    // of both cavities it cut through are repaired below, not only those beside it.
+    std::vector<TrigC*> vForced;
     try
     {
+        m_pForced = &vForced;
         InsertEdge(N1, N2, Edges);
+        m_pForced = nullptr;
     }
     catch (...)
     {
+        m_pForced = nullptr;
         DestroyEdges(Edges);
         throw;
     }
     // Later swaps may have changed the triangles an edge object names, so each piece is
     // looked up again; all pieces are marked before any repair, which so cannot swap one away.
-    for (EdgeC* E : Edges)
-    {
-        const std::unique_ptr<EdgeC> pCurrent(FindSide(E->GetN1(), E->GetN2()));
-        if (pCurrent)
-        {
-            pCurrent->SetConstrained(true);
-        }
-    }
+    std::deque<TrigC*> Queue(vForced.begin(), vForced.end());
     try
     {
-        while (!Edges.empty())
+        for (const EdgeC* E : Edges)
         {
-            const std::unique_ptr<EdgeC> E(Edges.back());
-            Edges.pop_back();
             const std::unique_ptr<EdgeC> pCurrent(FindSide(E->GetN1(), E->GetN2()));
             if (!pCurrent)
             {
                 continue;
             }
             pCurrent->SetConstrained(true);
-            std::deque<TrigC*> Queue;
             for (TrigC* T : {pCurrent->GetTL(), pCurrent->GetTR()})
             {
                 if (T)
@@ -1600,7 +1621,6 @@ void TriangulationC::InsertConstrainedEdge(NodeC* N1, NodeC* N2, bool bFlag)
                     Queue.push_back(T);
                 }
             }
-            Legalize(Queue, false);
         }
     }
     catch (...)
@@ -1608,6 +1628,8 @@ void TriangulationC::InsertConstrainedEdge(NodeC* N1, NodeC* N2, bool bFlag)
         DestroyEdges(Edges);
         throw;
     }
+    DestroyEdges(Edges);
+    Legalize(Queue, false);
 }
 
 void TriangulationC::AddConstraint(const NodeC* A, const NodeC* B, bool bFlag)
@@ -1642,12 +1664,19 @@ void TriangulationC::ApplyBoundary(const std::vector<NodeC*>& Ring, bool bFlag, 
     {
         return;
     }
-    Notify(17);
-    AddConstraint(Ring.back(), Ring.front(), bFlag);
+    // Two boundary points closer than the grid step share one node, the one the build kept
+    // and reported the other as coinciding with: between them there is no segment to insert.
+    const auto AddSegment = [this, bFlag](const NodeC* A, const NodeC* B) {
+        Notify(17);
+        if (!A->IsEqual2D(*B))
+        {
+            AddConstraint(A, B, bFlag);
+        }
+    };
+    AddSegment(Ring.back(), Ring.front());
     for (std::size_t i = 1; i < Ring.size(); ++i)
     {
-        Notify(17);
-        AddConstraint(Ring[i - 1], Ring[i], bFlag);
+        AddSegment(Ring[i - 1], Ring[i]);
     }
     Notify(18);
     RemoveOuterTrigs(pRemoved);

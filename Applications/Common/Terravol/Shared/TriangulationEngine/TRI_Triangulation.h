@@ -294,7 +294,10 @@ private:
     void ScanLocate(const NodeC& N, NodeC*& rpNode, EdgeC*& rpEdge, TrigC*& rpTrig) const;
     std::size_t WalkBound() const { return 2 * m_Trigs.size() + 16; }
 
-    bool InsertEdgeFrom(NodeC* N1, NodeC* N2, std::deque<EdgeC*>& Edges, TrigC* T);
+    void InsertEdgeFrom(NodeC* N1, NodeC* N2, std::deque<EdgeC*>& Edges, TrigC* T);
+    // A swap that forces a segment; its two triangles are remembered for the repair.
+    void ForceSwap(EdgeC& E);
+    bool FailsInCircle(const CircC& oCircle, const TrigC& T, int i, const NodeC& P) const;
     EdgeC* FindSide(NodeC* a, NodeC* b);
     void WalkBorder(const BorderVisitT& fnVisit) const;
     void ComputeGroups(unsigned int nMask);
@@ -307,8 +310,8 @@ private:
     bool m_bTrimmed;
     std::minstd_rand m_oShuffle;
     std::size_t m_nEdgeDepth = 0;
-    // Counts every swap, so that a segment's round can tell whether it changed the mesh.
-    std::size_t m_nSwaps = 0;
+    // While a constraint is forced: the triangles its swaps changed.
+    std::vector<TrigC*>* m_pForced = nullptr;
 };
 
 // The triangulation into which the engine copies a Delaunay one and inserts the boundary.
