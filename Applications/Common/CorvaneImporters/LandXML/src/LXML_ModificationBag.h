@@ -54,6 +54,8 @@ public:
     void RenameElements(const wchar_t* pszElement, const StringC& strOld, const StringC& strNew);
     void RemoveElements(const wchar_t* pszElement, const std::vector<StringC>& vecNames);
     int CountModifications(const int& nType, const wchar_t* pszElement) const;
+    // No modification: the written file is the read one, line for line.
+    bool IsEmpty() const { return m_vecItems.empty(); }
     // Writes the edited copy; false (and no output left) when the file cannot be read or
     // the copy cannot be written.
     bool Apply(const char* pszPath, CNV::ProgressI* pProgress);

@@ -1,4 +1,5 @@
 #include "LXML_XmlParser.h"
+#include "CNV_ImportCheck.h"
 #include "CNV_Error.h"
 #include "CNV_File.h"
 #include "CNV_JobProperties.h"
@@ -404,7 +405,28 @@ void XmlConverterC::Convert(CNV::ParserC* pParser, CNV::ProgressI* pProgress)
     {
         Abort();
     }
+    else
+    {
+        CheckImport(pXmlParser->GetPath(), pBag->IsEmpty());
+    }
     SetConvertedCount(pXmlParser->GetCount() - pBag->CountModifications(ModificationBagC::MT_Remove, L"Alignment"));
+}
+
+void XmlConverterC::CheckImport(const std::string& strSource, bool bSameLines)
+{
+    // The file as the job import will read it; its lines are the read file's while nothing
+    // was changed, else the fault names the read file only.
+    try
+    {
+        CNV::ImportCheckC::Check(m_strPath, [&](int nLine) {
+            return bSameLines && nLine > 0 ? strSource + ":" + std::to_string(nLine) : strSource;
+        });
+    }
+    catch (const CNV::ErrorC&)
+    {
+        Abort();
+        throw;
+    }
 }
 
 void XmlConverterC::Abort()

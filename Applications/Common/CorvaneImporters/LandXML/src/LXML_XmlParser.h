@@ -98,6 +98,8 @@ public:
     void Abort() override;
 
 private:
+    void CheckImport(const std::string& strSource, bool bSameLines);
+
     std::string m_strPath;
 };
 } // namespace LXML
