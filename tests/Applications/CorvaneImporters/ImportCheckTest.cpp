@@ -7,6 +7,7 @@
 #include "DXF_DxfParser.h"
 #include "DxfFixtures.h"
 #include "EndToEnd.h"
+#include "LXML_XmlParser.h"
 #include "WFM_WayformParser.h"
 #include <algorithm>
 #include <filesystem>
@@ -88,5 +89,36 @@ TEST_F(ImportCheckTest, AWayformProfileWithoutItsPlanIsRefusedAtTheProfile)
     EXPECT_EQ(0u, strError.find(strPath + ":" + std::to_string(LineOf(strDesign, "<wfm:Vertical")) + ": the layer "))
         << strError;
     EXPECT_NE(std::string::npos, strError.find("names the stringline \"LoneV\", which the file does not hold")) << strError;
+}
+
+// A LandXML design is copied as it stands: its own lines are the ones named.
+TEST_F(ImportCheckTest, ALandXmlDesignInAUnitTheImportDoesNotReadIsRefusedAtItsUnits)
+{
+    const std::string strDesign =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<LandXML xmlns=\"http://www.landxml.org/schema/LandXML-1.2\" version=\"1.2\">\n"
+        "<Units>\n<Metric linearUnit=\"millimeter\"/>\n</Units>\n"
+        "<Alignments>\n<Alignment name=\"CL\" staStart=\"0\"><CoordGeom><Line><Start>0 0</Start><End>0 100000</End>"
+        "</Line></CoordGeom></Alignment>\n</Alignments>\n</LandXML>\n";
+    const std::string strPath = Write(strDesign);
+    LXML::XmlParserC oParser(strPath.c_str());
+    oParser.SetCollections(&m_vecAlignments, &m_vecLayers);
+    m_oProperties.SetJobType(CNV::J_Road);
+    TestSupport::RecordingProgressC oProgress;
+    oParser.Parse(&m_oProperties, &oProgress);
+    ASSERT_EQ(1u, m_vecAlignments.size());
+    LXML::XmlConverterC oConverter;
+    const std::string strOutput = PathOf("import.xml");
+    try
+    {
+        oConverter.Begin(strOutput.c_str(), &m_oProperties);
+        oConverter.Convert(&oParser, &oProgress);
+        ADD_FAILURE() << "converted";
+    }
+    catch (const CNV::ErrorC& oError)
+    {
+        EXPECT_EQ(strPath + ":4: the linear unit \"millimeter\" is not known", oError.GetText().ToUtf8());
+    }
+    EXPECT_FALSE(std::filesystem::exists(strOutput));
 }
 } // namespace

@@ -22,7 +22,7 @@ void ImportCheckC::Check(const std::string& strPath, const WhereT& fnWhere)
     }
     catch (const LandXmlToJbX::LandXmlErrorC& oError)
     {
-        throw ErrorC(8, StringC::FromUtf8(fnWhere(oError.GetLine()) + ": " + oError.GetProblem()));
+        throw ErrorC(8, StringC::FromUtf8(fnWhere(oError.GetLine(), oError.GetElement()) + ": " + oError.GetProblem()));
     }
 }
 } // namespace CNV

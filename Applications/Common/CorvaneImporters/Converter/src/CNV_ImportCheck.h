@@ -10,8 +10,9 @@ namespace CNV
 class ImportCheckC
 {
 public:
-    // Where a line of the LandXML file came from, as "file:line" of the file the user gave.
-    using WhereT = std::function<std::string(int nLine)>;
+    // Where a line of the LandXML file came from, as "file:line" of the file the user gave;
+    // the element at fault starts on that line (line 0: the file as a whole).
+    using WhereT = std::function<std::string(int nLine, const std::string& strElement)>;
 
     // Reads the file as the import does; a fault throws ErrorC(8) naming fnWhere's place
     // of the fault's line (the file itself for a fault of the whole file: line 0).

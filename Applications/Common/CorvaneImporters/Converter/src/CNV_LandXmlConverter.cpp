@@ -262,7 +262,7 @@ void LandXmlConverterC::CheckImport(const std::string& strPath) const
 {
     try
     {
-        ImportCheckC::Check(strPath, [&](int nLine) { return SourceOfLine(strPath, nLine); });
+        ImportCheckC::Check(strPath, [&](int nLine, const std::string&) { return SourceOfLine(strPath, nLine); });
     }
     catch (...)
     {
