@@ -11,6 +11,7 @@
 #include "ODM/DbStorageC.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -21,15 +22,20 @@ namespace FuzzImport
 {
 namespace
 {
+// The process's folder, removed when it ends (kept alive past every other static).
 const std::filesystem::path& Folder()
 {
-    static const std::filesystem::path s_oFolder = [] {
-        const std::filesystem::path oFolder =
-            std::filesystem::temp_directory_path() / ("fuzz-design-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(oFolder);
-        return oFolder;
+    static const std::filesystem::path* s_poFolder = [] {
+        auto* poFolder =
+            new std::filesystem::path(std::filesystem::temp_directory_path() / ("fuzz-design-" + std::to_string(::getpid())));
+        std::filesystem::create_directories(*poFolder);
+        std::atexit([] {
+            std::error_code oError;
+            std::filesystem::remove_all(Folder(), oError);
+        });
+        return poFolder;
     }();
-    return s_oFolder;
+    return *s_poFolder;
 }
 
 class SilentProgressC : public CNV::ProgressI

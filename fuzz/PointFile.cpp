@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -13,15 +14,20 @@
 
 namespace
 {
+// The process's folder, removed when it ends (kept alive past every other static).
 const std::filesystem::path& Folder()
 {
-    static const std::filesystem::path s_oFolder = [] {
-        const std::filesystem::path oFolder =
-            std::filesystem::temp_directory_path() / ("fuzz-point-file-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(oFolder);
-        return oFolder;
+    static const std::filesystem::path* s_poFolder = [] {
+        auto* poFolder = new std::filesystem::path(std::filesystem::temp_directory_path() /
+                                                   ("fuzz-point-file-" + std::to_string(::getpid())));
+        std::filesystem::create_directories(*poFolder);
+        std::atexit([] {
+            std::error_code oError;
+            std::filesystem::remove_all(Folder(), oError);
+        });
+        return poFolder;
     }();
-    return s_oFolder;
+    return *s_poFolder;
 }
 
 bool JobExists(const std::string& strData)

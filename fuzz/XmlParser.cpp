@@ -6,6 +6,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -13,10 +15,15 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
 {
-    static const std::string s_strPath =
-        (std::filesystem::temp_directory_path() / ("fuzz-xml-" + std::to_string(::getpid()) + ".xml")).string();
-    std::ofstream(s_strPath, std::ios::binary).write(reinterpret_cast<const char*>(pData), static_cast<std::streamsize>(nSize));
-    XML::ControllerC oController(s_strPath.c_str());
+    static const std::string* s_pstrPath = [] {
+        auto* pstrPath = new std::string(
+            (std::filesystem::temp_directory_path() / ("fuzz-xml-" + std::to_string(::getpid()) + ".xml")).string());
+        std::atexit([] { std::remove(s_pstrPath->c_str()); });
+        return pstrPath;
+    }();
+    const std::string& strPath = *s_pstrPath;
+    std::ofstream(strPath, std::ios::binary).write(reinterpret_cast<const char*>(pData), static_cast<std::streamsize>(nSize));
+    XML::ControllerC oController(strPath.c_str());
     oController.SetDefaultCreator(&XML::CreateDefaultDocObject);
     try
     {
