@@ -232,6 +232,8 @@ void LandXmlConverterC::Convert(ParserC* pParser, ProgressI* pProgress)
         UTL_VERIFY(m_bMyWriter);
         UTL_VERIFY(m_pWriterQrx != 0);
         m_bIsFirstLayer = true;
+        m_vecAlignmentSources.clear();
+        m_vecLayerSources.clear();
         m_pWriter->OpenTag("Alignments");
         m_pWriter->Attribute("name", "Alignments");
         m_pWriterQrx->OpenTag("Alignments");
