@@ -1,6 +1,7 @@
 // A design a reader accepts also imports: what the job import would refuse is refused when
 // the design is written as LandXML, naming the reader's own file and line, and no LandXML
 // file is left behind.
+#include "CAR_CarlsonParser.h"
 #include "CNV_Error.h"
 #include "CNV_JobProperties.h"
 #include "CNV_LandXmlConverter.h"
@@ -120,5 +121,23 @@ TEST_F(ImportCheckTest, ALandXmlDesignInAUnitTheImportDoesNotReadIsRefusedAtItsU
         EXPECT_EQ(strPath + ":4: the linear unit \"millimeter\" is not known", oError.GetText().ToUtf8());
     }
     EXPECT_FALSE(std::filesystem::exists(strOutput));
+}
+
+// A design of several files names the file its faulty line came from.
+TEST_F(ImportCheckTest, ACarlsonCentrelineBeyondTheSurveyRangeIsRefusedInItsFile)
+{
+    CAR::CarlsonParser oParser;
+    const std::string strCentreline = Write("1, 0.000, L, 1000.000, 200000000.000, 0, 0, 0\r\n"
+                                            "2, 100.000, ET, 1000.000, 200000100.000, 0, 0, 0\r\n0,0,L,0,0\r\n",
+                                            "far.cl");
+    oParser.SetCenterlineFile(strCentreline.c_str());
+    oParser.SetProfileFile(Write("0.0, 100.0, -3\n100.0, 102.0, -3\n", "far.pro").c_str());
+    oParser.SetData(&m_vecAlignments, &m_vecLayers);
+    TestSupport::RecordingProgressC oProgress;
+    oParser.Parse(&m_oProperties, &oProgress);
+    ASSERT_EQ(1u, m_vecAlignments.size());
+    const std::string strError = ConversionError(oParser);
+    EXPECT_EQ(0u, strError.find(strCentreline + ":1: the line \"")) << strError;
+    EXPECT_NE(std::string::npos, strError.find("easting")) << strError;
 }
 } // namespace
