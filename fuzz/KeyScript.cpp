@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
     KeyScriptC oScript(oStream);
     while (const std::optional<std::string> oLine = oScript.NextCommand())
     {
-        const HostCommandC oCommand = HostCommandC::Parse(*oLine);
+        const HostCommandC oCommand = oScript.IsLineCut() ? HostCommandC::TooLong(*oLine, oScript.GetLineBytes())
+                                                          : HostCommandC::Parse(*oLine);
         if (oCommand.GetKind() == HostCommandC::CMD_Invalid && oCommand.GetError().size() > 200)
         {
             __builtin_trap(); // a message must stay short, however long the line

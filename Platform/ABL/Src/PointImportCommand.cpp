@@ -7,8 +7,12 @@
 #include "ODM/DbNewJobC.h"
 #include "ODM/DbPointS.h"
 #include "ODM/DbStorageC.h"
+#include "UTL/BoundedLine.h"
 #include "UTL/NumberText.h"
+#include "UTL/SurveyRange.h"
+#include "UTL/TextExcerpt.h"
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <optional>
@@ -32,6 +36,12 @@ const char* const USAGE = "usage: --import-points FILE --job NAME [--device loca
 constexpr const char* UTF8_BOM = "\xEF\xBB\xBF";
 constexpr size_t MIN_FIELDS = 3;
 constexpr size_t MAX_FIELDS = 5;
+// The longest line a point file may have, and the most points it may hold: a point's line
+// is far shorter, and a longer one is a fault of the file that is never held whole.
+constexpr size_t MAX_LINE_BYTES = 1024;
+constexpr size_t MAX_POINTS = 1000000;
+// How much of a line a message quotes.
+constexpr size_t SHOWN_CHARACTERS = 60;
 
 bool ParseArgs(int argc, char** argv, ImportArgsS& oArgs)
 {
@@ -103,6 +113,58 @@ std::vector<std::string> SplitFields(const std::string& strLine)
     return vstrFields;
 }
 
+// C0 controls, DEL and the C1 controls (U+0080 to U+009F) of a UTF-8 text.
+bool HoldsControlCharacter(const std::string& str)
+{
+    for (size_t n = 0; n < str.size(); ++n)
+    {
+        const unsigned char u = static_cast<unsigned char>(str[n]);
+        const bool bC1 = u == 0xC2 && n + 1 < str.size() && static_cast<unsigned char>(str[n + 1]) <= 0x9F;
+        if (u < 0x20 || u == 0x7F || bC1)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string Metres(double dValue)
+{
+    return std::to_string(static_cast<long long>(dValue)) + " m";
+}
+
+// What is wrong with a point id or code, empty when nothing is.
+std::string CheckText(const std::string& strField, const StringC& strText, const char* pszWhat, size_t nMaxChars)
+{
+    if (!StringC::IsUtf8(strField))
+    {
+        return "the text is not UTF-8";
+    }
+    if (HoldsControlCharacter(strField))
+    {
+        return std::string("the ") + pszWhat + " holds a control character";
+    }
+    if (strText.Length() > nMaxChars)
+    {
+        return std::string("the ") + pszWhat + " has more than " + std::to_string(nMaxChars) + " characters";
+    }
+    return std::string();
+}
+
+// What is wrong with the point's position, empty when nothing is.
+std::string CheckRange(const ODM::DbPointS& oPoint)
+{
+    if (std::fabs(oPoint.m_dEast) > UTL::MAX_SURVEY_COORDINATE || std::fabs(oPoint.m_dNorth) > UTL::MAX_SURVEY_COORDINATE)
+    {
+        return "the easting and the northing must lie within " + Metres(UTL::MAX_SURVEY_COORDINATE) + " of zero";
+    }
+    if (oPoint.m_nDimension == 3 && std::fabs(oPoint.m_dHeight) > UTL::MAX_SURVEY_HEIGHT)
+    {
+        return "the height must lie within " + Metres(UTL::MAX_SURVEY_HEIGHT) + " of zero";
+    }
+    return std::string();
+}
+
 // The point of a line; what is wrong with it in strError otherwise.
 std::optional<ODM::DbPointS> ReadPoint(const std::string& strLine, std::string& strError)
 {
@@ -144,12 +206,25 @@ std::optional<ODM::DbPointS> ReadPoint(const std::string& strLine, std::string& 
     {
         oPoint.m_strCode = StringC::FromUtf8(vstrFields[4]);
     }
-    if (!StringC::IsUtf8(vstrFields[0]) || (vstrFields.size() > 4 && !StringC::IsUtf8(vstrFields[4])))
+    strError = CheckText(vstrFields[0], oPoint.m_strId, "point id", ODM::DB_MAX_POINT_ID_CHARS);
+    if (strError.empty() && vstrFields.size() > 4)
     {
-        strError = "the text is not UTF-8";
+        strError = CheckText(vstrFields[4], oPoint.m_strCode, "code", ODM::DB_MAX_POINT_CODE_CHARS);
+    }
+    if (strError.empty())
+    {
+        strError = CheckRange(oPoint);
+    }
+    if (!strError.empty())
+    {
         return std::nullopt;
     }
     return oPoint;
+}
+
+std::string LineError(const std::string& strFile, size_t nLine, const std::string& strWhat, const std::string& strLine)
+{
+    return strFile + ":" + std::to_string(nLine) + ": " + strWhat + ": " + UTL::Excerpt(strLine, SHOWN_CHARACTERS);
 }
 
 // Every point of the file, or none with the message naming the line.
@@ -162,8 +237,15 @@ bool ReadFile(const std::string& strFile, std::vector<ODM::DbPointS>& vecPoints,
         return false;
     }
     std::string strLine;
-    for (size_t nLine = 1; std::getline(oFile, strLine); ++nLine)
+    size_t nLine = 1;
+    for (; const std::optional<size_t> onBytes = UTL::ReadBoundedLine(oFile, MAX_LINE_BYTES, strLine); ++nLine)
     {
+        if (*onBytes > MAX_LINE_BYTES)
+        {
+            strError = LineError(strFile, nLine, "the line is longer than " + std::to_string(MAX_LINE_BYTES) + " bytes",
+                                 strLine);
+            return false;
+        }
         if (nLine == 1 && strLine.rfind(UTF8_BOM, 0) == 0)
         {
             strLine.erase(0, 3);
@@ -181,10 +263,26 @@ bool ReadFile(const std::string& strFile, std::vector<ODM::DbPointS>& vecPoints,
         const std::optional<ODM::DbPointS> oPoint = ReadPoint(strContent, strWhat);
         if (!oPoint)
         {
-            strError = strFile + ":" + std::to_string(nLine) + ": " + strWhat + ": " + strContent;
+            strError = LineError(strFile, nLine, strWhat, strContent);
+            return false;
+        }
+        if (vecPoints.size() == MAX_POINTS)
+        {
+            strError = LineError(strFile, nLine, "the file holds more than " + std::to_string(MAX_POINTS) + " points",
+                                 strContent);
             return false;
         }
         vecPoints.push_back(*oPoint);
+    }
+    if (oFile.bad())
+    {
+        strError = strFile + ":" + std::to_string(nLine) + ": cannot be read";
+        return false;
+    }
+    if (vecPoints.empty())
+    {
+        strError = strFile + ": the file holds no point";
+        return false;
     }
     return true;
 }

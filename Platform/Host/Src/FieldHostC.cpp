@@ -332,7 +332,8 @@ std::optional<GUI::KeyC> FieldHostC::NextKey(KeyScriptC& oInput, std::string& st
     while (std::optional<std::string> oLine = oInput.NextCommand())
     {
         strLine = *oLine;
-        const HostCommandC oCommand = HostCommandC::Parse(strLine);
+        const HostCommandC oCommand = oInput.IsLineCut() ? HostCommandC::TooLong(strLine, oInput.GetLineBytes())
+                                                         : HostCommandC::Parse(strLine);
         switch (oCommand.GetKind())
         {
         case HostCommandC::CMD_Key:

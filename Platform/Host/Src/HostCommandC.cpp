@@ -79,6 +79,9 @@ std::vector<std::string> SplitWords(const std::string& str)
 // The longest WAIT the clock takes in one step.
 constexpr size_t MAX_WAIT_DIGITS = 9;
 constexpr size_t MAX_SHOWN = 80;
+// A word quoted in a message that also quotes its line: short, so that the message stays
+// readable beside the line.
+constexpr size_t MAX_SHOWN_WORD = 12;
 
 std::string Upper(std::string str)
 {
@@ -128,6 +131,14 @@ HostCommandC HostCommandC::Invalid(const std::string& strReason, const std::stri
 {
     HostCommandC oCommand(CMD_Invalid);
     oCommand.m_strError = strReason + ": " + Shown(strLine);
+    return oCommand;
+}
+
+HostCommandC HostCommandC::TooLong(const std::string& strStart, size_t nLineBytes)
+{
+    HostCommandC oCommand(CMD_Invalid);
+    oCommand.m_strError =
+        "the line is longer than " + std::to_string(strStart.size()) + " bytes: " + Shown(strStart, nLineBytes, MAX_SHOWN);
     return oCommand;
 }
 
@@ -228,7 +239,7 @@ HostCommandC HostCommandC::ParseWorld(KindE eKind, const std::string& strRest, c
         const std::optional<double> oNumber = UTL::ReadNumber(strWord);
         if (!oNumber)
         {
-            return Invalid("not a number: " + Shown(strWord) + "; " + strUsage, strLine);
+            return Invalid("not a number: " + Shown(strWord, strWord.size(), MAX_SHOWN_WORD) + "; " + strUsage, strLine);
         }
         oCommand.m_vdNumbers.push_back(*oNumber);
     }
@@ -264,10 +275,15 @@ std::string HostCommandC::GetHelp()
 
 std::string HostCommandC::Shown(const std::string& strLine)
 {
+    return Shown(strLine, strLine.size(), MAX_SHOWN);
+}
+
+std::string HostCommandC::Shown(const std::string& strLine, size_t nBytes, size_t nMaxShown)
+{
     std::string strOut;
     for (size_t n = 0; n < strLine.size(); ++n)
     {
-        if (strOut.size() >= MAX_SHOWN)
+        if (strOut.size() >= nMaxShown)
         {
             // The rest of a character cut in two (at most three bytes; more are no UTF-8).
             for (int nMore = 0; nMore < 3 && n < strLine.size() && (static_cast<unsigned char>(strLine[n]) & 0xC0) == 0x80;
@@ -275,7 +291,7 @@ std::string HostCommandC::Shown(const std::string& strLine)
             {
                 strOut += strLine[n++];
             }
-            return strOut + "... (" + std::to_string(strLine.size()) + " bytes)";
+            return strOut + "... (" + std::to_string(nBytes) + " bytes)";
         }
         const unsigned char uc = static_cast<unsigned char>(strLine[n]);
         if (uc < 0x20 || uc == 0x7f)

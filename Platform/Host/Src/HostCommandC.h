@@ -40,10 +40,15 @@ public:
     };
 
     static HostCommandC Parse(const std::string& strLine);
+    // A line longer than a command can be: its start, as long as a command may be, and the
+    // length it had.
+    static HostCommandC TooLong(const std::string& strStart, size_t nLineBytes);
     // The commands, one a line, for HELP.
     static std::string GetHelp();
     // The line as a message may show it: control characters made visible, cut when long.
     static std::string Shown(const std::string& strLine);
+    // The same of a text that is the start of nBytes bytes, cut after nMaxShown.
+    static std::string Shown(const std::string& strText, size_t nBytes, size_t nMaxShown);
 
     KindE GetKind() const { return m_eKind; }
     // CMD_Key only.

@@ -1,5 +1,7 @@
 #include "KeyScriptC.h"
 
+#include "UTL/BoundedLine.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -105,11 +107,13 @@ std::optional<std::string> KeyScriptC::ReadLine()
         std::fflush(stdout);
     }
     std::string strLine;
-    if (!std::getline(*m_poStream, strLine))
+    const std::optional<size_t> onBytes = UTL::ReadBoundedLine(*m_poStream, MAX_LINE_BYTES, strLine);
+    if (!onBytes)
     {
         m_bFailed = m_poStream->bad();
         return std::nullopt;
     }
+    m_nLineBytes = *onBytes;
     ++m_ulLine;
     return strLine;
 }
@@ -122,6 +126,10 @@ std::optional<std::string> KeyScriptC::NextCommand()
         if (!oLine)
         {
             return std::nullopt;
+        }
+        if (IsLineCut())
+        {
+            return oLine; // a bad line, whatever it starts with
         }
         const std::string strLine = Trimmed(*oLine);
         if (m_bTerminal && strLine.empty())

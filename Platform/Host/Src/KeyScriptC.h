@@ -13,6 +13,9 @@
 class KeyScriptC
 {
 public:
+    // The longest line read as a command; of a longer one only this much is kept.
+    static constexpr size_t MAX_LINE_BYTES = 65536;
+
     // Reads the script file; IsOpen is false when it cannot be read.
     explicit KeyScriptC(const std::string& strPath);
     // Reads the script from a stream that stays the caller's.
@@ -30,6 +33,10 @@ public:
     bool HasFailed() const { return m_bFailed; }
     // The line number of the last command, for messages.
     unsigned long GetLineNumber() const { return m_ulLine; }
+    // The last command's line was longer than MAX_LINE_BYTES: the command holds its start,
+    // and GetLineBytes the length it had.
+    bool IsLineCut() const { return m_nLineBytes > MAX_LINE_BYTES; }
+    size_t GetLineBytes() const { return m_nLineBytes; }
 
     // The commands of a line of terminal key sequences, e.g. "\x1bOP" gives "F1";
     // empty when the line holds anything else.
@@ -45,5 +52,6 @@ private:
     bool m_bUnreadable = false;
     bool m_bFailed = false;
     unsigned long m_ulLine = 0;
+    size_t m_nLineBytes = 0;
     std::deque<std::string> m_vstrPending;
 };

@@ -1,6 +1,6 @@
 #include "LandXmlToJbX/LandXmlErrorC.h"
 
-#include <cstdio>
+#include "UTL/TextExcerpt.h"
 
 namespace LandXmlToJbX
 {
@@ -15,38 +15,16 @@ std::string ComposeMessage(const std::string& strElement, int nLine, const std::
         strWhere += (strWhere.empty() ? "element <" : ", element <") + LandXmlErrorC::Excerpt(strElement) + ">";
     return strWhere.empty() ? strProblem : strWhere + ": " + strProblem;
 }
-
-bool IsContinuationByte(char c)
-{
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
 } // namespace
 
 LandXmlErrorC::LandXmlErrorC(const std::string& strElement, int nLine, const std::string& strProblem)
     : std::runtime_error(ComposeMessage(strElement, nLine, strProblem)), m_strElement(strElement),
-      m_nLine(nLine)
+      m_nLine(nLine), m_strProblem(strProblem)
 {
 }
 
 std::string LandXmlErrorC::Excerpt(const std::string& strValue)
 {
-    std::string strOut;
-    size_t nCharacters = 0;
-    for (size_t i = 0; i < strValue.size(); ++i)
-    {
-        const char c = strValue[i];
-        if (!IsContinuationByte(c) && ++nCharacters > EXCERPT_CHARACTERS)
-            return strOut + "...";
-        const unsigned char u = static_cast<unsigned char>(c);
-        if (u < 0x20 || u == 0x7F)
-        {
-            char szEscape[8];
-            std::snprintf(szEscape, sizeof(szEscape), "\\x%02X", u);
-            strOut += szEscape;
-        }
-        else
-            strOut += c;
-    }
-    return strOut;
+    return UTL::Excerpt(strValue, EXCERPT_CHARACTERS);
 }
 } // namespace LandXmlToJbX

@@ -5,6 +5,7 @@
 #include "LandXmlToJbX/PlanGeometryC.h"
 #include "LandXmlToJbX/XmlTextC.h"
 #include "UTL/IntegerConversion.h"
+#include "UTL/SurveyRange.h"
 
 #include <pugixml.hpp>
 
@@ -36,8 +37,8 @@ constexpr double MIN_ELEMENT_LENGTH = 0.001;
 
 // What a road design can have. A value beyond these is a fault of the file; refusing it
 // at once also bounds the work of every computation that follows from it.
-constexpr double MAX_COORDINATE = 1e8;      // m: eastings, northings, stations
-constexpr double MAX_HEIGHT = 1e5;          // m
+constexpr double MAX_COORDINATE = UTL::MAX_SURVEY_COORDINATE;
+constexpr double MAX_HEIGHT = UTL::MAX_SURVEY_HEIGHT;
 constexpr double MAX_ELEMENT_LENGTH = 1e5;  // m: one plan or vertical element
 constexpr double MIN_RADIUS = 0.1;          // m
 constexpr double MAX_RADIUS = 1e7;          // m
@@ -1327,8 +1328,51 @@ void ReadFaces(const ReadContextC& oCtx, const pugi::xml_node& oFaces, DesignC::
     }
 }
 
+std::string WithThousands(size_t n)
+{
+    std::string str = std::to_string(n);
+    for (size_t nPos = str.size(); nPos > 3; nPos -= 3)
+        str.insert(nPos - 3, ",");
+    return str;
+}
+
+// A file asks more of the import than it takes: refused as a whole, naming the bound.
+void CheckBound(const ReadContextC& oCtx, const pugi::xml_node& oNode, size_t nCount, size_t nBound,
+                const std::string& strWhat)
+{
+    if (nCount > nBound)
+    {
+        const std::string strProblem = "the file holds more " + strWhat + " than the " +
+                                       WithThousands(nBound) + " an import takes";
+        if (oNode)
+            oCtx.Fail(oNode, strProblem);
+        throw LandXmlErrorC("", 0, strProblem);
+    }
+}
+
+// The whole file's work before anything is written: what every line's polyline and records
+// cost, however legal each element is.
+void CheckLineWork(const ReadContextC& oCtx, const DesignC& oDesign)
+{
+    size_t nChords = 0;
+    size_t nElements = 0;
+    for (const auto* pvecLines : {&oDesign.m_vecAlignments, &oDesign.m_vecSectionLines})
+        for (const DesignC::AlignmentS& oLine : *pvecLines)
+        {
+            nElements += oLine.vecHz.size() + oLine.vecVt.size() + oLine.vecStaEquations.size();
+            for (const DesignC::HzElementS& e : oLine.vecHz)
+                nChords += PlanGeometryC::ChordCount(e);
+        }
+    CheckBound(oCtx, pugi::xml_node(), nElements, LandXmlReaderC::MAX_FILE_ELEMENTS,
+               "plan and vertical elements and station equations");
+    CheckBound(oCtx, pugi::xml_node(), nChords, LandXmlReaderC::MAX_FILE_CHORDS,
+               "chords of its lines' polylines (within " + FormatMetres(PlanGeometryC::CHORD_TOLERANCE) + " of the curves)");
+}
+
 void ReadSurfaces(const ReadContextC& oCtx, const pugi::xml_node& oRoot, DesignC& oDesign)
 {
+    size_t nPoints = 0;
+    size_t nFaces = 0;
     for (pugi::xml_node oGroup : oRoot.children())
     {
         if (!IsNamed(oGroup, "Surfaces"))
@@ -1349,6 +1393,10 @@ void ReadSurfaces(const ReadContextC& oCtx, const pugi::xml_node& oRoot, DesignC
             const pugi::xml_node oFaces = Child(oDefinition, "Faces");
             if (!oPnts || !oFaces)
                 oCtx.Fail(oDefinition, "the surface definition needs Pnts and Faces");
+            nPoints += CountNamed(oPnts, "P");
+            CheckBound(oCtx, oPnts, nPoints, LandXmlReaderC::MAX_FILE_POINTS, "surface points");
+            nFaces += CountNamed(oFaces, "F");
+            CheckBound(oCtx, oFaces, nFaces, LandXmlReaderC::MAX_FILE_FACES, "surface faces");
             PointIndexC oIndex;
             ReadSurfacePoints(oCtx, oPnts, oSurface, oIndex);
             ReadFaces(oCtx, oFaces, oSurface, oIndex);
@@ -1443,6 +1491,7 @@ LandXmlDesignC LandXmlReaderC::Read(std::string strBytes, const std::function<st
         ReadAlignments(oCtx, oRoot, oDesign);
         ReadCrossSections(oCtx, oRoot, oDesign);
         ReadLayers(oCtx, oRoot, oDesign);
+        CheckLineWork(oCtx, oDesign);
     }
     if (m_bReadSurfaces)
         ReadSurfaces(oCtx, oRoot, oDesign);

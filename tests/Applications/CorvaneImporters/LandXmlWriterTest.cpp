@@ -1,3 +1,4 @@
+#include "CNV_Error.h"
 #include "CNV_JobProperties.h"
 #include "CNV_LandXmlConverter.h"
 #include "GMP/LineC.h"
@@ -78,6 +79,8 @@ TEST_F(LandXmlWriterTest, EveryElementKindIsWrittenWithItsStationsAndTheExtensio
     EXPECT_LT(strOut.find("</PentrixLandXML>"), strOut.find("</LandXML>"));
 }
 
+// The units the job import reads are written; a file in any other unit would not import, so
+// its conversion is refused naming the unit it wrote.
 TEST_F(LandXmlWriterTest, EachLinearUnitNamesItsUnits)
 {
     struct CaseS
@@ -86,19 +89,29 @@ TEST_F(LandXmlWriterTest, EachLinearUnitNamesItsUnits)
         const char* pszExpected;
     };
     const CaseS aCases[] = {
-        {CNV::UD_Millimeter, "<Metric linearUnit=\"millimeter\""},
-        {CNV::UD_Centimeter, "<Metric linearUnit=\"centimeter\""},
-        {CNV::UD_Kilometer, "<Metric linearUnit=\"kilometer\""},
+        {CNV::UD_Meter, "<Metric linearUnit=\"meter\""},
         {CNV::UD_IntFoot, "<Imperial linearUnit=\"foot\" areaUnit=\"squareFoot\""},
         {CNV::UD_USFoot, "<Imperial linearUnit=\"USSurveyFoot\" areaUnit=\"squareFoot\" volumeUnit=\"cubicYard\" "
                          "temperatureUnit=\"fahrenheit\" pressureUnit=\"inHG\" />"},
-        {CNV::UD_Inch, "<Imperial linearUnit=\"inch\""},
-        {CNV::UD_Mile, "<Imperial linearUnit=\"mile\""},
+        {CNV::UD_Millimeter, "the linear unit \"millimeter\" is not known"},
+        {CNV::UD_Centimeter, "the linear unit \"centimeter\" is not known"},
+        {CNV::UD_Kilometer, "the linear unit \"kilometer\" is not known"},
+        {CNV::UD_Inch, "the linear unit \"inch\" is not known"},
+        {CNV::UD_Mile, "the linear unit \"mile\" is not known"},
     };
     for (const CaseS& oCase : aCases)
     {
-        const std::string strOut = Convert({}, {}, oCase.nUnit);
-        EXPECT_NE(strOut.find(oCase.pszExpected), std::string::npos) << oCase.nUnit;
+        std::string strOut;
+        try
+        {
+            strOut = Convert({}, {}, oCase.nUnit);
+        }
+        catch (const CNV::ErrorC& oError)
+        {
+            strOut = oError.GetText().ToUtf8();
+            EXPECT_FALSE(std::filesystem::exists(PathOf("out.xml"))) << oCase.nUnit;
+        }
+        EXPECT_NE(strOut.find(oCase.pszExpected), std::string::npos) << oCase.nUnit << ": " << strOut;
     }
 }
 

@@ -135,6 +135,60 @@ TEST_F(PointImportCommandTest, AMalformedLineIsNamedAndLeavesNoJob)
     }
 }
 
+// What a job cannot keep or a survey cannot have is refused with the line, quoted short,
+// and no job is made; the limits themselves are taken.
+TEST_F(PointImportCommandTest, ValuesBeyondTheSurveyOrTheJobAreRefusedNamingTheLine)
+{
+    const std::string strLongCode(300000, 'C');
+    const struct
+    {
+        std::string strLine;
+        const char* pszError; // null: taken
+    } aCases[] = {
+        {"7,1e300,2,3", "the easting and the northing must lie within 100000000 m of zero"},
+        {"7,1,-1.5e8,3", "the easting and the northing must lie within 100000000 m of zero"},
+        {"7,1,2,100001", "the height must lie within 100000 m of zero"},
+        {"7,-100000000,100000000,-100000,EDGE", nullptr},
+        {std::string("7\x01,1,2,3"), "the point id holds a control character: 7\\x01,1,2,3"},
+        {std::string("7,1,2,3,A\0B", 11), "the code holds a control character"},
+        {"7,1,2,3,A\xC2\x85", "the code holds a control character"},
+        {"7\x7F 1 2 3", "the point id holds a control character"},
+        {"ABCDEFGHIJKLMNOPQ,1,2,3", "the point id has more than 16 characters"},
+        {"ÄBCDEFGHIJKLMNOP,1,2,3,CODE567890123456789012345678901Ü", nullptr},
+        {"7,1,2,3,CODE56789012345678901234567890123", "the code has more than 32 characters"},
+        {"7,1,2,3," + strLongCode, "the line is longer than 1024 bytes: 7,1,2,3,CCCCC"},
+    };
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.strLine.substr(0, 40));
+        Write("1,0,0,0\n# a note\n" + oCase.strLine + "\n2,1,1,1\n");
+        std::string strErrors;
+        if (oCase.pszError == nullptr)
+        {
+            EXPECT_EQ(0, Import("Checked", &strErrors)) << strErrors;
+            EXPECT_TRUE(JobExists(L"Checked"));
+            std::filesystem::remove_all(m_oDir / "data");
+            continue;
+        }
+        EXPECT_EQ(1, Import("Checked", &strErrors));
+        EXPECT_NE(std::string::npos, strErrors.find("points.txt:3: " + std::string(oCase.pszError))) << strErrors;
+        EXPECT_LT(strErrors.size(), 300u) << "the line is quoted short";
+        EXPECT_FALSE(JobExists(L"Checked"));
+    }
+}
+
+TEST_F(PointImportCommandTest, AFileWithoutPointsMakesNoJob)
+{
+    for (const char* pszContent : {"", "\xEF\xBB\xBF", "# only a note\n\n  \r\n"})
+    {
+        Write(pszContent);
+        std::string strErrors;
+        EXPECT_EQ(1, Import("Empty", &strErrors));
+        EXPECT_NE(std::string::npos, strErrors.find("points.txt: the file holds no point")) << strErrors;
+        EXPECT_FALSE(JobExists(L"Empty"));
+    }
+}
+
 TEST_F(PointImportCommandTest, NoFileOrATakenNameMakesNoJob)
 {
     std::string strErrors;

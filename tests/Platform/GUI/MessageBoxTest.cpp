@@ -77,8 +77,8 @@ TEST_F(GuiTest, AKeyShownOffAnswersNothing)
     for (const auto& [unPressed, lResult] : {std::pair<unsigned short, long>{3, GUI::MessageDialogC::NO_RESULT}, {0, 0}})
     {
         Manager().ClearFatalError();
-        Manager().SetModalAnswer([unPressed](const GUI::MessageDialogC&) {
-            return std::optional<GUI::KeyC>(GUI::KeyC::Function(unPressed));
+        Manager().SetModalAnswer([unKey = unPressed](const GUI::MessageDialogC&) {
+            return std::optional<GUI::KeyC>(GUI::KeyC::Function(unKey));
         });
         EXPECT_EQ(lResult, oBox.Run()) << unPressed;
         EXPECT_EQ(lResult == GUI::MessageDialogC::NO_RESULT, !Manager().GetFatalError().empty()) << unPressed;

@@ -228,6 +228,13 @@ TEST_F(HostTest, EveryScriptLineIsACommandOrAClearError)
         {"DUMP now\nESC\n", "line 1: DUMP takes nothing after it: DUMP now"},
         {"F1\nF1\x1b[A\nESC\n", "line 2: not a command: F1^[[A"},
         {std::string(40000, 'X') + "\nESC\n", "(40000 bytes)"},
+        // Beyond the longest command line a line is bad whatever it holds, and read without
+        // being held whole.
+        {std::string(70000, 'X') + "\nESC\n", "line 1: the line is longer than 65536 bytes: XXXXX"},
+        {"DUMP\n#" + std::string(70000, ' ') + "\nESC\n", "line 2: the line is longer than 65536 bytes: #"},
+        {"DUMP\n" + std::string(65537, ' ') + "\nESC\n", "(65537 bytes)"},
+        {"DUMP\n" + std::string(65536, ' ') + "\nESC\n", nullptr},
+        {"WAIT 5" + std::string(65530, ' ') + "\nESC", nullptr},
     };
     for (const auto& oCase : aCases)
     {

@@ -799,6 +799,74 @@ TEST(LandXmlReaderLimitsTest, AnElementThatNeedsMoreChordsThanTheCeilingIsRefuse
     }
 }
 
+// Elements each within every bound can still ask too much of one import together: the file
+// is refused whole, naming the bound, and one element less of the same kind is taken.
+TEST(LandXmlReaderLimitsTest, AFileBeyondTheWorkOfOneImportIsRefusedNamingTheBound)
+{
+    // Arcs of 90 km with a radius of 15,915 m: about 8,000 chords each, legal one by one.
+    const double dRadius = 15915.0;
+    const double dLength = 90000.0;
+    const auto Arcs = [&](int nCount) {
+        std::string strAlignments = "<Alignments>\n";
+        for (int i = 0; i < nCount; ++i)
+        {
+            const double dEnd = dLength / dRadius;
+            char szArc[256];
+            std::snprintf(szArc, sizeof(szArc),
+                          "<Curve rot=\"ccw\"><Start>0 %.6f</Start><Center>0 0</Center><End>%.6f %.6f</End></Curve>",
+                          dRadius, dRadius * std::sin(dEnd), dRadius * std::cos(dEnd));
+            strAlignments += "<Alignment name=\"A" + std::to_string(i) + "\"><CoordGeom>" + szArc +
+                             "</CoordGeom></Alignment>\n";
+        }
+        return Doc(strAlignments + "</Alignments>\n");
+    };
+    // A line of straights through a list of points: one element a point.
+    const auto Points = [](size_t nCount) {
+        std::string strList;
+        strList.reserve(nCount * 12);
+        for (size_t i = 0; i < nCount; ++i)
+            strList += std::to_string(i % 2) + " " + std::to_string(i) + " ";
+        return Doc(Alignment("<IrregularLine><PntList2D>" + strList + "</PntList2D></IrregularLine>\n"));
+    };
+    DesignC::HzElementS oArc;
+    oArc.eKind = DesignC::HZK_Arc;
+    oArc.dLength = dLength;
+    oArc.dStartCurvature = oArc.dEndCurvature = 1.0 / dRadius;
+    const size_t nArcChords = PlanGeometryC::ChordCount(oArc);
+    ASSERT_GT(nArcChords, 7000u);
+    const int nArcsTaken = static_cast<int>(LandXmlReaderC::MAX_FILE_CHORDS / nArcChords);
+    const struct
+    {
+        std::string strXml;
+        const char* pszError; // null: taken
+    } aCases[] = {
+        {Arcs(nArcsTaken), nullptr},
+        {Arcs(nArcsTaken + 1), "the file holds more chords of its lines' polylines (within 0.0010 m of the curves) "
+                               "than the 2,000,000 an import takes"},
+        {Points(LandXmlReaderC::MAX_FILE_ELEMENTS + 1), nullptr},
+        {Points(LandXmlReaderC::MAX_FILE_ELEMENTS + 2),
+         "the file holds more plan and vertical elements and station equations than the 1,000,000 an import takes"},
+    };
+    for (const auto& oCase : aCases)
+    {
+        LandXmlReaderC oReader;
+        if (oCase.pszError == nullptr)
+        {
+            EXPECT_NO_THROW(oReader.ReadText(oCase.strXml));
+            continue;
+        }
+        try
+        {
+            oReader.ReadText(oCase.strXml);
+            ADD_FAILURE() << "no error: " << oCase.pszError;
+        }
+        catch (const LandXmlErrorC& oError)
+        {
+            EXPECT_EQ(oCase.pszError, std::string(oError.what()));
+        }
+    }
+}
+
 TEST(LandXmlReaderLimitsTest, AFileThatCannotBeOpenedNamesNoLine)
 {
     LandXmlReaderC oReader;

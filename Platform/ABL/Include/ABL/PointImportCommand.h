@@ -7,7 +7,9 @@ namespace ABL
 // One point a line: point id, easting, northing, height and code, apart by commas,
 // semicolons, tabs or blanks (the height and the code may be left empty); blank lines and
 // lines starting with '#' are skipped; a byte-order mark and CR line ends are taken.
-// A malformed line is named with its number on standard error and leaves no job behind.
+// Coordinates beyond the survey range, ids and codes longer than the job keeps or holding
+// control characters, overlong lines and a file without points are refused. A malformed
+// line is named with its number and its start on standard error and leaves no job behind.
 // Returns the process exit code (0 on success).
 int RunPointImportCommand(int argc, char** argv);
 } // namespace ABL

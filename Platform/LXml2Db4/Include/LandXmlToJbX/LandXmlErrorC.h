@@ -17,9 +17,12 @@ public:
 
     const std::string& GetElement() const { return m_strElement; }
     int GetLine() const { return m_nLine; }
+    // What is wrong, without the place.
+    const std::string& GetProblem() const { return m_strProblem; }
 
 private:
     std::string m_strElement;
     int m_nLine;
+    std::string m_strProblem;
 };
 } // namespace LandXmlToJbX

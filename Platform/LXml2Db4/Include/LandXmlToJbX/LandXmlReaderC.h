@@ -1,6 +1,7 @@
 #pragma once
 #include "LandXmlToJbX/LandXmlDesignC.h"
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -12,6 +13,14 @@ namespace LandXmlToJbX
 class LandXmlReaderC
 {
 public:
+    // The most one file may ask of an import: chords of every plan polyline, plan and
+    // vertical elements and station equations of every line, points and faces of every
+    // surface. A file beyond one of them is refused whole, before anything is written.
+    static constexpr size_t MAX_FILE_CHORDS = 2000000;
+    static constexpr size_t MAX_FILE_ELEMENTS = 1000000;
+    static constexpr size_t MAX_FILE_POINTS = 2000000;
+    static constexpr size_t MAX_FILE_FACES = 4000000;
+
     // dGeometry: how far an element may miss the end point the file gives;
     // dConnection: how far an element may start from the end of the one before it.
     void SetTolerances(double dGeometry, double dConnection);

@@ -2,6 +2,8 @@
 #include "Common/StringC.h"
 #include "ODM/DbUndefined.h"
 
+#include <cstddef>
+
 namespace ODM
 {
 // Bits of a point's flags word. Bit 0 marks a removed point; the other bits belong to
@@ -10,6 +12,10 @@ enum DbPointFlagsE : unsigned long
 {
     PF_Removed = 0x01
 };
+
+// The longest point id and code a job keeps, in characters.
+constexpr size_t DB_MAX_POINT_ID_CHARS = 16;
+constexpr size_t DB_MAX_POINT_CODE_CHARS = 32;
 
 // One job point as stored: identity, position and bookkeeping.
 struct DbPointS

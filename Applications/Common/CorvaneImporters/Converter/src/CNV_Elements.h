@@ -3,6 +3,7 @@
 #include "Common/StringC.h"
 #include "GMP/Polyline3DC.h"
 #include "GMP/RefCountPtrC.h"
+#include <string>
 #include <vector>
 
 namespace CNV
@@ -35,6 +36,15 @@ public:
     virtual const StringC& GetName() const { return m_strName; }
     virtual void SetSelected(const bool& bSelected) { m_bSelected = bSelected; }
     virtual const bool& IsSelected() const { return m_bSelected; }
+    // Where the element stands in the file a reader read it from (line 0: not known), so
+    // that a fault the converter finds in it later names the line the user can look up.
+    void SetSource(const std::string& strPath, unsigned long ulLine)
+    {
+        m_strSourcePath = strPath;
+        m_ulSourceLine = ulLine;
+    }
+    const std::string& GetSourcePath() const { return m_strSourcePath; }
+    unsigned long GetSourceLine() const { return m_ulSourceLine; }
 
 protected:
     ElementC(const ElementC&) = default;
@@ -43,6 +53,8 @@ protected:
 private:
     StringC m_strName;
     bool m_bSelected = true;
+    std::string m_strSourcePath;
+    unsigned long m_ulSourceLine = 0;
 };
 
 // Where a path of the plan starts in chainage.

@@ -1,6 +1,7 @@
 #include "CNV_LandXmlConverter.h"
 #include "ABL/AppConfigModelC.h"
 #include "CNV_CrSectionIterator.h"
+#include "CNV_ImportCheck.h"
 #include "CNV_JobProperties.h"
 #include "CNV_LandXmlSettings.h"
 #include "CNV_Parser.h"
@@ -13,8 +14,11 @@
 #include "IO_XmlStreamWriter.h"
 #include "ODM/DbApplicationC.h"
 #include "UTL/Report.h"
+#include "UTL/TextExcerpt.h"
 #include "UTL_Log.h"
 #include <cmath>
+#include <fstream>
+#include <string_view>
 
 namespace CNV
 {
@@ -23,6 +27,8 @@ namespace
 using GT = GMP::GeometryBaseC::GeometryTypeE;
 constexpr double SAME_STATION = 0.0001;
 constexpr const char* EXTENSION_SUFFIX = "_qrtmp";
+// How much of a line's or layer's name a message quotes.
+constexpr size_t SHOWN_NAME = 40;
 
 void WritePlanPoint(IO::XmlStreamWriterC& oWriter, const char* pszTag, const GMP::Point3DC& oPoint)
 {
@@ -226,6 +232,8 @@ void LandXmlConverterC::Convert(ParserC* pParser, ProgressI* pProgress)
         UTL_VERIFY(m_bMyWriter);
         UTL_VERIFY(m_pWriterQrx != 0);
         m_bIsFirstLayer = true;
+        m_vecAlignmentSources.clear();
+        m_vecLayerSources.clear();
         m_pWriter->OpenTag("Alignments");
         m_pWriter->Attribute("name", "Alignments");
         m_pWriterQrx->OpenTag("Alignments");
@@ -240,14 +248,78 @@ void LandXmlConverterC::Convert(ParserC* pParser, ProgressI* pProgress)
         m_pWriterQrx.reset();
         m_pWriter->CloseAll();
         m_pWriter->Finish();
+        const std::string strPath = m_pWriter->GetPath();
         delete m_pWriter;
         m_pWriter = nullptr;
+        CheckImport(strPath);
     }
     catch (...)
     {
         DiscardFiles();
         throw;
     }
+}
+
+void LandXmlConverterC::CheckImport(const std::string& strPath) const
+{
+    try
+    {
+        ImportCheckC::Check(strPath, [&](int nLine, const std::string&) { return SourceOfLine(strPath, nLine); });
+    }
+    catch (...)
+    {
+        IO::File::Delete(StringC::FromUtf8(strPath));
+        throw;
+    }
+}
+
+std::string LandXmlConverterC::SourceOfLine(const std::string& strPath, int nLine) const
+{
+    // The n-th alignment of the plan part and of the extension block is the n-th written,
+    // the n-th layer of the extension block the n-th visited; each stands on a line of its own.
+    std::ifstream oFile(strPath, std::ios::binary);
+    std::string strLine;
+    const SourceS* poSource = nullptr;
+    size_t nAlignments = 0;
+    size_t nLayers = 0;
+    for (int n = 1; n <= nLine && std::getline(oFile, strLine); ++n)
+    {
+        const size_t nStart = strLine.find_first_not_of(" \t");
+        const std::string_view oTag = nStart == std::string::npos ? std::string_view() : std::string_view(strLine).substr(nStart);
+        if (oTag.starts_with("<PentrixLandXML"))
+        {
+            nAlignments = 0;
+        }
+        else if (oTag.starts_with("<Alignment ") && nAlignments < m_vecAlignmentSources.size())
+        {
+            poSource = &m_vecAlignmentSources[nAlignments++];
+        }
+        else if (oTag.starts_with("<CVStringLineLayer ") && nLayers < m_vecLayerSources.size())
+        {
+            poSource = &m_vecLayerSources[nLayers++];
+        }
+    }
+    if (poSource == nullptr)
+    {
+        // A fault of the design as a whole: the file of its first line.
+        for (const auto* pvecSources : {&m_vecAlignmentSources, &m_vecLayerSources})
+        {
+            for (const SourceS& oSource : *pvecSources)
+            {
+                if (!oSource.strPath.empty())
+                {
+                    return oSource.strPath;
+                }
+            }
+        }
+        return "the design";
+    }
+    std::string strWhere = poSource->strPath.empty() ? std::string("the design") : poSource->strPath;
+    if (poSource->ulLine > 0)
+    {
+        strWhere += ":" + std::to_string(poSource->ulLine);
+    }
+    return strWhere + ": " + poSource->strWhat;
 }
 
 void LandXmlConverterC::VisitAlignment(AlignmentElmC& oAlignment)
@@ -261,6 +333,8 @@ void LandXmlConverterC::VisitAlignment(AlignmentElmC& oAlignment)
     }
     UTL_VERIFY(oAlignment.StationCollection().size() > 0);
     UTL_VERIFY(m_bIsFirstLayer);
+    m_vecAlignmentSources.push_back({oAlignment.GetSourcePath(), oAlignment.GetSourceLine(),
+                                     "the line \"" + UTL::Excerpt(oAlignment.GetName().ToUtf8(), SHOWN_NAME) + "\""});
     const double dStaStart =
         oAlignment.StationCollection().empty() ? 0.0 : oAlignment.StationCollection().front().startChainage;
     m_pWriter->OpenTag("Alignment");
@@ -651,6 +725,14 @@ void LandXmlConverterC::VisitLayer(LayerElmC& oLayer)
         m_pWriterQrx->OpenTag("CVStringLineLayers");
         m_bIsFirstLayer = false;
     }
+    // A layer a reader gave no place of its own stands where its first line does.
+    const ElementC* poSource = &oLayer;
+    for (const AlignmentRef& spLine : oLayer.AlignmentCollection)
+    {
+        poSource = poSource->GetSourceLine() == 0 && spLine ? spLine.Get() : poSource;
+    }
+    m_vecLayerSources.push_back({poSource->GetSourcePath(), poSource->GetSourceLine(),
+                                 "the layer \"" + UTL::Excerpt(oLayer.GetName().ToUtf8(), SHOWN_NAME) + "\""});
     IO::XmlStreamWriterC& oWriter = *m_pWriterQrx;
     oWriter.OpenTag("CVStringLineLayer");
     oWriter.Attribute("name", oLayer.GetName().GetWStr());

@@ -2,6 +2,8 @@
 #include "CNV_Converter.h"
 #include "IO_XmlStreamWriter.h"
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace GMP
 {
@@ -37,6 +39,20 @@ private:
     void WriteElement(const GMP::SegmentC& oSegment, double dStaStart);
     void WriteExtensionCrossSects(const ::CNV::CrossSections& oSections);
     void DiscardFiles();
+    // The written file read as the job import reads it; a fault removes it and is thrown
+    // naming the line of the reader's file that the faulty line or layer came from.
+    void CheckImport(const std::string& strPath) const;
+    std::string SourceOfLine(const std::string& strPath, int nLine) const;
+
+    // Where each alignment and layer written came from, in the order written.
+    struct SourceS
+    {
+        std::string strPath;
+        unsigned long ulLine = 0;
+        std::string strWhat;
+    };
+    std::vector<SourceS> m_vecAlignmentSources;
+    std::vector<SourceS> m_vecLayerSources;
 
     IO::XmlStreamWriterC* m_pWriter = nullptr;
     bool m_bMyWriter = true;

@@ -15,6 +15,7 @@ CarlsonParser::~CarlsonParser() = default;
 void CarlsonParser::SetCenterlineFile(const char* pszPath)
 {
     m_pCenterline = std::make_unique<CenterlineFileC>(pszPath);
+    m_strCenterlinePath = pszPath;
 }
 
 void CarlsonParser::SetProfileFile(const char* pszPath)
@@ -25,6 +26,7 @@ void CarlsonParser::SetProfileFile(const char* pszPath)
 void CarlsonParser::SetSectionFile(const char* pszPath)
 {
     m_pSections = std::make_unique<SectionFileC>(pszPath);
+    m_strSectionPath = pszPath;
 }
 
 void CarlsonParser::SetData(CNV::AlignmentVector* pAlgs, CNV::LayerVector* pLayers)
@@ -65,6 +67,7 @@ void CarlsonParser::Parse(CNV::JobPropertiesC* pJobProp, CNV::ProgressI* pProgre
 void CarlsonParser::ReadFiles(CNV::JobPropertiesC& oJobProp, CNV::ProgressI* pProgress)
 {
     CNV::AlignmentRef spAlignment(new CNV::AlignmentElmC());
+    spAlignment->SetSource(m_strCenterlinePath, 1);
     m_pCenterline->SetAlignment(spAlignment);
     m_pCenterline->Read(oJobProp, pProgress);
     // A centreline that gave no element is no usable design.
@@ -107,6 +110,7 @@ void CarlsonParser::AddCrossSectionLayer(const CNV::AlignmentRef& spAlignment, C
         spAlignment->CreateProfileFromCrossSections(*spFirst, &oLogOnly);
     }
     CNV::LayerElmC oLayer(spFirst->GetName());
+    oLayer.SetSource(m_strSectionPath, 0);
     oLayer.SetCrossSectionLayer(true);
     oLayer.AlignmentCollection.push_back(spAlignment);
     oLayer.SetCenterline(spAlignment);

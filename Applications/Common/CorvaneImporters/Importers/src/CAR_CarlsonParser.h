@@ -2,6 +2,7 @@
 #include "CNV_Elements.h"
 #include "CNV_Parser.h"
 #include <memory>
+#include <string>
 
 namespace CAR
 {
@@ -38,5 +39,8 @@ private:
     std::unique_ptr<CenterlineFileC> m_pCenterline;
     std::unique_ptr<ProfileFileC> m_pProfile;
     std::unique_ptr<SectionFileC> m_pSections;
+    // Where the alignment and its cross-section layer come from, for the converter's messages.
+    std::string m_strCenterlinePath;
+    std::string m_strSectionPath;
 };
 } // namespace CAR

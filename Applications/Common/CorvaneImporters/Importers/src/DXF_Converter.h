@@ -29,6 +29,10 @@ public:
     void SetScaleY(double dScale) { m_dScaleY = dScale; }
     void SetScaleZ(double dScale) { m_dScaleZ = dScale; }
     DataC* GetData() { return m_pData.get(); }
+    // The file read and the line where the entity being completed starts, for a processor
+    // that keeps where its objects came from.
+    const std::string& GetSource() const { return m_strSource; }
+    unsigned int GetEntityLine() const { return m_nEntityLine; }
 
     // One pair, in file order; the value without its line end.
     void ProcessGroup(const int& nCode, const char* pszValue);

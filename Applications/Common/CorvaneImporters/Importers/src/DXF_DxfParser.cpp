@@ -159,6 +159,7 @@ void DxfParserC::OnPolyline(const PolylineC& oPolyline)
     const StringC strName = StringC::Format(L"%s%d", m_strStem.GetWStr(), GetCount() + 1);
     UTL::Log::Instance().Message(96, strName.GetWStr());
     CNV::AlignmentRef spAlignment(new CNV::AlignmentElmC(strName));
+    spAlignment->SetSource(m_pReader->GetSource(), m_pReader->GetEntityLine());
     if (!GMP::IsEmptyValue(oPolyline.GetSegment(0)->GetFromPoint().GetZ()))
     {
         BuildProfile(*spAlignment, oPolyline);
@@ -204,6 +205,7 @@ void DxfParserC::OnLayer(const char* pszName)
     if (UTL_VERIFY(m_pLayers != nullptr))
     {
         m_pLayers->push_back(CNV::LayerElmC(strName));
+        m_pLayers->back().SetSource(m_pReader->GetSource(), m_pReader->GetEntityLine());
     }
 }
 

@@ -184,6 +184,7 @@ bool MxGenioParserC::ReadString(const char* pszHeader, CNV::JobPropertiesC& oJob
         Fail(12, "the label " + strLabel + " is used by an earlier string");
     }
     CNV::AlignmentRef spAlignment(new CNV::AlignmentElmC());
+    spAlignment->SetSource(m_File.GetPath(), nHeaderLine);
     if (!m_oReader.ReadString(m_File, *spAlignment))
     {
         // A string of one distinct point: nothing to build, the rest of the file reads on.

@@ -475,7 +475,9 @@ CNV::AlignmentRef HorizontalDocObject::CreateAlignment() const
     {
         throw BadContentC("the horizontal alignment has no Name");
     }
-    return CNV::AlignmentRef(new CNV::AlignmentElmC(m_sName));
+    CNV::AlignmentRef spAlignment(new CNV::AlignmentElmC(m_sName));
+    spAlignment->SetSource(GetController() != nullptr ? GetController()->GetPath() : "", GetLine());
+    return spAlignment;
 }
 
 GMP::Point3DC HorizontalDocObject::PointOf(const StringC& strName, const GmElementDocObject& oElement) const
@@ -747,6 +749,7 @@ void VerticalDocObject::Convert(WayformParserC& oParser)
         Warn("the vertical alignment comes before any horizontal alignment named " + Quoted(m_sRefHorizontalName) +
              "; it becomes an alignment of its own");
         spTarget = CNV::AlignmentRef(new CNV::AlignmentElmC(m_sName));
+        spTarget->SetSource(GetController() != nullptr ? GetController()->GetPath() : "", GetLine());
     }
     else if (spTarget->GetVerticalAlignment().GetSegmentCount() > 0)
     {

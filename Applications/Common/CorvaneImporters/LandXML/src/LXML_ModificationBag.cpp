@@ -10,6 +10,7 @@
 #include "XML/XmlErrorC.h"
 #include <algorithm>
 #include <climits>
+#include <limits>
 
 namespace LXML
 {
@@ -149,6 +150,16 @@ int ModificationBagC::CountModifications(const int& nType, const wchar_t* pszEle
         return oItem.m_eType == nType && oItem.m_rDocObj &&
                HAL::CompareW(oItem.m_rDocObj->GetElementName(), pszElement) == 0;
     }));
+}
+
+int64_t ModificationBagC::GetFirstPosition() const
+{
+    int64_t llFirst = std::numeric_limits<int64_t>::max();
+    for (const ItemC& oItem : m_vecItems)
+    {
+        llFirst = std::min(llFirst, oItem.m_llPosition);
+    }
+    return llFirst;
 }
 
 bool ModificationBagC::Apply(const char* pszPath, CNV::ProgressI* pProgress)

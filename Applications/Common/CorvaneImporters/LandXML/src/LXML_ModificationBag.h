@@ -54,6 +54,9 @@ public:
     void RenameElements(const wchar_t* pszElement, const StringC& strOld, const StringC& strNew);
     void RemoveElements(const wchar_t* pszElement, const std::vector<StringC>& vecNames);
     int CountModifications(const int& nType, const wchar_t* pszElement) const;
+    // The byte offset in the read file of the first modification: everything before it is
+    // written as it was read, element for element (INT64_MAX without modifications).
+    int64_t GetFirstPosition() const;
     // Writes the edited copy; false (and no output left) when the file cannot be read or
     // the copy cannot be written.
     bool Apply(const char* pszPath, CNV::ProgressI* pProgress);

@@ -1,4 +1,5 @@
 #include "LXML_XmlParser.h"
+#include "CNV_ImportCheck.h"
 #include "CNV_Error.h"
 #include "CNV_File.h"
 #include "CNV_JobProperties.h"
@@ -12,6 +13,8 @@
 #include "UTL_Log.h"
 #include "XML/XmlErrorC.h"
 #include <climits>
+#include <fstream>
+#include <string_view>
 
 namespace LXML
 {
@@ -404,7 +407,74 @@ void XmlConverterC::Convert(CNV::ParserC* pParser, CNV::ProgressI* pProgress)
     {
         Abort();
     }
+    else
+    {
+        CheckImport(pXmlParser->GetPath(), pBag->GetFirstPosition());
+    }
     SetConvertedCount(pXmlParser->GetCount() - pBag->CountModifications(ModificationBagC::MT_Remove, L"Alignment"));
+}
+
+void XmlConverterC::CheckImport(const std::string& strSource, int64_t llUnchanged)
+{
+    try
+    {
+        CNV::ImportCheckC::Check(m_strPath, [&](int nLine, const std::string& strElement) {
+            return SourceLine(strSource, llUnchanged, nLine, strElement);
+        });
+    }
+    catch (const CNV::ErrorC&)
+    {
+        Abort();
+        throw;
+    }
+}
+
+namespace
+{
+// How many start tags of the element (by its name without a prefix) the line holds.
+int CountStartTags(const std::string& strLine, const std::string& strElement)
+{
+    int nCount = 0;
+    for (size_t nOpen = strLine.find('<'); nOpen != std::string::npos; nOpen = strLine.find('<', nOpen + 1))
+    {
+        const size_t nEnd = strLine.find_first_of(" \t\r/>", nOpen + 1);
+        std::string_view oName = std::string_view(strLine).substr(nOpen + 1, nEnd == std::string::npos ? std::string::npos : nEnd - nOpen - 1);
+        const size_t nColon = oName.find(':');
+        oName = nColon == std::string_view::npos ? oName : oName.substr(nColon + 1);
+        nCount += oName == strElement ? 1 : 0;
+    }
+    return nCount;
+}
+} // namespace
+
+std::string XmlConverterC::SourceLine(const std::string& strSource, int64_t llUnchanged, int nLine,
+                                      const std::string& strElement) const
+{
+    // Up to the first change the file written holds the read file's elements in their order,
+    // though not on the same lines: the element at fault is the n-th of its name in both.
+    if (nLine <= 0 || strElement.empty())
+    {
+        return strSource;
+    }
+    std::ifstream oWritten(m_strPath, std::ios::binary);
+    std::string strLine;
+    int nBefore = 0;
+    for (int n = 1; n < nLine && std::getline(oWritten, strLine); ++n)
+    {
+        nBefore += CountStartTags(strLine, strElement);
+    }
+    std::ifstream oRead(strSource, std::ios::binary);
+    int64_t llOffset = 0;
+    for (int n = 1; std::getline(oRead, strLine); ++n)
+    {
+        nBefore -= CountStartTags(strLine, strElement);
+        if (nBefore < 0)
+        {
+            return llOffset < llUnchanged ? strSource + ":" + std::to_string(n) : strSource;
+        }
+        llOffset += static_cast<int64_t>(strLine.size()) + 1;
+    }
+    return strSource;
 }
 
 void XmlConverterC::Abort()

@@ -3,6 +3,7 @@
 #include "CNV_Elements.h"
 #include "CNV_Parser.h"
 #include "XML/ControllerC.h"
+#include <cstdint>
 #include <map>
 #include <memory>
 
@@ -98,6 +99,13 @@ public:
     void Abort() override;
 
 private:
+    // The written file read as the job import reads it; a fault removes it and is thrown
+    // naming the read file, and its line where the fault lies before the first change (at
+    // byte llUnchanged of the read file).
+    void CheckImport(const std::string& strSource, int64_t llUnchanged);
+    std::string SourceLine(const std::string& strSource, int64_t llUnchanged, int nLine,
+                           const std::string& strElement) const;
+
     std::string m_strPath;
 };
 } // namespace LXML

@@ -1,0 +1,28 @@
+#include "CNV_ImportCheck.h"
+#include "CNV_Error.h"
+#include "LandXmlToJbX/LandXmlErrorC.h"
+#include "LandXmlToJbX/LandXmlReaderC.h"
+
+namespace CNV
+{
+namespace
+{
+// The strictest tolerances any import uses (a rail job's): a design read with them is read
+// with every other too.
+constexpr double IMPORT_TOLERANCE = 0.001;
+} // namespace
+
+void ImportCheckC::Check(const std::string& strPath, const WhereT& fnWhere)
+{
+    LandXmlToJbX::LandXmlReaderC oReader;
+    oReader.SetTolerances(IMPORT_TOLERANCE, IMPORT_TOLERANCE);
+    try
+    {
+        oReader.ReadFile(strPath);
+    }
+    catch (const LandXmlToJbX::LandXmlErrorC& oError)
+    {
+        throw ErrorC(8, StringC::FromUtf8(fnWhere(oError.GetLine(), oError.GetElement()) + ": " + oError.GetProblem()));
+    }
+}
+} // namespace CNV

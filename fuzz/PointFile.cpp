@@ -1,0 +1,61 @@
+// Point files: any file imports whole into a new job or is refused and leaves none.
+#include "ABL/PointImportCommand.h"
+#include "ODM/DbConnectionC.h"
+#include "ODM/DbStorageC.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace
+{
+// The process's folder, removed when it ends (kept alive past every other static).
+const std::filesystem::path& Folder()
+{
+    static const std::filesystem::path* s_poFolder = [] {
+        auto* poFolder = new std::filesystem::path(std::filesystem::temp_directory_path() /
+                                                   ("fuzz-point-file-" + std::to_string(::getpid())));
+        std::filesystem::create_directories(*poFolder);
+        std::atexit([] {
+            std::error_code oError;
+            std::filesystem::remove_all(Folder(), oError);
+        });
+        return poFolder;
+    }();
+    return *s_poFolder;
+}
+
+bool JobExists(const std::string& strData)
+{
+    ODM::DbStorageC::SetDataRoot(strData);
+    ODM::DbConnectionC oConnection;
+    oConnection.Open(ODM::DEV_LocalMemory);
+    return oConnection.JobExists(StringC(L"Fuzz"));
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
+{
+    const std::string strFile = (Folder() / "points.txt").string();
+    const std::string strData = (Folder() / "data").string();
+    std::filesystem::remove_all(strData);
+    std::filesystem::create_directories(strData);
+    std::ofstream(strFile, std::ios::binary).write(reinterpret_cast<const char*>(pData), static_cast<std::streamsize>(nSize));
+    std::vector<std::string> vecArgs = {"fieldhost", "--import-points", strFile, "--job", "Fuzz", "--data", strData};
+    std::vector<char*> vecArgv;
+    for (std::string& str : vecArgs)
+    {
+        vecArgv.push_back(str.data());
+    }
+    const int nResult = ABL::RunPointImportCommand(static_cast<int>(vecArgv.size()), vecArgv.data());
+    if ((nResult == 0) != JobExists(strData))
+    {
+        __builtin_trap(); // an import that succeeds makes its job, one that fails leaves none
+    }
+    return 0;
+}
