@@ -140,6 +140,8 @@ private:
     void RenameHeader(const StringC& strName);
     // The file of a renamed job takes the job's new name.
     void RenameFile();
+    // Another file of the job's folder has that job name, in any letter case.
+    bool IsNameTaken(const StringC& strName) const;
     void RequireOpen() const;
     void RequireWritable() const;
     void RequireObject(const DbObjectC& oRef, short nKind) const;
@@ -183,6 +185,8 @@ private:
     bool m_bWriteProtected = false;
     // Opened by a job list for its header alone: read-only, nothing changed in the file.
     bool m_bHeaderOnly = false;
+    // Holds the job's writer lock (see DbWriterLockC).
+    bool m_bWriterLock = false;
     bool m_bApplicationColumns = true;
     std::vector<const DbTransactionC*> m_vecJoined;
     // A rename waiting for its transaction: the name, and the number of joined
