@@ -124,6 +124,7 @@ bool FieldHostC::Prepare()
     ODM::DbConnectionC::KeepHeadersIn((fs::path(m_oOptions.strDataFolder) / JOB_HEADERS_FILE).string());
     m_oLog.open(fs::path(m_oOptions.strDataFolder) / LOG_FILE, std::ios::out | std::ios::trunc);
     UTL::SetReportSink([this](const std::string& strLine) { Report(strLine); });
+    ReportMissingFolders();
     if (!TextDatabaseC::Instance().LoadFolder(m_oOptions.strTextFolder))
     {
         Report("fieldhost: error: cannot read the texts in " + m_oOptions.strTextFolder);
@@ -145,6 +146,21 @@ bool FieldHostC::Prepare()
         ABL::AppSystemInfoC::Instance()->SetJobErrorState(lKind, 1);
     }
     return m_oOptions.strMeasJob.empty() || OpenMeasJob();
+}
+
+void FieldHostC::ReportMissingFolders()
+{
+    // A data folder that cannot be written (a read-only medium) is used for what it has.
+    std::string strMissing;
+    for (const std::string& strName : ABL::AppSystemInfoC::Instance()->GetMissingFolders())
+    {
+        strMissing += (strMissing.empty() ? "" : ", ") + strName;
+    }
+    if (!strMissing.empty())
+    {
+        Report("fieldhost: the data folder " + m_oOptions.strDataFolder + " lacks " + strMissing +
+               ", which cannot be made there: a device without its folder is not offered");
+    }
 }
 
 bool FieldHostC::OpenMeasJob()
