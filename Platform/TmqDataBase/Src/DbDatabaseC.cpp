@@ -177,7 +177,10 @@ void DbDatabaseC::OpenJob(const JobInfoC& oInfo, short nMode)
     {
         throw DbErrorC(DBE_JobNotFound, "no job \"" + oInfo.GetName().ToUtf8() + "\" on this device");
     }
-    OpenFile(strPath, oInfo, nMode, false);
+    // A name found in another letter case is the job's own name.
+    JobInfoC oFound = oInfo;
+    oFound.SetName(StringC::FromUtf8(std::filesystem::path(strPath).stem().string()));
+    OpenFile(strPath, oFound, nMode, false);
 }
 
 void DbDatabaseC::OpenHeader(const std::string& strPath, const JobInfoC& oInfo)

@@ -71,6 +71,11 @@ TEST_F(JobStoreTest, NewJobsNeedANameWithoutTrailingBlanksThatIsFreeInAnyLetterC
     // Names that differ only in letter case are one name, as on a FAT medium.
     EXPECT_EQ(ODM::DBE_JobExists, ErrorCode([&] { m_oConnection.CreateJob(ODM::JobInfoC(L"TEST", ODM::DEV_LocalMemory)); }));
     EXPECT_TRUE(m_oConnection.JobExists(L"tEsT"));
+    {
+        ODM::DbDatabaseC oDb(&m_oConnection);
+        oDb.OpenJob(StringC(L"tEsT"), ODM::DbDatabaseC::OM_Read);
+        EXPECT_EQ(StringC(L"Test"), oDb.GetJobInfo().GetName());
+    }
     m_oConnection.CreateJob(ODM::JobInfoC(L"Road", ODM::DEV_LocalMemory));
     EXPECT_EQ(ODM::DBE_JobExists, ErrorCode([&] { m_oConnection.RenameJob(L"Road", L"test"); }));
     EXPECT_EQ(ODM::DBE_JobExists, ErrorCode([&] { m_poDb->RenameJob(L"ROAD"); }));
