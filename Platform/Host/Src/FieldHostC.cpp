@@ -179,6 +179,11 @@ bool FieldHostC::OpenMeasJob()
         m_poMeasConnection->Open(m_oOptions.ulMeasDevice);
         m_poMeasJob = std::make_unique<ODM::DbDatabaseC>(m_poMeasConnection.get());
         m_poMeasJob->OpenJob(strName);
+        if (m_poMeasJob->IsOpenElsewhere())
+        {
+            Report("fieldhost: the job \"" + m_oOptions.strMeasJob +
+                   "\" is open on another device: it is open here for reading only, and nothing can be stored");
+        }
     }
     catch (const ODM::DbErrorC& oError)
     {

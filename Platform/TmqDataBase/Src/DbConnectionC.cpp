@@ -196,7 +196,7 @@ void DbConnectionC::RequireNotWrittenElsewhere(const StringC& strName, const std
     // The other program would go on writing into a file that is gone or renamed.
     if (DbWriterLockC::IsHeldElsewhere(strPath))
     {
-        throw DbErrorC(DBE_JobBusy, "the job \"" + strName.ToUtf8() + "\" is open on another device");
+        throw DbWriterLockC::OpenElsewhere(strName);
     }
 }
 

@@ -218,7 +218,7 @@ void DbDatabaseC::UpgradeApplicationColumns()
 {
     DbStatementC oColumns(m_poSql, "SELECT count(*) FROM pragma_table_info('applications') WHERE name = 'flags'");
     m_bApplicationColumns = oColumns.Step() && oColumns.Int(0) == 1;
-    if (m_bApplicationColumns || m_bWriteProtected || m_bHeaderOnly)
+    if (m_bApplicationColumns || m_bWriteProtected || m_bHeaderOnly || m_bOpenElsewhere)
     {
         return;
     }
@@ -237,15 +237,17 @@ void DbDatabaseC::OpenFile(const std::string& strPath, const JobInfoC& oInfo, sh
     {
         DbHeaderCacheC::Instance().Drop(strPath);
     }
-    // A job in the making is locked by its maker already.
-    const bool bWriterLock = m_nMode != OM_Read && !bCreate;
+    // A job in the making is locked by its maker already. A job another program writes
+    // into is only read here.
+    m_bOpenElsewhere = false;
     try
     {
-        if (bWriterLock)
+        m_bWriterLock = m_nMode != OM_Read && !bCreate && DbWriterLockC::Take(strPath);
+        if (m_nMode != OM_Read && !bCreate && !m_bWriterLock)
         {
-            DbWriterLockC::Take(strPath, oInfo.GetName());
+            m_nMode = OM_Read;
+            m_bOpenElsewhere = true;
         }
-        m_bWriterLock = bWriterLock;
         sqlite3_busy_timeout(m_poSql, BUSY_TIMEOUT_MS);
         if (!m_bWriteProtected && !m_bHeaderOnly)
         {
@@ -360,6 +362,10 @@ void DbDatabaseC::RequireWritable() const
     {
         throw DbErrorC(DBE_ReadOnly, "the job \"" + m_oJobInfo.GetName().ToUtf8() +
                                          "\" is on a medium that cannot be written");
+    }
+    if (m_bOpenElsewhere)
+    {
+        throw DbWriterLockC::OpenElsewhere(m_oJobInfo.GetName());
     }
     if (m_nMode == OM_Read)
     {

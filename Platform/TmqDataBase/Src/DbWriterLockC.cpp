@@ -59,7 +59,7 @@ int Lock(const std::string& strPath)
 }
 } // namespace
 
-void DbWriterLockC::Take(const std::string& strPath, const StringC& strName)
+bool DbWriterLockC::Take(const std::string& strPath)
 {
     HolderS& oHolder = Holders()[strPath];
     if (oHolder.nCount == 0)
@@ -72,12 +72,18 @@ void DbWriterLockC::Take(const std::string& strPath, const StringC& strName)
             Holders().erase(strPath);
             if (nError == EWOULDBLOCK)
             {
-                throw DbErrorC(DBE_JobBusy, "the job \"" + strName.ToUtf8() + "\" is open on another device");
+                return false;
             }
             throw DbErrorC(DBE_Io, "cannot lock the job file " + strPath + ": " + std::strerror(nError));
         }
     }
     ++oHolder.nCount;
+    return true;
+}
+
+DbErrorC DbWriterLockC::OpenElsewhere(const StringC& strName)
+{
+    return DbErrorC(DBE_JobBusy, "the job \"" + strName.ToUtf8() + "\" is open on another device");
 }
 
 void DbWriterLockC::Release(const std::string& strPath)

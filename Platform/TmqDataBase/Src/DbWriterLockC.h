@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include "ODM/DbErrorC.h"
 
 class StringC;
 
@@ -11,9 +12,11 @@ namespace ODM
 class DbWriterLockC
 {
 public:
-    // Takes the lock for this process, or counts one more holder. Throws DBE_JobBusy
-    // ("the job ... is open on another device") when another program holds it.
-    static void Take(const std::string& strPath, const StringC& strName);
+    // Takes the lock for this process, or counts one more holder; false when another
+    // program holds it. Throws DBE_Io when the file cannot be locked at all.
+    static bool Take(const std::string& strPath);
+    // The error of a write into a job another program holds.
+    static DbErrorC OpenElsewhere(const StringC& strName);
     // The last holder of this process lets it go.
     static void Release(const std::string& strPath);
     // True while another program has the job open for writing.

@@ -86,7 +86,7 @@ TEST_F(HostSurfaceJobTest, AMeasuringJobThatIsNotThereStartsNothing)
     EXPECT_FALSE(fs::exists(m_oFolder / "data" / "LocalMemory" / "Bad.tdb"));
 }
 
-TEST_F(HostSurfaceJobTest, AMeasuringJobAnotherHostHasOpenForWritingIsRefusedWithTheReason)
+TEST_F(HostSurfaceJobTest, AMeasuringJobAnotherHostHasOpenForWritingIsOnlyReadWithTheReason)
 {
     ASSERT_EQ(0, System(HOST + " --import-points " + (m_oFolder / "pile.txt").string() + " --job Pile --data " + Data()));
     // The first host reads its keys from a pipe and keeps the job open until it gets them.
@@ -104,7 +104,8 @@ TEST_F(HostSurfaceJobTest, AMeasuringJobAnotherHostHasOpenForWritingIsRefusedWit
                                (m_oFolder / "keys.txt").string());
     std::fputs("ESC\n", poFirst);
     pclose(poFirst);
-    EXPECT_NE(0, nSecond);
-    EXPECT_NE(std::string::npos, Errors().find("the job \"Pile\" is open on another device")) << Errors();
+    EXPECT_EQ(0, nSecond) << "the second host reads the job";
+    EXPECT_NE(std::string::npos, Errors().find("the job \"Pile\" is open on another device: it is open here for reading only"))
+        << Errors();
 }
 } // namespace

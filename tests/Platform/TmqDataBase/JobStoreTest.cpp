@@ -253,7 +253,7 @@ TEST_F(JobStoreTest, ARenameNeverReplacesAJobThatAnotherWriterPublishes)
 }
 
 // A second host on the same medium: while one program has a job open for writing,
-// another one only reads it, and neither renames nor deletes it.
+// another one only reads it, writes nothing into it, and neither renames nor deletes it.
 TEST_F(JobStoreTest, AJobOpenForWritingInOneProgramIsOnlyReadByAnother)
 {
     StorePoint(L"P1");
@@ -272,18 +272,20 @@ TEST_F(JobStoreTest, AJobOpenForWritingInOneProgramIsOnlyReadByAnother)
     }
     char c = 0;
     ASSERT_EQ(1, read(aReady[0], &c, 1));
+    m_poDb->OpenJob(StringC(L"Test"));
+    EXPECT_TRUE(m_poDb->IsOpenElsewhere());
+    EXPECT_TRUE(m_poDb->IsReadOnly());
+    EXPECT_EQ(1u, m_poDb->GetPointCount());
     try
     {
-        m_poDb->OpenJob(StringC(L"Test"));
-        ADD_FAILURE() << "opened for writing";
+        StorePoint(L"Lost");
+        ADD_FAILURE() << "stored";
     }
     catch (const ODM::DbErrorC& e)
     {
         EXPECT_EQ(ODM::DBE_JobBusy, e.GetCode());
         EXPECT_STREQ("the job \"Test\" is open on another device", e.GetText());
     }
-    m_poDb->OpenJob(StringC(L"Test"), ODM::DbDatabaseC::OM_Read);
-    EXPECT_EQ(1u, m_poDb->GetPointCount());
     m_poDb->Close();
     EXPECT_EQ(ODM::DBE_JobBusy, ErrorCode([&] { m_oConnection.RenameJob(L"Test", L"Other"); }));
     EXPECT_EQ(ODM::DBE_JobBusy, ErrorCode([&] { m_oConnection.DeleteJob(L"Test"); }));
@@ -293,6 +295,7 @@ TEST_F(JobStoreTest, AJobOpenForWritingInOneProgramIsOnlyReadByAnother)
     EXPECT_TRUE(WIFEXITED(nStatus) && WEXITSTATUS(nStatus) == 0) << nStatus;
     // Once the first has ended, the second writes.
     m_poDb->OpenJob(StringC(L"Test"));
+    EXPECT_FALSE(m_poDb->IsOpenElsewhere());
     StorePoint(L"P2");
     EXPECT_EQ(2u, m_poDb->GetPointCount());
 }
