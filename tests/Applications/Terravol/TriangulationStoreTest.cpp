@@ -117,6 +117,9 @@ TEST_F(TriangulationStoreTest, AFailedDtmStoreLeavesNoJob)
     ODM::DbFaultC::FailAt("ListJobs");
     EXPECT_FALSE(m_oEngine.StoreToDtm(L"Pile"));
     EXPECT_EQ(nJobs, m_oDtmDevice.ListJobs().size());
+    // Nor a surface whose name no job may have.
+    EXPECT_FALSE(m_oEngine.StoreToDtm(L".newjob-t"));
+    EXPECT_EQ(nJobs, m_oDtmDevice.ListJobs().size());
 }
 
 TEST_F(TriangulationStoreTest, ADtmStoreKilledAnywhereLeavesNoJobToBeListed)
