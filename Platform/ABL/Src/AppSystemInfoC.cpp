@@ -218,17 +218,18 @@ bool AppSystemInfoC::SetDataFolder(const std::string& strFolder)
 
 std::vector<std::string> AppSystemInfoC::GetMissingFolders() const
 {
-    std::vector<std::string> vecMissing;
     std::vector<std::string> vecNames;
     for (const unsigned long ulDevice : s_aulDevices)
     {
         vecNames.emplace_back(GetDeviceFolderName(ulDevice));
     }
     vecNames.emplace_back(SETTINGS_FOLDER);
+    std::vector<std::string> vecMissing;
     for (const std::string& strName : vecNames)
     {
         std::error_code oError;
-        if (!m_strDataFolder.empty() && !std::filesystem::is_directory(std::filesystem::path(m_strDataFolder) / strName, oError))
+        const std::filesystem::path oFolder = std::filesystem::path(m_strDataFolder) / strName;
+        if (!m_strDataFolder.empty() && !std::filesystem::is_directory(oFolder, oError))
         {
             vecMissing.push_back(strName);
         }
