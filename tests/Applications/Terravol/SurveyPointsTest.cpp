@@ -149,6 +149,17 @@ TEST_F(SurveyPointsTest, APointJoinsTheSurfaceInItsOwnStoreOrIsNotStoredAtAll)
     MeasureAt(10.0, 0.0, 101.0);
     EXPECT_EQ(nPoints + 1, m_poDb->FindPoints(ODM::DbPointFilterS()).size());
     EXPECT_EQ(1, Surface().GetNoSurfacePoints());
+    // A boundary point whose counts fail, once it is in the chain (the chain's ends are
+    // stamped first), keeps no place there either.
+    Press(GUI::KeyC::Function(4));
+    ODM::DbFaultC::FailAt("SetApplicationModified", 3);
+    MeasureAt(0.0, 20.0, 99.0);
+    EXPECT_EQ(0, Surface().GetNoBoundaryPoints());
+    EXPECT_TRUE(Surface().GetBoundary().ChainBegin() == Surface().GetBoundary().ChainEnd());
+    MeasureAt(0.0, 20.0, 99.0);
+    EXPECT_EQ(1, Surface().GetNoBoundaryPoints());
+    ASSERT_FALSE(Surface().GetBoundary().ChainBegin() == Surface().GetBoundary().ChainEnd());
+    EXPECT_EQ(nPoints + 2, m_poDb->FindPoints(ODM::DbPointFilterS()).size());
     ODM::DbFaultC::Clear();
 }
 
