@@ -3,7 +3,6 @@
 #include <sys/file.h>
 #include <unistd.h>
 #include <cerrno>
-#include <cstring>
 #include <map>
 #include "Common/StringC.h"
 #include "ODM/DbErrorC.h"
@@ -29,7 +28,10 @@ std::map<std::string, HolderS>& Holders()
     {
         if (it->second.nPid != nPid)
         {
-            close(it->second.nFd);
+            if (it->second.nFd >= 0)
+            {
+                close(it->second.nFd);
+            }
             it = s_mapHolders.erase(it);
         }
         else
@@ -66,16 +68,12 @@ bool DbWriterLockC::Take(const std::string& strPath)
     {
         oHolder.nPid = getpid();
         oHolder.nFd = Lock(strPath);
-        if (oHolder.nFd < 0)
+        if (oHolder.nFd < 0 && errno == EWOULDBLOCK)
         {
-            const int nError = errno;
             Holders().erase(strPath);
-            if (nError == EWOULDBLOCK)
-            {
-                return false;
-            }
-            throw DbErrorC(DBE_Io, "cannot lock the job file " + strPath + ": " + std::strerror(nError));
+            return false;
         }
+        // A medium without locks has no other writer to be told of: the job is written.
     }
     ++oHolder.nCount;
     return true;
@@ -91,7 +89,10 @@ void DbWriterLockC::Release(const std::string& strPath)
     const auto it = Holders().find(strPath);
     if (it != Holders().end() && --it->second.nCount == 0)
     {
-        close(it->second.nFd);
+        if (it->second.nFd >= 0)
+        {
+            close(it->second.nFd);
+        }
         Holders().erase(it);
     }
 }

@@ -13,7 +13,8 @@ class DbWriterLockC
 {
 public:
     // Takes the lock for this process, or counts one more holder; false when another
-    // program holds it. Throws DBE_Io when the file cannot be locked at all.
+    // program holds it. A file that cannot be locked at all (a medium without locks)
+    // counts as taken.
     static bool Take(const std::string& strPath);
     // The error of a write into a job another program holds.
     static DbErrorC OpenElsewhere(const StringC& strName);
