@@ -194,19 +194,17 @@ bool AppSystemInfoC::SetDataFolder(const std::string& strFolder)
 {
     namespace fs = std::filesystem;
     std::error_code oError;
-    for (const unsigned long ulDevice : s_aulDevices)
-    {
-        fs::create_directories(fs::path(strFolder) / GetDeviceFolderName(ulDevice), oError);
-        if (oError)
-        {
-            return false;
-        }
-    }
-    fs::create_directories(fs::path(strFolder) / SETTINGS_FOLDER, oError);
-    if (oError)
+    fs::create_directories(strFolder, oError);
+    if (!fs::is_directory(strFolder, oError))
     {
         return false;
     }
+    // What cannot be made is left out: the devices offered are those whose folder is there.
+    for (const unsigned long ulDevice : s_aulDevices)
+    {
+        fs::create_directories(fs::path(strFolder) / GetDeviceFolderName(ulDevice), oError);
+    }
+    fs::create_directories(fs::path(strFolder) / SETTINGS_FOLDER, oError);
     m_strDataFolder = strFolder;
     ODM::DbStorageC::SetDataRoot(strFolder);
     std::vector<std::string> vecDeviceFolders;
@@ -216,6 +214,27 @@ bool AppSystemInfoC::SetDataFolder(const std::string& strFolder)
     }
     IO::SetDeviceFolders(vecDeviceFolders);
     return true;
+}
+
+std::vector<std::string> AppSystemInfoC::GetMissingFolders() const
+{
+    std::vector<std::string> vecNames;
+    for (const unsigned long ulDevice : s_aulDevices)
+    {
+        vecNames.emplace_back(GetDeviceFolderName(ulDevice));
+    }
+    vecNames.emplace_back(SETTINGS_FOLDER);
+    std::vector<std::string> vecMissing;
+    for (const std::string& strName : vecNames)
+    {
+        std::error_code oError;
+        const std::filesystem::path oFolder = std::filesystem::path(m_strDataFolder) / strName;
+        if (!m_strDataFolder.empty() && !std::filesystem::is_directory(oFolder, oError))
+        {
+            vecMissing.push_back(strName);
+        }
+    }
+    return vecMissing;
 }
 
 unsigned long AppSystemInfoC::GetAvailableDeviceMask() const

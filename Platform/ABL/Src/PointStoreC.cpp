@@ -56,7 +56,7 @@ void PointStoreC::SetAveragingMode(short nMode)
     }
 }
 
-bool PointStoreC::StorePoint()
+bool PointStoreC::StorePoint(const RecordsWriterT& fnWriteRecords)
 {
     ODM::DbDatabaseC* poJob = AppSystemInfoC::Instance()->GetJobDatabase(AppSystemInfoC::JM_MeasJob);
     if (m_poSurveyModel == nullptr || m_poPosition == nullptr || poJob == nullptr || !m_bActive)
@@ -90,6 +90,12 @@ bool PointStoreC::StorePoint()
         const ODM::DbObjectC oStored = poJob->StorePoint(oPoint);
         ODM::DbGenericResultC oRecord = poJob->CreateRecord(oStored, MEAS_TABLE, "", m_dTimeStamp);
         WriteRecord(oRecord, m_poSurveyModel->GetCurrentRecord(), m_nRecordKind, oStation, m_oJobRecord);
+        if (fnWriteRecords && !fnWriteRecords(oStored))
+        {
+            // The writer has reported its failure; the point goes with its records.
+            oTransaction.Abort();
+            return false;
+        }
         oTransaction.Commit();
         m_oStoredPoint = oStored;
         m_strStoredPointId = oPoint.m_strId;

@@ -213,7 +213,7 @@ bool SurveyControllerC::Store()
     m_poSurveyModel->SetPointCode(strCode);
     ABL::PointStoreC* poStore = GetPointStore();
     poStore->SetTimeStamp(ODM::DbStorageC::Now());
-    if (!poStore->StorePoint())
+    if (!poStore->StorePoint(m_poSurveyModel->GetRecordsWriter()))
     {
         return false;
     }

@@ -62,10 +62,11 @@ uint32_t GetU32(const uint8_t* p)
 }
 
 // The whole file; false on any error, and for anything but a regular file (a folder in
-// its place reads as an error only once reading starts).
+// its place reads as an error only once reading starts). Opened without blocking: a pipe
+// or a device in its place must not hold the host.
 bool ReadWholeFile(const std::string& strPath, std::vector<uint8_t>& vBytes)
 {
-    const int fd = ::open(strPath.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(strPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
     {
         return false;
@@ -96,9 +97,15 @@ bool ReadWholeFile(const std::string& strPath, std::vector<uint8_t>& vBytes)
 
 bool WriteFileDurably(const std::string& strPath, const std::vector<uint8_t>& vBytes)
 {
-    const int fd = ::open(strPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int fd = ::open(strPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0644);
     if (fd < 0)
     {
+        return false;
+    }
+    struct stat oStat{};
+    if (::fstat(fd, &oStat) != 0 || !S_ISREG(oStat.st_mode))
+    {
+        ::close(fd);
         return false;
     }
     size_t nDone = 0;

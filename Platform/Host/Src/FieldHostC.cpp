@@ -168,6 +168,7 @@ bool FieldHostC::Prepare()
     ODM::DbConnectionC::KeepHeadersIn((fs::path(m_oOptions.strDataFolder) / JOB_HEADERS_FILE).string());
     OpenLog();
     m_ulMapPictures = HighestPictureNumber(m_oOptions.strDataFolder);
+    ReportMissingFolders();
     if (!TextDatabaseC::Instance().LoadFolder(m_oOptions.strTextFolder))
     {
         Report("fieldhost: error: cannot read the texts in " + m_oOptions.strTextFolder);
@@ -189,6 +190,21 @@ bool FieldHostC::Prepare()
         ABL::AppSystemInfoC::Instance()->SetJobErrorState(lKind, 1);
     }
     return m_oOptions.strMeasJob.empty() || OpenMeasJob();
+}
+
+void FieldHostC::ReportMissingFolders()
+{
+    // A data folder that cannot be written (a read-only medium) is used for what it has.
+    std::string strMissing;
+    for (const std::string& strName : ABL::AppSystemInfoC::Instance()->GetMissingFolders())
+    {
+        strMissing += (strMissing.empty() ? "" : ", ") + strName;
+    }
+    if (!strMissing.empty())
+    {
+        Report("fieldhost: the data folder " + m_oOptions.strDataFolder + " lacks " + strMissing +
+               ", which cannot be made there: a device without its folder is not offered");
+    }
 }
 
 bool FieldHostC::OpenMeasJob()
@@ -215,6 +231,11 @@ bool FieldHostC::OpenMeasJob()
         m_poMeasConnection->Open(m_oOptions.ulMeasDevice);
         m_poMeasJob = std::make_unique<ODM::DbDatabaseC>(m_poMeasConnection.get());
         m_poMeasJob->OpenJob(strName);
+        if (m_poMeasJob->IsOpenElsewhere())
+        {
+            Report("fieldhost: the job \"" + m_oOptions.strMeasJob +
+                   "\" is open on another device: it is open here for reading only, and nothing can be stored");
+        }
     }
     catch (const ODM::DbErrorC& oError)
     {

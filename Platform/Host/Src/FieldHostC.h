@@ -63,6 +63,8 @@ private:
     // Opens the measuring job of the options and makes it current; false, with the error
     // reported, when it is not there.
     bool OpenMeasJob();
+    // Says which device and settings folders the data folder lacks.
+    void ReportMissingFolders();
     bool LoadLibraries();
     void UnloadLibraries();
     using StartT = int (*)(int, int);

@@ -1,8 +1,11 @@
 #include "ODM/DbConnectionC.h"
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include "DbDeviceLockC.h"
 #include "DbHeaderCacheC.h"
+#include "DbWriterLockC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
 #include "ODM/DbFaultC.h"
@@ -77,17 +80,28 @@ std::string DbConnectionC::FindJobFile(const StringC& strName) const
     {
         return std::string();
     }
-    // The name is only looked up among the folder's own files, never resolved as a path.
+    // The name is only looked up among the folder's own files, never resolved as a path;
+    // a file whose name differs only in letter case is the same job, the exact one first.
     const std::string strFileName = DbStorageC::GetJobFileName(strName);
+    std::string strFound;
     std::error_code oError;
     for (const auto& oEntry : std::filesystem::directory_iterator(m_strFolder, oError))
     {
-        if (oEntry.path().filename().string() == strFileName && !oEntry.is_symlink() && oEntry.is_regular_file())
+        const std::filesystem::path& oPath = oEntry.path();
+        if (oEntry.is_symlink() || !oEntry.is_regular_file() || oPath.extension() != s_pszJobSuffix)
         {
-            return oEntry.path().string();
+            continue;
+        }
+        if (oPath.filename().string() == strFileName)
+        {
+            return oPath.string();
+        }
+        if (strFound.empty() && DbStorageC::IsSameJobName(StringC::FromUtf8(oPath.stem().string()), strName))
+        {
+            strFound = oPath.string();
         }
     }
-    return std::string();
+    return strFound;
 }
 
 bool DbConnectionC::JobExists(const StringC& strName) const
@@ -183,10 +197,23 @@ JobInfoC DbConnectionC::CreateJob(const JobInfoC& oInfo)
     return oMade;
 }
 
+void DbConnectionC::RequireNotWrittenElsewhere(const StringC& strName, const std::string& strPath)
+{
+    // The other program would go on writing into a file that is gone or renamed.
+    if (DbWriterLockC::IsHeldElsewhere(strPath))
+    {
+        throw DbWriterLockC::OpenElsewhere(strName);
+    }
+}
+
 void DbConnectionC::DeleteJob(const StringC& strName)
 {
     DbFaultC::Check("DeleteJob");
     DbStorageC::CheckJobName(strName);
+    RequireOpen();
+    // Under the device lock no job of that name is published between the look-up and
+    // the removal.
+    DbDeviceLockC oLock(m_strFolder);
     const std::string strPath = FindJobFile(strName);
     if (strPath.empty())
     {
@@ -196,6 +223,7 @@ void DbConnectionC::DeleteJob(const StringC& strName)
     {
         throw DbErrorC(DBE_InvalidArgument, "the job \"" + strName.ToUtf8() + "\" is open");
     }
+    RequireNotWrittenElsewhere(strName, strPath);
     DbHeaderCacheC::Instance().Drop(strPath);
     RemoveJobFiles(strPath);
 }
@@ -204,34 +232,46 @@ void DbConnectionC::RenameJob(const StringC& strName, const StringC& strNewName)
 {
     DbFaultC::Check("RenameJob");
     DbStorageC::CheckJobName(strName);
+    DbStorageC::CheckNewJobName(strNewName);
+    RequireOpen();
     const std::string strNewFile = DbStorageC::GetJobFileName(strNewName);
-    const std::string strPath = FindJobFile(strName);
-    if (strPath.empty())
     {
-        throw DbErrorC(DBE_JobNotFound, "no job \"" + strName.ToUtf8() + "\" on this device");
-    }
-    if (!FindJobFile(strNewName).empty())
-    {
-        throw DbErrorC(DBE_JobExists, "a job named \"" + strNewName.ToUtf8() + "\" already exists");
-    }
-    if (DbDatabaseC::IsJobFileOpen(strPath))
-    {
-        throw DbErrorC(DBE_InvalidArgument, "the job \"" + strName.ToUtf8() + "\" is open");
-    }
-    {
-        // Opening and closing folds a log left by a crash into the job file, so that
-        // the file renamed holds everything committed.
-        DbDatabaseC oDatabase(this);
-        oDatabase.OpenJob(strName, DbDatabaseC::OM_Read);
-    }
-    const std::string strNewPath = (std::filesystem::path(m_strFolder) / strNewFile).string();
-    std::error_code oError;
-    DbHeaderCacheC::Instance().Drop(strPath);
-    DbHeaderCacheC::Instance().Drop(strNewPath);
-    std::filesystem::rename(strPath, strNewPath, oError);
-    if (oError)
-    {
-        throw DbErrorC(DBE_Io, "cannot rename " + strPath + ": " + oError.message());
+        // Under the device lock the new name stays free from the check to the move.
+        DbDeviceLockC oLock(m_strFolder);
+        const std::string strPath = FindJobFile(strName);
+        if (strPath.empty())
+        {
+            throw DbErrorC(DBE_JobNotFound, "no job \"" + strName.ToUtf8() + "\" on this device");
+        }
+        const std::string strTaken = FindJobFile(strNewName);
+        if (!strTaken.empty() && strTaken != strPath)
+        {
+            throw DbErrorC(DBE_JobExists, "a job named \"" + strNewName.ToUtf8() + "\" already exists");
+        }
+        if (DbDatabaseC::IsJobFileOpen(strPath))
+        {
+            throw DbErrorC(DBE_InvalidArgument, "the job \"" + strName.ToUtf8() + "\" is open");
+        }
+        RequireNotWrittenElsewhere(strName, strPath);
+        {
+            // Opening and closing folds a log left by a crash into the job file, so that
+            // the file renamed holds everything committed.
+            DbDatabaseC oDatabase(this);
+            oDatabase.OpenJob(strName, DbDatabaseC::OM_Read);
+        }
+        const std::string strNewPath = (std::filesystem::path(m_strFolder) / strNewFile).string();
+        DbHeaderCacheC::Instance().Drop(strPath);
+        DbHeaderCacheC::Instance().Drop(strNewPath);
+        DbFaultC::Check("MoveJob");
+        const int nError = DbDeviceLockC::MoveNoReplace(strPath, strNewPath);
+        if (nError == EEXIST)
+        {
+            throw DbErrorC(DBE_JobExists, "a job named \"" + strNewName.ToUtf8() + "\" already exists");
+        }
+        if (nError != 0)
+        {
+            throw DbErrorC(DBE_Io, "cannot rename " + strPath + ": " + std::strerror(nError));
+        }
     }
     // The file name is the job's name; the header follows it.
     DbDatabaseC oDatabase(this);

@@ -3,13 +3,17 @@
 #include <unistd.h>
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <map>
+#include "DbDeviceLockC.h"
 #include "DbHeaderCacheC.h"
 #include "DbOperationC.h"
 #include "DbShapeCodec.h"
 #include "DbStatementC.h"
+#include "DbWriterLockC.h"
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbErrorC.h"
 #include "ODM/DbFaultC.h"
@@ -61,6 +65,8 @@ CREATE TRIGGER records_gone AFTER DELETE ON records BEGIN
 )SQL";
 
 const int s_nFormat = 1;
+// How long a statement waits for a job another connection holds busy before it fails.
+const int BUSY_TIMEOUT_MS = 2000;
 const char* const s_pszAttachmentTable = "JobAttachment";
 
 // The job files open in this process, so that no open job is deleted or renamed.
@@ -171,7 +177,10 @@ void DbDatabaseC::OpenJob(const JobInfoC& oInfo, short nMode)
     {
         throw DbErrorC(DBE_JobNotFound, "no job \"" + oInfo.GetName().ToUtf8() + "\" on this device");
     }
-    OpenFile(strPath, oInfo, nMode, false);
+    // A name found in another letter case is the job's own name.
+    JobInfoC oFound = oInfo;
+    oFound.SetName(StringC::FromUtf8(std::filesystem::path(strPath).stem().string()));
+    OpenFile(strPath, oFound, nMode, false);
 }
 
 void DbDatabaseC::OpenHeader(const std::string& strPath, const JobInfoC& oInfo)
@@ -209,7 +218,7 @@ void DbDatabaseC::UpgradeApplicationColumns()
 {
     DbStatementC oColumns(m_poSql, "SELECT count(*) FROM pragma_table_info('applications') WHERE name = 'flags'");
     m_bApplicationColumns = oColumns.Step() && oColumns.Int(0) == 1;
-    if (m_bApplicationColumns || m_bWriteProtected || m_bHeaderOnly)
+    if (m_bApplicationColumns || m_bWriteProtected || m_bHeaderOnly || m_bOpenElsewhere)
     {
         return;
     }
@@ -228,9 +237,18 @@ void DbDatabaseC::OpenFile(const std::string& strPath, const JobInfoC& oInfo, sh
     {
         DbHeaderCacheC::Instance().Drop(strPath);
     }
+    // A job in the making is locked by its maker already. A job another program writes
+    // into is only read here.
+    m_bOpenElsewhere = false;
     try
     {
-        sqlite3_busy_timeout(m_poSql, 2000);
+        m_bWriterLock = m_nMode != OM_Read && !bCreate && DbWriterLockC::Take(strPath);
+        if (m_nMode != OM_Read && !bCreate && !m_bWriterLock)
+        {
+            m_nMode = OM_Read;
+            m_bOpenElsewhere = true;
+        }
+        sqlite3_busy_timeout(m_poSql, BUSY_TIMEOUT_MS);
         if (!m_bWriteProtected && !m_bHeaderOnly)
         {
             // Durability: every commit is in the write-ahead log on disk before it returns.
@@ -272,6 +290,11 @@ void DbDatabaseC::OpenFile(const std::string& strPath, const JobInfoC& oInfo, sh
         FinalizeStatements();
         sqlite3_close(m_poSql);
         m_poSql = nullptr;
+        if (m_bWriterLock)
+        {
+            DbWriterLockC::Release(strPath);
+            m_bWriterLock = false;
+        }
         throw;
     }
     ++OpenFiles()[strPath];
@@ -297,6 +320,11 @@ void DbDatabaseC::Close()
     {
         // Closing folds the log into the file, which may keep its time on a card.
         DbHeaderCacheC::Instance().Drop(m_oJobInfo.GetPath());
+    }
+    if (m_bWriterLock)
+    {
+        DbWriterLockC::Release(m_oJobInfo.GetPath());
+        m_bWriterLock = false;
     }
     auto& mapOpen = OpenFiles();
     const auto it = mapOpen.find(m_oJobInfo.GetPath());
@@ -334,6 +362,10 @@ void DbDatabaseC::RequireWritable() const
     {
         throw DbErrorC(DBE_ReadOnly, "the job \"" + m_oJobInfo.GetName().ToUtf8() +
                                          "\" is on a medium that cannot be written");
+    }
+    if (m_bOpenElsewhere)
+    {
+        throw DbWriterLockC::OpenElsewhere(m_oJobInfo.GetName());
     }
     if (m_nMode == OM_Read)
     {
@@ -1246,17 +1278,14 @@ void DbDatabaseC::RenameHeader(const StringC& strName)
 void DbDatabaseC::RenameJob(const StringC& strName)
 {
     DbOperationC oOperation(*this, "RenameJob");
-    DbStorageC::CheckJobName(strName);
+    DbStorageC::CheckNewJobName(strName);
     const StringC strCurrent = m_bRenamePending ? m_strPendingName : m_oJobInfo.GetName();
     if (strName == strCurrent)
     {
         oOperation.Done();
         return;
     }
-    const std::filesystem::path oPath(m_oJobInfo.GetPath());
-    const std::filesystem::path oNewPath = oPath.parent_path() / DbStorageC::GetJobFileName(strName);
-    std::error_code oError;
-    if (std::filesystem::exists(oNewPath, oError) && !std::filesystem::equivalent(oNewPath, oPath, oError))
+    if (IsNameTaken(strName))
     {
         throw DbErrorC(DBE_JobExists, "a job named \"" + strName.ToUtf8() + "\" already exists");
     }
@@ -1278,6 +1307,22 @@ void DbDatabaseC::RenameJob(const StringC& strName)
     }
 }
 
+bool DbDatabaseC::IsNameTaken(const StringC& strName) const
+{
+    const std::filesystem::path oPath(m_oJobInfo.GetPath());
+    std::error_code oError;
+    for (const auto& oEntry : std::filesystem::directory_iterator(oPath.parent_path(), oError))
+    {
+        const std::filesystem::path& oOther = oEntry.path();
+        if (oOther.extension() == ".tdb" && oOther.filename() != oPath.filename()
+            && DbStorageC::IsSameJobName(StringC::FromUtf8(oOther.stem().string()), strName))
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
 void DbDatabaseC::RenameFile()
 {
     m_bRenamePending = false;
@@ -1290,13 +1335,25 @@ void DbDatabaseC::RenameFile()
     Close();
     DbHeaderCacheC::Instance().Drop(strOldPath);
     DbHeaderCacheC::Instance().Drop(strNewPath);
-    std::error_code oError;
-    std::filesystem::rename(strOldPath, strNewPath, oError);
-    if (oError)
+    int nError = EEXIST;
+    {
+        // Under the device lock no other job takes the name between the check and the move,
+        // and the move never replaces one.
+        DbDeviceLockC oLock(std::filesystem::path(strOldPath).parent_path().string());
+        if (!IsNameTaken(m_strPendingName))
+        {
+            nError = DbDeviceLockC::MoveNoReplace(strOldPath, strNewPath);
+        }
+    }
+    if (nError != 0)
     {
         OpenFile(strOldPath, oInfo, nMode, false);
         RenameHeader(oInfo.GetName());
-        throw DbErrorC(DBE_Io, "cannot rename " + strOldPath + ": " + oError.message());
+        if (nError == EEXIST)
+        {
+            throw DbErrorC(DBE_JobExists, "a job named \"" + m_strPendingName.ToUtf8() + "\" already exists");
+        }
+        throw DbErrorC(DBE_Io, "cannot rename " + strOldPath + ": " + std::strerror(nError));
     }
     oInfo.SetName(m_strPendingName);
     OpenFile(strNewPath, oInfo, nMode, false);

@@ -16,6 +16,7 @@ struct FaultS
     long lCode = DBE_Injected;
     std::string strText;
     bool bKill = false;
+    std::function<void()> fnAction;
 };
 
 FaultS& GetFault()
@@ -41,6 +42,7 @@ void DbFaultC::FailAt(const char* pszOperation, unsigned nOccurrence, long lCode
     oFault.lCode = lCode;
     oFault.strText = pszText ? pszText : "";
     oFault.bKill = false;
+    oFault.fnAction = nullptr;
 }
 
 void DbFaultC::KillAt(const char* pszOperation, unsigned nOccurrence)
@@ -49,9 +51,16 @@ void DbFaultC::KillAt(const char* pszOperation, unsigned nOccurrence)
     GetFault().bKill = true;
 }
 
+void DbFaultC::RunAt(const char* pszOperation, std::function<void()> fnAction, unsigned nOccurrence)
+{
+    FailAt(pszOperation, nOccurrence);
+    GetFault().fnAction = std::move(fnAction);
+}
+
 void DbFaultC::Clear()
 {
     GetFault().bArmed = false;
+    GetFault().fnAction = nullptr;
     PassCounts().clear();
 }
 
@@ -76,6 +85,13 @@ void DbFaultC::Check(const char* pszOperation)
         return;
     }
     oFault.bArmed = false;
+    if (oFault.fnAction)
+    {
+        const std::function<void()> fnAction = std::move(oFault.fnAction);
+        oFault.fnAction = nullptr;
+        fnAction();
+        return;
+    }
     if (oFault.bKill)
     {
         std::raise(SIGKILL);

@@ -1,4 +1,5 @@
 #include "ODM/DbNewJobC.h"
+#include <algorithm>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <filesystem>
 #include <random>
 #include <vector>
+#include "DbDeviceLockC.h"
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
@@ -21,65 +23,46 @@ const char* const DbNewJobC::TEMPORARY_PREFIX = ".newjob-";
 
 namespace
 {
-const char* const s_apszLogSuffixes[] = {"-wal", "-shm", "-journal"};
+const std::string s_astrLogSuffixes[] = {"-wal", "-shm", "-journal"};
+// The random part of a temporary's name: hexadecimal digits.
+constexpr size_t RANDOM_DIGITS = 16;
 
 [[noreturn]] void ThrowIo(const std::string& strWhat)
 {
     throw DbErrorC(DBE_Io, strWhat + ": " + std::strerror(errno));
 }
 
-// Creators of one device take turns for the steps that must not interleave: making a
-// temporary, sweeping dead ones, and moving a job into place.
-class DeviceLockC
-{
-public:
-    explicit DeviceLockC(const std::string& strFolder)
-    {
-        const std::string strPath = strFolder + "/.lock";
-        m_nFd = open(strPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
-        if (m_nFd < 0)
-        {
-            ThrowIo("the device folder " + strFolder + " cannot be written");
-        }
-        while (flock(m_nFd, LOCK_EX) != 0)
-        {
-            if (errno != EINTR)
-            {
-                close(m_nFd);
-                ThrowIo("cannot lock the device folder " + strFolder);
-            }
-        }
-    }
-    ~DeviceLockC() { close(m_nFd); }
-    DeviceLockC(const DeviceLockC&) = delete;
-    DeviceLockC& operator=(const DeviceLockC&) = delete;
-
-private:
-    int m_nFd = -1;
-};
-
 bool StartsWith(const std::string& str, const char* pszPrefix)
 {
     return str.compare(0, std::strlen(pszPrefix), pszPrefix) == 0;
 }
 
-bool EndsWith(const std::string& str, const char* pszSuffix)
-{
-    const size_t nSize = std::strlen(pszSuffix);
-    return str.size() >= nSize && str.compare(str.size() - nSize, nSize, pszSuffix) == 0;
-}
-
 // The engine's files beside a job file; a missing one is no error.
 void RemoveLogs(const std::string& strPath)
 {
-    for (const char* pszSuffix : s_apszLogSuffixes)
+    for (const std::string& strSuffix : s_astrLogSuffixes)
     {
         std::error_code oError;
-        std::filesystem::remove(strPath + pszSuffix, oError);
+        std::filesystem::remove(strPath + strSuffix, oError);
     }
 }
 
-// A temporary whose builder has died is no longer locked by it.
+// The name of a temporary as CreateUniqueFile makes it, or of an engine's file beside one.
+bool IsTemporaryName(const std::string& strName)
+{
+    const size_t nPrefix = std::strlen(DbNewJobC::TEMPORARY_PREFIX);
+    if (!StartsWith(strName, DbNewJobC::TEMPORARY_PREFIX) || strName.size() < nPrefix + RANDOM_DIGITS
+        || strName.find_first_not_of("0123456789abcdef", nPrefix) < nPrefix + RANDOM_DIGITS)
+    {
+        return false;
+    }
+    const std::string strRest = strName.substr(nPrefix + RANDOM_DIGITS);
+    return strRest.empty() || std::find(std::begin(s_astrLogSuffixes), std::end(s_astrLogSuffixes), strRest)
+                                  != std::end(s_astrLogSuffixes);
+}
+
+// A temporary whose builder has died is no longer locked by it. Only what a build makes
+// is looked at: a job's file never has a temporary's name.
 void RemoveDeadTemporaries(const std::string& strFolder)
 {
     std::vector<std::string> vecNames;
@@ -87,7 +70,7 @@ void RemoveDeadTemporaries(const std::string& strFolder)
     for (const auto& oEntry : std::filesystem::directory_iterator(strFolder, oError))
     {
         const std::string strName = oEntry.path().filename().string();
-        if (StartsWith(strName, DbNewJobC::TEMPORARY_PREFIX))
+        if (IsTemporaryName(strName))
         {
             vecNames.push_back(strName);
         }
@@ -95,7 +78,7 @@ void RemoveDeadTemporaries(const std::string& strFolder)
     for (const std::string& strName : vecNames)
     {
         const std::string strPath = strFolder + "/" + strName;
-        const bool bLog = EndsWith(strName, "-wal") || EndsWith(strName, "-shm") || EndsWith(strName, "-journal");
+        const bool bLog = strName.size() > std::strlen(DbNewJobC::TEMPORARY_PREFIX) + RANDOM_DIGITS;
         if (bLog)
         {
             const std::string strMain = strPath.substr(0, strPath.rfind('-'));
@@ -118,26 +101,6 @@ void RemoveDeadTemporaries(const std::string& strFolder)
         }
         close(nFd);
     }
-}
-
-// Fails with EEXIST when the target name is taken, whatever it is.
-int MoveNoReplace(const std::string& strFrom, const std::string& strTo)
-{
-    if (renameat2(AT_FDCWD, strFrom.c_str(), AT_FDCWD, strTo.c_str(), RENAME_NOREPLACE) == 0)
-    {
-        return 0;
-    }
-    if (errno != EINVAL && errno != ENOSYS)
-    {
-        return errno;
-    }
-    // File systems without an exclusive rename still refuse a link onto a taken name.
-    if (link(strFrom.c_str(), strTo.c_str()) != 0)
-    {
-        return errno;
-    }
-    unlink(strFrom.c_str());
-    return 0;
 }
 
 void SyncFolder(const std::string& strFolder)
@@ -178,14 +141,14 @@ DbErrorC JobExists(const StringC& strName)
 DbNewJobC::DbNewJobC(DbConnectionC& oConnection, const JobInfoC& oInfo) : m_oConnection(oConnection), m_oInfo(oInfo)
 {
     DbFaultC::Check("CreateJob");
-    DbStorageC::CheckJobName(oInfo.GetName());
+    DbStorageC::CheckNewJobName(oInfo.GetName());
     if (!oConnection.FindJobFile(oInfo.GetName()).empty())
     {
         throw JobExists(oInfo.GetName());
     }
     const std::string& strFolder = oConnection.GetPath();
     {
-        DeviceLockC oLock(strFolder);
+        DbDeviceLockC oLock(strFolder);
         RemoveDeadTemporaries(strFolder);
         std::string strPath;
         m_nLock = CreateUniqueFile(strFolder + "/" + TEMPORARY_PREFIX, strPath);
@@ -262,8 +225,9 @@ JobInfoC DbNewJobC::Publish()
     const std::string& strFolder = m_oConnection.GetPath();
     const std::string strPath = strFolder + "/" + DbStorageC::GetJobFileName(m_oInfo.GetName());
     {
-        DeviceLockC oLock(strFolder);
-        if (std::filesystem::exists(std::filesystem::symlink_status(strPath)))
+        DbDeviceLockC oLock(strFolder);
+        if (std::filesystem::exists(std::filesystem::symlink_status(strPath))
+            || !m_oConnection.FindJobFile(m_oInfo.GetName()).empty())
         {
             Abandon();
             throw JobExists(m_oInfo.GetName());
@@ -271,7 +235,7 @@ JobInfoC DbNewJobC::Publish()
         // Logs without their job are left by a deletion cut short; no writer can own them
         // while the name is free, and the engine would read them into the new job.
         RemoveLogs(strPath);
-        const int nError = MoveNoReplace(m_strTemporary, strPath);
+        const int nError = DbDeviceLockC::MoveNoReplace(m_strTemporary, strPath);
         if (nError == EEXIST)
         {
             Abandon();

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include "Common/StringC.h"
 #include "ODM/DbErrorC.h"
+#include "ODM/DbNewJobC.h"
 
 namespace ODM
 {
@@ -108,6 +109,29 @@ void DbStorageC::CheckJobName(const StringC& strName)
                                             + "\" is no valid job name (1 to 32 characters, no path separators, "
                                               "no \"..\", no control characters, valid UTF-8)");
     }
+}
+
+bool DbStorageC::IsValidNewJobName(const StringC& strName)
+{
+    const std::wstring& str = strName.Std();
+    const std::wstring strPrefix = StringC::FromUtf8(DbNewJobC::TEMPORARY_PREFIX).Std();
+    return IsValidJobName(strName) && str.back() != L' '
+           && !IsSameJobName(StringC(str.substr(0, strPrefix.size())), StringC(strPrefix));
+}
+
+void DbStorageC::CheckNewJobName(const StringC& strName)
+{
+    CheckJobName(strName);
+    if (!IsValidNewJobName(strName))
+    {
+        throw DbErrorC(DBE_InvalidName, "\"" + strName.ToUtf8() + "\" is no valid job name (no blank at its end, "
+                                            "not beginning with \"" + DbNewJobC::TEMPORARY_PREFIX + "\")");
+    }
+}
+
+bool DbStorageC::IsSameJobName(const StringC& strName, const StringC& strOther)
+{
+    return strName.CompareNoCase(strOther) == 0;
 }
 
 std::string DbStorageC::GetJobFileName(const StringC& strName)

@@ -5,6 +5,7 @@
 #include "LandXmlChecker.h"
 #include "Designs.h"
 #include "TestSupport.h"
+#include "UTL/Report.h"
 #include <cmath>
 
 namespace
@@ -50,6 +51,27 @@ TEST_F(LandXmlReaderTest, ADesignBecomesAlignmentsWithTheirPlanAndLayers)
     EXPECT_EQ(m_vecLayers[0].GetActiveNames(), StringC(L"CL,EP,OLD"));
     EXPECT_EQ(m_vecLayers[0].GetCenterline(), m_vecAlignments[0]);
     EXPECT_TRUE(m_vecLayers[0].IsSorted());
+}
+
+TEST_F(LandXmlReaderTest, NextStepsThroughTheAlignmentsAndTheLayersOnceAfterEachReset)
+{
+    Parse(Design());
+    UTL::ClearAssertionReports();
+    for (int nRound = 0; nRound < 2; ++nRound)
+    {
+        SCOPED_TRACE(nRound);
+        std::vector<const CNV::ElementC*> vecWalked;
+        for (int n = 0; n < 10 && m_pParser->Next(); ++n)
+        {
+            vecWalked.push_back(m_pParser->GetCurrentElement());
+        }
+        const std::vector<const CNV::ElementC*> vecModel = {m_vecAlignments[0].Get(), m_vecAlignments[1].Get(),
+                                                             m_vecAlignments[2].Get(), &m_vecLayers[0]};
+        EXPECT_EQ(vecModel, vecWalked);
+        EXPECT_EQ(nullptr, m_pParser->GetCurrentElement());
+        m_pParser->Reset();
+    }
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
 }
 
 TEST_F(LandXmlReaderTest, LengthsAreScaledByTheFileUnit)

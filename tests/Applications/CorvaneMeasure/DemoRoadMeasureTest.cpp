@@ -4,10 +4,16 @@
 #include "DemoRoadMeasFixture.h"
 
 #include "GUI/InfoMessage.h"
+#include "ODM/DbFaultC.h"
+#include "UTL/Report.h"
 
 #include <cmath>
 #include <fstream>
 #include <numbers>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <unistd.h>
 
 using namespace MeasTest;
 using TPI::MeasDataC;
@@ -46,6 +52,77 @@ TEST_F(DemoRoadMeasureTest, AWalkingPrismIsFollowedAtThePacedRateAndItsPointStor
     EXPECT_NEAR(100.2, oPoint.m_dHeight, 1e-4);
     EXPECT_GE(m_poMeasJob->ListRecords(m_poController->GetPointStore()->GetStoredPoint()).size(), 2u);
     m_poController->OnF1Pressed();
+}
+
+// The points stored after the first ones that lack their raw record or their stake-out results.
+std::string PointsWithoutResults(ODM::DbDatabaseC& oJob, unsigned long ulFirst)
+{
+    std::string strMissing;
+    const std::vector<ODM::DbObjectC> vecPoints = oJob.FindPoints(ODM::DbPointFilterS());
+    for (size_t n = ulFirst; n < vecPoints.size(); ++n)
+    {
+        for (const char* pszTable : {"TpsMeasurement", "CVStringlinePoints", "CV2ndLinPoints"})
+        {
+            if (oJob.FindRecord(vecPoints[n], pszTable).IsNull())
+            {
+                strMissing += std::to_string(vecPoints[n].GetId()) + " lacks " + pszTable + "; ";
+            }
+        }
+    }
+    return strMissing;
+}
+
+TEST_F(DemoRoadMeasureTest, AStoreKilledAnywhereLeavesNoPointOrThePointWithAllItsResults)
+{
+    m_poController->OnF2Pressed();
+    Wait(1000);
+    const unsigned long ulFirst = m_poMeasJob->GetPointCount();
+    // The first store also makes the task's records; the second is the one to cut off.
+    m_poController->OnF3Pressed();
+    ODM::DbFaultC::Clear();
+    m_poController->OnF3Pressed();
+    const unsigned long ulPoints = m_poMeasJob->GetPointCount();
+    ASSERT_EQ(ulFirst + 2, ulPoints);
+    ASSERT_EQ("", PointsWithoutResults(*m_poMeasJob, ulFirst));
+    const unsigned nFields = ODM::DbFaultC::GetPassCount("SetField");
+    const unsigned nRecords = ODM::DbFaultC::GetPassCount("CreateRecord");
+    const unsigned nCommits = ODM::DbFaultC::GetPassCount("Commit");
+    ASSERT_GT(nFields, 20u);
+    ASSERT_GE(nRecords, 3u);
+    const struct
+    {
+        const char* pszOperation;
+        unsigned nOccurrence;
+    } aKills[] = {{"StorePoint", 1},         {"CreateRecord", 2}, {"CreateRecord", nRecords}, {"SetField", 1},
+                  {"SetField", nFields / 2}, {"SetField", nFields}, {"Commit", nCommits}};
+    for (const auto& oKill : aKills)
+    {
+        SCOPED_TRACE(std::string(oKill.pszOperation) + " " + std::to_string(oKill.nOccurrence));
+        const ODM::JobInfoC oInfo = m_poMeasJob->GetJobInfo();
+        m_poMeasJob->Close();
+        const pid_t nChild = fork();
+        if (nChild == 0)
+        {
+            m_poMeasJob->OpenJob(oInfo);
+            ODM::DbFaultC::KillAt(oKill.pszOperation, oKill.nOccurrence);
+            m_poController->OnF3Pressed();
+            _exit(0);
+        }
+        int nStatus = 0;
+        waitpid(nChild, &nStatus, 0);
+        EXPECT_TRUE(WIFSIGNALED(nStatus) && WTERMSIG(nStatus) == SIGKILL) << nStatus;
+        m_poMeasJob->OpenJob(oInfo);
+        EXPECT_EQ(ulPoints, m_poMeasJob->GetPointCount());
+        EXPECT_EQ("", PointsWithoutResults(*m_poMeasJob, ulFirst));
+    }
+    ODM::DbFaultC::FailAt("SetField", nFields);
+    m_poController->OnF3Pressed();
+    EXPECT_EQ(ulPoints, m_poMeasJob->GetPointCount()) << "a failed result leaves no point";
+    UTL::ClearAssertionReports();
+    m_poController->OnF3Pressed();
+    EXPECT_EQ(ulPoints + 1, m_poMeasJob->GetPointCount());
+    EXPECT_EQ("", PointsWithoutResults(*m_poMeasJob, ulFirst));
+    ODM::DbFaultC::Clear();
 }
 
 TEST_F(DemoRoadMeasureTest, F5StepsTheChainageAndShiftF3TurnsTheTelescopeOntoItsPoint)

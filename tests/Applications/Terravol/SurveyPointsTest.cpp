@@ -10,6 +10,13 @@
 #include "TBL/SurveyControllerC.h"
 #include "TPI/OrlaCoreFacade.h"
 #include "TPI/SimulatedInstrumentC.h"
+#include "ODM/DbFaultC.h"
+#include "UTL/Report.h"
+
+#include <sys/wait.h>
+
+#include <csignal>
+#include <unistd.h>
 
 namespace
 {
@@ -102,6 +109,58 @@ TEST_F(SurveyPointsTest, WithoutASurfaceNothingIsAdded)
     ASSERT_TRUE(Model().m_oSurfaceManager.AddSurface(StringC(L"Cone"), 1, StringC(L"0.8.9")));
     EXPECT_EQ(0, Surface().GetNoTotalPoints());
     EXPECT_EQ("", Surface().GetSurfacePointCode().ToUtf8());
+}
+
+TEST_F(SurveyPointsTest, APointJoinsTheSurfaceInItsOwnStoreOrIsNotStoredAtAll)
+{
+    Survey();
+    Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Down));
+    Press(GUI::KeyC::Text(StringC(L"TOP")));
+    const size_t nPoints = m_poDb->FindPoints(ODM::DbPointFilterS()).size();
+    // Before the surface's record of the point, in its fields, in the surface's counts.
+    const struct
+    {
+        const char* pszOperation;
+        unsigned nOccurrence;
+    } aKills[] = {{"CreateRecord", 2}, {"SetField", 16}, {"SetApplicationModified", 1}};
+    for (const auto& oKill : aKills)
+    {
+        SCOPED_TRACE(std::string(oKill.pszOperation) + " " + std::to_string(oKill.nOccurrence));
+        m_poDb->Close();
+        const pid_t nChild = fork();
+        if (nChild == 0)
+        {
+            m_poDb->OpenJob(StringC(L"Pile"));
+            ODM::DbFaultC::KillAt(oKill.pszOperation, oKill.nOccurrence);
+            MeasureAt(10.0, 0.0, 101.0);
+            _exit(0);
+        }
+        int nStatus = 0;
+        waitpid(nChild, &nStatus, 0);
+        EXPECT_TRUE(WIFSIGNALED(nStatus) && WTERMSIG(nStatus) == SIGKILL) << nStatus;
+        m_poDb->OpenJob(StringC(L"Pile"));
+        EXPECT_EQ(nPoints, m_poDb->FindPoints(ODM::DbPointFilterS()).size());
+    }
+    ODM::DbFaultC::FailAt("CreateRecord", 2);
+    MeasureAt(10.0, 0.0, 101.0);
+    EXPECT_EQ(nPoints, m_poDb->FindPoints(ODM::DbPointFilterS()).size()) << "a failed surface record keeps no point";
+    EXPECT_EQ(0, Surface().GetNoSurfacePoints());
+    UTL::ClearAssertionReports();
+    MeasureAt(10.0, 0.0, 101.0);
+    EXPECT_EQ(nPoints + 1, m_poDb->FindPoints(ODM::DbPointFilterS()).size());
+    EXPECT_EQ(1, Surface().GetNoSurfacePoints());
+    // A boundary point whose counts fail, once it is in the chain (the chain's ends are
+    // stamped first), keeps no place there either.
+    Press(GUI::KeyC::Function(4));
+    ODM::DbFaultC::FailAt("SetApplicationModified", 3);
+    MeasureAt(0.0, 20.0, 99.0);
+    EXPECT_EQ(0, Surface().GetNoBoundaryPoints());
+    EXPECT_TRUE(Surface().GetBoundary().ChainBegin() == Surface().GetBoundary().ChainEnd());
+    MeasureAt(0.0, 20.0, 99.0);
+    EXPECT_EQ(1, Surface().GetNoBoundaryPoints());
+    ASSERT_FALSE(Surface().GetBoundary().ChainBegin() == Surface().GetBoundary().ChainEnd());
+    EXPECT_EQ(nPoints + 2, m_poDb->FindPoints(ODM::DbPointFilterS()).size());
+    ODM::DbFaultC::Clear();
 }
 
 TEST_F(SurveyPointsTest, BackLeavesTheSurvey)

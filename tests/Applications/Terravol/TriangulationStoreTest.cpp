@@ -1,4 +1,6 @@
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <csignal>
 #include <clocale>
 #include <filesystem>
@@ -115,6 +117,39 @@ TEST_F(TriangulationStoreTest, AFailedDtmStoreLeavesNoJob)
     ODM::DbFaultC::FailAt("ListJobs");
     EXPECT_FALSE(m_oEngine.StoreToDtm(L"Pile"));
     EXPECT_EQ(nJobs, m_oDtmDevice.ListJobs().size());
+    // Nor a surface whose name no job may have.
+    EXPECT_FALSE(m_oEngine.StoreToDtm(L".newjob-t"));
+    EXPECT_EQ(nJobs, m_oDtmDevice.ListJobs().size());
+}
+
+TEST_F(TriangulationStoreTest, ADtmStoreKilledAnywhereLeavesNoJobToBeListed)
+{
+    TriangulatePyramid();
+    const size_t nJobs = m_oDtmDevice.ListJobs().size();
+    // The job's header and properties, the model's feature and its triangles, the move.
+    const struct
+    {
+        const char* pszOperation;
+        unsigned nOccurrence;
+    } aKills[] = {{"SetJob", 1}, {"InsertFeature", 1}, {"CreateRecord", 3}, {"PublishJob", 1}, {"MoveJob", 1}};
+    for (const auto& oKill : aKills)
+    {
+        SCOPED_TRACE(std::string(oKill.pszOperation) + " " + std::to_string(oKill.nOccurrence));
+        const pid_t nChild = fork();
+        if (nChild == 0)
+        {
+            ODM::DbFaultC::KillAt(oKill.pszOperation, oKill.nOccurrence);
+            m_oEngine.StoreToDtm(L"Pile");
+            _exit(0);
+        }
+        int nStatus = 0;
+        waitpid(nChild, &nStatus, 0);
+        EXPECT_TRUE(WIFSIGNALED(nStatus) && WTERMSIG(nStatus) == SIGKILL) << nStatus;
+        ODM::DbConnectionC::RefreshJobs();
+        EXPECT_EQ(nJobs, m_oDtmDevice.ListJobs().size());
+    }
+    ASSERT_TRUE(m_oEngine.StoreToDtm(L"Pile"));
+    EXPECT_EQ(nJobs + 1, m_oDtmDevice.ListJobs().size()) << "the remains of the killed stores are no jobs";
 }
 
 TEST_F(TriangulationStoreTest, OverwritingAModelReplacesItOnlyWhenTheNewOneIsWritten)

@@ -9,6 +9,7 @@
 #include "GUI/ApplicationC.h"
 
 #include <gtest/gtest.h>
+#include "../TmqDataBase/WriteProtection.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -151,6 +152,31 @@ TEST(AppSystemInfoTest, DataFolderHoldsOneFolderPerDevice)
     { std::FILE* pFile = std::fopen(oFile.c_str(), "w"); std::fclose(pFile); }
     EXPECT_FALSE(poInfo->SetDataFolder(oFile.string()));
     EXPECT_EQ(oFolder.string(), poInfo->GetDataFolder());
+    EXPECT_TRUE(poInfo->GetMissingFolders().empty());
     fs::remove_all(oFolder);
+}
+
+TEST(AppSystemInfoTest, AReadOnlyDataFolderIsUsedForTheDeviceFoldersItHas)
+{
+    namespace fs = std::filesystem;
+    const fs::path oRoot = fs::temp_directory_path() / ("abl-readonly-" + std::to_string(getpid()));
+    const fs::path oFolder = oRoot / "data";
+    fs::create_directories(oFolder / "LocalMemory");
+    fs::create_directories(oFolder / "USB");
+    const std::string strReport = RunWithoutWriteAccess(oRoot.string(), oFolder.string(), [&] {
+        ABL::AppSystemInfoC* poInfo = ABL::AppSystemInfoC::Instance();
+        if (!poInfo->SetDataFolder(oFolder.string()))
+            return std::string("refused");
+        std::string strMissing;
+        for (const std::string& strName : poInfo->GetMissingFolders())
+            strMissing += strName + " ";
+        if (strMissing != "PCCard SDCard Settings ")
+            return "missing " + strMissing;
+        return poInfo->GetAvailableDeviceMask() == (ABL::AppSystemInfoC::eLocalMemory | ABL::AppSystemInfoC::eUSB)
+                   ? std::string()
+                   : "devices " + std::to_string(poInfo->GetAvailableDeviceMask());
+    });
+    EXPECT_EQ("", strReport);
+    fs::remove_all(oRoot);
 }
 } // namespace

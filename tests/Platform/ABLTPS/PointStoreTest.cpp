@@ -13,6 +13,9 @@
 #include "TPI/InstrumentSetupC.h"
 
 #include <cmath>
+#include <sys/wait.h>
+
+#include <csignal>
 
 namespace
 {
@@ -117,6 +120,59 @@ TEST_F(PointStoreTest, AFailingJobStoresNothingAndSaysSo)
     oOther.GetPointStore()->Activate(true);
     EXPECT_FALSE(oOther.GetPointStore()->StorePoint());
     EXPECT_EQ(ulBefore, m_oJob.GetPointCount());
+}
+
+// The records an application writes with its point: one record of five fields.
+bool WriteResults(const ODM::DbObjectC& oPoint)
+{
+    ODM::DbGenericResultC oRecord = oPoint.GetDatabase()->CreateRecord(oPoint, "Results");
+    for (const char* pszKey : {"A", "B", "C", "D", "E"})
+    {
+        oRecord.SetField(pszKey, ODM::DbVariantC(ODM::VT_Double, 1.0, ODM::UK_Length));
+    }
+    return true;
+}
+
+TEST_F(PointStoreTest, APointGoesWithTheRecordsItsApplicationWritesOrNotAtAll)
+{
+    Measure();
+    m_oSurveyModel.SetPointId(StringC(L"1"));
+    ABL::PointStoreC& oStore = *m_oMeasurement.GetPointStore();
+    // The station's point is there from the set-up.
+    const unsigned long ulBefore = m_oJob.GetPointCount();
+    EXPECT_FALSE(oStore.StorePoint([](const ODM::DbObjectC&) { return false; }));
+    ODM::DbFaultC::FailAt("CreateRecord", 2);
+    EXPECT_FALSE(oStore.StorePoint(WriteResults));
+    EXPECT_EQ(ulBefore, m_oJob.GetPointCount());
+
+    // A process killed anywhere in the store leaves no point, or one with all its records.
+    const struct
+    {
+        const char* pszOperation;
+        unsigned nOccurrence;
+    } aKills[] = {{"CreateRecord", 1}, {"CreateRecord", 2}, {"SetField", 13}, {"Commit", 1}};
+    for (const auto& oKill : aKills)
+    {
+        SCOPED_TRACE(std::string(oKill.pszOperation) + " " + std::to_string(oKill.nOccurrence));
+        m_oJob.Close();
+        const pid_t nChild = fork();
+        if (nChild == 0)
+        {
+            m_oJob.OpenJob(StringC(L"Meas"));
+            ODM::DbFaultC::KillAt(oKill.pszOperation, oKill.nOccurrence);
+            oStore.StorePoint(WriteResults);
+            _exit(0);
+        }
+        int nStatus = 0;
+        waitpid(nChild, &nStatus, 0);
+        EXPECT_TRUE(WIFSIGNALED(nStatus) && WTERMSIG(nStatus) == SIGKILL) << nStatus;
+        m_oJob.OpenJob(StringC(L"Meas"));
+        EXPECT_EQ(ulBefore, m_oJob.GetPointCount());
+    }
+    ASSERT_TRUE(oStore.StorePoint(WriteResults));
+    ASSERT_EQ(ulBefore + 1, m_oJob.GetPointCount());
+    EXPECT_FALSE(m_oJob.FindRecord(oStore.GetStoredPoint(), ABL::PointStoreC::MEAS_TABLE).IsNull());
+    EXPECT_EQ(5u, m_oJob.FindRecord(oStore.GetStoredPoint(), "Results").GetFieldKeys().size());
 }
 
 TEST_F(PointStoreTest, TheNextIdIsNeverOneTheJobHolds)

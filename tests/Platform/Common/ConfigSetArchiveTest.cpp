@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
@@ -109,6 +110,14 @@ TEST_F(ConfigSetArchiveTest, UnreadableArchiveDoesNotOpen)
     std::filesystem::remove(strPath);
     std::filesystem::create_symlink(strPath + ".nowhere", strPath);
     EXPECT_FALSE(ConfigSetArchiveC(10040, 9).IsOpen());
+    // A pipe without a writer is refused at once, for reading and for the temporary of a store.
+    std::filesystem::remove(strPath);
+    ASSERT_EQ(0, mkfifo(strPath.c_str(), 0644));
+    EXPECT_FALSE(ConfigSetArchiveC(10040, 9).IsOpen());
+    ASSERT_EQ(0, mkfifo((strPath + ".tmp").c_str(), 0644));
+    ConfigSetArchiveC oStore(10040, 9, ConfigSetArchiveC::MODE_Write);
+    oStore.WriteShort(1);
+    EXPECT_FALSE(oStore.Store());
 }
 
 TEST_F(ConfigSetArchiveTest, BoundedTextReadCutsLongText)

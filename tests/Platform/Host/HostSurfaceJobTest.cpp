@@ -3,6 +3,10 @@
 #include "HostJson.h"
 #include "HostRunFolder.h"
 
+#include <unistd.h>
+
+#include <cstdio>
+
 namespace fs = std::filesystem;
 using boost::property_tree::ptree;
 using HostRun::HOST;
@@ -135,5 +139,28 @@ TEST_F(HostSurfaceJobTest, AMeasuringJobThatIsNotThereStartsNothing)
     EXPECT_EQ(1, System(HOST + " --import-points " + (m_oFolder / "bad.txt").string() + " --job Bad --data " + Data()));
     EXPECT_NE(std::string::npos, Errors().find("bad.txt:2:"));
     EXPECT_FALSE(fs::exists(m_oFolder / "data" / "LocalMemory" / "Bad.tdb"));
+}
+
+TEST_F(HostSurfaceJobTest, AMeasuringJobAnotherHostHasOpenForWritingIsOnlyReadWithTheReason)
+{
+    ASSERT_EQ(0, System(HOST + " --import-points " + (m_oFolder / "pile.txt").string() + " --job Pile --data " + Data()));
+    // The first host reads its keys from a pipe and keeps the job open until it gets them.
+    std::FILE* poFirst = popen((HOST + " --data " + Data() + " --load Terravol --start 16002 --meas-job Pile >" +
+                                (m_oFolder / "first.txt").string() + " 2>&1")
+                                   .c_str(),
+                               "w");
+    ASSERT_NE(nullptr, poFirst);
+    // Its first screen comes once it has the job open.
+    const fs::path oFirstOut = m_oFolder / "first.txt";
+    for (int n = 0; n < 1000 && (!fs::exists(oFirstOut) || fs::file_size(oFirstOut) == 0); ++n)
+        usleep(10000);
+    std::ofstream(m_oFolder / "keys.txt") << "ESC\n";
+    const int nSecond = System(HOST + " --data " + Data() + " --load Terravol --start 16002 --meas-job Pile --keys " +
+                               (m_oFolder / "keys.txt").string());
+    std::fputs("ESC\n", poFirst);
+    pclose(poFirst);
+    EXPECT_EQ(0, nSecond) << "the second host reads the job";
+    EXPECT_NE(std::string::npos, Errors().find("the job \"Pile\" is open on another device: it is open here for reading only"))
+        << Errors();
 }
 } // namespace

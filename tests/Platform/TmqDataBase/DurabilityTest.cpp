@@ -1,6 +1,7 @@
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <chrono>
 #include <cstdio>
 #include <set>
 #include <sqlite3.h>
@@ -106,4 +107,22 @@ TEST_F(DurabilityTest, JobsKeepAWriteAheadLog)
     EXPECT_STREQ("wal", reinterpret_cast<const char*>(sqlite3_column_text(poStmt, 0)));
     sqlite3_finalize(poStmt);
     sqlite3_close(poSql);
+}
+
+// Another program writing into the job (a tool of its own, past the lock the hosts take):
+// a store waits for it a bounded time, then fails with the engine's busy error.
+TEST_F(DurabilityTest, AWriteThatFindsTheJobBusyWaitsABoundedTimeAndFails)
+{
+    sqlite3* poSql = nullptr;
+    ASSERT_EQ(SQLITE_OK, sqlite3_open_v2(m_poDb->GetJobPath().c_str(), &poSql, SQLITE_OPEN_READWRITE, nullptr));
+    ASSERT_EQ(SQLITE_OK, sqlite3_exec(poSql, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr));
+    const auto oStart = std::chrono::steady_clock::now();
+    EXPECT_EQ(ODM::DBE_Sqlite + SQLITE_BUSY, ErrorCode([&] { StorePoint(L"P1"); }));
+    const double dSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - oStart).count();
+    EXPECT_GT(dSeconds, 1.5);
+    EXPECT_LT(dSeconds, 10.0);
+    sqlite3_exec(poSql, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(poSql);
+    StorePoint(L"P1");
+    EXPECT_EQ(1u, m_poDb->GetPointCount());
 }

@@ -1,7 +1,9 @@
+#include <sys/wait.h>
 #include <unistd.h>
 #include <fstream>
 #include "JobFixture.h"
 #include "ODM/DbJobC.h"
+#include "ODM/DbNewJobC.h"
 #include "ODM/DbStorageC.h"
 #include "ODM/DbErrorC.h"
 #include "ODM/DbTransactionC.h"
@@ -51,6 +53,39 @@ TEST_F(JobStoreTest, PlainNamesWorkIncludingNonAsciiAndDots)
         oDb.OpenJob(StringC(strName));
         EXPECT_EQ(StringC(strName), oDb.GetJob().GetName());
     }
+}
+
+TEST_F(JobStoreTest, NewJobsNeedANameWithoutTrailingBlanksThatIsFreeInAnyLetterCase)
+{
+    for (const wchar_t* pszName : {L" ", L"   ", L"Road ", L"Road\u00a0 "})
+    {
+        SCOPED_TRACE(StringC(pszName).ToUtf8());
+        EXPECT_EQ(ODM::DBE_InvalidName,
+                  ErrorCode([&] { m_oConnection.CreateJob(ODM::JobInfoC(pszName, ODM::DEV_LocalMemory)); }));
+        ODM::DbDatabaseC oDb(&m_oConnection);
+        EXPECT_EQ(ODM::DBE_InvalidName, ErrorCode([&] { oDb.OpenJob(StringC(pszName), ODM::DbDatabaseC::OM_OpenOrCreate); }));
+        EXPECT_EQ(ODM::DBE_InvalidName, ErrorCode([&] { m_oConnection.RenameJob(L"Test", pszName); }));
+        EXPECT_EQ(ODM::DBE_InvalidName, ErrorCode([&] { m_poDb->RenameJob(pszName); }));
+    }
+    EXPECT_EQ(1u, m_oConnection.ListJobs().size());
+    // Names that differ only in letter case are one name, as on a FAT medium.
+    EXPECT_EQ(ODM::DBE_JobExists, ErrorCode([&] { m_oConnection.CreateJob(ODM::JobInfoC(L"TEST", ODM::DEV_LocalMemory)); }));
+    EXPECT_TRUE(m_oConnection.JobExists(L"tEsT"));
+    {
+        ODM::DbDatabaseC oDb(&m_oConnection);
+        oDb.OpenJob(StringC(L"tEsT"), ODM::DbDatabaseC::OM_Read);
+        EXPECT_EQ(StringC(L"Test"), oDb.GetJobInfo().GetName());
+    }
+    m_oConnection.CreateJob(ODM::JobInfoC(L"Road", ODM::DEV_LocalMemory));
+    EXPECT_EQ(ODM::DBE_JobExists, ErrorCode([&] { m_oConnection.RenameJob(L"Road", L"test"); }));
+    EXPECT_EQ(ODM::DBE_JobExists, ErrorCode([&] { m_poDb->RenameJob(L"ROAD"); }));
+    m_oConnection.RenameJob(L"road", L"ROAD");
+    EXPECT_EQ(std::vector<std::string>({"ROAD", "Test"}), [&] {
+        std::vector<std::string> vecNames;
+        for (const ODM::JobInfoC& oInfo : m_oConnection.ListJobs())
+            vecNames.push_back(oInfo.GetName().ToUtf8());
+        return vecNames;
+    }());
 }
 
 TEST_F(JobStoreTest, AJobIsOnlyFoundAmongTheRegularFilesOfItsDeviceFolder)
@@ -166,6 +201,107 @@ TEST_F(JobStoreTest, AnOpenJobIsRenamedWithItsFileWhenItsTransactionCommits)
     oDb.GetJob().SetName(L"Third");
     EXPECT_TRUE(m_oConnection.JobExists(L"Third"));
     EXPECT_EQ(2u, m_oConnection.ListJobs().size());
+}
+
+// Another writer that publishes a job of the new name at the moment of the move: in a
+// child process, which the device lock holds back until the rename is done.
+TEST_F(JobStoreTest, ARenameNeverReplacesAJobThatAnotherWriterPublishes)
+{
+    m_oConnection.CreateJob(ODM::JobInfoC(L"Old", ODM::DEV_LocalMemory));
+    pid_t nChild = -1;
+    bool bChildDone = false;
+    ODM::DbFaultC::RunAt("MoveJob", [&] {
+        nChild = fork();
+        if (nChild == 0)
+        {
+            // Another program: none of the descriptors (and locks) of this one.
+            for (int nFd = 3; nFd < 1024; ++nFd)
+                close(nFd);
+            const long lCode = ErrorCode([&] {
+                ODM::DbNewJobC oNew(m_oConnection, ODM::JobInfoC(L"New", ODM::DEV_LocalMemory));
+                ODM::DbPointS oPoint;
+                oPoint.m_strId = L"Imported";
+                oNew.GetDatabase().StorePoint(oPoint);
+                oNew.Publish();
+            });
+            _exit(lCode == 0 ? 0 : lCode == ODM::DBE_JobExists ? 1 : 2);
+        }
+        // Time enough for a writer that need not wait.
+        for (int n = 0; n < 50 && !bChildDone; ++n)
+        {
+            usleep(10000);
+            bChildDone = waitpid(nChild, nullptr, WNOHANG) == nChild;
+        }
+    });
+    const long lRename = ErrorCode([&] { m_oConnection.RenameJob(L"Old", L"New"); });
+    int nStatus = 0;
+    if (!bChildDone)
+    {
+        waitpid(nChild, &nStatus, 0);
+    }
+    ASSERT_GT(nChild, 0);
+    ODM::DbDatabaseC oNew(&m_oConnection);
+    oNew.OpenJob(StringC(L"New"));
+    if (lRename == 0)
+    {
+        EXPECT_FALSE(bChildDone) << "the other writer waited for the rename";
+        EXPECT_TRUE(WIFEXITED(nStatus) && WEXITSTATUS(nStatus) == 1) << "and was refused the taken name";
+        EXPECT_EQ(0u, oNew.GetPointCount()) << "New is the renamed job";
+    }
+    else
+    {
+        EXPECT_EQ(ODM::DBE_JobExists, lRename);
+        EXPECT_EQ(1u, oNew.GetPointCount()) << "the published job is whole";
+        EXPECT_TRUE(m_oConnection.JobExists(L"Old"));
+    }
+}
+
+// A second host on the same medium: while one program has a job open for writing,
+// another one only reads it, writes nothing into it, and neither renames nor deletes it.
+TEST_F(JobStoreTest, AJobOpenForWritingInOneProgramIsOnlyReadByAnother)
+{
+    StorePoint(L"P1");
+    m_poDb->Close();
+    int aGo[2], aReady[2];
+    ASSERT_EQ(0, pipe(aGo));
+    ASSERT_EQ(0, pipe(aReady));
+    const pid_t nChild = fork();
+    if (nChild == 0)
+    {
+        // The first host, writing into the job until told to end.
+        ODM::DbDatabaseC oDb(&m_oConnection);
+        oDb.OpenJob(StringC(L"Test"));
+        char c = 'r';
+        _exit(write(aReady[1], &c, 1) == 1 && read(aGo[0], &c, 1) == 1 ? 0 : 1);
+    }
+    char c = 0;
+    ASSERT_EQ(1, read(aReady[0], &c, 1));
+    m_poDb->OpenJob(StringC(L"Test"));
+    EXPECT_TRUE(m_poDb->IsOpenElsewhere());
+    EXPECT_TRUE(m_poDb->IsReadOnly());
+    EXPECT_EQ(1u, m_poDb->GetPointCount());
+    try
+    {
+        StorePoint(L"Lost");
+        ADD_FAILURE() << "stored";
+    }
+    catch (const ODM::DbErrorC& e)
+    {
+        EXPECT_EQ(ODM::DBE_JobBusy, e.GetCode());
+        EXPECT_STREQ("the job \"Test\" is open on another device", e.GetText());
+    }
+    m_poDb->Close();
+    EXPECT_EQ(ODM::DBE_JobBusy, ErrorCode([&] { m_oConnection.RenameJob(L"Test", L"Other"); }));
+    EXPECT_EQ(ODM::DBE_JobBusy, ErrorCode([&] { m_oConnection.DeleteJob(L"Test"); }));
+    EXPECT_EQ(1, write(aGo[1], &c, 1));
+    int nStatus = 0;
+    waitpid(nChild, &nStatus, 0);
+    EXPECT_TRUE(WIFEXITED(nStatus) && WEXITSTATUS(nStatus) == 0) << nStatus;
+    // Once the first has ended, the second writes.
+    m_poDb->OpenJob(StringC(L"Test"));
+    EXPECT_FALSE(m_poDb->IsOpenElsewhere());
+    StorePoint(L"P2");
+    EXPECT_EQ(2u, m_poDb->GetPointCount());
 }
 
 TEST_F(JobStoreTest, OpeningNeedsAConnectionAndAnExistingJobUnlessAskedToCreate)

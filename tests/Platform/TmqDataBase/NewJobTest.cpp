@@ -94,10 +94,10 @@ TEST_F(NewJobTest, OfTwoWritersOfOneNameTheSecondIsRefusedAndTheFirstJobStaysWho
 TEST_F(NewJobTest, RemainsOfADeadBuildAreSweptAndALiveBuildIsLeftAlone)
 {
     const std::string strFolder = m_oConnection.GetPath();
-    const std::string strDead = strFolder + "/" + ODM::DbNewJobC::TEMPORARY_PREFIX + "dead00";
+    const std::string strDead = strFolder + "/" + ODM::DbNewJobC::TEMPORARY_PREFIX + "00000000000dead0";
     std::ofstream(strDead) << "half a job";
     std::ofstream(strDead + "-wal") << "its log";
-    std::ofstream(strFolder + "/" + ODM::DbNewJobC::TEMPORARY_PREFIX + "gone00-shm") << "a log alone";
+    std::ofstream(strFolder + "/" + ODM::DbNewJobC::TEMPORARY_PREFIX + "00000000000ff0ff-shm") << "a log alone";
 
     // A live build in another process holds its temporary until told to go on.
     int aGo[2], aReady[2];
@@ -137,6 +137,39 @@ TEST_F(NewJobTest, RemainsOfADeadBuildAreSweptAndALiveBuildIsLeftAlone)
     EXPECT_EQ((std::vector<std::string>{strLive, strLive + "-shm", strLive + "-wal", "Other.tdb"}), vecLeft);
     EXPECT_TRUE(WIFEXITED(nStatus) && WEXITSTATUS(nStatus) == 0) << nStatus;
     EXPECT_EQ((std::vector<std::string>{"Live.tdb", "Other.tdb"}), Leftovers());
+}
+
+TEST_F(NewJobTest, NoJobIsNamedLikeATemporaryAndTheSweepTakesOnlyTemporaries)
+{
+    for (const wchar_t* pszName : {L".newjob-survey", L".NEWJOB-x", L".newjob-0123456789abcdef"})
+    {
+        SCOPED_TRACE(StringC(pszName).ToUtf8());
+        EXPECT_EQ(ODM::DBE_InvalidName,
+                  ErrorCode([&] { ODM::DbNewJobC(m_oConnection, ODM::JobInfoC(pszName, ODM::DEV_LocalMemory)); }));
+        EXPECT_EQ(ODM::DBE_InvalidName, ErrorCode([&] { m_oConnection.RenameJob(L"Test", pszName); }));
+    }
+    EXPECT_TRUE(Leftovers().empty());
+    // A job of such a name from before, and files whose names only begin like a
+    // temporary's, are no remains of a build.
+    const std::string strFolder = m_oConnection.GetPath() + "/";
+    m_oConnection.CreateJob(ODM::JobInfoC(L"Survey", ODM::DEV_LocalMemory));
+    std::filesystem::rename(strFolder + "Survey.tdb", strFolder + ".newjob-survey.tdb");
+    const std::vector<std::string> vecOthers = {".newjob-0123456789abcdef.txt", ".newjob-0123456789abcdeg",
+                                                ".newjob-survey.tdb"};
+    for (const std::string& strName : vecOthers)
+    {
+        if (!std::filesystem::exists(strFolder + strName))
+        {
+            std::ofstream(strFolder + strName) << "kept";
+        }
+    }
+    m_oConnection.CreateJob(ODM::JobInfoC(L"Next", ODM::DEV_LocalMemory));
+    std::vector<std::string> vecExpected = vecOthers;
+    vecExpected.push_back("Next.tdb");
+    std::sort(vecExpected.begin(), vecExpected.end());
+    EXPECT_EQ(vecExpected, Leftovers());
+    ODM::DbConnectionC::RefreshJobs();
+    EXPECT_TRUE(m_oConnection.JobExists(L".newjob-survey")) << "still listed and opened";
 }
 
 TEST_F(NewJobTest, ALogLeftWithoutItsJobNeverMeetsANewJobOfThatName)

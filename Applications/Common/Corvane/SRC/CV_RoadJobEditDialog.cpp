@@ -205,7 +205,7 @@ void RoadJobEditDialogC::UpdateCtrls()
 bool RoadJobEditDialogC::CheckNewName(const StringC& strName)
 {
     JobConfigI* poJobConfig = ManagedJobConfig();
-    if (!ODM::DbStorageC::IsValidJobName(strName))
+    if (!ODM::DbStorageC::IsValidNewJobName(strName))
     {
         ABL::MessageC(MSG_InvalidName, 0, StringC(0, TOK_JOB_NAME)).Show();
     }

@@ -88,7 +88,7 @@ SuvPointC* SurfaceC::AddPoint(int* pnStatus, const ODM::DbObjectC& oJobPoint, in
     int nStatus = APS_Added;
     bool bOpened = false;
     AddedStateS oState;
-    const bool bDone = RunInMeasJob(true, [&](ODM::DbDatabaseC& oDatabase) {
+    const auto fnAdd = [&](ODM::DbDatabaseC& oDatabase) {
         bOpened = true;
         ODM::DbPointS oStored;
         nStatus = CheckJobPoint(oDatabase, oJobPoint, m_vecPoints.size(), oStored);
@@ -124,7 +124,19 @@ SuvPointC* SurfaceC::AddPoint(int* pnStatus, const ODM::DbObjectC& oJobPoint, in
             oState = StoreAddedCounts(oDatabase, 0, &oStored, dNow);
         }
         return true;
-    });
+    };
+    bool bDone = false;
+    try
+    {
+        bDone = RunInMeasJob(true, fnAdd);
+    }
+    catch (...)
+    {
+        // An error that belongs to an enclosing store: the chain must not keep the point
+        // that goes with the new record.
+        m_oBoundary.RestoreState(oChain);
+        throw;
+    }
     if (!bOpened)
     {
         return nullptr;

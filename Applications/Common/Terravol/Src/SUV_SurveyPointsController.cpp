@@ -99,6 +99,7 @@ void SurveyPointsControllerC::CreateSurveyControllers()
         return;
     }
     poSurveyModel->GetStoredNotifier().Attach(&m_oStoredObserver);
+    poSurveyModel->SetRecordsWriter([this](const ODM::DbObjectC& oPoint) { return AddSurveyedPoint(oPoint); });
     if (GetSurVolModel() == nullptr)
     {
         delete poGpsSurvey;
@@ -180,27 +181,18 @@ void SurveyPointsControllerC::StartSurvey(bool bActivate, long lMode)
     GUI::ShowInfoMessage(APPL_TYPE, bSurface ? TOK_InfoSurface : TOK_InfoBoundary);
 }
 
-void SurveyPointsControllerC::OnPointStored(long lEventId, long lArgument)
+bool SurveyPointsControllerC::AddSurveyedPoint(const ODM::DbObjectC& oPoint)
 {
-    (void)lEventId;
-    (void)lArgument;
+    m_nAddStatus = SurfaceC::APS_Added;
     SurVolModelC* poModel = GetSurVolModel();
-    if (poModel == nullptr)
-    {
-        return;
-    }
-    ABL::SurveyModelC* poSurveyModel = SurveyModelOf(m_oCtrlSelector.GetGnssTpsCtrl());
-    if (poSurveyModel == nullptr)
-    {
-        return;
-    }
-    StringC strCode;
-    poSurveyModel->GetLastCode(strCode);
-    SurfaceC* poSurface = poModel->m_oSurfaceManager.GetCurrentSurface();
+    ABL::SurveyModelC* poSurveyModel =
+        poModel == nullptr ? nullptr : SurveyModelOf(m_oCtrlSelector.GetGnssTpsCtrl());
+    SurfaceC* poSurface = poSurveyModel == nullptr ? nullptr : poModel->m_oSurfaceManager.GetCurrentSurface();
     if (poSurface == nullptr)
     {
-        return;
+        return true;
     }
+    const StringC& strCode = poSurveyModel->GetPointCode();
     const bool bSurface = poModel->m_nPointRole == SurVolModelC::ROLE_SurfacePoints;
     if (bSurface)
     {
@@ -210,14 +202,19 @@ void SurveyPointsControllerC::OnPointStored(long lEventId, long lArgument)
     {
         poSurface->SetBoundaryPointCode(strCode);
     }
-    int nStatus = 0;
-    poSurface->AddPoint(&nStatus, poSurveyModel->GetStoredPoint(), bSurface ? SuvPointC::PK_Surface : SuvPointC::PK_Boundary,
-                        nullptr);
-    if (nStatus == SurfaceC::APS_NoGridCoords)
+    poSurface->AddPoint(&m_nAddStatus, oPoint, bSurface ? SuvPointC::PK_Surface : SuvPointC::PK_Boundary, nullptr);
+    return true;
+}
+
+void SurveyPointsControllerC::OnPointStored(long lEventId, long lArgument)
+{
+    (void)lEventId;
+    (void)lArgument;
+    if (m_nAddStatus == SurfaceC::APS_NoGridCoords)
     {
         ABL::MessageBoxC(0, MSG_NoGrid, APPL_TYPE, TOK_NoGrid).Run();
     }
-    else if (nStatus != SurfaceC::APS_Added)
+    else if (m_nAddStatus != SurfaceC::APS_Added)
     {
         UTL_ASSERT_TEXT("false");
     }

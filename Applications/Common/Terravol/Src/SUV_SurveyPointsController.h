@@ -2,6 +2,7 @@
 #include "ABL/ControllerSelectorC.h"
 #include "GUI/ControllerC.h"
 #include "OBS/MemberCommandC.h"
+#include "ODM/DbObjectC.h"
 
 namespace ABL
 {
@@ -44,11 +45,16 @@ public:
     void OnPointStored(long lEventId, long lArgument);
 
 private:
+    // The survey's records writer: the point joins the current surface in the point's own
+    // transaction. A job-database error passes on to the store, which then keeps nothing.
+    bool AddSurveyedPoint(const ODM::DbObjectC& oPoint);
     SurVolModelC* GetSurVolModel() const;
     // The survey model of the survey sub-controller; null (reported) when it has none.
     ABL::SurveyModelC* SurveyModelOf(long lCtrlId) const;
 
     ABL::ControllerSelectorC m_oCtrlSelector;
     OBS::MemberCommandC<SurveyPointsControllerC> m_oStoredObserver;
+    // How the point stored last joined the surface (a SurfaceC::APS_ value).
+    int m_nAddStatus = 0;
 };
 } // namespace SUV

@@ -11,6 +11,7 @@
 namespace ODM
 {
 class DbConnectionC;
+class DbDatabaseC;
 } // namespace ODM
 
 namespace SUV
@@ -70,7 +71,8 @@ private:
     void ShowError(const TRI::TriangulationErrorC& oError) const;
     // False when the device's jobs cannot be read.
     bool FindUniqueDtmName(const StringC& strWished, StringC& strName);
-    bool WriteDtmJob(ODM::DbConnectionC& oConnection, const StringC& strName);
+    // The job's properties and the terrain model, into the job being made.
+    void WriteDtmJob(ODM::DbDatabaseC& oDatabase, const StringC& strName);
 
     std::unique_ptr<TRI::ConstrainedC> m_pTriangulation;
     std::vector<TRI::NodeC*> m_vecNodes;

@@ -14,6 +14,7 @@
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
 #include "ODM/DbJobC.h"
+#include "ODM/DbNewJobC.h"
 #include "ODM/DbStorageC.h"
 #include "ODM/DbTransactionC.h"
 #include "SUV_TriangulationEngine.h"
@@ -166,7 +167,6 @@ bool TriangulationEngineC::StoreToDtm(const StringC& strWished)
     {
         return false;
     }
-    bool bCreated = false;
     bool bStored = false;
     try
     {
@@ -175,9 +175,12 @@ bool TriangulationEngineC::StoreToDtm(const StringC& strWished)
         oInfo.SetDescription(StringC::Format(L"%s\n%s", GUI::DateText(static_cast<int64_t>(std::time(nullptr)), 0).GetWStr(),
                                              GUI::FormatTime(GUI::CurrentDateTime(), 1).GetWStr()));
         oInfo.SetSubKind(ODM::DbJobC::JSK_Dtm);
-        oConnection.CreateJob(oInfo);
-        bCreated = true;
-        bStored = WriteDtmJob(oConnection, strName);
+        // Made under a temporary name and published whole: a store that fails or is cut
+        // off leaves no DTM job to be offered.
+        ODM::DbNewJobC oNewJob(oConnection, oInfo);
+        WriteDtmJob(oNewJob.GetDatabase(), strName);
+        oNewJob.Publish();
+        bStored = true;
     }
     catch (const ODM::DbErrorC& oError)
     {
@@ -189,25 +192,11 @@ bool TriangulationEngineC::StoreToDtm(const StringC& strWished)
     {
         ShowError(oError);
     }
-    if (bCreated && !bStored)
-    {
-        // No empty or half-written DTM job stays behind to be offered.
-        try
-        {
-            oConnection.DeleteJob(strName);
-        }
-        catch (const ODM::DbErrorC& oError)
-        {
-            ABL::ReportDbError(oError, false);
-        }
-    }
     return bStored;
 }
 
-bool TriangulationEngineC::WriteDtmJob(ODM::DbConnectionC& oConnection, const StringC& strName)
+void TriangulationEngineC::WriteDtmJob(ODM::DbDatabaseC& oDatabase, const StringC& strName)
 {
-    ODM::DbDatabaseC oDatabase(&oConnection);
-    oDatabase.OpenJob(ODM::JobInfoC(strName, DTM_DEVICE), ODM::DbDatabaseC::OM_ReadWrite);
     {
         ODM::DbTransactionC oTransaction;
         oTransaction.Begin(1);
@@ -217,8 +206,6 @@ bool TriangulationEngineC::WriteDtmJob(ODM::DbConnectionC& oConnection, const St
         oTransaction.Commit();
     }
     TRI::StoreTerrainModel(strName, oDatabase, *m_pTriangulation, true, true, false, nullptr, nullptr);
-    oDatabase.Close();
-    return true;
 }
 
 bool TriangulationEngineC::StoreToDxf(const StringC& strPath)

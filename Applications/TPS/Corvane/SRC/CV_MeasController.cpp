@@ -562,7 +562,7 @@ bool MeasControllerC::StoreMeasurement()
     }
     AfterStore();
     GetIdGenerator()->AfterStore();
-    return poSetoutModel->StorePointResults(poStore->GetStoredPoint());
+    return true;
 }
 
 bool MeasControllerC::StoreWithRecordReplaced(const SensorData::PositionC& oCopied, bool bProjectionValid)
@@ -583,7 +583,10 @@ bool MeasControllerC::StoreWithRecordReplaced(const SensorData::PositionC& oCopi
             poSurveyModel->SetPositionRecord(oReplaced);
         }
     }
-    const bool bStored = GetPointStore()->StorePoint();
+    // The set-out results go into the point's own transaction: a point is never left
+    // without them.
+    const bool bStored = GetPointStore()->StorePoint(
+        [poSetoutModel](const ODM::DbObjectC& oPoint) { return poSetoutModel->StorePointResults(oPoint); });
     if (bStored)
     {
         UpdateLastPointReference();

@@ -140,9 +140,12 @@ public:
                                          GUI::ModelC* poModel = nullptr) const;
 
     // The data folder holds one folder per storage device (the job database's data root)
-    // and the settings folder; the folders are created when missing. False when they
-    // cannot be.
+    // and the settings folder; the folders are created when missing. A folder that cannot
+    // be written (a read-only medium) is used for the folders it has (GetMissingFolders
+    // names the others). False when the data folder is no folder.
     bool SetDataFolder(const std::string& strFolder);
+    // The device and settings folders the data folder lacks, by name.
+    std::vector<std::string> GetMissingFolders() const;
     const std::string& GetDataFolder() const { return m_strDataFolder; }
     // The folder of a storage device; empty for an unknown device or without a data folder.
     std::string GetDevicePath(unsigned long ulDevice) const;

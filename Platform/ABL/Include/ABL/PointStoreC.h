@@ -3,6 +3,7 @@
 #include "ODM/DbObjectC.h"
 #include "SensorData/PositionC.h"
 
+#include <functional>
 #include <vector>
 
 namespace ODM
@@ -21,6 +22,9 @@ class SurveyModelPositionI;
 // distance, reflector height, target offsets, flag word, measuring mode, record kind,
 // the station point and the job record it belongs to). It also keeps the averaging
 // mode: 0 and 1 average measurements of one point id, 2 is off.
+// What an application records with the point (set-out results, a surface's records) is
+// written by the records writer inside the same transaction: after a failure or a crash
+// the job holds the point with all of its records or none of them.
 class PointStoreC
 {
 public:
@@ -34,11 +38,16 @@ public:
         AVG_Off = 2
     };
 
+    // Writes the application's records of the point just stored; false or a job-database
+    // error leaves nothing of the point in the job.
+    using RecordsWriterT = std::function<bool(const ODM::DbObjectC& oPoint)>;
+
     PointStoreC(SurveyModelC* poSurveyModel, SurveyModelPositionI* poPosition);
     virtual ~PointStoreC() = default;
 
-    // Stores the point; false (the job-database error reported) when it cannot be.
-    virtual bool StorePoint();
+    // Stores the point with its raw record and what the writer (when given) records with
+    // it, all or nothing; false (a job-database error reported) when it cannot be.
+    virtual bool StorePoint(const RecordsWriterT& fnWriteRecords = RecordsWriterT());
     // The point stored last; null before the first.
     virtual ODM::DbObjectC GetStoredPoint() const { return m_oStoredPoint; }
     // Its point id, as the surveyor is told it.

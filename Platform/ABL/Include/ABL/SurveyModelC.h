@@ -1,4 +1,5 @@
 #pragma once
+#include "ABL/PointStoreC.h"
 #include "GUI/FunctionKeyI.h"
 #include "GUI/ModelC.h"
 #include "ODM/DbObjectC.h"
@@ -42,6 +43,10 @@ public:
     ODM::DbObjectC GetStoredPoint() const { return m_oStoredPoint; }
     // Keeps the point and its code as the last stored and announces it.
     void NotifyPointStored(const ODM::DbObjectC& oPoint, const StringC& strCode);
+    // What the application records with each point, in the point's own transaction (the
+    // point store's records writer); empty for nothing.
+    void SetRecordsWriter(PointStoreC::RecordsWriterT fnWriter) { m_fnRecordsWriter = std::move(fnWriter); }
+    const PointStoreC::RecordsWriterT& GetRecordsWriter() const { return m_fnRecordsWriter; }
     // The code the next point gets; the mode is the framework's (3: until changed).
     void SetCodePreset(const StringC& strCode, int nMode);
     const StringC& GetCodePreset() const { return m_strCodePreset; }
@@ -66,6 +71,7 @@ private:
     TPI::MeasDataC m_oRecord;
     OBS::SubjectC m_oStoredNotifier;
     ODM::DbObjectC m_oStoredPoint;
+    PointStoreC::RecordsWriterT m_fnRecordsWriter;
     StringC m_strCodePreset;
     StringC m_strLastCode;
     // Every option the framework has is on at first.

@@ -42,7 +42,9 @@ public:
     // A new empty job with the name, creator, description and sub-kind of the info; made
     // whole before it appears (DbNewJobC), DBE_JobExists when the name is taken.
     JobInfoC CreateJob(const JobInfoC& oInfo);
-    // Refused while the job is open in this process.
+    // Refused while the job is open in this process or open for writing in another one;
+    // both take turns with the creations of the device, and a rename never replaces a
+    // file (DBE_JobExists for a name taken in any letter case).
     void DeleteJob(const StringC& strName);
     void RenameJob(const StringC& strName, const StringC& strNewName);
 
@@ -52,6 +54,8 @@ public:
 
 private:
     void RequireOpen() const;
+    // DBE_JobBusy while another program has the job open for writing.
+    static void RequireNotWrittenElsewhere(const StringC& strName, const std::string& strPath);
     JobInfoC ReadJobInfo(const StringC& strName, const std::string& strPath) const;
 
     bool m_bOpen = false;

@@ -41,7 +41,8 @@ public:
     // Opens the job of that name on the connection's device (OM_OpenOrCreate creates it
     // when missing). The job name is checked; DBE_JobNotFound when it is no file there.
     // A job that cannot be written (a write-protected card, a read-only folder) opens for
-    // reading whatever the mode: every write then fails with DBE_ReadOnly.
+    // reading whatever the mode: every write then fails with DBE_ReadOnly. So does a job
+    // another program writes into (IsOpenElsewhere), its writes failing with DBE_JobBusy.
     void OpenJob(const JobInfoC& oInfo, short nMode = OM_ReadWrite);
     void OpenJob(const StringC& strName, short nMode = OM_ReadWrite);
     // Rolls back this job's part of active transactions and closes the file.
@@ -50,6 +51,10 @@ public:
     bool IsReadOnly() const { return m_nMode == OM_Read; }
     // True when the job's medium cannot be written.
     bool IsWriteProtected() const { return m_bWriteProtected; }
+    // True when the job was asked for writing while another program (a second host on the
+    // medium) has it open so: it is open for reading only, and every write fails with
+    // DBE_JobBusy ("the job ... is open on another device").
+    bool IsOpenElsewhere() const { return m_bOpenElsewhere; }
     const JobInfoC& GetJobInfo() const { return m_oJobInfo; }
     const std::string& GetJobPath() const { return m_oJobInfo.GetPath(); }
     DbJobC GetJob() { return DbJobC(this); }
@@ -140,6 +145,8 @@ private:
     void RenameHeader(const StringC& strName);
     // The file of a renamed job takes the job's new name.
     void RenameFile();
+    // Another file of the job's folder has that job name, in any letter case.
+    bool IsNameTaken(const StringC& strName) const;
     void RequireOpen() const;
     void RequireWritable() const;
     void RequireObject(const DbObjectC& oRef, short nKind) const;
@@ -183,6 +190,10 @@ private:
     bool m_bWriteProtected = false;
     // Opened by a job list for its header alone: read-only, nothing changed in the file.
     bool m_bHeaderOnly = false;
+    // Holds the job's writer lock (see DbWriterLockC).
+    bool m_bWriterLock = false;
+    // Opened for writing while another program wrote into it: read only.
+    bool m_bOpenElsewhere = false;
     bool m_bApplicationColumns = true;
     std::vector<const DbTransactionC*> m_vecJoined;
     // A rename waiting for its transaction: the name, and the number of joined

@@ -21,6 +21,7 @@ enum DbErrorCodeE : long
     DBE_InvalidArgument = 111,
     DBE_NotAJob = 112,         // a file that is not a job database
     DBE_Io = 113,              // file system failure (folders, rename, delete)
+    DBE_JobBusy = 114,         // a job another program (another device) has open for writing
     DBE_Injected = 900,        // failure made on demand by a test
     DBE_Sqlite = 1000
 };

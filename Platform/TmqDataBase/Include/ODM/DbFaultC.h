@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 namespace ODM
@@ -17,6 +18,9 @@ public:
     // The nOccurrence-th next check point named pszOperation ends the process at once
     // (SIGKILL), as a pulled battery would: for tests that look at what a crash leaves.
     static void KillAt(const char* pszOperation, unsigned nOccurrence = 1);
+    // The nOccurrence-th next check point named pszOperation runs fnAction and goes on:
+    // for tests that make another writer act at exactly that moment.
+    static void RunAt(const char* pszOperation, std::function<void()> fnAction, unsigned nOccurrence = 1);
     // Disarms the fault and sets every count back to 0.
     static void Clear();
     static bool IsArmed();

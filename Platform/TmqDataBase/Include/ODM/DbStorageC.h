@@ -42,6 +42,13 @@ public:
     // control characters, nothing that was no UTF-8 (U+FFFD).
     static void CheckJobName(const StringC& strName);
     static bool IsValidJobName(const StringC& strName);
+    // A name a new job may get (created or renamed to): a valid job name that does not
+    // end in a blank (so neither is it only blanks: a FAT medium drops them) and does not
+    // begin with the prefix of the jobs in the making. Throws DbErrorC (DBE_InvalidName).
+    static void CheckNewJobName(const StringC& strName);
+    static bool IsValidNewJobName(const StringC& strName);
+    // Job names are one name whatever the letter case, as on a FAT medium.
+    static bool IsSameJobName(const StringC& strName, const StringC& strOther);
     // The file name of a job (checked name + ".tdb").
     static std::string GetJobFileName(const StringC& strName);
 

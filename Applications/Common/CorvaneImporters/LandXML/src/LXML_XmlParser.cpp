@@ -251,15 +251,31 @@ void XmlParserC::AddDefaultLayer()
 
 bool XmlParserC::Next()
 {
-    UTL_ASSERT_TEXT("false");
-    UTL_VERIFY(GetMaximum() > 0);
+    // The model read: every alignment, then every layer, once.
+    const size_t nAlignments = m_pAlgs == nullptr ? 0 : m_pAlgs->size();
+    const size_t nLayers = m_pLayers == nullptr ? 0 : m_pLayers->size();
+    if (m_nNextElement < nAlignments)
+    {
+        SetCurrentElement((*m_pAlgs)[m_nNextElement].Get());
+    }
+    else if (m_nNextElement < nAlignments + nLayers)
+    {
+        SetCurrentElement(&(*m_pLayers)[m_nNextElement - nAlignments]);
+    }
+    else
+    {
+        SetCurrentElement(nullptr);
+        return false;
+    }
+    SetPosition(static_cast<int>(++m_nNextElement));
     return true;
 }
 
 void XmlParserC::Reset()
 {
-    if (GetCurrentElement() != nullptr || m_pLayers == nullptr || m_pLayers->empty() || m_pAlgs == nullptr ||
-        m_pAlgs->empty())
+    m_nNextElement = 0;
+    SetCurrentElement(nullptr);
+    if (m_pLayers == nullptr || m_pLayers->empty() || m_pAlgs == nullptr || m_pAlgs->empty())
     {
         UTL_ASSERT_TEXT("false");
         return;

@@ -33,7 +33,9 @@ public:
     // Malformed input ends with CNV::ErrorC naming file, line and element; the collections
     // are emptied then, so that nothing of the file is offered for import.
     void Parse(CNV::JobPropertiesC* pJobProp, CNV::ProgressI* pProgress) override;
+    // Rewinds the walk of Next and turns the user's choices into edits of the file.
     void Reset() override;
+    // Steps through the model read: the alignments, then the layers; false after the last.
     bool Next() override;
     virtual void AddAlignment(AlignmentDocObjectC& oAlignment);
     virtual void AddCrossSectSurf(CrossSectSurfDocObjectC& oSurface);
@@ -86,6 +88,8 @@ private:
     bool m_bLengthsRead = false;
     std::unique_ptr<ModificationBagC> m_pModificationBag;
     std::map<CNV::AlignmentRef, StringC, NameOrderS> m_mapXmlName;
+    // The element Next delivers next: alignments first, then layers.
+    size_t m_nNextElement = 0;
 
     friend class CrossSectSurfDocObjectC;
 };

@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+#include "ODM/DbErrorC.h"
+
+class StringC;
+
+namespace ODM
+{
+// One program at a time writes into a job: a job opened for writing holds a lock on its
+// file for as long as some database of this process has it open so. Another program (a
+// second host on the same medium: "another device") cannot take it meanwhile.
+class DbWriterLockC
+{
+public:
+    // Takes the lock for this process, or counts one more holder; false when another
+    // program holds it. A file that cannot be locked at all (a medium without locks)
+    // counts as taken.
+    static bool Take(const std::string& strPath);
+    // The error of a write into a job another program holds.
+    static DbErrorC OpenElsewhere(const StringC& strName);
+    // The last holder of this process lets it go.
+    static void Release(const std::string& strPath);
+    // True while another program has the job open for writing.
+    static bool IsHeldElsewhere(const std::string& strPath);
+};
+} // namespace ODM
