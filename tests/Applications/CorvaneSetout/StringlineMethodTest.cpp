@@ -611,3 +611,112 @@ TEST_F(StringlineMethodTest, ACrossingBeyondTheCentrelineTellsTheChainageRange)
     EXPECT_DOUBLE_EQ(10.0, Model()->GetChainage(CV::MVI_DefSta).GetDbl()) << "nothing changed";
     EXPECT_EQ(1u, UTL::GetAssertionCount());
 }
+
+// 5 m beyond either end of a straight and of an arc turning left, 2 m right of the
+// centreline and so 1 m left of the reference stringline 3 m to its right: the extension
+// accepted gives the stake page its chainage along the end tangent and the values against
+// the extended stringline without an error; refused, no values and the line is missing.
+struct StakeBeyondTheEndS
+{
+    const char* pszCase;
+    bool bArc;
+    bool bAfterEnd;
+    unsigned short nAnswer; // the extension box's key: 1 plan and height, 3 no
+};
+
+void PrintTo(const StakeBeyondTheEndS& oCase, std::ostream* poStream)
+{
+    *poStream << oCase.pszCase;
+}
+
+class StringlineBeyondTheEndTest : public StringlineMethodTest, public ::testing::WithParamInterface<StakeBeyondTheEndS>
+{
+protected:
+    static constexpr double LENGTH = 50.0;
+    static constexpr double RADIUS = 100.0;
+
+    // The centreline (id 1, height 50) and the reference stringline (id 2, 3 m right, 50.2):
+    // both from the origin eastwards, straight or on arcs about (0, 100).
+    static GMP::RefCountPtrC<CV::RoadStringlineC> Line(std::uint32_t ulId, double dOffset, double dHeight, bool bArc)
+    {
+        GMP::RefCountPtrC<CV::RoadStringlineC> spLine(new CV::RoadStringlineC());
+        spLine->SetUniqueId(ulId);
+        spLine->SetStringlineName("L" + std::to_string(ulId));
+        if (bArc)
+        {
+            const double dRadius = RADIUS + dOffset;
+            GMP::CircularArcC oArc;
+            EXPECT_EQ(GMP::GMP_S_OK, oArc.Create(GMP::Point3DC(0.0, -dOffset), 0.0, dRadius, LENGTH * dRadius / RADIUS, false));
+            EXPECT_TRUE(spLine->AddHorizontalElement(oArc));
+        }
+        else
+        {
+            EXPECT_TRUE(spLine->AddHorizontalElement(GMP::LineC(GMP::Point3DC(0.0, -dOffset), GMP::Point3DC(LENGTH, -dOffset))));
+        }
+        EXPECT_TRUE(spLine->AddVerticalElement(
+            GMP::LineC(GMP::Point3DC(0.0, dHeight), GMP::Point3DC(spLine->GetLength(), dHeight))));
+        return spLine;
+    }
+
+    // The position: along the end's tangent, 5 m beyond the end, 2 m to the right.
+    static GMP::Point3DC Position(const StakeBeyondTheEndS& oCase)
+    {
+        const double dAngle = oCase.bArc && oCase.bAfterEnd ? LENGTH / RADIUS : 0.0;
+        const double dEndX = oCase.bAfterEnd ? (oCase.bArc ? RADIUS * std::sin(dAngle) : LENGTH) : 0.0;
+        const double dEndY = oCase.bAfterEnd && oCase.bArc ? RADIUS * (1.0 - std::cos(dAngle)) : 0.0;
+        const double dAlong = oCase.bAfterEnd ? 5.0 : -5.0;
+        return GMP::Point3DC(dEndX + dAlong * std::cos(dAngle) + 2.0 * std::sin(dAngle),
+                             dEndY + dAlong * std::sin(dAngle) - 2.0 * std::cos(dAngle), 50.5);
+    }
+};
+
+TEST_P(StringlineBeyondTheEndTest, TheStakePageBeyondTheEnd)
+{
+    const StakeBeyondTheEndS& oCase = GetParam();
+    ConfigItemScopeC<bool> oExtend(RoadConfig(), CV::RoadConfigModelC::MI_bExtendLine, true);
+    m_spLayer = MakeLayer({Line(1, 0.0, 50.0, oCase.bArc), Line(2, 3.0, 50.2, oCase.bArc)}, 1);
+    ObjectWizard()->GetData()->m_oLayerCollection.Clear();
+    ObjectWizard()->GetData()->m_oLayerCollection.AddItem(GMP::RefCountPtrC<KRT::LayerC>(m_spLayer.Get()));
+    ASSERT_TRUE(ObjectWizard()->SetSelectedLayer(0));
+    SelectLine(2, CV::ObjectWizardModelC::LINE_Mid);
+    ObjectWizard()->SetExtendLines(true);
+    GUI::ClearInfoMessage();
+    m_vecAnswers = {oCase.nAnswer};
+    FeedPosition(Position(oCase), false);
+    ASSERT_EQ(1u, m_vecBoxes.size()) << oCase.pszCase;
+    EXPECT_EQ(6601, m_vecBoxes[0].lNumber) << oCase.pszCase;
+    const KRT::ChainageC oChainage = Model()->GetChainage(CV::MVI_ActSta);
+    if (oCase.nAnswer == 3)
+    {
+        EXPECT_FALSE(oChainage.IsChainageValid()) << oCase.pszCase;
+        EXPECT_FALSE(IsValid(CV::MVI_DesHosStlCtl)) << oCase.pszCase;
+        EXPECT_FALSE(IsValid(CV::MVI_StlActHosPntRef)) << oCase.pszCase;
+        EXPECT_EQ(StringC(L"L2"), Model()->GetStr(CV::MVI_ErrTxt1)) << oCase.pszCase;
+        EXPECT_EQ("A task line is not defined at this chainage.", GUI::GetInfoMessage().ToUtf8()) << oCase.pszCase;
+        return;
+    }
+    ASSERT_TRUE(oChainage.IsChainageValid()) << oCase.pszCase;
+    EXPECT_NEAR(oCase.bAfterEnd ? LENGTH + 5.0 : -5.0, oChainage.GetDbl(), 1e-6) << oCase.pszCase;
+    EXPECT_NEAR(2.0, Double(CV::MVI_ActHosPntCtl), 1e-6) << oCase.pszCase;
+    EXPECT_NEAR(3.0, Double(CV::MVI_DesHosStlCtl), 1e-6) << oCase.pszCase;
+    EXPECT_NEAR(-1.0, Double(CV::MVI_StlActHosPntRef), 1e-6) << oCase.pszCase;
+    EXPECT_NEAR(0.3, Double(CV::MVI_StlActVosPntRef), 1e-6) << oCase.pszCase;
+    EXPECT_NEAR(1.0, Double(CV::MVI_DelHosPntStk), 1e-6) << oCase.pszCase;
+    EXPECT_TRUE(Model()->GetStr(CV::MVI_ErrTxt1).IsEmpty()) << oCase.pszCase;
+    EXPECT_TRUE(GUI::GetInfoMessage().IsEmpty()) << oCase.pszCase << ": " << GUI::GetInfoMessage().ToUtf8();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothEnds, StringlineBeyondTheEndTest,
+    ::testing::Values(StakeBeyondTheEndS{"straight, before the start, accepted", false, false, 1},
+                      StakeBeyondTheEndS{"straight, after the end, accepted", false, true, 1},
+                      StakeBeyondTheEndS{"arc, before the start, accepted", true, false, 1},
+                      StakeBeyondTheEndS{"arc, after the end, accepted", true, true, 1},
+                      StakeBeyondTheEndS{"straight, before the start, refused", false, false, 3},
+                      StakeBeyondTheEndS{"straight, after the end, refused", false, true, 3},
+                      StakeBeyondTheEndS{"arc, before the start, refused", true, false, 3},
+                      StakeBeyondTheEndS{"arc, after the end, refused", true, true, 3}),
+    [](const ::testing::TestParamInfo<StakeBeyondTheEndS>& oInfo) {
+        return std::string(oInfo.param.bArc ? "Arc" : "Straight") + (oInfo.param.bAfterEnd ? "AfterEnd" : "BeforeStart") +
+               (oInfo.param.nAnswer == 3 ? "Refused" : "Accepted");
+    });

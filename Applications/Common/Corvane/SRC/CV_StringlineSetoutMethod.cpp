@@ -545,8 +545,10 @@ void StringlineSetoutMethodC::ShowSetoutErrors()
     {
         oTask.poModel->ResetItem(nItem);
     }
+    // A node on an extension the surveyor accepted for the stringline gives its values, as
+    // the measured position's values take it: only a node beyond that is missing.
     const NodePtrT spNode = FindStringlineNode(*spSection, *oTask.poReference);
-    if (!spNode || IsLineUndefined(GMP::RefCountPtrC<KRT::SectionNodeC>(spNode.Get()), false))
+    if (IsNodeOutsideRange(GMP::RefCountPtrC<KRT::SectionNodeC>(spNode.Get()), oTask.poReference, false))
     {
         oTask.poModel->SetStr(MVI_ErrTxt1, oTask.poReference->GetName());
     }
