@@ -318,6 +318,12 @@ bool ViewSegDataModelC::CanStep(int nAlignment, bool bForward) const
     {
         return false;
     }
+    // In a gap the information already stands on the element beyond it, which may be the
+    // line's first or last one: the step onto it is still to come.
+    if (GetExtStatus(nAlignment) == KRT::EXT_InGap)
+    {
+        return true;
+    }
     const KRT::AlignmentE eAlignment = AlignmentOf(nAlignment);
     return bForward ? !spInfo->IsLast(eAlignment) : !spInfo->IsFirst(eAlignment);
 }
