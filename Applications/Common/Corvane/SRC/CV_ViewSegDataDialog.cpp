@@ -5,7 +5,6 @@
 #include "CV_ViewSegDataModel.h"
 #include "GMP/UndefinedValue.h"
 #include "GUI/ComboLineCtrlC.h"
-#include "GUI/ComboLineNumberInputC.h"
 #include "GUI/ComboLineStringInputC.h"
 #include "GUI/InfoMessage.h"
 #include "MAT/Angle.h"
@@ -43,23 +42,6 @@ GUI::ComboLineCtrlC* NewLine(short nInputType, long lId, unsigned long ulCaption
     poLine->SetLabel(CorvaneText(ulCaption));
     poLine->SetCtrlState(GUI::BaseCtrlC::CS_FocusUnable);
     return poLine;
-}
-
-void ShowNumber(GUI::ComboLineCtrlC& oLine, const KRT::ValueC& oValue)
-{
-    auto* poInput = dynamic_cast<GUI::ComboLineNumberInputC*>(oLine.GetInputCtrl());
-    if (poInput == nullptr)
-    {
-        return;
-    }
-    if (oValue.IsValid())
-    {
-        poInput->SetValue(oValue.GetDbl());
-    }
-    else
-    {
-        poInput->SetEmpty();
-    }
 }
 
 KRT::ValueC Defined(double dValue) { return GMP::IsUndefined(dValue) ? KRT::ValueC() : KRT::ValueC(dValue); }
@@ -137,13 +119,13 @@ void ViewSegDataDialogC::ShowModel(const ViewSegDataModelC& oModel)
         }
         oChainage = UnscaleChainage(oBoundary.GetValue(), oInfo.GetStartChainage());
     }
-    ShowNumber(*m_pCtrlChainage, oChainage);
+    ShowNumberOrNothing(*m_pCtrlChainage, oChainage);
 
     GMP::Point3DC oPoint;
     oModel.GetBoundaryPoint(oPoint, m_nAlignment, m_bShowStart);
-    ShowNumber(*m_pCtrlEasting, Defined(oPoint.GetX()));
-    ShowNumber(*m_pCtrlNorthing, Defined(oPoint.GetY()));
-    ShowNumber(*m_pCtrlHeight, Defined(oPoint.GetZ()));
+    ShowNumberOrNothing(*m_pCtrlEasting, Defined(oPoint.GetX()));
+    ShowNumberOrNothing(*m_pCtrlNorthing, Defined(oPoint.GetY()));
+    ShowNumberOrNothing(*m_pCtrlHeight, Defined(oPoint.GetZ()));
 
     // A plan direction is shown as an azimuth; the grade line takes the vertical angle as it is.
     KRT::ValueC oTangent = oModel.GetBoundaryDirection(m_nAlignment, m_bShowStart);
@@ -151,8 +133,8 @@ void ViewSegDataDialogC::ShowModel(const ViewSegDataModelC& oModel)
     {
         oTangent = KRT::ValueC(MAT::ConvertAzimuthDirection(oTangent.GetDbl()));
     }
-    ShowNumber(*m_pCtrlTangent, oTangent);
-    ShowNumber(*m_pCtrlRadius, UnscaleDistance(oModel.GetBoundaryRadius(m_nAlignment, m_bShowStart)));
+    ShowNumberOrNothing(*m_pCtrlTangent, oTangent);
+    ShowNumberOrNothing(*m_pCtrlRadius, UnscaleDistance(oModel.GetBoundaryRadius(m_nAlignment, m_bShowStart)));
 
     StringC strSegmentType;
     GetSegmentTypeText(oModel.GetSegmentType(m_nAlignment, m_bShowStart), strSegmentType);

@@ -348,6 +348,19 @@ bool ViewSegDataModelC::PrevElement(int nAlignment)
     return true;
 }
 
+void ViewSegDataModelC::CarryChainages(const ResultPtrT& spNear, const ResultPtrT& spFar, KRT::ChainageC& oNear,
+                                       KRT::ChainageC& oFar) const
+{
+    // The boundary stepped over keeps its chainage; only the new far one is computed.
+    const KRT::ChainageC oPrevious = oFar;
+    oNear = KRT::ChainageC();
+    if (spNear)
+    {
+        oNear = oPrevious;
+    }
+    ComputeChainage(spFar, oFar);
+}
+
 void ViewSegDataModelC::StepHorizontal(bool bForward)
 {
     const KRT::AlignmentE eAlignment = KRT::ALN_Horizontal;
@@ -366,7 +379,7 @@ void ViewSegDataModelC::StepHorizontal(bool bForward)
     Evaluate(bForward ? dAt + m_dBoundaryDelta : dAt - m_dBoundaryDelta, m_spPolyline3DInfoHz, spMoved);
     ResultPtrT& spNear = bForward ? m_spHzStart : m_spHzEnd;
     ResultPtrT& spFar = bForward ? m_spHzEnd : m_spHzStart;
-    spNear = ComputeBoundary(!bForward ? false : true);
+    spNear = ComputeBoundary(bForward);
     const auto ulPath = static_cast<std::uint32_t>(oInfo.GetPathIndex());
     const bool bNewPath = bForward ? ulPath > m_ulPathIndexHz : ulPath < m_ulPathIndexHz;
     if (m_eExtStatusHz == KRT::EXT_InGap || !bNewPath)
@@ -389,15 +402,8 @@ void ViewSegDataModelC::StepHorizontal(bool bForward)
         MarkAsGap(spNear, eAlignment);
         MarkAsGap(spFar, eAlignment);
     }
-    KRT::ChainageC& oNear = bForward ? m_oHzStartChainage : m_oHzEndChainage;
-    KRT::ChainageC& oFar = bForward ? m_oHzEndChainage : m_oHzStartChainage;
-    const KRT::ChainageC oPrevious = oFar;
-    oNear = KRT::ChainageC();
-    if (spNear)
-    {
-        oNear = oPrevious;
-    }
-    ComputeChainage(spFar, oFar);
+    CarryChainages(spNear, spFar, bForward ? m_oHzStartChainage : m_oHzEndChainage,
+                   bForward ? m_oHzEndChainage : m_oHzStartChainage);
 }
 
 void ViewSegDataModelC::StepVertical(bool bForward)
@@ -441,14 +447,7 @@ void ViewSegDataModelC::StepVertical(bool bForward)
         MarkAsGap(spNear, eAlignment);
         MarkAsGap(spFar, eAlignment);
     }
-    KRT::ChainageC& oNear = bForward ? m_oVtStartChainage : m_oVtEndChainage;
-    KRT::ChainageC& oFar = bForward ? m_oVtEndChainage : m_oVtStartChainage;
-    const KRT::ChainageC oPrevious = oFar;
-    oNear = KRT::ChainageC();
-    if (spNear)
-    {
-        oNear = oPrevious;
-    }
-    ComputeChainage(spFar, oFar);
+    CarryChainages(spNear, spFar, bForward ? m_oVtStartChainage : m_oVtEndChainage,
+                   bForward ? m_oVtEndChainage : m_oVtStartChainage);
 }
 } // namespace CV

@@ -54,6 +54,8 @@ private:
     bool CanStep(int nAlignment, bool bForward) const;
     void StepHorizontal(bool bForward);
     void StepVertical(bool bForward);
+    void CarryChainages(const ResultPtrT& spNear, const ResultPtrT& spFar, KRT::ChainageC& oNear,
+                        KRT::ChainageC& oFar) const;
     static void MarkAsGap(const ResultPtrT& spResult, KRT::AlignmentE eAlignment);
     bool HasResult(int nAlignment, bool bStart) const;
 
