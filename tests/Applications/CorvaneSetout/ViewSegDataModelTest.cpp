@@ -30,34 +30,47 @@ GMP::RefCountPtrC<KRT::StringlineC> Straights(std::uint32_t ulId, double dNorth,
     return spLine;
 }
 
-TEST(ViewSegDataModelTest, AJumpBetweenPathsIsAGapElementForwardAndBack)
+// A centreline and a line 3 m right of it that jumps 2 m ahead at 80 m; the view data
+// hold the line's node in the section normal to the centreline at an easting.
+class ViewSegDataModelTest : public ::testing::Test
 {
-    GMP::RefCountPtrC<CV::RoadLayerC> spLayer = new CV::RoadLayerC;
-    const GMP::RefCountPtrC<KRT::StringlineC> spCentreline = Straights(CL_ID, 2000.0, false);
-    const GMP::RefCountPtrC<KRT::StringlineC> spLine = Straights(LINE_ID, 1997.0, true);
-    ASSERT_TRUE(spLayer->AddStringline(spCentreline));
-    ASSERT_TRUE(spLayer->AddStringline(spLine));
-    spLayer->SetCentrelineId(CL_ID);
-    spLayer->SetCentreline(CV::ElementIdentityC(CL_ID, CV::ElementIdentityC::SD_RoadJob));
-    KRT::LayerCollectionT oLayers;
-    oLayers.AddItem(GMP::RefCountPtrC<KRT::LayerC>(spLayer.Get()));
+protected:
+    void ViewAt(double dEasting)
+    {
+        m_spLayer = new CV::RoadLayerC;
+        m_spCentreline = Straights(CL_ID, 2000.0, false);
+        m_spLine = Straights(LINE_ID, 1997.0, true);
+        ASSERT_TRUE(m_spLayer->AddStringline(m_spCentreline));
+        ASSERT_TRUE(m_spLayer->AddStringline(m_spLine));
+        m_spLayer->SetCentrelineId(CL_ID);
+        m_spLayer->SetCentreline(CV::ElementIdentityC(CL_ID, CV::ElementIdentityC::SD_RoadJob));
+        m_oLayers.AddItem(GMP::RefCountPtrC<KRT::LayerC>(m_spLayer.Get()));
+        GMP::LineC oNormal;
+        ASSERT_EQ(GMP::GMP_S_OK, oNormal.Create(GMP::Point3DC(dEasting, 2000.0), -0.5 * 3.141592653589793, 100.0));
+        KRT::InfoCollectionT oInfos;
+        KRT::IntersectCollectionT oCrossings;
+        ASSERT_EQ(1, m_spLine->Intersect(oNormal, oInfos, oCrossings));
+        GMP::RefCountPtrC<KRT::Intersect3DResultC> spCrossing;
+        ASSERT_TRUE(oCrossings.GetItem(0, spCrossing));
+        GMP::RefCountPtrC<CV::CrossSectionC> spSection = new CV::CrossSectionC;
+        ASSERT_TRUE(spSection->AddNode(new CV::CrossSectionNodeC(m_spLine.Get(), spCrossing.Get(), 0)));
+        m_spViewData = new CV::ViewDataModelC;
+        m_spViewData->SetLayerCollection(&m_oLayers);
+        m_spViewData->GetCrossSectionCollection().AddItem(spSection);
+        m_spViewData->SetSelectedLineId(LINE_ID);
+    }
 
-    // The line's node in the section normal to the centreline at 60 m.
-    GMP::LineC oNormal;
-    ASSERT_EQ(GMP::GMP_S_OK, oNormal.Create(GMP::Point3DC(1060.0, 2000.0), -0.5 * 3.141592653589793, 100.0));
-    KRT::InfoCollectionT oInfos;
-    KRT::IntersectCollectionT oCrossings;
-    ASSERT_EQ(1, spLine->Intersect(oNormal, oInfos, oCrossings));
-    GMP::RefCountPtrC<KRT::Intersect3DResultC> spCrossing;
-    ASSERT_TRUE(oCrossings.GetItem(0, spCrossing));
-    GMP::RefCountPtrC<CV::CrossSectionC> spSection = new CV::CrossSectionC;
-    ASSERT_TRUE(spSection->AddNode(new CV::CrossSectionNodeC(spLine.Get(), spCrossing.Get(), 0)));
-    GMP::RefCountPtrC<CV::ViewDataModelC> spViewData = new CV::ViewDataModelC;
-    spViewData->SetLayerCollection(&oLayers);
-    spViewData->GetCrossSectionCollection().AddItem(spSection);
-    spViewData->SetSelectedLineId(LINE_ID);
+    GMP::RefCountPtrC<CV::RoadLayerC> m_spLayer;
+    GMP::RefCountPtrC<KRT::StringlineC> m_spCentreline;
+    GMP::RefCountPtrC<KRT::StringlineC> m_spLine;
+    KRT::LayerCollectionT m_oLayers;
+    GMP::RefCountPtrC<CV::ViewDataModelC> m_spViewData;
+};
 
-    CV::ViewSegDataModelC oModel(spViewData.Get());
+TEST_F(ViewSegDataModelTest, AJumpBetweenPathsIsAGapElementForwardAndBack)
+{
+    ViewAt(1060.0);
+    CV::ViewSegDataModelC oModel(m_spViewData.Get());
     const auto fnEasting = [&](bool bStart) {
         GMP::Point3DC oPoint;
         oModel.GetBoundaryPoint(oPoint, 0, bStart);
@@ -67,7 +80,6 @@ TEST(ViewSegDataModelTest, AJumpBetweenPathsIsAGapElementForwardAndBack)
     EXPECT_NEAR(1040.0, fnEasting(true), 1e-6);
     EXPECT_NEAR(1080.0, fnEasting(false), 1e-6);
     EXPECT_NEAR(40.0, oModel.GetBoundaryChainage(0, true).GetDbl(), 1e-6);
-    ASSERT_TRUE(spLayer->GetCentreline());
 
     const struct
     {
@@ -96,5 +108,37 @@ TEST(ViewSegDataModelTest, AJumpBetweenPathsIsAGapElementForwardAndBack)
     EXPECT_EQ(KRT::EXT_None, oModel.GetExtStatus(0));
     EXPECT_FALSE(oModel.NextElement(0));
     EXPECT_EQ(0u, UTL::GetAssertionCount());
+}
+
+// Before the line's start its first element shows only its end; after the line's end its
+// last element only its start.
+TEST_F(ViewSegDataModelTest, BeyondEitherEndOfTheLineThatBoundaryIsHidden)
+{
+    const struct
+    {
+        double dEasting;
+        int nStatus;
+        bool bStartShown;
+        double dShown;
+    } aoCases[] = {{990.0, KRT::EXT_Before, false, 1040.0}, {1150.0, KRT::EXT_After, true, 1082.0}};
+    for (const auto& oCase : aoCases)
+    {
+        ViewAt(oCase.dEasting);
+        CV::ViewSegDataModelC oModel(m_spViewData.Get());
+        EXPECT_EQ(oCase.nStatus, oModel.GetExtStatus(0)) << oCase.dEasting;
+        for (const bool bStart : {true, false})
+        {
+            const bool bShown = bStart == oCase.bStartShown;
+            GMP::Point3DC oPoint;
+            oModel.GetBoundaryPoint(oPoint, 0, bStart);
+            EXPECT_EQ(!bShown, oPoint.IsEmpty()) << oCase.dEasting << " start " << bStart;
+            EXPECT_EQ(bShown, oModel.GetBoundaryChainage(0, bStart).IsValid()) << oCase.dEasting << " start " << bStart;
+            if (bShown)
+                EXPECT_NEAR(oCase.dShown, oPoint.GetX(), 1e-6) << oCase.dEasting;
+        }
+        // Off the elements nothing of an element is shown.
+        EXPECT_FALSE(oModel.GetBoundaryDirection(0, oCase.bStartShown).IsValid());
+        EXPECT_EQ(1000, oModel.GetSegmentType(0, oCase.bStartShown));
+    }
 }
 } // namespace
