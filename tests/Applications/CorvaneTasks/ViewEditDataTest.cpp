@@ -306,10 +306,23 @@ TEST_F(ViewSegDataTest, TheElementsOfTheLineAreSteppedToItsEndAndBackOnTheDesign
         EXPECT_NEAR(dEnd, oModel.GetBoundaryChainage(0, true).GetDbl(), 1e-9) << "the start is the end before";
     }
     EXPECT_FALSE(oModel.NextElement(0));
-    for (size_t n = nElements - 1; n-- > 0;)
+    // A transition has no radius at its straight end: not at the start of the clothoid in,
+    // not at the end of the clothoid out.
+    const struct
     {
-        ASSERT_TRUE(oModel.PrevElement(0)) << n;
-        fnExpectElement(n);
+        bool bAtStart;
+        bool bAtEnd;
+    } aoRadius[] = {{false, false}, {false, true}, {true, true}, {true, false}, {false, false}};
+    ASSERT_EQ(std::size(aoRadius), nElements);
+    for (size_t n = nElements; n-- > 0;)
+    {
+        if (n + 1 < nElements)
+        {
+            ASSERT_TRUE(oModel.PrevElement(0)) << n;
+            fnExpectElement(n);
+        }
+        EXPECT_EQ(aoRadius[n].bAtStart, oModel.GetBoundaryRadius(0, true).IsValid()) << n;
+        EXPECT_EQ(aoRadius[n].bAtEnd, oModel.GetBoundaryRadius(0, false).IsValid()) << n;
     }
 
     // The vertical element: a grade from the start, 1e-6 inside it the heights of the design.
