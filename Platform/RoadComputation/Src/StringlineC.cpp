@@ -29,6 +29,10 @@ constexpr double JOINT_TOLERANCE = 1e-9;
 // radius and grades, so a curve can end a fraction of a millimetre past the next element's
 // start; such a joint is accepted, a real overlap is not.
 constexpr double VERTICAL_JOINT_TOLERANCE = 1e-3;
+// An element starting farther than this from its predecessor's end starts another path.
+constexpr double PATH_JUMP = 1e-4;
+// How far beyond its ends an element that an evaluation already stands on keeps a distance.
+constexpr double KEPT_SLACK = 1e-9;
 // How close to a normal a foot still counts, and how far off the normals of a piece's two
 // ends a point must lie before the piece is passed over unsolved (wide enough for the feet
 // that elements in closed form clamp onto their ends).
@@ -116,6 +120,7 @@ public:
         bool bLast = false;
     };
     AlignmentS aoAlignment[2];
+    size_t nPath = 0;
 
     size_t GetElementIndex(AlignmentE e) const override { return Get(e).nIndex; }
     ValueC GetStartDistance(AlignmentE e) const override { return Get(e).oStart; }
@@ -123,7 +128,7 @@ public:
     int GetExtStatus(AlignmentE e) const override { return Get(e).nStatus; }
     GMP::Point3DC GetStartPoint(AlignmentE e) const override { return Get(e).oStartPoint; }
     GMP::Point3DC GetEndPoint(AlignmentE e) const override { return Get(e).oEndPoint; }
-    size_t GetPathIndex() const override { return 0; }
+    size_t GetPathIndex() const override { return nPath; }
     bool IsFirst(AlignmentE e) const override { return Get(e).bFirst; }
     bool IsLast(AlignmentE e) const override { return Get(e).bLast; }
 
@@ -251,6 +256,23 @@ struct StringlineC::DataS
     double dSearchBand = DEFAULT_SEARCH_BAND;
     mutable std::shared_ptr<const ElementTreeS> spTree;
     mutable std::shared_ptr<const PieceIndexS> spPieces;
+    // Per plan element the path it belongs to: a new path starts where an element does
+    // not begin at its predecessor's end.
+    mutable std::vector<size_t> vecPaths;
+
+    size_t PathOf(size_t nElement) const
+    {
+        if (vecPaths.size() != vecHorizontal.size())
+        {
+            vecPaths.assign(vecHorizontal.size(), 0);
+            for (size_t i = 1; i < vecHorizontal.size(); ++i)
+            {
+                const double dJump = vecHorizontal[i]->GetFromPoint().Get2D().DistanceTo(vecHorizontal[i - 1]->GetToPoint().Get2D());
+                vecPaths[i] = vecPaths[i - 1] + (dJump > PATH_JUMP ? 1 : 0);
+            }
+        }
+        return nElement < vecPaths.size() ? vecPaths[nElement] : 0;
+    }
 
     const PieceIndexS& Pieces() const
     {
@@ -373,10 +395,17 @@ struct StringlineC::DataS
     double ProfileX(double dDistance) const { return DesignChainageAt(dDistance) - dStartChainage; }
 
     // Height, direction angle of the profile and status at a distance.
-    bool ProfileAt(double dAlong, double& dHeight, double& dDirection, int& nStatus, int& nElement) const
+    // An element the caller already stands on keeps a distance at its ends (nKept, -1 none).
+    bool ProfileAt(double dAlong, double& dHeight, double& dDirection, int& nStatus, int& nElement, int nKept = -1) const
     {
         const double dDistance = ProfileX(dAlong);
         nElement = VerticalAt(dDistance);
+        if (nKept >= 0 && static_cast<size_t>(nKept) < vecVertical.size() &&
+            dDistance >= vecVertical[nKept]->GetFromPoint().GetX() - KEPT_SLACK &&
+            dDistance <= vecVertical[nKept]->GetToPoint().GetX() + KEPT_SLACK)
+        {
+            nElement = nKept;
+        }
         if (vecVertical.empty())
         {
             nStatus = EXT_Invalid;
@@ -414,7 +443,10 @@ struct StringlineC::DataS
         double dDirection = 0.0;
         int nStatus = EXT_Invalid;
         int nElement = -3;
-        const bool bHeight = ProfileAt(dDistance, dHeight, dDirection, nStatus, nElement);
+        const int nKept = poInfo != nullptr && poInfo->aoAlignment[1].nStatus == EXT_None
+                              ? static_cast<int>(poInfo->aoAlignment[1].nIndex)
+                              : -1;
+        const bool bHeight = ProfileAt(dDistance, dHeight, dDirection, nStatus, nElement, nKept);
         oResult.SetExtStatus(ALN_Vertical, nStatus);
         oResult.SetDistance(ALN_Vertical, ValueC(dDistance));
         GMP::Point3DC oBase = oResult.GetBasePt();
@@ -499,6 +531,7 @@ struct StringlineC::DataS
             oInfo.oEndPoint = oElement.GetToPoint();
             oInfo.bFirst = oCandidate.nElement == 0;
             oInfo.bLast = oCandidate.nElement + 1 == vecHorizontal.size();
+            poInfo->nPath = PathOf(oCandidate.nElement);
         }
         FillVertical(oResult, oCandidate.dDistance, dPointHeight, poInfo);
         oResult.MirrorFirstPart();
@@ -774,6 +807,7 @@ bool StringlineC::AddHorizontalElement(const GMP::SegmentC& oElement)
     m_poData->vecStarts.push_back(m_poData->vecStarts.back() + oElement.GetLength());
     m_poData->spTree.reset();
     m_poData->spPieces.reset();
+    m_poData->vecPaths.clear();
     return true;
 }
 
@@ -853,6 +887,7 @@ void StringlineC::Clear()
     m_poData->dChainageShift = 0.0;
     m_poData->spTree.reset();
     m_poData->spPieces.reset();
+    m_poData->vecPaths.clear();
 }
 
 double StringlineC::GetLength() const { return m_poData->vecStarts.back(); }
@@ -1002,6 +1037,23 @@ bool StringlineC::IsChainageValid(const ChainageC& oChainage) const
 bool StringlineC::ComputeAtDistance(double dDistance, double dHorizontalOffset, double dVerticalOffset,
                                     GMP::RefCountPtrC<Compute3DResultC>& spResult) const
 {
+    return Evaluate(dDistance, dHorizontalOffset, dVerticalOffset, nullptr, spResult);
+}
+
+bool StringlineC::ComputeAtDistance(double dDistance, double dHorizontalOffset, double dVerticalOffset,
+                                    GMP::RefCountPtrC<Polyline3DInfoI>& spInfo,
+                                    GMP::RefCountPtrC<Compute3DResultC>& spResult) const
+{
+    if (dynamic_cast<Polyline3DInfoC*>(spInfo.Get()) == nullptr)
+    {
+        spInfo.Reset(new Polyline3DInfoC);
+    }
+    return Evaluate(dDistance, dHorizontalOffset, dVerticalOffset, spInfo.Get(), spResult);
+}
+
+bool StringlineC::Evaluate(double dDistance, double dHorizontalOffset, double dVerticalOffset, Polyline3DInfoI* poInfo,
+                           GMP::RefCountPtrC<Compute3DResultC>& spResult) const
+{
     spResult.Release();
     const DataS& oData = *m_poData;
     if (oData.vecHorizontal.empty() || GMP::IsUndefined(dDistance) || GMP::IsUndefined(dHorizontalOffset))
@@ -1010,7 +1062,16 @@ bool StringlineC::ComputeAtDistance(double dDistance, double dHorizontalOffset, 
     }
     CandidateS oCandidate{0, 0.0, dDistance, EXT_None};
     double dStart = 0.0;
-    if (GetElementAtDistance(dDistance, oCandidate.nElement, dStart) != nullptr)
+    const auto* poPositioned = dynamic_cast<const Polyline3DInfoC*>(poInfo);
+    const size_t nKept = poPositioned == nullptr ? 0 : poPositioned->aoAlignment[0].nIndex;
+    if (poPositioned != nullptr && poPositioned->aoAlignment[0].nStatus == EXT_None && nKept < oData.vecHorizontal.size() &&
+        dDistance >= oData.vecStarts[nKept] - KEPT_SLACK && dDistance <= oData.vecStarts[nKept + 1] + KEPT_SLACK)
+    {
+        // The element the information stands on keeps a distance at its ends.
+        oCandidate.nElement = nKept;
+        oCandidate.dS = dDistance - oData.vecStarts[nKept];
+    }
+    else if (GetElementAtDistance(dDistance, oCandidate.nElement, dStart) != nullptr)
     {
         oCandidate.dS = dDistance - dStart;
     }
@@ -1031,7 +1092,7 @@ bool StringlineC::ComputeAtDistance(double dDistance, double dHorizontalOffset, 
     const GMP::Point2DC oAtOffset = oCandidate.oBase + RightNormal(oCandidate.dDirection) * dHorizontalOffset;
     auto* poResult = new Compute3DResultC;
     spResult.Reset(poResult);
-    oData.FillResult(*poResult, oCandidate, oAtOffset, GMP::UNDEFINED_DOUBLE, nullptr);
+    oData.FillResult(*poResult, oCandidate, oAtOffset, GMP::UNDEFINED_DOUBLE, dynamic_cast<Polyline3DInfoC*>(poInfo));
     const ValueC oHeight = poResult->GetHeight() + ValueC(dVerticalOffset);
     poResult->SetPoint(GMP::Point3DC(oAtOffset, oHeight.GetDbl()));
     return true;

@@ -4,6 +4,7 @@
 
 #include "CV_Application.h"
 #include "CV_ControllerIds.h"
+#include "CV_Layer.h"
 #include "CV_LinesListIterator.h"
 #include "CV_NameSearch.h"
 #include "CV_ViewDataModel.h"
@@ -11,6 +12,9 @@
 #include "CV_ViewEditDataController.h"
 #include "CV_ViewEditDataModel.h"
 #include "CV_ViewDataLineInfoDialog.h"
+#include "CV_ViewDataSegTabbedDialog.h"
+#include "CV_ViewSegDataController.h"
+#include "CV_ViewSegDataModel.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/KeyC.h"
 #include "GUI/TabbedDialogC.h"
@@ -230,6 +234,173 @@ TEST_F(ViewEditDataTest, AJobFolderLongerThanTwoHundredFiftySixCharactersIsLoade
     CV::ViewEditDataControllerC* poController = Open("DemoRoad");
     EXPECT_EQ(1u, poController->GetViewEditDataModel()->GetLayerCollection().GetItemCount());
     EXPECT_EQ(0u, UTL::GetAssertionCount());
+}
+
+// The segment view of R1 at chainage 70: the straight it starts on, element by element to
+// the end of the line and back, with the keys its statuses allow.
+class ViewSegDataTest : public ViewEditDataTest
+{
+protected:
+    // F4 on the view data of R1 at the chainage.
+    CV::ViewSegDataControllerC* OpenSegment(CV::ViewEditDataControllerC& oController, double dChainage)
+    {
+        ViewAt(dChainage);
+        CV::ViewDataModelC* poViewData = ViewData(oController);
+        EXPECT_NE(nullptr, poViewData);
+        if (poViewData == nullptr)
+            return nullptr;
+        poViewData->SetSelectedLineId(IdOf(*poViewData, "R1"));
+        EXPECT_TRUE(Press(GUI::KeyC::Function(3)));
+        const GUI::ControllerC* poViewDataController = oController.GetController(CV::CTL_ID_VIEW_DATA);
+        return dynamic_cast<CV::ViewSegDataControllerC*>(
+            poViewDataController == nullptr ? nullptr : poViewDataController->GetController(CV::CTL_ID_VIEW_DATA_SEG));
+    }
+
+    static std::string Caption(const GUI::FunctionKeyI& oKeys, unsigned short unIndex)
+    {
+        GUI::FKeyDef oDef;
+        return oKeys.GetFunctionKey(unIndex, oDef) ? oDef.strLable.ToUtf8() : std::string();
+    }
+};
+
+TEST_F(ViewSegDataTest, TheElementsOfTheLineAreSteppedToItsEndAndBackOnTheDesignsJoints)
+{
+    CV::ViewEditDataControllerC* poController = Open("DemoRoad");
+    CV::ViewSegDataControllerC* poSegment = OpenSegment(*poController, 70.0);
+    ASSERT_NE(nullptr, poSegment);
+    CV::ViewSegDataModelC& oModel = *poSegment->GetSegDataModel();
+    EXPECT_EQ("R1", oModel.GetStringlineName().ToUtf8());
+    GMP::RefCountPtrC<KRT::LayerC> spLayer;
+    ViewData(*poController)->GetSelectedLayer(spLayer);
+    const auto* poLayer = dynamic_cast<const CV::RoadLayerC*>(spLayer.Get());
+    ASSERT_NE(nullptr, poLayer);
+    const GMP::RefCountPtrC<KRT::StringlineC> spR1 = poLayer->GetStringline(
+        CV::ElementIdentityC(IdOf(*ViewData(*poController), "R1"), CV::ElementIdentityC::SD_RoadJob));
+    ASSERT_TRUE(spR1);
+    const size_t nElements = spR1->GetHorizontalCount();
+    ASSERT_GT(nElements, 2u);
+
+    // Each boundary lies on the design's joint; the chainage of the centreline runs on.
+    const auto fnExpectElement = [&](size_t nElement) {
+        const GMP::SegmentC& oElement = *spR1->GetHorizontalElement(nElement);
+        for (const bool bStart : {true, false})
+        {
+            GMP::Point3DC oPoint;
+            oModel.GetBoundaryPoint(oPoint, 0, bStart);
+            const GMP::Point3DC oDesign = bStart ? oElement.GetFromPoint() : oElement.GetToPoint();
+            EXPECT_NEAR(oDesign.GetX(), oPoint.GetX(), 1e-4) << nElement << (bStart ? " start" : " end");
+            EXPECT_NEAR(oDesign.GetY(), oPoint.GetY(), 1e-4) << nElement << (bStart ? " start" : " end");
+            EXPECT_TRUE(oModel.GetBoundaryChainage(0, bStart).IsValid()) << nElement;
+        }
+        EXPECT_LT(oModel.GetBoundaryChainage(0, true).GetDbl(), oModel.GetBoundaryChainage(0, false).GetDbl());
+        EXPECT_EQ(KRT::EXT_None, oModel.GetExtStatus(0));
+    };
+    fnExpectElement(0);
+    EXPECT_NEAR(0.0, oModel.GetBoundaryChainage(0, true).GetDbl(), 1e-6);
+    EXPECT_FALSE(oModel.PrevElement(0));
+    for (size_t n = 1; n < nElements; ++n)
+    {
+        const double dEnd = oModel.GetBoundaryChainage(0, false).GetDbl();
+        ASSERT_TRUE(oModel.NextElement(0)) << n;
+        fnExpectElement(n);
+        EXPECT_NEAR(dEnd, oModel.GetBoundaryChainage(0, true).GetDbl(), 1e-9) << "the start is the end before";
+    }
+    EXPECT_FALSE(oModel.NextElement(0));
+    // A transition has no radius at its straight end: not at the start of the clothoid in,
+    // not at the end of the clothoid out.
+    const struct
+    {
+        bool bAtStart;
+        bool bAtEnd;
+    } aoRadius[] = {{false, false}, {false, true}, {true, true}, {true, false}, {false, false}};
+    ASSERT_EQ(std::size(aoRadius), nElements);
+    for (size_t n = nElements; n-- > 0;)
+    {
+        if (n + 1 < nElements)
+        {
+            ASSERT_TRUE(oModel.PrevElement(0)) << n;
+            fnExpectElement(n);
+        }
+        EXPECT_EQ(aoRadius[n].bAtStart, oModel.GetBoundaryRadius(0, true).IsValid()) << n;
+        EXPECT_EQ(aoRadius[n].bAtEnd, oModel.GetBoundaryRadius(0, false).IsValid()) << n;
+    }
+
+    // The vertical element: a grade from the start, 1e-6 inside it the heights of the design.
+    EXPECT_EQ(KRT::EXT_None, oModel.GetExtStatus(1));
+    GMP::Point3DC oVtStart;
+    oModel.GetBoundaryPoint(oVtStart, 1, true);
+    EXPECT_NEAR(spR1->GetHeightAtDistance(0.0).GetDbl(), oVtStart.GetZ(), 1e-4);
+    EXPECT_TRUE(oModel.GetBoundaryDirection(1, true).IsValid());
+    EXPECT_EQ(KRT::SEG_Grade, oModel.GetSegmentType(1, true));
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
+}
+
+TEST_F(ViewSegDataTest, F4SwitchesStartAndEndAndTheKeysAndTitleFollowThePage)
+{
+    CV::ViewEditDataControllerC* poController = Open("DemoRoad");
+    CV::ViewSegDataControllerC* poSegment = OpenSegment(*poController, 70.0);
+    ASSERT_NE(nullptr, poSegment);
+    auto* poTabbed = dynamic_cast<CV::ViewDataSegTabbedDialogC*>(poSegment->GetDialog(43));
+    ASSERT_NE(nullptr, poTabbed);
+    const struct
+    {
+        const char* pszTitle;
+        const char* pszF4;
+    } aoSteps[] = {{"Element End", "START"}, {"Element Start", "END"}};
+    EXPECT_EQ("Element Start", poTabbed->GetTitle().ToUtf8());
+    EXPECT_EQ("END", Caption(*poTabbed, 3));
+    for (const auto& oStep : aoSteps)
+    {
+        ASSERT_TRUE(Press(GUI::KeyC::Function(3)));
+        EXPECT_EQ(oStep.pszTitle, poTabbed->GetTitle().ToUtf8());
+        EXPECT_EQ(oStep.pszF4, Caption(*poTabbed, 3));
+    }
+    // On an element both steps are offered; the vertical page keeps its own start.
+    const GUI::BaseDialogC* poPage = poTabbed->GetActivePage();
+    ASSERT_NE(nullptr, poPage);
+    GUI::FKeyDef oDef;
+    for (const unsigned short unKey : {1, 2})
+        EXPECT_TRUE(poPage->GetFunctionKey(unKey, oDef) && oDef.bEnabled) << unKey;
+    ASSERT_TRUE(Press(GUI::KeyC::Function(3)));
+    ASSERT_TRUE(poTabbed->SetActivePage(1));
+    EXPECT_EQ("Element Start", poTabbed->GetTitle().ToUtf8());
+    EXPECT_EQ("END", Caption(*poTabbed, 3));
+
+    // Left on the vertical page, a fresh segment view opens on it.
+    ASSERT_TRUE(Press(GUI::KeyC::Function(0)));
+    const GUI::ControllerC* poViewData = poController->GetController(CV::CTL_ID_VIEW_DATA);
+    ASSERT_NE(nullptr, poViewData);
+    EXPECT_EQ(nullptr, poViewData->GetController(CV::CTL_ID_VIEW_DATA_SEG));
+    ASSERT_TRUE(Press(GUI::KeyC::Function(3)));
+    const auto* poAgain = dynamic_cast<const CV::ViewSegDataControllerC*>(poViewData->GetController(CV::CTL_ID_VIEW_DATA_SEG));
+    ASSERT_NE(nullptr, poAgain);
+    const auto* poTabbedAgain = dynamic_cast<const GUI::TabbedDialogC*>(poAgain->GetDialog(43));
+    ASSERT_NE(nullptr, poTabbedAgain);
+    EXPECT_EQ(1, poTabbedAgain->GetActivePageIndex());
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
+}
+
+TEST_F(ViewSegDataTest, AViewWithoutASelectedLineNamesNoLineAndShowsNothing)
+{
+    CV::ViewEditDataControllerC* poController = Open("DemoRoad");
+    CV::ViewSegDataControllerC* poSegment = OpenSegment(*poController, 70.0);
+    ASSERT_NE(nullptr, poSegment);
+    EXPECT_EQ("R1", poSegment->GetSegDataModel()->GetStringlineName().ToUtf8());
+
+    GMP::RefCountPtrC<CV::ViewSegDataModelC> spEmpty(new CV::ViewSegDataModelC(nullptr));
+    EXPECT_EQ("", spEmpty->GetStringlineName().ToUtf8());
+    for (const int nAlignment : {0, 1, 2})
+    {
+        EXPECT_EQ(KRT::EXT_Invalid, spEmpty->GetExtStatus(nAlignment));
+        EXPECT_FALSE(spEmpty->GetBoundaryChainage(nAlignment, true).IsValid());
+        EXPECT_FALSE(spEmpty->GetBoundaryDirection(nAlignment, false).IsValid());
+        EXPECT_EQ(1000, spEmpty->GetSegmentType(nAlignment, true));
+        EXPECT_FALSE(spEmpty->NextElement(nAlignment));
+        EXPECT_FALSE(spEmpty->PrevElement(nAlignment));
+    }
+    GMP::Point3DC oPoint;
+    spEmpty->GetBoundaryPoint(oPoint, 0, true);
+    EXPECT_TRUE(oPoint.IsEmpty());
 }
 
 TEST(NameSearchTest, TheFirstPrefixElseTheNearestNameAfterElseBefore)

@@ -1,7 +1,8 @@
 // The demo walk of the road data viewed at a chainage, through the host's JSON screens: the
 // line values of CL at chainage 60 and the lines table against the demo design file, the
 // tap on R1 marking it in the cross section and in the plan, the plan's picture, and the
-// chainage stepped to 70 carried back to the view/edit data.
+// chainage stepped to 70, the segment data of R1 on the design's element ends, and the
+// chainage carried back to the view/edit data.
 #include "HostDemoDesign.h"
 #include "HostDemoJobs.h"
 #include "HostJson.h"
@@ -12,6 +13,7 @@
 #include <cmath>
 #include <filesystem>
 #include <numbers>
+#include <regex>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -52,6 +54,17 @@ DesignLineS DesignLine(const std::string& strXml, const std::string& strName, do
             dH0 + dGrade * CHAINAGE,
             dGrade,
             std::atan2(oEnd.dE - oStart.dE, oEnd.dN - oStart.dN)};
+}
+
+// The end of the first transition of a line of the demo design.
+HostDesign::PlanS SpiralEnd(const std::string& strXml, const std::string& strName)
+{
+    const size_t nAt = strXml.find("<Alignment name=\"" + strName + "\"");
+    std::smatch oSpiral;
+    const std::string strPart = strXml.substr(nAt, strXml.find("</Alignment>", nAt) - nAt);
+    if (!std::regex_search(strPart, oSpiral, std::regex("<Spiral[^>]*>.*?<End>([-0-9.]+) ([-0-9.]+)</End>")))
+        return {};
+    return {std::stod(oSpiral[2]), std::stod(oSpiral[1])};
 }
 
 double Raw(const ptree& oLine, long lId) { return HostJson::LineOf(oLine, lId).get<double>("raw", -1e9); }
@@ -154,9 +167,54 @@ TEST_F(HostRoadViewDataTest, TheLinesAtTheChainageShowTheDesignAndTheTapMarksThe
     ASSERT_TRUE(fs::exists(oPicture));
     EXPECT_EQ(0, std::system(("xmllint --noout " + oPicture.string()).c_str()));
 
-    // F3 steps on; CONT carries the chainage back to the view/edit data.
-    EXPECT_EQ("Ch 0+070.000", After("F3").get<std::string>("screen.dialog.title"));
-    const ptree& oBack = After("F1");
+    // F3 steps on; F4 opens the segment data of R1 at its first straight, F4 shows the
+    // straight's end, F3 the end of the clothoid after it, RIGHT the vertical element.
+    const size_t nStepped = HostJson::Find(m_vLines, "F3");
+    EXPECT_EQ("Ch 0+070.000", m_vLines[nStepped].get<std::string>("screen.dialog.title"));
+    const size_t nSegment = HostJson::Find(m_vLines, "F4", nStepped);
+    HostDesign::PlanS oR1Start{};
+    HostDesign::PlanS oR1End{};
+    double dR1H0 = 0.0;
+    double dR1Station = 0.0;
+    double dR1H1 = 0.0;
+    HostDesign::ReadAlignment(strXml, "R1", oR1Start, oR1End, dR1H0, dR1Station, dR1H1);
+    const HostDesign::PlanS oClothoidEnd = SpiralEnd(strXml, "R1");
+    const struct
+    {
+        size_t nLine;
+        const char* pszTitle;
+        HostDesign::PlanS oPoint;
+        const char* pszElement;
+    } aoBoundaries[] = {{nSegment, "Element Start", oR1Start, "Straight"},
+                        {nSegment + 1, "Element End", oR1End, "Straight"},
+                        {nSegment + 2, "Element End", oClothoidEnd, "Clothoid in"}};
+    for (const auto& oBoundary : aoBoundaries)
+    {
+        const ptree& oScreen = m_vLines[oBoundary.nLine];
+        EXPECT_EQ((std::vector<long>{2026, 0, 2021, 2023, 2024}), HostJson::Controllers(oScreen));
+        EXPECT_EQ(oBoundary.pszTitle, oScreen.get<std::string>("screen.dialog.title"));
+        EXPECT_EQ("Horizontal", HostJson::ActiveTab(oScreen));
+        EXPECT_EQ("R1", Value(oScreen, 1));
+        EXPECT_NEAR(oBoundary.oPoint.dE, Raw(oScreen, 3), 1e-4) << oBoundary.nLine;
+        EXPECT_NEAR(oBoundary.oPoint.dN, Raw(oScreen, 4), 1e-4) << oBoundary.nLine;
+        EXPECT_EQ(oBoundary.pszElement, Value(oScreen, 8));
+    }
+    EXPECT_NEAR(0.0, Raw(m_vLines[nSegment], 2), 1e-3);
+    EXPECT_NEAR(dR1H0, Raw(m_vLines[nSegment], 5), 1e-3);
+    EXPECT_EQ("", Value(m_vLines[nSegment], 7)) << "a straight has no radius";
+    EXPECT_NEAR(303.5, Raw(m_vLines[nSegment + 2], 7), 1e-3) << "the clothoid ends on the arc's radius";
+    EXPECT_LT(Raw(m_vLines[nSegment + 1], 2), Raw(m_vLines[nSegment + 2], 2));
+    const ptree& oVerticalElement = After("RIGHT", nSegment);
+    EXPECT_EQ("Vertical", HostJson::ActiveTab(oVerticalElement));
+    EXPECT_EQ("Element Start", oVerticalElement.get<std::string>("screen.dialog.title"));
+    EXPECT_EQ("Grade", HostJson::LineOf(oVerticalElement, 6).get<std::string>("label"));
+    EXPECT_EQ("Grade", Value(oVerticalElement, 8));
+    EXPECT_NEAR(dR1H0, Raw(oVerticalElement, 5), 1e-3);
+
+    // CONT leaves the segment data; CONT carries the chainage back to the view/edit data.
+    const size_t nLeft = HostJson::Find(m_vLines, "F1", nSegment);
+    EXPECT_EQ((std::vector<long>{2026, 0, 2021, 2023}), HostJson::Controllers(m_vLines[nLeft]));
+    const ptree& oBack = After("F1", nLeft + 1);
     EXPECT_EQ((std::vector<long>{2026, 0, 2021}), HostJson::Controllers(oBack));
     EXPECT_EQ("70.000", Value(oBack, 5));
     for (const ptree& oLine : m_vLines)

@@ -86,3 +86,42 @@ TEST(StringlineHzGeometry, CopiesOfThePlanElementsInOrder)
     EXPECT_FALSE(oEmpty.GetHzGeometry(oSegments));
     EXPECT_TRUE(oSegments.IsEmpty());
 }
+
+// The element query: which element a distance lies on, the element it keeps at its own
+// ends once it stands on it, and the path that a jump between two elements starts.
+TEST(StringlineComputePoint, TheInformationNamesTheElementAndItsPathAndKeepsItAtItsEnds)
+{
+    KRT::StringlineC oLine = MakeLine();
+    const GMP::SegmentC& oArc = *oLine.GetHorizontalElement(1);
+    GMP::LineC oAfterJump;
+    ASSERT_EQ(GMP::GMP_S_OK, oAfterJump.Create(GMP::Point3DC(oArc.GetToPoint().GetX() + 2.0, oArc.GetToPoint().GetY()),
+                                               oArc.GetToDir(), 30.0));
+    ASSERT_TRUE(oLine.AddHorizontalElement(oAfterJump));
+    GMP::RefCountPtrC<KRT::Polyline3DInfoI> spInfo;
+    GMP::RefCountPtrC<KRT::Compute3DResultC> spResult;
+    const struct
+    {
+        double dDistance;
+        size_t nElement;
+        size_t nPath;
+        bool bFirst;
+        bool bLast;
+    } aoCases[] = {{10.0, 0, 0, true, false},  {100.0 - 1e-6, 0, 0, true, false}, {100.0, 0, 0, true, false},
+                   {100.0 + 1e-6, 1, 0, false, false}, {150.0, 1, 0, false, false}, {150.0 + 1e-6, 2, 1, false, true},
+                   {150.0, 2, 1, false, true}, {100.0, 1, 0, false, false}};
+    for (const auto& oCase : aoCases)
+    {
+        ASSERT_TRUE(oLine.ComputeAtDistance(oCase.dDistance, 0.0, 0.0, spInfo, spResult)) << oCase.dDistance;
+        ASSERT_TRUE(spInfo && spResult);
+        EXPECT_EQ(oCase.nElement, spInfo->GetElementIndex(KRT::ALN_Horizontal)) << oCase.dDistance;
+        EXPECT_EQ(oCase.nPath, spInfo->GetPathIndex()) << oCase.dDistance;
+        EXPECT_EQ(oCase.bFirst, spInfo->IsFirst(KRT::ALN_Horizontal)) << oCase.dDistance;
+        EXPECT_EQ(oCase.bLast, spInfo->IsLast(KRT::ALN_Horizontal)) << oCase.dDistance;
+        EXPECT_EQ(oCase.dDistance <= 150.0 ? KRT::EXT_None : KRT::EXT_After, spInfo->GetExtStatus(KRT::ALN_Vertical))
+            << oCase.dDistance;
+    }
+    EXPECT_NEAR(100.0, spInfo->GetStartDistance(KRT::ALN_Horizontal).GetDbl(), 1e-9);
+    EXPECT_NEAR(50.0, spInfo->GetLength(KRT::ALN_Horizontal).GetDbl(), 1e-9);
+    EXPECT_NEAR(150.0, spInfo->GetLength(KRT::ALN_Vertical).GetDbl(), 1e-9);
+    EXPECT_FALSE(oLine.ComputeAtDistance(GMP::UNDEFINED_DOUBLE, 0.0, 0.0, spInfo, spResult));
+}

@@ -15,6 +15,8 @@
 #include "CV_RoadConfigModel.h"
 #include "CV_RoadModel.h"
 #include "GMP/LineC.h"
+#include "GUI/ComboLineCtrlC.h"
+#include "GUI/ComboLineNumberInputC.h"
 #include "GUI/MessageDialogC.h"
 #include "ODM/DbApplicationC.h"
 #include "ODM/DbDatabaseC.h"
@@ -320,5 +322,22 @@ bool ComputeXSlopeAdjustedPoints()
     poModel->SetDouble(MVI_RefShfHosEnd, KRT::ValueC(oPt.GetX()));
     poModel->SetDouble(MVI_RefShfVosEnd, KRT::ValueC(oPt.GetY()));
     return true;
+}
+
+void ShowNumberOrNothing(GUI::ComboLineCtrlC& oLine, const KRT::ValueC& oValue)
+{
+    auto* poInput = dynamic_cast<GUI::ComboLineNumberInputC*>(oLine.GetInputCtrl());
+    if (poInput == nullptr)
+    {
+        return;
+    }
+    if (oValue.IsValid())
+    {
+        poInput->SetValue(oValue.GetDbl());
+    }
+    else
+    {
+        poInput->SetEmpty();
+    }
 }
 } // namespace CV

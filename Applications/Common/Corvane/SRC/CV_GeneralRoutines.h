@@ -6,6 +6,11 @@
 
 class ConfigSetArchiveC;
 
+namespace GUI
+{
+class ComboLineCtrlC;
+}
+
 namespace ODM
 {
 class DbDatabaseC;
@@ -48,4 +53,6 @@ bool GetJobFolderPath(StringC& strPath, ODM::DbDatabaseC* poJob, unsigned long u
 // or perpendicular to the line between them), into the set-out model; false (and the
 // results reset) when a line has no point of its own in the task's cross section.
 bool ComputeXSlopeAdjustedPoints();
+// A read-only number line shows the value, or nothing when it is not valid.
+void ShowNumberOrNothing(GUI::ComboLineCtrlC& oLine, const KRT::ValueC& oValue);
 } // namespace CV

@@ -6,7 +6,6 @@
 #include "CV_ViewDataModel.h"
 #include "GUI/ComboBoxDynCtrlC.h"
 #include "GUI/ComboLineCtrlC.h"
-#include "GUI/ComboLineNumberInputC.h"
 #include "GUI/ComboLineStringInputC.h"
 #include "MAT/Angle.h"
 #include "ODM/DbApplicationC.h"
@@ -40,23 +39,6 @@ GUI::ComboLineCtrlC* NewLine(short nInputType, long lId, unsigned long ulCaption
     poLine->SetLabel(CorvaneText(ulCaption));
     poLine->SetCtrlState(eState);
     return poLine;
-}
-
-void ShowNumber(GUI::ComboLineCtrlC& oLine, const KRT::ValueC& oValue)
-{
-    GUI::ComboLineNumberInputC* poInput = dynamic_cast<GUI::ComboLineNumberInputC*>(oLine.GetInputCtrl());
-    if (poInput == nullptr)
-    {
-        return;
-    }
-    if (oValue.IsValid())
-    {
-        poInput->SetValue(oValue.GetDbl());
-    }
-    else
-    {
-        poInput->SetEmpty();
-    }
 }
 
 KRT::ValueC Coordinate(double dValue, bool bOnLine)
@@ -233,9 +215,9 @@ void ViewDataLineInfoDialogC::ShowNode(const ViewDataModelC& oModel, const Cross
     const GMP::Point3DC& oPoint = oNode.GetBasePoint();
     const bool bOnPlan = oNode.GetExtStatus(KRT::ALN_Horizontal) == KRT::EXT_None;
     const bool bOnProfile = oNode.GetExtStatus(KRT::ALN_Vertical) == KRT::EXT_None;
-    ShowNumber(*m_pCtrlEasting, Coordinate(oPoint.GetX(), bOnPlan && !oPoint.IsEmpty()));
-    ShowNumber(*m_pCtrlNorthing, Coordinate(oPoint.GetY(), bOnPlan && !oPoint.IsEmpty()));
-    ShowNumber(*m_pCtrlHeight, bOnProfile ? oNode.GetHeight() : KRT::ValueC());
+    ShowNumberOrNothing(*m_pCtrlEasting, Coordinate(oPoint.GetX(), bOnPlan && !oPoint.IsEmpty()));
+    ShowNumberOrNothing(*m_pCtrlNorthing, Coordinate(oPoint.GetY(), bOnPlan && !oPoint.IsEmpty()));
+    ShowNumberOrNothing(*m_pCtrlHeight, bOnProfile ? oNode.GetHeight() : KRT::ValueC());
 
     const bool bHorizontal = oModel.IsHorizontal();
     const KRT::AlignmentE eAlignment = bHorizontal ? KRT::ALN_Horizontal : KRT::ALN_Vertical;
@@ -262,12 +244,12 @@ void ViewDataLineInfoDialogC::ShowNode(const ViewDataModelC& oModel, const Cross
     {
         oTangent = KRT::ValueC(MAT::ConvertAzimuthDirection(oTangent.GetDbl()));
     }
-    ShowNumber(*m_pCtrlTangent, oTangent);
-    ShowNumber(*m_pCtrlRadius, UnscaleDistance(oRadius));
+    ShowNumberOrNothing(*m_pCtrlTangent, oTangent);
+    ShowNumberOrNothing(*m_pCtrlRadius, UnscaleDistance(oRadius));
     StringC strType;
     GetSegmentTypeText(nType, strType);
     m_pCtrlType->GetStringInputCtrl()->SetString(strType);
-    ShowNumber(*m_pCtrlOffset, oOffset);
+    ShowNumberOrNothing(*m_pCtrlOffset, oOffset);
 }
 
 void ViewDataLineInfoDialogC::ClearAll()
@@ -277,7 +259,7 @@ void ViewDataLineInfoDialogC::ClearAll()
     for (GUI::ComboLineCtrlC* poLine : {m_pCtrlEasting, m_pCtrlNorthing, m_pCtrlHeight, m_pCtrlTangent, m_pCtrlRadius,
                                         m_pCtrlOffset})
     {
-        ShowNumber(*poLine, KRT::ValueC());
+        ShowNumberOrNothing(*poLine, KRT::ValueC());
     }
     m_pCtrlType->GetStringInputCtrl()->SetString(StringC());
 }

@@ -12,6 +12,7 @@
 #include "CV_ViewDataMap.h"
 #include "CV_ViewDataModel.h"
 #include "CV_ViewEditDataModel.h"
+#include "CV_ViewSegDataController.h"
 #include "GUI/BusyScopeC.h"
 #include "GUI/FormatValue.h"
 #include "GUI/MessageDialogC.h"
@@ -32,6 +33,7 @@ constexpr unsigned long K_CONT_TOK = 5459;
 constexpr unsigned long TOK_STEP_BACK = 382;
 constexpr unsigned long TOK_STEP_FORWARD = 863;
 constexpr unsigned long TOK_RESET = 514;
+constexpr unsigned long TOK_SEGMENT = 496;
 constexpr unsigned long TOK_TITLE = 484;
 constexpr unsigned long TT_CV_VD_LINE_INFO_TOK = 485;
 constexpr unsigned long TT_CV_VD_LINES_TOK = 486;
@@ -123,6 +125,7 @@ void ViewDataTabbedControllerC::Setup()
     SetFunctionKey(0, GUI::TextKey(0, K_CONT_TOK));
     SetFunctionKey(1, GUI::TextKey(ODM::DbApplicationC::AT_Corvane, TOK_STEP_BACK));
     SetFunctionKey(2, GUI::TextKey(ODM::DbApplicationC::AT_Corvane, TOK_STEP_FORWARD));
+    SetFunctionKey(3, GUI::TextKey(ODM::DbApplicationC::AT_Corvane, TOK_SEGMENT));
     SetFunctionKey(10, GUI::TextKey(ODM::DbApplicationC::AT_Corvane, TOK_RESET));
     GUI::TabbedControllerC::Setup();
 }
@@ -268,6 +271,25 @@ void ViewDataTabbedControllerC::OnF1Pressed()
 void ViewDataTabbedControllerC::OnF2Pressed() { StepChainage(&ViewDataModelC::StepBackward); }
 
 void ViewDataTabbedControllerC::OnF3Pressed() { StepChainage(&ViewDataModelC::StepForward); }
+
+void ViewDataTabbedControllerC::OnF4Pressed()
+{
+    ViewDataModelC* poModel = GetViewDataModel();
+    if (poModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    if (!AddController(CTL_ID_VIEW_DATA_SEG, new ViewSegDataControllerC(poModel), false))
+    {
+        UTL_ASSERT_TEXT("AddController( CTL_ID_VIEW_DATA_SEG, pViewSegDataController )");
+        return;
+    }
+    if (!SetActiveController(CTL_ID_VIEW_DATA_SEG, true))
+    {
+        UTL_ASSERT_TEXT("SetActiveController( CTL_ID_VIEW_DATA_SEG, true)");
+    }
+}
 
 void ViewDataTabbedControllerC::OnShiftF5Pressed()
 {

@@ -33,6 +33,7 @@ public:
     void OnF1Pressed() override;
     void OnF2Pressed() override;
     void OnF3Pressed() override;
+    void OnF4Pressed() override;
     void OnShiftF5Pressed() override;
 
     void UpdateTitle();

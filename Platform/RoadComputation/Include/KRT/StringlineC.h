@@ -131,6 +131,11 @@ public:
     // offset (added to the design height).
     bool ComputeAtDistance(double dDistance, double dHorizontalOffset, double dVerticalOffset,
                            GMP::RefCountPtrC<Compute3DResultC>& spResult) const;
+    // The same, and the information where the distance lies on the plan and on the profile
+    // (element, its start and length, path, first or last); an information of another
+    // kind is replaced. Evaluating just inside an element positions the information on it.
+    bool ComputeAtDistance(double dDistance, double dHorizontalOffset, double dVerticalOffset,
+                           GMP::RefCountPtrC<Polyline3DInfoI>& spInfo, GMP::RefCountPtrC<Compute3DResultC>& spResult) const;
     // The same for a distance that may be invalid (then false and no result); beyond the
     // ends the result's state tells the extension.
     bool ComputePoint(const ValueC& oDistance, double dHorizontalOffset, double dHeight,
@@ -151,6 +156,8 @@ public:
     double GetSearchBand() const;
 
 private:
+    bool Evaluate(double dDistance, double dHorizontalOffset, double dVerticalOffset, Polyline3DInfoI* poInfo,
+                  GMP::RefCountPtrC<Compute3DResultC>& spResult) const;
     bool ChainageAt(const ValueC& oDistance, bool bBeyondEnds, ChainageC& oChainage) const;
 
     struct DataS;

@@ -1,0 +1,144 @@
+// The segment data of a line whose plan jumps between two paths: the jump is shown as an
+// element of its own, forward and back, and the path stays that of the element left.
+#include "CV_Crosssection.h"
+#include "CV_Layer.h"
+#include "CV_ViewDataModel.h"
+#include "CV_ViewSegDataModel.h"
+#include "GMP/LineC.h"
+#include "KRT/LoaderC.h"
+#include "UTL/Report.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+constexpr std::uint32_t CL_ID = 11;
+constexpr std::uint32_t LINE_ID = 12;
+
+GMP::RefCountPtrC<KRT::StringlineC> Straights(std::uint32_t ulId, double dNorth, bool bJump)
+{
+    GMP::RefCountPtrC<KRT::StringlineC> spLine = new KRT::StringlineC;
+    spLine->SetUniqueId(ulId);
+    spLine->SetStringlineName(ulId == CL_ID ? "CL" : "G");
+    const double adStarts[] = {0.0, 40.0, bJump ? 82.0 : 80.0};
+    const double adEnds[] = {40.0, 80.0, 140.0};
+    for (size_t n = 0; n < 3; ++n)
+    {
+        GMP::LineC oStraight(GMP::Point3DC(1000.0 + adStarts[n], dNorth), GMP::Point3DC(1000.0 + adEnds[n], dNorth));
+        EXPECT_TRUE(spLine->AddHorizontalElement(oStraight));
+    }
+    return spLine;
+}
+
+// A centreline and a line 3 m right of it that jumps 2 m ahead at 80 m; the view data
+// hold the line's node in the section normal to the centreline at an easting.
+class ViewSegDataModelTest : public ::testing::Test
+{
+protected:
+    void ViewAt(double dEasting)
+    {
+        m_spLayer = new CV::RoadLayerC;
+        m_spCentreline = Straights(CL_ID, 2000.0, false);
+        m_spLine = Straights(LINE_ID, 1997.0, true);
+        ASSERT_TRUE(m_spLayer->AddStringline(m_spCentreline));
+        ASSERT_TRUE(m_spLayer->AddStringline(m_spLine));
+        m_spLayer->SetCentrelineId(CL_ID);
+        m_spLayer->SetCentreline(CV::ElementIdentityC(CL_ID, CV::ElementIdentityC::SD_RoadJob));
+        m_oLayers.AddItem(GMP::RefCountPtrC<KRT::LayerC>(m_spLayer.Get()));
+        GMP::LineC oNormal;
+        ASSERT_EQ(GMP::GMP_S_OK, oNormal.Create(GMP::Point3DC(dEasting, 2000.0), -0.5 * 3.141592653589793, 100.0));
+        KRT::InfoCollectionT oInfos;
+        KRT::IntersectCollectionT oCrossings;
+        ASSERT_EQ(1, m_spLine->Intersect(oNormal, oInfos, oCrossings));
+        GMP::RefCountPtrC<KRT::Intersect3DResultC> spCrossing;
+        ASSERT_TRUE(oCrossings.GetItem(0, spCrossing));
+        GMP::RefCountPtrC<CV::CrossSectionC> spSection = new CV::CrossSectionC;
+        ASSERT_TRUE(spSection->AddNode(new CV::CrossSectionNodeC(m_spLine.Get(), spCrossing.Get(), 0)));
+        m_spViewData = new CV::ViewDataModelC;
+        m_spViewData->SetLayerCollection(&m_oLayers);
+        m_spViewData->GetCrossSectionCollection().AddItem(spSection);
+        m_spViewData->SetSelectedLineId(LINE_ID);
+    }
+
+    GMP::RefCountPtrC<CV::RoadLayerC> m_spLayer;
+    GMP::RefCountPtrC<KRT::StringlineC> m_spCentreline;
+    GMP::RefCountPtrC<KRT::StringlineC> m_spLine;
+    KRT::LayerCollectionT m_oLayers;
+    GMP::RefCountPtrC<CV::ViewDataModelC> m_spViewData;
+};
+
+TEST_F(ViewSegDataModelTest, AJumpBetweenPathsIsAGapElementForwardAndBack)
+{
+    ViewAt(1060.0);
+    CV::ViewSegDataModelC oModel(m_spViewData.Get());
+    const auto fnEasting = [&](bool bStart) {
+        GMP::Point3DC oPoint;
+        oModel.GetBoundaryPoint(oPoint, 0, bStart);
+        return oPoint.GetX();
+    };
+    ASSERT_EQ(KRT::EXT_None, oModel.GetExtStatus(0));
+    EXPECT_NEAR(1040.0, fnEasting(true), 1e-6);
+    EXPECT_NEAR(1080.0, fnEasting(false), 1e-6);
+    EXPECT_NEAR(40.0, oModel.GetBoundaryChainage(0, true).GetDbl(), 1e-6);
+
+    const struct
+    {
+        bool bForward;
+        int nStatus;
+        double dStart;
+        double dEnd;
+    } aoSteps[] = {{true, KRT::EXT_InGap, 1080.0, 1082.0}, {true, KRT::EXT_None, 1082.0, 1140.0},
+                   {false, KRT::EXT_InGap, 1080.0, 1082.0}, {false, KRT::EXT_None, 1040.0, 1080.0}};
+    for (const auto& oStep : aoSteps)
+    {
+        ASSERT_TRUE(oStep.bForward ? oModel.NextElement(0) : oModel.PrevElement(0)) << oStep.dStart;
+        EXPECT_EQ(oStep.nStatus, oModel.GetExtStatus(0)) << oStep.dStart;
+        EXPECT_NEAR(oStep.dStart, fnEasting(true), 1e-6);
+        EXPECT_NEAR(oStep.dEnd, fnEasting(false), 1e-6);
+        const bool bGap = oStep.nStatus == KRT::EXT_InGap;
+        EXPECT_EQ(bGap ? 1000 : KRT::SEG_Line, oModel.GetSegmentType(0, true)) << oStep.dStart;
+        EXPECT_EQ(!bGap, oModel.GetBoundaryDirection(0, true).IsValid()) << oStep.dStart;
+        EXPECT_FALSE(oModel.GetBoundaryRadius(0, false).IsValid());
+        EXPECT_TRUE(oModel.GetBoundaryChainage(0, false).IsValid()) << oStep.dStart;
+    }
+    // Back on the first path the jump comes again; beyond the last element there is none.
+    ASSERT_TRUE(oModel.NextElement(0));
+    EXPECT_EQ(KRT::EXT_InGap, oModel.GetExtStatus(0));
+    ASSERT_TRUE(oModel.NextElement(0));
+    EXPECT_EQ(KRT::EXT_None, oModel.GetExtStatus(0));
+    EXPECT_FALSE(oModel.NextElement(0));
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
+}
+
+// Before the line's start its first element shows only its end; after the line's end its
+// last element only its start.
+TEST_F(ViewSegDataModelTest, BeyondEitherEndOfTheLineThatBoundaryIsHidden)
+{
+    const struct
+    {
+        double dEasting;
+        int nStatus;
+        bool bStartShown;
+        double dShown;
+    } aoCases[] = {{990.0, KRT::EXT_Before, false, 1040.0}, {1150.0, KRT::EXT_After, true, 1082.0}};
+    for (const auto& oCase : aoCases)
+    {
+        ViewAt(oCase.dEasting);
+        CV::ViewSegDataModelC oModel(m_spViewData.Get());
+        EXPECT_EQ(oCase.nStatus, oModel.GetExtStatus(0)) << oCase.dEasting;
+        for (const bool bStart : {true, false})
+        {
+            const bool bShown = bStart == oCase.bStartShown;
+            GMP::Point3DC oPoint;
+            oModel.GetBoundaryPoint(oPoint, 0, bStart);
+            EXPECT_EQ(!bShown, oPoint.IsEmpty()) << oCase.dEasting << " start " << bStart;
+            EXPECT_EQ(bShown, oModel.GetBoundaryChainage(0, bStart).IsValid()) << oCase.dEasting << " start " << bStart;
+            if (bShown)
+                EXPECT_NEAR(oCase.dShown, oPoint.GetX(), 1e-6) << oCase.dEasting;
+        }
+        // Off the elements nothing of an element is shown.
+        EXPECT_FALSE(oModel.GetBoundaryDirection(0, oCase.bStartShown).IsValid());
+        EXPECT_EQ(1000, oModel.GetSegmentType(0, oCase.bStartShown));
+    }
+}
+} // namespace
