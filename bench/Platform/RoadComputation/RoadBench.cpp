@@ -1,5 +1,5 @@
-#include "AlignmentBuilder.h"
 #include "BenchWalk.h"
+#include "ProjectionAlignment.h"
 #include "KRT/DtmC.h"
 #include <benchmark/benchmark.h>
 #ifdef FIELD_BENCH_CGAL
@@ -15,27 +15,6 @@
 
 namespace
 {
-using TT = GMP::TransitionCurveC;
-
-// An alignment of straights, clothoids and arcs with about the element count asked for,
-// each element dLength / nCount long.
-std::shared_ptr<KRT::StringlineC> MakeAlignment(int nCount, double dLength)
-{
-    auto spLine = std::make_shared<KRT::StringlineC>();
-    AlignmentBuilderC oBuilder(*spLine, GMP::Point3DC(1e6, 2e6), 0.3);
-    const double dElement = dLength / nCount;
-    bool bClockwise = true;
-    for (int i = 0; i + 4 <= nCount; i += 4)
-    {
-        const double dRadius = std::max(200.0, 20.0 * dElement);
-        oBuilder.Line(dElement);
-        oBuilder.Transition(TT::TT_Clothoid, GMP::UNDEFINED_DOUBLE, dRadius, dElement, bClockwise);
-        oBuilder.Arc(dRadius, dElement, bClockwise);
-        oBuilder.Transition(TT::TT_Clothoid, dRadius, GMP::UNDEFINED_DOUBLE, dElement, bClockwise);
-        bClockwise = !bClockwise;
-    }
-    return spLine;
-}
 
 const KRT::StringlineC& Alignment(int nCount, double dLength)
 {
@@ -43,7 +22,8 @@ const KRT::StringlineC& Alignment(int nCount, double dLength)
     auto& spLine = s_mapLines[{nCount, dLength}];
     if (!spLine)
     {
-        spLine = MakeAlignment(nCount, dLength);
+        spLine = std::make_shared<KRT::StringlineC>();
+        BuildProjectionAlignment(*spLine, nCount, dLength);
     }
     return *spLine;
 }
