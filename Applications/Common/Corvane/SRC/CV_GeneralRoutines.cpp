@@ -340,4 +340,20 @@ void ShowNumberOrNothing(GUI::ComboLineCtrlC& oLine, const KRT::ValueC& oValue)
         poInput->SetEmpty();
     }
 }
+
+void LogDbError(const ODM::DbErrorC& oError)
+{
+    UTL_LOG(UTL::LOG_Error, "Exception catched (%ld)\n", oError.GetCode());
+    UTL_LOG(UTL::LOG_Error, "Error string: (%s)\n", oError.GetText());
+}
+
+void ShowDbErrorBox(long lMessageNumber, const ODM::DbErrorC& oError)
+{
+    constexpr long SEVERITY_Error = 3;
+    GUI::MessageDialogC oBox;
+    oBox.SetMessageId(SEVERITY_Error, lMessageNumber);
+    oBox.SetText(StringC::Format(L"%hs (%ld)", oError.GetText(), oError.GetCode()));
+    oBox.SetButtons(GUI::MessageDialogC::BTN_Ok);
+    oBox.Run();
+}
 } // namespace CV

@@ -14,6 +14,7 @@ class ComboLineCtrlC;
 namespace ODM
 {
 class DbDatabaseC;
+class DbErrorC;
 }
 
 namespace CV
@@ -55,4 +56,9 @@ bool GetJobFolderPath(StringC& strPath, ODM::DbDatabaseC* poJob, unsigned long u
 bool ComputeXSlopeAdjustedPoints();
 // A read-only number line shows the value, or nothing when it is not valid.
 void ShowNumberOrNothing(GUI::ComboLineCtrlC& oLine, const KRT::ValueC& oValue);
+// A job-database error in the log: its code and its text.
+void LogDbError(const ODM::DbErrorC& oError);
+// A job-database error told to the user: an error box of the message number with the
+// error's text and code.
+void ShowDbErrorBox(long lMessageNumber, const ODM::DbErrorC& oError);
 } // namespace CV

@@ -1,8 +1,8 @@
 #include "CV_JobConfig.h"
+#include "CV_GeneralRoutines.h"
 
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/SystemStateC.h"
-#include "GUI/MessageDialogC.h"
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
@@ -16,25 +16,8 @@ namespace
 constexpr unsigned long P_NONE_TOK = 5544;
 constexpr long MSG_ConnectionFailed = 9962;
 constexpr long MSG_JobOpenFailed = 9977;
-constexpr long SEVERITY_Error = 3;
 const char* const STORAGE_TYPE = "Vorta_Strata4";
 
-void LogError(const ODM::DbErrorC& oError)
-{
-    UTL_LOG(UTL::LOG_Error, "Exception catched (%ld)\n", oError.GetCode());
-    UTL_LOG(UTL::LOG_Error, "Error string: (%s)\n", oError.GetText());
-}
-
-// The framework's error report: a message box of the severity and number, with the
-// error's details.
-void ReportToUser(long lMessageNumber, const ODM::DbErrorC& oError)
-{
-    GUI::MessageDialogC oBox;
-    oBox.SetMessageId(SEVERITY_Error, lMessageNumber);
-    oBox.SetText(StringC::Format(L"%hs (%ld)", oError.GetText(), oError.GetCode()));
-    oBox.SetButtons(GUI::MessageDialogC::BTN_Ok);
-    oBox.Run();
-}
 } // namespace
 
 JobConfigI::JobConfigI() : m_poData(new JobConfigDataS())
@@ -90,7 +73,7 @@ bool JobConfigI::Close()
             }
             catch (const ODM::DbErrorC& oError)
             {
-                LogError(oError);
+                LogDbError(oError);
                 bClosed = false;
             }
             delete m_poData->m_poDatabase;
@@ -145,7 +128,7 @@ bool JobConfigI::OpenConnection()
         UTL_LOG(UTL::LOG_Error, "Error string: (%s)\nPath: %s\n", oError.GetText(),
                 m_poData->m_poJobConnection->GetPath().c_str());
         UTL_LOG(UTL::LOG_Error, "Connection string: %s\n", strConnection.c_str());
-        ReportToUser(MSG_ConnectionFailed, oError);
+        ShowDbErrorBox(MSG_ConnectionFailed, oError);
         return false;
     }
 }
@@ -166,8 +149,8 @@ bool JobConfigI::OpenDatabase()
     catch (const ODM::DbErrorC& oError)
     {
         delete poDatabase;
-        LogError(oError);
-        ReportToUser(MSG_JobOpenFailed, oError);
+        LogDbError(oError);
+        ShowDbErrorBox(MSG_JobOpenFailed, oError);
         return false;
     }
 }

@@ -8,7 +8,6 @@
 #include "CV_ConfigI.h"
 #include "CV_GeneralRoutines.h"
 #include "CV_RoadLoader.h"
-#include "GUI/MessageDialogC.h"
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
@@ -22,24 +21,9 @@ namespace CV
 namespace
 {
 constexpr long MSG_ConnectionFailed = 9962;
-constexpr long SEVERITY_Error = 3;
 constexpr double DEFAULT_INCREMENT = 10.0;
 const char* const STORAGE_TYPE = "Vorta_Strata4";
 
-void LogError(const ODM::DbErrorC& oError)
-{
-    UTL_LOG(UTL::LOG_Error, "Exception catched (%ld)\n", oError.GetCode());
-    UTL_LOG(UTL::LOG_Error, "Error string: (%s)\n", oError.GetText());
-}
-
-void ShowConnectionError(const ODM::DbErrorC& oError)
-{
-    GUI::MessageDialogC oBox;
-    oBox.SetMessageId(SEVERITY_Error, MSG_ConnectionFailed);
-    oBox.SetText(StringC::Format(L"%hs (%ld)", oError.GetText(), oError.GetCode()));
-    oBox.SetButtons(GUI::MessageDialogC::BTN_Ok);
-    oBox.Run();
-}
 } // namespace
 
 ViewEditDataModelC::ViewEditDataModelC(const StringC& strJobName, long lJobSubKind, unsigned long ulDevice)
@@ -63,7 +47,7 @@ ViewEditDataModelC::~ViewEditDataModelC()
         }
         catch (const ODM::DbErrorC& oError)
         {
-            LogError(oError);
+            LogDbError(oError);
         }
         delete m_pDatabase;
     }
@@ -88,7 +72,7 @@ bool ViewEditDataModelC::OpenDatabase()
         UTL_LOG(UTL::LOG_Error, "Exception catched (%ld)\n", oError.GetCode());
         UTL_LOG(UTL::LOG_Error, "Error string: (%s)\nPath: %s\n", oError.GetText(), m_pDbConnection->GetPath().c_str());
         UTL_LOG(UTL::LOG_Error, "Connection string: %s\n", strConnection.c_str());
-        ShowConnectionError(oError);
+        ShowDbErrorBox(MSG_ConnectionFailed, oError);
         return false;
     }
     ODM::JobInfoC oFound;
@@ -109,7 +93,7 @@ bool ViewEditDataModelC::OpenDatabase()
     catch (const ODM::DbErrorC& oError)
     {
         delete poDatabase;
-        LogError(oError);
+        LogDbError(oError);
         ABL::ReportDbError(*this, oError, true);
         return false;
     }
