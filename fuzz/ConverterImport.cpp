@@ -1,4 +1,5 @@
 #include "ConverterImport.h"
+#include "ProcessFolder.h"
 
 #include "CNV_Converter.h"
 #include "CNV_Error.h"
@@ -22,21 +23,7 @@ namespace FuzzImport
 {
 namespace
 {
-// The process's folder, removed when it ends (kept alive past every other static).
-const std::filesystem::path& Folder()
-{
-    static const std::filesystem::path* s_poFolder = [] {
-        auto* poFolder =
-            new std::filesystem::path(std::filesystem::temp_directory_path() / ("fuzz-design-" + std::to_string(::getpid())));
-        std::filesystem::create_directories(*poFolder);
-        std::atexit([] {
-            std::error_code oError;
-            std::filesystem::remove_all(Folder(), oError);
-        });
-        return poFolder;
-    }();
-    return *s_poFolder;
-}
+const std::filesystem::path& Folder() { return ProcessFolder("fuzz-design-"); }
 
 class SilentProgressC : public CNV::ProgressI
 {

@@ -1,4 +1,5 @@
 // Point files: any file imports whole into a new job or is refused and leaves none.
+#include "ProcessFolder.h"
 #include "ABL/PointImportCommand.h"
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbStorageC.h"
@@ -14,21 +15,7 @@
 
 namespace
 {
-// The process's folder, removed when it ends (kept alive past every other static).
-const std::filesystem::path& Folder()
-{
-    static const std::filesystem::path* s_poFolder = [] {
-        auto* poFolder = new std::filesystem::path(std::filesystem::temp_directory_path() /
-                                                   ("fuzz-point-file-" + std::to_string(::getpid())));
-        std::filesystem::create_directories(*poFolder);
-        std::atexit([] {
-            std::error_code oError;
-            std::filesystem::remove_all(Folder(), oError);
-        });
-        return poFolder;
-    }();
-    return *s_poFolder;
-}
+const std::filesystem::path& Folder() { return ProcessFolder("fuzz-point-file-"); }
 
 bool JobExists(const std::string& strData)
 {
