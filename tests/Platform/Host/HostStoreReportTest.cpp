@@ -90,6 +90,13 @@ protected:
         EXPECT_EQ(0, chown(Data().c_str(), NOBODY, NOBODY));
         return "setpriv --reuid=65534 --regid=65534 --clear-groups " + strCommand;
     }
+    // Run as "nobody", the host must reach its program, its libraries and the data folder:
+    // a checkout inside a folder only root may enter leaves no way to show the refusal.
+    bool NobodyReachesTheHost() const
+    {
+        return geteuid() != 0 || System("setpriv --reuid=65534 --regid=65534 --clear-groups sh -c '" + HOST +
+                                        " --help >/dev/null 2>&1 && test -x " + Data() + "'") == 0;
+    }
     void MakeWritableAgain() const
     {
         const fs::path oDevice = fs::path(Data()) / "LocalMemory";
@@ -238,6 +245,10 @@ TEST_F(HostStoreReportTest, OnAMediumThatFillsUpEveryStoreIsConfirmedOrRefused)
 TEST_F(HostStoreReportTest, OnAMediumThatCannotBeWrittenEveryWriteIsRefusedInTheErrorBox)
 {
     ImportRoad();
+    if (!NobodyReachesTheHost())
+    {
+        GTEST_SKIP() << "the unprivileged user cannot reach the host or the data folder from here";
+    }
     // Choosing the method writes into the road job, the set-up into the measurement job:
     // each refusal is a box that ENTER answers.
     const std::string strScript = "TEXT DemoMeas\nF1\nF1\nENTER\nTEXT 50\nF1\n"
