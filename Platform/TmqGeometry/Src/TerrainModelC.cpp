@@ -17,6 +17,83 @@ bool Triangle3DC::IsComplete() const
     return true;
 }
 
+namespace
+{
+// Barycentric weights of the point's plan position in the triangle's plan; false for a
+// triangle without plan area.
+bool PlanWeights(const Triangle3DC& oTriangle, const Point3DC& oAt, std::array<double, 3>& adWeights)
+{
+    const Point3DC& oA = oTriangle.GetPoint(0);
+    const Point3DC& oB = oTriangle.GetPoint(1);
+    const Point3DC& oC = oTriangle.GetPoint(2);
+    const double dArea = (oB.GetX() - oA.GetX()) * (oC.GetY() - oA.GetY()) - (oC.GetX() - oA.GetX()) * (oB.GetY() - oA.GetY());
+    if (dArea == 0.0 || !std::isfinite(dArea))
+    {
+        return false;
+    }
+    adWeights[1] = ((oAt.GetX() - oA.GetX()) * (oC.GetY() - oA.GetY()) - (oC.GetX() - oA.GetX()) * (oAt.GetY() - oA.GetY())) / dArea;
+    adWeights[2] = ((oB.GetX() - oA.GetX()) * (oAt.GetY() - oA.GetY()) - (oAt.GetX() - oA.GetX()) * (oB.GetY() - oA.GetY())) / dArea;
+    adWeights[0] = 1.0 - adWeights[1] - adWeights[2];
+    return true;
+}
+
+// Points on an edge belong to the triangle despite rounding.
+constexpr double EDGE_TOLERANCE = 1e-12;
+} // namespace
+
+bool Triangle3DC::Contains(const Point3DC& oAt) const
+{
+    std::array<double, 3> adWeights{};
+    if (IsUndefined(oAt.GetX()) || IsUndefined(oAt.GetY()) || !PlanWeights(*this, oAt, adWeights))
+    {
+        return false;
+    }
+    for (double dWeight : adWeights)
+    {
+        if (dWeight < -EDGE_TOLERANCE)
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+ResultT Triangle3DC::GetHeight(const Point3DC& oAt, double& dHeight) const
+{
+    std::array<double, 3> adWeights{};
+    if (!Contains(oAt) || !IsComplete() || !PlanWeights(*this, oAt, adWeights))
+    {
+        return GMP_E_FAIL;
+    }
+    dHeight = 0.0;
+    for (size_t n = 0; n < 3; ++n)
+    {
+        dHeight += adWeights[n] * m_aoPoints[n].GetZ();
+    }
+    return GMP_S_OK;
+}
+
+ResultT TerrainModelC::GetFacet(const Point3DC& oAt, std::optional<Triangle3DC>& oFacet) const
+{
+    for (size_t nIndex = 0; nIndex < m_vecFaces.size(); ++nIndex)
+    {
+        Triangle3DC oTriangle = GetTriangle(nIndex);
+        if (oTriangle.Contains(oAt))
+        {
+            oFacet = oTriangle;
+            return GMP_S_OK;
+        }
+    }
+    return GMP_E_FAIL;
+}
+
+ResultT TerrainModelC::GetHeight(const Point3DC& oAt, double& dHeight) const
+{
+    std::optional<Triangle3DC> oFacet;
+    const ResultT lResult = GetFacet(oAt, oFacet);
+    return lResult < 0 ? lResult : oFacet->GetHeight(oAt, dHeight);
+}
+
 size_t TerrainModelC::PointHashS::operator()(const PointS& o) const
 {
     const std::hash<double> h;

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 #include "GMP/RefCountC.h"
@@ -33,6 +34,11 @@ public:
     Triangle3DC GetTriangle(size_t nIndex) const;
     const std::vector<PointS>& GetPoints() const { return m_vecPoints; }
     const std::vector<FaceT>& GetFaces() const { return m_vecFaces; }
+    // The triangle whose plan contains the point's plan position (the first one when it
+    // lies on an edge); fails, the facet left as it was, outside the model.
+    ResultT GetFacet(const Point3DC& oAt, std::optional<Triangle3DC>& oFacet) const;
+    // The model's height at the point's plan position; fails outside the model.
+    ResultT GetHeight(const Point3DC& oAt, double& dHeight) const;
     // Some point has an identifier (not 0).
     bool HasPointIds() const { return m_bPointIds; }
 

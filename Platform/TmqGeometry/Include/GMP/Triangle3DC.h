@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include "GMP/Point3DC.h"
+#include "GMP/Result.h"
 
 namespace GMP
 {
@@ -13,6 +14,11 @@ public:
     const Point3DC& GetPoint(int nCorner) const { return m_aoPoints[static_cast<size_t>(nCorner)]; }
     // All three corners have finite coordinates and a height.
     bool IsComplete() const;
+    // The point's plan position lies inside the triangle's plan or on its edges; a
+    // triangle without plan area contains nothing.
+    bool Contains(const Point3DC& oAt) const;
+    // The height of the triangle's plane at the point's plan position; fails outside.
+    ResultT GetHeight(const Point3DC& oAt, double& dHeight) const;
 
 private:
     std::array<Point3DC, 3> m_aoPoints;

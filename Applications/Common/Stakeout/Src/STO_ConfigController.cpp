@@ -1,0 +1,211 @@
+#include "STO_ConfigController.h"
+
+#include "Common/ConfigSetArchiveC.h"
+#include "STO_ConfigModel.h"
+#include "UTL/Report.h"
+
+#include <cwctype>
+
+namespace STO
+{
+namespace
+{
+// A prefix or suffix the stake page could have taken: a few point-id characters.
+bool IsAcceptedPrefix(const StringC& strText)
+{
+    if (strText.Length() > ConfigModelC::MAX_PREFIX_CHARS)
+    {
+        return false;
+    }
+    for (wchar_t c : strText.Std())
+    {
+        if (std::iswcntrl(static_cast<wint_t>(c)) || c == L'\uFFFD')
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Reads the items in their archive order; the first item the archive cannot give ends
+// the reading, a prefix the stake page could not have taken gets its default.
+class ArchiveReaderC
+{
+public:
+    ArchiveReaderC(ConfigSetArchiveC& oArchive, ConfigModelC& oModel) : m_oArchive(oArchive), m_oModel(oModel) {}
+
+    bool Read()
+    {
+        return Flag(&ConfigModelC::SetUseDisplayMask) && Text([this](const StringC& s) { m_oModel.SetDisplayMask(s); }) &&
+               Flag(&ConfigModelC::SetNextPointById) && Flag(&ConfigModelC::SetPosCheck) &&
+               Real(&ConfigModelC::SetPosLimit) && Flag(&ConfigModelC::SetHtCheck) && Real(&ConfigModelC::SetHtLimit) &&
+               Flag(&ConfigModelC::SetUseHeightOffset) && Real(&ConfigModelC::SetHeightOffset) &&
+               Flag(&ConfigModelC::SetUseDesignHeight) && Flag(&ConfigModelC::SetDtmUse) &&
+               Flag(&ConfigModelC::SetBullsEyeOption) && Flag(&ConfigModelC::SetStorePtIdMethod) && Prefix() &&
+               Flag([this](long l) { m_oModel.SetStakeMode(l); }) && Flag(&ConfigModelC::SetOrientation) &&
+               Text([this](const StringC& s) { m_oModel.SetOrientPointStake(s); }) &&
+               Text([this](const StringC& s) { m_oModel.SetOrientPointStore(s); }) &&
+               Text([this](const StringC& s) { m_oModel.SetOrientLineStake(s); }) &&
+               Text([this](const StringC& s) { m_oModel.SetOrientLineStore(s); }) && Flag(&ConfigModelC::SetBeep) &&
+               Flag(&ConfigModelC::SetBeepDistType) && Real(&ConfigModelC::SetBeepDist) &&
+               Flag(&ConfigModelC::SetBullsEyeOption);
+    }
+
+private:
+    template <typename SetterT> bool Flag(SetterT fnSet)
+    {
+        ++m_nPosition;
+        unsigned short unValue = 0;
+        if (!m_oArchive.ReadUShort(unValue))
+        {
+            return Damaged();
+        }
+        Apply(fnSet, static_cast<long>(unValue));
+        return true;
+    }
+    template <typename SetterT> bool Real(SetterT fnSet)
+    {
+        ++m_nPosition;
+        double dValue = 0.0;
+        if (!m_oArchive.ReadDouble(dValue))
+        {
+            return Damaged();
+        }
+        Apply(fnSet, dValue);
+        return true;
+    }
+    template <typename SetterT> bool Text(SetterT fnSet)
+    {
+        ++m_nPosition;
+        StringC strValue;
+        if (!m_oArchive.ReadString(strValue))
+        {
+            return Damaged();
+        }
+        fnSet(strValue);
+        return true;
+    }
+    bool Prefix()
+    {
+        ++m_nPosition;
+        StringC strValue;
+        if (!m_oArchive.ReadString(strValue))
+        {
+            return Damaged();
+        }
+        if (!IsAcceptedPrefix(strValue))
+        {
+            UTL_LOG(UTL::LOG_Error, "stake-out settings: item %d, the prefix or suffix, is damaged; its default is taken\n",
+                    m_nPosition);
+            m_oModel.SetPrefixorSuffixStr(ConfigModelC::GetDefaultPrefix());
+            return true;
+        }
+        m_oModel.SetPrefixorSuffixStr(strValue);
+        return true;
+    }
+    template <typename SetterT, typename T> void Apply(SetterT fnSet, T value)
+    {
+        if constexpr (std::is_member_function_pointer_v<SetterT>)
+        {
+            (m_oModel.*fnSet)(value);
+        }
+        else
+        {
+            fnSet(value);
+        }
+    }
+    bool Damaged()
+    {
+        UTL_LOG(UTL::LOG_Error, "stake-out settings: item %d cannot be read; the items from there keep their values\n",
+                m_nPosition);
+        return false;
+    }
+
+    ConfigSetArchiveC& m_oArchive;
+    ConfigModelC& m_oModel;
+    int m_nPosition = 0;
+};
+
+void Write(ConfigSetArchiveC& oArchive, const ConfigModelC& oModel)
+{
+    const auto Flag = [&oArchive](long lValue) { oArchive.WriteUShort(static_cast<unsigned short>(lValue)); };
+    Flag(oModel.GetUseDisplayMask());
+    oArchive.WriteString(oModel.GetDisplayMask());
+    Flag(oModel.GetNextPointById());
+    Flag(oModel.GetPosCheck());
+    oArchive.WriteDouble(oModel.GetPosLimit());
+    Flag(oModel.GetHtCheck());
+    oArchive.WriteDouble(oModel.GetHtLimit());
+    Flag(oModel.GetUseHeightOffset());
+    oArchive.WriteDouble(oModel.GetHeightOffset());
+    Flag(oModel.GetUseDesignHeight());
+    Flag(oModel.GetDtmUse());
+    Flag(oModel.GetBullsEyeOption());
+    Flag(oModel.GetStorePtIdMethod());
+    oArchive.WriteString(oModel.GetPrefixorSuffixStr());
+    Flag(oModel.GetStakeMode());
+    Flag(oModel.GetOrientation());
+    oArchive.WriteString(oModel.GetOrientPointStake());
+    oArchive.WriteString(oModel.GetOrientPointStore());
+    oArchive.WriteString(oModel.GetOrientLineStake());
+    oArchive.WriteString(oModel.GetOrientLineStore());
+    Flag(oModel.GetBeep());
+    Flag(oModel.GetBeepDistType());
+    oArchive.WriteDouble(oModel.GetBeepDist());
+    Flag(oModel.GetBullsEyeOption());
+}
+} // namespace
+
+ConfigControllerC::ConfigControllerC(long lApplType) : ABL::AppConfigControllerC(lApplType) {}
+
+ConfigModelC* ConfigControllerC::GetStakeoutConfigModel() const
+{
+    return dynamic_cast<ConfigModelC*>(GetConfigModel());
+}
+
+bool ConfigControllerC::ReadConfigData(long lSection, ConfigSetArchiveC* poArchive)
+{
+    ConfigModelC* poModel = GetStakeoutConfigModel();
+    if (poModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    if (lSection > 1)
+    {
+        return true;
+    }
+    if (poArchive == nullptr)
+    {
+        poModel->SetDefaults();
+        return true;
+    }
+    return ArchiveReaderC(*poArchive, *poModel).Read();
+}
+
+bool ConfigControllerC::AcceptsConfigVersion(long, ConfigSetArchiveC* poArchive, unsigned long ulStoredVersion,
+                                             unsigned long)
+{
+    if (GetStakeoutConfigModel() == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    return poArchive != nullptr && ulStoredVersion == ConfigModelC::CONFIG_VERSION;
+}
+
+bool ConfigControllerC::StoreConfigData(long lSection, ConfigSetArchiveC* poArchive)
+{
+    const ConfigModelC* poModel = GetStakeoutConfigModel();
+    if (poModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    if ((lSection == 0 || lSection == 1) && poArchive != nullptr)
+    {
+        Write(*poArchive, *poModel);
+    }
+    return true;
+}
+} // namespace STO

@@ -1,0 +1,23 @@
+#pragma once
+#include "ABL/AppConfigControllerC.h"
+
+namespace STO
+{
+class ConfigModelC;
+
+// The stake-out settings' controller: reads and writes the settings of its ConfigModelC
+// in the configuration set, sections 0 and 1, version 1. The sensor controllers read and
+// write their own items behind these, in section 0.
+class ConfigControllerC : public ABL::AppConfigControllerC
+{
+public:
+    explicit ConfigControllerC(long lApplType);
+
+    bool ReadConfigData(long lSection, ConfigSetArchiveC* poArchive) override;
+    bool AcceptsConfigVersion(long lSection, ConfigSetArchiveC* poArchive, unsigned long ulStoredVersion,
+                              unsigned long ulCurrentVersion) override;
+    bool StoreConfigData(long lSection, ConfigSetArchiveC* poArchive) override;
+
+    ConfigModelC* GetStakeoutConfigModel() const;
+};
+} // namespace STO

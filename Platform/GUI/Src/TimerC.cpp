@@ -1,0 +1,58 @@
+#include "GUI/TimerC.h"
+
+#include "GUI/AppManagerC.h"
+#include "GUI/ClockC.h"
+
+namespace GUI
+{
+namespace
+{
+long NextEventId()
+{
+    // Clear of the ids of the framework's other events.
+    static long s_lNext = 0x7000;
+    return s_lNext++;
+}
+} // namespace
+
+TimerC::TimerC() : m_lEventId(NextEventId()) {}
+
+TimerC::~TimerC()
+{
+    Stop();
+}
+
+void TimerC::Start(unsigned long ulFirstTicks, unsigned long ulPeriodTicks)
+{
+    Stop();
+    m_bRunning = true;
+    m_llPeriodMs = static_cast<int64_t>(ulPeriodTicks) * TickLength;
+    Schedule(ClockC::Instance().GetMilliseconds() + static_cast<int64_t>(ulFirstTicks) * TickLength);
+}
+
+void TimerC::Stop()
+{
+    m_bRunning = false;
+    AppManagerC::Instance().Cancel(this);
+}
+
+void TimerC::Schedule(int64_t llDueMs)
+{
+    AppManagerC::Instance().PostAt(this, llDueMs, [this, llDueMs] { OnDue(llDueMs); });
+}
+
+void TimerC::OnDue(int64_t llDueMs)
+{
+    // The next tick is counted from this one's due time, so that late delivery does not
+    // make the timer drift; it is queued before the announcement, which may stop it.
+    if (m_llPeriodMs > 0)
+    {
+        Schedule(llDueMs + m_llPeriodMs);
+    }
+    else
+    {
+        m_bRunning = false;
+    }
+    m_oSubject.Notify(m_lEventId, 0);
+}
+} // namespace GUI
