@@ -115,56 +115,36 @@ std::size_t PtsReader::LinesLeft() const
     return std::max(nLf, nCr) + 1;
 }
 
-GCloud* PtsReader::NewCloud(Collection::TableSimpleOf<GCloud*>& oClouds, std::size_t nReserve)
+GCloud* PtsReader::NewCloud(std::size_t nReserve)
 {
-    auto* poCloud = new GCloud(0, 0, 0, true, nullptr);
-    try
-    {
-        oClouds.Add(poCloud);
-    }
-    catch (...)
-    {
-        delete poCloud;
-        throw;
-    }
-    poCloud->Reserve(nReserve);
-    return poCloud;
+    m_vecClouds.push_back(std::make_unique<GCloud>(0, 0, 0, true, nullptr));
+    m_vecClouds.back()->Reserve(nReserve);
+    return m_vecClouds.back().get();
 }
 
 int PtsReader::Read(Collection::TableSimpleOf<GCloud*>& oClouds)
 {
-    const std::size_t nFirst = oClouds.GetSize();
-    int nResult = REJECTED;
-    try
+    const int nResult = ReadBlocks();
+    if (nResult == READ)
     {
-        nResult = ReadBlocks(oClouds);
-    }
-    catch (...)
-    {
-        while (oClouds.GetSize() > nFirst)
+        oClouds.Reserve(oClouds.GetSize() + m_vecClouds.size());
+        for (std::unique_ptr<GCloud>& poCloud : m_vecClouds)
         {
-            delete oClouds.Remove(oClouds.GetSize() - 1);
-        }
-        throw;
-    }
-    if (nResult != READ)
-    {
-        while (oClouds.GetSize() > nFirst)
-        {
-            delete oClouds.Remove(oClouds.GetSize() - 1);
+            oClouds.Add(poCloud.release());
         }
     }
+    m_vecClouds.clear();
     return nResult;
 }
 
-int PtsReader::ReadBlocks(Collection::TableSimpleOf<GCloud*>& oClouds)
+int PtsReader::ReadBlocks()
 {
     General::ProgressRun oRun(m_poThermometer, m_strText.size());
     LineKind eKind = NextLine();
     if (eKind == LINE_POINT)
     {
         // Point lines without a count line: one cloud, trimmed to its points at the end.
-        GCloud* poCloud = NewCloud(oClouds, LinesLeft() + 1);
+        GCloud* poCloud = NewCloud(LinesLeft() + 1);
         for (; eKind == LINE_POINT; eKind = NextLine())
         {
             poCloud->m_vecXyz.insert(poCloud->m_vecXyz.end(), {m_oPoint.x, m_oPoint.y, m_oPoint.z});
@@ -188,7 +168,7 @@ int PtsReader::ReadBlocks(Collection::TableSimpleOf<GCloud*>& oClouds)
         {
             return TOO_LARGE;
         }
-        GCloud* poCloud = NewCloud(oClouds, static_cast<std::size_t>(m_nCount));
+        GCloud* poCloud = NewCloud(static_cast<std::size_t>(m_nCount));
         for (unsigned long long nLeft = m_nCount; nLeft > 0; --nLeft)
         {
             if (NextLine() != LINE_POINT)

@@ -2,6 +2,8 @@
 #include "MscKernel/GCloud.h"
 
 #include <cstddef>
+#include <memory>
+#include <vector>
 #include <string_view>
 
 namespace MscKernel::Cloud
@@ -31,8 +33,8 @@ private:
         LINE_BAD
     };
     LineKind NextLine();
-    int ReadBlocks(Collection::TableSimpleOf<GCloud*>& oClouds);
-    GCloud* NewCloud(Collection::TableSimpleOf<GCloud*>& oClouds, std::size_t nReserve);
+    int ReadBlocks();
+    GCloud* NewCloud(std::size_t nReserve);
     std::size_t LinesLeft() const;
 
     std::string_view m_strText;
@@ -40,5 +42,7 @@ private:
     General::Thermometer* m_poThermometer;
     unsigned long long m_nCount = 0;
     Point::GPointDouble m_oPoint;
+    // The clouds read so far; the table gets them only once the whole file is read.
+    std::vector<std::unique_ptr<GCloud>> m_vecClouds;
 };
 } // namespace MscKernel::Cloud

@@ -18,6 +18,14 @@ public:
     bool IsEmpty() const { return m_vecItems.empty(); }
     T& operator[](std::size_t nIndex) { return m_vecItems[nIndex]; }
     const T& operator[](std::size_t nIndex) const { return m_vecItems[nIndex]; }
+    // Room for nItems entries in all, exactly.
+    void Reserve(std::size_t nItems)
+    {
+        if (nItems > m_vecItems.capacity())
+        {
+            m_vecItems.reserve(nItems);
+        }
+    }
     void Add(T oItem)
     {
         if (m_vecItems.size() == m_vecItems.capacity())

@@ -42,6 +42,7 @@
 #include "MscKernel/GPointDouble.h"
 #include "MscKernel/GPolyhedron.h"
 #include "MscKernel/KitExceptions.h"
+#include "MscKernel/KitFault.h"
 #include "MscKernel/KitMemory.h"
 #include "MscKernel/KitSettings.h"
 #include "MscKernel/MscString.h"
