@@ -55,22 +55,25 @@ SurfaceC& SurfaceC::operator=(const SurfaceC& oOther)
     }
     try
     {
-        std::vector<boost::shared_ptr<CloudC>> vecClouds = oOther.m_vecClouds;
+        // Both copies first: a copy that cannot be made leaves this surface as it was.
+        std::unique_ptr<GPolyhedron> poMesh;
         if (oOther.m_poMesh != nullptr)
         {
-            bool bCopy = true;
-            SetMesh(oOther.m_poMesh, bCopy);
+            poMesh = std::make_unique<GPolyhedron>();
+            *poMesh = *oOther.m_poMesh;
         }
-        else
-        {
-            DeleteMesh();
-        }
+        std::vector<boost::shared_ptr<CloudC>> vecClouds = oOther.m_vecClouds;
+        m_vecClouds.reserve(vecClouds.size());
         ClearClouds();
+        DeleteMesh();
+        m_poMesh = poMesh.release();
+        m_bHasMesh = m_poMesh != nullptr;
+        m_nIterationIndex = 0;
         AddClouds(vecClouds);
     }
     catch (...)
     {
-        // A copy that cannot be made leaves this surface's list as it was.
+        // Nothing was changed.
     }
     return *this;
 }
