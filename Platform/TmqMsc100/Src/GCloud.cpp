@@ -12,8 +12,8 @@
 #include <cmath>
 #include <cstdint>
 #include <exception>
-#include <numeric>
 #include <string>
+#include <utility>
 
 namespace MscKernel::Cloud
 {
@@ -59,7 +59,8 @@ std::vector<std::uint32_t> ZOrder(const double* pXyz, std::size_t nPoints)
             adMax[a] = std::max(adMax[a], pXyz[3 * i + a]);
         }
     }
-    std::vector<std::uint64_t> vecKeys(nPoints);
+    // Each point's key with its index: ties keep the points' order, alike on every run.
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> vecKeyed(nPoints);
     constexpr double CELLS = 2097151.0; // 21 bits an axis
     for (std::size_t i = 0; i < nPoints; ++i)
     {
@@ -77,12 +78,14 @@ std::vector<std::uint32_t> ZOrder(const double* pXyz, std::size_t nPoints)
                 nKey = (nKey << 1) | ((anCell[a] >> nBit) & 1u);
             }
         }
-        vecKeys[i] = nKey;
+        vecKeyed[i] = {nKey, static_cast<std::uint32_t>(i)};
     }
+    std::sort(vecKeyed.begin(), vecKeyed.end());
     std::vector<std::uint32_t> vecOrder(nPoints);
-    std::iota(vecOrder.begin(), vecOrder.end(), 0u);
-    std::stable_sort(vecOrder.begin(), vecOrder.end(),
-                     [&vecKeys](std::uint32_t a, std::uint32_t b) { return vecKeys[a] < vecKeys[b]; });
+    for (std::size_t i = 0; i < nPoints; ++i)
+    {
+        vecOrder[i] = vecKeyed[i].second;
+    }
     return vecOrder;
 }
 } // namespace
@@ -126,11 +129,6 @@ bool GCloud::IsStorable(const Point::GPointDouble& oPoint)
 
 bool GCloud::AddPointInMemory(const Point::GPointDouble& oPoint)
 {
-    int nResult = 0;
-    if (KitFault::Due("AddPointInMemory", nResult))
-    {
-        return nResult != 0;
-    }
     if (!IsStorable(oPoint))
     {
         return false;

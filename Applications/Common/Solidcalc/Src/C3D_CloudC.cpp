@@ -178,17 +178,21 @@ bool CloudC::AddPoints(std::vector<Point3>& vecPoints)
         {
             return false;
         }
-        // Gathered apart first, so that a refused point or a full memory adds none.
-        std::unique_ptr<GCloud> poAdded = NewEmptyCloud();
-        poAdded->Reserve(vecPoints.size());
+        // Every point checked and the room made first, so that a refused point or a full
+        // memory adds none.
         for (const Point3& oPoint : vecPoints)
         {
-            if (!poAdded->AddPointInMemory({oPoint.x, oPoint.y, oPoint.z}))
+            if (!GCloud::IsStorable({oPoint.x, oPoint.y, oPoint.z}))
             {
                 return false;
             }
         }
-        return m_poCloud->Append(*poAdded, nullptr);
+        m_poCloud->Reserve(m_poCloud->GetNbPoints() + vecPoints.size());
+        for (const Point3& oPoint : vecPoints)
+        {
+            m_poCloud->AddPointInMemory({oPoint.x, oPoint.y, oPoint.z});
+        }
+        return true;
     }
     catch (...)
     {
