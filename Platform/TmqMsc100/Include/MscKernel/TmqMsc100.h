@@ -36,6 +36,10 @@
 //   offset 8   uint64   point count n
 //   offset 16  n × 3 IEEE-754 doubles: x, y, z of each point in turn
 //
+// Meshes. A mesh's pieces are its edge-connected parts. The first element count is the
+// triangle count, the second the vertex count. A mesh is built from vertices and triangles
+// and copied whole by assignment (all or nothing, exactly sized).
+//
 // Saving writes a temporary file in the target's folder and renames it over the target only
 // when complete: a failed save leaves the old file as it was.
 #include "MscKernel/GCloud.h"
