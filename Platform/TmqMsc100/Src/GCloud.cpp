@@ -44,6 +44,18 @@ auto Guarded(Function fnWork) -> decltype(fnWork())
     }
 }
 
+// The 21 low bits of n, each moved to every third place: x, y and z interleave to one key.
+std::uint64_t SpreadBits(std::uint32_t n)
+{
+    std::uint64_t x = n & 0x1FFFFFu;
+    x = (x | x << 32) & 0x1F00000000FFFFull;
+    x = (x | x << 16) & 0x1F0000FF0000FFull;
+    x = (x | x << 8) & 0x100F00F00F00F00Full;
+    x = (x | x << 4) & 0x10C30C30C30C30C3ull;
+    x = (x | x << 2) & 0x1249249249249249ull;
+    return x;
+}
+
 // The points' places along a Z-order curve over their bounding box: neighbours on the
 // curve are neighbours in space, so that taking points at even steps along it spreads
 // them over the cloud.
@@ -65,18 +77,11 @@ std::vector<std::uint32_t> ZOrder(const double* pXyz, std::size_t nPoints)
     for (std::size_t i = 0; i < nPoints; ++i)
     {
         std::uint64_t nKey = 0;
-        std::array<std::uint32_t, 3> anCell{};
         for (int a = 0; a < 3; ++a)
         {
             const double dExtent = adMax[a] - adMin[a];
-            anCell[a] = dExtent > 0.0 ? static_cast<std::uint32_t>((pXyz[3 * i + a] - adMin[a]) / dExtent * CELLS) : 0;
-        }
-        for (int nBit = 20; nBit >= 0; --nBit)
-        {
-            for (int a = 0; a < 3; ++a)
-            {
-                nKey = (nKey << 1) | ((anCell[a] >> nBit) & 1u);
-            }
+            const auto nCell = dExtent > 0.0 ? static_cast<std::uint32_t>((pXyz[3 * i + a] - adMin[a]) / dExtent * CELLS) : 0u;
+            nKey |= SpreadBits(nCell) << (2 - a);
         }
         vecKeyed[i] = {nKey, static_cast<std::uint32_t>(i)};
     }
