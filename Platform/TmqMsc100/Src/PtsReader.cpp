@@ -109,10 +109,28 @@ PtsReader::LineKind PtsReader::NextLine()
 
 std::size_t PtsReader::LinesLeft() const
 {
-    const std::string_view strRest = m_strText.substr(m_nPos);
-    const auto nLf = static_cast<std::size_t>(std::count(strRest.begin(), strRest.end(), '\n'));
-    const auto nCr = static_cast<std::size_t>(std::count(strRest.begin(), strRest.end(), '\r'));
-    return std::max(nLf, nCr) + 1;
+    // The lines that may hold a point: neither blank nor a comment. In a well-formed file
+    // they are exactly its point lines, so the cloud needs no trimming, which would hold
+    // its points twice for a moment.
+    std::size_t nLines = 0;
+    std::size_t i = m_nPos;
+    while (i < m_strText.size())
+    {
+        while (i < m_strText.size() && (IsBlank(m_strText[i]) || m_strText[i] == '\r' || m_strText[i] == '\n'))
+        {
+            ++i;
+        }
+        if (i == m_strText.size())
+        {
+            break;
+        }
+        if (m_strText[i] != '#' && m_strText.compare(i, 2, "//") != 0)
+        {
+            ++nLines;
+        }
+        i = std::min(m_strText.find_first_of("\r\n", i), m_strText.size());
+    }
+    return nLines;
 }
 
 GCloud* PtsReader::NewCloud(std::size_t nReserve)
@@ -144,7 +162,7 @@ int PtsReader::ReadBlocks()
     if (eKind == LINE_POINT)
     {
         // Point lines without a count line: one cloud, trimmed to its points at the end.
-        GCloud* poCloud = NewCloud(LinesLeft() + 1);
+        GCloud* poCloud = NewCloud(LinesLeft() + 1); // and the line just read
         for (; eKind == LINE_POINT; eKind = NextLine())
         {
             poCloud->m_vecXyz.insert(poCloud->m_vecXyz.end(), {m_oPoint.x, m_oPoint.y, m_oPoint.z});

@@ -98,6 +98,24 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"Text", "hello world\n", 3}),
     [](const ::testing::TestParamInfo<BadCase>& oInfo) { return oInfo.param.pszName; });
 
+// Trimming a cloud reserved too large holds its points twice for a moment: a large file
+// without count line must come in at its exact size.
+TEST_F(KitTest, PointLinesWithoutCountAreReservedExactly)
+{
+    std::string strBytes = "# scanner export\r\n";
+    for (int i = 0; i < 20000; ++i)
+    {
+        strBytes += std::to_string(i) + ".5 1 2 77\r\n" + (i % 100 == 0 ? "\r\n" : "");
+    }
+    const std::string strPath = Write("plain.pts", strBytes);
+    CloudTable oTable;
+    MscKernel::Memory::MemoryLimitResetPeak();
+    const std::size_t nBefore = MscKernel::Memory::MemoryLimitGetActual();
+    ASSERT_EQ(0, GCloud::LoadCloudPts(Kit(strPath), 0, *oTable.poTable, nullptr, 0));
+    ASSERT_EQ(20000u, (*oTable.poTable)[0]->GetNbPoints());
+    EXPECT_LT(MscKernel::Memory::MemoryLimitGetPeak() - nBefore, 20000u * 24 + 1024);
+}
+
 TEST_F(KitTest, EmptyFileReadsAsNoCloud)
 {
     CloudTable oTable;
