@@ -58,6 +58,7 @@ TEST_F(CloudFilesTest, SeveralCloudsOrNoneLeaveTheHolder)
 TEST_F(CloudFilesTest, ReaderResultsAndRefusals)
 {
     Holder poTarget = GridHolder(5);
+    const std::size_t nMemory = C3D::SolidcalcC::GetMemoryInUse();
     EXPECT_EQ(9, Load(Write("bad.pts", "2\n1 2 3\n"), poTarget));
     EXPECT_EQ(7, Load(Path("missing.pts"), poTarget));
     EXPECT_EQ(7, Load(m_oFolder.string(), poTarget));
@@ -74,6 +75,7 @@ TEST_F(CloudFilesTest, ReaderResultsAndRefusals)
         EXPECT_EQ(oCase.nResult, Load(strGood, poTarget)) << "kit result " << oCase.nKit;
     }
     EXPECT_EQ(5u, poTarget->GetNumberOfPoints());
+    EXPECT_EQ(nMemory, C3D::SolidcalcC::GetMemoryInUse()) << "a failed read leaves no kit object behind";
 }
 
 TEST_F(CloudFilesTest, ReaderExceptionsAreRecorded)
@@ -87,6 +89,7 @@ TEST_F(CloudFilesTest, ReaderExceptionsAreRecorded)
     };
     const std::string strGood = Write("good.pts", "1\n1 2 3\n");
     Holder poTarget = GridHolder(5);
+    const std::size_t nMemory = C3D::SolidcalcC::GetMemoryInUse();
     for (const Case& oCase : {Case{KitFault::EXC_NOT_ENOUGH_MEMORY, 8, 23, L"kit says"}, Case{KitFault::EXC_ESCAPE, 24, 24, L"kit says"},
                               Case{KitFault::EXC_FILE_ERROR, 7, 7, L"kit says"}, Case{KitFault::EXC_CRITICAL, 8, 8, L"kit says"},
                               Case{KitFault::EXC_FOREIGN, 8, 8, L"General exception"}})
@@ -97,6 +100,7 @@ TEST_F(CloudFilesTest, ReaderExceptionsAreRecorded)
         EXPECT_EQ(oCase.pszRecorded, LastMessage());
     }
     EXPECT_EQ(5u, poTarget->GetNumberOfPoints());
+    EXPECT_EQ(nMemory, C3D::SolidcalcC::GetMemoryInUse());
 }
 
 TEST_F(CloudFilesTest, LargeFileEndsAt300000Points)

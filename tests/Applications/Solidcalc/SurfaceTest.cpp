@@ -158,6 +158,24 @@ TEST_F(SolidcalcTest, CollectFixedPoints)
     EXPECT_EQ(vecClouds[0], poOut);
 }
 
+TEST_F(SolidcalcTest, CollectFixedPointsWithoutMemory)
+{
+    SurfaceC oSurface;
+    Holder poFixed = GridHolder(7);
+    poFixed->SetFixed(true);
+    oSurface.AddCloud(poFixed);
+    Holder poTarget;
+    const std::size_t nMemory = C3D::SolidcalcC::GetMemoryInUse();
+    ASSERT_EQ(0, C3D::SolidcalcC::SetMemoryLimit(static_cast<unsigned>(nMemory)));
+    EXPECT_EQ(23, oSurface.CollectFixedPoints(poTarget));
+    EXPECT_EQ(nMemory, C3D::SolidcalcC::GetMemoryInUse());
+    ASSERT_EQ(0, C3D::SolidcalcC::SetMemoryLimit(C3D::MEMORY_CEILING));
+    poTarget = GridHolder(3);
+    KitFault::AnswerNext("Append", 0);
+    EXPECT_EQ(6, oSurface.CollectFixedPoints(poTarget)) << "a refused append is no collection";
+    EXPECT_EQ(3u, poTarget->GetNumberOfPoints());
+}
+
 TEST_F(SolidcalcTest, ConstrainedSurfaceBoundary)
 {
     C3D::SurfaceConstrainC oSurface;
