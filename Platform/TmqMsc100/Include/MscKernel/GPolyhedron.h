@@ -1,0 +1,35 @@
+#pragma once
+#include "MscKernel/KitApi.h"
+#include "MscKernel/KitMemory.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace MscKernel::Mesh
+{
+// A triangle mesh: three doubles a vertex, three 32-bit vertex indices a triangle, each in
+// one counted array of exactly its size.
+class MSC_KIT_API GPolyhedron : public KitObject
+{
+public:
+    GPolyhedron() = default;
+    GPolyhedron(const GPolyhedron&) = delete;
+    // Copies vertices and triangles (all or nothing).
+    GPolyhedron& operator=(const GPolyhedron& oOther);
+
+    // Replaces the mesh; false, and the mesh unchanged, when an index names no vertex or a
+    // coordinate could not be stored in a cloud.
+    bool Build(const std::vector<double>& vecXyz, const std::vector<std::uint32_t>& vecTriangles);
+
+    // The first element count is the triangles', the second the vertices'.
+    std::size_t GetNbTriangles() const { return m_vecTriangles.size() / 3; }
+    std::size_t GetNbVertices() const { return m_vecXyz.size() / 3; }
+    const double* GetVertices() const { return m_vecXyz.data(); }
+    const std::uint32_t* GetTriangles() const { return m_vecTriangles.data(); }
+
+private:
+    std::vector<double, KitAllocator<double>> m_vecXyz;
+    std::vector<std::uint32_t, KitAllocator<std::uint32_t>> m_vecTriangles;
+};
+} // namespace MscKernel::Mesh
