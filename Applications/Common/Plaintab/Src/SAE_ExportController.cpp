@@ -285,8 +285,6 @@ bool ExportControllerC::WritePoints(ODM::DbDatabaseC& oDatabase, ExportModelC& o
     }
     catch (const ODM::DbErrorC& oError)
     {
-        UTL_LOG(UTL::LOG_Error, "Exception catched (%ld)\n", oError.GetCode());
-        UTL_LOG(UTL::LOG_Error, "Error string: (%s)\n", oError.GetText());
         ABL::ShowDbErrorMessage(oError);
         return false;
     }
