@@ -1,5 +1,6 @@
 #include "SAE_ExportController.h"
 
+#include "ABL/DMFilterControllerC.h"
 #include "ABL/MessageBoxC.h"
 #include "ABL/ReportDbError.h"
 #include "CPI/SensorC.h"
@@ -32,9 +33,11 @@ namespace
 constexpr long APPL_TYPE = ConfigModelC::APPL_TYPE;
 constexpr unsigned short FKEY_F1 = 0;
 constexpr unsigned short FKEY_F2 = 1;
+constexpr unsigned short FKEY_F4 = 3;
 constexpr unsigned short FKEY_ShiftF6 = 11;
 constexpr unsigned long K_CONT_TOK = 5459;
 constexpr unsigned long K_CONF_TOK = 5116;
+constexpr unsigned long K_FILT_TOK = 5623;
 constexpr unsigned long K_QUIT_TOK = 5460;
 constexpr unsigned long TOK_Progress = 3;
 constexpr long MSG_Exists = 1060;
@@ -102,6 +105,7 @@ ExportControllerC::ExportControllerC(ExportModelC* poModel)
     AddDialog(DLG_Progress, m_poProgress, false);
     SetFunctionKey(FKEY_F1, GUI::TextKey(0, K_CONT_TOK));
     SetFunctionKey(FKEY_F2, GUI::TextKey(0, K_CONF_TOK));
+    SetFunctionKey(FKEY_F4, GUI::TextKey(0, K_FILT_TOK));
     SetFunctionKey(FKEY_ShiftF6, GUI::TextKey(0, K_QUIT_TOK));
 }
 
@@ -132,6 +136,24 @@ void ExportControllerC::OnF2Pressed()
     SetActiveController(CTL_Config, true);
 }
 
+void ExportControllerC::OnF4Pressed()
+{
+    ExportModelC* poModel = GetExportModel();
+    if (poModel == nullptr || m_poDialog == nullptr)
+    {
+        return;
+    }
+    m_poDialog->StoreCtrls();
+    // Without its job the filter still opens; only a reference point cannot be named.
+    if (!m_oJobHelper.Open(poModel->GetDbFileName(), poModel->GetJobDevice()))
+    {
+        UTL_ASSERT_TEXT("m_oJobHelper.Open( poModel->GetDbFileName(), poModel->GetJobDevice() ) != 0");
+    }
+    RemoveController(CTL_PointFilter);
+    AddController(CTL_PointFilter, new ABL::DMFilterControllerC(m_oJobHelper.GetDatabase(), poModel->GetPointFilter()));
+    SetActiveController(CTL_PointFilter, true);
+}
+
 void ExportControllerC::OnShiftF6Pressed() { Close(GUI::EC_KEY_QUIT); }
 
 void ExportControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
@@ -140,6 +162,17 @@ void ExportControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
     if (lCtrlId == CTL_Config && m_poDialog != nullptr)
     {
         m_poDialog->UpdateCtrls();
+    }
+    if (lCtrlId == CTL_PointFilter)
+    {
+        if (lExitCode == GUI::EC_KEY_CONT)
+        {
+            if (ExportModelC* poModel = GetExportModel(); poModel != nullptr)
+            {
+                poModel->SaveSettings();
+            }
+        }
+        m_oJobHelper.Close();
     }
 }
 

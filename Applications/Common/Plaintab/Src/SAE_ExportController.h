@@ -22,13 +22,15 @@ class ConfigModelC;
 class ExportDialogC;
 class ExportModelC;
 
-// The ASCII export's screen: F1 writes the file, F2 the columns, SHIFT F6 ends. A file is written whole or not at all: the lines go to a temporary file
+// The ASCII export's screen: F1 writes the file, F2 the columns, F4 the point filter,
+// SHIFT F6 ends. A file is written whole or not at all: the lines go to a temporary file
 // beside the target, which replaces the target only when every point was read and written.
 class ExportControllerC : public GUI::ControllerC
 {
 public:
     enum ControllerIdE : long
     {
+        CTL_PointFilter = 2,
         CTL_Config = 3
     };
     static constexpr long DLG_Export = 1;
@@ -40,6 +42,7 @@ public:
     void OnActiveControllerClosed(long lCtrlId, long lExitCode) override;
     void OnF1Pressed() override { RunExport(); }
     void OnF2Pressed() override;
+    void OnF4Pressed() override;
     void OnShiftF6Pressed() override;
 
     void RunExport();
