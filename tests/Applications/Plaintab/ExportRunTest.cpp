@@ -91,6 +91,21 @@ TEST_F(ExportRunTest, ThePointsOfTheJobAreWrittenLineByLineInTheOrderOfTheirIds)
     EXPECT_TRUE(UTL::GetAssertionReports().empty());
 }
 
+TEST_F(ExportRunTest, TheFilterChoosesThePointsAndNoneGivesAnEmptyFile)
+{
+    Open(DEFAULT_COLUMNS);
+    m_poModel->GetPointFilter().SetKind(ABL::DMPointFilterSettingC::FK_Criteria);
+    m_poModel->GetPointFilter().SetText(2, StringC(L"TREE"));
+    Press(GUI::KeyC::Function(0));
+    EXPECT_EQ("P1,1000.500,2000.250,10.125\n", Read(DataFile()));
+    m_poModel->GetPointFilter().SetText(2, StringC(L"NONE"));
+    m_vunAnswers = {ANSWER_Yes, ANSWER_Yes};
+    Press(GUI::KeyC::Function(0));
+    EXPECT_EQ((std::vector<long>{MSG_Written, MSG_Exists, MSG_Written}), m_vlBoxes);
+    EXPECT_TRUE(fs::exists(DataFile()));
+    EXPECT_EQ("", Read(DataFile()));
+}
+
 TEST_F(ExportRunTest, TheFolderIsTheDevicesDataFolderItsRootOrThatOfTheJob)
 {
     struct CaseS
