@@ -1,5 +1,6 @@
 #include "SAE_ConfigController.h"
 
+#include "GUI/InfoDialogC.h"
 #include "SAE_ConfigDialog.h"
 #include "SAE_ConfigModel.h"
 #include "UTL/Report.h"
@@ -10,8 +11,11 @@ namespace
 {
 constexpr unsigned short FKEY_F1 = 0;
 constexpr unsigned short FKEY_F5 = 4;
+constexpr unsigned short FKEY_SHIFT_F5 = 10;
 constexpr unsigned long K_CONT_TOK = 5459;
 constexpr unsigned long K_DEFAULT_TOK = 5591;
+constexpr unsigned long K_ABOUT_TOK = 6468;
+constexpr unsigned long TOK_ApplicationName = 1;
 } // namespace
 
 ConfigControllerC::ConfigControllerC(ConfigModelC* poConfigModel)
@@ -27,6 +31,7 @@ ConfigControllerC::ConfigControllerC(ConfigModelC* poConfigModel)
     }
     SetFunctionKey(FKEY_F1, GUI::TextKey(0, K_CONT_TOK));
     SetFunctionKey(FKEY_F5, GUI::TextKey(0, K_DEFAULT_TOK));
+    SetFunctionKey(FKEY_SHIFT_F5, GUI::TextKey(0, K_ABOUT_TOK));
 }
 
 ConfigModelC* ConfigControllerC::GetConfigModel() const
@@ -79,5 +84,19 @@ void ConfigControllerC::OnF5Pressed()
     }
     poConfig->SetDefaults();
     m_poDialog->UpdateCtrls();
+}
+void ConfigControllerC::OnShiftF5Pressed()
+{
+    const ConfigModelC* poConfig = GetConfigModel();
+    if (poConfig == nullptr)
+    {
+        return;
+    }
+    const ABL::AppVersionS oVersion = poConfig->GetAppVersion();
+    GUI::InfoDialogC(StringC(ConfigModelC::APPL_TYPE, TOK_ApplicationName),
+                     StringC::Format(L"V%u.%02u", static_cast<unsigned>(oVersion.usMajor),
+                                     static_cast<unsigned>(oVersion.usMinor)),
+                     StringC::Format(L"%ld", poConfig->GetApplType()))
+        .Run();
 }
 } // namespace SAE

@@ -7,7 +7,7 @@ class ConfigDialogC;
 class ConfigModelC;
 
 // The configuration of the ASCII export: F1 stores and keeps the choices, F5 shows the
-// defaults (stored only by a later F1).
+// defaults (stored only by a later F1), SHIFT F5 names the application and its version.
 class ConfigControllerC : public GUI::ControllerC
 {
 public:
@@ -18,6 +18,7 @@ public:
     void OnControllerActivated() override;
     void OnF1Pressed() override;
     void OnF5Pressed() override;
+    void OnShiftF5Pressed() override;
 
 private:
     ConfigModelC* GetConfigModel() const;
