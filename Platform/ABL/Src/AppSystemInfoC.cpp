@@ -202,7 +202,9 @@ bool AppSystemInfoC::SetDataFolder(const std::string& strFolder)
     // What cannot be made is left out: the devices offered are those whose folder is there.
     for (const unsigned long ulDevice : s_aulDevices)
     {
-        fs::create_directories(fs::path(strFolder) / GetDeviceFolderName(ulDevice), oError);
+        const fs::path oDevice = fs::path(strFolder) / GetDeviceFolderName(ulDevice);
+        fs::create_directories(oDevice / USER_DATA_FOLDER, oError);
+        fs::create_directories(oDevice / FORMAT_FOLDER, oError);
     }
     fs::create_directories(fs::path(strFolder) / SETTINGS_FOLDER, oError);
     m_strDataFolder = strFolder;
@@ -268,6 +270,26 @@ std::string AppSystemInfoC::GetDevicePath(unsigned long ulDevice) const
         return std::string();
     }
     return (std::filesystem::path(m_strDataFolder) / pszName).string();
+}
+
+unsigned long long AppSystemInfoC::GetFreeSpace(unsigned long ulDevice) const
+{
+    if (GetDeviceFolderName(ulDevice) == nullptr || !IsDeviceFolderThere(ulDevice))
+    {
+        return 0;
+    }
+    if (const auto it = m_mapReportedFreeSpace.find(ulDevice); it != m_mapReportedFreeSpace.end())
+    {
+        return it->second;
+    }
+    std::error_code oError;
+    const std::filesystem::space_info oSpace = std::filesystem::space(GetDevicePath(ulDevice), oError);
+    return oError ? 0 : oSpace.available;
+}
+
+void AppSystemInfoC::SetReportedFreeSpace(unsigned long ulDevice, unsigned long long ullBytes)
+{
+    m_mapReportedFreeSpace[ulDevice] = ullBytes;
 }
 
 bool AppSystemInfoC::FindJob(unsigned long ulDevice, long lSubKind, const StringC& strName, ODM::JobInfoC& oInfo) const

@@ -36,24 +36,29 @@ bool JobHelperC::Open(JobUsageE eUsage)
 
 bool JobHelperC::Open(const StringC& strName, unsigned long ulDevice)
 {
-    Close();
     try
     {
-        auto poConnection = std::make_unique<ODM::DbConnectionC>();
-        poConnection->Open(ulDevice);
-        auto poDatabase = std::make_unique<ODM::DbDatabaseC>();
-        poDatabase->Attach(poConnection.get());
-        poDatabase->OpenJob(strName, ODM::DbDatabaseC::OM_ReadWrite);
-        m_poOwnConnection = std::move(poConnection);
-        m_poOwnDatabase = std::move(poDatabase);
+        OpenOrThrow(strName, ulDevice);
     }
     catch (const ODM::DbErrorC& oError)
     {
         UTL_LOG(UTL::LOG_Warning, "opening a job failed (%ld): %s\n", oError.GetCode(), oError.GetText());
         return false;
     }
-    m_poDatabase = m_poOwnDatabase.get();
     return true;
+}
+
+void JobHelperC::OpenOrThrow(const StringC& strName, unsigned long ulDevice)
+{
+    Close();
+    auto poConnection = std::make_unique<ODM::DbConnectionC>();
+    poConnection->Open(ulDevice);
+    auto poDatabase = std::make_unique<ODM::DbDatabaseC>();
+    poDatabase->Attach(poConnection.get());
+    poDatabase->OpenJob(strName, ODM::DbDatabaseC::OM_ReadWrite);
+    m_poOwnConnection = std::move(poConnection);
+    m_poOwnDatabase = std::move(poDatabase);
+    m_poDatabase = m_poOwnDatabase.get();
 }
 
 void JobHelperC::Close()

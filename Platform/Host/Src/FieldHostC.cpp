@@ -189,6 +189,10 @@ bool FieldHostC::Prepare()
     {
         ABL::AppSystemInfoC::Instance()->SetJobErrorState(lKind, 1);
     }
+    for (const auto& [ulDevice, ullBytes] : m_oOptions.vFreeSpace)
+    {
+        ABL::AppSystemInfoC::Instance()->SetReportedFreeSpace(ulDevice, ullBytes);
+    }
     return m_oOptions.strMeasJob.empty() || OpenMeasJob();
 }
 

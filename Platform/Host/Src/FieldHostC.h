@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace GUI
@@ -39,6 +40,8 @@ struct HostOptionsS
     // The job made the current measuring job before the start (none: empty), and its device.
     std::string strMeasJob;
     unsigned long ulMeasDevice = 1;
+    // The free bytes a device reports instead of its folder's, by device.
+    std::vector<std::pair<unsigned long, unsigned long long>> vFreeSpace;
     // Standard error also carries the log's debug lines, notes and assertions, not only errors.
     bool bVerbose = false;
 };

@@ -4,6 +4,7 @@
 #include "ABL/PointImportCommand.h"
 #include "LandXmlToJbX/ImportCommand.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -15,7 +16,7 @@ const char* const USAGE =
     "usage: fieldhost --data DIR --load LIBRARY [--load LIBRARY ...] --start APPID\n"
     "                 [--keys FILE] [--screen text|json] [--texts DIR] [--libs DIR]\n"
     "                 [--lock-job KIND] [--job-error KIND] [--meas-job NAME [--meas-device DEVICE]]\n"
-    "                 [--verbose]\n"
+    "                 [--free-space DEVICE BYTES] [--verbose]\n"
     "  --data    the data folder: one folder per storage device and the settings folder\n"
     "  --load    a library of the build's library folder, by name (e.g. CorvaneTPS)\n"
     "  --start   the application id whose Start export is called (e.g. 10051)\n"
@@ -28,6 +29,7 @@ const char* const USAGE =
     "                    (KIND: meas, data, dtm or road; both may be repeated)\n"
     "  --meas-job NAME   that job of the device (DEVICE: local, sd, usb or pccard; default\n"
     "                    local) is the current measuring job from the start\n"
+    "  --free-space DEVICE BYTES  the device reports that many bytes free (may be repeated)\n"
     "  --verbose the log's debug lines, notes and assertions also on standard error (errors\n"
     "            always; all of it in fieldhost.log of the data folder, the run before in\n"
     "            fieldhost.log.1)\n"
@@ -50,6 +52,18 @@ bool ParseId(const std::string& strValue, long& lId)
     char* pszEnd = nullptr;
     lId = std::strtol(strValue.c_str(), &pszEnd, 10);
     return !strValue.empty() && *pszEnd == '\0' && lId > 0;
+}
+
+// A count of bytes: decimal digits alone.
+bool ParseByteCount(const std::string& strValue, unsigned long long& ullBytes)
+{
+    if (strValue.empty() || strValue.find_first_not_of("0123456789") != std::string::npos)
+    {
+        return false;
+    }
+    errno = 0;
+    ullBytes = std::strtoull(strValue.c_str(), nullptr, 10);
+    return errno == 0;
 }
 
 // The framework job kind of a job name (meas, data, dtm, road); false for another name.
@@ -142,6 +156,17 @@ int main(int argc, char** argv)
             (strOption == "--lock-job" ? oOptions.vlLockedJobKinds : oOptions.vlJobKindsInError).push_back(lKind);
         }
         else if (strOption == "--meas-job") oOptions.strMeasJob = strValue;
+        else if (strOption == "--free-space")
+        {
+            unsigned long ulDevice = 0;
+            unsigned long long ullBytes = 0;
+            if (n + 1 >= argc || !ABL::AppSystemInfoC::FindDeviceByName(strValue, ulDevice) ||
+                !ParseByteCount(argv[++n], ullBytes))
+            {
+                return Usage("--free-space takes local, sd, usb or pccard and a number of bytes");
+            }
+            oOptions.vFreeSpace.emplace_back(ulDevice, ullBytes);
+        }
         else if (strOption == "--meas-device")
         {
             if (!ABL::AppSystemInfoC::FindDeviceByName(strValue, oOptions.ulMeasDevice))

@@ -169,7 +169,9 @@ TEST_F(StoreDxfTest, AFailedWriteKeepsThePageAndTheNameEntered)
     SUV::StoreDxfControllerC* poStore = OpenStorePage();
     ASSERT_TRUE(Ctrl(*poStore, 3)->OnSelect(2));
     ASSERT_TRUE(Ctrl(*poStore, 4)->OnTextEntered(StringC(L"Heap")));
-    Press(GUI::KeyC::Function(0));  // there is no "Data" folder on the device
+    // The data folder made with the device's is gone.
+    fs::remove_all(DeviceFolder(*poStore) / "Data");
+    Press(GUI::KeyC::Function(0));
     EXPECT_EQ(std::vector<long>({6422}), BoxNumbers());
     EXPECT_EQ("Heap.dxf could not be written.", m_vBoxes.back().strText);
     EXPECT_TRUE(m_vecExits.empty());

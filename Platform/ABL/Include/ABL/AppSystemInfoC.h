@@ -153,6 +153,15 @@ public:
     // The device of a name as commands give it: local, sd, usb or pccard; false for another.
     static bool FindDeviceByName(const std::string& strName, unsigned long& ulDevice);
     static constexpr const char* SETTINGS_FOLDER = "Settings";
+    // The folders every device folder holds beside its jobs: the user's files and the
+    // format files (style sheets and the like).
+    static constexpr const char* USER_DATA_FOLDER = "Data";
+    static constexpr const char* FORMAT_FOLDER = "Format";
+
+    // The bytes free on a device: what the host was told the device reports, else what
+    // its folder's file system has free; 0 for an unknown device or one not there.
+    unsigned long long GetFreeSpace(unsigned long ulDevice) const;
+    void SetReportedFreeSpace(unsigned long ulDevice, unsigned long long ullBytes);
 
 private:
     AppSystemInfoC();
@@ -175,6 +184,7 @@ private:
     OBS::SubjectC m_oSubject;
     unsigned long m_ulDefaultDevice = eLocalMemory;
     std::vector<unsigned long> m_vulAvailableDevices;
+    std::map<unsigned long, unsigned long long> m_mapReportedFreeSpace;
     std::map<std::pair<unsigned short, unsigned short>, std::unique_ptr<ValueItemEntryC>> m_valueItems;
     std::vector<SystemInfoObjectC*> m_vpoInfoObjects;
     std::map<std::pair<unsigned short, unsigned short>, std::vector<const ComboLineFactoryI*>> m_comboLineFactories;

@@ -33,6 +33,8 @@ public:
     bool Open(JobUsageE eUsage);
     // False when the device or the job cannot be opened.
     bool Open(const StringC& strName, unsigned long ulDevice);
+    // The same for a caller that tells the user why: throws the job database's DbErrorC.
+    void OpenOrThrow(const StringC& strName, unsigned long ulDevice);
     void Close();
 
     bool IsOpen() const { return m_poDatabase != nullptr; }

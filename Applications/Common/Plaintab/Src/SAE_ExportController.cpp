@@ -1,0 +1,394 @@
+#include "SAE_ExportController.h"
+
+#include "ABL/DMFilterControllerC.h"
+#include "ABL/MessageBoxC.h"
+#include "ABL/ReportDbError.h"
+#include "CPI/SensorC.h"
+#include "GUI/FormatValue.h"
+#include "GUI/ProgressDialogC.h"
+#include "ODM/DbDatabaseC.h"
+#include "ODM/DbErrorC.h"
+#include "ODM/DbGenericResultC.h"
+#include "ODM/DbTechnicalPointFilterListC.h"
+#include "ODM/DbTechnicalPointSortCriterionC.h"
+#include "ODM/DbTransactionC.h"
+#include "ODM/DbVariantC.h"
+#include "SAE_ColumnLine.h"
+#include "SAE_ConfigController.h"
+#include "SAE_ConfigModel.h"
+#include "SAE_ExportDialog.h"
+#include "SAE_Model.h"
+#include "UTL/Report.h"
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+namespace SAE
+{
+namespace
+{
+constexpr long APPL_TYPE = ConfigModelC::APPL_TYPE;
+constexpr unsigned short FKEY_F1 = 0;
+constexpr unsigned short FKEY_F2 = 1;
+constexpr unsigned short FKEY_F4 = 3;
+constexpr unsigned short FKEY_ShiftF6 = 11;
+constexpr unsigned long K_CONT_TOK = 5459;
+constexpr unsigned long K_CONF_TOK = 5116;
+constexpr unsigned long K_FILT_TOK = 5623;
+constexpr unsigned long K_QUIT_TOK = 5460;
+constexpr unsigned long TOK_Progress = 3;
+constexpr long MSG_Exists = 1060;
+constexpr unsigned long TOK_TheFile = 6466;
+constexpr unsigned long TOK_Overwrite = 6832;
+constexpr long MSG_Written = 1067;
+constexpr long MSG_NotWritten = 30;
+constexpr long KIND_Error = 0;
+constexpr long KIND_Question = 2;
+constexpr long BUTTONS_YesNo = 12;
+constexpr long ANSWER_Yes = 4;
+constexpr long ANSWER_No = 8;
+constexpr int DISTANCE_FORMAT = 0;
+constexpr short CK_Grid = 3;
+constexpr short CK_Local = 4;
+const char* const LINEWORK_FIELD = "_LineworkFlag";
+
+void ShowNotWritten(const StringC& strFileName)
+{
+    ABL::MessageBoxC oBox(KIND_Error, MSG_NotWritten, APPL_TYPE, MSG_NotWritten);
+    oBox.AddArgument(strFileName);
+    oBox.Run();
+}
+
+// A stored value as the file shows it: a text as it is, a flag as 1 or 0, a number in the
+// C library's plain form.
+StringC ValueText(const ODM::DbVariantC& oValue)
+{
+    char szNumber[32] = {};
+    switch (oValue.GetKind())
+    {
+    case ODM::VT_Empty: return StringC();
+    case ODM::VT_WText: return StringC(oValue.GetWText());
+    case ODM::VT_Text: return StringC::FromUtf8(oValue.GetText());
+    case ODM::VT_Bool: return StringC(oValue.GetBool() ? L"1" : L"0");
+    case ODM::VT_Double: std::snprintf(szNumber, sizeof(szNumber), "%f", oValue.GetDouble()); break;
+    default: std::snprintf(szNumber, sizeof(szNumber), "%lld", oValue.GetLongLong()); break;
+    }
+    return StringC::FromUtf8(szNumber);
+}
+
+// A name beside the target that no export makes for itself.
+std::filesystem::path TemporaryPath(const std::filesystem::path& oTarget)
+{
+    return oTarget.parent_path() / ("." + oTarget.filename().string() + ".part");
+}
+} // namespace
+
+ExportControllerC::ExportControllerC(ExportModelC* poModel)
+{
+    if (poModel == nullptr || !SetModel(poModel))
+    {
+        UTL_ASSERT_TEXT("SetModel(poModel)");
+        return;
+    }
+    poModel->LoadSettings();
+    if (ConfigModelC* poConfig = poModel->GetConfigModel(); poConfig != nullptr)
+    {
+        poConfig->Load();
+    }
+    m_poDialog = new ExportDialogC(poModel);
+    AddDialog(DLG_Export, m_poDialog, true);
+    m_poProgress = new GUI::ProgressDialogC();
+    m_poProgress->SetText(StringC(APPL_TYPE, TOK_Progress));
+    AddDialog(DLG_Progress, m_poProgress, false);
+    SetFunctionKey(FKEY_F1, GUI::TextKey(0, K_CONT_TOK));
+    SetFunctionKey(FKEY_F2, GUI::TextKey(0, K_CONF_TOK));
+    SetFunctionKey(FKEY_F4, GUI::TextKey(0, K_FILT_TOK));
+    SetFunctionKey(FKEY_ShiftF6, GUI::TextKey(0, K_QUIT_TOK));
+}
+
+ExportControllerC::~ExportControllerC() = default;
+
+ExportModelC* ExportControllerC::GetExportModel() const
+{
+    auto* poModel = dynamic_cast<ExportModelC*>(GetModel());
+    if (poModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+    }
+    return poModel;
+}
+
+void ExportControllerC::OnF2Pressed()
+{
+    ExportModelC* poModel = GetExportModel();
+    if (poModel == nullptr)
+    {
+        return;
+    }
+    if (GetController(CTL_Config) == nullptr &&
+        !AddController(CTL_Config, new ConfigControllerC(poModel->GetConfigModel())))
+    {
+        UTL_ASSERT_TEXT("AddController(CTL_Config, poConfigController )");
+    }
+    SetActiveController(CTL_Config, true);
+}
+
+void ExportControllerC::OnF4Pressed()
+{
+    ExportModelC* poModel = GetExportModel();
+    if (poModel == nullptr || m_poDialog == nullptr)
+    {
+        return;
+    }
+    m_poDialog->StoreCtrls();
+    // Without its job the filter still opens; only a reference point cannot be named.
+    if (!m_oJobHelper.Open(poModel->GetDbFileName(), poModel->GetJobDevice()))
+    {
+        UTL_ASSERT_TEXT("m_oJobHelper.Open( poModel->GetDbFileName(), poModel->GetJobDevice() ) != 0");
+    }
+    RemoveController(CTL_PointFilter);
+    AddController(CTL_PointFilter, new ABL::DMFilterControllerC(m_oJobHelper.GetDatabase(), poModel->GetPointFilter()));
+    SetActiveController(CTL_PointFilter, true);
+}
+
+void ExportControllerC::OnShiftF6Pressed() { Close(GUI::EC_KEY_QUIT); }
+
+void ExportControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
+{
+    GUI::ControllerC::OnActiveControllerClosed(lCtrlId, lExitCode);
+    if (lCtrlId == CTL_Config && m_poDialog != nullptr)
+    {
+        m_poDialog->UpdateCtrls();
+    }
+    if (lCtrlId == CTL_PointFilter)
+    {
+        if (lExitCode == GUI::EC_KEY_CONT)
+        {
+            if (ExportModelC* poModel = GetExportModel(); poModel != nullptr)
+            {
+                poModel->SaveSettings();
+            }
+        }
+        m_oJobHelper.Close();
+    }
+}
+
+StringC ExportControllerC::GetTargetFolder(const ExportModelC& oModel)
+{
+    StringC strFolder;
+    switch (oModel.GetDeviceDirectory())
+    {
+    case E2DD_Data:
+        CPI::SensorC::GetInstance()->GetPath(ExportModelC::GetMemoryDevice(oModel.GetExport2Device()), CPI::ftUserAscii,
+                                             strFolder);
+        break;
+    case E2DD_Root:
+        CPI::SensorC::GetInstance()->GetPath(ExportModelC::GetMemoryDevice(oModel.GetExport2Device()),
+                                             CPI::ftPointRelatedDB, strFolder);
+        break;
+    default:
+        // A job has no folder of its own: its file lies in the device's job folder.
+        CPI::SensorC::GetInstance()->GetPath(oModel.GetJobDevice(), CPI::ftPointRelatedDB, strFolder);
+        break;
+    }
+    return strFolder;
+}
+
+bool ExportControllerC::AskOverwrite(const ExportModelC& oModel, const std::string& strPath) const
+{
+    std::error_code oError;
+    if (!std::filesystem::exists(strPath, oError))
+    {
+        return true;
+    }
+    ABL::MessageBoxC oAsk(KIND_Question, MSG_Exists, 0, MSG_Exists, BUTTONS_YesNo);
+    oAsk.AddArgument(StringC(0, TOK_TheFile));
+    oAsk.AddArgument(oModel.GetFileName());
+    oAsk.AddArgument(m_poDialog->GetDeviceName());
+    oAsk.AddArgument(StringC(0, TOK_Overwrite));
+    return oAsk.Run() == ANSWER_Yes;
+}
+
+void ExportControllerC::RunExport()
+{
+    ExportModelC* poModel = GetExportModel();
+    ConfigModelC* poConfig = poModel == nullptr ? nullptr : poModel->GetConfigModel();
+    if (m_poDialog == nullptr || poConfig == nullptr || m_poDialog->CheckCtrls() != 0)
+    {
+        return;
+    }
+    m_poDialog->StoreCtrls();
+    try
+    {
+        m_oJobHelper.OpenOrThrow(poModel->GetDbFileName(), poModel->GetJobDevice());
+    }
+    catch (const ODM::DbErrorC& oError)
+    {
+        // Without its job there is nothing to write.
+        ABL::ShowDbErrorMessage(oError);
+        return;
+    }
+    const StringC strFolder = GetTargetFolder(*poModel);
+    const std::filesystem::path oTarget =
+        std::filesystem::path(strFolder.ToUtf8()) / poModel->GetFileName().ToUtf8();
+    if (!AskOverwrite(*poModel, oTarget.string()))
+    {
+        m_poDialog->FocusFileName();
+        m_oJobHelper.Close();
+        return;
+    }
+    const std::filesystem::path oTemporary = TemporaryPath(oTarget);
+    std::ofstream oFile;
+    if (!strFolder.IsEmpty())
+    {
+        oFile.open(oTemporary, std::ios::binary | std::ios::trunc);
+    }
+    if (!oFile.is_open())
+    {
+        m_oJobHelper.Close();
+        ShowNotWritten(poModel->GetFileName());
+        return;
+    }
+    SetActiveDialog(DLG_Progress, true);
+    SetProgress(0);
+    bool bComplete = WritePoints(*m_oJobHelper.GetDatabase(), *poModel, oFile);
+    poModel->SaveSettings();
+    m_oJobHelper.Close();
+    oFile.close();
+    bComplete = bComplete && !oFile.fail();
+    std::error_code oError;
+    if (bComplete)
+    {
+        std::filesystem::rename(oTemporary, oTarget, oError);
+    }
+    SetActiveDialog(DLG_Export, true);
+    if (!bComplete || oError)
+    {
+        std::filesystem::remove(oTemporary, oError);
+        ShowNotWritten(poModel->GetFileName());
+        return;
+    }
+    if (ABL::MessageBoxC(KIND_Question, MSG_Written, 0, MSG_Written, BUTTONS_YesNo).Run() == ANSWER_No)
+    {
+        Close(GUI::EC_KEY_CONT);
+    }
+}
+
+bool ExportControllerC::WritePoints(ODM::DbDatabaseC& oDatabase, ExportModelC& oModel, std::ostream& oFile)
+{
+    const ConfigModelC& oConfig = *oModel.GetConfigModel();
+    oModel.BuildExampleLine();
+    const StringC strDelimiter = oModel.GetDelimiter();
+    m_poDatabase = &oDatabase;
+    try
+    {
+        // One read transaction: the points are read as they stood when the run began.
+        ODM::DbTransactionC oTransaction;
+        oTransaction.Begin(0);
+        const ODM::DbTechnicalPointFilterListC oFilter(oModel.GetPointFilter(), oDatabase);
+        const std::vector<ODM::DbObjectC> vPoints =
+            oFilter.FindPoints(ODM::DbTechnicalPointSortCriterionC(oModel.GetPointFilter(), oDatabase));
+        const double dTotal = vPoints.empty() ? 1.0 : static_cast<double>(vPoints.size());
+        double dStep = 0.0;
+        for (const ODM::DbObjectC& oRef : vPoints)
+        {
+            m_oCurrentRef = oRef;
+            m_oCurrentPoint = ODM::DbPointS();
+            m_bCoordinatesRead = m_bLineworkRead = false;
+            // Removed points are passed over without a line.
+            if (!oDatabase.LoadPoint(oRef, m_oCurrentPoint) || (m_oCurrentPoint.m_ulFlags & ODM::PF_Removed) != 0)
+            {
+                continue;
+            }
+            const StringC strLine = BuildColumnLine(oConfig.m_anColumns, strDelimiter, [&](short nContent) {
+                return QuoteField(GetColumnValue(nContent), strDelimiter);
+            });
+            oFile << strLine.ToUtf8() << '\n';
+            if (!oFile)
+            {
+                return false;
+            }
+            dStep += 1.0;
+            SetProgress(static_cast<unsigned short>(std::trunc(dStep / dTotal * 100.0)));
+        }
+        oTransaction.Commit();
+    }
+    catch (const ODM::DbErrorC& oError)
+    {
+        ABL::ShowDbErrorMessage(oError);
+        return false;
+    }
+    return true;
+}
+
+StringC ExportControllerC::GetColumnValue(short nContent)
+{
+    switch (nContent)
+    {
+    case PTD_PointID: return m_oCurrentPoint.m_strId;
+    case PTD_Easting: FormatCoordinates(); return m_strEasting;
+    case PTD_Northing: FormatCoordinates(); return m_strNorthing;
+    case PTD_Elevation: FormatCoordinates(); return m_strElevation;
+    case PTD_Code:
+    case PTD_CodeAndPointInfo: return m_oCurrentPoint.m_strCode;
+    case PTD_Linework: return GetLinework();
+    // The job keeps no code description, attributes or point information to write.
+    case PTD_Description:
+    case PTD_Attribute1:
+    case PTD_Attribute2:
+    case PTD_Attribute3:
+    case PTD_Attribute4:
+    case PTD_PointInfo: return StringC();
+    default: UTL_ASSERT_TEXT("false"); return StringC();
+    }
+}
+
+void ExportControllerC::FormatCoordinates()
+{
+    if (m_bCoordinatesRead)
+    {
+        return;
+    }
+    m_bCoordinatesRead = true;
+    m_strEasting = m_strNorthing = m_strElevation = StringC();
+    const ODM::DbPointS& oPoint = m_oCurrentPoint;
+    const bool bPlanar = oPoint.m_nCoordSystemKind == CK_Grid || oPoint.m_nCoordSystemKind == CK_Local;
+    if (!bPlanar && oPoint.m_nDimension < 2)
+    {
+        return;
+    }
+    // Local coordinates are no eastings and northings of the grid.
+    if (oPoint.m_nCoordSystemKind != CK_Local)
+    {
+        m_strNorthing = GUI::FormatDistance(oPoint.m_dNorth, DISTANCE_FORMAT);
+        m_strEasting = GUI::FormatDistance(oPoint.m_dEast, DISTANCE_FORMAT);
+    }
+    if (oPoint.m_nDimension == 3 || oPoint.m_nDimension == 1)
+    {
+        m_strElevation = GUI::FormatDistance(oPoint.m_dHeight, DISTANCE_FORMAT);
+    }
+}
+
+const StringC& ExportControllerC::GetLinework()
+{
+    if (!m_bLineworkRead)
+    {
+        m_bLineworkRead = true;
+        ODM::DbVariantC oValue;
+        const ODM::DbGenericResultC oRecord = m_poDatabase->FindRecord(m_oCurrentRef, "");
+        m_strLinework = !oRecord.IsNull() && oRecord.GetField(LINEWORK_FIELD, oValue) ? ValueText(oValue) : StringC();
+    }
+    return m_strLinework;
+}
+
+void ExportControllerC::SetProgress(unsigned short unPosition)
+{
+    if (m_poProgress != nullptr)
+    {
+        m_poProgress->SetPosition(unPosition);
+    }
+}
+} // namespace SAE

@@ -1,0 +1,78 @@
+#pragma once
+#include "ABL/JobHelperC.h"
+#include "GUI/ControllerC.h"
+#include "ODM/DbObjectC.h"
+#include "ODM/DbPointS.h"
+
+#include <string>
+
+namespace GUI
+{
+class ProgressDialogC;
+}
+namespace ODM
+{
+class DbDatabaseC;
+class DbErrorC;
+}
+
+namespace SAE
+{
+class ConfigModelC;
+class ExportDialogC;
+class ExportModelC;
+
+// The ASCII export's screen: F1 writes the file, F2 the columns, F4 the point filter,
+// SHIFT F6 ends. A file is written whole or not at all: the lines go to a temporary file
+// beside the target, which replaces the target only when every point was read and written.
+class ExportControllerC : public GUI::ControllerC
+{
+public:
+    enum ControllerIdE : long
+    {
+        CTL_PointFilter = 2,
+        CTL_Config = 3
+    };
+    static constexpr long DLG_Export = 1;
+    static constexpr long DLG_Progress = 2;
+
+    explicit ExportControllerC(ExportModelC* poModel);
+    ~ExportControllerC() override;
+
+    void OnActiveControllerClosed(long lCtrlId, long lExitCode) override;
+    void OnF1Pressed() override { RunExport(); }
+    void OnF2Pressed() override;
+    void OnF4Pressed() override;
+    void OnShiftF6Pressed() override;
+
+    void RunExport();
+    // The folder the file goes to, with its closing separator; empty when the device is
+    // not there.
+    static StringC GetTargetFolder(const ExportModelC& oModel);
+
+private:
+    ExportModelC* GetExportModel() const;
+    bool AskOverwrite(const ExportModelC& oModel, const std::string& strPath) const;
+    // False after a database error (reported) or a failed write.
+    bool WritePoints(ODM::DbDatabaseC& oDatabase, ExportModelC& oModel, std::ostream& oFile);
+    // The text of a column for the current point.
+    StringC GetColumnValue(short nContent);
+    void FormatCoordinates();
+    const StringC& GetLinework();
+    void SetProgress(unsigned short unPosition);
+
+    ABL::JobHelperC m_oJobHelper;
+    ExportDialogC* m_poDialog = nullptr;
+    GUI::ProgressDialogC* m_poProgress = nullptr;
+    // The point being written, read once, and its texts as far as its columns asked.
+    ODM::DbDatabaseC* m_poDatabase = nullptr;
+    ODM::DbObjectC m_oCurrentRef;
+    ODM::DbPointS m_oCurrentPoint;
+    StringC m_strEasting;
+    StringC m_strNorthing;
+    StringC m_strElevation;
+    StringC m_strLinework;
+    bool m_bCoordinatesRead = false;
+    bool m_bLineworkRead = false;
+};
+} // namespace SAE

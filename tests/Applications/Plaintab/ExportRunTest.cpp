@@ -1,0 +1,215 @@
+// The export run: the file as other programs read it, where it goes, the overwrite
+// question, and a run that cannot finish, which leaves the file that was there.
+#include "PlaintabFixture.h"
+#include "SAE_ConfigModel.h"
+#include "SAE_ExportController.h"
+#include "SAE_Model.h"
+
+#include "GUI/StandardDialogC.h"
+#include "ODM/DbGenericResultC.h"
+#include "ODM/DbUndefined.h"
+#include "ODM/DbVariantC.h"
+
+namespace
+{
+namespace fs = std::filesystem;
+using SAE::ConfigModelC;
+using SAE::ExportModelC;
+
+constexpr long MSG_Exists = 1060;
+constexpr long MSG_Written = 1067;
+constexpr long MSG_NotWritten = 30;
+constexpr long MSG_DbError = 9997;
+
+class ExportRunTest : public PlaintabFixture
+{
+protected:
+    void SetUp() override
+    {
+        PlaintabFixture::SetUp();
+        StorePoint(L"P1", 1000.5, 2000.25, 10.125, L"TREE");
+        StorePoint(L"P2", 1001.0, 2001.0, ODM::DB_UNDEFINED_DOUBLE);
+        StorePoint(L"GONE", 5.0, 5.0, 5.0, L"X", ODM::PF_Removed);
+        const ODM::DbObjectC oRef = StorePoint(L"P3", 1002.0, 2002.0, 12.0, L"a,b");
+        ODM::DbGenericResultC oRecord = m_poDb->CreateRecord(oRef, "");
+        ODM::DbVariantC oValue;
+        oValue.SetWText(L"Start");
+        oRecord.SetField("_LineworkFlag", oValue);
+        m_poDb->Close();
+    }
+
+    // A new application with the export page on the job, its file name as given.
+    SAE::ExportControllerC* Open(const short (&anColumns)[8], short nDelimiter = SAE::DLT_Comma)
+    {
+        GUI::AppManagerC::Instance().DeleteApplications();
+        auto* poConfig = new ConfigModelC();
+        std::copy(std::begin(anColumns), std::end(anColumns), poConfig->m_anColumns);
+        poConfig->m_nDelimiter = nDelimiter;
+        poConfig->Save();
+        m_poModel = new ExportModelC(poConfig);
+        auto* poApplication = new GUI::ApplicationC();
+        auto* poExport = new SAE::ExportControllerC(m_poModel);
+        EXPECT_TRUE(poApplication->AddController(1, poExport, true));
+        GUI::AppManagerC::Instance().StartApplication(poApplication, 14055);
+        GUI::AppManagerC::Instance().DispatchEvents();
+        return poExport;
+    }
+
+    fs::path DataFile(const char* pszName = "Survey.txt") const { return m_oRoot / "LocalMemory" / "Data" / pszName; }
+
+    ExportModelC* m_poModel = nullptr;
+};
+
+constexpr short DEFAULT_COLUMNS[8] = {1, 2, 3, 4, 0, 0, 0, 0};
+
+TEST_F(ExportRunTest, ThePointsOfTheJobAreWrittenLineByLineInTheOrderOfTheirIds)
+{
+    struct CaseS
+    {
+        short anColumns[8];
+        short nDelimiter;
+        const char* pszExpected;
+    };
+    const CaseS aCases[] = {
+        {{1, 2, 3, 4, 0, 0, 0, 0}, SAE::DLT_Comma,
+         "P1,1000.500,2000.250,10.125\nP2,1001.000,2001.000,\nP3,1002.000,2002.000,12.000\n"},
+        {{1, 0, 5, 0, 0, 0, 0, 11}, SAE::DLT_Comma, "P1,,TREE,,,,,\nP2,,,,,,,\nP3,,\"a,b\",,,,,Start\n"},
+        {{0, 5, 0, 0, 0, 0, 0, 0}, SAE::DLT_SemiColon, ";TREE\n;\n;a,b\n"},
+        {{1, 4, 0, 0, 0, 0, 0, 0}, SAE::DLT_Tab, "P1\t10.125\nP2\t\nP3\t12.000\n"},
+        {{1, 5, 0, 0, 0, 0, 0, 0}, SAE::DLT_Space, "P1 TREE\nP2 \nP3 a,b\n"},
+        {{0, 0, 0, 0, 0, 0, 0, 0}, SAE::DLT_Comma, "\n\n\n"},
+        {{5, 6, 7, 8, 9, 10, 12, 13}, SAE::DLT_Comma, "TREE,,,,,,,TREE\n,,,,,,,\n\"a,b\",,,,,,,\"a,b\"\n"},
+    };
+    for (const CaseS& oCase : aCases)
+    {
+        fs::remove(DataFile());
+        Open(oCase.anColumns, oCase.nDelimiter);
+        m_vunAnswers = {ANSWER_Yes};
+        Press(GUI::KeyC::Function(0));
+        EXPECT_EQ(oCase.pszExpected, Read(DataFile()));
+    }
+    EXPECT_TRUE(UTL::GetAssertionReports().empty());
+}
+
+TEST_F(ExportRunTest, TheFilterChoosesThePointsAndNoneGivesAnEmptyFile)
+{
+    Open(DEFAULT_COLUMNS);
+    m_poModel->GetPointFilter().SetKind(ABL::DMPointFilterSettingC::FK_Criteria);
+    m_poModel->GetPointFilter().SetText(2, StringC(L"TREE"));
+    Press(GUI::KeyC::Function(0));
+    EXPECT_EQ("P1,1000.500,2000.250,10.125\n", Read(DataFile()));
+    m_poModel->GetPointFilter().SetText(2, StringC(L"NONE"));
+    m_vunAnswers = {ANSWER_Yes, ANSWER_Yes};
+    Press(GUI::KeyC::Function(0));
+    EXPECT_EQ((std::vector<long>{MSG_Written, MSG_Exists, MSG_Written}), m_vlBoxes);
+    EXPECT_TRUE(fs::exists(DataFile()));
+    EXPECT_EQ("", Read(DataFile()));
+}
+
+TEST_F(ExportRunTest, TheFolderIsTheDevicesDataFolderItsRootOrThatOfTheJob)
+{
+    struct CaseS
+    {
+        long lDevice;
+        long lDirectory;
+        fs::path oFolder;
+    };
+    const CaseS aCases[] = {
+        {SAE::E2D_SdCard, SAE::E2DD_Data, fs::path("SDCard") / "Data"},
+        {SAE::E2D_USB, SAE::E2DD_Root, fs::path("USB")},
+        // The folder of the job's device, whichever device was chosen before.
+        {SAE::E2D_USB, SAE::E2DD_Job, fs::path("LocalMemory")},
+    };
+    for (const CaseS& oCase : aCases)
+    {
+        SAE::ExportControllerC* poExport = Open(DEFAULT_COLUMNS);
+        auto* poDialog = dynamic_cast<GUI::StandardDialogC*>(poExport->GetDialog(SAE::ExportControllerC::DLG_Export));
+        Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Down));
+        Press(GUI::KeyC::Select(oCase.lDevice));
+        ASSERT_TRUE(poDialog->SetFocus(1));
+        Press(GUI::KeyC::Select(oCase.lDirectory));
+        m_vunAnswers = {ANSWER_No};
+        Press(GUI::KeyC::Function(0));
+        EXPECT_TRUE(fs::is_regular_file(m_oRoot / oCase.oFolder / "Survey.txt")) << oCase.oFolder;
+        fs::remove(m_oRoot / oCase.oFolder / "Survey.txt");
+    }
+}
+
+TEST_F(ExportRunTest, AnExistingFileIsOverwrittenOnlyWhenTheSurveyorSaysSo)
+{
+    fs::create_directories(DataFile().parent_path());
+    std::ofstream(DataFile()) << "old\n";
+    Open(DEFAULT_COLUMNS);
+    m_vunAnswers = {ANSWER_No};
+    Press(GUI::KeyC::Function(0));
+    EXPECT_EQ(std::vector<long>{MSG_Exists}, m_vlBoxes);
+    EXPECT_EQ("old\n", Read(DataFile()));
+    m_vunAnswers = {ANSWER_Yes, ANSWER_Yes};
+    Press(GUI::KeyC::Function(0));
+    EXPECT_EQ((std::vector<long>{MSG_Exists, MSG_Exists, MSG_Written}), m_vlBoxes);
+    EXPECT_EQ(0u, Read(DataFile()).find("P1,"));
+}
+
+TEST_F(ExportRunTest, ADatabaseErrorDuringTheRunLeavesTheOldFileAndSaysTheFileWasNotWritten)
+{
+    fs::create_directories(DataFile().parent_path());
+    std::ofstream(DataFile()) << "old\n";
+    Open(DEFAULT_COLUMNS);
+    ODM::DbFaultC::FailAt("LoadPoint", 2);
+    m_vunAnswers = {ANSWER_Yes};
+    Press(GUI::KeyC::Function(0));
+    EXPECT_EQ((std::vector<long>{MSG_Exists, MSG_DbError, MSG_NotWritten}), m_vlBoxes);
+    EXPECT_EQ("old\n", Read(DataFile()));
+    // Nothing is left beside it.
+    EXPECT_EQ(1, std::distance(fs::directory_iterator(DataFile().parent_path()), fs::directory_iterator()));
+    // The settings are saved all the same.
+    EXPECT_TRUE(fs::exists(ConfigSetArchiveC::GetArchivePath(ConfigModelC::APPL_TYPE, ExportModelC::ARCHIVE_NUMBER)));
+    UTL::ClearAssertionReports();
+}
+
+TEST_F(ExportRunTest, AJobThatCannotBeOpenedStopsTheRunWithTheJobDatabasesMessage)
+{
+    Open(DEFAULT_COLUMNS);
+    m_poModel->SetDbFileName(StringC(L"Survey"));
+    fs::remove(m_oRoot / "LocalMemory" / "Survey.tdb");
+    std::ofstream(m_oRoot / "LocalMemory" / "Survey.tdb") << "no job";
+    Press(GUI::KeyC::Function(0));
+    EXPECT_EQ(std::vector<long>{MSG_DbError}, m_vlBoxes);
+    EXPECT_FALSE(fs::exists(DataFile()));
+    UTL::ClearAssertionReports();
+}
+
+TEST_F(ExportRunTest, AFolderThatIsNotThereIsNotMadeAndTheFailureIsSaid)
+{
+    fs::remove_all(DataFile().parent_path());
+    Open(DEFAULT_COLUMNS);
+    Press(GUI::KeyC::Function(0));
+    EXPECT_EQ(std::vector<long>{MSG_NotWritten}, m_vlBoxes);
+    EXPECT_FALSE(fs::exists(DataFile().parent_path()));
+}
+
+TEST_F(ExportRunTest, AnEmptyFileNameIsRefusedWithTheLinesName)
+{
+    SAE::ExportControllerC* poExport = Open(DEFAULT_COLUMNS);
+    auto* poDialog = dynamic_cast<GUI::StandardDialogC*>(poExport->GetDialog(SAE::ExportControllerC::DLG_Export));
+    ASSERT_TRUE(poDialog->SetFocus(6));
+    Press(GUI::KeyC::Text(StringC()));
+    Press(GUI::KeyC::Function(0));
+    EXPECT_EQ(std::vector<long>{66}, m_vlBoxes);
+    EXPECT_EQ(6, poDialog->GetFocusCtrl()->GetId());
+    EXPECT_FALSE(fs::exists(DataFile()));
+}
+
+TEST_F(ExportRunTest, ALongJobNameGivesAFileNameOfTwentyCharacters)
+{
+    ODM::DbConnectionC oConnection;
+    oConnection.Open(ABL::AppSystemInfoC::eLocalMemory);
+    oConnection.CreateJob(ODM::JobInfoC(L"ABCDEFGHIJKLMNOPQRSTUVWXY", ABL::AppSystemInfoC::eLocalMemory));
+    SAE::ExportControllerC* poExport = Open(DEFAULT_COLUMNS);
+    auto* poDialog = dynamic_cast<GUI::StandardDialogC*>(poExport->GetDialog(SAE::ExportControllerC::DLG_Export));
+    Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Down));
+    Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Down));
+    Press(GUI::KeyC::Select(0));
+    EXPECT_EQ(L"ABCDEFGHIJKLMNOP.txt", poDialog->GetCtrl(6)->GetShownText().Std());
+}
+} // namespace

@@ -1,0 +1,82 @@
+// The folders of the storage devices by kind of file, and the free space a device reports.
+#include "ABL/AppSystemInfoC.h"
+#include "CPI/SensorC.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+namespace
+{
+using Info = ABL::AppSystemInfoC;
+namespace fs = std::filesystem;
+
+class SensorTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_oDir = fs::temp_directory_path() / ("abl-sensor-" + std::to_string(::getpid()));
+        fs::remove_all(m_oDir);
+        ASSERT_TRUE(Info::Instance()->SetDataFolder(m_oDir.string()));
+    }
+    void TearDown() override
+    {
+        Info::Instance()->SetAvailableDevices({Info::eLocalMemory, Info::ePCCard, Info::eSDCard, Info::eUSB});
+        fs::remove_all(m_oDir);
+    }
+
+    fs::path m_oDir;
+};
+
+TEST_F(SensorTest, EachKindOfFileHasItsFolderOnEveryDeviceWithAClosingSeparator)
+{
+    struct CaseS
+    {
+        unsigned long ulDevice;
+        CPI::FileTypeE eType;
+        fs::path oExpected;
+    };
+    const CaseS aCases[] = {
+        {Info::eLocalMemory, CPI::ftPointRelatedDB, "LocalMemory"},
+        {Info::eSDCard, CPI::ftAddJobs, "SDCard"},
+        {Info::eUSB, CPI::ftUserAscii, fs::path("USB") / "Data"},
+        {Info::ePCCard, CPI::ftFormatFile, fs::path("PCCard") / "Format"},
+    };
+    for (const CaseS& oCase : aCases)
+    {
+        StringC strPath;
+        ASSERT_TRUE(CPI::SensorC::GetInstance()->GetPath(oCase.ulDevice, oCase.eType, strPath));
+        EXPECT_EQ((m_oDir / oCase.oExpected / "").string(), strPath.ToUtf8());
+        // The host makes the folders with the device's.
+        EXPECT_TRUE(fs::is_directory(strPath.ToUtf8()));
+    }
+}
+
+TEST_F(SensorTest, ADeviceThatIsNotThereHasNoFolder)
+{
+    Info::Instance()->SetAvailableDevices({Info::eLocalMemory});
+    StringC strPath(L"old");
+    EXPECT_FALSE(CPI::SensorC::GetInstance()->GetPath(Info::eSDCard, CPI::ftUserAscii, strPath));
+    EXPECT_TRUE(strPath.IsEmpty());
+    EXPECT_FALSE(CPI::SensorC::GetInstance()->GetPath(4, CPI::ftPointRelatedDB, strPath));
+    // A card taken out takes its folder with it.
+    Info::Instance()->SetAvailableDevices({Info::eLocalMemory, Info::eUSB});
+    fs::remove_all(m_oDir / "USB");
+    EXPECT_FALSE(CPI::SensorC::GetInstance()->GetPath(Info::eUSB, CPI::ftPointRelatedDB, strPath));
+}
+
+TEST_F(SensorTest, TheFreeSpaceIsWhatTheDeviceReportsElseItsFileSystems)
+{
+    EXPECT_GT(Info::Instance()->GetFreeSpace(Info::eLocalMemory), 0u);
+    for (const unsigned long long ullBytes : {0ull, 999ull, 1000ull, 1ull << 40})
+    {
+        Info::Instance()->SetReportedFreeSpace(Info::eSDCard, ullBytes);
+        EXPECT_EQ(ullBytes, Info::Instance()->GetFreeSpace(Info::eSDCard));
+    }
+    EXPECT_EQ(0u, Info::Instance()->GetFreeSpace(4));
+    fs::remove_all(m_oDir / "SDCard");
+    EXPECT_EQ(0u, Info::Instance()->GetFreeSpace(Info::eSDCard));
+}
+} // namespace
