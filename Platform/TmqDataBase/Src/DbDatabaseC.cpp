@@ -1391,6 +1391,52 @@ DbJobAttachmentC DbDatabaseC::FindAttachment(const StringC& strName) const
                             DbGenericResultC(poThis, static_cast<unsigned long>(oQuery.Int(1))));
 }
 
+DbJobAttachmentC DbDatabaseC::FindOrCreateAttachment(const StringC& strName, short /*nType*/)
+{
+    DbOperationC oOperation(*this, "FindOrCreateAttachment");
+    DbJobAttachmentC oAttachment = FindAttachment(strName);
+    if (oAttachment.IsNull())
+    {
+        oAttachment = CreateAttachment(strName);
+    }
+    oOperation.Done();
+    return oAttachment;
+}
+
+std::unique_ptr<DbJobAttachmentC> DbDatabaseC::CopyAttachment(const DbJobAttachmentC& oAttachment) const
+{
+    DbOperationC::BeginRead(*this, "CopyAttachment");
+    if (oAttachment.IsNull() || oAttachment.GetHandle().GetDatabase() != this
+        || !ObjectExists(OK_Attachment, oAttachment.GetHandle().GetId()))
+    {
+        return nullptr;
+    }
+    DbGenericResultC oRecord = DbGenericResultC::Create(nullptr, s_pszAttachmentTable);
+    oRecord.CopyFieldsFrom(*oAttachment.GetRecord());
+    return std::make_unique<DbJobAttachmentC>(oAttachment.GetHandle(), oAttachment.GetName(), oRecord);
+}
+
+void DbDatabaseC::StoreAttachmentRecord(const DbJobAttachmentC& oAttachment, const DbGenericResultC& oRecord)
+{
+    DbOperationC oOperation(*this, "StoreAttachmentRecord");
+    RequireObject(oAttachment.GetHandle(), OK_Attachment);
+    DbGenericResultC oStored = *oAttachment.GetRecord();
+    oStored.CopyFieldsFrom(oRecord);
+    oOperation.Done();
+}
+
+bool DbDatabaseC::DeleteAttachment(DbJobAttachmentC& oAttachment)
+{
+    DbOperationC oOperation(*this, "DeleteAttachment");
+    RequireObject(oAttachment.GetHandle(), OK_Attachment);
+    DbStatementC oDelete(*this, "DELETE FROM attachments WHERE id = ?1");
+    oDelete.BindInt(1, static_cast<long long>(oAttachment.GetHandle().GetId())).Run();
+    const bool bDeleted = sqlite3_changes(m_poSql) > 0;
+    oOperation.Done();
+    oAttachment.Release();
+    return bDeleted;
+}
+
 bool DbDatabaseC::DeleteAttachment(const StringC& strName)
 {
     DbOperationC oOperation(*this, "DeleteAttachment");
