@@ -182,6 +182,11 @@ SxsResultE TemplateCollectionC::DeleteAllUsedJobAttachment()
     SxsResultE eResult = Sxs_Ok;
     if (m_oRefJobAttachment.IsNull())
     {
+        // After a write that failed the header is looked up afresh.
+        m_oRefJobAttachment = UtilitiesC::FindJobAttachment(m_poDatabase, HEADER_NAME);
+    }
+    if (m_oRefJobAttachment.IsNull())
+    {
         UTL_ASSERT_TEXT("!m_oRefJobAttachment.IsNull()");
     }
     else if (!UtilitiesC::DeleteJobAttachment(m_oRefJobAttachment))
