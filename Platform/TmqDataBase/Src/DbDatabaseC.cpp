@@ -1412,7 +1412,14 @@ std::unique_ptr<DbJobAttachmentC> DbDatabaseC::CopyAttachment(const DbJobAttachm
         return nullptr;
     }
     DbGenericResultC oRecord = DbGenericResultC::Create(nullptr, s_pszAttachmentTable);
-    oRecord.CopyFieldsFrom(*oAttachment.GetRecord());
+    // All fields in one query: an attachment can hold thousands.
+    DbStatementC oQuery(*this, "SELECT key, kind, unit, value FROM fields WHERE record_id = ?1");
+    oQuery.BindInt(1, static_cast<long long>(oAttachment.GetRecord()->GetId()));
+    while (oQuery.Step())
+    {
+        oRecord.SetField(oQuery.Text(0).c_str(),
+                         ReadValue(oQuery, static_cast<short>(oQuery.Int(1)), static_cast<short>(oQuery.Int(2)), 3));
+    }
     return std::make_unique<DbJobAttachmentC>(oAttachment.GetHandle(), oAttachment.GetName(), oRecord);
 }
 
@@ -1420,8 +1427,20 @@ void DbDatabaseC::StoreAttachmentRecord(const DbJobAttachmentC& oAttachment, con
 {
     DbOperationC oOperation(*this, "StoreAttachmentRecord");
     RequireObject(oAttachment.GetHandle(), OK_Attachment);
-    DbGenericResultC oStored = *oAttachment.GetRecord();
-    oStored.CopyFieldsFrom(oRecord);
+    const long long llRecord = static_cast<long long>(oAttachment.GetRecord()->GetId());
+    DbStatementC oClear(*this, "DELETE FROM fields WHERE record_id = ?1");
+    oClear.BindInt(1, llRecord).Run();
+    // One statement a field and no check a field: the record was checked once above.
+    DbVariantC oValue;
+    for (const std::string& strKey : oRecord.GetFieldKeys())
+    {
+        oRecord.GetField(strKey.c_str(), oValue);
+        DbStatementC oInsert(*this, "INSERT INTO fields(record_id, key, kind, unit, value) VALUES(?1, ?2, ?3, ?4, ?5)");
+        oInsert.BindInt(1, llRecord).BindText(2, strKey).BindInt(3, oValue.GetKind());
+        oInsert.BindInt(4, oValue.GetKind() == VT_Double ? oValue.GetUnit() : 0);
+        BindValue(oInsert, 5, oValue);
+        oInsert.Run();
+    }
     oOperation.Done();
 }
 
