@@ -436,8 +436,12 @@ bool IsBoxKeyEnabled(const MessageDialogC& oBox, unsigned short unIndex)
 
 void BoxToJson(const MessageDialogC& oBox, std::ostream& out)
 {
-    out << "{\"kind\":" << oBox.GetMessageKind() << ",\"number\":" << oBox.GetMessageNumber()
-        << ",\"text\":" << UTL::JsonQuote(oBox.GetText().ToUtf8()) << ",\"keys\":[";
+    out << "{\"kind\":" << oBox.GetMessageKind() << ",\"number\":" << oBox.GetMessageNumber();
+    if (!oBox.GetTitle().IsEmpty())
+    {
+        out << ",\"title\":" << UTL::JsonQuote(oBox.GetTitle().ToUtf8());
+    }
+    out << ",\"text\":" << UTL::JsonQuote(oBox.GetText().ToUtf8()) << ",\"keys\":[";
     const auto vKeys = oBox.GetKeys();
     for (size_t n = 0; n < vKeys.size(); ++n)
     {

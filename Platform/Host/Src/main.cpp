@@ -1,6 +1,7 @@
 #include "FieldHostC.h"
 
 #include "ABL/AppSystemInfoC.h"
+#include "ABL/CodeImportCommand.h"
 #include "ABL/PointImportCommand.h"
 #include "LandXmlToJbX/ImportCommand.h"
 
@@ -39,7 +40,10 @@ const char* const USAGE =
     "  brings a LandXML design into a new job of the data folder\n"
     "\n"
     "       fieldhost --import-points FILE --job NAME [--device local|sd|usb|pccard] [--data DIR]\n"
-    "  reads a point file (point id, easting, northing, height, code a line) into a new job\n";
+    "  reads a point file (point id, easting, northing, height, code a line) into a new job\n"
+    "\n"
+    "       fieldhost --import-codes FILE --job NAME [--device local|sd|usb|pccard] [--data DIR]\n"
+    "  reads a code list (name, type 3-5, description, attribute names a line) into the job\n";
 
 int Usage(const std::string& strError)
 {
@@ -103,6 +107,10 @@ int main(int argc, char** argv)
     if (HasOption(argc, argv, "--import-points"))
     {
         return ABL::RunPointImportCommand(argc, argv);
+    }
+    if (HasOption(argc, argv, "--import-codes"))
+    {
+        return ABL::RunCodeImportCommand(argc, argv);
     }
     HostOptionsS oOptions;
     oOptions.strTextFolder = FIELD_TEXT_DIR;

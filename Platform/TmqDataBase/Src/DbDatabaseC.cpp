@@ -1391,6 +1391,71 @@ DbJobAttachmentC DbDatabaseC::FindAttachment(const StringC& strName) const
                             DbGenericResultC(poThis, static_cast<unsigned long>(oQuery.Int(1))));
 }
 
+DbJobAttachmentC DbDatabaseC::FindOrCreateAttachment(const StringC& strName, short /*nType*/)
+{
+    DbOperationC oOperation(*this, "FindOrCreateAttachment");
+    DbJobAttachmentC oAttachment = FindAttachment(strName);
+    if (oAttachment.IsNull())
+    {
+        oAttachment = CreateAttachment(strName);
+    }
+    oOperation.Done();
+    return oAttachment;
+}
+
+std::unique_ptr<DbJobAttachmentC> DbDatabaseC::CopyAttachment(const DbJobAttachmentC& oAttachment) const
+{
+    DbOperationC::BeginRead(*this, "CopyAttachment");
+    if (oAttachment.IsNull() || oAttachment.GetHandle().GetDatabase() != this
+        || !ObjectExists(OK_Attachment, oAttachment.GetHandle().GetId()))
+    {
+        return nullptr;
+    }
+    DbGenericResultC oRecord = DbGenericResultC::Create(nullptr, s_pszAttachmentTable);
+    // All fields in one query: an attachment can hold thousands.
+    DbStatementC oQuery(*this, "SELECT key, kind, unit, value FROM fields WHERE record_id = ?1");
+    oQuery.BindInt(1, static_cast<long long>(oAttachment.GetRecord()->GetId()));
+    while (oQuery.Step())
+    {
+        oRecord.SetField(oQuery.Text(0).c_str(),
+                         ReadValue(oQuery, static_cast<short>(oQuery.Int(1)), static_cast<short>(oQuery.Int(2)), 3));
+    }
+    return std::make_unique<DbJobAttachmentC>(oAttachment.GetHandle(), oAttachment.GetName(), oRecord);
+}
+
+void DbDatabaseC::StoreAttachmentRecord(const DbJobAttachmentC& oAttachment, const DbGenericResultC& oRecord)
+{
+    DbOperationC oOperation(*this, "StoreAttachmentRecord");
+    RequireObject(oAttachment.GetHandle(), OK_Attachment);
+    const long long llRecord = static_cast<long long>(oAttachment.GetRecord()->GetId());
+    DbStatementC oClear(*this, "DELETE FROM fields WHERE record_id = ?1");
+    oClear.BindInt(1, llRecord).Run();
+    // One statement a field and no check a field: the record was checked once above.
+    DbVariantC oValue;
+    for (const std::string& strKey : oRecord.GetFieldKeys())
+    {
+        oRecord.GetField(strKey.c_str(), oValue);
+        DbStatementC oInsert(*this, "INSERT INTO fields(record_id, key, kind, unit, value) VALUES(?1, ?2, ?3, ?4, ?5)");
+        oInsert.BindInt(1, llRecord).BindText(2, strKey).BindInt(3, oValue.GetKind());
+        oInsert.BindInt(4, oValue.GetKind() == VT_Double ? oValue.GetUnit() : 0);
+        BindValue(oInsert, 5, oValue);
+        oInsert.Run();
+    }
+    oOperation.Done();
+}
+
+bool DbDatabaseC::DeleteAttachment(DbJobAttachmentC& oAttachment)
+{
+    DbOperationC oOperation(*this, "DeleteAttachment");
+    RequireObject(oAttachment.GetHandle(), OK_Attachment);
+    DbStatementC oDelete(*this, "DELETE FROM attachments WHERE id = ?1");
+    oDelete.BindInt(1, static_cast<long long>(oAttachment.GetHandle().GetId())).Run();
+    const bool bDeleted = sqlite3_changes(m_poSql) > 0;
+    oOperation.Done();
+    oAttachment.Release();
+    return bDeleted;
+}
+
 bool DbDatabaseC::DeleteAttachment(const StringC& strName)
 {
     DbOperationC oOperation(*this, "DeleteAttachment");

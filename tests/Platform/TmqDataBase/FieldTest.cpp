@@ -254,3 +254,29 @@ TEST_F(FieldTest, AccessorsBoundBeforeEitherWritesShareTheRecordTheFirstWriteMak
     ASSERT_TRUE(oFirst.GetField("_B", oValue));
     EXPECT_EQ(2.0, oValue.GetDouble());
 }
+
+TEST_F(FieldTest, AnAttachmentIsFoundOrMadeOnceCopiedIntoMemoryStoredWholeAndDeletedByReference)
+{
+    ODM::DbJobAttachmentC oMade = m_poDb->FindOrCreateAttachment(L"SxsTemplate00");
+    ODM::DbJobAttachmentC oAgain = m_poDb->FindOrCreateAttachment(L"SxsTemplate00");
+    EXPECT_EQ(oMade.GetHandle(), oAgain.GetHandle());
+    EXPECT_EQ(std::vector<StringC>{L"SxsTemplate00"}, m_poDb->ListAttachments());
+    oMade.GetRecord()->SetField("_Stored", ODM::DbVariantC(ODM::VT_Short, 1, 0));
+
+    std::unique_ptr<ODM::DbJobAttachmentC> poCopy = m_poDb->CopyAttachment(oMade);
+    ASSERT_NE(nullptr, poCopy);
+    EXPECT_TRUE(poCopy->GetRecord()->IsTransient());
+    poCopy->GetRecord()->SetField("0049_RecFreeCode", ODM::DbVariantC(ODM::VT_Short, 2, 0));
+    EXPECT_EQ(std::vector<std::string>{"_Stored"}, oMade.GetRecord()->GetFieldKeys()) << "the copy is memory only";
+
+    poCopy->GetRecord()->RemoveField("_Stored");
+    m_poDb->StoreAttachmentRecord(oMade, *poCopy->GetRecord());
+    EXPECT_EQ(std::vector<std::string>{"0049_RecFreeCode"},
+              m_poDb->FindAttachment(L"SxsTemplate00").GetRecord()->GetFieldKeys());
+
+    EXPECT_TRUE(m_poDb->DeleteAttachment(oMade));
+    EXPECT_TRUE(oMade.IsNull());
+    EXPECT_TRUE(m_poDb->ListAttachments().empty());
+    EXPECT_EQ(nullptr, m_poDb->CopyAttachment(oAgain)) << "a reference to a deleted attachment copies nothing";
+    EXPECT_EQ(nullptr, m_poDb->CopyAttachment(ODM::DbJobAttachmentC()));
+}

@@ -32,6 +32,9 @@ public:
 
     void SetText(const StringC& strText) { m_strText = strText; }
     const StringC& GetText() const { return m_strText; }
+    // The box's title line; empty for none.
+    void SetTitle(const StringC& strTitle) { m_strTitle = strTitle; }
+    const StringC& GetTitle() const { return m_strTitle; }
     void SetMessageId(long lKind, long lNumber);
     long GetMessageKind() const { return m_lKind; }
     long GetMessageNumber() const { return m_lNumber; }
@@ -65,6 +68,7 @@ private:
     long m_lButtons = BTN_Ok;
     long m_lDefaultResult = NO_RESULT;
     StringC m_strText;
+    StringC m_strTitle;
     long m_lResult = NO_RESULT;
 };
 } // namespace GUI

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -120,7 +121,16 @@ public:
     // Job attachments, by name.
     DbJobAttachmentC CreateAttachment(const StringC& strName);
     DbJobAttachmentC FindAttachment(const StringC& strName) const;
+    // The attachment of that name, made (of the one attachment type, 2) when the job has none.
+    DbJobAttachmentC FindOrCreateAttachment(const StringC& strName, short nType = 2);
+    // A copy owned by the caller whose record is a transient copy of the stored one; null
+    // when the attachment is no longer in the job.
+    std::unique_ptr<DbJobAttachmentC> CopyAttachment(const DbJobAttachmentC& oAttachment) const;
+    // The record's fields replace those of the stored attachment's record.
+    void StoreAttachmentRecord(const DbJobAttachmentC& oAttachment, const DbGenericResultC& oRecord);
     bool DeleteAttachment(const StringC& strName);
+    // Deletes the attachment the reference designates and releases the reference.
+    bool DeleteAttachment(DbJobAttachmentC& oAttachment);
     std::vector<StringC> ListAttachments() const;
 
     // Database integrity ("ok" when sound).

@@ -17,6 +17,9 @@ public:
     const DbObjectC& GetHandle() const { return m_oRef; }
     const StringC& GetName() const { return m_strName; }
     DbGenericResultC* GetRecord() { return &m_oRecord; }
+    const DbGenericResultC* GetRecord() const { return &m_oRecord; }
+    // Makes the reference designate nothing.
+    void Release() { *this = DbJobAttachmentC(); }
 
 private:
     DbObjectC m_oRef;

@@ -1,0 +1,10 @@
+#pragma once
+#include "Common/StringC.h"
+
+namespace ABL
+{
+// The name of the display mask of that index (0 first) that the framework offers the
+// application; false and an empty name beyond the last. The flags are the framework's
+// and have no meaning here.
+bool GetDisplayMaskName(unsigned short usIndex, short nFlags, StringC& strName, long lApplType);
+} // namespace ABL
