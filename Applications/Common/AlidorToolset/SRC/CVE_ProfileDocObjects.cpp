@@ -21,6 +21,10 @@ bool Is(const wchar_t* pszName, const wchar_t* pszKnown)
     return pszName != nullptr && std::wcscmp(pszName, pszKnown) == 0;
 }
 
+// Profile points carry nine decimals: a vertical arc is rebuilt from the grades between its
+// points, and six would move the ends of a long-radius arc by hundredths of a millimetre.
+constexpr const wchar_t* PROFILE_POINT = L"%.9f %.9f";
+
 AnyProfAlignChildDocObjectC* AsChild(const XML::RGCRefC<XML::XMLDocObjectC>& sp)
 {
     return dynamic_cast<AnyProfAlignChildDocObjectC*>(sp.Get());
@@ -41,7 +45,7 @@ bool PointAt(const GMP::Point3DC& oA, const GMP::Point3DC& oB, double dX, GMP::P
 // The curve's point of intersection of tangents as written: station and elevation.
 void AddIntersection(CVEAnyXMLDocObjectC& oCurve, const GMP::Point3DC& oPI, double dStaStart)
 {
-    const StringC strText = StringC::Format(L"%f %f", oPI.GetX() + dStaStart, oPI.GetY());
+    const StringC strText = StringC::Format(PROFILE_POINT, oPI.GetX() + dStaStart, oPI.GetY());
     auto* pBuffer = new wchar_t[strText.Length() + 1];
     std::wmemcpy(pBuffer, strText.GetWStr(), strText.Length() + 1);
     oCurve.SetTextBuffer(pBuffer);
@@ -99,7 +103,7 @@ AnyProfAlignChildDocObjectC::AnyProfAlignChildDocObjectC(const wchar_t* pszTag, 
     : m_oPoint(dStation, dElevation)
 {
     SetTag(pszTag);
-    const StringC strText = StringC::Format(L"%f %f", dStation, dElevation);
+    const StringC strText = StringC::Format(PROFILE_POINT, dStation, dElevation);
     auto* pBuffer = new wchar_t[strText.Length() + 1];
     std::wmemcpy(pBuffer, strText.GetWStr(), strText.Length() + 1);
     SetTextBuffer(pBuffer);
