@@ -1,0 +1,149 @@
+// A design converted into road jobs that road stake-out loads.
+#include "AlidorTestSupport.h"
+#include "BypassDesign.h"
+#include "KRT/JobLoaderC.h"
+#include "KRT/StringlineC.h"
+#include "ODM/DbConnectionC.h"
+#include "ODM/DbDatabaseC.h"
+#include "ODM/DbJobC.h"
+#include "ODM/DbStorageC.h"
+#include "ODM/DbTransactionC.h"
+#include "ODM/JobInfoC.h"
+#include <map>
+
+namespace AlidorTest
+{
+namespace
+{
+class RoadJobConversionTest : public DesignFileTest
+{
+protected:
+    void SetUp() override
+    {
+        DesignFileTest::SetUp();
+        ODM::DbStorageC::SetDataRoot(m_oRoot.string());
+        m_oConnection.Open(ODM::DEV_LocalMemory);
+        BuildBypass(m_oModel, *m_pManager);
+        ASSERT_TRUE(Save("Bypass.xml"));
+    }
+    void TearDown() override
+    {
+        m_vecLayers.clear();
+        m_oConnection.Close();
+        DesignFileTest::TearDown();
+    }
+    void CreateRoadJob(const wchar_t* pszName, short nSubKind)
+    {
+        ODM::JobInfoC oInfo(StringC(pszName), ODM::DEV_LocalMemory);
+        oInfo.SetSubKind(nSubKind);
+        m_oConnection.CreateJob(oInfo);
+        m_oModel.m_strRoadJobName = StringC(pszName);
+        m_oModel.m_ulRoadJobDevice = ODM::DEV_LocalMemory;
+    }
+    // The stringlines of every layer of the job, and its sub-kind.
+    std::map<std::string, GMP::RefCountPtrC<KRT::StringlineC>> Load(const wchar_t* pszJob, short& nSubKind)
+    {
+        ODM::DbDatabaseC oDatabase(&m_oConnection);
+        oDatabase.OpenJob(StringC(pszJob));
+        {
+            ODM::DbTransactionC oTransaction;
+            oTransaction.Begin(0, 0);
+            nSubKind = ODM::DbJobC(&oDatabase).GetSubKind();
+            oTransaction.Commit();
+        }
+        KRT::JobLoaderC oLoader;
+        KRT::LayerCollectionT oLayers;
+        EXPECT_TRUE(oLoader.LoadLayers(&oDatabase, oDatabase.GetJobPath(), oLayers, false));
+        std::map<std::string, GMP::RefCountPtrC<KRT::StringlineC>> mapLines;
+        for (size_t i = 0; i < oLayers.GetItemCount(); ++i)
+        {
+            GMP::RefCountPtrC<KRT::LayerC> spLayer;
+            oLayers.GetItem(i, spLayer);
+            m_vecLayers.push_back(spLayer);
+            for (size_t k = 0; k < spLayer->GetStringlineCount(); ++k)
+            {
+                mapLines[spLayer->GetStringline(k)->GetStringlineName()] = spLayer->GetStringline(k);
+            }
+        }
+        return mapLines;
+    }
+    // The centreline of the job runs through the design's element ends, at its heights.
+    void ExpectCentreLine(const KRT::StringlineC& oLine, bool bHeights)
+    {
+        const GTK::GtkReference3DC& oDesign = *m_oModel.m_pCenterLine;
+        EXPECT_NEAR(oDesign.GetLength(), oLine.GetLength(), 1e-4);
+        double dDistance = 0.0;
+        for (std::uint32_t i = 0; i < oDesign.GetSegmentCount(); ++i)
+        {
+            dDistance += oDesign.GetSegment(i)->GetLength();
+            GMP::RefCountPtrC<KRT::Compute3DResultC> spResult;
+            ASSERT_TRUE(oLine.ComputeAtDistance(dDistance, 0.0, 0.0, spResult));
+            EXPECT_NEAR(oDesign.GetSegment(i)->GetEndPoint().GetX(), spResult->GetPoint().GetX(), 1e-4) << i;
+            EXPECT_NEAR(oDesign.GetSegment(i)->GetEndPoint().GetY(), spResult->GetPoint().GetY(), 1e-4) << i;
+            double dHeight = 0.0;
+            ASSERT_TRUE(oDesign.GetHeightAtChainage(1000.0 + dDistance, dHeight));
+            if (bHeights)
+            {
+                EXPECT_NEAR(dHeight, spResult->GetPoint().GetZ(), 1e-4) << i;
+            }
+            else
+            {
+                EXPECT_FALSE(spResult->GetPoint().HasHeight()) << i;
+            }
+        }
+    }
+
+    ODM::DbConnectionC m_oConnection;
+    std::vector<GMP::RefCountPtrC<KRT::LayerC>> m_vecLayers;
+};
+} // namespace
+
+TEST_F(RoadJobConversionTest, EachContentGivesTheRoadJobItsPartsAndKeepsTheSubKind)
+{
+    struct CaseS
+    {
+        const wchar_t* pszJob;
+        short nContent;
+        short nSubKind;
+        bool bHeights;
+        bool bLayers;
+    };
+    const CaseS aCases[] = {
+        {L"Plan and profile", 1, ODM::DbJobC::JSK_Corvane_Road, true, false},
+        {L"Plan only", 2, ODM::DbJobC::JSK_Corvane_Tunnel, false, false},
+        {L"Everything", 3, ODM::DbJobC::JSK_Corvane_Rail, true, true},
+    };
+    const std::string strDesign = ReadDesign("Bypass.xml");
+    for (const CaseS& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.nContent);
+        CreateRoadJob(oCase.pszJob, oCase.nSubKind);
+        m_oModel.m_nConversionContent = oCase.nContent;
+        ASSERT_TRUE(m_pManager->ConvertToRoadJob());
+        EXPECT_EQ(StringC(L"Bypass.xml"), m_pManager->GetFileName());
+        // The converter keeps its log beside the file it read; the temporary file is gone.
+        EXPECT_EQ((std::vector<std::string>{"Bypass.xml", "LandXml2Jbx.log"}), FolderFiles());
+        EXPECT_EQ(strDesign, ReadDesign("Bypass.xml"));
+        short nSubKind = 0;
+        const auto mapLines = Load(oCase.pszJob, nSubKind);
+        EXPECT_EQ(oCase.nSubKind, nSubKind);
+        ASSERT_EQ(1U, mapLines.count("Bypass"));
+        ExpectCentreLine(*mapLines.at("Bypass"), oCase.bHeights);
+        // The templates' outer vertices become stringlines beside the centreline.
+        EXPECT_EQ(oCase.bLayers, mapLines.count("L1:Layer 1") == 1);
+    }
+    EXPECT_TRUE(m_vecMessages.empty());
+}
+
+TEST_F(RoadJobConversionTest, AJobThatCannotBeOpenedIsNoConversion)
+{
+    m_oModel.m_nConversionContent = 1;
+    for (const wchar_t* pszJob : {L"", L"Missing"})
+    {
+        m_oModel.m_strRoadJobName = StringC(pszJob);
+        EXPECT_FALSE(m_pManager->ConvertToRoadJob());
+        EXPECT_EQ(StringC(L"Bypass.xml"), m_pManager->GetFileName());
+        EXPECT_EQ(std::vector<std::string>{"Bypass.xml"}, FolderFiles());
+    }
+}
+} // namespace AlidorTest
