@@ -1,6 +1,7 @@
 // A design converted into road jobs that road stake-out loads.
 #include "AlidorTestSupport.h"
 #include "BypassDesign.h"
+#include "LandXmlChecker.h"
 #include "KRT/JobLoaderC.h"
 #include "KRT/StringlineC.h"
 #include "ODM/DbConnectionC.h"
@@ -23,8 +24,12 @@ protected:
         DesignFileTest::SetUp();
         ODM::DbStorageC::SetDataRoot(m_oRoot.string());
         m_oConnection.Open(ODM::DEV_LocalMemory);
-        BuildBypass(m_oModel, *m_pManager);
-        ASSERT_TRUE(Save("Bypass.xml"));
+        if (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()).find("Demo") ==
+            std::string::npos)
+        {
+            BuildBypass(m_oModel, *m_pManager);
+            ASSERT_TRUE(Save("Bypass.xml"));
+        }
     }
     void TearDown() override
     {
@@ -41,7 +46,7 @@ protected:
         m_oModel.m_ulRoadJobDevice = ODM::DEV_LocalMemory;
     }
     // The stringlines of every layer of the job, and its sub-kind.
-    std::map<std::string, GMP::RefCountPtrC<KRT::StringlineC>> Load(const wchar_t* pszJob, short& nSubKind)
+    std::map<std::string, GMP::RefCountPtrC<KRT::StringlineC>> LoadJob(const wchar_t* pszJob, short& nSubKind)
     {
         ODM::DbDatabaseC oDatabase(&m_oConnection);
         oDatabase.OpenJob(StringC(pszJob));
@@ -81,7 +86,7 @@ protected:
             EXPECT_NEAR(oDesign.GetSegment(i)->GetEndPoint().GetX(), spResult->GetPoint().GetX(), 1e-4) << i;
             EXPECT_NEAR(oDesign.GetSegment(i)->GetEndPoint().GetY(), spResult->GetPoint().GetY(), 1e-4) << i;
             double dHeight = 0.0;
-            ASSERT_TRUE(oDesign.GetHeightAtChainage(1000.0 + dDistance, dHeight));
+            ASSERT_TRUE(oDesign.GetHeightAtChainage(m_oModel.m_dHzStartChainage + dDistance, dHeight));
             if (bHeights)
             {
                 EXPECT_NEAR(dHeight, spResult->GetPoint().GetZ(), 1e-4) << i;
@@ -125,7 +130,7 @@ TEST_F(RoadJobConversionTest, EachContentGivesTheRoadJobItsPartsAndKeepsTheSubKi
         EXPECT_EQ((std::vector<std::string>{"Bypass.xml", "LandXml2Jbx.log"}), FolderFiles());
         EXPECT_EQ(strDesign, ReadDesign("Bypass.xml"));
         short nSubKind = 0;
-        const auto mapLines = Load(oCase.pszJob, nSubKind);
+        const auto mapLines = LoadJob(oCase.pszJob, nSubKind);
         EXPECT_EQ(oCase.nSubKind, nSubKind);
         ASSERT_EQ(1U, mapLines.count("Bypass"));
         ExpectCentreLine(*mapLines.at("Bypass"), oCase.bHeights);
@@ -145,5 +150,44 @@ TEST_F(RoadJobConversionTest, AJobThatCannotBeOpenedIsNoConversion)
         EXPECT_EQ(StringC(L"Bypass.xml"), m_pManager->GetFileName());
         EXPECT_EQ(std::vector<std::string>{"Bypass.xml"}, FolderFiles());
     }
+}
+TEST_F(RoadJobConversionTest, TheDemoDesignOfAnotherProgramIsSavedCheckedReloadedAndConverted)
+{
+    std::filesystem::copy_file(FIELD_SOURCE_DIR "/demo/data/demo-design.xml", DesignPath("demo-design.xml"));
+    ASSERT_TRUE(Load("demo-design.xml"));
+    ASSERT_TRUE(m_oModel.m_pCenterLine);
+    std::vector<int> vecTypes;
+    for (std::uint32_t i = 0; i < m_oModel.m_pCenterLine->GetSegmentCount(); ++i)
+        vecTypes.push_back(m_oModel.m_pCenterLine->GetSegment(i)->GetGeometryType());
+    EXPECT_EQ((std::vector<int>{8, 10, 9, 10, 8}), vecTypes);
+    EXPECT_NEAR(460.0, m_oModel.m_pCenterLine->GetLength(), 1e-4);
+    EXPECT_LT(0U, m_oModel.m_pCenterLine->GetVerticalAlignment()->GetSegmentCount());
+    EXPECT_EQ(1U, m_pManager->GetStationEquationList(false)->GetCount());
+    const CVE::XSectTableC& oTable = m_pManager->GetTemplateStore();
+    ASSERT_EQ(2U, oTable.GetTemplates().size());
+    EXPECT_EQ(4U, oTable.GetAssignments().size());
+
+    ASSERT_TRUE(Save("Bypass.xml"));
+    EXPECT_EQ(std::vector<std::string>(), TestSupport::CheckLandXml(DesignPath("Bypass.xml")));
+    EXPECT_EQ("", TestSupport::Xmllint(DesignPath("Bypass.xml")));
+    const std::unique_ptr<GTK::GtkReference3DC> pRead = std::move(m_oModel.m_pCenterLine);
+    ASSERT_TRUE(Load("Bypass.xml"));
+    ExpectSameDesign(*pRead, *m_oModel.m_pCenterLine, 1e-6);
+    EXPECT_EQ(4U, m_pManager->GetTemplateStore().GetAssignments().size());
+
+    const wchar_t* aJobs[] = {L"Bypass1", L"Bypass2", L"Bypass3"};
+    for (short nContent = 1; nContent <= 3; ++nContent)
+    {
+        SCOPED_TRACE(nContent);
+        CreateRoadJob(aJobs[nContent - 1], ODM::DbJobC::JSK_Corvane_Road);
+        m_oModel.m_nConversionContent = nContent;
+        ASSERT_TRUE(m_pManager->ConvertToRoadJob());
+        short nSubKind = 0;
+        const auto mapLines = LoadJob(aJobs[nContent - 1], nSubKind);
+        ASSERT_EQ(1U, mapLines.count("Bypass"));
+        ExpectCentreLine(*mapLines.at("Bypass"), nContent != 2);
+        EXPECT_EQ(nContent == 3, mapLines.count("L1:Surface") == 1);
+    }
+    EXPECT_TRUE(m_vecMessages.empty());
 }
 } // namespace AlidorTest
