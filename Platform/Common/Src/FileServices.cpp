@@ -128,4 +128,26 @@ int DeleteFile(const StringC& strPath)
     }
     return fs::remove(strNative, oError) && !oError ? IO_Ok : IO_Failed;
 }
+
+int MoveFile(const StringC& strSource, const StringC& strTarget, bool bReplace)
+{
+    const std::string strFrom = ToDevicePath(strSource);
+    const std::string strTo = ToDevicePath(strTarget);
+    if (strFrom.empty() || strTo.empty())
+    {
+        return IO_Refused;
+    }
+    std::error_code oError;
+    if (!fs::is_regular_file(strFrom, oError))
+    {
+        return IO_NotFound;
+    }
+    if (!bReplace && fs::exists(strTo, oError))
+    {
+        return IO_Failed;
+    }
+    // rename replaces the target in one step, so a reader never sees half a file.
+    fs::rename(strFrom, strTo, oError);
+    return oError ? IO_Failed : IO_Ok;
+}
 } // namespace IO

@@ -10,6 +10,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <strings.h>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -1085,6 +1086,29 @@ CrossSectionLinesC::SectionS ReadSurfaceSection(const ReadContextC& oCtx, const 
     return oSection;
 }
 
+// Sections that name their vertices but give no joins, as the alignment editor writes them:
+// a name of the section before that the later section has again continues its stringline
+// there; one it has not ends at the later section.
+void JoinByName(CrossSectionLinesC::SurfaceS& oSurface)
+{
+    for (size_t k = 1; k < oSurface.vecSections.size(); ++k)
+    {
+        const CrossSectionLinesC::SectionS& oBefore = oSurface.vecSections[k - 1];
+        CrossSectionLinesC::SectionS& oSection = oSurface.vecSections[k];
+        for (const CrossSectionLinesC::VertexS& oVertex : oBefore.vecVertices)
+        {
+            const auto it = std::find_if(oSection.vecVertices.begin(), oSection.vecVertices.end(),
+                                         [&](const auto& o) {
+                                             return strcasecmp(o.strName.c_str(), oVertex.strName.c_str()) == 0;
+                                         });
+            if (it != oSection.vecVertices.end())
+                oSection.vecInterpolate.push_back({oVertex.strName, it->strName});
+            else
+                oSection.vecContinue.push_back(oVertex.strName);
+        }
+    }
+}
+
 // The extension's surfaces of one alignment by station text and surface name.
 std::map<std::pair<std::string, std::string>, pugi::xml_node> ExtensionSurfaces(const pugi::xml_node& oRoot,
                                                                                const std::string& strAlignment)
@@ -1161,7 +1185,8 @@ void ReadCrossSections(const ReadContextC& oCtx, const pugi::xml_node& oRoot, De
                 }
             }
             if (!bJoined)
-                oCtx.Fail(oCrossSects, "the cross sections carry no vertex connections to join them into stringlines");
+                for (CrossSectionLinesC::SurfaceS& oSurface : vecSurfaces)
+                    JoinByName(oSurface);
             for (const CrossSectionLinesC::SurfaceS& oSurface : vecSurfaces)
                 oDesign.m_vecLayers.push_back(
                     CrossSectionLinesC::Build(oCentre, oSurface, setNames, oDesign.m_vecSectionLines));

@@ -96,7 +96,11 @@ ResultT CircularArcC::Create(const Point3DC& oBefore, const Point3DC& oPVI, cons
     const double dTangent = dRadius * std::tan(0.5 * std::fabs(dDeflection));
     const Point2DC oIn = Point2DC::FromDirection(std::atan(dIn));
     const Point2DC oOut = Point2DC::FromDirection(std::atan(dOut));
-    if (dTangent * oIn.GetX() > oPVI.GetX() - oBefore.GetX() || dTangent * oOut.GetX() > oAfter.GetX() - oPVI.GetX())
+    // Points that frame the curve at its ends, as files give them rounded, still hold it: a
+    // tangent may pass them by less than the shortest element a design keeps (1 mm).
+    constexpr double FRAME_SLACK = 0.001;
+    if (dTangent * oIn.GetX() > oPVI.GetX() - oBefore.GetX() + FRAME_SLACK ||
+        dTangent * oOut.GetX() > oAfter.GetX() - oPVI.GetX() + FRAME_SLACK)
     {
         return GMP_E_FAIL;
     }

@@ -57,7 +57,10 @@ ResultT Parabola2C::Create(const Point3DC& oBefore, const Point3DC& oPVI, const 
         return GMP_E_INVALIDARG;
     }
     const double dHalf = 0.5 * dLength;
-    if (dHalf > oPVI.GetX() - oBefore.GetX() || dHalf > oAfter.GetX() - oPVI.GetX())
+    // Points that frame the curve at its ends, as files give them rounded, still hold it: a
+    // tangent may pass them by less than the shortest element a design keeps (1 mm).
+    constexpr double FRAME_SLACK = 0.001;
+    if (dHalf > oPVI.GetX() - oBefore.GetX() + FRAME_SLACK || dHalf > oAfter.GetX() - oPVI.GetX() + FRAME_SLACK)
     {
         return GMP_E_FAIL;
     }

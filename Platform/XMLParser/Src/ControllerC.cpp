@@ -274,4 +274,44 @@ bool ControllerC::ProcessElement(XMLDocObjectC& oObject)
     }
     return bOk;
 }
+RGCRefC<XMLDocObjectC> ControllerC::ReadFirstChildOf(XMLDocObjectC& oParent)
+{
+    return ReadChildOf(oParent);
+}
+
+RGCRefC<XMLDocObjectC> ControllerC::ReadNextChildOf(XMLDocObjectC& oParent)
+{
+    return ReadChildOf(oParent);
+}
+
+RGCRefC<XMLDocObjectC> ControllerC::ReadChildOf(XMLDocObjectC& oParent)
+{
+    const int nChildDepth = oParent.GetBranchDepth() + 2; // open elements while a child's start is read
+    for (;;)
+    {
+        if (m_nDepth < nChildDepth - 1)
+        {
+            return {}; // the parent has ended already
+        }
+        const bool bAtParentLevel = m_nDepth == nChildDepth - 1;
+        const XmlEventS oEvent = NextEvent();
+        if (bAtParentLevel && !IsBlank(oEvent.strTextBefore))
+        {
+            oParent.AppendText(oEvent.strTextBefore);
+        }
+        if (oEvent.eKind == XmlEventS::EV_EndOfDocument)
+        {
+            return {};
+        }
+        if (oEvent.eKind == XmlEventS::EV_Start && m_nDepth == nChildDepth)
+        {
+            m_nLastDepth = m_nDepth;
+            return Build(oEvent, m_nDepth - 1, nullptr);
+        }
+        if (oEvent.eKind == XmlEventS::EV_End && m_nDepth < nChildDepth - 1)
+        {
+            return {};
+        }
+    }
+}
 } // namespace XML

@@ -1,5 +1,6 @@
 #include "XML/XMLDocObjectC.h"
 #include "XML/ControllerC.h"
+#include "XML/WriterC.h"
 #include <cwchar>
 
 namespace XML
@@ -77,6 +78,30 @@ void XMLDocObjectC::SetText(const wchar_t* pszText)
         return;
     }
     m_oText = StringC(pszText);
+}
+
+void XMLDocObjectC::SetText(std::unique_ptr<wchar_t[]> pBuffer)
+{
+    SetText(pBuffer.get());
+}
+
+void XMLDocObjectC::Write(WriterC& oWriter) const
+{
+    oWriter.StartElement(GetElementName());
+    if (m_oName)
+    {
+        oWriter.Attribute(L"name", m_oName->GetWStr());
+    }
+    for (const AttributeT& oAttribute : m_vecAttributes)
+    {
+        oWriter.Attribute(oAttribute.first.GetWStr(), oAttribute.second.GetWStr());
+    }
+    oWriter.Text(GetText());
+    for (const RGCRefC<XMLDocObjectC>& spChild : m_vecChildren)
+    {
+        spChild->Write(oWriter);
+    }
+    oWriter.EndElement(GetElementName());
 }
 
 void XMLDocObjectC::Bind(ControllerC* pController, int nBranchDepth, bool bDefaultBuilt)

@@ -94,6 +94,20 @@ TEST_F(DeviceFileServicesTest, CopiesReplaceTheirTargetOnlyWhole)
     EXPECT_EQ(IO::IO_NotFound, IO::DeleteFile(Path("SDCard/FOLDER")));
 }
 
+TEST_F(DeviceFileServicesTest, MovesReplaceOnlyWhenAskedAndLeaveTheTargetOnFailure)
+{
+    Write("SDCard/ROAD.xml.new", "new");
+    Write("SDCard/ROAD.xml", "old");
+    EXPECT_EQ(IO::IO_Failed, IO::MoveFile(Path("SDCard/ROAD.xml.new"), Path("SDCard/ROAD.xml"), false));
+    EXPECT_EQ("old", Read("SDCard/ROAD.xml"));
+    EXPECT_EQ(IO::IO_Ok, IO::MoveFile(Path("SDCard/ROAD.xml.new"), Path("SDCard/ROAD.xml"), true));
+    EXPECT_EQ("new", Read("SDCard/ROAD.xml"));
+    EXPECT_FALSE(fs::exists(m_oDir / "SDCard" / "ROAD.xml.new"));
+    EXPECT_EQ(IO::IO_NotFound, IO::MoveFile(Path("SDCard/ROAD.xml.new"), Path("SDCard/ROAD.xml"), true));
+    EXPECT_EQ(IO::IO_Refused, IO::MoveFile(Path("SDCard/ROAD.xml"), StringC(L"/tmp/outside.xml"), true));
+    EXPECT_EQ("new", Read("SDCard/ROAD.xml"));
+}
+
 TEST_F(DeviceFileServicesTest, SearchesListFilesOnlyWithoutRegardToCase)
 {
     fs::create_directories(m_oDir / "SDCard" / "PWK" / "ALN.DIR.pwk");

@@ -258,8 +258,11 @@ TEST_F(CrossSectionLayerTest, JoinsThatDoNotMatchTheirSectionsEndTheImportAndLea
     strDesign.replace(strDesign.find(strList), strList.size(), "EP!lA,CL,EP!rB,X,Y</Feature>");
     const std::string strError = Import(strDesign);
     EXPECT_NE(strError.find("5 vertex names for 4 points"), std::string::npos) << strError;
-    // Sections without any name or join cannot become stringlines.
-    std::string strBare = Design({{0.0, {{"A", -1, 1}}, "", "", ""}, {10.0, {{"A", -1, 1}}, "", "", ""}});
-    EXPECT_NE(Import(strBare).find("carry no vertex connections"), std::string::npos);
+    // Sections that name their vertices without joins are joined by name: the editor's files.
+    std::string strBare = Design({{0.0, {{"A", -1, 1}, {"B", 1, 1}}, "", "", ""}, {10.0, {{"a", -2, 1}}, "", "", ""}});
+    EXPECT_EQ("", Import(strBare));
+    const auto mapBare = Layer("Top");
+    EXPECT_EQ(1U, mapBare.count("A"));
+    EXPECT_EQ(1U, mapBare.count("B"));
 }
 } // namespace

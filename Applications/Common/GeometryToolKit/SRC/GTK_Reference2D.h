@@ -70,6 +70,12 @@ public:
     ResultT TryMove(const GMP::TranslationC& oTranslation, std::uint32_t nFirst) const;
     ResultT TryRotate(double dAngle, std::uint32_t nFirst) const;
     ResultT CheckOffsetOnArc(double dOffset);
+    // The alignment editor's checks and edits. The first joint from nFirst whose direction
+    // jumps by more than the tolerance; the record names the element after it.
+    void FindTangentBreak(double dTolerance, GtkGapRecordC& oRecord, std::uint32_t nFirst) const;
+    // The first element starts at the point in its old start direction and keeps its end.
+    ResultT MoveStartTo(const GMP::Point3DC& oStart);
+    bool ContainsBlossSegment() const;
     ResultT JoinOffsetElements(const GMP::SegmentC* poBefore, const GMP::SegmentC* poAfter, DesignPointC* poPoint,
                                double dOffset) const;
 

@@ -28,6 +28,10 @@ public:
     ResultT CreateFrom2D(const GtkReference2DC* poSource);
     // The kind of a chainage on the profile and the profile element there.
     std::uint32_t ClassifyVerticalChainage(double dChainage, GMP::SegmentC*& poElement) const;
+    // A plan or 3D reference copied with its profile (a plan one leaves this one without).
+    ResultT CopyFromReference(const GtkReference2DC* poSource);
+    using GtkReference2DC::IsEmpty;
+    bool IsEmpty(bool bPlanOnly) const;
 
 private:
     bool HasProfile() const { return m_poVerticalAlignment != nullptr && !m_poVerticalAlignment->IsEmpty(); }

@@ -159,6 +159,10 @@ void GtkReferencesControllerC::OnF3Pressed()
         UTL_ASSERT_TEXT("false");
         return;
     }
+    if (!IsEditingByF3())
+    {
+        return;
+    }
     if (!poGtkModel->CreateReferenceGeometry())
     {
         UTL_ASSERT_TEXT("false");

@@ -45,9 +45,17 @@ public:
     void OnF5Pressed() override;
 
     GtkReferencesDialogC* GetReferencesDialog() const { return m_poDialog; }
+    // The alignment editor edits its design itself: while this is set F3 edits nothing.
+    static void SetEditingByF3(bool bOn) { EditingByF3() = bOn; }
+    static bool IsEditingByF3() { return EditingByF3(); }
     GtkReferenceSelectionControllerC* GetChooser() const { return m_poParent; }
 
 private:
+    static bool& EditingByF3()
+    {
+        static bool s_bOn = true;
+        return s_bOn;
+    }
     GtkModelC* GetGtkModel() const;
     // F3 while the page may edit and the list has a row to edit.
     void RefreshEditKey();

@@ -29,4 +29,7 @@ int CreateDirectory(const StringC& strPath);
 // copy is complete, so that a failed copy leaves the target as it was.
 int CopyFile(const StringC& strSource, const StringC& strTarget);
 int DeleteFile(const StringC& strPath);
+// Moves the file within the device folders; an existing target is replaced only with
+// bReplace. On failure the target is as it was.
+int MoveFile(const StringC& strSource, const StringC& strTarget, bool bReplace);
 } // namespace IO

@@ -66,6 +66,13 @@ public:
     // an object refused to be read (its Process answered false).
     bool ProcessElement(XMLDocObjectC& oObject);
 
+    // Pull reading for objects that read their own children: the first and the next child
+    // element of the open element oParent (what an earlier child left unread is passed
+    // over), its attributes given; empty at oParent's end tag. The parent's own text is
+    // appended to it on the way.
+    virtual RGCRefC<XMLDocObjectC> ReadFirstChildOf(XMLDocObjectC& oParent);
+    virtual RGCRefC<XMLDocObjectC> ReadNextChildOf(XMLDocObjectC& oParent);
+
 private:
     struct SkipS
     {
@@ -83,6 +90,7 @@ private:
     std::wstring LocalName(const std::wstring& strName, bool& bStrip) const;
     bool IsSkipped(const std::wstring& strName, int nDepth) const;
     void SkipSubtree();
+    RGCRefC<XMLDocObjectC> ReadChildOf(XMLDocObjectC& oParent);
 
     std::string m_strPath;
     std::unique_ptr<ExpatReaderC> m_pReader;

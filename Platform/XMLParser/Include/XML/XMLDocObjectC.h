@@ -2,6 +2,7 @@
 #include "Common/StringC.h"
 #include "XML/DocObjectC.h"
 #include "XML/RGCRefC.h"
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -9,6 +10,7 @@
 namespace XML
 {
 class ControllerC;
+class WriterC;
 
 // The object of one element: its name, its name attribute (kept apart from the others), the
 // other attributes in file order, its text and its children. The notifications arrive in
@@ -46,6 +48,10 @@ public:
     virtual ControllerC* GetController() const { return m_pController; }
     virtual const wchar_t* GetText() const;
     virtual void SetText(const wchar_t* pszText);
+    // The element with its attributes (the name attribute first), its text and its children.
+    virtual void Write(WriterC& oWriter) const;
+    // The text from a zero-terminated buffer that the object takes over.
+    virtual void SetText(std::unique_ptr<wchar_t[]> pBuffer);
 
     // Objects built in memory get their children this way.
     void AppendChild(RGCRefC<XMLDocObjectC> spChild) { m_vecChildren.push_back(std::move(spChild)); }

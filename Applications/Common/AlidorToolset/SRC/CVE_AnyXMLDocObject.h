@@ -1,0 +1,45 @@
+#pragma once
+#include "XML/AnyXMLDocObjectC.h"
+#include "XML/ControllerC.h"
+#include "XML/RGCRefC.h"
+
+namespace CVE
+{
+// The document object of every element of a design file. Reading pulls the element's
+// children from the controller that built it, one at a time, so that each object sees its
+// children created, processed and done in file order; writing builds the tree with AddChild.
+class CVEAnyXMLDocObjectC : public XML::AnyXMLDocObjectC
+{
+public:
+    using HandleT = XML::RGCRefC<XML::XMLDocObjectC>;
+
+    // Throws std::runtime_error for an object that no controller built.
+    bool Process() override;
+    virtual void OnChildProcessed(HandleT spChild) { spChild.Release(); }
+    virtual void OnChildCreated(HandleT spChild) { spChild.Release(); }
+    virtual void OnEndProcess() {}
+    virtual void OnBeginProcess() {}
+    void SetTag(const wchar_t* pszTag) { SetElementName(pszTag); }
+    const wchar_t* GetTag() const { return GetElementName(); }
+    virtual void AddChild(HandleT spChild);
+    // The element's text for writing, in a buffer of new[] that the object takes over.
+    virtual void SetTextBuffer(wchar_t* pBuffer);
+
+    // A plain element for writing with its tag and text.
+    static HandleT MakeTextElement(const wchar_t* pszTag, const StringC& strText);
+
+protected:
+    // Ends the reading of this element's further children and those of every element
+    // around it.
+    void Stop() { m_bStop = true; }
+    bool IsStopped() const { return m_bStop; }
+    // Creates child objects by name while this object reads; a null creator withdraws one.
+    void Register(const wchar_t* pszElement, XML::CreatorT pfnCreator);
+
+private:
+    bool m_bStop = false;
+};
+
+// The plain object of every element that no creator is registered for.
+XML::XMLDocObjectC* CreateAnyDocObject();
+} // namespace CVE

@@ -1,0 +1,119 @@
+#pragma once
+#include "CVE_AlignmentChildDocObject.h"
+#include "CVE_AnyXMLDocObject.h"
+#include "CVE_XSectTable.h"
+
+namespace CVE
+{
+class CVEditorModelC;
+
+// The elements of the editor's own template block carry this prefix when written; files
+// in the field have none, and both read alike.
+StringC TemplateBlockTag(const wchar_t* pszLocalName, bool bPrefixed);
+
+class PntList2DDocObjectC : public CVEAnyXMLDocObjectC
+{
+public:
+    PntList2DDocObjectC() = default;
+    PntList2DDocObjectC(const std::vector<std::pair<double, double>>& vecPoints, bool bPrefixed);
+    // Every pair of the blank-separated numbers; an odd count or a word is a read error.
+    void OnEndProcess() override;
+    const std::vector<std::pair<double, double>>& GetPoints() const { return m_vecPoints; }
+
+private:
+    std::vector<std::pair<double, double>> m_vecPoints;
+};
+
+class FeatureVertexNameDocObjectC : public CVEAnyXMLDocObjectC
+{
+public:
+    FeatureVertexNameDocObjectC() = default;
+    // Joined by position: every name after the first is preceded by a comma, empty or not.
+    FeatureVertexNameDocObjectC(const std::vector<StringC>& vecNames, bool bPrefixed);
+    void SetAttribute(const wchar_t* pszName, const wchar_t* pszValue) override;
+    void OnEndProcess() override;
+    bool CarriesVertexNames() const { return m_nVertexNames == 1; }
+    const std::vector<StringC>& GetNames() const { return m_vecNames; }
+
+private:
+    std::vector<StringC> m_vecNames;
+    int m_nVertexNames = 0;
+};
+
+class CrossSectSurfDocObjectC : public CVEAnyXMLDocObjectC
+{
+public:
+    CrossSectSurfDocObjectC() = default;
+    CrossSectSurfDocObjectC(const XSecLayerC& oLayer, bool bPrefixed);
+    void OnBeginProcess() override;
+    void OnEndProcess() override;
+    void OnChildProcessed(HandleT spChild) override;
+    XSecLayerC GetLayer() const { return m_oLayer; }
+
+private:
+    HandleT m_pPntList;
+    HandleT m_pNames;
+    XSecLayerC m_oLayer;
+};
+
+// "CrossSect" (a template at a station) and "Template" read and write alike; a template
+// has no station.
+class CrossSectDocObjectC : public CVEAnyXMLDocObjectC
+{
+public:
+    CrossSectDocObjectC() = default;
+    CrossSectDocObjectC(const XSecTemplateC& oRecord, bool bTemplate);
+    void SetAttribute(const wchar_t* pszName, const wchar_t* pszValue) override;
+    void OnBeginProcess() override;
+    void OnEndProcess() override;
+    void OnChildProcessed(HandleT spChild) override;
+    XSecTemplateC GetTemplate() const { return m_oRecord; }
+
+protected:
+    virtual bool IsTemplate() const { return false; }
+
+private:
+    double m_dStation = 0.0;
+    double m_dRefHeight = 0.0;
+    bool m_bUseRefHeight = false;
+    XSecTemplateC m_oRecord;
+};
+
+class TemplateDocObjectC : public CrossSectDocObjectC
+{
+public:
+    TemplateDocObjectC() = default;
+    explicit TemplateDocObjectC(const XSecTemplateC& oRecord) : CrossSectDocObjectC(oRecord, true) {}
+
+protected:
+    bool IsTemplate() const override { return true; }
+};
+
+class CrossSectsDocObjectC : public CVEAnyXMLDocObjectC, public AlignmentChildDocObjectC
+{
+public:
+    CrossSectsDocObjectC() = default;
+    // Writing: one cross section per assignment, the template's heights raised to the
+    // profile at its station.
+    CrossSectsDocObjectC(const XSectTableC& oTable, const CVEditorModelC& oModel);
+    void OnBeginProcess() override;
+    void OnEndProcess() override;
+    void OnChildProcessed(HandleT spChild) override;
+    void MakeHeightsRelative();
+
+private:
+    void TemplatesFromCrossSections(XSectTableC& oTable);
+    void TemplatesByName(XSectTableC& oTable);
+
+    std::vector<XSecTemplateC> m_vecRecords;
+};
+
+class TemplatesDocObjectC : public CVEAnyXMLDocObjectC, public AlignmentChildDocObjectC
+{
+public:
+    TemplatesDocObjectC() = default;
+    explicit TemplatesDocObjectC(const XSectTableC& oTable);
+    void OnBeginProcess() override;
+    void OnChildProcessed(HandleT spChild) override;
+};
+} // namespace CVE

@@ -1,0 +1,39 @@
+#pragma once
+#include <cstdio>
+#include <string>
+
+namespace XML
+{
+// Writes a document as UTF-8 with its declaration, element by element. Characters that XML
+// 1.0 forbids are left out, so that whatever the objects hold the file stays readable.
+class WriterC
+{
+public:
+    WriterC() = default;
+    virtual ~WriterC();
+    WriterC(const WriterC&) = delete;
+    WriterC& operator=(const WriterC&) = delete;
+
+    // The two further arguments are taken for the platform's form and have no effect here.
+    virtual bool Open(const char* pszPath, int nFlags, int nBufferSize);
+    // False when any write since Open failed, the closing one included.
+    virtual bool Close();
+
+    void StartElement(const wchar_t* pszName);
+    void Attribute(const wchar_t* pszName, const wchar_t* pszValue);
+    void Text(const wchar_t* pszText);
+    void EndElement(const wchar_t* pszName);
+
+private:
+    void CloseStartTag();
+    void Indent();
+    void Put(const std::string& str);
+    void PutEscaped(const wchar_t* pszText, bool bAttribute);
+
+    std::FILE* m_pFile = nullptr;
+    bool m_bFailed = false;
+    bool m_bStartOpen = false;
+    bool m_bChildEnded = false;
+    int m_nDepth = 0;
+};
+} // namespace XML
