@@ -7,6 +7,7 @@
 #include "ODM/DbNewJobC.h"
 #include "ODM/DbPointS.h"
 #include "ODM/DbStorageC.h"
+#include "ODM/DbTransactionC.h"
 #include "UTL/BoundedLine.h"
 #include "UTL/NumberText.h"
 #include "UTL/SurveyRange.h"
@@ -315,12 +316,16 @@ int RunPointImportCommand(int argc, char** argv)
         oConnection.Open(oArgs.ulDevice);
         ODM::JobInfoC oInfo(strJob, oArgs.ulDevice);
         oInfo.SetCreator(StringC(L"Point import"));
-        // The job appears only with all its points.
+        // The job appears only with all its points. Nobody sees it before, so its points
+        // need no commit of their own: one for all of them spares a sync of the card each.
         ODM::DbNewJobC oNewJob(oConnection, oInfo);
+        ODM::DbTransactionC oTransaction;
+        oTransaction.Begin();
         for (const ODM::DbPointS& oPoint : vecPoints)
         {
             oNewJob.GetDatabase().StorePoint(oPoint);
         }
+        oTransaction.Commit();
         oNewJob.Publish();
         std::printf("imported %zu points of %s into the job \"%s\"\n", vecPoints.size(), oArgs.strFile.c_str(),
                     oArgs.strJob.c_str());

@@ -4,6 +4,7 @@
 #include "KRT/RoadJobReaderC.h"
 #include "KRT/StringlineBuilderC.h"
 #include "ODM/DbDatabaseC.h"
+#include "ODM/DbTransactionC.h"
 #include "UTL/Report.h"
 
 namespace KRT
@@ -48,6 +49,9 @@ bool JobLoaderC::LoadLayerStringlines(LayerC& oLayer, ODM::DbDatabaseC* poDataba
 {
     if (!poDatabase || !poLayerRecord)
         return false;
+    // One read of the job for all its lines, not one for each statement.
+    ODM::DbTransactionC oRead;
+    oRead.Begin(0);
     const RoadJobReaderC::LayerS oData = RoadJobReaderC::ReadLayer(*poLayerRecord);
     oLayer.SetName(oData.strName);
     oLayer.SetDbId(poLayerRecord->GetId());
@@ -65,6 +69,7 @@ bool JobLoaderC::LoadLayerStringlines(LayerC& oLayer, ODM::DbDatabaseC* poDataba
     }
     if (oLayer.GetStringlineById(static_cast<std::uint32_t>(oData.ulCentrelineId)))
         oLayer.SetCentrelineId(static_cast<std::uint32_t>(oData.ulCentrelineId));
+    oRead.Commit();
     return true;
 }
 

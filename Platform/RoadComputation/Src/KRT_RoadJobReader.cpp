@@ -136,7 +136,8 @@ std::vector<ODM::DbObjectC> RoadJobReaderC::FindStringlines(ODM::DbDatabaseC& oD
 
 void RoadJobReaderC::ReadElements(ODM::DbDatabaseC& oDatabase, const ODM::DbObjectC& oOwner, StringlineS& oLine)
 {
-    for (const ODM::DbGenericResultC& r : oDatabase.ListRecords(oOwner, RJL::TBL_HZ_ELEMENT, nullptr))
+    // A line has hundreds of elements of a dozen fields each: each table is read whole.
+    for (const ODM::DbGenericResultC& r : oDatabase.ReadRecords(oOwner, RJL::TBL_HZ_ELEMENT))
     {
         HzElementS e;
         e.nKind = Short(r, RJL::FLD_KIND);
@@ -153,7 +154,7 @@ void RoadJobReaderC::ReadElements(ODM::DbDatabaseC& oDatabase, const ODM::DbObje
         e.dEndDirection = Number(r, RJL::FLD_END_DIR);
         oLine.vecHz.push_back(e);
     }
-    for (const ODM::DbGenericResultC& r : oDatabase.ListRecords(oOwner, RJL::TBL_VT_ELEMENT, nullptr))
+    for (const ODM::DbGenericResultC& r : oDatabase.ReadRecords(oOwner, RJL::TBL_VT_ELEMENT))
     {
         VtElementS v;
         v.nKind = Short(r, RJL::FLD_KIND);
@@ -165,7 +166,7 @@ void RoadJobReaderC::ReadElements(ODM::DbDatabaseC& oDatabase, const ODM::DbObje
         v.dRadius = Number(r, RJL::FLD_RADIUS);
         oLine.vecVt.push_back(v);
     }
-    for (const ODM::DbGenericResultC& r : oDatabase.ListRecords(oOwner, RJL::TBL_STA_EQUATION, nullptr))
+    for (const ODM::DbGenericResultC& r : oDatabase.ReadRecords(oOwner, RJL::TBL_STA_EQUATION))
         oLine.vecStaEquations.push_back({Number(r, RJL::FLD_INTERNAL), Number(r, RJL::FLD_BACK),
                                          Number(r, RJL::FLD_AHEAD), Text(r, RJL::FLD_DESCRIPTION)});
 }

@@ -14,11 +14,22 @@
 #include "CV_ViewDataLineInfoDialog.h"
 #include "CV_ViewDataSegTabbedDialog.h"
 #include "CV_ViewSegDataController.h"
+#include "CV_RoadConfigModel.h"
+#include "CV_ViewEditDataDialog.h"
 #include "CV_ViewSegDataModel.h"
+#include "KRT/RoadJobLayout.h"
+#include "KRT/RoadJobReaderC.h"
+#include "ODM/DbConnectionC.h"
+#include "ODM/DbDatabaseC.h"
+#include "ODM/DbStorageC.h"
 #include "GUI/ComboLineCtrlC.h"
+#include "GUI/ComboLineStringInputC.h"
 #include "GUI/KeyC.h"
 #include "GUI/TabbedDialogC.h"
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -234,6 +245,96 @@ TEST_F(ViewEditDataTest, AJobFolderLongerThanTwoHundredFiftySixCharactersIsLoade
     CV::ViewEditDataControllerC* poController = Open("DemoRoad");
     EXPECT_EQ(1u, poController->GetViewEditDataModel()->GetLayerCollection().GetItemCount());
     EXPECT_EQ(0u, UTL::GetAssertionCount());
+}
+
+// The working corridor keeps a line whose node lies exactly at its width and drops one
+// just beyond; the centreline always stays, and without a corridor every line is listed.
+TEST_F(ViewEditDataTest, TheWorkingCorridorKeepsANodeExactlyAtItAndDropsOneJustBeyond)
+{
+    CV::RoadConfigModelC* poConfig = CV::ConfigContainerC::Instance()->GetActiveRoadConfigModel();
+    CV::ViewEditDataControllerC* poController = Open("DemoRoad");
+    ASSERT_NE(nullptr, poConfig);
+    poConfig->SetItemEmpty(CV::RoadConfigModelC::MI_dWorkingCorridor);
+    ViewAt(60.0);
+    CV::ViewDataModelC* poViewData = ViewData(*poController);
+    ASSERT_NE(nullptr, poViewData);
+    const auto vAll = Lines(*poViewData);
+    ASSERT_EQ(5u, vAll.size());
+    // Each pair's farther node at the width stays, the nearer one just beyond goes.
+    const double dEdgeFar = std::max(std::fabs(vAll[0].second), std::fabs(vAll[4].second));
+    const double dEdgeNear = std::min(std::fabs(vAll[0].second), std::fabs(vAll[4].second));
+    const double dInnerFar = std::max(std::fabs(vAll[1].second), std::fabs(vAll[3].second));
+    const double dInnerNear = std::min(std::fabs(vAll[1].second), std::fabs(vAll[3].second));
+    ASSERT_NEAR(4.5, dEdgeNear, 1e-3);
+    ASSERT_NEAR(3.5, dInnerNear, 1e-3);
+    const struct
+    {
+        std::optional<double> oCorridor;
+        std::vector<std::string> vNames;
+    } aCases[] = {
+        {dEdgeFar, {"LE", "L1", "CL", "R1", "RE"}},
+        {std::nextafter(dEdgeNear, 0.0), {"L1", "CL", "R1"}},
+        {dInnerFar, {"L1", "CL", "R1"}},
+        {std::nextafter(dInnerNear, 0.0), {"CL"}},
+        {10000.0, {"LE", "L1", "CL", "R1", "RE"}},
+        {std::nullopt, {"LE", "L1", "CL", "R1", "RE"}},
+    };
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.oCorridor ? std::to_string(*oCase.oCorridor) : std::string("none"));
+        if (oCase.oCorridor)
+        {
+            poConfig->SetItemVal(CV::RoadConfigModelC::MI_dWorkingCorridor, *oCase.oCorridor);
+        }
+        else
+        {
+            poConfig->SetItemEmpty(CV::RoadConfigModelC::MI_dWorkingCorridor);
+        }
+        poViewData->UpdateLineList();
+        std::vector<std::string> vNames;
+        for (const auto& oLine : Lines(*poViewData))
+        {
+            vNames.push_back(oLine.first);
+        }
+        EXPECT_EQ(oCase.vNames, vNames);
+    }
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
+}
+
+// A layer whose centreline is gone: the centreline line is empty, the chainage and the
+// increment are locked, and F4 opens no view, saying why.
+TEST_F(ViewEditDataTest, ALayerWithoutCentrelineLocksTheChainageAndRefusesTheView)
+{
+    const fs::path oFolder = Root() / "no-centreline";
+    fs::create_directories(oFolder);
+    ASSERT_TRUE(Import(oFolder, "DemoRoad", "road"));
+    {
+        ODM::DbStorageC::SetDataRoot(oFolder.string());
+        ODM::DbConnectionC oConnection;
+        oConnection.Open(ODM::DEV_LocalMemory);
+        ODM::DbDatabaseC oJob(&oConnection);
+        oJob.OpenJob(StringC(L"DemoRoad"), ODM::DbDatabaseC::OM_ReadWrite);
+        for (ODM::DbGenericResultC& oLayer : KRT::RoadJobReaderC::FindLayerRecords(oJob))
+        {
+            oLayer.SetField(KRT::RoadJobLayout::FLD_CENTRELINE_ID, ODM::DbVariantC(ODM::VT_UniqueId, 0UL, 0));
+        }
+    }
+    ASSERT_TRUE(ABL::AppSystemInfoC::Instance()->SetDataFolder(oFolder.string()));
+    CV::ViewEditDataControllerC* poController = Open("DemoRoad");
+    ASSERT_EQ(1u, poController->GetViewEditDataModel()->GetLayerCollection().GetItemCount());
+    auto* poDialog = dynamic_cast<CV::ViewEditDataDialogC*>(poController->GetDialog(CV::ViewEditDataDialogC::DLG_ViewEditData));
+    ASSERT_NE(nullptr, poDialog);
+    EXPECT_EQ(GUI::BaseCtrlC::CS_FocusUnable, poDialog->GetCtrl(CV::ViewEditDataDialogC::LINE_Chainage)->GetCtrlState());
+    EXPECT_EQ(GUI::BaseCtrlC::CS_FocusUnable, poDialog->GetCtrl(CV::ViewEditDataDialogC::LINE_ChIncrement)->GetCtrlState());
+    EXPECT_EQ(GUI::BaseCtrlC::CS_FocusUnable, poDialog->GetCtrl(CV::ViewEditDataDialogC::LINE_Layer)->GetCtrlState())
+        << "one layer: nothing to choose";
+    auto* poCentreline = dynamic_cast<GUI::ComboLineCtrlC*>(poDialog->GetCtrl(CV::ViewEditDataDialogC::LINE_CentreLine));
+    ASSERT_NE(nullptr, poCentreline);
+    EXPECT_TRUE(poCentreline->GetStringInputCtrl()->GetString().IsEmpty());
+    ASSERT_TRUE(Press(GUI::KeyC::Function(3)));
+    EXPECT_EQ(GUI::AppBaseC::NO_CONTROLLER, poController->GetActiveControllerId());
+    ASSERT_EQ(1u, m_vstrBoxes.size());
+    EXPECT_EQ("The layer has no centreline.", m_vstrBoxes[0]);
 }
 
 // The segment view of R1 at chainage 70: the straight it starts on, element by element to

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 using namespace TriTest;
 using TRI::NodeC;
 using TRI::TriangleC;
@@ -135,6 +137,53 @@ TEST(Triangle, PrismVolumesAndTheSplitAtALevel)
     delete pPiece;
     TriangleC(&G, &H, &I).ClipAtLevel(5.0, pPiece, &bAbove);
     EXPECT_EQ(pPiece, nullptr);
+}
+
+// The volumes cut at a level without a piece of their own on the heap are those of the
+// clipped piece the heap version made, to the last bit: corners in every height order,
+// equal heights, levels at a corner and on the grid's halves.
+TEST(Triangle, VolumesAtALevelEqualThoseOfTheClippedPiece)
+{
+    std::mt19937 oRandom(47);
+    std::uniform_real_distribution<double> oCoord(-50.0, 50.0);
+    std::uniform_int_distribution<int> oHeight(0, 4);
+    int nCut = 0;
+    for (int n = 0; n < 2000; ++n)
+    {
+        NodeC A(oCoord(oRandom), oCoord(oRandom), 100.0 + 0.37 * oHeight(oRandom));
+        NodeC B(oCoord(oRandom), oCoord(oRandom), 100.0 + 0.37 * oHeight(oRandom));
+        NodeC C(oCoord(oRandom), oCoord(oRandom), 100.0 + 0.37 * oHeight(oRandom));
+        if (TRI::Orient2D(A, B, C) <= 0.0)
+        {
+            continue;
+        }
+        const TriangleC T(&A, &B, &C);
+        for (const double dLevel : {100.37, 100.5, 100.74 + 0.00005, 100.8123456, 101.11})
+        {
+            SCOPED_TRACE(testing::Message() << n << " at " << dLevel);
+            double dNet = 0.0, dAbove = 0.0, dBelow = 0.0;
+            T.GetVolumes(dLevel, dNet, dAbove, dBelow);
+            EXPECT_EQ(T.GetPrismVolume(dLevel), dNet);
+            TriangleC* pPiece = nullptr;
+            bool bAbove = false;
+            T.ClipAtLevel(dLevel, pPiece, &bAbove);
+            if (pPiece == nullptr)
+            {
+                EXPECT_TRUE(dAbove == 0.0 || dBelow == 0.0);
+                continue;
+            }
+            ++nCut;
+            const double v = pPiece->GetPrismVolume(TRI::RoundTo(dLevel, TRI::EPSILON_1D));
+            EXPECT_EQ(v >= 0.0 ? v : dNet - v, dAbove);
+            EXPECT_EQ(v >= 0.0 ? dNet - v : v, dBelow);
+            for (int i = 1; i <= 3; ++i)
+            {
+                delete pPiece->GetN(i);
+            }
+            delete pPiece;
+        }
+    }
+    EXPECT_GT(nCut, 1000);
 }
 
 TEST(Trig, NeighboursEdgesAndConstraintBits)

@@ -3,6 +3,8 @@
 #include "ABL/PointImportCommand.h"
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
+#include "ODM/DbFaultC.h"
+#include "ODM/DbNewJobC.h"
 #include "ODM/DbStorageC.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +73,23 @@ protected:
         ODM::DbConnectionC oConnection;
         oConnection.Open(ODM::DEV_SDCard);
         return oConnection.JobExists(StringC(pszJob));
+    }
+
+    // The points of a job, in the order they were stored.
+    std::vector<ODM::DbPointS> LoadPoints(const wchar_t* pszJob) const
+    {
+        ODM::DbStorageC::SetDataRoot((m_oDir / "data").string());
+        ODM::DbConnectionC oConnection;
+        oConnection.Open(ODM::DEV_SDCard);
+        ODM::DbDatabaseC oJob(&oConnection);
+        oJob.OpenJob(StringC(pszJob), ODM::DbDatabaseC::OM_Read);
+        std::vector<ODM::DbPointS> vecPoints;
+        for (const ODM::DbObjectC& oRef : oJob.FindPoints(ODM::DbPointFilterS()))
+        {
+            vecPoints.emplace_back();
+            EXPECT_TRUE(oJob.LoadPoint(oRef, vecPoints.back()));
+        }
+        return vecPoints;
     }
 
     std::filesystem::path m_oDir;
@@ -199,5 +218,72 @@ TEST_F(PointImportCommandTest, NoFileOrATakenNameMakesNoJob)
     Write("1,5,5,5\n2,6,6,6\n");
     EXPECT_EQ(1, Import("Pile", &strErrors)) << "the job is there already";
     EXPECT_EQ(1, Import("../Pile", &strErrors)) << "a job name is no path";
+}
+// The import commits all its points at once: the job holds what storing them one a
+// commit gives, and a failure at any point still leaves no job.
+TEST_F(PointImportCommandTest, AllPointsAreCommittedAtOnceAsOneByOneWould)
+{
+    constexpr int nPoints = 2000;
+    std::vector<ODM::DbPointS> vecExpected;
+    std::string strContent = "# generated\n";
+    for (int n = 0; n < nPoints; ++n)
+    {
+        ODM::DbPointS oPoint;
+        oPoint.m_strId = StringC::Format(L"P%d", n);
+        oPoint.m_dEast = 1000.0 + n * 0.125;
+        oPoint.m_dNorth = 2000.0 - n * 0.5;
+        const bool bHeight = n % 3 != 0;
+        oPoint.m_dHeight = bHeight ? 100.0 + n * 0.001 : ODM::DB_UNDEFINED_DOUBLE;
+        oPoint.m_nDimension = bHeight ? 3 : 2;
+        oPoint.m_strCode = n % 5 == 0 ? StringC(L"KERB") : StringC();
+        char szLine[128];
+        std::snprintf(szLine, sizeof(szLine), "%s,%.17g,%.17g,%s,%s\n", oPoint.m_strId.ToUtf8().c_str(),
+                      oPoint.m_dEast, oPoint.m_dNorth, bHeight ? std::to_string(oPoint.m_dHeight).c_str() : "",
+                      oPoint.m_strCode.ToUtf8().c_str());
+        strContent += szLine;
+        if (bHeight)
+        {
+            oPoint.m_dHeight = std::stod(std::to_string(oPoint.m_dHeight));
+        }
+        vecExpected.push_back(oPoint);
+    }
+    Write(strContent);
+    ODM::DbFaultC::Clear();
+    ASSERT_EQ(0, Import("Bulk"));
+    EXPECT_EQ(1u, ODM::DbFaultC::GetPassCount("Commit")) << "one commit for the whole file";
+    {
+        ODM::DbStorageC::SetDataRoot((m_oDir / "data").string());
+        ODM::DbConnectionC oConnection;
+        oConnection.Open(ODM::DEV_SDCard);
+        ODM::DbNewJobC oNewJob(oConnection, ODM::JobInfoC(StringC(L"OneByOne"), ODM::DEV_SDCard));
+        for (const ODM::DbPointS& oPoint : vecExpected)
+        {
+            oNewJob.GetDatabase().StorePoint(oPoint);
+        }
+        oNewJob.Publish();
+    }
+    const std::vector<ODM::DbPointS> vecBulk = LoadPoints(L"Bulk");
+    const std::vector<ODM::DbPointS> vecOneByOne = LoadPoints(L"OneByOne");
+    ASSERT_EQ(vecOneByOne.size(), vecBulk.size());
+    for (size_t n = 0; n < vecBulk.size(); ++n)
+    {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(vecOneByOne[n].m_ulUniqueId, vecBulk[n].m_ulUniqueId);
+        EXPECT_EQ(vecOneByOne[n].m_strId, vecBulk[n].m_strId);
+        EXPECT_EQ(vecOneByOne[n].m_dEast, vecBulk[n].m_dEast);
+        EXPECT_EQ(vecOneByOne[n].m_dNorth, vecBulk[n].m_dNorth);
+        EXPECT_EQ(vecOneByOne[n].m_dHeight, vecBulk[n].m_dHeight);
+        EXPECT_EQ(vecOneByOne[n].m_nDimension, vecBulk[n].m_nDimension);
+        EXPECT_EQ(vecOneByOne[n].m_strCode, vecBulk[n].m_strCode);
+    }
+    for (const unsigned nFailing : {1u, 1000u, static_cast<unsigned>(nPoints)})
+    {
+        ODM::DbFaultC::FailAt("StorePoint", nFailing);
+        std::string strErrors;
+        EXPECT_EQ(1, Import("Broken", &strErrors)) << nFailing;
+        EXPECT_NE(std::string::npos, strErrors.find("injected failure")) << strErrors;
+        EXPECT_FALSE(JobExists(L"Broken")) << nFailing;
+    }
+    ODM::DbFaultC::Clear();
 }
 } // namespace

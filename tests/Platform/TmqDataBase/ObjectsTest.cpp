@@ -1,5 +1,10 @@
 #include "JobFixture.h"
 
+#include <cmath>
+#include <iterator>
+#include <limits>
+#include <map>
+
 using ObjectsTest = JobFixture;
 
 TEST_F(ObjectsTest, PointsKeepEveryValueAndAnUndefinedHeight)
@@ -195,4 +200,83 @@ TEST_F(ObjectsTest, FeaturesKeepTheirGeometryAndTheirRecord)
     m_poDb->DeleteFeature(oRef);
     EXPECT_TRUE(m_poDb->GetRecord(ulRecord).IsNull());
     EXPECT_EQ(1u, m_poDb->FindFeatures().size());
+}
+
+namespace
+{
+// A record's fields as ListRecords and GetField read them one by one.
+std::map<std::string, ODM::DbVariantC> FieldsOneByOne(const ODM::DbGenericResultC& oRecord)
+{
+    std::map<std::string, ODM::DbVariantC> mapFields;
+    for (const std::string& strKey : oRecord.GetFieldKeys())
+    {
+        EXPECT_TRUE(oRecord.GetField(strKey.c_str(), mapFields[strKey])) << strKey;
+    }
+    return mapFields;
+}
+} // namespace
+
+// Read whole, an owner's records of a table are those ListRecords lists, in its order,
+// each with the values GetField gives: every kind, units, NaN, empty texts and records
+// without fields; other tables and other owners stay out.
+TEST_F(ObjectsTest, RecordsReadWholeEqualThoseReadFieldByField)
+{
+    ODM::DbApplicationC oApplication(L"ApplCorvane", 1, ODM::DbApplicationC::AT_Corvane);
+    const ODM::DbObjectC oOwner = m_poDb->CreateApplication(oApplication);
+    const ODM::DbObjectC oOther = m_poDb->CreateApplication(oApplication);
+    ODM::DbVariantC oWide;
+    oWide.SetWText(L"Straße Ω");
+    const ODM::DbVariantC aValues[] = {
+        ODM::DbVariantC(ODM::VT_Double, 12.5, ODM::UK_Length),
+        ODM::DbVariantC(ODM::VT_Double, std::numeric_limits<double>::quiet_NaN(), ODM::UK_Angle),
+        ODM::DbVariantC(ODM::VT_Double, -0.0, ODM::UK_None),
+        ODM::DbVariantC(ODM::VT_Short, static_cast<short>(-7), 0),
+        ODM::DbVariantC(ODM::VT_UShort, static_cast<unsigned short>(65535), 0),
+        ODM::DbVariantC(ODM::VT_Long, 123456L, 0),
+        ODM::DbVariantC(ODM::VT_UniqueId, 4000000000UL, 0),
+        ODM::DbVariantC(ODM::VT_Bool, 1, 0),
+        ODM::DbVariantC(ODM::VT_Text, "narrow", -1),
+        ODM::DbVariantC(ODM::VT_Text, "", -1),
+        oWide,
+        ODM::DbVariantC(),
+    };
+    const char* aCodes[] = {"b", "a", "", "b", "c"};
+    for (size_t n = 0; n < std::size(aCodes); ++n)
+    {
+        ODM::DbGenericResultC oRecord = m_poDb->CreateRecord(oOwner, "HzElement", aCodes[n], 3.0 + n);
+        for (size_t k = 0; n != 2 && k < std::size(aValues); ++k)
+        {
+            oRecord.SetField(("k" + std::to_string((k * 7 + n) % std::size(aValues))).c_str(), aValues[(k + n) % std::size(aValues)]);
+        }
+        m_poDb->CreateRecord(oOwner, "VtElement", aCodes[n]).SetField("k0", aValues[0]);
+        m_poDb->CreateRecord(oOther, "HzElement", aCodes[n]).SetField("k0", aValues[3]);
+    }
+    const std::vector<ODM::DbGenericResultC> vecListed = m_poDb->ListRecords(oOwner, "HzElement", nullptr);
+    const std::vector<ODM::DbGenericResultC> vecRead = m_poDb->ReadRecords(oOwner, "HzElement");
+    ASSERT_EQ(vecListed.size(), vecRead.size());
+    for (size_t n = 0; n < vecRead.size(); ++n)
+    {
+        SCOPED_TRACE(n);
+        EXPECT_TRUE(vecRead[n].IsTransient());
+        EXPECT_EQ(vecListed[n].GetCode(), vecRead[n].GetCode());
+        EXPECT_EQ(vecListed[n].GetTimeStamp(), vecRead[n].GetTimeStamp());
+        EXPECT_EQ("HzElement", vecRead[n].GetTableName());
+        const std::map<std::string, ODM::DbVariantC> mapListed = FieldsOneByOne(vecListed[n]);
+        const std::map<std::string, ODM::DbVariantC> mapRead = FieldsOneByOne(vecRead[n]);
+        ASSERT_EQ(mapListed.size(), mapRead.size());
+        for (const auto& [strKey, oValue] : mapListed)
+        {
+            SCOPED_TRACE(strKey);
+            const ODM::DbVariantC& oRead = mapRead.at(strKey);
+            EXPECT_EQ(oValue.GetKind(), oRead.GetKind());
+            EXPECT_EQ(oValue.GetUnit(), oRead.GetUnit());
+            if (oValue.GetKind() == ODM::VT_Double && std::isnan(oValue.GetDouble()))
+            {
+                EXPECT_TRUE(std::isnan(oRead.GetDouble()));
+                continue;
+            }
+            EXPECT_TRUE(oValue == oRead);
+        }
+    }
+    EXPECT_TRUE(m_poDb->ReadRecords(oOwner, "StaEquation").empty());
 }

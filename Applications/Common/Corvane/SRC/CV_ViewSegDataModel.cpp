@@ -62,8 +62,8 @@ void ViewSegDataModelC::ReadSelectedLine(const ViewDataModelC& oViewDataModel)
     const KRT::ValueC oVtDistance = spNode->GetDistance(KRT::ALN_Vertical);
 
     Evaluate(oHzDistance.GetDbl(), m_spPolyline3DInfoHz, m_spHzStart);
-    m_spHzStart = ComputeBoundary(true);
-    m_spHzEnd = ComputeBoundary(false);
+    m_spHzStart = ComputeBoundary(true, InsideS());
+    m_spHzEnd = ComputeBoundary(false, InsideS());
     m_eExtStatusHz = spNode->GetExtStatus(KRT::ALN_Horizontal);
     if (m_eExtStatusHz == KRT::EXT_InGap)
     {
@@ -110,7 +110,7 @@ void ViewSegDataModelC::Evaluate(double dDistance, InfoPtrT& spInfo, ResultPtrT&
     }
 }
 
-ViewSegDataModelC::ResultPtrT ViewSegDataModelC::ComputeBoundary(bool bStart)
+ViewSegDataModelC::ResultPtrT ViewSegDataModelC::ComputeBoundary(bool bStart, const InsideS& oKnown)
 {
     ResultPtrT spBoundary;
     if (!m_spPolyline3DInfoHz)
@@ -122,8 +122,13 @@ ViewSegDataModelC::ResultPtrT ViewSegDataModelC::ComputeBoundary(bool bStart)
     {
         dBoundary += m_spPolyline3DInfoHz->GetLength(KRT::ALN_Horizontal).GetDbl();
     }
-    ResultPtrT spInside;
-    Evaluate(bStart ? dBoundary + m_dBoundaryDelta : dBoundary - m_dBoundaryDelta, m_spPolyline3DInfoHz, spInside);
+    // The evaluation just inside that placed the information is the same evaluation again.
+    const double dInside = bStart ? dBoundary + m_dBoundaryDelta : dBoundary - m_dBoundaryDelta;
+    ResultPtrT spInside = oKnown.spResult;
+    if (!spInside || oKnown.dDistance != dInside)
+    {
+        Evaluate(dInside, m_spPolyline3DInfoHz, spInside);
+    }
     Evaluate(dBoundary, m_spPolyline3DInfoHz, spBoundary);
     if (!spInside || !spBoundary)
     {
@@ -146,10 +151,9 @@ ViewSegDataModelC::ResultPtrT ViewSegDataModelC::ComputeBoundary(bool bStart)
     return spBoundary;
 }
 
-bool ViewSegDataModelC::ProjectedDistance(const KRT::StringlineC& oLine, const GMP::Point3DC& oPoint,
-                                          KRT::ValueC& oDistance, GMP::Point3DC& oFoot) const
+bool ViewSegDataModelC::ProjectedDistance(const KRT::StringlineC& oLine, KRT::InfoCollectionT& oInfos,
+                                          const GMP::Point3DC& oPoint, KRT::ValueC& oDistance, GMP::Point3DC& oFoot) const
 {
-    KRT::InfoCollectionT oInfos;
     KRT::ProjectCollectionT oResults;
     oLine.ProjectPointToCurve(oPoint, oInfos, oResults);
     GMP::RefCountPtrC<KRT::Project3DResultC> spProjection;
@@ -180,14 +184,14 @@ void ViewSegDataModelC::ComputeChainage(const ResultPtrT& spResult, KRT::Chainag
     }
     KRT::ValueC oDistance;
     GMP::Point3DC oFoot;
-    if (!ProjectedDistance(*m_spDesignCentreline, spResult->GetPoint(), oDistance, oFoot))
+    if (!ProjectedDistance(*m_spDesignCentreline, m_oDesignCentrelineSearch, spResult->GetPoint(), oDistance, oFoot))
     {
         return;
     }
     if (m_spChainageStringline.Get() != m_spDesignCentreline.Get())
     {
         GMP::Point3DC oOnChainageLine;
-        if (!ProjectedDistance(*m_spChainageStringline, oFoot, oDistance, oOnChainageLine))
+        if (!ProjectedDistance(*m_spChainageStringline, m_oChainageStringlineSearch, oFoot, oDistance, oOnChainageLine))
         {
             oDistance = KRT::ValueC();
         }
@@ -375,11 +379,12 @@ void ViewSegDataModelC::StepHorizontal(bool bForward)
     {
         dAt += oInfo.GetLength(eAlignment).GetDbl();
     }
-    ResultPtrT spMoved;
-    Evaluate(bForward ? dAt + m_dBoundaryDelta : dAt - m_dBoundaryDelta, m_spPolyline3DInfoHz, spMoved);
+    InsideS oMoved;
+    oMoved.dDistance = bForward ? dAt + m_dBoundaryDelta : dAt - m_dBoundaryDelta;
+    Evaluate(oMoved.dDistance, m_spPolyline3DInfoHz, oMoved.spResult);
     ResultPtrT& spNear = bForward ? m_spHzStart : m_spHzEnd;
     ResultPtrT& spFar = bForward ? m_spHzEnd : m_spHzStart;
-    spNear = ComputeBoundary(bForward);
+    spNear = ComputeBoundary(bForward, oMoved);
     const auto ulPath = static_cast<std::uint32_t>(oInfo.GetPathIndex());
     const bool bNewPath = bForward ? ulPath > m_ulPathIndexHz : ulPath < m_ulPathIndexHz;
     if (m_eExtStatusHz == KRT::EXT_InGap || !bNewPath)
@@ -389,7 +394,7 @@ void ViewSegDataModelC::StepHorizontal(bool bForward)
         {
             m_ulPathIndexHz = ulPath;
         }
-        spFar = ComputeBoundary(!bForward);
+        spFar = ComputeBoundary(!bForward, InsideS());
     }
     else
     {

@@ -45,12 +45,21 @@ private:
     using ResultPtrT = GMP::RefCountPtrC<KRT::Compute3DResultC>;
     using InfoPtrT = GMP::RefCountPtrC<KRT::Polyline3DInfoI>;
 
+    // An evaluation just inside an element and its distance.
+    struct InsideS
+    {
+        double dDistance = 0.0;
+        ResultPtrT spResult;
+    };
+
     void ReadSelectedLine(const ViewDataModelC& oViewDataModel);
     void Evaluate(double dDistance, InfoPtrT& spInfo, ResultPtrT& spResult) const;
-    ResultPtrT ComputeBoundary(bool bStart);
+    // oKnown: an evaluation already made, taken when it is the one just inside.
+    ResultPtrT ComputeBoundary(bool bStart, const InsideS& oKnown);
     void ComputeChainage(const ResultPtrT& spResult, KRT::ChainageC& oChainage) const;
-    bool ProjectedDistance(const KRT::StringlineC& oLine, const GMP::Point3DC& oPoint, KRT::ValueC& oDistance,
-                           GMP::Point3DC& oFoot) const;
+    // oInfos: where the line's last search ended, so that a step's search starts beside it.
+    bool ProjectedDistance(const KRT::StringlineC& oLine, KRT::InfoCollectionT& oInfos, const GMP::Point3DC& oPoint,
+                           KRT::ValueC& oDistance, GMP::Point3DC& oFoot) const;
     bool CanStep(int nAlignment, bool bForward) const;
     void StepHorizontal(bool bForward);
     void StepVertical(bool bForward);
@@ -62,6 +71,8 @@ private:
     GMP::RefCountPtrC<KRT::StringlineC> m_spChainageStringline;
     GMP::RefCountPtrC<KRT::StringlineC> m_spDesignCentreline;
     GMP::RefCountPtrC<KRT::StringlineC> m_spStringline;
+    mutable KRT::InfoCollectionT m_oDesignCentrelineSearch;
+    mutable KRT::InfoCollectionT m_oChainageStringlineSearch;
     InfoPtrT m_spPolyline3DInfoHz;
     InfoPtrT m_spPolyline3DInfoVt;
     ResultPtrT m_spHzStart;

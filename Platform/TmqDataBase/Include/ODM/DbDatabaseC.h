@@ -117,6 +117,10 @@ public:
     std::vector<DbGenericResultC> ListRecords(const DbObjectC& oOwner, const char* pszFromCode = nullptr) const;
     std::vector<DbGenericResultC> ListRecords(const DbObjectC& oOwner, const char* pszTable,
                                               const char* pszFromCode) const;
+    // The same records of that table with all their fields, read in one statement, as
+    // transient copies (table name, code, time stamp and fields): for readers that take
+    // every field of many records.
+    std::vector<DbGenericResultC> ReadRecords(const DbObjectC& oOwner, const char* pszTable) const;
 
     // Job attachments, by name.
     DbJobAttachmentC CreateAttachment(const StringC& strName);

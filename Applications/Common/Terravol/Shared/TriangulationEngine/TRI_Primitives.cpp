@@ -264,14 +264,9 @@ void ThrowForIndex(int i)
 }
 } // namespace
 
-double RoundTo(double dValue, double dResolution)
+void ThrowBadResolution()
 {
-    if (dResolution <= 0.0)
-    {
-        throw LogicalErrorC(20010);
-    }
-    const double dMagnitude = dResolution * std::floor(std::fabs(dValue) / dResolution + 0.5);
-    return dValue < 0.0 ? -dMagnitude : dMagnitude;
+    throw LogicalErrorC(20010);
 }
 
 NodeC::NodeC(double x, double y, double z, std::uint32_t nTag)
@@ -440,10 +435,20 @@ int LineC::Intersect2D(const LineC& B) const
 NodeC* LineC::ZCrossing(double dH, NodeC*& rpNode, bool bAllowOutside) const
 {
     rpNode = nullptr;
+    NodeC oCrossing(0.0, 0.0, 0.0);
+    if (ZCrossingAt(dH, oCrossing, bAllowOutside))
+    {
+        rpNode = new NodeC(oCrossing);
+    }
+    return rpNode;
+}
+
+bool LineC::ZCrossingAt(double dH, NodeC& rNode, bool bAllowOutside) const
+{
     const double dZ1 = m_N1->GetZ(), dZ2 = m_N2->GetZ();
     if (dZ1 == dZ2)
     {
-        return nullptr;
+        return false;
     }
     if (std::fabs(dZ1 - dZ2) < EPSILON_1D)
     {
@@ -453,11 +458,10 @@ NodeC* LineC::ZCrossing(double dH, NodeC*& rpNode, bool bAllowOutside) const
     const double t = (dH - dZ1) / (dZ2 - dZ1);
     if (!bAllowOutside && (t < 0.0 || t > 1.0))
     {
-        return nullptr;
+        return false;
     }
-    rpNode = new NodeC(m_N1->GetX() + t * (m_N2->GetX() - m_N1->GetX()),
-                       m_N1->GetY() + t * (m_N2->GetY() - m_N1->GetY()), dH, 0);
-    return rpNode;
+    rNode = NodeC(m_N1->GetX() + t * (m_N2->GetX() - m_N1->GetX()), m_N1->GetY() + t * (m_N2->GetY() - m_N1->GetY()), dH, 0);
+    return true;
 }
 
 bool EdgeLess(const LineC& a, const LineC& b)
@@ -871,9 +875,8 @@ double TriangleC::GetPrismVolume(double dH) const
     return ((m_N2->GetZ() - dH) + (m_N1->GetZ() - dH) + (m_N3->GetZ() - dH)) * Orient2D(*m_N1, *m_N2, *m_N3) / 6.0;
 }
 
-void TriangleC::ClipAtLevel(double dH, TriangleC*& rpPiece, bool* pbAbove) const
+bool TriangleC::CutAtLevel(double dH, NodeC& rApex, NodeC& rP1, NodeC& rP2, bool& rbAbove) const
 {
-    rpPiece = nullptr;
     NodeC *pLow = nullptr, *pMid = nullptr, *pHigh = nullptr;
     OrderByHeight(m_N1, m_N2, m_N3, pLow, pMid, pHigh);
     if (!(pLow->GetZ() <= pMid->GetZ() && pMid->GetZ() <= pHigh->GetZ()))
@@ -883,41 +886,38 @@ void TriangleC::ClipAtLevel(double dH, TriangleC*& rpPiece, bool* pbAbove) const
     dH = RoundTo(dH, EPSILON_1D);
     if (pLow->GetZ() >= dH || pHigh->GetZ() <= dH)
     {
+        return false;
+    }
+    rbAbove = dH >= pMid->GetZ();
+    rApex = rbAbove ? *pHigh : *pLow;
+    if (!LineC(pLow, pHigh).ZCrossingAt(dH, rP1, false) || !LineC(pMid, &rApex).ZCrossingAt(dH, rP2, false))
+    {
+        throw RuntimeErrorC(30001);
+    }
+    if (!(Orient2D(rApex, rP1, rP2) > 0.0))
+    {
+        std::swap(rP1, rP2);
+    }
+    return true;
+}
+
+void TriangleC::ClipAtLevel(double dH, TriangleC*& rpPiece, bool* pbAbove) const
+{
+    rpPiece = nullptr;
+    NodeC oApex(0.0, 0.0, 0.0), oP1(0.0, 0.0, 0.0), oP2(0.0, 0.0, 0.0);
+    bool bAbove = false;
+    if (!CutAtLevel(dH, oApex, oP1, oP2, bAbove))
+    {
         return;
     }
-    const bool bAbove = dH >= pMid->GetZ();
     if (pbAbove)
     {
         *pbAbove = bAbove;
     }
-    std::unique_ptr<NodeC> pApex(new NodeC(bAbove ? *pHigh : *pLow));
-    const LineC oLowHigh(pLow, pHigh);
-    const LineC oMidApex(pMid, pApex.get());
-    NodeC* pP1 = nullptr;
-    oLowHigh.ZCrossing(dH, pP1, false);
-    std::unique_ptr<NodeC> pHold1(pP1);
-    if (!pP1)
-    {
-        throw RuntimeErrorC(30001);
-    }
-    NodeC* pP2 = nullptr;
-    oMidApex.ZCrossing(dH, pP2, false);
-    std::unique_ptr<NodeC> pHold2(pP2);
-    if (!pP2)
-    {
-        throw RuntimeErrorC(30001);
-    }
-    if (Orient2D(*pApex, *pP1, *pP2) > 0.0)
-    {
-        rpPiece = new TriangleC(pApex.get(), pP1, pP2);
-    }
-    else
-    {
-        rpPiece = new TriangleC(pApex.get(), pP2, pP1);
-    }
-    pApex.release();
-    pHold1.release();
-    pHold2.release();
+    std::unique_ptr<NodeC> pApex(new NodeC(oApex));
+    std::unique_ptr<NodeC> pP1(new NodeC(oP1));
+    std::unique_ptr<NodeC> pP2(new NodeC(oP2));
+    rpPiece = new TriangleC(pApex.release(), pP1.release(), pP2.release());
 }
 
 void TriangleC::GetVolumes(double dH, double& rdVolume, double& rdVolumeAbove, double& rdVolumeBelow) const
@@ -946,15 +946,14 @@ void TriangleC::GetVolumes(double dH, double& rdVolume, double& rdVolumeAbove, d
     }
     else
     {
-        TriangleC* pPiece = nullptr;
-        ClipAtLevel(dH, pPiece, nullptr);
-        if (!pPiece)
+        // The piece lives on the stack: a surface of 10^6 triangles cuts most of them.
+        NodeC oApex(0.0, 0.0, 0.0), oP1(0.0, 0.0, 0.0), oP2(0.0, 0.0, 0.0);
+        bool bAbove = false;
+        if (!CutAtLevel(dH, oApex, oP1, oP2, bAbove))
         {
             throw RuntimeErrorC(30001);
         }
-        const std::unique_ptr<NodeC> p1(pPiece->GetN1()), p2(pPiece->GetN2()), p3(pPiece->GetN3());
-        const std::unique_ptr<TriangleC> pHold(pPiece);
-        const double v = pPiece->GetPrismVolume(dH);
+        const double v = TriangleC(&oApex, &oP1, &oP2).GetPrismVolume(dH);
         if (v >= 0.0)
         {
             rdVolumeAbove = v;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -9,8 +10,19 @@ namespace TRI
 // and collinearity tolerance, and the smallest height step of a segment cut at a height.
 constexpr double EPSILON_1D = 0.0001;
 
-// The multiple of dResolution nearest to dValue, halves away from zero.
-double RoundTo(double dValue, double dResolution);
+[[noreturn]] void ThrowBadResolution();
+
+// The multiple of dResolution nearest to dValue, halves away from zero. Inline: every node
+// and every cut of a surface rounds, a surface of 10^6 triangles some 10^7 times.
+inline double RoundTo(double dValue, double dResolution)
+{
+    if (dResolution <= 0.0)
+    {
+        ThrowBadResolution();
+    }
+    const double dMagnitude = dResolution * std::floor(std::fabs(dValue) / dResolution + 0.5);
+    return dValue < 0.0 ? -dMagnitude : dMagnitude;
+}
 
 class TrigC;
 
@@ -94,6 +106,8 @@ public:
     int Intersect2D(const LineC& Other) const;
     // The point at height dH as a new node owned by the caller, or null.
     NodeC* ZCrossing(double dH, NodeC*& rpNode, bool bAllowOutside) const;
+    // The same point into rNode; false, rNode untouched, where ZCrossing gives none.
+    bool ZCrossingAt(double dH, NodeC& rNode, bool bAllowOutside) const;
 
 protected:
     void Validate() const;
@@ -191,6 +205,9 @@ public:
 
 protected:
     void CheckOrientation() const;
+    // The corner the level dH cuts off, and the level's crossings with its two sides in
+    // the order of a counter-clockwise piece; false when the level does not cut.
+    bool CutAtLevel(double dH, NodeC& rApex, NodeC& rP1, NodeC& rP2, bool& rbAbove) const;
 
     NodeC* m_N1;
     NodeC* m_N2;
