@@ -36,7 +36,7 @@ TEST(SolidcalcEntries, ObjectsStartWithTheirTable)
 {
     C3D::SurfaceConstrainC oSurface;
     const void* pTable = nullptr;
-    std::memcpy(&pTable, &oSurface, sizeof(pTable));
+    std::memcpy(&pTable, static_cast<const void*>(&oSurface), sizeof(pTable));
     EXPECT_EQ(static_cast<const char*>(SolidcalcEntry(27)) + 2 * sizeof(void*), pTable);
     EXPECT_EQ(nullptr, SolidcalcEntry(0));
     EXPECT_EQ(nullptr, SolidcalcEntry(32));
