@@ -116,12 +116,16 @@ void GPolyhedron::AddCompound(const GPolyhedron& oOther)
         return;
     }
     const auto nOffset = static_cast<std::uint32_t>(GetNbVertices());
-    auto vecXyz = ExactCopy(m_vecXyz.data(), m_vecXyz.size() + oOther.m_vecXyz.size());
-    std::copy(oOther.m_vecXyz.begin(), oOther.m_vecXyz.end(), vecXyz.begin() + static_cast<std::ptrdiff_t>(m_vecXyz.size()));
-    auto vecTriangles = ExactCopy(m_vecTriangles.data(), m_vecTriangles.size() + oOther.m_vecTriangles.size());
-    for (std::size_t i = 0; i < oOther.m_vecTriangles.size(); ++i)
+    std::vector<double, KitAllocator<double>> vecXyz;
+    vecXyz.reserve(m_vecXyz.size() + oOther.m_vecXyz.size());
+    vecXyz.assign(m_vecXyz.begin(), m_vecXyz.end());
+    vecXyz.insert(vecXyz.end(), oOther.m_vecXyz.begin(), oOther.m_vecXyz.end());
+    std::vector<std::uint32_t, KitAllocator<std::uint32_t>> vecTriangles;
+    vecTriangles.reserve(m_vecTriangles.size() + oOther.m_vecTriangles.size());
+    vecTriangles.assign(m_vecTriangles.begin(), m_vecTriangles.end());
+    for (std::uint32_t nIndex : oOther.m_vecTriangles)
     {
-        vecTriangles[m_vecTriangles.size() + i] = oOther.m_vecTriangles[i] + nOffset;
+        vecTriangles.push_back(nIndex + nOffset);
     }
     m_vecXyz.swap(vecXyz);
     m_vecTriangles.swap(vecTriangles);
