@@ -127,6 +127,28 @@ void LittleEndian(BlockBuffer& oBuffer, std::uint64_t nValue, std::size_t nBytes
         oBuffer.Char(static_cast<char>((nValue >> (8 * i)) & 0xFF));
     }
 }
+// Writes the header, then each point, with progress; the target changes only once the
+// whole file is written, and not when the operation is abandoned.
+template <typename Header, typename Point>
+int WriteFile(const std::string& strPath, std::size_t nPoints, General::Thermometer* poThermometer, Header fnHeader,
+              Point fnPoint)
+{
+    General::AtomicFileWriter oFile(strPath);
+    if (!oFile.IsOpen())
+    {
+        return FILE_UNREADABLE;
+    }
+    auto poBuffer = std::make_unique<BlockBuffer>(oFile);
+    General::ProgressRun oRun(poThermometer, nPoints);
+    fnHeader(*poBuffer);
+    for (std::size_t i = 0; i < nPoints; ++i)
+    {
+        fnPoint(*poBuffer, i);
+        oRun.Step(i);
+    }
+    oRun.Finish();
+    return poBuffer->Flush() && oFile.Commit() ? FILE_OK : FILE_UNREADABLE;
+}
 } // namespace
 
 int GCloud::LoadCloudPts(const General::MscString& strPath, int, Collection::TableSimpleOf<GCloud*>& oClouds,
@@ -152,31 +174,19 @@ int GCloud::SavePts(const General::MscString& strPath, int, General::Thermometer
     {
         return nResult;
     }
-    General::AtomicFileWriter oFile(strPath.GetUtf8());
-    if (!oFile.IsOpen())
-    {
-        return FILE_UNREADABLE;
-    }
-    auto poBuffer = std::make_unique<BlockBuffer>(oFile);
-    const std::size_t nPoints = GetNbPoints();
-    General::ProgressRun oRun(poThermometer, nPoints);
-    poBuffer->Count(nPoints);
-    poBuffer->Char('\n');
-    for (std::size_t i = 0; i < nPoints; ++i)
-    {
-        for (int a = 0; a < 3; ++a)
-        {
-            poBuffer->Number(m_vecXyz[3 * i + a]);
-            poBuffer->Char(a < 2 ? ' ' : '\n');
-        }
-        oRun.Step(i);
-    }
-    if (!poBuffer->Flush() || !oFile.Commit())
-    {
-        return FILE_UNREADABLE;
-    }
-    oRun.Finish();
-    return FILE_OK;
+    return WriteFile(
+        strPath.GetUtf8(), GetNbPoints(), poThermometer,
+        [this](BlockBuffer& oBuffer) {
+            oBuffer.Count(GetNbPoints());
+            oBuffer.Char('\n');
+        },
+        [this](BlockBuffer& oBuffer, std::size_t i) {
+            for (int a = 0; a < 3; ++a)
+            {
+                oBuffer.Number(m_vecXyz[3 * i + a]);
+                oBuffer.Char(a < 2 ? ' ' : '\n');
+            }
+        });
 }
 
 int GCloud::SaveNSD(const General::MscString& strPath, General::Thermometer* poThermometer) const
@@ -186,27 +196,18 @@ int GCloud::SaveNSD(const General::MscString& strPath, General::Thermometer* poT
     {
         return nResult;
     }
-    General::AtomicFileWriter oFile(strPath.GetUtf8());
-    if (!oFile.IsOpen())
-    {
-        return FILE_UNREADABLE;
-    }
-    auto poBuffer = std::make_unique<BlockBuffer>(oFile);
-    const std::size_t nPoints = GetNbPoints();
-    General::ProgressRun oRun(poThermometer, nPoints);
-    poBuffer->Raw("MNSD", 4);
-    LittleEndian(*poBuffer, 1, 4);
-    LittleEndian(*poBuffer, nPoints, 8);
-    for (std::size_t i = 0; i < 3 * nPoints; ++i)
-    {
-        LittleEndian(*poBuffer, std::bit_cast<std::uint64_t>(m_vecXyz[i]), 8);
-        oRun.Step(i / 3);
-    }
-    if (!poBuffer->Flush() || !oFile.Commit())
-    {
-        return FILE_UNREADABLE;
-    }
-    oRun.Finish();
-    return FILE_OK;
+    return WriteFile(
+        strPath.GetUtf8(), GetNbPoints(), poThermometer,
+        [this](BlockBuffer& oBuffer) {
+            oBuffer.Raw("MNSD", 4);
+            LittleEndian(oBuffer, 1, 4);
+            LittleEndian(oBuffer, GetNbPoints(), 8);
+        },
+        [this](BlockBuffer& oBuffer, std::size_t i) {
+            for (int a = 0; a < 3; ++a)
+            {
+                LittleEndian(oBuffer, std::bit_cast<std::uint64_t>(m_vecXyz[3 * i + a]), 8);
+            }
+        });
 }
 } // namespace MscKernel::Cloud

@@ -11,6 +11,16 @@ namespace MscKernel::Cloud
 namespace
 {
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
+
+const char* LineEnd(const char* p, const char* pEnd)
+{
+    while (p < pEnd && !IsLineEnd(*p))
+    {
+        ++p;
+    }
+    return p;
+}
 
 // One token as a double, the whole token and nothing else; a leading '+' as other
 // programs write it. The decimal point is '.', whatever the locale.
@@ -47,64 +57,54 @@ PtsReader::PtsReader(std::string_view strText, General::Thermometer* poThermomet
 
 PtsReader::LineKind PtsReader::NextLine()
 {
-    while (m_nPos < m_strText.size())
+    const char* const pBegin = m_strText.data();
+    const char* const pEnd = pBegin + m_strText.size();
+    const char* p = pBegin + m_nPos;
+    for (;;)
     {
-        const std::size_t nEnd = std::min(m_strText.find_first_of("\r\n", m_nPos), m_strText.size());
-        std::string_view strLine = m_strText.substr(m_nPos, nEnd - m_nPos);
-        m_nPos = nEnd;
-        if (m_nPos < m_strText.size())
+        // Line ends, blank lines and leading blanks alike.
+        while (p < pEnd && (IsBlank(*p) || IsLineEnd(*p)))
         {
-            m_nPos += m_strText.compare(m_nPos, 2, "\r\n") == 0 ? 2 : 1;
+            ++p;
         }
-        std::string_view astrTokens[3];
-        std::size_t nTokens = 0;
-        std::size_t i = 0;
-        while (i < strLine.size())
+        if (p == pEnd)
         {
-            while (i < strLine.size() && IsBlank(strLine[i]))
-            {
-                ++i;
-            }
-            if (i == strLine.size())
-            {
-                break;
-            }
-            const std::size_t nStart = i;
-            while (i < strLine.size() && !IsBlank(strLine[i]))
-            {
-                ++i;
-            }
-            if (nTokens < 3)
-            {
-                astrTokens[nTokens] = strLine.substr(nStart, i - nStart);
-            }
-            // Further columns (intensity, colour) are read past.
-            ++nTokens;
-            if (nTokens > 3)
-            {
-                break;
-            }
+            m_nPos = m_strText.size();
+            return LINE_NONE;
         }
-        if (nTokens == 0)
+        if (*p != '#' && !(*p == '/' && p + 1 < pEnd && p[1] == '/'))
         {
-            continue;
+            break;
         }
-        if (astrTokens[0].front() == '#' || astrTokens[0].substr(0, 2) == "//")
-        {
-            continue;
-        }
-        if (nTokens == 1)
-        {
-            return ParseCount(astrTokens[0], m_nCount) ? LINE_COUNT : LINE_BAD;
-        }
-        if (nTokens < 3 || !ParseDouble(astrTokens[0], m_oPoint.x) || !ParseDouble(astrTokens[1], m_oPoint.y) ||
-            !ParseDouble(astrTokens[2], m_oPoint.z) || !GCloud::IsStorable(m_oPoint))
-        {
-            return LINE_BAD;
-        }
-        return LINE_POINT;
+        p = LineEnd(p, pEnd);
     }
-    return LINE_NONE;
+    std::string_view astrTokens[3];
+    std::size_t nTokens = 0;
+    while (p < pEnd && !IsLineEnd(*p) && nTokens < 3)
+    {
+        const char* const pToken = p;
+        while (p < pEnd && !IsBlank(*p) && !IsLineEnd(*p))
+        {
+            ++p;
+        }
+        astrTokens[nTokens++] = std::string_view(pToken, static_cast<std::size_t>(p - pToken));
+        while (p < pEnd && IsBlank(*p))
+        {
+            ++p;
+        }
+    }
+    // Further columns (intensity, colour) are read past.
+    m_nPos = static_cast<std::size_t>(LineEnd(p, pEnd) - pBegin);
+    if (nTokens == 1)
+    {
+        return ParseCount(astrTokens[0], m_nCount) ? LINE_COUNT : LINE_BAD;
+    }
+    if (nTokens < 3 || !ParseDouble(astrTokens[0], m_oPoint.x) || !ParseDouble(astrTokens[1], m_oPoint.y) ||
+        !ParseDouble(astrTokens[2], m_oPoint.z) || !GCloud::IsStorable(m_oPoint))
+    {
+        return LINE_BAD;
+    }
+    return LINE_POINT;
 }
 
 std::size_t PtsReader::LinesLeft() const

@@ -78,6 +78,36 @@ TEST_F(CloudFilesTest, ReaderResultsAndRefusals)
     EXPECT_EQ(nMemory, C3D::SolidcalcC::GetMemoryInUse()) << "a failed read leaves no kit object behind";
 }
 
+TEST_F(CloudFilesTest, MalformedFilesLeaveTheHolder)
+{
+    struct Case
+    {
+        const char* pszName;
+        std::string strBytes;
+        int nResult;
+    };
+    const Case aoCases[] = {{"count above its lines", "3\n1 2 3\n4 5 6\n", 9},
+                            {"count below its lines", "1\n1 2 3\n4 5 6\n", 9},
+                            {"a line of two numbers", "2\n1 2 3\n4 5\n", 9},
+                            {"nan", "1\nnan 2 3\n", 9},
+                            {"1e999", "1\n1 2 1e999\n", 9},
+                            {"a count of 10^18 in a tiny file", "1000000000000000000\n1 2 3\n", 9},
+                            {"an empty file", "", 10},
+                            {"NUL bytes", std::string("1\n\0\0\0 2 3\n", 11), 9},
+                            {"a 1 MB line", "1\n1 2 " + std::string(1 << 20, '7') + "x\n", 9}};
+    Holder poTarget = GridHolder(5);
+    MscKernel::Cloud::GCloud* const poHeld = KitCloudOf(*poTarget);
+    const std::size_t nMemory = C3D::SolidcalcC::GetMemoryInUse();
+    for (const Case& oCase : aoCases)
+    {
+        EXPECT_EQ(oCase.nResult, Load(Write("bad.pts", oCase.strBytes), poTarget)) << oCase.pszName;
+        EXPECT_EQ(poHeld, KitCloudOf(*poTarget)) << oCase.pszName;
+    }
+    EXPECT_EQ(7, Load(m_oFolder.string(), poTarget)) << "a directory";
+    EXPECT_EQ(5u, poTarget->GetNumberOfPoints());
+    EXPECT_EQ(nMemory, C3D::SolidcalcC::GetMemoryInUse());
+}
+
 TEST_F(CloudFilesTest, ReaderExceptionsAreRecorded)
 {
     struct Case

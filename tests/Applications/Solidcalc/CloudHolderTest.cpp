@@ -154,7 +154,8 @@ TEST_F(SolidcalcTest, CopiesAreDeep)
     CloudC oHolding = *GridHolder(3);
     oHolding = *poSource;
     EXPECT_EQ(10u, oHolding.GetNumberOfPoints());
-    oHolding = oHolding;
+    CloudC& oSame = oHolding;
+    oHolding = oSame;
     EXPECT_EQ(10u, oHolding.GetNumberOfPoints());
     CloudC oEmpty;
     oHolding = oEmpty;

@@ -228,7 +228,8 @@ TEST_F(SolidcalcTest, MeshOwnershipAndCopies)
     Holder poFirst;
     oCopy.GetFirstCloud(poFirst);
     EXPECT_EQ(vecClouds[0], poFirst) << "and shares the clouds";
-    oCopy = oCopy;
+    SurfaceC& oSame = oCopy;
+    oCopy = oSame;
     EXPECT_TRUE(oCopy.GetMesh(poOut));
     KitFault::RaiseNext("AssignMesh", KitFault::EXC_NOT_ENOUGH_MEMORY, L"full");
     SurfaceC oFailed;
