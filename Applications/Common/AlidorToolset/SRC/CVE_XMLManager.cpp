@@ -29,11 +29,6 @@ std::unique_ptr<XMLManagerC>& TheInstance()
     return s_pInstance;
 }
 
-template <class T>
-XML::XMLDocObjectC* Create()
-{
-    return new T;
-}
 
 XML::XMLDocObjectC* CreateFullProject()
 {
@@ -169,7 +164,7 @@ void XMLManagerC::ClearDesign()
 }
 
 // ---------------------------------------------------------------------------------------
-bool XMLManagerC::Load()
+bool XMLManagerC::IsFileUsable() const
 {
     if (m_pModel == nullptr || m_strFileName.IsEmpty() || m_strFolder.IsEmpty())
     {
@@ -179,6 +174,15 @@ bool XMLManagerC::Load()
     if (m_strFileName.Length() > MAX_FILE_NAME)
     {
         m_pModel->ShowXmlErrorMessage(NAME_TOO_LONG);
+        return false;
+    }
+    return true;
+}
+
+bool XMLManagerC::Load()
+{
+    if (!IsFileUsable())
+    {
         return false;
     }
     DesignStateS oBefore = std::move(m_oState);
@@ -324,14 +328,8 @@ bool XMLManagerC::ReadHeader(StringC strPath)
 // ---------------------------------------------------------------------------------------
 bool XMLManagerC::Save()
 {
-    if (m_pModel == nullptr || m_strFileName.IsEmpty() || m_strFolder.IsEmpty())
+    if (!IsFileUsable())
     {
-        UTL_ASSERT_TEXT("false");
-        return false;
-    }
-    if (m_strFileName.Length() > MAX_FILE_NAME)
-    {
-        m_pModel->ShowXmlErrorMessage(NAME_TOO_LONG);
         return false;
     }
     bool bWritten = false;
