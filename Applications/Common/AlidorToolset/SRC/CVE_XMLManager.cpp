@@ -49,6 +49,20 @@ public:
 
 using HandleT = CVEAnyXMLDocObjectC::HandleT;
 
+// The root of the units pass: the file's Units found, nothing more is read.
+class UnitsScanRootC : public CVEAnyXMLDocObjectC
+{
+public:
+    void OnChildProcessed(HandleT spChild) override
+    {
+        if (spChild.As<UnitsDocObjectC>() != nullptr)
+        {
+            Stop();
+        }
+        spChild.Release();
+    }
+};
+
 HandleT MakeElement(const wchar_t* pszTag)
 {
     auto* pElement = new CVEAnyXMLDocObjectC;
@@ -220,7 +234,7 @@ double XMLManagerC::ReadUnitsFactor(const std::string& strPath)
 {
     m_dLinearFactor = 1.0;
     XML::ControllerC oController(strPath.c_str());
-    oController.SetDefaultCreator(&CreateAnyDocObject);
+    oController.SetDefaultCreator(&Create<UnitsScanRootC>);
     const HandleT spRoot = oController.ReadRoot();
     auto* pRoot = spRoot.As<CVEAnyXMLDocObjectC>();
     if (pRoot != nullptr)
