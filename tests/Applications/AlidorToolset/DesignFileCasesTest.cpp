@@ -140,6 +140,10 @@ TEST_F(DesignFileTest, FilesAsOtherProgramsWriteThemAreReadWhole)
              EXPECT_TRUE(GMP::IsUndefined(Spiral(m, 1).GetStartRadius()));
              EXPECT_DOUBLE_EQ(200.0, Spiral(m, 1).GetEndRadius());
          }},
+        {"cubic parabola", WithSpiral("spiType=\"cubicParabola\" rot=\"cw\" radiusStart=\"INF\" radiusEnd=\"200\""),
+         [](auto& m, auto&) { EXPECT_EQ(GMP::GeometryBaseC::GT_Parabola3Segment, Spiral(m, 1).GetGeometryType()); }},
+        {"cubic, as older editor files say", WithSpiral("spiType=\"cubic\" rot=\"cw\" radiusStart=\"INF\" radiusEnd=\"200\""),
+         [](auto& m, auto&) { EXPECT_EQ(GMP::GeometryBaseC::GT_Parabola3Segment, Spiral(m, 1).GetGeometryType()); }},
         {"bloss", WithSpiral("spiType=\"bloss\" rot=\"cw\" radiusStart=\"INF\" radiusEnd=\"200\""),
          [](auto& m, auto&) { EXPECT_EQ(GMP::GeometryBaseC::GT_BlossSegment, Spiral(m, 1).GetGeometryType()); }},
         {"profile PVI, ParaCurve, CircCurve, UnsymParaCurve",

@@ -70,6 +70,22 @@ TEST_F(DesignFileTest, ANewDesignIsSavedAsItsHeaderAndAnEmptyAlignmentsNamedNoNa
     EXPECT_DOUBLE_EQ(0.0, m_oModel.m_dHzStartChainage);
 }
 
+TEST_F(DesignFileTest, ADesignWithoutProfileIsWrittenWithoutAndItsAuthorInsideApplication)
+{
+    BuildBypass(m_oModel, *m_pManager);
+    m_oModel.m_pCenterLine->GetVerticalAlignment()->Clear();
+    m_pManager->SetProjectDescription(L"");
+    ASSERT_TRUE(Save("flat.xml"));
+    const std::string strFile = ReadDesign("flat.xml");
+    EXPECT_EQ(std::string::npos, strFile.find("<Profile"));
+    EXPECT_EQ(std::string::npos, strFile.find("desc="));
+    const size_t nApplication = strFile.find("<Application ");
+    const size_t nAuthor = strFile.find("<Author ");
+    EXPECT_LT(nApplication, nAuthor);
+    EXPECT_LT(nAuthor, strFile.find("</Application>"));
+    EXPECT_EQ(std::vector<std::string>(), TestSupport::CheckLandXml(DesignPath("flat.xml")));
+}
+
 TEST_F(DesignFileTest, AFailedSaveLeavesTheFileBeforeWholeAndNoTemporaryFile)
 {
     BuildBypass(m_oModel, *m_pManager);

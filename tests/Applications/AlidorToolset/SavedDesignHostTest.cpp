@@ -20,7 +20,7 @@ TEST_F(DesignFileTest, TheSavedDemoDesignIsImportedAndDefinedInRoadStakeOut)
     ASSERT_EQ(0, std::system(strMeas.c_str()));
     const std::string strOut = (m_oRoot / "screens.txt").string();
     const std::string strWalk = strBin + " --data " + strData + " --load CorvaneTPS --start 10051 --screen text --keys " +
-                                FIELD_SOURCE_DIR + "/demo/alidor-define.keys >" + strOut + " 2>&1";
+                                FIELD_SOURCE_DIR + "/tests/Applications/AlidorToolset/saved-design-define.keys >" + strOut + " 2>&1";
     EXPECT_EQ(0, std::system(strWalk.c_str()));
     std::ifstream oIn(strOut);
     std::stringstream oText;

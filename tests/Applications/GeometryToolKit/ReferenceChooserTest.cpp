@@ -353,3 +353,21 @@ TEST_F(ReferenceChooserTest, EditOpensThePlanEditorOnTheRowAndItsStoreShowsInThe
     EXPECT_EQ(0U, UTL::GetAssertionCount());
 }
 } // namespace
+
+namespace
+{
+TEST_F(ReferenceChooserTest, InTheAlignmentEditorF3OfTheListEditsNothing)
+{
+    StoreLine(L"A");
+    Start();
+    Press("ENTER");
+    Press("DOWN");
+    GTK::GtkReferencesControllerC::SetEditingByF3(false);
+    Press("F3");
+    GTK::GtkReferencesControllerC::SetEditingByF3(true);
+    GTK::GtkReferencesControllerC* poPage = Chooser()->GetReferencesController();
+    EXPECT_EQ(nullptr, poPage->GetController(GTK::GtkReferencesControllerC::CTL_Edit));
+    EXPECT_EQ(poPage, GUI::AppManagerC::GetDeepestController(m_poApplication));
+    EXPECT_EQ(0U, UTL::GetAssertionCount());
+}
+} // namespace

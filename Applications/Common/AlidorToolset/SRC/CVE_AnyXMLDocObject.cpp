@@ -41,15 +41,33 @@ void CVEAnyXMLDocObjectC::SetTextBuffer(wchar_t* pBuffer)
     SetText(std::unique_ptr<wchar_t[]>(pBuffer));
 }
 
+void CVEAnyXMLDocObjectC::SetTextCopy(const StringC& strText)
+{
+    auto* pBuffer = new wchar_t[strText.Length() + 1];
+    std::wmemcpy(pBuffer, strText.GetWStr(), strText.Length() + 1);
+    SetTextBuffer(pBuffer);
+}
+
 CVEAnyXMLDocObjectC::HandleT CVEAnyXMLDocObjectC::MakeTextElement(const wchar_t* pszTag, const StringC& strText)
 {
     auto* pElement = new CVEAnyXMLDocObjectC;
     HandleT spElement(pElement);
     pElement->SetTag(pszTag);
-    auto* pBuffer = new wchar_t[strText.Length() + 1];
-    std::wmemcpy(pBuffer, strText.GetWStr(), strText.Length() + 1);
-    pElement->SetTextBuffer(pBuffer);
+    pElement->SetTextCopy(strText);
     return spElement;
+}
+
+void CVEAnyXMLDocObjectC::Withdraw(std::initializer_list<const wchar_t*> lstElements)
+{
+    for (const wchar_t* pszElement : lstElements)
+    {
+        Register(pszElement, nullptr);
+    }
+}
+
+bool IsName(const wchar_t* pszName, const wchar_t* pszKnown)
+{
+    return pszName != nullptr && std::wcscmp(pszName, pszKnown) == 0;
 }
 
 void CVEAnyXMLDocObjectC::Register(const wchar_t* pszElement, XML::CreatorT pfnCreator)

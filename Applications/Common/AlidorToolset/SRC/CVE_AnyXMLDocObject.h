@@ -2,6 +2,7 @@
 #include "XML/AnyXMLDocObjectC.h"
 #include "XML/ControllerC.h"
 #include "XML/RGCRefC.h"
+#include <initializer_list>
 
 namespace CVE
 {
@@ -25,6 +26,8 @@ public:
     // The element's text for writing, in a buffer of new[] that the object takes over.
     virtual void SetTextBuffer(wchar_t* pBuffer);
 
+    // The text for writing, copied into a buffer of its own.
+    void SetTextCopy(const StringC& strText);
     // A plain element for writing with its tag and text.
     static HandleT MakeTextElement(const wchar_t* pszTag, const StringC& strText);
 
@@ -35,6 +38,7 @@ protected:
     bool IsStopped() const { return m_bStop; }
     // Creates child objects by name while this object reads; a null creator withdraws one.
     void Register(const wchar_t* pszElement, XML::CreatorT pfnCreator);
+    void Withdraw(std::initializer_list<const wchar_t*> lstElements);
 
 private:
     bool m_bStop = false;
@@ -42,4 +46,14 @@ private:
 
 // The plain object of every element that no creator is registered for.
 XML::XMLDocObjectC* CreateAnyDocObject();
+
+// The creator of a reading object of class T.
+template <class T>
+XML::XMLDocObjectC* Create()
+{
+    return new T;
+}
+
+// Element and attribute names and keywords compare exactly; null is no name.
+bool IsName(const wchar_t* pszName, const wchar_t* pszKnown);
 } // namespace CVE

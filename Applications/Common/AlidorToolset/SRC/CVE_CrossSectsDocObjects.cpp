@@ -14,23 +14,8 @@ namespace
 constexpr const char* ERROR_TEXT = "Invalid <CrossSect> element";
 constexpr int MAX_VARIANTS = 99;
 
-template <class T>
-XML::XMLDocObjectC* Create()
-{
-    return new T;
-}
 
-bool Is(const wchar_t* pszName, const wchar_t* pszKnown)
-{
-    return pszName != nullptr && std::wcscmp(pszName, pszKnown) == 0;
-}
 
-wchar_t* NewBuffer(const StringC& strText)
-{
-    auto* pBuffer = new wchar_t[strText.Length() + 1];
-    std::wmemcpy(pBuffer, strText.GetWStr(), strText.Length() + 1);
-    return pBuffer;
-}
 
 StringC Trimmed(const std::wstring& str)
 {
@@ -60,7 +45,7 @@ PntList2DDocObjectC::PntList2DDocObjectC(const std::vector<std::pair<double, dou
     {
         strText += StringC::Format(L"%f %f ", oPoint.first, oPoint.second);
     }
-    SetTextBuffer(NewBuffer(strText));
+    SetTextCopy(strText);
 }
 
 void PntList2DDocObjectC::OnEndProcess()
@@ -88,12 +73,12 @@ FeatureVertexNameDocObjectC::FeatureVertexNameDocObjectC(const std::vector<Strin
     {
         strText += (i == 0 ? StringC() : StringC(L",")) + vecNames[i];
     }
-    SetTextBuffer(NewBuffer(strText));
+    SetTextCopy(strText);
 }
 
 void FeatureVertexNameDocObjectC::SetAttribute(const wchar_t* pszName, const wchar_t* pszValue)
 {
-    if (GetController() != nullptr && Is(pszName, L"code") && Is(pszValue, L"CV Vertex Name"))
+    if (GetController() != nullptr && IsName(pszName, L"code") && IsName(pszValue, L"CV Vertex Name"))
     {
         m_nVertexNames = 1;
         return;
@@ -155,8 +140,7 @@ void CrossSectSurfDocObjectC::OnChildProcessed(HandleT spChild)
 
 void CrossSectSurfDocObjectC::OnEndProcess()
 {
-    Register(L"PntList2D", nullptr);
-    Register(L"Feature", nullptr);
+    Withdraw({L"PntList2D", L"Feature"});
     m_oLayer.m_strName = GetName() != nullptr ? GetName() : L"";
     const auto* pPoints = m_pPntList.As<PntList2DDocObjectC>();
     if (pPoints == nullptr)
@@ -198,19 +182,19 @@ void CrossSectDocObjectC::SetAttribute(const wchar_t* pszName, const wchar_t* ps
 {
     if (GetController() != nullptr && pszValue != nullptr)
     {
-        if (Is(pszName, L"sta") && !IsTemplate())
+        if (IsName(pszName, L"sta") && !IsTemplate())
         {
             m_dStation = ReadLength(pszValue, ERROR_TEXT);
             return;
         }
-        if (Is(pszName, L"alidorRefHeight"))
+        if (IsName(pszName, L"alidorRefHeight"))
         {
             m_dRefHeight = ReadLength(pszValue, ERROR_TEXT);
             return;
         }
-        if (Is(pszName, L"alidorRefHeightUse") && (Is(pszValue, L"yes") || Is(pszValue, L"no")))
+        if (IsName(pszName, L"alidorRefHeightUse") && (IsName(pszValue, L"yes") || IsName(pszValue, L"no")))
         {
-            m_bUseRefHeight = Is(pszValue, L"yes");
+            m_bUseRefHeight = IsName(pszValue, L"yes");
             return;
         }
     }

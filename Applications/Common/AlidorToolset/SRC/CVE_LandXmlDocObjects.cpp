@@ -17,10 +17,6 @@ namespace
 constexpr long EDITOR_MODULE = 10120;
 constexpr double MIN_ELEMENT_LENGTH = 0.001;
 
-bool Is(const wchar_t* pszName, const wchar_t* pszKnown)
-{
-    return pszName != nullptr && std::wcscmp(pszName, pszKnown) == 0;
-}
 
 double Factor()
 {
@@ -32,11 +28,6 @@ StringC FormatPlanPoint(const GMP::Point3DC& oPoint)
     return StringC::Format(L"%f %f", oPoint.GetY(), oPoint.GetX());
 }
 
-template <class T>
-XML::XMLDocObjectC* Create()
-{
-    return new T;
-}
 } // namespace
 
 [[noreturn]] void RaiseReadError(const char* pszText)
@@ -91,13 +82,12 @@ void UnitsDocObjectC::OnBeginProcess()
 
 void UnitsDocObjectC::OnEndProcess()
 {
-    Register(L"Metric", nullptr);
-    Register(L"Imperial", nullptr);
+    Withdraw({L"Metric", L"Imperial"});
 }
 
 void UnitsDocObjectC::MetricDocObjectC::SetAttribute(const wchar_t* pszName, const wchar_t* pszValue)
 {
-    if (Is(pszName, L"linearUnit") && ParseLinearUnit(pszValue))
+    if (IsName(pszName, L"linearUnit") && ParseLinearUnit(pszValue))
     {
         return;
     }
@@ -111,11 +101,11 @@ bool UnitsDocObjectC::MetricDocObjectC::ParseLinearUnit(const wchar_t* pszValue)
         return false;
     }
     double dFactor = 1.0;
-    if (Is(pszValue, L"millimeter"))
+    if (IsName(pszValue, L"millimeter"))
         dFactor = 0.001;
-    else if (Is(pszValue, L"centimeter"))
+    else if (IsName(pszValue, L"centimeter"))
         dFactor = 0.01;
-    else if (Is(pszValue, L"kilometer"))
+    else if (IsName(pszValue, L"kilometer"))
         dFactor = 1000.0;
     XMLManagerC::Instance()->SetLinearFactor(dFactor);
     return true;
@@ -123,7 +113,7 @@ bool UnitsDocObjectC::MetricDocObjectC::ParseLinearUnit(const wchar_t* pszValue)
 
 void UnitsDocObjectC::ImperialDocObjectC::SetAttribute(const wchar_t* pszName, const wchar_t* pszValue)
 {
-    if (Is(pszName, L"linearUnit") && ParseLinearUnit(pszValue))
+    if (IsName(pszName, L"linearUnit") && ParseLinearUnit(pszValue))
     {
         return;
     }
@@ -137,13 +127,13 @@ bool UnitsDocObjectC::ImperialDocObjectC::ParseLinearUnit(const wchar_t* pszValu
         return false;
     }
     double dFactor = 1.0;
-    if (Is(pszValue, L"foot"))
+    if (IsName(pszValue, L"foot"))
         dFactor = 1.0 / 3.280839895;
-    else if (Is(pszValue, L"USSurveyFoot"))
+    else if (IsName(pszValue, L"USSurveyFoot"))
         dFactor = 1.0 / 3.28083333333;
-    else if (Is(pszValue, L"inch"))
+    else if (IsName(pszValue, L"inch"))
         dFactor = 0.0254;
-    else if (Is(pszValue, L"mile"))
+    else if (IsName(pszValue, L"mile"))
         dFactor = 1609.347219;
     XMLManagerC::Instance()->SetLinearFactor(dFactor);
     return true;
@@ -152,7 +142,7 @@ bool UnitsDocObjectC::ImperialDocObjectC::ParseLinearUnit(const wchar_t* pszValu
 // ---------------------------------------------------------------------------------------
 void ApplicationDocObjectC::SetAttribute(const wchar_t* pszName, const wchar_t* pszValue)
 {
-    if (Is(pszName, L"name") && pszValue != nullptr)
+    if (IsName(pszName, L"name") && pszValue != nullptr)
     {
         XMLManagerC::Instance()->SetFileApplicationName(pszValue);
         return;
@@ -162,7 +152,7 @@ void ApplicationDocObjectC::SetAttribute(const wchar_t* pszName, const wchar_t* 
 
 void AuthorDocObjectC::SetAttribute(const wchar_t* pszName, const wchar_t* pszValue)
 {
-    if (Is(pszName, L"createdBy") && pszValue != nullptr && ParseCreatedBy(pszValue))
+    if (IsName(pszName, L"createdBy") && pszValue != nullptr && ParseCreatedBy(pszValue))
     {
         return;
     }
@@ -177,12 +167,12 @@ bool AuthorDocObjectC::ParseCreatedBy(const wchar_t* pszValue)
 
 void ProjectDocObjectC::SetAttribute(const wchar_t* pszName, const wchar_t* pszValue)
 {
-    if (pszValue != nullptr && Is(pszName, L"name"))
+    if (pszValue != nullptr && IsName(pszName, L"name"))
     {
         XMLManagerC::Instance()->SetProjectName(pszValue);
         return;
     }
-    if (pszValue != nullptr && Is(pszName, L"desc"))
+    if (pszValue != nullptr && IsName(pszName, L"desc"))
     {
         XMLManagerC::Instance()->SetProjectDescription(pszValue);
         return;
@@ -200,7 +190,7 @@ void ProjectDocObjectC::OnEndProcess()
 
 void AlignmentsDocObjectC::SetAttribute(const wchar_t* pszName, const wchar_t* pszValue)
 {
-    if (pszValue != nullptr && Is(pszName, L"name"))
+    if (pszValue != nullptr && IsName(pszName, L"name"))
     {
         XMLManagerC::Instance()->SetAlignmentsName(pszValue);
     }
@@ -244,12 +234,12 @@ void AlignmentDocObjectC::SetAttribute(const wchar_t* pszName, const wchar_t* ps
 {
     if (GetController() != nullptr && pszValue != nullptr)
     {
-        if (Is(pszName, L"length"))
+        if (IsName(pszName, L"length"))
         {
             m_dLength = ReadLength(pszValue, "Invalid <Alignment> element");
             return;
         }
-        if (Is(pszName, L"staStart") && ParseStaStart(pszValue))
+        if (IsName(pszName, L"staStart") && ParseStaStart(pszValue))
         {
             return;
         }
@@ -291,10 +281,7 @@ void AlignmentDocObjectC::OnBeginProcess()
 
 void AlignmentDocObjectC::OnEndProcess()
 {
-    Register(L"CoordGeom", nullptr);
-    Register(L"Profile", nullptr);
-    Register(L"StaEquation", nullptr);
-    Register(L"CrossSects", nullptr);
+    Withdraw({L"CoordGeom", L"Profile", L"StaEquation", L"CrossSects"});
     Stop(); // one alignment per design
 }
 
@@ -353,10 +340,7 @@ void CoordGeomDocObjectC::OnBeginProcess()
 
 void CoordGeomDocObjectC::OnEndProcess()
 {
-    for (const wchar_t* pszName : {L"Line", L"Curve", L"Spiral", L"IrregularLine"})
-    {
-        Register(pszName, nullptr);
-    }
+    Withdraw({L"Line", L"Curve", L"Spiral", L"IrregularLine"});
 }
 
 void CoordGeomDocObjectC::OnChildProcessed(HandleT spChild)
@@ -380,7 +364,7 @@ AnyCoordGeomChildDocObjectC::AnyCoordGeomChildDocObjectC(const wchar_t* pszTag, 
 
 void AnyCoordGeomChildDocObjectC::SetAttribute(const wchar_t* pszName, const wchar_t* pszValue)
 {
-    if (GetController() != nullptr && pszValue != nullptr && Is(pszName, L"staStart"))
+    if (GetController() != nullptr && pszValue != nullptr && IsName(pszName, L"staStart"))
     {
         m_dStaStart = ReadLength(pszValue, GetErrorText());
         return;
@@ -459,16 +443,16 @@ CurveDocObjectC::CurveDocObjectC(const GMP::SegmentC& oElement, double dStaStart
 
 int CurveDocObjectC::ParseRot(const wchar_t* pszValue, const char* pszError)
 {
-    if (Is(pszValue, L"cw"))
+    if (IsName(pszValue, L"cw"))
         return 1;
-    if (Is(pszValue, L"ccw"))
+    if (IsName(pszValue, L"ccw"))
         return 2;
     RaiseReadError(pszError);
 }
 
 void CurveDocObjectC::SetAttribute(const wchar_t* pszName, const wchar_t* pszValue)
 {
-    if (GetController() != nullptr && pszValue != nullptr && Is(pszName, L"rot"))
+    if (GetController() != nullptr && pszValue != nullptr && IsName(pszName, L"rot"))
     {
         m_nDirection = ParseRot(pszValue, "unknown value for <Curve> attribute 'rot'");
         return;
@@ -533,7 +517,7 @@ void SpiralDocObjectC::SetAttribute(const wchar_t* pszName, const wchar_t* pszVa
         AnyCoordGeomChildDocObjectC::SetAttribute(pszName, pszValue);
         return;
     }
-    if (Is(pszName, L"spiType"))
+    if (IsName(pszName, L"spiType"))
     {
         ParseSpiType(pszValue);
         if (m_pTransition)
@@ -541,22 +525,22 @@ void SpiralDocObjectC::SetAttribute(const wchar_t* pszName, const wchar_t* pszVa
             return;
         }
     }
-    else if (Is(pszName, L"radiusStart"))
+    else if (IsName(pszName, L"radiusStart"))
     {
         ParseRadius(pszValue, m_dRadiusStart);
         return;
     }
-    else if (Is(pszName, L"radiusEnd"))
+    else if (IsName(pszName, L"radiusEnd"))
     {
         ParseRadius(pszValue, m_dRadiusEnd);
         return;
     }
-    else if (Is(pszName, L"length"))
+    else if (IsName(pszName, L"length"))
     {
         m_dLength = ReadLength(pszValue, GetErrorText());
         return;
     }
-    else if (Is(pszName, L"rot"))
+    else if (IsName(pszName, L"rot"))
     {
         m_nDirection = CurveDocObjectC::ParseRot(pszValue, "unknown value for <Spiral> attribute 'rot'");
         return;
@@ -567,11 +551,11 @@ void SpiralDocObjectC::SetAttribute(const wchar_t* pszName, const wchar_t* pszVa
 void SpiralDocObjectC::ParseSpiType(const wchar_t* pszValue)
 {
     m_pTransition.reset();
-    if (Is(pszValue, L"clothoid"))
+    if (IsName(pszValue, L"clothoid"))
         m_pTransition = std::make_unique<GMP::ClothoidC>();
-    else if (Is(pszValue, L"cubicParabola") || Is(pszValue, L"cubic")) // older editor files say "cubic"
+    else if (IsName(pszValue, L"cubicParabola") || IsName(pszValue, L"cubic")) // older editor files say "cubic"
         m_pTransition = std::make_unique<GMP::Parabola3C>();
-    else if (Is(pszValue, L"bloss"))
+    else if (IsName(pszValue, L"bloss"))
         m_pTransition = std::make_unique<GMP::BlossC>();
     else
         UTL_ASSERT_TEXT("false");
@@ -579,7 +563,7 @@ void SpiralDocObjectC::ParseSpiType(const wchar_t* pszValue)
 
 void SpiralDocObjectC::ParseRadius(const wchar_t* pszValue, double& dRadius) const
 {
-    if (Is(pszValue, L"INF"))
+    if (IsName(pszValue, L"INF"))
     {
         dRadius = GMP::UNDEFINED_DOUBLE;
         return;

@@ -10,16 +10,7 @@ namespace CVE
 {
 namespace
 {
-template <class T>
-XML::XMLDocObjectC* Create()
-{
-    return new T;
-}
 
-bool Is(const wchar_t* pszName, const wchar_t* pszKnown)
-{
-    return pszName != nullptr && std::wcscmp(pszName, pszKnown) == 0;
-}
 
 // Profile points carry nine decimals: a vertical arc is rebuilt from the grades between its
 // points, and six would move the ends of a long-radius arc by hundredths of a millimetre.
@@ -45,10 +36,7 @@ bool PointAt(const GMP::Point3DC& oA, const GMP::Point3DC& oB, double dX, GMP::P
 // The curve's point of intersection of tangents as written: station and elevation.
 void AddIntersection(CVEAnyXMLDocObjectC& oCurve, const GMP::Point3DC& oPI, double dStaStart)
 {
-    const StringC strText = StringC::Format(PROFILE_POINT, oPI.GetX() + dStaStart, oPI.GetY());
-    auto* pBuffer = new wchar_t[strText.Length() + 1];
-    std::wmemcpy(pBuffer, strText.GetWStr(), strText.Length() + 1);
-    oCurve.SetTextBuffer(pBuffer);
+    oCurve.SetTextCopy(StringC::Format(PROFILE_POINT, oPI.GetX() + dStaStart, oPI.GetY()));
 }
 } // namespace
 
@@ -103,10 +91,7 @@ AnyProfAlignChildDocObjectC::AnyProfAlignChildDocObjectC(const wchar_t* pszTag, 
     : m_oPoint(dStation, dElevation)
 {
     SetTag(pszTag);
-    const StringC strText = StringC::Format(PROFILE_POINT, dStation, dElevation);
-    auto* pBuffer = new wchar_t[strText.Length() + 1];
-    std::wmemcpy(pBuffer, strText.GetWStr(), strText.Length() + 1);
-    SetTextBuffer(pBuffer);
+    SetTextCopy(StringC::Format(PROFILE_POINT, dStation, dElevation));
 }
 
 void AnyProfAlignChildDocObjectC::ReadParameter(const wchar_t* pszValue, double& dParameter) const
@@ -158,7 +143,7 @@ CircCurveDocObjectC::CircCurveDocObjectC(const GMP::SegmentC& oElement, double d
 
 void CircCurveDocObjectC::SetAttribute(const wchar_t* pszName, const wchar_t* pszValue)
 {
-    if (GetController() != nullptr && pszValue != nullptr && Is(pszName, L"radius"))
+    if (GetController() != nullptr && pszValue != nullptr && IsName(pszName, L"radius"))
     {
         ReadParameter(pszValue, m_dFirst);
         m_dFirst = std::fabs(m_dFirst);
@@ -197,7 +182,7 @@ ParaCurveDocObjectC::ParaCurveDocObjectC(const GMP::SegmentC& oElement, double d
 
 void ParaCurveDocObjectC::SetAttribute(const wchar_t* pszName, const wchar_t* pszValue)
 {
-    if (GetController() != nullptr && pszValue != nullptr && Is(pszName, L"length"))
+    if (GetController() != nullptr && pszValue != nullptr && IsName(pszName, L"length"))
     {
         ReadParameter(pszValue, m_dFirst);
         return;
@@ -216,12 +201,12 @@ void ParaCurveDocObjectC::OnEndProcess()
 
 void UnsymParaCurveDocObjectC::SetAttribute(const wchar_t* pszName, const wchar_t* pszValue)
 {
-    if (GetController() != nullptr && pszValue != nullptr && Is(pszName, L"lengthIn"))
+    if (GetController() != nullptr && pszValue != nullptr && IsName(pszName, L"lengthIn"))
     {
         ReadParameter(pszValue, m_dFirst);
         return;
     }
-    if (GetController() != nullptr && pszValue != nullptr && Is(pszName, L"lengthOut"))
+    if (GetController() != nullptr && pszValue != nullptr && IsName(pszName, L"lengthOut"))
     {
         ReadParameter(pszValue, m_dSecond);
         return;
@@ -250,10 +235,7 @@ void ProfAlignDocObjectC::OnBeginProcess()
 
 void ProfAlignDocObjectC::OnEndProcess()
 {
-    for (const wchar_t* pszName : {L"PVI", L"CircCurve", L"ParaCurve", L"UnsymParaCurve"})
-    {
-        Register(pszName, nullptr);
-    }
+    Withdraw({L"PVI", L"CircCurve", L"ParaCurve", L"UnsymParaCurve"});
     m_lstPvi.clear();
 }
 

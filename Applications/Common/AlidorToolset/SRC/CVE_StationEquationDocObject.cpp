@@ -21,15 +21,15 @@ StationEquationDocObjectC::StationEquationDocObjectC(const StationEquationS& oEq
 
 void StationEquationDocObjectC::SetAttribute(const wchar_t* pszName, const wchar_t* pszValue)
 {
-    if (GetController() != nullptr && pszValue != nullptr && pszName != nullptr)
+    if (GetController() != nullptr && pszValue != nullptr)
     {
-        if (std::wcscmp(pszName, L"staAhead") == 0)
+        if (IsName(pszName, L"staAhead"))
         {
             m_dStaAhead = ReadLength(pszValue, ERROR_TEXT);
             m_bAhead = true;
             return;
         }
-        if (std::wcscmp(pszName, L"staInternal") == 0)
+        if (IsName(pszName, L"staInternal"))
         {
             m_dStaInternal = ReadLength(pszValue, ERROR_TEXT);
             m_bInternal = true;

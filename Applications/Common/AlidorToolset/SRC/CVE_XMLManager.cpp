@@ -29,11 +29,6 @@ std::unique_ptr<XMLManagerC>& TheInstance()
     return s_pInstance;
 }
 
-template <class T>
-XML::XMLDocObjectC* Create()
-{
-    return new T;
-}
 
 XML::XMLDocObjectC* CreateFullProject()
 {
@@ -53,6 +48,20 @@ public:
 };
 
 using HandleT = CVEAnyXMLDocObjectC::HandleT;
+
+// The root of the units pass: the file's Units found, nothing more is read.
+class UnitsScanRootC : public CVEAnyXMLDocObjectC
+{
+public:
+    void OnChildProcessed(HandleT spChild) override
+    {
+        if (spChild.As<UnitsDocObjectC>() != nullptr)
+        {
+            Stop();
+        }
+        spChild.Release();
+    }
+};
 
 HandleT MakeElement(const wchar_t* pszTag)
 {
@@ -169,7 +178,7 @@ void XMLManagerC::ClearDesign()
 }
 
 // ---------------------------------------------------------------------------------------
-bool XMLManagerC::Load()
+bool XMLManagerC::IsFileUsable() const
 {
     if (m_pModel == nullptr || m_strFileName.IsEmpty() || m_strFolder.IsEmpty())
     {
@@ -179,6 +188,15 @@ bool XMLManagerC::Load()
     if (m_strFileName.Length() > MAX_FILE_NAME)
     {
         m_pModel->ShowXmlErrorMessage(NAME_TOO_LONG);
+        return false;
+    }
+    return true;
+}
+
+bool XMLManagerC::Load()
+{
+    if (!IsFileUsable())
+    {
         return false;
     }
     DesignStateS oBefore = std::move(m_oState);
@@ -216,7 +234,7 @@ double XMLManagerC::ReadUnitsFactor(const std::string& strPath)
 {
     m_dLinearFactor = 1.0;
     XML::ControllerC oController(strPath.c_str());
-    oController.SetDefaultCreator(&CreateAnyDocObject);
+    oController.SetDefaultCreator(&Create<UnitsScanRootC>);
     const HandleT spRoot = oController.ReadRoot();
     auto* pRoot = spRoot.As<CVEAnyXMLDocObjectC>();
     if (pRoot != nullptr)
@@ -324,14 +342,8 @@ bool XMLManagerC::ReadHeader(StringC strPath)
 // ---------------------------------------------------------------------------------------
 bool XMLManagerC::Save()
 {
-    if (m_pModel == nullptr || m_strFileName.IsEmpty() || m_strFolder.IsEmpty())
+    if (!IsFileUsable())
     {
-        UTL_ASSERT_TEXT("false");
-        return false;
-    }
-    if (m_strFileName.Length() > MAX_FILE_NAME)
-    {
-        m_pModel->ShowXmlErrorMessage(NAME_TOO_LONG);
         return false;
     }
     bool bWritten = false;

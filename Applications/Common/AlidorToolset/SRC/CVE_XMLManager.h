@@ -93,6 +93,8 @@ private:
     XMLManagerC() = default;
     static StringC Text(const wchar_t* psz) { return StringC(psz != nullptr ? psz : L""); }
     static StringC Last(const wchar_t* psz, size_t nCount);
+    // A model to fill and a file name to use; a name too long is refused on the screen.
+    bool IsFileUsable() const;
     // The factor of the file's Units, wherever that element stands among the root's children.
     double ReadUnitsFactor(const std::string& strPath);
     bool ReadDesign(const std::string& strPath);

@@ -51,24 +51,25 @@ bool XSecLayerC::IsEqual(const XSecLayerC& oOther) const
 
 bool XSecLayerC::HasSameShape(const XSecLayerC& oOther) const
 {
-    const auto Count = [](const XSecLayerC& oLayer, int& nLeft, int& nRight) {
-        bool bCentre = false;
-        nLeft = nRight = 0;
-        for (const XSecVertexC& oVertex : oLayer.m_vecXSectsVertices)
-        {
-            if (oVertex.IsCentreLine())
-                bCentre = true;
-            else if (oVertex.IsLeft())
-                ++nLeft;
-            else
-                ++nRight;
-        }
-        return bCentre;
-    };
-    int nLeft = 0, nRight = 0, nOtherLeft = 0, nOtherRight = 0;
-    const bool bCentre = Count(*this, nLeft, nRight);
-    const bool bOtherCentre = Count(oOther, nOtherLeft, nOtherRight);
-    return bCentre == bOtherCentre && nLeft == nOtherLeft && nRight == nOtherRight;
+    const SidesS oSides = CountSides();
+    const SidesS oOtherSides = oOther.CountSides();
+    return oSides.bCentre == oOtherSides.bCentre && oSides.nLeft == oOtherSides.nLeft &&
+           oSides.nRight == oOtherSides.nRight;
+}
+
+XSecLayerC::SidesS XSecLayerC::CountSides() const
+{
+    SidesS oSides;
+    for (const XSecVertexC& oVertex : m_vecXSectsVertices)
+    {
+        if (oVertex.IsCentreLine())
+            oSides.bCentre = true;
+        else if (oVertex.IsLeft())
+            ++oSides.nLeft;
+        else
+            ++oSides.nRight;
+    }
+    return oSides;
 }
 
 void XSecLayerC::ShiftHeights(double dDifference)
@@ -230,17 +231,7 @@ bool XSecLayerC::DeleteVertex(std::uint16_t nIndex, bool bMoveOthers)
 
 void XSecLayerC::RenameVertices()
 {
-    int nLeft = 0, nRight = 0;
-    bool bCentre = false;
-    for (const XSecVertexC& oVertex : m_vecXSectsVertices)
-    {
-        if (oVertex.IsCentreLine())
-            bCentre = true;
-        else if (oVertex.IsLeft())
-            ++nLeft;
-        else
-            ++nRight;
-    }
+    const auto [nLeft, nRight, bCentre] = CountSides();
     if (nLeft > 99 || nRight > 99)
     {
         UTL_ASSERT_TEXT("unLeftOffsetCount<100 && unRightOffsetCount<100");

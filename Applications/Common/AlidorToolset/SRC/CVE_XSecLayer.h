@@ -27,5 +27,14 @@ public:
 
     StringC m_strName;
     std::vector<XSecVertexC> m_vecXSectsVertices;
+
+private:
+    struct SidesS
+    {
+        int nLeft = 0;
+        int nRight = 0;
+        bool bCentre = false;
+    };
+    SidesS CountSides() const;
 };
 } // namespace CVE
