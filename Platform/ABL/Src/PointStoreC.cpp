@@ -80,6 +80,7 @@ bool PointStoreC::StorePoint(const RecordsWriterT& fnWriteRecords)
     oPoint.m_dModified = m_dTimeStamp;
     oPoint.m_strAnnotation = m_poSurveyModel->GetPointAnnotation();
     oPoint.m_strCode = m_poSurveyModel->GetPointCode();
+    oPoint.m_nPointClass = CLASS_Measured;
     try
     {
         ODM::DbTransactionC oTransaction;
@@ -140,5 +141,47 @@ std::vector<SensorData::PositionC> PointStoreC::GetMeasurements(const ODM::DbDat
         }
     }
     return vPositions;
+}
+
+std::optional<TPI::MeasDataC> PointStoreC::GetFirstRecord(const ODM::DbDatabaseC& oJob, const ODM::DbObjectC& oPoint)
+{
+    const ODM::DbGenericResultC oRecord = oJob.FindRecord(oPoint, MEAS_TABLE);
+    if (oRecord.IsNull())
+    {
+        return std::nullopt;
+    }
+    TPI::MeasDataC oMeas;
+    auto fnDouble = [&](const char* pszKey, double& dValue) {
+        ODM::DbVariantC oValue;
+        if (oRecord.GetField(pszKey, oValue))
+        {
+            dValue = oValue.GetDouble();
+        }
+    };
+    fnDouble("Hz", oMeas.m_dHz);
+    fnDouble("V", oMeas.m_dV);
+    fnDouble("SlopeDist", oMeas.m_dSlopeDistance);
+    double dReflectorHeight = 0.0;
+    fnDouble("ReflHeight", dReflectorHeight);
+    oMeas.m_fReflectorHeight = static_cast<float>(dReflectorHeight);
+    fnDouble("OffsetCross", oMeas.m_adTargetOffsets[TPI::MeasDataC::TO_Cross]);
+    fnDouble("OffsetLength", oMeas.m_adTargetOffsets[TPI::MeasDataC::TO_Length]);
+    fnDouble("OffsetHeight", oMeas.m_adTargetOffsets[TPI::MeasDataC::TO_Height]);
+    ODM::DbVariantC oValue;
+    if (oRecord.GetField("Flags", oValue))
+    {
+        oMeas.m_unFlags = static_cast<unsigned>(oValue.GetLongLong());
+    }
+    if (oRecord.GetField("MeasMode", oValue))
+    {
+        oMeas.m_nMode = static_cast<int>(oValue.GetLongLong());
+    }
+    return oMeas;
+}
+
+void PointStoreC::WriteMeasRecord(ODM::DbDatabaseC& oJob, const ODM::DbObjectC& oPoint, const TPI::MeasDataC& oRecord)
+{
+    ODM::DbGenericResultC oStored = oJob.CreateRecord(oPoint, MEAS_TABLE, "", 0.0);
+    WriteRecord(oStored, oRecord, 0, ODM::DbObjectC(), ODM::DbObjectC());
 }
 } // namespace ABL

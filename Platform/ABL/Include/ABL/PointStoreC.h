@@ -2,6 +2,9 @@
 #include "Common/StringC.h"
 #include "ODM/DbObjectC.h"
 #include "SensorData/PositionC.h"
+#include "TPI/MeasDataC.h"
+
+#include <optional>
 
 #include <functional>
 #include <vector>
@@ -31,6 +34,10 @@ public:
     static constexpr const char* MEAS_TABLE = "TpsMeasurement";
     // The table of the set-up records a station set-up writes on its station point.
     static constexpr const char* STATION_TABLE = "TpsStation";
+    // Point classes: a point stored with its measurement, and one known by its angles only
+    // (the job holds its raw record, no position of it).
+    static constexpr short CLASS_Measured = 35;
+    static constexpr short CLASS_AngleOnly = 50;
     enum AveragingModeE : short
     {
         AVG_Automatic = 0,
@@ -75,6 +82,11 @@ public:
 
     // The stored positions of one point id, oldest first.
     static std::vector<SensorData::PositionC> GetMeasurements(const ODM::DbDatabaseC& oJob, const StringC& strId);
+    // The raw record stored first with a job point (angles, distance, reflector height,
+    // offsets, flag word, mode); empty when the point has none.
+    static std::optional<TPI::MeasDataC> GetFirstRecord(const ODM::DbDatabaseC& oJob, const ODM::DbObjectC& oPoint);
+    // Stores a raw record with a job point, as a store does.
+    static void WriteMeasRecord(ODM::DbDatabaseC& oJob, const ODM::DbObjectC& oPoint, const TPI::MeasDataC& oRecord);
 
 private:
     SurveyModelC* m_poSurveyModel;
