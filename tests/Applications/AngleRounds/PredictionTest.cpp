@@ -259,3 +259,85 @@ TEST_F(PredictionTest, TheNextTargetsSettingsChangeWithItsTarget)
     EXPECT_EQ(1U, UTL::GetAssertionCount());
 }
 } // namespace
+
+namespace
+{
+class PointMeasParamsTest : public PredictionTest
+{
+protected:
+    struct ParamsS
+    {
+        double dAddConst = -9.0;
+        long lTargetAiming = -9;
+        long lMeasureMode = -9;
+        float fReflectorHeight = -9.0F;
+        long lEDMKind = -9;
+        unsigned char ucPrecAim = 9;
+        long lLowVisMode = -9;
+    };
+    bool Read(const ODM::DbObjectC& oPoint, ParamsS& oParams)
+    {
+        ODM::DbPointS oData;
+        EXPECT_TRUE(m_oJob.LoadPoint(oPoint, oData));
+        m_poModel->GetLearningTarget().m_ulUniqueId = oData.m_ulUniqueId;
+        return m_poModel->ReadPointMeasParams(oParams.dAddConst, oParams.lTargetAiming, oParams.lMeasureMode,
+                                              oParams.fReflectorHeight, oParams.lEDMKind, oParams.ucPrecAim,
+                                              oParams.lLowVisMode);
+    }
+};
+
+TEST_F(PointMeasParamsTest, AMeasuredPointGivesTheSettingsItWasMeasuredWith)
+{
+    TPI::MeasConfigC oConfig;
+    oConfig.SetReflector({StringC(L"Mini"), TPI::MeasConfigC::REFL_Prism, 0.0175});
+    oConfig.SetATRMode(TPI::MeasConfigC::AM_Lock);
+    oConfig.SetEDMMode(TPI::MeasDataC::EM_Averaging);
+    oConfig.SetEDMKind(TPI::MeasDataC::EK_IR);
+    oConfig.SetPrecAim(true);
+    oConfig.SetLowVisMode(1);
+    oConfig.Activate();
+    const ODM::DbObjectC oPoint = StoreJobPoint(10.0, 20.0, 3.0);
+    TPI::MeasDataC oRecord;
+    oRecord.m_fReflectorHeight = 1.65F;
+    ABL::PointStoreC::WriteMeasRecord(m_oJob, oPoint, oRecord);
+    ParamsS oParams;
+    ASSERT_TRUE(Read(oPoint, oParams));
+    EXPECT_DOUBLE_EQ(static_cast<double>(0.0175F), oParams.dAddConst);
+    EXPECT_EQ(TPI::MeasConfigC::AM_Lock, oParams.lTargetAiming);
+    EXPECT_EQ(TPI::MeasDataC::EM_Averaging, oParams.lMeasureMode);
+    EXPECT_FLOAT_EQ(1.65F, oParams.fReflectorHeight);
+    EXPECT_EQ(TPI::MeasDataC::EK_IR, oParams.lEDMKind);
+    EXPECT_EQ(1, oParams.ucPrecAim);
+    EXPECT_EQ(1, oParams.lLowVisMode);
+}
+
+TEST_F(PointMeasParamsTest, WhatThePointDoesNotHoldKeepsTheCallersValues)
+{
+    // Measured, without its raw record; another program's record without the settings.
+    const ODM::DbObjectC oBare = StoreJobPoint(10.0, 20.0, 3.0);
+    ParamsS oParams;
+    ASSERT_TRUE(Read(oBare, oParams));
+    EXPECT_EQ(-9.0, oParams.dAddConst);
+    EXPECT_EQ(-9, oParams.lEDMKind);
+    const ODM::DbObjectC oForeign = StoreJobPoint(11.0, 20.0, 3.0);
+    ODM::DbGenericResultC oRecord = m_oJob.CreateRecord(oForeign, ABL::PointStoreC::MEAS_TABLE);
+    oRecord.SetField("ReflHeight", ODM::DbVariantC(ODM::VT_Double, 2.0, 0));
+    oRecord.SetField("ATRMode", ODM::DbVariantC(ODM::VT_Long, 2L, 0));
+    ASSERT_TRUE(Read(oForeign, oParams));
+    EXPECT_FLOAT_EQ(2.0F, oParams.fReflectorHeight);
+    EXPECT_EQ(2, oParams.lTargetAiming);
+    EXPECT_EQ(0.0, oParams.dAddConst);
+    EXPECT_EQ(-9, oParams.lEDMKind);
+    EXPECT_EQ(9, oParams.ucPrecAim);
+    // A point of another class, and one the job does not hold.
+    ParamsS oOther;
+    EXPECT_FALSE(Read(StoreJobPoint(12.0, 20.0, 3.0, 0), oOther));
+    EXPECT_EQ(-9, oOther.lTargetAiming);
+    EXPECT_EQ(0U, UTL::GetAssertionCount());
+    m_poModel->GetLearningTarget().m_ulUniqueId = 4711;
+    EXPECT_FALSE(m_poModel->ReadPointMeasParams(oOther.dAddConst, oOther.lTargetAiming, oOther.lMeasureMode,
+                                                oOther.fReflectorHeight, oOther.lEDMKind, oOther.ucPrecAim,
+                                                oOther.lLowVisMode));
+    EXPECT_EQ(1U, UTL::GetAssertionCount());
+}
+} // namespace

@@ -186,6 +186,11 @@ public:
     void SaveTeachInSet();
     void RestoreTeachInObservation(TargetS& oTarget) const;
     void RestoreTeachInSet();
+    // The measuring settings stored with the job point of the target being taught, into
+    // the outputs it has; those it lacks keep the caller's values. False where the point
+    // is missing or is no measured point.
+    bool ReadPointMeasParams(double& dAddConst, long& lTargetAiming, long& lMeasureMode, float& fReflectorHeight,
+                             long& lEDMKind, unsigned char& ucPrecAim, long& lLowVisMode);
 
     // The next target's settings, its prediction and the check of a measurement against it.
     bool RestoreMeasurementParameter();

@@ -1,7 +1,13 @@
 // Recording the observations of the next target, and the teach-in target and set.
 #include "SOA_SetsModel.h"
 
+#include "ABL/AppSystemInfoC.h"
+#include "ABL/PointStoreC.h"
+#include "ABL/ReportDbError.h"
 #include "MAT/Angle.h"
+#include "ODM/DbDatabaseC.h"
+#include "ODM/DbErrorC.h"
+#include "ODM/DbTransactionC.h"
 #include "UTL/Report.h"
 
 #include <cmath>
@@ -295,6 +301,52 @@ void SetsModelC::RestoreTeachInSet()
         m_vNextTarget.m_unTargetNumber = 1;
         m_vNextTarget.m_eFace = TPI::MeasDataC::FK_Face1;
         m_vNextTarget.m_unSetNumber = 2;
+    }
+}
+
+bool SetsModelC::ReadPointMeasParams(double& dAddConst, long& lTargetAiming, long& lMeasureMode, float& fReflectorHeight,
+                                     long& lEDMKind, unsigned char& ucPrecAim, long& lLowVisMode)
+{
+    try
+    {
+        ODM::DbDatabaseC* poJob = ABL::AppSystemInfoC::Instance()->GetJobDatabase(ABL::AppSystemInfoC::JM_MeasJob);
+        ODM::DbTransactionC oTransaction;
+        oTransaction.Begin(0, 0);
+        const ODM::DbObjectC oPoint =
+            poJob == nullptr ? ODM::DbObjectC() : poJob->FindPointByUniqueId(GetLearningTarget().m_ulUniqueId);
+        ODM::DbPointS oData;
+        if (oPoint.IsNull() || !poJob->LoadPoint(oPoint, oData))
+        {
+            UTL_ASSERT_TEXT("false");
+            return false;
+        }
+        if (oData.m_nPointClass != ABL::PointStoreC::CLASS_Measured)
+        {
+            return false;
+        }
+        const ABL::PointStoreC::MeasSettingsS oSettings = ABL::PointStoreC::GetMeasSettings(*poJob, oPoint);
+        if (oSettings.bMeasurement)
+        {
+            dAddConst = oSettings.fAddConst;
+            lTargetAiming = oSettings.lATRMode;
+            lMeasureMode = oSettings.lEDMMode;
+            fReflectorHeight = oSettings.fReflectorHeight;
+        }
+        if (oSettings.bSettings)
+        {
+            lEDMKind = oSettings.lEDMKind;
+            ucPrecAim = oSettings.ucPrecAim;
+            lLowVisMode = oSettings.lLowVisMode;
+        }
+        return true;
+    }
+    catch (const ODM::DbErrorC& oError)
+    {
+        UTL_LOG(UTL::LOG_Debug, "Exception catched (%ld)\n", oError.GetCode());
+        UTL_LOG(UTL::LOG_Debug, "Error string: (%s)\n", oError.GetText());
+        UTL_ASSERT_TEXT("false");
+        ABL::ReportDbError(oError, true);
+        return false;
     }
 }
 } // namespace SOA

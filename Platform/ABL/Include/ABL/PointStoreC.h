@@ -85,8 +85,28 @@ public:
     // The raw record stored first with a job point (angles, distance, reflector height,
     // offsets, flag word, mode); empty when the point has none.
     static std::optional<TPI::MeasDataC> GetFirstRecord(const ODM::DbDatabaseC& oJob, const ODM::DbObjectC& oPoint);
-    // Stores a raw record with a job point, as a store does.
+    // Stores a raw record with a job point, as a store does, with the instrument's
+    // measurement configuration of now.
     static void WriteMeasRecord(ODM::DbDatabaseC& oJob, const ODM::DbObjectC& oPoint, const TPI::MeasDataC& oRecord);
+
+    // What the first raw record of a point says of the measuring: the reflector's additive
+    // constant (kept in single precision), the target aiming and EDM modes, the reflector
+    // height; and, where the job holds them, the settings EDM kind, precise aiming and
+    // low-visibility mode.
+    struct MeasSettingsS
+    {
+        bool bMeasurement = false;
+        float fAddConst = 0.0F;
+        long lATRMode = 0;
+        long lEDMMode = 0;
+        float fReflectorHeight = 0.0F;
+        bool bSettings = false;
+        long lEDMKind = 0;
+        unsigned char ucPrecAim = 0;
+        long lLowVisMode = 0;
+    };
+    // Nothing found (bMeasurement false) for a point without a raw record.
+    static MeasSettingsS GetMeasSettings(const ODM::DbDatabaseC& oJob, const ODM::DbObjectC& oPoint);
 
 private:
     SurveyModelC* m_poSurveyModel;
