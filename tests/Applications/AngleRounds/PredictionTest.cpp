@@ -341,3 +341,28 @@ TEST_F(PointMeasParamsTest, WhatThePointDoesNotHoldKeepsTheCallersValues)
     EXPECT_EQ(1U, UTL::GetAssertionCount());
 }
 } // namespace
+
+namespace
+{
+TEST_F(PredictionTest, AConfigurationChosenWhileATargetIsTaughtIsItsOwnAndPredictsAgain)
+{
+    const ODM::DbObjectC oPoint = StoreJobPoint(1000.0, 2100.0, 110.0);
+    ODM::DbPointS oData;
+    ASSERT_TRUE(m_oJob.LoadPoint(oPoint, oData));
+    SOA::LearningTargetS& oTaught = m_poModel->GetLearningTarget();
+    oTaught.m_strPointId = StringC(L"A");
+    oTaught.m_ulUniqueId = oData.m_ulUniqueId;
+    oTaught.m_bIsTargetFromDB = true;
+    ASSERT_TRUE(m_poModel->AddTarget());
+    TPI::MeasConfigC oChosen;
+    oChosen.SetReflectorHeight(2.5F);
+    oChosen.SetEDMMode(TPI::MeasDataC::EM_Averaging);
+    // The framework's own choice is not the surveyor's: the target keeps what it had.
+    ASSERT_TRUE(m_poModel->SetConfig(oChosen, true, false));
+    EXPECT_NE(TPI::MeasDataC::EM_Averaging, m_poModel->GetNextTarget().m_oMeasConfig.GetEDMMode());
+    ASSERT_TRUE(m_poModel->SetConfig(oChosen, true, true));
+    EXPECT_EQ(TPI::MeasDataC::EM_Averaging, m_poModel->GetNextTarget().m_oMeasConfig.GetEDMMode());
+    EXPECT_NEAR(110.0 + 2.5 - 101.5, m_poModel->GetNextTarget().m_vMeasInfo.m_dHeightDiff, 1e-6);
+    EXPECT_EQ(TPI::MeasDataC::EM_Averaging, TPI::MeasConfigC().GetEDMMode());
+}
+} // namespace
