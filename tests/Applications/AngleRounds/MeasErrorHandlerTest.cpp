@@ -3,6 +3,7 @@
 #include "SetsTestSupport.h"
 
 #include "ABL/ControllerFactoryContainerC.h"
+#include "Common/TextDatabaseC.h"
 #include "GUI/ClockC.h"
 #include "GUI/ControllerC.h"
 #include "GUI/KeyC.h"
@@ -217,5 +218,26 @@ TEST_F(ToleranceCheckTest, ADeviationBeyondItsToleranceAsksWhetherToKeepTheMeasu
         EXPECT_EQ(oCase.nShown, m_vShown.size());
     }
     EXPECT_EQ(0U, UTL::GetAssertionCount());
+}
+} // namespace
+
+namespace
+{
+TEST_F(ToleranceCheckTest, TheMessageNamesTheValueItsDeviationAndItsTolerance)
+{
+    ASSERT_TRUE(TextDatabaseC::Instance().LoadFolder(FIELD_TEXT_DIR));
+    std::vector<std::string> vTexts;
+    GUI::AppManagerC::Instance().SetModalAnswer([&](const GUI::MessageDialogC& oBox) {
+        vTexts.push_back(oBox.GetText().ToUtf8());
+        EXPECT_EQ(2, oBox.GetMessageKind());
+        EXPECT_EQ(5907, oBox.GetMessageNumber());
+        return std::optional<GUI::KeyC>(GUI::KeyC::Function(KEY_F6));
+    });
+    ASSERT_TRUE(Model().CheckTolerance(0.0, 0.0, 0.0123));
+    ASSERT_EQ(1U, vTexts.size());
+    EXPECT_EQ(0U, vTexts[0].find("Distance differs by "));
+    EXPECT_NE(std::string::npos, vTexts[0].find("0.012")) << vTexts[0];
+    EXPECT_NE(std::string::npos, vTexts[0].find("(tolerance 0.005")) << vTexts[0];
+    EXPECT_NE(std::string::npos, vTexts[0].find("Keep the measurement?")) << vTexts[0];
 }
 } // namespace
