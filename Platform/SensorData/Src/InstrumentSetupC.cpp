@@ -1,6 +1,7 @@
 #include "TPI/InstrumentSetupC.h"
 
 #include "TPI/MeasDataC.h"
+#include "TPI/SimulatedInstrumentC.h"
 
 #include <cmath>
 #include <optional>
@@ -82,6 +83,8 @@ bool MeasConfigC::Activate() const
 {
     CurrentConfig() = ConfigS{m_fReflectorHeight, m_nEDMKind,    m_nEDMMode, m_oReflector,
                               m_nATRMode,         m_nLowVisMode, m_bPrecAim, m_unAveragingCount};
+    // Target aiming is the instrument's target lock.
+    SimulatedInstrumentC::Instance().SetTargetLock(m_nATRMode != AM_Off);
     return true;
 }
 

@@ -223,7 +223,9 @@ TEST_F(PredictionTest, TheNextTargetsSettingsGoIntoTheInstrument)
     oOther.Activate();
     TPI::PrismSearchConfigC().Activate();
     TPI::SimulatedInstrumentC::Instance().SetTargetOffsets(0.0, 0.0, 0.0);
+    EXPECT_FALSE(TPI::SimulatedInstrumentC::Instance().IsTargetLock());
     ASSERT_TRUE(m_poModel->RestoreMeasurementParameter());
+    EXPECT_TRUE(TPI::SimulatedInstrumentC::Instance().IsTargetLock());
     const TPI::MeasConfigC oNow;
     EXPECT_EQ(TPI::MeasConfigC::AM_Lock, oNow.GetATRMode());
     EXPECT_EQ(TPI::MeasDataC::EK_RL, oNow.GetEDMKind());
