@@ -31,6 +31,14 @@ void WriteRecord(ODM::DbGenericResultC& oRecord, const TPI::MeasDataC& oMeas, sh
     oRecord.SetField("Flags", ODM::DbVariantC(ODM::VT_Long, static_cast<long>(oMeas.m_unFlags), 0));
     oRecord.SetField("MeasMode", ODM::DbVariantC(ODM::VT_Long, static_cast<long>(oMeas.m_nMode), 0));
     oRecord.SetField("RecordKind", ODM::DbVariantC(ODM::VT_Short, nKind, 0));
+    // The settings the instrument measured with.
+    const TPI::MeasConfigC oConfig;
+    SetDouble(oRecord, "AddConst", static_cast<float>(oConfig.GetReflector().dAddConst), ODM::UK_Length);
+    oRecord.SetField("ATRMode", ODM::DbVariantC(ODM::VT_Long, static_cast<long>(oConfig.GetATRMode()), 0));
+    oRecord.SetField("EDMMode", ODM::DbVariantC(ODM::VT_Long, static_cast<long>(oConfig.GetEDMMode()), 0));
+    oRecord.SetField("EDMKind", ODM::DbVariantC(ODM::VT_Long, static_cast<long>(oConfig.GetEDMKind()), 0));
+    oRecord.SetField("PrecAim", ODM::DbVariantC(ODM::VT_Short, static_cast<short>(oConfig.GetPrecAim() ? 1 : 0), 0));
+    oRecord.SetField("LowVisMode", ODM::DbVariantC(ODM::VT_Long, static_cast<long>(oConfig.GetLowVisMode()), 0));
     if (!oStation.IsNull())
     {
         oRecord.SetField("Station", ODM::DbVariantC(ODM::VT_PointRef, oStation.GetId(), 0));
@@ -80,6 +88,7 @@ bool PointStoreC::StorePoint(const RecordsWriterT& fnWriteRecords)
     oPoint.m_dModified = m_dTimeStamp;
     oPoint.m_strAnnotation = m_poSurveyModel->GetPointAnnotation();
     oPoint.m_strCode = m_poSurveyModel->GetPointCode();
+    oPoint.m_nPointClass = CLASS_Measured;
     try
     {
         ODM::DbTransactionC oTransaction;
@@ -140,5 +149,87 @@ std::vector<SensorData::PositionC> PointStoreC::GetMeasurements(const ODM::DbDat
         }
     }
     return vPositions;
+}
+
+std::optional<TPI::MeasDataC> PointStoreC::GetFirstRecord(const ODM::DbDatabaseC& oJob, const ODM::DbObjectC& oPoint)
+{
+    const ODM::DbGenericResultC oRecord = oJob.FindRecord(oPoint, MEAS_TABLE);
+    if (oRecord.IsNull())
+    {
+        return std::nullopt;
+    }
+    TPI::MeasDataC oMeas;
+    auto fnDouble = [&](const char* pszKey, double& dValue) {
+        ODM::DbVariantC oValue;
+        if (oRecord.GetField(pszKey, oValue))
+        {
+            dValue = oValue.GetDouble();
+        }
+    };
+    fnDouble("Hz", oMeas.m_dHz);
+    fnDouble("V", oMeas.m_dV);
+    fnDouble("SlopeDist", oMeas.m_dSlopeDistance);
+    double dReflectorHeight = 0.0;
+    fnDouble("ReflHeight", dReflectorHeight);
+    oMeas.m_fReflectorHeight = static_cast<float>(dReflectorHeight);
+    fnDouble("OffsetCross", oMeas.m_adTargetOffsets[TPI::MeasDataC::TO_Cross]);
+    fnDouble("OffsetLength", oMeas.m_adTargetOffsets[TPI::MeasDataC::TO_Length]);
+    fnDouble("OffsetHeight", oMeas.m_adTargetOffsets[TPI::MeasDataC::TO_Height]);
+    ODM::DbVariantC oValue;
+    if (oRecord.GetField("Flags", oValue))
+    {
+        oMeas.m_unFlags = static_cast<unsigned>(oValue.GetLongLong());
+    }
+    if (oRecord.GetField("MeasMode", oValue))
+    {
+        oMeas.m_nMode = static_cast<int>(oValue.GetLongLong());
+    }
+    return oMeas;
+}
+
+void PointStoreC::WriteMeasRecord(ODM::DbDatabaseC& oJob, const ODM::DbObjectC& oPoint, const TPI::MeasDataC& oRecord)
+{
+    ODM::DbGenericResultC oStored = oJob.CreateRecord(oPoint, MEAS_TABLE, "", 0.0);
+    WriteRecord(oStored, oRecord, 0, ODM::DbObjectC(), ODM::DbObjectC());
+}
+
+PointStoreC::MeasSettingsS PointStoreC::GetMeasSettings(const ODM::DbDatabaseC& oJob, const ODM::DbObjectC& oPoint)
+{
+    MeasSettingsS oSettings;
+    const ODM::DbGenericResultC oRecord = oJob.FindRecord(oPoint, MEAS_TABLE);
+    if (oRecord.IsNull())
+    {
+        return oSettings;
+    }
+    oSettings.bMeasurement = true;
+    ODM::DbVariantC oValue;
+    if (oRecord.GetField("AddConst", oValue))
+    {
+        oSettings.fAddConst = static_cast<float>(oValue.GetDouble());
+    }
+    if (oRecord.GetField("ATRMode", oValue))
+    {
+        oSettings.lATRMode = static_cast<long>(oValue.GetLongLong());
+    }
+    if (oRecord.GetField("EDMMode", oValue))
+    {
+        oSettings.lEDMMode = static_cast<long>(oValue.GetLongLong());
+    }
+    if (oRecord.GetField("ReflHeight", oValue))
+    {
+        oSettings.fReflectorHeight = static_cast<float>(oValue.GetDouble());
+    }
+    ODM::DbVariantC oKind;
+    ODM::DbVariantC oPrecAim;
+    ODM::DbVariantC oLowVis;
+    oSettings.bSettings = oRecord.GetField("EDMKind", oKind) && oRecord.GetField("PrecAim", oPrecAim) &&
+                          oRecord.GetField("LowVisMode", oLowVis);
+    if (oSettings.bSettings)
+    {
+        oSettings.lEDMKind = static_cast<long>(oKind.GetLongLong());
+        oSettings.ucPrecAim = static_cast<unsigned char>(oPrecAim.GetLongLong());
+        oSettings.lLowVisMode = static_cast<long>(oLowVis.GetLongLong());
+    }
+    return oSettings;
 }
 } // namespace ABL

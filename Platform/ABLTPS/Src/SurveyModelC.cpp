@@ -52,6 +52,29 @@ int SurveyModelC::GetSensorValue() const
     return HasCurrentRecord() ? GetCurrentRecord().m_nSensorValue : 0;
 }
 
+bool SurveyModelC::SetConfig(const TPI::MeasConfigC& oConfig, bool bActivate, bool)
+{
+    m_oConfig = oConfig;
+    m_bHasConfig = true;
+    return !bActivate || oConfig.Activate();
+}
+
+TPI::MeasConfigC SurveyModelC::GetConfig() const
+{
+    return m_bHasConfig ? m_oConfig : TPI::MeasConfigC();
+}
+
+void SurveyModelC::SetNextPointId(const StringC& strPointId, int)
+{
+    SetPointId(strPointId);
+}
+
+bool SurveyModelC::SetOffsets(const TPI::TargetOffsetC& oOffsets, int, bool bActivate)
+{
+    m_oOffsets = oOffsets;
+    return !bActivate || oOffsets.Activate();
+}
+
 void SurveyModelC::NotifyDataChanged()
 {
     GetSubject().Notify(EVT_DataChanged, 1);

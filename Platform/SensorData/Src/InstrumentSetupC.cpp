@@ -1,7 +1,9 @@
 #include "TPI/InstrumentSetupC.h"
 
 #include "TPI/MeasDataC.h"
+#include "TPI/SimulatedInstrumentC.h"
 
+#include <cmath>
 #include <optional>
 
 namespace TPI
@@ -20,6 +22,11 @@ struct ConfigS
     float fReflectorHeight = 0.0F;
     int nEDMKind = MeasDataC::EK_Prism;
     int nEDMMode = MeasDataC::EM_Standard;
+    MeasConfigC::ReflectorS oReflector{StringC(L"Vorta Round Prism"), MeasConfigC::REFL_Prism, 0.0};
+    int nATRMode = MeasConfigC::AM_Aim;
+    int nLowVisMode = 0;
+    bool bPrecAim = false;
+    unsigned short unAveragingCount = 2;
 };
 
 std::optional<ConfigS>& CurrentConfig()
@@ -44,6 +51,14 @@ void InstrumentSetupC::ClearCurrent()
     CurrentSetup().reset();
 }
 
+void InstrumentSetupC::SetScaleFactor(double dScaleFactor)
+{
+    if (CurrentSetup())
+    {
+        CurrentSetup()->dScaleFactor = dScaleFactor;
+    }
+}
+
 MeasConfigC::MeasConfigC()
 {
     Get();
@@ -56,12 +71,20 @@ bool MeasConfigC::Get()
     m_fReflectorHeight = oConfig.fReflectorHeight;
     m_nEDMKind = oConfig.nEDMKind;
     m_nEDMMode = oConfig.nEDMMode;
+    m_oReflector = oConfig.oReflector;
+    m_nATRMode = oConfig.nATRMode;
+    m_nLowVisMode = oConfig.nLowVisMode;
+    m_bPrecAim = oConfig.bPrecAim;
+    m_unAveragingCount = oConfig.unAveragingCount;
     return m_bPresent;
 }
 
 bool MeasConfigC::Activate() const
 {
-    CurrentConfig() = ConfigS{m_fReflectorHeight, m_nEDMKind, m_nEDMMode};
+    CurrentConfig() = ConfigS{m_fReflectorHeight, m_nEDMKind,    m_nEDMMode, m_oReflector,
+                              m_nATRMode,         m_nLowVisMode, m_bPrecAim, m_unAveragingCount};
+    // Target aiming is the instrument's target lock.
+    SimulatedInstrumentC::Instance().SetTargetLock(m_nATRMode != AM_Off);
     return true;
 }
 
@@ -77,7 +100,7 @@ bool MeasConfigC::SetReflectorHeight(float fHeight)
 
 bool MeasConfigC::SetEDMKind(int nKind)
 {
-    if (nKind != MeasDataC::EK_Prism && nKind != MeasDataC::EK_RL)
+    if (nKind != MeasDataC::EK_Prism && nKind != MeasDataC::EK_IR && nKind != MeasDataC::EK_RL)
     {
         return false;
     }
@@ -92,6 +115,54 @@ bool MeasConfigC::SetEDMMode(int nMode)
         return false;
     }
     m_nEDMMode = nMode;
+    return true;
+}
+
+bool MeasConfigC::SetReflector(const ReflectorS& oReflector)
+{
+    if (oReflector.strName.IsEmpty() || oReflector.nType < REFL_Prism || oReflector.nType > REFL_Tape ||
+        !std::isfinite(oReflector.dAddConst))
+    {
+        return false;
+    }
+    m_oReflector = oReflector;
+    return true;
+}
+
+bool MeasConfigC::SetATRMode(int nMode)
+{
+    if (nMode < AM_Off || nMode > AM_Lock)
+    {
+        return false;
+    }
+    m_nATRMode = nMode;
+    return true;
+}
+
+bool MeasConfigC::SetLowVisMode(int nMode)
+{
+    // The simulated instrument knows low visibility on or off.
+    if (nMode < 0 || nMode > 1)
+    {
+        return false;
+    }
+    m_nLowVisMode = nMode;
+    return true;
+}
+
+bool MeasConfigC::SetPrecAim(bool bOn)
+{
+    m_bPrecAim = bOn;
+    return true;
+}
+
+bool MeasConfigC::SetAveragingCount(unsigned short unCount)
+{
+    if (unCount < 1 || unCount > MAX_AVERAGING)
+    {
+        return false;
+    }
+    m_unAveragingCount = unCount;
     return true;
 }
 

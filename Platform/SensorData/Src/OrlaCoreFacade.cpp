@@ -4,6 +4,7 @@
 #include "TPI/SimulatedInstrumentC.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace TPI
 {
@@ -62,6 +63,12 @@ void OrlaCoreFacade::AfterStore()
     Records().oLast.reset();
 }
 
+void OrlaCoreFacade::ResetInstrument()
+{
+    Records().oLast.reset();
+    SimulatedInstrumentC::Instance().SetMeasurementState(1);
+}
+
 bool OrlaCoreFacade::HasCapability(unsigned long ulCapability)
 {
     return SimulatedInstrumentC::Instance().HasCapability(ulCapability);
@@ -87,5 +94,39 @@ SensorData::PositionC OrlaCoreFacade::ComputePosition(const MeasDataC& oRecord, 
     const double dHeight = oStation.GetHeight() + dInstrumentHeight + oRecord.m_dSlopeDistance * std::cos(oRecord.m_dV) +
                            oRecord.m_adTargetOffsets[MeasDataC::TO_Height] - oRecord.m_fReflectorHeight;
     return SensorData::PositionC(dEast, dNorth, dHeight, 3, SensorData::PositionC::CK_Grid);
+}
+
+int OrlaCoreFacade::ComputePolarInverse(const SensorData::PositionC& oStation, double dInstrumentHeight,
+                                        const SensorData::PositionC& oTarget, double dReflectorHeight, PolarS& oPolar)
+{
+    if (!oStation.HasPlan() || !oTarget.HasPlan())
+    {
+        return PR_None;
+    }
+    const double dEast = oTarget.GetEast() - oStation.GetEast();
+    const double dNorth = oTarget.GetNorth() - oStation.GetNorth();
+    const double dHorizontal = std::hypot(dEast, dNorth);
+    if (!(dHorizontal > 0.0))
+    {
+        return PR_None;
+    }
+    constexpr double TWO_PI = 2.0 * std::numbers::pi;
+    oPolar = PolarS();
+    oPolar.dAzimuth = std::atan2(dEast, dNorth);
+    if (oPolar.dAzimuth < 0.0)
+    {
+        oPolar.dAzimuth += TWO_PI;
+    }
+    const bool bHeights = oStation.GetDimension() != 2 && oTarget.GetDimension() != 2 &&
+                          !GMP::IsUndefined(oStation.GetHeight()) && !GMP::IsUndefined(oTarget.GetHeight());
+    if (!bHeights)
+    {
+        return PR_Horizontal;
+    }
+    oPolar.dHorizDist = dHorizontal;
+    oPolar.dHeightDiff = oTarget.GetHeight() + dReflectorHeight - oStation.GetHeight() - dInstrumentHeight;
+    oPolar.dSlopeDist = std::hypot(dHorizontal, oPolar.dHeightDiff);
+    oPolar.dZenith = std::atan2(dHorizontal, oPolar.dHeightDiff);
+    return PR_Full;
 }
 } // namespace TPI

@@ -1,6 +1,7 @@
 #include "TPI/SimulatedInstrumentC.h"
 
 #include "TPI/InstrumentSetupC.h"
+#include "TPI/PrismSearchConfigC.h"
 
 #include <algorithm>
 #include <cmath>
@@ -60,11 +61,10 @@ void SimulatedInstrumentC::Reset()
     m_oLastDistance.reset();
     m_nMeasurementState = 1;
     InstrumentSetupC::ClearCurrent();
-    MeasConfigC oConfig;
-    oConfig.SetReflectorHeight(0.0F);
-    oConfig.SetEDMKind(MeasDataC::EK_Prism);
-    oConfig.SetEDMMode(MeasDataC::EM_Standard);
-    oConfig.Activate();
+    // The first configuration of a run: prism EDM in standard mode, target aiming on.
+    MeasConfigC::ClearCurrent();
+    MeasConfigC().Activate();
+    PrismSearchConfigC::ResetCurrent();
 }
 
 void SimulatedInstrumentC::SetPrism(const PointS& oFoot, float fReflectorHeight)

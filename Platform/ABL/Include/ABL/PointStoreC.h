@@ -2,6 +2,9 @@
 #include "Common/StringC.h"
 #include "ODM/DbObjectC.h"
 #include "SensorData/PositionC.h"
+#include "TPI/MeasDataC.h"
+
+#include <optional>
 
 #include <functional>
 #include <vector>
@@ -31,6 +34,10 @@ public:
     static constexpr const char* MEAS_TABLE = "TpsMeasurement";
     // The table of the set-up records a station set-up writes on its station point.
     static constexpr const char* STATION_TABLE = "TpsStation";
+    // Point classes: a point stored with its measurement, and one known by its angles only
+    // (the job holds its raw record, no position of it).
+    static constexpr short CLASS_Measured = 35;
+    static constexpr short CLASS_AngleOnly = 50;
     enum AveragingModeE : short
     {
         AVG_Automatic = 0,
@@ -75,6 +82,31 @@ public:
 
     // The stored positions of one point id, oldest first.
     static std::vector<SensorData::PositionC> GetMeasurements(const ODM::DbDatabaseC& oJob, const StringC& strId);
+    // The raw record stored first with a job point (angles, distance, reflector height,
+    // offsets, flag word, mode); empty when the point has none.
+    static std::optional<TPI::MeasDataC> GetFirstRecord(const ODM::DbDatabaseC& oJob, const ODM::DbObjectC& oPoint);
+    // Stores a raw record with a job point, as a store does, with the instrument's
+    // measurement configuration of now.
+    static void WriteMeasRecord(ODM::DbDatabaseC& oJob, const ODM::DbObjectC& oPoint, const TPI::MeasDataC& oRecord);
+
+    // What the first raw record of a point says of the measuring: the reflector's additive
+    // constant (kept in single precision), the target aiming and EDM modes, the reflector
+    // height; and, where the job holds them, the settings EDM kind, precise aiming and
+    // low-visibility mode.
+    struct MeasSettingsS
+    {
+        bool bMeasurement = false;
+        float fAddConst = 0.0F;
+        long lATRMode = 0;
+        long lEDMMode = 0;
+        float fReflectorHeight = 0.0F;
+        bool bSettings = false;
+        long lEDMKind = 0;
+        unsigned char ucPrecAim = 0;
+        long lLowVisMode = 0;
+    };
+    // Nothing found (bMeasurement false) for a point without a raw record.
+    static MeasSettingsS GetMeasSettings(const ODM::DbDatabaseC& oJob, const ODM::DbObjectC& oPoint);
 
 private:
     SurveyModelC* m_poSurveyModel;

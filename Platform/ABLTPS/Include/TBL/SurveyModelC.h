@@ -1,5 +1,7 @@
 #pragma once
 #include "ABL/SurveyModelDelegatorC.h"
+#include "TPI/InstrumentSetupC.h"
+#include "TPI/TargetOffsetC.h"
 
 namespace TBL
 {
@@ -37,8 +39,22 @@ public:
     // its target offsets and reflector height. Throws CNV::ConverterErrorC without a set-up.
     static SensorData::PositionC ConvertRecord(const TPI::MeasDataC& oRecord);
 
+    // The measurement configuration the survey works with: kept, and made the
+    // instrument's when bActivate is set; bUser tells that the surveyor chose it (a
+    // model that derives may follow it). False when the instrument refuses it.
+    virtual bool SetConfig(const TPI::MeasConfigC& oConfig, bool bActivate, bool bUser);
+    // The one kept, else the instrument's.
+    TPI::MeasConfigC GetConfig() const;
+    // The id the next stored point gets; nMode is the framework's (0: this one only).
+    void SetNextPointId(const StringC& strPointId, int nMode);
+    // The target offsets of the next measurements, made the instrument's when bActivate is set.
+    bool SetOffsets(const TPI::TargetOffsetC& oOffsets, int nMode, bool bActivate);
+
 private:
     SensorData::PositionC m_oPosition;
     OBS::SubjectC m_oPositionSubject;
+    TPI::MeasConfigC m_oConfig;
+    bool m_bHasConfig = false;
+    TPI::TargetOffsetC m_oOffsets;
 };
 } // namespace TBL

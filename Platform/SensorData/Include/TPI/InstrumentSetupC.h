@@ -17,6 +17,8 @@ public:
         float fInstrumentHeight = 0.0F;
         double dOrientation = 0.0;
         StringC strPointId;
+        // Grid distance over measured distance of the station's correction set.
+        double dScaleFactor = 1.0;
     };
 
     InstrumentSetupC();
@@ -26,11 +28,14 @@ public:
     float GetInstrumentHeight() const { return m_oData.fInstrumentHeight; }
     double GetOrientation() const { return m_oData.dOrientation; }
     const StringC& GetPointId() const { return m_oData.strPointId; }
+    double GetScaleFactor() const { return m_oData.dScaleFactor; }
 
     // What the instrument is set up with from now on; cleared, it is not set up.
     static void SetCurrent(const SensorData::PositionC& oStation, float fInstrumentHeight, double dOrientation = 0.0,
                            const StringC& strPointId = StringC());
     static void ClearCurrent();
+    // The correction set's scale factor of the current set-up; ignored without one.
+    static void SetScaleFactor(double dScaleFactor);
 
 private:
     bool m_bPresent;
@@ -38,11 +43,34 @@ private:
 };
 
 // The instrument's measurement configuration: the reflector height, the EDM's kind of
-// target and its mode. A handle is a copy: Get reads the instrument's configuration into
-// it, the setters change the copy, and Activate makes the copy the instrument's.
+// target and its mode, the reflector, the target aiming (ATR) mode, the low-visibility
+// mode, precise aiming and the number of distances averaged. A handle is a copy: Get reads
+// the instrument's configuration into it, the setters change the copy (refusing what the
+// instrument cannot do), and Activate makes the copy the instrument's.
 class MeasConfigC
 {
 public:
+    // A reflector by its name, with its kind and additive constant (metres).
+    struct ReflectorS
+    {
+        StringC strName;
+        int nType = REFL_Prism;
+        double dAddConst = 0.0;
+    };
+    enum ReflectorTypeE : int
+    {
+        REFL_Prism = 0,
+        REFL_Reflectorless = 1,
+        REFL_Tape = 2
+    };
+    enum ATRModeE : int
+    {
+        AM_Off = 0,
+        AM_Aim = 1,
+        AM_Lock = 2
+    };
+    static constexpr unsigned short MAX_AVERAGING = 999;
+
     // Reads the instrument's configuration (as Get does).
     MeasConfigC();
     // False while the instrument has no measurement configuration.
@@ -56,6 +84,17 @@ public:
     bool SetEDMKind(int nKind);
     int GetEDMMode() const { return m_nEDMMode; }
     bool SetEDMMode(int nMode);
+    const ReflectorS& GetReflector() const { return m_oReflector; }
+    // Refused without a name or with an unknown kind.
+    bool SetReflector(const ReflectorS& oReflector);
+    int GetATRMode() const { return m_nATRMode; }
+    bool SetATRMode(int nMode);
+    int GetLowVisMode() const { return m_nLowVisMode; }
+    bool SetLowVisMode(int nMode);
+    bool GetPrecAim() const { return m_bPrecAim; }
+    bool SetPrecAim(bool bOn);
+    unsigned short GetAveragingCount() const { return m_unAveragingCount; }
+    bool SetAveragingCount(unsigned short unCount);
 
     // The instrument's reflector height from now on, keeping kind and mode.
     static void SetCurrent(float fReflectorHeight);
@@ -66,5 +105,10 @@ private:
     float m_fReflectorHeight = 0.0F;
     int m_nEDMKind = 0;
     int m_nEDMMode = 0;
+    ReflectorS m_oReflector;
+    int m_nATRMode = AM_Aim;
+    int m_nLowVisMode = 0;
+    bool m_bPrecAim = false;
+    unsigned short m_unAveragingCount = 2;
 };
 } // namespace TPI

@@ -1,5 +1,7 @@
 #pragma once
+#include <cmath>
 #include <cstdint>
+#include <numbers>
 
 namespace TPI
 {
@@ -30,6 +32,8 @@ public:
     enum EDMKindE : int
     {
         EK_Prism = 1,
+        // Infrared to a reflector, as the prism kind.
+        EK_IR = 2,
         EK_RL = 3
     };
     // The EDM's modes: a single distance, continuous tracking (records at the
@@ -40,6 +44,12 @@ public:
         EM_Tracking = 2,
         EM_FastTracking = 3,
         EM_Averaging = 4
+    };
+    // The telescope's face: face 2 sights with the zenith angle beyond pi.
+    enum FaceE : int
+    {
+        FK_Face1 = 1,
+        FK_Face2 = 2
     };
     enum TargetOffsetE : int
     {
@@ -58,8 +68,32 @@ public:
     int m_nSensorValue = 0;
     int64_t m_llTime = 0;
 
+    // A record of a measurement carries its angles; the empty record (no mode) none.
+    bool HasAngles() const { return m_nMode != MODE_None; }
     bool IsTracking() const { return m_nMode == MODE_Tracking || m_nMode == MODE_FastTracking; }
     bool HasPosition() const { return (m_unFlags & FLAG_Position) != 0; }
     bool HasDistance() const { return (m_unFlags & FLAG_Distance) != 0; }
+    int GetFace() const { return GetFaceOf(m_dV); }
+
+    static int GetFaceOf(double dV) { return dV >= std::numbers::pi ? FK_Face2 : FK_Face1; }
+    // The same sight in the other face: Hz turned by pi into one turn, V mirrored to 2pi - V.
+    static void ChangeFace(double& dHz, double& dV)
+    {
+        constexpr double TWO_PI = 2.0 * std::numbers::pi;
+        dHz = std::fmod(dHz + std::numbers::pi, TWO_PI);
+        if (dHz < 0.0)
+        {
+            dHz += TWO_PI;
+        }
+        dV = TWO_PI - dV;
+    }
+    // The sight brought into a face; a pair already in that face is left as it is.
+    static void ConvertToFace(double& dHz, double& dV, int nFace)
+    {
+        if (GetFaceOf(dV) != nFace)
+        {
+            ChangeFace(dHz, dV);
+        }
+    }
 };
 } // namespace TPI

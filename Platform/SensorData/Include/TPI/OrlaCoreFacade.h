@@ -25,6 +25,8 @@ public:
     static void AfterStore();
 
     static bool HasCapability(unsigned long ulCapability);
+    // The instrument's reset after an error: what it measured is dropped and it stands idle.
+    static void ResetInstrument();
     static bool SetLaserPointer(bool bOn);
 
     // The grid position of the point a record measured from a set-up: station, instrument
@@ -32,5 +34,29 @@ public:
     // (cross to the right of the sight, length along it, height) and reflector height.
     static SensorData::PositionC ComputePosition(const MeasDataC& oRecord, const SensorData::PositionC& oStation,
                                                  double dInstrumentHeight, double dOrientation);
+
+    // What the polar inverse found.
+    enum PolarResultE : int
+    {
+        PR_None = 0,
+        // The azimuth only: the target has no height.
+        PR_Horizontal = 10,
+        // Azimuth, zenith angle and the distances.
+        PR_Full = 11
+    };
+    struct PolarS
+    {
+        double dAzimuth = 0.0;
+        double dZenith = 0.0;
+        double dSlopeDist = 0.0;
+        double dHorizDist = 0.0;
+        double dHeightDiff = 0.0;
+    };
+    // From the station (its height plus the instrument height) to the target (the
+    // reflector at its height above it): the azimuth clockwise from grid north into one
+    // turn, and with heights on both ends the zenith angle and the distances. PR_None
+    // without plan coordinates or when the points coincide in plan.
+    static int ComputePolarInverse(const SensorData::PositionC& oStation, double dInstrumentHeight,
+                                   const SensorData::PositionC& oTarget, double dReflectorHeight, PolarS& oPolar);
 };
 } // namespace TPI

@@ -1,0 +1,387 @@
+// Reduced directions, means, residuals and standard deviations of the observations.
+#include "SOA_SetsModel.h"
+
+#include "MAT/Angle.h"
+#include "UTL/Report.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace SOA
+{
+namespace
+{
+constexpr double PI = std::numbers::pi;
+constexpr double TWO_PI = 2.0 * std::numbers::pi;
+constexpr double MIN_RESIDUAL_START = 1000000.0;
+
+// A residual into -pi..pi.
+double FoldResidual(double dResidual)
+{
+    if (!MAT::AdjustAngle(dResidual, -3.1415926535897932384626433832795, 3.1415926535897932384626433832795))
+    {
+        UTL_ASSERT_TEXT("MAT::AdjustAngle(dHzResidual, -3.1415926535897932384626433832795, "
+                        "3.1415926535897932384626433832795)");
+    }
+    return dResidual;
+}
+
+// The standard deviation of one observation from a sum of squares; -1.0 below two.
+double StdDevOf(double dSumSquares, size_t nCount)
+{
+    return nCount < 2 ? -1.0 : std::sqrt(dSumSquares / static_cast<double>(nCount - 1));
+}
+} // namespace
+
+std::vector<bool> SetsModelC::GetSetsDistUsed() const
+{
+    std::vector<bool> vecUsed(m_vecSets.size());
+    for (size_t nSet = 0; nSet < m_vecSets.size(); ++nSet)
+    {
+        vecUsed[nSet] = IsDistUsed(LIST_Set, static_cast<unsigned short>(nSet + 1));
+    }
+    return vecUsed;
+}
+
+bool SetsModelC::Calculate(int nSelector)
+{
+    CheckCounts();
+    if (m_vecTargets.empty() || m_vecSets.empty())
+    {
+        return false;
+    }
+    if (m_unCalcMode == 1)
+    {
+        unsigned short unTarget = 0;
+        unsigned short unSet = 0;
+        // From set 2 whatever the teach-in set: every path here checked set 1 before.
+        if (!AreAllSetCompleted(unTarget, unSet, 1, 2))
+        {
+            return false;
+        }
+    }
+    if ((nSelector & CALC_Angle) != 0)
+    {
+        ComputeSetReferences();
+    }
+    return ComputeMeans(nSelector) && CalculateDeviations(nSelector);
+}
+
+void SetsModelC::ComputeSetReferences()
+{
+    if (GetMeasMethod() == MM_A1B1C1D1)
+    {
+        for (SetS& oSet : m_vecSets)
+        {
+            oSet.m_dRefDirection = 0.0;
+        }
+        return;
+    }
+    for (const TargetS& oTarget : m_vecTargets)
+    {
+        if (!oTarget.m_bUseAngle)
+        {
+            continue;
+        }
+        for (size_t nSet = 0; nSet < m_vecSets.size(); ++nSet)
+        {
+            m_vecSets[nSet].m_dRefDirection =
+                nSet < oTarget.m_vecMeasurements.size() ? oTarget.m_vecMeasurements[nSet].m_dHorizAngle : -1.0;
+        }
+        return;
+    }
+}
+
+bool SetsModelC::ComputeMeans(int nFlags)
+{
+    CheckCounts();
+    if (m_vecTargets.empty() || m_vecSets.empty())
+    {
+        return false;
+    }
+    const bool bAngles = (nFlags & CALC_Angle) != 0;
+    const bool bDistances = (nFlags & CALC_Distance) != 0;
+    const std::vector<bool> vecSetDistUsed = GetSetsDistUsed();
+    for (size_t nTarget = 0; nTarget < m_vecTargets.size(); ++nTarget)
+    {
+        TargetS& oTarget = m_vecTargets[nTarget];
+        const bool bUseAngle = oTarget.m_bUseAngle;
+        const bool bUseDist = IsDistUsed(LIST_Target, static_cast<unsigned short>(nTarget + 1));
+        double R = 0.0, H = 0.0, V = 0.0, S = 0.0, HD = 0.0, DH = 0.0, dFirst = 0.0;
+        size_t n = 0, k = 0;
+        if ((bUseAngle && bAngles) || (bUseDist && bDistances))
+        {
+            const size_t nSets = std::min(m_vecSets.size(), oTarget.m_vecMeasurements.size());
+            for (size_t nSet = 0; nSet < nSets; ++nSet)
+            {
+                const MeasInfoS& oMeas = oTarget.m_vecMeasurements[nSet];
+                if (bAngles && bUseAngle && m_vecSets[nSet].m_bUseAngle)
+                {
+                    double h = oMeas.m_dHorizAngle;
+                    double r = h - m_vecSets[nSet].m_dRefDirection;
+                    if (n == 0)
+                    {
+                        dFirst = r;
+                        if (!MAT::AdjustAngle(dFirst, 0.0, TWO_PI))
+                        {
+                            UTL_ASSERT_TEXT("MAT::AdjustAngle(dHzReduced1)");
+                        }
+                    }
+                    // Each turned towards the first (reduced) or the running mean (raw), so
+                    // that directions on both sides of zero are averaged as neighbours.
+                    if (std::fabs(r - dFirst) > PI)
+                    {
+                        r += r < dFirst ? TWO_PI : -TWO_PI;
+                    }
+                    R += r;
+                    if (n > 0 && std::fabs(H / static_cast<double>(n) - h) > PI)
+                    {
+                        h += h < H / static_cast<double>(n) ? TWO_PI : -TWO_PI;
+                    }
+                    H += h;
+                    V += oMeas.m_dVertAngle;
+                    ++n;
+                }
+                if (bDistances && bUseDist && vecSetDistUsed[nSet] && oMeas.m_bHasDist)
+                {
+                    S += oMeas.m_dSlopeDist;
+                    HD += oMeas.m_dHorizDist;
+                    DH += oMeas.m_dHeightDiff;
+                    ++k;
+                }
+            }
+        }
+        if (bAngles)
+        {
+            if (bUseAngle && n > 0)
+            {
+                oTarget.m_dAvgHorizAngle = R / static_cast<double>(n);
+                if (!MAT::AdjustAngle(oTarget.m_dAvgHorizAngle, 0.0, TWO_PI))
+                {
+                    UTL_ASSERT_TEXT("MAT::AdjustAngle(m_vecTargets[unTargetIndex].m_dAvgHorizAngle)");
+                }
+                oTarget.m_dAvgHzAngleNoRed = H / static_cast<double>(n);
+                if (!MAT::AdjustAngle(oTarget.m_dAvgHzAngleNoRed, 0.0, TWO_PI))
+                {
+                    UTL_ASSERT_TEXT("MAT::AdjustAngle(m_vecTargets[unTargetIndex].m_dAvgHzAngleNoRed)");
+                }
+                oTarget.m_dAvgVertAngle = V / static_cast<double>(n);
+            }
+            else
+            {
+                oTarget.m_dAvgHorizAngle = -1.0;
+                oTarget.m_dAvgHzAngleNoRed = -1.0;
+                oTarget.m_dAvgVertAngle = -1.0;
+            }
+        }
+        if (bDistances)
+        {
+            const bool bMean = bUseDist && k > 0;
+            oTarget.m_dAvgSlopeDist = bMean ? S / static_cast<double>(k) : -1.0;
+            oTarget.m_dAvgHorizDist = bMean ? HD / static_cast<double>(k) : -1.0;
+            oTarget.m_dAvgHeightDiff = bMean ? DH / static_cast<double>(k) : -1.0;
+        }
+    }
+    return true;
+}
+
+bool SetsModelC::CalculateDeviations(int nSelector)
+{
+    if (m_vecSets.empty() || m_vecTargets.empty())
+    {
+        return false;
+    }
+    if (GetMeasMethod() == MM_A1B1C1D1)
+    {
+        return CalculateTargetDeviations();
+    }
+    if (nSelector == CALC_Angle)
+    {
+        CalculateAngleDeviations();
+    }
+    else if (nSelector == CALC_Distance)
+    {
+        CalculateDistDeviations();
+    }
+    return true;
+}
+
+// Face 1 only: each target's own spread about its mean, over the observations its means
+// were formed from; a target whose angles or distances are not used has none.
+bool SetsModelC::CalculateTargetDeviations()
+{
+    const std::vector<bool> vecSetDistUsed = GetSetsDistUsed();
+    for (size_t nTarget = 0; nTarget < m_vecTargets.size(); ++nTarget)
+    {
+        TargetS& oTarget = m_vecTargets[nTarget];
+        const bool bUseAngle = oTarget.m_bUseAngle && oTarget.m_dAvgHorizAngle >= 0.0;
+        const bool bUseDist = IsDistUsed(LIST_Target, static_cast<unsigned short>(nTarget + 1)) &&
+                              oTarget.m_dAvgSlopeDist >= 0.0;
+        double dSumHz = 0.0, dSumV = 0.0, dSumDist = 0.0;
+        size_t n = 0, k = 0;
+        const size_t nSets = std::min(m_vecSets.size(), oTarget.m_vecMeasurements.size());
+        for (size_t nSet = 0; nSet < nSets; ++nSet)
+        {
+            const MeasInfoS& oMeas = oTarget.m_vecMeasurements[nSet];
+            if (bUseAngle && m_vecSets[nSet].m_bUseAngle)
+            {
+                const double r = FoldResidual(oTarget.m_dAvgHorizAngle - oMeas.m_dHorizAngle);
+                const double v = oTarget.m_dAvgVertAngle - oMeas.m_dVertAngle;
+                dSumHz += r * r;
+                dSumV += v * v;
+                ++n;
+            }
+            if (bUseDist && oMeas.m_bHasDist && vecSetDistUsed[nSet])
+            {
+                const double d = oTarget.m_dAvgSlopeDist - oMeas.m_dSlopeDist;
+                dSumDist += d * d;
+                ++k;
+            }
+        }
+        oTarget.m_dStdDevHz = StdDevOf(dSumHz, n);
+        oTarget.m_dStdDevV = StdDevOf(dSumV, n);
+        oTarget.m_dStdDevDist = StdDevOf(dSumDist, k);
+    }
+    return true;
+}
+
+void SetsModelC::CalculateAngleDeviations()
+{
+    const double T = GetTargetCount(TK_AngleUsed);
+    const double S = GetSetCount(SK_AngleUsed);
+    double dSqrSumHzCorrection = 0.0;
+    double dSqrSumVCorrection = 0.0;
+    for (SetS& oSet : m_vecSets)
+    {
+        oSet.m_dResidualSumHz = 0.0;
+        oSet.m_dResidualSumV = 0.0;
+    }
+    for (size_t nSet = 0; nSet < m_vecSets.size(); ++nSet)
+    {
+        SetS& oSet = m_vecSets[nSet];
+        if (!oSet.m_bUseAngle)
+        {
+            continue;
+        }
+        auto fnResidual = [&](const TargetS& oTarget) {
+            return FoldResidual(oTarget.m_dAvgHorizAngle -
+                                (oTarget.m_vecMeasurements[nSet].m_dHorizAngle - oSet.m_dRefDirection));
+        };
+        auto fnCounts = [&](const TargetS& oTarget) {
+            return oTarget.m_bUseAngle && nSet < oTarget.m_vecMeasurements.size();
+        };
+        for (const TargetS& oTarget : m_vecTargets)
+        {
+            if (!fnCounts(oTarget))
+            {
+                continue;
+            }
+            if (oTarget.m_dAvgHorizAngle >= 0.0)
+            {
+                oSet.m_dResidualSumHz += fnResidual(oTarget);
+            }
+            if (oTarget.m_dAvgVertAngle >= 0.0)
+            {
+                const double v = oTarget.m_dAvgVertAngle - oTarget.m_vecMeasurements[nSet].m_dVertAngle;
+                oSet.m_dResidualSumV += v;
+                dSqrSumVCorrection += v * v;
+            }
+        }
+        // Each residual freed from the set's common orientation error before it is squared.
+        for (const TargetS& oTarget : m_vecTargets)
+        {
+            if (fnCounts(oTarget) && oTarget.m_dAvgHorizAngle >= 0.0)
+            {
+                const double c = fnResidual(oTarget) - oSet.m_dResidualSumHz / T;
+                dSqrSumHzCorrection += c * c;
+            }
+        }
+    }
+    if (T > 1 && S > 1)
+    {
+        const double dQuotient = dSqrSumHzCorrection / ((T - 1) * (S - 1));
+        if (!(dQuotient >= 0.0))
+        {
+            UTL_ASSERT_TEXT("dSqrSumHzCorrection / ((GetTargetCount(TK_AngleUsed) - 1) * 1.0 * "
+                            "(GetSetCount(SK_AngleUsed) - 1)) >= 0.0");
+        }
+        m_dStdDevHz = std::sqrt(dQuotient);
+    }
+    else
+    {
+        m_dStdDevHz = -1.0;
+    }
+    if (S < 2 || T == 0)
+    {
+        m_dStdDevV = -1.0;
+        return;
+    }
+    const double dQuotient = dSqrSumVCorrection / (T * (S - 1));
+    if (!(dQuotient >= 0.0))
+    {
+        UTL_ASSERT_TEXT("dSqrSumVCorrection / ((double)GetTargetCount(TK_AngleUsed) * "
+                        "((double)GetSetCount(SK_AngleUsed) - 1)) >=0.0");
+    }
+    m_dStdDevV = std::sqrt(dQuotient);
+}
+
+void SetsModelC::CalculateDistDeviations()
+{
+    const double T = GetTargetCount(TK_DistUsed);
+    const double S = GetSetCount(SK_DistUsed);
+    double dSqrSumDistCorrection = 0.0;
+    for (SetS& oSet : m_vecSets)
+    {
+        oSet.m_dResidualSumDist = 0.0;
+        oSet.m_dMaxResidual = 0.0;
+        oSet.m_dMinResidual = MIN_RESIDUAL_START;
+    }
+    std::vector<bool> vecTargetUsed(m_vecTargets.size());
+    for (size_t nTarget = 0; nTarget < m_vecTargets.size(); ++nTarget)
+    {
+        vecTargetUsed[nTarget] = IsDistUsed(LIST_Target, static_cast<unsigned short>(nTarget + 1)) &&
+                                 m_vecTargets[nTarget].m_dAvgSlopeDist >= 0.0;
+    }
+    const std::vector<bool> vecSetDistUsed = GetSetsDistUsed();
+    for (size_t nSet = 0; nSet < m_vecSets.size(); ++nSet)
+    {
+        if (!vecSetDistUsed[nSet])
+        {
+            continue;
+        }
+        SetS& oSet = m_vecSets[nSet];
+        for (size_t nTarget = 0; nTarget < m_vecTargets.size(); ++nTarget)
+        {
+            const TargetS& oTarget = m_vecTargets[nTarget];
+            if (!vecTargetUsed[nTarget] || nSet >= oTarget.m_vecMeasurements.size() ||
+                !oTarget.m_vecMeasurements[nSet].m_bHasDist)
+            {
+                continue;
+            }
+            const double r = oTarget.m_dAvgSlopeDist - oTarget.m_vecMeasurements[nSet].m_dSlopeDist;
+            oSet.m_dResidualSumDist += r;
+            dSqrSumDistCorrection += r * r;
+            if (std::fabs(r) > std::fabs(oSet.m_dMaxResidual))
+            {
+                oSet.m_dMaxResidual = r;
+            }
+            if (std::fabs(r) < std::fabs(oSet.m_dMinResidual))
+            {
+                oSet.m_dMinResidual = r;
+            }
+        }
+    }
+    if (T == 0 || S < 2)
+    {
+        m_dStdDevDist = -1.0;
+        return;
+    }
+    const double dQuotient = dSqrSumDistCorrection / (T * (S - 1));
+    if (!(dQuotient >= 0.0))
+    {
+        UTL_ASSERT_TEXT("dSqrSumDistCorrection / ((double)GetTargetCount(TK_DistUsed) * "
+                        "((double)GetSetCount(SK_DistUsed) - 1)) >=0.0");
+    }
+    m_dStdDevDist = std::sqrt(dQuotient);
+}
+} // namespace SOA
