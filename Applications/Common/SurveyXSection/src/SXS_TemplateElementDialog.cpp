@@ -155,7 +155,7 @@ long TemplateElementDialogC::CodeLineId() const
     {
         return CTRL_PointCode;
     }
-    return m_poFreeCodeCtrl != nullptr ? CTRL_FreeCode : 0;
+    return m_poFreeCodeCtrl != nullptr ? static_cast<long>(CTRL_FreeCode) : 0L;
 }
 
 void TemplateElementDialogC::DropLine(GUI::BaseCtrlC*& rpoCtrl)

@@ -2,7 +2,6 @@
 
 #include "ABL/MessageC.h"
 #include <algorithm>
-#include "GUI/AppC.h"
 #include "ODM/DbApplicationC.h"
 #include "SXS_TPS_SurveyGui.h"
 #include "SXS_Template.h"
@@ -12,6 +11,7 @@
 #include "SXS_TemplateElementListIterator.h"
 #include "SXS_TemplateElementsPageDlg.h"
 #include "SXS_TemplateHandlingModel.h"
+#include "SXS_Utilities.h"
 #include "UTL/Report.h"
 
 namespace SXS
@@ -80,29 +80,11 @@ void TemplateElementsPageControllerC::UpdateFunctionKeys()
         return;
     }
     const size_t nCount = poModel->GetTemplate()->m_vecElements.size();
-    const struct
-    {
-        unsigned short unIndex;
-        bool bOffered;
-        long lModule;
-        unsigned long ulToken;
-    } aKeys[] = {{FKEY_Append, nCount < MAX_NUM_OF_ELEMENTS_IN_TEMPLATE, 0, TOK_Append},
-                 {FKEY_Edit, nCount >= 1, 0, TOK_Edit},
-                 {FKEY_Delete, nCount >= 1, 0, TOK_Delete},
-                 {FKEY_Insert, nCount >= 1 && nCount < MAX_NUM_OF_ELEMENTS_IN_TEMPLATE, ODM::DbApplicationC::AT_XSection,
-                  TOK_Insert}};
-    for (const auto& oKey : aKeys)
-    {
-        if (oKey.bOffered)
-        {
-            SetFunctionKey(oKey.unIndex, GUI::TextKey(oKey.lModule, oKey.ulToken));
-        }
-        else
-        {
-            ClearFunctionKey(oKey.unIndex);
-        }
-    }
-    GUI::AppC::UpdateFunctionKeys();
+    UtilitiesC::OfferKeys(*this, {{FKEY_Append, nCount < MAX_NUM_OF_ELEMENTS_IN_TEMPLATE, 0, TOK_Append},
+                                  {FKEY_Edit, nCount >= 1, 0, TOK_Edit},
+                                  {FKEY_Delete, nCount >= 1, 0, TOK_Delete},
+                                  {FKEY_Insert, nCount >= 1 && nCount < MAX_NUM_OF_ELEMENTS_IN_TEMPLATE,
+                                   ODM::DbApplicationC::AT_XSection, TOK_Insert}});
 }
 
 void TemplateElementsPageControllerC::OnF2Pressed()
