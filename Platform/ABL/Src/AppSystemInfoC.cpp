@@ -1,11 +1,15 @@
 #include "ABL/AppSystemInfoC.h"
 
 #include "ABL/AntennaHeightLineC.h"
+#include "ABL/AttributeLineC.h"
+#include "ABL/CodeDescriptionLineC.h"
 #include "ABL/ComboLineFactoryI.h"
 #include "ABL/CoordQualityLineC.h"
+#include "ABL/FreeCodeLineC.h"
 #include "ABL/PointIdLineC.h"
 #include "ABL/ReflectorHeightLineC.h"
 #include "ABL/SystemInfoObjectC.h"
+#include "ABL/ThematicCodeLineC.h"
 
 #include "IO/FileServices.h"
 #include "ODM/DbConnectionC.h"
@@ -60,6 +64,15 @@ AppSystemInfoC::AppSystemInfoC() : m_vulAvailableDevices(std::begin(s_aulDevices
     AddFrameworkLine<ReflectorHeightLineC>();
     AddFrameworkLine<AntennaHeightLineC>();
     AddFrameworkLine<CoordQualityLineC>();
+    AddFrameworkLine<FreeCodeLineC>();
+    AddFrameworkLine<ThematicCodeLineC>();
+    AddFrameworkLine<CodeDescriptionLineC>();
+    // One line class for the attributes 0 to 19: the id tells which.
+    for (unsigned short un = 0; un < AttributeLineC::LINE_COUNT; ++un)
+    {
+        m_vpoFrameworkLines.push_back(std::make_unique<ComboLineMakerC<AttributeLineC>>(
+            static_cast<unsigned short>(AttributeLineC::FIRST_LINE_ID + un), AttributeLineC::LABEL_TOK, 0));
+    }
     for (const auto& poFactory : m_vpoFrameworkLines)
     {
         RegisterComboLineFactory(poFactory->GetLineId(), FRAMEWORK_APPL, poFactory.get());

@@ -33,3 +33,31 @@ void SurveyModelC::SetEndKey(const GUI::FKeyDef& oKey, long lId)
     m_lEndKeyId = lId;
 }
 } // namespace ABL
+
+namespace ABL
+{
+void SurveyModelC::SetThematicCode(const StringC& strCode, long lCodeType)
+{
+    m_strThematicCode = strCode;
+    m_lThematicCodeType = strCode.IsEmpty() ? 0 : lCodeType;
+    GetSubject().Notify(EVT_CodingChanged);
+}
+
+void SurveyModelC::SetFreeCode(const StringC& strCode)
+{
+    m_strFreeCode = strCode;
+    GetSubject().Notify(EVT_CodingChanged);
+}
+
+void SurveyModelC::SetAttributeValue(const ODM::DbVariantC& oValue, unsigned char ucAttributeNum)
+{
+    m_mapAttributeValues[ucAttributeNum] = oValue;
+    GetSubject().Notify(EVT_CodingChanged);
+}
+
+ODM::DbVariantC SurveyModelC::GetAttributeValue(unsigned char ucAttributeNum) const
+{
+    const auto it = m_mapAttributeValues.find(ucAttributeNum);
+    return it == m_mapAttributeValues.end() ? ODM::DbVariantC() : it->second;
+}
+} // namespace ABL

@@ -17,6 +17,7 @@
 #include "SXS_TemplateManagement.h"
 #include "SXS_TemplateManagementDlg.h"
 #include "SXS_TemplateModel.h"
+#include "SXS_TPS_TpsSxsSurveyModel.h"
 
 namespace
 {
@@ -44,6 +45,7 @@ protected:
         m_oModelHolder.SetModel(m_poTemplateModel);
         m_poTemplateModel->SetTemplateHelper(m_poHelper.get());
         m_poTemplateModel->SetConfigModel(m_poConfig);
+        m_poTemplateModel->SetSurveyModel(new SXS::TPS::TpsSxsSurveyModelC());
         m_poList = new SXS::TemplatesManagementControllerC();
         ASSERT_TRUE(m_poList->SetModel(m_poTemplateModel));
         auto* poApplication = new ListApplicationC();

@@ -86,6 +86,7 @@ protected:
     {
         ABL::CodeS oCode;
         oCode.strName = pszName;
+        oCode.strDescription = StringC(L"The code ") + StringC(pszName);
         oCode.lType = lType;
         for (const wchar_t* pszAttribute : vecAttributes)
         {

@@ -76,26 +76,10 @@ SxsResultE TemplateC::ReadJobAttachment(unsigned char ucTemplateIndex)
     {
         return Sxs_Ok;
     }
-    const StringC strName = AttachmentName(ucTemplateIndex);
-    m_oRefJobAttachment = UtilitiesC::FindJobAttachment(m_poDatabase, strName);
-    if (m_oRefJobAttachment.IsNull())
-    {
-        m_oRefJobAttachment = UtilitiesC::FindOrCreateJobAttachment(m_poDatabase, strName);
-    }
-    if (m_oRefJobAttachment.IsNull())
-    {
-        UTL_ASSERT_TEXT("!m_oRefJobAttachment.IsNull()");
-    }
-    else
-    {
-        if (!UtilitiesC::CreateTransientJobAttachment(m_oRefJobAttachment, m_poJobAttachment))
-        {
-            UTL_ASSERT_TEXT("UtilitiesC::CreateTransientJobAttachment( m_oRefJobAttachment, m_poJobAttachment )");
-        }
-        UTL_VERIFY(0 != m_poJobAttachment);
-    }
+    const SxsResultE eResult = UtilitiesC::OpenJobAttachment(m_poDatabase, AttachmentName(ucTemplateIndex),
+                                                             m_oRefJobAttachment, m_poJobAttachment);
     m_bJobAttachmentRead = true;
-    return m_oRefJobAttachment.IsNull() ? Sxs_Error : Sxs_Ok;
+    return eResult;
 }
 
 SxsResultE TemplateC::AttachTemplateAccessor(unsigned char ucTemplateIndex)
@@ -120,17 +104,9 @@ SxsResultE TemplateC::AttachTemplateAccessor(unsigned char ucTemplateIndex)
 
 SxsResultE TemplateC::WriteJobAttachment()
 {
-    if (m_oRefJobAttachment.IsNull() || m_poJobAttachment == nullptr)
-    {
-        UTL_ASSERT_TEXT("false");
-        return Sxs_Error;
-    }
-    // The accessor writes into a record of its own: the transient copy takes its fields.
-    if (m_bAccessorAttached && m_oTemplateAccessor.GetResult() != nullptr)
-    {
-        m_poJobAttachment->GetRecord()->CopyFieldsFrom(*m_oTemplateAccessor.GetResult());
-    }
-    return UtilitiesC::WriteJobAttachment(m_oRefJobAttachment, m_poJobAttachment.get()) ? Sxs_Ok : Sxs_Error;
+    // The accessor writes into a record of its own.
+    return UtilitiesC::StoreJobAttachment(m_oRefJobAttachment, m_poJobAttachment.get(),
+                                          m_bAccessorAttached ? m_oTemplateAccessor.GetResult() : nullptr);
 }
 
 SxsResultE TemplateC::ReadTemplate(unsigned char ucT)

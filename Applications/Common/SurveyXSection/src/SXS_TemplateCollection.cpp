@@ -82,26 +82,10 @@ SxsResultE TemplateCollectionC::ReadJobAttachment(bool bForceRead)
     {
         return Sxs_Ok;
     }
-    m_poJobAttachment.reset();
-    m_oRefJobAttachment = UtilitiesC::FindJobAttachment(m_poDatabase, HEADER_NAME);
-    if (m_oRefJobAttachment.IsNull())
-    {
-        m_oRefJobAttachment = UtilitiesC::FindOrCreateJobAttachment(m_poDatabase, HEADER_NAME);
-    }
-    if (m_oRefJobAttachment.IsNull())
-    {
-        UTL_ASSERT_TEXT("!m_oRefJobAttachment.IsNull()");
-    }
-    else
-    {
-        if (!UtilitiesC::CreateTransientJobAttachment(m_oRefJobAttachment, m_poJobAttachment))
-        {
-            UTL_ASSERT_TEXT("UtilitiesC::CreateTransientJobAttachment( m_oRefJobAttachment, m_poJobAttachment )");
-        }
-        UTL_VERIFY(0 != m_poJobAttachment);
-    }
+    const SxsResultE eResult =
+        UtilitiesC::OpenJobAttachment(m_poDatabase, HEADER_NAME, m_oRefJobAttachment, m_poJobAttachment);
     m_bJobAttachmentRead = true;
-    return m_oRefJobAttachment.IsNull() ? Sxs_Error : Sxs_Ok;
+    return eResult;
 }
 
 SxsResultE TemplateCollectionC::AttachTemplateAccessor()
@@ -125,17 +109,9 @@ SxsResultE TemplateCollectionC::AttachTemplateAccessor()
 
 SxsResultE TemplateCollectionC::WriteJobAttachment()
 {
-    if (m_oRefJobAttachment.IsNull() || m_poJobAttachment == nullptr)
-    {
-        UTL_ASSERT_TEXT("false");
-        return Sxs_Error;
-    }
-    // The accessor writes into a record of its own: the transient copy takes its fields.
-    if (m_bAccessorAttached && m_oTemplateAccessor.GetResult() != nullptr)
-    {
-        m_poJobAttachment->GetRecord()->CopyFieldsFrom(*m_oTemplateAccessor.GetResult());
-    }
-    return UtilitiesC::WriteJobAttachment(m_oRefJobAttachment, m_poJobAttachment.get()) ? Sxs_Ok : Sxs_Error;
+    // The accessor writes into a record of its own.
+    return UtilitiesC::StoreJobAttachment(m_oRefJobAttachment, m_poJobAttachment.get(),
+                                          m_bAccessorAttached ? m_oTemplateAccessor.GetResult() : nullptr);
 }
 
 SxsResultE TemplateCollectionC::ReadTemplates(bool bForceRead)

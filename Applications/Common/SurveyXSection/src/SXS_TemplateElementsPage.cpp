@@ -1,22 +1,34 @@
 #include "SXS_TemplateElementsPage.h"
 
 #include "ABL/MessageC.h"
-#include "GUI/AppC.h"
+#include <algorithm>
 #include "ODM/DbApplicationC.h"
 #include "SXS_TPS_SurveyGui.h"
 #include "SXS_Template.h"
+#include "SXS_TemplateElementController.h"
 #include "SXS_TemplateElementDynList.h"
+#include "SXS_TemplateElementHandlingModel.h"
 #include "SXS_TemplateElementListIterator.h"
 #include "SXS_TemplateElementsPageDlg.h"
 #include "SXS_TemplateHandlingModel.h"
+#include "SXS_Utilities.h"
 #include "UTL/Report.h"
 
 namespace SXS
 {
 namespace
 {
+constexpr unsigned short FKEY_Append = 1;
+constexpr unsigned short FKEY_Edit = 2;
 constexpr unsigned short FKEY_Delete = 3;
+constexpr unsigned short FKEY_Insert = 4;
+constexpr unsigned long TOK_Append = 5538;
+constexpr unsigned long TOK_Edit = 5539;
 constexpr unsigned long TOK_Delete = 5648;
+constexpr unsigned long TOK_Insert = 35;
+constexpr long EC_KEY_CONT = 1;
+constexpr long EC_KEY_BACK = 2;
+constexpr long EC_KEY_QUIT = 3;
 constexpr unsigned long TOK_ElementWord = 40;
 constexpr long ANSWER_KeepEmpty = 32;
 } // namespace
@@ -67,15 +79,156 @@ void TemplateElementsPageControllerC::UpdateFunctionKeys()
     {
         return;
     }
-    if (poModel->GetTemplate()->m_vecElements.empty())
+    const size_t nCount = poModel->GetTemplate()->m_vecElements.size();
+    UtilitiesC::OfferKeys(*this, {{FKEY_Append, nCount < MAX_NUM_OF_ELEMENTS_IN_TEMPLATE, 0, TOK_Append},
+                                  {FKEY_Edit, nCount >= 1, 0, TOK_Edit},
+                                  {FKEY_Delete, nCount >= 1, 0, TOK_Delete},
+                                  {FKEY_Insert, nCount >= 1 && nCount < MAX_NUM_OF_ELEMENTS_IN_TEMPLATE,
+                                   ODM::DbApplicationC::AT_XSection, TOK_Insert}});
+}
+
+void TemplateElementsPageControllerC::OnF2Pressed()
+{
+    StartElementEdit(TemplateElementHandlingModelC::MODE_Append);
+}
+
+void TemplateElementsPageControllerC::OnF3Pressed()
+{
+    StartElementEdit(TemplateElementHandlingModelC::MODE_Edit);
+}
+
+void TemplateElementsPageControllerC::OnF5Pressed()
+{
+    StartElementEdit(TemplateElementHandlingModelC::MODE_Insert);
+}
+
+void TemplateElementsPageControllerC::StartElementEdit(int nMode)
+{
+    TemplateHandlingModelC* poModel = GetHandlingModel();
+    TemplateElementsPageDialogC* poDialog = GetElementsDialog();
+    if (poModel == nullptr || poDialog == nullptr)
     {
-        ClearFunctionKey(FKEY_Delete);
+        UTL_ASSERT_TEXT("false");
+        return;
     }
-    else
+    const size_t nCount = poModel->GetTemplate()->m_vecElements.size();
+    // The keys are those the count offers; a key script can press any.
+    if ((nMode != TemplateElementHandlingModelC::MODE_Append && nCount == 0)
+        || (nMode != TemplateElementHandlingModelC::MODE_Edit && nCount >= MAX_NUM_OF_ELEMENTS_IN_TEMPLATE))
     {
-        SetFunctionKey(FKEY_Delete, GUI::TextKey(0, TOK_Delete));
+        return;
     }
-    GUI::AppC::UpdateFunctionKeys();
+    if (GetController(CTL_EditElement) != nullptr)
+    {
+        UTL_ASSERT_TEXT("0==poController");
+        RemoveController(CTL_EditElement);
+    }
+    auto* poElementModel = new TemplateElementHandlingModelC();
+    poElementModel->SetTemplateModel(poModel->GetTemplateModel());
+    poElementModel->SetMode(nMode);
+    TemplateElementC oSelected;
+    poDialog->GetTemplateElementDynList()->GetTemplateElement(oSelected);
+    auto* poElement = new TemplateElementC(oSelected);
+    switch (nMode)
+    {
+    case TemplateElementHandlingModelC::MODE_Append: poElement->m_ucNumber = static_cast<unsigned char>(nCount + 1); break;
+    case TemplateElementHandlingModelC::MODE_Edit: poElementModel->SetNumOfElement(static_cast<unsigned char>(nCount)); break;
+    case TemplateElementHandlingModelC::MODE_Insert: break;
+    default: UTL_ASSERT_TEXT("false"); break;
+    }
+    poElementModel->SetTemplateElement(poElement);
+    poElementModel->SetTemplate(poModel->GetTemplate());
+    if (!AddController(CTL_EditElement, new TemplateElementControllerC(poElementModel)))
+    {
+        UTL_ASSERT_TEXT("AddController( CTL_EditElement, poController)");
+        return;
+    }
+    if (!SetActiveController(CTL_EditElement, true))
+    {
+        UTL_ASSERT_TEXT("SetActiveController( CTL_EditElement, true)");
+    }
+}
+
+void TemplateElementsPageControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
+{
+    if (lCtrlId != CTL_EditElement)
+    {
+        GUI::ControllerC::OnActiveControllerClosed(lCtrlId, lExitCode);
+        return;
+    }
+    if (lExitCode == EC_KEY_CONT || lExitCode == EC_KEY_BACK)
+    {
+        GUI::ControllerC* poController = GetController(lCtrlId);
+        auto* poElementModel =
+            poController != nullptr ? dynamic_cast<TemplateElementHandlingModelC*>(poController->GetModel()) : nullptr;
+        if (!UpdateTemplateElements(poElementModel, lExitCode == EC_KEY_CONT))
+        {
+            UTL_ASSERT_TEXT("UpdateTemplateElements( poModel, bAddLastElement)");
+        }
+    }
+    else if (lExitCode == EC_KEY_QUIT && !Close(EC_KEY_QUIT))
+    {
+        UTL_ASSERT_TEXT("Close(EC_KEY_QUIT)");
+    }
+    RemoveController(lCtrlId);
+    if (GetElementsDialog() != nullptr)
+    {
+        SetActiveDialog(CTL_Elements);
+    }
+    UpdateFunctionKeys();
+}
+
+bool TemplateElementsPageControllerC::UpdateTemplateElements(TemplateElementHandlingModelC* poElementModel,
+                                                              bool bAddLastElement)
+{
+    if (poElementModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("0!=poElementModel");
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    if (!poElementModel->IsModified())
+    {
+        return true;
+    }
+    TemplateHandlingModelC* poModel = GetHandlingModel();
+    if (poModel == nullptr)
+    {
+        return false;
+    }
+    poModel->SetModified(true);
+    const TemplateElementC* poElement = poElementModel->GetTemplateElement();
+    if (poElement == nullptr)
+    {
+        UTL_ASSERT_TEXT("0!=poElementModel->GetTemplateElement()");
+        return true;
+    }
+    std::vector<TemplateElementC>& vecElements = poModel->GetTemplate()->m_vecElements;
+    const auto itSame = std::find_if(vecElements.begin(), vecElements.end(),
+                                     [&](const TemplateElementC& o) { return o.m_ucNumber == poElement->m_ucNumber; });
+    if (bAddLastElement)
+    {
+        switch (poElementModel->GetMode())
+        {
+        case TemplateElementHandlingModelC::MODE_Append: vecElements.push_back(*poElement); break;
+        case TemplateElementHandlingModelC::MODE_Edit:
+            if (itSame != vecElements.end())
+            {
+                *itSame = *poElement;
+            }
+            break;
+        case TemplateElementHandlingModelC::MODE_Insert: vecElements.insert(itSame, *poElement); break;
+        default: UTL_ASSERT_TEXT("false"); break;
+        }
+    }
+    const unsigned char ucNumber = poElement->m_ucNumber;
+    UpdateElementNumbers();
+    if (TemplateElementsPageDialogC* poDialog = GetElementsDialog())
+    {
+        poDialog->SelectElement(StringC::Format(L"%d", ucNumber));
+    }
+    poElementModel->DeleteTemplateElement();
+    return true;
 }
 
 void TemplateElementsPageControllerC::StoreData()

@@ -1,7 +1,6 @@
 #include "SXS_TemplateManagement.h"
 
 #include "ABL/MessageC.h"
-#include "GUI/AppC.h"
 #include "ODM/DbApplicationC.h"
 #include "SXS_TPS_SurveyGui.h"
 #include "SXS_TemplateDynList.h"
@@ -11,6 +10,7 @@
 #include "SXS_TemplateListIterator.h"
 #include "SXS_TemplateManagementDlg.h"
 #include "SXS_TemplateModel.h"
+#include "SXS_Utilities.h"
 #include "UTL/Report.h"
 
 namespace SXS
@@ -61,6 +61,21 @@ TemplatesManagementDlgC* TemplatesManagementControllerC::GetListDialog() const
     return poDialog;
 }
 
+bool TemplatesManagementControllerC::GetSelectedTemplate(TemplateC& oTemplate) const
+{
+    TemplatesManagementDlgC* poDialog = GetListDialog();
+    if (poDialog == nullptr)
+    {
+        return false;
+    }
+    if (!poDialog->GetTemplateDynList()->GetTemplate(oTemplate))
+    {
+        UTL_ASSERT_TEXT("poTemplatDialog->GetTemplateDynList()->GetTemplate(oTemplate)");
+        return false;
+    }
+    return true;
+}
+
 void TemplatesManagementControllerC::Setup()
 {
     TemplateModelC* poModel = GetTemplateModel();
@@ -96,29 +111,11 @@ void TemplatesManagementControllerC::UpdateFunctionKeys()
         return;
     }
     const size_t nTemplates = poModel->GetTemplateCollection()->m_vecTemplates.size();
-    const struct
-    {
-        unsigned short unIndex;
-        bool bOffered;
-        long lModule;
-        unsigned long ulToken;
-    } aKeys[] = {{FKEY_New, nTemplates < MAX_NUM_OF_TEMPLATES, 0, TOK_New},
-                 {FKEY_Edit, nTemplates >= 1, 0, TOK_Edit},
-                 {FKEY_Delete, nTemplates >= 1, 0, TOK_Delete},
-                 {FKEY_Copy, nTemplates >= 1 && nTemplates < MAX_NUM_OF_TEMPLATES, ODM::DbApplicationC::AT_XSection,
-                  TOK_Copy}};
-    for (const auto& oKey : aKeys)
-    {
-        if (oKey.bOffered)
-        {
-            SetFunctionKey(oKey.unIndex, GUI::TextKey(oKey.lModule, oKey.ulToken));
-        }
-        else
-        {
-            ClearFunctionKey(oKey.unIndex);
-        }
-    }
-    GUI::AppC::UpdateFunctionKeys();
+    UtilitiesC::OfferKeys(*this, {{FKEY_New, nTemplates < MAX_NUM_OF_TEMPLATES, 0, TOK_New},
+                                  {FKEY_Edit, nTemplates >= 1, 0, TOK_Edit},
+                                  {FKEY_Delete, nTemplates >= 1, 0, TOK_Delete},
+                                  {FKEY_Copy, nTemplates >= 1 && nTemplates < MAX_NUM_OF_TEMPLATES,
+                                   ODM::DbApplicationC::AT_XSection, TOK_Copy}});
 }
 
 void TemplatesManagementControllerC::OnControllerActivated()
@@ -256,15 +253,9 @@ void TemplatesManagementControllerC::EditTemplate()
     }
     else
     {
-        TemplatesManagementDlgC* poDialog = GetListDialog();
-        if (poDialog == nullptr)
-        {
-            return;
-        }
         TemplateC oTemplate;
-        if (!poDialog->GetTemplateDynList()->GetTemplate(oTemplate))
+        if (!GetSelectedTemplate(oTemplate))
         {
-            UTL_ASSERT_TEXT("poTemplatDialog->GetTemplateDynList()->GetTemplate(oTemplate)");
             return;
         }
         StartEditor(CTL_TemplateEdit, TemplateHandlingModelC::MODE_Edit, new TemplateC(oTemplate), &oTemplate.m_strName);
@@ -288,15 +279,9 @@ void TemplatesManagementControllerC::CopyTemplate()
     }
     else
     {
-        TemplatesManagementDlgC* poDialog = GetListDialog();
-        if (poDialog == nullptr)
-        {
-            return;
-        }
         TemplateC oTemplate;
-        if (!poDialog->GetTemplateDynList()->GetTemplate(oTemplate))
+        if (!GetSelectedTemplate(oTemplate))
         {
-            UTL_ASSERT_TEXT("poTemplatDialog->GetTemplateDynList()->GetTemplate(oTemplate)");
             return;
         }
         auto* poCopiedTemplate = new TemplateC(oTemplate);
@@ -317,14 +302,9 @@ void TemplatesManagementControllerC::DeleteTemplate()
 {
     TemplatesManagementDlgC* poDialog = GetListDialog();
     TemplateModelC* poModel = GetTemplateModel();
-    if (poDialog == nullptr || poModel == nullptr)
-    {
-        return;
-    }
     TemplateC oTemplate;
-    if (!poDialog->GetTemplateDynList()->GetTemplate(oTemplate))
+    if (poDialog == nullptr || poModel == nullptr || !GetSelectedTemplate(oTemplate))
     {
-        UTL_ASSERT_TEXT("poTemplatDialog->GetTemplateDynList()->GetTemplate(oTemplate)");
         return;
     }
     if (oTemplate.m_strName.IsEmpty())

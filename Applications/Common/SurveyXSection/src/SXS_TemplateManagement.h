@@ -45,6 +45,8 @@ public:
 private:
     TemplateModelC* GetTemplateModel() const;
     TemplatesManagementDlgC* GetListDialog() const;
+    // The template of the selected row; false when there is none.
+    bool GetSelectedTemplate(TemplateC& oTemplate) const;
     // The editor on a handling model of that mode holding the template, started as the id.
     void StartEditor(long lId, int nMode, TemplateC* poTemplate, const StringC* pstrOldName);
 

@@ -1,6 +1,8 @@
 #include "SXS_Utilities.h"
 
 #include "ABL/ReportDbError.h"
+#include "GUI/AppC.h"
+#include "GUI/FunctionKeyI.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
 #include "ODM/DbTransactionC.h"
@@ -155,6 +157,43 @@ ODM::DbGenericResultC UtilitiesC::FindGenericResult(const char* pszName, ODM::Db
     }
 }
 
+SxsResultE UtilitiesC::OpenJobAttachment(ODM::DbDatabaseC* poDatabase, const StringC& strName,
+                                         ODM::DbJobAttachmentC& rRef, std::unique_ptr<ODM::DbJobAttachmentC>& rpoCopy)
+{
+    rpoCopy.reset();
+    rRef = FindJobAttachment(poDatabase, strName);
+    if (rRef.IsNull())
+    {
+        rRef = FindOrCreateJobAttachment(poDatabase, strName);
+    }
+    if (rRef.IsNull())
+    {
+        UTL_ASSERT_TEXT("!m_oRefJobAttachment.IsNull()");
+        return Sxs_Error;
+    }
+    if (!CreateTransientJobAttachment(rRef, rpoCopy))
+    {
+        UTL_ASSERT_TEXT("UtilitiesC::CreateTransientJobAttachment( m_oRefJobAttachment, m_poJobAttachment )");
+    }
+    UTL_VERIFY(0 != rpoCopy);
+    return Sxs_Ok;
+}
+
+SxsResultE UtilitiesC::StoreJobAttachment(const ODM::DbJobAttachmentC& oRef, ODM::DbJobAttachmentC* poCopy,
+                                          const ODM::DbGenericResultC* poAccessorRecord)
+{
+    if (oRef.IsNull() || poCopy == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return Sxs_Error;
+    }
+    if (poAccessorRecord != nullptr)
+    {
+        poCopy->GetRecord()->CopyFieldsFrom(*poAccessorRecord);
+    }
+    return WriteJobAttachment(oRef, poCopy) ? Sxs_Ok : Sxs_Error;
+}
+
 SxsCodeTypeE UtilitiesC::GetSxsCodeType(long lDbCodeType)
 {
     switch (lDbCodeType)
@@ -165,6 +204,22 @@ SxsCodeTypeE UtilitiesC::GetSxsCodeType(long lDbCodeType)
     case 5: return SCT_ThematicCodes;
     default: return SCT_Undefined;
     }
+}
+
+void UtilitiesC::OfferKeys(GUI::FunctionKeyI& oKeys, std::initializer_list<OfferedKeyS> lstKeys)
+{
+    for (const OfferedKeyS& oKey : lstKeys)
+    {
+        if (oKey.bOffered)
+        {
+            oKeys.SetFunctionKey(oKey.unIndex, GUI::TextKey(oKey.lModule, oKey.ulToken));
+        }
+        else
+        {
+            oKeys.ClearFunctionKey(oKey.unIndex);
+        }
+    }
+    GUI::AppC::UpdateFunctionKeys();
 }
 
 StringC UtilitiesC::NoCodeText()

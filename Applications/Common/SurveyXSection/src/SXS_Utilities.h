@@ -1,4 +1,5 @@
 #pragma once
+#include <initializer_list>
 #include <memory>
 #include "Common/StringC.h"
 #include "ODM/DbGenericResultC.h"
@@ -8,6 +9,10 @@
 namespace ODM
 {
 class DbDatabaseC;
+}
+namespace GUI
+{
+class FunctionKeyI;
 }
 
 namespace SXS
@@ -30,7 +35,24 @@ public:
     // The reference is released once the attachment is deleted.
     static bool DeleteJobAttachment(ODM::DbJobAttachmentC& oRef);
     static ODM::DbGenericResultC FindGenericResult(const char* pszName, ODM::DbDatabaseC* poDatabase);
+    // The attachment of that name found, else made, and its transient copy; Sxs_Error when
+    // there is no attachment.
+    static SxsResultE OpenJobAttachment(ODM::DbDatabaseC* poDatabase, const StringC& strName,
+                                        ODM::DbJobAttachmentC& rRef, std::unique_ptr<ODM::DbJobAttachmentC>& rpoCopy);
+    // The fields an accessor wrote (its own record, when given) into the transient copy,
+    // and the copy stored into the attachment.
+    static SxsResultE StoreJobAttachment(const ODM::DbJobAttachmentC& oRef, ODM::DbJobAttachmentC* poCopy,
+                                         const ODM::DbGenericResultC* poAccessorRecord);
     static SxsCodeTypeE GetSxsCodeType(long lDbCodeType);
+    // A key offered with its caption (text module and token), or taken off.
+    struct OfferedKeyS
+    {
+        unsigned short unIndex;
+        bool bOffered;
+        long lModule;
+        unsigned long ulToken;
+    };
+    static void OfferKeys(GUI::FunctionKeyI& oKeys, std::initializer_list<OfferedKeyS> lstKeys);
     // The no-code placeholder that stands for an element without code.
     static StringC NoCodeText();
 };

@@ -4,6 +4,8 @@
 #include "GUI/FunctionKeyI.h"
 #include "GUI/ModelC.h"
 #include "ODM/DbObjectC.h"
+#include "ODM/DbVariantC.h"
+#include <map>
 #include "SensorData/PositionC.h"
 #include "TPI/MeasDataC.h"
 
@@ -59,6 +61,21 @@ public:
     const GUI::FKeyDef& GetEndKey() const { return m_oEndKey; }
     long GetEndKeyId() const { return m_lEndKeyId; }
 
+    // The coding of the next point: a code of the job's code list with its code type (an
+    // empty code clears it, its type then 0), a free code, and the value of each of the
+    // code's attributes (0 to 19). Each change is announced on the subject.
+    static constexpr long EVT_CodingChanged = 2;
+    virtual void SetThematicCode(const StringC& strCode, long lCodeType);
+    const StringC& GetThematicCode() const { return m_strThematicCode; }
+    long GetThematicCodeType() const { return m_lThematicCodeType; }
+    virtual void SetFreeCode(const StringC& strCode);
+    const StringC& GetFreeCode() const { return m_strFreeCode; }
+    virtual void SetAttributeValue(const ODM::DbVariantC& oValue, unsigned char ucAttributeNum);
+    // A value holder without value for an attribute that has none.
+    ODM::DbVariantC GetAttributeValue(unsigned char ucAttributeNum) const;
+    // Where a chosen code record is handed over (event 0 and 8 with the record's id).
+    OBS::SubjectC& GetCodeNotifier() { return m_oCodeNotifier; }
+
 private:
     StringC m_strPointCode;
     ODM::DbObjectC m_oStationRecord;
@@ -75,6 +92,11 @@ private:
     long m_lModeKeyId = 0;
     GUI::FKeyDef m_oEndKey;
     long m_lEndKeyId = 0;
+    StringC m_strThematicCode;
+    long m_lThematicCodeType = 0;
+    StringC m_strFreeCode;
+    std::map<unsigned char, ODM::DbVariantC> m_mapAttributeValues;
+    OBS::SubjectC m_oCodeNotifier;
 };
 
 // The position side of a survey model: the sensor's position record of the current

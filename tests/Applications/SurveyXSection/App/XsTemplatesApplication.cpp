@@ -1,7 +1,9 @@
 // A test application of the cross-section templates: the template list of the measurement
-// job given to the host (--meas-job), on a configuration with the factory settings. The
-// application ends with the list's exit code.
+// job given to the host (--meas-job), on a configuration with the factory settings (the
+// attribute shown is the first) and a total-station survey model for the coding lines.
+// The application ends with the list's exit code.
 #include "SXS_ConfigModel.h"
+#include "SXS_TPS_TpsSxsSurveyModel.h"
 #include "SXS_TemplateHelper.h"
 #include "SXS_TemplateManagement.h"
 #include "SXS_TemplateModel.h"
@@ -36,6 +38,7 @@ public:
         auto* poModel = new SXS::TemplateModelC();
         poModel->SetTemplateHelper(&m_oHelper);
         poModel->SetConfigModel(poConfig);
+        poModel->SetSurveyModel(new SXS::TPS::TpsSxsSurveyModelC());
         auto* poList = new SXS::TemplatesManagementControllerC();
         UTL_VERIFY(poList->SetModel(poModel));
         AddController(CTL_Templates, poList, true);
