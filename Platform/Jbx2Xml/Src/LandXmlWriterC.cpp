@@ -2,6 +2,7 @@
 
 #include "GMP/CircularArcC.h"
 #include "GMP/PolycurveC.h"
+#include "KRT/RoadJobReaderC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbFeatureC.h"
 #include "ODM/DbGenericResultC.h"
@@ -156,6 +157,10 @@ bool LandXmlWriterC::Write(std::ostream& oOut, const std::vector<ODM::DbObjectC>
     if (HasDataKind(DK_Setups))
     {
         WriteSurvey(oOut);
+    }
+    if (HasDataKind(DK_Surfaces))
+    {
+        WriteSurfaces(oOut);
     }
     oOut << "</LandXML>\n";
     oOut.flush();
@@ -350,6 +355,37 @@ bool LandXmlWriterC::WriteFeature(std::ostream& oOut, const ODM::DbObjectC& oRef
     }
     oOut << "      </CoordGeom>\n    </PlanFeature>\n";
     return true;
+}
+
+void LandXmlWriterC::WriteSurfaces(std::ostream& oOut)
+{
+    const std::vector<KRT::RoadJobReaderC::TerrainModelS> vecModels =
+        KRT::RoadJobReaderC::ReadTerrainModels(const_cast<ODM::DbDatabaseC&>(m_oJob));
+    if (vecModels.empty())
+    {
+        return;
+    }
+    oOut << "  <Surfaces>\n";
+    for (const KRT::RoadJobReaderC::TerrainModelS& oModel : vecModels)
+    {
+        oOut << "    <Surface" << Attribute("name", oModel.strName.ToUtf8())
+             << ">\n      <Definition surfType=\"TIN\">\n        <Pnts>\n";
+        // LandXML numbers a surface's points from 1; a face names its corners by them.
+        for (size_t nPoint = 0; nPoint < oModel.vecPoints.size(); ++nPoint)
+        {
+            const std::array<double, 3>& aPoint = oModel.vecPoints[nPoint];
+            oOut << "          <P id=\"" << nPoint + 1 << "\">" << Coordinates(aPoint[1], aPoint[0], aPoint[2])
+                 << "</P>\n";
+        }
+        oOut << "        </Pnts>\n        <Faces>\n";
+        for (const std::array<unsigned int, 3>& aFace : oModel.vecFaces)
+        {
+            oOut << "          <F>" << aFace[0] + 1 << " " << aFace[1] + 1 << " " << aFace[2] + 1 << "</F>\n";
+        }
+        oOut << "        </Faces>\n      </Definition>\n    </Surface>\n";
+        ++m_oStatistics.m_lSurfaces;
+    }
+    oOut << "  </Surfaces>\n";
 }
 
 void LandXmlWriterC::CollectSurvey(std::vector<SetupS>& vecSetups, std::vector<ObservationS>& vecObservations) const

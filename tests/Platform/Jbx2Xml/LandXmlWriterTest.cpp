@@ -7,6 +7,9 @@
 #include "GMP/CircularArcC.h"
 #include "GMP/LineC.h"
 #include "GMP/Polyline2DC.h"
+#include "GMP/TerrainModelC.h"
+#include "GMP/Triangle3DC.h"
+#include "KRT/TerrainModelBlocksC.h"
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbFeatureC.h"
@@ -78,6 +81,15 @@ protected:
         oFeature.SetName(L"Kerb");
         oFeature.SetShape(oPlan);
         m_poDb->InsertFeature(oFeature);
+        GMP::TerrainModelC oModel;
+        oModel.AddTriangle(GMP::Triangle3DC(GMP::Point3DC(0.0, 0.0, 1.0), GMP::Point3DC(10.0, 0.0, 2.0),
+                                            GMP::Point3DC(0.0, 10.0, 3.0)));
+        oModel.AddTriangle(GMP::Triangle3DC(GMP::Point3DC(10.0, 0.0, 2.0), GMP::Point3DC(10.0, 10.0, 4.0),
+                                            GMP::Point3DC(0.0, 10.0, 3.0)));
+        ODM::DbFeatureC oSurface;
+        oSurface.SetName(L"Ground");
+        oSurface.SetType(15);
+        KRT::TerrainModelBlocksC::Write(*m_poDb, m_poDb->InsertFeature(oSurface), oModel);
         ODM::DbGenericResultC oSetup = m_poDb->CreateRecord(oStation, "TpsStation");
         oSetup.SetField("InstrHeight", ODM::DbVariantC(ODM::VT_Double, 1.5, ODM::UK_Length));
         for (const wchar_t* pszTarget : {L"P1", L"P2"})
@@ -144,6 +156,7 @@ TEST_F(LandXmlWriterTest, EveryVersionWithEveryKindIsValidAndCounted)
         EXPECT_EQ(1, oStats.m_lLines);
         EXPECT_EQ(1, oStats.m_lSetups);
         EXPECT_EQ(2, oStats.m_lObservations);
+        EXPECT_EQ(1, oStats.m_lSurfaces);
 
         pugi::xml_document oDocument;
         ASSERT_TRUE(oDocument.load_string(strXml.c_str()));
@@ -173,6 +186,18 @@ TEST_F(LandXmlWriterTest, EveryVersionWithEveryKindIsValidAndCounted)
         EXPECT_STREQ("10.25", oObservation.attribute("slopeDistance").value());
         EXPECT_STREQ("1.75", oObservation.attribute("targetHeight").value());
         EXPECT_STREQ("P1", oObservation.child("TargetPoint").attribute("pntRef").value());
+        const pugi::xml_node oTin = oRoot.child("Surfaces").find_child_by_attribute("Surface", "name", "Ground").child("Definition");
+        EXPECT_STREQ("TIN", oTin.attribute("surfType").value());
+        EXPECT_EQ(4, std::distance(oTin.child("Pnts").children("P").begin(), oTin.child("Pnts").children("P").end()));
+        // Every face names three of the surface's points by their ids.
+        for (const pugi::xml_node oFace : oTin.child("Faces").children("F"))
+        {
+            std::istringstream oCorners(oFace.text().get());
+            for (int nCorner = 0, nId = 0; nCorner < 3 && oCorners >> nId; ++nCorner)
+            {
+                EXPECT_TRUE(oTin.child("Pnts").find_child_by_attribute("P", "id", std::to_string(nId).c_str())) << nId;
+            }
+        }
     }
 }
 
@@ -185,7 +210,7 @@ TEST_F(LandXmlWriterTest, ThePointsAloneByDefault)
     oWriter.SetDataKind(EXP::LandXmlWriterC::DK_Points, false);
     const std::string strXml = Write(oWriter);
     ExpectValid(strXml, 2);
-    for (const char* pszAbsent : {"<Feature", "<PlanFeatures", "<Survey", "desc=", "destroyed", "<Project", "RawObservation"})
+    for (const char* pszAbsent : {"<Feature", "<PlanFeatures", "<Survey", "desc=", "destroyed", "<Project", "RawObservation", "<Surfaces"})
     {
         EXPECT_EQ(std::string::npos, strXml.find(pszAbsent)) << pszAbsent;
     }
@@ -201,6 +226,7 @@ TEST_F(LandXmlWriterTest, EachKindAloneInEachVersion)
         {EXP::LandXmlWriterC::DK_Description, "desc=\"by the gate\""},
         {EXP::LandXmlWriterC::DK_Setups, "<InstrumentSetup"},
         {EXP::LandXmlWriterC::DK_Removed, "state=\"destroyed\""},
+        {EXP::LandXmlWriterC::DK_Surfaces, "<Definition surfType=\"TIN\">"},
         {EXP::LandXmlWriterC::DK_Project, "<Project name=\"Pile\"/>"}};
     for (const int nMinor : {0, 1, 2})
     {

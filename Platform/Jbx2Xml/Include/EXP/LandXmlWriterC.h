@@ -31,7 +31,7 @@ public:
         DK_Setups = 4,       // an InstrumentSetup per set-up
         DK_Observations = 5, // the set-ups' raw observations (needs DK_Setups)
         DK_CoordSystem = 6,  // the job's coordinate system
-        DK_Surfaces = 7,     // the job's terrain models (this writer holds none to write)
+        DK_Surfaces = 7,     // the job's terrain models as TIN surfaces
         DK_Removed = 8,      // removed points too, as destroyed
         DK_Project = 9,      // the job's name and description as the Project
         DK_Count = 10
@@ -99,6 +99,7 @@ private:
     void WritePoint(std::ostream& oOut, const ODM::DbPointS& oPoint);
     void WritePlanFeatures(std::ostream& oOut);
     bool WriteFeature(std::ostream& oOut, const ODM::DbObjectC& oRef);
+    void WriteSurfaces(std::ostream& oOut);
     void CollectSurvey(std::vector<SetupS>& vecSetups, std::vector<ObservationS>& vecObservations) const;
     void WriteSurvey(std::ostream& oOut);
     void WriteObservations(std::ostream& oOut, const std::string& strSetup, const SetupS& oSetup,
