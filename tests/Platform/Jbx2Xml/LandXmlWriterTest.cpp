@@ -10,6 +10,7 @@
 #include "GMP/TerrainModelC.h"
 #include "GMP/Triangle3DC.h"
 #include "KRT/TerrainModelBlocksC.h"
+#include "LandXmlToJbX/LandXmlReaderC.h"
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbFeatureC.h"
@@ -199,6 +200,30 @@ TEST_F(LandXmlWriterTest, EveryVersionWithEveryKindIsValidAndCounted)
             }
         }
     }
+}
+
+TEST_F(LandXmlWriterTest, TheLandXmlImportReadsTheSurfacesBack)
+{
+    FillJob();
+    EXP::LandXmlWriterC oWriter(*m_poDb);
+    oWriter.SetDataKind(EXP::LandXmlWriterC::DK_Surfaces, true);
+    oWriter.SetDataKind(EXP::LandXmlWriterC::DK_Lines, true);
+    LandXmlToJbX::LandXmlReaderC oReader;
+    oReader.SetReadRoadDesign(false);
+    const LandXmlToJbX::LandXmlDesignC oDesign = oReader.ReadText(Write(oWriter));
+    ASSERT_EQ(1U, oDesign.m_vecSurfaces.size());
+    const LandXmlToJbX::LandXmlDesignC::SurfaceS& oSurface = oDesign.m_vecSurfaces.front();
+    EXPECT_EQ("Ground", oSurface.strName);
+    ASSERT_EQ(4U, oSurface.vecPoints.size());
+    ASSERT_EQ(2U, oSurface.vecFaces.size());
+    // The second face's corners, east and north as they went in.
+    const auto fnCorner = [&oSurface](int nCorner) {
+        const auto& oPoint = oSurface.vecPoints[oSurface.vecFaces[1].an[nCorner]];
+        return std::array<double, 3>{oPoint.dEast, oPoint.dNorth, oPoint.dHeight};
+    };
+    EXPECT_EQ((std::array<double, 3>{10.0, 0.0, 2.0}), fnCorner(0));
+    EXPECT_EQ((std::array<double, 3>{10.0, 10.0, 4.0}), fnCorner(1));
+    EXPECT_EQ((std::array<double, 3>{0.0, 10.0, 3.0}), fnCorner(2));
 }
 
 TEST_F(LandXmlWriterTest, ThePointsAloneByDefault)
