@@ -265,6 +265,16 @@ std::string LandXmlWriterC::Length(double dMetres) const
     return FormatNumber(m_nLinear <= 2 ? dMetres * (1.0 / m_dMetresPerUnit) : dMetres / m_dMetresPerUnit);
 }
 
+std::string LandXmlWriterC::SingleLength(double dMetres) const
+{
+    // The instrument keeps these heights in single precision: their shortest form is the
+    // single's, not the trail of digits of the double it widens to.
+    const float fValue = static_cast<float>(m_nLinear <= 2 ? dMetres * (1.0 / m_dMetresPerUnit) : dMetres / m_dMetresPerUnit);
+    char szNumber[32];
+    const std::to_chars_result oResult = std::to_chars(szNumber, szNumber + sizeof(szNumber), fValue == 0.0f ? 0.0f : fValue);
+    return std::string(szNumber, oResult.ptr);
+}
+
 std::string LandXmlWriterC::Angle(double dRadians) const
 {
     switch (m_nAngular)
@@ -452,7 +462,7 @@ void LandXmlWriterC::WriteSurvey(std::ostream& oOut)
         const std::string strId = "setup" + std::to_string(oSetup.m_ulRecord);
         const std::string strStation = oStation.m_strId.ToUtf8();
         oOut << "    <InstrumentSetup" << Attribute("id", strId) << Attribute("stationName", strStation)
-             << " instrumentHeight=\"" << Length(oSetup.m_dInstrumentHeight) << "\"><InstrumentPoint"
+             << " instrumentHeight=\"" << SingleLength(oSetup.m_dInstrumentHeight) << "\"><InstrumentPoint"
              << Attribute("pntRef", strStation) << ">"
              << Coordinates(oStation.m_dNorth, oStation.m_dEast, oStation.m_dHeight)
              << "</InstrumentPoint></InstrumentSetup>\n";
@@ -490,7 +500,7 @@ void LandXmlWriterC::WriteObservations(std::ostream& oOut, const std::string& st
         }
         if (!ODM::IsUndefined(oObservation.m_dTargetHeight))
         {
-            oOut << " targetHeight=\"" << Length(oObservation.m_dTargetHeight) << "\"";
+            oOut << " targetHeight=\"" << SingleLength(oObservation.m_dTargetHeight) << "\"";
         }
         oOut << "><TargetPoint" << Attribute("pntRef", oTarget.m_strId.ToUtf8()) << "/></RawObservation>\n";
         ++m_oStatistics.m_lObservations;

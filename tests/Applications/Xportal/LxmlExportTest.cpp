@@ -2,11 +2,14 @@
 // result's message, with the file there before left as it was on a failure.
 #include "PlaintabFixture.h"
 
+#include "EXP_LxmlConfigDialog.h"
 #include "EXP_LxmlController.h"
 #include "EXP_LxmlDialog.h"
 #include "EXP_LxmlModel.h"
 
 #include "Common/TextDatabaseC.h"
+#include "GUI/ComboBoxDynCtrlC.h"
+#include "GUI/ComboLineCtrlC.h"
 
 #include <climits>
 
@@ -113,5 +116,58 @@ TEST_F(LxmlExportTest, WithoutAJobNothingRuns)
     poExport->RunExport();
     EXPECT_EQ((std::vector<long>{8012}), m_vlBoxes);
     EXPECT_EQ("Choose a job to export.", m_vstrBoxTexts.back());
+}
+TEST_F(LxmlExportTest, TheSettingsPageIsKeptForTheNextStart)
+{
+    // Models are counted: each goes with its last holder.
+    GUI::ModelHandlerC oHolder;
+    auto* poModel = new EXP::LxmlModelC();
+    ASSERT_TRUE(oHolder.SetModel(poModel));
+    EXP::LxmlModelC& oModel = *poModel;
+    EXP::LxmlConfigDialogC oPage(poModel);
+    oPage.UpdateCtrls();
+    const auto fnLine = [&oPage](long lId) {
+        return dynamic_cast<GUI::ComboLineCtrlC*>(oPage.GetCtrl(lId))->GetComboBoxInputCtrl();
+    };
+    EXPECT_EQ(2, fnLine(EXP::LxmlConfigDialogC::CTRL_Version)->GetSelectedId());
+    fnLine(EXP::LxmlConfigDialogC::CTRL_Version)->SetSelectedId(0);
+    // Set-ups on, lines off.
+    fnLine(EXP::LxmlConfigDialogC::CTRL_FirstKind + 3)->SetSelectedId(1);
+    fnLine(EXP::LxmlConfigDialogC::CTRL_FirstKind + 1)->SetSelectedId(0);
+    oPage.StoreCtrls();
+    EXPECT_EQ(0x001UL | 0x002UL | 0x008UL, oModel.GetDataFlags());
+    oModel.SetExportDir(EXP::LxmlModelC::ED_SameAsJob);
+    oModel.SaveSettings();
+
+    GUI::ModelHandlerC oNextHolder;
+    auto* poNext = new EXP::LxmlModelC();
+    ASSERT_TRUE(oNextHolder.SetModel(poNext));
+    EXP::LxmlModelC& oNext = *poNext;
+    oNext.LoadSettings();
+    EXPECT_EQ(0x00BUL, oNext.GetDataFlags());
+    EXPECT_EQ(0, oNext.GetShared().GetLandXmlVersion());
+    EXPECT_EQ(EXP::LxmlModelC::ED_SameAsJob, oNext.GetExportDir());
+
+    // A run writes what the page chose.
+    EXP::LxmlControllerC* poExport = Open();
+    m_vunAnswers = {ANSWER_No};
+    poExport->RunExport();
+    const std::string strXml = Read(m_oRoot / "LocalMemory" / "Survey.xml");
+    EXPECT_NE(std::string::npos, strXml.find("LandXML-1.0")) << strXml;
+
+    // Settings of another archive version are not read.
+    {
+        ConfigSetArchiveC oArchive(EXP::LxmlModelC::APPL_TYPE, EXP::LxmlModelC::ARCHIVE_NUMBER, ConfigSetArchiveC::MODE_Write);
+        oArchive.SetVersionNumber(EXP::LxmlModelC::ARCHIVE_VERSION + 1);
+        oArchive.WriteLong(0x3FF);
+        ASSERT_TRUE(oArchive.Store());
+    }
+    GUI::ModelHandlerC oForeignHolder;
+    auto* poForeign = new EXP::LxmlModelC();
+    ASSERT_TRUE(oForeignHolder.SetModel(poForeign));
+    EXP::LxmlModelC& oForeign = *poForeign;
+    oForeign.LoadSettings();
+    EXPECT_EQ(EXP::LxmlModelC::DEFAULT_DATA_FLAGS, oForeign.GetDataFlags());
+    EXPECT_EQ(2, oForeign.GetShared().GetLandXmlVersion());
 }
 } // namespace

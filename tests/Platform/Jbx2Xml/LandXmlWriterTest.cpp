@@ -92,7 +92,8 @@ protected:
         oSurface.SetType(15);
         KRT::TerrainModelBlocksC::Write(*m_poDb, m_poDb->InsertFeature(oSurface), oModel);
         ODM::DbGenericResultC oSetup = m_poDb->CreateRecord(oStation, "TpsStation");
-        oSetup.SetField("InstrHeight", ODM::DbVariantC(ODM::VT_Double, 1.5, ODM::UK_Length));
+        // As the set-up stores it: the instrument's single-precision height.
+        oSetup.SetField("InstrHeight", ODM::DbVariantC(ODM::VT_Double, static_cast<double>(1.55f), ODM::UK_Length));
         for (const wchar_t* pszTarget : {L"P1", L"P2"})
         {
             ODM::DbGenericResultC oMeas = m_poDb->CreateRecord(m_poDb->FindPoint(pszTarget), "TpsMeasurement");
@@ -179,7 +180,7 @@ TEST_F(LandXmlWriterTest, EveryVersionWithEveryKindIsValidAndCounted)
         const pugi::xml_node oSurvey = oRoot.child("Survey");
         const pugi::xml_node oSetup = oSurvey.child("InstrumentSetup");
         EXPECT_STREQ("ST1", oSetup.attribute("stationName").value());
-        EXPECT_STREQ("1.5", oSetup.attribute("instrumentHeight").value());
+        EXPECT_STREQ("1.55", oSetup.attribute("instrumentHeight").value());
         const pugi::xml_node oGroup = oSurvey.child("ObservationGroup");
         EXPECT_STREQ(oSetup.attribute("id").value(), oGroup.attribute("setupID").value());
         const pugi::xml_node oObservation = oGroup.child("RawObservation");

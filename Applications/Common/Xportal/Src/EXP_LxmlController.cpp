@@ -3,6 +3,7 @@
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/MessageBoxC.h"
 #include "EXP/JbxConverterC.h"
+#include "EXP_LxmlConfigController.h"
 #include "EXP_LxmlDialog.h"
 #include "EXP_LxmlModel.h"
 #include "GUI/AppC.h"
@@ -19,7 +20,9 @@ namespace
 {
 constexpr long APPL_TYPE = LxmlModelC::APPL_TYPE;
 constexpr unsigned short FKEY_F1 = 0;
+constexpr unsigned short FKEY_F2 = 1;
 constexpr unsigned long K_CONT_TOK = 5459;
+constexpr unsigned long K_CONF_TOK = 5116;
 constexpr long KIND_Error = 0;
 constexpr long KIND_Question = 1;
 constexpr long KIND_Result = 3;
@@ -58,11 +61,13 @@ LxmlControllerC::LxmlControllerC(LxmlModelC* poModel)
         UTL_ASSERT_TEXT("GetBaseModel()");
         return;
     }
+    poModel->LoadSettings();
     m_poDialog = new LxmlDialogC(poModel);
     AddDialog(DLG_Main, m_poDialog, true);
     m_poProgress = new GUI::ProgressDialogC();
     AddDialog(DLG_Progress, m_poProgress, false);
     SetFunctionKey(FKEY_F1, GUI::TextKey(0, K_CONT_TOK));
+    SetFunctionKey(FKEY_F2, GUI::TextKey(0, K_CONF_TOK));
     m_poConverter = std::make_unique<JbxConverterC>(m_oConfig, 1);
     for (int nPhase = 0; nPhase < JbxConverterC::PH_Count; ++nPhase)
     {
@@ -80,6 +85,37 @@ LxmlModelC* LxmlControllerC::GetLxmlModel() const
         UTL_ASSERT_TEXT("false");
     }
     return poModel;
+}
+
+void LxmlControllerC::OnF2Pressed()
+{
+    LxmlModelC* poModel = GetLxmlModel();
+    if (poModel == nullptr || m_poDialog == nullptr)
+    {
+        return;
+    }
+    m_poDialog->StoreCtrls();
+    if (GetController(CTL_Config) == nullptr && !AddController(CTL_Config, new LxmlConfigControllerC(poModel)))
+    {
+        UTL_ASSERT_TEXT("AddController( CID_Config, CreateConfigController() )");
+        return;
+    }
+    if (!SetActiveController(CTL_Config, true))
+    {
+        UTL_ASSERT_TEXT("SetActiveController( CID_Config, true )");
+    }
+}
+
+void LxmlControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
+{
+    GUI::ControllerC::OnActiveControllerClosed(lCtrlId, lExitCode);
+    if (lCtrlId == CTL_Config)
+    {
+        if (m_poDialog != nullptr)
+        {
+            m_poDialog->UpdateCtrls();
+        }
+    }
 }
 
 bool LxmlControllerC::CheckBeforeExport(const LxmlModelC& oModel)
@@ -139,6 +175,7 @@ void LxmlControllerC::RunExport()
         m_poDialog->FocusFileName();
         return;
     }
+    poModel->SaveSettings();
     if (poModel->GetJobDevice() != ABL::AppSystemInfoC::eLocalMemory ||
         poModel->GetOutputDevice() != ABL::AppSystemInfoC::eLocalMemory)
     {

@@ -23,11 +23,14 @@ class LxmlControllerC : public GUI::ControllerC
 public:
     static constexpr long DLG_Main = 1;
     static constexpr long DLG_Progress = 2;
+    static constexpr long CTL_Config = 1;
 
     explicit LxmlControllerC(LxmlModelC* poModel);
     ~LxmlControllerC() override;
 
     void OnF1Pressed() override { RunExport(); }
+    void OnF2Pressed() override;
+    void OnActiveControllerClosed(long lCtrlId, long lExitCode) override;
     void RunExport();
 
 private:

@@ -19,6 +19,10 @@ public:
     static constexpr unsigned long DATA_FLAG_BITS[10] = {0x001, 0x002, 0x004, 0x100, 0x008,
                                                          0x200, 0x010, 0x040, 0x080, 0x020};
     static constexpr unsigned long DEFAULT_DATA_FLAGS = 7;
+    // The data kind that is always written.
+    static constexpr unsigned long LOCKED_DATA_FLAG = 0x001;
+    static constexpr unsigned long ARCHIVE_NUMBER = 2;
+    static constexpr unsigned long ARCHIVE_VERSION = 1;
 
     enum ExportDirE : long
     {
@@ -44,6 +48,10 @@ public:
     void SetOutputDevice(unsigned long ulDevice) { m_ulOutputDevice = ulDevice; }
     unsigned long GetDataFlags() const { return m_ulDataFlags; }
     void SetDataFlags(unsigned long ulFlags) { m_ulDataFlags = ulFlags; }
+    // The settings kept from one start to the next: data kinds, folder kind, device and
+    // LandXML version; an archive of another version gives the defaults.
+    void LoadSettings();
+    void SaveSettings() const;
     BaseConfigSharedC& GetShared() { return m_oShared; }
     const BaseConfigSharedC& GetShared() const { return m_oShared; }
 

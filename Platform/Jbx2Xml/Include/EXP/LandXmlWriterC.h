@@ -106,6 +106,7 @@ private:
                            const std::vector<ObservationS>& vecObservations);
     std::string Coordinates(double dNorth, double dEast, double dHeight) const;
     std::string Length(double dMetres) const;
+    std::string SingleLength(double dMetres) const;
     std::string Angle(double dRadians) const;
 
     const ODM::DbDatabaseC& m_oJob;
