@@ -20,16 +20,10 @@ BaseConfigC& BaseConfigC::operator=(const BaseConfigC& oOther)
 
 void BaseConfigC::CopySettings(const BaseConfigC& oOther)
 {
-    m_strJobDbPath = oOther.m_strJobDbPath;
     m_oJobInfo = oOther.m_oJobInfo;
     m_strOutputFileName = oOther.m_strOutputFileName;
     m_strOutputPath = oOther.m_strOutputPath;
-    m_strWriterText1 = oOther.m_strWriterText1;
-    m_strWriterText2 = oOther.m_strWriterText2;
-    m_lWriterNumber = oOther.m_lWriterNumber;
-    m_lApplicationType = oOther.m_lApplicationType;
     m_abDataKinds = oOther.m_abDataKinds;
-    m_dConversionValue = oOther.m_dConversionValue;
 }
 
 void BaseConfigC::Reset()

@@ -14,7 +14,7 @@
 
 namespace EXP
 {
-JbxConverterC::JbxConverterC(BaseConfigC& oConfig, int /*nMode*/) : m_oConfig(oConfig) {}
+JbxConverterC::JbxConverterC(BaseConfigC& oConfig) : m_oConfig(oConfig) {}
 
 void JbxConverterC::Reset()
 {

@@ -78,7 +78,7 @@ TEST_F(ConverterTest, AWrittenFileIsValidAndCounted)
 {
     m_oConfig.SetJobOpened(true);
     ASSERT_TRUE(m_oConfig.IsActive());
-    EXP::JbxConverterC oConverter(m_oConfig, 1);
+    EXP::JbxConverterC oConverter(m_oConfig);
     std::vector<std::pair<int, int>> vecProgress;
     for (int nPhase = 0; nPhase < EXP::JbxConverterC::PH_Count; ++nPhase)
     {
@@ -107,7 +107,7 @@ TEST_F(ConverterTest, TheFiltersPointsInItsOrder)
     oSetting.SetText(1, L"A*");
     oSetting.SetInt(1, ABL::DMPointFilterSettingC::SO_Newest);
     const ODM::DbDatabaseC& oJob = *m_oConfig.GetFilterDatabase();
-    EXP::JbxConverterC oConverter(m_oConfig, 1);
+    EXP::JbxConverterC oConverter(m_oConfig);
     oConverter.SetPointFilter(std::make_shared<ODM::DbTechnicalPointFilterListC>(oSetting, oJob),
                               std::make_shared<ODM::DbTechnicalPointSortCriterionC>(oSetting, oJob));
     EXPECT_EQ(EXP::JbxConverterC::RES_Written, oConverter.Run());
@@ -139,7 +139,7 @@ TEST_F(ConverterTest, FailuresLeaveTheOldFileAsItWas)
         m_oConfig.SetJobOpened(oCase.m_bOpen);
         Info()->SetReportedFreeSpace(ABL::AppSystemInfoC::eLocalMemory, oCase.m_ullFree);
         m_oConfig.SetOutputPath(oCase.m_bFolderGone ? (m_oFolder / "Pile.xml").string() + "/" : m_oFolder.string() + "/");
-        EXP::JbxConverterC oConverter(m_oConfig, 1);
+        EXP::JbxConverterC oConverter(m_oConfig);
         EXPECT_EQ(oCase.m_lResult, oConverter.Run());
         EXPECT_EQ("old", ReadTarget());
         EXPECT_EQ(1, std::distance(std::filesystem::directory_iterator(m_oFolder), {}));
@@ -147,7 +147,7 @@ TEST_F(ConverterTest, FailuresLeaveTheOldFileAsItWas)
     // Exactly the least free space is enough.
     Info()->SetReportedFreeSpace(ABL::AppSystemInfoC::eLocalMemory, EXP::JbxConverterC::MIN_FREE_BYTES);
     m_oConfig.SetOutputPath(m_oFolder.string() + "/");
-    EXP::JbxConverterC oConverter(m_oConfig, 1);
+    EXP::JbxConverterC oConverter(m_oConfig);
     EXPECT_EQ(EXP::JbxConverterC::RES_Written, oConverter.Run());
 }
 

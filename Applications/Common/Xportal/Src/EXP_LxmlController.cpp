@@ -68,7 +68,7 @@ LxmlControllerC::LxmlControllerC(LxmlModelC* poModel)
     AddDialog(DLG_Progress, m_poProgress, false);
     SetFunctionKey(FKEY_F1, GUI::TextKey(0, K_CONT_TOK));
     SetFunctionKey(FKEY_F2, GUI::TextKey(0, K_CONF_TOK));
-    m_poConverter = std::make_unique<JbxConverterC>(m_oConfig, 1);
+    m_poConverter = std::make_unique<JbxConverterC>(m_oConfig);
     for (int nPhase = 0; nPhase < JbxConverterC::PH_Count; ++nPhase)
     {
         m_poConverter->SetProgressNotification(nPhase, [this](int nPercent, int nAt) { ShowProgress(nPercent, nAt); });
@@ -143,7 +143,6 @@ void LxmlControllerC::SetupConverterConfig(const LxmlModelC& oModel)
     m_oConfig.SetJobOpened(m_oJob.Open(oInfo.GetJobName(), oModel.GetJobDevice()));
     m_oConfig.SetOutputFileName(oModel.GetOutputFileName().ToUtf8());
     m_oConfig.SetOutputPath(oModel.GetOutputPath().ToUtf8());
-    m_oConfig.SetApplicationType(APPL_TYPE);
     for (int nIndex = 0; nIndex < BaseConfigC::DATA_KIND_COUNT; ++nIndex)
     {
         m_oConfig.SetDataKind(nIndex, (oModel.GetDataFlags() & LxmlModelC::DATA_FLAG_BITS[nIndex]) != 0);

@@ -39,7 +39,7 @@ public:
     // Told a percentage and the phase it belongs to.
     using ProgressT = std::function<void(int nPercent, int nPhase)>;
 
-    JbxConverterC(BaseConfigC& oConfig, int nMode);
+    explicit JbxConverterC(BaseConfigC& oConfig);
     JbxConverterC(const JbxConverterC&) = delete;
     JbxConverterC& operator=(const JbxConverterC&) = delete;
 
