@@ -4,6 +4,7 @@
 #include "ODM/DbObjectC.h"
 #include "ODM/DbPointS.h"
 
+#include <iosfwd>
 #include <string>
 
 namespace GUI

@@ -1,0 +1,65 @@
+#pragma once
+#include "GUI/ModelHandlerC.h"
+#include "GUI/StandardDialogC.h"
+#include "OBS/MemberCommandC.h"
+
+namespace ABL
+{
+class JobComboBoxC;
+}
+namespace GUI
+{
+class ComboLineCtrlC;
+}
+
+namespace EXP
+{
+class LxmlModelC;
+
+// The LandXML export's page: the job, its coordinate system, the file name, and the folder
+// and device the file goes to. The file is named after the job and always carries the
+// extension "xml"; with the job's own folder the device is the job's.
+class LxmlDialogC : public GUI::StandardDialogC, public GUI::ModelHandlerC
+{
+public:
+    enum CtrlIdE : long
+    {
+        CTRL_Job = 1,
+        CTRL_CoordSys = 2,
+        CTRL_FileName = 3,
+        CTRL_ExportDir = 4,
+        CTRL_Device = 5
+    };
+    static constexpr size_t MAX_FILE_NAME_SIZE = 64;
+
+    explicit LxmlDialogC(LxmlModelC* poModel);
+    ~LxmlDialogC() override;
+
+    void UpdateCtrls() override;
+    void StoreCtrls() override;
+    void FocusFileName() { SetFocus(CTRL_FileName); }
+    // The name with the model's extension: kept when it ends in it (case as typed), a
+    // closing dot dropped, else the extension added.
+    static StringC WithExtension(const StringC& strName, const StringC& strExtension);
+
+private:
+    LxmlModelC* GetLxmlModel() const;
+    ABL::JobComboBoxC* GetJobBox() const;
+    void AddJobLine();
+    GUI::ComboLineCtrlC* AddChoiceLine(long lId, unsigned long ulLabel);
+    void ShowJob();
+    void ShowDeviceOfDirectory();
+    void OnJobChanged(long lEvent, long lCtrlId);
+    void OnExportDirChanged(long lEvent, long lCtrlId);
+    void OnFileNameChanged(long lEvent, long lCtrlId);
+
+    GUI::ComboLineCtrlC* m_poJobCtrl = nullptr;
+    GUI::ComboLineCtrlC* m_poCoordSysCtrl = nullptr;
+    GUI::ComboLineCtrlC* m_poFileNameCtrl = nullptr;
+    GUI::ComboLineCtrlC* m_poExportDirCtrl = nullptr;
+    GUI::ComboLineCtrlC* m_poDeviceCtrl = nullptr;
+    OBS::MemberCommandC<LxmlDialogC> m_oJobCommand;
+    OBS::MemberCommandC<LxmlDialogC> m_oExportDirCommand;
+    OBS::MemberCommandC<LxmlDialogC> m_oFileNameCommand;
+};
+} // namespace EXP

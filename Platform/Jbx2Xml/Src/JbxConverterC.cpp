@@ -1,0 +1,128 @@
+#include "EXP/JbxConverterC.h"
+
+#include "ABL/AppSystemInfoC.h"
+#include "EXP/BaseConfigC.h"
+#include "EXP/LandXmlWriterC.h"
+#include "EXP/WholeFile.h"
+#include "ODM/DbDatabaseC.h"
+#include "ODM/DbErrorC.h"
+#include "ODM/DbTechnicalPointFilterListC.h"
+#include "ODM/DbTechnicalPointSortCriterionC.h"
+#include "UTL/Report.h"
+
+#include <filesystem>
+
+namespace EXP
+{
+JbxConverterC::JbxConverterC(BaseConfigC& oConfig) : m_oConfig(oConfig) {}
+
+void JbxConverterC::Reset()
+{
+    m_spFilter.reset();
+    m_spSort.reset();
+}
+
+void JbxConverterC::SetProgressNotification(int nPhase, ProgressT fnProgress)
+{
+    if (nPhase >= 0 && nPhase < PH_Count)
+    {
+        m_afnProgress[static_cast<size_t>(nPhase)] = std::move(fnProgress);
+    }
+}
+
+void JbxConverterC::SetPointFilter(std::shared_ptr<ODM::DbTechnicalPointFilterListC> spFilter,
+                                   std::shared_ptr<ODM::DbTechnicalPointSortCriterionC> spSort)
+{
+    m_spFilter = std::move(spFilter);
+    m_spSort = std::move(spSort);
+}
+
+void JbxConverterC::Notify(int nPercent, int nPhase) const
+{
+    if (const ProgressT& fnProgress = m_afnProgress[static_cast<size_t>(nPhase)])
+    {
+        fnProgress(nPercent, nPhase);
+    }
+}
+
+bool JbxConverterC::HasSpaceFor(const std::string& strFolder) const
+{
+    // The device whose folder holds the target; a folder of none is the local memory's.
+    const ABL::AppSystemInfoC* poInfo = ABL::AppSystemInfoC::Instance();
+    unsigned long ulDevice = ABL::AppSystemInfoC::eLocalMemory;
+    const std::filesystem::path oTarget = std::filesystem::path(strFolder).lexically_normal();
+    for (const unsigned long ulCandidate :
+         {ABL::AppSystemInfoC::eLocalMemory, ABL::AppSystemInfoC::ePCCard, ABL::AppSystemInfoC::eSDCard,
+          ABL::AppSystemInfoC::eUSB})
+    {
+        const std::string strDevice = poInfo->GetDevicePath(ulCandidate);
+        const std::string strRelative =
+            strDevice.empty() ? std::string() : oTarget.lexically_relative(std::filesystem::path(strDevice)).string();
+        if (!strRelative.empty() && strRelative.rfind("..", 0) != 0)
+        {
+            ulDevice = ulCandidate;
+            break;
+        }
+    }
+    return poInfo->GetFreeSpace(ulDevice) >= MIN_FREE_BYTES;
+}
+
+long JbxConverterC::Run()
+{
+    ODM::DbDatabaseC* poJob = m_oConfig.GetFilterDatabase();
+    if (poJob == nullptr || !poJob->IsOpen())
+    {
+        return RES_JobNotRead;
+    }
+    if (!HasSpaceFor(m_oConfig.GetOutputPath()))
+    {
+        return RES_NoSpace;
+    }
+    LandXmlWriterC oWriter(*poJob);
+    oWriter.SetVersion(static_cast<int>(m_oConfig.GetLandXmlVersion()));
+    oWriter.SetUnits(static_cast<int>(m_oConfig.GetLinearUnit()), static_cast<int>(m_oConfig.GetAngularUnit()));
+    for (int nKind = 0; nKind < BaseConfigC::DATA_KIND_COUNT; ++nKind)
+    {
+        oWriter.SetDataKind(nKind, m_oConfig.GetDataKind(nKind));
+    }
+    const std::filesystem::path oTarget =
+        std::filesystem::path(m_oConfig.GetOutputPath()) / m_oConfig.GetOutputFileName();
+    bool bJobFailed = false;
+    Notify(0, PH_Read);
+    const bool bWritten = WriteFileWhole(oTarget, [&](std::ostream& oOut) {
+        try
+        {
+            std::vector<ODM::DbObjectC> vecPoints;
+            if (m_spFilter && m_spSort)
+            {
+                vecPoints = m_spFilter->FindPoints(*m_spSort);
+            }
+            else
+            {
+                ODM::DbPointFilterS oAll;
+                oAll.m_bIncludeRemoved = oWriter.HasDataKind(LandXmlWriterC::DK_Removed);
+                vecPoints = poJob->FindPoints(oAll);
+            }
+            Notify(100, PH_Read);
+            Notify(0, PH_Write);
+            const bool bComplete = oWriter.Write(oOut, vecPoints);
+            Notify(100, PH_Write);
+            return bComplete;
+        }
+        catch (const ODM::DbErrorC& oError)
+        {
+            UTL_LOG(3, "LandXML export: the job database failed (%ld)\n", oError.GetCode());
+            bJobFailed = true;
+            return false;
+        }
+    });
+    const LandXmlWriterC::StatisticsS& oCounts = oWriter.GetStatistics();
+    m_oConfig.GetStatistics().m_alCounters = {oCounts.m_lPoints, oCounts.m_lLines, oCounts.m_lSetups,
+                                               oCounts.m_lObservations, oCounts.m_lSurfaces + oCounts.m_lAlignments};
+    if (bJobFailed)
+    {
+        return RES_JobNotRead;
+    }
+    return bWritten ? RES_Written : RES_FileFailed;
+}
+} // namespace EXP

@@ -1,0 +1,366 @@
+// The job's LandXML: each version and data kind well formed and keeping LandXML's rules,
+// the values in their units, and the file put in place only when written whole.
+#include "LandXmlChecker.h"
+
+#include "EXP/LandXmlWriterC.h"
+#include "EXP/WholeFile.h"
+#include "GMP/CircularArcC.h"
+#include "GMP/LineC.h"
+#include "GMP/Polyline2DC.h"
+#include "GMP/TerrainModelC.h"
+#include "GMP/Triangle3DC.h"
+#include "KRT/TerrainModelBlocksC.h"
+#include "LandXmlToJbX/LandXmlReaderC.h"
+#include "ODM/DbConnectionC.h"
+#include "ODM/DbDatabaseC.h"
+#include "ODM/DbFeatureC.h"
+#include "ODM/DbGenericResultC.h"
+#include "ODM/DbStorageC.h"
+#include "ODM/DbVariantC.h"
+
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <numbers>
+#include <regex>
+#include <sstream>
+
+namespace
+{
+class LandXmlWriterTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        char szTemplate[] = "/tmp/jbx2xml-XXXXXX";
+        m_oRoot = mkdtemp(szTemplate);
+        ODM::DbStorageC::SetDataRoot(m_oRoot.string());
+        m_oConnection.Open(ODM::DEV_LocalMemory);
+        m_oConnection.CreateJob(ODM::JobInfoC(L"Pile", ODM::DEV_LocalMemory));
+        m_poDb = std::make_unique<ODM::DbDatabaseC>(&m_oConnection);
+        m_poDb->OpenJob(StringC(L"Pile"));
+    }
+
+    void TearDown() override
+    {
+        m_poDb.reset();
+        std::filesystem::remove_all(m_oRoot);
+    }
+
+    ODM::DbObjectC StorePoint(const wchar_t* pszId, double dEast, double dNorth, double dHeight,
+                              const wchar_t* pszCode = L"", unsigned long ulFlags = 0, short nDimension = 3)
+    {
+        ODM::DbPointS oPoint;
+        oPoint.m_strId = pszId;
+        oPoint.m_dEast = dEast;
+        oPoint.m_dNorth = dNorth;
+        oPoint.m_dHeight = dHeight;
+        oPoint.m_strCode = pszCode;
+        oPoint.m_strAnnotation = L"by the gate";
+        oPoint.m_ulFlags = ulFlags;
+        oPoint.m_nDimension = nDimension;
+        oPoint.m_nCoordSystemKind = 3;
+        return m_poDb->StorePoint(oPoint);
+    }
+
+    // Points of every kind, a line of a straight and an arc, a set-up with two measurements.
+    void FillJob()
+    {
+        const ODM::DbObjectC oStation = StorePoint(L"ST1", 500.0, 600.0, 10.0);
+        StorePoint(L"P1", 510.25, 600.5, 11.125, L"TREE");
+        StorePoint(L"P2", 520.0, 610.0, ODM::DB_UNDEFINED_DOUBLE, L"", 0, 2);
+        StorePoint(L"GONE", 530.0, 620.0, 12.0, L"", ODM::PF_Removed);
+        GMP::Polyline2DC oPlan;
+        const GMP::LineC oLine(GMP::Point3DC(500.0, 600.0), GMP::Point3DC(500.0, 700.0));
+        GMP::CircularArcC oArc;
+        oArc.Create(oLine.GetToPoint(), oLine.GetToDir(), 50.0, 40.0, true);
+        oPlan.AddSegment(oLine);
+        oPlan.AddSegment(oArc);
+        ODM::DbFeatureC oFeature;
+        oFeature.SetName(L"Kerb");
+        oFeature.SetShape(oPlan);
+        m_poDb->InsertFeature(oFeature);
+        GMP::TerrainModelC oModel;
+        oModel.AddTriangle(GMP::Triangle3DC(GMP::Point3DC(0.0, 0.0, 1.0), GMP::Point3DC(10.0, 0.0, 2.0),
+                                            GMP::Point3DC(0.0, 10.0, 3.0)));
+        oModel.AddTriangle(GMP::Triangle3DC(GMP::Point3DC(10.0, 0.0, 2.0), GMP::Point3DC(10.0, 10.0, 4.0),
+                                            GMP::Point3DC(0.0, 10.0, 3.0)));
+        ODM::DbFeatureC oSurface;
+        oSurface.SetName(L"Ground");
+        oSurface.SetType(15);
+        KRT::TerrainModelBlocksC::Write(*m_poDb, m_poDb->InsertFeature(oSurface), oModel);
+        ODM::DbGenericResultC oSetup = m_poDb->CreateRecord(oStation, "TpsStation");
+        // As the set-up stores it: the instrument's single-precision height.
+        oSetup.SetField("InstrHeight", ODM::DbVariantC(ODM::VT_Double, static_cast<double>(1.55f), ODM::UK_Length));
+        for (const wchar_t* pszTarget : {L"P1", L"P2"})
+        {
+            ODM::DbGenericResultC oMeas = m_poDb->CreateRecord(m_poDb->FindPoint(pszTarget), "TpsMeasurement");
+            oMeas.SetField("Hz", ODM::DbVariantC(ODM::VT_Double, std::numbers::pi / 2.0, ODM::UK_Angle));
+            oMeas.SetField("V", ODM::DbVariantC(ODM::VT_Double, std::numbers::pi / 2.0, ODM::UK_Angle));
+            oMeas.SetField("SlopeDist", ODM::DbVariantC(ODM::VT_Double, 10.25, ODM::UK_Length));
+            oMeas.SetField("ReflHeight", ODM::DbVariantC(ODM::VT_Double, 1.75, ODM::UK_Length));
+            oMeas.SetField("Station", ODM::DbVariantC(ODM::VT_PointRef, oStation.GetId(), 0));
+        }
+    }
+
+    std::vector<ODM::DbObjectC> AllPoints() const
+    {
+        ODM::DbPointFilterS oFilter;
+        oFilter.m_bIncludeRemoved = true;
+        return m_poDb->FindPoints(oFilter);
+    }
+
+    std::string Write(EXP::LandXmlWriterC& oWriter)
+    {
+        std::ostringstream oOut;
+        EXPECT_TRUE(oWriter.Write(oOut, AllPoints()));
+        return oOut.str();
+    }
+
+    // xmllint and the LandXML checker on the text; the checker knows the rules of 1.2, which
+    // the elements we write keep in 1.0 and 1.1 too.
+    void ExpectValid(const std::string& strXml, int nMinor)
+    {
+        const std::string strNamespace = "http://www.landxml.org/schema/LandXML-1." + std::to_string(nMinor);
+        ASSERT_NE(std::string::npos, strXml.find("xmlns=\"" + strNamespace + "\"")) << strXml;
+        const std::filesystem::path oFile = m_oRoot / "check.xml";
+        std::ofstream(oFile, std::ios::binary) << strXml;
+        EXPECT_EQ("", TestSupport::Xmllint(oFile.string()));
+        std::ofstream(oFile, std::ios::binary)
+            << std::regex_replace(strXml, std::regex("LandXML-1\\.[01]\""), "LandXML-1.2\"");
+        EXPECT_EQ(std::vector<std::string>(), TestSupport::CheckLandXml(oFile.string())) << strXml;
+    }
+
+    std::filesystem::path m_oRoot;
+    ODM::DbConnectionC m_oConnection;
+    std::unique_ptr<ODM::DbDatabaseC> m_poDb;
+};
+
+TEST_F(LandXmlWriterTest, EveryVersionWithEveryKindIsValidAndCounted)
+{
+    FillJob();
+    for (const int nMinor : {0, 1, 2})
+    {
+        SCOPED_TRACE(nMinor);
+        EXP::LandXmlWriterC oWriter(*m_poDb);
+        oWriter.SetVersion(nMinor);
+        for (int nKind = 0; nKind < EXP::LandXmlWriterC::DK_Count; ++nKind)
+        {
+            oWriter.SetDataKind(nKind, true);
+        }
+        const std::string strXml = Write(oWriter);
+        ExpectValid(strXml, nMinor);
+        EXPECT_NE(std::string::npos, strXml.find("version=\"1." + std::to_string(nMinor) + "\""));
+        const EXP::LandXmlWriterC::StatisticsS& oStats = oWriter.GetStatistics();
+        EXPECT_EQ(4, oStats.m_lPoints);
+        EXPECT_EQ(1, oStats.m_lLines);
+        EXPECT_EQ(1, oStats.m_lSetups);
+        EXPECT_EQ(2, oStats.m_lObservations);
+        EXPECT_EQ(1, oStats.m_lSurfaces);
+
+        pugi::xml_document oDocument;
+        ASSERT_TRUE(oDocument.load_string(strXml.c_str()));
+        const pugi::xml_node oRoot = oDocument.child("LandXML");
+        EXPECT_STREQ("Xportal", oRoot.child("Application").attribute("name").value());
+        EXPECT_STREQ("Pile", oRoot.child("Project").attribute("name").value());
+        const pugi::xml_node oP1 = oRoot.child("CgPoints").find_child_by_attribute("CgPoint", "name", "P1");
+        EXPECT_STREQ("600.5 510.25 11.125", oP1.text().get());
+        EXPECT_STREQ("TREE", oP1.attribute("code").value());
+        EXPECT_STREQ("TREE", oP1.child("Feature").attribute("code").value());
+        EXPECT_STREQ("by the gate", oP1.attribute("desc").value());
+        EXPECT_STREQ("610 520", oRoot.child("CgPoints").find_child_by_attribute("CgPoint", "name", "P2").text().get());
+        EXPECT_STREQ("destroyed",
+                     oRoot.child("CgPoints").find_child_by_attribute("CgPoint", "name", "GONE").attribute("state").value());
+        const pugi::xml_node oGeometry = oRoot.child("PlanFeatures").child("PlanFeature").child("CoordGeom");
+        EXPECT_STREQ("700 500", oGeometry.child("Line").child("End").text().get());
+        EXPECT_STREQ("cw", oGeometry.child("Curve").attribute("rot").value());
+        EXPECT_STREQ("50", oGeometry.child("Curve").attribute("radius").value());
+        const pugi::xml_node oSurvey = oRoot.child("Survey");
+        const pugi::xml_node oSetup = oSurvey.child("InstrumentSetup");
+        EXPECT_STREQ("ST1", oSetup.attribute("stationName").value());
+        EXPECT_STREQ("1.55", oSetup.attribute("instrumentHeight").value());
+        const pugi::xml_node oGroup = oSurvey.child("ObservationGroup");
+        EXPECT_STREQ(oSetup.attribute("id").value(), oGroup.attribute("setupID").value());
+        const pugi::xml_node oObservation = oGroup.child("RawObservation");
+        EXPECT_STREQ("100", oObservation.attribute("horizAngle").value());
+        EXPECT_STREQ("10.25", oObservation.attribute("slopeDistance").value());
+        EXPECT_STREQ("1.75", oObservation.attribute("targetHeight").value());
+        EXPECT_STREQ("P1", oObservation.child("TargetPoint").attribute("pntRef").value());
+        const pugi::xml_node oTin = oRoot.child("Surfaces").find_child_by_attribute("Surface", "name", "Ground").child("Definition");
+        EXPECT_STREQ("TIN", oTin.attribute("surfType").value());
+        EXPECT_EQ(4, std::distance(oTin.child("Pnts").children("P").begin(), oTin.child("Pnts").children("P").end()));
+        // Every face names three of the surface's points by their ids.
+        for (const pugi::xml_node oFace : oTin.child("Faces").children("F"))
+        {
+            std::istringstream oCorners(oFace.text().get());
+            for (int nCorner = 0, nId = 0; nCorner < 3 && oCorners >> nId; ++nCorner)
+            {
+                EXPECT_TRUE(oTin.child("Pnts").find_child_by_attribute("P", "id", std::to_string(nId).c_str())) << nId;
+            }
+        }
+    }
+}
+
+TEST_F(LandXmlWriterTest, TheLandXmlImportReadsTheSurfacesBack)
+{
+    FillJob();
+    EXP::LandXmlWriterC oWriter(*m_poDb);
+    oWriter.SetDataKind(EXP::LandXmlWriterC::DK_Surfaces, true);
+    oWriter.SetDataKind(EXP::LandXmlWriterC::DK_Lines, true);
+    LandXmlToJbX::LandXmlReaderC oReader;
+    oReader.SetReadRoadDesign(false);
+    const LandXmlToJbX::LandXmlDesignC oDesign = oReader.ReadText(Write(oWriter));
+    ASSERT_EQ(1U, oDesign.m_vecSurfaces.size());
+    const LandXmlToJbX::LandXmlDesignC::SurfaceS& oSurface = oDesign.m_vecSurfaces.front();
+    EXPECT_EQ("Ground", oSurface.strName);
+    ASSERT_EQ(4U, oSurface.vecPoints.size());
+    ASSERT_EQ(2U, oSurface.vecFaces.size());
+    // The second face's corners, east and north as they went in.
+    const auto fnCorner = [&oSurface](int nCorner) {
+        const auto& oPoint = oSurface.vecPoints[oSurface.vecFaces[1].an[nCorner]];
+        return std::array<double, 3>{oPoint.dEast, oPoint.dNorth, oPoint.dHeight};
+    };
+    EXPECT_EQ((std::array<double, 3>{10.0, 0.0, 2.0}), fnCorner(0));
+    EXPECT_EQ((std::array<double, 3>{10.0, 10.0, 4.0}), fnCorner(1));
+    EXPECT_EQ((std::array<double, 3>{0.0, 10.0, 3.0}), fnCorner(2));
+}
+
+TEST_F(LandXmlWriterTest, ThePointsAloneByDefault)
+{
+    FillJob();
+    EXP::LandXmlWriterC oWriter(*m_poDb);
+    // Observations need their set-ups; the points cannot be switched off.
+    oWriter.SetDataKind(EXP::LandXmlWriterC::DK_Observations, true);
+    oWriter.SetDataKind(EXP::LandXmlWriterC::DK_Points, false);
+    const std::string strXml = Write(oWriter);
+    ExpectValid(strXml, 2);
+    for (const char* pszAbsent : {"<Feature", "<PlanFeatures", "<Survey", "desc=", "destroyed", "<Project", "RawObservation", "<Surfaces"})
+    {
+        EXPECT_EQ(std::string::npos, strXml.find(pszAbsent)) << pszAbsent;
+    }
+    EXPECT_EQ(3, oWriter.GetStatistics().m_lPoints);
+}
+
+TEST_F(LandXmlWriterTest, EachKindAloneInEachVersion)
+{
+    FillJob();
+    const std::vector<std::pair<int, const char*>> vecKinds = {
+        {EXP::LandXmlWriterC::DK_Codes, "<Feature code=\"TREE\"/>"},
+        {EXP::LandXmlWriterC::DK_Lines, "<PlanFeature name=\"Kerb\">"},
+        {EXP::LandXmlWriterC::DK_Description, "desc=\"by the gate\""},
+        {EXP::LandXmlWriterC::DK_Setups, "<InstrumentSetup"},
+        {EXP::LandXmlWriterC::DK_Removed, "state=\"destroyed\""},
+        {EXP::LandXmlWriterC::DK_Surfaces, "<Definition surfType=\"TIN\">"},
+        {EXP::LandXmlWriterC::DK_Project, "<Project name=\"Pile\"/>"}};
+    for (const int nMinor : {0, 1, 2})
+    {
+        for (const auto& [nKind, pszShown] : vecKinds)
+        {
+            SCOPED_TRACE(std::to_string(nMinor) + " " + pszShown);
+            EXP::LandXmlWriterC oWriter(*m_poDb);
+            oWriter.SetVersion(nMinor);
+            oWriter.SetDataKind(nKind, true);
+            const std::string strXml = Write(oWriter);
+            ExpectValid(strXml, nMinor);
+            EXPECT_NE(std::string::npos, strXml.find(pszShown));
+        }
+    }
+}
+
+TEST_F(LandXmlWriterTest, LengthsAndAnglesInTheChosenUnits)
+{
+    StorePoint(L"P", 0.3048, 3.048, 30.48);
+    struct CaseS
+    {
+        int m_nLinear;
+        int m_nAngular;
+        double m_dAngle;
+        const char* pszUnits;
+        const char* pszCoordinates;
+        const char* pszAngle;
+    };
+    const double dDms = (10.0 + 30.0 / 60.0 + 36.0 / 3600.0) * std::numbers::pi / 180.0;
+    const CaseS aCases[] = {
+        {3, 2, std::numbers::pi / 2.0, "<Metric linearUnit=\"meter\"", "3.048 0.3048 30.48", "100"},
+        {5, 4, dDms, "<Imperial linearUnit=\"foot\" areaUnit=\"squareFoot\"", "10 1 100", "10.3036"},
+        {5, 4, -std::numbers::pi / 4.0, "angularUnit=\"decimal dd.mm.ss\"", "10 1 100", "-45"},
+        {1, 3, std::numbers::pi, "<Metric linearUnit=\"millimeter\"", "3048 304.8 30480", "180"},
+        {8, 1, 0.5, "<Imperial linearUnit=\"mile\"", "0 0 0", "0.5"},
+        {9, 9, std::numbers::pi, "<Metric linearUnit=\"meter\"", "3.048 0.3048 30.48", "200"},
+    };
+    const ODM::DbObjectC oStation = StorePoint(L"S", 0.0, 0.0, 0.0);
+    ODM::DbGenericResultC oSetup = m_poDb->CreateRecord(oStation, "TpsStation");
+    ODM::DbGenericResultC oMeas = m_poDb->CreateRecord(m_poDb->FindPoint(L"P"), "TpsMeasurement");
+    oMeas.SetField("Station", ODM::DbVariantC(ODM::VT_PointRef, oStation.GetId(), 0));
+    for (const CaseS& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszUnits);
+        oMeas.SetField("Hz", ODM::DbVariantC(ODM::VT_Double, oCase.m_dAngle, ODM::UK_Angle));
+        EXP::LandXmlWriterC oWriter(*m_poDb);
+        oWriter.SetUnits(oCase.m_nLinear, oCase.m_nAngular);
+        oWriter.SetDataKind(EXP::LandXmlWriterC::DK_Setups, true);
+        oWriter.SetDataKind(EXP::LandXmlWriterC::DK_Observations, true);
+        const std::string strXml = Write(oWriter);
+        ExpectValid(strXml, 2);
+        EXPECT_NE(std::string::npos, strXml.find(oCase.pszUnits)) << strXml;
+        EXPECT_NE(std::string::npos, strXml.find(std::string(">") + oCase.pszCoordinates + "</CgPoint>")) << strXml;
+        EXPECT_NE(std::string::npos, strXml.find(std::string("horizAngle=\"") + oCase.pszAngle + "\"")) << strXml;
+    }
+}
+
+TEST_F(LandXmlWriterTest, TextsOfAnyCharactersReadBackWhole)
+{
+    const std::wstring strLong(300, L'x');
+    StorePoint(L"A&<\"'>", 1.0, 2.0, 3.0, L"K\u00e4se \"1\"");
+    ODM::DbPointS oPoint;
+    oPoint.m_strId = L"LONG";
+    oPoint.m_strAnnotation = (L"line\tone\nline two\x01" + strLong).c_str();
+    m_poDb->StorePoint(oPoint);
+    EXP::LandXmlWriterC oWriter(*m_poDb);
+    oWriter.SetDataKind(EXP::LandXmlWriterC::DK_Description, true);
+    const std::string strXml = Write(oWriter);
+    ExpectValid(strXml, 2);
+    pugi::xml_document oDocument;
+    ASSERT_TRUE(oDocument.load_string(strXml.c_str()));
+    const pugi::xml_node oPoints = oDocument.child("LandXML").child("CgPoints");
+    EXPECT_STREQ("K\xc3\xa4se \"1\"", oPoints.find_child_by_attribute("CgPoint", "name", "A&<\"'>").attribute("code").value());
+    EXPECT_EQ("line\tone\nline two" + std::string(300, 'x'),
+              oPoints.find_child_by_attribute("CgPoint", "name", "LONG").attribute("desc").value());
+}
+
+TEST_F(LandXmlWriterTest, NumbersInTheirShortestExactForm)
+{
+    for (const double dValue : {0.1, 1e-7, 123456789.123, -0.0, 1.0 / 3.0})
+    {
+        const std::string strText = EXP::LandXmlWriterC::FormatNumber(dValue);
+        EXPECT_EQ(dValue, std::stod(strText)) << strText;
+    }
+    EXPECT_EQ("0", EXP::LandXmlWriterC::FormatNumber(-0.0));
+    EXPECT_EQ("0.1", EXP::LandXmlWriterC::FormatNumber(0.1));
+}
+
+TEST_F(LandXmlWriterTest, TheFileIsReplacedOnlyWhenWrittenWhole)
+{
+    const std::filesystem::path oTarget = m_oRoot / "out.xml";
+    std::ofstream(oTarget) << "old";
+    const auto fnRead = [&oTarget]() {
+        std::ifstream oFile(oTarget);
+        return std::string(std::istreambuf_iterator<char>(oFile), {});
+    };
+    EXPECT_FALSE(EXP::WriteFileWhole(oTarget, [](std::ostream& oOut) {
+        oOut << "half";
+        return false;
+    }));
+    EXPECT_EQ("old", fnRead());
+    EXPECT_FALSE(EXP::WriteFileWhole(m_oRoot / "no-folder" / "out.xml", [](std::ostream&) { return true; }));
+    EXPECT_TRUE(EXP::WriteFileWhole(oTarget, [](std::ostream& oOut) {
+        oOut << "new";
+        return true;
+    }));
+    EXPECT_EQ("new", fnRead());
+    // Nothing is left beside the target.
+    EXPECT_EQ(2, std::distance(std::filesystem::directory_iterator(m_oRoot), {}));
+}
+} // namespace
