@@ -6,6 +6,8 @@
 #include "ODM/DbGenericResultC.h"
 #include "ODM/DbDatabaseC.h"
 
+#include <algorithm>
+
 namespace ABL
 {
 void DbPointLayerC::Draw(int nMapMode, std::vector<GUI::MapPrimitiveS>& vecOut)
@@ -13,20 +15,21 @@ void DbPointLayerC::Draw(int nMapMode, std::vector<GUI::MapPrimitiveS>& vecOut)
     ODM::DbDatabaseC* poDatabase = GetDatabase();
     if (poDatabase == nullptr || nMapMode != 1)
         return;
-    for (const ODM::DbObjectC& oRef : poDatabase->FindPoints(ODM::DbPointFilterS()))
+    m_oPictureKinds = PictureKindsS();
+    // All points in one read: a job holds up to 10^5 of them.
+    for (const ODM::DbPointS& oPoint : poDatabase->LoadPoints(ODM::DbPointFilterS()))
     {
-        ODM::DbPointS oPoint;
-        if (!GetFilter()->Passes(oRef.GetId()) || !poDatabase->LoadPoint(oRef, oPoint))
+        if (!GetFilter()->Passes(oPoint.m_ulUniqueId))
             continue;
         GUI::MapPrimitiveS oDrawn;
         oDrawn.eKind = GUI::MapPrimitiveS::PK_Point;
         oDrawn.lLayerId = GetId();
-        oDrawn.lTag = static_cast<long>(oRef.GetId());
+        oDrawn.lTag = static_cast<long>(oPoint.m_ulUniqueId);
         oDrawn.vecCoords.emplace_back(oPoint.m_dEast, oPoint.m_dNorth);
         oDrawn.unBitmap = POINT_BITMAP;
         oDrawn.ulColour = POINT_COLOUR;
         oDrawn.strLabel = oPoint.m_strId.ToUtf8();
-        oDrawn.bSelected = IsDrawnSelected(oRef.GetId());
+        oDrawn.bSelected = IsDrawnSelected(oPoint.m_ulUniqueId);
         vecOut.push_back(std::move(oDrawn));
     }
 }
@@ -36,10 +39,16 @@ unsigned int DbPointLayerC::GetPictureBitmap(const GUI::MapPrimitiveS& oDrawn) c
     ODM::DbDatabaseC* poDatabase = GetDatabase();
     if (poDatabase == nullptr || oDrawn.unBitmap != POINT_BITMAP)
         return oDrawn.unBitmap;
-    const ODM::DbObjectC oPoint(poDatabase, ODM::OK_Point, static_cast<unsigned long>(oDrawn.lTag));
-    if (!poDatabase->FindRecord(oPoint, PointStoreC::STATION_TABLE).IsNull())
+    if (!m_oPictureKinds.bRead)
+    {
+        m_oPictureKinds.vecStations = poDatabase->FindRecordOwners(ODM::OK_Point, PointStoreC::STATION_TABLE);
+        m_oPictureKinds.vecMeasured = poDatabase->FindRecordOwners(ODM::OK_Point, PointStoreC::MEAS_TABLE);
+        m_oPictureKinds.bRead = true;
+    }
+    const auto ulPoint = static_cast<unsigned long>(oDrawn.lTag);
+    if (std::binary_search(m_oPictureKinds.vecStations.begin(), m_oPictureKinds.vecStations.end(), ulPoint))
         return GUI::MB_Station;
-    if (!poDatabase->FindRecord(oPoint, PointStoreC::MEAS_TABLE).IsNull())
+    if (std::binary_search(m_oPictureKinds.vecMeasured.begin(), m_oPictureKinds.vecMeasured.end(), ulPoint))
         return GUI::MB_MeasuredPoint;
     return oDrawn.unBitmap;
 }

@@ -31,33 +31,40 @@ SvgLabelPlacerC::SvgLabelPlacerC(double dWidth, double dHeight)
 {
 }
 
-void SvgLabelPlacerC::ForEachCell(const BoxS& oBox, const std::function<void(size_t)>& fnCell) const
+template <class FnT>
+bool SvgLabelPlacerC::ForEachCell(const BoxS& oBox, FnT fnCell) const
 {
     // Only what reaches into the view can meet a label, which stays inside it.
     if (!(oBox.dRight >= 0.0 && oBox.dLeft <= m_dWidth && oBox.dBottom >= 0.0 && oBox.dTop <= m_dHeight))
-        return;
+        return true;
     auto Index = [](double dAt, size_t nCount) {
         return std::min(nCount - 1, static_cast<size_t>(std::max(0.0, dAt / CELL)));
     };
     for (size_t nRow = Index(oBox.dTop, m_nRows); nRow <= Index(oBox.dBottom, m_nRows); ++nRow)
         for (size_t nColumn = Index(oBox.dLeft, m_nColumns); nColumn <= Index(oBox.dRight, m_nColumns); ++nColumn)
-            fnCell(nRow * m_nColumns + nColumn);
+            if (!fnCell(nRow * m_nColumns + nColumn))
+                return false;
+    return true;
 }
 
 void SvgLabelPlacerC::Reserve(const BoxS& oBox)
 {
     m_vecTaken.push_back(oBox);
-    ForEachCell(oBox, [this](size_t nCell) { m_vecCells[nCell].push_back(m_vecTaken.size() - 1); });
+    ForEachCell(oBox, [this](size_t nCell) {
+        m_vecCells[nCell].push_back(m_vecTaken.size() - 1);
+        return true;
+    });
 }
 
+// A crowded picture holds thousands of boxes in a cell: the first overlap decides.
 bool SvgLabelPlacerC::IsFree(const BoxS& oBox) const
 {
-    bool bFree = true;
-    ForEachCell(oBox, [&](size_t nCell) {
+    return ForEachCell(oBox, [&](size_t nCell) {
         for (size_t nTaken : m_vecCells[nCell])
-            bFree = bFree && !oBox.Overlaps(m_vecTaken[nTaken]);
+            if (oBox.Overlaps(m_vecTaken[nTaken]))
+                return false;
+        return true;
     });
-    return bFree;
 }
 
 SvgLabelPlacerC::BoxS SvgLabelPlacerC::TextBox(const std::string& strText, double dFontSize, const PlaceS& oPlace)

@@ -556,20 +556,14 @@ void DbDatabaseC::UpdatePoint(const DbObjectC& oRef, const DbPointS& oPoint)
     oOperation.Done();
 }
 
-bool DbDatabaseC::LoadPoint(const DbObjectC& oRef, DbPointS& oPoint) const
+namespace
 {
-    DbOperationC::BeginRead(*this, "LoadPoint");
-    if (oRef.GetDatabase() != this || oRef.GetKind() != OK_Point)
-    {
-        return false;
-    }
-    DbStatementC oQuery(*this, "SELECT id, name, east, north, height, dimension, coord_kind, datum_kind, height_kind, "
-                               "flags, point_class, created, modified, code, annotation FROM points WHERE id = ?1");
-    oQuery.BindInt(1, static_cast<long long>(oRef.GetId()));
-    if (!oQuery.Step())
-    {
-        return false;
-    }
+const char* const POINT_COLUMNS = "id, name, east, north, height, dimension, coord_kind, datum_kind, height_kind, "
+                                  "flags, point_class, created, modified, code, annotation";
+
+// A row of POINT_COLUMNS.
+void ReadPointRow(const DbStatementC& oQuery, DbPointS& oPoint)
+{
     oPoint.m_ulUniqueId = static_cast<unsigned long>(oQuery.Int(0));
     oPoint.m_strId = StringC::FromUtf8(oQuery.Text(1));
     oPoint.m_dEast = oQuery.Coordinate(2);
@@ -585,6 +579,24 @@ bool DbDatabaseC::LoadPoint(const DbObjectC& oRef, DbPointS& oPoint) const
     oPoint.m_dModified = oQuery.Real(12);
     oPoint.m_strCode = StringC::FromUtf8(oQuery.Text(13));
     oPoint.m_strAnnotation = StringC::FromUtf8(oQuery.Text(14));
+}
+} // namespace
+
+bool DbDatabaseC::LoadPoint(const DbObjectC& oRef, DbPointS& oPoint) const
+{
+    DbOperationC::BeginRead(*this, "LoadPoint");
+    if (oRef.GetDatabase() != this || oRef.GetKind() != OK_Point)
+    {
+        return false;
+    }
+    DbStatementC oQuery(*this, "SELECT id, name, east, north, height, dimension, coord_kind, datum_kind, height_kind, "
+                               "flags, point_class, created, modified, code, annotation FROM points WHERE id = ?1");
+    oQuery.BindInt(1, static_cast<long long>(oRef.GetId()));
+    if (!oQuery.Step())
+    {
+        return false;
+    }
+    ReadPointRow(oQuery, oPoint);
     return true;
 }
 
@@ -624,14 +636,15 @@ DbObjectC DbDatabaseC::FindPoint(const StringC& strId) const
     return vecFound.empty() ? DbObjectC() : vecFound.front();
 }
 
-std::vector<DbObjectC> DbDatabaseC::FindPoints(const DbPointFilterS& oFilter) const
+namespace
 {
-    DbOperationC::BeginRead(*this, "FindPoints");
-    // The query is composed of fixed fragments only; every criterion is a bound value.
-    std::string strSql = "SELECT id FROM points WHERE 1";
+// The query of the points a filter selects, with those columns. It is composed of fixed
+// fragments only; every criterion is a bound value (BindPointFilter).
+std::string ComposePointQuery(const DbPointFilterS& oFilter, const char* pszColumns)
+{
+    std::string strSql = std::string("SELECT ") + pszColumns + " FROM points WHERE 1";
     const std::wstring& strId = oFilter.m_strId.Std();
     const bool bPrefix = !strId.empty() && strId.back() == L'*';
-    const std::string strIdValue = StringC(bPrefix ? strId.substr(0, strId.size() - 1) : strId).ToUtf8();
     if (bPrefix)
     {
         strSql += " AND substr(name, 1, length(?1)) = ?1";
@@ -665,19 +678,45 @@ std::vector<DbObjectC> DbDatabaseC::FindPoints(const DbPointFilterS& oFilter) co
         break;
     default: strSql += " ORDER BY id"; break;
     }
-    strSql += " LIMIT ?7";
-    DbStatementC oQuery(m_poSql, strSql);
+    return strSql + " LIMIT ?7";
+}
+
+void BindPointFilter(DbStatementC& oQuery, const DbPointFilterS& oFilter)
+{
+    const std::wstring& strId = oFilter.m_strId.Std();
+    const bool bPrefix = !strId.empty() && strId.back() == L'*';
     if (!strId.empty())
     {
-        oQuery.BindText(1, strIdValue);
+        oQuery.BindText(1, StringC(bPrefix ? strId.substr(0, strId.size() - 1) : strId).ToUtf8());
     }
     oQuery.BindInt(2, oFilter.m_nPointClass).BindReal(3, oFilter.m_dFrom).BindReal(4, oFilter.m_dTo);
     oQuery.BindReal(5, oFilter.m_dEast).BindReal(6, oFilter.m_dNorth);
     oQuery.BindInt(7, oFilter.m_ulMaxCount ? static_cast<long long>(oFilter.m_ulMaxCount) : -1);
+}
+} // namespace
+
+std::vector<DbObjectC> DbDatabaseC::FindPoints(const DbPointFilterS& oFilter) const
+{
+    DbOperationC::BeginRead(*this, "FindPoints");
+    DbStatementC oQuery(m_poSql, ComposePointQuery(oFilter, "id"));
+    BindPointFilter(oQuery, oFilter);
     std::vector<DbObjectC> vecFound;
     while (oQuery.Step())
     {
         vecFound.emplace_back(const_cast<DbDatabaseC*>(this), OK_Point, static_cast<unsigned long>(oQuery.Int(0)));
+    }
+    return vecFound;
+}
+
+std::vector<DbPointS> DbDatabaseC::LoadPoints(const DbPointFilterS& oFilter) const
+{
+    DbOperationC::BeginRead(*this, "LoadPoints");
+    DbStatementC oQuery(m_poSql, ComposePointQuery(oFilter, POINT_COLUMNS));
+    BindPointFilter(oQuery, oFilter);
+    std::vector<DbPointS> vecFound;
+    while (oQuery.Step())
+    {
+        ReadPointRow(oQuery, vecFound.emplace_back());
     }
     return vecFound;
 }
@@ -1007,6 +1046,20 @@ DbGenericResultC DbDatabaseC::FindRecord(const DbObjectC& oOwner, const char* ps
     oQuery.BindText(3, pszTable ? pszTable : "");
     return oQuery.Step() ? DbGenericResultC(const_cast<DbDatabaseC*>(this), static_cast<unsigned long>(oQuery.Int(0)))
                          : DbGenericResultC();
+}
+
+std::vector<unsigned long> DbDatabaseC::FindRecordOwners(DbObjectKindE eKind, const char* pszTable) const
+{
+    DbOperationC::BeginRead(*this, "FindRecord");
+    DbStatementC oQuery(*this, "SELECT DISTINCT owner_id FROM records WHERE owner_kind = ?1 AND table_name = ?2 "
+                               "ORDER BY owner_id");
+    oQuery.BindInt(1, eKind).BindText(2, pszTable ? pszTable : "");
+    std::vector<unsigned long> vecOwners;
+    while (oQuery.Step())
+    {
+        vecOwners.push_back(static_cast<unsigned long>(oQuery.Int(0)));
+    }
+    return vecOwners;
 }
 
 DbGenericResultC DbDatabaseC::GetRecord(unsigned long ulId) const

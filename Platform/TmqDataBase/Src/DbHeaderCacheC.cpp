@@ -1,6 +1,8 @@
 #include "DbHeaderCacheC.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
+#include <chrono>
 
 #include <charconv>
 #include <fstream>
@@ -140,14 +142,16 @@ bool DbHeaderCacheC::HasLog(const std::string& strPath)
 
 bool DbHeaderCacheC::TakeStamp(const std::string& strPath, StampS& oStamp)
 {
-    std::error_code oError;
-    oStamp.oTime = std::filesystem::last_write_time(strPath, oError);
-    if (oError)
+    // One stat for time and size: every start lists all jobs of the device, many times.
+    struct stat oStat;
+    if (::stat(strPath.c_str(), &oStat) != 0 || !S_ISREG(oStat.st_mode))
     {
         return false;
     }
-    oStamp.nSize = std::filesystem::file_size(strPath, oError);
-    return !oError && !HasLog(strPath);
+    oStamp.oTime = std::chrono::file_clock::from_sys(std::chrono::sys_seconds(std::chrono::seconds(oStat.st_mtim.tv_sec)) +
+                                                     std::chrono::nanoseconds(oStat.st_mtim.tv_nsec));
+    oStamp.nSize = static_cast<std::uintmax_t>(oStat.st_size);
+    return !HasLog(strPath);
 }
 
 bool DbHeaderCacheC::Find(const std::string& strPath, const StampS& oStamp, JobInfoC& oInfo)

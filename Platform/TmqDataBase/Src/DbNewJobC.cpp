@@ -164,6 +164,9 @@ DbNewJobC::DbNewJobC(DbConnectionC& oConnection, const JobInfoC& oInfo) : m_oCon
     {
         m_poDatabase = std::make_unique<DbDatabaseC>(&oConnection);
         m_poDatabase->OpenFile(m_strTemporary, oInfo, DbDatabaseC::OM_ReadWrite, true);
+        // Until Publish nobody sees the job and a crash leaves a temporary the next build
+        // removes: its commits need no sync of their own, Publish syncs the whole file.
+        m_poDatabase->Exec("PRAGMA synchronous = OFF");
     }
     catch (...)
     {

@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 
 namespace
@@ -117,21 +118,71 @@ void BM_SegmentStep(benchmark::State& oState)
 BENCHMARK(BM_SegmentStep)->Unit(benchmark::kMicrosecond);
 
 // The step's own work: the line evaluated just inside both ends of an element.
+void EvaluateElementEnds(const KRT::StringlineC& oLine, int nElement)
+{
+    const double dElement = LENGTH / ELEMENTS;
+    GMP::RefCountPtrC<KRT::Polyline3DInfoI> spInfo;
+    GMP::RefCountPtrC<KRT::Compute3DResultC> spStart;
+    GMP::RefCountPtrC<KRT::Compute3DResultC> spEnd;
+    oLine.ComputeAtDistance(nElement * dElement + 1e-6, 0.0, 0.0, spInfo, spStart);
+    oLine.ComputeAtDistance((nElement + 1) * dElement - 1e-6, 0.0, 0.0, spInfo, spEnd);
+    benchmark::DoNotOptimize(spEnd.Get());
+}
+
 void BM_SegmentStepEvaluations(benchmark::State& oState)
 {
     const KRT::StringlineC& oLine = *Rig().spLine;
-    const double dElement = LENGTH / ELEMENTS;
     int nElement = 0;
     for (auto _ : oState)
     {
-        GMP::RefCountPtrC<KRT::Polyline3DInfoI> spInfo;
-        GMP::RefCountPtrC<KRT::Compute3DResultC> spStart;
-        GMP::RefCountPtrC<KRT::Compute3DResultC> spEnd;
-        oLine.ComputeAtDistance(nElement * dElement + 1e-6, 0.0, 0.0, spInfo, spStart);
-        oLine.ComputeAtDistance((nElement + 1) * dElement - 1e-6, 0.0, 0.0, spInfo, spEnd);
-        benchmark::DoNotOptimize(spEnd.Get());
+        EvaluateElementEnds(oLine, nElement);
         nElement = (nElement + 1) % ELEMENTS;
     }
 }
 BENCHMARK(BM_SegmentStepEvaluations)->Unit(benchmark::kMicrosecond);
+
+// The two side by side in one run, in turns of 1000 steps and 1000 element evaluations, so
+// that a busy machine slows both alike.
+void BM_SegmentStepBesideEvaluations(benchmark::State& oState)
+{
+    if (!Rig().bReady)
+    {
+        oState.SkipWithError("the line's section did not form");
+        return;
+    }
+    constexpr int nTurn = 1000;
+    using ClockT = std::chrono::steady_clock;
+    CV::ViewSegDataModelC oModel(Rig().spViewData.Get());
+    const KRT::StringlineC& oLine = *Rig().spLine;
+    bool bForward = true;
+    int nElement = 0;
+    ClockT::duration oSteps{};
+    ClockT::duration oEvaluations{};
+    for (auto _ : oState)
+    {
+        const ClockT::time_point oStart = ClockT::now();
+        for (int n = 0; n < nTurn; ++n)
+        {
+            if (!(bForward ? oModel.NextElement(0) : oModel.PrevElement(0)))
+            {
+                bForward = !bForward;
+            }
+        }
+        const ClockT::time_point oMiddle = ClockT::now();
+        for (int n = 0; n < nTurn; ++n)
+        {
+            EvaluateElementEnds(oLine, nElement);
+            nElement = (nElement + 1) % ELEMENTS;
+        }
+        oEvaluations += ClockT::now() - oMiddle;
+        oSteps += oMiddle - oStart;
+    }
+    const double dCount = static_cast<double>(oState.iterations()) * nTurn;
+    const double dStep = std::chrono::duration<double, std::micro>(oSteps).count() / dCount;
+    const double dEvaluations = std::chrono::duration<double, std::micro>(oEvaluations).count() / dCount;
+    oState.counters["step_us"] = dStep;
+    oState.counters["evaluations_us"] = dEvaluations;
+    oState.counters["ratio"] = dStep / dEvaluations;
+}
+BENCHMARK(BM_SegmentStepBesideEvaluations)->Unit(benchmark::kMillisecond);
 } // namespace

@@ -1,8 +1,10 @@
 // Drawing a job's lines and areas on a map page: reading them from the job through the
 // layers, and the whole SVG picture of the page, for jobs of 10^3 and 10^4 features (half
-// lines of five vertices, half areas of four corners).
+// lines of five vertices, half areas of four corners). The picture of a map of 10^5 points
+// and 200 lines (DUMP) beside writing the same elements from arrays.
 #include "ABL/DbAreaLayerC.h"
 #include "ABL/DbLineLayerC.h"
+#include "ABL/DbPointLayerC.h"
 #include "ABL/MapDialogC.h"
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
@@ -12,8 +14,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <charconv>
+#include <chrono>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 #include <unistd.h>
 
 namespace
@@ -23,7 +29,7 @@ namespace fs = std::filesystem;
 class MapJobC
 {
 public:
-    explicit MapJobC(int nFeatures)
+    explicit MapJobC(int nFeatures, int nPoints = 0)
     {
         m_oDir = fs::temp_directory_path() / ("abl-bench-map-" + std::to_string(::getpid()) + "-" + std::to_string(nFeatures));
         fs::remove_all(m_oDir);
@@ -51,6 +57,15 @@ public:
                 oFeature.SetGeometry(ODM::DbFeatureC::GK_Area,
                                      {{dX, dY, 0.0}, {dX + 8, dY, 0.0}, {dX + 8, dY + 8, 0.0}, {dX, dY + 8, 0.0}});
             m_oJob.InsertFeature(oFeature);
+        }
+        for (int i = 0; i < nPoints; ++i)
+        {
+            ODM::DbPointS oPoint;
+            oPoint.m_strId = StringC::FromUtf8("P" + std::to_string(i));
+            oPoint.m_dEast = (i % 300) * 3.0 + 0.125;
+            oPoint.m_dNorth = (i / 300) * 3.0 + 0.25;
+            oPoint.m_dHeight = 100.0;
+            m_oJob.StorePoint(oPoint);
         }
         oTransaction.Commit();
     }
@@ -108,4 +123,95 @@ void BM_MapSvg(benchmark::State& oState)
         benchmark::Counter(static_cast<double>(oState.range(0)), benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_MapSvg)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+using ClockT = std::chrono::steady_clock;
+
+double Milliseconds(ClockT::duration oTime) { return std::chrono::duration<double, std::milli>(oTime).count(); }
+
+void AppendNumber(std::string& str, double dValue)
+{
+    char sz[32];
+    str.append(sz, std::to_chars(sz, sz + sizeof sz, dValue, std::chars_format::fixed, 3).ptr);
+}
+
+// The reference: the same points and lines, read beforehand into arrays, written as an
+// SVG picture of a marker and a label per point and a polyline per line.
+size_t WritePlainSvg(const std::vector<ODM::DbPointS>& vecPoints, const std::vector<ODM::DbFeatureC>& vecLines)
+{
+    std::string strSvg = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 320 240\">\n";
+    for (const ODM::DbFeatureC& oLine : vecLines)
+    {
+        strSvg += "<polyline fill=\"none\" stroke=\"#000000\" points=\"";
+        for (const ODM::DbVertexS& oVertex : oLine.GetGeometry())
+        {
+            AppendNumber(strSvg, oVertex.m_dEast);
+            strSvg += ',';
+            AppendNumber(strSvg, -oVertex.m_dNorth);
+            strSvg += ' ';
+        }
+        strSvg += "\"/>\n";
+    }
+    for (const ODM::DbPointS& oPoint : vecPoints)
+    {
+        strSvg += "<circle r=\"1\" cx=\"";
+        AppendNumber(strSvg, oPoint.m_dEast);
+        strSvg += "\" cy=\"";
+        AppendNumber(strSvg, -oPoint.m_dNorth);
+        strSvg += "\"/><text x=\"";
+        AppendNumber(strSvg, oPoint.m_dEast);
+        strSvg += "\" y=\"";
+        AppendNumber(strSvg, -oPoint.m_dNorth);
+        strSvg += "\">" + oPoint.m_strId.ToUtf8() + "</text>\n";
+    }
+    strSvg += "</svg>\n";
+    return strSvg.size();
+}
+
+void BM_MapDumpPoints(benchmark::State& oState)
+{
+    constexpr int nLines = 400; // half of the features are lines
+    const int nPoints = static_cast<int>(oState.range(0));
+    MapJobC oJob(nLines, nPoints);
+    ODM::DbDatabaseC* poJob = oJob.GetJob();
+    auto poMap = std::make_unique<ABL::MapDialogC>(ABL::MapDialogC::MS_Single, poJob);
+    poMap->AddLayer(new ABL::DbPointLayerC(1, poJob));
+    poMap->AddLayer(new ABL::DbLineLayerC(2, poJob));
+    poMap->ZoomToFullExtent();
+    std::vector<ODM::DbPointS> vecPoints;
+    for (const ODM::DbObjectC& oRef : poJob->FindPoints(ODM::DbPointFilterS()))
+    {
+        poJob->LoadPoint(oRef, vecPoints.emplace_back());
+    }
+    std::vector<ODM::DbFeatureC> vecLines;
+    for (const ODM::DbObjectC& oRef : poJob->FindFeatures())
+    {
+        ODM::DbFeatureC oFeature;
+        if (poJob->LoadFeature(oRef, oFeature) && oFeature.GetGeometryKind() == ODM::DbFeatureC::GK_Polyline)
+        {
+            vecLines.push_back(oFeature);
+        }
+    }
+    ClockT::duration oOurs{};
+    ClockT::duration oReference{};
+    size_t nOurs = 0;
+    size_t nPlain = 0;
+    for (auto _ : oState)
+    {
+        const ClockT::time_point oStart = ClockT::now();
+        nOurs = poMap->ToSvg().size();
+        const ClockT::time_point oMiddle = ClockT::now();
+        nPlain = WritePlainSvg(vecPoints, vecLines);
+        oReference += ClockT::now() - oMiddle;
+        oOurs += oMiddle - oStart;
+    }
+    const double dIterations = static_cast<double>(oState.iterations());
+    oState.counters["points"] = static_cast<double>(vecPoints.size());
+    oState.counters["lines"] = static_cast<double>(vecLines.size());
+    oState.counters["kilobytes"] = static_cast<double>(nOurs) / 1024.0;
+    oState.counters["plain_kilobytes"] = static_cast<double>(nPlain) / 1024.0;
+    oState.counters["ours_ms"] = Milliseconds(oOurs) / dIterations;
+    oState.counters["plain_ms"] = Milliseconds(oReference) / dIterations;
+    oState.counters["ratio"] = Milliseconds(oOurs) / Milliseconds(oReference);
+}
+BENCHMARK(BM_MapDumpPoints)->Arg(100000)->ArgName("points")->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace

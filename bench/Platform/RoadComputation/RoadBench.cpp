@@ -63,13 +63,41 @@ void RunProjection(benchmark::State& oState, const KRT::StringlineC& oLine, bool
     oState.counters["elements"] = static_cast<double>(oLine.GetHorizontalCount());
 }
 
-// The reference: the nearest of the alignment's 1 mm chords from a Boost.Geometry R-tree,
-// built for the benchmark alone (one alignment at a time: 10^7 chords take half a gigabyte).
+// The reference: the nearest of the alignment's chords from a Boost.Geometry R-tree, built
+// for the benchmark alone. Each element is cut into equal chords, halved until no chord's
+// middle lies farther than 1 mm from its arc: as exact as a projection of 1 mm tolerance.
 namespace bg = boost::geometry;
 namespace bgi = boost::geometry::index;
 using ChordPointT = bg::model::d2::point_xy<double>;
 using ChordT = bg::model::segment<ChordPointT>;
 using ChordTreeT = bgi::rtree<ChordT, bgi::quadratic<16>>;
+constexpr double CHORD_SAGITTA = 0.001;
+
+// The element's points at nChords + 1 equal steps, when no chord between them is farther
+// from the arc than CHORD_SAGITTA at its middle.
+bool ChordPoints(const GMP::SegmentC& oElement, int nChords, std::vector<GMP::Point2DC>& vecPoints)
+{
+    vecPoints.clear();
+    const double dStep = oElement.GetLength() / nChords;
+    vecPoints.push_back(oElement.EvaluatePoint(0.0));
+    for (int j = 1; j <= nChords; ++j)
+    {
+        const GMP::Point2DC oTo = oElement.EvaluatePoint(dStep * j);
+        const GMP::Point2DC oMiddle = oElement.EvaluatePoint(dStep * (j - 0.5));
+        const GMP::Point2DC& oFrom = vecPoints.back();
+        const double dX = oTo.GetX() - oFrom.GetX();
+        const double dY = oTo.GetY() - oFrom.GetY();
+        const double dChord = std::hypot(dX, dY);
+        const double dApart =
+            dChord > 0.0 ? std::fabs((oMiddle.GetX() - oFrom.GetX()) * dY - (oMiddle.GetY() - oFrom.GetY()) * dX) / dChord : 0.0;
+        if (dApart > CHORD_SAGITTA)
+        {
+            return false;
+        }
+        vecPoints.push_back(oTo);
+    }
+    return true;
+}
 
 const ChordTreeT& ChordTree(const KRT::StringlineC& oLine)
 {
@@ -79,17 +107,17 @@ const ChordTreeT& ChordTree(const KRT::StringlineC& oLine)
     {
         s_poTree.reset();
         std::vector<ChordT> vecChords;
-        vecChords.reserve(static_cast<size_t>(oLine.GetLength() * 1000.0) + oLine.GetHorizontalCount());
+        std::vector<GMP::Point2DC> vecPoints;
         for (size_t i = 0; i < oLine.GetHorizontalCount(); ++i)
         {
             const GMP::SegmentC& oElement = *oLine.GetHorizontalElement(i);
-            const int nChords = std::max(1, static_cast<int>(std::ceil(oElement.GetLength() * 1000.0)));
-            GMP::Point2DC oFrom = oElement.EvaluatePoint(0.0);
-            for (int j = 1; j <= nChords; ++j)
+            for (int nChords = 1; !ChordPoints(oElement, nChords, vecPoints); nChords *= 2)
             {
-                const GMP::Point2DC oTo = oElement.EvaluatePoint(oElement.GetLength() * j / nChords);
-                vecChords.emplace_back(ChordPointT(oFrom.GetX(), oFrom.GetY()), ChordPointT(oTo.GetX(), oTo.GetY()));
-                oFrom = oTo;
+            }
+            for (size_t j = 1; j < vecPoints.size(); ++j)
+            {
+                vecChords.emplace_back(ChordPointT(vecPoints[j - 1].GetX(), vecPoints[j - 1].GetY()),
+                                       ChordPointT(vecPoints[j].GetX(), vecPoints[j].GetY()));
             }
         }
         s_poTree = std::make_unique<ChordTreeT>(vecChords.begin(), vecChords.end());
@@ -139,6 +167,7 @@ void RunProjectionBesideRTree(benchmark::State& oState, const KRT::StringlineC& 
     oState.counters["elements"] = static_cast<double>(oLine.GetHorizontalCount());
     oState.counters["ours_us"] = dOurs;
     oState.counters["rtree_us"] = dReference;
+    oState.counters["chords"] = static_cast<double>(oTree.size());
     oState.counters["ratio"] = dOurs / dReference;
 }
 

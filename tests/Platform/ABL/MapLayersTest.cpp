@@ -427,4 +427,26 @@ TEST_F(MapLayersTest, ThePictureTellsStationsAndMeasuredPointsFromJobPoints)
     EXPECT_EQ(strJson.find("\"bitmap\":2,"), std::string::npos) << strJson;
     EXPECT_EQ(strJson.find("\"bitmap\":3,"), std::string::npos) << strJson;
 }
+
+// The picture reads the points' records once for all of them, yet each picture anew: a
+// station set up after one picture shows in the next, and a station that was measured
+// too stays a station.
+TEST_F(MapLayersTest, EachPictureTellsThePointsByTheRecordsTheyOwnThen)
+{
+    std::unique_ptr<ABL::MapDialogC> poMap = MakeMap();
+    poMap->ShowExtent(GUI::MapExtentC(-10, -25, 110, 50));
+    const auto Symbol = [&](unsigned long ulPoint, const char* pszSymbol) {
+        return "data-tag=\"" + std::to_string(ulPoint) + "\"><use xlink:href=\"#" + pszSymbol + "\"";
+    };
+    std::string strSvg = poMap->ToSvg();
+    EXPECT_NE(strSvg.find(Symbol(m_ulP4, "sym-point")), std::string::npos);
+    const ODM::DbObjectC oP4(&m_oJob, ODM::OK_Point, m_ulP4);
+    m_oJob.CreateRecord(oP4, ABL::PointStoreC::MEAS_TABLE);
+    strSvg = poMap->ToSvg();
+    EXPECT_NE(strSvg.find(Symbol(m_ulP4, "sym-measured")), std::string::npos);
+    m_oJob.CreateRecord(oP4, ABL::PointStoreC::STATION_TABLE);
+    strSvg = poMap->ToSvg();
+    EXPECT_NE(strSvg.find(Symbol(m_ulP4, "sym-station")), std::string::npos);
+    EXPECT_NE(strSvg.find(Symbol(m_ulP1, "sym-point")), std::string::npos);
+}
 } // namespace

@@ -1,6 +1,7 @@
 #include <sqlite3.h>
 #include <filesystem>
 #include <fstream>
+#include "DbHeaderCacheC.h"
 #include "JobFixture.h"
 #include "ODM/DbFaultC.h"
 #include "ODM/DbJobC.h"
@@ -65,6 +66,27 @@ TEST_F(JobListTest, AHeaderChangedElsewhereIsReadAgainWhenItsFileChanges)
     std::filesystem::last_write_time(m_strPath, std::filesystem::last_write_time(m_strPath) + std::chrono::seconds(2));
     EXPECT_EQ(StringC(L"second"), ListedDescription(m_oConnection, L"Road"));
     EXPECT_EQ(StringC(L"second"), m_oConnection.GetJobInfo(StringC(L"Road")).GetDescription());
+}
+
+// A job's stamp, taken in one stat, is the time and size the standard library reads, so
+// that headers kept by an earlier run are found again; a job with a log has none.
+TEST_F(JobListTest, AStampIsTheFilesTimeAndSizeAsTheLibraryReadsThem)
+{
+    for (const auto oShift : {std::chrono::nanoseconds(0), std::chrono::nanoseconds(123456789),
+                              std::chrono::nanoseconds(-86400000000000LL)})
+    {
+        std::filesystem::last_write_time(m_strPath, std::filesystem::last_write_time(m_strPath) + oShift);
+        ODM::DbHeaderCacheC::StampS oStamp;
+        ASSERT_TRUE(ODM::DbHeaderCacheC::TakeStamp(m_strPath, oStamp));
+        EXPECT_EQ(std::filesystem::last_write_time(m_strPath), oStamp.oTime);
+        EXPECT_EQ(std::filesystem::file_size(m_strPath), oStamp.nSize);
+    }
+    ODM::DbHeaderCacheC::StampS oStamp;
+    EXPECT_FALSE(ODM::DbHeaderCacheC::TakeStamp(m_strPath + ".missing", oStamp));
+    EXPECT_FALSE(ODM::DbHeaderCacheC::TakeStamp(std::filesystem::path(m_strPath).parent_path().string(), oStamp));
+    std::ofstream(m_strPath + "-wal") << "log";
+    EXPECT_FALSE(ODM::DbHeaderCacheC::TakeStamp(m_strPath, oStamp));
+    std::filesystem::remove(m_strPath + "-wal");
 }
 
 TEST_F(JobListTest, AHeaderKeptUnderAnUnchangedTimeAndSizeIsListedUntilARefresh)

@@ -280,3 +280,67 @@ TEST_F(ObjectsTest, RecordsReadWholeEqualThoseReadFieldByField)
     }
     EXPECT_TRUE(m_poDb->ReadRecords(oOwner, "StaEquation").empty());
 }
+
+// Loaded in one read, the points a filter selects are those FindPoints finds, in its
+// order, each as LoadPoint loads it: every criterion and order, removed points, points
+// without height or position.
+TEST_F(ObjectsTest, PointsLoadedAtOnceEqualThoseFoundAndLoadedOneByOne)
+{
+    for (int n = 0; n < 40; ++n)
+    {
+        ODM::DbPointS oPoint;
+        oPoint.m_strId = StringC::FromUtf8((n % 3 == 0 ? "K" : "P") + std::to_string(n % 17));
+        oPoint.m_dEast = n % 11 == 0 ? ODM::DB_UNDEFINED_DOUBLE : 100.0 + 3.5 * (n % 9);
+        oPoint.m_dNorth = 200.0 - 1.25 * n;
+        oPoint.m_dHeight = n % 4 == 0 ? ODM::DB_UNDEFINED_DOUBLE : 50.0 + n;
+        oPoint.m_nDimension = n % 4 == 0 ? 2 : 3;
+        oPoint.m_nPointClass = static_cast<short>(n % 3);
+        oPoint.m_dCreated = 1000.0 + (n * 7) % 13;
+        oPoint.m_strCode = n % 5 == 0 ? StringC(L"Kante Ä") : StringC();
+        oPoint.m_strAnnotation = n % 6 == 0 ? StringC(L"note") : StringC();
+        const ODM::DbObjectC oRef = m_poDb->StorePoint(oPoint);
+        if (n % 7 == 0)
+        {
+            m_poDb->SetPointFlags(oRef, ODM::PF_Removed);
+        }
+    }
+    std::vector<ODM::DbPointFilterS> vecFilters(9);
+    vecFilters[1].m_strId = StringC(L"K*");
+    vecFilters[2].m_strId = StringC(L"P5");
+    vecFilters[3].m_nPointClass = 1;
+    vecFilters[4].m_dFrom = 1003.0;
+    vecFilters[4].m_dTo = 1009.0;
+    vecFilters[5].m_bIncludeRemoved = true;
+    vecFilters[6].m_eSort = ODM::DbPointFilterS::SORT_NewestFirst;
+    vecFilters[7].m_eSort = ODM::DbPointFilterS::SORT_Nearest;
+    vecFilters[7].m_dEast = 110.0;
+    vecFilters[7].m_dNorth = 180.0;
+    vecFilters[8].m_ulMaxCount = 5;
+    vecFilters[8].m_eSort = ODM::DbPointFilterS::SORT_NewestFirst;
+    for (size_t nFilter = 0; nFilter < vecFilters.size(); ++nFilter)
+    {
+        SCOPED_TRACE(nFilter);
+        const std::vector<ODM::DbObjectC> vecFound = m_poDb->FindPoints(vecFilters[nFilter]);
+        const std::vector<ODM::DbPointS> vecLoaded = m_poDb->LoadPoints(vecFilters[nFilter]);
+        ASSERT_EQ(vecFound.size(), vecLoaded.size());
+        EXPECT_FALSE(vecLoaded.empty());
+        for (size_t n = 0; n < vecFound.size(); ++n)
+        {
+            ODM::DbPointS oOne;
+            ASSERT_TRUE(m_poDb->LoadPoint(vecFound[n], oOne));
+            const ODM::DbPointS& oAll = vecLoaded[n];
+            EXPECT_EQ(oOne.m_ulUniqueId, oAll.m_ulUniqueId);
+            EXPECT_EQ(oOne.m_strId, oAll.m_strId);
+            EXPECT_EQ(oOne.m_dEast, oAll.m_dEast);
+            EXPECT_EQ(oOne.m_dNorth, oAll.m_dNorth);
+            EXPECT_EQ(oOne.m_dHeight, oAll.m_dHeight);
+            EXPECT_EQ(oOne.m_nDimension, oAll.m_nDimension);
+            EXPECT_EQ(oOne.m_nPointClass, oAll.m_nPointClass);
+            EXPECT_EQ(oOne.m_ulFlags, oAll.m_ulFlags);
+            EXPECT_EQ(oOne.m_dCreated, oAll.m_dCreated);
+            EXPECT_EQ(oOne.m_dModified, oAll.m_dModified);
+            EXPECT_EQ(oOne.m_strCode, oAll.m_strCode);
+            EXPECT_EQ(oOne.m_strAnnotation, oAll.m_strAnnotation);
+        }
+    }
+}

@@ -1,6 +1,8 @@
 #pragma once
 #include "ABL/DbFeatureLayerC.h"
 
+#include <vector>
+
 namespace ABL
 {
 // The points of a job in plan, each with its id as label, through a filter of point unique
@@ -15,7 +17,8 @@ public:
     const char* GetKind() const override { return "points"; }
     void Draw(int nMapMode, std::vector<GUI::MapPrimitiveS>& vecOut) override;
     long GetSelectionDetail() const override { return 1; }
-    // A point a station was set up on, or one measured, by the records it owns.
+    // A point a station was set up on, or one measured, by the records it owns as the
+    // last drawing found them (read once for all its points, at the first question).
     unsigned int GetPictureBitmap(const GUI::MapPrimitiveS& oDrawn) const override;
     using DbFeatureLayerC::Reset;
     // The framework's reset of the layer's cached points; the stand-in reads the job anew
@@ -27,6 +30,14 @@ protected:
     GUI::MapItemCollectionC::ItemPtrT CreateItem(unsigned long ulUniqueId) const override;
 
 private:
+    struct PictureKindsS
+    {
+        bool bRead = false;
+        std::vector<unsigned long> vecStations;  // unique ids, ascending
+        std::vector<unsigned long> vecMeasured;
+    };
+
     unsigned long m_ulResetCount = 0;
+    mutable PictureKindsS m_oPictureKinds;
 };
 } // namespace ABL

@@ -52,7 +52,10 @@ private:
     // The cells of the view a box reaches, so that a place is tested only against what lies
     // near it: a picture of thousands of points stays quick.
     static constexpr double CELL = 16.0;
-    void ForEachCell(const BoxS& oBox, const std::function<void(size_t)>& fnCell) const;
+    // Calls fnCell with each cell the box reaches while it answers true; false when it
+    // stopped early.
+    template <class FnT>
+    bool ForEachCell(const BoxS& oBox, FnT fnCell) const;
     bool IsFree(const BoxS& oBox) const;
 
     double m_dWidth;

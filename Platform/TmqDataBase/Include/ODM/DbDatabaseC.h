@@ -77,6 +77,8 @@ public:
     // The newest point with that id that is not removed; null when none.
     DbObjectC FindPoint(const StringC& strId) const;
     std::vector<DbObjectC> FindPoints(const DbPointFilterS& oFilter) const;
+    // The points FindPoints finds, each as LoadPoint loads it, read in one statement.
+    std::vector<DbPointS> LoadPoints(const DbPointFilterS& oFilter) const;
     unsigned long GetPointCount() const;
 
     // Features. Inserting also stores the feature's transient record, which becomes the
@@ -110,6 +112,9 @@ public:
                                   double dTimeStamp = 0.0);
     // The first record of that table owned by the object; null when none.
     DbGenericResultC FindRecord(const DbObjectC& oOwner, const char* pszTable) const;
+    // The ids of the objects of that kind that own a record of that table, ascending: for
+    // FindRecord asked of every object at once.
+    std::vector<unsigned long> FindRecordOwners(DbObjectKindE eKind, const char* pszTable) const;
     // Null when there is no record with that id.
     DbGenericResultC GetRecord(unsigned long ulId) const;
     // The records of the owner whose code is not below pszFromCode (all when null), in
