@@ -1,0 +1,501 @@
+#include "STO_StakeoutController.h"
+
+#include "ABL/AppSystemInfoC.h"
+#include "ABL/GridConverterC.h"
+#include "ABL/MessageBoxC.h"
+#include "ABL/ReportDbError.h"
+#include "ABL/SurveyModelC.h"
+#include "ABL/SystemInfoObjectC.h"
+#include "CNV/ConverterErrorC.h"
+#include "GUI/AppC.h"
+#include "GUI/AppManagerC.h"
+#include "GUI/ClockC.h"
+#include "ODM/DbDatabaseC.h"
+#include "ODM/DbErrorC.h"
+#include "ODM/DbPointS.h"
+#include "ODM/DbTransactionC.h"
+#include "STO_ConfigModel.h"
+#include "STO_StakeoutControllerData.h"
+#include "STO_StakeoutModel.h"
+#include "UTL/Report.h"
+
+#include <cstdio>
+
+namespace STO
+{
+namespace
+{
+// DTM use of the settings: none, DTM only, DTM and points.
+constexpr long DTM_None = 0;
+constexpr long DTM_Only = 1;
+constexpr long DTM_AndPoints = 2;
+// The framework's message that DTM-only staking has no DTM job, and its text.
+constexpr long MSG_NoDtmJob = 5204;
+// Texts of the stake-out module.
+constexpr unsigned long TOK_ContinueKey = 17;
+constexpr unsigned long TOK_Pos2dKey = 10;
+constexpr unsigned long TOK_Pos3dKey = 152;
+constexpr unsigned long TOK_OutsideDtm = 107;
+// The kinds of a handed-over position that say it is geographic: a receiver's
+// coordinates on the global datum, which are degrees and never plane metres.
+constexpr short GEOGRAPHIC_SYSTEM_KIND = 2;
+constexpr short GEOGRAPHIC_DATUM_KIND = 0;
+
+SensorData::PositionC PositionOf(const ODM::DbPointS& oPoint)
+{
+    SensorData::PositionC oPosition(oPoint.m_dEast, oPoint.m_dNorth, oPoint.m_dHeight, oPoint.m_nDimension,
+                                    oPoint.m_nCoordSystemKind);
+    oPosition.SetGeodeticDatum(oPoint.m_nDatumKind);
+    oPosition.SetHeightKind(oPoint.m_nHeightKind);
+    return oPosition;
+}
+
+// The job's point with that id, or, with an empty id, its newest stored point; false when
+// the job has none.
+bool ReadJobPoint(ODM::DbDatabaseC& oJob, const StringC& strId, ODM::DbPointS& oPoint)
+{
+    ODM::DbTransactionC oTransaction;
+    oTransaction.Begin(0);
+    ODM::DbPointFilterS oFilter;
+    oFilter.m_strId = strId;
+    oFilter.m_eSort = strId.IsEmpty() ? ODM::DbPointFilterS::SORT_NewestFirst : ODM::DbPointFilterS::SORT_UniqueId;
+    oFilter.m_ulMaxCount = 1;
+    const std::vector<ODM::DbObjectC> vecPoints = oJob.FindPoints(oFilter);
+    const bool bFound = !vecPoints.empty() && oJob.LoadPoint(vecPoints.front(), oPoint);
+    oTransaction.Commit();
+    return bFound;
+}
+
+// The log lines and the error box of a job-database error.
+void ReportError(const ODM::DbErrorC& oError)
+{
+    ABL::ReportDbError(oError, true);
+    UTL_ASSERT_TEXT("false");
+}
+} // namespace
+
+StakeoutControllerC::StakeoutControllerC()
+    : m_poData(new StakeoutControllerDataC(this, &StakeoutControllerC::OnTimerNotify,
+                                           &StakeoutControllerC::OnPositionNotify,
+                                           &StakeoutControllerC::OnChangeNotify))
+{
+}
+
+StakeoutControllerC::~StakeoutControllerC()
+{
+    if (StakeoutModelC* poModel = dynamic_cast<StakeoutModelC*>(GetModel()))
+    {
+        poModel->SetDtm(GMP::RefCountPtrC<GMP::TerrainModelC>());
+    }
+    delete m_poData;
+}
+
+bool StakeoutControllerC::IsDtmUsed()
+{
+    StakeoutModelC* poModel = GetStakeoutModel();
+    return poModel != nullptr && poModel->GetConfigModel()->GetDtmUse() != DTM_None;
+}
+
+void StakeoutControllerC::EnableDtmReminder(bool bOn)
+{
+    m_poData->oReminderTimer.Stop();
+    StakeoutModelC* poModel = GetStakeoutModel();
+    if (bOn && poModel != nullptr && poModel->GetDtm())
+    {
+        m_poData->oReminderTimer.Start(1, DTM_REMINDER_MS / GUI::TimerC::TickLength);
+    }
+}
+
+void StakeoutControllerC::OnDtmReminderTick()
+{
+    GUI::AppC::ShowMessage(StringC(TEXT_MODULE, TOK_OutsideDtm));
+}
+
+void StakeoutControllerC::OnPositionUpdate(long lEventId)
+{
+    if (lEventId != EVT_Position)
+    {
+        return;
+    }
+    if (IsLiveUpdate() && AcceptPositionUpdate())
+    {
+        UpdateBullsEye();
+        UpdateDisplay();
+    }
+}
+
+void StakeoutControllerC::OnModelChanged(long lChangeId)
+{
+    StakeoutModelC* poModel = GetStakeoutModel();
+    if (poModel == nullptr)
+    {
+        return;
+    }
+    ConfigModelC* poConfig = poModel->GetConfigModel();
+    switch (lChangeId)
+    {
+    case ConfigModelC::CHG_OrientPoint:
+        UpdateOrientation();
+        break;
+    case ConfigModelC::CHG_Orientation:
+        if (poConfig->GetOrientation() == ORI_DesignPoint || poConfig->GetOrientation() == ORI_MeasPoint)
+        {
+            UpdateOrientation();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void StakeoutControllerC::UpdateDisplay() {}
+
+bool StakeoutControllerC::IsLiveUpdate() { return true; }
+
+bool StakeoutControllerC::AcceptPositionUpdate()
+{
+    StakeoutModelC* poModel = GetStakeoutModel();
+    auto* poPosition = poModel == nullptr ? nullptr : dynamic_cast<ABL::SurveyModelPositionI*>(poModel->GetSurveyModel());
+    if (poPosition == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    const int64_t llNow = GUI::ClockC::Instance().GetMilliseconds();
+    if (llNow - m_poData->llLastUpdateMs < MIN_UPDATE_MS &&
+        poPosition->GetPositionRecord().GetCoordinateKind() != SensorData::PositionC::CK_None)
+    {
+        return false;
+    }
+    m_poData->llLastUpdateMs = llNow;
+    return true;
+}
+
+void StakeoutControllerC::Setup()
+{
+    StakeoutModelC* poModel = GetStakeoutModel();
+    if (poModel == nullptr)
+    {
+        return;
+    }
+    poModel->GetConfigModel()->GetNotifier().Attach(&m_poData->oChangeObserver);
+    bool bManualStake = false;
+    if (poModel->GetValue(StringC(L"ManStake"), bManualStake))
+    {
+        m_poData->bManualStake = bManualStake;
+    }
+    ReadHandedOverDesignPos(*poModel);
+    StringC strMask;
+    if (poModel->GetValue(StringC(L"DspMask"), strMask))
+    {
+        poModel->GetConfigModel()->SetDisplayMask(strMask);
+    }
+    short nDtmUse = 0;
+    if (poModel->GetValue(StringC(L"DtmUse"), nDtmUse))
+    {
+        poModel->GetConfigModel()->SetDtmUse(nDtmUse);
+    }
+    if (ABL::SurveyModelC* poSurveyModel = poModel->GetSurveyModel())
+    {
+        m_poData->poSurveyModelObject.reset(ABL::AppSystemInfoC::Instance()->CreateInfoObject(
+            ABL::SystemInfoObjectC::REQ_SurveyModelInfo, poSurveyModel));
+    }
+}
+
+void StakeoutControllerC::ReadHandedOverDesignPos(StakeoutModelC& oModel)
+{
+    bool bHandedOver = false;
+    if (!oModel.GetValue(StringC(L"StkPos"), bHandedOver) || !bHandedOver)
+    {
+        return;
+    }
+    double dNorth = 0.0;
+    double dEast = 0.0;
+    double dHeight = 0.0;
+    oModel.GetValue(StringC(L"StkPosN"), dNorth);
+    oModel.GetValue(StringC(L"StkPosE"), dEast);
+    oModel.GetValue(StringC(L"StkPosH"), dHeight);
+    short nSystemKind = SensorData::PositionC::CK_None;
+    short nDatumKind = SensorData::PositionC::GD_Local;
+    short nHeightKind = SensorData::PositionC::HK_None;
+    oModel.GetValue(StringC(L"StkPosSysK"), nSystemKind);
+    oModel.GetValue(StringC(L"StkPosDatK"), nDatumKind);
+    oModel.GetValue(StringC(L"StkPosHtK"), nHeightKind);
+    SensorData::PositionC oPosition(dEast, dNorth, dHeight, 3, nSystemKind);
+    oPosition.SetGeodeticDatum(nDatumKind);
+    oPosition.SetHeightKind(nHeightKind);
+    ABL::GridConverterC* poConverter = oModel.GetGridConverter();
+    if (poConverter == nullptr || !poConverter->Convert(oPosition))
+    {
+        UTL_ASSERT_TEXT("GetGridConverter()->Convert(oStkPos)");
+        // A position in degrees staked as metres would send the surveyor far away.
+        if (nSystemKind == GEOGRAPHIC_SYSTEM_KIND && nDatumKind == GEOGRAPHIC_DATUM_KIND)
+        {
+            ShowConversionError(poConverter);
+            return;
+        }
+    }
+    oModel.SetDesignPos(oPosition);
+}
+
+void StakeoutControllerC::OnControllerActivated()
+{
+    m_poData->oReminderTimer.GetSubject().Attach(&m_poData->oTimerObserver);
+    ControllerC::OnControllerActivated();
+    StakeoutModelC* poModel = GetStakeoutModel();
+    if (poModel == nullptr)
+    {
+        return;
+    }
+    const long lDtmUse = poModel->GetConfigModel()->GetDtmUse();
+    if (lDtmUse != DTM_None && !ABL::AppSystemInfoC::Instance()->IsJobActive(ABL::AppSystemInfoC::JM_DtmJob))
+    {
+        if (lDtmUse == DTM_Only)
+        {
+            ABL::MessageBoxC(1, MSG_NoDtmJob, 0, MSG_NoDtmJob).Run();
+            Close(GUI::EC_KEY_ESC);
+        }
+        else if (lDtmUse == DTM_AndPoints)
+        {
+            m_poData->bDtmMissing = true;
+        }
+    }
+}
+
+void StakeoutControllerC::OnControllerDeactivated(long lExitCode)
+{
+    m_poData->oPositionObserver.DetachAll();
+    m_poData->oTimerObserver.DetachAll();
+    m_poData->oReminderTimer.Stop();
+    ControllerC::OnControllerDeactivated(lExitCode);
+}
+
+void StakeoutControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
+{
+    if (lCtrlId == CTL_TEMPORARY)
+    {
+        RemoveController(CTL_TEMPORARY);
+        return;
+    }
+    ControllerC::OnActiveControllerClosed(lCtrlId, lExitCode);
+}
+
+bool StakeoutControllerC::Close(long lExitCode)
+{
+    if (GetActiveControllerId() == CTL_TEMPORARY)
+    {
+        return false;
+    }
+    return ControllerC::Close(lExitCode);
+}
+
+void StakeoutControllerC::OnShiftF2Pressed() { SetActiveController(CTL_CONFIG, true); }
+
+void StakeoutControllerC::OnShiftF6Pressed() { Close(GUI::EC_KEY_QUIT); }
+
+StakeoutModelC* StakeoutControllerC::GetStakeoutModel() const
+{
+    auto* poModel = dynamic_cast<StakeoutModelC*>(GetModel());
+    if (poModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("ModelHandlerC::GetModel() != 0");
+    }
+    return poModel;
+}
+
+void StakeoutControllerC::SetManualStake(bool bManual) { m_poData->bManualStake = bManual; }
+bool StakeoutControllerC::IsManualStake() const { return m_poData->bManualStake; }
+void StakeoutControllerC::SetStorePending(bool bPending) { m_poData->bStorePending = bPending; }
+bool StakeoutControllerC::IsStorePending() const { return m_poData->bStorePending; }
+void StakeoutControllerC::SetOutsideDtm(bool bOutside) { m_poData->bOutsideDtm = bOutside; }
+bool StakeoutControllerC::IsOutsideDtm() const { return m_poData->bOutsideDtm; }
+bool StakeoutControllerC::IsDtmMissing() const { return m_poData->bDtmMissing; }
+void StakeoutControllerC::SetSensorUpdateInterval(long lInterval) { m_poData->lSensorUpdateInterval = lInterval; }
+long StakeoutControllerC::GetSensorUpdateInterval() const { return m_poData->lSensorUpdateInterval; }
+void StakeoutControllerC::SetUpdatePeriod(long lPeriod) { m_poData->lUpdatePeriod = lPeriod; }
+long StakeoutControllerC::GetUpdatePeriod() const { return m_poData->lUpdatePeriod; }
+void StakeoutControllerC::SetDtmStakeState(long lState) { m_poData->lDtmStakeState = lState; }
+long StakeoutControllerC::GetDtmStakeState() const { return m_poData->lDtmStakeState; }
+void StakeoutControllerC::SetOrientationPos(const SensorData::PositionC& oPosition) { m_poData->oOrientationPos = oPosition; }
+const SensorData::PositionC& StakeoutControllerC::GetOrientationPos() const { return m_poData->oOrientationPos; }
+void StakeoutControllerC::SetLastStoredPos(const SensorData::PositionC& oPosition) { m_poData->oLastStoredPos = oPosition; }
+const SensorData::PositionC& StakeoutControllerC::GetLastStoredPos() const { return m_poData->oLastStoredPos; }
+
+ABL::GridConverterC* StakeoutControllerC::GetGridConverter() const
+{
+    auto* poModel = dynamic_cast<StakeoutModelC*>(GetModel());
+    return poModel == nullptr ? nullptr : poModel->GetGridConverter();
+}
+
+void StakeoutControllerC::SetGridConverter(const ABL::GridConverterC& oConverter)
+{
+    if (auto* poModel = dynamic_cast<StakeoutModelC*>(GetModel()))
+    {
+        poModel->SetGridConverter(oConverter);
+    }
+}
+
+void StakeoutControllerC::NotifyPointListChanged()
+{
+    if (StakeoutModelC* poModel = GetStakeoutModel())
+    {
+        poModel->NotifyPointListChanged();
+    }
+}
+
+void StakeoutControllerC::AttachPositionObserver()
+{
+    StakeoutModelC* poModel = GetStakeoutModel();
+    auto* poPosition = poModel == nullptr ? nullptr : dynamic_cast<ABL::SurveyModelPositionI*>(poModel->GetSurveyModel());
+    if (poPosition == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    poPosition->GetPositionSubject().Attach(&m_poData->oPositionObserver);
+}
+
+bool StakeoutControllerC::UpdateOrientation()
+{
+    StakeoutModelC* poModel = GetStakeoutModel();
+    if (poModel == nullptr)
+    {
+        return false;
+    }
+    ConfigModelC* poConfig = poModel->GetConfigModel();
+    const long lKind = poConfig->GetOrientation();
+    if (lKind != ORI_DesignPoint && lKind != ORI_MeasPoint)
+    {
+        return true;
+    }
+    const StringC& strId = lKind == ORI_DesignPoint ? poConfig->GetOrientPointStake() : poConfig->GetOrientPointStore();
+    ODM::DbDatabaseC* poJob = ABL::AppSystemInfoC::Instance()->GetJobDatabase(
+        lKind == ORI_DesignPoint ? ABL::AppSystemInfoC::JM_DataJob : ABL::AppSystemInfoC::JM_MeasJob);
+    if (strId.IsEmpty() || poJob == nullptr)
+    {
+        return false;
+    }
+    ODM::DbPointS oPoint;
+    try
+    {
+        if (!ReadJobPoint(*poJob, strId, oPoint))
+        {
+            poConfig->SetOrientation(0);
+            return false;
+        }
+    }
+    catch (const ODM::DbErrorC& oError)
+    {
+        ReportError(oError);
+        return false;
+    }
+    SensorData::PositionC oPosition = PositionOf(oPoint);
+    if (!ConvertToGrid(oPosition))
+    {
+        return false;
+    }
+    m_poData->oOrientationPos = oPosition;
+    return true;
+}
+
+bool StakeoutControllerC::LoadLastStoredPoint(bool bSetModel)
+{
+    StakeoutModelC* poModel = GetStakeoutModel();
+    ODM::DbDatabaseC* poJob = ABL::AppSystemInfoC::Instance()->GetJobDatabase(ABL::AppSystemInfoC::JM_MeasJob);
+    if (poModel == nullptr || poJob == nullptr)
+    {
+        return false;
+    }
+    ODM::DbPointS oPoint;
+    try
+    {
+        if (!ReadJobPoint(*poJob, StringC(), oPoint))
+        {
+            return false;
+        }
+    }
+    catch (const ODM::DbErrorC& oError)
+    {
+        ReportError(oError);
+        return false;
+    }
+    SensorData::PositionC oPosition = PositionOf(oPoint);
+    if (bSetModel)
+    {
+        poModel->SetLastPos(oPosition);
+    }
+    if (!ConvertToGrid(oPosition))
+    {
+        return false;
+    }
+    m_poData->oLastStoredPos = oPosition;
+    poModel->SetLastPtId(oPoint.m_strId);
+    return true;
+}
+
+void StakeoutControllerC::SetupFunctionKey(unsigned short unIndex, GUI::FKeyDef oDef)
+{
+    StakeoutModelC* poModel = GetStakeoutModel();
+    if (poModel == nullptr)
+    {
+        return;
+    }
+    const auto IsSet = [poModel](const StringC& strKey) {
+        bool bValue = false;
+        return poModel->GetValue(strKey, bValue) && bValue;
+    };
+    // F6 and SHIFT F1 are every stake-out's own and cannot be hidden.
+    if (unIndex != 5 && unIndex != 6)
+    {
+        const StringC strHideKey = unIndex < 6 ? StringC::Format(L"HideFK%ld", static_cast<long>(unIndex) + 1)
+                                               : StringC::Format(L"HideSHFK%ld", static_cast<long>(unIndex) - 5);
+        if (IsSet(strHideKey))
+        {
+            ClearFunctionKey(unIndex);
+            return;
+        }
+    }
+    if (unIndex == 0 && IsSet(StringC(L"F1Cont")))
+    {
+        oDef.strLable = StringC(TEXT_MODULE, TOK_ContinueKey);
+    }
+    else if (unIndex == 3 && IsSet(StringC(L"F4Pos3D")))
+    {
+        oDef.strLable = StringC(TEXT_MODULE, TOK_Pos3dKey);
+    }
+    else if (unIndex == 2 && IsSet(StringC(L"F4Pos2D")))
+    {
+        oDef.strLable = StringC(TEXT_MODULE, TOK_Pos2dKey);
+    }
+    SetFunctionKey(unIndex, oDef);
+}
+
+bool StakeoutControllerC::ConvertToGrid(SensorData::PositionC& oPosition)
+{
+    ABL::GridConverterC* poConverter = GetGridConverter();
+    if (poConverter == nullptr || !poConverter->Convert(oPosition))
+    {
+        ShowConversionError(poConverter);
+        return false;
+    }
+    return true;
+}
+
+void StakeoutControllerC::ShowConversionError(const ABL::GridConverterC* poConverter)
+{
+    const unsigned long ulToken = CNV::ConverterMessageToken(poConverter == nullptr ? 0 : poConverter->GetErrorCode());
+    ABL::MessageBoxC(1, static_cast<long>(ulToken), 0, ulToken).Run();
+}
+
+void StakeoutControllerC::OnTimerNotify(long lEventId, long)
+{
+    if (lEventId == m_poData->oReminderTimer.GetEventId())
+    {
+        OnDtmReminderTick();
+    }
+}
+
+void StakeoutControllerC::OnPositionNotify(long lEventId, long) { OnPositionUpdate(lEventId); }
+
+void StakeoutControllerC::OnChangeNotify(long lEventId, long) { OnModelChanged(lEventId); }
+} // namespace STO

@@ -1,0 +1,128 @@
+#pragma once
+#include "GUI/ControllerC.h"
+#include "SensorData/PositionC.h"
+
+namespace ABL
+{
+class GridConverterC;
+} // namespace ABL
+
+namespace STO
+{
+class StakeoutControllerDataC;
+class StakeoutModelC;
+
+// The stake-out controller every sensor's stake-out controller derives from: it reads the
+// start values the application hands over, loads the terrain model, the orientation point
+// and the last stored point, throttles the positions that reach the pages and shares the
+// keys of every stake-out. Its model is the sensor's stake-out model, which is also the
+// sensor's survey model. The order of the virtual operations is an interface between
+// libraries: the sensor controllers override single ones.
+class StakeoutControllerC : public GUI::ControllerC
+{
+public:
+    // Sub-controllers: the sensor's stake-out settings, and a temporary controller of the
+    // sensor's, removed as soon as it closes.
+    static constexpr long CTL_CONFIG = 0;
+    static constexpr long CTL_TEMPORARY = 6;
+    // Kinds of orientation of the settings that this controller loads.
+    static constexpr long ORI_DesignPoint = 3;
+    static constexpr long ORI_MeasPoint = 4;
+    // The framework's event of a new position on a survey model's position subject.
+    static constexpr long EVT_Position = 0;
+    // The least time between two positions that reach the pages, in milliseconds.
+    static constexpr long MIN_UPDATE_MS = 199;
+    // The period of the reminder that the position lies outside the terrain model.
+    static constexpr long DTM_REMINDER_MS = 20000;
+    // Application type of the stake-out texts.
+    static constexpr long TEXT_MODULE = 10005;
+
+    StakeoutControllerC();
+    ~StakeoutControllerC() override;
+    StakeoutControllerC(const StakeoutControllerC&) = delete;
+    StakeoutControllerC& operator=(const StakeoutControllerC&) = delete;
+
+    // True when the settings use a terrain model (DTM only, or DTM and points).
+    virtual bool IsDtmUsed();
+    // Computes the differences of the current position and writes them into the model.
+    virtual void UpdateBullsEye() = 0;
+    // Starts or stops the reminder that the position lies outside the terrain model; it
+    // runs only while the model holds a terrain model.
+    virtual void EnableDtmReminder(bool bOn);
+    virtual void OnDtmReminderTick();
+    virtual void OnPositionUpdate(long lEventId);
+    virtual void OnModelChanged(long lChangeId);
+    // Refreshes what shows the differences; the sensor controllers draw their pages.
+    virtual void UpdateDisplay();
+    // False for a sensor whose positions are not streamed live.
+    virtual bool IsLiveUpdate();
+    // Lets a position through when the one before came at least MIN_UPDATE_MS earlier,
+    // or when the position has no coordinate kind.
+    virtual bool AcceptPositionUpdate();
+
+    void Setup() override;
+    void OnControllerActivated() override;
+    void OnControllerDeactivated(long lExitCode) override;
+    void OnActiveControllerClosed(long lCtrlId, long lExitCode) override;
+    // Refused while the sensor's temporary controller runs.
+    bool Close(long lExitCode) override;
+    void OnShiftF2Pressed() override;
+    void OnShiftF6Pressed() override;
+
+    // Null, reported, without a stake-out model.
+    StakeoutModelC* GetStakeoutModel() const;
+    StakeoutControllerDataC* GetData() { return m_poData; }
+    const StakeoutControllerDataC* GetData() const { return m_poData; }
+    void SetAddingPrefixSuffixNecessary(bool bNecessary) { m_bAddingPrefixSuffixNecessary = bNecessary; }
+    bool IsAddingPrefixSuffixNecessary() const { return m_bAddingPrefixSuffixNecessary; }
+    void SetManualStake(bool bManual);
+    bool IsManualStake() const;
+    void SetStorePending(bool bPending);
+    bool IsStorePending() const;
+    void SetOutsideDtm(bool bOutside);
+    bool IsOutsideDtm() const;
+    bool IsDtmMissing() const;
+    void SetSensorUpdateInterval(long lInterval);
+    long GetSensorUpdateInterval() const;
+    void SetUpdatePeriod(long lPeriod);
+    long GetUpdatePeriod() const;
+    void SetDtmStakeState(long lState);
+    long GetDtmStakeState() const;
+    void SetOrientationPos(const SensorData::PositionC& oPosition);
+    const SensorData::PositionC& GetOrientationPos() const;
+    void SetLastStoredPos(const SensorData::PositionC& oPosition);
+    const SensorData::PositionC& GetLastStoredPos() const;
+    // The model's grid converter; null without model.
+    ABL::GridConverterC* GetGridConverter() const;
+    void SetGridConverter(const ABL::GridConverterC& oConverter);
+    void NotifyPointListChanged();
+
+    // Lets the positions of the model's survey model reach OnPositionUpdate; the sensor
+    // controllers call it when their sensor starts delivering positions.
+    void AttachPositionObserver();
+    // Loads the orientation point of the settings (kinds 3 and 4) into the grid; true
+    // when there was nothing to load or it was loaded. A point the job does not have
+    // switches the orientation off; a database error or a point that cannot be brought
+    // into the grid keeps the kind.
+    bool UpdateOrientation();
+    // Loads the measurement job's newest point as the last stored one (in the grid), with
+    // bSetModel also as the model's last position; false when there is none or it cannot
+    // be brought into the grid.
+    bool LoadLastStoredPoint(bool bSetModel);
+    // Sets a function key (0-11) as the application asked: hidden, or relabelled.
+    void SetupFunctionKey(unsigned short unIndex, GUI::FKeyDef oDef);
+
+private:
+    void OnTimerNotify(long lEventId, long lArgument);
+    void OnPositionNotify(long lEventId, long lArgument);
+    void OnChangeNotify(long lEventId, long lArgument);
+    void ReadHandedOverDesignPos(StakeoutModelC& oModel);
+    // Brings a job's position into the grid; false, with the converter's error shown,
+    // when it cannot be.
+    bool ConvertToGrid(SensorData::PositionC& oPosition);
+    static void ShowConversionError(const ABL::GridConverterC* poConverter);
+
+    bool m_bAddingPrefixSuffixNecessary = true;
+    StakeoutControllerDataC* m_poData;
+};
+} // namespace STO
