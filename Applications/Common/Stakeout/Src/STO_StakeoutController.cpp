@@ -106,6 +106,8 @@ void StakeoutControllerC::EnableDtmReminder(bool bOn)
     }
 }
 
+void StakeoutControllerC::SetBeepSilent(bool) {}
+
 void StakeoutControllerC::OnDtmReminderTick()
 {
     GUI::AppC::ShowMessage(StringC(TEXT_MODULE, TOK_OutsideDtm));
@@ -122,6 +124,7 @@ void StakeoutControllerC::OnPositionUpdate(long lEventId)
         UpdateBullsEye();
         UpdateDisplay();
     }
+    UpdateBeep();
 }
 
 void StakeoutControllerC::OnModelChanged(long lChangeId)
@@ -141,6 +144,12 @@ void StakeoutControllerC::OnModelChanged(long lChangeId)
         if (poConfig->GetOrientation() == ORI_DesignPoint || poConfig->GetOrientation() == ORI_MeasPoint)
         {
             UpdateOrientation();
+        }
+        break;
+    case ConfigModelC::CHG_Beep:
+        if (poConfig->GetBeep() == NO)
+        {
+            PlayBeep(false, 0);
         }
         break;
     default:
@@ -267,6 +276,7 @@ void StakeoutControllerC::OnControllerDeactivated(long lExitCode)
     m_poData->oPositionObserver.DetachAll();
     m_poData->oTimerObserver.DetachAll();
     m_poData->oReminderTimer.Stop();
+    PlayBeep(false, 0);
     ControllerC::OnControllerDeactivated(lExitCode);
 }
 

@@ -49,9 +49,16 @@ public:
     // Starts or stops the reminder that the position lies outside the terrain model; it
     // runs only while the model holds a terrain model.
     virtual void EnableDtmReminder(bool bOn);
+    // Told whether the approach beep falls silent or sounds; the sensor controllers act
+    // on it.
+    virtual void SetBeepSilent(bool bSilent);
     virtual void OnDtmReminderTick();
+    // A new position: its differences reach the pages (throttled), the beep follows
+    // every one.
     virtual void OnPositionUpdate(long lEventId);
     virtual void OnModelChanged(long lChangeId);
+    // True when the differences exceed a limit the settings check.
+    virtual bool CheckLimits();
     // Refreshes what shows the differences; the sensor controllers draw their pages.
     virtual void UpdateDisplay();
     // False for a sensor whose positions are not streamed live.
@@ -59,6 +66,20 @@ public:
     // Lets a position through when the one before came at least MIN_UPDATE_MS earlier,
     // or when the position has no coordinate kind.
     virtual bool AcceptPositionUpdate();
+    // Sounds, retunes or stops the approach beep while the settings ask for it.
+    virtual void UpdateBeep();
+    // Whether to beep and how urgently (0-100, 100 within the tolerance) for the distance
+    // left to the design point.
+    virtual bool GetBeepLevel(short& nLevel);
+    // The repeating beep quickens with the level; at level 100 it stops and the surveyor
+    // is told the point is reached.
+    virtual void PlayBeep(bool bOn, short nLevel);
+    // The id (or, with bUnique, the unique number) of the design point nearest to the
+    // position; with bFilter staked points and points of no stake-out interest are passed
+    // over. False when no point is found or the position cannot be brought into the
+    // design job's forms.
+    virtual bool FindNearestPoint(const SensorData::PositionC& oPosition, bool bFilter, bool bUnique,
+                                  StringC& strId);
 
     void Setup() override;
     void OnControllerActivated() override;
@@ -111,6 +132,16 @@ public:
     bool LoadLastStoredPoint(bool bSetModel);
     // Sets a function key (0-11) as the application asked: hidden, or relabelled.
     void SetupFunctionKey(unsigned short unIndex, GUI::FKeyDef oDef);
+    // Gives the position the terrain model's height (with bHeightOnly its plan zeroed);
+    // false outside the terrain model, which starts the reminder.
+    bool ApplyDtmHeight(SensorData::PositionC& oPosition, bool bHeightOnly);
+    // The azimuth from the origin to the target in the grid; false when either cannot be
+    // brought into the grid or the two coincide in plan.
+    bool ComputeAzimuth(const SensorData::PositionC& oTarget, const SensorData::PositionC& oOrigin,
+                        double& dAzimuth);
+    // The plan distance of two grid positions; false for others.
+    static bool ComputePlanDistance(const SensorData::PositionC& oA, const SensorData::PositionC& oB,
+                                    double& dDistance);
 
 private:
     void OnTimerNotify(long lEventId, long lArgument);
