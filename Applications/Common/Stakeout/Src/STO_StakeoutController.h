@@ -1,5 +1,6 @@
 #pragma once
 #include "GUI/ControllerC.h"
+#include "ODM/DbObjectC.h"
 #include "SensorData/PositionC.h"
 
 namespace ABL
@@ -44,8 +45,13 @@ public:
 
     // True when the settings use a terrain model (DTM only, or DTM and points).
     virtual bool IsDtmUsed();
+    // Gives the point the survey stores next the remark that it was staked.
+    virtual void MarkAsStaked();
     // Computes the differences of the current position and writes them into the model.
     virtual void UpdateBullsEye() = 0;
+    // Writes the stake-out result of a stored point: differences, cut or fill, the design
+    // point. False, nothing of it committed, on a database error.
+    virtual bool StorePointResult(const ODM::DbObjectC& oPoint);
     // Starts or stops the reminder that the position lies outside the terrain model; it
     // runs only while the model holds a terrain model.
     virtual void EnableDtmReminder(bool bOn);
@@ -80,6 +86,9 @@ public:
     // design job's forms.
     virtual bool FindNearestPoint(const SensorData::PositionC& oPosition, bool bFilter, bool bUnique,
                                   StringC& strId);
+    // Marks the design point being staked as staked in its job; true for a point typed in
+    // by hand, which is in no job.
+    virtual bool MarkDesignPointStaked();
 
     void Setup() override;
     void OnControllerActivated() override;
@@ -132,6 +141,8 @@ public:
     bool LoadLastStoredPoint(bool bSetModel);
     // Sets a function key (0-11) as the application asked: hidden, or relabelled.
     void SetupFunctionKey(unsigned short unIndex, GUI::FKeyDef oDef);
+    // Writes the DTM job and layer that gave heights into the stored point's settings.
+    bool StoreDtmInfo(const ODM::DbObjectC& oPoint);
     // Gives the position the terrain model's height (with bHeightOnly its plan zeroed);
     // false outside the terrain model, which starts the reminder.
     bool ApplyDtmHeight(SensorData::PositionC& oPosition, bool bHeightOnly);
@@ -152,6 +163,10 @@ private:
     // when it cannot be.
     bool ConvertToGrid(SensorData::PositionC& oPosition);
     static void ShowConversionError(const ABL::GridConverterC* poConverter);
+    // The design point being staked, from the stake point's unique number; null for a
+    // point typed in by hand or none chosen.
+    ODM::DbObjectC GetDesignPointRef() const;
+    void WriteResult(const ODM::DbObjectC& oPoint, const ODM::DbObjectC& oDesign);
 
     bool m_bAddingPrefixSuffixNecessary = true;
     StakeoutControllerDataC* m_poData;
