@@ -29,6 +29,12 @@ class TestStakeoutControllerC : public STO::StakeoutControllerC
 public:
     void UpdateBullsEye() override { ++m_nBullsEye; }
     void UpdateDisplay() override { ++m_nDisplay; }
+    void OnActiveControllerClosed(long lCtrlId, long lExitCode) override
+    {
+        m_vClosed.emplace_back(lCtrlId, lExitCode);
+        STO::StakeoutControllerC::OnActiveControllerClosed(lCtrlId, lExitCode);
+    }
+    std::vector<std::pair<long, long>> m_vClosed;
     int m_nBullsEye = 0;
     int m_nDisplay = 0;
 };
