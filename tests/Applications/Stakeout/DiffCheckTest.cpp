@@ -154,4 +154,29 @@ TEST_F(DiffCheckTest, TheKeysCloseWithTheirCodesAndStoreTakesTheEditedPointIdFir
         EXPECT_EQ((std::vector<std::pair<long, long>>{{2, oCase.lExitCode}}), m_poController->m_vClosed);
     }
 }
+TEST_F(DiffCheckTest, WithStoreCloseTheStakeOutEndsAfterAStoreOrANextPointButNotAfterBack)
+{
+    struct CaseS
+    {
+        long lExitCode;
+        bool bStoreClose;
+        bool bEnds;
+    };
+    const CaseS aCases[] = {{1001, true, true}, {1002, true, true}, {1000, true, false}, {1001, false, false}};
+    for (const CaseS& oCase : aCases)
+    {
+        SCOPED_TRACE(testing::Message() << oCase.lExitCode << " " << oCase.bStoreClose);
+        TearDown();
+        SetUp();
+        m_poModel->SetValue(StringC(L"StoreClose"), oCase.bStoreClose);
+        Start();
+        auto* poCheck = new STO::DiffCheckControllerC();
+        poCheck->SetModel(m_poModel);
+        poCheck->AddDialog(STO::DiffCheckControllerC::DLG_Page, new TestDiffCheckDialogC(m_poModel, true), true);
+        m_poController->AddController(STO::StakeoutControllerC::CTL_DIFF_CHECK, poCheck, true);
+        poCheck->Close(oCase.lExitCode);
+        Manager().DispatchEvents();
+        EXPECT_EQ(oCase.bEnds ? oCase.lExitCode : 0, m_poApplication->m_lClosedWith);
+    }
+}
 } // namespace

@@ -15,6 +15,7 @@
 #include "ODM/DbPointS.h"
 #include "ODM/DbTransactionC.h"
 #include "STO_ConfigModel.h"
+#include "STO_DiffCheckController.h"
 #include "STO_StakeoutControllerData.h"
 #include "STO_StakeoutModel.h"
 #include "UTL/Report.h"
@@ -288,6 +289,13 @@ void StakeoutControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
         return;
     }
     ControllerC::OnActiveControllerClosed(lCtrlId, lExitCode);
+    bool bStoreClose = false;
+    StakeoutModelC* poModel = GetStakeoutModel();
+    if (lCtrlId == CTL_DIFF_CHECK && (lExitCode == DiffCheckControllerC::EC_Store || lExitCode == DiffCheckControllerC::EC_Next) &&
+        poModel != nullptr && poModel->GetValue(StringC(L"StoreClose"), bStoreClose) && bStoreClose)
+    {
+        Close(lExitCode);
+    }
 }
 
 bool StakeoutControllerC::Close(long lExitCode)

@@ -23,8 +23,9 @@ class StakeoutControllerC : public GUI::ControllerC
 {
 public:
     // Sub-controllers: the sensor's stake-out settings, and a temporary controller of the
-    // sensor's, removed as soon as it closes.
+    // sensor's, removed as soon as it closes; the difference check the sensor adds.
     static constexpr long CTL_CONFIG = 0;
+    static constexpr long CTL_DIFF_CHECK = 2;
     static constexpr long CTL_TEMPORARY = 6;
     // Kinds of orientation of the settings that this controller loads.
     static constexpr long ORI_DesignPoint = 3;
