@@ -2,7 +2,11 @@
 // over, activation, positions reaching the pages, orientation and last stored points,
 // keys.
 #include "ABL/ReportDbError.h"
+#include "GMP/CircularArcC.h"
+#include "GMP/Polyline2DC.h"
 #include "GUI/InfoMessage.h"
+#include "ODM/DbFeatureC.h"
+#include "ODM/DbTransactionC.h"
 #include "StakeoutControllerFixture.h"
 
 namespace
@@ -299,5 +303,109 @@ TEST_F(StakeoutControllerTest, TheOutsideDtmReminderRunsOnlyWithATerrainModelAnd
     m_poController->OnControllerDeactivated(0);
     Manager().AdvanceClock(STO::StakeoutControllerC::DTM_REMINDER_MS * 2);
     EXPECT_TRUE(GUI::GetInfoMessage().IsEmpty());
+}
+
+class OrientLineTest : public StakeoutControllerTest
+{
+protected:
+    void StoreLine(ODM::DbDatabaseC& oJob, const wchar_t* pszName, bool bArcFirst)
+    {
+        GMP::Polyline2DC oPlan;
+        GMP::LineC oStraight(GMP::Point3DC(0.0, 0.0), GMP::Point3DC(100.0, 0.0));
+        GMP::CircularArcC oArc;
+        oArc.Create(GMP::Point3DC(100.0, 0.0), GMP::Point3DC(150.0, 20.0), 200.0, false);
+        if (bArcFirst)
+        {
+            GMP::CircularArcC oFirst;
+            oFirst.Create(GMP::Point3DC(-50.0, -20.0), GMP::Point3DC(0.0, 0.0), 200.0, false);
+            oPlan.AddSegment(oFirst);
+        }
+        oPlan.AddSegment(oStraight);
+        oPlan.AddSegment(oArc);
+        ODM::DbFeatureC oFeature;
+        oFeature.SetName(StringC(pszName));
+        oFeature.SetShape(oPlan);
+        ODM::DbTransactionC oTransaction;
+        oTransaction.Begin();
+        oJob.InsertFeature(oFeature);
+        oTransaction.Commit();
+    }
+    void SetLine(long lKind, const wchar_t* pszName)
+    {
+        m_oConfig->SetNotifyEnabled(false);
+        m_oConfig->SetOrientLineStake(StringC(pszName));
+        m_oConfig->SetOrientLineStore(StringC(pszName));
+        m_oConfig->SetOrientation(lKind);
+        m_oConfig->SetNotifyEnabled(true);
+    }
+};
+
+TEST_F(OrientLineTest, TheOrientationLineIsTheFirstStraightOfTheNamedLineOfItsJob)
+{
+    StoreLine(*m_poDesign, L"KERB", false);
+    StoreLine(*m_poMeas, L"FENCE", false);
+    StoreLine(*m_poDesign, L"CURVED", true);
+    struct CaseS
+    {
+        long lKind;
+        const wchar_t* pszName;
+        bool bLoaded;
+        unsigned long ulAssertions;
+    };
+    const CaseS aCases[] = {
+        {5, L"KERB", true, 0},
+        {6, L"FENCE", true, 0},
+        {6, L"KERB", false, 0},
+        {5, L"MISSING", false, 0},
+        // An arc first gives no straight to orient on.
+        {5, L"CURVED", false, 1},
+        {3, L"KERB", false, 0},
+    };
+    Start();
+    for (const CaseS& oCase : aCases)
+    {
+        SCOPED_TRACE(StringC(oCase.pszName).ToUtf8());
+        SetLine(oCase.lKind, oCase.pszName);
+        const unsigned long ulAsserts = UTL::GetAssertionCount();
+        EXPECT_EQ(oCase.bLoaded, m_poController->UpdateOrientLineFromJob());
+        EXPECT_EQ(ulAsserts + oCase.ulAssertions, UTL::GetAssertionCount());
+        ASSERT_NE(nullptr, m_poModel->GetOriLine());
+        EXPECT_EQ(!oCase.bLoaded, m_poModel->GetOriLine()->IsEmpty());
+        if (oCase.bLoaded)
+        {
+            EXPECT_DOUBLE_EQ(100.0, m_poModel->GetOriLine()->GetToPoint().GetX());
+        }
+    }
+    // A database error leaves the line empty and is reported.
+    SetLine(5, L"KERB");
+    const unsigned long ulReports = ABL::GetDbErrorReportCount();
+    ODM::DbFaultC::FailAt(nullptr);
+    EXPECT_FALSE(m_poController->UpdateOrientLineFromJob());
+    EXPECT_EQ(ulReports + 1, ABL::GetDbErrorReportCount());
+    EXPECT_TRUE(m_poModel->GetOriLine()->IsEmpty());
+}
+
+TEST_F(OrientLineTest, ActivationTellsWhenTheLineToOrientOnIsMissing)
+{
+    struct CaseS
+    {
+        const wchar_t* pszName;
+        std::vector<long> vlMessages;
+    };
+    const CaseS aCases[] = {{L"CURVED", {5205}}, {L"KERB", {}}};
+    for (const CaseS& oCase : aCases)
+    {
+        SCOPED_TRACE(StringC(oCase.pszName).ToUtf8());
+        TearDown();
+        SetUp();
+        StoreLine(*m_poDesign, L"CURVED", true);
+        StoreLine(*m_poDesign, L"KERB", false);
+        SetLine(5, oCase.pszName);
+        Start();
+        EXPECT_EQ(oCase.vlMessages, m_vlMessages);
+    }
+    // Choosing another line in the settings loads it at once.
+    m_oConfig->SetOrientLineStake(StringC(L"CURVED"));
+    EXPECT_TRUE(m_poModel->GetOriLine()->IsEmpty());
 }
 } // namespace

@@ -12,6 +12,8 @@
 #include "GUI/ClockC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
+#include "ODM/DbFeatureC.h"
+#include "GMP/Polyline2DC.h"
 #include "ODM/DbPointS.h"
 #include "ODM/DbTransactionC.h"
 #include "STO_ConfigModel.h"
@@ -32,6 +34,9 @@ constexpr long DTM_Only = 1;
 constexpr long DTM_AndPoints = 2;
 // The framework's message that DTM-only staking has no DTM job, and its text.
 constexpr long MSG_NoDtmJob = 5204;
+// The framework's message that a reference staking needs is missing.
+constexpr long MSG_ReferenceMissing = 5205;
+constexpr unsigned long TOK_OrientationLine = 78;
 // Texts of the stake-out module.
 constexpr unsigned long TOK_ContinueKey = 17;
 constexpr unsigned long TOK_Pos2dKey = 10;
@@ -128,6 +133,76 @@ void StakeoutControllerC::OnPositionUpdate(long lEventId)
     UpdateBeep();
 }
 
+bool StakeoutControllerC::UpdateOrientLineFromJob()
+{
+    StakeoutModelC* poModel = GetStakeoutModel();
+    if (poModel == nullptr)
+    {
+        return false;
+    }
+    poModel->SetOriLine(GMP::LineC());
+    const ConfigModelC& oConfig = *poModel->GetConfigModel();
+    const long lKind = oConfig.GetOrientation();
+    if (lKind != ORI_DesignLine && lKind != ORI_MeasLine)
+    {
+        return false;
+    }
+    const StringC& strName = lKind == ORI_DesignLine ? oConfig.GetOrientLineStake() : oConfig.GetOrientLineStore();
+    ODM::DbDatabaseC* poJob = ABL::AppSystemInfoC::Instance()->GetJobDatabase(
+        lKind == ORI_DesignLine ? ABL::AppSystemInfoC::JM_DataJob : ABL::AppSystemInfoC::JM_MeasJob);
+    if (strName.IsEmpty() || poJob == nullptr)
+    {
+        return false;
+    }
+    try
+    {
+        ODM::DbTransactionC oTransaction;
+        oTransaction.Begin(0);
+        const ODM::DbObjectC oRef = poJob->FindFeature(strName);
+        ODM::DbFeatureC oFeature;
+        if (oRef.IsNull() || !poJob->LoadFeature(oRef, oFeature))
+        {
+            return false;
+        }
+        const GMP::RefCountPtrC<GMP::GeometryBaseC> spShape = oFeature.GetShape();
+        oTransaction.Commit();
+        const auto* poPolyline = dynamic_cast<const GMP::Polyline2DC*>(spShape.Get());
+        const auto* poLine = poPolyline == nullptr || poPolyline->GetSegmentCount() == 0
+                                 ? nullptr
+                                 : dynamic_cast<const GMP::LineC*>(poPolyline->GetSegment(0));
+        if (poLine == nullptr)
+        {
+            UTL_ASSERT_TEXT("false");
+            return false;
+        }
+        poModel->SetOriLine(*poLine);
+        return true;
+    }
+    catch (const ODM::DbErrorC& oError)
+    {
+        ReportError(oError);
+        return false;
+    }
+}
+
+void StakeoutControllerC::CheckOrientLine()
+{
+    StakeoutModelC* poModel = GetStakeoutModel();
+    if (poModel == nullptr)
+    {
+        return;
+    }
+    const long lKind = poModel->GetConfigModel()->GetOrientation();
+    const GMP::LineC* poLine = poModel->GetOriLine();
+    if ((lKind == ORI_DesignLine || lKind == ORI_MeasLine) && (poLine == nullptr || poLine->IsEmpty()))
+    {
+        ABL::MessageBoxC oBox(1, MSG_ReferenceMissing, 0, MSG_ReferenceMissing);
+        oBox.AddArgument(StringC(TEXT_MODULE, TOK_OrientationLine));
+        oBox.AddArgument(StringC(TEXT_MODULE, TOK_OrientationLine));
+        oBox.Run();
+    }
+}
+
 void StakeoutControllerC::OnModelChanged(long lChangeId)
 {
     StakeoutModelC* poModel = GetStakeoutModel();
@@ -141,10 +216,17 @@ void StakeoutControllerC::OnModelChanged(long lChangeId)
     case ConfigModelC::CHG_OrientPoint:
         UpdateOrientation();
         break;
+    case ConfigModelC::CHG_OrientLine:
+        UpdateOrientLineFromJob();
+        break;
     case ConfigModelC::CHG_Orientation:
         if (poConfig->GetOrientation() == ORI_DesignPoint || poConfig->GetOrientation() == ORI_MeasPoint)
         {
             UpdateOrientation();
+        }
+        else if (poConfig->GetOrientation() == ORI_DesignLine || poConfig->GetOrientation() == ORI_MeasLine)
+        {
+            UpdateOrientLineFromJob();
         }
         break;
     case ConfigModelC::CHG_Beep:
@@ -204,6 +286,11 @@ void StakeoutControllerC::Setup()
     if (poModel->GetValue(StringC(L"DtmUse"), nDtmUse))
     {
         poModel->GetConfigModel()->SetDtmUse(nDtmUse);
+    }
+    const long lOrientation = poModel->GetConfigModel()->GetOrientation();
+    if (lOrientation == ORI_DesignLine || lOrientation == ORI_MeasLine)
+    {
+        UpdateOrientLineFromJob();
     }
     if (ABL::SurveyModelC* poSurveyModel = poModel->GetSurveyModel())
     {
@@ -270,6 +357,7 @@ void StakeoutControllerC::OnControllerActivated()
             m_poData->bDtmMissing = true;
         }
     }
+    CheckOrientLine();
 }
 
 void StakeoutControllerC::OnControllerDeactivated(long lExitCode)

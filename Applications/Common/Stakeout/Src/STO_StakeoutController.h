@@ -30,6 +30,8 @@ public:
     // Kinds of orientation of the settings that this controller loads.
     static constexpr long ORI_DesignPoint = 3;
     static constexpr long ORI_MeasPoint = 4;
+    static constexpr long ORI_DesignLine = 5;
+    static constexpr long ORI_MeasLine = 6;
     // The framework's event of a new position on a survey model's position subject.
     static constexpr long EVT_Position = 0;
     // The least time between two positions that reach the pages, in milliseconds.
@@ -136,6 +138,11 @@ public:
     // switches the orientation off; a database error or a point that cannot be brought
     // into the grid keeps the kind.
     bool UpdateOrientation();
+    // Loads the orientation line of the settings (kinds 5 and 6): the first straight of the
+    // named line of its job; the model keeps an empty line when there is none.
+    bool UpdateOrientLineFromJob();
+    // Tells the surveyor when the orientation by line has no line.
+    void CheckOrientLine();
     // Loads the measurement job's newest point as the last stored one (in the grid), with
     // bSetModel also as the model's last position; false when there is none or it cannot
     // be brought into the grid.
