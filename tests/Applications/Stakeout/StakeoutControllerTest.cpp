@@ -1,6 +1,7 @@
 // The stake-out controller every sensor's controller derives from: start values handed
 // over, activation, positions reaching the pages, orientation and last stored points,
 // keys.
+#include "ABL/ControllerFactoryContainerC.h"
 #include "ABL/ReportDbError.h"
 #include "GMP/CircularArcC.h"
 #include "GMP/Polyline2DC.h"
@@ -407,5 +408,55 @@ TEST_F(OrientLineTest, ActivationTellsWhenTheLineToOrientOnIsMissing)
     // Choosing another line in the settings loads it at once.
     m_oConfig->SetOrientLineStake(StringC(L"CURVED"));
     EXPECT_TRUE(m_poModel->GetOriLine()->IsEmpty());
+}
+TEST_F(StakeoutControllerTest, F5RunsTheSensorsSurveyOnceMadeAndTheStakeOutGoesOnWithItsPointId)
+{
+    struct CaseS
+    {
+        ABL::AppConfigModelC::SensorKindE eSensor;
+        long lRegistered;
+        bool bRuns;
+    };
+    const CaseS aCases[] = {
+        {ABL::AppConfigModelC::SK_TPS, 118, true},
+        {ABL::AppConfigModelC::SK_GNSS, 115, true},
+        {ABL::AppConfigModelC::SK_GNSS, 118, false},
+    };
+    for (const CaseS& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.lRegistered);
+        TearDown();
+        SetUp();
+        int nMade = 0;
+        ABL::ControllerFactoryContainerC::Instance()->Register(oCase.lRegistered, [&nMade](long, long) {
+            ++nMade;
+            return new GUI::ControllerC();
+        });
+        m_oConfig->SetSensorKind(oCase.eSensor);
+        StorePoint(*m_poMeas, L"S9", 1.0, 1.0);
+        Start();
+        m_poModel->SetPointId(StringC(L"P100"));
+        for (int nRun = 0; nRun < 2; ++nRun)
+        {
+            m_poController->OnF5Pressed();
+            GUI::ControllerC* poSurvey = m_poController->GetController(STO::StakeoutControllerC::CTL_SURVEY);
+            EXPECT_EQ(oCase.bRuns, poSurvey != nullptr);
+            if (poSurvey == nullptr)
+            {
+                continue;
+            }
+            EXPECT_TRUE(poSurvey->IsActive());
+            m_poModel->SetPointId(StringC(L"P105"));
+            poSurvey->Close(GUI::EC_KEY_ESC);
+            Manager().DispatchEvents();
+            // The survey is kept for the next F5, the stake-out shown again.
+            EXPECT_EQ(poSurvey, m_poController->GetController(STO::StakeoutControllerC::CTL_SURVEY));
+            EXPECT_TRUE(m_poController->IsActive());
+            EXPECT_EQ(StringC(L"P100"), m_poModel->GetPointId());
+            EXPECT_EQ(StringC(L"S9"), m_poModel->GetLastPtId());
+        }
+        EXPECT_EQ(oCase.bRuns ? 1 : 0, nMade);
+        ABL::ControllerFactoryContainerC::Instance()->Unregister(oCase.lRegistered);
+    }
 }
 } // namespace

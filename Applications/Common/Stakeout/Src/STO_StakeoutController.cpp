@@ -1,6 +1,7 @@
 #include "STO_StakeoutController.h"
 
 #include "ABL/AppSystemInfoC.h"
+#include "ABL/ControllerFactoryContainerC.h"
 #include "ABL/GridConverterC.h"
 #include "ABL/MessageBoxC.h"
 #include "ABL/ReportDbError.h"
@@ -376,6 +377,26 @@ void StakeoutControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
         RemoveController(CTL_TEMPORARY);
         return;
     }
+    if (lCtrlId == CTL_SURVEY)
+    {
+        ResetActiveController();
+        StakeoutModelC* poModel = GetStakeoutModel();
+        ABL::SurveyModelC* poSurveyModel = poModel == nullptr ? nullptr : poModel->GetSurveyModel();
+        if (poSurveyModel == nullptr)
+        {
+            UTL_ASSERT_TEXT("0 != poSurveyModel");
+        }
+        else
+        {
+            poSurveyModel->SetPointId(m_poData->strSavedPointId);
+        }
+        LoadLastStoredPoint(false);
+        if (IsActive())
+        {
+            OnControllerActivated();
+        }
+        return;
+    }
     ControllerC::OnActiveControllerClosed(lCtrlId, lExitCode);
     bool bStoreClose = false;
     StakeoutModelC* poModel = GetStakeoutModel();
@@ -393,6 +414,34 @@ bool StakeoutControllerC::Close(long lExitCode)
         return false;
     }
     return ControllerC::Close(lExitCode);
+}
+
+void StakeoutControllerC::OnF5Pressed()
+{
+    StakeoutModelC* poModel = GetStakeoutModel();
+    ABL::SurveyModelC* poSurveyModel = poModel == nullptr ? nullptr : poModel->GetSurveyModel();
+    if (poSurveyModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("0 != poStakeoutSurveyModel");
+        return;
+    }
+    m_poData->strSavedPointId = poSurveyModel->GetPointId();
+    if (GetController(CTL_SURVEY) == nullptr)
+    {
+        const long lSurvey =
+            poModel->GetConfigModel()->GetSensorKind() == ABL::AppConfigModelC::SK_GNSS ? SURVEY_GNSS : SURVEY_TPS;
+        GUI::ControllerC* poSurvey = ABL::ControllerFactoryContainerC::Instance()->CreateController(lSurvey, 0, 0);
+        if (poSurvey == nullptr)
+        {
+            return;
+        }
+        if (auto* poOwnModel = dynamic_cast<ABL::SurveyModelC*>(poSurvey->GetModel()))
+        {
+            poOwnModel->SetPointId(poOwnModel->GetPointId());
+        }
+        AddController(CTL_SURVEY, poSurvey);
+    }
+    SetActiveController(CTL_SURVEY, IsActive());
 }
 
 void StakeoutControllerC::OnShiftF2Pressed() { SetActiveController(CTL_CONFIG, true); }

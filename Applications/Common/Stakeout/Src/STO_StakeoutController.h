@@ -26,6 +26,11 @@ public:
     // sensor's, removed as soon as it closes; the difference check the sensor adds.
     static constexpr long CTL_CONFIG = 0;
     static constexpr long CTL_DIFF_CHECK = 2;
+    // The framework's survey that F5 runs, kept for the next F5; the controller numbers of
+    // the receiver's survey and the total station's in the controller factory.
+    static constexpr long CTL_SURVEY = 4;
+    static constexpr long SURVEY_GNSS = 115;
+    static constexpr long SURVEY_TPS = 118;
     static constexpr long CTL_TEMPORARY = 6;
     // Kinds of orientation of the settings that this controller loads.
     static constexpr long ORI_DesignPoint = 3;
@@ -99,6 +104,8 @@ public:
     void OnActiveControllerClosed(long lCtrlId, long lExitCode) override;
     // Refused while the sensor's temporary controller runs.
     bool Close(long lExitCode) override;
+    // Runs the sensor's survey; the point id goes on where the stake-out left it.
+    void OnF5Pressed() override;
     void OnShiftF2Pressed() override;
     void OnShiftF6Pressed() override;
 
