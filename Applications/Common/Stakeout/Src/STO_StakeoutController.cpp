@@ -33,7 +33,7 @@ namespace
 constexpr long DTM_None = 0;
 constexpr long DTM_Only = 1;
 constexpr long DTM_AndPoints = 2;
-// The framework's message that DTM-only staking has no DTM job, and its text.
+// The framework's message that DTM-only staking has no DTM job.
 constexpr long MSG_NoDtmJob = 5204;
 // The framework's message that a reference staking needs is missing.
 constexpr long MSG_ReferenceMissing = 5205;
@@ -47,15 +47,6 @@ constexpr unsigned long TOK_OutsideDtm = 107;
 // coordinates on the global datum, which are degrees and never plane metres.
 constexpr short GEOGRAPHIC_SYSTEM_KIND = 2;
 constexpr short GEOGRAPHIC_DATUM_KIND = 0;
-
-SensorData::PositionC PositionOf(const ODM::DbPointS& oPoint)
-{
-    SensorData::PositionC oPosition(oPoint.m_dEast, oPoint.m_dNorth, oPoint.m_dHeight, oPoint.m_nDimension,
-                                    oPoint.m_nCoordSystemKind);
-    oPosition.SetGeodeticDatum(oPoint.m_nDatumKind);
-    oPosition.SetHeightKind(oPoint.m_nHeightKind);
-    return oPosition;
-}
 
 // The job's point with that id, or, with an empty id, its newest stored point; false when
 // the job has none.
@@ -71,13 +62,6 @@ bool ReadJobPoint(ODM::DbDatabaseC& oJob, const StringC& strId, ODM::DbPointS& o
     const bool bFound = !vecPoints.empty() && oJob.LoadPoint(vecPoints.front(), oPoint);
     oTransaction.Commit();
     return bFound;
-}
-
-// The log lines and the error box of a job-database error.
-void ReportError(const ODM::DbErrorC& oError)
-{
-    ABL::ReportDbError(oError, true);
-    UTL_ASSERT_TEXT("false");
 }
 } // namespace
 
@@ -640,6 +624,21 @@ void StakeoutControllerC::ShowConversionError(const ABL::GridConverterC* poConve
 {
     const unsigned long ulToken = CNV::ConverterMessageToken(poConverter == nullptr ? 0 : poConverter->GetErrorCode());
     ABL::MessageBoxC(1, static_cast<long>(ulToken), 0, ulToken).Run();
+}
+
+SensorData::PositionC StakeoutControllerC::PositionOf(const ODM::DbPointS& oPoint)
+{
+    SensorData::PositionC oPosition(oPoint.m_dEast, oPoint.m_dNorth, oPoint.m_dHeight, oPoint.m_nDimension,
+                                    oPoint.m_nCoordSystemKind);
+    oPosition.SetGeodeticDatum(oPoint.m_nDatumKind);
+    oPosition.SetHeightKind(oPoint.m_nHeightKind);
+    return oPosition;
+}
+
+void StakeoutControllerC::ReportError(const ODM::DbErrorC& oError)
+{
+    ABL::ReportDbError(oError, true);
+    UTL_ASSERT_TEXT("false");
 }
 
 void StakeoutControllerC::OnTimerNotify(long lEventId, long)

@@ -7,6 +7,11 @@ namespace ABL
 {
 class GridConverterC;
 } // namespace ABL
+namespace ODM
+{
+class DbErrorC;
+struct DbPointS;
+} // namespace ODM
 
 namespace STO
 {
@@ -178,6 +183,10 @@ private:
     // when it cannot be.
     bool ConvertToGrid(SensorData::PositionC& oPosition);
     static void ShowConversionError(const ABL::GridConverterC* poConverter);
+    // The job point's position with its kinds.
+    static SensorData::PositionC PositionOf(const ODM::DbPointS& oPoint);
+    // The log lines and the error box of a job-database error.
+    static void ReportError(const ODM::DbErrorC& oError);
     // The design point being staked, from the stake point's unique number; null for a
     // point typed in by hand or none chosen.
     ODM::DbObjectC GetDesignPointRef() const;

@@ -2,7 +2,6 @@
 // point, terrain heights, azimuths and plan distances.
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/GridConverterC.h"
-#include "ABL/ReportDbError.h"
 #include "GUI/AppC.h"
 #include "GUI/BusyScopeC.h"
 #include "MAT/Angle.h"
@@ -265,8 +264,7 @@ bool StakeoutControllerC::FindNearestPoint(const SensorData::PositionC& oPositio
     }
     catch (const ODM::DbErrorC& oError)
     {
-        ABL::ReportDbError(oError, true);
-        UTL_ASSERT_TEXT("false");
+        ReportError(oError);
         return false;
     }
     // Both candidates are measured from the form of the position's own datum; a tie goes

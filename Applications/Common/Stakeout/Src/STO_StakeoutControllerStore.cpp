@@ -2,7 +2,6 @@
 // result, the staked mark of the design point, the DTM names.
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/GridConverterC.h"
-#include "ABL/ReportDbError.h"
 #include "ABL/SurveyModelC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
@@ -24,12 +23,6 @@ namespace
 {
 constexpr unsigned long POINT_FLAG_STAKED = 0x08;
 constexpr unsigned long POINT_FLAG_CLEARED_BY_STAKING = 0x04;
-
-void ReportError(const ODM::DbErrorC& oError)
-{
-    ABL::ReportDbError(oError, true);
-    UTL_ASSERT_TEXT("false");
-}
 
 // The design position's values the result keeps: coordinates, the height of its kind,
 // its kinds.
@@ -140,10 +133,8 @@ void StakeoutControllerC::WriteResult(const ODM::DbObjectC& oPoint, const ODM::D
         UTL_ASSERT_TEXT("false");
         return;
     }
-    SensorData::PositionC oPosition(oDesignPoint.m_dEast, oDesignPoint.m_dNorth, oDesignPoint.m_dHeight,
-                                    oDesignPoint.m_nDimension, oDesignPoint.m_nCoordSystemKind);
+    SensorData::PositionC oPosition = PositionOf(oDesignPoint);
     oPosition.SetGeodeticDatum(SensorData::PositionC::GD_Local);
-    oPosition.SetHeightKind(oDesignPoint.m_nHeightKind);
     ABL::GridConverterC* poConverter = oModel.GetGridConverter();
     const bool bConverted = poConverter != nullptr && poConverter->Convert(oPosition);
     oResult.SetDesignPtID(oDesignPoint.m_strId.Std().c_str());
