@@ -1,7 +1,12 @@
 // The guidance of the stake-out controller: the approach beep, limits, the nearest
 // unstaked point, terrain heights, azimuths and plan distances.
 #include "ABL/ReportDbError.h"
+#include "ABL/CurrentDtm.h"
 #include "GUI/AppC.h"
+#include "KRT/RoadJobLayout.h"
+#include "KRT/TerrainModelBlocksC.h"
+#include "ODM/DbFeatureC.h"
+#include "ODM/DbTransactionC.h"
 #include "STO_StakeoutControllerData.h"
 #include "GUI/InfoMessage.h"
 #include "StakeoutControllerFixture.h"
@@ -303,5 +308,51 @@ TEST_F(StakeoutGuidanceTest, OutsideTheTerrainModelTheHeightIsZeroAndTheReminder
     EXPECT_DOUBLE_EQ(0.0, oHeightOnly.GetEast());
     EXPECT_DOUBLE_EQ(7.0, oHeightOnly.GetHeight());
     EXPECT_FALSE(m_poController->GetData()->oReminderTimer.IsRunning());
+}
+
+class LoadDtmTest : public StakeoutControllerTest
+{
+protected:
+    // A DTM job with one terrain model of a single facet at height 7.
+    unsigned long StoreDtm(ODM::DbDatabaseC& oJob)
+    {
+        GMP::TerrainModelC oModel;
+        oModel.AddTriangle(GMP::Triangle3DC(GMP::Point3DC(0, 0, 7), GMP::Point3DC(10, 0, 7), GMP::Point3DC(0, 10, 7)));
+        ODM::DbTransactionC oTransaction;
+        oTransaction.Begin();
+        ODM::DbFeatureC oFeature;
+        oFeature.SetName(StringC(L"Ground"));
+        oFeature.SetTypeCode(KRT::RoadJobLayout::FEATURE_TYPE_TERRAIN_MODEL);
+        const ODM::DbObjectC oRef = oJob.InsertFeature(oFeature);
+        KRT::TerrainModelBlocksC::Write(oJob, oRef, oModel);
+        oTransaction.Commit();
+        return oRef.GetId();
+    }
+    void TearDown() override
+    {
+        ABL::SetCurrentDtmObjectId(0);
+        StakeoutControllerTest::TearDown();
+    }
+};
+
+TEST_F(LoadDtmTest, TheChosenTerrainModelGivesTheHeightsAndNoneOrADamagedJobGivesNone)
+{
+    std::unique_ptr<ODM::DbDatabaseC> poDtm = OpenJob(L"Ground", ABL::AppSystemInfoC::JM_DtmJob);
+    const unsigned long ulId = StoreDtm(*poDtm);
+    Start();
+    m_poController->LoadDtm();
+    EXPECT_FALSE(m_poModel->GetDtm());
+    ABL::SetCurrentDtmObjectId(ulId);
+    m_poController->LoadDtm();
+    ASSERT_TRUE(m_poModel->GetDtm());
+    PositionC oPosition(2.0, 2.0, 0.0, 3, PositionC::CK_Grid);
+    EXPECT_TRUE(m_poController->ApplyDtmHeight(oPosition, false));
+    EXPECT_DOUBLE_EQ(7.0, oPosition.GetHeight());
+    const unsigned long ulReports = ABL::GetDbErrorReportCount();
+    ODM::DbFaultC::FailAt(nullptr);
+    m_poController->LoadDtm();
+    EXPECT_FALSE(m_poModel->GetDtm());
+    EXPECT_EQ(ulReports + 1, ABL::GetDbErrorReportCount());
+    ABL::AppSystemInfoC::Instance()->ClearJob(ABL::AppSystemInfoC::JM_DtmJob);
 }
 } // namespace

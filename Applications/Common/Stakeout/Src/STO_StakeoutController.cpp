@@ -2,6 +2,7 @@
 
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/ControllerFactoryContainerC.h"
+#include "ABL/CurrentDtm.h"
 #include "ABL/GridConverterC.h"
 #include "ABL/MessageBoxC.h"
 #include "ABL/ReportDbError.h"
@@ -9,6 +10,7 @@
 #include "ABL/SystemInfoObjectC.h"
 #include "CNV/ConverterErrorC.h"
 #include "GUI/AppC.h"
+#include "KRT/RoadJobReaderC.h"
 #include "GUI/AppManagerC.h"
 #include "GUI/ClockC.h"
 #include "ODM/DbDatabaseC.h"
@@ -62,6 +64,20 @@ bool ReadJobPoint(ODM::DbDatabaseC& oJob, const StringC& strId, ODM::DbPointS& o
     const bool bFound = !vecPoints.empty() && oJob.LoadPoint(vecPoints.front(), oPoint);
     oTransaction.Commit();
     return bFound;
+}
+
+GMP::RefCountPtrC<GMP::TerrainModelC> TerrainModelOf(const KRT::RoadJobReaderC::TerrainModelS& oRead)
+{
+    GMP::RefCountPtrC<GMP::TerrainModelC> spDtm(new GMP::TerrainModelC());
+    for (const std::array<unsigned int, 3>& aFace : oRead.vecFaces)
+    {
+        const auto Corner = [&oRead](unsigned int unIndex) {
+            const std::array<double, 3>& aPoint = oRead.vecPoints[unIndex];
+            return GMP::Point3DC(aPoint[0], aPoint[1], aPoint[2]);
+        };
+        spDtm->AddTriangle(GMP::Triangle3DC(Corner(aFace[0]), Corner(aFace[1]), Corner(aFace[2])));
+    }
+    return spDtm;
 }
 } // namespace
 
@@ -223,6 +239,41 @@ void StakeoutControllerC::OnModelChanged(long lChangeId)
     default:
         break;
     }
+}
+
+void StakeoutControllerC::LoadDtm()
+{
+    StakeoutModelC* poModel = GetStakeoutModel();
+    if (poModel == nullptr)
+    {
+        return;
+    }
+    GMP::RefCountPtrC<GMP::TerrainModelC> spDtm;
+    ODM::DbDatabaseC* poJob = ABL::AppSystemInfoC::Instance()->GetJobDatabase(ABL::AppSystemInfoC::JM_DtmJob);
+    const unsigned long ulDtmId = ABL::GetCurrentDtmObjectId();
+    if (poJob != nullptr && ulDtmId != 0)
+    {
+        try
+        {
+            ODM::DbTransactionC oTransaction;
+            oTransaction.Begin(0);
+            for (const KRT::RoadJobReaderC::TerrainModelS& oRead : KRT::RoadJobReaderC::ReadTerrainModels(*poJob))
+            {
+                if (oRead.ulId == ulDtmId)
+                {
+                    spDtm = TerrainModelOf(oRead);
+                    break;
+                }
+            }
+            oTransaction.Commit();
+        }
+        catch (const ODM::DbErrorC& oError)
+        {
+            ReportError(oError);
+            spDtm = GMP::RefCountPtrC<GMP::TerrainModelC>();
+        }
+    }
+    poModel->SetDtm(spDtm);
 }
 
 void StakeoutControllerC::UpdateDisplay() {}

@@ -76,6 +76,9 @@ public:
     // every one.
     virtual void OnPositionUpdate(long lEventId);
     virtual void OnModelChanged(long lChangeId);
+    // Hands the terrain model chosen in the DTM job to the model, an empty one when none
+    // is chosen or it cannot be read.
+    virtual void LoadDtm();
     // True when the differences exceed a limit the settings check.
     virtual bool CheckLimits();
     // Refreshes what shows the differences; the sensor controllers draw their pages.
