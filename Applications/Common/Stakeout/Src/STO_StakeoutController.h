@@ -27,16 +27,17 @@ class StakeoutModelC;
 class StakeoutControllerC : public GUI::ControllerC
 {
 public:
-    // Sub-controllers: the sensor's stake-out settings, and a temporary controller of the
-    // sensor's, removed as soon as it closes; the difference check the sensor adds.
+    // Sub-controllers: the sensor's stake-out settings, the difference check the sensor
+    // adds, the framework's survey that F5 runs (kept for the next F5), and a temporary
+    // controller of the sensor's, removed as soon as it closes.
     static constexpr long CTL_CONFIG = 0;
     static constexpr long CTL_DIFF_CHECK = 2;
-    // The framework's survey that F5 runs, kept for the next F5; the controller numbers of
-    // the receiver's survey and the total station's in the controller factory.
     static constexpr long CTL_SURVEY = 4;
+    static constexpr long CTL_TEMPORARY = 6;
+    // The controller numbers of the receiver's survey and the total station's in the
+    // controller factory.
     static constexpr long SURVEY_GNSS = 115;
     static constexpr long SURVEY_TPS = 118;
-    static constexpr long CTL_TEMPORARY = 6;
     // Kinds of orientation of the settings that this controller loads.
     static constexpr long ORI_DesignPoint = 3;
     static constexpr long ORI_MeasPoint = 4;
