@@ -210,6 +210,19 @@ TEST_F(StakeoutGuidanceTest, TheNearestPointPassesOverStakedAndExcludedPointsWit
     EXPECT_TRUE(m_poController->FindNearestPoint(Grid(8.0, 0.0), true, false, strId));
     EXPECT_EQ(StringC(L"FAR"), strId);
     EXPECT_FALSE(m_poController->GetData()->bNearestSearchAborted);
+    // Many staked points around the position: the search reaches past all of them.
+    for (int i = 0; i < 100; ++i)
+    {
+        const std::wstring strStaked = L"K" + std::to_wstring(i);
+        StorePoint(*m_poDesign, strStaked.c_str(), 50.0 + i * 0.01, 50.0);
+        m_poDesign->SetPointFlags(m_poDesign->FindPoint(StringC(strStaked)), 0x08);
+    }
+    EXPECT_TRUE(m_poController->FindNearestPoint(Grid(50.0, 50.0), true, false, strId));
+    EXPECT_EQ(StringC(L"FAR"), strId);
+    // With every point staked there is none.
+    m_poDesign->SetPointFlags(m_poDesign->FindPoint(StringC(L"FAR")), 0x08);
+    m_poDesign->SetPointFlags(m_poDesign->FindPoint(StringC(L"NEXT")), 0x08);
+    EXPECT_FALSE(m_poController->FindNearestPoint(Grid(50.0, 50.0), true, false, strId));
 }
 
 TEST_F(StakeoutGuidanceTest, NoNearestPointWithoutAPlanPositionAConvertibleOneOrAReadableJob)

@@ -36,6 +36,7 @@ constexpr unsigned long TOK_SearchingNearest = 79;
 // Points a nearest search with filter passes over: staked ones, and those of class 30.
 constexpr unsigned long POINT_FLAG_STAKED = 0x08;
 constexpr short POINT_CLASS_SKIPPED = 30;
+constexpr unsigned long FIRST_BATCH = 16;
 
 enum BeepDistanceE
 {
@@ -69,20 +70,32 @@ std::optional<ODM::DbPointS> NearestPoint(ODM::DbDatabaseC& oJob, const SensorDa
     oQuery.m_eSort = ODM::DbPointFilterS::SORT_Nearest;
     oQuery.m_dEast = oAt.GetEast();
     oQuery.m_dNorth = oAt.GetNorth();
-    for (const ODM::DbObjectC& oRef : oJob.FindPoints(oQuery))
+    // The nearest few first, and more only while all of those are passed over, so that a
+    // large design job is not read whole for every search.
+    size_t nSeen = 0;
+    for (oQuery.m_ulMaxCount = FIRST_BATCH;; oQuery.m_ulMaxCount *= 4)
     {
-        ODM::DbPointS oPoint;
-        if (!oJob.LoadPoint(oRef, oPoint))
+        const std::vector<ODM::DbObjectC> vecRefs = oJob.FindPoints(oQuery);
+        for (size_t i = nSeen; i < vecRefs.size(); ++i)
         {
-            continue;
+            ODM::DbPointS oPoint;
+            if (!oJob.LoadPoint(vecRefs[i], oPoint))
+            {
+                continue;
+            }
+            if (bFilter &&
+                ((oPoint.m_ulFlags & POINT_FLAG_STAKED) != 0 || oPoint.m_nPointClass == POINT_CLASS_SKIPPED))
+            {
+                continue;
+            }
+            return oPoint;
         }
-        if (bFilter && ((oPoint.m_ulFlags & POINT_FLAG_STAKED) != 0 || oPoint.m_nPointClass == POINT_CLASS_SKIPPED))
+        if (vecRefs.size() < oQuery.m_ulMaxCount)
         {
-            continue;
+            return std::nullopt;
         }
-        return oPoint;
+        nSeen = vecRefs.size();
     }
-    return std::nullopt;
 }
 
 double PlanDistance(const SensorData::PositionC& oAt, const ODM::DbPointS& oPoint)
