@@ -19,33 +19,6 @@ namespace
 constexpr int LOG_LEVEL = 6;
 constexpr long BOX_KIND_ERROR = 1;
 
-// The common text that tells the user why a position could not be converted.
-unsigned long ConverterMessageToken(long lErrorCode)
-{
-    switch (lErrorCode)
-    {
-    case 10:
-    case 11:
-    case 20:
-    case 30:
-    case 40:
-    case 50:
-    case 60:
-    case 70:
-        return 1694;
-    case 12:
-        return 5511;
-    case 21:
-        return 5512;
-    case 61:
-        return 6202;
-    case 71:
-        return 5513;
-    default:
-        return 5508;
-    }
-}
-
 template <class PointerT>
 void ForgetLeftOver(PointerT*& poPointer)
 {
@@ -184,7 +157,7 @@ bool GtkModelC::GetPointPosition(const ODM::DbObjectC& oPoint, SensorData::Posit
         {
             throw CNV::ConverterErrorC(oError);
         }
-        const unsigned long ulToken = ConverterMessageToken(oError.GetErrorCode());
+        const unsigned long ulToken = CNV::ConverterMessageToken(oError.GetErrorCode());
         ABL::MessageBoxC oBox(BOX_KIND_ERROR, static_cast<long>(ulToken), 0, ulToken);
         oBox.Run();
         return false;

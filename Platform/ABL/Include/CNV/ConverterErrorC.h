@@ -14,4 +14,8 @@ public:
 private:
     long m_lErrorCode;
 };
+
+// The common text (and message number) that tells the user why a position could not be
+// converted.
+unsigned long ConverterMessageToken(long lErrorCode);
 } // namespace CNV

@@ -1,0 +1,47 @@
+#include "STO_DiffCheckController.h"
+
+#include "GUI/BaseDialogC.h"
+#include "GUI/ModelC.h"
+#include "STO_StakeoutModel.h"
+#include "UTL/Report.h"
+
+namespace STO
+{
+namespace
+{
+constexpr long TEXT_MODULE = 10005;
+constexpr unsigned long TOK_BackKey = 88;
+constexpr unsigned long TOK_StoreKey = 68;
+constexpr unsigned long TOK_NextKey = 89;
+} // namespace
+
+DiffCheckControllerC::DiffCheckControllerC()
+{
+    SetFunctionKey(0, GUI::TextKey(TEXT_MODULE, TOK_BackKey));
+    SetFunctionKey(2, GUI::TextKey(TEXT_MODULE, TOK_StoreKey));
+    SetFunctionKey(3, GUI::TextKey(TEXT_MODULE, TOK_NextKey));
+}
+
+StakeoutModelC* DiffCheckControllerC::GetStakeModel() const
+{
+    auto* poModel = dynamic_cast<StakeoutModelC*>(GetModel());
+    if (poModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("0 != poStakeModel");
+    }
+    return poModel;
+}
+
+void DiffCheckControllerC::OnF1Pressed() { Close(EC_Back); }
+
+void DiffCheckControllerC::OnF3Pressed()
+{
+    if (GUI::BaseDialogC* poPage = GetDialog(DLG_Page))
+    {
+        poPage->StoreCtrls();
+    }
+    Close(EC_Store);
+}
+
+void DiffCheckControllerC::OnF4Pressed() { Close(EC_Next); }
+} // namespace STO

@@ -1,0 +1,202 @@
+#pragma once
+#include "GUI/ControllerC.h"
+#include "ODM/DbObjectC.h"
+#include "SensorData/PositionC.h"
+
+namespace ABL
+{
+class GridConverterC;
+} // namespace ABL
+namespace ODM
+{
+class DbErrorC;
+struct DbPointS;
+} // namespace ODM
+
+namespace STO
+{
+class StakeoutControllerDataC;
+class StakeoutModelC;
+
+// The stake-out controller every sensor's stake-out controller derives from: it reads the
+// start values the application hands over, loads the terrain model, the orientation point
+// and the last stored point, throttles the positions that reach the pages and shares the
+// keys of every stake-out. Its model is the sensor's stake-out model, which is also the
+// sensor's survey model. The order of the virtual operations is an interface between
+// libraries: the sensor controllers override single ones.
+class StakeoutControllerC : public GUI::ControllerC
+{
+public:
+    // Sub-controllers: the sensor's stake-out settings, the difference check the sensor
+    // adds, the framework's survey that F5 runs (kept for the next F5), and a temporary
+    // controller of the sensor's, removed as soon as it closes.
+    static constexpr long CTL_CONFIG = 0;
+    static constexpr long CTL_DIFF_CHECK = 2;
+    static constexpr long CTL_SURVEY = 4;
+    static constexpr long CTL_TEMPORARY = 6;
+    // The controller numbers of the receiver's survey and the total station's in the
+    // controller factory.
+    static constexpr long SURVEY_GNSS = 115;
+    static constexpr long SURVEY_TPS = 118;
+    // Kinds of orientation of the settings that this controller loads.
+    static constexpr long ORI_DesignPoint = 3;
+    static constexpr long ORI_MeasPoint = 4;
+    static constexpr long ORI_DesignLine = 5;
+    static constexpr long ORI_MeasLine = 6;
+    // The framework's event of a new position on a survey model's position subject.
+    static constexpr long EVT_Position = 0;
+    // The least time between two positions that reach the pages, in milliseconds.
+    static constexpr long MIN_UPDATE_MS = 199;
+    // The period of the reminder that the position lies outside the terrain model.
+    static constexpr long DTM_REMINDER_MS = 20000;
+    // Application type of the stake-out texts.
+    static constexpr long TEXT_MODULE = 10005;
+
+    StakeoutControllerC();
+    ~StakeoutControllerC() override;
+    StakeoutControllerC(const StakeoutControllerC&) = delete;
+    StakeoutControllerC& operator=(const StakeoutControllerC&) = delete;
+
+    // True when the settings use a terrain model (DTM only, or DTM and points).
+    virtual bool IsDtmUsed();
+    // Gives the point the survey stores next the remark that it was staked.
+    virtual void MarkAsStaked();
+    // Computes the differences of the current position and writes them into the model.
+    virtual void UpdateBullsEye() = 0;
+    // Writes the stake-out result of a stored point: differences, cut or fill, the design
+    // point. False, nothing of it committed, on a database error.
+    virtual bool StorePointResult(const ODM::DbObjectC& oPoint);
+    // Starts or stops the reminder that the position lies outside the terrain model; it
+    // runs only while the model holds a terrain model.
+    virtual void EnableDtmReminder(bool bOn);
+    // Told whether the approach beep falls silent or sounds; the sensor controllers act
+    // on it.
+    virtual void SetBeepSilent(bool bSilent);
+    virtual void OnDtmReminderTick();
+    // A new position: its differences reach the pages (throttled), the beep follows
+    // every one.
+    virtual void OnPositionUpdate(long lEventId);
+    virtual void OnModelChanged(long lChangeId);
+    // Hands the terrain model chosen in the DTM job to the model, an empty one when none
+    // is chosen or it cannot be read.
+    virtual void LoadDtm();
+    // True when the differences exceed a limit the settings check.
+    virtual bool CheckLimits();
+    // Refreshes what shows the differences; the sensor controllers draw their pages.
+    virtual void UpdateDisplay();
+    // False for a sensor whose positions are not streamed live.
+    virtual bool IsLiveUpdate();
+    // Lets a position through when the one before came at least MIN_UPDATE_MS earlier,
+    // or when the position has no coordinate kind.
+    virtual bool AcceptPositionUpdate();
+    // Sounds, retunes or stops the approach beep while the settings ask for it.
+    virtual void UpdateBeep();
+    // Whether to beep and how urgently (0-100, 100 within the tolerance) for the distance
+    // left to the design point.
+    virtual bool GetBeepLevel(short& nLevel);
+    // The repeating beep quickens with the level; at level 100 it stops and the surveyor
+    // is told the point is reached.
+    virtual void PlayBeep(bool bOn, short nLevel);
+    // The id (or, with bUnique, the unique number) of the design point nearest to the
+    // position; with bFilter staked points and points of no stake-out interest are passed
+    // over. False when no point is found or the position cannot be brought into the
+    // design job's forms.
+    virtual bool FindNearestPoint(const SensorData::PositionC& oPosition, bool bFilter, bool bUnique,
+                                  StringC& strId);
+    // Marks the design point being staked as staked in its job; true for a point typed in
+    // by hand, which is in no job.
+    virtual bool MarkDesignPointStaked();
+
+    void Setup() override;
+    void OnControllerActivated() override;
+    void OnControllerDeactivated(long lExitCode) override;
+    void OnActiveControllerClosed(long lCtrlId, long lExitCode) override;
+    // Refused while the sensor's temporary controller runs.
+    bool Close(long lExitCode) override;
+    // Runs the sensor's survey; the point id goes on where the stake-out left it.
+    void OnF5Pressed() override;
+    void OnShiftF2Pressed() override;
+    void OnShiftF6Pressed() override;
+
+    // Null, reported, without a stake-out model.
+    StakeoutModelC* GetStakeoutModel() const;
+    StakeoutControllerDataC* GetData() { return m_poData; }
+    const StakeoutControllerDataC* GetData() const { return m_poData; }
+    void SetAddingPrefixSuffixNecessary(bool bNecessary) { m_bAddingPrefixSuffixNecessary = bNecessary; }
+    bool IsAddingPrefixSuffixNecessary() const { return m_bAddingPrefixSuffixNecessary; }
+    void SetManualStake(bool bManual);
+    bool IsManualStake() const;
+    void SetStorePending(bool bPending);
+    bool IsStorePending() const;
+    void SetOutsideDtm(bool bOutside);
+    bool IsOutsideDtm() const;
+    bool IsDtmMissing() const;
+    void SetSensorUpdateInterval(long lInterval);
+    long GetSensorUpdateInterval() const;
+    void SetUpdatePeriod(long lPeriod);
+    long GetUpdatePeriod() const;
+    void SetDtmStakeState(long lState);
+    long GetDtmStakeState() const;
+    void SetOrientationPos(const SensorData::PositionC& oPosition);
+    const SensorData::PositionC& GetOrientationPos() const;
+    void SetLastStoredPos(const SensorData::PositionC& oPosition);
+    const SensorData::PositionC& GetLastStoredPos() const;
+    // The model's grid converter; null without model.
+    ABL::GridConverterC* GetGridConverter() const;
+    void SetGridConverter(const ABL::GridConverterC& oConverter);
+    void NotifyPointListChanged();
+
+    // Lets the positions of the model's survey model reach OnPositionUpdate; the sensor
+    // controllers call it when their sensor starts delivering positions.
+    void AttachPositionObserver();
+    // Loads the orientation point of the settings (kinds 3 and 4) into the grid; true
+    // when there was nothing to load or it was loaded. A point the job does not have
+    // switches the orientation off; a database error or a point that cannot be brought
+    // into the grid keeps the kind.
+    bool UpdateOrientation();
+    // Loads the orientation line of the settings (kinds 5 and 6): the first straight of the
+    // named line of its job; the model keeps an empty line when there is none.
+    bool UpdateOrientLineFromJob();
+    // Tells the surveyor when the orientation by line has no line.
+    void CheckOrientLine();
+    // Loads the measurement job's newest point as the last stored one (in the grid), with
+    // bSetModel also as the model's last position; false when there is none or it cannot
+    // be brought into the grid.
+    bool LoadLastStoredPoint(bool bSetModel);
+    // Sets a function key (0-11) as the application asked: hidden, or relabelled.
+    void SetupFunctionKey(unsigned short unIndex, GUI::FKeyDef oDef);
+    // Writes the DTM job and layer that gave heights into the stored point's settings.
+    bool StoreDtmInfo(const ODM::DbObjectC& oPoint);
+    // Gives the position the terrain model's height (with bHeightOnly its plan zeroed);
+    // false outside the terrain model, which starts the reminder.
+    bool ApplyDtmHeight(SensorData::PositionC& oPosition, bool bHeightOnly);
+    // The azimuth from the origin to the target in the grid; false when either cannot be
+    // brought into the grid or the two coincide in plan.
+    bool ComputeAzimuth(const SensorData::PositionC& oTarget, const SensorData::PositionC& oOrigin,
+                        double& dAzimuth);
+    // The plan distance of two grid positions; false for others.
+    static bool ComputePlanDistance(const SensorData::PositionC& oA, const SensorData::PositionC& oB,
+                                    double& dDistance);
+
+private:
+    void OnTimerNotify(long lEventId, long lArgument);
+    void OnPositionNotify(long lEventId, long lArgument);
+    void OnChangeNotify(long lEventId, long lArgument);
+    void ReadHandedOverDesignPos(StakeoutModelC& oModel);
+    // Brings a job's position into the grid; false, with the converter's error shown,
+    // when it cannot be.
+    bool ConvertToGrid(SensorData::PositionC& oPosition);
+    static void ShowConversionError(const ABL::GridConverterC* poConverter);
+    // The job point's position with its kinds.
+    static SensorData::PositionC PositionOf(const ODM::DbPointS& oPoint);
+    // The log lines and the error box of a job-database error.
+    static void ReportError(const ODM::DbErrorC& oError);
+    // The design point being staked, from the stake point's unique number; null for a
+    // point typed in by hand or none chosen.
+    ODM::DbObjectC GetDesignPointRef() const;
+    void WriteResult(const ODM::DbObjectC& oPoint, const ODM::DbObjectC& oDesign);
+
+    bool m_bAddingPrefixSuffixNecessary = true;
+    StakeoutControllerDataC* m_poData;
+};
+} // namespace STO

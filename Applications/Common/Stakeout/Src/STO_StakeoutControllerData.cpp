@@ -1,0 +1,16 @@
+#include "STO_StakeoutControllerData.h"
+
+#include "ABL/SystemInfoObjectC.h"
+#include "GUI/ClockC.h"
+
+namespace STO
+{
+StakeoutControllerDataC::StakeoutControllerDataC(StakeoutControllerC* poController, NotifyT pfnTimer,
+                                                 NotifyT pfnPosition, NotifyT pfnChange)
+    : oTimerObserver(poController, pfnTimer), oPositionObserver(poController, pfnPosition),
+      oChangeObserver(poController, pfnChange), llLastUpdateMs(GUI::ClockC::Instance().GetMilliseconds())
+{
+}
+
+StakeoutControllerDataC::~StakeoutControllerDataC() = default;
+} // namespace STO
