@@ -15,7 +15,8 @@ class PntList2DDocObjectC : public CVEAnyXMLDocObjectC
 {
 public:
     PntList2DDocObjectC() = default;
-    PntList2DDocObjectC(const std::vector<std::pair<double, double>>& vecPoints, bool bPrefixed);
+    // Writing: offset and written height of every vertex.
+    PntList2DDocObjectC(const std::vector<XSecVertexC>& vecVertices, bool bPrefixed);
     // Every pair of the blank-separated numbers; an odd count or a word is a read error.
     void OnEndProcess() override;
     const std::vector<std::pair<double, double>>& GetPoints() const { return m_vecPoints; }
@@ -29,7 +30,7 @@ class FeatureVertexNameDocObjectC : public CVEAnyXMLDocObjectC
 public:
     FeatureVertexNameDocObjectC() = default;
     // Joined by position: every name after the first is preceded by a comma, empty or not.
-    FeatureVertexNameDocObjectC(const std::vector<StringC>& vecNames, bool bPrefixed);
+    FeatureVertexNameDocObjectC(const std::vector<XSecVertexC>& vecVertices, bool bPrefixed);
     void SetAttribute(const wchar_t* pszName, const wchar_t* pszValue) override;
     void OnEndProcess() override;
     bool CarriesVertexNames() const { return m_nVertexNames == 1; }
