@@ -49,12 +49,15 @@ public:
     void OnBeginProcess() override;
     void OnEndProcess() override;
     void OnChildProcessed(HandleT spChild) override;
-    XSecLayerC GetLayer() const { return m_oLayer; }
+    const XSecLayerC& GetLayer() const { return m_oLayer; }
 
 private:
     HandleT m_pPntList;
     HandleT m_pNames;
     XSecLayerC m_oLayer;
+
+protected:
+    bool KeepsChildren() const override { return false; }
 };
 
 // "CrossSect" (a template at a station) and "Template" read and write alike; a template
@@ -68,7 +71,7 @@ public:
     void OnBeginProcess() override;
     void OnEndProcess() override;
     void OnChildProcessed(HandleT spChild) override;
-    XSecTemplateC GetTemplate() const { return m_oRecord; }
+    const XSecTemplateC& GetTemplate() const { return m_oRecord; }
 
 protected:
     virtual bool IsTemplate() const { return false; }
@@ -78,6 +81,9 @@ private:
     double m_dRefHeight = 0.0;
     bool m_bUseRefHeight = false;
     XSecTemplateC m_oRecord;
+
+protected:
+    bool KeepsChildren() const override { return false; }
 };
 
 class TemplateDocObjectC : public CrossSectDocObjectC
@@ -107,6 +113,9 @@ private:
     void TemplatesByName(XSectTableC& oTable);
 
     std::vector<XSecTemplateC> m_vecRecords;
+
+protected:
+    bool KeepsChildren() const override { return false; }
 };
 
 class TemplatesDocObjectC : public CVEAnyXMLDocObjectC, public AlignmentChildDocObjectC
@@ -116,5 +125,8 @@ public:
     explicit TemplatesDocObjectC(const XSectTableC& oTable);
     void OnBeginProcess() override;
     void OnChildProcessed(HandleT spChild) override;
+
+protected:
+    bool KeepsChildren() const override { return false; }
 };
 } // namespace CVE
