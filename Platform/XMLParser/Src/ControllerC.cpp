@@ -9,7 +9,10 @@ namespace
 {
 bool IsBlank(const std::wstring& strText)
 {
-    return std::all_of(strText.begin(), strText.end(), [](wchar_t c) { return std::iswspace(c) != 0; });
+    // Most of a file's blank texts are its indents: plain spaces and line ends.
+    return std::all_of(strText.begin(), strText.end(), [](wchar_t c) {
+        return c == L' ' || c == L'\n' || c == L'\r' || c == L'\t' || std::iswspace(c) != 0;
+    });
 }
 
 // Marks the loop that reads a subtree, so that the objects it builds let it read theirs.

@@ -7,6 +7,7 @@
 #include "UTL/Report.h"
 #include <cwchar>
 #include <cwctype>
+#include <string_view>
 
 namespace CVE
 {
@@ -18,7 +19,7 @@ constexpr int MAX_VARIANTS = 99;
 
 
 
-StringC Trimmed(const std::wstring& str)
+StringC Trimmed(std::wstring_view str)
 {
     size_t nFirst = 0;
     size_t nLast = str.size();
@@ -26,7 +27,7 @@ StringC Trimmed(const std::wstring& str)
         ++nFirst;
     while (nLast > nFirst && std::iswspace(str[nLast - 1]) != 0)
         --nLast;
-    return StringC(str.substr(nFirst, nLast - nFirst));
+    return StringC(std::wstring(str.substr(nFirst, nLast - nFirst)));
 }
 } // namespace
 
@@ -95,13 +96,13 @@ void FeatureVertexNameDocObjectC::SetAttribute(const wchar_t* pszName, const wch
 
 void FeatureVertexNameDocObjectC::OnEndProcess()
 {
-    const std::wstring strText = GetText() != nullptr ? GetText() : L"";
+    const std::wstring_view strText = GetText() != nullptr ? GetText() : L"";
     size_t nStart = 0;
     for (;;)
     {
         const size_t nComma = strText.find(L',', nStart);
-        m_vecNames.push_back(Trimmed(strText.substr(nStart, nComma == std::wstring::npos ? std::wstring::npos
-                                                                                         : nComma - nStart)));
+        m_vecNames.push_back(Trimmed(strText.substr(nStart, nComma == std::wstring_view::npos ? std::wstring_view::npos
+                                                                                              : nComma - nStart)));
         if (nComma == std::wstring::npos)
         {
             return;
