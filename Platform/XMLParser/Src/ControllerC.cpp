@@ -9,7 +9,10 @@ namespace
 {
 bool IsBlank(const std::wstring& strText)
 {
-    return std::all_of(strText.begin(), strText.end(), [](wchar_t c) { return std::iswspace(c) != 0; });
+    // Most of a file's blank texts are its indents: plain spaces and line ends.
+    return std::all_of(strText.begin(), strText.end(), [](wchar_t c) {
+        return c == L' ' || c == L'\n' || c == L'\r' || c == L'\t' || std::iswspace(c) != 0;
+    });
 }
 
 // Marks the loop that reads a subtree, so that the objects it builds let it read theirs.
@@ -100,27 +103,28 @@ XmlEventS ControllerC::NextEvent()
     return oEvent;
 }
 
-std::wstring ControllerC::LocalName(const std::wstring& strName, bool& bStrip) const
+std::wstring_view ControllerC::LocalName(const std::wstring& strName, bool& bStrip) const
 {
     bStrip = false;
-    const size_t nColon = strName.find(L':');
-    if (nColon == std::wstring::npos)
+    const std::wstring_view strView(strName);
+    const size_t nColon = strView.find(L':');
+    if (nColon == std::wstring_view::npos)
     {
-        return strName;
+        return strView;
     }
-    const auto it = m_mapNamespaces.find(strName.substr(0, nColon));
+    const auto it = m_mapNamespaces.find(strView.substr(0, nColon));
     if (it == m_mapNamespaces.end())
     {
-        return strName;
+        return strView;
     }
     bStrip = it->second;
-    return strName.substr(nColon + 1);
+    return strView.substr(nColon + 1);
 }
 
 bool ControllerC::IsSkipped(const std::wstring& strName, int nDepth) const
 {
     bool bStrip = false;
-    const std::wstring strLocal = LocalName(strName, bStrip);
+    const std::wstring_view strLocal = LocalName(strName, bStrip);
     return std::any_of(m_vecSkipped.begin(), m_vecSkipped.end(), [&](const SkipS& oSkip) {
         return oSkip.strName == strLocal && (oSkip.nMinDepth == 0 || nDepth >= oSkip.nMinDepth) &&
                (oSkip.nMaxDepth == 0 || nDepth <= oSkip.nMaxDepth);
@@ -142,7 +146,7 @@ void ControllerC::SkipSubtree()
 RGCRefC<XMLDocObjectC> ControllerC::Build(const XmlEventS& oEvent, int nDepth, XMLDocObjectC* pParent)
 {
     bool bStrip = false;
-    const std::wstring strLocal = LocalName(oEvent.strName, bStrip);
+    const std::wstring_view strLocal = LocalName(oEvent.strName, bStrip);
     const auto it = m_mapCreators.find(strLocal);
     const bool bDefault = it == m_mapCreators.end();
     const CreatorT pfnCreator = bDefault ? m_pfnDefault : it->second;
@@ -153,7 +157,7 @@ RGCRefC<XMLDocObjectC> ControllerC::Build(const XmlEventS& oEvent, int nDepth, X
     }
     RGCRefC<XMLDocObjectC> spObject(pObject);
     pObject->Bind(this, nDepth, bDefault);
-    pObject->SetElementName(bStrip ? strLocal.c_str() : oEvent.strName.c_str());
+    pObject->SetElementName(bStrip ? strLocal.data() : oEvent.strName.c_str());
     if (pParent != nullptr)
     {
         pParent->OnChildStart(spObject);

@@ -1,5 +1,7 @@
 #include "XML/WriterC.h"
 #include "Common/StringC.h"
+#include <algorithm>
+#include <cstring>
 #include <cwchar>
 
 namespace XML
@@ -21,6 +23,7 @@ WriterC::~WriterC()
 {
     if (m_pFile != nullptr)
     {
+        Flush();
         std::fclose(m_pFile);
     }
 }
@@ -29,6 +32,11 @@ bool WriterC::Open(const char* pszPath, int /*nFlags*/, int /*nBufferSize*/)
 {
     m_bFailed = false;
     m_nDepth = 0;
+    m_nUsed = 0;
+    if (!m_pBlock)
+    {
+        m_pBlock = std::make_unique<char[]>(BLOCK_SIZE);
+    }
     m_pFile = pszPath != nullptr ? std::fopen(pszPath, "wb") : nullptr;
     if (m_pFile == nullptr)
     {
@@ -46,6 +54,7 @@ bool WriterC::Close()
         return false;
     }
     Put("\n");
+    Flush();
     const bool bFlushed = std::fflush(m_pFile) == 0 && std::ferror(m_pFile) == 0;
     const bool bClosed = std::fclose(m_pFile) == 0;
     m_pFile = nullptr;
@@ -118,38 +127,99 @@ void WriterC::CloseStartTag()
 
 void WriterC::Indent()
 {
-    Put("\n" + std::string(static_cast<size_t>(m_nDepth) * 2, ' '));
+    static const char SPACES[] = "                                                                ";
+    Put("\n", 1);
+    for (size_t nLeft = static_cast<size_t>(m_nDepth) * 2; nLeft > 0;)
+    {
+        const size_t nCount = std::min(nLeft, sizeof(SPACES) - 1);
+        Put(SPACES, nCount);
+        nLeft -= nCount;
+    }
 }
 
-void WriterC::Put(const std::string& str)
+void WriterC::Put(const char* psz)
 {
-    if (m_pFile == nullptr || std::fwrite(str.data(), 1, str.size(), m_pFile) != str.size())
+    Put(psz, std::strlen(psz));
+}
+
+void WriterC::Put(const char* pBytes, size_t nCount)
+{
+    if (!m_pBlock)
+    {
+        m_bFailed = true; // nothing opened
+        return;
+    }
+    while (nCount > 0)
+    {
+        if (m_nUsed == BLOCK_SIZE)
+        {
+            Flush();
+        }
+        const size_t nPart = std::min(nCount, BLOCK_SIZE - m_nUsed);
+        std::memcpy(m_pBlock.get() + m_nUsed, pBytes, nPart);
+        m_nUsed += nPart;
+        pBytes += nPart;
+        nCount -= nPart;
+    }
+}
+
+void WriterC::Flush()
+{
+    if (m_nUsed == 0)
+    {
+        return;
+    }
+    if (m_pFile == nullptr || std::fwrite(m_pBlock.get(), 1, m_nUsed, m_pFile) != m_nUsed)
     {
         m_bFailed = true;
     }
+    m_nUsed = 0;
 }
 
 void WriterC::PutEscaped(const wchar_t* pszText, bool bAttribute)
 {
-    std::wstring strOut;
+    // The longest a character becomes: "&quot;".
+    constexpr size_t LONGEST = 6;
+    if (!m_pBlock)
+    {
+        m_bFailed = true;
+        return;
+    }
     for (const wchar_t* p = pszText; *p != L'\0'; ++p)
     {
-        switch (*p)
+        if (m_nUsed + LONGEST > BLOCK_SIZE)
         {
-        case L'&': strOut += L"&amp;"; break;
-        case L'<': strOut += L"&lt;"; break;
-        case L'>': strOut += L"&gt;"; break;
-        case L'"': strOut += bAttribute ? L"&quot;" : L"\""; break;
-        case L'\t': strOut += bAttribute ? L"&#9;" : L"\t"; break;
-        case L'\n': strOut += bAttribute ? L"&#10;" : L"\n"; break;
-        case L'\r': strOut += L"&#13;"; break;
-        default:
-            if (IsAllowed(*p))
-            {
-                strOut += *p;
-            }
+            Flush();
         }
+        char* pOut = m_pBlock.get() + m_nUsed;
+        const wchar_t c = *p;
+        const char* pszEntity = nullptr;
+        switch (c)
+        {
+        case L'&': pszEntity = "&amp;"; break;
+        case L'<': pszEntity = "&lt;"; break;
+        case L'>': pszEntity = "&gt;"; break;
+        case L'"': pszEntity = bAttribute ? "&quot;" : "\""; break;
+        case L'\t': pszEntity = bAttribute ? "&#9;" : "\t"; break;
+        case L'\n': pszEntity = bAttribute ? "&#10;" : "\n"; break;
+        case L'\r': pszEntity = "&#13;"; break;
+        default:
+            if (static_cast<unsigned long>(c) < 0x80 && c >= 0x20)
+            {
+                *pOut = static_cast<char>(c);
+                ++m_nUsed;
+            }
+            else if (IsAllowed(c))
+            {
+                const std::string strUtf8 = EncodeUtf8(p, 1);
+                std::memcpy(pOut, strUtf8.data(), strUtf8.size());
+                m_nUsed += strUtf8.size();
+            }
+            continue;
+        }
+        const size_t nLength = std::strlen(pszEntity);
+        std::memcpy(pOut, pszEntity, nLength);
+        m_nUsed += nLength;
     }
-    Put(EncodeUtf8(strOut.c_str(), strOut.size()));
 }
 } // namespace XML

@@ -1,11 +1,12 @@
 // The demo design as the editor saves it, imported by the host and staked out: the road
-// application's define screen shows its centreline and profile.
+// application's define screen shows its centreline and layer, and a measurement at a
+// chainage of the first straight gives its chainage, offset and the profile's height.
 #include "AlidorTestSupport.h"
 #include <cstdlib>
 
 namespace AlidorTest
 {
-TEST_F(DesignFileTest, TheSavedDemoDesignIsImportedAndDefinedInRoadStakeOut)
+TEST_F(DesignFileTest, TheSavedDemoDesignIsImportedDefinedAndMeasuredInRoadStakeOut)
 {
     std::filesystem::copy_file(FIELD_SOURCE_DIR "/demo/data/demo-design.xml", DesignPath("demo-design.xml"));
     ASSERT_TRUE(Load("demo-design.xml"));
@@ -27,7 +28,8 @@ TEST_F(DesignFileTest, TheSavedDemoDesignIsImportedAndDefinedInRoadStakeOut)
     oText << oIn.rdbuf();
     const std::string strScreens = oText.str();
     for (const char* pszShown : {"[7] Road Job: BypassSaved", "[3] Layer: Surface", "[4] Def. chainage: 100.000",
-                                 "[5] Stringline: Bypass", "L1:Surface", "R1:Surface",
+                                 "[5] Stringline: Bypass", "L1:Surface", "R1:Surface", "[1] Chainage: 100.000",
+                                 "[2] Offset CL: -0.050", "[5] Height Diff CL: 0.100", "[6] Height CL: 102.000",
                                  "exit code: 2   (assertions: 0"})
     {
         EXPECT_NE(std::string::npos, strScreens.find(pszShown)) << pszShown << "\n" << strScreens;

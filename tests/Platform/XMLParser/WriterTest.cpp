@@ -61,6 +61,29 @@ TEST_F(WriterTest, ElementsAttributesInOrderEscapedTextAndChildrenReadBack)
     EXPECT_STREQ(L"1<2&\u20AC3", spRead->ChildrenBegin()->Get()->GetText());
 }
 
+TEST_F(WriterTest, TextsLongerThanTheWritersBlockAreWrittenWholeWhereverEscapesAndCharactersFall)
+{
+    // Each of the three lengths moves the escapes and the multibyte characters to another
+    // place of the block's end.
+    for (const size_t nRepeats : {30000U, 30001U, 30002U})
+    {
+        std::wstring strText;
+        std::string strExpected;
+        for (size_t i = 0; i < nRepeats; ++i)
+        {
+            strText += L"a&\u20AC";
+            strExpected += "a&amp;\xE2\x82\xAC";
+        }
+        auto spRoot = Element(L"R");
+        spRoot->SetText(strText.c_str());
+        XML::WriterC oWriter;
+        ASSERT_TRUE(oWriter.Open(m_oPath.string().c_str(), 0, 512));
+        spRoot->Write(oWriter);
+        ASSERT_TRUE(oWriter.Close());
+        EXPECT_EQ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<R>" + strExpected + "</R>\n", Content()) << nRepeats;
+    }
+}
+
 TEST_F(WriterTest, AWriteThatFailsIsReportedByClose)
 {
     XML::WriterC oWriter;

@@ -18,7 +18,10 @@ bool CVEAnyXMLDocObjectC::Process()
     for (HandleT spChild = pController->ReadFirstChildOf(*this); spChild && !m_bStop;
          spChild = pController->ReadNextChildOf(*this))
     {
-        AppendChild(spChild);
+        if (KeepsChildren())
+        {
+            AppendChild(spChild);
+        }
         OnChildCreated(spChild);
         if (!spChild->Process())
         {

@@ -36,6 +36,10 @@ protected:
     // around it.
     void Stop() { m_bStop = true; }
     bool IsStopped() const { return m_bStop; }
+    // Reading keeps every child under its parent. Objects that take what they need from each
+    // child when it is done let it go then, so that a large design is not held in memory
+    // a second time as its elements.
+    virtual bool KeepsChildren() const { return true; }
     // Creates child objects by name while this object reads; a null creator withdraws one.
     void Register(const wchar_t* pszElement, XML::CreatorT pfnCreator);
     void Withdraw(std::initializer_list<const wchar_t*> lstElements);

@@ -2,10 +2,12 @@
 #include "CVE_EditorModel.h"
 #include "CVE_LandXmlDocObjects.h"
 #include "CVE_NumberReading.h"
+#include "CVE_NumberWriting.h"
 #include "CVE_XMLManager.h"
 #include "UTL/Report.h"
 #include <cwchar>
 #include <cwctype>
+#include <string_view>
 
 namespace CVE
 {
@@ -17,7 +19,7 @@ constexpr int MAX_VARIANTS = 99;
 
 
 
-StringC Trimmed(const std::wstring& str)
+StringC Trimmed(std::wstring_view str)
 {
     size_t nFirst = 0;
     size_t nLast = str.size();
@@ -25,7 +27,7 @@ StringC Trimmed(const std::wstring& str)
         ++nFirst;
     while (nLast > nFirst && std::iswspace(str[nLast - 1]) != 0)
         --nLast;
-    return StringC(str.substr(nFirst, nLast - nFirst));
+    return StringC(std::wstring(str.substr(nFirst, nLast - nFirst)));
 }
 } // namespace
 
@@ -36,16 +38,18 @@ StringC TemplateBlockTag(const wchar_t* pszLocalName, bool bPrefixed)
 }
 
 // ---------------------------------------------------------------------------------------
-PntList2DDocObjectC::PntList2DDocObjectC(const std::vector<std::pair<double, double>>& vecPoints, bool bPrefixed)
-    : m_vecPoints(vecPoints)
+PntList2DDocObjectC::PntList2DDocObjectC(const std::vector<XSecVertexC>& vecVertices, bool bPrefixed)
 {
     SetTag(TemplateBlockTag(L"PntList2D", bPrefixed));
-    StringC strText;
-    for (const auto& oPoint : vecPoints)
+    std::wstring strText;
+    for (const XSecVertexC& oVertex : vecVertices)
     {
-        strText += StringC::Format(L"%f %f ", oPoint.first, oPoint.second);
+        AppendNumber(strText, oVertex.m_dOffset);
+        strText += L' ';
+        AppendNumber(strText, oVertex.m_dWrittenHeight);
+        strText += L' ';
     }
-    SetTextCopy(strText);
+    SetTextCopy(StringC(strText));
 }
 
 void PntList2DDocObjectC::OnEndProcess()
@@ -63,17 +67,21 @@ void PntList2DDocObjectC::OnEndProcess()
 }
 
 // ---------------------------------------------------------------------------------------
-FeatureVertexNameDocObjectC::FeatureVertexNameDocObjectC(const std::vector<StringC>& vecNames, bool bPrefixed)
-    : m_vecNames(vecNames), m_nVertexNames(1)
+FeatureVertexNameDocObjectC::FeatureVertexNameDocObjectC(const std::vector<XSecVertexC>& vecVertices, bool bPrefixed)
+    : m_nVertexNames(1)
 {
     SetTag(TemplateBlockTag(L"Feature", bPrefixed));
     SetAttribute(L"code", L"CV Vertex Name");
-    StringC strText;
-    for (size_t i = 0; i < vecNames.size(); ++i)
+    std::wstring strText;
+    for (size_t i = 0; i < vecVertices.size(); ++i)
     {
-        strText += (i == 0 ? StringC() : StringC(L",")) + vecNames[i];
+        if (i > 0)
+        {
+            strText += L',';
+        }
+        strText += vecVertices[i].m_strName.Std();
     }
-    SetTextCopy(strText);
+    SetTextCopy(StringC(strText));
 }
 
 void FeatureVertexNameDocObjectC::SetAttribute(const wchar_t* pszName, const wchar_t* pszValue)
@@ -88,13 +96,13 @@ void FeatureVertexNameDocObjectC::SetAttribute(const wchar_t* pszName, const wch
 
 void FeatureVertexNameDocObjectC::OnEndProcess()
 {
-    const std::wstring strText = GetText() != nullptr ? GetText() : L"";
+    const std::wstring_view strText = GetText() != nullptr ? GetText() : L"";
     size_t nStart = 0;
     for (;;)
     {
         const size_t nComma = strText.find(L',', nStart);
-        m_vecNames.push_back(Trimmed(strText.substr(nStart, nComma == std::wstring::npos ? std::wstring::npos
-                                                                                         : nComma - nStart)));
+        m_vecNames.push_back(Trimmed(strText.substr(nStart, nComma == std::wstring_view::npos ? std::wstring_view::npos
+                                                                                              : nComma - nStart)));
         if (nComma == std::wstring::npos)
         {
             return;
@@ -104,19 +112,12 @@ void FeatureVertexNameDocObjectC::OnEndProcess()
 }
 
 // ---------------------------------------------------------------------------------------
-CrossSectSurfDocObjectC::CrossSectSurfDocObjectC(const XSecLayerC& oLayer, bool bPrefixed) : m_oLayer(oLayer)
+CrossSectSurfDocObjectC::CrossSectSurfDocObjectC(const XSecLayerC& oLayer, bool bPrefixed)
 {
     SetTag(TemplateBlockTag(L"CrossSectSurf", bPrefixed));
     SetName(oLayer.m_strName);
-    std::vector<std::pair<double, double>> vecPoints;
-    std::vector<StringC> vecNames;
-    for (const XSecVertexC& oVertex : oLayer.m_vecXSectsVertices)
-    {
-        vecPoints.emplace_back(oVertex.m_dOffset, oVertex.m_dWrittenHeight);
-        vecNames.push_back(oVertex.m_strName);
-    }
-    AddChild(HandleT(new PntList2DDocObjectC(vecPoints, bPrefixed)));
-    AddChild(HandleT(new FeatureVertexNameDocObjectC(vecNames, bPrefixed)));
+    AddChild(HandleT(new PntList2DDocObjectC(oLayer.m_vecXSectsVertices, bPrefixed)));
+    AddChild(HandleT(new FeatureVertexNameDocObjectC(oLayer.m_vecXSectsVertices, bPrefixed)));
 }
 
 void CrossSectSurfDocObjectC::OnBeginProcess()
@@ -159,17 +160,17 @@ void CrossSectSurfDocObjectC::OnEndProcess()
 }
 
 // ---------------------------------------------------------------------------------------
-CrossSectDocObjectC::CrossSectDocObjectC(const XSecTemplateC& oRecord, bool bTemplate) : m_oRecord(oRecord)
+CrossSectDocObjectC::CrossSectDocObjectC(const XSecTemplateC& oRecord, bool bTemplate)
 {
     SetTag(bTemplate ? TemplateBlockTag(L"Template", true) : StringC(L"CrossSect"));
     SetName(oRecord.m_strName);
     if (!bTemplate)
     {
-        SetAttribute(L"sta", StringC::Format(L"%f", oRecord.m_dStation));
+        SetAttribute(L"sta", FormatNumber(oRecord.m_dStation));
     }
     if (oRecord.m_dRefHeight != 0.0)
     {
-        SetAttribute(L"alidorRefHeight", StringC::Format(L"%f", oRecord.m_dRefHeight));
+        SetAttribute(L"alidorRefHeight", FormatNumber(oRecord.m_dRefHeight));
     }
     SetAttribute(L"alidorRefHeightUse", oRecord.m_bUseRefHeight ? L"yes" : L"no");
     for (const XSecLayerC& oLayer : oRecord.m_vecLayers)
@@ -229,7 +230,7 @@ CrossSectsDocObjectC::CrossSectsDocObjectC(const XSectTableC& oTable, const CVEd
 {
     SetTag(L"CrossSects");
     SetName(oTable.m_strName);
-    const std::vector<XSecAssignmentC> vecAssignments = oTable.GetAssignments();
+    const std::vector<XSecAssignmentC>& vecAssignments = oTable.GetAssignments();
     for (const XSecAssignmentC& oAssignment : vecAssignments)
     {
         if (oAssignment.m_pTemplate == nullptr)
@@ -367,9 +368,7 @@ TemplatesDocObjectC::TemplatesDocObjectC(const XSectTableC& oTable)
     SetName(oTable.m_strName);
     for (const auto& pTemplate : oTable.GetTemplates())
     {
-        XSecTemplateC oCopy = *pTemplate;
-        oCopy.m_dStation = 0.0;
-        AddChild(HandleT(new TemplateDocObjectC(oCopy)));
+        AddChild(HandleT(new TemplateDocObjectC(*pTemplate)));
     }
 }
 

@@ -15,7 +15,8 @@ class PntList2DDocObjectC : public CVEAnyXMLDocObjectC
 {
 public:
     PntList2DDocObjectC() = default;
-    PntList2DDocObjectC(const std::vector<std::pair<double, double>>& vecPoints, bool bPrefixed);
+    // Writing: offset and written height of every vertex.
+    PntList2DDocObjectC(const std::vector<XSecVertexC>& vecVertices, bool bPrefixed);
     // Every pair of the blank-separated numbers; an odd count or a word is a read error.
     void OnEndProcess() override;
     const std::vector<std::pair<double, double>>& GetPoints() const { return m_vecPoints; }
@@ -29,7 +30,7 @@ class FeatureVertexNameDocObjectC : public CVEAnyXMLDocObjectC
 public:
     FeatureVertexNameDocObjectC() = default;
     // Joined by position: every name after the first is preceded by a comma, empty or not.
-    FeatureVertexNameDocObjectC(const std::vector<StringC>& vecNames, bool bPrefixed);
+    FeatureVertexNameDocObjectC(const std::vector<XSecVertexC>& vecVertices, bool bPrefixed);
     void SetAttribute(const wchar_t* pszName, const wchar_t* pszValue) override;
     void OnEndProcess() override;
     bool CarriesVertexNames() const { return m_nVertexNames == 1; }
@@ -48,12 +49,15 @@ public:
     void OnBeginProcess() override;
     void OnEndProcess() override;
     void OnChildProcessed(HandleT spChild) override;
-    XSecLayerC GetLayer() const { return m_oLayer; }
+    const XSecLayerC& GetLayer() const { return m_oLayer; }
 
 private:
     HandleT m_pPntList;
     HandleT m_pNames;
     XSecLayerC m_oLayer;
+
+protected:
+    bool KeepsChildren() const override { return false; }
 };
 
 // "CrossSect" (a template at a station) and "Template" read and write alike; a template
@@ -67,7 +71,7 @@ public:
     void OnBeginProcess() override;
     void OnEndProcess() override;
     void OnChildProcessed(HandleT spChild) override;
-    XSecTemplateC GetTemplate() const { return m_oRecord; }
+    const XSecTemplateC& GetTemplate() const { return m_oRecord; }
 
 protected:
     virtual bool IsTemplate() const { return false; }
@@ -77,6 +81,9 @@ private:
     double m_dRefHeight = 0.0;
     bool m_bUseRefHeight = false;
     XSecTemplateC m_oRecord;
+
+protected:
+    bool KeepsChildren() const override { return false; }
 };
 
 class TemplateDocObjectC : public CrossSectDocObjectC
@@ -106,6 +113,9 @@ private:
     void TemplatesByName(XSectTableC& oTable);
 
     std::vector<XSecTemplateC> m_vecRecords;
+
+protected:
+    bool KeepsChildren() const override { return false; }
 };
 
 class TemplatesDocObjectC : public CVEAnyXMLDocObjectC, public AlignmentChildDocObjectC
@@ -115,5 +125,8 @@ public:
     explicit TemplatesDocObjectC(const XSectTableC& oTable);
     void OnBeginProcess() override;
     void OnChildProcessed(HandleT spChild) override;
+
+protected:
+    bool KeepsChildren() const override { return false; }
 };
 } // namespace CVE

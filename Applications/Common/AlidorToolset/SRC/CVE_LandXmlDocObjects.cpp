@@ -1,5 +1,6 @@
 #include "CVE_LandXmlDocObjects.h"
 #include "CVE_NumberReading.h"
+#include "CVE_NumberWriting.h"
 #include "CVE_ProfileDocObjects.h"
 #include "CVE_StationEquationDocObject.h"
 #include "CVE_CrossSectsDocObjects.h"
@@ -25,7 +26,7 @@ double Factor()
 
 StringC FormatPlanPoint(const GMP::Point3DC& oPoint)
 {
-    return StringC::Format(L"%f %f", oPoint.GetY(), oPoint.GetX());
+    return FormatNumberPair(oPoint.GetY(), oPoint.GetX());
 }
 
 } // namespace
@@ -218,8 +219,8 @@ AlignmentDocObjectC::AlignmentDocObjectC(GTK::GtkReference3DC* pCenterLine, cons
     m_dStaStart = dStaStart;
     m_dLength = pCenterLine != nullptr ? pCenterLine->GetLength() : 0.0;
     m_dRunningStation = m_dStaStart + m_dLength;
-    SetAttribute(L"length", StringC::Format(L"%f", m_dLength));
-    SetAttribute(L"staStart", StringC::Format(L"%f", m_dStaStart));
+    SetAttribute(L"length", FormatNumber(m_dLength));
+    SetAttribute(L"staStart", FormatNumber(m_dStaStart));
 }
 
 AlignmentDocObjectC::~AlignmentDocObjectC()
@@ -359,7 +360,7 @@ AnyCoordGeomChildDocObjectC::AnyCoordGeomChildDocObjectC(const wchar_t* pszTag, 
     : m_dStaStart(dStaStart)
 {
     SetTag(pszTag);
-    SetAttribute(L"staStart", StringC::Format(L"%f", dStaStart));
+    SetAttribute(L"staStart", FormatNumber(dStaStart));
 }
 
 void AnyCoordGeomChildDocObjectC::SetAttribute(const wchar_t* pszName, const wchar_t* pszValue)
@@ -435,7 +436,7 @@ CurveDocObjectC::CurveDocObjectC(const GMP::SegmentC& oElement, double dStaStart
     }
     SetAttribute(L"rot", m_oArc.IsClockwise() ? L"cw" : L"ccw");
     SetAttribute(L"crvType", L"arc");
-    SetAttribute(L"radius", StringC::Format(L"%f", m_oArc.GetRadius()));
+    SetAttribute(L"radius", FormatNumber(m_oArc.GetRadius()));
     AddPointChild(L"Start", m_oArc.GetStartPoint());
     AddPointChild(L"Center", m_oArc.GetCenter());
     AddPointChild(L"End", m_oArc.GetEndPoint());
@@ -499,9 +500,9 @@ SpiralDocObjectC::SpiralDocObjectC(const GMP::SegmentC& oElement, double dStaSta
     default: UTL_ASSERT_TEXT("false"); return;
     }
     const auto Radius = [](double dRadius) {
-        return GMP::IsUndefined(dRadius) ? StringC(L"INF") : StringC::Format(L"%f", dRadius);
+        return GMP::IsUndefined(dRadius) ? StringC(L"INF") : FormatNumber(dRadius);
     };
-    SetAttribute(L"length", StringC::Format(L"%f", m_pTransition->GetLength()));
+    SetAttribute(L"length", FormatNumber(m_pTransition->GetLength()));
     SetAttribute(L"rot", m_pTransition->IsClockwise() ? L"cw" : L"ccw");
     SetAttribute(L"radiusStart", Radius(m_pTransition->GetStartRadius()));
     SetAttribute(L"radiusEnd", Radius(m_pTransition->GetEndRadius()));

@@ -97,6 +97,9 @@ private:
     double m_dLength = 0.0;
     double m_dStaStart = 0.0;
     bool m_bGivenAway = false;
+
+protected:
+    bool KeepsChildren() const override { return false; }
 };
 
 // Hands a container's alignment name on to its children before they are read.
@@ -104,6 +107,9 @@ class AlignmentContainerDocObjectC : public CVEAnyXMLDocObjectC, public Alignmen
 {
 public:
     void OnChildCreated(HandleT spChild) override;
+
+protected:
+    bool KeepsChildren() const override { return false; }
 };
 
 class CoordGeomDocObjectC : public AlignmentContainerDocObjectC
@@ -134,6 +140,7 @@ protected:
     [[noreturn]] void Fail() const;
 
     double m_dStaStart = GMP::UNDEFINED_DOUBLE;
+    bool KeepsChildren() const override { return false; }
 };
 
 class LineDocObjectC : public AnyCoordGeomChildDocObjectC

@@ -8,78 +8,100 @@ namespace CVE
 {
 namespace
 {
-std::optional<double> ReadToken(const std::wstring& strToken)
+// Numbers up to this length are read without taking memory.
+constexpr size_t SHORT_TOKEN = 128;
+
+std::optional<double> ReadToken(const wchar_t* pBegin, const wchar_t* pEnd)
 {
-    std::string strNarrow;
-    for (wchar_t c : strToken)
+    char aShort[SHORT_TOKEN];
+    std::string strLong;
+    char* aNarrow = aShort;
+    if (static_cast<size_t>(pEnd - pBegin) > SHORT_TOKEN)
     {
-        if (c > 0x7F)
+        strLong.resize(static_cast<size_t>(pEnd - pBegin));
+        aNarrow = strLong.data();
+    }
+    size_t nLength = 0;
+    for (const wchar_t* p = pBegin; p != pEnd; ++p)
+    {
+        if (*p > 0x7F)
         {
             return std::nullopt;
         }
-        strNarrow += static_cast<char>(c);
+        aNarrow[nLength++] = static_cast<char>(*p);
     }
-    const char* pBegin = strNarrow.c_str();
-    if (*pBegin == '+')
+    const char* pFirst = aNarrow;
+    const char* pLast = aNarrow + nLength;
+    if (pFirst != pLast && *pFirst == '+')
     {
-        ++pBegin;
+        ++pFirst;
     }
     double dValue = 0.0;
-    const char* pEnd = strNarrow.c_str() + strNarrow.size();
-    const auto oResult = std::from_chars(pBegin, pEnd, dValue);
-    if (oResult.ec != std::errc() || oResult.ptr != pEnd || !std::isfinite(dValue))
+    const auto oResult = std::from_chars(pFirst, pLast, dValue);
+    if (oResult.ec != std::errc() || oResult.ptr != pLast || !std::isfinite(dValue))
     {
         return std::nullopt;
     }
     return dValue;
 }
 
-std::vector<std::wstring> Tokens(const wchar_t* pszText)
+bool IsSeparator(wchar_t c)
 {
-    std::vector<std::wstring> vecTokens;
-    std::wstring strToken;
-    for (const wchar_t* p = pszText; p != nullptr && *p != L'\0'; ++p)
+    return c == L' ' || (c < 0x80 ? (c >= L'\t' && c <= L'\r') : std::iswspace(c) != 0);
+}
+
+// Calls oRead with the bounds of every blank-separated token until it answers false; false
+// then.
+template <class F>
+bool ForEachToken(const wchar_t* pszText, F oRead)
+{
+    const wchar_t* p = pszText;
+    while (p != nullptr && *p != L'\0')
     {
-        if (std::iswspace(*p) != 0)
+        if (IsSeparator(*p))
         {
-            if (!strToken.empty())
-            {
-                vecTokens.push_back(strToken);
-                strToken.clear();
-            }
+            ++p;
             continue;
         }
-        strToken += *p;
+        const wchar_t* pBegin = p;
+        while (*p != L'\0' && !IsSeparator(*p))
+        {
+            ++p;
+        }
+        if (!oRead(pBegin, p))
+        {
+            return false;
+        }
     }
-    if (!strToken.empty())
-    {
-        vecTokens.push_back(strToken);
-    }
-    return vecTokens;
+    return true;
 }
 } // namespace
 
 std::optional<double> ReadNumber(const wchar_t* pszText)
 {
-    const std::vector<std::wstring> vecTokens = Tokens(pszText);
-    if (vecTokens.size() != 1)
-    {
-        return std::nullopt;
-    }
-    return ReadToken(vecTokens.front());
+    std::optional<double> oNumber;
+    size_t nTokens = 0;
+    ForEachToken(pszText, [&](const wchar_t* pBegin, const wchar_t* pEnd) {
+        oNumber = ++nTokens == 1 ? ReadToken(pBegin, pEnd) : std::nullopt;
+        return nTokens == 1;
+    });
+    return oNumber;
 }
 
 std::optional<std::vector<double>> ReadNumberList(const wchar_t* pszText)
 {
     std::vector<double> vecNumbers;
-    for (const std::wstring& strToken : Tokens(pszText))
-    {
-        const std::optional<double> oValue = ReadToken(strToken);
-        if (!oValue)
+    const bool bRead = ForEachToken(pszText, [&](const wchar_t* pBegin, const wchar_t* pEnd) {
+        const std::optional<double> oValue = ReadToken(pBegin, pEnd);
+        if (oValue)
         {
-            return std::nullopt;
+            vecNumbers.push_back(*oValue);
         }
-        vecNumbers.push_back(*oValue);
+        return oValue.has_value();
+    });
+    if (!bRead)
+    {
+        return std::nullopt;
     }
     return vecNumbers;
 }

@@ -1,5 +1,6 @@
 #include "CVE_ProfileDocObjects.h"
 #include "CVE_NumberReading.h"
+#include "CVE_NumberWriting.h"
 #include "CVE_XMLManager.h"
 #include "GMP/Parabola2C.h"
 #include "UTL/Report.h"
@@ -14,7 +15,7 @@ namespace
 
 // Profile points carry nine decimals: a vertical arc is rebuilt from the grades between its
 // points, and six would move the ends of a long-radius arc by hundredths of a millimetre.
-constexpr const wchar_t* PROFILE_POINT = L"%.9f %.9f";
+constexpr int PROFILE_DECIMALS = 9;
 
 AnyProfAlignChildDocObjectC* AsChild(const XML::RGCRefC<XML::XMLDocObjectC>& sp)
 {
@@ -36,7 +37,7 @@ bool PointAt(const GMP::Point3DC& oA, const GMP::Point3DC& oB, double dX, GMP::P
 // The curve's point of intersection of tangents as written: station and elevation.
 void AddIntersection(CVEAnyXMLDocObjectC& oCurve, const GMP::Point3DC& oPI, double dStaStart)
 {
-    oCurve.SetTextCopy(StringC::Format(PROFILE_POINT, oPI.GetX() + dStaStart, oPI.GetY()));
+    oCurve.SetTextCopy(FormatNumberPair(oPI.GetX() + dStaStart, oPI.GetY(), PROFILE_DECIMALS));
 }
 } // namespace
 
@@ -91,7 +92,7 @@ AnyProfAlignChildDocObjectC::AnyProfAlignChildDocObjectC(const wchar_t* pszTag, 
     : m_oPoint(dStation, dElevation)
 {
     SetTag(pszTag);
-    SetTextCopy(StringC::Format(PROFILE_POINT, dStation, dElevation));
+    SetTextCopy(FormatNumberPair(dStation, dElevation, PROFILE_DECIMALS));
 }
 
 void AnyProfAlignChildDocObjectC::ReadParameter(const wchar_t* pszValue, double& dParameter) const
@@ -136,8 +137,8 @@ CircCurveDocObjectC::CircCurveDocObjectC(const GMP::SegmentC& oElement, double d
     {
         RaiseReadError(GetErrorText());
     }
-    SetAttribute(L"length", StringC::Format(L"%f", pArc->GetEndPoint().GetX() - pArc->GetStartPoint().GetX()));
-    SetAttribute(L"radius", StringC::Format(L"%f", pArc->GetRadius()));
+    SetAttribute(L"length", FormatNumber(pArc->GetEndPoint().GetX() - pArc->GetStartPoint().GetX()));
+    SetAttribute(L"radius", FormatNumber(pArc->GetRadius()));
     AddIntersection(*this, oPI, dStaStart);
 }
 
@@ -176,7 +177,7 @@ ParaCurveDocObjectC::ParaCurveDocObjectC(const GMP::SegmentC& oElement, double d
         RaiseReadError(GetErrorText());
     }
     SetAttribute(L"length",
-                 StringC::Format(L"%f", pParabola->GetEndPoint().GetX() - pParabola->GetStartPoint().GetX()));
+                 FormatNumber(pParabola->GetEndPoint().GetX() - pParabola->GetStartPoint().GetX()));
     AddIntersection(*this, oPI, dStaStart);
 }
 

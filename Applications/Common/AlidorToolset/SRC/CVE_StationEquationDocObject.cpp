@@ -1,5 +1,6 @@
 #include "CVE_StationEquationDocObject.h"
 #include "CVE_LandXmlDocObjects.h"
+#include "CVE_NumberWriting.h"
 #include "CVE_XMLManager.h"
 #include <cwchar>
 
@@ -14,9 +15,9 @@ StationEquationDocObjectC::StationEquationDocObjectC(const StationEquationS& oEq
     : m_dStaAhead(oEquation.m_dStaAhead), m_dStaInternal(oEquation.m_dStaInternal)
 {
     SetTag(L"StaEquation");
-    SetAttribute(L"staAhead", StringC::Format(L"%f", oEquation.m_dStaAhead));
-    SetAttribute(L"staBack", StringC::Format(L"%f", oEquation.m_dStaBack));
-    SetAttribute(L"staInternal", StringC::Format(L"%f", oEquation.m_dStaInternal));
+    SetAttribute(L"staAhead", FormatNumber(oEquation.m_dStaAhead));
+    SetAttribute(L"staBack", FormatNumber(oEquation.m_dStaBack));
+    SetAttribute(L"staInternal", FormatNumber(oEquation.m_dStaInternal));
 }
 
 void StationEquationDocObjectC::SetAttribute(const wchar_t* pszName, const wchar_t* pszValue)

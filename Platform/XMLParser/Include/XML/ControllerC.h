@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace XML
@@ -87,15 +88,17 @@ private:
     RGCRefC<XMLDocObjectC> Build(const XmlEventS& oEvent, int nDepth, XMLDocObjectC* pParent);
     RGCRefC<XMLDocObjectC> ReadToNextStart(int nStopBelowDepth);
     RGCRefC<XMLDocObjectC> BuildIfStart(const XmlEventS& oEvent);
-    std::wstring LocalName(const std::wstring& strName, bool& bStrip) const;
+    // A view into strName: its end is strName's.
+    std::wstring_view LocalName(const std::wstring& strName, bool& bStrip) const;
     bool IsSkipped(const std::wstring& strName, int nDepth) const;
     void SkipSubtree();
     RGCRefC<XMLDocObjectC> ReadChildOf(XMLDocObjectC& oParent);
 
     std::string m_strPath;
     std::unique_ptr<ExpatReaderC> m_pReader;
-    std::map<std::wstring, CreatorT> m_mapCreators;
-    std::map<std::wstring, bool> m_mapNamespaces;
+    // Looked up by views of the names read, without copies of them.
+    std::map<std::wstring, CreatorT, std::less<>> m_mapCreators;
+    std::map<std::wstring, bool, std::less<>> m_mapNamespaces;
     std::vector<SkipS> m_vecSkipped;
     CreatorT m_pfnDefault = nullptr;
     bool m_bDropDefaultChildren = false;

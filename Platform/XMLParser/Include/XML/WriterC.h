@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdio>
+#include <memory>
 #include <string>
 
 namespace XML
@@ -27,10 +28,16 @@ public:
 private:
     void CloseStartTag();
     void Indent();
-    void Put(const std::string& str);
+    void Put(const char* psz);
+    void Put(const char* pBytes, size_t nCount);
     void PutEscaped(const wchar_t* pszText, bool bAttribute);
+    void Flush();
 
+    // The file is written in large blocks: a design holds hundreds of thousands of pieces.
+    static constexpr size_t BLOCK_SIZE = 1 << 16;
     std::FILE* m_pFile = nullptr;
+    std::unique_ptr<char[]> m_pBlock;
+    size_t m_nUsed = 0;
     bool m_bFailed = false;
     bool m_bStartOpen = false;
     bool m_bChildEnded = false;
