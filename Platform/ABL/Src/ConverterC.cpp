@@ -1,6 +1,11 @@
 #include "CNV/ConverterC.h"
 
+#include "ABL/AppSystemInfoC.h"
 #include "CNV/ConverterErrorC.h"
+#include "CoordSystemC.h"
+
+#include <cmath>
+#include <map>
 
 namespace CNV
 {
@@ -8,18 +13,151 @@ namespace
 {
 long& FailureCode()
 {
-    static long s_lCode = ConverterC::DEFAULT_FAILURE_CODE;
+    static long s_lCode = 0;
     return s_lCode;
 }
+bool& FailOnce()
+{
+    static bool s_bOnce = false;
+    return s_bOnce;
+}
+
+// Built once per definition and kept: building a transformation costs far more than using it.
+std::shared_ptr<const CoordSystemC> FindSystem(const std::string& strDefinition)
+{
+    static std::map<std::string, std::shared_ptr<const CoordSystemC>> s_mapSystems;
+    auto it = s_mapSystems.find(strDefinition);
+    if (it == s_mapSystems.end())
+    {
+        it = s_mapSystems.emplace(strDefinition, std::make_shared<const CoordSystemC>(strDefinition)).first;
+    }
+    return it->second;
+}
+
+// WGS84's meridian radius of curvature at a latitude.
+double MeridianRadius(double dLatitude)
+{
+    constexpr double A = 6378137.0;
+    constexpr double F = 1.0 / 298.257223563;
+    constexpr double E2 = F * (2.0 - F);
+    const double dSin = std::sin(dLatitude);
+    return A * (1.0 - E2) / std::pow(1.0 - E2 * dSin * dSin, 1.5);
+}
+// Half the latitude step of the numeric derivatives (about 0.3 m).
+constexpr double LATITUDE_STEP = 5e-8;
 } // namespace
 
-void ConverterC::Convert(const SensorData::PositionC& oPosition, SensorData::PositionC& oGrid) const
+ConverterC::ConverterC() : ConverterC(ABL::AppSystemInfoC::Instance()->GetActiveCoordSystemDefinition())
 {
-    if (oPosition.GetCoordinateKind() != SensorData::PositionC::CK_Grid)
+}
+
+ConverterC::ConverterC(const std::string& strDefinition) : m_strDefinition(strDefinition)
+{
+    if (m_strDefinition.empty())
+    {
+        m_lSetupError = ERR_NoSystem;
+        return;
+    }
+    try
+    {
+        m_spSystem = FindSystem(m_strDefinition);
+    }
+    catch (const ConverterErrorC& oError)
+    {
+        m_lSetupError = oError.GetErrorCode();
+    }
+}
+
+const CoordSystemC& ConverterC::System() const
+{
+    if (m_spSystem == nullptr)
+    {
+        throw ConverterErrorC(m_lSetupError);
+    }
+    return *m_spSystem;
+}
+
+void ConverterC::CheckFailure() const
+{
+    if (FailOnce())
+    {
+        FailOnce() = false;
+        throw ConverterErrorC(ERR_OnDemand);
+    }
+    if (FailureCode() != 0)
     {
         throw ConverterErrorC(FailureCode());
     }
-    oGrid = oPosition;
+}
+
+void ConverterC::Convert(const SensorData::PositionC& oPosition, SensorData::PositionC& oGrid) const
+{
+    if (oPosition.GetCoordinateKind() == SensorData::PositionC::CK_Grid)
+    {
+        oGrid = oPosition;
+        return;
+    }
+    CheckFailure();
+    if (oPosition.GetCoordinateKind() != SensorData::PositionC::CK_Geodetic || !oPosition.HasPlan())
+    {
+        throw ConverterErrorC(ERR_NotFinite);
+    }
+    const double dHeight = GMP::IsUndefined(oPosition.GetHeight()) ? 0.0 : oPosition.GetHeight();
+    const std::array<double, 3> adGrid = ConvertToGrid(oPosition.GetNorth(), oPosition.GetEast(), dHeight);
+    oGrid = SensorData::PositionC(adGrid[0], adGrid[1], oPosition.GetDimension() >= 3 ? adGrid[2] : GMP::UNDEFINED_DOUBLE,
+                                  oPosition.GetDimension(), SensorData::PositionC::CK_Grid);
+}
+
+std::array<double, 3> ConverterC::ConvertToGrid(double dLatitude, double dLongitude, double dHeight) const
+{
+    return System().ToGrid(dLongitude, dLatitude, dHeight);
+}
+
+SensorData::PositionC ConverterC::ToWgs84(const SensorData::PositionC& oGrid) const
+{
+    if (!oGrid.HasPlan())
+    {
+        throw ConverterErrorC(ERR_NotFinite);
+    }
+    const double dHeight = GMP::IsUndefined(oGrid.GetHeight()) ? 0.0 : oGrid.GetHeight();
+    const std::array<double, 3> adWgs84 = System().ToWgs84(oGrid.GetEast(), oGrid.GetNorth(), dHeight);
+    return SensorData::PositionC(adWgs84[0], adWgs84[1], adWgs84[2], 3, SensorData::PositionC::CK_Geodetic);
+}
+
+bool ConverterC::CanConvert() const
+{
+    return m_spSystem != nullptr;
+}
+
+std::array<std::string, 4> ConverterC::GetComponentNames() const
+{
+    return System().GetComponentNames();
+}
+
+double ConverterC::GetConvergence(double dLatitude, double dLongitude) const
+{
+    const std::array<double, 3> adSouth = ConvertToGrid(dLatitude - LATITUDE_STEP, dLongitude, 0.0);
+    const std::array<double, 3> adNorth = ConvertToGrid(dLatitude + LATITUDE_STEP, dLongitude, 0.0);
+    // True north in the grid, its first axis turned east where the system mirrors it.
+    const double dEast = (adNorth[0] - adSouth[0]) * (IsMirrored() ? -1.0 : 1.0);
+    return -std::atan2(dEast, adNorth[1] - adSouth[1]);
+}
+
+double ConverterC::GetScaleFactor(double dLatitude, double dLongitude) const
+{
+    const std::array<double, 3> adSouth = ConvertToGrid(dLatitude - LATITUDE_STEP, dLongitude, 0.0);
+    const std::array<double, 3> adNorth = ConvertToGrid(dLatitude + LATITUDE_STEP, dLongitude, 0.0);
+    return std::hypot(adNorth[0] - adSouth[0], adNorth[1] - adSouth[1]) / (2.0 * LATITUDE_STEP * MeridianRadius(dLatitude));
+}
+
+bool ConverterC::IsMirrored() const
+{
+    return System().IsMirrored();
+}
+
+ConverterC::HeightKindE ConverterC::GetHeightKind() const
+{
+    return System().HasGeoid() ? HK_Orthometric : HK_Ellipsoidal;
 }
 
 void ConverterC::SetFailureCode(long lErrorCode)
@@ -30,5 +168,10 @@ void ConverterC::SetFailureCode(long lErrorCode)
 long ConverterC::GetFailureCode()
 {
     return FailureCode();
+}
+
+void ConverterC::FailNext()
+{
+    FailOnce() = true;
 }
 } // namespace CNV

@@ -1,5 +1,8 @@
 #include "ABL/PointImportCommand.h"
 
+#include "CNV/ConverterC.h"
+#include "CNV/ConverterErrorC.h"
+
 #include "ABL/AppSystemInfoC.h"
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
@@ -30,9 +33,12 @@ struct ImportArgsS
     std::string strJob;
     std::string strDataRoot;
     unsigned long ulDevice = ODM::DEV_LocalMemory;
+    // The job's coordinate system, by its definition (none: empty).
+    std::string strCoordSystem;
 };
 
-const char* const USAGE = "usage: --import-points FILE --job NAME [--device local|sd|usb|pccard] [--data DIR]\n";
+const char* const USAGE =
+    "usage: --import-points FILE --job NAME [--device local|sd|usb|pccard] [--data DIR] [--coordsys DEF]\n";
 constexpr const char* UTF8_BOM = "\xEF\xBB\xBF";
 constexpr size_t MIN_FIELDS = 3;
 constexpr size_t MAX_FIELDS = 5;
@@ -64,6 +70,10 @@ bool ParseArgs(int argc, char** argv, ImportArgsS& oArgs)
         else if (strOption == "--data")
         {
             oArgs.strDataRoot = strValue;
+        }
+        else if (strOption == "--coordsys" && !strValue.empty())
+        {
+            oArgs.strCoordSystem = strValue;
         }
         else if (strOption != "--device" || !AppSystemInfoC::FindDeviceByName(strValue, oArgs.ulDevice))
         {
@@ -296,6 +306,20 @@ int RunPointImportCommand(int argc, char** argv)
         std::fputs(USAGE, stderr);
         return 2;
     }
+    // A system the converter cannot use would leave a job whose positions never convert.
+    try
+    {
+        if (!oArgs.strCoordSystem.empty())
+        {
+            CNV::ConverterC(oArgs.strCoordSystem).GetComponentNames();
+        }
+    }
+    catch (const CNV::ConverterErrorC& oError)
+    {
+        std::fprintf(stderr, "the coordinate system \"%s\" cannot be used (converter error %ld)\n",
+                     oArgs.strCoordSystem.c_str(), oError.GetErrorCode());
+        return 1;
+    }
     std::vector<ODM::DbPointS> vecPoints;
     std::string strError;
     if (!ReadFile(oArgs.strFile, vecPoints, strError))
@@ -317,6 +341,11 @@ int RunPointImportCommand(int argc, char** argv)
         oInfo.SetCreator(StringC(L"Point import"));
         // The job appears only with all its points.
         ODM::DbNewJobC oNewJob(oConnection, oInfo);
+        if (!oArgs.strCoordSystem.empty())
+        {
+            oNewJob.GetDatabase().GetJob().SetCoordSystem(ODM::DbJobC::CS_Named, StringC::FromUtf8(oArgs.strCoordSystem),
+                                                          oArgs.strCoordSystem);
+        }
         for (const ODM::DbPointS& oPoint : vecPoints)
         {
             oNewJob.GetDatabase().StorePoint(oPoint);
