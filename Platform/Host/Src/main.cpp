@@ -15,7 +15,7 @@ const char* const USAGE =
     "usage: fieldhost --data DIR --load LIBRARY [--load LIBRARY ...] --start APPID\n"
     "                 [--keys FILE] [--screen text|json] [--texts DIR] [--libs DIR]\n"
     "                 [--lock-job KIND] [--job-error KIND] [--meas-job NAME [--meas-device DEVICE]]\n"
-    "                 [--verbose]\n"
+    "                 [--sensor tps|gnss] [--verbose]\n"
     "  --data    the data folder: one folder per storage device and the settings folder\n"
     "  --load    a library of the build's library folder, by name (e.g. CorvaneTPS)\n"
     "  --start   the application id whose Start export is called (e.g. 10051)\n"
@@ -28,6 +28,8 @@ const char* const USAGE =
     "                    (KIND: meas, data, dtm or road; both may be repeated)\n"
     "  --meas-job NAME   that job of the device (DEVICE: local, sd, usb or pccard; default\n"
     "                    local) is the current measuring job from the start\n"
+    "  --sensor  the measuring sensor at the start: the total station (default) or the\n"
+    "            GNSS receiver\n"
     "  --verbose the log's debug lines, notes and assertions also on standard error (errors\n"
     "            always; all of it in fieldhost.log of the data folder, the run before in\n"
     "            fieldhost.log.1)\n"
@@ -140,6 +142,14 @@ int main(int argc, char** argv)
                 return Usage(strOption + " takes meas, data, dtm or road");
             }
             (strOption == "--lock-job" ? oOptions.vlLockedJobKinds : oOptions.vlJobKindsInError).push_back(lKind);
+        }
+        else if (strOption == "--sensor")
+        {
+            if (strValue != "tps" && strValue != "gnss")
+            {
+                return Usage("--sensor takes tps or gnss");
+            }
+            oOptions.bGnss = strValue == "gnss";
         }
         else if (strOption == "--meas-job") oOptions.strMeasJob = strValue;
         else if (strOption == "--meas-device")
