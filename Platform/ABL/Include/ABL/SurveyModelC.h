@@ -1,4 +1,5 @@
 #pragma once
+#include "ABL/PointIdModelC.h"
 #include "ABL/PointStoreC.h"
 #include "GUI/FunctionKeyI.h"
 #include "GUI/ModelC.h"
@@ -8,10 +9,10 @@
 
 namespace ABL
 {
-// The framework's survey model: the current point id and annotation, the station record
-// and the sensor's current measurement, with a subject that announces changes. The
-// total-station and GNSS survey models derive from it.
-class SurveyModelC : public GUI::ModelC
+// The framework's survey model: the current point id and annotation (its point-id model),
+// the station record and the sensor's current measurement, with a subject that announces
+// changes. The total-station and GNSS survey models derive from it.
+class SurveyModelC : public PointIdModelC
 {
 public:
     // Announced on the subject when the model's set-up data changed (parameter 1).
@@ -19,9 +20,6 @@ public:
 
     ~SurveyModelC() override = default;
 
-    virtual StringC GetPointId() const { return m_strPointId; }
-    virtual StringC GetPointAnnotation() const { return m_strAnnotation; }
-    virtual void SetPointAnnotation(const StringC& strAnnotation) { m_strAnnotation = strAnnotation; }
     virtual ODM::DbObjectC GetStationRecord() const { return m_oStationRecord; }
     virtual bool HasCurrentRecord() const { return m_bHasRecord; }
     // A default measurement while there is none.
@@ -29,7 +27,6 @@ public:
     virtual void SetCurrentRecord(const TPI::MeasDataC& oRecord);
     virtual OBS::SubjectC& GetSubject() { return GUI::ModelC::GetSubject(); }
 
-    void SetPointId(const StringC& strPointId) { m_strPointId = strPointId; }
     // The code the point stored next carries; empty for none.
     const StringC& GetPointCode() const { return m_strPointCode; }
     void SetPointCode(const StringC& strCode) { m_strPointCode = strCode; }
@@ -63,8 +60,6 @@ public:
     long GetEndKeyId() const { return m_lEndKeyId; }
 
 private:
-    StringC m_strPointId;
-    StringC m_strAnnotation;
     StringC m_strPointCode;
     ODM::DbObjectC m_oStationRecord;
     bool m_bHasRecord = false;

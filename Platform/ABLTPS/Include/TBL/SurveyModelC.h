@@ -1,5 +1,5 @@
 #pragma once
-#include "ABL/SurveyModelC.h"
+#include "ABL/SurveyModelDelegatorC.h"
 
 namespace TBL
 {
@@ -7,7 +7,7 @@ namespace TBL
 // instrument derived from it. Each sensor record that arrives becomes both and is
 // announced on the position subject; the road model takes positions from there. Changes
 // of the set-up data are announced on the model's own subject.
-class SurveyModelC : public ABL::SurveyModelC, public ABL::SurveyModelPositionI
+class SurveyModelC : public ABL::SurveyModelDelegatorC, public ABL::SurveyModelPositionI
 {
 public:
     explicit SurveyModelC(int nKind = 0);
