@@ -106,6 +106,8 @@ void ConverterC::Convert(const SensorData::PositionC& oPosition, SensorData::Pos
     const std::array<double, 3> adGrid = ConvertToGrid(oPosition.GetNorth(), oPosition.GetEast(), dHeight);
     oGrid = SensorData::PositionC(adGrid[0], adGrid[1], oPosition.GetDimension() >= 3 ? adGrid[2] : GMP::UNDEFINED_DOUBLE,
                                   oPosition.GetDimension(), SensorData::PositionC::CK_Grid);
+    oGrid.SetGeodeticDatum(SensorData::PositionC::GD_Local);
+    oGrid.SetHeightKind(oPosition.GetDimension() >= 3 ? GetHeightKind() : SensorData::PositionC::HK_None);
 }
 
 std::array<double, 3> ConverterC::ConvertToGrid(double dLatitude, double dLongitude, double dHeight) const
@@ -121,7 +123,10 @@ SensorData::PositionC ConverterC::ToWgs84(const SensorData::PositionC& oGrid) co
     }
     const double dHeight = GMP::IsUndefined(oGrid.GetHeight()) ? 0.0 : oGrid.GetHeight();
     const std::array<double, 3> adWgs84 = System().ToWgs84(oGrid.GetEast(), oGrid.GetNorth(), dHeight);
-    return SensorData::PositionC(adWgs84[0], adWgs84[1], adWgs84[2], 3, SensorData::PositionC::CK_Geodetic);
+    SensorData::PositionC oWgs84(adWgs84[0], adWgs84[1], adWgs84[2], 3, SensorData::PositionC::CK_Geodetic);
+    oWgs84.SetGeodeticDatum(SensorData::PositionC::GD_Global);
+    oWgs84.SetHeightKind(SensorData::PositionC::HK_Ellipsoidal);
+    return oWgs84;
 }
 
 bool ConverterC::CanConvert() const
@@ -155,9 +160,9 @@ bool ConverterC::IsMirrored() const
     return System().IsMirrored();
 }
 
-ConverterC::HeightKindE ConverterC::GetHeightKind() const
+short ConverterC::GetHeightKind() const
 {
-    return System().HasGeoid() ? HK_Orthometric : HK_Ellipsoidal;
+    return System().HasGeoid() ? SensorData::PositionC::HK_Orthometric : SensorData::PositionC::HK_Ellipsoidal;
 }
 
 void ConverterC::SetFailureCode(long lErrorCode)

@@ -166,6 +166,8 @@ ReceiverC::EpochS ReceiverC::Observe(int64_t llNowMs) const
     oEpoch.oPhaseCentre = SensorData::PositionC(oFoot->GetEast(), oFoot->GetNorth(),
                                                 oFoot->GetHeight() + static_cast<double>(oEpoch.fAntennaHeight), 3,
                                                 SensorData::PositionC::CK_Geodetic);
+    oEpoch.oPhaseCentre.SetGeodeticDatum(SensorData::PositionC::GD_Global);
+    oEpoch.oPhaseCentre.SetHeightKind(SensorData::PositionC::HK_Ellipsoidal);
     oEpoch.d3DQuality = m_d3DQuality;
     oEpoch.dPlanQuality = m_d3DQuality * PLAN_SHARE;
     oEpoch.dHeightQuality = m_d3DQuality * HEIGHT_SHARE;

@@ -102,7 +102,7 @@ TEST(CoordinateConverterTest, ProjectionsMatchGeographicLibWithConvergenceAndSca
         EXPECT_NEAR(dGamma * RAD, oConverter.GetConvergence(oCase.dLat * RAD, oCase.dLon * RAD), 1e-8);
         EXPECT_NEAR(dK, oConverter.GetScaleFactor(oCase.dLat * RAD, oCase.dLon * RAD), 1e-8);
         EXPECT_FALSE(oConverter.IsMirrored());
-        EXPECT_EQ(ConverterC::HK_Ellipsoidal, oConverter.GetHeightKind());
+        EXPECT_EQ(PositionC::HK_Ellipsoidal, oConverter.GetHeightKind());
         const std::array<double, 3> adGrid = oConverter.ConvertToGrid(oCase.dLat * RAD, oCase.dLon * RAD, 350.0);
         EXPECT_EQ(oGrid.GetEast(), adGrid[0]);
         EXPECT_EQ(oGrid.GetNorth(), adGrid[1]);
@@ -115,7 +115,7 @@ TEST(CoordinateConverterTest, DatumShiftsGeoidAndMirroredAxesGoThereAndBackToATe
     {
         const char* pszName;
         std::string strDefinition;
-        ConverterC::HeightKindE eHeight;
+        short nHeightKind;
         bool bMirrored;
         // How far the height lies from the WGS84 ellipsoidal one, at least.
         double dHeightShift;
@@ -123,11 +123,11 @@ TEST(CoordinateConverterTest, DatumShiftsGeoidAndMirroredAxesGoThereAndBackToATe
         double dTolerance = TENTH_MM;
     };
     const CaseS aCases[] = {
-        {"Helmert datum shift", BESSEL_GK3 + " +towgs84=598.1,73.7,418.2,0.202,0.045,-2.455,6.7", ConverterC::HK_Ellipsoidal,
+        {"Helmert datum shift", BESSEL_GK3 + " +towgs84=598.1,73.7,418.2,0.202,0.045,-2.455,6.7", PositionC::HK_Ellipsoidal,
          false, 10.0, 1e-3},
-        {"grid datum shift (BETA2007)", BESSEL_GK3 + " +nadgrids=BETA2007.gsb", ConverterC::HK_Ellipsoidal, false, 0.0},
-        {"compound with the EGM96 geoid", "EPSG:32632+5773", ConverterC::HK_Orthometric, false, 40.0},
-        {"mirrored axes", "+proj=tmerc +lon_0=9 +k=0.9996 +x_0=500000 +datum=WGS84 +axis=wnu", ConverterC::HK_Ellipsoidal,
+        {"grid datum shift (BETA2007)", BESSEL_GK3 + " +nadgrids=BETA2007.gsb", PositionC::HK_Ellipsoidal, false, 0.0},
+        {"compound with the EGM96 geoid", "EPSG:32632+5773", PositionC::HK_Orthometric, false, 40.0},
+        {"mirrored axes", "+proj=tmerc +lon_0=9 +k=0.9996 +x_0=500000 +datum=WGS84 +axis=wnu", PositionC::HK_Ellipsoidal,
          true, 0.0},
     };
     const PositionC oWgs84 = Geodetic(50.11, 8.68, 150.0);
@@ -136,12 +136,15 @@ TEST(CoordinateConverterTest, DatumShiftsGeoidAndMirroredAxesGoThereAndBackToATe
         SCOPED_TRACE(oCase.pszName);
         const ConverterC oConverter(oCase.strDefinition);
         ASSERT_TRUE(oConverter.CanConvert());
-        EXPECT_EQ(oCase.eHeight, oConverter.GetHeightKind());
+        EXPECT_EQ(oCase.nHeightKind, oConverter.GetHeightKind());
         EXPECT_EQ(oCase.bMirrored, oConverter.IsMirrored());
         const PositionC oGrid = ToGrid(oConverter, oWgs84);
+        EXPECT_EQ(oCase.nHeightKind, oGrid.GetHeightKind());
+        EXPECT_EQ(PositionC::GD_Local, oGrid.GetGeodeticDatum());
         EXPECT_LE(oCase.dHeightShift, std::fabs(oGrid.GetHeight() - 150.0));
         const PositionC oBack = oConverter.ToWgs84(oGrid);
         EXPECT_EQ(PositionC::CK_Geodetic, oBack.GetCoordinateKind());
+        EXPECT_EQ(PositionC::GD_Global, oBack.GetGeodeticDatum());
         const PositionC oAgain = ToGrid(oConverter, oBack);
         EXPECT_NEAR(oGrid.GetEast(), oAgain.GetEast(), oCase.dTolerance);
         EXPECT_NEAR(oGrid.GetNorth(), oAgain.GetNorth(), oCase.dTolerance);

@@ -32,21 +32,13 @@ public:
         ERR_MissingGeoid = 61,
         ERR_Height = 71
     };
-    // What a grid position's height is.
-    enum HeightKindE
-    {
-        // Above the ellipsoid of the system's own datum.
-        HK_Ellipsoidal = 1,
-        // Above the geoid model of a compound system.
-        HK_Orthometric = 2
-    };
-
     // The measurement job's coordinate system (none: only grid positions convert).
     ConverterC();
     explicit ConverterC(const std::string& strDefinition);
 
     // A geodetic position (longitude as east, latitude as north, radians; WGS84 ellipsoidal
-    // height) into the grid; a grid position as it is.
+    // height) into the grid, on the job's datum with the system's height kind; a grid
+    // position as it is.
     void Convert(const SensorData::PositionC& oPosition, SensorData::PositionC& oGrid) const;
     // The same for a latitude and longitude in radians: easting, northing and height.
     std::array<double, 3> ConvertToGrid(double dLatitude, double dLongitude, double dHeight) const;
@@ -63,7 +55,9 @@ public:
     double GetScaleFactor(double dLatitude, double dLongitude) const;
     // Whether the system's axes are mirrored against east and north.
     bool IsMirrored() const;
-    HeightKindE GetHeightKind() const;
+    // What a grid position's height is: ellipsoidal on the system's own datum, or
+    // orthometric above the geoid model of a compound system (SensorData::PositionC's kinds).
+    short GetHeightKind() const;
 
     // Non-grid conversions fail with this code from now on; 0 lets them convert again.
     static void SetFailureCode(long lErrorCode);
