@@ -165,6 +165,11 @@ short ConverterC::GetHeightKind() const
     return System().HasGeoid() ? SensorData::PositionC::HK_Orthometric : SensorData::PositionC::HK_Ellipsoidal;
 }
 
+long ConverterC::CheckDefinition(const std::string& strDefinition)
+{
+    return ConverterC(strDefinition).m_lSetupError;
+}
+
 void ConverterC::SetFailureCode(long lErrorCode)
 {
     FailureCode() = lErrorCode;

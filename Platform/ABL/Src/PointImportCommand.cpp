@@ -1,7 +1,6 @@
 #include "ABL/PointImportCommand.h"
 
 #include "CNV/ConverterC.h"
-#include "CNV/ConverterErrorC.h"
 
 #include "ABL/AppSystemInfoC.h"
 #include "ODM/DbConnectionC.h"
@@ -298,6 +297,18 @@ bool ReadFile(const std::string& strFile, std::vector<ODM::DbPointS>& vecPoints,
 }
 } // namespace
 
+bool CheckCoordSystem(const std::string& strDefinition)
+{
+    // A system the converter cannot use would leave a job whose positions never convert.
+    const long lError = CNV::ConverterC::CheckDefinition(strDefinition);
+    if (lError != 0)
+    {
+        std::fprintf(stderr, "the coordinate system \"%s\" cannot be used (converter error %ld)\n", strDefinition.c_str(),
+                     lError);
+    }
+    return lError == 0;
+}
+
 int RunPointImportCommand(int argc, char** argv)
 {
     ImportArgsS oArgs;
@@ -306,18 +317,8 @@ int RunPointImportCommand(int argc, char** argv)
         std::fputs(USAGE, stderr);
         return 2;
     }
-    // A system the converter cannot use would leave a job whose positions never convert.
-    try
+    if (!oArgs.strCoordSystem.empty() && !CheckCoordSystem(oArgs.strCoordSystem))
     {
-        if (!oArgs.strCoordSystem.empty())
-        {
-            CNV::ConverterC(oArgs.strCoordSystem).GetComponentNames();
-        }
-    }
-    catch (const CNV::ConverterErrorC& oError)
-    {
-        std::fprintf(stderr, "the coordinate system \"%s\" cannot be used (converter error %ld)\n",
-                     oArgs.strCoordSystem.c_str(), oError.GetErrorCode());
         return 1;
     }
     std::vector<ODM::DbPointS> vecPoints;

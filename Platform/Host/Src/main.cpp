@@ -35,11 +35,13 @@ const char* const USAGE =
     "            fieldhost.log.1)\n"
     "\n"
     "       fieldhost --import-landxml FILE --job NAME [--device local|sd|usb|pccard]\n"
-    "                 [--data DIR] [--kind road|rail|tunnel|data|dtm]\n"
+    "                 [--data DIR] [--kind road|rail|tunnel|data|dtm] [--coordsys DEF]\n"
     "  brings a LandXML design into a new job of the data folder\n"
     "\n"
     "       fieldhost --import-points FILE --job NAME [--device local|sd|usb|pccard] [--data DIR]\n"
-    "  reads a point file (point id, easting, northing, height, code a line) into a new job\n";
+    "                 [--coordsys DEF]\n"
+    "  reads a point file (point id, easting, northing, height, code a line) into a new job\n"
+    "  --coordsys the new job's coordinate system: an EPSG code or a PROJ string\n";
 
 int Usage(const std::string& strError)
 {
@@ -80,12 +82,29 @@ bool HasOption(int argc, char** argv, const char* pszOption)
     }
     return false;
 }
+// The value after the option; null without the option or its value.
+const char* OptionValue(int argc, char** argv, const char* pszOption)
+{
+    for (int n = 1; n + 1 < argc; ++n)
+    {
+        if (std::string(argv[n]) == pszOption)
+        {
+            return argv[n + 1];
+        }
+    }
+    return nullptr;
+}
 } // namespace
 
 int main(int argc, char** argv)
 {
     if (HasOption(argc, argv, "--import-landxml"))
     {
+        const char* pszCoordSystem = OptionValue(argc, argv, "--coordsys");
+        if (pszCoordSystem != nullptr && !ABL::CheckCoordSystem(pszCoordSystem))
+        {
+            return 1;
+        }
         return LandXmlToJbX::RunLandXmlImportCommand(argc, argv);
     }
     if (HasOption(argc, argv, "--import-points"))

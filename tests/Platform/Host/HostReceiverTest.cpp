@@ -141,4 +141,44 @@ TEST_F(HostReceiverTest, BadReceiverCommandsStopTheRunWithTheirLine)
     Run("rover geo 47 8 0\nfix fixed\nFix Float 0.2\nFAIL CONVERT\nFAIL init\nsensor gnss\nSENSOR tps\nESC\n",
         "--load HostProbe --start 99001 --screen json");
 }
+TEST_F(HostReceiverTest, AJobImportTakesItsCoordinateSystemOrMakesNoJobWithOneTheConverterCannotUse)
+{
+    const std::filesystem::path oPoints = m_oFolder / "points.txt";
+    std::ofstream(oPoints) << "P1,2000,5000,100\n";
+    const std::string strDesign = std::string(FIELD_SOURCE_DIR) + "/demo/data/demo-road.xml";
+    const struct
+    {
+        const char* pszImport;
+        const char* pszDefinition;
+        const char* pszError; // null: the job is made
+    } aCases[] = {
+        {"--import-points", SITE_SYSTEM, nullptr},
+        {"--import-landxml", SITE_SYSTEM, nullptr},
+        {"--import-points", "EPSG:99999999", "(converter error 11)"},
+        {"--import-landxml", "+proj=tmerc +ellps=bessel", "(converter error 21)"},
+    };
+    int nJob = 0;
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(std::string(oCase.pszImport) + " " + oCase.pszDefinition);
+        const std::string strJob = "Job" + std::to_string(++nJob);
+        const bool bPoints = std::string(oCase.pszImport) == "--import-points";
+        const int nStatus = System(HostRun::HOST + " " + oCase.pszImport + " " + (bPoints ? oPoints.string() : strDesign + " --kind data") +
+                                   " --job " + strJob + " --data " + Data() + " --coordsys '" + oCase.pszDefinition + "'");
+        const bool bMade = std::filesystem::exists(std::filesystem::path(Data()) / "LocalMemory" / (strJob + ".tdb"));
+        if (oCase.pszError != nullptr)
+        {
+            EXPECT_EQ(1, nStatus);
+            EXPECT_NE(std::string::npos, Errors().find(oCase.pszError)) << Errors();
+            EXPECT_FALSE(bMade);
+            continue;
+        }
+        ASSERT_EQ(0, nStatus) << Errors();
+        // The rover is placed by the job's grid: the job has the system.
+        const std::vector<ptree> vLines =
+            Run("ROVER 2050 5030 100\nESC\n", "--load HostProbe --start 99001 --screen json --sensor gnss --meas-job " + strJob);
+        ASSERT_EQ(4u, vLines.size());
+        EXPECT_TRUE(vLines[1].get<bool>("taken"));
+    }
+}
 } // namespace

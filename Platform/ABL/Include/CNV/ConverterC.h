@@ -59,6 +59,9 @@ public:
     // orthometric above the geoid model of a compound system (SensorData::PositionC's kinds).
     short GetHeightKind() const;
 
+    // 0 when the converter can use a system of that definition, else its error code.
+    static long CheckDefinition(const std::string& strDefinition);
+
     // Non-grid conversions fail with this code from now on; 0 lets them convert again.
     static void SetFailureCode(long lErrorCode);
     static long GetFailureCode();
