@@ -4,38 +4,25 @@
 
 namespace GMP
 {
-// The grid of a transverse Mercator projection: the geographic origin in radians, the
-// scale on the central meridian and the grid coordinates of the origin.
-struct TransverseMercatorS
-{
-    double dOriginLatitude = 0.0;
-    double dCentralMeridian = 0.0;
-    double dScale = 1.0;
-    double dFalseEasting = 0.0;
-    double dFalseNorthing = 0.0;
-};
-
 // The coordinate system a geometry is given in. Geometries of one job share one; the
 // library keeps it with the geometry and hands it on to copies and derived elements. A
-// local system has no projection: its plane coordinates cannot be turned into latitude
-// and longitude.
+// projected system carries the definition the framework's coordinate converter knows it
+// by (an EPSG code or a PROJ string); a local system has none: its plane coordinates
+// cannot be turned into latitude and longitude.
 class SpatialReferenceC : public virtual RefCountC
 {
 public:
-    explicit SpatialReferenceC(std::string strName = std::string()) : m_strName(std::move(strName)) {}
+    explicit SpatialReferenceC(std::string strName = std::string(), std::string strDefinition = std::string())
+        : m_strName(std::move(strName)), m_strDefinition(std::move(strDefinition))
+    {
+    }
     const std::string& GetName() const { return m_strName; }
 
-    bool HasProjection() const { return m_bProjected; }
-    const TransverseMercatorS& GetProjection() const { return m_oProjection; }
-    void SetProjection(const TransverseMercatorS& oProjection)
-    {
-        m_oProjection = oProjection;
-        m_bProjected = true;
-    }
+    bool HasProjection() const { return !m_strDefinition.empty(); }
+    const std::string& GetDefinition() const { return m_strDefinition; }
 
 private:
     std::string m_strName;
-    TransverseMercatorS m_oProjection;
-    bool m_bProjected = false;
+    std::string m_strDefinition;
 };
 } // namespace GMP
