@@ -3,6 +3,8 @@
 #include "ABL/AppSystemInfoC.h"
 #include "CNV/ConverterErrorC.h"
 #include "CoordSystemC.h"
+#include "GMP/SpatialReferenceC.h"
+#include "UTL/Report.h"
 
 #include <cmath>
 #include <map>
@@ -33,6 +35,33 @@ std::shared_ptr<const CoordSystemC> FindSystem(const std::string& strDefinition)
     }
     return it->second;
 }
+
+// Grid coordinates of one system into another's, through WGS84.
+bool ProjectThroughWgs84(const std::string& strFrom, const std::string& strTo, std::array<double, 3>& adXyz)
+{
+    try
+    {
+        const SensorData::PositionC oWgs84 =
+            ConverterC(strFrom).ToWgs84(SensorData::PositionC(adXyz[0], adXyz[1], adXyz[2], 3, SensorData::PositionC::CK_Grid));
+        adXyz = ConverterC(strTo).ConvertToGrid(oWgs84.GetNorth(), oWgs84.GetEast(), oWgs84.GetHeight());
+        return true;
+    }
+    catch (const ConverterErrorC& oError)
+    {
+        UTL_LOG(UTL::LOG_Debug, "no projection from %s to %s (converter error %ld)\n", strFrom.c_str(), strTo.c_str(),
+                oError.GetErrorCode());
+        return false;
+    }
+}
+// The geometry's projections between two systems go through the converter while it is loaded.
+struct ProjectorRegistrationS
+{
+    ProjectorRegistrationS() { GMP::SpatialReferenceC::SetProjector(&ProjectThroughWgs84); }
+    ~ProjectorRegistrationS() { GMP::SpatialReferenceC::SetProjector(nullptr); }
+    ProjectorRegistrationS(const ProjectorRegistrationS&) = delete;
+    ProjectorRegistrationS& operator=(const ProjectorRegistrationS&) = delete;
+};
+const ProjectorRegistrationS s_oProjector;
 
 // WGS84's meridian radius of curvature at a latitude.
 double MeridianRadius(double dLatitude)

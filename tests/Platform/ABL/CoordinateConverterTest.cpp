@@ -3,6 +3,8 @@
 // way a conversion fails.
 #include "CNV/ConverterC.h"
 #include "CNV/ConverterErrorC.h"
+#include "GMP/Point3DC.h"
+#include "GMP/SpatialReferenceC.h"
 
 #include <GeographicLib/TransverseMercatorExact.hpp>
 
@@ -215,5 +217,38 @@ TEST(CoordinateConverterTest, AHiddenGridIsTheConvertersErrorNeverACruderOperati
     EXPECT_EQ(ConverterC::ERR_MissingGeoid,
               ErrorOf([] { ConverterC("EPSG:32632+EPSG:5773").ConvertToGrid(0.87, 0.15, 0.0); }));
     EXPECT_FALSE(ConverterC("EPSG:32632+EPSG:5773").CanConvert());
+}
+} // namespace
+
+namespace
+{
+TEST(CoordinateConverterTest, APointIsProjectedBetweenTwoSystemsByTheirDefinitions)
+{
+    using Reference = GMP::RefCountPtrC<GMP::SpatialReferenceC>;
+    const Reference spUtm(new GMP::SpatialReferenceC("UTM 32N", "EPSG:32632"));
+    const Reference spSite(new GMP::SpatialReferenceC("Site", "+proj=tmerc +lat_0=48 +lon_0=11.5 +k=1 +x_0=0 +y_0=0 +datum=WGS84"));
+    const Reference spLocal(new GMP::SpatialReferenceC("Local"));
+    const ConverterC oUtm("EPSG:32632");
+    const std::array<double, 3> adUtm = oUtm.ConvertToGrid(48.1 * RAD, 11.6 * RAD, 520.0);
+    GMP::Point3DC oPoint(adUtm[0], adUtm[1], adUtm[2]);
+    oPoint.SetSpatialReference(spUtm);
+    ASSERT_EQ(GMP::GMP_S_OK, oPoint.Project(spSite));
+    EXPECT_EQ(spSite, oPoint.GetSpatialReference());
+    const std::array<double, 3> adSite = ConverterC(spSite->GetDefinition()).ConvertToGrid(48.1 * RAD, 11.6 * RAD, 520.0);
+    EXPECT_NEAR(adSite[0], oPoint.GetX(), TENTH_MM);
+    EXPECT_NEAR(adSite[1], oPoint.GetY(), TENTH_MM);
+    EXPECT_NEAR(520.0, oPoint.GetZ(), TENTH_MM);
+    // Back again, and never into a system without a definition.
+    ASSERT_EQ(GMP::GMP_S_OK, oPoint.Project(spUtm));
+    EXPECT_NEAR(adUtm[0], oPoint.GetX(), TENTH_MM);
+    EXPECT_NEAR(adUtm[1], oPoint.GetY(), TENTH_MM);
+    EXPECT_NE(GMP::GMP_S_OK, oPoint.Project(spLocal));
+    EXPECT_EQ(spUtm, oPoint.GetSpatialReference());
+    // A plan point keeps having no height.
+    GMP::Point3DC oPlan(adUtm[0], adUtm[1]);
+    oPlan.SetSpatialReference(spUtm);
+    ASSERT_EQ(GMP::GMP_S_OK, oPlan.Project(spSite));
+    EXPECT_FALSE(oPlan.HasHeight());
+    EXPECT_NEAR(adSite[0], oPlan.GetX(), 1e-3);
 }
 } // namespace

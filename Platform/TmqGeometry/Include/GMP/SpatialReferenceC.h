@@ -1,5 +1,7 @@
 #pragma once
 #include "GMP/RefCountC.h"
+
+#include <array>
 #include <string>
 
 namespace GMP
@@ -20,6 +22,14 @@ public:
 
     bool HasProjection() const { return !m_strDefinition.empty(); }
     const std::string& GetDefinition() const { return m_strDefinition; }
+
+    // Takes grid coordinates of the system of one definition into that of another; false
+    // when they cannot be. The framework's coordinate converter sets it while it is loaded
+    // (a plain function: nothing of its library is left here once that is unloaded).
+    using ProjectorT = bool (*)(const std::string& strFrom, const std::string& strTo, std::array<double, 3>& adXyz);
+    static void SetProjector(ProjectorT fnProjector);
+    // Projects between two projected systems; false without a projector.
+    static bool ProjectBetween(const SpatialReferenceC& oFrom, const SpatialReferenceC& oTo, std::array<double, 3>& adXyz);
 
 private:
     std::string m_strName;
