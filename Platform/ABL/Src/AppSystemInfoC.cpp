@@ -132,6 +132,27 @@ StringC AppSystemInfoC::GetActiveCoordSystemName() const
     }
 }
 
+std::string AppSystemInfoC::GetActiveCoordSystemDefinition() const
+{
+    ODM::DbDatabaseC* poDatabase = GetJobDatabase(JM_MeasJob);
+    if (poDatabase == nullptr)
+    {
+        return std::string();
+    }
+    try
+    {
+        const ODM::DbJobC oJob = poDatabase->GetJob();
+        const int nType = oJob.GetCoordSystemType();
+        return nType == ODM::DbJobC::CS_None || nType == ODM::DbJobC::CS_WGS84 ? std::string()
+                                                                                : oJob.GetCoordSystemDefinition();
+    }
+    catch (const ODM::DbErrorC& oError)
+    {
+        UTL_LOG(UTL::LOG_Warning, "reading the coordinate system failed (%ld): %s\n", oError.GetCode(), oError.GetText());
+        return std::string();
+    }
+}
+
 bool AppSystemInfoC::IsJobOfKind(const ODM::DbDatabaseC* poDatabase, long lKind) const
 {
     return poDatabase != nullptr && GetJob(lKind).poDatabase == poDatabase;

@@ -1,5 +1,7 @@
 #include "ABL/GridConverterC.h"
 
+#include "ABL/AppSystemInfoC.h"
+
 #include "CNV/ConverterC.h"
 #include "CNV/ConverterErrorC.h"
 
@@ -22,9 +24,19 @@ bool GridConverterC::Convert(SensorData::PositionC& oPosition)
     }
 }
 
+bool GridConverterC::IsSetUp() const
+{
+    return CNV::ConverterC().CanConvert();
+}
+
 bool GridConverterC::IsMirrored() const
 {
-    // No coordinate system the converter knows has mirrored axes.
-    return false;
+    const CNV::ConverterC oConverter;
+    return oConverter.CanConvert() && oConverter.IsMirrored();
+}
+
+StringC GridConverterC::GetCoordSystemName() const
+{
+    return AppSystemInfoC::Instance()->GetActiveCoordSystemName();
 }
 } // namespace ABL

@@ -1,5 +1,7 @@
 #include "ABL/PointImportCommand.h"
 
+#include "CNV/ConverterC.h"
+
 #include "ABL/AppSystemInfoC.h"
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
@@ -31,9 +33,12 @@ struct ImportArgsS
     std::string strJob;
     std::string strDataRoot;
     unsigned long ulDevice = ODM::DEV_LocalMemory;
+    // The job's coordinate system, by its definition (none: empty).
+    std::string strCoordSystem;
 };
 
-const char* const USAGE = "usage: --import-points FILE --job NAME [--device local|sd|usb|pccard] [--data DIR]\n";
+const char* const USAGE =
+    "usage: --import-points FILE --job NAME [--device local|sd|usb|pccard] [--data DIR] [--coordsys DEF]\n";
 constexpr const char* UTF8_BOM = "\xEF\xBB\xBF";
 constexpr size_t MIN_FIELDS = 3;
 constexpr size_t MAX_FIELDS = 5;
@@ -65,6 +70,10 @@ bool ParseArgs(int argc, char** argv, ImportArgsS& oArgs)
         else if (strOption == "--data")
         {
             oArgs.strDataRoot = strValue;
+        }
+        else if (strOption == "--coordsys" && !strValue.empty())
+        {
+            oArgs.strCoordSystem = strValue;
         }
         else if (strOption != "--device" || !AppSystemInfoC::FindDeviceByName(strValue, oArgs.ulDevice))
         {
@@ -289,6 +298,18 @@ bool ReadFile(const std::string& strFile, std::vector<ODM::DbPointS>& vecPoints,
 }
 } // namespace
 
+bool CheckCoordSystem(const std::string& strDefinition)
+{
+    // A system the converter cannot use would leave a job whose positions never convert.
+    const long lError = CNV::ConverterC::CheckDefinition(strDefinition);
+    if (lError != 0)
+    {
+        std::fprintf(stderr, "the coordinate system \"%s\" cannot be used (converter error %ld)\n", strDefinition.c_str(),
+                     lError);
+    }
+    return lError == 0;
+}
+
 int RunPointImportCommand(int argc, char** argv)
 {
     ImportArgsS oArgs;
@@ -296,6 +317,10 @@ int RunPointImportCommand(int argc, char** argv)
     {
         std::fputs(USAGE, stderr);
         return 2;
+    }
+    if (!oArgs.strCoordSystem.empty() && !CheckCoordSystem(oArgs.strCoordSystem))
+    {
+        return 1;
     }
     std::vector<ODM::DbPointS> vecPoints;
     std::string strError;
@@ -321,6 +346,11 @@ int RunPointImportCommand(int argc, char** argv)
         ODM::DbNewJobC oNewJob(oConnection, oInfo);
         ODM::DbTransactionC oTransaction;
         oTransaction.Begin();
+        if (!oArgs.strCoordSystem.empty())
+        {
+            oNewJob.GetDatabase().GetJob().SetCoordSystem(ODM::DbJobC::CS_Named, StringC::FromUtf8(oArgs.strCoordSystem),
+                                                          oArgs.strCoordSystem);
+        }
         for (const ODM::DbPointS& oPoint : vecPoints)
         {
             oNewJob.GetDatabase().StorePoint(oPoint);

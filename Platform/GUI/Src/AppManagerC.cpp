@@ -34,6 +34,13 @@ ApplicationC* AppManagerC::GetActiveApplication() const
     return m_vpoApplications.empty() ? nullptr : m_vpoApplications.back();
 }
 
+bool AppManagerC::IsRunning(long lApplicationId) const
+{
+    return std::any_of(m_vpoApplications.begin(), m_vpoApplications.end(), [lApplicationId](const ApplicationC* poApplication) {
+        return poApplication->GetId() == lApplicationId && !poApplication->IsClosing();
+    });
+}
+
 std::optional<long> AppManagerC::GetExitCode(long lApplicationId) const
 {
     const auto it = m_exitCodes.find(lApplicationId);

@@ -5,8 +5,11 @@
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/ReportDbError.h"
 #include "ABL/SystemStateC.h"
+#include "CNV/ConverterC.h"
+#include "CNV/ConverterErrorC.h"
 #include "Common/ConfigSetArchiveC.h"
 #include "Common/TextDatabaseC.h"
+#include "GUI/AppC.h"
 #include "GUI/AppManagerC.h"
 #include "GUI/ClockC.h"
 #include "GUI/KeyC.h"
@@ -16,10 +19,12 @@
 #include "GUI/MapInput.h"
 #include "GUI/MessageDialogC.h"
 #include "GUI/ScreenC.h"
+#include "Kesta/ReceiverC.h"
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
 #include "ODM/DbFaultC.h"
+#include "SensorData/AntennaSetupC.h"
 #include "TBL/StationSetupC.h"
 #include "TBL/SurveyControllerC.h"
 #include "TPI/InstrumentSetupC.h"
@@ -76,6 +81,86 @@ std::string InstrumentSection(bool bJson)
                   oInstrument.GetMeasurementState(), oInstrument.IsTargetLock() ? "true" : "false");
     return szJson;
 }
+constexpr double DEG_PER_RAD = 180.0 / 3.141592653589793;
+constexpr unsigned long TXT_NoCoordSystem = 7501;
+constexpr unsigned long TXT_NotConverted = 7502;
+constexpr unsigned long TXT_SensorLocked = 7503;
+constexpr unsigned long TXT_Gnss = 7504;
+constexpr unsigned long TXT_Tps = 7505;
+const char* const FIX_NAMES[] = {"NONE", "AUTONOMOUS", "DGNSS", "FLOAT", "FIXED"};
+
+// The receiver on the screen: whether it is on, the solution the world gives, the antenna,
+// the rover's pole foot and the last epoch (degrees, metres); the text line only while
+// GNSS is the measuring sensor.
+std::string ReceiverSection(bool bJson)
+{
+    const Kesta::ReceiverC& oReceiver = Kesta::ReceiverC::Instance();
+    const SensorData::AntennaSetupC oAntenna;
+    Kesta::ReceiverC::EpochS oEpoch;
+    const bool bEpoch = oReceiver.GetPosition(oReceiver.GetCurrentPositionId(), oEpoch);
+    const SensorData::PositionC& oCentre = oEpoch.oPhaseCentre;
+    const bool bPosition = bEpoch && oCentre.GetDimension() == 3;
+    char szEpoch[256] = "null";
+    if (!bJson)
+    {
+        if (!ABL::SystemStateC::Instance()->IsMeasSysActive(ABL::SystemStateC::SENSOR_GNSS))
+        {
+            return std::string();
+        }
+        std::snprintf(szEpoch, sizeof szEpoch, "GNSS %s %.3f  antenna %.3f  epoch %u", FIX_NAMES[oReceiver.GetFix()],
+                      oReceiver.Get3DQuality(), oAntenna.GetVerticalHeight(), bEpoch ? oEpoch.usId : 0U);
+        std::string strText = szEpoch;
+        if (bPosition)
+        {
+            std::snprintf(szEpoch, sizeof szEpoch, "  lat %.9f lon %.9f h %.4f", oCentre.GetNorth() * DEG_PER_RAD,
+                          oCentre.GetEast() * DEG_PER_RAD, oCentre.GetHeight());
+            strText += szEpoch;
+        }
+        return strText;
+    }
+    if (bEpoch)
+    {
+        char szPosition[128] = "null";
+        if (bPosition)
+        {
+            std::snprintf(szPosition, sizeof szPosition, "{\"lat\":%.10f,\"lon\":%.10f,\"h\":%.5f}",
+                          oCentre.GetNorth() * DEG_PER_RAD, oCentre.GetEast() * DEG_PER_RAD, oCentre.GetHeight());
+        }
+        std::snprintf(szEpoch, sizeof szEpoch,
+                      "{\"id\":%u,\"time\":%lld,\"fix\":\"%s\",\"position\":%s,\"q3d\":%.4f,\"qplan\":%.4f,"
+                      "\"qheight\":%.4f}",
+                      oEpoch.usId, static_cast<long long>(oEpoch.llTimeMs), FIX_NAMES[oEpoch.eFix], szPosition,
+                      oEpoch.d3DQuality, oEpoch.dPlanQuality, oEpoch.dHeightQuality);
+    }
+    char szJson[512];
+    std::snprintf(szJson, sizeof szJson,
+                  "{\"on\":%s,\"fix\":\"%s\",\"quality\":%.4f,\"antenna\":{\"height\":%.4f,\"slant\":%s,"
+                  "\"vertical\":%.4f},\"option\":%s,\"epoch\":%s}",
+                  oReceiver.IsOn() ? "true" : "false", FIX_NAMES[oReceiver.GetFix()], oReceiver.Get3DQuality(),
+                  oAntenna.GetMeasuredHeight(), oAntenna.GetMeasureKind() == SensorData::AntennaSetupC::MK_Slant ? "true" : "false",
+                  oAntenna.GetVerticalHeight(), oReceiver.IsOptionOn() ? "true" : "false", szEpoch);
+    return szJson;
+}
+
+// The host's grid position as the receiver sees it: WGS84 by the measurement job's system.
+// Empty, with the reason on the screen, when it cannot be converted.
+std::optional<SensorData::PositionC> GridToWgs84(double dEast, double dNorth, double dHeight)
+{
+    const CNV::ConverterC oConverter;
+    try
+    {
+        return oConverter.ToWgs84(SensorData::PositionC(dEast, dNorth, dHeight, 3, SensorData::PositionC::CK_Grid));
+    }
+    catch (const CNV::ConverterErrorC& oError)
+    {
+        GUI::AppC::ShowMessage(oError.GetErrorCode() == CNV::ConverterC::ERR_NoSystem
+                                   ? StringC(0, TXT_NoCoordSystem)
+                                   : StringC::InsertArguments(StringC(0, TXT_NotConverted),
+                                                              {StringC::FromUtf8(std::to_string(oError.GetErrorCode()))}));
+        return std::nullopt;
+    }
+}
+
 // The highest number of the pictures a DUMP wrote into the folder (0: none), so that a
 // run never writes over the picture of an earlier one.
 unsigned long HighestPictureNumber(const fs::path& oFolder)
@@ -110,6 +195,8 @@ FieldHostC::~FieldHostC()
     ABL::SetDbErrorMessageHandler(nullptr);
     UTL::SetReportSink(nullptr);
     GUI::ScreenC::SetSection("instrument", nullptr);
+    GUI::ScreenC::SetSection("receiver", nullptr);
+    Kesta::ReceiverC::Instance().Reset();
 }
 
 void FieldHostC::Report(const std::string& strLine)
@@ -179,6 +266,15 @@ bool FieldHostC::Prepare()
     TPI::SimulatedInstrumentC::Instance().Reset();
     TPI::OrlaCoreFacade::ClearRecords();
     GUI::ScreenC::SetSection("instrument", InstrumentSection);
+    // One receiver a run too; it makes its epochs while it is the measuring sensor.
+    Kesta::ReceiverC::Instance().Reset();
+    ABL::SystemStateC::Instance()->SetMeasSensor(m_oOptions.bGnss ? ABL::SystemStateC::SENSOR_GNSS
+                                                                  : ABL::SystemStateC::SENSOR_TPS);
+    if (m_oOptions.bGnss)
+    {
+        Kesta::ReceiverC::Instance().SwitchOn();
+    }
+    GUI::ScreenC::SetSection("receiver", ReceiverSection);
     // The framework's survey that applications make by its type number.
     TBL::SurveyControllerC::RegisterFactory();
     for (const long lKind : m_oOptions.vlLockedJobKinds)
@@ -392,6 +488,9 @@ std::optional<GUI::KeyC> FieldHostC::NextKey(KeyScriptC& oInput, std::string& st
         case HostCommandC::CMD_Move:
         case HostCommandC::CMD_Ground:
         case HostCommandC::CMD_Fail:
+        case HostCommandC::CMD_Rover:
+        case HostCommandC::CMD_Fix:
+        case HostCommandC::CMD_Sensor:
         {
             const bool bTaken = RunWorldCommand(oCommand);
             oManager.DispatchEvents();
@@ -487,12 +586,72 @@ bool FieldHostC::RunWorldCommand(const HostCommandC& oCommand)
         case HostCommandC::FAIL_Dist: oInstrument.FailNext(TPI::SimulatedInstrumentC::FAIL_Distance); break;
         case HostCommandC::FAIL_Store: ODM::DbFaultC::FailAt("StorePoint"); break;
         case HostCommandC::FAIL_Position: oInstrument.FailNext(TPI::SimulatedInstrumentC::FAIL_Position); break;
+        case HostCommandC::FAIL_Convert: CNV::ConverterC::FailNext(); break;
+        case HostCommandC::FAIL_Init: Kesta::ReceiverC::Instance().FailNextInit(); break;
         }
         break;
     default:
-        break;
+        return RunReceiverCommand(oCommand);
     }
     return true;
+}
+
+bool FieldHostC::RunReceiverCommand(const HostCommandC& oCommand)
+{
+    Kesta::ReceiverC& oReceiver = Kesta::ReceiverC::Instance();
+    const std::vector<double>& vd = oCommand.GetNumbers();
+    const int64_t llNow = GUI::ClockC::Instance().GetMilliseconds();
+    switch (oCommand.GetKind())
+    {
+    case HostCommandC::CMD_Rover:
+    {
+        const std::optional<SensorData::PositionC> oFoot =
+            oCommand.GetRover() == HostCommandC::ROVER_Geo
+                ? SensorData::PositionC(vd[1] / DEG_PER_RAD, vd[0] / DEG_PER_RAD, vd[2], 3, SensorData::PositionC::CK_Geodetic)
+                : GridToWgs84(vd[0], vd[1], vd[2]);
+        if (!oFoot)
+        {
+            return false;
+        }
+        if (oCommand.GetRover() == HostCommandC::ROVER_Move)
+        {
+            oReceiver.MoveRover(*oFoot, llNow, static_cast<int64_t>(vd[3]));
+            return true;
+        }
+        oReceiver.SetRover(*oFoot);
+        if (oCommand.GetRover() == HostCommandC::ROVER_Grid && vd.size() > 3)
+        {
+            SensorData::AntennaSetupC oAntenna;
+            oAntenna.SetMeasuredHeight(vd[3]);
+            oAntenna.SetMeasureKind(SensorData::AntennaSetupC::MK_Vertical);
+            oAntenna.Set(SensorData::AntennaSetupC::SET_Current);
+        }
+        return true;
+    }
+    case HostCommandC::CMD_Fix:
+    {
+        const auto itName = std::find(std::begin(FIX_NAMES), std::end(FIX_NAMES), oCommand.GetName());
+        oReceiver.SetFix(static_cast<Kesta::ReceiverC::FixKindE>(itName - std::begin(FIX_NAMES)),
+                         vd.empty() ? std::nullopt : std::optional<double>(vd[0]));
+        return true;
+    }
+    case HostCommandC::CMD_Sensor:
+    {
+        ABL::SystemStateC* poState = ABL::SystemStateC::Instance();
+        if (poState->IsActiveMeasSysLocked())
+        {
+            const bool bGnss = poState->IsMeasSysActive(ABL::SystemStateC::SENSOR_GNSS);
+            GUI::AppC::ShowMessage(StringC::InsertArguments(StringC(0, TXT_SensorLocked), {StringC(0, bGnss ? TXT_Gnss : TXT_Tps)}));
+            return false;
+        }
+        const bool bGnss = oCommand.GetName() == "GNSS";
+        poState->SetMeasSensor(bGnss ? ABL::SystemStateC::SENSOR_GNSS : ABL::SystemStateC::SENSOR_TPS);
+        bGnss ? oReceiver.SwitchOn() : oReceiver.SwitchOff();
+        return true;
+    }
+    default:
+        return true;
+    }
 }
 
 std::string FieldHostC::InputName(const KeyScriptC& oInput) const

@@ -44,6 +44,8 @@ struct HostOptionsS
     std::vector<std::pair<unsigned long, unsigned long long>> vFreeSpace;
     // Standard error also carries the log's debug lines, notes and assertions, not only errors.
     bool bVerbose = false;
+    // The measuring sensor at the start: the total station, or the GNSS receiver.
+    bool bGnss = false;
 };
 
 // The framework's stand-in for one run: loads the libraries (their static initialisers
@@ -82,6 +84,9 @@ private:
     // The world of the simulated instrument: STATION, PRISM, MOVE, GROUND and FAIL; false
     // when the command was refused (a station on a job point that stands elsewhere).
     bool RunWorldCommand(const HostCommandC& oCommand);
+    // The receiver's world: ROVER, FIX, SENSOR; false when the command was refused (the
+    // screen says why).
+    bool RunReceiverCommand(const HostCommandC& oCommand);
     // On DUMP: the shown map and the shown page's drawings (the bull's-eye) as SVG pictures
     // in the data folder, named by kind, application, dialog id and a number that goes on
     // from the pictures of earlier runs; answers the names of the files written.

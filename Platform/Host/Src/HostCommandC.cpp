@@ -2,6 +2,7 @@
 
 #include "UTL/NumberText.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <sstream>
@@ -36,8 +37,13 @@ constexpr HostCommandDefS HOST_COMMANDS[] = {
     {"PRISM", ARG_Words, HostCommandC::CMD_Prism, "PRISM <E> <N> <H> [<rh>]", "puts the prism's pole foot there"},
     {"MOVE", ARG_Words, HostCommandC::CMD_Move, "MOVE <E> <N> <H> <ms>", "walks the prism there in that time"},
     {"GROUND", ARG_Words, HostCommandC::CMD_Ground, "GROUND <H>", "the level ground reflectorless sights hit"},
-    {"FAIL", ARG_Words, HostCommandC::CMD_Fail, "FAIL DIST|STORE|POSITION",
-     "the next distance, store or positioning fails"},
+    {"FAIL", ARG_Words, HostCommandC::CMD_Fail, "FAIL DIST|STORE|POSITION|CONVERT|INIT",
+     "the next distance, store, positioning, conversion or initialisation fails"},
+    {"ROVER", ARG_Words, HostCommandC::CMD_Rover, "ROVER [GEO|MOVE] ...",
+     "the rover's pole foot: ROVER <E> <N> <H> [<antenna height>], ROVER GEO <lat> <lon> <h>, ROVER MOVE <E> <N> <H> <ms>"},
+    {"FIX", ARG_Words, HostCommandC::CMD_Fix, "FIX NONE|AUTONOMOUS|DGNSS|FLOAT|FIXED [<3D quality>]",
+     "the receiver's solution from now on"},
+    {"SENSOR", ARG_Words, HostCommandC::CMD_Sensor, "SENSOR TPS|GNSS", "the measuring sensor"},
     {"TAP", ARG_Words, HostCommandC::CMD_Tap, "TAP <x> <y>", "taps the shown map at plot coordinates"},
     {"MAPKEY", ARG_Words, HostCommandC::CMD_MapKey, "MAPKEY <key>", "runs a key of the shown map"},
     {"MENU", ARG_Words, HostCommandC::CMD_Menu, "MENU <n>", "chooses the n-th entry of the shown map's context menu"},
@@ -62,7 +68,17 @@ constexpr WorldArgumentsS WORLD_ARGUMENTS[] = {
     {HostCommandC::CMD_Tap, 2, 2, -1, nullptr},
     {HostCommandC::CMD_MapKey, 1, 1, 0, "the key"},
     {HostCommandC::CMD_Menu, 1, 1, 0, "the entry"},
+    {HostCommandC::CMD_Fix, 0, 1, 0, "the quality"},
+    {HostCommandC::CMD_Sensor, 0, 0, -1, nullptr},
 };
+// The rover's forms: ROVER <E> <N> <H> [<ah>], ROVER GEO <lat> <lon> <h>, ROVER MOVE <E> <N> <H> <ms>.
+constexpr WorldArgumentsS ROVER_ARGUMENTS[] = {
+    {HostCommandC::CMD_Rover, 3, 4, 3, "the antenna height"},
+    {HostCommandC::CMD_Rover, 3, 3, -1, nullptr},
+    {HostCommandC::CMD_Rover, 4, 4, 3, "the time"},
+};
+constexpr const char* ROVER_USAGE = "ROVER <E> <N> <H> [<antenna height>] | ROVER GEO <lat> <lon> <h> | ROVER MOVE <E> <N> <H> <ms>";
+constexpr const char* FIX_WORDS[] = {"NONE", "AUTONOMOUS", "DGNSS", "FLOAT", "FIXED"};
 
 std::vector<std::string> SplitWords(const std::string& str)
 {
@@ -209,12 +225,16 @@ HostCommandC HostCommandC::ParseWorld(KindE eKind, const std::string& strRest, c
     if (eKind == CMD_Fail)
     {
         const std::string strWhat = vstrWords.size() == 1 ? Upper(vstrWords.front()) : std::string();
-        if (strWhat != "DIST" && strWhat != "STORE" && strWhat != "POSITION")
+        static const char* const s_apszFailures[] = {"DIST", "STORE", "POSITION", "CONVERT", "INIT"};
+        for (int n = 0; n < 5; ++n)
         {
-            return Invalid(strUsage, strLine);
+            if (strWhat == s_apszFailures[n])
+            {
+                oCommand.m_eFailure = static_cast<FailureE>(n);
+                return oCommand;
+            }
         }
-        oCommand.m_eFailure = strWhat == "DIST" ? FAIL_Dist : strWhat == "STORE" ? FAIL_Store : FAIL_Position;
-        return oCommand;
+        return Invalid(strUsage, strLine);
     }
     if (eKind == CMD_Station)
     {
@@ -225,14 +245,18 @@ HostCommandC HostCommandC::ParseWorld(KindE eKind, const std::string& strRest, c
         oCommand.m_strName = vstrWords.front();
         vstrWords.erase(vstrWords.begin());
     }
-    const WorldArgumentsS* poArguments = nullptr;
+    if (!oCommand.TakeFirstWord(vstrWords))
+    {
+        return Invalid(eKind == CMD_Rover ? std::string("usage: ") + ROVER_USAGE : strUsage, strLine);
+    }
+    const WorldArgumentsS* poArguments = eKind == CMD_Rover ? &ROVER_ARGUMENTS[oCommand.m_eRover] : nullptr;
     for (const WorldArgumentsS& oArguments : WORLD_ARGUMENTS)
     {
         poArguments = oArguments.eKind == eKind ? &oArguments : poArguments;
     }
     if (vstrWords.size() < poArguments->nMin || vstrWords.size() > poArguments->nMax)
     {
-        return Invalid(strUsage, strLine);
+        return Invalid(eKind == CMD_Rover ? std::string("usage: ") + ROVER_USAGE : strUsage, strLine);
     }
     for (const std::string& strWord : vstrWords)
     {
@@ -248,12 +272,49 @@ HostCommandC HostCommandC::ParseWorld(KindE eKind, const std::string& strRest, c
     {
         return Invalid(std::string(poArguments->pszNotNegative) + " cannot be negative", strLine);
     }
+    if (eKind == CMD_Rover && oCommand.m_eRover == ROVER_Geo &&
+        (std::fabs(oCommand.m_vdNumbers[0]) > 90.0 || std::fabs(oCommand.m_vdNumbers[1]) > 180.0))
+    {
+        return Invalid("the latitude lies within 90 and the longitude within 180 degrees", strLine);
+    }
     if ((eKind == CMD_MapKey || eKind == CMD_Menu) &&
         (oCommand.m_vdNumbers[0] != std::floor(oCommand.m_vdNumbers[0]) || oCommand.m_vdNumbers[0] > 1e9))
     {
         return Invalid(std::string(eKind == CMD_Menu ? "the entry" : "the key") + " is a whole number; " + strUsage, strLine);
     }
     return oCommand;
+}
+
+bool HostCommandC::TakeFirstWord(std::vector<std::string>& vstrWords)
+{
+    const std::string strFirst = vstrWords.empty() ? std::string() : Upper(vstrWords.front());
+    switch (m_eKind)
+    {
+    case CMD_Rover:
+        m_eRover = strFirst == "GEO" ? ROVER_Geo : strFirst == "MOVE" ? ROVER_Move : ROVER_Grid;
+        break;
+    case CMD_Fix:
+        m_strName = strFirst;
+        if (std::find(std::begin(FIX_WORDS), std::end(FIX_WORDS), strFirst) == std::end(FIX_WORDS))
+        {
+            return false;
+        }
+        break;
+    case CMD_Sensor:
+        m_strName = strFirst;
+        if (strFirst != "TPS" && strFirst != "GNSS")
+        {
+            return false;
+        }
+        break;
+    default:
+        return true;
+    }
+    if (m_eKind != CMD_Rover || m_eRover != ROVER_Grid)
+    {
+        vstrWords.erase(vstrWords.begin());
+    }
+    return true;
 }
 
 std::string HostCommandC::GetHelp()

@@ -23,6 +23,10 @@ public:
         CMD_Move,
         CMD_Ground,
         CMD_Fail,
+        // The simulated receiver's world and the measuring sensor.
+        CMD_Rover,
+        CMD_Fix,
+        CMD_Sensor,
         // The shown map: a tap at plot coordinates, a map key, an entry of its context
         // menu, and the list key of the focused line.
         CMD_Tap,
@@ -36,7 +40,16 @@ public:
     {
         FAIL_Dist,
         FAIL_Store,
-        FAIL_Position
+        FAIL_Position,
+        FAIL_Convert,
+        FAIL_Init
+    };
+    // CMD_Rover: how the rover is placed.
+    enum RoverE
+    {
+        ROVER_Grid,
+        ROVER_Geo,
+        ROVER_Move
     };
 
     static HostCommandC Parse(const std::string& strLine);
@@ -55,11 +68,14 @@ public:
     const GUI::KeyC& GetKey() const { return *m_oKey; }
     // CMD_Wait only.
     long GetMilliseconds() const { return m_lMilliseconds; }
-    // CMD_Station: the station's point id; the numbers of the world commands in their order.
+    // CMD_Station: the station's point id; CMD_Fix and CMD_Sensor: the fix kind or sensor
+    // word in capitals; the numbers of the world commands in their order.
     const std::string& GetName() const { return m_strName; }
     const std::vector<double>& GetNumbers() const { return m_vdNumbers; }
     // CMD_Fail only.
     FailureE GetFailure() const { return m_eFailure; }
+    // CMD_Rover only.
+    RoverE GetRover() const { return m_eRover; }
     // CMD_Invalid only: what is wrong, with the line as it was given.
     const std::string& GetError() const { return m_strError; }
 
@@ -67,6 +83,8 @@ private:
     explicit HostCommandC(KindE eKind) : m_eKind(eKind) {}
     static HostCommandC Invalid(const std::string& strReason, const std::string& strLine);
     static HostCommandC ParseWorld(KindE eKind, const std::string& strRest, const std::string& strLine);
+    // The word ROVER, FIX and SENSOR take first, as the kind reads it; false when it is none.
+    bool TakeFirstWord(std::vector<std::string>& vstrWords);
 
     KindE m_eKind;
     std::optional<GUI::KeyC> m_oKey;
@@ -74,5 +92,6 @@ private:
     std::string m_strName;
     std::vector<double> m_vdNumbers;
     FailureE m_eFailure = FAIL_Dist;
+    RoverE m_eRover = ROVER_Grid;
     std::string m_strError;
 };

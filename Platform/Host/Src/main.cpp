@@ -17,7 +17,7 @@ const char* const USAGE =
     "usage: fieldhost --data DIR --load LIBRARY [--load LIBRARY ...] --start APPID\n"
     "                 [--keys FILE] [--screen text|json] [--texts DIR] [--libs DIR]\n"
     "                 [--lock-job KIND] [--job-error KIND] [--meas-job NAME [--meas-device DEVICE]]\n"
-    "                 [--free-space DEVICE BYTES] [--verbose]\n"
+    "                 [--free-space DEVICE BYTES] [--sensor tps|gnss] [--verbose]\n"
     "  --data    the data folder: one folder per storage device and the settings folder\n"
     "  --load    a library of the build's library folder, by name (e.g. CorvaneTPS)\n"
     "  --start   the application id whose Start export is called (e.g. 10051)\n"
@@ -31,16 +31,20 @@ const char* const USAGE =
     "  --meas-job NAME   that job of the device (DEVICE: local, sd, usb or pccard; default\n"
     "                    local) is the current measuring job from the start\n"
     "  --free-space DEVICE BYTES  the device reports that many bytes free (may be repeated)\n"
+    "  --sensor  the measuring sensor at the start: the total station (default) or the\n"
+    "            GNSS receiver\n"
     "  --verbose the log's debug lines, notes and assertions also on standard error (errors\n"
     "            always; all of it in fieldhost.log of the data folder, the run before in\n"
     "            fieldhost.log.1)\n"
     "\n"
     "       fieldhost --import-landxml FILE --job NAME [--device local|sd|usb|pccard]\n"
-    "                 [--data DIR] [--kind road|rail|tunnel|data|dtm]\n"
+    "                 [--data DIR] [--kind road|rail|tunnel|data|dtm] [--coordsys DEF]\n"
     "  brings a LandXML design into a new job of the data folder\n"
     "\n"
     "       fieldhost --import-points FILE --job NAME [--device local|sd|usb|pccard] [--data DIR]\n"
+    "                 [--coordsys DEF]\n"
     "  reads a point file (point id, easting, northing, height, code a line) into a new job\n"
+    "  --coordsys the new job's coordinate system: an EPSG code or a PROJ string\n"
     "\n"
     "       fieldhost --import-codes FILE --job NAME [--device local|sd|usb|pccard] [--data DIR]\n"
     "  reads a code list (name, type 3-5, description, attribute names a line) into the job\n";
@@ -96,12 +100,29 @@ bool HasOption(int argc, char** argv, const char* pszOption)
     }
     return false;
 }
+// The value after the option; null without the option or its value.
+const char* OptionValue(int argc, char** argv, const char* pszOption)
+{
+    for (int n = 1; n + 1 < argc; ++n)
+    {
+        if (std::string(argv[n]) == pszOption)
+        {
+            return argv[n + 1];
+        }
+    }
+    return nullptr;
+}
 } // namespace
 
 int main(int argc, char** argv)
 {
     if (HasOption(argc, argv, "--import-landxml"))
     {
+        const char* pszCoordSystem = OptionValue(argc, argv, "--coordsys");
+        if (pszCoordSystem != nullptr && !ABL::CheckCoordSystem(pszCoordSystem))
+        {
+            return 1;
+        }
         return LandXmlToJbX::RunLandXmlImportCommand(argc, argv);
     }
     if (HasOption(argc, argv, "--import-points"))
@@ -162,6 +183,14 @@ int main(int argc, char** argv)
                 return Usage(strOption + " takes meas, data, dtm or road");
             }
             (strOption == "--lock-job" ? oOptions.vlLockedJobKinds : oOptions.vlJobKindsInError).push_back(lKind);
+        }
+        else if (strOption == "--sensor")
+        {
+            if (strValue != "tps" && strValue != "gnss")
+            {
+                return Usage("--sensor takes tps or gnss");
+            }
+            oOptions.bGnss = strValue == "gnss";
         }
         else if (strOption == "--meas-job") oOptions.strMeasJob = strValue;
         else if (strOption == "--free-space")

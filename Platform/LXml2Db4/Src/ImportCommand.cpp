@@ -24,11 +24,13 @@ struct ImportArgsS
     std::string strDataRoot;
     unsigned long ulDevice = ODM::DEV_LocalMemory;
     int nKind = ConverterI::KIND_RoadJob;
+    // The job's coordinate system, by its definition (none: empty); the host checks it.
+    std::string strCoordSystem;
 };
 
 const char* USAGE =
     "usage: --import-landxml FILE --job NAME [--device local|sd|usb|pccard] [--data DIR]\n"
-    "       [--kind road|rail|tunnel|data|dtm]\n";
+    "       [--kind road|rail|tunnel|data|dtm] [--coordsys DEF]\n";
 
 bool ParseArgs(int argc, char** argv, ImportArgsS& oArgs)
 {
@@ -49,6 +51,8 @@ bool ParseArgs(int argc, char** argv, ImportArgsS& oArgs)
             oArgs.strDataRoot = strValue;
         else if (strOption == "--kind" && mapKinds.count(strValue))
             oArgs.nKind = mapKinds.at(strValue);
+        else if (strOption == "--coordsys" && !strValue.empty())
+            oArgs.strCoordSystem = strValue;
         else if (strOption != "--device" || !ODM::DbStorageC::FindDeviceByName(strValue, oArgs.ulDevice))
             return false;
     }
@@ -124,6 +128,9 @@ int RunLandXmlImportCommand(int argc, char** argv)
         oInfo.SetSubKind(SubKindOf(oArgs.nKind));
         // The job appears only once its design is in: a failed or killed import leaves none.
         ODM::DbNewJobC oNewJob(oConnection, oInfo);
+        if (!oArgs.strCoordSystem.empty())
+            oNewJob.GetDatabase().GetJob().SetCoordSystem(ODM::DbJobC::CS_Named, StringC::FromUtf8(oArgs.strCoordSystem),
+                                                          oArgs.strCoordSystem);
         std::string strError;
         if (!ConvertInto(oNewJob.GetDatabase(), oArgs, strJob, strError))
         {

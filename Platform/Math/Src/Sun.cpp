@@ -1,8 +1,11 @@
 #include "MAT/Sun.h"
 
+#include "CNV/ConverterC.h"
+#include "CNV/ConverterErrorC.h"
 #include "GMP/SpatialReferenceC.h"
 #include "GMP/UndefinedValue.h"
 #include "GUI/ClockC.h"
+#include "UTL/Report.h"
 
 #include <cmath>
 #include <numbers>
@@ -13,42 +16,39 @@ namespace
 {
 constexpr double PI = std::numbers::pi;
 constexpr double DEG = PI / 180.0;
-// The mean earth radius: the projection is taken on the sphere.
-constexpr double EARTH_RADIUS = 6371000.0;
 
 double SinDeg(double dDegrees) { return std::sin(dDegrees * DEG); }
 double CosDeg(double dDegrees) { return std::cos(dDegrees * DEG); }
 
-// Grid offsets from the projection's origin as angles on the sphere: across (x) and
-// along the meridian (y).
-bool GridAngles(const GMP::Point3DC& oPosition, const GMP::TransverseMercatorS*& poProjection, double& dX, double& dY)
+// The converter of the system the position is in: its reference's, else the measurement
+// job's.
+CNV::ConverterC ConverterOf(const GMP::Point3DC& oPosition)
 {
     const GMP::RefCountPtrC<GMP::SpatialReferenceC> spReference = oPosition.GetSpatialReference();
-    if (!spReference || !spReference->HasProjection() || GMP::IsUndefined(oPosition.GetX()) ||
-        GMP::IsUndefined(oPosition.GetY()))
-    {
-        return false;
-    }
-    poProjection = &spReference->GetProjection();
-    const double dRadius = EARTH_RADIUS * poProjection->dScale;
-    dX = (oPosition.GetX() - poProjection->dFalseEasting) / dRadius;
-    dY = (oPosition.GetY() - poProjection->dFalseNorthing) / dRadius + poProjection->dOriginLatitude;
-    return true;
+    return spReference && spReference->HasProjection() ? CNV::ConverterC(spReference->GetDefinition()) : CNV::ConverterC();
 }
 } // namespace
 
 bool GetGeographicPosition(const GMP::Point3DC& oPosition, double& dLatitude, double& dLongitude)
 {
-    const GMP::TransverseMercatorS* poProjection = nullptr;
-    double dX = 0.0;
-    double dY = 0.0;
-    if (!GridAngles(oPosition, poProjection, dX, dY))
+    if (GMP::IsUndefined(oPosition.GetX()) || GMP::IsUndefined(oPosition.GetY()))
     {
         return false;
     }
-    dLatitude = std::asin(std::sin(dY) / std::cosh(dX));
-    dLongitude = poProjection->dCentralMeridian + std::atan2(std::sinh(dX), std::cos(dY));
-    return true;
+    const double dHeight = GMP::IsUndefined(oPosition.GetZ()) ? 0.0 : oPosition.GetZ();
+    try
+    {
+        const SensorData::PositionC oWgs84 = ConverterOf(oPosition).ToWgs84(
+            SensorData::PositionC(oPosition.GetX(), oPosition.GetY(), dHeight, 3, SensorData::PositionC::CK_Grid));
+        dLatitude = oWgs84.GetNorth();
+        dLongitude = oWgs84.GetEast();
+        return true;
+    }
+    catch (const CNV::ConverterErrorC& oError)
+    {
+        UTL_LOG(UTL::LOG_Debug, "no latitude and longitude for the position (converter error %ld)\n", oError.GetErrorCode());
+        return false;
+    }
 }
 
 double ComputeSunAzimuth(double dLatitude, double dLongitude, double dUtcSeconds)
@@ -100,7 +100,13 @@ double GetAzimuthCorrection(const GMP::Point3DC& oPosition)
     {
         return 0.0;
     }
-    const double dDelta = dLongitude - oPosition.GetSpatialReference()->GetProjection().dCentralMeridian;
-    return std::atan(std::tan(dDelta) * std::sin(dLatitude));
+    try
+    {
+        return ConverterOf(oPosition).GetConvergence(dLatitude, dLongitude);
+    }
+    catch (const CNV::ConverterErrorC&)
+    {
+        return 0.0;
+    }
 }
 } // namespace MAT

@@ -50,6 +50,7 @@ constexpr const char* FLD_TEXT = "_Text";
 constexpr const char* TBL_COORD_SYSTEM = "JobCoordSystem";
 constexpr const char* FLD_TYPE = "_Type";
 constexpr const char* FLD_NAME = "_Name";
+constexpr const char* FLD_DEFINITION = "_Definition";
 
 // The job's record of that table that belongs to no object, made when bCreate is set.
 DbGenericResultC JobRecord(DbDatabaseC* poDatabase, const char* pszTable, bool bCreate)
@@ -104,11 +105,17 @@ StringC DbJobC::GetCoordSystemName() const
     return TextField(JobRecord(m_poDatabase, TBL_COORD_SYSTEM, false), FLD_NAME);
 }
 
-void DbJobC::SetCoordSystem(int nType, const StringC& strName)
+std::string DbJobC::GetCoordSystemDefinition() const
+{
+    return TextField(JobRecord(m_poDatabase, TBL_COORD_SYSTEM, false), FLD_DEFINITION).ToUtf8();
+}
+
+void DbJobC::SetCoordSystem(int nType, const StringC& strName, const std::string& strDefinition)
 {
     DbGenericResultC oRecord = JobRecord(m_poDatabase, TBL_COORD_SYSTEM, true);
     oRecord.SetField(FLD_TYPE, DbVariantC(VT_Long, static_cast<long>(nType), 0));
     oRecord.SetField(FLD_NAME, DbVariantC(VT_WText, strName.Std().c_str(), -1));
+    oRecord.SetField(FLD_DEFINITION, DbVariantC(VT_WText, StringC::FromUtf8(strDefinition).Std().c_str(), -1));
 }
 
 double DbJobC::GetCreationTime() const

@@ -40,7 +40,15 @@ ResultT Point3DC::Project(const RefCountPtrC<SpatialReferenceC>& spTarget)
     const RefCountPtrC<SpatialReferenceC> spSource = GetSpatialReference();
     if (spSource && spTarget && spSource->GetName() != spTarget->GetName())
     {
-        return GMP_E_FAIL;
+        // Between two systems only through their definitions, never by taking the numbers over.
+        std::array<double, 3> adXyz{m_dX, m_dY, HasHeight() ? m_dZ : 0.0};
+        if (IsEmpty() || !SpatialReferenceC::ProjectBetween(*spSource, *spTarget, adXyz))
+        {
+            return GMP_E_FAIL;
+        }
+        m_dX = adXyz[0];
+        m_dY = adXyz[1];
+        m_dZ = HasHeight() ? adXyz[2] : m_dZ;
     }
     SetSpatialReference(spTarget);
     return GMP_S_OK;

@@ -8,6 +8,7 @@
 #include "CV_SetoutMethodContainer.h"
 
 #include "ABL/AppConfigModelC.h"
+#include "ABL/SystemStateC.h"
 #include "Common/ConfigSetArchiveC.h"
 #include "Common/TextDatabaseC.h"
 #include "GMP/UndefinedValue.h"
@@ -218,6 +219,22 @@ TEST_F(RoadConfigModelTest, WithoutArchiveEveryItemHasItsDefault)
     EXPECT_EQ(4u, oModel.GetVersionNumber());
     EXPECT_EQ(RM::SK_TPS, oModel.GetSensorKind());
     EXPECT_TRUE(oModel.LoadConfigData());
+}
+
+TEST_F(RoadConfigModelTest, SensorKindIsTheMeasuringSystemInUse)
+{
+    ABL::SystemStateC* poState = ABL::SystemStateC::Instance();
+    const std::pair<ABL::SystemStateC::MeasSensorE, ABL::AppConfigModelC::SensorKindE> aCases[] = {
+        {ABL::SystemStateC::SENSOR_GNSS, RM::SK_GNSS},
+        {ABL::SystemStateC::SENSOR_TPS, RM::SK_TPS},
+        {ABL::SystemStateC::SENSOR_None, RM::SK_None},
+    };
+    for (const auto& [eSensor, eKind] : aCases)
+    {
+        poState->SetMeasSensor(eSensor);
+        EXPECT_EQ(eKind, RM().GetSensorKind()) << eSensor;
+    }
+    poState->SetMeasSensor(ABL::SystemStateC::SENSOR_TPS);
 }
 
 TEST_F(RoadConfigModelTest, StoredRecordIsReadIntoEveryArchivedItem)

@@ -207,13 +207,8 @@ TEST_F(BullseyeTest, FacingTheSun)
     EXPECT_FALSE(Item(CV::MVI_BulDstLng));
     // On a projected grid east of its central meridian the sun's grid bearing is its
     // azimuth less the convergence.
-    GMP::RefCountPtrC<GMP::SpatialReferenceC> spGrid(new GMP::SpatialReferenceC("TM"));
-    GMP::TransverseMercatorS oProjection;
-    oProjection.dOriginLatitude = 47.0 * PI / 180.0;
-    oProjection.dCentralMeridian = 9.0 * PI / 180.0;
-    oProjection.dFalseEasting = 0.0;
-    oProjection.dFalseNorthing = 0.0;
-    spGrid->SetProjection(oProjection);
+    GMP::RefCountPtrC<GMP::SpatialReferenceC> spGrid(
+        new GMP::SpatialReferenceC("TM", "+proj=tmerc +lat_0=47 +lon_0=9 +k=1 +x_0=0 +y_0=0 +datum=WGS84 +units=m"));
     SetoutModel()->SetSpatialReference(spGrid);
     Compute(CV::RoadConfigModelC::ORIENTATE_Sun);
     GMP::Point3DC oAt(100.0, 200.0, 10.0);

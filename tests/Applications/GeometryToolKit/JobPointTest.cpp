@@ -19,7 +19,7 @@ class JobPointTest : public JobFixture
 protected:
     void TearDown() override
     {
-        CNV::ConverterC::SetFailureCode(CNV::ConverterC::DEFAULT_FAILURE_CODE);
+        CNV::ConverterC::SetFailureCode(0);
         JobFixture::TearDown();
     }
 };

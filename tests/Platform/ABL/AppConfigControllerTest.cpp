@@ -288,4 +288,31 @@ TEST(SystemStateTest, CapabilityRangesAndDisplayMasks)
     EXPECT_TRUE(poState->HasDisplayMask(StringC(L"Mask 2")));
     EXPECT_FALSE(poState->HasDisplayMask(StringC(L"Mask 4")));
 }
+
+TEST(SystemStateTest, MeasuringSystemsByNumberBesideTheScanQueries)
+{
+    ABL::SystemStateC* poState = ABL::SystemStateC::Instance();
+    struct CaseS
+    {
+        ABL::SystemStateC::MeasSensorE eSensor;
+        bool bSystem1;
+        bool bSystem2;
+    };
+    const CaseS aCases[] = {
+        {ABL::SystemStateC::SENSOR_GNSS, true, false},
+        {ABL::SystemStateC::SENSOR_TPS, false, true},
+        {ABL::SystemStateC::SENSOR_None, false, false},
+    };
+    for (const CaseS& oCase : aCases)
+    {
+        poState->SetMeasSensor(oCase.eSensor);
+        EXPECT_EQ(oCase.bSystem1, poState->IsMeasSysActive(1)) << oCase.eSensor;
+        EXPECT_EQ(oCase.bSystem2, poState->IsMeasSysActive(2)) << oCase.eSensor;
+        EXPECT_FALSE(poState->IsMeasSysActive(0));
+        // The numbered queries mean scanning, whatever sensor measures.
+        EXPECT_FALSE(poState->Query(1));
+        EXPECT_FALSE(poState->Query(2));
+    }
+    poState->SetMeasSensor(ABL::SystemStateC::SENSOR_TPS);
+}
 } // namespace

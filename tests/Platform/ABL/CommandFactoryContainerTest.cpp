@@ -1,5 +1,6 @@
 // The framework's commands by number: one command a number, run only when it can run;
 // the controller and function command factories with their commands and testers.
+#include "ABL/ApplicationCommandFactoryC.h"
 #include "ABL/CommandFactoryContainerC.h"
 #include "ABL/CommandFactoryI.h"
 #include "ABL/ControllerCommandC.h"
@@ -189,6 +190,64 @@ TEST_F(CommandFactoriesTest, AFunctionCommandCallsItsFunction)
     EXPECT_TRUE(ABL::CommandFactoryContainerC::Instance()->ExecuteCommand(9202));
     EXPECT_EQ(2, FunctionCalls());
     EXPECT_EQ((std::vector<std::pair<long, short>>{{9202, 0}}), Questions());
+}
+
+// An application that counts its instances, so that a refused start is seen to leave none.
+class CountedApplicationC : public GUI::ApplicationC
+{
+public:
+    CountedApplicationC() { ++Instances(); }
+    ~CountedApplicationC() override { --Instances(); }
+    static int& Instances()
+    {
+        static int s_nInstances = 0;
+        return s_nInstances;
+    }
+};
+using AppFactoryT = ABL::ApplicationCommandFactoryC<CountedApplicationC, 9203, 2, 5259, 0, 9203, RecordingTesterC>;
+using AppCommandT = ABL::ApplicationCommandC<CountedApplicationC, 9203, RecordingTesterC>;
+
+TEST_F(CommandFactoriesTest, AnApplicationCommandStartsItsApplicationOnceAtATime)
+{
+    AppFactoryT oFactory;
+    EXPECT_EQ(&oFactory, ABL::CommandFactoryContainerC::Instance()->GetFactory(9203));
+    EXPECT_EQ(5259u, oFactory.GetReserved());
+    EXPECT_EQ(0u, oFactory.GetMenuTok());
+    EXPECT_EQ(9203u, oFactory.GetApplType());
+    EXPECT_EQ(2, oFactory.GetKind());
+    EXPECT_TRUE(oFactory.IsExecutable());
+    EXPECT_TRUE(oFactory.IsExecutableForMenu());
+    const std::unique_ptr<UTL::CommandI> poCommand(oFactory.CreateCommand());
+    auto* poAppCommand = dynamic_cast<AppCommandT*>(poCommand.get());
+    ASSERT_NE(nullptr, poAppCommand);
+    EXPECT_TRUE(poCommand->IsExecutable());
+    const std::unique_ptr<UTL::ExecuteTesterI> poTester(poCommand->CreateExecuteTester());
+    ASSERT_NE(nullptr, poTester);
+    EXPECT_EQ(9203, poTester->GetCommandId());
+    EXPECT_EQ((std::vector<std::pair<long, short>>{{9203, 0}, {9203, 1}, {9203, 0}}), Questions());
+
+    ASSERT_TRUE(poAppCommand->Start());
+    GUI::ApplicationC* poRunning = GUI::AppManagerC::Instance().GetActiveApplication();
+    ASSERT_NE(nullptr, poRunning);
+    EXPECT_EQ(9203, poRunning->GetId());
+    EXPECT_EQ(1, CountedApplicationC::Instances());
+    // While it runs the load check refuses a second one, which is let go at once.
+    EXPECT_FALSE(poAppCommand->CheckAppLoad(9203));
+    EXPECT_FALSE(poAppCommand->Start());
+    EXPECT_EQ(1, CountedApplicationC::Instances());
+    EXPECT_EQ(poRunning, GUI::AppManagerC::Instance().GetActiveApplication());
+
+    poRunning->Close(2);
+    GUI::AppManagerC::Instance().DispatchEvents();
+    EXPECT_EQ(0, CountedApplicationC::Instances());
+    EXPECT_TRUE(poAppCommand->CheckAppLoad(9203));
+    // A tester that refuses starts nothing either.
+    TesterAnswer() = false;
+    EXPECT_FALSE(poAppCommand->Start());
+    EXPECT_EQ(0, CountedApplicationC::Instances());
+    TesterAnswer() = true;
+    EXPECT_TRUE(ABL::CommandFactoryContainerC::Instance()->ExecuteCommand(9203));
+    EXPECT_EQ(1, CountedApplicationC::Instances());
 }
 
 TEST_F(CommandFactoriesTest, AFactoryThatOutlivesTheContainerLeavesItAlone)

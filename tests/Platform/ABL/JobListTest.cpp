@@ -250,11 +250,18 @@ TEST_F(JobListTest, TheActiveCoordinateSystemIsThatOfTheMeasurementJob)
         int nType;
         const wchar_t* pszName;
         const wchar_t* pszActive;
+        const char* pszDefinition;
+        const char* pszActiveDefinition;
     };
-    for (const CaseS& oCase : {CaseS{0, L"", L""}, CaseS{8, L"WGS 1984", L""}, CaseS{3, L"CH1903+", L"CH1903+"}})
+    for (const CaseS& oCase : {CaseS{0, L"", L"", "EPSG:2056", ""}, CaseS{8, L"WGS 1984", L"", "EPSG:4326", ""},
+                               CaseS{3, L"CH1903+", L"CH1903+", "EPSG:2056", "EPSG:2056"},
+                               CaseS{3, L"Site", L"Site", "+proj=tmerc +lon_0=8.4 +datum=WGS84", "+proj=tmerc +lon_0=8.4 +datum=WGS84"},
+                               CaseS{3, L"Unknown", L"Unknown", "", ""}})
     {
-        oMeas.GetJob().SetCoordSystem(oCase.nType, oCase.pszName);
+        oMeas.GetJob().SetCoordSystem(oCase.nType, oCase.pszName, oCase.pszDefinition);
         EXPECT_EQ(StringC(oCase.pszActive), Info::Instance()->GetActiveCoordSystemName()) << oCase.nType;
+        EXPECT_EQ(oCase.pszDefinition, oMeas.GetJob().GetCoordSystemDefinition());
+        EXPECT_EQ(oCase.pszActiveDefinition, Info::Instance()->GetActiveCoordSystemDefinition()) << oCase.nType;
     }
     Info::Instance()->ClearJob(Info::JM_MeasJob);
 }

@@ -24,7 +24,7 @@ namespace
 {
 using SensorData::PositionC;
 
-TEST(ConverterTest, OnlyAGridPositionConvertsAndEveryFailureCarriesTheCode)
+TEST(ConverterTest, UnderAFailureOnDemandOnlyAGridPositionConvertsAndEveryFailureCarriesTheCode)
 {
     struct CaseS
     {
@@ -57,7 +57,7 @@ TEST(ConverterTest, OnlyAGridPositionConvertsAndEveryFailureCarriesTheCode)
             EXPECT_EQ(61, oError.GetErrorCode());
         }
     }
-    CNV::ConverterC::SetFailureCode(CNV::ConverterC::DEFAULT_FAILURE_CODE);
+    CNV::ConverterC::SetFailureCode(0);
 }
 
 TEST(MapPosition2GeoPointTest, NeedsPlanCoordinatesAndKeepsAHeightOnlyInThreeDimensions)

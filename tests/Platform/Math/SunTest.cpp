@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
 
 namespace
 {
@@ -28,18 +29,15 @@ double AlmanacAzimuth(double dLatitude, double dLongitude)
     return std::fmod(dFromSouth + 3.0 * std::numbers::pi, 2.0 * std::numbers::pi);
 }
 
+// A grid point of a transverse Mercator with its origin at that latitude and meridian
+// (radians) and the origin's grid coordinates 500000, 1000000.
 GMP::Point3DC OnGrid(double dEast, double dNorth, double dLatitude0, double dMeridian)
 {
-    GMP::TransverseMercatorS oProjection;
-    oProjection.dOriginLatitude = dLatitude0;
-    oProjection.dCentralMeridian = dMeridian;
-    oProjection.dScale = 0.9996;
-    oProjection.dFalseEasting = 500000.0;
-    oProjection.dFalseNorthing = 1000000.0;
-    GMP::RefCountPtrC<GMP::SpatialReferenceC> spReference(new GMP::SpatialReferenceC("TM"));
-    spReference->SetProjection(oProjection);
+    const std::string strDefinition = "+proj=tmerc +lat_0=" + std::to_string(dLatitude0 / DEG) +
+                                      " +lon_0=" + std::to_string(dMeridian / DEG) +
+                                      " +k=0.9996 +x_0=500000 +y_0=1000000 +datum=WGS84 +units=m";
     GMP::Point3DC oPoint(dEast, dNorth, 10.0);
-    oPoint.SetSpatialReference(spReference);
+    oPoint.SetSpatialReference(GMP::RefCountPtrC<GMP::SpatialReferenceC>(new GMP::SpatialReferenceC("TM", strDefinition)));
     return oPoint;
 }
 } // namespace
@@ -87,16 +85,19 @@ TEST(SunAzimuth, GridPositionsAndTheirConvergence)
     ASSERT_TRUE(MAT::GetGeographicPosition(OnGrid(500000.0, 1000000.0, dLatitude0, dMeridian), dLatitude, dLongitude));
     EXPECT_NEAR(dLatitude0, dLatitude, 1e-12);
     EXPECT_NEAR(dMeridian, dLongitude, 1e-12);
-    // A degree of latitude is about 111.2 km on the sphere.
-    ASSERT_TRUE(MAT::GetGeographicPosition(OnGrid(500000.0, 1000000.0 + 0.9996 * 111194.93, dLatitude0, dMeridian),
+    // A degree of latitude is about 111.1 km at 45 degrees.
+    ASSERT_TRUE(MAT::GetGeographicPosition(OnGrid(500000.0, 1000000.0 + 0.9996 * 111132.0, dLatitude0, dMeridian),
                                            dLatitude, dLongitude));
-    EXPECT_NEAR(46.0, dLatitude / DEG, 1e-5);
+    EXPECT_NEAR(46.0, dLatitude / DEG, 1e-3);
     // On the central meridian grid north is true north; east of it, north of the equator,
-    // grid north lies clockwise of true north.
-    EXPECT_DOUBLE_EQ(0.0, MAT::GetAzimuthCorrection(OnGrid(500000.0, 1200000.0, dLatitude0, dMeridian)));
-    const double dEast = MAT::GetAzimuthCorrection(OnGrid(510000.0, 1000000.0, dLatitude0, dMeridian));
-    EXPECT_NEAR(10000.0 / (0.9996 * 6371000.0) * std::tan(dLatitude0), dEast, 1e-7);
-    EXPECT_NEAR(-dEast, MAT::GetAzimuthCorrection(OnGrid(490000.0, 1000000.0, dLatitude0, dMeridian)), 1e-12);
+    // grid north lies clockwise of true north, by the longitude's difference times the
+    // latitude's sine (the ellipsoid adds nothing that counts 10 km from the meridian).
+    EXPECT_NEAR(0.0, MAT::GetAzimuthCorrection(OnGrid(500000.0, 1200000.0, dLatitude0, dMeridian)), 1e-12);
+    const GMP::Point3DC oEast = OnGrid(510000.0, 1000000.0, dLatitude0, dMeridian);
+    ASSERT_TRUE(MAT::GetGeographicPosition(oEast, dLatitude, dLongitude));
+    const double dEast = MAT::GetAzimuthCorrection(oEast);
+    EXPECT_NEAR(std::atan(std::tan(dLongitude - dMeridian) * std::sin(dLatitude)), dEast, 1e-8);
+    EXPECT_NEAR(-dEast, MAT::GetAzimuthCorrection(OnGrid(490000.0, 1000000.0, dLatitude0, dMeridian)), 1e-9);
 }
 
 TEST(SunAzimuth, NeedsAPositionThatGivesLatitudeAndLongitude)

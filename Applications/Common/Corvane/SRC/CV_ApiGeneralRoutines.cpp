@@ -384,12 +384,7 @@ bool QuerySystemState(int nQuery)
         UTL_ASSERT_TEXT("systemState!=NULL");
         return false;
     }
-    switch (nQuery)
-    {
-    case 1: return poSystemState->GetMeasSensor() == ABL::SystemStateC::SENSOR_GNSS;
-    case 2: return poSystemState->GetMeasSensor() == ABL::SystemStateC::SENSOR_TPS;
-    default: return false;
-    }
+    return poSystemState->IsMeasSysActive(nQuery);
 }
 
 void OpenConfigurationScreen(GUI::ControllerC& oController)

@@ -242,14 +242,13 @@ RoadConfigModelC::RoadConfigModelC() : m_poNotifyData(nullptr)
     SetName(StringC(ODM::DbApplicationC::AT_Corvane, TOK_TITLE));
     SetApplType(ODM::DbApplicationC::AT_Corvane);
     SetVersionNumber(CV_CNF_VERSION_NR);
-    const ABL::SystemStateC::MeasSensorE eSensor = ABL::SystemStateC::Instance()->GetMeasSensor();
-    if (eSensor == ABL::SystemStateC::SENSOR_GNSS)
+    // A configuration's sensor kinds are the measuring-system numbers.
+    for (const SensorKindE eKind : {SK_GNSS, SK_TPS})
     {
-        SetSensorKind(SK_GNSS);
-    }
-    else if (eSensor == ABL::SystemStateC::SENSOR_TPS)
-    {
-        SetSensorKind(SK_TPS);
+        if (ABL::SystemStateC::Instance()->IsMeasSysActive(eKind))
+        {
+            SetSensorKind(eKind);
+        }
     }
     DeclareItems();
     SetDefaults();

@@ -86,6 +86,8 @@ public:
     // job: empty without one, for a job without a coordinate system, for WGS84, and when
     // the job cannot be read.
     StringC GetActiveCoordSystemName() const;
+    // The definition of that system for the converter (empty: the job has none).
+    std::string GetActiveCoordSystemDefinition() const;
     // The framework's subject for job changes; NotifyJobChanged announces EVT_JobChanged.
     OBS::SubjectC& GetSubject() { return m_oSubject; }
     void NotifyJobChanged(long lKind) { m_oSubject.Notify(EVT_JobChanged, lKind); }

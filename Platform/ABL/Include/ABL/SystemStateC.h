@@ -35,18 +35,21 @@ struct TaskParametersS
 class SystemStateC
 {
 public:
-    // The sensor the active measuring system measures with.
+    // The sensor the active measuring system measures with, by the measuring-system numbers
+    // the applications ask for (IsMeasSysActive).
     enum MeasSensorE
     {
         SENSOR_None = 0,
-        SENSOR_TPS = 1,
-        SENSOR_GNSS = 2
+        SENSOR_GNSS = 1,
+        SENSOR_TPS = 2
     };
 
     static SystemStateC* Instance();
 
     MeasSensorE GetMeasSensor() const { return m_eMeasSensor; }
     void SetMeasSensor(MeasSensorE eSensor) { m_eMeasSensor = eSensor; }
+    // Whether measuring system n (1 GNSS, 2 total station) is the one measuring now.
+    bool IsMeasSysActive(int nMeasSys) const { return nMeasSys != SENSOR_None && nMeasSys == m_eMeasSensor; }
 
     char GetPreselectedTaskCode() const { return m_cTaskCode; }
     // Returned by value: the caller gets its own copy of the list.

@@ -35,6 +35,8 @@ public:
     // The application that receives the keys (the last started that still runs).
     ApplicationC* GetActiveApplication() const;
     bool HasRunningApplication() const { return !m_vpoApplications.empty(); }
+    // Whether an application of that id runs (and has not asked to close).
+    bool IsRunning(long lApplicationId) const;
     // Exit code of the last application that ended with this id; empty while none did.
     std::optional<long> GetExitCode(long lApplicationId) const;
     // Ends every running application (the host's shutdown); none of them is told.

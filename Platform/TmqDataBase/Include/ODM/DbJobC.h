@@ -1,6 +1,8 @@
 #pragma once
 #include "Common/StringC.h"
 
+#include <string>
+
 namespace ODM
 {
 class DbDatabaseC;
@@ -48,11 +50,16 @@ public:
     enum CoordSystemTypeE : int
     {
         CS_None = 0,
+        // A system named by its definition.
+        CS_Named = 1,
         CS_WGS84 = 8
     };
     int GetCoordSystemType() const;
     StringC GetCoordSystemName() const;
-    void SetCoordSystem(int nType, const StringC& strName);
+    // A named system's definition for the converter: an EPSG code or a PROJ string (empty
+    // when the job recorded none).
+    std::string GetCoordSystemDefinition() const;
+    void SetCoordSystem(int nType, const StringC& strName, const std::string& strDefinition = std::string());
     double GetCreationTime() const;
     double GetModificationTime() const;
 

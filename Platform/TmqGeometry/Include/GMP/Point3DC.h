@@ -53,9 +53,10 @@ public:
     // Mode 1: the distance in plan, otherwise in space (plan when a height is missing);
     // negative when either point is empty.
     double GetClosestDistance(const Point3DC& oOther, int nMode) const;
-    // Into another spatial reference. Only references of one coordinate system (the same
-    // name, or none on either side) are related here: the point takes the target reference
-    // unchanged; any other pair fails and leaves the point as it was.
+    // Into another spatial reference. References of one coordinate system (the same name,
+    // or none on either side) take the point over unchanged; between two projected systems
+    // the point is projected by their definitions (the framework's converter); any other
+    // pair, or a projection that fails, leaves the point as it was.
     ResultT Project(const RefCountPtrC<SpatialReferenceC>& spTarget);
 
     GeometryTypeE GetGeometryType() const override { return GT_Point; }
