@@ -1,23 +1,16 @@
 #include "ABL/PointImportCommand.h"
 
-#include "CNV/ConverterC.h"
-
-#include "ABL/AppSystemInfoC.h"
+#include "ABL/ImportLines.h"
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
-#include "ODM/DbErrorC.h"
 #include "ODM/DbNewJobC.h"
 #include "ODM/DbPointS.h"
-#include "ODM/DbStorageC.h"
 #include "ODM/DbTransactionC.h"
-#include "UTL/BoundedLine.h"
 #include "UTL/NumberText.h"
 #include "UTL/SurveyRange.h"
-#include "UTL/TextExcerpt.h"
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -27,71 +20,14 @@ namespace ABL
 {
 namespace
 {
-struct ImportArgsS
-{
-    std::string strFile;
-    std::string strJob;
-    std::string strDataRoot;
-    unsigned long ulDevice = ODM::DEV_LocalMemory;
-    // The job's coordinate system, by its definition (none: empty).
-    std::string strCoordSystem;
-};
-
 const char* const USAGE =
     "usage: --import-points FILE --job NAME [--device local|sd|usb|pccard] [--data DIR] [--coordsys DEF]\n";
-constexpr const char* UTF8_BOM = "\xEF\xBB\xBF";
 constexpr size_t MIN_FIELDS = 3;
 constexpr size_t MAX_FIELDS = 5;
 // The longest line a point file may have, and the most points it may hold: a point's line
 // is far shorter, and a longer one is a fault of the file that is never held whole.
 constexpr size_t MAX_LINE_BYTES = 1024;
 constexpr size_t MAX_POINTS = 1000000;
-// How much of a line a message quotes.
-constexpr size_t SHOWN_CHARACTERS = 60;
-
-bool ParseArgs(int argc, char** argv, ImportArgsS& oArgs)
-{
-    for (int n = 1; n < argc; ++n)
-    {
-        const std::string strOption = argv[n];
-        if (n + 1 >= argc)
-        {
-            return false;
-        }
-        const std::string strValue = argv[++n];
-        if (strOption == "--import-points")
-        {
-            oArgs.strFile = strValue;
-        }
-        else if (strOption == "--job")
-        {
-            oArgs.strJob = strValue;
-        }
-        else if (strOption == "--data")
-        {
-            oArgs.strDataRoot = strValue;
-        }
-        else if (strOption == "--coordsys" && !strValue.empty())
-        {
-            oArgs.strCoordSystem = strValue;
-        }
-        else if (strOption != "--device" || !AppSystemInfoC::FindDeviceByName(strValue, oArgs.ulDevice))
-        {
-            return false;
-        }
-    }
-    return !oArgs.strFile.empty() && !oArgs.strJob.empty();
-}
-
-std::string Trim(const std::string& str)
-{
-    const size_t nFirst = str.find_first_not_of(" \t");
-    if (nFirst == std::string::npos)
-    {
-        return std::string();
-    }
-    return str.substr(nFirst, str.find_last_not_of(" \t") - nFirst + 1);
-}
 
 // The fields of a line: apart by the first of comma or semicolon the line holds, else by
 // runs of blanks and tabs.
@@ -113,7 +49,7 @@ std::vector<std::string> SplitFields(const std::string& strLine)
     size_t nStart = 0;
     for (size_t nEnd = strLine.find(cSeparator); ; nEnd = strLine.find(cSeparator, nStart))
     {
-        vstrFields.push_back(Trim(strLine.substr(nStart, nEnd == std::string::npos ? std::string::npos : nEnd - nStart)));
+        vstrFields.push_back(TrimBlanks(strLine.substr(nStart, nEnd == std::string::npos ? std::string::npos : nEnd - nStart)));
         if (nEnd == std::string::npos)
         {
             break;
@@ -232,61 +168,29 @@ std::optional<ODM::DbPointS> ReadPoint(const std::string& strLine, std::string& 
     return oPoint;
 }
 
-std::string LineError(const std::string& strFile, size_t nLine, const std::string& strWhat, const std::string& strLine)
-{
-    return strFile + ":" + std::to_string(nLine) + ": " + strWhat + ": " + UTL::Excerpt(strLine, SHOWN_CHARACTERS);
-}
-
 // Every point of the file, or none with the message naming the line.
 bool ReadFile(const std::string& strFile, std::vector<ODM::DbPointS>& vecPoints, std::string& strError)
 {
-    std::ifstream oFile(strFile, std::ios::binary);
-    if (!oFile)
-    {
-        strError = strFile + ": cannot be read";
-        return false;
-    }
-    std::string strLine;
-    size_t nLine = 1;
-    for (; const std::optional<size_t> onBytes = UTL::ReadBoundedLine(oFile, MAX_LINE_BYTES, strLine); ++nLine)
-    {
-        if (*onBytes > MAX_LINE_BYTES)
-        {
-            strError = LineError(strFile, nLine, "the line is longer than " + std::to_string(MAX_LINE_BYTES) + " bytes",
-                                 strLine);
-            return false;
-        }
-        if (nLine == 1 && strLine.rfind(UTF8_BOM, 0) == 0)
-        {
-            strLine.erase(0, 3);
-        }
-        if (!strLine.empty() && strLine.back() == '\r')
-        {
-            strLine.pop_back();
-        }
-        const std::string strContent = Trim(strLine);
-        if (strContent.empty() || strContent[0] == '#')
-        {
-            continue;
-        }
+    const auto ReadLine = [&](const std::string& strContent, size_t nLine, std::string& strLineError) {
         std::string strWhat;
         const std::optional<ODM::DbPointS> oPoint = ReadPoint(strContent, strWhat);
         if (!oPoint)
         {
-            strError = LineError(strFile, nLine, strWhat, strContent);
+            strLineError = ImportLineError(strFile, nLine, strWhat, strContent);
             return false;
         }
         if (vecPoints.size() == MAX_POINTS)
         {
-            strError = LineError(strFile, nLine, "the file holds more than " + std::to_string(MAX_POINTS) + " points",
-                                 strContent);
+            strLineError = ImportLineError(strFile, nLine,
+                                           "the file holds more than " + std::to_string(MAX_POINTS) + " points", strContent);
             return false;
         }
         vecPoints.push_back(*oPoint);
-    }
-    if (oFile.bad())
+        return true;
+    };
+    if (!ReadImportLines(strFile, MAX_LINE_BYTES, "the line is longer than " + std::to_string(MAX_LINE_BYTES) + " bytes",
+                         ReadLine, strError))
     {
-        strError = strFile + ":" + std::to_string(nLine) + ": cannot be read";
         return false;
     }
     if (vecPoints.empty())
@@ -298,73 +202,35 @@ bool ReadFile(const std::string& strFile, std::vector<ODM::DbPointS>& vecPoints,
 }
 } // namespace
 
-bool CheckCoordSystem(const std::string& strDefinition)
-{
-    // A system the converter cannot use would leave a job whose positions never convert.
-    const long lError = CNV::ConverterC::CheckDefinition(strDefinition);
-    if (lError != 0)
-    {
-        std::fprintf(stderr, "the coordinate system \"%s\" cannot be used (converter error %ld)\n", strDefinition.c_str(),
-                     lError);
-    }
-    return lError == 0;
-}
-
 int RunPointImportCommand(int argc, char** argv)
 {
-    ImportArgsS oArgs;
-    if (!ParseArgs(argc, argv, oArgs))
-    {
-        std::fputs(USAGE, stderr);
-        return 2;
-    }
-    if (!oArgs.strCoordSystem.empty() && !CheckCoordSystem(oArgs.strCoordSystem))
-    {
-        return 1;
-    }
     std::vector<ODM::DbPointS> vecPoints;
-    std::string strError;
-    if (!ReadFile(oArgs.strFile, vecPoints, strError))
-    {
-        std::fprintf(stderr, "%s\n", strError.c_str());
-        return 1;
-    }
-    const StringC strJob = StringC::FromUtf8(oArgs.strJob);
-    try
-    {
-        if (!oArgs.strDataRoot.empty())
-        {
-            ODM::DbStorageC::SetDataRoot(oArgs.strDataRoot);
-        }
-        ODM::DbStorageC::CheckJobName(strJob);
-        ODM::DbConnectionC oConnection;
-        oConnection.Open(oArgs.ulDevice);
-        ODM::JobInfoC oInfo(strJob, oArgs.ulDevice);
-        oInfo.SetCreator(StringC(L"Point import"));
-        // The job appears only with all its points. Nobody sees it before, so its points
-        // need no commit of their own: one for all of them spares a sync of the card each.
-        ODM::DbNewJobC oNewJob(oConnection, oInfo);
-        ODM::DbTransactionC oTransaction;
-        oTransaction.Begin();
-        if (!oArgs.strCoordSystem.empty())
-        {
-            oNewJob.GetDatabase().GetJob().SetCoordSystem(ODM::DbJobC::CS_Named, StringC::FromUtf8(oArgs.strCoordSystem),
-                                                          oArgs.strCoordSystem);
-        }
-        for (const ODM::DbPointS& oPoint : vecPoints)
-        {
-            oNewJob.GetDatabase().StorePoint(oPoint);
-        }
-        oTransaction.Commit();
-        oNewJob.Publish();
-        std::printf("imported %zu points of %s into the job \"%s\"\n", vecPoints.size(), oArgs.strFile.c_str(),
-                    oArgs.strJob.c_str());
-        return 0;
-    }
-    catch (const ODM::DbErrorC& oError)
-    {
-        std::fprintf(stderr, "job database: %s\n", oError.GetText());
-        return 1;
-    }
+    return RunImportCommand(
+        argc, argv, "--import-points", USAGE,
+        [&](const std::string& strFile, std::string& strError) { return ReadFile(strFile, vecPoints, strError); },
+        [&](ODM::DbConnectionC& oConnection, const ImportArgsS& oArgs, const StringC& strJob) {
+            ODM::JobInfoC oInfo(strJob, oArgs.ulDevice);
+            oInfo.SetCreator(StringC(L"Point import"));
+            // The job appears only with all its points. Nobody sees it before, so its points
+            // need no commit of their own: one for all of them spares a sync of the card each.
+            ODM::DbNewJobC oNewJob(oConnection, oInfo);
+            ODM::DbTransactionC oTransaction;
+            oTransaction.Begin();
+            if (!oArgs.strCoordSystem.empty())
+            {
+                oNewJob.GetDatabase().GetJob().SetCoordSystem(ODM::DbJobC::CS_Named,
+                                                              StringC::FromUtf8(oArgs.strCoordSystem),
+                                                              oArgs.strCoordSystem);
+            }
+            for (const ODM::DbPointS& oPoint : vecPoints)
+            {
+                oNewJob.GetDatabase().StorePoint(oPoint);
+            }
+            oTransaction.Commit();
+            oNewJob.Publish();
+            std::printf("imported %zu points of %s into the job \"%s\"\n", vecPoints.size(), oArgs.strFile.c_str(),
+                        oArgs.strJob.c_str());
+        },
+        true);
 }
 } // namespace ABL

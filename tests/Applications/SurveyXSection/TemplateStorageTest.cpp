@@ -215,6 +215,67 @@ TEST_F(TemplateStorageTest, ACodeTheListLacksReadsAsNoCode)
     EXPECT_EQ(4, oRead.m_vecElements[1].m_eCodeType);
 }
 
+// The collection is read in one go with each code looked up once; element by element on a
+// copy of each attachment, every code looked up afresh, must come out the same.
+TEST_F(TemplateStorageTest, TheCollectionReadsAsEveryElementReadOnItsOwn)
+{
+    SXS::TemplateC oA = Template(L"A", 6);
+    oA.m_vecElements[1] = Element(4, L"KERB", SXS::CRC_AfterMeas);
+    oA.m_vecElements[2] = Element(4, L"EP");
+    oA.m_vecElements[3] = Element(2, L"TOP");
+    oA.m_vecElements[3].m_oAttributeValue = ODM::DbVariantC(ODM::VT_WText, L"asphalt", -1);
+    oA.m_vecElements[4] = Element(4, L"KERB");
+    oA.m_vecElements[5] = Element(3, L"");
+    for (size_t n = 0; n < oA.m_vecElements.size(); ++n)
+    {
+        oA.m_vecElements[n].m_ucNumber = static_cast<unsigned char>(n + 1);
+    }
+    SXS::TemplateC oB = oA;
+    oB.m_strName = L"B";
+    StoreCode(L"EP", 4, {});
+    WriteTemplates({oA, oB, Template(L"C", 1)});
+    ABL::DeleteCode(ABL::FindCode(L"KERB", 4, m_poDb.get()));
+    ABL::DeleteCode(ABL::FindCode(L"EP", 4, m_poDb.get()));
+
+    auto poHelper = Helper();
+    const std::vector<SXS::TemplateC>& vecRead = poHelper->GetTemplateCollection()->m_vecTemplates;
+    ASSERT_EQ(3u, vecRead.size());
+    for (unsigned char ucT = 0; ucT < vecRead.size(); ++ucT)
+    {
+        std::unique_ptr<ODM::DbJobAttachmentC> poCopy;
+        ASSERT_TRUE(SXS::UtilitiesC::CreateTransientJobAttachment(
+            SXS::UtilitiesC::FindJobAttachment(m_poDb.get(), SXS::TemplateC::AttachmentName(ucT)), poCopy));
+        SXS::TemplateAccessorC oAccessor;
+        oAccessor.Attach(*poCopy->GetRecord());
+        ASSERT_EQ(oAccessor.GetNumOfElements(ucT), vecRead[ucT].m_vecElements.size());
+        for (unsigned char ucE = 0; ucE < vecRead[ucT].m_vecElements.size(); ++ucE)
+        {
+            SXS::TemplateElementC oAlone;
+            oAlone.m_poTemplateAccessor = &oAccessor;
+            oAlone.m_poDatabase = m_poDb.get();
+            ASSERT_EQ(SXS::Sxs_Ok, oAlone.ReadElement(ucT, ucE));
+            const SXS::TemplateElementC& oElement = vecRead[ucT].m_vecElements[ucE];
+            SCOPED_TRACE(testing::Message() << "template " << int(ucT) << ", element " << int(ucE));
+            EXPECT_EQ(oAlone.m_ucNumber, oElement.m_ucNumber);
+            EXPECT_EQ(oAlone.m_eCodeType, oElement.m_eCodeType);
+            EXPECT_EQ(oAlone.m_eCodingRecCode, oElement.m_eCodingRecCode);
+            EXPECT_EQ(oAlone.m_strCodeName, oElement.m_strCodeName);
+            EXPECT_EQ(oAlone.m_bAttributeFixed, oElement.m_bAttributeFixed);
+            EXPECT_EQ(oAlone.m_oAttributeValue.HasValue(), oElement.m_oAttributeValue.HasValue());
+            if (oAlone.m_oAttributeValue.HasValue())
+            {
+                EXPECT_EQ(StringC(oAlone.m_oAttributeValue.GetWText()), StringC(oElement.m_oAttributeValue.GetWText()));
+            }
+        }
+        oAccessor.Detach();
+    }
+    // The look-up of a code is by name and type: EP stays in the list as a point code only.
+    EXPECT_EQ(StringC(L"EP"), vecRead[0].m_vecElements[0].m_strCodeName);
+    EXPECT_EQ(SXS::UtilitiesC::NoCodeText(), vecRead[0].m_vecElements[2].m_strCodeName);
+    EXPECT_EQ(SXS::UtilitiesC::NoCodeText(), vecRead[1].m_vecElements[4].m_strCodeName);
+    EXPECT_EQ(StringC(L"TOP"), vecRead[1].m_vecElements[3].m_strCodeName);
+}
+
 // The job's attachments stay byte for byte as they were when the write fails anywhere.
 TEST_F(TemplateStorageTest, AWriteThatFailsOnTheWayLeavesTheJobsTemplatesAsTheyWere)
 {

@@ -137,11 +137,13 @@ SxsResultE TemplateC::ReadTemplate(unsigned char ucT)
         ucNumberOfElement = MAX_NUM_OF_ELEMENTS_IN_TEMPLATE;
     }
     SxsResultE eSE = Sxs_EmptyTemplate;
+    TemplateElementC::KnownCodesT mapKnownCodes;
     for (unsigned char ucElementIndex = 0; ucElementIndex < ucNumberOfElement; ++ucElementIndex)
     {
         TemplateElementC oTemplateElement;
         oTemplateElement.m_poTemplateAccessor = &m_oTemplateAccessor;
         oTemplateElement.m_poDatabase = m_poDatabase;
+        oTemplateElement.m_pmapKnownCodes = &mapKnownCodes;
         eSE = oTemplateElement.ReadElement(ucT, ucElementIndex);
         if (eSE != Sxs_Ok)
         {
@@ -155,6 +157,7 @@ SxsResultE TemplateC::ReadTemplate(unsigned char ucT)
         }
         oTemplateElement.m_ucNumber = static_cast<unsigned char>(ucElementIndex + 1);
         oTemplateElement.m_poTemplateAccessor = nullptr;
+        oTemplateElement.m_pmapKnownCodes = nullptr;
         if (eSE == Sxs_Ok)
         {
             m_vecElements.push_back(oTemplateElement);

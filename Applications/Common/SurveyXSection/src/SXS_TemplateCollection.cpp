@@ -117,6 +117,10 @@ SxsResultE TemplateCollectionC::WriteJobAttachment()
 SxsResultE TemplateCollectionC::ReadTemplates(bool bForceRead)
 {
     GUI::BusyIndicatorC oBusy(true);
+    // One read over the whole collection: the attachments and the code look-ups share one
+    // lock of the job file instead of taking and dropping it for every query.
+    ODM::DbTransactionC oTransaction;
+    oTransaction.Begin(0);
     m_vecTemplates.clear();
     if (ReadJobAttachment(bForceRead) != Sxs_Ok)
     {
@@ -150,6 +154,7 @@ SxsResultE TemplateCollectionC::ReadTemplates(bool bForceRead)
         m_vecTemplates.push_back(oTemplate);
     }
     ReleaseJobAttachment();
+    oTransaction.Commit();
     return eSE;
 }
 

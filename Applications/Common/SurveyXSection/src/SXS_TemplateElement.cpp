@@ -28,12 +28,26 @@ SxsResultE TemplateElementC::CheckDbxElements()
         return Sxs_Ok;
     }
     // A free code is the surveyor's own text: only list codes can go missing.
-    if (UtilitiesC::GetSxsCodeType(m_eCodeType) == SCT_ThematicCodes && HasCode()
-        && ABL::FindCode(m_strCodeName, m_eCodeType, m_poDatabase).IsNull())
+    if (UtilitiesC::GetSxsCodeType(m_eCodeType) == SCT_ThematicCodes && HasCode() && !IsCodeInList())
     {
         m_strCodeName = UtilitiesC::NoCodeText();
     }
     return Sxs_Ok;
+}
+
+bool TemplateElementC::IsCodeInList() const
+{
+    if (m_pmapKnownCodes == nullptr)
+    {
+        return !ABL::FindCode(m_strCodeName, m_eCodeType, m_poDatabase).IsNull();
+    }
+    const auto [it, bNew] =
+        m_pmapKnownCodes->try_emplace(std::make_pair(std::wstring(m_strCodeName.GetWStr()), m_eCodeType), false);
+    if (bNew)
+    {
+        it->second = !ABL::FindCode(m_strCodeName, m_eCodeType, m_poDatabase).IsNull();
+    }
+    return it->second;
 }
 
 bool TemplateElementC::CheckElementCode()

@@ -1,4 +1,7 @@
 #pragma once
+#include <map>
+#include <string>
+#include <utility>
 #include "Common/StringC.h"
 #include "ODM/DbVariantC.h"
 #include "SXS_Definitions.h"
@@ -17,6 +20,9 @@ class TemplateAccessorC;
 class TemplateElementC
 {
 public:
+    // Whether a code (name, type) is in the job's code list, as far as looked up already.
+    using KnownCodesT = std::map<std::pair<std::wstring, long>, bool>;
+
     TemplateElementC();
     virtual ~TemplateElementC() = default;
     TemplateElementC(const TemplateElementC&) = default;
@@ -44,9 +50,12 @@ public:
     bool m_bShowAttribute = false;
     TemplateAccessorC* m_poTemplateAccessor = nullptr;
     ODM::DbDatabaseC* m_poDatabase = nullptr;
+    // Set while a template is read: it repeats few codes over many elements, each looked up once.
+    KnownCodesT* m_pmapKnownCodes = nullptr;
 
 private:
     // Whether the database's check of the element succeeded.
     bool CheckElementCode();
+    bool IsCodeInList() const;
 };
 } // namespace SXS
