@@ -8,7 +8,7 @@
 #include "STO_ConfigModel.h"
 #include "STO_StakePageDialog.h"
 #include "STO_StakePageDialogData.h"
-#include "StakeoutControllerFixture.h"
+#include "StakePageTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -16,20 +16,6 @@ namespace StakeoutTest
 {
 namespace
 {
-class TestStakePageC : public STO::StakePageDialogC
-{
-public:
-    using StakePageDialogC::StakePageDialogC;
-    void OnPageTimer(long, long) override { ++m_nTicks; }
-    void OnPointIdChanged(long lMessage, long lId) override
-    {
-        ++m_nPointIdChanged;
-        StakePageDialogC::OnPointIdChanged(lMessage, lId);
-    }
-    int m_nTicks = 0;
-    int m_nPointIdChanged = 0;
-};
-
 class StakePageTest : public StakeoutControllerTest
 {
 protected:
