@@ -4,6 +4,7 @@
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
 
+#include <algorithm>
 #include <string>
 
 namespace ABL
@@ -13,38 +14,116 @@ DataManagementPointCtrlC::DataManagementPointCtrlC(ODM::DbDatabaseC* poJob, long
 {
 }
 
-bool DataManagementPointCtrlC::IsPointOfJob(const StringC& strId) const
+ODM::DbObjectC DataManagementPointCtrlC::FindJobPoint(const StringC& strId) const
 {
     // A trailing '*' would make the search a prefix search: no point has such an id.
-    if (m_poJob == nullptr || strId.IsEmpty())
+    if (m_poJob == nullptr || strId.IsEmpty() || strId.Std().back() == L'*')
     {
-        return true;
+        return {};
     }
-    if (strId.Std().back() == L'*')
-    {
-        return false;
-    }
-    try
-    {
-        return !m_poJob->FindPoint(strId).IsNull();
-    }
-    catch (const ODM::DbErrorC&)
+    return m_poJob->FindPoint(strId);
+}
+
+bool DataManagementPointCtrlC::Take(const StringC& strId, const ODM::DbObjectC& oPoint)
+{
+    if (GetCtrlState() != CS_ReadWrite || !GetStringInputCtrl()->TakeText(strId))
     {
         return false;
     }
+    m_oSelected = oPoint;
+    GetSubject().Notify(EVT_ChoiceChanged, GetId());
+    return true;
 }
 
 bool DataManagementPointCtrlC::OnTextEntered(const StringC& strText)
 {
-    if (GetCtrlState() != CS_ReadWrite || !IsPointOfJob(strText) || !GetStringInputCtrl()->TakeText(strText))
+    ODM::DbObjectC oPoint;
+    if (m_poJob != nullptr && !strText.IsEmpty())
     {
-        return false;
+        try
+        {
+            oPoint = FindJobPoint(strText);
+        }
+        catch (const ODM::DbErrorC&)
+        {
+            return false;
+        }
+        if (oPoint.IsNull())
+        {
+            return false;
+        }
     }
-    GetSubject().Notify(EVT_ChoiceChanged, GetId());
-    return true;
+    return Take(strText, oPoint);
 }
+
 bool DataManagementPointCtrlC::OnSelectKey(long lPointId)
 {
     return OnTextEntered(StringC(std::to_wstring(lPointId)));
+}
+
+bool DataManagementPointCtrlC::SelectPoint(const StringC& strId, bool bUnique)
+{
+    if (m_poJob == nullptr || strId.IsEmpty())
+    {
+        return false;
+    }
+    ODM::DbObjectC oPoint;
+    if (!bUnique)
+    {
+        oPoint = FindJobPoint(strId);
+    }
+    else if (std::all_of(strId.Std().begin(), strId.Std().end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; }))
+    {
+        oPoint = m_poJob->FindPointByUniqueId(std::stoul(strId.Std()));
+    }
+    ODM::DbPointS oData;
+    if (oPoint.IsNull() || !m_poJob->LoadPoint(oPoint, oData))
+    {
+        return false;
+    }
+    return Take(oData.m_strId, oPoint);
+}
+
+void DataManagementPointCtrlC::ReloadList()
+{
+    m_vecList.clear();
+    m_bListLoaded = false;
+    if (m_poJob != nullptr)
+    {
+        m_vecList = m_poJob->FindPoints(m_oFilter);
+        m_bListLoaded = true;
+    }
+}
+
+bool DataManagementPointCtrlC::SelectNext()
+{
+    if (m_poJob == nullptr)
+    {
+        return false;
+    }
+    if (!m_bListLoaded)
+    {
+        ReloadList();
+    }
+    auto itNext = m_vecList.begin();
+    if (!m_oSelected.IsNull())
+    {
+        itNext = std::find(m_vecList.begin(), m_vecList.end(), m_oSelected);
+        if (itNext != m_vecList.end())
+        {
+            ++itNext;
+        }
+    }
+    ODM::DbPointS oData;
+    if (itNext == m_vecList.end() || !m_poJob->LoadPoint(*itNext, oData))
+    {
+        return false;
+    }
+    return Take(oData.m_strId, *itNext);
+}
+
+StringC DataManagementPointCtrlC::GetUniqueId() const
+{
+    return m_oSelected.IsNull() ? StringC() : StringC(std::to_wstring(m_oSelected.GetId()));
 }
 } // namespace ABL

@@ -30,6 +30,26 @@ bool TabbedDialogC::AddPage(BaseDialogC* poPage, const StringC& strTitle)
     return true;
 }
 
+bool TabbedDialogC::InsertPage(short nIndex, BaseDialogC* poPage, const StringC& strTitle)
+{
+    if (poPage == nullptr || nIndex < 0 || nIndex > GetPageCount())
+    {
+        return false;
+    }
+    m_vPages.insert(m_vPages.begin() + nIndex, {std::unique_ptr<BaseDialogC>(poPage), poPage, strTitle});
+    if (m_nActivePage != NO_PAGE && nIndex <= m_nActivePage)
+    {
+        ++m_nActivePage;
+    }
+    AttachPage(*poPage);
+    poPage->OnDialogCreated();
+    if (m_nActivePage == NO_PAGE && IsActive())
+    {
+        SetActivePage(0);
+    }
+    return true;
+}
+
 bool TabbedDialogC::AddControllerPage(BaseDialogC* poPage, ControllerC* poController, const StringC& strTitle)
 {
     if (poPage == nullptr || poController == nullptr)

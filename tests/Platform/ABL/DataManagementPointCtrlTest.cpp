@@ -89,3 +89,59 @@ TEST_F(PointLineTest, TheScriptsSelectNamesAPointByItsNumber)
     EXPECT_EQ(StringC(L"12"), oLine.GetShownText());
 }
 } // namespace
+
+namespace
+{
+TEST_F(PointLineTest, PointsAreChosenByIdUniqueNumberOrAsTheNextOfTheList)
+{
+    ODM::DbPointS oPoint;
+    oPoint.m_strId = L"KP2";
+    const ODM::DbObjectC oSecond = m_oJob.StorePoint(oPoint);
+    oPoint.m_strId = L"KP3";
+    m_oJob.StorePoint(oPoint);
+    ABL::DataManagementPointCtrlC oLine(&m_oJob, 4);
+    ChoiceCounterC oCounter;
+    oLine.GetSubject().Attach(&oCounter);
+
+    EXPECT_TRUE(oLine.SelectNext()) << "none chosen: the first";
+    EXPECT_EQ(StringC(L"KP1"), oLine.GetShownText());
+    EXPECT_TRUE(oLine.SelectPoint(StringC(std::to_wstring(oSecond.GetId())), true));
+    EXPECT_EQ(StringC(L"KP2"), oLine.GetShownText());
+    EXPECT_EQ(oSecond, oLine.GetSelectedPoint());
+    EXPECT_EQ(StringC(std::to_wstring(oSecond.GetId())), oLine.GetUniqueId());
+    EXPECT_TRUE(oLine.SelectNext());
+    EXPECT_EQ(StringC(L"KP3"), oLine.GetShownText());
+    EXPECT_FALSE(oLine.SelectNext()) << "the list's end";
+    EXPECT_EQ(StringC(L"KP3"), oLine.GetShownText());
+
+    const struct
+    {
+        const wchar_t* m_pszId;
+        bool m_bUnique;
+    } aRefused[] = {{L"", false}, {L"KP9", false}, {L"KP*", false}, {L"KP1", true}, {L"999", true}};
+    for (const auto& oCase : aRefused)
+    {
+        EXPECT_FALSE(oLine.SelectPoint(StringC(oCase.m_pszId), oCase.m_bUnique)) << oCase.m_pszId;
+    }
+    EXPECT_EQ(StringC(L"KP3"), oLine.GetShownText()) << "a refused choice keeps the chosen point";
+    EXPECT_EQ(3U, oCounter.m_vlEvents.size());
+
+    EXPECT_TRUE(oLine.SelectPoint(StringC(L"KP1"), false));
+    EXPECT_TRUE(oLine.OnTextEntered(StringC()));
+    EXPECT_TRUE(oLine.GetSelectedPoint().IsNull());
+    EXPECT_TRUE(oLine.GetUniqueId().IsEmpty());
+}
+
+TEST_F(PointLineTest, TheListIsReadAnewOnlyWhenReloaded)
+{
+    ABL::DataManagementPointCtrlC oLine(&m_oJob, 4);
+    EXPECT_TRUE(oLine.SelectNext());
+    ODM::DbPointS oPoint;
+    oPoint.m_strId = L"KP2";
+    m_oJob.StorePoint(oPoint);
+    EXPECT_FALSE(oLine.SelectNext());
+    oLine.ReloadList();
+    EXPECT_TRUE(oLine.SelectNext());
+    EXPECT_EQ(StringC(L"KP2"), oLine.GetShownText());
+}
+} // namespace

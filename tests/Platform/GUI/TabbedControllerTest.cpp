@@ -183,3 +183,24 @@ TEST_F(TabbedTest, EitherPageHookHearsEveryPageChangeOnce)
     EXPECT_EQ((Lines{"one left", "two shown", "selected 1", "two left", "one shown", "selected 0"}), Journal());
 }
 } // namespace
+
+namespace
+{
+TEST_F(TabbedTest, AnInsertedPageLeavesTheShownPageShown)
+{
+    TabsControllerC* poController = Start();
+    GUI::TabbedDialogC* poTabs = poController->GetTabbedDialog();
+    ASSERT_TRUE(poTabs->SetActivePage(1));
+    Journal().clear();
+    EXPECT_TRUE(poTabs->InsertPage(0, new PageC("first", 7), StringC(L"First")));
+    EXPECT_EQ(2, poTabs->GetActivePageIndex());
+    EXPECT_EQ(poTabs->FindPage(3), poTabs->GetActivePage());
+    EXPECT_TRUE(poTabs->InsertPage(4, new PageC("last", 8), StringC(L"Last")));
+    EXPECT_EQ(StringC(L"Last"), poTabs->GetPageTitle(4));
+    EXPECT_EQ(2, poTabs->GetActivePageIndex());
+    PageC oBeyond("beyond", 9);
+    EXPECT_FALSE(poTabs->InsertPage(6, &oBeyond, StringC(L"Beyond")));
+    EXPECT_FALSE(poTabs->InsertPage(0, nullptr, StringC()));
+    EXPECT_TRUE(Journal().empty()) << "no page was shown or left";
+}
+} // namespace

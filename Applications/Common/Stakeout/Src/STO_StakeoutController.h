@@ -178,17 +178,18 @@ public:
     static bool ComputePlanDistance(const SensorData::PositionC& oA, const SensorData::PositionC& oB,
                                     double& dDistance);
 
+    // Brings a job's position into the grid; false, with the converter's error shown,
+    // when it cannot be.
+    bool ConvertToGrid(SensorData::PositionC& oPosition);
+    // The job point's position with its kinds.
+    static SensorData::PositionC PositionOf(const ODM::DbPointS& oPoint);
+
 private:
     void OnTimerNotify(long lEventId, long lArgument);
     void OnPositionNotify(long lEventId, long lArgument);
     void OnChangeNotify(long lEventId, long lArgument);
     void ReadHandedOverDesignPos(StakeoutModelC& oModel);
-    // Brings a job's position into the grid; false, with the converter's error shown,
-    // when it cannot be.
-    bool ConvertToGrid(SensorData::PositionC& oPosition);
     static void ShowConversionError(const ABL::GridConverterC* poConverter);
-    // The job point's position with its kinds.
-    static SensorData::PositionC PositionOf(const ODM::DbPointS& oPoint);
     // The log lines and the error box of a job-database error.
     static void ReportError(const ODM::DbErrorC& oError);
     // The design point being staked, from the stake point's unique number; null for a

@@ -1,5 +1,9 @@
 #pragma once
 #include "GUI/ComboLineCtrlC.h"
+#include "ODM/DbObjectC.h"
+#include "ODM/DbPointS.h"
+
+#include <vector>
 
 namespace ODM
 {
@@ -8,9 +12,10 @@ class DbDatabaseC;
 
 namespace ABL
 {
-// The framework's point-id line: the id of a point of a job, typed by the user. With a
-// job, only the id of one of its points is taken (or none, an empty text); taking an id
-// announces EVT_ChoiceChanged, as choosing a point does.
+// The framework's point-id line: the id of a point of a job, typed by the user or chosen
+// from the job's points in the order of the line's point filter. With a job, only the id
+// of one of its points is taken (or none, an empty text); taking an id announces
+// EVT_ChoiceChanged, as choosing a point does.
 class DataManagementPointCtrlC : public GUI::ComboLineCtrlC
 {
 public:
@@ -22,9 +27,30 @@ public:
     // The script's SELECT <point id> takes a point whose id is that number.
     bool OnSelectKey(long lPointId) override;
 
+    // Chooses the job's point by its id, or with bUnique by its unique number (as
+    // GetUniqueId gives it); false, the choice kept, when the job has no such point.
+    // A database error reaches the caller.
+    bool SelectPoint(const StringC& strId, bool bUnique);
+    // Chooses the point after the chosen one in the list (the first when none is
+    // chosen); false at the list's end.
+    bool SelectNext();
+    // Reads the job's points anew through the point filter.
+    void ReloadList();
+    void SetPointFilter(const ODM::DbPointFilterS& oFilter) { m_oFilter = oFilter; }
+    // The chosen point; null when none is chosen or the id was typed without a job.
+    const ODM::DbObjectC& GetSelectedPoint() const { return m_oSelected; }
+    // The chosen point's unique number as text; empty when none is chosen.
+    StringC GetUniqueId() const;
+
 private:
-    bool IsPointOfJob(const StringC& strId) const;
+    // The job's point of that id; null for none, or when the id cannot name a point.
+    ODM::DbObjectC FindJobPoint(const StringC& strId) const;
+    bool Take(const StringC& strId, const ODM::DbObjectC& oPoint);
 
     ODM::DbDatabaseC* m_poJob;
+    ODM::DbPointFilterS m_oFilter;
+    std::vector<ODM::DbObjectC> m_vecList;
+    bool m_bListLoaded = false;
+    ODM::DbObjectC m_oSelected;
 };
 } // namespace ABL

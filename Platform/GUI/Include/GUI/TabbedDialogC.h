@@ -23,6 +23,9 @@ public:
 
     // Appends a page; the tabbed dialog owns it. False for a null page.
     bool AddPage(BaseDialogC* poPage, const StringC& strTitle);
+    // Inserts a page before the page at the index (appends at the page count); the page
+    // shown stays shown. False for a null page or an index beyond the page count.
+    bool InsertPage(short nIndex, BaseDialogC* poPage, const StringC& strTitle);
     // Appends the dialog of a page controller as a page; the controller keeps it. False
     // for a null dialog or controller.
     bool AddControllerPage(BaseDialogC* poPage, ControllerC* poController, const StringC& strTitle);

@@ -1,0 +1,107 @@
+#pragma once
+#include "GUI/GeneralDialogC.h"
+#include "GUI/ModelHandlerC.h"
+#include "SensorData/PositionC.h"
+
+namespace GUI
+{
+class ComboLineCtrlC;
+} // namespace GUI
+namespace ABL
+{
+class DataManagementPointCtrlC;
+} // namespace ABL
+
+namespace STO
+{
+class StakeoutControllerC;
+class StakeoutModelC;
+class StakePageDialogDataC;
+
+// The first page of a stake-out: the surveyor chooses the design point from the job (or
+// types one by hand), sees or types its design height and watches the differences the
+// sensor's page adds. The sensor's page makes the controls and hands them over. The order
+// of the virtual operations is an interface between libraries.
+class StakePageDialogC : public GUI::GeneralDialogC, public GUI::ModelHandlerC
+{
+public:
+    // The stake-out text of the title's height offset.
+    static constexpr unsigned long TOK_HeightOffset = 49;
+    // The page timer's period while the page blinks, in milliseconds.
+    static constexpr long BLINK_MS = 200;
+    // Change ids of the settings' and the model's notifiers that the page follows or sends.
+    static constexpr long CHG_Blink = 5005;
+    static constexpr long CHG_PointSettings = 5011;
+    // The point line's announcement that its list changed.
+    static constexpr long EVT_PointListChanged = 2000;
+
+    StakePageDialogC(long lUnused, StakeoutControllerC* poController, StakeoutModelC* poModel);
+    ~StakePageDialogC() override;
+    StakePageDialogC(const StakePageDialogC&) = delete;
+    StakePageDialogC& operator=(const StakePageDialogC&) = delete;
+
+    // Chooses the point by its id or its unique number; false for an empty id.
+    virtual bool SelectPointId(const StringC& strId, bool bUnique);
+    virtual bool RefreshPointList();
+    virtual ABL::DataManagementPointCtrlC* GetPointCtrl();
+    // Moves to the next point, past the one just staked; true when the choice moved.
+    virtual bool SelectNextPoint();
+    virtual void OnPointIdChanged(long lMessage, long lId);
+    virtual void OnModelChanged(long lChangeId, long lArgument);
+    // The sensor's pages rebuild their information text; the mode comes back unchanged.
+    virtual long UpdateInfoText(long lMode);
+    virtual void OnPageTimer(long lEventId, long lArgument) = 0;
+    virtual void OnKey15(long lId, long lArgument);
+    virtual void OnRefreshRequest(long lId, long lArgument);
+    virtual void UpdateDesignHeight(long lEvent, long lArgument);
+    // Brings the page into line with the model; the arguments are not used.
+    virtual void UpdatePage(long lUnused, long lReserved);
+    // The title with the height offset when one is applied.
+    virtual void RefreshTitle();
+
+    void OnDialogCreated() override;
+    void OnDialogActivated() override;
+    void OnDialogDeactivated() override;
+    void UpdateCtrls() override;
+    // SHIFT F5 lets the page blink, or stops it.
+    void OnShiftF5Pressed() override { ToggleBlink(); }
+    void ToggleBlink();
+
+    // The point the model holds as chosen becomes the design position.
+    void OnComboSelectionChanged();
+    void AppendPrefixSuffix();
+    static void ClearPosition(SensorData::PositionC& oPosition);
+
+    StakePageDialogDataC* GetData() { return m_poData; }
+    const StakePageDialogDataC* GetData() const { return m_poData; }
+    void SetIdEdited(bool bEdited);
+    bool IsIdEdited() const;
+    bool IsBlinking() const;
+    void SetApplyDesignHeight(bool bApply);
+    bool IsApplyDesignHeight() const;
+    bool IsPageActive() const;
+    void SetPointCtrl(ABL::DataManagementPointCtrlC* poCtrl);
+    ABL::DataManagementPointCtrlC* GetPointCtrlPtr() const;
+    void SetHeightCtrl(GUI::ComboLineCtrlC* poCtrl);
+    GUI::ComboLineCtrlC* GetHeightCtrl() const;
+    void SetDesignHeightCtrl(GUI::ComboLineCtrlC* poCtrl);
+    GUI::ComboLineCtrlC* GetDesignHeightCtrl() const;
+    StakeoutControllerC* GetStakeoutController() const;
+    OBS::ObserverC* GetKeyObserver();
+    OBS::ObserverC* GetModelObserver();
+    OBS::ObserverC* GetDesignHeightObserver();
+    // Null, reported, when the model is no stake-out model.
+    StakeoutModelC* GetStakeoutModel() const;
+
+private:
+    bool IsDesignHeightUsed() const;
+    bool IsDtmOnly() const;
+    bool IsOwnCtrl(const GUI::BaseCtrlC* poCtrl) const;
+    void ShowDesignHeight(const SensorData::PositionC& oPosition);
+    // The chosen point's position, read from its job; empty when none is chosen.
+    SensorData::PositionC ReadSelectedPosition(StakeoutModelC& oModel);
+
+    StakeoutModelC* m_poStakeModel;
+    StakePageDialogDataC* m_poData;
+};
+} // namespace STO

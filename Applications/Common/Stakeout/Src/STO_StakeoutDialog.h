@@ -1,0 +1,69 @@
+#pragma once
+#include "GUI/ModelHandlerC.h"
+#include "GUI/TabbedDialogC.h"
+#include "OBS/MemberCommandC.h"
+
+namespace ABL
+{
+class MapDialogC;
+class SurveyModelC;
+} // namespace ABL
+
+namespace STO
+{
+class StakeoutControllerC;
+class StakeoutModelC;
+class StakePageDialogC;
+
+// The tabbed dialog of a stake-out: the sensor's stake page, the display-mask page when
+// the settings ask for one, and the map page. Title, help topic and the station
+// information of the map come from the values the application handed over. The order of
+// the virtual operations is an interface between libraries.
+class StakeoutDialogC : public GUI::TabbedDialogC, public GUI::ModelHandlerC
+{
+public:
+    static constexpr long PAGE_Stake = 1;
+    static constexpr long PAGE_DspMask = 2;
+    static constexpr long PAGE_Map = 3;
+    static constexpr long HELP_StakePage = 45;
+    static constexpr unsigned long TT_SO_STAKE_TOK = 11;
+    static constexpr unsigned long TT_SO_MAP_TOK = 12;
+    // The display masks the settings may name.
+    static constexpr unsigned short DSP_MASK_COUNT = 4;
+
+    StakeoutDialogC(StakeoutControllerC* poController, StakeoutModelC* poModel);
+    ~StakeoutDialogC() override = default;
+    StakeoutDialogC(const StakeoutDialogC&) = delete;
+    StakeoutDialogC& operator=(const StakeoutDialogC&) = delete;
+
+    // The settings' and the framework's configuration announcements.
+    virtual void OnDialogNotification(long lId, long lValue) = 0;
+    virtual StakePageDialogC* CreateStakePage() = 0;
+    // The page of the display mask the settings name, and its tab name; null when the
+    // settings use none or name one the framework does not offer.
+    virtual GUI::BaseDialogC* CreateDspMaskPage(StringC& strTabName);
+    // The sensor's set-up once the pages are in place.
+    virtual void SetupPages() = 0;
+
+    void OnDialogCreated() override;
+    void OnDialogActivated() override;
+
+    // Stake page, display-mask page, map page; the stake page is shown.
+    void InsertPages();
+    // Replaces the display-mask page after the settings changed; the page shown stays
+    // shown unless it was the one removed.
+    void UpdateDspMaskPage();
+
+    ABL::MapDialogC* GetMapPage() const { return m_poMapPage; }
+    StakeoutControllerC* GetStakeoutController() const { return m_poController; }
+    // Null, reported, without model.
+    StakeoutModelC* GetStakeoutModel() const;
+    ABL::SurveyModelC* GetSurveyModel() const;
+
+private:
+    StakeoutControllerC* m_poController;
+    StakeoutModelC* m_poStakeModel;
+    ABL::MapDialogC* m_poMapPage;
+    OBS::MemberCommandC<StakeoutDialogC> m_oNotificationObserver;
+};
+} // namespace STO
