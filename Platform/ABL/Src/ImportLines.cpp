@@ -1,6 +1,7 @@
 #include "ABL/ImportLines.h"
 
 #include "ABL/AppSystemInfoC.h"
+#include "ABL/PointImportCommand.h"
 #include "CNV/ConverterC.h"
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbErrorC.h"
@@ -18,7 +19,8 @@ namespace
 constexpr const char* UTF8_BOM = "\xEF\xBB\xBF";
 // How much of a line a message quotes.
 constexpr size_t SHOWN_CHARACTERS = 60;
-// A system the converter cannot use would leave a job whose positions never convert.
+} // namespace
+
 bool CheckCoordSystem(const std::string& strDefinition)
 {
     const long lError = CNV::ConverterC::CheckDefinition(strDefinition);
@@ -29,7 +31,6 @@ bool CheckCoordSystem(const std::string& strDefinition)
     }
     return lError == 0;
 }
-} // namespace
 
 bool ParseImportArgs(int argc, char** argv, const char* pszFileOption, ImportArgsS& oArgs, bool bCoordSystem)
 {
