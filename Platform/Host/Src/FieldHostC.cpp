@@ -392,7 +392,22 @@ std::optional<GUI::KeyC> FieldHostC::NextKey(KeyScriptC& oInput, std::string& st
         case HostCommandC::CMD_Move:
         case HostCommandC::CMD_Ground:
         case HostCommandC::CMD_Fail:
+        case HostCommandC::CMD_Target:
+        case HostCommandC::CMD_Aim:
+        case HostCommandC::CMD_Errors:
         {
+            if (oCommand.GetKind() == HostCommandC::CMD_Target && !AddTarget(oCommand))
+            {
+                const std::string strError = "line " + std::to_string(oInput.GetLineNumber()) + ": the target " +
+                                             HostCommandC::Shown(oCommand.GetName()) + " stands already";
+                if (!oInput.IsTerminal())
+                {
+                    oManager.SetFatalError(strError);
+                    return std::nullopt;
+                }
+                Report("fieldhost: " + strError);
+                break;
+            }
             const bool bTaken = RunWorldCommand(oCommand);
             oManager.DispatchEvents();
             ShowScreen(strLine, bTaken);
@@ -487,12 +502,28 @@ bool FieldHostC::RunWorldCommand(const HostCommandC& oCommand)
         case HostCommandC::FAIL_Dist: oInstrument.FailNext(TPI::SimulatedInstrumentC::FAIL_Distance); break;
         case HostCommandC::FAIL_Store: ODM::DbFaultC::FailAt("StorePoint"); break;
         case HostCommandC::FAIL_Position: oInstrument.FailNext(TPI::SimulatedInstrumentC::FAIL_Position); break;
+        case HostCommandC::FAIL_Aim: oInstrument.FailNext(TPI::SimulatedInstrumentC::FAIL_Aim); break;
         }
+        break;
+    case HostCommandC::CMD_Aim:
+        return oInstrument.AimAt(oCommand.GetName());
+    case HostCommandC::CMD_Errors:
+        oInstrument.SetErrors({vd[0] * RAD_PER_GON / 1000.0, vd[1] * RAD_PER_GON / 1000.0, vd[2] * RAD_PER_GON / 1000.0,
+                               vd[3] / 1000.0, static_cast<unsigned long>(vd[4])});
         break;
     default:
         break;
     }
     return true;
+}
+
+bool FieldHostC::AddTarget(const HostCommandC& oCommand)
+{
+    const std::vector<double>& vd = oCommand.GetNumbers();
+    return TPI::SimulatedInstrumentC::Instance().AddTarget(
+        {oCommand.GetName(),
+         {vd[0], vd[1], vd[2]},
+         vd.size() > 3 ? static_cast<float>(vd[3]) : TPI::MeasConfigC().GetReflectorHeight()});
 }
 
 std::string FieldHostC::InputName(const KeyScriptC& oInput) const

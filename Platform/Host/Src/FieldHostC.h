@@ -82,6 +82,8 @@ private:
     // The world of the simulated instrument: STATION, PRISM, MOVE, GROUND and FAIL; false
     // when the command was refused (a station on a job point that stands elsewhere).
     bool RunWorldCommand(const HostCommandC& oCommand);
+    // False when a target of that id stands already.
+    bool AddTarget(const HostCommandC& oCommand);
     // On DUMP: the shown map and the shown page's drawings (the bull's-eye) as SVG pictures
     // in the data folder, named by kind, application, dialog id and a number that goes on
     // from the pictures of earlier runs; answers the names of the files written.

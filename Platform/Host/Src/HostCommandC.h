@@ -23,6 +23,10 @@ public:
         CMD_Move,
         CMD_Ground,
         CMD_Fail,
+        // Named targets, the telescope turned onto one by hand, and the instrument's errors.
+        CMD_Target,
+        CMD_Aim,
+        CMD_Errors,
         // The shown map: a tap at plot coordinates, a map key, an entry of its context
         // menu, and the list key of the focused line.
         CMD_Tap,
@@ -36,7 +40,8 @@ public:
     {
         FAIL_Dist,
         FAIL_Store,
-        FAIL_Position
+        FAIL_Position,
+        FAIL_Aim
     };
 
     static HostCommandC Parse(const std::string& strLine);
@@ -55,7 +60,7 @@ public:
     const GUI::KeyC& GetKey() const { return *m_oKey; }
     // CMD_Wait only.
     long GetMilliseconds() const { return m_lMilliseconds; }
-    // CMD_Station: the station's point id; the numbers of the world commands in their order.
+    // CMD_Station, CMD_Target, CMD_Aim: the point's or target's id; the numbers of the world commands in their order.
     const std::string& GetName() const { return m_strName; }
     const std::vector<double>& GetNumbers() const { return m_vdNumbers; }
     // CMD_Fail only.
