@@ -48,7 +48,8 @@ constexpr const char* JOB_HEADERS_FILE = "jobheaders";
 constexpr double RAD_PER_GON = 3.141592653589793 / 200.0;
 
 // The instrument on the screen: where the telescope points (gon), the EDM, the laser,
-// the measurement's state and the target lock; the text line only once it is set up.
+// the measurement's state and the target lock (in the JSON also the face); the text line
+// only once it is set up.
 std::string InstrumentSection(bool bJson)
 {
     const TPI::SimulatedInstrumentC& oInstrument = TPI::SimulatedInstrumentC::Instance();
@@ -70,10 +71,11 @@ std::string InstrumentSection(bool bJson)
     char szJson[256];
     std::snprintf(szJson, sizeof szJson,
                   "{\"setup\":%s,\"hz\":%.5f,\"v\":%.5f,\"edm\":{\"kind\":%d,\"mode\":%d},\"laser\":%s,\"state\":%d,"
-                  "\"lock\":%s}",
+                  "\"lock\":%s,\"face\":%d}",
                   bSetUp ? "true" : "false", oInstrument.GetHz() / RAD_PER_GON, oInstrument.GetV() / RAD_PER_GON,
                   oConfig.GetEDMKind(), oConfig.GetEDMMode(), oInstrument.IsLaserOn() ? "true" : "false",
-                  oInstrument.GetMeasurementState(), oInstrument.IsTargetLock() ? "true" : "false");
+                  oInstrument.GetMeasurementState(), oInstrument.IsTargetLock() ? "true" : "false",
+                  oInstrument.GetFace());
     return szJson;
 }
 // The highest number of the pictures a DUMP wrote into the folder (0: none), so that a

@@ -53,6 +53,7 @@ void SimulatedInstrumentC::Reset()
     m_fPrismReflectorHeight = 0.0F;
     m_oGround.reset();
     m_voTargets.clear();
+    m_vulMissingCapabilities.clear();
     SetErrors(ErrorsS());
     std::fill(std::begin(m_abFailNext), std::end(m_abFailNext), false);
     m_dHz = 0.0;
@@ -185,7 +186,20 @@ int64_t SimulatedInstrumentC::GetTurnDuration(double dHz, double dV) const
 
 bool SimulatedInstrumentC::HasCapability(unsigned long ulCapability) const
 {
-    return ulCapability == CAP_DistanceKeys || (ulCapability >= CAP_LASER_FIRST && ulCapability <= CAP_LASER_LAST);
+    const bool bBuiltIn = ulCapability == CAP_DistanceKeys || ulCapability == CAP_PrismSearch || ulCapability == CAP_PrismLock ||
+                          ulCapability == CAP_LowVisibility ||
+                          (ulCapability >= CAP_LASER_FIRST && ulCapability <= CAP_LASER_LAST);
+    return bBuiltIn && std::find(m_vulMissingCapabilities.begin(), m_vulMissingCapabilities.end(), ulCapability) ==
+                           m_vulMissingCapabilities.end();
+}
+
+void SimulatedInstrumentC::SetCapability(unsigned long ulCapability, bool bOn)
+{
+    std::erase(m_vulMissingCapabilities, ulCapability);
+    if (!bOn)
+    {
+        m_vulMissingCapabilities.push_back(ulCapability);
+    }
 }
 
 void SimulatedInstrumentC::SetTargetOffsets(double dCross, double dLength, double dHeight)

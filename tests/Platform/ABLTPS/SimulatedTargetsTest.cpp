@@ -185,3 +185,25 @@ TEST_F(TargetsTest, TheNoiseIsReproducibleBySeedAndTheInstrumentExactWithoutIt)
     EXPECT_TRUE(oInstrument.GetTargets().empty());
 }
 } // namespace
+
+namespace
+{
+TEST_F(TargetsTest, TheCapabilitiesAreThereUntilTakenAwayAndANewRunHasThemAgain)
+{
+    SimulatedInstrumentC& oInstrument = SimulatedInstrumentC::Instance();
+    for (const unsigned long ulCapability : {2UL, 8UL, 16UL, 0x800000UL, 0x3000000UL})
+    {
+        EXPECT_TRUE(oInstrument.HasCapability(ulCapability)) << ulCapability;
+    }
+    EXPECT_FALSE(oInstrument.HasCapability(514));
+    oInstrument.SetCapability(8, false);
+    oInstrument.SetCapability(8, false);
+    EXPECT_FALSE(oInstrument.HasCapability(8));
+    EXPECT_TRUE(oInstrument.HasCapability(16));
+    oInstrument.SetCapability(8, true);
+    EXPECT_TRUE(oInstrument.HasCapability(8));
+    oInstrument.SetCapability(0x800000, false);
+    oInstrument.Reset();
+    EXPECT_TRUE(oInstrument.HasCapability(0x800000));
+}
+} // namespace

@@ -314,6 +314,22 @@ TEST_F(HostTest, WorldCommandsTakeTheirNumbersOrStopTheRunWithTheLine)
     }
 }
 
+TEST_F(HostTest, AimTurnsTheTelescopeOntoATargetInTheFaceItIsIn)
+{
+    const RunS oRun = Run("STATION S1 0 0 0 1.5\nTARGET T1 100 0 0 1.5\nAIM T1\nAIM T2\nTARGET T2 0 -100 0 1.5\nAIM T2\n",
+                          PROBE);
+    EXPECT_EQ(1, oRun.nStatus) << "the script ends while the probe runs";
+    const std::vector<ptree> vLines = Lines(oRun.strOut);
+    ASSERT_GE(vLines.size(), 7u);
+    EXPECT_TRUE(vLines[3].get<bool>("taken"));
+    EXPECT_NEAR(100.0, vLines[3].get<double>("screen.instrument.hz"), 1e-4);
+    EXPECT_NEAR(100.0, vLines[3].get<double>("screen.instrument.v"), 1e-4);
+    EXPECT_EQ(1, vLines[3].get<int>("screen.instrument.face"));
+    EXPECT_FALSE(vLines[4].get<bool>("taken")) << "no target T2 yet";
+    EXPECT_TRUE(vLines[6].get<bool>("taken"));
+    EXPECT_NEAR(200.0, vLines[6].get<double>("screen.instrument.hz"), 1e-4);
+}
+
 TEST_F(HostTest, TheJsonScreenShowsTheInstrument)
 {
     const RunS oRun = Run("DUMP\nSTATION S1 0 0 0 1.5 50\nPRISM 10 0 0 1.5\nESC\n", PROBE);

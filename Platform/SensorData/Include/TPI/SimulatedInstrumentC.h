@@ -114,9 +114,12 @@ public:
     void SetTargetLock(bool bLock) { m_bTargetLock = bLock; }
     bool IsLaserOn() const { return m_bLaser; }
     void SetLaser(bool bOn) { m_bLaser = bOn; }
-    // Instrument capabilities: 2 the distance keys, CAP_LaserPointerFirst to
-    // CAP_LaserPointerLast the laser pointer.
+    // Instrument capabilities: 2 the distance keys, 8 the prism search, 16 the prism
+    // lock, 0x800000 the low-visibility aiming, CAP_LaserPointerFirst to
+    // CAP_LaserPointerLast the laser pointer. A new run has them all; a test or a run may
+    // take one away.
     bool HasCapability(unsigned long ulCapability) const;
+    void SetCapability(unsigned long ulCapability, bool bOn);
     // The state of the measurement that drives the instrument (1 idle, 2 or 3 measuring).
     void SetMeasurementState(int nState) { m_nMeasurementState = nState; }
     int GetMeasurementState() const { return m_nMeasurementState; }
@@ -136,6 +139,9 @@ public:
     static MeasDataC Observe(const PointS& oStation, double dInstrumentHeight, double dOrientation,
                              const PointS& oTarget, float fReflectorHeight, const double adOffsets[3]);
     static constexpr unsigned long CAP_DistanceKeys = 2;
+    static constexpr unsigned long CAP_PrismSearch = 8;
+    static constexpr unsigned long CAP_PrismLock = 16;
+    static constexpr unsigned long CAP_LowVisibility = 0x800000;
 
 private:
     SimulatedInstrumentC() = default;
@@ -160,6 +166,7 @@ private:
     int64_t m_llMoveDuration = 0;
     std::optional<double> m_oGround;
     std::vector<TargetS> m_voTargets;
+    std::vector<unsigned long> m_vulMissingCapabilities;
     ErrorsS m_oErrors;
     std::mt19937_64 m_oNoise;
     bool m_abFailNext[4] = {false, false, false, false};
