@@ -366,9 +366,17 @@ std::optional<GUI::KeyC> FieldHostC::NextKey(KeyScriptC& oInput, std::string& st
         case HostCommandC::CMD_Key:
             return oCommand.GetKey();
         case HostCommandC::CMD_Wait:
+        {
             oManager.AdvanceClock(oCommand.GetMilliseconds());
             ShowScreen(strLine, true);
+            // A box the program closed meanwhile needs no key.
+            const GUI::MessageDialogC* poBox = oManager.GetOpenMessageBox();
+            if (poBox != nullptr && poBox->IsClosed())
+            {
+                return std::nullopt;
+            }
             break;
+        }
         case HostCommandC::CMD_Dump:
             ShowScreen(strLine, true, WritePictures());
             break;
