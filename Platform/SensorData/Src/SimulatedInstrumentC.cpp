@@ -33,6 +33,12 @@ double CircleDifference(double dFrom, double dTo)
     return std::min(d, TWO_PI - d);
 }
 
+// The reflector's centre above the target's pole foot.
+SimulatedInstrumentC::PointS CentreOf(const SimulatedInstrumentC::TargetS& oTarget)
+{
+    return {oTarget.oFoot.dEast, oTarget.oFoot.dNorth, oTarget.oFoot.dHeight + oTarget.fReflectorHeight};
+}
+
 SimulatedInstrumentC::PointS StationOf(const InstrumentSetupC& oSetup)
 {
     const SensorData::PositionC oStation = oSetup.GetStationPosition();
@@ -97,7 +103,7 @@ bool SimulatedInstrumentC::AimAt(const std::string& strId)
     {
         if (oTarget.strId == strId)
         {
-            const PointS oCentre{oTarget.oFoot.dEast, oTarget.oFoot.dNorth, oTarget.oFoot.dHeight + oTarget.fReflectorHeight};
+            const PointS oCentre = CentreOf(oTarget);
             if (!SightTo(oCentre))
             {
                 return false;
@@ -278,7 +284,7 @@ std::optional<SimulatedInstrumentC::PointS> SimulatedInstrumentC::NearestPrism(i
     }
     for (const TargetS& oTarget : m_voTargets)
     {
-        Consider({oTarget.oFoot.dEast, oTarget.oFoot.dNorth, oTarget.oFoot.dHeight + oTarget.fReflectorHeight}, false);
+        Consider(CentreOf(oTarget), false);
     }
     return oNearest;
 }
@@ -310,7 +316,7 @@ std::optional<double> SimulatedInstrumentC::PrismDistance(int64_t llNowMs) const
     }
     for (const TargetS& oTarget : m_voTargets)
     {
-        voCentres.push_back({oTarget.oFoot.dEast, oTarget.oFoot.dNorth, oTarget.oFoot.dHeight + oTarget.fReflectorHeight});
+        voCentres.push_back(CentreOf(oTarget));
     }
     for (const PointS& oCentre : voCentres)
     {
