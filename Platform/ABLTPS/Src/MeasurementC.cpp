@@ -8,7 +8,10 @@
 #include "ODM/DbApplicationC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
+#include "ODM/DbStorageC.h"
+#include "TBL/MeasErrorHandlerC.h"
 #include "TBL/MeasStartControllerC.h"
+#include "TBL/MeasTargetFlagsC.h"
 #include "TBL/PntAverageControllerC.h"
 #include "TBL/SurveyModelC.h"
 #include "TPI/InstrumentSetupC.h"
@@ -126,7 +129,115 @@ void MeasurementC::StopMeasurement()
 {
     GUI::AppManagerC::Instance().Cancel(this);
     m_eRun = RUN_None;
+    m_poTarget.reset();
     SetState(MS_Idle);
+}
+
+void MeasurementC::CancelMeasurement()
+{
+    const bool bTarget = m_eRun == RUN_Target;
+    StopMeasurement();
+    if (bTarget)
+    {
+        OnTargetPointMeasFinished(TMR_Cancelled);
+    }
+}
+
+bool MeasurementC::MeasTargetPoint(const MeasTargetFlagsC& oFlags)
+{
+    if (m_nState != MS_Idle)
+    {
+        return false;
+    }
+    if (!CheckSetup())
+    {
+        GUI::AppC::ShowMessage(StringC(0, TXT_NoSetup));
+        return false;
+    }
+    m_poTarget = std::make_unique<MeasTargetFlagsC>(oFlags);
+    m_eRun = RUN_Target;
+    SetState(MS_Running);
+    // The instrument answers later, never inside the call that starts it.
+    GUI::AppManagerC::Instance().PostAt(this, Now(), [this]() { RunTargetStep(TS_Turn); });
+    return true;
+}
+
+void MeasurementC::RunTargetStep(TargetStepE eStep)
+{
+    TPI::SimulatedInstrumentC& oInstrument = TPI::SimulatedInstrumentC::Instance();
+    const MeasTargetFlagsC& oFlags = *m_poTarget;
+    switch (eStep)
+    {
+    case TS_Turn:
+        if (!oFlags.HasDirection())
+        {
+            RunTargetStep(TS_Search);
+            return;
+        }
+        GUI::AppManagerC::Instance().PostAt(this, Now() + oInstrument.GetTurnDuration(oFlags.GetHz(), oFlags.GetV()), [this]() {
+            TPI::SimulatedInstrumentC& oTurned = TPI::SimulatedInstrumentC::Instance();
+            if (oTurned.TakeFailure(TPI::SimulatedInstrumentC::FAIL_Position))
+            {
+                FailTarget(ERR_Positioning);
+                return;
+            }
+            oTurned.SetDirection(m_poTarget->GetHz(), m_poTarget->GetV());
+            RunTargetStep(TS_Search);
+        });
+        return;
+    case TS_Search:
+        // Target aiming finds the prism as the instrument measures; a search first is asked for.
+        if ((oFlags.IsSearchRequired() || (oFlags.IsDistance() && oInstrument.IsTargetLock())) &&
+            !oInstrument.SearchPrism(Now()))
+        {
+            FailTarget(ERR_NoPrism);
+            return;
+        }
+        if (!oFlags.IsDistance())
+        {
+            RunTargetStep(TS_Measure);
+            return;
+        }
+        GUI::AppManagerC::Instance().PostAt(this, Now() + TPI::SimulatedInstrumentC::SINGLE_DISTANCE_MS,
+                                            [this]() { RunTargetStep(TS_Measure); });
+        return;
+    case TS_Measure:
+    {
+        const std::optional<TPI::MeasDataC> oRecord = oInstrument.Measure(oFlags.IsDistance(), TPI::MeasDataC::MODE_Single, Now());
+        if (!oRecord)
+        {
+            FailTarget(ERR_NoDistance);
+            return;
+        }
+        Deliver(*oRecord, true);
+        OnMeasurementEvent(MEV_Completed, 0);
+        const bool bStore = oFlags.IsStore();
+        // Store may start the next measurement: this one ends first.
+        m_eRun = RUN_None;
+        m_poTarget.reset();
+        SetState(MS_Idle);
+        OnTargetPointMeasFinished(!bStore || Store() ? TMR_Measured : TMR_Failed);
+        return;
+    }
+    }
+}
+
+void MeasurementC::FailTarget(unsigned unError)
+{
+    const int nAction = m_poErrorHandler == nullptr ? 0 : m_poErrorHandler->HandleMeasError(unError, 0);
+    if (nAction == 0)
+    {
+        GUI::AppC::ShowMessage(StringC(0, unError == ERR_Positioning ? 254UL : unError == ERR_NoPrism ? 256UL : TXT_NoTarget));
+    }
+    FinishTarget(TMR_Failed);
+}
+
+void MeasurementC::FinishTarget(int nResult)
+{
+    m_eRun = RUN_None;
+    m_poTarget.reset();
+    SetState(MS_Idle);
+    OnTargetPointMeasFinished(nResult);
 }
 
 void MeasurementC::FinishMeasurement()
@@ -212,6 +323,7 @@ void MeasurementC::OnTick()
         return;
     }
     case RUN_None:
+    case RUN_Target:
         return;
     }
 }
@@ -247,6 +359,25 @@ void MeasurementC::ShowStored() const
 bool MeasurementC::StoreMeasurement()
 {
     return CanStore() && m_poPointStore != nullptr && m_poIdGenerator != nullptr && m_poPointStore->IsActive();
+}
+
+bool MeasurementC::Store()
+{
+    if (!CanStore() || m_poIdGenerator == nullptr || !m_poIdGenerator->GenerateNextPointIdBeforeStore() ||
+        !StoreMeasurement())
+    {
+        return false;
+    }
+    m_poPointStore->SetTimeStamp(ODM::DbStorageC::Now());
+    if (!m_poPointStore->StorePoint(m_poSurveyModel->GetRecordsWriter()))
+    {
+        return false;
+    }
+    m_poPointStore->FinishStore();
+    TPI::OrlaCoreFacade::AfterStore();
+    AfterStore();
+    m_poIdGenerator->AfterStore();
+    return true;
 }
 
 void MeasurementC::AfterStore()

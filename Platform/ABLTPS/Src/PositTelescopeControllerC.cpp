@@ -1,5 +1,6 @@
 #include "TBL/PositTelescopeControllerC.h"
 
+#include "GUI/AppC.h"
 #include "GUI/AppManagerC.h"
 #include "GUI/ClockC.h"
 #include "TPI/InstrumentSetupC.h"
@@ -12,6 +13,18 @@ namespace TBL
 namespace
 {
 constexpr double TWO_PI = 6.283185307179586;
+// "Change to face %s first." (module 0)
+constexpr unsigned long TXT_ChangeFace = 7115;
+} // namespace
+
+bool CheckFace(int nFace)
+{
+    if (TPI::SimulatedInstrumentC::Instance().GetFace() == nFace)
+    {
+        return true;
+    }
+    GUI::AppC::ShowMessage(StringC::InsertArguments(StringC(0, TXT_ChangeFace), {StringC::FromUtf8(std::to_string(nFace))}));
+    return false;
 }
 
 double NormalizeDirection(double dDirection)
@@ -52,9 +65,16 @@ void PositTelescopeControllerC::OnControllerActivated()
     }
     m_bStarted = true;
     TPI::SimulatedInstrumentC& oInstrument = TPI::SimulatedInstrumentC::Instance();
+    if (m_bChangeFace)
+    {
+        double dHz = oInstrument.GetHz();
+        double dV = oInstrument.GetV();
+        TPI::MeasDataC::ChangeFace(dHz, dV);
+        SetTargetHzV(dHz, dV);
+    }
     if (!m_oHz || oInstrument.TakeFailure(TPI::SimulatedInstrumentC::FAIL_Position))
     {
-        Close(GUI::EC_KEY_ESC);
+        Finish(GUI::EC_KEY_ESC);
         return;
     }
     const int64_t llDuration = oInstrument.GetTurnDuration(*m_oHz, m_oV.value_or(oInstrument.GetV()));
@@ -65,6 +85,12 @@ void PositTelescopeControllerC::OnTurned()
 {
     TPI::SimulatedInstrumentC& oInstrument = TPI::SimulatedInstrumentC::Instance();
     oInstrument.SetDirection(*m_oHz, m_oV.value_or(oInstrument.GetV()));
-    Close(GUI::EC_KEY_CONT);
+    Finish(GUI::EC_KEY_CONT);
+}
+
+void PositTelescopeControllerC::Finish(long lExitCode)
+{
+    m_bStarted = false;
+    Close(lExitCode);
 }
 } // namespace TBL

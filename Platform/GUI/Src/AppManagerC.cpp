@@ -1,4 +1,5 @@
 #include "GUI/AppManagerC.h"
+#include "GUI/MessageDialogC.h"
 
 #include "GUI/ClockC.h"
 #include "GUI/InfoMessage.h"
@@ -285,7 +286,7 @@ std::optional<KeyC> AppManagerC::RunModal(const MessageDialogC& oBox)
     m_vpoOpenBoxes.push_back(&oBox);
     std::optional<KeyC> oAnswer = m_fnModalAnswer(oBox);
     m_vpoOpenBoxes.pop_back();
-    if (!oAnswer)
+    if (!oAnswer && !oBox.IsClosed())
     {
         SetFatalError("a message box opened and no answer was left");
     }

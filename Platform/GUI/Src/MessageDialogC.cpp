@@ -96,7 +96,13 @@ std::optional<MessageDialogC::KeyS> MessageDialogC::FindAnswer(const KeyC& oAnsw
 long MessageDialogC::Run()
 {
     m_lResult = NO_RESULT;
+    m_oClosedWith.reset();
     const std::optional<KeyC> oAnswer = AppManagerC::Instance().RunModal(*this);
+    if (m_oClosedWith)
+    {
+        m_lResult = *m_oClosedWith;
+        return m_lResult;
+    }
     if (!oAnswer)
     {
         return m_lResult;

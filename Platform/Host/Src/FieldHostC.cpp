@@ -53,7 +53,8 @@ constexpr const char* JOB_HEADERS_FILE = "jobheaders";
 constexpr double RAD_PER_GON = 3.141592653589793 / 200.0;
 
 // The instrument on the screen: where the telescope points (gon), the EDM, the laser,
-// the measurement's state and the target lock; the text line only once it is set up.
+// the measurement's state and the target lock (in the JSON also the face); the text line
+// only once it is set up.
 std::string InstrumentSection(bool bJson)
 {
     const TPI::SimulatedInstrumentC& oInstrument = TPI::SimulatedInstrumentC::Instance();
@@ -75,10 +76,11 @@ std::string InstrumentSection(bool bJson)
     char szJson[256];
     std::snprintf(szJson, sizeof szJson,
                   "{\"setup\":%s,\"hz\":%.5f,\"v\":%.5f,\"edm\":{\"kind\":%d,\"mode\":%d},\"laser\":%s,\"state\":%d,"
-                  "\"lock\":%s}",
+                  "\"lock\":%s,\"face\":%d}",
                   bSetUp ? "true" : "false", oInstrument.GetHz() / RAD_PER_GON, oInstrument.GetV() / RAD_PER_GON,
                   oConfig.GetEDMKind(), oConfig.GetEDMMode(), oInstrument.IsLaserOn() ? "true" : "false",
-                  oInstrument.GetMeasurementState(), oInstrument.IsTargetLock() ? "true" : "false");
+                  oInstrument.GetMeasurementState(), oInstrument.IsTargetLock() ? "true" : "false",
+                  oInstrument.GetFace());
     return szJson;
 }
 constexpr double DEG_PER_RAD = 180.0 / 3.141592653589793;
@@ -460,9 +462,17 @@ std::optional<GUI::KeyC> FieldHostC::NextKey(KeyScriptC& oInput, std::string& st
         case HostCommandC::CMD_Key:
             return oCommand.GetKey();
         case HostCommandC::CMD_Wait:
+        {
             oManager.AdvanceClock(oCommand.GetMilliseconds());
             ShowScreen(strLine, true);
+            // A box the program closed meanwhile needs no key.
+            const GUI::MessageDialogC* poBox = oManager.GetOpenMessageBox();
+            if (poBox != nullptr && poBox->IsClosed())
+            {
+                return std::nullopt;
+            }
             break;
+        }
         case HostCommandC::CMD_Dump:
             ShowScreen(strLine, true, WritePictures());
             break;
@@ -491,7 +501,22 @@ std::optional<GUI::KeyC> FieldHostC::NextKey(KeyScriptC& oInput, std::string& st
         case HostCommandC::CMD_Rover:
         case HostCommandC::CMD_Fix:
         case HostCommandC::CMD_Sensor:
+        case HostCommandC::CMD_Target:
+        case HostCommandC::CMD_Aim:
+        case HostCommandC::CMD_Errors:
         {
+            if (oCommand.GetKind() == HostCommandC::CMD_Target && !AddTarget(oCommand))
+            {
+                const std::string strError = "line " + std::to_string(oInput.GetLineNumber()) + ": the target " +
+                                             HostCommandC::Shown(oCommand.GetName()) + " stands already";
+                if (!oInput.IsTerminal())
+                {
+                    oManager.SetFatalError(strError);
+                    return std::nullopt;
+                }
+                Report("fieldhost: " + strError);
+                break;
+            }
             const bool bTaken = RunWorldCommand(oCommand);
             oManager.DispatchEvents();
             ShowScreen(strLine, bTaken);
@@ -588,7 +613,14 @@ bool FieldHostC::RunWorldCommand(const HostCommandC& oCommand)
         case HostCommandC::FAIL_Position: oInstrument.FailNext(TPI::SimulatedInstrumentC::FAIL_Position); break;
         case HostCommandC::FAIL_Convert: CNV::ConverterC::FailNext(); break;
         case HostCommandC::FAIL_Init: Kesta::ReceiverC::Instance().FailNextInit(); break;
+        case HostCommandC::FAIL_Aim: oInstrument.FailNext(TPI::SimulatedInstrumentC::FAIL_Aim); break;
         }
+        break;
+    case HostCommandC::CMD_Aim:
+        return oInstrument.AimAt(oCommand.GetName());
+    case HostCommandC::CMD_Errors:
+        oInstrument.SetErrors({vd[0] * RAD_PER_GON / 1000.0, vd[1] * RAD_PER_GON / 1000.0, vd[2] * RAD_PER_GON / 1000.0,
+                               vd[3] / 1000.0, static_cast<unsigned long>(vd[4])});
         break;
     default:
         return RunReceiverCommand(oCommand);
@@ -652,6 +684,15 @@ bool FieldHostC::RunReceiverCommand(const HostCommandC& oCommand)
     default:
         return true;
     }
+}
+
+bool FieldHostC::AddTarget(const HostCommandC& oCommand)
+{
+    const std::vector<double>& vd = oCommand.GetNumbers();
+    return TPI::SimulatedInstrumentC::Instance().AddTarget(
+        {oCommand.GetName(),
+         {vd[0], vd[1], vd[2]},
+         vd.size() > 3 ? static_cast<float>(vd[3]) : TPI::MeasConfigC().GetReflectorHeight()});
 }
 
 std::string FieldHostC::InputName(const KeyScriptC& oInput) const

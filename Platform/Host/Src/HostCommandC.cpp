@@ -37,13 +37,18 @@ constexpr HostCommandDefS HOST_COMMANDS[] = {
     {"PRISM", ARG_Words, HostCommandC::CMD_Prism, "PRISM <E> <N> <H> [<rh>]", "puts the prism's pole foot there"},
     {"MOVE", ARG_Words, HostCommandC::CMD_Move, "MOVE <E> <N> <H> <ms>", "walks the prism there in that time"},
     {"GROUND", ARG_Words, HostCommandC::CMD_Ground, "GROUND <H>", "the level ground reflectorless sights hit"},
-    {"FAIL", ARG_Words, HostCommandC::CMD_Fail, "FAIL DIST|STORE|POSITION|CONVERT|INIT",
-     "the next distance, store, positioning, conversion or initialisation fails"},
+    {"FAIL", ARG_Words, HostCommandC::CMD_Fail, "FAIL DIST|STORE|POSITION|CONVERT|INIT|AIM",
+     "the next distance, store, positioning, conversion, initialisation or prism search fails"},
     {"ROVER", ARG_Words, HostCommandC::CMD_Rover, "ROVER [GEO|MOVE] ...",
      "the rover's pole foot: ROVER <E> <N> <H> [<antenna height>], ROVER GEO <lat> <lon> <h>, ROVER MOVE <E> <N> <H> <ms>"},
     {"FIX", ARG_Words, HostCommandC::CMD_Fix, "FIX NONE|AUTONOMOUS|DGNSS|FLOAT|FIXED [<3D quality>]",
      "the receiver's solution from now on"},
     {"SENSOR", ARG_Words, HostCommandC::CMD_Sensor, "SENSOR TPS|GNSS", "the measuring sensor"},
+    {"TARGET", ARG_Words, HostCommandC::CMD_Target, "TARGET <id> <E> <N> <H> [<rh>]",
+     "puts a named prism there, the reflector <rh> above"},
+    {"AIM", ARG_Words, HostCommandC::CMD_Aim, "AIM <id>", "turns the telescope by hand onto the target"},
+    {"ERRORS", ARG_Words, HostCommandC::CMD_Errors, "ERRORS <c> <i> <sigma-angle> <sigma-dist> <seed>",
+     "instrument errors (mgon, mm) and the noise's seed"},
     {"TAP", ARG_Words, HostCommandC::CMD_Tap, "TAP <x> <y>", "taps the shown map at plot coordinates"},
     {"MAPKEY", ARG_Words, HostCommandC::CMD_MapKey, "MAPKEY <key>", "runs a key of the shown map"},
     {"MENU", ARG_Words, HostCommandC::CMD_Menu, "MENU <n>", "chooses the n-th entry of the shown map's context menu"},
@@ -65,6 +70,9 @@ constexpr WorldArgumentsS WORLD_ARGUMENTS[] = {
     {HostCommandC::CMD_Prism, 3, 4, 3, "the reflector height"},
     {HostCommandC::CMD_Move, 4, 4, 3, "the time"},
     {HostCommandC::CMD_Ground, 1, 1, -1, nullptr},
+    {HostCommandC::CMD_Target, 3, 4, 3, "the reflector height"},
+    {HostCommandC::CMD_Aim, 0, 0, -1, nullptr},
+    {HostCommandC::CMD_Errors, 5, 5, 4, "the seed"},
     {HostCommandC::CMD_Tap, 2, 2, -1, nullptr},
     {HostCommandC::CMD_MapKey, 1, 1, 0, "the key"},
     {HostCommandC::CMD_Menu, 1, 1, 0, "the entry"},
@@ -225,18 +233,20 @@ HostCommandC HostCommandC::ParseWorld(KindE eKind, const std::string& strRest, c
     if (eKind == CMD_Fail)
     {
         const std::string strWhat = vstrWords.size() == 1 ? Upper(vstrWords.front()) : std::string();
-        static const char* const s_apszFailures[] = {"DIST", "STORE", "POSITION", "CONVERT", "INIT"};
-        for (int n = 0; n < 5; ++n)
+        const std::pair<const char*, FailureE> aFailures[] = {{"DIST", FAIL_Dist},       {"STORE", FAIL_Store},
+                                                              {"POSITION", FAIL_Position}, {"CONVERT", FAIL_Convert},
+                                                              {"INIT", FAIL_Init},       {"AIM", FAIL_Aim}};
+        for (const auto& [pszWhat, eFailure] : aFailures)
         {
-            if (strWhat == s_apszFailures[n])
+            if (strWhat == pszWhat)
             {
-                oCommand.m_eFailure = static_cast<FailureE>(n);
+                oCommand.m_eFailure = eFailure;
                 return oCommand;
             }
         }
         return Invalid(strUsage, strLine);
     }
-    if (eKind == CMD_Station)
+    if (eKind == CMD_Station || eKind == CMD_Target || eKind == CMD_Aim)
     {
         if (vstrWords.empty())
         {
@@ -276,6 +286,18 @@ HostCommandC HostCommandC::ParseWorld(KindE eKind, const std::string& strRest, c
         (std::fabs(oCommand.m_vdNumbers[0]) > 90.0 || std::fabs(oCommand.m_vdNumbers[1]) > 180.0))
     {
         return Invalid("the latitude lies within 90 and the longitude within 180 degrees", strLine);
+    }
+    if (eKind == CMD_Errors)
+    {
+        const std::vector<double>& vd = oCommand.m_vdNumbers;
+        if (vd[2] < 0.0 || vd[3] < 0.0)
+        {
+            return Invalid("a standard deviation cannot be negative", strLine);
+        }
+        if (vd[4] != std::floor(vd[4]) || vd[4] > 4294967295.0)
+        {
+            return Invalid("the seed is a whole number; " + strUsage, strLine);
+        }
     }
     if ((eKind == CMD_MapKey || eKind == CMD_Menu) &&
         (oCommand.m_vdNumbers[0] != std::floor(oCommand.m_vdNumbers[0]) || oCommand.m_vdNumbers[0] > 1e9))

@@ -27,6 +27,10 @@ public:
         CMD_Rover,
         CMD_Fix,
         CMD_Sensor,
+        // Named targets, the telescope turned onto one by hand, and the instrument's errors.
+        CMD_Target,
+        CMD_Aim,
+        CMD_Errors,
         // The shown map: a tap at plot coordinates, a map key, an entry of its context
         // menu, and the list key of the focused line.
         CMD_Tap,
@@ -42,7 +46,8 @@ public:
         FAIL_Store,
         FAIL_Position,
         FAIL_Convert,
-        FAIL_Init
+        FAIL_Init,
+        FAIL_Aim
     };
     // CMD_Rover: how the rover is placed.
     enum RoverE
@@ -68,8 +73,8 @@ public:
     const GUI::KeyC& GetKey() const { return *m_oKey; }
     // CMD_Wait only.
     long GetMilliseconds() const { return m_lMilliseconds; }
-    // CMD_Station: the station's point id; CMD_Fix and CMD_Sensor: the fix kind or sensor
-    // word in capitals; the numbers of the world commands in their order.
+    // CMD_Station, CMD_Target, CMD_Aim: the point's or target's id; CMD_Fix and CMD_Sensor:
+    // the fix kind or sensor word in capitals; the numbers of the world commands in their order.
     const std::string& GetName() const { return m_strName; }
     const std::vector<double>& GetNumbers() const { return m_vdNumbers; }
     // CMD_Fail only.

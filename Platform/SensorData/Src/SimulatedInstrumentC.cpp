@@ -33,6 +33,12 @@ double CircleDifference(double dFrom, double dTo)
     return std::min(d, TWO_PI - d);
 }
 
+// The reflector's centre above the target's pole foot.
+SimulatedInstrumentC::PointS CentreOf(const SimulatedInstrumentC::TargetS& oTarget)
+{
+    return {oTarget.oFoot.dEast, oTarget.oFoot.dNorth, oTarget.oFoot.dHeight + oTarget.fReflectorHeight};
+}
+
 SimulatedInstrumentC::PointS StationOf(const InstrumentSetupC& oSetup)
 {
     const SensorData::PositionC oStation = oSetup.GetStationPosition();
@@ -52,6 +58,9 @@ void SimulatedInstrumentC::Reset()
     m_oPrismTarget.reset();
     m_fPrismReflectorHeight = 0.0F;
     m_oGround.reset();
+    m_voTargets.clear();
+    m_vulMissingCapabilities.clear();
+    SetErrors(ErrorsS());
     std::fill(std::begin(m_abFailNext), std::end(m_abFailNext), false);
     m_dHz = 0.0;
     m_dV = TWO_PI / 4.0;
@@ -73,6 +82,58 @@ void SimulatedInstrumentC::SetPrism(const PointS& oFoot, float fReflectorHeight)
     m_oPrismTarget.reset();
     m_fPrismReflectorHeight = fReflectorHeight;
     MeasConfigC::SetCurrent(fReflectorHeight);
+}
+
+bool SimulatedInstrumentC::AddTarget(const TargetS& oTarget)
+{
+    for (const TargetS& oKnown : m_voTargets)
+    {
+        if (oKnown.strId == oTarget.strId)
+        {
+            return false;
+        }
+    }
+    m_voTargets.push_back(oTarget);
+    return true;
+}
+
+bool SimulatedInstrumentC::AimAt(const std::string& strId)
+{
+    for (const TargetS& oTarget : m_voTargets)
+    {
+        if (oTarget.strId == strId)
+        {
+            const PointS oCentre = CentreOf(oTarget);
+            if (!SightTo(oCentre))
+            {
+                return false;
+            }
+            AimAtCentre(oCentre);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool SimulatedInstrumentC::SearchPrism(int64_t llNowMs)
+{
+    if (TakeFailure(FAIL_Aim))
+    {
+        return false;
+    }
+    const std::optional<PointS> oCentre = NearestPrism(llNowMs);
+    if (!oCentre)
+    {
+        return false;
+    }
+    AimAtCentre(*oCentre);
+    return true;
+}
+
+void SimulatedInstrumentC::SetErrors(const ErrorsS& oErrors)
+{
+    m_oErrors = oErrors;
+    m_oNoise.seed(oErrors.ulSeed);
 }
 
 void SimulatedInstrumentC::RemovePrism()
@@ -119,7 +180,8 @@ bool SimulatedInstrumentC::TakeFailure(FailureE eFailure)
 void SimulatedInstrumentC::SetDirection(double dHz, double dV)
 {
     m_dHz = Normalise(dHz);
-    m_dV = std::clamp(dV, 0.0, TWO_PI / 2.0);
+    // Beyond pi the telescope looks through in face 2.
+    m_dV = std::clamp(dV, 0.0, std::nextafter(TWO_PI, 0.0));
 }
 
 int64_t SimulatedInstrumentC::GetTurnDuration(double dHz, double dV) const
@@ -130,7 +192,20 @@ int64_t SimulatedInstrumentC::GetTurnDuration(double dHz, double dV) const
 
 bool SimulatedInstrumentC::HasCapability(unsigned long ulCapability) const
 {
-    return ulCapability == CAP_DistanceKeys || (ulCapability >= CAP_LASER_FIRST && ulCapability <= CAP_LASER_LAST);
+    const bool bBuiltIn = ulCapability == CAP_DistanceKeys || ulCapability == CAP_PrismSearch || ulCapability == CAP_PrismLock ||
+                          ulCapability == CAP_LowVisibility ||
+                          (ulCapability >= CAP_LASER_FIRST && ulCapability <= CAP_LASER_LAST);
+    return bBuiltIn && std::find(m_vulMissingCapabilities.begin(), m_vulMissingCapabilities.end(), ulCapability) ==
+                           m_vulMissingCapabilities.end();
+}
+
+void SimulatedInstrumentC::SetCapability(unsigned long ulCapability, bool bOn)
+{
+    std::erase(m_vulMissingCapabilities, ulCapability);
+    if (!bOn)
+    {
+        m_vulMissingCapabilities.push_back(ulCapability);
+    }
 }
 
 void SimulatedInstrumentC::SetTargetOffsets(double dCross, double dLength, double dHeight)
@@ -157,38 +232,132 @@ MeasDataC SimulatedInstrumentC::Observe(const PointS& oStation, double dInstrume
     return oRecord;
 }
 
-void SimulatedInstrumentC::AimAtPrism(int64_t llNowMs)
+std::optional<MeasDataC> SimulatedInstrumentC::SightTo(const PointS& oCentre) const
 {
     const InstrumentSetupC oSetup;
-    const std::optional<PointS> oFoot = GetPrismFoot(llNowMs);
-    if (oSetup.Get() == nullptr || !oFoot)
+    if (oSetup.Get() == nullptr)
     {
-        return;
+        return std::nullopt;
     }
-    const PointS oCentre{oFoot->dEast, oFoot->dNorth, oFoot->dHeight + m_fPrismReflectorHeight};
-    const MeasDataC oSight =
+    MeasDataC oSight =
         Observe(StationOf(oSetup), oSetup.GetInstrumentHeight(), oSetup.GetOrientation(), oCentre, 0.0F, m_adTargetOffsets);
-    m_dHz = oSight.m_dHz;
-    m_dV = oSight.m_dV;
+    MeasDataC::ConvertToFace(oSight.m_dHz, oSight.m_dV, GetFace());
+    return oSight;
 }
 
-std::optional<double> SimulatedInstrumentC::PrismDistance(const PointS& oStation, double dStationAxis, int64_t llNowMs)
+std::optional<SimulatedInstrumentC::PointS> SimulatedInstrumentC::PrismCentre(int64_t llNowMs) const
 {
     const std::optional<PointS> oFoot = GetPrismFoot(llNowMs);
     if (!oFoot)
     {
         return std::nullopt;
     }
-    const InstrumentSetupC oSetup;
-    const PointS oCentre{oFoot->dEast, oFoot->dNorth, oFoot->dHeight + m_fPrismReflectorHeight};
-    const MeasDataC oSight = Observe(oStation, dStationAxis - oStation.dHeight, oSetup.GetOrientation(), oCentre, 0.0F,
-                                     m_adTargetOffsets);
-    const bool bInSight = CircleDifference(oSight.m_dHz, m_dHz) < AIM_TOLERANCE && std::fabs(oSight.m_dV - m_dV) < AIM_TOLERANCE;
-    if (!m_bTargetLock && !bInSight)
+    return PointS{oFoot->dEast, oFoot->dNorth, oFoot->dHeight + m_fPrismReflectorHeight};
+}
+
+std::optional<SimulatedInstrumentC::PointS> SimulatedInstrumentC::NearestPrism(int64_t llNowMs) const
+{
+    std::optional<PointS> oNearest;
+    double dNearest = 0.0;
+    const auto Consider = [&](const PointS& oCentre, bool bAnywhere) {
+        const std::optional<MeasDataC> oSight = SightTo(oCentre);
+        if (!oSight)
+        {
+            return;
+        }
+        const double dHz = CircleDifference(oSight->m_dHz, m_dHz);
+        const double dV = std::fabs(oSight->m_dV - m_dV);
+        if (!bAnywhere && (dHz > SEARCH_FIELD || dV > SEARCH_FIELD))
+        {
+            return;
+        }
+        const double dOff = std::hypot(dHz, dV);
+        if (!oNearest || dOff < dNearest)
+        {
+            oNearest = oCentre;
+            dNearest = dOff;
+        }
+    };
+    if (const std::optional<PointS> oPrism = PrismCentre(llNowMs))
     {
-        return std::nullopt;
+        Consider(*oPrism, true);
     }
-    return oSight.m_dSlopeDistance;
+    for (const TargetS& oTarget : m_voTargets)
+    {
+        Consider(CentreOf(oTarget), false);
+    }
+    return oNearest;
+}
+
+void SimulatedInstrumentC::AimAtCentre(const PointS& oCentre)
+{
+    if (const std::optional<MeasDataC> oSight = SightTo(oCentre))
+    {
+        m_dHz = oSight->m_dHz;
+        m_dV = oSight->m_dV;
+    }
+}
+
+void SimulatedInstrumentC::AimAtPrism(int64_t llNowMs)
+{
+    if (const std::optional<PointS> oCentre = NearestPrism(llNowMs))
+    {
+        AimAtCentre(*oCentre);
+    }
+}
+
+std::optional<double> SimulatedInstrumentC::PrismDistance(int64_t llNowMs) const
+{
+    // The EDM reaches the reflector the telescope points at.
+    std::vector<PointS> voCentres;
+    if (const std::optional<PointS> oPrism = PrismCentre(llNowMs))
+    {
+        voCentres.push_back(*oPrism);
+    }
+    for (const TargetS& oTarget : m_voTargets)
+    {
+        voCentres.push_back(CentreOf(oTarget));
+    }
+    for (const PointS& oCentre : voCentres)
+    {
+        const std::optional<MeasDataC> oSight = SightTo(oCentre);
+        if (oSight && CircleDifference(oSight->m_dHz, m_dHz) < AIM_TOLERANCE && std::fabs(oSight->m_dV - m_dV) < AIM_TOLERANCE)
+        {
+            return oSight->m_dSlopeDistance;
+        }
+    }
+    return std::nullopt;
+}
+
+double SimulatedInstrumentC::Noise(double dSigma)
+{
+    if (dSigma <= 0.0)
+    {
+        return 0.0;
+    }
+    // Box-Muller on the engine's own numbers, so that a seed gives the same noise everywhere.
+    const double dU1 = (static_cast<double>(m_oNoise() >> 11) + 1.0) / 9007199254740993.0;
+    const double dU2 = static_cast<double>(m_oNoise() >> 11) / 9007199254740992.0;
+    return dSigma * std::sqrt(-2.0 * std::log(dU1)) * std::cos(TWO_PI * dU2);
+}
+
+void SimulatedInstrumentC::ApplyErrors(MeasDataC& oRecord)
+{
+    // The collimation error turns the horizontal reading by c / sin(zenith), with the
+    // opposite sign in face 2; the index error adds to both zenith readings, so that the
+    // mean of both faces is free of either.
+    const double dSign = MeasDataC::GetFaceOf(oRecord.m_dV) == MeasDataC::FK_Face1 ? 1.0 : -1.0;
+    const double dSinZ = std::fabs(std::sin(oRecord.m_dV));
+    if (dSinZ > 1.0e-9)
+    {
+        oRecord.m_dHz = Normalise(oRecord.m_dHz + dSign * m_oErrors.dCollimation / dSinZ);
+    }
+    oRecord.m_dHz = Normalise(oRecord.m_dHz + Noise(m_oErrors.dSigmaAngle));
+    oRecord.m_dV += m_oErrors.dIndex + Noise(m_oErrors.dSigmaAngle);
+    if ((oRecord.m_unFlags & MeasDataC::FLAG_Distance) != 0)
+    {
+        oRecord.m_dSlopeDistance += Noise(m_oErrors.dSigmaDistance);
+    }
 }
 
 std::optional<double> SimulatedInstrumentC::GroundDistance(double dStationAxis) const
@@ -230,13 +399,14 @@ std::optional<MeasDataC> SimulatedInstrumentC::Measure(bool bDistance, int nMeas
             oRecord.m_dSlopeDistance = *m_oLastDistance;
             oRecord.m_unFlags = MeasDataC::FLAG_Position;
         }
+        ApplyErrors(oRecord);
         return oRecord;
     }
     if (TakeFailure(FAIL_Distance))
     {
         return std::nullopt;
     }
-    std::optional<double> oDistance = PrismDistance(oStation, dAxis, llNowMs);
+    std::optional<double> oDistance = PrismDistance(llNowMs);
     if (!oDistance && oConfig.GetEDMKind() == MeasDataC::EK_RL)
     {
         oDistance = GroundDistance(dAxis);
@@ -250,6 +420,7 @@ std::optional<MeasDataC> SimulatedInstrumentC::Measure(bool bDistance, int nMeas
     m_oLastDistance = oDistance;
     oRecord.m_dSlopeDistance = *oDistance;
     oRecord.m_unFlags = MeasDataC::FLAG_Distance | MeasDataC::FLAG_Position;
+    ApplyErrors(oRecord);
     return oRecord;
 }
 } // namespace TPI

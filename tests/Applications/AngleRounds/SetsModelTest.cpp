@@ -237,3 +237,34 @@ TEST_F(SetsModelTest, TheListsHoldTwoHundredTargetsAtMost)
     EXPECT_EQ(0U, UTL::GetAssertionCount());
 }
 } // namespace
+
+namespace
+{
+TEST_F(SetsModelTest, TheTimerModeIsSelectableWhileTheInstrumentOffersItAndTheTimerSettingsAreEditable)
+{
+    const struct
+    {
+        bool bAvailable;
+        bool bEditable;
+        bool bSelectable;
+    } aCases[] = {{true, true, true}, {false, true, false}, {true, false, false}, {false, false, false}};
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(std::to_string(oCase.bAvailable) + std::to_string(oCase.bEditable));
+        Model().SetMonitoringAvailable(oCase.bAvailable);
+        Model().SetTimerSettingEditable(oCase.bEditable);
+        EXPECT_EQ(oCase.bAvailable, Model().IsMonitoringAvailable());
+        EXPECT_EQ(oCase.bSelectable, Model().IsTimerMonitorSelectable());
+    }
+}
+
+TEST_F(SetsModelTest, AnAppendedTargetComesAfterTheOthers)
+{
+    Teach("AB", SOA::MM_A1A2B1B2);
+    SOA::TargetS oTarget;
+    oTarget.m_strPointId = StringC(L"C");
+    Model().AppendTarget(oTarget);
+    ASSERT_EQ(3u, Model().GetTargetCount(0));
+    EXPECT_EQ(3u, Model().FindTarget(StringC(L"C")));
+}
+} // namespace

@@ -205,3 +205,32 @@ TEST_F(GuiTest, ScreenShowsTheActiveChainDialogLinesAndKeys)
     EXPECT_NE(std::string::npos, strText.find("> [7] Offset: ")) << strText;
 }
 } // namespace
+
+namespace
+{
+TEST_F(GuiTest, ABoxTheProgramClosesWhileItWaitsAnswersWhatTheProgramGave)
+{
+    StartWithController();
+    GUI::ClockC::Instance().SetVirtual(true);
+    GUI::MessageDialogC oBox;
+    oBox.SetText(StringC(L"Waiting for the next set"));
+    oBox.SetButtons(GUI::MessageDialogC::BTN_Ok);
+    int nAnswers = 0;
+    // The answer of the script: time passes, and meanwhile the program closes the box.
+    Manager().SetModalAnswer([&](const GUI::MessageDialogC& oShown) {
+        ++nAnswers;
+        EXPECT_EQ(&oBox, &oShown);
+        Manager().PostAt(&oBox, GUI::ClockC::Instance().GetMilliseconds() + 1000, [&oBox]() { oBox.Close(77); });
+        Manager().AdvanceClock(2000);
+        EXPECT_TRUE(oShown.IsClosed());
+        return std::optional<GUI::KeyC>();
+    });
+    EXPECT_EQ(77, oBox.Run());
+    EXPECT_EQ(1, nAnswers);
+    EXPECT_TRUE(Manager().GetFatalError().empty()) << Manager().GetFatalError();
+    // Shown again, it waits for its answer as before.
+    Manager().SetModalAnswer([](const GUI::MessageDialogC&) { return std::optional<GUI::KeyC>(GUI::KeyC::Parse("ENTER")); });
+    EXPECT_EQ(GUI::MessageDialogC::BTN_Ok, oBox.Run());
+    EXPECT_FALSE(oBox.IsClosed());
+}
+} // namespace

@@ -287,6 +287,18 @@ TEST_F(HostTest, WorldCommandsTakeTheirNumbersOrStopTheRunWithTheLine)
         {"MENU 1.5\nESC\n", "line 1: the entry is a whole number"},
         {"MENU -2\nESC\n", "line 1: the entry cannot be negative"},
         {"LIST 5\nESC\n", "line 1: LIST takes nothing after it"},
+        {"TARGET T1 10 20 0 1.5\ntarget t2 1 2 -3\nAIM T1\naim nowhere\nERRORS 1.5 -2 0.3 1 42\nFAIL aim\nESC\n", nullptr},
+        {"TARGET T1 1 2 3\nTARGET T2 1 2 3\nTARGET T1 4 5 6\nESC\n", "line 3: the target T1 stands already"},
+        {"TARGET T1 1 2\nESC\n", "line 1: usage: TARGET"},
+        {"TARGET T1 1 2 3 -1\nESC\n", "line 1: the reflector height cannot be negative"},
+        {"AIM\nESC\n", "line 1: usage: AIM"},
+        {"AIM T1 T2\nESC\n", "line 1: usage: AIM"},
+        {"ERRORS 1 2 3 4\nESC\n", "line 1: usage: ERRORS"},
+        {"ERRORS 1 2 -3 4 5\nESC\n", "line 1: a standard deviation cannot be negative"},
+        {"ERRORS 1 2 3 -4 5\nESC\n", "line 1: a standard deviation cannot be negative"},
+        {"ERRORS 1 2 3 4 5.5\nESC\n", "line 1: the seed is a whole number"},
+        {"ERRORS 1 2 3 4 -5\nESC\n", "line 1: the seed cannot be negative"},
+        {"FAIL AIMS\nESC\n", "line 1: usage: FAIL"},
     };
     for (const auto& oCase : aCases)
     {
@@ -300,6 +312,22 @@ TEST_F(HostTest, WorldCommandsTakeTheirNumbersOrStopTheRunWithTheLine)
         EXPECT_EQ(1, oRun.nStatus);
         EXPECT_NE(std::string::npos, oRun.strErr.find(oCase.pszError)) << oRun.strErr.substr(0, 300);
     }
+}
+
+TEST_F(HostTest, AimTurnsTheTelescopeOntoATargetInTheFaceItIsIn)
+{
+    const RunS oRun = Run("STATION S1 0 0 0 1.5\nTARGET T1 100 0 0 1.5\nAIM T1\nAIM T2\nTARGET T2 0 -100 0 1.5\nAIM T2\n",
+                          PROBE);
+    EXPECT_EQ(1, oRun.nStatus) << "the script ends while the probe runs";
+    const std::vector<ptree> vLines = Lines(oRun.strOut);
+    ASSERT_GE(vLines.size(), 7u);
+    EXPECT_TRUE(vLines[3].get<bool>("taken"));
+    EXPECT_NEAR(100.0, vLines[3].get<double>("screen.instrument.hz"), 1e-4);
+    EXPECT_NEAR(100.0, vLines[3].get<double>("screen.instrument.v"), 1e-4);
+    EXPECT_EQ(1, vLines[3].get<int>("screen.instrument.face"));
+    EXPECT_FALSE(vLines[4].get<bool>("taken")) << "no target T2 yet";
+    EXPECT_TRUE(vLines[6].get<bool>("taken"));
+    EXPECT_NEAR(200.0, vLines[6].get<double>("screen.instrument.hz"), 1e-4);
 }
 
 TEST_F(HostTest, TheJsonScreenShowsTheInstrument)
@@ -423,7 +451,7 @@ TEST_F(HostTest, HelpListsTheCommands)
     const RunS oRun = Run("HELP\nESC\n", PROBE_TEXT);
     ASSERT_EQ(0, oRun.nStatus) << oRun.strErr;
     for (const char* pszCommand : {"SHIFT F1", "ESC", "ENTER", "TEXT <value>", "SELECT <id>", "WAIT <ms>", "DUMP", "HELP", "STATION", "PRISM",
-                                 "MOVE", "GROUND", "FAIL", "TAP <x> <y>", "MAPKEY <key>", "MENU <n>", "LIST"})
+                                 "MOVE", "GROUND", "FAIL", "TARGET <id>", "AIM <id>", "ERRORS", "TAP <x> <y>", "MAPKEY <key>", "MENU <n>", "LIST"})
     {
         EXPECT_NE(std::string::npos, oRun.strOut.find(pszCommand)) << pszCommand;
     }

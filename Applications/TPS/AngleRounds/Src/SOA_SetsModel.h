@@ -131,6 +131,15 @@ public:
     void SetTimerSettingEditable(bool bEditable) { m_bTimerSettingEditable = bEditable; }
     bool IsTimerSettingEditable() const { return GetConfigModel() != nullptr && m_bTimerSettingEditable; }
     bool IsTimerMonitorActive() const { return GetTimerMonitor(); }
+    // Whether the instrument offers timer monitoring, told by the application at its start.
+    void SetMonitoringAvailable(bool bAvailable) { m_bMonitoringAvailable = bAvailable; }
+    bool IsMonitoringAvailable() const { return m_bMonitoringAvailable; }
+    // The timer mode may be chosen: the instrument offers it and the timer settings are
+    // still editable (a configuration attached, the list new).
+    bool IsTimerMonitorSelectable() const { return IsMonitoringAvailable() && IsTimerSettingEditable(); }
+    // Every set asked for has been measured; kept for the flow that follows the survey.
+    void SetSetsCompleted(bool bCompleted) { m_bSetsCompleted = bCompleted; }
+    bool GetSetsCompleted() const { return m_bSetsCompleted; }
     // The job records of the measuring: its "ApplSets" record, the targets' point group and
     // the orientation reference of computed points.
     const ODM::DbObjectC& GetApplSettings() const { return m_oApplSettings; }
@@ -178,6 +187,8 @@ public:
 
     // Recording observations.
     bool AddMeasurement(const TPI::MeasDataC& oRecord, bool bAdvance);
+    // A target handed over from a point group, after the others.
+    void AppendTarget(const TargetS& oTarget) { m_vecTargets.push_back(oTarget); }
     bool GetMeasuredSetCount(unsigned short unTarget, unsigned short& unComplete, unsigned short& unInTolerance) const;
 
     // The teach-in target and set.
@@ -267,6 +278,8 @@ private:
     bool m_bInTolerance = true;
     bool m_bTargetSettingsEditable = false;
     bool m_bTimerSettingEditable = true;
+    bool m_bMonitoringAvailable = false;
+    bool m_bSetsCompleted = false;
     bool m_bDisplayMask = true;
     bool m_bTargetsByLearning = false;
     unsigned short m_unSetsAtTimerStart = 0;

@@ -21,6 +21,8 @@ class DbDatabaseC;
 
 namespace TBL
 {
+class MeasErrorHandlerC;
+class MeasTargetFlagsC;
 class SurveyModelC;
 
 // The framework's total-station measurement: its state machine (1 idle; 2 a measurement
@@ -52,6 +54,18 @@ public:
     static constexpr unsigned long TXT_NoTarget = 7102;
     static constexpr unsigned long TXT_NoDistance = 7108;
     static constexpr unsigned long TXT_PointStored = 7109;
+    // The error types a target-point measurement hands to the error handler: the
+    // positioning failed, the distance found no target, the prism search found no prism.
+    static constexpr unsigned ERR_Positioning = 6;
+    static constexpr unsigned ERR_NoDistance = 7;
+    static constexpr unsigned ERR_NoPrism = 8;
+    // The results OnTargetPointMeasFinished hears.
+    enum TargetResultE : int
+    {
+        TMR_Measured = 0,
+        TMR_Failed = 1,
+        TMR_Cancelled = 2
+    };
 
     MeasurementC();
     virtual ~MeasurementC();
@@ -78,6 +92,21 @@ public:
     void ShowWhyNotStorable() const;
     void ShowStored() const;
     virtual void OnMeasurementEvent(long lEvent, long lParameter) {}
+    // Measures a target point as the flags say: turns the telescope to their direction,
+    // searches the prism, measures, hands the measurement to Store and tells
+    // OnTargetPointMeasFinished how it ended. A failing step goes to the installed error
+    // handler (its types ERR_*); without one, or when it does not handle the error, the
+    // information line says what failed. False while a measurement runs or without a set-up.
+    bool MeasTargetPoint(const MeasTargetFlagsC& oFlags);
+    virtual void OnTargetPointMeasFinished(int nResult) {}
+    // The framework's store of the measurement just taken: a new point id, the point with
+    // its raw record; false when it cannot be stored or the job refuses it.
+    virtual bool Store();
+    // Ends what runs; a target-point measurement ends as cancelled.
+    void CancelMeasurement();
+    bool IsMeasurementActive() const { return m_nState != MS_Idle; }
+    // The handler asked about the errors of a measurement; not owned, null for none.
+    void SetMeasErrorHandler(MeasErrorHandlerC* poHandler) { m_poErrorHandler = poHandler; }
     // The framework's handling of a record: it becomes the survey model's current record
     // and position, which are announced.
     virtual void OnSensorRecord(long lEvent);
@@ -115,13 +144,24 @@ private:
         RUN_None,
         RUN_Single,
         RUN_Tracking,
-        RUN_Averaging
+        RUN_Averaging,
+        RUN_Target
+    };
+    // The steps of a target-point measurement, in their order.
+    enum TargetStepE
+    {
+        TS_Turn,
+        TS_Search,
+        TS_Measure
     };
     bool CheckSetup() const;
     void SetState(int nState);
     void Schedule(int64_t llDueMs);
     void OnTick();
     void Deliver(const TPI::MeasDataC& oRecord, bool bDirect);
+    void RunTargetStep(TargetStepE eStep);
+    void FailTarget(unsigned unError);
+    void FinishTarget(int nResult);
 
     SurveyModelC* m_poSurveyModel = nullptr;
     GUI::ModelHandlerC m_oSurveyModelHolder;
@@ -134,5 +174,7 @@ private:
     int64_t m_llDistanceInterval = 0;
     bool m_bDirect = false;
     bool m_bSignal = true;
+    std::unique_ptr<MeasTargetFlagsC> m_poTarget;
+    MeasErrorHandlerC* m_poErrorHandler = nullptr;
 };
 } // namespace TBL

@@ -47,6 +47,10 @@ public:
 
     virtual long Run();
     long GetResult() const { return m_lResult; }
+    // The program closes the box while it is shown (from a timer, say): Run answers
+    // lResult once the event that closed it has been handled.
+    void Close(long lResult) { m_oClosedWith = lResult; }
+    bool IsClosed() const { return m_oClosedWith.has_value(); }
 
     // The keys the box shows (its own keys, else those of its button set) with the result
     // each gives; key index 0-11.
@@ -70,5 +74,6 @@ private:
     StringC m_strText;
     StringC m_strTitle;
     long m_lResult = NO_RESULT;
+    std::optional<long> m_oClosedWith;
 };
 } // namespace GUI

@@ -3,15 +3,20 @@
 
 #include <cstdint>
 #include <optional>
+#include <random>
+#include <string>
+#include <vector>
 
 namespace TPI
 {
 // The motorised total station the host simulates, with the world it looks at: a prism
-// (pole foot at a grid position, the reflector above it) that may move, and for
-// reflectorless sights a level ground. It is exact: no noise and no corrections. Its set-up
-// and measurement configuration are InstrumentSetupC's and MeasConfigC's. One instrument
-// serves a run; Reset gives the state of a new run: no set-up, no prism, prism EDM in
-// standard mode, target lock on, laser off.
+// (pole foot at a grid position, the reflector above it) that may move, named targets that
+// stand still, and for reflectorless sights a level ground. It is exact unless instrument
+// errors are set: a collimation and an index error that change sign with the face, and
+// reproducible noise on angles and distances. Its set-up and measurement configuration are
+// InstrumentSetupC's and MeasConfigC's. One instrument serves a run; Reset gives the state
+// of a new run: no set-up, no prism, no targets, exact, face 1, prism EDM in standard mode,
+// target lock on, laser off.
 class SimulatedInstrumentC
 {
 public:
@@ -20,13 +25,34 @@ public:
     {
         FAIL_Distance = 0,
         FAIL_Store = 1,
-        FAIL_Position = 2
+        FAIL_Position = 2,
+        // The next prism search finds nothing.
+        FAIL_Aim = 3
     };
     struct PointS
     {
         double dEast;
         double dNorth;
         double dHeight;
+    };
+
+    // A target of the world: a prism on its pole, known by its id.
+    struct TargetS
+    {
+        std::string strId;
+        PointS oFoot;
+        float fReflectorHeight;
+    };
+    // The instrument's errors: collimation and index error and the standard deviations of
+    // an angle reading (radians) and of a distance (metres); the seed makes the noise
+    // reproducible.
+    struct ErrorsS
+    {
+        double dCollimation = 0.0;
+        double dIndex = 0.0;
+        double dSigmaAngle = 0.0;
+        double dSigmaDistance = 0.0;
+        unsigned long ulSeed = 0;
     };
 
     // Angle-only records come this often while tracking; distance records at the rate of
@@ -38,6 +64,9 @@ public:
     static constexpr int64_t SINGLE_DISTANCE_MS = 1000;
     // The telescope turns this fast (radians a second, 100 gon).
     static constexpr double TURN_SPEED = 1.5707963267948966;
+    // The prism search looks this far (radians, 2 gon) either side of the telescope's
+    // direction, horizontally and vertically; a target outside is not found.
+    static constexpr double SEARCH_FIELD = 0.031415926535897934;
 
     static SimulatedInstrumentC& Instance();
     // Also clears the set-up and gives the instrument its first measurement configuration.
@@ -53,6 +82,20 @@ public:
     std::optional<PointS> GetPrismFoot(int64_t llNowMs) const;
     float GetPrismReflectorHeight() const { return m_fPrismReflectorHeight; }
 
+    // False when the id is taken.
+    bool AddTarget(const TargetS& oTarget);
+    const std::vector<TargetS>& GetTargets() const { return m_voTargets; }
+    // Turns the telescope by hand onto the target's reflector, in the face it is in; false
+    // without a set-up or without a target of that id.
+    bool AimAt(const std::string& strId);
+    // The prism search of a measurement: the telescope turns onto the centre of the prism
+    // nearest to its direction, a target inside the search field or the prism (which the
+    // lock follows wherever it is); false when it finds none or FAIL_Aim was set.
+    bool SearchPrism(int64_t llNowMs);
+
+    void SetErrors(const ErrorsS& oErrors);
+    const ErrorsS& GetErrors() const { return m_oErrors; }
+
     void SetGround(double dHeight) { m_oGround = dHeight; }
     const std::optional<double>& GetGround() const { return m_oGround; }
 
@@ -65,13 +108,18 @@ public:
     void SetDirection(double dHz, double dV);
     // How long turning from where the telescope points to the direction takes.
     int64_t GetTurnDuration(double dHz, double dV) const;
+    // The face follows the zenith angle: face 2 from pi on.
+    int GetFace() const { return MeasDataC::GetFaceOf(m_dV); }
     bool IsTargetLock() const { return m_bTargetLock; }
     void SetTargetLock(bool bLock) { m_bTargetLock = bLock; }
     bool IsLaserOn() const { return m_bLaser; }
     void SetLaser(bool bOn) { m_bLaser = bOn; }
-    // Instrument capabilities: 2 the distance keys, CAP_LaserPointerFirst to
-    // CAP_LaserPointerLast the laser pointer.
+    // Instrument capabilities: 2 the distance keys, 8 the prism search, 16 the prism
+    // lock, 0x800000 the low-visibility aiming, CAP_LaserPointerFirst to
+    // CAP_LaserPointerLast the laser pointer. A new run has them all; a test or a run may
+    // take one away.
     bool HasCapability(unsigned long ulCapability) const;
+    void SetCapability(unsigned long ulCapability, bool bOn);
     // The state of the measurement that drives the instrument (1 idle, 2 or 3 measuring).
     void SetMeasurementState(int nState) { m_nMeasurementState = nState; }
     int GetMeasurementState() const { return m_nMeasurementState; }
@@ -91,12 +139,25 @@ public:
     static MeasDataC Observe(const PointS& oStation, double dInstrumentHeight, double dOrientation,
                              const PointS& oTarget, float fReflectorHeight, const double adOffsets[3]);
     static constexpr unsigned long CAP_DistanceKeys = 2;
+    static constexpr unsigned long CAP_PrismSearch = 8;
+    static constexpr unsigned long CAP_PrismLock = 16;
+    static constexpr unsigned long CAP_LowVisibility = 0x800000;
 
 private:
     SimulatedInstrumentC() = default;
-    std::optional<double> PrismDistance(const PointS& oStation, double dStationAxis, int64_t llNowMs);
+    std::optional<double> PrismDistance(int64_t llNowMs) const;
     std::optional<double> GroundDistance(double dStationAxis) const;
     void AimAtPrism(int64_t llNowMs);
+    // The sight from the set-up to a reflector centre in the telescope's face; empty without
+    // a set-up.
+    std::optional<MeasDataC> SightTo(const PointS& oCentre) const;
+    std::optional<PointS> PrismCentre(int64_t llNowMs) const;
+    // The reflector centre nearest to the telescope's direction among the prism and the
+    // targets in the search field.
+    std::optional<PointS> NearestPrism(int64_t llNowMs) const;
+    void AimAtCentre(const PointS& oCentre);
+    void ApplyErrors(MeasDataC& oRecord);
+    double Noise(double dSigma);
 
     std::optional<PointS> m_oPrism;
     float m_fPrismReflectorHeight = 0.0F;
@@ -104,7 +165,11 @@ private:
     int64_t m_llMoveStart = 0;
     int64_t m_llMoveDuration = 0;
     std::optional<double> m_oGround;
-    bool m_abFailNext[3] = {false, false, false};
+    std::vector<TargetS> m_voTargets;
+    std::vector<unsigned long> m_vulMissingCapabilities;
+    ErrorsS m_oErrors;
+    std::mt19937_64 m_oNoise;
+    bool m_abFailNext[4] = {false, false, false, false};
     double m_dHz = 0.0;
     double m_dV = 1.5707963267948966;
     bool m_bTargetLock = true;
