@@ -47,6 +47,8 @@ public:
         SetExtrasMenuConfig(CreateExtrasMenu(lId));
     }
     long OnChainageChanged(bool) override { return 0; }
+    // How the method places a defined point on the road (0: it could).
+    long ComputeFromDefinedPoint() override { return m_lFromPointAnswer; }
     void ComputeActualValues() override {}
     void OnCommand(long lCommandId, long) override { m_vecCommands.push_back(lCommandId); }
     // A menu of the test's own; the method owns it.
@@ -63,6 +65,7 @@ public:
     }
 
     std::vector<long> m_vecCommands;
+    long m_lFromPointAnswer = 0;
 };
 
 inline const std::vector<long>& AllMethodIds()
