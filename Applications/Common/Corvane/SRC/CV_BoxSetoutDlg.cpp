@@ -48,18 +48,9 @@ KRT::ValueC LineValue(const GUI::ComboLineCtrlC* poLine)
 
 void ShowValue(GUI::ComboLineCtrlC* poLine, const KRT::ValueC& oValue)
 {
-    GUI::ComboLineNumberInputC* poInput = NumberInput(poLine);
-    if (poInput == nullptr)
+    if (poLine != nullptr)
     {
-        return;
-    }
-    if (oValue.IsValid())
-    {
-        poInput->SetValue(oValue.GetDbl());
-    }
-    else
-    {
-        poInput->SetEmpty();
+        ShowNumberOrNothing(*poLine, oValue);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "CV_ApiGeneralRoutines.h"
 #include "CV_ConfigContainer.h"
+#include "CV_GeneralRoutines.h"
 #include "CV_RoadDrawCtrl.h"
 #include "CV_SetoutModel.h"
 #include "CV_SetoutValueItems.h"
@@ -27,23 +28,6 @@ GUI::ComboLineCtrlC* NewDistanceLine(long lId, unsigned long ulPromptTok)
     poLine->SetLabel(APPL_Road, ulPromptTok);
     poLine->SetLabel(StringC(APPL_Road, ulPromptTok));
     return poLine;
-}
-
-void ShowValue(const GUI::ComboLineCtrlC* poLine, const KRT::ValueC& oValue)
-{
-    GUI::ComboLineNumberInputC* poInput = poLine == nullptr ? nullptr : poLine->GetDistanceInputCtrl();
-    if (poInput == nullptr)
-    {
-        return;
-    }
-    if (oValue.IsValid())
-    {
-        poInput->SetValue(oValue.GetDbl());
-    }
-    else
-    {
-        poInput->SetEmpty();
-    }
 }
 } // namespace
 
@@ -77,9 +61,13 @@ void PlaceSurfaceRefPegSlopeDlgC::UpdateCtrls()
         return;
     }
     const KRT::ValueC oHeight = poSetoutModel->GetDouble(MVI_ActVosPntHng);
-    ShowValue(m_poHeightAboveHinge, oHeight);
-    ShowValue(m_poPegValue, oHeight.IsValid() ? KRT::ValueC(UTL::RoundToStep(oHeight.GetDbl() + PEG_STEP, PEG_STEP))
-                                              : KRT::ValueC());
+    if (m_poHeightAboveHinge != nullptr && m_poPegValue != nullptr)
+    {
+        ShowNumberOrNothing(*m_poHeightAboveHinge, oHeight);
+        ShowNumberOrNothing(*m_poPegValue, oHeight.IsValid()
+                                               ? KRT::ValueC(UTL::RoundToStep(oHeight.GetDbl() + PEG_STEP, PEG_STEP))
+                                               : KRT::ValueC());
+    }
     if (m_poPicture != nullptr)
     {
         m_poPicture->SetBitmapIndex(PICTURE_SURFACE_PEG);
