@@ -66,7 +66,7 @@ TEST_F(HostRoadExtrasTest, TheStringlineExtrasRunFromTheMenu)
     // alignment greyed while no defined angle is applied.
     const size_t nMenu = HostJson::Find(vLines, "SHIFT F5");
     EXPECT_EQ(12, vLines[nMenu].get<long>("screen.dialog.id"));
-    EXPECT_EQ((std::vector<std::pair<long, bool>>{{1, true}, {8, true}, {13, false}, {12, true}, {9, true}}),
+    EXPECT_EQ((std::vector<std::pair<long, bool>>{{1, true}, {8, true}, {13, false}, {7, true}, {12, true}, {9, true}}),
               Entries(vLines[nMenu]));
 
     // Box set-out on the defined position (L1 at chainage 50): 5 m along, 2 m right.
@@ -82,6 +82,18 @@ TEST_F(HostRoadExtrasTest, TheStringlineExtrasRunFromTheMenu)
     const size_t nStaked = HostJson::Find(vLines, "F1", nBoxOn);
     EXPECT_EQ(10051, vLines[nStaked].get<long>("screen.app"));
     EXPECT_NEAR(55.0, Number(vLines[nStaked], "Def. Chainage"), 0.0005);
+
+    // Set out a point of the job: the point recorded (1, the prism's foot at 100.95) asks
+    // for its height, and F6 makes it the defined height; the point's chainage becomes
+    // the defined one.
+    const size_t nPicker = HostJson::Find(vLines, "F1", HostJson::Find(vLines, "SELECT 7", nStaked));
+    EXPECT_EQ(5007, vLines[nPicker].get<long>("screen.app"));
+    const size_t nQuestion = HostJson::Find(vLines, "TEXT 1", nPicker) + 1;
+    ASSERT_LT(nQuestion + 1, vLines.size());
+    EXPECT_EQ(6630, vLines[nQuestion].get<long>("screen.box.number"));
+    const ptree& oJobPoint = vLines[nQuestion + 1];
+    EXPECT_EQ("100.950", HostJson::ValueLabelled(oJobPoint, "Manual Height"));
+    EXPECT_NEAR(50.0, Number(oJobPoint, "Def. Chainage"), 0.05);
 
     // Equalise chainage: the defined chainage becomes the measured one.
     const size_t nEqualised = HostJson::Find(vLines, "SELECT 8", nStaked) + 1;
