@@ -83,12 +83,12 @@ TEST_F(HostRoadExtrasTest, TheStringlineExtrasRunFromTheMenu)
     EXPECT_EQ(10051, vLines[nStaked].get<long>("screen.app"));
     EXPECT_NEAR(55.0, Number(vLines[nStaked], "Def. Chainage"), 0.0005);
 
-    // Set out a point of the job: the point recorded (1, the prism's foot at 100.95) asks
+    // Set out a point of the job: the point recorded (X1, the prism's foot at 100.95) asks
     // for its height, and F6 makes it the defined height; the point's chainage becomes
     // the defined one.
     const size_t nPicker = HostJson::Find(vLines, "F1", HostJson::Find(vLines, "SELECT 7", nStaked));
     EXPECT_EQ(5007, vLines[nPicker].get<long>("screen.app"));
-    const size_t nQuestion = HostJson::Find(vLines, "TEXT 1", nPicker) + 1;
+    const size_t nQuestion = HostJson::Find(vLines, "TEXT X1", nPicker) + 1;
     ASSERT_LT(nQuestion + 1, vLines.size());
     EXPECT_EQ(6630, vLines[nQuestion].get<long>("screen.box.number"));
     const ptree& oJobPoint = vLines[nQuestion + 1];
