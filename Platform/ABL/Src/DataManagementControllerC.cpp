@@ -48,6 +48,7 @@ private:
 
 DataManagementControllerC::DataManagementControllerC(ODM::DbDatabaseC* poDatabase, PointListIteratorC* poList, long,
                                                      long, const DMSettingsC* poSettings)
+    : m_poList(poList)
 {
     if (poSettings != nullptr)
     {
@@ -160,8 +161,28 @@ PointListIteratorC DataManagementControllerC::GetSelection() const
     return PointListIteratorC(std::move(vecMarked));
 }
 
+bool DataManagementControllerC::OnControllerEvent(long, long)
+{
+    return true;
+}
+
 void DataManagementControllerC::OnF1Pressed()
 {
+    const ODM::DbObjectC oChosen = GetSelectedPoint();
+    if (!oChosen.IsNull())
+    {
+        if (m_poList != nullptr)
+        {
+            m_poList->GoToEnd(false);
+            for (bool bMore = !m_poList->IsEmpty(); bMore && !(m_poList->GetPoint() == oChosen); bMore = m_poList->Advance())
+            {
+            }
+        }
+        if (!OnControllerEvent(EVT_PointChosen, 0))
+        {
+            return;
+        }
+    }
     Close(GUI::EC_KEY_CONT);
 }
 } // namespace ABL

@@ -34,6 +34,15 @@ double Round(double dValue, int nDecimals)
     return std::round(dValue * dScale) / dScale;
 }
 
+double RoundToStep(double dValue, double dStep)
+{
+    if (!(dStep > 0.0))
+    {
+        return dValue;
+    }
+    return std::round(dValue / dStep) * dStep;
+}
+
 double GetUnitFactor(int nUnit)
 {
     switch (nUnit)

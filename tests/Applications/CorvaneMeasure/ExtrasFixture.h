@@ -47,6 +47,8 @@ public:
         SetExtrasMenuConfig(CreateExtrasMenu(lId));
     }
     long OnChainageChanged(bool) override { return 0; }
+    // How the method places a defined point on the road (0: it could).
+    long ComputeFromDefinedPoint() override { return m_lFromPointAnswer; }
     void ComputeActualValues() override {}
     void OnCommand(long lCommandId, long) override { m_vecCommands.push_back(lCommandId); }
     // A menu of the test's own; the method owns it.
@@ -63,6 +65,7 @@ public:
     }
 
     std::vector<long> m_vecCommands;
+    long m_lFromPointAnswer = 0;
 };
 
 inline const std::vector<long>& AllMethodIds()
@@ -111,9 +114,36 @@ inline void RunProbe()
     ++ProbeState().nRuns;
 }
 
+// Takes the library's own factory of a command id out of the container while a factory
+// of the test's own stands in for it, and puts it back afterwards.
+template <long ID> class SetAsideFactoryC
+{
+protected:
+    SetAsideFactoryC() : m_poLibraryFactory(ABL::CommandFactoryContainerC::Instance()->GetFactory(ID))
+    {
+        if (m_poLibraryFactory != nullptr)
+        {
+            ABL::CommandFactoryContainerC::Instance()->Unregister(ID);
+        }
+    }
+    ~SetAsideFactoryC()
+    {
+        if (m_poLibraryFactory != nullptr)
+        {
+            ABL::CommandFactoryContainerC::Instance()->Register(ID, m_poLibraryFactory);
+        }
+    }
+    SetAsideFactoryC(const SetAsideFactoryC&) = delete;
+    SetAsideFactoryC& operator=(const SetAsideFactoryC&) = delete;
+
+private:
+    ABL::CommandFactoryI* m_poLibraryFactory;
+};
+
 // A factory of the test's own for a command id, offered everywhere or nowhere.
 template <long ID, bool OFFERED = true>
-class ProbeFactoryC : public ABL::FunctionCommandFactoryC<&RunProbe, ID, 65535, 298, 10040, ProbeTesterC>
+class ProbeFactoryC : private SetAsideFactoryC<ID>,
+                      public ABL::FunctionCommandFactoryC<&RunProbe, ID, 65535, 298, 10040, ProbeTesterC>
 {
 public:
     bool IsAvailable() override { return OFFERED; }

@@ -67,10 +67,10 @@ public:
     void Execute() override {}
 };
 template <long ID, bool MAKES_COMMAND>
-class BareFactoryC : public ABL::CommandFactoryI, public ABL::BaseCommandFactoryI
+class BareFactoryC : private SetAsideFactoryC<ID>, public ABL::CommandFactoryI, public ABL::BaseCommandFactoryI
 {
 public:
-    BareFactoryC() : ABL::CommandFactoryI(ID, 65535, 299, 10040, 1), ABL::BaseCommandFactoryI(ID, this) {}
+    BareFactoryC() : SetAsideFactoryC<ID>(), ABL::CommandFactoryI(ID, 65535, 299, 10040, 1), ABL::BaseCommandFactoryI(ID, this) {}
     UTL::CommandI* CreateCommand() override { return MAKES_COMMAND ? new UntestedCommandC() : nullptr; }
 };
 

@@ -137,6 +137,26 @@ TEST(CompareTest, TolerantComparisonsAndRounding)
     EXPECT_DOUBLE_EQ(-2.0, UTL::Round(-1.5, 0));
 }
 
+TEST(CompareTest, RoundingToTheNearestMultipleOfAStep)
+{
+    struct CaseS
+    {
+        double dValue;
+        double dStep;
+        double dRounded;
+    } aCases[] = {
+        {1.334, 0.1, 1.3}, {1.36, 0.1, 1.4}, {-1.334, 0.1, -1.3},
+        // Halves go away from zero.
+        {1.25, 0.5, 1.5}, {-1.25, 0.5, -1.5},
+        // Without a step the value stays.
+        {1.334, 0.0, 1.334}, {1.334, -0.1, 1.334},
+    };
+    for (const CaseS& oCase : aCases)
+    {
+        EXPECT_NEAR(oCase.dRounded, UTL::RoundToStep(oCase.dValue, oCase.dStep), 1e-12) << oCase.dValue << " " << oCase.dStep;
+    }
+}
+
 TEST(UnitFactorTest, MetresPerUnit)
 {
     struct CaseS

@@ -16,16 +16,25 @@ namespace ABL
 // points (the measuring job when no job is given) in the job's order. The script marks a
 // point with SELECT <point id> (ids that are numbers) or TEXT <point id> (any id); with
 // one point to pick a mark replaces the one before, with several a mark is taken back by
-// marking the point again. F1 accepts (EC_KEY_CONT), ESC leaves it.
+// marking the point again. F1 accepts (EC_KEY_CONT), ESC leaves it; with a point marked
+// the list handed in stands on it and the controller's event of a chosen point decides
+// whether the view closes.
 class DataManagementControllerC : public GUI::TabbedControllerC
 {
 public:
+    // A point was chosen (F1 with a point marked).
+    static constexpr long EVT_PointChosen = 0;
+
     // The two values after the list are the framework's and unused here.
     DataManagementControllerC(ODM::DbDatabaseC* poDatabase, PointListIteratorC* poList, long lValue1, long lValue2,
                               const DMSettingsC* poSettings);
     ~DataManagementControllerC() override;
 
     void OnF1Pressed() override;
+    // What the owner makes of an event of the view; false keeps the view open. The
+    // framework's own answer is true.
+    using GUI::ControllerC::OnControllerEvent;
+    virtual bool OnControllerEvent(long lEvent, long lParameter);
 
     // The point picked; a null object when none was.
     ODM::DbObjectC GetSelectedPoint() const;
@@ -43,5 +52,6 @@ private:
     std::vector<StringC> m_vecIds;
     std::vector<bool> m_vecMarked;
     PointTableC* m_poTable = nullptr;
+    PointListIteratorC* m_poList = nullptr;
 };
 } // namespace ABL
