@@ -16,8 +16,10 @@ void DbPointLayerC::Draw(int nMapMode, std::vector<GUI::MapPrimitiveS>& vecOut)
     if (poDatabase == nullptr || nMapMode != 1)
         return;
     m_oPictureKinds = PictureKindsS();
-    // All points in one read: a job holds up to 10^5 of them.
-    for (const ODM::DbPointS& oPoint : poDatabase->LoadPoints(ODM::DbPointFilterS()))
+    // All points in one read, shared by the map screens until the job changes: a job holds
+    // up to 10^5 of them.
+    const std::shared_ptr<const std::vector<ODM::DbPointS>> spPoints = poDatabase->LoadAllPoints();
+    for (const ODM::DbPointS& oPoint : *spPoints)
     {
         if (!GetFilter()->Passes(oPoint.m_ulUniqueId))
             continue;

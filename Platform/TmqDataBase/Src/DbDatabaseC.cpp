@@ -316,6 +316,7 @@ void DbDatabaseC::Close()
     FinalizeStatements();
     const int nResult = sqlite3_close(m_poSql);
     m_poSql = nullptr;
+    m_oAllPoints = AllPointsS();
     if (m_nMode != OM_Read)
     {
         // Closing folds the log into the file, which may keep its time on a card.
@@ -719,6 +720,26 @@ std::vector<DbPointS> DbDatabaseC::LoadPoints(const DbPointFilterS& oFilter) con
         ReadPointRow(oQuery, vecFound.emplace_back());
     }
     return vecFound;
+}
+
+std::shared_ptr<const std::vector<DbPointS>> DbDatabaseC::LoadAllPoints() const
+{
+    DbOperationC::BeginRead(*this, "LoadPoints");
+    if (sqlite3_get_autocommit(m_poSql) == 0)
+    {
+        return std::make_shared<const std::vector<DbPointS>>(LoadPoints(DbPointFilterS()));
+    }
+    const long long llChanges = sqlite3_total_changes64(m_poSql);
+    DbStatementC oVersion(m_poSql, "PRAGMA data_version");
+    const long long llDataVersion = oVersion.Step() ? static_cast<long long>(oVersion.Int(0)) : -1;
+    if (!m_oAllPoints.spPoints || m_oAllPoints.llChanges != llChanges ||
+        m_oAllPoints.llDataVersion != llDataVersion || llDataVersion < 0)
+    {
+        m_oAllPoints.spPoints = std::make_shared<const std::vector<DbPointS>>(LoadPoints(DbPointFilterS()));
+        m_oAllPoints.llChanges = llChanges;
+        m_oAllPoints.llDataVersion = llDataVersion;
+    }
+    return m_oAllPoints.spPoints;
 }
 
 unsigned long DbDatabaseC::GetPointCount() const

@@ -14,14 +14,24 @@ ResultT MultipointCurveC::AddPoints(const std::vector<Point3DC>& vecPoints)
             return GMP_E_INVALIDARG;
         }
     }
+    // Readers add a string's points one at a time before its to point is known; the pieces
+    // then only grow at the end, and rebuilding them whole per point costs a reader its time.
+    const bool bAppending = m_oGivenTo.IsEmpty();
     for (const Point3DC& oPoint : vecPoints)
     {
         if (m_vecPoints.empty() || m_vecPoints.back().GetDistance2D(oPoint) > 0.0)
         {
             m_vecPoints.push_back(oPoint);
+            if (bAppending)
+            {
+                AppendPiece(oPoint);
+            }
         }
     }
-    Rebuild();
+    if (!bAppending)
+    {
+        Rebuild();
+    }
     return GMP_S_OK;
 }
 
@@ -70,31 +80,35 @@ void MultipointCurveC::SetEmpty()
 void MultipointCurveC::Rebuild()
 {
     m_vecAll.clear();
-    const auto append = [this](const Point3DC& oPoint) {
-        if (!oPoint.IsEmpty() && (m_vecAll.empty() || m_vecAll.back().GetDistance2D(oPoint) > 0.0))
-        {
-            m_vecAll.push_back(oPoint);
-        }
-    };
-    append(m_oGivenFrom);
+    m_vecStarts.clear();
+    m_oFrom.SetEmpty();
+    m_oTo.SetEmpty();
+    AppendPiece(m_oGivenFrom);
     for (const Point3DC& oPoint : m_vecPoints)
     {
-        append(oPoint);
+        AppendPiece(oPoint);
     }
-    append(m_oGivenTo);
-    m_vecStarts.assign(m_vecAll.empty() ? 0 : 1, 0.0);
-    for (size_t i = 1; i < m_vecAll.size(); ++i)
+    AppendPiece(m_oGivenTo);
+}
+
+void MultipointCurveC::AppendPiece(const Point3DC& oPoint)
+{
+    if (oPoint.IsEmpty())
     {
-        m_vecStarts.push_back(m_vecStarts.back() + m_vecAll[i - 1].GetDistance2D(m_vecAll[i]));
-    }
-    if (m_vecAll.empty())
-    {
-        m_oFrom.SetEmpty();
-        m_oTo.SetEmpty();
         return;
     }
-    m_oFrom = m_vecAll.front();
-    m_oTo = m_vecAll.back();
+    const double dStep = m_vecAll.empty() ? 0.0 : m_vecAll.back().GetDistance2D(oPoint);
+    if (!m_vecAll.empty() && !(dStep > 0.0))
+    {
+        return;
+    }
+    m_vecStarts.push_back(m_vecAll.empty() ? 0.0 : m_vecStarts.back() + dStep);
+    m_vecAll.push_back(oPoint);
+    if (m_vecAll.size() == 1)
+    {
+        m_oFrom = oPoint;
+    }
+    m_oTo = oPoint;
 }
 
 size_t MultipointCurveC::PieceAt(double dS) const

@@ -1,6 +1,8 @@
 // The line-format readers at scale, each run also in a process of its own for its peak
 // memory: a DXF drawing of 10^6 lightweight-polyline vertices parsed into the converter model
-// beside GDAL's ogrinfo summarising the same file; a GENIO file of 10^6 point records.
+// beside GDAL's ogrinfo summarising the same file; a GENIO file of 10^6 point records. Each
+// reader also beside a streaming read of its file: lines read in turn and every number of a
+// vertex parsed, nothing kept but a sum.
 #include "../../Platform/LXml2Db4/PeakMemory.h"
 #include "CNV_Elements.h"
 #include "CNV_JobProperties.h"
@@ -8,6 +10,7 @@
 #include "GEN_MxGenioParser.h"
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <malloc.h>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -117,6 +120,106 @@ bool ParseGenio()
     oParser.Parse(&oProperties, nullptr);
     return vecAlignments.size() == STRINGS;
 }
+
+// The group codes of a DXF file alternate with their values; every coordinate is parsed.
+bool StreamDrawing()
+{
+    std::FILE* pFile = std::fopen(DrawingPath().c_str(), "rb");
+    if (pFile == nullptr)
+        return false;
+    char* pLine = nullptr;
+    size_t nSize = 0;
+    long lCode = -1;
+    bool bCode = true;
+    size_t nVertices = 0;
+    double dSum = 0.0;
+    while (getline(&pLine, &nSize, pFile) > 0)
+    {
+        if (bCode)
+        {
+            lCode = std::strtol(pLine, nullptr, 10);
+        }
+        else if (lCode == 10 || lCode == 20 || lCode == 42)
+        {
+            dSum += std::strtod(pLine, nullptr);
+            nVertices += lCode == 10 ? 1 : 0;
+        }
+        bCode = !bCode;
+    }
+    std::free(pLine);
+    std::fclose(pFile);
+    benchmark::DoNotOptimize(dSum);
+    return nVertices == static_cast<size_t>(POLYLINES) * VERTICES;
+}
+
+// A GENIO record's three numbers in their fixed columns.
+bool StreamGenio()
+{
+    std::FILE* pFile = std::fopen(GenioPath().c_str(), "rb");
+    if (pFile == nullptr)
+        return false;
+    char* pLine = nullptr;
+    size_t nSize = 0;
+    size_t nRecords = 0;
+    double dSum = 0.0;
+    while (getline(&pLine, &nSize, pFile) > 0)
+    {
+        if (pLine[0] != ' ')
+            continue;
+        char* pEnd = pLine;
+        for (int i = 0; i < 3; ++i)
+            dSum += std::strtod(pEnd, &pEnd);
+        ++nRecords;
+    }
+    std::free(pLine);
+    std::fclose(pFile);
+    benchmark::DoNotOptimize(dSum);
+    return nRecords == static_cast<size_t>(STRINGS) * (RECORDS + 1);
+}
+
+double Milliseconds(bool (*Work)())
+{
+    const auto oStart = std::chrono::steady_clock::now();
+    const bool bDone = Work();
+    const double dMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - oStart).count();
+    return bDone ? dMs : -1.0;
+}
+
+// The reader and the streaming read of its file in turns in one run, each also once in a
+// process of its own for its peak memory.
+template <bool (*Work)(), bool (*Stream)()>
+void Beside(benchmark::State& oState)
+{
+    DrawingPath();
+    GenioPath();
+    // What an earlier run left free in this process would count in the child's peak too.
+    malloc_trim(0);
+    const double dPeak = PeakMemoryMiB(Work);
+    const double dStreamPeak = PeakMemoryMiB(Stream);
+    double dOurs = 0.0;
+    double dStream = 0.0;
+    for (auto _ : oState)
+    {
+        const double dOne = Milliseconds(Work);
+        const double dOther = Milliseconds(Stream);
+        if (dOne < 0.0 || dOther < 0.0)
+        {
+            oState.SkipWithError("the work failed");
+            return;
+        }
+        dOurs += dOne;
+        dStream += dOther;
+    }
+    const double dIterations = static_cast<double>(oState.iterations());
+    oState.counters["ours_ms"] = dOurs / dIterations;
+    oState.counters["stream_ms"] = dStream / dIterations;
+    oState.counters["ratio"] = dOurs / dStream;
+    oState.counters["peak_MiB"] = dPeak;
+    oState.counters["stream_peak_MiB"] = dStreamPeak;
+    oState.counters["peak_ratio"] = dPeak / dStreamPeak;
+}
+BENCHMARK(Beside<ParseDrawing, StreamDrawing>)->Name("BesideStreaming/dxf_1e6_lwpolyline_vertices")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(Beside<ParseGenio, StreamGenio>)->Name("BesideStreaming/genio_1e6_point_records")->Unit(benchmark::kMillisecond)->Iterations(3);
 
 template <bool (*Work)()>
 void Run(benchmark::State& oState)

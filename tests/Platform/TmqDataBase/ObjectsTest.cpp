@@ -1,4 +1,5 @@
 #include "JobFixture.h"
+#include "ODM/DbTransactionC.h"
 
 #include <cmath>
 #include <iterator>
@@ -343,4 +344,48 @@ TEST_F(ObjectsTest, PointsLoadedAtOnceEqualThoseFoundAndLoadedOneByOne)
             EXPECT_EQ(oOne.m_strAnnotation, oAll.m_strAnnotation);
         }
     }
+}
+
+// Map screens share the job's points until the job changes: here, through another
+// connection, or in a transaction that may still roll back.
+TEST_F(ObjectsTest, AllPointsAreReadAgainOnlyWhenTheJobChanged)
+{
+    StorePoint(L"1");
+    StorePoint(L"2", 110.0);
+    const auto ids = [](const std::shared_ptr<const std::vector<ODM::DbPointS>>& spPoints) {
+        std::vector<unsigned long> vecIds;
+        for (const ODM::DbPointS& oPoint : *spPoints)
+            vecIds.push_back(oPoint.m_ulUniqueId);
+        return vecIds;
+    };
+    const auto spFirst = m_poDb->LoadAllPoints();
+    EXPECT_EQ(spFirst, m_poDb->LoadAllPoints());
+    std::vector<unsigned long> vecLoaded;
+    for (const ODM::DbPointS& oPoint : m_poDb->LoadPoints(ODM::DbPointFilterS()))
+        vecLoaded.push_back(oPoint.m_ulUniqueId);
+    EXPECT_EQ(ids(spFirst), vecLoaded);
+
+    ODM::DbDatabaseC oReader(&m_oConnection);
+    oReader.OpenJob(StringC(L"Test"), ODM::DbDatabaseC::OM_Read);
+    const auto spRead = oReader.LoadAllPoints();
+    EXPECT_EQ(spRead->size(), 2u);
+    const ODM::DbObjectC oThird = StorePoint(L"3", 120.0);
+    EXPECT_EQ(m_poDb->LoadAllPoints()->size(), 3u);
+    EXPECT_EQ(oReader.LoadAllPoints()->size(), 3u);
+    m_poDb->SetPointFlags(oThird, ODM::PF_Removed);
+    EXPECT_EQ(m_poDb->LoadAllPoints()->size(), 2u);
+    EXPECT_EQ(oReader.LoadAllPoints()->size(), 2u);
+
+    const auto spBefore = m_poDb->LoadAllPoints();
+    {
+        ODM::DbTransactionC oTransaction;
+        oTransaction.Begin(1, 0);
+        StorePoint(L"4", 130.0);
+        EXPECT_EQ(m_poDb->LoadAllPoints()->size(), 3u);
+        oTransaction.Abort();
+    }
+    EXPECT_EQ(ids(m_poDb->LoadAllPoints()), ids(spBefore));
+    m_poDb->Close();
+    m_poDb->OpenJob(StringC(L"Test"));
+    EXPECT_EQ(ids(m_poDb->LoadAllPoints()), ids(spBefore));
 }

@@ -4,6 +4,7 @@
 #include "GMP/TransitionCurveC.h"
 #include <gtest/gtest.h>
 #include <cmath>
+#include <vector>
 
 namespace
 {
@@ -42,6 +43,62 @@ TEST(PathTest, AMultipointCurveRunsFromItsFromPointThroughItsPointsToItsToPoint)
     ASSERT_EQ(oCurve.RemovePoints(0, 1), GMP::GMP_S_OK);
     oCurve.SetToPoint(oLast);
     EXPECT_DOUBLE_EQ(oCurve.GetLength(), 5.0);
+}
+
+// Points added one at a time while the to point is still open grow the pieces at their end;
+// the same points added under a to point go through the rebuild. Both must agree exactly,
+// repeats of the last point (also of the from point) skipped as before.
+TEST(PathTest, AMultipointCurveGrownPointByPointEqualsTheOneRebuiltFromTheSamePoints)
+{
+    struct CaseT
+    {
+        bool bFrom;
+        std::vector<GMP::Point3DC> vecPoints;
+    };
+    const std::vector<CaseT> vecCases = {
+        {true, {GMP::Point3DC(3, 4, 11), GMP::Point3DC(7.5, 4.25, 12), GMP::Point3DC(9, -2, 13)}},
+        {true, {GMP::Point3DC(0, 0, 99), GMP::Point3DC(3, 4, 11), GMP::Point3DC(3, 4, 15), GMP::Point3DC(6, 0, 1)}},
+        {false, {GMP::Point3DC(5, 5, 1), GMP::Point3DC(5, 5, 2), GMP::Point3DC(5.000001, 5, 3), GMP::Point3DC(-1, 8, 4)}},
+        {false, {GMP::Point3DC(5, 5, 1)}},
+    };
+    const GMP::Point3DC oFrom(0, 0, 10);
+    const GMP::Point3DC oTo(20, 1, 14);
+    for (const CaseT& oCase : vecCases)
+    {
+        GMP::MultipointCurveC oGrown;
+        GMP::MultipointCurveC oRebuilt;
+        if (oCase.bFrom)
+        {
+            oGrown.SetFromPoint(oFrom);
+            oRebuilt.SetFromPoint(oFrom);
+        }
+        oRebuilt.SetToPoint(oTo);
+        for (const GMP::Point3DC& oPoint : oCase.vecPoints)
+        {
+            ASSERT_EQ(oGrown.AddPoints({oPoint}), GMP::GMP_S_OK);
+        }
+        ASSERT_EQ(oRebuilt.AddPoints(oCase.vecPoints), GMP::GMP_S_OK);
+        oRebuilt.SetToPoint(GMP::Point3DC());
+        const auto expectSame = [&] {
+            ASSERT_EQ(oGrown.GetPointCount(), oRebuilt.GetPointCount());
+            EXPECT_EQ(oGrown.IsEmpty(), oRebuilt.IsEmpty());
+            EXPECT_EQ(oGrown.GetLength(), oRebuilt.GetLength());
+            EXPECT_EQ(oGrown.GetFromPoint().GetZ(), oRebuilt.GetFromPoint().GetZ());
+            EXPECT_EQ(oGrown.GetToPoint().GetZ(), oRebuilt.GetToPoint().GetZ());
+            EXPECT_EQ(oGrown.GetToPoint().GetX(), oRebuilt.GetToPoint().GetX());
+            for (int i = 0; !oGrown.IsEmpty() && i <= 40; ++i)
+            {
+                const double dS = oGrown.GetLength() * i / 40.0;
+                EXPECT_EQ(oGrown.EvaluatePoint(dS).GetX(), oRebuilt.EvaluatePoint(dS).GetX());
+                EXPECT_EQ(oGrown.EvaluatePoint(dS).GetY(), oRebuilt.EvaluatePoint(dS).GetY());
+                EXPECT_EQ(oGrown.EvaluateDirection(dS), oRebuilt.EvaluateDirection(dS));
+            }
+        };
+        expectSame();
+        oGrown.SetToPoint(oTo);
+        oRebuilt.SetToPoint(oTo);
+        expectSame();
+    }
 }
 
 TEST(PathTest, TransitionPiAndClosestDistance)

@@ -21,8 +21,9 @@ public:
     // last drawing found them (read once for all its points, at the first question).
     unsigned int GetPictureBitmap(const GUI::MapPrimitiveS& oDrawn) const override;
     using DbFeatureLayerC::Reset;
-    // The framework's reset of the layer's cached points; the stand-in reads the job anew
-    // at each drawing, so only the calls are counted.
+    // The framework's reset of the layer's cached points; the stand-in draws from the job's
+    // points as the job last read them, read anew after every change, so only the calls
+    // are counted.
     void Reset(long) { ++m_ulResetCount; }
     unsigned long GetResetCount() const { return m_ulResetCount; }
 

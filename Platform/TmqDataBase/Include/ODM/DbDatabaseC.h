@@ -79,6 +79,10 @@ public:
     std::vector<DbObjectC> FindPoints(const DbPointFilterS& oFilter) const;
     // The points FindPoints finds, each as LoadPoint loads it, read in one statement.
     std::vector<DbPointS> LoadPoints(const DbPointFilterS& oFilter) const;
+    // All the job's points as LoadPoints reads them, read anew only when the job changed
+    // since the last call, through this database or another connection: every map screen
+    // draws from them. Inside a transaction they are read each time, as it may roll back.
+    std::shared_ptr<const std::vector<DbPointS>> LoadAllPoints() const;
     unsigned long GetPointCount() const;
 
     // Features. Inserting also stores the feature's transient record, which becomes the
@@ -204,6 +208,15 @@ private:
 
     DbConnectionC* m_poConnection = nullptr;
     sqlite3* m_poSql = nullptr;
+    // What LoadAllPoints read, with the connection's change count and the file's data
+    // version it read them at; dropped when the job closes.
+    struct AllPointsS
+    {
+        long long llChanges = -1;
+        long long llDataVersion = -1;
+        std::shared_ptr<const std::vector<DbPointS>> spPoints;
+    };
+    mutable AllPointsS m_oAllPoints;
     JobInfoC m_oJobInfo;
     short m_nMode = OM_ReadWrite;
     bool m_bWriteProtected = false;

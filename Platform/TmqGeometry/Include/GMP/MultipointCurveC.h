@@ -41,6 +41,8 @@ protected:
 private:
     size_t PieceAt(double dS) const;
     void Rebuild();
+    // Ends the pieces at one more point unless it repeats the last one in plan.
+    void AppendPiece(const Point3DC& oPoint);
 
     Point3DC m_oGivenFrom;
     Point3DC m_oGivenTo;
