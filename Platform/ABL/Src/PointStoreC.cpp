@@ -97,8 +97,13 @@ bool PointStoreC::StorePoint(const RecordsWriterT& fnWriteRecords)
         const ODM::DbObjectC oStation =
             oSetup.Get() == nullptr ? ODM::DbObjectC() : poJob->FindPoint(oSetup.GetPointId());
         const ODM::DbObjectC oStored = poJob->StorePoint(oPoint);
-        ODM::DbGenericResultC oRecord = poJob->CreateRecord(oStored, MEAS_TABLE, "", m_dTimeStamp);
-        WriteRecord(oRecord, m_poSurveyModel->GetCurrentRecord(), m_nRecordKind, oStation, m_oJobRecord);
+        // A GNSS survey model has no raw record of an instrument; its own records go with
+        // the writer.
+        if (m_poSurveyModel->HasCurrentRecord())
+        {
+            ODM::DbGenericResultC oRecord = poJob->CreateRecord(oStored, MEAS_TABLE, "", m_dTimeStamp);
+            WriteRecord(oRecord, m_poSurveyModel->GetCurrentRecord(), m_nRecordKind, oStation, m_oJobRecord);
+        }
         if (fnWriteRecords && !fnWriteRecords(oStored))
         {
             // The writer has reported its failure; the point goes with its records.

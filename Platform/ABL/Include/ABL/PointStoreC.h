@@ -52,7 +52,7 @@ public:
     PointStoreC(SurveyModelC* poSurveyModel, SurveyModelPositionI* poPosition);
     virtual ~PointStoreC() = default;
 
-    // Stores the point with its raw record and what the writer (when given) records with
+    // Stores the point with its raw record (when the survey model has one) and what the writer (when given) records with
     // it, all or nothing; false (a job-database error reported) when it cannot be.
     virtual bool StorePoint(const RecordsWriterT& fnWriteRecords = RecordsWriterT());
     // The point stored last; null before the first.
