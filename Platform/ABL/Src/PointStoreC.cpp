@@ -3,6 +3,7 @@
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/ReportDbError.h"
 #include "ABL/SurveyModelC.h"
+#include "ODM/DbApplicationC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
 #include "ODM/DbGenericResultC.h"
@@ -120,6 +121,36 @@ bool PointStoreC::StorePoint(const RecordsWriterT& fnWriteRecords)
         return false;
     }
     return true;
+}
+
+ODM::DbObjectC PointStoreC::CreateJobRecord(const StringC& strApplication, long lNumber, long lSubApplication,
+                                            long lDerived)
+{
+    ODM::DbDatabaseC* poJob = AppSystemInfoC::Instance()->GetJobDatabase(AppSystemInfoC::JM_MeasJob);
+    if (poJob == nullptr)
+    {
+        return ODM::DbObjectC();
+    }
+    try
+    {
+        for (const ODM::DbObjectC& oRef : poJob->FindApplications(lSubApplication))
+        {
+            ODM::DbApplicationC oApplication;
+            if (poJob->LoadApplication(oRef, oApplication) && oApplication.GetName() == strApplication &&
+                oApplication.GetVersion() == lNumber && oApplication.GetFlags() == static_cast<unsigned long>(lDerived))
+            {
+                return oRef;
+            }
+        }
+        ODM::DbApplicationC oApplication(strApplication, lNumber, lSubApplication);
+        oApplication.SetFlags(static_cast<unsigned long>(lDerived));
+        return poJob->CreateApplication(oApplication);
+    }
+    catch (const ODM::DbErrorC& oError)
+    {
+        ReportDbError(oError, false);
+        return ODM::DbObjectC();
+    }
 }
 
 unsigned long PointStoreC::GetAveragingCount() const

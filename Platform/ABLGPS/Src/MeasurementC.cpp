@@ -106,10 +106,11 @@ bool MeasurementC::StorePoint(const ABL::PointStoreC::RecordsWriterT& fnWriteRec
     const SurveyModelC* poModel = m_poSurveyModel;
     const double dTimeStamp = static_cast<double>(poModel->GetMeasData().llTimeMs) / 1000.0;
     m_poPointStore->SetTimeStamp(dTimeStamp);
+    const ODM::DbObjectC oJobRecord = m_poPointStore->GetJobRecord();
     const bool bStored = m_poPointStore->StorePoint(
-        [poJob, poModel, dTimeStamp, &fnWriteRecords](const ODM::DbObjectC& oPoint)
+        [poJob, poModel, dTimeStamp, &oJobRecord, &fnWriteRecords](const ODM::DbObjectC& oPoint)
         {
-            poModel->WriteWgs84Record(*poJob, oPoint, dTimeStamp);
+            poModel->WriteWgs84Record(*poJob, oPoint, dTimeStamp, oJobRecord);
             return !fnWriteRecords || fnWriteRecords(oPoint);
         });
     m_poPointStore->FinishStore();
@@ -118,6 +119,12 @@ bool MeasurementC::StorePoint(const ABL::PointStoreC::RecordsWriterT& fnWriteRec
         m_poSurveyModel->NotifyPointStored(m_poPointStore->GetStoredPoint(), m_poSurveyModel->GetPointCode());
     }
     return bStored;
+}
+
+ODM::DbObjectC MeasurementC::CreateJobRecord(const StringC& strApplication, long lSensorKind, long lSubApplication,
+                                            long lDerived)
+{
+    return ABL::PointStoreC::CreateJobRecord(strApplication, lSensorKind, lSubApplication, lDerived);
 }
 
 long MeasurementC::OnPositionEvent(long, long lPositionId)

@@ -60,7 +60,8 @@ void SurveyModelC::Convert()
     }
 }
 
-void SurveyModelC::WriteWgs84Record(ODM::DbDatabaseC& oJob, const ODM::DbObjectC& oPoint, double dTimeStamp) const
+void SurveyModelC::WriteWgs84Record(ODM::DbDatabaseC& oJob, const ODM::DbObjectC& oPoint, double dTimeStamp,
+                                    const ODM::DbObjectC& oJobRecord) const
 {
     ODM::DbGenericResultC oRecord = oJob.CreateRecord(oPoint, WGS84_TABLE, "", dTimeStamp);
     oRecord.SetField("Latitude", ODM::DbVariantC(ODM::VT_Double, m_oWgs84.GetNorth(), ODM::UK_Angle));
@@ -71,6 +72,10 @@ void SurveyModelC::WriteWgs84Record(ODM::DbDatabaseC& oJob, const ODM::DbObjectC
     oRecord.SetField("Quality3D", ODM::DbVariantC(ODM::VT_Double, m_oData.d3DQuality, ODM::UK_Length));
     oRecord.SetField("QualityPlan", ODM::DbVariantC(ODM::VT_Double, m_oData.dPlanQuality, ODM::UK_Length));
     oRecord.SetField("QualityHeight", ODM::DbVariantC(ODM::VT_Double, m_oData.dHeightQuality, ODM::UK_Length));
+    if (!oJobRecord.IsNull())
+    {
+        oRecord.SetField("JobRecord", ODM::DbVariantC(ODM::VT_UniqueId, oJobRecord.GetId(), 0));
+    }
 }
 
 SensorData::PositionC SurveyModelC::ReadWgs84Position(const ODM::DbDatabaseC& oJob, const ODM::DbObjectC& oPoint)

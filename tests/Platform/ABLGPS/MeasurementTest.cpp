@@ -7,6 +7,7 @@
 #include "GBL/SurveyModelC.h"
 #include "GUI/AppManagerC.h"
 #include "GUI/ClockC.h"
+#include "ODM/DbApplicationC.h"
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbJobC.h"
@@ -97,6 +98,13 @@ TEST_F(GpsMeasurementTest, AnOccupationAveragesItsEpochsAndStoresTheGroundPointW
 {
     EXPECT_FALSE(m_oMeasurement.StopOccupation()) << "nothing occupies";
     EXPECT_FALSE(m_oMeasurement.StoreMeasurement()) << "state 1 stores nothing";
+    const ODM::DbObjectC oJobRecord = m_oMeasurement.CreateJobRecord(StringC(L"ApplCorvane"), 3, 10040, 7);
+    ASSERT_FALSE(oJobRecord.IsNull());
+    ODM::DbApplicationC oApplication;
+    ASSERT_TRUE(m_oJob.LoadApplication(oJobRecord, oApplication));
+    EXPECT_EQ(3, oApplication.GetVersion()) << "sensor kind GNSS";
+    EXPECT_EQ(oJobRecord.GetId(), m_oMeasurement.CreateJobRecord(StringC(L"ApplCorvane"), 3, 10040, 7).GetId());
+    m_oMeasurement.GetPointStore()->SetJobRecord(oJobRecord);
     Occupy();
     EXPECT_EQ(GBL::MeasurementC::MS_Finished, m_oMeasurement.GetState());
     EXPECT_EQ(3U, m_oMeasurement.GetEpochCount());
@@ -124,6 +132,9 @@ TEST_F(GpsMeasurementTest, AnOccupationAveragesItsEpochsAndStoresTheGroundPointW
     EXPECT_NEAR(0.16, oWgs84.GetEast(), 1e-12);
     EXPECT_NEAR(0.85, oWgs84.GetNorth(), 1e-12);
     EXPECT_NEAR(120.0, oWgs84.GetHeight(), 1e-6);
+    ODM::DbVariantC oRecordRef;
+    ASSERT_TRUE(m_oJob.FindRecord(vPoints[0], GBL::SurveyModelC::WGS84_TABLE).GetField("JobRecord", oRecordRef));
+    EXPECT_EQ(oJobRecord.GetId(), oRecordRef.GetULong());
     EXPECT_TRUE(m_oJob.FindRecord(vPoints[0], ABL::PointStoreC::MEAS_TABLE).IsNull())
         << "no total-station record on a GNSS point";
     EXPECT_EQ(StringC(L"G2"), m_oModel.GetPointId());

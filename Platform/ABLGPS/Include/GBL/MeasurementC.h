@@ -54,6 +54,11 @@ public:
     // one transaction of the measurement job: all or nothing.
     bool StorePoint(const ABL::PointStoreC::RecordsWriterT& fnWriteRecords = ABL::PointStoreC::RecordsWriterT());
 
+    // The application object of the measurement job the stored points belong to, by the
+    // application's name, the sensor kind (3 for GNSS), its sub-application and derived
+    // number; the caller gives it to the point store.
+    ODM::DbObjectC CreateJobRecord(const StringC& strApplication, long lSensorKind, long lSubApplication, long lDerived);
+
     // The position-event filter: an epoch of the receiver (its id). The default passes each
     // on; a derived filter returns without calling it to hold an epoch back.
     virtual long OnPositionEvent(long lEvent, long lPositionId);

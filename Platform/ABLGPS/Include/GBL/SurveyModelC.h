@@ -61,8 +61,10 @@ public:
     // 2 while the receiver has a position, 1 otherwise.
     int GetState() const;
 
-    // Writes the WGS84 position of the current point beside its grid position.
-    void WriteWgs84Record(ODM::DbDatabaseC& oJob, const ODM::DbObjectC& oPoint, double dTimeStamp) const;
+    // Writes the WGS84 position of the current point beside its grid position, with the
+    // job record the point belongs to (none when null).
+    void WriteWgs84Record(ODM::DbDatabaseC& oJob, const ODM::DbObjectC& oPoint, double dTimeStamp,
+                          const ODM::DbObjectC& oJobRecord) const;
     // The WGS84 position stored with a job point; no dimension when it has none.
     static SensorData::PositionC ReadWgs84Position(const ODM::DbDatabaseC& oJob, const ODM::DbObjectC& oPoint);
 
