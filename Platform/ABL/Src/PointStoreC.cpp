@@ -3,6 +3,7 @@
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/ReportDbError.h"
 #include "ABL/SurveyModelC.h"
+#include "ODM/DbApplicationC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
 #include "ODM/DbGenericResultC.h"
@@ -97,8 +98,13 @@ bool PointStoreC::StorePoint(const RecordsWriterT& fnWriteRecords)
         const ODM::DbObjectC oStation =
             oSetup.Get() == nullptr ? ODM::DbObjectC() : poJob->FindPoint(oSetup.GetPointId());
         const ODM::DbObjectC oStored = poJob->StorePoint(oPoint);
-        ODM::DbGenericResultC oRecord = poJob->CreateRecord(oStored, MEAS_TABLE, "", m_dTimeStamp);
-        WriteRecord(oRecord, m_poSurveyModel->GetCurrentRecord(), m_nRecordKind, oStation, m_oJobRecord);
+        // A GNSS survey model has no raw record of an instrument; its own records go with
+        // the writer.
+        if (m_poSurveyModel->HasCurrentRecord())
+        {
+            ODM::DbGenericResultC oRecord = poJob->CreateRecord(oStored, MEAS_TABLE, "", m_dTimeStamp);
+            WriteRecord(oRecord, m_poSurveyModel->GetCurrentRecord(), m_nRecordKind, oStation, m_oJobRecord);
+        }
         if (fnWriteRecords && !fnWriteRecords(oStored))
         {
             // The writer has reported its failure; the point goes with its records.
@@ -115,6 +121,36 @@ bool PointStoreC::StorePoint(const RecordsWriterT& fnWriteRecords)
         return false;
     }
     return true;
+}
+
+ODM::DbObjectC PointStoreC::CreateJobRecord(const StringC& strApplication, long lNumber, long lSubApplication,
+                                            long lDerived)
+{
+    ODM::DbDatabaseC* poJob = AppSystemInfoC::Instance()->GetJobDatabase(AppSystemInfoC::JM_MeasJob);
+    if (poJob == nullptr)
+    {
+        return ODM::DbObjectC();
+    }
+    try
+    {
+        for (const ODM::DbObjectC& oRef : poJob->FindApplications(lSubApplication))
+        {
+            ODM::DbApplicationC oApplication;
+            if (poJob->LoadApplication(oRef, oApplication) && oApplication.GetName() == strApplication &&
+                oApplication.GetVersion() == lNumber && oApplication.GetFlags() == static_cast<unsigned long>(lDerived))
+            {
+                return oRef;
+            }
+        }
+        ODM::DbApplicationC oApplication(strApplication, lNumber, lSubApplication);
+        oApplication.SetFlags(static_cast<unsigned long>(lDerived));
+        return poJob->CreateApplication(oApplication);
+    }
+    catch (const ODM::DbErrorC& oError)
+    {
+        ReportDbError(oError, false);
+        return ODM::DbObjectC();
+    }
 }
 
 unsigned long PointStoreC::GetAveragingCount() const

@@ -392,31 +392,7 @@ void MeasurementC::AfterStore()
 ODM::DbObjectC MeasurementC::CreateJobRecord(const StringC& strApplication, long lNumber, long lSubApplication,
                                             long lDerived)
 {
-    ODM::DbDatabaseC* poJob = ABL::AppSystemInfoC::Instance()->GetJobDatabase(ABL::AppSystemInfoC::JM_MeasJob);
-    if (poJob == nullptr)
-    {
-        return ODM::DbObjectC();
-    }
-    try
-    {
-        for (const ODM::DbObjectC& oRef : poJob->FindApplications(lSubApplication))
-        {
-            ODM::DbApplicationC oApplication;
-            if (poJob->LoadApplication(oRef, oApplication) && oApplication.GetName() == strApplication &&
-                oApplication.GetVersion() == lNumber && oApplication.GetFlags() == static_cast<unsigned long>(lDerived))
-            {
-                return oRef;
-            }
-        }
-        ODM::DbApplicationC oApplication(strApplication, lNumber, lSubApplication);
-        oApplication.SetFlags(static_cast<unsigned long>(lDerived));
-        return poJob->CreateApplication(oApplication);
-    }
-    catch (const ODM::DbErrorC& oError)
-    {
-        ABL::ReportDbError(oError, false);
-        return ODM::DbObjectC();
-    }
+    return ABL::PointStoreC::CreateJobRecord(strApplication, lNumber, lSubApplication, lDerived);
 }
 
 GUI::ControllerC* MeasurementC::CreateMeasStartController(int)

@@ -52,7 +52,7 @@ public:
     PointStoreC(SurveyModelC* poSurveyModel, SurveyModelPositionI* poPosition);
     virtual ~PointStoreC() = default;
 
-    // Stores the point with its raw record and what the writer (when given) records with
+    // Stores the point with its raw record (when the survey model has one) and what the writer (when given) records with
     // it, all or nothing; false (a job-database error reported) when it cannot be.
     virtual bool StorePoint(const RecordsWriterT& fnWriteRecords = RecordsWriterT());
     // The point stored last; null before the first.
@@ -80,6 +80,11 @@ public:
     const ODM::DbObjectC& GetJobRecord() const { return m_oJobRecord; }
     short GetRecordKind() const { return m_nRecordKind; }
 
+    // The application object of the measurement job the stored points belong to, made once
+    // per name, number (the sensor kind), sub-application and derived number; null without
+    // a job or when the job refuses it (reported).
+    static ODM::DbObjectC CreateJobRecord(const StringC& strApplication, long lNumber, long lSubApplication,
+                                          long lDerived);
     // The stored positions of one point id, oldest first.
     static std::vector<SensorData::PositionC> GetMeasurements(const ODM::DbDatabaseC& oJob, const StringC& strId);
     // The raw record stored first with a job point (angles, distance, reflector height,

@@ -1,0 +1,85 @@
+#pragma once
+#include "ABL/IdGeneratorC.h"
+#include "ABL/PointStoreC.h"
+#include "GBL/SurveyModelC.h"
+#include "OBS/MemberCommandC.h"
+
+#include <memory>
+
+namespace GBL
+{
+// The framework's GNSS measurement: occupations of a point (1 idle, 2 occupying, 3 finished
+// and not yet stored), the receiver's epochs handed to the survey model through the
+// position-event filter, and the storing of the occupied point through its point store and
+// id generator. An occupation's position is the mean of its epochs that had a position.
+class MeasurementC
+{
+public:
+    enum StateE
+    {
+        MS_Idle = 1,
+        MS_Occupying = 2,
+        MS_Finished = 3
+    };
+
+    MeasurementC();
+    virtual ~MeasurementC();
+    MeasurementC(const MeasurementC&) = delete;
+    MeasurementC& operator=(const MeasurementC&) = delete;
+
+    // The model the measurement works on (not owned); null detaches it.
+    void SetSurveyModel(SurveyModelC* poSurveyModel);
+    SurveyModelC* GetSurveyModel() const { return m_poSurveyModel; }
+    ABL::IdGeneratorC* GetIdGenerator() const { return m_poIdGenerator.get(); }
+    ABL::PointStoreC* GetPointStore() const { return m_poPointStore.get(); }
+
+    int GetState() const { return m_nState; }
+    // False outside state 1, or without a survey model.
+    bool StartOccupation();
+    // Ends the occupation: its mean becomes the survey model's occupied position (state
+    // 3). False outside state 2 or when no epoch of it had a position (back to idle).
+    bool StopOccupation();
+    // Drops a running occupation.
+    void Interrupt();
+    void ResetToIdle();
+    // The number of epochs the running or finished occupation averaged.
+    size_t GetEpochCount() const { return m_nEpochs; }
+
+    // The store slot: true when a point was stored. This one checks and stores only.
+    virtual bool StoreMeasurement();
+    // The checks before storing: an occupation finished with a grid position and an
+    // active point store.
+    bool CanStore() const;
+    // Stores the occupied point with its WGS84 position and what the writer records, in
+    // one transaction of the measurement job: all or nothing.
+    bool StorePoint(const ABL::PointStoreC::RecordsWriterT& fnWriteRecords = ABL::PointStoreC::RecordsWriterT());
+
+    // The application object of the measurement job the stored points belong to, by the
+    // application's name, the sensor kind (3 for GNSS), its sub-application and derived
+    // number; the caller gives it to the point store.
+    ODM::DbObjectC CreateJobRecord(const StringC& strApplication, long lSensorKind, long lSubApplication, long lDerived);
+
+    // The position-event filter: an epoch of the receiver (its id). The default passes each
+    // on; a derived filter returns without calling it to hold an epoch back.
+    virtual long OnPositionEvent(long lEvent, long lPositionId);
+    // The state changed: the keys follow it.
+    virtual void SetMeasFunctionKeys(int nState) {}
+
+protected:
+    // Hands the epoch to the survey model and, while occupying, to the occupation.
+    long PassPositionEvent(long lPositionId);
+
+private:
+    void SetState(int nState);
+    void OnReceiverEvent(long lEvent, long lArgument);
+
+    SurveyModelC* m_poSurveyModel = nullptr;
+    std::unique_ptr<ABL::PointStoreC> m_poPointStore;
+    std::unique_ptr<ABL::IdGeneratorC> m_poIdGenerator;
+    OBS::MemberCommandC<MeasurementC> m_oReceiverObserver;
+    int m_nState = MS_Idle;
+    size_t m_nEpochs = 0;
+    double m_adSum[3] = {0.0, 0.0, 0.0};
+    SurveyModelC::MeasDataS m_oLastData;
+};
+} // namespace GBL

@@ -1,0 +1,82 @@
+#pragma once
+#include "ABL/SurveyModelDelegatorC.h"
+#include "Kesta/ReceiverC.h"
+
+namespace ODM
+{
+class DbDatabaseC;
+}
+
+namespace GBL
+{
+// The GNSS survey model: the receiver's current epoch with its position reduced to the
+// ground (the phase centre lowered by the antenna height the epoch was raised by) and
+// converted into the measurement job's grid. A position that does not convert leaves the
+// grid position empty and keeps the converter's error code. Each epoch is announced on the
+// position subject.
+class SurveyModelC : public ABL::SurveyModelDelegatorC, public ABL::SurveyModelPositionI
+{
+public:
+    // Set in the state flags while the position is an occupation's result that the
+    // application has not taken yet.
+    static constexpr unsigned FLAG_Occupied = 0x40;
+    // The table of the WGS84 position stored beside a GNSS point's grid position.
+    static constexpr const char* WGS84_TABLE = "GnssPosition";
+
+    struct MeasDataS
+    {
+        Kesta::ReceiverC::FixKindE eFix = Kesta::ReceiverC::FIX_None;
+        unsigned unFlags = 0;
+        double d3DQuality = 0.0;
+        double dPlanQuality = 0.0;
+        double dHeightQuality = 0.0;
+        int64_t llTimeMs = 0;
+    };
+
+    // The kind is the framework's and has no meaning here.
+    explicit SurveyModelC(int = 0) {}
+    ~SurveyModelC() override = default;
+    SurveyModelC(const SurveyModelC&) = delete;
+    SurveyModelC& operator=(const SurveyModelC&) = delete;
+
+    SensorData::PositionC GetPositionRecord() const override { return m_oPosition; }
+    void SetPositionRecord(const SensorData::PositionC& oPosition) override { m_oPosition = oPosition; }
+    OBS::SubjectC& GetPositionSubject() override { return m_oPositionSubject; }
+
+    // An epoch of the receiver becomes the current position and is announced.
+    void OnEpoch(const Kesta::ReceiverC::EpochS& oEpoch);
+    // The occupied point: its ground position in WGS84 and the grid, and the qualities;
+    // flagged as occupied until ClearOccupied.
+    void SetOccupied(const SensorData::PositionC& oWgs84, const MeasDataS& oData);
+    void ClearOccupied() { m_oData.unFlags &= ~FLAG_Occupied; }
+
+    bool HasEpoch() const { return m_bHasEpoch; }
+    const MeasDataS& GetMeasData() const { return m_oData; }
+    // The pole foot in WGS84 (geodetic, radians); no dimension without a fix.
+    const SensorData::PositionC& GetWgs84Position() const { return m_oWgs84; }
+    // The antenna's vertical height of the current epoch.
+    float GetAntHeight() const { return m_fAntHeight; }
+    // The converter's error of the current position; 0 when it converted.
+    long GetConversionError() const { return m_lConversionError; }
+    // 2 while the receiver has a position, 1 otherwise.
+    int GetState() const;
+
+    // Writes the WGS84 position of the current point beside its grid position, with the
+    // job record the point belongs to (none when null).
+    void WriteWgs84Record(ODM::DbDatabaseC& oJob, const ODM::DbObjectC& oPoint, double dTimeStamp,
+                          const ODM::DbObjectC& oJobRecord) const;
+    // The WGS84 position stored with a job point; no dimension when it has none.
+    static SensorData::PositionC ReadWgs84Position(const ODM::DbDatabaseC& oJob, const ODM::DbObjectC& oPoint);
+
+private:
+    void Convert();
+
+    bool m_bHasEpoch = false;
+    MeasDataS m_oData;
+    SensorData::PositionC m_oWgs84;
+    SensorData::PositionC m_oPosition;
+    float m_fAntHeight = 0.0F;
+    long m_lConversionError = 0;
+    OBS::SubjectC m_oPositionSubject;
+};
+} // namespace GBL

@@ -1,0 +1,174 @@
+#include "GBL/MeasurementC.h"
+
+#include "ABL/AppSystemInfoC.h"
+#include "ODM/DbDatabaseC.h"
+
+namespace GBL
+{
+MeasurementC::MeasurementC() : m_oReceiverObserver(this, &MeasurementC::OnReceiverEvent)
+{
+    Kesta::ReceiverC::Instance().GetSubject().Attach(&m_oReceiverObserver);
+}
+
+MeasurementC::~MeasurementC()
+{
+    Kesta::ReceiverC::Instance().GetSubject().Detach(&m_oReceiverObserver);
+}
+
+void MeasurementC::SetSurveyModel(SurveyModelC* poSurveyModel)
+{
+    m_poSurveyModel = poSurveyModel;
+    m_poIdGenerator.reset();
+    m_poPointStore.reset();
+    if (poSurveyModel != nullptr)
+    {
+        m_poPointStore = std::make_unique<ABL::PointStoreC>(poSurveyModel, poSurveyModel);
+        m_poIdGenerator = std::make_unique<ABL::IdGeneratorC>(poSurveyModel, m_poPointStore.get());
+    }
+    ResetToIdle();
+}
+
+bool MeasurementC::StartOccupation()
+{
+    if (m_nState != MS_Idle || m_poSurveyModel == nullptr)
+    {
+        return false;
+    }
+    m_nEpochs = 0;
+    m_adSum[0] = m_adSum[1] = m_adSum[2] = 0.0;
+    SetState(MS_Occupying);
+    return true;
+}
+
+bool MeasurementC::StopOccupation()
+{
+    if (m_nState != MS_Occupying)
+    {
+        return false;
+    }
+    if (m_nEpochs == 0)
+    {
+        ResetToIdle();
+        return false;
+    }
+    const double dCount = static_cast<double>(m_nEpochs);
+    SensorData::PositionC oMean(m_adSum[0] / dCount, m_adSum[1] / dCount, m_adSum[2] / dCount, 3,
+                                SensorData::PositionC::CK_Geodetic);
+    oMean.SetGeodeticDatum(SensorData::PositionC::GD_Global);
+    oMean.SetHeightKind(SensorData::PositionC::HK_Ellipsoidal);
+    m_poSurveyModel->SetOccupied(oMean, m_oLastData);
+    SetState(MS_Finished);
+    return true;
+}
+
+void MeasurementC::Interrupt()
+{
+    if (m_nState == MS_Occupying)
+    {
+        ResetToIdle();
+    }
+}
+
+void MeasurementC::ResetToIdle()
+{
+    m_nEpochs = 0;
+    if (m_poSurveyModel != nullptr)
+    {
+        m_poSurveyModel->ClearOccupied();
+    }
+    SetState(MS_Idle);
+}
+
+bool MeasurementC::CanStore() const
+{
+    return m_nState == MS_Finished && m_poSurveyModel != nullptr && m_poPointStore != nullptr &&
+           m_poPointStore->IsActive() && m_poSurveyModel->GetPositionRecord().HasPlan();
+}
+
+bool MeasurementC::StoreMeasurement()
+{
+    if (!CanStore() || !m_poIdGenerator->GenerateNextPointIdBeforeStore() || !StorePoint())
+    {
+        return false;
+    }
+    m_poIdGenerator->AfterStore();
+    ResetToIdle();
+    return true;
+}
+
+bool MeasurementC::StorePoint(const ABL::PointStoreC::RecordsWriterT& fnWriteRecords)
+{
+    if (!CanStore())
+    {
+        return false;
+    }
+    ODM::DbDatabaseC* poJob = ABL::AppSystemInfoC::Instance()->GetJobDatabase(ABL::AppSystemInfoC::JM_MeasJob);
+    const SurveyModelC* poModel = m_poSurveyModel;
+    const double dTimeStamp = static_cast<double>(poModel->GetMeasData().llTimeMs) / 1000.0;
+    m_poPointStore->SetTimeStamp(dTimeStamp);
+    const ODM::DbObjectC oJobRecord = m_poPointStore->GetJobRecord();
+    const bool bStored = m_poPointStore->StorePoint(
+        [poJob, poModel, dTimeStamp, &oJobRecord, &fnWriteRecords](const ODM::DbObjectC& oPoint)
+        {
+            poModel->WriteWgs84Record(*poJob, oPoint, dTimeStamp, oJobRecord);
+            return !fnWriteRecords || fnWriteRecords(oPoint);
+        });
+    m_poPointStore->FinishStore();
+    if (bStored)
+    {
+        m_poSurveyModel->NotifyPointStored(m_poPointStore->GetStoredPoint(), m_poSurveyModel->GetPointCode());
+    }
+    return bStored;
+}
+
+ODM::DbObjectC MeasurementC::CreateJobRecord(const StringC& strApplication, long lSensorKind, long lSubApplication,
+                                            long lDerived)
+{
+    return ABL::PointStoreC::CreateJobRecord(strApplication, lSensorKind, lSubApplication, lDerived);
+}
+
+long MeasurementC::OnPositionEvent(long, long lPositionId)
+{
+    return PassPositionEvent(lPositionId);
+}
+
+long MeasurementC::PassPositionEvent(long lPositionId)
+{
+    Kesta::ReceiverC::EpochS oEpoch;
+    if (m_poSurveyModel == nullptr ||
+        !Kesta::ReceiverC::Instance().GetPosition(static_cast<unsigned short>(lPositionId), oEpoch))
+    {
+        return 0;
+    }
+    // A finished occupation keeps its position until it is stored or dropped.
+    if (m_nState == MS_Finished)
+    {
+        return 0;
+    }
+    m_poSurveyModel->OnEpoch(oEpoch);
+    const SensorData::PositionC& oGround = m_poSurveyModel->GetWgs84Position();
+    if (m_nState == MS_Occupying && oGround.HasPlan())
+    {
+        m_adSum[0] += oGround.GetEast();
+        m_adSum[1] += oGround.GetNorth();
+        m_adSum[2] += oGround.GetHeight();
+        ++m_nEpochs;
+        m_oLastData = m_poSurveyModel->GetMeasData();
+    }
+    return 1;
+}
+
+void MeasurementC::SetState(int nState)
+{
+    m_nState = nState;
+    SetMeasFunctionKeys(nState);
+}
+
+void MeasurementC::OnReceiverEvent(long lEvent, long lArgument)
+{
+    if (lEvent == Kesta::ReceiverC::EVT_Epoch)
+    {
+        OnPositionEvent(lEvent, lArgument);
+    }
+}
+} // namespace GBL

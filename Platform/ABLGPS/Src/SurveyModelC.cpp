@@ -1,0 +1,98 @@
+#include "GBL/SurveyModelC.h"
+
+#include "CNV/ConverterC.h"
+#include "CNV/ConverterErrorC.h"
+#include "ODM/DbDatabaseC.h"
+#include "ODM/DbGenericResultC.h"
+
+namespace GBL
+{
+void SurveyModelC::OnEpoch(const Kesta::ReceiverC::EpochS& oEpoch)
+{
+    m_bHasEpoch = true;
+    m_oData.eFix = oEpoch.eFix;
+    m_oData.unFlags = 0;
+    m_oData.d3DQuality = oEpoch.d3DQuality;
+    m_oData.dPlanQuality = oEpoch.dPlanQuality;
+    m_oData.dHeightQuality = oEpoch.dHeightQuality;
+    m_oData.llTimeMs = oEpoch.llTimeMs;
+    m_fAntHeight = oEpoch.fAntennaHeight;
+    m_oWgs84 = oEpoch.oPhaseCentre;
+    if (m_oWgs84.GetDimension() >= 3)
+    {
+        // The pole stands plumb: the ground point lies the antenna height below along the
+        // ellipsoid's normal.
+        m_oWgs84.SetHeight(m_oWgs84.GetHeight() - static_cast<double>(oEpoch.fAntennaHeight));
+    }
+    Convert();
+    m_oPositionSubject.Notify(0, 0);
+}
+
+void SurveyModelC::SetOccupied(const SensorData::PositionC& oWgs84, const MeasDataS& oData)
+{
+    m_oWgs84 = oWgs84;
+    m_oData = oData;
+    m_oData.unFlags |= FLAG_Occupied;
+    Convert();
+}
+
+int SurveyModelC::GetState() const
+{
+    return m_bHasEpoch && m_oWgs84.HasPlan() ? 2 : 1;
+}
+
+void SurveyModelC::Convert()
+{
+    m_oPosition = SensorData::PositionC();
+    m_lConversionError = 0;
+    if (!m_oWgs84.HasPlan())
+    {
+        return;
+    }
+    try
+    {
+        CNV::ConverterC().Convert(m_oWgs84, m_oPosition);
+    }
+    catch (const CNV::ConverterErrorC& oError)
+    {
+        m_oPosition = SensorData::PositionC();
+        m_lConversionError = oError.GetErrorCode();
+    }
+}
+
+void SurveyModelC::WriteWgs84Record(ODM::DbDatabaseC& oJob, const ODM::DbObjectC& oPoint, double dTimeStamp,
+                                    const ODM::DbObjectC& oJobRecord) const
+{
+    ODM::DbGenericResultC oRecord = oJob.CreateRecord(oPoint, WGS84_TABLE, "", dTimeStamp);
+    oRecord.SetField("Latitude", ODM::DbVariantC(ODM::VT_Double, m_oWgs84.GetNorth(), ODM::UK_Angle));
+    oRecord.SetField("Longitude", ODM::DbVariantC(ODM::VT_Double, m_oWgs84.GetEast(), ODM::UK_Angle));
+    oRecord.SetField("EllHeight", ODM::DbVariantC(ODM::VT_Double, m_oWgs84.GetHeight(), ODM::UK_Length));
+    oRecord.SetField("AntHeight", ODM::DbVariantC(ODM::VT_Double, static_cast<double>(m_fAntHeight), ODM::UK_Length));
+    oRecord.SetField("Fix", ODM::DbVariantC(ODM::VT_Long, static_cast<long>(m_oData.eFix), 0));
+    oRecord.SetField("Quality3D", ODM::DbVariantC(ODM::VT_Double, m_oData.d3DQuality, ODM::UK_Length));
+    oRecord.SetField("QualityPlan", ODM::DbVariantC(ODM::VT_Double, m_oData.dPlanQuality, ODM::UK_Length));
+    oRecord.SetField("QualityHeight", ODM::DbVariantC(ODM::VT_Double, m_oData.dHeightQuality, ODM::UK_Length));
+    if (!oJobRecord.IsNull())
+    {
+        oRecord.SetField("JobRecord", ODM::DbVariantC(ODM::VT_UniqueId, oJobRecord.GetId(), 0));
+    }
+}
+
+SensorData::PositionC SurveyModelC::ReadWgs84Position(const ODM::DbDatabaseC& oJob, const ODM::DbObjectC& oPoint)
+{
+    const ODM::DbGenericResultC oRecord = oJob.FindRecord(oPoint, WGS84_TABLE);
+    ODM::DbVariantC oLatitude;
+    ODM::DbVariantC oLongitude;
+    ODM::DbVariantC oHeight;
+    if (oRecord.IsNull() || !oRecord.GetField("Latitude", oLatitude) || !oRecord.GetField("Longitude", oLongitude) ||
+        !oRecord.GetField("EllHeight", oHeight))
+    {
+        return SensorData::PositionC();
+    }
+    SensorData::PositionC oPosition(oLongitude.GetDouble(), oLatitude.GetDouble(), oHeight.GetDouble(), 3,
+                                    SensorData::PositionC::CK_Geodetic);
+    oPosition.SetGeodeticDatum(SensorData::PositionC::GD_Global);
+    oPosition.SetHeightKind(SensorData::PositionC::HK_Ellipsoidal);
+    return oPosition;
+}
+} // namespace GBL

@@ -1,0 +1,215 @@
+// The GNSS measurement and survey model: occupations on the receiver's epochs, their mean
+// reduced to the ground and converted into the job's grid, and the store of the point with
+// its WGS84 position, all or nothing.
+#include "ABL/AppSystemInfoC.h"
+#include "CNV/ConverterC.h"
+#include "GBL/MeasurementC.h"
+#include "GBL/SurveyModelC.h"
+#include "GUI/AppManagerC.h"
+#include "GUI/ClockC.h"
+#include "ODM/DbApplicationC.h"
+#include "ODM/DbConnectionC.h"
+#include "ODM/DbDatabaseC.h"
+#include "ODM/DbJobC.h"
+#include "ODM/DbStorageC.h"
+#include "SensorData/AntennaSetupC.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+namespace
+{
+using Kesta::ReceiverC;
+using SensorData::PositionC;
+
+// A measuring job in UTM 32N, the receiver on with the rover standing and a measurement
+// on a survey model.
+class GpsMeasurementTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_oDir = std::filesystem::temp_directory_path() /
+                 ("ablgps-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(m_oDir);
+        std::filesystem::create_directories(m_oDir);
+        ODM::DbStorageC::SetDataRoot(m_oDir.string());
+        ASSERT_TRUE(ABL::AppSystemInfoC::Instance()->SetDataFolder(m_oDir.string()));
+        m_oConnection.Open(ODM::DEV_LocalMemory);
+        m_oConnection.CreateJob(ODM::JobInfoC(StringC(L"Meas"), ODM::DEV_LocalMemory));
+        m_oJob.Attach(&m_oConnection);
+        m_oJob.OpenJob(StringC(L"Meas"));
+        m_oJob.GetJob().SetCoordSystem(ODM::DbJobC::CS_Named, StringC(L"UTM"), "EPSG:32632");
+        ABL::AppSystemInfoC::Instance()->SetJob(ABL::AppSystemInfoC::JM_MeasJob, &m_oJob, m_oJob.GetJobInfo(),
+                                                ODM::DEV_LocalMemory);
+        GUI::ClockC::Instance().SetVirtual(true);
+        ReceiverC::Instance().Reset();
+        SensorData::AntennaSetupC::ResetCurrent();
+        ReceiverC::Instance().SetRover(m_oFoot);
+        ReceiverC::Instance().SwitchOn();
+        m_oMeasurement.SetSurveyModel(&m_oModel);
+        m_oMeasurement.GetPointStore()->Activate(true);
+        m_oModel.SetPointId(StringC(L"G1"));
+    }
+    void TearDown() override
+    {
+        ReceiverC::Instance().Reset();
+        GUI::AppManagerC::Instance().DispatchEvents();
+        ABL::AppSystemInfoC::Instance()->ClearJob(ABL::AppSystemInfoC::JM_MeasJob);
+        m_oJob.Close();
+        m_oConnection.Close();
+        std::filesystem::remove_all(m_oDir);
+    }
+    static void Wait(int64_t llMs) { GUI::AppManagerC::Instance().AdvanceClock(llMs); }
+    // Start, three epochs, stop.
+    void Occupy()
+    {
+        ASSERT_TRUE(m_oMeasurement.StartOccupation());
+        Wait(3000);
+        ASSERT_TRUE(m_oMeasurement.StopOccupation());
+    }
+    std::vector<ODM::DbObjectC> Points() const { return m_oJob.FindPoints(ODM::DbPointFilterS()); }
+    PositionC ExpectedGrid() const
+    {
+        PositionC oGrid;
+        CNV::ConverterC().Convert(m_oFoot, oGrid);
+        return oGrid;
+    }
+
+    std::filesystem::path m_oDir;
+    ODM::DbConnectionC m_oConnection;
+    ODM::DbDatabaseC m_oJob;
+    PositionC m_oFoot = []
+    {
+        PositionC oFoot(0.16, 0.85, 120.0, 3, PositionC::CK_Geodetic);
+        oFoot.SetGeodeticDatum(PositionC::GD_Global);
+        oFoot.SetHeightKind(PositionC::HK_Ellipsoidal);
+        return oFoot;
+    }();
+    GBL::SurveyModelC m_oModel;
+    GBL::MeasurementC m_oMeasurement;
+};
+
+TEST_F(GpsMeasurementTest, AnOccupationAveragesItsEpochsAndStoresTheGroundPointWithItsWgs84PositionOnce)
+{
+    EXPECT_FALSE(m_oMeasurement.StopOccupation()) << "nothing occupies";
+    EXPECT_FALSE(m_oMeasurement.StoreMeasurement()) << "state 1 stores nothing";
+    const ODM::DbObjectC oJobRecord = m_oMeasurement.CreateJobRecord(StringC(L"ApplCorvane"), 3, 10040, 7);
+    ASSERT_FALSE(oJobRecord.IsNull());
+    ODM::DbApplicationC oApplication;
+    ASSERT_TRUE(m_oJob.LoadApplication(oJobRecord, oApplication));
+    EXPECT_EQ(3, oApplication.GetVersion()) << "sensor kind GNSS";
+    EXPECT_EQ(oJobRecord.GetId(), m_oMeasurement.CreateJobRecord(StringC(L"ApplCorvane"), 3, 10040, 7).GetId());
+    m_oMeasurement.GetPointStore()->SetJobRecord(oJobRecord);
+    Occupy();
+    EXPECT_EQ(GBL::MeasurementC::MS_Finished, m_oMeasurement.GetState());
+    EXPECT_EQ(3U, m_oMeasurement.GetEpochCount());
+    EXPECT_FALSE(m_oMeasurement.StartOccupation()) << "a finished occupation is stored or dropped first";
+    EXPECT_NE(0U, m_oModel.GetMeasData().unFlags & GBL::SurveyModelC::FLAG_Occupied);
+    EXPECT_FLOAT_EQ(2.0F, m_oModel.GetAntHeight());
+    // Later epochs do not move the occupied point.
+    ReceiverC::Instance().SetRover(PositionC(0.161, 0.85, 120.0, 3, PositionC::CK_Geodetic));
+    Wait(2000);
+
+    ASSERT_TRUE(m_oMeasurement.StoreMeasurement());
+    EXPECT_EQ(GBL::MeasurementC::MS_Idle, m_oMeasurement.GetState());
+    EXPECT_EQ(0U, m_oModel.GetMeasData().unFlags & GBL::SurveyModelC::FLAG_Occupied);
+    const std::vector<ODM::DbObjectC> vPoints = Points();
+    ASSERT_EQ(1U, vPoints.size());
+    ODM::DbPointS oPoint;
+    ASSERT_TRUE(m_oJob.LoadPoint(vPoints[0], oPoint));
+    const PositionC oGrid = ExpectedGrid();
+    EXPECT_EQ(StringC(L"G1"), oPoint.m_strId);
+    EXPECT_NEAR(oGrid.GetEast(), oPoint.m_dEast, 1e-4);
+    EXPECT_NEAR(oGrid.GetNorth(), oPoint.m_dNorth, 1e-4);
+    EXPECT_NEAR(120.0, oPoint.m_dHeight, 1e-4) << "the antenna height is taken off";
+    const PositionC oWgs84 = GBL::SurveyModelC::ReadWgs84Position(m_oJob, vPoints[0]);
+    ASSERT_EQ(3, oWgs84.GetDimension());
+    EXPECT_NEAR(0.16, oWgs84.GetEast(), 1e-12);
+    EXPECT_NEAR(0.85, oWgs84.GetNorth(), 1e-12);
+    EXPECT_NEAR(120.0, oWgs84.GetHeight(), 1e-6);
+    ODM::DbVariantC oRecordRef;
+    ASSERT_TRUE(m_oJob.FindRecord(vPoints[0], GBL::SurveyModelC::WGS84_TABLE).GetField("JobRecord", oRecordRef));
+    EXPECT_EQ(oJobRecord.GetId(), oRecordRef.GetULong());
+    EXPECT_TRUE(m_oJob.FindRecord(vPoints[0], ABL::PointStoreC::MEAS_TABLE).IsNull())
+        << "no total-station record on a GNSS point";
+    EXPECT_EQ(StringC(L"G2"), m_oModel.GetPointId());
+    EXPECT_FALSE(m_oMeasurement.StoreMeasurement()) << "the point is stored once";
+    EXPECT_EQ(1U, Points().size());
+}
+
+TEST_F(GpsMeasurementTest, AFailedRecordWriteLeavesNothingAndTheRetryStoresUnderTheSameId)
+{
+    Occupy();
+    EXPECT_FALSE(m_oMeasurement.StorePoint([](const ODM::DbObjectC&) { return false; }));
+    EXPECT_TRUE(Points().empty());
+    EXPECT_EQ(GBL::MeasurementC::MS_Finished, m_oMeasurement.GetState());
+    EXPECT_EQ(StringC(L"G1"), m_oModel.GetPointId());
+    int nWrites = 0;
+    ASSERT_TRUE(m_oMeasurement.StorePoint(
+        [&nWrites](const ODM::DbObjectC&)
+        {
+            ++nWrites;
+            return true;
+        }));
+    EXPECT_EQ(1, nWrites);
+    ASSERT_EQ(1U, Points().size());
+    ODM::DbPointS oPoint;
+    ASSERT_TRUE(m_oJob.LoadPoint(Points()[0], oPoint));
+    EXPECT_EQ(StringC(L"G1"), oPoint.m_strId);
+}
+
+TEST_F(GpsMeasurementTest, InterruptResetAndOccupationsWithoutAPositionEndIdle)
+{
+    struct CaseS
+    {
+        const char* pszName;
+        void (*pfnEnd)(GBL::MeasurementC&);
+    };
+    const CaseS aCases[] = {{"interrupt", [](GBL::MeasurementC& oM) { oM.Interrupt(); }},
+                            {"reset", [](GBL::MeasurementC& oM) { oM.ResetToIdle(); }}};
+    for (const CaseS& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszName);
+        ASSERT_TRUE(m_oMeasurement.StartOccupation());
+        Wait(2000);
+        oCase.pfnEnd(m_oMeasurement);
+        EXPECT_EQ(GBL::MeasurementC::MS_Idle, m_oMeasurement.GetState());
+        EXPECT_EQ(0U, m_oMeasurement.GetEpochCount());
+    }
+    ReceiverC::Instance().SetFix(ReceiverC::FIX_None);
+    ASSERT_TRUE(m_oMeasurement.StartOccupation());
+    Wait(2000);
+    EXPECT_EQ(1, m_oModel.GetState());
+    EXPECT_FALSE(m_oMeasurement.StopOccupation()) << "no epoch had a position";
+    EXPECT_EQ(GBL::MeasurementC::MS_Idle, m_oMeasurement.GetState());
+    EXPECT_TRUE(Points().empty());
+}
+
+TEST_F(GpsMeasurementTest, TheAntennaSetUpLeavesTheGroundPointAndAFailedConversionLeavesNoGridPosition)
+{
+    for (double dHeight : {0.0, 1.5, 2.0})
+    {
+        SCOPED_TRACE(dHeight);
+        SensorData::AntennaSetupC oSetup;
+        oSetup.SetMeasuredHeight(dHeight);
+        ASSERT_TRUE(oSetup.Set(SensorData::AntennaSetupC::SET_Current));
+        Wait(1000);
+        EXPECT_FLOAT_EQ(static_cast<float>(dHeight), m_oModel.GetAntHeight());
+        EXPECT_NEAR(120.0, m_oModel.GetPositionRecord().GetHeight(), 1e-4);
+        EXPECT_NEAR(ExpectedGrid().GetEast(), m_oModel.GetPositionRecord().GetEast(), 1e-4);
+        EXPECT_EQ(PositionC::CK_Grid, m_oModel.GetPositionRecord().GetCoordinateKind());
+    }
+    CNV::ConverterC::FailNext();
+    Wait(1000);
+    EXPECT_FALSE(m_oModel.GetPositionRecord().HasPlan());
+    EXPECT_EQ(CNV::ConverterC::ERR_OnDemand, m_oModel.GetConversionError());
+    ASSERT_TRUE(m_oMeasurement.StartOccupation());
+    Wait(1000);
+    EXPECT_EQ(0, m_oModel.GetConversionError()) << "the next epoch converts again";
+}
+} // namespace
