@@ -56,7 +56,7 @@ protected:
         oPoint.m_nCoordSystemKind = nKind;
         ASSERT_FALSE(oJob.StorePoint(oPoint).IsNull());
     }
-    // The view of the job's points, a point chosen with F1; the view closes or stays.
+    // The view of the job's points, a point (null: none) chosen with F1; the view closes or stays.
     bool Choose(ExtrasMethodC* poMethod, const wchar_t* pszId)
     {
         m_poMethod = poMethod;
@@ -71,7 +71,10 @@ protected:
         const long lApplicationId = 5007 + 100 * ++s_lRuns;
         Manager().StartApplication(poApplication, lApplicationId);
         Manager().DispatchEvents();
-        EXPECT_TRUE(m_poController->MarkPoint(StringC(pszId)));
+        if (pszId != nullptr)
+        {
+            EXPECT_TRUE(m_poController->MarkPoint(StringC(pszId)));
+        }
         m_poController->OnF1Pressed();
         Manager().DispatchEvents();
         return Manager().GetExitCode(lApplicationId).has_value();
@@ -138,6 +141,15 @@ TEST_F(SetoutPointTest, PointsThatCannotBePlacedAreRefusedAtTheChoice)
         Manager().DeleteApplications();
         Manager().DispatchEvents();
     }
+}
+
+TEST_F(SetoutPointTest, WithoutAPointChosenTheBoxSaysSoAndTheDefinedPointStays)
+{
+    Choose(UseExtrasMethod(7), nullptr);
+    ASSERT_EQ(1u, m_vecBoxes.size());
+    EXPECT_EQ("No point is chosen: mark one first.", m_vecBoxes[0].strText);
+    EXPECT_DOUBLE_EQ(7.0, Item(CV::MVI_DefEst));
+    EXPECT_DOUBLE_EQ(8.0, Item(CV::MVI_DefNor));
 }
 
 TEST_F(SetoutPointTest, APointOffTheRoadLeavesTheDefinedPoint)

@@ -27,7 +27,8 @@ public:
     // No grid coordinates; a point without a height; no point chosen.
     static constexpr unsigned long TOK_NO_GRID = 1694;
     static constexpr unsigned long TOK_NO_HEIGHT = 453;
-    static constexpr unsigned long TOK_NO_POINT = 463;
+    // Not the road's 463, which is the define screen's METH key.
+    static constexpr unsigned long TOK_NO_POINT = 531;
     // A point without plan coordinates (common text).
     static constexpr unsigned long TOK_NO_PLAN_POSITION = 5031;
 
