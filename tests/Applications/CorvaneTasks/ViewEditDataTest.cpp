@@ -5,6 +5,7 @@
 #include "CV_Application.h"
 #include "CV_ControllerIds.h"
 #include "CV_Layer.h"
+#include "CV_LinesListDynCtrl.h"
 #include "CV_LinesListIterator.h"
 #include "CV_NameSearch.h"
 #include "CV_ViewDataModel.h"
@@ -16,6 +17,7 @@
 #include "CV_ViewSegDataController.h"
 #include "CV_ViewSegDataDialog.h"
 #include "CV_RoadConfigModel.h"
+#include "CV_RoadStringline.h"
 #include "CV_ViewEditDataDialog.h"
 #include "CV_ViewSegDataModel.h"
 #include "KRT/RoadJobLayout.h"
@@ -329,6 +331,62 @@ TEST_F(ViewEditDataTest, TheWorkingCorridorKeepsANodeExactlyAtItAndDropsOneJustB
             vNames.push_back(oLine.first);
         }
         EXPECT_EQ(oCase.vNames, vNames);
+    }
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
+}
+
+// A line drawn in plan only has no height: the table shows "----" for its height and its
+// height difference, while the lines with heights keep theirs.
+TEST_F(ViewEditDataTest, ALineWithoutHeightShowsNoHeightAndNoHeightDifference)
+{
+    CV::ViewEditDataControllerC* poController = Open("DemoRoad");
+    ViewAt(60.0);
+    CV::ViewDataModelC* poViewData = ViewData(*poController);
+    ASSERT_NE(nullptr, poViewData);
+    GMP::RefCountPtrC<KRT::LayerC> spLayer;
+    poViewData->GetSelectedLayer(spLayer);
+    auto* poLayer = dynamic_cast<CV::RoadLayerC*>(spLayer.Get());
+    ASSERT_NE(nullptr, poLayer);
+    const GMP::RefCountPtrC<KRT::StringlineC> spR1 = poLayer->GetStringline(
+        CV::ElementIdentityC(IdOf(*poViewData, "R1"), CV::ElementIdentityC::SD_RoadJob));
+    ASSERT_TRUE(spR1);
+    GMP::RefCountPtrC<KRT::StringlineC> spPlanOnly = new CV::RoadStringlineC;
+    spPlanOnly->SetUniqueId(99001);
+    spPlanOnly->SetStringlineName("NH");
+    spPlanOnly->SetInLayerSurface(spR1->IsInLayerSurface());
+    for (size_t n = 0; n < spR1->GetHorizontalCount(); ++n)
+    {
+        ASSERT_TRUE(spPlanOnly->AddHorizontalElement(*spR1->GetHorizontalElement(n)));
+    }
+    ASSERT_TRUE(poLayer->AddStringline(spPlanOnly));
+    ASSERT_TRUE(poViewData->IntersectLayer());
+    poViewData->UpdateLineList();
+
+    CV::LinesListDynCtrlC oTable(poViewData);
+    oTable.Redraw(0);
+    const auto fnRow = [&oTable](const char* pszName) {
+        for (const short nRow : oTable.GetRowIds())
+        {
+            if (oTable.GetCellText(CV::LinesListDynCtrlC::COL_StringlineName, nRow).ToUtf8() == pszName)
+                return nRow;
+        }
+        return static_cast<short>(-1);
+    };
+    const struct
+    {
+        const char* pszName;
+        bool bHeight;
+    } aoCases[] = {{"NH", false}, {"R1", true}, {"CL", true}};
+    for (const auto& oCase : aoCases)
+    {
+        SCOPED_TRACE(oCase.pszName);
+        const short nRow = fnRow(oCase.pszName);
+        ASSERT_GE(nRow, 0);
+        EXPECT_NE("----", oTable.GetCellText(CV::LinesListDynCtrlC::COL_Offset, nRow).ToUtf8());
+        for (const short nColumn : {CV::LinesListDynCtrlC::COL_Height, CV::LinesListDynCtrlC::COL_HtDiff})
+        {
+            EXPECT_EQ(!oCase.bHeight, oTable.GetCellText(nColumn, nRow).ToUtf8() == "----") << "column " << nColumn;
+        }
     }
     EXPECT_EQ(0u, UTL::GetAssertionCount());
 }
