@@ -3,8 +3,14 @@
 #include "CV_Crosssection.h"
 #include "CV_Layer.h"
 #include "CV_ViewDataModel.h"
+#include "CV_ViewSegDataDialog.h"
 #include "CV_ViewSegDataModel.h"
+#include "GMP/CircularArcC.h"
 #include "GMP/LineC.h"
+#include "GMP/TransitionCurveC.h"
+#include "GMP/UndefinedValue.h"
+#include "GUI/ComboLineCtrlC.h"
+#include "GUI/ComboLineInputC.h"
 #include "KRT/LoaderC.h"
 #include "UTL/Report.h"
 
@@ -35,15 +41,16 @@ GMP::RefCountPtrC<KRT::StringlineC> Straights(std::uint32_t ulId, double dNorth,
 class ViewSegDataModelTest : public ::testing::Test
 {
 protected:
-    void ViewAt(double dEasting)
+    void ViewAt(double dEasting, GMP::RefCountPtrC<KRT::StringlineC> spLine = {})
     {
         m_spLayer = new CV::RoadLayerC;
         m_spCentreline = Straights(CL_ID, 2000.0, false);
-        m_spLine = Straights(LINE_ID, 1997.0, true);
+        m_spLine = spLine ? spLine : Straights(LINE_ID, 1997.0, true);
         ASSERT_TRUE(m_spLayer->AddStringline(m_spCentreline));
         ASSERT_TRUE(m_spLayer->AddStringline(m_spLine));
         m_spLayer->SetCentrelineId(CL_ID);
         m_spLayer->SetCentreline(CV::ElementIdentityC(CL_ID, CV::ElementIdentityC::SD_RoadJob));
+        m_oLayers.Clear();
         m_oLayers.AddItem(GMP::RefCountPtrC<KRT::LayerC>(m_spLayer.Get()));
         GMP::LineC oNormal;
         ASSERT_EQ(GMP::GMP_S_OK, oNormal.Create(GMP::Point3DC(dEasting, 2000.0), -0.5 * 3.141592653589793, 100.0));
@@ -140,5 +147,145 @@ TEST_F(ViewSegDataModelTest, BeyondEitherEndOfTheLineThatBoundaryIsHidden)
         EXPECT_FALSE(oModel.GetBoundaryDirection(0, oCase.bStartShown).IsValid());
         EXPECT_EQ(1000, oModel.GetSegmentType(0, oCase.bStartShown));
     }
+}
+
+// The page shows only the boundaries that exist and offers only the steps that lead
+// somewhere: nothing without a line, no step back before its start, none on after its end.
+TEST_F(ViewSegDataModelTest, ThePageHidesTheMissingBoundaryAndOffersTheStepsTheStatusAllows)
+{
+    const struct
+    {
+        const char* pszWhere;
+        double dEasting;
+        bool bIntoGap;
+        int nStatus;
+        bool bStartShown;
+        bool bEndShown;
+        bool bPrevious;
+        bool bNext;
+    } aoCases[] = {{"no line", 0.0, false, KRT::EXT_Invalid, false, false, false, false},
+                   {"on an element", 1060.0, false, KRT::EXT_None, true, true, true, true},
+                   {"before the start", 990.0, false, KRT::EXT_Before, false, true, false, true},
+                   {"in the gap", 1060.0, true, KRT::EXT_InGap, true, true, true, true},
+                   {"after the end", 1150.0, false, KRT::EXT_After, true, false, true, false}};
+    for (const auto& oCase : aoCases)
+    {
+        SCOPED_TRACE(oCase.pszWhere);
+        GMP::RefCountPtrC<CV::ViewSegDataModelC> spModel;
+        if (oCase.nStatus == KRT::EXT_Invalid)
+        {
+            spModel = new CV::ViewSegDataModelC(nullptr);
+        }
+        else
+        {
+            ViewAt(oCase.dEasting);
+            spModel = new CV::ViewSegDataModelC(m_spViewData.Get());
+        }
+        if (oCase.bIntoGap)
+        {
+            ASSERT_TRUE(spModel->NextElement(0));
+        }
+        ASSERT_EQ(oCase.nStatus, spModel->GetExtStatus(0));
+        CV::ViewSegDataDialogC oPage(spModel.Get(), 0);
+        oPage.OnDialogCreated();
+        oPage.UpdateCtrls();
+        const auto fnShown = [&oPage](long lLine) {
+            const auto* poLine = dynamic_cast<const GUI::ComboLineCtrlC*>(oPage.GetCtrl(lLine));
+            return poLine != nullptr && !poLine->GetInputCtrl()->IsEmpty();
+        };
+        for (const bool bStart : {true, false})
+        {
+            const bool bShown = bStart ? oCase.bStartShown : oCase.bEndShown;
+            for (const long lLine : {CV::ViewSegDataDialogC::LINE_Chainage, CV::ViewSegDataDialogC::LINE_Easting,
+                                     CV::ViewSegDataDialogC::LINE_Northing})
+            {
+                EXPECT_EQ(bShown, fnShown(lLine)) << "line " << lLine << (bStart ? " at the start" : " at the end");
+            }
+            oPage.OnF4Pressed();
+        }
+        EXPECT_EQ(oCase.nStatus != KRT::EXT_Invalid, fnShown(CV::ViewSegDataDialogC::LINE_Name));
+        const struct
+        {
+            unsigned short unKey;
+            bool bEnabled;
+        } aoKeys[] = {{1, oCase.bPrevious}, {2, oCase.bNext}};
+        for (const auto& oKey : aoKeys)
+        {
+            GUI::FKeyDef oDef;
+            ASSERT_TRUE(oPage.GetFunctionKey(oKey.unKey, oDef)) << "F" << oKey.unKey + 1;
+            EXPECT_EQ(oKey.bEnabled, oDef.bEnabled) << "F" << oKey.unKey + 1;
+        }
+    }
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
+}
+
+// A straight, a transition in, an arc, the transition out and a straight, 3 m right of the
+// centreline at its start, turning to the right.
+GMP::RefCountPtrC<KRT::StringlineC> Curve(GMP::TransitionCurveC::TransitionTypeE eTransition)
+{
+    GMP::RefCountPtrC<KRT::StringlineC> spLine = new KRT::StringlineC;
+    spLine->SetUniqueId(LINE_ID);
+    spLine->SetStringlineName("T");
+    constexpr double RADIUS = 200.0;
+    const double dUndefined = GMP::GetUndefinedDouble();
+    GMP::Point3DC oFrom(1000.0, 1997.0);
+    double dDirection = 0.0;
+    const auto fnAdd = [&](const GMP::SegmentC& oElement) {
+        EXPECT_TRUE(spLine->AddHorizontalElement(oElement));
+        oFrom = oElement.GetToPoint();
+        dDirection = oElement.GetEndDirection();
+    };
+    GMP::LineC oStraight(oFrom, GMP::Point3DC(1040.0, 1997.0));
+    fnAdd(oStraight);
+    GMP::TransitionCurveC oIn(eTransition);
+    EXPECT_EQ(GMP::GMP_S_OK, oIn.Create(oFrom, dDirection, dUndefined, RADIUS, 30.0, true));
+    fnAdd(oIn);
+    GMP::CircularArcC oArc;
+    EXPECT_EQ(GMP::GMP_S_OK, oArc.Create(oFrom, dDirection, RADIUS, 20.0, true));
+    fnAdd(oArc);
+    GMP::TransitionCurveC oOut(eTransition);
+    EXPECT_EQ(GMP::GMP_S_OK, oOut.Create(oFrom, dDirection, RADIUS, dUndefined, 30.0, true));
+    fnAdd(oOut);
+    GMP::LineC oLast;
+    EXPECT_EQ(GMP::GMP_S_OK, oLast.Create(oFrom, dDirection, 40.0));
+    fnAdd(oLast);
+    return spLine;
+}
+
+// Every kind of transition has no radius at its straight end, though its curvature just
+// inside that end is not quite zero.
+TEST_F(ViewSegDataModelTest, ATransitionOfEveryKindHasNoRadiusAtItsStraightEnd)
+{
+    const struct
+    {
+        GMP::TransitionCurveC::TransitionTypeE eTransition;
+        int nEntry;
+        int nExit;
+    } aoCases[] = {{GMP::TransitionCurveC::TT_Clothoid, KRT::SEG_ClothoidEntry, KRT::SEG_ClothoidExit},
+                   {GMP::TransitionCurveC::TT_CubicParabola, KRT::SEG_CubicParabolaEntry, KRT::SEG_CubicParabolaExit},
+                   {GMP::TransitionCurveC::TT_Bloss, KRT::SEG_BlossEntry, KRT::SEG_BlossExit}};
+    for (const auto& oCase : aoCases)
+    {
+        SCOPED_TRACE(oCase.nEntry);
+        ViewAt(1020.0, Curve(oCase.eTransition));
+        CV::ViewSegDataModelC oModel(m_spViewData.Get());
+        ASSERT_EQ(KRT::EXT_None, oModel.GetExtStatus(0));
+        const struct
+        {
+            int nKind;
+            bool bStartRadius;
+            bool bEndRadius;
+        } aoElements[] = {{oCase.nEntry, false, true}, {KRT::SEG_Arc, true, true}, {oCase.nExit, true, false}};
+        for (const auto& oElement : aoElements)
+        {
+            ASSERT_TRUE(oModel.NextElement(0)) << oElement.nKind;
+            ASSERT_EQ(oElement.nKind, oModel.GetSegmentType(0, true));
+            EXPECT_EQ(oElement.bStartRadius, oModel.GetBoundaryRadius(0, true).IsValid()) << oElement.nKind;
+            EXPECT_EQ(oElement.bEndRadius, oModel.GetBoundaryRadius(0, false).IsValid()) << oElement.nKind;
+            if (oElement.nKind == KRT::SEG_Arc)
+                EXPECT_NEAR(200.0, oModel.GetBoundaryRadius(0, false).GetDbl(), 1e-3);
+        }
+    }
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
 }
 } // namespace

@@ -5,6 +5,7 @@
 #include "CV_Application.h"
 #include "CV_ControllerIds.h"
 #include "CV_Layer.h"
+#include "CV_LinesListDynCtrl.h"
 #include "CV_LinesListIterator.h"
 #include "CV_NameSearch.h"
 #include "CV_ViewDataModel.h"
@@ -14,7 +15,9 @@
 #include "CV_ViewDataLineInfoDialog.h"
 #include "CV_ViewDataSegTabbedDialog.h"
 #include "CV_ViewSegDataController.h"
+#include "CV_ViewSegDataDialog.h"
 #include "CV_RoadConfigModel.h"
+#include "CV_RoadStringline.h"
 #include "CV_ViewEditDataDialog.h"
 #include "CV_ViewSegDataModel.h"
 #include "KRT/RoadJobLayout.h"
@@ -24,6 +27,7 @@
 #include "ODM/DbStorageC.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineStringInputC.h"
+#include "GUI/FormatValue.h"
 #include "GUI/KeyC.h"
 #include "GUI/TabbedDialogC.h"
 
@@ -151,6 +155,36 @@ TEST_F(ViewEditDataTest, AStepPastEitherEndShowsTheRangeAndKeepsTheChainage)
     EXPECT_FALSE(poViewData->IntersectLayer());
     poViewData->UpdateLineList();
     EXPECT_EQ(0u, poViewData->GetLineItemCount());
+}
+
+// A step that cannot be made names the whole range of the centreline, from either end.
+TEST_F(ViewEditDataTest, AStepThatCannotBeMadeNamesBothEndsOfTheRange)
+{
+    CV::ViewEditDataControllerC* poController = Open("DemoRoad");
+    KRT::ChainageInfoC oInfo;
+    GMP::RefCountPtrC<KRT::StringlineC> spCentreline;
+    poController->GetCentreline(spCentreline);
+    ASSERT_TRUE(spCentreline && spCentreline->GetChainageInfo(oInfo));
+    const double dEnd = oInfo.GetEndChainage().GetDbl();
+    const std::string strRange = "between 0+000.000 and " + GUI::FormatChainage(dEnd, 1).ToUtf8();
+    const struct
+    {
+        double dChainage;
+        unsigned short unKey;
+    } aoCases[] = {{5.0, 1}, {dEnd - 5.0, 2}};
+    ViewAt(5.0);
+    CV::ViewDataModelC* poViewData = ViewData(*poController);
+    ASSERT_NE(nullptr, poViewData);
+    for (const auto& oCase : aoCases)
+    {
+        SCOPED_TRACE(oCase.dChainage);
+        m_vstrBoxes.clear();
+        poViewData->SetChainage(KRT::ChainageC(oCase.dChainage, 0));
+        ASSERT_TRUE(Press(GUI::KeyC::Function(oCase.unKey)));
+        EXPECT_NEAR(oCase.dChainage, poViewData->GetChainage().GetDbl(), 1e-9);
+        ASSERT_EQ(1u, m_vstrBoxes.size());
+        EXPECT_NE(std::string::npos, m_vstrBoxes[0].find(strRange)) << m_vstrBoxes[0];
+    }
 }
 
 TEST_F(ViewEditDataTest, TheSelectedLineStaysElseTheCentrelineElseTheFirstElseNone)
@@ -297,6 +331,62 @@ TEST_F(ViewEditDataTest, TheWorkingCorridorKeepsANodeExactlyAtItAndDropsOneJustB
             vNames.push_back(oLine.first);
         }
         EXPECT_EQ(oCase.vNames, vNames);
+    }
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
+}
+
+// A line drawn in plan only has no height: the table shows "----" for its height and its
+// height difference, while the lines with heights keep theirs.
+TEST_F(ViewEditDataTest, ALineWithoutHeightShowsNoHeightAndNoHeightDifference)
+{
+    CV::ViewEditDataControllerC* poController = Open("DemoRoad");
+    ViewAt(60.0);
+    CV::ViewDataModelC* poViewData = ViewData(*poController);
+    ASSERT_NE(nullptr, poViewData);
+    GMP::RefCountPtrC<KRT::LayerC> spLayer;
+    poViewData->GetSelectedLayer(spLayer);
+    auto* poLayer = dynamic_cast<CV::RoadLayerC*>(spLayer.Get());
+    ASSERT_NE(nullptr, poLayer);
+    const GMP::RefCountPtrC<KRT::StringlineC> spR1 = poLayer->GetStringline(
+        CV::ElementIdentityC(IdOf(*poViewData, "R1"), CV::ElementIdentityC::SD_RoadJob));
+    ASSERT_TRUE(spR1);
+    GMP::RefCountPtrC<KRT::StringlineC> spPlanOnly = new CV::RoadStringlineC;
+    spPlanOnly->SetUniqueId(99001);
+    spPlanOnly->SetStringlineName("NH");
+    spPlanOnly->SetInLayerSurface(spR1->IsInLayerSurface());
+    for (size_t n = 0; n < spR1->GetHorizontalCount(); ++n)
+    {
+        ASSERT_TRUE(spPlanOnly->AddHorizontalElement(*spR1->GetHorizontalElement(n)));
+    }
+    ASSERT_TRUE(poLayer->AddStringline(spPlanOnly));
+    ASSERT_TRUE(poViewData->IntersectLayer());
+    poViewData->UpdateLineList();
+
+    CV::LinesListDynCtrlC oTable(poViewData);
+    oTable.Redraw(0);
+    const auto fnRow = [&oTable](const char* pszName) {
+        for (const short nRow : oTable.GetRowIds())
+        {
+            if (oTable.GetCellText(CV::LinesListDynCtrlC::COL_StringlineName, nRow).ToUtf8() == pszName)
+                return nRow;
+        }
+        return static_cast<short>(-1);
+    };
+    const struct
+    {
+        const char* pszName;
+        bool bHeight;
+    } aoCases[] = {{"NH", false}, {"R1", true}, {"CL", true}};
+    for (const auto& oCase : aoCases)
+    {
+        SCOPED_TRACE(oCase.pszName);
+        const short nRow = fnRow(oCase.pszName);
+        ASSERT_GE(nRow, 0);
+        EXPECT_NE("----", oTable.GetCellText(CV::LinesListDynCtrlC::COL_Offset, nRow).ToUtf8());
+        for (const short nColumn : {CV::LinesListDynCtrlC::COL_Height, CV::LinesListDynCtrlC::COL_HtDiff})
+        {
+            EXPECT_EQ(!oCase.bHeight, oTable.GetCellText(nColumn, nRow).ToUtf8() == "----") << "column " << nColumn;
+        }
     }
     EXPECT_EQ(0u, UTL::GetAssertionCount());
 }
@@ -478,6 +568,47 @@ TEST_F(ViewSegDataTest, F4SwitchesStartAndEndAndTheKeysAndTitleFollowThePage)
     const auto* poTabbedAgain = dynamic_cast<const GUI::TabbedDialogC*>(poAgain->GetDialog(43));
     ASSERT_NE(nullptr, poTabbedAgain);
     EXPECT_EQ(1, poTabbedAgain->GetActivePageIndex());
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
+}
+
+// F1 ends the segment view: F4 opens a fresh one on the element at the chainage, showing
+// its start, whatever element and boundary the last one was left on.
+TEST_F(ViewSegDataTest, AfterF1TheSegmentViewOpensFreshOnTheElementAtTheChainage)
+{
+    CV::ViewEditDataControllerC* poController = Open("DemoRoad");
+    CV::ViewSegDataControllerC* poSegment = OpenSegment(*poController, 70.0);
+    ASSERT_NE(nullptr, poSegment);
+    const double dStart = poSegment->GetSegDataModel()->GetBoundaryChainage(0, true).GetDbl();
+    ASSERT_TRUE(poSegment->GetSegDataModel()->NextElement(0));
+    ASSERT_TRUE(Press(GUI::KeyC::Function(3)));
+    ASSERT_TRUE(Press(GUI::KeyC::Function(0)));
+    const GUI::ControllerC* poViewData = poController->GetController(CV::CTL_ID_VIEW_DATA);
+    ASSERT_NE(nullptr, poViewData);
+    ASSERT_EQ(nullptr, poViewData->GetController(CV::CTL_ID_VIEW_DATA_SEG));
+    ASSERT_TRUE(Press(GUI::KeyC::Function(3)));
+    const auto* poFresh = dynamic_cast<const CV::ViewSegDataControllerC*>(poViewData->GetController(CV::CTL_ID_VIEW_DATA_SEG));
+    ASSERT_NE(nullptr, poFresh);
+    EXPECT_NEAR(dStart, poFresh->GetSegDataModel()->GetBoundaryChainage(0, true).GetDbl(), 1e-9);
+    auto* poTabbed = dynamic_cast<const CV::ViewDataSegTabbedDialogC*>(poFresh->GetDialog(43));
+    ASSERT_NE(nullptr, poTabbed);
+    const auto* poPage = dynamic_cast<const CV::ViewSegDataDialogC*>(poTabbed->GetActivePage());
+    ASSERT_NE(nullptr, poPage);
+    const struct
+    {
+        bool bStart;
+        const char* pszTitle;
+        const char* pszF4;
+    } aoSteps[] = {{true, "Element Start", "END"}, {false, "Element End", "START"}, {true, "Element Start", "END"}};
+    for (size_t n = 0; n < std::size(aoSteps); ++n)
+    {
+        if (n > 0)
+        {
+            ASSERT_TRUE(Press(GUI::KeyC::Function(3)));
+        }
+        EXPECT_EQ(aoSteps[n].bStart, poPage->IsStartShown()) << n;
+        EXPECT_EQ(aoSteps[n].pszTitle, poTabbed->GetTitle().ToUtf8()) << n;
+        EXPECT_EQ(aoSteps[n].pszF4, Caption(*poTabbed, 3)) << n;
+    }
     EXPECT_EQ(0u, UTL::GetAssertionCount());
 }
 
