@@ -72,6 +72,11 @@ protected:
     }
     void TearDown() override
     {
+        // An application that never ran is not the manager's to delete.
+        if (!m_bStarted)
+        {
+            delete m_poApplication;
+        }
         Manager().DeleteApplications();
         Manager().SetModalAnswer(nullptr);
         GUI::ClockC::Instance().SetVirtual(false);
@@ -104,7 +109,11 @@ protected:
         oPoint.m_nCoordSystemKind = nKind;
         oJob.StorePoint(oPoint);
     }
-    void Start() { Manager().StartApplication(m_poApplication, 4711); }
+    void Start()
+    {
+        m_bStarted = true;
+        Manager().StartApplication(m_poApplication, 4711);
+    }
     void FeedPosition(short nKind)
     {
         m_poModel->OnSensorRecord(TPI::MeasDataC(), PositionC(1.0, 2.0, 3.0, 3, nKind));
@@ -118,6 +127,7 @@ protected:
     TestStakeoutModelC* m_poModel = nullptr;
     TestStakeoutControllerC* m_poController = nullptr;
     RecordingApplicationC* m_poApplication = nullptr;
+    bool m_bStarted = false;
     std::vector<long> m_vlMessages;
 };
 } // namespace StakeoutTest
