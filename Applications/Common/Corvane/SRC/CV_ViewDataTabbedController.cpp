@@ -112,6 +112,9 @@ void ViewDataTabbedControllerC::Setup()
         return;
     }
     poModel->IntersectLayer();
+    // A page shown before the first refresh settles the selected line on the lines at the
+    // chainage: without them the line the tool was opened on would be lost.
+    poModel->UpdateLineList();
     AddTab(new ViewDataLineInfoControllerC(poModel), TT_CV_VD_LINE_INFO_TOK,
            "AddPage(poController,StringC(StringC(ODM::DbApplicationC::AT_Corvane, TT_CV_VD_LINE_INFO_TOK)))");
     if (poModel->IsLinesPageShown())
