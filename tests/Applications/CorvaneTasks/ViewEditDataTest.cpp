@@ -26,6 +26,7 @@
 #include "CV_ViewDataMap.h"
 #include "GUI/LayerC.h"
 #include "GUI/TabbedControllerC.h"
+#include "GUI/TableDialogC.h"
 #include "ABL/MapDialogC.h"
 #include "ODM/DbApplicationC.h"
 #include "KRT/RoadJobLayout.h"
@@ -621,6 +622,31 @@ TEST_F(ViewSegDataTest, AfterF1TheSegmentViewOpensFreshOnTheElementAtTheChainage
     EXPECT_EQ(0u, UTL::GetAssertionCount());
 }
 
+// Every line of the demo road starts abeam the centreline's start, the left ones, as the file
+// rounds them, a fraction of a micrometre behind it: the first element of each starts at
+// chainage 0, on the plan page and on the profile page.
+TEST_F(ViewSegDataTest, EveryLinesFirstElementStartsAtTheCentrelinesFirstChainage)
+{
+    CV::ViewEditDataControllerC* poController = Open("DemoRoad");
+    ViewAt(5.0);
+    CV::ViewDataModelC* poViewData = ViewData(*poController);
+    ASSERT_NE(nullptr, poViewData);
+    for (const char* pszLine : {"LE", "L1", "CL", "R1", "RE"})
+    {
+        SCOPED_TRACE(pszLine);
+        poViewData->SetSelectedLineId(IdOf(*poViewData, pszLine));
+        GMP::RefCountPtrC<CV::ViewSegDataModelC> spSegment(new CV::ViewSegDataModelC(poViewData));
+        EXPECT_EQ(pszLine, spSegment->GetStringlineName().ToUtf8());
+        for (const int nAlignment : {0, 1})
+        {
+            const KRT::ChainageC& oStart = spSegment->GetBoundaryChainage(nAlignment, true);
+            EXPECT_TRUE(oStart.IsValid()) << "alignment " << nAlignment;
+            EXPECT_NEAR(0.0, oStart.GetDbl(), 1e-6) << "alignment " << nAlignment;
+        }
+    }
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
+}
+
 TEST_F(ViewSegDataTest, AViewWithoutASelectedLineNamesNoLineAndShowsNothing)
 {
     CV::ViewEditDataControllerC* poController = Open("DemoRoad");
@@ -1155,6 +1181,34 @@ TEST_F(ViewDataToolTest, OnlyContBringsResultsBackAndAChangedCentrelineResetsThe
         EXPECT_EQ(nullptr, m_poController->GetController(CV::EditDataControllerC::CTL_ID_EDIT_DATA));
         ASSERT_TRUE(poModel->GetChainage().IsValid());
         EXPECT_NEAR(oCase.dChainage, poModel->GetChainage().GetDbl(), 1e-9);
+    }
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
+}
+
+// A line chosen on one page is the line the others show: the lines table, shown after the
+// line values, stands on it; the plot marks it.
+TEST_F(ViewDataToolTest, TheLineChosenOnThePageOfLineValuesIsTheOneTheTableAndThePlotShow)
+{
+    OpenAt(60.0);
+    CV::ViewDataModelC* poViewData = ViewData(*m_poController);
+    ASSERT_NE(nullptr, poViewData);
+    const auto* poLinesPage = Tool()->GetTabbedDialog()->GetPageController(1);
+    ASSERT_NE(nullptr, poLinesPage);
+    const auto* poLines = dynamic_cast<const GUI::TableDialogC*>(poLinesPage->GetDialog(2));
+    ASSERT_NE(nullptr, poLines);
+    for (const char* pszLine : {"RE", "L1", "CL"})
+    {
+        SCOPED_TRACE(pszLine);
+        int nIndex = -1;
+        ASSERT_TRUE(poViewData->FindLineItem(IdOf(*poViewData, pszLine), nIndex));
+        ASSERT_TRUE(Press(GUI::KeyC::Select(nIndex)));
+        ASSERT_TRUE(Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Right)));
+        EXPECT_EQ(IdOf(*poViewData, pszLine), poViewData->GetSelectedLineId());
+        EXPECT_EQ(nIndex, poLines->GetTable()->GetSelectedId());
+        ASSERT_TRUE(Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Right)));
+        EXPECT_EQ(IdOf(*poViewData, pszLine), poViewData->GetSelectedLineId()) << "on the plot";
+        ASSERT_TRUE(Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Left)));
+        ASSERT_TRUE(Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Left)));
     }
     EXPECT_EQ(0u, UTL::GetAssertionCount());
 }
