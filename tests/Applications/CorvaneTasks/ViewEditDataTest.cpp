@@ -779,6 +779,17 @@ protected:
         return poMap;
     }
 
+    // The unique id of the layer's line of that name, 0 without one.
+    static std::uint32_t LineIdOf(const KRT::LayerC& oLayer, const char* pszName)
+    {
+        for (size_t n = 0; n < oLayer.GetStringlineCount(); ++n)
+        {
+            if (oLayer.GetStringline(n)->GetName().ToUtf8() == pszName)
+                return oLayer.GetStringline(n)->GetUniqueId();
+        }
+        return 0;
+    }
+
     static ABL::MapDialogC* MapOf(const CV::ViewDataMapControllerC& oMap)
     {
         return dynamic_cast<ABL::MapDialogC*>(oMap.GetDialog(DLG_Plot));
@@ -965,12 +976,7 @@ TEST_F(ViewDataToolTest, TheLineOfAPreselectedViewTaskIsTheSelectedLine)
     m_poController = Open("DemoRoad");
     GMP::RefCountPtrC<KRT::LayerC> spLayer;
     ASSERT_TRUE(m_poController->GetViewEditDataModel()->GetLayer(0, spLayer));
-    std::uint32_t ulR1 = 0;
-    for (size_t n = 0; n < spLayer->GetStringlineCount(); ++n)
-    {
-        if (spLayer->GetStringline(n)->GetName().ToUtf8() == "R1")
-            ulR1 = spLayer->GetStringline(n)->GetUniqueId();
-    }
+    const std::uint32_t ulR1 = LineIdOf(*spLayer, "R1");
     ASSERT_NE(0u, ulR1);
     const struct
     {
@@ -1029,12 +1035,7 @@ TEST_F(ViewDataToolTest, RailAndTunnelListLinesOutsideTheSurfaceAndRailDrawsThem
     ASSERT_TRUE(m_poController->GetViewEditDataModel()->GetLayer(0, spLayer));
     auto* poLayer = dynamic_cast<CV::RoadLayerC*>(spLayer.Get());
     ASSERT_NE(nullptr, poLayer);
-    std::uint32_t ulR1 = 0;
-    for (size_t n = 0; n < poLayer->GetStringlineCount(); ++n)
-    {
-        if (poLayer->GetStringline(n)->GetName().ToUtf8() == "R1")
-            ulR1 = poLayer->GetStringline(n)->GetUniqueId();
-    }
+    const std::uint32_t ulR1 = LineIdOf(*poLayer, "R1");
     ViewAt(60.0);
     ASSERT_TRUE(Press(GUI::KeyC::Function(0)));
     const struct
