@@ -1186,6 +1186,24 @@ TEST_F(ViewDataToolTest, OnlyContBringsResultsBackAndAChangedCentrelineResetsThe
     EXPECT_EQ(0u, UTL::GetAssertionCount());
 }
 
+// The segment view opened from any page returns to that page, with the chainage viewed.
+TEST_F(ViewDataToolTest, TheSegmentViewReturnsToThePageItWasOpenedFrom)
+{
+    OpenAt(60.0);
+    for (const short nPage : {2, 1, 0})
+    {
+        SCOPED_TRACE(nPage);
+        ASSERT_TRUE(Tool()->GetTabbedDialog()->SetActivePage(nPage));
+        ASSERT_TRUE(Press(GUI::KeyC::Function(3)));
+        ASSERT_NE(nullptr, Tool()->GetController(CV::CTL_ID_VIEW_DATA_SEG));
+        ASSERT_TRUE(Press(GUI::KeyC::Function(0)));
+        EXPECT_EQ(nullptr, Tool()->GetController(CV::CTL_ID_VIEW_DATA_SEG));
+        EXPECT_EQ(nPage, Tool()->GetTabbedDialog()->GetActivePageIndex());
+        EXPECT_EQ("Ch 0+060.000", Tool()->GetTabbedDialog()->GetTitle().ToUtf8());
+    }
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
+}
+
 // A line chosen on one page is the line the others show: the lines table, shown after the
 // line values, stands on it; the plot marks it.
 TEST_F(ViewDataToolTest, TheLineChosenOnThePageOfLineValuesIsTheOneTheTableAndThePlotShow)
