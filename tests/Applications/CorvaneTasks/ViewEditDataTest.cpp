@@ -20,6 +20,15 @@
 #include "CV_RoadStringline.h"
 #include "CV_ViewEditDataDialog.h"
 #include "CV_ViewSegDataModel.h"
+#include "CV_EditDataController.h"
+#include "CV_EditDataModel.h"
+#include "CV_PanelInfoViewEdit.h"
+#include "CV_ViewDataMap.h"
+#include "GUI/LayerC.h"
+#include "GUI/TabbedControllerC.h"
+#include "GUI/TableDialogC.h"
+#include "ABL/MapDialogC.h"
+#include "ODM/DbApplicationC.h"
 #include "KRT/RoadJobLayout.h"
 #include "KRT/RoadJobReaderC.h"
 #include "ODM/DbConnectionC.h"
@@ -27,6 +36,7 @@
 #include "ODM/DbStorageC.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineStringInputC.h"
+#include "GUI/ComboLineNumberInputC.h"
 #include "GUI/FormatValue.h"
 #include "GUI/KeyC.h"
 #include "GUI/TabbedDialogC.h"
@@ -612,6 +622,31 @@ TEST_F(ViewSegDataTest, AfterF1TheSegmentViewOpensFreshOnTheElementAtTheChainage
     EXPECT_EQ(0u, UTL::GetAssertionCount());
 }
 
+// Every line of the demo road starts abeam the centreline's start, the left ones, as the file
+// rounds them, a fraction of a micrometre behind it: the first element of each starts at
+// chainage 0, on the plan page and on the profile page.
+TEST_F(ViewSegDataTest, EveryLinesFirstElementStartsAtTheCentrelinesFirstChainage)
+{
+    CV::ViewEditDataControllerC* poController = Open("DemoRoad");
+    ViewAt(5.0);
+    CV::ViewDataModelC* poViewData = ViewData(*poController);
+    ASSERT_NE(nullptr, poViewData);
+    for (const char* pszLine : {"LE", "L1", "CL", "R1", "RE"})
+    {
+        SCOPED_TRACE(pszLine);
+        poViewData->SetSelectedLineId(IdOf(*poViewData, pszLine));
+        GMP::RefCountPtrC<CV::ViewSegDataModelC> spSegment(new CV::ViewSegDataModelC(poViewData));
+        EXPECT_EQ(pszLine, spSegment->GetStringlineName().ToUtf8());
+        for (const int nAlignment : {0, 1})
+        {
+            const KRT::ChainageC& oStart = spSegment->GetBoundaryChainage(nAlignment, true);
+            EXPECT_TRUE(oStart.IsValid()) << "alignment " << nAlignment;
+            EXPECT_NEAR(0.0, oStart.GetDbl(), 1e-6) << "alignment " << nAlignment;
+        }
+    }
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
+}
+
 TEST_F(ViewSegDataTest, AViewWithoutASelectedLineNamesNoLineAndShowsNothing)
 {
     CV::ViewEditDataControllerC* poController = Open("DemoRoad");
@@ -633,6 +668,599 @@ TEST_F(ViewSegDataTest, AViewWithoutASelectedLineNamesNoLineAndShowsNothing)
     GMP::Point3DC oPoint;
     spEmpty->GetBoundaryPoint(oPoint, 0, true);
     EXPECT_TRUE(oPoint.IsEmpty());
+}
+
+// The road configuration as an add-on application has it: its own type and, when asked, no
+// lines page; everything else is the road's.
+class LinesPagePanelC : public CV::PanelInfoViewEditC
+{
+public:
+    explicit LinesPagePanelC(bool bShown) : m_bShown(bShown) {}
+    bool ShowLinesPage() override { return m_bShown; }
+
+private:
+    bool m_bShown;
+};
+
+class AddOnConfigC : public CV::ConfigI
+{
+public:
+    AddOnConfigC(long lApplType, bool bLinesPage)
+        : m_lApplType(lApplType), m_oPanel(bLinesPage),
+          m_oRoad(*CV::ConfigContainerC::Instance()->FindConfig(ODM::DbApplicationC::AT_Corvane))
+    {
+    }
+    CV::RoadLoaderC* GetLoader() override { return m_oRoad.GetLoader(); }
+    CV::JobConfigI* GetJobConfig() override { return m_oRoad.GetJobConfig(); }
+    CV::MenuConfigC* GetStakeMenuConfig() override { return m_oRoad.GetStakeMenuConfig(); }
+    CV::MenuConfigC* GetCheckMenuConfig() override { return m_oRoad.GetCheckMenuConfig(); }
+    long GetApplType() const override { return m_lApplType; }
+    CV::PanelInfoC* GetPanelInfo() override { return m_oRoad.GetPanelInfo(); }
+    CV::PanelInfoViewEditC* GetPanelInfoViewEdit() override { return &m_oPanel; }
+    CV::SetoutMethodContainerC* GetSetoutMethodContainer() override { return m_oRoad.GetSetoutMethodContainer(); }
+    unsigned long GetModelId(bool bObjectWizard) const override { return m_oRoad.GetModelId(bObjectWizard); }
+    GUI::ControllerC* CreateMeasController() override { return nullptr; }
+    GUI::ControllerC* CreateConfigurationController() override { return nullptr; }
+    bool IsSetoutMethodAvailable(long lMethodId) override { return m_oRoad.IsSetoutMethodAvailable(lMethodId); }
+
+private:
+    long m_lApplType;
+    LinesPagePanelC m_oPanel;
+    CV::ConfigI& m_oRoad;
+};
+
+constexpr long APPL_Road = 10040;
+constexpr long APPL_Tunnel = 10130;
+constexpr long APPL_Rail = 12050;
+
+// The view data under the road configuration or an add-on's, with its pages and plot.
+class ViewDataToolTest : public ViewEditDataTest
+{
+protected:
+    void TearDown() override
+    {
+        // The page the tool opens on is the library's: the next test starts on the first.
+        GUI::ControllerC* poViewData = m_poController == nullptr ? nullptr : m_poController->GetController(CV::CTL_ID_VIEW_DATA);
+        if (auto* poTabbed = dynamic_cast<GUI::TabbedControllerC*>(poViewData))
+        {
+            poTabbed->GetTabbedDialog()->SetActivePage(0);
+            poTabbed->OnControllerDeactivated(1);
+        }
+        if (m_lAddOn != 0)
+        {
+            CV::ConfigContainerC::Instance()->DestroyConfig(m_lAddOn);
+            CV::ConfigContainerC::Instance()->SetActiveConfig(APPL_Road);
+        }
+        ViewEditDataTest::TearDown();
+    }
+
+    // The configuration of that type becomes the active one (the road's stays for 10040).
+    void UseConfig(long lApplType, bool bLinesPage = true)
+    {
+        if (m_lAddOn != 0)
+        {
+            CV::ConfigContainerC::Instance()->DestroyConfig(m_lAddOn);
+            CV::ConfigContainerC::Instance()->SetActiveConfig(APPL_Road);
+            m_lAddOn = 0;
+        }
+        if (lApplType != APPL_Road)
+        {
+            ASSERT_TRUE(CV::ConfigContainerC::Instance()->AddConfig(new AddOnConfigC(lApplType, bLinesPage)));
+            m_lAddOn = lApplType;
+        }
+    }
+
+    CV::ViewEditDataControllerC* OpenAt(double dChainage)
+    {
+        m_poController = Open("DemoRoad");
+        ViewAt(dChainage);
+        return m_poController;
+    }
+
+    CV::ViewDataTabbedControllerC* Tool() const
+    {
+        return dynamic_cast<CV::ViewDataTabbedControllerC*>(m_poController->GetController(CV::CTL_ID_VIEW_DATA));
+    }
+
+    // The plot page shown, in the view of that type.
+    CV::ViewDataMapControllerC* ShowPlot(int nViewType)
+    {
+        GUI::TabbedDialogC* poTabbed = Tool()->GetTabbedDialog();
+        const short nPlot = static_cast<short>(poTabbed->GetPageCount() - 1);
+        while (poTabbed->GetActivePageIndex() < nPlot && Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Right)))
+        {
+        }
+        auto* poMap = dynamic_cast<CV::ViewDataMapControllerC*>(poTabbed->GetPageController(nPlot));
+        for (int n = 0; poMap != nullptr && poMap->GetPlotViewType() != nViewType && n < 3; ++n)
+        {
+            MapOf(*poMap)->RunMapKey(MAP_SwitchView);
+            GUI::AppManagerC::Instance().DispatchEvents();
+        }
+        return poMap;
+    }
+
+    // The unique id of the layer's line of that name, 0 without one.
+    static std::uint32_t LineIdOf(const KRT::LayerC& oLayer, const char* pszName)
+    {
+        for (size_t n = 0; n < oLayer.GetStringlineCount(); ++n)
+        {
+            if (oLayer.GetStringline(n)->GetName().ToUtf8() == pszName)
+                return oLayer.GetStringline(n)->GetUniqueId();
+        }
+        return 0;
+    }
+
+    static ABL::MapDialogC* MapOf(const CV::ViewDataMapControllerC& oMap)
+    {
+        return dynamic_cast<ABL::MapDialogC*>(oMap.GetDialog(DLG_Plot));
+    }
+
+    // Where the line crosses the normal at the chainage viewed, in plan.
+    GMP::Point3DC NodePoint(const char* pszName) const
+    {
+        CV::ViewDataModelC* poModel = Tool()->GetViewDataModel();
+        GMP::RefCountPtrC<CV::CrossSectionC> spSection;
+        poModel->GetSelectedCrossSection(spSection);
+        const GMP::RefCountPtrC<KRT::SectionNodeC> spNode =
+            spSection ? CV::ViewDataModelC::FindFirstNode(*spSection, IdOf(*poModel, pszName)) : nullptr;
+        return spNode ? spNode->GetBasePoint() : GMP::Point3DC();
+    }
+
+    // A line like R1 whose node the road computation puts outside the layer's surface, as
+    // it may a design's ditch line: the lines are listed anew with it.
+    std::uint32_t AddLineOutsideTheSurface(CV::RoadLayerC& oLayer, std::uint32_t ulLikeId) const
+    {
+        constexpr std::uint32_t OUTSIDE_ID = 99002;
+        if (!oLayer.GetStringlineById(OUTSIDE_ID))
+        {
+            const GMP::RefCountPtrC<KRT::StringlineC> spLike =
+                oLayer.GetStringline(CV::ElementIdentityC(ulLikeId, CV::ElementIdentityC::SD_RoadJob));
+            GMP::RefCountPtrC<KRT::StringlineC> spOutside =
+                new CV::RoadStringlineC(*dynamic_cast<CV::RoadStringlineC*>(spLike.Get()));
+            spOutside->SetUniqueId(OUTSIDE_ID);
+            spOutside->SetStringlineName("OS");
+            EXPECT_TRUE(oLayer.AddStringline(spOutside));
+        }
+        CV::ViewDataModelC* poModel = Tool()->GetViewDataModel();
+        EXPECT_TRUE(poModel->IntersectLayer());
+        GMP::RefCountPtrC<CV::CrossSectionC> spSection;
+        poModel->GetSelectedCrossSection(spSection);
+        const GMP::RefCountPtrC<KRT::SectionNodeC> spNode =
+            spSection ? CV::ViewDataModelC::FindFirstNode(*spSection, OUTSIDE_ID) : nullptr;
+        EXPECT_TRUE(spNode);
+        if (spNode)
+        {
+            spNode->SetKind(0);
+        }
+        poModel->UpdateLineList();
+        return OUTSIDE_ID;
+    }
+
+    static constexpr long MAP_SwitchView = 204;
+    static constexpr long DLG_Plot = 3;
+    CV::ViewEditDataControllerC* m_poController = nullptr;
+    long m_lAddOn = 0;
+};
+
+std::vector<std::string> PageTitles(const GUI::TabbedDialogC& oTabbed)
+{
+    std::vector<std::string> vTitles;
+    for (short n = 0; n < oTabbed.GetPageCount(); ++n)
+    {
+        vTitles.push_back(oTabbed.GetPageTitle(n).ToUtf8());
+    }
+    return vTitles;
+}
+
+// An add-on whose panel leaves out the lines page gets the line values and the plot, the
+// plot then second; F4 on the tool opens the segment view from either configuration.
+TEST_F(ViewDataToolTest, APanelWithoutTheLinesPageLeavesTheLineValuesAndThePlot)
+{
+    const struct
+    {
+        long lApplType;
+        bool bLinesPage;
+        std::vector<std::string> vTitles;
+    } aoCases[] = {{APPL_Road, true, {"Line Info", "Lines", "Plot"}},
+                   {APPL_Rail, false, {"Line Info", "Plot"}},
+                   {APPL_Tunnel, true, {"Line Info", "Lines", "Plot"}}};
+    OpenAt(60.0);
+    ASSERT_TRUE(Press(GUI::KeyC::Function(0)));
+    for (const auto& oCase : aoCases)
+    {
+        SCOPED_TRACE(oCase.lApplType);
+        UseConfig(oCase.lApplType, oCase.bLinesPage);
+        ASSERT_TRUE(Press(GUI::KeyC::Function(3)));
+        ASSERT_NE(nullptr, Tool());
+        EXPECT_EQ(oCase.vTitles, PageTitles(*Tool()->GetTabbedDialog()));
+        const auto* poPlot = dynamic_cast<const CV::ViewDataMapControllerC*>(
+            Tool()->GetTabbedDialog()->GetPageController(static_cast<short>(oCase.vTitles.size() - 1)));
+        EXPECT_NE(nullptr, poPlot);
+        ASSERT_TRUE(Press(GUI::KeyC::Function(0)));
+        EXPECT_EQ(nullptr, Tool());
+    }
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
+}
+
+// The page the tool was left on is where any view-data tool of the library opens next, on
+// another road job too.
+TEST_F(ViewDataToolTest, TheToolOfAnotherJobOpensOnThePageTheLastOneWasLeftOn)
+{
+    const fs::path oFolder = Root() / "two-roads";
+    fs::create_directories(oFolder);
+    ASSERT_TRUE(Import(oFolder, "DemoRoad", "road"));
+    ASSERT_TRUE(Import(oFolder, "OtherRoad", "road"));
+    ASSERT_TRUE(ABL::AppSystemInfoC::Instance()->SetDataFolder(oFolder.string()));
+    OpenAt(60.0);
+    ASSERT_NE(nullptr, ShowPlot(CV::RoadBaseMapControllerC::PV_CrossSection));
+    ASSERT_EQ(2, Tool()->GetTabbedDialog()->GetActivePageIndex());
+    ASSERT_TRUE(Press(GUI::KeyC::Function(0)));
+
+    auto* poOther = new CV::ViewEditDataControllerC(StringC(L"OtherRoad"), 1, LOCAL);
+    ASSERT_TRUE(m_poController->AddController(CV::CTL_ID_EDIT_VIEW_DATA, poOther, true));
+    GUI::AppManagerC::Instance().DispatchEvents();
+    EXPECT_EQ(1u, poOther->GetViewEditDataModel()->GetLayerCollection().GetItemCount());
+    ASSERT_TRUE(Press(GUI::KeyC::Function(3)));
+    auto* poOtherTool = dynamic_cast<GUI::TabbedControllerC*>(poOther->GetController(CV::CTL_ID_VIEW_DATA));
+    ASSERT_NE(nullptr, poOtherTool);
+    EXPECT_EQ(2, poOtherTool->GetTabbedDialog()->GetActivePageIndex());
+    poOtherTool->GetTabbedDialog()->SetActivePage(0);
+    ASSERT_TRUE(Press(GUI::KeyC::Function(0)));
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
+}
+
+// SHIFT F5 forgets where the lines' crossing searches ended: of the selected layer only, or of
+// every layer while all layers are used. A chainage beyond the road leaves the searches as
+// they are, so what is reset shows.
+TEST_F(ViewDataToolTest, ShiftF5ResetsTheSelectedLayersLinesOrEveryLayersWhenAllAreUsed)
+{
+    CV::RoadConfigModelC* poConfig = CV::ConfigContainerC::Instance()->GetActiveRoadConfigModel();
+    ASSERT_NE(nullptr, poConfig);
+    m_poController = Open("DemoRoad");
+    KRT::LayerCollectionT& oLayers = m_poController->GetViewEditDataModel()->GetLayerCollection();
+    GMP::RefCountPtrC<KRT::LayerC> spFinished;
+    ASSERT_TRUE(oLayers.GetItem(0, spFinished));
+    GMP::RefCountPtrC<CV::RoadLayerC> spSubgrade = new CV::RoadLayerC;
+    spSubgrade->SetName(StringC(L"Subgrade"));
+    for (size_t n = 0; n < spFinished->GetStringlineCount(); ++n)
+    {
+        const auto* poLine = dynamic_cast<const CV::RoadStringlineC*>(spFinished->GetStringline(n).Get());
+        ASSERT_NE(nullptr, poLine);
+        ASSERT_TRUE(spSubgrade->AddStringline(new CV::RoadStringlineC(*poLine)));
+    }
+    spSubgrade->SetCentrelineId(spFinished->GetCentrelineId());
+    spSubgrade->SetCentreline(CV::ElementIdentityC(spFinished->GetCentrelineId(), CV::ElementIdentityC::SD_RoadJob));
+    oLayers.AddItem(GMP::RefCountPtrC<KRT::LayerC>(spSubgrade.Get()));
+    const auto fnKept = [](const KRT::LayerC& oLayer) {
+        size_t nKept = 0;
+        for (size_t n = 0; n < oLayer.GetStringlineCount(); ++n)
+        {
+            const auto* poLine = dynamic_cast<const CV::RoadStringlineC*>(oLayer.GetStringline(n).Get());
+            nKept += poLine != nullptr && poLine->HasKeptState() ? 1 : 0;
+        }
+        return nKept;
+    };
+    const struct
+    {
+        bool bAllLayers;
+        size_t nKeptSubgrade;
+    } aoCases[] = {{false, 5}, {true, 0}};
+    poConfig->SetAllLayers(true);
+    ViewAt(60.0);
+    CV::ViewDataModelC* poViewData = ViewData(*m_poController);
+    ASSERT_NE(nullptr, poViewData);
+    for (const auto& oCase : aoCases)
+    {
+        SCOPED_TRACE(oCase.bAllLayers);
+        poConfig->SetAllLayers(true);
+        poViewData->SetChainage(KRT::ChainageC(60.0, 0));
+        ASSERT_TRUE(poViewData->IntersectLayer());
+        ASSERT_EQ(5u, fnKept(*spFinished));
+        ASSERT_EQ(5u, fnKept(*spSubgrade));
+        poConfig->SetAllLayers(oCase.bAllLayers);
+        poViewData->SetChainage(KRT::ChainageC(1e6, 0));
+        ASSERT_TRUE(Press(GUI::KeyC::Function(10)));
+        EXPECT_EQ(0u, fnKept(*spFinished));
+        EXPECT_EQ(oCase.nKeptSubgrade, fnKept(*spSubgrade));
+    }
+    poConfig->SetAllLayers(false);
+    poViewData->SetChainage(KRT::ChainageC(60.0, 0));
+    ASSERT_TRUE(poViewData->IntersectLayer());
+    EXPECT_EQ(1u, poViewData->GetCrossSectionCollection().GetItemCount()) << "the selected layer's section only";
+}
+
+// A start on a task chosen before hands the tool the task's line: it stays selected while the
+// line is at the chainage; without a chosen task, or for another task, the centreline is.
+TEST_F(ViewDataToolTest, TheLineOfAPreselectedViewTaskIsTheSelectedLine)
+{
+    m_poController = Open("DemoRoad");
+    GMP::RefCountPtrC<KRT::LayerC> spLayer;
+    ASSERT_TRUE(m_poController->GetViewEditDataModel()->GetLayer(0, spLayer));
+    const std::uint32_t ulR1 = LineIdOf(*spLayer, "R1");
+    ASSERT_NE(0u, ulR1);
+    const struct
+    {
+        char cCode;
+        std::vector<ABL::PreselectedObjectS> vObjects;
+        bool bR1;
+    } aoCases[] = {{'1', {{ulR1, nullptr}}, true}, {'1', {}, false}, {'#', {{ulR1, nullptr}}, false}, {0, {}, false}};
+    ViewAt(60.0);
+    for (const auto& oCase : aoCases)
+    {
+        SCOPED_TRACE(static_cast<int>(oCase.cCode));
+        ASSERT_TRUE(Press(GUI::KeyC::Function(0)));
+        ABL::SystemStateC::Instance()->SetPreselectedTask(oCase.cCode, oCase.vObjects);
+        ASSERT_TRUE(Press(GUI::KeyC::Function(3)));
+        const CV::ViewDataModelC* poViewData = ViewData(*m_poController);
+        ASSERT_NE(nullptr, poViewData);
+        EXPECT_EQ(oCase.bR1 ? ulR1 : spLayer->GetCentrelineId(), poViewData->GetSelectedLineId());
+    }
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
+}
+
+// The cross section is offered only at a valid chainage: plan and profile without one.
+TEST_F(ViewDataToolTest, TheCrossSectionIsOfferedOnlyAtAValidChainage)
+{
+    OpenAt(60.0);
+    CV::ViewDataMapControllerC* poMap = ShowPlot(CV::RoadBaseMapControllerC::PV_CrossSection);
+    ASSERT_NE(nullptr, poMap);
+    CV::ViewDataModelC* poViewData = Tool()->GetViewDataModel();
+    const struct
+    {
+        bool bValid;
+        unsigned short unAllowed;
+    } aoCases[] = {{true, 7}, {false, 5}, {true, 7}};
+    for (const auto& oCase : aoCases)
+    {
+        SCOPED_TRACE(oCase.bValid);
+        poViewData->SetChainage(oCase.bValid ? KRT::ChainageC(60.0, 0) : KRT::ChainageC());
+        poMap->InitPlotViewTypes();
+        EXPECT_EQ(oCase.unAllowed, poMap->GetAllowedPlotViewTypes());
+        EXPECT_NE(0, poMap->GetPlotViewType() & oCase.unAllowed);
+        if (!oCase.bValid)
+        {
+            EXPECT_FALSE(MapOf(*poMap)->RunMapKey(MAP_SwitchView) &&
+                         poMap->GetPlotViewType() == CV::RoadBaseMapControllerC::PV_CrossSection);
+        }
+    }
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
+}
+
+// Rail and tunnel list every line at the chainage, a road only those of the layer's surface
+// and the centreline; the rail plan draws every line.
+TEST_F(ViewDataToolTest, RailAndTunnelListLinesOutsideTheSurfaceAndRailDrawsThemAll)
+{
+    m_poController = Open("DemoRoad");
+    GMP::RefCountPtrC<KRT::LayerC> spLayer;
+    ASSERT_TRUE(m_poController->GetViewEditDataModel()->GetLayer(0, spLayer));
+    auto* poLayer = dynamic_cast<CV::RoadLayerC*>(spLayer.Get());
+    ASSERT_NE(nullptr, poLayer);
+    const std::uint32_t ulR1 = LineIdOf(*poLayer, "R1");
+    ViewAt(60.0);
+    ASSERT_TRUE(Press(GUI::KeyC::Function(0)));
+    const struct
+    {
+        long lApplType;
+        bool bListed;
+        bool bAllDrawn;
+    } aoCases[] = {{APPL_Road, false, false}, {APPL_Rail, true, true}, {APPL_Tunnel, true, false}};
+    for (const auto& oCase : aoCases)
+    {
+        SCOPED_TRACE(oCase.lApplType);
+        UseConfig(oCase.lApplType);
+        ASSERT_TRUE(Press(GUI::KeyC::Function(3)));
+        CV::ViewDataModelC* poViewData = ViewData(*m_poController);
+        ASSERT_NE(nullptr, poViewData);
+        const std::uint32_t ulOutside = AddLineOutsideTheSurface(*poLayer, ulR1);
+        int nIndex = -1;
+        EXPECT_EQ(oCase.bListed, poViewData->FindLineItem(ulOutside, nIndex));
+        EXPECT_EQ(oCase.bListed ? 6u : 5u, poViewData->GetLineItemCount());
+        const CV::ViewDataMapControllerC* poMap = ShowPlot(CV::RoadBaseMapControllerC::PV_Plan);
+        ASSERT_NE(nullptr, poMap);
+        EXPECT_EQ(oCase.bAllDrawn, poMap->GetShowAllStringlines());
+        Tool()->GetTabbedDialog()->SetActivePage(0);
+        ASSERT_TRUE(Press(GUI::KeyC::Function(0)));
+    }
+}
+
+// A line tapped in the plan becomes the selected one where it is at the chainage; one beyond
+// the working corridor is refused with its name and the pick taken back; in a tunnel only the
+// centreline can be chosen, silently.
+TEST_F(ViewDataToolTest, APlanPickSelectsAViewableLineRefusesOneBeyondTheCorridorAndInATunnelTheCentreline)
+{
+    CV::RoadConfigModelC* poConfig = CV::ConfigContainerC::Instance()->GetActiveRoadConfigModel();
+    ASSERT_NE(nullptr, poConfig);
+    const struct
+    {
+        long lApplType;
+        const char* pszTapped;
+        const char* pszSelected;
+        const char* pszBox;
+    } aoCases[] = {{APPL_Road, "R1", "R1", nullptr},
+                   {APPL_Road, "RE", "CL", "The line RE is not defined at the defined chainage."},
+                   {APPL_Tunnel, "R1", "CL", nullptr},
+                   {APPL_Tunnel, "CL", "CL", nullptr}};
+    OpenAt(60.0);
+    ASSERT_TRUE(Press(GUI::KeyC::Function(0)));
+    for (const auto& oCase : aoCases)
+    {
+        SCOPED_TRACE(std::to_string(oCase.lApplType) + " " + oCase.pszTapped);
+        UseConfig(oCase.lApplType);
+        poConfig->SetItemVal(CV::RoadConfigModelC::MI_dWorkingCorridor, 4.0);
+        ASSERT_TRUE(Press(GUI::KeyC::Function(3)));
+        CV::ViewDataModelC* poViewData = ViewData(*m_poController);
+        ASSERT_NE(nullptr, poViewData);
+        poConfig->SetItemEmpty(CV::RoadConfigModelC::MI_dWorkingCorridor);
+        poViewData->UpdateLineList();
+        const GMP::Point3DC oTap = NodePoint(oCase.pszTapped);
+        const std::uint32_t ulSelected = IdOf(*poViewData, oCase.pszSelected);
+        poConfig->SetItemVal(CV::RoadConfigModelC::MI_dWorkingCorridor, 4.0);
+        poViewData->UpdateLineList();
+        CV::ViewDataMapControllerC* poMap = ShowPlot(CV::RoadBaseMapControllerC::PV_Plan);
+        ASSERT_NE(nullptr, poMap);
+        m_vstrBoxes.clear();
+        ASSERT_TRUE(MapOf(*poMap)->Tap(oTap.GetX(), oTap.GetY()));
+        GUI::AppManagerC::Instance().DispatchEvents();
+        EXPECT_EQ(ulSelected, poViewData->GetSelectedLineId());
+        EXPECT_EQ(oCase.pszBox == nullptr ? std::vector<std::string>{} : std::vector<std::string>{oCase.pszBox},
+                  m_vstrBoxes);
+        const GUI::LayerC* poLines = MapOf(*poMap)->GetLayer(CV::RoadBaseMapControllerC::LID_DbLine);
+        ASSERT_NE(nullptr, poLines);
+        // A refused pick is taken back: the plan marks the selected line, if any.
+        for (size_t n = 0; n < poLines->GetSelection().GetItemCount(); ++n)
+        {
+            EXPECT_EQ(ulSelected, static_cast<std::uint32_t>(poLines->GetSelection().GetItem(n)->GetObjectId()));
+        }
+        Tool()->GetTabbedDialog()->SetActivePage(0);
+        ASSERT_TRUE(Press(GUI::KeyC::Function(0)));
+    }
+    poConfig->SetItemEmpty(CV::RoadConfigModelC::MI_dWorkingCorridor);
+}
+
+// What the view data and the edit data bring back: only CONT carries anything; a new
+// centreline or a shifted centreline chainage leaves no chainage, so the screen takes the
+// centreline's start; either screen is removed whatever its exit.
+TEST_F(ViewDataToolTest, OnlyContBringsResultsBackAndAChangedCentrelineResetsTheChainage)
+{
+    m_poController = Open("DemoRoad");
+    CV::ViewEditDataModelC* poModel = m_poController->GetViewEditDataModel();
+    ViewAt(60.0);
+    ASSERT_TRUE(Press(GUI::KeyC::Function(2)));
+    ASSERT_TRUE(Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Esc)));
+    EXPECT_EQ(nullptr, Tool());
+    EXPECT_NEAR(60.0, poModel->GetChainage().GetDbl(), 1e-9) << "back leaves the chainage";
+
+    auto* poDialog = dynamic_cast<CV::ViewEditDataDialogC*>(m_poController->GetDialog(CV::ViewEditDataDialogC::DLG_ViewEditData));
+    ASSERT_NE(nullptr, poDialog);
+    auto* poChainage = dynamic_cast<GUI::ComboLineCtrlC*>(poDialog->GetCtrl(CV::ViewEditDataDialogC::LINE_Chainage));
+    ASSERT_NE(nullptr, poChainage);
+    GMP::RefCountPtrC<KRT::LayerC> spLayer;
+    ASSERT_TRUE(poModel->GetLayer(0, spLayer));
+    const std::uint32_t ulCentreline = spLayer->GetCentrelineId();
+    const std::uint32_t ulOther = spLayer->GetStringline(0)->GetUniqueId() == ulCentreline
+                                      ? spLayer->GetStringline(1)->GetUniqueId()
+                                      : spLayer->GetStringline(0)->GetUniqueId();
+    enum ChangeE
+    {
+        CH_None,
+        CH_Centreline,
+        CH_StartChainage
+    };
+    const struct
+    {
+        ChangeE eChange;
+        long lExitCode;
+        double dChainage;
+    } aoCases[] = {{CH_None, GUI::EC_KEY_CONT, 60.0},          {CH_Centreline, GUI::EC_KEY_CONT, 0.0},
+                   {CH_StartChainage, GUI::EC_KEY_CONT, 0.0}, {CH_Centreline, GUI::EC_KEY_ESC, 60.0},
+                   {CH_StartChainage, GUI::EC_KEY_ESC, 60.0}};
+    for (const auto& oCase : aoCases)
+    {
+        SCOPED_TRACE(std::to_string(oCase.eChange) + " exit " + std::to_string(oCase.lExitCode));
+        poChainage->GetChainageInputCtrl()->SetValue(60.0);
+        ASSERT_TRUE(Press(GUI::KeyC::Function(2)));
+        auto* poEdit = dynamic_cast<CV::EditDataControllerC*>(m_poController->GetController(CV::EditDataControllerC::CTL_ID_EDIT_DATA));
+        ASSERT_NE(nullptr, poEdit);
+        CV::EditDataModelC* poEditModel = poEdit->GetEditDataModel();
+        ASSERT_NE(nullptr, poEditModel);
+        std::uint16_t unIndex = 0;
+        ASSERT_TRUE(poEditModel->FindItemIndex(ulCentreline, unIndex));
+        if (oCase.eChange == CH_Centreline)
+        {
+            poEditModel->SetNewCentrelineId(ulOther);
+        }
+        else if (oCase.eChange == CH_StartChainage)
+        {
+            CV::EditDataModelC::StringlineItemC oItem;
+            ASSERT_TRUE(poEditModel->GetItem(unIndex, oItem));
+            ASSERT_TRUE(oItem.bChainageInfoValid);
+            ASSERT_TRUE(poEditModel->SetItemStartChainage(unIndex, KRT::ValueC(oItem.oStartChainageOrig.GetDbl() + 100.0)));
+        }
+        // Closed as its keys would close it, without writing the edits into the job.
+        ASSERT_TRUE(poEdit->Close(oCase.lExitCode));
+        GUI::AppManagerC::Instance().DispatchEvents();
+        EXPECT_EQ(nullptr, m_poController->GetController(CV::EditDataControllerC::CTL_ID_EDIT_DATA));
+        ASSERT_TRUE(poModel->GetChainage().IsValid());
+        EXPECT_NEAR(oCase.dChainage, poModel->GetChainage().GetDbl(), 1e-9);
+    }
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
+}
+
+// The segment view opened from any page returns to that page, with the chainage viewed.
+TEST_F(ViewDataToolTest, TheSegmentViewReturnsToThePageItWasOpenedFrom)
+{
+    OpenAt(60.0);
+    for (const short nPage : {2, 1, 0})
+    {
+        SCOPED_TRACE(nPage);
+        ASSERT_TRUE(Tool()->GetTabbedDialog()->SetActivePage(nPage));
+        ASSERT_TRUE(Press(GUI::KeyC::Function(3)));
+        ASSERT_NE(nullptr, Tool()->GetController(CV::CTL_ID_VIEW_DATA_SEG));
+        ASSERT_TRUE(Press(GUI::KeyC::Function(0)));
+        EXPECT_EQ(nullptr, Tool()->GetController(CV::CTL_ID_VIEW_DATA_SEG));
+        EXPECT_EQ(nPage, Tool()->GetTabbedDialog()->GetActivePageIndex());
+        EXPECT_EQ("Ch 0+060.000", Tool()->GetTabbedDialog()->GetTitle().ToUtf8());
+    }
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
+}
+
+// A line chosen on one page is the line the others show: the lines table, shown after the
+// line values, stands on it; the plot marks it.
+TEST_F(ViewDataToolTest, TheLineChosenOnThePageOfLineValuesIsTheOneTheTableAndThePlotShow)
+{
+    OpenAt(60.0);
+    CV::ViewDataModelC* poViewData = ViewData(*m_poController);
+    ASSERT_NE(nullptr, poViewData);
+    const auto* poLinesPage = Tool()->GetTabbedDialog()->GetPageController(1);
+    ASSERT_NE(nullptr, poLinesPage);
+    const auto* poLines = dynamic_cast<const GUI::TableDialogC*>(poLinesPage->GetDialog(2));
+    ASSERT_NE(nullptr, poLines);
+    for (const char* pszLine : {"RE", "L1", "CL"})
+    {
+        SCOPED_TRACE(pszLine);
+        int nIndex = -1;
+        ASSERT_TRUE(poViewData->FindLineItem(IdOf(*poViewData, pszLine), nIndex));
+        ASSERT_TRUE(Press(GUI::KeyC::Select(nIndex)));
+        ASSERT_TRUE(Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Right)));
+        EXPECT_EQ(IdOf(*poViewData, pszLine), poViewData->GetSelectedLineId());
+        EXPECT_EQ(nIndex, poLines->GetTable()->GetSelectedId());
+        ASSERT_TRUE(Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Right)));
+        EXPECT_EQ(IdOf(*poViewData, pszLine), poViewData->GetSelectedLineId()) << "on the plot";
+        ASSERT_TRUE(Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Left)));
+        ASSERT_TRUE(Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Left)));
+    }
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
+}
+
+// The lines table's name search on the demo road's lines (LE, L1, CL, R1, RE): a name that
+// begins with the text, else the nearest after it, else before it; the row found becomes the
+// selected line, and a key is found only exactly.
+TEST_F(ViewDataToolTest, TheTablesSearchFindsAPrefixElseTheNearestNameAndSelectsItsLine)
+{
+    OpenAt(60.0);
+    CV::ViewDataModelC* poViewData = ViewData(*m_poController);
+    ASSERT_NE(nullptr, poViewData);
+    const struct
+    {
+        const char* pszText;
+        bool bNearest;
+        const char* pszFound;
+    } aoCases[] = {{"R", false, "R1"}, {"RE", true, "RE"}, {"B", true, "CL"}, {"M", true, "R1"},
+                   {"Z", true, "RE"},  {"B", false, nullptr}};
+    CV::LinesListIteratorC oIterator(poViewData);
+    for (const auto& oCase : aoCases)
+    {
+        SCOPED_TRACE(std::string(oCase.pszText) + (oCase.bNearest ? " nearest" : ""));
+        poViewData->SetSelectedLineId(0);
+        EXPECT_EQ(oCase.pszFound != nullptr, oIterator.SearchName(StringC::FromUtf8(oCase.pszText), oCase.bNearest));
+        EXPECT_EQ(oCase.pszFound == nullptr ? 0u : IdOf(*poViewData, oCase.pszFound), poViewData->GetSelectedLineId());
+    }
+    const StringC strKey = StringC::Format(L"%d", static_cast<int>(IdOf(*poViewData, "L1")));
+    EXPECT_FALSE(oIterator.SearchDateTime(strKey, true));
+    EXPECT_TRUE(oIterator.SearchDateTime(strKey, false));
+    EXPECT_EQ("L1", oIterator.GetElementStr().ToUtf8());
+    EXPECT_EQ(IdOf(*poViewData, "L1"), poViewData->GetSelectedLineId());
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
 }
 
 TEST(NameSearchTest, TheFirstPrefixElseTheNearestNameAfterElseBefore)

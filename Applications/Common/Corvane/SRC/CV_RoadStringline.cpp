@@ -267,6 +267,11 @@ void RoadStringlineC::ResetState()
     m_poData->m_oInfoCollection.Clear();
 }
 
+bool RoadStringlineC::HasKeptState() const
+{
+    return !m_poData->m_oInfoCollection.IsEmpty();
+}
+
 void RoadStringlineC::ResetRangeStates()
 {
     m_poData->ResetStates();

@@ -36,6 +36,8 @@ public:
     // and removes from it the values the line cannot give there.
     void CheckProjectionRange(const GMP::RefCountPtrC<KRT::Project3DResultC>& spResult);
     void ResetState();
+    // Whether a crossing search is kept, so that the next one starts beside it.
+    bool HasKeptState() const;
     void ResetRangeStates();
     int GetHzRangeState() const;
     int GetVtRangeState() const;

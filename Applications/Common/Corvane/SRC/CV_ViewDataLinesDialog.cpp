@@ -25,6 +25,19 @@ void ViewDataLinesDialogC::OnDialogCreated()
     GUI::TableDialogC::OnDialogCreated();
 }
 
+void ViewDataLinesDialogC::OnDialogActivated()
+{
+    // The table redraws on the row it was left on, which makes that line the selected one.
+    auto* poModel = dynamic_cast<ViewDataModelC*>(GetModel());
+    const std::uint32_t ulSelected = poModel == nullptr ? 0 : poModel->GetSelectedLineId();
+    GUI::TableDialogC::OnDialogActivated();
+    if (poModel != nullptr)
+    {
+        poModel->SetSelectedLineId(ulSelected);
+        UpdateCtrls();
+    }
+}
+
 void ViewDataLinesDialogC::UpdateCtrls()
 {
     auto* poModel = dynamic_cast<ViewDataModelC*>(GetModel());

@@ -15,6 +15,8 @@ public:
     ~ViewDataLinesDialogC() override;
 
     void OnDialogCreated() override;
+    // Shown again, the table stands on the line selected meanwhile, not on its old row.
+    void OnDialogActivated() override;
     void UpdateCtrls() override;
 
 private:

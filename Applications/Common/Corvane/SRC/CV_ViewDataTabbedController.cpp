@@ -112,6 +112,9 @@ void ViewDataTabbedControllerC::Setup()
         return;
     }
     poModel->IntersectLayer();
+    // A page shown before the first refresh settles the selected line on the lines at the
+    // chainage: without them the line the tool was opened on would be lost.
+    poModel->UpdateLineList();
     AddTab(new ViewDataLineInfoControllerC(poModel), TT_CV_VD_LINE_INFO_TOK,
            "AddPage(poController,StringC(StringC(ODM::DbApplicationC::AT_Corvane, TT_CV_VD_LINE_INFO_TOK)))");
     if (poModel->IsLinesPageShown())
@@ -143,11 +146,16 @@ void ViewDataTabbedControllerC::OnControllerActivated()
 
 void ViewDataTabbedControllerC::OnControllerDeactivated(long lExitCode)
 {
+    RememberActivePage();
+    GUI::TabbedControllerC::OnControllerDeactivated(lExitCode);
+}
+
+void ViewDataTabbedControllerC::RememberActivePage() const
+{
     if (const GUI::TabbedDialogC* poTabbed = GetTabbedDialog())
     {
         s_unRememberedPage = static_cast<std::uint8_t>(poTabbed->GetActivePageIndex() & 0xFF);
     }
-    GUI::TabbedControllerC::OnControllerDeactivated(lExitCode);
 }
 
 void ViewDataTabbedControllerC::OnActiveControllerClosed(long lCtrlId, long)
@@ -280,6 +288,9 @@ void ViewDataTabbedControllerC::OnF4Pressed()
         UTL_ASSERT_TEXT("false");
         return;
     }
+    // The tool stays active beneath the segment view, which takes the screen: coming back
+    // activates the tool again on the page it was left on.
+    RememberActivePage();
     if (!AddController(CTL_ID_VIEW_DATA_SEG, new ViewSegDataControllerC(poModel), false))
     {
         UTL_ASSERT_TEXT("AddController( CTL_ID_VIEW_DATA_SEG, pViewSegDataController )");

@@ -42,6 +42,7 @@ public:
 private:
     void StepChainage(bool (ViewDataModelC::*pfnStep)());
     void ShowRangeMessage(const ViewDataModelC& oModel);
+    void RememberActivePage() const;
     void AddTab(GUI::ControllerC* poController, unsigned long ulToken, const char* pszCall);
 
     ViewDataModelC* m_poViewDataModel = nullptr;

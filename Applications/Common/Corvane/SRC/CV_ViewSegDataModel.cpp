@@ -17,6 +17,31 @@ constexpr int SEG_None = 1000;
 
 KRT::AlignmentE AlignmentOf(int nAlignment) { return nAlignment == 1 ? KRT::ALN_Vertical : KRT::ALN_Horizontal; }
 
+// A design's coordinates, rounded in its file, leave a line's end a hair's breadth beyond the
+// centreline's: a foot that close beyond an end lies at that end.
+constexpr double END_TOLERANCE = 1e-4;
+
+// The distance along the line of a foot on it or within the tolerance beyond an end.
+bool DistanceOnLine(const KRT::StringlineC& oLine, const KRT::Project3DResultC& oProjection, KRT::ValueC& oDistance)
+{
+    oDistance = oProjection.GetDistance(KRT::ALN_Horizontal);
+    if (!oDistance.IsValid())
+    {
+        return false;
+    }
+    switch (oProjection.GetExtStatus(KRT::ALN_Horizontal))
+    {
+    case KRT::EXT_None: return true;
+    case KRT::EXT_Before:
+        oDistance = KRT::ValueC(0.0);
+        return oProjection.GetDistance(KRT::ALN_Horizontal).GetDbl() >= -END_TOLERANCE;
+    case KRT::EXT_After:
+        oDistance = KRT::ValueC(oLine.GetLength());
+        return oProjection.GetDistance(KRT::ALN_Horizontal).GetDbl() <= oLine.GetLength() + END_TOLERANCE;
+    default: return false;
+    }
+}
+
 bool IsRadiusHiddenAt(int nKind, bool bStart)
 {
     // Transitions start (resp. end) with an infinite radius: nothing is shown there.
@@ -158,11 +183,10 @@ bool ViewSegDataModelC::ProjectedDistance(const KRT::StringlineC& oLine, KRT::In
     oLine.ProjectPointToCurve(oPoint, oInfos, oResults);
     GMP::RefCountPtrC<KRT::Project3DResultC> spProjection;
     if (SelectNearestProjection(oInfos, oResults) != 1 || !oResults.GetItem(0, spProjection) || !spProjection ||
-        spProjection->GetExtStatus(KRT::ALN_Horizontal) != KRT::EXT_None)
+        !DistanceOnLine(oLine, *spProjection, oDistance))
     {
         return false;
     }
-    oDistance = spProjection->GetDistance(KRT::ALN_Horizontal);
     oFoot = spProjection->GetBasePt();
     return true;
 }
