@@ -788,8 +788,11 @@ void StakeoutControllerC::ShowConversionError(const ABL::GridConverterC* poConve
 
 SensorData::PositionC StakeoutControllerC::PositionOf(const ODM::DbPointS& oPoint)
 {
-    SensorData::PositionC oPosition(oPoint.m_dEast, oPoint.m_dNorth, oPoint.m_dHeight, oPoint.m_nDimension,
-                                    oPoint.m_nCoordSystemKind);
+    // A point that records no coordinate kind, as a point file brings them in, holds the
+    // job's own plane coordinates: its grid.
+    const short nKind = oPoint.m_nCoordSystemKind == SensorData::PositionC::CK_None ? SensorData::PositionC::CK_Grid
+                                                                                     : oPoint.m_nCoordSystemKind;
+    SensorData::PositionC oPosition(oPoint.m_dEast, oPoint.m_dNorth, oPoint.m_dHeight, oPoint.m_nDimension, nKind);
     oPosition.SetGeodeticDatum(oPoint.m_nDatumKind);
     oPosition.SetHeightKind(oPoint.m_nHeightKind);
     return oPosition;

@@ -94,6 +94,9 @@ public:
     // Refreshes the stake page and the map while they are shown, or always for a sensor
     // whose positions are not streamed live.
     virtual void UpdateDisplay();
+    // Moves the stake page to the next point: the nearest unstaked design point seen from
+    // the last stored position, or the next of the page's list, as the settings say.
+    virtual bool SelectNextPoint();
     // False for a sensor whose positions are not streamed live.
     virtual bool IsLiveUpdate();
     // Lets a position through when the one before came at least MIN_UPDATE_MS earlier,
