@@ -2,6 +2,7 @@
 // The test sensor of the stake-out framework, as a sensor's plug-in fills the framework's
 // slots: its stake-out controller with the tabbed dialog, its stake page showing the
 // differences, its difference check, and its store in the order the plug-ins keep.
+#include "ABL/AppSystemInfoC.h"
 #include "ABL/DataManagementPointCtrlC.h"
 #include "ABL/MapDialogC.h"
 #include "ABL/PointStoreC.h"

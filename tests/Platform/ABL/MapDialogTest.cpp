@@ -1,11 +1,15 @@
 #include "ABL/DbFeatureMapItemC.h"
 #include "ABL/DbLineLayerC.h"
+#include "ABL/DeletePointCommandC.h"
 #include "ABL/GraphicsLayerC.h"
 #include "ABL/MapCommandFactoryContainerC.h"
 #include "ABL/MapDialogC.h"
 #include "ABL/SelectionInfoC.h"
 #include "ABL/SystemStateC.h"
 #include "ABL/TrackLayerC.h"
+#include "GUI/AppManagerC.h"
+#include "GUI/KeyC.h"
+#include "GUI/MessageDialogC.h"
 #include "GMP/LineC.h"
 #include "OBS/SubjectC.h"
 #include "ODM/DbConnectionC.h"
@@ -452,5 +456,64 @@ TEST_F(MapDialogTest, TheTurnCommandsAimTheInstrumentAtTheTappedPlaceOrTheSelect
     EXPECT_FALSE(spHere->IsExecutable()) << "a plot's position is no place on the ground";
     TPI::InstrumentSetupC::ClearCurrent();
     oInstrument.Reset();
+}
+} // namespace
+
+namespace
+{
+// Creating a point at the tapped place stores it in the map's job under the id after the
+// job's newest point; deleting the selected point asks first and goes only on YES.
+TEST_F(MapDialogTest, ThePointCommandsCreateAtTheTappedPlaceAndDeleteTheSelectedPointAfterTheQuestion)
+{
+    std::unique_ptr<ABL::MapDialogC> poMap(MakeMap());
+    const boost::shared_ptr<ABL::SelectionInfoI> spSelection(new ABL::SelectionInfoC(poMap.get()));
+    const auto spCreate = ABL::MapCommandFactoryContainerC::Instance()->CreateCommandObject(ABL::CMD_CREATE_POINT_HERE, spSelection);
+    const auto spDelete = ABL::MapCommandFactoryContainerC::Instance()->CreateCommandObject(ABL::CMD_DELETE_POINT, spSelection);
+    ASSERT_TRUE(spCreate && spDelete);
+    ODM::DbPointS oNumbered;
+    oNumbered.m_strId = L"A009";
+    oNumbered.m_dEast = 80.0;
+    oNumbered.m_dNorth = 20.0;
+    m_oJob.StorePoint(oNumbered);
+
+    EXPECT_FALSE(spCreate->IsExecutable()) << "nothing tapped yet";
+    ASSERT_TRUE(poMap->Tap(30.0, 70.0));
+    ASSERT_TRUE(spCreate->IsExecutable());
+    spCreate->Execute();
+    ODM::DbPointS oCreated;
+    ASSERT_TRUE(m_oJob.LoadPoint(m_oJob.FindPoint(StringC(L"A010")), oCreated));
+    // The tap is kept in view pixels of single precision.
+    EXPECT_NEAR(30.0, oCreated.m_dEast, 1e-4);
+    EXPECT_NEAR(70.0, oCreated.m_dNorth, 1e-4);
+    EXPECT_EQ(2, oCreated.m_nDimension) << "a place on the map has no height";
+    poMap->SetPlotMode(true);
+    EXPECT_FALSE(spCreate->IsExecutable()) << "a plot's position is no place on the ground";
+    poMap->SetPlotMode(false);
+
+    EXPECT_FALSE(spDelete->IsExecutable()) << "no point selected";
+    const ODM::DbObjectC oRef = m_oJob.FindPoint(StringC(L"A010"));
+    poMap->GetLayer(1)->GetSelection().Clear();
+    poMap->GetLayer(1)->GetSelection().AddItem(GUI::MapItemCollectionC::ItemPtrT(new PointItemC(oRef.GetId())));
+    ASSERT_TRUE(spDelete->IsExecutable());
+    struct AnswerS
+    {
+        unsigned short unKey;
+        bool bDeleted;
+    };
+    std::vector<long> vlAsked;
+    for (const AnswerS& oAnswer : {AnswerS{0, false}, AnswerS{5, true}})
+    {
+        GUI::AppManagerC::Instance().SetModalAnswer([&](const GUI::MessageDialogC& oBox) {
+            vlAsked.push_back(oBox.GetMessageNumber());
+            return std::optional<GUI::KeyC>(GUI::KeyC::Function(oAnswer.unKey));
+        });
+        spDelete->Execute();
+        EXPECT_EQ(oAnswer.bDeleted, m_oJob.FindPoint(StringC(L"A010")).IsNull()) << "key " << oAnswer.unKey;
+    }
+    GUI::AppManagerC::Instance().SetModalAnswer({});
+    EXPECT_EQ((std::vector<long>{ABL::DeletePointCommandC::MSG_DeletePoint, ABL::DeletePointCommandC::MSG_DeletePoint}),
+              vlAsked);
+    EXPECT_EQ(0u, poMap->GetLayer(1)->GetSelection().GetItemCount());
+    EXPECT_FALSE(spDelete->IsExecutable()) << "the deleted point is no longer selected";
 }
 } // namespace

@@ -331,8 +331,15 @@ bool StakeoutControllerC::AcceptPositionUpdate()
 
 void StakeoutControllerC::Setup()
 {
-    MapViewControllerC::Setup();
     StakeoutModelC* poModel = GetStakeoutModel();
+    // The map's layers and its distance line follow the DTM use, so the one handed over
+    // is taken before the map is built.
+    short nDtmUse = 0;
+    if (poModel != nullptr && poModel->GetValue(StringC(L"DtmUse"), nDtmUse))
+    {
+        poModel->GetConfigModel()->SetDtmUse(nDtmUse);
+    }
+    MapViewControllerC::Setup();
     if (poModel == nullptr)
     {
         return;
@@ -348,11 +355,6 @@ void StakeoutControllerC::Setup()
     if (poModel->GetValue(StringC(L"DspMask"), strMask))
     {
         poModel->GetConfigModel()->SetDisplayMask(strMask);
-    }
-    short nDtmUse = 0;
-    if (poModel->GetValue(StringC(L"DtmUse"), nDtmUse))
-    {
-        poModel->GetConfigModel()->SetDtmUse(nDtmUse);
     }
     const long lOrientation = poModel->GetConfigModel()->GetOrientation();
     if (lOrientation == ORI_DesignLine || lOrientation == ORI_MeasLine)
