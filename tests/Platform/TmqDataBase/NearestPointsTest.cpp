@@ -109,7 +109,8 @@ TEST_F(NearestPointsTest, AJobMadeBeforeTheIndexGetsItWhenOpened)
     m_poDb = std::make_unique<ODM::DbDatabaseC>(&m_oConnection);
     m_poDb->OpenJob(StringC(L"Test"));
     ExpectSameAsReadingEveryPoint();
-    m_poDb->DeletePoint(m_vecRefs[20]);
+    // The references of the first opening belong to it: the point is found anew.
+    m_poDb->DeletePoint(m_poDb->FindPointByUniqueId(m_vecRefs[20].GetId()));
     ExpectSameAsReadingEveryPoint();
     m_poDb.reset();
     ASSERT_EQ(SQLITE_OK, sqlite3_open(strPath.c_str(), &poSql));
