@@ -85,8 +85,6 @@ public:
     virtual bool IsDtmUsed();
 
     void Setup() override;
-    // The map view is shown as a page of the stake-out's tabbed dialog.
-    bool TestControllerFlags(unsigned long ulFlag) const override { return (ulFlag & CF_Page) != 0; }
 
     MapViewControllerDataC* GetData() { return m_poData; }
     const MapViewControllerDataC* GetData() const { return m_poData; }
