@@ -1,5 +1,6 @@
 // The stake-out's map view: the layers it adds for the jobs and the settings, the peg, the
 // target and its arrow, the distance and cut/fill line, and a point picked on the map.
+#include "ABL/DbPointLayerC.h"
 #include "ABL/GraphicsLayerC.h"
 #include "GMP/LineC.h"
 #include "GUI/MultiTextValueCtrlC.h"
@@ -116,6 +117,29 @@ TEST_F(MapViewTest, TheLayersFollowTheJobsAndTheSettings)
         m_bStarted = false;
         m_poApplication = nullptr;
     }
+}
+
+// A data job handed over by name is the one whose points the map shows and picks; the
+// map's distance line can be taken away.
+TEST_F(MapViewTest, AHandedOverDataJobIsShownAndTheDistanceLineCanGo)
+{
+    {
+        const std::unique_ptr<ODM::DbDatabaseC> poOther = OpenJob(L"Other", ABL::AppSystemInfoC::JM_RoadJob);
+    }
+    ABL::AppSystemInfoC::Instance()->ClearJob(ABL::AppSystemInfoC::JM_RoadJob);
+    m_poModel->SetValue(StringC(L"DataJob"), StringC(L"Other"));
+    m_poModel->SetValue(StringC(L"DataDevice"), static_cast<short>(ODM::DEV_LocalMemory));
+    Start();
+    ODM::DbDatabaseC* poShown = dynamic_cast<ABL::DbPointLayerC*>(Map().GetLayer(MapViewControllerC::LID_Points))->GetDatabase();
+    ASSERT_NE(nullptr, poShown);
+    EXPECT_EQ(poShown, m_poSensor->GetDataJob());
+    EXPECT_NE(m_poDesign.get(), poShown);
+    EXPECT_NE(std::string::npos, poShown->GetJobPath().find("Other"));
+    m_poSensor->RemoveDistCutCtrl();
+    EXPECT_EQ(nullptr, Map().GetCtrl(MapViewControllerC::CTRL_DistCut));
+    m_poModel->SetDeltaHeight(DeltaValueC(true, 0.5));
+    m_poSensor->UpdateMap();
+    EXPECT_EQ(0u, UTL::GetAssertionCount()) << "the map goes on without its distance line";
 }
 
 TEST_F(MapViewTest, TheCutOrFillCaptionFollowsTheSignAndTheDistanceIsShownWithoutIt)
