@@ -17,6 +17,8 @@
 #include "StakeoutTestSupport.h"
 #include "UTL/Report.h"
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <memory>
 #include <optional>

@@ -22,6 +22,8 @@
 #include "TestSensor.h"
 #include "UTL/Report.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <optional>

@@ -29,11 +29,13 @@ public:
     static constexpr long LINE_North = 10;
     static constexpr long LINE_East = 11;
     static constexpr long LINE_Height = 12;
+    static constexpr unsigned long TOK_StakePoint = 13;
 
     TestSensorPageC(STO::StakeoutControllerC* poController, STO::StakeoutModelC* poModel, ODM::DbDatabaseC* poDesignJob)
         : StakePageDialogC(0, poController, poModel)
     {
         auto* poPointCtrl = new ABL::DataManagementPointCtrlC(poDesignJob, LINE_PointId);
+        poPointCtrl->SetLabel(StringC(STO::StakeoutControllerC::TEXT_MODULE, TOK_StakePoint));
         SetPointCtrl(poPointCtrl);
         AddCtrl(poPointCtrl);
         AddDelta(LINE_North, L"dN");
@@ -92,13 +94,13 @@ public:
     std::vector<long> m_vlNotifications;
 };
 
-// The difference check's page: the sensor's lines are a distance and an angle.
+// The difference check's page: the test sensor has no values of its own to add.
 class TestSensorDiffCheckDialogC : public STO::DiffCheckDialogC
 {
 public:
     using DiffCheckDialogC::DiffCheckDialogC;
-    GUI::ComboLineCtrlC* CreateSensorLineA() override { return new GUI::ComboLineCtrlC(GUI::ComboLineCtrlC::IC_Distance); }
-    GUI::ComboLineCtrlC* CreateSensorLineB() override { return new GUI::ComboLineCtrlC(GUI::ComboLineCtrlC::IC_Angle); }
+    GUI::ComboLineCtrlC* CreateSensorLineA() override { return nullptr; }
+    GUI::ComboLineCtrlC* CreateSensorLineB() override { return nullptr; }
 };
 
 // The test sensor's stake-out controller. Its differences run from the current position
@@ -187,14 +189,6 @@ public:
             UpdateBullsEye();
             return StorePointResult(oPoint);
         });
-        if (!bStored)
-        {
-            GUI::AppC::ShowMessage(StringC(0, TOK_NothingStored));
-        }
-        else
-        {
-            GUI::AppC::ShowMessage(StringC::InsertArguments(StringC(0, TOK_PointStored), {m_oPointStore.GetStoredPointId()}));
-        }
         if (bStored && !bDtmOnly)
         {
             bStored = MarkDesignPointStaked();
@@ -208,6 +202,9 @@ public:
             }
         }
         SetAddingPrefixSuffixNecessary(bStored);
+        // Last, so that the surveyor reads it once the next point has come up.
+        GUI::AppC::ShowMessage(bStored ? StringC::InsertArguments(StringC(0, TOK_PointStored), {m_oPointStore.GetStoredPointId()})
+                                       : StringC(0, TOK_NothingStored));
         return bStored;
     }
 
