@@ -1,13 +1,22 @@
 #include "ABL/DbFeatureMapItemC.h"
 #include "ABL/DbLineLayerC.h"
 #include "ABL/DeletePointCommandC.h"
+#include "ABL/EditPointControllerC.h"
 #include "ABL/GraphicsLayerC.h"
 #include "ABL/MapCommandFactoryContainerC.h"
 #include "ABL/MapDialogC.h"
 #include "ABL/SelectionInfoC.h"
 #include "ABL/SystemStateC.h"
 #include "ABL/TrackLayerC.h"
+#include "Common/TextDatabaseC.h"
+#include "GUI/AppC.h"
 #include "GUI/AppManagerC.h"
+#include "GUI/ApplicationC.h"
+#include "GUI/ComboLineCtrlC.h"
+#include "GUI/ComboLineNumberInputC.h"
+#include "GUI/ComboLineStringInputC.h"
+#include "GUI/InfoMessage.h"
+#include "GUI/StandardDialogC.h"
 #include "GUI/KeyC.h"
 #include "GUI/MessageDialogC.h"
 #include "GMP/LineC.h"
@@ -428,7 +437,7 @@ TEST_F(MapDialogTest, TheTurnCommandsAimTheInstrumentAtTheTappedPlaceOrTheSelect
     const boost::shared_ptr<UTL::CommandI> spHere = Make(ABL::CMD_TURN_TO_HERE);
     const boost::shared_ptr<UTL::CommandI> spPoint = Make(ABL::CMD_TURN_TO_POINT);
     ASSERT_TRUE(spHere && spPoint);
-    EXPECT_FALSE(Make(1013)) << "no such map command";
+    EXPECT_FALSE(Make(1015)) << "no such map command";
     EXPECT_FALSE(ABL::MapCommandFactoryContainerC::Instance()->CreateCommandObject(ABL::CMD_TURN_TO_HERE, {}));
 
     TPI::SimulatedInstrumentC& oInstrument = TPI::SimulatedInstrumentC::Instance();
@@ -515,5 +524,60 @@ TEST_F(MapDialogTest, ThePointCommandsCreateAtTheTappedPlaceAndDeleteTheSelected
               vlAsked);
     EXPECT_EQ(0u, poMap->GetLayer(1)->GetSelection().GetItemCount());
     EXPECT_FALSE(spDelete->IsExecutable()) << "the deleted point is no longer selected";
+}
+} // namespace
+
+namespace
+{
+// The edit opens over the screen shown for the selected point: F1 stores what was typed and
+// the screen comes back; an empty id is refused and the edit stays.
+TEST_F(MapDialogTest, TheEditOfTheSelectedPointStoresWhatWasTypedAndRefusesAPointWithoutId)
+{
+    TextDatabaseC::Instance().Add(0, ABL::EditPointControllerC::TOK_PointChanged, L"Point %s changed.");
+    auto* poScreen = new GUI::ControllerC();
+    auto* poMap = new ABL::MapDialogC(ABL::MapDialogC::MS_Single, &m_oJob);
+    poScreen->AddDialog(1, poMap, true);
+    auto* poApplication = new GUI::ApplicationC();
+    poApplication->AddController(1, poScreen, true);
+    GUI::AppManagerC& oManager = GUI::AppManagerC::Instance();
+    oManager.StartApplication(poApplication, 4711);
+    const auto spEdit = ABL::MapCommandFactoryContainerC::Instance()->CreateCommandObject(
+        ABL::CMD_EDIT_POINT, boost::shared_ptr<ABL::SelectionInfoI>(new ABL::SelectionInfoC(poMap)));
+    ASSERT_TRUE(spEdit);
+    EXPECT_FALSE(spEdit->IsExecutable()) << "no point selected";
+    const ODM::DbObjectC oRef = m_oJob.FindPoint(StringC(L"P<1>"));
+    poMap->GetLayer(1)->GetSelection().AddItem(GUI::MapItemCollectionC::ItemPtrT(new PointItemC(oRef.GetId())));
+    ASSERT_TRUE(spEdit->IsExecutable());
+    spEdit->Execute();
+    auto* poEdit = dynamic_cast<ABL::EditPointControllerC*>(GUI::AppC::GetActiveController());
+    ASSERT_NE(nullptr, poEdit);
+    EXPECT_FALSE(spEdit->IsExecutable()) << "one edit at a time";
+    auto* poDialog = dynamic_cast<GUI::StandardDialogC*>(poEdit->GetActiveDialog());
+    const auto Line = [poDialog](long lId) { return dynamic_cast<GUI::ComboLineCtrlC*>(poDialog->GetCtrl(lId)); };
+    EXPECT_EQ(StringC(L"P<1>"), Line(ABL::EditPointControllerC::LINE_Id)->GetStringInputCtrl()->GetString());
+    EXPECT_DOUBLE_EQ(50.0, Line(ABL::EditPointControllerC::LINE_East)->GetDistanceInputCtrl()->GetValue());
+    EXPECT_TRUE(Line(ABL::EditPointControllerC::LINE_Height)->GetDistanceInputCtrl()->IsEmpty()) << "a plan point";
+
+    Line(ABL::EditPointControllerC::LINE_Id)->GetStringInputCtrl()->SetString(StringC());
+    poEdit->DispatchFunctionKey(0);
+    oManager.DispatchEvents();
+    EXPECT_EQ(poEdit, GUI::AppC::GetActiveController()) << "no point without an id";
+    EXPECT_EQ(StringC(0, 10093), GUI::GetInfoMessage());
+
+    Line(ABL::EditPointControllerC::LINE_Id)->GetStringInputCtrl()->SetString(StringC(L"P2"));
+    Line(ABL::EditPointControllerC::LINE_North)->GetDistanceInputCtrl()->SetValue(55.5);
+    Line(ABL::EditPointControllerC::LINE_Height)->GetDistanceInputCtrl()->SetValue(101.25);
+    poEdit->DispatchFunctionKey(0);
+    oManager.DispatchEvents();
+    EXPECT_EQ(poScreen, GUI::AppC::GetActiveController()) << "the screen comes back";
+    ODM::DbPointS oEdited;
+    ASSERT_TRUE(m_oJob.LoadPoint(oRef, oEdited));
+    EXPECT_EQ(StringC(L"P2"), oEdited.m_strId);
+    EXPECT_DOUBLE_EQ(50.0, oEdited.m_dEast);
+    EXPECT_DOUBLE_EQ(55.5, oEdited.m_dNorth);
+    EXPECT_DOUBLE_EQ(101.25, oEdited.m_dHeight);
+    EXPECT_EQ(3, oEdited.m_nDimension);
+    EXPECT_EQ(StringC(L"Point P2 changed."), GUI::GetInfoMessage());
+    oManager.DeleteApplications();
 }
 } // namespace
