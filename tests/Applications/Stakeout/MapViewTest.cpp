@@ -289,3 +289,49 @@ TEST_F(MapViewTest, TheMapPageOffersTheFrameworksPointCommands)
     EXPECT_EQ(vExpected, vEntries);
 }
 } // namespace
+
+namespace
+{
+using NextPointTest = MapViewTest;
+
+// The next point after a store: the list's next, or the nearest unstaked design point seen
+// from the last stored position; none left says so with false.
+TEST_F(NextPointTest, TheNextPointIsTheListsNextOrTheNearestUnstakedOne)
+{
+    StorePoint(*m_poDesign, L"D3", 105.0, 200.0);
+    Start();
+    ASSERT_TRUE(Page()->SelectPointId(StringC(L"D1"), false));
+    m_poModel->SetLastPos(PositionC(109.0, 200.0, 10.0, 3, PositionC::CK_Grid));
+    struct CaseS
+    {
+        long lNearest;
+        const wchar_t* pszStake;
+        bool bMoved;
+        const wchar_t* pszNext;
+    };
+    const CaseS aCases[] = {
+        {STO::NO, nullptr, true, L"D2"},
+        {STO::YES, nullptr, true, L"D2"},
+        {STO::YES, L"D2", true, L"D3"},
+        {STO::YES, L"D3", true, L"D1"},
+        {STO::YES, L"D1", false, L"D1"},
+    };
+    for (const CaseS& oCase : aCases)
+    {
+        SCOPED_TRACE(StringC(oCase.pszNext).ToUtf8());
+        if (oCase.pszStake != nullptr)
+        {
+            const ODM::DbObjectC oRef = m_poDesign->FindPoint(StringC(oCase.pszStake));
+            m_poDesign->SetPointFlags(oRef, 0x08);
+        }
+        m_oConfig->SetNextPointById(oCase.lNearest);
+        if (oCase.lNearest == STO::NO)
+        {
+            ASSERT_TRUE(Page()->SelectPointId(StringC(L"D1"), false));
+        }
+        EXPECT_EQ(oCase.bMoved, m_poSensor->SelectNextPoint());
+        EXPECT_EQ(StringC(oCase.pszNext), m_poModel->GetStakePtId());
+    }
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
+}
+} // namespace
