@@ -126,7 +126,7 @@ void PositionUpdate(benchmark::State& oState)
         oState.SkipWithError("the positions did not reach the stake-out");
     }
     oState.counters["throttle_ms"] = static_cast<double>(STO::StakeoutControllerC::MIN_UPDATE_MS);
-    oState.counters["shown_updates"] = static_cast<double>(oRig.Controller().GetMapDialog()->GetRefreshCount());
+    oState.counters["map_refreshes"] = static_cast<double>(oRig.Controller().GetMapDialog()->GetRefreshCount());
 }
 
 // The nearest unstaked point of 10^5, half of them staked, seen from a position inside.
