@@ -9,6 +9,52 @@ namespace ABL
 void GraphicsLayerC::Draw(int, std::vector<GUI::MapPrimitiveS>& vecOut)
 {
     vecOut.insert(vecOut.end(), m_vecDrawings.begin(), m_vecDrawings.end());
+    for (const auto& [lId, oElement] : m_mapElements)
+    {
+        if (oElement.spPoint->IsEmpty())
+            continue;
+        GUI::MapPrimitiveS oDrawing;
+        oDrawing.eKind = GUI::MapPrimitiveS::PK_Point;
+        oDrawing.lLayerId = GetId();
+        oDrawing.lTag = lId;
+        oDrawing.vecCoords.emplace_back(oElement.spPoint->GetX(), oElement.spPoint->GetY());
+        oDrawing.unBitmap = oElement.oBitmap.GetBitmap();
+        oDrawing.strLabel = oElement.strLabel.ToUtf8();
+        vecOut.push_back(std::move(oDrawing));
+    }
+}
+
+bool GraphicsLayerC::AddElement(long lElementId, long, const GMP::RefCountPtrC<GMP::Point3DC>& spPoint,
+                                const GUI::BitmapDrawingInfoC& oBitmap, const StringC& strLabel)
+{
+    if (!spPoint || HasElement(lElementId))
+        return false;
+    m_mapElements[lElementId] = ElementS{spPoint, oBitmap, strLabel};
+    return true;
+}
+
+bool GraphicsLayerC::SetElementGeometry(long lElementId, const GMP::RefCountPtrC<GMP::Point3DC>& spPoint)
+{
+    auto it = m_mapElements.find(lElementId);
+    if (it == m_mapElements.end() || !spPoint)
+        return false;
+    it->second.spPoint = spPoint;
+    return true;
+}
+
+bool GraphicsLayerC::SetElementLabel(long lElementId, const StringC& strLabel)
+{
+    auto it = m_mapElements.find(lElementId);
+    if (it == m_mapElements.end())
+        return false;
+    it->second.strLabel = strLabel;
+    return true;
+}
+
+GMP::RefCountPtrC<GMP::Point3DC> GraphicsLayerC::GetElementGeometry(long lElementId) const
+{
+    auto it = m_mapElements.find(lElementId);
+    return it == m_mapElements.end() ? GMP::RefCountPtrC<GMP::Point3DC>() : it->second.spPoint;
 }
 
 bool GraphicsLayerC::AddPoint(long lLevel, long lItemMode, const GMP::RefCountPtrC<GMP::Point3DC>& spPoint,

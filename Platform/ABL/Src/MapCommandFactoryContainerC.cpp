@@ -1,5 +1,8 @@
 #include "ABL/MapCommandFactoryContainerC.h"
 
+#include "ABL/CreatePointHereCommandC.h"
+#include "ABL/DeletePointCommandC.h"
+#include "ABL/EditPointCommandC.h"
 #include "ABL/TurnToCommandC.h"
 
 namespace ABL
@@ -20,6 +23,9 @@ MapCommandFactoryContainerC::CreateCommandObject(long lCommandId, const boost::s
     case CMD_TURN_TO_HERE: return boost::shared_ptr<UTL::CommandI>(new TurnToCommandC(TurnToCommandC::TT_Here, spSelectionInfo));
     case CMD_TURN_TO_POINT:
         return boost::shared_ptr<UTL::CommandI>(new TurnToCommandC(TurnToCommandC::TT_Point, spSelectionInfo));
+    case CMD_CREATE_POINT_HERE: return boost::shared_ptr<UTL::CommandI>(new CreatePointHereCommandC(spSelectionInfo));
+    case CMD_EDIT_POINT: return boost::shared_ptr<UTL::CommandI>(new EditPointCommandC(spSelectionInfo));
+    case CMD_DELETE_POINT: return boost::shared_ptr<UTL::CommandI>(new DeletePointCommandC(spSelectionInfo));
     default: return {};
     }
 }

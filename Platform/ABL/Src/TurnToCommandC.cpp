@@ -1,6 +1,6 @@
 #include "ABL/TurnToCommandC.h"
 
-#include "ABL/DbPointLayerC.h"
+#include "ABL/MapSelection.h"
 #include "ABL/SystemStateC.h"
 #include "GUI/MapDialogC.h"
 #include "ODM/DbDatabaseC.h"
@@ -24,37 +24,21 @@ double Normalize(double dAngle)
 
 std::optional<TurnToCommandC::TargetS> TappedPlace(const GUI::MapDialogC& oMap)
 {
-    // A plot's coordinates are offsets and heights, no place on the ground.
-    if (oMap.IsPlotMode() || !oMap.HasTappedPosition())
+    const std::optional<TappedPlaceS> oPlace = FindTappedPlace(oMap);
+    if (!oPlace)
         return std::nullopt;
-    float fX = 0.0F;
-    float fY = 0.0F;
-    oMap.GetTappedPosition(fX, fY);
-    GMP::Point3DC oPoint(static_cast<double>(fX), static_cast<double>(fY), 0.0);
-    if (!oMap.TransformCoordinates(oPoint, GUI::MapDialogC::CS_View, GUI::MapDialogC::CS_Plot))
-        return std::nullopt;
-    return TurnToCommandC::TargetS{oPoint.GetX(), oPoint.GetY(), std::nullopt};
+    return TurnToCommandC::TargetS{oPlace->dEast, oPlace->dNorth, std::nullopt};
 }
 
 std::optional<TurnToCommandC::TargetS> SelectedPoint(const GUI::MapDialogC& oMap)
 {
-    for (size_t n = 0; n < oMap.GetLayerCount(); ++n)
-    {
-        const auto* poLayer = dynamic_cast<const DbPointLayerC*>(oMap.GetLayerAt(n));
-        if (poLayer == nullptr || poLayer->GetDatabase() == nullptr || poLayer->GetSelection().GetItemCount() == 0)
-            continue;
-        const ODM::DbObjectC oRef =
-            poLayer->GetDatabase()->FindPointByUniqueId(poLayer->GetSelection().GetItem(0)->GetObjectId());
-        ODM::DbPointS oPoint;
-        if (!oRef.IsNull() && poLayer->GetDatabase()->LoadPoint(oRef, oPoint))
-        {
-            return TurnToCommandC::TargetS{oPoint.m_dEast, oPoint.m_dNorth,
-                                           ODM::IsUndefined(oPoint.m_dHeight)
-                                               ? std::nullopt
-                                               : std::optional<double>(oPoint.m_dHeight)};
-        }
-    }
-    return std::nullopt;
+    const std::optional<SelectedJobPointS> oSelected = FindSelectedJobPoint(oMap);
+    if (!oSelected)
+        return std::nullopt;
+    const ODM::DbPointS& oPoint = oSelected->oPoint;
+    return TurnToCommandC::TargetS{oPoint.m_dEast, oPoint.m_dNorth,
+                                   ODM::IsUndefined(oPoint.m_dHeight) ? std::nullopt
+                                                                      : std::optional<double>(oPoint.m_dHeight)};
 }
 } // namespace
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <limits>
 #include <map>
+#include <optional>
 #include "DbDeviceLockC.h"
 #include "DbHeaderCacheC.h"
 #include "DbOperationC.h"
@@ -63,6 +64,25 @@ CREATE TRIGGER records_gone AFTER DELETE ON records BEGIN
     DELETE FROM fields WHERE record_id = old.id;
     DELETE FROM records WHERE owner_kind = 4 AND owner_id = old.id; END;
 )SQL";
+
+// The points' plan places in a spatial index (single precision, rounded outwards), kept
+// by the triggers; the nearest-point search reads the index instead of every point.
+const char* const s_pszPlaceIndex = R"SQL(
+CREATE VIRTUAL TABLE IF NOT EXISTS point_places USING rtree(id, min_e, max_e, min_n, max_n);
+CREATE TRIGGER IF NOT EXISTS point_placed AFTER INSERT ON points
+    WHEN new.east IS NOT NULL AND new.north IS NOT NULL BEGIN
+    INSERT INTO point_places VALUES(new.id, new.east, new.east, new.north, new.north); END;
+CREATE TRIGGER IF NOT EXISTS point_moved AFTER UPDATE OF east, north ON points BEGIN
+    DELETE FROM point_places WHERE id = old.id;
+    INSERT INTO point_places SELECT new.id, new.east, new.east, new.north, new.north
+        WHERE new.east IS NOT NULL AND new.north IS NOT NULL; END;
+CREATE TRIGGER IF NOT EXISTS point_unplaced AFTER DELETE ON points BEGIN
+    DELETE FROM point_places WHERE id = old.id; END;
+)SQL";
+// The nearest-point search starts with a box of this half side and doubles it; beyond the
+// last one it reads every point.
+constexpr double FIRST_HALF_SIDE = 4.0;
+constexpr double LAST_HALF_SIDE = 2.0e8;
 
 const int s_nFormat = 1;
 // How long a statement waits for a job another connection holds busy before it fails.
@@ -229,6 +249,22 @@ void DbDatabaseC::UpgradeApplicationColumns()
     m_bApplicationColumns = true;
 }
 
+void DbDatabaseC::UpgradePlaceIndex()
+{
+    DbStatementC oTable(m_poSql, "SELECT count(*) FROM sqlite_master WHERE name = 'point_places'");
+    m_bPlaceIndex = oTable.Step() && oTable.Int(0) == 1;
+    if (m_bPlaceIndex || m_bWriteProtected || m_bHeaderOnly || m_bOpenElsewhere)
+    {
+        return;
+    }
+    Exec("BEGIN IMMEDIATE");
+    Exec(s_pszPlaceIndex);
+    Exec("INSERT INTO point_places SELECT id, east, east, north, north FROM points "
+         "WHERE east IS NOT NULL AND north IS NOT NULL");
+    Exec("COMMIT");
+    m_bPlaceIndex = true;
+}
+
 void DbDatabaseC::OpenFile(const std::string& strPath, const JobInfoC& oInfo, short nMode, bool bCreate)
 {
     OpenEngine(strPath, bCreate);
@@ -260,6 +296,7 @@ void DbDatabaseC::OpenFile(const std::string& strPath, const JobInfoC& oInfo, sh
         {
             Exec("BEGIN IMMEDIATE");
             Exec(s_pszSchema);
+            Exec(s_pszPlaceIndex);
             DbStatementC oInsert(m_poSql, "INSERT INTO job_header VALUES(1, ?1, ?2, ?3, ?4, ?5, ?5, ?6)");
             oInsert.BindText(1, oInfo.GetName().ToUtf8()).BindText(2, oInfo.GetCreator().ToUtf8());
             oInsert.BindText(3, oInfo.GetDescription().ToUtf8()).BindInt(4, oInfo.GetSubKind());
@@ -277,6 +314,7 @@ void DbDatabaseC::OpenFile(const std::string& strPath, const JobInfoC& oInfo, sh
             throw DbErrorC(DBE_NotAJob, strPath + " has no job header");
         }
         UpgradeApplicationColumns();
+        UpgradePlaceIndex();
         m_oJobInfo = JobInfoC(oInfo.GetName(), m_poConnection ? m_poConnection->GetDevice() : oInfo.GetDevice());
         m_oJobInfo.SetPath(strPath);
         m_oJobInfo.SetCreator(StringC::FromUtf8(oHeader.Text(0)));
@@ -641,9 +679,14 @@ namespace
 {
 // The query of the points a filter selects, with those columns. It is composed of fixed
 // fragments only; every criterion is a bound value (BindPointFilter).
-std::string ComposePointQuery(const DbPointFilterS& oFilter, const char* pszColumns)
+std::string ComposePointQuery(const DbPointFilterS& oFilter, const char* pszColumns, bool bInBox = false)
 {
     std::string strSql = std::string("SELECT ") + pszColumns + " FROM points WHERE 1";
+    if (bInBox)
+    {
+        strSql += " AND id IN (SELECT id FROM point_places WHERE max_e >= ?8 AND min_e <= ?9 AND max_n >= ?10"
+                  " AND min_n <= ?11)";
+    }
     const std::wstring& strId = oFilter.m_strId.Std();
     const bool bPrefix = !strId.empty() && strId.back() == L'*';
     if (bPrefix)
@@ -694,11 +737,52 @@ void BindPointFilter(DbStatementC& oQuery, const DbPointFilterS& oFilter)
     oQuery.BindReal(5, oFilter.m_dEast).BindReal(6, oFilter.m_dNorth);
     oQuery.BindInt(7, oFilter.m_ulMaxCount ? static_cast<long long>(oFilter.m_ulMaxCount) : -1);
 }
+
+// The nearest points through the place index: the points inside a box around the position,
+// nearest first, are the nearest of the job once the last one wanted lies within the box's
+// half side, as no point outside the box can be nearer; else the box doubles. Empty when
+// the boxes grew past the survey area without finding enough.
+std::optional<std::vector<unsigned long>> FindNearestInBoxes(sqlite3* poSql, const DbPointFilterS& oFilter)
+{
+    const std::string strSql =
+        ComposePointQuery(oFilter, "id, (east - ?5) * (east - ?5) + (north - ?6) * (north - ?6)", true);
+    for (double dHalf = FIRST_HALF_SIDE; dHalf <= LAST_HALF_SIDE; dHalf *= 2.0)
+    {
+        DbStatementC oQuery(poSql, strSql);
+        BindPointFilter(oQuery, oFilter);
+        oQuery.BindReal(8, oFilter.m_dEast - dHalf).BindReal(9, oFilter.m_dEast + dHalf);
+        oQuery.BindReal(10, oFilter.m_dNorth - dHalf).BindReal(11, oFilter.m_dNorth + dHalf);
+        std::vector<unsigned long> vecIds;
+        double dLastSquared = 0.0;
+        while (oQuery.Step())
+        {
+            vecIds.push_back(static_cast<unsigned long>(oQuery.Int(0)));
+            dLastSquared = oQuery.Real(1);
+        }
+        if (vecIds.size() >= oFilter.m_ulMaxCount && dLastSquared <= dHalf * dHalf)
+        {
+            return vecIds;
+        }
+    }
+    return std::nullopt;
+}
 } // namespace
 
 std::vector<DbObjectC> DbDatabaseC::FindPoints(const DbPointFilterS& oFilter) const
 {
     DbOperationC::BeginRead(*this, "FindPoints");
+    if (m_bPlaceIndex && oFilter.m_eSort == DbPointFilterS::SORT_Nearest && oFilter.m_ulMaxCount != 0)
+    {
+        if (const std::optional<std::vector<unsigned long>> oIds = FindNearestInBoxes(m_poSql, oFilter))
+        {
+            std::vector<DbObjectC> vecFound;
+            for (const unsigned long ulId : *oIds)
+            {
+                vecFound.emplace_back(const_cast<DbDatabaseC*>(this), OK_Point, ulId);
+            }
+            return vecFound;
+        }
+    }
     DbStatementC oQuery(m_poSql, ComposePointQuery(oFilter, "id"));
     BindPointFilter(oQuery, oFilter);
     std::vector<DbObjectC> vecFound;

@@ -6,6 +6,8 @@
 #include "StakeoutTestSupport.h"
 #include "UTL/Report.h"
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <functional>
 #include <unistd.h>

@@ -2,6 +2,8 @@
 // The test sensor's stake-out controller in an application, on a design and a measurement
 // job of their own.
 #include "ABL/AppSystemInfoC.h"
+#include "ABL/MapDialogC.h"
+#include "GUI/MapSymbols.h"
 #include "GUI/AppManagerC.h"
 #include "GUI/ApplicationC.h"
 #include "GUI/ClockC.h"
@@ -15,6 +17,8 @@
 #include "StakeoutTestSupport.h"
 #include "UTL/Report.h"
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -27,6 +31,8 @@ using SensorData::PositionC;
 class TestStakeoutControllerC : public STO::StakeoutControllerC
 {
 public:
+    ABL::MapDialogC* GetMapDialog() override { return &m_oMap; }
+    unsigned int GetTargetBitmapIndex() override { return GUI::MB_Prism; }
     void UpdateBullsEye() override { ++m_nBullsEye; }
     void UpdateDisplay() override { ++m_nDisplay; }
     void OnActiveControllerClosed(long lCtrlId, long lExitCode) override
@@ -37,6 +43,7 @@ public:
     std::vector<std::pair<long, long>> m_vClosed;
     int m_nBullsEye = 0;
     int m_nDisplay = 0;
+    ABL::MapDialogC m_oMap;
 };
 
 class RecordingApplicationC : public GUI::ApplicationC

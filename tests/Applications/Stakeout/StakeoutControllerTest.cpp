@@ -2,12 +2,14 @@
 // over, activation, positions reaching the pages, orientation and last stored points,
 // keys.
 #include "ABL/ControllerFactoryContainerC.h"
+#include "ABL/GraphicsLayerC.h"
 #include "ABL/ReportDbError.h"
 #include "GMP/CircularArcC.h"
 #include "GMP/Polyline2DC.h"
 #include "GUI/InfoMessage.h"
 #include "ODM/DbFeatureC.h"
 #include "ODM/DbTransactionC.h"
+#include "STO_MapViewController.h"
 #include "StakeoutControllerFixture.h"
 
 namespace
@@ -394,6 +396,10 @@ TEST_F(OrientLineTest, ActivationTellsWhenTheLineToOrientOnIsMissing)
         std::vector<long> vlMessages;
     };
     const CaseS aCases[] = {{L"CURVED", {5205}}, {L"KERB", {}}};
+    const auto Drawn = [this]() {
+        return dynamic_cast<ABL::GraphicsLayerC*>(m_poController->m_oMap.GetLayer(STO::MapViewControllerC::LID_Graphics))
+            ->GetDrawingCount();
+    };
     for (const CaseS& oCase : aCases)
     {
         SCOPED_TRACE(StringC(oCase.pszName).ToUtf8());
@@ -404,10 +410,12 @@ TEST_F(OrientLineTest, ActivationTellsWhenTheLineToOrientOnIsMissing)
         SetLine(5, oCase.pszName);
         Start();
         EXPECT_EQ(oCase.vlMessages, m_vlMessages);
+        EXPECT_EQ(oCase.vlMessages.empty() ? 1u : 0u, Drawn()) << "the line to orient on is drawn on the map";
     }
-    // Choosing another line in the settings loads it at once.
+    // Choosing another line in the settings loads it at once, and the map follows.
     m_oConfig->SetOrientLineStake(StringC(L"CURVED"));
     EXPECT_TRUE(m_poModel->GetOriLine()->IsEmpty());
+    EXPECT_EQ(0u, Drawn());
 }
 TEST_F(StakeoutControllerTest, F5RunsTheSensorsSurveyOnceMadeAndTheStakeOutGoesOnWithItsPointId)
 {

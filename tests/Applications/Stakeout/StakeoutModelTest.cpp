@@ -4,6 +4,8 @@
 #include "StakeoutTestSupport.h"
 #include "UTL/Report.h"
 
+#include <gtest/gtest.h>
+
 namespace
 {
 using StakeoutTest::ChangeRecorderC;

@@ -5,7 +5,7 @@
 #include "STO_StakeoutModelDelegator.h"
 #include "TBL/SurveyModelC.h"
 
-#include <gtest/gtest.h>
+#include <vector>
 
 namespace StakeoutTest
 {

@@ -1,11 +1,24 @@
 #include "ABL/DbFeatureMapItemC.h"
 #include "ABL/DbLineLayerC.h"
+#include "ABL/DeletePointCommandC.h"
+#include "ABL/EditPointControllerC.h"
 #include "ABL/GraphicsLayerC.h"
 #include "ABL/MapCommandFactoryContainerC.h"
 #include "ABL/MapDialogC.h"
 #include "ABL/SelectionInfoC.h"
 #include "ABL/SystemStateC.h"
 #include "ABL/TrackLayerC.h"
+#include "Common/TextDatabaseC.h"
+#include "GUI/AppC.h"
+#include "GUI/AppManagerC.h"
+#include "GUI/ApplicationC.h"
+#include "GUI/ComboLineCtrlC.h"
+#include "GUI/ComboLineNumberInputC.h"
+#include "GUI/ComboLineStringInputC.h"
+#include "GUI/InfoMessage.h"
+#include "GUI/StandardDialogC.h"
+#include "GUI/KeyC.h"
+#include "GUI/MessageDialogC.h"
 #include "GMP/LineC.h"
 #include "OBS/SubjectC.h"
 #include "ODM/DbConnectionC.h"
@@ -424,7 +437,7 @@ TEST_F(MapDialogTest, TheTurnCommandsAimTheInstrumentAtTheTappedPlaceOrTheSelect
     const boost::shared_ptr<UTL::CommandI> spHere = Make(ABL::CMD_TURN_TO_HERE);
     const boost::shared_ptr<UTL::CommandI> spPoint = Make(ABL::CMD_TURN_TO_POINT);
     ASSERT_TRUE(spHere && spPoint);
-    EXPECT_FALSE(Make(1013)) << "no such map command";
+    EXPECT_FALSE(Make(1015)) << "no such map command";
     EXPECT_FALSE(ABL::MapCommandFactoryContainerC::Instance()->CreateCommandObject(ABL::CMD_TURN_TO_HERE, {}));
 
     TPI::SimulatedInstrumentC& oInstrument = TPI::SimulatedInstrumentC::Instance();
@@ -452,5 +465,119 @@ TEST_F(MapDialogTest, TheTurnCommandsAimTheInstrumentAtTheTappedPlaceOrTheSelect
     EXPECT_FALSE(spHere->IsExecutable()) << "a plot's position is no place on the ground";
     TPI::InstrumentSetupC::ClearCurrent();
     oInstrument.Reset();
+}
+} // namespace
+
+namespace
+{
+// Creating a point at the tapped place stores it in the map's job under the id after the
+// job's newest point; deleting the selected point asks first and goes only on YES.
+TEST_F(MapDialogTest, ThePointCommandsCreateAtTheTappedPlaceAndDeleteTheSelectedPointAfterTheQuestion)
+{
+    std::unique_ptr<ABL::MapDialogC> poMap(MakeMap());
+    const boost::shared_ptr<ABL::SelectionInfoI> spSelection(new ABL::SelectionInfoC(poMap.get()));
+    const auto spCreate = ABL::MapCommandFactoryContainerC::Instance()->CreateCommandObject(ABL::CMD_CREATE_POINT_HERE, spSelection);
+    const auto spDelete = ABL::MapCommandFactoryContainerC::Instance()->CreateCommandObject(ABL::CMD_DELETE_POINT, spSelection);
+    ASSERT_TRUE(spCreate && spDelete);
+    ODM::DbPointS oNumbered;
+    oNumbered.m_strId = L"A009";
+    oNumbered.m_dEast = 80.0;
+    oNumbered.m_dNorth = 20.0;
+    m_oJob.StorePoint(oNumbered);
+
+    EXPECT_FALSE(spCreate->IsExecutable()) << "nothing tapped yet";
+    ASSERT_TRUE(poMap->Tap(30.0, 70.0));
+    ASSERT_TRUE(spCreate->IsExecutable());
+    spCreate->Execute();
+    ODM::DbPointS oCreated;
+    ASSERT_TRUE(m_oJob.LoadPoint(m_oJob.FindPoint(StringC(L"A010")), oCreated));
+    // The tap is kept in view pixels of single precision.
+    EXPECT_NEAR(30.0, oCreated.m_dEast, 1e-4);
+    EXPECT_NEAR(70.0, oCreated.m_dNorth, 1e-4);
+    EXPECT_EQ(2, oCreated.m_nDimension) << "a place on the map has no height";
+    poMap->SetPlotMode(true);
+    EXPECT_FALSE(spCreate->IsExecutable()) << "a plot's position is no place on the ground";
+    poMap->SetPlotMode(false);
+
+    EXPECT_FALSE(spDelete->IsExecutable()) << "no point selected";
+    const ODM::DbObjectC oRef = m_oJob.FindPoint(StringC(L"A010"));
+    poMap->GetLayer(1)->GetSelection().Clear();
+    poMap->GetLayer(1)->GetSelection().AddItem(GUI::MapItemCollectionC::ItemPtrT(new PointItemC(oRef.GetId())));
+    ASSERT_TRUE(spDelete->IsExecutable());
+    struct AnswerS
+    {
+        unsigned short unKey;
+        bool bDeleted;
+    };
+    std::vector<long> vlAsked;
+    for (const AnswerS& oAnswer : {AnswerS{0, false}, AnswerS{5, true}})
+    {
+        GUI::AppManagerC::Instance().SetModalAnswer([&](const GUI::MessageDialogC& oBox) {
+            vlAsked.push_back(oBox.GetMessageNumber());
+            return std::optional<GUI::KeyC>(GUI::KeyC::Function(oAnswer.unKey));
+        });
+        spDelete->Execute();
+        EXPECT_EQ(oAnswer.bDeleted, m_oJob.FindPoint(StringC(L"A010")).IsNull()) << "key " << oAnswer.unKey;
+    }
+    GUI::AppManagerC::Instance().SetModalAnswer({});
+    EXPECT_EQ((std::vector<long>{ABL::DeletePointCommandC::MSG_DeletePoint, ABL::DeletePointCommandC::MSG_DeletePoint}),
+              vlAsked);
+    EXPECT_EQ(0u, poMap->GetLayer(1)->GetSelection().GetItemCount());
+    EXPECT_FALSE(spDelete->IsExecutable()) << "the deleted point is no longer selected";
+}
+} // namespace
+
+namespace
+{
+// The edit opens over the screen shown for the selected point: F1 stores what was typed and
+// the screen comes back; an empty id is refused and the edit stays.
+TEST_F(MapDialogTest, TheEditOfTheSelectedPointStoresWhatWasTypedAndRefusesAPointWithoutId)
+{
+    TextDatabaseC::Instance().Add(0, ABL::EditPointControllerC::TOK_PointChanged, L"Point %s changed.");
+    auto* poScreen = new GUI::ControllerC();
+    auto* poMap = new ABL::MapDialogC(ABL::MapDialogC::MS_Single, &m_oJob);
+    poScreen->AddDialog(1, poMap, true);
+    auto* poApplication = new GUI::ApplicationC();
+    poApplication->AddController(1, poScreen, true);
+    GUI::AppManagerC& oManager = GUI::AppManagerC::Instance();
+    oManager.StartApplication(poApplication, 4711);
+    const auto spEdit = ABL::MapCommandFactoryContainerC::Instance()->CreateCommandObject(
+        ABL::CMD_EDIT_POINT, boost::shared_ptr<ABL::SelectionInfoI>(new ABL::SelectionInfoC(poMap)));
+    ASSERT_TRUE(spEdit);
+    EXPECT_FALSE(spEdit->IsExecutable()) << "no point selected";
+    const ODM::DbObjectC oRef = m_oJob.FindPoint(StringC(L"P<1>"));
+    poMap->GetLayer(1)->GetSelection().AddItem(GUI::MapItemCollectionC::ItemPtrT(new PointItemC(oRef.GetId())));
+    ASSERT_TRUE(spEdit->IsExecutable());
+    spEdit->Execute();
+    auto* poEdit = dynamic_cast<ABL::EditPointControllerC*>(GUI::AppC::GetActiveController());
+    ASSERT_NE(nullptr, poEdit);
+    EXPECT_FALSE(spEdit->IsExecutable()) << "one edit at a time";
+    auto* poDialog = dynamic_cast<GUI::StandardDialogC*>(poEdit->GetActiveDialog());
+    const auto Line = [poDialog](long lId) { return dynamic_cast<GUI::ComboLineCtrlC*>(poDialog->GetCtrl(lId)); };
+    EXPECT_EQ(StringC(L"P<1>"), Line(ABL::EditPointControllerC::LINE_Id)->GetStringInputCtrl()->GetString());
+    EXPECT_DOUBLE_EQ(50.0, Line(ABL::EditPointControllerC::LINE_East)->GetDistanceInputCtrl()->GetValue());
+    EXPECT_TRUE(Line(ABL::EditPointControllerC::LINE_Height)->GetDistanceInputCtrl()->IsEmpty()) << "a plan point";
+
+    Line(ABL::EditPointControllerC::LINE_Id)->GetStringInputCtrl()->SetString(StringC());
+    poEdit->DispatchFunctionKey(0);
+    oManager.DispatchEvents();
+    EXPECT_EQ(poEdit, GUI::AppC::GetActiveController()) << "no point without an id";
+    EXPECT_EQ(StringC(0, 10093), GUI::GetInfoMessage());
+
+    Line(ABL::EditPointControllerC::LINE_Id)->GetStringInputCtrl()->SetString(StringC(L"P2"));
+    Line(ABL::EditPointControllerC::LINE_North)->GetDistanceInputCtrl()->SetValue(55.5);
+    Line(ABL::EditPointControllerC::LINE_Height)->GetDistanceInputCtrl()->SetValue(101.25);
+    poEdit->DispatchFunctionKey(0);
+    oManager.DispatchEvents();
+    EXPECT_EQ(poScreen, GUI::AppC::GetActiveController()) << "the screen comes back";
+    ODM::DbPointS oEdited;
+    ASSERT_TRUE(m_oJob.LoadPoint(oRef, oEdited));
+    EXPECT_EQ(StringC(L"P2"), oEdited.m_strId);
+    EXPECT_DOUBLE_EQ(50.0, oEdited.m_dEast);
+    EXPECT_DOUBLE_EQ(55.5, oEdited.m_dNorth);
+    EXPECT_DOUBLE_EQ(101.25, oEdited.m_dHeight);
+    EXPECT_EQ(3, oEdited.m_nDimension);
+    EXPECT_EQ(StringC(L"Point P2 changed."), GUI::GetInfoMessage());
+    oManager.DeleteApplications();
 }
 } // namespace

@@ -3,6 +3,11 @@
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/ControllerFactoryContainerC.h"
 #include "ABL/CurrentDtm.h"
+#include "ABL/DataManagementPointCtrlC.h"
+#include "ABL/DbPointLayerC.h"
+#include "ABL/DbPointMapItemC.h"
+#include "ABL/GraphicsLayerC.h"
+#include "ABL/MapDialogC.h"
 #include "ABL/GridConverterC.h"
 #include "ABL/MessageBoxC.h"
 #include "ABL/ReportDbError.h"
@@ -21,7 +26,9 @@
 #include "ODM/DbTransactionC.h"
 #include "STO_ConfigModel.h"
 #include "STO_DiffCheckController.h"
+#include "STO_StakePageDialog.h"
 #include "STO_StakeoutControllerData.h"
+#include "GUI/TabbedDialogC.h"
 #include "STO_StakeoutModel.h"
 #include "UTL/Report.h"
 
@@ -219,15 +226,23 @@ void StakeoutControllerC::OnModelChanged(long lChangeId)
         break;
     case ConfigModelC::CHG_OrientLine:
         UpdateOrientLineFromJob();
+        ClearOrientLine();
+        DrawOrientLine();
         break;
     case ConfigModelC::CHG_Orientation:
         if (poConfig->GetOrientation() == ORI_DesignPoint || poConfig->GetOrientation() == ORI_MeasPoint)
         {
             UpdateOrientation();
+            ClearOrientLine();
         }
         else if (poConfig->GetOrientation() == ORI_DesignLine || poConfig->GetOrientation() == ORI_MeasLine)
         {
             UpdateOrientLineFromJob();
+            DrawOrientLine();
+        }
+        else
+        {
+            ClearOrientLine();
         }
         break;
     case ConfigModelC::CHG_Beep:
@@ -276,7 +291,22 @@ void StakeoutControllerC::LoadDtm()
     poModel->SetDtm(spDtm);
 }
 
-void StakeoutControllerC::UpdateDisplay() {}
+void StakeoutControllerC::UpdateDisplay()
+{
+    const bool bLive = IsLiveUpdate();
+    if (bLive && GetDialog(DLG_STAKEOUT) == nullptr)
+    {
+        return;
+    }
+    if (StakePageDialogC* poPage = GetStakePage(); poPage != nullptr && (!bLive || IsActivePage(PAGE_Stake)))
+    {
+        poPage->UpdateCtrls();
+    }
+    if (!bLive || IsActivePage(PAGE_Map))
+    {
+        UpdateMap();
+    }
+}
 
 bool StakeoutControllerC::IsLiveUpdate() { return true; }
 
@@ -302,6 +332,14 @@ bool StakeoutControllerC::AcceptPositionUpdate()
 void StakeoutControllerC::Setup()
 {
     StakeoutModelC* poModel = GetStakeoutModel();
+    // The map's layers and its distance line follow the DTM use, so the one handed over
+    // is taken before the map is built.
+    short nDtmUse = 0;
+    if (poModel != nullptr && poModel->GetValue(StringC(L"DtmUse"), nDtmUse))
+    {
+        poModel->GetConfigModel()->SetDtmUse(nDtmUse);
+    }
+    MapViewControllerC::Setup();
     if (poModel == nullptr)
     {
         return;
@@ -318,15 +356,11 @@ void StakeoutControllerC::Setup()
     {
         poModel->GetConfigModel()->SetDisplayMask(strMask);
     }
-    short nDtmUse = 0;
-    if (poModel->GetValue(StringC(L"DtmUse"), nDtmUse))
-    {
-        poModel->GetConfigModel()->SetDtmUse(nDtmUse);
-    }
     const long lOrientation = poModel->GetConfigModel()->GetOrientation();
     if (lOrientation == ORI_DesignLine || lOrientation == ORI_MeasLine)
     {
         UpdateOrientLineFromJob();
+        DrawOrientLine();
     }
     if (ABL::SurveyModelC* poSurveyModel = poModel->GetSurveyModel())
     {
@@ -483,14 +517,91 @@ void StakeoutControllerC::OnShiftF2Pressed() { SetActiveController(CTL_CONFIG, t
 
 void StakeoutControllerC::OnShiftF6Pressed() { Close(GUI::EC_KEY_QUIT); }
 
-StakeoutModelC* StakeoutControllerC::GetStakeoutModel() const
+GUI::TabbedDialogC* StakeoutControllerC::GetStakeoutDialog() const
 {
-    auto* poModel = dynamic_cast<StakeoutModelC*>(GetModel());
-    if (poModel == nullptr)
+    auto* poDialog = dynamic_cast<GUI::TabbedDialogC*>(GetDialog(DLG_STAKEOUT));
+    if (poDialog == nullptr)
     {
-        UTL_ASSERT_TEXT("ModelHandlerC::GetModel() != 0");
+        UTL_ASSERT_TEXT("0 != pTabDlg");
     }
-    return poModel;
+    return poDialog;
+}
+
+StakePageDialogC* StakeoutControllerC::GetStakePage() const
+{
+    GUI::TabbedDialogC* poDialog = GetStakeoutDialog();
+    return poDialog == nullptr ? nullptr : dynamic_cast<StakePageDialogC*>(poDialog->FindPage(PAGE_Stake));
+}
+
+bool StakeoutControllerC::IsActivePage(long lPageId)
+{
+    GUI::TabbedDialogC* poDialog = GetStakeoutDialog();
+    return poDialog != nullptr && poDialog->GetActivePage() != nullptr &&
+           poDialog->GetActivePage()->GetDialogNumber() == lPageId;
+}
+
+bool StakeoutControllerC::ActivatePage(long lPageId)
+{
+    GUI::TabbedDialogC* poDialog = GetStakeoutDialog();
+    if (poDialog == nullptr)
+    {
+        return false;
+    }
+    for (short nIndex = 0; nIndex < poDialog->GetPageCount(); ++nIndex)
+    {
+        if (poDialog->GetPage(nIndex)->GetDialogNumber() == lPageId)
+        {
+            return nIndex == poDialog->GetActivePageIndex() || poDialog->SetActivePage(nIndex);
+        }
+    }
+    UTL_ASSERT_TEXT("0 != pTabDlg->GetDialogForId(unDlgPageId, ucTabIdx)");
+    return false;
+}
+
+bool StakeoutControllerC::UpdateMapSelection()
+{
+    StakePageDialogC* poPage = GetStakePage();
+    ABL::MapDialogC* poMap = GetMapDialog();
+    auto* poLayer = poMap == nullptr ? nullptr : dynamic_cast<ABL::DbPointLayerC*>(poMap->GetLayer(LID_Points));
+    ABL::DataManagementPointCtrlC* poPointCtrl = poPage == nullptr ? nullptr : poPage->GetPointCtrl();
+    if (poLayer == nullptr || poPointCtrl == nullptr)
+    {
+        return false;
+    }
+    poLayer->GetSelection().Clear();
+    const ODM::DbObjectC& oPoint = poPointCtrl->GetSelectedPoint();
+    bool bSelected = false;
+    if (!oPoint.IsNull())
+    {
+        bSelected = poLayer->GetSelection().AddItem(
+            GUI::MapItemCollectionC::ItemPtrT(new ABL::DbPointMapItemC(oPoint)));
+    }
+    poMap->Redraw(0);
+    return bSelected;
+}
+
+void StakeoutControllerC::DrawOrientLine()
+{
+    StakeoutModelC* poModel = GetStakeoutModel();
+    ABL::MapDialogC* poMap = GetMapDialog();
+    auto* poLayer = poMap == nullptr ? nullptr : dynamic_cast<ABL::GraphicsLayerC*>(poMap->GetLayer(LID_Graphics));
+    if (poModel == nullptr || poLayer == nullptr || poModel->GetOriLine() == nullptr || poModel->GetOriLine()->IsEmpty())
+    {
+        return;
+    }
+    if (!poLayer->AddCurve(0, GUI::MapDialogC::MC_Fix, poModel->GetOriLine(), GUI::CurveDrawingInfoC()))
+    {
+        UTL_ASSERT_TEXT("poGraphicsLayer->AddCurve(0, GUI::MapDialogC::MC_Fix, &poModel->GetOriLine())");
+    }
+}
+
+void StakeoutControllerC::ClearOrientLine()
+{
+    ABL::MapDialogC* poMap = GetMapDialog();
+    if (auto* poLayer = poMap == nullptr ? nullptr : dynamic_cast<ABL::GraphicsLayerC*>(poMap->GetLayer(LID_Graphics)))
+    {
+        poLayer->RemoveAll();
+    }
 }
 
 void StakeoutControllerC::SetManualStake(bool bManual) { m_poData->bManualStake = bManual; }
@@ -679,8 +790,11 @@ void StakeoutControllerC::ShowConversionError(const ABL::GridConverterC* poConve
 
 SensorData::PositionC StakeoutControllerC::PositionOf(const ODM::DbPointS& oPoint)
 {
-    SensorData::PositionC oPosition(oPoint.m_dEast, oPoint.m_dNorth, oPoint.m_dHeight, oPoint.m_nDimension,
-                                    oPoint.m_nCoordSystemKind);
+    // A point that records no coordinate kind, as a point file brings them in, holds the
+    // job's own plane coordinates: its grid.
+    const short nKind = oPoint.m_nCoordSystemKind == SensorData::PositionC::CK_None ? SensorData::PositionC::CK_Grid
+                                                                                     : oPoint.m_nCoordSystemKind;
+    SensorData::PositionC oPosition(oPoint.m_dEast, oPoint.m_dNorth, oPoint.m_dHeight, oPoint.m_nDimension, nKind);
     oPosition.SetGeodeticDatum(oPoint.m_nDatumKind);
     oPosition.SetHeightKind(oPoint.m_nHeightKind);
     return oPosition;

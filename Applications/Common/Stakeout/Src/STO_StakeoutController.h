@@ -1,5 +1,5 @@
 #pragma once
-#include "GUI/ControllerC.h"
+#include "STO_MapViewController.h"
 #include "ODM/DbObjectC.h"
 #include "SensorData/PositionC.h"
 
@@ -7,6 +7,10 @@ namespace ABL
 {
 class GridConverterC;
 } // namespace ABL
+namespace GUI
+{
+class TabbedDialogC;
+} // namespace GUI
 namespace ODM
 {
 class DbErrorC;
@@ -17,14 +21,15 @@ namespace STO
 {
 class StakeoutControllerDataC;
 class StakeoutModelC;
+class StakePageDialogC;
 
 // The stake-out controller every sensor's stake-out controller derives from: it reads the
 // start values the application hands over, loads the terrain model, the orientation point
 // and the last stored point, throttles the positions that reach the pages and shares the
 // keys of every stake-out. Its model is the sensor's stake-out model, which is also the
-// sensor's survey model. The order of the virtual operations is an interface between
-// libraries: the sensor controllers override single ones.
-class StakeoutControllerC : public GUI::ControllerC
+// sensor's survey model. Its map page is the map view's. The order of the virtual
+// operations is an interface between libraries: the sensor controllers override single ones.
+class StakeoutControllerC : public MapViewControllerC
 {
 public:
     // Sub-controllers: the sensor's stake-out settings, the difference check the sensor
@@ -51,6 +56,10 @@ public:
     static constexpr long DTM_REMINDER_MS = 20000;
     // Application type of the stake-out texts.
     static constexpr long TEXT_MODULE = 10005;
+    // The tabbed dialog the sensors add, and its pages.
+    static constexpr long DLG_STAKEOUT = 0;
+    static constexpr long PAGE_Stake = 1;
+    static constexpr long PAGE_Map = 3;
 
     StakeoutControllerC();
     ~StakeoutControllerC() override;
@@ -58,7 +67,7 @@ public:
     StakeoutControllerC& operator=(const StakeoutControllerC&) = delete;
 
     // True when the settings use a terrain model (DTM only, or DTM and points).
-    virtual bool IsDtmUsed();
+    bool IsDtmUsed() override;
     // Gives the point the survey stores next the remark that it was staked.
     virtual void MarkAsStaked();
     // Computes the differences of the current position and writes them into the model.
@@ -82,8 +91,12 @@ public:
     virtual void LoadDtm();
     // True when the differences exceed a limit the settings check.
     virtual bool CheckLimits();
-    // Refreshes what shows the differences; the sensor controllers draw their pages.
+    // Refreshes the stake page and the map while they are shown, or always for a sensor
+    // whose positions are not streamed live.
     virtual void UpdateDisplay();
+    // Moves the stake page to the next point: the nearest unstaked design point seen from
+    // the last stored position, or the next of the page's list, as the settings say.
+    virtual bool SelectNextPoint();
     // False for a sensor whose positions are not streamed live.
     virtual bool IsLiveUpdate();
     // Lets a position through when the one before came at least MIN_UPDATE_MS earlier,
@@ -106,6 +119,10 @@ public:
     // Marks the design point being staked as staked in its job; true for a point typed in
     // by hand, which is in no job.
     virtual bool MarkDesignPointStaked();
+    // Whether the page of that id is the stake-out dialog's page shown.
+    virtual bool IsActivePage(long lPageId);
+    // Shows the page of that id; true when it is shown afterwards.
+    virtual bool ActivatePage(long lPageId);
 
     void Setup() override;
     void OnControllerActivated() override;
@@ -118,8 +135,10 @@ public:
     void OnShiftF2Pressed() override;
     void OnShiftF6Pressed() override;
 
-    // Null, reported, without a stake-out model.
-    StakeoutModelC* GetStakeoutModel() const;
+    // The stake page of the stake-out dialog; null when there is none.
+    StakePageDialogC* GetStakePage() const;
+    // Marks the stake page's point on the map's point layer; false when none is marked.
+    bool UpdateMapSelection();
     StakeoutControllerDataC* GetData() { return m_poData; }
     const StakeoutControllerDataC* GetData() const { return m_poData; }
     void SetAddingPrefixSuffixNecessary(bool bNecessary) { m_bAddingPrefixSuffixNecessary = bNecessary; }
@@ -185,6 +204,10 @@ public:
     static SensorData::PositionC PositionOf(const ODM::DbPointS& oPoint);
 
 private:
+    GUI::TabbedDialogC* GetStakeoutDialog() const;
+    // The orientation line of the model on the map's graphics layer.
+    void DrawOrientLine();
+    void ClearOrientLine();
     void OnTimerNotify(long lEventId, long lArgument);
     void OnPositionNotify(long lEventId, long lArgument);
     void OnChangeNotify(long lEventId, long lArgument);

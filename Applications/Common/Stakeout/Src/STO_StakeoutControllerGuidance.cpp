@@ -11,6 +11,7 @@
 #include "ODM/DbTransactionC.h"
 #include "STO_ConfigModel.h"
 #include "STO_StakeoutController.h"
+#include "STO_StakePageDialog.h"
 #include "STO_StakeoutControllerData.h"
 #include "STO_StakeoutModel.h"
 #include "UTL/Report.h"
@@ -296,6 +297,36 @@ bool StakeoutControllerC::FindNearestPoint(const SensorData::PositionC& oPositio
     }
     strId = bUnique ? StringC::Format(L"%d", static_cast<int>(poChosen->m_ulUniqueId)) : poChosen->m_strId;
     return true;
+}
+
+bool StakeoutControllerC::SelectNextPoint()
+{
+    StakePageDialogC* poPage = GetStakePage();
+    StakeoutModelC* poModel = GetStakeoutModel();
+    if (poPage == nullptr || poModel == nullptr)
+    {
+        return false;
+    }
+    bool bMoved = false;
+    if (poModel->GetConfigModel()->GetNextPointById() != YES)
+    {
+        bMoved = poPage->SelectNextPoint();
+    }
+    else if (StringC strUnique; FindNearestPoint(poModel->GetLastPos(), true, true, strUnique))
+    {
+        bMoved = poPage->SelectPointId(strUnique, true);
+    }
+    else if (m_poData->bNearestSearchAborted)
+    {
+        bMoved = poPage->SelectNextPoint();
+    }
+    else
+    {
+        poPage->RefreshPointList();
+    }
+    UpdateMapSelection();
+    UpdateMap();
+    return bMoved;
 }
 
 bool StakeoutControllerC::ApplyDtmHeight(SensorData::PositionC& oPosition, bool bHeightOnly)

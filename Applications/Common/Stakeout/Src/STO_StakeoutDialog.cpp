@@ -3,7 +3,9 @@
 #include "ABL/AppConfigModelC.h"
 #include "ABL/DisplayMaskDialogC.h"
 #include "ABL/DisplayMaskName.h"
+#include "ABL/MapCommandFactoryContainerC.h"
 #include "ABL/MapDialogC.h"
+#include "ABL/SelectionInfoC.h"
 #include "ABL/SurveyModelC.h"
 #include "GUI/ModelC.h"
 #include "STO_ConfigModel.h"
@@ -18,9 +20,15 @@ namespace
 {
 constexpr long TEXT_MODULE = StakeoutControllerC::TEXT_MODULE;
 constexpr long CHG_Refresh = 5005;
+constexpr long MENU_Separator = -1;
+// The common texts of the map commands.
+constexpr unsigned long CM_TURN_TO_POINT_TOK = 10030;
+constexpr unsigned long CM_CREATE_POINT_HERE_TOK = 10027;
+constexpr unsigned long CM_EDIT_POINT_TOK = 10037;
+constexpr unsigned long CM_DELETE_POINT_TOK = 10038;
 } // namespace
 
-StakeoutDialogC::StakeoutDialogC(StakeoutControllerC* poController, StakeoutModelC* poModel)
+StakeoutDialogC::StakeoutDialogC(StakeoutControllerC* poController, StakeoutModelC* poModel, bool bContextMenu)
     : m_poController(poController), m_poStakeModel(poModel), m_poMapPage(new ABL::MapDialogC()),
       m_oNotificationObserver(this, &StakeoutDialogC::OnDialogNotification)
 {
@@ -38,10 +46,53 @@ StakeoutDialogC::StakeoutDialogC(StakeoutControllerC* poController, StakeoutMode
         UTL_ASSERT_TEXT("0 != poStakeController");
     }
     m_poMapPage->SetDialogNumber(PAGE_Map);
+    if (bContextMenu)
+    {
+        AddContextMenu();
+    }
     if (!AddPage(m_poMapPage, StringC(TEXT_MODULE, TT_SO_MAP_TOK)))
     {
         UTL_ASSERT_TEXT("AddPage(poMapDlg, StringC(ODM::DbApplicationC::AT_Stakeout, TT_SO_MAP_TOK))");
     }
+}
+
+void StakeoutDialogC::AddContextMenu()
+{
+    struct EntryS
+    {
+        long lCommand;
+        unsigned long ulText;
+    };
+    static constexpr EntryS aEntries[] = {{ABL::CMD_TURN_TO_POINT, CM_TURN_TO_POINT_TOK},
+                                          {ABL::CMD_CREATE_POINT_HERE, CM_CREATE_POINT_HERE_TOK},
+                                          {MENU_Separator, 0},
+                                          {ABL::CMD_EDIT_POINT, CM_EDIT_POINT_TOK},
+                                          {ABL::CMD_DELETE_POINT, CM_DELETE_POINT_TOK}};
+    const boost::shared_ptr<ABL::SelectionInfoI> spSelection(new ABL::SelectionInfoC(m_poMapPage));
+    for (const EntryS& oEntry : aEntries)
+    {
+        const bool bSeparator = oEntry.lCommand == MENU_Separator;
+        const boost::shared_ptr<UTL::CommandI> spCommand =
+            bSeparator ? boost::shared_ptr<UTL::CommandI>()
+                       : ABL::MapCommandFactoryContainerC::Instance()->CreateCommandObject(oEntry.lCommand, spSelection);
+        if (!m_poMapPage->AddContextMenuItem(spCommand, bSeparator ? StringC() : StringC(0, oEntry.ulText), oEntry.lCommand))
+        {
+            UTL_ASSERT_TEXT("poMapDlg->AddContextMenuItem(spCommand, strText, lId)");
+        }
+    }
+}
+
+void StakeoutDialogC::OnPageChanged(short nIndex)
+{
+    if (m_poController != nullptr && GetPage(nIndex) == m_poMapPage)
+    {
+        if (!m_poController->IsManualStake())
+        {
+            m_poController->UpdateMapSelection();
+        }
+        m_poController->UpdateMap();
+    }
+    TabbedDialogC::OnPageChanged(nIndex);
 }
 
 StakeoutModelC* StakeoutDialogC::GetStakeoutModel() const

@@ -31,7 +31,8 @@ public:
     // The display masks the settings may name.
     static constexpr unsigned short DSP_MASK_COUNT = 4;
 
-    StakeoutDialogC(StakeoutControllerC* poController, StakeoutModelC* poModel);
+    // With the context menu the map page offers the framework's map commands.
+    StakeoutDialogC(StakeoutControllerC* poController, StakeoutModelC* poModel, bool bContextMenu = true);
     ~StakeoutDialogC() override = default;
     StakeoutDialogC(const StakeoutDialogC&) = delete;
     StakeoutDialogC& operator=(const StakeoutDialogC&) = delete;
@@ -47,6 +48,8 @@ public:
 
     void OnDialogCreated() override;
     void OnDialogActivated() override;
+    // The map page comes up to date when it is shown, marking the stake page's point.
+    void OnPageChanged(short nIndex) override;
 
     // Stake page, display-mask page, map page; the stake page is shown.
     void InsertPages();
@@ -61,6 +64,8 @@ public:
     ABL::SurveyModelC* GetSurveyModel() const;
 
 private:
+    void AddContextMenu();
+
     StakeoutControllerC* m_poController;
     StakeoutModelC* m_poStakeModel;
     ABL::MapDialogC* m_poMapPage;

@@ -5,6 +5,8 @@
 #include "GMP/RefCountPtrC.h"
 #include "GUI/LayerC.h"
 
+#include <map>
+
 namespace ABL
 {
 // Drawings of an application: points with a bitmap, an anchor and a label, and curves with
@@ -36,6 +38,17 @@ public:
     // False for a null curve or one that cannot be drawn.
     bool AddCurve(long lLevel, long lItemMode, const GMP::CurveC* poCurve, const GUI::CurveDrawingInfoC& oPen,
                   const StringC& strLabel = StringC());
+    // A point the application moves or hides later by its element id: drawn while its
+    // geometry is not empty. False for a taken id or a null geometry.
+    bool AddElement(long lElementId, long lItemMode, const GMP::RefCountPtrC<GMP::Point3DC>& spPoint,
+                    const GUI::BitmapDrawingInfoC& oBitmap, const StringC& strLabel = StringC());
+    // False for an id no element has or a null geometry; an empty point hides the element.
+    bool SetElementGeometry(long lElementId, const GMP::RefCountPtrC<GMP::Point3DC>& spPoint);
+    bool SetElementLabel(long lElementId, const StringC& strLabel);
+    bool HasElement(long lElementId) const { return m_mapElements.count(lElementId) > 0; }
+    // Null for an id no element has.
+    GMP::RefCountPtrC<GMP::Point3DC> GetElementGeometry(long lElementId) const;
+    // Removes the drawings, not the elements.
     void RemoveAll() { m_vecDrawings.clear(); }
     // Removes the drawings of one level.
     void RemoveLevel(long lLevel);
@@ -46,7 +59,14 @@ public:
     void SetColour(unsigned long ulColour) { m_ulColour = ulColour; }
 
 private:
+    struct ElementS
+    {
+        GMP::RefCountPtrC<GMP::Point3DC> spPoint;
+        GUI::BitmapDrawingInfoC oBitmap;
+        StringC strLabel;
+    };
     std::vector<GUI::MapPrimitiveS> m_vecDrawings;
+    std::map<long, ElementS> m_mapElements;
     unsigned long m_ulColour = DEFAULT_COLOUR;
 };
 } // namespace ABL

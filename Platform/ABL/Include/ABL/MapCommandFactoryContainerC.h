@@ -9,8 +9,11 @@ namespace ABL
 // The framework's map commands by number.
 enum MapCommandE : long
 {
+    CMD_CREATE_POINT_HERE = 1003,
     CMD_TURN_TO_HERE = 1004,
     CMD_TURN_TO_POINT = 1006,
+    CMD_EDIT_POINT = 1013,
+    CMD_DELETE_POINT = 1014,
 };
 
 // Makes the framework's map commands, each working on the selection of a map, for the

@@ -177,6 +177,8 @@ private:
     sqlite3_stmt* Prepare(const char* pszSql) const;
     void Exec(const char* pszSql) const;
     void UpgradeApplicationColumns();
+    // The spatial index of the points' places, made for a job that has none yet.
+    void UpgradePlaceIndex();
     void WriteFeatureAttributes(const DbObjectC& oRef, const DbFeatureC& oFeature);
     void ReadFeatureAttributes(const DbObjectC& oRef, DbFeatureC& oFeature) const;
     // Exec of a fixed single statement through the statement cache.
@@ -227,6 +229,9 @@ private:
     // Opened for writing while another program wrote into it: read only.
     bool m_bOpenElsewhere = false;
     bool m_bApplicationColumns = true;
+    // The points' places are in the spatial index (a job made before it lacks it while it
+    // cannot be written).
+    bool m_bPlaceIndex = true;
     std::vector<const DbTransactionC*> m_vecJoined;
     // A rename waiting for its transaction: the name, and the number of joined
     // transactions that hold it (a rollback of one of them drops it).

@@ -1,0 +1,273 @@
+// The stake-out's costs beside their bounds: a position through the test sensor's
+// controller beside the throttle that lets one through every 199 ms, the nearest unstaked
+// point of a large design job beside SQLite's own spatial index, and one staked point
+// beside the raw rows of the job database.
+#include "RawJobWriterC.h"
+#include "TestSensor.h"
+
+#include "ABL/AppSystemInfoC.h"
+#include "GUI/AppManagerC.h"
+#include "GUI/ApplicationC.h"
+#include "GUI/ClockC.h"
+#include "ODM/DbConnectionC.h"
+#include "ODM/DbDatabaseC.h"
+#include "ODM/DbStorageC.h"
+#include "ODM/DbTransactionC.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <limits>
+
+namespace
+{
+using SensorData::PositionC;
+using ClockT = std::chrono::steady_clock;
+
+double Milliseconds(ClockT::duration oTime) { return std::chrono::duration<double, std::milli>(oTime).count(); }
+
+// A design job of points on a grid of 1 m, every other one staked, and a measurement
+// job, in a data folder of their own; the test sensor staking from them.
+class StakeoutRigC
+{
+public:
+    explicit StakeoutRigC(int nSide)
+    {
+        char szTemplate[] = "/tmp/sto-bench-XXXXXX";
+        m_strRoot = mkdtemp(szTemplate);
+        ODM::DbStorageC::SetDataRoot(m_strRoot);
+        m_oConnection.Open(ODM::DEV_LocalMemory);
+        m_poDesign = Open(L"Design", ABL::AppSystemInfoC::JM_DataJob);
+        m_poMeas = Open(L"Meas", ABL::AppSystemInfoC::JM_MeasJob);
+        ODM::DbTransactionC oTransaction;
+        oTransaction.Begin();
+        for (int n = 0; n < nSide * nSide; ++n)
+        {
+            ODM::DbPointS oPoint;
+            oPoint.m_strId = StringC::Format(L"D%d", n);
+            oPoint.m_dEast = 1000.0 + n % nSide;
+            oPoint.m_dNorth = 2000.0 + n / nSide;
+            oPoint.m_dHeight = 100.0;
+            oPoint.m_nCoordSystemKind = PositionC::CK_Grid;
+            oPoint.m_ulFlags = n % 2 == 0 ? 0x08 : 0;
+            m_poDesign->StorePoint(oPoint);
+        }
+        oTransaction.Commit();
+        GUI::ClockC::Instance().SetVirtual(true);
+        m_poModel = new StakeoutTest::TestStakeoutModelC(m_oConfig.Get());
+        m_poController = new StakeoutTest::TestSensorControllerC(m_poModel);
+        auto* poApplication = new GUI::ApplicationC();
+        poApplication->AddController(100, m_poController, true);
+        GUI::AppManagerC::Instance().StartApplication(poApplication, 4711);
+    }
+    ~StakeoutRigC()
+    {
+        GUI::AppManagerC::Instance().DeleteApplications();
+        GUI::ClockC::Instance().SetVirtual(false);
+        for (long lKind : {ABL::AppSystemInfoC::JM_DataJob, ABL::AppSystemInfoC::JM_MeasJob})
+        {
+            ABL::AppSystemInfoC::Instance()->ClearJob(lKind);
+        }
+        m_poDesign.reset();
+        m_poMeas.reset();
+        std::filesystem::remove_all(m_strRoot);
+    }
+    StakeoutRigC(const StakeoutRigC&) = delete;
+    StakeoutRigC& operator=(const StakeoutRigC&) = delete;
+
+    StakeoutTest::TestStakeoutModelC& Model() const { return *m_poModel; }
+    StakeoutTest::TestSensorControllerC& Controller() const { return *m_poController; }
+    StakeoutTest::TestConfigModelC& Config() const { return *m_oConfig.Get(); }
+    ODM::DbDatabaseC& Design() const { return *m_poDesign; }
+    ODM::DbDatabaseC& Meas() const { return *m_poMeas; }
+
+private:
+    std::unique_ptr<ODM::DbDatabaseC> Open(const wchar_t* pszName, long lKind)
+    {
+        auto poJob = std::make_unique<ODM::DbDatabaseC>(&m_oConnection);
+        poJob->OpenJob(StringC(pszName), ODM::DbDatabaseC::OM_OpenOrCreate);
+        ABL::AppSystemInfoC::Instance()->SetJob(lKind, poJob.get(), ODM::JobInfoC(), ODM::DEV_LocalMemory);
+        return poJob;
+    }
+
+    std::string m_strRoot;
+    ODM::DbConnectionC m_oConnection;
+    std::unique_ptr<ODM::DbDatabaseC> m_poDesign;
+    std::unique_ptr<ODM::DbDatabaseC> m_poMeas;
+    StakeoutTest::HeldC<StakeoutTest::TestConfigModelC> m_oConfig{new StakeoutTest::TestConfigModelC()};
+    StakeoutTest::TestStakeoutModelC* m_poModel = nullptr;
+    StakeoutTest::TestSensorControllerC* m_poController = nullptr;
+};
+
+// One position a quarter second after the last, so that the throttle lets every one
+// through: the differences, the stake page or the map, and the beep.
+void PositionUpdate(benchmark::State& oState)
+{
+    StakeoutRigC oRig(10);
+    oRig.Config().SetBeep(STO::YES);
+    oRig.Config().SetBeepDist(50.0);
+    oRig.Controller().GetPage()->SelectPointId(StringC(L"D55"), false);
+    oRig.Controller().ActivatePage(oState.range(0) == 0 ? STO::StakeoutControllerC::PAGE_Stake
+                                                        : STO::StakeoutControllerC::PAGE_Map);
+    int n = 0;
+    for (auto _ : oState)
+    {
+        GUI::ClockC::Instance().Advance(250);
+        const double dOff = 0.001 * (n++ % 5000);
+        oRig.Model().OnSensorRecord(TPI::MeasDataC(), PositionC(1004.0 + dOff, 2005.0, 100.5, 3, PositionC::CK_Grid));
+    }
+    if (!oRig.Model().GetDeltaEast().IsValid() ||
+        (oState.range(0) == 1 && oRig.Controller().GetMapDialog()->GetLayer(STO::MapViewControllerC::LID_Track) == nullptr))
+    {
+        oState.SkipWithError("the positions did not reach the stake-out");
+    }
+    oState.counters["throttle_ms"] = static_cast<double>(STO::StakeoutControllerC::MIN_UPDATE_MS);
+    oState.counters["map_refreshes"] = static_cast<double>(oRig.Controller().GetMapDialog()->GetRefreshCount());
+}
+
+// The nearest unstaked point of 10^5, half of them staked, seen from a position inside.
+void NearestPoint(benchmark::State& oState)
+{
+    StakeoutRigC oRig(316);
+    StringC strId;
+    int n = 0;
+    for (auto _ : oState)
+    {
+        const double dEast = 1000.0 + (n * 37) % 316 + 0.3;
+        const double dNorth = 2000.0 + (n * 91) % 316 + 0.4;
+        ++n;
+        benchmark::DoNotOptimize(
+            oRig.Controller().FindNearestPoint(PositionC(dEast, dNorth, 100.0, 3, PositionC::CK_Grid), true, false, strId));
+    }
+}
+
+// The reference: SQLite's R*Tree over the same points, searched in growing boxes.
+void NearestPointRTree(benchmark::State& oState)
+{
+    sqlite3* poSql = nullptr;
+    sqlite3_open(":memory:", &poSql);
+    sqlite3_exec(poSql,
+                 "CREATE VIRTUAL TABLE place USING rtree(id, min_e, max_e, min_n, max_n);"
+                 "CREATE TABLE point(id INTEGER PRIMARY KEY, east REAL, north REAL, flags INTEGER);",
+                 nullptr, nullptr, nullptr);
+    sqlite3_exec(poSql, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_stmt* poPlace = nullptr;
+    sqlite3_stmt* poPoint = nullptr;
+    sqlite3_prepare_v2(poSql, "INSERT INTO place VALUES(?1, ?2, ?2, ?3, ?3)", -1, &poPlace, nullptr);
+    sqlite3_prepare_v2(poSql, "INSERT INTO point VALUES(?1, ?2, ?3, ?4)", -1, &poPoint, nullptr);
+    for (int n = 0; n < 316 * 316; ++n)
+    {
+        const double dEast = 1000.0 + n % 316;
+        const double dNorth = 2000.0 + n / 316;
+        for (sqlite3_stmt* poStmt : {poPlace, poPoint})
+        {
+            sqlite3_bind_int(poStmt, 1, n + 1);
+            sqlite3_bind_double(poStmt, 2, dEast);
+            sqlite3_bind_double(poStmt, 3, dNorth);
+        }
+        sqlite3_bind_int(poPoint, 4, n % 2 == 0 ? 0x08 : 0);
+        sqlite3_step(poPlace);
+        sqlite3_reset(poPlace);
+        sqlite3_step(poPoint);
+        sqlite3_reset(poPoint);
+    }
+    sqlite3_exec(poSql, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_finalize(poPlace);
+    sqlite3_finalize(poPoint);
+    sqlite3_stmt* poQuery = nullptr;
+    sqlite3_prepare_v2(poSql,
+                       "SELECT point.id, point.east, point.north FROM place JOIN point ON point.id = place.id "
+                       "WHERE place.max_e >= ?1 AND place.min_e <= ?2 AND place.max_n >= ?3 AND place.min_n <= ?4 "
+                       "AND (point.flags & 8) = 0",
+                       -1, &poQuery, nullptr);
+    int n = 0;
+    for (auto _ : oState)
+    {
+        const double dEast = 1000.0 + (n * 37) % 316 + 0.3;
+        const double dNorth = 2000.0 + (n * 91) % 316 + 0.4;
+        ++n;
+        // A box holds the nearest point once the nearest found in it lies within its half side.
+        long long llBest = 0;
+        for (double dHalf = 1.0; llBest == 0; dHalf *= 2.0)
+        {
+            double dBest = std::numeric_limits<double>::max();
+            sqlite3_bind_double(poQuery, 1, dEast - dHalf);
+            sqlite3_bind_double(poQuery, 2, dEast + dHalf);
+            sqlite3_bind_double(poQuery, 3, dNorth - dHalf);
+            sqlite3_bind_double(poQuery, 4, dNorth + dHalf);
+            long long llFound = 0;
+            while (sqlite3_step(poQuery) == SQLITE_ROW)
+            {
+                const double dDistance =
+                    std::hypot(sqlite3_column_double(poQuery, 1) - dEast, sqlite3_column_double(poQuery, 2) - dNorth);
+                if (dDistance < dBest)
+                {
+                    dBest = dDistance;
+                    llFound = sqlite3_column_int64(poQuery, 0);
+                }
+            }
+            sqlite3_reset(poQuery);
+            if (llFound != 0 && dBest <= dHalf)
+            {
+                llBest = llFound;
+            }
+        }
+        benchmark::DoNotOptimize(llBest);
+    }
+    sqlite3_finalize(poQuery);
+    sqlite3_close(poSql);
+}
+
+// One staked point: the point with its stake-out result in one transaction of the
+// measurement job, then the design point's mark in the design job; beside the same rows
+// written straight through SQLite.
+void StakedPoint(benchmark::State& oState)
+{
+    StakeoutRigC oRig(10);
+    StakeoutTest::TestSensorControllerC& oController = oRig.Controller();
+    oController.GetPage()->SelectPointId(StringC(L"D55"), false);
+    oRig.Model().OnSensorRecord(TPI::MeasDataC(), PositionC(1005.01, 2005.02, 100.03, 3, PositionC::CK_Grid));
+    ABL::PointStoreC oStore(&oRig.Model(), &oRig.Model());
+    oStore.Activate(true);
+    RawJobWriterC oRaw(oRig.Meas().GetJobPath());
+    int n = 0;
+    ClockT::duration oOurs{};
+    ClockT::duration oReference{};
+    for (auto _ : oState)
+    {
+        oRig.Model().SetPointId(StringC::Format(L"S%d", n));
+        const ClockT::time_point oStart = ClockT::now();
+        oStore.StorePoint([&oController](const ODM::DbObjectC& oPoint) {
+            oController.UpdateBullsEye();
+            return oController.StorePointResult(oPoint);
+        });
+        oController.MarkDesignPointStaked();
+        const ClockT::time_point oMiddle = ClockT::now();
+        oRaw.Exec("BEGIN");
+        const sqlite3_int64 llPoint = oRaw.InsertPoint("R" + std::to_string(n), 1005.01, 2005.02, 100.03, 46000.0 + n);
+        const sqlite3_int64 llResult = oRaw.InsertRecord(llPoint, "StakeOutPointResult", 46000.0 + n);
+        for (const char* pszKey : {"_DesignPtEast", "_DesignPtNorh", "_DesignPtOrthoHt", "_1dCoordDiff", "_2dCoordDiff",
+                                   "_3dCoordDiff", "_StakeDiffEast", "_StakeDiffNorth", "_StakeDiffHeight", "_Azimuth"})
+        {
+            oRaw.InsertField(llResult, pszKey, ODM::DbVariantC(ODM::VT_Double, 0.01, ODM::UK_Length));
+        }
+        oRaw.InsertField(llResult, "_CutFill", ODM::DbVariantC(ODM::VT_Text, "Cut", -1));
+        oRaw.Exec("COMMIT");
+        oReference += ClockT::now() - oMiddle;
+        oOurs += oMiddle - oStart;
+        ++n;
+    }
+    oState.counters["ours_ms"] = Milliseconds(oOurs) / static_cast<double>(oState.iterations());
+    oState.counters["sqlite_ms"] = Milliseconds(oReference) / static_cast<double>(oState.iterations());
+    oState.counters["ratio"] = Milliseconds(oOurs) / Milliseconds(oReference);
+}
+} // namespace
+
+BENCHMARK(PositionUpdate)->Arg(0)->Arg(1)->ArgName("map_shown")->Unit(benchmark::kMicrosecond);
+BENCHMARK(NearestPoint)->Unit(benchmark::kMillisecond);
+BENCHMARK(NearestPointRTree)->Unit(benchmark::kMillisecond);
+BENCHMARK(StakedPoint)->Iterations(200)->Unit(benchmark::kMillisecond);
