@@ -9,11 +9,12 @@
 #include <cwchar>
 #include <cwctype>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 StringC::StringC(const wchar_t* pszText) : m_str(pszText ? pszText : L"") {}
 
-StringC::StringC(const std::wstring& strText) : m_str(strText) {}
+StringC::StringC(std::wstring strText) : m_str(std::move(strText)) {}
 
 StringC::StringC(long lApplType, unsigned long ulToken)
     : m_str(TextDatabaseC::Instance().Get(lApplType, ulToken))

@@ -12,7 +12,7 @@ class StringC
 public:
     StringC() = default;
     StringC(const wchar_t* pszText);
-    StringC(const std::wstring& strText);
+    StringC(std::wstring strText);
     // The text of a token of an application type's text module.
     StringC(long lApplType, unsigned long ulToken);
 
