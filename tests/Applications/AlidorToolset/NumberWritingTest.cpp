@@ -1,10 +1,12 @@
-// The numbers a save writes: the short way of formatting them gives what the full
-// conversion of the exact binary value gives, ties and the largest values included.
+// The numbers of a design file: the short ways of writing and reading them give what the
+// full conversions give, ties, the longest digit strings and the largest values included.
+#include "CVE_NumberReading.h"
 #include "CVE_NumberWriting.h"
 #include <gtest/gtest.h>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -79,6 +81,58 @@ TEST(NumberWritingTest, CoordinatesHeightsAndStationsOfEveryMagnitudeWriteAlike)
                 }
             }
         }
+    }
+}
+
+// What the full conversion reads of a token: C-locale number, one leading plus allowed.
+std::optional<double> FullyRead(const std::string& strToken)
+{
+    const char* pFirst = strToken.data();
+    const char* pLast = pFirst + strToken.size();
+    if (pFirst != pLast && *pFirst == '+')
+    {
+        ++pFirst;
+    }
+    double dValue = 0.0;
+    const auto oResult = std::from_chars(pFirst, pLast, dValue);
+    if (oResult.ec != std::errc() || oResult.ptr != pLast || !std::isfinite(dValue))
+    {
+        return std::nullopt;
+    }
+    return dValue;
+}
+
+void ExpectReadAlike(const std::string& strToken)
+{
+    const std::optional<double> oExpected = FullyRead(strToken);
+    const std::optional<double> oRead = CVE::ReadNumber(StringC::FromUtf8(strToken).GetWStr());
+    ASSERT_EQ(oExpected.has_value(), oRead.has_value()) << strToken;
+    if (oExpected)
+    {
+        EXPECT_EQ(std::signbit(*oExpected), std::signbit(*oRead)) << strToken;
+        EXPECT_EQ(*oExpected, *oRead) << strToken;
+    }
+}
+
+TEST(NumberReadingTest, TokensReadAsTheFullConversionReadsThem)
+{
+    for (const char* pszToken :
+         {"0", "-0", "-0.000000", "+1.5", "+-1", "--1", "-+1", "1.", ".5", "-.5", ".", "-", "+", "1e-3", "1E3",
+          "1.5.2", "12a", "9007199254740991", "9007199254740993", "90071992547409930", "123456789012345678901234",
+          "0.1234567890123456789012", "0.12345678901234567890123", "6000000.123456789", "1e400", "inf", "nan",
+          "00012.500"})
+    {
+        ExpectReadAlike(pszToken);
+    }
+    std::mt19937_64 oRandom(47);
+    std::uniform_real_distribution<double> oMantissa(-1.0, 1.0);
+    std::uniform_int_distribution<int> oExponent(-8, 13);
+    for (int i = 0; i < 100000 && !HasFailure(); ++i)
+    {
+        const double dValue = oMantissa(oRandom) * std::pow(10.0, oExponent(oRandom));
+        ExpectReadAlike(Expected(dValue, 6));
+        ExpectReadAlike(Expected(dValue, 9));
+        ExpectReadAlike(Expected(dValue, 17));
     }
 }
 } // namespace
