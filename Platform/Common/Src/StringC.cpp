@@ -9,11 +9,12 @@
 #include <cwchar>
 #include <cwctype>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 StringC::StringC(const wchar_t* pszText) : m_str(pszText ? pszText : L"") {}
 
-StringC::StringC(const std::wstring& strText) : m_str(strText) {}
+StringC::StringC(std::wstring strText) : m_str(std::move(strText)) {}
 
 StringC::StringC(long lApplType, unsigned long ulToken)
     : m_str(TextDatabaseC::Instance().Get(lApplType, ulToken))
@@ -58,7 +59,7 @@ void AppendUtf8(std::string& strOut, char32_t c)
 
 // One code point from i on; a malformed, overlong, surrogate or out-of-range sequence
 // gives the replacement character and moves past its first byte only.
-char32_t DecodeUtf8(const std::string& strText, size_t& i)
+char32_t DecodeUtf8(std::string_view strText, size_t& i)
 {
     const unsigned char c = static_cast<unsigned char>(strText[i++]);
     if (c < 0x80)
@@ -112,16 +113,31 @@ std::string EncodeUtf8(const wchar_t* pszText, size_t nLength)
     return strOut;
 }
 
-StringC StringC::FromUtf8(const std::string& strUtf8)
+void AppendDecodedUtf8(std::wstring& strOut, std::string_view strUtf8)
 {
-    std::wstring strOut;
-    strOut.reserve(strUtf8.size());
+    const size_t nBefore = strOut.size();
+    strOut.resize(nBefore + strUtf8.size());
+    wchar_t* pOut = strOut.data() + nBefore;
     size_t i = 0;
     while (i < strUtf8.size())
     {
-        strOut += static_cast<wchar_t>(DecodeUtf8(strUtf8, i));
+        const auto c = static_cast<unsigned char>(strUtf8[i]);
+        if (c < 0x80)
+        {
+            *pOut++ = static_cast<wchar_t>(c);
+            ++i;
+            continue;
+        }
+        *pOut++ = static_cast<wchar_t>(DecodeUtf8(strUtf8, i));
     }
-    return StringC(strOut);
+    strOut.resize(static_cast<size_t>(pOut - strOut.data()));
+}
+
+StringC StringC::FromUtf8(const std::string& strUtf8)
+{
+    StringC strOut;
+    AppendDecodedUtf8(strOut.m_str, strUtf8);
+    return strOut;
 }
 
 bool StringC::IsUtf8(const std::string& str)

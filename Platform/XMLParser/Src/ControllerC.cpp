@@ -7,12 +7,23 @@ namespace XML
 {
 namespace
 {
+// Names beyond this many distinct ones are worked out anew rather than kept: a file of
+// ever new names costs no memory for them.
+constexpr size_t MAX_NAMES = 4096;
+
 bool IsBlank(const std::wstring& strText)
 {
-    // Most of a file's blank texts are its indents: plain spaces and line ends.
     return std::all_of(strText.begin(), strText.end(), [](wchar_t c) {
         return c == L' ' || c == L'\n' || c == L'\r' || c == L'\t' || std::iswspace(c) != 0;
     });
+}
+
+// Most of a file's blank texts are its indents: plain spaces and line ends, told without
+// converting them.
+bool IsPlainIndent(const std::string& strText)
+{
+    return std::all_of(strText.begin(), strText.end(),
+                       [](char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; });
 }
 
 // Marks the loop that reads a subtree, so that the objects it builds let it read theirs.
@@ -50,6 +61,7 @@ CreatorT ControllerC::RegisterCreator(const wchar_t* pszElement, CreatorT pfnCre
     {
         m_mapCreators.emplace(pszElement, pfnCreator);
     }
+    ++m_nRegistrations;
     return pfnBefore;
 }
 
@@ -58,6 +70,7 @@ void ControllerC::RegisterNamespace(const wchar_t* pszPrefix, bool bStrip)
     if (pszPrefix != nullptr && *pszPrefix != L'\0')
     {
         m_mapNamespaces[pszPrefix] = bStrip;
+        m_mapNames.clear();
     }
 }
 
@@ -83,13 +96,13 @@ void ControllerC::Rewind()
     m_ullLine = 0;
 }
 
-XmlEventS ControllerC::NextEvent()
+const XmlEventS& ControllerC::NextEvent()
 {
     if (!m_pReader)
     {
         m_pReader = std::make_unique<ExpatReaderC>(m_strPath);
     }
-    XmlEventS oEvent = m_pReader->Next();
+    const XmlEventS& oEvent = m_pReader->Next();
     if (oEvent.eKind == XmlEventS::EV_Start)
     {
         ++m_nDepth;
@@ -103,32 +116,62 @@ XmlEventS ControllerC::NextEvent()
     return oEvent;
 }
 
-std::wstring_view ControllerC::LocalName(const std::wstring& strName, bool& bStrip) const
+ControllerC::NameS& ControllerC::FindName(const std::string& strName)
 {
-    bStrip = false;
-    const std::wstring_view strView(strName);
-    const size_t nColon = strView.find(L':');
-    if (nColon == std::wstring_view::npos)
+    auto it = m_mapNames.find(strName);
+    if (it == m_mapNames.end())
     {
-        return strView;
+        if (m_mapNames.size() >= MAX_NAMES)
+        {
+            m_mapNames.clear();
+        }
+        it = m_mapNames.try_emplace(strName).first;
+        NameS& oName = it->second;
+        AppendDecodedUtf8(oName.strWide, strName);
+        const std::wstring_view strView(oName.strWide);
+        const size_t nColon = strView.find(L':');
+        if (nColon != std::wstring_view::npos)
+        {
+            const auto itSpace = m_mapNamespaces.find(strView.substr(0, nColon));
+            if (itSpace != m_mapNamespaces.end())
+            {
+                oName.nLocal = nColon + 1;
+                oName.bStrip = itSpace->second;
+            }
+        }
     }
-    const auto it = m_mapNamespaces.find(strView.substr(0, nColon));
-    if (it == m_mapNamespaces.end())
+    NameS& oName = it->second;
+    if (oName.nRegistrations != m_nRegistrations)
     {
-        return strView;
+        const auto itCreator = m_mapCreators.find(std::wstring_view(oName.strWide).substr(oName.nLocal));
+        oName.bDefault = itCreator == m_mapCreators.end();
+        oName.pfnCreator = oName.bDefault ? nullptr : itCreator->second;
+        oName.nRegistrations = m_nRegistrations;
     }
-    bStrip = it->second;
-    return strView.substr(nColon + 1);
+    return oName;
 }
 
-bool ControllerC::IsSkipped(const std::wstring& strName, int nDepth) const
+bool ControllerC::IsSkipped(const NameS& oName, int nDepth) const
 {
-    bool bStrip = false;
-    const std::wstring_view strLocal = LocalName(strName, bStrip);
+    const std::wstring_view strLocal = std::wstring_view(oName.strWide).substr(oName.nLocal);
     return std::any_of(m_vecSkipped.begin(), m_vecSkipped.end(), [&](const SkipS& oSkip) {
         return oSkip.strName == strLocal && (oSkip.nMinDepth == 0 || nDepth >= oSkip.nMinDepth) &&
                (oSkip.nMaxDepth == 0 || nDepth <= oSkip.nMaxDepth);
     });
+}
+
+void ControllerC::AppendText(XMLDocObjectC& oObject, const std::string& strText)
+{
+    if (IsPlainIndent(strText))
+    {
+        return;
+    }
+    m_strWideValue.clear();
+    AppendDecodedUtf8(m_strWideValue, strText);
+    if (!IsBlank(m_strWideValue))
+    {
+        oObject.AppendText(m_strWideValue);
+    }
 }
 
 void ControllerC::SkipSubtree()
@@ -145,11 +188,10 @@ void ControllerC::SkipSubtree()
 
 RGCRefC<XMLDocObjectC> ControllerC::Build(const XmlEventS& oEvent, int nDepth, XMLDocObjectC* pParent)
 {
-    bool bStrip = false;
-    const std::wstring_view strLocal = LocalName(oEvent.strName, bStrip);
-    const auto it = m_mapCreators.find(strLocal);
-    const bool bDefault = it == m_mapCreators.end();
-    const CreatorT pfnCreator = bDefault ? m_pfnDefault : it->second;
+    const NameS& oName = FindName(oEvent.strName);
+    const CreatorT pfnCreator = oName.bDefault ? m_pfnDefault : oName.pfnCreator;
+    const bool bDefault = oName.bDefault;
+    const wchar_t* pszName = oName.strWide.c_str() + (oName.bStrip ? oName.nLocal : 0);
     XMLDocObjectC* pObject = pfnCreator != nullptr ? pfnCreator() : nullptr;
     if (pObject == nullptr)
     {
@@ -157,14 +199,21 @@ RGCRefC<XMLDocObjectC> ControllerC::Build(const XmlEventS& oEvent, int nDepth, X
     }
     RGCRefC<XMLDocObjectC> spObject(pObject);
     pObject->Bind(this, nDepth, bDefault);
-    pObject->SetElementName(bStrip ? strLocal.data() : oEvent.strName.c_str());
+    pObject->SetElementName(pszName);
     if (pParent != nullptr)
     {
         pParent->OnChildStart(spObject);
     }
-    for (const auto& oAttribute : oEvent.vecAttributes)
+    XmlAttributeCursorC oCursor(oEvent);
+    std::string_view strName;
+    std::string_view strValue;
+    while (oCursor.Next(strName, strValue))
     {
-        pObject->SetAttribute(oAttribute.first.c_str(), oAttribute.second.c_str());
+        m_strWideName.clear();
+        AppendDecodedUtf8(m_strWideName, strName);
+        m_strWideValue.clear();
+        AppendDecodedUtf8(m_strWideValue, strValue);
+        pObject->SetAttribute(m_strWideName.c_str(), m_strWideValue.c_str());
     }
     pObject->OnStart();
     OnStartElement(*pObject);
@@ -181,7 +230,7 @@ RGCRefC<XMLDocObjectC> ControllerC::ReadToNextStart(int nStopBelowDepth)
 {
     for (;;)
     {
-        const XmlEventS oEvent = NextEvent();
+        const XmlEventS& oEvent = NextEvent();
         if (oEvent.eKind == XmlEventS::EV_EndOfDocument || m_nDepth < nStopBelowDepth)
         {
             return {};
@@ -238,12 +287,10 @@ bool ControllerC::ProcessElement(XMLDocObjectC& oObject)
     bool bOk = true;
     while (!vecOpen.empty())
     {
-        XmlEventS oEvent = NextEvent();
+        // Read before the child's Process reads on.
+        const XmlEventS& oEvent = NextEvent();
         XMLDocObjectC* pTop = vecOpen.back();
-        if (!IsBlank(oEvent.strTextBefore))
-        {
-            pTop->AppendText(oEvent.strTextBefore);
-        }
+        AppendText(*pTop, oEvent.strTextBefore);
         if (oEvent.eKind == XmlEventS::EV_EndOfDocument)
         {
             break;
@@ -251,7 +298,7 @@ bool ControllerC::ProcessElement(XMLDocObjectC& oObject)
         if (oEvent.eKind == XmlEventS::EV_Start)
         {
             RGCRefC<XMLDocObjectC> spChild;
-            if (!IsSkipped(oEvent.strName, m_nDepth))
+            if (!IsSkipped(FindName(oEvent.strName), m_nDepth))
             {
                 spChild = Build(oEvent, m_nDepth - 1, pTop);
             }
@@ -278,6 +325,7 @@ bool ControllerC::ProcessElement(XMLDocObjectC& oObject)
     }
     return bOk;
 }
+
 RGCRefC<XMLDocObjectC> ControllerC::ReadFirstChildOf(XMLDocObjectC& oParent)
 {
     return ReadChildOf(oParent);
@@ -298,10 +346,10 @@ RGCRefC<XMLDocObjectC> ControllerC::ReadChildOf(XMLDocObjectC& oParent)
             return {}; // the parent has ended already
         }
         const bool bAtParentLevel = m_nDepth == nChildDepth - 1;
-        const XmlEventS oEvent = NextEvent();
-        if (bAtParentLevel && !IsBlank(oEvent.strTextBefore))
+        const XmlEventS& oEvent = NextEvent();
+        if (bAtParentLevel)
         {
-            oParent.AppendText(oEvent.strTextBefore);
+            AppendText(oParent, oEvent.strTextBefore);
         }
         if (oEvent.eKind == XmlEventS::EV_EndOfDocument)
         {

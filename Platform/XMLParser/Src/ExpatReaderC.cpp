@@ -1,5 +1,4 @@
 #include "ExpatReaderC.h"
-#include "Common/StringC.h"
 #include "XML/XmlErrorC.h"
 #include <array>
 #include <cerrno>
@@ -10,16 +9,6 @@ namespace XML
 namespace
 {
 constexpr size_t READ_SIZE = 64 * 1024;
-
-std::wstring Wide(const XML_Char* pszText, size_t nLength)
-{
-    return StringC::FromUtf8(std::string(pszText, nLength)).Std();
-}
-
-std::wstring Wide(const XML_Char* pszText)
-{
-    return Wide(pszText, std::strlen(pszText));
-}
 
 // Windows-1252 differs from Latin-1 in 0x80..0x9F; the five codes it leaves free are refused.
 constexpr std::array<int, 32> WINDOWS_1252_HIGH = {
@@ -60,22 +49,35 @@ ExpatReaderC::~ExpatReaderC()
     std::fclose(m_pFile);
 }
 
-XmlEventS ExpatReaderC::Next()
+bool XmlAttributeCursorC::Next(std::string_view& strName, std::string_view& strValue)
 {
-    while (m_deqEvents.empty())
+    if (m_nLeft == 0)
     {
+        return false;
+    }
+    --m_nLeft;
+    strName = m_pNext;
+    m_pNext += strName.size() + 1;
+    strValue = m_pNext;
+    m_pNext += strValue.size() + 1;
+    return true;
+}
+
+const XmlEventS& ExpatReaderC::Next()
+{
+    while (m_nFirst == m_nCount)
+    {
+        m_nFirst = 0;
+        m_nCount = 0;
         if (m_bFinished)
         {
-            XmlEventS oEnd;
-            oEnd.strTextBefore = std::move(m_strText);
+            m_oEndOfDocument.strTextBefore.swap(m_strText);
             m_strText.clear();
-            return oEnd;
+            return m_oEndOfDocument;
         }
         Feed();
     }
-    XmlEventS oEvent = std::move(m_deqEvents.front());
-    m_deqEvents.pop_front();
-    return oEvent;
+    return m_vecEvents[m_nFirst++];
 }
 
 void ExpatReaderC::Feed()
@@ -130,7 +132,10 @@ void XMLCALL ExpatReaderC::OnStart(void* pData, const XML_Char* pszName, const X
     XmlEventS& oEvent = pThis->Push(XmlEventS::EV_Start, pszName);
     for (const XML_Char** pp = ppAttributes; *pp != nullptr; pp += 2)
     {
-        oEvent.vecAttributes.emplace_back(Wide(pp[0]), Wide(pp[1]));
+        // Both with their ending zero.
+        oEvent.strAttributes.append(pp[0], std::strlen(pp[0]) + 1);
+        oEvent.strAttributes.append(pp[1], std::strlen(pp[1]) + 1);
+        ++oEvent.nAttributes;
     }
 }
 
@@ -143,10 +148,17 @@ void XMLCALL ExpatReaderC::OnEnd(void* pData, const XML_Char* pszName)
 
 XmlEventS& ExpatReaderC::Push(XmlEventS::KindE eKind, const XML_Char* pszName)
 {
-    XmlEventS& oEvent = m_deqEvents.emplace_back();
+    if (m_nCount == m_vecEvents.size())
+    {
+        m_vecEvents.emplace_back();
+    }
+    XmlEventS& oEvent = m_vecEvents[m_nCount++];
     oEvent.eKind = eKind;
-    oEvent.strName = Wide(pszName);
-    oEvent.strTextBefore = std::move(m_strText);
+    oEvent.strName.assign(pszName);
+    oEvent.strAttributes.clear();
+    oEvent.nAttributes = 0;
+    // The slot's text and the collected one change places, so that both keep their memory.
+    oEvent.strTextBefore.swap(m_strText);
     m_strText.clear();
     oEvent.llOffset = XML_GetCurrentByteIndex(m_pParser);
     oEvent.ullLine = XML_GetCurrentLineNumber(m_pParser);
@@ -155,8 +167,7 @@ XmlEventS& ExpatReaderC::Push(XmlEventS::KindE eKind, const XML_Char* pszName)
 
 void XMLCALL ExpatReaderC::OnText(void* pData, const XML_Char* pszText, int nLength)
 {
-    auto* pThis = static_cast<ExpatReaderC*>(pData);
-    pThis->m_strText += Wide(pszText, static_cast<size_t>(nLength));
+    static_cast<ExpatReaderC*>(pData)->m_strText.append(pszText, static_cast<size_t>(nLength));
 }
 
 void XMLCALL ExpatReaderC::OnEntityDeclaration(void* pData, const XML_Char*, int, const XML_Char*, int,

@@ -17,6 +17,12 @@ bool IsAllowed(wchar_t c)
     }
     return (u < 0xD800 || (u > 0xDFFF && u < 0xFFFE) || (u >= 0x10000 && u <= 0x10FFFF));
 }
+
+// Written as the one byte it is.
+bool IsPlain(wchar_t c, bool bAttribute)
+{
+    return c >= 0x20 && c < 0x80 && c != L'&' && c != L'<' && c != L'>' && !(bAttribute && c == L'"');
+}
 } // namespace
 
 WriterC::~WriterC()
@@ -185,41 +191,57 @@ void WriterC::PutEscaped(const wchar_t* pszText, bool bAttribute)
         m_bFailed = true;
         return;
     }
-    for (const wchar_t* p = pszText; *p != L'\0'; ++p)
+    const wchar_t* p = pszText;
+    while (*p != L'\0')
     {
-        if (m_nUsed + LONGEST > BLOCK_SIZE)
+        if (m_nUsed + LONGEST >= BLOCK_SIZE)
         {
             Flush();
         }
-        char* pOut = m_pBlock.get() + m_nUsed;
-        const wchar_t c = *p;
-        const char* pszEntity = nullptr;
-        switch (c)
+        // Most of a design is digits, names and blanks, copied as they are up to the next
+        // character that needs more.
+        char* const pBlock = m_pBlock.get();
+        char* pOut = pBlock + m_nUsed;
+        char* const pStop = pBlock + BLOCK_SIZE - LONGEST;
+        while (pOut < pStop && IsPlain(*p, bAttribute))
         {
-        case L'&': pszEntity = "&amp;"; break;
-        case L'<': pszEntity = "&lt;"; break;
-        case L'>': pszEntity = "&gt;"; break;
-        case L'"': pszEntity = bAttribute ? "&quot;" : "\""; break;
-        case L'\t': pszEntity = bAttribute ? "&#9;" : "\t"; break;
-        case L'\n': pszEntity = bAttribute ? "&#10;" : "\n"; break;
-        case L'\r': pszEntity = "&#13;"; break;
-        default:
-            if (static_cast<unsigned long>(c) < 0x80 && c >= 0x20)
-            {
-                *pOut = static_cast<char>(c);
-                ++m_nUsed;
-            }
-            else if (IsAllowed(c))
-            {
-                const std::string strUtf8 = EncodeUtf8(p, 1);
-                std::memcpy(pOut, strUtf8.data(), strUtf8.size());
-                m_nUsed += strUtf8.size();
-            }
+            *pOut++ = static_cast<char>(*p++);
+        }
+        m_nUsed = static_cast<size_t>(pOut - pBlock);
+        if (*p == L'\0' || pOut >= pStop)
+        {
             continue;
         }
-        const size_t nLength = std::strlen(pszEntity);
-        std::memcpy(pOut, pszEntity, nLength);
-        m_nUsed += nLength;
+        PutSpecial(p, bAttribute);
+        ++p;
     }
+}
+
+void WriterC::PutSpecial(const wchar_t* p, bool bAttribute)
+{
+    char* pOut = m_pBlock.get() + m_nUsed;
+    const wchar_t c = *p;
+    const char* pszEntity = nullptr;
+    switch (c)
+    {
+    case L'&': pszEntity = "&amp;"; break;
+    case L'<': pszEntity = "&lt;"; break;
+    case L'>': pszEntity = "&gt;"; break;
+    case L'"': pszEntity = bAttribute ? "&quot;" : "\""; break;
+    case L'\t': pszEntity = bAttribute ? "&#9;" : "\t"; break;
+    case L'\n': pszEntity = bAttribute ? "&#10;" : "\n"; break;
+    case L'\r': pszEntity = "&#13;"; break;
+    default:
+        if (IsAllowed(c))
+        {
+            const std::string strUtf8 = EncodeUtf8(p, 1);
+            std::memcpy(pOut, strUtf8.data(), strUtf8.size());
+            m_nUsed += strUtf8.size();
+        }
+        return;
+    }
+    const size_t nLength = std::strlen(pszEntity);
+    std::memcpy(pOut, pszEntity, nLength);
+    m_nUsed += nLength;
 }
 } // namespace XML

@@ -1,6 +1,7 @@
 // The alignment editor's design files at scale: 5000 plan and 2000 vertical elements and
 // 1000 cross sections of 3 layers of 20 vertices. Loading beside expat's bare parse of the
-// file, saving beside the stream writer writing the same elements, converting beside the
+// file, saving beside the stream writer writing the same elements (each also in turns with
+// its reference, which the counters give with the ratio), converting beside the
 // converter's import of the file it converts.
 #include "CVE_EditorModel.h"
 #include "CVE_XMLManager.h"
@@ -18,8 +19,10 @@
 #include <benchmark/benchmark.h>
 #include <expat.h>
 #include <pugixml.hpp>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace
@@ -142,15 +145,39 @@ void ParseWithExpat(const std::string& strPath)
     XML_ParserFree(pParser);
 }
 
+double Seconds(const std::function<void()>& fnWork)
+{
+    const auto oStart = std::chrono::steady_clock::now();
+    fnWork();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - oStart).count();
+}
+
+// The time of each iteration is ours; its reference runs in turn with it, so that a loaded
+// machine slows both alike, and the counters give both and their ratio.
+void ReportBeside(benchmark::State& oState, double dOurs, double dReference)
+{
+    oState.counters["ours_ms"] = 1000.0 * dOurs / static_cast<double>(oState.iterations());
+    oState.counters["reference_ms"] = 1000.0 * dReference / static_cast<double>(oState.iterations());
+    oState.counters["ratio"] = dOurs / dReference;
+}
+
 void BM_LoadDesign(benchmark::State& oState)
 {
     DesignS oDesign;
     oDesign.Save("large.xml");
     oDesign.pManager->SetFileName(L"large.xml");
+    double dOurs = 0.0;
+    double dExpat = 0.0;
     for (auto _ : oState)
-        benchmark::DoNotOptimize(oDesign.pManager->Load());
+    {
+        const double dOne = Seconds([&] { benchmark::DoNotOptimize(oDesign.pManager->Load()); });
+        dExpat += Seconds([&] { ParseWithExpat(oDesign.Path("large.xml")); });
+        oState.SetIterationTime(dOne);
+        dOurs += dOne;
+    }
+    ReportBeside(oState, dOurs, dExpat);
 }
-BENCHMARK(BM_LoadDesign)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadDesign)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void BM_ExpatParseOfTheDesign(benchmark::State& oState)
 {
@@ -160,14 +187,6 @@ void BM_ExpatParseOfTheDesign(benchmark::State& oState)
         ParseWithExpat(oDesign.Path("large.xml"));
 }
 BENCHMARK(BM_ExpatParseOfTheDesign)->Unit(benchmark::kMillisecond);
-
-void BM_SaveDesign(benchmark::State& oState)
-{
-    DesignS oDesign;
-    for (auto _ : oState)
-        oDesign.Save("large.xml");
-}
-BENCHMARK(BM_SaveDesign)->Unit(benchmark::kMillisecond);
 
 void WriteNode(IO::XmlStreamWriterC& oWriter, const pugi::xml_node& oNode)
 {
@@ -184,6 +203,32 @@ void WriteNode(IO::XmlStreamWriterC& oWriter, const pugi::xml_node& oNode)
     oWriter.CloseTag();
 }
 
+void WriteWithStreamWriter(const DesignS& oDesign, const pugi::xml_document& oDocument)
+{
+    IO::XmlStreamWriterC oWriter(oDesign.Path("stream.xml").c_str());
+    WriteNode(oWriter, oDocument.document_element());
+    oWriter.Finish();
+}
+
+void BM_SaveDesign(benchmark::State& oState)
+{
+    DesignS oDesign;
+    oDesign.Save("large.xml");
+    pugi::xml_document oDocument;
+    oDocument.load_file(oDesign.Path("large.xml").c_str());
+    double dOurs = 0.0;
+    double dStream = 0.0;
+    for (auto _ : oState)
+    {
+        const double dOne = Seconds([&] { oDesign.Save("large.xml"); });
+        dStream += Seconds([&] { WriteWithStreamWriter(oDesign, oDocument); });
+        oState.SetIterationTime(dOne);
+        dOurs += dOne;
+    }
+    ReportBeside(oState, dOurs, dStream);
+}
+BENCHMARK(BM_SaveDesign)->Unit(benchmark::kMillisecond)->UseManualTime();
+
 void BM_StreamWriterOfTheSameElements(benchmark::State& oState)
 {
     DesignS oDesign;
@@ -191,11 +236,7 @@ void BM_StreamWriterOfTheSameElements(benchmark::State& oState)
     pugi::xml_document oDocument;
     oDocument.load_file(oDesign.Path("large.xml").c_str());
     for (auto _ : oState)
-    {
-        IO::XmlStreamWriterC oWriter(oDesign.Path("stream.xml").c_str());
-        WriteNode(oWriter, oDocument.document_element());
-        oWriter.Finish();
-    }
+        WriteWithStreamWriter(oDesign, oDocument);
 }
 BENCHMARK(BM_StreamWriterOfTheSameElements)->Unit(benchmark::kMillisecond);
 

@@ -51,15 +51,6 @@ void CVEAnyXMLDocObjectC::SetTextCopy(const StringC& strText)
     SetTextBuffer(pBuffer);
 }
 
-CVEAnyXMLDocObjectC::HandleT CVEAnyXMLDocObjectC::MakeTextElement(const wchar_t* pszTag, const StringC& strText)
-{
-    auto* pElement = new CVEAnyXMLDocObjectC;
-    HandleT spElement(pElement);
-    pElement->SetTag(pszTag);
-    pElement->SetTextCopy(strText);
-    return spElement;
-}
-
 void CVEAnyXMLDocObjectC::Withdraw(std::initializer_list<const wchar_t*> lstElements)
 {
     for (const wchar_t* pszElement : lstElements)

@@ -28,8 +28,6 @@ public:
 
     // The text for writing, copied into a buffer of its own.
     void SetTextCopy(const StringC& strText);
-    // A plain element for writing with its tag and text.
-    static HandleT MakeTextElement(const wchar_t* pszTag, const StringC& strText);
 
 protected:
     // Ends the reading of this element's further children and those of every element

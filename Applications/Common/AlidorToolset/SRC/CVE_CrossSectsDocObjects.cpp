@@ -5,6 +5,7 @@
 #include "CVE_NumberWriting.h"
 #include "CVE_XMLManager.h"
 #include "UTL/Report.h"
+#include "XML/WriterC.h"
 #include <cwchar>
 #include <cwctype>
 #include <string_view>
@@ -37,21 +38,97 @@ StringC TemplateBlockTag(const wchar_t* pszLocalName, bool bPrefixed)
                      : StringC(pszLocalName);
 }
 
-// ---------------------------------------------------------------------------------------
-PntList2DDocObjectC::PntList2DDocObjectC(const std::vector<XSecVertexC>& vecVertices, bool bPrefixed)
+namespace
 {
-    SetTag(TemplateBlockTag(L"PntList2D", bPrefixed));
-    std::wstring strText;
-    for (const XSecVertexC& oVertex : vecVertices)
+// Writes cross sections or templates element by element straight from their records: a
+// design holds thousands of them, and a tree of their elements would only be written and
+// let go.
+class SectionWriterC
+{
+public:
+    SectionWriterC(XML::WriterC& oWriter, bool bTemplates)
+        : m_oWriter(oWriter), m_bTemplates(bTemplates),
+          m_strSection(bTemplates ? TemplateBlockTag(L"Template", true) : StringC(L"CrossSect")),
+          m_strSurface(TemplateBlockTag(L"CrossSectSurf", bTemplates)),
+          m_strPoints(TemplateBlockTag(L"PntList2D", bTemplates)), m_strFeature(TemplateBlockTag(L"Feature", bTemplates))
     {
-        AppendNumber(strText, oVertex.m_dOffset);
-        strText += L' ';
-        AppendNumber(strText, oVertex.m_dWrittenHeight);
-        strText += L' ';
     }
-    SetTextCopy(StringC(strText));
-}
 
+    // A cross section has its station, and its heights raised by pElevation to the profile
+    // there; a template keeps the heights to be written.
+    void Write(const XSecTemplateC& oRecord, double dStation, const double* pElevation)
+    {
+        m_oWriter.StartElement(m_strSection);
+        m_oWriter.Attribute(L"name", oRecord.m_strName);
+        if (!m_bTemplates)
+        {
+            m_oWriter.Attribute(L"sta", Number(dStation));
+        }
+        if (oRecord.m_dRefHeight != 0.0)
+        {
+            m_oWriter.Attribute(L"alidorRefHeight", Number(oRecord.m_dRefHeight));
+        }
+        m_oWriter.Attribute(L"alidorRefHeightUse", oRecord.m_bUseRefHeight ? L"yes" : L"no");
+        for (const XSecLayerC& oLayer : oRecord.m_vecLayers)
+        {
+            WriteLayer(oLayer, pElevation);
+        }
+        m_oWriter.EndElement(m_strSection);
+    }
+
+private:
+    // Offset and height of every vertex, then their names joined by position (every name
+    // after the first preceded by a comma, empty or not).
+    void WriteLayer(const XSecLayerC& oLayer, const double* pElevation)
+    {
+        m_oWriter.StartElement(m_strSurface);
+        m_oWriter.Attribute(L"name", oLayer.m_strName);
+        m_oWriter.StartElement(m_strPoints);
+        m_strText.clear();
+        for (const XSecVertexC& oVertex : oLayer.m_vecXSectsVertices)
+        {
+            AppendNumber(m_strText, oVertex.m_dOffset);
+            m_strText += L' ';
+            AppendNumber(m_strText, pElevation != nullptr ? oVertex.m_dHeight + *pElevation : oVertex.m_dWrittenHeight);
+            m_strText += L' ';
+        }
+        m_oWriter.Text(m_strText.c_str());
+        m_oWriter.EndElement(m_strPoints);
+        m_oWriter.StartElement(m_strFeature);
+        m_oWriter.Attribute(L"code", L"CV Vertex Name");
+        m_strText.clear();
+        for (size_t i = 0; i < oLayer.m_vecXSectsVertices.size(); ++i)
+        {
+            if (i > 0)
+            {
+                m_strText += L',';
+            }
+            m_strText += oLayer.m_vecXSectsVertices[i].m_strName.Std();
+        }
+        m_oWriter.Text(m_strText.c_str());
+        m_oWriter.EndElement(m_strFeature);
+        m_oWriter.EndElement(m_strSurface);
+    }
+
+    const wchar_t* Number(double dValue)
+    {
+        m_strNumber.clear();
+        AppendNumber(m_strNumber, dValue);
+        return m_strNumber.c_str();
+    }
+
+    XML::WriterC& m_oWriter;
+    bool m_bTemplates;
+    StringC m_strSection;
+    StringC m_strSurface;
+    StringC m_strPoints;
+    StringC m_strFeature;
+    std::wstring m_strText;
+    std::wstring m_strNumber;
+};
+} // namespace
+
+// ---------------------------------------------------------------------------------------
 void PntList2DDocObjectC::OnEndProcess()
 {
     const std::optional<std::vector<double>> oNumbers = ReadNumberList(GetText());
@@ -67,23 +144,6 @@ void PntList2DDocObjectC::OnEndProcess()
 }
 
 // ---------------------------------------------------------------------------------------
-FeatureVertexNameDocObjectC::FeatureVertexNameDocObjectC(const std::vector<XSecVertexC>& vecVertices, bool bPrefixed)
-    : m_nVertexNames(1)
-{
-    SetTag(TemplateBlockTag(L"Feature", bPrefixed));
-    SetAttribute(L"code", L"CV Vertex Name");
-    std::wstring strText;
-    for (size_t i = 0; i < vecVertices.size(); ++i)
-    {
-        if (i > 0)
-        {
-            strText += L',';
-        }
-        strText += vecVertices[i].m_strName.Std();
-    }
-    SetTextCopy(StringC(strText));
-}
-
 void FeatureVertexNameDocObjectC::SetAttribute(const wchar_t* pszName, const wchar_t* pszValue)
 {
     if (GetController() != nullptr && IsName(pszName, L"code") && IsName(pszValue, L"CV Vertex Name"))
@@ -112,14 +172,6 @@ void FeatureVertexNameDocObjectC::OnEndProcess()
 }
 
 // ---------------------------------------------------------------------------------------
-CrossSectSurfDocObjectC::CrossSectSurfDocObjectC(const XSecLayerC& oLayer, bool bPrefixed)
-{
-    SetTag(TemplateBlockTag(L"CrossSectSurf", bPrefixed));
-    SetName(oLayer.m_strName);
-    AddChild(HandleT(new PntList2DDocObjectC(oLayer.m_vecXSectsVertices, bPrefixed)));
-    AddChild(HandleT(new FeatureVertexNameDocObjectC(oLayer.m_vecXSectsVertices, bPrefixed)));
-}
-
 void CrossSectSurfDocObjectC::OnBeginProcess()
 {
     Register(L"PntList2D", &Create<PntList2DDocObjectC>);
@@ -149,36 +201,22 @@ void CrossSectSurfDocObjectC::OnEndProcess()
         UTL_ASSERT_TEXT("0!=m_pPntList");
         return;
     }
-    const auto* pNames = m_pNames.As<FeatureVertexNameDocObjectC>();
-    const bool bNamed = pNames != nullptr && pNames->GetNames().size() == pPoints->GetPoints().size();
+    auto* pNames = m_pNames.As<FeatureVertexNameDocObjectC>();
+    std::vector<StringC> vecNames;
+    if (pNames != nullptr && pNames->GetNames().size() == pPoints->GetPoints().size())
+    {
+        vecNames = pNames->TakeNames();
+    }
+    m_oLayer.m_vecXSectsVertices.reserve(pPoints->GetPoints().size());
     for (size_t i = 0; i < pPoints->GetPoints().size(); ++i)
     {
         const auto& oPoint = pPoints->GetPoints()[i];
         m_oLayer.m_vecXSectsVertices.emplace_back(oPoint.first, oPoint.second,
-                                                  bNamed ? pNames->GetNames()[i] : StringC());
+                                                  vecNames.empty() ? StringC() : std::move(vecNames[i]));
     }
 }
 
 // ---------------------------------------------------------------------------------------
-CrossSectDocObjectC::CrossSectDocObjectC(const XSecTemplateC& oRecord, bool bTemplate)
-{
-    SetTag(bTemplate ? TemplateBlockTag(L"Template", true) : StringC(L"CrossSect"));
-    SetName(oRecord.m_strName);
-    if (!bTemplate)
-    {
-        SetAttribute(L"sta", FormatNumber(oRecord.m_dStation));
-    }
-    if (oRecord.m_dRefHeight != 0.0)
-    {
-        SetAttribute(L"alidorRefHeight", FormatNumber(oRecord.m_dRefHeight));
-    }
-    SetAttribute(L"alidorRefHeightUse", oRecord.m_bUseRefHeight ? L"yes" : L"no");
-    for (const XSecLayerC& oLayer : oRecord.m_vecLayers)
-    {
-        AddChild(HandleT(new CrossSectSurfDocObjectC(oLayer, bTemplate)));
-    }
-}
-
 void CrossSectDocObjectC::SetAttribute(const wchar_t* pszName, const wchar_t* pszValue)
 {
     if (GetController() != nullptr && pszValue != nullptr)
@@ -209,9 +247,9 @@ void CrossSectDocObjectC::OnBeginProcess()
 
 void CrossSectDocObjectC::OnChildProcessed(HandleT spChild)
 {
-    if (const auto* pSurface = spChild.As<CrossSectSurfDocObjectC>())
+    if (auto* pSurface = spChild.As<CrossSectSurfDocObjectC>())
     {
-        m_oRecord.InsertLayer(pSurface->GetLayer());
+        m_oRecord.InsertLayer(pSurface->TakeLayer());
     }
     spChild.Release();
 }
@@ -227,11 +265,23 @@ void CrossSectDocObjectC::OnEndProcess()
 
 // ---------------------------------------------------------------------------------------
 CrossSectsDocObjectC::CrossSectsDocObjectC(const XSectTableC& oTable, const CVEditorModelC& oModel)
+    : m_pTable(&oTable), m_pModel(&oModel)
 {
     SetTag(L"CrossSects");
     SetName(oTable.m_strName);
-    const std::vector<XSecAssignmentC>& vecAssignments = oTable.GetAssignments();
-    for (const XSecAssignmentC& oAssignment : vecAssignments)
+}
+
+void CrossSectsDocObjectC::Write(XML::WriterC& oWriter) const
+{
+    if (m_pTable == nullptr)
+    {
+        CVEAnyXMLDocObjectC::Write(oWriter);
+        return;
+    }
+    oWriter.StartElement(GetElementName());
+    oWriter.Attribute(L"name", GetName());
+    SectionWriterC oSections(oWriter, false);
+    for (const XSecAssignmentC& oAssignment : m_pTable->GetAssignments())
     {
         if (oAssignment.m_pTemplate == nullptr)
         {
@@ -239,21 +289,14 @@ CrossSectsDocObjectC::CrossSectsDocObjectC(const XSectTableC& oTable, const CVEd
             continue;
         }
         double dElevation = 0.0;
-        if (oModel.m_pCenterLine && !oModel.m_pCenterLine->GetHeightAtChainage(oAssignment.m_dStation, dElevation))
+        if (m_pModel->m_pCenterLine &&
+            !m_pModel->m_pCenterLine->GetHeightAtChainage(oAssignment.m_dStation, dElevation))
         {
             dElevation = 0.0;
         }
-        XSecTemplateC oSection = *oAssignment.m_pTemplate;
-        oSection.m_dStation = oAssignment.m_dStation;
-        for (XSecLayerC& oLayer : oSection.m_vecLayers)
-        {
-            for (XSecVertexC& oVertex : oLayer.m_vecXSectsVertices)
-            {
-                oVertex.m_dWrittenHeight = oVertex.m_dHeight + dElevation;
-            }
-        }
-        AddChild(HandleT(new CrossSectDocObjectC(oSection, false)));
+        oSections.Write(*oAssignment.m_pTemplate, oAssignment.m_dStation, &dElevation);
     }
+    oWriter.EndElement(GetElementName());
 }
 
 void CrossSectsDocObjectC::OnBeginProcess()
@@ -263,9 +306,9 @@ void CrossSectsDocObjectC::OnBeginProcess()
 
 void CrossSectsDocObjectC::OnChildProcessed(HandleT spChild)
 {
-    if (const auto* pSection = spChild.As<CrossSectDocObjectC>())
+    if (auto* pSection = spChild.As<CrossSectDocObjectC>())
     {
-        m_vecRecords.push_back(pSection->GetTemplate());
+        m_vecRecords.push_back(pSection->TakeTemplate());
     }
     spChild.Release();
 }
@@ -362,14 +405,27 @@ void CrossSectsDocObjectC::TemplatesByName(XSectTableC& oTable)
 }
 
 // ---------------------------------------------------------------------------------------
-TemplatesDocObjectC::TemplatesDocObjectC(const XSectTableC& oTable)
+TemplatesDocObjectC::TemplatesDocObjectC(const XSectTableC& oTable) : m_pTable(&oTable)
 {
     SetTag(TemplateBlockTag(L"AlidorToolsetTemplates", true));
     SetName(oTable.m_strName);
-    for (const auto& pTemplate : oTable.GetTemplates())
+}
+
+void TemplatesDocObjectC::Write(XML::WriterC& oWriter) const
+{
+    if (m_pTable == nullptr)
     {
-        AddChild(HandleT(new TemplateDocObjectC(*pTemplate)));
+        CVEAnyXMLDocObjectC::Write(oWriter);
+        return;
     }
+    oWriter.StartElement(GetElementName());
+    oWriter.Attribute(L"name", GetName());
+    SectionWriterC oTemplates(oWriter, true);
+    for (const auto& pTemplate : m_pTable->GetTemplates())
+    {
+        oTemplates.Write(*pTemplate, 0.0, nullptr);
+    }
+    oWriter.EndElement(GetElementName());
 }
 
 void TemplatesDocObjectC::OnBeginProcess()
@@ -379,9 +435,9 @@ void TemplatesDocObjectC::OnBeginProcess()
 
 void TemplatesDocObjectC::OnChildProcessed(HandleT spChild)
 {
-    if (const auto* pTemplate = spChild.As<TemplateDocObjectC>())
+    if (auto* pTemplate = spChild.As<TemplateDocObjectC>())
     {
-        XMLManagerC::Instance()->GetTemplateStore().AddTemplate(pTemplate->GetTemplate());
+        XMLManagerC::Instance()->GetTemplateStore().AddTemplate(pTemplate->TakeTemplate());
     }
     spChild.Release();
 }

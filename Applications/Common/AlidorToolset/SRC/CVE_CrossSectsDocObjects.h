@@ -14,9 +14,6 @@ StringC TemplateBlockTag(const wchar_t* pszLocalName, bool bPrefixed);
 class PntList2DDocObjectC : public CVEAnyXMLDocObjectC
 {
 public:
-    PntList2DDocObjectC() = default;
-    // Writing: offset and written height of every vertex.
-    PntList2DDocObjectC(const std::vector<XSecVertexC>& vecVertices, bool bPrefixed);
     // Every pair of the blank-separated numbers; an odd count or a word is a read error.
     void OnEndProcess() override;
     const std::vector<std::pair<double, double>>& GetPoints() const { return m_vecPoints; }
@@ -28,13 +25,12 @@ private:
 class FeatureVertexNameDocObjectC : public CVEAnyXMLDocObjectC
 {
 public:
-    FeatureVertexNameDocObjectC() = default;
-    // Joined by position: every name after the first is preceded by a comma, empty or not.
-    FeatureVertexNameDocObjectC(const std::vector<XSecVertexC>& vecVertices, bool bPrefixed);
     void SetAttribute(const wchar_t* pszName, const wchar_t* pszValue) override;
     void OnEndProcess() override;
     bool CarriesVertexNames() const { return m_nVertexNames == 1; }
     const std::vector<StringC>& GetNames() const { return m_vecNames; }
+    // The names for a layer that takes them over.
+    std::vector<StringC> TakeNames() { return std::move(m_vecNames); }
 
 private:
     std::vector<StringC> m_vecNames;
@@ -44,12 +40,11 @@ private:
 class CrossSectSurfDocObjectC : public CVEAnyXMLDocObjectC
 {
 public:
-    CrossSectSurfDocObjectC() = default;
-    CrossSectSurfDocObjectC(const XSecLayerC& oLayer, bool bPrefixed);
     void OnBeginProcess() override;
     void OnEndProcess() override;
     void OnChildProcessed(HandleT spChild) override;
-    const XSecLayerC& GetLayer() const { return m_oLayer; }
+    // The layer for a cross section that takes it over.
+    XSecLayerC TakeLayer() { return std::move(m_oLayer); }
 
 private:
     HandleT m_pPntList;
@@ -65,13 +60,12 @@ protected:
 class CrossSectDocObjectC : public CVEAnyXMLDocObjectC
 {
 public:
-    CrossSectDocObjectC() = default;
-    CrossSectDocObjectC(const XSecTemplateC& oRecord, bool bTemplate);
     void SetAttribute(const wchar_t* pszName, const wchar_t* pszValue) override;
     void OnBeginProcess() override;
     void OnEndProcess() override;
     void OnChildProcessed(HandleT spChild) override;
-    const XSecTemplateC& GetTemplate() const { return m_oRecord; }
+    // The record for a table or list that takes it over.
+    XSecTemplateC TakeTemplate() { return std::move(m_oRecord); }
 
 protected:
     virtual bool IsTemplate() const { return false; }
@@ -88,10 +82,6 @@ protected:
 
 class TemplateDocObjectC : public CrossSectDocObjectC
 {
-public:
-    TemplateDocObjectC() = default;
-    explicit TemplateDocObjectC(const XSecTemplateC& oRecord) : CrossSectDocObjectC(oRecord, true) {}
-
 protected:
     bool IsTemplate() const override { return true; }
 };
@@ -103,6 +93,8 @@ public:
     // Writing: one cross section per assignment, the template's heights raised to the
     // profile at its station.
     CrossSectsDocObjectC(const XSectTableC& oTable, const CVEditorModelC& oModel);
+    // The cross sections of the table, written as they are needed.
+    void Write(XML::WriterC& oWriter) const override;
     void OnBeginProcess() override;
     void OnEndProcess() override;
     void OnChildProcessed(HandleT spChild) override;
@@ -113,6 +105,9 @@ private:
     void TemplatesByName(XSectTableC& oTable);
 
     std::vector<XSecTemplateC> m_vecRecords;
+    // Writing: the table and the model stay the caller's.
+    const XSectTableC* m_pTable = nullptr;
+    const CVEditorModelC* m_pModel = nullptr;
 
 protected:
     bool KeepsChildren() const override { return false; }
@@ -123,10 +118,16 @@ class TemplatesDocObjectC : public CVEAnyXMLDocObjectC, public AlignmentChildDoc
 public:
     TemplatesDocObjectC() = default;
     explicit TemplatesDocObjectC(const XSectTableC& oTable);
+    // The templates of the table, written as they are needed.
+    void Write(XML::WriterC& oWriter) const override;
     void OnBeginProcess() override;
     void OnChildProcessed(HandleT spChild) override;
 
 protected:
     bool KeepsChildren() const override { return false; }
+
+private:
+    // Writing: the table stays the caller's.
+    const XSectTableC* m_pTable = nullptr;
 };
 } // namespace CVE

@@ -6,6 +6,7 @@
 #include "CVE_CrossSectsDocObjects.h"
 #include "CVE_XMLManager.h"
 #include "UTL/Report.h"
+#include "XML/WriterC.h"
 #include <cmath>
 #include <ctime>
 #include <cwchar>
@@ -23,12 +24,6 @@ double Factor()
 {
     return XMLManagerC::Instance()->GetLinearFactor();
 }
-
-StringC FormatPlanPoint(const GMP::Point3DC& oPoint)
-{
-    return FormatNumberPair(oPoint.GetY(), oPoint.GetX());
-}
-
 } // namespace
 
 [[noreturn]] void RaiseReadError(const char* pszText)
@@ -387,7 +382,39 @@ void AnyCoordGeomChildDocObjectC::OnChildProcessed(HandleT spChild)
 
 void AnyCoordGeomChildDocObjectC::AddPointChild(const wchar_t* pszTag, const GMP::Point3DC& oPoint)
 {
-    AddChild(MakeTextElement(pszTag, FormatPlanPoint(oPoint)));
+    if (m_nPoints == m_aPoints.size())
+    {
+        UTL_ASSERT_TEXT("m_nPoints < 3");
+        return;
+    }
+    m_aPoints[m_nPoints++] = {pszTag, oPoint};
+}
+
+void AnyCoordGeomChildDocObjectC::Write(XML::WriterC& oWriter) const
+{
+    oWriter.StartElement(GetElementName());
+    if (GetName() != nullptr)
+    {
+        oWriter.Attribute(L"name", GetName());
+    }
+    for (auto it = AttributesBegin(); it != AttributesEnd(); ++it)
+    {
+        oWriter.Attribute(it->first.GetWStr(), it->second.GetWStr());
+    }
+    oWriter.Text(GetText());
+    // Northing first, as points are written.
+    thread_local std::wstring s_strPoint;
+    for (size_t i = 0; i < m_nPoints; ++i)
+    {
+        s_strPoint.clear();
+        AppendNumber(s_strPoint, m_aPoints[i].oPoint.GetY());
+        s_strPoint += L' ';
+        AppendNumber(s_strPoint, m_aPoints[i].oPoint.GetX());
+        oWriter.StartElement(m_aPoints[i].pszTag);
+        oWriter.Text(s_strPoint.c_str());
+        oWriter.EndElement(m_aPoints[i].pszTag);
+    }
+    oWriter.EndElement(GetElementName());
 }
 
 void AnyCoordGeomChildDocObjectC::Fail() const

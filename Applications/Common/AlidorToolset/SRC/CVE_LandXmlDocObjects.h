@@ -6,6 +6,7 @@
 #include "GMP/Polyline2DC.h"
 #include "GMP/TransitionCurveC.h"
 #include "GTK_Reference3D.h"
+#include <array>
 #include <memory>
 
 namespace CVE
@@ -136,11 +137,26 @@ protected:
     virtual const char* GetErrorText() const = 0;
     // A point child by its tag; false for a tag this element does not take.
     virtual bool TakePoint(const StringC& strTag, const GMP::Point3DC& oPoint) = 0;
+    // Writing: a point child, written as the element is; an element has three at most.
     void AddPointChild(const wchar_t* pszTag, const GMP::Point3DC& oPoint);
     [[noreturn]] void Fail() const;
 
     double m_dStaStart = GMP::UNDEFINED_DOUBLE;
     bool KeepsChildren() const override { return false; }
+
+public:
+    // The element with its attributes and its point children, without objects for them: a
+    // design holds thousands of elements.
+    void Write(XML::WriterC& oWriter) const override;
+
+private:
+    struct PointChildS
+    {
+        const wchar_t* pszTag = nullptr;
+        GMP::Point3DC oPoint;
+    };
+    std::array<PointChildS, 3> m_aPoints;
+    size_t m_nPoints = 0;
 };
 
 class LineDocObjectC : public AnyCoordGeomChildDocObjectC

@@ -26,13 +26,13 @@ void XSecTemplateC::SetRefHeight(double dRefHeight, bool bAdjust)
     m_dRefHeight = dRefHeight;
 }
 
-void XSecTemplateC::InsertLayer(const XSecLayerC& oLayer)
+void XSecTemplateC::InsertLayer(XSecLayerC oLayer)
 {
     const double dHeight = oLayer.GetCentreLineHeight();
     const auto it = std::find_if(m_vecLayers.begin(), m_vecLayers.end(), [dHeight](const XSecLayerC& o) {
         return CTT::IsGreaterEqual(dHeight, o.GetCentreLineHeight());
     });
-    m_vecLayers.insert(it, oLayer);
+    m_vecLayers.insert(it, std::move(oLayer));
 }
 
 void XSecTemplateC::ReplaceLayer(std::uint16_t nIndex, const XSecLayerC& oLayer)

@@ -12,7 +12,7 @@ public:
     static constexpr double STATION_NOT_SET = std::numeric_limits<double>::max();
 
     void SetRefHeight(double dRefHeight, bool bAdjust);
-    void InsertLayer(const XSecLayerC& oLayer);
+    void InsertLayer(XSecLayerC oLayer);
     void ReplaceLayer(std::uint16_t nIndex, const XSecLayerC& oLayer);
     void RemoveLayer(std::uint16_t nIndex);
     void EnsureLayer1();

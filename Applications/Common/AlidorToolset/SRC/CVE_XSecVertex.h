@@ -1,5 +1,6 @@
 #pragma once
 #include "Common/StringC.h"
+#include <utility>
 
 namespace CVE
 {
@@ -9,8 +10,8 @@ class XSecVertexC
 {
 public:
     XSecVertexC() = default;
-    XSecVertexC(double dOffset, double dHeight, const StringC& strName = StringC())
-        : m_dOffset(dOffset), m_dWrittenHeight(dHeight), m_dHeight(dHeight), m_strName(strName)
+    XSecVertexC(double dOffset, double dHeight, StringC strName = StringC())
+        : m_dOffset(dOffset), m_dWrittenHeight(dHeight), m_dHeight(dHeight), m_strName(std::move(strName))
     {
     }
     // Offsets and heights within 0.1 mm and the same name; written heights are not compared.

@@ -11,11 +11,11 @@ void XSectTableC::Clear()
     m_vecTemplates.clear();
 }
 
-std::uint16_t XSectTableC::AddTemplate(const XSecTemplateC& oTemplate)
+std::uint16_t XSectTableC::AddTemplate(XSecTemplateC oTemplate)
 {
     const auto it = std::find_if(m_vecTemplates.begin(), m_vecTemplates.end(),
                                  [&](const auto& p) { return oTemplate.m_strName < p->m_strName; });
-    const auto itNew = m_vecTemplates.insert(it, std::make_unique<XSecTemplateC>(oTemplate));
+    const auto itNew = m_vecTemplates.insert(it, std::make_unique<XSecTemplateC>(std::move(oTemplate)));
     return static_cast<std::uint16_t>(itNew - m_vecTemplates.begin());
 }
 

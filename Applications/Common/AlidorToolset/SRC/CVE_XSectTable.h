@@ -17,7 +17,7 @@ class XSectTableC
 {
 public:
     void Clear();
-    std::uint16_t AddTemplate(const XSecTemplateC& oTemplate);
+    std::uint16_t AddTemplate(XSecTemplateC oTemplate);
     void ReplaceTemplate(std::uint16_t nIndex, const XSecTemplateC& oTemplate);
     void RemoveTemplate(std::uint16_t nIndex);
     std::uint16_t AssignTemplate(double dStation, XSecTemplateC* pTemplate);

@@ -2,6 +2,7 @@
 #include <cstdarg>
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Wide text as the framework hands it around. Text files and archives never see the
@@ -11,7 +12,7 @@ class StringC
 public:
     StringC() = default;
     StringC(const wchar_t* pszText);
-    StringC(const std::wstring& strText);
+    StringC(std::wstring strText);
     // The text of a token of an application type's text module.
     StringC(long lApplType, unsigned long ulToken);
 
@@ -59,6 +60,8 @@ private:
 // UTF-8 of wide text: surrogate pairs joined, lone surrogates and values beyond Unicode
 // replaced by U+FFFD.
 std::string EncodeUtf8(const wchar_t* pszText, size_t nLength);
+// Appends the wide text of UTF-8 as FromUtf8 reads it, into a buffer that keeps its memory.
+void AppendDecodedUtf8(std::wstring& strOut, std::string_view strUtf8);
 
 // Readable test failure output.
 void PrintTo(const StringC& str, std::ostream* pOut);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace XML
@@ -81,24 +82,43 @@ private:
         int nMinDepth;
         int nMaxDepth;
     };
+    // What a name as the file writes it (UTF-8) means, worked out once per name: its wide
+    // form, where its local part starts, the creator found for it while the registrations
+    // stood as m_nRegistrations counts them.
+    struct NameS
+    {
+        std::wstring strWide;
+        size_t nLocal = 0;
+        bool bStrip = false;
+        uint64_t nRegistrations = UINT64_MAX;
+        CreatorT pfnCreator = nullptr;
+        bool bDefault = true;
+    };
 
     // Reset's work, which readers that give Reset a meaning of their own rely on too.
     void Rewind();
-    XmlEventS NextEvent();
+    // The step read, valid until the next read.
+    const XmlEventS& NextEvent();
     RGCRefC<XMLDocObjectC> Build(const XmlEventS& oEvent, int nDepth, XMLDocObjectC* pParent);
     RGCRefC<XMLDocObjectC> ReadToNextStart(int nStopBelowDepth);
     RGCRefC<XMLDocObjectC> BuildIfStart(const XmlEventS& oEvent);
-    // A view into strName: its end is strName's.
-    std::wstring_view LocalName(const std::wstring& strName, bool& bStrip) const;
-    bool IsSkipped(const std::wstring& strName, int nDepth) const;
+    NameS& FindName(const std::string& strName);
+    bool IsSkipped(const NameS& oName, int nDepth) const;
     void SkipSubtree();
     RGCRefC<XMLDocObjectC> ReadChildOf(XMLDocObjectC& oParent);
+    // Adds the text of a step to the object unless it is blank.
+    void AppendText(XMLDocObjectC& oObject, const std::string& strText);
 
     std::string m_strPath;
     std::unique_ptr<ExpatReaderC> m_pReader;
     // Looked up by views of the names read, without copies of them.
     std::map<std::wstring, CreatorT, std::less<>> m_mapCreators;
     std::map<std::wstring, bool, std::less<>> m_mapNamespaces;
+    std::unordered_map<std::string, NameS> m_mapNames;
+    uint64_t m_nRegistrations = 0;
+    // Kept from value to value, so that handing over attributes takes no memory.
+    std::wstring m_strWideName;
+    std::wstring m_strWideValue;
     std::vector<SkipS> m_vecSkipped;
     CreatorT m_pfnDefault = nullptr;
     bool m_bDropDefaultChildren = false;

@@ -31,6 +31,8 @@ private:
     void Put(const char* psz);
     void Put(const char* pBytes, size_t nCount);
     void PutEscaped(const wchar_t* pszText, bool bAttribute);
+    // One character that is written otherwise than as its one byte; room for it is made.
+    void PutSpecial(const wchar_t* p, bool bAttribute);
     void Flush();
 
     // The file is written in large blocks: a design holds hundreds of thousands of pieces.
