@@ -1,5 +1,6 @@
 #include "CV_ReferenceShiftMapController.h"
 
+#include "ABL/GraphicsLayerC.h"
 #include "ABL/MapDialogC.h"
 #include "CV_ApiGeneralRoutines.h"
 #include "CV_ControllerIds.h"
@@ -7,6 +8,7 @@
 #include "CV_JobSelectionInfo.h"
 #include "CV_Layer.h"
 #include "CV_ReferenceShiftModel.h"
+#include "CV_SectionEdgeLabel.h"
 #include "GUI/AppC.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineStringInputC.h"
@@ -27,6 +29,7 @@ constexpr unsigned short KEY_F2 = 1;
 constexpr unsigned short KEY_F3 = 2;
 constexpr int SEARCH_Picking = 1;
 constexpr long REDRAW_ALL = 1;
+constexpr unsigned short WIDTH_CHOSEN = 3;
 // What the set-out model announces for a new position: all its items.
 constexpr long MODEL_ALL_ITEMS = 5001;
 
@@ -154,8 +157,44 @@ void RefShiftMapControllerC::Refresh()
     {
         poMapDialog->Redraw(REDRAW_ALL);
     }
+    ShowWholeSection(*poMapDialog, *spCrossSection);
     UpdateFunctionKeys();
     UpdateMapCtrls();
+}
+
+bool RefShiftMapControllerC::UpdatePlot()
+{
+    const bool bDrawn = RoadMapMeasControllerC::UpdatePlot();
+    GMP::RefCountPtrC<CrossSectionC> spCrossSection;
+    GetCrossSection(spCrossSection);
+    ABL::GraphicsLayerC* poGraphics = GetGraphicsLayer();
+    const ReferenceShiftModelC* poModel = GetShiftModel();
+    if (!bDrawn || !spCrossSection || poGraphics == nullptr || poModel == nullptr)
+    {
+        return bDrawn;
+    }
+    std::uint32_t ulOrigLeft = 0;
+    std::uint32_t ulOrigRight = 0;
+    poModel->GetOrigUniqueIds(ulOrigLeft, ulOrigRight);
+    GMP::RefCountPtrC<KRT::SectionEdgeC> spEdge;
+    for (size_t n = 0; spCrossSection->GetEdge(n, spEdge); ++n)
+    {
+        std::uint32_t ulLeft = 0;
+        std::uint32_t ulRight = 0;
+        if (!GetEdgeLineIds(spEdge.Get(), ulLeft, ulRight))
+        {
+            continue;
+        }
+        if (ulLeft == poModel->GetLeftUniqueId() && ulRight == poModel->GetRightUniqueId())
+        {
+            DrawLabelledSectionEdge(*poGraphics, *spEdge, GUI::BLUE, WIDTH_CHOSEN, false);
+        }
+        else if (ulLeft == ulOrigLeft && ulRight == ulOrigRight)
+        {
+            DrawLabelledSectionEdge(*poGraphics, *spEdge, GUI::DARK_GREEN, WIDTH_CHOSEN, true);
+        }
+    }
+    return bDrawn;
 }
 
 bool RefShiftMapControllerC::SetSelectedEdge()

@@ -28,6 +28,9 @@ public:
     void Setup() override;
     void OnControllerActivated() override;
     void OnControllerDeactivated(long lExitCode) override;
+    // The section with the chosen segment and the design segment drawn over it, each
+    // labelled with its lines.
+    bool UpdatePlot() override;
     void UpdateMapCtrls() override;
     void AddMapCtrls() override;
     void InitPlotViewTypes() override;
