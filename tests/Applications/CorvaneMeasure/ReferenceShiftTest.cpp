@@ -69,25 +69,14 @@ protected:
     // The set-out model's section through the first lines.
     void UseSection(std::uint32_t ulLines)
     {
-        GMP::RefCountPtrC<CV::CrossSectionC> spSection(new CV::CrossSectionC());
-        GMP::RefCountPtrC<KRT::SectionNodeC> spPrevious;
+        std::vector<std::pair<double, double>> vecNodes;
         for (std::uint32_t ulId = 1; ulId <= ulLines; ++ulId)
         {
-            const GMP::RefCountPtrC<KRT::StringlineC> spLine = m_spSixLines->GetStringline(
-                CV::ElementIdentityC(ulId, CV::ElementIdentityC::SD_RoadJob));
-            GMP::RefCountPtrC<KRT::SectionNodeC> spNode(new CV::CrossSectionNodeC(
-                spLine.Get(), KRT::ValueC(OFFSETS[ulId - 1]), KRT::ValueC(100.0 + ulId), CV::CrossSectionNodeC::MARK_Normal));
-            spSection->AddNode(spNode);
-            if (spPrevious)
-            {
-                spSection->AddEdge(GMP::RefCountPtrC<KRT::SectionEdgeC>(
-                    new CV::CrossSectionEdgeC(spPrevious, spNode, CV::CrossSectionEdgeC::MARK_Normal, 0, GMP::UNDEFINED_DOUBLE)));
-            }
-            spPrevious = spNode;
+            vecNodes.emplace_back(OFFSETS[ulId - 1], 100.0 + ulId);
         }
         CV::CrossSectionsT& oSections = *SetoutModel()->GetCrossSections();
         oSections.Clear();
-        oSections.AddItem(spSection);
+        oSections.AddItem(MakeSection(*m_spSixLines, vecNodes));
     }
     void UseDesignSegment(std::uint32_t ulLeft, std::uint32_t ulRight)
     {

@@ -16,7 +16,7 @@ namespace
 // Above the section's own drawings.
 constexpr long LEVEL_LABELLED_EDGES = 20;
 constexpr unsigned long DASHED_PATTERN = 0xf0f0f0f0UL;
-constexpr double WINDOW_MARGIN = 1.0;
+constexpr double WINDOW_MARGIN = 2.0;
 } // namespace
 
 StringC GetSectionEdgeName(const KRT::SectionEdgeC& oEdge)
