@@ -255,6 +255,32 @@ TEST_F(ManualSlopeTest, F1WithoutAMethodReportsItAndLeavesTheDialogOpen)
     EXPECT_FALSE(poSetoutModel->GetBool(CV::MVI_SlpMan));
 }
 
+TEST_F(ManualSlopeTest, AHingeOutsideTheDtmIsToldOnceUntilAHeightIsFoundAgain)
+{
+    UseDtmJob();
+    UseExtrasMethod(2);
+    // The hinge node (line 1, the left slope line) has no plan position on the DTM.
+    CV::CrossSectionsT& oSections = *SetoutModel()->GetCrossSections();
+    oSections.Clear();
+    oSections.AddItem(MakeSection(*m_spLayer, {{-5.0, 100.0}, {0.0, 100.1}, {5.0, 100.0}}));
+    for (const size_t nTold : {1u, 0u})
+    {
+        Dlg* poDlg = Open(2);
+        ASSERT_NE(nullptr, poDlg);
+        ChooseType(*poDlg, Dlg::SLOPEHT_RELATIVE_TO_DTM);
+        m_vecBoxes.clear();
+        m_poController->OnF1Pressed();
+        Manager().DispatchEvents();
+        size_t nBoxes = 0;
+        for (const RoadTest::BoxS& oBox : m_vecBoxes)
+        {
+            nBoxes += oBox.lNumber == 6606 ? 1 : 0;
+        }
+        EXPECT_EQ(nTold, nBoxes);
+        EXPECT_TRUE(SetoutModel()->IsOutsideDtmWarned());
+    }
+}
+
 TEST_F(ManualSlopeTest, F2OpensTheConfigurationEachTime)
 {
     ASSERT_NE(nullptr, Open(2));

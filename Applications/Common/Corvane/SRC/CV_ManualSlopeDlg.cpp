@@ -28,6 +28,8 @@ namespace CV
 namespace
 {
 constexpr long APPL_Road = ODM::DbApplicationC::AT_Corvane;
+// The screen is titled as the extras menu names the command.
+constexpr unsigned long TOK_TITLE = 879;
 constexpr long CONTEXT_MANUAL_SLOPE = 509;
 constexpr long DIRECTION_LEFT = 0;
 constexpr long DIRECTION_RIGHT = 1;
@@ -159,7 +161,7 @@ ManualSlopeDlgC::ManualSlopeDlgC(SelectElementModelC* poModel)
     SetModel(poModel);
     SetDialogNumber(DLG_ManualSlope);
     SetHelpId(CONTEXT_MANUAL_SLOPE, 0);
-    SetTitle(GetPanelTitle(DLG_ManualSlope));
+    SetTitle(StringC(APPL_Road, TOK_TITLE));
 }
 
 ManualSlopeDlgC::~ManualSlopeDlgC() = default;

@@ -20,7 +20,8 @@ namespace CV
 namespace
 {
 constexpr long APPL_Road = ODM::DbApplicationC::AT_Corvane;
-constexpr unsigned long PANEL_REF_SHIFT_MAP = 30;
+// The screen is titled as the extras menu names the command.
+constexpr unsigned long TOK_TITLE = 398;
 constexpr unsigned long K_CONT_TOK = 5459;
 constexpr unsigned long K_CV_GO_LEFT_TOK = 218;
 constexpr unsigned long K_CV_GO_RIGHT_TOK = 219;
@@ -77,7 +78,7 @@ void RefShiftMapControllerC::Setup()
         UTL_ASSERT_TEXT("false");
         return;
     }
-    poMapDialog->SetTitle(GetPanelTitle(PANEL_REF_SHIFT_MAP));
+    poMapDialog->SetTitle(StringC(APPL_Road, TOK_TITLE));
     SetupFunctionKeys();
 }
 
