@@ -9,7 +9,7 @@
 #include "CV_GeneralRoutines.h"
 #include "CV_JobSelectionInfo.h"
 #include "CV_ObjectWizardModel.h"
-#include "CV_SectionEdgeLabel.h"
+#include "CV_SectionPlotTools.h"
 #include "CV_SectionLine.h"
 #include "CV_SetoutModel.h"
 #include "CV_SetoutValueItems.h"
@@ -39,7 +39,6 @@ constexpr unsigned short KEY_F1 = 0;
 constexpr unsigned short KEY_F2 = 1;
 constexpr unsigned short KEY_F3 = 2;
 constexpr unsigned short KEY_SHIFT_F4 = 9;
-constexpr int SEARCH_Picking = 1;
 constexpr long REDRAW_ALL = 1;
 constexpr long MODEL_ALL_ITEMS = 5001;
 constexpr unsigned short WIDTH_PICKED = 3;
@@ -345,16 +344,10 @@ void AdditionalLayerInfoMapControllerC::OnMapEvent(long lFlag, long lLayerId)
         UTL_ASSERT_TEXT("false");
         return;
     }
-    float fX = 0.0F;
-    float fY = 0.0F;
-    poMapDialog->GetTappedPosition(fX, fY);
-    GMP::Point3DC oPoint(static_cast<double>(fX), static_cast<double>(fY), 0.0);
-    poMapDialog->TransformCoordinates(oPoint, 1, 4);
     GMP::RefCountPtrC<KRT::SectionEdgeC> spEdge;
-    int nIndex = -1;
     const CrossSectionNodeC* poLeft = nullptr;
     const CrossSectionNodeC* poRight = nullptr;
-    if (spCrossSection->FindEdgeAtPoint(oPoint, SEARCH_Picking, spEdge, nIndex) &&
+    if (FindTappedSectionEdge(*poMapDialog, *spCrossSection, spEdge) &&
         EdgeNodes(spEdge.Get(), poLeft, poRight) &&
         spCrossSection->SelectEdge(poLeft->GetIdentity().GetUniqueId(), poRight->GetIdentity().GetUniqueId()))
     {

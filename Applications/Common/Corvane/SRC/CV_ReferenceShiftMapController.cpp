@@ -8,7 +8,7 @@
 #include "CV_JobSelectionInfo.h"
 #include "CV_Layer.h"
 #include "CV_ReferenceShiftModel.h"
-#include "CV_SectionEdgeLabel.h"
+#include "CV_SectionPlotTools.h"
 #include "GUI/AppC.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineStringInputC.h"
@@ -28,7 +28,6 @@ constexpr unsigned long K_CV_GO_RIGHT_TOK = 219;
 constexpr unsigned short KEY_F1 = 0;
 constexpr unsigned short KEY_F2 = 1;
 constexpr unsigned short KEY_F3 = 2;
-constexpr int SEARCH_Picking = 1;
 constexpr long REDRAW_ALL = 1;
 constexpr unsigned short WIDTH_CHOSEN = 3;
 // What the set-out model announces for a new position: all its items.
@@ -276,16 +275,10 @@ void RefShiftMapControllerC::OnMapEvent(long lFlag, long lLayerId)
         UTL_ASSERT_TEXT("false");
         return;
     }
-    float fX = 0.0F;
-    float fY = 0.0F;
-    poMapDialog->GetTappedPosition(fX, fY);
-    GMP::Point3DC oPoint(static_cast<double>(fX), static_cast<double>(fY), 0.0);
-    poMapDialog->TransformCoordinates(oPoint, 1, 4);
     GMP::RefCountPtrC<KRT::SectionEdgeC> spEdge;
-    int nIndex = -1;
     std::uint32_t ulLeft = 0;
     std::uint32_t ulRight = 0;
-    if (!spCrossSection->FindEdgeAtPoint(oPoint, SEARCH_Picking, spEdge, nIndex) ||
+    if (!FindTappedSectionEdge(*poMapDialog, *spCrossSection, spEdge) ||
         !GetEdgeLineIds(spEdge.Get(), ulLeft, ulRight))
     {
         return;

@@ -1,5 +1,6 @@
 #pragma once
 #include "Common/StringC.h"
+#include "GMP/RefCountPtrC.h"
 #include "KRT/SectionEdgeC.h"
 
 namespace ABL
@@ -15,6 +16,7 @@ namespace KRT
 class SectionC;
 }
 
+
 namespace CV
 {
 // The edge drawn again over a cross-section plot in a pen of its own, labelled with the
@@ -25,6 +27,10 @@ bool DrawLabelledSectionEdge(ABL::GraphicsLayerC& oLayer, const KRT::SectionEdge
 // The plot window shows every node of the section with a margin; false for a section
 // without a node of offset and height.
 bool ShowWholeSection(GUI::MapDialogC& oMapDialog, const KRT::SectionC& oSection);
+// The edge of the section nearest to where the map was last tapped (the section's own
+// search for picking); false beside every edge.
+bool FindTappedSectionEdge(const GUI::MapDialogC& oMapDialog, const KRT::SectionC& oSection,
+                           GMP::RefCountPtrC<KRT::SectionEdgeC>& spEdge);
 // "L1–CL": the names of the edge's left and right lines.
 StringC GetSectionEdgeName(const KRT::SectionEdgeC& oEdge);
 } // namespace CV

@@ -1,4 +1,4 @@
-#include "CV_SectionEdgeLabel.h"
+#include "CV_SectionPlotTools.h"
 
 #include "ABL/GraphicsLayerC.h"
 #include "CV_Crosssection.h"
@@ -17,6 +17,7 @@ namespace
 constexpr long LEVEL_LABELLED_EDGES = 20;
 constexpr unsigned long DASHED_PATTERN = 0xf0f0f0f0UL;
 constexpr double WINDOW_MARGIN = 2.0;
+constexpr int SEARCH_Picking = 1;
 } // namespace
 
 StringC GetSectionEdgeName(const KRT::SectionEdgeC& oEdge)
@@ -46,6 +47,18 @@ bool ShowWholeSection(GUI::MapDialogC& oMapDialog, const KRT::SectionC& oSection
     }
     return oMapDialog.ShowExtent(GUI::MapExtentC(oWindow.GetMinX() - WINDOW_MARGIN, oWindow.GetMinY() - WINDOW_MARGIN,
                                                  oWindow.GetMaxX() + WINDOW_MARGIN, oWindow.GetMaxY() + WINDOW_MARGIN));
+}
+
+bool FindTappedSectionEdge(const GUI::MapDialogC& oMapDialog, const KRT::SectionC& oSection,
+                           GMP::RefCountPtrC<KRT::SectionEdgeC>& spEdge)
+{
+    float fX = 0.0F;
+    float fY = 0.0F;
+    oMapDialog.GetTappedPosition(fX, fY);
+    GMP::Point3DC oPoint(static_cast<double>(fX), static_cast<double>(fY), 0.0);
+    oMapDialog.TransformCoordinates(oPoint, GUI::MapDialogC::CS_View, GUI::MapDialogC::CS_Plot);
+    int nIndex = -1;
+    return oSection.FindEdgeAtPoint(oPoint, SEARCH_Picking, spEdge, nIndex);
 }
 
 bool DrawLabelledSectionEdge(ABL::GraphicsLayerC& oLayer, const KRT::SectionEdgeC& oEdge, unsigned long ulColour,
