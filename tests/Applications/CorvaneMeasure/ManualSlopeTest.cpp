@@ -9,6 +9,7 @@
 #include "CV_JobSelectionInfo.h"
 #include "CV_ManualSlopeController.h"
 #include "CV_ManualSlopeDlg.h"
+#include "CV_SelectElementModel.h"
 #include "CV_SetoutCodes.h"
 #include "CV_SetoutModel.h"
 #include "Common/ConfigSetArchiveC.h"
@@ -314,6 +315,32 @@ TEST_F(ManualSlopeTest, TheSegmentLinesListKeyOpensTheSegmentSelection)
     Manager().DispatchEvents();
     EXPECT_EQ(nullptr, m_poController->GetController(CV::ManualSlopeControllerC::CTL_ID_SELECT_LFT_LINE_RELATIVE_SLOPE));
     EXPECT_NE(nullptr, m_poController->GetController(CV::CTL_ID_CONFIGURATION));
+}
+
+TEST_F(ManualSlopeTest, ASegmentChosenInTheSelectionBecomesTheTasksCrossSlope)
+{
+    Dlg* poDlg = Open(2);
+    ASSERT_NE(nullptr, poDlg);
+    ChooseType(*poDlg, Dlg::SLOPEHT_RELATIVE_SELECTED_SLOPE);
+    poDlg->GetCtrl(Dlg::CTRL_Segment)->GetSubject().Notify(GUI::BaseCtrlC::EVT_ListKey, Dlg::CTRL_Segment);
+    Manager().DispatchEvents();
+    auto* poModel = dynamic_cast<CV::SelectElementModelC*>(m_poController->GetModel());
+    ASSERT_NE(nullptr, poModel);
+    EXPECT_EQ(CV::SELTYPE_XSlope, poModel->GetActiveSelectionType());
+    ASSERT_TRUE(poModel->SetSelectedLine(CV::ElementIdentityC(2, CV::ElementIdentityC::SD_RoadJob),
+                                         CV::ObjectWizardModelC::LINE_LftXSlope));
+    ASSERT_TRUE(poModel->SetSelectedLine(CV::ElementIdentityC(3, CV::ElementIdentityC::SD_RoadJob),
+                                         CV::ObjectWizardModelC::LINE_RgtXSlope));
+    GUI::ControllerC* poSelection =
+        m_poController->GetController(CV::ManualSlopeControllerC::CTL_ID_SELECT_LFT_LINE_RELATIVE_SLOPE);
+    ASSERT_NE(nullptr, poSelection);
+    m_poController->OnActiveControllerClosed(CV::ManualSlopeControllerC::CTL_ID_SELECT_LFT_LINE_RELATIVE_SLOPE,
+                                             CV::EC_KEY_CONT);
+    Manager().DispatchEvents();
+    EXPECT_EQ(2u, ObjectWizard()->GetSelectedLineId(CV::ObjectWizardModelC::LINE_LftXSlope).GetUniqueId());
+    EXPECT_EQ(3u, ObjectWizard()->GetSelectedLineId(CV::ObjectWizardModelC::LINE_RgtXSlope).GetUniqueId());
+    EXPECT_EQ(CV::SELTYPE_Slope, poModel->GetActiveSelectionType());
+    EXPECT_EQ(nullptr, m_poController->GetController(CV::ManualSlopeControllerC::CTL_ID_SELECT_LFT_LINE_RELATIVE_SLOPE));
 }
 
 TEST_F(ManualSlopeTest, TheCurrentSlopeOutsideTheSlopeMethodsShowsTheManualSlope)

@@ -357,5 +357,19 @@ TEST_F(ReferenceShiftTest, ATapPicksASegmentButNeverTheDesignSegment)
     EXPECT_EQ("L1", MapLine(*poMap, 1));
     EXPECT_EQ(std::make_pair(false, true), StepKeys(*poMap));
 }
+TEST_F(ReferenceShiftTest, ANewPositionSelectsTheChosenSegmentAgain)
+{
+    Dlg* poDlg = Open();
+    ASSERT_NE(nullptr, poDlg);
+    CV::RefShiftMapControllerC* poMap = OpenMap(*poDlg);
+    ASSERT_NE(nullptr, poMap);
+    const GMP::RefCountPtrC<CV::CrossSectionC> spSection = Model()->GetCrossSection();
+    ASSERT_TRUE(spSection->SelectEdge(5, 6));
+    poMap->OnModelItemChanged(5001, 0);
+    EXPECT_EQ(1, spSection->GetSelectedIndex());
+    EXPECT_EQ(IdsT(2, 3), ChosenIds());
+    EXPECT_EQ("L2", MapLine(*poMap, 1));
+}
+
 } // namespace
 } // namespace ExtrasTest
