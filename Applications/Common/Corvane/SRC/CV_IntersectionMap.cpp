@@ -4,6 +4,7 @@
 #include "ABL/DbFeatureMapItemC.h"
 #include "ABL/GraphicsLayerC.h"
 #include "ABL/MapDialogC.h"
+#include "GMP/EnvelopeC.h"
 #include "CV_ApiGeneralRoutines.h"
 #include "CV_ConfigContainer.h"
 #include "CV_ControllerIds.h"
@@ -19,6 +20,7 @@
 #include "GUI/ComboBoxDynCtrlC.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/FormatValue.h"
+#include "GUI/MapExtentC.h"
 #include "GUI/MapSymbols.h"
 #include "ODM/DbApplicationC.h"
 #include "UTL/Report.h"
@@ -39,6 +41,8 @@ constexpr long RC_UNSUPPORTED_GEOMETRY = 10;
 constexpr long BUTTONS_OK = 2;
 constexpr unsigned long K_CONT_TOK = 5459;
 constexpr long REDRAW_ALL = 1;
+// Around the crossings, so that the lines through them show.
+constexpr double CROSSINGS_MARGIN = 10.0;
 
 SetoutModelC* ActiveSetoutModel()
 {
@@ -245,7 +249,27 @@ void IntersectionMapControllerC::OnControllerActivated()
 {
     RoadBaseMapControllerC::OnControllerActivated();
     HighlightSelectedPoint();
-    CentreMap(0);
+    ShowAllCrossings();
+}
+
+void IntersectionMapControllerC::ShowAllCrossings()
+{
+    ABL::MapDialogC* poMapDialog = GetMapDialog();
+    const ABL::GraphicsLayerC* poLayer = GetCrossingsLayer();
+    if (poMapDialog == nullptr || poLayer == nullptr || poLayer->GetDrawingCount() == 0)
+    {
+        return;
+    }
+    GUI::MapExtentC oWindow;
+    for (size_t n = 0; n < poLayer->GetDrawingCount(); ++n)
+    {
+        for (const auto& [dX, dY] : poLayer->GetDrawing(n).vecCoords)
+        {
+            oWindow.Add(dX, dY);
+        }
+    }
+    poMapDialog->ZoomToExtent(GMP::EnvelopeC(oWindow.GetMinX() - CROSSINGS_MARGIN, oWindow.GetMinY() - CROSSINGS_MARGIN,
+                                             oWindow.GetMaxX() + CROSSINGS_MARGIN, oWindow.GetMaxY() + CROSSINGS_MARGIN));
 }
 
 void IntersectionMapControllerC::OnCtrlChanged(long lEvent, long lCtrlId)

@@ -51,6 +51,8 @@ public:
 private:
     bool GetIntersectionChainage(const KRT::Intersect3DResultC& oCrossing, KRT::ChainageC& oChainage) const;
     void HighlightSelectedPoint();
+    // The window takes in every flag.
+    void ShowAllCrossings();
     ABL::GraphicsLayerC* GetCrossingsLayer() const;
 
     long m_iSelectedPtIndex = 0;
