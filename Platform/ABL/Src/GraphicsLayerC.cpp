@@ -3,12 +3,32 @@
 #include "ABL/MapGeometry.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace ABL
 {
+namespace
+{
+// A point of the layer, by its level.
+class GraphicsPointItemC : public GUI::MapItemC
+{
+public:
+    explicit GraphicsPointItemC(long lId) : m_lId(lId) {}
+    unsigned long GetObjectId() const override { return static_cast<unsigned long>(m_lId); }
+
+private:
+    long m_lId;
+};
+} // namespace
+
 void GraphicsLayerC::Draw(int, std::vector<GUI::MapPrimitiveS>& vecOut)
 {
-    vecOut.insert(vecOut.end(), m_vecDrawings.begin(), m_vecDrawings.end());
+    for (const GUI::MapPrimitiveS& oDrawing : m_vecDrawings)
+    {
+        vecOut.push_back(oDrawing);
+        vecOut.back().bSelected = m_bPointsSelectable && oDrawing.eKind == GUI::MapPrimitiveS::PK_Point &&
+                                  IsDrawnSelected(static_cast<unsigned long>(oDrawing.lTag));
+    }
     for (const auto& [lId, oElement] : m_mapElements)
     {
         if (oElement.spPoint->IsEmpty())
@@ -55,6 +75,35 @@ GMP::RefCountPtrC<GMP::Point3DC> GraphicsLayerC::GetElementGeometry(long lElemen
 {
     auto it = m_mapElements.find(lElementId);
     return it == m_mapElements.end() ? GMP::RefCountPtrC<GMP::Point3DC>() : it->second.spPoint;
+}
+
+GUI::MapItemCollectionC::ItemPtrT GraphicsLayerC::PickItem(double dX, double dY, double& dDistance)
+{
+    const GUI::MapPrimitiveS* poBest = nullptr;
+    double dBest = dDistance;
+    for (const GUI::MapPrimitiveS& oDrawing : m_vecDrawings)
+    {
+        if (!m_bPointsSelectable || oDrawing.eKind != GUI::MapPrimitiveS::PK_Point || oDrawing.vecCoords.empty())
+            continue;
+        const double dAway = std::hypot(oDrawing.vecCoords.front().first - dX, oDrawing.vecCoords.front().second - dY);
+        if (dAway <= dBest)
+        {
+            dBest = dAway;
+            poBest = &oDrawing;
+        }
+    }
+    if (poBest == nullptr)
+        return GUI::MapItemCollectionC::ItemPtrT();
+    dDistance = dBest;
+    return GUI::MapItemCollectionC::ItemPtrT(new GraphicsPointItemC(poBest->lTag));
+}
+
+bool GraphicsLayerC::SelectPoint(long lId)
+{
+    const bool bFound = std::any_of(m_vecDrawings.begin(), m_vecDrawings.end(), [lId](const GUI::MapPrimitiveS& o) {
+        return o.eKind == GUI::MapPrimitiveS::PK_Point && o.lTag == lId;
+    });
+    return bFound && GetSelection().AddItem(GUI::MapItemCollectionC::ItemPtrT(new GraphicsPointItemC(lId)));
 }
 
 bool GraphicsLayerC::AddPoint(long lLevel, long lItemMode, const GMP::RefCountPtrC<GMP::Point3DC>& spPoint,

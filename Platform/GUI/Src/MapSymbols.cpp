@@ -35,6 +35,12 @@ MapSymbolS GetMapSymbol(unsigned int unBitmap)
                 "<path d=\"M0,0 L-4.5,-10 L4.5,-10 Z\" fill=\"#00a000\" stroke=\"#004000\"/>"
                 "<circle r=\"1.5\" fill=\"#004000\"/>",
                 -5.5, -11.0, 5.5, 2.0};
+    case MB_Flag:
+        // A pennant on its pole, the pole's foot on the point.
+        return {unBitmap, "sym-flag", "crossing",
+                "<path d=\"M0,0 V-12\" stroke=\"#303030\" stroke-width=\"1.2\"/>"
+                "<path d=\"M0,-12 L8,-9.5 L0,-7 Z\" fill=\"#e00000\" stroke=\"#800000\" stroke-width=\"0.5\"/>",
+                -1.0, -12.5, 8.5, 1.0};
     case MB_SectionNode:
         return {unBitmap, "sym-node", "section node",
                 "<circle r=\"2.5\" fill=\"#ffffff\" stroke=\"#303030\"/>", -3.0, -3.0, 3.0, 3.0};

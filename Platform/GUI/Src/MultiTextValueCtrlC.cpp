@@ -10,10 +10,12 @@ namespace GUI
 namespace
 {
 constexpr short MAX_POSITION = 100;
+constexpr int GRADE_DECIMALS = 2;
 
 bool IsKnownType(MultiTextValueCtrlC::ValueTypeE eType)
 {
-    return eType == MultiTextValueCtrlC::VT_Distance || eType == MultiTextValueCtrlC::VT_ChainageDistance;
+    return eType == MultiTextValueCtrlC::VT_Distance || eType == MultiTextValueCtrlC::VT_ChainageDistance ||
+           eType == MultiTextValueCtrlC::VT_String || eType == MultiTextValueCtrlC::VT_SlopeAngle;
 }
 
 } // namespace
@@ -27,6 +29,10 @@ StringC MultiTextValueCtrlC::GetValueText(const ItemS& oItem)
     if (oItem.eType == VT_ChainageDistance)
     {
         return FormatChainage(oItem.dValue, 0);
+    }
+    if (oItem.eType == VT_SlopeAngle)
+    {
+        return FormatGradient(oItem.dValue, ConfigC::Instance()->GetGradeForm(), GRADE_DECIMALS);
     }
     const StringC strValue = FormatValue(ConvertDistance(oItem.dValue), VK_Distance);
     return oItem.bSigned && oItem.dValue > 0.0 && !strValue.IsEmpty() ? StringC(L"+") + strValue : strValue;

@@ -8,6 +8,7 @@
 // position update. And the measuring map page: one position update (tracking objects and
 // the cross-section plot) and the SVG picture of the demo road's plan beside 10^4 points.
 #include "WindingStringline.h"
+#include "CV_AdditionalLayerInfo.h"
 #include "CV_BullsEye.h"
 #include "CV_InfoPageConfig.h"
 #include "CV_RoadGeneralMeasDialog.h"
@@ -31,6 +32,7 @@
 #include "CV_TpsRoadModel.h"
 #include "Common/TextDatabaseC.h"
 #include "GUI/ClockC.h"
+#include "GUI/MultiTextValueCtrlC.h"
 #include "OBS/SubjectC.h"
 #include "TBL/SurveyModelC.h"
 #include "TPI/InstrumentSetupC.h"
@@ -525,6 +527,90 @@ void BM_MeasuringMapUpdateDemoRoad(benchmark::State& oState)
     MeasureRigC::SetUpStation();
 }
 BENCHMARK(BM_MeasuringMapUpdateDemoRoad)->Unit(benchmark::kMicrosecond);
+
+// The additional layer information map as the extras command makes it, on the cross
+// section of the rig's position.
+class LayerInfoMapC
+{
+public:
+    LayerInfoMapC() { m_oPage.Setup(); }
+    CV::AdditionalLayerInfoMapControllerC& Page() { return m_oPage; }
+    bool ShowsAnEdge() const
+    {
+        const auto* poMap = dynamic_cast<ABL::MapDialogC*>(m_oPage.GetDialog(CV::RoadMapMeasControllerC::MAP_DLG_ID));
+        const auto* poLine = poMap == nullptr ? nullptr
+                                              : dynamic_cast<const GUI::MultiTextValueCtrlC*>(
+                                                    poMap->GetCtrl(CV::AdditionalLayerInfoMapControllerC::CTRL_LeftNode));
+        return poLine != nullptr && poLine->GetItem(2) != nullptr && poLine->GetItem(2)->bNumber;
+    }
+
+private:
+    CV::AdditionalLayerInfoMapControllerC m_oPage;
+};
+
+// Microseconds of one position update of a map page, over a run of updates.
+template <class PageT> double UpdateMicroseconds(PageT& oPage, int nUpdates)
+{
+    const auto oStart = std::chrono::steady_clock::now();
+    for (int n = 0; n < nUpdates; ++n)
+    {
+        oPage.OnModelItemChanged(5001, 0);
+    }
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - oStart).count() / nUpdates;
+}
+
+// One position update of the layer information: the edge selected again, its three lines
+// and the cross-section plot with the edge drawn; beside it the measuring map's update on
+// the same section (counters info_us, map_us, ratio).
+void LayerInfoUpdate(benchmark::State& oState)
+{
+    LayerInfoMapC oInfo;
+    oInfo.Page().OnModelItemChanged(5001, 0);
+    if (!oInfo.ShowsAnEdge())
+    {
+        oState.SkipWithError("the layer information shows no edge");
+        return;
+    }
+    for (auto _ : oState)
+    {
+        oInfo.Page().OnModelItemChanged(5001, 0);
+    }
+    constexpr int UPDATES = 200;
+    MeasuringMapC oMap(CV::RoadBaseMapControllerC::PV_CrossSection);
+    oMap.Page().OnModelItemChanged(5001, 0);
+    const double dInfo = UpdateMicroseconds(oInfo.Page(), UPDATES);
+    const double dMap = UpdateMicroseconds(oMap.Page(), UPDATES);
+    oState.counters["info_us"] = dInfo;
+    oState.counters["map_us"] = dMap;
+    oState.counters["ratio"] = dMap > 0.0 ? dInfo / dMap : 0.0;
+}
+
+// Argument: lines of the generated layer.
+void BM_AdditionalLayerInfoUpdate(benchmark::State& oState)
+{
+    MeasureRigC& oRig = MeasureRigC::Instance();
+    oRig.UseLayer(static_cast<int>(oState.range(0)));
+    GUI::ClockC::Instance().Advance(static_cast<int64_t>(PACING_MS));
+    oRig.Controller().OnSensorRecord(oRig.RecordAt(120.0));
+    LayerInfoUpdate(oState);
+}
+BENCHMARK(BM_AdditionalLayerInfoUpdate)->ArgNames({"lines"})->Arg(200)->Unit(benchmark::kMicrosecond);
+
+void BM_AdditionalLayerInfoUpdateDemoRoad(benchmark::State& oState)
+{
+    MeasureRigC& oRig = MeasureRigC::Instance();
+    DemoRoadC oRoad;
+    if (!oRoad.IsReady())
+    {
+        oState.SkipWithError("the demo road could not be loaded");
+        return;
+    }
+    GUI::ClockC::Instance().Advance(static_cast<int64_t>(PACING_MS));
+    oRig.Controller().OnSensorRecord(MeasureRigC::RecordBeside(oRoad.Centreline(), oRoad.Station(), 60.0));
+    LayerInfoUpdate(oState);
+    MeasureRigC::SetUpStation();
+}
+BENCHMARK(BM_AdditionalLayerInfoUpdateDemoRoad)->Unit(benchmark::kMicrosecond);
 
 // The SVG picture of the demo road's plan beside a measurement job of 10^4 points.
 void BM_MeasuringMapSvg(benchmark::State& oState)

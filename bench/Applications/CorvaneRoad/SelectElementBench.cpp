@@ -12,10 +12,12 @@
 #include "CV_ModelManager.h"
 #include "CV_ObjectWizardModel.h"
 #include "CV_RoadConfigModel.h"
+#include "CV_ReferenceShiftModel.h"
 #include "CV_RoadStringline.h"
 #include "CV_SelectElementMapController.h"
 #include "CV_SelectElementModel.h"
 #include "CV_SetoutMethodContainer.h"
+#include "CV_SetoutModel.h"
 #include "CV_TpsRoadModel.h"
 #include "CV_ViewDataModel.h"
 
@@ -26,6 +28,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -277,4 +280,61 @@ void BM_SelectionMapStep(benchmark::State& oState)
     oState.counters["steps"] = static_cast<double>(nSteps);
 }
 BENCHMARK(BM_SelectionMapStep)->ArgNames({"generated"})->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+// Opening the reference shift of the cross-slope method on the generated road: the cross
+// sections of all five layers at a chainage copied, the design segment found and the
+// first segment chosen. Beside it the element selection's update of all layers at the
+// same chainage (counters open_us, update_us, ratio).
+void BM_ReferenceShiftOpen(benchmark::State& oState)
+{
+    SelectRigC& oRig = SelectRigC::Instance();
+    CV::ConfigContainerC* poContainer = CV::ConfigContainerC::Instance();
+    CV::SetoutMethodContainerC* poMethods = poContainer->GetActiveConfig()->GetSetoutMethodContainer();
+    if (!oRig.UseGeneratedRoad() || !poMethods->SetActiveSetoutMethod(3))
+    {
+        oState.SkipWithError("the road or the cross-slope method is missing");
+        return;
+    }
+    CV::RoadConfigModelC* poRoadConfig = poContainer->GetActiveRoadConfigModel();
+    poRoadConfig->SetAllLayers(true);
+    // The segment between the centreline and the line 0.25 m right of it.
+    CV::ObjectWizardModelC* poWizard = SelectRigC::Wizard();
+    poWizard->SetSelectedLine(CV::ElementIdentityC(1, CV::ElementIdentityC::SD_RoadJob), CV::ObjectWizardModelC::LINE_LftXSlope);
+    poWizard->SetSelectedLine(CV::ElementIdentityC(3, CV::ElementIdentityC::SD_RoadJob), CV::ObjectWizardModelC::LINE_RgtXSlope);
+    GMP::RefCountPtrC<CV::SelectElementModelC> spSelection(new CV::SelectElementModelC());
+    spSelection->SetDefinedChainage(oRig.MiddleChainage());
+    spSelection->UpdateSelection(false, true);
+    CV::CrossSectionsT& oSections = *poContainer->GetActiveSetoutModel()->GetCrossSections();
+    oSections = *poWizard->GetCrossSectionCollection();
+    int nEdges = 0;
+    for (auto _ : oState)
+    {
+        GMP::RefCountPtrC<CV::ReferenceShiftModelC> spModel(new CV::ReferenceShiftModelC());
+        nEdges = spModel->GetEdgeCount();
+        benchmark::DoNotOptimize(nEdges);
+    }
+    constexpr int RUNS = 20;
+    const auto oOpenStart = std::chrono::steady_clock::now();
+    for (int n = 0; n < RUNS; ++n)
+    {
+        GMP::RefCountPtrC<CV::ReferenceShiftModelC> spModel(new CV::ReferenceShiftModelC());
+        benchmark::DoNotOptimize(spModel->GetEdgeCount());
+    }
+    const auto oUpdateStart = std::chrono::steady_clock::now();
+    for (int n = 0; n < RUNS; ++n)
+    {
+        spSelection->UpdateSelection(false, true);
+    }
+    const auto oEnd = std::chrono::steady_clock::now();
+    const double dOpen = std::chrono::duration<double, std::micro>(oUpdateStart - oOpenStart).count() / RUNS;
+    const double dUpdate = std::chrono::duration<double, std::micro>(oEnd - oUpdateStart).count() / RUNS;
+    oSections.Clear();
+    poRoadConfig->SetAllLayers(false);
+    poMethods->SetActiveSetoutMethod(1);
+    oState.counters["layers"] = static_cast<double>(poWizard->GetLayerCount());
+    oState.counters["edges"] = static_cast<double>(nEdges);
+    oState.counters["open_us"] = dOpen;
+    oState.counters["update_us"] = dUpdate;
+    oState.counters["ratio"] = dUpdate > 0.0 ? dOpen / dUpdate : 0.0;
+}
+BENCHMARK(BM_ReferenceShiftOpen)->Unit(benchmark::kMicrosecond);
 } // namespace

@@ -318,6 +318,10 @@ TEST_F(ExtrasCommandsTest, TheFactoriesAnswerByTheTableAndAskTheTesterAsTheMenuD
     struct ToolC : GUI::ControllerC
     {
     };
+    // The library's own factory of the id stands aside while the test's is registered.
+    struct AsideS : SetAsideFactoryC<5010>
+    {
+    } oAside;
     CV::ExtrasControllerFactoryC<ToolC, CV::XC_ReferenceShift> oShift;
     CV::ExtrasFunctionFactoryC<&RunProbe, CV::XC_ReinitialiseSearch> oSearch;
     EXPECT_EQ(&oShift, ABL::CommandFactoryContainerC::Instance()->GetFactory(5010));

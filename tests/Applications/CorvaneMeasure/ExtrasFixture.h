@@ -8,12 +8,15 @@
 #include "ABL/ControllerCommandC.h"
 #include "ABL/FunctionCommandC.h"
 #include "CV_ExtraMenuCommandFactory.h"
+#include "CV_Crosssection.h"
 #include "CV_ExtraMenuConfig.h"
+#include "CV_Layer.h"
 #include "CV_SlopeModel.h"
 
 #include <algorithm>
 #include <memory>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace ExtrasTest
@@ -148,6 +151,32 @@ class ProbeFactoryC : private SetAsideFactoryC<ID>,
 public:
     bool IsAvailable() override { return OFFERED; }
 };
+
+// A design cross section through the layer's lines of ids from the first on at the
+// offsets and heights given, an edge between each two neighbours.
+inline GMP::RefCountPtrC<CV::CrossSectionC> MakeSection(const CV::RoadLayerC& oLayer,
+                                                        const std::vector<std::pair<double, double>>& vecNodes,
+                                                        std::uint32_t ulFirstId = 1)
+{
+    GMP::RefCountPtrC<CV::CrossSectionC> spSection(new CV::CrossSectionC());
+    GMP::RefCountPtrC<KRT::SectionNodeC> spPrevious;
+    std::uint32_t ulId = ulFirstId - 1;
+    for (const auto& [dOffset, dHeight] : vecNodes)
+    {
+        const GMP::RefCountPtrC<KRT::StringlineC> spLine =
+            oLayer.GetStringline(CV::ElementIdentityC(++ulId, CV::ElementIdentityC::SD_RoadJob));
+        GMP::RefCountPtrC<KRT::SectionNodeC> spNode(new CV::CrossSectionNodeC(
+            spLine.Get(), KRT::ValueC(dOffset), KRT::ValueC(dHeight), CV::CrossSectionNodeC::MARK_Normal));
+        spSection->AddNode(spNode);
+        if (spPrevious)
+        {
+            spSection->AddEdge(GMP::RefCountPtrC<KRT::SectionEdgeC>(
+                new CV::CrossSectionEdgeC(spPrevious, spNode, CV::CrossSectionEdgeC::MARK_Normal, 0, GMP::UNDEFINED_DOUBLE)));
+        }
+        spPrevious = spNode;
+    }
+    return spSection;
+}
 
 class ExtrasFixture : public RoadTest::JobFixture
 {

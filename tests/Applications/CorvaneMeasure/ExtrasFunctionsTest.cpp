@@ -4,10 +4,12 @@
 #include "MeasureTestSupport.h"
 
 #include "ABL/CommandFactoryI.h"
+#include "CV_BoxSetoutController.h"
 #include "CV_Extras.h"
 #include "CV_RoadConfigModel.h"
 #include "CV_SetoutCodes.h"
 #include "CV_SetoutModel.h"
+#include "GUI/AppManagerC.h"
 #include "OBS/MemberCommandC.h"
 #include "UTL/Report.h"
 
@@ -182,5 +184,37 @@ TEST_F(ExtrasFunctionsTest, TheFunctionCommandsAreRegisteredUnderTheirIdsWithThe
     EXPECT_FALSE(SetoutModel()->GetBool(CV::MVI_SlpMan));
     EXPECT_EQ(IdsT{CV::CMD_RECOMPUTE}, poMethod->m_vecCommands);
 }
+TEST_F(ExtrasFunctionsTest, EveryCommandOfTheTableIsRegisteredUnderTheRoadBuildsIdAndNoneOfTheOtherBuilds)
+{
+    for (long lNumber = CV::XC_DtmHeightsEntry; lNumber <= CV::XC_IntersectionMap; ++lNumber)
+    {
+        const CV::ExtrasCommandRowS& oRow = CV::ExtrasCommandRow(lNumber);
+        ABL::CommandFactoryI* poFactory = ABL::CommandFactoryContainerC::Instance()->GetFactory(5000 + lNumber);
+        ASSERT_NE(nullptr, poFactory) << lNumber;
+        EXPECT_EQ(5000 + lNumber, poFactory->GetCommandId());
+        EXPECT_EQ(oRow.ulMenuTok, poFactory->GetMenuTok()) << lNumber;
+        EXPECT_EQ(oRow.nKind, poFactory->GetKind()) << lNumber;
+        EXPECT_EQ(10040u, poFactory->GetApplType()) << lNumber;
+        EXPECT_EQ(nullptr, ABL::CommandFactoryContainerC::Instance()->GetFactory(5020 + lNumber)) << lNumber;
+        EXPECT_EQ(nullptr, ABL::CommandFactoryContainerC::Instance()->GetFactory(5040 + lNumber)) << lNumber;
+    }
+}
+
+TEST_F(ExtrasFunctionsTest, AControllerCommandRunsItsControllerAsAnApplicationOfTheCommandsId)
+{
+    Use(1);
+    GUI::AppManagerC& oManager = GUI::AppManagerC::Instance();
+    ABL::CommandFactoryI* poFactory = ABL::CommandFactoryContainerC::Instance()->GetFactory(5012);
+    ASSERT_NE(nullptr, poFactory);
+    std::unique_ptr<UTL::CommandI> spCommand(poFactory->CreateCommand());
+    ASSERT_NE(nullptr, spCommand);
+    spCommand->Execute();
+    oManager.DispatchEvents();
+    EXPECT_TRUE(oManager.IsRunning(5012));
+    EXPECT_NE(nullptr, dynamic_cast<CV::BoxSetoutControllerC*>(GUI::AppManagerC::GetDeepestController(oManager.GetActiveApplication())));
+    oManager.DeleteApplications();
+    oManager.DispatchEvents();
+}
+
 } // namespace
 } // namespace ExtrasTest

@@ -6,6 +6,7 @@
 #include "ABL/GraphicsLayerC.h"
 #include "ABL/MapDialogC.h"
 #include "ABL/PointStoreC.h"
+#include "GUI/MapSymbols.h"
 #include "GMP/LineC.h"
 #include "OBS/SubjectC.h"
 #include "ODM/DbConnectionC.h"
@@ -319,6 +320,33 @@ TEST_F(MapLayersTest, TheFitShowsTheFilterExtentOrElseEverythingDrawn)
     EXPECT_EQ(poMap->GetFilterExtent().GetXMax(), 60.0) << "a refused extent keeps the one before";
     EXPECT_FALSE(poMap->ZoomToExtent(GMP::EnvelopeC()));
     EXPECT_DOUBLE_EQ(poMap->GetWindow().GetWidth(), 40.0);
+}
+
+TEST_F(MapLayersTest, TheGraphicsLayersPointsArePickedOnlyWhenTheyMayBeSelected)
+{
+    std::unique_ptr<ABL::MapDialogC> poMap = MakeMap();
+    auto* poFlags = new ABL::GraphicsLayerC(8);
+    ASSERT_TRUE(poMap->AddLayer(poFlags));
+    ASSERT_TRUE(poFlags->AddPoint(1, GUI::MapDialogC::MC_Fix, GMP::Point3DC(80, 40), GUI::BitmapDrawingInfoC(GUI::MB_Flag)));
+    ASSERT_TRUE(poFlags->AddPoint(2, GUI::MapDialogC::MC_Fix, GMP::Point3DC(90, 40), GUI::BitmapDrawingInfoC(GUI::MB_Flag)));
+    MapEventsC oEvents;
+    poMap->GetSubject().Attach(&oEvents);
+    ASSERT_TRUE(poMap->Tap(90, 40));
+    EXPECT_EQ(0u, poFlags->GetSelection().GetItemCount()) << "drawings only";
+    poFlags->SetPointsSelectable(true);
+    ASSERT_TRUE(poMap->Tap(89, 40));
+    ASSERT_EQ(1u, poFlags->GetSelection().GetItemCount());
+    EXPECT_EQ(2u, poFlags->GetSelection().GetItem(0)->GetObjectId());
+    EXPECT_EQ(std::make_pair(0L, 1L), oEvents.m_vecEvents.back());
+    poFlags->GetSelection().Clear();
+    EXPECT_FALSE(poFlags->SelectPoint(3));
+    ASSERT_TRUE(poFlags->SelectPoint(1));
+    std::vector<GUI::MapPrimitiveS> vecDrawn;
+    poFlags->Draw(1, vecDrawn);
+    ASSERT_EQ(2u, vecDrawn.size());
+    EXPECT_TRUE(vecDrawn[0].bSelected);
+    EXPECT_FALSE(vecDrawn[1].bSelected);
+    poMap->GetSubject().Detach(&oEvents);
 }
 
 TEST_F(MapLayersTest, TheGraphicsLayerDrawsCurvesWithTheirPenAndAnswersItsExtent)

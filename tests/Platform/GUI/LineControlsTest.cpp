@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -287,6 +288,24 @@ TEST_F(LineControlsTest, ALineOfValuesShowsEachItemInItsUnitAndSign)
     // A kind changed empties the value.
     EXPECT_TRUE(poValues->ChangeValueType(1, MultiTextValueCtrlC::VT_Distance));
     EXPECT_EQ(StringC(), MultiTextValueCtrlC::GetValueText(*poValues->GetItem(1)));
+}
+
+TEST_F(LineControlsTest, ALineOfValuesShowsASlopeAsAGradeAndANameAsItIs)
+{
+    using GUI::MultiTextValueCtrlC;
+    MultiTextValueCtrlC oValues(9);
+    ASSERT_TRUE(oValues.AddItem(1, MultiTextValueCtrlC::VT_String, 0));
+    ASSERT_TRUE(oValues.AddItem(2, MultiTextValueCtrlC::VT_SlopeAngle, 33));
+    EXPECT_TRUE(oValues.SetString(1, StringC(L"L1")));
+    // Rising 2 in 100 to the right: 2 % in the default grade form; level: 0 %.
+    EXPECT_TRUE(oValues.SetValueStd(2, M_PI / 2.0 - std::atan(0.02)));
+    EXPECT_EQ(StringC(L"L1"), MultiTextValueCtrlC::GetValueText(*oValues.GetItem(1)));
+    const StringC strRising = MultiTextValueCtrlC::GetValueText(*oValues.GetItem(2));
+    EXPECT_TRUE(oValues.SetValueStd(2, M_PI / 2.0));
+    EXPECT_EQ("2.00", strRising.ToUtf8());
+    EXPECT_EQ("0.00", MultiTextValueCtrlC::GetValueText(*oValues.GetItem(2)).ToUtf8());
+    EXPECT_TRUE(oValues.SetValueEmpty(2));
+    EXPECT_EQ(StringC(), MultiTextValueCtrlC::GetValueText(*oValues.GetItem(2)));
 }
 
 class FocusPageC : public GUI::StandardDialogC

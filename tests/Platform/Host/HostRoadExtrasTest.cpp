@@ -1,13 +1,17 @@
 // The extras menu of road stake-out walked through the host as JSON screens with the demo
-// walk demo/road-extras.keys: the stringline method's commands, a box point staked, the
-// chainage equalised, the second DTM taken and the search begun afresh.
+// walks demo/road-extras.keys (the stringline method's commands: the layer information at
+// the prism, a box point staked, the chainage equalised, the second DTM taken and the
+// search begun afresh) and demo/road-extras-xslope.keys (the reference shift of the cross
+// slope picked on its map).
 #include "HostDemoJobs.h"
 #include "HostJson.h"
 #include "HostRunFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,13 +25,45 @@ class HostRoadExtrasTest : public HostRun::FolderTest
 protected:
     HostRoadExtrasTest() : FolderTest("road-extras") {}
 
-    std::vector<ptree> Walk()
+    std::vector<ptree> Walk(const std::string& strKeys = "road-extras.keys")
     {
         EXPECT_TRUE(HostDemo::ImportDemoJobs(Data()));
         EXPECT_EQ(0, System(HostRun::HOST + " --data " + Data() + " --load CorvaneTPS --start 10051 --screen json --keys " +
-                            std::string(FIELD_SOURCE_DIR) + "/demo/road-extras.keys"))
+                            std::string(FIELD_SOURCE_DIR) + "/demo/" + strKeys))
             << Errors();
         return HostJson::ReadLines(m_oFolder / "out");
+    }
+    // The value of an item of a line of values.
+    static std::string ItemValue(const ptree& oScreen, long lLine, long lItem)
+    {
+        const ptree oLine = HostJson::LineOf(oScreen, lLine);
+        for (const auto& oItem : oLine.get_child("items"))
+        {
+            if (oItem.second.get<long>("id") == lItem)
+            {
+                return oItem.second.get<std::string>("value");
+            }
+        }
+        ADD_FAILURE() << "no item " << lItem << " of line " << lLine;
+        return "";
+    }
+    static bool KeyEnabled(const ptree& oScreen, const std::string& strKey)
+    {
+        for (const auto& oEntry : oScreen.get_child("screen.keys"))
+        {
+            if (oEntry.second.get<std::string>("key") == strKey)
+            {
+                return oEntry.second.get<bool>("enabled");
+            }
+        }
+        return false;
+    }
+    // The picture a DUMP wrote is a well-formed SVG file.
+    void ExpectValidPicture(const ptree& oDump)
+    {
+        const std::filesystem::path oPicture = m_oFolder / "data" / oDump.get<std::string>("picture", "none");
+        ASSERT_TRUE(std::filesystem::exists(oPicture)) << oPicture;
+        EXPECT_EQ(0, std::system(("xmllint --noout " + oPicture.string()).c_str()));
     }
     // The menu's entries: id and whether it can be chosen.
     static std::vector<std::pair<long, bool>> Entries(const ptree& oScreen)
@@ -63,14 +99,47 @@ TEST_F(HostRoadExtrasTest, TheStringlineExtrasRunFromTheMenu)
     EXPECT_EQ(2, vLines.back().get<long>("exit"));
 
     // The menu over measuring: the stringline method's commands, the angle to the
-    // alignment greyed while no defined angle is applied.
+    // alignment greyed while no defined angle is applied, the crossing while the task
+    // has no second line.
     const size_t nMenu = HostJson::Find(vLines, "SHIFT F5");
     EXPECT_EQ(12, vLines[nMenu].get<long>("screen.dialog.id"));
-    EXPECT_EQ((std::vector<std::pair<long, bool>>{{1, true}, {8, true}, {13, false}, {7, true}, {12, true}, {9, true}}),
+    EXPECT_EQ((std::vector<std::pair<long, bool>>{
+                  {1, true}, {8, true}, {13, false}, {14, false}, {7, true}, {11, true}, {12, true}, {9, true}}),
               Entries(vLines[nMenu]));
 
+    // The layer information at the prism (3.476 m left of CL at chainage 50.007, 100.95
+    // high): first the leftmost edge, from LE to L1.
+    const size_t nLayerInfo = HostJson::Find(vLines, "F1", HostJson::Find(vLines, "SELECT 11", nMenu));
+    EXPECT_EQ(5011, vLines[nLayerInfo].get<long>("screen.app"));
+    EXPECT_EQ(23, vLines[nLayerInfo].get<long>("screen.dialog.id"));
+    EXPECT_EQ("LE", ItemValue(vLines[nLayerInfo], 2, 1));
+    EXPECT_EQ("L1", ItemValue(vLines[nLayerInfo], 3, 1));
+    EXPECT_FALSE(KeyEnabled(vLines[nLayerInfo], "F2"));
+    const size_t nNextEdge = HostJson::Find(vLines, "F3", nLayerInfo);
+    EXPECT_EQ("L1", ItemValue(vLines[nNextEdge], 2, 1));
+    EXPECT_EQ("CL", ItemValue(vLines[nNextEdge], 3, 1));
+    // The tap on that edge keeps it; its values against the demo road's design there:
+    // L1 at -3.5 m on 99.9125 + 0.0200963 per metre, CL on 100 + 0.02 per metre.
+    const ptree& oTapped = vLines[HostJson::Find(vLines, "TAP -1.75 101", nNextEdge)];
+    EXPECT_EQ("L1", ItemValue(oTapped, 2, 1));
+    EXPECT_EQ("CL", ItemValue(oTapped, 3, 1));
+    const double dChainage = 50.007;
+    const double dPrismOffset = -3.476;
+    const double dPrismHeight = 100.95;
+    const double dHeightL1 = 99.9125 + 5.6 / 278.657942 * dChainage;
+    const double dHeightCl = 100.0 + 0.02 * dChainage;
+    const double dGradient = (dHeightCl - dHeightL1) / 3.5;
+    EXPECT_NEAR(100.0 * dGradient, std::fabs(std::stod(ItemValue(oTapped, 1, 2))), 0.006);
+    EXPECT_NEAR(-3.5 - dPrismOffset, std::stod(ItemValue(oTapped, 2, 2)), 0.0006);
+    EXPECT_NEAR(dHeightL1 - dPrismHeight, std::stod(ItemValue(oTapped, 2, 3)), 0.0006);
+    EXPECT_NEAR(0.0 - dPrismOffset, std::stod(ItemValue(oTapped, 3, 2)), 0.0006);
+    EXPECT_NEAR(dHeightCl - dPrismHeight, std::stod(ItemValue(oTapped, 3, 3)), 0.0006);
+    const double dToEdge = dHeightL1 + dGradient * (dPrismOffset + 3.5) - dPrismHeight;
+    EXPECT_NEAR(dToEdge, std::stod(ItemValue(oTapped, 1, 3)), 0.0006);
+    ExpectValidPicture(vLines[HostJson::Find(vLines, "DUMP", nNextEdge)]);
+
     // Box set-out on the defined position (L1 at chainage 50): 5 m along, 2 m right.
-    const size_t nBox = HostJson::Find(vLines, "F1", nMenu);
+    const size_t nBox = HostJson::Find(vLines, "F1", HostJson::Find(vLines, "SELECT 12", nMenu));
     EXPECT_EQ(5012, vLines[nBox].get<long>("screen.app"));
     EXPECT_EQ(27, vLines[nBox].get<long>("screen.dialog.id"));
     EXPECT_EQ("50.000", HostJson::ValueLabelled(vLines[nBox], "Base chainage"));
@@ -113,5 +182,40 @@ TEST_F(HostRoadExtrasTest, TheStringlineExtrasRunFromTheMenu)
     EXPECT_EQ("DemoGround", HostJson::ValueLabelled(vLines[nInfo], "Extra Value 1"));
     // The chainage on the information page is the one the walk equalised to.
     EXPECT_NEAR(dDefined, Number(vLines[nInfo], "Chainage"), 0.0005);
+}
+TEST_F(HostRoadExtrasTest, TheReferenceShiftOfTheCrossSlopeIsPickedOnItsMap)
+{
+    const std::vector<ptree> vLines = Walk("road-extras-xslope.keys");
+    ASSERT_FALSE(vLines.empty());
+    EXPECT_EQ(2, vLines.back().get<long>("exit"));
+    const size_t nMenu = HostJson::Find(vLines, "SHIFT F5");
+    EXPECT_EQ((std::vector<std::pair<long, bool>>{{1, true}, {8, true}, {10, true}, {11, true}, {9, true}}),
+              Entries(vLines[nMenu]));
+    // The design segment CL-R1 is not listed; the one before it, L1-CL, comes first.
+    const size_t nShift = HostJson::Find(vLines, "F1", nMenu);
+    EXPECT_EQ(5010, vLines[nShift].get<long>("screen.app"));
+    EXPECT_EQ(26, vLines[nShift].get<long>("screen.dialog.id"));
+    EXPECT_EQ("L1", HostJson::ValueLabelled(vLines[nShift], "Reference left line"));
+    EXPECT_EQ("CL", HostJson::ValueLabelled(vLines[nShift], "Reference right line"));
+    // The list key opens the map; F3 steps over the design segment to R1-RE.
+    const size_t nMap = HostJson::Find(vLines, "LIST", nShift);
+    EXPECT_EQ((std::vector<long>{1, 2012}), HostJson::Controllers(vLines[nMap]));
+    EXPECT_EQ("L1", HostJson::ValueLabelled(vLines[nMap], "Left line"));
+    const size_t nNext = HostJson::Find(vLines, "F3", nMap);
+    EXPECT_EQ("R1", HostJson::ValueLabelled(vLines[nNext], "Left line"));
+    EXPECT_EQ("RE", HostJson::ValueLabelled(vLines[nNext], "Right line"));
+    EXPECT_FALSE(KeyEnabled(vLines[nNext], "F3"));
+    ExpectValidPicture(vLines[HostJson::Find(vLines, "DUMP", nNext)]);
+    const size_t nChosen = HostJson::Find(vLines, "F1", nNext);
+    EXPECT_EQ(26, vLines[nChosen].get<long>("screen.dialog.id"));
+    EXPECT_EQ("R1", HostJson::ValueLabelled(vLines[nChosen], "Reference left line"));
+    EXPECT_EQ("RE", HostJson::ValueLabelled(vLines[nChosen], "Reference right line"));
+    // Opened again, the running shift: its segment, its distance and its mode.
+    const size_t nAgain = HostJson::Find(vLines, "F1", HostJson::Find(vLines, "SELECT 10", nChosen));
+    EXPECT_EQ(26, vLines[nAgain].get<long>("screen.dialog.id"));
+    EXPECT_EQ("[x]", HostJson::ValueLabelled(vLines[nAgain], "Reference shift on").substr(0, 3));
+    EXPECT_EQ("R1", HostJson::ValueLabelled(vLines[nAgain], "Reference left line"));
+    EXPECT_EQ("0.100", HostJson::ValueLabelled(vLines[nAgain], "Shift distance"));
+    EXPECT_EQ("Plumb", HostJson::ValueLabelled(vLines[nAgain], "Shift mode"));
 }
 } // namespace

@@ -85,4 +85,10 @@ void SectionLineC::Compute()
         m[ANGLE_GON] = dAngle * 200.0 / std::numbers::pi;
     }
 }
+
+KRT::ValueC SectionLineC::GetSlopeAngle() const
+{
+    const KRT::ValueC& oGradient = m_aoMembers[GRADIENT];
+    return oGradient.IsValid() ? KRT::ValueC(std::numbers::pi / 2.0 - std::atan(oGradient.GetDbl())) : KRT::ValueC();
+}
 } // namespace CV

@@ -22,6 +22,9 @@ public:
     const KRT::ValueC& GetGradient() const { return m_aoMembers[GRADIENT]; }
     const KRT::ValueC& GetRatio() const { return m_aoMembers[RATIO]; }
     const KRT::ValueC& GetRatioAngle() const { return m_aoMembers[RATIO_ANGLE]; }
+    // The line's slope as its angle from the vertical, 0 to pi (pi/2 level, below pi/2
+    // rising towards B); undefined for a vertical line.
+    KRT::ValueC GetSlopeAngle() const;
     const KRT::ValueC& GetLineHeight() const { return m_aoMembers[LINE_HEIGHT]; }
     const KRT::ValueC& GetVertDist() const { return m_aoMembers[VERT_DIST]; }
     const KRT::ValueC& GetHorzDist() const { return m_aoMembers[HORZ_DIST]; }

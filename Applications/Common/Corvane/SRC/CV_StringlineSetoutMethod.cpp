@@ -722,6 +722,21 @@ long StringlineSetoutMethodC::ApplyIntersection()
     return CV_OK;
 }
 
+bool StringlineSetoutMethodC::GetCrossingChainage(const KRT::Intersect3DResultC& oCrossing, KRT::ChainageC& oChainage)
+{
+    oChainage = KRT::ChainageC();
+    StringlineTaskS oTask = StartTask();
+    if (!GetLayer(oTask))
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    const GMP::LineC oAlongSecond =
+        MakeLine(oCrossing.GetBasePt(), oCrossing.GetDirection(KRT::ALN_Horizontal), CROSSING_LINE_LENGTH);
+    const NodePtrT spOnCentreline = oAlongSecond.IsEmpty() ? NodePtrT() : CrossLine(*oTask.poCentreline, oAlongSecond);
+    return IsOnLine(spOnCentreline) && oTask.poCentreline->GetChainage(spOnCentreline->GetDistance(), oChainage);
+}
+
 bool StringlineSetoutMethodC::ComputeAtIntersection(bool& bEarlyFailure)
 {
     bEarlyFailure = true;

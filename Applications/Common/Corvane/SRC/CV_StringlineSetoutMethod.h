@@ -35,6 +35,10 @@ public:
     bool IntersectWithLine(const GMP::LineC& oPiece, KRT::InfoCollectionT& oInfos, KRT::IntersectCollectionT& oResults);
     // Stakes the crossing at index item 197; tells the surveyor when it cannot. Always 0.
     long ApplyIntersection();
+    // The chainage on the layer's centreline that staking the crossing defines: where the
+    // line along the second line through the crossing meets the centreline. False where
+    // it does not.
+    bool GetCrossingChainage(const KRT::Intersect3DResultC& oCrossing, KRT::ChainageC& oChainage);
     // The defined chainage, skew and offset at the crossing, then the defined point; true
     // when that was computed. bEarlyFailure stays true when nothing was changed and the
     // surveyor has not been told why.

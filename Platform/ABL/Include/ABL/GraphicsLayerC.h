@@ -29,6 +29,14 @@ public:
 
     const char* GetKind() const override { return "graphics"; }
     void Draw(int nMapMode, std::vector<GUI::MapPrimitiveS>& vecOut) override;
+    // While its points can be selected, a tap picks the nearest point as the item of the
+    // point's level (its id), and the selected points are drawn selected.
+    void SetPointsSelectable(bool bSelectable) { m_bPointsSelectable = bSelectable; }
+    bool ArePointsSelectable() const { return m_bPointsSelectable; }
+    GUI::MapItemCollectionC::ItemPtrT PickItem(double dX, double dY, double& dDistance) override;
+    long GetSelectionDetail() const override { return 1; }
+    // Selects the point of that id; false without one.
+    bool SelectPoint(long lId);
 
     // False for a null or empty point.
     bool AddPoint(long lLevel, long lItemMode, const GMP::RefCountPtrC<GMP::Point3DC>& spPoint,
@@ -68,5 +76,6 @@ private:
     std::vector<GUI::MapPrimitiveS> m_vecDrawings;
     std::map<long, ElementS> m_mapElements;
     unsigned long m_ulColour = DEFAULT_COLOUR;
+    bool m_bPointsSelectable = false;
 };
 } // namespace ABL

@@ -19,7 +19,8 @@ struct MapSymbolS
 };
 
 // The bitmaps the maps draw: the job's points (entered, measured, stations), the prism, the antenna, the point to stake,
-// the section nodes (plain and selected) and the marker of a highlighted node or edge.
+// the section nodes (plain and selected), the marker of a highlighted node or edge and the
+// flag of a point to choose (a crossing of two lines).
 enum MapBitmapE : unsigned int
 {
     MB_JobPoint = 1,
@@ -30,6 +31,7 @@ enum MapBitmapE : unsigned int
     MB_SelectedNode = 182,
     MB_Marker = 184,
     MB_SectionNode = 186,
+    MB_Flag = 205,
     MB_DesignPeg = 241,
 };
 

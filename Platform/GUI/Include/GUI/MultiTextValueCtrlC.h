@@ -14,7 +14,12 @@ public:
     enum ValueTypeE : short
     {
         VT_Distance = 1,
-        VT_ChainageDistance = 2
+        VT_ChainageDistance = 2,
+        // A name or another text, given with SetString.
+        VT_String = 4,
+        // A slope held as its angle from the vertical (0 to pi, pi/2 level), shown as a
+        // grade in the surveyor's grade form.
+        VT_SlopeAngle = 11
     };
     enum AlignmentE : short
     {
