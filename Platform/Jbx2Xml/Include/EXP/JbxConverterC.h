@@ -2,10 +2,12 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 
 namespace ODM
 {
+class DbDatabaseC;
 class DbTechnicalPointFilterListC;
 class DbTechnicalPointSortCriterionC;
 } // namespace ODM
@@ -49,14 +51,19 @@ public:
     void SetProgressNotification(int nPhase, ProgressT fnProgress);
     void SetPointFilter(std::shared_ptr<ODM::DbTechnicalPointFilterListC> spFilter,
                         std::shared_ptr<ODM::DbTechnicalPointSortCriterionC> spSort);
+    // Why the last run's style sheet failed, as the processor put it; empty otherwise.
+    const std::string& GetStyleSheetError() const { return m_strStyleSheetError; }
 
 private:
     void Notify(int nPercent, int nPhase) const;
     bool HasSpaceFor(const std::string& strFolder) const;
+    // The document into oOut; false when the stream failed. Throws ODM::DbErrorC.
+    bool WriteDocument(std::ostream& oOut, ODM::DbDatabaseC& oJob, ODM::DbDatabaseC* poDesign);
 
     BaseConfigC& m_oConfig;
     std::array<ProgressT, PH_Count> m_afnProgress;
     std::shared_ptr<ODM::DbTechnicalPointFilterListC> m_spFilter;
     std::shared_ptr<ODM::DbTechnicalPointSortCriterionC> m_spSort;
+    std::string m_strStyleSheetError;
 };
 } // namespace EXP
