@@ -34,15 +34,16 @@ LxmlConfigDialogC::LxmlConfigDialogC(LxmlModelC* poModel) : m_oVersionCommand(th
     {
         poVersion->GetComboBoxInputCtrl()->AddItem(StringC(s_apszVersions[nVersion]), nVersion);
     }
+    // The design job belongs to the version: its line comes right below it.
+    GUI::ComboLineCtrlC* poDesign = AddChoiceLine(CTRL_DesignJob, TOK_DesignJob);
+    poDesign->GetComboBoxInputCtrl()->AddItem(StringC(0, TOK_No), 0);
+    poDesign->GetComboBoxInputCtrl()->AddItem(StringC(0, TOK_Yes), 1);
     for (int nLine = 0; nLine < KIND_LINES; ++nLine)
     {
         GUI::ComboLineCtrlC* poKind = AddChoiceLine(CTRL_FirstKind + nLine, s_aulKindLabels[nLine]);
         poKind->GetComboBoxInputCtrl()->AddItem(StringC(0, TOK_No), 0);
         poKind->GetComboBoxInputCtrl()->AddItem(StringC(0, TOK_Yes), 1);
     }
-    GUI::ComboLineCtrlC* poDesign = AddChoiceLine(CTRL_DesignJob, TOK_DesignJob);
-    poDesign->GetComboBoxInputCtrl()->AddItem(StringC(0, TOK_No), 0);
-    poDesign->GetComboBoxInputCtrl()->AddItem(StringC(0, TOK_Yes), 1);
     poVersion->GetSubject().Attach(&m_oVersionCommand);
 }
 
