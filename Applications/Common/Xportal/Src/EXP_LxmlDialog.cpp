@@ -7,11 +7,10 @@
 #include "ABL/RailJobComboLineC.h"
 #include "ABL/RoadJobComboLineC.h"
 #include "ABL/TunnelJobComboLineC.h"
-#include "CPI/FileInfoC.h"
 #include "CPI/SensorC.h"
 #include "EXP/StyleSheet.h"
 #include "EXP_LxmlModel.h"
-#include "IO/FileFindC.h"
+#include "EXP_SelectFileComboBoxDynCtrl.h"
 #include "GUI/ComboBoxDynCtrlC.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineStringInputC.h"
@@ -183,17 +182,12 @@ void LxmlDialogC::ShowDesignLines()
 void LxmlDialogC::AddStyleSheetLines()
 {
     const LxmlModelC* poModel = GetLxmlModel();
-    m_poStyleSheetCtrl = new GUI::ComboLineCtrlC(GUI::ComboLineCtrlC::IC_ComboBox, CTRL_StyleSheet);
+    m_poStyleSheetCtrl = new GUI::ComboLineCtrlC(GUI::ComboLineCtrlC::IC_ComboBoxDyn, CTRL_StyleSheet);
+    auto* poSheets = new SelectFileComboBoxDynCtrlC(poModel->GetStyleSheetPath(), StringC(L"*.xsl"));
+    poSheets->SetChosenHandler([this] { OnStyleSheetChanged(GUI::BaseCtrlC::EVT_ChoiceChanged, CTRL_StyleSheet); });
+    m_poStyleSheetCtrl->SetInputCtrl(poSheets, GUI::ComboLineCtrlC::IC_ComboBoxDyn);
     m_poStyleSheetCtrl->SetLabel(APPL_TYPE, TOK_StyleSheet);
     AddCtrl(m_poStyleSheetCtrl);
-    IO::FileFindC oFind;
-    CPI::FileInfoC oEntry;
-    short nId = 0;
-    for (int nResult = oFind.FindFirst(poModel->GetStyleSheetPath() + StringC(L"*.xsl"), oEntry); nResult == 0;
-         nResult = oFind.FindNext(oEntry))
-    {
-        m_poStyleSheetCtrl->GetComboBoxInputCtrl()->AddItem(oEntry.GetName(), nId++);
-    }
     m_poStyleSheetCtrl->GetSubject().Attach(&m_oStyleSheetCommand);
     m_poDescriptionCtrl = new GUI::ComboLineCtrlC(GUI::ComboLineCtrlC::IC_String, CTRL_StyleSheetDescription);
     m_poDescriptionCtrl->SetLabel(APPL_TYPE, TOK_Description);
