@@ -71,28 +71,18 @@ bool JbxConverterC::HasSpaceFor(const std::string& strFolder) const
     return poInfo->GetFreeSpace(ulDevice) >= MIN_FREE_BYTES;
 }
 
-bool JbxConverterC::WriteDocument(std::ostream& oOut, ODM::DbDatabaseC& oJob, ODM::DbDatabaseC* poDesign)
+void JbxConverterC::SetUpWriter(LandXmlWriterC& oWriter) const
 {
-    LandXmlWriterC oWriter(oJob);
     oWriter.SetVersion(static_cast<int>(m_oConfig.GetLandXmlVersion()));
     oWriter.SetUnits(static_cast<int>(m_oConfig.GetLinearUnit()), static_cast<int>(m_oConfig.GetAngularUnit()));
     for (int nKind = 0; nKind < BaseConfigC::DATA_KIND_COUNT; ++nKind)
     {
         oWriter.SetDataKind(nKind, m_oConfig.GetDataKind(nKind));
     }
-    oWriter.SetDesignJob(poDesign);
-    // The counts are the run's even when it fails part-way.
-    struct CountsS
-    {
-        BaseConfigC& oConfig;
-        const LandXmlWriterC& oWriter;
-        ~CountsS()
-        {
-            const LandXmlWriterC::StatisticsS& oCounts = oWriter.GetStatistics();
-            oConfig.GetStatistics().m_alCounters = {oCounts.m_lPoints, oCounts.m_lLines, oCounts.m_lSetups,
-                                                    oCounts.m_lObservations, oCounts.m_lSurfaces + oCounts.m_lAlignments};
-        }
-    } oCounts{m_oConfig, oWriter};
+}
+
+bool JbxConverterC::WriteDocument(std::ostream& oOut, ODM::DbDatabaseC& oJob, LandXmlWriterC& oWriter)
+{
     std::vector<ODM::DbObjectC> vecPoints;
     if (m_spFilter && m_spSort)
     {
@@ -124,19 +114,22 @@ long JbxConverterC::Run()
         return RES_NoSpace;
     }
     const auto* poLxml = dynamic_cast<const PnxLxmlExportConfig*>(&m_oConfig);
+    LandXmlWriterC oWriter(*poJob);
+    SetUpWriter(oWriter);
     ABL::JobHelperC oDesign;
     if (poLxml != nullptr && poLxml->HasDesignJob() &&
         !oDesign.Open(poLxml->GetDesignJob()->GetJobName(), poLxml->GetDesignJob()->GetDevice()))
     {
         return RES_JobNotRead;
     }
+    oWriter.SetDesignJob(oDesign.GetDatabase());
     const std::filesystem::path oTarget =
         std::filesystem::path(m_oConfig.GetOutputPath()) / m_oConfig.GetOutputFileName();
     bool bJobFailed = false;
     const auto fnDocument = [&](std::ostream& oOut) {
         try
         {
-            return WriteDocument(oOut, *poJob, oDesign.GetDatabase());
+            return WriteDocument(oOut, *poJob, oWriter);
         }
         catch (const ODM::DbErrorC& oError)
         {
@@ -166,6 +159,10 @@ long JbxConverterC::Run()
     {
         bWritten = WriteFileWhole(oTarget, fnDocument);
     }
+    // The counts are the run's even when it failed part-way.
+    const LandXmlWriterC::StatisticsS& oCounts = oWriter.GetStatistics();
+    m_oConfig.GetStatistics().m_alCounters = {oCounts.m_lPoints, oCounts.m_lLines, oCounts.m_lSetups,
+                                              oCounts.m_lObservations, oCounts.m_lSurfaces + oCounts.m_lAlignments};
     if (bJobFailed)
     {
         return RES_JobNotRead;

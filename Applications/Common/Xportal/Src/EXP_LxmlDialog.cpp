@@ -279,7 +279,19 @@ void LxmlDialogC::StoreCtrls()
                                                      : static_cast<long>(LxmlModelC::JT_None);
     poModel->SetJobType(lType);
     const ABL::JobComboBoxC* poDesign = GetDesignJobBox();
-    poModel->SetDesignJobInfo(lType == LxmlModelC::JT_None || poDesign == nullptr ? nullptr : poDesign->GetSelectedJobInfo());
+    const ODM::JobInfoC* poDesignInfo =
+        lType == LxmlModelC::JT_None || poDesign == nullptr ? nullptr : poDesign->GetSelectedJobInfo();
+    if (poDesignInfo == nullptr)
+    {
+        poModel->SetDesignJobInfo(nullptr);
+    }
+    else
+    {
+        // The job of the box's device, wherever the list found it.
+        ODM::JobInfoC oInfo(*poDesignInfo);
+        oInfo.SetDevice(poDesign->GetDevice());
+        poModel->SetDesignJobInfo(&oInfo);
+    }
     if (lType != LxmlModelC::JT_None)
     {
         poModel->GetShared().SetLandXmlVersion(2);

@@ -15,6 +15,7 @@ class DbTechnicalPointSortCriterionC;
 namespace EXP
 {
 class BaseConfigC;
+class LandXmlWriterC;
 
 // Writes the job of a writer configuration as LandXML into its output file: the filter's
 // points in its order and the configuration's data kinds, in the version and units of its
@@ -57,8 +58,9 @@ public:
 private:
     void Notify(int nPercent, int nPhase) const;
     bool HasSpaceFor(const std::string& strFolder) const;
+    void SetUpWriter(LandXmlWriterC& oWriter) const;
     // The document into oOut; false when the stream failed. Throws ODM::DbErrorC.
-    bool WriteDocument(std::ostream& oOut, ODM::DbDatabaseC& oJob, ODM::DbDatabaseC* poDesign);
+    bool WriteDocument(std::ostream& oOut, ODM::DbDatabaseC& oJob, LandXmlWriterC& oWriter);
 
     BaseConfigC& m_oConfig;
     std::array<ProgressT, PH_Count> m_afnProgress;
