@@ -15,6 +15,8 @@
 #include "LandXmlToJbX/ConverterI.h"
 #include "ODM/DbJobC.h"
 
+#include <array>
+
 namespace
 {
 namespace fs = std::filesystem;
@@ -171,5 +173,34 @@ TEST_F(LxmlDesignTest, TheFileHoldsTheJobsPointsAndTheRoadsAlignments)
     EXPECT_NE(std::string::npos, strXml.find("<CgPoint name=\"P1\"")) << strXml;
     EXPECT_NE(std::string::npos, strXml.find("<Alignments name=\"Road\">")) << strXml;
     EXPECT_NE(std::string::npos, strXml.find("<Alignment name=\"CL\"")) << strXml;
+}
+} // namespace
+
+namespace
+{
+TEST(LxmlUnitsTest, TheFileTakesTheSurveyorsUnits)
+{
+    struct CaseS
+    {
+        GUI::DistanceUnitE eDistance;
+        GUI::ConfigC::AngleUnitE eAngle;
+        std::array<long, 5> alWords;
+    };
+    const CaseS aCases[] = {
+        {GUI::DU_Metre, GUI::ConfigC::AU_Gon, {3, 2, 3, 0, 1}},
+        {GUI::DU_UsSurveyFoot, GUI::ConfigC::AU_DecimalDegrees, {6, 3, 3, 1, 4}},
+        {GUI::DU_InternationalFoot, GUI::ConfigC::AU_DegreesMinutesSeconds, {5, 4, 3, 1, 4}},
+        {GUI::DU_Metre, GUI::ConfigC::AU_Mil, {3, 1, 3, 0, 1}},
+        {static_cast<GUI::DistanceUnitE>(9), static_cast<GUI::ConfigC::AngleUnitE>(9), {3, 2, 3, 0, 1}},
+    };
+    for (const CaseS& oCase : aCases)
+    {
+        EXP::BaseConfigSharedC oShared;
+        oShared.SetLandXmlVersion(1);
+        EXP::LxmlModelC::SetUnitsOf(oShared, oCase.eDistance, oCase.eAngle);
+        EXPECT_EQ(oCase.alWords, (std::array<long, 5>{oShared.GetLinearUnit(), oShared.GetAngularUnit(), oShared.GetThirdWord(),
+                                                     oShared.GetFourthWord(), oShared.GetFifthWord()}));
+        EXPECT_EQ(1, oShared.GetLandXmlVersion());
+    }
 }
 } // namespace

@@ -18,6 +18,26 @@ void LxmlModelC::SetJobDataBaseInfo(const ODM::JobInfoC* poInfo)
         m_oJob = *poInfo;
     }
 }
+LxmlModelC::LxmlModelC() { SetUnitsOf(m_oShared, GUI::GetDistanceUnit(), GUI::ConfigC::Instance()->GetAngleUnit()); }
+
+void LxmlModelC::SetUnitsOf(BaseConfigSharedC& oShared, GUI::DistanceUnitE eDistance, GUI::ConfigC::AngleUnitE eAngle)
+{
+    // The writer's codes: 3 metre, 5 foot, 6 US survey foot; 1 radian, 2 gon, 3 decimal
+    // degrees, 4 degrees packed as D.MMSS. Mil has no LandXML unit: radians carry it exactly.
+    const bool bImperial = eDistance == GUI::DU_InternationalFoot || eDistance == GUI::DU_UsSurveyFoot;
+    oShared.SetLinearUnit(eDistance == GUI::DU_InternationalFoot ? 5 : (eDistance == GUI::DU_UsSurveyFoot ? 6 : 3));
+    switch (eAngle)
+    {
+    case GUI::ConfigC::AU_DegreesMinutesSeconds: oShared.SetAngularUnit(4); break;
+    case GUI::ConfigC::AU_DecimalDegrees: oShared.SetAngularUnit(3); break;
+    case GUI::ConfigC::AU_Mil: oShared.SetAngularUnit(1); break;
+    default: oShared.SetAngularUnit(2);
+    }
+    oShared.SetThirdWord(3);
+    oShared.SetFourthWord(bImperial ? 1 : 0);
+    oShared.SetFifthWord(bImperial ? 4 : 1);
+}
+
 void LxmlModelC::SetDesignJobInfo(const ODM::JobInfoC* poInfo)
 {
     if (poInfo == nullptr)

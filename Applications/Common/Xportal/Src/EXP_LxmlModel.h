@@ -1,6 +1,8 @@
 #pragma once
 #include "Common/StringC.h"
 #include "EXP/BaseConfigSharedC.h"
+#include "GUI/ConfigC.h"
+#include "GUI/DistanceUnit.h"
 #include "GUI/ModelC.h"
 #include "ODM/JobInfoC.h"
 
@@ -44,6 +46,9 @@ public:
     };
 
     // The style sheet's output extension in the style-sheet build, else "xml".
+    // The units start as the surveyor's: distance and angle units of the screens.
+    LxmlModelC();
+
     StringC GetOutputFileExtension() const { return m_bStyleSheet ? m_strOutputExtension : StringC(L"xml"); }
     void SetOutputFileExtension(const StringC& strExtension) { m_strOutputExtension = strExtension; }
 
@@ -89,6 +94,8 @@ public:
     void SetStyleSheetName(const std::string& strName) { m_strStyleSheetName = strName; }
     const StringC& GetStyleSheetDescription() const { return m_strStyleSheetDescription; }
     void SetStyleSheetDescription(const StringC& strText) { m_strStyleSheetDescription = strText; }
+    // The first five shared words from the framework's distance and angle units.
+    static void SetUnitsOf(BaseConfigSharedC& oShared, GUI::DistanceUnitE eDistance, GUI::ConfigC::AngleUnitE eAngle);
     // The local memory's format folder, where the style sheets are, with its closing separator.
     StringC GetStyleSheetPath() const;
 
