@@ -115,6 +115,19 @@ TEST_F(LxmlDesignTest, TheDesignLinesByVersionOptionAndKind)
     EXPECT_EQ(GUI::BaseCtrlC::CS_Disabled, Line(oSettings, EXP::LxmlConfigDialogC::CTRL_Version)->GetCtrlState());
     EXPECT_EQ(GUI::BaseCtrlC::CS_Disabled, Line(oSettings, EXP::LxmlConfigDialogC::CTRL_DesignJob)->GetCtrlState());
     EXPECT_EQ(1, Line(oSettings, EXP::LxmlConfigDialogC::CTRL_DesignJob)->GetComboBoxInputCtrl()->GetSelectedId());
+    // The option switched off in the settings: the kind goes with it, and so does its line
+    // when the option comes back.
+    m_poModel->SetExportDesignJob(false);
+    oPage.UpdateCtrls();
+    EXPECT_FALSE(Line(oPage, EXP::LxmlDialogC::CTRL_JobType)->IsVisible());
+    oPage.StoreCtrls();
+    EXPECT_EQ(EXP::LxmlModelC::JT_None, m_poModel->GetJobType());
+    EXPECT_EQ(nullptr, m_poModel->GetDesignJobInfo());
+    m_poModel->SetExportDesignJob(true);
+    oPage.UpdateCtrls();
+    EXPECT_TRUE(Line(oPage, EXP::LxmlDialogC::CTRL_JobType)->IsVisible());
+    EXPECT_EQ(nullptr, oPage.GetCtrl(EXP::LxmlDialogC::CTRL_DesignJob));
+    EXPECT_TRUE(Line(oPage, EXP::LxmlDialogC::CTRL_JobType)->OnSelect(EXP::LxmlModelC::JT_Rail));
     // Road replaces the line; none removes it and frees the version again.
     EXPECT_TRUE(Line(oPage, EXP::LxmlDialogC::CTRL_JobType)->OnSelect(EXP::LxmlModelC::JT_Road));
     EXPECT_EQ("Road", Line(oPage, EXP::LxmlDialogC::CTRL_DesignJob)->GetComboBoxInputCtrl()->GetSelectedText().ToUtf8());

@@ -145,7 +145,8 @@ void LxmlDialogC::ReplaceDesignJobLine()
         RemoveCtrl(CTRL_DesignJob);
         m_poDesignJobCtrl = nullptr;
     }
-    switch (poModel == nullptr ? LxmlModelC::JT_None : poModel->GetJobType())
+    m_lShownJobType = poModel == nullptr ? static_cast<long>(LxmlModelC::JT_None) : poModel->GetJobType();
+    switch (m_lShownJobType)
     {
     case LxmlModelC::JT_Road: m_poDesignJobCtrl = new ABL::RoadJobComboLineC(CTRL_DesignJob); break;
     case LxmlModelC::JT_Rail: m_poDesignJobCtrl = new ABL::RailJobComboLineC(CTRL_DesignJob); break;
@@ -237,6 +238,10 @@ void LxmlDialogC::UpdateCtrls()
     m_poExportDirCtrl->GetComboBoxInputCtrl()->SetSelectedId(static_cast<short>(poModel->GetExportDir()));
     m_poDeviceCtrl->GetComboBoxInputCtrl()->SetSelectedId(static_cast<short>(poModel->GetOutputDevice()));
     m_poJobTypeCtrl->GetComboBoxInputCtrl()->SetSelectedId(static_cast<short>(poModel->GetJobType()));
+    if (poModel->GetJobType() != m_lShownJobType)
+    {
+        ReplaceDesignJobLine();
+    }
     ShowDesignLines();
     if (m_poStyleSheetCtrl != nullptr)
     {

@@ -78,6 +78,7 @@ private:
     GUI::ComboLineCtrlC* m_poDeviceCtrl = nullptr;
     GUI::ComboLineCtrlC* m_poJobTypeCtrl = nullptr;
     GUI::ComboLineCtrlC* m_poDesignJobCtrl = nullptr;
+    long m_lShownJobType = 0; // the kind whose line is shown
     GUI::ComboLineCtrlC* m_poStyleSheetCtrl = nullptr;
     GUI::ComboLineCtrlC* m_poDescriptionCtrl = nullptr;
     OBS::MemberCommandC<LxmlDialogC> m_oJobCommand;
