@@ -12,7 +12,6 @@
 
 #include <pugixml.hpp>
 
-#include <array>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -187,17 +186,9 @@ TEST_F(HostXportalTest, TheStyleSheetsFileIsWhatXsltprocMakesOfTheLandXml)
     ASSERT_EQ(0, System(HOST + " --data " + Data() + " --load Xportal --start 14052 --meas-job DemoPile --keys " +
                         SOURCE + "/demo/xportal-stylesheet.keys"))
         << Errors();
-    const std::string strCommand =
-        "xsltproc --nonet '" + (oFormat / "points-csv.xsl").string() + "' '" + DataFile("DemoPile.xml").string() + "'";
-    std::FILE* pPipe = ::popen(strCommand.c_str(), "r");
-    ASSERT_NE(nullptr, pPipe);
-    std::string strExpected;
-    std::array<char, 4096> aBuffer{};
-    for (size_t nRead = 0; (nRead = std::fread(aBuffer.data(), 1, aBuffer.size(), pPipe)) > 0;)
-    {
-        strExpected.append(aBuffer.data(), nRead);
-    }
-    EXPECT_EQ(0, ::pclose(pPipe));
+    const std::string strExpected =
+        TestSupport::Xsltproc((oFormat / "points-csv.xsl").string(), DataFile("DemoPile.xml").string());
+    ASSERT_FALSE(strExpected.empty());
     const std::string strWritten = Read(DataFile("DemoPile.csv"));
     EXPECT_EQ(strExpected, strWritten);
     EXPECT_EQ(0U, strWritten.find("Name,Easting,Northing,Height,Code\n1,3014.888,6001.828,120.037,BASE\n"));

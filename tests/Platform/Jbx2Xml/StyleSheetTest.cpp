@@ -1,11 +1,11 @@
 // Style sheets as other programs write them: what they say of their output, their output
 // byte for byte as xsltproc makes it, and the sheets that may not read, write or parse.
+#include "LandXmlChecker.h"
+
 #include "EXP/StyleSheet.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -53,16 +53,7 @@ protected:
     // What xsltproc writes for the sheet and the LandXML.
     std::string Xsltproc(const char* pszSheet) const
     {
-        const std::string strCommand = "xsltproc --nonet '" + Sheet(pszSheet) + "' '" + (m_oRoot / "export.xml").string() + "'";
-        std::FILE* pPipe = ::popen(strCommand.c_str(), "r");
-        std::string strOutput;
-        std::array<char, 4096> aBuffer{};
-        for (size_t nRead = 0; pPipe != nullptr && (nRead = std::fread(aBuffer.data(), 1, aBuffer.size(), pPipe)) > 0;)
-        {
-            strOutput.append(aBuffer.data(), nRead);
-        }
-        EXPECT_EQ(0, pPipe == nullptr ? -1 : ::pclose(pPipe)) << strCommand;
-        return strOutput;
+        return TestSupport::Xsltproc(Sheet(pszSheet), (m_oRoot / "export.xml").string());
     }
 
     std::filesystem::path m_oRoot;
