@@ -193,4 +193,26 @@ TEST_F(HostXportalTest, TheStyleSheetsFileIsWhatXsltprocMakesOfTheLandXml)
     EXPECT_EQ(strExpected, strWritten);
     EXPECT_EQ(0U, strWritten.find("Name,Easting,Northing,Height,Code\n1,3014.888,6001.828,120.037,BASE\n"));
 }
+
+TEST_F(HostXportalTest, ABrokenStyleSheetSaysWhyOnTheScreenAndWritesNothing)
+{
+    ImportDemo();
+    const fs::path oFormat = fs::path(Data()) / "LocalMemory" / "Format";
+    fs::create_directories(oFormat);
+    fs::copy_file(SOURCE + "/tests/Platform/Jbx2Xml/sheets/broken.xsl", oFormat / "broken.xsl");
+    const fs::path oKeys = m_oFolder / "broken.keys";
+    std::ofstream(oKeys) << "F1\nF6\nESC\n";
+    ASSERT_EQ(0, System(HOST + " --data " + Data() + " --load Xportal --start 14056 --meas-job DemoPile --screen json --keys " +
+                        oKeys.string()))
+        << Errors();
+    const std::vector<ptree> vLines = HostJson::ReadLines(m_oFolder / "out");
+    const size_t nBox = HostJson::Find(vLines, "(message box)");
+    EXPECT_EQ(8010, vLines[nBox].get<long>("screen.box.number"));
+    const std::string strText = vLines[nBox].get<std::string>("screen.box.text");
+    EXPECT_EQ(0U, strText.find("The style sheet failed, nothing was written: ")) << strText;
+    EXPECT_NE(std::string::npos, strText.find("broken.xsl")) << strText;
+    EXPECT_EQ(2, vLines.back().get<long>("exit"));
+    // Neither the file nor anything beside it.
+    EXPECT_TRUE(fs::is_empty(fs::path(Data()) / "LocalMemory" / "Data"));
+}
 } // namespace
