@@ -248,4 +248,21 @@ std::string Xmllint(const std::string& strPath)
     const int nStatus = ::pclose(pPipe);
     return nStatus == 0 ? std::string() : (strOutput.empty() ? "xmllint failed" : strOutput);
 }
+
+std::string Xsltproc(const std::string& strSheet, const std::string& strPath)
+{
+    const std::string strCommand = "xsltproc --nonet '" + strSheet + "' '" + strPath + "'";
+    std::FILE* pPipe = ::popen(strCommand.c_str(), "r");
+    if (pPipe == nullptr)
+    {
+        return "";
+    }
+    std::string strOutput;
+    std::array<char, 4096> aBuffer{};
+    for (size_t nRead = 0; (nRead = std::fread(aBuffer.data(), 1, aBuffer.size(), pPipe)) > 0;)
+    {
+        strOutput.append(aBuffer.data(), nRead);
+    }
+    return ::pclose(pPipe) == 0 ? strOutput : std::string();
+}
 } // namespace TestSupport

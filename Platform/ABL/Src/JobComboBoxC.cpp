@@ -56,8 +56,10 @@ bool IsCurrentJob(const ODM::JobInfoC& oInfo, unsigned long ulDevice, long lKind
 }
 } // namespace
 
-JobComboBoxC::JobComboBoxC(long lKind)
-    : m_lKind(lKind), m_oJobs(AppSystemInfoC::Instance()->GetJobDevice(lKind), 0, GetSubKindOfKind(lKind))
+JobComboBoxC::JobComboBoxC(long lKind) : JobComboBoxC(lKind, GetSubKindOfKind(lKind)) {}
+
+JobComboBoxC::JobComboBoxC(long lKind, short nSubKind)
+    : m_lKind(lKind), m_oJobs(AppSystemInfoC::Instance()->GetJobDevice(lKind), 0, nSubKind)
 {
     Refresh();
 }

@@ -1,8 +1,11 @@
 #include "EXP/JbxConverterC.h"
 
 #include "ABL/AppSystemInfoC.h"
+#include "ABL/JobHelperC.h"
 #include "EXP/BaseConfigC.h"
 #include "EXP/LandXmlWriterC.h"
+#include "EXP/PnxLxmlExportConfig.h"
+#include "EXP/StyleSheet.h"
 #include "EXP/WholeFile.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
@@ -11,6 +14,7 @@
 #include "UTL/Report.h"
 
 #include <filesystem>
+#include <sstream>
 
 namespace EXP
 {
@@ -67,8 +71,39 @@ bool JbxConverterC::HasSpaceFor(const std::string& strFolder) const
     return poInfo->GetFreeSpace(ulDevice) >= MIN_FREE_BYTES;
 }
 
+void JbxConverterC::SetUpWriter(LandXmlWriterC& oWriter) const
+{
+    oWriter.SetVersion(static_cast<int>(m_oConfig.GetLandXmlVersion()));
+    oWriter.SetUnits(static_cast<int>(m_oConfig.GetLinearUnit()), static_cast<int>(m_oConfig.GetAngularUnit()));
+    for (int nKind = 0; nKind < BaseConfigC::DATA_KIND_COUNT; ++nKind)
+    {
+        oWriter.SetDataKind(nKind, m_oConfig.GetDataKind(nKind));
+    }
+}
+
+bool JbxConverterC::WriteDocument(std::ostream& oOut, ODM::DbDatabaseC& oJob, LandXmlWriterC& oWriter)
+{
+    std::vector<ODM::DbObjectC> vecPoints;
+    if (m_spFilter && m_spSort)
+    {
+        vecPoints = m_spFilter->FindPoints(*m_spSort);
+    }
+    else
+    {
+        ODM::DbPointFilterS oAll;
+        oAll.m_bIncludeRemoved = oWriter.HasDataKind(LandXmlWriterC::DK_Removed);
+        vecPoints = oJob.FindPoints(oAll);
+    }
+    Notify(100, PH_Read);
+    Notify(0, PH_Write);
+    const bool bComplete = oWriter.Write(oOut, vecPoints);
+    Notify(100, PH_Write);
+    return bComplete;
+}
+
 long JbxConverterC::Run()
 {
+    m_strStyleSheetError.clear();
     ODM::DbDatabaseC* poJob = m_oConfig.GetFilterDatabase();
     if (poJob == nullptr || !poJob->IsOpen())
     {
@@ -78,36 +113,23 @@ long JbxConverterC::Run()
     {
         return RES_NoSpace;
     }
+    const auto* poLxml = dynamic_cast<const PnxLxmlExportConfig*>(&m_oConfig);
     LandXmlWriterC oWriter(*poJob);
-    oWriter.SetVersion(static_cast<int>(m_oConfig.GetLandXmlVersion()));
-    oWriter.SetUnits(static_cast<int>(m_oConfig.GetLinearUnit()), static_cast<int>(m_oConfig.GetAngularUnit()));
-    for (int nKind = 0; nKind < BaseConfigC::DATA_KIND_COUNT; ++nKind)
+    SetUpWriter(oWriter);
+    ABL::JobHelperC oDesign;
+    if (poLxml != nullptr && poLxml->HasDesignJob() &&
+        !oDesign.Open(poLxml->GetDesignJob()->GetJobName(), poLxml->GetDesignJob()->GetDevice()))
     {
-        oWriter.SetDataKind(nKind, m_oConfig.GetDataKind(nKind));
+        return RES_JobNotRead;
     }
+    oWriter.SetDesignJob(oDesign.GetDatabase());
     const std::filesystem::path oTarget =
         std::filesystem::path(m_oConfig.GetOutputPath()) / m_oConfig.GetOutputFileName();
     bool bJobFailed = false;
-    Notify(0, PH_Read);
-    const bool bWritten = WriteFileWhole(oTarget, [&](std::ostream& oOut) {
+    const auto fnDocument = [&](std::ostream& oOut) {
         try
         {
-            std::vector<ODM::DbObjectC> vecPoints;
-            if (m_spFilter && m_spSort)
-            {
-                vecPoints = m_spFilter->FindPoints(*m_spSort);
-            }
-            else
-            {
-                ODM::DbPointFilterS oAll;
-                oAll.m_bIncludeRemoved = oWriter.HasDataKind(LandXmlWriterC::DK_Removed);
-                vecPoints = poJob->FindPoints(oAll);
-            }
-            Notify(100, PH_Read);
-            Notify(0, PH_Write);
-            const bool bComplete = oWriter.Write(oOut, vecPoints);
-            Notify(100, PH_Write);
-            return bComplete;
+            return WriteDocument(oOut, *poJob, oWriter);
         }
         catch (const ODM::DbErrorC& oError)
         {
@@ -115,10 +137,32 @@ long JbxConverterC::Run()
             bJobFailed = true;
             return false;
         }
-    });
+    };
+    Notify(0, PH_Read);
+    bool bWritten = false;
+    if (poLxml != nullptr && poLxml->IsStyleSheetMode())
+    {
+        std::ostringstream oXml;
+        std::string strOutput;
+        if (fnDocument(oXml))
+        {
+            Notify(0, PH_StyleSheet);
+            const bool bApplied = ApplyStyleSheet(poLxml->GetStyleSheetPath(), oXml.str(), strOutput, m_strStyleSheetError);
+            Notify(100, PH_StyleSheet);
+            bWritten = bApplied && WriteFileWhole(oTarget, [&strOutput](std::ostream& oOut) {
+                           oOut.write(strOutput.data(), static_cast<std::streamsize>(strOutput.size()));
+                           return !oOut.fail();
+                       });
+        }
+    }
+    else
+    {
+        bWritten = WriteFileWhole(oTarget, fnDocument);
+    }
+    // The counts are the run's even when it failed part-way.
     const LandXmlWriterC::StatisticsS& oCounts = oWriter.GetStatistics();
     m_oConfig.GetStatistics().m_alCounters = {oCounts.m_lPoints, oCounts.m_lLines, oCounts.m_lSetups,
-                                               oCounts.m_lObservations, oCounts.m_lSurfaces + oCounts.m_lAlignments};
+                                              oCounts.m_lObservations, oCounts.m_lSurfaces + oCounts.m_lAlignments};
     if (bJobFailed)
     {
         return RES_JobNotRead;

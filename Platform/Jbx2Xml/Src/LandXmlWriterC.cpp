@@ -1,5 +1,7 @@
 #include "EXP/LandXmlWriterC.h"
 
+#include "EXP/AlignmentWriterC.h"
+
 #include "GMP/CircularArcC.h"
 #include "GMP/PolycurveC.h"
 #include "KRT/RoadJobReaderC.h"
@@ -13,6 +15,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 
 namespace EXP
@@ -158,9 +161,10 @@ bool LandXmlWriterC::Write(std::ostream& oOut, const std::vector<ODM::DbObjectC>
     {
         WriteSurvey(oOut);
     }
-    if (HasDataKind(DK_Surfaces))
+    WriteSurfaces(oOut);
+    if (m_poDesign != nullptr && m_nMinor == 2 && !IsDesignTerrain())
     {
-        WriteSurfaces(oOut);
+        WriteAlignments(oOut);
     }
     oOut << "</LandXML>\n";
     oOut.flush();
@@ -367,10 +371,25 @@ bool LandXmlWriterC::WriteFeature(std::ostream& oOut, const ODM::DbObjectC& oRef
     return true;
 }
 
+bool LandXmlWriterC::IsDesignTerrain() const
+{
+    return m_poDesign != nullptr && m_poDesign->GetJob().GetSubKind() == ODM::DbJobC::JSK_Dtm;
+}
+
 void LandXmlWriterC::WriteSurfaces(std::ostream& oOut)
 {
-    const std::vector<KRT::RoadJobReaderC::TerrainModelS> vecModels =
-        KRT::RoadJobReaderC::ReadTerrainModels(const_cast<ODM::DbDatabaseC&>(m_oJob));
+    const bool bOwn = HasDataKind(DK_Surfaces);
+    const bool bDesign = m_nMinor == 2 && IsDesignTerrain();
+    std::vector<KRT::RoadJobReaderC::TerrainModelS> vecModels;
+    if (bOwn)
+    {
+        vecModels = KRT::RoadJobReaderC::ReadTerrainModels(const_cast<ODM::DbDatabaseC&>(m_oJob));
+    }
+    if (bDesign)
+    {
+        std::vector<KRT::RoadJobReaderC::TerrainModelS> vecDesign = KRT::RoadJobReaderC::ReadTerrainModels(*m_poDesign);
+        std::move(vecDesign.begin(), vecDesign.end(), std::back_inserter(vecModels));
+    }
     if (vecModels.empty())
     {
         return;
@@ -396,6 +415,28 @@ void LandXmlWriterC::WriteSurfaces(std::ostream& oOut)
         ++m_oStatistics.m_lSurfaces;
     }
     oOut << "  </Surfaces>\n";
+}
+
+void LandXmlWriterC::WriteAlignments(std::ostream& oOut)
+{
+    const std::vector<ODM::DbObjectC> vecLines = KRT::RoadJobReaderC::FindStringlines(*m_poDesign);
+    if (vecLines.empty())
+    {
+        return;
+    }
+    const AlignmentWriterC oAlignment([this](double dMetres) { return Length(dMetres); });
+    oOut << "  <Alignments" << Attribute("name", m_poDesign->GetJob().GetName().ToUtf8()) << ">\n";
+    ODM::DbFeatureC oFeature;
+    KRT::RoadJobReaderC::StringlineS oLine;
+    for (const ODM::DbObjectC& oRef : vecLines)
+    {
+        if (m_poDesign->LoadFeature(oRef, oFeature) && KRT::RoadJobReaderC::ReadStringline(*m_poDesign, oFeature, oLine) &&
+            oAlignment.Write(oOut, oLine))
+        {
+            ++m_oStatistics.m_lAlignments;
+        }
+    }
+    oOut << "  </Alignments>\n";
 }
 
 void LandXmlWriterC::CollectSurvey(std::vector<SetupS>& vecSetups, std::vector<ObservationS>& vecObservations) const

@@ -1,14 +1,19 @@
-// The LandXML export in the host: the demo's walk on the demo stockpile, the file read back
-// as XML against the job's points, and the overwrite question before a second run.
+// The LandXML export in the host: the demo's walks on the demo stockpile, the file read back
+// as XML against the job's points, the overwrite question before a second run, the settings'
+// version and design job, DemoRoad's alignments read back by the LandXML import, and the
+// export through the demo's style sheet against what xsltproc makes of the same LandXML.
 #include "HostJson.h"
 #include "HostRunFolder.h"
 #include "LandXmlChecker.h"
+#include "LandXmlToJbX/LandXmlReaderC.h"
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbStorageC.h"
 
 #include <pugixml.hpp>
 
+#include <cstdio>
+#include <fstream>
 #include <map>
 
 namespace fs = std::filesystem;
@@ -45,11 +50,37 @@ protected:
         }
         return mapPoints;
     }
+
+    // Whether the screen shows a line of that label.
+    static bool Shows(const ptree& oScreen, const std::string& strLabel)
+    {
+        for (const auto& oEntry : oScreen.get_child("screen.lines"))
+        {
+            if (oEntry.second.get<std::string>("label") == strLabel)
+            {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void ImportDemo()
+    {
+        ASSERT_EQ(0, System(HOST + " --import-points " + SOURCE + "/demo/data/demo-pile.txt --job DemoPile --data " + Data()));
+        ASSERT_EQ(0, System(HOST + " --import-landxml " + SOURCE + "/demo/data/demo-road.xml --job DemoRoad --device local --data " +
+                            Data() + " --kind road"));
+    }
+
+    static std::string Read(const fs::path& oPath)
+    {
+        std::ifstream oIn(oPath, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(oIn), std::istreambuf_iterator<char>());
+    }
 };
 
-TEST_F(HostXportalTest, TheDemoPileGoesOutAsLandXmlAndIsOverwrittenAfterTheQuestion)
+TEST_F(HostXportalTest, TheDemoPileGoesOutAsLandXmlThenAs10ThenWithTheDemoRoad)
 {
-    ASSERT_EQ(0, System(HOST + " --import-points " + SOURCE + "/demo/data/demo-pile.txt --job DemoPile --data " + Data()));
+    ImportDemo();
     ASSERT_EQ(0, System(HOST + " --data " + Data() + " --load Xportal --start 14052 --meas-job DemoPile --screen json --keys " +
                         SOURCE + "/demo/xportal-export.keys"))
         << Errors();
@@ -61,15 +92,34 @@ TEST_F(HostXportalTest, TheDemoPileGoesOutAsLandXmlAndIsOverwrittenAfterTheQuest
     EXPECT_EQ("DemoPile.xml", HostJson::ValueLabelled(oStart, "File name"));
     EXPECT_EQ("Data", HostJson::ValueLabelled(oStart, "Directory"));
     EXPECT_EQ("Local memory", HostJson::ValueLabelled(oStart, "Export to"));
+    EXPECT_EQ("None", HostJson::ValueLabelled(oStart, "Design kind"));
+    EXPECT_FALSE(Shows(oStart, "Design job"));
     const size_t nWritten = HostJson::Find(vLines, "(message box)");
     EXPECT_EQ(8001, vLines[nWritten].get<long>("screen.box.number"));
     EXPECT_EQ("Written: 31 points, 0 lines and areas, 0 set-ups, 0 observations, 0 surfaces and alignments. Another export?",
               vLines[nWritten].get<std::string>("screen.box.text"));
+    // The settings: 1.0 takes the design job's line away at once.
+    const size_t nSettings = HostJson::Find(vLines, "F2", nWritten);
+    EXPECT_EQ("LandXML export settings", vLines[nSettings].get<std::string>("screen.dialog.title"));
+    EXPECT_EQ("Yes", HostJson::ValueLabelled(vLines[nSettings], "Offer a design job"));
+    EXPECT_FALSE(Shows(vLines[nSettings + 1], "Offer a design job"));
+    EXPECT_EQ("1.0", HostJson::ValueLabelled(vLines[nSettings + 1], "LandXML version"));
+    EXPECT_FALSE(Shows(vLines[nSettings + 2], "Design kind"));
     // Yes kept the page; the second F1 asks before it overwrites.
-    const size_t nAsked = HostJson::Find(vLines, "(message box)", nWritten + 1);
+    const size_t nAsked = HostJson::Find(vLines, "(message box)", nSettings);
     EXPECT_EQ(8004, vLines[nAsked].get<long>("screen.box.number"));
     EXPECT_EQ("The file DemoPile.xml exists. Overwrite it?", vLines[nAsked].get<std::string>("screen.box.text"));
+    // 1.2 again with its design job offered, and DemoRoad chosen.
+    const size_t nOffered = HostJson::Find(vLines, "SELECT 1", HostJson::Find(vLines, "F2", nAsked));
+    EXPECT_EQ("Yes", HostJson::ValueLabelled(vLines[nOffered], "Offer a design job"));
+    const size_t nRoad = HostJson::Find(vLines, "SELECT 1", nOffered + 1);
+    EXPECT_EQ("Road", HostJson::ValueLabelled(vLines[nRoad], "Design kind"));
+    EXPECT_EQ("DemoRoad", HostJson::ValueLabelled(vLines[nRoad], "Design job"));
+    const size_t nLast = HostJson::Find(vLines, "(message box)", HostJson::Find(vLines, "(message box)", nRoad) + 1);
+    EXPECT_EQ("Written: 31 points, 0 lines and areas, 0 set-ups, 0 observations, 5 surfaces and alignments. Another export?",
+              vLines[nLast].get<std::string>("screen.box.text"));
     EXPECT_EQ(3, vLines.back().get<long>("exit"));
+    EXPECT_EQ(0, vLines.back().get<long>("assertions"));
 
     const fs::path oFile = DataFile("DemoPile.xml");
     EXPECT_EQ("", TestSupport::Xmllint(oFile.string()));
@@ -86,5 +136,83 @@ TEST_F(HostXportalTest, TheDemoPileGoesOutAsLandXmlAndIsOverwrittenAfterTheQuest
         mapWritten[oPoint.attribute("name").value()] = szText;
     }
     EXPECT_EQ(JobPoints("DemoPile"), mapWritten);
+    // The alignments as the demo design gives them, read back by the LandXML import.
+    LandXmlToJbX::LandXmlReaderC oReader;
+    const LandXmlToJbX::LandXmlDesignC oWritten = oReader.ReadText(Read(oFile));
+    const LandXmlToJbX::LandXmlDesignC oDesign = oReader.ReadText(Read(SOURCE + "/demo/data/demo-road.xml"));
+    ASSERT_EQ(oDesign.m_vecAlignments.size(), oWritten.m_vecAlignments.size());
+    for (const auto& oLine : oDesign.m_vecAlignments)
+    {
+        SCOPED_TRACE(oLine.strName);
+        const auto* poBack = oWritten.FindAlignment(oLine.strName);
+        ASSERT_NE(nullptr, poBack);
+        EXPECT_NEAR(oLine.dLength, poBack->dLength, 1e-6);
+        ASSERT_EQ(oLine.vecHz.size(), poBack->vecHz.size());
+        ASSERT_EQ(oLine.vecVt.size(), poBack->vecVt.size());
+        for (size_t n = 0; n < oLine.vecHz.size(); ++n)
+        {
+            EXPECT_NEAR(oLine.vecHz[n].oEnd.dEast, poBack->vecHz[n].oEnd.dEast, 1e-6);
+            EXPECT_NEAR(oLine.vecHz[n].oEnd.dNorth, poBack->vecHz[n].oEnd.dNorth, 1e-6);
+            EXPECT_NEAR(oLine.vecHz[n].dStation, poBack->vecHz[n].dStation, 1e-6);
+        }
+        for (size_t n = 0; n < oLine.vecVt.size(); ++n)
+        {
+            EXPECT_NEAR(oLine.vecVt[n].dStartHeight, poBack->vecVt[n].dStartHeight, 1e-6);
+            EXPECT_NEAR(oLine.vecVt[n].dStation, poBack->vecVt[n].dStation, 1e-6);
+        }
+    }
+}
+
+TEST_F(HostXportalTest, TheStyleSheetsFileIsWhatXsltprocMakesOfTheLandXml)
+{
+    ImportDemo();
+    const fs::path oFormat = fs::path(Data()) / "LocalMemory" / "Format";
+    fs::create_directories(oFormat);
+    fs::copy_file(SOURCE + "/demo/data/points-csv.xsl", oFormat / "points-csv.xsl");
+    ASSERT_EQ(0, System(HOST + " --data " + Data() + " --load Xportal --start 14056 --meas-job DemoPile --screen json --keys " +
+                        SOURCE + "/demo/xportal-stylesheet.keys"))
+        << Errors();
+    const std::vector<ptree> vLines = HostJson::ReadLines(m_oFolder / "out");
+    ASSERT_FALSE(vLines.empty());
+    const ptree& oStart = vLines.front();
+    EXPECT_EQ("Export through a style sheet", oStart.get<std::string>("screen.dialog.title"));
+    EXPECT_EQ("points-csv.xsl", HostJson::ValueLabelled(oStart, "Style sheet"));
+    EXPECT_EQ("Points as CSV: name, easting, northing, height, code", HostJson::ValueLabelled(oStart, "Description"));
+    EXPECT_EQ("DemoPile.csv", HostJson::ValueLabelled(oStart, "File name"));
+    EXPECT_EQ(8001, vLines[HostJson::Find(vLines, "(message box)")].get<long>("screen.box.number"));
+    EXPECT_EQ(3, vLines.back().get<long>("exit"));
+
+    // The LandXML of the same job, and xsltproc on it.
+    ASSERT_EQ(0, System(HOST + " --data " + Data() + " --load Xportal --start 14052 --meas-job DemoPile --keys " +
+                        SOURCE + "/demo/xportal-stylesheet.keys"))
+        << Errors();
+    const std::string strExpected =
+        TestSupport::Xsltproc((oFormat / "points-csv.xsl").string(), DataFile("DemoPile.xml").string());
+    ASSERT_FALSE(strExpected.empty());
+    const std::string strWritten = Read(DataFile("DemoPile.csv"));
+    EXPECT_EQ(strExpected, strWritten);
+    EXPECT_EQ(0U, strWritten.find("Name,Easting,Northing,Height,Code\n1,3014.888,6001.828,120.037,BASE\n"));
+}
+
+TEST_F(HostXportalTest, ABrokenStyleSheetSaysWhyOnTheScreenAndWritesNothing)
+{
+    ImportDemo();
+    const fs::path oFormat = fs::path(Data()) / "LocalMemory" / "Format";
+    fs::create_directories(oFormat);
+    fs::copy_file(SOURCE + "/tests/Platform/Jbx2Xml/sheets/broken.xsl", oFormat / "broken.xsl");
+    const fs::path oKeys = m_oFolder / "broken.keys";
+    std::ofstream(oKeys) << "F1\nF6\nESC\n";
+    ASSERT_EQ(0, System(HOST + " --data " + Data() + " --load Xportal --start 14056 --meas-job DemoPile --screen json --keys " +
+                        oKeys.string()))
+        << Errors();
+    const std::vector<ptree> vLines = HostJson::ReadLines(m_oFolder / "out");
+    const size_t nBox = HostJson::Find(vLines, "(message box)");
+    EXPECT_EQ(8010, vLines[nBox].get<long>("screen.box.number"));
+    const std::string strText = vLines[nBox].get<std::string>("screen.box.text");
+    EXPECT_EQ(0U, strText.find("The style sheet failed, nothing was written: ")) << strText;
+    EXPECT_NE(std::string::npos, strText.find("broken.xsl")) << strText;
+    EXPECT_EQ(2, vLines.back().get<long>("exit"));
+    // Neither the file nor anything beside it.
+    EXPECT_TRUE(fs::is_empty(fs::path(Data()) / "LocalMemory" / "Data"));
 }
 } // namespace

@@ -6,6 +6,7 @@
 #include "ABL/DMPointFilterSettingC.h"
 #include "EXP/BaseConfigC.h"
 #include "EXP/JbxConverterC.h"
+#include "EXP/PnxLxmlExportConfig.h"
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbTechnicalPointFilterListC.h"
@@ -71,7 +72,7 @@ protected:
 
     std::filesystem::path m_oRoot;
     std::filesystem::path m_oFolder;
-    EXP::BaseConfigC m_oConfig;
+    EXP::PnxLxmlExportConfig m_oConfig;
 };
 
 TEST_F(ConverterTest, AWrittenFileIsValidAndCounted)
@@ -170,5 +171,53 @@ TEST_F(ConverterTest, ACopyOpensTheJobForItself)
     EXPECT_EQ(3, oShared.GetLinearUnit());
     EXPECT_EQ(2, oShared.GetAngularUnit());
     EXPECT_EQ(2, oShared.GetLandXmlVersion());
+}
+TEST_F(ConverterTest, AStyleSheetMakesTheFileOrLeavesTheOldOne)
+{
+    const std::filesystem::path oFormat = m_oRoot / "Format";
+    std::filesystem::create_directories(oFormat);
+    std::filesystem::copy_file(std::filesystem::path(FIELD_SOURCE_DIR) / "demo/data/points-csv.xsl", oFormat / "points.xsl");
+    std::filesystem::copy_file(std::filesystem::path(FIELD_SOURCE_DIR) / "tests/Platform/Jbx2Xml/sheets/writes-file.xsl",
+                               oFormat / "writes.xsl");
+    m_oConfig.SetJobOpened(true);
+    m_oConfig.SetStyleSheetMode(true);
+    m_oConfig.SetStyleSheetDirectory(oFormat.string() + "/");
+    EXPECT_FALSE(m_oConfig.Finish());
+    m_oConfig.SetStyleSheetName("points.xsl");
+    EXPECT_TRUE(m_oConfig.Finish());
+    EXP::JbxConverterC oConverter(m_oConfig);
+    std::vector<std::pair<int, int>> vecProgress;
+    for (int nPhase = 0; nPhase < EXP::JbxConverterC::PH_Count; ++nPhase)
+    {
+        oConverter.SetProgressNotification(nPhase, [&](int nPercent, int nAt) { vecProgress.emplace_back(nAt, nPercent); });
+    }
+    EXPECT_EQ(EXP::JbxConverterC::RES_Written, oConverter.Run());
+    const std::vector<std::pair<int, int>> vecExpected = {{0, 0}, {0, 100}, {1, 0}, {1, 100}, {2, 0}, {2, 100}};
+    EXPECT_EQ(vecExpected, vecProgress);
+    EXPECT_EQ("Name,Easting,Northing,Height,Code\nA1,10,20,,\nB1,10,20,,\nA2,10,20,,\n", ReadTarget());
+    EXPECT_EQ("", oConverter.GetStyleSheetError());
+    for (const char* pszSheet : {"writes.xsl", "missing.xsl"})
+    {
+        SCOPED_TRACE(pszSheet);
+        m_oConfig.SetStyleSheetName(pszSheet);
+        EXPECT_EQ(EXP::JbxConverterC::RES_FileFailed, oConverter.Run());
+        EXPECT_NE("", oConverter.GetStyleSheetError());
+        EXPECT_EQ("Name,Easting,Northing,Height,Code\nA1,10,20,,\nB1,10,20,,\nA2,10,20,,\n", ReadTarget());
+        EXPECT_EQ(1, std::distance(std::filesystem::directory_iterator(m_oFolder), {}));
+    }
+    EXPECT_FALSE(std::filesystem::exists(oFormat / "side-effect.txt"));
+}
+
+TEST_F(ConverterTest, ADesignJobThatCannotBeOpenedWritesNothing)
+{
+    m_oConfig.SetJobOpened(true);
+    m_oConfig.SetExportDesignJob(true);
+    m_oConfig.SetDesignJob(ODM::JobInfoC(L"NoSuchRoad", ABL::AppSystemInfoC::eLocalMemory));
+    EXP::JbxConverterC oConverter(m_oConfig);
+    EXPECT_EQ(EXP::JbxConverterC::RES_JobNotRead, oConverter.Run());
+    EXPECT_FALSE(std::filesystem::exists(m_oFolder / "Pile.xml"));
+    // Outside LandXML 1.2 the design job is not wanted, nor read.
+    m_oConfig.SetLandXmlVersion(0);
+    EXPECT_EQ(EXP::JbxConverterC::RES_Written, oConverter.Run());
 }
 } // namespace

@@ -8,6 +8,9 @@
 #include "GMP/LineC.h"
 #include "GMP/Polyline2DC.h"
 #include "GMP/TerrainModelC.h"
+#include "LandXmlToJbX/ConverterI.h"
+#include "KRT/RoadJobReaderC.h"
+#include "ODM/DbJobC.h"
 #include "GMP/Triangle3DC.h"
 #include "KRT/TerrainModelBlocksC.h"
 #include "LandXmlToJbX/LandXmlReaderC.h"
@@ -23,6 +26,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <numbers>
 #include <regex>
 #include <sstream>
@@ -133,10 +137,129 @@ protected:
         EXPECT_EQ(std::vector<std::string>(), TestSupport::CheckLandXml(oFile.string())) << strXml;
     }
 
+    // A new job of the sub-kind holding the design of the LandXML text, as the LandXML
+    // import makes it.
+    std::unique_ptr<ODM::DbDatabaseC> ImportDesign(const wchar_t* pszJob, short nSubKind, const std::string& strXml)
+    {
+        m_oConnection.CreateJob(ODM::JobInfoC(pszJob, ODM::DEV_LocalMemory));
+        auto poJob = std::make_unique<ODM::DbDatabaseC>(&m_oConnection);
+        poJob->OpenJob(StringC(pszJob));
+        poJob->GetJob().SetSubKind(nSubKind);
+        const std::filesystem::path oFile = m_oRoot / (StringC(pszJob).ToUtf8() + ".xml");
+        std::ofstream(oFile, std::ios::binary) << strXml;
+        LandXmlToJbX::ConverterI* poConverter = CreateLandXmlJobConverter();
+        poConverter->SetInputFile(oFile.string().c_str());
+        poConverter->SetTargetJob(poJob.get(), pszJob);
+        poConverter->SetProgress(nullptr, nSubKind == ODM::DbJobC::JSK_Dtm ? LandXmlToJbX::ConverterI::KIND_DtmJob
+                                                                             : LandXmlToJbX::ConverterI::KIND_RoadJob);
+        poConverter->SetGeometryTolerance(0.0001);
+        poConverter->SetConnectionTolerance(0.0001);
+        EXPECT_TRUE(poConverter->Convert()) << strXml;
+        poConverter->Release();
+        return poJob;
+    }
+
     std::filesystem::path m_oRoot;
     ODM::DbConnectionC m_oConnection;
     std::unique_ptr<ODM::DbDatabaseC> m_poDb;
 };
+
+// Every element kind of plan and profile: straights, arcs both ways, the three spirals
+// in and out, parabolic and circular vertical curves, a profile in two pieces and a
+// station equation.
+const char* const DESIGN_XML =
+    "<?xml version=\"1.0\"?>\n<LandXML xmlns=\"http://www.landxml.org/schema/LandXML-1.2\" version=\"1.2\">"
+    "<Units><Metric linearUnit=\"meter\"/></Units>\n<Alignments name=\"Design\">\n"
+    "<Alignment name=\"CL\" staStart=\"100\" desc=\"centre &amp; line\"><CoordGeom>\n"
+    "<Line><Start>0 0</Start><End>0 100</End></Line>\n"
+    "<Spiral length=\"50\" radiusStart=\"INF\" radiusEnd=\"200\" rot=\"ccw\"><Start>0 100</Start>"
+    "<PI>0 130</PI><End>2.081009 149.921931</End></Spiral>\n</CoordGeom>\n"
+    "<Profile><ProfAlign name=\"CL\"><PVI>100 50</PVI><ParaCurve length=\"40\">150 52</ParaCurve>"
+    "<CircCurve length=\"41.6\" radius=\"1000\">210 51</CircCurve><PVI>250 52</PVI></ProfAlign></Profile>\n"
+    "<StaEquation staInternal=\"150\" staBack=\"150\" staAhead=\"1000\"/>\n</Alignment>\n"
+    "<Alignment name=\"R1\"><CoordGeom>\n"
+    "<Curve rot=\"cw\"><Start>0 0</Start><Center>-100 0</Center><End>-100 100</End></Curve>\n"
+    "</CoordGeom></Alignment>\n"
+    "<Alignment name=\"R2\"><CoordGeom>\n"
+    "<Spiral length=\"50\" radiusStart=\"INF\" radiusEnd=\"200\" rot=\"ccw\" spiType=\"bloss\">"
+    "<Start>0 0</Start><PI>0 10</PI><End>1.872850 49.928748</End></Spiral>\n</CoordGeom>\n"
+    "<Profile><ProfAlign name=\"R2\"><PVI>0 10</PVI><PVI>20 11</PVI></ProfAlign>"
+    "<ProfAlign name=\"R2\"><PVI>30 12</PVI><PVI>40 12.5</PVI><PVI>50 11</PVI></ProfAlign></Profile>\n"
+    "</Alignment>\n"
+    "<Alignment name=\"R3\"><CoordGeom>\n"
+    "<Spiral length=\"50\" radiusStart=\"INF\" radiusEnd=\"200\" rot=\"ccw\" spiType=\"cubicParabola\">"
+    "<Start>0 0</Start><PI>0 10</PI><End>2.076872 49.922405</End></Spiral>\n"
+    "<Spiral length=\"50\" radiusStart=\"200\" radiusEnd=\"INF\" rot=\"ccw\" spiType=\"cubicParabola\">"
+    "<Start>2.076872 49.922405</Start><End>12.333816 98.823889</End></Spiral>\n"
+    "</CoordGeom></Alignment>\n"
+    "<Alignment name=\"R4\"><CoordGeom>\n"
+    "<Spiral length=\"50\" radiusStart=\"INF\" radiusEnd=\"200\" rot=\"cw\"><Start>0 100</Start>"
+    "<PI>0 130</PI><End>-2.081009 149.921931</End></Spiral>\n"
+    "</CoordGeom></Alignment>\n</Alignments></LandXML>\n";
+
+std::map<std::string, KRT::RoadJobReaderC::StringlineS> ReadStringlines(ODM::DbDatabaseC& oJob)
+{
+    std::map<std::string, KRT::RoadJobReaderC::StringlineS> mapLines;
+    for (const ODM::DbObjectC& oRef : KRT::RoadJobReaderC::FindStringlines(oJob))
+    {
+        ODM::DbFeatureC oFeature;
+        KRT::RoadJobReaderC::StringlineS oLine;
+        EXPECT_TRUE(oJob.LoadFeature(oRef, oFeature) && KRT::RoadJobReaderC::ReadStringline(oJob, oFeature, oLine));
+        mapLines[oLine.strName.ToUtf8()] = oLine;
+    }
+    return mapLines;
+}
+
+void ExpectSameDesign(ODM::DbDatabaseC& oOriginal, ODM::DbDatabaseC& oRead)
+{
+    constexpr double TOLERANCE = 1e-6;
+    const auto mapOriginal = ReadStringlines(oOriginal);
+    const auto mapRead = ReadStringlines(oRead);
+    ASSERT_EQ(mapOriginal.size(), mapRead.size());
+    for (const auto& [strName, oLine] : mapOriginal)
+    {
+        SCOPED_TRACE(strName);
+        ASSERT_TRUE(mapRead.count(strName));
+        const KRT::RoadJobReaderC::StringlineS& oBack = mapRead.at(strName);
+        EXPECT_EQ(oLine.strDescription, oBack.strDescription);
+        EXPECT_NEAR(oLine.dStartStation, oBack.dStartStation, TOLERANCE);
+        ASSERT_EQ(oLine.vecHz.size(), oBack.vecHz.size());
+        for (size_t n = 0; n < oLine.vecHz.size(); ++n)
+        {
+            const auto& a = oLine.vecHz[n];
+            const auto& b = oBack.vecHz[n];
+            EXPECT_EQ(a.nKind, b.nKind) << n;
+            EXPECT_EQ(a.nSpiral, b.nSpiral) << n;
+            for (const auto& [dA, dB] : {std::pair{a.dStation, b.dStation}, {a.dLength, b.dLength},
+                                         {a.dStartEast, b.dStartEast}, {a.dStartNorth, b.dStartNorth},
+                                         {a.dEndEast, b.dEndEast}, {a.dEndNorth, b.dEndNorth},
+                                         {a.dStartDirection, b.dStartDirection}, {a.dEndDirection, b.dEndDirection},
+                                         {a.dStartCurvature, b.dStartCurvature}, {a.dEndCurvature, b.dEndCurvature}})
+            {
+                EXPECT_NEAR(dA, dB, TOLERANCE) << "plan element " << n;
+            }
+        }
+        ASSERT_EQ(oLine.vecVt.size(), oBack.vecVt.size());
+        for (size_t n = 0; n < oLine.vecVt.size(); ++n)
+        {
+            const auto& a = oLine.vecVt[n];
+            const auto& b = oBack.vecVt[n];
+            EXPECT_EQ(a.nKind, b.nKind) << n;
+            for (const auto& [dA, dB] : {std::pair{a.dStation, b.dStation}, {a.dLength, b.dLength},
+                                         {a.dStartHeight, b.dStartHeight}, {a.dStartGrade, b.dStartGrade},
+                                         {a.dEndGrade, b.dEndGrade}, {a.dRadius, b.dRadius}})
+            {
+                EXPECT_NEAR(dA, dB, TOLERANCE) << "vertical element " << n;
+            }
+        }
+        ASSERT_EQ(oLine.vecStaEquations.size(), oBack.vecStaEquations.size());
+        for (size_t n = 0; n < oLine.vecStaEquations.size(); ++n)
+        {
+            EXPECT_NEAR(oLine.vecStaEquations[n].dAhead, oBack.vecStaEquations[n].dAhead, TOLERANCE);
+            EXPECT_NEAR(oLine.vecStaEquations[n].dInternal, oBack.vecStaEquations[n].dInternal, TOLERANCE);
+        }
+    }
+}
 
 TEST_F(LandXmlWriterTest, EveryVersionWithEveryKindIsValidAndCounted)
 {
@@ -362,5 +485,85 @@ TEST_F(LandXmlWriterTest, TheFileIsReplacedOnlyWhenWrittenWhole)
     EXPECT_EQ("new", fnRead());
     // Nothing is left beside the target.
     EXPECT_EQ(2, std::distance(std::filesystem::directory_iterator(m_oRoot), {}));
+}
+} // namespace
+
+namespace
+{
+TEST_F(LandXmlWriterTest, ADesignJobsAlignmentsReadBackAsTheyWere)
+{
+    FillJob();
+    for (const short nSubKind : {ODM::DbJobC::JSK_Corvane_Road, ODM::DbJobC::JSK_Corvane_Rail,
+                                 ODM::DbJobC::JSK_Corvane_Tunnel})
+    {
+        SCOPED_TRACE(nSubKind);
+        const std::wstring strJob = L"Design" + std::to_wstring(nSubKind);
+        std::unique_ptr<ODM::DbDatabaseC> poDesign = ImportDesign(strJob.c_str(), nSubKind, DESIGN_XML);
+        // In metres and in feet: the import takes the file's unit back to metres.
+        for (const int nLinear : {3, 6})
+        {
+            EXP::LandXmlWriterC oWriter(*m_poDb);
+            oWriter.SetUnits(nLinear, 2);
+            oWriter.SetDesignJob(poDesign.get());
+            const std::string strXml = Write(oWriter);
+            ExpectValid(strXml, 2);
+            EXPECT_EQ(5, oWriter.GetStatistics().m_lAlignments);
+            EXPECT_EQ(3, oWriter.GetStatistics().m_lPoints);
+            for (const char* pszShown : {"<Spiral", "spiType=\"bloss\"", "spiType=\"cubicParabola\"", "<Curve",
+                                         "rot=\"cw\"", "<ParaCurve", "<CircCurve", "<StaEquation"})
+            {
+                EXPECT_NE(std::string::npos, strXml.find(pszShown)) << pszShown;
+            }
+            const std::wstring strBack = strJob + L"Back" + std::to_wstring(nLinear);
+            std::unique_ptr<ODM::DbDatabaseC> poBack = ImportDesign(strBack.c_str(), nSubKind, strXml);
+            ExpectSameDesign(*poDesign, *poBack);
+        }
+    }
+}
+
+TEST_F(LandXmlWriterTest, TheDesignGoesOnlyIntoLandXml12)
+{
+    std::unique_ptr<ODM::DbDatabaseC> poDesign = ImportDesign(L"Road", ODM::DbJobC::JSK_Corvane_Road, DESIGN_XML);
+    for (const int nMinor : {0, 1})
+    {
+        EXP::LandXmlWriterC oWriter(*m_poDb);
+        oWriter.SetVersion(nMinor);
+        oWriter.SetDesignJob(poDesign.get());
+        const std::string strXml = Write(oWriter);
+        ExpectValid(strXml, nMinor);
+        EXPECT_EQ(std::string::npos, strXml.find("<Alignments"));
+        EXPECT_EQ(0, oWriter.GetStatistics().m_lAlignments);
+    }
+}
+
+TEST_F(LandXmlWriterTest, ADtmJobsTerrainModelsBecomeSurfacesBesideTheJobsOwn)
+{
+    FillJob();
+    const std::string strTin =
+        "<?xml version=\"1.0\"?>\n<LandXML xmlns=\"http://www.landxml.org/schema/LandXML-1.2\" version=\"1.2\">"
+        "<Units><Metric linearUnit=\"meter\"/></Units><Surfaces><Surface name=\"Terrain\"><Definition surfType=\"TIN\">"
+        "<Pnts><P id=\"1\">0 0 5</P><P id=\"2\">0 10 6</P><P id=\"3\">10 0 7</P></Pnts>"
+        "<Faces><F>1 2 3</F></Faces></Definition></Surface></Surfaces></LandXML>\n";
+    std::unique_ptr<ODM::DbDatabaseC> poDtm = ImportDesign(L"Dtm", ODM::DbJobC::JSK_Dtm, strTin);
+    for (const bool bOwn : {false, true})
+    {
+        SCOPED_TRACE(bOwn);
+        EXP::LandXmlWriterC oWriter(*m_poDb);
+        oWriter.SetDataKind(EXP::LandXmlWriterC::DK_Surfaces, bOwn);
+        oWriter.SetDesignJob(poDtm.get());
+        const std::string strXml = Write(oWriter);
+        ExpectValid(strXml, 2);
+        EXPECT_EQ(std::string::npos, strXml.find("<Alignments"));
+        LandXmlToJbX::LandXmlReaderC oReader;
+        oReader.SetReadRoadDesign(false);
+        const LandXmlToJbX::LandXmlDesignC oRead = oReader.ReadText(strXml);
+        ASSERT_EQ(bOwn ? 2U : 1U, oRead.m_vecSurfaces.size());
+        const LandXmlToJbX::LandXmlDesignC::SurfaceS& oTerrain = oRead.m_vecSurfaces.back();
+        EXPECT_EQ("Terrain", oTerrain.strName);
+        ASSERT_EQ(3U, oTerrain.vecPoints.size());
+        EXPECT_EQ(10.0, oTerrain.vecPoints[1].dEast);
+        EXPECT_EQ(6.0, oTerrain.vecPoints[1].dHeight);
+        EXPECT_EQ(bOwn ? 2 : 1, oWriter.GetStatistics().m_lSurfaces);
+    }
 }
 } // namespace

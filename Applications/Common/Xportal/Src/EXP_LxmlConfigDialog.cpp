@@ -12,6 +12,7 @@ namespace
 constexpr long APPL_TYPE = LxmlModelC::APPL_TYPE;
 constexpr unsigned long TOK_Title = 2;
 constexpr unsigned long TOK_Version = 3;
+constexpr unsigned long TOK_DesignJob = 13;
 // The data kinds' labels by the writer's index from 1.
 constexpr unsigned long s_aulKindLabels[] = {4, 5, 6, 7, 8, 9, 10, 11, 12};
 constexpr int KIND_LINES = sizeof(s_aulKindLabels) / sizeof(s_aulKindLabels[0]);
@@ -20,7 +21,7 @@ constexpr unsigned long TOK_No = 5588;
 const wchar_t* const s_apszVersions[] = {L"1.0", L"1.1", L"1.2"};
 } // namespace
 
-LxmlConfigDialogC::LxmlConfigDialogC(LxmlModelC* poModel)
+LxmlConfigDialogC::LxmlConfigDialogC(LxmlModelC* poModel) : m_oVersionCommand(this, &LxmlConfigDialogC::OnVersionChanged)
 {
     if (poModel == nullptr || !SetModel(poModel))
     {
@@ -33,13 +34,20 @@ LxmlConfigDialogC::LxmlConfigDialogC(LxmlModelC* poModel)
     {
         poVersion->GetComboBoxInputCtrl()->AddItem(StringC(s_apszVersions[nVersion]), nVersion);
     }
+    // The design job belongs to the version: its line comes right below it.
+    GUI::ComboLineCtrlC* poDesign = AddChoiceLine(CTRL_DesignJob, TOK_DesignJob);
+    poDesign->GetComboBoxInputCtrl()->AddItem(StringC(0, TOK_No), 0);
+    poDesign->GetComboBoxInputCtrl()->AddItem(StringC(0, TOK_Yes), 1);
     for (int nLine = 0; nLine < KIND_LINES; ++nLine)
     {
         GUI::ComboLineCtrlC* poKind = AddChoiceLine(CTRL_FirstKind + nLine, s_aulKindLabels[nLine]);
         poKind->GetComboBoxInputCtrl()->AddItem(StringC(0, TOK_No), 0);
         poKind->GetComboBoxInputCtrl()->AddItem(StringC(0, TOK_Yes), 1);
     }
+    poVersion->GetSubject().Attach(&m_oVersionCommand);
 }
+
+LxmlConfigDialogC::~LxmlConfigDialogC() { m_oVersionCommand.DetachAll(); }
 
 LxmlModelC* LxmlConfigDialogC::GetLxmlModel() const { return dynamic_cast<LxmlModelC*>(GetModel()); }
 
@@ -58,7 +66,7 @@ GUI::ComboLineCtrlC* LxmlConfigDialogC::GetLine(long lId) const
 
 void LxmlConfigDialogC::UpdateCtrls()
 {
-    const LxmlModelC* poModel = GetLxmlModel();
+    LxmlModelC* poModel = GetLxmlModel();
     if (poModel == nullptr)
     {
         return;
@@ -68,6 +76,21 @@ void LxmlConfigDialogC::UpdateCtrls()
     {
         const bool bOn = (poModel->GetDataFlags() & LxmlModelC::DATA_FLAG_BITS[nLine + 1]) != 0;
         GetLine(CTRL_FirstKind + nLine)->GetComboBoxInputCtrl()->SetSelectedId(bOn ? 1 : 0);
+    }
+    const bool bEditable = poModel->IsLandXmlPageEditable();
+    GetLine(CTRL_Version)->SetCtrlState(bEditable ? GUI::BaseCtrlC::CS_ReadWrite : GUI::BaseCtrlC::CS_Disabled);
+    GUI::ComboLineCtrlC* poDesign = GetLine(CTRL_DesignJob);
+    // Outside 1.2 the line is hidden with the choice it had, so that it comes back with 1.2.
+    const bool bVersion12 = poModel->GetShared().GetLandXmlVersion() == 2;
+    poDesign->SetVisible(bVersion12);
+    if (bVersion12)
+    {
+        poDesign->GetComboBoxInputCtrl()->SetSelectedId(poModel->GetExportDesignJob() ? 1 : 0);
+        poDesign->SetCtrlState(bEditable ? GUI::BaseCtrlC::CS_ReadWrite : GUI::BaseCtrlC::CS_Disabled);
+    }
+    else
+    {
+        poModel->SetExportDesignJob(false);
     }
     GUI::StandardDialogC::UpdateCtrls();
 }
@@ -89,5 +112,16 @@ void LxmlConfigDialogC::StoreCtrls()
         }
     }
     poModel->SetDataFlags(ulFlags);
+    poModel->SetExportDesignJob(GetLine(CTRL_DesignJob)->GetComboBoxInputCtrl()->GetSelectedId() == 1 &&
+                                poModel->GetShared().GetLandXmlVersion() == 2);
+}
+
+void LxmlConfigDialogC::OnVersionChanged(long lEvent, long)
+{
+    if (lEvent == GUI::BaseCtrlC::EVT_ChoiceChanged)
+    {
+        StoreCtrls();
+        UpdateCtrls();
+    }
 }
 } // namespace EXP

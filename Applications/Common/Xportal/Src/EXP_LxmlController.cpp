@@ -10,6 +10,9 @@
 #include "GUI/KeyC.h"
 #include "GUI/ProgressDialogC.h"
 #include "UTL/Report.h"
+#include "UTL/TextExcerpt.h"
+
+#include <algorithm>
 
 #include <filesystem>
 #include <system_error>
@@ -38,6 +41,11 @@ constexpr unsigned long TOK_NoSpace = 10656;
 constexpr unsigned long TOK_OtherDevice = 10657;
 constexpr unsigned long TOK_FileFailed = 10662;
 constexpr unsigned long TOK_Written = 10727;
+constexpr long MSG_NoStyleSheet = 8013;
+constexpr unsigned long TOK_NoStyleSheet = 25;
+constexpr unsigned long TOK_StyleSheetFailed = 26;
+// How much of the processor's report the box quotes.
+constexpr size_t SHOWN_ERROR = 300;
 // The progress dialog's title by phase: reading, writing, the style sheet.
 constexpr unsigned long s_aulPhaseTitles[JbxConverterC::PH_Count] = {8888, 10728, 10661};
 
@@ -67,7 +75,10 @@ LxmlControllerC::LxmlControllerC(LxmlModelC* poModel)
     m_poProgress = new GUI::ProgressDialogC();
     AddDialog(DLG_Progress, m_poProgress, false);
     SetFunctionKey(FKEY_F1, GUI::TextKey(0, K_CONT_TOK));
-    SetFunctionKey(FKEY_F2, GUI::TextKey(0, K_CONF_TOK));
+    if (!poModel->IsStyleSheetMode())
+    {
+        SetFunctionKey(FKEY_F2, GUI::TextKey(0, K_CONF_TOK));
+    }
     m_poConverter = std::make_unique<JbxConverterC>(m_oConfig);
     for (int nPhase = 0; nPhase < JbxConverterC::PH_Count; ++nPhase)
     {
@@ -90,7 +101,7 @@ LxmlModelC* LxmlControllerC::GetLxmlModel() const
 void LxmlControllerC::OnF2Pressed()
 {
     LxmlModelC* poModel = GetLxmlModel();
-    if (poModel == nullptr || m_poDialog == nullptr)
+    if (poModel == nullptr || m_poDialog == nullptr || poModel->IsStyleSheetMode())
     {
         return;
     }
@@ -120,6 +131,11 @@ void LxmlControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
 
 bool LxmlControllerC::CheckBeforeExport(const LxmlModelC& oModel)
 {
+    if (oModel.IsStyleSheetMode() && oModel.GetStyleSheetName().empty())
+    {
+        ABL::MessageBoxC(KIND_Error, MSG_NoStyleSheet, APPL_TYPE, TOK_NoStyleSheet).Run();
+        return false;
+    }
     if (oModel.GetJobDataBaseInfo() == nullptr)
     {
         ABL::MessageBoxC(KIND_Error, MSG_NoJob, APPL_TYPE, TOK_NoJob).Run();
@@ -148,6 +164,16 @@ void LxmlControllerC::SetupConverterConfig(const LxmlModelC& oModel)
         m_oConfig.SetDataKind(nIndex, (oModel.GetDataFlags() & LxmlModelC::DATA_FLAG_BITS[nIndex]) != 0);
     }
     static_cast<BaseConfigSharedC&>(m_oConfig) = oModel.GetShared();
+    m_oConfig.SetExportDesignJob(oModel.IsDesignJobOffered());
+    m_oConfig.SetDesignJob(oModel.GetJobType() != LxmlModelC::JT_None && oModel.GetDesignJobInfo() != nullptr
+                               ? std::optional<ODM::JobInfoC>(*oModel.GetDesignJobInfo())
+                               : std::nullopt);
+    m_oConfig.SetStyleSheetMode(oModel.IsStyleSheetMode());
+    if (oModel.IsStyleSheetMode())
+    {
+        m_oConfig.SetStyleSheetName(oModel.GetStyleSheetName());
+        m_oConfig.SetStyleSheetDirectory(oModel.GetStyleSheetPath().ToUtf8());
+    }
 }
 
 void LxmlControllerC::ShowProgress(int nPercent, int nPhase)
@@ -206,7 +232,23 @@ bool LxmlControllerC::HandleResult(long lResult)
     }
     case JbxConverterC::RES_JobNotRead: ShowError(lResult, TOK_JobNotRead); return true;
     case JbxConverterC::RES_NoSpace: ShowError(lResult, TOK_NoSpace, {Number(500)}); return true;
-    case JbxConverterC::RES_FileFailed: ShowError(lResult, TOK_FileFailed); return true;
+    case JbxConverterC::RES_FileFailed:
+    {
+        const std::string& strError = m_poConverter->GetStyleSheetError();
+        if (strError.empty())
+        {
+            ShowError(lResult, TOK_FileFailed);
+        }
+        else
+        {
+            std::string strLine = strError;
+            std::replace(strLine.begin(), strLine.end(), '\n', ' ');
+            ABL::MessageBoxC oBox(KIND_Error, lResult, APPL_TYPE, TOK_StyleSheetFailed);
+            oBox.AddArgument(StringC::FromUtf8(UTL::Excerpt(strLine, SHOWN_ERROR)));
+            oBox.Run();
+        }
+        return true;
+    }
     default:
     {
         const short nCode = static_cast<short>(lResult);

@@ -1,6 +1,6 @@
 #pragma once
 #include "ABL/JobHelperC.h"
-#include "EXP/BaseConfigC.h"
+#include "EXP/PnxLxmlExportConfig.h"
 #include "GUI/ControllerC.h"
 
 #include <memory>
@@ -18,6 +18,7 @@ class LxmlModelC;
 
 // The LandXML export's screen: F1 writes the chosen job into the file, shows how much it
 // wrote and offers the next export. The writer puts the file in place only when complete.
+// The style-sheet build has no settings key and needs a style sheet to run.
 class LxmlControllerC : public GUI::ControllerC
 {
 public:
@@ -43,7 +44,7 @@ private:
     void ReleaseExport();
 
     ABL::JobHelperC m_oJob;
-    BaseConfigC m_oConfig;
+    PnxLxmlExportConfig m_oConfig;
     std::unique_ptr<JbxConverterC> m_poConverter;
     LxmlDialogC* m_poDialog = nullptr;
     GUI::ProgressDialogC* m_poProgress = nullptr;

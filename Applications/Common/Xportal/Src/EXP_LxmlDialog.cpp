@@ -1,10 +1,16 @@
 #include "EXP_LxmlDialog.h"
 
 #include "ABL/AppSystemInfoC.h"
+#include "ABL/DTMJobComboLineC.h"
 #include "ABL/JobComboBoxC.h"
 #include "ABL/JobHelperC.h"
+#include "ABL/RailJobComboLineC.h"
+#include "ABL/RoadJobComboLineC.h"
+#include "ABL/TunnelJobComboLineC.h"
 #include "CPI/SensorC.h"
+#include "EXP/StyleSheet.h"
 #include "EXP_LxmlModel.h"
+#include "EXP_SelectFileComboBoxDynCtrl.h"
 #include "GUI/ComboBoxDynCtrlC.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineStringInputC.h"
@@ -19,6 +25,11 @@ namespace
 {
 constexpr long APPL_TYPE = LxmlModelC::APPL_TYPE;
 constexpr unsigned long TOK_Title = 1;
+constexpr unsigned long TOK_StyleSheetTitle = 22;
+constexpr unsigned long TOK_StyleSheet = 23;
+constexpr unsigned long TOK_Description = 24;
+constexpr unsigned long TOK_DesignJob = 14;
+constexpr unsigned long TOK_JobType = 10341;
 constexpr unsigned long TOK_Job = 6422;
 constexpr unsigned long TOK_CoordSys = 6424;
 constexpr unsigned long TOK_FileName = 4055;
@@ -30,6 +41,11 @@ struct EntryS
     long lId;
     unsigned long ulToken;
 };
+constexpr EntryS s_aJobTypes[] = {{LxmlModelC::JT_None, 10340},
+                                  {LxmlModelC::JT_Road, 10347},
+                                  {LxmlModelC::JT_Rail, 10348},
+                                  {LxmlModelC::JT_Tunnel, 10349},
+                                  {LxmlModelC::JT_Dtm, 10350}};
 constexpr EntryS s_aDirectories[] = {{LxmlModelC::ED_DeviceData, 6987}, {LxmlModelC::ED_SameAsJob, 10078}};
 constexpr EntryS s_aDevices[] = {{ABL::AppSystemInfoC::eLocalMemory, 4128},
                                  {ABL::AppSystemInfoC::ePCCard, 5864},
@@ -39,19 +55,26 @@ constexpr EntryS s_aDevices[] = {{ABL::AppSystemInfoC::eLocalMemory, 4128},
 
 LxmlDialogC::LxmlDialogC(LxmlModelC* poModel)
     : m_oJobCommand(this, &LxmlDialogC::OnJobChanged), m_oExportDirCommand(this, &LxmlDialogC::OnExportDirChanged),
-      m_oFileNameCommand(this, &LxmlDialogC::OnFileNameChanged)
+      m_oFileNameCommand(this, &LxmlDialogC::OnFileNameChanged),
+      m_oJobTypeCommand(this, &LxmlDialogC::OnJobTypeChanged),
+      m_oStyleSheetCommand(this, &LxmlDialogC::OnStyleSheetChanged)
 {
     if (poModel == nullptr || !SetModel(poModel))
     {
         UTL_ASSERT_TEXT("pModel");
         return;
     }
-    SetTitle(StringC(APPL_TYPE, TOK_Title));
+    SetTitle(StringC(APPL_TYPE, poModel->IsStyleSheetMode() ? TOK_StyleSheetTitle : TOK_Title));
     AddJobLine();
+    AddDesignLines();
     m_poCoordSysCtrl = new GUI::ComboLineCtrlC(GUI::ComboLineCtrlC::IC_String, CTRL_CoordSys);
     m_poCoordSysCtrl->SetLabel(APPL_TYPE, TOK_CoordSys);
     AddCtrl(m_poCoordSysCtrl);
     m_poCoordSysCtrl->SetCtrlState(GUI::BaseCtrlC::CS_FocusUnable);
+    if (poModel->IsStyleSheetMode())
+    {
+        AddStyleSheetLines();
+    }
     m_poFileNameCtrl = new GUI::ComboLineCtrlC(GUI::ComboLineCtrlC::IC_String, CTRL_FileName);
     m_poFileNameCtrl->SetLabel(APPL_TYPE, TOK_FileName);
     m_poFileNameCtrl->GetStringInputCtrl()->SetCharsCountMax(MAX_FILE_NAME_SIZE);
@@ -84,6 +107,8 @@ LxmlDialogC::~LxmlDialogC()
     m_oJobCommand.DetachAll();
     m_oExportDirCommand.DetachAll();
     m_oFileNameCommand.DetachAll();
+    m_oJobTypeCommand.DetachAll();
+    m_oStyleSheetCommand.DetachAll();
 }
 
 LxmlModelC* LxmlDialogC::GetLxmlModel() const { return dynamic_cast<LxmlModelC*>(GetModel()); }
@@ -101,12 +126,89 @@ void LxmlDialogC::AddJobLine()
     AddCtrl(m_poJobCtrl);
 }
 
+void LxmlDialogC::AddDesignLines()
+{
+    m_poJobTypeCtrl = AddChoiceLine(CTRL_JobType, TOK_JobType);
+    for (const EntryS& oEntry : s_aJobTypes)
+    {
+        m_poJobTypeCtrl->GetComboBoxInputCtrl()->AddItem(StringC(APPL_TYPE, oEntry.ulToken), static_cast<short>(oEntry.lId));
+    }
+    m_poJobTypeCtrl->GetSubject().Attach(&m_oJobTypeCommand);
+    ReplaceDesignJobLine();
+}
+
+void LxmlDialogC::ReplaceDesignJobLine()
+{
+    const LxmlModelC* poModel = GetLxmlModel();
+    if (m_poDesignJobCtrl != nullptr)
+    {
+        RemoveCtrl(CTRL_DesignJob);
+        m_poDesignJobCtrl = nullptr;
+    }
+    m_lShownJobType = poModel == nullptr ? static_cast<long>(LxmlModelC::JT_None) : poModel->GetJobType();
+    switch (m_lShownJobType)
+    {
+    case LxmlModelC::JT_Road: m_poDesignJobCtrl = new ABL::RoadJobComboLineC(CTRL_DesignJob); break;
+    case LxmlModelC::JT_Rail: m_poDesignJobCtrl = new ABL::RailJobComboLineC(CTRL_DesignJob); break;
+    case LxmlModelC::JT_Tunnel: m_poDesignJobCtrl = new ABL::TunnelJobComboLineC(CTRL_DesignJob); break;
+    case LxmlModelC::JT_Dtm: m_poDesignJobCtrl = new ABL::DTMJobComboLineC(CTRL_DesignJob); break;
+    default: return;
+    }
+    m_poDesignJobCtrl->SetLabel(APPL_TYPE, TOK_DesignJob);
+    // Straight below the kind, whether the page is being built or already shown.
+    if (GetCtrl(CTRL_CoordSys) == nullptr ? !AddCtrl(m_poDesignJobCtrl) : !InsertBeforeCtrl(m_poDesignJobCtrl, CTRL_CoordSys))
+    {
+        UTL_ASSERT_TEXT("InsertBeforeCtrl(poDesignJobLine, 2)");
+        m_poDesignJobCtrl = nullptr;
+    }
+}
+
+ABL::JobComboBoxC* LxmlDialogC::GetDesignJobBox() const
+{
+    return m_poDesignJobCtrl == nullptr ? nullptr
+                                        : dynamic_cast<ABL::JobComboBoxC*>(m_poDesignJobCtrl->GetComboBoxInputCtrl());
+}
+
+void LxmlDialogC::ShowDesignLines()
+{
+    const LxmlModelC* poModel = GetLxmlModel();
+    const bool bOffered = poModel != nullptr && poModel->IsDesignJobOffered();
+    m_poJobTypeCtrl->SetVisible(bOffered);
+    if (m_poDesignJobCtrl != nullptr)
+    {
+        m_poDesignJobCtrl->SetVisible(bOffered);
+    }
+}
+
+void LxmlDialogC::AddStyleSheetLines()
+{
+    const LxmlModelC* poModel = GetLxmlModel();
+    m_poStyleSheetCtrl = new GUI::ComboLineCtrlC(GUI::ComboLineCtrlC::IC_ComboBoxDyn, CTRL_StyleSheet);
+    auto* poSheets = new SelectFileComboBoxDynCtrlC(poModel->GetStyleSheetPath(), StringC(L"*.xsl"));
+    poSheets->SetChosenHandler([this] { OnStyleSheetChanged(GUI::BaseCtrlC::EVT_ChoiceChanged, CTRL_StyleSheet); });
+    m_poStyleSheetCtrl->SetInputCtrl(poSheets, GUI::ComboLineCtrlC::IC_ComboBoxDyn);
+    m_poStyleSheetCtrl->SetLabel(APPL_TYPE, TOK_StyleSheet);
+    AddCtrl(m_poStyleSheetCtrl);
+    m_poStyleSheetCtrl->GetSubject().Attach(&m_oStyleSheetCommand);
+    m_poDescriptionCtrl = new GUI::ComboLineCtrlC(GUI::ComboLineCtrlC::IC_String, CTRL_StyleSheetDescription);
+    m_poDescriptionCtrl->SetLabel(APPL_TYPE, TOK_Description);
+    AddCtrl(m_poDescriptionCtrl);
+    m_poDescriptionCtrl->SetCtrlState(GUI::BaseCtrlC::CS_FocusUnable);
+}
+
 GUI::ComboLineCtrlC* LxmlDialogC::AddChoiceLine(long lId, unsigned long ulLabel)
 {
     auto* poLine = new GUI::ComboLineCtrlC(GUI::ComboLineCtrlC::IC_ComboBox, lId);
     poLine->SetLabel(APPL_TYPE, ulLabel);
     AddCtrl(poLine);
     return poLine;
+}
+
+StringC LxmlDialogC::WithoutExtension(const StringC& strName)
+{
+    const std::string strText = strName.ToUtf8();
+    const size_t nDot = strText.rfind('.');
+    return nDot == std::string::npos ? strName : StringC::FromUtf8(strText.substr(0, nDot));
 }
 
 StringC LxmlDialogC::WithExtension(const StringC& strName, const StringC& strExtension)
@@ -135,6 +237,16 @@ void LxmlDialogC::UpdateCtrls()
     }
     m_poExportDirCtrl->GetComboBoxInputCtrl()->SetSelectedId(static_cast<short>(poModel->GetExportDir()));
     m_poDeviceCtrl->GetComboBoxInputCtrl()->SetSelectedId(static_cast<short>(poModel->GetOutputDevice()));
+    m_poJobTypeCtrl->GetComboBoxInputCtrl()->SetSelectedId(static_cast<short>(poModel->GetJobType()));
+    if (poModel->GetJobType() != m_lShownJobType)
+    {
+        ReplaceDesignJobLine();
+    }
+    ShowDesignLines();
+    if (m_poStyleSheetCtrl != nullptr)
+    {
+        OnStyleSheetChanged(GUI::BaseCtrlC::EVT_ChoiceChanged, CTRL_StyleSheet);
+    }
     OnJobChanged(GUI::BaseCtrlC::EVT_ChoiceChanged, CTRL_Job);
 }
 
@@ -167,6 +279,30 @@ void LxmlDialogC::StoreCtrls()
     }
     poModel->SetOutputPath(strPath);
     poModel->SetOutputFileName(m_poFileNameCtrl->GetStringInputCtrl()->GetString());
+    // A design kind chosen keeps LandXML 1.2 with its design job until it is none again.
+    const long lType = poModel->IsDesignJobOffered() ? static_cast<long>(m_poJobTypeCtrl->GetComboBoxInputCtrl()->GetSelectedId())
+                                                     : static_cast<long>(LxmlModelC::JT_None);
+    poModel->SetJobType(lType);
+    const ABL::JobComboBoxC* poDesign = GetDesignJobBox();
+    const ODM::JobInfoC* poDesignInfo =
+        lType == LxmlModelC::JT_None || poDesign == nullptr ? nullptr : poDesign->GetSelectedJobInfo();
+    if (poDesignInfo == nullptr)
+    {
+        poModel->SetDesignJobInfo(nullptr);
+    }
+    else
+    {
+        // The job of the box's device, wherever the list found it.
+        ODM::JobInfoC oInfo(*poDesignInfo);
+        oInfo.SetDevice(poDesign->GetDevice());
+        poModel->SetDesignJobInfo(&oInfo);
+    }
+    if (lType != LxmlModelC::JT_None)
+    {
+        poModel->GetShared().SetLandXmlVersion(2);
+        poModel->SetExportDesignJob(true);
+    }
+    poModel->SetLandXmlPageEditable(lType == LxmlModelC::JT_None);
 }
 
 void LxmlDialogC::ShowJob()
@@ -179,8 +315,7 @@ void LxmlDialogC::ShowJob()
         m_poFileNameCtrl->GetStringInputCtrl()->SetString(StringC());
         return;
     }
-    m_poFileNameCtrl->GetStringInputCtrl()->SetString(poInfo->GetJobName() + StringC(L".") +
-                                                      poModel->GetOutputFileExtension());
+    m_poFileNameCtrl->GetStringInputCtrl()->SetString(WithExtension(poInfo->GetJobName(), poModel->GetOutputFileExtension()));
     ABL::JobHelperC oJob;
     const StringC strName = oJob.Open(poInfo->GetJobName(), poJobs->GetDevice())
                                 ? oJob.GetDatabase()->GetJob().GetCoordSystemName()
@@ -217,6 +352,41 @@ void LxmlDialogC::OnExportDirChanged(long lEvent, long)
     {
         ShowDeviceOfDirectory();
     }
+}
+
+void LxmlDialogC::OnJobTypeChanged(long lEvent, long)
+{
+    LxmlModelC* poModel = GetLxmlModel();
+    if (lEvent != GUI::BaseCtrlC::EVT_ChoiceChanged || poModel == nullptr)
+    {
+        return;
+    }
+    poModel->SetJobType(m_poJobTypeCtrl->GetComboBoxInputCtrl()->GetSelectedId());
+    ReplaceDesignJobLine();
+    ShowDesignLines();
+}
+
+void LxmlDialogC::OnStyleSheetChanged(long lEvent, long)
+{
+    LxmlModelC* poModel = GetLxmlModel();
+    if (lEvent != GUI::BaseCtrlC::EVT_ChoiceChanged || poModel == nullptr || m_poStyleSheetCtrl == nullptr)
+    {
+        return;
+    }
+    GUI::ComboBoxDynCtrlC* poSheets = m_poStyleSheetCtrl->GetComboBoxInputCtrl();
+    const std::string strName = poSheets->GetItemCount() == 0 ? std::string() : poSheets->GetSelectedText().ToUtf8();
+    poModel->SetStyleSheetName(strName);
+    const StyleSheetInfoS oInfo =
+        strName.empty() ? StyleSheetInfoS() : GetStyleSheetInfo((poModel->GetStyleSheetPath().ToUtf8() + strName));
+    poModel->SetOutputFileExtension(StringC::FromUtf8(oInfo.strExtension));
+    poModel->SetStyleSheetDescription(StringC::FromUtf8(oInfo.strDescription));
+    GUI::ComboLineStringInputC* poFile = m_poFileNameCtrl->GetStringInputCtrl();
+    if (!poFile->GetString().IsEmpty())
+    {
+        poFile->SetString(WithExtension(WithoutExtension(poFile->GetString()), poModel->GetOutputFileExtension()));
+    }
+    const std::wstring strShown = poModel->GetStyleSheetDescription().GetWStr();
+    m_poDescriptionCtrl->GetStringInputCtrl()->SetString(StringC(strShown.substr(0, SHOWN_DESCRIPTION).c_str()));
 }
 
 void LxmlDialogC::OnFileNameChanged(long lEvent, long)

@@ -15,6 +15,8 @@ class JobComboBoxC : public GUI::ComboBoxDynCtrlC
 public:
     // lKind: the framework's job kind whose current job the box shows.
     explicit JobComboBoxC(long lKind);
+    // The jobs of one sub-kind (a road, rail or tunnel job's), the kind's current job shown.
+    JobComboBoxC(long lKind, short nSubKind);
 
     long GetKind() const { return m_lKind; }
     // The job sub-kind that the job header records for jobs of a framework job kind.

@@ -2,10 +2,12 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 
 namespace ODM
 {
+class DbDatabaseC;
 class DbTechnicalPointFilterListC;
 class DbTechnicalPointSortCriterionC;
 } // namespace ODM
@@ -13,6 +15,7 @@ class DbTechnicalPointSortCriterionC;
 namespace EXP
 {
 class BaseConfigC;
+class LandXmlWriterC;
 
 // Writes the job of a writer configuration as LandXML into its output file: the filter's
 // points in its order and the configuration's data kinds, in the version and units of its
@@ -49,14 +52,20 @@ public:
     void SetProgressNotification(int nPhase, ProgressT fnProgress);
     void SetPointFilter(std::shared_ptr<ODM::DbTechnicalPointFilterListC> spFilter,
                         std::shared_ptr<ODM::DbTechnicalPointSortCriterionC> spSort);
+    // Why the last run's style sheet failed, as the processor put it; empty otherwise.
+    const std::string& GetStyleSheetError() const { return m_strStyleSheetError; }
 
 private:
     void Notify(int nPercent, int nPhase) const;
     bool HasSpaceFor(const std::string& strFolder) const;
+    void SetUpWriter(LandXmlWriterC& oWriter) const;
+    // The document into oOut; false when the stream failed. Throws ODM::DbErrorC.
+    bool WriteDocument(std::ostream& oOut, ODM::DbDatabaseC& oJob, LandXmlWriterC& oWriter);
 
     BaseConfigC& m_oConfig;
     std::array<ProgressT, PH_Count> m_afnProgress;
     std::shared_ptr<ODM::DbTechnicalPointFilterListC> m_spFilter;
     std::shared_ptr<ODM::DbTechnicalPointSortCriterionC> m_spSort;
+    std::string m_strStyleSheetError;
 };
 } // namespace EXP

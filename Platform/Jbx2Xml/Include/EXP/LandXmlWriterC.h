@@ -61,6 +61,9 @@ public:
     bool HasDataKind(int nIndex) const;
     // The moment the document says it was written.
     void SetTime(std::time_t tTime) { m_tTime = tTime; }
+    // A design job written beside the job, in LandXML 1.2 only: a road, rail or tunnel
+    // job's stringlines as alignments, a DTM job's terrain models as surfaces. Null: none.
+    void SetDesignJob(ODM::DbDatabaseC* poDesign) { m_poDesign = poDesign; }
 
     // The whole document, the given points in their order. False when the stream failed;
     // throws ODM::DbErrorC as the job does.
@@ -100,6 +103,9 @@ private:
     void WritePlanFeatures(std::ostream& oOut);
     bool WriteFeature(std::ostream& oOut, const ODM::DbObjectC& oRef);
     void WriteSurfaces(std::ostream& oOut);
+    void WriteSurfacesOf(std::ostream& oOut, const ODM::DbDatabaseC& oJob);
+    bool IsDesignTerrain() const;
+    void WriteAlignments(std::ostream& oOut);
     void CollectSurvey(std::vector<SetupS>& vecSetups, std::vector<ObservationS>& vecObservations) const;
     void WriteSurvey(std::ostream& oOut);
     void WriteObservations(std::ostream& oOut, const std::string& strSetup, const SetupS& oSetup,
@@ -110,6 +116,7 @@ private:
     std::string Angle(double dRadians) const;
 
     const ODM::DbDatabaseC& m_oJob;
+    ODM::DbDatabaseC* m_poDesign = nullptr;
     int m_nMinor = 2;
     int m_nLinear = 3;
     int m_nAngular = 2;

@@ -13,14 +13,14 @@ class DbJobC
 public:
     enum { MAX_JOB_NAME_SIZE = 32, MAX_CREATOR_SIZE = 32, MAX_DESCRIPTION_SIZE = 63 };
     // Sub-kinds of a job: measurement and data jobs have none, the road-type applications
-    // keep their design jobs under 1 to 3, and a DTM job holds terrain models for staking
-    // and checking against.
+    // keep their design jobs under 1 road, 2 rail and 3 tunnel (the numbers the design-job
+    // lines give them), and a DTM job holds terrain models for staking and checking against.
     enum JobSubKindE : short
     {
         JSK_None = 0,
         JSK_Corvane_Road = 1,
-        JSK_Corvane_Tunnel = 2,
-        JSK_Corvane_Rail = 3,
+        JSK_Corvane_Rail = 2,
+        JSK_Corvane_Tunnel = 3,
         JSK_Dtm = 4
     };
 

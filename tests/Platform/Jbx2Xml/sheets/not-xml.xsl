@@ -1,0 +1,2 @@
+Name;East;North
+this is no style sheet
