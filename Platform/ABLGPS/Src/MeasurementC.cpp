@@ -1,6 +1,7 @@
 #include "GBL/MeasurementC.h"
 
 #include "ABL/AppSystemInfoC.h"
+#include "ABL/PntAverageControllerC.h"
 #include "ODM/DbDatabaseC.h"
 
 namespace GBL
@@ -17,6 +18,11 @@ MeasurementC::~MeasurementC()
 
 void MeasurementC::SetSurveyModel(SurveyModelC* poSurveyModel)
 {
+    // The model left keeps no averaging of a point store that goes.
+    if (m_poSurveyModel != nullptr)
+    {
+        m_poSurveyModel->SetPointStore(nullptr);
+    }
     m_poSurveyModel = poSurveyModel;
     m_poIdGenerator.reset();
     m_poPointStore.reset();
@@ -24,6 +30,7 @@ void MeasurementC::SetSurveyModel(SurveyModelC* poSurveyModel)
     {
         m_poPointStore = std::make_unique<ABL::PointStoreC>(poSurveyModel, poSurveyModel);
         m_poIdGenerator = std::make_unique<ABL::IdGeneratorC>(poSurveyModel, m_poPointStore.get());
+        poSurveyModel->SetPointStore(m_poPointStore.get());
     }
     ResetToIdle();
 }
@@ -77,6 +84,11 @@ void MeasurementC::ResetToIdle()
         m_poSurveyModel->ClearOccupied();
     }
     SetState(MS_Idle);
+}
+
+GUI::ControllerC* MeasurementC::CreatePntAverageController(ODM::DbDatabaseC* poJob)
+{
+    return new ABL::PntAverageControllerC(poJob, m_poSurveyModel);
 }
 
 bool MeasurementC::CanStore() const

@@ -1,8 +1,11 @@
 #include "GBL/SurveyModelC.h"
 
+#include "ABL/AppSystemInfoC.h"
+#include "ABL/PointStoreC.h"
 #include "CNV/ConverterC.h"
 #include "CNV/ConverterErrorC.h"
 #include "ODM/DbDatabaseC.h"
+#include "ODM/DbErrorC.h"
 #include "ODM/DbGenericResultC.h"
 
 namespace GBL
@@ -58,6 +61,66 @@ void SurveyModelC::Convert()
         m_oPosition = SensorData::PositionC();
         m_lConversionError = oError.GetErrorCode();
     }
+}
+
+short SurveyModelC::GetAveragingMode() const
+{
+    return m_poPointStore == nullptr ? ABL::PointStoreC::AVG_Off : m_poPointStore->GetAveragingMode();
+}
+
+void SurveyModelC::SetAveragingMode(short nMode)
+{
+    if (m_poPointStore != nullptr)
+    {
+        m_poPointStore->SetAveragingMode(nMode);
+    }
+}
+
+void SurveyModelC::SetAveragingLimits(double dPlan, double dHeight)
+{
+    m_dPlanLimit = dPlan;
+    m_dHeightLimit = dHeight;
+}
+
+ABL::PointAveragingC SurveyModelC::ReadAveraging() const
+{
+    ABL::PointAveragingC oAveraging;
+    const ODM::DbDatabaseC* poJob = ABL::AppSystemInfoC::Instance()->GetJobDatabase(ABL::AppSystemInfoC::JM_MeasJob);
+    if (poJob == nullptr)
+    {
+        return oAveraging;
+    }
+    try
+    {
+        oAveraging.Read(*poJob, GetPointId());
+    }
+    catch (const ODM::DbErrorC&)
+    {
+        // A job that cannot be read has nothing to average; its store reports the error.
+        return ABL::PointAveragingC();
+    }
+    return oAveraging;
+}
+
+unsigned long SurveyModelC::GetAveragingCount(int nKind) const
+{
+    return ReadAveraging().GetCount(nKind);
+}
+
+bool SurveyModelC::AreAveragingLimitsExceeded() const
+{
+    return ReadAveraging().AreLimitsExceeded(GetAveragingMode(), m_dPlanLimit, m_dHeightLimit);
+}
+
+bool SurveyModelC::HasAveragedPoint() const
+{
+    return GetAveragingMode() != ABL::PointStoreC::AVG_Off &&
+           ReadAveraging().GetCount(ABL::PointAveragingC::CK_Averaged) >= 2;
+}
+
+SensorData::PositionC SurveyModelC::GetAveragedPoint() const
+{
+    return HasAveragedPoint() ? ReadAveraging().GetMean() : SensorData::PositionC();
 }
 
 void SurveyModelC::WriteWgs84Record(ODM::DbDatabaseC& oJob, const ODM::DbObjectC& oPoint, double dTimeStamp,

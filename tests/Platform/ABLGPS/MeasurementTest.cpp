@@ -7,6 +7,7 @@
 #include "GBL/SurveyModelC.h"
 #include "GUI/AppManagerC.h"
 #include "GUI/ClockC.h"
+#include "GUI/ControllerC.h"
 #include "ODM/DbApplicationC.h"
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
@@ -211,5 +212,46 @@ TEST_F(GpsMeasurementTest, TheAntennaSetUpLeavesTheGroundPointAndAFailedConversi
     ASSERT_TRUE(m_oMeasurement.StartOccupation());
     Wait(1000);
     EXPECT_EQ(0, m_oModel.GetConversionError()) << "the next epoch converts again";
+}
+} // namespace
+
+namespace
+{
+// Two occupations of one id while averaging: the id stays, the counts, the limits of each
+// mode and the averaged point follow the job, and the averaging view stores the mean.
+TEST_F(GpsMeasurementTest, AveragingOccupationsOfOneIdReportsCountsLimitsAndTheirMean)
+{
+    EXPECT_EQ(ABL::PointStoreC::AVG_Off, m_oModel.GetAveragingMode());
+    m_oModel.SetAveragingMode(ABL::PointStoreC::AVG_Automatic);
+    EXPECT_EQ(ABL::PointStoreC::AVG_Automatic, m_oMeasurement.GetPointStore()->GetAveragingMode());
+    Occupy();
+    ASSERT_TRUE(m_oMeasurement.StoreMeasurement());
+    EXPECT_FALSE(m_oModel.HasAveragedPoint()) << "one measurement";
+    EXPECT_EQ(StringC(L"G1"), m_oModel.GetPointId()) << "averaging measures the id again";
+    // 0.08 m further east: the mean lies 0.04 m from each.
+    const PositionC oGrid = ExpectedGrid();
+    PositionC oEast(oGrid.GetEast() + 0.08, oGrid.GetNorth(), 120.0, 3, PositionC::CK_Grid);
+    ReceiverC::Instance().SetRover(CNV::ConverterC().ToWgs84(oEast));
+    Occupy();
+    ASSERT_TRUE(m_oMeasurement.StoreMeasurement());
+    EXPECT_EQ(2U, m_oModel.GetAveragingCount(ABL::PointAveragingC::CK_Averaged));
+    EXPECT_EQ(2U, m_oModel.GetAveragingCount(ABL::PointAveragingC::CK_Listed));
+    ASSERT_TRUE(m_oModel.HasAveragedPoint());
+    EXPECT_NEAR(oGrid.GetEast() + 0.04, m_oModel.GetAveragedPoint().GetEast(), 1e-4);
+    EXPECT_NEAR(120.0, m_oModel.GetAveragedPoint().GetHeight(), 1e-4);
+    EXPECT_FALSE(m_oModel.AreAveragingLimitsExceeded()) << "0.04 m from the mean";
+    m_oModel.SetAveragingMode(ABL::PointStoreC::AVG_Confirm);
+    EXPECT_TRUE(m_oModel.AreAveragingLimitsExceeded()) << "0.08 m apart";
+    m_oModel.SetAveragingLimits(0.1, 0.1);
+    EXPECT_FALSE(m_oModel.AreAveragingLimitsExceeded());
+
+    std::unique_ptr<GUI::ControllerC> poAverage(m_oMeasurement.CreatePntAverageController(&m_oJob));
+    poAverage->Setup();
+    poAverage->OnF1Pressed();
+    EXPECT_EQ(3U, m_oModel.GetAveragingCount(ABL::PointAveragingC::CK_Listed));
+    EXPECT_EQ(2U, m_oModel.GetAveragingCount(ABL::PointAveragingC::CK_Averaged)) << "the mean is not averaged again";
+    m_oModel.SetAveragingMode(ABL::PointStoreC::AVG_Off);
+    EXPECT_FALSE(m_oModel.HasAveragedPoint());
+    EXPECT_FALSE(m_oModel.AreAveragingLimitsExceeded());
 }
 } // namespace

@@ -6,6 +6,11 @@
 
 #include <memory>
 
+namespace GUI
+{
+class ControllerC;
+}
+
 namespace GBL
 {
 // The framework's GNSS measurement: occupations of a point (1 idle, 2 occupying, 3 finished
@@ -42,6 +47,9 @@ public:
     // Drops a running occupation.
     void Interrupt();
     void ResetToIdle();
+    // The point averaging of the survey model's current point id in the job, for the
+    // caller to add and run (owned by it).
+    GUI::ControllerC* CreatePntAverageController(ODM::DbDatabaseC* poJob);
     // The number of epochs the running or finished occupation averaged.
     size_t GetEpochCount() const { return m_nEpochs; }
 

@@ -1,7 +1,12 @@
 #pragma once
+#include "ABL/PointAveragingC.h"
 #include "ABL/SurveyModelDelegatorC.h"
 #include "Kesta/ReceiverC.h"
 
+namespace ABL
+{
+class PointStoreC;
+}
 namespace ODM
 {
 class DbDatabaseC;
@@ -61,6 +66,22 @@ public:
     // 2 while the receiver has a position, 1 otherwise.
     int GetState() const;
 
+    // Averaging of the current point id in the measurement job: the mode is the point
+    // store's (2, off, without one), the counts and the limits test those of
+    // ABL::PointAveragingC, read anew each time.
+    void SetPointStore(ABL::PointStoreC* poPointStore) { m_poPointStore = poPointStore; }
+    short GetAveragingMode() const;
+    void SetAveragingMode(short nMode);
+    unsigned long GetAveragingCount(int nKind) const;
+    bool AreAveragingLimitsExceeded() const;
+    // The limits an averaged measurement may lie from the others, in plan and in height.
+    void SetAveragingLimits(double dPlan, double dHeight);
+    double GetAveragingPlanLimit() const { return m_dPlanLimit; }
+    double GetAveragingHeightLimit() const { return m_dHeightLimit; }
+    // While averaging is on and the id has two averaged measurements: their mean.
+    bool HasAveragedPoint() const;
+    SensorData::PositionC GetAveragedPoint() const;
+
     // Writes the WGS84 position of the current point beside its grid position, with the
     // job record the point belongs to (none when null).
     void WriteWgs84Record(ODM::DbDatabaseC& oJob, const ODM::DbObjectC& oPoint, double dTimeStamp,
@@ -68,8 +89,12 @@ public:
     // The WGS84 position stored with a job point; no dimension when it has none.
     static SensorData::PositionC ReadWgs84Position(const ODM::DbDatabaseC& oJob, const ODM::DbObjectC& oPoint);
 
+    static constexpr double DEFAULT_AVERAGING_LIMIT = 0.05;
+
 private:
     void Convert();
+    // Empty without a measurement job or when it cannot be read.
+    ABL::PointAveragingC ReadAveraging() const;
 
     bool m_bHasEpoch = false;
     MeasDataS m_oData;
@@ -78,5 +103,8 @@ private:
     float m_fAntHeight = 0.0F;
     long m_lConversionError = 0;
     OBS::SubjectC m_oPositionSubject;
+    ABL::PointStoreC* m_poPointStore = nullptr;
+    double m_dPlanLimit = DEFAULT_AVERAGING_LIMIT;
+    double m_dHeightLimit = DEFAULT_AVERAGING_LIMIT;
 };
 } // namespace GBL
