@@ -2,6 +2,7 @@
 
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/PntAverageControllerC.h"
+#include "GUI/AppC.h"
 #include "ODM/DbDatabaseC.h"
 
 namespace GBL
@@ -84,6 +85,33 @@ void MeasurementC::ResetToIdle()
         m_poSurveyModel->ClearOccupied();
     }
     SetState(MS_Idle);
+}
+
+bool MeasurementC::InitialiseOnTheMove()
+{
+    return Initialise(Kesta::ReceiverC::INIT_OnTheMove, 0.0);
+}
+
+bool MeasurementC::InitialiseStatic()
+{
+    return Initialise(Kesta::ReceiverC::INIT_Static, 0.0);
+}
+
+bool MeasurementC::InitialiseOnKnownPoint(const SensorData::PositionC& oGrid, double dAccuracy)
+{
+    if (!oGrid.HasPlan())
+    {
+        GUI::AppC::ShowMessage(StringC(0, TXT_InitFailed));
+        return false;
+    }
+    return Initialise(Kesta::ReceiverC::INIT_KnownPoint, dAccuracy);
+}
+
+bool MeasurementC::Initialise(Kesta::ReceiverC::InitWayE eWay, double dAccuracy)
+{
+    const bool bInitialised = Kesta::ReceiverC::Instance().Initialise(eWay, dAccuracy);
+    GUI::AppC::ShowMessage(StringC(0, bInitialised ? TXT_Initialised : TXT_InitFailed));
+    return bInitialised;
 }
 
 GUI::ControllerC* MeasurementC::CreatePntAverageController(ODM::DbDatabaseC* poJob)

@@ -4,9 +4,13 @@
 #include "ABL/PointStoreC.h"
 #include "CNV/ConverterC.h"
 #include "CNV/ConverterErrorC.h"
+#include "GMP/Point3DC.h"
+#include "MAT/Angle.h"
+#include "MAT/Sun.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
 #include "ODM/DbGenericResultC.h"
+#include "SensorData/AntennaSetupC.h"
 
 namespace GBL
 {
@@ -20,6 +24,8 @@ void SurveyModelC::OnEpoch(const Kesta::ReceiverC::EpochS& oEpoch)
     m_oData.dHeightQuality = oEpoch.dHeightQuality;
     m_oData.llTimeMs = oEpoch.llTimeMs;
     m_fAntHeight = oEpoch.fAntennaHeight;
+    m_oData.fAntHeight = oEpoch.fAntennaHeight;
+    m_fMeasuredAntHeight = static_cast<float>(SensorData::AntennaSetupC().GetMeasuredHeight());
     m_oWgs84 = oEpoch.oPhaseCentre;
     if (m_oWgs84.GetDimension() >= 3)
     {
@@ -63,9 +69,31 @@ void SurveyModelC::Convert()
     }
 }
 
+float SurveyModelC::GetHeldAntennaHeight() const
+{
+    return SensorData::AntennaSetupC().GetVerticalHeight();
+}
+
+bool SurveyModelC::GetBullsEyeValue(int nMode, double& dValue) const
+{
+    if (nMode != BULLSEYE_Sun || !m_oPosition.HasPlan())
+    {
+        return false;
+    }
+    // The grid position in the measurement job's system, where the sun is reckoned from.
+    const GMP::Point3DC oGround(m_oPosition.GetEast(), m_oPosition.GetNorth(), m_oPosition.GetHeight());
+    double dAzimuth = 0.0;
+    if (!MAT::GetSunAzimuth(oGround, dAzimuth))
+    {
+        return false;
+    }
+    dValue = MAT::NormalizeAngle(dAzimuth - MAT::GetAzimuthCorrection(oGround));
+    return true;
+}
+
 short SurveyModelC::GetAveragingMode() const
 {
-    return m_poPointStore == nullptr ? ABL::PointStoreC::AVG_Off : m_poPointStore->GetAveragingMode();
+    return m_poPointStore == nullptr ? static_cast<short>(ABL::PointStoreC::AVG_Off) : m_poPointStore->GetAveragingMode();
 }
 
 void SurveyModelC::SetAveragingMode(short nMode)

@@ -8,6 +8,8 @@
 #include "GUI/AppManagerC.h"
 #include "GUI/ClockC.h"
 #include "GUI/ControllerC.h"
+#include "MAT/Angle.h"
+#include "MAT/Sun.h"
 #include "ODM/DbApplicationC.h"
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
@@ -17,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -253,5 +256,53 @@ TEST_F(GpsMeasurementTest, AveragingOccupationsOfOneIdReportsCountsLimitsAndThei
     m_oModel.SetAveragingMode(ABL::PointStoreC::AVG_Off);
     EXPECT_FALSE(m_oModel.HasAveragedPoint());
     EXPECT_FALSE(m_oModel.AreAveragingLimitsExceeded());
+}
+} // namespace
+
+namespace
+{
+// The GNSS side of the survey model as code without the GNSS library sees it.
+TEST_F(GpsMeasurementTest, TheAccessorGivesTheGroundPositionAntennaHeightsAndTheSunsGridAzimuth)
+{
+    ABL::GpsSurveyModelAccessorI* poAccessor = ABL::GpsSurveyModelAccessorI::Of(&m_oModel);
+    ASSERT_EQ(static_cast<ABL::GpsSurveyModelAccessorI*>(&m_oModel), poAccessor);
+    EXPECT_EQ(nullptr, ABL::GpsSurveyModelAccessorI::Of(nullptr));
+    double dValue = 0.0;
+    EXPECT_FALSE(poAccessor->GetBullsEyeValue(GBL::SurveyModelC::BULLSEYE_Sun, dValue)) << "no epoch yet";
+
+    SensorData::AntennaSetupC oSlant;
+    oSlant.SetMeasureKind(SensorData::AntennaSetupC::MK_Slant);
+    oSlant.SetMeasuredHeight(1.5);
+    oSlant.SetRadius(0.1);
+    oSlant.SetOffset(0.05);
+    ASSERT_TRUE(oSlant.Set(SensorData::AntennaSetupC::SET_Current));
+    Wait(1000);
+    const float fVertical = static_cast<float>(std::sqrt(1.5 * 1.5 - 0.1 * 0.1) + 0.05);
+    EXPECT_FLOAT_EQ(fVertical, poAccessor->GetAntennaHeight(true));
+    EXPECT_FLOAT_EQ(1.5F, poAccessor->GetAntennaHeight(false));
+    EXPECT_FLOAT_EQ(fVertical, poAccessor->GetHeldAntennaHeight());
+    float fData = 0.0F;
+    ASSERT_TRUE(m_oModel.GetMeasData().GetAntHeight(fData));
+    EXPECT_FLOAT_EQ(fVertical, fData);
+    EXPECT_NEAR(120.0, poAccessor->GetGpsPosition().GetHeight(), 1e-4) << "the pole foot";
+    EXPECT_NEAR(0.85, poAccessor->GetGpsPosition().GetNorth(), 1e-12);
+    // A height held now that no epoch has used yet.
+    SensorData::AntennaSetupC oVertical;
+    oVertical.SetMeasureKind(SensorData::AntennaSetupC::MK_Vertical);
+    oVertical.SetMeasuredHeight(2.5);
+    oVertical.SetOffset(0.0);
+    ASSERT_TRUE(oVertical.Set(SensorData::AntennaSetupC::SET_Current));
+    EXPECT_FLOAT_EQ(2.5F, poAccessor->GetHeldAntennaHeight());
+    EXPECT_FLOAT_EQ(fVertical, poAccessor->GetAntennaHeight(true));
+
+    // The sun's true azimuth at the foot less the grid's convergence there.
+    ASSERT_TRUE(poAccessor->GetBullsEyeValue(GBL::SurveyModelC::BULLSEYE_Sun, dValue));
+    const double dTrue = MAT::ComputeSunAzimuth(0.85, 0.16, GUI::ClockC::Instance().GetUtcSeconds());
+    const double dExpected = MAT::NormalizeAngle(dTrue - CNV::ConverterC().GetConvergence(0.85, 0.16));
+    EXPECT_NEAR(dExpected, dValue, 1e-7);
+    EXPECT_FALSE(poAccessor->GetBullsEyeValue(2, dValue)) << "north needs no value";
+    ReceiverC::Instance().SetFix(ReceiverC::FIX_None);
+    Wait(1000);
+    EXPECT_FALSE(poAccessor->GetBullsEyeValue(GBL::SurveyModelC::BULLSEYE_Sun, dValue)) << "no position";
 }
 } // namespace

@@ -47,6 +47,14 @@ public:
     // Drops a running occupation.
     void Interrupt();
     void ResetToIdle();
+    // The initialisations of the panel's ways: the receiver then has a fixed solution, on
+    // a known point with that point's accuracy; the information line says whether it has.
+    static constexpr unsigned long TXT_Initialised = 7513;
+    static constexpr unsigned long TXT_InitFailed = 7514;
+    bool InitialiseOnTheMove();
+    bool InitialiseStatic();
+    bool InitialiseOnKnownPoint(const SensorData::PositionC& oGrid, double dAccuracy);
+
     // The point averaging of the survey model's current point id in the job, for the
     // caller to add and run (owned by it).
     GUI::ControllerC* CreatePntAverageController(ODM::DbDatabaseC* poJob);
@@ -78,6 +86,7 @@ protected:
     long PassPositionEvent(long lPositionId);
 
 private:
+    bool Initialise(Kesta::ReceiverC::InitWayE eWay, double dAccuracy);
     void SetState(int nState);
     void OnReceiverEvent(long lEvent, long lArgument);
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "ABL/GpsSurveyModelAccessorI.h"
 #include "ABL/PointAveragingC.h"
 #include "ABL/SurveyModelDelegatorC.h"
 #include "Kesta/ReceiverC.h"
@@ -19,7 +20,9 @@ namespace GBL
 // converted into the measurement job's grid. A position that does not convert leaves the
 // grid position empty and keeps the converter's error code. Each epoch is announced on the
 // position subject.
-class SurveyModelC : public ABL::SurveyModelDelegatorC, public ABL::SurveyModelPositionI
+class SurveyModelC : public ABL::SurveyModelDelegatorC,
+                     public ABL::SurveyModelPositionI,
+                     public ABL::GpsSurveyModelAccessorI
 {
 public:
     // Set in the state flags while the position is an occupation's result that the
@@ -36,7 +39,16 @@ public:
         double dPlanQuality = 0.0;
         double dHeightQuality = 0.0;
         int64_t llTimeMs = 0;
+        // The antenna's vertical height the position was reduced by; negative for none.
+        float fAntHeight = -1.0F;
+        bool GetAntHeight(float& fHeight) const
+        {
+            fHeight = fAntHeight;
+            return fAntHeight >= 0.0F;
+        }
     };
+    // The bull's-eye mode that orients by the sun.
+    static constexpr int BULLSEYE_Sun = 7;
 
     // The kind is the framework's and has no meaning here.
     explicit SurveyModelC(int = 0) {}
@@ -61,6 +73,11 @@ public:
     const SensorData::PositionC& GetWgs84Position() const { return m_oWgs84; }
     // The antenna's vertical height of the current epoch.
     float GetAntHeight() const { return m_fAntHeight; }
+
+    SensorData::PositionC GetGpsPosition() const override { return m_oWgs84; }
+    float GetAntennaHeight(bool bVertical) const override { return bVertical ? m_fAntHeight : m_fMeasuredAntHeight; }
+    float GetHeldAntennaHeight() const override;
+    bool GetBullsEyeValue(int nMode, double& dValue) const override;
     // The converter's error of the current position; 0 when it converted.
     long GetConversionError() const { return m_lConversionError; }
     // 2 while the receiver has a position, 1 otherwise.
@@ -101,6 +118,7 @@ private:
     SensorData::PositionC m_oWgs84;
     SensorData::PositionC m_oPosition;
     float m_fAntHeight = 0.0F;
+    float m_fMeasuredAntHeight = 0.0F;
     long m_lConversionError = 0;
     OBS::SubjectC m_oPositionSubject;
     ABL::PointStoreC* m_poPointStore = nullptr;
