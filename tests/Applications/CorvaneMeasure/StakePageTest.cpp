@@ -206,7 +206,7 @@ TEST_F(StakePageTest, LinesMeasuredWhileThePageWasHiddenShowTheirValuesWhenItIsS
 TEST_F(StakePageTest, AClosedConfigurationReachesTheBullsEyeAndRedrawsIt)
 {
     CV::RoadStakeMeasDialogC* poPage = ShowPage();
-    CV::BullsEyeC* poBullsEye = poPage->GetBullsEyeCtrl();
+    auto* poBullsEye = dynamic_cast<CV::BullsEyeC*>(poPage->GetBullsEyeCtrl());
     ASSERT_NE(nullptr, poBullsEye);
     const unsigned long ulPaints = poBullsEye->GetPaintCount();
     RoadConfig()->NotifyConfigChange(CV::RCC_StakeMode);

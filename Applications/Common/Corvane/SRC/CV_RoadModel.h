@@ -6,12 +6,12 @@
 
 namespace ABL
 {
+class BullsEyeDrawCtrlC;
 class SurveyModelC;
 }
 
 namespace CV
 {
-class BullsEyeC;
 
 // The road model (model 1): measured positions enter the set-out framework through it.
 // It holds the instrument's survey model, observes its positions, makes the active
@@ -32,9 +32,11 @@ public:
     virtual void OnPositionUpdate(long lEventId, long lArgument);
     // The instrument station.
     virtual bool GetStationPoint(GMP::Point3DC& oPoint) = 0;
-    // The caller owns the bull's-eye.
-    virtual BullsEyeC* CreateBullsEye() = 0;
+    // The sensor build's bull's-eye; the caller owns it.
+    virtual ABL::BullsEyeDrawCtrlC* CreateBullsEye() = 0;
     virtual int GetSensorValue() = 0;
+    // The height of the target above the measured point: the reflector's, the antenna's.
+    virtual float GetTargetHeight() = 0;
 
     bool SetSurveyModel(ABL::SurveyModelC* poSurveyModel);
     ABL::SurveyModelC* GetSurveyModel() const;

@@ -1,6 +1,6 @@
 #include "CV_StakeMeasDialog.h"
 
-#include "CV_BullsEye.h"
+#include "ABL/BullsEyeDrawCtrlC.h"
 #include "CV_ChainageOutComboLine.h"
 #include "CV_ConfigContainer.h"
 #include "CV_DelValFourComboLine.h"

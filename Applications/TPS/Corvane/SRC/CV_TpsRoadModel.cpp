@@ -109,7 +109,7 @@ bool TpsRoadModelC::GetStationPoint(GMP::Point3DC& oPoint)
     return TpsInformationC::Instance()->GetStationPoint(oPoint);
 }
 
-BullsEyeC* TpsRoadModelC::CreateBullsEye()
+ABL::BullsEyeDrawCtrlC* TpsRoadModelC::CreateBullsEye()
 {
     return new BullsEyeC();
 }
@@ -123,5 +123,16 @@ int TpsRoadModelC::GetSensorValue()
         return 0;
     }
     return poSurveyModel->GetSensorValue();
+}
+
+float TpsRoadModelC::GetTargetHeight()
+{
+    const auto* poSurveyModel = dynamic_cast<const TBL::SurveyModelC*>(GetSurveyModel());
+    if (poSurveyModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return 0.0F;
+    }
+    return poSurveyModel->HasCurrentRecord() ? poSurveyModel->GetCurrentRecord().m_fReflectorHeight : 0.0F;
 }
 } // namespace CV
