@@ -2,6 +2,7 @@
 
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/PntAverageControllerC.h"
+#include "GBL/MeasStartControllerC.h"
 #include "GUI/AppC.h"
 #include "ODM/DbDatabaseC.h"
 
@@ -15,9 +16,14 @@ MeasurementC::MeasurementC() : m_oReceiverObserver(this, &MeasurementC::OnReceiv
 MeasurementC::~MeasurementC()
 {
     Kesta::ReceiverC::Instance().GetSubject().Detach(&m_oReceiverObserver);
+    // A model held elsewhere too outlives the point store it averages with.
+    if (m_poSurveyModel != nullptr && m_oSurveyModelHolder.GetModel() == m_poSurveyModel)
+    {
+        m_poSurveyModel->SetPointStore(nullptr);
+    }
 }
 
-void MeasurementC::SetSurveyModel(SurveyModelC* poSurveyModel)
+void MeasurementC::SetSurveyModel(SurveyModelC* poSurveyModel, bool bHold)
 {
     // The model left keeps no averaging of a point store that goes.
     if (m_poSurveyModel != nullptr)
@@ -25,6 +31,7 @@ void MeasurementC::SetSurveyModel(SurveyModelC* poSurveyModel)
         m_poSurveyModel->SetPointStore(nullptr);
     }
     m_poSurveyModel = poSurveyModel;
+    m_oSurveyModelHolder.SetModel(bHold ? poSurveyModel : nullptr);
     m_poIdGenerator.reset();
     m_poPointStore.reset();
     if (poSurveyModel != nullptr)
@@ -112,6 +119,11 @@ bool MeasurementC::Initialise(Kesta::ReceiverC::InitWayE eWay, double dAccuracy)
     const bool bInitialised = Kesta::ReceiverC::Instance().Initialise(eWay, dAccuracy);
     GUI::AppC::ShowMessage(StringC(0, bInitialised ? TXT_Initialised : TXT_InitFailed));
     return bInitialised;
+}
+
+GUI::ControllerC* MeasurementC::CreateMeasStartController()
+{
+    return new MeasStartControllerC();
 }
 
 GUI::ControllerC* MeasurementC::CreatePntAverageController(ODM::DbDatabaseC* poJob)

@@ -1,7 +1,9 @@
 #pragma once
 #include "ABL/IdGeneratorC.h"
 #include "ABL/PointStoreC.h"
+#include "GBL/OptionKeyC.h"
 #include "GBL/SurveyModelC.h"
+#include "GUI/ModelHandlerC.h"
 #include "OBS/MemberCommandC.h"
 
 #include <memory>
@@ -32,8 +34,9 @@ public:
     MeasurementC(const MeasurementC&) = delete;
     MeasurementC& operator=(const MeasurementC&) = delete;
 
-    // The model the measurement works on (not owned); null detaches it.
-    void SetSurveyModel(SurveyModelC* poSurveyModel);
+    // The model the measurement works on, held with a reference when asked (else not
+    // owned); null detaches it.
+    void SetSurveyModel(SurveyModelC* poSurveyModel, bool bHold = false);
     SurveyModelC* GetSurveyModel() const { return m_poSurveyModel; }
     ABL::IdGeneratorC* GetIdGenerator() const { return m_poIdGenerator.get(); }
     ABL::PointStoreC* GetPointStore() const { return m_poPointStore.get(); }
@@ -55,6 +58,10 @@ public:
     bool InitialiseStatic();
     bool InitialiseOnKnownPoint(const SensorData::PositionC& oGrid, double dAccuracy);
 
+    // The guard that runs before measuring starts (owned by the caller).
+    GUI::ControllerC* CreateMeasStartController();
+    // The key-binding object: the key of the receiver's option.
+    OptionKeyC& GetOptionKey() { return m_oOptionKey; }
     // The point averaging of the survey model's current point id in the job, for the
     // caller to add and run (owned by it).
     GUI::ControllerC* CreatePntAverageController(ODM::DbDatabaseC* poJob);
@@ -91,9 +98,11 @@ private:
     void OnReceiverEvent(long lEvent, long lArgument);
 
     SurveyModelC* m_poSurveyModel = nullptr;
+    GUI::ModelHandlerC m_oSurveyModelHolder;
     std::unique_ptr<ABL::PointStoreC> m_poPointStore;
     std::unique_ptr<ABL::IdGeneratorC> m_poIdGenerator;
     OBS::MemberCommandC<MeasurementC> m_oReceiverObserver;
+    OptionKeyC m_oOptionKey;
     int m_nState = MS_Idle;
     size_t m_nEpochs = 0;
     double m_adSum[3] = {0.0, 0.0, 0.0};
