@@ -1,12 +1,14 @@
 // The GNSS measurement and survey model: occupations on the receiver's epochs, their mean
 // reduced to the ground and converted into the job's grid, and the store of the point with
 // its WGS84 position, all or nothing.
+#include "ABL/AntennaHeightLineC.h"
 #include "ABL/AppSystemInfoC.h"
 #include "CNV/ConverterC.h"
 #include "GBL/MeasurementC.h"
 #include "GBL/SurveyModelC.h"
 #include "GUI/AppManagerC.h"
 #include "GUI/ClockC.h"
+#include "GUI/ComboLineNumberInputC.h"
 #include "GUI/ControllerC.h"
 #include "MAT/Angle.h"
 #include "MAT/Sun.h"
@@ -304,5 +306,43 @@ TEST_F(GpsMeasurementTest, TheAccessorGivesTheGroundPositionAntennaHeightsAndThe
     ReceiverC::Instance().SetFix(ReceiverC::FIX_None);
     Wait(1000);
     EXPECT_FALSE(poAccessor->GetBullsEyeValue(GBL::SurveyModelC::BULLSEYE_Sun, dValue)) << "no position";
+}
+} // namespace
+
+namespace
+{
+// Line 240 on a GNSS survey model shows and takes the height measured to the antenna; the
+// next epoch is raised by it.
+TEST_F(GpsMeasurementTest, TheAntennaHeightLineShowsAndTakesTheReceiversHeight)
+{
+    // The fixture's model is no line's to delete.
+    m_oModel.AddRef();
+    ABL::AntennaHeightLineC oLine;
+    ASSERT_TRUE(oLine.SetModel(&m_oModel));
+    oLine.Refresh();
+    EXPECT_EQ(GUI::BaseCtrlC::CS_ReadWrite, oLine.GetCtrlState());
+    EXPECT_DOUBLE_EQ(2.0, oLine.GetDistanceInputCtrl()->GetValue());
+    const struct
+    {
+        const char* pszText;
+        double dHeld;
+    } aCases[] = {{"1.65", 1.65}, {"0", 0.0}, {"-1", 0.0}};
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszText);
+        oLine.OnTextEntered(StringC::FromUtf8(oCase.pszText));
+        EXPECT_DOUBLE_EQ(oCase.dHeld, SensorData::AntennaSetupC().GetMeasuredHeight());
+        EXPECT_DOUBLE_EQ(oCase.dHeld, oLine.GetDistanceInputCtrl()->GetValue());
+    }
+    oLine.OnTextEntered(StringC(L"1.5"));
+    Wait(1000);
+    EXPECT_FLOAT_EQ(1.5F, m_oModel.GetAntHeight());
+    EXPECT_NEAR(120.0, m_oModel.GetPositionRecord().GetHeight(), 1e-4) << "the ground point stays";
+
+    ABL::AntennaHeightLineC oOther;
+    ASSERT_TRUE(oOther.SetModel(new ABL::SurveyModelDelegatorC()));
+    oOther.Refresh();
+    EXPECT_EQ(GUI::BaseCtrlC::CS_FocusUnable, oOther.GetCtrlState());
+    EXPECT_TRUE(oOther.GetDistanceInputCtrl()->IsEmpty());
 }
 } // namespace
