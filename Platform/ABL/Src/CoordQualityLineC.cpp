@@ -1,5 +1,6 @@
 #include "ABL/CoordQualityLineC.h"
 
+#include "ABL/GpsSurveyModelAccessorI.h"
 #include "ABL/SurveyModelC.h"
 #include "GUI/ComboLineNumberInputC.h"
 
@@ -10,14 +11,47 @@ namespace
 constexpr short DIMENSION_3D = 3;
 } // namespace
 
-CoordQualityLineC::CoordQualityLineC() : SurveyModelLineC(IC_Distance, LABEL_TOK)
+CoordQualityLineC::CoordQualityLineC()
+    : SurveyModelLineC(IC_Distance, LABEL_TOK), m_oPositionObserver(this, &CoordQualityLineC::OnPosition)
 {
     SetId(LINE_ID);
     SetCtrlState(CS_FocusUnable);
 }
 
+bool CoordQualityLineC::SetModel(GUI::ModelC* poModel)
+{
+    m_oPositionObserver.DetachAll();
+    if (!SurveyModelLineC::SetModel(poModel))
+    {
+        return false;
+    }
+    if (auto* poPosition = dynamic_cast<SurveyModelPositionI*>(GetSurveyModel()))
+    {
+        poPosition->GetPositionSubject().Attach(&m_oPositionObserver);
+    }
+    return true;
+}
+
+void CoordQualityLineC::OnPosition(long, long)
+{
+    Refresh();
+}
+
 void CoordQualityLineC::Refresh()
 {
+    if (const GpsSurveyModelAccessorI* poGnss = GpsSurveyModelAccessorI::Of(GetSurveyModel()))
+    {
+        double dQuality = 0.0;
+        if (poGnss->GetCoordQuality(dQuality))
+        {
+            GetDistanceInputCtrl()->SetValue(dQuality);
+        }
+        else
+        {
+            GetDistanceInputCtrl()->SetEmpty();
+        }
+        return;
+    }
     const auto* poPosition = dynamic_cast<const SurveyModelPositionI*>(GetSurveyModel());
     if (poPosition != nullptr && poPosition->GetPositionRecord().GetDimension() == DIMENSION_3D)
     {

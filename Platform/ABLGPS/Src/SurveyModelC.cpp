@@ -74,6 +74,16 @@ float SurveyModelC::GetHeldAntennaHeight() const
     return SensorData::AntennaSetupC().GetVerticalHeight();
 }
 
+bool SurveyModelC::GetCoordQuality(double& dQuality) const
+{
+    if (!m_oPosition.HasPlan())
+    {
+        return false;
+    }
+    dQuality = m_oData.d3DQuality;
+    return true;
+}
+
 bool SurveyModelC::GetBullsEyeValue(int nMode, double& dValue) const
 {
     if (nMode != BULLSEYE_Sun || !m_oPosition.HasPlan())

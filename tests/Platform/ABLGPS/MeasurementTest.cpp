@@ -3,6 +3,7 @@
 // its WGS84 position, all or nothing.
 #include "ABL/AntennaHeightLineC.h"
 #include "ABL/AppSystemInfoC.h"
+#include "ABL/CoordQualityLineC.h"
 #include "CNV/ConverterC.h"
 #include "GBL/MeasurementC.h"
 #include "GBL/SurveyModelC.h"
@@ -344,5 +345,35 @@ TEST_F(GpsMeasurementTest, TheAntennaHeightLineShowsAndTakesTheReceiversHeight)
     oOther.Refresh();
     EXPECT_EQ(GUI::BaseCtrlC::CS_FocusUnable, oOther.GetCtrlState());
     EXPECT_TRUE(oOther.GetDistanceInputCtrl()->IsEmpty());
+}
+} // namespace
+
+namespace
+{
+// Line 154 on a GNSS survey model follows each epoch's 3D quality.
+TEST_F(GpsMeasurementTest, TheCoordinateQualityLineFollowsEachEpoch)
+{
+    m_oModel.AddRef();
+    ABL::CoordQualityLineC oLine;
+    ASSERT_TRUE(oLine.SetModel(&m_oModel));
+    oLine.Refresh();
+    EXPECT_TRUE(oLine.GetDistanceInputCtrl()->IsEmpty()) << "no epoch yet";
+    const struct
+    {
+        ReceiverC::FixKindE eFix;
+        double dQuality;
+        bool bShown;
+    } aCases[] = {{ReceiverC::FIX_Fixed, 0.02, true}, {ReceiverC::FIX_Float, 0.15, true}, {ReceiverC::FIX_None, 0.0, false}};
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.dQuality);
+        ReceiverC::Instance().SetFix(oCase.eFix, oCase.dQuality);
+        Wait(1000);
+        EXPECT_EQ(!oCase.bShown, oLine.GetDistanceInputCtrl()->IsEmpty());
+        if (oCase.bShown)
+        {
+            EXPECT_DOUBLE_EQ(oCase.dQuality, oLine.GetDistanceInputCtrl()->GetValue());
+        }
+    }
 }
 } // namespace

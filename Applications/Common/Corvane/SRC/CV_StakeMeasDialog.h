@@ -55,6 +55,10 @@ public:
 
 private:
     void EmptyValueLines();
+    // Line 9, the framework's coordinate quality of the road model's survey model, only
+    // while the GNSS receiver measures; null otherwise.
+    static GUI::BaseCtrlC* CreateCoordQualityLine(unsigned short unCaptionWidth, unsigned short unLineWidth, short nPosX,
+                                                  short nPosY);
 
     OBS::MemberCommandC<StakeMeasDialogC> m_oConfigObserver;
     OBS::MemberCommandC<StakeMeasDialogC> m_oApplicationObserver;

@@ -21,6 +21,8 @@ public:
     virtual float GetAntennaHeight(bool bVertical) const = 0;
     // The antenna set-up's vertical height held now, which the next epoch is raised by.
     virtual float GetHeldAntennaHeight() const = 0;
+    // The 3D quality of the current position (metres); false without a position.
+    virtual bool GetCoordQuality(double& dQuality) const = 0;
     // The value a bull's-eye mode orients by (mode 7: the sun's grid azimuth at the
     // current position and time, radians clockwise from grid north); false without one.
     virtual bool GetBullsEyeValue(int nMode, double& dValue) const = 0;

@@ -77,6 +77,7 @@ public:
     SensorData::PositionC GetGpsPosition() const override { return m_oWgs84; }
     float GetAntennaHeight(bool bVertical) const override { return bVertical ? m_fAntHeight : m_fMeasuredAntHeight; }
     float GetHeldAntennaHeight() const override;
+    bool GetCoordQuality(double& dQuality) const override;
     bool GetBullsEyeValue(int nMode, double& dValue) const override;
     // The converter's error of the current position; 0 when it converted.
     long GetConversionError() const { return m_lConversionError; }
