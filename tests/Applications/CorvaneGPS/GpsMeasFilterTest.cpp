@@ -77,9 +77,14 @@ protected:
 
 TEST_F(GpsMeasFilterTest, PositionsPassAQuarterSecondApartAndNoneWhileTheRoadModelComputes)
 {
-    Wait(1000);
-    const int64_t llFirst = SurveyTime();
-    EXPECT_GT(llFirst, 0) << "the first epoch passed";
+    // Just after an epoch, so that the next one is a second away.
+    const unsigned short usBefore = ReceiverC::Instance().GetCurrentPositionId();
+    while (ReceiverC::Instance().GetCurrentPositionId() == usBefore)
+    {
+        Wait(10);
+    }
+    EXPECT_GT(SurveyTime(), 0) << "the epoch passed";
+    m_poRoadModel->ResetTimeStamp();
     EXPECT_EQ(0, Offer()) << "within 0.25 s of the last update";
     Wait(200);
     EXPECT_EQ(0, Offer());
