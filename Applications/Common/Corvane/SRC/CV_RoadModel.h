@@ -12,6 +12,8 @@ class SurveyModelC;
 
 namespace CV
 {
+class SetoutMethodI;
+class SetoutModelC;
 
 // The road model (model 1): measured positions enter the set-out framework through it.
 // It holds the instrument's survey model, observes its positions, makes the active
@@ -70,6 +72,10 @@ public:
 
 protected:
     void OnConfigNotification(long lEventId, long lArgument);
+    // A measured position of the job's grid goes to the set-out model: the one before moves
+    // to items 99 and 13, the method may correct it, it becomes items 95 and 11, and the
+    // method recomputes (5005) while updates are blocked.
+    void UpdateSetoutPosition(SetoutMethodI& oMethod, SetoutModelC& oSetoutModel, GMP::Point3DC oPosition);
     void SetPositionObserver(OBS::ObserverC* poObserver) { m_poPositionObserver = poObserver; }
     bool HasPositionObserver() const { return m_poPositionObserver != nullptr; }
     void SetContinuousUpdate(bool bContinuous) { m_bContinuousUpdate = bContinuous; }
