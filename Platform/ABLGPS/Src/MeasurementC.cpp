@@ -143,9 +143,15 @@ bool MeasurementC::StoreMeasurement()
     {
         return false;
     }
-    m_poIdGenerator->AfterStore();
+    AdvancePointId();
     ResetToIdle();
     return true;
+}
+
+void MeasurementC::AdvancePointId()
+{
+    m_poIdGenerator->AfterStore();
+    m_poSurveyModel->GetSubject().Notify(ABL::SurveyModelC::EVT_DataChanged, 1);
 }
 
 bool MeasurementC::StorePoint(const ABL::PointStoreC::RecordsWriterT& fnWriteRecords)

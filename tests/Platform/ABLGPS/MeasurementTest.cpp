@@ -87,6 +87,11 @@ protected:
         return oGrid;
     }
 
+public:
+    void OnModelEvent(long lEventId, long) { m_lLastModelEvent = lEventId; }
+
+protected:
+    long m_lLastModelEvent = 0;
     std::filesystem::path m_oDir;
     ODM::DbConnectionC m_oConnection;
     ODM::DbDatabaseC m_oJob;
@@ -122,7 +127,10 @@ TEST_F(GpsMeasurementTest, AnOccupationAveragesItsEpochsAndStoresTheGroundPointW
     ReceiverC::Instance().SetRover(PositionC(0.161, 0.85, 120.0, 3, PositionC::CK_Geodetic));
     Wait(2000);
 
+    OBS::MemberCommandC<GpsMeasurementTest> oObserver(this, &GpsMeasurementTest::OnModelEvent);
+    m_oModel.GetSubject().Attach(&oObserver);
     ASSERT_TRUE(m_oMeasurement.StoreMeasurement());
+    EXPECT_EQ(ABL::SurveyModelC::EVT_DataChanged, m_lLastModelEvent) << "the lines show the next id";
     EXPECT_EQ(GBL::MeasurementC::MS_Idle, m_oMeasurement.GetState());
     EXPECT_EQ(0U, m_oModel.GetMeasData().unFlags & GBL::SurveyModelC::FLAG_Occupied);
     const std::vector<ODM::DbObjectC> vPoints = Points();

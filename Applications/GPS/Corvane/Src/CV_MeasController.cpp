@@ -390,7 +390,7 @@ bool MeasControllerC::StoreMeasurement()
     }
     const StringC strStored = GetPointStore()->GetStoredPointId();
     UpdateLastPointReference();
-    GetIdGenerator()->AfterStore();
+    AdvancePointId();
     ResetToIdle();
     if (GetPointStore()->IsAveragingInUse())
     {

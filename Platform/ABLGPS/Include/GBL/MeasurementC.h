@@ -91,6 +91,9 @@ public:
 protected:
     // Hands the epoch to the survey model and, while occupying, to the occupation.
     long PassPositionEvent(long lPositionId);
+    // After a stored point: the id generator gives the next id, and what shows the survey
+    // model hears of it.
+    void AdvancePointId();
 
 private:
     bool Initialise(Kesta::ReceiverC::InitWayE eWay, double dAccuracy);
