@@ -11,30 +11,10 @@ namespace
 constexpr short DIMENSION_3D = 3;
 } // namespace
 
-CoordQualityLineC::CoordQualityLineC()
-    : SurveyModelLineC(IC_Distance, LABEL_TOK), m_oPositionObserver(this, &CoordQualityLineC::OnPosition)
+CoordQualityLineC::CoordQualityLineC() : SurveyModelLineC(IC_Distance, LABEL_TOK)
 {
     SetId(LINE_ID);
     SetCtrlState(CS_FocusUnable);
-}
-
-bool CoordQualityLineC::SetModel(GUI::ModelC* poModel)
-{
-    m_oPositionObserver.DetachAll();
-    if (!SurveyModelLineC::SetModel(poModel))
-    {
-        return false;
-    }
-    if (auto* poPosition = dynamic_cast<SurveyModelPositionI*>(GetSurveyModel()))
-    {
-        poPosition->GetPositionSubject().Attach(&m_oPositionObserver);
-    }
-    return true;
-}
-
-void CoordQualityLineC::OnPosition(long, long)
-{
-    Refresh();
 }
 
 void CoordQualityLineC::Refresh()

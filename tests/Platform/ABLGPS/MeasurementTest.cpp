@@ -4,6 +4,7 @@
 #include "ABL/AntennaHeightLineC.h"
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/CoordQualityLineC.h"
+#include "ABL/CurrentHeightLineC.h"
 #include "CNV/ConverterC.h"
 #include "GBL/MeasurementC.h"
 #include "GBL/SurveyModelC.h"
@@ -24,6 +25,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <unistd.h>
 
@@ -383,5 +385,24 @@ TEST_F(GpsMeasurementTest, TheCoordinateQualityLineFollowsEachEpoch)
             EXPECT_DOUBLE_EQ(oCase.dQuality, oLine.GetDistanceInputCtrl()->GetValue());
         }
     }
+}
+} // namespace
+
+namespace
+{
+// Line 281, made by the framework for a survey model, follows the ground height of each
+// position.
+TEST_F(GpsMeasurementTest, TheCurrentHeightLineFollowsTheGroundHeight)
+{
+    m_oModel.AddRef();
+    std::unique_ptr<GUI::ComboLineCtrlC> poLine(ABL::AppSystemInfoC::Instance()->CreateComboLine(
+        ABL::CurrentHeightLineC::LINE_ID, ABL::AppSystemInfoC::FRAMEWORK_APPL, &m_oModel));
+    ASSERT_NE(nullptr, dynamic_cast<ABL::CurrentHeightLineC*>(poLine.get()));
+    EXPECT_TRUE(poLine->GetDistanceInputCtrl()->IsEmpty()) << "no epoch yet";
+    Wait(1000);
+    EXPECT_NEAR(120.0, poLine->GetDistanceInputCtrl()->GetValue(), 1e-4);
+    ReceiverC::Instance().SetFix(ReceiverC::FIX_None);
+    Wait(1000);
+    EXPECT_TRUE(poLine->GetDistanceInputCtrl()->IsEmpty());
 }
 } // namespace

@@ -16,12 +16,5 @@ public:
 
     CoordQualityLineC();
     void Refresh() override;
-    // Also follows the model's positions.
-    bool SetModel(GUI::ModelC* poModel) override;
-
-private:
-    void OnPosition(long lEventId, long lArgument);
-
-    OBS::MemberCommandC<CoordQualityLineC> m_oPositionObserver;
 };
 } // namespace ABL
