@@ -5,6 +5,7 @@
 #include "ABL/CodeDescriptionLineC.h"
 #include "ABL/ComboLineFactoryI.h"
 #include "ABL/CoordQualityLineC.h"
+#include "ABL/CurrentHeightLineC.h"
 #include "ABL/FreeCodeLineC.h"
 #include "ABL/PointIdLineC.h"
 #include "ABL/ReflectorHeightLineC.h"
@@ -64,6 +65,7 @@ AppSystemInfoC::AppSystemInfoC() : m_vulAvailableDevices(std::begin(s_aulDevices
     AddFrameworkLine<ReflectorHeightLineC>();
     AddFrameworkLine<AntennaHeightLineC>();
     AddFrameworkLine<CoordQualityLineC>();
+    AddFrameworkLine<CurrentHeightLineC>();
     AddFrameworkLine<FreeCodeLineC>();
     AddFrameworkLine<ThematicCodeLineC>();
     AddFrameworkLine<CodeDescriptionLineC>();

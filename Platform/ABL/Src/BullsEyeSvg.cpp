@@ -216,6 +216,11 @@ std::string BullsEyeDrawCtrlC::ReferenceMark() const
         break;
     default: return std::string();
     }
+    return OrientationArrow(strName, bDown);
+}
+
+std::string BullsEyeDrawCtrlC::OrientationArrow(const std::string& strName, bool bDown)
+{
     const double dTip = bDown ? CENTRE + RING_PX + 7.0 : CENTRE - RING_PX - 7.0;
     const double dBase = bDown ? CENTRE + RING_PX - 1.0 : CENTRE - RING_PX + 1.0;
     std::ostringstream out;

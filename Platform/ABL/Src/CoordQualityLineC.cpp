@@ -1,5 +1,6 @@
 #include "ABL/CoordQualityLineC.h"
 
+#include "ABL/GpsSurveyModelAccessorI.h"
 #include "ABL/SurveyModelC.h"
 #include "GUI/ComboLineNumberInputC.h"
 
@@ -18,6 +19,19 @@ CoordQualityLineC::CoordQualityLineC() : SurveyModelLineC(IC_Distance, LABEL_TOK
 
 void CoordQualityLineC::Refresh()
 {
+    if (const GpsSurveyModelAccessorI* poGnss = GpsSurveyModelAccessorI::Of(GetSurveyModel()))
+    {
+        double dQuality = 0.0;
+        if (poGnss->GetCoordQuality(dQuality))
+        {
+            GetDistanceInputCtrl()->SetValue(dQuality);
+        }
+        else
+        {
+            GetDistanceInputCtrl()->SetEmpty();
+        }
+        return;
+    }
     const auto* poPosition = dynamic_cast<const SurveyModelPositionI*>(GetSurveyModel());
     if (poPosition != nullptr && poPosition->GetPositionRecord().GetDimension() == DIMENSION_3D)
     {

@@ -1,6 +1,9 @@
 #include "GBL/MeasurementC.h"
 
 #include "ABL/AppSystemInfoC.h"
+#include "ABL/PntAverageControllerC.h"
+#include "GBL/MeasStartControllerC.h"
+#include "GUI/AppC.h"
 #include "ODM/DbDatabaseC.h"
 
 namespace GBL
@@ -13,17 +16,29 @@ MeasurementC::MeasurementC() : m_oReceiverObserver(this, &MeasurementC::OnReceiv
 MeasurementC::~MeasurementC()
 {
     Kesta::ReceiverC::Instance().GetSubject().Detach(&m_oReceiverObserver);
+    // A model held elsewhere too outlives the point store it averages with.
+    if (m_poSurveyModel != nullptr && m_oSurveyModelHolder.GetModel() == m_poSurveyModel)
+    {
+        m_poSurveyModel->SetPointStore(nullptr);
+    }
 }
 
-void MeasurementC::SetSurveyModel(SurveyModelC* poSurveyModel)
+void MeasurementC::SetSurveyModel(SurveyModelC* poSurveyModel, bool bHold)
 {
+    // The model left keeps no averaging of a point store that goes.
+    if (m_poSurveyModel != nullptr)
+    {
+        m_poSurveyModel->SetPointStore(nullptr);
+    }
     m_poSurveyModel = poSurveyModel;
+    m_oSurveyModelHolder.SetModel(bHold ? poSurveyModel : nullptr);
     m_poIdGenerator.reset();
     m_poPointStore.reset();
     if (poSurveyModel != nullptr)
     {
         m_poPointStore = std::make_unique<ABL::PointStoreC>(poSurveyModel, poSurveyModel);
         m_poIdGenerator = std::make_unique<ABL::IdGeneratorC>(poSurveyModel, m_poPointStore.get());
+        poSurveyModel->SetPointStore(m_poPointStore.get());
     }
     ResetToIdle();
 }
@@ -79,6 +94,43 @@ void MeasurementC::ResetToIdle()
     SetState(MS_Idle);
 }
 
+bool MeasurementC::InitialiseOnTheMove()
+{
+    return Initialise(Kesta::ReceiverC::INIT_OnTheMove, 0.0);
+}
+
+bool MeasurementC::InitialiseStatic()
+{
+    return Initialise(Kesta::ReceiverC::INIT_Static, 0.0);
+}
+
+bool MeasurementC::InitialiseOnKnownPoint(const SensorData::PositionC& oGrid, double dAccuracy)
+{
+    if (!oGrid.HasPlan())
+    {
+        GUI::AppC::ShowMessage(StringC(0, TXT_InitFailed));
+        return false;
+    }
+    return Initialise(Kesta::ReceiverC::INIT_KnownPoint, dAccuracy);
+}
+
+bool MeasurementC::Initialise(Kesta::ReceiverC::InitWayE eWay, double dAccuracy)
+{
+    const bool bInitialised = Kesta::ReceiverC::Instance().Initialise(eWay, dAccuracy);
+    GUI::AppC::ShowMessage(StringC(0, bInitialised ? TXT_Initialised : TXT_InitFailed));
+    return bInitialised;
+}
+
+GUI::ControllerC* MeasurementC::CreateMeasStartController()
+{
+    return new MeasStartControllerC();
+}
+
+GUI::ControllerC* MeasurementC::CreatePntAverageController(ODM::DbDatabaseC* poJob)
+{
+    return new ABL::PntAverageControllerC(poJob, m_poSurveyModel);
+}
+
 bool MeasurementC::CanStore() const
 {
     return m_nState == MS_Finished && m_poSurveyModel != nullptr && m_poPointStore != nullptr &&
@@ -91,9 +143,15 @@ bool MeasurementC::StoreMeasurement()
     {
         return false;
     }
-    m_poIdGenerator->AfterStore();
+    AdvancePointId();
     ResetToIdle();
     return true;
+}
+
+void MeasurementC::AdvancePointId()
+{
+    m_poIdGenerator->AfterStore();
+    m_poSurveyModel->GetSubject().Notify(ABL::SurveyModelC::EVT_DataChanged, 1);
 }
 
 bool MeasurementC::StorePoint(const ABL::PointStoreC::RecordsWriterT& fnWriteRecords)

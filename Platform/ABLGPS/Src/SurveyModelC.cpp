@@ -1,9 +1,16 @@
 #include "GBL/SurveyModelC.h"
 
+#include "ABL/AppSystemInfoC.h"
+#include "ABL/PointStoreC.h"
 #include "CNV/ConverterC.h"
 #include "CNV/ConverterErrorC.h"
+#include "GMP/Point3DC.h"
+#include "MAT/Angle.h"
+#include "MAT/Sun.h"
 #include "ODM/DbDatabaseC.h"
+#include "ODM/DbErrorC.h"
 #include "ODM/DbGenericResultC.h"
+#include "SensorData/AntennaSetupC.h"
 
 namespace GBL
 {
@@ -17,6 +24,8 @@ void SurveyModelC::OnEpoch(const Kesta::ReceiverC::EpochS& oEpoch)
     m_oData.dHeightQuality = oEpoch.dHeightQuality;
     m_oData.llTimeMs = oEpoch.llTimeMs;
     m_fAntHeight = oEpoch.fAntennaHeight;
+    m_oData.fAntHeight = oEpoch.fAntennaHeight;
+    m_fMeasuredAntHeight = static_cast<float>(SensorData::AntennaSetupC().GetMeasuredHeight());
     m_oWgs84 = oEpoch.oPhaseCentre;
     if (m_oWgs84.GetDimension() >= 3)
     {
@@ -58,6 +67,98 @@ void SurveyModelC::Convert()
         m_oPosition = SensorData::PositionC();
         m_lConversionError = oError.GetErrorCode();
     }
+}
+
+float SurveyModelC::GetHeldAntennaHeight() const
+{
+    return SensorData::AntennaSetupC().GetVerticalHeight();
+}
+
+bool SurveyModelC::GetCoordQuality(double& dQuality) const
+{
+    if (!m_oPosition.HasPlan())
+    {
+        return false;
+    }
+    dQuality = m_oData.d3DQuality;
+    return true;
+}
+
+bool SurveyModelC::GetBullsEyeValue(int nMode, double& dValue) const
+{
+    if (nMode != BULLSEYE_Sun || !m_oPosition.HasPlan())
+    {
+        return false;
+    }
+    // The grid position in the measurement job's system, where the sun is reckoned from.
+    const GMP::Point3DC oGround(m_oPosition.GetEast(), m_oPosition.GetNorth(), m_oPosition.GetHeight());
+    double dAzimuth = 0.0;
+    if (!MAT::GetSunAzimuth(oGround, dAzimuth))
+    {
+        return false;
+    }
+    dValue = MAT::NormalizeAngle(dAzimuth - MAT::GetAzimuthCorrection(oGround));
+    return true;
+}
+
+short SurveyModelC::GetAveragingMode() const
+{
+    return m_poPointStore == nullptr ? static_cast<short>(ABL::PointStoreC::AVG_Off) : m_poPointStore->GetAveragingMode();
+}
+
+void SurveyModelC::SetAveragingMode(short nMode)
+{
+    if (m_poPointStore != nullptr)
+    {
+        m_poPointStore->SetAveragingMode(nMode);
+    }
+}
+
+void SurveyModelC::SetAveragingLimits(double dPlan, double dHeight)
+{
+    m_dPlanLimit = dPlan;
+    m_dHeightLimit = dHeight;
+}
+
+ABL::PointAveragingC SurveyModelC::ReadAveraging() const
+{
+    ABL::PointAveragingC oAveraging;
+    const ODM::DbDatabaseC* poJob = ABL::AppSystemInfoC::Instance()->GetJobDatabase(ABL::AppSystemInfoC::JM_MeasJob);
+    if (poJob == nullptr)
+    {
+        return oAveraging;
+    }
+    try
+    {
+        oAveraging.Read(*poJob, GetPointId());
+    }
+    catch (const ODM::DbErrorC&)
+    {
+        // A job that cannot be read has nothing to average; its store reports the error.
+        return ABL::PointAveragingC();
+    }
+    return oAveraging;
+}
+
+unsigned long SurveyModelC::GetAveragingCount(int nKind) const
+{
+    return ReadAveraging().GetCount(nKind);
+}
+
+bool SurveyModelC::AreAveragingLimitsExceeded() const
+{
+    return ReadAveraging().AreLimitsExceeded(GetAveragingMode(), m_dPlanLimit, m_dHeightLimit);
+}
+
+bool SurveyModelC::HasAveragedPoint() const
+{
+    return GetAveragingMode() != ABL::PointStoreC::AVG_Off &&
+           ReadAveraging().GetCount(ABL::PointAveragingC::CK_Averaged) >= 2;
+}
+
+SensorData::PositionC SurveyModelC::GetAveragedPoint() const
+{
+    return HasAveragedPoint() ? ReadAveraging().GetMean() : SensorData::PositionC();
 }
 
 void SurveyModelC::WriteWgs84Record(ODM::DbDatabaseC& oJob, const ODM::DbObjectC& oPoint, double dTimeStamp,

@@ -12,7 +12,7 @@
 #include "TBL/MeasErrorHandlerC.h"
 #include "TBL/MeasStartControllerC.h"
 #include "TBL/MeasTargetFlagsC.h"
-#include "TBL/PntAverageControllerC.h"
+#include "ABL/PntAverageControllerC.h"
 #include "TBL/SurveyModelC.h"
 #include "TPI/InstrumentSetupC.h"
 #include "TPI/OrlaCoreFacade.h"
@@ -402,6 +402,6 @@ GUI::ControllerC* MeasurementC::CreateMeasStartController(int)
 
 GUI::ControllerC* MeasurementC::CreatePntAverageController(ODM::DbDatabaseC* poJob)
 {
-    return new PntAverageControllerC(poJob, m_poSurveyModel);
+    return new ABL::PntAverageControllerC(poJob, m_poSurveyModel);
 }
 } // namespace TBL

@@ -409,7 +409,7 @@ public:
         }
         m_oStake.OnDialogCreated();
         m_oInfo.BuildDisplay();
-        if (CV::BullsEyeC* poBullsEye = m_oStake.GetBullsEyeCtrl())
+        if (ABL::BullsEyeDrawCtrlC* poBullsEye = m_oStake.GetBullsEyeCtrl())
         {
             poBullsEye->OnShow();
         }

@@ -2,6 +2,8 @@
 // lines, and the configuration and display changes it follows.
 #include "MeasureTestSupport.h"
 
+#include "ABL/CoordQualityLineC.h"
+#include "ABL/SystemStateC.h"
 #include "CV_BullsEye.h"
 #include "CV_RoadComboLine.h"
 #include "CV_RoadStakeMeasDialog.h"
@@ -206,7 +208,7 @@ TEST_F(StakePageTest, LinesMeasuredWhileThePageWasHiddenShowTheirValuesWhenItIsS
 TEST_F(StakePageTest, AClosedConfigurationReachesTheBullsEyeAndRedrawsIt)
 {
     CV::RoadStakeMeasDialogC* poPage = ShowPage();
-    CV::BullsEyeC* poBullsEye = poPage->GetBullsEyeCtrl();
+    auto* poBullsEye = dynamic_cast<CV::BullsEyeC*>(poPage->GetBullsEyeCtrl());
     ASSERT_NE(nullptr, poBullsEye);
     const unsigned long ulPaints = poBullsEye->GetPaintCount();
     RoadConfig()->NotifyConfigChange(CV::RCC_StakeMode);
@@ -245,5 +247,40 @@ TEST_F(StakePageTest, ADisplayChangeLaysThePageOutAnewWithAFreshBullsEye)
     // The new lines follow the model as the old ones did.
     NotifyAll();
     EXPECT_EQ("1.000", Shown(*poPage->GetComboLineCtrl(4)));
+}
+} // namespace
+
+namespace
+{
+// An add-on's stake page that lists the coordinate-quality line.
+class QualityStakePageC : public CV::StakeMeasDialogC
+{
+public:
+    long GetLineId(long lIndex) override { return lIndex == 1 ? 3 : lIndex == 2 ? 9 : 0; }
+};
+
+TEST_F(StakePageTest, LineNineShowsTheCoordinateQualityOnlyWhileTheReceiverMeasures)
+{
+    for (const auto eSensor : {ABL::SystemStateC::SENSOR_TPS, ABL::SystemStateC::SENSOR_GNSS})
+    {
+        SCOPED_TRACE(eSensor);
+        ABL::SystemStateC::Instance()->SetMeasSensor(eSensor);
+        QualityStakePageC* poPage = MeasureFixture::ShowPage<QualityStakePageC>(CV::StakeMeasDialogC::PAGE_ID);
+        const GUI::ComboLineCtrlC* poQuality = poPage->GetComboLineCtrl(9);
+        if (eSensor == ABL::SystemStateC::SENSOR_GNSS)
+        {
+            ASSERT_NE(nullptr, dynamic_cast<const ABL::CoordQualityLineC*>(poQuality));
+            EXPECT_EQ(Text(355), poQuality->GetLabel().ToUtf8());
+            EXPECT_TRUE(poQuality->IsPlaced());
+        }
+        else
+        {
+            EXPECT_EQ(nullptr, poQuality);
+        }
+        EXPECT_NE(nullptr, poPage->GetComboLineCtrl(3));
+        GUI::AppManagerC::Instance().DeleteApplications();
+    }
+    ABL::SystemStateC::Instance()->SetMeasSensor(ABL::SystemStateC::SENSOR_TPS);
+    EXPECT_TRUE(UTL::GetAssertionReports().empty());
 }
 } // namespace

@@ -1,12 +1,19 @@
 // The GNSS measurement and survey model: occupations on the receiver's epochs, their mean
 // reduced to the ground and converted into the job's grid, and the store of the point with
 // its WGS84 position, all or nothing.
+#include "ABL/AntennaHeightLineC.h"
 #include "ABL/AppSystemInfoC.h"
+#include "ABL/CoordQualityLineC.h"
+#include "ABL/CurrentHeightLineC.h"
 #include "CNV/ConverterC.h"
 #include "GBL/MeasurementC.h"
 #include "GBL/SurveyModelC.h"
 #include "GUI/AppManagerC.h"
 #include "GUI/ClockC.h"
+#include "GUI/ComboLineNumberInputC.h"
+#include "GUI/ControllerC.h"
+#include "MAT/Angle.h"
+#include "MAT/Sun.h"
 #include "ODM/DbApplicationC.h"
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
@@ -16,7 +23,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <unistd.h>
 
@@ -80,6 +89,11 @@ protected:
         return oGrid;
     }
 
+public:
+    void OnModelEvent(long lEventId, long) { m_lLastModelEvent = lEventId; }
+
+protected:
+    long m_lLastModelEvent = 0;
     std::filesystem::path m_oDir;
     ODM::DbConnectionC m_oConnection;
     ODM::DbDatabaseC m_oJob;
@@ -115,7 +129,10 @@ TEST_F(GpsMeasurementTest, AnOccupationAveragesItsEpochsAndStoresTheGroundPointW
     ReceiverC::Instance().SetRover(PositionC(0.161, 0.85, 120.0, 3, PositionC::CK_Geodetic));
     Wait(2000);
 
+    OBS::MemberCommandC<GpsMeasurementTest> oObserver(this, &GpsMeasurementTest::OnModelEvent);
+    m_oModel.GetSubject().Attach(&oObserver);
     ASSERT_TRUE(m_oMeasurement.StoreMeasurement());
+    EXPECT_EQ(ABL::SurveyModelC::EVT_DataChanged, m_lLastModelEvent) << "the lines show the next id";
     EXPECT_EQ(GBL::MeasurementC::MS_Idle, m_oMeasurement.GetState());
     EXPECT_EQ(0U, m_oModel.GetMeasData().unFlags & GBL::SurveyModelC::FLAG_Occupied);
     const std::vector<ODM::DbObjectC> vPoints = Points();
@@ -211,5 +228,181 @@ TEST_F(GpsMeasurementTest, TheAntennaSetUpLeavesTheGroundPointAndAFailedConversi
     ASSERT_TRUE(m_oMeasurement.StartOccupation());
     Wait(1000);
     EXPECT_EQ(0, m_oModel.GetConversionError()) << "the next epoch converts again";
+}
+} // namespace
+
+namespace
+{
+// Two occupations of one id while averaging: the id stays, the counts, the limits of each
+// mode and the averaged point follow the job, and the averaging view stores the mean.
+TEST_F(GpsMeasurementTest, AveragingOccupationsOfOneIdReportsCountsLimitsAndTheirMean)
+{
+    EXPECT_EQ(ABL::PointStoreC::AVG_Off, m_oModel.GetAveragingMode());
+    m_oModel.SetAveragingMode(ABL::PointStoreC::AVG_Automatic);
+    EXPECT_EQ(ABL::PointStoreC::AVG_Automatic, m_oMeasurement.GetPointStore()->GetAveragingMode());
+    Occupy();
+    ASSERT_TRUE(m_oMeasurement.StoreMeasurement());
+    EXPECT_FALSE(m_oModel.HasAveragedPoint()) << "one measurement";
+    EXPECT_EQ(StringC(L"G1"), m_oModel.GetPointId()) << "averaging measures the id again";
+    // 0.08 m further east: the mean lies 0.04 m from each.
+    const PositionC oGrid = ExpectedGrid();
+    PositionC oEast(oGrid.GetEast() + 0.08, oGrid.GetNorth(), 120.0, 3, PositionC::CK_Grid);
+    ReceiverC::Instance().SetRover(CNV::ConverterC().ToWgs84(oEast));
+    Occupy();
+    ASSERT_TRUE(m_oMeasurement.StoreMeasurement());
+    EXPECT_EQ(2U, m_oModel.GetAveragingCount(ABL::PointAveragingC::CK_Averaged));
+    EXPECT_EQ(2U, m_oModel.GetAveragingCount(ABL::PointAveragingC::CK_Listed));
+    ASSERT_TRUE(m_oModel.HasAveragedPoint());
+    EXPECT_NEAR(oGrid.GetEast() + 0.04, m_oModel.GetAveragedPoint().GetEast(), 1e-4);
+    EXPECT_NEAR(120.0, m_oModel.GetAveragedPoint().GetHeight(), 1e-4);
+    EXPECT_FALSE(m_oModel.AreAveragingLimitsExceeded()) << "0.04 m from the mean";
+    m_oModel.SetAveragingMode(ABL::PointStoreC::AVG_Confirm);
+    EXPECT_TRUE(m_oModel.AreAveragingLimitsExceeded()) << "0.08 m apart";
+    m_oModel.SetAveragingLimits(0.1, 0.1);
+    EXPECT_FALSE(m_oModel.AreAveragingLimitsExceeded());
+
+    std::unique_ptr<GUI::ControllerC> poAverage(m_oMeasurement.CreatePntAverageController(&m_oJob));
+    poAverage->Setup();
+    poAverage->OnF1Pressed();
+    EXPECT_EQ(3U, m_oModel.GetAveragingCount(ABL::PointAveragingC::CK_Listed));
+    EXPECT_EQ(2U, m_oModel.GetAveragingCount(ABL::PointAveragingC::CK_Averaged)) << "the mean is not averaged again";
+    m_oModel.SetAveragingMode(ABL::PointStoreC::AVG_Off);
+    EXPECT_FALSE(m_oModel.HasAveragedPoint());
+    EXPECT_FALSE(m_oModel.AreAveragingLimitsExceeded());
+}
+} // namespace
+
+namespace
+{
+// The GNSS side of the survey model as code without the GNSS library sees it.
+TEST_F(GpsMeasurementTest, TheAccessorGivesTheGroundPositionAntennaHeightsAndTheSunsGridAzimuth)
+{
+    ABL::GpsSurveyModelAccessorI* poAccessor = ABL::GpsSurveyModelAccessorI::Of(&m_oModel);
+    ASSERT_EQ(static_cast<ABL::GpsSurveyModelAccessorI*>(&m_oModel), poAccessor);
+    EXPECT_EQ(nullptr, ABL::GpsSurveyModelAccessorI::Of(nullptr));
+    double dValue = 0.0;
+    EXPECT_FALSE(poAccessor->GetBullsEyeValue(GBL::SurveyModelC::BULLSEYE_Sun, dValue)) << "no epoch yet";
+
+    SensorData::AntennaSetupC oSlant;
+    oSlant.SetMeasureKind(SensorData::AntennaSetupC::MK_Slant);
+    oSlant.SetMeasuredHeight(1.5);
+    oSlant.SetRadius(0.1);
+    oSlant.SetOffset(0.05);
+    ASSERT_TRUE(oSlant.Set(SensorData::AntennaSetupC::SET_Current));
+    Wait(1000);
+    const float fVertical = static_cast<float>(std::sqrt(1.5 * 1.5 - 0.1 * 0.1) + 0.05);
+    EXPECT_FLOAT_EQ(fVertical, poAccessor->GetAntennaHeight(true));
+    EXPECT_FLOAT_EQ(1.5F, poAccessor->GetAntennaHeight(false));
+    EXPECT_FLOAT_EQ(fVertical, poAccessor->GetHeldAntennaHeight());
+    float fData = 0.0F;
+    ASSERT_TRUE(m_oModel.GetMeasData().GetAntHeight(fData));
+    EXPECT_FLOAT_EQ(fVertical, fData);
+    EXPECT_NEAR(120.0, poAccessor->GetGpsPosition().GetHeight(), 1e-4) << "the pole foot";
+    EXPECT_NEAR(0.85, poAccessor->GetGpsPosition().GetNorth(), 1e-12);
+    // A height held now that no epoch has used yet.
+    SensorData::AntennaSetupC oVertical;
+    oVertical.SetMeasureKind(SensorData::AntennaSetupC::MK_Vertical);
+    oVertical.SetMeasuredHeight(2.5);
+    oVertical.SetOffset(0.0);
+    ASSERT_TRUE(oVertical.Set(SensorData::AntennaSetupC::SET_Current));
+    EXPECT_FLOAT_EQ(2.5F, poAccessor->GetHeldAntennaHeight());
+    EXPECT_FLOAT_EQ(fVertical, poAccessor->GetAntennaHeight(true));
+
+    // The sun's true azimuth at the foot less the grid's convergence there.
+    ASSERT_TRUE(poAccessor->GetBullsEyeValue(GBL::SurveyModelC::BULLSEYE_Sun, dValue));
+    const double dTrue = MAT::ComputeSunAzimuth(0.85, 0.16, GUI::ClockC::Instance().GetUtcSeconds());
+    const double dExpected = MAT::NormalizeAngle(dTrue - CNV::ConverterC().GetConvergence(0.85, 0.16));
+    EXPECT_NEAR(dExpected, dValue, 1e-7);
+    EXPECT_FALSE(poAccessor->GetBullsEyeValue(2, dValue)) << "north needs no value";
+    ReceiverC::Instance().SetFix(ReceiverC::FIX_None);
+    Wait(1000);
+    EXPECT_FALSE(poAccessor->GetBullsEyeValue(GBL::SurveyModelC::BULLSEYE_Sun, dValue)) << "no position";
+}
+} // namespace
+
+namespace
+{
+// Line 240 on a GNSS survey model shows and takes the height measured to the antenna; the
+// next epoch is raised by it.
+TEST_F(GpsMeasurementTest, TheAntennaHeightLineShowsAndTakesTheReceiversHeight)
+{
+    // The fixture's model is no line's to delete.
+    m_oModel.AddRef();
+    ABL::AntennaHeightLineC oLine;
+    ASSERT_TRUE(oLine.SetModel(&m_oModel));
+    oLine.Refresh();
+    EXPECT_EQ(GUI::BaseCtrlC::CS_ReadWrite, oLine.GetCtrlState());
+    EXPECT_DOUBLE_EQ(2.0, oLine.GetDistanceInputCtrl()->GetValue());
+    const struct
+    {
+        const char* pszText;
+        double dHeld;
+    } aCases[] = {{"1.65", 1.65}, {"0", 0.0}, {"-1", 0.0}};
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszText);
+        oLine.OnTextEntered(StringC::FromUtf8(oCase.pszText));
+        EXPECT_DOUBLE_EQ(oCase.dHeld, SensorData::AntennaSetupC().GetMeasuredHeight());
+        EXPECT_DOUBLE_EQ(oCase.dHeld, oLine.GetDistanceInputCtrl()->GetValue());
+    }
+    oLine.OnTextEntered(StringC(L"1.5"));
+    Wait(1000);
+    EXPECT_FLOAT_EQ(1.5F, m_oModel.GetAntHeight());
+    EXPECT_NEAR(120.0, m_oModel.GetPositionRecord().GetHeight(), 1e-4) << "the ground point stays";
+
+    ABL::AntennaHeightLineC oOther;
+    ASSERT_TRUE(oOther.SetModel(new ABL::SurveyModelDelegatorC()));
+    oOther.Refresh();
+    EXPECT_EQ(GUI::BaseCtrlC::CS_FocusUnable, oOther.GetCtrlState());
+    EXPECT_TRUE(oOther.GetDistanceInputCtrl()->IsEmpty());
+}
+} // namespace
+
+namespace
+{
+// Line 154 on a GNSS survey model follows each epoch's 3D quality.
+TEST_F(GpsMeasurementTest, TheCoordinateQualityLineFollowsEachEpoch)
+{
+    m_oModel.AddRef();
+    ABL::CoordQualityLineC oLine;
+    ASSERT_TRUE(oLine.SetModel(&m_oModel));
+    oLine.Refresh();
+    EXPECT_TRUE(oLine.GetDistanceInputCtrl()->IsEmpty()) << "no epoch yet";
+    const struct
+    {
+        ReceiverC::FixKindE eFix;
+        double dQuality;
+        bool bShown;
+    } aCases[] = {{ReceiverC::FIX_Fixed, 0.02, true}, {ReceiverC::FIX_Float, 0.15, true}, {ReceiverC::FIX_None, 0.0, false}};
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.dQuality);
+        ReceiverC::Instance().SetFix(oCase.eFix, oCase.dQuality);
+        Wait(1000);
+        EXPECT_EQ(!oCase.bShown, oLine.GetDistanceInputCtrl()->IsEmpty());
+        if (oCase.bShown)
+        {
+            EXPECT_DOUBLE_EQ(oCase.dQuality, oLine.GetDistanceInputCtrl()->GetValue());
+        }
+    }
+}
+} // namespace
+
+namespace
+{
+// Line 281, made by the framework for a survey model, follows the ground height of each
+// position.
+TEST_F(GpsMeasurementTest, TheCurrentHeightLineFollowsTheGroundHeight)
+{
+    m_oModel.AddRef();
+    std::unique_ptr<GUI::ComboLineCtrlC> poLine(ABL::AppSystemInfoC::Instance()->CreateComboLine(
+        ABL::CurrentHeightLineC::LINE_ID, ABL::AppSystemInfoC::FRAMEWORK_APPL, &m_oModel));
+    ASSERT_NE(nullptr, dynamic_cast<ABL::CurrentHeightLineC*>(poLine.get()));
+    EXPECT_TRUE(poLine->GetDistanceInputCtrl()->IsEmpty()) << "no epoch yet";
+    Wait(1000);
+    EXPECT_NEAR(120.0, poLine->GetDistanceInputCtrl()->GetValue(), 1e-4);
+    ReceiverC::Instance().SetFix(ReceiverC::FIX_None);
+    Wait(1000);
+    EXPECT_TRUE(poLine->GetDistanceInputCtrl()->IsEmpty());
 }
 } // namespace

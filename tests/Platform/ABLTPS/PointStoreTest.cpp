@@ -7,7 +7,7 @@
 #include "GUI/InfoMessage.h"
 #include "ODM/DbGenericResultC.h"
 #include "TBL/MeasurementC.h"
-#include "TBL/PntAverageControllerC.h"
+#include "ABL/PntAverageControllerC.h"
 #include "TBL/StationSetupC.h"
 #include "TBL/SurveyModelC.h"
 #include "TPI/InstrumentSetupC.h"
@@ -217,8 +217,8 @@ TEST_F(PointStoreTest, AveragingCountsAPointIdsMeasurementsAndStoresTheirMean)
     EXPECT_EQ(2u, oStore.GetAveragingCount());
     EXPECT_TRUE(oStore.CanStartAveraging());
 
-    TBL::PntAverageControllerC* poAverage =
-        static_cast<TBL::PntAverageControllerC*>(m_oMeasurement.CreatePntAverageController(&m_oJob));
+    ABL::PntAverageControllerC* poAverage =
+        static_cast<ABL::PntAverageControllerC*>(m_oMeasurement.CreatePntAverageController(&m_oJob));
     poAverage->Setup();
     EXPECT_EQ(2u, poAverage->GetCount());
     EXPECT_NEAR(110.01, poAverage->GetMean().GetEast(), 1e-4);

@@ -473,6 +473,12 @@ void DefineControllerC::OnMeasuringClosed(long lExitCode)
         UTL_ASSERT_TEXT("m_bMeasControllerActive");
     }
     m_bMeasControllerActive = false;
+    // Quitting from measuring ends the define step too, and with it the application.
+    if (lExitCode == EC_KEY_QUIT)
+    {
+        UTL_VERIFY(Close(EC_KEY_QUIT));
+        return;
+    }
     SelectElementModelC* poModel = GetSelectionModel();
     SetoutModelC* poSetoutModel = Container()->GetActiveSetoutModel();
     const RoadConfigModelC* poRoadCfgModel = Container()->GetActiveRoadConfigModel();

@@ -6,6 +6,8 @@
 #include "CV_RoadGeneralMeasDialog.h"
 #include "CV_SetoutCodes.h"
 #include "CV_SetoutMethod.h"
+#include "CV_SetoutModel.h"
+#include "CV_SetoutValueItems.h"
 #include "GUI/ClockC.h"
 #include "UTL/Report.h"
 
@@ -113,6 +115,29 @@ void RoadModelC::OnConfigNotification(long lEventId, long)
     {
         poMethod->OnCommand(CMD_RECOMPUTE, 0);
     }
+}
+
+void RoadModelC::UpdateSetoutPosition(SetoutMethodI& oMethod, SetoutModelC& oSetoutModel, GMP::Point3DC oPosition)
+{
+    SetPositionUpdateBlocked(true);
+    oSetoutModel.SetPoint(MVI_PrvPnt, oSetoutModel.GetPoint(MVI_ActPnt));
+    oSetoutModel.SetDouble(MVI_BulTimPrv, oSetoutModel.GetDouble(MVI_BulTimAct));
+    GMP::Point3DC oCorrection;
+    SetPositioningPointAdjusted(oMethod.AdjustPositioningPoint(oPosition, oCorrection));
+    if (IsPositioningPointAdjusted())
+    {
+        oPosition.Set(oPosition.GetX() + oCorrection.GetX(), oPosition.GetY() + oCorrection.GetY(),
+                      oPosition.GetZ() + oCorrection.GetZ());
+    }
+    oSetoutModel.SetPoint(MVI_ActPnt, oPosition);
+    oSetoutModel.SetDouble(MVI_BulTimAct, GetCurrentTimeSeconds());
+    const long long llStart = GetTimeOfDayMs();
+    SetRecomputing(IsContinuousUpdate());
+    oMethod.OnCommand(CMD_RECOMPUTE, 0);
+    SetRecomputing(false);
+    UpdateLoadFactor(llStart, GetTimeOfDayMs());
+    SetProjectionValid(true);
+    SetPositionUpdateBlocked(false);
 }
 
 void RoadModelC::ResetTimeStamp()

@@ -6,12 +6,14 @@
 
 namespace ABL
 {
+class BullsEyeDrawCtrlC;
 class SurveyModelC;
 }
 
 namespace CV
 {
-class BullsEyeC;
+class SetoutMethodI;
+class SetoutModelC;
 
 // The road model (model 1): measured positions enter the set-out framework through it.
 // It holds the instrument's survey model, observes its positions, makes the active
@@ -32,9 +34,11 @@ public:
     virtual void OnPositionUpdate(long lEventId, long lArgument);
     // The instrument station.
     virtual bool GetStationPoint(GMP::Point3DC& oPoint) = 0;
-    // The caller owns the bull's-eye.
-    virtual BullsEyeC* CreateBullsEye() = 0;
+    // The sensor build's bull's-eye; the caller owns it.
+    virtual ABL::BullsEyeDrawCtrlC* CreateBullsEye() = 0;
     virtual int GetSensorValue() = 0;
+    // The height of the target above the measured point: the reflector's, the antenna's.
+    virtual float GetTargetHeight() = 0;
 
     bool SetSurveyModel(ABL::SurveyModelC* poSurveyModel);
     ABL::SurveyModelC* GetSurveyModel() const;
@@ -68,6 +72,10 @@ public:
 
 protected:
     void OnConfigNotification(long lEventId, long lArgument);
+    // A measured position of the job's grid goes to the set-out model: the one before moves
+    // to items 99 and 13, the method may correct it, it becomes items 95 and 11, and the
+    // method recomputes (5005) while updates are blocked.
+    void UpdateSetoutPosition(SetoutMethodI& oMethod, SetoutModelC& oSetoutModel, GMP::Point3DC oPosition);
     void SetPositionObserver(OBS::ObserverC* poObserver) { m_poPositionObserver = poObserver; }
     bool HasPositionObserver() const { return m_poPositionObserver != nullptr; }
     void SetContinuousUpdate(bool bContinuous) { m_bContinuousUpdate = bContinuous; }

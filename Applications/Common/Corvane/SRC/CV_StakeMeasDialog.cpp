@@ -1,6 +1,7 @@
 #include "CV_StakeMeasDialog.h"
 
-#include "CV_BullsEye.h"
+#include "ABL/BullsEyeDrawCtrlC.h"
+#include "ABL/SystemStateC.h"
 #include "CV_ChainageOutComboLine.h"
 #include "CV_ConfigContainer.h"
 #include "CV_DelValFourComboLine.h"
@@ -33,6 +34,8 @@ enum StakeLineE : long
     LINE_DelValTwo = 6,
     LINE_DelValThree = 7,
     LINE_DelValFour = 8,
+    // The framework's line of the 3D coordinate quality.
+    LINE_CoordQuality = 9,
     LINE_DistToTangent = 10
 };
 
@@ -43,6 +46,8 @@ constexpr unsigned long TOK_Offset = 23;
 constexpr unsigned long TOK_DelValTwo = 25;
 constexpr unsigned long TOK_DistToTangentLine = 12;
 constexpr unsigned long TOK_DistToTangent = 27;
+constexpr unsigned long TOK_CoordQuality = 355;
+constexpr unsigned short FRAMEWORK_LINE_CoordQuality = 154;
 
 bool IsLandscape()
 {
@@ -199,6 +204,10 @@ void StakeMeasDialogC::LayoutCtrls()
 GUI::BaseCtrlC* StakeMeasDialogC::CreateCtrl(long lLineId, unsigned short unCaptionWidth, unsigned short unLineWidth,
                                              short nPosX, short nPosY)
 {
+    if (lLineId == LINE_CoordQuality)
+    {
+        return CreateCoordQualityLine(unCaptionWidth, unLineWidth, nPosX, nPosY);
+    }
     RoadComboLineC* poCtrl = MakeLine(lLineId);
     if (poCtrl == nullptr)
     {
@@ -226,6 +235,43 @@ GUI::BaseCtrlC* StakeMeasDialogC::CreateCtrl(long lLineId, unsigned short unCapt
         {
             UTL_ASSERT_TEXT("poCtrl->SetWidth((unsigned short)nComboLineWidth)");
         }
+    }
+    if (!poCtrl->SetPosition(nPosX, nPosY))
+    {
+        UTL_ASSERT_TEXT("poCtrl->SetPosition(nPosX, nPosY)");
+    }
+    return poCtrl;
+}
+
+GUI::BaseCtrlC* StakeMeasDialogC::CreateCoordQualityLine(unsigned short unCaptionWidth, unsigned short unLineWidth,
+                                                         short nPosX, short nPosY)
+{
+    // The receiver's quality, only while the receiver measures.
+    if (!ABL::SystemStateC::Instance()->IsMeasSysActive(ABL::SystemStateC::SENSOR_GNSS))
+    {
+        return nullptr;
+    }
+    GUI::ModelC* poRoadModel = ModelManagerC::Instance()->GetModel(MODEL_Road);
+    if (poRoadModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return nullptr;
+    }
+    GUI::ComboLineCtrlC* poCtrl = CreateFrameworkLine(FRAMEWORK_LINE_CoordQuality, poRoadModel);
+    if (poCtrl == nullptr)
+    {
+        return nullptr;
+    }
+    poCtrl->SetId(LINE_CoordQuality);
+    poCtrl->SetLabel(ODM::DbApplicationC::AT_Corvane, TOK_CoordQuality);
+    if (!poCtrl->SetViewFormat(GUI::ComboLineCtrlC::VF_Landscape))
+    {
+        UTL_ASSERT_TEXT("poCtrl->SetViewFormat(GUI::ComboLineCtrlC::VF_Landscape)");
+    }
+    poCtrl->SetCaptionWidth(unCaptionWidth);
+    if (!poCtrl->SetWidth(unLineWidth))
+    {
+        UTL_ASSERT_TEXT("poCtrl->SetWidth((unsigned short)nComboLineWidth)");
     }
     if (!poCtrl->SetPosition(nPosX, nPosY))
     {

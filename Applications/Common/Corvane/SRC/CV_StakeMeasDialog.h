@@ -2,6 +2,10 @@
 #include "GUI/GeneralDialogC.h"
 #include "OBS/MemberCommandC.h"
 
+namespace ABL
+{
+class BullsEyeDrawCtrlC;
+}
 namespace GUI
 {
 class ComboLineCtrlC;
@@ -9,8 +13,6 @@ class ComboLineCtrlC;
 
 namespace CV
 {
-class BullsEyeC;
-
 // The stake page base (page 21): the chainage, the offset and the stake differences
 // beside a bull's-eye, laid out for the display: one column with the bull's-eye to the
 // right on a landscape display, else two columns with the bull's-eye below. Its subclass
@@ -49,14 +51,18 @@ public:
     void UpdateCtrls() override;
 
     GUI::ComboLineCtrlC* GetComboLineCtrl(long lId) const;
-    BullsEyeC* GetBullsEyeCtrl() const { return m_pBullsEyeCtrl; }
+    ABL::BullsEyeDrawCtrlC* GetBullsEyeCtrl() const { return m_pBullsEyeCtrl; }
 
 private:
     void EmptyValueLines();
+    // Line 9, the framework's coordinate quality of the road model's survey model, only
+    // while the GNSS receiver measures; null otherwise.
+    static GUI::BaseCtrlC* CreateCoordQualityLine(unsigned short unCaptionWidth, unsigned short unLineWidth, short nPosX,
+                                                  short nPosY);
 
     OBS::MemberCommandC<StakeMeasDialogC> m_oConfigObserver;
     OBS::MemberCommandC<StakeMeasDialogC> m_oApplicationObserver;
-    BullsEyeC* m_pBullsEyeCtrl = nullptr;
+    ABL::BullsEyeDrawCtrlC* m_pBullsEyeCtrl = nullptr;
     bool m_bLaidOutAgain = false;
 };
 } // namespace CV

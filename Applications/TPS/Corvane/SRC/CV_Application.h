@@ -3,8 +3,6 @@
 
 namespace CV
 {
-class ObjectWizardModelC;
-
 // Application ids of the road applications of the total-station build.
 enum RoadApplicationIdE : long
 {
@@ -24,12 +22,6 @@ public:
     // With the edit/view task code '1' every closing controller ends the application
     // with its exit code; otherwise the base's flow.
     void OnActiveControllerClosed(long lCtrlId, long lExitCode) override;
-
-private:
-    void RegisterRoadModel();
-    void StartPreselectedTask();
-    void OpenPreselectedMeasuring(char cCode, ObjectWizardModelC& oModel);
-    void OpenPreselectedEditView(ObjectWizardModelC& oModel);
 };
 
 class RoadStakeApplicationC : public RoadApplicationC

@@ -1,17 +1,13 @@
 #include "CV_BullsEye.h"
 
 #include "ABL/SurveyModelC.h"
-#include "CV_ApiGeneralRoutines.h"
+#include "CV_BullsEyeSetup.h"
 #include "CV_ConfigContainer.h"
 #include "CV_ModelManager.h"
-#include "CV_MeasPageRoutines.h"
 #include "CV_RoadConfigModel.h"
 #include "CV_RoadModel.h"
-#include "CV_SetoutMethod.h"
 #include "CV_SetoutModel.h"
 #include "CV_SetoutValueItems.h"
-#include "GMP/ProjectedCoordinateSystemC.h"
-#include "GMP/SegmentC.h"
 #include "GUI/AppManagerC.h"
 #include "GUI/ModelC.h"
 #include "TPI/InstrumentSetupC.h"
@@ -23,36 +19,12 @@ namespace
 {
 using RM = RoadConfigModelC;
 
-// A position of the grid the road is staked in.
-GMP::Point3DC GridPoint(double dEast, double dNorth, double dHeight)
-{
-    GMP::Point3DC oPoint(dEast, dNorth, dHeight);
-    oPoint.SetSpatialReference(GMP::RefCountPtrC<GMP::SpatialReferenceC>(new GMP::ProjectedCoordinateSystemC()));
-    return oPoint;
-}
-
-// The double of an item, or the undefined double when it is not valid.
-double ValueOr(const KRT::ValueC& oValue, double dDefault)
-{
-    return oValue.IsValid() ? oValue.GetDbl() : dDefault;
-}
-
 template <class T> void ReadItem(const RoadConfigModelC& oModel, long lItemId, T& value, const char* pszText)
 {
     if (!oModel.GetItemVal(lItemId, value))
     {
         UTL_ASSERT_TEXT(pszText);
     }
-}
-
-bool IsChainageOffsetCheck(short nQualityType)
-{
-    return nQualityType == RM::QUAL_ChOffHt || nQualityType == RM::QUAL_ChOff;
-}
-
-bool IsDefinedChainageValid(const SetoutModelC& oSetoutModel)
-{
-    return oSetoutModel.GetChainage(MVI_DefSta).IsChainageValid();
 }
 
 // The bull's-eye's orientation mode of a total-station orientation type; -1 for a type the
@@ -102,64 +74,7 @@ void BullsEyeC::ApplyConfiguration()
         return;
     }
     const RoadConfigModelC& oCfg = *poRoadCfgModel;
-    bool bQualityCheck = false;
-    ReadItem(oCfg, RM::MI_bQualityCheck, bQualityCheck,
-             "poRoadCfgModel->GetItemVal(RoadConfigModelC::MI_bQualityCheck,bQualityCheck)");
-    if (!bQualityCheck)
-    {
-        SetHeightTolerance(false, 0.0, 0.0);
-        SetPositionTolerance(PT_None, 0.0, 0.0);
-    }
-    else
-    {
-        short nType = 0;
-        double dChainage = 0.0, dOffset = 0.0, dPosition = 0.0, dUp = 0.0, dDown = 0.0;
-        ReadItem(oCfg, RM::MI_nQualityCheckType, nType,
-                 "poRoadCfgModel->GetItemVal(RoadConfigModelC::MI_nQualityCheckType,nQualityCheckType)");
-        ReadItem(oCfg, RM::MI_dChainageLimit, dChainage,
-                 "poRoadCfgModel->GetItemVal(RoadConfigModelC::MI_dChainageLimit,dChainageLimit)");
-        ReadItem(oCfg, RM::MI_dOffsetLimit, dOffset,
-                 "poRoadCfgModel->GetItemVal(RoadConfigModelC::MI_dOffsetLimit,dOffsetLimit)");
-        ReadItem(oCfg, RM::MI_dPositionLimit, dPosition,
-                 "poRoadCfgModel->GetItemVal(RoadConfigModelC::MI_dPositionLimit,dPositionLimit)");
-        ReadItem(oCfg, RM::MI_dHeightLimitUp, dUp,
-                 "poRoadCfgModel->GetItemVal(RoadConfigModelC::MI_dHeightLimitUp,dHeightLimitUp)");
-        ReadItem(oCfg, RM::MI_dHeightLimitDown, dDown,
-                 "poRoadCfgModel->GetItemVal(RoadConfigModelC::MI_dHeightLimitDown,dHeightLimitDown)");
-        switch (nType)
-        {
-        case RM::QUAL_Pos:
-        case RM::QUAL_PosHt: SetPositionTolerance(PT_Circle, dPosition, 0.0); break;
-        case RM::QUAL_ChOffHt:
-        case RM::QUAL_ChOff: SetPositionTolerance(PT_AlongAcross, dChainage, dOffset); break;
-        case RM::QUAL_Ht: SetPositionTolerance(PT_None, 0.0, 0.0); break;
-        default: break;
-        }
-        // The control counts heights the other way round from the configuration.
-        if (nType == RM::QUAL_ChOffHt || nType == RM::QUAL_PosHt || nType == RM::QUAL_Ht)
-        {
-            SetHeightTolerance(true, -dDown, -dUp);
-        }
-        else
-        {
-            SetHeightTolerance(false, 0.0, 0.0);
-        }
-    }
-    short nStakeMode = -1;
-    ReadItem(oCfg, RM::MI_nStakeModeType, nStakeMode,
-             "poRoadCfgModel->GetItemVal(RoadConfigModelC::MI_nStakeModeType,nStakeModeType)");
-    if (nStakeMode == RM::STAKE_Polar)
-    {
-        SetPolarMode(true);
-    }
-    else if (nStakeMode == RM::STAKE_Orthogonal || nStakeMode == RM::STAKE_ChainOffset)
-    {
-        SetPolarMode(false);
-    }
-    else
-    {
-        UTL_ASSERT_TEXT("false");
-    }
+    ApplyBullsEyeTolerances(*this, oCfg);
     short nOrientation = -1;
     ReadItem(oCfg, RM::MI_nTPSOrientateType, nOrientation,
              "poRoadCfgModel->GetItemVal(RoadConfigModelC::MI_nTPSOrientateType,nOrientateType)");
@@ -264,12 +179,12 @@ void BullsEyeC::Draw()
     }
     SetMeasurement(oMeasurement, true);
     const int nMode = GetOrientationMode();
-    SetPoints(*poSetoutModel, nMode);
+    SetBullsEyePoints(*this, *poSetoutModel, nMode);
     if (nMode == OM_Alignment)
     {
-        SetAlignmentDisplay(*poSetoutModel);
+        SetBullsEyeAlignmentDisplay(*this, *poSetoutModel);
     }
-    SetAlongAcrossDeltas(*poSetoutModel, nMode);
+    SetBullsEyeAlongAcrossDeltas(*this, *poSetoutModel, *poRoadCfgModel, nMode);
     TBL::BullsEyeDrawCtrlC::Draw();
 }
 
@@ -292,113 +207,12 @@ bool BullsEyeC::SetOrientationReference(const SetoutModelC& oSetoutModel)
     case OM_North:
     case OM_Arrow: return true;
     case OM_ReferencePoint:
-    {
-        const RoadConfigModelC& oCfg = *ConfigContainerC::Instance()->GetActiveRoadConfigModel();
-        short nOrientation = -1;
-        ReadItem(oCfg, RM::MI_nTPSOrientateType, nOrientation,
-                 "poRoadCfgModel->GetItemVal(RoadConfigModelC::MI_nTPSOrientateType,nOrientateType)");
-        StringC strName;
-        if (nOrientation == RM::ORIENTATE_KnownPoint)
-        {
-            ReadItem(oCfg, RM::MI_strKnowPoint, strName,
-                     "poRoadCfgModel->GetItemVal(RoadConfigModelC::MI_strKnowPoint,strName)");
-        }
-        else if (nOrientation == RM::ORIENTATE_LastPoint)
-        {
-            ReadItem(oCfg, RM::MI_strLastPoint, strName,
-                     "poRoadCfgModel->GetItemVal(RoadConfigModelC::MI_strLastPoint,strName)");
-        }
-        SetReferencePoint(GridPoint(ValueOr(oSetoutModel.GetDouble(MVI_OriEst), GMP::UNDEFINED_DOUBLE),
-                                    ValueOr(oSetoutModel.GetDouble(MVI_OriNor), GMP::UNDEFINED_DOUBLE),
-                                    GMP::UNDEFINED_DOUBLE),
-                          strName);
+        SetBullsEyeReferencePoint(*this, oSetoutModel, *ConfigContainerC::Instance()->GetActiveRoadConfigModel(),
+                                  RM::MI_nTPSOrientateType,
+                                  "poRoadCfgModel->GetItemVal(RoadConfigModelC::MI_nTPSOrientateType,nOrientateType)");
         return true;
-    }
-    case OM_Alignment:
-    {
-        const SetoutMethodI* poMethod = ConfigContainerC::Instance()->GetActiveSetoutMethod();
-        if (poMethod == nullptr)
-        {
-            UTL_ASSERT_TEXT("false");
-            return false;
-        }
-        GMP::RefCountPtrC<KRT::Polyline3DInfoI> spInfo;
-        if (!poMethod->GetPolylineCollection().GetItem(0, spInfo) || !spInfo)
-        {
-            return true;
-        }
-        const GMP::RefCountPtrC<KRT::StringlineC> spCentreline = GetSelectedCentreline();
-        const GMP::SegmentC* poSegment =
-            spCentreline ? spCentreline->GetHorizontalElement(spInfo->GetElementIndex(KRT::ALN_Horizontal)) : nullptr;
-        if (poSegment != nullptr)
-        {
-            SetAlignment(*poSegment);
-        }
-        return true;
-    }
+    case OM_Alignment: return SetBullsEyeAlignment(*this);
     default: UTL_ASSERT_TEXT("false"); return false;
-    }
-}
-
-void BullsEyeC::SetPoints(const SetoutModelC& oSetoutModel, int nMode)
-{
-    const KRT::ValueC oHeight = oSetoutModel.GetDouble(MVI_ActHgt);
-    SetCurrentPoint(GridPoint(oSetoutModel.GetDouble(MVI_ActEst).GetDbl(), oSetoutModel.GetDouble(MVI_ActNor).GetDbl(),
-                              ValueOr(oHeight, GMP::UNDEFINED_DOUBLE)),
-                    true);
-    const KRT::ValueC oCutFill = oSetoutModel.GetDouble(MVI_BulCutFil);
-    const double dTargetHeight =
-        oHeight.IsValid() && oCutFill.IsValid() ? oHeight.GetDbl() + oCutFill.GetDbl() : GMP::UNDEFINED_DOUBLE;
-    double dEast = GMP::UNDEFINED_DOUBLE;
-    double dNorth = GMP::UNDEFINED_DOUBLE;
-    const bool bDefinedChainage = IsDefinedChainageValid(oSetoutModel);
-    if (nMode == OM_Alignment && !bDefinedChainage)
-    {
-        dEast = ValueOr(oSetoutModel.GetDouble(MVI_DesEst), GMP::UNDEFINED_DOUBLE);
-        dNorth = ValueOr(oSetoutModel.GetDouble(MVI_DesNor), GMP::UNDEFINED_DOUBLE);
-    }
-    else if (bDefinedChainage)
-    {
-        dEast = ValueOr(oSetoutModel.GetDouble(MVI_DefEst), GMP::UNDEFINED_DOUBLE);
-        dNorth = ValueOr(oSetoutModel.GetDouble(MVI_DefNor), GMP::UNDEFINED_DOUBLE);
-    }
-    SetTargetPoint(GridPoint(dEast, dNorth, dTargetHeight), true);
-}
-
-void BullsEyeC::SetAlignmentDisplay(const SetoutModelC& oSetoutModel)
-{
-    DisplayRecordS oRecord = GetDisplayRecord();
-    const KRT::ValueC oAlong = UnscaleDistance(oSetoutModel.GetDouble(MVI_DelSta));
-    const KRT::ValueC oAcross = UnscaleDistance(oSetoutModel.GetDouble(MVI_DelHosPntStk));
-    oRecord.oAlong = {oAlong.IsValid() && IsDefinedChainageValid(oSetoutModel), ValueOr(oAlong, 0.0)};
-    oRecord.oAcross = {oAcross.IsValid(), ValueOr(oAcross, 0.0)};
-    // Staking against the chainage direction turns forward and right round.
-    const KRT::ValueC oIncrement = oSetoutModel.GetDouble(MVI_DefStaInc);
-    if (oIncrement.IsValid() && oIncrement.GetDbl() < 0.0)
-    {
-        oRecord.oAlong.dValue = -oRecord.oAlong.dValue;
-        oRecord.oAcross.dValue = -oRecord.oAcross.dValue;
-    }
-    SetDisplayRecord(oRecord);
-}
-
-void BullsEyeC::SetAlongAcrossDeltas(const SetoutModelC& oSetoutModel, int nMode)
-{
-    short nType = 0;
-    ReadItem(*ConfigContainerC::Instance()->GetActiveRoadConfigModel(), RM::MI_nQualityCheckType, nType,
-             "poRoadCfgModel->GetItemVal(RoadConfigModelC::MI_nQualityCheckType,nQualityCheckType)");
-    if (!IsChainageOffsetCheck(nType))
-    {
-        return;
-    }
-    if (IsDefinedChainageValid(oSetoutModel) || nMode == OM_Alignment)
-    {
-        SetToleranceDeltas(ValueOr(oSetoutModel.GetDouble(MVI_DelSta), 0.0),
-                           ValueOr(oSetoutModel.GetDouble(MVI_DelHosPntStk), 0.0));
-    }
-    else
-    {
-        SetToleranceDeltas(NO_DELTA, NO_DELTA);
     }
 }
 } // namespace CV

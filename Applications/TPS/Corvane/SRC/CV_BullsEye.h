@@ -42,9 +42,6 @@ public:
 private:
     // Steps of a paint; false ends it (the bull's-eye is painted or left as it is).
     bool SetOrientationReference(const SetoutModelC& oSetoutModel);
-    void SetPoints(const SetoutModelC& oSetoutModel, int nMode);
-    void SetAlignmentDisplay(const SetoutModelC& oSetoutModel);
-    void SetAlongAcrossDeltas(const SetoutModelC& oSetoutModel, int nMode);
 
     OBS::MemberCommandC<BullsEyeC> m_oSetoutObserver;
     bool m_bShown = false;

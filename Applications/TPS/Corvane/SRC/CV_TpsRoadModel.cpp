@@ -6,10 +6,8 @@
 #include "CV_BullsEye.h"
 #include "CV_ConfigContainer.h"
 #include "CV_RoadConfigModel.h"
-#include "CV_RoadGeneralMeasDialog.h"
 #include "CV_SetoutMethod.h"
 #include "CV_SetoutModel.h"
-#include "CV_SetoutValueItems.h"
 #include "CV_TpsInformation.h"
 #include "TBL/SurveyModelC.h"
 #include "UTL/Report.h"
@@ -19,7 +17,6 @@ namespace CV
 namespace
 {
 constexpr long CMD_RESET_RESULTS = 5002;
-constexpr long CMD_RECOMPUTE = 5005;
 
 bool IsContinuous(const TPI::MeasDataC& oMeasurement, const RoadConfigModelC& oRoadConfigModel)
 {
@@ -82,26 +79,7 @@ void TpsRoadModelC::OnPositionUpdate(long, long)
     {
         return;
     }
-    GMP::Point3DC oPosition(oGrid.GetEast(), oGrid.GetNorth(), oGrid.GetHeight());
-    SetPositionUpdateBlocked(true);
-    poSetoutModel->SetPoint(MVI_PrvPnt, poSetoutModel->GetPoint(MVI_ActPnt));
-    poSetoutModel->SetDouble(MVI_BulTimPrv, poSetoutModel->GetDouble(MVI_BulTimAct));
-    GMP::Point3DC oCorrection;
-    SetPositioningPointAdjusted(poMethod->AdjustPositioningPoint(oPosition, oCorrection));
-    if (IsPositioningPointAdjusted())
-    {
-        oPosition.Set(oPosition.GetX() + oCorrection.GetX(), oPosition.GetY() + oCorrection.GetY(),
-                      oPosition.GetZ() + oCorrection.GetZ());
-    }
-    poSetoutModel->SetPoint(MVI_ActPnt, oPosition);
-    poSetoutModel->SetDouble(MVI_BulTimAct, GetCurrentTimeSeconds());
-    const long long llStart = GetTimeOfDayMs();
-    SetRecomputing(IsContinuousUpdate());
-    poMethod->OnCommand(CMD_RECOMPUTE, 0);
-    SetRecomputing(false);
-    UpdateLoadFactor(llStart, GetTimeOfDayMs());
-    SetProjectionValid(true);
-    SetPositionUpdateBlocked(false);
+    UpdateSetoutPosition(*poMethod, *poSetoutModel, GMP::Point3DC(oGrid.GetEast(), oGrid.GetNorth(), oGrid.GetHeight()));
 }
 
 bool TpsRoadModelC::GetStationPoint(GMP::Point3DC& oPoint)
@@ -109,7 +87,7 @@ bool TpsRoadModelC::GetStationPoint(GMP::Point3DC& oPoint)
     return TpsInformationC::Instance()->GetStationPoint(oPoint);
 }
 
-BullsEyeC* TpsRoadModelC::CreateBullsEye()
+ABL::BullsEyeDrawCtrlC* TpsRoadModelC::CreateBullsEye()
 {
     return new BullsEyeC();
 }
@@ -123,5 +101,16 @@ int TpsRoadModelC::GetSensorValue()
         return 0;
     }
     return poSurveyModel->GetSensorValue();
+}
+
+float TpsRoadModelC::GetTargetHeight()
+{
+    const auto* poSurveyModel = dynamic_cast<const TBL::SurveyModelC*>(GetSurveyModel());
+    if (poSurveyModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return 0.0F;
+    }
+    return poSurveyModel->HasCurrentRecord() ? poSurveyModel->GetCurrentRecord().m_fReflectorHeight : 0.0F;
 }
 } // namespace CV

@@ -17,7 +17,9 @@ public:
     void OnPositionUpdate(long lEventId, long lArgument) override;
     // The instrument station; false while the instrument is not set up.
     bool GetStationPoint(GMP::Point3DC& oPoint) override;
-    BullsEyeC* CreateBullsEye() override;
+    ABL::BullsEyeDrawCtrlC* CreateBullsEye() override;
     int GetSensorValue() override;
+    // The reflector height of the last measurement; 0 before the first.
+    float GetTargetHeight() override;
 };
 } // namespace CV

@@ -3,8 +3,10 @@
 
 namespace ABL
 {
-// The framework's line 240, the antenna height of the satellite sensor. It only shows;
-// no satellite sensor is connected to this controller, so it stays empty.
+// The framework's line 240, the antenna height of the satellite sensor. On a GNSS survey
+// model it shows the height measured to the antenna as the receiver's set-up holds it and
+// takes a new one (a height the set-up refuses is not taken and the line shows the height
+// in force again); on another survey model it stays empty and read-only.
 class AntennaHeightLineC : public SurveyModelLineC
 {
 public:
@@ -14,5 +16,11 @@ public:
 
     AntennaHeightLineC();
     void Refresh() override;
+
+protected:
+    void OnEntered() override;
+
+private:
+    bool IsGnss() const;
 };
 } // namespace ABL

@@ -129,7 +129,8 @@ public:
     // framework's own lines are held under application type 0 from the start and answer
     // for every application that has none of its own: 150 the current point id, 321 the
     // reflector height of the measurement configuration, 240 the antenna height, 154 the
-    // 3D coordinate quality, each made for a survey model.
+    // 3D coordinate quality, 281 the current position's height, each made for a survey
+    // model.
     static constexpr unsigned short FRAMEWORK_APPL = 0;
     void RegisterComboLineFactory(unsigned short unLineId, unsigned short unApplId, const ComboLineFactoryI* poFactory);
     // Only a factory that is registered for the pair removes it; false otherwise.

@@ -141,14 +141,16 @@ public:
 protected:
     // What a subclass adds to the description: further JSON members, each led by a comma.
     virtual std::string DescribeMore() const { return std::string(); }
+    // The direction (counter-clockwise from east) that points up in the graphic; a
+    // subclass's own modes turn it their way.
+    virtual double GetUpDirection() const;
+    // The orientation reference's mark in the picture: an arrow on the ring, named.
+    virtual std::string ReferenceMark() const;
+    static std::string OrientationArrow(const std::string& strName, bool bDown);
 
 private:
-    // The direction (counter-clockwise from east) that points up in the graphic.
-    double GetUpDirection() const;
-    // The picture's pieces: the value lines, the orientation reference's mark and the key
-    // of the symbols.
+    // The picture's other pieces: the value lines and the key of the symbols.
     std::vector<std::string> ValueLines(bool bBoth, double dDistance) const;
-    std::string ReferenceMark() const;
     std::string Legend(double dTop) const;
 
     unsigned long m_ulChangeCount = 0;

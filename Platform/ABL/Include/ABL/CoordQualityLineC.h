@@ -4,8 +4,9 @@
 namespace ABL
 {
 // The framework's line 154, the 3D coordinate quality of the current position. It only
-// shows: 0 for a 3D position of the total station, whose simulated measurements are
-// exact, and empty while the survey model has no 3D position.
+// shows: on a GNSS survey model the receiver's quality of each new position, else 0 for a
+// 3D position of the total station, whose simulated measurements are exact; empty while
+// the survey model has no position of its kind.
 class CoordQualityLineC : public SurveyModelLineC
 {
 public:

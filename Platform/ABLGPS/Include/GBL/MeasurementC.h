@@ -1,10 +1,17 @@
 #pragma once
 #include "ABL/IdGeneratorC.h"
 #include "ABL/PointStoreC.h"
+#include "GBL/OptionKeyC.h"
 #include "GBL/SurveyModelC.h"
+#include "GUI/ModelHandlerC.h"
 #include "OBS/MemberCommandC.h"
 
 #include <memory>
+
+namespace GUI
+{
+class ControllerC;
+}
 
 namespace GBL
 {
@@ -27,8 +34,9 @@ public:
     MeasurementC(const MeasurementC&) = delete;
     MeasurementC& operator=(const MeasurementC&) = delete;
 
-    // The model the measurement works on (not owned); null detaches it.
-    void SetSurveyModel(SurveyModelC* poSurveyModel);
+    // The model the measurement works on, held with a reference when asked (else not
+    // owned); null detaches it.
+    void SetSurveyModel(SurveyModelC* poSurveyModel, bool bHold = false);
     SurveyModelC* GetSurveyModel() const { return m_poSurveyModel; }
     ABL::IdGeneratorC* GetIdGenerator() const { return m_poIdGenerator.get(); }
     ABL::PointStoreC* GetPointStore() const { return m_poPointStore.get(); }
@@ -42,6 +50,21 @@ public:
     // Drops a running occupation.
     void Interrupt();
     void ResetToIdle();
+    // The initialisations of the panel's ways: the receiver then has a fixed solution, on
+    // a known point with that point's accuracy; the information line says whether it has.
+    static constexpr unsigned long TXT_Initialised = 7513;
+    static constexpr unsigned long TXT_InitFailed = 7514;
+    bool InitialiseOnTheMove();
+    bool InitialiseStatic();
+    bool InitialiseOnKnownPoint(const SensorData::PositionC& oGrid, double dAccuracy);
+
+    // The guard that runs before measuring starts (owned by the caller).
+    GUI::ControllerC* CreateMeasStartController();
+    // The key-binding object: the key of the receiver's option.
+    OptionKeyC& GetOptionKey() { return m_oOptionKey; }
+    // The point averaging of the survey model's current point id in the job, for the
+    // caller to add and run (owned by it).
+    GUI::ControllerC* CreatePntAverageController(ODM::DbDatabaseC* poJob);
     // The number of epochs the running or finished occupation averaged.
     size_t GetEpochCount() const { return m_nEpochs; }
 
@@ -68,15 +91,21 @@ public:
 protected:
     // Hands the epoch to the survey model and, while occupying, to the occupation.
     long PassPositionEvent(long lPositionId);
+    // After a stored point: the id generator gives the next id, and what shows the survey
+    // model hears of it.
+    void AdvancePointId();
 
 private:
+    bool Initialise(Kesta::ReceiverC::InitWayE eWay, double dAccuracy);
     void SetState(int nState);
     void OnReceiverEvent(long lEvent, long lArgument);
 
     SurveyModelC* m_poSurveyModel = nullptr;
+    GUI::ModelHandlerC m_oSurveyModelHolder;
     std::unique_ptr<ABL::PointStoreC> m_poPointStore;
     std::unique_ptr<ABL::IdGeneratorC> m_poIdGenerator;
     OBS::MemberCommandC<MeasurementC> m_oReceiverObserver;
+    OptionKeyC m_oOptionKey;
     int m_nState = MS_Idle;
     size_t m_nEpochs = 0;
     double m_adSum[3] = {0.0, 0.0, 0.0};

@@ -1,7 +1,13 @@
 #pragma once
+#include "ABL/GpsSurveyModelAccessorI.h"
+#include "ABL/PointAveragingC.h"
 #include "ABL/SurveyModelDelegatorC.h"
 #include "Kesta/ReceiverC.h"
 
+namespace ABL
+{
+class PointStoreC;
+}
 namespace ODM
 {
 class DbDatabaseC;
@@ -14,7 +20,9 @@ namespace GBL
 // converted into the measurement job's grid. A position that does not convert leaves the
 // grid position empty and keeps the converter's error code. Each epoch is announced on the
 // position subject.
-class SurveyModelC : public ABL::SurveyModelDelegatorC, public ABL::SurveyModelPositionI
+class SurveyModelC : public ABL::SurveyModelDelegatorC,
+                     public ABL::SurveyModelPositionI,
+                     public ABL::GpsSurveyModelAccessorI
 {
 public:
     // Set in the state flags while the position is an occupation's result that the
@@ -31,7 +39,16 @@ public:
         double dPlanQuality = 0.0;
         double dHeightQuality = 0.0;
         int64_t llTimeMs = 0;
+        // The antenna's vertical height the position was reduced by; negative for none.
+        float fAntHeight = -1.0F;
+        bool GetAntHeight(float& fHeight) const
+        {
+            fHeight = fAntHeight;
+            return fAntHeight >= 0.0F;
+        }
     };
+    // The bull's-eye mode that orients by the sun.
+    static constexpr int BULLSEYE_Sun = 7;
 
     // The kind is the framework's and has no meaning here.
     explicit SurveyModelC(int = 0) {}
@@ -56,10 +73,32 @@ public:
     const SensorData::PositionC& GetWgs84Position() const { return m_oWgs84; }
     // The antenna's vertical height of the current epoch.
     float GetAntHeight() const { return m_fAntHeight; }
+
+    SensorData::PositionC GetGpsPosition() const override { return m_oWgs84; }
+    float GetAntennaHeight(bool bVertical) const override { return bVertical ? m_fAntHeight : m_fMeasuredAntHeight; }
+    float GetHeldAntennaHeight() const override;
+    bool GetCoordQuality(double& dQuality) const override;
+    bool GetBullsEyeValue(int nMode, double& dValue) const override;
     // The converter's error of the current position; 0 when it converted.
     long GetConversionError() const { return m_lConversionError; }
     // 2 while the receiver has a position, 1 otherwise.
     int GetState() const;
+
+    // Averaging of the current point id in the measurement job: the mode is the point
+    // store's (2, off, without one), the counts and the limits test those of
+    // ABL::PointAveragingC, read anew each time.
+    void SetPointStore(ABL::PointStoreC* poPointStore) { m_poPointStore = poPointStore; }
+    short GetAveragingMode() const;
+    void SetAveragingMode(short nMode);
+    unsigned long GetAveragingCount(int nKind) const;
+    bool AreAveragingLimitsExceeded() const;
+    // The limits an averaged measurement may lie from the others, in plan and in height.
+    void SetAveragingLimits(double dPlan, double dHeight);
+    double GetAveragingPlanLimit() const { return m_dPlanLimit; }
+    double GetAveragingHeightLimit() const { return m_dHeightLimit; }
+    // While averaging is on and the id has two averaged measurements: their mean.
+    bool HasAveragedPoint() const;
+    SensorData::PositionC GetAveragedPoint() const;
 
     // Writes the WGS84 position of the current point beside its grid position, with the
     // job record the point belongs to (none when null).
@@ -68,15 +107,23 @@ public:
     // The WGS84 position stored with a job point; no dimension when it has none.
     static SensorData::PositionC ReadWgs84Position(const ODM::DbDatabaseC& oJob, const ODM::DbObjectC& oPoint);
 
+    static constexpr double DEFAULT_AVERAGING_LIMIT = 0.05;
+
 private:
     void Convert();
+    // Empty without a measurement job or when it cannot be read.
+    ABL::PointAveragingC ReadAveraging() const;
 
     bool m_bHasEpoch = false;
     MeasDataS m_oData;
     SensorData::PositionC m_oWgs84;
     SensorData::PositionC m_oPosition;
     float m_fAntHeight = 0.0F;
+    float m_fMeasuredAntHeight = 0.0F;
     long m_lConversionError = 0;
     OBS::SubjectC m_oPositionSubject;
+    ABL::PointStoreC* m_poPointStore = nullptr;
+    double m_dPlanLimit = DEFAULT_AVERAGING_LIMIT;
+    double m_dHeightLimit = DEFAULT_AVERAGING_LIMIT;
 };
 } // namespace GBL

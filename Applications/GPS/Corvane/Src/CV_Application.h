@@ -1,0 +1,45 @@
+#pragma once
+#include "CV_ApplicationBase.h"
+
+namespace CV
+{
+// Application ids of the road applications of the GNSS build.
+enum RoadApplicationIdE : long
+{
+    APP_ID_ROAD_STAKE = 10051,
+    APP_ID_ROAD_CHECK = 10052
+};
+
+// The GNSS road application: registers the GNSS road model as model 1, keeps the active
+// measuring system locked while it runs, and hands over to the preselected-task start
+// when the framework holds a task code. The framework also starts it as its command
+// 10040.
+class RoadApplicationC : public RoadApplicationBaseC
+{
+public:
+    explicit RoadApplicationC(bool bCheck = false);
+    ~RoadApplicationC() override;
+
+    // With the edit/view task code '1' every closing controller ends the application
+    // with its exit code; otherwise the base's flow.
+    void OnActiveControllerClosed(long lCtrlId, long lExitCode) override;
+};
+
+class RoadStakeApplicationC : public RoadApplicationC
+{
+public:
+    RoadStakeApplicationC();
+    ~RoadStakeApplicationC() override;
+};
+
+class RoadCheckApplicationC : public RoadApplicationC
+{
+public:
+    RoadCheckApplicationC();
+    ~RoadCheckApplicationC() override;
+};
+} // namespace CV
+
+// The framework starts the applications through these two named exports.
+extern "C" __attribute__((visibility("default"))) int Start10051(int nArg1, int nArg2);
+extern "C" __attribute__((visibility("default"))) int Start10052(int nArg1, int nArg2);
