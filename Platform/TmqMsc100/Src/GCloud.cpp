@@ -1,6 +1,7 @@
 #include "MscKernel/GCloud.h"
 #include "MscKernel/KitExceptions.h"
 #include "MscKernel/KitFault.h"
+#include "KitGuard.h"
 #include "ProgressRun.h"
 
 #include <CGAL/Orthogonal_k_neighbor_search.h>
@@ -11,8 +12,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <exception>
-#include <string>
 #include <utility>
 
 namespace MscKernel::Cloud
@@ -20,29 +19,6 @@ namespace MscKernel::Cloud
 namespace
 {
 using Testing::KitFault;
-
-// CGAL's own failures leave the kit as its critical exception with CGAL's text.
-template <typename Function>
-auto Guarded(Function fnWork) -> decltype(fnWork())
-{
-    try
-    {
-        return fnWork();
-    }
-    catch (const Exception::E_Exception&)
-    {
-        throw;
-    }
-    catch (const std::bad_alloc&)
-    {
-        throw Exception::E_NotEnoughMemory(L"Out of memory");
-    }
-    catch (const std::exception& oError)
-    {
-        const std::string strText = oError.what();
-        throw Exception::E_CriticalException(std::wstring(strText.begin(), strText.end()));
-    }
-}
 
 // The 21 low bits of n, each moved to every third place: x, y and z interleave to one key.
 std::uint64_t SpreadBits(std::uint32_t n)
