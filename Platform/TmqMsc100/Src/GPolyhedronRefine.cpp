@@ -411,6 +411,30 @@ private:
         return dX * dX + dY * dY;
     }
 
+    // Each new face stands on one edge of the hole: part of the mesh where the face it replaces
+    // was, and for a point outside where it stands on the mesh's border within the length
+    // limit, or anywhere with bEveryFace. True when the point joins the mesh so.
+    bool Joins(const Point& oPoint, bool bInside, const std::vector<Delaunay::Edge>& vecBoundary, bool bEveryFace,
+               std::vector<HoleEdge>& vecHole) const
+    {
+        bool bJoins = false;
+        for (const Delaunay::Edge& oEdge : vecBoundary)
+        {
+            const auto [hFirst, hSecond] = EdgeSeenFromHole(oEdge);
+            const bool bFinite = !m_oTriangulation.is_infinite(hFirst) && !m_oTriangulation.is_infinite(hSecond);
+            bool bInMesh = InMesh(oEdge.first->neighbor(oEdge.second)) || (bEveryFace && bFinite);
+            double dBorder2 = HUGE_VAL;
+            if (!bInside && !bInMesh && bFinite && InMesh(oEdge.first))
+            {
+                dBorder2 = SegmentDistance2(oPoint, hFirst->point(), hSecond->point());
+                bInMesh = !IsLimit(m_oSettings.dLengthLimit) || dBorder2 <= m_oSettings.dLengthLimit * m_oSettings.dLengthLimit;
+            }
+            bJoins = bJoins || bInMesh;
+            vecHole.push_back({hFirst, hSecond, bInMesh, dBorder2});
+        }
+        return bJoins;
+    }
+
     // Inserts the point where it joins the mesh; false, and nothing changed, where it cannot.
     bool Insert(std::uint32_t i)
     {
@@ -418,31 +442,19 @@ private:
         const bool bInside = InMesh(m_vecFace[i]);
         std::vector<Face> vecConflicts;
         std::vector<Delaunay::Edge> vecBoundary;
-        if (!PartHole(oPoint, m_vecFace[i], vecConflicts, vecBoundary))
+        std::vector<HoleEdge> vecHole;
+        bool bJoins = PartHole(oPoint, m_vecFace[i], vecConflicts, vecBoundary) && Joins(oPoint, bInside, vecBoundary, false, vecHole);
+        if (!bJoins && (bInside || !IsLimit(m_oSettings.dLengthLimit)))
         {
+            // A hole that keeps to one part was not to be had, or a point without a length
+            // limit lies apart from the border: the whole conflict zone, each new face of a
+            // point outside then joining the mesh.
             vecConflicts.clear();
             vecBoundary.clear();
+            vecHole.clear();
             m_oTriangulation.get_conflicts_and_boundary(oPoint, std::back_inserter(vecConflicts), std::back_inserter(vecBoundary),
                                                         m_vecFace[i]);
-        }
-        // Each new face stands on one edge of the hole: part of the mesh where the face it
-        // replaces was, and for a point outside where it stands on the mesh's border within
-        // the length limit.
-        std::vector<HoleEdge> vecHole;
-        bool bJoins = false;
-        for (const Delaunay::Edge& oEdge : vecBoundary)
-        {
-            const auto [hFirst, hSecond] = EdgeSeenFromHole(oEdge);
-            const Face hReplaced = oEdge.first->neighbor(oEdge.second);
-            bool bInMesh = InMesh(hReplaced);
-            double dBorder2 = HUGE_VAL;
-            if (!bInside && !bInMesh && InMesh(oEdge.first))
-            {
-                dBorder2 = SegmentDistance2(oPoint, hFirst->point(), hSecond->point());
-                bInMesh = !IsLimit(m_oSettings.dLengthLimit) || dBorder2 <= m_oSettings.dLengthLimit * m_oSettings.dLengthLimit;
-            }
-            bJoins = bJoins || bInMesh;
-            vecHole.push_back({hFirst, hSecond, bInMesh, dBorder2});
+            bJoins = Joins(oPoint, bInside, vecBoundary, !bInside, vecHole);
         }
         if (!bJoins)
         {
@@ -482,10 +494,14 @@ private:
         {
             KeepOneFan(vecNew, vecStandsOn);
         }
+        // A displaced point on the hole's border may fall in the face beyond it: that face
+        // is queued again too.
         for (std::uint32_t q : vecDisplaced)
         {
-            Place(q, hVertex->face());
+            vecNew.push_back(Place(q, hVertex->face()));
         }
+        std::sort(vecNew.begin(), vecNew.end());
+        vecNew.erase(std::unique(vecNew.begin(), vecNew.end()), vecNew.end());
         for (const Face& hFace : vecNew)
         {
             Refill(hFace);

@@ -195,6 +195,18 @@ TEST_F(KitTest, ExactInsertionMakesEveryPointAVertexAtItsCoordinates)
     }
     EXPECT_EQ(8u, poMesh->GetNbVertices()) << "the corner moved, not doubled";
     EXPECT_TRUE(MeshChecks::AllCounterClockwise(*poMesh));
+    // A grid's points, many on the edges of earlier insertions: every one a vertex.
+    auto poGrid = NewCloud();
+    for (int i = 0; i <= 20; ++i)
+    {
+        for (int j = 0; j <= 20; ++j)
+        {
+            poGrid->AddPointInMemory({0.5 * i, 0.5 * j, 0.001 * ((i * j) % 3)});
+        }
+    }
+    auto poSquare = FlatSquare();
+    ASSERT_EQ(0, Refine(*poGrid, *poSquare, 0.0, FLT_MAX, HUGE_VAL, false));
+    EXPECT_EQ(441u, poSquare->GetNbVertices());
     MscKernel::General::Util1::AbsoluteAccuracySet(1e-6);
 }
 
