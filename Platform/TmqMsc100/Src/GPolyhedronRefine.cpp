@@ -17,8 +17,9 @@ namespace MscKernel::Mesh
 namespace
 {
 using namespace Plan;
-using Face = Delaunay::Face_handle;
-using Vertex = Delaunay::Vertex_handle;
+using Triangulation = Constrained;
+using Face = Triangulation::Face_handle;
+using Vertex = Triangulation::Vertex_handle;
 
 // The mesh's triangles in plan, bucketed by a grid, to tell which plan places they cover.
 class Coverage
@@ -144,7 +145,7 @@ public:
             hHint = Place(vecOrder[k], hHint);
             oRun.Step(k);
         }
-        for (Delaunay::All_faces_iterator itFace = m_oTriangulation.all_faces_begin(); itFace != m_oTriangulation.all_faces_end(); ++itFace)
+        for (Triangulation::All_faces_iterator itFace = m_oTriangulation.all_faces_begin(); itFace != m_oTriangulation.all_faces_end(); ++itFace)
         {
             Refill(itFace);
         }
@@ -171,7 +172,7 @@ public:
     void Result(std::vector<double>& vecXyz, std::vector<std::uint32_t>& vecTriangles) const
     {
         std::vector<Vertex> vecUsed;
-        for (Delaunay::Finite_faces_iterator itFace = m_oTriangulation.finite_faces_begin(); itFace != m_oTriangulation.finite_faces_end(); ++itFace)
+        for (Triangulation::Finite_faces_iterator itFace = m_oTriangulation.finite_faces_begin(); itFace != m_oTriangulation.finite_faces_end(); ++itFace)
         {
             if (itFace->info().bInMesh)
             {
@@ -190,7 +191,7 @@ public:
             const Point& oPoint = vecUsed[v]->point();
             vecXyz.insert(vecXyz.end(), {oPoint.x(), oPoint.y(), oPoint.z()});
         }
-        for (Delaunay::Finite_faces_iterator itFace = m_oTriangulation.finite_faces_begin(); itFace != m_oTriangulation.finite_faces_end(); ++itFace)
+        for (Triangulation::Finite_faces_iterator itFace = m_oTriangulation.finite_faces_begin(); itFace != m_oTriangulation.finite_faces_end(); ++itFace)
         {
             if (itFace->info().bInMesh)
             {
@@ -235,19 +236,52 @@ private:
     {
         const double* pXyz = m_oMesh.GetVertices();
         const std::vector<std::uint32_t> vecOrder = SpatialOrder(pXyz, AllIndices(m_oMesh.GetNbVertices()));
+        std::vector<Vertex> vecVertices(m_oMesh.GetNbVertices());
         Face hHint;
         for (std::uint32_t v : vecOrder)
         {
-            const Vertex hVertex = m_oTriangulation.insert(Point(pXyz[3 * v], pXyz[3 * v + 1], pXyz[3 * v + 2]), hHint);
-            hVertex->info() = v;
-            hHint = hVertex->face();
+            vecVertices[v] = m_oTriangulation.insert(Point(pXyz[3 * v], pXyz[3 * v + 1], pXyz[3 * v + 2]), hHint);
+            vecVertices[v]->info() = v;
+            hHint = vecVertices[v]->face();
         }
         m_nNextKey = static_cast<std::uint32_t>(m_oMesh.GetNbVertices());
+        const std::uint32_t* pTriangles = m_oMesh.GetTriangles();
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> vecEdges;
+        for (std::size_t k = 0; k < 3 * m_oMesh.GetNbTriangles(); ++k)
+        {
+            const std::uint32_t a = pTriangles[k];
+            const std::uint32_t b = pTriangles[k % 3 == 2 ? k - 2 : k + 1];
+            vecEdges.emplace_back(std::min(a, b), std::max(a, b));
+        }
+        std::sort(vecEdges.begin(), vecEdges.end());
+        vecEdges.erase(std::unique(vecEdges.begin(), vecEdges.end()), vecEdges.end());
+        const std::size_t nVertices = m_oTriangulation.number_of_vertices();
+        for (const auto& [a, b] : vecEdges)
+        {
+            if (vecVertices[a] != vecVertices[b])
+            {
+                m_oTriangulation.insert_constraint(vecVertices[a], vecVertices[b]);
+            }
+        }
+        if (m_oTriangulation.number_of_vertices() != nVertices)
+        {
+            // Crossing edges (a mesh that overlaps itself in plan) made vertices of their own.
+            std::vector<Vertex> vecKnown(vecVertices);
+            std::sort(vecKnown.begin(), vecKnown.end());
+            for (Triangulation::Finite_vertices_iterator itVertex = m_oTriangulation.finite_vertices_begin();
+                 itVertex != m_oTriangulation.finite_vertices_end(); ++itVertex)
+            {
+                if (!std::binary_search(vecKnown.begin(), vecKnown.end(), Vertex(itVertex)))
+                {
+                    itVertex->info() = m_nNextKey++;
+                }
+            }
+        }
         // A face of the triangulation is part of the mesh where a triangle of the mesh covers
         // its middle: the triangulation of the same vertices may split a cocircular quad the
         // other way, but never covers what the mesh left open.
         const Coverage oCoverage(pXyz, m_oMesh.GetTriangles(), m_oMesh.GetNbTriangles());
-        for (Delaunay::Finite_faces_iterator itFace = m_oTriangulation.finite_faces_begin(); itFace != m_oTriangulation.finite_faces_end(); ++itFace)
+        for (Triangulation::Finite_faces_iterator itFace = m_oTriangulation.finite_faces_begin(); itFace != m_oTriangulation.finite_faces_end(); ++itFace)
         {
             const Point& a = itFace->vertex(0)->point();
             const Point& b = itFace->vertex(1)->point();
@@ -270,10 +304,10 @@ private:
     }
 
     // A point at a vertex's plan position: left out, or the vertex takes its coordinates.
-    bool MeetsVertex(std::uint32_t i, const Point& oPoint, const Face& hFace, Delaunay::Locate_type eType, int nIndex)
+    bool MeetsVertex(std::uint32_t i, const Point& oPoint, const Face& hFace, Triangulation::Locate_type eType, int nIndex)
     {
         Vertex hMet;
-        if (eType == Delaunay::VERTEX)
+        if (eType == Triangulation::VERTEX)
         {
             hMet = hFace->vertex(nIndex);
         }
@@ -300,7 +334,7 @@ private:
     Face Place(std::uint32_t i, Face hHint)
     {
         const Point oPoint = PointOf(i);
-        Delaunay::Locate_type eType{};
+        Triangulation::Locate_type eType{};
         int nIndex = 0;
         const Face hFace = m_oTriangulation.locate(oPoint, eType, nIndex, hHint);
         if (MeetsVertex(i, oPoint, hFace, eType, nIndex))
@@ -349,17 +383,27 @@ private:
     }
 
     // The faces the point conflicts with that are of the same part as its own face (in the
-    // mesh or not), spread from that face, and the edges around them counter-clockwise, as
-    // CGAL's own conflict search gives them. Keeping to one part leaves the mesh's border
+    // mesh or not), spread from that face, and the edges around them counter-clockwise, in
+    // the order CGAL's own conflict search gives them. Keeping to one part leaves the mesh's border
     // where it is: a point inside does not cut into what lies outside, nor one outside into
     // the mesh. False where they make no hole the point sees whole.
-    bool PartHole(const Point& oPoint, const Face& hStart, std::vector<Face>& vecFaces, std::vector<Delaunay::Edge>& vecEdges) const
+    // ANY_PART gives the whole conflict zone, as a Delaunay triangulation without constraints
+    // has it; IN_PLACE only the face the point lies in, with the one beyond where it lies on
+    // their edge: the rest of the mesh stays as it is.
+    enum HoleKind
+    {
+        ONE_PART,
+        ANY_PART,
+        IN_PLACE
+    };
+    bool Hole(const Point& oPoint, const Face& hStart, HoleKind eKind, std::vector<Face>& vecFaces,
+              std::vector<Triangulation::Edge>& vecEdges) const
     {
         vecFaces.push_back(hStart);
         bool bWhole = true;
         for (int i = 0; i < 3; ++i)
         {
-            Spread(oPoint, hStart, i, InMesh(hStart), vecFaces, vecEdges, bWhole);
+            Spread(oPoint, hStart, i, eKind, vecFaces, vecEdges, bWhole);
         }
         for (std::size_t k = 0; bWhole && k < vecEdges.size(); ++k)
         {
@@ -372,11 +416,26 @@ private:
         return bWhole;
     }
 
-    void Spread(const Point& oPoint, const Face& hFace, int nEdge, bool bPart, std::vector<Face>& vecFaces,
-                std::vector<Delaunay::Edge>& vecEdges, bool& bWhole) const
+    bool Enters(const Point& oPoint, const Face& hFace, int nEdge, HoleKind eKind) const
     {
         const Face hNext = hFace->neighbor(nEdge);
-        if (InMesh(hNext) != bPart || !m_oTriangulation.test_conflict(oPoint, hNext))
+        switch (eKind)
+        {
+        case ONE_PART: return InMesh(hNext) == InMesh(hFace) && m_oTriangulation.test_conflict(oPoint, hNext);
+        case ANY_PART: return m_oTriangulation.test_conflict(oPoint, hNext);
+        case IN_PLACE: break;
+        }
+        const Vertex hFirst = hFace->vertex(Triangulation::ccw(nEdge));
+        const Vertex hSecond = hFace->vertex(Triangulation::cw(nEdge));
+        return InMesh(hNext) == InMesh(hFace) && !m_oTriangulation.is_infinite(hFirst) && !m_oTriangulation.is_infinite(hSecond) &&
+               m_oTriangulation.orientation(oPoint, hFirst->point(), hSecond->point()) == CGAL::COLLINEAR;
+    }
+
+    void Spread(const Point& oPoint, const Face& hFace, int nEdge, HoleKind eKind, std::vector<Face>& vecFaces,
+                std::vector<Triangulation::Edge>& vecEdges, bool& bWhole) const
+    {
+        const Face hNext = hFace->neighbor(nEdge);
+        if (!Enters(oPoint, hFace, nEdge, eKind))
         {
             vecEdges.emplace_back(hNext, hNext->index(hFace));
             return;
@@ -388,16 +447,16 @@ private:
         }
         vecFaces.push_back(hNext);
         const int nBack = hNext->index(hFace);
-        Spread(oPoint, hNext, Delaunay::ccw(nBack), bPart, vecFaces, vecEdges, bWhole);
-        Spread(oPoint, hNext, Delaunay::cw(nBack), bPart, vecFaces, vecEdges, bWhole);
+        Spread(oPoint, hNext, Triangulation::ccw(nBack), eKind, vecFaces, vecEdges, bWhole);
+        Spread(oPoint, hNext, Triangulation::cw(nBack), eKind, vecFaces, vecEdges, bWhole);
     }
 
     // The edge's two vertices, counter-clockwise as the face inside the hole has them.
-    static std::pair<Vertex, Vertex> EdgeSeenFromHole(const Delaunay::Edge& oEdge)
+    static std::pair<Vertex, Vertex> EdgeSeenFromHole(const Triangulation::Edge& oEdge)
     {
         const Face hInside = oEdge.first->neighbor(oEdge.second);
         const int nOpposite = hInside->index(oEdge.first);
-        return {hInside->vertex(Delaunay::ccw(nOpposite)), hInside->vertex(Delaunay::cw(nOpposite))};
+        return {hInside->vertex(Triangulation::ccw(nOpposite)), hInside->vertex(Triangulation::cw(nOpposite))};
     }
 
     static double SegmentDistance2(const Point& p, const Point& a, const Point& b)
@@ -414,11 +473,11 @@ private:
     // Each new face stands on one edge of the hole: part of the mesh where the face it replaces
     // was, and for a point outside where it stands on the mesh's border within the length
     // limit, or anywhere with bEveryFace. True when the point joins the mesh so.
-    bool Joins(const Point& oPoint, bool bInside, const std::vector<Delaunay::Edge>& vecBoundary, bool bEveryFace,
+    bool Joins(const Point& oPoint, bool bInside, const std::vector<Triangulation::Edge>& vecBoundary, bool bEveryFace,
                std::vector<HoleEdge>& vecHole) const
     {
         bool bJoins = false;
-        for (const Delaunay::Edge& oEdge : vecBoundary)
+        for (const Triangulation::Edge& oEdge : vecBoundary)
         {
             const auto [hFirst, hSecond] = EdgeSeenFromHole(oEdge);
             const bool bFinite = !m_oTriangulation.is_infinite(hFirst) && !m_oTriangulation.is_infinite(hSecond);
@@ -441,9 +500,12 @@ private:
         const Point oPoint = PointOf(i);
         const bool bInside = InMesh(m_vecFace[i]);
         std::vector<Face> vecConflicts;
-        std::vector<Delaunay::Edge> vecBoundary;
+        std::vector<Triangulation::Edge> vecBoundary;
         std::vector<HoleEdge> vecHole;
-        bool bJoins = PartHole(oPoint, m_vecFace[i], vecConflicts, vecBoundary) && Joins(oPoint, bInside, vecBoundary, false, vecHole);
+        // The exact insertion puts its points in place, so that the mesh refined before keeps
+        // its measure of the cloud everywhere else.
+        const HoleKind eKind = bInside && m_oSettings.dTolerance <= 0.0 ? IN_PLACE : ONE_PART;
+        bool bJoins = Hole(oPoint, m_vecFace[i], eKind, vecConflicts, vecBoundary) && Joins(oPoint, bInside, vecBoundary, false, vecHole);
         if (!bJoins && (bInside || !IsLimit(m_oSettings.dLengthLimit)))
         {
             // A hole that keeps to one part was not to be had, or a point without a length
@@ -452,8 +514,10 @@ private:
             vecConflicts.clear();
             vecBoundary.clear();
             vecHole.clear();
-            m_oTriangulation.get_conflicts_and_boundary(oPoint, std::back_inserter(vecConflicts), std::back_inserter(vecBoundary),
-                                                        m_vecFace[i]);
+            if (!Hole(oPoint, m_vecFace[i], ANY_PART, vecConflicts, vecBoundary))
+            {
+                return false;
+            }
             bJoins = Joins(oPoint, bInside, vecBoundary, !bInside, vecHole);
         }
         if (!bJoins)
@@ -476,13 +540,13 @@ private:
         m_vecState[i] = DONE;
         std::vector<Face> vecNew;
         std::vector<const HoleEdge*> vecStandsOn;
-        Delaunay::Face_circulator itFace = m_oTriangulation.incident_faces(hVertex);
-        const Delaunay::Face_circulator itDone = itFace;
+        Triangulation::Face_circulator itFace = m_oTriangulation.incident_faces(hVertex);
+        const Triangulation::Face_circulator itDone = itFace;
         do
         {
             const int nAt = itFace->index(hVertex);
-            const Vertex hFirst = itFace->vertex(Delaunay::ccw(nAt));
-            const Vertex hSecond = itFace->vertex(Delaunay::cw(nAt));
+            const Vertex hFirst = itFace->vertex(Triangulation::ccw(nAt));
+            const Vertex hSecond = itFace->vertex(Triangulation::cw(nAt));
             itFace->info().vecPoints.clear();
             const auto itEdge = std::find_if(vecHole.begin(), vecHole.end(),
                                              [&](const HoleEdge& oEdge) { return oEdge.hFirst == hFirst && oEdge.hSecond == hSecond; });
@@ -546,7 +610,7 @@ private:
     const Cloud::GCloud& m_oCloud;
     const Settings m_oSettings;
     const double m_dAccuracy2;
-    Delaunay m_oTriangulation;
+    Triangulation m_oTriangulation;
     std::uint32_t m_nNextKey = 0;
     std::vector<State> m_vecState;
     std::vector<std::uint32_t> m_vecStamp;

@@ -2,6 +2,7 @@
 // The plan Delaunay triangulation the kit's 2.5D meshing works on: exact predicates over the
 // points' x and y, each vertex keeping its point's z and a number of the kit's, each face a
 // flag (part of the mesh or not) and the cloud points that lie in it.
+#include <CGAL/Constrained_Delaunay_triangulation_2.h>
 #include <CGAL/Delaunay_triangulation_2.h>
 #include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
 #include <CGAL/Projection_traits_xy_3.h>
@@ -29,6 +30,11 @@ struct FaceData
 using VertexBase = CGAL::Triangulation_vertex_base_with_info_2<std::uint32_t, Traits>;
 using FaceBase = CGAL::Triangulation_face_base_with_info_2<FaceData, Traits>;
 using Delaunay = CGAL::Delaunay_triangulation_2<Traits, CGAL::Triangulation_data_structure_2<VertexBase, FaceBase>>;
+// A mesh that is taken up again keeps its own triangles: its edges are constraints, so that
+// the triangulation is the mesh wherever the mesh has triangles, Delaunay or not.
+using Constrained = CGAL::Constrained_Delaunay_triangulation_2<
+    Traits, CGAL::Triangulation_data_structure_2<VertexBase, CGAL::Constrained_triangulation_face_base_2<Traits, FaceBase>>,
+    CGAL::Exact_predicates_tag>;
 
 // The indices of the points in an order along a space-filling curve in plan: consecutive
 // points are neighbours, so that each location walks a short way from the one before.

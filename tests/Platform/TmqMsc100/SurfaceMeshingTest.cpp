@@ -237,6 +237,19 @@ TEST_F(KitTest, RefinementGrowsOnlyWithinTheLengthLimitAndLeavesOutliersOut)
     }
 }
 
+// A mesh that is no Delaunay triangulation, a rhombus split along its long diagonal, as a
+// triangulation taken up again from its vertices used to flip: it keeps its own triangles.
+TEST_F(KitTest, RefinementKeepsTheMeshsOwnTriangles)
+{
+    GPolyhedron oRhombus;
+    ASSERT_TRUE(oRhombus.Build({0, 0, 0, 10, -1, 1, 20, 0, 0, 10, 1, 1}, {0, 1, 2, 0, 2, 3}));
+    auto poCloud = NewCloud();
+    poCloud->AddPointInMemory({5.0, 0.0, 0.01});
+    ASSERT_EQ(0, Refine(*poCloud, oRhombus, 0.03, FLT_MAX, 1.0, true));
+    ASSERT_EQ(2u, oRhombus.GetNbTriangles());
+    EXPECT_EQ(0.0, *MeshChecks::HeightAt(oRhombus, 10.0, 0.0)) << "on the long diagonal still";
+}
+
 TEST_F(KitTest, RefinementRefusedOrEscapedLeavesTheMeshAsItWas)
 {
     const auto poCloud = RandomCloud(200, 3);
