@@ -56,8 +56,11 @@ public:
     // Refines the mesh in place with the cloud, taking it as a 2.5D surface along the
     // vertical: the cloud points whose vertical distance from the mesh exceeds dTolerance are
     // inserted as vertices at their exact coordinates, the largest first, each measured again
-    // whenever the triangle above it changes (Delaunay insertion). With dTolerance at or
-    // below 0 every point becomes a vertex. A point outside the mesh's plan footprint joins
+    // whenever the triangle above it changes. The mesh keeps its own triangles; an insertion
+    // re-triangulates, Delaunay, only the triangles of its own part (in the mesh or outside
+    // it) whose circumcircle holds the point. With dTolerance at or below 0 every point
+    // becomes a vertex, and each is put in place: it splits the triangle it lies in (and the
+    // one beyond where it lies on their edge), so that the rest of the mesh stays as refined. A point outside the mesh's plan footprint joins
     // when it can be joined to a border edge of the footprint by triangles whose plan edges
     // are all within dLengthLimit, and the mesh grows to it; further points are left out. A
     // vertical distance above dOutlier marks an outlier, left out. dOutlier and dLengthLimit
