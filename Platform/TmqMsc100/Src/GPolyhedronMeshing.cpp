@@ -53,23 +53,6 @@ std::vector<std::uint32_t> SampleByCells(const double* pXyz, std::size_t nPoints
     return vecSample;
 }
 
-// Of the points at one plan position, the first in the cloud's order.
-std::vector<std::uint32_t> DistinctInPlan(const double* pXyz, std::vector<std::uint32_t> vecIndices)
-{
-    std::sort(vecIndices.begin(), vecIndices.end(), [pXyz](std::uint32_t a, std::uint32_t b) {
-        return std::tie(pXyz[3 * a], pXyz[3 * a + 1], a) < std::tie(pXyz[3 * b], pXyz[3 * b + 1], b);
-    });
-    std::vector<std::uint32_t> vecDistinct;
-    for (std::uint32_t i : vecIndices)
-    {
-        if (vecDistinct.empty() || pXyz[3 * i] != pXyz[3 * vecDistinct.back()] || pXyz[3 * i + 1] != pXyz[3 * vecDistinct.back() + 1])
-        {
-            vecDistinct.push_back(i);
-        }
-    }
-    return vecDistinct;
-}
-
 bool NearAVertex(const Delaunay& oTriangulation, Delaunay::Face_handle hFace, const Point& oPoint, double dAccuracy2)
 {
     for (int c = 0; c < 3; ++c)
@@ -109,8 +92,16 @@ std::unique_ptr<GPolyhedron> MeshOfCloud(const Cloud::GCloud& oCloud, double dEd
         return nullptr;
     }
     const std::vector<std::uint32_t> vecSample =
-        IsLimit(dEdge) ? SampleByCells(pXyz, nPoints, dEdge) : DistinctInPlan(pXyz, AllIndices(nPoints));
-    const std::vector<std::uint32_t> vecOrder = SpatialOrder(pXyz, vecSample);
+        IsLimit(dEdge) ? SampleByCells(pXyz, nPoints, dEdge) : AllIndices(nPoints);
+    // Sorted by value, as CGAL sorts what it inserts: each point at hand where it is located.
+    std::vector<std::pair<Point, std::uint32_t>> vecOrder;
+    vecOrder.reserve(vecSample.size());
+    for (std::uint32_t i : vecSample)
+    {
+        vecOrder.emplace_back(Point(pXyz[3 * i], pXyz[3 * i + 1], pXyz[3 * i + 2]), i);
+    }
+    using PointOfPair = CGAL::First_of_pair_property_map<std::pair<Point, std::uint32_t>>;
+    CGAL::spatial_sort(vecOrder.begin(), vecOrder.end(), CGAL::Spatial_sort_traits_adapter_2<Traits, PointOfPair>());
     General::ProgressRun oRun(poThermometer, vecOrder.size());
     const double dAccuracy = General::Util1::AbsoluteAccuracyGet();
     Delaunay oTriangulation;
@@ -118,8 +109,7 @@ std::unique_ptr<GPolyhedron> MeshOfCloud(const Cloud::GCloud& oCloud, double dEd
     std::uint32_t nInserted = 0;
     for (std::size_t k = 0; k < vecOrder.size(); ++k)
     {
-        const std::uint32_t i = vecOrder[k];
-        const Point oPoint(pXyz[3 * i], pXyz[3 * i + 1], pXyz[3 * i + 2]);
+        const Point& oPoint = vecOrder[k].first;
         Delaunay::Locate_type eType{};
         int nIndex = 0;
         const Delaunay::Face_handle hFace = oTriangulation.locate(oPoint, eType, nIndex, hHint);
@@ -140,6 +130,7 @@ std::unique_ptr<GPolyhedron> MeshOfCloud(const Cloud::GCloud& oCloud, double dEd
     std::vector<Delaunay::Vertex_handle> vecVertices(nInserted);
     std::vector<std::uint32_t> vecNewIndex(nInserted, UINT32_MAX);
     std::vector<std::uint32_t> vecTriangles;
+    vecTriangles.reserve(3 * oTriangulation.number_of_faces());
     for (Delaunay::Finite_faces_iterator itFace = oTriangulation.finite_faces_begin(); itFace != oTriangulation.finite_faces_end(); ++itFace)
     {
         if (!WithinLimit(itFace, dMaximum))
@@ -154,6 +145,7 @@ std::unique_ptr<GPolyhedron> MeshOfCloud(const Cloud::GCloud& oCloud, double dEd
         }
     }
     std::vector<double> vecXyz;
+    vecXyz.reserve(3 * static_cast<std::size_t>(nInserted));
     std::uint32_t nKept = 0;
     for (std::uint32_t v = 0; v < nInserted; ++v)
     {

@@ -29,7 +29,9 @@ struct FaceData
 };
 using VertexBase = CGAL::Triangulation_vertex_base_with_info_2<std::uint32_t, Traits>;
 using FaceBase = CGAL::Triangulation_face_base_with_info_2<FaceData, Traits>;
-using Delaunay = CGAL::Delaunay_triangulation_2<Traits, CGAL::Triangulation_data_structure_2<VertexBase, FaceBase>>;
+// Direct meshing keeps nothing with its faces.
+using Delaunay = CGAL::Delaunay_triangulation_2<
+    Traits, CGAL::Triangulation_data_structure_2<VertexBase, CGAL::Triangulation_face_base_2<Traits>>>;
 // A mesh that is taken up again keeps its own triangles: its edges are constraints, so that
 // the triangulation is the mesh wherever the mesh has triangles, Delaunay or not.
 using Constrained = CGAL::Constrained_Delaunay_triangulation_2<

@@ -42,7 +42,7 @@ public:
     // nearest the cell's middle), without the triangles that have a plan edge longer than
     // dMaximum. A dEdge or dMaximum at or below 0, or at or above FLT_MAX (+inf too), means
     // none: every point, no length limit. Points at one plan position within the kit's
-    // accuracy count once (the first in the cloud's order). Triangles are counter-clockwise
+    // accuracy count once (one of them: the first met along the insertion's spatial order). Triangles are counter-clockwise
     // seen from above; the vertices are the sample's points at their coordinates. dReserved1,
     // dReserved2 and nReserved are the kit's options for other kinds of surface: this kit
     // takes 0.0, 0.0 and 0 only. A new mesh the caller owns, with no triangle when the
