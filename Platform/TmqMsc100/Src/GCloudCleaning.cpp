@@ -58,6 +58,21 @@ std::vector<std::size_t> ClusterOf(const double* pXyz, std::size_t nPoints, doub
     return vecCluster;
 }
 
+// The corner of the bounding box that fnPick chooses, axis by axis (0, 0, 0 for no point).
+template <typename Pick>
+Point::GPointDouble Corner(const double* pXyz, std::size_t nPoints, Pick fnPick)
+{
+    std::array<double, 3> adCorner{};
+    for (std::size_t i = 0; i < nPoints; ++i)
+    {
+        for (int a = 0; a < 3; ++a)
+        {
+            adCorner[a] = i == 0 ? pXyz[a] : fnPick(adCorner[a], pXyz[3 * i + a]);
+        }
+    }
+    return {adCorner[0], adCorner[1], adCorner[2]};
+}
+
 bool SamePoint(const double* pA, const double* pB, double dAccuracy)
 {
     return std::fabs(pA[0] - pB[0]) <= dAccuracy && std::fabs(pA[1] - pB[1]) <= dAccuracy &&
@@ -231,26 +246,12 @@ private:
 
 Point::GPointDouble GCloud::GetUpperPoint() const
 {
-    Point::GPointDouble oUpper;
-    for (std::size_t i = 0; i < GetNbPoints(); ++i)
-    {
-        oUpper.x = i == 0 ? m_vecXyz[0] : std::max(oUpper.x, m_vecXyz[3 * i]);
-        oUpper.y = i == 0 ? m_vecXyz[1] : std::max(oUpper.y, m_vecXyz[3 * i + 1]);
-        oUpper.z = i == 0 ? m_vecXyz[2] : std::max(oUpper.z, m_vecXyz[3 * i + 2]);
-    }
-    return oUpper;
+    return Corner(m_vecXyz.data(), GetNbPoints(), [](double a, double b) { return std::max(a, b); });
 }
 
 Point::GPointDouble GCloud::GetLowerPoint() const
 {
-    Point::GPointDouble oLower;
-    for (std::size_t i = 0; i < GetNbPoints(); ++i)
-    {
-        oLower.x = i == 0 ? m_vecXyz[0] : std::min(oLower.x, m_vecXyz[3 * i]);
-        oLower.y = i == 0 ? m_vecXyz[1] : std::min(oLower.y, m_vecXyz[3 * i + 1]);
-        oLower.z = i == 0 ? m_vecXyz[2] : std::min(oLower.z, m_vecXyz[3 * i + 2]);
-    }
-    return oLower;
+    return Corner(m_vecXyz.data(), GetNbPoints(), [](double a, double b) { return std::min(a, b); });
 }
 
 int GCloud::Explode(Collection::TableSimpleOf<GCloud*>& oPieces, double dDistance, unsigned& nSmallest, void*,

@@ -206,6 +206,33 @@ Holder MergedScan(long nPoints)
     return poMerged;
 }
 
+MscKernel::Cloud::GCloud* KitCloudOf(Holder& poHolder)
+{
+    MscKernel::Cloud::GCloud* poCloud = nullptr;
+    poHolder->GetCloud(poCloud);
+    return poCloud;
+}
+
+float ClusterDistance(MscKernel::Cloud::GCloud* poCloud)
+{
+    C3D::CleanParamsC oClean;
+    Library().GetDefaultCleanParams(oClean);
+    return Library().GetClusterDistance(poCloud, oClean);
+}
+
+template <typename Point>
+std::vector<Point> PointsOf(const MscKernel::Cloud::GCloud& oCloud)
+{
+    std::vector<Point> vecPoints;
+    vecPoints.reserve(oCloud.GetNbPoints());
+    for (std::size_t i = 0; i < oCloud.GetNbPoints(); ++i)
+    {
+        const auto oPoint = oCloud.GetPoint(i);
+        vecPoints.emplace_back(oPoint.x, oPoint.y, oPoint.z);
+    }
+    return vecPoints;
+}
+
 void BM_MeshSurfaceTimed(benchmark::State& oState)
 {
     Holder poMerged = MergedScan(oState.range(0));
@@ -237,8 +264,7 @@ void BM_MeshSurfaceTimed(benchmark::State& oState)
 void BM_KitDirectAndTolerance(benchmark::State& oState)
 {
     Holder poMerged = MergedScan(oState.range(0));
-    MscKernel::Cloud::GCloud* poCloud = nullptr;
-    poMerged->GetCloud(poCloud);
+    MscKernel::Cloud::GCloud* poCloud = KitCloudOf(poMerged);
     C3D::MeshParamsC oMesh;
     Library().GetDefaultMeshParams(oMesh);
     unsigned nPoints = static_cast<unsigned>(poCloud->GetNbPoints());
@@ -269,8 +295,7 @@ void BM_KitDirectAndTolerance(benchmark::State& oState)
 void BM_KitDirect3DMeshEveryPoint(benchmark::State& oState)
 {
     Holder poMerged = MergedScan(oState.range(0));
-    MscKernel::Cloud::GCloud* poCloud = nullptr;
-    poMerged->GetCloud(poCloud);
+    MscKernel::Cloud::GCloud* poCloud = KitCloudOf(poMerged);
     for (auto _ : oState)
     {
         std::unique_ptr<GPolyhedron> poMesh(GPolyhedron::Direct3DMesh(*poCloud, 0.0, 0.0, 0.0, 0, -1.0, nullptr, nullptr));
@@ -282,16 +307,10 @@ void BM_KitDirect3DMeshEveryPoint(benchmark::State& oState)
 void BM_CgalPlanDelaunay(benchmark::State& oState)
 {
     Holder poMerged = MergedScan(oState.range(0));
-    MscKernel::Cloud::GCloud* poCloud = nullptr;
-    poMerged->GetCloud(poCloud);
+    MscKernel::Cloud::GCloud* poCloud = KitCloudOf(poMerged);
     using Kernel = CGAL::Exact_predicates_inexact_constructions_kernel;
     using Delaunay = CGAL::Delaunay_triangulation_2<CGAL::Projection_traits_xy_3<Kernel>>;
-    std::vector<Kernel::Point_3> vecPoints;
-    for (std::size_t i = 0; i < poCloud->GetNbPoints(); ++i)
-    {
-        const auto oPoint = poCloud->GetPoint(i);
-        vecPoints.emplace_back(oPoint.x, oPoint.y, oPoint.z);
-    }
+    const std::vector<Kernel::Point_3> vecPoints = PointsOf<Kernel::Point_3>(*poCloud);
     for (auto _ : oState)
     {
         Delaunay oTriangulation(vecPoints.begin(), vecPoints.end());
@@ -304,11 +323,10 @@ void BM_CgalPlanDelaunay(benchmark::State& oState)
 void BM_KitExplode(benchmark::State& oState)
 {
     Holder poMerged = MergedScan(oState.range(0));
-    MscKernel::Cloud::GCloud* poCloud = nullptr;
-    poMerged->GetCloud(poCloud);
+    MscKernel::Cloud::GCloud* poCloud = KitCloudOf(poMerged);
+    const float fDistance = ClusterDistance(poCloud);
     C3D::CleanParamsC oClean;
     Library().GetDefaultCleanParams(oClean);
-    const float fDistance = Library().GetClusterDistance(poCloud, oClean);
     unsigned nSmallest = Library().GetMinClusterSize(poCloud, oClean);
     for (auto _ : oState)
     {
@@ -334,18 +352,10 @@ struct NoSolver
 void BM_CgalClusterPointSet(benchmark::State& oState)
 {
     Holder poMerged = MergedScan(oState.range(0));
-    MscKernel::Cloud::GCloud* poCloud = nullptr;
-    poMerged->GetCloud(poCloud);
-    C3D::CleanParamsC oClean;
-    Library().GetDefaultCleanParams(oClean);
-    const float fDistance = Library().GetClusterDistance(poCloud, oClean);
+    MscKernel::Cloud::GCloud* poCloud = KitCloudOf(poMerged);
+    const float fDistance = ClusterDistance(poCloud);
     using Kernel = CGAL::Simple_cartesian<double>;
-    std::vector<Kernel::Point_3> vecPoints;
-    for (std::size_t i = 0; i < poCloud->GetNbPoints(); ++i)
-    {
-        const auto oPoint = poCloud->GetPoint(i);
-        vecPoints.emplace_back(oPoint.x, oPoint.y, oPoint.z);
-    }
+    const std::vector<Kernel::Point_3> vecPoints = PointsOf<Kernel::Point_3>(*poCloud);
     for (auto _ : oState)
     {
         std::vector<std::size_t> vecIndices(vecPoints.size());
