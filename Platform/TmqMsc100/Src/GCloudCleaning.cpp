@@ -7,6 +7,8 @@
 #include "ProgressRun.h"
 
 #include <CGAL/Simple_cartesian.h>
+#include <CGAL/Spatial_sort_traits_adapter_3.h>
+#include <CGAL/spatial_sort.h>
 #include <CGAL/cluster_point_set.h>
 #include <CGAL/property_map.h>
 
@@ -45,6 +47,11 @@ std::vector<std::size_t> ClusterOf(const double* pXyz, std::size_t nPoints, doub
     }
     std::vector<std::size_t> vecIndices(nPoints);
     std::iota(vecIndices.begin(), vecIndices.end(), std::size_t{0});
+    // Walked in space's order, a scan's neighbours are at hand in memory; the clusters are
+    // numbered again in the order of their first point in the cloud afterwards.
+    using Map = CGAL::Pointer_property_map<Kernel::Point_3>::type;
+    CGAL::spatial_sort(vecIndices.begin(), vecIndices.end(),
+                       CGAL::Spatial_sort_traits_adapter_3<Kernel, Map>(CGAL::make_property_map(vecPoints)));
     std::vector<std::size_t> vecCluster(nPoints);
     // CGAL's walk is one call: the escape is tested before it and after it. (Its callback
     // is not used: this CGAL keeps it by a reference to a copy that is gone by then.)
@@ -55,6 +62,16 @@ std::vector<std::size_t> ClusterOf(const double* pXyz, std::size_t nPoints, doub
                                 .svd_traits(NoSolver())
                                 .geom_traits(Kernel()));
     oRun.Finish();
+    std::vector<std::size_t> vecNumber(nPoints, SIZE_MAX);
+    std::size_t nNext = 0;
+    for (std::size_t& nCluster : vecCluster)
+    {
+        if (vecNumber[nCluster] == SIZE_MAX)
+        {
+            vecNumber[nCluster] = nNext++;
+        }
+        nCluster = vecNumber[nCluster];
+    }
     return vecCluster;
 }
 
