@@ -7,6 +7,7 @@
 #include <CGAL/Orthogonal_k_neighbor_search.h>
 #include <CGAL/Search_traits_3.h>
 #include <CGAL/Simple_cartesian.h>
+#include <CGAL/spatial_sort.h>
 
 #include <algorithm>
 #include <array>
@@ -248,6 +249,8 @@ double GCloud::GetMeanDistance(General::Thermometer* poThermometer) const
             {
                 vecPoints.emplace_back(m_vecXyz[3 * i], m_vecXyz[3 * i + 1], m_vecXyz[3 * i + 2]);
             }
+            // Asked in space's order, each search finds its part of the tree at hand in memory.
+            CGAL::spatial_sort(vecPoints.begin(), vecPoints.end(), Kernel());
             Search::Tree oTree(vecPoints.begin(), vecPoints.end());
             oTree.build();
             General::ProgressRun oRun(poThermometer, nPoints);

@@ -94,10 +94,12 @@ boost::shared_ptr<C3D::SurfaceConstrainC> ScanSurface(const std::vector<C3D::Poi
     return poSurface;
 }
 
-// The time at which each phase of a build ends.
+// The time each phase of a build takes, added to adMs. One clock a build: a progress object
+// keeps its position from the build before.
 class PhaseClock : public C3D::ProgressStateC
 {
 public:
+    explicit PhaseClock(double* padMs) : adMs(padMs) {}
     void OnProgress(float fFraction) override
     {
         static constexpr float s_afEnds[] = {0.1f, 0.4f, 0.5f, 0.8f, 1.0f};
@@ -113,7 +115,9 @@ public:
         m_nPhase = 0;
         m_tLast = std::chrono::steady_clock::now();
     }
-    double adMs[5] = {};
+    // What follows the last phase's end: the exact insertion of the control and boundary points.
+    void Stop() { adMs[5] += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - m_tLast).count(); }
+    double* adMs;
 
 private:
     std::size_t m_nPhase = 0;
@@ -126,7 +130,7 @@ void BuildAndCount(benchmark::State& oState, const std::function<boost::shared_p
     C3D::CleanParamsC oClean;
     Library().GetDefaultMeshParams(oMesh);
     Library().GetDefaultCleanParams(oClean);
-    PhaseClock oClock;
+    double adMs[6] = {};
     std::size_t nVertices = 0;
     std::size_t nTriangles = 0;
     unsigned nMerged = 0;
@@ -134,9 +138,11 @@ void BuildAndCount(benchmark::State& oState, const std::function<boost::shared_p
     {
         oState.PauseTiming();
         boost::shared_ptr<C3D::SurfaceC> poSurface = fnMake();
+        PhaseClock oClock(adMs);
         oClock.Start();
         oState.ResumeTiming();
         const int nResult = Library().BuildSurface(poSurface, oMesh, oClean, &oClock);
+        oClock.Stop();
         oState.PauseTiming();
         GPolyhedron* poMesh = nullptr;
         if (nResult != 0 || !poSurface->GetMesh(poMesh))
@@ -152,10 +158,10 @@ void BuildAndCount(benchmark::State& oState, const std::function<boost::shared_p
         poSurface.reset();
         oState.ResumeTiming();
     }
-    const char* apszPhases[] = {"merge_ms", "clip_clean_ms", "fixed_ms", "direct_ms", "refine_ms"};
-    for (int p = 0; p < 5; ++p)
+    const char* apszPhases[] = {"merge_ms", "clip_clean_ms", "fixed_ms", "direct_ms", "refine_ms", "exact_ms"};
+    for (int p = 0; p < 6; ++p)
     {
-        oState.counters[apszPhases[p]] = benchmark::Counter(oClock.adMs[p] / std::max<double>(1.0, static_cast<double>(oState.iterations())));
+        oState.counters[apszPhases[p]] = benchmark::Counter(adMs[p] / std::max<double>(1.0, static_cast<double>(oState.iterations())));
     }
     oState.counters["merged"] = nMerged;
     oState.counters["vertices"] = static_cast<double>(nVertices);
