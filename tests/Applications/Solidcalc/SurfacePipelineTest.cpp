@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <functional>
 
 using C3D::CleanParamsC;
 using C3D::CloudC;
@@ -300,5 +301,56 @@ TEST_F(PipelineTest, MeshSurfaceTimed)
     EXPECT_LT(nRefine, 5000u);
     EXPECT_NE(nullptr, MeshOf(*poSurface));
     EXPECT_EQ(2605u, poScan->GetNumberOfPoints()) << "no cleaning here";
+}
+} // namespace
+
+namespace
+{
+// Calls that make no new or larger kit object, failing or not, give back all they took.
+TEST_F(PipelineTest, CallsThatKeepNothingLeaveTheKitsMemoryAsItWas)
+{
+    Holder poScan = HolderOf(Slope());
+    MscKernel::Cloud::GCloud* poCloud = KitCloudOf(*poScan);
+    auto poSurface = boost::make_shared<SurfaceConstrainC>();
+    poSurface->AddCloud(poScan);
+    boost::shared_ptr<SurfaceC> poAsSurface = poSurface;
+    Holder poEmpty = boost::make_shared<CloudC>();
+    RecordingProgress oCancelled;
+    oCancelled.Cancel();
+    struct Case
+    {
+        const char* pszName;
+        std::function<int()> fnCall;
+    };
+    const std::vector<Case> vecCases = {
+        {"cluster distance", [&] { return static_cast<int>(m_oCounting.GetClusterDistance(poCloud, m_oClean) * 1000); }},
+        {"smallest cluster", [&] { return static_cast<int>(m_oCounting.GetMinClusterSize(poCloud, m_oClean)); }},
+        {"bounding face", [&] { return static_cast<int>(m_oCounting.GetBoundingFaceArea(poCloud)); }},
+        {"explode refused", [&] {
+             KitFault::AnswerNext("ExplodeCloud", 4);
+             return m_oCounting.ExplodeCloud(poCloud, 0.5f, 10, nullptr);
+         }},
+        {"explode cancelled", [&] { return m_oCounting.ExplodeCloud(poCloud, 0.5f, 10, &oCancelled); }},
+        {"clusters of an empty holder", [&] { return m_oCounting.RemoveClusters(poEmpty, m_oClean, nullptr); }},
+        {"clip without boundary", [&] { return m_oCounting.ClipToBoundary(poSurface, nullptr); }},
+        {"direct mesh of nothing", [&] {
+             GPolyhedron* poMesh = nullptr;
+             return m_oCounting.DirectMeshCloud(poEmpty, poMesh, m_oMesh, nullptr);
+         }},
+        {"direct mesh without memory", [&] {
+             GPolyhedron* poMesh = nullptr;
+             KitFault::RaiseNext("Direct3DMesh", KitFault::EXC_NOT_ENOUGH_MEMORY, L"full");
+             return m_oCounting.DirectMeshCloud(poScan, poMesh, m_oMesh, nullptr);
+         }},
+        {"refine without mesh", [&] { return m_oCounting.RefineMesh(poAsSurface, poScan, m_oMesh, nullptr); }},
+        {"build without boundary", [&] { return m_oCounting.BuildSurface(poAsSurface, m_oMesh, m_oClean, nullptr); }},
+    };
+    for (const Case& oCase : vecCases)
+    {
+        const std::size_t nBefore = C3D::SolidcalcC::GetMemoryInUse();
+        oCase.fnCall();
+        EXPECT_EQ(nBefore, C3D::SolidcalcC::GetMemoryInUse()) << oCase.pszName;
+        KitFault::Clear();
+    }
 }
 } // namespace
