@@ -1,0 +1,65 @@
+#include "SOA_SurveyDialog.h"
+
+#include "SOA_SetsModel.h"
+#include "SOA_SurveyPageDialog.h"
+#include "UTL/Report.h"
+
+namespace SOA
+{
+namespace
+{
+constexpr long HELP_SurveyPage = 415;
+} // namespace
+
+SurveyDialogC::SurveyDialogC(SetsModelC* poSetsModel, GUI::BaseDialogC* poMapDialog)
+{
+    auto* poPageDlg = new SurveyPageDialogC(poSetsModel);
+    poPageDlg->SetDialogNumber(PAGE_Survey);
+    poPageDlg->SetHelpId(HELP_SurveyPage);
+    if (!AddPage(poPageDlg, StringC(APPL_TYPE, TXT_SurveyTab)))
+    {
+        UTL_ASSERT_TEXT("AddPage(poPageDlg, StringC(ODM::DbApplicationC::AT_AngleRounds, TT_SOA_SETS_TOK))");
+    }
+    if (poMapDialog != nullptr)
+    {
+        poMapDialog->SetDialogNumber(PAGE_Map);
+        if (!AddPage(poMapDialog, StringC(APPL_TYPE, TXT_MapTab)))
+        {
+            UTL_ASSERT_TEXT("AddPage(pMapDlg, StringC(ODM::DbApplicationC::AT_AngleRounds, TT_SOA_MAP_TOK))");
+        }
+    }
+    if (!SetModel(poSetsModel))
+    {
+        UTL_ASSERT_TEXT("SurveyDialogC::SetModel(poSetsModel)");
+    }
+}
+
+SurveyDialogC::~SurveyDialogC() = default;
+
+SetsModelC* SurveyDialogC::GetSetsModel() const
+{
+    auto* poSetsModel = dynamic_cast<SetsModelC*>(GetModel());
+    if (poSetsModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("ModelHandlerC::GetModel() != 0");
+    }
+    return poSetsModel;
+}
+
+SurveyPageDialogC* SurveyDialogC::GetSurveyPage() const
+{
+    return dynamic_cast<SurveyPageDialogC*>(FindPage(PAGE_Survey));
+}
+
+short SurveyDialogC::FindPageIndex(long lPageId) const
+{
+    for (short n = 0; n < GetPageCount(); ++n)
+    {
+        if (GetPage(n)->GetDialogNumber() == lPageId)
+        {
+            return n;
+        }
+    }
+    return NO_PAGE;
+}
+} // namespace SOA

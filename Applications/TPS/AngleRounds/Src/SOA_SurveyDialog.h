@@ -1,0 +1,31 @@
+#pragma once
+#include "GUI/ModelHandlerC.h"
+#include "GUI/TabbedDialogC.h"
+
+namespace SOA
+{
+class SetsModelC;
+class SurveyPageDialogC;
+
+// The tabbed dialog the survey controllers measure in: the survey page first, the map page
+// last.
+class SurveyDialogC : public GUI::TabbedDialogC, public GUI::ModelHandlerC
+{
+public:
+    // Page ids (dialog numbers of the pages).
+    static constexpr long PAGE_Survey = 2;
+    static constexpr long PAGE_DisplayMask = 3;
+    static constexpr long PAGE_Map = 4;
+    static constexpr unsigned long TXT_SurveyTab = 26;
+    static constexpr unsigned long TXT_MapTab = 27;
+
+    // The map page, when given, belongs to the dialog from now on.
+    SurveyDialogC(SetsModelC* poSetsModel, GUI::BaseDialogC* poMapDialog);
+    ~SurveyDialogC() override;
+
+    SetsModelC* GetSetsModel() const;
+    SurveyPageDialogC* GetSurveyPage() const;
+    // The index of the page with that id; NO_PAGE when there is none.
+    short FindPageIndex(long lPageId) const;
+};
+} // namespace SOA

@@ -1,0 +1,421 @@
+// The survey controllers of the sets on the simulated total station: targets handed over
+// from job points measured set after set and stored, the store of one observation in every
+// way it can end, the remeasure policies after a failed measurement, the keys by state,
+// pause and end, the timer's wait, and the teach-in of a job point.
+#include "../../Platform/ABLTPS/TpsTestSupport.h"
+
+#include "Common/TextDatabaseC.h"
+#include "GUI/ApplicationC.h"
+#include "GUI/DateTime.h"
+#include "GUI/KeyC.h"
+#include "GUI/MessageDialogC.h"
+#include "ODM/DbPointS.h"
+#include "ODM/DbTransactionC.h"
+#include "SOA_ConfigModel.h"
+#include "SOA_PointSurveyController.h"
+#include "SOA_SetsModel.h"
+#include "SOA_SetsSurveyController.h"
+#include "TBL/StationSetupC.h"
+#include "TPI/InstrumentSetupC.h"
+#include "UTL/Report.h"
+
+#include <map>
+#include <numbers>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace
+{
+using TPI::SimulatedInstrumentC;
+constexpr long CTL_Survey = 42;
+constexpr double SECONDS_PER_DAY = 86400.0;
+
+// Keeps its survey controller when it closes and notes how it ended.
+class HolderApplicationC : public GUI::ApplicationC
+{
+public:
+    void OnActiveControllerClosed(long, long lExitCode) override { m_vlExitCodes.push_back(lExitCode); }
+    std::vector<long> m_vlExitCodes;
+};
+
+class SurveyControllersTest : public TpsJobFixture
+{
+protected:
+    void SetUp() override
+    {
+        TpsJobFixture::SetUp();
+        ASSERT_TRUE(TextDatabaseC::Instance().LoadFolder(FIELD_TEXT_DIR));
+        UTL::ClearAssertionReports();
+        m_poConfig = new SOA::ConfigModelC();
+        m_poConfig->m_eMeasMethod = SOA::MM_A1A2B2B1;
+        m_poConfig->m_bUseLearnedAsSet = false;
+        m_poConfig->m_bUseTolerance = false;
+        m_poConfig->m_eReMeasure = SOA::RM_Never;
+        m_poModel = new SOA::SetsModelC(m_poConfig);
+        m_oHolder.SetModel(m_poModel);
+        TBL::StationSetupC::Apply(StringC(L"ST"), SensorData::PositionC(0, 0, 0, 3, SensorData::PositionC::CK_Grid), 0.0F,
+                                  0.0);
+        for (const auto& [strId, dEast, dNorth] : {std::tuple{"A", 100.0, 0.0}, {"B", 0.0, 100.0}, {"C", -80.0, -60.0}})
+        {
+            ODM::DbPointS oPoint;
+            oPoint.m_strId = StringC::FromUtf8(strId);
+            oPoint.m_dEast = dEast;
+            oPoint.m_dNorth = dNorth;
+            oPoint.m_dHeight = 0.0;
+            oPoint.m_nDimension = 3;
+            m_vulPointIds.push_back(m_oJob.StorePoint(oPoint).GetId());
+            SimulatedInstrumentC::Instance().AddTarget({strId, {dEast, dNorth, 0.0}, 0.0F});
+        }
+        GUI::AppManagerC::Instance().SetModalAnswer([this](const GUI::MessageDialogC& oBox) { return Answer(oBox); });
+    }
+    void TearDown() override
+    {
+        GUI::AppManagerC::Instance().DeleteApplications();
+        GUI::AppManagerC::Instance().SetModalAnswer(nullptr);
+        GUI::AppManagerC::Instance().ClearFatalError();
+        m_oHolder.SetModel(nullptr);
+        TpsJobFixture::TearDown();
+    }
+
+    // The job points become the targets, as a stored group is handed over.
+    void HandOver(unsigned short unSets)
+    {
+        m_poModel->Reset();
+        m_poModel->SetLearning(false);
+        TPI::MeasConfigC oConfig;
+        oConfig.SetLowVisMode(0);
+        oConfig.Activate();
+        const char* apszIds[] = {"A", "B", "C"};
+        for (size_t n = 0; n < m_vulPointIds.size(); ++n)
+        {
+            SOA::TargetS oTarget;
+            oTarget.m_strPointId = StringC::FromUtf8(apszIds[n]);
+            oTarget.m_ulUniqueId = m_vulPointIds[n];
+            oTarget.m_bIsTargetFromDB = true;
+            oTarget.m_bNewTarget = false;
+            oTarget.m_oMeasConfig = oConfig;
+            m_poModel->AppendTarget(oTarget);
+        }
+        m_poModel->SetSetsToMeasure(unSets);
+    }
+    template <class ControllerT> ControllerT* Start()
+    {
+        auto* poController = new ControllerT(m_poModel);
+        m_poApplication = new HolderApplicationC();
+        EXPECT_TRUE(m_poApplication->AddController(CTL_Survey, poController, true));
+        GUI::AppManagerC::Instance().StartApplication(m_poApplication, 99090);
+        GUI::AppManagerC::Instance().DispatchEvents();
+        return poController;
+    }
+    // Answers every box with its first key; a prism search failing again on the next
+    // attempts while failures are left.
+    std::optional<GUI::KeyC> Answer(const GUI::MessageDialogC& oBox)
+    {
+        m_vlBoxes.push_back(oBox.GetMessageNumber());
+        if (m_nFailuresLeft > 0 && --m_nFailuresLeft > 0)
+        {
+            SimulatedInstrumentC::Instance().FailNext(SimulatedInstrumentC::FAIL_Aim);
+        }
+        GUI::ClockC::Instance().Advance(m_llAnswerAfterMs);
+        GUI::AppManagerC::Instance().DispatchEvents();
+        if (oBox.IsClosed())
+        {
+            return std::nullopt;
+        }
+        return GUI::KeyC::Function(oBox.GetKeys().front().unIndex);
+    }
+    void FailSearches(int nCount)
+    {
+        m_nFailuresLeft = nCount;
+        SimulatedInstrumentC::Instance().FailNext(SimulatedInstrumentC::FAIL_Aim);
+    }
+    static std::string Caption(const GUI::ControllerC& oController, unsigned short unIndex)
+    {
+        GUI::FKeyDef oDef;
+        return oController.GetFunctionKey(unIndex, oDef) && oDef.bEnabled ? oDef.strLable.ToUtf8() : "-";
+    }
+    static std::string Keys(const GUI::ControllerC& oController)
+    {
+        std::string strKeys;
+        for (unsigned short un = 0; un < GUI::FunctionKeyI::FKEY_COUNT; ++un)
+        {
+            strKeys += (un == 0 ? "" : " ") + Caption(oController, un);
+        }
+        return strKeys;
+    }
+    std::string NextPosition() const
+    {
+        const SOA::NextTargetS& oNext = m_poModel->GetNextTarget();
+        if (!oNext.m_bValid)
+        {
+            return "-";
+        }
+        return std::string(1, static_cast<char>('A' + oNext.m_unTargetNumber - 1)) + std::to_string(oNext.m_eFace) + "/" +
+               std::to_string(oNext.m_unSetNumber);
+    }
+    // The ids of the job's points after the three targets and the station.
+    std::map<std::string, int> StoredPoints() const
+    {
+        std::map<std::string, int> mPoints;
+        for (const ODM::DbPointS& oPoint : m_oJob.LoadPoints(ODM::DbPointFilterS()))
+        {
+            ++mPoints[oPoint.m_strId.ToUtf8()];
+        }
+        return mPoints;
+    }
+
+    SOA::ConfigModelC* m_poConfig = nullptr;
+    SOA::SetsModelC* m_poModel = nullptr;
+    GUI::ModelHandlerC m_oHolder;
+    HolderApplicationC* m_poApplication = nullptr;
+    std::vector<unsigned long> m_vulPointIds;
+    std::vector<long> m_vlBoxes;
+    int m_nFailuresLeft = 0;
+    int64_t m_llAnswerAfterMs = 0;
+};
+
+TEST_F(SurveyControllersTest, TwoSetsOfHandedOverTargetsAreMeasuredInBothFacesAndEachPointIsKeptWithItsObservation)
+{
+    HandOver(2);
+    auto* poSurvey = Start<SOA::SetsSurveyControllerC>();
+    EXPECT_EQ("Set 1/2  Target 1/3", poSurvey->GetTitle().ToUtf8());
+    EXPECT_EQ("A1/1", NextPosition());
+    Wait(120000);
+    ASSERT_EQ(std::vector<long>{GUI::EC_KEY_CONT}, m_poApplication->m_vlExitCodes);
+    EXPECT_EQ(2u, m_poModel->GetCompleteSetCount());
+    EXPECT_TRUE(m_poModel->GetSetsCompleted());
+    // One job point per face measurement, under the target's id.
+    EXPECT_EQ((std::map<std::string, int>{{"A", 5}, {"B", 5}, {"C", 5}, {"ST", 1}}), StoredPoints());
+    for (unsigned short unTarget = 1; unTarget <= 3; ++unTarget)
+    {
+        for (unsigned short unSet = 1; unSet <= 2; ++unSet)
+        {
+            SCOPED_TRACE(std::to_string(unTarget) + "/" + std::to_string(unSet));
+            EXPECT_TRUE(m_poModel->IsMeasured(unTarget, unSet));
+            ODM::DbPointS oPoint;
+            ASSERT_TRUE(m_oJob.LoadPoint(m_oJob.FindPointByUniqueId(m_poModel->GetUniqueId(unTarget, unSet)), oPoint));
+            EXPECT_EQ(m_poModel->GetTargetId(unTarget), oPoint.m_strId);
+            EXPECT_GT(oPoint.m_ulUniqueId, m_vulPointIds.back());
+        }
+    }
+    double dHz = 0.0;
+    ASSERT_TRUE(m_poModel->GetHorizAngle(dHz, 2, 1));
+    EXPECT_NEAR(0.0, dHz, 1e-9) << "B stands north, the orientation is 0";
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
+}
+
+TEST_F(SurveyControllersTest, AStoreEndsAsItsNextTargetItsMeasurementAndTheJobAllow)
+{
+    enum CaseE
+    {
+        C_NoTarget,
+        C_NoMeasurement,
+        C_JobRefuses,
+        C_Stored
+    };
+    const struct
+    {
+        const char* pszCase;
+        CaseE eCase;
+        bool bStored;
+        const char* pszNext;
+    } aCases[] = {
+        {"no next target", C_NoTarget, false, "-"},
+        {"nothing measured yet", C_NoMeasurement, false, "A1/1"},
+        // The observation is taken back: the target is measured again.
+        {"the job refuses the point", C_JobRefuses, false, "A1/1"},
+        {"stored", C_Stored, true, "A2/1"},
+    };
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszCase);
+        UTL::ClearAssertionReports();
+        SOA::SOAMeasurementC oMeasurement;
+        oMeasurement.SetSurveyModel(m_poModel);
+        m_poModel->Reset();
+        if (oCase.eCase != C_NoTarget)
+        {
+            HandOver(1);
+            ASSERT_TRUE(m_poModel->AddSet());
+        }
+        if (oCase.eCase >= C_JobRefuses)
+        {
+            SimulatedInstrumentC::Instance().SetDirection(100.0 * std::numbers::pi / 200.0, std::numbers::pi / 2.0);
+            m_poModel->OnSensorRecord(*SimulatedInstrumentC::Instance().Measure(true, TPI::MeasDataC::MODE_Single, 0));
+        }
+        if (oCase.eCase == C_JobRefuses)
+        {
+            ODM::DbFaultC::FailAt("StorePoint");
+        }
+        const size_t nPoints = m_oJob.LoadPoints(ODM::DbPointFilterS()).size();
+        EXPECT_EQ(oCase.bStored, oMeasurement.Store());
+        ODM::DbFaultC::Clear();
+        EXPECT_EQ(nPoints + (oCase.bStored ? 1 : 0), m_oJob.LoadPoints(ODM::DbPointFilterS()).size());
+        EXPECT_EQ(oCase.pszNext, NextPosition());
+        EXPECT_EQ(oCase.eCase == C_NoTarget ? 1u : 0u, UTL::GetAssertionCount());
+        if (oCase.eCase >= C_JobRefuses)
+        {
+            SOA::MeasInfoS oMeas;
+            EXPECT_EQ(oCase.bStored, m_poModel->GetMeasurement(oMeas, 1, 1) && oMeas.m_dHorizAngle >= 0.0);
+            EXPECT_EQ(oCase.bStored ? oMeasurement.GetPointStore()->GetStoredPoint().GetId() : 0ul,
+                      m_poModel->GetUniqueId(1, 1));
+            EXPECT_EQ("A", m_poModel->GetPointId().ToUtf8()) << "the next point is the target's";
+        }
+    }
+}
+
+TEST_F(SurveyControllersTest, AFailedSearchIsMeasuredAgainAsTheRemeasureSettingSays)
+{
+    const struct
+    {
+        const char* pszCase;
+        int eReMeasure;
+        int nFailures;
+        bool bRetry;     // the surveyor asks to measure again (answers the box at once)
+        int nBoxes;      // failed attempts
+        const char* pszNext;
+        bool bNotMeasured;
+        int nLowVisMode; // of target A afterwards
+    } aCases[] = {
+        {"never: recorded as not measured", SOA::RM_Never, 1, false, 1, "A2/1", true, 0},
+        {"never, a retry asked for: stays", SOA::RM_Never, 1, true, 1, "A1/1", false, 0},
+        {"automatic: twice more, the second with low visibility, then not measured", SOA::RM_Automatic, 3, false, 3,
+         "A2/1", true, 1},
+        {"automatic: measured at the second attempt", SOA::RM_Automatic, 1, false, 1, "A2/1", false, 0},
+        {"manual: the surveyor decides", SOA::RM_Manual, 1, false, 1, "A1/1", false, 0},
+    };
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszCase);
+        GUI::AppManagerC::Instance().DeleteApplications();
+        m_vlBoxes.clear();
+        m_poConfig->m_eReMeasure = oCase.eReMeasure;
+        m_poConfig->m_eTimeOut = SOA::TO_1sec;
+        // A box left longer than its time-out answers no retry.
+        m_llAnswerAfterMs = oCase.bRetry ? 0 : 2000;
+        HandOver(1);
+        FailSearches(oCase.nFailures);
+        Start<SOA::SetsSurveyControllerC>();
+        // Each attempt fails at the search; the next observation is measured after them.
+        while (m_vlBoxes.size() < size_t(oCase.nBoxes))
+        {
+            Wait(100);
+        }
+        for (int n = 0; n < 50 && NextPosition() == "A1/1"; ++n)
+        {
+            Wait(100);
+        }
+        EXPECT_EQ(std::vector<long>(size_t(oCase.nBoxes), 256), m_vlBoxes);
+        EXPECT_EQ(oCase.pszNext, NextPosition());
+        double dHz = -1.0;
+        EXPECT_EQ(oCase.bNotMeasured,
+                  NextPosition() != "A1/1" && (!m_poModel->GetHorizAngle(dHz, 1, 1) || dHz < 0.0));
+        EXPECT_EQ(oCase.nLowVisMode, m_poModel->GetTarget(1)->m_oMeasConfig.GetLowVisMode());
+        EXPECT_EQ(0u, m_poModel->GetAutoRemeasureState());
+    }
+}
+
+TEST_F(SurveyControllersTest, TheKeysFollowTheMeasurementAndF5PausesAndContinues)
+{
+    HandOver(2);
+    auto* poSurvey = Start<SOA::SetsSurveyControllerC>();
+    const std::string strReady = "ALL DIST REC SKIP PAUSE - HELP - - - END -";
+    EXPECT_EQ(strReady, Keys(*poSurvey));
+    // Paused while the telescope turns to A: nothing is measured until F5 again.
+    poSurvey->OnF5Pressed();
+    EXPECT_EQ("- - - - CONT - - - - - - -", Keys(*poSurvey));
+    Wait(10000);
+    EXPECT_EQ("A1/1", NextPosition());
+    EXPECT_FALSE(poSurvey->IsMeasurementActive());
+    poSurvey->OnF5Pressed();
+    EXPECT_EQ(strReady, Keys(*poSurvey));
+    while (poSurvey->GetState() != TBL::MeasurementC::MS_Running)
+    {
+        Wait(50);
+    }
+    EXPECT_EQ("STOP - REC - - - HELP - - - - -", Keys(*poSurvey));
+    while (NextPosition() == "A1/1")
+    {
+        Wait(50);
+    }
+    EXPECT_EQ("A2/1", NextPosition());
+    poSurvey->CancelMeasurement();
+    // F4 skips the target's observation.
+    poSurvey->OnF4Pressed();
+    EXPECT_EQ("B2/1", NextPosition());
+}
+
+TEST_F(SurveyControllersTest, ShiftF5EndsTheSetsAndDropsAnIncompleteLastSet)
+{
+    HandOver(3);
+    auto* poSurvey = Start<SOA::SetsSurveyControllerC>();
+    // Set 1 (six sights) and part of set 2.
+    while (m_poModel->GetNextTarget().m_unSetNumber < 2 || NextPosition() != "B2/2")
+    {
+        Wait(500);
+    }
+    poSurvey->CancelMeasurement();
+    poSurvey->OnShiftF5Pressed();
+    GUI::AppManagerC::Instance().DispatchEvents();
+    EXPECT_EQ(std::vector<long>{GUI::EC_KEY_CONT}, m_poApplication->m_vlExitCodes);
+    EXPECT_EQ(1u, m_poModel->GetSetCount());
+    EXPECT_EQ(1u, m_poModel->GetSetsToMeasure());
+    EXPECT_TRUE(m_vlBoxes.empty());
+}
+
+TEST_F(SurveyControllersTest, InTimerModeTheNextSetWaitsForItsStartAndTheWaitCanBeEnded)
+{
+    const struct
+    {
+        const char* pszCase;
+        bool bEndWait;
+        unsigned short unSets;
+        std::vector<long> vlBoxes;
+    } aCases[] = {
+        {"the timer closes the waits", false, 2, {5928, 5928}},
+        {"the surveyor ends the first wait", true, 0, {5928}},
+    };
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszCase);
+        GUI::AppManagerC::Instance().DeleteApplications();
+        m_vlBoxes.clear();
+        HandOver(2);
+        m_poConfig->m_bTimerMonitor = true;
+        m_poConfig->m_dTimerInterval = 60.0 / SECONDS_PER_DAY;
+        m_poConfig->m_dTimerStart = GUI::CurrentDate() + 10.0 / SECONDS_PER_DAY;
+        m_poConfig->m_dTimerEnd = m_poConfig->m_dTimerStart + 1.0;
+        // Answered after a minute: the timer has closed the box by then, unless the surveyor ends it at once.
+        m_llAnswerAfterMs = oCase.bEndWait ? 0 : 60000;
+        Start<SOA::SetsSurveyControllerC>();
+        Wait(150000);
+        EXPECT_EQ(oCase.vlBoxes, m_vlBoxes);
+        EXPECT_EQ(std::vector<long>{GUI::EC_KEY_CONT}, m_poApplication->m_vlExitCodes);
+        EXPECT_EQ(oCase.unSets, m_poModel->GetCompleteSetCount());
+        m_poConfig->m_bTimerMonitor = false;
+    }
+}
+
+TEST_F(SurveyControllersTest, ATaughtJobPointBecomesATargetAndIsMeasuredAtOnce)
+{
+    m_poModel->Reset();
+    SOA::LearningTargetS& oTaught = m_poModel->GetLearningTarget();
+    oTaught.m_strPointId = StringC(L"B");
+    oTaught.m_ulUniqueId = m_vulPointIds[1];
+    oTaught.m_bIsTargetFromDB = true;
+    oTaught.m_bTeachRequest = true;
+    auto* poSurvey = Start<SOA::PointSurveyControllerC>();
+    EXPECT_EQ(1u, m_poModel->GetTargetCount(SOA::TK_All));
+    EXPECT_EQ("Teach targets", poSurvey->GetTitle().ToUtf8());
+    // The direction of a job point is known: the instrument turns to it and measures.
+    EXPECT_EQ("STOP - REC - - - HELP - - - - -", Keys(*poSurvey));
+    Wait(10000);
+    EXPECT_EQ(std::vector<long>{GUI::EC_KEY_CONT}, m_poApplication->m_vlExitCodes);
+    // Both faces in the order of the method, then the pass ends for the next point.
+    EXPECT_TRUE(m_poModel->IsMeasured(1, 1));
+    EXPECT_FALSE(m_poModel->GetLearningTarget().m_bTeachRequest);
+    EXPECT_EQ(3, StoredPoints()["B"]);
+    EXPECT_EQ("ALL DIST REC - POSIT - HELP - - - - -", Keys(*poSurvey)) << "POSIT for a point of the job";
+}
+} // namespace
