@@ -108,7 +108,8 @@ TEST_F(SetsHostTest, TwoSetsAreMeasuredAndAThriceFailedSightIsRecordedAsNotMeasu
     {
         nFailures += Box(oScreen) == 256 && oScreen.get<std::string>("command") == "ENTER" ? 1 : 0;
         bMeasuring |= Keys(oScreen) == "STOP - REC - - - HELP - - - - -";
-        const auto oLines = oScreen.get_child_optional("screen.lines");
+        const auto oLines = HostJson::ActiveTab(oScreen) == "Sets" ? oScreen.get_child_optional("screen.lines")
+                                                                    : boost::optional<const ptree&>();
         // The differences to the prediction show once a target was sighted in face 1.
         bDistance |= oLines && Title(oScreen).rfind("Set ", 0) == 0 &&
                      !HostJson::LineOf(oScreen, 323).get<std::string>("value").empty();
@@ -119,7 +120,26 @@ TEST_F(SetsHostTest, TwoSetsAreMeasuredAndAThriceFailedSightIsRecordedAsNotMeasu
     EXPECT_TRUE(bMeasuring);
     EXPECT_TRUE(bDifferences);
     EXPECT_TRUE(bDistance) << "the measured slope distance on the survey page";
-    const ptree& oEnd = vScreens[HostJson::Find(vScreens, "DUMP")];
+    // The map of set 1: a direction with its arrow to each target's point, the targets'
+    // points on layer 7, the picture with the station.
+    const ptree& oMap = vScreens[HostJson::Find(vScreens, "DUMP")];
+    EXPECT_EQ("Map", HostJson::ActiveTab(oMap));
+    int nDirections = 0;
+    std::string strTargetPoints;
+    for (const auto& oDrawn : oMap.get_child("screen.map.primitives"))
+    {
+        const long lLayer = oDrawn.second.get<long>("layer");
+        nDirections += lLayer == 4 && oDrawn.second.get<bool>("arrow", false) ? 1 : 0;
+        strTargetPoints += lLayer == 7 ? oDrawn.second.get<std::string>("label") : "";
+    }
+    EXPECT_EQ(3, nDirections);
+    EXPECT_EQ("ABC", strTargetPoints);
+    std::ifstream oPicture(m_oRoot / oMap.get<std::string>("picture"));
+    std::stringstream oSvg;
+    oSvg << oPicture.rdbuf();
+    EXPECT_NE(std::string::npos, oSvg.str().find("class=\"arrow\""));
+    EXPECT_NE(std::string::npos, oSvg.str().find("data-name=\"station\""));
+    const ptree& oEnd = vScreens[HostJson::Find(vScreens, "DUMP", HostJson::Find(vScreens, "DUMP") + 1)];
     EXPECT_EQ("Sets survey ended with 1.", oEnd.get<std::string>("screen.message"));
     EXPECT_EQ("1", HostJson::ValueLabelled(oEnd, "Complete sets"));
     EXPECT_EQ(0, oEnd.get<int>("screen.assertions"));

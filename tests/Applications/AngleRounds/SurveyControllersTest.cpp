@@ -5,7 +5,12 @@
 #include "../../Platform/ABLTPS/TpsTestSupport.h"
 
 #include "Common/TextDatabaseC.h"
+#include "ABL/DbPointLayerC.h"
+#include "ABL/GraphicsLayerC.h"
+#include "ABL/MapDialogC.h"
+#include "ABL/TrackLayerC.h"
 #include "GUI/ApplicationC.h"
+#include "GUI/TabbedDialogC.h"
 #include "GUI/DateTime.h"
 #include "GUI/KeyC.h"
 #include "GUI/MessageDialogC.h"
@@ -417,5 +422,77 @@ TEST_F(SurveyControllersTest, ATaughtJobPointBecomesATargetAndIsMeasuredAtOnce)
     EXPECT_FALSE(m_poModel->GetLearningTarget().m_bTeachRequest);
     EXPECT_EQ(3, StoredPoints()["B"]);
     EXPECT_EQ("ALL DIST REC - POSIT - HELP - - - - -", Keys(*poSurvey)) << "POSIT for a point of the job";
+}
+
+TEST_F(SurveyControllersTest, TheMapDrawsTheDirectionsOfSetOneAndShowsTheJobPointsOfTheTargetsWithADistance)
+{
+    constexpr double GON = std::numbers::pi / 200.0;
+    HandOver(1);
+    auto* poSurvey = Start<SOA::SetsSurveyControllerC>();
+    poSurvey->CancelMeasurement();
+    auto* poTabbed = dynamic_cast<GUI::TabbedDialogC*>(poSurvey->GetDialog(1));
+    ASSERT_NE(nullptr, poTabbed);
+    auto* poMap = dynamic_cast<ABL::MapDialogC*>(poTabbed->FindPage(4));
+    ASSERT_NE(nullptr, poMap);
+    auto* poGraphics = dynamic_cast<ABL::GraphicsLayerC*>(poMap->GetLayer(4));
+    auto* poSurveyPoints = dynamic_cast<ABL::DbPointLayerC*>(poMap->GetLayer(7));
+    ASSERT_TRUE(poGraphics != nullptr && poSurveyPoints != nullptr);
+    for (long lId : {1L, 2L, 3L, 5L, 6L})
+    {
+        EXPECT_NE(nullptr, poMap->GetLayer(lId)) << lId;
+    }
+    // No target measured: nothing drawn, no job point shown.
+    poSurvey->DrawTargets();
+    EXPECT_EQ(0u, poGraphics->GetDrawingCount());
+    EXPECT_TRUE(poSurveyPoints->GetFilter()->IsActive());
+    EXPECT_TRUE(poSurveyPoints->GetFilter()->GetIds().empty());
+
+    // A east without a distance in both faces, B north in face 2 at 20 m, C not measured in
+    // set 1: the length of A's direction is that of B alone.
+    auto fnRecord = [](double dHz, double dV, double dDist) {
+        TPI::MeasDataC oRecord;
+        oRecord.m_nMode = TPI::MeasDataC::MODE_Single;
+        oRecord.m_dHz = dHz;
+        oRecord.m_dV = dV;
+        if (dDist > 0.0)
+        {
+            oRecord.m_dSlopeDistance = dDist;
+            oRecord.m_unFlags = TPI::MeasDataC::FLAG_Distance;
+        }
+        return oRecord;
+    };
+    ASSERT_TRUE(m_poModel->AddMeasurement(fnRecord(100 * GON, 100 * GON, -1.0), true));
+    ASSERT_TRUE(m_poModel->AddMeasurement(fnRecord(300 * GON, 300 * GON, -1.0), true));
+    ASSERT_EQ("B2/1", NextPosition());
+    ASSERT_TRUE(m_poModel->AddMeasurement(fnRecord(200 * GON, 300 * GON, 20.0), true));
+    ASSERT_TRUE(m_poModel->SetUniqueId(4711, 2, 1));
+    poSurvey->DrawTargets();
+    ASSERT_EQ(4u, poGraphics->GetDrawingCount());
+    // A: a solid stub of 0.3 L, a dashed arrow to L and its name there (L = 20 m).
+    const GUI::MapPrimitiveS& oStub = poGraphics->GetDrawing(0);
+    EXPECT_NEAR(6.0, oStub.vecCoords.back().first, 1e-9);
+    EXPECT_FALSE(oStub.bArrow);
+    const GUI::MapPrimitiveS& oDashed = poGraphics->GetDrawing(1);
+    EXPECT_NEAR(20.0, oDashed.vecCoords.back().first, 1e-9);
+    EXPECT_NEAR(0.0, oDashed.vecCoords.back().second, 1e-9);
+    EXPECT_TRUE(oDashed.bArrow);
+    EXPECT_EQ(0x0f0f0f0fUL, oDashed.ulPattern);
+    EXPECT_EQ("A", poGraphics->GetDrawing(2).strLabel);
+    // B: face 2 drawn as face 1, north, with an arrow to its distance.
+    const GUI::MapPrimitiveS& oToB = poGraphics->GetDrawing(3);
+    EXPECT_NEAR(0.0, oToB.vecCoords.back().first, 1e-9);
+    EXPECT_NEAR(20.0, oToB.vecCoords.back().second, 1e-9);
+    EXPECT_TRUE(oToB.bArrow);
+    EXPECT_EQ(std::vector<unsigned long>{4711}, poSurveyPoints->GetFilter()->GetIds());
+
+    // The fit covers the drawing and the position, not the job's points.
+    poMap->RunMapKey(100);
+    EXPECT_LE(poMap->GetWindow().GetMaxX(), 30.0);
+    // A measured position is tracked.
+    TPI::MeasDataC oPosition = fnRecord(100 * GON, 100 * GON, 50.0);
+    oPosition.m_unFlags |= TPI::MeasDataC::FLAG_Position;
+    poSurvey->OnSensorRecord(TPI::OrlaCoreFacade::AddRecord(oPosition));
+    auto* poTrack = dynamic_cast<ABL::TrackLayerC*>(poMap->GetLayer(5));
+    ASSERT_TRUE(poTrack != nullptr && poTrack->HasTrackingObject(4711));
 }
 } // namespace

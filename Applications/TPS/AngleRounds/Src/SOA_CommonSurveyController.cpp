@@ -1,5 +1,6 @@
 #include "SOA_CommonSurveyController.h"
 
+#include "ABL/MapDialogC.h"
 #include "GUI/AppC.h"
 #include "GUI/AppManagerC.h"
 #include "SOA_SetsModel.h"
@@ -36,14 +37,11 @@ CommonSurveyControllerC::~CommonSurveyControllerC()
     GUI::AppManagerC::Instance().Cancel(this);
 }
 
-SetsModelC* CommonSurveyControllerC::GetSetsModel() const
-{
-    return dynamic_cast<SetsModelC*>(GetModel());
-}
-
 void CommonSurveyControllerC::Setup()
 {
-    if (!AddDialog(DLG_Tabbed, new SurveyDialogC(GetSetsModel(), nullptr), true))
+    auto* poMapDialog = new ABL::MapDialogC(0L);
+    poMapDialog->SetHelpId(-1);
+    if (!AddDialog(DLG_Tabbed, new SurveyDialogC(GetSetsModel(), poMapDialog), true))
     {
         UTL_ASSERT_TEXT("AddDialog(DLG_Tabbed, new SurveyDialogC(GetSetsModel(), poMapDialog, poVideoDialog ), true)");
     }
@@ -59,6 +57,7 @@ void CommonSurveyControllerC::Setup()
     {
         UTL_ASSERT_TEXT("AddController(CTL_ChangeFace, new TBL::ChangeFaceControllerC)");
     }
+    MapViewControllerC::Setup();
 }
 
 void CommonSurveyControllerC::OnControllerActivated()
@@ -68,7 +67,7 @@ void CommonSurveyControllerC::OnControllerActivated()
         UTL_ASSERT_TEXT("false");
         return;
     }
-    GUI::ControllerC::OnControllerActivated();
+    MapViewControllerC::OnControllerActivated();
     TBL::MeasurementC::PrepareActivation();
     // OnActivate runs once the activation is complete.
     GUI::AppManagerC::Instance().Post(this, [this]() { OnActivate(); });
@@ -79,7 +78,7 @@ void CommonSurveyControllerC::OnControllerDeactivated(long lExitCode)
 {
     GUI::AppManagerC::Instance().Cancel(this);
     TBL::MeasurementC::Deactivate(lExitCode);
-    GUI::ControllerC::OnControllerDeactivated(lExitCode);
+    MapViewControllerC::OnControllerDeactivated(lExitCode);
 }
 
 void CommonSurveyControllerC::OnActivate()
@@ -253,18 +252,6 @@ SurveyPageDialogC* CommonSurveyControllerC::GetSurveyPage() const
         return nullptr;
     }
     return poDialog->GetSurveyPage();
-}
-
-bool CommonSurveyControllerC::IsPageActive(long lPageId) const
-{
-    SurveyDialogC* poDialog = GetSurveyDialog();
-    const short nIndex = poDialog == nullptr ? GUI::TabbedDialogC::NO_PAGE : poDialog->FindPageIndex(lPageId);
-    if (nIndex == GUI::TabbedDialogC::NO_PAGE)
-    {
-        UTL_ASSERT_TEXT("false");
-        return false;
-    }
-    return poDialog->GetActivePageIndex() == nIndex;
 }
 
 void CommonSurveyControllerC::UpdateSurveyPage()

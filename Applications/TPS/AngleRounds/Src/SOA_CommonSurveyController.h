@@ -1,5 +1,5 @@
 #pragma once
-#include "GUI/ControllerC.h"
+#include "SOA_MapViewController.h"
 #include "SOA_SOAMeasurement.h"
 
 namespace SOA
@@ -14,7 +14,7 @@ class SurveyPageDialogC;
 // target's predicted direction before it is stored, and offers F1 (all), F2 (distance)
 // and F3 (record). What follows the end of a pass, the title and whether the pass may be
 // left are the derived controllers'.
-class CommonSurveyControllerC : public GUI::ControllerC, public SOAMeasurementC
+class CommonSurveyControllerC : public MapViewControllerC, public SOAMeasurementC
 {
 public:
     enum ChildE : long
@@ -24,11 +24,7 @@ public:
         CTL_MeasStart = 2,
         CTL_ErrorHandler = 3
     };
-    enum DialogE : long
-    {
-        DLG_Tabbed = 1,
-        DLG_DistAvg = 5
-    };
+    static constexpr long DLG_DistAvg = 5;
     // Start flags of a target measurement and their common texts of the keys.
     static constexpr unsigned long TXT_All = 6699;
     static constexpr unsigned long TXT_Dist = 5729;
@@ -62,7 +58,7 @@ public:
     explicit CommonSurveyControllerC(SetsModelC* poSetsModel);
     ~CommonSurveyControllerC() override;
 
-    SetsModelC* GetSetsModel() const;
+    using MapViewControllerC::GetSetsModel;
     void Setup() override;
     void OnControllerActivated() override;
     void OnControllerDeactivated(long lExitCode) override;
@@ -80,8 +76,6 @@ public:
     void MeasureNextTarget();
     SurveyPageDialogC* GetSurveyPage() const;
     void UpdateSurveyPage();
-    // Whether the page with that id is shown.
-    bool IsPageActive(long lPageId) const;
     // The check of a new measurement against the prediction before it is stored.
     bool CheckTargetDeviation();
 

@@ -1,5 +1,6 @@
 #include "SOA_SurveyDialog.h"
 
+#include "SOA_MapViewController.h"
 #include "SOA_SetsModel.h"
 #include "SOA_SurveyPageDialog.h"
 #include "UTL/Report.h"
@@ -51,15 +52,12 @@ SurveyPageDialogC* SurveyDialogC::GetSurveyPage() const
     return dynamic_cast<SurveyPageDialogC*>(FindPage(PAGE_Survey));
 }
 
-short SurveyDialogC::FindPageIndex(long lPageId) const
+void SurveyDialogC::OnPageChanged(short nIndex)
 {
-    for (short n = 0; n < GetPageCount(); ++n)
+    auto* poController = dynamic_cast<MapViewControllerC*>(GetController());
+    if (poController != nullptr && GetPage(nIndex) != nullptr && GetPage(nIndex)->GetDialogNumber() == PAGE_Map)
     {
-        if (GetPage(n)->GetDialogNumber() == lPageId)
-        {
-            return n;
-        }
+        poController->DrawTargets();
     }
-    return NO_PAGE;
 }
 } // namespace SOA

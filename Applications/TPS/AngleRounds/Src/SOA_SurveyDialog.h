@@ -25,7 +25,7 @@ public:
 
     SetsModelC* GetSetsModel() const;
     SurveyPageDialogC* GetSurveyPage() const;
-    // The index of the page with that id; NO_PAGE when there is none.
-    short FindPageIndex(long lPageId) const;
+    // The map page shown: its controller draws the targets.
+    void OnPageChanged(short nIndex) override;
 };
 } // namespace SOA
