@@ -614,6 +614,7 @@ bool FieldHostC::RunWorldCommand(const HostCommandC& oCommand)
         case HostCommandC::FAIL_Convert: CNV::ConverterC::FailNext(); break;
         case HostCommandC::FAIL_Init: Kesta::ReceiverC::Instance().FailNextInit(); break;
         case HostCommandC::FAIL_Aim: oInstrument.FailNext(TPI::SimulatedInstrumentC::FAIL_Aim); break;
+        case HostCommandC::FAIL_PointStore: ODM::DbFaultC::FailAt("CreateLink"); break;
         }
         break;
     case HostCommandC::CMD_Aim:

@@ -37,7 +37,7 @@ constexpr HostCommandDefS HOST_COMMANDS[] = {
     {"PRISM", ARG_Words, HostCommandC::CMD_Prism, "PRISM <E> <N> <H> [<rh>]", "puts the prism's pole foot there"},
     {"MOVE", ARG_Words, HostCommandC::CMD_Move, "MOVE <E> <N> <H> <ms>", "walks the prism there in that time"},
     {"GROUND", ARG_Words, HostCommandC::CMD_Ground, "GROUND <H>", "the level ground reflectorless sights hit"},
-    {"FAIL", ARG_Words, HostCommandC::CMD_Fail, "FAIL DIST|STORE|POSITION|CONVERT|INIT|AIM",
+    {"FAIL", ARG_Words, HostCommandC::CMD_Fail, "FAIL DIST|STORE|POSITION|CONVERT|INIT|AIM|POINTSTORE",
      "the next distance, store, positioning, conversion, initialisation or prism search fails"},
     {"ROVER", ARG_Words, HostCommandC::CMD_Rover, "ROVER [GEO|MOVE] ...",
      "the rover's pole foot: ROVER <E> <N> <H> [<antenna height>], ROVER GEO <lat> <lon> <h>, ROVER MOVE <E> <N> <H> <ms>"},
@@ -235,7 +235,8 @@ HostCommandC HostCommandC::ParseWorld(KindE eKind, const std::string& strRest, c
         const std::string strWhat = vstrWords.size() == 1 ? Upper(vstrWords.front()) : std::string();
         const std::pair<const char*, FailureE> aFailures[] = {{"DIST", FAIL_Dist},       {"STORE", FAIL_Store},
                                                               {"POSITION", FAIL_Position}, {"CONVERT", FAIL_Convert},
-                                                              {"INIT", FAIL_Init},       {"AIM", FAIL_Aim}};
+                                                              {"INIT", FAIL_Init},       {"AIM", FAIL_Aim},
+                                                              {"POINTSTORE", FAIL_PointStore}};
         for (const auto& [pszWhat, eFailure] : aFailures)
         {
             if (strWhat == pszWhat)

@@ -47,7 +47,8 @@ public:
         FAIL_Position,
         FAIL_Convert,
         FAIL_Init,
-        FAIL_Aim
+        FAIL_Aim,
+        FAIL_PointStore
     };
     // CMD_Rover: how the rover is placed.
     enum RoverE

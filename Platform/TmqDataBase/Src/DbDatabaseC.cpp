@@ -1058,6 +1058,23 @@ DbGenericResultC DbDatabaseC::CreateRecord(const DbObjectC& oOwner, const char* 
     return DbGenericResultC(this, ulId);
 }
 
+DbGenericResultC DbDatabaseC::CreateLink(const DbObjectC& oSource, const DbObjectC& oTarget, const char* pszTable,
+                                         double dTime)
+{
+    DbFaultC::Check("CreateLink");
+    DbGenericResultC oLink = CreateRecord(oSource, pszTable, "", dTime);
+    oLink.SetPointRef(oTarget);
+    return oLink;
+}
+
+std::vector<DbGenericResultC> DbDatabaseC::ListLinks(const DbObjectC& oSource, const char* pszTable) const
+{
+    std::vector<DbGenericResultC> vecLinks = ListRecords(oSource, pszTable, nullptr);
+    std::sort(vecLinks.begin(), vecLinks.end(),
+              [](const DbGenericResultC& a, const DbGenericResultC& b) { return a.GetId() < b.GetId(); });
+    return vecLinks;
+}
+
 DbGenericResultC DbDatabaseC::FindRecord(const DbObjectC& oOwner, const char* pszTable) const
 {
     DbOperationC::BeginRead(*this, "FindRecord");

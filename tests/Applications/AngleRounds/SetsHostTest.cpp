@@ -170,4 +170,21 @@ TEST_F(SetsHostTest, InTimerModeEachSetWaitsUntilTheTimerEndsTheWait)
     EXPECT_NE(std::string::npos, strLog.find("Let's go, start measure!"));
     EXPECT_EQ((std::map<std::string, int>{{"A", 5}, {"B", 5}, {"C", 5}, {"ST", 1}}), Points());
 }
+
+TEST_F(SetsHostTest, APointTheJobRefusesShowsTheErrorAndItsTargetIsMeasuredAgain)
+{
+    const std::vector<ptree> vScreens = Walk("sets-pointstore.keys");
+    ASSERT_FALSE(vScreens.empty());
+    int nErrorBoxes = 0;
+    for (const ptree& oScreen : vScreens)
+    {
+        nErrorBoxes += Box(oScreen) == 9997 && oScreen.get<std::string>("command") == "(message box)" ? 1 : 0;
+    }
+    EXPECT_EQ(1, nErrorBoxes);
+    const ptree& oEnd = vScreens[HostJson::Find(vScreens, "DUMP")];
+    EXPECT_EQ("1", HostJson::ValueLabelled(oEnd, "Complete sets"));
+    EXPECT_EQ(0, oEnd.get<int>("screen.assertions"));
+    // Both faces of every target, A's first face measured again.
+    EXPECT_EQ((std::map<std::string, int>{{"A", 3}, {"B", 3}, {"C", 3}, {"ST", 1}}), Points());
+}
 } // namespace

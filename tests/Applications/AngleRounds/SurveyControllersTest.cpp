@@ -7,6 +7,7 @@
 #include "Common/TextDatabaseC.h"
 #include "ABL/DbPointLayerC.h"
 #include "ABL/GraphicsLayerC.h"
+#include "ABL/ReportDbError.h"
 #include "ABL/MapDialogC.h"
 #include "ABL/TrackLayerC.h"
 #include "GUI/ApplicationC.h"
@@ -88,6 +89,7 @@ protected:
     {
         m_poModel->Reset();
         m_poModel->SetLearning(false);
+        m_poModel->CreateApplSettings();
         TPI::MeasConfigC oConfig;
         oConfig.SetLowVisMode(0);
         oConfig.Activate();
@@ -216,21 +218,24 @@ TEST_F(SurveyControllersTest, AStoreEndsAsItsNextTargetItsMeasurementAndTheJobAl
     {
         C_NoTarget,
         C_NoMeasurement,
-        C_JobRefuses,
+        C_JobRefusesPoint,
+        C_JobRefusesLink,
         C_Stored
     };
     const struct
     {
         const char* pszCase;
         CaseE eCase;
+        const char* pszFault;
         bool bStored;
         const char* pszNext;
     } aCases[] = {
-        {"no next target", C_NoTarget, false, "-"},
-        {"nothing measured yet", C_NoMeasurement, false, "A1/1"},
-        // The observation is taken back: the target is measured again.
-        {"the job refuses the point", C_JobRefuses, false, "A1/1"},
-        {"stored", C_Stored, true, "A2/1"},
+        {"no next target", C_NoTarget, nullptr, false, "-"},
+        {"nothing measured yet", C_NoMeasurement, nullptr, false, "A1/1"},
+        // Refused before the observation is recorded, or after: the target is measured again.
+        {"the job refuses the point", C_JobRefusesPoint, "StorePoint", false, "A1/1"},
+        {"the job refuses the point's link", C_JobRefusesLink, "CreateLink", false, "A1/1"},
+        {"stored", C_Stored, nullptr, true, "A2/1"},
     };
     for (const auto& oCase : aCases)
     {
@@ -244,14 +249,14 @@ TEST_F(SurveyControllersTest, AStoreEndsAsItsNextTargetItsMeasurementAndTheJobAl
             HandOver(1);
             ASSERT_TRUE(m_poModel->AddSet());
         }
-        if (oCase.eCase >= C_JobRefuses)
+        if (oCase.eCase >= C_JobRefusesPoint)
         {
             SimulatedInstrumentC::Instance().SetDirection(100.0 * std::numbers::pi / 200.0, std::numbers::pi / 2.0);
             m_poModel->OnSensorRecord(*SimulatedInstrumentC::Instance().Measure(true, TPI::MeasDataC::MODE_Single, 0));
         }
-        if (oCase.eCase == C_JobRefuses)
+        if (oCase.pszFault != nullptr)
         {
-            ODM::DbFaultC::FailAt("StorePoint");
+            ODM::DbFaultC::FailAt(oCase.pszFault);
         }
         const size_t nPoints = m_oJob.LoadPoints(ODM::DbPointFilterS()).size();
         EXPECT_EQ(oCase.bStored, oMeasurement.Store());
@@ -259,15 +264,41 @@ TEST_F(SurveyControllersTest, AStoreEndsAsItsNextTargetItsMeasurementAndTheJobAl
         EXPECT_EQ(nPoints + (oCase.bStored ? 1 : 0), m_oJob.LoadPoints(ODM::DbPointFilterS()).size());
         EXPECT_EQ(oCase.pszNext, NextPosition());
         EXPECT_EQ(oCase.eCase == C_NoTarget ? 1u : 0u, UTL::GetAssertionCount());
-        if (oCase.eCase >= C_JobRefuses)
+        if (oCase.eCase >= C_JobRefusesPoint)
         {
             SOA::MeasInfoS oMeas;
             EXPECT_EQ(oCase.bStored, m_poModel->GetMeasurement(oMeas, 1, 1) && oMeas.m_dHorizAngle >= 0.0);
-            EXPECT_EQ(oCase.bStored ? oMeasurement.GetPointStore()->GetStoredPoint().GetId() : 0ul,
-                      m_poModel->GetUniqueId(1, 1));
+            const ODM::DbObjectC oStored = oMeasurement.GetPointStore()->GetStoredPoint();
+            EXPECT_EQ(oCase.bStored ? oStored.GetId() : 0ul, m_poModel->GetUniqueId(1, 1));
             EXPECT_EQ("A", m_poModel->GetPointId().ToUtf8()) << "the next point is the target's";
+            // The stored point is linked to the measuring's record.
+            const std::vector<ODM::DbGenericResultC> vLinks =
+                m_oJob.ListLinks(m_poModel->GetApplSettings(), SOA::SOAMeasurementC::APPL_SETS_LINK);
+            ASSERT_EQ(oCase.bStored ? 1u : 0u, vLinks.size());
+            if (oCase.bStored)
+            {
+                EXPECT_EQ(oStored, vLinks.front().GetPointRef());
+            }
         }
     }
+}
+
+TEST_F(SurveyControllersTest, AnObservationWhosePointTheJobRefusedIsMeasuredAgainAndTheSetStaysComplete)
+{
+    m_poConfig->m_eReMeasure = SOA::RM_Automatic;
+    HandOver(1);
+    ABL::SetDbErrorMessageHandler(ABL::ShowDbErrorBox);
+    // The box is left open a while: the clock moves on meanwhile.
+    m_llAnswerAfterMs = 5000;
+    ODM::DbFaultC::FailAt("CreateLink");
+    Start<SOA::SetsSurveyControllerC>();
+    Wait(60000);
+    ABL::SetDbErrorMessageHandler(ABL::DbErrorMessageHandlerT());
+    EXPECT_EQ(std::vector<long>{ABL::MSG_DbError}, m_vlBoxes);
+    ASSERT_EQ(std::vector<long>{GUI::EC_KEY_CONT}, m_poApplication->m_vlExitCodes);
+    EXPECT_EQ(1u, m_poModel->GetCompleteSetCount());
+    EXPECT_EQ((std::map<std::string, int>{{"A", 3}, {"B", 3}, {"C", 3}, {"ST", 1}}), StoredPoints());
+    EXPECT_EQ(6u, m_oJob.ListLinks(m_poModel->GetApplSettings(), SOA::SOAMeasurementC::APPL_SETS_LINK).size());
 }
 
 TEST_F(SurveyControllersTest, AFailedSearchIsMeasuredAgainAsTheRemeasureSettingSays)

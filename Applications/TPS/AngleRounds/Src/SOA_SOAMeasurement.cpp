@@ -1,6 +1,7 @@
 #include "SOA_SOAMeasurement.h"
 
 #include "ABL/PointStoreC.h"
+#include "ODM/DbDatabaseC.h"
 #include "ODM/DbStorageC.h"
 #include "SOA_SetsModel.h"
 #include "TPI/OrlaCoreFacade.h"
@@ -55,11 +56,24 @@ bool SOAMeasurementC::Store()
     poPointStore->SetTimeStamp(ODM::DbStorageC::Now());
     poSetsModel->SetNextPointId(vCurrTarget.m_strPointId, 0);
 
+    // The observation is recorded and the point linked to the measuring's record inside
+    // the point's transaction: a point the job refuses leaves no observation behind.
     const SetsModelC::RecordingStateS oBefore = poSetsModel->SaveRecordingState();
-    poSetsModel->AddMeasurement(poSetsModel->GetCurrentRecord(), true);
-    if (!TBL::MeasurementC::Store())
+    bool bRecorded = false;
+    poSetsModel->SetRecordsWriter([&](const ODM::DbObjectC& oPoint) {
+        poSetsModel->AddMeasurement(poSetsModel->GetCurrentRecord(), true);
+        bRecorded = true;
+        StoreTechnicalPoint(*poSetsModel, oPoint);
+        return true;
+    });
+    const bool bStored = TBL::MeasurementC::Store();
+    poSetsModel->SetRecordsWriter(ABL::PointStoreC::RecordsWriterT());
+    if (!bStored)
     {
-        poSetsModel->RestoreRecordingState(oBefore);
+        if (bRecorded)
+        {
+            poSetsModel->RestoreRecordingState(oBefore);
+        }
         poSetsModel->SetNextPointId(vCurrTarget.m_strPointId, 0);
         return false;
     }
@@ -76,6 +90,15 @@ bool SOAMeasurementC::Store()
     }
     TakeNextPointId(*poSetsModel);
     return true;
+}
+
+void SOAMeasurementC::StoreTechnicalPoint(const SetsModelC& oSetsModel, const ODM::DbObjectC& oPoint)
+{
+    const ODM::DbObjectC& oApplSettings = oSetsModel.GetApplSettings();
+    if (!oApplSettings.IsNull())
+    {
+        oPoint.GetDatabase()->CreateLink(oApplSettings, oPoint, APPL_SETS_LINK, ODM::DbStorageC::Now());
+    }
 }
 
 void SOAMeasurementC::TakeNextPointId(SetsModelC& oSetsModel)

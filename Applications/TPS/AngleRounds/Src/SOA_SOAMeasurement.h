@@ -1,4 +1,5 @@
 #pragma once
+#include "ODM/DbObjectC.h"
 #include "TBL/MeasurementC.h"
 
 namespace SOA
@@ -13,6 +14,8 @@ class SOAMeasurementC : public TBL::MeasurementC
 public:
     // The kind of the points a sets measuring stores.
     static constexpr short POINT_KIND = 102;
+    // The links of the "ApplSets" record to the points of its measuring.
+    static constexpr const char* APPL_SETS_LINK = "ApplSetsPoint";
 
     SOAMeasurementC() = default;
     ~SOAMeasurementC() override = default;
@@ -26,6 +29,8 @@ public:
     bool Store() override;
 
 private:
+    // The point's link to the measuring's record; a job-database error propagates.
+    static void StoreTechnicalPoint(const SetsModelC& oSetsModel, const ODM::DbObjectC& oPoint);
     void TakeNextPointId(SetsModelC& oSetsModel);
 };
 } // namespace SOA

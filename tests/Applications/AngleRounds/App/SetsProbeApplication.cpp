@@ -146,6 +146,7 @@ public:
             m_poSetsModel->GetConfigModel()->m_eMeasMethod = static_cast<int>(Value(LN_Method));
             // The teach-in measurements are the first set.
             m_poSetsModel->GetConfigModel()->m_bUseLearnedAsSet = true;
+            m_poSetsModel->CreateApplSettings();
             m_bTaught = true;
         }
         SOA::LearningTargetS& oTaught = m_poSetsModel->GetLearningTarget();
@@ -199,6 +200,7 @@ private:
         // The order starts at the first target once the targets are there.
         m_poSetsModel->SetLearning(false);
         m_poSetsModel->GetConfigModel()->m_bUseLearnedAsSet = false;
+        m_poSetsModel->CreateApplSettings();
         const TPI::MeasConfigC oConfig;
         for (const ODM::DbPointS& oPoint : vPoints)
         {
