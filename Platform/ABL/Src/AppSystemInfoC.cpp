@@ -6,6 +6,7 @@
 #include "ABL/ComboLineFactoryI.h"
 #include "ABL/CoordQualityLineC.h"
 #include "ABL/FreeCodeLineC.h"
+#include "ABL/MeasModeLineC.h"
 #include "ABL/MeasurementLineC.h"
 #include "ABL/PointIdLineC.h"
 #include "ABL/ReflectorHeightLineC.h"
@@ -71,6 +72,8 @@ AppSystemInfoC::AppSystemInfoC() : m_vulAvailableDevices(std::begin(s_aulDevices
     AddFrameworkLine<HzLineC>();
     AddFrameworkLine<VLineC>();
     AddFrameworkLine<SlopeDistanceLineC>();
+    AddFrameworkLine<TargetAimingLineC>();
+    AddFrameworkLine<LowVisibilityLineC>();
     // One line class for the attributes 0 to 19: the id tells which.
     for (unsigned short un = 0; un < AttributeLineC::LINE_COUNT; ++un)
     {

@@ -11,6 +11,7 @@
 #include "ABL/MapDialogC.h"
 #include "ABL/TrackLayerC.h"
 #include "GUI/ApplicationC.h"
+#include "GUI/CheckBoxCtrlC.h"
 #include "GUI/TabbedDialogC.h"
 #include "GUI/DateTime.h"
 #include "GUI/KeyC.h"
@@ -21,6 +22,7 @@
 #include "SOA_PointSurveyController.h"
 #include "SOA_SetsModel.h"
 #include "SOA_SetsSurveyController.h"
+#include "SOA_SurveyPageDialog.h"
 #include "TBL/StationSetupC.h"
 #include "TPI/InstrumentSetupC.h"
 #include "UTL/Report.h"
@@ -525,5 +527,57 @@ TEST_F(SurveyControllersTest, TheMapDrawsTheDirectionsOfSetOneAndShowsTheJobPoin
     poSurvey->OnSensorRecord(TPI::OrlaCoreFacade::AddRecord(oPosition));
     auto* poTrack = dynamic_cast<ABL::TrackLayerC*>(poMap->GetLayer(5));
     ASSERT_TRUE(poTrack != nullptr && poTrack->HasTrackingObject(4711));
+}
+
+TEST_F(SurveyControllersTest, TheSurveyPageOffersTheSettingsTheInstrumentAndTheTargetAimingAllow)
+{
+    const struct
+    {
+        const char* pszCase;
+        bool bEditable;
+        int nATRMode;
+        bool bTargetAiming; // capability 16
+        bool bPrecAim;      // capability 0x800000
+        std::vector<long> vlLines;
+    } aCases[] = {
+        {"not editable", false, 1, true, true, {1, 2, 311, 329, 323, 6, 7, 8}},
+        {"aim, precise aiming", true, 1, true, true, {1, 2, 311, 329, 323, 6, 7, 8, 9, 10, 11, 12, 13}},
+        {"aim, no precise aiming", true, 1, true, false, {1, 2, 311, 329, 323, 6, 7, 8, 9, 10, 12, 13}},
+        {"lock", true, 2, true, true, {1, 2, 311, 329, 323, 6, 7, 8, 9, 10, 13}},
+        {"aiming off", true, 0, true, true, {1, 2, 311, 329, 323, 6, 7, 8, 9, 13}},
+        {"no target aiming", true, 1, false, true, {1, 2, 311, 329, 323, 6, 7, 8, 13}},
+    };
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszCase);
+        SimulatedInstrumentC::Instance().SetCapability(16, oCase.bTargetAiming);
+        SimulatedInstrumentC::Instance().SetCapability(0x800000, oCase.bPrecAim);
+        HandOver(1);
+        ASSERT_TRUE(m_poModel->AddSet());
+        m_poModel->SetTargetSettingsEditable(oCase.bEditable);
+        m_poModel->SetNextTargetATRMode(oCase.nATRMode);
+        m_poModel->SetNextTargetPrecAim(true);
+        SOA::SurveyPageDialogC oPage(m_poModel);
+        oPage.UpdateCtrls();
+        std::vector<long> vlLines;
+        for (size_t n = 0; n < oPage.GetCtrlCount(); ++n)
+        {
+            vlLines.push_back(oPage.GetCtrlAt(n)->GetId());
+        }
+        EXPECT_EQ(oCase.vlLines, vlLines);
+        // What the page shows goes back to the next target.
+        if (auto* poAuto = dynamic_cast<GUI::CheckBoxCtrlC*>(oPage.GetCtrl(13)))
+        {
+            EXPECT_TRUE(poAuto->IsChecked());
+            poAuto->SetChecked(false);
+            oPage.StoreCtrls();
+            EXPECT_FALSE(m_poModel->GetNextTarget().m_bAutoSurvey);
+            // Off and lock clear the precise aiming; a box left off the page keeps its value.
+            EXPECT_EQ(!oCase.bTargetAiming || oCase.nATRMode == 1, m_poModel->GetNextTarget().m_oMeasConfig.GetPrecAim());
+        }
+    }
+    SimulatedInstrumentC::Instance().SetCapability(16, true);
+    SimulatedInstrumentC::Instance().SetCapability(0x800000, true);
+    m_poModel->SetTargetSettingsEditable(false);
 }
 } // namespace

@@ -265,6 +265,10 @@ void CommonSurveyControllerC::UpdateSurveyPage()
 void CommonSurveyControllerC::DefineKey(unsigned short unIndex, long lModule, unsigned long ulToken, bool bEnabled)
 {
     GUI::FKeyDef oKey = GUI::TextKey(lModule, ulToken);
+    if (ulToken == TXT_None)
+    {
+        oKey.strLable = StringC();
+    }
     oKey.bEnabled = bEnabled;
     SetFunctionKey(unIndex, oKey);
 }

@@ -1,11 +1,14 @@
 #include "SOA_SurveyPageDialog.h"
 
 #include "ABL/AppSystemInfoC.h"
+#include "ABL/MeasModeLineC.h"
+#include "GUI/CheckBoxCtrlC.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineNumberInputC.h"
 #include "GUI/ComboLineStringInputC.h"
 #include "MAT/Angle.h"
 #include "SOA_SetsModel.h"
+#include "TPI/OrlaCoreFacade.h"
 #include "UTL/Report.h"
 
 #include <numbers>
@@ -19,6 +22,10 @@ constexpr unsigned long TXT_ReflHt = 5691;
 constexpr unsigned long TXT_DeltaDist = 22;
 constexpr unsigned long TXT_DeltaHz = 23;
 constexpr unsigned long TXT_DeltaV = 24;
+constexpr unsigned long TXT_AutoSurvey = 20;
+constexpr unsigned long TXT_PrecAim = 10574;
+constexpr unsigned long TXT_ViewMode = 9692;
+constexpr unsigned short CHECK_WIDTH = 320;
 
 // The difference of a prediction and a measured value where both exist, else none.
 bool Difference(double dPredicted, bool bMeasured, double dMeasured, double& dDelta)
@@ -45,6 +52,7 @@ void ShowOrEmpty(GUI::ComboLineNumberInputC* poInput, bool bShown, double dValue
 } // namespace
 
 SurveyPageDialogC::SurveyPageDialogC(SetsModelC* poSetsModel)
+    : m_oAimingObserver(this, &SurveyPageDialogC::OnTargetAimingChanged)
 {
     SetHelpId(-1);
     if (!SetModel(poSetsModel))
@@ -76,9 +84,138 @@ SurveyPageDialogC::SurveyPageDialogC(SetsModelC* poSetsModel)
     m_poDeltaHzCtrl = AddDeltaLine(CI_DeltaHz, GUI::ComboLineCtrlC::IC_Angle, TXT_DeltaHz);
     m_poDeltaVCtrl = AddDeltaLine(CI_DeltaV, GUI::ComboLineCtrlC::IC_Angle, TXT_DeltaV);
     m_poDeltaDistCtrl = AddDeltaLine(CI_DeltaDist, GUI::ComboLineCtrlC::IC_Distance, TXT_DeltaDist);
+    CreateTargetSettingCtrls(poSetsModel);
+    if (poSetsModel != nullptr && poSetsModel->IsTargetSettingsEditable())
+    {
+        ArrangeTargetSettingCtrls();
+    }
 }
 
-SurveyPageDialogC::~SurveyPageDialogC() = default;
+void SurveyPageDialogC::CreateTargetSettingCtrls(SetsModelC* poSetsModel)
+{
+    for (const unsigned short unLine : {LINE_TargetAiming, LINE_LowVis})
+    {
+        GUI::ComboLineCtrlC* poLine = ABL::AppSystemInfoC::Instance()->CreateComboLine(unLine, APPL_TYPE, poSetsModel);
+        if (poLine == nullptr)
+        {
+            UTL_ASSERT_TEXT("false");
+            continue;
+        }
+        poLine->SetId(unLine == LINE_TargetAiming ? CI_TargetAiming : CI_LowVis);
+        m_mapWithdrawn[poLine->GetId()].reset(poLine);
+    }
+    m_mapWithdrawn[CI_PrecAim] = std::make_unique<GUI::CheckBoxCtrlC>(CI_PrecAim, CHECK_WIDTH, StringC(0, TXT_PrecAim));
+    m_mapWithdrawn[CI_ViewMode] = std::make_unique<GUI::CheckBoxCtrlC>(CI_ViewMode, CHECK_WIDTH, StringC(0, TXT_ViewMode));
+    m_mapWithdrawn[CI_AutoSurvey] =
+        std::make_unique<GUI::CheckBoxCtrlC>(CI_AutoSurvey, CHECK_WIDTH, StringC(APPL_TYPE, TXT_AutoSurvey));
+    for (const auto& [lId, poCtrl] : m_mapWithdrawn)
+    {
+        m_mapSettings[lId] = poCtrl.get();
+    }
+    if (GUI::BaseCtrlC* poAiming = m_mapSettings[CI_TargetAiming])
+    {
+        poAiming->GetSubject().Attach(&m_oAimingObserver);
+    }
+}
+
+void SurveyPageDialogC::ShowSetting(long lId)
+{
+    auto itLine = m_mapWithdrawn.find(lId);
+    if (itLine != m_mapWithdrawn.end() && itLine->second)
+    {
+        AddCtrl(itLine->second.release());
+        m_mapWithdrawn.erase(itLine);
+    }
+}
+
+void SurveyPageDialogC::WithdrawSettings()
+{
+    for (const auto& [lId, poCtrl] : m_mapSettings)
+    {
+        if (m_mapWithdrawn.count(lId) == 0 && GetCtrl(lId) != nullptr)
+        {
+            m_mapWithdrawn[lId].reset(ReleaseCtrl(lId));
+        }
+    }
+}
+
+GUI::CheckBoxCtrlC* SurveyPageDialogC::GetCheckBox(long lId) const
+{
+    const auto itCtrl = m_mapSettings.find(lId);
+    return itCtrl == m_mapSettings.end() ? nullptr : dynamic_cast<GUI::CheckBoxCtrlC*>(itCtrl->second);
+}
+
+int SurveyPageDialogC::GetSelectedMode(long lId) const
+{
+    const auto itCtrl = m_mapSettings.find(lId);
+    const auto* poLine = itCtrl == m_mapSettings.end() ? nullptr : dynamic_cast<const ABL::MeasModeLineC*>(itCtrl->second);
+    return poLine == nullptr ? -1 : poLine->GetMode();
+}
+
+void SurveyPageDialogC::SelectMode(long lId, int nMode)
+{
+    const auto itCtrl = m_mapSettings.find(lId);
+    if (auto* poLine = itCtrl == m_mapSettings.end() ? nullptr : dynamic_cast<ABL::MeasModeLineC*>(itCtrl->second))
+    {
+        poLine->SetMode(nMode);
+    }
+}
+
+void SurveyPageDialogC::OnTargetAimingChanged(long lEventId, long)
+{
+    if (lEventId == GUI::BaseCtrlC::EVT_ChoiceChanged)
+    {
+        ArrangeTargetSettingCtrls();
+    }
+}
+
+void SurveyPageDialogC::ArrangeTargetSettingCtrls()
+{
+    if (m_mapSettings.size() != 5)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    const GUI::BaseCtrlC* poFocus = GetFocusCtrl();
+    const bool bAimingFocused = poFocus != nullptr && poFocus->GetId() == CI_TargetAiming;
+    WithdrawSettings();
+    GUI::CheckBoxCtrlC* poPrecAim = GetCheckBox(CI_PrecAim);
+    GUI::CheckBoxCtrlC* poViewMode = GetCheckBox(CI_ViewMode);
+    if (TPI::OrlaCoreFacade::HasCapability(CAP_TargetAiming))
+    {
+        ShowSetting(CI_TargetAiming);
+        switch (GetSelectedMode(CI_TargetAiming))
+        {
+        case TPI::MeasConfigC::AM_Aim:
+            ShowSetting(CI_LowVis);
+            if (TPI::OrlaCoreFacade::HasCapability(CAP_PrecAim))
+            {
+                ShowSetting(CI_PrecAim);
+            }
+            ShowSetting(CI_ViewMode);
+            break;
+        case TPI::MeasConfigC::AM_Lock:
+            poPrecAim->SetChecked(false);
+            poViewMode->SetChecked(false);
+            ShowSetting(CI_LowVis);
+            break;
+        default:
+            poPrecAim->SetChecked(false);
+            poViewMode->SetChecked(false);
+            break;
+        }
+    }
+    ShowSetting(CI_AutoSurvey);
+    if (bAimingFocused)
+    {
+        SetFocus(CI_TargetAiming);
+    }
+}
+
+SurveyPageDialogC::~SurveyPageDialogC()
+{
+    m_oAimingObserver.DetachAll();
+}
 
 void SurveyPageDialogC::AddFrameworkLine(unsigned short unLineId, SetsModelC* poSetsModel)
 {
@@ -154,8 +291,32 @@ void SurveyPageDialogC::UpdateCtrls()
     const SetsModelC* poSetsModel = GetSetsModel();
     if (poSetsModel != nullptr && poSetsModel->GetNextTarget().m_bValid)
     {
+        const NextTargetS& oNext = poSetsModel->GetNextTarget();
+        if (poSetsModel->IsTargetSettingsEditable())
+        {
+            SelectMode(CI_TargetAiming, oNext.m_oMeasConfig.GetATRMode());
+            SelectMode(CI_LowVis, oNext.m_oMeasConfig.GetLowVisMode());
+            GetCheckBox(CI_PrecAim)->SetChecked(oNext.m_oMeasConfig.GetPrecAim());
+            GetCheckBox(CI_ViewMode)->SetChecked(oNext.m_oPrismSearchConfig.GetTargetViewMode() == 1);
+            GetCheckBox(CI_AutoSurvey)->SetChecked(poSetsModel->GetAutoSurvey(oNext.m_unTargetNumber));
+            ArrangeTargetSettingCtrls();
+        }
         ShowDifferences();
     }
     GUI::StandardDialogC::UpdateCtrls();
+}
+
+void SurveyPageDialogC::StoreCtrls()
+{
+    SetsModelC* poSetsModel = GetSetsModel();
+    if (poSetsModel == nullptr || !poSetsModel->GetNextTarget().m_bValid || !poSetsModel->IsTargetSettingsEditable())
+    {
+        return;
+    }
+    poSetsModel->SetNextTargetATRMode(GetSelectedMode(CI_TargetAiming));
+    poSetsModel->SetNextTargetLowVisMode(GetSelectedMode(CI_LowVis));
+    poSetsModel->SetNextTargetViewMode(GetCheckBox(CI_ViewMode)->IsChecked() ? 1 : 0);
+    poSetsModel->SetNextTargetPrecAim(GetCheckBox(CI_PrecAim)->IsChecked());
+    poSetsModel->SetNextTargetAutoSurvey(GetCheckBox(CI_AutoSurvey)->IsChecked());
 }
 } // namespace SOA

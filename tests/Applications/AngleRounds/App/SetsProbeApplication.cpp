@@ -201,6 +201,8 @@ private:
         m_poSetsModel->SetLearning(false);
         m_poSetsModel->GetConfigModel()->m_bUseLearnedAsSet = false;
         m_poSetsModel->CreateApplSettings();
+        // The targets of a group offer their measuring settings on the survey page.
+        m_poSetsModel->SetTargetSettingsEditable(true);
         const TPI::MeasConfigC oConfig;
         for (const ODM::DbPointS& oPoint : vPoints)
         {
