@@ -171,7 +171,7 @@ TEST_F(SetsHostTest, InTimerModeEachSetWaitsUntilTheTimerEndsTheWait)
     EXPECT_EQ((std::map<std::string, int>{{"A", 5}, {"B", 5}, {"C", 5}, {"ST", 1}}), Points());
 }
 
-TEST_F(SetsHostTest, APointTheJobRefusesShowsTheErrorAndItsTargetIsMeasuredAgain)
+TEST_F(SetsHostTest, APointTheJobRefusesShowsTheErrorAndItsTargetIsMeasuredAgainAndAQuickCodeRunsItsCommand)
 {
     const std::vector<ptree> vScreens = Walk("sets-pointstore.keys");
     ASSERT_FALSE(vScreens.empty());
@@ -186,5 +186,7 @@ TEST_F(SetsHostTest, APointTheJobRefusesShowsTheErrorAndItsTargetIsMeasuredAgain
     EXPECT_EQ(0, oEnd.get<int>("screen.assertions"));
     // Both faces of every target, A's first face measured again.
     EXPECT_EQ((std::map<std::string, int>{{"A", 3}, {"B", 3}, {"C", 3}, {"ST", 1}}), Points());
+    EXPECT_TRUE(vScreens[HostJson::Find(vScreens, "QUICKCODE TOP 4")].get<bool>("taken"));
+    EXPECT_NE(std::string::npos, Log().find("command 38: station TOP"));
 }
 } // namespace

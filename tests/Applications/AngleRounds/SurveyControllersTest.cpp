@@ -6,6 +6,10 @@
 
 #include "Common/TextDatabaseC.h"
 #include "ABL/DbPointLayerC.h"
+#include "ABL/QuickCodeHandlerC.h"
+#include "ABL/RecordingCommandFactoryC.h"
+#include "ABL/SetupStateC.h"
+#include "OBS/MemberCommandC.h"
 #include "ABL/GraphicsLayerC.h"
 #include "ABL/ReportDbError.h"
 #include "ABL/MapDialogC.h"
@@ -27,6 +31,7 @@
 #include "TPI/InstrumentSetupC.h"
 #include "UTL/Report.h"
 
+#include <algorithm>
 #include <map>
 #include <numbers>
 #include <optional>
@@ -579,5 +584,61 @@ TEST_F(SurveyControllersTest, TheSurveyPageOffersTheSettingsTheInstrumentAndTheT
     SimulatedInstrumentC::Instance().SetCapability(16, true);
     SimulatedInstrumentC::Instance().SetCapability(0x800000, true);
     m_poModel->SetTargetSettingsEditable(false);
+}
+
+TEST_F(SurveyControllersTest, AQuickCodeMeasuresOrRunsItsCommandByItsKind)
+{
+    class CommandsHeardC
+    {
+    public:
+        void OnCommand(long lCommandId, long) { m_vlCommands.push_back(lCommandId); }
+        std::vector<long> m_vlCommands;
+    } oHeard;
+    OBS::MemberCommandC<CommandsHeardC> oObserver(&oHeard, &CommandsHeardC::OnCommand);
+    const ABL::RecordingCommandFactoryC oStep4(ABL::SetupStateC::CMD_ContinueKind4);
+    const ABL::RecordingCommandFactoryC oStep5(ABL::SetupStateC::CMD_ContinueKind5);
+    GUI::AppManagerC::Instance().GetCommandSubject().Attach(&oObserver);
+    std::vector<std::string> vLog;
+    UTL::SetReportSink([&vLog](const std::string& strLine) { vLog.push_back(strLine); });
+    const struct
+    {
+        const char* pszCase;
+        long lKind;
+        bool bMeasures;
+        std::vector<long> vlCommands;
+    } aCases[] = {
+        {"kind 2 measures", 2, true, {}},
+        {"kind 3 measures", 3, true, {}},
+        {"kind 4 runs command 38", 4, false, {38}},
+        {"kind 5 runs command 39", 5, false, {39}},
+        {"kind 7 does nothing", 7, false, {}},
+    };
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszCase);
+        GUI::AppManagerC::Instance().DeleteApplications();
+        ABL::SetupStateC::ResetCurrent();
+        oHeard.m_vlCommands.clear();
+        vLog.clear();
+        HandOver(1);
+        m_poModel->GetTarget(1)->m_bAutoSurvey = false;
+        auto* poSurvey = Start<SOA::SetsSurveyControllerC>();
+        // Positioned on A, waiting for the surveyor.
+        Wait(5000);
+        ASSERT_EQ(TBL::MeasurementC::MS_Idle, poSurvey->GetState());
+        ASSERT_TRUE(ABL::QuickCodeHandlerC::EnterCode(oCase.lKind, StringC(L"TOP")));
+        GUI::AppManagerC::Instance().DispatchEvents();
+        EXPECT_EQ(oCase.bMeasures, poSurvey->IsMeasurementActive());
+        EXPECT_EQ(oCase.vlCommands, oHeard.m_vlCommands);
+        const bool bLogged = std::any_of(vLog.begin(), vLog.end(),
+                                         [](const std::string& s) { return s.find("station TOP") != std::string::npos; });
+        EXPECT_EQ(!oCase.vlCommands.empty(), bLogged) << "the step takes the code as its station";
+        poSurvey->CancelMeasurement();
+    }
+    UTL::SetReportSink([](const std::string&) {});
+    GUI::AppManagerC::Instance().GetCommandSubject().Detach(&oObserver);
+    // Without a survey screen no code is taken.
+    GUI::AppManagerC::Instance().DeleteApplications();
+    EXPECT_FALSE(ABL::QuickCodeHandlerC::EnterCode(4, StringC(L"TOP")));
 }
 } // namespace

@@ -1,6 +1,9 @@
 #include "SOA_CommonSurveyController.h"
 
+#include "ABL/CommandFactoryContainerC.h"
 #include "ABL/MapDialogC.h"
+#include "ABL/QuickCodeHandlerC.h"
+#include "ABL/SetupStateC.h"
 #include "GUI/AppC.h"
 #include "GUI/AppManagerC.h"
 #include "SOA_SetsModel.h"
@@ -18,7 +21,17 @@
 
 namespace SOA
 {
+namespace
+{
+// The kinds of quick code: two that measure, two that run a command with the code.
+constexpr long QC_MeasureKind = 2;
+constexpr long QC_MeasureOtherKind = 3;
+constexpr long QC_CommandKind = 4;
+constexpr long QC_CommandOtherKind = 5;
+} // namespace
+
 CommonSurveyControllerC::CommonSurveyControllerC(SetsModelC* poSetsModel)
+    : m_oQuickCodeObserver(this, &CommonSurveyControllerC::OnQuickCodeNotify)
 {
     SetApplType(APPL_TYPE);
     if (!GUI::ModelHandlerC::SetModel(poSetsModel))
@@ -34,6 +47,7 @@ CommonSurveyControllerC::CommonSurveyControllerC(SetsModelC* poSetsModel)
 
 CommonSurveyControllerC::~CommonSurveyControllerC()
 {
+    m_oQuickCodeObserver.DetachAll();
     GUI::AppManagerC::Instance().Cancel(this);
 }
 
@@ -71,12 +85,18 @@ void CommonSurveyControllerC::OnControllerActivated()
     TBL::MeasurementC::PrepareActivation();
     // OnActivate runs once the activation is complete.
     GUI::AppManagerC::Instance().Post(this, [this]() { OnActivate(); });
+    if (SurveyDialogC* poDialog = GetSurveyDialog(); poDialog != nullptr && poDialog->GetQuickCodeHandler() != nullptr)
+    {
+        m_oQuickCodeObserver.DetachAll();
+        poDialog->GetQuickCodeHandler()->GetSubject().Attach(&m_oQuickCodeObserver);
+    }
     m_bCheckingDeviation = false;
 }
 
 void CommonSurveyControllerC::OnControllerDeactivated(long lExitCode)
 {
     GUI::AppManagerC::Instance().Cancel(this);
+    m_oQuickCodeObserver.DetachAll();
     TBL::MeasurementC::Deactivate(lExitCode);
     MapViewControllerC::OnControllerDeactivated(lExitCode);
 }
@@ -432,6 +452,62 @@ bool CommonSurveyControllerC::CheckTargetDeviation()
     const bool bKeep = poSetsModel->CheckTolerance(dHz, dV, dDist);
     m_bCheckingDeviation = false;
     return bKeep;
+}
+
+void CommonSurveyControllerC::OnQuickCodeNotify(long lEventId, long)
+{
+    if (lEventId == ABL::QuickCodeHandlerC::EVT_ValidCode)
+    {
+        OnValidQuickCode();
+    }
+}
+
+void CommonSurveyControllerC::OnValidQuickCode()
+{
+    UTL_LOG(UTL::LOG_Debug, "\tCommonSurveyControllerC::OnValidQuickCode\n");
+    SurveyDialogC* poDialog = GetSurveyDialog();
+    ABL::QuickCodeHandlerC* poHandler = poDialog == nullptr ? nullptr : poDialog->GetQuickCodeHandler();
+    if (GetSetsModel() == nullptr || poHandler == nullptr || !poHandler->HasCode())
+    {
+        return;
+    }
+    switch (poHandler->GetKind())
+    {
+    case QC_MeasureKind:
+    case QC_MeasureOtherKind:
+        if (GetState() == MS_Idle)
+        {
+            OnF1Pressed();
+        }
+        else
+        {
+            OnF3Pressed();
+        }
+        return;
+    case QC_CommandKind:
+    case QC_CommandOtherKind:
+    {
+        // The framework's next set-up step takes the code as its station.
+        const bool bKind4 = poHandler->GetKind() == QC_CommandKind;
+        ABL::SetupStateC oState;
+        oState.Read();
+        if (bKind4)
+        {
+            oState.SetKind4Station(poHandler->GetCode());
+        }
+        else
+        {
+            oState.SetKind5Station(poHandler->GetCode());
+        }
+        oState.Write();
+        ABL::CommandFactoryContainerC::Instance()->ExecuteCommand(bKind4 ? ABL::SetupStateC::CMD_ContinueKind4
+                                                                         : ABL::SetupStateC::CMD_ContinueKind5);
+        poHandler->Release();
+        return;
+    }
+    default:
+        return;
+    }
 }
 
 void CommonSurveyControllerC::OnTargetPointMeasFinished(int nResult)

@@ -78,6 +78,9 @@ public:
     void UpdateSurveyPage();
     // The check of a new measurement against the prediction before it is stored.
     bool CheckTargetDeviation();
+    // A quick code keyed in: kinds 2 and 3 measure (F1 when ready, else F3), kinds 4 and 5
+    // hand the code to the framework's set-up steps 38 and 39.
+    void OnValidQuickCode();
 
 protected:
     // Runs from the event queue once the activation is complete.
@@ -102,6 +105,9 @@ protected:
     static double AimingV(const NextTargetS& oNext);
 
 private:
+    void OnQuickCodeNotify(long lEventId, long lArgument);
+
     bool m_bCheckingDeviation = false;
+    OBS::MemberCommandC<CommonSurveyControllerC> m_oQuickCodeObserver;
 };
 } // namespace SOA

@@ -1,5 +1,6 @@
 #include "SOA_SurveyDialog.h"
 
+#include "ABL/AppSystemInfoC.h"
 #include "SOA_MapViewController.h"
 #include "SOA_SetsModel.h"
 #include "SOA_SurveyPageDialog.h"
@@ -14,6 +15,10 @@ constexpr long HELP_SurveyPage = 415;
 
 SurveyDialogC::SurveyDialogC(SetsModelC* poSetsModel, GUI::BaseDialogC* poMapDialog)
 {
+    if (ABL::AppSystemInfoC::Instance()->GetJobDatabase(ABL::AppSystemInfoC::JM_MeasJob) != nullptr)
+    {
+        m_poQuickCodeHandler = std::make_unique<ABL::QuickCodeHandlerC>();
+    }
     auto* poPageDlg = new SurveyPageDialogC(poSetsModel);
     poPageDlg->SetDialogNumber(PAGE_Survey);
     poPageDlg->SetHelpId(HELP_SurveyPage);
@@ -50,6 +55,24 @@ SetsModelC* SurveyDialogC::GetSetsModel() const
 SurveyPageDialogC* SurveyDialogC::GetSurveyPage() const
 {
     return dynamic_cast<SurveyPageDialogC*>(FindPage(PAGE_Survey));
+}
+
+void SurveyDialogC::OnDialogActivated()
+{
+    if (m_poQuickCodeHandler)
+    {
+        m_poQuickCodeHandler->Activate(true);
+    }
+    GUI::TabbedDialogC::OnDialogActivated();
+}
+
+void SurveyDialogC::OnDialogDeactivated()
+{
+    if (m_poQuickCodeHandler)
+    {
+        m_poQuickCodeHandler->Activate(false);
+    }
+    GUI::TabbedDialogC::OnDialogDeactivated();
 }
 
 void SurveyDialogC::OnPageChanged(short nIndex)

@@ -1,6 +1,9 @@
 #pragma once
+#include "ABL/QuickCodeHandlerC.h"
 #include "GUI/ModelHandlerC.h"
 #include "GUI/TabbedDialogC.h"
+
+#include <memory>
 
 namespace SOA
 {
@@ -27,5 +30,14 @@ public:
     SurveyPageDialogC* GetSurveyPage() const;
     // The map page shown: its controller draws the targets.
     void OnPageChanged(short nIndex) override;
+    // While the dialog is shown its quick-code handler takes the codes keyed in.
+    void OnDialogActivated() override;
+    void OnDialogDeactivated() override;
+    // Announces a complete quick code (ABL::QuickCodeHandlerC::EVT_ValidCode); null without
+    // a measurement job.
+    ABL::QuickCodeHandlerC* GetQuickCodeHandler() const { return m_poQuickCodeHandler.get(); }
+
+private:
+    std::unique_ptr<ABL::QuickCodeHandlerC> m_poQuickCodeHandler;
 };
 } // namespace SOA
