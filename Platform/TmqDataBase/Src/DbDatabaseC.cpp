@@ -1075,6 +1075,29 @@ std::vector<DbGenericResultC> DbDatabaseC::ListLinks(const DbObjectC& oSource, c
     return vecLinks;
 }
 
+std::vector<DbGenericResultC> DbDatabaseC::FindLinksTo(const DbObjectC& oTarget, const char* pszTable) const
+{
+    DbOperationC::BeginRead(*this, "FindLinksTo");
+    DbStatementC oQuery(*this, "SELECT r.id FROM records r JOIN fields f ON f.record_id = r.id "
+                               "WHERE r.table_name = ?1 AND f.key = ?2 AND f.value = ?3 ORDER BY r.id");
+    oQuery.BindText(1, pszTable ? pszTable : "").BindText(2, DbGenericResultC::POINT_REF_KEY);
+    oQuery.BindInt(3, static_cast<long long>(oTarget.GetId()));
+    std::vector<DbGenericResultC> vecFound;
+    while (oQuery.Step())
+    {
+        vecFound.push_back(DbGenericResultC(const_cast<DbDatabaseC*>(this), static_cast<unsigned long>(oQuery.Int(0))));
+    }
+    return vecFound;
+}
+
+void DbDatabaseC::DeleteLinks(const DbObjectC& oSource, const char* pszTable)
+{
+    for (DbGenericResultC& oLink : ListLinks(oSource, pszTable))
+    {
+        oLink.Delete();
+    }
+}
+
 DbGenericResultC DbDatabaseC::FindRecord(const DbObjectC& oOwner, const char* pszTable) const
 {
     DbOperationC::BeginRead(*this, "FindRecord");

@@ -213,6 +213,12 @@ TEST_F(SurveyControllersTest, TwoSetsOfHandedOverTargetsAreMeasuredInBothFacesAn
             EXPECT_GT(oPoint.m_ulUniqueId, m_vulPointIds.back());
         }
     }
+    // Every point is linked to the measuring's record, which leads to the station.
+    EXPECT_EQ(12u, m_oJob.ListLinks(m_poModel->GetApplSettings(), SOA::SOAMeasurementC::APPL_SETS_LINK).size());
+    const std::vector<ODM::DbGenericResultC> vStation =
+        m_oJob.ListLinks(m_poModel->GetApplSettings(), SOA::SetsModelC::APPL_SETS_STATION);
+    ASSERT_EQ(1u, vStation.size());
+    EXPECT_EQ(m_oJob.FindPoint(StringC(L"ST")), vStation.front().GetPointRef());
     double dHz = 0.0;
     ASSERT_TRUE(m_poModel->GetHorizAngle(dHz, 2, 1));
     EXPECT_NEAR(0.0, dHz, 1e-9) << "B stands north, the orientation is 0";

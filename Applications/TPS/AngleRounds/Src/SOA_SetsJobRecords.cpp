@@ -8,6 +8,7 @@
 #include "ODM/DbErrorC.h"
 #include "ODM/DbStorageC.h"
 #include "ODM/DbTransactionC.h"
+#include "TPI/InstrumentSetupC.h"
 #include "UTL/Report.h"
 
 namespace SOA
@@ -35,6 +36,13 @@ void SetsModelC::CreateApplSettings()
         oRecord.SetCreationTime(dNow);
         oRecord.SetModificationTime(dNow);
         const ODM::DbObjectC oCreated = poJob->CreateApplication(oRecord);
+        // The record leads to the station set up when the measuring began.
+        const TPI::InstrumentSetupC oSetup;
+        const ODM::DbObjectC oStation = oSetup.Get() == nullptr ? ODM::DbObjectC() : poJob->FindPoint(oSetup.GetPointId());
+        if (!oStation.IsNull())
+        {
+            poJob->CreateLink(oCreated, oStation, APPL_SETS_STATION, dNow);
+        }
         oTransaction.Commit();
         m_oApplSettings = oCreated;
     }

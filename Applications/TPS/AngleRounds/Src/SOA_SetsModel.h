@@ -148,8 +148,10 @@ public:
     void SetPointGroup(const ODM::DbObjectC& oRecord) { m_oPointGroup = oRecord; }
     const ODM::DbObjectC& GetRefPoint() const { return m_oRefPoint; }
     void SetRefPoint(const ODM::DbObjectC& oRecord) { m_oRefPoint = oRecord; }
-    // Creates the "ApplSets" record of this measuring in the measurement job and keeps it;
-    // a failure (reported) keeps the record held before.
+    // Creates the "ApplSets" record of this measuring in the measurement job, linked to the
+    // station point of the set-up, and keeps it; a failure (reported) keeps the record held
+    // before.
+    static constexpr const char* APPL_SETS_STATION = "ApplSetsStation";
     void CreateApplSettings();
     // The target of a job point's unique id; true also when none has it (the number kept).
     bool GetTargetNumber(unsigned long ulUniqueId, unsigned short& unNumber) const;

@@ -136,6 +136,10 @@ public:
     // they were made.
     DbGenericResultC CreateLink(const DbObjectC& oSource, const DbObjectC& oTarget, const char* pszTable, double dTime);
     std::vector<DbGenericResultC> ListLinks(const DbObjectC& oSource, const char* pszTable) const;
+    // The links of that table to the point, whatever their source, oldest first.
+    std::vector<DbGenericResultC> FindLinksTo(const DbObjectC& oTarget, const char* pszTable) const;
+    // Deletes every link of that table from the source; the points stay.
+    void DeleteLinks(const DbObjectC& oSource, const char* pszTable);
 
     // Job attachments, by name.
     DbJobAttachmentC CreateAttachment(const StringC& strName);
