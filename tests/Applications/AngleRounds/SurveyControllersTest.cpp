@@ -23,6 +23,7 @@
 #include "ODM/DbPointS.h"
 #include "ODM/DbTransactionC.h"
 #include "SOA_ConfigModel.h"
+#include "SOA_PointListModel.h"
 #include "SOA_PointSurveyController.h"
 #include "SOA_SetsModel.h"
 #include "SOA_SetsSurveyController.h"
@@ -646,5 +647,98 @@ TEST_F(SurveyControllersTest, AQuickCodeMeasuresOrRunsItsCommandByItsKind)
     // Without a survey screen no code is taken.
     GUI::AppManagerC::Instance().DeleteApplications();
     EXPECT_FALSE(ABL::QuickCodeHandlerC::EnterCode(4, StringC(L"TOP")));
+}
+
+TEST_F(SurveyControllersTest, AGroupIsOrderedByDirectionAfterItsLargestGapAlsoWhereTheOrientationExceedsTheAzimuth)
+{
+    m_poConfig->m_bSortByAngle = true;
+    constexpr double DEG = std::numbers::pi / 180.0;
+    // Station orientation 30 degrees: azimuths 40, 50, 230 and 20 (= 380) degrees give the
+    // directions 10, 20, 200 and 350; the largest gap lies between 20 and 200.
+    TBL::StationSetupC::Apply(StringC(L"ST"), SensorData::PositionC(0, 0, 0, 3, SensorData::PositionC::CK_Grid), 0.0F,
+                              30.0 * DEG);
+    SOA::PointsListsModelC oList(m_poModel);
+    for (const auto& [pszId, dAzimuth] : {std::pair{L"P10", 40.0}, {L"P350", 20.0}, {L"P200", 230.0}, {L"P20", 50.0}})
+    {
+        ODM::DbPointS oPoint;
+        oPoint.m_strId = StringC(pszId);
+        oPoint.m_dEast = 100.0 * std::sin(dAzimuth * DEG);
+        oPoint.m_dNorth = 100.0 * std::cos(dAzimuth * DEG);
+        oPoint.m_dHeight = 0.0;
+        oPoint.m_nDimension = 3;
+        oList.GetPoints().push_back({StringC(pszId), m_oJob.StorePoint(oPoint)});
+    }
+    oList.SortPointsByAngle();
+    std::vector<std::string> vOrder;
+    for (const SOA::PointInfoC& oPoint : oList.GetPoints())
+    {
+        vOrder.push_back(oPoint.strPointId.ToUtf8());
+        EXPECT_GE(oPoint.dHz, 0.0) << "a direction within one turn is computed";
+    }
+    EXPECT_EQ((std::vector<std::string>{"P200", "P350", "P10", "P20"}), vOrder);
+    EXPECT_EQ(3u, oList.FindPoint(StringC(L"p10"))) << "ids compared without case";
+}
+
+TEST_F(SurveyControllersTest, AGroupOfUpToTwoHundredPointsIsHandedOverAsTargetsThatAreAimedAtAndALongerOneIsRefused)
+{
+    for (const size_t nPoints : {size_t(200), size_t(201)})
+    {
+        SCOPED_TRACE(nPoints);
+        m_vlBoxes.clear();
+        HandOver(1);
+        SOA::PointsListsModelC oList(m_poModel);
+        for (size_t n = 0; n < nPoints; ++n)
+        {
+            const char* apszIds[] = {"A", "B", "C"};
+            oList.GetPoints().push_back({StringC::FromUtf8(std::string(apszIds[n % 3]) + std::to_string(n)),
+                                         m_oJob.FindPointByUniqueId(m_vulPointIds[n % 3])});
+        }
+        const bool bTaken = nPoints <= 200;
+        EXPECT_EQ(bTaken, oList.TransferToSetsModel());
+        EXPECT_EQ(bTaken, oList.IsListTransferred());
+        EXPECT_EQ(bTaken ? 200u : 3u, m_poModel->GetTargetCount(SOA::TK_All)) << "a refused group leaves the targets";
+        EXPECT_EQ(bTaken ? std::vector<long>() : std::vector<long>{5920}, m_vlBoxes);
+        if (bTaken)
+        {
+            const SOA::TargetS* poTarget = m_poModel->GetTarget(2);
+            EXPECT_FALSE(poTarget->m_bNewTarget) << "its direction comes from its job point";
+            EXPECT_TRUE(poTarget->m_bIsTargetFromDB);
+            EXPECT_EQ(m_vulPointIds[1], poTarget->m_ulUniqueId);
+        }
+    }
+}
+
+TEST_F(SurveyControllersTest, TargetsWhosePointsLeftTheGroupAreRemovedEachOnceAndTheOthersKeepTheirOrder)
+{
+    const struct
+    {
+        const char* pszCase;
+        std::vector<const wchar_t*> vKept;
+        std::vector<std::string> vTargets;
+    } aCases[] = {
+        {"all kept", {L"A", L"B", L"C"}, {"A", "B", "C"}},
+        // Two neighbours go: deleting one moves the next onto its number.
+        {"A and B gone", {L"C"}, {"C"}},
+        {"B gone", {L"A", L"c"}, {"A", "C"}},
+        {"all gone", {}, {}},
+    };
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszCase);
+        HandOver(1);
+        SOA::PointsListsModelC oList(m_poModel);
+        for (const wchar_t* pszId : oCase.vKept)
+        {
+            oList.GetPoints().push_back({StringC(pszId), ODM::DbObjectC()});
+        }
+        oList.RemoveMissingTargets();
+        std::vector<std::string> vTargets;
+        for (unsigned short un = 1; un <= m_poModel->GetTargetCount(SOA::TK_All); ++un)
+        {
+            vTargets.push_back(m_poModel->GetTargetId(un).ToUtf8());
+        }
+        EXPECT_EQ(oCase.vTargets, vTargets);
+        EXPECT_EQ(0u, UTL::GetAssertionCount());
+    }
 }
 } // namespace

@@ -1,12 +1,13 @@
 // A test application of the sets survey: the points of the measurement job given to the
-// host (--meas-job), all but the station's, are handed to the sets model as targets, in
-// the order of their ids, and measured in sets; or the next of them is taught with the
+// host (--meas-job), all but the station's, form a group in the order of their ids that is
+// handed to the sets model as its targets, and measured in sets; or the next of them is taught with the
 // point survey. The start page takes the measuring method, the number of sets, the
 // remeasure policy, the timer's interval and delay in seconds (0: no timer) and the angle
 // tolerance of the check against the predictions (0: no check) and the messages' time-out
 // setting (0 none, 1 one second, ...); F1 measures
 // the sets, F2 teaches the next point, and the page shows what was measured.
 #include "SOA_ConfigModel.h"
+#include "SOA_PointListModel.h"
 #include "SOA_PointSurveyController.h"
 #include "SOA_SetsModel.h"
 #include "SOA_SetsSurveyController.h"
@@ -192,29 +193,23 @@ private:
     }
     double Value(long lId) const { return Input(lId)->GetValue(); }
 
-    // The job points become the targets, as a stored group is handed over: not new, their
-    // directions predicted from the station.
+    // The job points become a group, handed over as the targets: not new, their directions
+    // predicted from the station.
     void HandOver(const std::vector<ODM::DbPointS>& vPoints)
     {
-        m_poSetsModel->Reset();
-        // The order starts at the first target once the targets are there.
-        m_poSetsModel->SetLearning(false);
         m_poSetsModel->GetConfigModel()->m_bUseLearnedAsSet = false;
-        m_poSetsModel->CreateApplSettings();
-        // The targets of a group offer their measuring settings on the survey page.
-        m_poSetsModel->SetTargetSettingsEditable(true);
-        const TPI::MeasConfigC oConfig;
+        SOA::PointsListsModelC oGroup(m_poSetsModel);
+        ODM::DbDatabaseC* poJob = ABL::AppSystemInfoC::Instance()->GetJobDatabase(ABL::AppSystemInfoC::JM_MeasJob);
         for (const ODM::DbPointS& oPoint : vPoints)
         {
-            SOA::TargetS oTarget;
-            oTarget.m_strPointId = oPoint.m_strId;
-            oTarget.m_ulUniqueId = oPoint.m_ulUniqueId;
-            oTarget.m_bIsTargetFromDB = true;
-            oTarget.m_bNewTarget = false;
-            oTarget.m_bAutoSurvey = true;
-            oTarget.m_oMeasConfig = oConfig;
-            m_poSetsModel->AppendTarget(oTarget);
+            oGroup.GetPoints().push_back({oPoint.m_strId, poJob->FindPointByUniqueId(oPoint.m_ulUniqueId)});
         }
+        if (!oGroup.TransferToSetsModel())
+        {
+            return;
+        }
+        // The targets of a group offer their measuring settings on the survey page.
+        m_poSetsModel->SetTargetSettingsEditable(true);
     }
 
     template <class MakeT> void StartChild(long lId, MakeT fnMake)
