@@ -7,6 +7,8 @@
 #include "ABL/CoordQualityLineC.h"
 #include "ABL/CurrentHeightLineC.h"
 #include "ABL/FreeCodeLineC.h"
+#include "ABL/MeasModeLineC.h"
+#include "ABL/MeasurementLineC.h"
 #include "ABL/PointIdLineC.h"
 #include "ABL/ReflectorHeightLineC.h"
 #include "ABL/SystemInfoObjectC.h"
@@ -69,6 +71,11 @@ AppSystemInfoC::AppSystemInfoC() : m_vulAvailableDevices(std::begin(s_aulDevices
     AddFrameworkLine<FreeCodeLineC>();
     AddFrameworkLine<ThematicCodeLineC>();
     AddFrameworkLine<CodeDescriptionLineC>();
+    AddFrameworkLine<HzLineC>();
+    AddFrameworkLine<VLineC>();
+    AddFrameworkLine<SlopeDistanceLineC>();
+    AddFrameworkLine<TargetAimingLineC>();
+    AddFrameworkLine<LowVisibilityLineC>();
     // One line class for the attributes 0 to 19: the id tells which.
     for (unsigned short un = 0; un < AttributeLineC::LINE_COUNT; ++un)
     {

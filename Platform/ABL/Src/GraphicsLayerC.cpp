@@ -141,6 +141,7 @@ bool GraphicsLayerC::AddCurve(long lLevel, long, const GMP::CurveC* poCurve, con
     oDrawing.ulColour = oPen.GetColour();
     oDrawing.unWidth = oPen.GetWidth();
     oDrawing.ulPattern = oPen.GetPattern();
+    oDrawing.bArrow = oPen.GetCap() == GUI::CAP_ToPoint;
     oDrawing.strLabel = strLabel.ToUtf8();
     m_vecDrawings.push_back(std::move(oDrawing));
     return true;

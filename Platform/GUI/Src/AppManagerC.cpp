@@ -158,6 +158,11 @@ BaseDialogC* AppManagerC::GetScreenDialog(const ControllerC* poController)
     // (a choice it asks for) takes the screen.
     const auto* poOwner = dynamic_cast<const ControllerC*>(poController->GetParent());
     BaseDialogC* poOwn = poController->GetActiveDialog();
+    // A controller without a dialog (a positioning) works on its owner's screen.
+    if (poOwn == nullptr && poOwner != nullptr)
+    {
+        return GetScreenDialog(poOwner);
+    }
     BaseDialogC* poOwnerDialog = poOwner == nullptr || !poController->IsPage() ? nullptr : GetScreenDialog(poOwner);
     return poOwnerDialog != nullptr && TabbedDialogC::GetShownDialog(poOwnerDialog) == poOwn ? poOwnerDialog : poOwn;
 }

@@ -11,6 +11,12 @@ int64_t CurrentDateTime()
     return static_cast<int64_t>(ClockC::Instance().GetTimeOfDay() * 1000.0);
 }
 
+double CurrentDate()
+{
+    constexpr double SECONDS_PER_DAY = 86400.0;
+    return ClockC::Instance().GetUtcSeconds() / SECONDS_PER_DAY;
+}
+
 StringC FormatTime(int64_t llDateTime, int nFlags)
 {
     const int64_t llSeconds = (llDateTime / 1000) % 86400;

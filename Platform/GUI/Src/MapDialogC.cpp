@@ -369,7 +369,7 @@ std::string MapDialogC::DescribeJson()
             out << (j ? "," : "") << '[' << SvgNumber(oDrawn.vecCoords[j].first) << ','
                 << SvgNumber(oDrawn.vecCoords[j].second) << ']';
         out << "],\"bitmap\":" << oDrawn.unBitmap << ",\"colour\":" << oDrawn.ulColour
-            << ",\"width\":" << oDrawn.unWidth << ",\"pattern\":" << oDrawn.ulPattern << ",\"label\":" << UTL::JsonQuote(oDrawn.strLabel)
+            << ",\"width\":" << oDrawn.unWidth << ",\"pattern\":" << oDrawn.ulPattern << (oDrawn.bArrow ? ",\"arrow\":true" : "") << ",\"label\":" << UTL::JsonQuote(oDrawn.strLabel)
             << ",\"selected\":" << (oDrawn.bSelected ? "true" : "false") << '}';
     }
     out << "]}";

@@ -288,8 +288,34 @@ void MapSvgWriterC::WriteCurves(const std::vector<MapPrimitiveS>& vecDrawn)
         }
         m_oOut << "\" fill=\"" << (bArea ? strColour + "\" fill-opacity=\"0.2" : std::string("none")) << "\" stroke=\""
                << strColour << "\" stroke-width=\"" << oDrawn.unWidth + (oDrawn.bSelected ? 1 : 0)
-               << "\" stroke-linejoin=\"round\"" << SvgDashes(oDrawn.ulPattern) << "/></g>\n";
+               << "\" stroke-linejoin=\"round\"" << SvgDashes(oDrawn.ulPattern) << "/>";
+        if (oDrawn.bArrow && oDrawn.vecCoords.size() >= 2)
+        {
+            WriteArrowhead(ToView(oDrawn.vecCoords[oDrawn.vecCoords.size() - 2].first,
+                                  oDrawn.vecCoords[oDrawn.vecCoords.size() - 2].second),
+                           ToView(oDrawn.vecCoords.back().first, oDrawn.vecCoords.back().second), strColour);
+        }
+        m_oOut << "</g>\n";
     }
+}
+
+// A filled head of 10 pixels at the end, along the last piece of the curve.
+void MapSvgWriterC::WriteArrowhead(const ViewPointT& oFrom, const ViewPointT& oTip, const std::string& strColour)
+{
+    constexpr double LENGTH = 10.0;
+    constexpr double HALF_WIDTH = 4.0;
+    const double dX = oTip.first - oFrom.first;
+    const double dY = oTip.second - oFrom.second;
+    const double dLength = std::hypot(dX, dY);
+    if (dLength <= 0.0)
+        return;
+    const double dUx = dX / dLength;
+    const double dUy = dY / dLength;
+    const ViewPointT oBase(oTip.first - LENGTH * dUx, oTip.second - LENGTH * dUy);
+    m_oOut << "<polygon class=\"arrow\" points=\"" << SvgNumber(oTip.first) << ',' << SvgNumber(oTip.second) << ' '
+           << SvgNumber(oBase.first - HALF_WIDTH * dUy) << ',' << SvgNumber(oBase.second + HALF_WIDTH * dUx) << ' '
+           << SvgNumber(oBase.first + HALF_WIDTH * dUy) << ',' << SvgNumber(oBase.second - HALF_WIDTH * dUx)
+           << "\" fill=\"" << strColour << "\" stroke=\"none\"/>";
 }
 
 // Over the lines, so that no line hides a point; each symbol's box is kept from labels.

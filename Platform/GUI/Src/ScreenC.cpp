@@ -263,7 +263,8 @@ ViewS Collect()
         // A dialog without a title of its own is shown under its controller's.
         if (oView.strTitle.empty())
         {
-            oView.strTitle = poDeepest->GetTitle().ToUtf8();
+            const ControllerC* poOwner = poDialog->GetController() != nullptr ? poDialog->GetController() : poDeepest;
+            oView.strTitle = poOwner->GetTitle().ToUtf8();
         }
         oView.strMessage = poDialog->GetMessageLine().ToUtf8();
         if (const auto* poTabbed = dynamic_cast<const TabbedDialogC*>(poDialog))

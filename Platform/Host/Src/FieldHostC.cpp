@@ -3,6 +3,9 @@
 #include "HostCommandC.h"
 
 #include "ABL/AppSystemInfoC.h"
+#include "ABL/QuickCodeHandlerC.h"
+#include "ABL/RecordingCommandFactoryC.h"
+#include "ABL/SetupStateC.h"
 #include "ABL/ReportDbError.h"
 #include "ABL/SystemStateC.h"
 #include "CNV/ConverterC.h"
@@ -503,6 +506,7 @@ std::optional<GUI::KeyC> FieldHostC::NextKey(KeyScriptC& oInput, std::string& st
         case HostCommandC::CMD_Sensor:
         case HostCommandC::CMD_Target:
         case HostCommandC::CMD_Aim:
+        case HostCommandC::CMD_QuickCode:
         case HostCommandC::CMD_Errors:
         {
             if (oCommand.GetKind() == HostCommandC::CMD_Target && !AddTarget(oCommand))
@@ -614,10 +618,13 @@ bool FieldHostC::RunWorldCommand(const HostCommandC& oCommand)
         case HostCommandC::FAIL_Convert: CNV::ConverterC::FailNext(); break;
         case HostCommandC::FAIL_Init: Kesta::ReceiverC::Instance().FailNextInit(); break;
         case HostCommandC::FAIL_Aim: oInstrument.FailNext(TPI::SimulatedInstrumentC::FAIL_Aim); break;
+        case HostCommandC::FAIL_PointStore: ODM::DbFaultC::FailAt("CreateLink"); break;
         }
         break;
     case HostCommandC::CMD_Aim:
         return oInstrument.AimAt(oCommand.GetName());
+    case HostCommandC::CMD_QuickCode:
+        return ABL::QuickCodeHandlerC::EnterCode(static_cast<long>(vd[0]), StringC::FromUtf8(oCommand.GetName()));
     case HostCommandC::CMD_Errors:
         oInstrument.SetErrors({vd[0] * RAD_PER_GON / 1000.0, vd[1] * RAD_PER_GON / 1000.0, vd[2] * RAD_PER_GON / 1000.0,
                                vd[3] / 1000.0, static_cast<unsigned long>(vd[4])});
@@ -768,6 +775,9 @@ int FieldHostC::Run()
         UnloadLibraries();
         return Fail("no library exports Start" + std::to_string(m_oOptions.lApplicationId));
     }
+    // The framework's set-up steps that no loaded library provides are recorded on the log.
+    const ABL::RecordingCommandFactoryC oSetupStep4(ABL::SetupStateC::CMD_ContinueKind4);
+    const ABL::RecordingCommandFactoryC oSetupStep5(ABL::SetupStateC::CMD_ContinueKind5);
     GUI::AppManagerC& oManager = GUI::AppManagerC::Instance();
     // A box may open while the application starts (e.g. to say why it cannot run). A
     // job-database error the application reports to the surveyor reaches him as the

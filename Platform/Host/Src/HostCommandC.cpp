@@ -37,7 +37,7 @@ constexpr HostCommandDefS HOST_COMMANDS[] = {
     {"PRISM", ARG_Words, HostCommandC::CMD_Prism, "PRISM <E> <N> <H> [<rh>]", "puts the prism's pole foot there"},
     {"MOVE", ARG_Words, HostCommandC::CMD_Move, "MOVE <E> <N> <H> <ms>", "walks the prism there in that time"},
     {"GROUND", ARG_Words, HostCommandC::CMD_Ground, "GROUND <H>", "the level ground reflectorless sights hit"},
-    {"FAIL", ARG_Words, HostCommandC::CMD_Fail, "FAIL DIST|STORE|POSITION|CONVERT|INIT|AIM",
+    {"FAIL", ARG_Words, HostCommandC::CMD_Fail, "FAIL DIST|STORE|POSITION|CONVERT|INIT|AIM|POINTSTORE",
      "the next distance, store, positioning, conversion, initialisation or prism search fails"},
     {"ROVER", ARG_Words, HostCommandC::CMD_Rover, "ROVER [GEO|MOVE] ...",
      "the rover's pole foot: ROVER <E> <N> <H> [<antenna height>], ROVER GEO <lat> <lon> <h>, ROVER MOVE <E> <N> <H> <ms>"},
@@ -47,6 +47,8 @@ constexpr HostCommandDefS HOST_COMMANDS[] = {
     {"TARGET", ARG_Words, HostCommandC::CMD_Target, "TARGET <id> <E> <N> <H> [<rh>]",
      "puts a named prism there, the reflector <rh> above"},
     {"AIM", ARG_Words, HostCommandC::CMD_Aim, "AIM <id>", "turns the telescope by hand onto the target"},
+    {"QUICKCODE", ARG_Words, HostCommandC::CMD_QuickCode, "QUICKCODE <code> <kind>",
+     "keys a quick code of that kind into the survey screen shown"},
     {"ERRORS", ARG_Words, HostCommandC::CMD_Errors, "ERRORS <c> <i> <sigma-angle> <sigma-dist> <seed>",
      "instrument errors (mgon, mm) and the noise's seed"},
     {"TAP", ARG_Words, HostCommandC::CMD_Tap, "TAP <x> <y>", "taps the shown map at plot coordinates"},
@@ -72,6 +74,7 @@ constexpr WorldArgumentsS WORLD_ARGUMENTS[] = {
     {HostCommandC::CMD_Ground, 1, 1, -1, nullptr},
     {HostCommandC::CMD_Target, 3, 4, 3, "the reflector height"},
     {HostCommandC::CMD_Aim, 0, 0, -1, nullptr},
+    {HostCommandC::CMD_QuickCode, 1, 1, 0, "the code's kind"},
     {HostCommandC::CMD_Errors, 5, 5, 4, "the seed"},
     {HostCommandC::CMD_Tap, 2, 2, -1, nullptr},
     {HostCommandC::CMD_MapKey, 1, 1, 0, "the key"},
@@ -235,7 +238,8 @@ HostCommandC HostCommandC::ParseWorld(KindE eKind, const std::string& strRest, c
         const std::string strWhat = vstrWords.size() == 1 ? Upper(vstrWords.front()) : std::string();
         const std::pair<const char*, FailureE> aFailures[] = {{"DIST", FAIL_Dist},       {"STORE", FAIL_Store},
                                                               {"POSITION", FAIL_Position}, {"CONVERT", FAIL_Convert},
-                                                              {"INIT", FAIL_Init},       {"AIM", FAIL_Aim}};
+                                                              {"INIT", FAIL_Init},       {"AIM", FAIL_Aim},
+                                                              {"POINTSTORE", FAIL_PointStore}};
         for (const auto& [pszWhat, eFailure] : aFailures)
         {
             if (strWhat == pszWhat)
@@ -246,7 +250,7 @@ HostCommandC HostCommandC::ParseWorld(KindE eKind, const std::string& strRest, c
         }
         return Invalid(strUsage, strLine);
     }
-    if (eKind == CMD_Station || eKind == CMD_Target || eKind == CMD_Aim)
+    if (eKind == CMD_Station || eKind == CMD_Target || eKind == CMD_Aim || eKind == CMD_QuickCode)
     {
         if (vstrWords.empty())
         {
@@ -299,10 +303,12 @@ HostCommandC HostCommandC::ParseWorld(KindE eKind, const std::string& strRest, c
             return Invalid("the seed is a whole number; " + strUsage, strLine);
         }
     }
-    if ((eKind == CMD_MapKey || eKind == CMD_Menu) &&
+    if ((eKind == CMD_MapKey || eKind == CMD_Menu || eKind == CMD_QuickCode) &&
         (oCommand.m_vdNumbers[0] != std::floor(oCommand.m_vdNumbers[0]) || oCommand.m_vdNumbers[0] > 1e9))
     {
-        return Invalid(std::string(eKind == CMD_Menu ? "the entry" : "the key") + " is a whole number; " + strUsage, strLine);
+        return Invalid(std::string(eKind == CMD_Menu ? "the entry" : eKind == CMD_QuickCode ? "the kind" : "the key") +
+                           " is a whole number; " + strUsage,
+                       strLine);
     }
     return oCommand;
 }

@@ -30,6 +30,7 @@ public:
         // Named targets, the telescope turned onto one by hand, and the instrument's errors.
         CMD_Target,
         CMD_Aim,
+        CMD_QuickCode,
         CMD_Errors,
         // The shown map: a tap at plot coordinates, a map key, an entry of its context
         // menu, and the list key of the focused line.
@@ -47,7 +48,8 @@ public:
         FAIL_Position,
         FAIL_Convert,
         FAIL_Init,
-        FAIL_Aim
+        FAIL_Aim,
+        FAIL_PointStore
     };
     // CMD_Rover: how the rover is placed.
     enum RoverE
@@ -73,7 +75,7 @@ public:
     const GUI::KeyC& GetKey() const { return *m_oKey; }
     // CMD_Wait only.
     long GetMilliseconds() const { return m_lMilliseconds; }
-    // CMD_Station, CMD_Target, CMD_Aim: the point's or target's id; CMD_Fix and CMD_Sensor:
+    // CMD_Station, CMD_Target, CMD_Aim: the point's or target's id, CMD_QuickCode the code; CMD_Fix and CMD_Sensor:
     // the fix kind or sensor word in capitals; the numbers of the world commands in their order.
     const std::string& GetName() const { return m_strName; }
     const std::vector<double>& GetNumbers() const { return m_vdNumbers; }

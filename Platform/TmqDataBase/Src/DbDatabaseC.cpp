@@ -1142,6 +1142,46 @@ DbGenericResultC DbDatabaseC::CreateRecord(const DbObjectC& oOwner, const char* 
     return DbGenericResultC(this, ulId);
 }
 
+DbGenericResultC DbDatabaseC::CreateLink(const DbObjectC& oSource, const DbObjectC& oTarget, const char* pszTable,
+                                         double dTime)
+{
+    DbFaultC::Check("CreateLink");
+    DbGenericResultC oLink = CreateRecord(oSource, pszTable, "", dTime);
+    oLink.SetPointRef(oTarget);
+    return oLink;
+}
+
+std::vector<DbGenericResultC> DbDatabaseC::ListLinks(const DbObjectC& oSource, const char* pszTable) const
+{
+    std::vector<DbGenericResultC> vecLinks = ListRecords(oSource, pszTable, nullptr);
+    std::sort(vecLinks.begin(), vecLinks.end(),
+              [](const DbGenericResultC& a, const DbGenericResultC& b) { return a.GetId() < b.GetId(); });
+    return vecLinks;
+}
+
+std::vector<DbGenericResultC> DbDatabaseC::FindLinksTo(const DbObjectC& oTarget, const char* pszTable) const
+{
+    DbOperationC::BeginRead(*this, "FindLinksTo");
+    DbStatementC oQuery(*this, "SELECT r.id FROM records r JOIN fields f ON f.record_id = r.id "
+                               "WHERE r.table_name = ?1 AND f.key = ?2 AND f.value = ?3 ORDER BY r.id");
+    oQuery.BindText(1, pszTable ? pszTable : "").BindText(2, DbGenericResultC::POINT_REF_KEY);
+    oQuery.BindInt(3, static_cast<long long>(oTarget.GetId()));
+    std::vector<DbGenericResultC> vecFound;
+    while (oQuery.Step())
+    {
+        vecFound.push_back(DbGenericResultC(const_cast<DbDatabaseC*>(this), static_cast<unsigned long>(oQuery.Int(0))));
+    }
+    return vecFound;
+}
+
+void DbDatabaseC::DeleteLinks(const DbObjectC& oSource, const char* pszTable)
+{
+    for (DbGenericResultC& oLink : ListLinks(oSource, pszTable))
+    {
+        oLink.Delete();
+    }
+}
+
 DbGenericResultC DbDatabaseC::FindRecord(const DbObjectC& oOwner, const char* pszTable) const
 {
     DbOperationC::BeginRead(*this, "FindRecord");

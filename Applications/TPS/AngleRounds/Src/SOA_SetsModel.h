@@ -148,6 +148,11 @@ public:
     void SetPointGroup(const ODM::DbObjectC& oRecord) { m_oPointGroup = oRecord; }
     const ODM::DbObjectC& GetRefPoint() const { return m_oRefPoint; }
     void SetRefPoint(const ODM::DbObjectC& oRecord) { m_oRefPoint = oRecord; }
+    // Creates the "ApplSets" record of this measuring in the measurement job, linked to the
+    // station point of the set-up, and keeps it; a failure (reported) keeps the record held
+    // before.
+    static constexpr const char* APPL_SETS_STATION = "ApplSetsStation";
+    void CreateApplSettings();
     // The target of a job point's unique id; true also when none has it (the number kept).
     bool GetTargetNumber(unsigned long ulUniqueId, unsigned short& unNumber) const;
 
@@ -190,6 +195,22 @@ public:
     // A target handed over from a point group, after the others.
     void AppendTarget(const TargetS& oTarget) { m_vecTargets.push_back(oTarget); }
     bool GetMeasuredSetCount(unsigned short unTarget, unsigned short& unComplete, unsigned short& unInTolerance) const;
+    // What recording an observation changes, kept before it so that an observation whose
+    // point the job refused can be taken back and measured again.
+    struct RecordingStateS
+    {
+        std::vector<TargetS> vecTargets;
+        std::vector<SetS> vecSets;
+        NextTargetS vNextTarget;
+        LearningTargetS oLearningTarget;
+        bool bNextTargetInitialised = false;
+        unsigned short unAutoRemeasureState = 0;
+        unsigned short unRemeasureSet = 0;
+        bool bRemeasureAllSets = false;
+        bool bInTolerance = true;
+    };
+    RecordingStateS SaveRecordingState();
+    void RestoreRecordingState(const RecordingStateS& oState);
 
     // The teach-in target and set.
     LearningTargetS& GetLearningTarget();

@@ -350,3 +350,34 @@ bool SetsModelC::ReadPointMeasParams(double& dAddConst, long& lTargetAiming, lon
     }
 }
 } // namespace SOA
+
+namespace SOA
+{
+SetsModelC::RecordingStateS SetsModelC::SaveRecordingState()
+{
+    RecordingStateS oState;
+    oState.vecTargets = m_vecTargets;
+    oState.vecSets = m_vecSets;
+    oState.vNextTarget = m_vNextTarget;
+    oState.oLearningTarget = GetLearningTarget();
+    oState.bNextTargetInitialised = m_bNextTargetInitialised;
+    oState.unAutoRemeasureState = m_unAutoRemeasureState;
+    oState.unRemeasureSet = m_unRemeasureSet;
+    oState.bRemeasureAllSets = m_bRemeasureAllSets;
+    oState.bInTolerance = m_bInTolerance;
+    return oState;
+}
+
+void SetsModelC::RestoreRecordingState(const RecordingStateS& oState)
+{
+    m_vecTargets = oState.vecTargets;
+    m_vecSets = oState.vecSets;
+    m_vNextTarget = oState.vNextTarget;
+    GetLearningTarget() = oState.oLearningTarget;
+    m_bNextTargetInitialised = oState.bNextTargetInitialised;
+    m_unAutoRemeasureState = oState.unAutoRemeasureState;
+    m_unRemeasureSet = oState.unRemeasureSet;
+    m_bRemeasureAllSets = oState.bRemeasureAllSets;
+    m_bInTolerance = oState.bInTolerance;
+}
+} // namespace SOA

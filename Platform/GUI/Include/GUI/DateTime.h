@@ -7,6 +7,9 @@ namespace GUI
 // The framework's current date and time: milliseconds of the host clock (under a key
 // script the virtual clock, so that logs repeat).
 int64_t CurrentDateTime();
+// The framework's date: days since 1970-01-01 UTC, the time of day as the fraction (under
+// a key script the virtual clock's fixed day).
+double CurrentDate();
 // The time of day of such a value: "hh:mm:ss" with flag 1, else "hh:mm".
 StringC FormatTime(int64_t llDateTime, int nFlags);
 // The date and the time of day of a file time (seconds since 1970, universal time):

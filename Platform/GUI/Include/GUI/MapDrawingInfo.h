@@ -28,6 +28,8 @@ enum CapStyleE
     CAP_No = 0,
     CAP_Round = 1,
     CAP_Square = 2,
+    // An arrowhead at the curve's last point (a direction).
+    CAP_ToPoint = 3,
 };
 
 // Which point of a bitmap sits on the position it marks.
@@ -97,6 +99,8 @@ struct MapPrimitiveS
     unsigned short unWidth = 1;
     // The dash pattern of a curve or outline, one bit a pixel from the lowest.
     unsigned long ulPattern = SOLID_PATTERN;
+    // A curve that ends in an arrowhead.
+    bool bArrow = false;
     std::string strLabel;
     bool bSelected = false;
 };

@@ -37,6 +37,7 @@ private:
     std::string GroupStart(const MapPrimitiveS& oDrawn, const char* pszExtra = "") const;
     void WriteHalos(const std::vector<MapPrimitiveS>& vecDrawn);
     void WriteCurves(const std::vector<MapPrimitiveS>& vecDrawn);
+    void WriteArrowhead(const ViewPointT& oFrom, const ViewPointT& oTip, const std::string& strColour);
     void WritePoints(const std::vector<MapPrimitiveS>& vecDrawn);
     void WriteDefinitions();
     void ReserveFurniture();

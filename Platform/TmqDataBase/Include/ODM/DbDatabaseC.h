@@ -131,6 +131,16 @@ public:
     // every field of many records.
     std::vector<DbGenericResultC> ReadRecords(const DbObjectC& oOwner, const char* pszTable) const;
 
+    // Links: a record of the source object that refers to a job point, its target, made
+    // at a time; the record's fields are the link's own. Listed by source in the order
+    // they were made.
+    DbGenericResultC CreateLink(const DbObjectC& oSource, const DbObjectC& oTarget, const char* pszTable, double dTime);
+    std::vector<DbGenericResultC> ListLinks(const DbObjectC& oSource, const char* pszTable) const;
+    // The links of that table to the point, whatever their source, oldest first.
+    std::vector<DbGenericResultC> FindLinksTo(const DbObjectC& oTarget, const char* pszTable) const;
+    // Deletes every link of that table from the source; the points stay.
+    void DeleteLinks(const DbObjectC& oSource, const char* pszTable);
+
     // Job attachments, by name.
     DbJobAttachmentC CreateAttachment(const StringC& strName);
     DbJobAttachmentC FindAttachment(const StringC& strName) const;

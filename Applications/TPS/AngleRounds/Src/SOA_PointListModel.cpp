@@ -1,0 +1,226 @@
+#include "SOA_PointListModel.h"
+
+#include "ABL/AppSystemInfoC.h"
+#include "ABL/PointStoreC.h"
+#include "ABL/ReportDbError.h"
+#include "MAT/Angle.h"
+#include "ODM/DbDatabaseC.h"
+#include "ODM/DbErrorC.h"
+#include "ODM/DbPointS.h"
+#include "ODM/DbTransactionC.h"
+#include "SOA_ConfigModel.h"
+#include "SOA_MeasErrorHandler.h"
+#include "SOA_SetsModel.h"
+#include "TPI/InstrumentSetupC.h"
+#include "TPI/OrlaCoreFacade.h"
+#include "UTL/Report.h"
+
+#include <algorithm>
+#include <numbers>
+
+namespace SOA
+{
+namespace
+{
+constexpr double TWO_PI = 2.0 * std::numbers::pi;
+constexpr long KIND_Warning = 3;
+
+ODM::DbDatabaseC* MeasJob()
+{
+    return ABL::AppSystemInfoC::Instance()->GetJobDatabase(ABL::AppSystemInfoC::JM_MeasJob);
+}
+} // namespace
+
+PointsListsModelC::PointsListsModelC(SetsModelC* poSetsModel) : m_pSetModel(poSetsModel)
+{
+    if (poSetsModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("0 != pSetModel");
+    }
+}
+
+unsigned short PointsListsModelC::FindPoint(const StringC& strPointId) const
+{
+    for (size_t n = 0; n < m_vecPoints.size(); ++n)
+    {
+        if (m_vecPoints[n].strPointId.CompareNoCase(strPointId) == 0)
+        {
+            return static_cast<unsigned short>(n + 1);
+        }
+    }
+    return 0;
+}
+
+bool PointsListsModelC::GetPointAngles(double& dHz, double& dV, double& dFace, const ODM::DbObjectC& oPoint,
+                                       const TPI::MeasConfigC& oConfig, const TPI::InstrumentSetupC& oSetup) const
+{
+    ODM::DbDatabaseC* poJob = oPoint.GetDatabase();
+    ODM::DbPointS oData;
+    if (poJob == nullptr || !poJob->LoadPoint(oPoint, oData))
+    {
+        return false;
+    }
+    if (oData.m_nPointClass == ABL::PointStoreC::CLASS_AngleOnly)
+    {
+        int eFace = TPI::MeasDataC::FK_Face1;
+        if (!m_pSetModel->GetAnglesForAngleOnlyPoint(dHz, dV, eFace, oPoint))
+        {
+            UTL_ASSERT_TEXT("m_pSetModel->GetAnglesForAngleOnlyPoint(r_dHz,r_dVt,eFace,refTechPt)");
+            return false;
+        }
+        dFace = -1.0;
+        return true;
+    }
+    const SensorData::PositionC oTarget(oData.m_dEast, oData.m_dNorth, oData.m_dHeight, oData.m_nDimension,
+                                        SensorData::PositionC::CK_Grid);
+    TPI::OrlaCoreFacade::PolarS oPolar;
+    const int nResult = TPI::OrlaCoreFacade::ComputePolarInverse(oSetup.GetStationPosition(), oSetup.GetInstrumentHeight(),
+                                                                  oTarget, oConfig.GetReflectorHeight(), oPolar);
+    if (nResult != TPI::OrlaCoreFacade::PR_Horizontal && nResult != TPI::OrlaCoreFacade::PR_Full)
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    // Into one turn after the orientation: a negative direction would sort first and read
+    // as not computed.
+    dHz = oPolar.dAzimuth - oSetup.GetOrientation();
+    MAT::AdjustAngle(dHz, 0.0, TWO_PI);
+    if (nResult == TPI::OrlaCoreFacade::PR_Horizontal)
+    {
+        dV = -1.0;
+        dFace = -1.0;
+        return true;
+    }
+    dV = oPolar.dZenith;
+    dFace = TPI::MeasDataC::FK_Face1;
+    return true;
+}
+
+void PointsListsModelC::SortPointsByAngle()
+{
+    if (m_vecPoints.size() < 2 || m_pSetModel == nullptr || !m_pSetModel->GetSortByAngle())
+    {
+        return;
+    }
+    const TPI::MeasConfigC oConfig;
+    const TPI::InstrumentSetupC oSetup;
+    if (oSetup.Get() == nullptr)
+    {
+        return;
+    }
+    try
+    {
+        ODM::DbTransactionC oTransaction;
+        oTransaction.Begin(0, 0);
+        for (PointInfoC& oPoint : m_vecPoints)
+        {
+            double dV = -1.0;
+            double dFace = -1.0;
+            if (oPoint.dHz < 0.0 && !oPoint.refPoint.IsNull() &&
+                !GetPointAngles(oPoint.dHz, dV, dFace, oPoint.refPoint, oConfig, oSetup))
+            {
+                oPoint.dHz = -1.0;
+            }
+        }
+    }
+    catch (const ODM::DbErrorC& oError)
+    {
+        ABL::ReportDbError(oError, true);
+        return;
+    }
+    // A point without a job point goes after the others.
+    std::sort(m_vecPoints.begin(), m_vecPoints.end(), [](const PointInfoC& a, const PointInfoC& b) {
+        if (a.refPoint.IsNull() != b.refPoint.IsNull())
+        {
+            return b.refPoint.IsNull();
+        }
+        return a.dHz < b.dHz;
+    });
+    size_t nFirst = 0;
+    double dLargestGap = -1.0;
+    for (size_t n = 0; n < m_vecPoints.size(); ++n)
+    {
+        const PointInfoC& oNext = m_vecPoints[(n + 1) % m_vecPoints.size()];
+        double dGap = oNext.dHz - m_vecPoints[n].dHz;
+        dGap += dGap < 0.0 ? TWO_PI : 0.0;
+        if (dGap > dLargestGap)
+        {
+            dLargestGap = dGap;
+            nFirst = (n + 1) % m_vecPoints.size();
+        }
+    }
+    std::rotate(m_vecPoints.begin(), m_vecPoints.begin() + static_cast<long>(nFirst), m_vecPoints.end());
+}
+
+bool PointsListsModelC::TransferToSetsModel()
+{
+    SetsModelC* pSetsModel = m_pSetModel;
+    if (pSetsModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    // Cut to what the sets take, a series would store results that look complete for a
+    // part of the group only.
+    if (m_vecPoints.size() > unMAX_TARGETS)
+    {
+        SoaMeasErrorHandlerC::ShowTimedMessage(pSetsModel, 0, KIND_Warning, MSG_TooManyTargets,
+                                               StringC(APPL_TYPE, TXT_TooManyTargets), 0);
+        return false;
+    }
+    pSetsModel->Reset();
+    pSetsModel->SetSetsCompleted(false);
+    pSetsModel->SetLearning(false);
+    if (pSetsModel->GetApplSettings().IsNull() || !pSetsModel->GetUseLearnedAsSet())
+    {
+        pSetsModel->CreateApplSettings();
+    }
+    pSetsModel->SetHasJobPoints(true);
+    const ConfigModelC* poConfig = pSetsModel->GetConfigModel();
+    for (const PointInfoC& oPoint : m_vecPoints)
+    {
+        if (oPoint.refPoint.IsNull())
+        {
+            UTL_ASSERT_TEXT("false");
+            continue;
+        }
+        TargetS vTarget;
+        vTarget.m_ulUniqueId = oPoint.refPoint.GetId();
+        vTarget.m_strPointId = oPoint.strPointId;
+        vTarget.m_bAutoSurvey = oPoint.bAutoSurvey;
+        vTarget.m_bIsTargetFromDB = true;
+        // Its direction comes from its job point: it is aimed at, not taught by hand.
+        vTarget.m_bNewTarget = false;
+        vTarget.m_oMeasConfig = TPI::MeasConfigC();
+        if (poConfig != nullptr)
+        {
+            vTarget.m_oMeasConfig.SetReflectorHeight(static_cast<float>(poConfig->m_dTargetHeight));
+            vTarget.m_oMeasConfig.SetATRMode(poConfig->m_unTargetAiming);
+            vTarget.m_oMeasConfig.SetLowVisMode(poConfig->m_unLowVisMode);
+            vTarget.m_oMeasConfig.SetPrecAim(poConfig->m_bPrecAim);
+            vTarget.m_oPrismSearchConfig.SetTargetViewMode(poConfig->m_unTargetViewMode);
+        }
+        pSetsModel->AppendTarget(vTarget);
+    }
+    m_bTransferred = true;
+    return true;
+}
+
+void PointsListsModelC::RemoveMissingTargets()
+{
+    SetsModelC* pSetsModel = m_pSetModel;
+    if (pSetsModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    // From the last target back: a deletion leaves the numbers of the targets before it.
+    for (unsigned short unTarget = pSetsModel->GetTargetCount(TK_All); unTarget >= 1; --unTarget)
+    {
+        if (!ContainsPoint(pSetsModel->GetTargetId(unTarget)) && !pSetsModel->Delete(LIST_Target, unTarget))
+        {
+            UTL_ASSERT_TEXT("pSetsModel->Delete(LIST_Target,itrPt->m_unMeasIndex)");
+        }
+    }
+}
+} // namespace SOA

@@ -1,0 +1,39 @@
+#pragma once
+#include "Common/StringC.h"
+#include "OBS/SubjectC.h"
+
+namespace ABL
+{
+// The framework's quick-code handler of a survey screen: a code the surveyor keys in (in the
+// host the QUICKCODE command) becomes its current code with its kind, and a complete code is
+// announced on its subject (EVT_ValidCode) from the event queue. Only the active handler, the
+// one of the screen shown, takes codes.
+class QuickCodeHandlerC
+{
+public:
+    static constexpr long EVT_ValidCode = 1;
+
+    QuickCodeHandlerC() = default;
+    ~QuickCodeHandlerC();
+    QuickCodeHandlerC(const QuickCodeHandlerC&) = delete;
+    QuickCodeHandlerC& operator=(const QuickCodeHandlerC&) = delete;
+
+    void Activate(bool bActive);
+    bool IsActive() const;
+    // The code keyed in goes to the active handler; false when there is none.
+    static bool EnterCode(long lKind, const StringC& strCode);
+
+    bool HasCode() const { return m_bCode; }
+    long GetKind() const { return m_lKind; }
+    const StringC& GetCode() const { return m_strCode; }
+    // The code has been used.
+    void Release() { m_bCode = false; }
+    OBS::SubjectC& GetSubject() { return m_oSubject; }
+
+private:
+    bool m_bCode = false;
+    long m_lKind = 0;
+    StringC m_strCode;
+    OBS::SubjectC m_oSubject;
+};
+} // namespace ABL

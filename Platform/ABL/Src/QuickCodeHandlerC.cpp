@@ -1,0 +1,53 @@
+#include "ABL/QuickCodeHandlerC.h"
+
+#include "GUI/AppManagerC.h"
+
+namespace ABL
+{
+namespace
+{
+QuickCodeHandlerC*& ActiveHandler()
+{
+    static QuickCodeHandlerC* s_poActive = nullptr;
+    return s_poActive;
+}
+} // namespace
+
+QuickCodeHandlerC::~QuickCodeHandlerC()
+{
+    Activate(false);
+    GUI::AppManagerC::Instance().Cancel(this);
+}
+
+void QuickCodeHandlerC::Activate(bool bActive)
+{
+    if (bActive)
+    {
+        ActiveHandler() = this;
+    }
+    else if (ActiveHandler() == this)
+    {
+        ActiveHandler() = nullptr;
+    }
+}
+
+bool QuickCodeHandlerC::IsActive() const
+{
+    return ActiveHandler() == this;
+}
+
+bool QuickCodeHandlerC::EnterCode(long lKind, const StringC& strCode)
+{
+    QuickCodeHandlerC* poHandler = ActiveHandler();
+    if (poHandler == nullptr || strCode.IsEmpty())
+    {
+        return false;
+    }
+    poHandler->m_bCode = true;
+    poHandler->m_lKind = lKind;
+    poHandler->m_strCode = strCode;
+    GUI::AppManagerC::Instance().Post(poHandler,
+                                      [poHandler, lKind]() { poHandler->m_oSubject.Notify(EVT_ValidCode, lKind); });
+    return true;
+}
+} // namespace ABL

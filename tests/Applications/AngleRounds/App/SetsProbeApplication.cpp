@@ -1,0 +1,267 @@
+// A test application of the sets survey: the points of the measurement job given to the
+// host (--meas-job), all but the station's, form a group in the order of their ids that is
+// handed to the sets model as its targets, and measured in sets; or the next of them is taught with the
+// point survey. The start page takes the measuring method, the number of sets, the
+// remeasure policy, the timer's interval and delay in seconds (0: no timer) and the angle
+// tolerance of the check against the predictions (0: no check) and the messages' time-out
+// setting (0 none, 1 one second, ...); F1 measures
+// the sets, F2 teaches the next point, and the page shows what was measured.
+#include "SOA_ConfigModel.h"
+#include "SOA_PointListModel.h"
+#include "SOA_PointSurveyController.h"
+#include "SOA_SetsModel.h"
+#include "SOA_SetsSurveyController.h"
+
+#include "ABL/AppSystemInfoC.h"
+#include "ABL/DefaultExecuteTesterC.h"
+#include "ABL/RunApplication.h"
+#include "GUI/ApplicationC.h"
+#include "GUI/ComboLineCtrlC.h"
+#include "GUI/ComboLineNumberInputC.h"
+#include "GUI/DateTime.h"
+#include "GUI/StandardDialogC.h"
+#include "ODM/DbDatabaseC.h"
+#include "ODM/DbPointS.h"
+#include "ODM/DbTransactionC.h"
+#include "TPI/InstrumentSetupC.h"
+#include "UTL/Report.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace
+{
+constexpr long CTL_Start = 1;
+constexpr long CTL_PointSurvey = 41;
+constexpr long CTL_SetsSurvey = 42;
+constexpr double SECONDS_PER_DAY = 86400.0;
+
+enum LineE : long
+{
+    LN_Method = 1,
+    LN_Sets,
+    LN_Remeasure,
+    LN_Interval,
+    LN_Delay,
+    LN_Tolerance,
+    LN_TimeOut,
+    LN_Targets,
+    LN_Complete,
+    LN_StdDevHz,
+    LN_StdDevV
+};
+
+// The job points that become targets: every point but the station's, by id.
+std::vector<ODM::DbPointS> ReadTargetPoints()
+{
+    std::vector<ODM::DbPointS> vPoints;
+    ODM::DbDatabaseC* poJob = ABL::AppSystemInfoC::Instance()->GetJobDatabase(ABL::AppSystemInfoC::JM_MeasJob);
+    const TPI::InstrumentSetupC oSetup;
+    if (poJob == nullptr)
+    {
+        return vPoints;
+    }
+    for (const ODM::DbPointS& oPoint : poJob->LoadPoints(ODM::DbPointFilterS()))
+    {
+        const bool bStation = oSetup.Get() != nullptr && oPoint.m_strId == oSetup.GetPointId();
+        const bool bKnown = std::any_of(vPoints.begin(), vPoints.end(),
+                                        [&](const ODM::DbPointS& o) { return o.m_strId == oPoint.m_strId; });
+        if (!bStation && !bKnown)
+        {
+            vPoints.push_back(oPoint);
+        }
+    }
+    std::sort(vPoints.begin(), vPoints.end(),
+              [](const ODM::DbPointS& a, const ODM::DbPointS& b) { return a.m_strId.ToUtf8() < b.m_strId.ToUtf8(); });
+    return vPoints;
+}
+
+class SetsProbeControllerC : public GUI::ControllerC
+{
+public:
+    explicit SetsProbeControllerC(SOA::SetsModelC* poSetsModel) : m_poSetsModel(poSetsModel)
+    {
+        SetTitle(L"Sets probe");
+        m_poDialog = new GUI::StandardDialogC();
+        AddNumberLine(LN_Method, L"Method", GUI::ComboLineCtrlC::IC_Integer, 0.0, 4.0, 0.0);
+        AddNumberLine(LN_Sets, L"Sets", GUI::ComboLineCtrlC::IC_Integer, 1.0, 200.0, 2.0);
+        AddNumberLine(LN_Remeasure, L"Remeasure", GUI::ComboLineCtrlC::IC_Integer, 0.0, 2.0, 1.0);
+        AddNumberLine(LN_Interval, L"Interval s", GUI::ComboLineCtrlC::IC_Integer, 0.0, 86400.0, 0.0);
+        AddNumberLine(LN_Delay, L"Delay s", GUI::ComboLineCtrlC::IC_Integer, 0.0, 86400.0, 0.0);
+        AddNumberLine(LN_Tolerance, L"Tolerance", GUI::ComboLineCtrlC::IC_Angle, 0.0, 0.1, 0.0);
+        AddNumberLine(LN_TimeOut, L"Time-out", GUI::ComboLineCtrlC::IC_Integer, 0.0, 4.0, 0.0);
+        AddNumberLine(LN_Targets, L"Targets", GUI::ComboLineCtrlC::IC_Integer, 0.0, 200.0, 0.0, false);
+        AddNumberLine(LN_Complete, L"Complete sets", GUI::ComboLineCtrlC::IC_Integer, 0.0, 200.0, 0.0, false);
+        AddNumberLine(LN_StdDevHz, L"s Hz", GUI::ComboLineCtrlC::IC_Angle, 0.0, 1.0, 0.0, false);
+        AddNumberLine(LN_StdDevV, L"s V", GUI::ComboLineCtrlC::IC_Angle, 0.0, 1.0, 0.0, false);
+        AddDialog(1, m_poDialog, true);
+        GUI::FKeyDef oKey;
+        oKey.strLable = L"SETS";
+        SetFunctionKey(0, oKey);
+        oKey.strLable = L"TEACH";
+        SetFunctionKey(1, oKey);
+    }
+
+    void OnF1Pressed() override
+    {
+        const std::vector<ODM::DbPointS> vPoints = ReadTargetPoints();
+        if (!m_bTaught)
+        {
+            HandOver(vPoints);
+        }
+        SOA::ConfigModelC& oConfig = *m_poSetsModel->GetConfigModel();
+        oConfig.m_eMeasMethod = static_cast<int>(Value(LN_Method));
+        oConfig.m_eReMeasure = static_cast<int>(Value(LN_Remeasure));
+        oConfig.m_eTimeOut = static_cast<int>(Value(LN_TimeOut));
+        oConfig.m_bUseTolerance = Value(LN_Tolerance) > 0.0;
+        oConfig.m_dHzTolerance = Value(LN_Tolerance);
+        oConfig.m_dVTolerance = Value(LN_Tolerance);
+        const double dInterval = Value(LN_Interval) / SECONDS_PER_DAY;
+        oConfig.m_bTimerMonitor = dInterval > 0.0;
+        oConfig.m_dTimerInterval = dInterval;
+        oConfig.m_dTimerStart = GUI::CurrentDate() + Value(LN_Delay) / SECONDS_PER_DAY;
+        oConfig.m_dTimerEnd = oConfig.m_dTimerStart + SECONDS_PER_DAY;
+        if (m_bTaught)
+        {
+            m_poSetsModel->SetLearning(false);
+        }
+        m_poSetsModel->SetSetsToMeasure(static_cast<unsigned short>(Value(LN_Sets)));
+        StartChild(CTL_SetsSurvey, [this]() { return new SOA::SetsSurveyControllerC(m_poSetsModel); });
+    }
+
+    // Teaches the next job point that is no target yet.
+    void OnF2Pressed() override
+    {
+        const std::vector<ODM::DbPointS> vPoints = ReadTargetPoints();
+        const auto itPoint = std::find_if(vPoints.begin(), vPoints.end(), [this](const ODM::DbPointS& oPoint) {
+            return m_poSetsModel->FindTarget(oPoint.m_strId) == 0;
+        });
+        if (itPoint == vPoints.end())
+        {
+            m_poDialog->SetMessageLine(L"Every point is a target.");
+            return;
+        }
+        if (!m_bTaught)
+        {
+            m_poSetsModel->Reset();
+            m_poSetsModel->GetConfigModel()->m_eMeasMethod = static_cast<int>(Value(LN_Method));
+            // The teach-in measurements are the first set.
+            m_poSetsModel->GetConfigModel()->m_bUseLearnedAsSet = true;
+            m_poSetsModel->CreateApplSettings();
+            m_bTaught = true;
+        }
+        SOA::LearningTargetS& oTaught = m_poSetsModel->GetLearningTarget();
+        oTaught.m_strPointId = itPoint->m_strId;
+        oTaught.m_ulUniqueId = itPoint->m_ulUniqueId;
+        oTaught.m_bIsTargetFromDB = true;
+        oTaught.m_bTeachRequest = true;
+        StartChild(CTL_PointSurvey, [this]() { return new SOA::PointSurveyControllerC(m_poSetsModel); });
+    }
+
+    void OnActiveControllerClosed(long lCtrlId, long lExitCode) override
+    {
+        // The survey controllers stay for the next run.
+        m_poDialog->SetMessageLine(StringC::Format(L"%ls ended with %ld.",
+                                                   lCtrlId == CTL_SetsSurvey ? L"Sets survey" : L"Point survey", lExitCode));
+        ShowResults();
+        GUI::ControllerC::OnControllerActivated();
+    }
+
+private:
+    void AddNumberLine(long lId, const wchar_t* pszLabel, short nType, double dMin, double dMax, double dValue,
+                       bool bInput = true)
+    {
+        auto* poLine = new GUI::ComboLineCtrlC(nType, lId);
+        poLine->SetLabel(StringC(pszLabel));
+        GUI::ComboLineNumberInputC* poInput = dynamic_cast<GUI::ComboLineNumberInputC*>(poLine->GetInputCtrl());
+        poInput->SetRange(dMin, dMax);
+        if (bInput)
+        {
+            poInput->SetValue(dValue);
+        }
+        else
+        {
+            poLine->SetCtrlState(GUI::BaseCtrlC::CS_FocusUnable);
+            poInput->SetEmpty();
+        }
+        m_poDialog->AddCtrl(poLine);
+    }
+    GUI::ComboLineNumberInputC* Input(long lId) const
+    {
+        auto* poLine = dynamic_cast<GUI::ComboLineCtrlC*>(m_poDialog->GetCtrl(lId));
+        return dynamic_cast<GUI::ComboLineNumberInputC*>(poLine->GetInputCtrl());
+    }
+    double Value(long lId) const { return Input(lId)->GetValue(); }
+
+    // The job points become a group, handed over as the targets: not new, their directions
+    // predicted from the station.
+    void HandOver(const std::vector<ODM::DbPointS>& vPoints)
+    {
+        m_poSetsModel->GetConfigModel()->m_bUseLearnedAsSet = false;
+        SOA::PointsListsModelC oGroup(m_poSetsModel);
+        ODM::DbDatabaseC* poJob = ABL::AppSystemInfoC::Instance()->GetJobDatabase(ABL::AppSystemInfoC::JM_MeasJob);
+        for (const ODM::DbPointS& oPoint : vPoints)
+        {
+            oGroup.GetPoints().push_back({oPoint.m_strId, poJob->FindPointByUniqueId(oPoint.m_ulUniqueId)});
+        }
+        if (!oGroup.TransferToSetsModel())
+        {
+            return;
+        }
+        // The targets of a group offer their measuring settings on the survey page.
+        m_poSetsModel->SetTargetSettingsEditable(true);
+    }
+
+    template <class MakeT> void StartChild(long lId, MakeT fnMake)
+    {
+        if (GetController(lId) == nullptr)
+        {
+            UTL_VERIFY(AddController(lId, fnMake()));
+        }
+        UTL_VERIFY(SetActiveController(lId, true));
+    }
+
+    void ShowResults()
+    {
+        Input(LN_Targets)->SetValue(m_poSetsModel->GetTargetCount(SOA::TK_All));
+        Input(LN_Complete)->SetValue(m_poSetsModel->GetCompleteSetCount());
+        double dHz = -1.0;
+        double dV = -1.0;
+        m_poSetsModel->Calculate(SOA::CALC_Angle);
+        if (m_poSetsModel->GetStdDev(dHz, SOA::OBS_HorizAngle, false) && dHz >= 0.0)
+        {
+            Input(LN_StdDevHz)->SetValue(dHz);
+        }
+        if (m_poSetsModel->GetStdDev(dV, SOA::OBS_VertAngle, false) && dV >= 0.0)
+        {
+            Input(LN_StdDevV)->SetValue(dV);
+        }
+    }
+
+    SOA::SetsModelC* m_poSetsModel;
+    GUI::StandardDialogC* m_poDialog;
+    bool m_bTaught = false;
+};
+
+class SetsProbeApplicationC : public GUI::ApplicationC
+{
+public:
+    SetsProbeApplicationC()
+    {
+        auto* poConfig = new SOA::ConfigModelC();
+        poConfig->m_bUseLearnedAsSet = false;
+        auto* poSetsModel = new SOA::SetsModelC(poConfig);
+        poSetsModel->SetMonitoringAvailable(true);
+        m_oModelHolder.SetModel(poSetsModel);
+        AddController(CTL_Start, new SetsProbeControllerC(poSetsModel), true);
+    }
+
+private:
+    GUI::ModelHandlerC m_oModelHolder;
+};
+} // namespace
+
+extern "C" __attribute__((visibility("default"))) int Start99090(int nArg1, int nArg2)
+{
+    return ABL::RunApplication(new SetsProbeApplicationC(), new ABL::DefaultExecuteTesterC(), 99090, nArg1, nArg2);
+}
