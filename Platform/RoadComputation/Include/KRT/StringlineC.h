@@ -136,6 +136,12 @@ public:
     // kind is replaced. Evaluating just inside an element positions the information on it.
     bool ComputeAtDistance(double dDistance, double dHorizontalOffset, double dVerticalOffset,
                            GMP::RefCountPtrC<Polyline3DInfoI>& spInfo, GMP::RefCountPtrC<Compute3DResultC>& spResult) const;
+    // The line at an end of the plan element that an evaluation just inside it positioned
+    // the information on: the plan values of that end, and the values of the profile and
+    // the heights that the evaluation inside found, the element's own side of a joint where
+    // the profile may change too. The information stays as the evaluation inside left it.
+    bool ComputeAtElementEnd(double dDistance, const Compute3DResultC& oInside, GMP::RefCountPtrC<Polyline3DInfoI>& spInfo,
+                             GMP::RefCountPtrC<Compute3DResultC>& spResult) const;
     // The same for a distance that may be invalid (then false and no result); beyond the
     // ends the result's state tells the extension.
     bool ComputePoint(const ValueC& oDistance, double dHorizontalOffset, double dHeight,
