@@ -289,3 +289,39 @@ TEST_F(ViewSegDataModelTest, ATransitionOfEveryKindHasNoRadiusAtItsStraightEnd)
     EXPECT_EQ(0u, UTL::GetAssertionCount());
 }
 } // namespace
+
+// The centreline itself chosen, a line without profile: its plan boundaries carry their own
+// running chainage, and with no profile element the profile page has nothing to show and
+// nothing to evaluate.
+TEST_F(ViewSegDataModelTest, TheCentrelineWithoutProfileShowsItsPlanAndNoProfile)
+{
+    ViewAt(1060.0);
+    GMP::LineC oNormal;
+    ASSERT_EQ(GMP::GMP_S_OK, oNormal.Create(GMP::Point3DC(1060.0, 2010.0), -0.5 * 3.141592653589793, 100.0));
+    KRT::InfoCollectionT oInfos;
+    KRT::IntersectCollectionT oCrossings;
+    ASSERT_EQ(1, m_spCentreline->Intersect(oNormal, oInfos, oCrossings));
+    GMP::RefCountPtrC<KRT::Intersect3DResultC> spCrossing;
+    ASSERT_TRUE(oCrossings.GetItem(0, spCrossing));
+    GMP::RefCountPtrC<CV::CrossSectionC> spSection = new CV::CrossSectionC;
+    ASSERT_TRUE(spSection->AddNode(new CV::CrossSectionNodeC(m_spCentreline.Get(), spCrossing.Get(), 0)));
+    m_spViewData->GetCrossSectionCollection().Clear();
+    m_spViewData->GetCrossSectionCollection().AddItem(spSection);
+    m_spViewData->SetSelectedLineId(CL_ID);
+    CV::ViewSegDataModelC oModel(m_spViewData.Get());
+    ASSERT_EQ(KRT::EXT_None, oModel.GetExtStatus(0));
+    const double adChainages[][2] = {{40.0, 80.0}, {80.0, 140.0}};
+    EXPECT_NEAR(adChainages[0][0], oModel.GetBoundaryChainage(0, true).GetDbl(), 1e-9);
+    EXPECT_NEAR(adChainages[0][1], oModel.GetBoundaryChainage(0, false).GetDbl(), 1e-9);
+    ASSERT_TRUE(oModel.NextElement(0));
+    EXPECT_NEAR(adChainages[1][0], oModel.GetBoundaryChainage(0, true).GetDbl(), 1e-9);
+    EXPECT_NEAR(adChainages[1][1], oModel.GetBoundaryChainage(0, false).GetDbl(), 1e-9);
+    for (const bool bStart : {true, false})
+    {
+        GMP::Point3DC oPoint;
+        oModel.GetBoundaryPoint(oPoint, 1, bStart);
+        EXPECT_TRUE(oPoint.IsEmpty());
+        EXPECT_FALSE(oModel.GetBoundaryChainage(1, bStart).IsValid());
+    }
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
+}

@@ -113,6 +113,11 @@ void ViewSegDataModelC::ReadSelectedLine(const ViewDataModelC& oViewDataModel)
             Evaluate(dVt + m_dBoundaryDelta, m_spPolyline3DInfoVt, m_spVtEnd);
             Evaluate(dVt, m_spPolyline3DInfoVt, m_spVtEnd);
         }
+        else if (!m_spPolyline3DInfoVt->GetStartDistance(KRT::ALN_Vertical).IsValid())
+        {
+            // Off every profile element (a line without profile) there is no element to show.
+            m_spVtStart.Release();
+        }
         else
         {
             const double dStart = m_spPolyline3DInfoVt->GetStartDistance(KRT::ALN_Vertical).GetDbl();
