@@ -669,14 +669,6 @@ struct StringlineC::DataS
         double Reach2() const override { return m_dReach2; }
         double Best() const { return m_dBest; }
 
-        void VisitElement(size_t nElement)
-        {
-            for (size_t nVertex = m_oPieces.vecFirst[nElement]; nVertex + 1 < m_oPieces.vecFirst[nElement + 1]; ++nVertex)
-            {
-                Visit(nVertex - nElement, true, true);
-            }
-        }
-
         // The candidates from nBefore on may bring the nearest distance closer.
         void TakeBest(size_t nBefore)
         {
@@ -1223,16 +1215,6 @@ int StringlineC::ProjectPointToCurve(const GMP::Point3DC& oPoint, InfoCollection
     DataS::FootSearchC oFeet(oData, oPieces, oQuery, oSearch);
     oData.CollectExtensions(oPieces, oQuery, vecCandidates);
     oFeet.TakeBest(0);
-    // Where the last search ended bounds the nearest distance before the index is searched.
-    GMP::RefCountPtrC<Polyline3DInfoI> spLast;
-    if (oInfos.GetItem(0, spLast) && spLast)
-    {
-        const size_t nLast = std::min(spLast->GetElementIndex(ALN_Horizontal), oData.vecHorizontal.size() - 1);
-        for (size_t i = nLast == 0 ? 0 : nLast - 1; i < std::min(nLast + 2, oData.vecHorizontal.size()); ++i)
-        {
-            oFeet.VisitElement(i);
-        }
-    }
     // The cells around the point hold what lies near it; the tree searches on for a point
     // whose reach leaves them.
     if (!oPieces.VisitNear(oQuery, 2.0 * PIECE_MARGIN, oFeet))
@@ -1242,8 +1224,14 @@ int StringlineC::ProjectPointToCurve(const GMP::Point3DC& oPoint, InfoCollection
     oData.RemoveJointDuplicates(vecCandidates);
     const double dLimit = SEARCH_FACTOR * oFeet.Best() + oData.dSearchBand;
     std::erase_if(vecCandidates, [&](const CandidateS& oCandidate) { return !(oCandidate.dApart <= dLimit); });
-    std::stable_sort(vecCandidates.begin(), vecCandidates.end(),
-                     [](const CandidateS& oA, const CandidateS& oB) { return oA.dApart < oB.dApart; });
+    // Few candidates as a rule: sorted in place, without the buffer a stable sort takes.
+    for (size_t i = 1; i < vecCandidates.size(); ++i)
+    {
+        for (size_t j = i; j > 0 && vecCandidates[j].dApart < vecCandidates[j - 1].dApart; --j)
+        {
+            std::swap(vecCandidates[j], vecCandidates[j - 1]);
+        }
+    }
     oInfos.Clear();
     for (const CandidateS& oCandidate : vecCandidates)
     {

@@ -152,7 +152,7 @@ public:
     // Every foot point of a plan point: the nearest and every other no farther than twice
     // the nearest plus the search band; beyond the ends on the end tangents (status 2 or 4) when extensions are used,
     // and at a joint whose elements leave a gap there (status 3). Nearest first. The info
-    // collection gives where the last search ended and receives one item per result.
+    // collection receives one item per result.
     int ProjectPointToCurve(const GMP::Point3DC& oPoint, InfoCollectionT& oInfos, ProjectCollectionT& oResults) const;
     // The crossings with the unbounded plan line through the line's start in its direction,
     // ordered along the stringline; on the end tangents when extensions are used.
