@@ -102,7 +102,11 @@ void PointOnOrBeyond(const GMP::SegmentC& oElement, double dS, GMP::Point2DC& oP
     const double dLength = oElement.GetLength();
     const double dEnd = std::clamp(dS, 0.0, dLength);
     dDirection = oElement.EvaluateDirection(dEnd);
-    oPoint = oElement.EvaluatePoint(dEnd) + GMP::Point2DC::FromDirection(dDirection) * (dS - dEnd);
+    oPoint = oElement.EvaluatePoint(dEnd);
+    if (dS != dEnd)
+    {
+        oPoint = oPoint + GMP::Point2DC::FromDirection(dDirection) * (dS - dEnd);
+    }
 }
 
 class Polyline3DInfoC : public Polyline3DInfoI
@@ -219,6 +223,25 @@ struct SearchS
 void Locate(const GMP::SegmentC& oElement, CandidateS& oCandidate)
 {
     PointOnOrBeyond(oElement, oCandidate.dS, oCandidate.oBase, oCandidate.dDirection);
+}
+
+// At a joint the profile may change too: of an element's end, the values off the plan are
+// those of its own side, found by an evaluation just inside it.
+void TakeOffPlanValues(Compute3DResultC& oEnd, const Compute3DResultC& oInside)
+{
+    oEnd.SetElementType(ALN_Vertical, oInside.GetElementType(ALN_Vertical));
+    oEnd.SetSecondCode(ALN_Vertical, oInside.GetSecondCode(ALN_Vertical));
+    oEnd.SetRadius(ALN_Vertical, oInside.GetRadius(ALN_Vertical));
+    oEnd.SetExtStatus(ALN_Vertical, oInside.GetExtStatus(ALN_Vertical));
+    oEnd.SetDirection(ALN_Vertical, oInside.GetDirection(ALN_Vertical));
+    oEnd.SetElementDistance(ALN_Horizontal, oInside.GetElementDistance(ALN_Horizontal));
+    oEnd.SetHeight(oInside.GetHeight());
+    GMP::Point3DC oBase = oEnd.GetBasePt();
+    oBase.SetZ(oInside.GetBasePt().GetZ());
+    oEnd.SetBasePt(oBase);
+    GMP::Point3DC oPoint = oEnd.GetPoint();
+    oPoint.SetZ(oInside.GetPoint().GetZ());
+    oEnd.SetPoint(oPoint);
 }
 
 struct EquationS
@@ -437,6 +460,34 @@ struct StringlineC::DataS
         return true;
     }
 
+    // Whether the plan element an information stands on keeps a distance at its ends.
+    bool Keeps(const Polyline3DInfoC* poInfo, double dDistance) const
+    {
+        if (poInfo == nullptr || poInfo->aoAlignment[0].nStatus != EXT_None || poInfo->aoAlignment[0].nIndex >= vecHorizontal.size())
+        {
+            return false;
+        }
+        const size_t nKept = poInfo->aoAlignment[0].nIndex;
+        return dDistance >= vecStarts[nKept] - KEPT_SLACK && dDistance <= vecStarts[nKept + 1] + KEPT_SLACK;
+    }
+
+    // The distance within the profile element at a distance along the line, the element the
+    // information stands on kept at its ends; none where the profile gives no height.
+    ValueC ProfileElementDistance(double dDistance, const Polyline3DInfoC::AlignmentS& oProfile) const
+    {
+        double dHeight = 0.0;
+        double dDirection = 0.0;
+        int nStatus = EXT_Invalid;
+        int nElement = -3;
+        const int nKept = oProfile.nStatus == EXT_None ? static_cast<int>(oProfile.nIndex) : -1;
+        if (!ProfileAt(dDistance, dHeight, dDirection, nStatus, nElement, nKept))
+        {
+            return ValueC();
+        }
+        const size_t nIndex = nElement >= 0 ? static_cast<size_t>(nElement) : (nElement == -1 ? 0 : vecVertical.size() - 1);
+        return ValueC(ProfileX(dDistance) - vecVertical[nIndex]->GetFromPoint().GetX());
+    }
+
     void FillVertical(Project3DResultC& oResult, double dDistance, double dPointHeight, Polyline3DInfoC* poInfo) const
     {
         double dHeight = 0.0;
@@ -617,14 +668,6 @@ struct StringlineC::DataS
         }
         double Reach2() const override { return m_dReach2; }
         double Best() const { return m_dBest; }
-
-        void VisitElement(size_t nElement)
-        {
-            for (size_t nVertex = m_oPieces.vecFirst[nElement]; nVertex + 1 < m_oPieces.vecFirst[nElement + 1]; ++nVertex)
-            {
-                Visit(nVertex - nElement, true, true);
-            }
-        }
 
         // The candidates from nBefore on may bring the nearest distance closer.
         void TakeBest(size_t nBefore)
@@ -1063,13 +1106,11 @@ bool StringlineC::Evaluate(double dDistance, double dHorizontalOffset, double dV
     CandidateS oCandidate{0, 0.0, dDistance, EXT_None};
     double dStart = 0.0;
     const auto* poPositioned = dynamic_cast<const Polyline3DInfoC*>(poInfo);
-    const size_t nKept = poPositioned == nullptr ? 0 : poPositioned->aoAlignment[0].nIndex;
-    if (poPositioned != nullptr && poPositioned->aoAlignment[0].nStatus == EXT_None && nKept < oData.vecHorizontal.size() &&
-        dDistance >= oData.vecStarts[nKept] - KEPT_SLACK && dDistance <= oData.vecStarts[nKept + 1] + KEPT_SLACK)
+    if (oData.Keeps(poPositioned, dDistance))
     {
         // The element the information stands on keeps a distance at its ends.
-        oCandidate.nElement = nKept;
-        oCandidate.dS = dDistance - oData.vecStarts[nKept];
+        oCandidate.nElement = poPositioned->aoAlignment[0].nIndex;
+        oCandidate.dS = dDistance - oData.vecStarts[oCandidate.nElement];
     }
     else if (GetElementAtDistance(dDistance, oCandidate.nElement, dStart) != nullptr)
     {
@@ -1095,6 +1136,43 @@ bool StringlineC::Evaluate(double dDistance, double dHorizontalOffset, double dV
     oData.FillResult(*poResult, oCandidate, oAtOffset, GMP::UNDEFINED_DOUBLE, dynamic_cast<Polyline3DInfoC*>(poInfo));
     const ValueC oHeight = poResult->GetHeight() + ValueC(dVerticalOffset);
     poResult->SetPoint(GMP::Point3DC(oAtOffset, oHeight.GetDbl()));
+    return true;
+}
+
+bool StringlineC::ComputeAtElementEnd(double dDistance, const Compute3DResultC& oInside, GMP::RefCountPtrC<Polyline3DInfoI>& spInfo,
+                                      GMP::RefCountPtrC<Compute3DResultC>& spResult) const
+{
+    const DataS& oData = *m_poData;
+    const auto* poInfo = dynamic_cast<const Polyline3DInfoC*>(spInfo.Get());
+    if (!oData.Keeps(poInfo, dDistance))
+    {
+        // Off the element the information stands on, the end is a place of its own.
+        if (!ComputeAtDistance(dDistance, 0.0, 0.0, spInfo, spResult))
+        {
+            return false;
+        }
+        TakeOffPlanValues(*spResult, oInside);
+        return true;
+    }
+    // Only the plan place differs from the evaluation inside: the rest is taken as it is.
+    const size_t nElement = poInfo->aoAlignment[0].nIndex;
+    const GMP::SegmentC& oElement = *oData.vecHorizontal[nElement];
+    CandidateS oEnd{nElement, dDistance - oData.vecStarts[nElement], dDistance, EXT_None};
+    Locate(oElement, oEnd);
+    auto* poResult = new Compute3DResultC(oInside);
+    spResult.Reset(poResult);
+    poResult->SetBasePt(GMP::Point3DC(oEnd.oBase, oInside.GetBasePt().GetZ()));
+    poResult->SetPoint(GMP::Point3DC(oEnd.oBase, oInside.GetPoint().GetZ()));
+    poResult->SetExtStatus(ALN_Horizontal, EXT_None);
+    poResult->SetDistance(ALN_Horizontal, ValueC(dDistance));
+    poResult->SetOffset(ALN_Horizontal, ValueC(0.0));
+    poResult->SetRadius(ALN_Horizontal, RadiusAt(oElement, oEnd.dS));
+    poResult->SetElementType(ALN_Horizontal, SegmentTypeOf(oElement, false));
+    poResult->SetSecondCode(ALN_Horizontal, oElement.GetGeometryType());
+    poResult->SetDirection(ALN_Horizontal, ValueC(Normalize(oEnd.dDirection)));
+    poResult->SetDistance(ALN_Vertical, ValueC(dDistance));
+    poResult->SetElementDistance(ALN_Vertical, oData.ProfileElementDistance(dDistance, poInfo->aoAlignment[1]));
+    poResult->MirrorFirstPart();
     return true;
 }
 
@@ -1137,16 +1215,6 @@ int StringlineC::ProjectPointToCurve(const GMP::Point3DC& oPoint, InfoCollection
     DataS::FootSearchC oFeet(oData, oPieces, oQuery, oSearch);
     oData.CollectExtensions(oPieces, oQuery, vecCandidates);
     oFeet.TakeBest(0);
-    // Where the last search ended bounds the nearest distance before the index is searched.
-    GMP::RefCountPtrC<Polyline3DInfoI> spLast;
-    if (oInfos.GetItem(0, spLast) && spLast)
-    {
-        const size_t nLast = std::min(spLast->GetElementIndex(ALN_Horizontal), oData.vecHorizontal.size() - 1);
-        for (size_t i = nLast == 0 ? 0 : nLast - 1; i < std::min(nLast + 2, oData.vecHorizontal.size()); ++i)
-        {
-            oFeet.VisitElement(i);
-        }
-    }
     // The cells around the point hold what lies near it; the tree searches on for a point
     // whose reach leaves them.
     if (!oPieces.VisitNear(oQuery, 2.0 * PIECE_MARGIN, oFeet))
@@ -1156,8 +1224,14 @@ int StringlineC::ProjectPointToCurve(const GMP::Point3DC& oPoint, InfoCollection
     oData.RemoveJointDuplicates(vecCandidates);
     const double dLimit = SEARCH_FACTOR * oFeet.Best() + oData.dSearchBand;
     std::erase_if(vecCandidates, [&](const CandidateS& oCandidate) { return !(oCandidate.dApart <= dLimit); });
-    std::stable_sort(vecCandidates.begin(), vecCandidates.end(),
-                     [](const CandidateS& oA, const CandidateS& oB) { return oA.dApart < oB.dApart; });
+    // Few candidates as a rule: sorted in place, without the buffer a stable sort takes.
+    for (size_t i = 1; i < vecCandidates.size(); ++i)
+    {
+        for (size_t j = i; j > 0 && vecCandidates[j].dApart < vecCandidates[j - 1].dApart; --j)
+        {
+            std::swap(vecCandidates[j], vecCandidates[j - 1]);
+        }
+    }
     oInfos.Clear();
     for (const CandidateS& oCandidate : vecCandidates)
     {

@@ -30,10 +30,11 @@ GMP::RefCountPtrC<KRT::StringlineC> Line(std::uint32_t ulId, const char* pszName
 }
 
 // The view data of a layer whose centreline and line are the long alignment, with the
-// line's node in the section normal to it at its first element.
+// selected line's node in the section normal to it at its first element: the line beside
+// the centreline, whose chainages are projections onto it, or the centreline itself.
 struct SegmentRigS
 {
-    SegmentRigS()
+    explicit SegmentRigS(std::uint32_t ulSelected) : ulSelectedId(ulSelected)
     {
         spLayer = new CV::RoadLayerC;
         spCentreline = Line(CL_ID, "CL");
@@ -46,15 +47,18 @@ struct SegmentRigS
         spViewData = new CV::ViewDataModelC;
         spViewData->SetLayerCollection(&oLayers);
         bReady = AddSection(0.5);
-        spViewData->SetSelectedLineId(LINE_ID);
+        spViewData->SetSelectedLineId(ulSelectedId);
     }
+
+    const GMP::RefCountPtrC<KRT::StringlineC>& Selected() const { return ulSelectedId == CL_ID ? spCentreline : spLine; }
 
     bool AddSection(double dDistance)
     {
+        const GMP::RefCountPtrC<KRT::StringlineC>& spSelected = Selected();
         GMP::RefCountPtrC<KRT::Compute3DResultC> spAt;
         GMP::RefCountPtrC<KRT::Compute3DResultC> spAhead;
-        if (!spLine->ComputeAtDistance(dDistance, 0.0, 0.0, spAt) ||
-            !spLine->ComputeAtDistance(dDistance + 0.01, 0.0, 0.0, spAhead))
+        if (!spSelected->ComputeAtDistance(dDistance, 0.0, 0.0, spAt) ||
+            !spSelected->ComputeAtDistance(dDistance + 0.01, 0.0, 0.0, spAhead))
         {
             return false;
         }
@@ -67,12 +71,12 @@ struct SegmentRigS
         KRT::InfoCollectionT oInfos;
         KRT::IntersectCollectionT oCrossings;
         GMP::RefCountPtrC<KRT::Intersect3DResultC> spCrossing;
-        if (spLine->Intersect(oNormal, oInfos, oCrossings) < 1 || !oCrossings.GetItem(0, spCrossing))
+        if (spSelected->Intersect(oNormal, oInfos, oCrossings) < 1 || !oCrossings.GetItem(0, spCrossing))
         {
             return false;
         }
         GMP::RefCountPtrC<CV::CrossSectionC> spSection = new CV::CrossSectionC;
-        spSection->AddNode(new CV::CrossSectionNodeC(spLine.Get(), spCrossing.Get(), 0));
+        spSection->AddNode(new CV::CrossSectionNodeC(spSelected.Get(), spCrossing.Get(), 0));
         spViewData->GetCrossSectionCollection().AddItem(spSection);
         return true;
     }
@@ -82,13 +86,15 @@ struct SegmentRigS
     GMP::RefCountPtrC<KRT::StringlineC> spLine;
     KRT::LayerCollectionT oLayers;
     GMP::RefCountPtrC<CV::ViewDataModelC> spViewData;
+    std::uint32_t ulSelectedId;
     bool bReady = false;
 };
 
-SegmentRigS& Rig()
+SegmentRigS& Rig(std::uint32_t ulSelected = LINE_ID)
 {
-    static SegmentRigS s_oRig;
-    return s_oRig;
+    static SegmentRigS s_oBeside(LINE_ID);
+    static SegmentRigS s_oCentreline(CL_ID);
+    return ulSelected == CL_ID ? s_oCentreline : s_oBeside;
 }
 
 // F3 on the plan page, turning back with F2 at the line's end.
@@ -143,17 +149,17 @@ BENCHMARK(BM_SegmentStepEvaluations)->Unit(benchmark::kMicrosecond);
 
 // The two side by side in one run, in turns of 1000 steps and 1000 element evaluations, so
 // that a busy machine slows both alike.
-void BM_SegmentStepBesideEvaluations(benchmark::State& oState)
+void RunStepBesideEvaluations(benchmark::State& oState, std::uint32_t ulSelected)
 {
-    if (!Rig().bReady)
+    if (!Rig(ulSelected).bReady)
     {
         oState.SkipWithError("the line's section did not form");
         return;
     }
     constexpr int nTurn = 1000;
     using ClockT = std::chrono::steady_clock;
-    CV::ViewSegDataModelC oModel(Rig().spViewData.Get());
-    const KRT::StringlineC& oLine = *Rig().spLine;
+    CV::ViewSegDataModelC oModel(Rig(ulSelected).spViewData.Get());
+    const KRT::StringlineC& oLine = *Rig(ulSelected).Selected();
     bool bForward = true;
     int nElement = 0;
     ClockT::duration oSteps{};
@@ -184,5 +190,10 @@ void BM_SegmentStepBesideEvaluations(benchmark::State& oState)
     oState.counters["evaluations_us"] = dEvaluations;
     oState.counters["ratio"] = dStep / dEvaluations;
 }
+
+void BM_SegmentStepBesideEvaluations(benchmark::State& oState) { RunStepBesideEvaluations(oState, LINE_ID); }
 BENCHMARK(BM_SegmentStepBesideEvaluations)->Unit(benchmark::kMillisecond);
+// The same step on the centreline, whose chainage is its own running distance.
+void BM_SegmentStepOnCentrelineBesideEvaluations(benchmark::State& oState) { RunStepBesideEvaluations(oState, CL_ID); }
+BENCHMARK(BM_SegmentStepOnCentrelineBesideEvaluations)->Unit(benchmark::kMillisecond);
 } // namespace

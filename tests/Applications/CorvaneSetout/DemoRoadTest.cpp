@@ -2,6 +2,7 @@
 // object wizard model, a method active, positions handed to the total station's survey
 // model, and the values against the plane geometry of the design file.
 #include "JobFixture.h"
+#include "../../Platform/RoadComputation/ElementEndCheck.h"
 
 #include "CV_Crosssection.h"
 #include "CV_RoadSetoutMethod.h"
@@ -178,3 +179,17 @@ TEST_F(DemoRoadTest, BeyondTheRoadsEndTheExtensionIsAskedOncePerLine)
     EXPECT_NE(std::string::npos, vecQuestions[0].find(" - Task line"));
 }
 } // namespace
+
+// The segment view takes each element's end from the evaluation just inside it: on every
+// line of the demo road the values are those of the end evaluated on its own.
+TEST_F(DemoRoadTest, EveryElementEndTakenFromInsideIsTheEndEvaluated)
+{
+    GMP::RefCountPtrC<KRT::LayerC> spLayer;
+    ObjectWizard()->GetSelectedLayer(spLayer);
+    ASSERT_TRUE(spLayer);
+    ASSERT_EQ(5u, spLayer->GetStringlineCount());
+    for (size_t i = 0; i < spLayer->GetStringlineCount(); ++i)
+    {
+        ElementEndCheck::ExpectEveryEndAsEvaluated(*spLayer->GetStringline(i));
+    }
+}

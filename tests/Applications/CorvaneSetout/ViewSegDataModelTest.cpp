@@ -52,19 +52,27 @@ protected:
         m_spLayer->SetCentreline(CV::ElementIdentityC(CL_ID, CV::ElementIdentityC::SD_RoadJob));
         m_oLayers.Clear();
         m_oLayers.AddItem(GMP::RefCountPtrC<KRT::LayerC>(m_spLayer.Get()));
+        m_spViewData = new CV::ViewDataModelC;
+        m_spViewData->SetLayerCollection(&m_oLayers);
+        SelectNodeOn(m_spLine, dEasting);
+    }
+
+    // The view data's one section holds a line's node normal to the centreline at an
+    // easting, and the line is the one chosen.
+    void SelectNodeOn(const GMP::RefCountPtrC<KRT::StringlineC>& spLine, double dEasting)
+    {
         GMP::LineC oNormal;
         ASSERT_EQ(GMP::GMP_S_OK, oNormal.Create(GMP::Point3DC(dEasting, 2000.0), -0.5 * 3.141592653589793, 100.0));
         KRT::InfoCollectionT oInfos;
         KRT::IntersectCollectionT oCrossings;
-        ASSERT_EQ(1, m_spLine->Intersect(oNormal, oInfos, oCrossings));
+        ASSERT_EQ(1, spLine->Intersect(oNormal, oInfos, oCrossings));
         GMP::RefCountPtrC<KRT::Intersect3DResultC> spCrossing;
         ASSERT_TRUE(oCrossings.GetItem(0, spCrossing));
         GMP::RefCountPtrC<CV::CrossSectionC> spSection = new CV::CrossSectionC;
-        ASSERT_TRUE(spSection->AddNode(new CV::CrossSectionNodeC(m_spLine.Get(), spCrossing.Get(), 0)));
-        m_spViewData = new CV::ViewDataModelC;
-        m_spViewData->SetLayerCollection(&m_oLayers);
+        ASSERT_TRUE(spSection->AddNode(new CV::CrossSectionNodeC(spLine.Get(), spCrossing.Get(), 0)));
+        m_spViewData->GetCrossSectionCollection().Clear();
         m_spViewData->GetCrossSectionCollection().AddItem(spSection);
-        m_spViewData->SetSelectedLineId(LINE_ID);
+        m_spViewData->SetSelectedLineId(spLine->GetUniqueId());
     }
 
     GMP::RefCountPtrC<CV::RoadLayerC> m_spLayer;
@@ -289,3 +297,28 @@ TEST_F(ViewSegDataModelTest, ATransitionOfEveryKindHasNoRadiusAtItsStraightEnd)
     EXPECT_EQ(0u, UTL::GetAssertionCount());
 }
 } // namespace
+
+// The centreline itself chosen, a line without profile: its plan boundaries carry their own
+// running chainage, and with no profile element the profile page has nothing to show and
+// nothing to evaluate.
+TEST_F(ViewSegDataModelTest, TheCentrelineWithoutProfileShowsItsPlanAndNoProfile)
+{
+    ViewAt(1060.0);
+    SelectNodeOn(m_spCentreline, 1060.0);
+    CV::ViewSegDataModelC oModel(m_spViewData.Get());
+    ASSERT_EQ(KRT::EXT_None, oModel.GetExtStatus(0));
+    const double adChainages[][2] = {{40.0, 80.0}, {80.0, 140.0}};
+    EXPECT_NEAR(adChainages[0][0], oModel.GetBoundaryChainage(0, true).GetDbl(), 1e-9);
+    EXPECT_NEAR(adChainages[0][1], oModel.GetBoundaryChainage(0, false).GetDbl(), 1e-9);
+    ASSERT_TRUE(oModel.NextElement(0));
+    EXPECT_NEAR(adChainages[1][0], oModel.GetBoundaryChainage(0, true).GetDbl(), 1e-9);
+    EXPECT_NEAR(adChainages[1][1], oModel.GetBoundaryChainage(0, false).GetDbl(), 1e-9);
+    for (const bool bStart : {true, false})
+    {
+        GMP::Point3DC oPoint;
+        oModel.GetBoundaryPoint(oPoint, 1, bStart);
+        EXPECT_TRUE(oPoint.IsEmpty());
+        EXPECT_FALSE(oModel.GetBoundaryChainage(1, bStart).IsValid());
+    }
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
+}

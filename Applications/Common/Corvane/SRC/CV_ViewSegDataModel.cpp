@@ -113,6 +113,11 @@ void ViewSegDataModelC::ReadSelectedLine(const ViewDataModelC& oViewDataModel)
             Evaluate(dVt + m_dBoundaryDelta, m_spPolyline3DInfoVt, m_spVtEnd);
             Evaluate(dVt, m_spPolyline3DInfoVt, m_spVtEnd);
         }
+        else if (!m_spPolyline3DInfoVt->GetStartDistance(KRT::ALN_Vertical).IsValid())
+        {
+            // Off every profile element (a line without profile) there is no element to show.
+            m_spVtStart.Release();
+        }
         else
         {
             const double dStart = m_spPolyline3DInfoVt->GetStartDistance(KRT::ALN_Vertical).GetDbl();
@@ -154,25 +159,12 @@ ViewSegDataModelC::ResultPtrT ViewSegDataModelC::ComputeBoundary(bool bStart, co
     {
         Evaluate(dInside, m_spPolyline3DInfoHz, spInside);
     }
-    Evaluate(dBoundary, m_spPolyline3DInfoHz, spBoundary);
-    if (!spInside || !spBoundary)
+    if (!spInside)
     {
+        Evaluate(dBoundary, m_spPolyline3DInfoHz, spBoundary);
         return spBoundary;
     }
-    // At a joint the profile may change too: the values of the element's own side count.
-    spBoundary->SetElementType(KRT::ALN_Vertical, spInside->GetElementType(KRT::ALN_Vertical));
-    spBoundary->SetSecondCode(KRT::ALN_Vertical, spInside->GetSecondCode(KRT::ALN_Vertical));
-    spBoundary->SetRadius(KRT::ALN_Vertical, spInside->GetRadius(KRT::ALN_Vertical));
-    spBoundary->SetExtStatus(KRT::ALN_Vertical, spInside->GetExtStatus(KRT::ALN_Vertical));
-    spBoundary->SetDirection(KRT::ALN_Vertical, spInside->GetDirection(KRT::ALN_Vertical));
-    spBoundary->SetElementDistance(KRT::ALN_Horizontal, spInside->GetElementDistance(KRT::ALN_Horizontal));
-    spBoundary->SetHeight(spInside->GetHeight());
-    GMP::Point3DC oBase = spBoundary->GetBasePt();
-    oBase.SetZ(spInside->GetBasePt().GetZ());
-    spBoundary->SetBasePt(oBase);
-    GMP::Point3DC oPoint = spBoundary->GetPoint();
-    oPoint.SetZ(spInside->GetPoint().GetZ());
-    spBoundary->SetPoint(oPoint);
+    m_spStringline->ComputeAtElementEnd(dBoundary, *spInside, m_spPolyline3DInfoHz, spBoundary);
     return spBoundary;
 }
 

@@ -136,6 +136,12 @@ public:
     // kind is replaced. Evaluating just inside an element positions the information on it.
     bool ComputeAtDistance(double dDistance, double dHorizontalOffset, double dVerticalOffset,
                            GMP::RefCountPtrC<Polyline3DInfoI>& spInfo, GMP::RefCountPtrC<Compute3DResultC>& spResult) const;
+    // The line at an end of the plan element that an evaluation just inside it positioned
+    // the information on: the plan values of that end, and the values of the profile and
+    // the heights that the evaluation inside found, the element's own side of a joint where
+    // the profile may change too. The information stays as the evaluation inside left it.
+    bool ComputeAtElementEnd(double dDistance, const Compute3DResultC& oInside, GMP::RefCountPtrC<Polyline3DInfoI>& spInfo,
+                             GMP::RefCountPtrC<Compute3DResultC>& spResult) const;
     // The same for a distance that may be invalid (then false and no result); beyond the
     // ends the result's state tells the extension.
     bool ComputePoint(const ValueC& oDistance, double dHorizontalOffset, double dHeight,
@@ -146,7 +152,7 @@ public:
     // Every foot point of a plan point: the nearest and every other no farther than twice
     // the nearest plus the search band; beyond the ends on the end tangents (status 2 or 4) when extensions are used,
     // and at a joint whose elements leave a gap there (status 3). Nearest first. The info
-    // collection gives where the last search ended and receives one item per result.
+    // collection receives one item per result.
     int ProjectPointToCurve(const GMP::Point3DC& oPoint, InfoCollectionT& oInfos, ProjectCollectionT& oResults) const;
     // The crossings with the unbounded plan line through the line's start in its direction,
     // ordered along the stringline; on the end tangents when extensions are used.
