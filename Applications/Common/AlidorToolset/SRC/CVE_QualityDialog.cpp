@@ -39,8 +39,8 @@ void EnableLine(GUI::ComboLineCtrlC* poLine, bool bEnable)
 {
     poLine->SetCtrlState(bEnable ? GUI::BaseCtrlC::CS_ReadWrite : GUI::BaseCtrlC::CS_Disabled);
 }
-} // namespace
 
+// A line for an angle of 0 to 45 degrees under the prompt of the editor's text.
 GUI::ComboLineCtrlC* NewToleranceLine(long lId, unsigned long ulPromptTok)
 {
     auto* poLine = new GUI::ComboLineCtrlC(GUI::ComboLineCtrlC::IC_Angle, lId);
@@ -53,6 +53,7 @@ GUI::ComboLineCtrlC* NewToleranceLine(long lId, unsigned long ulPromptTok)
     poLine->SetLabel(StringC(APPL_TYPE, ulPromptTok));
     return poLine;
 }
+} // namespace
 
 QualityDialogC::QualityDialogC(ConfigModelC* poConfig)
 {

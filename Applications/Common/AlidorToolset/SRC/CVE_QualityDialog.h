@@ -46,7 +46,4 @@ private:
     OBS::MemberCommandC<QualityDialogC> m_oHzCheckCommand{this, &QualityDialogC::OnHzCheckChanged};
     OBS::MemberCommandC<QualityDialogC> m_oVtCheckCommand{this, &QualityDialogC::OnVtCheckChanged};
 };
-
-// A line for an angle of 0 to 45 degrees under the prompt of the editor's text.
-GUI::ComboLineCtrlC* NewToleranceLine(long lId, unsigned long ulPromptTok);
 } // namespace CVE
