@@ -1,6 +1,7 @@
 #include "MAT/Inverse.h"
 #include "MAT/Angle.h"
 #include <cmath>
+#include <numbers>
 
 namespace MAT
 {
@@ -30,6 +31,43 @@ bool Inverse(const GMP::Point3DC& oFrom, const GMP::Point3DC& oTo, double& dDist
 bool InversePoints(const GMP::Point3DC& oFrom, const GMP::Point3DC& oTo, double& dDistance, double& dDirection)
 {
     return Inverse(oFrom, oTo, dDistance, dDirection);
+}
+
+InverseStatusE Inverse(const GMP::Point3DC& oFrom, const GMP::Point3DC& oTo, double& dAzimuth, double& dInclination,
+                       double& dSlopeDistance, double& dHorizontalDistance, double& dHeightDifference)
+{
+    dAzimuth = GMP::UNDEFINED_DOUBLE;
+    dInclination = GMP::UNDEFINED_DOUBLE;
+    dSlopeDistance = GMP::UNDEFINED_DOUBLE;
+    dHorizontalDistance = GMP::UNDEFINED_DOUBLE;
+    dHeightDifference = GMP::UNDEFINED_DOUBLE;
+    const bool bPlan = !oFrom.IsEmpty() && !oTo.IsEmpty();
+    const bool bHeight = oFrom.HasHeight() && oTo.HasHeight();
+    if (bHeight)
+    {
+        dHeightDifference = oTo.GetHeight() - oFrom.GetHeight();
+    }
+    if (!bPlan)
+    {
+        return bHeight ? INV_HeightOnly : INV_Nothing;
+    }
+    double dDirection = GMP::UNDEFINED_DOUBLE;
+    const bool bDirection = ComputeInverse(oFrom.Get2D(), oTo.Get2D(), dHorizontalDistance, dDirection);
+    if (!bDirection)
+    {
+        dHorizontalDistance = 0.0;
+    }
+    if (bHeight)
+    {
+        dSlopeDistance = std::hypot(dHorizontalDistance, dHeightDifference);
+        dInclination = bDirection ? std::atan2(dHeightDifference, dHorizontalDistance) : std::numbers::pi / 2.0;
+    }
+    if (!bDirection)
+    {
+        return INV_OnePlanPosition;
+    }
+    dAzimuth = ConvertAzimuthDirection(dDirection);
+    return bHeight ? INV_PlanAndHeight : INV_PlanOnly;
 }
 
 GMP::Point2DC ComputePolar(const GMP::Point2DC& oOrigin, double dDirection, double dDistance)

@@ -89,6 +89,61 @@ TEST(InverseTest, DistanceDirectionAndPolar)
     EXPECT_FALSE(MAT::ComparePositions(GMP::Point3DC(1.0, 2.0, 3.0), GMP::Point3DC(1.0, 2.0), 0.001));
 }
 
+TEST(InverseTest, BetweenPositionsByWhatBothHaveAndInEveryQuadrant)
+{
+    constexpr double U = GMP::UNDEFINED_DOUBLE;
+    constexpr double PI = std::numbers::pi;
+    struct CaseS
+    {
+        const char* pszCase;
+        GMP::Point3DC oTo;
+        GMP::Point3DC oFrom;
+        MAT::InverseStatusE eStatus;
+        double dAzimuth;
+        double dHorizontal;
+        double dHeight;
+    };
+    const GMP::Point3DC oOrigin(100.0, 200.0, 10.0);
+    const CaseS aCases[] = {
+        {"north-east", {103.0, 204.0, 14.0}, oOrigin, MAT::INV_PlanAndHeight, std::atan2(3.0, 4.0), 5.0, 4.0},
+        {"south-east", {103.0, 196.0, 10.0}, oOrigin, MAT::INV_PlanAndHeight, PI - std::atan2(3.0, 4.0), 5.0, 0.0},
+        {"south-west", {97.0, 196.0, 6.0}, oOrigin, MAT::INV_PlanAndHeight, PI + std::atan2(3.0, 4.0), 5.0, -4.0},
+        {"north-west", {97.0, 204.0, 10.0}, oOrigin, MAT::INV_PlanAndHeight, 2 * PI - std::atan2(3.0, 4.0), 5.0, 0.0},
+        {"due east", {105.0, 200.0, 10.0}, oOrigin, MAT::INV_PlanAndHeight, PI / 2, 5.0, 0.0},
+        {"plan only", {100.0, 205.0, U}, oOrigin, MAT::INV_PlanOnly, 0.0, 5.0, U},
+        {"heights only", {U, U, 12.5}, {U, U, 10.0}, MAT::INV_HeightOnly, U, U, 2.5},
+        {"plan against height", {U, U, 12.5}, {100.0, 200.0, U}, MAT::INV_Nothing, U, U, U},
+        {"height of a full position", {U, U, 12.5}, oOrigin, MAT::INV_HeightOnly, U, U, 2.5},
+        {"one plan position", {100.0, 200.0, 13.0}, oOrigin, MAT::INV_OnePlanPosition, U, 0.0, 3.0},
+        {"one plan position without heights", {100.0, 200.0, U}, {100.0, 200.0, U}, MAT::INV_OnePlanPosition, U, 0.0, U},
+    };
+    for (const CaseS& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszCase);
+        double dAzimuth = 0.0, dInclination = 0.0, dSlope = 0.0, dHorizontal = 0.0, dHeight = 0.0;
+        EXPECT_EQ(oCase.eStatus, MAT::Inverse(oCase.oFrom, oCase.oTo, dAzimuth, dInclination, dSlope, dHorizontal, dHeight));
+        for (const auto& [dExpected, dActual] : {std::pair{oCase.dAzimuth, dAzimuth}, std::pair{oCase.dHorizontal, dHorizontal},
+                                                  std::pair{oCase.dHeight, dHeight}})
+        {
+            if (GMP::IsUndefined(dExpected))
+            {
+                EXPECT_TRUE(GMP::IsUndefined(dActual));
+            }
+            else
+            {
+                EXPECT_NEAR(dExpected, dActual, 1e-12);
+            }
+        }
+        const bool bSlope = !GMP::IsUndefined(oCase.dHeight) && !GMP::IsUndefined(oCase.dHorizontal);
+        EXPECT_EQ(bSlope, !GMP::IsUndefined(dSlope));
+        if (bSlope)
+        {
+            EXPECT_NEAR(std::hypot(oCase.dHorizontal, oCase.dHeight), dSlope, 1e-12);
+            EXPECT_NEAR(oCase.dHorizontal > 0.0 ? std::atan2(oCase.dHeight, oCase.dHorizontal) : PI / 2, dInclination, 1e-12);
+        }
+    }
+}
+
 TEST(IntersectionTest, LinesCirclesAndOffsetLines)
 {
     GMP::Point2DC oCrossing;

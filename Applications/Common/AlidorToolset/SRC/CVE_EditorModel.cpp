@@ -1,5 +1,6 @@
 #include "CVE_EditorModel.h"
 #include "ABL/MessageBoxC.h"
+#include "CVE_ConfigModel.h"
 #include "UTL/Report.h"
 #include <cstring>
 
@@ -76,5 +77,15 @@ bool CVEditorModelC::ReportLoadError(long lCode, const char* pszText)
     UTL_LOG(6, "LRESULT Error : %ld\n", lCode);
     ShowXmlErrorMessage(pszText);
     return true;
+}
+
+void CVEditorModelC::SetConfigModel(ConfigModelC* poConfig)
+{
+    m_oConfigHandler.SetModel(poConfig);
+}
+
+ConfigModelC* CVEditorModelC::GetConfigModel() const
+{
+    return dynamic_cast<ConfigModelC*>(m_oConfigHandler.GetModel());
 }
 } // namespace CVE

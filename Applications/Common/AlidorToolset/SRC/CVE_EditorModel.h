@@ -1,17 +1,33 @@
 #pragma once
 #include "Common/StringC.h"
 #include "GTK_Reference3D.h"
+#include "GUI/ModelC.h"
+#include "GUI/ModelHandlerC.h"
 #include <memory>
 
 namespace CVE
 {
+class ConfigModelC;
+
+// What the editor is doing: the menu, or the part of the design being edited.
+enum DesignStateE : short
+{
+    DES_Menu = 1,
+    DES_Horizontal = 2,
+    DES_Vertical = 3,
+    DES_Templates = 4,
+    DES_Assignments = 5,
+    DES_Equations = 6,
+    DES_Conversion = 7
+};
+
 // The design the editor holds, as its storage fills and writes it, and where a conversion
-// puts it.
-class CVEditorModelC
+// puts it; every screen of the editor works on it.
+class CVEditorModelC : public GUI::ModelC
 {
 public:
     CVEditorModelC() = default;
-    virtual ~CVEditorModelC() = default;
+    ~CVEditorModelC() override = default;
     CVEditorModelC(const CVEditorModelC&) = delete;
     CVEditorModelC& operator=(const CVEditorModelC&) = delete;
 
@@ -21,7 +37,12 @@ public:
     // The message number of a reader's error text; 0 for a text the reader does not raise.
     static long MessageOfErrorText(const char* pszText);
 
+    // The model keeps a counted reference to its configuration.
+    void SetConfigModel(ConfigModelC* poConfig);
+    ConfigModelC* GetConfigModel() const;
+
     std::unique_ptr<GTK::GtkReference3DC> m_pCenterLine;
+    short m_eDesignState = DES_Menu;
     double m_dHzStartChainage = 0.0;
     double m_dVtStartChainage = 0.0;
     bool m_bNewDesign = false;
@@ -31,5 +52,8 @@ public:
     short m_nConversionContent = 1;
     StringC m_strRoadJobName;
     unsigned long m_ulRoadJobDevice = 1;
+
+private:
+    GUI::ModelHandlerC m_oConfigHandler;
 };
 } // namespace CVE

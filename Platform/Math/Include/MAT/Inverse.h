@@ -9,6 +9,23 @@ namespace MAT
 bool ComputeInverse(const GMP::Point2DC& oFrom, const GMP::Point2DC& oTo, double& dDistance, double& dDirection);
 bool Inverse(const GMP::Point3DC& oFrom, const GMP::Point3DC& oTo, double& dDistance, double& dDirection);
 bool InversePoints(const GMP::Point3DC& oFrom, const GMP::Point3DC& oTo, double& dDistance, double& dDirection);
+// What an inverse between two positions could compute.
+enum InverseStatusE : long
+{
+    INV_HeightOnly = 9,
+    INV_PlanOnly = 10,
+    INV_PlanAndHeight = 11,
+    // Neither plan positions nor heights on both sides.
+    INV_Nothing = 12,
+    // Both positions on one plan position: no direction, the inclination is plumb.
+    INV_OnePlanPosition = 14
+};
+// Between two positions that may lack their plan position or their height (undefined
+// coordinates): the azimuth, the inclination above the horizontal, the slope and
+// horizontal distance and the height difference To - From. A value that cannot be
+// computed is the undefined marker.
+InverseStatusE Inverse(const GMP::Point3DC& oFrom, const GMP::Point3DC& oTo, double& dAzimuth, double& dInclination,
+                       double& dSlopeDistance, double& dHorizontalDistance, double& dHeightDifference);
 // The point at a distance in a direction angle.
 GMP::Point2DC ComputePolar(const GMP::Point2DC& oOrigin, double dDirection, double dDistance);
 // Equal in plan (and in height when both have one) within the tolerance.
