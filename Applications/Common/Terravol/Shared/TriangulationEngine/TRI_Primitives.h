@@ -277,11 +277,13 @@ public:
     int Position2D(const NodeC& P) const;
     // How far P lies outside the circle (negative inside), 0 only on it: its sign is exact.
     double Distance2D(const NodeC& P) const;
-    const NodeC* GetCenter() const { return m_pCenter; }
+    const NodeC* GetCenter() const { return m_bHasCenter ? &m_oCenter : nullptr; }
     double GetRadius() const { return m_dRadius; }
 
 private:
-    NodeC* m_pCenter = nullptr;
+    // Held in place: the legalisation makes a circle for every triangle it looks at.
+    NodeC m_oCenter{0.0, 0.0, 0.0};
+    bool m_bHasCenter = false;
     double m_dRadius = 0.0;
     // The first corner on the node grid, the other two and the centre relative to it, in
     // grid steps: a point's distance then follows from whole numbers.

@@ -300,6 +300,7 @@ void TriangulationC::CopyFrom(const TriangulationC& Source)
     // keeps the sets small: a side is a pair of node positions.
     FlatMapC<PlaceS, std::uint32_t, PlaceHashS> NodeSet(Source.m_Nodes.size());
     m_Nodes.reserve(m_Nodes.size() + Source.m_Nodes.size());
+    m_NodeAtPlace.Reserve(m_Nodes.size() + Source.m_Nodes.size());
     for (const NodeC* N : Source.m_Nodes)
     {
         const auto nAt = static_cast<std::uint32_t>(m_Nodes.size());
@@ -970,6 +971,7 @@ void TriangulationC::BuildHullFan(const std::vector<NodeC*>& Nodes, std::vector<
     Notify(1);
     m_Nodes.reserve(Nodes.size());
     m_Trigs.reserve(2 * Nodes.size());
+    m_NodeAtPlace.Reserve(Nodes.size());
     NodeC* H0 = AddNodeCopy(*Hull[0]);
     NodeC* H1 = AddNodeCopy(*Hull[1]);
     NodeC* H2 = AddNodeCopy(*Hull[2]);
@@ -1232,7 +1234,8 @@ void TriangulationC::InsertInTriangle(const NodeC& N, TrigC* T, bool bSinglePass
     {
         m_oStartGrid.Put(*pNew, T);
     }
-    std::deque<TrigC*> Queue{T, A, B};
+    std::deque<TrigC*>& Queue = FreshQueue();
+    Queue.insert(Queue.end(), {T, A, B});
     Legalize(Queue, bSinglePass);
     if (bWasBorder && !T->IsNeighbor(nullptr) && !m_StartTrigs.empty())
     {
@@ -1298,7 +1301,7 @@ void TriangulationC::InsertOnEdge(const NodeC& N, const EdgeC& E, bool bSinglePa
     {
         m_oStartGrid.Put(*pNew, A);
     }
-    std::deque<TrigC*> Queue;
+    std::deque<TrigC*>& Queue = FreshQueue();
     for (TrigC* T : {E.GetTL(), E.GetTR(), A, B})
     {
         if (T)
@@ -1326,6 +1329,17 @@ void TriangulationC::InsertOnEdge(const NodeC& N, const EdgeC& E, bool bSinglePa
 
 namespace
 {
+// Side i of T as GetEdge gives it, without a heap object: the legalisation swaps millions.
+EdgeC SideEdge(TrigC& T, int i)
+{
+    switch (i)
+    {
+    case 1: return EdgeC(T.GetN2(), T.GetN3(), &T, T.GetT1(), T.IsSideConstrained(1));
+    case 2: return EdgeC(T.GetN3(), T.GetN1(), &T, T.GetT2(), T.IsSideConstrained(2));
+    default: return EdgeC(T.GetN1(), T.GetN2(), &T, T.GetT3(), T.IsSideConstrained(3));
+    }
+}
+
 // The swap of E, whose left corner is PL and right corner PR, gives (PL, a, PR) and
 // (PR, b, PL); both must turn counter-clockwise.
 bool SwapKeepsOrientation(const EdgeC& E, const NodeC& PR, const NodeC& PL)
@@ -1356,6 +1370,12 @@ bool TriangulationC::FailsInCircle(const CircC& oCircle, const TrigC& T, int i, 
     return oOther.GetCenter() && oOther.Distance2D(*T.GetN(i)) <= -EPSILON_1D;
 }
 
+std::deque<TrigC*>& TriangulationC::FreshQueue()
+{
+    m_LegalizeQueue.clear();
+    return m_LegalizeQueue;
+}
+
 void TriangulationC::Legalize(std::deque<TrigC*>& Queue, bool bSinglePass)
 {
     bool bSwapped = false;
@@ -1380,8 +1400,8 @@ void TriangulationC::Legalize(std::deque<TrigC*>& Queue, bool bSinglePass)
                 Queue.push_back(T);
                 Queue.push_back(T->GetT(i));
             }
-            const std::unique_ptr<EdgeC> E(T->GetEdge(i));
-            SwapEdge(*E);
+            EdgeC E = SideEdge(*T, i);
+            SwapEdge(E);
             if (!bSwapped)
             {
                 ResetStatistics(StatisticsC::SG_All);

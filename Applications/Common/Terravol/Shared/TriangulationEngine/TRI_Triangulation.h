@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace TRI
@@ -220,6 +221,24 @@ private:
                 }
             }
         }
+        // Room for nExpected keys in all without growing on the way.
+        void Reserve(std::size_t nExpected)
+        {
+            if (4 * nExpected <= 3 * m_vSlots.size())
+            {
+                return;
+            }
+            FlatMapC oLarger(nExpected);
+            for (const SlotS& oSlot : m_vSlots)
+            {
+                if (oSlot.bUsed)
+                {
+                    bool bInserted = false;
+                    oLarger.At(oSlot.oKey, oSlot.oValue, bInserted);
+                }
+            }
+            *this = std::move(oLarger);
+        }
         ValueT* Find(const KeyT& oKey) { return const_cast<ValueT*>(static_cast<const FlatMapC*>(this)->Find(oKey)); }
         void Clear() { *this = FlatMapC(0); }
         const ValueT* Find(const KeyT& oKey) const
@@ -298,6 +317,9 @@ private:
     // A swap that forces a segment; its two triangles are remembered for the repair.
     void ForceSwap(EdgeC& E);
     bool FailsInCircle(const CircC& oCircle, const TrigC& T, int i, const NodeC& P) const;
+    // The queue of an insertion's legalisation, emptied; one for all, so that an insertion
+    // allocates none.
+    std::deque<TrigC*>& FreshQueue();
     EdgeC* FindSide(NodeC* a, NodeC* b);
     void WalkBorder(const BorderVisitT& fnVisit) const;
     void ComputeGroups(unsigned int nMask);
@@ -312,6 +334,7 @@ private:
     std::size_t m_nEdgeDepth = 0;
     // While a constraint is forced: the triangles its swaps changed.
     std::vector<TrigC*>* m_pForced = nullptr;
+    std::deque<TrigC*> m_LegalizeQueue;
 };
 
 // The triangulation into which the engine copies a Delaunay one and inserts the boundary.
