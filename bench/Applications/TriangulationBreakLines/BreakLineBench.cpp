@@ -1,5 +1,5 @@
 // A survey of n points, 1 % of them on break lines, triangulated the way the engine does it
-// (Delaunay build, copy into the constrained triangulation, each break-line segment forced)
+// (Delaunay build, taken over by the constrained triangulation, each break-line segment forced)
 // beside CGAL's constrained Delaunay triangulation of the same points and segments: both
 // timed in turns in one run, and each also in a process of its own for its peak memory.
 #include "TRI_Delaunay.h"
@@ -79,7 +79,7 @@ std::size_t Ours(const SurveyS& S)
     auto pConstrained = std::make_unique<TRI::ConstrainedC>();
     {
         TRI::DelaunayC oDelaunay(vNodes, &vCoincident, nullptr, 3, 0);
-        *pConstrained = oDelaunay;
+        pConstrained->TakeOver(oDelaunay);
     }
     for (std::size_t l = 0; l < S.nLines; ++l)
     {

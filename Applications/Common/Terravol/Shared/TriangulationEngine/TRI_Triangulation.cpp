@@ -358,6 +358,35 @@ void TriangulationC::CopyFrom(const TriangulationC& Source)
     }
 }
 
+void TriangulationC::TakeOver(TriangulationC& Source)
+{
+    if (!m_Nodes.empty() || !m_Trigs.empty() || &Source == this)
+    {
+        Copy(Source);
+        return;
+    }
+    m_pEventHandler = Source.m_pEventHandler;
+    m_Nodes.swap(Source.m_Nodes);
+    m_Trigs.swap(Source.m_Trigs);
+    std::swap(m_NodeAtPlace, Source.m_NodeAtPlace);
+    const bool bHadStartTrigs = !Source.m_StartTrigs.empty();
+    // A copy carries no constraint.
+    for (TrigC* T : m_Trigs)
+    {
+        for (int i = 1; i <= 3; ++i)
+        {
+            T->SetSideConstrained(i, false);
+        }
+    }
+    m_bTrimmed = m_bTrimmed || Source.m_bTrimmed;
+    InvalidateAccelerators();
+    if (bHadStartTrigs)
+    {
+        RebuildStartTrigs();
+    }
+    Source.Clear(false);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Start grid of the insertion walks
 

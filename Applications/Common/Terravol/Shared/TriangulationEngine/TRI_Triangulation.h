@@ -87,6 +87,11 @@ public:
     virtual void InsertNodeInTriangle(const NodeC& N, TrigC* T);
     virtual void InsertNodeOnEdge(const NodeC& N, const EdgeC& E);
 
+    // What Copy gives into an empty triangulation, the source's own nodes and triangles
+    // moved over and the source left empty: no second set beside the first. Into one that
+    // holds nodes it is Copy.
+    void TakeOver(TriangulationC& Source);
+
     void Clear(bool bKeepNodes);
     bool IsEmpty() const { return m_Nodes.empty(); }
     bool IsValid() const;
