@@ -1162,6 +1162,7 @@ bool InExactCircleRange(long long a, long long b, long long c, long long d)
 void CircC::SetFromNodes(const NodeC& A, const NodeC& B, const NodeC& C)
 {
     m_bHasCenter = false;
+    m_bCenterKnown = false;
     m_dRadius = 0.0;
     // Only collinear corners have no circle. A corner within the tolerance of the line of
     // the other two is an ordinary thin triangle, as a split next to a node 0.0001 away
@@ -1193,10 +1194,32 @@ void CircC::SetFromNodes(const NodeC& A, const NodeC& B, const NodeC& C)
         m_dCenterY = static_cast<double>(((cx * cx + cy * cy) * bx - (bx * bx + by * by) * cx) / dTwiceOrient);
     }
     m_dExactRadius = std::sqrt(m_dCenterX * m_dCenterX + m_dCenterY * m_dCenterY);
+    m_bHasCenter = true;
+    m_oCorner = A;
+}
+
+void CircC::KnowCenter() const
+{
+    if (m_bCenterKnown || !m_bHasCenter)
+    {
+        return;
+    }
     m_oCenter = NodeC((static_cast<double>(m_nAX) + m_dCenterX) * EPSILON_1D,
                       (static_cast<double>(m_nAY) + m_dCenterY) * EPSILON_1D, 0.0, 0);
-    m_bHasCenter = true;
-    m_dRadius = Dist2D(A, m_oCenter);
+    m_dRadius = Dist2D(m_oCorner, m_oCenter);
+    m_bCenterKnown = true;
+}
+
+const NodeC* CircC::GetCenter() const
+{
+    KnowCenter();
+    return m_bHasCenter ? &m_oCenter : nullptr;
+}
+
+double CircC::GetRadius() const
+{
+    KnowCenter();
+    return m_dRadius;
 }
 
 double CircC::Distance2D(const NodeC& P) const

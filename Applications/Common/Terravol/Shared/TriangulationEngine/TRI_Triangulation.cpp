@@ -409,29 +409,35 @@ void TriangulationC::StartGridS::Reset(double dMinXIn, double dMinYIn, double dM
     }
 }
 
-std::size_t TriangulationC::StartGridS::CellOf(const NodeC& N, std::size_t nLevel) const
+// The column and row on the finest level; a coarser level's are these halved once a level,
+// since scaling the place's share of the span by a power of two is exact.
+std::pair<std::size_t, std::size_t> TriangulationC::StartGridS::FinestCellOf(const NodeC& N) const
 {
-    const double dCells = static_cast<double>(std::size_t(1) << nLevel);
+    const double dCells = static_cast<double>(std::size_t(1) << (vLevels.size() - 1));
     const auto Index = [dCells](double dOffset, double dSpanIn) {
         const double dCell = std::floor(dOffset / dSpanIn * dCells);
         return static_cast<std::size_t>(std::clamp(dCell, 0.0, dCells - 1.0));
     };
-    return Index(N.GetY() - dMinY, dSpan) * (std::size_t(1) << nLevel) + Index(N.GetX() - dMinX, dSpan);
+    return {Index(N.GetX() - dMinX, dSpan), Index(N.GetY() - dMinY, dSpan)};
 }
 
 void TriangulationC::StartGridS::Put(const NodeC& N, TrigC* T)
 {
+    const std::pair<std::size_t, std::size_t> oFinest = FinestCellOf(N);
     for (std::size_t l = 0; l < vLevels.size(); ++l)
     {
-        vLevels[l][CellOf(N, l)] = T;
+        const std::size_t nShift = vLevels.size() - 1 - l;
+        vLevels[l][(oFinest.second >> nShift) * (std::size_t(1) << l) + (oFinest.first >> nShift)] = T;
     }
 }
 
 TrigC* TriangulationC::StartGridS::Find(const NodeC& N) const
 {
+    const std::pair<std::size_t, std::size_t> oFinest = FinestCellOf(N);
     for (std::size_t l = vLevels.size(); l-- > 0;)
     {
-        if (TrigC* T = vLevels[l][CellOf(N, l)])
+        const std::size_t nShift = vLevels.size() - 1 - l;
+        if (TrigC* T = vLevels[l][(oFinest.second >> nShift) * (std::size_t(1) << l) + (oFinest.first >> nShift)])
         {
             return T;
         }
@@ -1396,7 +1402,7 @@ bool TriangulationC::FailsInCircle(const CircC& oCircle, const TrigC& T, int i, 
     // thin one's far circle can hold the small one's corner by much more.
     const TrigC& Ti = *T.GetT(i);
     const CircC oOther(Ti);
-    return oOther.GetCenter() && oOther.Distance2D(*T.GetN(i)) <= -EPSILON_1D;
+    return oOther.IsDefined() && oOther.Distance2D(*T.GetN(i)) <= -EPSILON_1D;
 }
 
 std::deque<TrigC*>& TriangulationC::FreshQueue()
@@ -1413,7 +1419,7 @@ void TriangulationC::Legalize(std::deque<TrigC*>& Queue, bool bSinglePass)
         TrigC* T = Queue.back();
         Queue.pop_back();
         const CircC oCircle(*T);
-        if (!oCircle.GetCenter())
+        if (!oCircle.IsDefined())
         {
             throw RuntimeErrorC(30000);
         }

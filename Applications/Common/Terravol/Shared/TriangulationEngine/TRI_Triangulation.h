@@ -178,7 +178,7 @@ private:
         bool IsReady() const { return !vLevels.empty(); }
         void Put(const NodeC& N, TrigC* T);
         TrigC* Find(const NodeC& N) const;
-        std::size_t CellOf(const NodeC& N, std::size_t nLevel) const;
+        std::pair<std::size_t, std::size_t> FinestCellOf(const NodeC& N) const;
 
         double dMinX = 0.0;
         double dMinY = 0.0;
