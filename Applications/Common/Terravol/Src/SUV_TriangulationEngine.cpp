@@ -76,10 +76,10 @@ bool TriangulationEngineC::Triangulate(SurfaceC& oSurface, int& nCoincident, int
     {
         BuildNodes(oSurface);
         m_vecCoincidentNodes.clear();
-        const TRI::DelaunayC oDelaunay(m_vecNodes, &m_vecCoincidentNodes, &m_oProgressIndicator, INSERTION_MODE,
-                                       DELAUNAY_OPTION);
+        TRI::DelaunayC oDelaunay(m_vecNodes, &m_vecCoincidentNodes, &m_oProgressIndicator, INSERTION_MODE,
+                                 DELAUNAY_OPTION);
         m_pTriangulation = std::make_unique<TRI::ConstrainedC>();
-        m_pTriangulation->Copy(oDelaunay);
+        m_pTriangulation->TakeOver(oDelaunay);
         nCoincident = static_cast<int>(m_vecCoincidentNodes.size());
         InsertBoundary(oSurface, nRemoved);
         if (m_pTriangulation->GetTrigs().empty())

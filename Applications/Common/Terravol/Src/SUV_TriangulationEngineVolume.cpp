@@ -17,9 +17,9 @@ double TriangulationEngineC::ComputeStockpileVolume()
     // The base spans the surface's own outer ring, concave corners included.
     std::vector<TRI::NodeC*> vecRing;
     m_pTriangulation->GetOuterRing(vecRing);
-    const TRI::DelaunayC oDelaunay(vecRing, nullptr, nullptr, 3, 0);
+    TRI::DelaunayC oDelaunay(vecRing, nullptr, nullptr, 3, 0);
     TRI::ConstrainedC oBase;
-    oBase.Copy(oDelaunay);
+    oBase.TakeOver(oDelaunay);
     oBase.ApplyBoundary(vecRing, true, nullptr);
     const double dVolume = GetStatistics().m_dVolumeAtZero - oBase.GetNetVolume(0.0);
     m_pTriangulation->SetStockpileVolume(dVolume);

@@ -1145,10 +1145,7 @@ CircC::CircC(const TriangleC& T)
     SetFromNodes(*T.GetN1(), *T.GetN2(), *T.GetN3());
 }
 
-CircC::~CircC()
-{
-    delete m_pCenter;
-}
+CircC::~CircC() = default;
 
 namespace
 {
@@ -1164,8 +1161,8 @@ bool InExactCircleRange(long long a, long long b, long long c, long long d)
 
 void CircC::SetFromNodes(const NodeC& A, const NodeC& B, const NodeC& C)
 {
-    delete m_pCenter;
-    m_pCenter = nullptr;
+    m_bHasCenter = false;
+    m_bCenterKnown = false;
     m_dRadius = 0.0;
     // Only collinear corners have no circle. A corner within the tolerance of the line of
     // the other two is an ordinary thin triangle, as a split next to a node 0.0001 away
@@ -1197,9 +1194,32 @@ void CircC::SetFromNodes(const NodeC& A, const NodeC& B, const NodeC& C)
         m_dCenterY = static_cast<double>(((cx * cx + cy * cy) * bx - (bx * bx + by * by) * cx) / dTwiceOrient);
     }
     m_dExactRadius = std::sqrt(m_dCenterX * m_dCenterX + m_dCenterY * m_dCenterY);
-    m_pCenter = new NodeC((static_cast<double>(m_nAX) + m_dCenterX) * EPSILON_1D,
-                          (static_cast<double>(m_nAY) + m_dCenterY) * EPSILON_1D, 0.0, 0);
-    m_dRadius = Dist2D(A, *m_pCenter);
+    m_bHasCenter = true;
+    m_oCorner = A;
+}
+
+void CircC::KnowCenter() const
+{
+    if (m_bCenterKnown || !m_bHasCenter)
+    {
+        return;
+    }
+    m_oCenter = NodeC((static_cast<double>(m_nAX) + m_dCenterX) * EPSILON_1D,
+                      (static_cast<double>(m_nAY) + m_dCenterY) * EPSILON_1D, 0.0, 0);
+    m_dRadius = Dist2D(m_oCorner, m_oCenter);
+    m_bCenterKnown = true;
+}
+
+const NodeC* CircC::GetCenter() const
+{
+    KnowCenter();
+    return m_bHasCenter ? &m_oCenter : nullptr;
+}
+
+double CircC::GetRadius() const
+{
+    KnowCenter();
+    return m_dRadius;
 }
 
 double CircC::Distance2D(const NodeC& P) const
@@ -1238,7 +1258,7 @@ double CircC::Distance2D(const NodeC& P) const
 
 int CircC::Position2D(const NodeC& P) const
 {
-    if (!m_pCenter)
+    if (!m_bHasCenter)
     {
         return -1;
     }
@@ -1293,11 +1313,26 @@ std::vector<NodeC*> SortAboutPivot(const std::vector<NodeC*>& Nodes)
         }
         (Nodes[i]->IsEqual2D(*pPivot) ? AllNodes : Directed).push_back(Nodes[i]);
     }
+    // Each node's grid point worked out once, not in every comparison.
+    struct OnGridS
+    {
+        GridPointS oGrid;
+        NodeC* pNode;
+    };
+    std::vector<OnGridS> OnGrid;
+    OnGrid.reserve(Directed.size());
+    for (NodeC* N : Directed)
+    {
+        OnGrid.push_back({ToGrid(*N), N});
+    }
     const GridPointS oPivot = ToGrid(*pPivot);
-    std::stable_sort(Directed.begin(), Directed.end(), [&oPivot](const NodeC* a, const NodeC* b) {
-        return ExactOrientSign(oPivot, ToGrid(*a), ToGrid(*b)) < 0;
+    std::stable_sort(OnGrid.begin(), OnGrid.end(), [&oPivot](const OnGridS& a, const OnGridS& b) {
+        return ExactOrientSign(oPivot, a.oGrid, b.oGrid) < 0;
     });
-    AllNodes.insert(AllNodes.end(), Directed.begin(), Directed.end());
+    for (const OnGridS& o : OnGrid)
+    {
+        AllNodes.push_back(o.pNode);
+    }
     return AllNodes;
 }
 

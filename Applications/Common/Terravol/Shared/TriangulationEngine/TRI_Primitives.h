@@ -277,12 +277,21 @@ public:
     int Position2D(const NodeC& P) const;
     // How far P lies outside the circle (negative inside), 0 only on it: its sign is exact.
     double Distance2D(const NodeC& P) const;
-    const NodeC* GetCenter() const { return m_pCenter; }
-    double GetRadius() const { return m_dRadius; }
+    // False for collinear corners, which have no circle.
+    bool IsDefined() const { return m_bHasCenter; }
+    const NodeC* GetCenter() const;
+    double GetRadius() const;
 
 private:
-    NodeC* m_pCenter = nullptr;
-    double m_dRadius = 0.0;
+    // Worked out when asked for, in place: the legalisation makes a circle for every
+    // triangle it looks at and needs only the distances.
+    void KnowCenter() const;
+
+    mutable NodeC m_oCenter{0.0, 0.0, 0.0};
+    mutable bool m_bCenterKnown = false;
+    mutable double m_dRadius = 0.0;
+    bool m_bHasCenter = false;
+    NodeC m_oCorner{0.0, 0.0, 0.0};
     // The first corner on the node grid, the other two and the centre relative to it, in
     // grid steps: a point's distance then follows from whole numbers.
     long long m_nAX = 0;

@@ -300,6 +300,7 @@ void TriangulationC::CopyFrom(const TriangulationC& Source)
     // keeps the sets small: a side is a pair of node positions.
     FlatMapC<PlaceS, std::uint32_t, PlaceHashS> NodeSet(Source.m_Nodes.size());
     m_Nodes.reserve(m_Nodes.size() + Source.m_Nodes.size());
+    m_NodeAtPlace.Reserve(m_Nodes.size() + Source.m_Nodes.size());
     for (const NodeC* N : Source.m_Nodes)
     {
         const auto nAt = static_cast<std::uint32_t>(m_Nodes.size());
@@ -357,6 +358,35 @@ void TriangulationC::CopyFrom(const TriangulationC& Source)
     }
 }
 
+void TriangulationC::TakeOver(TriangulationC& Source)
+{
+    if (!m_Nodes.empty() || !m_Trigs.empty() || &Source == this)
+    {
+        Copy(Source);
+        return;
+    }
+    m_pEventHandler = Source.m_pEventHandler;
+    m_Nodes.swap(Source.m_Nodes);
+    m_Trigs.swap(Source.m_Trigs);
+    std::swap(m_NodeAtPlace, Source.m_NodeAtPlace);
+    const bool bHadStartTrigs = !Source.m_StartTrigs.empty();
+    // A copy carries no constraint.
+    for (TrigC* T : m_Trigs)
+    {
+        for (int i = 1; i <= 3; ++i)
+        {
+            T->SetSideConstrained(i, false);
+        }
+    }
+    m_bTrimmed = m_bTrimmed || Source.m_bTrimmed;
+    InvalidateAccelerators();
+    if (bHadStartTrigs)
+    {
+        RebuildStartTrigs();
+    }
+    Source.Clear(false);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Start grid of the insertion walks
 
@@ -379,29 +409,35 @@ void TriangulationC::StartGridS::Reset(double dMinXIn, double dMinYIn, double dM
     }
 }
 
-std::size_t TriangulationC::StartGridS::CellOf(const NodeC& N, std::size_t nLevel) const
+// The column and row on the finest level; a coarser level's are these halved once a level,
+// since scaling the place's share of the span by a power of two is exact.
+std::pair<std::size_t, std::size_t> TriangulationC::StartGridS::FinestCellOf(const NodeC& N) const
 {
-    const double dCells = static_cast<double>(std::size_t(1) << nLevel);
+    const double dCells = static_cast<double>(std::size_t(1) << (vLevels.size() - 1));
     const auto Index = [dCells](double dOffset, double dSpanIn) {
         const double dCell = std::floor(dOffset / dSpanIn * dCells);
         return static_cast<std::size_t>(std::clamp(dCell, 0.0, dCells - 1.0));
     };
-    return Index(N.GetY() - dMinY, dSpan) * (std::size_t(1) << nLevel) + Index(N.GetX() - dMinX, dSpan);
+    return {Index(N.GetX() - dMinX, dSpan), Index(N.GetY() - dMinY, dSpan)};
 }
 
 void TriangulationC::StartGridS::Put(const NodeC& N, TrigC* T)
 {
+    const std::pair<std::size_t, std::size_t> oFinest = FinestCellOf(N);
     for (std::size_t l = 0; l < vLevels.size(); ++l)
     {
-        vLevels[l][CellOf(N, l)] = T;
+        const std::size_t nShift = vLevels.size() - 1 - l;
+        vLevels[l][(oFinest.second >> nShift) * (std::size_t(1) << l) + (oFinest.first >> nShift)] = T;
     }
 }
 
 TrigC* TriangulationC::StartGridS::Find(const NodeC& N) const
 {
+    const std::pair<std::size_t, std::size_t> oFinest = FinestCellOf(N);
     for (std::size_t l = vLevels.size(); l-- > 0;)
     {
-        if (TrigC* T = vLevels[l][CellOf(N, l)])
+        const std::size_t nShift = vLevels.size() - 1 - l;
+        if (TrigC* T = vLevels[l][(oFinest.second >> nShift) * (std::size_t(1) << l) + (oFinest.first >> nShift)])
         {
             return T;
         }
@@ -970,6 +1006,7 @@ void TriangulationC::BuildHullFan(const std::vector<NodeC*>& Nodes, std::vector<
     Notify(1);
     m_Nodes.reserve(Nodes.size());
     m_Trigs.reserve(2 * Nodes.size());
+    m_NodeAtPlace.Reserve(Nodes.size());
     NodeC* H0 = AddNodeCopy(*Hull[0]);
     NodeC* H1 = AddNodeCopy(*Hull[1]);
     NodeC* H2 = AddNodeCopy(*Hull[2]);
@@ -1232,7 +1269,8 @@ void TriangulationC::InsertInTriangle(const NodeC& N, TrigC* T, bool bSinglePass
     {
         m_oStartGrid.Put(*pNew, T);
     }
-    std::deque<TrigC*> Queue{T, A, B};
+    std::deque<TrigC*>& Queue = FreshQueue();
+    Queue.insert(Queue.end(), {T, A, B});
     Legalize(Queue, bSinglePass);
     if (bWasBorder && !T->IsNeighbor(nullptr) && !m_StartTrigs.empty())
     {
@@ -1298,7 +1336,7 @@ void TriangulationC::InsertOnEdge(const NodeC& N, const EdgeC& E, bool bSinglePa
     {
         m_oStartGrid.Put(*pNew, A);
     }
-    std::deque<TrigC*> Queue;
+    std::deque<TrigC*>& Queue = FreshQueue();
     for (TrigC* T : {E.GetTL(), E.GetTR(), A, B})
     {
         if (T)
@@ -1326,6 +1364,17 @@ void TriangulationC::InsertOnEdge(const NodeC& N, const EdgeC& E, bool bSinglePa
 
 namespace
 {
+// Side i of T as GetEdge gives it, without a heap object: the legalisation swaps millions.
+EdgeC SideEdge(TrigC& T, int i)
+{
+    switch (i)
+    {
+    case 1: return EdgeC(T.GetN2(), T.GetN3(), &T, T.GetT1(), T.IsSideConstrained(1));
+    case 2: return EdgeC(T.GetN3(), T.GetN1(), &T, T.GetT2(), T.IsSideConstrained(2));
+    default: return EdgeC(T.GetN1(), T.GetN2(), &T, T.GetT3(), T.IsSideConstrained(3));
+    }
+}
+
 // The swap of E, whose left corner is PL and right corner PR, gives (PL, a, PR) and
 // (PR, b, PL); both must turn counter-clockwise.
 bool SwapKeepsOrientation(const EdgeC& E, const NodeC& PR, const NodeC& PL)
@@ -1353,7 +1402,13 @@ bool TriangulationC::FailsInCircle(const CircC& oCircle, const TrigC& T, int i, 
     // thin one's far circle can hold the small one's corner by much more.
     const TrigC& Ti = *T.GetT(i);
     const CircC oOther(Ti);
-    return oOther.GetCenter() && oOther.Distance2D(*T.GetN(i)) <= -EPSILON_1D;
+    return oOther.IsDefined() && oOther.Distance2D(*T.GetN(i)) <= -EPSILON_1D;
+}
+
+std::deque<TrigC*>& TriangulationC::FreshQueue()
+{
+    m_LegalizeQueue.clear();
+    return m_LegalizeQueue;
 }
 
 void TriangulationC::Legalize(std::deque<TrigC*>& Queue, bool bSinglePass)
@@ -1364,7 +1419,7 @@ void TriangulationC::Legalize(std::deque<TrigC*>& Queue, bool bSinglePass)
         TrigC* T = Queue.back();
         Queue.pop_back();
         const CircC oCircle(*T);
-        if (!oCircle.GetCenter())
+        if (!oCircle.IsDefined())
         {
             throw RuntimeErrorC(30000);
         }
@@ -1380,8 +1435,8 @@ void TriangulationC::Legalize(std::deque<TrigC*>& Queue, bool bSinglePass)
                 Queue.push_back(T);
                 Queue.push_back(T->GetT(i));
             }
-            const std::unique_ptr<EdgeC> E(T->GetEdge(i));
-            SwapEdge(*E);
+            EdgeC E = SideEdge(*T, i);
+            SwapEdge(E);
             if (!bSwapped)
             {
                 ResetStatistics(StatisticsC::SG_All);

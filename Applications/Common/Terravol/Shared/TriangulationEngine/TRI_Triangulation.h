@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace TRI
@@ -85,6 +86,11 @@ public:
     virtual void Triangulate(const std::vector<NodeC*>& Nodes, std::vector<NodeC*>* pCoincident, int nSearch);
     virtual void InsertNodeInTriangle(const NodeC& N, TrigC* T);
     virtual void InsertNodeOnEdge(const NodeC& N, const EdgeC& E);
+
+    // What Copy gives into an empty triangulation, the source's own nodes and triangles
+    // moved over and the source left empty: no second set beside the first. Into one that
+    // holds nodes it is Copy.
+    void TakeOver(TriangulationC& Source);
 
     void Clear(bool bKeepNodes);
     bool IsEmpty() const { return m_Nodes.empty(); }
@@ -172,7 +178,7 @@ private:
         bool IsReady() const { return !vLevels.empty(); }
         void Put(const NodeC& N, TrigC* T);
         TrigC* Find(const NodeC& N) const;
-        std::size_t CellOf(const NodeC& N, std::size_t nLevel) const;
+        std::pair<std::size_t, std::size_t> FinestCellOf(const NodeC& N) const;
 
         double dMinX = 0.0;
         double dMinY = 0.0;
@@ -219,6 +225,24 @@ private:
                     return oSlot.oValue;
                 }
             }
+        }
+        // Room for nExpected keys in all without growing on the way.
+        void Reserve(std::size_t nExpected)
+        {
+            if (4 * nExpected <= 3 * m_vSlots.size())
+            {
+                return;
+            }
+            FlatMapC oLarger(nExpected);
+            for (const SlotS& oSlot : m_vSlots)
+            {
+                if (oSlot.bUsed)
+                {
+                    bool bInserted = false;
+                    oLarger.At(oSlot.oKey, oSlot.oValue, bInserted);
+                }
+            }
+            *this = std::move(oLarger);
         }
         ValueT* Find(const KeyT& oKey) { return const_cast<ValueT*>(static_cast<const FlatMapC*>(this)->Find(oKey)); }
         void Clear() { *this = FlatMapC(0); }
@@ -298,6 +322,9 @@ private:
     // A swap that forces a segment; its two triangles are remembered for the repair.
     void ForceSwap(EdgeC& E);
     bool FailsInCircle(const CircC& oCircle, const TrigC& T, int i, const NodeC& P) const;
+    // The queue of an insertion's legalisation, emptied; one for all, so that an insertion
+    // allocates none.
+    std::deque<TrigC*>& FreshQueue();
     EdgeC* FindSide(NodeC* a, NodeC* b);
     void WalkBorder(const BorderVisitT& fnVisit) const;
     void ComputeGroups(unsigned int nMask);
@@ -312,6 +339,7 @@ private:
     std::size_t m_nEdgeDepth = 0;
     // While a constraint is forced: the triangles its swaps changed.
     std::vector<TrigC*>* m_pForced = nullptr;
+    std::deque<TrigC*> m_LegalizeQueue;
 };
 
 // The triangulation into which the engine copies a Delaunay one and inserts the boundary.
