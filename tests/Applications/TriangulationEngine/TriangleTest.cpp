@@ -218,3 +218,30 @@ TEST(Trig, NeighboursEdgesAndConstraintBits)
     EXPECT_EQ(KindOf<TRI::LogicalErrorC>([&] { T.SetT(0, nullptr); }), 20010);
     EXPECT_EQ(KindOf<TRI::RuntimeErrorC>([&] { T.GetEdge(4); }), 30001);
 }
+
+// Large prisms cut at a level split their volume into parts that miss the net volume only by
+// rounding; that is no fault to report.
+TEST(Triangle, LargePrismsCutAtALevelReportNothing)
+{
+    std::mt19937 oRandom(11);
+    std::uniform_real_distribution<double> oCoord(-400.0, 400.0);
+    std::uniform_real_distribution<double> oHeight(80.0, 140.0);
+    const unsigned long ulReports = UTL::GetAssertionCount();
+    int nCut = 0;
+    for (int n = 0; n < 2000; ++n)
+    {
+        NodeC A(oCoord(oRandom), oCoord(oRandom), oHeight(oRandom));
+        NodeC B(oCoord(oRandom), oCoord(oRandom), oHeight(oRandom));
+        NodeC C(oCoord(oRandom), oCoord(oRandom), oHeight(oRandom));
+        if (TRI::Orient2D(A, B, C) <= 0.0)
+        {
+            continue;
+        }
+        double dNet = 0.0, dAbove = 0.0, dBelow = 0.0;
+        TriangleC(&A, &B, &C).GetVolumes(110.0, dNet, dAbove, dBelow);
+        nCut += dAbove != 0.0 && dBelow != 0.0 ? 1 : 0;
+        EXPECT_NEAR(dAbove + dBelow, dNet, 1e-9 * std::fabs(dNet) + 1e-12);
+    }
+    EXPECT_GT(nCut, 100);
+    EXPECT_EQ(ulReports, UTL::GetAssertionCount());
+}

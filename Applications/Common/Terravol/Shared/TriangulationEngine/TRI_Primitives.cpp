@@ -965,9 +965,12 @@ void TriangleC::GetVolumes(double dH, double& rdVolume, double& rdVolumeAbove, d
             rdVolumeBelow = v;
         }
     }
-    if (!(std::fabs(rdVolumeAbove + rdVolumeBelow - rdVolume) < 0.000000000001))
+    // The parts are one subtraction from the net volume, so they miss it by a few units in
+    // its last place: a fixed bound would report rounding on any large prism.
+    const double dBound = 1e-12 * std::max(1.0, std::fabs(rdVolumeAbove) + std::fabs(rdVolumeBelow));
+    if (!(std::fabs(rdVolumeAbove + rdVolumeBelow - rdVolume) < dBound))
     {
-        UTL_ASSERT_TEXT("fabs( rdVolumeAbove + rdVolumeBelow - rdVolume ) < 0.000000000001");
+        UTL_ASSERT_TEXT("fabs( rdVolumeAbove + rdVolumeBelow - rdVolume ) within 1e-12 of the volumes");
     }
 }
 
