@@ -41,6 +41,11 @@ constexpr unsigned long TOK_FileFailed = 10662;
 constexpr unsigned long TOK_Written = 10727;
 constexpr unsigned long TOK_StyleSheetFailed = 26;
 constexpr long CTRL_FileName = 3;
+// Results the writer may give besides its own: the run ends quietly and the writer is ready
+// again, or the application ends.
+constexpr long RES_QuietReset = 8009;
+constexpr long RES_QuietResetToo = 8019;
+constexpr long RES_Quit = 8018;
 // How much of the processor's report the box quotes.
 constexpr size_t SHOWN_ERROR = 300;
 // The progress dialog's title by phase: reading, writing, the style sheet.
@@ -69,7 +74,7 @@ BaseControllerC::BaseControllerC(BaseModelC* poModel)
 
 BaseControllerC::~BaseControllerC() = default;
 
-void BaseControllerC::SetupExport(bool bWithSettings)
+void BaseControllerC::Setup()
 {
     m_poDialog = CreateMainDialog();
     if (m_poDialog == nullptr)
@@ -81,10 +86,7 @@ void BaseControllerC::SetupExport(bool bWithSettings)
     m_poProgress = new GUI::ProgressDialogC();
     AddDialog(DLG_Progress, m_poProgress, false);
     SetFunctionKey(FKEY_F1, GUI::TextKey(0, K_CONT_TOK));
-    if (bWithSettings)
-    {
-        SetFunctionKey(FKEY_F2, GUI::TextKey(0, K_CONF_TOK));
-    }
+    SetFunctionKey(FKEY_F2, GUI::TextKey(0, K_CONF_TOK));
     m_poConverter = CreateConverter();
     for (int nPhase = 0; nPhase < JbxConverterC::PH_Count; ++nPhase)
     {
@@ -93,6 +95,7 @@ void BaseControllerC::SetupExport(bool bWithSettings)
         m_poConverter->SetProgressNotification(
             nPhase, [poAttached = poCommand.get()](int nPercent, int nAt) { poAttached->Execute(nPercent, nAt); });
     }
+    GUI::ControllerC::Setup();
 }
 
 BaseModelC* BaseControllerC::GetBaseModel() const
@@ -233,8 +236,16 @@ bool BaseControllerC::HandleResult(long lResult)
         {
             oBox.AddArgument(Number(lCount));
         }
-        return oBox.Run() == ANSWER_Yes;
+        if (oBox.Run() != ANSWER_Yes)
+        {
+            return false;
+        }
+        m_poConverter->Reset();
+        return true;
     }
+    case RES_QuietReset:
+    case RES_QuietResetToo: m_poConverter->Reset(); return true;
+    case RES_Quit: return false;
     case JbxConverterC::RES_JobNotRead: ShowError(lResult, TOK_JobNotRead); return true;
     case JbxConverterC::RES_NoSpace: ShowError(lResult, TOK_NoSpace, {Number(500)}); return true;
     case JbxConverterC::RES_FileFailed:

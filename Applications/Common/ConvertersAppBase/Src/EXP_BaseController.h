@@ -34,15 +34,14 @@ public:
     BaseControllerC& operator=(const BaseControllerC&) = delete;
     ~BaseControllerC() override;
 
+    // Builds the page, the keys, the writer and the settings controller.
+    void Setup() override;
     void OnF1Pressed() override { RunExport(); }
     void OnF2Pressed() override;
     void OnActiveControllerClosed(long lCtrlId, long lExitCode) override;
     void RunExport();
 
 protected:
-    // Builds the page, the keys and the writer; the export's constructor calls it last.
-    void SetupExport(bool bWithSettings);
-
     virtual GUI::StandardDialogC* CreateMainDialog() = 0;
     virtual GUI::ControllerC* CreateConfigController() = 0;
     virtual std::unique_ptr<JbxConverterC> CreateConverter() = 0;
@@ -58,7 +57,6 @@ protected:
 
     BaseModelC* GetBaseModel() const;
     GUI::StandardDialogC* GetMainDialog() const { return m_poDialog; }
-    JbxConverterC* GetConverter() const { return m_poConverter.get(); }
 
 private:
     void OnProgress(long lPercent, long lPhase);

@@ -11,6 +11,7 @@ namespace EXP
 {
 namespace
 {
+constexpr unsigned short FKEY_F2 = 1;
 constexpr long KIND_Error = 0;
 constexpr long MSG_NoStyleSheet = 8013;
 constexpr unsigned long TOK_NoStyleSheet = 25;
@@ -23,10 +24,19 @@ LxmlControllerC::LxmlControllerC(LxmlModelC* poModel) : BaseControllerC(poModel)
         return;
     }
     poModel->LoadSettings();
-    SetupExport(!poModel->IsStyleSheetMode());
 }
 
 LxmlControllerC::~LxmlControllerC() = default;
+
+void LxmlControllerC::Setup()
+{
+    BaseControllerC::Setup();
+    const LxmlModelC* poModel = GetLxmlModel();
+    if (poModel != nullptr && poModel->IsStyleSheetMode())
+    {
+        ClearFunctionKey(FKEY_F2);
+    }
+}
 
 LxmlModelC* LxmlControllerC::GetLxmlModel() const
 {

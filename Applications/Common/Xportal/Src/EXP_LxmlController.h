@@ -15,6 +15,8 @@ public:
     explicit LxmlControllerC(LxmlModelC* poModel);
     ~LxmlControllerC() override;
 
+    void Setup() override;
+
 protected:
     GUI::StandardDialogC* CreateMainDialog() override;
     GUI::ControllerC* CreateConfigController() override;
