@@ -11,36 +11,22 @@
 
 namespace EXP
 {
-LxmlApplicationC::LxmlApplicationC()
+BaseModelC* LxmlApplicationC::CreateModel()
 {
-    if (!SetModel(new LxmlModelC()))
-    {
-        UTL_ASSERT_TEXT("LxmlApplicationC::SetModel( poModel )");
-    }
+    auto* poModel = new LxmlModelC();
+    poModel->InitConfigModel();
+    return poModel;
 }
 
-void LxmlApplicationC::Start(long lApplicationId)
+GUI::ControllerC* LxmlApplicationC::CreateMainController()
 {
-    GUI::ApplicationC::Start(lApplicationId);
     auto* poModel = dynamic_cast<LxmlModelC*>(GetModel());
     if (poModel == nullptr)
     {
         UTL_ASSERT_TEXT("false");
-        return;
+        return nullptr;
     }
-    if (GetController(CTL_Main) == nullptr)
-    {
-        AddController(CTL_Main, new LxmlControllerC(poModel));
-    }
-    SetActiveController(CTL_Main, IsActive());
-}
-
-void LxmlApplicationC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
-{
-    if (lCtrlId == CTL_Main)
-    {
-        Close(lExitCode);
-    }
+    return new LxmlControllerC(poModel);
 }
 } // namespace EXP
 

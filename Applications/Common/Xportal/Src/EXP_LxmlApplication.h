@@ -1,21 +1,20 @@
 #pragma once
-#include "GUI/ApplicationC.h"
-#include "GUI/ModelHandlerC.h"
+#include "EXP_BaseApplication.h"
 
 namespace EXP
 {
 // The LandXML export: a job's points, lines, set-ups and observations as a LandXML file.
 // Its one screen is the export controller; when that ends, the application ends.
-class LxmlApplicationC : public GUI::ApplicationC, public GUI::ModelHandlerC
+class LxmlApplicationC : public BaseApplicationC
 {
 public:
     static constexpr long APP_ID = 14052;
-    static constexpr long CTL_Main = 1;
 
-    LxmlApplicationC();
+    LxmlApplicationC() = default;
 
-    void OnActiveControllerClosed(long lCtrlId, long lExitCode) override;
-    void Start(long lApplicationId) override;
+protected:
+    BaseModelC* CreateModel() override;
+    GUI::ControllerC* CreateMainController() override;
 };
 } // namespace EXP
 

@@ -45,7 +45,6 @@ public:
 
     void UpdateCtrls() override;
     void StoreCtrls() override;
-    void FocusFileName() { SetFocus(CTRL_FileName); }
     // The name with the model's extension: kept when it ends in it (case as typed), a
     // closing dot dropped, else the extension added.
     static StringC WithExtension(const StringC& strName, const StringC& strExtension);

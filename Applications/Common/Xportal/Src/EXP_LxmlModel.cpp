@@ -7,17 +7,6 @@
 
 namespace EXP
 {
-void LxmlModelC::SetJobDataBaseInfo(const ODM::JobInfoC* poInfo)
-{
-    if (poInfo == nullptr)
-    {
-        m_oJob.reset();
-    }
-    else
-    {
-        m_oJob = *poInfo;
-    }
-}
 LxmlModelC::LxmlModelC() { SetUnitsOf(m_oShared, GUI::GetDistanceUnit(), GUI::ConfigC::Instance()->GetAngleUnit()); }
 
 void LxmlModelC::SetUnitsOf(BaseConfigSharedC& oShared, GUI::DistanceUnitE eDistance, GUI::ConfigC::AngleUnitE eAngle)
@@ -82,10 +71,10 @@ void LxmlModelC::LoadSettings()
     if (oArchive.ReadLong(lFlags) && oArchive.ReadLong(lDir) && oArchive.ReadLong(lDevice) && oArchive.ReadLong(lVersion))
     {
         m_ulDataFlags = static_cast<unsigned long>(lFlags) | LOCKED_DATA_FLAG;
-        m_lExportDir = lDir == ED_SameAsJob ? ED_SameAsJob : ED_DeviceData;
+        SetExportDir(lDir == ED_SameAsJob ? ED_SameAsJob : ED_DeviceData);
         // A card taken out since: the local memory.
         const bool bThere = (ABL::AppSystemInfoC::Instance()->GetAvailableDeviceMask() & static_cast<unsigned long>(lDevice)) != 0;
-        m_ulOutputDevice = bThere ? static_cast<unsigned long>(lDevice) : ABL::AppSystemInfoC::eLocalMemory;
+        SetOutputDevice(bThere ? static_cast<unsigned long>(lDevice) : static_cast<unsigned long>(ABL::AppSystemInfoC::eLocalMemory));
         m_oShared.SetLandXmlVersion(lVersion >= 0 && lVersion <= 2 ? lVersion : 2);
     }
     // Archives written before the design job was offered end here: the option stays on.
@@ -105,8 +94,8 @@ void LxmlModelC::SaveSettings() const
     ConfigSetArchiveC oArchive(APPL_TYPE, ARCHIVE_NUMBER, ConfigSetArchiveC::MODE_Write);
     oArchive.SetVersionNumber(ARCHIVE_VERSION);
     oArchive.WriteLong(static_cast<long>(m_ulDataFlags));
-    oArchive.WriteLong(m_lExportDir);
-    oArchive.WriteLong(static_cast<long>(m_ulOutputDevice));
+    oArchive.WriteLong(GetExportDir());
+    oArchive.WriteLong(static_cast<long>(GetOutputDevice()));
     oArchive.WriteLong(m_oShared.GetLandXmlVersion());
     oArchive.WriteLong(m_bExportDesignJob ? 1 : 0);
     if (!oArchive.Store())

@@ -1,9 +1,9 @@
 #pragma once
 #include "Common/StringC.h"
 #include "EXP/BaseConfigSharedC.h"
+#include "EXP_BaseModel.h"
 #include "GUI/ConfigC.h"
 #include "GUI/DistanceUnit.h"
-#include "GUI/ModelC.h"
 #include "ODM/JobInfoC.h"
 
 #include <optional>
@@ -11,10 +11,10 @@
 
 namespace EXP
 {
-// One LandXML export: the job and its device, the file, the folder kind and device it goes
+// One LandXML export: beside the job and the file, the folder kind and device the file goes
 // to, the writer's words and data kinds, the design job written beside the job and, in
 // the style-sheet build, the style sheet the file goes through.
-class LxmlModelC : public GUI::ModelC
+class LxmlModelC : public BaseModelC
 {
 public:
     static constexpr long APPL_TYPE = 14052;
@@ -39,33 +39,14 @@ public:
         JT_Dtm = 7
     };
 
-    enum ExportDirE : long
-    {
-        ED_DeviceData = 0, // the output device's data folder
-        ED_SameAsJob = 1   // the job's own folder
-    };
-
     // The style sheet's output extension in the style-sheet build, else "xml".
     // The units start as the surveyor's: distance and angle units of the screens.
     LxmlModelC();
 
-    StringC GetOutputFileExtension() const { return m_bStyleSheet ? m_strOutputExtension : StringC(L"xml"); }
+    StringC GetOutputFileExtension() const override { return m_bStyleSheet ? m_strOutputExtension : StringC(L"xml"); }
+    long GetApplicationType() const override { return APPL_TYPE; }
     void SetOutputFileExtension(const StringC& strExtension) { m_strOutputExtension = strExtension; }
 
-    const ODM::JobInfoC* GetJobDataBaseInfo() const { return m_oJob ? &*m_oJob : nullptr; }
-    void SetJobDataBaseInfo(const ODM::JobInfoC* poInfo);
-    unsigned long GetJobDevice() const { return m_ulJobDevice; }
-    void SetJobDevice(unsigned long ulDevice) { m_ulJobDevice = ulDevice; }
-    const StringC& GetOutputFileName() const { return m_strOutputFileName; }
-    void SetOutputFileName(const StringC& strName) { m_strOutputFileName = strName; }
-    // The folder with its closing separator.
-    const StringC& GetOutputPath() const { return m_strOutputPath; }
-    void SetOutputPath(const StringC& strPath) { m_strOutputPath = strPath; }
-    StringC GetOutputPathPlusFileName() const { return m_strOutputPath + m_strOutputFileName; }
-    long GetExportDir() const { return m_lExportDir; }
-    void SetExportDir(long lDir) { m_lExportDir = lDir; }
-    unsigned long GetOutputDevice() const { return m_ulOutputDevice; }
-    void SetOutputDevice(unsigned long ulDevice) { m_ulOutputDevice = ulDevice; }
     unsigned long GetDataFlags() const { return m_ulDataFlags; }
     void SetDataFlags(unsigned long ulFlags) { m_ulDataFlags = ulFlags; }
     // The settings kept from one start to the next: data kinds, folder kind, device and
@@ -100,12 +81,6 @@ public:
     StringC GetStyleSheetPath() const;
 
 private:
-    std::optional<ODM::JobInfoC> m_oJob;
-    unsigned long m_ulJobDevice = 1;
-    StringC m_strOutputFileName;
-    StringC m_strOutputPath;
-    long m_lExportDir = ED_DeviceData;
-    unsigned long m_ulOutputDevice = 1;
     unsigned long m_ulDataFlags = DEFAULT_DATA_FLAGS;
     BaseConfigSharedC m_oShared;
     bool m_bExportDesignJob = true;

@@ -3,21 +3,16 @@
 #include "ABL/DefaultExecuteTesterC.h"
 #include "ABL/RunApplication.h"
 #include "EXP_LxmlModel.h"
-#include "UTL/Report.h"
 
 #include <new>
 
 namespace EXP
 {
-XlsApplicationC::XlsApplicationC()
+BaseModelC* XlsApplicationC::CreateModel()
 {
-    auto* poModel = dynamic_cast<LxmlModelC*>(GetModel());
-    if (poModel == nullptr)
-    {
-        UTL_ASSERT_TEXT("false");
-        return;
-    }
+    auto* poModel = static_cast<LxmlModelC*>(LxmlApplicationC::CreateModel());
     poModel->SetStyleSheetMode(true);
+    return poModel;
 }
 } // namespace EXP
 

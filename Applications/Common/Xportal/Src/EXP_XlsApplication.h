@@ -10,7 +10,10 @@ class XlsApplicationC : public LxmlApplicationC
 public:
     static constexpr long START_ID = 14056;
 
-    XlsApplicationC();
+    XlsApplicationC() = default;
+
+protected:
+    BaseModelC* CreateModel() override;
 };
 } // namespace EXP
 

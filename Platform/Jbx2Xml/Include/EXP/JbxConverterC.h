@@ -45,10 +45,11 @@ public:
     explicit JbxConverterC(BaseConfigC& oConfig);
     JbxConverterC(const JbxConverterC&) = delete;
     JbxConverterC& operator=(const JbxConverterC&) = delete;
+    virtual ~JbxConverterC() = default;
 
-    long Run();
+    virtual long Run();
     // Forgets the filter, so that the next run takes what it is given anew.
-    void Reset();
+    virtual void Reset();
     void SetProgressNotification(int nPhase, ProgressT fnProgress);
     void SetPointFilter(std::shared_ptr<ODM::DbTechnicalPointFilterListC> spFilter,
                         std::shared_ptr<ODM::DbTechnicalPointSortCriterionC> spSort);

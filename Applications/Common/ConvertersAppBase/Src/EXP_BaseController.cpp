@@ -1,0 +1,279 @@
+#include "EXP_BaseController.h"
+
+#include "ABL/AppSystemInfoC.h"
+#include "ABL/MessageBoxC.h"
+#include "EXP/BaseConfigC.h"
+#include "EXP/JbxConverterC.h"
+#include "EXP_BaseModel.h"
+#include "GUI/AppC.h"
+#include "GUI/KeyC.h"
+#include "GUI/ProgressDialogC.h"
+#include "GUI/StandardDialogC.h"
+#include "UTL/Report.h"
+#include "UTL/TextExcerpt.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+namespace EXP
+{
+namespace
+{
+constexpr unsigned short FKEY_F1 = 0;
+constexpr unsigned short FKEY_F2 = 1;
+constexpr unsigned long K_CONT_TOK = 5459;
+constexpr unsigned long K_CONF_TOK = 5116;
+constexpr long KIND_Error = 0;
+constexpr long KIND_Question = 1;
+constexpr long KIND_Result = 3;
+constexpr long BUTTONS_YesNo = 12;
+constexpr long ANSWER_Yes = 4;
+constexpr long ANSWER_No = 8;
+constexpr long MSG_NoJob = 8012;
+constexpr unsigned long TOK_NoJob = 10356;
+constexpr long MSG_Exists = 8004;
+constexpr unsigned long TOK_Exists = 10659;
+constexpr unsigned long TOK_JobNotRead = 10655;
+constexpr unsigned long TOK_NoSpace = 10656;
+constexpr unsigned long TOK_OtherDevice = 10657;
+constexpr unsigned long TOK_FileFailed = 10662;
+constexpr unsigned long TOK_Written = 10727;
+constexpr unsigned long TOK_StyleSheetFailed = 26;
+constexpr long CTRL_FileName = 3;
+// Results the writer may give besides its own: the run ends quietly and the writer is ready
+// again, or the application ends.
+constexpr long RES_QuietReset = 8009;
+constexpr long RES_QuietResetToo = 8019;
+constexpr long RES_Quit = 8018;
+// How much of the processor's report the box quotes.
+constexpr size_t SHOWN_ERROR = 300;
+// The progress dialog's title by phase: reading, writing, the style sheet.
+constexpr unsigned long s_aulPhaseTitles[JbxConverterC::PH_Count] = {8888, 10728, 10661};
+
+void ShowError(long lNumber, unsigned long ulToken, const std::vector<StringC>& vecArguments = {})
+{
+    ABL::MessageBoxC oBox(KIND_Error, lNumber, 0, ulToken);
+    for (const StringC& strArgument : vecArguments)
+    {
+        oBox.AddArgument(strArgument);
+    }
+    oBox.Run();
+}
+
+StringC Number(long lValue) { return StringC::Format(L"%ld", lValue); }
+} // namespace
+
+BaseControllerC::BaseControllerC(BaseModelC* poModel)
+{
+    if (poModel == nullptr || !SetModel(poModel))
+    {
+        UTL_ASSERT_TEXT("GetBaseModel()");
+    }
+}
+
+BaseControllerC::~BaseControllerC() = default;
+
+void BaseControllerC::Setup()
+{
+    m_poDialog = CreateMainDialog();
+    if (m_poDialog == nullptr)
+    {
+        UTL_ASSERT_TEXT("m_pDlg");
+        return;
+    }
+    AddDialog(DLG_Main, m_poDialog, true);
+    m_poProgress = new GUI::ProgressDialogC();
+    AddDialog(DLG_Progress, m_poProgress, false);
+    SetFunctionKey(FKEY_F1, GUI::TextKey(0, K_CONT_TOK));
+    SetFunctionKey(FKEY_F2, GUI::TextKey(0, K_CONF_TOK));
+    m_poConverter = CreateConverter();
+    for (int nPhase = 0; nPhase < JbxConverterC::PH_Count; ++nPhase)
+    {
+        auto& poCommand = m_apoProgressCommands[static_cast<size_t>(nPhase)];
+        poCommand = std::make_unique<BSS::TSK::MemberCommandC<BaseControllerC>>(this, &BaseControllerC::OnProgress);
+        m_poConverter->SetProgressNotification(
+            nPhase, [poAttached = poCommand.get()](int nPercent, int nAt) { poAttached->Execute(nPercent, nAt); });
+    }
+    GUI::ControllerC::Setup();
+}
+
+BaseModelC* BaseControllerC::GetBaseModel() const
+{
+    auto* poModel = dynamic_cast<BaseModelC*>(GetModel());
+    if (poModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("GetBaseModel()");
+    }
+    return poModel;
+}
+
+void BaseControllerC::OnF2Pressed()
+{
+    if (m_poDialog == nullptr)
+    {
+        UTL_ASSERT_TEXT("pDlg");
+        return;
+    }
+    m_poDialog->StoreCtrls();
+    if (GetController(CTL_Config) == nullptr && !AddController(CTL_Config, CreateConfigController()))
+    {
+        UTL_ASSERT_TEXT("AddController( CID_Config, CreateConfigController() )");
+        return;
+    }
+    if (!SetActiveController(CTL_Config, true))
+    {
+        UTL_ASSERT_TEXT("SetActiveController( CID_Config, true )");
+    }
+}
+
+void BaseControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
+{
+    GUI::ControllerC::OnActiveControllerClosed(lCtrlId, lExitCode);
+    if (lCtrlId == CTL_Config && m_poDialog != nullptr)
+    {
+        m_poDialog->UpdateCtrls();
+    }
+}
+
+bool BaseControllerC::CheckBeforeExport()
+{
+    const BaseModelC* poModel = GetBaseModel();
+    if (poModel == nullptr)
+    {
+        return false;
+    }
+    if (poModel->GetJobDataBaseInfo() == nullptr)
+    {
+        ABL::MessageBoxC(KIND_Error, MSG_NoJob, poModel->GetApplicationType(), TOK_NoJob).Run();
+        return false;
+    }
+    std::error_code oError;
+    if (!std::filesystem::exists(std::filesystem::path(poModel->GetOutputPathPlusFileName().ToUtf8()), oError))
+    {
+        return true;
+    }
+    ABL::MessageBoxC oAsk(KIND_Question, MSG_Exists, 0, TOK_Exists, BUTTONS_YesNo);
+    oAsk.AddArgument(poModel->GetOutputFileName());
+    return oAsk.Run() != ANSWER_No;
+}
+
+bool BaseControllerC::SetupConverterConfig()
+{
+    const BaseModelC* poModel = GetBaseModel();
+    if (poModel == nullptr || poModel->GetJobDataBaseInfo() == nullptr)
+    {
+        UTL_ASSERT_TEXT("GetBaseModel()->GetJobDataBaseInfo()");
+        return false;
+    }
+    m_oJob.Close();
+    BaseConfigC& oConfig = GetConverterConfig();
+    const ODM::JobInfoC& oInfo = *poModel->GetJobDataBaseInfo();
+    oConfig.SetJobInfo(ODM::JobInfoC(oInfo.GetJobName(), poModel->GetJobDevice()));
+    const bool bOpened = m_oJob.Open(oInfo.GetJobName(), poModel->GetJobDevice());
+    oConfig.SetJobOpened(bOpened);
+    oConfig.SetOutputFileName(poModel->GetOutputFileName().ToUtf8());
+    oConfig.SetOutputPath(poModel->GetOutputPath().ToUtf8());
+    return bOpened;
+}
+
+void BaseControllerC::ReleaseExport()
+{
+    m_oJob.Close();
+    GetConverterConfig().Reset();
+}
+
+void BaseControllerC::OnProgress(long lPercent, long lPhase)
+{
+    if (lPhase < 0 || lPhase >= JbxConverterC::PH_Count || m_poProgress == nullptr)
+    {
+        return;
+    }
+    const BaseModelC* poModel = GetBaseModel();
+    m_poProgress->SetText(StringC(poModel != nullptr ? poModel->GetApplicationType() : 0, s_aulPhaseTitles[lPhase]));
+    m_poProgress->SetPosition(static_cast<unsigned short>(std::clamp(lPercent, 0L, 100L)));
+    SetActiveDialog(lPercent < 100 ? DLG_Progress : DLG_Main, true);
+}
+
+void BaseControllerC::RunExport()
+{
+    BaseModelC* poModel = GetBaseModel();
+    if (poModel == nullptr || m_poDialog == nullptr)
+    {
+        return;
+    }
+    m_poDialog->StoreCtrls();
+    if (!CheckBeforeExport())
+    {
+        m_poDialog->SetFocus(CTRL_FileName);
+        return;
+    }
+    StoreConfiguration();
+    if (poModel->GetJobDevice() != ABL::AppSystemInfoC::eLocalMemory ||
+        poModel->GetOutputDevice() != ABL::AppSystemInfoC::eLocalMemory)
+    {
+        GUI::AppC::ShowMessage(StringC(0, TOK_OtherDevice));
+    }
+    SetupConverterConfig();
+    const long lResult = m_poConverter->Run();
+    SetActiveDialog(DLG_Main, true);
+    const bool bStay = HandleResult(lResult);
+    ReleaseExport();
+    if (!bStay)
+    {
+        Close(GUI::EC_KEY_QUIT);
+    }
+}
+
+bool BaseControllerC::HandleResult(long lResult)
+{
+    switch (lResult)
+    {
+    case JbxConverterC::RES_Written:
+    {
+        ABL::MessageBoxC oBox(KIND_Result, lResult, 0, TOK_Written, BUTTONS_YesNo);
+        for (const long lCount : GetConverterConfig().GetStatistics().m_alCounters)
+        {
+            oBox.AddArgument(Number(lCount));
+        }
+        if (oBox.Run() != ANSWER_Yes)
+        {
+            return false;
+        }
+        m_poConverter->Reset();
+        return true;
+    }
+    case RES_QuietReset:
+    case RES_QuietResetToo: m_poConverter->Reset(); return true;
+    case RES_Quit: return false;
+    case JbxConverterC::RES_JobNotRead: ShowError(lResult, TOK_JobNotRead); return true;
+    case JbxConverterC::RES_NoSpace: ShowError(lResult, TOK_NoSpace, {Number(500)}); return true;
+    case JbxConverterC::RES_FileFailed:
+    {
+        const std::string& strError = m_poConverter->GetStyleSheetError();
+        if (strError.empty())
+        {
+            ShowError(lResult, TOK_FileFailed);
+        }
+        else
+        {
+            std::string strLine = strError;
+            std::replace(strLine.begin(), strLine.end(), '\n', ' ');
+            const BaseModelC* poModel = GetBaseModel();
+            ABL::MessageBoxC oBox(KIND_Error, lResult, poModel != nullptr ? poModel->GetApplicationType() : 0,
+                                  TOK_StyleSheetFailed);
+            oBox.AddArgument(StringC::FromUtf8(UTL::Excerpt(strLine, SHOWN_ERROR)));
+            oBox.Run();
+        }
+        return true;
+    }
+    default:
+    {
+        const short nCode = static_cast<short>(lResult);
+        GUI::AppC::ShowMessage(StringC::Format(L"Unexpected termination %d", nCode));
+        UTL_ASSERT_TEXT("false");
+        return true;
+    }
+    }
+}
+} // namespace EXP

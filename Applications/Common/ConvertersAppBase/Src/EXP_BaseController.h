@@ -1,0 +1,73 @@
+#pragma once
+#include "ABL/JobHelperC.h"
+#include "BSS/TSK/CommandC.h"
+#include "GUI/ControllerC.h"
+
+#include <array>
+#include <memory>
+
+namespace GUI
+{
+class ProgressDialogC;
+class StandardDialogC;
+} // namespace GUI
+
+namespace EXP
+{
+class BaseConfigC;
+class BaseModelC;
+class JbxConverterC;
+
+// The run of an export: F1 checks the job and the file, hands the settings to the writer,
+// shows its progress and then what it wrote or why it failed, and offers the next export;
+// F2 opens the settings. The export supplies its page, its settings controller, the writer
+// and the writer's configuration.
+class BaseControllerC : public GUI::ControllerC, public BSS::TSK::CommandC
+{
+public:
+    static constexpr long DLG_Main = 1;
+    static constexpr long DLG_Progress = 2;
+    static constexpr long CTL_Config = 1;
+
+    explicit BaseControllerC(BaseModelC* poModel);
+    BaseControllerC(const BaseControllerC&) = delete;
+    BaseControllerC& operator=(const BaseControllerC&) = delete;
+    ~BaseControllerC() override;
+
+    // Builds the page, the keys, the writer and the settings controller.
+    void Setup() override;
+    void OnF1Pressed() override { RunExport(); }
+    void OnF2Pressed() override;
+    void OnActiveControllerClosed(long lCtrlId, long lExitCode) override;
+    void RunExport();
+
+protected:
+    virtual GUI::StandardDialogC* CreateMainDialog() = 0;
+    virtual GUI::ControllerC* CreateConfigController() = 0;
+    virtual std::unique_ptr<JbxConverterC> CreateConverter() = 0;
+    // False when the run is not to start; the message told the user why.
+    virtual bool CheckBeforeExport();
+    // Opens the job and hands the model's settings to the writer's configuration; true
+    // when the job was opened.
+    virtual bool SetupConverterConfig();
+    virtual void ReleaseExport();
+    virtual BaseConfigC& GetConverterConfig() = 0;
+    // The settings kept for the next start, stored before every run.
+    virtual void StoreConfiguration() = 0;
+
+    BaseModelC* GetBaseModel() const;
+    GUI::StandardDialogC* GetMainDialog() const { return m_poDialog; }
+
+private:
+    void OnProgress(long lPercent, long lPhase);
+    // False when the application is to end.
+    bool HandleResult(long lResult);
+
+    ABL::JobHelperC m_oJob;
+    GUI::StandardDialogC* m_poDialog = nullptr;
+    GUI::ProgressDialogC* m_poProgress = nullptr;
+    std::unique_ptr<JbxConverterC> m_poConverter;
+    // The writer's progress by phase: reading, writing, the style sheet.
+    std::array<std::unique_ptr<BSS::TSK::MemberCommandC<BaseControllerC>>, 3> m_apoProgressCommands;
+};
+} // namespace EXP

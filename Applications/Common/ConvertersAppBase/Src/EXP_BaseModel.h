@@ -1,0 +1,60 @@
+#pragma once
+#include "Common/StringC.h"
+#include "GUI/ModelC.h"
+#include "ODM/JobInfoC.h"
+
+#include <optional>
+
+namespace EXP
+{
+// What one export run needs of every export: the job and its device, and the file with the
+// folder and device it goes to. The export says which extension its files carry and whose texts it shows.
+class BaseModelC : public GUI::ModelC
+{
+public:
+    enum ExportDirE : long
+    {
+        ED_DeviceData = 0, // the output device's data folder
+        ED_SameAsJob = 1   // the job's own folder
+    };
+
+    BaseModelC() = default;
+    BaseModelC(const BaseModelC&) = default;
+    BaseModelC& operator=(const BaseModelC&) = default;
+    ~BaseModelC() override = default;
+
+    // The extension, without its dot, that the output file name carries.
+    virtual StringC GetOutputFileExtension() const = 0;
+    // The application type whose text module the pages and messages use.
+    virtual long GetApplicationType() const = 0;
+    // Fills the settings model once the model is made.
+    virtual void InitConfigModel() {}
+
+    // Null while no job is chosen.
+    const ODM::JobInfoC* GetJobDataBaseInfo() const { return m_oJob ? &*m_oJob : nullptr; }
+    void SetJobDataBaseInfo(const ODM::JobInfoC* poInfo);
+    // The job's memory device: 1 the local memory, 2, 8, 16 the others.
+    unsigned long GetJobDevice() const { return m_ulJobDevice; }
+    void SetJobDevice(unsigned long ulDevice) { m_ulJobDevice = ulDevice; }
+    const StringC& GetOutputFileName() const { return m_strOutputFileName; }
+    void SetOutputFileName(const StringC& strName) { m_strOutputFileName = strName; }
+    // The folder with its closing separator.
+    const StringC& GetOutputPath() const { return m_strOutputPath; }
+    void SetOutputPath(const StringC& strPath) { m_strOutputPath = strPath; }
+    StringC GetOutputPathPlusFileName() const { return m_strOutputPath + m_strOutputFileName; }
+    // Which folder of the output device the file goes to.
+    long GetExportDir() const { return m_lExportDir; }
+    void SetExportDir(long lDir) { m_lExportDir = lDir; }
+    // The output's memory device, numbered as the job's.
+    unsigned long GetOutputDevice() const { return m_ulOutputDevice; }
+    void SetOutputDevice(unsigned long ulDevice) { m_ulOutputDevice = ulDevice; }
+
+private:
+    std::optional<ODM::JobInfoC> m_oJob;
+    unsigned long m_ulJobDevice = 1;
+    StringC m_strOutputFileName;
+    StringC m_strOutputPath;
+    long m_lExportDir = ED_DeviceData;
+    unsigned long m_ulOutputDevice = 1;
+};
+} // namespace EXP
