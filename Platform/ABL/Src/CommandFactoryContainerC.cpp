@@ -5,6 +5,10 @@
 #include "GUI/AppManagerC.h"
 #include "UTL/Report.h"
 
+#include <dlfcn.h>
+
+#include <algorithm>
+
 namespace ABL
 {
 namespace
@@ -20,6 +24,13 @@ struct ContainerShutdownS
 {
     ~ContainerShutdownS() { CommandFactoryContainerC::Destroy(); }
 } s_oShutdown;
+
+// The loaded object (program or library) that holds an address; null when none does.
+const void* LibraryOf(const void* pvAddress)
+{
+    Dl_info oInfo{};
+    return dladdr(pvAddress, &oInfo) != 0 ? oInfo.dli_fbase : nullptr;
+}
 } // namespace
 
 CommandFactoryContainerC* CommandFactoryContainerC::Instance()
@@ -49,23 +60,57 @@ bool CommandFactoryContainerC::Register(long lCommandId, CommandFactoryI* poFact
     {
         return false;
     }
-    if (!m_mapFactories.emplace(lCommandId, poFactory).second)
+    std::vector<CommandFactoryI*>& vecFactories = m_mapFactories[lCommandId];
+    const void* pvLibrary = LibraryOf(poFactory);
+    if (std::any_of(vecFactories.begin(), vecFactories.end(),
+                    [pvLibrary](const CommandFactoryI* poTaken) { return LibraryOf(poTaken) == pvLibrary; }))
     {
         UTL_ASSERT_TEXT("a second command factory for a taken command id");
         return false;
     }
+    vecFactories.push_back(poFactory);
     return true;
 }
 
 void CommandFactoryContainerC::Unregister(long lCommandId)
 {
-    m_mapFactories.erase(lCommandId);
+    if (CommandFactoryI* poFactory = GetFactory(lCommandId))
+    {
+        Unregister(lCommandId, poFactory);
+    }
+}
+
+void CommandFactoryContainerC::Unregister(long lCommandId, const CommandFactoryI* poFactory)
+{
+    const auto it = m_mapFactories.find(lCommandId);
+    if (it == m_mapFactories.end())
+    {
+        return;
+    }
+    std::erase(it->second, poFactory);
+    if (it->second.empty())
+    {
+        m_mapFactories.erase(it);
+    }
 }
 
 CommandFactoryI* CommandFactoryContainerC::GetFactory(long lCommandId) const
 {
     const auto it = m_mapFactories.find(lCommandId);
-    return it == m_mapFactories.end() ? nullptr : it->second;
+    return it == m_mapFactories.end() ? nullptr : it->second.front();
+}
+
+CommandFactoryI* CommandFactoryContainerC::GetFactory(long lCommandId, const void* pvInLibrary) const
+{
+    const auto it = m_mapFactories.find(lCommandId);
+    if (it == m_mapFactories.end())
+    {
+        return nullptr;
+    }
+    const void* pvLibrary = LibraryOf(pvInLibrary);
+    const auto itOwn = std::find_if(it->second.begin(), it->second.end(),
+                                    [pvLibrary](const CommandFactoryI* poFactory) { return LibraryOf(poFactory) == pvLibrary; });
+    return itOwn == it->second.end() ? it->second.front() : *itOwn;
 }
 
 bool CommandFactoryContainerC::ExecuteCommand(long lCommandId)
@@ -88,10 +133,9 @@ BaseCommandFactoryI::BaseCommandFactoryI(long lCommandId, CommandFactoryI* poFac
 
 BaseCommandFactoryI::~BaseCommandFactoryI()
 {
-    if (CommandFactoryContainerC::Exists() &&
-        CommandFactoryContainerC::Instance()->GetFactory(m_lCommandId) == m_poFactory)
+    if (CommandFactoryContainerC::Exists())
     {
-        CommandFactoryContainerC::Instance()->Unregister(m_lCommandId);
+        CommandFactoryContainerC::Instance()->Unregister(m_lCommandId, m_poFactory);
     }
 }
 } // namespace ABL

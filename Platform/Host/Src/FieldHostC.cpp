@@ -12,6 +12,7 @@
 #include "CNV/ConverterErrorC.h"
 #include "Common/ConfigSetArchiveC.h"
 #include "Common/TextDatabaseC.h"
+#include "GBL/SurveyControllerC.h"
 #include "GUI/AppC.h"
 #include "GUI/AppManagerC.h"
 #include "GUI/ClockC.h"
@@ -280,8 +281,9 @@ bool FieldHostC::Prepare()
         Kesta::ReceiverC::Instance().SwitchOn();
     }
     GUI::ScreenC::SetSection("receiver", ReceiverSection);
-    // The framework's survey that applications make by its type number.
+    // The framework's surveys that applications make by their type numbers.
     TBL::SurveyControllerC::RegisterFactory();
+    GBL::SurveyControllerC::RegisterFactory();
     for (const long lKind : m_oOptions.vlLockedJobKinds)
     {
         ABL::SystemStateC::Instance()->SetJobLocked(lKind, true);

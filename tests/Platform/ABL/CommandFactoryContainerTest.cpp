@@ -71,6 +71,25 @@ TEST(CommandFactoryContainerTest, ACommandRunsByItsNumberOnlyWhenItCanRunNow)
     EXPECT_FALSE(poContainer->ExecuteCommand(9101));
 }
 
+// A library asks for its own factory of a number by naming itself with an address of its
+// own; one without a factory there gets the number's first; each factory goes by itself.
+TEST(CommandFactoryContainerTest, ALibraryFindsItsOwnFactoryOfANumberElseTheFirst)
+{
+    auto* poContainer = ABL::CommandFactoryContainerC::Instance();
+    CountingCommandC oOwn(9301, true);
+    CountingCommandC oStranger(9301, true);
+    ASSERT_TRUE(poContainer->Register(9301, &oOwn));
+    static const char s_cThisProgram = 0;
+    EXPECT_EQ(&oOwn, poContainer->GetFactory(9301, &s_cThisProgram));
+    // The platform's library holds no factory of that number.
+    EXPECT_EQ(&oOwn, poContainer->GetFactory(9301, reinterpret_cast<const void*>(&ABL::CommandFactoryContainerC::Exists)));
+    EXPECT_EQ(nullptr, poContainer->GetFactory(9302, &s_cThisProgram));
+    poContainer->Unregister(9301, &oStranger);
+    EXPECT_EQ(&oOwn, poContainer->GetFactory(9301));
+    poContainer->Unregister(9301, &oOwn);
+    EXPECT_EQ(nullptr, poContainer->GetFactory(9301, &s_cThisProgram));
+}
+
 // What the testers were asked: command id and flag of each question.
 std::vector<std::pair<long, short>>& Questions()
 {

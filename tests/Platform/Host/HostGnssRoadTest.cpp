@@ -20,6 +20,7 @@
 #include <cmath>
 #include <fstream>
 #include <numbers>
+#include <sstream>
 #include <string>
 
 using boost::property_tree::ptree;
@@ -240,3 +241,39 @@ TEST_F(HostGnssRoadTest, ShiftF4InitialisesTheReceiverOnAKnownPointOrFailsWithAW
     EXPECT_EQ(0, vLines.back().get<int>("assertions"));
 }
 } // namespace
+
+// Both road builds number their extras commands alike; loaded side by side in one run each
+// keeps its own factories, and the one that runs reaches its own.
+TEST_F(HostGnssRoadTest, BesideTheTotalStationBuildEachRoadBuildRunsItsOwnExtras)
+{
+    const std::string strWalk = std::string(TO_MEASURING) + "SHIFT F5\nSELECT 11\nF1\nESC\nSHIFT F6\n";
+    std::vector<std::string> vstrLayerInfo;
+    for (const char* pszLoad : {"--load CorvaneGPS", "--load CorvaneGPS --load CorvaneTPS"})
+    {
+        SCOPED_TRACE(pszLoad);
+        const std::vector<ptree> vLines = Run(strWalk, pszLoad);
+        ASSERT_FALSE(vLines.empty());
+        const ptree& oMenu = vLines[Find(vLines, "SHIFT F5")];
+        EXPECT_EQ(12, oMenu.get<long>("screen.dialog.id"));
+        EXPECT_EQ(8U, oMenu.get_child("screen.lines").size()) << "the stringline method's commands";
+        const ptree& oLayerInfo = vLines[Find(vLines, "F1", Find(vLines, "SELECT 11"))];
+        EXPECT_EQ(5011, oLayerInfo.get<long>("screen.app"));
+        EXPECT_EQ(23, oLayerInfo.get<long>("screen.dialog.id"));
+        std::ostringstream oScreen;
+        boost::property_tree::write_json(oScreen, oLayerInfo.get_child("screen.lines"), false);
+        vstrLayerInfo.push_back(oScreen.str());
+        EXPECT_EQ(0, vLines.back().get<int>("assertions"));
+    }
+    EXPECT_EQ(vstrLayerInfo.front(), vstrLayerInfo.back()) << "the same layer information";
+
+    // The total-station build loaded first starts and ends without a word in the log.
+    const std::filesystem::path oScript = m_oFolder / "back.keys";
+    std::ofstream(oScript) << "ESC\n";
+    EXPECT_EQ(0, System(HostRun::HOST + " --data " + Data() +
+                        " --load CorvaneTPS --load CorvaneGPS --start 10051 --screen json --keys " + oScript.string()))
+        << Errors();
+    const std::vector<ptree> vLines = HostJson::ReadLines(m_oFolder / "out");
+    ASSERT_FALSE(vLines.empty());
+    EXPECT_EQ(2, vLines.back().get<int>("exit"));
+    EXPECT_EQ(0, vLines.back().get<int>("assertions"));
+}

@@ -17,6 +17,7 @@
 #include "CV_ApiGeneralRoutines.h"
 #include "CV_ConfigContainer.h"
 #include "CV_ConfigI.h"
+#include "CV_ExtraMenuCommandFactory.h"
 #include "CV_ExtraMenuCommandTable.h"
 #include "CV_ExtrasMenuController.h"
 #include "CV_JobSelectionInfo.h"
@@ -598,7 +599,7 @@ void BaseMeasControllerC::RunExtrasCommand(long lExitCode)
     {
         return;
     }
-    ABL::CommandFactoryI* poFactory = ABL::CommandFactoryContainerC::Instance()->GetFactory(lExitCode);
+    ABL::CommandFactoryI* poFactory = FindExtrasFactory(lExitCode);
     if (poFactory != nullptr && poFactory->IsExecutable())
     {
         poFactory->Execute();

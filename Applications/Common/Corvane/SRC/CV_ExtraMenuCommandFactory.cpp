@@ -1,5 +1,6 @@
 #include "CV_ExtraMenuCommandFactory.h"
 
+#include "ABL/CommandFactoryContainerC.h"
 #include "CV_ConfigContainer.h"
 #include "CV_ObjectWizardModel.h"
 #include "UTL/Report.h"
@@ -26,7 +27,15 @@ bool TaskFitsPeg(const ExtrasCommandRowS& oRow)
     return poObjWizModel->GetApplyAdvSlope() && lSlopeMethod >= 0 && lSlopeMethod < 32 &&
            ((1UL << lSlopeMethod) & oRow.ulAdvSlopeMethods) != 0;
 }
+
+// Any object of this library names it to the command container.
+const char s_cThisLibrary = 0;
 } // namespace
+
+ABL::CommandFactoryI* FindExtrasFactory(long lCommandId)
+{
+    return ABL::CommandFactoryContainerC::Instance()->GetFactory(lCommandId, &s_cThisLibrary);
+}
 
 bool IsExtrasCommandOffered(long lCommandId)
 {

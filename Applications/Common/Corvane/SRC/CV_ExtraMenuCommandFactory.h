@@ -10,6 +10,10 @@ namespace CV
 // (the command table's rule; the peg commands also look at the selected task).
 bool IsExtrasCommandOffered(long lCommandId);
 
+// The factory of this build under a command id: the road builds number their extras alike,
+// and when several are loaded each must run its own; null for an id without a factory.
+ABL::CommandFactoryI* FindExtrasFactory(long lCommandId);
+
 constexpr unsigned long EXTRAS_FACTORY_RESERVED = 65535;
 constexpr unsigned long EXTRAS_APPL_TYPE = 10040;
 

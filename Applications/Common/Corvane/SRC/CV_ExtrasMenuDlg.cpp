@@ -1,11 +1,11 @@
 #include "CV_ExtrasMenuDlg.h"
 
-#include "ABL/CommandFactoryContainerC.h"
 #include "ABL/CommandFactoryI.h"
 #include "ABL/MenuContextC.h"
 #include "CV_ApiGeneralRoutines.h"
 #include "CV_ConfigContainer.h"
 #include "CV_ConfigI.h"
+#include "CV_ExtraMenuCommandFactory.h"
 #include "CV_ExtraMenuCommandTable.h"
 #include "CV_MenuConfig.h"
 #include "CV_ModelManager.h"
@@ -110,7 +110,7 @@ void ExtrasMenuDlgC::AddCommandEntry(long lCommandId)
         EnableItem(lEntryId, false);
         return;
     }
-    ABL::CommandFactoryI* poFactory = ABL::CommandFactoryContainerC::Instance()->GetFactory(lCommandId);
+    ABL::CommandFactoryI* poFactory = FindExtrasFactory(lCommandId);
     if (poFactory == nullptr)
     {
         UTL_ASSERT_TEXT("0 != poFactory");

@@ -1,0 +1,55 @@
+#pragma once
+#include "GBL/MeasurementC.h"
+#include "GUI/ControllerC.h"
+
+namespace GUI
+{
+class ComboLineCtrlC;
+class StandardDialogC;
+} // namespace GUI
+
+namespace GBL
+{
+// The framework's GNSS survey: occupies points with the receiver and stores them into the
+// measuring job with the next free point id and the code of its code line (the survey
+// model's preset at first). F1 starts an occupation, stops it and stores the occupied
+// point; the survey model's mode and end keys (F5, F6) end the survey with their ids. Each
+// stored point is announced on the survey model's stored-point notifier. Its model is its
+// survey model. Made by the framework's controller factory under TYPE_NUMBER.
+class SurveyControllerC : public GUI::ControllerC, public MeasurementC
+{
+public:
+    static constexpr long TYPE_NUMBER = 115;
+    // Why F1 stores nothing: the occupied position has no grid coordinates.
+    static constexpr unsigned long TXT_NoGridPosition = 7518;
+    static constexpr unsigned long TXT_Stored = 7109;
+    // The survey's maker in the framework's controller factory; once.
+    static void RegisterFactory();
+
+    SurveyControllerC();
+    ~SurveyControllerC() override;
+
+    void OnControllerActivated() override;
+    void OnControllerDeactivated(long lExitCode) override;
+    void OnF1Pressed() override;
+    void OnF5Pressed() override;
+    void OnF6Pressed() override;
+    long OnPositionEvent(long lEvent, long lPositionId) override;
+    void SetMeasFunctionKeys(int nState) override;
+
+    SurveyModelC* GetGpsSurveyModel() const { return m_poSurveyModel; }
+
+private:
+    // Stores the occupied point; false when there is nothing to store or the job refused.
+    bool Store();
+    // The point id the next point gets; what the user typed stays until the point is stored.
+    void ShowPointId();
+    void ShowLines();
+
+    SurveyModelC* m_poSurveyModel;
+    GUI::StandardDialogC* m_poDialog = nullptr;
+    GUI::ComboLineCtrlC* m_poPointIdLine = nullptr;
+    GUI::ComboLineCtrlC* m_poCodeLine = nullptr;
+    GUI::ComboLineCtrlC* m_apoCoordLines[3] = {};
+};
+} // namespace GBL
