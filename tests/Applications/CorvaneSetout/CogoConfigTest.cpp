@@ -1,5 +1,10 @@
 // The COGO point-id settings, their archive and the ids they give.
+#include "CV_CogoConfigController.h"
+#include "CV_CogoConfigDialog.h"
 #include "CV_CogoRoadConfig.h"
+#include "GUI/ComboBoxDynCtrlC.h"
+#include "GUI/ComboLineCtrlC.h"
+#include "GUI/ComboLineStringInputC.h"
 #include "Common/ConfigSetArchiveC.h"
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
@@ -137,5 +142,39 @@ TEST_F(CogoConfigTest, TheRoadInfoRecordNamesTheAlignmentInformation)
     EXPECT_STREQ(L"Align Info", oValue.GetWText());
     oJob.Close();
     oConnection.Close();
+}
+} // namespace
+
+namespace
+{
+TEST_F(CogoConfigTest, TheAffixLineIsUnavailableWhileIdsStayUnchangedAndOkKeepsTheLines)
+{
+    CV::CogoConfigControllerC oController;
+    auto* poDialog = dynamic_cast<CV::CogoConfigDialogC*>(oController.GetDialog(CV::CogoConfigDialogC::DLG_CogoConfig));
+    ASSERT_NE(nullptr, poDialog);
+    auto* poMode = dynamic_cast<GUI::ComboLineCtrlC*>(poDialog->GetCtrl(CV::CogoConfigDialogC::LINE_Mode));
+    auto* poAffix = dynamic_cast<GUI::ComboLineCtrlC*>(poDialog->GetCtrl(CV::CogoConfigDialogC::LINE_Affix));
+    ASSERT_NE(nullptr, poMode);
+    ASSERT_NE(nullptr, poAffix);
+    poDialog->UpdateCtrls();
+    EXPECT_EQ(CV::COGO_AffixInFront, poMode->GetComboBoxInputCtrl()->GetSelectedId()) << "first use";
+    EXPECT_EQ(StringC(L"COGO"), poAffix->GetStringInputCtrl()->GetString());
+    EXPECT_FALSE(poAffix->IsGreyedOut());
+
+    for (short n : {0, 1, 2, 0})
+    {
+        ASSERT_TRUE(poMode->GetComboBoxInputCtrl()->SetSelectedId(n));
+        poDialog->OnCtrlChanged(CV::CogoConfigDialogC::LINE_Affix);
+        poDialog->OnCtrlChanged(CV::CogoConfigDialogC::LINE_Mode);
+        EXPECT_EQ(n == 0, poAffix->IsGreyedOut()) << n;
+    }
+    EXPECT_FALSE(poAffix->GetStringInputCtrl()->SetString(StringC(L"ABCDE"))) << "four characters at most";
+
+    ASSERT_TRUE(poMode->GetComboBoxInputCtrl()->SetSelectedId(CV::COGO_AffixBehind));
+    ASSERT_TRUE(poAffix->GetStringInputCtrl()->SetString(StringC(L"CK")));
+    oController.OnF1Pressed();
+    CV::UnloadCogoConfig();
+    EXPECT_EQ(CV::COGO_AffixBehind, CV::GetCogoPointIdMode());
+    EXPECT_EQ(StringC(L"CK"), CV::GetCogoPointIdAffix());
 }
 } // namespace
