@@ -43,6 +43,40 @@ bool DBCommonFunctionsC::ReadPointPosition(const ODM::DbObjectC& oPoint, SensorD
     return true;
 }
 
+bool DBCommonFunctionsC::CopyTechPoint(ODM::DbDatabaseC* poSourceJob, const ODM::DbObjectC& oSourcePoint,
+                                       ODM::DbDatabaseC* poDestJob, const StringC& strNewId,
+                                       ODM::DbObjectC& oNewPoint)
+{
+    oNewPoint = ODM::DbObjectC();
+    if (poSourceJob == nullptr || poDestJob == nullptr || oSourcePoint.GetKind() != ODM::OK_Point)
+    {
+        return false;
+    }
+    ODM::DbPointS oPoint;
+    if (!poSourceJob->LoadPoint(ODM::DbObjectC(poSourceJob, ODM::OK_Point, oSourcePoint.GetId()), oPoint))
+    {
+        return false;
+    }
+    oPoint.m_strId = strNewId;
+    oPoint.m_ulUniqueId = 0;
+    oPoint.m_ulFlags = 0;
+    oPoint.m_dCreated = 0.0;
+    oPoint.m_dModified = 0.0;
+    oNewPoint = poDestJob->StorePoint(oPoint);
+    return true;
+}
+
+DBCommonFunctionsC::DeleteResultE DBCommonFunctionsC::DeleteTechPoint(const ODM::DbObjectC& oPoint)
+{
+    ODM::DbPointS oStored;
+    if (oPoint.IsNull() || oPoint.GetKind() != ODM::OK_Point || !oPoint.GetDatabase()->LoadPoint(oPoint, oStored))
+    {
+        return OD_DeleteNotFound;
+    }
+    oPoint.GetDatabase()->DeletePoint(oPoint);
+    return OD_DeleteSuccess;
+}
+
 GMP::RefCountPtrC<GMP::SpatialReferenceC> DBCommonFunctionsC::GetJobSpatialReference()
 {
     static const GMP::RefCountPtrC<GMP::SpatialReferenceC> s_spJob(new GMP::SpatialReferenceC("job grid"));

@@ -1,7 +1,17 @@
 #include "ABL/PointListIteratorC.h"
 
+#include "ODM/DbDatabaseC.h"
+
 namespace ABL
 {
+PointListIteratorC::PointListIteratorC(const ODM::DbDatabaseC* poJob)
+{
+    if (poJob != nullptr)
+    {
+        m_vecPoints = poJob->FindPoints(ODM::DbPointFilterS());
+    }
+}
+
 bool PointListIteratorC::Previous()
 {
     if (m_nRow == 0)

@@ -649,6 +649,16 @@ void DbDatabaseC::SetPointFlags(const DbObjectC& oRef, unsigned long ulFlags)
     oOperation.Done();
 }
 
+void DbDatabaseC::ModifyPointFlags(const DbObjectC& oRef, unsigned long ulSet, unsigned long ulClear)
+{
+    DbOperationC oOperation(*this, "ModifyPointFlags");
+    RequireObject(oRef, OK_Point);
+    DbStatementC oUpdate(*this, "UPDATE points SET flags = (flags & ~?1) | ?2, modified = ?3 WHERE id = ?4");
+    oUpdate.BindInt(1, static_cast<long long>(ulClear)).BindInt(2, static_cast<long long>(ulSet));
+    oUpdate.BindReal(3, DbStorageC::Now()).BindInt(4, static_cast<long long>(oRef.GetId())).Run();
+    oOperation.Done();
+}
+
 void DbDatabaseC::DeletePoint(const DbObjectC& oRef)
 {
     DbOperationC oOperation(*this, "DeletePoint");

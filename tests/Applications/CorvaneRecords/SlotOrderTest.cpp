@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <memory>
 #include "VirtualSlot.h"
 #include "CV_2ndLinePointsAccessor.h"
+#include "CV_CogoPointStorer.h"
 #include "CV_CrownHeaderAccessor.h"
 #include "CV_CrownPointsAccessor.h"
 #include "CV_DTMHeaderAccessor.h"
@@ -36,4 +38,33 @@ TEST(SlotOrderTest, DerivedTablesAppendTheirPairsBehindTheirBase)
     EXPECT_EQ(nFirstHeader + 4, Slot(&DbDTMHeaderAccessorC::GetRoadJobName));     // slot 8, stubbed
     EXPECT_EQ(nFirstHeader + 19, Slot(&DbDTMHeaderAccessorC::SetDTMTask));        // slot 23
     EXPECT_EQ(nFirstHeader + 22, Slot(&DbCrownHeaderAccessorC::GetCrownTask));    // slot 26
+}
+
+namespace
+{
+// An add-on's storer, deleted through the road's class as the COGO tools delete it.
+class CountingStorerC : public CogoPointStorerC
+{
+public:
+    explicit CountingStorerC(int& nDeleted) : m_nDeleted(nDeleted) {}
+    ~CountingStorerC() override { ++m_nDeleted; }
+
+private:
+    int& m_nDeleted;
+};
+} // namespace
+
+TEST(SlotOrderTest, TheCogoPointStorerKeepsItsTwoOperationsFirstAndIsDeletedThroughItsBase)
+{
+    EXPECT_EQ(0, Slot(&CogoPointStorerC::CreatePointsAccessor));
+    EXPECT_EQ(1, Slot(&CogoPointStorerC::FillPointsAccessor));
+
+    int nDeleted = 0;
+    CogoPointStorerC* poStorer = new CountingStorerC(nDeleted);
+    std::unique_ptr<DbPointsAccessorC> upAccessor(poStorer->CreatePointsAccessor());
+    ASSERT_NE(nullptr, upAccessor);
+    EXPECT_STREQ("CVPoints", upAccessor->GetTableName());
+    poStorer->FillPointsAccessor(upAccessor.get(), nullptr);
+    delete poStorer;
+    EXPECT_EQ(1, nDeleted);
 }

@@ -144,6 +144,51 @@ TEST_F(JobFixture, AStoredPointReadsAsAPositionAndTheJobsDefaultKindIsTheGrid)
     EXPECT_FALSE(ABL::DBCommonFunctionsC::ReadPointPosition(ODM::DbObjectC(), oPosition));
 }
 
+TEST_F(JobFixture, ACopiedPointKeepsPositionClassCodeAndAnnotationButNoFlags)
+{
+    ODM::DbPointS oPoint;
+    oPoint.m_strId = L"SRC";
+    oPoint.m_dEast = 10.25;
+    oPoint.m_dNorth = 20.5;
+    oPoint.m_nDimension = 2;
+    oPoint.m_nPointClass = 3;
+    oPoint.m_ulFlags = 0x41;
+    oPoint.m_strCode = L"KERB";
+    oPoint.m_strAnnotation = L"by the gate";
+    const ODM::DbObjectC oSource = m_oJob.StorePoint(oPoint);
+    m_oConnection.CreateJob(ODM::JobInfoC(StringC(L"Dest"), ODM::DEV_LocalMemory));
+    ODM::DbDatabaseC oDest(&m_oConnection);
+    oDest.OpenJob(StringC(L"Dest"));
+    oDest.StorePoint(ODM::DbPointS());  // the copy's unique id is the destination's own
+
+    ODM::DbObjectC oCopy;
+    ASSERT_TRUE(ABL::DBCommonFunctionsC::CopyTechPoint(&m_oJob, oSource, &oDest, StringC(L"COPY"), oCopy));
+    ASSERT_EQ(&oDest, oCopy.GetDatabase());
+    ODM::DbPointS oRead;
+    ASSERT_TRUE(oDest.LoadPoint(oCopy, oRead));
+    EXPECT_EQ(StringC(L"COPY"), oRead.m_strId);
+    EXPECT_EQ(10.25, oRead.m_dEast);
+    EXPECT_EQ(20.5, oRead.m_dNorth);
+    EXPECT_TRUE(ODM::IsUndefined(oRead.m_dHeight));
+    EXPECT_EQ(2, oRead.m_nDimension);
+    EXPECT_EQ(3, oRead.m_nPointClass);
+    EXPECT_EQ(0ul, oRead.m_ulFlags);
+    EXPECT_EQ(StringC(L"KERB"), oRead.m_strCode);
+    EXPECT_EQ(StringC(L"by the gate"), oRead.m_strAnnotation);
+    EXPECT_EQ(2ul, oDest.GetPointCount());
+
+    // A reference of another job is read from the job it is said to come from.
+    EXPECT_FALSE(ABL::DBCommonFunctionsC::CopyTechPoint(&oDest, ODM::DbObjectC(&m_oJob, ODM::OK_Point, 999), &oDest,
+                                                        StringC(L"X"), oCopy));
+    EXPECT_TRUE(oCopy.IsNull());
+    EXPECT_FALSE(ABL::DBCommonFunctionsC::CopyTechPoint(&m_oJob, ODM::DbObjectC(), &oDest, StringC(L"X"), oCopy));
+
+    EXPECT_EQ(ABL::DBCommonFunctionsC::OD_DeleteSuccess, ABL::DBCommonFunctionsC::DeleteTechPoint(oSource));
+    EXPECT_EQ(0ul, m_oJob.GetPointCount());
+    EXPECT_EQ(ABL::DBCommonFunctionsC::OD_DeleteNotFound, ABL::DBCommonFunctionsC::DeleteTechPoint(oSource));
+    oDest.Close();
+}
+
 TEST_F(JobFixture, TheJobHelperOpensByUsageOrByNameAndClosesWhatItOpened)
 {
     ABL::JobHelperC oHelper;

@@ -389,3 +389,23 @@ TEST_F(ObjectsTest, AllPointsAreReadAgainOnlyWhenTheJobChanged)
     m_poDb->OpenJob(StringC(L"Test"));
     EXPECT_EQ(ids(m_poDb->LoadAllPoints()), ids(spBefore));
 }
+
+TEST_F(ObjectsTest, PointFlagsAreSetAndClearedByMaskInOneWrite)
+{
+    const struct
+    {
+        unsigned long ulBefore, ulSet, ulClear, ulAfter;
+    } aCases[] = {{0x00, 0x40, 0x00, 0x40}, {0x41, 0x00, 0x40, 0x01}, {0x05, 0x40, 0x04, 0x41},
+                  {0x40, 0x40, 0x00, 0x40}, {0x00, 0x00, 0x40, 0x00}, {0x41, 0x40, 0x40, 0x41}};
+    for (const auto& o : aCases)
+    {
+        const ODM::DbObjectC oRef = StorePoint(L"F");
+        m_poDb->SetPointFlags(oRef, o.ulBefore);
+        m_poDb->ModifyPointFlags(oRef, o.ulSet, o.ulClear);
+        ODM::DbPointS oRead;
+        ASSERT_TRUE(m_poDb->LoadPoint(oRef, oRead));
+        EXPECT_EQ(o.ulAfter, oRead.m_ulFlags) << std::hex << o.ulBefore << " +" << o.ulSet << " -" << o.ulClear;
+    }
+    EXPECT_EQ(ODM::DBE_NotFound,
+              ErrorCode([&] { m_poDb->ModifyPointFlags(ODM::DbObjectC(m_poDb.get(), ODM::OK_Point, 9999), 1, 0); }));
+}

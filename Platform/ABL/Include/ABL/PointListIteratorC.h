@@ -3,6 +3,11 @@
 #include "GUI/ListIteratorC.h"
 #include "ODM/DbObjectC.h"
 
+namespace ODM
+{
+class DbDatabaseC;
+}
+
 namespace ABL
 {
 // The framework's iterator over the job points a data-management point list shows (e.g.
@@ -11,6 +16,9 @@ class PointListIteratorC : public GUI::ListIteratorC
 {
 public:
     explicit PointListIteratorC(std::vector<ODM::DbObjectC> vecPoints) : m_vecPoints(std::move(vecPoints)) {}
+    // Every point of the job that is not removed, in the job's point order (none for a
+    // null job). A database error reaches the caller.
+    explicit PointListIteratorC(const ODM::DbDatabaseC* poJob);
 
     bool Next() override { return Advance(); }
     bool Previous() override;
@@ -19,11 +27,17 @@ public:
     // Also true for an empty list.
     bool IsAtLast() const override { return m_nRow + 1 >= m_vecPoints.size(); }
     unsigned short GetItemCount() const override { return static_cast<unsigned short>(m_vecPoints.size()); }
+    // A copy at the same row.
+    ListIteratorC* Clone() const override { return new PointListIteratorC(*this); }
 
     // To the next row; false on the last one.
     bool Advance();
     // The job point of the current row; null for an empty list.
     ODM::DbObjectC GetPoint() const;
+    // To the first row.
+    void First() { GoToEnd(false); }
+    // The current row's point, as the list controls name it.
+    ODM::DbObjectC GetCurrentPointRef() const { return GetPoint(); }
 
 private:
     std::vector<ODM::DbObjectC> m_vecPoints;

@@ -71,6 +71,9 @@ public:
     void UpdatePoint(const DbObjectC& oRef, const DbPointS& oPoint);
     bool LoadPoint(const DbObjectC& oRef, DbPointS& oPoint) const;
     void SetPointFlags(const DbObjectC& oRef, unsigned long ulFlags);
+    // Sets the bits of ulSet and clears those of ulClear in one write, so that bits
+    // other owners keep in the word (the removed mark) are left as they are.
+    void ModifyPointFlags(const DbObjectC& oRef, unsigned long ulSet, unsigned long ulClear);
     // Deletes the point with its records.
     void DeletePoint(const DbObjectC& oRef);
     DbObjectC FindPointByUniqueId(unsigned long ulUniqueId) const;
