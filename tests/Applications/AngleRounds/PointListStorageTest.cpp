@@ -9,6 +9,7 @@
 #include "SOA_DbPointsListsAccessor.h"
 #include "SOA_PointListModel.h"
 #include "SOA_SetsModel.h"
+#include "TPI/MeasDataC.h"
 #include "UTL/Report.h"
 
 #include <string>
@@ -234,5 +235,41 @@ TEST_F(PointListStorageTest, RecordsWrittenByHandReadWithTheDefaultsOfAbsentFiel
     EXPECT_FALSE(oSecond.bHasTargetFromDb) << "a new record has no job flag";
     EXPECT_FALSE(oSecond.bTargetFromDb);
     EXPECT_FALSE(oSecond.bTargetViewMode) << "a view mode other than 1 reads as off";
+}
+} // namespace
+
+namespace
+{
+TEST_F(PointListStorageTest, TheTargetsSettingsGoIntoTheFirstEntryOfTheirPointOnly)
+{
+    SOA::PointsListsModelC oList(m_poModel);
+    Fill(oList, L"North", 2);
+    oList.GetPoints().push_back(oList.GetPoints()[1]); // B twice
+    ASSERT_EQ(SOA::PointsListsModelC::SL_Ok, oList.SaveList(false));
+    EXPECT_FALSE(m_poModel->StoreTargetSettings(ODM::DbObjectC())) << "no group";
+
+    // A target without entry first, then B with settings of its own.
+    for (const wchar_t* pszId : {L"X", L"B"})
+    {
+        SOA::TargetS vTarget;
+        vTarget.m_strPointId = StringC(pszId);
+        vTarget.m_bAutoSurvey = false;
+        vTarget.m_oMeasConfig.SetReflectorHeight(2.25F);
+        ASSERT_TRUE(vTarget.m_oMeasConfig.SetEDMKind(TPI::MeasDataC::EK_IR));
+        vTarget.m_oMeasConfig.SetATRMode(0);
+        m_poModel->AppendTarget(vTarget);
+    }
+    ASSERT_TRUE(m_poModel->StoreTargetSettings(oList.GetListRef()));
+
+    SOA::PointsListsModelC oRead(m_poModel);
+    ASSERT_TRUE(oRead.LoadList(oList.GetListRef()));
+    ASSERT_EQ((std::vector<std::string>{"A", "B", "B"}), Ids(oRead));
+    EXPECT_EQ(2.25, oRead.GetPoints()[1].dTargetHeight);
+    EXPECT_EQ(TPI::MeasDataC::EK_IR, oRead.GetPoints()[1].eEDMKind);
+    EXPECT_EQ(0, oRead.GetPoints()[1].eTargetAiming);
+    EXPECT_FALSE(oRead.GetPoints()[1].bAutoSurvey);
+    EXPECT_EQ(1.75, oRead.GetPoints()[2].dTargetHeight) << "the second entry of B keeps its settings";
+    EXPECT_EQ(3, oRead.GetPoints()[2].eEDMKind);
+    EXPECT_NE(2.25, oRead.GetPoints()[0].dTargetHeight);
 }
 } // namespace

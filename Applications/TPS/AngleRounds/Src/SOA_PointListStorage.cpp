@@ -22,7 +22,7 @@ namespace
 constexpr const wchar_t* LIST_OBJECT_NAME = L"ApplSetsList";
 constexpr long LIST_OBJECT_VERSION = 2;
 constexpr long LIST_APPL_TYPE = 10200;
-constexpr const char* LIST_LINK = "SetList";
+constexpr const char* LIST_LINK = SetsModelC::POINT_GROUP_LINK;
 
 ODM::DbDatabaseC* ListJob()
 {
