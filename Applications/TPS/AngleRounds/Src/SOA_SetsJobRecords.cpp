@@ -19,6 +19,9 @@ namespace
 {
 constexpr const wchar_t* APPL_SETS_NAME = L"ApplSets";
 constexpr long APPL_SETS_VERSION = 2;
+constexpr const char* RESULT_NAMES[] = {"HzSetMean",   "HzSetResult",   "HzSetResidl",   "VSetMean",
+                                        "VSetResult",  "VSetResidl",    "DistSetMean",   "DistSetResult",
+                                        "DistSetResidl", "ComputePnt"};
 } // namespace
 
 void SetsModelC::CreateApplSettings()
@@ -53,6 +56,59 @@ void SetsModelC::CreateApplSettings()
         UTL_ASSERT_TEXT("false");
         UTL_LOG(UTL::LOG_Error, "\tDB error: %s\n", oError.GetText());
         ABL::ReportDbError(oError, true);
+    }
+}
+
+const char* SetsModelC::GetResultName(long lKind)
+{
+    return lKind < RK_First || lKind > RK_Last ? nullptr : RESULT_NAMES[lKind - RK_First];
+}
+
+bool SetsModelC::DeleteResults(long lKind)
+{
+    const char* pszName = GetResultName(lKind);
+    ODM::DbDatabaseC* poJob = m_oApplSettings.GetDatabase();
+    if (m_oApplSettings.IsNull() || poJob == nullptr || pszName == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    try
+    {
+        ODM::DbTransactionC oTransaction;
+        oTransaction.Begin(1, 0);
+        for (ODM::DbGenericResultC& oRecord : poJob->ListRecords(m_oApplSettings, pszName, nullptr))
+        {
+            oRecord.Delete();
+        }
+        oTransaction.Commit();
+    }
+    catch (const ODM::DbErrorC& oError)
+    {
+        UTL_ASSERT_TEXT("false");
+        ABL::ReportDbError(oError, true);
+        return false;
+    }
+    return true;
+}
+
+ODM::DbObjectC SetsModelC::ReadJobPoint(ODM::DbDatabaseC& oJob, unsigned long ulUniqueId)
+{
+    try
+    {
+        ODM::DbTransactionC oTransaction;
+        oTransaction.Begin(0, 0);
+        const ODM::DbObjectC oPoint = oJob.FindPointByUniqueId(ulUniqueId);
+        oTransaction.Commit();
+        return oPoint;
+    }
+    catch (const ODM::DbErrorC& oError)
+    {
+        UTL_LOG(UTL::LOG_Error, "Exception catched (%d)\n", static_cast<int>(oError.GetCode()));
+        UTL_LOG(UTL::LOG_Error, "Error string: (%s)\n", oError.GetText());
+        UTL_ASSERT_TEXT("false");
+        ABL::ReportDbError(oError, true);
+        return ODM::DbObjectC();
     }
 }
 

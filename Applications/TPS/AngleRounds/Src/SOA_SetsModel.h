@@ -159,6 +159,16 @@ public:
     // Writes each target's measuring settings into the first entry of the point group
     // for its point; a target without entry is left out. False for no group or a failure.
     bool StoreTargetSettings(const ODM::DbObjectC& oPointGroup);
+    // The result kinds of a measuring, by number, and the records' names.
+    static constexpr long RK_First = 10091;
+    static constexpr long RK_Last = 10100;
+    static const char* GetResultName(long lKind);
+    // Deletes every result record of that kind of this measuring; false when there is no
+    // measuring, for a kind not of the results, or after a failure (reported).
+    bool DeleteResults(long lKind);
+    // The job's point of that unique id; the empty reference when there is none or after a
+    // failure (reported).
+    static ODM::DbObjectC ReadJobPoint(ODM::DbDatabaseC& oJob, unsigned long ulUniqueId);
     // The target of a job point's unique id; true also when none has it (the number kept).
     bool GetTargetNumber(unsigned long ulUniqueId, unsigned short& unNumber) const;
 
