@@ -6,9 +6,11 @@
 #include "ODM/DbApplicationC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
+#include "ODM/DbPointS.h"
 #include "ODM/DbStorageC.h"
 #include "ODM/DbTransactionC.h"
 #include "TPI/InstrumentSetupC.h"
+#include "SOA_DbPointAccessorC.h"
 #include "UTL/Report.h"
 
 namespace SOA
@@ -17,6 +19,9 @@ namespace
 {
 constexpr const wchar_t* APPL_SETS_NAME = L"ApplSets";
 constexpr long APPL_SETS_VERSION = 2;
+constexpr const char* RESULT_NAMES[] = {"HzSetMean",   "HzSetResult",   "HzSetResidl",   "VSetMean",
+                                        "VSetResult",  "VSetResidl",    "DistSetMean",   "DistSetResult",
+                                        "DistSetResidl", "ComputePnt"};
 } // namespace
 
 void SetsModelC::CreateApplSettings()
@@ -52,5 +57,119 @@ void SetsModelC::CreateApplSettings()
         UTL_LOG(UTL::LOG_Error, "\tDB error: %s\n", oError.GetText());
         ABL::ReportDbError(oError, true);
     }
+}
+
+const char* SetsModelC::GetResultName(long lKind)
+{
+    return lKind < RK_First || lKind > RK_Last ? nullptr : RESULT_NAMES[lKind - RK_First];
+}
+
+bool SetsModelC::DeleteResults(long lKind)
+{
+    const char* pszName = GetResultName(lKind);
+    ODM::DbDatabaseC* poJob = m_oApplSettings.GetDatabase();
+    if (m_oApplSettings.IsNull() || poJob == nullptr || pszName == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    try
+    {
+        ODM::DbTransactionC oTransaction;
+        oTransaction.Begin(1, 0);
+        for (ODM::DbGenericResultC& oRecord : poJob->ListRecords(m_oApplSettings, pszName, nullptr))
+        {
+            oRecord.Delete();
+        }
+        oTransaction.Commit();
+    }
+    catch (const ODM::DbErrorC& oError)
+    {
+        UTL_ASSERT_TEXT("false");
+        ABL::ReportDbError(oError, true);
+        return false;
+    }
+    return true;
+}
+
+ODM::DbObjectC SetsModelC::ReadJobPoint(ODM::DbDatabaseC& oJob, unsigned long ulUniqueId)
+{
+    try
+    {
+        ODM::DbTransactionC oTransaction;
+        oTransaction.Begin(0, 0);
+        const ODM::DbObjectC oPoint = oJob.FindPointByUniqueId(ulUniqueId);
+        oTransaction.Commit();
+        return oPoint;
+    }
+    catch (const ODM::DbErrorC& oError)
+    {
+        UTL_LOG(UTL::LOG_Error, "Exception catched (%d)\n", static_cast<int>(oError.GetCode()));
+        UTL_LOG(UTL::LOG_Error, "Error string: (%s)\n", oError.GetText());
+        UTL_ASSERT_TEXT("false");
+        ABL::ReportDbError(oError, true);
+        return ODM::DbObjectC();
+    }
+}
+
+bool SetsModelC::StoreTargetSettings(const ODM::DbObjectC& oPointGroup)
+{
+    ODM::DbDatabaseC* poJob = ABL::AppSystemInfoC::Instance()->GetJobDatabase(ABL::AppSystemInfoC::JM_MeasJob);
+    if (oPointGroup.IsNull() || poJob == nullptr)
+    {
+        return false;
+    }
+    try
+    {
+        ODM::DbTransactionC oTransaction;
+        if (ODM::DbTransactionC::CurrentActive() == nullptr)
+        {
+            oTransaction.Begin(1, 0);
+        }
+        const std::vector<ODM::DbGenericResultC> vecEntries = poJob->ListLinks(oPointGroup, POINT_GROUP_LINK);
+        for (unsigned short unTarget = 1; unTarget <= GetTargetCount(TK_All); ++unTarget)
+        {
+            const TargetS& vTarget = *GetTarget(unTarget);
+            for (const ODM::DbGenericResultC& oEntry : vecEntries)
+            {
+                ODM::DbPointS oPoint;
+                if (!poJob->LoadPoint(oEntry.GetPointRef(), oPoint) || !(oPoint.m_strId == vTarget.m_strPointId))
+                {
+                    continue;
+                }
+                WriteTargetSettings(vTarget, oEntry);
+                break;
+            }
+        }
+        if (oTransaction.Is_active())
+        {
+            oTransaction.Commit();
+        }
+    }
+    catch (const ODM::DbErrorC& oError)
+    {
+        UTL_LOG(UTL::LOG_Error, "Exception catched (%d)\n", static_cast<int>(oError.GetCode()));
+        UTL_LOG(UTL::LOG_Error, "Error string: (%s)\n", oError.GetText());
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    return true;
+}
+
+void SetsModelC::WriteTargetSettings(const TargetS& vTarget, const ODM::DbGenericResultC& oEntry)
+{
+    DbPointAccessorC oRecord(oEntry.GetDatabase());
+    oRecord.Attach(oEntry);
+    const TPI::MeasConfigC& oConfig = vTarget.m_oMeasConfig;
+    oRecord.SetTargetType(oConfig.GetReflector().strName);
+    oRecord.SetTargetHeight(oConfig.GetReflectorHeight());
+    oRecord.SetMeasureMode(static_cast<unsigned short>(oConfig.GetEDMMode()));
+    oRecord.SetAvgMaxNrDist(oConfig.GetAveragingCount());
+    oRecord.SetTargetAimingMod(static_cast<unsigned short>(oConfig.GetATRMode()));
+    oRecord.SetLowVisMode(static_cast<unsigned short>(oConfig.GetLowVisMode()));
+    oRecord.SetTargetViewMode(static_cast<unsigned short>(vTarget.m_oPrismSearchConfig.GetTargetViewMode()));
+    oRecord.SetTargetPrecAim(oConfig.GetPrecAim());
+    oRecord.SetAutoSurvy(vTarget.m_bAutoSurvey);
+    oRecord.SetEDMKind(static_cast<unsigned short>(oConfig.GetEDMKind()));
 }
 } // namespace SOA

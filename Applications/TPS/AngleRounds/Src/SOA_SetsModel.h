@@ -1,5 +1,6 @@
 #pragma once
 #include "GUI/ModelHandlerC.h"
+#include "ODM/DbGenericResultC.h"
 #include "ODM/DbObjectC.h"
 #include "SOA_Records.h"
 #include "TBL/SurveyModelC.h"
@@ -152,7 +153,22 @@ public:
     // station point of the set-up, and keeps it; a failure (reported) keeps the record held
     // before.
     static constexpr const char* APPL_SETS_STATION = "ApplSetsStation";
+    // The links from a stored point group to its points, one entry per point.
+    static constexpr const char* POINT_GROUP_LINK = "SetList";
     void CreateApplSettings();
+    // Writes each target's measuring settings into the first entry of the point group
+    // for its point; a target without entry is left out. False for no group or a failure.
+    bool StoreTargetSettings(const ODM::DbObjectC& oPointGroup);
+    // The result kinds of a measuring, by number, and the records' names.
+    static constexpr long RK_First = 10091;
+    static constexpr long RK_Last = 10100;
+    static const char* GetResultName(long lKind);
+    // Deletes every result record of that kind of this measuring; false when there is no
+    // measuring, for a kind not of the results, or after a failure (reported).
+    bool DeleteResults(long lKind);
+    // The job's point of that unique id; the empty reference when there is none or after a
+    // failure (reported).
+    static ODM::DbObjectC ReadJobPoint(ODM::DbDatabaseC& oJob, unsigned long ulUniqueId);
     // The target of a job point's unique id; true also when none has it (the number kept).
     bool GetTargetNumber(unsigned long ulUniqueId, unsigned short& unNumber) const;
 
@@ -236,6 +252,7 @@ public:
     void SetNextTargetAutoSurvey(bool bOn);
 
 private:
+    void WriteTargetSettings(const TargetS& vTarget, const ODM::DbGenericResultC& oEntry);
     // The 0-based index of a target or set number (0: the current one); false beyond the list.
     bool TargetIndex(unsigned short unTarget, size_t& nIndex) const;
     bool SetIndex(unsigned short unSet, size_t& nIndex) const;

@@ -270,6 +270,8 @@ void SetsSurveyControllerC::CompleteSet()
     if (!poSetsModel->AddSet())
     {
         poSetsModel->SetSetsCompleted(true);
+        // The settings the targets ended with are those the group's next use starts from.
+        poSetsModel->StoreTargetSettings(poSetsModel->GetPointGroup());
         fnClose();
         return;
     }
