@@ -1,9 +1,11 @@
 // A small outside program over Solidcalc: two scans of a stockpile with stray points, written
 // as a scanner writes PTS, are loaded, thinned to the merge budget, merged and saved as PTS
-// and NSD. Usage: solidcalc-demo FOLDER
+// and NSD; then the pile's surface is built from the merged scan inside a boundary with four
+// control points, in one call with its phases timed. Usage: solidcalc-demo FOLDER
 #include "C3D/Solidcalc.h"
 
 #include <boost/make_shared.hpp>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -47,6 +49,83 @@ void Report(const char* pszStep, int nResult, C3D::SolidcalcC& oLibrary)
     std::printf("%-44s result %2d, kit memory in use %7.2f MiB, peak %7.2f MiB\n", pszStep, nResult,
                 C3D::SolidcalcC::GetMemoryInUse() / 1048576.0, oLibrary.GetMemoryPeak() / 1048576.0);
 }
+
+// Prints each phase of a surface build as it ends, with the time it took.
+class PhaseProgress : public C3D::ProgressStateC
+{
+public:
+    void OnProgress(float fFraction) override
+    {
+        static const struct
+        {
+            float fEnd;
+            const char* pszName;
+        } s_aoPhases[] = {{0.1f, "scans merged within the budget"}, {0.4f, "clipped to the boundary, stray clusters removed"},
+                          {0.5f, "control points gathered and merged"}, {0.8f, "meshed directly"},
+                          {1.0f, "refined within 3 cm, control and boundary points exact"}};
+        while (m_nPhase < 5 && fFraction >= s_aoPhases[m_nPhase].fEnd)
+        {
+            const auto tNow = std::chrono::steady_clock::now();
+            std::printf("  phase %zu ended at %3.0f %%: %-56s %7.1f ms\n", m_nPhase + 1, 100.0 * s_aoPhases[m_nPhase].fEnd,
+                        s_aoPhases[m_nPhase].pszName, std::chrono::duration<double, std::milli>(tNow - m_tPhase).count());
+            m_tPhase = tNow;
+            ++m_nPhase;
+        }
+    }
+
+private:
+    std::size_t m_nPhase = 0;
+    std::chrono::steady_clock::time_point m_tPhase = std::chrono::steady_clock::now();
+};
+
+// The pile's surface from the merged scan: a boundary ring of eight points round the pile and
+// four control points surveyed on it, built with the library's defaults.
+int BuildPileSurface(C3D::SolidcalcC& oLibrary, boost::shared_ptr<C3D::CloudC>& poMerged)
+{
+    auto poSurface = boost::make_shared<C3D::SurfaceConstrainC>();
+    poSurface->AddCloud(poMerged);
+    std::vector<C3D::Point3> vecRing;
+    for (int k = 0; k < 8; ++k)
+    {
+        vecRing.push_back({2600000.0 + 9.0 * std::cos(k * M_PI / 4), 1200000.0 + 9.0 * std::sin(k * M_PI / 4), 400.0});
+    }
+    std::vector<C3D::Point3> vecControl = {
+        {2600000.0, 1200000.0, 404.0}, {2600003.0, 1200000.0, 402.0}, {2599997.0, 1199998.0, 400.5}, {2600007.5, 1200000.0, 400.0}};
+    auto poBoundary = boost::make_shared<C3D::CloudC>();
+    auto poControl = boost::make_shared<C3D::CloudC>();
+    poBoundary->AddPoints(vecRing);
+    poControl->AddPoints(vecControl);
+    poControl->SetFixed(true);
+    poSurface->SetBoundary(poBoundary);
+    poSurface->AddCloud(poControl);
+    C3D::MeshParamsC oMesh;
+    C3D::CleanParamsC oClean;
+    oLibrary.GetDefaultMeshParams(oMesh);
+    oLibrary.GetDefaultCleanParams(oClean);
+    oLibrary.ResetMemoryPeak();
+    boost::shared_ptr<C3D::SurfaceC> poBuilt = poSurface;
+    PhaseProgress oProgress;
+    const auto tStart = std::chrono::steady_clock::now();
+    const int nResult = oLibrary.BuildSurface(poBuilt, oMesh, oClean, &oProgress);
+    const double dMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - tStart).count();
+    Report("surface built", nResult, oLibrary);
+    MscKernel::Mesh::GPolyhedron* poMesh = nullptr;
+    if (nResult != 0 || !poSurface->GetMesh(poMesh))
+    {
+        return nResult != 0 ? nResult : 1;
+    }
+    std::size_t nDefects = 0;
+    poMesh->ManifoldCheck(nullptr, false, nDefects);
+    std::printf("  %u points inside the boundary meshed into %zu vertices and %zu triangles (%zu defects) in %.1f ms\n",
+                poMerged->GetNumberOfPoints(), poMesh->GetNbVertices(), poMesh->GetNbTriangles(), nDefects, dMs);
+    unsigned nDirectMs = 0;
+    unsigned nRefineMs = 0;
+    const int nTimed = oLibrary.MeshSurfaceTimed(poBuilt, oMesh, nDirectMs, nRefineMs, nullptr);
+    Report("meshed again, timed", nTimed, oLibrary);
+    std::printf("  direct meshing %u ms, refinement %u ms\n", nDirectMs, nRefineMs);
+    return nTimed;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -106,6 +185,15 @@ int main(int argc, char** argv)
     std::printf("  %s: %ju bytes, %s: %ju bytes\n", strPts.c_str(), static_cast<std::uintmax_t>(std::filesystem::file_size(strPts)),
                 strNsd.c_str(), static_cast<std::uintmax_t>(std::filesystem::file_size(strNsd)));
     oSurface.ClearClouds();
+    nResult = BuildPileSurface(oLibrary, poNorth);
+    if (nResult != 0)
+    {
+        int nCode = 0;
+        wchar_t awcMessage[255];
+        oLibrary.GetLastError(nCode, awcMessage);
+        std::fprintf(stderr, "the surface failed with result %d (last error %d: %ls)\n", nResult, nCode, awcMessage);
+        return 1;
+    }
     poNorth.reset();
     poSouth.reset();
     Report("all clouds released", 0, oLibrary);

@@ -1,18 +1,18 @@
 #include "MscKernel/GCloud.h"
 #include "MscKernel/KitExceptions.h"
 #include "MscKernel/KitFault.h"
+#include "KitGuard.h"
 #include "ProgressRun.h"
 
 #include <CGAL/Orthogonal_k_neighbor_search.h>
 #include <CGAL/Search_traits_3.h>
 #include <CGAL/Simple_cartesian.h>
+#include <CGAL/spatial_sort.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <exception>
-#include <string>
 #include <utility>
 
 namespace MscKernel::Cloud
@@ -20,29 +20,6 @@ namespace MscKernel::Cloud
 namespace
 {
 using Testing::KitFault;
-
-// CGAL's own failures leave the kit as its critical exception with CGAL's text.
-template <typename Function>
-auto Guarded(Function fnWork) -> decltype(fnWork())
-{
-    try
-    {
-        return fnWork();
-    }
-    catch (const Exception::E_Exception&)
-    {
-        throw;
-    }
-    catch (const std::bad_alloc&)
-    {
-        throw Exception::E_NotEnoughMemory(L"Out of memory");
-    }
-    catch (const std::exception& oError)
-    {
-        const std::string strText = oError.what();
-        throw Exception::E_CriticalException(std::wstring(strText.begin(), strText.end()));
-    }
-}
 
 // The 21 low bits of n, each moved to every third place: x, y and z interleave to one key.
 std::uint64_t SpreadBits(std::uint32_t n)
@@ -272,6 +249,8 @@ double GCloud::GetMeanDistance(General::Thermometer* poThermometer) const
             {
                 vecPoints.emplace_back(m_vecXyz[3 * i], m_vecXyz[3 * i + 1], m_vecXyz[3 * i + 2]);
             }
+            // Asked in space's order, each search finds its part of the tree at hand in memory.
+            CGAL::spatial_sort(vecPoints.begin(), vecPoints.end(), Kernel());
             Search::Tree oTree(vecPoints.begin(), vecPoints.end());
             oTree.build();
             General::ProgressRun oRun(poThermometer, nPoints);

@@ -59,6 +59,13 @@ protected:
     std::filesystem::path m_oFolder;
 };
 
+inline int LastCodeOf(C3D::SolidcalcC& oLibrary)
+{
+    int nCode = 0;
+    oLibrary.GetLastError(nCode, nullptr);
+    return nCode;
+}
+
 // A progress object that counts its notifications and can cancel from inside one.
 class RecordingProgress : public C3D::ProgressStateC
 {
@@ -99,3 +106,48 @@ inline MscKernel::Cloud::GCloud* KitCloudOf(C3D::CloudC& oHolder)
     oHolder.GetCloud(poCloud);
     return poCloud;
 }
+
+// A holder of the given points.
+inline boost::shared_ptr<C3D::CloudC> HolderOf(std::vector<C3D::Point3> vecPoints, bool bFixed = false)
+{
+    auto poHolder = boost::make_shared<C3D::CloudC>();
+    poHolder->AddPoints(vecPoints);
+    poHolder->SetFixed(bFixed);
+    return poHolder;
+}
+
+// A scan strip of 40 × 25 points at 0.02 m (mean point distance 0.02) with a cluster of 4
+// stray points 3 m above it, written between the strip's points as a scanner interleaves them.
+inline boost::shared_ptr<C3D::CloudC> StripWithStrays()
+{
+    std::vector<C3D::Point3> vecPoints;
+    for (int i = 0; i < 1000; ++i)
+    {
+        vecPoints.push_back({0.02 * (i % 40), 0.02 * (i / 40), 0.0});
+        if (i % 250 == 100)
+        {
+            vecPoints.push_back({0.3 + 0.01 * (i / 250), 0.2, 3.0});
+        }
+    }
+    return HolderOf(vecPoints);
+}
+
+inline std::vector<C3D::Point3> PointsOf(C3D::CloudC& oHolder)
+{
+    std::vector<C3D::Point3> vecPoints;
+    MscKernel::Cloud::GCloud* poCloud = KitCloudOf(oHolder);
+    for (std::size_t i = 0; poCloud != nullptr && i < poCloud->GetNbPoints(); ++i)
+    {
+        const MscKernel::Point::GPointDouble oPoint = poCloud->GetPoint(i);
+        vecPoints.push_back({oPoint.x, oPoint.y, oPoint.z});
+    }
+    return vecPoints;
+}
+
+namespace C3D
+{
+inline bool operator==(const Point3& oFirst, const Point3& oSecond)
+{
+    return oFirst.x == oSecond.x && oFirst.y == oSecond.y && oFirst.z == oSecond.z;
+}
+} // namespace C3D

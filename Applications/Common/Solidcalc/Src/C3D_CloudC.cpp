@@ -2,6 +2,8 @@
 #include "C3D/C3D_Results.h"
 #include "C3D/ProgressStateC.h"
 #include "C3D_KitFailure.h"
+#include "C3D_KitObjects.h"
+#include "C3D_Progress.h"
 
 #include <memory>
 
@@ -11,19 +13,7 @@ namespace
 {
 using MscKernel::Cloud::GCloud;
 
-MscKernel::General::Thermometer* ThermometerOf(ProgressStateC* poProgress)
-{
-    return poProgress != nullptr ? poProgress->GetThermometer() : nullptr;
-}
-
 bool IsCancelled(ProgressStateC* poProgress) { return poProgress != nullptr && poProgress->IsCancelled(); }
-
-std::unique_ptr<GCloud> NewEmptyCloud()
-{
-    auto poCloud = std::make_unique<GCloud>(0, 0, 0, true, nullptr);
-    CloudC::ResetType(poCloud.get());
-    return poCloud;
-}
 
 // Thins the cloud in place to nCount points; a failure keeps it as it was.
 void ReduceInPlace(GCloud* poCloud, std::size_t nCount)

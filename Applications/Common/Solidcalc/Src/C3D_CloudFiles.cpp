@@ -2,6 +2,7 @@
 #include "C3D/ProgressStateC.h"
 #include "C3D/SolidcalcC.h"
 #include "C3D_KitFailure.h"
+#include "C3D_Progress.h"
 #include "MscKernel/MscString.h"
 
 #include <memory>
@@ -12,11 +13,6 @@ namespace
 {
 using MscKernel::Cloud::GCloud;
 using CloudTable = MscKernel::Collection::TableSimpleOf<GCloud*>;
-
-MscKernel::General::Thermometer* ThermometerOf(ProgressStateC* poProgress)
-{
-    return poProgress != nullptr ? poProgress->GetThermometer() : nullptr;
-}
 
 // A table of clouds that frees its clouds, then itself.
 struct TableDeleter

@@ -1,6 +1,8 @@
 #pragma once
 #include "MscKernel/KitApi.h"
+#include "MscKernel/GMultiLine.h"
 #include "MscKernel/GPointDouble.h"
+#include "MscKernel/GVector3.h"
 #include "MscKernel/KitMemory.h"
 #include "MscKernel/MscString.h"
 #include "MscKernel/TableSimpleOf.h"
@@ -54,6 +56,41 @@ public:
     // The mean distance from each point to its nearest other point (0 below two points);
     // kept until the points change.
     double GetMeanDistance(General::Thermometer* poThermometer = nullptr) const;
+
+    // The corners of the points' bounding box (0, 0, 0 for an empty cloud).
+    Point::GPointDouble GetUpperPoint() const;
+    Point::GPointDouble GetLowerPoint() const;
+
+    // Splits the cloud into clusters by single linkage: two points closer than dDistance
+    // (or at it) are in one cluster. The pieces, new clouds added to oPieces, are the
+    // clusters of at least nSmallest points, largest first (equal ones in the order of their
+    // first point), each with its points in the cloud's order; when no cluster reaches
+    // nSmallest, the largest alone. The cloud itself is not changed and nSmallest is only
+    // read; pNone is the kit's option block, which this kit has none of.
+    // Answers 0 split (one piece or more), 1 the cloud is empty (no piece), 4 refused: a
+    // distance that is not finite or below 0 (nothing added). An escape or a full memory
+    // leaves oPieces as it was.
+    int Explode(Collection::TableSimpleOf<GCloud*>& oPieces, double dDistance, unsigned& nSmallest, void* pNone,
+                General::Thermometer* poThermometer) const;
+
+    // Chains the points into polylines, a new table the caller owns. This kit knows one
+    // chaining, that of the values (1, 0.0, true, 0, 0.0): one closed polyline through the
+    // points in the cloud's order, a point equal to the one before it (within the kit's
+    // accuracy, AbsoluteAccuracySet) dropped, as is a last point equal to the first. Null
+    // for other values, for an empty cloud and for a coordinate that is not finite.
+    Collection::TableSimpleOf<PolyLine::GMultiLine*>* Chain(int nMode, double dTolerance, bool bClosed, int nOptions,
+                                                           double dGap) const;
+
+    // Keeps the points whose projection along oDirection lies inside the closed polygon or on
+    // its border (within the kit's accuracy); a self-crossing polygon counts even-odd. The
+    // kept points, in the cloud's order, replace those of poTarget. The void pointers are
+    // the kit's option blocks, which this kit has none of. Answers 0 kept (perhaps none),
+    // 3 the polygon cannot select: fewer than three distinct vertices in the projection, no
+    // area, a coordinate or direction that is not finite, a zero direction, or no target.
+    // Cost: points plus polygon vertices, with each point tested against the polygon edges
+    // that span its row only.
+    int BoxClean(const PolyLine::GMultiLine& oPolygon, const Math::GVector3& oDirection, void* pNone1, void* pNone2,
+                 GCloud* poTarget, void* pNone3, void* pNone4) const;
 
     // Reads a PTS file into clouds added to oClouds: 0 read, 1 the file cannot be opened or
     // read, 2 a block larger than a cloud can count, 3 rejected (not a PTS file: see

@@ -2,10 +2,16 @@
 #include "MscKernel/KitApi.h"
 #include "MscKernel/KitMemory.h"
 #include "MscKernel/TableSimpleOf.h"
+#include "MscKernel/Thermometer.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+
+namespace MscKernel::Cloud
+{
+class GCloud;
+}
 
 namespace MscKernel::Mesh
 {
@@ -30,6 +36,54 @@ public:
     // the others follow as new meshes by decreasing size. The caller takes this mesh out of
     // the table and keeps it. Vertices of no triangle belong to no piece.
     void Explode(Collection::TableSimpleOf<GPolyhedron*>& oPieces);
+
+    // A 2.5D surface of the cloud along the vertical: the plan Delaunay triangulation (exact
+    // predicates) of a sample with one point for each plan cell of side dEdge (the point
+    // nearest the cell's middle), without the triangles that have a plan edge longer than
+    // dMaximum. A dEdge or dMaximum at or below 0, or at or above FLT_MAX (+inf too), means
+    // none: every point, no length limit. Points at one plan position within the kit's
+    // accuracy count once (one of them: the first met along the insertion's spatial order). Triangles are counter-clockwise
+    // seen from above; the vertices are the sample's points at their coordinates. dReserved1,
+    // dReserved2 and nReserved are the kit's options for other kinds of surface: this kit
+    // takes 0.0, 0.0 and 0 only. A new mesh the caller owns, with no triangle when the
+    // triangles all exceed dMaximum; null for fewer than three plan-distinct points, all on
+    // one plan line, a value that is not a number, or options other than these.
+    // Why 2.5D: every measure taken of a surface here is along the vertical, and a plan
+    // Delaunay is exact and n log n.
+    static GPolyhedron* Direct3DMesh(const Cloud::GCloud& oCloud, double dReserved1, double dReserved2, double dEdge,
+                                     int nReserved, double dMaximum, General::Thermometer* poThermometer, void* pNone);
+
+    // Refines the mesh in place with the cloud, taking it as a 2.5D surface along the
+    // vertical: the cloud points whose vertical distance from the mesh exceeds dTolerance are
+    // inserted as vertices at their exact coordinates, the largest first, each measured again
+    // whenever the triangle above it changes. The mesh keeps its own triangles; an insertion
+    // re-triangulates, Delaunay, only the triangles of its own part (in the mesh or outside
+    // it) whose circumcircle holds the point. With dTolerance at or below 0 every point
+    // becomes a vertex, and each is put in place: it splits the triangle it lies in (and the
+    // one beyond where it lies on their edge), so that the rest of the mesh stays as refined. A point outside the mesh's plan footprint joins
+    // when it can be joined to a border edge of the footprint by triangles whose plan edges
+    // are all within dLengthLimit, and the mesh grows to it; further points are left out. A
+    // vertical distance above dOutlier marks an outlier, left out. dOutlier and dLengthLimit
+    // at or above FLT_MAX (+inf too) are no limit.
+    // A point at the plan position of a vertex (within the kit's accuracy) is no new vertex:
+    // with bKeepVertex true it is left out, with false the vertex takes the point's exact
+    // coordinates (the exact insertion of fixed points).
+    // The fixed values: nMeasure 0 (the vertical distance), nStep 1 (one point inserted per
+    // measure), nSmoothing 0 (no vertex moved but by bKeepVertex), nOrder 1 (largest first).
+    // Answers 0 refined (perhaps nothing inserted), 1 refused: a value that is not a number,
+    // other fixed values, or a mesh without triangles. The new mesh replaces the old one only
+    // once complete: a refusal, an escape or a full memory leaves the mesh as it was.
+    // Triangles are counter-clockwise seen from above; the mesh's vertices of a triangle keep
+    // their order, the inserted ones follow in the order of insertion.
+    static int Tolerance3DMesh(const Cloud::GCloud& oCloud, double dTolerance, double dOutlier, double dLengthLimit,
+                               int nMeasure, int nStep, bool bKeepVertex, int nSmoothing, int nOrder, GPolyhedron& oMesh,
+                               General::Thermometer* poThermometer, void* pNone);
+
+    // Counts the mesh's defects: edges of more than two triangles, and vertices whose
+    // triangles form more than one fan (edge-connected around the vertex). pNone is the
+    // kit's option block and bRepair asks for a repair, which this kit does not make: it
+    // answers 1 for bRepair true, otherwise 0.
+    int ManifoldCheck(void* pNone, bool bRepair, std::size_t& nDefects) const;
 
     // The first element count is the triangles', the second the vertices'.
     void GetNbElements(std::size_t& nFirst, std::size_t& nSecond) const

@@ -40,11 +40,21 @@
 // triangle count, the second the vertex count. A mesh is built from vertices and triangles
 // and copied whole by assignment (all or nothing, exactly sized).
 //
+// Surfaces. Direct3DMesh and Tolerance3DMesh make and refine 2.5D surfaces along the vertical
+// over a plan Delaunay triangulation (CGAL, exact predicates); Explode clusters a cloud by
+// single linkage (CGAL's cluster_point_set), BoxClean keeps what lies inside a polygon, Chain
+// makes that polygon of a boundary cloud, ManifoldCheck counts a mesh's defects. Their
+// headers give the meaning of every value and result. Limits: a length or distance at or
+// above FLT_MAX, +inf included, is no limit (FLT_MAX times a spacing above 1 is +inf in
+// float, and means the same); a value that is not a number is refused.
+//
 // Saving writes a temporary file in the target's folder and renames it over the target only
 // when complete: a failed save leaves the old file as it was.
 #include "MscKernel/GCloud.h"
+#include "MscKernel/GMultiLine.h"
 #include "MscKernel/GPointDouble.h"
 #include "MscKernel/GPolyhedron.h"
+#include "MscKernel/GVector3.h"
 #include "MscKernel/KitExceptions.h"
 #include "MscKernel/KitFault.h"
 #include "MscKernel/KitMemory.h"

@@ -12,7 +12,7 @@
 #include <string.h>
 #include <wchar.h>
 
-static const int ORDINALS[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 34, 42, 43, 45, 57, 58, 60, 61, 64, 65, 68, 70, 71, 73, 77, 78, 79, 82, 83, 84, 88, 96, 97, 98, 99, 100, 110, 111, 112, 113, 115, 116, 117, 118, 119, 120, 121, 122, 123, 125, 142, 143, 145, 146, 149, 152, 153, 155, 156, 157, 160, 161, 162, 163, 164, 169, 170};
+static const int ORDINALS[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 34, 42, 43, 45, 54, 57, 58, 60, 61, 62, 64, 65, 68, 69, 70, 71, 73, 77, 78, 79, 82, 83, 84, 88, 93, 96, 97, 98, 99, 100, 110, 111, 112, 113, 115, 116, 117, 118, 119, 120, 121, 122, 123, 124, 125, 126, 127, 131, 132, 133, 139, 140, 141, 142, 143, 145, 146, 148, 149, 152, 153, 155, 156, 157, 158, 159, 160, 161, 162, 163, 164, 169, 170};
 
 /* The two parameter blocks, field by field in their order. */
 struct MeshParams
@@ -82,7 +82,7 @@ int main(void)
         }
         nFound += bFound;
     }
-    CHECK(nFound == 88);
+    CHECK(nFound == 104);
     CHECK(*(const int32_t*)g_fnEntry(43) == 255);
     CHECK(ENTRY(int (*)(void), 21)() == 0);
     CHECK(ENTRY(int (*)(void), 22)() == 0);
@@ -137,6 +137,17 @@ int main(void)
     ENTRY(void (*)(void*, struct CleanParams*), 60)(pObject, &oClean);
     CHECK(oClean.distanceFactor == 3.0f && oClean.fallbackDistance == 0.05f && oClean.minMeanDistance == 1e-8f &&
           oClean.clusterDivisor == 100);
+
+    /* The meshing and cleaning calls a C program can make without kit objects of its own. */
+    float fSpacing2 = 0.5f;
+    CHECK(ENTRY(float (*)(void*, float*, struct MeshParams*), 69)(pObject, &fSpacing2, &oMesh) == 2.0f);
+    CHECK(!ENTRY(bool (*)(void*, const void*), 124)(pObject, NULL));
+    CHECK(ENTRY(float (*)(void*, const void*, struct CleanParams*), 62)(pObject, NULL, &oClean) == 0.0f);
+    CHECK(ENTRY(unsigned (*)(void*, const void*, struct CleanParams*), 148)(pObject, NULL, &oClean) == 0u);
+    void* pNoMesh = NULL;
+    CHECK(ENTRY(int (*)(void*, const void*, void**, struct MeshParams*, const void*), 132)(pObject, NULL, &pNoMesh, &oMesh, NULL) == 13);
+    CHECK(pNoMesh == NULL);
+    CHECK(ENTRY(size_t (*)(void), 68)() == 0);
 
     ENTRY(void (*)(void*), 11)(pObject);
     CHECK(ENTRY(size_t (*)(void), 68)() == 0);

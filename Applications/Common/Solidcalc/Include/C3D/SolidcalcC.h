@@ -4,6 +4,7 @@
 #include "C3D/C3D_Results.h"
 #include "C3D/CloudC.h"
 #include "MscKernel/GCloud.h"
+#include "MscKernel/GPolyhedron.h"
 #include "MscKernel/TableSimpleOf.h"
 
 #include <boost/shared_ptr.hpp>
@@ -14,6 +15,8 @@
 namespace C3D
 {
 class ProgressStateC;
+class SurfaceC;
+class SurfaceConstrainC;
 
 // The library object: initialises the kit, keeps the record of the last failure, gives the
 // parameter defaults and runs the file operations. No exception leaves any of its members:
@@ -64,6 +67,49 @@ public:
     int SaveCloud(int& nFormat, std::string& strPath, boost::shared_ptr<CloudC>& poHolder, ProgressStateC* poProgress);
     int SaveCloudPts(MscKernel::Cloud::GCloud* poCloud, std::string strPath, ProgressStateC* poProgress);
     int SaveCloudNsd(MscKernel::Cloud::GCloud* poCloud, std::string strPath, ProgressStateC* poProgress);
+
+    // Thinning. ReduceCloud gives a new cloud of exactly nCount of the source's points, the
+    // source untouched; ReduceCloudTo replaces the holder's cloud only when that succeeded.
+    bool ReduceCloud(MscKernel::Cloud::GCloud*& poSource, MscKernel::Cloud::GCloud*& poResult, unsigned& nCount);
+    int ReduceCloudTo(boost::shared_ptr<CloudC>& poHolder, unsigned& nCount);
+
+    // Cleaning of small clusters, the points that lie apart from the body of a cloud. The
+    // distance and the smallest kept cluster come from the cloud and the parameters.
+    float GetClusterDistance(MscKernel::Cloud::GCloud* poCloud, CleanParamsC& oParams);
+    unsigned GetMinClusterSize(MscKernel::Cloud::GCloud* poCloud, CleanParamsC& oParams);
+    // Replaces the cloud by its clusters of at least nSmallest points. The cloud stays as it
+    // was, pointer and points, until the pieces are all joined: a failure or a cancel at any
+    // moment leaves it unchanged.
+    int ExplodeCloud(MscKernel::Cloud::GCloud*& poCloud, float fDistance, unsigned nSmallest, ProgressStateC* poProgress);
+    int RemoveClusters(boost::shared_ptr<CloudC>& poHolder, CleanParamsC& oParams, ProgressStateC* poProgress);
+    // Every cloud of the surface but the fixed ones.
+    int RemoveSurfaceClusters(boost::shared_ptr<SurfaceC>& poSurface, CleanParamsC& oParams, ProgressStateC* poProgress);
+    // Keeps in each cloud of the surface, fixed ones too, the points inside the boundary
+    // polygon (the boundary's points chained in their order) seen from above.
+    int ClipToBoundary(boost::shared_ptr<SurfaceConstrainC>& poSurface, void* pUnused);
+
+    // Meshing. The spacing estimate takes the cloud's point count and the largest face of
+    // its bounding box.
+    double GetBoundingFaceArea(MscKernel::Cloud::GCloud* poCloud);
+    float GetEdgeLimit(float& fSpacing, MeshParamsC& oParams);
+    bool HasMesh(MscKernel::Mesh::GPolyhedron* poMesh);
+    // The kit's mesh is stored in poMesh whenever it gives one, also with a failure result:
+    // the caller owns it.
+    int DirectMesh(MscKernel::Cloud::GCloud* poCloud, MscKernel::Mesh::GPolyhedron*& poMesh, MeshParamsC& oParams,
+                   ProgressStateC* poProgress);
+    int DirectMeshCloud(boost::shared_ptr<CloudC>& poHolder, MscKernel::Mesh::GPolyhedron*& poMesh, MeshParamsC& oParams,
+                        ProgressStateC* poProgress);
+    // Inserts the cloud's points where the surface's mesh departs from them by more than the
+    // tolerance.
+    int RefineMesh(boost::shared_ptr<SurfaceC>& poSurface, boost::shared_ptr<CloudC>& poHolder, MeshParamsC& oParams,
+                   ProgressStateC* poProgress);
+
+    // The pipelines: the surface's clouds merged, clipped, cleaned and meshed, its fixed
+    // points exact, in one call; and the meshing alone, timed in milliseconds.
+    int BuildSurface(boost::shared_ptr<SurfaceC>& poSurface, MeshParamsC& oMeshParams, CleanParamsC& oCleanParams,
+                     ProgressStateC* poProgress);
+    int MeshSurfaceTimed(boost::shared_ptr<SurfaceC>& poSurface, MeshParamsC& oMeshParams, unsigned& nDirectMs,
+                         unsigned& nRefineMs, ProgressStateC* poProgress);
 
 private:
     bool m_bInitialised = false;
