@@ -108,6 +108,13 @@ bool GPolyhedron::Build(const std::vector<double>& vecXyz, const std::vector<std
 
 namespace MscKernel::Mesh
 {
+std::size_t GPolyhedron::GetNbPieces() const
+{
+    std::vector<std::uint32_t> vecPiece = PieceOfTriangles(m_vecTriangles.data(), GetNbTriangles());
+    std::sort(vecPiece.begin(), vecPiece.end());
+    return static_cast<std::size_t>(std::unique(vecPiece.begin(), vecPiece.end()) - vecPiece.begin());
+}
+
 void GPolyhedron::AddCompound(const GPolyhedron& oOther)
 {
     int nResult = 0;
