@@ -115,6 +115,22 @@ std::size_t GPolyhedron::GetNbPieces() const
     return static_cast<std::size_t>(std::unique(vecPiece.begin(), vecPiece.end()) - vecPiece.begin());
 }
 
+std::vector<std::uint32_t> GPolyhedron::GetTrianglePieces() const
+{
+    std::vector<std::uint32_t> vecPiece = PieceOfTriangles(m_vecTriangles.data(), GetNbTriangles());
+    std::vector<std::uint32_t> vecNumber(vecPiece.size(), UINT32_MAX);
+    std::uint32_t nNext = 0;
+    for (std::uint32_t& nPiece : vecPiece)
+    {
+        if (vecNumber[nPiece] == UINT32_MAX)
+        {
+            vecNumber[nPiece] = nNext++;
+        }
+        nPiece = vecNumber[nPiece];
+    }
+    return vecPiece;
+}
+
 void GPolyhedron::AddCompound(const GPolyhedron& oOther)
 {
     int nResult = 0;

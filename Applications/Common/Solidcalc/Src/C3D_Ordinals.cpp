@@ -147,6 +147,7 @@ const Entry* Entries(std::size_t& nCount)
         {151, nullptr, CodeOf(&SurfaceC::GetSecondElementCount)},
         {152, nullptr, CodeOf(&SolidcalcC::ReadCloudFile)},
         {153, nullptr, CodeOf(&SolidcalcC::LoadCloud)},
+        {154, nullptr, CodeOf(&SolidcalcC::LoadSurface)},
         {155, "_ZN3C3D8SurfaceC11MergeCloudsEbbPNS_14ProgressStateCE", nullptr},
         {156, nullptr, CodeOf(static_cast<int (SurfaceConstrainC::*)(bool, ProgressStateC*)>(&SurfaceConstrainC::MergeClouds))},
         {157, nullptr, FunctionOf(&CloudC::AppendCloud)},
@@ -157,6 +158,10 @@ const Entry* Entries(std::size_t& nCount)
         {162, nullptr, CodeOf(&SolidcalcC::SaveCloud)},
         {163, nullptr, CodeOf(&SolidcalcC::SaveCloudNsd)},
         {164, nullptr, CodeOf(&SolidcalcC::SaveCloudPts)},
+        {165, nullptr, CodeOf(&SolidcalcC::SaveSurface)},
+        {166, nullptr, CodeOf(&SolidcalcC::SaveSurfaceDxf)},
+        {167, nullptr, CodeOf(&SolidcalcC::SaveSurfaceMsh)},
+        {168, nullptr, CodeOf(&SolidcalcC::SaveSurfaceStl)},
         {169, nullptr, CodeOf(&CloudC::SetCloud)},
         {170, nullptr, CodeOf(&SolidcalcC::SetLastError)},
     };

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace MscKernel::Cloud
@@ -135,6 +136,32 @@ public:
     static int Cubature(const GPolyhedron& oFirst, const GPolyhedron& oSecond, double& dV1, double& dV2,
                         Point::GPointDouble& oP1, Point::GPointDouble& oP2, float& fReserved,
                         General::Thermometer* poThermometer, void* pNone, const Point::GPointDouble* poDirection);
+
+    // The piece number of each triangle (edge-connected triangles share one), the pieces
+    // numbered from 0 in the order of their first triangles.
+    std::vector<std::uint32_t> GetTrianglePieces() const;
+
+    // Mesh files, each written beside its target and renamed over it only once complete: a
+    // failed save leaves an existing file as it was. Answers 0; 1 the file could not be
+    // made, 2 a write failed, 3 a mesh without triangles.
+    // ASCII DXF release 12: one 3DFACE a triangle (its fourth corner the third), a layer
+    // PIECE_n a piece; numbers in their shortest exact form, a decimal point always.
+    int SaveExplodedDxf(const std::string& strPath, General::Thermometer* poThermometer, int nReserved) const;
+    // Binary STL: an 80-byte header that does not begin with "solid", unit facet normals,
+    // coordinates in single precision (what the format holds: about 0.25 m at 2,600,000 m).
+    int SaveStlBin(const std::string& strPath, General::Thermometer* poThermometer) const;
+    // Gmsh ASCII 2.2: nodes at full precision, triangles tagged by piece (physical and
+    // elementary tag n + 1).
+    int SaveMsh(const std::string& strPath, int nReserved, General::Thermometer* poThermometer) const;
+    // Reads a mesh file into a new table of meshes, one a piece (a DXF layer, an MSH
+    // elementary tag), the caller's: kind 1 ASCII DXF (3DFACE entities; a quad is two
+    // triangles; equal corners joined), kind 6 Gmsh ASCII 2.2 (triangles and quads; other
+    // elements skipped). A malformed or non-finite value, a binary or other-version file
+    // counts in nErrors and gives no table; a triangle with two equal corners is dropped.
+    // Null for a file that cannot be opened, another kind, or a dReserved other than 0.0.
+    static Collection::TableSimpleOf<GPolyhedron*>* ReadExplodedPoly(const std::string& strPath, const std::string& strSecond,
+                                                                    int& nErrors, General::Thermometer* poThermometer, int nKind,
+                                                                    double dReserved);
 
     // The first element count is the triangles', the second the vertices'.
     void GetNbElements(std::size_t& nFirst, std::size_t& nSecond) const

@@ -133,6 +133,15 @@ public:
     // Closes the surface first when it has no volume yet.
     int CloseAndComputeVolume(boost::shared_ptr<SurfaceC>& poSurface, double& dVolume, ProgressStateC* poProgress);
 
+    // Mesh files: format 2 DXF, 3 binary STL (written only), 4 MSH. A failed save leaves an
+    // existing file as it was; a failed read leaves the target holder and its mesh as they
+    // were, an empty holder receiving its new surface only with the mesh read.
+    int SaveSurface(int& nFormat, std::string& strPath, boost::shared_ptr<SurfaceC>& poSurface, ProgressStateC* poProgress);
+    int SaveSurfaceDxf(std::string& strPath, MscKernel::Mesh::GPolyhedron* poMesh, ProgressStateC* poProgress);
+    int SaveSurfaceStl(std::string& strPath, MscKernel::Mesh::GPolyhedron* poMesh, ProgressStateC* poProgress);
+    int SaveSurfaceMsh(std::string& strPath, MscKernel::Mesh::GPolyhedron* poMesh, ProgressStateC* poProgress);
+    int LoadSurface(int& nFormat, std::string& strPath, boost::shared_ptr<SurfaceC>& poTarget, ProgressStateC* poProgress);
+
 private:
     bool m_bInitialised = false;
     std::int32_t m_nLastErrorCode = 0;
