@@ -147,6 +147,14 @@ int main(void)
     void* pNoMesh = NULL;
     CHECK(ENTRY(int (*)(void*, const void*, void**, struct MeshParams*, const void*), 132)(pObject, NULL, &pNoMesh, &oMesh, NULL) == 13);
     CHECK(pNoMesh == NULL);
+    /* The repair and the cubature given no mesh: refused, no kit object made. */
+    CHECK(ENTRY(int (*)(void*, void*, bool, const void*), 136)(pObject, NULL, true, NULL) == 13);
+    CHECK(ENTRY(int (*)(void*, void*), 138)(pObject, NULL) == 13);
+    double dV1 = -1.0, dV2 = -1.0;
+    double adP1[3] = {0.0, 0.0, 0.0}, adP2[3] = {0.0, 0.0, 0.0}, adDirection[3] = {0.0, 0.0, 1.0};
+    CHECK(ENTRY(int (*)(void*, void*, void*, double*, double*, double*, double*, double*, const void*), 135)(
+              pObject, NULL, NULL, &dV1, &dV2, adP1, adP2, adDirection, NULL) == 13);
+    CHECK(dV1 == -1.0 && dV2 == -1.0);
     CHECK(ENTRY(size_t (*)(void), 68)() == 0);
 
     ENTRY(void (*)(void*), 11)(pObject);
