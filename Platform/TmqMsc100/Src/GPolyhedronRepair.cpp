@@ -106,9 +106,41 @@ void AppendFan(const Cycle& vecCycle, std::vector<std::uint32_t>& vecCap)
     }
 }
 
+using EdgeMap = std::unordered_map<std::uint64_t, std::uint32_t>;
+
+bool HasEdge(const EdgeMap& mapUses, std::uint32_t a, std::uint32_t b)
+{
+    return mapUses.count(EdgeKey(std::min(a, b), std::max(a, b))) != 0;
+}
+
+// Marks the faces inside the border: an odd number of constrained edges crossed from the
+// infinite face.
+void MarkInside(Plan::Constrained& oTriangulation)
+{
+    std::vector<std::pair<Plan::Constrained::Face_handle, bool>> vecStack{{oTriangulation.infinite_face(), false}};
+    std::unordered_map<Plan::Constrained::Face_handle, bool> mapSeen;
+    while (!vecStack.empty())
+    {
+        auto [hFace, bInside] = vecStack.back();
+        vecStack.pop_back();
+        if (!mapSeen.emplace(hFace, bInside).second)
+        {
+            continue;
+        }
+        hFace->info().bInMesh = bInside;
+        for (int i = 0; i < 3; ++i)
+        {
+            vecStack.emplace_back(hFace->neighbor(i), hFace->is_constrained(i) ? !bInside : bInside);
+        }
+    }
+}
+
 // The constrained triangulation of the border in plan, the faces inside it, turned against
-// the border. False when the border is no simple polygon in plan.
-bool AppendPlanCap(const double* pXyz, const Cycle& vecCycle, std::vector<std::uint32_t>& vecCap)
+// the border. Where a cap edge would repeat an edge of the mesh (two border vertices that a
+// mesh edge already joins) a vertex is added at its middle, appended to vecNewXyz, so that
+// every edge keeps two triangles. False when the border is no simple polygon in plan.
+bool AppendPlanCap(const double* pXyz, const EdgeMap& mapUses, const Cycle& vecCycle, std::uint32_t nFirstNew,
+                   std::vector<double>& vecNewXyz, std::vector<std::uint32_t>& vecCap)
 {
     Plan::Constrained oTriangulation;
     std::vector<Plan::Constrained::Vertex_handle> vecHandles;
@@ -132,21 +164,55 @@ bool AppendPlanCap(const double* pXyz, const Cycle& vecCycle, std::vector<std::u
     {
         return false; // crossing border edges made new vertices
     }
-    // Inside: an odd number of constrained edges crossed from the infinite face.
-    std::vector<std::pair<Plan::Constrained::Face_handle, bool>> vecStack{{oTriangulation.infinite_face(), false}};
-    std::unordered_map<Plan::Constrained::Face_handle, bool> mapSeen;
-    while (!vecStack.empty())
+    MarkInside(oTriangulation);
+    std::size_t nInside = 0;
+    for (auto hFace : oTriangulation.finite_face_handles())
     {
-        auto [hFace, bInside] = vecStack.back();
-        vecStack.pop_back();
-        if (!mapSeen.emplace(hFace, bInside).second)
+        nInside += hFace->info().bInMesh ? 1 : 0;
+    }
+    if (nInside != vecCycle.size() - 2)
+    {
+        return false;
+    }
+    const std::size_t nNewBefore = vecNewXyz.size();
+    for (bool bAdded = true; bAdded;)
+    {
+        bAdded = false;
+        std::vector<Plan::Point> vecMiddles;
+        for (auto hFace : oTriangulation.finite_face_handles())
         {
-            continue;
+            for (int e = 0; e < 3 && hFace->info().bInMesh; ++e)
+            {
+                auto hA = hFace->vertex((e + 1) % 3);
+                auto hB = hFace->vertex((e + 2) % 3);
+                if (!hFace->is_constrained(e) && hA->info() < nFirstNew && hB->info() < nFirstNew &&
+                    HasEdge(mapUses, hA->info(), hB->info()))
+                {
+                    const Plan::Point& a = hA->point();
+                    const Plan::Point& b = hB->point();
+                    vecMiddles.emplace_back((a.x() + b.x()) / 2.0, (a.y() + b.y()) / 2.0, (a.z() + b.z()) / 2.0);
+                }
+            }
         }
-        hFace->info().bInMesh = bInside;
-        for (int i = 0; i < 3; ++i)
+        for (const Plan::Point& oMiddle : vecMiddles)
         {
-            vecStack.emplace_back(hFace->neighbor(i), hFace->is_constrained(i) ? !bInside : bInside);
+            const std::size_t nBefore = oTriangulation.number_of_vertices();
+            auto hVertex = oTriangulation.insert(oMiddle);
+            if (oTriangulation.number_of_vertices() != nBefore)
+            {
+                hVertex->info() = nFirstNew + static_cast<std::uint32_t>(vecNewXyz.size() / 3);
+                vecNewXyz.insert(vecNewXyz.end(), {oMiddle.x(), oMiddle.y(), oMiddle.z()});
+                bAdded = true;
+            }
+        }
+        if (bAdded)
+        {
+            MarkInside(oTriangulation);
+        }
+        if (vecNewXyz.size() - nNewBefore > 3 * 4 * vecCycle.size())
+        {
+            vecNewXyz.resize(nNewBefore);
+            return false; // no end in sight: the caller's fan closes it
         }
     }
     std::vector<std::uint32_t> vecOwn;
@@ -156,10 +222,6 @@ bool AppendPlanCap(const double* pXyz, const Cycle& vecCycle, std::vector<std::u
         {
             vecOwn.insert(vecOwn.end(), {hFace->vertex(0)->info(), hFace->vertex(1)->info(), hFace->vertex(2)->info()});
         }
-    }
-    if (vecOwn.size() != 3 * (vecCycle.size() - 2))
-    {
-        return false;
     }
     // The faces are counter-clockwise in plan; the cap must run the border edge backwards.
     const std::uint32_t a = vecCycle[0];
@@ -175,15 +237,38 @@ bool AppendPlanCap(const double* pXyz, const Cycle& vecCycle, std::vector<std::u
             }
         }
     }
-    for (std::size_t t = 0; t < vecOwn.size(); t += 3)
+    for (std::size_t t = 0; t < vecOwn.size() && bReverse; t += 3)
     {
-        if (bReverse)
-        {
-            std::swap(vecOwn[t + 1], vecOwn[t + 2]);
-        }
+        std::swap(vecOwn[t + 1], vecOwn[t + 2]);
     }
     vecCap.insert(vecCap.end(), vecOwn.begin(), vecOwn.end());
     return true;
+}
+
+// The mesh's arrays with the caps of the chosen border cycles: their new vertices after the
+// mesh's own, their triangles after the mesh's.
+template <typename Xyz, typename Triangles>
+void CapCycles(const Xyz& vecXyz, const Triangles& vecTriangles, const std::vector<const Cycle*>& vecChosen,
+               General::ProgressRun& oRun, Xyz& vecOutXyz, Triangles& vecOutTriangles)
+{
+    const EdgeMap mapUses = EdgeUses(vecTriangles.data(), vecTriangles.size() / 3);
+    std::vector<double> vecNewXyz;
+    std::vector<std::uint32_t> vecCap;
+    for (std::size_t i = 0; i < vecChosen.size(); ++i)
+    {
+        if (!AppendPlanCap(vecXyz.data(), mapUses, *vecChosen[i], static_cast<std::uint32_t>(vecXyz.size() / 3), vecNewXyz,
+                           vecCap))
+        {
+            AppendFan(*vecChosen[i], vecCap);
+        }
+        oRun.Step(i);
+    }
+    vecOutXyz.reserve(vecXyz.size() + vecNewXyz.size());
+    vecOutXyz.assign(vecXyz.begin(), vecXyz.end());
+    vecOutXyz.insert(vecOutXyz.end(), vecNewXyz.begin(), vecNewXyz.end());
+    vecOutTriangles.reserve(vecTriangles.size() + vecCap.size());
+    vecOutTriangles.assign(vecTriangles.begin(), vecTriangles.end());
+    vecOutTriangles.insert(vecOutTriangles.end(), vecCap.begin(), vecCap.end());
 }
 
 double Norm(double x, double y, double z) { return std::sqrt(x * x + y * y + z * z); }
@@ -266,23 +351,19 @@ int GPolyhedron::FillOrSmoothHoles(double dReserved1, double dReserved2, int nMa
             oRun.Finish();
             return 0;
         }
-        std::vector<std::uint32_t> vecCap;
-        for (std::size_t i = 0; i < vecCycles.size(); ++i)
+        std::vector<const Cycle*> vecChosen;
+        for (const Cycle& vecCycle : vecCycles)
         {
-            if (nMaxEdges < 0 || vecCycles[i].size() <= static_cast<std::size_t>(nMaxEdges))
+            if (nMaxEdges < 0 || vecCycle.size() <= static_cast<std::size_t>(nMaxEdges))
             {
-                if (!AppendPlanCap(m_vecXyz.data(), vecCycles[i], vecCap))
-                {
-                    AppendFan(vecCycles[i], vecCap);
-                }
+                vecChosen.push_back(&vecCycle);
             }
-            oRun.Step(i);
         }
-        std::vector<std::uint32_t, KitAllocator<std::uint32_t>> vecTriangles;
-        vecTriangles.reserve(m_vecTriangles.size() + vecCap.size());
-        vecTriangles.assign(m_vecTriangles.begin(), m_vecTriangles.end());
-        vecTriangles.insert(vecTriangles.end(), vecCap.begin(), vecCap.end());
+        decltype(m_vecXyz) vecXyz;
+        decltype(m_vecTriangles) vecTriangles;
+        CapCycles(m_vecXyz, m_vecTriangles, vecChosen, oRun, vecXyz, vecTriangles);
         oRun.Finish();
+        m_vecXyz.swap(vecXyz);
         m_vecTriangles.swap(vecTriangles);
         return 0;
     });
@@ -309,16 +390,12 @@ int GPolyhedron::FillOrSmoothHoles(double dReserved1, double dReserved2, const P
                 const double* p = m_vecXyz.data() + 3 * std::size_t(v);
                 if (p[0] == oVertex.x && p[1] == oVertex.y && p[2] == oVertex.z)
                 {
-                    std::vector<std::uint32_t> vecCap;
-                    if (!AppendPlanCap(m_vecXyz.data(), vecCycle, vecCap))
-                    {
-                        AppendFan(vecCycle, vecCap);
-                    }
-                    std::vector<std::uint32_t, KitAllocator<std::uint32_t>> vecTriangles;
-                    vecTriangles.reserve(m_vecTriangles.size() + vecCap.size());
-                    vecTriangles.assign(m_vecTriangles.begin(), m_vecTriangles.end());
-                    vecTriangles.insert(vecTriangles.end(), vecCap.begin(), vecCap.end());
-                    General::ProgressRun(poThermometer, 1).Finish();
+                    General::ProgressRun oRun(poThermometer, 1);
+                    decltype(m_vecXyz) vecXyz;
+                    decltype(m_vecTriangles) vecTriangles;
+                    CapCycles(m_vecXyz, m_vecTriangles, {&vecCycle}, oRun, vecXyz, vecTriangles);
+                    oRun.Finish();
+                    m_vecXyz.swap(vecXyz);
                     m_vecTriangles.swap(vecTriangles);
                     return 0;
                 }

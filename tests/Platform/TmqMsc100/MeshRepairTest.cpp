@@ -93,6 +93,18 @@ TEST(MeshRepair, AClosedPileHoldsItsVolumeAboveTheToe)
     }
 }
 
+TEST(MeshRepair, CapEdgesNeverRepeatTheMeshsEdges)
+{
+    // Every cell's diagonal joins two border vertices of a one-row grid, as the cap would.
+    for (int n : {1, 2, 5})
+    {
+        auto poMesh = Make(Grid(n, 1.0, [](double x, double y) { return 3.0 + 0.1 * x * x + 0.2 * y; }));
+        ASSERT_EQ(0, poMesh->FillOrSmoothHoles(-1.0, -1.0, 999999, 1, nullptr, nullptr, 0.0, nullptr));
+        EXPECT_TRUE(poMesh->IsClosed()) << n;
+        EXPECT_EQ(1u, poMesh->GetNbPieces());
+    }
+}
+
 TEST(MeshRepair, HolesAboveTheSizeLimitOrWithoutFillStayOpen)
 {
     auto poMesh = Make(HoledSlope());

@@ -102,8 +102,9 @@ public:
     // answers null.
     Collection::TableSimpleOf<PolyLine::GMultiLine*>* ContourPolyhedron(bool bMerged) const;
     // Closes the holes whose border has at most nMaxEdges edges (with nFill 1) by a
-    // triangulation of the border in plan, without new vertices; a border that is no simple
-    // polygon in plan is closed by a fan from its first vertex. With nFill 0 the holes stay
+    // triangulation of the border in plan, its vertices the border's but where a cap edge
+    // would repeat an edge of the mesh: a vertex at that edge's middle splits it. A border
+    // that is no simple polygon in plan is closed by a fan from its first vertex. With nFill 0 the holes stay
     // open and no vertex moves: the border is already as smooth as its vertices allow.
     // dReserved1, dReserved2 and dReserved3 are the kit's fairing options, which it does not
     // make: it takes -1.0, -1.0 and 0.0. Answers 0, or 1 for other options or fill values.
