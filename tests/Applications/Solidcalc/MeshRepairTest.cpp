@@ -52,7 +52,8 @@ TEST_F(MeshRepairTest, CloseSurfaceCases)
         {"fill false stays open", HoledPlane(), false, -1, C3D::RES_OK, false},
         {"fill false, the kit refusing", HoledPlane(), false, 1, C3D::RES_FAILED, false},
         {"fill true closes a pile", OpenPyramid(2.0, 1.0, 5), true, -1, C3D::RES_OK, true},
-        {"fill true, still open", HoledPlane(), true, -1, C3D::RES_FAILED, false},
+        {"fill true, still open", HoledPlane(), true, 0, C3D::RES_FAILED, false},
+        {"fill true closes a plane with a hole", HoledPlane(), true, -1, C3D::RES_OK, true},
     };
     for (const Case& oCase : aoCases)
     {
