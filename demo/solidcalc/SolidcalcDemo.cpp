@@ -80,7 +80,65 @@ private:
 
 // The pile's surface from the merged scan: a boundary ring of eight points round the pile and
 // four control points surveyed on it, built with the library's defaults.
-int BuildPileSurface(C3D::SolidcalcC& oLibrary, boost::shared_ptr<C3D::CloudC>& poMerged)
+// The pile's volumes to its toe's height and inside it once closed, and its mesh written as
+// DXF, STL and MSH, the DXF and MSH read back.
+int MeasurePile(C3D::SolidcalcC& oLibrary, boost::shared_ptr<C3D::SurfaceC>& poSurface, const std::filesystem::path& oFolder)
+{
+    C3D::Point3 oLow;
+    C3D::Point3 oHigh;
+    poSurface->GetBoundingBox(oLow, oHigh);
+    double dToe = oLow.z;
+    double dAbove = 0.0;
+    double dBelow = 0.0;
+    int nResult = oLibrary.ComputeVolumeToHeight(poSurface, dToe, dAbove, dBelow, nullptr);
+    Report("volumes to the toe's height", nResult, oLibrary);
+    std::printf("  above %.3f m: %.3f m3, below: %.3f m3\n", dToe, dAbove, dBelow);
+    if (C3D::IsFailure(nResult))
+    {
+        return nResult;
+    }
+    const struct
+    {
+        int nFormat;
+        const char* pszName;
+    } aoFiles[] = {{C3D::FORMAT_DXF, "pile.dxf"}, {C3D::FORMAT_STL, "pile.stl"}, {C3D::FORMAT_MSH, "pile.msh"}};
+    for (const auto& oFile : aoFiles)
+    {
+        int nFormat = oFile.nFormat;
+        std::string strPath = (oFolder / oFile.pszName).string();
+        nResult = oLibrary.SaveSurface(nFormat, strPath, poSurface, nullptr);
+        Report(oFile.pszName, nResult, oLibrary);
+        if (nResult != 0)
+        {
+            return nResult;
+        }
+        std::printf("  %s: %ju bytes\n", strPath.c_str(), static_cast<std::uintmax_t>(std::filesystem::file_size(strPath)));
+        if (nFormat == C3D::FORMAT_STL)
+        {
+            continue;
+        }
+        boost::shared_ptr<C3D::SurfaceC> poRead;
+        nResult = oLibrary.LoadSurface(nFormat, strPath, poRead, nullptr);
+        unsigned nTriangles = 0;
+        if (poRead)
+        {
+            poRead->GetFirstElementCount(nTriangles);
+        }
+        Report("  read back", nResult, oLibrary);
+        std::printf("  %u triangles\n", nTriangles);
+        if (nResult != 0)
+        {
+            return nResult;
+        }
+    }
+    double dVolume = 0.0;
+    nResult = oLibrary.CloseAndComputeVolume(poSurface, dVolume, nullptr);
+    Report("closed over its toe", nResult, oLibrary);
+    std::printf("  volume inside: %.3f m3\n", dVolume);
+    return nResult;
+}
+
+int BuildPileSurface(C3D::SolidcalcC& oLibrary, boost::shared_ptr<C3D::CloudC>& poMerged, const std::filesystem::path& oFolder)
 {
     auto poSurface = boost::make_shared<C3D::SurfaceConstrainC>();
     poSurface->AddCloud(poMerged);
@@ -123,7 +181,7 @@ int BuildPileSurface(C3D::SolidcalcC& oLibrary, boost::shared_ptr<C3D::CloudC>& 
     const int nTimed = oLibrary.MeshSurfaceTimed(poBuilt, oMesh, nDirectMs, nRefineMs, nullptr);
     Report("meshed again, timed", nTimed, oLibrary);
     std::printf("  direct meshing %u ms, refinement %u ms\n", nDirectMs, nRefineMs);
-    return nTimed;
+    return nTimed != 0 ? nTimed : MeasurePile(oLibrary, poBuilt, oFolder);
 }
 
 } // namespace
@@ -185,7 +243,7 @@ int main(int argc, char** argv)
     std::printf("  %s: %ju bytes, %s: %ju bytes\n", strPts.c_str(), static_cast<std::uintmax_t>(std::filesystem::file_size(strPts)),
                 strNsd.c_str(), static_cast<std::uintmax_t>(std::filesystem::file_size(strNsd)));
     oSurface.ClearClouds();
-    nResult = BuildPileSurface(oLibrary, poNorth);
+    nResult = BuildPileSurface(oLibrary, poNorth, oFolder);
     if (nResult != 0)
     {
         int nCode = 0;

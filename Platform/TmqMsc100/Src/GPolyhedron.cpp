@@ -108,6 +108,29 @@ bool GPolyhedron::Build(const std::vector<double>& vecXyz, const std::vector<std
 
 namespace MscKernel::Mesh
 {
+std::size_t GPolyhedron::GetNbPieces() const
+{
+    std::vector<std::uint32_t> vecPiece = PieceOfTriangles(m_vecTriangles.data(), GetNbTriangles());
+    std::sort(vecPiece.begin(), vecPiece.end());
+    return static_cast<std::size_t>(std::unique(vecPiece.begin(), vecPiece.end()) - vecPiece.begin());
+}
+
+std::vector<std::uint32_t> GPolyhedron::GetTrianglePieces() const
+{
+    std::vector<std::uint32_t> vecPiece = PieceOfTriangles(m_vecTriangles.data(), GetNbTriangles());
+    std::vector<std::uint32_t> vecNumber(vecPiece.size(), UINT32_MAX);
+    std::uint32_t nNext = 0;
+    for (std::uint32_t& nPiece : vecPiece)
+    {
+        if (vecNumber[nPiece] == UINT32_MAX)
+        {
+            vecNumber[nPiece] = nNext++;
+        }
+        nPiece = vecNumber[nPiece];
+    }
+    return vecPiece;
+}
+
 void GPolyhedron::AddCompound(const GPolyhedron& oOther)
 {
     int nResult = 0;

@@ -33,6 +33,17 @@ public:
         m_bClosed = bClosed;
     }
 
+    // Appends a vertex; dReserved is the kit's vertex weight, 0.0 here.
+    void InsertLast(const Point::GPointDouble& oVertex, double dReserved);
+    // The length, the closing edge included for a closed polyline.
+    double GetPerimeter() const;
+    // Projects every vertex onto the plane through the point with the normal; 1 for a zero
+    // normal, nothing moved.
+    int Projection(const Point::GPointDouble& oPoint, const Point::GPointDouble& oNormal);
+    // The area the closed polyline encloses, projected along the direction: positive, 0.0
+    // for a zero direction or an open polyline.
+    double GetArea(const Point::GPointDouble& oDirection) const;
+
 private:
     std::vector<double, KitAllocator<double>> m_vecXyz;
     bool m_bClosed = false;

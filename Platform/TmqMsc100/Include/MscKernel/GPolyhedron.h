@@ -1,4 +1,5 @@
 #pragma once
+#include "MscKernel/GPointDouble.h"
 #include "MscKernel/KitApi.h"
 #include "MscKernel/KitMemory.h"
 #include "MscKernel/TableSimpleOf.h"
@@ -6,11 +7,16 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace MscKernel::Cloud
 {
 class GCloud;
+}
+namespace MscKernel::PolyLine
+{
+class GMultiLine;
 }
 
 namespace MscKernel::Mesh
@@ -84,6 +90,79 @@ public:
     // kit's option block and bRepair asks for a repair, which this kit does not make: it
     // answers 1 for bRepair true, otherwise 0.
     int ManifoldCheck(void* pNone, bool bRepair, std::size_t& nDefects) const;
+
+    // Closed: at least one triangle, and every edge shared by exactly two.
+    bool IsClosed() const;
+    // The number of edge-connected pieces.
+    std::size_t GetNbPieces() const;
+    // The border cycles, each a closed polyline in the direction of its triangles' edges,
+    // by enclosed plan area, largest first: the outer edge of an open surface comes first.
+    // A new table the caller owns with its polylines; empty for a closed mesh. The kit's
+    // option bMerged (border cycles joined through shared vertices) is not made: true
+    // answers null.
+    Collection::TableSimpleOf<PolyLine::GMultiLine*>* ContourPolyhedron(bool bMerged) const;
+    // Closes the holes whose border has at most nMaxEdges edges (with nFill 1) by a
+    // triangulation of the border in plan, its vertices the border's but where a cap edge
+    // would repeat an edge of the mesh: a vertex at that edge's middle splits it. A border
+    // that is no simple polygon in plan is closed by a fan from its first vertex. With nFill 0 the holes stay
+    // open and no vertex moves: the border is already as smooth as its vertices allow.
+    // dReserved1, dReserved2 and dReserved3 are the kit's fairing options, which it does not
+    // make: it takes -1.0, -1.0 and 0.0. Answers 0, or 1 for other options or fill values.
+    int FillOrSmoothHoles(double dReserved1, double dReserved2, int nMaxEdges, int nFill, void* pNone,
+                          General::Thermometer* poThermometer, double dReserved3, void* pNone2);
+    // The same for the one hole whose border holds the polyline's first vertex; 1 also when
+    // no border holds it.
+    int FillOrSmoothHoles(double dReserved1, double dReserved2, const PolyLine::GMultiLine& oAt, int nFill, void* pNone,
+                          General::Thermometer* poThermometer, double dReserved3, void* pNone2);
+    // The 3D area: the sum of the triangles' areas.
+    double GetSurface(void* pNone) const;
+    // The enclosed volume of a closed mesh, positive for triangles counter-clockwise seen
+    // from outside (bAbsolute: its absolute value); 0.0 for a mesh that is not closed.
+    double GetVolume(void* pNone, bool bAbsolute) const;
+    // The lower, then the upper corner; 1 for a mesh without vertices, nReserved other than 0
+    // too.
+    int GetBoundingBox(Point::GPointDouble& oLower, Point::GPointDouble& oUpper, int nReserved) const;
+
+    // The volumes between two meshes along the direction, both taken as height fields over
+    // the overlap of their projections along it: dV1 where the first mesh lies below the
+    // second, dV2 where it lies above, oP1 and oP2 the centroids of these volumes (a point of
+    // the second mesh for an empty one). Each triangle pair's piece of difference is
+    // integrated exactly. Answers 0; failures 1 no overlap (or a mesh without triangles),
+    // 2 a zero or non-finite direction, 3 a mesh folding over along the direction (its
+    // triangles facing both ways), 4 a coordinate that is not finite; warnings, the volumes
+    // right over the overlap: 6 part of the first mesh lies outside the second's
+    // projection, 7 besides that or alone, triangles standing along the direction were left
+    // out. fReserved is the kit's accuracy estimate, not made: set to 0. Outputs are written
+    // for 0, 6 and 7 only.
+    static int Cubature(const GPolyhedron& oFirst, const GPolyhedron& oSecond, double& dV1, double& dV2,
+                        Point::GPointDouble& oP1, Point::GPointDouble& oP2, float& fReserved,
+                        General::Thermometer* poThermometer, void* pNone, const Point::GPointDouble* poDirection);
+
+    // The piece number of each triangle (edge-connected triangles share one), the pieces
+    // numbered from 0 in the order of their first triangles.
+    std::vector<std::uint32_t> GetTrianglePieces() const;
+
+    // Mesh files, each written beside its target and renamed over it only once complete: a
+    // failed save leaves an existing file as it was. Answers 0; 1 the file could not be
+    // made, 2 a write failed, 3 a mesh without triangles.
+    // ASCII DXF release 12: one 3DFACE a triangle (its fourth corner the third), a layer
+    // PIECE_n a piece; numbers in their shortest exact form, a decimal point always.
+    int SaveExplodedDxf(const std::string& strPath, General::Thermometer* poThermometer, int nReserved) const;
+    // Binary STL: an 80-byte header that does not begin with "solid", unit facet normals,
+    // coordinates in single precision (what the format holds: about 0.25 m at 2,600,000 m).
+    int SaveStlBin(const std::string& strPath, General::Thermometer* poThermometer) const;
+    // Gmsh ASCII 2.2: nodes at full precision, triangles tagged by piece (physical and
+    // elementary tag n + 1).
+    int SaveMsh(const std::string& strPath, int nReserved, General::Thermometer* poThermometer) const;
+    // Reads a mesh file into a new table of meshes, one a piece (a DXF layer, an MSH
+    // elementary tag), the caller's: kind 1 ASCII DXF (3DFACE entities; a quad is two
+    // triangles; equal corners joined), kind 6 Gmsh ASCII 2.2 (triangles and quads; other
+    // elements skipped). A malformed or non-finite value, a binary or other-version file
+    // counts in nErrors and gives no table; a triangle with two equal corners is dropped.
+    // Null for a file that cannot be opened, another kind, or a dReserved other than 0.0.
+    static Collection::TableSimpleOf<GPolyhedron*>* ReadExplodedPoly(const std::string& strPath, const std::string& strSecond,
+                                                                    int& nErrors, General::Thermometer* poThermometer, int nKind,
+                                                                    double dReserved);
 
     // The first element count is the triangles', the second the vertices'.
     void GetNbElements(std::size_t& nFirst, std::size_t& nSecond) const

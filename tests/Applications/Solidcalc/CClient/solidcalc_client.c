@@ -12,7 +12,7 @@
 #include <string.h>
 #include <wchar.h>
 
-static const int ORDINALS[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 34, 42, 43, 45, 54, 57, 58, 60, 61, 62, 64, 65, 68, 69, 70, 71, 73, 77, 78, 79, 82, 83, 84, 88, 93, 96, 97, 98, 99, 100, 110, 111, 112, 113, 115, 116, 117, 118, 119, 120, 121, 122, 123, 124, 125, 126, 127, 131, 132, 133, 139, 140, 141, 142, 143, 145, 146, 148, 149, 152, 153, 155, 156, 157, 158, 159, 160, 161, 162, 163, 164, 169, 170};
+static const int ORDINALS[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 34, 42, 43, 45, 54, 55, 57, 58, 59, 60, 61, 62, 64, 65, 68, 69, 70, 71, 73, 77, 78, 79, 80, 81, 82, 83, 84, 88, 93, 96, 97, 98, 99, 100, 110, 111, 112, 113, 115, 116, 117, 118, 119, 120, 121, 122, 123, 124, 125, 126, 127, 128, 129, 130, 131, 132, 133, 134, 135, 136, 137, 138, 139, 140, 141, 142, 143, 144, 145, 146, 147, 148, 149, 150, 151, 152, 153, 154, 155, 156, 157, 158, 159, 160, 161, 162, 163, 164, 165, 166, 167, 168, 169, 170};
 
 /* The two parameter blocks, field by field in their order. */
 struct MeshParams
@@ -82,7 +82,7 @@ int main(void)
         }
         nFound += bFound;
     }
-    CHECK(nFound == 104);
+    CHECK(nFound == 125);
     CHECK(*(const int32_t*)g_fnEntry(43) == 255);
     CHECK(ENTRY(int (*)(void), 21)() == 0);
     CHECK(ENTRY(int (*)(void), 22)() == 0);
@@ -147,6 +147,14 @@ int main(void)
     void* pNoMesh = NULL;
     CHECK(ENTRY(int (*)(void*, const void*, void**, struct MeshParams*, const void*), 132)(pObject, NULL, &pNoMesh, &oMesh, NULL) == 13);
     CHECK(pNoMesh == NULL);
+    /* The repair and the cubature given no mesh: refused, no kit object made. */
+    CHECK(ENTRY(int (*)(void*, void*, bool, const void*), 136)(pObject, NULL, true, NULL) == 13);
+    CHECK(ENTRY(int (*)(void*, void*), 138)(pObject, NULL) == 13);
+    double dV1 = -1.0, dV2 = -1.0;
+    double adP1[3] = {0.0, 0.0, 0.0}, adP2[3] = {0.0, 0.0, 0.0}, adDirection[3] = {0.0, 0.0, 1.0};
+    CHECK(ENTRY(int (*)(void*, void*, void*, double*, double*, double*, double*, double*, const void*), 135)(
+              pObject, NULL, NULL, &dV1, &dV2, adP1, adP2, adDirection, NULL) == 13);
+    CHECK(dV1 == -1.0 && dV2 == -1.0);
     CHECK(ENTRY(size_t (*)(void), 68)() == 0);
 
     ENTRY(void (*)(void*), 11)(pObject);

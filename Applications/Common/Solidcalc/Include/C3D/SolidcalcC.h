@@ -111,6 +111,37 @@ public:
     int MeshSurfaceTimed(boost::shared_ptr<SurfaceC>& poSurface, MeshParamsC& oMeshParams, unsigned& nDirectMs,
                          unsigned& nRefineMs, ProgressStateC* poProgress);
 
+    // Repair. FillHoles closes (fill true) the mesh's holes; CloseSurface does so only for a
+    // mesh not closed yet. FillInnerContours closes every hole but the outer edge, the
+    // first contour of the kit's list.
+    int FillHoles(MscKernel::Mesh::GPolyhedron* poMesh, bool bFill, ProgressStateC* poProgress);
+    int CloseSurface(boost::shared_ptr<SurfaceC>& poSurface, bool bFill, ProgressStateC* poProgress);
+    int FillInnerContours(MscKernel::Mesh::GPolyhedron* poMesh);
+
+    // Volumes along the vertical. The cubature's first volume is where the first mesh lies
+    // below the second, its second volume where it lies above. The outputs are written only
+    // for a result outside 6..29.
+    int ComputeCubature(MscKernel::Mesh::GPolyhedron* poFirst, MscKernel::Mesh::GPolyhedron* poSecond, double& dFirst,
+                        double& dSecond, Point3& oFirst, Point3& oSecond, Point3* poDirection, ProgressStateC* poProgress);
+    int ComputeVolumeBetween(boost::shared_ptr<SurfaceC>& poFirst, boost::shared_ptr<SurfaceC>& poSecond, double& dFirst,
+                             double& dSecond, ProgressStateC* poProgress);
+    // The surface's inner holes are filled first, and stay filled.
+    int ComputeVolumeToHeight(boost::shared_ptr<SurfaceC>& poSurface, double& dHeight, double& dAbove, double& dBelow,
+                              ProgressStateC* poProgress);
+    int ComputeVolumeToPoint(boost::shared_ptr<SurfaceC>& poSurface, Point3& oPoint, double& dAbove, double& dBelow,
+                             ProgressStateC* poProgress);
+    // Closes the surface first when it has no volume yet.
+    int CloseAndComputeVolume(boost::shared_ptr<SurfaceC>& poSurface, double& dVolume, ProgressStateC* poProgress);
+
+    // Mesh files: format 2 DXF, 3 binary STL (written only), 4 MSH. A failed save leaves an
+    // existing file as it was; a failed read leaves the target holder and its mesh as they
+    // were, an empty holder receiving its new surface only with the mesh read.
+    int SaveSurface(int& nFormat, std::string& strPath, boost::shared_ptr<SurfaceC>& poSurface, ProgressStateC* poProgress);
+    int SaveSurfaceDxf(std::string& strPath, MscKernel::Mesh::GPolyhedron* poMesh, ProgressStateC* poProgress);
+    int SaveSurfaceStl(std::string& strPath, MscKernel::Mesh::GPolyhedron* poMesh, ProgressStateC* poProgress);
+    int SaveSurfaceMsh(std::string& strPath, MscKernel::Mesh::GPolyhedron* poMesh, ProgressStateC* poProgress);
+    int LoadSurface(int& nFormat, std::string& strPath, boost::shared_ptr<SurfaceC>& poTarget, ProgressStateC* poProgress);
+
 private:
     bool m_bInitialised = false;
     std::int32_t m_nLastErrorCode = 0;

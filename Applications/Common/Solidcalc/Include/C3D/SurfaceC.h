@@ -1,5 +1,6 @@
 #pragma once
 #include "C3D/C3D_Export.h"
+#include "C3D/C3D_Params.h"
 #include "C3D/CloudC.h"
 #include "MscKernel/GPolyhedron.h"
 
@@ -45,6 +46,20 @@ public:
     // The mesh the surface already holds changes nothing.
     void SetMesh(MscKernel::Mesh::GPolyhedron* poMesh, bool& bCopy);
     void DeleteMesh();
+
+    // The mesh's repair and measures. KeepMainPiece frees every piece but the largest.
+    int KeepMainPiece();
+    bool HasSeveralPieces();
+    bool GetSurfaceArea(double& dArea);
+    // True when the volume written is not 0.0; the kit's volume of an open mesh is 0.0.
+    bool GetVolume(double& dVolume, bool bAbsolute);
+    // The lower, then the upper corner.
+    int GetBoundingBox(Point3& oFirst, Point3& oSecond);
+    // The first count is the triangles', the second the vertices'.
+    int GetFirstElementCount(unsigned& nCount);
+    int GetSecondElementCount(unsigned& nCount);
+    // The outer contour's 3D length, its length in plan and the plan area it encloses.
+    bool GetContourMeasures(double& dLength, double& dPlanLength, double& dPlanArea);
 
 protected:
     std::vector<boost::shared_ptr<CloudC>> m_vecClouds;

@@ -1,0 +1,394 @@
+// Reading DXF and Gmsh MSH files into meshes, one a piece.
+#include "ProgressRun.h"
+
+#include "MscKernel/GPolyhedron.h"
+#include "MscKernel/KitFault.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <sys/stat.h>
+#include <unordered_map>
+
+namespace MscKernel::Mesh
+{
+namespace
+{
+using Corner = std::array<double, 3>;
+
+// The pieces met so far by their name, corners with equal coordinates joined.
+class Pieces
+{
+public:
+    void AddTriangle(const std::string& strPiece, const Corner& a, const Corner& b, const Corner& c)
+    {
+        auto it = m_mapIndex.find(strPiece);
+        if (it == m_mapIndex.end())
+        {
+            it = m_mapIndex.emplace(strPiece, m_vecPieces.size()).first;
+            m_vecPieces.emplace_back();
+        }
+        Piece& oPiece = m_vecPieces[it->second];
+        const std::uint32_t i = oPiece.Index(a);
+        const std::uint32_t j = oPiece.Index(b);
+        const std::uint32_t k = oPiece.Index(c);
+        if (i != j && j != k && k != i)
+        {
+            oPiece.vecTriangles.insert(oPiece.vecTriangles.end(), {i, j, k});
+        }
+    }
+    Collection::TableSimpleOf<GPolyhedron*>* Table() const
+    {
+        auto poTable = std::make_unique<Collection::TableSimpleOf<GPolyhedron*>>();
+        std::vector<std::unique_ptr<GPolyhedron>> vecMeshes;
+        for (const Piece& oPiece : m_vecPieces)
+        {
+            if (oPiece.vecTriangles.empty())
+            {
+                continue;
+            }
+            auto poMesh = std::make_unique<GPolyhedron>();
+            if (!poMesh->Build(oPiece.vecXyz, oPiece.vecTriangles))
+            {
+                return nullptr;
+            }
+            vecMeshes.push_back(std::move(poMesh));
+        }
+        poTable->Reserve(vecMeshes.size());
+        for (auto& poMesh : vecMeshes)
+        {
+            poTable->Add(poMesh.release());
+        }
+        return poTable.release();
+    }
+
+private:
+    struct Piece
+    {
+        std::map<Corner, std::uint32_t> mapCorners;
+        std::vector<double> vecXyz;
+        std::vector<std::uint32_t> vecTriangles;
+        std::uint32_t Index(const Corner& o)
+        {
+            auto [it, bNew] = mapCorners.emplace(o, static_cast<std::uint32_t>(vecXyz.size() / 3));
+            if (bNew)
+            {
+                vecXyz.insert(vecXyz.end(), o.begin(), o.end());
+            }
+            return it->second;
+        }
+    };
+    std::map<std::string, std::size_t> m_mapIndex;
+    std::vector<Piece> m_vecPieces;
+};
+
+bool ReadFile(const std::string& strPath, std::string& strText)
+{
+    struct stat oStat
+    {
+    };
+    if (::stat(strPath.c_str(), &oStat) != 0 || !S_ISREG(oStat.st_mode))
+    {
+        return false;
+    }
+    std::ifstream oIn(strPath, std::ios::binary);
+    if (!oIn)
+    {
+        return false;
+    }
+    std::ostringstream oText;
+    oText << oIn.rdbuf();
+    strText = oText.str();
+    return true;
+}
+
+std::string_view Trimmed(std::string_view s)
+{
+    while (!s.empty() && (s.back() == '\r' || s.back() == ' ' || s.back() == '\t'))
+    {
+        s.remove_suffix(1);
+    }
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+    {
+        s.remove_prefix(1);
+    }
+    return s;
+}
+
+template <typename T>
+bool Parse(std::string_view s, T& oValue)
+{
+    s = Trimmed(s);
+    if (!s.empty() && s.front() == '+')
+    {
+        s.remove_prefix(1);
+    }
+    const auto oResult = std::from_chars(s.data(), s.data() + s.size(), oValue);
+    return oResult.ec == std::errc() && oResult.ptr == s.data() + s.size() && !s.empty();
+}
+
+bool ParseFinite(std::string_view s, double& dValue) { return Parse(s, dValue) && std::isfinite(dValue); }
+
+// The lines of a text, LF or CRLF, each trimmed.
+std::vector<std::string_view> Lines(const std::string& strText)
+{
+    std::vector<std::string_view> vecLines;
+    std::size_t nStart = 0;
+    while (nStart < strText.size())
+    {
+        std::size_t nEnd = strText.find('\n', nStart);
+        if (nEnd == std::string::npos)
+        {
+            nEnd = strText.size();
+        }
+        vecLines.push_back(Trimmed(std::string_view(strText).substr(nStart, nEnd - nStart)));
+        nStart = nEnd + 1;
+    }
+    return vecLines;
+}
+
+struct Face
+{
+    std::string strLayer = "0";
+    std::array<Corner, 4> aoCorner{};
+    int nSeen = 0; // bit per group code read
+};
+
+bool AddFace(const Face& oFace, Pieces& oPieces)
+{
+    if ((oFace.nSeen & 0x1FF) != 0x1FF)
+    {
+        return false; // the first three corners are required
+    }
+    Corner oFourth = (oFace.nSeen & 0xE00) == 0xE00 ? oFace.aoCorner[3] : oFace.aoCorner[2];
+    oPieces.AddTriangle(oFace.strLayer, oFace.aoCorner[0], oFace.aoCorner[1], oFace.aoCorner[2]);
+    if (oFourth != oFace.aoCorner[2])
+    {
+        oPieces.AddTriangle(oFace.strLayer, oFace.aoCorner[0], oFace.aoCorner[2], oFourth);
+    }
+    return true;
+}
+
+bool ReadDxf(const std::string& strText, Pieces& oPieces)
+{
+    if (strText.rfind("AutoCAD Binary DXF", 0) == 0)
+    {
+        return false;
+    }
+    const std::vector<std::string_view> vecLines = Lines(strText);
+    if (vecLines.size() % 2 != 0 && !(vecLines.size() % 2 == 1 && vecLines.back().empty()))
+    {
+        return false;
+    }
+    bool bInFace = false;
+    bool bEnded = false;
+    Face oFace;
+    for (std::size_t i = 0; i + 1 < vecLines.size(); i += 2)
+    {
+        int nCode = 0;
+        if (!Parse(vecLines[i], nCode))
+        {
+            return false;
+        }
+        const std::string_view strValue = vecLines[i + 1];
+        if (nCode == 0)
+        {
+            if (bInFace && !AddFace(oFace, oPieces))
+            {
+                return false;
+            }
+            bInFace = strValue == "3DFACE";
+            oFace = Face();
+            bEnded = strValue == "EOF";
+            if (bEnded)
+            {
+                break;
+            }
+            continue;
+        }
+        if (!bInFace)
+        {
+            continue;
+        }
+        if (nCode == 8)
+        {
+            oFace.strLayer = std::string(strValue);
+        }
+        else if (nCode >= 10 && nCode <= 33 && nCode % 10 <= 3)
+        {
+            double dValue = 0.0;
+            if (!ParseFinite(strValue, dValue))
+            {
+                return false;
+            }
+            const int nAxis = nCode / 10 - 1;
+            const int nCorner = nCode % 10;
+            oFace.aoCorner[nCorner][nAxis] = dValue;
+            oFace.nSeen |= 1 << (3 * nCorner + nAxis);
+        }
+    }
+    return bEnded;
+}
+
+bool ReadMsh(const std::string& strText, Pieces& oPieces)
+{
+    const std::vector<std::string_view> vecLines = Lines(strText);
+    std::size_t i = 0;
+    const auto Next = [&](std::string_view& s) {
+        if (i >= vecLines.size())
+        {
+            return false;
+        }
+        s = vecLines[i++];
+        return true;
+    };
+    std::string_view s;
+    if (!Next(s) || s != "$MeshFormat" || !Next(s))
+    {
+        return false;
+    }
+    std::istringstream oFormat{std::string(s)};
+    std::string strVersion;
+    int nFileType = -1;
+    oFormat >> strVersion >> nFileType;
+    if (strVersion.rfind("2.", 0) != 0 || nFileType != 0 || !Next(s) || s != "$EndMeshFormat")
+    {
+        return false;
+    }
+    std::unordered_map<std::uint64_t, Corner> mapNodes;
+    bool bElements = false;
+    // A count beyond the file's lines cannot be true.
+    const auto Count = [&](std::uint64_t& nCount) {
+        return Next(s) && Parse(s, nCount) && nCount <= vecLines.size() - i;
+    };
+    while (Next(s))
+    {
+        if (s == "$Nodes")
+        {
+            std::uint64_t nCount = 0;
+            if (!Count(nCount))
+            {
+                return false;
+            }
+            for (std::uint64_t n = 0; n < nCount; ++n)
+            {
+                Next(s);
+                std::istringstream oLine{std::string(s)};
+                std::string astrField[4];
+                std::uint64_t nId = 0;
+                Corner oCorner{};
+                oLine >> astrField[0] >> astrField[1] >> astrField[2] >> astrField[3];
+                if (!Parse(astrField[0], nId) || !ParseFinite(astrField[1], oCorner[0]) || !ParseFinite(astrField[2], oCorner[1]) ||
+                    !ParseFinite(astrField[3], oCorner[2]))
+                {
+                    return false;
+                }
+                mapNodes[nId] = oCorner;
+            }
+            if (!Next(s) || s != "$EndNodes")
+            {
+                return false;
+            }
+        }
+        else if (s == "$Elements")
+        {
+            std::uint64_t nCount = 0;
+            if (!Count(nCount))
+            {
+                return false;
+            }
+            for (std::uint64_t n = 0; n < nCount; ++n)
+            {
+                Next(s);
+                std::istringstream oLine{std::string(s)};
+                std::vector<std::uint64_t> vecFields;
+                std::string strField;
+                while (oLine >> strField)
+                {
+                    std::uint64_t nValue = 0;
+                    if (!Parse(strField, nValue))
+                    {
+                        return false;
+                    }
+                    vecFields.push_back(nValue);
+                }
+                if (vecFields.size() < 3 || vecFields[2] > vecFields.size() - 3)
+                {
+                    return false;
+                }
+                const std::uint64_t nType = vecFields[1];
+                const std::size_t nTags = static_cast<std::size_t>(vecFields[2]);
+                const std::size_t nNodes = vecFields.size() - 3 - nTags;
+                if ((nType != 2 && nType != 3) || nNodes != (nType == 2 ? 3u : 4u))
+                {
+                    continue; // other elements are not the surface's
+                }
+                std::array<Corner, 4> aoCorner{};
+                for (std::size_t c = 0; c < nNodes; ++c)
+                {
+                    auto it = mapNodes.find(vecFields[3 + nTags + c]);
+                    if (it == mapNodes.end())
+                    {
+                        return false;
+                    }
+                    aoCorner[c] = it->second;
+                }
+                const std::string strPiece = std::to_string(nTags >= 2 ? vecFields[4] : nTags == 1 ? vecFields[3] : 0);
+                oPieces.AddTriangle(strPiece, aoCorner[0], aoCorner[1], aoCorner[2]);
+                if (nType == 3)
+                {
+                    oPieces.AddTriangle(strPiece, aoCorner[0], aoCorner[2], aoCorner[3]);
+                }
+            }
+            if (!Next(s) || s != "$EndElements")
+            {
+                return false;
+            }
+            bElements = true;
+        }
+        else if (!s.empty() && s.front() == '$')
+        {
+            const std::string strEnd = "$End" + std::string(s.substr(1));
+            while (Next(s) && s != strEnd)
+            {
+            }
+            if (s != strEnd)
+            {
+                return false;
+            }
+        }
+        else if (!s.empty())
+        {
+            return false;
+        }
+    }
+    return bElements;
+}
+} // namespace
+
+Collection::TableSimpleOf<GPolyhedron*>* GPolyhedron::ReadExplodedPoly(const std::string& strPath, const std::string&,
+                                                                       int& nErrors, General::Thermometer* poThermometer,
+                                                                       int nKind, double dReserved)
+{
+    int nResult = 0;
+    if (Testing::KitFault::Due("ReadExplodedPoly", nResult))
+    {
+        return nullptr;
+    }
+    std::string strText;
+    if ((nKind != 1 && nKind != 6) || dReserved != 0.0 || !ReadFile(strPath, strText))
+    {
+        return nullptr;
+    }
+    General::ProgressRun oRun(poThermometer, 1);
+    Pieces oPieces;
+    const bool bRead = nKind == 1 ? ReadDxf(strText, oPieces) : ReadMsh(strText, oPieces);
+    nErrors = bRead ? 0 : 1;
+    oRun.Finish();
+    return bRead ? oPieces.Table() : new Collection::TableSimpleOf<GPolyhedron*>();
+}
+} // namespace MscKernel::Mesh

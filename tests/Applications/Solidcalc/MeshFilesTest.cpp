@@ -1,0 +1,274 @@
+#include "SolidcalcTestSupport.h"
+#include "../../Platform/TmqMsc100/MeshShapes.h"
+
+#include <cmath>
+#include <cstring>
+#include <sstream>
+
+using C3D::SurfaceC;
+using MscKernel::Mesh::GPolyhedron;
+using MscKernel::Testing::KitFault;
+using namespace MeshShapes;
+
+namespace
+{
+using Surface = boost::shared_ptr<SurfaceC>;
+
+Surface SurfaceOf(const Arrays& oArrays)
+{
+    Surface poSurface = boost::make_shared<SurfaceC>();
+    poSurface->SetMesh(Make(oArrays).release());
+    return poSurface;
+}
+
+GPolyhedron* MeshOf(Surface& poSurface)
+{
+    GPolyhedron* poMesh = nullptr;
+    poSurface->GetMesh(poMesh);
+    return poMesh;
+}
+
+// Two pieces on the national grid with coordinates no float holds.
+Arrays TwoPieces()
+{
+    Arrays o = Joined(Grid(3, 0.1, [](double x, double y) { return 412.123456789 + 0.01 * x - 0.02 * y; }, 2600000.123456789, 1200000.987654321),
+                      Cube(1.0));
+    return o;
+}
+
+std::string ReadAll(const std::string& strPath)
+{
+    std::ifstream oIn(strPath, std::ios::binary);
+    std::ostringstream oText;
+    oText << oIn.rdbuf();
+    return oText.str();
+}
+
+// A 3DFACE in the form other programs write: padded codes, CRLF.
+std::string Face(const char* pszLayer, const double (*aCorner)[3], bool bQuad, const char* pszEnd = "\r\n")
+{
+    std::ostringstream o;
+    o << "  0" << pszEnd << "3DFACE" << pszEnd << "  8" << pszEnd << pszLayer << pszEnd << " 62" << pszEnd << "7" << pszEnd;
+    for (int c = 0; c < 4; ++c)
+    {
+        const double* p = aCorner[bQuad ? c : std::min(c, 2)];
+        for (int k = 0; k < 3; ++k)
+        {
+            o << " " << 10 * (k + 1) + c << pszEnd << p[k] << pszEnd;
+        }
+    }
+    return o.str();
+}
+} // namespace
+
+class MeshFilesTest : public SolidcalcTest
+{
+protected:
+    int Load(int nFormat, const std::string& strPathIn, Surface& poTarget)
+    {
+        std::string strPath = strPathIn;
+        return m_oLibrary.LoadSurface(nFormat, strPath, poTarget, nullptr);
+    }
+    int Save(int nFormat, const std::string& strPathIn, Surface& poSurface)
+    {
+        std::string strPath = strPathIn;
+        return m_oLibrary.SaveSurface(nFormat, strPath, poSurface, nullptr);
+    }
+};
+
+TEST_F(MeshFilesTest, DxfAndMshComeBackWithTheirTrianglesAndPieces)
+{
+    for (int nFormat : {C3D::FORMAT_DXF, C3D::FORMAT_MSH})
+    {
+        Surface poSurface = SurfaceOf(TwoPieces());
+        const std::string strPath = Path(nFormat == C3D::FORMAT_DXF ? "mesh.dxf" : "mesh.msh");
+        ASSERT_EQ(C3D::RES_OK, Save(nFormat, strPath, poSurface));
+        Surface poRead;
+        ASSERT_EQ(C3D::RES_OK, Load(nFormat, strPath, poRead)) << nFormat;
+        ASSERT_TRUE(poRead);
+        GPolyhedron* poMesh = MeshOf(poRead);
+        EXPECT_EQ(30u, poMesh->GetNbTriangles());
+        EXPECT_EQ(24u, poMesh->GetNbVertices()) << "equal corners joined";
+        EXPECT_EQ(2u, poMesh->GetNbPieces());
+        double dArea = 0.0;
+        double dOriginal = 0.0;
+        poRead->GetSurfaceArea(dArea);
+        poSurface->GetSurfaceArea(dOriginal);
+        EXPECT_DOUBLE_EQ(dOriginal, dArea);
+        MscKernel::Point::GPointDouble aoBox[4];
+        poMesh->GetBoundingBox(aoBox[0], aoBox[1], 0);
+        MeshOf(poSurface)->GetBoundingBox(aoBox[2], aoBox[3], 0);
+        EXPECT_EQ(aoBox[2].x, aoBox[0].x) << "every digit back";
+        EXPECT_EQ(aoBox[3].y, aoBox[1].y);
+        EXPECT_EQ(aoBox[3].z, aoBox[1].z);
+    }
+    const std::string strDxf = ReadAll(Path("mesh.dxf"));
+    EXPECT_EQ(0u, strDxf.find("0\nSECTION\n2\nENTITIES\n"));
+    EXPECT_NE(std::string::npos, strDxf.find("\n8\nPIECE_1\n"));
+    EXPECT_EQ(std::string::npos, strDxf.find("CLASSES"));
+    const std::string strMsh = ReadAll(Path("mesh.msh"));
+    EXPECT_EQ(0u, strMsh.find("$MeshFormat\n2.2 0 8\n$EndMeshFormat\n$Nodes\n24\n"));
+    EXPECT_NE(std::string::npos, strMsh.find(" 2 2 2 2 "));
+}
+
+TEST_F(MeshFilesTest, BinaryStlWritten)
+{
+    Surface poSurface = SurfaceOf(Cube(2.0));
+    ASSERT_EQ(C3D::RES_OK, Save(C3D::FORMAT_STL, Path("cube.stl"), poSurface));
+    const std::string strStl = ReadAll(Path("cube.stl"));
+    ASSERT_EQ(84u + 12u * 50u, strStl.size());
+    EXPECT_NE(0, std::strncmp(strStl.data(), "solid", 5));
+    std::uint32_t nCount = 0;
+    std::memcpy(&nCount, strStl.data() + 80, 4);
+    EXPECT_EQ(12u, nCount);
+    float afFacet[12];
+    std::memcpy(afFacet, strStl.data() + 84, sizeof(afFacet));
+    EXPECT_FLOAT_EQ(-1.0f, afFacet[2]) << "the bottom's unit normal";
+    EXPECT_FLOAT_EQ(2.0f, afFacet[7]);
+    Surface poRead;
+    EXPECT_EQ(C3D::RES_UNSUPPORTED_FORMAT, Load(C3D::FORMAT_STL, Path("cube.stl"), poRead));
+    EXPECT_FALSE(poRead);
+}
+
+TEST_F(MeshFilesTest, DxfAsOtherProgramsWriteIt)
+{
+    const double aSquare[4][3] = {{0, 0, 1}, {2, 0, 1}, {2, 2, 1}, {0, 2, 1}};
+    const double aNext[4][3] = {{2, 0, 1}, {4, 0, 1}, {4, 2, 1}, {2, 2, 1}};
+    const double aApart[4][3] = {{10, 10, 0}, {11, 10, 0}, {10, 11, 0}, {10, 11, 0}};
+    const std::string strHeader = "  0\r\nSECTION\r\n  2\r\nHEADER\r\n  9\r\n$ACADVER\r\n  1\r\nAC1015\r\n  0\r\nENDSEC\r\n"
+                                  "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n  0\r\nLINE\r\n  8\r\nground\r\n 10\r\n0\r\n 20\r\n0\r\n 30\r\n0\r\n"
+                                  " 11\r\n5\r\n 21\r\n5\r\n 31\r\n0\r\n";
+    const std::string strFile = strHeader + Face("ground", aSquare, true) + Face("ground", aNext, true) +
+                                Face("stock", aApart, false) + "  0\r\nENDSEC\r\n  0\r\nEOF\r\n";
+    Surface poRead;
+    ASSERT_EQ(C3D::RES_OK, Load(C3D::FORMAT_DXF, Write("other.dxf", strFile), poRead));
+    GPolyhedron* poMesh = MeshOf(poRead);
+    EXPECT_EQ(5u, poMesh->GetNbTriangles());
+    EXPECT_EQ(9u, poMesh->GetNbVertices());
+    EXPECT_EQ(2u, poMesh->GetNbPieces()) << "the quads joined along their shared edge";
+}
+
+TEST_F(MeshFilesTest, MalformedFilesLeaveTheTargetAsItWas)
+{
+    const double aTriangle[4][3] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 1, 0}};
+    const std::string strFace = Face("0", aTriangle, false, "\n");
+    const std::string strGood = "0\nSECTION\n2\nENTITIES\n" + strFace + "0\nENDSEC\n0\nEOF\n";
+    const std::string strNodes = "$MeshFormat\n2.2 0 8\n$EndMeshFormat\n$Nodes\n3\n1 0 0 0\n2 1 0 0\n3 0 1 0\n$EndNodes\n";
+    const struct
+    {
+        const char* pszName;
+        int nFormat;
+        std::string strBytes;
+    } aoCases[] = {
+        {"empty dxf", C3D::FORMAT_DXF, ""},
+        {"truncated section", C3D::FORMAT_DXF, "0\nSECTION\n2\nENTITIES\n" + strFace},
+        {"odd group-code line", C3D::FORMAT_DXF, "0\nSECTION\n2\nENTITIES\nx0\n3DFACE\n0\nEOF\n"},
+        {"odd line count", C3D::FORMAT_DXF, strGood + "0\n"},
+        {"nan corner", C3D::FORMAT_DXF, "0\nSECTION\n2\nENTITIES\n0\n3DFACE\n10\nnan\n20\n0\n30\n0\n11\n1\n21\n0\n31\n0\n12\n0\n22\n1\n32\n0\n0\nEOF\n"},
+        {"binary dxf", C3D::FORMAT_DXF, std::string("AutoCAD Binary DXF\r\n\x1a\0", 22)},
+        {"empty msh", C3D::FORMAT_MSH, ""},
+        {"format 4.1", C3D::FORMAT_MSH, "$MeshFormat\n4.1 0 8\n$EndMeshFormat\n"},
+        {"binary msh", C3D::FORMAT_MSH, "$MeshFormat\n2.2 1 8\n\x01\0\0\0\n$EndMeshFormat\n"},
+        {"node past the count", C3D::FORMAT_MSH, strNodes + "$Elements\n1\n1 2 2 1 1 1 2 4\n$EndElements\n"},
+        {"count of 10^18", C3D::FORMAT_MSH, strNodes + "$Elements\n1000000000000000000\n1 2 2 1 1 1 2 3\n$EndElements\n"},
+        {"nan node", C3D::FORMAT_MSH, "$MeshFormat\n2.2 0 8\n$EndMeshFormat\n$Nodes\n1\n1 nan 0 0\n$EndNodes\n"},
+        {"truncated elements", C3D::FORMAT_MSH, strNodes + "$Elements\n1\n1 2 2 1 1 1 2 3\n"},
+    };
+    for (const auto& oCase : aoCases)
+    {
+        Surface poTarget = SurfaceOf(Cube(1.0));
+        GPolyhedron* poBefore = MeshOf(poTarget);
+        EXPECT_EQ(C3D::RES_FAILED, Load(oCase.nFormat, Write("bad", oCase.strBytes), poTarget)) << oCase.pszName;
+        EXPECT_EQ(poBefore, MeshOf(poTarget)) << oCase.pszName;
+        EXPECT_EQ(12u, poBefore->GetNbTriangles()) << oCase.pszName;
+        Surface poEmpty;
+        EXPECT_EQ(C3D::RES_FAILED, Load(oCase.nFormat, Path("bad"), poEmpty)) << oCase.pszName;
+        EXPECT_FALSE(poEmpty) << oCase.pszName;
+    }
+    Surface poEmpty;
+    EXPECT_EQ(C3D::RES_FAILED, Load(C3D::FORMAT_DXF, m_oFolder.string(), poEmpty)) << "a directory";
+    EXPECT_EQ(C3D::RES_FAILED, Load(C3D::FORMAT_MSH, Path("missing.msh"), poEmpty));
+    EXPECT_EQ(C3D::RES_OK, Load(C3D::FORMAT_DXF, Write("good.dxf", strGood), poEmpty));
+    EXPECT_EQ(1u, MeshOf(poEmpty)->GetNbTriangles());
+}
+
+TEST_F(MeshFilesTest, GmshFilesWithOtherElementsAndQuads)
+{
+    const std::string strFile = "$MeshFormat\n2.2 0 8\n$EndMeshFormat\n$PhysicalNames\n1\n2 1 \"ground\"\n$EndPhysicalNames\n"
+                                "$Nodes\n5\n1 0 0 0\n2 1 0 0.5\n3 1 1 0\n4 0 1 0\n7 2 0 0\n$EndNodes\n"
+                                "$Elements\n4\n1 15 2 0 1 1\n2 1 2 0 1 1 2\n3 3 2 1 1 1 2 3 4\n4 2 2 1 1 2 7 3\n$EndElements\n";
+    Surface poRead;
+    ASSERT_EQ(C3D::RES_OK, Load(C3D::FORMAT_MSH, Write("gmsh.msh", strFile), poRead));
+    EXPECT_EQ(3u, MeshOf(poRead)->GetNbTriangles());
+    EXPECT_EQ(5u, MeshOf(poRead)->GetNbVertices());
+}
+
+TEST_F(MeshFilesTest, SaveCasesAndAFailedSaveKeepsTheEarlierFile)
+{
+    Surface poSurface = SurfaceOf(Cube(1.0));
+    EXPECT_EQ(C3D::RES_FAILED, Save(C3D::FORMAT_PTS, Path("a"), poSurface));
+    EXPECT_EQ(C3D::RES_FAILED, Save(C3D::FORMAT_NSD, Path("a"), poSurface));
+    Surface poNone;
+    EXPECT_EQ(C3D::RES_INVALID_INPUT, Save(C3D::FORMAT_DXF, Path("a"), poNone));
+    Surface poEmpty = boost::make_shared<SurfaceC>();
+    EXPECT_EQ(C3D::RES_FAILED, Save(C3D::FORMAT_DXF, Path("a"), poEmpty));
+    std::string strEmpty;
+    KitFault::AnswerNext("SaveExplodedDxf", 0);
+    EXPECT_EQ(C3D::RES_INVALID_INPUT, m_oLibrary.SaveSurfaceDxf(strEmpty, MeshOf(poSurface), nullptr));
+    std::string strPath = Path("kept.dxf");
+    EXPECT_EQ(C3D::RES_INVALID_INPUT, m_oLibrary.SaveSurfaceDxf(strPath, nullptr, nullptr));
+    EXPECT_EQ(0, [] {
+        int nResult = -1;
+        return KitFault::Due("SaveExplodedDxf", nResult) ? nResult : -1;
+    }()) << "the kit was not called";
+
+    const struct
+    {
+        const char* pszWriter;
+        int nFormat;
+        int nKit;
+        int nCode;
+    } aoCases[] = {{"SaveExplodedDxf", 2, 1, 11}, {"SaveExplodedDxf", 2, 2, 12}, {"SaveExplodedDxf", 2, 3, 6},
+                   {"SaveExplodedDxf", 2, 9, 6},  {"SaveStlBin", 3, 1, 11},      {"SaveStlBin", 3, 3, 6},
+                   {"SaveMsh", 4, 2, 12},         {"SaveMsh", 4, 3, 8},          {"SaveMsh", 4, 4, 6}};
+    for (const auto& oCase : aoCases)
+    {
+        KitFault::AnswerNext(oCase.pszWriter, oCase.nKit);
+        EXPECT_EQ(oCase.nCode, Save(oCase.nFormat, Path("x"), poSurface)) << oCase.pszWriter << oCase.nKit;
+    }
+    const struct
+    {
+        KitFault::ExceptionKind eKind;
+        int nCode;
+    } aoExceptions[] = {{KitFault::EXC_ESCAPE, 24}, {KitFault::EXC_FILE_ERROR, 7}, {KitFault::EXC_NOT_ENOUGH_MEMORY, 8},
+                        {KitFault::EXC_CRITICAL, 8}};
+    for (const auto& oCase : aoExceptions)
+    {
+        KitFault::RaiseNext("SaveMsh", oCase.eKind, L"kit");
+        EXPECT_EQ(oCase.nCode, Save(C3D::FORMAT_MSH, Path("x"), poSurface));
+        EXPECT_EQ(oCase.nCode, LastCode());
+        KitFault::RaiseNext("ReadExplodedPoly", oCase.eKind, L"kit");
+        Surface poTarget;
+        EXPECT_EQ(oCase.nCode, Load(C3D::FORMAT_MSH, Path("x"), poTarget));
+        EXPECT_FALSE(poTarget);
+    }
+
+    // A save into a folder that cannot take the file: refused, the earlier file untouched.
+    ASSERT_EQ(C3D::RES_OK, Save(C3D::FORMAT_DXF, strPath, poSurface));
+    const std::string strBefore = ReadAll(strPath);
+    Surface poOther = SurfaceOf(Cube(3.0));
+    if (::geteuid() != 0) // the superuser writes anywhere
+    {
+        std::filesystem::permissions(m_oFolder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        EXPECT_EQ(C3D::RES_SAVE_REFUSED, Save(C3D::FORMAT_DXF, strPath, poOther));
+        std::filesystem::permissions(m_oFolder, std::filesystem::perms::owner_all);
+        EXPECT_EQ(strBefore, ReadAll(strPath));
+    }
+    // A target that is a folder: written beside it, the rename fails and nothing is left.
+    std::filesystem::create_directory(Path("folder.msh"));
+    EXPECT_EQ(C3D::RES_NOT_INITIALISED, Save(C3D::FORMAT_MSH, Path("folder.msh"), poOther));
+    EXPECT_TRUE(std::filesystem::is_directory(Path("folder.msh")));
+    EXPECT_EQ(2, std::distance(std::filesystem::directory_iterator(m_oFolder), std::filesystem::directory_iterator()))
+        << "no temporary file left";
+    EXPECT_EQ(C3D::RES_SAVE_REFUSED, Save(C3D::FORMAT_STL, Path("no/such/folder.stl"), poSurface));
+}

@@ -1,0 +1,187 @@
+#include "MeshShapes.h"
+
+#include "MscKernel/GMultiLine.h"
+#include "MscKernel/KitExceptions.h"
+#include "MscKernel/KitFault.h"
+#include "MscKernel/Thermometer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using MscKernel::Mesh::GPolyhedron;
+using MscKernel::PolyLine::GMultiLine;
+using namespace MeshShapes;
+
+namespace
+{
+using Contours = MscKernel::Collection::TableSimpleOf<GMultiLine*>;
+
+struct OwnedContours
+{
+    explicit OwnedContours(Contours* p) : poTable(p) {}
+    ~OwnedContours()
+    {
+        for (std::size_t i = 0; poTable != nullptr && i < poTable->GetSize(); ++i)
+        {
+            delete (*poTable)[i];
+        }
+        delete poTable;
+    }
+    Contours* poTable;
+};
+
+// A 10 × 10 grid of unit cells with the 2 × 2 cells at (4, 4) cut out.
+Arrays HoledSlope()
+{
+    return Grid(10, 1.0, [](double x, double y) { return 0.5 * x + 0.25 * y; }, 0.0, 0.0,
+                [](int i, int j) { return !(i >= 4 && i < 6 && j >= 4 && j < 6); });
+}
+} // namespace
+
+TEST(MeshRepair, ClosedMeansEveryEdgeOnTwoTriangles)
+{
+    EXPECT_TRUE(Make(Cube(2.0))->IsClosed());
+    EXPECT_FALSE(Make(Grid(3, 1.0, [](double, double) { return 0.0; }))->IsClosed());
+    EXPECT_FALSE(GPolyhedron().IsClosed());
+    // A fin on a closed cube: one edge of three triangles.
+    Arrays oFin = Cube(2.0);
+    oFin.vecXyz.insert(oFin.vecXyz.end(), {1.0, -1.0, 1.0});
+    oFin.vecTriangles.insert(oFin.vecTriangles.end(), {0, 1, 8});
+    EXPECT_FALSE(Make(oFin)->IsClosed());
+}
+
+TEST(MeshRepair, ContoursComeOuterFirstAlongTheirTriangles)
+{
+    auto poMesh = Make(HoledSlope());
+    OwnedContours oList(poMesh->ContourPolyhedron(false));
+    ASSERT_NE(nullptr, oList.poTable);
+    ASSERT_EQ(2u, oList.poTable->GetSize());
+    GMultiLine& oOuter = *(*oList.poTable)[0];
+    GMultiLine& oInner = *(*oList.poTable)[1];
+    EXPECT_TRUE(oOuter.IsClosed());
+    EXPECT_EQ(40u, oOuter.GetNbVertices());
+    EXPECT_EQ(8u, oInner.GetNbVertices());
+    EXPECT_NEAR(100.0, oOuter.GetArea({0.0, 0.0, 1.0}), 1e-9);
+    EXPECT_NEAR(4.0, oInner.GetArea({0.0, 0.0, 2.0}), 1e-9);
+    // The 3D perimeter of the slope's edge: two sides rise 5 m, two 2.5 m over 10 m.
+    EXPECT_NEAR(2 * std::hypot(10.0, 5.0) + 2 * std::hypot(10.0, 2.5), oOuter.GetPerimeter(), 1e-9);
+    ASSERT_EQ(0, oOuter.Projection({0.0, 0.0, 0.0}, {0.0, 0.0, 1.0}));
+    EXPECT_NEAR(40.0, oOuter.GetPerimeter(), 1e-9);
+    EXPECT_EQ(0.0, oOuter.GetVertex(7).z);
+    EXPECT_EQ(1, oOuter.Projection({0.0, 0.0, 0.0}, {0.0, 0.0, 0.0}));
+
+    OwnedContours oNone(Make(Cube(1.0))->ContourPolyhedron(false));
+    ASSERT_NE(nullptr, oNone.poTable);
+    EXPECT_TRUE(oNone.poTable->IsEmpty());
+    EXPECT_EQ(nullptr, poMesh->ContourPolyhedron(true));
+}
+
+TEST(MeshRepair, AClosedPileHoldsItsVolumeAboveTheToe)
+{
+    // Border runs of 300 straight edges a side: the cap adds no vertex.
+    for (int k : {1, 7, 300})
+    {
+        auto poMesh = Make(OpenPyramid(5.0, 3.0, k, 412.0));
+        const std::size_t nVertices = poMesh->GetNbVertices();
+        EXPECT_EQ(0.0, poMesh->GetVolume(nullptr, true)) << "open";
+        ASSERT_EQ(0, poMesh->FillOrSmoothHoles(-1.0, -1.0, 999999, 1, nullptr, nullptr, 0.0, nullptr));
+        EXPECT_TRUE(poMesh->IsClosed()) << k;
+        EXPECT_EQ(nVertices, poMesh->GetNbVertices());
+        EXPECT_NEAR(100.0 * 3.0 / 3.0, poMesh->GetVolume(nullptr, false), 1e-9) << k;
+        EXPECT_EQ(1u, poMesh->GetNbPieces());
+    }
+}
+
+TEST(MeshRepair, CapEdgesNeverRepeatTheMeshsEdges)
+{
+    // Every cell's diagonal joins two border vertices of a one-row grid, as the cap would.
+    for (int n : {1, 2, 5})
+    {
+        auto poMesh = Make(Grid(n, 1.0, [](double x, double y) { return 3.0 + 0.1 * x * x + 0.2 * y; }));
+        ASSERT_EQ(0, poMesh->FillOrSmoothHoles(-1.0, -1.0, 999999, 1, nullptr, nullptr, 0.0, nullptr));
+        EXPECT_TRUE(poMesh->IsClosed()) << n;
+        EXPECT_EQ(1u, poMesh->GetNbPieces());
+    }
+}
+
+TEST(MeshRepair, HolesAboveTheSizeLimitOrWithoutFillStayOpen)
+{
+    auto poMesh = Make(HoledSlope());
+    const std::size_t nTriangles = poMesh->GetNbTriangles();
+    EXPECT_EQ(0, poMesh->FillOrSmoothHoles(-1.0, -1.0, 999999, 0, nullptr, nullptr, 0.0, nullptr));
+    EXPECT_EQ(nTriangles, poMesh->GetNbTriangles());
+    EXPECT_EQ(0, poMesh->FillOrSmoothHoles(-1.0, -1.0, 8, 1, nullptr, nullptr, 0.0, nullptr));
+    EXPECT_EQ(nTriangles + 6, poMesh->GetNbTriangles()) << "the 8-edge hole only";
+    OwnedContours oList(poMesh->ContourPolyhedron(false));
+    EXPECT_EQ(1u, oList.poTable->GetSize());
+    EXPECT_EQ(1, poMesh->FillOrSmoothHoles(-1.0, -1.0, 8, 2, nullptr, nullptr, 0.0, nullptr));
+    EXPECT_EQ(1, poMesh->FillOrSmoothHoles(0.0, -1.0, 8, 1, nullptr, nullptr, 0.0, nullptr));
+}
+
+TEST(MeshRepair, TheHoleAtAPolylinesVertexIsFilledAlone)
+{
+    auto poMesh = Make(HoledSlope());
+    GMultiLine oNowhere;
+    oNowhere.InsertLast({5.0, 5.0, 0.0}, 0.0);
+    EXPECT_EQ(1, poMesh->FillOrSmoothHoles(-1.0, -1.0, oNowhere, 1, nullptr, nullptr, 0.0, nullptr));
+    GMultiLine oAt;
+    oAt.InsertLast({4.0, 6.0, 0.5 * 4.0 + 0.25 * 6.0}, 0.0);
+    ASSERT_EQ(0, poMesh->FillOrSmoothHoles(-1.0, -1.0, oAt, 1, nullptr, nullptr, 0.0, nullptr));
+    OwnedContours oList(poMesh->ContourPolyhedron(false));
+    ASSERT_EQ(1u, oList.poTable->GetSize());
+    EXPECT_EQ(40u, (*oList.poTable)[0]->GetNbVertices());
+    // The cap lies in the slope's plane: the 3D area is the whole plane's.
+    EXPECT_NEAR(100.0 * std::sqrt(1.0 + 0.25 + 0.0625), poMesh->GetSurface(nullptr), 1e-9);
+}
+
+TEST(MeshRepair, AnEscapeLeavesTheMeshAsItWas)
+{
+    auto poMesh = Make(HoledSlope());
+    const std::size_t nTriangles = poMesh->GetNbTriangles();
+    MscKernel::General::Thermometer oThermometer(10, MscKernel::General::MscString(), nullptr, nullptr, false);
+    oThermometer.SetEscape(true);
+    EXPECT_THROW(poMesh->FillOrSmoothHoles(-1.0, -1.0, 999999, 1, nullptr, &oThermometer, 0.0, nullptr),
+                 MscKernel::Exception::E_Escape);
+    EXPECT_EQ(nTriangles, poMesh->GetNbTriangles());
+}
+
+TEST(MeshMeasures, VolumeAreaAndBox)
+{
+    auto poCube = Make(Cube(2.0));
+    EXPECT_NEAR(8.0, poCube->GetVolume(nullptr, false), 1e-12);
+    EXPECT_NEAR(24.0, poCube->GetSurface(nullptr), 1e-12);
+    Arrays oInside = Cube(2.0);
+    for (std::size_t t = 0; t < oInside.vecTriangles.size(); t += 3)
+    {
+        std::swap(oInside.vecTriangles[t + 1], oInside.vecTriangles[t + 2]);
+    }
+    EXPECT_NEAR(-8.0, Make(oInside)->GetVolume(nullptr, false), 1e-12);
+    EXPECT_NEAR(8.0, Make(oInside)->GetVolume(nullptr, true), 1e-12);
+
+    // National-grid coordinates keep the volume's digits.
+    Arrays oFar = Cube(2.0);
+    for (std::size_t i = 0; i < oFar.vecXyz.size(); i += 3)
+    {
+        oFar.vecXyz[i] += 2600000.0;
+        oFar.vecXyz[i + 1] += 1200000.0;
+    }
+    EXPECT_NEAR(8.0, Make(oFar)->GetVolume(nullptr, true), 1e-6);
+
+    MscKernel::Point::GPointDouble oLow;
+    MscKernel::Point::GPointDouble oHigh;
+    ASSERT_EQ(0, Make(OpenPyramid(5.0, 3.0, 2, 400.0))->GetBoundingBox(oLow, oHigh, 0));
+    EXPECT_EQ(-5.0, oLow.x);
+    EXPECT_EQ(-5.0, oLow.y);
+    EXPECT_EQ(400.0, oLow.z);
+    EXPECT_EQ(5.0, oHigh.x);
+    EXPECT_EQ(403.0, oHigh.z);
+    EXPECT_EQ(1, GPolyhedron().GetBoundingBox(oLow, oHigh, 0));
+}
+
+TEST(MeshMeasures, PiecesCounted)
+{
+    EXPECT_EQ(0u, GPolyhedron().GetNbPieces());
+    EXPECT_EQ(1u, Make(Cube(1.0))->GetNbPieces());
+    EXPECT_EQ(2u, Make(Joined(Cube(1.0), OpenPyramid(1.0, 1.0, 1, 5.0)))->GetNbPieces());
+}
