@@ -8,6 +8,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
 
 namespace GUI
 {
@@ -347,6 +351,26 @@ void MapSvgWriterC::ReserveFurniture()
 
 void MapSvgWriterC::WritePointLabels(const std::vector<MapPrimitiveS>& vecDrawn)
 {
+    // Points drawn at one pixel by several layers (the job's point, its measurement, the prism
+    // on it) are named round all their symbols, each name once: a name beside the smallest
+    // symbol would run into the largest and be dropped.
+    using PixelT = std::pair<long, long>;
+    std::map<PixelT, SvgLabelPlacerC::BoxS> mapSymbols;
+    for (const MapPrimitiveS& oDrawn : vecDrawn)
+    {
+        if (oDrawn.eKind != MapPrimitiveS::PK_Point || oDrawn.vecCoords.empty())
+            continue;
+        const ViewPointT oAt = ToView(oDrawn.vecCoords.front().first, oDrawn.vecCoords.front().second);
+        if (!IsInView(oAt))
+            continue;
+        const SvgLabelPlacerC::BoxS oBox = SymbolBox(GetMapSymbol(oDrawn.unBitmap), oAt.first, oAt.second);
+        const auto [it, bNew] = mapSymbols.emplace(PixelT(std::lround(oAt.first), std::lround(oAt.second)), oBox);
+        if (!bNew)
+            it->second = SvgLabelPlacerC::BoxS{std::min(it->second.dLeft, oBox.dLeft), std::min(it->second.dTop, oBox.dTop),
+                                               std::max(it->second.dRight, oBox.dRight),
+                                               std::max(it->second.dBottom, oBox.dBottom)};
+    }
+    std::set<std::pair<std::string, PixelT>> setNamed;
     for (const MapPrimitiveS& oDrawn : vecDrawn)
     {
         if (oDrawn.eKind != MapPrimitiveS::PK_Point || oDrawn.vecCoords.empty() || oDrawn.strLabel.empty())
@@ -354,9 +378,12 @@ void MapSvgWriterC::WritePointLabels(const std::vector<MapPrimitiveS>& vecDrawn)
         const ViewPointT oAt = ToView(oDrawn.vecCoords.front().first, oDrawn.vecCoords.front().second);
         if (!IsInView(oAt))
             continue;
-        const SvgLabelPlacerC::BoxS oBox = SymbolBox(GetMapSymbol(oDrawn.unBitmap), oAt.first, oAt.second);
+        const PixelT oPixel(std::lround(oAt.first), std::lround(oAt.second));
+        if (!setNamed.emplace(oDrawn.strLabel, oPixel).second)
+            continue;
         SvgLabelPlacerC::PlaceS oPlace;
-        if (m_oPlacer.Place(oDrawn.strLabel, LABEL_FONT, SvgLabelPlacerC::AroundSymbol(oBox, LABEL_FONT), oPlace))
+        if (m_oPlacer.Place(oDrawn.strLabel, LABEL_FONT, SvgLabelPlacerC::AroundSymbol(mapSymbols.at(oPixel), LABEL_FONT),
+                            oPlace))
             m_oOut << GroupStart(oDrawn, " name") << Text(oPlace, LABEL_FONT, "label", oDrawn.strLabel) << "</g>\n";
     }
 }

@@ -13,6 +13,7 @@
 #include <numbers>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 
 namespace
 {
@@ -24,14 +25,15 @@ constexpr double E0 = 500000.0;
 constexpr double N0 = 6000000.0;
 constexpr double FEET = 3.280839895;
 
-// An alignment and a builder with the importer's log in a file of the test's own.
+// An alignment and a builder with the importer's log in a file of the test's own: the tests
+// run side by side, each in a process of its own.
 class HorizontalAlignmentBuilderTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         m_strLog = (std::filesystem::temp_directory_path() /
-                    ("hz-builder-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".log"))
+                    ("hz-builder-" + std::to_string(::getpid()) + ".log"))
                        .string();
         UTL::Log::DestroyInstance();
         ASSERT_NE(nullptr, UTL::Log::Instance().Open(m_strLog.c_str()));
