@@ -2,12 +2,8 @@
 
 #include "ABL/ControllerFactoryContainerC.h"
 #include "GUI/AppC.h"
-#include "GUI/ComboLineCtrlC.h"
-#include "GUI/ComboLineStringInputC.h"
 #include "GUI/FormatValue.h"
 #include "GUI/StandardDialogC.h"
-
-#include <tuple>
 
 namespace GBL
 {
@@ -15,43 +11,10 @@ namespace
 {
 constexpr long DLG_Survey = 1;
 constexpr unsigned short FKEY_F1 = 0;
-constexpr unsigned short FKEY_F5 = 4;
-constexpr unsigned short FKEY_F6 = 5;
 // F1's caption in states 1, 2 and 3.
 constexpr unsigned long TOK_Occupy = 6416;
 constexpr unsigned long TOK_Stop = 5734;
 constexpr unsigned long TOK_Store = 5645;
-constexpr unsigned long TOK_PointId = 10891;
-constexpr unsigned long TOK_Code = 4962;
-constexpr unsigned long TOK_East = 7123;
-constexpr unsigned long TOK_North = 7124;
-constexpr unsigned long TOK_Height = 4963;
-
-enum LineE : long
-{
-    LINE_PointId = 1,
-    LINE_Code = 2,
-    LINE_East = 3,
-    LINE_North = 4,
-    LINE_Height = 5
-};
-
-GUI::ComboLineCtrlC* AddLine(GUI::StandardDialogC& oDialog, long lId, unsigned long ulLabelTok, bool bEditable)
-{
-    auto* poLine = new GUI::ComboLineCtrlC(GUI::ComboLineCtrlC::IC_String, lId);
-    poLine->SetLabel(0, ulLabelTok);
-    if (!bEditable)
-    {
-        poLine->SetCtrlState(GUI::BaseCtrlC::CS_FocusUnable);
-    }
-    oDialog.AddCtrl(poLine);
-    return poLine;
-}
-
-StringC Typed(const GUI::ComboLineCtrlC* poLine)
-{
-    return poLine->GetStringInputCtrl()->GetString();
-}
 } // namespace
 
 void SurveyControllerC::RegisterFactory()
@@ -64,13 +27,7 @@ SurveyControllerC::SurveyControllerC() : m_poSurveyModel(new SurveyModelC())
 {
     GUI::ControllerC::SetModel(m_poSurveyModel);
     MeasurementC::SetSurveyModel(m_poSurveyModel);
-    m_poDialog = new GUI::StandardDialogC();
-    m_poPointIdLine = AddLine(*m_poDialog, LINE_PointId, TOK_PointId, true);
-    m_poCodeLine = AddLine(*m_poDialog, LINE_Code, TOK_Code, true);
-    m_apoCoordLines[0] = AddLine(*m_poDialog, LINE_East, TOK_East, false);
-    m_apoCoordLines[1] = AddLine(*m_poDialog, LINE_North, TOK_North, false);
-    m_apoCoordLines[2] = AddLine(*m_poDialog, LINE_Height, TOK_Height, false);
-    AddDialog(DLG_Survey, m_poDialog, true);
+    AddDialog(DLG_Survey, m_oPage.GetDialog(), true);
 }
 
 SurveyControllerC::~SurveyControllerC()
@@ -87,19 +44,7 @@ void SurveyControllerC::SetMeasFunctionKeys(int nState)
         return;
     }
     SetFunctionKey(FKEY_F1, {StringC(0, aulCaptions[nState - MS_Idle]), 0xFFFF, true, this});
-    for (const auto& [unKey, lId, oKey] : {std::tuple<unsigned short, long, GUI::FKeyDef>{FKEY_F5, m_poSurveyModel->GetModeKeyId(),
-                                                                                     m_poSurveyModel->GetModeKey()},
-                                           {FKEY_F6, m_poSurveyModel->GetEndKeyId(), m_poSurveyModel->GetEndKey()}})
-    {
-        if (lId == 0)
-        {
-            ClearFunctionKey(unKey);
-            continue;
-        }
-        GUI::FKeyDef oDef = oKey;
-        oDef.poReceiver = this;
-        SetFunctionKey(unKey, oDef);
-    }
+    ABL::SurveyPageC::SetEndKeys(*this, this, *m_poSurveyModel);
     if (GetActiveDialogId() != NO_DIALOG)
     {
         GUI::AppC::UpdateFunctionKeys();
@@ -114,8 +59,8 @@ void SurveyControllerC::OnControllerActivated()
         GetIdGenerator()->Reset();
         poStore->Activate(true);
     }
-    m_poDialog->SetTitle(GetTitle());
-    m_poCodeLine->GetStringInputCtrl()->SetString(m_poSurveyModel->GetCodePreset());
+    m_oPage.GetDialog()->SetTitle(GetTitle());
+    m_oPage.ShowCode(m_poSurveyModel->GetCodePreset());
     SetMeasFunctionKeys(GetState());
     ShowPointId();
     ShowLines();
@@ -134,18 +79,17 @@ void SurveyControllerC::OnControllerDeactivated(long lExitCode)
 
 void SurveyControllerC::ShowPointId()
 {
-    m_poPointIdLine->GetStringInputCtrl()->SetString(m_poSurveyModel->GetPointId());
+    m_oPage.ShowPointId(m_poSurveyModel->GetPointId());
 }
 
 void SurveyControllerC::ShowLines()
 {
     const SensorData::PositionC oPosition = m_poSurveyModel->GetPositionRecord();
     const double adValues[] = {oPosition.GetEast(), oPosition.GetNorth(), oPosition.GetHeight()};
-    for (size_t n = 0; n < 3; ++n)
+    for (size_t n = 0; n < ABL::SurveyPageC::COORD_COUNT; ++n)
     {
         const bool bShown = oPosition.HasPlan() && !GMP::IsUndefined(adValues[n]);
-        m_apoCoordLines[n]->GetStringInputCtrl()->SetString(bShown ? GUI::FormatValue(adValues[n], GUI::VK_Distance)
-                                                                   : StringC());
+        m_oPage.ShowCoord(n, bShown ? GUI::FormatValue(adValues[n], GUI::VK_Distance) : StringC());
     }
 }
 
@@ -185,7 +129,7 @@ long SurveyControllerC::OnPositionEvent(long lEvent, long lPositionId)
 
 bool SurveyControllerC::Store()
 {
-    const StringC strTyped = Typed(m_poPointIdLine);
+    const StringC strTyped = m_oPage.GetTypedPointId();
     if (!strTyped.IsEmpty() && !(strTyped == m_poSurveyModel->GetPointId()))
     {
         m_poSurveyModel->SetPointId(strTyped);
@@ -195,7 +139,7 @@ bool SurveyControllerC::Store()
         GUI::AppC::ShowMessage(StringC(0, TXT_NoGridPosition));
         return false;
     }
-    m_poSurveyModel->SetPointCode(Typed(m_poCodeLine));
+    m_poSurveyModel->SetPointCode(m_oPage.GetTypedCode());
     // A point the job refused keeps the occupation and its id for the next F1.
     if (!GetIdGenerator()->GenerateNextPointIdBeforeStore() || !StorePoint(m_poSurveyModel->GetRecordsWriter()))
     {

@@ -3,15 +3,11 @@
 #include "ABL/ControllerFactoryContainerC.h"
 #include "ABL/IdGeneratorC.h"
 #include "ABL/PointStoreC.h"
-#include "GUI/ComboLineCtrlC.h"
-#include "GUI/ComboLineStringInputC.h"
 #include "GUI/FormatValue.h"
 #include "GUI/StandardDialogC.h"
 #include "ODM/DbStorageC.h"
 #include "TBL/SurveyModelC.h"
 #include "TPI/OrlaCoreFacade.h"
-
-#include <tuple>
 
 namespace TBL
 {
@@ -21,42 +17,9 @@ constexpr long DLG_Survey = 1;
 constexpr unsigned short FKEY_F1 = 0;
 constexpr unsigned short FKEY_F2 = 1;
 constexpr unsigned short FKEY_F3 = 2;
-constexpr unsigned short FKEY_F5 = 4;
-constexpr unsigned short FKEY_F6 = 5;
 constexpr unsigned long TOK_All = 7120;
 constexpr unsigned long TOK_Dist = 7121;
 constexpr unsigned long TOK_Rec = 7122;
-constexpr unsigned long TOK_PointId = 10891;
-constexpr unsigned long TOK_Code = 4962;
-constexpr unsigned long TOK_East = 7123;
-constexpr unsigned long TOK_North = 7124;
-constexpr unsigned long TOK_Height = 4963;
-
-enum LineE : long
-{
-    LINE_PointId = 1,
-    LINE_Code = 2,
-    LINE_East = 3,
-    LINE_North = 4,
-    LINE_Height = 5
-};
-
-GUI::ComboLineCtrlC* AddLine(GUI::StandardDialogC& oDialog, long lId, unsigned long ulLabelTok, bool bEditable)
-{
-    auto* poLine = new GUI::ComboLineCtrlC(GUI::ComboLineCtrlC::IC_String, lId);
-    poLine->SetLabel(0, ulLabelTok);
-    if (!bEditable)
-    {
-        poLine->SetCtrlState(GUI::BaseCtrlC::CS_FocusUnable);
-    }
-    oDialog.AddCtrl(poLine);
-    return poLine;
-}
-
-StringC Typed(const GUI::ComboLineCtrlC* poLine)
-{
-    return poLine->GetStringInputCtrl()->GetString();
-}
 } // namespace
 
 void SurveyControllerC::RegisterFactory()
@@ -69,13 +32,7 @@ SurveyControllerC::SurveyControllerC() : m_poSurveyModel(new SurveyModelC())
 {
     GUI::ControllerC::SetModel(m_poSurveyModel);
     MeasurementC::SetSurveyModel(m_poSurveyModel);
-    m_poDialog = new GUI::StandardDialogC();
-    m_poPointIdLine = AddLine(*m_poDialog, LINE_PointId, TOK_PointId, true);
-    m_poCodeLine = AddLine(*m_poDialog, LINE_Code, TOK_Code, true);
-    m_apoCoordLines[0] = AddLine(*m_poDialog, LINE_East, TOK_East, false);
-    m_apoCoordLines[1] = AddLine(*m_poDialog, LINE_North, TOK_North, false);
-    m_apoCoordLines[2] = AddLine(*m_poDialog, LINE_Height, TOK_Height, false);
-    AddDialog(DLG_Survey, m_poDialog, true);
+    AddDialog(DLG_Survey, m_oPage.GetDialog(), true);
 }
 
 SurveyControllerC::~SurveyControllerC()
@@ -88,19 +45,7 @@ void SurveyControllerC::SetKeys()
     SetFunctionKey(FKEY_F1, {StringC(0, TOK_All), 0xFFFF, true, this});
     SetFunctionKey(FKEY_F2, {StringC(0, TOK_Dist), 0xFFFF, true, this});
     SetFunctionKey(FKEY_F3, {StringC(0, TOK_Rec), 0xFFFF, true, this});
-    for (const auto& [unKey, lId, oKey] : {std::tuple<unsigned short, long, GUI::FKeyDef>{FKEY_F5, m_poSurveyModel->GetModeKeyId(),
-                                                                                     m_poSurveyModel->GetModeKey()},
-                                           {FKEY_F6, m_poSurveyModel->GetEndKeyId(), m_poSurveyModel->GetEndKey()}})
-    {
-        if (lId == 0)
-        {
-            ClearFunctionKey(unKey);
-            continue;
-        }
-        GUI::FKeyDef oDef = oKey;
-        oDef.poReceiver = this;
-        SetFunctionKey(unKey, oDef);
-    }
+    ABL::SurveyPageC::SetEndKeys(*this, this, *m_poSurveyModel);
 }
 
 void SurveyControllerC::OnControllerActivated()
@@ -112,8 +57,8 @@ void SurveyControllerC::OnControllerActivated()
         poStore->Activate(true);
     }
     MeasurementC::PrepareActivation();
-    m_poDialog->SetTitle(GetTitle());
-    m_poCodeLine->GetStringInputCtrl()->SetString(m_poSurveyModel->GetCodePreset());
+    m_oPage.GetDialog()->SetTitle(GetTitle());
+    m_oPage.ShowCode(m_poSurveyModel->GetCodePreset());
     SetKeys();
     ShowPointId();
     ShowLines();
@@ -129,17 +74,16 @@ void SurveyControllerC::OnControllerDeactivated(long lExitCode)
 
 void SurveyControllerC::ShowPointId()
 {
-    m_poPointIdLine->GetStringInputCtrl()->SetString(m_poSurveyModel->GetPointId());
+    m_oPage.ShowPointId(m_poSurveyModel->GetPointId());
 }
 
 void SurveyControllerC::ShowLines()
 {
     const SensorData::PositionC oPosition = m_poSurveyModel->GetPositionRecord();
     const double adValues[] = {oPosition.GetEast(), oPosition.GetNorth(), oPosition.GetHeight()};
-    for (size_t n = 0; n < 3; ++n)
+    for (size_t n = 0; n < ABL::SurveyPageC::COORD_COUNT; ++n)
     {
-        m_apoCoordLines[n]->GetStringInputCtrl()->SetString(
-            oPosition.HasPlan() ? GUI::FormatValue(adValues[n], GUI::VK_Distance) : StringC());
+        m_oPage.ShowCoord(n, oPosition.HasPlan() ? GUI::FormatValue(adValues[n], GUI::VK_Distance) : StringC());
     }
 }
 
@@ -195,7 +139,7 @@ void SurveyControllerC::OnMeasurementEvent(long lEvent, long lParameter)
 
 bool SurveyControllerC::Store()
 {
-    const StringC strTyped = Typed(m_poPointIdLine);
+    const StringC strTyped = m_oPage.GetTypedPointId();
     if (!strTyped.IsEmpty() && !(strTyped == m_poSurveyModel->GetPointId()))
     {
         m_poSurveyModel->SetPointId(strTyped);
@@ -209,7 +153,7 @@ bool SurveyControllerC::Store()
     {
         return false;
     }
-    const StringC strCode = Typed(m_poCodeLine);
+    const StringC strCode = m_oPage.GetTypedCode();
     m_poSurveyModel->SetPointCode(strCode);
     ABL::PointStoreC* poStore = GetPointStore();
     poStore->SetTimeStamp(ODM::DbStorageC::Now());

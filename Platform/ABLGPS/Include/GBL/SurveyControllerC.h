@@ -1,12 +1,7 @@
 #pragma once
+#include "ABL/SurveyPageC.h"
 #include "GBL/MeasurementC.h"
 #include "GUI/ControllerC.h"
-
-namespace GUI
-{
-class ComboLineCtrlC;
-class StandardDialogC;
-} // namespace GUI
 
 namespace GBL
 {
@@ -47,9 +42,6 @@ private:
     void ShowLines();
 
     SurveyModelC* m_poSurveyModel;
-    GUI::StandardDialogC* m_poDialog = nullptr;
-    GUI::ComboLineCtrlC* m_poPointIdLine = nullptr;
-    GUI::ComboLineCtrlC* m_poCodeLine = nullptr;
-    GUI::ComboLineCtrlC* m_apoCoordLines[3] = {};
+    ABL::SurveyPageC m_oPage;
 };
 } // namespace GBL

@@ -1,12 +1,7 @@
 #pragma once
+#include "ABL/SurveyPageC.h"
 #include "GUI/ControllerC.h"
 #include "TBL/MeasurementC.h"
-
-namespace GUI
-{
-class ComboLineCtrlC;
-class StandardDialogC;
-} // namespace GUI
 
 namespace TBL
 {
@@ -49,10 +44,7 @@ private:
     void SetKeys();
 
     SurveyModelC* m_poSurveyModel;
-    GUI::StandardDialogC* m_poDialog = nullptr;
-    GUI::ComboLineCtrlC* m_poPointIdLine = nullptr;
-    GUI::ComboLineCtrlC* m_poCodeLine = nullptr;
-    GUI::ComboLineCtrlC* m_apoCoordLines[3] = {};
+    ABL::SurveyPageC m_oPage;
     bool m_bStoreWhenMeasured = false;
 };
 } // namespace TBL

@@ -1,0 +1,100 @@
+#include "ABL/SurveyPageC.h"
+
+#include "ABL/SurveyModelC.h"
+#include "GUI/ComboLineCtrlC.h"
+#include "GUI/ComboLineStringInputC.h"
+#include "GUI/FunctionKeyI.h"
+#include "GUI/StandardDialogC.h"
+
+#include <tuple>
+
+namespace ABL
+{
+namespace
+{
+constexpr unsigned short FKEY_F5 = 4;
+constexpr unsigned short FKEY_F6 = 5;
+constexpr unsigned long TOK_PointId = 10891;
+constexpr unsigned long TOK_Code = 4962;
+constexpr unsigned long TOK_East = 7123;
+constexpr unsigned long TOK_North = 7124;
+constexpr unsigned long TOK_Height = 4963;
+
+enum LineE : long
+{
+    LINE_PointId = 1,
+    LINE_Code = 2,
+    LINE_East = 3,
+    LINE_North = 4,
+    LINE_Height = 5
+};
+
+GUI::ComboLineCtrlC* AddLine(GUI::StandardDialogC& oDialog, long lId, unsigned long ulLabelTok, bool bEditable)
+{
+    auto* poLine = new GUI::ComboLineCtrlC(GUI::ComboLineCtrlC::IC_String, lId);
+    poLine->SetLabel(0, ulLabelTok);
+    if (!bEditable)
+    {
+        poLine->SetCtrlState(GUI::BaseCtrlC::CS_FocusUnable);
+    }
+    oDialog.AddCtrl(poLine);
+    return poLine;
+}
+
+StringC Typed(const GUI::ComboLineCtrlC* poLine)
+{
+    return poLine->GetStringInputCtrl()->GetString();
+}
+} // namespace
+
+SurveyPageC::SurveyPageC() : m_poDialog(new GUI::StandardDialogC())
+{
+    m_poPointIdLine = AddLine(*m_poDialog, LINE_PointId, TOK_PointId, true);
+    m_poCodeLine = AddLine(*m_poDialog, LINE_Code, TOK_Code, true);
+    m_apoCoordLines[0] = AddLine(*m_poDialog, LINE_East, TOK_East, false);
+    m_apoCoordLines[1] = AddLine(*m_poDialog, LINE_North, TOK_North, false);
+    m_apoCoordLines[2] = AddLine(*m_poDialog, LINE_Height, TOK_Height, false);
+}
+
+StringC SurveyPageC::GetTypedPointId() const
+{
+    return Typed(m_poPointIdLine);
+}
+
+StringC SurveyPageC::GetTypedCode() const
+{
+    return Typed(m_poCodeLine);
+}
+
+void SurveyPageC::ShowPointId(const StringC& strPointId)
+{
+    m_poPointIdLine->GetStringInputCtrl()->SetString(strPointId);
+}
+
+void SurveyPageC::ShowCode(const StringC& strCode)
+{
+    m_poCodeLine->GetStringInputCtrl()->SetString(strCode);
+}
+
+void SurveyPageC::ShowCoord(std::size_t n, const StringC& strValue)
+{
+    m_apoCoordLines[n]->GetStringInputCtrl()->SetString(strValue);
+}
+
+void SurveyPageC::SetEndKeys(GUI::FunctionKeyI& oKeys, GUI::FunctionKeyEventI* poReceiver, const SurveyModelC& oModel)
+{
+    for (const auto& [unKey, lId, oKey] : {std::tuple<unsigned short, long, GUI::FKeyDef>{FKEY_F5, oModel.GetModeKeyId(),
+                                                                                     oModel.GetModeKey()},
+                                           {FKEY_F6, oModel.GetEndKeyId(), oModel.GetEndKey()}})
+    {
+        if (lId == 0)
+        {
+            oKeys.ClearFunctionKey(unKey);
+            continue;
+        }
+        GUI::FKeyDef oDef = oKey;
+        oDef.poReceiver = poReceiver;
+        oKeys.SetFunctionKey(unKey, oDef);
+    }
+}
+} // namespace ABL
