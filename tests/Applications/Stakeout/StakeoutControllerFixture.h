@@ -58,6 +58,9 @@ class StakeoutControllerTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // Before any object reads the clock: a time taken from the real clock and compared
+        // with the virtual one depends on how long the machine has been up.
+        GUI::ClockC::Instance().SetVirtual(true);
         char szTemplate[] = "/tmp/stoctl-XXXXXX";
         m_strRoot = mkdtemp(szTemplate);
         ODM::DbStorageC::SetDataRoot(m_strRoot);
@@ -75,7 +78,6 @@ protected:
             m_vlMessages.push_back(oBox.GetMessageNumber());
             return std::optional<GUI::KeyC>();
         });
-        GUI::ClockC::Instance().SetVirtual(true);
     }
     void TearDown() override
     {

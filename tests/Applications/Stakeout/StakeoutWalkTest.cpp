@@ -65,6 +65,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(s_bImported);
+        // Before any object reads the clock: a time taken from the real clock and compared
+        // with the virtual one depends on how long the machine has been up.
+        GUI::ClockC::Instance().SetVirtual(true);
         ODM::DbStorageC::SetDataRoot(s_strRoot);
         m_oConnection.Open(ODM::DEV_LocalMemory);
         m_poDesign = Open(L"DemoPoints", ABL::AppSystemInfoC::JM_DataJob, ODM::DbDatabaseC::OM_ReadWrite);
@@ -73,7 +76,6 @@ protected:
         const std::vector<ODM::DbObjectC> vecModels = m_poDtmJob->FindFeatures(KRT::RoadJobLayout::FEATURE_TYPE_TERRAIN_MODEL);
         ASSERT_FALSE(vecModels.empty());
         ABL::SetCurrentDtmObjectId(vecModels.front().GetId());
-        GUI::ClockC::Instance().SetVirtual(true);
         Manager().SetModalAnswer([this](const GUI::MessageDialogC& oBox) {
             m_vlMessages.push_back(oBox.GetMessageNumber());
             return std::optional<GUI::KeyC>();
