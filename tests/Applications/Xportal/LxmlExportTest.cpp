@@ -70,6 +70,7 @@ TEST_F(LxmlExportTest, TheJobsFileGoesToTheDataFolderOrTheJobsOwn)
     ASSERT_TRUE(fs::exists(DataFile()));
     EXPECT_EQ((std::vector<long>{8001}), m_vlBoxes);
     EXPECT_NE(std::string::npos, Read(DataFile()).find("<CgPoint name=\"P1\" code=\"TREE\">2000.25 1000.5 10.125"));
+    EXPECT_EQ((m_oRoot / "LocalMemory" / "").string(), m_poModel->GetJobDbPath().ToUtf8());
 
     EXP::LxmlControllerC* poAgain = Open();
     m_poModel->SetExportDir(EXP::LxmlModelC::ED_SameAsJob);

@@ -3,14 +3,12 @@
 #include "BSS/TSK/CommandC.h"
 #include "GUI/ControllerC.h"
 
-#include <array>
 #include <memory>
 
 namespace GUI
 {
-class ProgressDialogC;
 class StandardDialogC;
-} // namespace GUI
+}
 
 namespace EXP
 {
@@ -26,7 +24,6 @@ class BaseControllerC : public GUI::ControllerC, public BSS::TSK::CommandC
 {
 public:
     static constexpr long DLG_Main = 1;
-    static constexpr long DLG_Progress = 2;
     static constexpr long CTL_Config = 1;
 
     explicit BaseControllerC(BaseModelC* poModel);
@@ -59,15 +56,13 @@ protected:
     GUI::StandardDialogC* GetMainDialog() const { return m_poDialog; }
 
 private:
-    void OnProgress(long lPercent, long lPhase);
+    // The writer's run with its progress shown; its result.
+    long RunConverter(long lApplType);
     // False when the application is to end.
     bool HandleResult(long lResult);
 
     ABL::JobHelperC m_oJob;
     GUI::StandardDialogC* m_poDialog = nullptr;
-    GUI::ProgressDialogC* m_poProgress = nullptr;
     std::unique_ptr<JbxConverterC> m_poConverter;
-    // The writer's progress by phase: reading, writing, the style sheet.
-    std::array<std::unique_ptr<BSS::TSK::MemberCommandC<BaseControllerC>>, 3> m_apoProgressCommands;
 };
 } // namespace EXP

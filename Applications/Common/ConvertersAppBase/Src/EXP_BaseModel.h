@@ -42,6 +42,9 @@ public:
     const StringC& GetOutputPath() const { return m_strOutputPath; }
     void SetOutputPath(const StringC& strPath) { m_strOutputPath = strPath; }
     StringC GetOutputPathPlusFileName() const { return m_strOutputPath + m_strOutputFileName; }
+    // The folder of the job's database, found again at the start of every run.
+    const StringC& GetJobDbPath() const { return m_strJobDbPath; }
+    void SetJobDbPath(const StringC& strPath) { m_strJobDbPath = strPath; }
     // Which folder of the output device the file goes to.
     long GetExportDir() const { return m_lExportDir; }
     void SetExportDir(long lDir) { m_lExportDir = lDir; }
@@ -54,6 +57,7 @@ private:
     unsigned long m_ulJobDevice = 1;
     StringC m_strOutputFileName;
     StringC m_strOutputPath;
+    StringC m_strJobDbPath;
     long m_lExportDir = ED_DeviceData;
     unsigned long m_ulOutputDevice = 1;
 };
