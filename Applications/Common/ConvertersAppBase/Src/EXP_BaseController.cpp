@@ -5,11 +5,15 @@
 #include "EXP/BaseConfigC.h"
 #include "EXP/JbxConverterC.h"
 #include "EXP_AppCommon.h"
+#include "EXP_BaseConfigController.h"
+#include "EXP_BaseConfigModel.h"
 #include "EXP_BaseModel.h"
 #include "EXP_Progress.h"
 #include "GUI/AppC.h"
 #include "GUI/KeyC.h"
 #include "GUI/StandardDialogC.h"
+#include "ODM/DbTechnicalPointFilterListC.h"
+#include "ODM/DbTechnicalPointSortCriterionC.h"
 #include "UTL/Report.h"
 #include "UTL/TextExcerpt.h"
 
@@ -87,6 +91,12 @@ void BaseControllerC::Setup()
     SetFunctionKey(FKEY_F1, GUI::TextKey(0, K_CONT_TOK));
     SetFunctionKey(FKEY_F2, GUI::TextKey(0, K_CONF_TOK));
     m_poConverter = CreateConverter();
+    BaseConfigControllerC* poConfig = CreateConfigController();
+    if (poConfig != nullptr && !poConfig->ReloadConfigData())
+    {
+        UTL_ASSERT_TEXT("poConfigController->LoadConfigData()");
+    }
+    AddController(CTL_Config, poConfig);
     GUI::ControllerC::Setup();
 }
 
@@ -108,6 +118,7 @@ void BaseControllerC::OnF2Pressed()
         return;
     }
     m_poDialog->StoreCtrls();
+    StoreConfiguration();
     if (GetController(CTL_Config) == nullptr && !AddController(CTL_Config, CreateConfigController()))
     {
         UTL_ASSERT_TEXT("AddController( CID_Config, CreateConfigController() )");
@@ -166,7 +177,27 @@ bool BaseControllerC::SetupConverterConfig()
     oConfig.SetJobOpened(bOpened);
     oConfig.SetOutputFileName(poModel->GetOutputFileName().ToUtf8());
     oConfig.SetOutputPath(poModel->GetOutputPath().ToUtf8());
+    const BaseConfigModelC* poSettings = poModel->GetConfigModel();
+    if (poSettings == nullptr)
+    {
+        UTL_ASSERT_TEXT("pConfigModel");
+        return bOpened;
+    }
+    for (int nIndex = 0; nIndex < BaseConfigC::DATA_KIND_COUNT; ++nIndex)
+    {
+        oConfig.SetDataKind(nIndex, poSettings->HasDataFlags(DATA_FLAG_BITS[nIndex]));
+    }
+    static_cast<BaseConfigSharedC&>(oConfig) = static_cast<const BaseConfigSharedC&>(*poSettings);
     return bOpened;
+}
+
+void BaseControllerC::StoreConfiguration()
+{
+    const std::unique_ptr<BaseConfigControllerC> poConfig(CreateConfigController());
+    if (poConfig != nullptr && !poConfig->StoreConfigData())
+    {
+        UTL_ASSERT_TEXT("pConfigController->StoreConfigData()");
+    }
 }
 
 void BaseControllerC::ReleaseExport()
@@ -215,8 +246,18 @@ long BaseControllerC::RunConverter(long lApplType)
         });
     }
     SetupConverterConfig();
+    const BaseModelC* poModel = GetBaseModel();
+    const ODM::DbDatabaseC* poDatabase = GetConverterConfig().GetFilterDatabase();
+    if (poModel != nullptr && poModel->GetConfigModel() != nullptr && poDatabase != nullptr)
+    {
+        const ABL::DMPointFilterSettingC& oFilter = poModel->GetConfigModel()->GetPointFilter();
+        m_poConverter->SetPointFilter(std::make_shared<ODM::DbTechnicalPointFilterListC>(oFilter, *poDatabase),
+                                      std::make_shared<ODM::DbTechnicalPointSortCriterionC>(oFilter, *poDatabase));
+    }
     const long lResult = m_poConverter->Run();
     oProgress.Hide();
+    // The filter reads the job this run opened.
+    m_poConverter->SetPointFilter(nullptr, nullptr);
     // The windows go with this run.
     for (const int nPhase : s_anAttachedPhases)
     {

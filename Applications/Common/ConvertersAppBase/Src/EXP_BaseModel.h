@@ -1,12 +1,15 @@
 #pragma once
 #include "Common/StringC.h"
 #include "GUI/ModelC.h"
+#include "GUI/ModelHandlerC.h"
 #include "ODM/JobInfoC.h"
 
 #include <optional>
 
 namespace EXP
 {
+class BaseConfigModelC;
+
 // What one export run needs of every export: the job and its device, and the file with the
 // folder and device it goes to. The export says which extension its files carry and whose texts it shows.
 class BaseModelC : public GUI::ModelC
@@ -45,20 +48,25 @@ public:
     // The folder of the job's database, found again at the start of every run.
     const StringC& GetJobDbPath() const { return m_strJobDbPath; }
     void SetJobDbPath(const StringC& strPath) { m_strJobDbPath = strPath; }
-    // Which folder of the output device the file goes to.
-    long GetExportDir() const { return m_lExportDir; }
-    void SetExportDir(long lDir) { m_lExportDir = lDir; }
-    // The output's memory device, numbered as the job's.
-    unsigned long GetOutputDevice() const { return m_ulOutputDevice; }
-    void SetOutputDevice(unsigned long ulDevice) { m_ulOutputDevice = ulDevice; }
+    // The settings model; null while none of an export is attached.
+    BaseConfigModelC* GetConfigModel() const;
+    bool SetConfigModel(BaseConfigModelC* poConfigModel);
+    // Which folder of the output device the file goes to (BaseConfigModelC::ExportDirE),
+    // and the output's memory device, numbered as the job's: the settings model's.
+    long GetExportDir() const;
+    void SetExportDir(long lDir);
+    unsigned long GetOutputDevice() const;
+    void SetOutputDevice(unsigned long ulDevice);
 
 private:
+    // Reported when missing.
+    BaseConfigModelC* RequireConfigModel() const;
+
     std::optional<ODM::JobInfoC> m_oJob;
     unsigned long m_ulJobDevice = 1;
     StringC m_strOutputFileName;
     StringC m_strOutputPath;
     StringC m_strJobDbPath;
-    long m_lExportDir = ED_DeviceData;
-    unsigned long m_ulOutputDevice = 1;
+    GUI::ModelHandlerC m_oConfigModel;
 };
 } // namespace EXP

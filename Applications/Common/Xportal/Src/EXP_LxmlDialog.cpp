@@ -9,6 +9,7 @@
 #include "ABL/TunnelJobComboLineC.h"
 #include "CPI/SensorC.h"
 #include "EXP/StyleSheet.h"
+#include "EXP_LxmlConfigModel.h"
 #include "EXP_LxmlModel.h"
 #include "EXP_SelectFileComboBoxDynCtrl.h"
 #include "GUI/ComboBoxDynCtrlC.h"
@@ -46,7 +47,7 @@ constexpr EntryS s_aJobTypes[] = {{LxmlModelC::JT_None, 10340},
                                   {LxmlModelC::JT_Rail, 10348},
                                   {LxmlModelC::JT_Tunnel, 10349},
                                   {LxmlModelC::JT_Dtm, 10350}};
-constexpr EntryS s_aDirectories[] = {{LxmlModelC::ED_DeviceData, 6987}, {LxmlModelC::ED_SameAsJob, 10078}};
+constexpr EntryS s_aDirectories[] = {{BaseConfigModelC::ED_DeviceData, 6987}, {BaseConfigModelC::ED_SameAsJob, 10078}};
 constexpr EntryS s_aDevices[] = {{ABL::AppSystemInfoC::eLocalMemory, 4128},
                                  {ABL::AppSystemInfoC::ePCCard, 5864},
                                  {ABL::AppSystemInfoC::eSDCard, 8436},
@@ -269,7 +270,7 @@ void LxmlDialogC::StoreCtrls()
     poModel->SetOutputDevice(static_cast<unsigned long>(m_poDeviceCtrl->GetComboBoxInputCtrl()->GetSelectedId()));
     // A job has no folder of its own: its file lies in its device's job folder.
     StringC strPath;
-    if (poModel->GetExportDir() == LxmlModelC::ED_SameAsJob)
+    if (poModel->GetExportDir() == BaseConfigModelC::ED_SameAsJob)
     {
         CPI::SensorC::GetInstance()->GetPath(poModel->GetJobDevice(), CPI::ftAddJobs, strPath);
     }
@@ -297,12 +298,15 @@ void LxmlDialogC::StoreCtrls()
         oInfo.SetDevice(poDesign->GetDevice());
         poModel->SetDesignJobInfo(&oInfo);
     }
-    if (lType != LxmlModelC::JT_None)
+    if (LxmlConfigModelC* poConfig = poModel->GetLxmlConfigModel())
     {
-        poModel->GetShared().SetLandXmlVersion(2);
-        poModel->SetExportDesignJob(true);
+        if (lType != LxmlModelC::JT_None)
+        {
+            poConfig->SetLandXmlVersion(LxmlConfigModelC::VERSION_1_2);
+            poConfig->SetExportDesignJob(true);
+        }
+        poConfig->SetLandXmlPageEditable(lType == LxmlModelC::JT_None);
     }
-    poModel->SetLandXmlPageEditable(lType == LxmlModelC::JT_None);
 }
 
 void LxmlDialogC::ShowJob()
@@ -326,7 +330,7 @@ void LxmlDialogC::ShowJob()
 void LxmlDialogC::ShowDeviceOfDirectory()
 {
     const ABL::JobComboBoxC* poJobs = GetJobBox();
-    if (m_poExportDirCtrl->GetComboBoxInputCtrl()->GetSelectedId() == LxmlModelC::ED_SameAsJob && poJobs != nullptr)
+    if (m_poExportDirCtrl->GetComboBoxInputCtrl()->GetSelectedId() == BaseConfigModelC::ED_SameAsJob && poJobs != nullptr)
     {
         m_poDeviceCtrl->GetComboBoxInputCtrl()->SetSelectedId(static_cast<short>(poJobs->GetDevice()));
         m_poDeviceCtrl->SetCtrlState(GUI::BaseCtrlC::CS_FocusUnable);
