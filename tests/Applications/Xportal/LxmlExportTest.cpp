@@ -212,6 +212,7 @@ TEST_F(LxmlExportTest, SettingsStoredBeforeAndOfAnotherVersionOrSetAreReadAsThey
         unsigned long ulDevice;
         long lVersion;
         bool bDesignJob;
+        bool bCommonRecord = false; // the record of today, its first value
     };
     const std::vector<CaseS> vecCases = {
         {"earlier record", 1, {0x00B, 1, 8, 0}, 0x00B, 1, 8, 0, true},
@@ -219,6 +220,7 @@ TEST_F(LxmlExportTest, SettingsStoredBeforeAndOfAnotherVersionOrSetAreReadAsThey
         {"a card taken out since", 1, {0x001, 0, 16, 1}, 0x001, 0, 1, 1, true},
         {"another version", 2, {0x3FF, 1, 8, 0}, 0x01F, 0, 1, 2, true},
         {"a short record", 1, {0x3FF, 1}, 0x01F, 0, 1, 2, true},
+        {"today's record cut short", 1, {0x3FF}, 0x3FF, 0, 1, 2, true, true},
     };
     for (const CaseS& oCase : vecCases)
     {
@@ -229,7 +231,14 @@ TEST_F(LxmlExportTest, SettingsStoredBeforeAndOfAnotherVersionOrSetAreReadAsThey
             oArchive.SetVersionNumber(oCase.ulVersion);
             for (const long lValue : oCase.vlLongs)
             {
-                oArchive.WriteLong(lValue);
+                if (oCase.bCommonRecord)
+                {
+                    oArchive.WriteULong(static_cast<unsigned long>(lValue));
+                }
+                else
+                {
+                    oArchive.WriteLong(lValue);
+                }
             }
             ASSERT_TRUE(oArchive.Store());
         }
@@ -243,6 +252,11 @@ TEST_F(LxmlExportTest, SettingsStoredBeforeAndOfAnotherVersionOrSetAreReadAsThey
         EXPECT_EQ(oCase.ulDevice, oConfig.GetOutputDevice());
         EXPECT_EQ(oCase.lVersion, oConfig.GetLandXmlVersion());
         EXPECT_EQ(oCase.bDesignJob, oConfig.GetExportDesignJob());
+        // What is chosen since stays, also over a record that could not be read.
+        poModel->GetLxmlConfigModel()->SetDataFlags(0x003);
+        EXP::LxmlConfigControllerC oAgain(poModel);
+        EXPECT_EQ(0x003UL, oConfig.GetDataFlags());
     }
+    UTL::ClearAssertionReports();
 }
 } // namespace

@@ -11,14 +11,19 @@ namespace EXP
 class BaseConfigModelC;
 
 // What one export run needs of every export: the job and its device, and the file with the
-// folder and device it goes to. The export says which extension its files carry and whose texts it shows.
+// folder and device it goes to. The export says which extension its files carry and whose texts it shows;
+// its settings model holds what is kept for the next start.
 class BaseModelC : public GUI::ModelC
 {
 public:
-    enum ExportDirE : long
+    // The framework's job types of a design job, as the page's design-kind line numbers them.
+    enum JobTypeE : long
     {
-        ED_DeviceData = 0, // the output device's data folder
-        ED_SameAsJob = 1   // the job's own folder
+        JT_None = 0,
+        JT_Road = 1,
+        JT_Rail = 2,
+        JT_Tunnel = 3,
+        JT_Dtm = 7
     };
 
     BaseModelC() = default;

@@ -42,6 +42,8 @@ LxmlConfigControllerC::LxmlConfigControllerC(LxmlModelC* poModel)
     if (!poConfig->IsLoaded() && !ReloadConfigData())
     {
         UTL_ASSERT_TEXT("LoadConfigData()");
+        // A damaged record is not read again over the settings chosen since.
+        poConfig->SetLoaded(true);
     }
 }
 

@@ -18,16 +18,6 @@ class LxmlModelC : public BaseModelC
 public:
     static constexpr long APPL_TYPE = 14052;
 
-    // The design job's kinds as the job-type line numbers them.
-    enum JobTypeE : long
-    {
-        JT_None = 0,
-        JT_Road = 1,
-        JT_Rail = 2,
-        JT_Tunnel = 3,
-        JT_Dtm = 7
-    };
-
     // Makes its settings model.
     LxmlModelC();
 
