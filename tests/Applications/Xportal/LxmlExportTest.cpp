@@ -200,6 +200,32 @@ TEST_F(LxmlExportTest, TheSettingsPagesAreKeptForTheNextStart)
     EXPECT_EQ(std::string::npos, strXml.find("<Feature")) << strXml;
 }
 
+TEST_F(LxmlExportTest, SettingsLeftWithoutF1StayAsTheyWere)
+{
+    EXP::LxmlControllerC* poExport = Open();
+    const EXP::LxmlConfigModelC& oConfig = *m_poModel->GetLxmlConfigModel();
+    // The codes' box cleared and the LandXML page shown, which keeps the data kinds' page.
+    Press(GUI::KeyC::Function(1));
+    ASSERT_NE(nullptr, poExport->GetController(EXP::LxmlControllerC::CTL_Config));
+    Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Enter));
+    Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Right));
+    Press(GUI::KeyC::Select(0));
+    EXPECT_EQ(0x01DUL, oConfig.GetDataFlags());
+    EXPECT_EQ(0, oConfig.GetLandXmlVersion());
+    Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Esc));
+    EXPECT_EQ(nullptr, poExport->GetController(EXP::LxmlControllerC::CTL_Config));
+    EXPECT_EQ(0x01FUL, oConfig.GetDataFlags());
+    EXPECT_EQ(2, oConfig.GetLandXmlVersion());
+    EXPECT_TRUE(oConfig.GetExportDesignJob());
+    // F1 keeps them.
+    Press(GUI::KeyC::Function(1));
+    Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Enter));
+    Press(GUI::KeyC::Function(0));
+    EXPECT_EQ(nullptr, poExport->GetController(EXP::LxmlControllerC::CTL_Config));
+    EXPECT_EQ(0x01DUL, oConfig.GetDataFlags());
+    EXPECT_EQ(0UL, UTL::GetAssertionCount());
+}
+
 TEST_F(LxmlExportTest, SettingsStoredBeforeAndOfAnotherVersionOrSetAreReadAsTheyCan)
 {
     struct CaseS

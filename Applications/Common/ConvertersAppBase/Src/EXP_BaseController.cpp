@@ -1,5 +1,6 @@
 #include "EXP_BaseController.h"
 
+#include "ABL/AppConfigModelC.h"
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/MessageBoxC.h"
 #include "EXP/BaseConfigC.h"
@@ -92,7 +93,8 @@ void BaseControllerC::Setup()
     SetFunctionKey(FKEY_F2, GUI::TextKey(0, K_CONF_TOK));
     m_poConverter = CreateConverter();
     BaseConfigControllerC* poConfig = CreateConfigController();
-    if (poConfig != nullptr && !poConfig->ReloadConfigData())
+    const ABL::AppConfigModelC* poSettings = poConfig != nullptr ? poConfig->GetConfigModel() : nullptr;
+    if (poSettings != nullptr && !poSettings->IsLoaded() && !poConfig->ReloadConfigData())
     {
         UTL_ASSERT_TEXT("poConfigController->LoadConfigData()");
     }
@@ -133,7 +135,20 @@ void BaseControllerC::OnF2Pressed()
 void BaseControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
 {
     GUI::ControllerC::OnActiveControllerClosed(lCtrlId, lExitCode);
-    if (lCtrlId == CTL_Config && m_poDialog != nullptr)
+    if (lCtrlId != CTL_Config)
+    {
+        return;
+    }
+    // Left without F1: the settings as they were stored when they were opened.
+    if (lExitCode == GUI::EC_KEY_ESC)
+    {
+        const std::unique_ptr<BaseConfigControllerC> poConfig(CreateConfigController());
+        if (poConfig != nullptr && !poConfig->ReloadConfigData())
+        {
+            UTL_ASSERT_TEXT("poConfigController->LoadConfigData()");
+        }
+    }
+    if (m_poDialog != nullptr)
     {
         m_poDialog->UpdateCtrls();
     }

@@ -27,8 +27,9 @@ public:
     };
 
     BaseModelC() = default;
-    BaseModelC(const BaseModelC&) = default;
-    BaseModelC& operator=(const BaseModelC&) = default;
+    // A model is shared by counting, never copied: its settings model has one holder here.
+    BaseModelC(const BaseModelC&) = delete;
+    BaseModelC& operator=(const BaseModelC&) = delete;
     ~BaseModelC() override = default;
 
     // The extension, without its dot, that the output file name carries.

@@ -23,11 +23,12 @@ LxmlConfigExportDlgC::LxmlConfigExportDlgC(LxmlConfigModelC* poConfigModel)
         UTL_ASSERT_TEXT("pConfigModel");
         return;
     }
+    // The points' box is shown, never changed: the focus starts on the codes'.
     for (int nKind = 0; nKind < KIND_COUNT; ++nKind)
     {
-        AddCtrl(new GUI::CheckBoxCtrlC(CTRL_FirstKind + nKind, BOX_WIDTH, StringC(APPL_TYPE, s_aulLabels[nKind])));
+        AddCtrl(new GUI::CheckBoxCtrlC(CTRL_FirstKind + nKind, BOX_WIDTH, StringC(APPL_TYPE, s_aulLabels[nKind]),
+                                       nKind == 0 ? GUI::BaseCtrlC::CS_Disabled : GUI::BaseCtrlC::CS_ReadWrite));
     }
-    GetBox(0)->SetCtrlState(GUI::BaseCtrlC::CS_Disabled);
     GetBox(KIND_Setups)->GetSubject().Attach(&m_oSetupsCommand);
 }
 
