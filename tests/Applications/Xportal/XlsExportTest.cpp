@@ -115,7 +115,7 @@ TEST_F(XlsExportTest, TheSheetsDefaultsInsteadOfTheSettings)
     EXPECT_TRUE(oSettings.ReloadConfigData());
     EXPECT_EQ(EXP::LxmlConfigModelC::STYLE_SHEET_DATA_FLAGS, oConfig.GetDataFlags());
     EXPECT_TRUE(oConfig.GetExportDesignJob());
-    EXPECT_FALSE(oSettings.StoreConfigData());
+    EXPECT_TRUE(oSettings.StoreConfigData());
     EXPECT_EQ(strArchive, Read(oArchive));
 }
 

@@ -183,6 +183,7 @@ TEST_F(HostXportalTest, TheStyleSheetsFileIsWhatXsltprocMakesOfTheLandXml)
     EXPECT_EQ("DemoPile.csv", HostJson::ValueLabelled(oStart, "File name"));
     EXPECT_EQ(8001, vLines[HostJson::Find(vLines, "(message box)")].get<long>("screen.box.number"));
     EXPECT_EQ(3, vLines.back().get<long>("exit"));
+    EXPECT_EQ(0, vLines.back().get<long>("assertions"));
 
     // The LandXML of the same job, and xsltproc on it.
     ASSERT_EQ(0, System(HOST + " --data " + Data() + " --load Xportal --start 14052 --meas-job DemoPile --keys " +

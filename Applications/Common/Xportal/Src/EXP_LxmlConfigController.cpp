@@ -65,7 +65,8 @@ LxmlConfigModelC* LxmlConfigControllerC::GetLxmlConfigModel() const
 
 bool LxmlConfigControllerC::StoreConfigData()
 {
-    return !IsStyleSheetMode() && BaseConfigControllerC::StoreConfigData();
+    // The style-sheet build keeps nothing: there is nothing that could fail to be stored.
+    return IsStyleSheetMode() || BaseConfigControllerC::StoreConfigData();
 }
 
 bool LxmlConfigControllerC::ReadConfigData(long lKind, ConfigSetArchiveC* poArchive)

@@ -11,7 +11,8 @@ class LxmlModelC;
 // page of the LandXML version and whether a design job is offered. The record in the
 // configuration set is the common one and then the LandXML option, the version and the
 // design-job option; a record of the settings as they were stored before is read too. The
-// style-sheet build reads no settings, taking every data kind, and stores none.
+// style-sheet build reads no settings, taking every data kind, and stores none (which is no
+// failure).
 class LxmlConfigControllerC : public BaseConfigControllerC
 {
 public:
