@@ -214,7 +214,7 @@ TEST(LxmlUnitsTest, TheFileTakesTheSurveyorsUnits)
         {GUI::DU_UsSurveyFoot, GUI::ConfigC::AU_DecimalDegrees, {6, 3, 3, 1, 4}},
         {GUI::DU_InternationalFoot, GUI::ConfigC::AU_DegreesMinutesSeconds, {5, 4, 3, 1, 4}},
         {GUI::DU_Metre, GUI::ConfigC::AU_Mil, {3, 1, 3, 0, 1}},
-        {static_cast<GUI::DistanceUnitE>(9), static_cast<GUI::ConfigC::AngleUnitE>(9), {3, 2, 3, 0, 1}},
+        {static_cast<GUI::DistanceUnitE>(3), static_cast<GUI::ConfigC::AngleUnitE>(9), {3, 2, 3, 0, 1}},
     };
     for (const CaseS& oCase : aCases)
     {
