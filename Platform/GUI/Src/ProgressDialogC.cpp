@@ -28,15 +28,15 @@ void ProgressDialogC::SetPosition(unsigned short unPosition)
 
 void ProgressDialogC::ShowCtrls(bool bShown)
 {
-    m_bShown = bShown;
     if (bShown)
     {
         ScreenC::SetSection(SECTION_Progress, [this](bool bJson) { return Describe(bJson); });
     }
-    else
+    else if (m_bShown)
     {
         ScreenC::SetSection(SECTION_Progress, nullptr);
     }
+    m_bShown = bShown;
 }
 
 std::string ProgressDialogC::Describe(bool bJson) const

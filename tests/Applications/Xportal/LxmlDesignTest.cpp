@@ -3,10 +3,13 @@
 // file holding the design job's alignments beside the job's points.
 #include "PlaintabFixture.h"
 
-#include "EXP_LxmlConfigDialog.h"
 #include "EXP_LxmlController.h"
 #include "EXP_LxmlDialog.h"
+#include "EXP_LxmlConfigController.h"
+#include "EXP_LxmlConfigLandXmlDlg.h"
+#include "EXP_LxmlConfigModel.h"
 #include "EXP_LxmlModel.h"
+#include "GUI/CheckBoxCtrlC.h"
 
 #include "ABL/JobComboBoxC.h"
 #include "Common/TextDatabaseC.h"
@@ -71,6 +74,12 @@ protected:
         return SIZE_MAX;
     }
 
+    static GUI::CheckBoxCtrlC* Box(const GUI::StandardDialogC& oDialog, long lId)
+    {
+        return dynamic_cast<GUI::CheckBoxCtrlC*>(oDialog.GetCtrl(lId));
+    }
+    EXP::LxmlConfigModelC& Config() const { return *m_poModel->GetLxmlConfigModel(); }
+
     GUI::ModelHandlerC m_oHolder;
     EXP::LxmlModelC* m_poModel = nullptr;
 };
@@ -87,8 +96,8 @@ TEST_F(LxmlDesignTest, TheDesignLinesByVersionOptionAndKind)
     for (const CaseS& oCase : {CaseS{1, true, false}, CaseS{2, false, false}, CaseS{0, true, false}, CaseS{2, true, true}})
     {
         SCOPED_TRACE(std::to_string(oCase.lVersion) + (oCase.bOption ? " on" : " off"));
-        m_poModel->GetShared().SetLandXmlVersion(oCase.lVersion);
-        m_poModel->SetExportDesignJob(oCase.bOption);
+        Config().SetLandXmlVersion(oCase.lVersion);
+        Config().SetExportDesignJob(oCase.bOption);
         oPage.UpdateCtrls();
         EXPECT_EQ(oCase.bKindShown, Line(oPage, EXP::LxmlDialogC::CTRL_JobType)->IsVisible());
         EXPECT_EQ(nullptr, oPage.GetCtrl(EXP::LxmlDialogC::CTRL_DesignJob));
@@ -109,21 +118,21 @@ TEST_F(LxmlDesignTest, TheDesignLinesByVersionOptionAndKind)
     EXPECT_EQ(EXP::LxmlModelC::JT_Rail, m_poModel->GetJobType());
     ASSERT_NE(nullptr, m_poModel->GetDesignJobInfo());
     EXPECT_EQ("Rails", m_poModel->GetDesignJobInfo()->GetJobName().ToUtf8());
-    EXPECT_FALSE(m_poModel->IsLandXmlPageEditable());
-    EXP::LxmlConfigDialogC oSettings(m_poModel);
+    EXPECT_FALSE(Config().IsLandXmlPageEditable());
+    EXP::LxmlConfigLandXmlDlgC oSettings(&Config());
     oSettings.UpdateCtrls();
-    EXPECT_EQ(GUI::BaseCtrlC::CS_Disabled, Line(oSettings, EXP::LxmlConfigDialogC::CTRL_Version)->GetCtrlState());
-    EXPECT_EQ(GUI::BaseCtrlC::CS_Disabled, Line(oSettings, EXP::LxmlConfigDialogC::CTRL_DesignJob)->GetCtrlState());
-    EXPECT_EQ(1, Line(oSettings, EXP::LxmlConfigDialogC::CTRL_DesignJob)->GetComboBoxInputCtrl()->GetSelectedId());
+    EXPECT_EQ(GUI::BaseCtrlC::CS_Disabled, Line(oSettings, EXP::LxmlConfigLandXmlDlgC::CTRL_Version)->GetCtrlState());
+    EXPECT_EQ(GUI::BaseCtrlC::CS_Disabled, Box(oSettings, EXP::LxmlConfigLandXmlDlgC::CTRL_DesignJob)->GetCtrlState());
+    EXPECT_TRUE(Box(oSettings, EXP::LxmlConfigLandXmlDlgC::CTRL_DesignJob)->IsChecked());
     // The option switched off in the settings: the kind goes with it, and so does its line
     // when the option comes back.
-    m_poModel->SetExportDesignJob(false);
+    Config().SetExportDesignJob(false);
     oPage.UpdateCtrls();
     EXPECT_FALSE(Line(oPage, EXP::LxmlDialogC::CTRL_JobType)->IsVisible());
     oPage.StoreCtrls();
     EXPECT_EQ(EXP::LxmlModelC::JT_None, m_poModel->GetJobType());
     EXPECT_EQ(nullptr, m_poModel->GetDesignJobInfo());
-    m_poModel->SetExportDesignJob(true);
+    Config().SetExportDesignJob(true);
     oPage.UpdateCtrls();
     EXPECT_TRUE(Line(oPage, EXP::LxmlDialogC::CTRL_JobType)->IsVisible());
     EXPECT_EQ(nullptr, oPage.GetCtrl(EXP::LxmlDialogC::CTRL_DesignJob));
@@ -135,33 +144,34 @@ TEST_F(LxmlDesignTest, TheDesignLinesByVersionOptionAndKind)
     EXPECT_EQ(nullptr, oPage.GetCtrl(EXP::LxmlDialogC::CTRL_DesignJob));
     oPage.StoreCtrls();
     EXPECT_EQ(nullptr, m_poModel->GetDesignJobInfo());
-    EXPECT_TRUE(m_poModel->IsLandXmlPageEditable());
+    EXPECT_TRUE(Config().IsLandXmlPageEditable());
 }
 
 TEST_F(LxmlDesignTest, TheSettingsOfferTheDesignJobIn12Only)
 {
-    EXP::LxmlConfigDialogC oSettings(m_poModel);
+    EXP::LxmlConfigControllerC oController(m_poModel);
+    EXP::LxmlConfigLandXmlDlgC oSettings(&Config());
     oSettings.UpdateCtrls();
-    GUI::ComboLineCtrlC* poVersion = Line(oSettings, EXP::LxmlConfigDialogC::CTRL_Version);
-    GUI::ComboLineCtrlC* poDesign = Line(oSettings, EXP::LxmlConfigDialogC::CTRL_DesignJob);
+    GUI::ComboLineCtrlC* poVersion = Line(oSettings, EXP::LxmlConfigLandXmlDlgC::CTRL_Version);
+    GUI::CheckBoxCtrlC* poDesign = Box(oSettings, EXP::LxmlConfigLandXmlDlgC::CTRL_DesignJob);
     EXPECT_TRUE(poDesign->IsVisible());
-    EXPECT_EQ(1, poDesign->GetComboBoxInputCtrl()->GetSelectedId());
+    EXPECT_TRUE(poDesign->IsChecked());
     // 1.0 hides it at once and stores the option off; 1.2 shows it again with its choice.
     EXPECT_TRUE(poVersion->OnSelect(0));
     EXPECT_FALSE(poDesign->IsVisible());
-    EXPECT_FALSE(m_poModel->GetExportDesignJob());
+    EXPECT_FALSE(Config().GetExportDesignJob());
     EXPECT_TRUE(poVersion->OnSelect(2));
     EXPECT_TRUE(poDesign->IsVisible());
-    EXPECT_TRUE(m_poModel->GetExportDesignJob());
+    EXPECT_TRUE(Config().GetExportDesignJob());
     // Kept for the next start.
-    poDesign->GetComboBoxInputCtrl()->SetSelectedId(0);
+    EXPECT_TRUE(poDesign->OnEnter());
     oSettings.StoreCtrls();
-    m_poModel->SaveSettings();
+    ASSERT_TRUE(oController.StoreConfigData());
     GUI::ModelHandlerC oNextHolder;
     auto* poNext = new EXP::LxmlModelC();
     ASSERT_TRUE(oNextHolder.SetModel(poNext));
-    poNext->LoadSettings();
-    EXPECT_FALSE(poNext->GetExportDesignJob());
+    EXP::LxmlConfigControllerC oNextSettings(poNext);
+    EXPECT_FALSE(poNext->GetLxmlConfigModel()->GetExportDesignJob());
     EXPECT_FALSE(poNext->IsDesignJobOffered());
 }
 
@@ -204,13 +214,16 @@ TEST(LxmlUnitsTest, TheFileTakesTheSurveyorsUnits)
         {GUI::DU_UsSurveyFoot, GUI::ConfigC::AU_DecimalDegrees, {6, 3, 3, 1, 4}},
         {GUI::DU_InternationalFoot, GUI::ConfigC::AU_DegreesMinutesSeconds, {5, 4, 3, 1, 4}},
         {GUI::DU_Metre, GUI::ConfigC::AU_Mil, {3, 1, 3, 0, 1}},
-        {static_cast<GUI::DistanceUnitE>(9), static_cast<GUI::ConfigC::AngleUnitE>(9), {3, 2, 3, 0, 1}},
+        {static_cast<GUI::DistanceUnitE>(3), static_cast<GUI::ConfigC::AngleUnitE>(9), {3, 2, 3, 0, 1}},
     };
     for (const CaseS& oCase : aCases)
     {
-        EXP::BaseConfigSharedC oShared;
+        GUI::ModelHandlerC oHolder;
+        auto* poConfig = new EXP::LxmlConfigModelC();
+        ASSERT_TRUE(oHolder.SetModel(poConfig));
+        EXP::LxmlConfigModelC& oShared = *poConfig;
         oShared.SetLandXmlVersion(1);
-        EXP::LxmlModelC::SetUnitsOf(oShared, oCase.eDistance, oCase.eAngle);
+        oShared.TakeUnits(oCase.eDistance, oCase.eAngle);
         EXPECT_EQ(oCase.alWords, (std::array<long, 5>{oShared.GetLinearUnit(), oShared.GetAngularUnit(), oShared.GetThirdWord(),
                                                      oShared.GetFourthWord(), oShared.GetFifthWord()}));
         EXPECT_EQ(1, oShared.GetLandXmlVersion());

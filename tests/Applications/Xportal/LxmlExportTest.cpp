@@ -2,12 +2,17 @@
 // result's message, with the file there before left as it was on a failure.
 #include "PlaintabFixture.h"
 
-#include "EXP_LxmlConfigDialog.h"
+#include "ABL/DMPointFilterSettingC.h"
+#include "EXP_LxmlConfigController.h"
+#include "EXP_LxmlConfigExportDlg.h"
+#include "EXP_LxmlConfigLandXmlDlg.h"
+#include "EXP_LxmlConfigModel.h"
 #include "EXP_LxmlController.h"
 #include "EXP_LxmlDialog.h"
 #include "EXP_LxmlModel.h"
 
 #include "Common/TextDatabaseC.h"
+#include "GUI/CheckBoxCtrlC.h"
 #include "GUI/ComboBoxDynCtrlC.h"
 #include "GUI/ComboLineCtrlC.h"
 
@@ -70,9 +75,10 @@ TEST_F(LxmlExportTest, TheJobsFileGoesToTheDataFolderOrTheJobsOwn)
     ASSERT_TRUE(fs::exists(DataFile()));
     EXPECT_EQ((std::vector<long>{8001}), m_vlBoxes);
     EXPECT_NE(std::string::npos, Read(DataFile()).find("<CgPoint name=\"P1\" code=\"TREE\">2000.25 1000.5 10.125"));
+    EXPECT_EQ((m_oRoot / "LocalMemory" / "").string(), m_poModel->GetJobDbPath().ToUtf8());
 
     EXP::LxmlControllerC* poAgain = Open();
-    m_poModel->SetExportDir(EXP::LxmlModelC::ED_SameAsJob);
+    m_poModel->SetExportDir(EXP::BaseConfigModelC::ED_SameAsJob);
     poAgain->GetActiveDialog()->UpdateCtrls();
     m_vlBoxes.clear();
     m_vunAnswers = {ANSWER_Yes};
@@ -109,6 +115,19 @@ TEST_F(LxmlExportTest, EachFailureIsToldAndLeavesTheOldFile)
     EXPECT_EQ("old", Read(DataFile()));
 }
 
+TEST_F(LxmlExportTest, TheSettingsFilterChoosesThePoints)
+{
+    EXP::LxmlControllerC* poExport = Open();
+    ABL::DMPointFilterSettingC& oFilter = m_poModel->GetLxmlConfigModel()->GetPointFilter();
+    oFilter.SetKind(ABL::DMPointFilterSettingC::FK_Criteria);
+    oFilter.SetText(1, L"Q*");
+    m_vunAnswers = {ANSWER_No};
+    poExport->RunExport();
+    EXPECT_EQ("Written: 0 points, 0 lines and areas, 0 set-ups, 0 observations, 0 surfaces and alignments. Another export?",
+              m_vstrBoxTexts.back());
+    EXPECT_EQ(std::string::npos, Read(DataFile()).find("<CgPoint "));
+}
+
 TEST_F(LxmlExportTest, WithoutAJobNothingRuns)
 {
     fs::remove(m_oRoot / "LocalMemory" / "Survey.tdb");
@@ -117,57 +136,153 @@ TEST_F(LxmlExportTest, WithoutAJobNothingRuns)
     EXPECT_EQ((std::vector<long>{8012}), m_vlBoxes);
     EXPECT_EQ("Choose a job to export.", m_vstrBoxTexts.back());
 }
-TEST_F(LxmlExportTest, TheSettingsPageIsKeptForTheNextStart)
+TEST_F(LxmlExportTest, TheSettingsPagesAreKeptForTheNextStart)
 {
     // Models are counted: each goes with its last holder.
     GUI::ModelHandlerC oHolder;
     auto* poModel = new EXP::LxmlModelC();
     ASSERT_TRUE(oHolder.SetModel(poModel));
-    EXP::LxmlModelC& oModel = *poModel;
-    EXP::LxmlConfigDialogC oPage(poModel);
-    oPage.UpdateCtrls();
-    const auto fnLine = [&oPage](long lId) {
-        return dynamic_cast<GUI::ComboLineCtrlC*>(oPage.GetCtrl(lId))->GetComboBoxInputCtrl();
+    EXP::LxmlConfigControllerC oController(poModel);
+    EXP::LxmlConfigModelC& oConfig = *poModel->GetLxmlConfigModel();
+    EXPECT_EQ(0x01FUL, oConfig.GetDataFlags());
+    EXP::LxmlConfigExportDlgC oKinds(&oConfig);
+    oKinds.UpdateCtrls();
+    const auto fnBox = [&oKinds](int nKind) {
+        return dynamic_cast<GUI::CheckBoxCtrlC*>(oKinds.GetCtrl(EXP::LxmlConfigExportDlgC::CTRL_FirstKind + nKind));
     };
-    EXPECT_EQ(2, fnLine(EXP::LxmlConfigDialogC::CTRL_Version)->GetSelectedId());
-    fnLine(EXP::LxmlConfigDialogC::CTRL_Version)->SetSelectedId(0);
-    // Set-ups on, lines off.
-    fnLine(EXP::LxmlConfigDialogC::CTRL_FirstKind + 3)->SetSelectedId(1);
-    fnLine(EXP::LxmlConfigDialogC::CTRL_FirstKind + 1)->SetSelectedId(0);
-    oPage.StoreCtrls();
-    EXPECT_EQ(0x001UL | 0x002UL | 0x008UL, oModel.GetDataFlags());
-    oModel.SetExportDir(EXP::LxmlModelC::ED_SameAsJob);
-    oModel.SaveSettings();
+    // The points cannot be left out.
+    EXPECT_TRUE(fnBox(0)->IsChecked());
+    EXPECT_FALSE(fnBox(0)->OnEnter());
+    // Codes off, observations on; without the set-ups the observations go too.
+    EXPECT_TRUE(fnBox(1)->OnEnter());
+    EXPECT_TRUE(fnBox(EXP::LxmlConfigExportDlgC::KIND_Observations)->OnEnter());
+    oKinds.StoreCtrls();
+    EXPECT_EQ(0x21DUL, oConfig.GetDataFlags());
+    EXPECT_TRUE(fnBox(EXP::LxmlConfigExportDlgC::KIND_Setups)->OnEnter());
+    EXPECT_FALSE(fnBox(EXP::LxmlConfigExportDlgC::KIND_Observations)->IsChecked());
+    EXPECT_EQ(GUI::BaseCtrlC::CS_Disabled, fnBox(EXP::LxmlConfigExportDlgC::KIND_Observations)->GetCtrlState());
+    oKinds.StoreCtrls();
+    EXPECT_EQ(0x015UL, oConfig.GetDataFlags());
+    EXP::LxmlConfigLandXmlDlgC oLandXml(&oConfig);
+    oLandXml.UpdateCtrls();
+    EXPECT_TRUE(dynamic_cast<GUI::ComboLineCtrlC*>(oLandXml.GetCtrl(EXP::LxmlConfigLandXmlDlgC::CTRL_Version))->OnSelect(0));
+    oConfig.SetExportDir(EXP::BaseConfigModelC::ED_SameAsJob);
+    oConfig.SetOutputDevice(ABL::AppSystemInfoC::eSDCard);
+    oConfig.GetPointFilter().SetKind(ABL::DMPointFilterSettingC::FK_Criteria);
+    oConfig.GetPointFilter().SetText(1, L"P*");
+    oConfig.GetPointFilter().SetReal(3, 12.5);
+    oConfig.GetPointFilter().SetInt(4, 7);
+    ASSERT_TRUE(oController.StoreConfigData());
 
     GUI::ModelHandlerC oNextHolder;
     auto* poNext = new EXP::LxmlModelC();
     ASSERT_TRUE(oNextHolder.SetModel(poNext));
-    EXP::LxmlModelC& oNext = *poNext;
-    oNext.LoadSettings();
-    EXPECT_EQ(0x00BUL, oNext.GetDataFlags());
-    EXPECT_EQ(0, oNext.GetShared().GetLandXmlVersion());
-    EXPECT_EQ(EXP::LxmlModelC::ED_SameAsJob, oNext.GetExportDir());
+    EXP::LxmlConfigControllerC oNextController(poNext);
+    const EXP::LxmlConfigModelC& oNext = *poNext->GetLxmlConfigModel();
+    EXPECT_EQ(0x015UL, oNext.GetDataFlags());
+    EXPECT_EQ(0, oNext.GetLandXmlVersion());
+    EXPECT_FALSE(oNext.GetExportDesignJob());
+    EXPECT_EQ(EXP::BaseConfigModelC::ED_SameAsJob, oNext.GetExportDir());
+    EXPECT_EQ(ABL::AppSystemInfoC::eSDCard, oNext.GetOutputDevice());
+    EXPECT_EQ(ABL::DMPointFilterSettingC::FK_Criteria, oNext.GetPointFilter().GetKind());
+    EXPECT_EQ("P*", oNext.GetPointFilter().GetText(1).ToUtf8());
+    EXPECT_EQ(12.5, oNext.GetPointFilter().GetReal(3));
+    EXPECT_EQ(7, oNext.GetPointFilter().GetInt(4));
 
-    // A run writes what the page chose.
+    // A run writes what the pages chose.
+    oConfig.SetOutputDevice(ABL::AppSystemInfoC::eLocalMemory);
+    ASSERT_TRUE(oController.StoreConfigData());
     EXP::LxmlControllerC* poExport = Open();
     m_vunAnswers = {ANSWER_No};
     poExport->RunExport();
     const std::string strXml = Read(m_oRoot / "LocalMemory" / "Survey.xml");
     EXPECT_NE(std::string::npos, strXml.find("LandXML-1.0")) << strXml;
+    EXPECT_EQ(std::string::npos, strXml.find("<Feature")) << strXml;
+}
 
-    // Settings of another archive version are not read.
+TEST_F(LxmlExportTest, SettingsLeftWithoutF1StayAsTheyWere)
+{
+    EXP::LxmlControllerC* poExport = Open();
+    const EXP::LxmlConfigModelC& oConfig = *m_poModel->GetLxmlConfigModel();
+    // The codes' box cleared and the LandXML page shown, which keeps the data kinds' page.
+    Press(GUI::KeyC::Function(1));
+    ASSERT_NE(nullptr, poExport->GetController(EXP::LxmlControllerC::CTL_Config));
+    Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Enter));
+    Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Right));
+    Press(GUI::KeyC::Select(0));
+    EXPECT_EQ(0x01DUL, oConfig.GetDataFlags());
+    EXPECT_EQ(0, oConfig.GetLandXmlVersion());
+    Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Esc));
+    EXPECT_EQ(nullptr, poExport->GetController(EXP::LxmlControllerC::CTL_Config));
+    EXPECT_EQ(0x01FUL, oConfig.GetDataFlags());
+    EXPECT_EQ(2, oConfig.GetLandXmlVersion());
+    EXPECT_TRUE(oConfig.GetExportDesignJob());
+    // F1 keeps them.
+    Press(GUI::KeyC::Function(1));
+    Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Enter));
+    Press(GUI::KeyC::Function(0));
+    EXPECT_EQ(nullptr, poExport->GetController(EXP::LxmlControllerC::CTL_Config));
+    EXPECT_EQ(0x01DUL, oConfig.GetDataFlags());
+    EXPECT_EQ(0UL, UTL::GetAssertionCount());
+}
+
+TEST_F(LxmlExportTest, SettingsStoredBeforeAndOfAnotherVersionOrSetAreReadAsTheyCan)
+{
+    struct CaseS
     {
-        ConfigSetArchiveC oArchive(EXP::LxmlModelC::APPL_TYPE, EXP::LxmlModelC::ARCHIVE_NUMBER, ConfigSetArchiveC::MODE_Write);
-        oArchive.SetVersionNumber(EXP::LxmlModelC::ARCHIVE_VERSION + 1);
-        oArchive.WriteLong(0x3FF);
-        ASSERT_TRUE(oArchive.Store());
+        const char* pszName;
+        unsigned long ulVersion;
+        std::vector<long> vlLongs; // the earlier record
+        unsigned long ulFlags;
+        long lDir;
+        unsigned long ulDevice;
+        long lVersion;
+        bool bDesignJob;
+        bool bCommonRecord = false; // the record of today, its first value
+    };
+    const std::vector<CaseS> vecCases = {
+        {"earlier record", 1, {0x00B, 1, 8, 0}, 0x00B, 1, 8, 0, true},
+        {"earlier record with the design job", 1, {0x006, 0, 1, 2, 0}, 0x007, 0, 1, 2, false},
+        {"a card taken out since", 1, {0x001, 0, 16, 1}, 0x001, 0, 1, 1, true},
+        {"another version", 2, {0x3FF, 1, 8, 0}, 0x01F, 0, 1, 2, true},
+        {"a short record", 1, {0x3FF, 1}, 0x01F, 0, 1, 2, true},
+        {"today's record cut short", 1, {0x3FF}, 0x3FF, 0, 1, 2, true, true},
+    };
+    for (const CaseS& oCase : vecCases)
+    {
+        SCOPED_TRACE(oCase.pszName);
+        Info()->SetAvailableDevices({ABL::AppSystemInfoC::eLocalMemory, ABL::AppSystemInfoC::eSDCard});
+        {
+            ConfigSetArchiveC oArchive(14052, 2, ConfigSetArchiveC::MODE_Write);
+            oArchive.SetVersionNumber(oCase.ulVersion);
+            for (const long lValue : oCase.vlLongs)
+            {
+                if (oCase.bCommonRecord)
+                {
+                    oArchive.WriteULong(static_cast<unsigned long>(lValue));
+                }
+                else
+                {
+                    oArchive.WriteLong(lValue);
+                }
+            }
+            ASSERT_TRUE(oArchive.Store());
+        }
+        GUI::ModelHandlerC oHolder;
+        auto* poModel = new EXP::LxmlModelC();
+        ASSERT_TRUE(oHolder.SetModel(poModel));
+        EXP::LxmlConfigControllerC oController(poModel);
+        const EXP::LxmlConfigModelC& oConfig = *poModel->GetLxmlConfigModel();
+        EXPECT_EQ(oCase.ulFlags, oConfig.GetDataFlags());
+        EXPECT_EQ(oCase.lDir, oConfig.GetExportDir());
+        EXPECT_EQ(oCase.ulDevice, oConfig.GetOutputDevice());
+        EXPECT_EQ(oCase.lVersion, oConfig.GetLandXmlVersion());
+        EXPECT_EQ(oCase.bDesignJob, oConfig.GetExportDesignJob());
+        // What is chosen since stays, also over a record that could not be read.
+        poModel->GetLxmlConfigModel()->SetDataFlags(0x003);
+        EXP::LxmlConfigControllerC oAgain(poModel);
+        EXPECT_EQ(0x003UL, oConfig.GetDataFlags());
     }
-    GUI::ModelHandlerC oForeignHolder;
-    auto* poForeign = new EXP::LxmlModelC();
-    ASSERT_TRUE(oForeignHolder.SetModel(poForeign));
-    EXP::LxmlModelC& oForeign = *poForeign;
-    oForeign.LoadSettings();
-    EXPECT_EQ(EXP::LxmlModelC::DEFAULT_DATA_FLAGS, oForeign.GetDataFlags());
-    EXPECT_EQ(2, oForeign.GetShared().GetLandXmlVersion());
+    UTL::ClearAssertionReports();
 }
 } // namespace

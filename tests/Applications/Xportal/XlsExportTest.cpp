@@ -4,6 +4,8 @@
 
 #include "EXP_LxmlController.h"
 #include "EXP_LxmlDialog.h"
+#include "EXP_LxmlConfigController.h"
+#include "EXP_LxmlConfigModel.h"
 #include "EXP_LxmlModel.h"
 
 #include "Common/TextDatabaseC.h"
@@ -88,8 +90,9 @@ TEST_F(XlsExportTest, EachSheetGivesTheFileItsExtensionAndItsDescription)
 TEST_F(XlsExportTest, TheSheetsDefaultsInsteadOfTheSettings)
 {
     {
-        ConfigSetArchiveC oArchive(EXP::LxmlModelC::APPL_TYPE, EXP::LxmlModelC::ARCHIVE_NUMBER, ConfigSetArchiveC::MODE_Write);
-        oArchive.SetVersionNumber(EXP::LxmlModelC::ARCHIVE_VERSION);
+        ConfigSetArchiveC oArchive(EXP::LxmlConfigModelC::APPL_TYPE, EXP::LxmlConfigModelC::ARCHIVE_NUMBER,
+                                   ConfigSetArchiveC::MODE_Write);
+        oArchive.SetVersionNumber(EXP::LxmlConfigModelC::ARCHIVE_VERSION);
         for (const long lValue : {0x001L, 0L, 1L, 0L, 0L})
         {
             oArchive.WriteLong(lValue);
@@ -106,10 +109,13 @@ TEST_F(XlsExportTest, TheSheetsDefaultsInsteadOfTheSettings)
     EXPECT_EQ("xml", poModel->GetOutputFileExtension().ToUtf8());
     poModel->SetStyleSheetMode(true);
     EXPECT_EQ("csv", poModel->GetOutputFileExtension().ToUtf8());
-    poModel->LoadSettings();
-    EXPECT_EQ(EXP::LxmlModelC::STYLE_SHEET_DATA_FLAGS, poModel->GetDataFlags());
-    EXPECT_TRUE(poModel->GetExportDesignJob());
-    poModel->SaveSettings();
+    EXP::LxmlConfigControllerC oSettings(poModel);
+    EXP::LxmlConfigModelC& oConfig = *poModel->GetLxmlConfigModel();
+    oConfig.SetExportDesignJob(false);
+    EXPECT_TRUE(oSettings.ReloadConfigData());
+    EXPECT_EQ(EXP::LxmlConfigModelC::STYLE_SHEET_DATA_FLAGS, oConfig.GetDataFlags());
+    EXPECT_TRUE(oConfig.GetExportDesignJob());
+    EXPECT_TRUE(oSettings.StoreConfigData());
     EXPECT_EQ(strArchive, Read(oArchive));
 }
 

@@ -101,17 +101,19 @@ TEST_F(HostXportalTest, TheDemoPileGoesOutAsLandXmlThenAs10ThenWithTheDemoRoad)
     // The settings: 1.0 takes the design job's line away at once.
     const size_t nSettings = HostJson::Find(vLines, "F2", nWritten);
     EXPECT_EQ("LandXML export settings", vLines[nSettings].get<std::string>("screen.dialog.title"));
-    EXPECT_EQ("Yes", HostJson::ValueLabelled(vLines[nSettings], "Offer a design job"));
-    EXPECT_FALSE(Shows(vLines[nSettings + 1], "Offer a design job"));
-    EXPECT_EQ("1.0", HostJson::ValueLabelled(vLines[nSettings + 1], "LandXML version"));
-    EXPECT_FALSE(Shows(vLines[nSettings + 2], "Design kind"));
+    EXPECT_EQ("[x]", HostJson::ValueLabelled(vLines[nSettings], "Set-ups"));
+    EXPECT_EQ("[ ]", HostJson::ValueLabelled(vLines[nSettings], "Observations"));
+    EXPECT_EQ("[x]", HostJson::ValueLabelled(vLines[nSettings + 1], "Offer a design job"));
+    EXPECT_FALSE(Shows(vLines[nSettings + 2], "Offer a design job"));
+    EXPECT_EQ("1.0", HostJson::ValueLabelled(vLines[nSettings + 2], "LandXML version"));
+    EXPECT_FALSE(Shows(vLines[nSettings + 3], "Design kind"));
     // Yes kept the page; the second F1 asks before it overwrites.
     const size_t nAsked = HostJson::Find(vLines, "(message box)", nSettings);
     EXPECT_EQ(8004, vLines[nAsked].get<long>("screen.box.number"));
     EXPECT_EQ("The file DemoPile.xml exists. Overwrite it?", vLines[nAsked].get<std::string>("screen.box.text"));
     // 1.2 again with its design job offered, and DemoRoad chosen.
-    const size_t nOffered = HostJson::Find(vLines, "SELECT 1", HostJson::Find(vLines, "F2", nAsked));
-    EXPECT_EQ("Yes", HostJson::ValueLabelled(vLines[nOffered], "Offer a design job"));
+    const size_t nOffered = HostJson::Find(vLines, "ENTER", HostJson::Find(vLines, "F2", nAsked));
+    EXPECT_EQ("[x]", HostJson::ValueLabelled(vLines[nOffered], "Offer a design job"));
     const size_t nRoad = HostJson::Find(vLines, "SELECT 1", nOffered + 1);
     EXPECT_EQ("Road", HostJson::ValueLabelled(vLines[nRoad], "Design kind"));
     EXPECT_EQ("DemoRoad", HostJson::ValueLabelled(vLines[nRoad], "Design job"));
@@ -181,6 +183,7 @@ TEST_F(HostXportalTest, TheStyleSheetsFileIsWhatXsltprocMakesOfTheLandXml)
     EXPECT_EQ("DemoPile.csv", HostJson::ValueLabelled(oStart, "File name"));
     EXPECT_EQ(8001, vLines[HostJson::Find(vLines, "(message box)")].get<long>("screen.box.number"));
     EXPECT_EQ(3, vLines.back().get<long>("exit"));
+    EXPECT_EQ(0, vLines.back().get<long>("assertions"));
 
     // The LandXML of the same job, and xsltproc on it.
     ASSERT_EQ(0, System(HOST + " --data " + Data() + " --load Xportal --start 14052 --meas-job DemoPile --keys " +

@@ -1,14 +1,20 @@
 #include "EXP_BaseController.h"
 
+#include "ABL/AppConfigModelC.h"
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/MessageBoxC.h"
 #include "EXP/BaseConfigC.h"
 #include "EXP/JbxConverterC.h"
+#include "EXP_AppCommon.h"
+#include "EXP_BaseConfigController.h"
+#include "EXP_BaseConfigModel.h"
 #include "EXP_BaseModel.h"
+#include "EXP_Progress.h"
 #include "GUI/AppC.h"
 #include "GUI/KeyC.h"
-#include "GUI/ProgressDialogC.h"
 #include "GUI/StandardDialogC.h"
+#include "ODM/DbTechnicalPointFilterListC.h"
+#include "ODM/DbTechnicalPointSortCriterionC.h"
 #include "UTL/Report.h"
 #include "UTL/TextExcerpt.h"
 
@@ -48,8 +54,8 @@ constexpr long RES_QuietResetToo = 8019;
 constexpr long RES_Quit = 8018;
 // How much of the processor's report the box quotes.
 constexpr size_t SHOWN_ERROR = 300;
-// The progress dialog's title by phase: reading, writing, the style sheet.
-constexpr unsigned long s_aulPhaseTitles[JbxConverterC::PH_Count] = {8888, 10728, 10661};
+// The order in which the progress windows are attached to the writer's phases.
+constexpr int s_anAttachedPhases[] = {JbxConverterC::PH_Read, JbxConverterC::PH_StyleSheet, JbxConverterC::PH_Write};
 
 void ShowError(long lNumber, unsigned long ulToken, const std::vector<StringC>& vecArguments = {})
 {
@@ -83,18 +89,16 @@ void BaseControllerC::Setup()
         return;
     }
     AddDialog(DLG_Main, m_poDialog, true);
-    m_poProgress = new GUI::ProgressDialogC();
-    AddDialog(DLG_Progress, m_poProgress, false);
     SetFunctionKey(FKEY_F1, GUI::TextKey(0, K_CONT_TOK));
     SetFunctionKey(FKEY_F2, GUI::TextKey(0, K_CONF_TOK));
     m_poConverter = CreateConverter();
-    for (int nPhase = 0; nPhase < JbxConverterC::PH_Count; ++nPhase)
+    BaseConfigControllerC* poConfig = CreateConfigController();
+    const ABL::AppConfigModelC* poSettings = poConfig != nullptr ? poConfig->GetConfigModel() : nullptr;
+    if (poSettings != nullptr && !poSettings->IsLoaded() && !poConfig->ReloadConfigData())
     {
-        auto& poCommand = m_apoProgressCommands[static_cast<size_t>(nPhase)];
-        poCommand = std::make_unique<BSS::TSK::MemberCommandC<BaseControllerC>>(this, &BaseControllerC::OnProgress);
-        m_poConverter->SetProgressNotification(
-            nPhase, [poAttached = poCommand.get()](int nPercent, int nAt) { poAttached->Execute(nPercent, nAt); });
+        UTL_ASSERT_TEXT("poConfigController->LoadConfigData()");
     }
+    AddController(CTL_Config, poConfig);
     GUI::ControllerC::Setup();
 }
 
@@ -116,6 +120,7 @@ void BaseControllerC::OnF2Pressed()
         return;
     }
     m_poDialog->StoreCtrls();
+    StoreConfiguration();
     if (GetController(CTL_Config) == nullptr && !AddController(CTL_Config, CreateConfigController()))
     {
         UTL_ASSERT_TEXT("AddController( CID_Config, CreateConfigController() )");
@@ -130,7 +135,20 @@ void BaseControllerC::OnF2Pressed()
 void BaseControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
 {
     GUI::ControllerC::OnActiveControllerClosed(lCtrlId, lExitCode);
-    if (lCtrlId == CTL_Config && m_poDialog != nullptr)
+    if (lCtrlId != CTL_Config)
+    {
+        return;
+    }
+    // Left without F1: the settings as they were stored when they were opened.
+    if (lExitCode == GUI::EC_KEY_ESC)
+    {
+        const std::unique_ptr<BaseConfigControllerC> poConfig(CreateConfigController());
+        if (poConfig != nullptr && !poConfig->ReloadConfigData())
+        {
+            UTL_ASSERT_TEXT("poConfigController->LoadConfigData()");
+        }
+    }
+    if (m_poDialog != nullptr)
     {
         m_poDialog->UpdateCtrls();
     }
@@ -174,25 +192,33 @@ bool BaseControllerC::SetupConverterConfig()
     oConfig.SetJobOpened(bOpened);
     oConfig.SetOutputFileName(poModel->GetOutputFileName().ToUtf8());
     oConfig.SetOutputPath(poModel->GetOutputPath().ToUtf8());
+    const BaseConfigModelC* poSettings = poModel->GetConfigModel();
+    if (poSettings == nullptr)
+    {
+        UTL_ASSERT_TEXT("pConfigModel");
+        return bOpened;
+    }
+    for (int nIndex = 0; nIndex < BaseConfigC::DATA_KIND_COUNT; ++nIndex)
+    {
+        oConfig.SetDataKind(nIndex, poSettings->HasDataFlags(DATA_FLAG_BITS[nIndex]));
+    }
+    static_cast<BaseConfigSharedC&>(oConfig) = static_cast<const BaseConfigSharedC&>(*poSettings);
     return bOpened;
+}
+
+void BaseControllerC::StoreConfiguration()
+{
+    const std::unique_ptr<BaseConfigControllerC> poConfig(CreateConfigController());
+    if (poConfig != nullptr && !poConfig->StoreConfigData())
+    {
+        UTL_ASSERT_TEXT("pConfigController->StoreConfigData()");
+    }
 }
 
 void BaseControllerC::ReleaseExport()
 {
     m_oJob.Close();
     GetConverterConfig().Reset();
-}
-
-void BaseControllerC::OnProgress(long lPercent, long lPhase)
-{
-    if (lPhase < 0 || lPhase >= JbxConverterC::PH_Count || m_poProgress == nullptr)
-    {
-        return;
-    }
-    const BaseModelC* poModel = GetBaseModel();
-    m_poProgress->SetText(StringC(poModel != nullptr ? poModel->GetApplicationType() : 0, s_aulPhaseTitles[lPhase]));
-    m_poProgress->SetPosition(static_cast<unsigned short>(std::clamp(lPercent, 0L, 100L)));
-    SetActiveDialog(lPercent < 100 ? DLG_Progress : DLG_Main, true);
 }
 
 void BaseControllerC::RunExport()
@@ -208,21 +234,51 @@ void BaseControllerC::RunExport()
         m_poDialog->SetFocus(CTRL_FileName);
         return;
     }
+    poModel->SetJobDbPath(GetPointRelatedDbPath(*poModel->GetJobDataBaseInfo(), poModel->GetJobDevice()));
     StoreConfiguration();
     if (poModel->GetJobDevice() != ABL::AppSystemInfoC::eLocalMemory ||
         poModel->GetOutputDevice() != ABL::AppSystemInfoC::eLocalMemory)
     {
         GUI::AppC::ShowMessage(StringC(0, TOK_OtherDevice));
     }
-    SetupConverterConfig();
-    const long lResult = m_poConverter->Run();
-    SetActiveDialog(DLG_Main, true);
+    const long lResult = RunConverter(poModel->GetApplicationType());
     const bool bStay = HandleResult(lResult);
     ReleaseExport();
     if (!bStay)
     {
         Close(GUI::EC_KEY_QUIT);
     }
+}
+
+long BaseControllerC::RunConverter(long lApplType)
+{
+    ExportProgress oProgress(lApplType);
+    oProgress.Show();
+    for (const int nPhase : s_anAttachedPhases)
+    {
+        m_poConverter->SetProgressNotification(nPhase, [poCommand = &oProgress.GetCommand(nPhase)](int nPercent, int nAt) {
+            poCommand->Execute(nPercent, nAt);
+        });
+    }
+    SetupConverterConfig();
+    const BaseModelC* poModel = GetBaseModel();
+    const ODM::DbDatabaseC* poDatabase = GetConverterConfig().GetFilterDatabase();
+    if (poModel != nullptr && poModel->GetConfigModel() != nullptr && poDatabase != nullptr)
+    {
+        const ABL::DMPointFilterSettingC& oFilter = poModel->GetConfigModel()->GetPointFilter();
+        m_poConverter->SetPointFilter(std::make_shared<ODM::DbTechnicalPointFilterListC>(oFilter, *poDatabase),
+                                      std::make_shared<ODM::DbTechnicalPointSortCriterionC>(oFilter, *poDatabase));
+    }
+    const long lResult = m_poConverter->Run();
+    oProgress.Hide();
+    // The filter reads the job this run opened.
+    m_poConverter->SetPointFilter(nullptr, nullptr);
+    // The windows go with this run.
+    for (const int nPhase : s_anAttachedPhases)
+    {
+        m_poConverter->SetProgressNotification(nPhase, nullptr);
+    }
+    return lResult;
 }
 
 bool BaseControllerC::HandleResult(long lResult)

@@ -3,18 +3,17 @@
 #include "BSS/TSK/CommandC.h"
 #include "GUI/ControllerC.h"
 
-#include <array>
 #include <memory>
 
 namespace GUI
 {
-class ProgressDialogC;
 class StandardDialogC;
-} // namespace GUI
+}
 
 namespace EXP
 {
 class BaseConfigC;
+class BaseConfigControllerC;
 class BaseModelC;
 class JbxConverterC;
 
@@ -26,15 +25,18 @@ class BaseControllerC : public GUI::ControllerC, public BSS::TSK::CommandC
 {
 public:
     static constexpr long DLG_Main = 1;
-    static constexpr long DLG_Progress = 2;
     static constexpr long CTL_Config = 1;
+    // The data kinds' flag bits in the settings, by the writer's index.
+    static constexpr unsigned long DATA_FLAG_BITS[10] = {0x001, 0x002, 0x004, 0x100, 0x008,
+                                                         0x200, 0x010, 0x040, 0x080, 0x020};
 
     explicit BaseControllerC(BaseModelC* poModel);
     BaseControllerC(const BaseControllerC&) = delete;
     BaseControllerC& operator=(const BaseControllerC&) = delete;
     ~BaseControllerC() override;
 
-    // Builds the page, the keys, the writer and the settings controller.
+    // Builds the page, the keys, the writer and the settings controller, which reads the
+    // stored settings.
     void Setup() override;
     void OnF1Pressed() override { RunExport(); }
     void OnF2Pressed() override;
@@ -43,31 +45,31 @@ public:
 
 protected:
     virtual GUI::StandardDialogC* CreateMainDialog() = 0;
-    virtual GUI::ControllerC* CreateConfigController() = 0;
+    // A settings controller over the model's settings.
+    virtual BaseConfigControllerC* CreateConfigController() = 0;
     virtual std::unique_ptr<JbxConverterC> CreateConverter() = 0;
     // False when the run is not to start; the message told the user why.
     virtual bool CheckBeforeExport();
-    // Opens the job and hands the model's settings to the writer's configuration; true
-    // when the job was opened.
+    // Opens the job and hands the model's settings to the writer's configuration: the job,
+    // the file, the data kinds and the shared words; true when the job was opened.
     virtual bool SetupConverterConfig();
     virtual void ReleaseExport();
     virtual BaseConfigC& GetConverterConfig() = 0;
-    // The settings kept for the next start, stored before every run.
-    virtual void StoreConfiguration() = 0;
 
     BaseModelC* GetBaseModel() const;
     GUI::StandardDialogC* GetMainDialog() const { return m_poDialog; }
 
 private:
-    void OnProgress(long lPercent, long lPhase);
+    // The settings kept for the next start, stored before the settings are shown and
+    // before every run.
+    void StoreConfiguration();
+    // The writer's run over the settings' point filter with its progress shown; its result.
+    long RunConverter(long lApplType);
     // False when the application is to end.
     bool HandleResult(long lResult);
 
     ABL::JobHelperC m_oJob;
     GUI::StandardDialogC* m_poDialog = nullptr;
-    GUI::ProgressDialogC* m_poProgress = nullptr;
     std::unique_ptr<JbxConverterC> m_poConverter;
-    // The writer's progress by phase: reading, writing, the style sheet.
-    std::array<std::unique_ptr<BSS::TSK::MemberCommandC<BaseControllerC>>, 3> m_apoProgressCommands;
 };
 } // namespace EXP

@@ -1,24 +1,35 @@
 #pragma once
-#include "GUI/ControllerC.h"
+#include "EXP_BaseConfigController.h"
+#include "GUI/ModelHandlerC.h"
 
 namespace EXP
 {
-class LxmlConfigDialogC;
+class LxmlConfigModelC;
 class LxmlModelC;
 
-// The settings page of the LandXML export: F1 keeps what it shows, and the settings are
-// stored for the next start; ESC leaves them as they were.
-class LxmlConfigControllerC : public GUI::ControllerC
+// The LandXML export's settings: a page of the data kinds with the point filter, and a
+// page of the LandXML version and whether a design job is offered. The record in the
+// configuration set is the common one and then the LandXML option, the version and the
+// design-job option; a record of the settings as they were stored before is read too. The
+// style-sheet build reads no settings, taking every data kind, and stores none (which is no
+// failure).
+class LxmlConfigControllerC : public BaseConfigControllerC
 {
 public:
-    static constexpr long DLG_Config = 1;
-
     explicit LxmlConfigControllerC(LxmlModelC* poModel);
 
-    void OnControllerActivated() override;
-    void OnF1Pressed() override;
+    bool StoreConfigData() override;
+    bool ReadConfigData(long lKind, ConfigSetArchiveC* poArchive) override;
+    bool StoreConfigData(long lKind, ConfigSetArchiveC* poArchive) override;
+    void OnActivePageChanged(short nNewPage, short nPreviousPage) override;
 
 private:
-    LxmlConfigDialogC* m_poDialog = nullptr;
+    bool IsStyleSheetMode() const;
+    LxmlConfigModelC* GetLxmlConfigModel() const;
+    // The record as it was written before the common settings had a record of their own:
+    // data kinds, folder kind, device, version and, later, the design-job option.
+    bool ReadEarlierRecord(ConfigSetArchiveC& oArchive, LxmlConfigModelC& oConfig);
+
+    GUI::ModelHandlerC m_oExportModel;
 };
 } // namespace EXP

@@ -3,6 +3,7 @@
 #include "ABL/MessageBoxC.h"
 #include "EXP/JbxConverterC.h"
 #include "EXP_LxmlConfigController.h"
+#include "EXP_LxmlConfigModel.h"
 #include "EXP_LxmlDialog.h"
 #include "EXP_LxmlModel.h"
 #include "UTL/Report.h"
@@ -17,14 +18,7 @@ constexpr long MSG_NoStyleSheet = 8013;
 constexpr unsigned long TOK_NoStyleSheet = 25;
 } // namespace
 
-LxmlControllerC::LxmlControllerC(LxmlModelC* poModel) : BaseControllerC(poModel)
-{
-    if (poModel == nullptr)
-    {
-        return;
-    }
-    poModel->LoadSettings();
-}
+LxmlControllerC::LxmlControllerC(LxmlModelC* poModel) : BaseControllerC(poModel) {}
 
 LxmlControllerC::~LxmlControllerC() = default;
 
@@ -54,11 +48,10 @@ GUI::StandardDialogC* LxmlControllerC::CreateMainDialog()
     return poModel != nullptr ? new LxmlDialogC(poModel) : nullptr;
 }
 
-GUI::ControllerC* LxmlControllerC::CreateConfigController()
+BaseConfigControllerC* LxmlControllerC::CreateConfigController()
 {
     LxmlModelC* poModel = GetLxmlModel();
-    // The style-sheet build keeps no settings: it has no page for them.
-    return poModel != nullptr && !poModel->IsStyleSheetMode() ? new LxmlConfigControllerC(poModel) : nullptr;
+    return poModel != nullptr ? new LxmlConfigControllerC(poModel) : nullptr;
 }
 
 std::unique_ptr<JbxConverterC> LxmlControllerC::CreateConverter() { return std::make_unique<JbxConverterC>(m_oConfig); }
@@ -78,14 +71,6 @@ bool LxmlControllerC::CheckBeforeExport()
     return BaseControllerC::CheckBeforeExport();
 }
 
-void LxmlControllerC::StoreConfiguration()
-{
-    if (const LxmlModelC* poModel = GetLxmlModel())
-    {
-        poModel->SaveSettings();
-    }
-}
-
 bool LxmlControllerC::SetupConverterConfig()
 {
     const LxmlModelC* poModel = GetLxmlModel();
@@ -95,11 +80,6 @@ bool LxmlControllerC::SetupConverterConfig()
         return false;
     }
     const bool bOpened = BaseControllerC::SetupConverterConfig();
-    for (int nIndex = 0; nIndex < BaseConfigC::DATA_KIND_COUNT; ++nIndex)
-    {
-        m_oConfig.SetDataKind(nIndex, (poModel->GetDataFlags() & LxmlModelC::DATA_FLAG_BITS[nIndex]) != 0);
-    }
-    static_cast<BaseConfigSharedC&>(m_oConfig) = poModel->GetShared();
     m_oConfig.SetExportDesignJob(poModel->IsDesignJobOffered());
     m_oConfig.SetDesignJob(poModel->GetJobType() != LxmlModelC::JT_None && poModel->GetDesignJobInfo() != nullptr
                                ? std::optional<ODM::JobInfoC>(*poModel->GetDesignJobInfo())

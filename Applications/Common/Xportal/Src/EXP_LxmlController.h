@@ -19,12 +19,11 @@ public:
 
 protected:
     GUI::StandardDialogC* CreateMainDialog() override;
-    GUI::ControllerC* CreateConfigController() override;
+    BaseConfigControllerC* CreateConfigController() override;
     std::unique_ptr<JbxConverterC> CreateConverter() override;
     bool CheckBeforeExport() override;
     bool SetupConverterConfig() override;
     BaseConfigC& GetConverterConfig() override { return m_oConfig; }
-    void StoreConfiguration() override;
 
 private:
     LxmlModelC* GetLxmlModel() const;

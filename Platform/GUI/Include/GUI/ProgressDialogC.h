@@ -19,6 +19,11 @@ public:
     // A position beyond the end shows a full bar.
     void SetPosition(unsigned short unPosition);
     unsigned short GetPosition() const { return m_unPosition; }
+    // Shown and taken away by its owner rather than by a controller. The screen carries
+    // one progress window: the one shown last.
+    void Show() { ShowCtrls(true); }
+    void Hide() { ShowCtrls(false); }
+    bool IsShown() const { return m_bShown; }
 
 protected:
     void ShowCtrls(bool bShown) override;
