@@ -295,6 +295,27 @@ TEST_F(MeshFilesTest, MalformedFilesLeaveTheTargetAsItWas)
     EXPECT_EQ(1u, MeshOf(poEmpty)->GetNbTriangles());
 }
 
+// What was read is not held twice: a mesh that fits the ceiling once is read under it.
+TEST_F(MeshFilesTest, AMeshReadIsHeldOnce)
+{
+    for (int nFormat : {C3D::FORMAT_DXF, C3D::FORMAT_MSH})
+    {
+        const std::string strPath = Path(nFormat == C3D::FORMAT_DXF ? "once.dxf" : "once.msh");
+        std::size_t nMesh = 0;
+        {
+            Surface poSurface = SurfaceOf(Grid(40, 0.5, [](double x, double y) { return 400.0 + 0.1 * x - 0.05 * y; }));
+            nMesh = C3D::SolidcalcC::GetMemoryInUse();
+            ASSERT_EQ(C3D::RES_OK, Save(nFormat, strPath, poSurface));
+        }
+        ASSERT_EQ(0, C3D::SolidcalcC::SetMemoryLimit(static_cast<unsigned>(nMesh * 3 / 2)));
+        Surface poRead;
+        EXPECT_EQ(C3D::RES_OK, Load(nFormat, strPath, poRead)) << nFormat;
+        C3D::SolidcalcC::SetMemoryLimit(C3D::MEMORY_CEILING);
+        ASSERT_TRUE(poRead) << nFormat;
+        EXPECT_EQ(3200u, MeshOf(poRead)->GetNbTriangles());
+    }
+}
+
 TEST_F(MeshFilesTest, GmshFilesWithOtherElementsAndQuads)
 {
     const std::string strFile = "$MeshFormat\n2.2 0 8\n$EndMeshFormat\n$PhysicalNames\n1\n2 1 \"ground\"\n$EndPhysicalNames\n"
