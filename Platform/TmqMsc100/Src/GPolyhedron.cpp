@@ -179,7 +179,11 @@ void GPolyhedron::Explode(Collection::TableSimpleOf<GPolyhedron*>& oPieces)
     }
     std::stable_sort(vecOrder.begin(), vecOrder.end(),
                      [&vecMembers](std::uint32_t a, std::uint32_t b) { return vecMembers[a].size() > vecMembers[b].size(); });
-    // Every piece is built before anything changes: a full memory leaves the mesh whole.
+    // Every other piece is built before anything changes, so that a full memory leaves the
+    // mesh whole; the largest is made outside the kit and then written over this mesh's own
+    // arrays, which hold it, so that the mesh is never in the kit's memory twice.
+    std::vector<double> vecMainXyz;
+    std::vector<std::uint32_t> vecMainTriangles;
     std::vector<std::unique_ptr<GPolyhedron>> vecMeshes;
     for (std::uint32_t nPiece : vecOrder)
     {
@@ -201,20 +205,30 @@ void GPolyhedron::Explode(Collection::TableSimpleOf<GPolyhedron*>& oPieces)
                 vecTriangles.push_back(vecNewIndex[v]);
             }
         }
+        if (nPiece == vecOrder.front())
+        {
+            vecMainXyz.swap(vecXyz);
+            vecMainTriangles.swap(vecTriangles);
+            continue;
+        }
         vecMeshes.push_back(std::make_unique<GPolyhedron>());
         vecMeshes.back()->m_vecXyz = ExactCopy(vecXyz.data(), vecXyz.size());
         vecMeshes.back()->m_vecTriangles = ExactCopy(vecTriangles.data(), vecTriangles.size());
     }
-    oPieces.Reserve(oPieces.GetSize() + std::max<std::size_t>(vecMeshes.size(), 1));
-    if (!vecMeshes.empty())
+    oPieces.Reserve(oPieces.GetSize() + vecMeshes.size() + 1);
+    if (!vecOrder.empty())
     {
-        m_vecXyz.swap(vecMeshes.front()->m_vecXyz);
-        m_vecTriangles.swap(vecMeshes.front()->m_vecTriangles);
+        // Within the arrays' room: nothing is allocated, nothing can fail.
+        m_vecXyz.assign(vecMainXyz.begin(), vecMainXyz.end());
+        m_vecTriangles.assign(vecMainTriangles.begin(), vecMainTriangles.end());
+        // Giving back the room of what went to the other pieces is tried; a full memory keeps it.
+        m_vecXyz.shrink_to_fit();
+        m_vecTriangles.shrink_to_fit();
     }
     oPieces.Add(this);
-    for (std::size_t i = 1; i < vecMeshes.size(); ++i)
+    for (auto& poMesh : vecMeshes)
     {
-        oPieces.Add(vecMeshes[i].release());
+        oPieces.Add(poMesh.release());
     }
 }
 } // namespace MscKernel::Mesh

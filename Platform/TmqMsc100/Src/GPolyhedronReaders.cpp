@@ -151,14 +151,19 @@ std::vector<std::string_view> Lines(const std::string& strText)
     return vecLines;
 }
 
-struct Face
+// One entity's group codes as read so far.
+struct Entity
 {
+    std::string strKind;
     std::string strLayer = "0";
     std::array<Corner, 4> aoCorner{};
-    int nSeen = 0; // bit per group code read
+    int nSeen = 0; // bit per coordinate code read
+    long nFlags = 0;
+    std::array<long, 4> anIndex{};
 };
 
-bool AddFace(const Face& oFace, Pieces& oPieces)
+// Corners 1 to 3 of a 3DFACE, and 4 when given (a quad as two triangles).
+bool AddFace(const Entity& oFace, Pieces& oPieces)
 {
     if ((oFace.nSeen & 0x1FF) != 0x1FF)
     {
@@ -169,6 +174,149 @@ bool AddFace(const Face& oFace, Pieces& oPieces)
     if (oFourth != oFace.aoCorner[2])
     {
         oPieces.AddTriangle(oFace.strLayer, oFace.aoCorner[0], oFace.aoCorner[2], oFourth);
+    }
+    return true;
+}
+
+// A polyface mesh: a POLYLINE of flag 64, its VERTEX records (flag 64 a vertex, else flag
+// 128 a face of up to four 1-based vertex indices, negative where the edge after it is
+// invisible, 0 for no corner) up to its SEQEND. Its faces are on the polyline's layer.
+class Polyface
+{
+public:
+    static constexpr long FLAG_Polyface = 64;
+    static constexpr long FLAG_FaceRecord = 128;
+
+    explicit Polyface(std::string strLayer) : m_strLayer(std::move(strLayer)) {}
+
+    bool AddVertex(const Entity& oVertex)
+    {
+        if ((oVertex.nFlags & FLAG_Polyface) != 0)
+        {
+            if ((oVertex.nSeen & 0x7) != 0x7)
+            {
+                return false;
+            }
+            m_vecVertices.push_back(oVertex.aoCorner[0]);
+            return true;
+        }
+        if ((oVertex.nFlags & FLAG_FaceRecord) == 0)
+        {
+            return false;
+        }
+        m_vecFaces.push_back(oVertex.anIndex);
+        return true;
+    }
+    // False for an index past the mesh's vertices; a face of fewer than three corners (an
+    // edge) is no surface and is passed over.
+    bool AddTo(Pieces& oPieces) const
+    {
+        for (const std::array<long, 4>& anFace : m_vecFaces)
+        {
+            std::vector<const Corner*> vecCorners;
+            for (long nIndex : anFace)
+            {
+                const unsigned long nVertex = nIndex < 0 ? 0UL - static_cast<unsigned long>(nIndex) : nIndex;
+                if (nVertex > m_vecVertices.size())
+                {
+                    return false;
+                }
+                if (nVertex != 0)
+                {
+                    vecCorners.push_back(&m_vecVertices[nVertex - 1]);
+                }
+            }
+            for (std::size_t c = 2; c < vecCorners.size(); ++c)
+            {
+                oPieces.AddTriangle(m_strLayer, *vecCorners[0], *vecCorners[c - 1], *vecCorners[c]);
+            }
+        }
+        return true;
+    }
+
+private:
+    std::string m_strLayer;
+    std::vector<Corner> m_vecVertices;
+    std::vector<std::array<long, 4>> m_vecFaces;
+};
+
+// The entities of a DXF file: 3DFACEs and polyface meshes become triangles, all else is
+// passed over; a polyline's records are closed by its SEQEND.
+class DxfEntities
+{
+public:
+    explicit DxfEntities(Pieces& oPieces) : m_oPieces(oPieces) {}
+
+    // The entity that a group code 0 ends; false when it is malformed.
+    bool Finish(const Entity& oEntity)
+    {
+        const std::string& strKind = oEntity.strKind;
+        if (m_bInPolyline)
+        {
+            if (strKind == "VERTEX")
+            {
+                return !m_poPolyface || m_poPolyface->AddVertex(oEntity);
+            }
+            m_bInPolyline = false;
+            const bool bClosed = strKind == "SEQEND" && (!m_poPolyface || m_poPolyface->AddTo(m_oPieces));
+            m_poPolyface.reset();
+            return bClosed;
+        }
+        if (strKind == "3DFACE")
+        {
+            return AddFace(oEntity, m_oPieces);
+        }
+        if (strKind == "POLYLINE")
+        {
+            m_bInPolyline = true;
+            if ((oEntity.nFlags & Polyface::FLAG_Polyface) != 0)
+            {
+                m_poPolyface = std::make_unique<Polyface>(oEntity.strLayer);
+            }
+        }
+        return true;
+    }
+    // Within a polyline the file ended too soon.
+    bool IsComplete() const { return !m_bInPolyline; }
+
+private:
+    Pieces& m_oPieces;
+    bool m_bInPolyline = false;
+    std::unique_ptr<Polyface> m_poPolyface;
+};
+
+// The records a mesh is read from; the values of all others are not looked at.
+bool IsMeshRecord(const std::string& strKind)
+{
+    return strKind == "3DFACE" || strKind == "POLYLINE" || strKind == "VERTEX";
+}
+
+// A group code's value into the entity; false when it is malformed.
+bool ReadGroup(int nCode, std::string_view strValue, Entity& oEntity)
+{
+    if (nCode == 8)
+    {
+        oEntity.strLayer = std::string(strValue);
+    }
+    else if (nCode >= 10 && nCode <= 33 && nCode % 10 <= 3)
+    {
+        double dValue = 0.0;
+        if (!ParseFinite(strValue, dValue))
+        {
+            return false;
+        }
+        const int nAxis = nCode / 10 - 1;
+        const int nCorner = nCode % 10;
+        oEntity.aoCorner[nCorner][nAxis] = dValue;
+        oEntity.nSeen |= 1 << (3 * nCorner + nAxis);
+    }
+    else if (nCode == 70)
+    {
+        return Parse(strValue, oEntity.nFlags);
+    }
+    else if (nCode >= 71 && nCode <= 74)
+    {
+        return Parse(strValue, oEntity.anIndex[nCode - 71]);
     }
     return true;
 }
@@ -184,9 +332,8 @@ bool ReadDxf(const std::string& strText, Pieces& oPieces)
     {
         return false;
     }
-    bool bInFace = false;
-    bool bEnded = false;
-    Face oFace;
+    DxfEntities oEntities(oPieces);
+    Entity oEntity;
     for (std::size_t i = 0; i + 1 < vecLines.size(); i += 2)
     {
         int nCode = 0;
@@ -195,43 +342,26 @@ bool ReadDxf(const std::string& strText, Pieces& oPieces)
             return false;
         }
         const std::string_view strValue = vecLines[i + 1];
-        if (nCode == 0)
+        if (nCode != 0)
         {
-            if (bInFace && !AddFace(oFace, oPieces))
+            if (IsMeshRecord(oEntity.strKind) && !ReadGroup(nCode, strValue, oEntity))
             {
                 return false;
             }
-            bInFace = strValue == "3DFACE";
-            oFace = Face();
-            bEnded = strValue == "EOF";
-            if (bEnded)
-            {
-                break;
-            }
             continue;
         }
-        if (!bInFace)
+        if (!oEntity.strKind.empty() && !oEntities.Finish(oEntity))
         {
-            continue;
+            return false;
         }
-        if (nCode == 8)
+        if (strValue == "EOF")
         {
-            oFace.strLayer = std::string(strValue);
+            return oEntities.IsComplete();
         }
-        else if (nCode >= 10 && nCode <= 33 && nCode % 10 <= 3)
-        {
-            double dValue = 0.0;
-            if (!ParseFinite(strValue, dValue))
-            {
-                return false;
-            }
-            const int nAxis = nCode / 10 - 1;
-            const int nCorner = nCode % 10;
-            oFace.aoCorner[nCorner][nAxis] = dValue;
-            oFace.nSeen |= 1 << (3 * nCorner + nAxis);
-        }
+        oEntity = Entity();
+        oEntity.strKind = std::string(strValue);
     }
-    return bEnded;
+    return false;
 }
 
 bool ReadMsh(const std::string& strText, Pieces& oPieces)

@@ -245,11 +245,12 @@ bool AppendPlanCap(const double* pXyz, const EdgeMap& mapUses, const Cycle& vecC
     return true;
 }
 
-// The mesh's arrays with the caps of the chosen border cycles: their new vertices after the
-// mesh's own, their triangles after the mesh's.
+// The caps of the chosen border cycles appended to the mesh's arrays: their new vertices
+// after the mesh's own, their triangles after the mesh's. All or nothing, and never the mesh
+// twice in memory: both arrays are grown to their new sizes before anything is appended (a
+// failed growth gives back what the first took), and appending within that room cannot fail.
 template <typename Xyz, typename Triangles>
-void CapCycles(const Xyz& vecXyz, const Triangles& vecTriangles, const std::vector<const Cycle*>& vecChosen,
-               General::ProgressRun& oRun, Xyz& vecOutXyz, Triangles& vecOutTriangles)
+void CapCycles(Xyz& vecXyz, Triangles& vecTriangles, const std::vector<const Cycle*>& vecChosen, General::ProgressRun& oRun)
 {
     const EdgeMap mapUses = EdgeUses(vecTriangles.data(), vecTriangles.size() / 3);
     std::vector<double> vecNewXyz;
@@ -263,12 +264,20 @@ void CapCycles(const Xyz& vecXyz, const Triangles& vecTriangles, const std::vect
         }
         oRun.Step(i);
     }
-    vecOutXyz.reserve(vecXyz.size() + vecNewXyz.size());
-    vecOutXyz.assign(vecXyz.begin(), vecXyz.end());
-    vecOutXyz.insert(vecOutXyz.end(), vecNewXyz.begin(), vecNewXyz.end());
-    vecOutTriangles.reserve(vecTriangles.size() + vecCap.size());
-    vecOutTriangles.assign(vecTriangles.begin(), vecTriangles.end());
-    vecOutTriangles.insert(vecOutTriangles.end(), vecCap.begin(), vecCap.end());
+    // A cancel at the end still leaves the mesh as it was.
+    oRun.Finish();
+    vecXyz.reserve(vecXyz.size() + vecNewXyz.size());
+    try
+    {
+        vecTriangles.reserve(vecTriangles.size() + vecCap.size());
+    }
+    catch (...)
+    {
+        vecXyz.shrink_to_fit();
+        throw;
+    }
+    vecXyz.insert(vecXyz.end(), vecNewXyz.begin(), vecNewXyz.end());
+    vecTriangles.insert(vecTriangles.end(), vecCap.begin(), vecCap.end());
 }
 
 double Norm(double x, double y, double z) { return std::sqrt(x * x + y * y + z * z); }
@@ -280,8 +289,44 @@ bool GPolyhedron::IsClosed() const
     {
         return false;
     }
-    const auto mapUses = EdgeUses(m_vecTriangles.data(), GetNbTriangles());
-    return std::all_of(mapUses.begin(), mapUses.end(), [](const auto& oUse) { return oUse.second == 2; });
+    // Each edge filed under its lower vertex, without hashing (the volume asks this of every
+    // mesh): closed when every vertex's list holds each of its higher neighbours exactly twice.
+    const std::size_t nCorners = m_vecTriangles.size();
+    std::vector<std::uint32_t> vecStart(GetNbVertices() + 1, 0);
+    const auto Edge = [this](std::size_t nCorner) {
+        const std::uint32_t a = m_vecTriangles[nCorner];
+        const std::uint32_t b = m_vecTriangles[nCorner % 3 == 2 ? nCorner - 2 : nCorner + 1];
+        return a < b ? std::pair(a, b) : std::pair(b, a);
+    };
+    for (std::size_t i = 0; i < nCorners; ++i)
+    {
+        ++vecStart[Edge(i).first + 1];
+    }
+    for (std::size_t v = 1; v < vecStart.size(); ++v)
+    {
+        vecStart[v] += vecStart[v - 1];
+    }
+    std::vector<std::uint32_t> vecHigher(nCorners);
+    std::vector<std::uint32_t> vecNext(vecStart.begin(), vecStart.end() - 1);
+    for (std::size_t i = 0; i < nCorners; ++i)
+    {
+        const auto [a, b] = Edge(i);
+        vecHigher[vecNext[a]++] = b;
+    }
+    for (std::size_t v = 0; v + 1 < vecStart.size(); ++v)
+    {
+        const auto itBegin = vecHigher.begin() + vecStart[v];
+        const auto itEnd = vecHigher.begin() + vecStart[v + 1];
+        std::sort(itBegin, itEnd);
+        for (auto it = itBegin; it != itEnd; it += 2)
+        {
+            if (it + 1 == itEnd || *it != *(it + 1) || (it + 2 != itEnd && *(it + 2) == *it))
+            {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 Collection::TableSimpleOf<PolyLine::GMultiLine*>* GPolyhedron::ContourPolyhedron(bool bMerged) const
@@ -359,12 +404,7 @@ int GPolyhedron::FillOrSmoothHoles(double dReserved1, double dReserved2, int nMa
                 vecChosen.push_back(&vecCycle);
             }
         }
-        decltype(m_vecXyz) vecXyz;
-        decltype(m_vecTriangles) vecTriangles;
-        CapCycles(m_vecXyz, m_vecTriangles, vecChosen, oRun, vecXyz, vecTriangles);
-        oRun.Finish();
-        m_vecXyz.swap(vecXyz);
-        m_vecTriangles.swap(vecTriangles);
+        CapCycles(m_vecXyz, m_vecTriangles, vecChosen, oRun);
         return 0;
     });
 }
@@ -391,12 +431,7 @@ int GPolyhedron::FillOrSmoothHoles(double dReserved1, double dReserved2, const P
                 if (p[0] == oVertex.x && p[1] == oVertex.y && p[2] == oVertex.z)
                 {
                     General::ProgressRun oRun(poThermometer, 1);
-                    decltype(m_vecXyz) vecXyz;
-                    decltype(m_vecTriangles) vecTriangles;
-                    CapCycles(m_vecXyz, m_vecTriangles, {&vecCycle}, oRun, vecXyz, vecTriangles);
-                    oRun.Finish();
-                    m_vecXyz.swap(vecXyz);
-                    m_vecTriangles.swap(vecTriangles);
+                    CapCycles(m_vecXyz, m_vecTriangles, {&vecCycle}, oRun);
                     return 0;
                 }
             }

@@ -1,7 +1,10 @@
 #include "SolidcalcTestSupport.h"
 #include "../../Platform/TmqMsc100/MeshShapes.h"
 
+#include <array>
 #include <cmath>
+#include <cstdio>
+#include <map>
 #include <cstring>
 #include <sstream>
 
@@ -58,6 +61,79 @@ std::string Face(const char* pszLayer, const double (*aCorner)[3], bool bQuad, c
         }
     }
     return o.str();
+}
+
+// A polyface mesh as CAD programs write it (R12 records, padded codes, CRLF): the vertices
+// (flag 192), then the face records (flag 128) with their indices, a 0 not written.
+std::string Polyface(const char* pszLayer, const std::vector<std::array<double, 3>>& vecVertices,
+                     const std::vector<std::array<const char*, 4>>& vecFaces)
+{
+    std::ostringstream o;
+    o << "  0\r\nPOLYLINE\r\n  8\r\n" << pszLayer << "\r\n 66\r\n     1\r\n 10\r\n0.0\r\n 20\r\n0.0\r\n 30\r\n0.0\r\n"
+      << " 70\r\n    64\r\n 71\r\n" << vecVertices.size() << "\r\n 72\r\n" << vecFaces.size() << "\r\n";
+    for (const auto& aVertex : vecVertices)
+    {
+        o << "  0\r\nVERTEX\r\n  8\r\n" << pszLayer << "\r\n 10\r\n" << aVertex[0] << "\r\n 20\r\n" << aVertex[1]
+          << "\r\n 30\r\n" << aVertex[2] << "\r\n 70\r\n   192\r\n";
+    }
+    for (const auto& aFace : vecFaces)
+    {
+        o << "  0\r\nVERTEX\r\n  8\r\n" << pszLayer << "\r\n 10\r\n0.0\r\n 20\r\n0.0\r\n 30\r\n0.0\r\n 70\r\n   128\r\n";
+        for (int c = 0; c < 4; ++c)
+        {
+            if (aFace[c] != nullptr)
+            {
+                o << " " << 71 + c << "\r\n" << aFace[c] << "\r\n";
+            }
+        }
+    }
+    o << "  0\r\nSEQEND\r\n  8\r\n" << pszLayer << "\r\n";
+    return o.str();
+}
+
+// A 3D polyline (flag 8), which is no surface.
+const char* const POLYLINE_3D = "  0\r\nPOLYLINE\r\n  8\r\nground\r\n 66\r\n     1\r\n 70\r\n     8\r\n"
+                                "  0\r\nVERTEX\r\n  8\r\nground\r\n 10\r\n0.0\r\n 20\r\n0.0\r\n 30\r\n1.0\r\n 70\r\n    32\r\n"
+                                "  0\r\nVERTEX\r\n  8\r\nground\r\n 10\r\n5.0\r\n 20\r\n5.0\r\n 30\r\n1.0\r\n 70\r\n    32\r\n"
+                                "  0\r\nSEQEND\r\n";
+
+std::string Entities(const std::string& strEntities)
+{
+    return "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n" + strEntities + "  0\r\nENDSEC\r\n  0\r\nEOF\r\n";
+}
+
+// Two quads side by side, the shared edge invisible, and a triangle apart whose fourth
+// index is 0.
+const std::vector<std::array<double, 3>> GROUND = {{0, 0, 1}, {2, 0, 1}, {4, 0, 1}, {0, 2, 1}, {2, 2, 1}, {4, 2, 1}};
+const std::vector<std::array<double, 3>> STOCK = {{10, 10, 0}, {11, 10, 0}, {10, 11, 2}};
+
+// Readers and writers of mesh files that are not ours: ezdxf, numpy-stl, admesh, meshio.
+const std::string SCRIPT = std::string(FIELD_SOURCE_DIR) + "/tests/Applications/Solidcalc/mesh_readers.py";
+
+// The script's answer as its key-value lines (the python modules' warnings not among them);
+// "status" its exit status.
+std::map<std::string, std::string> Script(const std::string& strArguments)
+{
+    std::map<std::string, std::string> mapAnswer;
+    std::FILE* poPipe = popen(("/usr/bin/python3 '" + SCRIPT + "' " + strArguments + " 2>/dev/null").c_str(), "r");
+    char szLine[4096];
+    while (poPipe != nullptr && std::fgets(szLine, sizeof(szLine), poPipe) != nullptr)
+    {
+        std::string strLine(szLine);
+        const std::size_t nSpace = strLine.find(' ');
+        if (nSpace != std::string::npos)
+        {
+            mapAnswer[strLine.substr(0, nSpace)] = strLine.substr(nSpace + 1, strLine.find_last_not_of("\r\n") - nSpace);
+        }
+    }
+    mapAnswer["status"] = std::to_string(poPipe == nullptr ? -1 : pclose(poPipe));
+    return mapAnswer;
+}
+
+double Number(const std::map<std::string, std::string>& mapAnswer, const std::string& strKey)
+{
+    const auto it = mapAnswer.find(strKey);
+    return it == mapAnswer.end() ? -1.0 : std::stod(it->second);
 }
 } // namespace
 
@@ -148,6 +224,23 @@ TEST_F(MeshFilesTest, DxfAsOtherProgramsWriteIt)
     EXPECT_EQ(2u, poMesh->GetNbPieces()) << "the quads joined along their shared edge";
 }
 
+TEST_F(MeshFilesTest, PolyfaceMeshesAsCadProgramsWriteThem)
+{
+    const double aApart[4][3] = {{20, 20, 0}, {21, 20, 0}, {20, 21, 0}, {20, 21, 0}};
+    const std::string strFile =
+        Entities(std::string(POLYLINE_3D) + Polyface("ground", GROUND, {{"1", "2", "-5", "4"}, {"-2", "3", "6", "5"}}) +
+                 Polyface("stock", STOCK, {{"1", "2", "3", "0"}, {"1", "3", nullptr, nullptr}}) + Face("loose", aApart, false));
+    Surface poRead;
+    ASSERT_EQ(C3D::RES_OK, Load(C3D::FORMAT_DXF, Write("polyface.dxf", strFile), poRead));
+    GPolyhedron* poMesh = MeshOf(poRead);
+    EXPECT_EQ(6u, poMesh->GetNbTriangles()) << "two quads, a triangle with no fourth corner, a 3DFACE; no edge";
+    EXPECT_EQ(12u, poMesh->GetNbVertices());
+    EXPECT_EQ(3u, poMesh->GetNbPieces()) << "the quads joined along their invisible edge";
+    double dArea = 0.0;
+    poRead->GetSurfaceArea(dArea);
+    EXPECT_NEAR(8.0 + std::sqrt(5.0) / 2.0 + 0.5, dArea, 1e-9);
+}
+
 TEST_F(MeshFilesTest, MalformedFilesLeaveTheTargetAsItWas)
 {
     const double aTriangle[4][3] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 1, 0}};
@@ -166,6 +259,16 @@ TEST_F(MeshFilesTest, MalformedFilesLeaveTheTargetAsItWas)
         {"odd line count", C3D::FORMAT_DXF, strGood + "0\n"},
         {"nan corner", C3D::FORMAT_DXF, "0\nSECTION\n2\nENTITIES\n0\n3DFACE\n10\nnan\n20\n0\n30\n0\n11\n1\n21\n0\n31\n0\n12\n0\n22\n1\n32\n0\n0\nEOF\n"},
         {"binary dxf", C3D::FORMAT_DXF, std::string("AutoCAD Binary DXF\r\n\x1a\0", 22)},
+        {"polyface index past its vertices", C3D::FORMAT_DXF, Entities(Polyface("0", STOCK, {{"1", "2", "4", nullptr}}))},
+        {"polyface index not a number", C3D::FORMAT_DXF, Entities(Polyface("0", STOCK, {{"1", "2", "3.5", nullptr}}))},
+        {"polyface without its SEQEND", C3D::FORMAT_DXF,
+         Entities(Polyface("0", STOCK, {{"1", "2", "3", nullptr}}).substr(0, Polyface("0", STOCK, {{"1", "2", "3", nullptr}}).rfind("  0\r\nSEQEND")))},
+        {"polyface vertex without a height", C3D::FORMAT_DXF,
+         Entities("  0\r\nPOLYLINE\r\n 70\r\n64\r\n  0\r\nVERTEX\r\n 10\r\n1\r\n 20\r\n1\r\n 70\r\n192\r\n  0\r\nSEQEND\r\n")},
+        {"polyface record neither vertex nor face", C3D::FORMAT_DXF,
+         Entities("  0\r\nPOLYLINE\r\n 70\r\n64\r\n  0\r\nVERTEX\r\n 10\r\n1\r\n 20\r\n1\r\n 30\r\n1\r\n 70\r\n0\r\n  0\r\nSEQEND\r\n")},
+        {"polyface vertex nan", C3D::FORMAT_DXF,
+         Entities("  0\r\nPOLYLINE\r\n 70\r\n64\r\n  0\r\nVERTEX\r\n 10\r\nnan\r\n 20\r\n1\r\n 30\r\n1\r\n 70\r\n192\r\n  0\r\nSEQEND\r\n")},
         {"empty msh", C3D::FORMAT_MSH, ""},
         {"format 4.1", C3D::FORMAT_MSH, "$MeshFormat\n4.1 0 8\n$EndMeshFormat\n"},
         {"binary msh", C3D::FORMAT_MSH, "$MeshFormat\n2.2 1 8\n\x01\0\0\0\n$EndMeshFormat\n"},
@@ -190,6 +293,27 @@ TEST_F(MeshFilesTest, MalformedFilesLeaveTheTargetAsItWas)
     EXPECT_EQ(C3D::RES_FAILED, Load(C3D::FORMAT_MSH, Path("missing.msh"), poEmpty));
     EXPECT_EQ(C3D::RES_OK, Load(C3D::FORMAT_DXF, Write("good.dxf", strGood), poEmpty));
     EXPECT_EQ(1u, MeshOf(poEmpty)->GetNbTriangles());
+}
+
+// What was read is not held twice: a mesh that fits the ceiling once is read under it.
+TEST_F(MeshFilesTest, AMeshReadIsHeldOnce)
+{
+    for (int nFormat : {C3D::FORMAT_DXF, C3D::FORMAT_MSH})
+    {
+        const std::string strPath = Path(nFormat == C3D::FORMAT_DXF ? "once.dxf" : "once.msh");
+        std::size_t nMesh = 0;
+        {
+            Surface poSurface = SurfaceOf(Grid(40, 0.5, [](double x, double y) { return 400.0 + 0.1 * x - 0.05 * y; }));
+            nMesh = C3D::SolidcalcC::GetMemoryInUse();
+            ASSERT_EQ(C3D::RES_OK, Save(nFormat, strPath, poSurface));
+        }
+        ASSERT_EQ(0, C3D::SolidcalcC::SetMemoryLimit(static_cast<unsigned>(nMesh * 3 / 2)));
+        Surface poRead;
+        EXPECT_EQ(C3D::RES_OK, Load(nFormat, strPath, poRead)) << nFormat;
+        C3D::SolidcalcC::SetMemoryLimit(C3D::MEMORY_CEILING);
+        ASSERT_TRUE(poRead) << nFormat;
+        EXPECT_EQ(3200u, MeshOf(poRead)->GetNbTriangles());
+    }
 }
 
 TEST_F(MeshFilesTest, GmshFilesWithOtherElementsAndQuads)
@@ -271,4 +395,82 @@ TEST_F(MeshFilesTest, SaveCasesAndAFailedSaveKeepsTheEarlierFile)
     EXPECT_EQ(2, std::distance(std::filesystem::directory_iterator(m_oFolder), std::filesystem::directory_iterator()))
         << "no temporary file left";
     EXPECT_EQ(C3D::RES_SAVE_REFUSED, Save(C3D::FORMAT_STL, Path("no/such/folder.stl"), poSurface));
+}
+
+TEST_F(MeshFilesTest, EzdxfAndMeshioReadOurDxfAndMsh)
+{
+    const struct
+    {
+        int nFormat;
+        const char* pszCommand;
+        std::map<std::string, std::string> mapExpected;
+    } aoCases[] = {
+        {C3D::FORMAT_DXF, "dxf", {{"fixes", "0"}, {"errors", "0"}, {"faces", "30"}, {"layers", "PIECE_0,PIECE_1"}}},
+        {C3D::FORMAT_MSH, "msh", {{"points", "24"}, {"triangles", "30"}, {"pieces", "2"}}},
+    };
+    for (const auto& oCase : aoCases)
+    {
+        Surface poSurface = SurfaceOf(TwoPieces());
+        const std::string strPath = Path(std::string("ours.") + oCase.pszCommand);
+        ASSERT_EQ(C3D::RES_OK, Save(oCase.nFormat, strPath, poSurface));
+        const auto mapAnswer = Script(std::string(oCase.pszCommand) + " '" + strPath + "'");
+        ASSERT_EQ("0", mapAnswer.at("status")) << oCase.pszCommand;
+        for (const auto& [strKey, strValue] : oCase.mapExpected)
+        {
+            EXPECT_EQ(strValue, mapAnswer.count(strKey) != 0 ? mapAnswer.at(strKey) : "none") << oCase.pszCommand << " " << strKey;
+        }
+    }
+}
+
+TEST_F(MeshFilesTest, DxfFilesEzdxfWrites)
+{
+    for (const char* pszVersion : {"R12", "R2000"})
+    {
+        for (const char* pszKind : {"3dface", "polyface"})
+        {
+            const std::string strName = std::string(pszVersion) + "-" + pszKind + ".dxf";
+            ASSERT_EQ("0", Script("write-dxf '" + Path(strName) + "' " + pszVersion + " " + pszKind).at("status"));
+            Surface poRead;
+            ASSERT_EQ(C3D::RES_OK, Load(C3D::FORMAT_DXF, Path(strName), poRead)) << strName;
+            GPolyhedron* poMesh = MeshOf(poRead);
+            EXPECT_EQ(5u, poMesh->GetNbTriangles()) << strName << ": two quads and a triangle, the line passed over";
+            EXPECT_EQ(9u, poMesh->GetNbVertices()) << strName;
+            EXPECT_EQ(2u, poMesh->GetNbPieces()) << strName;
+            double dArea = 0.0;
+            poRead->GetSurfaceArea(dArea);
+            EXPECT_NEAR(8.0 + std::sqrt(5.0) / 2.0, dArea, 1e-9) << strName;
+        }
+    }
+}
+
+TEST_F(MeshFilesTest, NumpyStlAndAdmeshReadOurStl)
+{
+    Surface poSurface = SurfaceOf(Cube(2.0));
+    ASSERT_EQ(C3D::RES_OK, Save(C3D::FORMAT_STL, Path("cube.stl"), poSurface));
+    const auto mapAnswer = Script("stl '" + Path("cube.stl") + "'");
+    ASSERT_EQ("0", mapAnswer.at("status"));
+    EXPECT_EQ("12", mapAnswer.at("facets"));
+    EXPECT_NEAR(8.0, Number(mapAnswer, "volume"), 1e-6);
+    EXPECT_EQ("0.000000 0.000000 0.000000", mapAnswer.at("min"));
+    EXPECT_EQ("2.000000 2.000000 2.000000", mapAnswer.at("max"));
+    EXPECT_EQ("12", mapAnswer.at("admesh_facets"));
+    EXPECT_NEAR(8.0, Number(mapAnswer, "admesh_volume"), 1e-6);
+}
+
+TEST_F(MeshFilesTest, MshFilesMeshioWrites)
+{
+    ASSERT_EQ("0", Script("write-msh '" + Path("gmsh22.msh") + "' gmsh22").at("status"));
+    Surface poRead;
+    ASSERT_EQ(C3D::RES_OK, Load(C3D::FORMAT_MSH, Path("gmsh22.msh"), poRead));
+    EXPECT_EQ(5u, MeshOf(poRead)->GetNbTriangles()) << "the quads as two triangles each, the line passed over";
+    EXPECT_EQ(9u, MeshOf(poRead)->GetNbVertices());
+    for (const char* pszForm : {"gmsh41", "gmsh22-binary"})
+    {
+        const std::string strName = std::string(pszForm) + ".msh";
+        ASSERT_EQ("0", Script("write-msh '" + Path(strName) + "' " + pszForm).at("status"));
+        Surface poTarget = SurfaceOf(Cube(1.0));
+        GPolyhedron* poBefore = MeshOf(poTarget);
+        EXPECT_EQ(C3D::RES_FAILED, Load(C3D::FORMAT_MSH, Path(strName), poTarget)) << pszForm;
+        EXPECT_EQ(poBefore, MeshOf(poTarget)) << pszForm;
+    }
 }

@@ -1,8 +1,10 @@
+#include "KitTestSupport.h"
 #include "MeshShapes.h"
 
 #include "MscKernel/GMultiLine.h"
 #include "MscKernel/KitExceptions.h"
 #include "MscKernel/KitFault.h"
+#include "MscKernel/KitMemory.h"
 #include "MscKernel/Thermometer.h"
 
 #include <gtest/gtest.h>
@@ -144,6 +146,38 @@ TEST(MeshRepair, AnEscapeLeavesTheMeshAsItWas)
     EXPECT_THROW(poMesh->FillOrSmoothHoles(-1.0, -1.0, 999999, 1, nullptr, &oThermometer, 0.0, nullptr),
                  MscKernel::Exception::E_Escape);
     EXPECT_EQ(nTriangles, poMesh->GetNbTriangles());
+}
+
+// Capping holes and parting a mesh into its pieces hold the mesh once: a ceiling with room
+// for three quarters of the mesh again lets both complete, and a ceiling that leaves no room
+// for the caps leaves the mesh and the kit's memory as they were.
+TEST_F(KitTest, CapsAndPiecesNeedNoSecondCopyOfTheMesh)
+{
+    const std::size_t nBefore = MscKernel::Memory::MemoryLimitGetActual();
+    auto poMesh = Make(OpenPyramid(5.0, 3.0, 40, 412.0));
+    const std::size_t nMesh = MscKernel::Memory::MemoryLimitGetActual() - nBefore;
+    const std::size_t nTriangles = poMesh->GetNbTriangles();
+    ASSERT_EQ(0, MscKernel::Memory::MemoryLimitSetMaxi(MscKernel::Memory::MemoryLimitGetActual() + 16));
+    EXPECT_THROW(poMesh->FillOrSmoothHoles(-1.0, -1.0, 999999, 1, nullptr, nullptr, 0.0, nullptr),
+                 MscKernel::Exception::E_NotEnoughMemory);
+    EXPECT_EQ(nTriangles, poMesh->GetNbTriangles());
+    EXPECT_FALSE(poMesh->IsClosed());
+    EXPECT_EQ(nBefore + nMesh, MscKernel::Memory::MemoryLimitGetActual());
+    ASSERT_EQ(0, MscKernel::Memory::MemoryLimitSetMaxi(MscKernel::Memory::MemoryLimitGetActual() + nMesh * 3 / 4));
+    ASSERT_EQ(0, poMesh->FillOrSmoothHoles(-1.0, -1.0, 999999, 1, nullptr, nullptr, 0.0, nullptr));
+    EXPECT_TRUE(poMesh->IsClosed());
+
+    MscKernel::Memory::MemoryLimitSetMaxi(static_cast<std::size_t>(-1));
+    auto poTwo = Make(Joined(OpenPyramid(5.0, 3.0, 40, 412.0), Cube(1.0)));
+    ASSERT_EQ(0, MscKernel::Memory::MemoryLimitSetMaxi(MscKernel::Memory::MemoryLimitGetActual() + nMesh * 3 / 4));
+    MscKernel::Collection::TableSimpleOf<GPolyhedron*> oPieces;
+    poTwo->Explode(oPieces);
+    MscKernel::Memory::MemoryLimitSetMaxi(static_cast<std::size_t>(-1));
+    ASSERT_EQ(2u, oPieces.GetSize()) << "no piece made";
+    EXPECT_EQ(poTwo.get(), oPieces[0]);
+    EXPECT_EQ(nTriangles, poTwo->GetNbTriangles());
+    EXPECT_EQ(12u, oPieces[1]->GetNbTriangles());
+    delete oPieces[1];
 }
 
 TEST(MeshMeasures, VolumeAreaAndBox)

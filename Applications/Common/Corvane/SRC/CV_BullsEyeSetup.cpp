@@ -8,6 +8,7 @@
 #include "CV_SetoutMethod.h"
 #include "CV_SetoutModel.h"
 #include "CV_SetoutValueItems.h"
+#include "GUI/AppManagerC.h"
 #include "GMP/ProjectedCoordinateSystemC.h"
 #include "GMP/SegmentC.h"
 #include "UTL/Report.h"
@@ -87,6 +88,40 @@ void ApplyQualityCheck(BullsEyeDrawCtrlC& oControl, const RoadConfigModelC& oCfg
 }
 } // namespace
 
+void SetUpBullsEyeDisplay(BullsEyeDrawCtrlC& oControl)
+{
+    const int nScreenFlag = GUI::AppManagerC::Instance().IsLandscapeDisplay() ? 0 : 1;
+    oControl.SetDisplayFlags(nScreenFlag, nScreenFlag, 1, 1);
+    oControl.SetToleranceDeltas(BullsEyeDrawCtrlC::NO_DELTA, BullsEyeDrawCtrlC::NO_DELTA);
+    oControl.SetAutoRange(true);
+}
+
+void ApplyBullsEyeConfiguration(BullsEyeDrawCtrlC& oControl, long lOrientationItem, int (*pfnModeOf)(short),
+                                const char* pszOrientationAssertion)
+{
+    const RoadConfigModelC* poRoadCfgModel = ConfigContainerC::Instance()->GetActiveRoadConfigModel();
+    if (poRoadCfgModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    const RoadConfigModelC& oCfg = *poRoadCfgModel;
+    ApplyBullsEyeTolerances(oControl, oCfg);
+    short nOrientation = -1;
+    ReadItem(oCfg, lOrientationItem, nOrientation, pszOrientationAssertion);
+    const int nMode = pfnModeOf(nOrientation);
+    if (nMode < 0)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    oControl.SetOrientationMode(nMode);
+    bool bNearestHalfMeter = false;
+    ReadItem(oCfg, RM::MI_bBullsEyeNearestHalfMeter, bNearestHalfMeter,
+             "poRoadCfgModel->GetItemVal(RoadConfigModelC::MI_bBullsEyeNearestHalfMeter,bNearestHalfMeter)");
+    oControl.SetNearestHalfMeter(bNearestHalfMeter);
+}
+
 void ApplyBullsEyeTolerances(BullsEyeDrawCtrlC& oControl, const RoadConfigModelC& oCfg)
 {
     bool bQualityCheck = false;
@@ -159,6 +194,29 @@ bool SetBullsEyeAlignment(BullsEyeDrawCtrlC& oControl)
         oControl.SetAlignment(*poSegment);
     }
     return true;
+}
+
+bool ClearBullsEyeWithoutPosition(BullsEyeDrawCtrlC& oControl, const SetoutModelC& oSetoutModel)
+{
+    if (oSetoutModel.GetDouble(MVI_ActEst).IsValid() && oSetoutModel.GetDouble(MVI_ActNor).IsValid())
+    {
+        return false;
+    }
+    oControl.SetTargetPoint(GMP::Point3DC(), false);
+    oControl.SetCurrentPoint(GMP::Point3DC(), true);
+    oControl.SetToleranceDeltas(0.0, 0.0);
+    return true;
+}
+
+void SetBullsEyeDesign(BullsEyeDrawCtrlC& oControl, const SetoutModelC& oSetoutModel, const RoadConfigModelC& oCfg)
+{
+    const int nMode = oControl.GetOrientationMode();
+    SetBullsEyePoints(oControl, oSetoutModel, nMode);
+    if (nMode == BullsEyeDrawCtrlC::OM_Alignment)
+    {
+        SetBullsEyeAlignmentDisplay(oControl, oSetoutModel);
+    }
+    SetBullsEyeAlongAcrossDeltas(oControl, oSetoutModel, oCfg, nMode);
 }
 
 void SetBullsEyePoints(BullsEyeDrawCtrlC& oControl, const SetoutModelC& oSetoutModel, int nMode)

@@ -15,6 +15,14 @@ class SetoutModelC;
 // bull's-eye control. An item that cannot be read is asserted with its own text and the
 // value read so far is used.
 
+// The display set-up of a new bull's-eye: by the screen's orientation, without tolerance
+// differences, on the automatic range.
+void SetUpBullsEyeDisplay(ABL::BullsEyeDrawCtrlC& oControl);
+// The active road configuration on the control: tolerances, the orientation mode that the
+// build's orientation item names (its mapping gives -1 for a type the sensor does not
+// offer, asserted, and the rest stays) and the half-metre option.
+void ApplyBullsEyeConfiguration(ABL::BullsEyeDrawCtrlC& oControl, long lOrientationItem, int (*pfnModeOf)(short),
+                                const char* pszOrientationAssertion);
 // The tolerance areas (both off with the quality check off; heights counted the other
 // way round from the configuration) and the polar display of the stake mode.
 void ApplyBullsEyeTolerances(ABL::BullsEyeDrawCtrlC& oControl, const RoadConfigModelC& oCfg);
@@ -25,6 +33,12 @@ void SetBullsEyeReferencePoint(ABL::BullsEyeDrawCtrlC& oControl, const SetoutMod
 // The segment of the active method's current element as the alignment of mode 5; false
 // (asserted) without an active set-out method.
 bool SetBullsEyeAlignment(ABL::BullsEyeDrawCtrlC& oControl);
+// Without a measured position (items 96/97) the control shows no points and no
+// differences: true then, and the caller paints it so.
+bool ClearBullsEyeWithoutPosition(ABL::BullsEyeDrawCtrlC& oControl, const SetoutModelC& oSetoutModel);
+// The design against the measured position in the control's orientation mode: the points,
+// mode 5's display and the along/across differences.
+void SetBullsEyeDesign(ABL::BullsEyeDrawCtrlC& oControl, const SetoutModelC& oSetoutModel, const RoadConfigModelC& oCfg);
 // The measured point (items 96/97, 98 when valid) and the design point of the mode, with
 // the design height from the measured height and the cut or fill.
 void SetBullsEyePoints(ABL::BullsEyeDrawCtrlC& oControl, const SetoutModelC& oSetoutModel, int nMode);

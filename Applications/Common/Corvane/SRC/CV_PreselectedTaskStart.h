@@ -28,6 +28,12 @@ struct PreselectedStartS
     bool bActivateEditViewApart;
 };
 
+// The measuring controller of a build, as a preselected start makes it.
+template <class MeasControllerT> GUI::ControllerC* CreateMeasController()
+{
+    return new MeasControllerT();
+}
+
 // The build's road model becomes model 1 of the model manager and the application's
 // model (a model an earlier run left there gives way); a refused one is deleted.
 void RegisterRoadModel(RoadApplicationBaseC& oApplication, GUI::ModelC* poModel);

@@ -125,10 +125,13 @@ int SolidcalcC::LoadSurface(int& nFormat, std::string& strPath, boost::shared_pt
         {
             return RES_FAILED;
         }
-        auto poMesh = std::make_unique<GPolyhedron>();
+        // The first piece becomes the surface's mesh and each other one is freed once added,
+        // so that what was read is not held twice.
+        std::unique_ptr<GPolyhedron> poMesh(oMeshes.Take(0));
         for (std::size_t i = 0; i < oMeshes.GetSize(); ++i)
         {
             poMesh->AddCompound(*oMeshes[i]);
+            oMeshes.Free(i);
         }
         boost::shared_ptr<SurfaceC> poSurface = poTarget ? poTarget : boost::make_shared<SurfaceC>();
         poSurface->SetMesh(poMesh.release());

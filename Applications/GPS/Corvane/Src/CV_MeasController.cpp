@@ -5,7 +5,6 @@
 #include "ABL/PointStoreC.h"
 #include "CV_ConfigContainer.h"
 #include "CV_GpsRoadModel.h"
-#include "CV_JobSelectionInfo.h"
 #include "CV_RoadConfigModel.h"
 #include "CV_SetoutModel.h"
 #include "GBL/InitMenuPanelControllerC.h"
@@ -34,9 +33,6 @@ constexpr unsigned long TOK_K_INIT = 7520;
 constexpr unsigned long TOK_K_QUIT = 5460;
 constexpr unsigned long TOK_POINT_STORED = 7109;
 constexpr unsigned long TOK_NONE = 65535;
-constexpr short RECORD_KIND_STAKED = 110;
-// The sensor kind of a GNSS point's job record.
-constexpr long JOB_RECORD_NUMBER = 3;
 constexpr long KIND_Question = 2;
 constexpr long BUTTONS_YesNo = 12;
 constexpr long ANSWER_Store = 4;
@@ -68,10 +64,6 @@ unsigned long AveragingToken(short nMode)
     }
 }
 
-long DerivedConfigNumber(const RoadConfigModelC& oRoadCfgModel)
-{
-    return static_cast<long>(oRoadCfgModel.GetConfigNumber() * 100 + oRoadCfgModel.GetVersionNumber());
-}
 } // namespace
 
 MeasControllerC::MeasControllerC()
@@ -98,35 +90,6 @@ MeasControllerC::~MeasControllerC()
 ABL::SurveyModelC* MeasControllerC::GetSurveyModel()
 {
     return GetGpsSurveyModel();
-}
-
-OBS::SubjectC* MeasControllerC::GetSurveySubject()
-{
-    auto* poRoadModel = dynamic_cast<GpsRoadModelC*>(GetModel());
-    ABL::SurveyModelC* poSurveyModel = poRoadModel == nullptr ? nullptr : poRoadModel->GetSurveyModel();
-    if (poSurveyModel == nullptr)
-    {
-        UTL_ASSERT_TEXT("false");
-        return nullptr;
-    }
-    return &poSurveyModel->GetSubject();
-}
-
-void MeasControllerC::InitJobRecord()
-{
-    RoadConfigModelC* poRoadCfgModel = Container()->GetActiveRoadConfigModel();
-    SetoutModelC* poSetoutModel = Container()->GetActiveSetoutModel();
-    if (poRoadCfgModel == nullptr || poSetoutModel == nullptr)
-    {
-        UTL_ASSERT_TEXT("false");
-        return;
-    }
-    ABL::PointStoreC* poStore = GetPointStore();
-    poStore->SetRecordKind(RECORD_KIND_STAKED);
-    const ODM::DbObjectC oJobRecord = CreateJobRecord(StringC(L"ApplCorvane"), JOB_RECORD_NUMBER, GetSubApplicationId(),
-                                                      DerivedConfigNumber(*poRoadCfgModel));
-    poStore->SetJobRecord(oJobRecord);
-    poSetoutModel->SetJobRecord(oJobRecord);
 }
 
 int MeasControllerC::GetSurveyModelState() const
@@ -240,54 +203,9 @@ void MeasControllerC::TriggerMeasurement()
     OnF1Pressed();
 }
 
-short MeasControllerC::GetAveragingMode()
-{
-    return GetPointStore()->GetAveragingMode();
-}
-
-void MeasControllerC::SetAveragingMode(short nMode)
-{
-    GetPointStore()->SetAveragingMode(nMode);
-}
-
-bool MeasControllerC::CanStartAveraging()
-{
-    return GetPointStore()->CanStartAveraging();
-}
-
-long MeasControllerC::GetAveragingCount()
-{
-    return static_cast<long>(GetPointStore()->GetAveragingCount());
-}
-
-void MeasControllerC::StartPointAveraging()
-{
-    if (!AddController(CTL_ID_POINT_AVERAGING, CreatePntAverageController(JobSelectionInfoC::Instance()->GetMeasJobDatabase())))
-    {
-        UTL_ASSERT_TEXT("AddController(CTL_ID_POINT_AVERAGING, CreatePntAverageController(JobSelectionInfoC::Instance()->GetMeasJobDatabase()))");
-    }
-    if (!SetActiveController(CTL_ID_POINT_AVERAGING, true))
-    {
-        UTL_ASSERT_TEXT("SetActiveController(CTL_ID_POINT_AVERAGING, true)");
-    }
-}
-
-void MeasControllerC::ExecuteWithMessages()
-{
-    if (GetState() == MS_Idle && GetPointStore()->IsAveragingChanged())
-    {
-        SetMeasFunctionKeys(MS_Idle);
-    }
-    BaseMeasControllerC::ExecuteWithMessages();
-}
-
 void MeasControllerC::OnControllerActivated()
 {
-    if (GetSurveyModel()->GetPointId().IsEmpty())
-    {
-        GetIdGenerator()->Reset();
-    }
-    GetPointStore()->Activate(true);
+    ActivatePointStore();
     MarkAsStaked();
     SetMeasFunctionKeys(GetState());
     BaseMeasControllerC::OnControllerActivated();

@@ -1,5 +1,5 @@
 #pragma once
-#include "CV_BaseMeasController.h"
+#include "CV_SensorMeasController.h"
 #include "GBL/MeasurementC.h"
 
 namespace CV
@@ -11,7 +11,7 @@ namespace CV
 // 0.25 s and never while it computes. The screen is not left while an occupation runs or
 // waits to be stored. The add-ons derive their GNSS measuring controllers from it: the
 // order of its virtual operations is an interface between libraries.
-class MeasControllerC : public BaseMeasControllerC, public GBL::MeasurementC
+class MeasControllerC : public SensorMeasControllerC<GBL::MeasurementC, 3>
 {
 public:
     static constexpr long CTL_ID_INIT_GPS = 2007;
@@ -25,15 +25,7 @@ public:
     ~MeasControllerC() override;
 
     ABL::SurveyModelC* GetSurveyModel() override;
-    void InitJobRecord() override;
-    OBS::SubjectC* GetSurveySubject() override;
-    short GetAveragingMode() override;
-    void SetAveragingMode(short nMode) override;
-    bool CanStartAveraging() override;
-    void StartPointAveraging() override;
-    long GetAveragingCount() override;
     void TriggerMeasurement() override;
-    void ExecuteWithMessages() override;
     // The survey model's state: 2 while the receiver has a position.
     int GetSurveyModelState() const;
 

@@ -5,7 +5,6 @@
 #include "ABL/PointStoreC.h"
 #include "CV_AutoposAdvancedMenuController.h"
 #include "CV_ConfigContainer.h"
-#include "CV_JobSelectionInfo.h"
 #include "CV_PositionTps.h"
 #include "CV_RoadConfigModel.h"
 #include "CV_SetoutMethod.h"
@@ -41,8 +40,6 @@ constexpr unsigned long TOK_K_POSIT = 5078;
 constexpr unsigned long TOK_K_AVG_AUTO = 5738;
 constexpr unsigned long TOK_K_AVG_CONFIRM = 5407;
 constexpr unsigned long TOK_K_CONF_AVERAGING = 6083;
-constexpr short RECORD_KIND_STAKED = 110;
-constexpr long JOB_RECORD_NUMBER = 2;
 constexpr long ITEM_STAKE_RIGHT = 91;
 constexpr long ITEM_APPLY_OFFSET = 192;
 constexpr long ITEM_CHECK_SIDE = 195;
@@ -94,10 +91,6 @@ bool IsDueForUpdate(const TPI::MeasDataC& oRecord, const RoadModelC& oRoadModel)
 
 // A small derivation of the configuration's reference, the number under which the job
 // record is made.
-long DerivedConfigNumber(const RoadConfigModelC& oRoadCfgModel)
-{
-    return static_cast<long>(oRoadCfgModel.GetConfigNumber() * 100 + oRoadCfgModel.GetVersionNumber());
-}
 } // namespace
 
 MeasControllerC::MeasControllerC(bool bMeasStart)
@@ -124,35 +117,6 @@ MeasControllerC::~MeasControllerC()
 ABL::SurveyModelC* MeasControllerC::GetSurveyModel()
 {
     return TBL::MeasurementC::GetSurveyModel();
-}
-
-OBS::SubjectC* MeasControllerC::GetSurveySubject()
-{
-    auto* poRoadModel = dynamic_cast<TpsRoadModelC*>(GetModel());
-    ABL::SurveyModelC* poSurveyModel = poRoadModel == nullptr ? nullptr : poRoadModel->GetSurveyModel();
-    if (poSurveyModel == nullptr)
-    {
-        UTL_ASSERT_TEXT("false");
-        return nullptr;
-    }
-    return &poSurveyModel->GetSubject();
-}
-
-void MeasControllerC::InitJobRecord()
-{
-    RoadConfigModelC* poRoadCfgModel = Container()->GetActiveRoadConfigModel();
-    SetoutModelC* poSetoutModel = Container()->GetActiveSetoutModel();
-    if (poRoadCfgModel == nullptr || poSetoutModel == nullptr)
-    {
-        UTL_ASSERT_TEXT("false");
-        return;
-    }
-    ABL::PointStoreC* poStore = GetPointStore();
-    poStore->SetRecordKind(RECORD_KIND_STAKED);
-    const ODM::DbObjectC oJobRecord = CreateJobRecord(StringC(L"ApplCorvane"), JOB_RECORD_NUMBER, GetSubApplicationId(),
-                                                      DerivedConfigNumber(*poRoadCfgModel));
-    poStore->SetJobRecord(oJobRecord);
-    poSetoutModel->SetJobRecord(oJobRecord);
 }
 
 void MeasControllerC::SetFunctionKeys()
@@ -387,54 +351,9 @@ void MeasControllerC::SetMeasurementSignal(bool bOn)
     }
 }
 
-short MeasControllerC::GetAveragingMode()
-{
-    return GetPointStore()->GetAveragingMode();
-}
-
-void MeasControllerC::SetAveragingMode(short nMode)
-{
-    GetPointStore()->SetAveragingMode(nMode);
-}
-
-bool MeasControllerC::CanStartAveraging()
-{
-    return GetPointStore()->CanStartAveraging();
-}
-
-long MeasControllerC::GetAveragingCount()
-{
-    return static_cast<long>(GetPointStore()->GetAveragingCount());
-}
-
-void MeasControllerC::StartPointAveraging()
-{
-    if (!AddController(CTL_ID_POINT_AVERAGING, CreatePntAverageController(JobSelectionInfoC::Instance()->GetMeasJobDatabase())))
-    {
-        UTL_ASSERT_TEXT("AddController(CTL_ID_POINT_AVERAGING, CreatePntAverageController(JobSelectionInfoC::Instance()->GetMeasJobDatabase()))");
-    }
-    if (!SetActiveController(CTL_ID_POINT_AVERAGING, true))
-    {
-        UTL_ASSERT_TEXT("SetActiveController(CTL_ID_POINT_AVERAGING, true)");
-    }
-}
-
-void MeasControllerC::ExecuteWithMessages()
-{
-    if (GetState() == MS_Idle && GetPointStore()->IsAveragingChanged())
-    {
-        SetMeasFunctionKeys(MS_Idle);
-    }
-    BaseMeasControllerC::ExecuteWithMessages();
-}
-
 void MeasControllerC::OnControllerActivated()
 {
-    if (GetSurveyModel()->GetPointId().IsEmpty())
-    {
-        GetIdGenerator()->Reset();
-    }
-    GetPointStore()->Activate(true);
+    ActivatePointStore();
     TBL::MeasurementC::PrepareActivation();
     MarkAsStaked();
     BaseMeasControllerC::OnControllerActivated();

@@ -1,5 +1,5 @@
 #pragma once
-#include "CV_BaseMeasController.h"
+#include "CV_SensorMeasController.h"
 #include "TBL/MeasurementC.h"
 
 namespace TBL
@@ -17,7 +17,7 @@ class SetoutModelC;
 // measured points with their set-out results, and starts point averaging. The add-ons
 // derive their measuring controllers from it: the order of its virtual operations is an
 // interface between libraries.
-class MeasControllerC : public BaseMeasControllerC, public TBL::MeasurementC
+class MeasControllerC : public SensorMeasControllerC<TBL::MeasurementC, 2>
 {
 public:
     // bMeasStart: the measurement-start guard is added (also whenever the measurement
@@ -26,16 +26,8 @@ public:
     ~MeasControllerC() override;
 
     ABL::SurveyModelC* GetSurveyModel() override;
-    void InitJobRecord() override;
     void SetFunctionKeys() override;
     void OnConfigNotify(long lCode, long lParameter) override;
-    OBS::SubjectC* GetSurveySubject() override;
-    void ExecuteWithMessages() override;
-    short GetAveragingMode() override;
-    void SetAveragingMode(short nMode) override;
-    bool CanStartAveraging() override;
-    void StartPointAveraging() override;
-    long GetAveragingCount() override;
     void TriggerMeasurement() override;
     void SetMeasurementSignal(bool bOn) override;
 

@@ -155,8 +155,9 @@ public:
     // elementary tag n + 1).
     int SaveMsh(const std::string& strPath, int nReserved, General::Thermometer* poThermometer) const;
     // Reads a mesh file into a new table of meshes, one a piece (a DXF layer, an MSH
-    // elementary tag), the caller's: kind 1 ASCII DXF (3DFACE entities; a quad is two
-    // triangles; equal corners joined), kind 6 Gmsh ASCII 2.2 (triangles and quads; other
+    // elementary tag), the caller's: kind 1 ASCII DXF (3DFACE entities and polyface meshes,
+    // POLYLINE of flag 64 with its VERTEX records up to SEQEND; a quad is two triangles, a
+    // polyface face of two corners is passed over; equal corners joined), kind 6 Gmsh ASCII 2.2 (triangles and quads; other
     // elements skipped). A malformed or non-finite value, a binary or other-version file
     // counts in nErrors and gives no table; a triangle with two equal corners is dropped.
     // Null for a file that cannot be opened, another kind, or a dReserved other than 0.0.
