@@ -43,6 +43,17 @@ bool DBCommonFunctionsC::ReadPointPosition(const ODM::DbObjectC& oPoint, SensorD
     return true;
 }
 
+bool DBCommonFunctionsC::MapTechPoint2GeoPoint(const ODM::DbObjectC& oPoint, GMP::Point3DC& oGeoPoint)
+{
+    SensorData::PositionC oPosition;
+    if (!ReadPointPosition(oPoint, oPosition))
+    {
+        oGeoPoint.SetEmpty();
+        return false;
+    }
+    return MapPosition2GeoPoint(oPosition, oGeoPoint);
+}
+
 bool DBCommonFunctionsC::CopyTechPoint(ODM::DbDatabaseC* poSourceJob, const ODM::DbObjectC& oSourcePoint,
                                        ODM::DbDatabaseC* poDestJob, const StringC& strNewId,
                                        ODM::DbObjectC& oNewPoint)
