@@ -34,6 +34,8 @@
 #include "UTL/Report.h"
 
 #include <memory>
+#include <unordered_map>
+#include <vector>
 
 namespace CV
 {
@@ -70,16 +72,38 @@ struct ContextEntryS
 };
 constexpr ContextEntryS CONTEXT_MENU[] = {{1013, 10037}, {-1, 0}, {1015, 10045}, {1016, 10039}};
 
-// The stored position of a job point in the job's grid; throws when it cannot be converted.
-GMP::Point3DC GridPointOf(const CNV::ConverterC& oConverter, const ODM::DbObjectC& oPoint)
+// The job's points read in one statement, as a walk over thousands of them needs them.
+// Taken before a transaction begins, the job's copy is read again only when the job has
+// changed since (the check before CALC and CALC itself read it once).
+class StoredPointsC
 {
-    SensorData::PositionC oStored;
-    SensorData::PositionC oGrid;
-    if (!ABL::DBCommonFunctionsC::ReadPointPosition(oPoint, oStored))
+public:
+    explicit StoredPointsC(const ODM::DbDatabaseC* poJob)
+        : m_spPoints(poJob != nullptr ? poJob->LoadAllPoints() : std::make_shared<const std::vector<ODM::DbPointS>>())
     {
-        return GMP::Point3DC();
+        for (const ODM::DbPointS& oPoint : *m_spPoints)
+        {
+            m_mapById.emplace(oPoint.m_ulUniqueId, &oPoint);
+        }
     }
-    oConverter.Convert(oStored, oGrid);
+    // The point when it carries the use mark, else null.
+    const ODM::DbPointS* FindUsed(const ODM::DbObjectC& oPoint) const
+    {
+        const auto it = oPoint.IsNull() ? m_mapById.end() : m_mapById.find(oPoint.GetId());
+        return it == m_mapById.end() || (it->second->m_ulFlags & AlignmentInfoModelC::USE_MARK) == 0 ? nullptr
+                                                                                                       : it->second;
+    }
+
+private:
+    std::shared_ptr<const std::vector<ODM::DbPointS>> m_spPoints;
+    std::unordered_map<unsigned long, const ODM::DbPointS*> m_mapById;
+};
+
+// The stored position of a job point in the job's grid; throws when it cannot be converted.
+GMP::Point3DC GridPointOf(const CNV::ConverterC& oConverter, const ODM::DbPointS& oStored)
+{
+    SensorData::PositionC oGrid;
+    oConverter.Convert(ABL::DBCommonFunctionsC::StoredPosition(oStored), oGrid);
     const double dHeight = oGrid.GetDimension() >= 3 ? oGrid.GetHeight() : GMP::UNDEFINED_DOUBLE;
     return GMP::Point3DC(oGrid.GetEast(), oGrid.GetNorth(), dHeight);
 }
@@ -368,6 +392,7 @@ CogoAlignmentInfoTabControllerC::UsedCountsS CogoAlignmentInfoTabControllerC::Ch
     GUI::BusyScopeC oBusy(1);
     try
     {
+        const StoredPointsC oStoredPoints(poModel->GetJobDatabase());
         ABL::DbTransactionC oTransaction(1, 0);
         std::unique_ptr<GUI::ListIteratorC> upCopy(poModel->GetPointListIterator()->Clone());
         auto* poPoints = dynamic_cast<ABL::PointListIteratorC*>(upCopy.get());
@@ -380,13 +405,14 @@ CogoAlignmentInfoTabControllerC::UsedCountsS CogoAlignmentInfoTabControllerC::Ch
         for (bool bMore = poPoints->GetItemCount() > 0; bMore; bMore = poPoints->Advance())
         {
             const ODM::DbObjectC oPoint = poPoints->GetCurrentPointRef();
-            if (oPoint.IsNull() || !AlignmentInfoModelC::IsUsed(oPoint))
+            const ODM::DbPointS* poStored = oStoredPoints.FindUsed(oPoint);
+            if (poStored == nullptr)
             {
                 continue;
             }
             try
             {
-                GridPointOf(oConverter, oPoint);
+                GridPointOf(oConverter, *poStored);
                 ++oCounts.lGood;
             }
             catch (const CNV::ConverterErrorC& oError)
@@ -418,19 +444,20 @@ void CogoAlignmentInfoTabControllerC::ComputePointInfos()
     GUI::BusyScopeC oBusy(1);
     try
     {
+        const StoredPointsC oStoredPoints(poModel->GetJobDatabase());
         ABL::DbTransactionC oTransaction(0, 0);
         const CNV::ConverterC oConverter;
         poPoints->First();
         for (bool bMore = poPoints->GetItemCount() > 0; bMore; bMore = poPoints->Advance())
         {
-            const ODM::DbObjectC oPoint = poPoints->GetCurrentPointRef();
-            if (oPoint.IsNull() || !AlignmentInfoModelC::IsUsed(oPoint))
+            const ODM::DbPointS* poStored = oStoredPoints.FindUsed(poPoints->GetCurrentPointRef());
+            if (poStored == nullptr)
             {
                 continue;
             }
             auto upInfo = std::make_unique<PointInfoC>(poMethod->CreateSetoutModel());
-            upInfo->SetPointId(PointIdOf(oPoint));
-            const GMP::Point3DC oGridPoint = GridPointOf(oConverter, oPoint);
+            upInfo->SetPointId(poStored->m_strId);
+            const GMP::Point3DC oGridPoint = GridPointOf(oConverter, *poStored);
             poMethod->ComputeForPoint(oGridPoint, *upInfo);
             poModel->AddPointInfo(upInfo.release());
         }
