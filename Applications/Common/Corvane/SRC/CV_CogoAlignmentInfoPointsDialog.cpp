@@ -57,7 +57,8 @@ CogoAlignmentInfoPointsDialogC::CogoAlignmentInfoPointsDialogC(AlignmentInfoMode
     }
     m_upSettings = std::make_unique<ABL::DMSettingsC>();
     m_poPointListCtrl = new ABL::PointListCtrlC(m_poModel->GetJobDatabase(), m_upSettings.get());
-    m_poModel->SetPointListIterator(m_poPointListCtrl->GetIterator());
+    // The list reads the job at once: the set-up clears the marks of the points it walks.
+    BindToJob();
 }
 
 CogoAlignmentInfoPointsDialogC::~CogoAlignmentInfoPointsDialogC()

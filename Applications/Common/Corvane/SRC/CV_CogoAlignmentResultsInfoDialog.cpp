@@ -25,8 +25,6 @@ namespace
 constexpr long CONTEXT_RESULTS = 643;
 constexpr unsigned long P_POINT_ID_TOK = 6026;
 constexpr unsigned short CHOOSER_WIDTH = 24;
-constexpr long ITEM_SPACE_FULL = 0;
-constexpr long ITEM_SPACE_HALF = 1;
 
 void SetNumber(GUI::ComboLineNumberInputC* poInput, const KRT::ValueC& oValue)
 {
@@ -165,9 +163,10 @@ void CogoAlignmentResultsInfoDialogC::BuildInfoLines()
             UTL_ASSERT_TEXT("poInfoPageConfig->GetInfoLineId(unIndex, lComboLineId, ulApplId)");
             continue;
         }
-        if (lComboLineId == ITEM_SPACE_FULL || lComboLineId == ITEM_SPACE_HALF)
+        if (lComboLineId == ABL::SMC_TYP_LineSpaceFull || lComboLineId == ABL::SMC_TYP_LineSpaceHalf)
         {
-            const unsigned short unSpace = lComboLineId == ITEM_SPACE_FULL ? ABL::LINE_SPACE_FULL : ABL::LINE_SPACE_HALF;
+            const unsigned short unSpace =
+                lComboLineId == ABL::SMC_TYP_LineSpaceFull ? ABL::LINE_SPACE_FULL : ABL::LINE_SPACE_HALF;
             if (InsertEmptyLine(unSpace) == nullptr)
             {
                 UTL_ASSERT_TEXT("0 != InsertEmptyLine(ABL::LINE_SPACE_FULL)");
@@ -223,7 +222,7 @@ void CogoAlignmentResultsInfoDialogC::OnCtrlChanged(long lEventId, long lLineId)
         {
             long lItemId = 0;
             unsigned long ulApplId = 0;
-            if (!poInfoPageConfig->GetInfoLineId(unIndex, lItemId, ulApplId) || lItemId <= ITEM_SPACE_HALF)
+            if (!poInfoPageConfig->GetInfoLineId(unIndex, lItemId, ulApplId) || lItemId <= ABL::SMC_TYP_LineSpaceHalf)
             {
                 continue;
             }
