@@ -12,6 +12,7 @@
 #include "CV_PointInfo.h"
 #include "CV_PointsAccessor.h"
 #include "GUI/InfoMessage.h"
+#include "ODM/DbFaultC.h"
 #include "ODM/DbVariantC.h"
 
 #include <gtest/gtest.h>
@@ -67,7 +68,13 @@ protected:
             if (CV::AlignmentInfoModelC::IsUsed(oWalk.GetCurrentPointRef()))
             {
                 auto* poInfo = new CV::PointInfoC();
-                poInfo->SetChainage(CV::MVI_ActSta, KRT::ChainageC(static_cast<double>(m_oModel.GetPointInfoCount())));
+                const double dIndex = static_cast<double>(m_oModel.GetPointInfoCount());
+                poInfo->SetChainage(CV::MVI_ActSta, KRT::ChainageC(dIndex));
+                // Every second result has an offset to the reference line.
+                if (m_oModel.GetPointInfoCount() % 2 == 0)
+                {
+                    poInfo->SetDouble(CV::MVI_StlActHosPntRef, KRT::ValueC(0.5 + dIndex));
+                }
                 m_oModel.AddPointInfo(poInfo);
             }
         }
@@ -105,7 +112,15 @@ protected:
                 EXPECT_TRUE(oRecord.GetField("_CogoRoadMethod", oValue));
                 EXPECT_EQ(std::wstring(L"Align Info"), oValue.GetWText());
                 oRecord.GetField("_CurrentChainage", oValue);
-                oStored.vecChainages.push_back(oValue.GetDouble());
+                const double dChainage = oValue.GetDouble();
+                oStored.vecChainages.push_back(dChainage);
+                // The stringline fields only with an offset to the reference line.
+                const bool bOffset = static_cast<int>(dChainage) % 2 == 0;
+                EXPECT_EQ(bOffset, oRecord.GetField("_OffsetStrline", oValue)) << dChainage;
+                if (bOffset)
+                {
+                    EXPECT_DOUBLE_EQ(0.5 + dChainage, oValue.GetDouble());
+                }
             }
             // A copy never carries the use mark.
             EXPECT_FALSE(m_oModel.GetJobDatabase() != m_poMeas &&
@@ -215,5 +230,18 @@ TEST_F(CogoStoreTest, NothingStoredLeavesTheJobAndTheToolAsTheyWere)
     Store(*m_poPoints);
     EXPECT_TRUE(Stored().empty());
     EXPECT_TRUE(GUI::GetInfoMessage().IsEmpty());
+}
+
+TEST_F(CogoStoreTest, ADatabaseErrorInTheMiddleCommitsNothing)
+{
+    Mark(AddPoint(*m_poPoints, L"A", 10.0, 20.0));
+    Mark(AddPoint(*m_poPoints, L"B", 11.0, 21.0));
+    // The second point's copy fails.
+    ODM::DbFaultC::FailAt("StorePoint", 2);
+    Store(*m_poPoints);
+    ODM::DbFaultC::Clear();
+    EXPECT_TRUE(Stored().empty());
+    EXPECT_TRUE(GUI::GetInfoMessage().IsEmpty()) << "no word of a store";
+    EXPECT_FALSE(m_oOutput.IsClosing());
 }
 } // namespace

@@ -12,6 +12,7 @@
 #include "CV_CogoJobSelectionModel.h"
 #include "CV_CogoRoadRailController.h"
 #include "CV_CogoRoadRailDlg.h"
+#include "CV_CogoUtils.h"
 #include "CV_PointInfo.h"
 #include "SensorData/PositionC.h"
 
@@ -23,6 +24,19 @@
 namespace
 {
 using RoadTest::ConfigItemScopeC;
+
+// An add-on's method whose utilities ask for the warning before the tool starts.
+class WarningUtilsC : public CV::CogoUtilsC
+{
+public:
+    bool IsCogoWarningNeeded() override { return true; }
+};
+class WarningMethodC : public RoadTest::StepMethodC
+{
+public:
+    using StepMethodC::StepMethodC;
+    CV::CogoUtilsC* CreateCogoUtils() override { return new WarningUtilsC(); }
+};
 
 class CogoToolTest : public RoadTest::JobFixture
 {
@@ -177,6 +191,34 @@ TEST_F(CogoToolTest, MarksAreSetForAllAndPointsThatDoNotConvertLoseTheirs)
     EXPECT_EQ((std::vector<bool>{false, false, true}), Marks(*poModel->GetJobDatabase()));
 }
 
+TEST_F(CogoToolTest, AMethodsUtilitiesCanAskForTheWarningAndTheJobSelectionIsKept)
+{
+    CV::CogoRoadRailControllerC oFrame;
+    for (const bool bWarning : {false, true})
+    {
+        SCOPED_TRACE(bWarning);
+        if (bWarning)
+        {
+            m_poConfig->m_oMethods.AddSetoutMethod(new WarningMethodC(9));
+            UseMethod(9);
+        }
+        m_vecBoxes.clear();
+        oFrame.OnF1Pressed();
+        ASSERT_EQ(bWarning ? 1u : 0u, m_vecBoxes.size());
+        if (bWarning)
+        {
+            EXPECT_EQ(6752, m_vecBoxes[0].lNumber);
+            EXPECT_EQ(StringC(ODM::DbApplicationC::AT_Corvane, 1059).ToUtf8(), m_vecBoxes[0].strText);
+        }
+    }
+    // The second F1 took the job selection made by the first.
+    const GUI::ControllerC* poSelection = oFrame.GetController(2036);
+    ASSERT_NE(nullptr, dynamic_cast<const CV::CogoJobSelectionControllerC*>(poSelection));
+    oFrame.OnF1Pressed();
+    EXPECT_EQ(poSelection, oFrame.GetController(2036));
+    UseMethod(1);
+}
+
 TEST_F(CogoToolTest, StoredResultsCloseTheWholeToolOtherExitsLeaveItOpen)
 {
     for (const long lExit : {1L, 2L})
@@ -188,5 +230,6 @@ TEST_F(CogoToolTest, StoredResultsCloseTheWholeToolOtherExitsLeaveItOpen)
         oSelection.OnActiveControllerClosed(2037, lExit);
         EXPECT_FALSE(oSelection.IsClosing()) << lExit;
     }
+    // Exit code 1000 climbing through to the measuring screen: HostRoadCogoTest.
 }
 } // namespace
