@@ -134,27 +134,38 @@ private:
     ODM::DbConnectionC m_oConnection;
 };
 
+// The input of the tool on a new job of the points, all marked, with its points list.
+struct InputC
+{
+    InputC(BenchJobsC& oJobs, const wchar_t* pszJob, const std::vector<GMP::Point3DC>& vecPoints)
+    {
+        oJobs.PointsJob(pszJob, vecPoints).reset();
+        m_oInput.OpenJob(ODM::DEV_LocalMemory, StringC(pszJob));
+        m_upPoints = std::make_unique<CV::CogoAlignmentInfoPointsDialogC>(&Model());
+    }
+    CV::AlignmentInfoModelC& Model() { return *m_oInput.GetAlignmentInfoModel(); }
+
+    CV::CogoAlignmentInfoTabControllerC m_oInput;
+    std::unique_ptr<CV::CogoAlignmentInfoPointsDialogC> m_upPoints;
+};
+
 void BM_CogoCalc(benchmark::State& oState)
 {
     CV::SetoutMethodI& oMethod = UseRoad();
     BenchJobsC oJobs;
     const std::vector<GMP::Point3DC> vecGrid = Grid(CALC_POINTS);
-    oJobs.PointsJob(L"CalcPoints", vecGrid).reset();
-    CV::CogoAlignmentInfoTabControllerC oInput;
-    oInput.OpenJob(ODM::DEV_LocalMemory, StringC(L"CalcPoints"));
-    CV::AlignmentInfoModelC& oModel = *oInput.GetAlignmentInfoModel();
-    CV::CogoAlignmentInfoPointsDialogC oPoints(&oModel);
-    oPoints.BindToJob();
+    InputC oInput(oJobs, L"CalcPoints", vecGrid);
+    CV::AlignmentInfoModelC& oModel = oInput.Model();
     ClockT::duration oOurs{};
     ClockT::duration oReference{};
     ClockT::duration oCheck{};
     for (auto _ : oState)
     {
         const ClockT::time_point oStart = ClockT::now();
-        const CV::CogoAlignmentInfoTabControllerC::UsedCountsS oCounts = oInput.CheckUsedPoints();
+        const CV::CogoAlignmentInfoTabControllerC::UsedCountsS oCounts = oInput.m_oInput.CheckUsedPoints();
         oCheck += ClockT::now() - oStart;
         oModel.ClearPointInfos();
-        oInput.ComputePointInfos();
+        oInput.m_oInput.ComputePointInfos();
         const ClockT::time_point oMiddle = ClockT::now();
         // The method's computation of every point into a result of its own that is kept,
         // as the results are.
@@ -205,15 +216,10 @@ void BM_CogoStore(benchmark::State& oState)
     UseRoad();
     BenchJobsC oJobs;
     const std::vector<GMP::Point3DC> vecGrid = Grid(STORE_POINTS);
-    oJobs.PointsJob(L"StorePoints", vecGrid).reset();
-    CV::CogoAlignmentInfoTabControllerC oInput;
-    oInput.OpenJob(ODM::DEV_LocalMemory, StringC(L"StorePoints"));
-    CV::AlignmentInfoModelC& oModel = *oInput.GetAlignmentInfoModel();
-    CV::CogoAlignmentInfoPointsDialogC oPoints(&oModel);
-    oPoints.BindToJob();
-    oInput.ComputePointInfos();
+    InputC oInput(oJobs, L"StorePoints", vecGrid);
+    oInput.m_oInput.ComputePointInfos();
     CV::CogoAlignmentInfoOutputTabControllerC oOutput;
-    oOutput.SetAlignmentInfoModel(&oModel);
+    oOutput.SetAlignmentInfoModel(&oInput.Model());
     int nJob = 0;
     ClockT::duration oOurs{};
     ClockT::duration oReference{};

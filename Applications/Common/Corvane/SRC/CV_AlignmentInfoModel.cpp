@@ -54,6 +54,24 @@ void AlignmentInfoModelC::ToggleUseOfCurrentPoint()
     }
 }
 
+void AlignmentInfoModelC::ForEachUsedPoint(const std::function<void(const ODM::DbObjectC&)>& fnUsed) const
+{
+    if (m_poPoints == nullptr)
+    {
+        return;
+    }
+    m_poPoints->First();
+    for (bool bMore = m_poPoints->GetItemCount() > 0; bMore; bMore = m_poPoints->Advance())
+    {
+        const ODM::DbObjectC oPoint = m_poPoints->GetCurrentPointRef();
+        if (IsUsed(oPoint))
+        {
+            fnUsed(oPoint);
+        }
+    }
+    m_poPoints->First();
+}
+
 bool AlignmentInfoModelC::IsUsed(const ODM::DbObjectC& oPoint)
 {
     ODM::DbPointS oStored;

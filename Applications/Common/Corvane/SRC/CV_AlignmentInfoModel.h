@@ -1,6 +1,7 @@
 #pragma once
 #include "GUI/ModelC.h"
 
+#include <functional>
 #include <vector>
 
 namespace ABL
@@ -58,6 +59,10 @@ public:
 
     // Flips the use mark of the iterator's current point; a database error is reported.
     void ToggleUseOfCurrentPoint();
+    // Walks the points iterator from the first point and hands over each point that carries
+    // the use mark; the iterator stands on the first point again afterwards. Database
+    // errors reach the caller.
+    void ForEachUsedPoint(const std::function<void(const ODM::DbObjectC&)>& fnUsed) const;
 
     // The use mark of a job point (false for no point). Database errors are thrown.
     static bool IsUsed(const ODM::DbObjectC& oPoint);

@@ -294,21 +294,13 @@ void CogoAlignmentInfoOutputTabControllerC::OnF1Pressed()
             return;
         }
         oRun.poDestDb = oActiveJob.GetDatabase();
-        poPoints->First();
         size_t nIndex = 0;
-        for (bool bMore = poPoints->GetItemCount() > 0; bMore; bMore = poPoints->Advance())
-        {
-            const ODM::DbObjectC oPoint = poPoints->GetCurrentPointRef();
-            if (oPoint.IsNull() || !AlignmentInfoModelC::IsUsed(oPoint))
-            {
-                continue;
-            }
+        m_poModel->ForEachUsedPoint([&](const ODM::DbObjectC& oPoint) {
             if (const PointInfoC* poInfo = m_poModel->GetPointInfo(nIndex++))
             {
                 StorePoint(oRun, oPoint, *poInfo);
             }
-        }
-        poPoints->First();
+        });
         if (!oRun.bStored)
         {
             return;

@@ -535,15 +535,7 @@ void CogoAlignmentInfoTabControllerC::ApplyMapSelectionToUse()
     {
         ABL::DbTransactionC oTransaction(1, 0);
         CogoPointNameListC oMarked;
-        poPoints->First();
-        for (bool bMore = poPoints->GetItemCount() > 0; bMore; bMore = poPoints->Advance())
-        {
-            const ODM::DbObjectC oPoint = poPoints->GetCurrentPointRef();
-            if (!oPoint.IsNull() && AlignmentInfoModelC::IsUsed(oPoint))
-            {
-                oMarked.Add(PointIdOf(oPoint));
-            }
-        }
+        poModel->ForEachUsedPoint([&oMarked](const ODM::DbObjectC& oPoint) { oMarked.Add(PointIdOf(oPoint)); });
         const GUI::MapItemCollectionC& oSelection = poLayer->GetSelection();
         for (unsigned long ul = 0; ul < oSelection.GetItemCount(); ++ul)
         {
@@ -558,7 +550,6 @@ void CogoAlignmentInfoTabControllerC::ApplyMapSelectionToUse()
                 SetUseForPoint(strId, true);
             }
         }
-        poPoints->First();
         for (long l = 0; l < oMarked.GetCount(); ++l)
         {
             if (!oMarked.IsFound(l))
@@ -587,16 +578,9 @@ void CogoAlignmentInfoTabControllerC::ShowUsedPointsInMap()
     {
         ABL::DbTransactionC oTransaction(0, 0);
         poLayer->GetSelection().Clear();
-        poPoints->First();
-        for (bool bMore = poPoints->GetItemCount() > 0; bMore; bMore = poPoints->Advance())
-        {
-            const ODM::DbObjectC oPoint = poPoints->GetCurrentPointRef();
-            if (!oPoint.IsNull() && AlignmentInfoModelC::IsUsed(oPoint))
-            {
-                poLayer->GetSelection().AddItem(GUI::MapItemCollectionC::ItemPtrT(new ABL::DbPointMapItemC(oPoint)));
-            }
-        }
-        poPoints->First();
+        poModel->ForEachUsedPoint([poLayer](const ODM::DbObjectC& oPoint) {
+            poLayer->GetSelection().AddItem(GUI::MapItemCollectionC::ItemPtrT(new ABL::DbPointMapItemC(oPoint)));
+        });
         oTransaction.Commit();
     }
     catch (const ODM::DbErrorC& oError)

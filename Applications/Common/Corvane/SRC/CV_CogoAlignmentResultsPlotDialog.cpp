@@ -109,15 +109,8 @@ void CogoAlignmentResultsPlotDialogC::PlotPoints()
     try
     {
         ABL::DbTransactionC oTransaction(0, 0);
-        poPoints->First();
         short nIndex = 0;
-        for (bool bMore = poPoints->GetItemCount() > 0; bMore; bMore = poPoints->Advance())
-        {
-            const ODM::DbObjectC oPoint = poPoints->GetCurrentPointRef();
-            if (oPoint.IsNull() || !AlignmentInfoModelC::IsUsed(oPoint))
-            {
-                continue;
-            }
+        m_poModel->ForEachUsedPoint([&](const ODM::DbObjectC& oPoint) {
             ++nIndex;
             GMP::Point3DC oPoint3d;
             if (!ABL::DBCommonFunctionsC::MapTechPoint2GeoPoint(oPoint, oPoint3d))
@@ -134,8 +127,7 @@ void CogoAlignmentResultsPlotDialogC::PlotPoints()
                                 "RSC::BitmapManagerC::PLOT, strPointId)");
             }
             poEntries->AddItem(oStored.m_strId, nIndex);
-        }
-        poPoints->First();
+        });
         oTransaction.Commit();
     }
     catch (const ODM::DbErrorC& oError)

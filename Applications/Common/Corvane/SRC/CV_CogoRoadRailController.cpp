@@ -40,7 +40,7 @@ void ShowWarning(unsigned long ulTok)
 }
 } // namespace
 
-CogoRoadRailControllerC::CogoRoadRailControllerC(long)
+CogoRoadRailControllerC::CogoRoadRailControllerC()
 {
     if (!SetModel(new CogoRoadRailModelC()))
     {

@@ -11,7 +11,7 @@ class CogoRoadRailControllerC : public GUI::GControllerC
 public:
     static constexpr long CTL_ID_COGO_ROAD_RAIL_CALCULATE_POINTS = 2039;
 
-    explicit CogoRoadRailControllerC(long lReserved = 0);
+    CogoRoadRailControllerC();
     ~CogoRoadRailControllerC() override;
 
     // Stored results close the whole tool.
