@@ -522,12 +522,18 @@ int CogoAlignmentInfoTabControllerC::SetUseForPoint(const StringC& strPointId, b
     return 1;
 }
 
+GUI::LayerC* CogoAlignmentInfoTabControllerC::GetMapPointsLayer() const
+{
+    const AlignmentInfoModelC* poModel = GetAlignmentInfoModel();
+    const bool bPoints = poModel != nullptr && poModel->GetPointListIterator() != nullptr;
+    return bPoints && m_poMapDialog != nullptr ? m_poMapDialog->GetLayer(LAYERID_POINTS) : nullptr;
+}
+
 void CogoAlignmentInfoTabControllerC::ApplyMapSelectionToUse()
 {
     const AlignmentInfoModelC* poModel = GetAlignmentInfoModel();
-    ABL::PointListIteratorC* poPoints = poModel == nullptr ? nullptr : poModel->GetPointListIterator();
-    GUI::LayerC* poLayer = m_poMapDialog == nullptr ? nullptr : m_poMapDialog->GetLayer(LAYERID_POINTS);
-    if (poPoints == nullptr || poLayer == nullptr)
+    GUI::LayerC* poLayer = GetMapPointsLayer();
+    if (poLayer == nullptr)
     {
         return;
     }
@@ -568,9 +574,8 @@ void CogoAlignmentInfoTabControllerC::ApplyMapSelectionToUse()
 void CogoAlignmentInfoTabControllerC::ShowUsedPointsInMap()
 {
     const AlignmentInfoModelC* poModel = GetAlignmentInfoModel();
-    ABL::PointListIteratorC* poPoints = poModel == nullptr ? nullptr : poModel->GetPointListIterator();
-    GUI::LayerC* poLayer = m_poMapDialog == nullptr ? nullptr : m_poMapDialog->GetLayer(LAYERID_POINTS);
-    if (poPoints == nullptr || poLayer == nullptr)
+    GUI::LayerC* poLayer = GetMapPointsLayer();
+    if (poLayer == nullptr)
     {
         return;
     }

@@ -7,6 +7,10 @@ namespace ABL
 {
 class MapDialogC;
 }
+namespace GUI
+{
+class LayerC;
+}
 
 namespace CV
 {
@@ -62,6 +66,8 @@ public:
     void ShowUsedPointsInMap();
 
 private:
+    // The map's layer of the job's points, while the model walks them; else null.
+    GUI::LayerC* GetMapPointsLayer() const;
     void RefreshPointsDialog();
     void ShowPointsKeys(bool bShow);
 
