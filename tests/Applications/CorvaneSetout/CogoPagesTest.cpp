@@ -23,6 +23,7 @@
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineNumberInputC.h"
 #include "GUI/ListMultiColCtrlC.h"
+#include "SensorData/PositionC.h"
 
 #include <gtest/gtest.h>
 
@@ -112,6 +113,31 @@ TEST_F(CogoPagesTest, BackFromTheResultsTheMarksStayAndTheListStartsAtTheFirstPo
     oInput.OnControllerActivated();
     EXPECT_EQ((std::vector<bool>{false, true, false}), Marks()) << "shown again, the points page keeps them";
     EXPECT_FALSE(oInput.IsClosing());
+}
+
+TEST_F(CogoPagesTest, CalcTellsHowManyPointsCannotBeConvertedAndGoesOnWithTheOthers)
+{
+    CV::CogoAlignmentInfoTabControllerC oInput;
+    oInput.OpenJob(ODM::DEV_LocalMemory, StringC(L"Pts"));
+    oInput.Setup();
+    oInput.OnControllerActivated();
+    ODM::DbPointS oGeodetic;
+    oGeodetic.m_strId = StringC(L"G");
+    oGeodetic.m_dEast = 0.15;
+    oGeodetic.m_dNorth = 0.8;
+    oGeodetic.m_nCoordSystemKind = SensorData::PositionC::CK_Geodetic;
+    CV::AlignmentInfoModelC::SetUsed(m_poJob->StorePoint(oGeodetic), true);
+    Mark(L"A", true);
+    oInput.GetPointsDialog()->UpdateCtrls();
+    m_vecBoxes.clear();
+    oInput.OnF1Pressed();
+    ASSERT_EQ(1u, m_vecBoxes.size());
+    EXPECT_EQ(6752, m_vecBoxes[0].lNumber);
+    EXPECT_EQ("1 points cannot be converted to grid coordinates; they are no longer chosen.", m_vecBoxes[0].strText);
+    EXPECT_EQ((std::vector<bool>{true, false, false, false}), Marks());
+    ASSERT_EQ(1u, oInput.GetAlignmentInfoModel()->GetPointInfoCount());
+    EXPECT_EQ(StringC(L"A"), oInput.GetAlignmentInfoModel()->GetPointInfo(0)->GetPointId());
+    EXPECT_NE(nullptr, oInput.GetController(2038)) << "the results";
 }
 
 // Two results, the second without a computed point.
