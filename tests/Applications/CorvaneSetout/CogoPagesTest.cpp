@@ -16,7 +16,13 @@
 #include "CV_CogoAlignmentResultsInfoDialog.h"
 #include "CV_CogoAlignmentResultsPlotDialog.h"
 #include "CV_CogoAlignmentResultsPointsDialog.h"
+#include "CV_CogoMapLayers.h"
+#include "CV_DbLineLayer.h"
 #include "CV_InfoPageConfig.h"
+#include "CV_Layer.h"
+#include "CV_ObjectWizardModel.h"
+#include "CV_RoadStringline.h"
+#include "ABL/CadLayerC.h"
 #include "CV_PointInfo.h"
 #include "CV_SetoutMethod.h"
 #include "GUI/ComboBoxDynCtrlC.h"
@@ -138,6 +144,34 @@ TEST_F(CogoPagesTest, CalcTellsHowManyPointsCannotBeConvertedAndGoesOnWithTheOth
     ASSERT_EQ(1u, oInput.GetAlignmentInfoModel()->GetPointInfoCount());
     EXPECT_EQ(StringC(L"A"), oInput.GetAlignmentInfoModel()->GetPointInfo(0)->GetPointId());
     EXPECT_NE(nullptr, oInput.GetController(2038)) << "the results";
+}
+
+TEST_F(CogoPagesTest, TheTasksLineFromTheDataJobIsHighlightedOnTheDataJobsLayer)
+{
+    ODM::DbDatabaseC& oData = UseDataJob();
+    const std::uint32_t ulLine = AddLine(oData, L"Kerb", 2.0, 50.0);
+    // The task's middle line is that line of the data job.
+    GMP::RefCountPtrC<CV::RoadStringlineC> spLine(new CV::RoadStringlineC());
+    spLine->SetUniqueId(ulLine);
+    spLine->SetSource(CV::ElementIdentityC::SD_DataJob);
+    spLine->AddHorizontalElement(GMP::LineC(GMP::Point3DC(0.0, -2.0), GMP::Point3DC(50.0, -2.0)));
+    GMP::RefCountPtrC<CV::RoadLayerC> spLayer(new CV::RoadLayerC());
+    ASSERT_TRUE(spLayer->AddStringlineAdditional(spLine));
+    ObjectWizard()->GetData()->m_oLayerCollection.Clear();
+    ObjectWizard()->GetData()->m_oLayerCollection.AddItem(GMP::RefCountPtrC<KRT::LayerC>(spLayer.Get()));
+    ObjectWizard()->SetSelectedLayer(0);
+    ObjectWizard()->SetSelectedLine(CV::ElementIdentityC(ulLine, CV::ElementIdentityC::SD_DataJob),
+                                    CV::ObjectWizardModelC::LINE_Mid);
+
+    ABL::MapDialogC oMap;
+    CV::AddCogoDesignLayers(oMap);
+    EXPECT_EQ(nullptr, oMap.GetLayer(CV::LAYERID_ALIGNLINES)) << "no alignment job in use";
+    auto* poDataLines = dynamic_cast<CV::DbLineLayerC*>(oMap.GetLayer(CV::LAYERID_CTLLINES));
+    ASSERT_NE(nullptr, poDataLines);
+    ASSERT_EQ(1u, poDataLines->GetRoadSelection().GetItemCount());
+    EXPECT_EQ(ulLine, poDataLines->GetRoadSelection().GetItem(0)->GetObjectId());
+    EXPECT_NE(nullptr, dynamic_cast<ABL::CadLayerC*>(oMap.GetLayer(CV::LAYERID_CAD)));
+    ObjectWizard()->GetData()->m_oLayerCollection.Clear();
 }
 
 // Two results, the second without a computed point.
