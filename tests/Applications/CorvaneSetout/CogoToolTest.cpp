@@ -13,6 +13,7 @@
 #include "CV_CogoRoadRailController.h"
 #include "CV_CogoRoadRailDlg.h"
 #include "CV_CogoUtils.h"
+#include "CV_ExtraMenuCommandFactory.h"
 #include "CV_PointInfo.h"
 #include "SensorData/PositionC.h"
 
@@ -75,6 +76,17 @@ protected:
         Container()->DestroyConfig(lApplType);
     }
 };
+
+TEST_F(CogoToolTest, CogoRoadAndCogoRailAreCommandsOfThisBuild)
+{
+    for (const long lCommand : {5015L, 5091L})
+    {
+        ABL::CommandFactoryI* poFactory = CV::FindExtrasFactory(lCommand);
+        ASSERT_NE(nullptr, poFactory) << lCommand;
+        EXPECT_EQ(lCommand, poFactory->GetCommandId());
+        EXPECT_TRUE(poFactory->IsAvailable()) << lCommand;
+    }
+}
 
 TEST_F(CogoToolTest, TheFrameWarnsOfAShiftedOrScaledDesign)
 {
