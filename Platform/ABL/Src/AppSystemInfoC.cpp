@@ -7,6 +7,7 @@
 #include "ABL/CoordQualityLineC.h"
 #include "ABL/CurrentHeightLineC.h"
 #include "ABL/FreeCodeLineC.h"
+#include "ABL/JobSelectLineC.h"
 #include "ABL/MeasModeLineC.h"
 #include "ABL/MeasurementLineC.h"
 #include "ABL/PointIdLineC.h"
@@ -76,6 +77,7 @@ AppSystemInfoC::AppSystemInfoC() : m_vulAvailableDevices(std::begin(s_aulDevices
     AddFrameworkLine<SlopeDistanceLineC>();
     AddFrameworkLine<TargetAimingLineC>();
     AddFrameworkLine<LowVisibilityLineC>();
+    AddFrameworkLine<JobSelectLineC>();
     // One line class for the attributes 0 to 19: the id tells which.
     for (unsigned short un = 0; un < AttributeLineC::LINE_COUNT; ++un)
     {

@@ -38,9 +38,25 @@ bool DBCommonFunctionsC::ReadPointPosition(const ODM::DbObjectC& oPoint, SensorD
     {
         return false;
     }
-    oPosition = SensorData::PositionC(oStored.m_dEast, oStored.m_dNorth, oStored.m_dHeight,
-                                      oStored.m_nDimension, SensorKindOf(oStored.m_nCoordSystemKind));
+    oPosition = StoredPosition(oStored);
     return true;
+}
+
+SensorData::PositionC DBCommonFunctionsC::StoredPosition(const ODM::DbPointS& oStored)
+{
+    return SensorData::PositionC(oStored.m_dEast, oStored.m_dNorth, oStored.m_dHeight, oStored.m_nDimension,
+                                 SensorKindOf(oStored.m_nCoordSystemKind));
+}
+
+bool DBCommonFunctionsC::MapTechPoint2GeoPoint(const ODM::DbObjectC& oPoint, GMP::Point3DC& oGeoPoint)
+{
+    SensorData::PositionC oPosition;
+    if (!ReadPointPosition(oPoint, oPosition))
+    {
+        oGeoPoint.SetEmpty();
+        return false;
+    }
+    return MapPosition2GeoPoint(oPosition, oGeoPoint);
 }
 
 bool DBCommonFunctionsC::CopyTechPoint(ODM::DbDatabaseC* poSourceJob, const ODM::DbObjectC& oSourcePoint,

@@ -1,5 +1,6 @@
 #include "ABL/GraphicsLayerC.h"
 
+#include "ABL/GraphicsMapItemC.h"
 #include "ABL/MapGeometry.h"
 
 #include <algorithm>
@@ -9,16 +10,11 @@ namespace ABL
 {
 namespace
 {
-// A point of the layer, by its level.
-class GraphicsPointItemC : public GUI::MapItemC
+GUI::MapItemCollectionC::ItemPtrT MakeItem(const GUI::MapPrimitiveS& oDrawing)
 {
-public:
-    explicit GraphicsPointItemC(long lId) : m_lId(lId) {}
-    unsigned long GetObjectId() const override { return static_cast<unsigned long>(m_lId); }
-
-private:
-    long m_lId;
-};
+    const auto& oAt = oDrawing.vecCoords.front();
+    return GUI::MapItemCollectionC::ItemPtrT(new GraphicsMapItemC(oDrawing.lTag, GMP::Point3DC(oAt.first, oAt.second)));
+}
 } // namespace
 
 void GraphicsLayerC::Draw(int, std::vector<GUI::MapPrimitiveS>& vecOut)
@@ -95,15 +91,21 @@ GUI::MapItemCollectionC::ItemPtrT GraphicsLayerC::PickItem(double dX, double dY,
     if (poBest == nullptr)
         return GUI::MapItemCollectionC::ItemPtrT();
     dDistance = dBest;
-    return GUI::MapItemCollectionC::ItemPtrT(new GraphicsPointItemC(poBest->lTag));
+    return MakeItem(*poBest);
+}
+
+GUI::MapItemCollectionC::ItemPtrT GraphicsLayerC::GetItem(long lIndex) const
+{
+    const auto it = std::find_if(m_vecDrawings.begin(), m_vecDrawings.end(), [lIndex](const GUI::MapPrimitiveS& o) {
+        return o.eKind == GUI::MapPrimitiveS::PK_Point && o.lTag == lIndex && !o.vecCoords.empty();
+    });
+    return it == m_vecDrawings.end() ? GUI::MapItemCollectionC::ItemPtrT() : MakeItem(*it);
 }
 
 bool GraphicsLayerC::SelectPoint(long lId)
 {
-    const bool bFound = std::any_of(m_vecDrawings.begin(), m_vecDrawings.end(), [lId](const GUI::MapPrimitiveS& o) {
-        return o.eKind == GUI::MapPrimitiveS::PK_Point && o.lTag == lId;
-    });
-    return bFound && GetSelection().AddItem(GUI::MapItemCollectionC::ItemPtrT(new GraphicsPointItemC(lId)));
+    const GUI::MapItemCollectionC::ItemPtrT spItem = GetItem(lId);
+    return spItem && GetSelection().AddItem(spItem);
 }
 
 bool GraphicsLayerC::AddPoint(long lLevel, long lItemMode, const GMP::RefCountPtrC<GMP::Point3DC>& spPoint,

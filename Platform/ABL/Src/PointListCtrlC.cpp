@@ -37,7 +37,8 @@ void PointListCtrlC::Reload()
 {
     const short nSelected = GetSelectedId();
     ClearRows();
-    m_upIterator = std::make_unique<PointListIteratorC>(m_poJob);
+    // Refilled in place: users of the iterator keep it across reloads.
+    *m_upIterator = PointListIteratorC(m_poJob);
     PointListIteratorC oWalk(*m_upIterator);
     for (short nRow = 1; nRow <= static_cast<short>(oWalk.GetItemCount()); ++nRow, oWalk.Advance())
     {

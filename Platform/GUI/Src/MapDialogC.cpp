@@ -359,6 +359,11 @@ std::string MapDialogC::DescribeJson()
         out << (i ? "," : "") << "{\"id\":" << m_vecContextMenu[i].lId
             << ",\"text\":" << UTL::JsonQuote(m_vecContextMenu[i].strText.ToUtf8())
             << ",\"enabled\":" << (IsContextMenuItemEnabled(i) ? "true" : "false") << '}';
+    out << "],\"toolbar\":[";
+    for (size_t i = 0; i < m_oToolbar.GetToolCount(); ++i)
+        out << (i ? "," : "") << "{\"position\":" << m_oToolbar.GetTool(i)->lPosition
+            << ",\"bitmap\":" << m_oToolbar.GetTool(i)->ulBitmap
+            << ",\"enabled\":" << (m_oToolbar.GetTool(i)->spCommand->IsExecutable() ? "true" : "false") << '}';
     out << "],\"primitives\":[";
     for (size_t i = 0; i < vecDrawn.size(); ++i)
     {

@@ -28,9 +28,8 @@ std::vector<long> Ids(const CV::MenuConfigC& oMenu)
     return vecIds;
 }
 
-// Without the COGO tool (5015) until the build has it.
-const std::vector<long> STAKE_STRINGLINE = {5001, 5008, 5013, 5014, 5007, 5011, 5012, 5009};
-const std::vector<long> CHECK_STRINGLINE = {5001, 5011, 5009};
+const std::vector<long> STAKE_STRINGLINE = {5001, 5008, 5013, 5014, 5007, 5011, 5015, 5012, 5009};
+const std::vector<long> CHECK_STRINGLINE = {5001, 5011, 5015, 5009};
 const std::vector<long> STAKE_SLOPE = {5008, 5003, 5002, 5004, 5006, 5005, 5010, 5011, 5009, 5013};
 const std::vector<long> CHECK_SLOPE = {5002, 5003, 5004, 5010, 5011, 5009};
 const std::vector<long> STAKE_XSLOPE = {5001, 5008, 5010, 5011, 5009};

@@ -116,6 +116,11 @@ TEST_F(PointListCtrlTest, TheIteratorWalksInJobOrderAndACopyMovesOnItsOwn)
     EXPECT_EQ(oFirst, poIterator->GetCurrentPointRef()) << "the list's iterator stays";
     poCopy->First();
     EXPECT_EQ(oFirst, poCopy->GetCurrentPointRef());
+    // Whoever follows the list (the COGO model) keeps its iterator across reloads.
+    poIterator->Advance();
+    oList.Reload();
+    EXPECT_EQ(poIterator, oList.GetIterator());
+    EXPECT_EQ(oFirst, poIterator->GetCurrentPointRef()) << "a reload starts again at the first point";
 
     ABL::PointListIteratorC oNone(static_cast<const ODM::DbDatabaseC*>(nullptr));
     EXPECT_TRUE(oNone.IsEmpty());

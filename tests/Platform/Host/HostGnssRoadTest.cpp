@@ -255,7 +255,7 @@ TEST_F(HostGnssRoadTest, BesideTheTotalStationBuildEachRoadBuildRunsItsOwnExtras
         ASSERT_FALSE(vLines.empty());
         const ptree& oMenu = vLines[Find(vLines, "SHIFT F5")];
         EXPECT_EQ(12, oMenu.get<long>("screen.dialog.id"));
-        EXPECT_EQ(8U, oMenu.get_child("screen.lines").size()) << "the stringline method's commands";
+        EXPECT_EQ(9U, oMenu.get_child("screen.lines").size()) << "the stringline method's commands";
         const ptree& oLayerInfo = vLines[Find(vLines, "F1", Find(vLines, "SELECT 11"))];
         EXPECT_EQ(5011, oLayerInfo.get<long>("screen.app"));
         EXPECT_EQ(23, oLayerInfo.get<long>("screen.dialog.id"));

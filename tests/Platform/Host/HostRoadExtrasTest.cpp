@@ -104,7 +104,7 @@ TEST_F(HostRoadExtrasTest, TheStringlineExtrasRunFromTheMenu)
     const size_t nMenu = HostJson::Find(vLines, "SHIFT F5");
     EXPECT_EQ(12, vLines[nMenu].get<long>("screen.dialog.id"));
     EXPECT_EQ((std::vector<std::pair<long, bool>>{
-                  {1, true}, {8, true}, {13, false}, {14, false}, {7, true}, {11, true}, {12, true}, {9, true}}),
+                  {1, true}, {8, true}, {13, false}, {14, false}, {7, true}, {11, true}, {15, true}, {12, true}, {9, true}}),
               Entries(vLines[nMenu]));
 
     // The layer information at the prism (3.476 m left of CL at chainage 50.007, 100.95

@@ -23,15 +23,14 @@ void AddCommands(MenuConfigC& oMenu, std::initializer_list<ExtrasCommandE> aeCom
 
 StakeStringlineExtraMenuConfigC::StakeStringlineExtraMenuConfigC()
 {
-    // The COGO tool (XC_CogoRoadRail, before the box set-out) is listed once the build has it.
     AddCommands(*this, {XC_DtmHeightsEntry, XC_EqualiseChainage, XC_CurrentAngleToAlign, XC_IntersectionMap,
-                        XC_RoadDataManagement, XC_AdditionalLayerInfoMap, XC_BoxSetout, XC_ReinitialiseSearch});
+                        XC_RoadDataManagement, XC_AdditionalLayerInfoMap, XC_CogoRoadRail, XC_BoxSetout,
+                        XC_ReinitialiseSearch});
 }
 
 CheckStringlineExtraMenuConfigC::CheckStringlineExtraMenuConfigC()
 {
-    // The COGO tool (XC_CogoRoadRail, before reinitialise search) is listed once the build has it.
-    AddCommands(*this, {XC_DtmHeightsEntry, XC_AdditionalLayerInfoMap, XC_ReinitialiseSearch});
+    AddCommands(*this, {XC_DtmHeightsEntry, XC_AdditionalLayerInfoMap, XC_CogoRoadRail, XC_ReinitialiseSearch});
 }
 
 StakeSlopeExtraMenuConfigC::StakeSlopeExtraMenuConfigC()

@@ -17,7 +17,11 @@ public:
     bool StoreApplSettings() override;
     void SetMethodName(DbHeaderAccessorC& oAccessor) override;
 
+    // The id of the job point the values belong to.
+    const StringC& GetPointId() const { return m_strPointId; }
+    void SetPointId(const StringC& strPointId) { m_strPointId = strPointId; }
+
 private:
-    StringC m_strName;
+    StringC m_strPointId;
 };
 } // namespace CV

@@ -422,7 +422,7 @@ void SetoutMethodI::RefineCentrelineValues(const GMP::Point3DC&, SetoutModelC&)
 {
 }
 
-SetoutModelC* SetoutMethodI::CreateSetoutModel()
+SetoutDataI* SetoutMethodI::CreateSetoutModel()
 {
     return nullptr;
 }

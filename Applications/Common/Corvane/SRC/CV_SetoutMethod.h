@@ -14,6 +14,7 @@ namespace CV
 class CogoPointStorerC;
 class CogoUtilsC;
 class CrossSectionEdgeC;
+class SetoutDataI;
 class InfoPageConfigC;
 class CrossSectionC;
 class MenuConfigC;
@@ -76,7 +77,9 @@ public:
     // The centreline values of a given point into a given model.
     virtual void ComputeForPoint(const GMP::Point3DC& oPoint, SetoutModelC& oModel);
     virtual void RefineCentrelineValues(const GMP::Point3DC& oCentrelinePoint, SetoutModelC& oModel);
-    virtual SetoutModelC* CreateSetoutModel();
+    // The method's own data object of a COGO point's values, owned by the caller; none for
+    // the road methods.
+    virtual SetoutDataI* CreateSetoutModel();
     // The caller owns what these create.
     virtual CogoPointStorerC* CreateCogoPointStorer();
     virtual CogoUtilsC* CreateCogoUtils();

@@ -4,6 +4,7 @@
 #include "GMP/SpatialReferenceC.h"
 #include "Common/StringC.h"
 #include "ODM/DbObjectC.h"
+#include "ODM/DbPointS.h"
 #include "SensorData/PositionC.h"
 
 namespace ODM
@@ -26,6 +27,13 @@ public:
     // The stored position of a job point; false for a reference that is no stored point.
     // Database errors are thrown as ODM::DbErrorC.
     static bool ReadPointPosition(const ODM::DbObjectC& oPoint, SensorData::PositionC& oPosition);
+    // The same of a point read already.
+    static SensorData::PositionC StoredPosition(const ODM::DbPointS& oStored);
+    // The geometry point of a job point's own (technical) position: its stored position, a
+    // height only when it has one; false, with the point emptied, for a reference that is no
+    // stored point or a position without plan coordinates. Database errors are thrown as
+    // ODM::DbErrorC.
+    static bool MapTechPoint2GeoPoint(const ODM::DbObjectC& oPoint, GMP::Point3DC& oGeoPoint);
     // Copies a point of one job into another (or the same) job under a new id: position,
     // class, code and annotation, with its flags cleared (no use or removed mark travels
     // along). False, oNewPoint null, when the source is no stored point of poSourceJob.

@@ -37,6 +37,8 @@ public:
     long GetSelectionDetail() const override { return 1; }
     // Selects the point of that id; false without one.
     bool SelectPoint(long lId);
+    // The point drawn with that index (level) as a GraphicsMapItemC; null without one.
+    GUI::MapItemCollectionC::ItemPtrT GetItem(long lIndex) const;
 
     // False for a null or empty point.
     bool AddPoint(long lLevel, long lItemMode, const GMP::RefCountPtrC<GMP::Point3DC>& spPoint,

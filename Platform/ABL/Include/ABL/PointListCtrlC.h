@@ -46,7 +46,7 @@ public:
     // Reads the job's points anew; the iterator starts again at the first point. A
     // database error reaches the caller.
     void Reload();
-    // The list's iterator; it lives as long as the list and is renewed by Reload.
+    // The list's iterator; it lives as long as the list and is refilled by Reload.
     PointListIteratorC* GetIterator() const { return m_upIterator.get(); }
 
 private:

@@ -2,6 +2,7 @@
 #include "GUI/LayerC.h"
 #include "GUI/MapCommandTableC.h"
 #include "GUI/MapExtentC.h"
+#include "GUI/MapToolbarC.h"
 #include "GUI/StandardDialogC.h"
 #include "GMP/EnvelopeC.h"
 #include "GMP/Point3DC.h"
@@ -145,6 +146,9 @@ public:
     // separator, an entry without a command or one that cannot run now.
     bool ChooseContextMenuItem(size_t nIndex);
 
+    // The page's toolbar; every map page has one.
+    MapToolbarC* GetToolbarManager() { return &m_oToolbar; }
+
     // Runs every time the page is shown, after Activate.
     void SetShownHook(std::function<void()> fnHook) { m_fnShownHook = std::move(fnHook); }
     // The window side of showing the page: the first showing opens at full extent.
@@ -194,6 +198,7 @@ private:
     OBS::SubjectC m_oSubject;
     MapCommandTableC m_oCommandTable;
     std::vector<ContextMenuItemS> m_vecContextMenu;
+    MapToolbarC m_oToolbar;
     std::function<void()> m_fnShownHook;
 };
 } // namespace GUI
