@@ -1,10 +1,12 @@
 #pragma once
 #include "GUI/ModelHandlerC.h"
+#include "ODM/DbGenericResultAccessorC.h"
 #include "ODM/DbGenericResultC.h"
 #include "ODM/DbObjectC.h"
 #include "SOA_Records.h"
 #include "TBL/SurveyModelC.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -166,6 +168,21 @@ public:
     // Deletes every result record of that kind of this measuring; false when there is no
     // measuring, for a kind not of the results, or after a failure (reported).
     bool DeleteResults(long lKind);
+    // The results of the current calculation in the result tables, by quantity: each
+    // record on the job point of its observation (skipped where the job has none; for the
+    // distance residuals that ends the store with false).
+    bool StoreAngleResult();
+    bool StoreHzResult();
+    bool StoreVResult();
+    bool StoreDistResult();
+    // The result kinds of a quantity deleted, each attempted; true when all went.
+    bool DeleteAngleResult();
+    bool DeleteDistResult();
+    bool DeleteComputePointsResult();
+    // Deletes and stores a quantity's results in one transaction: after a failure the
+    // job keeps the results it had.
+    bool ReplaceAngleResult();
+    bool ReplaceDistResult();
     // The job's point of that unique id; the empty reference when there is none or after a
     // failure (reported).
     static ODM::DbObjectC ReadJobPoint(ODM::DbDatabaseC& oJob, unsigned long ulUniqueId);
@@ -252,6 +269,16 @@ public:
     void SetNextTargetAutoSurvey(bool bOn);
 
 private:
+    struct QuantityS;
+    bool ReplaceResults(const std::function<bool()>& fnDelete, const std::function<bool()>& fnStore);
+    bool StoreQuantity(const QuantityS& oQuantity);
+    bool CreateResultRecord(ODM::DbDatabaseC& oJob, long lKind, unsigned short unTarget, unsigned short unSet,
+                            ODM::DbGenericResultAccessorC& oAccessor, ODM::DbGenericResultC& oRecord) const;
+    void StoreResultRecords(ODM::DbDatabaseC& oJob, const QuantityS& oQuantity);
+    void StoreMeanRecords(ODM::DbDatabaseC& oJob, const QuantityS& oQuantity);
+    bool StoreResidualRecords(ODM::DbDatabaseC& oJob, const QuantityS& oQuantity);
+    void WriteResidual(const QuantityS& oQuantity, const TargetS& oTarget, const SetS& oSet, const MeasInfoS& oMeas,
+                       unsigned short unSet) const;
     void WriteTargetSettings(const TargetS& vTarget, const ODM::DbGenericResultC& oEntry);
     // The 0-based index of a target or set number (0: the current one); false beyond the list.
     bool TargetIndex(unsigned short unTarget, size_t& nIndex) const;
