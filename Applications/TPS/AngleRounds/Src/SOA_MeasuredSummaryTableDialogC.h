@@ -1,0 +1,32 @@
+#pragma once
+#include "GUI/ModelHandlerC.h"
+#include "GUI/TableDialogC.h"
+
+namespace SOA
+{
+class MeasureSummaryDynList;
+class SetsModelC;
+
+// The measured summary's table, one row per target.
+class MeasuredSummaryTableDialogC : public GUI::TableDialogC, public GUI::ModelHandlerC
+{
+public:
+    enum ColumnE : short
+    {
+        C_Point = 0,
+        C_MeasuredSets = 1,
+        C_WithinTol = 2,
+        C_CompletedSets = 3
+    };
+
+    explicit MeasuredSummaryTableDialogC(SetsModelC* poSetsModel);
+
+    void OnDialogCreated() override;
+    void UpdateCtrls() override;
+    MeasureSummaryDynList* GetMeasureSummaryDynList();
+
+private:
+    MeasureSummaryDynList* m_poList = nullptr;
+    bool m_bListAdded = false;
+};
+} // namespace SOA
