@@ -1,13 +1,7 @@
 // The result view and the measured summary on a measured series: the rows of every view
 // with the cases where values are missing, the switching of sets and targets with its
 // refusals, the per-target view of a set, and the searches of the lists.
-#include "../../Platform/ABLTPS/TpsTestSupport.h"
-#include "Common/TextDatabaseC.h"
-#include "GUI/ApplicationC.h"
-#include "GUI/ConfigC.h"
-#include "GUI/EditAngleCtrlC.h"
-#include "GUI/EditDistanceCtrlC.h"
-#include "GUI/TableDialogC.h"
+#include "ResultPagesSupport.h"
 #include "SOA_MeasuredSummaryControllerC.h"
 #include "SOA_MeasuredSummaryTableDialogC.h"
 #include "SOA_MeasureSummaryDynList.h"
@@ -15,110 +9,13 @@
 #include "SOA_ResultListIteratorC.h"
 #include "SOA_ViewResultControllerC.h"
 #include "SOA_ViewResultDialogC.h"
-#include "SetsTestSupport.h"
 
 using namespace SetsSupport;
 using Dlg = SOA::ViewResultDialogC;
 
 namespace
 {
-constexpr long CTL_View = 40;
-
-class HolderApplicationC : public GUI::ApplicationC
-{
-public:
-    void OnActiveControllerClosed(long, long lExitCode) override { m_vlExitCodes.push_back(lExitCode); }
-    std::vector<long> m_vlExitCodes;
-};
-
-class ResultViewTest : public TpsJobFixture
-{
-protected:
-    void SetUp() override
-    {
-        TpsJobFixture::SetUp();
-        ASSERT_TRUE(TextDatabaseC::Instance().LoadFolder(FIELD_TEXT_DIR));
-        UTL::ClearAssertionReports();
-        GUI::ConfigC::Instance()->SetAngleUnit(GUI::ConfigC::AU_Gon);
-        m_poConfig = new SOA::ConfigModelC();
-        m_poModel = new SOA::SetsModelC(m_poConfig);
-        m_oHolder.SetModel(m_poModel);
-        GUI::AppManagerC::Instance().SetModalAnswer([this](const GUI::MessageDialogC& oBox) -> std::optional<GUI::KeyC> {
-            m_vstrBoxes.push_back(std::to_string(oBox.GetMessageNumber()) + " " + oBox.GetText().ToUtf8());
-            return GUI::KeyC::Function(oBox.GetKeys().front().unIndex);
-        });
-    }
-    void TearDown() override
-    {
-        GUI::AppManagerC::Instance().DeleteApplications();
-        GUI::AppManagerC::Instance().SetModalAnswer(nullptr);
-        m_oHolder.SetModel(nullptr);
-        TpsJobFixture::TearDown();
-    }
-    // Three targets in three sets, directions 0.3 rad apart, distances 50 m per target.
-    void Measure(int eMethod = SOA::MM_A1A2B1B2, unsigned short unSets = 3)
-    {
-        MeasureSets(*m_poModel, *m_poConfig, eMethod, 3, unSets, [](unsigned short t, unsigned short s) {
-            return SightS{0.3 * t + 0.0001 * s * t, 1.5 + 0.0001 * s, 50.0 * t + 0.001 * s};
-        });
-        for (unsigned short t = 1; t <= 3; ++t)
-        {
-            m_poModel->GetTarget(t)->m_bMeasureDist = true;
-            m_poModel->GetTarget(t)->m_bUseDist = true;
-        }
-        ASSERT_TRUE(m_poModel->Calculate(SOA::CALC_Angle));
-        ASSERT_TRUE(m_poModel->Calculate(SOA::CALC_Distance));
-    }
-    template <class ControllerT> ControllerT* Start(ControllerT* poController)
-    {
-        m_poApplication = new HolderApplicationC();
-        EXPECT_TRUE(m_poApplication->AddController(CTL_View, poController, true));
-        GUI::AppManagerC::Instance().StartApplication(m_poApplication, 99090);
-        GUI::AppManagerC::Instance().DispatchEvents();
-        return poController;
-    }
-    SOA::ViewResultControllerC* StartView(unsigned long unMode)
-    {
-        m_poModel->SetViewMode(unMode);
-        return Start(new SOA::ViewResultControllerC(nullptr, m_poModel));
-    }
-    static bool Press(const GUI::KeyC& oKey)
-    {
-        const bool bTaken = GUI::AppManagerC::Instance().PressKey(oKey);
-        GUI::AppManagerC::Instance().DispatchEvents();
-        return bTaken;
-    }
-    static bool PressF(unsigned short unIndex) { return Press(GUI::KeyC::Function(unIndex)); }
-    // The shown table of the active controller's view.
-    GUI::ListMultiColCtrlC* Table() const
-    {
-        GUI::ControllerC* poActive = m_poApplication->GetActiveController();
-        while (poActive != nullptr && poActive->GetActiveController() != nullptr)
-        {
-            poActive = poActive->GetActiveController();
-        }
-        auto* poDialog = poActive == nullptr ? nullptr : dynamic_cast<GUI::TableDialogC*>(poActive->GetActiveDialog());
-        return poDialog == nullptr ? nullptr : poDialog->GetTable();
-    }
-    std::string Cell(short nColumn, short nRow) const { return Table()->GetCellText(nColumn, nRow).ToUtf8(); }
-    std::string Row(short nRow, std::initializer_list<short> lColumns) const
-    {
-        std::string strRow;
-        for (const short nColumn : lColumns)
-        {
-            strRow += (strRow.empty() ? "" : "|") + Cell(nColumn, nRow);
-        }
-        return strRow;
-    }
-    static std::string Angle(double dRadians) { return GUI::EditAngleCtrlC::Value2String(dRadians, -1, true).ToUtf8(); }
-    static std::string Dist(double dMetres) { return GUI::EditDistanceCtrlC::Value2String(dMetres, true).ToUtf8(); }
-
-    SOA::ConfigModelC* m_poConfig = nullptr;
-    SOA::SetsModelC* m_poModel = nullptr;
-    GUI::ModelHandlerC m_oHolder;
-    HolderApplicationC* m_poApplication = nullptr;
-    std::vector<std::string> m_vstrBoxes;
-};
+using ResultViewTest = ResultPages::ResultPagesTest;
 
 TEST_F(ResultViewTest, TheSetsViewShowsEachSetsSumsAndItsUse)
 {
