@@ -10,6 +10,7 @@
 #include "GUI/EditDistanceCtrlC.h"
 #include "GUI/FormatValue.h"
 #include "GUI/ListMultiColCtrlC.h"
+#include "GUI/TabbedDialogC.h"
 #include "GUI/TableDialogC.h"
 #include "ODM/DbPointS.h"
 #include "SetsTestSupport.h"
@@ -137,7 +138,7 @@ protected:
         {
             poActive = poActive->GetActiveController();
         }
-        auto* poDialog = poActive == nullptr ? nullptr : dynamic_cast<GUI::TableDialogC*>(poActive->GetActiveDialog());
+        auto* poDialog = poActive == nullptr ? nullptr : dynamic_cast<GUI::TableDialogC*>(GUI::TabbedDialogC::GetShownDialog(poActive->GetActiveDialog()));
         return poDialog == nullptr ? nullptr : poDialog->GetTable();
     }
     std::string Cell(short nColumn, short nRow) const { return Table()->GetCellText(nColumn, nRow).ToUtf8(); }
