@@ -46,7 +46,14 @@ class HolderApplicationC : public GUI::ApplicationC
 {
 public:
     void OnActiveControllerClosed(long, long lExitCode) override { m_vlExitCodes.push_back(lExitCode); }
+    // Told to the fixture, which outlives the application.
+    bool Close(long lExitCode) override
+    {
+        m_pvlClosedWith->push_back(lExitCode);
+        return GUI::ApplicationC::Close(lExitCode);
+    }
     std::vector<long> m_vlExitCodes;
+    std::vector<long>* m_pvlClosedWith = nullptr;
 };
 
 class ResultPagesTest : public TpsJobFixture
@@ -58,6 +65,7 @@ protected:
         ASSERT_TRUE(TextDatabaseC::Instance().LoadFolder(FIELD_TEXT_DIR));
         UTL::ClearAssertionReports();
         m_vstrBoxes.clear();
+        m_vlClosedWith.clear();
         m_mapPoints.clear();
         GUI::ConfigC::Instance()->SetAngleUnit(GUI::ConfigC::AU_Gon);
         m_poConfig = new SOA::ConfigModelC();
@@ -113,6 +121,7 @@ protected:
     template <class ControllerT> ControllerT* Start(ControllerT* poController)
     {
         m_poApplication = new HolderApplicationC();
+        m_poApplication->m_pvlClosedWith = &m_vlClosedWith;
         EXPECT_TRUE(m_poApplication->AddController(CTL_View, poController, true));
         GUI::AppManagerC::Instance().StartApplication(m_poApplication, 99090);
         GUI::AppManagerC::Instance().DispatchEvents();
@@ -159,6 +168,7 @@ protected:
     GUI::ModelHandlerC m_oHolder;
     HolderApplicationC* m_poApplication = nullptr;
     std::vector<std::string> m_vstrBoxes;
+    std::vector<long> m_vlClosedWith;
     std::map<std::pair<unsigned short, unsigned short>, ODM::DbObjectC> m_mapPoints;
     static inline const SensorData::PositionC STATION{1000.0, 2000.0, 100.0, 3, SensorData::PositionC::CK_Grid};
     static constexpr float INSTRUMENT_HEIGHT = 1.6F;
