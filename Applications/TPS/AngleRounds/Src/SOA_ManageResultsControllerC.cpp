@@ -18,7 +18,6 @@ using namespace ResultTexts;
 constexpr long HELP_Map = 408;
 constexpr unsigned long K_CONF_TOK = 5116;
 constexpr unsigned long K_HELP_TOK = 5458;
-constexpr unsigned long TOK_Empty = 65535;
 constexpr long KIND_Question = 2;
 constexpr long BUTTONS_YesNo = 12;
 constexpr long ANSWER_Yes = 4;
@@ -84,7 +83,7 @@ void ManageResultsControllerC::UpdateFunctionKeys(long lPageId)
         {
             ClearFunctionKey(unKey);
         }
-        SetFunctionKey(KEY_SHIFT_F2, GUI::TextKey(APPL_TYPE, TOK_Empty));
+        SetFunctionKey(KEY_SHIFT_F2, GUI::FKeyDef());
         EnableFunctionKey(KEY_SHIFT_F2, false);
         RefreshActivePage();
     }

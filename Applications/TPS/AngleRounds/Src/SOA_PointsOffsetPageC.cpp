@@ -8,6 +8,9 @@
 #include "SOA_SetsModel.h"
 #include "UTL/Report.h"
 
+#include <utility>
+#include <vector>
+
 namespace SOA
 {
 namespace
@@ -16,6 +19,9 @@ constexpr long HELP_PointsPage = 680;
 constexpr unsigned long K_ACCEPT_TOK = 10157;
 constexpr unsigned long TXT_NeedsDistances = 212;
 constexpr long KIND_Warning = 3;
+constexpr unsigned long TXT_Differences = 324;
+constexpr unsigned long TXT_Positions = 325;
+constexpr unsigned long TXT_Heights = 326;
 using Align = GUI::ListMultiColCtrlC;
 } // namespace
 
@@ -57,11 +63,13 @@ void PointsOffsetPageC::BuildColumns()
                             "TT_SOA_POINTID_TOK), C_PointID)");
         }
     }
-    const std::vector<std::vector<short>> vSets = {
-        {C_DeltEast, C_DeltNorth, C_ACCEPT}, {C_East, C_North, C_ACCEPT}, {C_Height, C_ACCEPT}};
-    for (const std::vector<short>& vColumns : vSets)
+    const std::pair<unsigned long, std::vector<short>> aSets[] = {
+        {TXT_Differences, {C_DeltEast, C_DeltNorth, C_ACCEPT}},
+        {TXT_Positions, {C_East, C_North, C_ACCEPT}},
+        {TXT_Heights, {C_Height, C_ACCEPT}}};
+    for (const auto& [ulName, vColumns] : aSets)
     {
-        GUI::ColumnDefsC oSet(APPL_TYPE, ResultTexts::TT_SOA_POINTID_TOK);
+        GUI::ColumnDefsC oSet(APPL_TYPE, ulName);
         oSet.AddCol(Align::AL_LEFT, C_PointID);
         for (const short nColumn : vColumns)
         {
