@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <unistd.h>
@@ -350,8 +351,15 @@ TEST_F(SetsHostTest, TheResultsOfTheSetsAreViewedSwitchedStoredAndTurnedIntoPoin
     EXPECT_NEAR(mWithout2.at("sd_hz 0")[0], Raw(oAngles2, 4), 1e-12);
     EXPECT_NEAR(mWithout2.at("sd_v_mean 0")[0], Raw(oAngles2, 8), 1e-12);
     // The points page and the end of the computation.
-    const ptree& oPoints = vScreens[HostJson::Find(vScreens, "RIGHT", HostJson::Find(vScreens, "TEXT N"))];
-    EXPECT_EQ("Points", HostJson::ActiveTab(oPoints));
+    const size_t nPoints = HostJson::Find(vScreens, "RIGHT", HostJson::Find(vScreens, "TEXT N"));
+    EXPECT_EQ("Points", HostJson::ActiveTab(vScreens[nPoints]));
+    // C's acceptance switched off and on again.
+    for (const auto& [nOffset, pszAccept] : {std::pair{2, "No"}, {3, "Yes"}})
+    {
+        const ptree oRows = HostJson::LineOf(vScreens[nPoints + nOffset], 0).get_child("rows");
+        ASSERT_EQ(3u, oRows.size());
+        EXPECT_EQ(pszAccept, std::prev(oRows.back().second.get_child("cells").end())->second.get_value<std::string>());
+    }
     const bool bTold = std::any_of(vScreens.begin(), vScreens.end(), [](const ptree& oScreen) {
         return oScreen.get<std::string>("screen.info", "") == "3 points computed and stored.";
     });

@@ -311,6 +311,9 @@ private:
                             const SensorData::PositionC& oPosition, double dCorr, const StringC& strRefId) const;
     struct QuantityS;
     bool ReplaceResults(const std::function<bool()>& fnDelete, const std::function<bool()>& fnStore);
+    // The work in one job transaction, given up when it answers false or the job fails
+    // (reported).
+    bool RunInTransaction(const std::function<bool()>& fnWork);
     bool StoreQuantity(const QuantityS& oQuantity);
     bool CreateResultRecord(ODM::DbDatabaseC& oJob, long lKind, unsigned short unTarget, unsigned short unSet,
                             ODM::DbGenericResultAccessorC& oAccessor, ODM::DbGenericResultC& oRecord) const;

@@ -103,11 +103,16 @@ bool SetsModelC::ReplaceDistResult()
 
 bool SetsModelC::ReplaceResults(const std::function<bool()>& fnDelete, const std::function<bool()>& fnStore)
 {
+    return RunInTransaction([&fnDelete, &fnStore]() { return fnDelete() && fnStore(); });
+}
+
+bool SetsModelC::RunInTransaction(const std::function<bool()>& fnWork)
+{
     try
     {
         ODM::DbTransactionC oTransaction;
         oTransaction.Begin(1, 0);
-        if (!fnDelete() || !fnStore())
+        if (!fnWork())
         {
             oTransaction.Abort();
             return false;
@@ -132,27 +137,11 @@ bool SetsModelC::StoreQuantity(const QuantityS& oQuantity)
         UTL_ASSERT_TEXT("false");
         return false;
     }
-    try
-    {
-        ODM::DbTransactionC oTransaction;
-        oTransaction.Begin(1, 0);
+    return RunInTransaction([this, poJob, &oQuantity]() {
         StoreResultRecords(*poJob, oQuantity);
         StoreMeanRecords(*poJob, oQuantity);
-        if (!StoreResidualRecords(*poJob, oQuantity))
-        {
-            oTransaction.Abort();
-            return false;
-        }
-        oTransaction.Commit();
-        return true;
-    }
-    catch (const ODM::DbErrorC& oError)
-    {
-        UTL_ASSERT_TEXT("false");
-        UTL_LOG(UTL::LOG_Error, "\tDB error: %s\n", oError.GetText());
-        ABL::ReportDbError(oError, true);
-        return false;
-    }
+        return StoreResidualRecords(*poJob, oQuantity);
+    });
 }
 
 // A new record of the result kind on the observation's job point, bound to the
