@@ -116,6 +116,29 @@ TEST_F(ResultViewTest, AResidualNearAFullTurnIsNormalisedAndAVerticalOneIsNot)
     EXPECT_EQ("-----", Cell(Dlg::COL_HzResidual, 0));
 }
 
+TEST_F(ResultViewTest, TheDistanceSetsShowTheirLargestResidualAndFaceOneHasNoTargetsOfASet)
+{
+    Measure();
+    ASSERT_TRUE(m_poModel->SetDistUse(false, SOA::LIST_Set, 3));
+    ASSERT_TRUE(m_poModel->Calculate(SOA::CALC_Distance));
+    auto* poView = StartView(2);
+    double dMax = 0.0;
+    ASSERT_TRUE(m_poModel->GetSetMaxResidual(dMax, 1));
+    EXPECT_EQ("1|" + Dist(dMax) + "|Yes", Row(0, {Dlg::COL_SetNumber, Dlg::COL_DistResidual, Dlg::COL_Use}));
+    EXPECT_EQ("3|-----|No", Row(2, {Dlg::COL_SetNumber, Dlg::COL_DistResidual, Dlg::COL_Use}));
+    EXPECT_EQ("Max. res. SD", Table()->GetColTitle(Dlg::COL_DistResidual).ToUtf8());
+    PressF(2);
+    EXPECT_EQ(3u, m_poModel->GetViewMode()) << "the targets of set 1";
+    PressF(0);
+    EXPECT_EQ(2u, m_poModel->GetViewMode());
+    (void)poView;
+    // With the face-one method the targets of a set are not offered.
+    m_poConfig->m_eMeasMethod = SOA::MM_A1B1C1D1;
+    PressF(2);
+    EXPECT_EQ(2u, m_poModel->GetViewMode());
+    EXPECT_EQ(nullptr, m_poApplication->GetActiveController()->GetActiveController());
+}
+
 TEST_F(ResultViewTest, TheDistancesOfATargetShowWhereTheSetHasNone)
 {
     Measure();

@@ -147,7 +147,8 @@ void ResultDynList::FillDistSetRow(SetsModelC& oModel, short nRow)
     const bool bUsed = !bRemoved && oModel.IsDistUsed(LIST_Set, unSet);
     SetCell(Dlg::COL_Use, nRow, UseText(bRemoved, bUsed));
     double dMax = -1.0;
-    SetDistCell(Dlg::COL_DistResidual, nRow, bUsed && oModel.GetSetMaxResidual(dMax, unSet), dMax);
+    const bool bMax = bUsed && oModel.GetSetMaxResidual(dMax, unSet);
+    SetDistCell(Dlg::COL_DistResidual, nRow, bMax, dMax);
 }
 
 void ResultDynList::FillDistTargetRow(SetsModelC& oModel, short nRow)
