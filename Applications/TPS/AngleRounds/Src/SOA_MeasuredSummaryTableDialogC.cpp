@@ -18,6 +18,14 @@ MeasuredSummaryTableDialogC::MeasuredSummaryTableDialogC(SetsModelC* poSetsModel
     }
 }
 
+MeasuredSummaryTableDialogC::~MeasuredSummaryTableDialogC()
+{
+    if (!m_bListAdded)
+    {
+        delete m_poList;
+    }
+}
+
 MeasureSummaryDynList* MeasuredSummaryTableDialogC::GetMeasureSummaryDynList()
 {
     if (m_poList == nullptr)
@@ -61,7 +69,12 @@ void MeasuredSummaryTableDialogC::OnDialogCreated()
     }
     if (!m_bListAdded)
     {
-        m_bListAdded = SetTable(&oList);
+        // The dialog owns the list from here on, also when it refuses it.
+        m_bListAdded = true;
+        if (!SetTable(&oList))
+        {
+            UTL_ASSERT_TEXT("SetTable(poList)");
+        }
     }
     GUI::TableDialogC::OnDialogCreated();
 }

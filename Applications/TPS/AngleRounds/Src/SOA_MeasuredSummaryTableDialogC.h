@@ -20,6 +20,8 @@ public:
     };
 
     explicit MeasuredSummaryTableDialogC(SetsModelC* poSetsModel);
+    // The list is the dialog's once it is its table; before, the dialog frees it itself.
+    ~MeasuredSummaryTableDialogC() override;
 
     void OnDialogCreated() override;
     void UpdateCtrls() override;

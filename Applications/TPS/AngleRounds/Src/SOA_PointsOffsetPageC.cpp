@@ -34,6 +34,14 @@ PointsOffsetPageC::PointsOffsetPageC(SetsModelC* poSetsModel)
     SetFunctionKey(2, oKey);
 }
 
+PointsOffsetPageC::~PointsOffsetPageC()
+{
+    if (!m_bListAdded)
+    {
+        delete m_poList;
+    }
+}
+
 PointsOffsetDynList* PointsOffsetPageC::GetPointsOffsetDynList()
 {
     if (m_poList == nullptr)
@@ -88,7 +96,12 @@ void PointsOffsetPageC::OnDialogActivated()
     if (!m_bListAdded)
     {
         BuildColumns();
-        m_bListAdded = SetTable(GetPointsOffsetDynList());
+        // The dialog owns the list from here on, also when it refuses it.
+        m_bListAdded = true;
+        if (!SetTable(GetPointsOffsetDynList()))
+        {
+            UTL_ASSERT_TEXT("SetTable(poList)");
+        }
     }
     GUI::TableDialogC::OnDialogActivated();
 }

@@ -24,6 +24,8 @@ public:
     };
 
     explicit PointsOffsetPageC(SetsModelC* poSetsModel);
+    // The list is the dialog's once it is its table; before, the dialog frees it itself.
+    ~PointsOffsetPageC() override;
 
     void OnDialogActivated() override;
     void UpdateCtrls() override;

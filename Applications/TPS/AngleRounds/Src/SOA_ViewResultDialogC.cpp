@@ -93,6 +93,14 @@ ViewResultDialogC::ViewResultDialogC(SetsModelC* poSetsModel)
     }
 }
 
+ViewResultDialogC::~ViewResultDialogC()
+{
+    if (!m_bListAdded)
+    {
+        delete m_poList;
+    }
+}
+
 ResultDynList* ViewResultDialogC::GetResultDynList()
 {
     if (m_poList == nullptr)
@@ -124,7 +132,12 @@ void ViewResultDialogC::OnDialogCreated()
     }
     if (!m_bListAdded)
     {
-        m_bListAdded = SetTable(GetResultDynList());
+        // The dialog owns the list from here on, also when it refuses it.
+        m_bListAdded = true;
+        if (!SetTable(GetResultDynList()))
+        {
+            UTL_ASSERT_TEXT("SetTable(poList)");
+        }
     }
     GUI::TableDialogC::OnDialogCreated();
 }

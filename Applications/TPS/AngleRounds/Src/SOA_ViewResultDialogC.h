@@ -34,6 +34,8 @@ public:
     };
 
     explicit ViewResultDialogC(SetsModelC* poSetsModel);
+    // The list is the dialog's once it is its table; before, the dialog frees it itself.
+    ~ViewResultDialogC() override;
 
     void OnDialogCreated() override;
     void OnDialogActivated() override;
