@@ -1,5 +1,6 @@
 #include "GUI/RadioButtonCtrlC.h"
 
+#include "GUI/ModelC.h"
 #include "GUI/StandardDialogC.h"
 
 namespace GUI
@@ -70,7 +71,39 @@ bool RadioButtonCtrlC::OnEnter()
         return false;
     }
     Select();
+    NotifyGroupChoice();
     return true;
+}
+
+void RadioButtonCtrlC::NotifyGroupChoice()
+{
+    const std::vector<const RadioButtonCtrlC*> vpoGroup = GetGroup();
+    if (!vpoGroup.empty())
+    {
+        auto* poFirst = const_cast<RadioButtonCtrlC*>(vpoGroup.front());
+        poFirst->GetSubject().Notify(EVT_ChoiceChanged, poFirst->GetId());
+    }
+}
+
+void RadioButtonCtrlC::BindToModel(ModelC* poModel)
+{
+    m_oModelObserver.DetachAll();
+    m_poModel = poModel;
+    if (poModel != nullptr)
+    {
+        poModel->GetSubject().Attach(&m_oModelObserver);
+        OnModelChanged(GetId(), 0);
+    }
+}
+
+void RadioButtonCtrlC::OnModelChanged(long lItemId, long)
+{
+    short nValue = 0;
+    if ((lItemId == GetId() || lItemId == ModelC::ITEM_All) && m_poModel != nullptr &&
+        m_poModel->GetItemVal(GetId(), nValue))
+    {
+        SetGroupValue(nValue);
+    }
 }
 
 bool RadioButtonCtrlC::OnSelect(long lEntryId)
@@ -88,6 +121,7 @@ bool RadioButtonCtrlC::OnSelect(long lEntryId)
     }
     poChosen->Select();
     poChosen->SetFocus();
+    NotifyGroupChoice();
     return true;
 }
 } // namespace GUI

@@ -129,4 +129,33 @@ int OrlaCoreFacade::ComputePolarInverse(const SensorData::PositionC& oStation, d
     oPolar.dZenith = std::atan2(dHorizontal, oPolar.dHeightDiff);
     return PR_Full;
 }
+
+int OrlaCoreFacade::ComputePolarPoint(const SensorData::PositionC& oStation, double dOrientation,
+                                      const PolarObservationS& oObservation, double dOrientationCorrection,
+                                      double dInstrumentHeight, SensorData::PositionC& oPoint)
+{
+    if (!oStation.HasPlan())
+    {
+        return PP_NoStation;
+    }
+    constexpr unsigned long PLAN = OV_HorizAngle | OV_HorizDist;
+    if ((oObservation.ulValid & PLAN) != PLAN)
+    {
+        return PP_NoObservation;
+    }
+    const double dBearing = oObservation.dHz + dOrientation + dOrientationCorrection;
+    const double dEast = oStation.GetEast() + oObservation.dHorizDist * std::sin(dBearing);
+    const double dNorth = oStation.GetNorth() + oObservation.dHorizDist * std::cos(dBearing);
+    const bool bHeight = (oObservation.ulValid & OV_HeightDiff) != 0 && oStation.GetDimension() != 2 &&
+                         !GMP::IsUndefined(oStation.GetHeight());
+    if (!bHeight)
+    {
+        oPoint = SensorData::PositionC(dEast, dNorth, GMP::UNDEFINED_DOUBLE, 2, SensorData::PositionC::CK_Grid);
+        return PR_Horizontal;
+    }
+    const double dHeight =
+        oStation.GetHeight() + dInstrumentHeight + oObservation.dHeightDiff - oObservation.fReflectorHeight;
+    oPoint = SensorData::PositionC(dEast, dNorth, dHeight, 3, SensorData::PositionC::CK_Grid);
+    return PR_Full;
+}
 } // namespace TPI

@@ -37,6 +37,20 @@ DbObjectC DbGenericResultC::GetPointRef() const
     return m_poDatabase->FindPointByUniqueId(oValue.GetULong());
 }
 
+void DbGenericResultC::SetRecordFlag(unsigned short unFlags, short nMode)
+{
+    const unsigned short unState = GetRecordState();
+    const unsigned short unNew =
+        nMode == 0 ? static_cast<unsigned short>(unState | unFlags) : static_cast<unsigned short>(unState & ~unFlags);
+    SetField(STATE_KEY, DbVariantC(VT_UShort, unNew, 0));
+}
+
+unsigned short DbGenericResultC::GetRecordState() const
+{
+    DbVariantC oValue;
+    return GetField(STATE_KEY, oValue) ? oValue.GetUShort() : 0;
+}
+
 void DbDatabaseC::WriteRecordTable(unsigned long ulRecord, const char* pszTable)
 {
     DbOperationC oOperation(*this, "SetTableName");

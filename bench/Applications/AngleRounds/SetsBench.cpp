@@ -1,6 +1,16 @@
 // The sets model at its limits: 200 targets in 200 sets. The result view recomputes after
-// every switch, and the remeasure walk crosses every set to find what is missing.
+// every switch, and the remeasure walk crosses every set to find what is missing. The
+// results go into a job: both quantities replaced (120,000 residual records at the limits,
+// one durable commit per quantity), and a point computed for every target.
+#include "ABL/AppSystemInfoC.h"
+#include "ODM/DbConnectionC.h"
+#include "ODM/DbDatabaseC.h"
+#include "ODM/DbPointS.h"
+#include "ODM/DbStorageC.h"
+#include "ODM/DbTransactionC.h"
 #include "SOA_ConfigModel.h"
+#include "SOA_ResultDynList.h"
+#include "TBL/StationSetupC.h"
 #include "SOA_Defs.h"
 #include "SOA_SetsModel.h"
 #include "TPI/MeasDataC.h"
@@ -9,7 +19,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <random>
+#include <unistd.h>
 
 namespace
 {
@@ -23,11 +35,12 @@ const bool s_bQuiet = (UTL::SetReportSink([](const std::string&) {}), true);
 class FullModelC
 {
 public:
-    explicit FullModelC(int eMethod) : m_poConfig(new SOA::ConfigModelC()), m_poModel(new SOA::SetsModelC(m_poConfig))
+    explicit FullModelC(int eMethod, unsigned short unTargets = TARGETS, unsigned short unSets = SETS)
+        : m_poConfig(new SOA::ConfigModelC()), m_poModel(new SOA::SetsModelC(m_poConfig)), m_unTargets(unTargets)
     {
         m_poModel->AddRef();
         m_poConfig->m_eMeasMethod = eMethod;
-        for (unsigned short t = 1; t <= TARGETS; ++t)
+        for (unsigned short t = 1; t <= unTargets; ++t)
         {
             m_poModel->GetLearningTarget().m_strPointId = StringC::Format(L"T%u", t);
             m_poModel->AddTarget();
@@ -35,7 +48,7 @@ public:
         }
         m_poModel->SetLearning(false);
         Feed();
-        m_poModel->SetSetsToMeasure(SETS);
+        m_poModel->SetSetsToMeasure(unSets);
         while (m_poModel->AddSet())
         {
             Feed();
@@ -52,7 +65,7 @@ public:
         const SOA::NextTargetS& oNext = m_poModel->GetNextTarget();
         while (oNext.m_bValid)
         {
-            const size_t nIndex = static_cast<size_t>(oNext.m_unSetNumber - 1) * TARGETS + oNext.m_unTargetNumber - 1;
+            const size_t nIndex = static_cast<size_t>(oNext.m_unSetNumber - 1) * m_unTargets + oNext.m_unTargetNumber - 1;
             if (pvGaps != nullptr && (*pvGaps)[nIndex])
             {
                 m_poModel->SkipTarget();
@@ -77,6 +90,7 @@ public:
 private:
     SOA::ConfigModelC* m_poConfig;
     SOA::SetsModelC* m_poModel;
+    unsigned short m_unTargets;
     std::mt19937 m_oRandom{7};
     std::normal_distribution<double> m_oNoise{0.0, 1.0};
 };
@@ -133,4 +147,139 @@ void BM_RemeasureWalkOverScatteredGaps(benchmark::State& oState)
     }
 }
 BENCHMARK(BM_RemeasureWalkOverScatteredGaps)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A measurement job in a folder of its own, the current one, with the station set up.
+class BenchJobC
+{
+public:
+    BenchJobC()
+    {
+        m_oDir = std::filesystem::temp_directory_path() / ("bench-sets-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(m_oDir);
+        std::filesystem::create_directories(m_oDir);
+        ODM::DbStorageC::SetDataRoot(m_oDir.string());
+        ABL::AppSystemInfoC::Instance()->SetDataFolder(m_oDir.string());
+        m_oConnection.Open(ODM::DEV_LocalMemory);
+        m_oConnection.CreateJob(ODM::JobInfoC(StringC(L"Bench"), ODM::DEV_LocalMemory));
+        m_oJob.Attach(&m_oConnection);
+        m_oJob.OpenJob(StringC(L"Bench"));
+        ABL::AppSystemInfoC::Instance()->SetJob(ABL::AppSystemInfoC::JM_MeasJob, &m_oJob, m_oJob.GetJobInfo(),
+                                                ODM::DEV_LocalMemory);
+        TBL::StationSetupC::Apply(StringC(L"ST"), SensorData::PositionC(0, 0, 0, 3, SensorData::PositionC::CK_Grid),
+                                  1.5F, 0.0);
+    }
+    ~BenchJobC()
+    {
+        ABL::AppSystemInfoC::Instance()->ClearJob(ABL::AppSystemInfoC::JM_MeasJob);
+        m_oJob.Close();
+        m_oConnection.Close();
+        std::filesystem::remove_all(m_oDir);
+    }
+    BenchJobC(const BenchJobC&) = delete;
+    BenchJobC& operator=(const BenchJobC&) = delete;
+
+    // Every observation of the model on a job point of its own, the first the target's
+    // point, written in one transaction.
+    void StorePoints(SOA::SetsModelC& oModel)
+    {
+        oModel.CreateApplSettings();
+        ODM::DbTransactionC oTransaction;
+        oTransaction.Begin(1, 0);
+        for (unsigned short t = 1; t <= oModel.GetTargetCount(); ++t)
+        {
+            for (unsigned short s = 1; s <= oModel.GetSetCount(); ++s)
+            {
+                ODM::DbPointS oPoint;
+                oPoint.m_strId = oModel.GetTargetId(t);
+                oPoint.m_dEast = 10.0 * t;
+                oPoint.m_dHeight = 0.0;
+                const unsigned long ulId = m_oJob.StorePoint(oPoint).GetId();
+                oModel.SetUniqueId(ulId, t, s);
+                if (s == 1)
+                {
+                    oModel.GetTarget(t)->m_ulUniqueId = ulId;
+                }
+            }
+            oModel.GetTarget(t)->m_bMeasureDist = true;
+            oModel.GetTarget(t)->m_bUseDist = true;
+        }
+        oTransaction.Commit();
+    }
+
+private:
+    std::filesystem::path m_oDir;
+    ODM::DbConnectionC m_oConnection;
+    ODM::DbDatabaseC m_oJob;
+};
+
+// Both quantities deleted and stored again, as F1 of the result management does; at the
+// limits 200 targets by 200 sets, and a series of field size.
+void BM_ReplaceResults(benchmark::State& oState)
+{
+    TPI::SimulatedInstrumentC::Instance().Reset();
+    BenchJobC oJob;
+    FullModelC oFull(SOA::MM_A1A2B2B1, static_cast<unsigned short>(oState.range(0)),
+                     static_cast<unsigned short>(oState.range(1)));
+    SOA::SetsModelC& oModel = oFull.Model();
+    oJob.StorePoints(oModel);
+    oModel.Calculate(SOA::CALC_Angle);
+    oModel.Calculate(SOA::CALC_Distance);
+    for (auto _ : oState)
+    {
+        benchmark::DoNotOptimize(oModel.ReplaceAngleResult());
+        benchmark::DoNotOptimize(oModel.ReplaceDistResult());
+    }
+    oState.counters["residuals"] = 3.0 * oState.range(0) * oState.range(1);
+}
+BENCHMARK(BM_ReplaceResults)->Args({200, 200})->Args({12, 4})->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// F4 in the per-target view of a set: a target switched, the angles computed again and
+// the 200 rows filled anew.
+void BM_SwitchTargetAndRefill(benchmark::State& oState)
+{
+    TPI::SimulatedInstrumentC::Instance().Reset();
+    FullModelC oFull(SOA::MM_A1A2B2B1);
+    SOA::SetsModelC& oModel = oFull.Model();
+    oModel.Calculate(SOA::CALC_Angle);
+    oModel.SetViewMode(1);
+    SOA::ResultDynList oList(&oModel);
+    for (short nColumn = 1; nColumn <= 10; ++nColumn)
+    {
+        oList.AddCol(StringC(L"C"), nColumn);
+    }
+    bool bUse = false;
+    for (auto _ : oState)
+    {
+        oModel.SetAngleUse(bUse, SOA::LIST_Target, 100);
+        bUse = !bUse;
+        benchmark::DoNotOptimize(oModel.Calculate(SOA::CALC_Angle));
+        oList.Refresh(true);
+    }
+    oState.counters["rows"] = static_cast<double>(oList.GetRowCount());
+}
+BENCHMARK(BM_SwitchTargetAndRefill)->Unit(benchmark::kMillisecond);
+
+// ComputePoints over 200 targets: a point and its record stored for each of the 100 measured
+// with distances.
+void BM_ComputePoints(benchmark::State& oState)
+{
+    TPI::SimulatedInstrumentC::Instance().Reset();
+    BenchJobC oJob;
+    FullModelC oFull(SOA::MM_A1A2B2B1, TARGETS, 2);
+    SOA::SetsModelC& oModel = oFull.Model();
+    oJob.StorePoints(oModel);
+    oModel.Calculate(SOA::CALC_Angle);
+    oModel.Calculate(SOA::CALC_Distance);
+    unsigned nRun = 0;
+    unsigned short unStored = 0;
+    for (auto _ : oState)
+    {
+        // New ids every run: no point of the run exists yet.
+        oModel.SetPointIdAffix(StringC::Format(L"R%u", ++nRun));
+        oModel.DeleteComputePointsResult();
+        unStored = oModel.ComputePoints();
+    }
+    oState.counters["points"] = unStored;
+}
+BENCHMARK(BM_ComputePoints)->Unit(benchmark::kMillisecond);
 } // namespace

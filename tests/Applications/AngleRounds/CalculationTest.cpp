@@ -3,51 +3,18 @@
 // residual, and observations the means leave out.
 #include "SetsTestSupport.h"
 
-#include <functional>
-
 using namespace SetsSupport;
 using SOA::LIST_Set;
 using SOA::LIST_Target;
 
 namespace
 {
-struct SightS
-{
-    double dHz;
-    double dV;
-    double dDist = -1.0;
-};
-
 class CalculationTest : public SetsTest
 {
 protected:
-    // Every target in every set with the face-1 sight of fnSight (1-based numbers); both
-    // faces of the two-face methods agree exactly.
-    void Measure(int eMethod, unsigned short unTargets, unsigned short unSets,
-                 const std::function<SightS(unsigned short, unsigned short)>& fnSight)
+    void Measure(int eMethod, unsigned short unTargets, unsigned short unSets, const SightFn& fnSight)
     {
-        Config().m_eMeasMethod = eMethod;
-        auto fnFeed = [&]() {
-            while (Model().GetNextTarget().m_bValid)
-            {
-                const SOA::NextTargetS& oNext = Model().GetNextTarget();
-                const SightS oSight = fnSight(oNext.m_unTargetNumber, oNext.m_unSetNumber);
-                ASSERT_TRUE(Model().AddMeasurement(RecordInFace(oSight.dHz, oSight.dV, oNext.m_eFace, oSight.dDist), true));
-            }
-        };
-        for (unsigned short t = 1; t <= unTargets; ++t)
-        {
-            Model().GetLearningTarget().m_strPointId = StringC::FromUtf8("T" + std::to_string(t));
-            ASSERT_TRUE(Model().AddTarget());
-            fnFeed();
-        }
-        Model().SetLearning(false);
-        fnFeed();
-        Model().SetSetsToMeasure(unSets);
-        while (Model().AddSet())
-        {
-            fnFeed();
-        }
+        MeasureSets(Model(), Config(), eMethod, unTargets, unSets, fnSight);
     }
     double Avg(int eKind, unsigned short unTarget)
     {

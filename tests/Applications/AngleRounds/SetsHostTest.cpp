@@ -3,6 +3,7 @@
 // the job's points afterwards, and a walk in timer mode whose waits the timer ends.
 #include "../../Platform/Host/HostJson.h"
 
+#include "ABL/PointStoreC.h"
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbPointS.h"
@@ -10,8 +11,12 @@
 
 #include <boost/property_tree/ptree.hpp>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <unistd.h>
@@ -188,5 +193,195 @@ TEST_F(SetsHostTest, APointTheJobRefusesShowsTheErrorAndItsTargetIsMeasuredAgain
     EXPECT_EQ((std::map<std::string, int>{{"A", 3}, {"B", 3}, {"C", 3}, {"ST", 1}}), Points());
     EXPECT_TRUE(vScreens[HostJson::Find(vScreens, "QUICKCODE TOP 4")].get<bool>("taken"));
     EXPECT_NE(std::string::npos, Log().find("command 38: station TOP"));
+}
+
+// The job of the results walk: its readings as the reference script takes them, and its
+// result records by kind.
+class SetsResultsJob
+{
+public:
+    explicit SetsResultsJob(const fs::path& oRoot)
+    {
+        ODM::DbStorageC::SetDataRoot(oRoot.string());
+        m_oConnection.Open(ODM::DEV_LocalMemory);
+        m_oJob.Attach(&m_oConnection);
+        m_oJob.OpenJob(StringC(L"Sets"));
+    }
+    ~SetsResultsJob()
+    {
+        m_oJob.Close();
+        m_oConnection.Close();
+    }
+    // Each target's measured points in the order taken, two faces a set.
+    std::string Readings(const char* pszSets, bool bReference)
+    {
+        std::ostringstream oOut;
+        oOut.precision(17);
+        oOut << "station 0 0 0 1.5 0\nseries 0 3 3\n";
+        for (int i = 0; i < 3; ++i)
+        {
+            oOut << "target " << i + 1 << " 1 1\n";
+        }
+        oOut << pszSets;
+        std::map<std::string, int> mSeen;
+        for (const ODM::DbPointS& oPoint : m_oJob.LoadPoints(ODM::DbPointFilterS()))
+        {
+            const std::string strId = oPoint.m_strId.ToUtf8();
+            const int nTarget = strId == "A" ? 1 : strId == "B" ? 2 : strId == "C" ? 3 : 0;
+            if (nTarget == 0)
+            {
+                continue;
+            }
+            if (oPoint.m_nPointClass != ABL::PointStoreC::CLASS_Measured)
+            {
+                oOut << "point " << nTarget << " " << oPoint.m_dEast << " " << oPoint.m_dNorth << " " << oPoint.m_dHeight
+                     << "\n";
+                continue;
+            }
+            const auto oRecord = ABL::PointStoreC::GetFirstRecord(m_oJob, m_oJob.FindPointByUniqueId(oPoint.m_ulUniqueId));
+            const int nSet = mSeen[strId]++ / 2 + 1;
+            oOut << "obs " << nTarget << " " << nSet << " " << oRecord->GetFace() << " " << oRecord->m_dHz << " "
+                 << oRecord->m_dV << " " << (oRecord->HasDistance() ? oRecord->m_dSlopeDistance : -1.0) << "\n";
+        }
+        if (bReference)
+        {
+            oOut << "reference 2\n";
+        }
+        return oOut.str();
+    }
+    // The records of every result kind of the measuring, and how many of them are flagged.
+    std::map<std::string, std::pair<size_t, size_t>> Records()
+    {
+        std::map<std::string, std::pair<size_t, size_t>> mCounts;
+        const std::vector<ODM::DbObjectC> vApplSets = m_oJob.FindApplications(10090);
+        for (const ODM::DbGenericResultC& oRecord : m_oJob.ListRecords(vApplSets.back(), nullptr))
+        {
+            std::pair<size_t, size_t>& oCount = mCounts[oRecord.GetTableName()];
+            ++oCount.first;
+            oCount.second += oRecord.GetRecordState() != 0 ? 1 : 0;
+        }
+        return mCounts;
+    }
+    ODM::DbPointS Point(const wchar_t* pszId) const
+    {
+        ODM::DbPointS oPoint;
+        m_oJob.LoadPoint(m_oJob.FindPoint(StringC(pszId)), oPoint);
+        return oPoint;
+    }
+
+private:
+    ODM::DbConnectionC m_oConnection;
+    ODM::DbDatabaseC m_oJob;
+};
+
+// What the reference script makes of readings: "kind index" to its values.
+std::map<std::string, std::vector<double>> Reference(const fs::path& oRoot, const std::string& strReadings)
+{
+    const fs::path oFile = oRoot / "readings.txt";
+    std::ofstream(oFile) << strReadings;
+    const std::string strCommand = "/usr/bin/python3 " + (fs::path(ANGLEROUNDS_FIXTURE_DIR) / "make_sets_reference.py").string() +
+                                   " --readings " + oFile.string();
+    std::map<std::string, std::vector<double>> mValues;
+    FILE* poPipe = ::popen(strCommand.c_str(), "r");
+    char acLine[512];
+    while (poPipe != nullptr && std::fgets(acLine, sizeof acLine, poPipe) != nullptr)
+    {
+        std::istringstream oLine(acLine);
+        std::string strWord, strKind, strIndex;
+        oLine >> strWord >> strKind >> strIndex;
+        double dValue = 0.0;
+        while (oLine >> dValue)
+        {
+            mValues[strKind + " " + strIndex].push_back(dValue);
+        }
+    }
+    if (poPipe != nullptr)
+    {
+        ::pclose(poPipe);
+    }
+    return mValues;
+}
+
+double Raw(const ptree& oScreen, long lLine) { return HostJson::LineOf(oScreen, lLine).get<double>("raw", -1.0); }
+
+TEST_F(SetsHostTest, TheResultsOfTheSetsAreViewedSwitchedStoredAndTurnedIntoPoints)
+{
+    const std::vector<ptree> vScreens = Walk("sets-results.keys");
+    ASSERT_FALSE(vScreens.empty());
+    // The measured summary: every target in every set.
+    const ptree& oSummary = vScreens[HostJson::Find(vScreens, "WAIT 90000")];
+    EXPECT_EQ("Measured sets", Title(oSummary));
+    std::string strRows;
+    const ptree oTable = HostJson::LineOf(oSummary, 0);
+    for (const auto& oRow : oTable.get_child("rows"))
+    {
+        for (const auto& oCell : oRow.second.get_child("cells"))
+        {
+            strRows += oCell.second.get_value<std::string>() + " ";
+        }
+    }
+    EXPECT_EQ("A 3/3 3/3 3/3 B 3/3 3/3 3/3 C 3/3 3/3 3/3 ", strRows);
+    const ptree& oSelection = vScreens[HostJson::Find(vScreens, "F1", HostJson::Find(vScreens, "WAIT 90000"))];
+    EXPECT_EQ("3 sets measured.", HostJson::LineOf(oSelection, 100).get<std::string>("value"));
+
+    SetsResultsJob oJob(m_oRoot);
+    const auto mAll = Reference(m_oRoot, oJob.Readings("set 1 1 1\nset 2 1 1\nset 3 1 1\n", false));
+    const auto mWithout2 = Reference(m_oRoot, oJob.Readings("set 1 1 1\nset 2 0 1\nset 3 1 1\n", true));
+    ASSERT_EQ(1u, mAll.count("sd_hz 0")) << "the reference script ran";
+    const ptree& oAngles = vScreens[HostJson::Find(vScreens, "F1", HostJson::Find(vScreens, "SELECT 2"))];
+    EXPECT_EQ("Angles", HostJson::ActiveTab(oAngles));
+    EXPECT_NEAR(mAll.at("sd_hz 0")[0], Raw(oAngles, 4), 1e-12);
+    EXPECT_NEAR(mAll.at("sd_hz_mean 0")[0], Raw(oAngles, 5), 1e-12);
+    EXPECT_NEAR(mAll.at("sd_v 0")[0], Raw(oAngles, 7), 1e-12);
+    EXPECT_NEAR(mAll.at("sd_v_mean 0")[0], Raw(oAngles, 8), 1e-12);
+    const ptree& oDistances = vScreens[HostJson::Find(vScreens, "RIGHT")];
+    EXPECT_EQ("Distances", HostJson::ActiveTab(oDistances));
+    EXPECT_NEAR(mAll.at("sd_d 0")[0], Raw(oDistances, 4), 1e-9);
+    EXPECT_NEAR(mAll.at("sd_d_mean 0")[0], Raw(oDistances, 5), 1e-9);
+    // Set 2 switched off in the sets' table; back on the page the deviations without it.
+    const ptree& oSwitched = vScreens[HostJson::Find(vScreens, "F4")];
+    EXPECT_EQ("Angle results by set", Title(oSwitched));
+    const ptree& oTargets = vScreens[HostJson::Find(vScreens, "F3", HostJson::Find(vScreens, "F4"))];
+    EXPECT_EQ("Set 1", Title(oTargets));
+    size_t nAngles2 = HostJson::Find(vScreens, "F1", HostJson::Find(vScreens, "F4"));
+    nAngles2 = HostJson::Find(vScreens, "F1", nAngles2 + 1);
+    const ptree& oAngles2 = vScreens[nAngles2];
+    EXPECT_EQ("Angles", HostJson::ActiveTab(oAngles2));
+    EXPECT_EQ("2", HostJson::LineOf(oAngles2, 2).get<std::string>("value")) << "sets used";
+    EXPECT_NEAR(mWithout2.at("sd_hz 0")[0], Raw(oAngles2, 4), 1e-12);
+    EXPECT_NEAR(mWithout2.at("sd_v_mean 0")[0], Raw(oAngles2, 8), 1e-12);
+    // The points page and the end of the computation.
+    const size_t nPoints = HostJson::Find(vScreens, "RIGHT", HostJson::Find(vScreens, "TEXT N"));
+    EXPECT_EQ("Points", HostJson::ActiveTab(vScreens[nPoints]));
+    // C's acceptance switched off and on again.
+    for (const auto& [nOffset, pszAccept] : {std::pair{2, "No"}, {3, "Yes"}})
+    {
+        const ptree oRows = HostJson::LineOf(vScreens[nPoints + nOffset], 0).get_child("rows");
+        ASSERT_EQ(3u, oRows.size());
+        EXPECT_EQ(pszAccept, std::prev(oRows.back().second.get_child("cells").end())->second.get_value<std::string>());
+    }
+    const bool bTold = std::any_of(vScreens.begin(), vScreens.end(), [](const ptree& oScreen) {
+        return oScreen.get<std::string>("screen.info", "") == "3 points computed and stored.";
+    });
+    EXPECT_TRUE(bTold);
+    EXPECT_EQ(0, vScreens.back().get<int>("screen.assertions", 0));
+
+    // The job: the records of every kind, those of set 2's angles flagged, and the points
+    // where the reference computes them from the means with the orientation corrected.
+    const std::map<std::string, std::pair<size_t, size_t>> mRecords = oJob.Records();
+    const std::map<std::string, std::pair<size_t, size_t>> mExpected = {
+        {"HzSetResult", {1, 0}},   {"HzSetMean", {3, 0}},   {"HzSetResidl", {9, 3}},   {"VSetResult", {1, 0}},
+        {"VSetMean", {3, 0}},      {"VSetResidl", {9, 3}},  {"DistSetResult", {1, 0}}, {"DistSetMean", {3, 0}},
+        {"DistSetResidl", {9, 0}}, {"ComputePnt", {3, 3}},   {"ApplSetsPoint", {18, 0}}, {"ApplSetsStation", {1, 0}}};
+    EXPECT_EQ(mExpected, mRecords);
+    ASSERT_EQ(1u, mWithout2.count("correction 0"));
+    for (const auto& [pszId, nTarget] : {std::pair{L"NA", 1}, {L"NB", 2}, {L"NC", 3}})
+    {
+        const ODM::DbPointS oPoint = oJob.Point(pszId);
+        const std::vector<double>& vPlace = mWithout2.at("position " + std::to_string(nTarget));
+        EXPECT_NEAR(vPlace[0], oPoint.m_dEast, 1e-6) << nTarget;
+        EXPECT_NEAR(vPlace[1], oPoint.m_dNorth, 1e-6) << nTarget;
+        EXPECT_NEAR(vPlace[2], oPoint.m_dHeight, 1e-6) << nTarget;
+    }
 }
 } // namespace

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -57,6 +58,44 @@ inline std::string Position(const SOA::SetsModelC& oModel)
     }
     return std::string(1, static_cast<char>('A' + oNext.m_unTargetNumber - 1)) + std::to_string(oNext.m_eFace) + "/" +
            std::to_string(oNext.m_unSetNumber);
+}
+
+struct SightS
+{
+    double dHz;
+    double dV;
+    double dDist = -1.0;
+};
+// The face-1 sight of a target (1-based) in a set.
+using SightFn = std::function<SightS(unsigned short, unsigned short)>;
+
+// Every target (T1, T2, ...) taught and measured in every set with the face-1 sight of
+// fnSight; both faces of the two-face methods agree exactly.
+inline void MeasureSets(SOA::SetsModelC& oModel, SOA::ConfigModelC& oConfig, int eMethod, unsigned short unTargets,
+                        unsigned short unSets, const SightFn& fnSight)
+{
+    oConfig.m_eMeasMethod = eMethod;
+    auto fnFeed = [&]() {
+        while (oModel.GetNextTarget().m_bValid)
+        {
+            const SOA::NextTargetS& oNext = oModel.GetNextTarget();
+            const SightS oSight = fnSight(oNext.m_unTargetNumber, oNext.m_unSetNumber);
+            ASSERT_TRUE(oModel.AddMeasurement(RecordInFace(oSight.dHz, oSight.dV, oNext.m_eFace, oSight.dDist), true));
+        }
+    };
+    for (unsigned short t = 1; t <= unTargets; ++t)
+    {
+        oModel.GetLearningTarget().m_strPointId = StringC::FromUtf8("T" + std::to_string(t));
+        ASSERT_TRUE(oModel.AddTarget());
+        fnFeed();
+    }
+    oModel.SetLearning(false);
+    fnFeed();
+    oModel.SetSetsToMeasure(unSets);
+    while (oModel.AddSet())
+    {
+        fnFeed();
+    }
 }
 
 class SetsTest : public ::testing::Test

@@ -13,6 +13,7 @@
 #include "GUI/EditCtrlC.h"
 #include "GUI/DistanceUnit.h"
 #include "GUI/InfoMessage.h"
+#include "GUI/ModelC.h"
 #include "GUI/MultiTextValueCtrlC.h"
 #include "GUI/RadioButtonCtrlC.h"
 #include "GUI/ScreenC.h"
@@ -244,6 +245,41 @@ TEST_F(LineControlsTest, AChoiceShowsItsValueAndThoseOfItsGroup)
     const std::string strText = GUI::ScreenC::ToText();
     EXPECT_NE(std::string::npos, strText.find("|   [8] (4) Task 4: ( )\n")) << strText;
     EXPECT_NE(std::string::npos, strText.find("| > [16] (5) Task 5: (*)\n")) << strText;
+}
+
+TEST_F(LineControlsTest, AChoiceIsAnnouncedByItsGroupAndFollowsTheModelItemOfItsId)
+{
+    StartWithController();
+    std::vector<GUI::RadioButtonCtrlC*> vpoEntries;
+    for (long lId = 1; lId <= 3; ++lId)
+    {
+        auto* poEntry = new GUI::RadioButtonCtrlC(0, 0, 320, StringC(), lId);
+        poEntry->SetValue(lId * 10);
+        ASSERT_TRUE(Dialog()->AddCtrl(poEntry));
+        vpoEntries.push_back(poEntry);
+    }
+    std::vector<std::pair<long, long>> vAnnounced;
+    struct RecorderC : OBS::CommandC
+    {
+        std::vector<std::pair<long, long>>* pvEvents;
+        void Execute(long lEventId, long lArgument) override { pvEvents->emplace_back(lEventId, lArgument); }
+    } oRecorder;
+    oRecorder.pvEvents = &vAnnounced;
+    vpoEntries.front()->GetSubject().Attach(&oRecorder);
+    ASSERT_TRUE(vpoEntries[2]->OnSelect(30));
+    EXPECT_EQ((std::vector<std::pair<long, long>>{{GUI::BaseCtrlC::EVT_ChoiceChanged, 1}}), vAnnounced)
+        << "the group's first entry tells the choice";
+
+    GUI::ModelC* poModel = new GUI::ModelC();
+    poModel->AddRef();
+    ASSERT_TRUE(poModel->DeclareItem(1, GUI::ModelC::VT_Short));
+    ASSERT_TRUE(poModel->SetItemVal(1, static_cast<short>(20)));
+    vpoEntries.front()->BindToModel(poModel);
+    EXPECT_EQ(20, vpoEntries.front()->GetGroupValue()) << "the item's value shown at once";
+    ASSERT_TRUE(poModel->SetItemVal(1, static_cast<short>(10)));
+    EXPECT_TRUE(vpoEntries.front()->IsSelected());
+    vpoEntries.front()->BindToModel(nullptr);
+    poModel->Release();
 }
 
 TEST_F(LineControlsTest, ALineOfValuesShowsEachItemInItsUnitAndSign)

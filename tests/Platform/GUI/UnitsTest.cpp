@@ -1,6 +1,9 @@
 // Angles, grades and slopes as the surveyor reads and types them: every angle unit and both
 // gradient forms, on lines of each kind, held in radians whatever the unit.
 #include "Common/TextDatabaseC.h"
+#include "GMP/UndefinedValue.h"
+#include "GUI/EditAngleCtrlC.h"
+#include "GUI/EditDistanceCtrlC.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineNumberInputC.h"
 #include "GUI/ConfigC.h"
@@ -172,5 +175,32 @@ TEST_F(UnitsTest, LinesShowTypeAndBoundTheirKindInTheSurveyorsUnits)
     EXPECT_NEAR(std::atan2(100.0, -2.5), oGrade.GetGradeInputCtrl()->GetValue(), 1e-12);
     ConfigC::Instance()->SetGradeForm(ConfigC::GF_Ratio);
     EXPECT_EQ(StringC(L"-1:40.000"), oGrade.GetShownText());
+}
+} // namespace
+
+namespace
+{
+TEST_F(UnitsTest, TablesWriteAnglesAndDistancesWithTheirUnits)
+{
+    const struct
+    {
+        ConfigC::AngleUnitE eUnit;
+        short nDecimals;
+        const wchar_t* pszShown;
+    } aCases[] = {
+        {ConfigC::AU_Gon, -1, L"50.0000 gon"},
+        {ConfigC::AU_Gon, 2, L"50.00 gon"},
+        {ConfigC::AU_DecimalDegrees, -1, L"45.0000 \u00b0"},
+        {ConfigC::AU_Mil, 1, L"800.0 mil"},
+    };
+    for (const auto& oCase : aCases)
+    {
+        ConfigC::Instance()->SetAngleUnit(oCase.eUnit);
+        EXPECT_EQ(StringC(oCase.pszShown), GUI::EditAngleCtrlC::Value2String(PI / 4.0, oCase.nDecimals, true));
+    }
+    EXPECT_EQ(StringC(L"800.0"), GUI::EditAngleCtrlC::Value2String(PI / 4.0, 1, false));
+    EXPECT_EQ(StringC(), GUI::EditAngleCtrlC::Value2String(GMP::UNDEFINED_DOUBLE, -1, true));
+    EXPECT_EQ(StringC(L"12.346 m"), GUI::EditDistanceCtrlC::Value2String(12.3456, true));
+    EXPECT_EQ(StringC(L"12.346"), GUI::EditDistanceCtrlC::Value2String(12.3456, false));
 }
 } // namespace

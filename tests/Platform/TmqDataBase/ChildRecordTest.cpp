@@ -87,3 +87,17 @@ TEST_F(ChildRecordTest, RenamingFailsOnDemandAndLeavesTheName)
     EXPECT_EQ(ODM::DBE_NotFound, ErrorCode([&] { oStale.SetTableName("Boundary"); }));
 }
 } // namespace
+
+namespace
+{
+TEST_F(ChildRecordTest, TheRecordFlagCallSetsAndClearsBitsOfTheStateWord)
+{
+    ODM::DbGenericResultC oRecord = m_poDb->CreateRecord(CreateSurface(), "Result");
+    EXPECT_EQ(0, oRecord.GetRecordState()) << "no flag yet";
+    oRecord.SetRecordFlag(2, 0);
+    oRecord.SetRecordFlag(8, 0);
+    EXPECT_EQ(10, m_poDb->GetRecord(oRecord.GetId()).GetRecordState());
+    oRecord.SetRecordFlag(8, 1);
+    EXPECT_EQ(2, oRecord.GetRecordState());
+}
+} // namespace

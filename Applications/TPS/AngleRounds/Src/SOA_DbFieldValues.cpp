@@ -54,4 +54,19 @@ void WriteString(ODM::DbGenericResultAccessorC& oAccessor, const char* pszKey, c
 {
     oAccessor.SetField(pszKey, ODM::DbVariantC(ODM::VT_WText, strValue.GetWStr(), -1));
 }
+void WriteDouble(ODM::DbGenericResultAccessorC& oAccessor, const char* pszKey, double dValue, short nUnit)
+{
+    oAccessor.SetField(pszKey, ODM::DbVariantC(ODM::VT_Double, dValue, nUnit));
+}
+
+void WriteUniqueId(ODM::DbGenericResultAccessorC& oAccessor, const char* pszKey, unsigned long ulValue)
+{
+    oAccessor.SetField(pszKey, ODM::DbVariantC(ODM::VT_UniqueId, ulValue, 0));
+}
+
+unsigned long ReadULong(const ODM::DbGenericResultAccessorC& oAccessor, const char* pszKey, unsigned long ulDefault)
+{
+    ODM::DbVariantC oValue;
+    return oAccessor.GetField(pszKey, oValue) ? oValue.GetULong() : ulDefault;
+}
 } // namespace SOA::FieldValues

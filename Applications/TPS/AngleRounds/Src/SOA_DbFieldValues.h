@@ -18,5 +18,9 @@ void WriteBool(ODM::DbGenericResultAccessorC& oAccessor, const char* pszKey, boo
 void WriteUShort(ODM::DbGenericResultAccessorC& oAccessor, const char* pszKey, unsigned short unValue);
 void WriteLength(ODM::DbGenericResultAccessorC& oAccessor, const char* pszKey, double dValue);
 void WriteString(ODM::DbGenericResultAccessorC& oAccessor, const char* pszKey, const StringC& strValue);
+// A double with its unit kind (ODM::UK_Angle, ODM::UK_Length).
+void WriteDouble(ODM::DbGenericResultAccessorC& oAccessor, const char* pszKey, double dValue, short nUnit);
+void WriteUniqueId(ODM::DbGenericResultAccessorC& oAccessor, const char* pszKey, unsigned long ulValue);
+unsigned long ReadULong(const ODM::DbGenericResultAccessorC& oAccessor, const char* pszKey, unsigned long ulDefault);
 } // namespace FieldValues
 } // namespace SOA

@@ -1,10 +1,12 @@
 #pragma once
 #include "GUI/ModelHandlerC.h"
+#include "ODM/DbGenericResultAccessorC.h"
 #include "ODM/DbGenericResultC.h"
 #include "ODM/DbObjectC.h"
 #include "SOA_Records.h"
 #include "TBL/SurveyModelC.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -166,6 +168,46 @@ public:
     // Deletes every result record of that kind of this measuring; false when there is no
     // measuring, for a kind not of the results, or after a failure (reported).
     bool DeleteResults(long lKind);
+    // The results of the current calculation in the result tables, by quantity: each
+    // record on the job point of its observation (skipped where the job has none; for the
+    // distance residuals that ends the store with false).
+    bool StoreAngleResult();
+    bool StoreHzResult();
+    bool StoreVResult();
+    bool StoreDistResult();
+    // The result kinds of a quantity deleted, each attempted; true when all went.
+    bool DeleteAngleResult();
+    bool DeleteDistResult();
+    bool DeleteComputePointsResult();
+    // Deletes and stores a quantity's results in one transaction: after a failure the
+    // job keeps the results it had.
+    bool ReplaceAngleResult();
+    bool ReplaceDistResult();
+    // Positions from the means. The orientation correction: the azimuth from the station
+    // to the reference point less that to its position computed from its target's means;
+    // false without a reference point that is a target with means.
+    bool ComputeOrientationCorrection(double& dCorr, StringC& strRefId) const;
+    // A target's position from its means (dCorr applied while the orientation correction
+    // is used) and the job coordinates of its point less it; false without its means.
+    bool ComputeTargetPosition(unsigned short unTarget, double dCorr, double& dDeltaEast, double& dDeltaNorth,
+                               double& dEast, double& dNorth, double& dHeight) const;
+    // The answers of the question what to do with an existing point of a computed id.
+    enum ExistingPointE : long
+    {
+        EP_OverwriteAll = 21,
+        EP_Overwrite = 22,
+        EP_End = 23,
+        EP_No = 24
+    };
+    static long AskExistingPoint(const StringC& strPointId);
+    // The id of a target's computed point: the affix before or behind the target's id,
+    // the target's id shortened from its start to keep 16 characters.
+    StringC MakeComputedPointId(const StringC& strTargetId) const;
+    // Stores a point for every target to compute that has its means, with its
+    // "ComputePnt" record; the number of points stored, also when the run ends early.
+    unsigned short ComputePoints();
+    // The reference of the orientation correction: the job point of that unique id.
+    bool SetRefPoint(unsigned long ulUniqueId);
     // The job's point of that unique id; the empty reference when there is none or after a
     // failure (reported).
     static ODM::DbObjectC ReadJobPoint(ODM::DbDatabaseC& oJob, unsigned long ulUniqueId);
@@ -252,6 +294,34 @@ public:
     void SetNextTargetAutoSurvey(bool bOn);
 
 private:
+    struct StationS;
+    enum StepE
+    {
+        STEP_Stored,
+        STEP_Skipped,
+        STEP_End
+    };
+    bool ReadStation(ODM::DbDatabaseC& oJob, StationS& oStation) const;
+    int ComputeMeanPosition(const StationS& oStation, const TargetS& oTarget, double dCorr,
+                            SensorData::PositionC& oPosition) const;
+    StepE ComputePoint(ODM::DbDatabaseC& oJob, const StationS& oStation, unsigned short unTarget, bool& bOverwriteAll,
+                       unsigned short& unCount);
+    void WriteComputedPoint(ODM::DbDatabaseC& oJob, const ODM::DbObjectC& oTargetPoint, const TargetS& oTarget,
+                            const SensorData::PositionC& oStation, const ODM::DbObjectC& oNew,
+                            const SensorData::PositionC& oPosition, double dCorr, const StringC& strRefId) const;
+    struct QuantityS;
+    bool ReplaceResults(const std::function<bool()>& fnDelete, const std::function<bool()>& fnStore);
+    // The work in one job transaction, given up when it answers false or the job fails
+    // (reported).
+    bool RunInTransaction(const std::function<bool()>& fnWork);
+    bool StoreQuantity(const QuantityS& oQuantity);
+    bool CreateResultRecord(ODM::DbDatabaseC& oJob, long lKind, unsigned short unTarget, unsigned short unSet,
+                            ODM::DbGenericResultAccessorC& oAccessor, ODM::DbGenericResultC& oRecord) const;
+    void StoreResultRecords(ODM::DbDatabaseC& oJob, const QuantityS& oQuantity);
+    void StoreMeanRecords(ODM::DbDatabaseC& oJob, const QuantityS& oQuantity);
+    bool StoreResidualRecords(ODM::DbDatabaseC& oJob, const QuantityS& oQuantity);
+    void WriteResidual(const QuantityS& oQuantity, const TargetS& oTarget, const SetS& oSet, const MeasInfoS& oMeas,
+                       unsigned short unSet) const;
     void WriteTargetSettings(const TargetS& vTarget, const ODM::DbGenericResultC& oEntry);
     // The 0-based index of a target or set number (0: the current one); false beyond the list.
     bool TargetIndex(unsigned short unTarget, size_t& nIndex) const;

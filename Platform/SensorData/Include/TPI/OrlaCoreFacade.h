@@ -58,5 +58,40 @@ public:
     // without plan coordinates or when the points coincide in plan.
     static int ComputePolarInverse(const SensorData::PositionC& oStation, double dInstrumentHeight,
                                    const SensorData::PositionC& oTarget, double dReflectorHeight, PolarS& oPolar);
+
+    // A polar observation: the values its bits declare valid (OV_*; 27 is the
+    // horizontal and vertical angle, the horizontal distance and the height difference)
+    // and the reflector height. The height difference runs from the tilting axis to the
+    // reflector.
+    enum ObservationValueE : unsigned long
+    {
+        OV_HorizAngle = 1,
+        OV_VertAngle = 2,
+        OV_SlopeDist = 4,
+        OV_HorizDist = 8,
+        OV_HeightDiff = 16
+    };
+    struct PolarObservationS
+    {
+        unsigned long ulValid = 0;
+        double dHz = 0.0;
+        double dV = 0.0;
+        double dSlopeDist = 0.0;
+        double dHorizDist = 0.0;
+        double dHeightDiff = 0.0;
+        float fReflectorHeight = 0.0F;
+    };
+    // What the polar point computation found: beside PR_Horizontal and PR_Full (a point
+    // without or with its height), PP_NoStation for a station without plan position and
+    // PP_NoObservation for an observation without horizontal angle and distance.
+    static constexpr int PP_NoStation = 1;
+    static constexpr int PP_NoObservation = 2;
+    // The grid position of the observed point from the station: its bearing is the
+    // observation's horizontal angle plus the set-up's orientation and the orientation
+    // correction; its height comes from the station's height, the instrument and the
+    // reflector height and the height difference, when all are there.
+    static int ComputePolarPoint(const SensorData::PositionC& oStation, double dOrientation,
+                                 const PolarObservationS& oObservation, double dOrientationCorrection,
+                                 double dInstrumentHeight, SensorData::PositionC& oPoint);
 };
 } // namespace TPI

@@ -19,6 +19,8 @@ class DbGenericResultC
 public:
     enum { MAX_KEY_SIZE = 16 };
     static constexpr const char* POINT_REF_KEY = "_PointRef";
+    // The record's state word (kind 4), written by the record flag call.
+    static constexpr const char* STATE_KEY = "_RecordState";
 
     DbGenericResultC() = default;
     // A transient record when poDatabase is null, else a new stored record without owner.
@@ -50,6 +52,12 @@ public:
     // or the point is no longer in the job.
     void SetPointRef(const DbObjectC& oPoint);
     DbObjectC GetPointRef() const;
+    // The framework's record flag call: sets (nMode 0) or clears (any other mode) the
+    // bits of unFlags in the record's state word, e.g. (2, 0) on a record that stands
+    // for an observation the results left out.
+    void SetRecordFlag(unsigned short unFlags, short nMode);
+    // 0 while no flag was set.
+    unsigned short GetRecordState() const;
     std::string GetCode() const;
     void SetCode(const char* pszCode);
     double GetTimeStamp() const;

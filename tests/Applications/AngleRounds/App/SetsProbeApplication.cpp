@@ -4,11 +4,16 @@
 // point survey. The start page takes the measuring method, the number of sets, the
 // remeasure policy, the timer's interval and delay in seconds (0: no timer) and the angle
 // tolerance of the check against the predictions (0: no check) and the messages' time-out
-// setting (0 none, 1 one second, ...); F1 measures
-// the sets, F2 teaches the next point, and the page shows what was measured.
+// setting (0 none, 1 one second, ...) and whether the results follow the sets (1) as the
+// series drivers run them: the measured summary, then the calculation selection or the
+// remeasure choice; F1 measures the sets, F2 teaches the next point, and the page shows
+// what was measured.
+#include "SOA_CalculationSelectionControllerC.h"
 #include "SOA_ConfigModel.h"
+#include "SOA_MeasuredSummaryControllerC.h"
 #include "SOA_PointListModel.h"
 #include "SOA_PointSurveyController.h"
+#include "SOA_RemeasureControllerC.h"
 #include "SOA_SetsModel.h"
 #include "SOA_SetsSurveyController.h"
 
@@ -34,6 +39,11 @@ namespace
 constexpr long CTL_Start = 1;
 constexpr long CTL_PointSurvey = 41;
 constexpr long CTL_SetsSurvey = 42;
+constexpr long CTL_MeasSummary = 43;
+constexpr long CTL_Remeasure = 44;
+constexpr long CTL_CalcSelect = 45;
+constexpr unsigned long RV_MeasSummary = 6;
+constexpr long EC_Compute = 101;
 constexpr double SECONDS_PER_DAY = 86400.0;
 
 enum LineE : long
@@ -45,6 +55,7 @@ enum LineE : long
     LN_Delay,
     LN_Tolerance,
     LN_TimeOut,
+    LN_Results,
     LN_Targets,
     LN_Complete,
     LN_StdDevHz,
@@ -90,6 +101,7 @@ public:
         AddNumberLine(LN_Delay, L"Delay s", GUI::ComboLineCtrlC::IC_Integer, 0.0, 86400.0, 0.0);
         AddNumberLine(LN_Tolerance, L"Tolerance", GUI::ComboLineCtrlC::IC_Angle, 0.0, 0.1, 0.0);
         AddNumberLine(LN_TimeOut, L"Time-out", GUI::ComboLineCtrlC::IC_Integer, 0.0, 4.0, 0.0);
+        AddNumberLine(LN_Results, L"Results", GUI::ComboLineCtrlC::IC_Integer, 0.0, 1.0, 0.0);
         AddNumberLine(LN_Targets, L"Targets", GUI::ComboLineCtrlC::IC_Integer, 0.0, 200.0, 0.0, false);
         AddNumberLine(LN_Complete, L"Complete sets", GUI::ComboLineCtrlC::IC_Integer, 0.0, 200.0, 0.0, false);
         AddNumberLine(LN_StdDevHz, L"s Hz", GUI::ComboLineCtrlC::IC_Angle, 0.0, 1.0, 0.0, false);
@@ -161,13 +173,91 @@ public:
     void OnActiveControllerClosed(long lCtrlId, long lExitCode) override
     {
         // The survey controllers stay for the next run.
-        m_poDialog->SetMessageLine(StringC::Format(L"%ls ended with %ld.",
-                                                   lCtrlId == CTL_SetsSurvey ? L"Sets survey" : L"Point survey", lExitCode));
+        if (lCtrlId != CTL_SetsSurvey && lCtrlId != CTL_PointSurvey)
+        {
+            RemoveController(lCtrlId);
+        }
+        if (Value(LN_Results) > 0.0 && RunResults(lCtrlId, lExitCode))
+        {
+            return;
+        }
+        m_poDialog->SetMessageLine(StringC::Format(L"%ls ended with %ld.", ChildName(lCtrlId), lExitCode));
         ShowResults();
         GUI::ControllerC::OnControllerActivated();
     }
 
 private:
+    static const wchar_t* ChildName(long lCtrlId)
+    {
+        switch (lCtrlId)
+        {
+        case CTL_SetsSurvey: return L"Sets survey";
+        case CTL_PointSurvey: return L"Point survey";
+        case CTL_MeasSummary: return L"Measured summary";
+        case CTL_Remeasure: return L"Remeasure choice";
+        default: return L"Calculation selection";
+        }
+    }
+    // What the series drivers start after a child; false when the probe's page shows again.
+    bool RunResults(long lCtrlId, long lExitCode)
+    {
+        const bool bComplete = m_poSetsModel->AreAllSetCompleted();
+        switch (lCtrlId)
+        {
+        case CTL_SetsSurvey:
+            if (lExitCode != GUI::EC_KEY_CONT)
+            {
+                return false;
+            }
+            if (m_poSetsModel->GetRemeasureAllSets())
+            {
+                m_poSetsModel->RemeasureAllSets(false);
+            }
+            return ShowSummary();
+        case CTL_MeasSummary:
+            if (lExitCode != GUI::EC_KEY_CONT)
+            {
+                return false;
+            }
+            return bComplete ? SelectCalculation() : Start(CTL_Remeasure, new SOA::RemeasureControllerC(m_poSetsModel));
+        case CTL_Remeasure:
+            if (lExitCode == GUI::EC_KEY_CONT)
+            {
+                UTL_VERIFY(m_poSetsModel->RemeasureAllSets(true));
+                return Start(CTL_SetsSurvey, new SOA::SetsSurveyControllerC(m_poSetsModel));
+            }
+            return lExitCode == EC_Compute ? Start(CTL_CalcSelect, new SOA::CalculationSelectionControllerC(m_poSetsModel))
+                                           : lExitCode == GUI::EC_KEY_ESC && ShowSummary();
+        case CTL_CalcSelect:
+            return lExitCode == GUI::EC_KEY_ESC && ShowSummary();
+        default:
+            return false;
+        }
+    }
+    bool ShowSummary()
+    {
+        m_poSetsModel->SetViewMode(RV_MeasSummary);
+        return Start(CTL_MeasSummary, new SOA::MeasuredSummaryControllerC(m_poSetsModel));
+    }
+    bool SelectCalculation()
+    {
+        m_poSetsModel->SetCalcMode(1);
+        return Start(CTL_CalcSelect, new SOA::CalculationSelectionControllerC(m_poSetsModel));
+    }
+    bool Start(long lId, GUI::ControllerC* poController)
+    {
+        if (GetController(lId) != nullptr)
+        {
+            delete poController;
+        }
+        else
+        {
+            UTL_VERIFY(AddController(lId, poController));
+        }
+        UTL_VERIFY(SetActiveController(lId, true));
+        return true;
+    }
+
     void AddNumberLine(long lId, const wchar_t* pszLabel, short nType, double dMin, double dMax, double dValue,
                        bool bInput = true)
     {
@@ -210,6 +300,12 @@ private:
         }
         // The targets of a group offer their measuring settings on the survey page.
         m_poSetsModel->SetTargetSettingsEditable(true);
+        // The results of the sets take the targets' distances too.
+        for (unsigned short unTarget = 1; Value(LN_Results) > 0.0 && unTarget <= m_poSetsModel->GetTargetCount(); ++unTarget)
+        {
+            m_poSetsModel->GetTarget(unTarget)->m_bMeasureDist = true;
+            m_poSetsModel->GetTarget(unTarget)->m_bUseDist = true;
+        }
     }
 
     template <class MakeT> void StartChild(long lId, MakeT fnMake)
