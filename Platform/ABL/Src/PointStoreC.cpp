@@ -162,16 +162,26 @@ AveragePointSetC PointStoreC::GetAveragePointSet() const
         return AveragePointSetC();
     }
     PointAveragingC oAveraging;
+    std::vector<ODM::DbObjectC> vecPoints;
     try
     {
         oAveraging.Read(*poJob, m_poSurveyModel->GetPointId());
+        ODM::DbPointFilterS oFilter;
+        for (const ODM::DbObjectC& oRef : poJob->FindPoints(oFilter))
+        {
+            ODM::DbPointS oPoint;
+            if (poJob->LoadPoint(oRef, oPoint) && oPoint.m_strId == m_poSurveyModel->GetPointId())
+            {
+                vecPoints.push_back(oRef);
+            }
+        }
     }
     catch (const ODM::DbErrorC& oError)
     {
         ReportDbError(oError, false);
         return AveragePointSetC();
     }
-    return AveragePointSetC(oAveraging, m_oStoredPoint);
+    return AveragePointSetC(oAveraging, m_oStoredPoint, std::move(vecPoints));
 }
 
 bool PointStoreC::HasAveragedPoint() const

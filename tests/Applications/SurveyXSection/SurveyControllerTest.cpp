@@ -5,6 +5,8 @@
 #include "XsSurveyFixture.h"
 
 #include "ABL/DBCommonFunctionsC.h"
+#include "ABL/DMPointEditControllerC.h"
+#include "ABL/DMPointEditModelC.h"
 #include "ABL/MapDialogC.h"
 #include "GBL/SurveyControllerC.h"
 #include "ODM/DbApplicationC.h"
@@ -342,7 +344,53 @@ TEST_F(SurveyControllerTest, AnAveragedPointIsToldByModeCountAndLimit)
             MeasureAndStore();
         }
         EXPECT_EQ(oCase.pszMessage, Info());
+        // Out of the limits the averaged point's editor opens.
+        EXPECT_EQ(oCase.nMode < 2 && oCase.dSpread > 0.1,
+                  poSurvey->GetActiveControllerId() == SXS::SurveyControllerC::CTL_PointEdit);
+        if (poSurvey->GetActiveController() != nullptr)
+        {
+            Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Esc));
+        }
     }
+}
+
+TEST_F(SurveyControllerTest, ShiftF2OpensTheConfigurationOrTheAveragedPointsEditorByTheAveragingMode)
+{
+    TpsControllerC* poSurvey = StartSurvey({Walk(L"P", {Element(3, L"EP")})});
+    F(3);
+    ABL::PointStoreC& oStore = *poSurvey->GetPointStore();
+    // Averaging off: the configuration.
+    ShiftF(1);
+    EXPECT_EQ(SXS::SurveyControllerC::CTL_SurveyConfig, poSurvey->GetActiveControllerId());
+    Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Esc));
+    // Averaging on but nothing averaged yet: the surveyor is told, no editor opens.
+    oStore.SetAveragingMode(ABL::PointStoreC::AVG_Confirm);
+    m_poAppl->GetTpsSurveyModel()->SetPointId(StringC(L"M1"));
+    MeasureAndStore();
+    ShiftF(1);
+    EXPECT_EQ(nullptr, poSurvey->GetActiveController());
+    EXPECT_EQ("1 measurements of the point. Averaging needs two.", Info());
+    // Two measurements: the editor on the averaged point, its position the average's.
+    Prism(1010.01, 2000, 100);
+    m_poAppl->GetTpsSurveyModel()->SetPointId(StringC(L"M1"));
+    MeasureAndStore();
+    ShiftF(1);
+    auto* poEdit = dynamic_cast<ABL::DMPointEditControllerC*>(poSurvey->GetActiveController());
+    ASSERT_NE(nullptr, poEdit);
+    const ABL::DMPointEditModelC* poModel = poEdit->GetEditModel();
+    EXPECT_EQ(ABL::DMPointEditModelC::MODE_AveragedPoint, poModel->GetMode());
+    EXPECT_TRUE(poModel->IsPositionFixed());
+    EXPECT_EQ(2u, poModel->GetAveragedPoints().size());
+    EXPECT_EQ(oStore.GetStoredPoint(), poModel->GetPoint());
+    Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Esc));
+    EXPECT_EQ(nullptr, poSurvey->GetController(SXS::SurveyControllerC::CTL_PointEdit)) << "the editor goes";
+    EXPECT_EQ("AVG", Key(SXS::SurveyControllerC::FKEY_SHIFT_F2));
+    // Closed with fewer than two measurements left, SHIFT F2 offers the configuration.
+    ShiftF(1);
+    ASSERT_NE(nullptr, poSurvey->GetController(SXS::SurveyControllerC::CTL_PointEdit));
+    m_poDb->DeletePoint(oStore.GetStoredPoint());
+    Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Esc));
+    EXPECT_EQ("CONF", Key(SXS::SurveyControllerC::FKEY_SHIFT_F2));
 }
 
 TEST_F(SurveyControllerTest, TheTargetFollowsThePrismOnlyWhileTheSurveyIsInFront)

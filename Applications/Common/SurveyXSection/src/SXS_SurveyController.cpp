@@ -2,6 +2,8 @@
 
 #include "ABL/ControllerFactoryContainerC.h"
 #include "ABL/DBCommonFunctionsC.h"
+#include "ABL/DMPointEditControllerC.h"
+#include "ABL/DMPointEditModelC.h"
 #include "ABL/DbTransactionGuardC.h"
 #include "ABL/MeasSysUtilC.h"
 #include "ABL/PointStoreC.h"
@@ -31,6 +33,7 @@ constexpr unsigned long TOK_AveragingStarts = 5408;
 constexpr unsigned long TOK_AveragingRefused = 5409;
 constexpr unsigned long TOK_TwoMeasurements = 5318;
 constexpr unsigned long TOK_NeedsTwo = 5317;
+constexpr unsigned long TOK_AveragingOff = 6083;
 
 StringC CountMessage(unsigned long ulToken, unsigned long ulCount)
 {
@@ -235,10 +238,51 @@ void SurveyControllerC::OnF5Pressed()
 void SurveyControllerC::OnShiftF2Pressed()
 {
     ABL::PointStoreC* poResults = GetMeasResults();
-    if (poResults != nullptr && poResults->GetAveragingMode() == ABL::PointStoreC::AVG_Off)
+    if (poResults == nullptr)
+    {
+        return;
+    }
+    if (poResults->GetAveragingMode() == ABL::PointStoreC::AVG_Off)
     {
         SetActiveController(CTL_SurveyConfig, true);
+        return;
     }
+    ShowPointEdit();
+}
+
+void SurveyControllerC::ShowPointEdit()
+{
+    if (GetController(CTL_PointEdit) == nullptr && !OpenPointEdit())
+    {
+        return;
+    }
+    SetActiveController(CTL_PointEdit, true);
+}
+
+bool SurveyControllerC::OpenPointEdit()
+{
+    const ABL::PointStoreC* poResults = GetMeasResults();
+    if (poResults == nullptr)
+    {
+        return false;
+    }
+    auto* poModel = new ABL::DMPointEditModelC();
+    GUI::ModelHandlerC oHolder;
+    oHolder.SetModel(poModel);
+    poModel->SetMode(ABL::DMPointEditModelC::MODE_AveragedPoint);
+    poModel->SetDatabase(GetJobHelper().GetDatabase());
+    const ABL::AveragePointSetC oSet = poResults->GetAveragePointSet();
+    poModel->SetAveragedPoints(oSet.GetPoints());
+    const ODM::DbObjectC oAvgTp = oSet.GetAveragePoint();
+    if (oAvgTp.IsNull())
+    {
+        // Nothing is averaged (yet): the surveyor is told so, as the key's caption says.
+        GUI::AppC::ShowStatusText(CountMessage(TOK_NeedsTwo, oSet.GetCount(ABL::PointAveragingC::CK_Averaged)));
+        return false;
+    }
+    poModel->SetPoint(oAvgTp);
+    poModel->SetEditMode(ABL::DMPointEditModelC::EM_AveragedPosition);
+    return AddController(CTL_PointEdit, new ABL::DMPointEditControllerC(poModel));
 }
 
 void SurveyControllerC::OnShiftF5Pressed()
@@ -256,8 +300,17 @@ void SurveyControllerC::OnShiftF6Pressed()
 
 void SurveyControllerC::OnActiveControllerClosed(long lCtrlId, long)
 {
+    bool bAveragingGone = false;
     switch (lCtrlId)
     {
+    case CTL_PointEdit:
+    {
+        const ABL::PointStoreC* poResults = GetMeasResults();
+        bAveragingGone = poResults != nullptr &&
+                         poResults->GetAveragePointSet().GetCount(ABL::PointAveragingC::CK_Averaged) < 2;
+        RemoveController(CTL_PointEdit);
+        break;
+    }
     case CTL_GpsSurvey:
     case CTL_TpsSurvey:
         RemoveController(CTL_GpsSurvey);
@@ -270,6 +323,12 @@ void SurveyControllerC::OnActiveControllerClosed(long lCtrlId, long)
     if (IsActive())
     {
         OnControllerActivated();
+    }
+    // The keys the activation set are there now: the averaging key follows the editor.
+    if (bAveragingGone)
+    {
+        SetFunctionKey(FKEY_SHIFT_F2, {StringC(0, TOK_AveragingOff), 0xFFFF, true, this});
+        GUI::AppC::UpdateFunctionKeys();
     }
 }
 
@@ -382,6 +441,7 @@ void SurveyControllerC::CheckAveragedPoint()
         if (poResults->IsAverageOutOfLimit())
         {
             GUI::AppC::ShowStatusText(StringC(0, TOK_AveragingStarts));
+            ShowPointEdit();
         }
         else if (ulListed > 1)
         {
@@ -392,6 +452,7 @@ void SurveyControllerC::CheckAveragedPoint()
         if (ulAveraged == 2 && poResults->IsAverageOutOfLimit())
         {
             GUI::AppC::ShowStatusText(StringC(0, TOK_TwoMeasurements));
+            ShowPointEdit();
         }
         else if (ulAveraged == 2 && ulListed > 1)
         {

@@ -84,8 +84,13 @@ public:
     // while there is none.
     bool ComputeDistToLast(const SensorData::PositionC& oPosition, double& dDistance) const;
 
+    // The editor of the averaged point as CTL_PointEdit; false when there is none to edit.
+    bool OpenPointEdit();
+
 private:
     void StepElement(bool bNext);
+    // Opens the editor unless it runs, and shows it.
+    void ShowPointEdit();
     void OpenTemplateList();
 
     ABL::ControllerSelectorC m_oControllerSelector;
