@@ -312,6 +312,19 @@ TEST_F(SurveyControllerTest, TheDistanceToLastNeedsAnElementItsStoredPointAndPos
         EXPECT_EQ(oCase.bResult, poSurvey->ComputeDistToLast(oCase.oPosition, dDist));
         EXPECT_NEAR(oCase.dDist, dDist, 1e-9);
     }
+    // A point edited while another screen was in front is measured to where it is now.
+    SXS::SurveyElementC oElement;
+    ASSERT_EQ(SXS::Sxs_Ok, Helper().GetCurrentElement(oElement));
+    oElement.m_oRefMeasPoint = Stored(1000, 2000, 100, 3);
+    ASSERT_EQ(SXS::Sxs_Ok, Helper().SetCurrentElement(oElement));
+    ASSERT_TRUE(poSurvey->ComputeDistToLast(oHere, dDist));
+    ODM::DbPointS oMoved;
+    ASSERT_TRUE(m_poDb->LoadPoint(oElement.m_oRefMeasPoint, oMoved));
+    oMoved.m_dEast = 1003;
+    m_poDb->UpdatePoint(oElement.m_oRefMeasPoint, oMoved);
+    poSurvey->OnControllerActivated();
+    ASSERT_TRUE(poSurvey->ComputeDistToLast(oHere, dDist));
+    EXPECT_NEAR(4.0, dDist, 1e-9);
 }
 
 TEST_F(SurveyControllerTest, AnAveragedPointIsToldByModeCountAndLimit)

@@ -75,6 +75,8 @@ SurveyPageDialogC* SurveyControllerC::GetSurveyPage() const
 
 void SurveyControllerC::OnControllerActivated()
 {
+    // What ran in front of the survey may have changed the job's points.
+    m_oReadPoint = ODM::DbObjectC();
     SetupApplication();
     MapViewControllerC::OnControllerActivated();
 }
@@ -468,6 +470,24 @@ void SurveyControllerC::CheckAveragedPoint()
     }
 }
 
+bool SurveyControllerC::ReadStoredPosition(const ODM::DbObjectC& oRefMeasPoint, SensorData::PositionC& oStored) const
+{
+    if (!(m_oReadPoint == oRefMeasPoint))
+    {
+        // A read the job refuses throws and leaves nothing kept.
+        ABL::DbTransactionGuardC oGuard(0, 0);
+        SensorData::PositionC oRead;
+        if (!ABL::DBCommonFunctionsC::ReadPointPosition(oRefMeasPoint, oRead))
+        {
+            oRead = SensorData::PositionC();
+        }
+        m_oReadPosition = oRead;
+        m_oReadPoint = oRefMeasPoint;
+    }
+    oStored = m_oReadPosition;
+    return oStored.GetDimension() > 0;
+}
+
 bool SurveyControllerC::ComputeDistToLast(const SensorData::PositionC& oPosition, double& dDistance) const
 {
     SxsSurveyModelC* poModel = GetSxsSurveyModel();
@@ -491,9 +511,8 @@ bool SurveyControllerC::ComputeDistToLast(const SensorData::PositionC& oPosition
     }
     try
     {
-        ABL::DbTransactionGuardC oGuard(0, 0);
         SensorData::PositionC oStored;
-        if (!ABL::DBCommonFunctionsC::ReadPointPosition(oRefMeasPoint, oStored) || oStored.GetDimension() < 2)
+        if (!ReadStoredPosition(oRefMeasPoint, oStored) || oStored.GetDimension() < 2)
         {
             return false;
         }

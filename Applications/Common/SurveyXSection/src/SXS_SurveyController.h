@@ -1,15 +1,13 @@
 #pragma once
 #include "ABL/ControllerSelectorC.h"
+#include "ODM/DbObjectC.h"
+#include "SensorData/PositionC.h"
 #include "SXS_MapView.h"
 
 namespace ABL
 {
 class PointStoreC;
 class SurveyModelC;
-}
-namespace SensorData
-{
-class PositionC;
 }
 
 namespace SXS
@@ -93,6 +91,12 @@ private:
     void ShowPointEdit();
     void OpenTemplateList();
 
+    // The stored position of the point of a reference, read once per point while the
+    // survey stays in front (every record asks for it); false when it has none.
+    bool ReadStoredPosition(const ODM::DbObjectC& oRefMeasPoint, SensorData::PositionC& oStored) const;
+
     ABL::ControllerSelectorC m_oControllerSelector;
+    mutable ODM::DbObjectC m_oReadPoint;
+    mutable SensorData::PositionC m_oReadPosition;
 };
 } // namespace SXS
