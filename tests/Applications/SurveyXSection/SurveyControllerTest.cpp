@@ -438,4 +438,17 @@ TEST_F(SurveyControllerTest, TheTargetFollowsThePrismOnlyWhileTheSurveyIsInFront
     Measure();
     EXPECT_NEAR(1012.0, East(), 1e-6);
 }
+
+TEST_F(SurveyControllerTest, WithoutAMapPageNothingIsTracked)
+{
+    TpsControllerC* poSurvey = StartSurvey();
+    short nIndex = 0;
+    ASSERT_NE(nullptr, Tabs()->GetDialogForId(SXS::SurveyDialogC::PAGE_Map, nIndex));
+    ASSERT_TRUE(Tabs()->RemovePage(nIndex));
+    EXPECT_EQ(nullptr, poSurvey->GetMapDialog());
+    GMP::RefCountPtrC<GMP::Point3DC> spPoint(new GMP::Point3DC(1000, 2000, 100));
+    EXPECT_FALSE(poSurvey->UpdateTrackObject(SXS::MapViewControllerC::TRACK_Target,
+                                             ABL::TrackLayerC::GeometryPtrT(spPoint.Get()), nullptr, 127));
+    EXPECT_FALSE(poSurvey->RemoveTrackObject(SXS::MapViewControllerC::TRACK_Target));
+}
 } // namespace

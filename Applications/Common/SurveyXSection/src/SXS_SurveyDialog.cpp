@@ -55,7 +55,7 @@ SurveyDialogC::~SurveyDialogC()
 {
     m_oModelCommand.DetachAll();
     m_oJobHelper.Close();
-    if (!ContainsPage(m_poMapDlg))
+    if (m_poMapDlg != nullptr && !ContainsPage(m_poMapDlg))
     {
         delete m_poMapDlg;
     }
@@ -148,7 +148,11 @@ void SurveyDialogC::AddMapPage()
         UTL_ASSERT_TEXT("poMapDialog->AddLayer(poCadLayer)");
     }
     m_poMapDlg->SetPageId(PAGE_Map);
-    AddPage(m_poMapDlg, StringC(ODM::DbApplicationC::AT_XSection, TOK_MapTab));
+    // From now on the page is the dialog's, which deletes it also when it takes it out.
+    if (AddPage(m_poMapDlg, StringC(ODM::DbApplicationC::AT_XSection, TOK_MapTab)))
+    {
+        m_poMapDlg = nullptr;
+    }
 }
 
 GUI::BaseDialogC* SurveyDialogC::CreateDisplayMaskPage(StringC& strTitle)

@@ -48,6 +48,7 @@ private:
     void RebuildDisplayMaskPage();
 
     SurveyControllerC* m_poSurveyController;
+    // Until it is added as the last page; null then.
     ABL::MapDialogC* m_poMapDlg;
     OBS::MemberCommandC<SurveyDialogC> m_oModelCommand;
     ABL::JobHelperC m_oJobHelper;
