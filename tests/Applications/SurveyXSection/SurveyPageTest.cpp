@@ -9,8 +9,12 @@
 #include "ABL/SurveyModelC.h"
 #include "ABL/SystemStateC.h"
 #include "SXS_ConfigModel.h"
+#include "GUI/ComboLineStringInputC.h"
 #include "SXS_TemplateComboBox.h"
 #include "SXS_TemplateCtrl.h"
+#include "SXS_TemplateGeneralPage.h"
+#include "SXS_TemplateGeneralPageDlg.h"
+#include "SXS_TemplateHandling.h"
 #include "SXS_TemplateHelper.h"
 #include "SXS_TemplateManagement.h"
 #include "SXS_TemplateModel.h"
@@ -184,6 +188,46 @@ TEST_F(SurveyPageTest, ThePickerOpensTheListAndTakesWhatItChose)
     StringC strName;
     Page()->GetTemplateName(strName);
     EXPECT_EQ(StringC(L"B"), strName);
+    EXPECT_EQ(0u, UTL::GetAssertionReports().size());
+}
+
+TEST_F(SurveyPageTest, ATemplateCreatedInThePickersListIsTakenAndStoredInTheJob)
+{
+    StartSurvey({Walk(L"A", {Element(3, L"EP")})});
+    ASSERT_TRUE(Page()->SetFocus(Page::LINE_Template));
+    Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Enter));
+    auto* poList = dynamic_cast<SXS::TemplatesManagementControllerC*>(
+        Picker()->GetController(SXS::TemplateComboBoxC::CTL_TemplateManagementController));
+    ASSERT_NE(nullptr, poList);
+    // NEW: a template named NEW with two elements, stored back into the list.
+    F(1);
+    auto* poEditor = dynamic_cast<SXS::TemplateHandlingControllerC*>(poList->GetActiveController());
+    ASSERT_NE(nullptr, poEditor);
+    auto* poGeneral = dynamic_cast<GUI::StandardDialogC*>(
+        poEditor->GetPageController(SXS::TemplateHandlingControllerC::PAGE_General)
+            ->GetDialog(SXS::TemplateGeneralPageControllerC::CTL_General));
+    dynamic_cast<GUI::ComboLineCtrlC*>(poGeneral->GetCtrl(SXS::TemplateGeneralPageDialogC::CTRL_Name))
+        ->GetStringInputCtrl()
+        ->SetString(L"NEW");
+    poEditor->SelectPage(SXS::TemplateHandlingControllerC::PAGE_Elements);
+    GUI::AppManagerC::Instance().DispatchEvents();
+    F(1);
+    F(4);
+    F(0);
+    F(0);
+    ASSERT_EQ(nullptr, poList->GetActiveController()) << "the editor closed";
+    EXPECT_TRUE(m_vBoxes.empty());
+    // F1 in the list takes the new template.
+    F(0);
+    EXPECT_EQ("NEW", Line(Page::LINE_Template));
+    EXPECT_EQ("1/2", Line(Page::LINE_Element));
+    StringC strName;
+    Page()->GetTemplateName(strName);
+    EXPECT_EQ(StringC(L"NEW"), strName);
+    EXPECT_EQ((std::vector<std::string>{"A", "NEW", "last=NEW"}), StoredNames());
+    // The walk goes along it.
+    F(3);
+    EXPECT_EQ("1/2", Line(Page::LINE_Element));
     EXPECT_EQ(0u, UTL::GetAssertionReports().size());
 }
 
