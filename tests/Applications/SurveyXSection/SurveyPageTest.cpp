@@ -5,7 +5,9 @@
 #include "XsSurveyFixture.h"
 
 #include "ABL/DisplayMaskName.h"
+#include "ABL/ComboLineFactoryI.h"
 #include "ABL/MapDialogC.h"
+#include "ABL/ReflectorHeightLineC.h"
 #include "ABL/SurveyModelC.h"
 #include "ABL/SystemStateC.h"
 #include "SXS_ConfigModel.h"
@@ -22,6 +24,31 @@
 namespace
 {
 using Page = SXS::SurveyPageDialogC;
+
+// The lines of these kinds alive now: a line the page gives up must be deleted.
+template <class LineT> struct LiveCountS
+{
+    inline static int s_nLive = 0;
+    LiveCountS() { ++s_nLive; }
+    LiveCountS(const LiveCountS&) = delete;
+    ~LiveCountS() { --s_nLive; }
+};
+class UnboundLineC : public GUI::ComboLineCtrlC, public LiveCountS<UnboundLineC>
+{
+public:
+    UnboundLineC() : GUI::ComboLineCtrlC(IC_Distance, ABL::ReflectorHeightLineC::LINE_ID) {}
+};
+class RefusingLineC : public ABL::ReflectorHeightLineC, public LiveCountS<RefusingLineC>
+{
+public:
+    bool SetModel(GUI::ModelC*) override { return false; }
+};
+class NoLineFactoryC : public ABL::ComboLineFactoryI
+{
+public:
+    NoLineFactoryC() : ABL::ComboLineFactoryI(ABL::ReflectorHeightLineC::LINE_ID, 0, 0) {}
+    GUI::ComboLineCtrlC* Create(GUI::ModelC*) const override { return nullptr; }
+};
 
 class SurveyPageTest : public XsSurveyFixture
 {
@@ -74,6 +101,39 @@ TEST_F(SurveyPageTest, TheLinesFollowTheElementsCodeType)
         ShiftF(3);
     }
     EXPECT_TRUE(m_poAppl->GetTpsSurveyModel()->GetCode().IsNull()) << "no code record for a code without one";
+}
+
+TEST_F(SurveyPageTest, AReflectorHeightLineThatCannotBeBoundLeavesThePageWithoutIt)
+{
+    const NoLineFactoryC oNoLine;
+    const ABL::ComboLineMakerC<UnboundLineC> oUnbound(ABL::ReflectorHeightLineC::LINE_ID, 0, 0);
+    const ABL::ComboLineMakerC<RefusingLineC> oRefusing(ABL::ReflectorHeightLineC::LINE_ID, 0, 0);
+    const struct
+    {
+        const char* pszCase;
+        const ABL::ComboLineFactoryI* poFactory;
+        const char* pszReport;
+    } aCases[] = {{"no line made", &oNoLine, "0!=m_poReflHtCtrl"},
+                  {"a line without a model part", &oUnbound, "false"},
+                  {"a line refusing the survey model", &oRefusing, "false"}};
+    ABL::AppSystemInfoC* poInfo = ABL::AppSystemInfoC::Instance();
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszCase);
+        UTL::ClearAssertionReports();
+        poInfo->RegisterComboLineFactory(ABL::ReflectorHeightLineC::LINE_ID, ABL::AppSystemInfoC::FRAMEWORK_APPL,
+                                         oCase.poFactory);
+        StartSurvey();
+        ASSERT_TRUE(poInfo->RemoveComboLineFactory(ABL::ReflectorHeightLineC::LINE_ID,
+                                                   ABL::AppSystemInfoC::FRAMEWORK_APPL, oCase.poFactory));
+        ASSERT_NE(nullptr, Survey());
+        EXPECT_EQ((std::vector<long>{1, 2, 3, 5, 6, 47}), LineIds()) << "every other line is made";
+        EXPECT_EQ("1/3", Line(Page::LINE_Element));
+        EXPECT_EQ(0, LiveCountS<UnboundLineC>::s_nLive + LiveCountS<RefusingLineC>::s_nLive) << "the line is deleted";
+        ASSERT_EQ(1u, UTL::GetAssertionReports().size());
+        EXPECT_EQ(oCase.pszReport, UTL::GetAssertionReports()[0].strExpression);
+        GUI::AppManagerC::Instance().DeleteApplications();
+    }
 }
 
 TEST_F(SurveyPageTest, TheAttributeAndDistanceLinesFollowTheConfiguration)
