@@ -75,17 +75,84 @@ TEST_F(SurveyApplicationTest, ContinuingFromTheListStartsTheSurveyOnTheJobsTempl
     EXPECT_EQ(1, m_poAppl->GetTemplateHelper()->GetNumOfTemplates());
 }
 
-TEST_F(SurveyApplicationTest, ModelsAttachedBeforeTheStartStayInUse)
+// What the start finds attached stays in use; what is missing is made, the configuration
+// for the total station.
+TEST_F(SurveyApplicationTest, TheStartKeepsTheModelsAttachedAndMakesTheMissingOnes)
 {
-    auto* poAppl = new TpsApplC();
-    auto* poSurveyModel = new SXS::TPS::TpsSxsSurveyModelC();
-    auto* poConfigModel = new SXS::SxsConfigModelC();
-    poSurveyModel->SetConfigModel(poConfigModel);
-    ASSERT_TRUE(poAppl->SetModel(poSurveyModel));
-    Start(poAppl);
-    EXPECT_EQ(poSurveyModel, poAppl->GetTpsSurveyModel());
-    EXPECT_EQ(poConfigModel, poAppl->GetConfigModel());
-    EXPECT_TRUE(poConfigModel->IsLoaded()) << "read before the list opened";
+    const struct
+    {
+        const char* pszCase;
+        bool bSurveyModel;
+        bool bConfigModel;
+    } aCases[] = {{"nothing attached", false, false},
+                  {"a survey model without configuration", true, false},
+                  {"both attached", true, true}};
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszCase);
+        UTL::ClearAssertionReports();
+        auto* poAppl = new TpsApplC();
+        SXS::TPS::TpsSxsSurveyModelC* poSurveyModel = nullptr;
+        SXS::SxsConfigModelC* poConfigModel = nullptr;
+        if (oCase.bSurveyModel)
+        {
+            poSurveyModel = new SXS::TPS::TpsSxsSurveyModelC();
+            ASSERT_TRUE(poAppl->SetModel(poSurveyModel));
+        }
+        if (oCase.bConfigModel)
+        {
+            poConfigModel = new SXS::SxsConfigModelC();
+            poSurveyModel->SetConfigModel(poConfigModel);
+        }
+        Start(poAppl);
+        ASSERT_NE(nullptr, poAppl->GetTpsSurveyModel());
+        ASSERT_NE(nullptr, poAppl->GetConfigModel());
+        if (poSurveyModel != nullptr)
+        {
+            EXPECT_EQ(poSurveyModel, poAppl->GetTpsSurveyModel());
+        }
+        if (poConfigModel != nullptr)
+        {
+            EXPECT_EQ(poConfigModel, poAppl->GetConfigModel());
+        }
+        else
+        {
+            EXPECT_EQ(ABL::AppConfigModelC::SK_TPS, poAppl->GetConfigModel()->GetSensorKind());
+        }
+        EXPECT_TRUE(poAppl->GetConfigModel()->IsLoaded()) << "read before the list opened";
+        EXPECT_EQ(poAppl->GetController(TpsApplC::CTL_Templates), poAppl->GetActiveController());
+        EXPECT_EQ(0u, UTL::GetAssertionReports().size());
+        GUI::AppManagerC::Instance().DeleteApplications();
+    }
+}
+
+// The list's close wants the survey model and its configuration; without them the
+// application leaves the list registered and starts nothing.
+TEST_F(SurveyApplicationTest, TheListsCloseWithoutTheModelsChangesNothing)
+{
+    const struct
+    {
+        const char* pszCase;
+        void (*Detach)(TpsApplC&);
+    } aCases[] = {{"no survey model", [](TpsApplC& oAppl) { oAppl.SetModel(nullptr); }},
+                  {"no configuration model",
+                   [](TpsApplC& oAppl) { oAppl.GetTpsSurveyModel()->SetConfigModel(nullptr); }}};
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszCase);
+        WriteTemplates(RoadTemplates());
+        TpsApplC* poAppl = Start();
+        GUI::ControllerC* poList = poAppl->GetController(TpsApplC::CTL_Templates);
+        ASSERT_NE(nullptr, poList);
+        oCase.Detach(*poAppl);
+        UTL::ClearAssertionReports();
+        poAppl->OnActiveControllerClosed(TpsApplC::CTL_Templates, GUI::EC_KEY_CONT);
+        EXPECT_TRUE(HasAssertion("false"));
+        EXPECT_EQ(poList, poAppl->GetController(TpsApplC::CTL_Templates)) << "not removed";
+        EXPECT_EQ(nullptr, poAppl->GetController(TpsApplC::CTL_Survey));
+        EXPECT_TRUE(GUI::AppManagerC::Instance().IsRunning(12100));
+        GUI::AppManagerC::Instance().DeleteApplications();
+    }
 }
 
 // The template editor copies the configuration's attribute settings into what it stores:
