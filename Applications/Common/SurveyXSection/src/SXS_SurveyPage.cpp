@@ -110,6 +110,20 @@ ABL::SurveyModelC* SurveyPageDialogC::GetAblSurveyModel() const
     return poModel;
 }
 
+bool SurveyPageDialogC::GetModels(ModelsS& oModels) const
+{
+    oModels.poModel = GetSxsSurveyModel();
+    oModels.poSurveyModel = GetAblSurveyModel();
+    oModels.poConfigModel = oModels.poModel == nullptr ? nullptr : oModels.poModel->GetConfigModel();
+    oModels.poTemplateHelper = oModels.poModel == nullptr ? nullptr : oModels.poModel->GetTemplateHelper();
+    if (oModels.poSurveyModel == nullptr || oModels.poConfigModel == nullptr || oModels.poTemplateHelper == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    return true;
+}
+
 ABL::JobHelperC* SurveyPageDialogC::GetJobHelper() const
 {
     if (m_poSurveyController == nullptr)
@@ -150,15 +164,14 @@ void SurveyPageDialogC::CreateCtrls()
 {
     SetTitle(StringC(ODM::DbApplicationC::AT_XSection, TOK_Title));
     SetDialogNumber(DIALOG_NUMBER);
-    SxsSurveyModelC* poModel = GetSxsSurveyModel();
-    ABL::SurveyModelC* poSurveyModel = GetAblSurveyModel();
-    SxsConfigModelC* poConfigModel = poModel == nullptr ? nullptr : poModel->GetConfigModel();
-    TemplateHelperC* poTemplateHelper = poModel == nullptr ? nullptr : poModel->GetTemplateHelper();
-    if (poSurveyModel == nullptr || poConfigModel == nullptr || poTemplateHelper == nullptr)
+    ModelsS oModels;
+    if (!GetModels(oModels))
     {
-        UTL_ASSERT_TEXT("false");
         return;
     }
+    ABL::SurveyModelC* poSurveyModel = oModels.poSurveyModel;
+    SxsConfigModelC* poConfigModel = oModels.poConfigModel;
+    TemplateHelperC* poTemplateHelper = oModels.poTemplateHelper;
     GUI::ComboLineCtrlC* poPointIdCtrl =
         ABL::AppSystemInfoC::Instance()->CreateComboLine(LINE_KIND_PointId, ABL::AppSystemInfoC::FRAMEWORK_APPL);
     auto* poPointIdModelHandler = dynamic_cast<GUI::ModelHandlerC*>(poPointIdCtrl);
@@ -291,12 +304,15 @@ bool SurveyPageDialogC::DetermineElement(SurveyElementC& oSurveyElement) const
 
 void SurveyPageDialogC::RefreshTemplateElement()
 {
-    SxsSurveyModelC* poModel = GetSxsSurveyModel();
-    ABL::SurveyModelC* poSurveyModel = GetAblSurveyModel();
-    SxsConfigModelC* poConfigModel = poModel == nullptr ? nullptr : poModel->GetConfigModel();
-    TemplateHelperC* poTemplateHelper = poModel == nullptr ? nullptr : poModel->GetTemplateHelper();
-    ODM::DbDatabaseC* poDatabase = poModel == nullptr ? nullptr : poModel->GetDatabase();
-    if (poSurveyModel == nullptr || poConfigModel == nullptr || poTemplateHelper == nullptr || poDatabase == nullptr)
+    ModelsS oModels;
+    if (!GetModels(oModels))
+    {
+        return;
+    }
+    SxsSurveyModelC* poModel = oModels.poModel;
+    TemplateHelperC* poTemplateHelper = oModels.poTemplateHelper;
+    ODM::DbDatabaseC* poDatabase = poModel->GetDatabase();
+    if (poDatabase == nullptr)
     {
         UTL_ASSERT_TEXT("false");
         return;
@@ -385,20 +401,17 @@ void SurveyPageDialogC::ShowElement(long lCodeType, const StringC& strCode)
 
 void SurveyPageDialogC::OnElementChanged(long, long lCodeType)
 {
-    SxsSurveyModelC* poModel = GetSxsSurveyModel();
-    ABL::SurveyModelC* poSurveyModel = GetAblSurveyModel();
-    SxsConfigModelC* poConfigModel = poModel == nullptr ? nullptr : poModel->GetConfigModel();
-    if (poSurveyModel == nullptr || poConfigModel == nullptr || poModel->GetTemplateHelper() == nullptr)
+    ModelsS oModels;
+    if (!GetModels(oModels))
     {
-        UTL_ASSERT_TEXT("false");
         return;
     }
     SuspendRedraw();
     UpdateAttributeCtrl();
     UpdateCodeLookup(lCodeType);
-    const unsigned char ucAttribNum = poConfigModel->GetAttribNum();
+    const unsigned char ucAttribNum = oModels.poConfigModel->GetAttribNum();
     const bool bElementValue = m_oElementAttrValue.HasValue() && m_bElementShowAttr && m_ucElementAttrNum == ucAttribNum;
-    poSurveyModel->SetAttributeValue(bElementValue ? m_oElementAttrValue : ODM::DbVariantC(), ucAttribNum);
+    oModels.poSurveyModel->SetAttributeValue(bElementValue ? m_oElementAttrValue : ODM::DbVariantC(), ucAttribNum);
     if (m_poAttributeCtrl != nullptr && !m_poAttributeCtrl->SetCtrlState(GUI::BaseCtrlC::CS_FocusUnable))
     {
         UTL_ASSERT_TEXT("m_poAttributeCtrl->SetCtrlState( GUI::BaseCtrlC::CS_FocusUnable )");
@@ -415,15 +428,14 @@ void SurveyPageDialogC::DropAttributeCtrl()
 
 void SurveyPageDialogC::UpdateAttributeCtrl()
 {
-    SxsSurveyModelC* poModel = GetSxsSurveyModel();
-    ABL::SurveyModelC* poSurveyModel = GetAblSurveyModel();
-    SxsConfigModelC* poConfigModel = poModel == nullptr ? nullptr : poModel->GetConfigModel();
-    TemplateHelperC* poTemplateHelper = poModel == nullptr ? nullptr : poModel->GetTemplateHelper();
-    if (poSurveyModel == nullptr || poConfigModel == nullptr || poTemplateHelper == nullptr)
+    ModelsS oModels;
+    if (!GetModels(oModels))
     {
-        UTL_ASSERT_TEXT("false");
         return;
     }
+    ABL::SurveyModelC* poSurveyModel = oModels.poSurveyModel;
+    SxsConfigModelC* poConfigModel = oModels.poConfigModel;
+    TemplateHelperC* poTemplateHelper = oModels.poTemplateHelper;
     SurveyElementC oSurveyElement;
     DetermineElement(oSurveyElement);
     if (!oSurveyElement.IsValid())

@@ -18,8 +18,10 @@ namespace SXS
 {
 class SurveyControllerC;
 class SurveyElementC;
+class SxsConfigModelC;
 class SxsSurveyModelC;
 class TemplateCtrlC;
+class TemplateHelperC;
 
 // The survey page: the next point's id, the template, the element that comes next ("3/7"),
 // its code and attribute and the distance to the point stored for it in the cross section
@@ -63,6 +65,17 @@ protected:
     virtual void CreateCtrls();
 
 private:
+    // What most of the page works on: the survey model in both its kinds, its
+    // configuration and its template helper.
+    struct ModelsS
+    {
+        SxsSurveyModelC* poModel = nullptr;
+        ABL::SurveyModelC* poSurveyModel = nullptr;
+        SxsConfigModelC* poConfigModel = nullptr;
+        TemplateHelperC* poTemplateHelper = nullptr;
+    };
+    // False, and reported, when one of them is missing.
+    bool GetModels(ModelsS& oModels) const;
     void OnTemplateChanged(long lEventId, long lArgument);
     void OnConfigChanged(long lEventId, long lArgument);
     void OnElementChanged(long lEventId, long lCodeType);
