@@ -15,4 +15,10 @@ bool GetDisplayMaskName(unsigned short usIndex, short /*nFlags*/, StringC& strNa
     strName = vstrMasks[usIndex];
     return true;
 }
+
+OBS::SubjectC& GetDisplayMaskNotifier()
+{
+    static OBS::SubjectC s_oNotifier;
+    return s_oNotifier;
+}
 } // namespace ABL

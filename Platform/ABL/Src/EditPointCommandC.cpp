@@ -1,7 +1,8 @@
 #include "ABL/EditPointCommandC.h"
 
+#include "ABL/DMPointEditControllerC.h"
+#include "ABL/DMPointEditModelC.h"
 #include "ABL/DbPointLayerC.h"
-#include "ABL/EditPointControllerC.h"
 #include "ABL/MapSelection.h"
 #include "GUI/AppC.h"
 #include "GUI/ControllerC.h"
@@ -22,7 +23,7 @@ bool EditPointCommandC::IsExecutable()
     GUI::ControllerC* poShown = GUI::AppC::GetActiveController();
     // One edit at a time: not over the edit itself.
     return oSelected && !oSelected->poLayer->GetDatabase()->IsReadOnly() && poShown != nullptr &&
-           dynamic_cast<EditPointControllerC*>(poShown) == nullptr && poShown->GetController(CTL_EditPoint) == nullptr;
+           dynamic_cast<DMPointEditControllerC*>(poShown) == nullptr && poShown->GetController(CTL_EditPoint) == nullptr;
 }
 
 void EditPointCommandC::Execute()
@@ -31,6 +32,7 @@ void EditPointCommandC::Execute()
         return;
     const SelectedJobPointS oSelected = *FindSelectedJobPoint(*m_spSelectionInfo->GetMapDialog());
     GUI::AppC::GetActiveController()->AddController(
-        CTL_EditPoint, new EditPointControllerC(oSelected.poLayer->GetDatabase(), oSelected.oRef), true);
+        CTL_EditPoint,
+        new DMPointEditControllerC(new DMPointEditModelC(oSelected.poLayer->GetDatabase(), oSelected.oRef)), true);
 }
 } // namespace ABL

@@ -1,5 +1,6 @@
 #include "ABL/PointStoreC.h"
 
+#include <cstdio>
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/ReportDbError.h"
 #include "ABL/SurveyModelC.h"
@@ -88,7 +89,8 @@ bool PointStoreC::StorePoint(const RecordsWriterT& fnWriteRecords)
     oPoint.m_dCreated = m_dTimeStamp;
     oPoint.m_dModified = m_dTimeStamp;
     oPoint.m_strAnnotation = m_poSurveyModel->GetPointAnnotation();
-    oPoint.m_strCode = m_poSurveyModel->GetPointCode();
+    const bool bCoding = m_nStoreFlag == STORE_Coding;
+    oPoint.m_strCode = bCoding ? m_poSurveyModel->GetThematicCode() : m_poSurveyModel->GetPointCode();
     oPoint.m_nPointClass = CLASS_Measured;
     try
     {
@@ -104,6 +106,10 @@ bool PointStoreC::StorePoint(const RecordsWriterT& fnWriteRecords)
         {
             ODM::DbGenericResultC oRecord = poJob->CreateRecord(oStored, MEAS_TABLE, "", m_dTimeStamp);
             WriteRecord(oRecord, m_poSurveyModel->GetCurrentRecord(), m_nRecordKind, oStation, m_oJobRecord);
+        }
+        if (bCoding)
+        {
+            WriteCoding(*poJob, oStored);
         }
         if (fnWriteRecords && !fnWriteRecords(oStored))
         {
@@ -121,6 +127,77 @@ bool PointStoreC::StorePoint(const RecordsWriterT& fnWriteRecords)
         return false;
     }
     return true;
+}
+
+void PointStoreC::WriteCoding(ODM::DbDatabaseC& oJob, const ODM::DbObjectC& oPoint) const
+{
+    ODM::DbGenericResultC oCoding = oJob.CreateRecord(oPoint, CODING_TABLE, "", m_dTimeStamp);
+    oCoding.SetField("CodeType", ODM::DbVariantC(ODM::VT_Long, m_poSurveyModel->GetThematicCodeType(), 0));
+    for (unsigned char ucNum = 0; ucNum < 20; ++ucNum)
+    {
+        const ODM::DbVariantC oValue = m_poSurveyModel->GetAttributeValue(ucNum);
+        if (oValue.HasValue())
+        {
+            char szKey[8];
+            std::snprintf(szKey, sizeof(szKey), "Attr%02u", static_cast<unsigned>(ucNum));
+            oCoding.SetField(szKey, oValue);
+        }
+    }
+    const StringC& strFreeCode = m_poSurveyModel->GetFreeCode();
+    if (strFreeCode.IsEmpty())
+    {
+        return;
+    }
+    ODM::DbGenericResultC oFreeCode = oJob.CreateRecord(ODM::DbObjectC(), FREE_CODE_TABLE, strFreeCode.ToUtf8().c_str(),
+                                                        m_dCodeTime != 0.0 ? m_dCodeTime : m_dTimeStamp);
+    oFreeCode.SetField("Code", ODM::DbVariantC(ODM::VT_WText, strFreeCode.GetWStr(), -1));
+    oFreeCode.SetField("Point", ODM::DbVariantC(ODM::VT_PointRef, oPoint.GetId(), 0));
+}
+
+AveragePointSetC PointStoreC::GetAveragePointSet() const
+{
+    const ODM::DbDatabaseC* poJob = AppSystemInfoC::Instance()->GetJobDatabase(AppSystemInfoC::JM_MeasJob);
+    if (m_poSurveyModel == nullptr || poJob == nullptr || m_poSurveyModel->GetPointId().IsEmpty())
+    {
+        return AveragePointSetC();
+    }
+    PointAveragingC oAveraging;
+    std::vector<ODM::DbObjectC> vecPoints;
+    try
+    {
+        oAveraging.Read(*poJob, m_poSurveyModel->GetPointId());
+        ODM::DbPointFilterS oFilter;
+        for (const ODM::DbObjectC& oRef : poJob->FindPoints(oFilter))
+        {
+            ODM::DbPointS oPoint;
+            if (poJob->LoadPoint(oRef, oPoint) && oPoint.m_strId == m_poSurveyModel->GetPointId())
+            {
+                vecPoints.push_back(oRef);
+            }
+        }
+    }
+    catch (const ODM::DbErrorC& oError)
+    {
+        ReportDbError(oError, false);
+        return AveragePointSetC();
+    }
+    return AveragePointSetC(oAveraging, m_oStoredPoint, std::move(vecPoints));
+}
+
+bool PointStoreC::HasAveragedPoint() const
+{
+    return IsAveraging() && GetAveragePointSet().GetCount(PointAveragingC::CK_Averaged) >= 2;
+}
+
+bool PointStoreC::IsAverageOutOfLimit() const
+{
+    return GetAveragePointSet().GetAveraging().AreLimitsExceeded(m_nAveragingMode, m_dPlanLimit, m_dHeightLimit);
+}
+
+void PointStoreC::SetAveragingLimits(double dPlan, double dHeight)
+{
+    m_dPlanLimit = dPlan;
+    m_dHeightLimit = dHeight;
 }
 
 ODM::DbObjectC PointStoreC::CreateJobRecord(const StringC& strApplication, long lNumber, long lSubApplication,

@@ -1,6 +1,7 @@
 #include "ABL/SystemStateC.h"
 
 #include "ABL/AppSystemInfoC.h"
+#include "ABL/DisplayMaskName.h"
 
 #include <algorithm>
 
@@ -60,6 +61,12 @@ void SystemStateC::SetJobLocked(long lKind, bool bLocked)
     {
         m_setLockedJobKinds.erase(lKind);
     }
+}
+
+void SystemStateC::SetDisplayMasks(const std::vector<StringC>& vstrNames)
+{
+    m_vstrDisplayMasks = vstrNames;
+    GetDisplayMaskNotifier().Notify(EVT_DisplayMasksChanged, 0);
 }
 
 bool SystemStateC::HasDisplayMask(const StringC& strName) const

@@ -34,7 +34,7 @@ void SurveyModelC::OnEpoch(const Kesta::ReceiverC::EpochS& oEpoch)
         m_oWgs84.SetHeight(m_oWgs84.GetHeight() - static_cast<double>(oEpoch.fAntennaHeight));
     }
     Convert();
-    m_oPositionSubject.Notify(0, 0);
+    m_oPositionSubject.Notify(ABL::EVT_PositionChanged, 0);
 }
 
 void SurveyModelC::SetOccupied(const SensorData::PositionC& oWgs84, const MeasDataS& oData)

@@ -22,7 +22,7 @@ void SurveyModelC::OnSensorRecord(const TPI::MeasDataC& oRecord, const SensorDat
 {
     SetCurrentRecord(oRecord);
     m_oPosition = oPosition;
-    m_oPositionSubject.Notify(0, 0);
+    m_oPositionSubject.Notify(ABL::EVT_PositionChanged, 0);
 }
 
 void SurveyModelC::OnSensorRecord(const TPI::MeasDataC& oRecord)

@@ -144,6 +144,26 @@ bool TabbedDialogC::SetActivePage(short nIndex)
     return true;
 }
 
+BaseDialogC* TabbedDialogC::GetDialogForId(long lPageId, short& nIndex) const
+{
+    for (size_t n = 0; n < m_vPages.size(); ++n)
+    {
+        if (m_vPages[n].poPage->GetPageId() == lPageId)
+        {
+            nIndex = static_cast<short>(n);
+            return m_vPages[n].poPage;
+        }
+    }
+    nIndex = NO_PAGE;
+    return nullptr;
+}
+
+bool TabbedDialogC::ContainsPage(const BaseDialogC* poPage) const
+{
+    return poPage != nullptr && std::any_of(m_vPages.begin(), m_vPages.end(),
+                                            [poPage](const PageS& oPage) { return oPage.poPage == poPage; });
+}
+
 bool TabbedDialogC::RemovePage(short nIndex)
 {
     if (GetPage(nIndex) == nullptr)

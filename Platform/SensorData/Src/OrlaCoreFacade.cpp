@@ -80,6 +80,11 @@ bool OrlaCoreFacade::SetLaserPointer(bool bOn)
     return true;
 }
 
+bool OrlaCoreFacade::IsLaserPointerOn()
+{
+    return SimulatedInstrumentC::Instance().IsLaserOn();
+}
+
 SensorData::PositionC OrlaCoreFacade::ComputePosition(const MeasDataC& oRecord, const SensorData::PositionC& oStation,
                                                       double dInstrumentHeight, double dOrientation)
 {

@@ -108,20 +108,6 @@ protected:
         poLine->GetStringInputCtrl()->SetString(pszName);
     }
 
-    std::vector<std::string> StoredNames() const
-    {
-        std::vector<std::string> vecNames;
-        auto poReader = std::make_unique<SXS::TemplateHelperC>();
-        poReader->SetDatabase(m_poDb.get());
-        poReader->ReadTemplates(true);
-        for (const SXS::TemplateC& oTemplate : poReader->GetTemplateCollection()->m_vecTemplates)
-        {
-            vecNames.push_back(oTemplate.m_strName.ToUtf8());
-        }
-        vecNames.push_back("last=" + poReader->GetTemplateCollection()->GetTemplateNameLast().ToUtf8());
-        return vecNames;
-    }
-
     std::unique_ptr<SXS::TemplateHelperC> m_poHelper;
     SXS::TemplateModelC* m_poTemplateModel = nullptr;
     GUI::ModelHandlerC m_oModelHolder;

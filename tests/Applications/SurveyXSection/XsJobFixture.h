@@ -135,6 +135,21 @@ protected:
         ASSERT_EQ(SXS::Sxs_Ok, poHelper->WriteTemplates());
     }
 
+    // The names of the templates the job holds, then the one used last.
+    std::vector<std::string> StoredNames() const
+    {
+        std::vector<std::string> vecNames;
+        auto poReader = std::make_unique<SXS::TemplateHelperC>();
+        poReader->SetDatabase(m_poDb.get());
+        poReader->ReadTemplates(true);
+        for (const SXS::TemplateC& oTemplate : poReader->GetTemplateCollection()->m_vecTemplates)
+        {
+            vecNames.push_back(oTemplate.m_strName.ToUtf8());
+        }
+        vecNames.push_back("last=" + poReader->GetTemplateCollection()->GetTemplateNameLast().ToUtf8());
+        return vecNames;
+    }
+
     RawFieldsT ReadRawFields() const
     {
         RawFieldsT mapFields;

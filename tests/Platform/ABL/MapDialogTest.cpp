@@ -1,7 +1,7 @@
 #include "ABL/DbFeatureMapItemC.h"
 #include "ABL/DbLineLayerC.h"
 #include "ABL/DeletePointCommandC.h"
-#include "ABL/EditPointControllerC.h"
+#include "ABL/DMPointEditControllerC.h"
 #include "ABL/GraphicsLayerC.h"
 #include "ABL/MapCommandFactoryContainerC.h"
 #include "ABL/MapDialogC.h"
@@ -533,7 +533,7 @@ namespace
 // the screen comes back; an empty id is refused and the edit stays.
 TEST_F(MapDialogTest, TheEditOfTheSelectedPointStoresWhatWasTypedAndRefusesAPointWithoutId)
 {
-    TextDatabaseC::Instance().Add(0, ABL::EditPointControllerC::TOK_PointChanged, L"Point %s changed.");
+    TextDatabaseC::Instance().Add(0, ABL::DMPointEditControllerC::TOK_PointChanged, L"Point %s changed.");
     auto* poScreen = new GUI::ControllerC();
     auto* poMap = new ABL::MapDialogC(ABL::MapDialogC::MS_Single, &m_oJob);
     poScreen->AddDialog(1, poMap, true);
@@ -549,24 +549,24 @@ TEST_F(MapDialogTest, TheEditOfTheSelectedPointStoresWhatWasTypedAndRefusesAPoin
     poMap->GetLayer(1)->GetSelection().AddItem(GUI::MapItemCollectionC::ItemPtrT(new PointItemC(oRef.GetId())));
     ASSERT_TRUE(spEdit->IsExecutable());
     spEdit->Execute();
-    auto* poEdit = dynamic_cast<ABL::EditPointControllerC*>(GUI::AppC::GetActiveController());
+    auto* poEdit = dynamic_cast<ABL::DMPointEditControllerC*>(GUI::AppC::GetActiveController());
     ASSERT_NE(nullptr, poEdit);
     EXPECT_FALSE(spEdit->IsExecutable()) << "one edit at a time";
     auto* poDialog = dynamic_cast<GUI::StandardDialogC*>(poEdit->GetActiveDialog());
     const auto Line = [poDialog](long lId) { return dynamic_cast<GUI::ComboLineCtrlC*>(poDialog->GetCtrl(lId)); };
-    EXPECT_EQ(StringC(L"P<1>"), Line(ABL::EditPointControllerC::LINE_Id)->GetStringInputCtrl()->GetString());
-    EXPECT_DOUBLE_EQ(50.0, Line(ABL::EditPointControllerC::LINE_East)->GetDistanceInputCtrl()->GetValue());
-    EXPECT_TRUE(Line(ABL::EditPointControllerC::LINE_Height)->GetDistanceInputCtrl()->IsEmpty()) << "a plan point";
+    EXPECT_EQ(StringC(L"P<1>"), Line(ABL::DMPointEditControllerC::LINE_Id)->GetStringInputCtrl()->GetString());
+    EXPECT_DOUBLE_EQ(50.0, Line(ABL::DMPointEditControllerC::LINE_East)->GetDistanceInputCtrl()->GetValue());
+    EXPECT_TRUE(Line(ABL::DMPointEditControllerC::LINE_Height)->GetDistanceInputCtrl()->IsEmpty()) << "a plan point";
 
-    Line(ABL::EditPointControllerC::LINE_Id)->GetStringInputCtrl()->SetString(StringC());
+    Line(ABL::DMPointEditControllerC::LINE_Id)->GetStringInputCtrl()->SetString(StringC());
     poEdit->DispatchFunctionKey(0);
     oManager.DispatchEvents();
     EXPECT_EQ(poEdit, GUI::AppC::GetActiveController()) << "no point without an id";
     EXPECT_EQ(StringC(0, 10093), GUI::GetInfoMessage());
 
-    Line(ABL::EditPointControllerC::LINE_Id)->GetStringInputCtrl()->SetString(StringC(L"P2"));
-    Line(ABL::EditPointControllerC::LINE_North)->GetDistanceInputCtrl()->SetValue(55.5);
-    Line(ABL::EditPointControllerC::LINE_Height)->GetDistanceInputCtrl()->SetValue(101.25);
+    Line(ABL::DMPointEditControllerC::LINE_Id)->GetStringInputCtrl()->SetString(StringC(L"P2"));
+    Line(ABL::DMPointEditControllerC::LINE_North)->GetDistanceInputCtrl()->SetValue(55.5);
+    Line(ABL::DMPointEditControllerC::LINE_Height)->GetDistanceInputCtrl()->SetValue(101.25);
     poEdit->DispatchFunctionKey(0);
     oManager.DispatchEvents();
     EXPECT_EQ(poScreen, GUI::AppC::GetActiveController()) << "the screen comes back";

@@ -278,3 +278,92 @@ TEST_F(PointStoreTest, AStationOnAJobPointElsewhereIsRefusedAndTheRawDataKeepThe
 }
 
 } // namespace
+
+// A point stored with its coding: the code, its type and the attribute values on the
+// point, the free code as a record of the job at the code time; a plain store leaves the
+// coding out.
+TEST_F(PointStoreTest, APointTakesItsCodingOnlyWhenTheStoreFlagAsksForIt)
+{
+    ABL::PointStoreC& oStore = *m_oMeasurement.GetPointStore();
+    m_oSurveyModel.SetThematicCode(StringC(L"EP"), 3);
+    m_oSurveyModel.SetAttributeValue(ODM::DbVariantC(ODM::VT_WText, L"asphalt", -1), 0);
+    m_oSurveyModel.SetAttributeValue(ODM::DbVariantC(ODM::VT_WText, L"kerb", -1), 19);
+    m_oSurveyModel.SetFreeCode(StringC(L"TOP"));
+    const struct
+    {
+        short nFlag;
+        double dCodeTime;
+        const wchar_t* pszCode;
+        bool bCoding;
+        double dFreeCodeTime;
+    } aCases[] = {{ABL::PointStoreC::STORE_Plain, 0.0, L"", false, 0.0},
+                  {ABL::PointStoreC::STORE_Coding, 999.9, L"EP", true, 999.9},
+                  {ABL::PointStoreC::STORE_Coding, 0.0, L"EP", true, 1000.0}};
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.dCodeTime);
+        Measure();
+        oStore.SetStoreFlag(oCase.nFlag);
+        oStore.SetTimeStamp(1000.0);
+        oStore.SetCodeTime(oCase.dCodeTime);
+        const std::vector<ODM::DbGenericResultC> vBefore =
+            m_oJob.ListRecords(ODM::DbObjectC(), ABL::PointStoreC::FREE_CODE_TABLE, nullptr);
+        ASSERT_TRUE(oStore.StorePoint());
+        ODM::DbPointS oPoint;
+        ASSERT_TRUE(m_oJob.LoadPoint(oStore.GetStoredPoint(), oPoint));
+        EXPECT_EQ(StringC(oCase.pszCode), oPoint.m_strCode);
+        const ODM::DbGenericResultC oCoding = m_oJob.FindRecord(oStore.GetStoredPoint(), ABL::PointStoreC::CODING_TABLE);
+        const std::vector<ODM::DbGenericResultC> vAfter =
+            m_oJob.ListRecords(ODM::DbObjectC(), ABL::PointStoreC::FREE_CODE_TABLE, nullptr);
+        ASSERT_EQ(oCase.bCoding, !oCoding.IsNull());
+        ASSERT_EQ(vBefore.size() + (oCase.bCoding ? 1 : 0), vAfter.size());
+        if (!oCase.bCoding)
+        {
+            continue;
+        }
+        ODM::DbVariantC oValue;
+        ASSERT_TRUE(oCoding.GetField("CodeType", oValue));
+        EXPECT_EQ(3, oValue.GetLong());
+        ASSERT_TRUE(oCoding.GetField("Attr00", oValue));
+        EXPECT_EQ(StringC(L"asphalt"), StringC(oValue.GetWText()));
+        ASSERT_TRUE(oCoding.GetField("Attr19", oValue));
+        EXPECT_FALSE(oCoding.GetField("Attr01", oValue));
+        const ODM::DbGenericResultC& oFreeCode = vAfter.back();
+        EXPECT_EQ("TOP", oFreeCode.GetCode());
+        EXPECT_DOUBLE_EQ(oCase.dFreeCodeTime, oFreeCode.GetTimeStamp());
+        ASSERT_TRUE(oFreeCode.GetField("Code", oValue));
+        EXPECT_EQ(StringC(L"TOP"), StringC(oValue.GetWText()));
+        ASSERT_TRUE(oFreeCode.GetField("Point", oValue));
+        EXPECT_EQ(oStore.GetStoredPoint().GetId(), oValue.GetULong());
+    }
+    // The coding goes with its point or not at all.
+    const unsigned long ulBefore = m_oJob.GetPointCount();
+    ODM::DbFaultC::FailAt("CreateRecord", 3);
+    EXPECT_FALSE(oStore.StorePoint());
+    EXPECT_EQ(ulBefore, m_oJob.GetPointCount());
+}
+
+// The averaged-point set of the id stored last: its counts, its target and the limits.
+TEST_F(PointStoreTest, TheAveragedPointSetFollowsTheIdsMeasurements)
+{
+    ABL::PointStoreC& oStore = *m_oMeasurement.GetPointStore();
+    m_oSurveyModel.SetPointId(StringC(L"M1"));
+    Measure();
+    ASSERT_TRUE(oStore.StorePoint());
+    EXPECT_FALSE(oStore.HasAveragedPoint()) << "averaging is off";
+    oStore.SetAveragingMode(ABL::PointStoreC::AVG_Automatic);
+    EXPECT_TRUE(oStore.IsAveraging());
+    EXPECT_FALSE(oStore.HasAveragedPoint()) << "one measurement";
+    EXPECT_TRUE(oStore.GetAveragePointSet().GetAveragePoint().IsNull());
+    SimulatedInstrumentC::Instance().SetPrism({110.02, 205, 49}, 1.8F);
+    Measure();
+    ASSERT_TRUE(oStore.StorePoint());
+    const ABL::AveragePointSetC oSet = oStore.GetAveragePointSet();
+    EXPECT_TRUE(oStore.HasAveragedPoint());
+    EXPECT_EQ(2u, oSet.GetCount(ABL::PointAveragingC::CK_Averaged));
+    EXPECT_EQ(2u, oSet.GetCount(ABL::PointAveragingC::CK_Listed));
+    EXPECT_EQ(oStore.GetStoredPoint(), oSet.GetAveragePoint());
+    EXPECT_FALSE(oStore.IsAverageOutOfLimit()) << "2 cm apart, 5 cm allowed";
+    oStore.SetAveragingLimits(0.005, 0.005);
+    EXPECT_TRUE(oStore.IsAverageOutOfLimit());
+}

@@ -204,3 +204,33 @@ TEST_F(TabbedTest, AnInsertedPageLeavesTheShownPageShown)
     EXPECT_TRUE(Journal().empty()) << "no page was shown or left";
 }
 } // namespace
+
+namespace
+{
+TEST_F(TabbedTest, PagesAreFoundByTheirPageIdWithTheirTabIndex)
+{
+    TabsControllerC* poController = Start();
+    GUI::TabbedDialogC* poTabs = poController->GetTabbedDialog();
+    auto* poPage = new PageC("mask", 12);
+    poPage->SetPageId(2);
+    poTabs->GetPage(0)->SetPageId(1);
+    EXPECT_TRUE(poTabs->InsertPage(1, poPage, StringC(L"Mask")));
+    short nIndex = 0;
+    EXPECT_EQ(poPage, poTabs->GetDialogForId(2, nIndex));
+    EXPECT_EQ(1, nIndex);
+    EXPECT_EQ(poTabs->GetPage(0), poTabs->GetDialogForId(1, nIndex));
+    EXPECT_EQ(0, nIndex);
+    EXPECT_EQ(nullptr, poTabs->GetDialogForId(3, nIndex));
+    EXPECT_EQ(GUI::TabbedDialogC::NO_PAGE, nIndex);
+    EXPECT_TRUE(poTabs->ContainsPage(poPage));
+    PageC oOutside("outside", 13);
+    EXPECT_FALSE(poTabs->ContainsPage(&oOutside));
+    EXPECT_FALSE(poTabs->ContainsPage(nullptr));
+    poTabs->BeginPageUpdate();
+    EXPECT_TRUE(poTabs->IsRedrawSuspended());
+    EXPECT_TRUE(poTabs->RemovePage(1));
+    poTabs->EndPageUpdate();
+    EXPECT_FALSE(poTabs->IsRedrawSuspended());
+    EXPECT_EQ(nullptr, poTabs->GetDialogForId(2, nIndex));
+}
+} // namespace

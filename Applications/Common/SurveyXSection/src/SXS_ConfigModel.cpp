@@ -23,47 +23,53 @@ void SxsConfigModelC::SetAttribNum(unsigned char ucNum)
         UTL_ASSERT_TEXT("false");
         ucNum = 0;
     }
-    if (GetAttribNum() != ucNum)
+    // Told after the change: those who hear it read the new value.
+    const bool bChanged = GetAttribNum() != ucNum;
+    m_ucAttribNum = ucNum;
+    if (bChanged)
     {
         m_oSubject.Notify(EVT_Attribute, 0);
     }
-    m_ucAttribNum = ucNum;
 }
 
 void SxsConfigModelC::SetShowAttribute(bool bShow)
 {
-    if (m_bShowAttribute != bShow)
+    const bool bChanged = m_bShowAttribute != bShow;
+    m_bShowAttribute = bShow;
+    if (bChanged)
     {
         m_oSubject.Notify(EVT_Attribute, 0);
     }
-    m_bShowAttribute = bShow;
 }
 
 void SxsConfigModelC::SetShowDist(long eShow)
 {
-    if (m_eShowDist != eShow)
+    const bool bChanged = m_eShowDist != eShow;
+    m_eShowDist = eShow;
+    if (bChanged)
     {
         m_oSubject.Notify(EVT_ShowDist, 0);
     }
-    m_eShowDist = eShow;
 }
 
 void SxsConfigModelC::SetUseDspMask(bool bUse)
 {
-    if (m_bUseDspMask != bUse)
+    const bool bChanged = m_bUseDspMask != bUse;
+    m_bUseDspMask = bUse;
+    if (bChanged)
     {
         m_oSubject.Notify(EVT_UseDspMask, 0);
     }
-    m_bUseDspMask = bUse;
 }
 
 void SxsConfigModelC::SetConfigSetName(const StringC& strName)
 {
-    if (!(strName == GetConfigSetName()))
+    const bool bChanged = !(strName == GetConfigSetName());
+    ABL::AppConfigModelC::SetConfigSetName(strName);
+    if (bChanged)
     {
         m_oSubject.Notify(EVT_DspMaskName, 0);
     }
-    ABL::AppConfigModelC::SetConfigSetName(strName);
 }
 
 void SxsConfigModelC::SetDefaultCode(TemplateElementC* poElement)

@@ -161,6 +161,14 @@ bool TemplatesManagementControllerC::UpdateDbxWithTemplates()
     return true;
 }
 
+void TemplatesManagementControllerC::RefreshList()
+{
+    if (auto* poDialog = dynamic_cast<TemplatesManagementDlgC*>(GetDialog(TMD_MainDialog)))
+    {
+        poDialog->RefreshList(StringC());
+    }
+}
+
 void TemplatesManagementControllerC::SelectTemplate()
 {
     TemplateModelC* poModel = GetTemplateModel();

@@ -41,6 +41,8 @@ public:
     void UpdateFunctionKeys();
     bool UpdateTemplate(TemplateHandlingModelC* poTemplateHandlingModel);
     bool UpdateDbxWithTemplates();
+    // The rows built anew from the collection, when the list was shown before.
+    void RefreshList();
 
 private:
     TemplateModelC* GetTemplateModel() const;

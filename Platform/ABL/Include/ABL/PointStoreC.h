@@ -1,4 +1,5 @@
 #pragma once
+#include "ABL/AveragePointSetC.h"
 #include "Common/StringC.h"
 #include "ODM/DbObjectC.h"
 #include "SensorData/PositionC.h"
@@ -38,6 +39,18 @@ public:
     // (the job holds its raw record, no position of it).
     static constexpr short CLASS_Measured = 35;
     static constexpr short CLASS_AngleOnly = 50;
+    // The coding a point stored with STORE_Coding takes from the survey model: its code type
+    // and attribute values in a record of CODING_TABLE on the point (fields CodeType and
+    // Attr00 to Attr19), its free code in a record of FREE_CODE_TABLE of the job (its code
+    // the free code, stamped with the code time, field Point the point).
+    static constexpr const char* CODING_TABLE = "PointCoding";
+    static constexpr const char* FREE_CODE_TABLE = "FreeCode";
+    enum StoreFlagE : short
+    {
+        STORE_Plain = 0,
+        STORE_Coding = 1
+    };
+    static constexpr double DEFAULT_AVERAGING_LIMIT = 0.05;
     enum AveragingModeE : short
     {
         AVG_Automatic = 0,
@@ -62,6 +75,13 @@ public:
     virtual void SetJobRecord(const ODM::DbObjectC& oRecord) { m_oJobRecord = oRecord; }
     virtual void SetTimeStamp(double dTime) { m_dTimeStamp = dTime; }
     virtual void SetRecordKind(short nKind) { m_nRecordKind = nKind; }
+    // The time stamp of the free-code record of the next point (days, as the time stamp);
+    // 0 stores the free code at the point's own time.
+    void SetCodeTime(double dTime) { m_dCodeTime = dTime; }
+    double GetCodeTime() const { return m_dCodeTime; }
+    // What the next points take from the survey model besides id and code (StoreFlagE).
+    void SetStoreFlag(short nFlag) { m_nStoreFlag = nFlag; }
+    short GetStoreFlag() const { return m_nStoreFlag; }
     // Ends a store: the averaging change is taken note of.
     virtual void FinishStore() { m_bAveragingChanged = false; }
 
@@ -73,6 +93,16 @@ public:
     bool IsAveragingChanged() const { return m_bAveragingChanged; }
     // The number of measurements of the survey model's current point id in the job.
     unsigned long GetAveragingCount() const;
+    // Averaging is on (mode 0 or 1).
+    bool IsAveraging() const { return IsAveragingInUse(); }
+    // The measurements of the survey model's current point id, read anew, with the point
+    // stored last as their target.
+    AveragePointSetC GetAveragePointSet() const;
+    // Averaging is on and the point id has two measurements or more.
+    bool HasAveragedPoint() const;
+    // Whether the measurements of the point id lie farther apart than the limits (metres).
+    bool IsAverageOutOfLimit() const;
+    void SetAveragingLimits(double dPlan, double dHeight);
     // While not active nothing is stored.
     void Activate(bool bActive) { m_bActive = bActive; }
     bool IsActive() const { return m_bActive; }
@@ -114,12 +144,19 @@ public:
     static MeasSettingsS GetMeasSettings(const ODM::DbDatabaseC& oJob, const ODM::DbObjectC& oPoint);
 
 private:
+    // The survey model's code type, attribute values and free code with the point.
+    void WriteCoding(ODM::DbDatabaseC& oJob, const ODM::DbObjectC& oPoint) const;
+
     SurveyModelC* m_poSurveyModel;
     SurveyModelPositionI* m_poPosition;
     ODM::DbObjectC m_oStoredPoint;
     StringC m_strStoredPointId;
     ODM::DbObjectC m_oJobRecord;
     double m_dTimeStamp = 0.0;
+    double m_dCodeTime = 0.0;
+    short m_nStoreFlag = STORE_Plain;
+    double m_dPlanLimit = DEFAULT_AVERAGING_LIMIT;
+    double m_dHeightLimit = DEFAULT_AVERAGING_LIMIT;
     short m_nRecordKind = 0;
     short m_nAveragingMode = AVG_Off;
     bool m_bAveragingChanged = false;

@@ -99,6 +99,9 @@ private:
     OBS::SubjectC m_oCodeNotifier;
 };
 
+// What the position subject of a survey model announces with each new position.
+constexpr unsigned short EVT_PositionChanged = 0;
+
 // The position side of a survey model: the sensor's position record of the current
 // measurement, and a subject that announces each new position.
 class SurveyModelPositionI

@@ -96,7 +96,8 @@ public:
 
     // The display masks the framework offers for the measuring pages, by name.
     const std::vector<StringC>& GetDisplayMasks() const { return m_vstrDisplayMasks; }
-    void SetDisplayMasks(const std::vector<StringC>& vstrNames) { m_vstrDisplayMasks = vstrNames; }
+    // Announced on the display-mask notifier (ABL::GetDisplayMaskNotifier).
+    void SetDisplayMasks(const std::vector<StringC>& vstrNames);
     bool HasDisplayMask(const StringC& strName) const;
     // Whether the instrument reports a capability with an identifier in the range (the
     // laser pointer: CAP_LaserPointerFirst to CAP_LaserPointerLast).

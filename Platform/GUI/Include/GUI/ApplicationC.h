@@ -42,6 +42,9 @@ public:
     // The commands the framework sends to the running application.
     OBS::SubjectC& GetNotifier() { return m_oNotifier; }
     long GetId() const { return m_lApplicationId; }
+    // Whether this is the application of that id and it is the one in front.
+    bool IsActive(long lApplicationId) const { return IsActive() && m_lApplicationId == lApplicationId; }
+    using AppBaseC::IsActive;
     bool IsClosing() const { return m_bClosing; }
 
 private:

@@ -38,6 +38,10 @@ public:
     const StringC& GetTitle() const { return m_strTitle; }
     void SetDialogNumber(long lNumber) { m_lDialogNumber = lNumber; }
     long GetDialogNumber() const { return m_lDialogNumber; }
+    // The identifier by which a tabbed dialog finds the page (TabbedDialogC::GetDialogForId);
+    // 0 for none.
+    void SetPageId(long lPageId) { m_lPageId = lPageId; }
+    long GetPageId() const { return m_lPageId; }
     // The help topic of the dialog, and the place within it (0 its start).
     void SetHelpId(long lHelpId, long lHelpContext = 0)
     {
@@ -80,6 +84,7 @@ private:
     StringC m_strTitle;
     StringC m_strMessage;
     long m_lDialogNumber = -1;
+    long m_lPageId = 0;
     long m_lHelpId = -1;
     long m_lHelpContext = 0;
     long m_lExitCode = 0;

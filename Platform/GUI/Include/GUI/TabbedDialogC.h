@@ -39,6 +39,10 @@ public:
     bool SetPageTitle(short nIndex, const StringC& strTitle);
     // The first page with that dialog number, else null.
     BaseDialogC* FindPage(long lDialogNumber) const;
+    // The page with that page id (BaseDialogC::SetPageId) and its tab index; null, and the
+    // index NO_PAGE, when no page has it.
+    BaseDialogC* GetDialogForId(long lPageId, short& nIndex) const;
+    bool ContainsPage(const BaseDialogC* poPage) const;
     // The line with that id on any page, else null.
     BaseCtrlC* FindCtrl(long lId) const;
 
@@ -55,6 +59,9 @@ public:
     // While suspended the screen is not drawn again (several changes show as one).
     void SuspendRedraw(bool bSuspend) { m_bRedrawSuspended = bSuspend; }
     bool IsRedrawSuspended() const { return m_bRedrawSuspended; }
+    // Pages inserted and removed between the two show as one change.
+    void BeginPageUpdate() { SuspendRedraw(true); }
+    void EndPageUpdate() { SuspendRedraw(false); }
 
     // The page a dialog shows: a tabbed dialog's active page, any other dialog itself.
     static BaseDialogC* GetShownDialog(BaseDialogC* poDialog);

@@ -28,6 +28,7 @@ public:
     // The instrument's reset after an error: what it measured is dropped and it stands idle.
     static void ResetInstrument();
     static bool SetLaserPointer(bool bOn);
+    static bool IsLaserPointerOn();
 
     // The grid position of the point a record measured from a set-up: station, instrument
     // height and orientation, the record's angles and slope distance, its target offsets

@@ -1,4 +1,6 @@
-#include "ABL/EditPointControllerC.h"
+#include "ABL/DMPointEditControllerC.h"
+
+#include "ABL/DMPointEditModelC.h"
 
 #include "ABL/ReportDbError.h"
 #include "GUI/AppC.h"
@@ -25,11 +27,12 @@ constexpr unsigned long TOK_Ok = 5457;
 constexpr unsigned long TOK_NoId = 10093;
 constexpr unsigned long TOK_NoPlace = 10094;
 constexpr unsigned long TOK_Title = 10037;
+constexpr unsigned long TOK_Averaged = 10095;
 } // namespace
 
-EditPointControllerC::EditPointControllerC(ODM::DbDatabaseC* poJob, const ODM::DbObjectC& oPoint)
-    : m_poJob(poJob), m_oPoint(oPoint), m_poDialog(new GUI::StandardDialogC())
+DMPointEditControllerC::DMPointEditControllerC(DMPointEditModelC* poModel) : m_poDialog(new GUI::StandardDialogC())
 {
+    SetModel(poModel);
     m_poDialog->SetTitle(StringC(0, TOK_Title));
     AddLine(LINE_Id, GUI::ComboLineCtrlC::IC_String, TOK_PointId);
     AddLine(LINE_East, GUI::ComboLineCtrlC::IC_Distance, TOK_Easting);
@@ -38,8 +41,36 @@ EditPointControllerC::EditPointControllerC(ODM::DbDatabaseC* poJob, const ODM::D
     AddLine(LINE_Code, GUI::ComboLineCtrlC::IC_String, TOK_Code);
     Line(LINE_Id)->GetStringInputCtrl()->SetCharsCountMax(ODM::DB_MAX_POINT_ID_CHARS);
     Line(LINE_Code)->GetStringInputCtrl()->SetCharsCountMax(ODM::DB_MAX_POINT_CODE_CHARS);
+    ShowPoint();
+    AddDialog(DLG_Edit, m_poDialog, true);
+    GUI::FKeyDef oKey;
+    oKey.strLable = StringC(0, TOK_Ok);
+    SetFunctionKey(0, oKey);
+}
+
+DMPointEditModelC* DMPointEditControllerC::GetEditModel() const
+{
+    return dynamic_cast<DMPointEditModelC*>(GetModel());
+}
+
+void DMPointEditControllerC::ShowPoint()
+{
+    const DMPointEditModelC* poModel = GetEditModel();
+    if (poModel == nullptr)
+        return;
+    if (poModel->GetMode() == DMPointEditModelC::MODE_AveragedPoint)
+    {
+        GUI::ComboLineCtrlC* poCount = AddLine(LINE_Averaged, GUI::ComboLineCtrlC::IC_Integer, TOK_Averaged);
+        poCount->GetIntegerInputCtrl()->SetValue(static_cast<double>(poModel->GetAveragedPoints().size()));
+        poCount->SetCtrlState(GUI::BaseCtrlC::CS_FocusUnable);
+    }
+    if (poModel->IsPositionFixed())
+    {
+        for (const long lId : {LINE_East, LINE_North, LINE_Height})
+            Line(lId)->SetCtrlState(GUI::BaseCtrlC::CS_FocusUnable);
+    }
     ODM::DbPointS oRead;
-    if (m_poJob != nullptr && m_poJob->LoadPoint(m_oPoint, oRead))
+    if (poModel->GetDatabase() != nullptr && poModel->GetDatabase()->LoadPoint(poModel->GetPoint(), oRead))
     {
         Line(LINE_Id)->GetStringInputCtrl()->SetString(oRead.m_strId);
         Line(LINE_East)->GetDistanceInputCtrl()->SetValue(oRead.m_dEast);
@@ -50,28 +81,27 @@ EditPointControllerC::EditPointControllerC(ODM::DbDatabaseC* poJob, const ODM::D
         }
         Line(LINE_Code)->GetStringInputCtrl()->SetString(oRead.m_strCode);
     }
-    AddDialog(DLG_Edit, m_poDialog, true);
-    GUI::FKeyDef oKey;
-    oKey.strLable = StringC(0, TOK_Ok);
-    SetFunctionKey(0, oKey);
 }
 
-GUI::ComboLineCtrlC* EditPointControllerC::Line(long lId) const
+GUI::ComboLineCtrlC* DMPointEditControllerC::Line(long lId) const
 {
     return dynamic_cast<GUI::ComboLineCtrlC*>(m_poDialog->GetCtrl(lId));
 }
 
-void EditPointControllerC::AddLine(long lId, short nInput, unsigned long ulLabel)
+GUI::ComboLineCtrlC* DMPointEditControllerC::AddLine(long lId, short nInput, unsigned long ulLabel)
 {
     auto* poLine = new GUI::ComboLineCtrlC(nInput, lId);
     poLine->SetLabel(0, ulLabel);
     m_poDialog->AddCtrl(poLine);
+    return poLine;
 }
 
-void EditPointControllerC::OnF1Pressed()
+void DMPointEditControllerC::OnF1Pressed()
 {
+    const DMPointEditModelC* poModel = GetEditModel();
+    ODM::DbDatabaseC* poJob = poModel == nullptr ? nullptr : poModel->GetDatabase();
     ODM::DbPointS oPoint;
-    if (m_poJob == nullptr || !m_poJob->LoadPoint(m_oPoint, oPoint))
+    if (poJob == nullptr || !poJob->LoadPoint(poModel->GetPoint(), oPoint))
     {
         Close(GUI::EC_KEY_ESC);
         return;
@@ -91,16 +121,19 @@ void EditPointControllerC::OnF1Pressed()
         return;
     }
     oPoint.m_strId = strId;
-    oPoint.m_dEast = poEast->GetValue();
-    oPoint.m_dNorth = poNorth->GetValue();
-    oPoint.m_dHeight = poHeight->IsEmpty() ? ODM::DB_UNDEFINED_DOUBLE : poHeight->GetValue();
-    oPoint.m_nDimension = poHeight->IsEmpty() ? 2 : 3;
+    if (!poModel->IsPositionFixed())
+    {
+        oPoint.m_dEast = poEast->GetValue();
+        oPoint.m_dNorth = poNorth->GetValue();
+        oPoint.m_dHeight = poHeight->IsEmpty() ? ODM::DB_UNDEFINED_DOUBLE : poHeight->GetValue();
+        oPoint.m_nDimension = poHeight->IsEmpty() ? 2 : 3;
+    }
     oPoint.m_strCode = Line(LINE_Code)->GetStringInputCtrl()->GetString();
     try
     {
         ODM::DbTransactionC oTransaction;
         oTransaction.Begin(1);
-        m_poJob->UpdatePoint(m_oPoint, oPoint);
+        poJob->UpdatePoint(poModel->GetPoint(), oPoint);
         oTransaction.Commit();
     }
     catch (const ODM::DbErrorC& oError)

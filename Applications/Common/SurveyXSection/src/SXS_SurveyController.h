@@ -1,0 +1,102 @@
+#pragma once
+#include "ABL/ControllerSelectorC.h"
+#include "ODM/DbObjectC.h"
+#include "SensorData/PositionC.h"
+#include "SXS_MapView.h"
+
+namespace ABL
+{
+class PointStoreC;
+class SurveyModelC;
+}
+
+namespace SXS
+{
+class SurveyPageDialogC;
+class SxsSurveyModelC;
+
+// The sensor-neutral survey of cross sections: F4 starts and stops the walk along the
+// template chosen on the survey page, SHIFT F3 and SHIFT F4 step back and on, F4 without
+// templates opens the template list, F5 changes the measuring system, and the distance
+// to the point stored for the element in the cross section before is kept up to date.
+class SurveyControllerC : public MapViewControllerC
+{
+public:
+    static constexpr long CTL_SurveyConfig = 0;
+    static constexpr long CTL_PointEdit = 1;
+    static constexpr long CTL_GpsSurvey = 2;
+    static constexpr long CTL_TpsSurvey = 3;
+    static constexpr long CTL_Template = 4;
+    static constexpr long CTL_MeasStart = 5;
+    static constexpr long DLG_Survey = 0;
+    static constexpr long DLG_DistAvg = 1;
+    // The framework's surveys the measuring-system change runs.
+    static constexpr long GNSS_SURVEY_TYPE = 115;
+    static constexpr long TPS_SURVEY_TYPE = 118;
+    // Function-key indices.
+    static constexpr unsigned short FKEY_F1 = 0;
+    static constexpr unsigned short FKEY_F2 = 1;
+    static constexpr unsigned short FKEY_F3 = 2;
+    static constexpr unsigned short FKEY_F4 = 3;
+    static constexpr unsigned short FKEY_F5 = 4;
+    static constexpr unsigned short FKEY_F6 = 5;
+    static constexpr unsigned short FKEY_SHIFT_F2 = 7;
+    static constexpr unsigned short FKEY_SHIFT_F3 = 8;
+    static constexpr unsigned short FKEY_SHIFT_F4 = 9;
+    static constexpr unsigned short FKEY_SHIFT_F5 = 10;
+    static constexpr unsigned short FKEY_SHIFT_F6 = 11;
+
+    SurveyControllerC();
+    ~SurveyControllerC() override = default;
+
+    void OnActiveControllerClosed(long lCtrlId, long lExitCode) override;
+    void OnControllerActivated() override;
+    void OnControllerDeactivated(long lExitCode) override;
+    void OnF4Pressed() override;
+    void OnF5Pressed() override;
+    void OnShiftF2Pressed() override;
+    void OnShiftF3Pressed() override;
+    void OnShiftF4Pressed() override;
+    void OnShiftF5Pressed() override;
+    void OnShiftF6Pressed() override;
+
+    virtual void UpdateFunctionKeys() = 0;
+    virtual void UpdateTemplateFunctionKeys();
+    virtual void UpdateDistToLast() = 0;
+    virtual SxsSurveyModelC* GetSxsSurveyModel() const = 0;
+    virtual ABL::PointStoreC* GetMeasResults() const = 0;
+    // Hands a key to the measurement; true when it acted.
+    virtual bool ForwardMeasKey(unsigned short unKey) = 0;
+    virtual void OnSystemEvent(long lEventId, long lArgument);
+    virtual long UpdateSurveyPage();
+    virtual void RefreshSurveyPage();
+    virtual bool IsPageActive(long lPageId) const;
+    virtual bool ActivatePage(long lPageId);
+    virtual void SetupApplication() = 0;
+    // The messages after an averaged point was stored.
+    virtual void CheckAveragedPoint();
+
+    ABL::SurveyModelC* GetSurveyModel() const;
+    SurveyPageDialogC* GetSurveyPage() const;
+    // The distance from the position to the point stored for the current element; false
+    // while there is none.
+    bool ComputeDistToLast(const SensorData::PositionC& oPosition, double& dDistance) const;
+
+    // The editor of the averaged point as CTL_PointEdit; false when there is none to edit.
+    bool OpenPointEdit();
+
+private:
+    void StepElement(bool bNext);
+    // Opens the editor unless it runs, and shows it.
+    void ShowPointEdit();
+    void OpenTemplateList();
+
+    // The stored position of the point of a reference, read once per point while the
+    // survey stays in front (every record asks for it); false when it has none.
+    bool ReadStoredPosition(const ODM::DbObjectC& oRefMeasPoint, SensorData::PositionC& oStored) const;
+
+    ABL::ControllerSelectorC m_oControllerSelector;
+    mutable ODM::DbObjectC m_oReadPoint;
+    mutable SensorData::PositionC m_oReadPosition;
+};
+} // namespace SXS
