@@ -231,6 +231,8 @@ TEST_F(ManualSlopeTest, F1StoresTheSlopeSwitchesTheManualSlopeOnAndRecomputes)
     ASSERT_TRUE(Line(*poDlg, Dlg::CTRL_Direction)->GetComboBoxInputCtrl()->SetSelectedId(1));
     ASSERT_TRUE(dynamic_cast<GUI::ComboLineNumberInputC*>(Line(*poDlg, Dlg::CTRL_CutSlope)->GetInputCtrl())->SetValue(0.75));
     m_poController->OnF1Pressed();
+    // The close takes the controller away once the events run.
+    EXPECT_TRUE(m_poController->IsClosing());
     Manager().DispatchEvents();
     EXPECT_DOUBLE_EQ(-7.5, SetoutModel()->GetDouble(CV::MVI_DefHngAbsOff).GetDbl());
     EXPECT_DOUBLE_EQ(98.25, SetoutModel()->GetDouble(CV::MVI_DefHngAbsHgt).GetDbl());
@@ -239,7 +241,6 @@ TEST_F(ManualSlopeTest, F1StoresTheSlopeSwitchesTheManualSlopeOnAndRecomputes)
     EXPECT_TRUE(SetoutModel()->GetBool(CV::MVI_SlpMan));
     EXPECT_TRUE(SetoutModel()->GetBool(CV::MVI_ApplyDefHng));
     EXPECT_EQ((IdsT{CV::CMD_RECOMPUTE}), m_poMethod->m_vecCommands);
-    EXPECT_TRUE(m_poController->IsClosing());
 }
 
 TEST_F(ManualSlopeTest, F1WithoutAMethodReportsItAndLeavesTheDialogOpen)
