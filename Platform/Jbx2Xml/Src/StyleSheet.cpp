@@ -36,6 +36,22 @@ struct RunS
 RunS* s_poRun = nullptr;
 std::mutex s_oRunLock;
 
+// The processor's process-wide tables are freed when this library goes: the host unloads the
+// export at its end, and nothing could reach them afterwards.
+struct ProcessorS
+{
+    bool bStarted = false;
+    ~ProcessorS()
+    {
+        if (bStarted)
+        {
+            xsltCleanupGlobals();
+            xmlCleanupParser();
+        }
+    }
+};
+ProcessorS s_oProcessor;
+
 void CollectError(void*, const char* pszFormat, ...)
 {
     if (s_poRun == nullptr)
@@ -148,6 +164,7 @@ public:
         std::call_once(s_oOnce, [] {
             xmlInitParser();
             exsltRegisterAll();
+            s_oProcessor.bStarted = true;
         });
         s_poRun = &oRun;
         xmlSetGenericErrorFunc(nullptr, CollectError);
