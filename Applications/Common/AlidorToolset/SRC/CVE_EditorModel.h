@@ -8,6 +8,7 @@
 namespace CVE
 {
 class ConfigModelC;
+class FileListIteratorC;
 
 // What the editor is doing: the menu, or the part of the design being edited.
 enum DesignStateE : short
@@ -37,11 +38,25 @@ public:
     // The message number of a reader's error text; 0 for a text the reader does not raise.
     static long MessageOfErrorText(const char* pszText);
 
+    // The design file of the current file list's current row made ready to be opened: a
+    // design another program wrote keeps that program's file as its backup first; a backup
+    // is copied over the design, after the question when the design is there. False when
+    // the file cannot be opened.
+    bool PrepareSelectedFile();
+    // The design just loaded lost station equations that overlapped earlier ones: a warning.
+    void CheckLoadedEquations();
+
+    // The editor's model behind a screen's model, with its configuration; null, reported,
+    // when the screen has none.
+    static CVEditorModelC* Of(GUI::ModelC* poModel);
+
     // The model keeps a counted reference to its configuration.
     void SetConfigModel(ConfigModelC* poConfig);
     ConfigModelC* GetConfigModel() const;
 
     std::unique_ptr<GTK::GtkReference3DC> m_pCenterLine;
+    // The file list whose current row the surveyor acts on; its owner clears it.
+    FileListIteratorC* m_poFileListIter = nullptr;
     short m_eDesignState = DES_Menu;
     double m_dHzStartChainage = 0.0;
     double m_dVtStartChainage = 0.0;
