@@ -7,6 +7,7 @@
 #include "CVE_ConfigController.h"
 #include "CVE_ConfigModel.h"
 #include "CVE_EditorModel.h"
+#include "CVE_EquationController.h"
 #include "CVE_FileListIterator.h"
 #include "CVE_Menu.h"
 #include "CVE_MenuController.h"
@@ -343,7 +344,9 @@ void CVEditorApplicationC::StartEditor(short nEntry, long lCtrlId)
     }
     if (GetController(lCtrlId) == nullptr)
     {
-        GUI::ControllerC* poEditor = CreateMenuEditor(nEntry, poModel, bPIDesign);
+        GUI::ControllerC* poEditor = nEntry == MenuC::ENTRY_Equations
+                                         ? new EquationControllerC(poModel)
+                                         : CreateMenuEditor(nEntry, poModel, bPIDesign);
         if (poEditor == nullptr)
         {
             GUI::ShowInfoMessage(APP_ID, TOK_NoEditor);

@@ -21,6 +21,8 @@ constexpr long MSG_EquationsRemoved = 6115;
 constexpr unsigned long TOK_EquationsRemoved = 192;
 constexpr long BUTTONS_YesNo = 12;
 constexpr long ANSWER_Yes = 4;
+constexpr long MSG_SaveFailed = 6186;
+constexpr unsigned long TOK_SaveFailed = 307;
 
 struct ErrorTextS
 {
@@ -94,6 +96,19 @@ bool CVEditorModelC::ReportLoadError(long lCode, const char* pszText)
     UTL_LOG(6, "LRESULT Error : %ld\n", lCode);
     ShowXmlErrorMessage(pszText);
     return true;
+}
+
+bool CVEditorModelC::SaveDesign()
+{
+    XMLManagerC* poManager = XMLManagerC::Instance();
+    if (poManager->Save())
+    {
+        return true;
+    }
+    ABL::MessageBoxC oFailure(0, MSG_SaveFailed, EDITOR_MODULE, TOK_SaveFailed, GUI::MessageDialogC::BTN_Ok);
+    oFailure.AddArgument(XMLManagerC::GetFileTitle(poManager->GetFileName()));
+    oFailure.Run();
+    return false;
 }
 
 CVEditorModelC* CVEditorModelC::Of(GUI::ModelC* poModel)

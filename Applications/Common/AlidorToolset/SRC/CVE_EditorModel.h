@@ -8,6 +8,7 @@
 namespace CVE
 {
 class ConfigModelC;
+class EquationListIteratorC;
 class FileListIteratorC;
 
 // What the editor is doing: the menu, or the part of the design being edited.
@@ -46,6 +47,10 @@ public:
     // The design just loaded lost station equations that overlapped earlier ones: a warning.
     void CheckLoadedEquations();
 
+    // The design written to its file; a write that fails is shown with the design's name
+    // (the change stays in memory, the file is the last whole one).
+    bool SaveDesign();
+
     // The editor's model behind a screen's model, with its configuration; null, reported,
     // when the screen has none.
     static CVEditorModelC* Of(GUI::ModelC* poModel);
@@ -57,6 +62,8 @@ public:
     std::unique_ptr<GTK::GtkReference3DC> m_pCenterLine;
     // The file list whose current row the surveyor acts on; its owner clears it.
     FileListIteratorC* m_poFileListIter = nullptr;
+    // The station equations' list while their screen shows it.
+    EquationListIteratorC* m_poEquationListIter = nullptr;
     short m_eDesignState = DES_Menu;
     double m_dHzStartChainage = 0.0;
     double m_dVtStartChainage = 0.0;

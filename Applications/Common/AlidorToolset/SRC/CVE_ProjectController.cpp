@@ -17,12 +17,9 @@ namespace CVE
 namespace
 {
 constexpr long COMMON_TEXTS = 0;
-constexpr long EDITOR_TEXTS = 10120;
 constexpr unsigned short KEY_F1 = 0;
 constexpr unsigned long K_CONT_TOK = 5459;
 constexpr short JOB_NAME_CHECK = 2;
-constexpr long MSG_SaveFailed = 6186;
-constexpr unsigned long TOK_SaveFailed = 307;
 } // namespace
 
 ProjectControllerC::ProjectControllerC(CVEditorModelC* poModel)
@@ -127,11 +124,8 @@ bool ProjectControllerC::Store()
     }
     poManager->SetFolder(strFolder.Std().c_str());
     m_poDialog->StoreCtrls();
-    if (!poManager->Save())
+    if (!poModel->SaveDesign())
     {
-        ABL::MessageBoxC oFailure(0, MSG_SaveFailed, EDITOR_TEXTS, TOK_SaveFailed, GUI::MessageDialogC::BTN_Ok);
-        oFailure.AddArgument(strName);
-        oFailure.Run();
         if (poModel->m_bNewDesign)
         {
             poManager->SetFileName(strOldFile.Std().c_str());
