@@ -6,6 +6,7 @@
 #include "ABL/RunApplication.h"
 #include "CVE_ConfigController.h"
 #include "CVE_ConfigModel.h"
+#include "CVE_ConversionController.h"
 #include "CVE_EditorModel.h"
 #include "CVE_EquationController.h"
 #include "CVE_FileListIterator.h"
@@ -30,7 +31,9 @@ constexpr unsigned short FKEY_SHIFT_F2 = 7;
 constexpr unsigned long K_CONF_TOK = 5116;
 constexpr long EC_APP_END = 3;
 constexpr long EC_APP_LEFT = -1;
+constexpr short TASK_NewDesign = 1;
 constexpr short TASK_ExistingDesign = 2;
+constexpr short START_Conversion = 2;
 constexpr short TASK_Import = 3;
 constexpr long MSG_ImportFirst = 6167;
 constexpr unsigned long TOK_ImportFirst = 330;
@@ -344,11 +347,13 @@ void CVEditorApplicationC::StartEditor(short nEntry, long lCtrlId)
     }
     if (GetController(lCtrlId) == nullptr)
     {
-        GUI::ControllerC* poEditor = nEntry == MenuC::ENTRY_Equations
-                                         ? new EquationControllerC(poModel)
-                                         : CreateMenuEditor(nEntry, poModel, bPIDesign);
+        GUI::ControllerC* poEditor = nEntry == MenuC::ENTRY_Equations    ? new EquationControllerC(poModel)
+                                     : nEntry == MenuC::ENTRY_Conversion ? new ConversionControllerC(poModel)
+                                                                          : CreateMenuEditor(nEntry, poModel, bPIDesign);
         if (poEditor == nullptr)
         {
+            // No retry waits on an editor that cannot open.
+            poModel->m_bRecheckPending = false;
             GUI::ShowInfoMessage(APP_ID, TOK_NoEditor);
             ShowMenu();
             return;
@@ -383,7 +388,59 @@ void CVEditorApplicationC::OnMenuCommand(short nEntry)
         UTL_ASSERT_TEXT("false");
         RemoveController(CTL_Alignment);
     }
+    if (nEntry == MenuC::ENTRY_Conversion && poModel->GetConfigModel()->m_nTask == TASK_NewDesign &&
+        poModel->GetConfigModel()->m_nStartMode == START_Conversion)
+    {
+        ConvertAtOnce();
+        return;
+    }
     StartEditor(nEntry, oEntry.lCtrlId);
+}
+
+void CVEditorApplicationC::ConvertAtOnce()
+{
+    CVEditorModelC* poModel = GetCVEModel();
+    if (poModel->ConvertToRoadJob())
+    {
+        SaveSettings();
+        Close(EC_APP_END);
+        return;
+    }
+    m_bMenuEnabled = true;
+    if (poModel->m_vCheckError.bCheckFailed && poModel->m_vCheckError.bGotoError)
+    {
+        OpenFailingPart();
+        return;
+    }
+    poModel->m_vCheckError.bCheckFailed = false;
+    ShowMenu();
+}
+
+void CVEditorApplicationC::OpenFailingPart()
+{
+    CVEditorModelC* poModel = GetCVEModel();
+    poModel->m_bRecheckPending = true;
+    const int nKind = poModel->m_vCheckError.nReferenceKind;
+    OnMenuCommand(nKind == CheckErrorS::REF_Vertical     ? MenuC::ENTRY_Vertical
+                  : nKind == CheckErrorS::REF_CenterLine ? MenuC::ENTRY_Horizontal
+                                                         : MenuC::ENTRY_Assignments);
+}
+
+void CVEditorApplicationC::OnEditorClosed(long lCtrlId, long lExitCode)
+{
+    CVEditorModelC* poModel = GetCVEModel();
+    RemoveController(lCtrlId);
+    if (lCtrlId == CTL_Conversion && lExitCode == GUI::EC_KEY_CONT && poModel->m_vCheckError.bGotoError)
+    {
+        ShowMenu();
+        OpenFailingPart();
+        return;
+    }
+    ShowMenu();
+    if ((lCtrlId == CTL_Alignment || lCtrlId == CTL_Assignments) && poModel->m_bRecheckPending)
+    {
+        OnMenuCommand(MenuC::ENTRY_Conversion);
+    }
 }
 
 void CVEditorApplicationC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
@@ -430,10 +487,7 @@ void CVEditorApplicationC::OnActiveControllerClosed(long lCtrlId, long lExitCode
     case CTL_Templates:
     case CTL_Assignments:
     case CTL_Equation:
-    case CTL_Conversion:
-        RemoveController(lCtrlId);
-        ShowMenu();
-        break;
+    case CTL_Conversion: OnEditorClosed(lCtrlId, lExitCode); break;
     default: UTL_ASSERT_TEXT("false"); break;
     }
 }

@@ -60,6 +60,12 @@ private:
     // but straights, arcs and parabolas in the profile.
     bool IsListDesignPossible(short nEntry) const;
     void StartEditor(short nEntry, long lCtrlId);
+    // The editor started to convert its design does so without its screen.
+    void ConvertAtOnce();
+    // After a failed check the surveyor chose to see: the editor of that part, the
+    // conversion tried again when it ends.
+    void OpenFailingPart();
+    void OnEditorClosed(long lCtrlId, long lExitCode);
 
     OBS::MemberCommandC<CVEditorApplicationC> m_oMenuObserver;
     // The screen the configuration was opened from, shown again when it ends.
