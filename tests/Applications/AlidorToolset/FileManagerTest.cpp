@@ -169,7 +169,8 @@ TEST_F(FileManagerTest, TheDescriptionIsShownOnTwoLinesAndStoredBackWhole)
     } aCases[] = {{L"Ring road around", L"Ring road around", L"", L"Ring road around"},
                   {L"Ring road around town", L"Ring road around", L" town", L"Ring road around town"},
                   {L"Ring road around the old town, north", L"Ring road around", L" the old town, n",
-                   L"Ring road around the old town, n"}};
+                   L"Ring road around the old town, n"},
+                  {L"Ring road aroundxtown", L"Ring road around", L"xtown", L"Ring road around xtown"}};
     for (const auto& oCase : aCases)
     {
         m_poManager->OnF3Pressed();

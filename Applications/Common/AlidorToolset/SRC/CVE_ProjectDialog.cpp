@@ -216,8 +216,9 @@ void ProjectDialogC::StoreCtrls()
     poManager->SetProjectName(GetName().Std().c_str());
     StringC strDescription = LineText(CTRL_Description1);
     const StringC strSecond = LineText(CTRL_Description2);
-    if (!strSecond.IsEmpty() && strDescription.Length() < LINE_LENGTH &&
-        (strDescription.IsEmpty() || strDescription.Std().back() != L' '))
+    // The two lines are words of one text: one blank between them, unless one is there.
+    if (!strSecond.IsEmpty() && !strDescription.IsEmpty() && strDescription.Std().back() != L' ' &&
+        strSecond.Std().front() != L' ')
     {
         strDescription = strDescription + StringC(L" ");
     }

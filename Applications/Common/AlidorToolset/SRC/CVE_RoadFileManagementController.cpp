@@ -183,6 +183,16 @@ void RoadFileManagementControllerC::OnControllerActivated()
     GUI::ControllerC::OnControllerActivated();
 }
 
+bool RoadFileManagementControllerC::OnControllerEvent(bool bCloseRequest)
+{
+    if (bCloseRequest && IsBackupView())
+    {
+        ShowDesigns();
+        return false;
+    }
+    return true;
+}
+
 void RoadFileManagementControllerC::UpdateDeviceKey(long lDialogId)
 {
     const GTK::DeviceDialogS* poDevice = GTK::FindDeviceDialog(lDialogId);

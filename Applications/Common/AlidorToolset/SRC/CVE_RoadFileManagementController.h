@@ -24,6 +24,8 @@ public:
     void OnActiveDialogClosed(long lExitCode) override;
     void OnActiveControllerClosed(long lCtrlId, long lExitCode) override;
     void OnControllerActivated() override;
+    // Back from the backups leads to the designs, not out of the manager.
+    bool OnControllerEvent(bool bCloseRequest) override;
     // Title and F6 for the dialog shown, and the dialog F6 leads to.
     virtual void UpdateDeviceKey(long lDialogId);
     void OnF1Pressed() override;
