@@ -30,7 +30,6 @@ constexpr unsigned long TOK_Abort = 5528;
 constexpr double GAP_TOLERANCE = 0.001;
 constexpr double RANGE_TOLERANCE = 0.0001;
 constexpr short CONVERT_Profile = 1;
-constexpr short CONVERT_PlanOnly = 2;
 constexpr short CONVERT_All = 3;
 constexpr short KIND_Rail = 2;
 

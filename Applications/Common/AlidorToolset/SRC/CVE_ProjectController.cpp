@@ -9,7 +9,7 @@
 #include "CVE_XMLManager.h"
 #include "IO/FileFindC.h"
 #include "IO/FileServices.h"
-#include "ODM/DbJobC.h"
+#include "ODM/JobInfoC.h"
 #include "UTL/Report.h"
 
 namespace CVE
