@@ -166,5 +166,22 @@ TEST_F(StationEquationsTest, AWriteThatFailsIsShownAndTheEquationKept)
     EXPECT_EQ(1U, Equations().size());
     EXPECT_EQ(0U, SavedEquations());
 }
+TEST_F(StationEquationsTest, AChainageIsShownAsTheStationOfItsEquation)
+{
+    EXPECT_DOUBLE_EQ(1234.5, m_poModel->ApplyStationEquations(1234.5));
+    // 1000 back to 1050 ahead, then 1200 back to 1300 ahead (internal 1150).
+    AddToDesign(1000.0, 1050.0);
+    AddToDesign(1200.0, 1300.0);
+    struct
+    {
+        double dChainage;
+        double dStation;
+    } aCases[] = {{999.99, 999.99}, {1000.0, 1050.0}, {1100.0, 1150.0}, {1149.99, 1199.99}, {1150.0, 1300.0},
+                  {2000.0, 2150.0}};
+    for (const auto& oCase : aCases)
+    {
+        EXPECT_NEAR(oCase.dStation, m_poModel->ApplyStationEquations(oCase.dChainage), 1e-9) << oCase.dChainage;
+    }
+}
 } // namespace
 } // namespace AlidorTest

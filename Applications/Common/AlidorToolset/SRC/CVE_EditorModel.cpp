@@ -1,5 +1,6 @@
 #include "CVE_EditorModel.h"
 #include "ABL/MessageBoxC.h"
+#include "CTT/Compare.h"
 #include "CVE_ConfigModel.h"
 #include "CVE_FileListIterator.h"
 #include "CVE_XMLManager.h"
@@ -21,6 +22,7 @@ constexpr long MSG_EquationsRemoved = 6115;
 constexpr unsigned long TOK_EquationsRemoved = 192;
 constexpr long BUTTONS_YesNo = 12;
 constexpr long ANSWER_Yes = 4;
+constexpr double ALL_STATIONS = 9999999999.0;
 constexpr long MSG_SaveFailed = 6186;
 constexpr unsigned long TOK_SaveFailed = 307;
 
@@ -96,6 +98,27 @@ bool CVEditorModelC::ReportLoadError(long lCode, const char* pszText)
     UTL_LOG(6, "LRESULT Error : %ld\n", lCode);
     ShowXmlErrorMessage(pszText);
     return true;
+}
+
+double CVEditorModelC::ApplyStationEquations(double dChainage) const
+{
+    const StationEquationListC* poList = XMLManagerC::Instance()->GetStationEquationList(false);
+    if (poList == nullptr)
+    {
+        return dChainage;
+    }
+    const StationEquationListC oRange = poList->GetEquationsInRange(-ALL_STATIONS, ALL_STATIONS);
+    const std::vector<StationEquationS>& vecEquations = oRange.GetEntries();
+    for (size_t i = 0; i < vecEquations.size(); ++i)
+    {
+        const bool bLast = i + 1 == vecEquations.size();
+        if (CTT::IsGreaterEqual(dChainage, vecEquations[i].m_dStaInternal) &&
+            (bLast || dChainage < vecEquations[i + 1].m_dStaInternal))
+        {
+            return dChainage + vecEquations[i].m_dStaAhead - vecEquations[i].m_dStaInternal;
+        }
+    }
+    return dChainage;
 }
 
 bool CVEditorModelC::SaveDesign()

@@ -88,6 +88,10 @@ public:
     // failing part skips the checks that passed.
     bool ConvertToRoadJob();
 
+    // The station shown for an internal chainage: through the station equation whose range
+    // holds it; unchanged before the first one and without equations.
+    double ApplyStationEquations(double dChainage) const;
+
     // The design written to its file; a write that fails is shown with the design's name
     // (the change stays in memory, the file is the last whole one).
     bool SaveDesign();
