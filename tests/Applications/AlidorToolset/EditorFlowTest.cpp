@@ -5,6 +5,7 @@
 
 #include "CVE_EditorApplication.h"
 #include "CVE_Menu.h"
+#include "Common/ConfigSetArchiveC.h"
 #include "GMP/TransitionCurveC.h"
 #include "GTK_Reference3D.h"
 #include "OBS/MemberCommandC.h"
@@ -18,9 +19,18 @@ using App = CVE::CVEditorApplicationC;
 class EditorFlowTest : public EditorFilesTest
 {
 protected:
+    // The editor's configuration set is the test's own: what one test stores, another does
+    // not find.
+    void SetUp() override
+    {
+        EditorFilesTest::SetUp();
+        m_strSettingsBefore = ConfigSetArchiveC::GetSettingsFolder();
+        ConfigSetArchiveC::SetSettingsFolder((m_oRoot / Info::SETTINGS_FOLDER).string());
+    }
     void TearDown() override
     {
         GUI::AppManagerC::Instance().DeleteApplications();
+        ConfigSetArchiveC::SetSettingsFolder(m_strSettingsBefore);
         EditorFilesTest::TearDown();
     }
     void Start()
@@ -43,6 +53,7 @@ protected:
     CVE::CVEditorModelC& Model() const { return *m_poApp->GetCVEModel(); }
 
     App* m_poApp = nullptr;
+    std::string m_strSettingsBefore;
 };
 
 TEST_F(EditorFlowTest, TheTasksLeadToANewDesignOrToADesignFileAndBack)
