@@ -5,6 +5,8 @@
 
 #include "CVE_FileListIterator.h"
 
+#include <map>
+
 namespace AlidorTest
 {
 namespace
@@ -44,6 +46,41 @@ TEST_F(EditorFilesTest, TheListHoldsTheReadableDesignsInNameOrderWithTheirSizes)
     oList.Refresh(true);
     ASSERT_EQ((std::vector<std::string>{"c"}), Names(oList));
     EXPECT_EQ(CVE::FileRowDataC::FK_Backup, oList.GetKind());
+}
+
+// The list is filled by one sort of the folder's rows: the same rows in the same order as
+// each row inserted in its place by name.
+TEST_F(EditorFilesTest, AFilledListEqualsTheRowsInsertedOneByOne)
+{
+    for (int n = 0; n < 60; ++n)
+    {
+        const int nScrambled = (n * 37) % 60;
+        const std::string strName = (nScrambled % 3 == 0 ? "Road" : nScrambled % 3 == 1 ? "road" : "R") + std::to_string(nScrambled);
+        Write(strName + ".xml", Design(nScrambled % 4 == 0 ? "RoadDesigner 7" : "Alidor Toolset", nScrambled * 20));
+    }
+    Write("Road 7.xml", Design());
+    Write("Road_7.xml", Design());
+    const FileListIteratorC oFilled(Info::eLocalMemory);
+    std::map<std::string, const CVE::FileRowDataC*> mapRows;
+    for (unsigned short i = 0; i < oFilled.GetItemCount(); ++i)
+    {
+        mapRows[oFilled.GetRowDataAt(i)->m_strName.ToUtf8()] = oFilled.GetRowDataAt(i);
+    }
+    FileListIteratorC oInserted(Info::eSDCard);
+    for (const auto& oEntry : std::filesystem::directory_iterator(Folder("LocalMemory")))
+    {
+        ASSERT_EQ(1u, mapRows.count(oEntry.path().stem().string())) << oEntry.path();
+        oInserted.AddRowData(new CVE::FileRowDataC(*mapRows[oEntry.path().stem().string()]));
+    }
+    ASSERT_EQ(62, oFilled.GetItemCount());
+    ASSERT_EQ(Names(oInserted), Names(oFilled));
+    for (unsigned short i = 0; i < oFilled.GetItemCount(); ++i)
+    {
+        EXPECT_EQ(oInserted.GetRowDataAt(i)->m_strSize, oFilled.GetRowDataAt(i)->m_strSize) << i;
+        EXPECT_EQ(oInserted.GetRowDataAt(i)->m_bForeign, oFilled.GetRowDataAt(i)->m_bForeign) << i;
+    }
+    EXPECT_EQ("R11", Names(oFilled).front());
+    EXPECT_EQ("road7", Names(oFilled).back());
 }
 
 TEST_F(EditorFilesTest, TheSearchTakesTheNameOrTheNearestOneAfterIt)

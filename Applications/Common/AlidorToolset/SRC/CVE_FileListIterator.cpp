@@ -8,6 +8,9 @@
 #include "IO/FileServices.h"
 #include "UTL/Report.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace CVE
 {
 namespace
@@ -70,6 +73,7 @@ void FileListIteratorC::Refresh(bool bReload)
         IO::FileFindC oFind;
         CPI::FileInfoC oEntry;
         const StringC strPattern = m_strFolder + StringC(bBackups ? L"*.xmb" : L"*.xml");
+        std::vector<FileRowDataC*> vecRows;
         for (int nResult = oFind.FindFirst(strPattern, oEntry); nResult == 0; nResult = oFind.FindNext(oEntry))
         {
             FileRowDataC* poRow = ReadRow(oEntry.GetName(), lKind);
@@ -80,8 +84,14 @@ void FileListIteratorC::Refresh(bool bReload)
             poRow->m_strDate = GUI::DateText(oEntry.GetLastWriteTime(), 0);
             poRow->m_strTime = GUI::TimeText(oEntry.GetLastWriteTime(), 0);
             poRow->m_strSize = StringC::Format(L"%d KB", static_cast<int>(oEntry.GetSize() / 1000) + 1);
-            AddRowData(poRow);
+            vecRows.push_back(poRow);
         }
+        // Sorted once rather than each row inserted in its place: a folder of a thousand designs
+        // would compare its names half a million times. Stable, so the order is the insertion's.
+        std::stable_sort(vecRows.begin(), vecRows.end(), [](const FileRowDataC* poLeft, const FileRowDataC* poRight) {
+            return poLeft->m_strName.Compare(poRight->m_strName) < 0;
+        });
+        m_vecRowData.assign(vecRows.begin(), vecRows.end());
     }
     m_nIndex = 0;
     if (!strCurrent.IsEmpty())
