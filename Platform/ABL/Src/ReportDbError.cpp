@@ -22,21 +22,33 @@ StringC MessageText(const ODM::DbErrorC& oError)
     return StringC::Format(L"Job database error %ld:\n%s", oError.GetCode(), StringC::FromUtf8(oError.GetText()).GetWStr());
 }
 
+constexpr long KIND_Information = 1;
 constexpr long KIND_Error = 3;
+
+void ShowBox(long lKind, long lNumber, const StringC& strMessage)
+{
+    GUI::MessageDialogC oBox;
+    oBox.SetMessageId(lKind, lNumber);
+    oBox.SetText(strMessage);
+    oBox.Run();
+}
 } // namespace
 
 void ShowDbErrorBox(long, const StringC& strMessage)
 {
-    GUI::MessageDialogC oBox;
-    oBox.SetMessageId(KIND_Error, MSG_DbError);
-    oBox.SetText(strMessage);
-    oBox.Run();
+    ShowBox(KIND_Error, MSG_DbError, strMessage);
 }
 
 void ShowDbErrorMessage(const ODM::DbErrorC& oError)
 {
     ReportDbError(oError, false);
     ShowDbErrorBox(oError.GetCode(), MessageText(oError));
+}
+
+void ShowErrorReport(const ODM::DbErrorC& oError)
+{
+    ReportDbError(oError, false);
+    ShowBox(KIND_Information, MSG_ErrorReport, MessageText(oError));
 }
 
 unsigned long GetDbErrorReportCount()

@@ -16,6 +16,7 @@
 #include "GUI/AppC.h"
 #include "GUI/AppManagerC.h"
 #include "GUI/ClockC.h"
+#include "GUI/ConfigC.h"
 #include "GUI/KeyC.h"
 #include "GUI/MapDialogC.h"
 #include "GUI/BaseDialogC.h"
@@ -86,6 +87,24 @@ std::string InstrumentSection(bool bJson)
                   oInstrument.GetMeasurementState(), oInstrument.IsTargetLock() ? "true" : "false",
                   oInstrument.GetFace());
     return szJson;
+}
+
+// The display settings that SETTING changes; the text line only once one differs from the
+// framework's defaults.
+std::string SettingsSection(bool bJson)
+{
+    const GUI::ConfigC* poConfig = GUI::ConfigC::Instance();
+    const char* pszOrder = poConfig->GetCoordinateOrder() == GUI::ConfigC::CO_EastingFirst ? "EN" : "NE";
+    const std::string strDirection = std::to_string(poConfig->GetDirectionFormat());
+    if (bJson)
+    {
+        return std::string("{\"coordinates\":\"") + pszOrder + "\",\"direction\":" + strDirection + "}";
+    }
+    if (poConfig->GetCoordinateOrder() == GUI::ConfigC::CO_EastingFirst && poConfig->GetDirectionFormat() == 0)
+    {
+        return std::string();
+    }
+    return std::string("coordinates ") + pszOrder + "  direction " + strDirection;
 }
 constexpr double DEG_PER_RAD = 180.0 / 3.141592653589793;
 constexpr unsigned long TXT_NoCoordSystem = 7501;
@@ -202,6 +221,7 @@ FieldHostC::~FieldHostC()
     UTL::SetReportSink(nullptr);
     GUI::ScreenC::SetSection("instrument", nullptr);
     GUI::ScreenC::SetSection("receiver", nullptr);
+    GUI::ScreenC::SetSection("settings", nullptr);
     Kesta::ReceiverC::Instance().Reset();
 }
 
@@ -281,6 +301,7 @@ bool FieldHostC::Prepare()
         Kesta::ReceiverC::Instance().SwitchOn();
     }
     GUI::ScreenC::SetSection("receiver", ReceiverSection);
+    GUI::ScreenC::SetSection("settings", SettingsSection);
     // The framework's surveys that applications make by their type numbers.
     TBL::SurveyControllerC::RegisterFactory();
     GBL::SurveyControllerC::RegisterFactory();
@@ -498,6 +519,11 @@ std::optional<GUI::KeyC> FieldHostC::NextKey(KeyScriptC& oInput, std::string& st
         case HostCommandC::CMD_Help:
             ShowHelp();
             break;
+        case HostCommandC::CMD_Setting:
+            ApplySetting(oCommand);
+            oManager.DispatchEvents();
+            ShowScreen(strLine, true);
+            break;
         case HostCommandC::CMD_Station:
         case HostCommandC::CMD_Prism:
         case HostCommandC::CMD_Move:
@@ -635,6 +661,18 @@ bool FieldHostC::RunWorldCommand(const HostCommandC& oCommand)
         return RunReceiverCommand(oCommand);
     }
     return true;
+}
+
+void FieldHostC::ApplySetting(const HostCommandC& oCommand)
+{
+    GUI::ConfigC* poConfig = GUI::ConfigC::Instance();
+    const short nValue = static_cast<short>(oCommand.GetNumbers().front());
+    if (oCommand.GetName() == "COORDINATES")
+    {
+        poConfig->SetCoordinateOrder(static_cast<GUI::ConfigC::CoordinateOrderE>(nValue));
+        return;
+    }
+    poConfig->SetDirectionFormat(nValue);
 }
 
 bool FieldHostC::RunReceiverCommand(const HostCommandC& oCommand)

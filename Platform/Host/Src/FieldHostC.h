@@ -87,6 +87,8 @@ private:
     // The receiver's world: ROVER, FIX, SENSOR; false when the command was refused (the
     // screen says why).
     bool RunReceiverCommand(const HostCommandC& oCommand);
+    // SETTING: changes the display setting, which announces the change to the pages.
+    static void ApplySetting(const HostCommandC& oCommand);
     // False when a target of that id stands already.
     bool AddTarget(const HostCommandC& oCommand);
     // On DUMP: the shown map and the shown page's drawings (the bull's-eye) as SVG pictures

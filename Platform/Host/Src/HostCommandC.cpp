@@ -55,6 +55,8 @@ constexpr HostCommandDefS HOST_COMMANDS[] = {
     {"MAPKEY", ARG_Words, HostCommandC::CMD_MapKey, "MAPKEY <key>", "runs a key of the shown map"},
     {"MENU", ARG_Words, HostCommandC::CMD_Menu, "MENU <n>", "chooses the n-th entry of the shown map's context menu"},
     {"LIST", ARG_None, HostCommandC::CMD_List, "LIST", "presses the list key of the focused line"},
+    {"SETTING", ARG_Words, HostCommandC::CMD_Setting, "SETTING COORDINATES EN|NE | SETTING DIRECTION <n>",
+     "the coordinate order (easting or northing first) or the direction format (0 to 3)"},
 };
 
 // How many numbers a world command takes (the STATION id not counted), and which of them
@@ -90,6 +92,8 @@ constexpr WorldArgumentsS ROVER_ARGUMENTS[] = {
 };
 constexpr const char* ROVER_USAGE = "ROVER <E> <N> <H> [<antenna height>] | ROVER GEO <lat> <lon> <h> | ROVER MOVE <E> <N> <H> <ms>";
 constexpr const char* FIX_WORDS[] = {"NONE", "AUTONOMOUS", "DGNSS", "FLOAT", "FIXED"};
+constexpr const char* SETTING_USAGE = "usage: SETTING COORDINATES EN|NE | SETTING DIRECTION <n> (n 0 to 3)";
+constexpr const char* DIRECTION_FORMATS[] = {"0", "1", "2", "3"};
 
 std::vector<std::string> SplitWords(const std::string& str)
 {
@@ -250,6 +254,10 @@ HostCommandC HostCommandC::ParseWorld(KindE eKind, const std::string& strRest, c
         }
         return Invalid(strUsage, strLine);
     }
+    if (eKind == CMD_Setting)
+    {
+        return ParseSetting(vstrWords, strLine);
+    }
     if (eKind == CMD_Station || eKind == CMD_Target || eKind == CMD_Aim || eKind == CMD_QuickCode)
     {
         if (vstrWords.empty())
@@ -311,6 +319,29 @@ HostCommandC HostCommandC::ParseWorld(KindE eKind, const std::string& strRest, c
                        strLine);
     }
     return oCommand;
+}
+
+HostCommandC HostCommandC::ParseSetting(const std::vector<std::string>& vstrWords, const std::string& strLine)
+{
+    if (vstrWords.size() != 2)
+    {
+        return Invalid(SETTING_USAGE, strLine);
+    }
+    HostCommandC oCommand(CMD_Setting);
+    oCommand.m_strName = Upper(vstrWords[0]);
+    const std::string strValue = Upper(vstrWords[1]);
+    if (oCommand.m_strName == "COORDINATES" && (strValue == "EN" || strValue == "NE"))
+    {
+        oCommand.m_vdNumbers.push_back(strValue == "EN" ? 0.0 : 1.0);
+        return oCommand;
+    }
+    const auto itFormat = std::find(std::begin(DIRECTION_FORMATS), std::end(DIRECTION_FORMATS), strValue);
+    if (oCommand.m_strName == "DIRECTION" && itFormat != std::end(DIRECTION_FORMATS))
+    {
+        oCommand.m_vdNumbers.push_back(static_cast<double>(itFormat - std::begin(DIRECTION_FORMATS)));
+        return oCommand;
+    }
+    return Invalid(SETTING_USAGE, strLine);
 }
 
 bool HostCommandC::TakeFirstWord(std::vector<std::string>& vstrWords)

@@ -38,6 +38,8 @@ public:
         CMD_MapKey,
         CMD_Menu,
         CMD_List,
+        // The framework's display settings: coordinate order and direction format.
+        CMD_Setting,
         CMD_Invalid
     };
     // What FAIL makes fail next.
@@ -75,6 +77,8 @@ public:
     const GUI::KeyC& GetKey() const { return *m_oKey; }
     // CMD_Wait only.
     long GetMilliseconds() const { return m_lMilliseconds; }
+    // CMD_Setting: COORDINATES or DIRECTION, the value (0 easting first, 1 northing first; the format)
+    // as the only number.
     // CMD_Station, CMD_Target, CMD_Aim: the point's or target's id, CMD_QuickCode the code; CMD_Fix and CMD_Sensor:
     // the fix kind or sensor word in capitals; the numbers of the world commands in their order.
     const std::string& GetName() const { return m_strName; }
@@ -90,6 +94,7 @@ private:
     explicit HostCommandC(KindE eKind) : m_eKind(eKind) {}
     static HostCommandC Invalid(const std::string& strReason, const std::string& strLine);
     static HostCommandC ParseWorld(KindE eKind, const std::string& strRest, const std::string& strLine);
+    static HostCommandC ParseSetting(const std::vector<std::string>& vstrWords, const std::string& strLine);
     // The word ROVER, FIX and SENSOR take first, as the kind reads it; false when it is none.
     bool TakeFirstWord(std::vector<std::string>& vstrWords);
 

@@ -59,6 +59,11 @@ TEST(EditorOperationsTest, TangentBreaksAreFoundJointByJoint)
     oTurn.AppendSegment(&oB);
     oTurn.FindTangentBreak(3e-4, oRecord, 0);
     EXPECT_FALSE(oRecord.m_bFailed);
+    // A joint turning right by less than the tolerance is none either.
+    GTK::GtkReference2DC oRight(GTK::RT_Line2D, false);
+    Chain(oRight, {0.0, -1e-6});
+    oRight.FindTangentBreak(1e-5, oRecord, 0);
+    EXPECT_FALSE(oRecord.m_bFailed);
 }
 
 TEST(EditorOperationsTest, TheStartMovesWithTheFirstElementOnlyWhereItCanBeReshaped)

@@ -299,6 +299,15 @@ TEST_F(HostTest, WorldCommandsTakeTheirNumbersOrStopTheRunWithTheLine)
         {"ERRORS 1 2 3 4 5.5\nESC\n", "line 1: the seed is a whole number"},
         {"ERRORS 1 2 3 4 -5\nESC\n", "line 1: the seed cannot be negative"},
         {"FAIL AIMS\nESC\n", "line 1: usage: FAIL"},
+        {"setting coordinates ne\nSETTING DIRECTION 3\nSETTING Coordinates EN\nESC\n", nullptr},
+        {"SETTING\nESC\n", "line 1: usage: SETTING"},
+        {"SETTING COORDINATES\nESC\n", "line 1: usage: SETTING"},
+        {"SETTING COORDINATES XY\nESC\n", "line 1: usage: SETTING"},
+        {"SETTING COORDINATES EN 1\nESC\n", "line 1: usage: SETTING"},
+        {"SETTING DIRECTION 4\nESC\n", "line 1: usage: SETTING"},
+        {"SETTING DIRECTION -1\nESC\n", "line 1: usage: SETTING"},
+        {"SETTING DIRECTION 1.0\nESC\n", "line 1: usage: SETTING"},
+        {"SETTING UNITS 1\nESC\n", "line 1: usage: SETTING"},
     };
     for (const auto& oCase : aCases)
     {
@@ -344,6 +353,33 @@ TEST_F(HostTest, TheJsonScreenShowsTheInstrument)
     EXPECT_TRUE(vLines[2].get<bool>("screen.instrument.lock"));
     EXPECT_EQ(1, vLines[2].get<int>("screen.instrument.state"));
     EXPECT_EQ("null", vLines[2].get<std::string>("screen.sound", "null"));
+}
+
+TEST_F(HostTest, SettingChangesTheDisplaySettingsTheScreenShows)
+{
+    RunS oRun = Run("DUMP\nSETTING COORDINATES NE\nSETTING DIRECTION 2\nSETTING COORDINATES EN\nESC\n", PROBE);
+    ASSERT_EQ(0, oRun.nStatus) << oRun.strErr;
+    const std::vector<ptree> vLines = Lines(oRun.strOut);
+    ASSERT_GE(vLines.size(), 5u);
+    const struct
+    {
+        const char* pszCoordinates;
+        int nDirection;
+    } aExpected[] = {{"EN", 0}, {"NE", 0}, {"NE", 2}, {"EN", 2}};
+    for (size_t n = 0; n < std::size(aExpected); ++n)
+    {
+        SCOPED_TRACE(n);
+        EXPECT_TRUE(vLines[n + 1].get<bool>("taken"));
+        EXPECT_EQ(aExpected[n].pszCoordinates, vLines[n + 1].get<std::string>("screen.settings.coordinates"));
+        EXPECT_EQ(aExpected[n].nDirection, vLines[n + 1].get<int>("screen.settings.direction"));
+    }
+    // The text screen names the settings only once they differ from the defaults.
+    oRun = Run("DUMP\nSETTING COORDINATES NE\nESC\n", PROBE_TEXT);
+    ASSERT_EQ(0, oRun.nStatus) << oRun.strErr;
+    const size_t nSetting = oRun.strOut.find("SETTING COORDINATES NE");
+    ASSERT_NE(std::string::npos, nSetting);
+    EXPECT_EQ(std::string::npos, oRun.strOut.substr(0, nSetting).find("| settings:"));
+    EXPECT_NE(std::string::npos, oRun.strOut.find("| settings: coordinates NE  direction 0", nSetting));
 }
 
 // Map input reaches only a map on the screen; elsewhere the screen says it was not taken.
@@ -451,7 +487,8 @@ TEST_F(HostTest, HelpListsTheCommands)
     const RunS oRun = Run("HELP\nESC\n", PROBE_TEXT);
     ASSERT_EQ(0, oRun.nStatus) << oRun.strErr;
     for (const char* pszCommand : {"SHIFT F1", "ESC", "ENTER", "TEXT <value>", "SELECT <id>", "WAIT <ms>", "DUMP", "HELP", "STATION", "PRISM",
-                                 "MOVE", "GROUND", "FAIL", "TARGET <id>", "AIM <id>", "ERRORS", "TAP <x> <y>", "MAPKEY <key>", "MENU <n>", "LIST"})
+                                 "MOVE", "GROUND", "FAIL", "TARGET <id>", "AIM <id>", "ERRORS", "TAP <x> <y>", "MAPKEY <key>", "MENU <n>", "LIST",
+                                 "SETTING COORDINATES EN|NE"})
     {
         EXPECT_NE(std::string::npos, oRun.strOut.find(pszCommand)) << pszCommand;
     }

@@ -3,11 +3,14 @@
 #include "GTK_Reference3D.h"
 #include "GUI/ModelC.h"
 #include "GUI/ModelHandlerC.h"
+#include <cstdint>
 #include <memory>
 
 namespace CVE
 {
 class ConfigModelC;
+class EquationListIteratorC;
+class FileListIteratorC;
 
 // What the editor is doing: the menu, or the part of the design being edited.
 enum DesignStateE : short
@@ -19,6 +22,33 @@ enum DesignStateE : short
     DES_Assignments = 5,
     DES_Equations = 6,
     DES_Conversion = 7
+};
+
+// The result of the last check of the design: whether it failed and where, and whether the
+// surveyor chose to go to the failing element.
+struct CheckErrorS
+{
+    enum RangeE : int
+    {
+        RANGE_Inside = 1,
+        RANGE_OutsideHorizontal = 2,
+        RANGE_OutsideVertical = 3,
+        RANGE_OutsideBoth = 4
+    };
+    // The reference checked: the centre line, its vertical alignment, or the assignments.
+    enum ReferenceE : int
+    {
+        REF_Assignments = 0,
+        REF_Vertical = 4,
+        REF_CenterLine = 5
+    };
+
+    bool bCheckFailed = false;
+    bool bGotoError = false;
+    std::uint16_t nIndex = 0;
+    double dValue = 0.0;
+    int nReferenceKind = REF_Vertical;
+    int nRangeResult = RANGE_Inside;
 };
 
 // The design the editor holds, as its storage fills and writes it, and where a conversion
@@ -37,11 +67,48 @@ public:
     // The message number of a reader's error text; 0 for a text the reader does not raise.
     static long MessageOfErrorText(const char* pszText);
 
+    // The design file of the current file list's current row made ready to be opened: a
+    // design another program wrote keeps that program's file as its backup first; a backup
+    // is copied over the design, after the question when the design is there. False when
+    // the file cannot be opened.
+    bool PrepareSelectedFile();
+    // The design just loaded lost station equations that overlapped earlier ones: a warning.
+    void CheckLoadedEquations();
+
+    // The road job of the configuration is not there yet on its device; else the surveyor
+    // is told.
+    bool IsRoadJobNameFree();
+    // The road job made whole: its name, the design's two texts, its sub-kind the design
+    // kind. False, with the reason shown, when it could not be made.
+    bool CreateRoadJob();
+    // Every template assignment lies within the stations of the alignments.
+    void CheckAssignmentRange();
+    // The design checked as the configuration says and written into a new road job; a
+    // check that fails stops it after the surveyor's choice; a retry after going to the
+    // failing part skips the checks that passed.
+    bool ConvertToRoadJob();
+
+    // The station shown for an internal chainage: through the station equation whose range
+    // holds it; unchanged before the first one and without equations.
+    double ApplyStationEquations(double dChainage) const;
+
+    // The design written to its file; a write that fails is shown with the design's name
+    // (the change stays in memory, the file is the last whole one).
+    bool SaveDesign();
+
+    // The editor's model behind a screen's model, with its configuration; null, reported,
+    // when the screen has none.
+    static CVEditorModelC* Of(GUI::ModelC* poModel);
+
     // The model keeps a counted reference to its configuration.
     void SetConfigModel(ConfigModelC* poConfig);
     ConfigModelC* GetConfigModel() const;
 
     std::unique_ptr<GTK::GtkReference3DC> m_pCenterLine;
+    // The file list whose current row the surveyor acts on; its owner clears it.
+    FileListIteratorC* m_poFileListIter = nullptr;
+    // The station equations' list while their screen shows it.
+    EquationListIteratorC* m_poEquationListIter = nullptr;
     short m_eDesignState = DES_Menu;
     double m_dHzStartChainage = 0.0;
     double m_dVtStartChainage = 0.0;
@@ -50,10 +117,19 @@ public:
     // The conversion's choice: 1 plan and profile, 2 plan only, 3 everything; and the road
     // job on its memory device.
     short m_nConversionContent = 1;
+    CheckErrorS m_vCheckError;
+    // A conversion failed, the surveyor went to the failing part, and the conversion runs
+    // again when that editor ends.
+    bool m_bRecheckPending = false;
     StringC m_strRoadJobName;
     unsigned long m_ulRoadJobDevice = 1;
 
 private:
+    // Too few assignments asked about, the others checked in range and against each other.
+    bool CheckCrossSections();
+    // The road job of a conversion that could not be written.
+    void DeleteRoadJob();
+
     GUI::ModelHandlerC m_oConfigHandler;
 };
 } // namespace CVE

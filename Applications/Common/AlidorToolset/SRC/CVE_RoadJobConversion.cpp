@@ -1,9 +1,11 @@
 // The conversion of the loaded design into the road job of the editor's configuration.
 #include "ABL/JobHelperC.h"
+#include "ABL/ReportDbError.h"
 #include "CVE_EditorModel.h"
 #include "CVE_XMLManager.h"
 #include "IO/FileServices.h"
 #include "LandXmlToJbX/ConverterI.h"
+#include "ODM/DbErrorC.h"
 #include "ODM/DbJobC.h"
 #include "ODM/DbTransactionC.h"
 #include "UTL/Report.h"
@@ -118,6 +120,11 @@ bool XMLManagerC::ConvertFile(const StringC& strPath)
     catch (const std::runtime_error& oError)
     {
         m_pModel->ShowXmlErrorMessage(oError.what());
+        bResult = false;
+    }
+    catch (const ODM::DbErrorC& oError)
+    {
+        ABL::ShowDbErrorMessage(oError);
         bResult = false;
     }
     oJob.Close();

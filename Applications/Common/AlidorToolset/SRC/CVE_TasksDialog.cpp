@@ -48,13 +48,7 @@ bool TasksDialogC::SetModel(GUI::ModelC* poModel)
 
 CVEditorModelC* TasksDialogC::GetCVEModel() const
 {
-    auto* poModel = dynamic_cast<CVEditorModelC*>(GetModel());
-    if (poModel == nullptr || poModel->GetConfigModel() == nullptr)
-    {
-        UTL_ASSERT_TEXT("0 != pCVEModel");
-        return nullptr;
-    }
-    return poModel;
+    return CVEditorModelC::Of(GetModel());
 }
 
 void TasksDialogC::OnDialogCreated()

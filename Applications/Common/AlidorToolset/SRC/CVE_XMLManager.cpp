@@ -339,6 +339,20 @@ bool XMLManagerC::ReadHeader(StringC strPath)
     return true;
 }
 
+bool XMLManagerC::ReadFileHeader(const StringC& strPath, StringC& strApplication)
+{
+    const DesignStateS oHeld{m_oState.m_strAlignmentsName, m_oState.m_strAuthor, m_oState.m_strProjectName,
+                             m_oState.m_strProjectDescription, m_oState.m_strFileApplicationName};
+    const bool bRead = ReadHeader(strPath);
+    strApplication = m_oState.m_strFileApplicationName;
+    m_oState.m_strAlignmentsName = oHeld.m_strAlignmentsName;
+    m_oState.m_strAuthor = oHeld.m_strAuthor;
+    m_oState.m_strProjectName = oHeld.m_strProjectName;
+    m_oState.m_strProjectDescription = oHeld.m_strProjectDescription;
+    m_oState.m_strFileApplicationName = oHeld.m_strFileApplicationName;
+    return bRead;
+}
+
 // ---------------------------------------------------------------------------------------
 bool XMLManagerC::Save()
 {

@@ -29,6 +29,9 @@ public:
     virtual bool Load();
     virtual bool Save();
     virtual bool ReadHeader(StringC strPath);
+    // The application that wrote a design file, as its header names it; the header of the
+    // design held stays as it was, so that listing a folder changes nothing of it.
+    bool ReadFileHeader(const StringC& strPath, StringC& strApplication);
     virtual bool ConvertToRoadJob();
 
     void SetEditorModel(CVEditorModelC* pModel) { m_pModel = pModel; }

@@ -16,8 +16,9 @@ void GtkReference2DC::FindTangentBreak(double dTolerance, GtkGapRecordC& oRecord
     oRecord.m_nType = GetReferenceType();
     for (std::uint32_t nIndex = nFirst == 0 ? 1 : nFirst; nIndex < GetSegmentCount(); ++nIndex)
     {
-        const double dJump = std::fabs(MAT::AdjustAngle(GetSegmentDirection(GetSegment(nIndex - 1), false) -
-                                                        GetSegmentDirection(GetSegment(nIndex), true)));
+        // Either way round: a joint that turns right by a hair is no break of a full turn.
+        const double dJump = std::fabs(MAT::AngleDifference(GetSegmentDirection(GetSegment(nIndex - 1), false),
+                                                            GetSegmentDirection(GetSegment(nIndex), true)));
         if (!UTL::IsLessOrEqual(dJump, dTolerance))
         {
             oRecord.m_bFailed = true;

@@ -15,6 +15,11 @@ void ReportDbError(const ODM::DbErrorC& oError, bool bShowUser);
 constexpr long MSG_DbError = 9997;
 void ShowDbErrorMessage(const ODM::DbErrorC& oError);
 
+// The platform's error report of a job-database error that an editor caught (kind 1,
+// number 7777): the same log records and text as ShowDbErrorMessage, as an information box.
+constexpr long MSG_ErrorReport = 7777;
+void ShowErrorReport(const ODM::DbErrorC& oError);
+
 // How many job-database errors were reported so far: a caller can tell whether a step
 // that failed has told the user already.
 unsigned long GetDbErrorReportCount();

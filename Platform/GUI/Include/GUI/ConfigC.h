@@ -1,4 +1,5 @@
 #pragma once
+#include "OBS/SubjectC.h"
 
 namespace GUI
 {
@@ -25,6 +26,17 @@ public:
         GF_Ratio = 1
     };
 
+    // Which coordinate of a pair a page shows first.
+    enum CoordinateOrderE : short
+    {
+        CO_EastingFirst = 0,
+        CO_NorthingFirst = 1
+    };
+    // The direction formats of the framework's settings, by their codes.
+    static constexpr short MAX_DIRECTION_FORMAT = 3;
+    // The event each settings notifier announces, with the new value as its argument.
+    static constexpr long EVT_SettingChanged = 1;
+
     static ConfigC* Instance();
 
     unsigned short GetDecimalPlacesDistance() const { return m_unDecimalsDistance; }
@@ -37,6 +49,14 @@ public:
     void SetGradeForm(GradientFormE eForm) { m_eGradeForm = eForm; }
     GradientFormE GetSlopeForm() const { return m_eSlopeForm; }
     void SetSlopeForm(GradientFormE eForm) { m_eSlopeForm = eForm; }
+    // Pages that show coordinate pairs or direction prompts observe these to lay their
+    // lines out again; only a change is announced.
+    CoordinateOrderE GetCoordinateOrder() const { return m_eCoordinateOrder; }
+    void SetCoordinateOrder(CoordinateOrderE eOrder);
+    OBS::SubjectC& GetCoordinateOrderNotifier() { return m_oCoordinateOrderNotifier; }
+    short GetDirectionFormat() const { return m_nDirectionFormat; }
+    void SetDirectionFormat(short nFormat);
+    OBS::SubjectC& GetDirectionFormatNotifier() { return m_oDirectionFormatNotifier; }
 
 private:
     ConfigC() = default;
@@ -45,5 +65,9 @@ private:
     AngleUnitE m_eAngleUnit = AU_Gon;
     GradientFormE m_eGradeForm = GF_Percent;
     GradientFormE m_eSlopeForm = GF_Ratio;
+    CoordinateOrderE m_eCoordinateOrder = CO_EastingFirst;
+    short m_nDirectionFormat = 0;
+    OBS::SubjectC m_oCoordinateOrderNotifier;
+    OBS::SubjectC m_oDirectionFormatNotifier;
 };
 } // namespace GUI
