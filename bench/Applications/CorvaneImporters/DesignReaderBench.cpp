@@ -1,7 +1,7 @@
 // The section readers of Carlson and Terramodel designs at 10^6 section points, each beside a
 // streaming read of the same files: lines read in turn and every number of a point parsed,
 // nothing kept but a sum.
-#include "BesideStreaming.h"
+#include "../../Common/BesideStreaming.h"
 #include "CAR_CarlsonParser.h"
 #include "CNV_JobProperties.h"
 #include "QuietProgress.h"
@@ -175,7 +175,7 @@ template <bool (*Work)(), bool (*Stream)(), const std::string& (*... Files)()>
 void Beside(benchmark::State& oState)
 {
     (Files(), ...);
-    BesideStreaming::Measure(oState, Work, Stream);
+    StreamingPair::Measure(oState, Work, Stream);
 }
 BENCHMARK(Beside<ParseCarlson, StreamCarlson, CarlsonCentrelinePath, CarlsonSectionPath>)
     ->Name("BesideStreaming/carlson_1e6_section_points")

@@ -3,7 +3,7 @@
 // beside GDAL's ogrinfo summarising the same file; a GENIO file of 10^6 point records. Each
 // reader also beside a streaming read of its file: lines read in turn and every number of a
 // vertex parsed, nothing kept but a sum.
-#include "BesideStreaming.h"
+#include "../../Common/BesideStreaming.h"
 #include "../../Platform/LXml2Db4/PeakMemory.h"
 #include "CNV_Elements.h"
 #include "CNV_JobProperties.h"
@@ -181,7 +181,7 @@ void Beside(benchmark::State& oState)
 {
     DrawingPath();
     GenioPath();
-    BesideStreaming::Measure(oState, Work, Stream);
+    StreamingPair::Measure(oState, Work, Stream);
 }
 BENCHMARK(Beside<ParseDrawing, StreamDrawing>)->Name("BesideStreaming/dxf_1e6_lwpolyline_vertices")->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(Beside<ParseGenio, StreamGenio>)->Name("BesideStreaming/genio_1e6_point_records")->Unit(benchmark::kMillisecond)->Iterations(3);

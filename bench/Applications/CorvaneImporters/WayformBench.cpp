@@ -2,7 +2,7 @@
 // forms: time and peak memory, which grows with the layers (one pending build form each)
 // and the model the sections go into, not with a document held whole.
 #include "QuietProgress.h"
-#include "BesideStreaming.h"
+#include "../../Common/BesideStreaming.h"
 #include "../../Platform/LXml2Db4/PeakMemory.h"
 #include "CNV_JobProperties.h"
 #include "CNV_Progress.h"
@@ -192,7 +192,7 @@ bool StreamMillion()
 void BesideMillion(benchmark::State& oState)
 {
     DesignFile(SECTIONS_1E6);
-    BesideStreaming::Measure(oState, ParseMillion, StreamMillion);
+    StreamingPair::Measure(oState, ParseMillion, StreamMillion);
 }
 BENCHMARK(BesideMillion)->Name("BesideStreaming/wayform_1e6_section_points")->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace

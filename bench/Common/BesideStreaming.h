@@ -1,5 +1,5 @@
 #pragma once
-#include "../../Platform/LXml2Db4/PeakMemory.h"
+#include "../Platform/LXml2Db4/PeakMemory.h"
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <malloc.h>
@@ -7,7 +7,7 @@
 // A reader and the streaming read of its file in turns in one run, each also once in a process
 // of its own for its peak memory. The file must exist before: made in the child, it would
 // count in the child's peak.
-namespace BesideStreaming
+namespace StreamingPair
 {
 inline double Milliseconds(bool (*Work)())
 {
@@ -45,4 +45,4 @@ inline void Measure(benchmark::State& oState, bool (*Work)(), bool (*Stream)())
     oState.counters["stream_peak_MiB"] = dStreamPeak;
     oState.counters["peak_ratio"] = dPeak / dStreamPeak;
 }
-} // namespace BesideStreaming
+} // namespace StreamingPair
