@@ -8,8 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <map>
-#include <set>
 #include <string>
 #include <utility>
 
@@ -188,11 +186,22 @@ bool MapSvgWriterC::IsInView(const ViewPointT& oPoint) const
     return oPoint.first >= 0.0 && oPoint.first <= m_dWidth && oPoint.second >= 0.0 && oPoint.second <= m_dHeight;
 }
 
-std::string MapSvgWriterC::GroupStart(const MapPrimitiveS& oDrawn, const char* pszExtra) const
+// Many thousand elements a picture, of a few layers: each layer's kind is asked once.
+void MapSvgWriterC::WriteGroupStart(const MapPrimitiveS& oDrawn, const char* pszExtra)
 {
-    const std::string strKind = m_fnLayerKind ? m_fnLayerKind(oDrawn.lLayerId) : std::string("layer");
-    return "<g class=\"" + strKind + (oDrawn.bSelected ? " selected" : "") + pszExtra + "\" data-layer=\"" +
-           std::to_string(oDrawn.lLayerId) + "\" data-tag=\"" + std::to_string(oDrawn.lTag) + "\">";
+    auto it = std::find_if(m_vecLayerKinds.begin(), m_vecLayerKinds.end(),
+                           [&oDrawn](const auto& oKind) { return oKind.first == oDrawn.lLayerId; });
+    if (it == m_vecLayerKinds.end())
+        it = m_vecLayerKinds.insert(it, {oDrawn.lLayerId, m_fnLayerKind ? m_fnLayerKind(oDrawn.lLayerId) : std::string("layer")});
+    m_oOut << "<g class=\"" << it->second << (oDrawn.bSelected ? " selected" : "") << pszExtra << "\" data-layer=\""
+           << oDrawn.lLayerId << "\" data-tag=\"" << oDrawn.lTag << "\">";
+}
+
+const MapSymbolS& MapSvgWriterC::Symbol(unsigned int unBitmap)
+{
+    auto it = std::find_if(m_vecSymbols.begin(), m_vecSymbols.end(),
+                           [unBitmap](const MapSymbolS& oSymbol) { return oSymbol.unBitmap == unBitmap; });
+    return it != m_vecSymbols.end() ? *it : m_vecSymbols.emplace_back(GetMapSymbol(unBitmap));
 }
 
 std::string MapSvgWriterC::Write(const std::vector<MapPrimitiveS>& vecDrawn)
@@ -225,7 +234,7 @@ std::string MapSvgWriterC::Write(const std::vector<MapPrimitiveS>& vecDrawn)
     if (!m_bPlot)
         WriteNorthArrow();
     m_oOut << "</svg>\n";
-    return m_oOut.str();
+    return m_oOut.Take();
 }
 
 void MapSvgWriterC::WriteDefinitions()
@@ -237,8 +246,8 @@ void MapSvgWriterC::WriteDefinitions()
     {
         const MapSymbolS oSymbol = GetMapSymbol(unBitmap);
         m_oOut << "<g id=\"" << oSymbol.strId << "\" class=\"symbol\" data-bitmap=\"" << unBitmap
-               << "\" data-name=\"" << SvgEscape(oSymbol.strName) << "\" data-box=\"" << SvgNumber(oSymbol.dLeft) << ' '
-               << SvgNumber(oSymbol.dTop) << ' ' << SvgNumber(oSymbol.dRight) << ' ' << SvgNumber(oSymbol.dBottom)
+               << "\" data-name=\"" << SvgEscape(oSymbol.strName) << "\" data-box=\"" << oSymbol.dLeft << ' '
+               << oSymbol.dTop << ' ' << oSymbol.dRight << ' ' << oSymbol.dBottom
                << "\">" << oSymbol.strShape << "</g>\n";
     }
     m_oOut << "</defs>\n";
@@ -255,7 +264,7 @@ void MapSvgWriterC::WriteHalos(const std::vector<MapPrimitiveS>& vecDrawn)
         if (oDrawn.eKind == MapPrimitiveS::PK_Point)
         {
             const ViewPointT oAt = ToView(oDrawn.vecCoords.front().first, oDrawn.vecCoords.front().second);
-            m_oOut << "<circle class=\"halo\" cx=\"" << SvgNumber(oAt.first) << "\" cy=\"" << SvgNumber(oAt.second)
+            m_oOut << "<circle class=\"halo\" cx=\"" << oAt.first << "\" cy=\"" << oAt.second
                    << "\" r=\"8\" fill=\"" << HALO_COLOUR << "\"/>";
             continue;
         }
@@ -263,12 +272,12 @@ void MapSvgWriterC::WriteHalos(const std::vector<MapPrimitiveS>& vecDrawn)
         for (size_t j = 0; j < oDrawn.vecCoords.size(); ++j)
         {
             const ViewPointT oAt = ToView(oDrawn.vecCoords[j].first, oDrawn.vecCoords[j].second);
-            m_oOut << (j ? " " : "") << SvgNumber(oAt.first) << ',' << SvgNumber(oAt.second);
+            m_oOut << (j ? " " : "") << oAt.first << ',' << oAt.second;
         }
         if (oDrawn.eKind == MapPrimitiveS::PK_Area)
         {
             const ViewPointT oAt = ToView(oDrawn.vecCoords.front().first, oDrawn.vecCoords.front().second);
-            m_oOut << ' ' << SvgNumber(oAt.first) << ',' << SvgNumber(oAt.second);
+            m_oOut << ' ' << oAt.first << ',' << oAt.second;
         }
         m_oOut << "\" fill=\"none\" stroke=\"" << HALO_COLOUR << "\" stroke-width=\"" << oDrawn.unWidth + 6
                << "\" stroke-linejoin=\"round\" stroke-linecap=\"round\"/>";
@@ -284,11 +293,12 @@ void MapSvgWriterC::WriteCurves(const std::vector<MapPrimitiveS>& vecDrawn)
             continue;
         const std::string strColour = oDrawn.bSelected ? SELECTED_COLOUR : SvgColour(oDrawn.ulColour);
         const bool bArea = oDrawn.eKind == MapPrimitiveS::PK_Area;
-        m_oOut << GroupStart(oDrawn) << '<' << (bArea ? "polygon" : "polyline") << " points=\"";
+        WriteGroupStart(oDrawn);
+        m_oOut << '<' << (bArea ? "polygon" : "polyline") << " points=\"";
         for (size_t j = 0; j < oDrawn.vecCoords.size(); ++j)
         {
             const ViewPointT oAt = ToView(oDrawn.vecCoords[j].first, oDrawn.vecCoords[j].second);
-            m_oOut << (j ? " " : "") << SvgNumber(oAt.first) << ',' << SvgNumber(oAt.second);
+            m_oOut << (j ? " " : "") << oAt.first << ',' << oAt.second;
         }
         m_oOut << "\" fill=\"" << (bArea ? strColour + "\" fill-opacity=\"0.2" : std::string("none")) << "\" stroke=\""
                << strColour << "\" stroke-width=\"" << oDrawn.unWidth + (oDrawn.bSelected ? 1 : 0)
@@ -316,9 +326,9 @@ void MapSvgWriterC::WriteArrowhead(const ViewPointT& oFrom, const ViewPointT& oT
     const double dUx = dX / dLength;
     const double dUy = dY / dLength;
     const ViewPointT oBase(oTip.first - LENGTH * dUx, oTip.second - LENGTH * dUy);
-    m_oOut << "<polygon class=\"arrow\" points=\"" << SvgNumber(oTip.first) << ',' << SvgNumber(oTip.second) << ' '
-           << SvgNumber(oBase.first - HALF_WIDTH * dUy) << ',' << SvgNumber(oBase.second + HALF_WIDTH * dUx) << ' '
-           << SvgNumber(oBase.first + HALF_WIDTH * dUy) << ',' << SvgNumber(oBase.second - HALF_WIDTH * dUx)
+    m_oOut << "<polygon class=\"arrow\" points=\"" << oTip.first << ',' << oTip.second << ' '
+           << (oBase.first - HALF_WIDTH * dUy) << ',' << (oBase.second + HALF_WIDTH * dUx) << ' '
+           << (oBase.first + HALF_WIDTH * dUy) << ',' << (oBase.second - HALF_WIDTH * dUx)
            << "\" fill=\"" << strColour << "\" stroke=\"none\"/>";
 }
 
@@ -332,11 +342,12 @@ void MapSvgWriterC::WritePoints(const std::vector<MapPrimitiveS>& vecDrawn)
         const ViewPointT oAt = ToView(oDrawn.vecCoords.front().first, oDrawn.vecCoords.front().second);
         if (!IsInView(oAt))
             continue;
-        const MapSymbolS oSymbol = GetMapSymbol(oDrawn.unBitmap);
+        const MapSymbolS& oSymbol = Symbol(oDrawn.unBitmap);
         m_vecSymbolBoxes.push_back(SymbolBox(oSymbol, oAt.first, oAt.second));
         m_oPlacer.Reserve(m_vecSymbolBoxes.back());
-        m_oOut << GroupStart(oDrawn) << "<use xlink:href=\"#" << oSymbol.strId << "\" x=\"" << SvgNumber(oAt.first)
-               << "\" y=\"" << SvgNumber(oAt.second) << "\" data-bitmap=\"" << oDrawn.unBitmap << "\"/></g>\n";
+        WriteGroupStart(oDrawn);
+        m_oOut << "<use xlink:href=\"#" << oSymbol.strId << "\" x=\"" << oAt.first
+               << "\" y=\"" << oAt.second << "\" data-bitmap=\"" << oDrawn.unBitmap << "\"/></g>\n";
     }
 }
 
@@ -353,9 +364,15 @@ void MapSvgWriterC::WritePointLabels(const std::vector<MapPrimitiveS>& vecDrawn)
 {
     // Points drawn at one pixel by several layers (the job's point, its measurement, the prism
     // on it) are named round all their symbols, each name once: a name beside the smallest
-    // symbol would run into the largest and be dropped.
-    using PixelT = std::pair<long, long>;
-    std::map<PixelT, SvgLabelPlacerC::BoxS> mapSymbols;
+    // symbol would run into the largest and be dropped. The pixels of the view are few enough
+    // to be kept in a grid.
+    const size_t nColumns = static_cast<size_t>(std::lround(m_dWidth)) + 1;
+    const size_t nRows = static_cast<size_t>(std::lround(m_dHeight)) + 1;
+    std::vector<SvgLabelPlacerC::BoxS> vecSymbols(nColumns * nRows);
+    std::vector<bool> vecDrawnAt(nColumns * nRows);
+    auto PixelOf = [nColumns](const ViewPointT& oAt) {
+        return static_cast<size_t>(std::lround(oAt.second)) * nColumns + static_cast<size_t>(std::lround(oAt.first));
+    };
     for (const MapPrimitiveS& oDrawn : vecDrawn)
     {
         if (oDrawn.eKind != MapPrimitiveS::PK_Point || oDrawn.vecCoords.empty())
@@ -363,28 +380,47 @@ void MapSvgWriterC::WritePointLabels(const std::vector<MapPrimitiveS>& vecDrawn)
         const ViewPointT oAt = ToView(oDrawn.vecCoords.front().first, oDrawn.vecCoords.front().second);
         if (!IsInView(oAt))
             continue;
-        const SvgLabelPlacerC::BoxS oBox = SymbolBox(GetMapSymbol(oDrawn.unBitmap), oAt.first, oAt.second);
-        const auto [it, bNew] = mapSymbols.emplace(PixelT(std::lround(oAt.first), std::lround(oAt.second)), oBox);
-        if (!bNew)
-            it->second = SvgLabelPlacerC::BoxS{std::min(it->second.dLeft, oBox.dLeft), std::min(it->second.dTop, oBox.dTop),
-                                               std::max(it->second.dRight, oBox.dRight),
-                                               std::max(it->second.dBottom, oBox.dBottom)};
+        const SvgLabelPlacerC::BoxS oBox = SymbolBox(Symbol(oDrawn.unBitmap), oAt.first, oAt.second);
+        const size_t nPixel = PixelOf(oAt);
+        SvgLabelPlacerC::BoxS& oUnion = vecSymbols[nPixel];
+        if (!vecDrawnAt[nPixel])
+            oUnion = oBox;
+        else
+            oUnion = SvgLabelPlacerC::BoxS{std::min(oUnion.dLeft, oBox.dLeft), std::min(oUnion.dTop, oBox.dTop),
+                                           std::max(oUnion.dRight, oBox.dRight), std::max(oUnion.dBottom, oBox.dBottom)};
+        vecDrawnAt[nPixel] = true;
     }
-    std::set<std::pair<std::string, PixelT>> setNamed;
-    for (const MapPrimitiveS& oDrawn : vecDrawn)
+    // The names given at each pixel, as a chain of the points that gave them: a pixel holds
+    // one or two points, so a walk along its chain is shorter than a look-up in a set.
+    constexpr size_t NONE = static_cast<size_t>(-1);
+    std::vector<size_t> vecFirstNamed(nColumns * nRows, NONE);
+    std::vector<size_t> vecNextNamed(vecDrawn.size(), NONE);
+    auto IsNamedAt = [&](size_t nPixel, const std::string& strLabel) {
+        for (size_t n = vecFirstNamed[nPixel]; n != NONE; n = vecNextNamed[n])
+            if (vecDrawn[n].strLabel == strLabel)
+                return true;
+        return false;
+    };
+    for (size_t nDrawn = 0; nDrawn < vecDrawn.size(); ++nDrawn)
     {
+        const MapPrimitiveS& oDrawn = vecDrawn[nDrawn];
         if (oDrawn.eKind != MapPrimitiveS::PK_Point || oDrawn.vecCoords.empty() || oDrawn.strLabel.empty())
             continue;
         const ViewPointT oAt = ToView(oDrawn.vecCoords.front().first, oDrawn.vecCoords.front().second);
         if (!IsInView(oAt))
             continue;
-        const PixelT oPixel(std::lround(oAt.first), std::lround(oAt.second));
-        if (!setNamed.emplace(oDrawn.strLabel, oPixel).second)
+        const size_t nPixel = PixelOf(oAt);
+        if (IsNamedAt(nPixel, oDrawn.strLabel))
             continue;
+        vecNextNamed[nDrawn] = vecFirstNamed[nPixel];
+        vecFirstNamed[nPixel] = nDrawn;
         SvgLabelPlacerC::PlaceS oPlace;
-        if (m_oPlacer.Place(oDrawn.strLabel, LABEL_FONT, SvgLabelPlacerC::AroundSymbol(mapSymbols.at(oPixel), LABEL_FONT),
+        if (m_oPlacer.Place(oDrawn.strLabel, LABEL_FONT, SvgLabelPlacerC::AroundSymbol(vecSymbols[nPixel], LABEL_FONT),
                             oPlace))
-            m_oOut << GroupStart(oDrawn, " name") << Text(oPlace, LABEL_FONT, "label", oDrawn.strLabel) << "</g>\n";
+        {
+            WriteGroupStart(oDrawn, " name");
+            m_oOut << Text(oPlace, LABEL_FONT, "label", oDrawn.strLabel) << "</g>\n";
+        }
     }
 }
 
@@ -428,7 +464,10 @@ void MapSvgWriterC::WriteCurveLabels(const std::vector<MapPrimitiveS>& vecDrawn)
         }
         SvgLabelPlacerC::PlaceS oPlace;
         if (m_oPlacer.Place(oDrawn.strLabel, LABEL_FONT, vecCandidates, oPlace))
-            m_oOut << GroupStart(oDrawn, " name") << Text(oPlace, LABEL_FONT, "label", oDrawn.strLabel) << "</g>\n";
+        {
+            WriteGroupStart(oDrawn, " name");
+            m_oOut << Text(oPlace, LABEL_FONT, "label", oDrawn.strLabel) << "</g>\n";
+        }
     }
 }
 
@@ -469,9 +508,9 @@ void MapSvgWriterC::WriteLegend()
     if (m_vecBitmaps.empty())
         return;
     const SvgLabelPlacerC::BoxS& oBox = m_oLegend;
-    m_oOut << "<g class=\"legend\"><rect x=\"" << SvgNumber(oBox.dLeft) << "\" y=\"" << SvgNumber(oBox.dTop)
-           << "\" width=\"" << SvgNumber(oBox.dRight - oBox.dLeft) << "\" height=\""
-           << SvgNumber(oBox.dBottom - oBox.dTop) << "\" fill=\"#ffffff\" fill-opacity=\"0.85\" stroke=\"#a0a0a0\"/>";
+    m_oOut << "<g class=\"legend\"><rect x=\"" << oBox.dLeft << "\" y=\"" << oBox.dTop
+           << "\" width=\"" << (oBox.dRight - oBox.dLeft) << "\" height=\""
+           << (oBox.dBottom - oBox.dTop) << "\" fill=\"#ffffff\" fill-opacity=\"0.85\" stroke=\"#a0a0a0\"/>";
     double dRow = oBox.dTop + 2.0 + 0.5 * LEGEND_ROW;
     for (unsigned int unBitmap : m_vecBitmaps)
     {
@@ -479,7 +518,7 @@ void MapSvgWriterC::WriteLegend()
         // The symbol's box centred in its cell.
         const double dX = oBox.dLeft + 10.0 - 0.5 * (oSymbol.dLeft + oSymbol.dRight);
         const double dY = dRow - 0.5 * (oSymbol.dTop + oSymbol.dBottom);
-        m_oOut << "<use xlink:href=\"#" << oSymbol.strId << "\" x=\"" << SvgNumber(dX) << "\" y=\"" << SvgNumber(dY)
+        m_oOut << "<use xlink:href=\"#" << oSymbol.strId << "\" x=\"" << dX << "\" y=\"" << dY
                << "\" data-bitmap=\"" << unBitmap << "\"/>"
                << Text({oBox.dLeft + 20.0, dRow + 3.0, "start"}, LEGEND_FONT, "legend-text", oSymbol.strName);
         dRow += LEGEND_ROW;
@@ -503,12 +542,12 @@ void MapSvgWriterC::WriteScaleBar()
     const SvgLabelPlacerC::BoxS oBox = ScaleBarBox();
     const double dX = oBox.dLeft + 4.0;
     const double dY = oBox.dBottom - 6.0;
-    m_oOut << "<g class=\"scalebar\"><line x1=\"" << SvgNumber(dX) << "\" y1=\"" << SvgNumber(dY) << "\" x2=\""
-           << SvgNumber(dX + dBarPx) << "\" y2=\"" << SvgNumber(dY) << "\" stroke=\"#000000\" stroke-width=\"2\"/>"
-           << "<line x1=\"" << SvgNumber(dX) << "\" y1=\"" << SvgNumber(dY - 3.0) << "\" x2=\"" << SvgNumber(dX)
-           << "\" y2=\"" << SvgNumber(dY + 3.0) << "\" stroke=\"#000000\"/><line x1=\"" << SvgNumber(dX + dBarPx)
-           << "\" y1=\"" << SvgNumber(dY - 3.0) << "\" x2=\"" << SvgNumber(dX + dBarPx) << "\" y2=\""
-           << SvgNumber(dY + 3.0) << "\" stroke=\"#000000\"/>"
+    m_oOut << "<g class=\"scalebar\"><line x1=\"" << dX << "\" y1=\"" << dY << "\" x2=\""
+           << (dX + dBarPx) << "\" y2=\"" << dY << "\" stroke=\"#000000\" stroke-width=\"2\"/>"
+           << "<line x1=\"" << dX << "\" y1=\"" << (dY - 3.0) << "\" x2=\"" << dX
+           << "\" y2=\"" << (dY + 3.0) << "\" stroke=\"#000000\"/><line x1=\"" << (dX + dBarPx)
+           << "\" y1=\"" << (dY - 3.0) << "\" x2=\"" << (dX + dBarPx) << "\" y2=\""
+           << (dY + 3.0) << "\" stroke=\"#000000\"/>"
            << Text({dX, dY - 5.0, "start"}, LABEL_FONT, "scale", SvgNumber(dBar) + " " + UnitName()) << "</g>\n";
 }
 
@@ -562,7 +601,7 @@ void MapSvgWriterC::WriteAxes()
         const double dX = ToView(dTick / dUnitsPerMetre, 0.0).first;
         if (dX < AXIS_LEFT)
             continue;
-        m_oOut << "<line x1=\"" << SvgNumber(dX) << "\" y1=\"" << dBottomY << "\" x2=\"" << SvgNumber(dX)
+        m_oOut << "<line x1=\"" << dX << "\" y1=\"" << dBottomY << "\" x2=\"" << dX
                << "\" y2=\"" << dBottomY + 4.0 << "\" stroke=\"#000000\"/>";
         const std::string strTick = TickText(dTick, dStepX);
         if (oTicks.Place(strTick, LEGEND_FONT, {{dX, m_dHeight - 3.0, "middle"}}, oPlace))
@@ -576,8 +615,8 @@ void MapSvgWriterC::WriteAxes()
         const double dY = ToView(m_oWindow.GetMinX(), dTick / dUnitsPerMetre).second;
         if (dY > dBottomY)
             continue;
-        m_oOut << "<line x1=\"" << AXIS_LEFT - 4.0 << "\" y1=\"" << SvgNumber(dY) << "\" x2=\"" << AXIS_LEFT
-               << "\" y2=\"" << SvgNumber(dY) << "\" stroke=\"#000000\"/>";
+        m_oOut << "<line x1=\"" << AXIS_LEFT - 4.0 << "\" y1=\"" << dY << "\" x2=\"" << AXIS_LEFT
+               << "\" y2=\"" << dY << "\" stroke=\"#000000\"/>";
         const std::string strTick = TickText(dTick, dStepY);
         if (oTicks.Place(strTick, LEGEND_FONT, {{AXIS_LEFT - 6.0, dY + 3.0, "end"}}, oPlace))
             m_oOut << Text(oPlace, LEGEND_FONT, "tick", strTick);

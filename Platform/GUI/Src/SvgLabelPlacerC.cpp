@@ -49,9 +49,8 @@ bool SvgLabelPlacerC::ForEachCell(const BoxS& oBox, FnT fnCell) const
 
 void SvgLabelPlacerC::Reserve(const BoxS& oBox)
 {
-    m_vecTaken.push_back(oBox);
-    ForEachCell(oBox, [this](size_t nCell) {
-        m_vecCells[nCell].push_back(m_vecTaken.size() - 1);
+    ForEachCell(oBox, [this, &oBox](size_t nCell) {
+        m_vecCells[nCell].push_back(oBox);
         return true;
     });
 }
@@ -60,8 +59,8 @@ void SvgLabelPlacerC::Reserve(const BoxS& oBox)
 bool SvgLabelPlacerC::IsFree(const BoxS& oBox) const
 {
     return ForEachCell(oBox, [&](size_t nCell) {
-        for (size_t nTaken : m_vecCells[nCell])
-            if (oBox.Overlaps(m_vecTaken[nTaken]))
+        for (const BoxS& oTaken : m_vecCells[nCell])
+            if (oBox.Overlaps(oTaken))
                 return false;
         return true;
     });

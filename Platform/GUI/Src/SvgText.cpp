@@ -1,15 +1,23 @@
 #include "GUI/SvgText.h"
 
-#include <cstdio>
+#include <charconv>
 #include <cstring>
 
 namespace GUI
 {
-std::string SvgNumber(double dValue)
+// As printf's %.6g in the C locale, which the standard promises of to_chars, at a fraction
+// of printf's cost.
+void AppendSvgNumber(std::string& strOut, double dValue)
 {
     char szText[40];
-    std::snprintf(szText, sizeof szText, "%.6g", dValue);
-    return szText;
+    strOut.append(szText, std::to_chars(szText, szText + sizeof szText, dValue, std::chars_format::general, 6).ptr);
+}
+
+std::string SvgNumber(double dValue)
+{
+    std::string strText;
+    AppendSvgNumber(strText, dValue);
+    return strText;
 }
 
 std::string SvgEscape(const std::string& strText)

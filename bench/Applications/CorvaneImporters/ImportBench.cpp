@@ -1,6 +1,7 @@
 // The LandXML reader and writer of the importer at scale: parsing a design whose surface
 // nobody reads, beside expat's and pugixml's bare reading of the same file; applying a few
 // edits beside a plain copy; the writer and the cross-section connections.
+#include "QuietProgress.h"
 #include "../../Platform/LXml2Db4/PeakMemory.h"
 #include "CNV_JobProperties.h"
 #include "CNV_LandXmlConverter.h"
@@ -22,14 +23,6 @@ namespace
 constexpr int ALIGNMENTS = 20;
 constexpr int ELEMENTS = 500;
 constexpr int GRID = 708; // about 10^6 faces
-
-class QuietProgressC : public CNV::ProgressI
-{
-public:
-    void SetProgress(float) override {}
-    void SetStatus(const int&) override {}
-    bool IsCancelled() override { return false; }
-};
 
 std::filesystem::path Folder()
 {

@@ -3,14 +3,13 @@
 // beside GDAL's ogrinfo summarising the same file; a GENIO file of 10^6 point records. Each
 // reader also beside a streaming read of its file: lines read in turn and every number of a
 // vertex parsed, nothing kept but a sum.
+#include "../../Common/BesideStreaming.h"
 #include "../../Platform/LXml2Db4/PeakMemory.h"
 #include "CNV_Elements.h"
 #include "CNV_JobProperties.h"
 #include "DXF_DxfParser.h"
 #include "GEN_MxGenioParser.h"
 #include <benchmark/benchmark.h>
-#include <chrono>
-#include <malloc.h>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -177,46 +176,12 @@ bool StreamGenio()
     return nRecords == static_cast<size_t>(STRINGS) * (RECORDS + 1);
 }
 
-double Milliseconds(bool (*Work)())
-{
-    const auto oStart = std::chrono::steady_clock::now();
-    const bool bDone = Work();
-    const double dMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - oStart).count();
-    return bDone ? dMs : -1.0;
-}
-
-// The reader and the streaming read of its file in turns in one run, each also once in a
-// process of its own for its peak memory.
 template <bool (*Work)(), bool (*Stream)()>
 void Beside(benchmark::State& oState)
 {
     DrawingPath();
     GenioPath();
-    // What an earlier run left free in this process would count in the child's peak too.
-    malloc_trim(0);
-    const double dPeak = PeakMemoryMiB(Work);
-    const double dStreamPeak = PeakMemoryMiB(Stream);
-    double dOurs = 0.0;
-    double dStream = 0.0;
-    for (auto _ : oState)
-    {
-        const double dOne = Milliseconds(Work);
-        const double dOther = Milliseconds(Stream);
-        if (dOne < 0.0 || dOther < 0.0)
-        {
-            oState.SkipWithError("the work failed");
-            return;
-        }
-        dOurs += dOne;
-        dStream += dOther;
-    }
-    const double dIterations = static_cast<double>(oState.iterations());
-    oState.counters["ours_ms"] = dOurs / dIterations;
-    oState.counters["stream_ms"] = dStream / dIterations;
-    oState.counters["ratio"] = dOurs / dStream;
-    oState.counters["peak_MiB"] = dPeak;
-    oState.counters["stream_peak_MiB"] = dStreamPeak;
-    oState.counters["peak_ratio"] = dPeak / dStreamPeak;
+    StreamingPair::Measure(oState, Work, Stream);
 }
 BENCHMARK(Beside<ParseDrawing, StreamDrawing>)->Name("BesideStreaming/dxf_1e6_lwpolyline_vertices")->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(Beside<ParseGenio, StreamGenio>)->Name("BesideStreaming/genio_1e6_point_records")->Unit(benchmark::kMillisecond)->Iterations(3);

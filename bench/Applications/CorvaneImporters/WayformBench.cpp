@@ -1,12 +1,18 @@
 // Reading a Wayform design of long alignments and 10^4 cross sections of several build
 // forms: time and peak memory, which grows with the layers (one pending build form each)
 // and the model the sections go into, not with a document held whole.
+#include "QuietProgress.h"
+#include "../../Common/BesideStreaming.h"
 #include "../../Platform/LXml2Db4/PeakMemory.h"
 #include "CNV_JobProperties.h"
 #include "CNV_Progress.h"
 #include "WFM_WayformParser.h"
 #include <benchmark/benchmark.h>
 #include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <expat.h>
 #include <filesystem>
 #include <map>
 #include <fstream>
@@ -14,14 +20,6 @@
 
 namespace
 {
-class QuietProgressC : public CNV::ProgressI
-{
-public:
-    void SetProgress(float) override {}
-    void SetStatus(const int&) override {}
-    bool IsCancelled() override { return false; }
-};
-
 std::string N(double dValue)
 {
     char sz[32];
@@ -111,4 +109,90 @@ void BM_ParseWayformCrossSections(benchmark::State& oState)
     oState.counters["sections"] = static_cast<double>(oState.range(0));
 }
 BENCHMARK(BM_ParseWayformCrossSections)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// 27 composed points a section: 37,037 sections are 10^6 points.
+constexpr int SECTIONS_1E6 = 37037;
+
+bool ParseMillion()
+{
+    return ParseOnce(DesignFile(SECTIONS_1E6));
+}
+
+// The streaming read: expat's events, the two numbers of every composed point and the
+// coordinates of every element point parsed, nothing kept but a sum.
+struct StreamS
+{
+    bool bInPoint = false;
+    std::string strText;
+    double dSum = 0.0;
+    size_t nPoints = 0;
+};
+
+void XMLCALL StreamStart(void* pData, const XML_Char* pszName, const XML_Char** apszAttributes)
+{
+    StreamS& oStream = *static_cast<StreamS*>(pData);
+    if (std::strcmp(pszName, "cxs:ComposedPnt") == 0)
+    {
+        oStream.bInPoint = true;
+        oStream.strText.clear();
+        return;
+    }
+    if (std::strcmp(pszName, "wfm:ElementPnt") != 0)
+        return;
+    for (const XML_Char** p = apszAttributes; *p != nullptr; p += 2)
+    {
+        if (std::strcmp(p[0], "x") == 0 || std::strcmp(p[0], "y") == 0)
+            oStream.dSum += std::strtod(p[1], nullptr);
+    }
+}
+
+void XMLCALL StreamEnd(void* pData, const XML_Char*)
+{
+    StreamS& oStream = *static_cast<StreamS*>(pData);
+    if (!oStream.bInPoint)
+        return;
+    char* pEnd = oStream.strText.data();
+    oStream.dSum += std::strtod(pEnd, &pEnd);
+    oStream.dSum += std::strtod(pEnd, &pEnd);
+    oStream.bInPoint = false;
+    ++oStream.nPoints;
+}
+
+void XMLCALL StreamText(void* pData, const XML_Char* pszText, int nLength)
+{
+    StreamS& oStream = *static_cast<StreamS*>(pData);
+    if (oStream.bInPoint)
+        oStream.strText.append(pszText, static_cast<size_t>(nLength));
+}
+
+bool StreamMillion()
+{
+    std::FILE* pFile = std::fopen(DesignFile(SECTIONS_1E6).c_str(), "rb");
+    if (pFile == nullptr)
+        return false;
+    StreamS oStream;
+    XML_Parser pParser = XML_ParserCreate(nullptr);
+    XML_SetUserData(pParser, &oStream);
+    XML_SetElementHandler(pParser, StreamStart, StreamEnd);
+    XML_SetCharacterDataHandler(pParser, StreamText);
+    bool bOk = true;
+    for (char aBuffer[65536]; bOk;)
+    {
+        const size_t n = std::fread(aBuffer, 1, sizeof(aBuffer), pFile);
+        bOk = XML_Parse(pParser, aBuffer, static_cast<int>(n), n < sizeof(aBuffer)) == XML_STATUS_OK;
+        if (n < sizeof(aBuffer))
+            break;
+    }
+    XML_ParserFree(pParser);
+    std::fclose(pFile);
+    benchmark::DoNotOptimize(oStream.dSum);
+    return bOk && oStream.nPoints == static_cast<size_t>(SECTIONS_1E6) * 27;
+}
+
+void BesideMillion(benchmark::State& oState)
+{
+    DesignFile(SECTIONS_1E6);
+    StreamingPair::Measure(oState, ParseMillion, StreamMillion);
+}
+BENCHMARK(BesideMillion)->Name("BesideStreaming/wayform_1e6_section_points")->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace

@@ -3,15 +3,13 @@
 // design readers read it, each beside a streaming read of the same file with expat that
 // does the same work on its UTF-8 (names compared, attribute and text numbers parsed).
 // Each side runs in turns in one run, and once in a process of its own for its peak memory.
-#include "../LXml2Db4/PeakMemory.h"
+#include "../../Common/BesideStreaming.h"
 #include "ExpatReaderC.h"
 #include "XML/ControllerC.h"
 #include "XML/XMLDocObjectC.h"
 #include <benchmark/benchmark.h>
 #include <expat.h>
-#include <malloc.h>
 #include <charconv>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <cwchar>
@@ -216,14 +214,6 @@ bool ReadObjects()
     return spRoot && spRoot->Process() && g_dObjectSum == g_dExpected;
 }
 
-double Milliseconds(bool (*Work)())
-{
-    const auto oStart = std::chrono::steady_clock::now();
-    const bool bDone = Work();
-    const double dMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - oStart).count();
-    return bDone ? dMs : -1.0;
-}
-
 template <bool (*Work)()>
 void BesideStreaming(benchmark::State& oState)
 {
@@ -233,31 +223,7 @@ void BesideStreaming(benchmark::State& oState)
         oState.SkipWithError("the streaming read failed");
         return;
     }
-    // What an earlier run left free in this process would count in the child's peak too.
-    malloc_trim(0);
-    const double dPeak = PeakMemoryMiB(Work);
-    const double dStreamPeak = PeakMemoryMiB(&Stream);
-    double dOurs = 0.0;
-    double dStream = 0.0;
-    for (auto _ : oState)
-    {
-        const double dOne = Milliseconds(Work);
-        const double dOther = Milliseconds(&Stream);
-        if (dOne < 0.0 || dOther < 0.0)
-        {
-            oState.SkipWithError("the work failed or read other numbers");
-            return;
-        }
-        dOurs += dOne;
-        dStream += dOther;
-    }
-    const double dIterations = static_cast<double>(oState.iterations());
-    oState.counters["ours_ms"] = dOurs / dIterations;
-    oState.counters["stream_ms"] = dStream / dIterations;
-    oState.counters["ratio"] = dOurs / dStream;
-    oState.counters["peak_MiB"] = dPeak;
-    oState.counters["stream_peak_MiB"] = dStreamPeak;
-    oState.counters["peak_ratio"] = dPeak / dStreamPeak;
+    StreamingPair::Measure(oState, Work, &Stream);
 }
 BENCHMARK(BesideStreaming<ReadSteps>)->Name("BesideStreaming/reader_steps_1e6_elements")->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BesideStreaming<ReadObjects>)->Name("BesideStreaming/controller_objects_1e6_elements")->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -2,10 +2,13 @@
 
 #include "GUI/DistanceUnit.h"
 #include "GUI/MapSymbols.h"
+#include "GUI/SvgText.h"
 #include "SvgPictureCheck.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <regex>
 #include <string>
 #include <vector>
@@ -165,6 +168,79 @@ TEST(MapSvgWriterTest, APlotHasItsAxesInTheSurveyorsUnit)
         std::smatch oMatch;
         ASSERT_TRUE(std::regex_search(strSvg, oMatch, oTick)) << strSvg;
         EXPECT_NEAR(std::stod(oMatch[1]), 160.0 + oCase.dTickMetres * 4.0, 0.01);
+    }
+}
+
+// Every kind of element with numbers of every size, written whole: the picture's bytes as
+// the stream-formatted writer wrote them, for plan and plot, mirrored or not.
+TEST(MapSvgWriterTest, APictureOfEveryKindKeepsItsBytes)
+{
+    std::vector<MapPrimitiveS> vecDrawn;
+    unsigned int unState = 12345;
+    auto Next = [&unState]() {
+        unState = unState * 1103515245u + 12345u;
+        return static_cast<double>((unState >> 8) % 100000) / 1000.0;
+    };
+    const unsigned int aBitmaps[] = {GUI::MB_JobPoint, GUI::MB_MeasuredPoint, GUI::MB_Prism, GUI::MB_Station, 777};
+    for (int n = 0; n < 600; ++n)
+    {
+        MapPrimitiveS oPoint = Point(Next() - 50.0, Next() * 0.7 - 35.0, aBitmaps[n % 5],
+                                     n % 7 == 0 ? std::string() : "P<" + std::to_string(n % 450) + "&", n);
+        oPoint.bSelected = n % 97 == 0;
+        vecDrawn.push_back(oPoint);
+    }
+    for (int n = 0; n < 40; ++n)
+    {
+        MapPrimitiveS oCurve = Line(Next() - 50.0, n % 9 == 0, n % 3 ? "L" + std::to_string(n) : "", 1000 + n);
+        oCurve.eKind = n % 4 == 3 ? MapPrimitiveS::PK_Area : MapPrimitiveS::PK_Curve;
+        oCurve.vecCoords = {{Next() - 50.0, Next() - 50.0}, {Next() * 1e-4, -Next() * 1e3}, {Next() - 50.0, 1e-7 * Next()}};
+        oCurve.ulColour = static_cast<unsigned long>(n) * 1637u;
+        oCurve.unWidth = static_cast<unsigned short>(1 + n % 3);
+        oCurve.ulPattern = n % 5 == 0 ? 0xf0f0f0f0UL : GUI::SOLID_PATTERN;
+        oCurve.bArrow = n % 6 == 1;
+        vecDrawn.push_back(oCurve);
+    }
+    struct CaseS
+    {
+        bool bMirrored;
+        bool bPlot;
+        size_t nBytes;
+        unsigned long long ullHash;
+    };
+    for (const CaseS& oCase : {CaseS{false, false, 67448, 2596030371028231990ULL},
+                               CaseS{true, false, 67183, 5443573346356735014ULL},
+                               CaseS{false, true, 68760, 16387980976589438435ULL}})
+    {
+        GUI::MapSvgWriterC oWriter(320.0, 240.0, GUI::MapExtentC(-40.0, -30.0, 40.0, 30.0), oCase.bMirrored, oCase.bPlot);
+        oWriter.SetLayerKinds([](long lId) { return std::string(lId == 2 ? "lines" : "graphics"); });
+        oWriter.SetTitle("Bench & <map>");
+        oWriter.SetCaption(oCase.bPlot ? "chainage 1+234.5" : "");
+        const std::string strSvg = oWriter.Write(vecDrawn);
+        unsigned long long ullHash = 14695981039346656037ULL;
+        for (unsigned char c : strSvg)
+            ullHash = (ullHash ^ c) * 1099511628211ULL;
+        EXPECT_EQ(strSvg.size(), oCase.nBytes);
+        EXPECT_EQ(ullHash, oCase.ullHash);
+    }
+}
+
+// The picture's numbers are the shortest of six significant digits, as the C library
+// prints them with %g.
+TEST(MapSvgWriterTest, NumbersAreWrittenAsPrintfWritesThem)
+{
+    std::vector<double> vecValues = {0.0, -0.0, 1.0, -1.0, 0.5, 159.99999, 160.000004, 999999.5, 1e6, 1234567.0,
+                                     1e-5, 0.0001, 0.00012345678, 1e21, -3.25e-300, 2.5, 3.5, 0.15, 319.99995};
+    unsigned int unState = 7;
+    for (int n = 0; n < 20000; ++n)
+    {
+        unState = unState * 1103515245u + 12345u;
+        vecValues.push_back((static_cast<double>(unState) / 4294967296.0 - 0.5) * std::pow(10.0, n % 17 - 8));
+    }
+    for (double dValue : vecValues)
+    {
+        char szText[40];
+        std::snprintf(szText, sizeof szText, "%.6g", dValue);
+        ASSERT_EQ(GUI::SvgNumber(dValue), szText) << dValue;
     }
 }
 } // namespace

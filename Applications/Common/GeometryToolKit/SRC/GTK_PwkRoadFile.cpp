@@ -133,6 +133,21 @@ size_t GtkPwkRoadFileC::ReadLine(std::string& strLine)
         {
             return strLine.size();
         }
+        // The plain characters up to the next line end or end-of-file mark in one run: a
+        // reference of 65,000 records is read a character at a time otherwise.
+        const char* pFrom = m_vecBuffer.data() + m_nBufferPos;
+        const char* pEnd = m_vecBuffer.data() + m_nBufferFill;
+        const char* pStop = pFrom;
+        while (pStop != pEnd && *pStop != '\n' && *pStop != '\r' && *pStop != CTRL_Z)
+        {
+            ++pStop;
+        }
+        strLine.append(pFrom, pStop);
+        m_nBufferPos += static_cast<size_t>(pStop - pFrom);
+        if (pStop == pEnd)
+        {
+            continue;
+        }
         const char c = m_vecBuffer[m_nBufferPos++];
         if (c == '\n')
         {
@@ -145,10 +160,6 @@ size_t GtkPwkRoadFileC::ReadLine(std::string& strLine)
                 ++m_nBufferPos;
             }
             return strLine.size();
-        }
-        if (c != CTRL_Z)
-        {
-            strLine.push_back(c);
         }
     }
 }

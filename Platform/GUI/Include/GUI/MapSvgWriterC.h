@@ -1,10 +1,11 @@
 #pragma once
 #include "GUI/MapDrawingInfo.h"
 #include "GUI/MapExtentC.h"
+#include "GUI/MapSymbols.h"
 #include "GUI/SvgLabelPlacerC.h"
+#include "GUI/SvgOutC.h"
 
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,9 @@ private:
     typedef std::pair<double, double> ViewPointT;
     ViewPointT ToView(double dX, double dY) const;
     bool IsInView(const ViewPointT& oPoint) const;
-    std::string GroupStart(const MapPrimitiveS& oDrawn, const char* pszExtra = "") const;
+    void WriteGroupStart(const MapPrimitiveS& oDrawn, const char* pszExtra = "");
+    // The symbol of a bitmap, made once a picture.
+    const MapSymbolS& Symbol(unsigned int unBitmap);
     void WriteHalos(const std::vector<MapPrimitiveS>& vecDrawn);
     void WriteCurves(const std::vector<MapPrimitiveS>& vecDrawn);
     void WriteArrowhead(const ViewPointT& oFrom, const ViewPointT& oTip, const std::string& strColour);
@@ -62,11 +65,13 @@ private:
     std::string m_strCaption;
     bool m_bCrossSection = true;
     std::function<std::string(long)> m_fnLayerKind;
+    std::vector<std::pair<long, std::string>> m_vecLayerKinds;
+    std::vector<MapSymbolS> m_vecSymbols;
     // The bitmaps drawn in the view, in the order of their first use.
     std::vector<unsigned int> m_vecBitmaps;
     std::vector<SvgLabelPlacerC::BoxS> m_vecSymbolBoxes;
     SvgLabelPlacerC::BoxS m_oLegend;
     SvgLabelPlacerC m_oPlacer;
-    std::ostringstream m_oOut;
+    SvgOutC m_oOut;
 };
 } // namespace GUI

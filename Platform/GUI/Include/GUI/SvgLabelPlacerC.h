@@ -50,8 +50,10 @@ public:
 
 private:
     // The cells of the view a box reaches, so that a place is tested only against what lies
-    // near it: a picture of thousands of points stays quick.
-    static constexpr double CELL = 16.0;
+    // near it: a picture of thousands of points stays quick. Cells of 8 pixels hold a
+    // quarter of what 16 would in a crowded picture, while a label still reaches few of them;
+    // 4 pixels cost more in cells than they save.
+    static constexpr double CELL = 8.0;
     // Calls fnCell with each cell the box reaches while it answers true; false when it
     // stopped early.
     template <class FnT>
@@ -62,7 +64,7 @@ private:
     double m_dHeight;
     size_t m_nColumns;
     size_t m_nRows;
-    std::vector<BoxS> m_vecTaken;
-    std::vector<std::vector<size_t>> m_vecCells;
+    // Each cell's boxes themselves, not their numbers: a crowded cell is read straight through.
+    std::vector<std::vector<BoxS>> m_vecCells;
 };
 } // namespace GUI

@@ -6,6 +6,7 @@ namespace GUI
 // The pieces of the SVG pictures the screen writes of maps and drawings: a number as short
 // as it stays exact to six digits, and a text safe inside elements and attributes.
 std::string SvgNumber(double dValue);
+void AppendSvgNumber(std::string& strOut, double dValue);
 std::string SvgEscape(const std::string& strText);
 // A text element of the class, its baseline at the point, anchored there at its start, its
 // middle or its end.

@@ -1,0 +1,41 @@
+#pragma once
+#include <charconv>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+
+namespace GUI
+{
+// The text of a picture as it grows: what a string stream would write of texts, characters,
+// whole numbers and numbers (six significant digits), without the stream's cost per piece,
+// which a picture of 10^5 points pays a million times.
+class SvgOutC
+{
+public:
+    SvgOutC& operator<<(std::string_view strText)
+    {
+        m_strText.append(strText);
+        return *this;
+    }
+    SvgOutC& operator<<(char c)
+    {
+        m_strText.push_back(c);
+        return *this;
+    }
+    template <class IntT, std::enable_if_t<std::is_integral_v<IntT> && !std::is_same_v<IntT, char> &&
+                                               !std::is_same_v<IntT, bool>, int> = 0>
+    SvgOutC& operator<<(IntT nValue)
+    {
+        char szText[24];
+        m_strText.append(szText, std::to_chars(szText, szText + sizeof szText, nValue).ptr);
+        return *this;
+    }
+    SvgOutC& operator<<(double dValue);
+
+    std::string Take() { return std::move(m_strText); }
+
+private:
+    std::string m_strText;
+};
+} // namespace GUI

@@ -1,0 +1,188 @@
+// The section readers of Carlson and Terramodel designs at 10^6 section points, each beside a
+// streaming read of the same files: lines read in turn and every number of a point parsed,
+// nothing kept but a sum.
+#include "../../Common/BesideStreaming.h"
+#include "CAR_CarlsonParser.h"
+#include "CNV_JobProperties.h"
+#include "QuietProgress.h"
+#include "TER_TerramodelParser.h"
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace
+{
+constexpr int STATIONS = 50000;
+constexpr int SIDE_POINTS = 10; // on each side of the centre
+constexpr int POINTS = STATIONS * 2 * SIDE_POINTS;
+
+std::string PathOf(const char* pszName)
+{
+    const std::filesystem::path oFolder = std::filesystem::temp_directory_path() / "bench-design-readers";
+    std::filesystem::create_directories(oFolder);
+    return (oFolder / pszName).string();
+}
+
+// A straight centreline of 50 km due east, a station every metre.
+const std::string& CarlsonCentrelinePath()
+{
+    static const std::string strPath = [] {
+        const std::string strFile = PathOf("design.cl");
+        std::FILE* pFile = std::fopen(strFile.c_str(), "wb");
+        std::fprintf(pFile, "1, 0.000, L, 1000.000, 5000.000, 0, 0, 0\r\n2, %d.000, ET, 1000.000, %d.000, 0, 0, 0\r\n",
+                     STATIONS, 5000 + STATIONS);
+        std::fclose(pFile);
+        return strFile;
+    }();
+    return strPath;
+}
+
+// Each station's left side from the centre out, then its right side, the edges coded.
+const std::string& CarlsonSectionPath()
+{
+    static const std::string strPath = [] {
+        const std::string strFile = PathOf("design.sct");
+        std::FILE* pFile = std::fopen(strFile.c_str(), "wb");
+        for (int s = 0; s < STATIONS; ++s)
+        {
+            const double dHeight = 100.0 + s * 0.001;
+            std::fprintf(pFile, "STATION\n%d.000\nL\n", s);
+            for (int p = 0; p < SIDE_POINTS; ++p)
+                std::fprintf(pFile, "%.3f %.3f%s\n", p * 1.5, dHeight - p * 0.02, p == 0 ? " CL" : p == 3 ? " EP LEFT" : "");
+            std::fputs("END\nR\n", pFile);
+            for (int p = 1; p <= SIDE_POINTS; ++p)
+                std::fprintf(pFile, "%.3f %.3f%s\n", p * 1.5, dHeight - p * 0.02, p == 3 ? " EP RIGHT" : "");
+        }
+        std::fclose(pFile);
+        return strFile;
+    }();
+    return strPath;
+}
+
+bool ParseCarlson()
+{
+    CNV::AlignmentVector vecAlignments;
+    CNV::LayerVector vecLayers;
+    CNV::JobPropertiesC oProperties;
+    oProperties.SetLinearUnit(CNV::UD_Meter);
+    CAR::CarlsonParser oParser;
+    oParser.SetCenterlineFile(CarlsonCentrelinePath().c_str());
+    oParser.SetSectionFile(CarlsonSectionPath().c_str());
+    oParser.SetData(&vecAlignments, &vecLayers);
+    QuietProgressC oProgress;
+    oParser.Parse(&oProperties, &oProgress);
+    return vecAlignments.size() == 1;
+}
+
+// The numbers that open a line; a line of words (STATION, L, END, R) gives none.
+bool StreamNumbers(const std::string& strPath, int nPerLine, size_t nExpected)
+{
+    std::FILE* pFile = std::fopen(strPath.c_str(), "rb");
+    if (pFile == nullptr)
+        return false;
+    char* pLine = nullptr;
+    size_t nSize = 0;
+    size_t nPoints = 0;
+    double dSum = 0.0;
+    while (getline(&pLine, &nSize, pFile) > 0)
+    {
+        char* pEnd = pLine;
+        int nRead = 0;
+        for (; nRead < nPerLine; ++nRead)
+        {
+            char* pStart = pEnd;
+            dSum += std::strtod(pStart, &pEnd);
+            if (pEnd == pStart)
+                break;
+        }
+        nPoints += nRead == nPerLine ? 1 : 0;
+    }
+    std::free(pLine);
+    std::fclose(pFile);
+    benchmark::DoNotOptimize(dSum);
+    return nPoints >= nExpected;
+}
+
+bool StreamCarlson()
+{
+    // The station lines hold one number, the points two.
+    return StreamNumbers(CarlsonCentrelinePath(), 1, 0) && StreamNumbers(CarlsonSectionPath(), 2, POINTS);
+}
+
+const std::string& TerramodelXmlPath()
+{
+    static const std::string strPath = [] {
+        const std::string strFile = PathOf("design.xml");
+        std::FILE* pFile = std::fopen(strFile.c_str(), "wb");
+        std::fprintf(pFile,
+                     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+                     "<LandXML xmlns=\"http://www.landxml.org/schema/LandXML-1.2\" version=\"1.2\">\r\n"
+                     "<Units><Metric linearUnit=\"meter\" areaUnit=\"squareMeter\" volumeUnit=\"cubicMeter\"/></Units>\r\n"
+                     "<Alignments name=\"Roads\">\r\n<Alignment name=\"Main\" length=\"%d\" staStart=\"0\"><CoordGeom>"
+                     "<Line><Start>5000 1000</Start><End>5000 %d</End></Line></CoordGeom></Alignment>\r\n"
+                     "</Alignments>\r\n</LandXML>\r\n",
+                     STATIONS, 1000 + STATIONS);
+        std::fclose(pFile);
+        return strFile;
+    }();
+    return strPath;
+}
+
+// Station, offset (negative left), height and code, one point a line.
+const std::string& TerramodelSectionPath()
+{
+    static const std::string strPath = [] {
+        const std::string strFile = PathOf("design.txt");
+        std::FILE* pFile = std::fopen(strFile.c_str(), "wb");
+        for (int s = 0; s < STATIONS; ++s)
+        {
+            const double dHeight = 100.0 + s * 0.001;
+            for (int p = -SIDE_POINTS; p < SIDE_POINTS; ++p)
+            {
+                const int nOut = p < 0 ? -p : p + 1;
+                std::fprintf(pFile, "%d.0 %.3f %.3f %s%d\n", s, (p < 0 ? -1.5 : 1.5) * nOut, dHeight - nOut * 0.02,
+                             p < 0 ? "L" : "R", nOut);
+            }
+        }
+        std::fclose(pFile);
+        return strFile;
+    }();
+    return strPath;
+}
+
+bool ParseTerramodel()
+{
+    CNV::AlignmentVector vecAlignments;
+    CNV::LayerVector vecLayers;
+    CNV::JobPropertiesC oProperties;
+    oProperties.SetJobType(CNV::J_Road);
+    oProperties.SetLinearUnit(CNV::UD_Meter);
+    TER::TerramodelParser oParser(TerramodelXmlPath().c_str());
+    oParser.SetCollections(&vecAlignments, &vecLayers);
+    oParser.SetCrossSectionFile(TerramodelSectionPath().c_str());
+    QuietProgressC oProgress;
+    oParser.Parse(&oProperties, &oProgress);
+    return vecAlignments.size() == 1 && !vecLayers.empty();
+}
+
+bool StreamTerramodel()
+{
+    return StreamNumbers(TerramodelSectionPath(), 3, POINTS);
+}
+
+template <bool (*Work)(), bool (*Stream)(), const std::string& (*... Files)()>
+void Beside(benchmark::State& oState)
+{
+    (Files(), ...);
+    StreamingPair::Measure(oState, Work, Stream);
+}
+BENCHMARK(Beside<ParseCarlson, StreamCarlson, CarlsonCentrelinePath, CarlsonSectionPath>)
+    ->Name("BesideStreaming/carlson_1e6_section_points")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(Beside<ParseTerramodel, StreamTerramodel, TerramodelXmlPath, TerramodelSectionPath>)
+    ->Name("BesideStreaming/terramodel_1e6_section_points")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+} // namespace
