@@ -1,0 +1,35 @@
+#pragma once
+#include "GUI/AppManagerC.h"
+#include "GUI/KeyC.h"
+#include "GUI/MessageDialogC.h"
+#include "UTL/Report.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+#include <vector>
+
+// Message boxes answered at once and remembered by number; assertions cleared per test.
+class MessageFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        GUI::AppManagerC::Instance().SetModalAnswer(
+            [this](const GUI::MessageDialogC& oBox)
+            {
+                m_vecMessages.push_back(oBox.GetMessageNumber());
+                m_vecTexts.push_back(oBox.GetText());
+                return std::optional<GUI::KeyC>(GUI::KeyC::Plain(GUI::KeyC::KEY_Enter));
+            });
+        UTL::ClearAssertionReports();
+    }
+
+    void TearDown() override
+    {
+        GUI::AppManagerC::Instance().SetModalAnswer({});
+        GUI::AppManagerC::Instance().ClearFatalError();
+    }
+
+    std::vector<long> m_vecMessages;
+    std::vector<StringC> m_vecTexts;
+};
