@@ -2,6 +2,7 @@
 #include "GUI/AppManagerC.h"
 #include "GUI/KeyC.h"
 #include "GUI/MessageDialogC.h"
+#include "GUI/ModelHandlerC.h"
 #include "UTL/Report.h"
 
 #include <gtest/gtest.h>
