@@ -1,6 +1,9 @@
 #include "REP_ConfigController.h"
+#include "ABL/AppConfigLogPageC.h"
 #include "Common/ConfigSetArchiveC.h"
+#include "GUI/TabbedDialogC.h"
 #include "REP_ConfigModel.h"
+#include "REP_ParamsDialog.h"
 #include "UTL/Report.h"
 
 namespace REP
@@ -8,6 +11,9 @@ namespace REP
 namespace
 {
 constexpr unsigned long TOK_CONFIG_TITLE = 6;
+constexpr unsigned long TOK_DIALOG_TITLE = 28;
+constexpr unsigned long TT_RP_PARAMETERS_TOK = 2;
+constexpr unsigned long TT_LOG_TOK = 6470;
 constexpr unsigned long VERSION_WITHOUT_LOCAL = 1;
 
 // The values of a set of version 1 or 2, in their stored order; false, the model as it
@@ -50,6 +56,29 @@ ConfigControllerC::ConfigControllerC() : ABL::AppConfigControllerC(ConfigModelC:
     {
         UTL_ASSERT_TEXT("LoadConfigData()");
     }
+}
+
+void ConfigControllerC::Setup()
+{
+    GetTabbedDialog()->SetTitle(StringC(ConfigModelC::APPL_TYPE, TOK_DIALOG_TITLE));
+    ConfigModelC* poModel = GetRepConfigModel();
+    if (poModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    auto* poParamsPage = new ParamsDialogC(poModel);
+    GetTabbedDialog()->AddPage(poParamsPage, StringC(ConfigModelC::APPL_TYPE, TT_RP_PARAMETERS_TOK));
+    GetTabbedDialog()->AddPage(new ABL::AppConfigLogPageC(poModel), StringC(0, TT_LOG_TOK));
+}
+
+void ConfigControllerC::OnControllerActivated()
+{
+    if (!ReloadConfigData())
+    {
+        UTL_ASSERT_TEXT("LoadConfigData()");
+    }
+    ABL::AppConfigControllerC::OnControllerActivated();
 }
 
 ConfigModelC* ConfigControllerC::GetRepConfigModel() const { return dynamic_cast<ConfigModelC*>(GetConfigModel()); }

@@ -17,6 +17,10 @@ public:
     ~ConfigControllerC() override = default;
 
     ConfigModelC* GetRepConfigModel() const;
+    // The parameters page and the framework's log page.
+    void Setup() override;
+    // Shows the stored settings again: what was typed and not stored is dropped.
+    void OnControllerActivated() override;
     bool ReadConfigData(long lKind, ConfigSetArchiveC* poArchive) override;
     bool AcceptsConfigVersion(long lKind, ConfigSetArchiveC* poArchive, unsigned long ulStoredVersion,
                               unsigned long ulCurrentVersion) override;
