@@ -1,14 +1,21 @@
-// The reference-plane test application: a page that shows the settings the plane
-// definition takes from the configuration, which SHIFT F2 opens.
+// The reference-plane test application on the measurement job: a page that shows the
+// settings the plane definition takes from the configuration (SHIFT F2 opens it) and, after
+// F1, the management of the points of a new plane from job points, and its fit.
+#include "ABL/AppSystemInfoC.h"
 #include "ABL/DefaultExecuteTesterC.h"
 #include "ABL/RunApplication.h"
 #include "GUI/ApplicationC.h"
 #include "GUI/BaseCtrlC.h"
 #include "GUI/ControllerC.h"
 #include "GUI/FormatValue.h"
+#include "GUI/ModelHandlerC.h"
 #include "GUI/StandardDialogC.h"
 #include "REP_ConfigController.h"
 #include "REP_ConfigModel.h"
+#include "REP_DefineRefPlaneModel.h"
+#include "REP_ManagePointsPages.h"
+#include "REP_ManagePointsTabbedController.h"
+#include "REP_RefPlaneModel.h"
 #include "UTL/Report.h"
 
 namespace
@@ -16,15 +23,32 @@ namespace
 constexpr long APP_ID = 99004;
 constexpr long DLG_Probe = 1;
 constexpr long CTL_Config = 2;
+constexpr long CTL_ManagePoints = 3;
+constexpr long LINE_Points = 3;
+constexpr long LINE_StdDev = 4;
+constexpr unsigned short FKEY_F1 = 0;
 constexpr long LINE_Tolerance = 1;
 constexpr long LINE_LocalCoordSys = 2;
 constexpr unsigned short FKEY_SHIFT_F2 = 7;
 constexpr unsigned long K_CONF_TOK = 5116;
 
+// Ours: no instrument, no measurement.
+class ProbeRefPlaneModelC : public REP::RefPlaneModelC
+{
+public:
+    using REP::RefPlaneModelC::RefPlaneModelC;
+    GUI::ModelC* GetSurveyModel() override { return nullptr; }
+    bool IsTaskAvailable(long) const override { return true; }
+    ODM::DbObjectC GetStationPoint() override { return {}; }
+    SensorData::PositionC GetStationPosition() override { return {}; }
+    bool IsPositionWithoutOffsets() override { return true; }
+};
+
 class ProbeControllerC : public GUI::ControllerC
 {
 public:
     ProbeControllerC()
+        : m_oApplicationModel(ABL::AppSystemInfoC::Instance()->GetJobDatabase(ABL::AppSystemInfoC::JM_MeasJob))
     {
         // The stored settings become the last-used configuration, as at an application's
         // start.
@@ -33,6 +57,11 @@ public:
         m_poDialog->SetTitle(StringC(L"Reference planes"));
         m_poDialog->AddCtrl(Line(LINE_Tolerance, L"Tolerance"));
         m_poDialog->AddCtrl(Line(LINE_LocalCoordSys, L"Local coordinates"));
+        m_poDialog->AddCtrl(Line(LINE_Points, L"Points in use"));
+        m_poDialog->AddCtrl(Line(LINE_StdDev, L"Std. dev."));
+        GUI::FKeyDef oPoints;
+        oPoints.strLable = StringC(L"POINTS");
+        SetFunctionKey(FKEY_F1, oPoints);
         AddDialog(DLG_Probe, m_poDialog, true);
         SetFunctionKey(FKEY_SHIFT_F2, GUI::TextKey(0, K_CONF_TOK));
         ShowSettings();
@@ -48,9 +77,37 @@ public:
         SetActiveController(CTL_Config, IsActive());
     }
 
+    // A new plane from job points.
+    void OnF1Pressed() override
+    {
+        if (m_oApplicationModel.GetDatabase() == nullptr)
+        {
+            m_poDialog->SetMessageLine(StringC(L"no measurement job"));
+            return;
+        }
+        auto* poModel = new REP::DefineReferencePlaneModelC(m_oApplicationModel.GetDatabase(), &m_oApplicationModel);
+        m_oPlaneModel.SetModel(poModel);
+        poModel->SetItemVal(REP::DefineReferencePlaneModelC::MI_METHOD,
+                            static_cast<short>(REP::DefineReferencePlaneModelC::METHOD_JobPoints));
+        poModel->TakeLocalCoordSysFromConfig();
+        auto* poManage = new REP::ManagePointsTabbedControllerC(poModel);
+        poManage->GetPointsPage()->ShowPointSourceKeys(true);
+        RemoveController(CTL_ManagePoints);
+        if (!AddController(CTL_ManagePoints, poManage))
+        {
+            UTL_ASSERT_TEXT("AddController(CTL_ManagePoints, poManage)");
+            return;
+        }
+        SetActiveController(CTL_ManagePoints, IsActive());
+    }
+
     void OnActiveControllerClosed(long lCtrlId, long lExitCode) override
     {
         GUI::ControllerC::OnActiveControllerClosed(lCtrlId, lExitCode);
+        if (lCtrlId == CTL_ManagePoints)
+        {
+            ShowFit(lExitCode == GUI::EC_KEY_CONT);
+        }
         RemoveController(lCtrlId);
         ShowSettings();
         SetActiveDialog(DLG_Probe, true);
@@ -75,6 +132,22 @@ private:
         m_poDialog->GetCtrl(LINE_LocalCoordSys)->SetText(StringC(poConfig->GetUseLocalCoordSys() ? L"yes" : L"no"));
     }
 
+    // The fit of the points managed last; nothing when they were left with back.
+    void ShowFit(bool bAccepted)
+    {
+        const auto* poModel = dynamic_cast<const REP::DefineReferencePlaneModelC*>(m_oPlaneModel.GetModel());
+        long lPoints = 0;
+        if (!bAccepted || poModel == nullptr || !poModel->GetItemVal(REP::DefineReferencePlaneModelC::MI_NO_POINTS, lPoints))
+        {
+            return;
+        }
+        m_poDialog->GetCtrl(LINE_Points)->SetText(StringC::Format(L"%ld", lPoints));
+        m_poDialog->GetCtrl(LINE_StdDev)
+            ->SetText(poModel->HasDefPntsStdDev() ? GUI::FormatLength(poModel->GetDefPntsStdDev(), 0) : StringC());
+    }
+
+    ProbeRefPlaneModelC m_oApplicationModel;
+    GUI::ModelHandlerC m_oPlaneModel;
     GUI::StandardDialogC* m_poDialog;
 };
 

@@ -1,0 +1,203 @@
+// The reference planes through the host, as a surveyor walks them in the test application:
+// the configuration with the set it leaves, and the points of a new plane from the wall of
+// the demo job with their residuals against an independent fit.
+#include "../../Platform/Host/HostJson.h"
+#include "Common/ConfigSetArchiveC.h"
+
+#include <Eigen/Dense>
+
+#include <boost/property_tree/ptree.hpp>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace
+{
+namespace fs = std::filesystem;
+using boost::property_tree::ptree;
+
+class HostRefPlaneProbeTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        char szTemplate[] = "/tmp/rephost-XXXXXX";
+        m_oRoot = mkdtemp(szTemplate);
+    }
+    void TearDown() override { fs::remove_all(m_oRoot); }
+
+    std::vector<ptree> Walk(const fs::path& oKeys, const std::string& strJob = std::string())
+    {
+        const std::string strCommand = std::string(FIELD_BINARY_DIR) + "/bin/fieldhost --data " + m_oRoot.string() +
+                                       (strJob.empty() ? "" : " --meas-job " + strJob) +
+                                       " --load RefPlaneProbe --start 99004 --screen json --keys " + oKeys.string() +
+                                       " >" + (m_oRoot / "out").string() + " 2>" + (m_oRoot / "err").string();
+        EXPECT_EQ(0, std::system(strCommand.c_str()));
+        return HostJson::ReadLines(m_oRoot / "out");
+    }
+
+    static const ptree& After(const std::vector<ptree>& vecScreens, const std::string& strCommand, int nNth = 1)
+    {
+        for (const ptree& oScreen : vecScreens)
+        {
+            if (oScreen.get<std::string>("command", "") == strCommand && --nNth == 0)
+            {
+                return oScreen;
+            }
+        }
+        ADD_FAILURE() << "no screen after " << strCommand;
+        static const ptree s_oNone;
+        return s_oNone;
+    }
+
+    static std::string Value(const ptree& oScreen, long lId)
+    {
+        return HostJson::LineOf(oScreen, lId).get<std::string>("value", "");
+    }
+
+    static bool HasLine(const ptree& oScreen, long lId)
+    {
+        for (const auto& oLine : oScreen.get_child("screen.lines"))
+        {
+            if (oLine.second.get<long>("id") == lId)
+            {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The rows of the screen's table, their cells apart by "|".
+    static std::vector<std::string> Rows(const ptree& oScreen)
+    {
+        std::vector<std::string> vecRows;
+        for (const auto& oLine : oScreen.get_child("screen.lines"))
+        {
+            for (const auto& oRow : oLine.second.get_child("rows", ptree()))
+            {
+                std::string strRow;
+                bool bFirst = true;
+                for (const auto& oCell : oRow.second.get_child("cells"))
+                {
+                    strRow += (bFirst ? "" : "|") + oCell.second.get_value<std::string>();
+                    bFirst = false;
+                }
+                vecRows.push_back(strRow);
+            }
+        }
+        return vecRows;
+    }
+
+    fs::path m_oRoot;
+};
+} // namespace
+
+TEST_F(HostRefPlaneProbeTest, TheToleranceAndTheLocalDefaultAreStoredAndShownAgain)
+{
+    const std::vector<ptree> vecScreens =
+        Walk(fs::path(FIELD_SOURCE_DIR) / "demo" / "refplane-config.keys");
+    ASSERT_FALSE(vecScreens.empty());
+    // Nothing stored yet: the defaults.
+    EXPECT_EQ("0.300 m", Value(vecScreens.front(), 1));
+    const ptree& oPage = After(vecScreens, "SHIFT F2");
+    EXPECT_EQ("Reference plane configuration", oPage.get<std::string>("screen.dialog.title"));
+    EXPECT_EQ("0.300", Value(oPage, 10));
+    // The display-mask line only while its box is ticked.
+    EXPECT_FALSE(HasLine(oPage, 9010));
+    const ptree& oStored = After(vecScreens, "F1");
+    EXPECT_EQ("0.050 m", Value(oStored, 1));
+    EXPECT_EQ("yes", Value(oStored, 2));
+    const ptree& oAgain = After(vecScreens, "SHIFT F2", 2);
+    EXPECT_EQ("0.050", Value(oAgain, 10));
+    EXPECT_EQ(0, vecScreens.back().get<long>("screen.assertions", 0));
+    // The set the next start reads: version 2, all seven values.
+    ConfigSetArchiveC::SetSettingsFolder((m_oRoot / "Settings").string());
+    ConfigSetArchiveC oArchive(10035, 0);
+    unsigned long ulVersion = 0;
+    ASSERT_TRUE(oArchive.GetVersionNumber(&ulVersion));
+    EXPECT_EQ(2u, ulVersion);
+    StringC strMask;
+    bool bRedLaser = true, bLocal = false;
+    double dTolerance = 0.0, dFaceScan = 0.0, dMap = 0.0;
+    long lReserved = -1;
+    ASSERT_TRUE(oArchive.ReadString(strMask) && oArchive.ReadBool(bRedLaser) && oArchive.ReadDouble(dTolerance) &&
+                oArchive.ReadDouble(dFaceScan) && oArchive.ReadLong(lReserved) && oArchive.ReadDouble(dMap) &&
+                oArchive.ReadBool(bLocal));
+    EXPECT_TRUE(strMask.IsEmpty());
+    EXPECT_EQ(0.05, dTolerance);
+    EXPECT_EQ(0, lReserved);
+    EXPECT_TRUE(bLocal);
+}
+
+TEST_F(HostRefPlaneProbeTest, TheDisplayMaskLineFollowsItsBox)
+{
+    const fs::path oKeys = m_oRoot / "mask.keys";
+    std::ofstream(oKeys) << "SHIFT F2\nTEXT 1\nTEXT 0\nESC\nESC\n";
+    const std::vector<ptree> vecScreens = Walk(oKeys);
+    EXPECT_TRUE(HasLine(After(vecScreens, "TEXT 1"), 9010));
+    EXPECT_FALSE(HasLine(After(vecScreens, "TEXT 0"), 9010));
+}
+
+TEST_F(HostRefPlaneProbeTest, ThePointsOfTheWallWithTheirResiduals)
+{
+    const fs::path oWall = fs::path(FIELD_SOURCE_DIR) / "demo" / "data" / "demo-wall.txt";
+    const std::string strImport = std::string(FIELD_BINARY_DIR) + "/bin/fieldhost --import-points " + oWall.string() +
+                                  " --job DemoWall --data " + m_oRoot.string() + " >/dev/null";
+    ASSERT_EQ(0, std::system(strImport.c_str()));
+    const std::vector<ptree> vecScreens = Walk(fs::path(FIELD_SOURCE_DIR) / "demo" / "refplane-points.keys", "DemoWall");
+    ASSERT_FALSE(vecScreens.empty());
+    // The point without a height is refused with its reason.
+    std::vector<long> vecBoxes;
+    for (const ptree& oScreen : vecScreens)
+    {
+        if (const long lBox = oScreen.get<long>("screen.box.number", 0); lBox != 0)
+        {
+            vecBoxes.push_back(lBox);
+        }
+    }
+    EXPECT_EQ(std::vector<long>{6309}, vecBoxes);
+    // Eleven points in the fit: their residuals are those of an independent fit.
+    std::ifstream oFile(oWall);
+    std::string strLine;
+    Eigen::Matrix3Xd matPoints(3, 11);
+    int nPoints = 0;
+    while (std::getline(oFile, strLine))
+    {
+        double dE = 0.0, dN = 0.0, dH = 0.0;
+        char szId[16] = {};
+        if (strLine[0] != '#' && std::sscanf(strLine.c_str(), "%15[^,],%lf,%lf,%lf", szId, &dE, &dN, &dH) == 4)
+        {
+            matPoints.col(nPoints++) = Eigen::Vector3d(dE, dN, dH);
+        }
+    }
+    ASSERT_EQ(11, nPoints);
+    const Eigen::Vector3d vecCentroid = matPoints.rowwise().mean();
+    const Eigen::Matrix3Xd matCentred = matPoints.colwise() - vecCentroid;
+    const Eigen::SelfAdjointEigenSolver<Eigen::Matrix3d> oSolver(matCentred * matCentred.transpose());
+    // The host shows the screen of the key that opened the box once the box is answered.
+    const std::vector<std::string> vecFitted = Rows(After(vecScreens, "F1", 2));
+    ASSERT_EQ(12u, vecFitted.size());
+    for (int k = 0; k < 11; ++k)
+    {
+        const double dResidual = std::fabs(oSolver.eigenvectors().col(0).dot(matCentred.col(k)));
+        const std::string& strRow = vecFitted[static_cast<size_t>(k)];
+        const size_t nDistance = strRow.find('|', strRow.find('|', strRow.find('|') + 1) + 1) + 1;
+        EXPECT_NEAR(dResidual, std::fabs(std::stod(strRow.substr(nDistance))), 0.0006) << strRow;
+        EXPECT_EQ(dResidual > 0.3, strRow[0] == '!') << strRow;
+    }
+    EXPECT_EQ("|W12||-----|No", vecFitted[11]);
+    // W7 switched out: half a metre from the wall through the others, still flagged.
+    const std::vector<std::string> vecWithout = Rows(After(vecScreens, "F3"));
+    EXPECT_EQ("!|W7||0.500|No", vecWithout[6]);
+    EXPECT_EQ("|W1|*|0.000|Yes", vecWithout[0]);
+    EXPECT_EQ("|W9|*|0.000|Yes", Rows(After(vecScreens, "SHIFT F4"))[8]);
+    const ptree& oGeneral = After(vecScreens, "LEFT");
+    EXPECT_EQ("10", Value(oGeneral, 6));
+    EXPECT_EQ("0.000", Value(oGeneral, 18));
+    // Accepted: the probe shows the fit.
+    const ptree& oAccepted = After(vecScreens, "F1", 3);
+    EXPECT_EQ("10", Value(oAccepted, 3));
+    EXPECT_EQ(0, vecScreens.back().get<long>("screen.assertions", 0));
+}
