@@ -69,6 +69,18 @@ protected:
         return false;
     }
 
+    static std::string ActiveTab(const ptree& oScreen)
+    {
+        for (const auto& oTab : oScreen.get_child("screen.tabs"))
+        {
+            if (oTab.second.get<bool>("active"))
+            {
+                return oTab.second.get<std::string>("title");
+            }
+        }
+        return std::string();
+    }
+
     // The rows of the screen's table, their cells apart by "|".
     static std::vector<std::string> Rows(const ptree& oScreen)
     {
@@ -200,4 +212,11 @@ TEST_F(HostRefPlaneProbeTest, ThePointsOfTheWallWithTheirResiduals)
     const ptree& oAccepted = After(vecScreens, "F1", 3);
     EXPECT_EQ("10", Value(oAccepted, 3));
     EXPECT_EQ(0, vecScreens.back().get<long>("screen.assertions", 0));
+    // The page shown last (the general page, left for the points page again) is kept: a
+    // walk that leaves the general page open finds it open next time.
+    const fs::path oKeys = m_oRoot / "general.keys";
+    std::ofstream(oKeys) << "F1\nLEFT\nESC\nF1\nESC\nESC\n";
+    const std::vector<ptree> vecAgain = Walk(oKeys, "DemoWall");
+    EXPECT_EQ("Points", ActiveTab(After(vecAgain, "F1")));
+    EXPECT_EQ("General", ActiveTab(After(vecAgain, "F1", 2)));
 }
