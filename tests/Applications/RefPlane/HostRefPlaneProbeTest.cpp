@@ -11,7 +11,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <cstdio>
 #include <fstream>
+#include <sstream>
 
 namespace
 {
@@ -67,6 +69,23 @@ protected:
             }
         }
         return false;
+    }
+
+    // What the sqlite3 shell prints for the query, one row a line.
+    static std::string Sql(const std::string& strJob, const std::string& strQuery)
+    {
+        const std::string strCommand = "sqlite3 -readonly '" + strJob + "' \"" + strQuery + "\"";
+        std::string strOut;
+        if (FILE* poPipe = popen(strCommand.c_str(), "r"))
+        {
+            char szBuffer[4096];
+            for (size_t n; (n = fread(szBuffer, 1, sizeof(szBuffer), poPipe)) > 0;)
+            {
+                strOut.append(szBuffer, n);
+            }
+            pclose(poPipe);
+        }
+        return strOut;
     }
 
     static std::string ActiveTab(const ptree& oScreen)
@@ -208,9 +227,38 @@ TEST_F(HostRefPlaneProbeTest, ThePointsOfTheWallWithTheirResiduals)
     const ptree& oGeneral = After(vecScreens, "LEFT");
     EXPECT_EQ("10", Value(oGeneral, 6));
     EXPECT_EQ("0.000", Value(oGeneral, 18));
-    // Accepted: the probe shows the fit.
+    // Accepted: the probe shows the fit, and the plane is stored as Wall1.
     const ptree& oAccepted = After(vecScreens, "F1", 3);
     EXPECT_EQ("10", Value(oAccepted, 3));
+    EXPECT_EQ("stored: Wall1", After(vecScreens, "F2", 2).get<std::string>("screen.message"));
+    // The job as another program reads it: a feature of type 6 with its points, their use
+    // flags and job point keys, and its settings.
+    const std::string strJob = (m_oRoot / "LocalMemory" / "DemoWall.tdb").string();
+    EXPECT_EQ("Wall1|6\n", Sql(strJob, "SELECT name, type FROM features"));
+    const std::string strPoints = Sql(strJob, "SELECT f.value FROM fields f JOIN records r ON r.id = f.record_id "
+                                              "WHERE r.owner_kind = 2 AND r.table_name = 'FeatureShape' "
+                                              "AND f.key = '_Plan'");
+    std::istringstream oPoints(strPoints);
+    std::vector<std::pair<int, int>> vecFlags;
+    for (std::string strPoint; std::getline(oPoints, strPoint) && vecFlags.size() < 12;)
+    {
+        double dE, dN, dH;
+        int nEnabled = -1, nKey = -1;
+        if (std::sscanf(strPoint.c_str(), "%lf %lf %lf %d %d", &dE, &dN, &dH, &nEnabled, &nKey) == 5)
+        {
+            vecFlags.emplace_back(nKey, nEnabled);
+        }
+    }
+    ASSERT_EQ(12u, vecFlags.size());
+    for (int k = 0; k < 12; ++k)
+    {
+        EXPECT_EQ(k + 1, vecFlags[static_cast<size_t>(k)].first);
+        EXPECT_EQ(k == 6 || k == 11 ? 0 : 1, vecFlags[static_cast<size_t>(k)].second) << k;
+    }
+    EXPECT_EQ("_CoordType|1\n_OffsetDefKind|0\n_OriginPointRef|9\n",
+              Sql(strJob, "SELECT f.key, f.value FROM fields f JOIN records r ON r.id = f.record_id "
+                          "WHERE r.table_name = 'REPPlaneSettings' AND f.key IN "
+                          "('_CoordType', '_OffsetDefKind', '_OriginPointRef') ORDER BY f.key"));
     EXPECT_EQ(0, vecScreens.back().get<long>("screen.assertions", 0));
     // The page shown last (the general page, left for the points page again) is kept: a
     // walk that leaves the general page open finds it open next time.

@@ -1,11 +1,14 @@
 // The reference-plane test application on the measurement job: a page that shows the
 // settings the plane definition takes from the configuration (SHIFT F2 opens it) and, after
-// F1, the management of the points of a new plane from job points, and its fit.
+// F1, the management of the points of a new plane from job points, and its fit; F2 stores
+// that plane in the job under the name typed on the page.
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/DefaultExecuteTesterC.h"
 #include "ABL/RunApplication.h"
 #include "GUI/ApplicationC.h"
 #include "GUI/BaseCtrlC.h"
+#include "GUI/ComboLineCtrlC.h"
+#include "GUI/ComboLineStringInputC.h"
 #include "GUI/ControllerC.h"
 #include "GUI/FormatValue.h"
 #include "GUI/ModelHandlerC.h"
@@ -26,6 +29,8 @@ constexpr long CTL_Config = 2;
 constexpr long CTL_ManagePoints = 3;
 constexpr long LINE_Points = 3;
 constexpr long LINE_StdDev = 4;
+constexpr long LINE_PlaneName = 5;
+constexpr unsigned short FKEY_F2 = 1;
 constexpr unsigned short FKEY_F1 = 0;
 constexpr long LINE_Tolerance = 1;
 constexpr long LINE_LocalCoordSys = 2;
@@ -59,9 +64,15 @@ public:
         m_poDialog->AddCtrl(Line(LINE_LocalCoordSys, L"Local coordinates"));
         m_poDialog->AddCtrl(Line(LINE_Points, L"Points in use"));
         m_poDialog->AddCtrl(Line(LINE_StdDev, L"Std. dev."));
+        auto* poName = new GUI::ComboLineCtrlC(GUI::ComboLineCtrlC::IC_String, LINE_PlaneName);
+        poName->SetLabel(StringC(L"Plane name"));
+        m_poDialog->AddCtrl(poName);
         GUI::FKeyDef oPoints;
         oPoints.strLable = StringC(L"POINTS");
         SetFunctionKey(FKEY_F1, oPoints);
+        GUI::FKeyDef oStore;
+        oStore.strLable = StringC(L"STORE");
+        SetFunctionKey(FKEY_F2, oStore);
         AddDialog(DLG_Probe, m_poDialog, true);
         SetFunctionKey(FKEY_SHIFT_F2, GUI::TextKey(0, K_CONF_TOK));
         ShowSettings();
@@ -101,6 +112,31 @@ public:
         SetActiveController(CTL_ManagePoints, IsActive());
     }
 
+    // The plane whose points were accepted last, under the name on the page; the name is
+    // checked first, and a store the job refuses says so.
+    void OnF2Pressed() override
+    {
+        auto* poModel = dynamic_cast<REP::DefineReferencePlaneModelC*>(m_oPlaneModel.GetModel());
+        if (poModel == nullptr || !m_bAccepted)
+        {
+            m_poDialog->SetMessageLine(StringC(L"no points accepted"));
+            return;
+        }
+        const auto* poName = static_cast<GUI::ComboLineCtrlC*>(m_poDialog->GetCtrl(LINE_PlaneName));
+        poModel->SetItemVal(REP::DefineReferencePlaneModelC::MI_PLANE_ID, poName->GetStringInputCtrl()->GetString());
+        if (!poModel->CheckPlaneId())
+        {
+            return;
+        }
+        if (!poModel->StorePlane())
+        {
+            m_poDialog->SetMessageLine(StringC(L"not stored"));
+            return;
+        }
+        m_bAccepted = false;
+        m_poDialog->SetMessageLine(StringC(L"stored: ") + poModel->GetPlaneId());
+    }
+
     void OnActiveControllerClosed(long lCtrlId, long lExitCode) override
     {
         GUI::ControllerC::OnActiveControllerClosed(lCtrlId, lExitCode);
@@ -136,6 +172,7 @@ private:
     void ShowFit(bool bAccepted)
     {
         const auto* poModel = dynamic_cast<const REP::DefineReferencePlaneModelC*>(m_oPlaneModel.GetModel());
+        m_bAccepted = bAccepted && poModel != nullptr;
         long lPoints = 0;
         if (!bAccepted || poModel == nullptr || !poModel->GetItemVal(REP::DefineReferencePlaneModelC::MI_NO_POINTS, lPoints))
         {
@@ -148,6 +185,7 @@ private:
 
     ProbeRefPlaneModelC m_oApplicationModel;
     GUI::ModelHandlerC m_oPlaneModel;
+    bool m_bAccepted = false;
     GUI::StandardDialogC* m_poDialog;
 };
 
