@@ -88,6 +88,18 @@ protected:
         return strOut;
     }
 
+    static std::string KeyCaption(const ptree& oScreen, const std::string& strKey)
+    {
+        for (const auto& oKey : oScreen.get_child("screen.keys"))
+        {
+            if (oKey.second.get<std::string>("key") == strKey)
+            {
+                return oKey.second.get<std::string>("caption", "");
+            }
+        }
+        return std::string();
+    }
+
     static std::string ActiveTab(const ptree& oScreen)
     {
         for (const auto& oTab : oScreen.get_child("screen.tabs"))
@@ -179,7 +191,7 @@ TEST_F(HostRefPlaneProbeTest, ThePointsOfTheWallWithTheirResiduals)
     ASSERT_EQ(0, std::system(strImport.c_str()));
     const std::vector<ptree> vecScreens = Walk(fs::path(FIELD_SOURCE_DIR) / "demo" / "refplane-points.keys", "DemoWall");
     ASSERT_FALSE(vecScreens.empty());
-    // The point without a height is refused with its reason.
+    // The point without a height is refused with its reason; later the delete question.
     std::vector<long> vecBoxes;
     for (const ptree& oScreen : vecScreens)
     {
@@ -188,7 +200,7 @@ TEST_F(HostRefPlaneProbeTest, ThePointsOfTheWallWithTheirResiduals)
             vecBoxes.push_back(lBox);
         }
     }
-    EXPECT_EQ(std::vector<long>{6309}, vecBoxes);
+    EXPECT_EQ((std::vector<long>{6309, 67}), vecBoxes);
     // Eleven points in the fit: their residuals are those of an independent fit.
     std::ifstream oFile(oWall);
     std::string strLine;
@@ -260,6 +272,24 @@ TEST_F(HostRefPlaneProbeTest, ThePointsOfTheWallWithTheirResiduals)
                           "WHERE r.table_name = 'REPPlaneSettings' AND f.key IN "
                           "('_CoordType', '_OffsetDefKind', '_OriginPointRef') ORDER BY f.key"));
     EXPECT_EQ(0, vecScreens.back().get<long>("screen.assertions", 0));
+    // The job's planes: Wall1 with its twelve points; deleting it declined, it is chosen.
+    const std::vector<std::string> vecPlanes = Rows(After(vecScreens, "RIGHT", 3));
+    ASSERT_EQ(1u, vecPlanes.size());
+    EXPECT_EQ("Wall1", vecPlanes[0].substr(0, vecPlanes[0].find('|')));
+    EXPECT_EQ("12", vecPlanes[0].substr(vecPlanes[0].rfind('|') + 1));
+    EXPECT_EQ(1u, Rows(After(vecScreens, "F4")).size());
+    EXPECT_EQ("chosen: Wall1", After(vecScreens, "ENTER").get<std::string>("screen.message"));
+    // Deleted after the question: the table is empty, F4 gone, and so are the plane's
+    // records in the job.
+    const fs::path oDelete = m_oRoot / "delete.keys";
+    std::ofstream(oDelete) << "SHIFT F1\nF4\nF6\nESC\nESC\n";
+    const std::vector<ptree> vecDeleted = Walk(oDelete, "DemoWall");
+    const ptree& oEmpty = After(vecDeleted, "F4");
+    EXPECT_TRUE(Rows(oEmpty).empty());
+    EXPECT_EQ("", KeyCaption(oEmpty, "F4"));
+    EXPECT_EQ("", Sql(strJob, "SELECT name FROM features"));
+    EXPECT_EQ("", Sql(strJob, "SELECT id FROM records WHERE owner_kind = 2"));
+    EXPECT_EQ(0, vecDeleted.back().get<long>("screen.assertions", 0));
     // The page shown last (the general page, left for the points page again) is kept: a
     // walk that leaves the general page open finds it open next time.
     const fs::path oKeys = m_oRoot / "general.keys";

@@ -1,7 +1,7 @@
 // The reference-plane test application on the measurement job: a page that shows the
 // settings the plane definition takes from the configuration (SHIFT F2 opens it) and, after
 // F1, the management of the points of a new plane from job points, and its fit; F2 stores
-// that plane in the job under the name typed on the page.
+// that plane in the job under the name typed on the page; SHIFT F1 lists the job's planes.
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/DefaultExecuteTesterC.h"
 #include "ABL/RunApplication.h"
@@ -18,6 +18,7 @@
 #include "REP_DefineRefPlaneModel.h"
 #include "REP_ManagePointsPages.h"
 #include "REP_ManagePointsTabbedController.h"
+#include "REP_PlaneManageController.h"
 #include "REP_RefPlaneModel.h"
 #include "UTL/Report.h"
 
@@ -31,6 +32,8 @@ constexpr long LINE_Points = 3;
 constexpr long LINE_StdDev = 4;
 constexpr long LINE_PlaneName = 5;
 constexpr unsigned short FKEY_F2 = 1;
+constexpr unsigned short FKEY_SHIFT_F1 = 6;
+constexpr long CTL_Planes = 4;
 constexpr unsigned short FKEY_F1 = 0;
 constexpr long LINE_Tolerance = 1;
 constexpr long LINE_LocalCoordSys = 2;
@@ -73,6 +76,9 @@ public:
         GUI::FKeyDef oStore;
         oStore.strLable = StringC(L"STORE");
         SetFunctionKey(FKEY_F2, oStore);
+        GUI::FKeyDef oPlanes;
+        oPlanes.strLable = StringC(L"PLANES");
+        SetFunctionKey(FKEY_SHIFT_F1, oPlanes);
         AddDialog(DLG_Probe, m_poDialog, true);
         SetFunctionKey(FKEY_SHIFT_F2, GUI::TextKey(0, K_CONF_TOK));
         ShowSettings();
@@ -137,8 +143,24 @@ public:
         m_poDialog->SetMessageLine(StringC(L"stored: ") + poModel->GetPlaneId());
     }
 
+    void OnShiftF1Pressed() override
+    {
+        RemoveController(CTL_Planes);
+        if (!AddController(CTL_Planes, new REP::PlaneManageControllerC(m_oApplicationModel.GetDatabase())))
+        {
+            UTL_ASSERT_TEXT("AddController(CTL_Planes, new PlaneManageControllerC(poDatabase))");
+            return;
+        }
+        SetActiveController(CTL_Planes, IsActive());
+    }
+
     void OnActiveControllerClosed(long lCtrlId, long lExitCode) override
     {
+        if (lCtrlId == CTL_Planes && lExitCode == GUI::EC_KEY_CONT)
+        {
+            const auto* poPlanes = dynamic_cast<const REP::PlaneManageControllerC*>(GetController(lCtrlId));
+            m_poDialog->SetMessageLine(StringC(L"chosen: ") + (poPlanes ? poPlanes->GetSelectedPlane() : StringC()));
+        }
         GUI::ControllerC::OnActiveControllerClosed(lCtrlId, lExitCode);
         if (lCtrlId == CTL_ManagePoints)
         {
