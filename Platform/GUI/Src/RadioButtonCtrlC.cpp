@@ -69,7 +69,7 @@ bool RadioButtonCtrlC::OnEnter()
     {
         return false;
     }
-    Select();
+    Choose();
     return true;
 }
 
@@ -86,8 +86,23 @@ bool RadioButtonCtrlC::OnSelect(long lEntryId)
     {
         return false;
     }
-    poChosen->Select();
+    poChosen->Choose();
     poChosen->SetFocus();
     return true;
+}
+
+void RadioButtonCtrlC::Choose()
+{
+    Select();
+    long lGroupId = GetId();
+    bool bFirst = true;
+    ForEachInGroup([&lGroupId, &bFirst](const RadioButtonCtrlC& oEntry) {
+        if (bFirst)
+        {
+            lGroupId = oEntry.GetId();
+            bFirst = false;
+        }
+    });
+    GetSubject().Notify(EVT_Selected, lGroupId);
 }
 } // namespace GUI

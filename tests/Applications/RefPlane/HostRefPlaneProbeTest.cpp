@@ -298,3 +298,45 @@ TEST_F(HostRefPlaneProbeTest, ThePointsOfTheWallWithTheirResiduals)
     EXPECT_EQ("Points", ActiveTab(After(vecAgain, "F1")));
     EXPECT_EQ("General", ActiveTab(After(vecAgain, "F1", 2)));
 }
+
+// The define-plane wizard of the demo on the wall with Wall1 stored: the taken name
+// refused, Wall2 stored with its local system, orientation and offset, and stored planes
+// chosen, one that cannot be computed handed on to be edited.
+TEST_F(HostRefPlaneProbeTest, TheWizardStoresASecondPlaneAndChoosesStoredOnes)
+{
+    const fs::path oDemo = fs::path(FIELD_SOURCE_DIR) / "demo";
+    const std::string strImport = std::string(FIELD_BINARY_DIR) + "/bin/fieldhost --import-points " +
+                                  (oDemo / "data" / "demo-wall.txt").string() + " --job DemoWall --data " +
+                                  m_oRoot.string() + " >/dev/null";
+    ASSERT_EQ(0, std::system(strImport.c_str()));
+    Walk(oDemo / "refplane-config.keys");
+    Walk(oDemo / "refplane-points.keys", "DemoWall");
+    const std::vector<ptree> vecScreens = Walk(oDemo / "refplane-define.keys", "DemoWall");
+    ASSERT_FALSE(vecScreens.empty());
+    std::vector<long> vecBoxes;
+    for (const ptree& oScreen : vecScreens)
+    {
+        EXPECT_EQ(0, oScreen.get<long>("screen.assertions", 0)) << oScreen.get<std::string>("command", "");
+        if (const long lBox = oScreen.get<long>("screen.box.number", 0); lBox != 0 && (vecBoxes.empty() || vecBoxes.back() != lBox))
+        {
+            vecBoxes.push_back(lBox);
+        }
+    }
+    EXPECT_EQ((std::vector<long>{65, 9999}), vecBoxes);
+    // Continue on the offset panel stored the plane before the wizard ended.
+    EXPECT_EQ("wizard 1, active plane: Wall2", After(vecScreens, "F1", 8).get<std::string>("screen.message"));
+    const std::string strJob = (m_oRoot / "LocalMemory" / "DemoWall.tdb").string();
+    EXPECT_EQ("Wall1\nWall2\n", Sql(strJob, "SELECT name FROM features WHERE type = 6 ORDER BY id"));
+    EXPECT_EQ("_CoordType|0\n_OffsetDefKind|2\n_OffsetVal|0.25\n_OrientGridType|1\n_OriginLocalX|100.0\n"
+              "_OriginLocalZ|10.0\n",
+              Sql(strJob, "SELECT f.key, f.value FROM fields f JOIN records r ON r.id = f.record_id "
+                          "JOIN features p ON p.id = r.owner_id WHERE r.owner_kind = 2 AND p.name = 'Wall2' "
+                          "AND r.table_name = 'REPPlaneSettings' AND f.key IN ('_CoordType', '_OffsetDefKind', "
+                          "'_OffsetVal', '_OrientGridType', '_OriginLocalX', '_OriginLocalZ') ORDER BY f.key"));
+    // The stored planes: the page describes the plane its list shows.
+    const ptree& oChosen = After(vecScreens, "SELECT 1", 2);
+    EXPECT_EQ("Wall2", Value(oChosen, 3));
+    EXPECT_EQ("10", Value(oChosen, 6));
+    EXPECT_EQ("wizard 1004, active plane: Wall1", After(vecScreens, "F1", 10).get<std::string>("screen.message"));
+    EXPECT_EQ("wizard 1, active plane: Wall2", After(vecScreens, "F1", 12).get<std::string>("screen.message"));
+}

@@ -9,6 +9,8 @@ namespace GUI
 // which one entry is selected. The group's value is the selected entry's value; any entry
 // reads and sets it. ENTER selects the focused entry, and SELECT <value> the entry of the
 // group with that value. An entry that is not read-write is shown but cannot be chosen.
+// A choice by the user announces EVT_Selected with the id of the group's first entry, which
+// stands for the group.
 class RadioButtonCtrlC : public BaseCtrlC
 {
 public:
@@ -38,6 +40,7 @@ public:
 private:
     // The group's entries: those of the dialog, or this one alone outside a dialog.
     template <typename FnT> void ForEachInGroup(FnT fnVisit) const;
+    void Choose();
 
     unsigned short m_unWidth;
     long m_lValue = 0;

@@ -1,7 +1,8 @@
 // The reference-plane test application on the measurement job: a page that shows the
 // settings the plane definition takes from the configuration (SHIFT F2 opens it) and, after
 // F1, the management of the points of a new plane from job points, and its fit; F2 stores
-// that plane in the job under the name typed on the page; SHIFT F1 lists the job's planes.
+// that plane in the job under the name typed on the page; SHIFT F1 lists the job's planes;
+// F3 runs the define-plane wizard and the page names the active plane it leaves.
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/DefaultExecuteTesterC.h"
 #include "ABL/RunApplication.h"
@@ -16,6 +17,7 @@
 #include "REP_ConfigController.h"
 #include "REP_ConfigModel.h"
 #include "REP_DefineRefPlaneModel.h"
+#include "REP_DefineRefPlaneWizzardController.h"
 #include "REP_ManagePointsPages.h"
 #include "REP_ManagePointsTabbedController.h"
 #include "REP_PlaneManageController.h"
@@ -34,6 +36,8 @@ constexpr long LINE_PlaneName = 5;
 constexpr unsigned short FKEY_F2 = 1;
 constexpr unsigned short FKEY_SHIFT_F1 = 6;
 constexpr long CTL_Planes = 4;
+constexpr long CTL_Wizard = 5;
+constexpr unsigned short FKEY_F3 = 2;
 constexpr unsigned short FKEY_F1 = 0;
 constexpr long LINE_Tolerance = 1;
 constexpr long LINE_LocalCoordSys = 2;
@@ -79,6 +83,9 @@ public:
         GUI::FKeyDef oPlanes;
         oPlanes.strLable = StringC(L"PLANES");
         SetFunctionKey(FKEY_SHIFT_F1, oPlanes);
+        GUI::FKeyDef oDefine;
+        oDefine.strLable = StringC(L"DEFINE");
+        SetFunctionKey(FKEY_F3, oDefine);
         AddDialog(DLG_Probe, m_poDialog, true);
         SetFunctionKey(FKEY_SHIFT_F2, GUI::TextKey(0, K_CONF_TOK));
         ShowSettings();
@@ -143,6 +150,17 @@ public:
         m_poDialog->SetMessageLine(StringC(L"stored: ") + poModel->GetPlaneId());
     }
 
+    void OnF3Pressed() override
+    {
+        RemoveController(CTL_Wizard);
+        if (!AddController(CTL_Wizard, new REP::DefineRefPlaneWizzardControllerC(&m_oApplicationModel)))
+        {
+            UTL_ASSERT_TEXT("AddController(CTL_Wizard, new DefineRefPlaneWizzardControllerC(poModel))");
+            return;
+        }
+        SetActiveController(CTL_Wizard, IsActive());
+    }
+
     void OnShiftF1Pressed() override
     {
         RemoveController(CTL_Planes);
@@ -160,6 +178,11 @@ public:
         {
             const auto* poPlanes = dynamic_cast<const REP::PlaneManageControllerC*>(GetController(lCtrlId));
             m_poDialog->SetMessageLine(StringC(L"chosen: ") + (poPlanes ? poPlanes->GetSelectedPlane() : StringC()));
+        }
+        if (lCtrlId == CTL_Wizard)
+        {
+            m_poDialog->SetMessageLine(StringC::Format(L"wizard %ld, active plane: ", lExitCode) +
+                                       m_oApplicationModel.GetPlaneId());
         }
         GUI::ControllerC::OnActiveControllerClosed(lCtrlId, lExitCode);
         if (lCtrlId == CTL_ManagePoints)
