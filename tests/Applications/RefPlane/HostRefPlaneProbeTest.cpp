@@ -301,7 +301,7 @@ TEST_F(HostRefPlaneProbeTest, ThePointsOfTheWallWithTheirResiduals)
 
 // The define-plane wizard of the demo on the wall with Wall1 stored: the taken name
 // refused, Wall2 stored with its local system, orientation and offset, and stored planes
-// chosen, one that cannot be computed handed on to be edited.
+// chosen, one that cannot be computed handed on to the editor and left unchanged.
 TEST_F(HostRefPlaneProbeTest, TheWizardStoresASecondPlaneAndChoosesStoredOnes)
 {
     const fs::path oDemo = fs::path(FIELD_SOURCE_DIR) / "demo";
@@ -337,6 +337,6 @@ TEST_F(HostRefPlaneProbeTest, TheWizardStoresASecondPlaneAndChoosesStoredOnes)
     const ptree& oChosen = After(vecScreens, "SELECT 1", 2);
     EXPECT_EQ("Wall2", Value(oChosen, 3));
     EXPECT_EQ("10", Value(oChosen, 6));
-    EXPECT_EQ("wizard 1004, active plane: Wall1", After(vecScreens, "F1", 10).get<std::string>("screen.message"));
+    EXPECT_EQ("editor 2, active plane: Wall1", After(vecScreens, "ESC").get<std::string>("screen.message"));
     EXPECT_EQ("wizard 1, active plane: Wall2", After(vecScreens, "F1", 12).get<std::string>("screen.message"));
 }

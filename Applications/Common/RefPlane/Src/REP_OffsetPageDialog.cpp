@@ -45,6 +45,8 @@ OffsetPageDialogC::OffsetPageDialogC(DefineReferencePlaneModelC* poModel) : Plan
         AddCtrl(poLine);
     }
     FollowLines();
+    // A tab never shown still stores what it holds: the model's values.
+    UpdateCtrls();
 }
 
 void OffsetPageDialogC::UpdateCtrls()

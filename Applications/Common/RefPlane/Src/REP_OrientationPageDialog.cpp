@@ -41,6 +41,8 @@ OrientationPageDialog::OrientationPageDialog(DefineReferencePlaneModelC* poModel
     AddCtrl(poPoint);
     SetFocusLine(Model::FOCUS_Orientation, Model::MI_ORIENTATION_POINT);
     FollowLines();
+    // A tab never shown still stores what it holds: the model's values.
+    UpdateCtrls();
 }
 
 void OrientationPageDialog::UpdateCtrls()

@@ -67,6 +67,8 @@ OriginPageDialog::OriginPageDialog(DefineReferencePlaneModelC* poModel, bool bWi
     }
     SetFocusLine(Model::FOCUS_PositiveSide, Model::MI_POSITIVE_POINT);
     FollowLines();
+    // A tab never shown still stores what it holds: the model's values.
+    UpdateCtrls();
 }
 
 void OriginPageDialog::UpdateCtrls()

@@ -2,7 +2,8 @@
 // settings the plane definition takes from the configuration (SHIFT F2 opens it) and, after
 // F1, the management of the points of a new plane from job points, and its fit; F2 stores
 // that plane in the job under the name typed on the page; SHIFT F1 lists the job's planes;
-// F3 runs the define-plane wizard and the page names the active plane it leaves.
+// F3 runs the define-plane wizard and the page names the active plane it leaves; SHIFT F3
+// edits the active plane, as does a wizard that chose a plane it cannot compute.
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/DefaultExecuteTesterC.h"
 #include "ABL/RunApplication.h"
@@ -18,6 +19,7 @@
 #include "REP_ConfigModel.h"
 #include "REP_DefineRefPlaneModel.h"
 #include "REP_DefineRefPlaneWizzardController.h"
+#include "REP_EditRefPlaneTabbedController.h"
 #include "REP_ManagePointsPages.h"
 #include "REP_ManagePointsTabbedController.h"
 #include "REP_PlaneManageController.h"
@@ -38,6 +40,8 @@ constexpr unsigned short FKEY_SHIFT_F1 = 6;
 constexpr long CTL_Planes = 4;
 constexpr long CTL_Wizard = 5;
 constexpr unsigned short FKEY_F3 = 2;
+constexpr long CTL_Editor = 6;
+constexpr unsigned short FKEY_SHIFT_F3 = 8;
 constexpr unsigned short FKEY_F1 = 0;
 constexpr long LINE_Tolerance = 1;
 constexpr long LINE_LocalCoordSys = 2;
@@ -86,6 +90,9 @@ public:
         GUI::FKeyDef oDefine;
         oDefine.strLable = StringC(L"DEFINE");
         SetFunctionKey(FKEY_F3, oDefine);
+        GUI::FKeyDef oEdit;
+        oEdit.strLable = StringC(L"EDIT");
+        SetFunctionKey(FKEY_SHIFT_F3, oEdit);
         AddDialog(DLG_Probe, m_poDialog, true);
         SetFunctionKey(FKEY_SHIFT_F2, GUI::TextKey(0, K_CONF_TOK));
         ShowSettings();
@@ -161,6 +168,23 @@ public:
         SetActiveController(CTL_Wizard, IsActive());
     }
 
+    void OnShiftF3Pressed() override
+    {
+        if (m_oApplicationModel.GetPlaneFeature().IsNull())
+        {
+            m_poDialog->SetMessageLine(StringC(L"no active plane"));
+            return;
+        }
+        RemoveController(CTL_Editor);
+        if (!AddController(CTL_Editor,
+                           new REP::EditRefPlaneTabbedControllerC(&m_oApplicationModel, m_oApplicationModel.GetDatabase())))
+        {
+            UTL_ASSERT_TEXT("AddController(CTL_Editor, new EditRefPlaneTabbedControllerC(poModel, poDatabase))");
+            return;
+        }
+        SetActiveController(CTL_Editor, IsActive());
+    }
+
     void OnShiftF1Pressed() override
     {
         RemoveController(CTL_Planes);
@@ -179,9 +203,11 @@ public:
             const auto* poPlanes = dynamic_cast<const REP::PlaneManageControllerC*>(GetController(lCtrlId));
             m_poDialog->SetMessageLine(StringC(L"chosen: ") + (poPlanes ? poPlanes->GetSelectedPlane() : StringC()));
         }
-        if (lCtrlId == CTL_Wizard)
+        if (lCtrlId == CTL_Wizard || lCtrlId == CTL_Editor)
         {
-            m_poDialog->SetMessageLine(StringC::Format(L"wizard %ld, active plane: ", lExitCode) +
+            m_poDialog->SetMessageLine(StringC::Format(lCtrlId == CTL_Wizard ? L"wizard %ld, active plane: "
+                                                                             : L"editor %ld, active plane: ",
+                                                       lExitCode) +
                                        m_oApplicationModel.GetPlaneId());
         }
         GUI::ControllerC::OnActiveControllerClosed(lCtrlId, lExitCode);
@@ -192,6 +218,10 @@ public:
         RemoveController(lCtrlId);
         ShowSettings();
         SetActiveDialog(DLG_Probe, true);
+        if (lCtrlId == CTL_Wizard && lExitCode == REP::DefineRefPlaneWizzardControllerC::EC_KEY_EDIT)
+        {
+            OnShiftF3Pressed();
+        }
     }
 
 private:
