@@ -139,6 +139,17 @@ void ConverterC::Convert(const SensorData::PositionC& oPosition, SensorData::Pos
     oGrid.SetHeightKind(oPosition.GetDimension() >= 3 ? GetHeightKind() : SensorData::PositionC::HK_None);
 }
 
+void ConverterC::ComputeOrthometricHeight(SensorData::PositionC& oPosition) const
+{
+    CheckFailure();
+    if (oPosition.GetCoordinateKind() != SensorData::PositionC::CK_Grid || oPosition.GetDimension() < 3 ||
+        GMP::IsUndefined(oPosition.GetHeight()))
+    {
+        throw ConverterErrorC(ERR_MissingGeoid);
+    }
+    oPosition.SetHeightKind(SensorData::PositionC::HK_Orthometric);
+}
+
 std::array<double, 3> ConverterC::ConvertToGrid(double dLatitude, double dLongitude, double dHeight) const
 {
     return System().ToGrid(dLongitude, dLatitude, dHeight);

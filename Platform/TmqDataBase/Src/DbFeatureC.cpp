@@ -19,7 +19,11 @@ void DbFeatureC::SetGeometry(short nKind, const std::vector<DbVertexS>& vecVerti
 void DbFeatureC::SetShape(const GMP::GeometryBaseC& oShape)
 {
     const Detail::ShapeTextS oText = Detail::EncodeShape(oShape);
-    SetGeometry(oText.nType == GMP::GeometryBaseC::GT_Area2D ? GK_Area : GK_Polyline, Detail::DrawShape(oShape));
+    // A set of points is no line to draw.
+    const short nKind = oText.nType == GMP::GeometryBaseC::GT_Area2D     ? GK_Area
+                        : oText.nType == GMP::GeometryBaseC::GT_Multipoint ? GK_None
+                                                                          : GK_Polyline;
+    SetGeometry(nKind, Detail::DrawShape(oShape));
     m_nShapeType = oText.nType;
     m_strShapePlan = oText.strPlan;
     m_strShapeProfile = oText.strProfile;

@@ -3,6 +3,7 @@
 #include "GMP/Area2DC.h"
 #include "GMP/CircularArcC.h"
 #include "GMP/LineC.h"
+#include "GMP/MultipointC.h"
 #include "GMP/Parabola2C.h"
 #include "GMP/Polyline2DC.h"
 #include "GMP/Polyline3DC.h"
@@ -90,6 +91,20 @@ public:
         for (size_t i = 0; i < oChain.GetSegmentCount(); ++i)
         {
             Element(*oChain.GetSegment(i));
+        }
+    }
+    // One line a point: its coordinates (undefined ones as the marker), use flag, attribute.
+    void Points(const GMP::MultipointC& oPoints)
+    {
+        for (size_t i = 0; i < oPoints.GetPointCount(); ++i)
+        {
+            const GMP::Point3DC oPoint = oPoints.GetPoint(i);
+            Number(oPoint.GetX());
+            Number(oPoint.GetY());
+            Number(oPoint.GetZ());
+            Number(oPoints.IsEnabled(i) ? 1 : 0);
+            Number(static_cast<double>(oPoints.GetAttribute(i)));
+            m_str.back() = '\n';
         }
     }
     std::string Take() { return std::move(m_str); }
@@ -188,6 +203,22 @@ public:
         }
         return spElement;
     }
+    void Points(GMP::MultipointC& oPoints)
+    {
+        while (!AtEnd())
+        {
+            const double dX = Number();
+            const double dY = Number();
+            const double dZ = Number();
+            const double dEnabled = Number();
+            const double dAttribute = Number();
+            if ((dEnabled != 0.0 && dEnabled != 1.0) || !(dAttribute >= 0.0 && dAttribute <= 4294967295.0))
+            {
+                throw DbErrorC(DBE_InvalidArgument, "stored point cannot be read");
+            }
+            oPoints.AddPoint(GMP::Point3DC(dX, dY, dZ), dEnabled == 1.0, static_cast<unsigned long>(dAttribute));
+        }
+    }
     template <class ChainT>
     void Chain(ChainT& oChain)
     {
@@ -244,6 +275,9 @@ ShapeTextS EncodeShape(const GMP::GeometryBaseC& oShape)
         oProfile.Chain(o3D.GetVerticalAlignment());
         break;
     }
+    case GeometryBaseC::GT_Multipoint:
+        oPlan.Points(dynamic_cast<const GMP::MultipointC&>(oShape));
+        break;
     default:
         Refuse("geometry type " + std::to_string(oText.nType));
     }
@@ -284,6 +318,13 @@ GMP::RefCountPtrC<GMP::GeometryBaseC> DecodeShape(const ShapeTextS& oText)
         oPlan.Chain(*po3D);
         ReaderC oProfile(oText.strProfile);
         oProfile.Chain(po3D->GetVerticalAlignment());
+        break;
+    }
+    case GeometryBaseC::GT_Multipoint:
+    {
+        auto* poPoints = new GMP::MultipointC;
+        spShape = poPoints;
+        oPlan.Points(*poPoints);
         break;
     }
     default:

@@ -16,8 +16,8 @@ inline constexpr const char* FEATURE_ATTRIBUTES = "FeatureShape";
 
 struct ShapeTextS
 {
-    int nType = 0;            // the platform geometry type: 4, 5 or 6
-    std::string strPlan;      // the plan's elements
+    int nType = 0;            // the platform geometry type: 2, 4, 5 or 6
+    std::string strPlan;      // the plan's elements, or the points of a multipoint
     std::string strProfile;   // the profile's elements (type 5)
     std::string strReference; // the spatial reference's name
 };

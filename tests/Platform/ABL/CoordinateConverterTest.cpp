@@ -252,3 +252,24 @@ TEST(CoordinateConverterTest, APointIsProjectedBetweenTwoSystemsByTheirDefinitio
     EXPECT_NEAR(adSite[0], oPlan.GetX(), 1e-3);
 }
 } // namespace
+
+namespace
+{
+TEST(CoordinateConverterTest, OnlyAGridPositionWithAHeightHasItsOrthometricHeight)
+{
+    const ConverterC oConverter;
+    PositionC oGrid(10.0, 20.0, 3.5, 3, PositionC::CK_Grid);
+    EXPECT_EQ(std::nullopt, ErrorOf([&] { oConverter.ComputeOrthometricHeight(oGrid); }));
+    EXPECT_EQ(PositionC::HK_Orthometric, oGrid.GetHeightKind());
+    EXPECT_EQ(3.5, oGrid.GetHeight());
+    for (PositionC oPosition : {PositionC(10.0, 20.0, GMP::UNDEFINED_DOUBLE, 2, PositionC::CK_Grid),
+                                PositionC(0.15, 0.8, 100.0, 3, PositionC::CK_Geodetic)})
+    {
+        EXPECT_EQ(ConverterC::ERR_MissingGeoid, ErrorOf([&] { oConverter.ComputeOrthometricHeight(oPosition); }));
+        EXPECT_EQ(PositionC::HK_None, oPosition.GetHeightKind());
+    }
+    ConverterC::SetFailureCode(ConverterC::ERR_Height);
+    EXPECT_EQ(ConverterC::ERR_Height, ErrorOf([&] { oConverter.ComputeOrthometricHeight(oGrid); }));
+    ConverterC::SetFailureCode(0);
+}
+} // namespace

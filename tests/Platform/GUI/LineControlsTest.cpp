@@ -282,6 +282,43 @@ TEST_F(LineControlsTest, AChoiceIsAnnouncedByItsGroupAndFollowsTheModelItemOfIts
     poModel->Release();
 }
 
+// A choice tells its group's observers which group changed, by the id of its first entry;
+// choosing again what is chosen still announces, a refused choice does not.
+TEST_F(LineControlsTest, AChoiceAnnouncesItsGroup)
+{
+    StartWithController();
+    std::vector<GUI::RadioButtonCtrlC*> vpoEntries;
+    for (long lId : {22L, 122L})
+    {
+        vpoEntries.push_back(new GUI::RadioButtonCtrlC(0, 0, 320, StringC(), lId));
+        vpoEntries.back()->SetValue(lId == 22 ? 0 : 1);
+        ASSERT_TRUE(Dialog()->AddCtrl(vpoEntries.back()));
+    }
+    std::vector<std::pair<long, long>> vecEvents;
+    struct RecorderC : OBS::ObserverC
+    {
+        explicit RecorderC(std::vector<std::pair<long, long>>& vecSeen) : m_vecSeen(vecSeen) {}
+        void OnNotify(OBS::SubjectC*, long lEvent, long lId) override { m_vecSeen.emplace_back(lEvent, lId); }
+        std::vector<std::pair<long, long>>& m_vecSeen;
+    } oRecorder(vecEvents);
+    for (auto* poEntry : vpoEntries)
+    {
+        poEntry->GetSubject().Attach(&oRecorder);
+    }
+    ASSERT_TRUE(vpoEntries[1]->OnSelect(1));
+    ASSERT_TRUE(vpoEntries[0]->OnEnter());
+    vpoEntries[1]->SetCtrlState(GUI::BaseCtrlC::CS_FocusUnable);
+    EXPECT_FALSE(vpoEntries[1]->OnEnter());
+    const std::vector<std::pair<long, long>> vecExpected = {{GUI::BaseCtrlC::EVT_ChoiceChanged, 22},
+                                                            {GUI::BaseCtrlC::EVT_ChoiceChanged, 22}};
+    EXPECT_EQ(vecExpected, vecEvents);
+    EXPECT_EQ(0, vpoEntries[0]->GetGroupValue());
+    for (auto* poEntry : vpoEntries)
+    {
+        poEntry->GetSubject().Detach(&oRecorder);
+    }
+}
+
 TEST_F(LineControlsTest, ALineOfValuesShowsEachItemInItsUnitAndSign)
 {
     using GUI::MultiTextValueCtrlC;

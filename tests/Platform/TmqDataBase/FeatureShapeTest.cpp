@@ -4,6 +4,7 @@
 #include "GMP/Area2DC.h"
 #include "GMP/CircularArcC.h"
 #include "GMP/LineC.h"
+#include "GMP/MultipointC.h"
 #include "GMP/MultipointCurveC.h"
 #include "GMP/Parabola2C.h"
 #include "GMP/Polyline2DC.h"
@@ -122,6 +123,36 @@ TEST_F(FeatureShapeTest, EveryKindOfGeometryComesBackBitForBit)
     ASSERT_TRUE(spRead);
     EXPECT_EQ(GMP::GeometryBaseC::GT_Area2D, spRead->GetGeometryType());
     EXPECT_EQ(ODM::DbFeatureC::GK_Area, oRead.GetGeometryKind());
+}
+
+TEST_F(FeatureShapeTest, AMultipointKeepsItsPointsFlagsAndAttributes)
+{
+    GMP::MultipointC oPoints;
+    oPoints.AddPoint(GMP::Point3DC(2500.125, 1200.1, 430.0000001), true, 17);
+    oPoints.AddPoint(GMP::Point3DC(), false, 4294967295ul);
+    oPoints.AddPoint(GMP::Point3DC(1.0 / 3.0, 2.0), false, 0);
+    oPoints.SetSpatialReference(new GMP::SpatialReferenceC("Local"));
+    ODM::DbFeatureC oRead;
+    const GMP::RefCountPtrC<GMP::GeometryBaseC> spRead = StoreAndLoad(oPoints, oRead);
+    ASSERT_TRUE(spRead);
+    const auto& oBack = dynamic_cast<const GMP::MultipointC&>(*spRead);
+    ASSERT_EQ(3U, oBack.GetPointCount());
+    for (size_t i = 0; i < 3; ++i)
+    {
+        ExpectSamePoint(oPoints.GetPoint(i), oBack.GetPoint(i));
+        EXPECT_EQ(oPoints.IsEnabled(i), oBack.IsEnabled(i));
+        EXPECT_EQ(oPoints.GetAttribute(i), oBack.GetAttribute(i));
+    }
+    EXPECT_TRUE(oBack.GetPoint(1).IsEmpty());
+    EXPECT_EQ("Local", oBack.GetSpatialReference()->GetName());
+    // Points are no line to draw.
+    EXPECT_EQ(ODM::DbFeatureC::GK_None, oRead.GetGeometryKind());
+    EXPECT_TRUE(oRead.GetGeometry().empty());
+    // An empty set is stored as one.
+    ODM::DbFeatureC oEmpty;
+    const GMP::RefCountPtrC<GMP::GeometryBaseC> spEmpty = StoreAndLoad(GMP::MultipointC(), oEmpty);
+    ASSERT_TRUE(spEmpty);
+    EXPECT_TRUE(spEmpty->IsEmpty());
 }
 
 TEST_F(FeatureShapeTest, WhatCannotBeStoredWholeIsRefused)

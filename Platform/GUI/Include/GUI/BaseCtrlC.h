@@ -22,7 +22,8 @@ public:
         EVT_ChoiceChanged = 1,
         EVT_ListKey = 4,
         EVT_ValueEntered = 6,
-        EVT_Toggled = 12
+        EVT_Toggled = 12,
+        EVT_Selected = 13
     };
 
     explicit BaseCtrlC(long lId, const StringC& strLabel = StringC());

@@ -40,8 +40,9 @@ public:
     void SetDate(double dDate) { m_dDate = dDate; }
     // The exact geometry of a line or area: a GMP::Polyline2DC, a GMP::Polyline3DC with its
     // profile or a GMP::Area2DC, kept element by element with the elements' defining values,
-    // the vertices' job-point ids and the spatial reference's name. The vertex list becomes
-    // its drawing form. Throws DbErrorC for a geometry that cannot be stored whole.
+    // the vertices' job-point ids and the spatial reference's name; or a GMP::MultipointC,
+    // point by point with its use flag and attribute. The vertex list becomes the drawing
+    // form of a line or area. Throws DbErrorC for a geometry that cannot be stored whole.
     void SetShape(const GMP::GeometryBaseC& oShape);
     // A new copy of the geometry: the stored elements, or for a feature of vertices only the
     // straights between them (with a profile when every vertex has a height); null without

@@ -1,0 +1,59 @@
+#include "REP_CreateOrSelectPlaneDialog.h"
+#include "GUI/RadioButtonCtrlC.h"
+#include "ODM/DbApplicationC.h"
+#include "REP_DefineRefPlaneModel.h"
+#include "REP_PageLines.h"
+#include "UTL/Report.h"
+
+namespace REP
+{
+namespace
+{
+using Model = DefineReferencePlaneModelC;
+constexpr unsigned long TOK_Title = 113;
+constexpr unsigned long TOK_Question = 114;
+constexpr unsigned long TOK_ExistingPoints = 116;
+constexpr unsigned long TOK_SelectPlane = 117;
+constexpr long LINE_SelectPlane = 102;
+} // namespace
+
+CreateOrSelectPlaneDialogC::CreateOrSelectPlaneDialogC(DefineReferencePlaneModelC* poModel)
+    : PlanePageDialogC(poModel),
+      m_poJobPointsRadioButton(PageLines::RadioButton(Model::MI_METHOD, Model::METHOD_JobPoints, TOK_ExistingPoints)),
+      m_poSelectPlaneRadioButton(PageLines::RadioButton(LINE_SelectPlane, Model::METHOD_StoredPlane, TOK_SelectPlane))
+{
+    SetTitle(StringC(ODM::DbApplicationC::AT_ReferencePlane, TOK_Title));
+    AddCtrl(PageLines::TextLine(0, TOK_Question));
+    AddCtrl(m_poJobPointsRadioButton);
+    AddCtrl(m_poSelectPlaneRadioButton);
+    FollowLines();
+}
+
+void CreateOrSelectPlaneDialogC::UpdateCtrls()
+{
+    DefineReferencePlaneModelC* poModel = GetPlaneModel();
+    if (poModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    const bool bPlanes = poModel->HasStoredPlanes();
+    m_poSelectPlaneRadioButton->SetVisible(bPlanes);
+    short nMethod = Model::METHOD_JobPoints;
+    if (!poModel->GetItemVal(Model::MI_METHOD, nMethod) || (nMethod == Model::METHOD_StoredPlane && !bPlanes) ||
+        (nMethod != Model::METHOD_StoredPlane && nMethod != Model::METHOD_JobPoints))
+    {
+        nMethod = Model::METHOD_JobPoints;
+        UTL_VERIFY(poModel->SetItemVal(Model::MI_METHOD, nMethod));
+    }
+    m_poJobPointsRadioButton->SetGroupValue(nMethod);
+}
+
+void CreateOrSelectPlaneDialogC::StoreCtrls()
+{
+    if (DefineReferencePlaneModelC* poModel = GetPlaneModel())
+    {
+        UTL_VERIFY(poModel->SetItemVal(Model::MI_METHOD, static_cast<short>(m_poJobPointsRadioButton->GetGroupValue())));
+    }
+}
+} // namespace REP

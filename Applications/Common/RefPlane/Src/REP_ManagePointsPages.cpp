@@ -1,0 +1,160 @@
+#include "REP_ManagePointsPages.h"
+#include "ABL/DataManagementControllerC.h"
+#include "ABL/PointListIteratorC.h"
+#include "GUI/TableDialogC.h"
+#include "ODM/DbApplicationC.h"
+#include "REP_DefineRefPlaneModel.h"
+#include "REP_ManagePointsGeneralPageDialog.h"
+#include "REP_PlanePointListCtrl.h"
+#include "UTL/Report.h"
+
+namespace REP
+{
+namespace
+{
+constexpr long MODULE = ODM::DbApplicationC::AT_ReferencePlane;
+constexpr long CTRL_PointList = 7;
+constexpr unsigned short FKEY_F2 = 1;
+constexpr unsigned short FKEY_F3 = 2;
+constexpr unsigned short FKEY_F4 = 3;
+constexpr unsigned short FKEY_SHIFT_F4 = 9;
+constexpr unsigned long TOK_FromJob = 20;
+constexpr unsigned long TOK_Toggle = 21;
+constexpr unsigned long TOK_Origin = 60;
+constexpr unsigned long K_DELETE_TOK = 5648;
+constexpr unsigned long TOK_PickerTitle = 4961;
+constexpr unsigned long PICKER_OPTION_WORD = 7;
+constexpr unsigned long PICKER_SECOND_WORD = 9;
+} // namespace
+
+ManagePointsGeneralPageControllerC::ManagePointsGeneralPageControllerC(DefineReferencePlaneModelC* poModel,
+                                                                       bool bPlaneIdEditable)
+{
+    if (!AddDialog(DLG_PlaneNewEditGeneral, new ManagePointsGeneralPageDialogC(poModel, bPlaneIdEditable), true))
+    {
+        UTL_ASSERT_TEXT("AddDialog(REP::DLG_PlaneNewEditGeneral, new REP::ManagePointsGeneralPageDialogC(poModel, "
+                        "bPlaneIdEditable), true)");
+    }
+    if (!SetModel(poModel))
+    {
+        UTL_ASSERT_TEXT("SetModel(poModel)");
+    }
+}
+
+void ManagePointsGeneralPageControllerC::OnControllerActivated()
+{
+    GUI::GControllerC::OnControllerActivated();
+    if (GUI::BaseDialogC* poPage = GetDialog(DLG_PlaneNewEditGeneral))
+    {
+        poPage->UpdateCtrls();
+    }
+}
+
+ManagePoints_PointsPageControllerC::ManagePoints_PointsPageControllerC(DefineReferencePlaneModelC* poModel)
+{
+    if (!SetModel(poModel))
+    {
+        UTL_ASSERT_TEXT("SetModel(poModel)");
+    }
+    auto* poTable = new GUI::TableDialogC();
+    poTable->SetTable(new PlanePointListCtrlC(poModel, CTRL_PointList));
+    if (!AddDialog(DLG_PlaneNewEditTable, poTable, true))
+    {
+        UTL_ASSERT_TEXT("AddDialog(REP::DLG_PlaneNewEditTable, poTable, true)");
+    }
+    SetFunctionKey(FKEY_F3, GUI::TextKey(MODULE, TOK_Toggle));
+    SetFunctionKey(FKEY_F4, GUI::TextKey(0, K_DELETE_TOK));
+    SetFunctionKey(FKEY_SHIFT_F4, GUI::TextKey(MODULE, TOK_Origin));
+}
+
+DefineReferencePlaneModelC* ManagePoints_PointsPageControllerC::GetPlaneModel() const
+{
+    auto* poModel = dynamic_cast<DefineReferencePlaneModelC*>(GetModel());
+    if (poModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+    }
+    return poModel;
+}
+
+void ManagePoints_PointsPageControllerC::ShowPointSourceKeys(bool bFromJob)
+{
+    if (bFromJob)
+    {
+        SetFunctionKey(FKEY_F2, GUI::TextKey(MODULE, TOK_FromJob));
+    }
+    else
+    {
+        ClearFunctionKey(FKEY_F2);
+    }
+}
+
+void ManagePoints_PointsPageControllerC::OnF2Pressed()
+{
+    DefineReferencePlaneModelC* poModel = GetPlaneModel();
+    if (poModel == nullptr || !HasFunctionKey(FKEY_F2))
+    {
+        return;
+    }
+    ABL::DMSettingsC oSettings;
+    oSettings.SetFirstOptionWord(PICKER_OPTION_WORD);
+    oSettings.SetSecondOptionWord(PICKER_SECOND_WORD);
+    oSettings.SetSelection(ABL::DMSettingsC::SEL_SeveralPoints);
+    ABL::PointFilterC oFilter;
+    oFilter.SetFilterOption(1);
+    oSettings.SetPointFilter(oFilter);
+    RemoveController(CTL_SelectPoints);
+    auto* poPicker = new ABL::DataManagementControllerC(poModel->GetDatabase(), nullptr, 0, 0, &oSettings);
+    poPicker->SetTitle(StringC(0, TOK_PickerTitle));
+    if (!AddController(CTL_SelectPoints, poPicker))
+    {
+        UTL_ASSERT_TEXT("AddController(CTL_SelectPoints, new ABL::DataManagementControllerC(poModel->GetDatabase(), 0, "
+                        "0, 0, &oSettings))");
+        return;
+    }
+    if (!SetActiveController(CTL_SelectPoints, true))
+    {
+        UTL_ASSERT_TEXT("SetActiveController(CTL_SelectPoints, true)");
+    }
+}
+
+void ManagePoints_PointsPageControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
+{
+    DefineReferencePlaneModelC* poModel = GetPlaneModel();
+    auto* poPicker = dynamic_cast<ABL::DataManagementControllerC*>(GetController(lCtrlId));
+    if (poModel != nullptr && lCtrlId == CTL_SelectPoints && poPicker != nullptr && lExitCode == GUI::EC_KEY_CONT)
+    {
+        ABL::PointListIteratorC oChosen = poPicker->GetSelection();
+        for (bool bMore = !oChosen.IsEmpty(); bMore; bMore = oChosen.Next())
+        {
+            poModel->AddPoint(oChosen.GetPoint());
+        }
+    }
+    // The picker goes, and the table is shown again.
+    GUI::ControllerC::OnActiveControllerClosed(lCtrlId, lExitCode);
+}
+
+void ManagePoints_PointsPageControllerC::OnF3Pressed()
+{
+    if (DefineReferencePlaneModelC* poModel = GetPlaneModel())
+    {
+        poModel->ToggleCurrentPoint();
+    }
+}
+
+void ManagePoints_PointsPageControllerC::OnF4Pressed()
+{
+    if (DefineReferencePlaneModelC* poModel = GetPlaneModel())
+    {
+        poModel->DeleteCurrentPoint();
+    }
+}
+
+void ManagePoints_PointsPageControllerC::OnShiftF4Pressed()
+{
+    if (DefineReferencePlaneModelC* poModel = GetPlaneModel())
+    {
+        poModel->SetOriginToCurrentPoint();
+    }
+}
+} // namespace REP

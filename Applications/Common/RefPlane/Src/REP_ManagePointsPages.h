@@ -1,0 +1,43 @@
+#pragma once
+#include "GUI/ControllerC.h"
+#include "GUI/GControllerC.h"
+
+namespace REP
+{
+class DefineReferencePlaneModelC;
+
+// Dialog ids within the page controllers.
+inline constexpr long DLG_PlaneNewEditGeneral = 1;
+inline constexpr long DLG_PlaneNewEditTable = 2;
+
+// The general page: the plane's name and the statistics of its fit.
+class ManagePointsGeneralPageControllerC : public GUI::GControllerC
+{
+public:
+    ManagePointsGeneralPageControllerC(DefineReferencePlaneModelC* poModel, bool bPlaneIdEditable);
+    // The page shows the fit as it is whenever its tab is chosen.
+    void OnControllerActivated() override;
+};
+
+// The points page: the table of the defining points, F2 takes points from the job, F3
+// switches the current point in or out of the fit, F4 deletes it and SHIFT F4 makes it
+// the origin.
+class ManagePoints_PointsPageControllerC : public GUI::ControllerC
+{
+public:
+    static constexpr long CTL_SelectPoints = 1;
+
+    explicit ManagePoints_PointsPageControllerC(DefineReferencePlaneModelC* poModel);
+
+    // Offers the key that takes points from the job, or takes it away.
+    void ShowPointSourceKeys(bool bFromJob);
+    void OnActiveControllerClosed(long lCtrlId, long lExitCode) override;
+    void OnF2Pressed() override;
+    void OnF3Pressed() override;
+    void OnF4Pressed() override;
+    void OnShiftF4Pressed() override;
+
+private:
+    DefineReferencePlaneModelC* GetPlaneModel() const;
+};
+} // namespace REP

@@ -1,0 +1,130 @@
+#include "ModelFixture.h"
+#include "REP_ApplSettingsAccessor.h"
+#include "REP_PlaneDefPntsAccessor.h"
+
+#include <cmath>
+
+namespace
+{
+using Model = REP::DefineReferencePlaneModelC;
+
+class ApplicationModelTest : public ModelFixture
+{
+protected:
+    // A wall facing south through y = 0 of four points, one off it by dOff, and the job
+    // object a stored measurement hangs its description on.
+    ODM::DbObjectC StoreWall(const wchar_t* pszName, double dOff)
+    {
+        m_vecWall = AddPoints({{0, 0, 0}, {10, 0, 0}, {10, dOff, 10}, {0, 0, 10}, {5, 0, 5}});
+        m_poModel->SetItemVal(Model::MI_PLANE_ID, StringC(pszName));
+        EXPECT_TRUE(m_poModel->StorePlane());
+        const ODM::DbObjectC oRecord = m_poModel->GetPlaneRecordRef();
+        m_poModel = NewModel();
+        return oRecord;
+    }
+
+    std::vector<ODM::DbObjectC> m_vecWall;
+};
+} // namespace
+
+TEST_F(ApplicationModelTest, SettingsOutliveTheApplication)
+{
+    EXPECT_EQ(REP::TSK_MeasOnPlane, m_poApplication->GetTask());
+    EXPECT_EQ(1u, m_poApplication->GetDefineMethod());
+    EXPECT_TRUE(m_poApplication->GetPlaneId().IsEmpty());
+    m_poApplication->SetTask(REP::TSK_ScanPlane);
+    m_poApplication->SetDefineMethod(0);
+    m_poApplication->SetPlaneId(StringC(L"Wall1"));
+    m_oModel.SetModel(nullptr);
+    m_poApplication.reset();
+    m_poApplication = std::make_unique<ProbeRefPlaneModelC>(m_poDb.get());
+    EXPECT_EQ(REP::TSK_ScanPlane, m_poApplication->GetTask());
+    EXPECT_EQ(0u, m_poApplication->GetDefineMethod());
+    EXPECT_EQ(StringC(L"Wall1"), m_poApplication->GetPlaneId());
+    // Another version is ignored whole.
+    {
+        ConfigSetArchiveC oArchive(10035, 1, ConfigSetArchiveC::MODE_Write);
+        oArchive.SetVersionNumber(2);
+        oArchive.WriteULong(3);
+        oArchive.WriteULong(0);
+        oArchive.WriteString(StringC(L"Other"));
+        ASSERT_TRUE(oArchive.Store());
+    }
+    ProbeRefPlaneModelC oAnother(m_poDb.get());
+    EXPECT_EQ(REP::TSK_MeasOnPlane, oAnother.GetTask());
+    EXPECT_TRUE(oAnother.GetPlaneId().IsEmpty());
+}
+
+TEST_F(ApplicationModelTest, TheActivePlaneAndTheOffsetsOfASelectedPoint)
+{
+    const ODM::DbObjectC oRecord = StoreWall(L"Wall1", 0.1);
+    EXPECT_FALSE(m_poApplication->LoadPlane(ODM::DbObjectC()));
+    ASSERT_TRUE(m_poApplication->LoadPlane(oRecord));
+    EXPECT_EQ(StringC(L"Wall1"), m_poApplication->GetPlaneId());
+    EXPECT_TRUE(m_poApplication->IsGlobalCoordSys());
+    EXPECT_TRUE(m_poApplication->GetPlane().IsVertical());
+    int nChanges = 0;
+    struct CounterC : OBS::ObserverC
+    {
+        int* pnCount;
+        void OnNotify(OBS::SubjectC*, long lEvent, long) override { *pnCount += lEvent == 0 ? 1 : 100; }
+    } oCounter;
+    oCounter.pnCount = &nChanges;
+    m_poApplication->GetChangeEvent().Attach(&oCounter);
+    m_poApplication->SetSelectedTechPt(StorePoint(L"S", 5, -2, 1), true);
+    EXPECT_EQ(1, nChanges);
+    const REP::OffsetResultS& oDistance = m_poApplication->GetOffsetResult(1, 1);
+    EXPECT_TRUE(oDistance.bValid);
+    EXPECT_NEAR(2.0, std::fabs(oDistance.dValue), 0.02);
+    // A vertical plane has no height difference.
+    EXPECT_FALSE(m_poApplication->GetOffsetResult(0, 1).bValid);
+    // Selected without loading: the results stay, the change is announced.
+    m_poApplication->SetSelectedTechPt(ODM::DbObjectC(), false);
+    EXPECT_EQ(2, nChanges);
+    EXPECT_TRUE(m_poApplication->GetOffsetResult(1, 1).bValid);
+    m_poApplication->GetChangeEvent().Detach(&oCounter);
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
+    EXPECT_FALSE(m_poApplication->GetOffsetResult(2, 0).bValid);
+    EXPECT_EQ(1u, UTL::GetAssertionCount());
+}
+
+TEST_F(ApplicationModelTest, TheDescriptionStoredWithAMeasurement)
+{
+    const ODM::DbObjectC oRecord = StoreWall(L"Wall1", 0.5);
+    ASSERT_TRUE(m_poApplication->LoadPlane(oRecord));
+    const ODM::DbObjectC oMeasured = m_poDb->CreateApplication(ODM::DbApplicationC(L"ApplRefPlane", 1, 10035));
+    ASSERT_TRUE(m_poApplication->CreateDbApplSettings(oMeasured));
+    REP::ApplSettingsAccessorC oSettings(m_poDb.get());
+    oSettings.Attach(oMeasured);
+    EXPECT_STREQ("Measure to Plane", oSettings.GetTaskName());
+    EXPECT_STREQ(L"Wall1", oSettings.GetPlaneId());
+    // The tolerance goes into the limit of the distance from the plane.
+    EXPECT_EQ(0.05, oSettings.GetDeltaDLimit());
+    EXPECT_EQ(5, oSettings.GetNoOfPoints());
+    EXPECT_GT(oSettings.GetStdDev(), 0.0);
+    EXPECT_STREQ(L"P1", oSettings.GetOriginPntId());
+    EXPECT_NEAR(0.0, oSettings.GetOriginY(), 0.3);
+    // One record per defining point, flagged beyond the limit.
+    int nOut = 0;
+    const std::vector<ODM::DbGenericResultC> vecDefPoints = m_poDb->ReadRecords(oMeasured, "REPPlaneDefPnts");
+    ASSERT_EQ(5u, vecDefPoints.size());
+    for (const ODM::DbGenericResultC& oDefPoint : vecDefPoints)
+    {
+        ODM::DbVariantC oFlag, oDistance;
+        ASSERT_TRUE(oDefPoint.GetField("_OutOfLimit", oFlag));
+        ASSERT_TRUE(oDefPoint.GetField("_DeltaDFromPlane", oDistance));
+        const bool bOut = StringC(oFlag.GetWText()) == StringC(L"Yes");
+        EXPECT_EQ(std::fabs(oDistance.GetDouble()) > 0.05, bOut);
+        nOut += bOut ? 1 : 0;
+    }
+    EXPECT_GE(nOut, 1);
+    // The surface scan writes its name only.
+    m_poApplication->SetTask(REP::TSK_ScanSurface);
+    const ODM::DbObjectC oScan = m_poDb->CreateApplication(ODM::DbApplicationC(L"ApplRefPlane", 1, 10035));
+    ASSERT_TRUE(m_poApplication->CreateDbApplSettings(oScan));
+    REP::ApplSettingsAccessorC oScanSettings(m_poDb.get());
+    oScanSettings.Attach(oScan);
+    EXPECT_STREQ("Scan Surface", oScanSettings.GetTaskName());
+    EXPECT_STREQ(L"", oScanSettings.GetPlaneId());
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
+}

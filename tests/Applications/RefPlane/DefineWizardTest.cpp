@@ -1,0 +1,153 @@
+#include "ABL/ReportDbError.h"
+#include "GUI/AppManagerC.h"
+#include "GUI/ApplicationC.h"
+#include "GUI/CheckBoxCtrlC.h"
+#include "GUI/ComboLineCtrlC.h"
+#include "GUI/KeyC.h"
+#include "GUI/StandardDialogC.h"
+#include "ModelFixture.h"
+#include "ODM/DbFaultC.h"
+#include "REP_DefineRefPlaneWizzardController.h"
+#include "UTL/Report.h"
+
+namespace
+{
+using Wizard = REP::DefineRefPlaneWizzardControllerC;
+using Model = REP::DefineReferencePlaneModelC;
+constexpr long APP_ID = 4712;
+constexpr long CTL_Wizard = 1;
+
+class WizardApplicationC : public GUI::ApplicationC
+{
+public:
+    explicit WizardApplicationC(Wizard* poWizard) { AddController(CTL_Wizard, poWizard, true); }
+    void OnActiveControllerClosed(long lCtrlId, long lExitCode) override
+    {
+        m_lExitCode = lExitCode;
+        GUI::ApplicationC::OnActiveControllerClosed(lCtrlId, lExitCode);
+    }
+    long m_lExitCode = 0;
+};
+
+// The wizard on the job of the fixture, with the wall of four points to take.
+class DefineWizardTest : public ModelFixture
+{
+protected:
+    void SetUp() override
+    {
+        ModelFixture::SetUp();
+        UTL::ClearAssertionReports();
+        m_poWizard = new Wizard(m_poApplication.get());
+        m_poApp = new WizardApplicationC(m_poWizard);
+        GUI::AppManagerC::Instance().StartApplication(m_poApp, APP_ID);
+    }
+    void TearDown() override
+    {
+        GUI::AppManagerC::Instance().DeleteApplications();
+        ODM::DbFaultC::Clear();
+        ModelFixture::TearDown();
+    }
+
+    Model& WizardModel() const { return *dynamic_cast<Model*>(m_poWizard->GetModel()); }
+    GUI::StandardDialogC& Panel() const { return *dynamic_cast<GUI::StandardDialogC*>(m_poWizard->GetActiveDialog()); }
+    bool IsRunning() const { return GUI::AppManagerC::Instance().IsRunning(APP_ID); }
+    void Continue()
+    {
+        m_poWizard->OnF1Pressed();
+        GUI::AppManagerC::Instance().DispatchEvents();
+    }
+    void Back()
+    {
+        ASSERT_TRUE(GUI::AppManagerC::Instance().PressKey(GUI::KeyC::Plain(GUI::KeyC::KEY_Esc)));
+        GUI::AppManagerC::Instance().DispatchEvents();
+    }
+
+    // Name, the points from the job and their check: on to the panel after the points.
+    void DefineWall(const wchar_t* pszName, bool bLocal)
+    {
+        Continue();
+        ASSERT_EQ(Wizard::PNL_EDIT_PLANE_ID, m_poWizard->GetActiveDialogId());
+        ASSERT_TRUE(Panel().GetCtrl(Model::MI_PLANE_ID)->OnTextEntered(StringC(pszName)));
+        Continue();
+        GUI::ControllerC* poPoints = m_poWizard->GetController(Wizard::PNL_MANAGE_POINTS);
+        ASSERT_NE(nullptr, poPoints);
+        WizardModel().SetItemVal(Model::MI_USE_LOCAL_PLANE_COORD_SYS, bLocal);
+        for (const auto& aPosition : {std::array<double, 3>{0, 0, 0}, {10, 0, 0}, {10, 0, 5}, {0, 0, 5}})
+        {
+            WizardModel().AddPoint(
+                StorePoint(StringC::Format(L"W%d", ++m_nPoints).GetWStr(), aPosition[0], aPosition[1], aPosition[2]));
+        }
+        poPoints->OnF1Pressed();
+        GUI::AppManagerC::Instance().DispatchEvents();
+    }
+
+    size_t StoredPlanes() const { return m_poDb->FindFeatures(Model::PLANE_FEATURE_TYPE).size(); }
+
+    Wizard* m_poWizard = nullptr;
+    WizardApplicationC* m_poApp = nullptr;
+};
+} // namespace
+
+// Without local coordinates the origin panel is left out both ways; back from the name
+// returns to the method.
+TEST_F(DefineWizardTest, ThePanelsFollowTheLocalSystem)
+{
+    DefineWall(L"Wall1", false);
+    EXPECT_EQ(Wizard::PNL_ORIENTATION, m_poWizard->GetActiveDialogId());
+    Back();
+    EXPECT_EQ(Wizard::PNL_MANAGE_POINTS, m_poWizard->GetActiveController()->GetId());
+    WizardModel().SetItemVal(Model::MI_USE_LOCAL_PLANE_COORD_SYS, true);
+    m_poWizard->GetController(Wizard::PNL_MANAGE_POINTS)->OnF1Pressed();
+    GUI::AppManagerC::Instance().DispatchEvents();
+    EXPECT_EQ(Wizard::PNL_ORIGIN, m_poWizard->GetActiveDialogId());
+    // The wizard's origin page has no box for the local system: all its lines show.
+    EXPECT_EQ(nullptr, Panel().GetCtrl(Model::MI_USE_LOCAL_PLANE_COORD_SYS));
+    EXPECT_TRUE(Panel().GetCtrl(Model::MI_POSITIVE_POINT)->IsVisible());
+    // No point on the positive side: the panel stays with the point line focused.
+    Continue();
+    EXPECT_EQ(Wizard::PNL_ORIGIN, m_poWizard->GetActiveDialogId());
+    EXPECT_EQ(Model::MI_POSITIVE_POINT, Panel().GetFocusCtrl()->GetId());
+    EXPECT_EQ(Model::FOCUS_None, WizardModel().GetFocusRequest());
+    StorePoint(L"Front", 5, -2, 2);
+    ASSERT_TRUE(Panel().GetCtrl(Model::MI_POSITIVE_POINT)->OnTextEntered(StringC(L"Front")));
+    Continue();
+    EXPECT_EQ(Wizard::PNL_ORIENTATION, m_poWizard->GetActiveDialogId());
+    Back();
+    EXPECT_EQ(Wizard::PNL_ORIGIN, m_poWizard->GetActiveDialogId());
+    // Back all the way: points, name, method, and the wizard ends with back.
+    Back();
+    EXPECT_EQ(Wizard::PNL_MANAGE_POINTS, m_poWizard->GetActiveController()->GetId());
+    Back();
+    EXPECT_EQ(Wizard::PNL_EDIT_PLANE_ID, m_poWizard->GetActiveDialogId());
+    Back();
+    EXPECT_EQ(Wizard::PNL_CREATE_OR_SELECT_PLANE, m_poWizard->GetActiveDialogId());
+    EXPECT_TRUE(IsRunning());
+    Back();
+    EXPECT_EQ(GUI::EC_KEY_ESC, m_poApp->m_lExitCode);
+    EXPECT_TRUE(UTL::GetAssertionReports().empty());
+}
+
+// The plane goes to the job on continue of the offset panel, before the wizard ends: a
+// store the job refuses is reported and keeps the panel, nothing half stored.
+TEST_F(DefineWizardTest, AStoreTheJobRefusesKeepsTheOffsetPanel)
+{
+    DefineWall(L"Wall1", false);
+    Continue();
+    ASSERT_EQ(Wizard::PNL_OFFSET, m_poWizard->GetActiveDialogId());
+    ASSERT_TRUE(Panel().GetCtrl(Model::MI_USE_OFFSET)->OnEnter());
+    ASSERT_TRUE(Panel().GetCtrl(Model::MI_OFFSET)->OnTextEntered(StringC(L"0.25")));
+    const unsigned long ulReports = ABL::GetDbErrorReportCount();
+    ODM::DbFaultC::FailAt("InsertFeature");
+    Continue();
+    EXPECT_EQ(ulReports + 1, ABL::GetDbErrorReportCount());
+    EXPECT_TRUE(IsRunning());
+    EXPECT_EQ(Wizard::PNL_OFFSET, m_poWizard->GetActiveDialogId());
+    EXPECT_EQ(0u, StoredPlanes());
+    EXPECT_TRUE(m_poApplication->GetPlaneFeature().IsNull());
+    // Once more: stored, made the active plane, and the wizard ends with continue.
+    Continue();
+    EXPECT_EQ(1u, StoredPlanes());
+    EXPECT_EQ(GUI::EC_KEY_CONT, m_poApp->m_lExitCode);
+    EXPECT_EQ(StringC(L"Wall1"), m_poApplication->GetPlaneId());
+    EXPECT_FALSE(m_poApplication->GetPlaneFeature().IsNull());
+}
