@@ -43,6 +43,23 @@ bool DBCommonFunctionsC::ReadPointPosition(const ODM::DbObjectC& oPoint, SensorD
     return true;
 }
 
+bool DBCommonFunctionsC::MapTechPoint2GridPoint(const ODM::DbObjectC& oPoint, GMP::Point3DC& oGeoPoint,
+                                                bool bLocalGrid, bool)
+{
+    oGeoPoint.SetEmpty();
+    SensorData::PositionC oPosition;
+    if (!ReadPointPosition(oPoint, oPosition))
+    {
+        return false;
+    }
+    const short nKind = oPosition.GetCoordinateKind();
+    if (bLocalGrid && nKind != SensorData::PositionC::CK_Grid && nKind != SensorData::PositionC::CK_Local)
+    {
+        return false;
+    }
+    return MapPosition2GeoPoint(oPosition, oGeoPoint);
+}
+
 bool DBCommonFunctionsC::CopyTechPoint(ODM::DbDatabaseC* poSourceJob, const ODM::DbObjectC& oSourcePoint,
                                        ODM::DbDatabaseC* poDestJob, const StringC& strNewId,
                                        ODM::DbObjectC& oNewPoint)

@@ -39,6 +39,21 @@ ResultT LineC::Create(const Point3DC& oFrom, double dDirection, double dLength)
     return GMP_S_OK;
 }
 
+ResultT LineC::Create(const Point3DC& oFrom, double dDirection, double dLength, double dVerticalAngle)
+{
+    if (IsUndefined(dVerticalAngle) || !std::isfinite(dVerticalAngle) || std::fabs(dVerticalAngle) >= M_PI / 2.0)
+    {
+        SetEmpty();
+        return GMP_E_INVALIDARG;
+    }
+    const ResultT eResult = Create(oFrom, dDirection, dLength);
+    if (eResult == GMP_S_OK && !IsUndefined(oFrom.GetZ()))
+    {
+        m_oTo.SetZ(oFrom.GetZ() + dLength * std::tan(dVerticalAngle));
+    }
+    return eResult;
+}
+
 ResultT LineC::GetPointAtChainage(double dChainage, Point3DC& oPoint) const
 {
     double dGrade = 0.0;

@@ -39,6 +39,11 @@ public:
     void SetPointFilter(const ODM::DbPointFilterS& oFilter) { m_oFilter = oFilter; }
     // The chosen point; null when none is chosen or the id was typed without a job.
     const ODM::DbObjectC& GetSelectedPoint() const { return m_oSelected; }
+    // Chooses that point of the job; false, the choice kept, when it is none of its points.
+    bool SelectedPointRef(const ODM::DbObjectC& oPoint);
+    ODM::DbObjectC GetSelectedPointRef() const { return m_oSelected; }
+    // Whether the chosen point is still a point of the job; false with none chosen.
+    bool IsInputValid() const;
     // The chosen point's unique number as text; empty when none is chosen.
     StringC GetUniqueId() const;
 

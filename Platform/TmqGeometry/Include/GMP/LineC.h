@@ -14,6 +14,9 @@ public:
     ResultT Create(const Point3DC& oFrom, const Point3DC& oTo);
     // From a point in a direction angle over a length greater than 0.
     ResultT Create(const Point3DC& oFrom, double dDirection, double dLength);
+    // The same rising at the vertical angle above the horizontal: the end lies
+    // dLength * tan(dVerticalAngle) above the start (a start without height stays so).
+    ResultT Create(const Point3DC& oFrom, double dDirection, double dLength, double dVerticalAngle);
     ResultT Set(const Point3DC& oFrom, const Point3DC& oTo) { return Create(oFrom, oTo); }
 
     // The point of a profile line (x the chainage) at a chainage, on the line's carrier;
