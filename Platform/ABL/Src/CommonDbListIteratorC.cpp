@@ -44,6 +44,16 @@ bool CommonDbListIteratorC::IsEmpty() const { return !IsNotDone(); }
 
 unsigned short CommonDbListIteratorC::GetItemCount() const { return m_poWalk == nullptr ? 0 : m_poWalk->GetItemCount(); }
 
+const StringC& CommonDbListIteratorC::GetDateTimeStr() const
+{
+    return m_poWalk == nullptr ? GUI::ListIteratorC::GetDateTimeStr() : m_poWalk->GetDateTimeStr();
+}
+
+bool CommonDbListIteratorC::SearchDateTime(const StringC& strKey, bool bFlag)
+{
+    return m_poWalk != nullptr && m_poWalk->SearchDateTime(strKey, bFlag);
+}
+
 bool CommonDbListIteratorC::IsNotDone() const { return GetItemCount() != 0; }
 
 ODM::DbObjectC CommonDbListIteratorC::GetCurrentElement() const

@@ -30,6 +30,9 @@ public:
     bool IsAtLast() const override;
     bool IsEmpty() const override;
     unsigned short GetItemCount() const override;
+    // The current feature's key: its unique id; the feature of that key.
+    const StringC& GetDateTimeStr() const override;
+    bool SearchDateTime(const StringC& strKey, bool bFlag) override;
 
 protected:
     // Hands the database to the base; the walk is set up anew by the derived list.
