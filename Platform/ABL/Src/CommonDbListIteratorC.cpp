@@ -56,6 +56,11 @@ bool CommonDbListIteratorC::SearchDateTime(const StringC& strKey, bool bFlag)
 
 bool CommonDbListIteratorC::IsNotDone() const { return GetItemCount() != 0; }
 
+const StringC& CommonDbListIteratorC::GetCurrentName() const
+{
+    return m_poWalk == nullptr ? GUI::ListIteratorC::GetElementStr() : m_poWalk->GetElementStr();
+}
+
 ODM::DbObjectC CommonDbListIteratorC::GetCurrentElement() const
 {
     if (!IsNotDone())

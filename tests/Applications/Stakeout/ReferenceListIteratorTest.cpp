@@ -176,7 +176,7 @@ TEST_F(ReferenceListIteratorTest, AJobDatabaseErrorIsShownAndTheOperationAnswers
     EXPECT_EQ(std::vector<long>{9997}, m_vlBoxes);
     EXPECT_EQ(1u, oLines.GetItemCount()) << "still there";
     ODM::DbFaultC::FailAt("LoadFeature");
-    EXPECT_EQ(StringC(), oLines.GetElementStr());
+    EXPECT_EQ(nullptr, oLines.GetCurrentFeature());
     EXPECT_EQ(2u, m_vlBoxes.size());
 }
 } // namespace

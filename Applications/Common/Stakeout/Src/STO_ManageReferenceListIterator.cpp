@@ -70,15 +70,9 @@ bool ManageReferenceListIteratorC::Search(const StringC& strName, bool bPartial)
 const StringC& ManageReferenceListIteratorC::GetElementStr() const
 {
     StringC& strName = SharedName();
-    strName = StringC();
-    const ODM::DbObjectC oCurrent = GetCurrentElement();
-    if (!m_bExtent || oCurrent.IsNull())
-        return strName;
-    Guarded([&] {
-        ODM::DbFeatureC oFeature;
-        if (GetDatabase()->LoadFeature(oCurrent, oFeature))
-            strName = oFeature.GetName();
-    });
+    // The names were read with the list: a table of thousands of rows draws without a
+    // read of each.
+    strName = m_bExtent ? GetCurrentName() : StringC();
     return strName;
 }
 

@@ -45,6 +45,8 @@ protected:
     bool HasWalk() const { return m_poWalk != nullptr; }
     // Whether the walk stands on a feature.
     bool IsNotDone() const;
+    // The name of the feature the walk stands on, as the walk read it; empty on none.
+    const StringC& GetCurrentName() const;
     // The feature the walk stands on; null when it stands on none.
     ODM::DbObjectC GetCurrentElement() const;
     // The feature the walk stands on, by name: false, and no move, when there is none
