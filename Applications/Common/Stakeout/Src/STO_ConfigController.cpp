@@ -163,6 +163,19 @@ ConfigModelC* ConfigControllerC::GetStakeoutConfigModel() const
     return dynamic_cast<ConfigModelC*>(GetConfigModel());
 }
 
+void ConfigControllerC::OnControllerActivated()
+{
+    ConfigModelC* poModel = GetStakeoutConfigModel();
+    if (poModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    poModel->SetNotifyEnabled(false);
+    ABL::AppConfigControllerC::OnControllerActivated();
+    poModel->SetNotifyEnabled(true);
+}
+
 bool ConfigControllerC::ReadConfigData(long lSection, ConfigSetArchiveC* poArchive)
 {
     ConfigModelC* poModel = GetStakeoutConfigModel();

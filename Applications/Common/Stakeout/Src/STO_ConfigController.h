@@ -19,5 +19,7 @@ public:
     bool StoreConfigData(long lSection, ConfigSetArchiveC* poArchive) override;
 
     ConfigModelC* GetStakeoutConfigModel() const;
+    // The pages are filled without announcing each setting they show.
+    void OnControllerActivated() override;
 };
 } // namespace STO
