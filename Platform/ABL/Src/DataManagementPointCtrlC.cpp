@@ -127,6 +127,19 @@ StringC DataManagementPointCtrlC::GetUniqueId() const
     return m_oSelected.IsNull() ? StringC() : StringC(std::to_wstring(m_oSelected.GetId()));
 }
 
+void DataManagementPointCtrlC::SetJob(ODM::DbDatabaseC* poJob)
+{
+    if (poJob == m_poJob)
+    {
+        return;
+    }
+    m_poJob = poJob;
+    m_oSelected = ODM::DbObjectC();
+    m_vecList.clear();
+    m_bListLoaded = false;
+    GetStringInputCtrl()->SetString(StringC());
+}
+
 bool DataManagementPointCtrlC::SelectedPointRef(const ODM::DbObjectC& oPoint)
 {
     return !oPoint.IsNull() && SelectPoint(StringC::Format(L"%lu", oPoint.GetId()), true);

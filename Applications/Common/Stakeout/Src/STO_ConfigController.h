@@ -21,5 +21,9 @@ public:
     ConfigModelC* GetStakeoutConfigModel() const;
     // The pages are filled without announcing each setting they show.
     void OnControllerActivated() override;
+    // The settings are stored only with the orientation's reference given.
+    void OnF1Pressed() override;
+    // The page of the orientation, stake mode and beep.
+    static constexpr short PAGE_VisualAudio = 3;
 };
 } // namespace STO

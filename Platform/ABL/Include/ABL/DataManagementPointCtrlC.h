@@ -23,6 +23,8 @@ public:
     explicit DataManagementPointCtrlC(ODM::DbDatabaseC* poJob, long lId = 0);
 
     ODM::DbDatabaseC* GetJob() const { return m_poJob; }
+    // Offers another job's points: the choice goes, the list is read anew on first use.
+    void SetJob(ODM::DbDatabaseC* poJob);
     bool OnTextEntered(const StringC& strText) override;
     // The script's SELECT <point id> takes a point whose id is that number.
     bool OnSelectKey(long lPointId) override;
