@@ -1,6 +1,10 @@
 // Entering and editing reference lines and arcs: the input page's lines per method, its
 // checks, the geometry built and what F1 stores.
+#include "ABL/AppSystemInfoC.h"
+#include "ABL/DataManagementControllerC.h"
 #include "ABL/DataManagementPointCtrlC.h"
+#include "ABL/JobComboBoxC.h"
+#include "GUI/InfoMessage.h"
 #include "Common/ConfigSetArchiveC.h"
 #include "GMP/PolycurveC.h"
 #include "GUI/AppC.h"
@@ -457,5 +461,44 @@ TEST_F(ReferenceEntryTest, ARenameIsStoredAndARefusedStoreKeepsTheEntryOpen)
     const GMP::SegmentC* poLine = Segment(Stored(L"R2"), spShape);
     ASSERT_NE(nullptr, poLine);
     EXPECT_DOUBLE_EQ(10.0, poLine->GetLength());
+}
+
+// F5 opens the data management of the reference's job: another job than the measurement
+// job becomes it while the data management is open, and the one before comes back after.
+// A job that cannot be made the measurement job opens nothing, and a close after it leaves
+// the measurement job as it was.
+TEST_F(ReferenceEntryTest, F5ShowsThePointsOfTheReferencesJobAndBringsTheMeasurementJobBack)
+{
+    Point(L"A", 0.0, 0.0);
+    ODM::DbConnectionC oConnection;
+    oConnection.Open(ODM::DEV_LocalMemory);
+    const ODM::JobInfoC oMeasInfo = oConnection.CreateJob(ODM::JobInfoC(StringC(L"Meas"), ODM::DEV_LocalMemory));
+    ASSERT_TRUE(ABL::JobComboBoxC::ActivateJob(&oMeasInfo, ODM::DEV_LocalMemory, ABL::AppSystemInfoC::JM_MeasJob));
+    auto* poFramework = ABL::AppSystemInfoC::Instance();
+    const auto MeasJobName = [poFramework] { return poFramework->GetJobInfo(ABL::AppSystemInfoC::JM_MeasJob).GetName(); };
+    for (const bool bFails : {false, true})
+    {
+        SCOPED_TRACE(bFails ? "activation fails" : "activation works");
+        Start(true, 0);
+        poFramework->SetJobErrorState(ABL::AppSystemInfoC::JM_MeasJob, bFails ? 1 : 0);
+        GUI::ControllerC* poPage = m_poEntry->GetInputController();
+        Page()->OnF5Pressed();
+        auto* poData = dynamic_cast<ABL::DataManagementControllerC*>(
+            poPage->GetController(STO::ManageNewEditInputControllerC::CTL_DataManagement));
+        EXPECT_EQ(!bFails, poData != nullptr);
+        EXPECT_EQ(!bFails, Page()->IsJobSwitched());
+        EXPECT_EQ(StringC(bFails ? L"Meas" : L"Refs"), MeasJobName());
+        if (bFails)
+            EXPECT_EQ(StringC(10005, 103), GUI::GetInfoMessage());
+        else
+            poData->Close(GUI::EC_KEY_ESC);
+        GUI::AppManagerC::Instance().DispatchEvents();
+        Page()->OnDataManagementClosed();
+        poFramework->SetJobErrorState(ABL::AppSystemInfoC::JM_MeasJob, 0);
+        EXPECT_EQ(StringC(L"Meas"), MeasJobName());
+        EXPECT_FALSE(Page()->IsJobSwitched());
+        GUI::AppManagerC::Instance().DeleteApplications();
+    }
+    poFramework->ClearJob(ABL::AppSystemInfoC::JM_MeasJob);
 }
 } // namespace

@@ -29,6 +29,13 @@ long ManageNewEditInputControllerC::CheckInput(GUI::ComboLineCtrlC*& poFocus)
     return poDialog->CheckInput(poFocus);
 }
 
+void ManageNewEditInputControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
+{
+    GUI::ControllerC::OnActiveControllerClosed(lCtrlId, lExitCode);
+    if (lCtrlId == CTL_DataManagement && GetInputDialog() != nullptr)
+        GetInputDialog()->OnDataManagementClosed();
+}
+
 void ManageNewEditInputControllerC::FocusCtrl(GUI::ComboLineCtrlC* poLine)
 {
     if (UTL_VERIFY(0 != GetInputDialog()) && poLine != nullptr)

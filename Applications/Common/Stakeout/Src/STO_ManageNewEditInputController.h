@@ -17,6 +17,8 @@ class ManageNewEditInputControllerC : public GUI::ControllerC
 {
 public:
     static constexpr long ID_InputDlg = 1;
+    // The data management of points the dialog's F5 opens.
+    static constexpr long CTL_DataManagement = 5;
 
     explicit ManageNewEditInputControllerC(ManageReferenceNewEditModelC* poModel);
 
@@ -24,5 +26,6 @@ public:
     // The dialog's check (2 without a dialog) and the line to focus.
     long CheckInput(GUI::ComboLineCtrlC*& poFocus);
     void FocusCtrl(GUI::ComboLineCtrlC* poLine);
+    void OnActiveControllerClosed(long lCtrlId, long lExitCode) override;
 };
 } // namespace STO

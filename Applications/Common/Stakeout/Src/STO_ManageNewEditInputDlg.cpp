@@ -1,6 +1,11 @@
 #include "STO_ManageNewEditInputDlg.h"
 
+#include "ABL/AppSystemInfoC.h"
+#include "ABL/DataManagementControllerC.h"
 #include "ABL/DataManagementPointCtrlC.h"
+#include "ABL/JobComboBoxC.h"
+#include "GUI/AppC.h"
+#include "STO_ManageNewEditInputController.h"
 #include "ABL/MessageBoxC.h"
 #include "GMP/CircularArcC.h"
 #include "GMP/PolycurveC.h"
@@ -42,6 +47,8 @@ constexpr unsigned long TOK_Radius = 5799;
 constexpr unsigned long TOK_LineLength = 154;
 constexpr unsigned long TOK_ArcLength = 155;
 constexpr unsigned long TOK_PointGone = 110;
+constexpr unsigned long TOK_Data = 102;
+constexpr unsigned long TOK_JobNotOpened = 103;
 constexpr long MSG_PointGone = 5413;
 // Below 0, as the dialog's own spacers: no line of the page has such an id.
 constexpr long ID_Separator1 = -100;
@@ -273,6 +280,8 @@ void ManageNewEditInputDlgC::LayoutControls()
             InitDefaultPoints();
         AddCtrl(CreatePointLine(LINE_StartPt, TOK_StartPt, m_aoDefault[0]));
         CreateLines();
+        if (poModel->IsNew())
+            SetFunctionKey(4, GUI::TextKey(TEXTS, TOK_Data));
     }
     const long lMethod = GetMethod();
     if (poModel->IsNew() && !bLine && lMethod == Arcs::RAM_ThreePoints && m_bArcEndDefaultPending)
@@ -583,5 +592,52 @@ void ManageNewEditInputDlgC::UpdateLength()
         poLength->GetDistanceInputCtrl()->SetValue(dLength);
     else
         poLength->GetDistanceInputCtrl()->SetEmpty();
+}
+
+void ManageNewEditInputDlgC::OnF5Pressed()
+{
+    const ManageReferenceNewEditModelC* poModel = GetModel();
+    auto* poHost = dynamic_cast<ManageNewEditInputControllerC*>(GUI::AppC::GetActiveController());
+    if (!UTL_VERIFY(0 != poModel) || poHost == nullptr || !poModel->IsNew())
+        return;
+    ABL::AppSystemInfoC* poFramework = ABL::AppSystemInfoC::Instance();
+    if (poModel->GetDatabase() != poFramework->GetJobDatabase(ABL::AppSystemInfoC::JM_MeasJob))
+    {
+        // Set first, so that the close brings the job before back whatever happens between.
+        m_bJobSwitched = true;
+        m_oSysMeasJobDbInfo = poFramework->GetJobInfo(ABL::AppSystemInfoC::JM_MeasJob);
+        m_eSysMeasJobDevice = poFramework->GetJobDevice(ABL::AppSystemInfoC::JM_MeasJob);
+        const ODM::JobInfoC oTempJobDbInfo =
+            poModel->GetDatabase() == nullptr ? ODM::JobInfoC() : poModel->GetDatabase()->GetJobInfo();
+        if (poModel->GetDatabase() == nullptr ||
+            !ABL::JobComboBoxC::ActivateJob(&oTempJobDbInfo, oTempJobDbInfo.GetDevice(), ABL::AppSystemInfoC::JM_MeasJob))
+        {
+            // The points of another job than this page shows would be edited, and the close
+            // would bring back a job saved for nothing.
+            m_bJobSwitched = false;
+            GUI::AppC::ShowMessage(StringC(TEXTS, TOK_JobNotOpened));
+            return;
+        }
+    }
+    if (!poHost->AddController(ManageNewEditInputControllerC::CTL_DataManagement,
+                               new ABL::DataManagementControllerC(nullptr, nullptr, 0, 0, nullptr), true))
+        UTL_ASSERT_TEXT("AddController(CTL_DataManagement)");
+}
+
+void ManageNewEditInputDlgC::OnDataManagementClosed()
+{
+    if (m_bJobSwitched)
+    {
+        m_bJobSwitched = false;
+        if (!ABL::JobComboBoxC::ActivateJob(&m_oSysMeasJobDbInfo, m_eSysMeasJobDevice, ABL::AppSystemInfoC::JM_MeasJob))
+            UTL_ASSERT_TEXT("ABL::JobComboBoxC::ActivateJob(&m_oSysMeasJobDbInfo, m_eSysMeasJobDevice, "
+                            "ABL::AppSystemInfoC::JM_MeasJob)");
+    }
+    for (const long lId : {LINE_StartPt, LINE_SecondPt, LINE_EndPt})
+    {
+        if (ABL::DataManagementPointCtrlC* poChooser = Chooser(lId))
+            poChooser->ReloadList();
+    }
+    UpdateLength();
 }
 } // namespace STO

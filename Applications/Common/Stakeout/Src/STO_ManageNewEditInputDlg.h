@@ -4,6 +4,7 @@
 #include "GUI/StandardDialogC.h"
 #include "OBS/SubjectC.h"
 #include "ODM/DbObjectC.h"
+#include "ODM/JobInfoC.h"
 
 #include <map>
 #include <memory>
@@ -69,6 +70,13 @@ public:
     void RefreshFromModel();
     // Checks the input, shows what is wrong and names the line to focus (CHK_Valid: null).
     long CheckInput(GUI::ComboLineCtrlC*& poFocus);
+    // F5 (a new reference): the data management of the reference's job's points, with that
+    // job the measurement job while it is open.
+    void OnF5Pressed() override;
+    // The data management closed: the measurement job before it comes back, and the
+    // length is computed anew from the points as they are now.
+    void OnDataManagementClosed();
+    bool IsJobSwitched() const { return m_bJobSwitched; }
     // Completes the model's feature from the input and computes the geometry; with
     // bInteractive a failure is shown and answers false, silently the feature gets an empty
     // geometry.
@@ -106,6 +114,9 @@ private:
     long m_lShownArcMethod = 0;
     bool m_bArcEndDefaultPending = true;
     bool m_bStoredShown = false;
+    bool m_bJobSwitched = false;
+    ODM::JobInfoC m_oSysMeasJobDbInfo;
+    unsigned long m_eSysMeasJobDevice = 0;
     ODM::DbObjectC m_aoDefault[3];
 };
 } // namespace STO
