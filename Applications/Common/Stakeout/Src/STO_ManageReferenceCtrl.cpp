@@ -14,7 +14,7 @@ constexpr unsigned long TOK_Arc = 141;
 } // namespace
 
 ManageReferenceCtrlC::ManageReferenceCtrlC(bool bArcs, ODM::DbDatabaseC* poDb, long lId)
-    : GUI::ComboLineCtrlC(IC_ComboBoxDyn, lId), m_bArcs(bArcs), m_poDb(poDb)
+    : GUI::ComboLineCtrlC(IC_ComboBoxDyn, lId)
 {
     UTL_VERIFY(0 != poDb);
     auto* poBox = new ManageReferenceComboBoxC(bArcs, poDb);

@@ -28,9 +28,5 @@ public:
     bool SelectNext(bool bUpdate);
     bool SelectPrevious(bool bUpdate);
     void SelectEnd(bool bLast, bool bUpdate);
-
-private:
-    bool m_bArcs;
-    ODM::DbDatabaseC* m_poDb;
 };
 } // namespace STO

@@ -23,7 +23,7 @@ ManageReferenceListIteratorC* IteratorFor(bool bArcs, ODM::DbDatabaseC* poDataba
 ManageReferenceListCtrlC::ManageReferenceListCtrlC(bool bArcs, ODM::DbDatabaseC* poDatabase,
                                                    ManageReferenceListIteratorC* poIterator)
     : GUI::ListDynCtrlC(IteratorFor(bArcs, poDatabase, poIterator)), m_poDatabase(poDatabase),
-      m_poIterator(dynamic_cast<ManageReferenceListIteratorC*>(GUI::ListDynCtrlC::GetListIterator())), m_bArcs(bArcs)
+      m_poIterator(dynamic_cast<ManageReferenceListIteratorC*>(GUI::ListDynCtrlC::GetListIterator()))
 {
     if (poIterator == nullptr)
         m_poOwnIterator.reset(m_poIterator);

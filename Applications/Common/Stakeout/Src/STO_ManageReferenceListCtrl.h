@@ -38,6 +38,5 @@ private:
     ODM::DbDatabaseC* m_poDatabase;
     ManageReferenceListIteratorC* m_poIterator;
     std::unique_ptr<ManageReferenceListIteratorC> m_poOwnIterator;
-    bool m_bArcs;
 };
 } // namespace STO
