@@ -158,6 +158,33 @@ TEST_F(ReferenceTableTest, ARenamedReferenceStaysCurrentUnderItsNewName)
     EXPECT_EQ(2u, List()->GetItemCount());
 }
 
+// F3 edits only a reference whose feature holds the record of the table listed: one
+// another program wrote without it, or with the other kind's record, opens nothing.
+TEST_F(ReferenceTableTest, AnEditNeedsTheRecordOfTheReferencesTable)
+{
+    for (const char* pszTable : {"Feature", "ReferenceArcs"})
+    {
+        SCOPED_TRACE(pszTable);
+        ODM::DbFeatureC oLine;
+        oLine.SetName(StringC(L"L1"));
+        oLine.SetType(4);
+        oLine.GetRecord()->SetTableName(pszTable);
+        const ODM::DbObjectC oRef = m_poDb->InsertFeature(oLine);
+        Open(false);
+        ASSERT_EQ(StringC(L"L1"), List()->GetElementStr());
+        ASSERT_TRUE(m_poTable->HasFunctionKey(2));
+        Press(m_poTable, 2);
+        EXPECT_EQ(nullptr, Entry());
+        EXPECT_EQ(m_poTable, GUI::AppC::GetActiveController());
+        GUI::AppManagerC::Instance().DeleteApplications();
+        m_poDb->DeleteFeature(oRef);
+    }
+    Open(false);
+    EnterLine(L"L2");
+    Press(m_poTable, 2);
+    EXPECT_NE(nullptr, Entry()) << "a line entered here is edited";
+}
+
 // ENTER on the table (list event 2) takes the reference as F1 does.
 TEST_F(ReferenceTableTest, ConfirmingTheTableClosesItAsF1Does)
 {

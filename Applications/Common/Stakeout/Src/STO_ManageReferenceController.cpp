@@ -6,7 +6,9 @@
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
 #include "ODM/DbFeatureC.h"
+#include "STO_ManageReferenceArcsAccessor.h"
 #include "STO_ManageReferenceDlg.h"
+#include "STO_ManageReferenceLinesAccessor.h"
 #include "STO_ManageReferenceListCtrl.h"
 #include "STO_ManageReferenceListIterator.h"
 #include "STO_ManageReferenceModel.h"
@@ -128,6 +130,13 @@ void ManageReferenceControllerC::OnF3Pressed()
         if (poFeature == nullptr)
             return;
         m_strEditedName = poFeature->GetName();
+        // A feature of the reference's type that another program wrote without the record of
+        // its table holds no method to edit.
+        const ODM::DbGenericResultC* poRecord = poFeature->GetRecord();
+        const std::string strTable = poModel->IsArcs() ? ACS::ManageReferenceArcsAccessorC().GetTableName()
+                                                       : ACS::ManageReferenceLinesAccessorC().GetTableName();
+        if (poRecord->IsNull() || poRecord->GetTableName() != strTable)
+            return;
     }
     catch (const ODM::DbErrorC& oError)
     {
