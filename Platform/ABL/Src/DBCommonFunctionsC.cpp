@@ -1,5 +1,6 @@
 #include "ABL/DBCommonFunctionsC.h"
 
+#include "GMP/GeographicCoordinateSystemC.h"
 #include "ODM/DbDatabaseC.h"
 
 namespace ABL
@@ -40,6 +41,8 @@ bool DBCommonFunctionsC::ReadPointPosition(const ODM::DbObjectC& oPoint, SensorD
     }
     oPosition = SensorData::PositionC(oStored.m_dEast, oStored.m_dNorth, oStored.m_dHeight,
                                       oStored.m_nDimension, SensorKindOf(oStored.m_nCoordSystemKind));
+    oPosition.SetGeodeticDatum(oStored.m_nDatumKind);
+    oPosition.SetHeightKind(oStored.m_nHeightKind);
     return true;
 }
 
@@ -57,7 +60,26 @@ bool DBCommonFunctionsC::MapTechPoint2GridPoint(const ODM::DbObjectC& oPoint, GM
     {
         return false;
     }
-    return MapPosition2GeoPoint(oPosition, oGeoPoint);
+    if (!MapPosition2GeoPoint(oPosition, oGeoPoint))
+    {
+        return false;
+    }
+    // A point kept as latitude and longitude is given so, on the datum and with the height it
+    // was kept with; a grid point whose height is of a kind of its own keeps that kind.
+    if (nKind == SensorData::PositionC::CK_Geodetic)
+    {
+        GMP::RefCountPtrC<GMP::SpatialReferenceC> spGeographic(
+            new GMP::GeographicCoordinateSystemC(oPosition.GetGeodeticDatum()));
+        spGeographic->SetHeightKind(oPosition.GetHeightKind());
+        oGeoPoint.SetSpatialReference(spGeographic);
+    }
+    else if (oPosition.GetHeightKind() != GetJobSpatialReference()->GetHeightKind())
+    {
+        GMP::RefCountPtrC<GMP::SpatialReferenceC> spOwn(GetJobSpatialReference()->Clone());
+        spOwn->SetHeightKind(oPosition.GetHeightKind());
+        oGeoPoint.SetSpatialReference(spOwn);
+    }
+    return true;
 }
 
 bool DBCommonFunctionsC::CopyTechPoint(ODM::DbDatabaseC* poSourceJob, const ODM::DbObjectC& oSourcePoint,

@@ -112,4 +112,23 @@ void LineC::TransformDefinition(double dAngle, const Point2DC& oCentre, double d
     SegmentC::TransformDefinition(dAngle, oCentre, dTx, dTy);
     m_dDirection = Detail::NormalizeAngle(m_dDirection + dAngle);
 }
+
+ResultT LineC::Project(const RefCountPtrC<SpatialReferenceC>& spTarget)
+{
+    Point3DC oFrom = GetStartPoint();
+    Point3DC oTo = GetEndPoint();
+    oFrom.SetSpatialReference(GetSpatialReference());
+    oTo.SetSpatialReference(GetSpatialReference());
+    LineC oProjected;
+    ResultT eResult = oFrom.Project(spTarget);
+    if (eResult == GMP_S_OK)
+        eResult = oTo.Project(spTarget);
+    if (eResult == GMP_S_OK)
+        eResult = oProjected.Create(oFrom, oTo);
+    if (eResult != GMP_S_OK)
+        return eResult;
+    oProjected.SetSpatialReference(spTarget);
+    *this = oProjected;
+    return GMP_S_OK;
+}
 } // namespace GMP

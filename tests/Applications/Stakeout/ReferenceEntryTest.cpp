@@ -1,6 +1,7 @@
 // Entering and editing reference lines and arcs: the input page's lines per method, its
 // checks, the geometry built and what F1 stores.
 #include "ABL/AppSystemInfoC.h"
+#include "ABL/DBCommonFunctionsC.h"
 #include "ABL/DataManagementControllerC.h"
 #include "ABL/DataManagementPointCtrlC.h"
 #include "ABL/JobComboBoxC.h"
@@ -30,6 +31,7 @@
 #include "STO_ManageReferenceLinesAccessor.h"
 #include "STO_ManageReferenceNewEditController.h"
 #include "STO_ManageReferenceNewEditModel.h"
+#include "SensorData/PositionC.h"
 #include "UTL/Report.h"
 
 #include <gtest/gtest.h>
@@ -301,6 +303,112 @@ TEST_F(ReferenceEntryTest, ARadiusArcBendsByTheSignOfItsRadius)
     }
     EXPECT_NEAR(adCentreNorth[0], -adCentreNorth[1], 1e-9);
     EXPECT_NE(0.0, adCentreNorth[0]);
+}
+
+// Points kept only as latitude and longitude (a receiver's, without a job grid) give lines
+// and arcs in latitude and longitude, their lengths on the ground; points two apart on the
+// ground are not taken as one.
+TEST_F(ReferenceEntryTest, ReferencesOnGeographicPointsAreBuiltOnTheGround)
+{
+    constexpr double DEG = std::numbers::pi / 180.0;
+    auto Geographic = [this](const wchar_t* pszId, double dNorthMetres, double dEastMetres) {
+        ODM::DbPointS oPoint;
+        oPoint.m_strId = pszId;
+        oPoint.m_dNorth = 47.0 * DEG + dNorthMetres / 6367560.0;
+        oPoint.m_dEast = 8.5 * DEG + dEastMetres / (6389125.0 * std::cos(47.0 * DEG));
+        oPoint.m_dHeight = 500.0;
+        oPoint.m_nCoordSystemKind = SensorData::PositionC::CK_Geodetic;
+        oPoint.m_nHeightKind = SensorData::PositionC::HK_Ellipsoidal;
+        return m_poDb->StorePoint(oPoint);
+    };
+    const ODM::DbObjectC oA = Geographic(L"GA", 0.0, 0.0);
+    const ODM::DbObjectC oB = Geographic(L"GB", 0.0, 2.0);
+    const ODM::DbObjectC oC = Geographic(L"GC", 1.0, 1.0);
+
+    Start(true, 0);
+    Method(Lines::RLM_AzimuthDHeight);
+    Choose(Dlg::LINE_StartPt, oA);
+    SetValue(Dlg::LINE_Azimuth, 0.0);
+    SetValue(Dlg::LINE_HDistGrid, 40.0);
+    SetValue(Dlg::LINE_DHeight, 4.0);
+    PressF1();
+    ASSERT_EQ(GUI::EC_KEY_CONT, m_poApplication->m_lClosedWith);
+    GMP::RefCountPtrC<GMP::GeometryBaseC> spShape;
+    const GMP::SegmentC* poLine = Segment(Stored(L"R1"), spShape);
+    ASSERT_NE(nullptr, poLine);
+    // The meridian radius of curvature at 47°: 6 369 620 m.
+    EXPECT_NEAR(47.0 * DEG + 40.0 / 6369620.0, poLine->GetToPoint().GetY(), 0.01 / 6369620.0) << "40 m north";
+    EXPECT_NEAR(8.5 * DEG, poLine->GetToPoint().GetX(), 1e-10);
+    EXPECT_NEAR(504.0, poLine->GetToPoint().GetZ(), 1e-3);
+    GUI::AppManagerC::Instance().DeleteApplications();
+    m_poDb->DeleteFeature(m_poDb->FindFeature(StringC(L"R1")));
+
+    m_vlMessages.clear();
+    Start(true, 1);
+    Method(Arcs::RAM_ThreePoints);
+    Choose(Dlg::LINE_StartPt, oA);
+    Choose(Dlg::LINE_SecondPt, oC);
+    Choose(Dlg::LINE_EndPt, oB);
+    EXPECT_NEAR(std::numbers::pi, Line(Dlg::LINE_Length)->GetDistanceInputCtrl()->GetValue(), 0.01) << "the length shown";
+    PressF1();
+    EXPECT_TRUE(m_vlMessages.empty()) << "the points 1 m apart are distinct";
+    ASSERT_EQ(GUI::EC_KEY_CONT, m_poApplication->m_lClosedWith);
+    EXPECT_NE(nullptr, Segment(Stored(L"R1"), spShape)) << "a half circle through the three";
+}
+
+// Three points on one line span no arc: F1 says so and goes to the second point; a silent
+// build still completes the feature, without a segment.
+TEST_F(ReferenceEntryTest, ThreePointsOnOneLineAreRefusedAtTheSecondPoint)
+{
+    const ODM::DbObjectC oA = Point(L"A", 0.0, 0.0);
+    const ODM::DbObjectC oB = Point(L"B", 5.0, 0.0);
+    const ODM::DbObjectC oC = Point(L"C", 10.0, 0.0);
+    Start(true, 1);
+    Method(Arcs::RAM_ThreePoints);
+    Choose(Dlg::LINE_StartPt, oA);
+    Choose(Dlg::LINE_SecondPt, oB);
+    Choose(Dlg::LINE_EndPt, oC);
+    EXPECT_TRUE(Page()->BuildReference(false));
+    GMP::CircularArcC oArc;
+    EXPECT_FALSE(m_poModel->GetArcGeometry(oArc));
+    m_vlMessages.clear();
+    PressF1();
+    EXPECT_EQ(std::vector<long>{5404}, m_vlMessages);
+    EXPECT_EQ(0, m_poApplication->m_lClosedWith) << "nothing stored";
+    ASSERT_NE(nullptr, Page()->GetFocusCtrl());
+    EXPECT_EQ(Line(Dlg::LINE_SecondPt), Page()->GetFocusCtrl());
+}
+
+// Heights of different kinds are all taken as of the common kind 2 for the construction;
+// heights of one kind keep it.
+TEST_F(ReferenceEntryTest, PointsOfMixedHeightKindsAreBuiltWithTheCommonKind)
+{
+    auto Kinded = [this](const wchar_t* pszId, double dEast, short nHeightKind) {
+        ODM::DbPointS oPoint;
+        oPoint.m_strId = pszId;
+        oPoint.m_dEast = dEast;
+        oPoint.m_dHeight = 10.0;
+        oPoint.m_nHeightKind = nHeightKind;
+        return m_poDb->StorePoint(oPoint);
+    };
+    const ODM::DbObjectC oOne = Kinded(L"E1", 0.0, 1);
+    const ODM::DbObjectC oOther = Kinded(L"E2", 10.0, 1);
+    const ODM::DbObjectC oOrtho = Kinded(L"O1", 20.0, 0);
+    for (const auto& [oEnd, nKind] : {std::pair{oOther, short{1}}, std::pair{oOrtho, short{2}}})
+    {
+        SCOPED_TRACE(nKind);
+        Start(true, 0);
+        Method(Lines::RLM_TwoPoints);
+        Choose(Dlg::LINE_StartPt, oOne);
+        Choose(Dlg::LINE_EndPt, oEnd);
+        ASSERT_TRUE(Page()->BuildReference(false));
+        GMP::LineC oLine;
+        ASSERT_TRUE(m_poModel->GetLineGeometry(oLine));
+        ASSERT_TRUE(oLine.GetSpatialReference());
+        EXPECT_EQ(nKind, oLine.GetSpatialReference()->GetHeightKind());
+        GUI::AppManagerC::Instance().DeleteApplications();
+    }
+    EXPECT_EQ(0, ABL::DBCommonFunctionsC::GetJobSpatialReference()->GetHeightKind()) << "the job's own stays";
 }
 
 // Each finding of the check in its order, with the message, the result and the line

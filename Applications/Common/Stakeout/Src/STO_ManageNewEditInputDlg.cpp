@@ -20,6 +20,7 @@
 #include "ODM/DbFeatureC.h"
 #include "ODM/DbPointS.h"
 #include "ODM/DbTransactionC.h"
+#include "STO_GeoReferenceConstruction.h"
 #include "STO_ManageReferenceArcsAccessor.h"
 #include "STO_ManageReferenceLinesAccessor.h"
 #include "STO_ManageReferenceNewEditModel.h"
@@ -587,7 +588,7 @@ void ManageNewEditInputDlgC::UpdateLength()
     GMP::LineC oLine;
     GMP::CircularArcC oArc;
     const bool bDefined = poModel != nullptr && (IsLine() ? poModel->GetLineGeometry(oLine) : poModel->GetArcGeometry(oArc));
-    const double dLength = IsLine() ? oLine.GetLength() : oArc.GetLength();
+    const double dLength = IsLine() ? GroundLength(oLine) : GroundLength(oArc);
     if (bDefined && !GMP::IsUndefined(dLength))
         poLength->GetDistanceInputCtrl()->SetValue(dLength);
     else

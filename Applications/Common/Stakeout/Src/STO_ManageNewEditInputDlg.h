@@ -105,9 +105,10 @@ private:
     long CheckPoints(GUI::ComboLineCtrlC*& poFocus);
     long CheckLineDistance(GUI::ComboLineCtrlC*& poFocus);
     // Steps of BuildReference.
-    long BuildLine(bool& bPointsMissing);
-    long BuildArc(bool& bPointsMissing);
-    bool ReadPoints(const std::vector<ODM::DbObjectC>& vecPoints, std::vector<GMP::Point3DC>& vecRead) const;
+    long BuildLine(bool bInteractive, bool& bPointsMissing);
+    long BuildArc(bool bInteractive, bool& bPointsMissing);
+    bool ReadPoints(const std::vector<ODM::DbObjectC>& vecPoints, bool bInteractive, std::vector<GMP::Point3DC>& vecRead,
+                    bool& bStoredForm) const;
 
     std::map<long, std::unique_ptr<GUI::ComboLineCtrlC>> m_mapIdle;
     long m_lShownLineMethod = 0;

@@ -16,6 +16,7 @@
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
 #include "ODM/DbFeatureC.h"
+#include "STO_GeoReferenceConstruction.h"
 #include "STO_ManageReferenceArcsAccessor.h"
 #include "STO_ManageReferenceLinesAccessor.h"
 #include "STO_ManageReferenceNewEditModel.h"
@@ -68,19 +69,57 @@ private:
 // A grade as the grade line holds it (its angle from the vertical) as the vertical angle
 // above the horizontal that the line rises at.
 double VerticalAngleOfGrade(double dGrade) { return std::numbers::pi / 2.0 - dGrade; }
+
+bool ReadPointsIn(const std::vector<ODM::DbObjectC>& vecPoints, bool bLocalGrid, bool bInteractive,
+                  std::vector<GMP::Point3DC>& vecRead)
+{
+    for (size_t n = 0; n < vecPoints.size(); ++n)
+    {
+        if (!ABL::DBCommonFunctionsC::MapTechPoint2GridPoint(vecPoints[n], vecRead[n], bLocalGrid, bInteractive))
+            return false;
+    }
+    return true;
+}
+
+// Heights of different kinds are not compared as they are: all are then taken as of the
+// common kind.
+void AlignHeightKinds(std::vector<GMP::Point3DC>& vecPoints)
+{
+    constexpr short HK_Common = 2;
+    bool bDiffer = false;
+    for (const GMP::Point3DC& oPoint : vecPoints)
+    {
+        if (!oPoint.GetSpatialReference())
+            return;
+        bDiffer = bDiffer || oPoint.GetSpatialReference()->GetHeightKind() != vecPoints[0].GetSpatialReference()->GetHeightKind();
+    }
+    if (!bDiffer)
+        return;
+    for (GMP::Point3DC& oPoint : vecPoints)
+    {
+        GMP::RefCountPtrC<GMP::SpatialReferenceC> spCommon(oPoint.GetSpatialReference()->Clone());
+        spCommon->SetHeightKind(HK_Common);
+        oPoint.SetSpatialReference(spCommon);
+    }
+}
 } // namespace
 
-bool ManageNewEditInputDlgC::ReadPoints(const std::vector<ODM::DbObjectC>& vecPoints,
-                                        std::vector<GMP::Point3DC>& vecRead) const
+bool ManageNewEditInputDlgC::ReadPoints(const std::vector<ODM::DbObjectC>& vecPoints, bool bInteractive,
+                                        std::vector<GMP::Point3DC>& vecRead, bool& bStoredForm) const
 {
     vecRead.assign(vecPoints.size(), GMP::Point3DC());
+    bStoredForm = false;
     try
     {
-        for (size_t n = 0; n < vecPoints.size(); ++n)
+        // In the job's grid where every point can be; else each in the form it is kept in.
+        bool bRead = ReadPointsIn(vecPoints, true, false, vecRead);
+        if (!bRead)
         {
-            if (!ABL::DBCommonFunctionsC::MapTechPoint2GridPoint(vecPoints[n], vecRead[n], true, false))
-                return false;
+            bStoredForm = true;
+            bRead = ReadPointsIn(vecPoints, false, bInteractive, vecRead);
         }
+        if (!bRead)
+            return false;
     }
     catch (const ODM::DbErrorC& oError)
     {
@@ -88,10 +127,11 @@ bool ManageNewEditInputDlgC::ReadPoints(const std::vector<ODM::DbObjectC>& vecPo
         UTL_LOG(UTL::LOG_Debug, "Error string: (%s)\n", oError.GetText());
         return false;
     }
+    AlignHeightKinds(vecRead);
     return true;
 }
 
-long ManageNewEditInputDlgC::BuildLine(bool& bPointsMissing)
+long ManageNewEditInputDlgC::BuildLine(bool bInteractive, bool& bPointsMissing)
 {
     ManageReferenceNewEditModelC* poModel = GetModel();
     ODM::DbFeatureC* poFeature = poModel->GetFeature();
@@ -102,6 +142,7 @@ long ManageNewEditInputDlgC::BuildLine(bool& bPointsMissing)
     oRecord.SetMethodLines(static_cast<short>(lMethod));
     poModel->SetLineGeometry(GMP::LineC());
     std::vector<GMP::Point3DC> vecRead;
+    bool bStoredForm = false;
     GMP::LineC oLine;
     ResultT eResult = GMP_S_OK;
     switch (lMethod)
@@ -109,7 +150,7 @@ long ManageNewEditInputDlgC::BuildLine(bool& bPointsMissing)
     case Lines::RLM_TwoPoints:
         oRecord.SetStartPt(poModel->GetStartPointRef());
         oRecord.SetEndPt(poModel->GetEndPointRef());
-        if (!ReadPoints({poModel->GetStartPointRef(), poModel->GetEndPointRef()}, vecRead))
+        if (!ReadPoints({poModel->GetStartPointRef(), poModel->GetEndPointRef()}, bInteractive, vecRead, bStoredForm))
         {
             bPointsMissing = true;
             return GMP_E_FAIL;
@@ -127,7 +168,7 @@ long ManageNewEditInputDlgC::BuildLine(bool& bPointsMissing)
             oRecord.SetGrade(poModel->GetGrade());
         else
             oRecord.SetDHeight(poModel->GetDHeight());
-        if (!ReadPoints({poModel->GetStartPointRef()}, vecRead))
+        if (!ReadPoints({poModel->GetStartPointRef()}, bInteractive, vecRead, bStoredForm))
         {
             bPointsMissing = true;
             return GMP_E_FAIL;
@@ -139,8 +180,10 @@ long ManageNewEditInputDlgC::BuildLine(bool& bPointsMissing)
             return GMP_E_INVALIDARG;
         const double dVertical = lMethod == Lines::RLM_AzimuthGrade ? VerticalAngleOfGrade(oRecord.GetGrade())
                                                                       : std::atan(oRecord.GetDHeight() / dLength);
+        const double dDirection = MAT::ConvertAzimuthDirection(oRecord.GetAzimuth());
         oLine.SetSpatialReference(vecRead[0].GetSpatialReference());
-        eResult = oLine.Create(vecRead[0], MAT::ConvertAzimuthDirection(oRecord.GetAzimuth()), dLength, dVertical);
+        eResult = bStoredForm ? CreateGeoLine(vecRead[0], dDirection, dLength, dVertical, oLine)
+                              : oLine.Create(vecRead[0], dDirection, dLength, dVertical);
         break;
     }
     default: UTL_ASSERT_TEXT("false"); break;
@@ -150,7 +193,7 @@ long ManageNewEditInputDlgC::BuildLine(bool& bPointsMissing)
     return eResult;
 }
 
-long ManageNewEditInputDlgC::BuildArc(bool& bPointsMissing)
+long ManageNewEditInputDlgC::BuildArc(bool bInteractive, bool& bPointsMissing)
 {
     ManageReferenceNewEditModelC* poModel = GetModel();
     ODM::DbFeatureC* poFeature = poModel->GetFeature();
@@ -161,18 +204,21 @@ long ManageNewEditInputDlgC::BuildArc(bool& bPointsMissing)
     oRecord.SetMethodArcs(static_cast<short>(lMethod));
     poModel->SetArcGeometry(GMP::CircularArcC());
     std::vector<GMP::Point3DC> vecRead;
+    bool bStoredForm = false;
     GMP::CircularArcC oArc;
     ResultT eResult = GMP_S_OK;
     switch (lMethod)
     {
     case Arcs::RAM_ThreePoints:
-        if (!ReadPoints({poModel->GetStartPointRef(), poModel->GetSecondPointRef(), poModel->GetEndPointRef()}, vecRead))
+        if (!ReadPoints({poModel->GetStartPointRef(), poModel->GetSecondPointRef(), poModel->GetEndPointRef()}, bInteractive,
+                        vecRead, bStoredForm))
         {
             bPointsMissing = true;
             return GMP_E_FAIL;
         }
         oArc.SetSpatialReference(vecRead[0].GetSpatialReference());
-        eResult = oArc.Create(vecRead[0], vecRead[1], vecRead[2]);
+        eResult = bStoredForm ? CreateGeoArcThreePoints(vecRead[0], vecRead[1], vecRead[2], oArc)
+                              : oArc.Create(vecRead[0], vecRead[1], vecRead[2]);
         oRecord.SetSecondPt(poModel->GetSecondPointRef());
         if (!poModel->GetSecondPointRef().IsNull())
         {
@@ -182,14 +228,15 @@ long ManageNewEditInputDlgC::BuildArc(bool& bPointsMissing)
         break;
     case Arcs::RAM_Radius:
     {
-        if (!ReadPoints({poModel->GetStartPointRef(), poModel->GetEndPointRef()}, vecRead))
+        if (!ReadPoints({poModel->GetStartPointRef(), poModel->GetEndPointRef()}, bInteractive, vecRead, bStoredForm))
         {
             bPointsMissing = true;
             return GMP_E_FAIL;
         }
         const double dRadius = poModel->GetRadius();
         oArc.SetSpatialReference(vecRead[0].GetSpatialReference());
-        eResult = oArc.Create(vecRead[0], vecRead[1], std::fabs(dRadius), dRadius > 0.0);
+        eResult = bStoredForm ? CreateGeoArcRadius(vecRead[0], vecRead[1], dRadius, dRadius > 0.0, oArc)
+                              : oArc.Create(vecRead[0], vecRead[1], std::fabs(dRadius), dRadius > 0.0);
         break;
     }
     default: UTL_ASSERT_TEXT("false"); break;
@@ -215,7 +262,7 @@ bool ManageNewEditInputDlgC::BuildReference(bool bInteractive)
     long lResult = GMP_S_OK;
     try
     {
-        lResult = IsLine() ? BuildLine(bPointsMissing) : BuildArc(bPointsMissing);
+        lResult = IsLine() ? BuildLine(bInteractive, bPointsMissing) : BuildArc(bInteractive, bPointsMissing);
     }
     catch (const ODM::DbErrorC& oError)
     {
@@ -232,6 +279,18 @@ bool ManageNewEditInputDlgC::BuildReference(bool bInteractive)
         {
             GetLine(LINE_HDistGrid)->GetDistanceInputCtrl()->ShowRangeRefused();
             SetFocus(LINE_HDistGrid);
+        }
+        else if (lResult == GMP::GMP_E_ARC_POINTS && !IsLine())
+        {
+            if (GetLine(LINE_SecondPt) == nullptr)
+            {
+                UTL_ASSERT_TEXT("0!=m_poSecondPtCtrl");
+            }
+            else
+            {
+                ABL::MessageBoxC(2, 5404, TEXTS, 111, GUI::MessageDialogC::BTN_Ok).Run();
+                SetFocus(LINE_SecondPt);
+            }
         }
         else
         {

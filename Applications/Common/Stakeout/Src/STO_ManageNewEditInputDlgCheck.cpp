@@ -13,6 +13,7 @@
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
 #include "ODM/DbFeatureC.h"
+#include "STO_GeoReferenceConstruction.h"
 #include "STO_ManageReferenceArcsAccessor.h"
 #include "STO_ManageReferenceLinesAccessor.h"
 #include "STO_ManageReferenceNewEditModel.h"
@@ -172,6 +173,8 @@ long ManageNewEditInputDlgC::CheckPoints(GUI::ComboLineCtrlC*& poFocus)
             return CHK_Invalid;
         }
     }
+    // Latitudes and longitudes are compared by their distance on the ground.
+    ProjectAroundFirst(vecRead);
     // Start against second, start against end, second against end.
     for (size_t i = 0; i < vecRead.size(); ++i)
     {

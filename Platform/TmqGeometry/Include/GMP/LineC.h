@@ -27,6 +27,10 @@ public:
     double GetAzimuth() const { return m_dDirection; }
     double GetDirection() const { return m_dDirection; }
 
+    // The line between its ends brought into another coordinate system; fails, the line
+    // unchanged, when its ends cannot be.
+    ResultT Project(const RefCountPtrC<SpatialReferenceC>& spTarget);
+
     GeometryTypeE GetGeometryType() const override { return GT_LineSegment; }
     void SetEmpty() override;
     LineC* CloneGeometry() const override { return new LineC(*this); }
