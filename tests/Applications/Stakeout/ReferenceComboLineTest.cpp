@@ -22,6 +22,8 @@
 #include "STO_ManageReferenceModel.h"
 #include "STO_ManageReferenceNewEditController.h"
 
+#include "ReferenceJobFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -29,20 +31,12 @@
 
 namespace
 {
-class ReferenceComboLineTest : public ::testing::Test
+class ReferenceComboLineTest : public ReferenceJobFixture
 {
 protected:
     void SetUp() override
     {
-        GUI::ClockC::Instance().SetVirtual(true);
-        char szTemplate[] = "/tmp/storefcombo-XXXXXX";
-        m_strRoot = mkdtemp(szTemplate);
-        ODM::DbStorageC::SetDataRoot(m_strRoot);
-        m_strSettings = ConfigSetArchiveC::GetSettingsFolder();
-        ConfigSetArchiveC::SetSettingsFolder(m_strRoot + "/settings");
-        m_oConnection.Open(ODM::DEV_LocalMemory);
-        m_poDb = std::make_unique<ODM::DbDatabaseC>(&m_oConnection);
-        m_poDb->OpenJob(StringC(L"Refs"), ODM::DbDatabaseC::OM_OpenOrCreate);
+        ReferenceJobFixture::SetUp();
         ODM::DbPointS oPoint;
         oPoint.m_strId = L"A";
         m_poDb->StorePoint(oPoint);
@@ -54,12 +48,7 @@ protected:
     }
     void TearDown() override
     {
-        GUI::AppManagerC::Instance().DeleteApplications();
-        GUI::AppManagerC::Instance().SetModalAnswer(nullptr);
-        ConfigSetArchiveC::SetSettingsFolder(m_strSettings);
-        GUI::ClockC::Instance().SetVirtual(false);
-        m_poDb.reset();
-        std::filesystem::remove_all(m_strRoot);
+        ReferenceJobFixture::TearDown();
     }
     void AddLine(const wchar_t* pszName)
     {
@@ -93,10 +82,6 @@ protected:
     }
     StringC Shown() const { return m_poLine->GetShownText(); }
 
-    std::string m_strRoot;
-    std::string m_strSettings;
-    ODM::DbConnectionC m_oConnection;
-    std::unique_ptr<ODM::DbDatabaseC> m_poDb;
     GUI::ControllerC* m_poScreen = nullptr;
     STO::ManageReferenceCtrlC* m_poLine = nullptr;
 };

@@ -34,6 +34,8 @@
 #include "SensorData/PositionC.h"
 #include "UTL/Report.h"
 
+#include "ReferenceJobFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -58,20 +60,12 @@ public:
     long m_lClosedWith = 0;
 };
 
-class ReferenceEntryTest : public ::testing::Test
+class ReferenceEntryTest : public ReferenceJobFixture
 {
 protected:
     void SetUp() override
     {
-        GUI::ClockC::Instance().SetVirtual(true);
-        char szTemplate[] = "/tmp/storefentry-XXXXXX";
-        m_strRoot = mkdtemp(szTemplate);
-        ODM::DbStorageC::SetDataRoot(m_strRoot);
-        m_strSettings = ConfigSetArchiveC::GetSettingsFolder();
-        ConfigSetArchiveC::SetSettingsFolder(m_strRoot + "/settings");
-        m_oConnection.Open(ODM::DEV_LocalMemory);
-        m_poDb = std::make_unique<ODM::DbDatabaseC>(&m_oConnection);
-        m_poDb->OpenJob(StringC(L"Refs"), ODM::DbDatabaseC::OM_OpenOrCreate);
+        ReferenceJobFixture::SetUp();
         UTL::ClearAssertionReports();
         GUI::AppManagerC::Instance().SetModalAnswer([this](const GUI::MessageDialogC& oBox) {
             m_vlMessages.push_back(oBox.GetMessageNumber());
@@ -80,13 +74,8 @@ protected:
     }
     void TearDown() override
     {
-        GUI::AppManagerC::Instance().DeleteApplications();
-        GUI::AppManagerC::Instance().SetModalAnswer(nullptr);
         ODM::DbFaultC::Clear();
-        ConfigSetArchiveC::SetSettingsFolder(m_strSettings);
-        GUI::ClockC::Instance().SetVirtual(false);
-        m_poDb.reset();
-        std::filesystem::remove_all(m_strRoot);
+        ReferenceJobFixture::TearDown();
     }
     ODM::DbObjectC Point(const wchar_t* pszId, double dEast, double dNorth, double dHeight = 100.0)
     {
@@ -166,10 +155,6 @@ protected:
         return poCurve == nullptr || poCurve->GetSegmentCount() != 1 ? nullptr : poCurve->GetSegment(0);
     }
 
-    std::string m_strRoot;
-    std::string m_strSettings;
-    ODM::DbConnectionC m_oConnection;
-    std::unique_ptr<ODM::DbDatabaseC> m_poDb;
     STO::ManageReferenceNewEditModelC* m_poModel = nullptr;
     STO::ManageReferenceNewEditControllerC* m_poEntry = nullptr;
     ClosingApplicationC* m_poApplication = nullptr;

@@ -23,6 +23,8 @@
 #include "STO_ManageReferenceModel.h"
 #include "STO_ManageReferenceNewEditController.h"
 
+#include "ReferenceJobFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -30,20 +32,12 @@
 
 namespace
 {
-class ReferenceTableTest : public ::testing::Test
+class ReferenceTableTest : public ReferenceJobFixture
 {
 protected:
     void SetUp() override
     {
-        GUI::ClockC::Instance().SetVirtual(true);
-        char szTemplate[] = "/tmp/storeftable-XXXXXX";
-        m_strRoot = mkdtemp(szTemplate);
-        ODM::DbStorageC::SetDataRoot(m_strRoot);
-        m_strSettings = ConfigSetArchiveC::GetSettingsFolder();
-        ConfigSetArchiveC::SetSettingsFolder(m_strRoot + "/settings");
-        m_oConnection.Open(ODM::DEV_LocalMemory);
-        m_poDb = std::make_unique<ODM::DbDatabaseC>(&m_oConnection);
-        m_poDb->OpenJob(StringC(L"Refs"), ODM::DbDatabaseC::OM_OpenOrCreate);
+        ReferenceJobFixture::SetUp();
         ODM::DbPointS oPoint;
         oPoint.m_strId = L"A";
         m_poDb->StorePoint(oPoint);
@@ -57,12 +51,7 @@ protected:
     }
     void TearDown() override
     {
-        GUI::AppManagerC::Instance().DeleteApplications();
-        GUI::AppManagerC::Instance().SetModalAnswer(nullptr);
-        ConfigSetArchiveC::SetSettingsFolder(m_strSettings);
-        GUI::ClockC::Instance().SetVirtual(false);
-        m_poDb.reset();
-        std::filesystem::remove_all(m_strRoot);
+        ReferenceJobFixture::TearDown();
     }
     void Open(bool bArcs)
     {
@@ -100,10 +89,6 @@ protected:
     }
     STO::ManageReferenceListIteratorC* List() const { return m_poTable->GetManageModel()->GetListIterator(); }
 
-    std::string m_strRoot;
-    std::string m_strSettings;
-    ODM::DbConnectionC m_oConnection;
-    std::unique_ptr<ODM::DbDatabaseC> m_poDb;
     STO::ManageReferenceControllerC* m_poTable = nullptr;
     std::vector<long> m_vlMessages;
     GUI::KeyC m_oAnswer = GUI::KeyC::Plain(GUI::KeyC::KEY_Enter);
