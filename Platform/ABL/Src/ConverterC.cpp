@@ -3,6 +3,7 @@
 #include "ABL/AppSystemInfoC.h"
 #include "CNV/ConverterErrorC.h"
 #include "CoordSystemC.h"
+#include "GMP/GeographicCoordinateSystemC.h"
 #include "GMP/SpatialReferenceC.h"
 #include "UTL/Report.h"
 
@@ -36,14 +37,19 @@ std::shared_ptr<const CoordSystemC> FindSystem(const std::string& strDefinition)
     return it->second;
 }
 
-// Grid coordinates of one system into another's, through WGS84.
+// Coordinates of one system into another's, through WGS84; WGS84's own longitude and
+// latitude are taken and given as they are.
 bool ProjectThroughWgs84(const std::string& strFrom, const std::string& strTo, std::array<double, 3>& adXyz)
 {
+    const std::string strGeographic = GMP::GeographicCoordinateSystemC::WGS84_DEFINITION;
     try
     {
         const SensorData::PositionC oWgs84 =
-            ConverterC(strFrom).ToWgs84(SensorData::PositionC(adXyz[0], adXyz[1], adXyz[2], 3, SensorData::PositionC::CK_Grid));
-        adXyz = ConverterC(strTo).ConvertToGrid(oWgs84.GetNorth(), oWgs84.GetEast(), oWgs84.GetHeight());
+            strFrom == strGeographic
+                ? SensorData::PositionC(adXyz[0], adXyz[1], adXyz[2], 3, SensorData::PositionC::CK_Geodetic)
+                : ConverterC(strFrom).ToWgs84(SensorData::PositionC(adXyz[0], adXyz[1], adXyz[2], 3, SensorData::PositionC::CK_Grid));
+        adXyz = strTo == strGeographic ? std::array<double, 3>{oWgs84.GetEast(), oWgs84.GetNorth(), oWgs84.GetHeight()}
+                                       : ConverterC(strTo).ConvertToGrid(oWgs84.GetNorth(), oWgs84.GetEast(), oWgs84.GetHeight());
         return true;
     }
     catch (const ConverterErrorC& oError)

@@ -1,5 +1,6 @@
 #include "ABL/DBCommonFunctionsC.h"
 
+#include "GMP/GeographicCoordinateSystemC.h"
 #include "ODM/DbDatabaseC.h"
 
 namespace ABL
@@ -42,10 +43,49 @@ bool DBCommonFunctionsC::ReadPointPosition(const ODM::DbObjectC& oPoint, SensorD
     return true;
 }
 
+bool DBCommonFunctionsC::MapTechPoint2GridPoint(const ODM::DbObjectC& oPoint, GMP::Point3DC& oGeoPoint,
+                                                bool bLocalGrid, bool)
+{
+    oGeoPoint.SetEmpty();
+    SensorData::PositionC oPosition;
+    if (!ReadPointPosition(oPoint, oPosition))
+    {
+        return false;
+    }
+    const short nKind = oPosition.GetCoordinateKind();
+    if (bLocalGrid && nKind != SensorData::PositionC::CK_Grid && nKind != SensorData::PositionC::CK_Local)
+    {
+        return false;
+    }
+    if (!MapPosition2GeoPoint(oPosition, oGeoPoint))
+    {
+        return false;
+    }
+    // A point kept as latitude and longitude is given so, on the datum and with the height it
+    // was kept with; a grid point whose height is of a kind of its own keeps that kind.
+    if (nKind == SensorData::PositionC::CK_Geodetic)
+    {
+        GMP::RefCountPtrC<GMP::SpatialReferenceC> spGeographic(
+            new GMP::GeographicCoordinateSystemC(oPosition.GetGeodeticDatum()));
+        spGeographic->SetHeightKind(oPosition.GetHeightKind());
+        oGeoPoint.SetSpatialReference(spGeographic);
+    }
+    else if (oPosition.GetHeightKind() != GetJobSpatialReference()->GetHeightKind())
+    {
+        GMP::RefCountPtrC<GMP::SpatialReferenceC> spOwn(GetJobSpatialReference()->Clone());
+        spOwn->SetHeightKind(oPosition.GetHeightKind());
+        oGeoPoint.SetSpatialReference(spOwn);
+    }
+    return true;
+}
+
 SensorData::PositionC DBCommonFunctionsC::StoredPosition(const ODM::DbPointS& oStored)
 {
-    return SensorData::PositionC(oStored.m_dEast, oStored.m_dNorth, oStored.m_dHeight, oStored.m_nDimension,
-                                 SensorKindOf(oStored.m_nCoordSystemKind));
+    SensorData::PositionC oPosition(oStored.m_dEast, oStored.m_dNorth, oStored.m_dHeight, oStored.m_nDimension,
+                                    SensorKindOf(oStored.m_nCoordSystemKind));
+    oPosition.SetGeodeticDatum(oStored.m_nDatumKind);
+    oPosition.SetHeightKind(oStored.m_nHeightKind);
+    return oPosition;
 }
 
 bool DBCommonFunctionsC::MapTechPoint2GeoPoint(const ODM::DbObjectC& oPoint, GMP::Point3DC& oGeoPoint)

@@ -126,4 +126,28 @@ StringC DataManagementPointCtrlC::GetUniqueId() const
 {
     return m_oSelected.IsNull() ? StringC() : StringC(std::to_wstring(m_oSelected.GetId()));
 }
+
+void DataManagementPointCtrlC::SetJob(ODM::DbDatabaseC* poJob)
+{
+    if (poJob == m_poJob)
+    {
+        return;
+    }
+    m_poJob = poJob;
+    m_oSelected = ODM::DbObjectC();
+    m_vecList.clear();
+    m_bListLoaded = false;
+    GetStringInputCtrl()->SetString(StringC());
+}
+
+bool DataManagementPointCtrlC::SelectedPointRef(const ODM::DbObjectC& oPoint)
+{
+    return !oPoint.IsNull() && SelectPoint(StringC::Format(L"%lu", oPoint.GetId()), true);
+}
+
+bool DataManagementPointCtrlC::IsInputValid() const
+{
+    ODM::DbPointS oData;
+    return m_poJob != nullptr && !m_oSelected.IsNull() && m_poJob->LoadPoint(m_oSelected, oData);
+}
 } // namespace ABL

@@ -27,6 +27,10 @@ FeatureListIteratorC::FeatureListIteratorC(long lFeatureType, ODM::DbDatabaseC* 
     {
         std::stable_sort(m_vecRows.begin(), m_vecRows.end(), [](const RowS& oA, const RowS& oB) { return oA.dModified > oB.dModified; });
     }
+    else if (nSortCriterion == SORT_Name)
+    {
+        std::stable_sort(m_vecRows.begin(), m_vecRows.end(), [](const RowS& oA, const RowS& oB) { return oA.strName < oB.strName; });
+    }
     if (lStartIndex > 0 && static_cast<size_t>(lStartIndex) < m_vecRows.size())
     {
         m_nRow = static_cast<size_t>(lStartIndex);

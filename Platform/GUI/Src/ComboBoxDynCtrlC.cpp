@@ -1,5 +1,6 @@
 #include "GUI/ComboBoxDynCtrlC.h"
 
+#include "GUI/ActivateSelectionI.h"
 #include "GUI/AppBaseC.h"
 
 #include <algorithm>
@@ -14,6 +15,10 @@ bool ComboBoxDynCtrlC::OpenList()
     if (auto* poHost = dynamic_cast<AppBaseC*>(this))
     {
         poHost->ActivateAsHost();
+    }
+    if (auto* poSelection = dynamic_cast<ActivateSelectionI*>(this))
+    {
+        return poSelection->ActivateSelection() != nullptr;
     }
     return GetListDialog() != nullptr;
 }

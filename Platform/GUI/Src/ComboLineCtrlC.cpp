@@ -28,7 +28,7 @@ constexpr InputKindS s_aKinds[] = {
     {ComboLineCtrlC::IC_AngleHz, "combo/anglehz", 4},    {ComboLineCtrlC::IC_Grade, "combo/grade", 3},
     {ComboLineCtrlC::IC_BGrade, "combo/slope", 3},       {ComboLineCtrlC::IC_GradeA, "combo/gradea", 3},
     {ComboLineCtrlC::IC_GradeB, "combo/gradeb", 3},     {IC_AREA, "combo/area", 3},
-    {IC_VOLUME, "combo/volume", 3}};
+    {IC_VOLUME, "combo/volume", 3},                     {ComboLineCtrlC::IC_AngleAz, "combo/angleaz", 4}};
 
 const InputKindS* FindKind(short nType)
 {
@@ -55,7 +55,8 @@ ComboLineNumberInputC::QuantityE QuantityOf(short nType)
     case ComboLineCtrlC::IC_SubDistance:
     case ComboLineCtrlC::IC_Chainage: return ComboLineNumberInputC::Q_Length;
     case ComboLineCtrlC::IC_Angle:
-    case ComboLineCtrlC::IC_AngleHz: return ComboLineNumberInputC::Q_Angle;
+    case ComboLineCtrlC::IC_AngleHz:
+    case ComboLineCtrlC::IC_AngleAz: return ComboLineNumberInputC::Q_Angle;
     case ComboLineCtrlC::IC_BGrade: return ComboLineNumberInputC::Q_Slope;
     case IC_AREA: return ComboLineNumberInputC::Q_Area;
     case IC_VOLUME: return ComboLineNumberInputC::Q_Volume;

@@ -21,6 +21,11 @@ bool ComboLineInputC::TakeText(const StringC& strText)
     {
         return false;
     }
-    return AcceptText(strText);
+    if (!AcceptText(strText))
+    {
+        return false;
+    }
+    SetUserModified(true);
+    return true;
 }
 } // namespace GUI

@@ -13,6 +13,10 @@ constexpr wchar_t DELETE_CHAR = 0x7f;
 
 bool EditCtrlC::IsAllowedChar(AllowedCharsE eAllowed, wchar_t c)
 {
+    if (eAllowed == AC_PointId)
+    {
+        return c >= FIRST_PRINTABLE && c != DELETE_CHAR && c != L'*' && c != L'?';
+    }
     if (eAllowed != AC_FileName)
     {
         return true;

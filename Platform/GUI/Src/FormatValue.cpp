@@ -245,6 +245,11 @@ StringC FormatChainage(double dChainage, short)
     return StringC::Format(L"%s%lld+%07.3f", llMillimetres != 0 && dChainage < 0.0 ? L"-" : L"", llKilometres, dMetres);
 }
 
+StringC DistanceToString(double dMetres)
+{
+    return FormatDistance(dMetres, 0);
+}
+
 StringC FormatDistance(double dMetres, int)
 {
     if (GMP::IsUndefined(dMetres) || !std::isfinite(dMetres))

@@ -36,6 +36,36 @@ bool StandardDialogC::InsertBeforeCtrl(BaseCtrlC* poCtrl, long lBeforeId)
     return true;
 }
 
+bool StandardDialogC::ReplaceCtrl(BaseCtrlC* poOld, BaseCtrlC* poNew)
+{
+    auto itOld = std::find_if(m_vpoCtrls.begin(), m_vpoCtrls.end(),
+                              [poOld](const std::unique_ptr<BaseCtrlC>& poLine) { return poLine.get() == poOld; });
+    if (poNew == nullptr || itOld == m_vpoCtrls.end())
+    {
+        return false;
+    }
+    const bool bFocused = m_lFocusId == poOld->GetId();
+    if (IsActive())
+    {
+        poOld->OnHide();
+    }
+    itOld->release();
+    poOld->SetParent(nullptr);
+    poNew->SetId(poOld->GetId());
+    itOld->reset(poNew);
+    poNew->SetParent(this);
+    if (IsActive())
+    {
+        poNew->OnShow();
+    }
+    if (bFocused && !poNew->CanFocus())
+    {
+        m_lFocusId = -1;
+        MoveFocus(true);
+    }
+    return true;
+}
+
 void StandardDialogC::TakeFocus(long lId)
 {
     if (m_lFocusId != lId)

@@ -1,5 +1,6 @@
 #include "MAT/Inverse.h"
 #include "MAT/Angle.h"
+#include "GMP/UndefinedValue.h"
 #include <cmath>
 #include <numbers>
 
@@ -87,5 +88,27 @@ bool ComparePositions(const GMP::Point3DC& oA, const GMP::Point3DC& oB, double d
 bool ComparePoints(const GMP::Point3DC& oA, const GMP::Point3DC& oB, double dTolerance)
 {
     return oA.IsEqual(oB, dTolerance);
+}
+
+long ComparePoints(const GMP::Point3DC& oA, const GMP::Point3DC& oB, int, int, double dTolerance, double)
+{
+    if (oA.IsEmpty() || oB.IsEmpty())
+    {
+        return MAT_NotComparable;
+    }
+    return ComparePoints(GMP::Point3DC(oA.Get2D()), GMP::Point3DC(oB.Get2D()), dTolerance) ? MAT_IdenticalPoints
+                                                                                          : MAT_DistinctPoints;
+}
+
+long InversePoints(const GMP::Point3DC& oFrom, const GMP::Point3DC& oTo, double& dHorizontalDistance,
+                   double& dDirection, double& dHeightDifference)
+{
+    double dAzimuth = 0.0;
+    double dInclination = 0.0;
+    double dSlope = 0.0;
+    const InverseStatusE eStatus =
+        Inverse(oFrom, oTo, dAzimuth, dInclination, dSlope, dHorizontalDistance, dHeightDifference);
+    dDirection = GMP::IsUndefined(dAzimuth) ? GMP::UNDEFINED_DOUBLE : ConvertAzimuthDirection(dAzimuth);
+    return eStatus;
 }
 } // namespace MAT

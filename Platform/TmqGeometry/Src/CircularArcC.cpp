@@ -121,7 +121,7 @@ ResultT CircularArcC::Create(const Point3DC& oFrom, const Point3DC& oMiddle, con
     const double dCross = oA.Cross(oB);
     if (std::fabs(dCross) <= 1e-12 * oA.Length() * oB.Length())
     {
-        return GMP_E_FAIL;
+        return GMP_E_ARC_POINTS;
     }
     const double dA2 = oA.Dot(oA);
     const double dB2 = oB.Dot(oB);
@@ -269,5 +269,28 @@ void CircularArcC::TransformDefinition(double dAngle, const Point2DC& oCentre, d
     TransformPoint(oMoved, dAngle, oCentre, dTx, dTy);
     m_oCentre = oMoved.Get2D();
     m_dStartAngle += dAngle;
+}
+
+ResultT CircularArcC::Project(const RefCountPtrC<SpatialReferenceC>& spTarget)
+{
+    Point3DC oFrom = GetStartPoint();
+    Point3DC oTo = GetEndPoint();
+    const double dMiddleZ = oFrom.HasHeight() && oTo.HasHeight() ? (oFrom.GetZ() + oTo.GetZ()) / 2.0 : UNDEFINED_DOUBLE;
+    Point3DC oMiddle(EvaluatePoint(m_dLength / 2.0), dMiddleZ);
+    CircularArcC oProjected;
+    ResultT eResult = GMP_S_OK;
+    for (Point3DC* poPoint : {&oFrom, &oMiddle, &oTo})
+    {
+        poPoint->SetSpatialReference(GetSpatialReference());
+        if (eResult == GMP_S_OK)
+            eResult = poPoint->Project(spTarget);
+    }
+    if (eResult == GMP_S_OK)
+        eResult = oProjected.Create(oFrom, oMiddle, oTo);
+    if (eResult != GMP_S_OK)
+        return eResult;
+    oProjected.SetSpatialReference(spTarget);
+    *this = oProjected;
+    return GMP_S_OK;
 }
 } // namespace GMP

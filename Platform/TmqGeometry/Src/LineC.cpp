@@ -39,6 +39,21 @@ ResultT LineC::Create(const Point3DC& oFrom, double dDirection, double dLength)
     return GMP_S_OK;
 }
 
+ResultT LineC::Create(const Point3DC& oFrom, double dDirection, double dLength, double dVerticalAngle)
+{
+    if (IsUndefined(dVerticalAngle) || !std::isfinite(dVerticalAngle) || std::fabs(dVerticalAngle) >= M_PI / 2.0)
+    {
+        SetEmpty();
+        return GMP_E_INVALIDARG;
+    }
+    const ResultT eResult = Create(oFrom, dDirection, dLength);
+    if (eResult == GMP_S_OK && !IsUndefined(oFrom.GetZ()))
+    {
+        m_oTo.SetZ(oFrom.GetZ() + dLength * std::tan(dVerticalAngle));
+    }
+    return eResult;
+}
+
 ResultT LineC::GetPointAtChainage(double dChainage, Point3DC& oPoint) const
 {
     double dGrade = 0.0;
@@ -96,5 +111,24 @@ void LineC::TransformDefinition(double dAngle, const Point2DC& oCentre, double d
 {
     SegmentC::TransformDefinition(dAngle, oCentre, dTx, dTy);
     m_dDirection = Detail::NormalizeAngle(m_dDirection + dAngle);
+}
+
+ResultT LineC::Project(const RefCountPtrC<SpatialReferenceC>& spTarget)
+{
+    Point3DC oFrom = GetStartPoint();
+    Point3DC oTo = GetEndPoint();
+    oFrom.SetSpatialReference(GetSpatialReference());
+    oTo.SetSpatialReference(GetSpatialReference());
+    LineC oProjected;
+    ResultT eResult = oFrom.Project(spTarget);
+    if (eResult == GMP_S_OK)
+        eResult = oTo.Project(spTarget);
+    if (eResult == GMP_S_OK)
+        eResult = oProjected.Create(oFrom, oTo);
+    if (eResult != GMP_S_OK)
+        return eResult;
+    oProjected.SetSpatialReference(spTarget);
+    *this = oProjected;
+    return GMP_S_OK;
 }
 } // namespace GMP

@@ -122,7 +122,7 @@ TEST(ArcTest, DegenerateArcsAreRefused)
     GMP::CircularArcC oArc;
     EXPECT_NE(GMP::GMP_S_OK, oArc.Create(GMP::Point3DC(0.0, 0.0), GMP::Point3DC(201.0, 0.0), 100.0, true)); // chord > 2R
     EXPECT_TRUE(oArc.IsEmpty());
-    EXPECT_NE(GMP::GMP_S_OK, oArc.Create(GMP::Point3DC(0.0, 0.0), GMP::Point3DC(1.0, 1.0), GMP::Point3DC(2.0, 2.0))); // collinear
+    EXPECT_EQ(GMP::GMP_E_ARC_POINTS, oArc.Create(GMP::Point3DC(0.0, 0.0), GMP::Point3DC(1.0, 1.0), GMP::Point3DC(2.0, 2.0))); // collinear
     EXPECT_NE(GMP::GMP_S_OK, oArc.Create(GMP::Point3DC(0.0, 0.0), GMP::Point3DC(10.0, 0.0), 0.0, true));
     EXPECT_NE(GMP::GMP_S_OK, oArc.Create(GMP::Point3DC(0.0, 0.0), GMP::Point3DC(10.0, 0.0), GMP::Point3DC(0.0, 5.0), true, 0.01));
 }

@@ -1,7 +1,10 @@
 #include "STO_ConfigController.h"
 
 #include "Common/ConfigSetArchiveC.h"
+#include "ABL/MessageBoxC.h"
+#include "GUI/TabbedDialogC.h"
 #include "STO_ConfigModel.h"
+#include "STO_VisualAudioPageDialog.h"
 #include "UTL/Report.h"
 
 #include <cwctype>
@@ -161,6 +164,45 @@ ConfigControllerC::ConfigControllerC(long lApplType) : ABL::AppConfigControllerC
 ConfigModelC* ConfigControllerC::GetStakeoutConfigModel() const
 {
     return dynamic_cast<ConfigModelC*>(GetConfigModel());
+}
+
+void ConfigControllerC::OnControllerActivated()
+{
+    ConfigModelC* poModel = GetStakeoutConfigModel();
+    if (poModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    poModel->SetNotifyEnabled(false);
+    ABL::AppConfigControllerC::OnControllerActivated();
+    poModel->SetNotifyEnabled(true);
+}
+
+void ConfigControllerC::OnF1Pressed()
+{
+    GUI::TabbedDialogC* poTabs = GetTabbedDialog();
+    auto* poPage = poTabs == nullptr ? nullptr : dynamic_cast<VisualAudioPageDialogC*>(poTabs->GetPage(PAGE_VisualAudio));
+    if (poPage == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    long lKind = 0;
+    if (poPage->ValidateOrientation(lKind))
+    {
+        ABL::AppConfigControllerC::OnF1Pressed();
+        return;
+    }
+    // A line is missing for the line kinds, a point for the others.
+    const unsigned long ulLabel = lKind == 5 || lKind == 6 ? 78 : 77;
+    ABL::MessageBoxC oMessage(0, 5205, 0, 5205, GUI::MessageDialogC::BTN_Ok);
+    // The message names what is missing, and what to choose.
+    oMessage.AddArgument(StringC(10005, ulLabel));
+    oMessage.AddArgument(StringC(10005, ulLabel));
+    oMessage.Run();
+    poTabs->SetActivePage(PAGE_VisualAudio);
+    poPage->FocusOrientationRef(lKind);
 }
 
 bool ConfigControllerC::ReadConfigData(long lSection, ConfigSetArchiveC* poArchive)

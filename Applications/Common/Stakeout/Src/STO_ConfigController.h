@@ -19,5 +19,11 @@ public:
     bool StoreConfigData(long lSection, ConfigSetArchiveC* poArchive) override;
 
     ConfigModelC* GetStakeoutConfigModel() const;
+    // The pages are filled without announcing each setting they show.
+    void OnControllerActivated() override;
+    // The settings are stored only with the orientation's reference given.
+    void OnF1Pressed() override;
+    // The page of the orientation, stake mode and beep.
+    static constexpr short PAGE_VisualAudio = 3;
 };
 } // namespace STO

@@ -34,6 +34,13 @@ public:
     // stored point or a position without plan coordinates. Database errors are thrown as
     // ODM::DbErrorC.
     static bool MapTechPoint2GeoPoint(const ODM::DbObjectC& oPoint, GMP::Point3DC& oGeoPoint);
+    // The geometry point of a job point: with bLocalGrid only a point kept in the job's
+    // plane coordinates, otherwise in the form it is kept in. False, the point emptied, for
+    // a reference that is no stored point or a point without plan position. The last
+    // argument is the framework's (whether a failure may ask the user) and unused here.
+    // Database errors are thrown as ODM::DbErrorC.
+    static bool MapTechPoint2GridPoint(const ODM::DbObjectC& oPoint, GMP::Point3DC& oGeoPoint, bool bLocalGrid,
+                                       bool bInteractive);
     // Copies a point of one job into another (or the same) job under a new id: position,
     // class, code and annotation, with its flags cleared (no use or removed mark travels
     // along). False, oNewPoint null, when the source is no stored point of poSourceJob.

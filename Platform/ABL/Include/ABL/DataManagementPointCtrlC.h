@@ -23,6 +23,8 @@ public:
     explicit DataManagementPointCtrlC(ODM::DbDatabaseC* poJob, long lId = 0);
 
     ODM::DbDatabaseC* GetJob() const { return m_poJob; }
+    // Offers another job's points: the choice goes, the list is read anew on first use.
+    void SetJob(ODM::DbDatabaseC* poJob);
     bool OnTextEntered(const StringC& strText) override;
     // The script's SELECT <point id> takes a point whose id is that number.
     bool OnSelectKey(long lPointId) override;
@@ -39,6 +41,11 @@ public:
     void SetPointFilter(const ODM::DbPointFilterS& oFilter) { m_oFilter = oFilter; }
     // The chosen point; null when none is chosen or the id was typed without a job.
     const ODM::DbObjectC& GetSelectedPoint() const { return m_oSelected; }
+    // Chooses that point of the job; false, the choice kept, when it is none of its points.
+    bool SelectedPointRef(const ODM::DbObjectC& oPoint);
+    ODM::DbObjectC GetSelectedPointRef() const { return m_oSelected; }
+    // Whether the chosen point is still a point of the job; false with none chosen.
+    bool IsInputValid() const;
     // The chosen point's unique number as text; empty when none is chosen.
     StringC GetUniqueId() const;
 

@@ -15,11 +15,15 @@ namespace ABL
 // The framework's iterator over the features of a job, as the lists that offer a job's
 // lines walk them: the row text is the feature's name, the row key its unique id. The
 // features are read when the iterator is made, of one feature type or (type 0) all of
-// them, in the order of their ids or newest first (ODM::DbDatabaseC::SORT_NewestFirst),
-// and it stands on the row of the start index (the first when there is none such).
+// them, in the order of their ids, by name (SORT_Name) or newest first
+// (ODM::DbDatabaseC::SORT_NewestFirst), and it stands on the row of the start index (the
+// first when there is none such).
 class FeatureListIteratorC : public GUI::ListIteratorC
 {
 public:
+    // Names in the order of their characters; features of one name in the order of ids.
+    static constexpr int SORT_Name = 5;
+
     FeatureListIteratorC(long lFeatureType, ODM::DbDatabaseC* poDatabase, int nSortCriterion, long lStartIndex);
     ~FeatureListIteratorC() override;
 
@@ -41,6 +45,8 @@ public:
     // The feature of the current row; a null reference for an empty list.
     void GetCurrentFeature(ODM::DbFeatureRefC& oFeature) const;
     ODM::DbDatabaseC* GetDatabase() const { return m_poDatabase; }
+    // The index of the current row.
+    size_t GetRow() const { return m_nRow; }
 
 private:
     FeatureListIteratorC(const FeatureListIteratorC&) = default;

@@ -28,6 +28,8 @@ public:
         IC_Distance = 9,
         IC_Chainage = 10,
         IC_Angle = 11,
+        // An azimuth or direction, on the angle formatter and parser.
+        IC_AngleAz = 14,
         // A horizontal direction.
         IC_AngleHz = 15,
         // The grade kinds; 27 is the slope.
@@ -89,6 +91,7 @@ public:
     ComboLineNumberInputC* GetAngleInputCtrl() const { return GetNumberInput(IC_Angle); }
     ComboLineNumberInputC* GetSubDistanceInputCtrl() const { return GetNumberInput(IC_SubDistance); }
     ComboLineNumberInputC* GetAngleHzInputCtrl() const { return GetNumberInput(IC_AngleHz); }
+    ComboLineNumberInputC* GetAngleAzInputCtrl() const { return GetNumberInput(IC_AngleAz); }
     // The common part of every grade kind (26 to 29); each kind also has a part of its own.
     ComboLineNumberInputC* GetGradeInputCtrl() const;
     ComboLineNumberInputC* GetBGradeInputCtrl() const { return GetNumberInput(IC_BGrade); }

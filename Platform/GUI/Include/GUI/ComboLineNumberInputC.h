@@ -52,6 +52,8 @@ public:
 
     // Empty while no value is set.
     StringC GetShownText() const override;
+    // Tells the surveyor the range a value must lie in, as a refused typed value does.
+    void ShowRangeRefused() const;
 
 protected:
     bool AcceptText(const StringC& strText) override;
@@ -59,7 +61,6 @@ protected:
 private:
     bool IsAcceptable(double dValue) const;
     bool IsWithinRange(double dValue) const { return dValue >= m_dMin && dValue <= m_dMax; }
-    void ShowRangeRefused() const;
     // A value in standard units as the surveyor reads it, and back.
     StringC ToShown(double dValue) const;
     bool FromShown(const StringC& strText, double& dValue) const;

@@ -12,7 +12,10 @@ public:
         AC_All = 0,
         // What a file name of the controller's file system may hold: no path separators,
         // no wildcards or quoting characters, no control characters.
-        AC_FileName = 1
+        AC_FileName = 1,
+        // What a point id may hold: printable characters, without the wildcards by which a
+        // job's search takes an id as a pattern.
+        AC_PointId = 2
     };
 
     static bool IsAllowedChar(AllowedCharsE eAllowed, wchar_t c);

@@ -36,6 +36,8 @@ StringC FormatChainage(double dChainage, short nMode);
 // millimetre (or thousandth of a foot); empty for the undefined marker. The flags are the
 // framework's and 0 is this form.
 StringC FormatDistance(double dMetres, int nFlags);
+// A distance as the framework's messages name it: the surveyor's unit, to the millimetre.
+StringC DistanceToString(double dMetres);
 // The same with the unit's abbreviation behind it ("12.345 m", "40.502 ft").
 StringC FormatLength(double dMetres, int nFlags);
 } // namespace GUI

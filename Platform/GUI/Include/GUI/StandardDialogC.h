@@ -30,6 +30,10 @@ public:
     // Takes the line out of the dialog without deleting it: the caller owns it then. Null
     // when there is no such line.
     BaseCtrlC* ReleaseCtrl(long lId);
+    // Puts the line in the place of the dialog's line poOld (which keeps its id: the new
+    // line takes it) and hands the old line back, the caller's from then on; false, nothing
+    // changed and the new line still the caller's, when poOld is not a line of the dialog.
+    bool ReplaceCtrl(BaseCtrlC* poOld, BaseCtrlC* poNew);
     // Every line goes; the next line stands at the top again.
     void RemoveAllCtrls();
     BaseCtrlC* GetCtrl(long lId) const;

@@ -31,4 +31,21 @@ GMP::Point2DC ComputePolar(const GMP::Point2DC& oOrigin, double dDirection, doub
 // Equal in plan (and in height when both have one) within the tolerance.
 bool ComparePositions(const GMP::Point3DC& oA, const GMP::Point3DC& oB, double dTolerance);
 bool ComparePoints(const GMP::Point3DC& oA, const GMP::Point3DC& oB, double dTolerance);
+// The coded answers of a comparison of two points in plan.
+enum ComparePointsE : long
+{
+    MAT_IdenticalPoints = 14,
+    MAT_DistinctPoints = 15,
+    // A point without plan position.
+    MAT_NotComparable = 16
+};
+// The framework's coded form: the points coincide in plan within dTolerance, or not. The
+// dimension, the flags and the second tolerance are the framework's and not needed here.
+long ComparePoints(const GMP::Point3DC& oA, const GMP::Point3DC& oB, int nDimension, int nFlags, double dTolerance,
+                   double dSecondTolerance);
+// The coded form of the inverse: INV_PlanOnly or INV_PlanAndHeight with the horizontal
+// distance and the direction angle, another status when the plan positions are missing or
+// coincide.
+long InversePoints(const GMP::Point3DC& oFrom, const GMP::Point3DC& oTo, double& dHorizontalDistance,
+                   double& dDirection, double& dHeightDifference);
 } // namespace MAT

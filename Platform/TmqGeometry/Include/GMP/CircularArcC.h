@@ -40,6 +40,10 @@ public:
     Point3DC GetPI() const;
     bool Validate() const { return !IsEmpty() && m_dRadius > 0.0 && m_dLength > 0.0; }
 
+    // The arc through its ends and its middle brought into another coordinate system;
+    // fails, the arc unchanged, when they cannot be.
+    ResultT Project(const RefCountPtrC<SpatialReferenceC>& spTarget);
+
     GeometryTypeE GetGeometryType() const override { return GT_CircularArcSegment; }
     void SetEmpty() override;
     CircularArcC* CloneGeometry() const override { return new CircularArcC(*this); }

@@ -1,5 +1,6 @@
 #pragma once
 #include "GMP/Point3DC.h"
+#include "GMP/RefCountPtrC.h"
 #include "GMP/Result.h"
 
 namespace GMP
@@ -38,11 +39,16 @@ public:
     // Grows the box to take in the other; an empty other changes nothing, and an empty box
     // takes the other as it is.
     ResultT Union(const EnvelopeC& oOther);
+
+    // The coordinate system the corners are given in.
+    RefCountPtrC<SpatialReferenceC> GetSpatialReference() const { return m_spSpatialReference; }
+    void SetSpatialReference(const RefCountPtrC<SpatialReferenceC>& spReference) { m_spSpatialReference = spReference; }
     // Widens each side by dDx across and dDy up and down; negative values shrink the box,
     // but not past its centre line. Fails on an empty box or an undefined or infinite value.
     ResultT Expand(double dDx, double dDy);
 
 private:
+    RefCountPtrC<SpatialReferenceC> m_spSpatialReference;
     double m_dXMin = 0.0;
     double m_dYMin = 0.0;
     double m_dXMax = 0.0;

@@ -14,6 +14,9 @@ public:
     ResultT Create(const Point3DC& oFrom, const Point3DC& oTo);
     // From a point in a direction angle over a length greater than 0.
     ResultT Create(const Point3DC& oFrom, double dDirection, double dLength);
+    // The same rising at the vertical angle above the horizontal: the end lies
+    // dLength * tan(dVerticalAngle) above the start (a start without height stays so).
+    ResultT Create(const Point3DC& oFrom, double dDirection, double dLength, double dVerticalAngle);
     ResultT Set(const Point3DC& oFrom, const Point3DC& oTo) { return Create(oFrom, oTo); }
 
     // The point of a profile line (x the chainage) at a chainage, on the line's carrier;
@@ -23,6 +26,10 @@ public:
     // The line's direction angle, the same value as GetFromDir.
     double GetAzimuth() const { return m_dDirection; }
     double GetDirection() const { return m_dDirection; }
+
+    // The line between its ends brought into another coordinate system; fails, the line
+    // unchanged, when its ends cannot be.
+    ResultT Project(const RefCountPtrC<SpatialReferenceC>& spTarget);
 
     GeometryTypeE GetGeometryType() const override { return GT_LineSegment; }
     void SetEmpty() override;

@@ -9,5 +9,8 @@ class ProjectedCoordinateSystemC : public SpatialReferenceC
 {
 public:
     ProjectedCoordinateSystemC() = default;
+    // The grid of a definition the coordinate converter knows, named by it.
+    explicit ProjectedCoordinateSystemC(const std::string& strDefinition) : SpatialReferenceC(strDefinition, strDefinition) {}
+    SpatialReferenceC* Clone() const override { return new ProjectedCoordinateSystemC(*this); }
 };
 } // namespace GMP

@@ -20,6 +20,19 @@ public:
     }
     const std::string& GetName() const { return m_strName; }
 
+    // What the coordinates are: plane coordinates of a grid, or longitude (x) and latitude
+    // (y) in radians; on a global datum or the job's local one; and what the heights are
+    // (SensorData::PositionC's height kinds).
+    enum SystemKindE : short { SK_Projected = 1, SK_Geographic = 2 };
+    enum DatumKindE : short { DK_Global = 0, DK_Local = 1 };
+    virtual short GetSystemKind() const { return SK_Projected; }
+    short GetDatumKind() const { return m_nDatumKind; }
+    void SetDatumKind(short nKind) { m_nDatumKind = nKind; }
+    short GetHeightKind() const { return m_nHeightKind; }
+    void SetHeightKind(short nKind) { m_nHeightKind = nKind; }
+    // A copy to change the kinds of without changing those of the geometries sharing this one.
+    virtual SpatialReferenceC* Clone() const { return new SpatialReferenceC(*this); }
+
     bool HasProjection() const { return !m_strDefinition.empty(); }
     const std::string& GetDefinition() const { return m_strDefinition; }
 
@@ -34,5 +47,7 @@ public:
 private:
     std::string m_strName;
     std::string m_strDefinition;
+    short m_nDatumKind = DK_Local;
+    short m_nHeightKind = 0;
 };
 } // namespace GMP
