@@ -29,6 +29,11 @@ MapSymbolS GetMapSymbol(unsigned int unBitmap)
                 "<circle r=\"5\" fill=\"#ffffff\" stroke=\"#c00000\" stroke-width=\"1.5\"/>"
                 "<path d=\"M-3,0 H3 M0,-3 V3\" stroke=\"#c00000\" stroke-width=\"1.5\"/>",
                 -6.0, -6.0, 6.0, 6.0};
+    case MB_ComputedPoint:
+        // A square, set apart from the round job points it was computed for.
+        return {unBitmap, "sym-computed", "computed point",
+                "<rect x=\"-3\" y=\"-3\" width=\"6\" height=\"6\" fill=\"#7030a0\" stroke=\"#301050\"/>", -3.5, -3.5, 3.5,
+                3.5};
     case MB_DesignPeg:
         // A peg standing on its point.
         return {unBitmap, "sym-peg", "point to stake",

@@ -9,7 +9,6 @@ namespace CVE
 namespace
 {
 constexpr long EDITOR_TEXTS = 10120;
-constexpr long LIST_TEXTS = 10005;
 constexpr unsigned long TOK_Layout = 110;
 constexpr unsigned long TOK_Back = 186;
 constexpr unsigned long TOK_Ahead = 187;
@@ -26,7 +25,7 @@ EquationListCtrlC::EquationListCtrlC(EquationListIteratorC* poEquationListIter)
     }
     AddCol(StringC(EDITOR_TEXTS, TOK_Back), COL_Back);
     AddCol(StringC(EDITOR_TEXTS, TOK_Ahead), COL_Ahead);
-    GUI::ColumnDefsC oLayout(LIST_TEXTS, TOK_Layout);
+    GUI::ColumnDefsC oLayout(EDITOR_TEXTS, TOK_Layout);
     oLayout.AddCol(AL_LEFT, COL_Back);
     oLayout.AddCol(AL_LEFT, COL_Ahead);
     AddConfig(oLayout);

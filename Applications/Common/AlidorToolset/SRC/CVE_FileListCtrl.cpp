@@ -9,7 +9,6 @@ namespace CVE
 namespace
 {
 constexpr long EDITOR_TEXTS = 10120;
-constexpr long LIST_TEXTS = 10005;
 constexpr unsigned long P_CVE_NAME_TOK = 83;
 constexpr unsigned long P_CVE_DATE_TOK = 122;
 constexpr unsigned long P_CVE_TIME_TOK = 123;
@@ -42,7 +41,7 @@ FileListCtrlC::FileListCtrlC(FileListIteratorC* poFileListIter)
     const short anSecond[] = {colDate, colTime, colSize};
     for (unsigned long i = 0; i < 3; ++i)
     {
-        GUI::ColumnDefsC oLayout(LIST_TEXTS, TOK_FirstLayout + i);
+        GUI::ColumnDefsC oLayout(EDITOR_TEXTS, TOK_FirstLayout + i);
         oLayout.AddCol(AL_LEFT, colFileName);
         oLayout.AddCol(AL_LEFT, anSecond[i]);
         AddConfig(oLayout);

@@ -11,6 +11,7 @@
 #include "CV_CogoMapLayers.h"
 #include "GUI/ComboBoxDynCtrlC.h"
 #include "GUI/ComboLineCtrlC.h"
+#include "GUI/MapSymbols.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
 #include "UTL/Report.h"
@@ -21,7 +22,6 @@ namespace
 {
 constexpr unsigned long P_POINT_ID_TOK = 6026;
 constexpr unsigned short CHOOSER_WIDTH = 24;
-constexpr unsigned int BMP_PLOT = 163;
 constexpr long TOOL_POSITION_CENTRE = 10;
 constexpr unsigned long BMP_CENTRE = 200;
 constexpr long REDRAW_ALL = 1;
@@ -120,7 +120,7 @@ void CogoAlignmentResultsPlotDialogC::PlotPoints()
             }
             ODM::DbPointS oStored;
             oPoint.GetDatabase()->LoadPoint(oPoint, oStored);
-            if (!poPointsLayer->AddPoint(nIndex, GUI::MapDialogC::MC_Fix, oPoint3d, GUI::BitmapDrawingInfoC(BMP_PLOT),
+            if (!poPointsLayer->AddPoint(nIndex, GUI::MapDialogC::MC_Fix, oPoint3d, GUI::BitmapDrawingInfoC(GUI::MB_ComputedPoint),
                                          oStored.m_strId))
             {
                 UTL_ASSERT_TEXT("poPointsLayer->AddPoint(iIndex, GUI::MapDialogC::MC_Fix, spPoint3d, "

@@ -19,8 +19,8 @@ struct MapSymbolS
 };
 
 // The bitmaps the maps draw: the job's points (entered, measured, stations), the prism, the antenna, the point to stake,
-// the section nodes (plain and selected), the marker of a highlighted node or edge and the
-// flag of a point to choose (a crossing of two lines).
+// a point whose alignment values were computed, the section nodes (plain and selected), the
+// marker of a highlighted node or edge and the flag of a point to choose (a crossing of two lines).
 enum MapBitmapE : unsigned int
 {
     MB_JobPoint = 1,
@@ -28,6 +28,7 @@ enum MapBitmapE : unsigned int
     MB_Station = 3,
     MB_Prism = 127,
     MB_Antenna = 128,
+    MB_ComputedPoint = 163,
     MB_SelectedNode = 182,
     MB_Marker = 184,
     MB_SectionNode = 186,
