@@ -188,6 +188,12 @@ TEST(CrossSectionTest, UniqueNamesOfManyVerticesAreThoseOfComparingEveryPair)
         EXPECT_EQ(Names(*spNew), Names(*spOld));
         EXPECT_NE(Names(*spNew), vecGiven);
     }
+    // Names that differ, if only beyond the part kept of a long name, stay as they are.
+    CrSectionRef spDistinct = Section(0, {{L"EP", -2, 0}, {L"EPL", -1, 0}, {L"ABCDEFGHIJKLMN1", 0, 0},
+                                          {L"ABCDEFGHIJKLMN2", 1, 0}, {L"ÉP", 2, 0}});
+    const std::vector<std::wstring> vecDistinct = Names(*spDistinct);
+    EXPECT_EQ(spDistinct->MakeVertexNamesUnique(StringC(L"1")), 0);
+    EXPECT_EQ(Names(*spDistinct), vecDistinct);
 }
 
 TEST(CrossSectionTest, LinkersJoinByNameThenEndsThenContinue)

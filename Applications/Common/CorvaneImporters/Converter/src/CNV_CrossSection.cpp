@@ -6,7 +6,9 @@
 #include "HAL/WideStrings.h"
 #include "IO_TextFunctions.h"
 #include "UTL/Report.h"
+#include <algorithm>
 #include <cmath>
+#include <cwctype>
 #include <set>
 #include <unordered_map>
 
@@ -24,6 +26,30 @@ bool OnCentre(const CrVertexRef& spVertex)
 std::wstring FoldedName(const CrVertex& oVertex)
 {
     return HAL::FoldWNoCase(oVertex.GetName().GetWStr());
+}
+
+// Whether some vertex has no name or a namesake; it takes no text apart, as most sections
+// have neither and pass through here unchanged.
+bool HasNamesToChange(const std::vector<CrVertexRef>& vecVertices)
+{
+    std::vector<size_t> vecHashes;
+    vecHashes.reserve(vecVertices.size());
+    for (const CrVertexRef& spVertex : vecVertices)
+    {
+        const wchar_t* p = spVertex->GetName().GetWStr();
+        if (*p == L'\0')
+        {
+            return true;
+        }
+        size_t nHash = 14695981039346656037u;
+        for (; *p != L'\0'; ++p)
+        {
+            nHash = (nHash ^ static_cast<size_t>(std::towlower(static_cast<wint_t>(*p)))) * 1099511628211u;
+        }
+        vecHashes.push_back(nHash);
+    }
+    std::sort(vecHashes.begin(), vecHashes.end());
+    return std::adjacent_find(vecHashes.begin(), vecHashes.end()) != vecHashes.end();
 }
 
 StringC Numbered(const wchar_t* pszSide, int nIndex, const StringC& strLayer)
@@ -278,7 +304,7 @@ void CrSection::NameUnnamedVertices(const StringC& strLayer)
 int CrSection::MakeVertexNamesUnique(const StringC& strLayer)
 {
     const int c = FindCentreIndex();
-    if (c < 0)
+    if (c < 0 || !HasNamesToChange(m_vecVertices))
     {
         return 0;
     }
