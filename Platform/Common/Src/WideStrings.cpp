@@ -33,6 +33,16 @@ int CompareWNoCase(const wchar_t* pszFirst, const wchar_t* pszSecond)
     }
 }
 
+std::wstring FoldWNoCase(const wchar_t* pszText)
+{
+    std::wstring str = pszText != nullptr ? pszText : L"";
+    for (wchar_t& c : str)
+    {
+        c = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
+    }
+    return str;
+}
+
 std::string WideToAnsi(const wchar_t* pszText)
 {
     return pszText != nullptr ? EncodeUtf8(pszText, std::wcslen(pszText)) : std::string();

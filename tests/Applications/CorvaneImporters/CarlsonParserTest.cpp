@@ -154,7 +154,7 @@ protected:
         try
         {
             TestSupport::RecordingProgressC oProgress;
-            m_pParser->Parse(&m_oProperties, &oProgress);
+            m_pParser->Parse(&m_oProperties, m_bWithProgress ? &oProgress : nullptr);
         }
         catch (const CNV::ErrorC& oError)
         {
@@ -202,6 +202,7 @@ protected:
     CNV::AlignmentVector m_vecAlignments;
     CNV::LayerVector m_vecLayers;
     std::string m_strError;
+    bool m_bWithProgress = true;
 };
 
 TEST_F(CarlsonParserTest, ACentrelineOfFourRecordsTurnsByItsCentreRecord)
@@ -407,5 +408,23 @@ TEST_F(CarlsonParserTest, SectionsImportAsALayerOfStringlinesThroughEveryVertex)
     const auto mapLines = Stringlines();
     ASSERT_EQ(mapLines.count("LinkRoadCentreli"), 1u);
     ExpectSectionsOnStringlines(*m_vecAlignments[0], *mapLines.at("LinkRoadCentreli"));
+}
+TEST_F(CarlsonParserTest, ADesignIsReadWholeWithoutAProgress)
+{
+    // As a caller without a display reads it, with and without the profile file.
+    m_bWithProgress = false;
+    for (const std::string& strProfile : {std::string(), ProfileFile("values")})
+    {
+        SCOPED_TRACE(strProfile);
+        Parse(CentrelineFile(), strProfile, SectionFile());
+        ASSERT_EQ(m_vecAlignments.size(), 1u);
+        ASSERT_EQ(m_vecLayers.size(), 1u);
+        EXPECT_TRUE(m_vecAlignments[0]->CrossSections()->HasConnections());
+        EXPECT_NEAR(HeightAt(100.0), 102.0, 1e-6);
+        ASSERT_TRUE(WriteAndImport(*m_pParser, m_oProperties));
+        const auto mapLines = Stringlines();
+        ASSERT_EQ(mapLines.count("LinkRoadCentreli"), 1u);
+        ExpectSectionsOnStringlines(*m_vecAlignments[0], *mapLines.at("LinkRoadCentreli"));
+    }
 }
 } // namespace

@@ -2,6 +2,7 @@
 #include "CNV_CrossSection.h"
 #include "TestSupport.h"
 #include "UTL/Report.h"
+#include <random>
 
 namespace
 {
@@ -95,6 +96,104 @@ TEST(CrossSectionTest, VerticesAreNamedBySideAndMadeUnique)
     EXPECT_EQ(Names(*spOdd), (std::vector<std::wstring>{L"L1:1", L"C1:1", L"R2:1", L"R3:1"}));
     EXPECT_EQ(UTL::GetAssertionReports().size(), 2u);
     UTL::ClearAssertionReports();
+}
+
+// Names made unique by comparing every pair of names, as sections were named before they
+// were looked up by their folded names: the names of a section must stay as they were.
+int PairwiseUniqueNames(const CrSection& oSection)
+{
+    constexpr double CENTRE = 0.0001;
+    const std::vector<CrVertexRef>& vecVertices = oSection.Vertices();
+    const int c = oSection.FindCentreIndex();
+    const int nLast = static_cast<int>(vecVertices.size()) - 1;
+    std::vector<int> vecVisit;
+    for (int k = c; k >= 0; --k)
+    {
+        vecVisit.push_back(k);
+    }
+    for (int k = c + 1; k <= nLast && c >= 0; ++k)
+    {
+        vecVisit.push_back(k);
+    }
+    int nCount = 0;
+    for (const int k : vecVisit)
+    {
+        CrVertex& oVertex = *vecVertices[static_cast<size_t>(k)];
+        const StringC strName = oVertex.GetName();
+        std::vector<std::pair<int, bool>> vecCandidates;
+        for (int i = k - 1; i >= 0 && k <= c; --i)
+        {
+            vecCandidates.emplace_back(i, false);
+        }
+        for (int i = std::max(k, c) + 1; i <= nLast; ++i)
+        {
+            vecCandidates.emplace_back(i, true);
+        }
+        wchar_t cLetter = L'A';
+        StringC strBase;
+        for (const auto& [i, bUpward] : vecCandidates)
+        {
+            CrVertex& oOther = *vecVertices[static_cast<size_t>(i)];
+            if (oOther.GetName().CompareNoCase(strName) != 0)
+            {
+                continue;
+            }
+            ++nCount;
+            if (strBase.IsEmpty())
+            {
+                strBase = strName.Mid(0, 13);
+                const double d = oVertex.GetOffset();
+                const wchar_t* pszSide = d < 0.0 ? L"!l" : (d < CENTRE ? L"!c" : L"!r");
+                oVertex.SetName(StringC::Format(L"%ls%ls%lc", strBase.GetWStr(), pszSide, cLetter));
+            }
+            ++cLetter;
+            const double d = oOther.GetOffset();
+            const wchar_t* pszSide = bUpward ? (d > CENTRE ? L"!r" : L"!c") : (d < 0.0 ? L"!l" : L"!c");
+            oOther.SetName(StringC::Format(L"%ls%ls%lc", strBase.GetWStr(), pszSide, cLetter));
+        }
+    }
+    return nCount;
+}
+
+TEST(CrossSectionTest, UniqueNamesOfManyVerticesAreThoseOfComparingEveryPair)
+{
+    std::mt19937 oRandom(7);
+    const std::vector<std::wstring> vecPool{L"EP",   L"ep",   L"Ep",   L"CL",  L"TOE",  L"toe", L"X!lB", L"x", L"X",
+                                            L"X!rA", L"ÄRGER", L"ärger", L"ABCDEFGHIJKLMN1", L"abcdefghijklmn2",
+                                            L"ABCDEFGHIJKLM", L"abcdefghijklm!lA"};
+    struct CaseS
+    {
+        int nLeft, nCentre, nRight;
+        size_t nPool;
+    };
+    // Both sides, several centre vertices, one side only, and many names of a few kinds.
+    const CaseS aCases[] = {{3, 1, 3, 3}, {6, 3, 6, 6}, {10, 0, 0, 16}, {0, 1, 12, 16}, {0, 0, 9, 10},
+                            {40, 2, 40, 16}, {1500, 1, 1500, 16}, {1500, 0, 1500, 2}};
+    for (const CaseS& oCase : aCases)
+    {
+        CrSectionRef spNew(new CrSection(0.0));
+        CrSectionRef spOld(new CrSection(0.0));
+        std::uniform_int_distribution<size_t> oPick(0, oCase.nPool - 1);
+        const int nCount = oCase.nLeft + oCase.nCentre + oCase.nRight;
+        for (int n = 0; n < nCount; ++n)
+        {
+            const double dOffset = n < oCase.nLeft ? n - oCase.nLeft : (n < oCase.nLeft + oCase.nCentre ? 0.0 : n);
+            const StringC strName(vecPool[oPick(oRandom)].c_str());
+            spNew->AddVertex(CrVertexRef(new CrVertex(strName, dOffset, 0.0)));
+            spOld->AddVertex(CrVertexRef(new CrVertex(strName, dOffset, 0.0)));
+        }
+        const std::vector<std::wstring> vecGiven = Names(*spNew);
+        SCOPED_TRACE(std::to_string(nCount) + " of " + std::to_string(oCase.nPool));
+        EXPECT_EQ(spNew->MakeVertexNamesUnique(StringC(L"1")), PairwiseUniqueNames(*spOld));
+        EXPECT_EQ(Names(*spNew), Names(*spOld));
+        EXPECT_NE(Names(*spNew), vecGiven);
+    }
+    // Names that differ, if only beyond the part kept of a long name, stay as they are.
+    CrSectionRef spDistinct = Section(0, {{L"EP", -2, 0}, {L"EPL", -1, 0}, {L"ABCDEFGHIJKLMN1", 0, 0},
+                                          {L"ABCDEFGHIJKLMN2", 1, 0}, {L"ÉP", 2, 0}});
+    const std::vector<std::wstring> vecDistinct = Names(*spDistinct);
+    EXPECT_EQ(spDistinct->MakeVertexNamesUnique(StringC(L"1")), 0);
+    EXPECT_EQ(Names(*spDistinct), vecDistinct);
 }
 
 TEST(CrossSectionTest, LinkersJoinByNameThenEndsThenContinue)

@@ -13,6 +13,10 @@ TEST(WideStringsTest, ComparesExactlyAndIgnoringCase)
     EXPECT_GT(HAL::CompareWNoCase(L"b", L"A"), 0);
     EXPECT_LT(HAL::CompareWNoCase(L"ab", L"ABC"), 0);
     EXPECT_EQ(StringC(L"Ab").CompareNoCase(StringC(L"aB")), 0);
+    // Folded forms are equal exactly where the comparison finds the texts equal.
+    EXPECT_EQ(HAL::FoldWNoCase(L"CrossSect"), HAL::FoldWNoCase(L"crosssect"));
+    EXPECT_NE(HAL::FoldWNoCase(L"ab"), HAL::FoldWNoCase(L"ABC"));
+    EXPECT_EQ(HAL::FoldWNoCase(nullptr), L"");
 }
 
 TEST(WideStringsTest, Utf8IsWrittenAndReadCorrectly)

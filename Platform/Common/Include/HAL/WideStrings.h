@@ -7,6 +7,9 @@ namespace HAL
 int CompareW(const wchar_t* pszFirst, const wchar_t* pszSecond);
 // The same with letters of either case equal.
 int CompareWNoCase(const wchar_t* pszFirst, const wchar_t* pszSecond);
+// The text with its letters folded as CompareWNoCase folds them: two texts that it finds
+// equal have equal folded forms, so that they can be looked up by them.
+std::wstring FoldWNoCase(const wchar_t* pszText);
 // The platform's 8-bit form of wide text: UTF-8.
 std::string WideToAnsi(const wchar_t* pszText);
 } // namespace HAL

@@ -3,9 +3,14 @@
 #include "CNV_CrVertexLinker.h"
 #include "CNV_Progress.h"
 #include "GMP/UndefinedValue.h"
+#include "HAL/WideStrings.h"
 #include "IO_TextFunctions.h"
 #include "UTL/Report.h"
+#include <algorithm>
 #include <cmath>
+#include <cwctype>
+#include <set>
+#include <unordered_map>
 
 namespace CNV
 {
@@ -16,6 +21,35 @@ constexpr double CENTRE_TOLERANCE = 0.0001;
 bool OnCentre(const CrVertexRef& spVertex)
 {
     return std::fabs(spVertex->GetOffset()) < CENTRE_TOLERANCE;
+}
+
+std::wstring FoldedName(const CrVertex& oVertex)
+{
+    return HAL::FoldWNoCase(oVertex.GetName().GetWStr());
+}
+
+// Whether some vertex has no name or a namesake; it takes no text apart, as most sections
+// have neither and pass through here unchanged.
+bool HasNamesToChange(const std::vector<CrVertexRef>& vecVertices)
+{
+    std::vector<size_t> vecHashes;
+    vecHashes.reserve(vecVertices.size());
+    for (const CrVertexRef& spVertex : vecVertices)
+    {
+        const wchar_t* p = spVertex->GetName().GetWStr();
+        if (*p == L'\0')
+        {
+            return true;
+        }
+        size_t nHash = 14695981039346656037u;
+        for (; *p != L'\0'; ++p)
+        {
+            nHash = (nHash ^ static_cast<size_t>(std::towlower(static_cast<wint_t>(*p)))) * 1099511628211u;
+        }
+        vecHashes.push_back(nHash);
+    }
+    std::sort(vecHashes.begin(), vecHashes.end());
+    return std::adjacent_find(vecHashes.begin(), vecHashes.end()) != vecHashes.end();
 }
 
 StringC Numbered(const wchar_t* pszSide, int nIndex, const StringC& strLayer)
@@ -270,74 +304,65 @@ void CrSection::NameUnnamedVertices(const StringC& strLayer)
 int CrSection::MakeVertexNamesUnique(const StringC& strLayer)
 {
     const int c = FindCentreIndex();
-    if (c < 0)
+    if (c < 0 || !HasNamesToChange(m_vecVertices))
     {
         return 0;
     }
-    const int nLast = GetVertexCount() - 1;
+    // The centre and the left side outwards, then the right side outwards; a vertex's
+    // namesakes are looked for among those visited after it, in that order.
     std::vector<int> vecVisit;
     for (int k = c; k >= 0; --k)
     {
         vecVisit.push_back(k);
     }
-    for (int k = c + 1; k <= nLast; ++k)
+    for (int k = c + 1; k < GetVertexCount(); ++k)
     {
         vecVisit.push_back(k);
     }
-    int nCount = 0;
-    for (const int k : vecVisit)
+    // The vertices not yet visited by their folded names: sections of many points are
+    // made unique without comparing every pair of names.
+    std::unordered_map<std::wstring, std::set<size_t>> mapPending;
+    for (size_t n = 0; n < vecVisit.size(); ++n)
     {
+        mapPending[FoldedName(*m_vecVertices[static_cast<size_t>(vecVisit[n])])].insert(n);
+    }
+    int nCount = 0;
+    for (size_t n = 0; n < vecVisit.size(); ++n)
+    {
+        const int k = vecVisit[n];
         CrVertex& oVertex = *m_vecVertices[static_cast<size_t>(k)];
-        const StringC strName = oVertex.GetName();
-        if (strName.IsEmpty())
+        const auto itSame = mapPending.find(FoldedName(oVertex));
+        itSame->second.erase(n);
+        if (oVertex.GetName().IsEmpty())
         {
             UTL_ASSERT_TEXT("false");
             oVertex.MakeName(strLayer, k);
             ++nCount;
             continue;
         }
-        // Candidates and whether each comes from the upward scan.
-        std::vector<std::pair<int, bool>> vecCandidates;
-        if (k > c)
+        if (itSame->second.empty())
         {
-            for (int i = k + 1; i <= nLast; ++i)
-            {
-                vecCandidates.emplace_back(i, true);
-            }
+            continue;
         }
-        else
-        {
-            for (int i = k - 1; i >= 0; --i)
-            {
-                vecCandidates.emplace_back(i, false);
-            }
-            for (int i = c + 1; i <= nLast; ++i)
-            {
-                vecCandidates.emplace_back(i, true);
-            }
-        }
+        const std::set<size_t> setSame = std::move(itSame->second);
+        mapPending.erase(itSame);
+        const StringC strBase = oVertex.GetName().Mid(0, 13);
         wchar_t cLetter = L'A';
-        StringC strBase;
-        for (const auto& [i, bUpward] : vecCandidates)
+        const double dOffset = oVertex.GetOffset();
+        const wchar_t* pszSide = dOffset < 0.0 ? L"!l" : (dOffset < CENTRE_TOLERANCE ? L"!c" : L"!r");
+        oVertex.SetName(StringC::Format(L"%ls%ls%lc", strBase.GetWStr(), pszSide, cLetter));
+        for (const size_t m : setSame)
         {
+            const int i = vecVisit[m];
             CrVertex& oOther = *m_vecVertices[static_cast<size_t>(i)];
-            if (oOther.GetName().CompareNoCase(strName) != 0)
-            {
-                continue;
-            }
-            ++nCount;
-            if (strBase.IsEmpty())
-            {
-                strBase = strName.Mid(0, 13);
-                const double dOffset = oVertex.GetOffset();
-                const wchar_t* pszSide = dOffset < 0.0 ? L"!l" : (dOffset < CENTRE_TOLERANCE ? L"!c" : L"!r");
-                oVertex.SetName(StringC::Format(L"%ls%ls%lc", strBase.GetWStr(), pszSide, cLetter));
-            }
             ++cLetter;
-            const double dOffset = oOther.GetOffset();
-            const wchar_t* pszSide = bUpward ? (dOffset > CENTRE_TOLERANCE ? L"!r" : L"!c") : (dOffset < 0.0 ? L"!l" : L"!c");
-            oOther.SetName(StringC::Format(L"%ls%ls%lc", strBase.GetWStr(), pszSide, cLetter));
+            const double dOther = oOther.GetOffset();
+            const wchar_t* pszOther = i > c ? (dOther > CENTRE_TOLERANCE ? L"!r" : L"!c") : (dOther < 0.0 ? L"!l" : L"!c");
+            oOther.SetName(StringC::Format(L"%ls%ls%lc", strBase.GetWStr(), pszOther, cLetter));
+            // Still to be visited, under its new name.
+            mapPending[FoldedName(oOther)].insert(m);
         }
+        nCount += static_cast<int>(setSame.size());
     }
     return nCount;
 }

@@ -51,9 +51,12 @@ void CarlsonParser::Parse(CNV::JobPropertiesC* pJobProp, CNV::ProgressI* pProgre
         return;
     }
     Reset();
+    // The section reading and the linking of the sections report as they go: a caller
+    // without a display has its progress only logged.
+    CNV::ProgressC oLogOnly;
     try
     {
-        ReadFiles(*pJobProp, pProgress);
+        ReadFiles(*pJobProp, pProgress != nullptr ? pProgress : &oLogOnly);
     }
     catch (const CNV::ErrorC&)
     {

@@ -30,16 +30,6 @@ std::string Narrow(const wchar_t* pszText)
     return pszText != nullptr ? HAL::WideToAnsi(pszText) : std::string();
 }
 
-std::wstring Folded(const StringC& strName)
-{
-    std::wstring str = strName.Std();
-    for (wchar_t& c : str)
-    {
-        c = static_cast<wchar_t>(std::towlower(c));
-    }
-    return str;
-}
-
 std::string Quoted(const StringC& strText)
 {
     return "\"" + strText.ToUtf8() + "\"";
@@ -356,7 +346,7 @@ void ElementPntsDocObject::OnChildEnd(XML::RGCRefC<XML::XMLDocObjectC> spChild)
     if (auto* pPoint = spChild.As<HzPointDocObject>())
     {
         TakeFault(*pPoint);
-        m_mapIndex.emplace(Folded(pPoint->GetPointName()), m_points.size());
+        m_mapIndex.emplace(HAL::FoldWNoCase(pPoint->GetPointName().GetWStr()), m_points.size());
         m_points.emplace_back(pPoint);
     }
     spChild.Release();
@@ -364,7 +354,7 @@ void ElementPntsDocObject::OnChildEnd(XML::RGCRefC<XML::XMLDocObjectC> spChild)
 
 XML::RGCRefC<HzPointDocObject> ElementPntsDocObject::FindPoint(const StringC& strName) const
 {
-    const auto it = m_mapIndex.find(Folded(strName));
+    const auto it = m_mapIndex.find(HAL::FoldWNoCase(strName.GetWStr()));
     return it == m_mapIndex.end() ? XML::RGCRefC<HzPointDocObject>() : m_points[it->second];
 }
 
