@@ -17,16 +17,23 @@ using Model = REP::DefineReferencePlaneModelC;
 constexpr long APP_ID = 4712;
 constexpr long CTL_Wizard = 1;
 
+// The exit code goes to the test's own variable: the application is gone once it has ended.
 class WizardApplicationC : public GUI::ApplicationC
 {
 public:
-    explicit WizardApplicationC(Wizard* poWizard) { AddController(CTL_Wizard, poWizard, true); }
+    WizardApplicationC(Wizard* poWizard, long& lExitCode) : m_lExitCode(lExitCode)
+    {
+        m_lExitCode = 0;
+        AddController(CTL_Wizard, poWizard, true);
+    }
     void OnActiveControllerClosed(long lCtrlId, long lExitCode) override
     {
         m_lExitCode = lExitCode;
         GUI::ApplicationC::OnActiveControllerClosed(lCtrlId, lExitCode);
     }
-    long m_lExitCode = 0;
+
+private:
+    long& m_lExitCode;
 };
 
 // The wizard on the job of the fixture, with the wall of four points to take.
@@ -38,7 +45,7 @@ protected:
         ModelFixture::SetUp();
         UTL::ClearAssertionReports();
         m_poWizard = new Wizard(m_poApplication.get());
-        m_poApp = new WizardApplicationC(m_poWizard);
+        m_poApp = new WizardApplicationC(m_poWizard, m_lExitCode);
         GUI::AppManagerC::Instance().StartApplication(m_poApp, APP_ID);
     }
     void TearDown() override
@@ -85,6 +92,7 @@ protected:
 
     Wizard* m_poWizard = nullptr;
     WizardApplicationC* m_poApp = nullptr;
+    long m_lExitCode = 0;
 };
 } // namespace
 
@@ -123,7 +131,7 @@ TEST_F(DefineWizardTest, ThePanelsFollowTheLocalSystem)
     EXPECT_EQ(Wizard::PNL_CREATE_OR_SELECT_PLANE, m_poWizard->GetActiveDialogId());
     EXPECT_TRUE(IsRunning());
     Back();
-    EXPECT_EQ(GUI::EC_KEY_ESC, m_poApp->m_lExitCode);
+    EXPECT_EQ(GUI::EC_KEY_ESC, m_lExitCode);
     EXPECT_TRUE(UTL::GetAssertionReports().empty());
 }
 
@@ -147,7 +155,7 @@ TEST_F(DefineWizardTest, AStoreTheJobRefusesKeepsTheOffsetPanel)
     // Once more: stored, made the active plane, and the wizard ends with continue.
     Continue();
     EXPECT_EQ(1u, StoredPlanes());
-    EXPECT_EQ(GUI::EC_KEY_CONT, m_poApp->m_lExitCode);
+    EXPECT_EQ(GUI::EC_KEY_CONT, m_lExitCode);
     EXPECT_EQ(StringC(L"Wall1"), m_poApplication->GetPlaneId());
     EXPECT_FALSE(m_poApplication->GetPlaneFeature().IsNull());
 }

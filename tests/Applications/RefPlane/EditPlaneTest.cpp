@@ -15,16 +15,23 @@ using Editor = REP::EditRefPlaneTabbedControllerC;
 using Model = REP::DefineReferencePlaneModelC;
 constexpr long APP_ID = 4713;
 
+// The exit code goes to the test's own variable: the application is gone once it has ended.
 class EditorApplicationC : public GUI::ApplicationC
 {
 public:
-    explicit EditorApplicationC(Editor* poEditor) { AddController(1, poEditor, true); }
+    EditorApplicationC(Editor* poEditor, long& lExitCode) : m_lExitCode(lExitCode)
+    {
+        m_lExitCode = 0;
+        AddController(1, poEditor, true);
+    }
     void OnActiveControllerClosed(long lCtrlId, long lExitCode) override
     {
         m_lExitCode = lExitCode;
         GUI::ApplicationC::OnActiveControllerClosed(lCtrlId, lExitCode);
     }
-    long m_lExitCode = 0;
+
+private:
+    long& m_lExitCode;
 };
 
 // Two stored planes in local coordinates with a point in front of them, the first the
@@ -49,7 +56,7 @@ protected:
         }
         ASSERT_TRUE(m_poApplication->LoadPlane(m_vecPlanes[0]));
         m_poEditor = new Editor(m_poApplication.get(), m_poDb.get());
-        m_poApp = new EditorApplicationC(m_poEditor);
+        m_poApp = new EditorApplicationC(m_poEditor, m_lExitCode);
         GUI::AppManagerC::Instance().StartApplication(m_poApp, APP_ID);
         GUI::AppManagerC::Instance().SetModalAnswer([this](const GUI::MessageDialogC& oBox) {
             m_vecBoxes.push_back(oBox.GetMessageNumber());
@@ -77,6 +84,7 @@ protected:
 
     Editor* m_poEditor = nullptr;
     EditorApplicationC* m_poApp = nullptr;
+    long m_lExitCode = 0;
     std::vector<ODM::DbObjectC> m_vecPlanes;
     std::vector<long> m_vecBoxes;
 };
@@ -91,17 +99,17 @@ TEST_F(EditPlaneTest, F1StoresOnlyANameOfItsOwnAndOnlyOnceTheJobHoldsIt)
     m_poEditor->GetTabbedDialog()->UpdateCtrls();
     Store();
     EXPECT_EQ((std::vector<long>{65}), m_vecBoxes);
-    EXPECT_EQ(0, m_poApp->m_lExitCode);
+    EXPECT_EQ(0, m_lExitCode);
     EditorModel().SetItemVal(Model::MI_PLANE_ID, StringC(L"Wall1b"));
     m_poEditor->GetTabbedDialog()->UpdateCtrls();
     const unsigned long ulReports = ABL::GetDbErrorReportCount();
     ODM::DbFaultC::FailAt("UpdateFeature");
     Store();
     EXPECT_EQ(ulReports + 1, ABL::GetDbErrorReportCount());
-    EXPECT_EQ(0, m_poApp->m_lExitCode);
+    EXPECT_EQ(0, m_lExitCode);
     EXPECT_EQ("Wall1", StoredName(0));
     Store();
-    EXPECT_EQ(GUI::EC_KEY_CONT, m_poApp->m_lExitCode);
+    EXPECT_EQ(GUI::EC_KEY_CONT, m_lExitCode);
     EXPECT_EQ("Wall1b", StoredName(0));
     EXPECT_EQ("Wall2", StoredName(1));
     EXPECT_EQ(StringC(L"Wall1b"), m_poApplication->GetPlaneId());
@@ -112,6 +120,6 @@ TEST_F(EditPlaneTest, BackEndsTheEditingWithoutAStore)
     EditorModel().SetItemVal(Model::MI_PLANE_ID, StringC(L"Wall1b"));
     ASSERT_TRUE(GUI::AppManagerC::Instance().PressKey(GUI::KeyC::Plain(GUI::KeyC::KEY_Esc)));
     GUI::AppManagerC::Instance().DispatchEvents();
-    EXPECT_EQ(GUI::EC_KEY_ESC, m_poApp->m_lExitCode);
+    EXPECT_EQ(GUI::EC_KEY_ESC, m_lExitCode);
     EXPECT_EQ("Wall1", StoredName(0));
 }

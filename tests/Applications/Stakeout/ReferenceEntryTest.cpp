@@ -49,15 +49,19 @@ using Dlg = STO::ManageNewEditInputDlgC;
 using Lines = STO::ACS::ManageReferenceLinesAccessorC;
 using Arcs = STO::ACS::ManageReferenceArcsAccessorC;
 
+// The exit code goes to the test's own variable: the application is gone once it has closed.
 class ClosingApplicationC : public GUI::ApplicationC
 {
 public:
+    explicit ClosingApplicationC(long& lClosedWith) : m_lClosedWith(lClosedWith) { m_lClosedWith = 0; }
     void OnActiveControllerClosed(long lCtrlId, long lExitCode) override
     {
         m_lClosedWith = lExitCode;
         GUI::ApplicationC::OnActiveControllerClosed(lCtrlId, lExitCode);
     }
-    long m_lClosedWith = 0;
+
+private:
+    long& m_lClosedWith;
 };
 
 class ReferenceEntryTest : public ReferenceJobFixture
@@ -98,7 +102,7 @@ protected:
             m_poModel->SetReferenceFeature(oEdit);
         m_poEntry = new STO::ManageReferenceNewEditControllerC();
         m_poEntry->SetModel(m_poModel);
-        m_poApplication = new ClosingApplicationC();
+        m_poApplication = new ClosingApplicationC(m_lClosedWith);
         m_poApplication->AddController(1, m_poEntry, true);
         GUI::AppManagerC::Instance().StartApplication(m_poApplication, 4711);
         return m_poEntry;
@@ -158,6 +162,7 @@ protected:
     STO::ManageReferenceNewEditModelC* m_poModel = nullptr;
     STO::ManageReferenceNewEditControllerC* m_poEntry = nullptr;
     ClosingApplicationC* m_poApplication = nullptr;
+    long m_lClosedWith = 0;
     std::vector<long> m_vlMessages;
 };
 
@@ -237,7 +242,7 @@ TEST_F(ReferenceEntryTest, LinesByDirectionRunAlongTheAzimuthAndRiseByTheirGrade
         SetValue(Dlg::LINE_HDistGrid, 40.0);
         SetValue(oCase.lMethod == Lines::RLM_AzimuthGrade ? Dlg::LINE_Grade : Dlg::LINE_DHeight, oCase.dGradeOrHeight);
         PressF1();
-        ASSERT_EQ(GUI::EC_KEY_CONT, m_poApplication->m_lClosedWith);
+        ASSERT_EQ(GUI::EC_KEY_CONT, m_lClosedWith);
         const ODM::DbFeatureC oStored = Stored(L"R1");
         GMP::RefCountPtrC<GMP::GeometryBaseC> spShape;
         const GMP::SegmentC* poLine = Segment(oStored, spShape);
@@ -274,7 +279,7 @@ TEST_F(ReferenceEntryTest, ARadiusArcBendsByTheSignOfItsRadius)
         SetValue(Dlg::LINE_Radius, 13.0 * nSign);
         EXPECT_GT(Line(Dlg::LINE_Length)->GetDistanceInputCtrl()->GetValue(), 10.0) << "the length shown";
         PressF1();
-        ASSERT_EQ(GUI::EC_KEY_CONT, m_poApplication->m_lClosedWith);
+        ASSERT_EQ(GUI::EC_KEY_CONT, m_lClosedWith);
         GMP::RefCountPtrC<GMP::GeometryBaseC> spShape;
         const auto* poArc = dynamic_cast<const GMP::CircularArcC*>(Segment(Stored(L"R1"), spShape));
         ASSERT_NE(nullptr, poArc);
@@ -317,7 +322,7 @@ TEST_F(ReferenceEntryTest, ReferencesOnGeographicPointsAreBuiltOnTheGround)
     SetValue(Dlg::LINE_HDistGrid, 40.0);
     SetValue(Dlg::LINE_DHeight, 4.0);
     PressF1();
-    ASSERT_EQ(GUI::EC_KEY_CONT, m_poApplication->m_lClosedWith);
+    ASSERT_EQ(GUI::EC_KEY_CONT, m_lClosedWith);
     GMP::RefCountPtrC<GMP::GeometryBaseC> spShape;
     const GMP::SegmentC* poLine = Segment(Stored(L"R1"), spShape);
     ASSERT_NE(nullptr, poLine);
@@ -337,7 +342,7 @@ TEST_F(ReferenceEntryTest, ReferencesOnGeographicPointsAreBuiltOnTheGround)
     EXPECT_NEAR(std::numbers::pi, Line(Dlg::LINE_Length)->GetDistanceInputCtrl()->GetValue(), 0.01) << "the length shown";
     PressF1();
     EXPECT_TRUE(m_vlMessages.empty()) << "the points 1 m apart are distinct";
-    ASSERT_EQ(GUI::EC_KEY_CONT, m_poApplication->m_lClosedWith);
+    ASSERT_EQ(GUI::EC_KEY_CONT, m_lClosedWith);
     EXPECT_NE(nullptr, Segment(Stored(L"R1"), spShape)) << "a half circle through the three";
 }
 
@@ -359,7 +364,7 @@ TEST_F(ReferenceEntryTest, ThreePointsOnOneLineAreRefusedAtTheSecondPoint)
     m_vlMessages.clear();
     PressF1();
     EXPECT_EQ(std::vector<long>{5404}, m_vlMessages);
-    EXPECT_EQ(0, m_poApplication->m_lClosedWith) << "nothing stored";
+    EXPECT_EQ(0, m_lClosedWith) << "nothing stored";
     ASSERT_NE(nullptr, Page()->GetFocusCtrl());
     EXPECT_EQ(Line(Dlg::LINE_SecondPt), Page()->GetFocusCtrl());
 }
@@ -498,7 +503,7 @@ TEST_F(ReferenceEntryTest, ALineByDirectionWithoutUsableDistanceIsRefusedNewOrEd
             EXPECT_EQ(Dlg::LINE_HDistGrid, poFocus == nullptr ? 0 : poFocus->GetId());
             EXPECT_FALSE(Page()->BuildReference(true));
             PressF1();
-            EXPECT_EQ(0, m_poApplication->m_lClosedWith) << "the entry stays";
+            EXPECT_EQ(0, m_lClosedWith) << "the entry stays";
             GUI::AppManagerC::Instance().DeleteApplications();
             if (!bNew)
                 m_poDb->DeleteFeature(oEdit.GetObject());
@@ -514,7 +519,7 @@ TEST_F(ReferenceEntryTest, AnEditedReferenceShowsItsValuesAndTellsOnceOfPointsGo
     const ODM::DbObjectC oB = Point(L"B", 10.0, 0.0);
     Start(true, 0);
     PressF1();
-    ASSERT_EQ(GUI::EC_KEY_CONT, m_poApplication->m_lClosedWith);
+    ASSERT_EQ(GUI::EC_KEY_CONT, m_lClosedWith);
     GUI::AppManagerC::Instance().DeleteApplications();
     const ODM::DbFeatureRefC oStored(m_poDb->FindFeature(StringC(L"R1")));
     m_poDb->DeletePoint(oA);
@@ -544,11 +549,11 @@ TEST_F(ReferenceEntryTest, ARenameIsStoredAndARefusedStoreKeepsTheEntryOpen)
     m_vlMessages.clear();
     ODM::DbFaultC::FailAt("Commit");
     PressF1();
-    EXPECT_EQ(0, m_poApplication->m_lClosedWith) << "still open";
+    EXPECT_EQ(0, m_lClosedWith) << "still open";
     EXPECT_EQ(std::vector<long>{9997}, m_vlMessages);
     EXPECT_FALSE(m_poDb->FindFeature(StringC(L"R1")).IsNull());
     PressF1();
-    EXPECT_EQ(GUI::EC_KEY_CONT, m_poApplication->m_lClosedWith);
+    EXPECT_EQ(GUI::EC_KEY_CONT, m_lClosedWith);
     EXPECT_TRUE(m_poDb->FindFeature(StringC(L"R1")).IsNull());
     GMP::RefCountPtrC<GMP::GeometryBaseC> spShape;
     const GMP::SegmentC* poLine = Segment(Stored(L"R2"), spShape);
