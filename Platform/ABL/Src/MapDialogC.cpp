@@ -35,13 +35,19 @@ void MapDialogC::SetDatabase(ODM::DbDatabaseC* poDatabase)
 bool MapDialogC::AddLayer(GUI::LayerC* poLayer)
 {
     if (poLayer != nullptr && m_poOwnPoints != nullptr && poLayer->GetId() == LID_Points)
-    {
         RemoveLayer(m_poOwnPoints);
-        m_poOwnPoints = nullptr;
-    }
     if (!GUI::MapDialogC::AddLayer(poLayer))
         return false;
     poLayer->EnableSelection(m_eSelection != MS_None);
+    return true;
+}
+
+bool MapDialogC::RemoveLayer(GUI::LayerC* poLayer)
+{
+    if (!GUI::MapDialogC::RemoveLayer(poLayer))
+        return false;
+    if (poLayer == m_poOwnPoints)
+        m_poOwnPoints = nullptr;
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "ODM/DbGenericResultC.h"
 #include "ODM/DbStorageC.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -21,12 +22,19 @@ namespace RoadTest
 class JobFixture : public RoadFixture
 {
 protected:
+    // A parameterised test's name holds a '/', which would leave the folder's parent behind.
+    static std::string FolderSafeName()
+    {
+        std::string strName = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(strName.begin(), strName.end(), '/', '_');
+        return strName;
+    }
     void SetUp() override
     {
         RoadFixture::SetUp();
         m_oDir = std::filesystem::temp_directory_path() /
                  ("corvane-road-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                  FolderSafeName());
         std::filesystem::remove_all(m_oDir);
         std::filesystem::create_directories(m_oDir);
         ODM::DbStorageC::SetDataRoot(m_oDir.string());

@@ -257,6 +257,22 @@ TEST_F(MapLayersTest, APageTakesTheIdOfTheDialogsOwnPointLayerAndAMapOfNoSelecti
     EXPECT_FALSE(oNone.RemoveLayer(&oAgain));
 }
 
+// A page that clears the map on each activation removes the dialog's own point layer too;
+// the job given afterwards must reach only the layers still there.
+TEST_F(MapLayersTest, AJobGivenAfterThePageClearedTheMapReachesOnlyTheLayersStillThere)
+{
+    ABL::MapDialogC oMap;
+    while (oMap.GetLayerCount() > 0)
+        ASSERT_TRUE(oMap.RemoveLayer(oMap.GetLayerAt(0)));
+    oMap.SetDatabase(&m_oJob);
+    EXPECT_EQ(oMap.GetLayerCount(), 0u);
+    auto* poPoints = new ABL::DbPointLayerC(ABL::MapDialogC::LID_Points, &m_oJob);
+    ASSERT_TRUE(oMap.AddLayer(poPoints));
+    oMap.SetDatabase(&m_oJob);
+    EXPECT_EQ(oMap.GetLayer(ABL::MapDialogC::LID_Points), poPoints);
+    EXPECT_EQ(Tags(*poPoints).size(), 3u);
+}
+
 TEST_F(MapLayersTest, LayerSettingsDecideWhatIsMarkedNamedAndFitted)
 {
     std::unique_ptr<ABL::MapDialogC> poMap = MakeMap();

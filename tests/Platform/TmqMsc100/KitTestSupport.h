@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -14,11 +15,18 @@
 class KitTest : public ::testing::Test
 {
 protected:
+    // A parameterised test's name holds a '/', which would leave the folder's parent behind.
+    static std::string FolderSafeName()
+    {
+        std::string strName = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(strName.begin(), strName.end(), '/', '_');
+        return strName;
+    }
     void SetUp() override
     {
         m_oFolder = std::filesystem::temp_directory_path() /
                     ("kit-test-" + std::to_string(::getpid()) + "-" +
-                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                     FolderSafeName());
         std::filesystem::remove_all(m_oFolder);
         std::filesystem::create_directories(m_oFolder);
         m_nMemoryBefore = MscKernel::Memory::MemoryLimitGetActual();

@@ -45,6 +45,9 @@ public:
     // A layer added can be selected unless the map selects nothing. A layer under the id
     // of the dialog's own point layer takes that layer's place.
     bool AddLayer(GUI::LayerC* poLayer);
+    // Removing the dialog's own point layer lets the dialog forget it, so a later job change
+    // does not reach a layer that no longer exists.
+    bool RemoveLayer(GUI::LayerC* poLayer);
 
     // The extent the framework's fit shows; false (nothing changes) for an empty one.
     bool SetFilterExtent(const GMP::EnvelopeC& oExtent);
