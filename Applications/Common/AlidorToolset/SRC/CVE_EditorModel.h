@@ -11,6 +11,7 @@ namespace CVE
 class ConfigModelC;
 class EquationListIteratorC;
 class FileListIteratorC;
+class SegmentListIteratorC;
 
 // What the editor is doing: the menu, or the part of the design being edited.
 enum DesignStateE : short
@@ -109,6 +110,10 @@ public:
     FileListIteratorC* m_poFileListIter = nullptr;
     // The station equations' list while their screen shows it.
     EquationListIteratorC* m_poEquationListIter = nullptr;
+    // The elements' list of the alignment being edited, while its editor shows it; an
+    // element is being inserted after its current row.
+    SegmentListIteratorC* m_poSegmentListIter = nullptr;
+    bool m_bSegmentInserted = false;
     short m_eDesignState = DES_Menu;
     double m_dHzStartChainage = 0.0;
     double m_dVtStartChainage = 0.0;
