@@ -1,8 +1,11 @@
 #pragma once
 #include "Common/StringC.h"
+#include "GMP/SegmentC.h"
 #include "GTK_Reference3D.h"
 #include "GUI/ModelC.h"
 #include "GUI/ModelHandlerC.h"
+#include "ODM/DbObjectC.h"
+#include "SensorData/PositionC.h"
 #include <cstdint>
 #include <memory>
 
@@ -11,6 +14,7 @@ namespace CVE
 class ConfigModelC;
 class EquationListIteratorC;
 class FileListIteratorC;
+class SegmentListIteratorC;
 
 // What the editor is doing: the menu, or the part of the design being edited.
 enum DesignStateE : short
@@ -88,6 +92,22 @@ public:
     // failing part skips the checks that passed.
     bool ConvertToRoadJob();
 
+    // The element before the one being edited (the current row of the element list names
+    // the element edited): its direction at its end, and its radius there with the sense of
+    // rotation (false for a straight or a parabola). Nothing on the list's start row.
+    double GetPreviousSegmentDirection() const;
+    bool GetPreviousSegmentRadius(double& dRadius, bool& bClockwise) const;
+    // The edited element's end point, asked about when the configuration says so; false when
+    // the surveyor declines it.
+    bool ConfirmElementEndPoint() const;
+    // The copy of the element being edited made like that element again, when its edit is
+    // abandoned; an element being inserted stays where it starts. 0 done, 1 failed.
+    long ConnectSegmentCopyToPrevious();
+    // A job point's position in the job's grid (with bComplete its height completed too);
+    // false, the converter's message shown, when it cannot be converted. Inside a
+    // transaction only.
+    bool ReadJobCoordinateSystem(const ODM::DbObjectC& oPoint, SensorData::PositionC& oResult, bool bComplete) const;
+
     // The station shown for an internal chainage: through the station equation whose range
     // holds it; unchanged before the first one and without equations.
     double ApplyStationEquations(double dChainage) const;
@@ -109,6 +129,12 @@ public:
     FileListIteratorC* m_poFileListIter = nullptr;
     // The station equations' list while their screen shows it.
     EquationListIteratorC* m_poEquationListIter = nullptr;
+    // The elements' list of the alignment being edited, while its editor shows it; an
+    // element is being inserted after its current row.
+    SegmentListIteratorC* m_poSegmentListIter = nullptr;
+    bool m_bSegmentInserted = false;
+    // The element being edited, as its editor changes it.
+    std::unique_ptr<GMP::SegmentC> m_pSegmentCopy;
     short m_eDesignState = DES_Menu;
     double m_dHzStartChainage = 0.0;
     double m_dVtStartChainage = 0.0;
@@ -125,6 +151,9 @@ public:
     unsigned long m_ulRoadJobDevice = 1;
 
 private:
+    // The element of the current alignment before the current row of the element list;
+    // null on the start row, and when it cannot be had (reported).
+    const GMP::SegmentC* GetPreviousSegment(const GTK::GtkReference2DC*& poAlignment) const;
     // Too few assignments asked about, the others checked in range and against each other.
     bool CheckCrossSections();
     // The road job of a conversion that could not be written.
