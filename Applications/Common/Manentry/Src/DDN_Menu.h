@@ -1,0 +1,15 @@
+#pragma once
+#include "GUI/GraphMenuDialogC.h"
+
+namespace DDN
+{
+// The key-in menu: new point, line, arc, polyline, offset line and extend line, each a
+// picture with its text. Choosing an entry (ENTER or F1) announces its id on the menu's
+// selection subject; F5 announces the data management, which has no entry.
+class DMDataNewMenuC : public GUI::GraphMenuDialogC
+{
+public:
+    void OnDialogCreated() override;
+    void OnF5Pressed() override;
+};
+} // namespace DDN

@@ -1,0 +1,151 @@
+// The key-in application: its menu of pictures, the entry chosen there run by id with the
+// entry mode it needs, data management on F5, the start without a menu, and the command
+// that starts it.
+#include "DDN_Application.h"
+#include "DDN_Menu.h"
+#include "DDN_Model.h"
+#include "DDN_ModelData.h"
+
+#include "ABL/CommandFactoryContainerC.h"
+#include "ABL/DataManagementControllerC.h"
+#include "GUI/AppC.h"
+#include "GUI/ApplicationC.h"
+#include "GUI/ControllerC.h"
+
+#include "KeyInFixture.h"
+
+#include <vector>
+
+namespace
+{
+using App = DDN::DMDataNewApplC;
+
+class KeyInApplicationTest : public KeyInFixture
+{
+protected:
+    App* StartMenu()
+    {
+        UseAsJob(ABL::AppSystemInfoC::JM_DataJob, m_poDb.get());
+        EXPECT_EQ(1, Start12301(0, 0));
+        return dynamic_cast<App*>(GUI::AppManagerC::Instance().GetActiveApplication());
+    }
+    static DDN::DMDataNewMenuC* ShownMenu()
+    {
+        GUI::ControllerC* poShown = GUI::AppC::GetActiveController();
+        return poShown == nullptr ? nullptr : dynamic_cast<DDN::DMDataNewMenuC*>(poShown->GetActiveDialog());
+    }
+};
+
+TEST_F(KeyInApplicationTest, TheMenuOffersTheEntriesAsPicturesWithTheirTexts)
+{
+    ASSERT_NE(nullptr, StartMenu());
+    DDN::DMDataNewMenuC* poMenu = ShownMenu();
+    ASSERT_NE(nullptr, poMenu);
+    EXPECT_EQ("Key in", poMenu->GetTitle().ToUtf8());
+    struct EntryS
+    {
+        long lId;
+        const char* pszText;
+        unsigned int unBitmap;
+        unsigned int unSelected;
+    };
+    const std::vector<EntryS> vecExpected = {{1, "New point", 859, 858},   {2, "New line", 857, 856},
+                                             {3, "New arc", 855, 854},     {4, "Polyline", 861, 860},
+                                             {7, "Offset line", 863, 862}, {5, "Extend line", 865, 864}};
+    ASSERT_EQ(vecExpected.size(), poMenu->GetCtrlCount());
+    for (size_t n = 0; n < vecExpected.size(); ++n)
+    {
+        SCOPED_TRACE(vecExpected[n].pszText);
+        EXPECT_EQ(vecExpected[n].lId, poMenu->GetCtrlAt(n)->GetId());
+        EXPECT_EQ(vecExpected[n].pszText, poMenu->GetCtrlAt(n)->GetLabel().ToUtf8());
+        GUI::GraphMenuDialogC::BitmapsT oBitmaps;
+        ASSERT_TRUE(poMenu->GetItemBitmaps(vecExpected[n].lId, oBitmaps));
+        EXPECT_EQ(vecExpected[n].unBitmap, oBitmaps.first);
+        EXPECT_EQ(vecExpected[n].unSelected, oBitmaps.second);
+    }
+    EXPECT_EQ(1, poMenu->GetSelectedItemId()) << "the first entry selected";
+    GUI::FKeyDef oKey;
+    ASSERT_TRUE(poMenu->GetFunctionKey(0, oKey));
+    EXPECT_EQ("OK", oKey.strLable.ToUtf8());
+    ASSERT_TRUE(poMenu->GetFunctionKey(4, oKey));
+    EXPECT_EQ("DATA", oKey.strLable.ToUtf8());
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
+}
+
+// Each entry writes the entry mode its controller needs; an entry whose controller cannot
+// be made yet leaves the menu shown.
+TEST_F(KeyInApplicationTest, AChosenEntryGetsItsEntryModeAndRunsItsControllerById)
+{
+    App* poApp = StartMenu();
+    ASSERT_NE(nullptr, poApp);
+    long& lMode = poApp->GetDataNewModel()->GetModelData()->m_lEntryMode;
+    const struct
+    {
+        long lId;
+        long lModeBefore;
+        long lModeAfter;
+    } aoCases[] = {{2, 5, App::EM_LineOrArc}, {3, 5, App::EM_LineOrArc}, {4, 5, App::EM_Polyline},
+                   {5, 5, App::EM_ExtendLine}, {1, 5, 5},                 {7, 5, 5}};
+    for (const auto& oCase : aoCases)
+    {
+        SCOPED_TRACE(oCase.lId);
+        lMode = oCase.lModeBefore;
+        ASSERT_TRUE(ShownMenu()->SelectValue(oCase.lId));
+        Press(GUI::KeyC::Function(0));
+        EXPECT_EQ(oCase.lModeAfter, lMode);
+        EXPECT_EQ(nullptr, poApp->GetController(oCase.lId)) << "not made yet";
+        EXPECT_NE(nullptr, ShownMenu());
+    }
+    EXPECT_FALSE(poApp->CreateController(0));
+    EXPECT_FALSE(poApp->CreateController(8));
+    EXPECT_EQ(2u, UTL::GetAssertionCount()) << "ids outside the entries";
+}
+
+TEST_F(KeyInApplicationTest, F5OpensTheDataManagementOfTheDataJobAndItsEndGoesBackToTheMenu)
+{
+    App* poApp = StartMenu();
+    ASSERT_NE(nullptr, poApp);
+    Press(GUI::KeyC::Function(4));
+    auto* poData = dynamic_cast<ABL::DataManagementControllerC*>(GUI::AppC::GetActiveController());
+    ASSERT_NE(nullptr, poData);
+    EXPECT_EQ(poData, poApp->GetController(App::CTL_DATA_MANAGEMENT));
+    Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Esc));
+    EXPECT_EQ(nullptr, poApp->GetController(App::CTL_DATA_MANAGEMENT)) << "removed";
+    EXPECT_NE(nullptr, ShownMenu());
+    // Leaving the menu ends the key-in.
+    Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Esc));
+    EXPECT_EQ(nullptr, GUI::AppManagerC::Instance().GetActiveApplication());
+}
+
+// Without a data job there is no data management to open: the menu stays.
+TEST_F(KeyInApplicationTest, F5WithoutADataJobKeepsTheMenu)
+{
+    App* poApp = StartMenu();
+    ASSERT_NE(nullptr, poApp);
+    UseAsJob(ABL::AppSystemInfoC::JM_DataJob, nullptr);
+    Press(GUI::KeyC::Function(4));
+    EXPECT_EQ(nullptr, poApp->GetController(App::CTL_DATA_MANAGEMENT));
+    EXPECT_NE(nullptr, ShownMenu());
+}
+
+// Started for polyline entry the key-in shows no menu; without that entry it ends at once.
+TEST_F(KeyInApplicationTest, ThePolylineStartShowsNoMenu)
+{
+    UseAsJob(ABL::AppSystemInfoC::JM_DataJob, m_poDb.get());
+    Start12302(0, 0);
+    GUI::AppManagerC::Instance().DispatchEvents();
+    EXPECT_EQ(nullptr, ShownMenu());
+    EXPECT_EQ(nullptr, GUI::AppManagerC::Instance().GetActiveApplication());
+    EXPECT_EQ(1u, UTL::GetAssertionCount());
+}
+
+TEST_F(KeyInApplicationTest, TheCommandOfTheLibraryStartsTheMenu)
+{
+    UseAsJob(ABL::AppSystemInfoC::JM_DataJob, m_poDb.get());
+    ASSERT_NE(nullptr, ABL::CommandFactoryContainerC::Instance()->GetFactory(App::APP_MENU));
+    EXPECT_EQ(nullptr, ABL::CommandFactoryContainerC::Instance()->GetFactory(App::APP_POLYLINE));
+    ASSERT_TRUE(ABL::CommandFactoryContainerC::Instance()->ExecuteCommand(App::APP_MENU));
+    GUI::AppManagerC::Instance().DispatchEvents();
+    EXPECT_NE(nullptr, ShownMenu());
+}
+} // namespace
