@@ -5,9 +5,17 @@
 #include "DDN_Menu.h"
 #include "DDN_Model.h"
 #include "DDN_ModelData.h"
+#include "DDN_PointNewGUI.h"
 
 #include "ABL/CommandFactoryContainerC.h"
 #include "ABL/DataManagementControllerC.h"
+#include "ABL/PointIdModelC.h"
+#include "GUI/ComboLineCtrlC.h"
+#include "GUI/ComboLineNumberInputC.h"
+#include "GUI/ComboLineStringInputC.h"
+#include "GUI/InfoMessage.h"
+#include "GUI/TabbedDialogC.h"
+#include "ODM/DbPointS.h"
 #include "GUI/AppC.h"
 #include "GUI/ApplicationC.h"
 #include "GUI/ControllerC.h"
@@ -85,7 +93,7 @@ TEST_F(KeyInApplicationTest, AChosenEntryGetsItsEntryModeAndRunsItsControllerByI
         long lModeBefore;
         long lModeAfter;
     } aoCases[] = {{2, 5, App::EM_LineOrArc}, {3, 5, App::EM_LineOrArc}, {4, 5, App::EM_Polyline},
-                   {5, 5, App::EM_ExtendLine}, {1, 5, 5},                 {7, 5, 5}};
+                   {5, 5, App::EM_ExtendLine}, {7, 5, 5}};
     for (const auto& oCase : aoCases)
     {
         SCOPED_TRACE(oCase.lId);
@@ -99,6 +107,49 @@ TEST_F(KeyInApplicationTest, AChosenEntryGetsItsEntryModeAndRunsItsControllerByI
     EXPECT_FALSE(poApp->CreateController(0));
     EXPECT_FALSE(poApp->CreateController(8));
     EXPECT_EQ(2u, UTL::GetAssertionCount()) << "ids outside the entries";
+}
+
+// New point: F1 stores and goes back to the menu, F4 stores and opens an empty entry with
+// the next id of the key-in's id sequence; each store confirmed, leaving confirms nothing.
+TEST_F(KeyInApplicationTest, NewPointStoresAndF4OpensTheEntryForTheNextPoint)
+{
+    App* poApp = StartMenu();
+    ASSERT_NE(nullptr, poApp);
+    const auto Entry = [] { return dynamic_cast<DDN::DMPointNewControllerC*>(GUI::AppC::GetActiveController()); };
+    const auto Type = [&](long lLine, const wchar_t* pszText) {
+        ASSERT_TRUE(Entry()->Line(lLine)->OnTextEntered(StringC(pszText)));
+    };
+    Press(GUI::KeyC::Function(0));
+    ASSERT_NE(nullptr, Entry());
+    EXPECT_EQ(1, Entry()->GetTabbedDialog()->GetPageCount()) << "no code page";
+    EXPECT_EQ(DDN::DMPointNewControllerC::HELP_ID, Entry()->GetTabbedDialog()->GetHelpId());
+    Type(DDN::DMPointNewControllerC::LINE_Id, L"P7");
+    Type(DDN::DMPointNewControllerC::LINE_East, L"10");
+    Type(DDN::DMPointNewControllerC::LINE_North, L"20");
+    Press(GUI::KeyC::Function(3));
+    ASSERT_NE(nullptr, Entry());
+    EXPECT_EQ("Point P7 stored.", GUI::GetInfoMessage().ToUtf8());
+    EXPECT_EQ(L"P8", Entry()->Line(DDN::DMPointNewControllerC::LINE_Id)->GetStringInputCtrl()->GetString().Std());
+    EXPECT_TRUE(Entry()->Line(DDN::DMPointNewControllerC::LINE_East)->GetDistanceInputCtrl()->IsEmpty());
+    EXPECT_FALSE(poApp->GetDataNewModel()->GetModelData()->m_bPointRestart);
+    EXPECT_EQ(L"P8", poApp->GetDataNewModel()->GetPointIdModel()->GetPointId().Std()) << "one id sequence";
+
+    Type(DDN::DMPointNewControllerC::LINE_East, L"11");
+    Type(DDN::DMPointNewControllerC::LINE_North, L"21");
+    Press(GUI::KeyC::Function(0));
+    EXPECT_EQ("Point P8 stored.", GUI::GetInfoMessage().ToUtf8());
+    EXPECT_NE(nullptr, ShownMenu());
+    EXPECT_EQ(nullptr, poApp->GetController(App::CTL_POINT_NEW)) << "removed";
+    ODM::DbPointS oPoint;
+    ASSERT_TRUE(m_poDb->LoadPoint(m_poDb->FindPoint(StringC(L"P8")), oPoint));
+    EXPECT_DOUBLE_EQ(11.0, oPoint.m_dEast);
+
+    Press(GUI::KeyC::Function(0));
+    Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Esc));
+    EXPECT_TRUE(GUI::GetInfoMessage().IsEmpty()) << "nothing stored";
+    EXPECT_EQ(nullptr, poApp->GetController(App::CTL_POINT_NEW));
+    EXPECT_NE(nullptr, ShownMenu());
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
 }
 
 TEST_F(KeyInApplicationTest, F5OpensTheDataManagementOfTheDataJobAndItsEndGoesBackToTheMenu)

@@ -3,6 +3,7 @@
 #include "DDN_Menu.h"
 #include "DDN_Model.h"
 #include "DDN_ModelData.h"
+#include "DDN_PointNewGUI.h"
 
 #include "ABL/ApplicationCommandFactoryC.h"
 #include "ABL/DataManagementControllerC.h"
@@ -104,11 +105,16 @@ GUI::ControllerC* DMDataNewApplC::CreateDataManagement()
     return new ABL::DataManagementControllerC(oJob.GetDatabase(), nullptr, 0, 0, nullptr);
 }
 
-// The entries of points, lines, arcs, polylines and offsets come with their own steps;
-// until then they cannot be made.
+// The entries of lines, arcs, polylines and offsets come with their own steps; until then
+// they cannot be made.
 GUI::ControllerC* DMDataNewApplC::CreateEntryController(long lControllerId)
 {
-    return lControllerId == CTL_DATA_MANAGEMENT ? CreateDataManagement() : nullptr;
+    switch (lControllerId)
+    {
+    case CTL_POINT_NEW: return new DMPointNewControllerC(GetDataNewModel());
+    case CTL_DATA_MANAGEMENT: return CreateDataManagement();
+    default: return nullptr;
+    }
 }
 
 bool DMDataNewApplC::CreateController(long lControllerId)
@@ -168,6 +174,8 @@ void DMDataNewApplC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
         if (lExitCode == GUI::EC_KEY_CONT && poModel != nullptr && poModel->GetModelData()->m_bPointRestart)
         {
             poModel->GetModelData()->m_bPointRestart = false;
+            // The next point starts on an empty entry with the next id.
+            RemoveController(CTL_POINT_NEW);
             RunController(CTL_POINT_NEW, true);
             return;
         }
