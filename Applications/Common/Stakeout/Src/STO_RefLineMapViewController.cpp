@@ -21,7 +21,6 @@
 #include "STO_RefLineMapViewControllerData.h"
 #include "UTL/Report.h"
 
-#include <vector>
 
 namespace STO
 {
@@ -271,20 +270,8 @@ void RefLineMapViewControllerC::SelectEditedPoint()
 void RefLineMapViewControllerC::ZoomToElement()
 {
     ABL::MapDialogC* poMap = GetMapDialog();
-    if (poMap == nullptr || m_poData->m_poGraphicsLayer == nullptr)
-        return;
-    // Only the reference decides the view; the layers take part in later fits as before.
-    std::vector<bool> vecUsed;
-    for (size_t n = 0; n < poMap->GetLayerCount(); ++n)
-    {
-        vecUsed.push_back(poMap->GetLayerAt(n)->IsUsedForExtent());
-        poMap->GetLayerAt(n)->SetUsedForExtent(false);
-    }
-    m_poData->m_poGraphicsLayer->SetUsedForExtent(true);
-    if (m_poData->m_poGraphicsLayer->GetDrawingCount() > 0)
-        poMap->ZoomToFullExtent();
-    for (size_t n = 0; n < poMap->GetLayerCount(); ++n)
-        poMap->GetLayerAt(n)->SetUsedForExtent(vecUsed[n]);
+    if (poMap != nullptr && m_poData->m_poGraphicsLayer != nullptr)
+        poMap->ZoomToLayer(LID_Element);
 }
 
 void RefLineMapViewControllerC::ShowPointPrompt()
