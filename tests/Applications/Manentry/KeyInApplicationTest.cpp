@@ -81,7 +81,7 @@ TEST_F(KeyInApplicationTest, TheMenuOffersTheEntriesAsPicturesWithTheirTexts)
 }
 
 // Each entry writes the entry mode its controller needs; an entry whose controller cannot
-// be made yet leaves the menu shown.
+// be made yet leaves the menu shown and says so on the information line.
 TEST_F(KeyInApplicationTest, AChosenEntryGetsItsEntryModeAndRunsItsControllerById)
 {
     App* poApp = StartMenu();
@@ -92,17 +92,23 @@ TEST_F(KeyInApplicationTest, AChosenEntryGetsItsEntryModeAndRunsItsControllerByI
         long lId;
         long lModeBefore;
         long lModeAfter;
-    } aoCases[] = {{2, 5, App::EM_LineOrArc}, {3, 5, App::EM_LineOrArc}, {4, 5, App::EM_Polyline},
-                   {5, 5, App::EM_ExtendLine}, {7, 5, 5}};
+        const char* pszMessage;
+    } aoCases[] = {{2, 5, App::EM_LineOrArc, "New line is not available in this version."},
+                   {3, 5, App::EM_LineOrArc, "New arc is not available in this version."},
+                   {4, 5, App::EM_Polyline, "Polyline is not available in this version."},
+                   {5, 5, App::EM_ExtendLine, "Extend line is not available in this version."},
+                   {7, 5, 5, "Offset line is not available in this version."}};
     for (const auto& oCase : aoCases)
     {
         SCOPED_TRACE(oCase.lId);
+        GUI::ClearInfoMessage();
         lMode = oCase.lModeBefore;
         ASSERT_TRUE(ShownMenu()->SelectValue(oCase.lId));
         Press(GUI::KeyC::Function(0));
         EXPECT_EQ(oCase.lModeAfter, lMode);
         EXPECT_EQ(nullptr, poApp->GetController(oCase.lId)) << "not made yet";
         EXPECT_NE(nullptr, ShownMenu());
+        EXPECT_EQ(oCase.pszMessage, GUI::GetInfoMessage().ToUtf8());
     }
     EXPECT_FALSE(poApp->CreateController(0));
     EXPECT_FALSE(poApp->CreateController(8));
@@ -168,15 +174,30 @@ TEST_F(KeyInApplicationTest, F5OpensTheDataManagementOfTheDataJobAndItsEndGoesBa
     EXPECT_EQ(nullptr, GUI::AppManagerC::Instance().GetActiveApplication());
 }
 
-// Without a data job there is no data management to open: the menu stays.
-TEST_F(KeyInApplicationTest, F5WithoutADataJobKeepsTheMenu)
+// Without a data job neither new point nor data management has a job to work on: the
+// menu stays and says why.
+TEST_F(KeyInApplicationTest, WithoutADataJobNewPointAndF5KeepTheMenuAndSayWhy)
 {
     App* poApp = StartMenu();
     ASSERT_NE(nullptr, poApp);
     UseAsJob(ABL::AppSystemInfoC::JM_DataJob, nullptr);
-    Press(GUI::KeyC::Function(4));
-    EXPECT_EQ(nullptr, poApp->GetController(App::CTL_DATA_MANAGEMENT));
-    EXPECT_NE(nullptr, ShownMenu());
+    const struct
+    {
+        long lController;
+        GUI::KeyC oKey;
+        const char* pszMessage;
+    } aoCases[] = {{App::CTL_DATA_MANAGEMENT, GUI::KeyC::Function(4), "Data management needs a data job; none is open."},
+                   {App::CTL_POINT_NEW, GUI::KeyC::Function(0), "New point needs a data job; none is open."}};
+    for (const auto& oCase : aoCases)
+    {
+        SCOPED_TRACE(oCase.pszMessage);
+        GUI::ClearInfoMessage();
+        Press(oCase.oKey);
+        EXPECT_EQ(nullptr, poApp->GetController(oCase.lController));
+        EXPECT_NE(nullptr, ShownMenu());
+        EXPECT_EQ(oCase.pszMessage, GUI::GetInfoMessage().ToUtf8());
+    }
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
 }
 
 // Started for polyline entry the key-in shows no menu; without that entry it ends at once.

@@ -5,12 +5,14 @@
 #include "DDN_ModelData.h"
 #include "DDN_PointNewGUI.h"
 
+#include "ABL/AppSystemInfoC.h"
 #include "ABL/ApplicationCommandFactoryC.h"
 #include "ABL/DataManagementControllerC.h"
 #include "ABL/DefaultExecuteTesterC.h"
 #include "ABL/JobHelperC.h"
 #include "ABL/RunApplication.h"
 #include "GUI/ControllerC.h"
+#include "GUI/InfoMessage.h"
 #include "ODM/DbApplicationC.h"
 #include "UTL/Report.h"
 
@@ -18,6 +20,29 @@
 
 namespace DDN
 {
+namespace
+{
+constexpr long TEXTS = ODM::DbApplicationC::AT_DataManagementDataNew;
+constexpr unsigned long TOK_NotYet = 990;
+constexpr unsigned long TOK_NoDataJob = 991;
+constexpr unsigned long TOK_DataManagement = 992;
+
+// The menu text of an entry, for the information line.
+unsigned long EntryText(long lControllerId)
+{
+    switch (lControllerId)
+    {
+    case DMDataNewApplC::CTL_LINE_METHOD: return 3;
+    case DMDataNewApplC::CTL_ARC_METHOD: return 4;
+    case DMDataNewApplC::CTL_POLYLINE_METHOD: return 5;
+    case DMDataNewApplC::CTL_EXTEND_LINE: return 6;
+    case DMDataNewApplC::CTL_OFFSET_LINE: return 58;
+    case DMDataNewApplC::CTL_DATA_MANAGEMENT: return TOK_DataManagement;
+    default: return 2;
+    }
+}
+} // namespace
+
 DMDataNewApplC::DMDataNewApplC()
 {
     if (!SetModel(new DMDataNewModelC()))
@@ -94,7 +119,26 @@ void DMDataNewApplC::OnMenuSelection(long lId)
     case CTL_OFFSET_LINE: break;
     default: UTL_ASSERT_TEXT("false"); return;
     }
-    RunController(lId, true);
+    if (!RunController(lId, true))
+        ShowNotRun(lId);
+}
+
+// A chosen entry never passes without a word: the surveyor learns why nothing opened.
+void DMDataNewApplC::ShowNotRun(long lId)
+{
+    // The entries built so far are refused only for want of the job they work on.
+    const bool bBuilt = lId == CTL_POINT_NEW || lId == CTL_DATA_MANAGEMENT;
+    GUI::ShowInfoText(
+        StringC::InsertArguments(StringC(TEXTS, bBuilt ? TOK_NoDataJob : TOK_NotYet), {StringC(TEXTS, EntryText(lId))}));
+}
+
+// New points go into the data job: without one an entry would store nowhere.
+bool DMDataNewApplC::HasDataJob() const
+{
+    const DMDataNewModelC* poModel = GetDataNewModel();
+    if (poModel != nullptr && poModel->GetModelData()->m_poDatabase != nullptr)
+        return true;
+    return ABL::AppSystemInfoC::Instance()->GetJobDatabase(ABL::AppSystemInfoC::JM_DataJob) != nullptr;
 }
 
 GUI::ControllerC* DMDataNewApplC::CreateDataManagement()
@@ -111,7 +155,7 @@ GUI::ControllerC* DMDataNewApplC::CreateEntryController(long lControllerId)
 {
     switch (lControllerId)
     {
-    case CTL_POINT_NEW: return new DMPointNewControllerC(GetDataNewModel());
+    case CTL_POINT_NEW: return HasDataJob() ? new DMPointNewControllerC(GetDataNewModel()) : nullptr;
     case CTL_DATA_MANAGEMENT: return CreateDataManagement();
     default: return nullptr;
     }

@@ -48,8 +48,10 @@ public:
 
 private:
     GUI::ControllerC* CreateEntryController(long lControllerId);
+    bool HasDataJob() const;
     GUI::ControllerC* CreateDataManagement();
     void OnPolylineClosed(long lExitCode);
+    void ShowNotRun(long lId);
     // The menu again when no entry is shown.
     void ShowMenu();
 };
