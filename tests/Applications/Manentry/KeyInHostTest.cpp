@@ -103,6 +103,10 @@ TEST_F(KeyInHostTest, TheWalkStoresNewPointsAndF5ShowsThemInTheDataJob)
     boost::property_tree::write_json(oText, oData, false);
     for (const char* pszPoint : {"K1", "K4", "\"10\"", "\"11\"", "\"12\""})
         EXPECT_NE(std::string::npos, oText.str().find(pszPoint)) << pszPoint;
+    // An entry not built yet says so and the menu stays.
+    const ptree& oNotYet = vecScreens[HostJson::Find(vecScreens, "ENTER", HostJson::Find(vecScreens, "F5"))];
+    EXPECT_EQ("New line is not available in this version.", oNotYet.get<std::string>("screen.info"));
+    EXPECT_EQ("Key in", oNotYet.get<std::string>("screen.dialog.title"));
     EXPECT_EQ(2, vecScreens.back().get<long>("exit"));
     EXPECT_EQ(0, vecScreens.back().get<long>("assertions"));
 
