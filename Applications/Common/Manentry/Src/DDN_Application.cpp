@@ -26,21 +26,6 @@ constexpr long TEXTS = ODM::DbApplicationC::AT_DataManagementDataNew;
 constexpr unsigned long TOK_NotYet = 990;
 constexpr unsigned long TOK_NoDataJob = 991;
 constexpr unsigned long TOK_DataManagement = 992;
-
-// The menu text of an entry, for the information line.
-unsigned long EntryText(long lControllerId)
-{
-    switch (lControllerId)
-    {
-    case DMDataNewApplC::CTL_LINE_METHOD: return 3;
-    case DMDataNewApplC::CTL_ARC_METHOD: return 4;
-    case DMDataNewApplC::CTL_POLYLINE_METHOD: return 5;
-    case DMDataNewApplC::CTL_EXTEND_LINE: return 6;
-    case DMDataNewApplC::CTL_OFFSET_LINE: return 58;
-    case DMDataNewApplC::CTL_DATA_MANAGEMENT: return TOK_DataManagement;
-    default: return 2;
-    }
-}
 } // namespace
 
 DMDataNewApplC::DMDataNewApplC()
@@ -128,8 +113,9 @@ void DMDataNewApplC::ShowNotRun(long lId)
 {
     // The entries built so far are refused only for want of the job they work on.
     const bool bBuilt = lId == CTL_POINT_NEW || lId == CTL_DATA_MANAGEMENT;
-    GUI::ShowInfoText(
-        StringC::InsertArguments(StringC(TEXTS, bBuilt ? TOK_NoDataJob : TOK_NotYet), {StringC(TEXTS, EntryText(lId))}));
+    const StringC strEntry =
+        lId == CTL_DATA_MANAGEMENT ? StringC(TEXTS, TOK_DataManagement) : DMDataNewMenuC::GetEntryText(lId);
+    GUI::ShowInfoText(StringC::InsertArguments(StringC(TEXTS, bBuilt ? TOK_NoDataJob : TOK_NotYet), {strEntry}));
 }
 
 // New points go into the data job: without one an entry would store nowhere.

@@ -49,5 +49,15 @@ void DMDataNewMenuC::OnDialogCreated()
     SetFunctionKey(FKEY_F5, oKey);
 }
 
+StringC DMDataNewMenuC::GetEntryText(long lId)
+{
+    for (const EntryS& oEntry : ENTRIES)
+    {
+        if (oEntry.lId == lId)
+            return StringC(TEXTS, oEntry.ulText);
+    }
+    return StringC();
+}
+
 void DMDataNewMenuC::OnF5Pressed() { GetSelectionSubject().Notify(EVT_EntryChosen, DMDataNewApplC::CTL_DATA_MANAGEMENT); }
 } // namespace DDN

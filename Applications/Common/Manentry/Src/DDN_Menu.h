@@ -11,5 +11,7 @@ class DMDataNewMenuC : public GUI::GraphMenuDialogC
 public:
     void OnDialogCreated() override;
     void OnF5Pressed() override;
+    // The entry's text; empty for an id the menu has no entry for.
+    static StringC GetEntryText(long lId);
 };
 } // namespace DDN
