@@ -162,6 +162,23 @@ void MapDialogC::ZoomToFullExtent()
                           oExtent.GetMaxY() + dMargin));
 }
 
+bool MapDialogC::ZoomToLayer(long lId)
+{
+    LayerC* poLayer = GetLayer(lId);
+    if (poLayer == nullptr || poLayer->GetExtent(m_nMapMode).IsEmpty())
+        return false;
+    std::vector<bool> vecUsed;
+    for (const auto& poEach : m_vecLayers)
+    {
+        vecUsed.push_back(poEach->IsUsedForExtent());
+        poEach->SetUsedForExtent(poEach.get() == poLayer);
+    }
+    ZoomToFullExtent();
+    for (size_t n = 0; n < m_vecLayers.size(); ++n)
+        m_vecLayers[n]->SetUsedForExtent(vecUsed[n]);
+    return true;
+}
+
 void MapDialogC::ResetView(long, long, long)
 {
     m_oWindow.SetEmpty();

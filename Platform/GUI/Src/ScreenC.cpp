@@ -14,6 +14,7 @@
 #include "GUI/ComboLineNumberInputC.h"
 #include "GUI/ControllerC.h"
 #include "GUI/DrawCtrlC.h"
+#include "GUI/GraphMenuDialogC.h"
 #include "GUI/MapDialogC.h"
 #include "GUI/MessageDialogC.h"
 #include "GUI/MultiTextValueCtrlC.h"
@@ -71,6 +72,9 @@ struct LineS
     short nViewFormat = 0;
     // What a drawing control was handed (a JSON object; empty for other lines).
     std::string strDrawing{};
+    // An entry of a picture menu: the bitmaps shown unselected and selected.
+    bool bBitmaps = false;
+    GraphMenuDialogC::BitmapsT oBitmaps{};
     // The number a number line holds, in the standard units (metres, radians), so that a
     // reader need not parse the text shown in the surveyor's units.
     bool bRaw = false;
@@ -221,6 +225,10 @@ void CollectLines(const StandardDialogC& oDialog, ViewS& oView)
                 oView.vLines.back().strDrawing = poDraw->DescribeDrawing();
             }
             oView.vLines.back().poValues = dynamic_cast<const MultiTextValueCtrlC*>(poCtrl);
+            if (const auto* poGraphMenu = dynamic_cast<const GraphMenuDialogC*>(&oDialog))
+            {
+                oView.vLines.back().bBitmaps = poGraphMenu->GetItemBitmaps(poCtrl->GetId(), oView.vLines.back().oBitmaps);
+            }
             if (const auto* poCheckBox = dynamic_cast<const CheckBoxCtrlC*>(poCtrl))
             {
                 oView.vLines.back().nChecked = poCheckBox->IsChecked() ? 1 : 0;
@@ -511,6 +519,10 @@ std::string ScreenC::ToJson()
         if (oLine.nChecked >= 0)
         {
             out << ",\"checked\":" << Bool(oLine.nChecked == 1);
+        }
+        if (oLine.bBitmaps)
+        {
+            out << ",\"bitmaps\":[" << oLine.oBitmaps.first << "," << oLine.oBitmaps.second << "]";
         }
         if (oLine.bChoice)
         {

@@ -212,7 +212,11 @@ FieldHostC::FieldHostC(const HostOptionsS& oOptions) : m_oOptions(oOptions)
 
 FieldHostC::~FieldHostC()
 {
-    if (m_poMeasJob != nullptr)
+    if (!m_oOptions.strDataJob.empty())
+    {
+        ABL::AppSystemInfoC::Instance()->ClearJob(ABL::AppSystemInfoC::JM_DataJob);
+    }
+    if (m_oMeasJob.poJob != nullptr)
     {
         ABL::AppSystemInfoC::Instance()->ClearJob(ABL::AppSystemInfoC::JM_MeasJob);
     }
@@ -317,7 +321,9 @@ bool FieldHostC::Prepare()
     {
         ABL::AppSystemInfoC::Instance()->SetReportedFreeSpace(ulDevice, ullBytes);
     }
-    return m_oOptions.strMeasJob.empty() || OpenMeasJob();
+    return (m_oOptions.strMeasJob.empty() ||
+            OpenJob(ABL::AppSystemInfoC::JM_MeasJob, m_oOptions.strMeasJob, m_oOptions.ulMeasDevice, m_oMeasJob)) &&
+           (m_oOptions.strDataJob.empty() || OpenDataJob());
 }
 
 void FieldHostC::ReportMissingFolders()
@@ -335,50 +341,62 @@ void FieldHostC::ReportMissingFolders()
     }
 }
 
-bool FieldHostC::OpenMeasJob()
+bool FieldHostC::OpenJob(long lKind, const std::string& strJob, unsigned long ulDevice, OpenJobS& oOpen)
 {
-    const StringC strName = StringC::FromUtf8(m_oOptions.strMeasJob);
+    const StringC strName = StringC::FromUtf8(strJob);
     ODM::JobInfoC oInfo;
-    if (!ABL::AppSystemInfoC::Instance()->FindJob(m_oOptions.ulMeasDevice, 0, strName, oInfo))
+    if (!ABL::AppSystemInfoC::Instance()->FindJob(ulDevice, 0, strName, oInfo))
     {
-        const std::string strDevice = ABL::AppSystemInfoC::GetDeviceFolderName(m_oOptions.ulMeasDevice);
-        if (const std::optional<ODM::JobInfoC> oDamaged = FindDamagedJob(strName))
+        const std::string strDevice = ABL::AppSystemInfoC::GetDeviceFolderName(ulDevice);
+        if (const std::optional<ODM::JobInfoC> oDamaged = FindDamagedJob(strName, ulDevice))
         {
             UTL_LOG(UTL::LOG_Warning, "the job file %s cannot be read: %s\n", oDamaged->GetPath().c_str(),
                     oDamaged->GetDamage().c_str());
-            Report("fieldhost: error: the job \"" + m_oOptions.strMeasJob + "\" on the device " + strDevice +
+            Report("fieldhost: error: the job \"" + strJob + "\" on the device " + strDevice +
                    " is damaged and cannot be opened");
             return false;
         }
-        Report("fieldhost: error: there is no job \"" + m_oOptions.strMeasJob + "\" on the device " + strDevice);
+        Report("fieldhost: error: there is no job \"" + strJob + "\" on the device " + strDevice);
         return false;
     }
     try
     {
-        m_poMeasConnection = std::make_unique<ODM::DbConnectionC>();
-        m_poMeasConnection->Open(m_oOptions.ulMeasDevice);
-        m_poMeasJob = std::make_unique<ODM::DbDatabaseC>(m_poMeasConnection.get());
-        m_poMeasJob->OpenJob(strName);
-        if (m_poMeasJob->IsOpenElsewhere())
+        oOpen.poConnection = std::make_unique<ODM::DbConnectionC>();
+        oOpen.poConnection->Open(ulDevice);
+        oOpen.poJob = std::make_unique<ODM::DbDatabaseC>(oOpen.poConnection.get());
+        oOpen.poJob->OpenJob(strName);
+        if (oOpen.poJob->IsOpenElsewhere())
         {
-            Report("fieldhost: the job \"" + m_oOptions.strMeasJob +
+            Report("fieldhost: the job \"" + strJob +
                    "\" is open on another device: it is open here for reading only, and nothing can be stored");
         }
     }
     catch (const ODM::DbErrorC& oError)
     {
-        Report("fieldhost: error: the job \"" + m_oOptions.strMeasJob + "\" cannot be opened: " + oError.GetText());
-        m_poMeasJob.reset();
+        Report("fieldhost: error: the job \"" + strJob + "\" cannot be opened: " + oError.GetText());
+        oOpen.poJob.reset();
         return false;
     }
-    ABL::AppSystemInfoC::Instance()->SetJob(ABL::AppSystemInfoC::JM_MeasJob, m_poMeasJob.get(), m_poMeasJob->GetJobInfo(),
-                                            m_oOptions.ulMeasDevice);
+    ABL::AppSystemInfoC::Instance()->SetJob(lKind, oOpen.poJob.get(), oOpen.poJob->GetJobInfo(), ulDevice);
     return true;
 }
 
-std::optional<ODM::JobInfoC> FieldHostC::FindDamagedJob(const StringC& strName) const
+bool FieldHostC::OpenDataJob()
 {
-    for (const ODM::JobInfoC& oJob : ABL::AppSystemInfoC::Instance()->ListJobs(m_oOptions.ulMeasDevice, 0))
+    // The measuring job named again is the same open job, not a second one on its file.
+    if (m_oMeasJob.poJob != nullptr && m_oOptions.strDataJob == m_oOptions.strMeasJob &&
+        m_oOptions.ulDataDevice == m_oOptions.ulMeasDevice)
+    {
+        ABL::AppSystemInfoC::Instance()->SetJob(ABL::AppSystemInfoC::JM_DataJob, m_oMeasJob.poJob.get(),
+                                                m_oMeasJob.poJob->GetJobInfo(), m_oOptions.ulDataDevice);
+        return true;
+    }
+    return OpenJob(ABL::AppSystemInfoC::JM_DataJob, m_oOptions.strDataJob, m_oOptions.ulDataDevice, m_oDataJob);
+}
+
+std::optional<ODM::JobInfoC> FieldHostC::FindDamagedJob(const StringC& strName, unsigned long ulDevice) const
+{
+    for (const ODM::JobInfoC& oJob : ABL::AppSystemInfoC::Instance()->ListJobs(ulDevice, 0))
     {
         if (oJob.IsDamaged() && oJob.GetJobName() == strName)
         {

@@ -40,6 +40,9 @@ struct HostOptionsS
     // The job made the current measuring job before the start (none: empty), and its device.
     std::string strMeasJob;
     unsigned long ulMeasDevice = 1;
+    // The same for the framework's data job.
+    std::string strDataJob;
+    unsigned long ulDataDevice = 1;
     // The free bytes a device reports instead of its folder's, by device.
     std::vector<std::pair<unsigned long, unsigned long long>> vFreeSpace;
     // Standard error also carries the log's debug lines, notes and assertions, not only errors.
@@ -63,11 +66,18 @@ public:
 
 private:
     bool Prepare();
-    // The job of that name on the measuring job's device when its file is damaged.
-    std::optional<ODM::JobInfoC> FindDamagedJob(const StringC& strName) const;
-    // Opens the measuring job of the options and makes it current; false, with the error
-    // reported, when it is not there.
-    bool OpenMeasJob();
+    // A job the host opened for the framework, and the connection it is open on.
+    struct OpenJobS
+    {
+        std::unique_ptr<ODM::DbConnectionC> poConnection;
+        std::unique_ptr<ODM::DbDatabaseC> poJob;
+    };
+    // The job of that name on the device when its file is damaged.
+    std::optional<ODM::JobInfoC> FindDamagedJob(const StringC& strName, unsigned long ulDevice) const;
+    // Opens the job of the options and makes it the framework's current job of that kind;
+    // false, with the error reported, when it is not there.
+    bool OpenJob(long lKind, const std::string& strJob, unsigned long ulDevice, OpenJobS& oOpen);
+    bool OpenDataJob();
     // Says which device and settings folders the data folder lacks.
     void ReportMissingFolders();
     bool LoadLibraries();
@@ -109,6 +119,6 @@ private:
     unsigned long m_ulMapPictures = 0;
     std::vector<void*> m_vpvLibraries;
     std::ofstream m_oLog;
-    std::unique_ptr<ODM::DbConnectionC> m_poMeasConnection;
-    std::unique_ptr<ODM::DbDatabaseC> m_poMeasJob;
+    OpenJobS m_oMeasJob;
+    OpenJobS m_oDataJob;
 };

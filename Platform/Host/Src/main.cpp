@@ -17,6 +17,7 @@ const char* const USAGE =
     "usage: fieldhost --data DIR --load LIBRARY [--load LIBRARY ...] --start APPID\n"
     "                 [--keys FILE] [--screen text|json] [--texts DIR] [--libs DIR]\n"
     "                 [--lock-job KIND] [--job-error KIND] [--meas-job NAME [--meas-device DEVICE]]\n"
+    "                 [--data-job NAME [--data-device DEVICE]]\n"
     "                 [--free-space DEVICE BYTES] [--sensor tps|gnss] [--verbose]\n"
     "  --data    the data folder: one folder per storage device and the settings folder\n"
     "  --load    a library of the build's library folder, by name (e.g. CorvaneTPS)\n"
@@ -30,6 +31,7 @@ const char* const USAGE =
     "                    (KIND: meas, data, dtm or road; both may be repeated)\n"
     "  --meas-job NAME   that job of the device (DEVICE: local, sd, usb or pccard; default\n"
     "                    local) is the current measuring job from the start\n"
+    "  --data-job NAME   the same for the current data job (--data-device DEVICE)\n"
     "  --free-space DEVICE BYTES  the device reports that many bytes free (may be repeated)\n"
     "  --sensor  the measuring sensor at the start: the total station (default) or the\n"
     "            GNSS receiver\n"
@@ -193,6 +195,7 @@ int main(int argc, char** argv)
             oOptions.bGnss = strValue == "gnss";
         }
         else if (strOption == "--meas-job") oOptions.strMeasJob = strValue;
+        else if (strOption == "--data-job") oOptions.strDataJob = strValue;
         else if (strOption == "--free-space")
         {
             unsigned long ulDevice = 0;
@@ -204,11 +207,12 @@ int main(int argc, char** argv)
             }
             oOptions.vFreeSpace.emplace_back(ulDevice, ullBytes);
         }
-        else if (strOption == "--meas-device")
+        else if (strOption == "--meas-device" || strOption == "--data-device")
         {
-            if (!ABL::AppSystemInfoC::FindDeviceByName(strValue, oOptions.ulMeasDevice))
+            if (!ABL::AppSystemInfoC::FindDeviceByName(strValue, strOption == "--meas-device" ? oOptions.ulMeasDevice
+                                                                                           : oOptions.ulDataDevice))
             {
-                return Usage("--meas-device takes local, sd, usb or pccard");
+                return Usage(strOption + " takes local, sd, usb or pccard");
             }
         }
         else return Usage("unknown option " + strOption);

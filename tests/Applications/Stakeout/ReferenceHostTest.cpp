@@ -80,6 +80,20 @@ TEST_F(ReferenceHostTest, TheWalkEntersRenamesAndDeletesReferencesAndLeavesThemI
     EXPECT_EQ("New reference arc", oRadius.get<std::string>("screen.dialog.title"));
     EXPECT_EQ((V{1, 2, 3, 4, 10, 11}), LineIds(oRadius));
     EXPECT_EQ("67.845", Value(oRadius, 11));
+    // The arc through three points picked on the map page: each tap asks for the next point.
+    const size_t nMap = HostJson::Find(vecScreens, "RIGHT");
+    EXPECT_EQ("Map", HostJson::ActiveTab(vecScreens[nMap]));
+    const char* const apszPrompts[] = {"Tap the start point", "Tap the second point", "Tap the end point",
+                                       "Tap the start point"};
+    for (size_t n = 0; n < 4; ++n)
+        EXPECT_EQ(apszPrompts[n], vecScreens[nMap + n].get<std::string>("screen.info")) << n;
+    EXPECT_EQ("TAP 1060 2000", vecScreens[nMap + 3].get<std::string>("command"));
+    const ptree& oPicked = vecScreens[nMap + 4];
+    EXPECT_EQ("LEFT", oPicked.get<std::string>("command"));
+    EXPECT_EQ("1", Value(oPicked, 3));
+    EXPECT_EQ("2", Value(oPicked, 9));
+    EXPECT_EQ("3", Value(oPicked, 4));
+    EXPECT_EQ("115.912", Value(oPicked, 11)) << "the arc's length through the points picked";
     // The delete question names the line; no keeps it, yes deletes it.
     int nQuestions = 0;
     for (const ptree& oScreen : vecScreens)

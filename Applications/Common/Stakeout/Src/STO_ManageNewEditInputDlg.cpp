@@ -462,7 +462,15 @@ void ManageNewEditInputDlgC::UpdateCtrls()
             ShowStoredReference();
         }
     }
-    UpdateLength();
+    if (m_bRefreshPending)
+    {
+        m_bRefreshPending = false;
+        RefreshFromModel();
+    }
+    else
+    {
+        UpdateLength();
+    }
     GUI::StandardDialogC::UpdateCtrls();
 }
 

@@ -68,6 +68,9 @@ public:
     // The points picked on the map into the lines, the focus on the line of the point
     // being picked.
     void RefreshFromModel();
+    // While another page is shown points may be picked there: the page takes them from the
+    // model when it is shown again, instead of storing its lines over them.
+    void RefreshFromModelWhenShown() { m_bRefreshPending = true; }
     // Checks the input, shows what is wrong and names the line to focus (CHK_Valid: null).
     long CheckInput(GUI::ComboLineCtrlC*& poFocus);
     // F5 (a new reference): the data management of the reference's job's points, with that
@@ -115,6 +118,7 @@ private:
     long m_lShownArcMethod = 0;
     bool m_bArcEndDefaultPending = true;
     bool m_bStoredShown = false;
+    bool m_bRefreshPending = false;
     bool m_bJobSwitched = false;
     ODM::JobInfoC m_oSysMeasJobDbInfo;
     unsigned long m_eSysMeasJobDevice = 0;

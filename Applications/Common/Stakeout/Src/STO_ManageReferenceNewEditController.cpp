@@ -11,6 +11,7 @@
 #include "STO_ManageNewEditInputDlg.h"
 #include "STO_ManageReferenceConfigSet.h"
 #include "STO_ManageReferenceNewEditModel.h"
+#include "STO_RefLineMapViewController.h"
 #include "UTL/Report.h"
 
 namespace STO
@@ -24,6 +25,9 @@ constexpr unsigned long TOK_NewArc = 118;
 constexpr unsigned long TOK_EditArc = 119;
 constexpr unsigned long TOK_Input = 125;
 constexpr unsigned long TOK_Store = 5645;
+constexpr unsigned long TOK_Map = 5046;
+constexpr short PAGE_Input = 0;
+constexpr short PAGE_Map = 1;
 } // namespace
 
 ManageReferenceNewEditModelC* ManageReferenceNewEditControllerC::GetModel() const
@@ -57,7 +61,33 @@ void ManageReferenceNewEditControllerC::Setup()
         UTL_ASSERT_TEXT("AddPage(m_poInputController, StringC(ODM::DbApplicationC::AT_Stakeout, TT_SO_INPUT_TOK) )");
         m_poInputController = nullptr;
     }
+    m_poMapViewController = new RefLineMapViewControllerC(poModel);
+    if (!AddPage(m_poMapViewController, StringC(0, TOK_Map)))
+    {
+        UTL_ASSERT_TEXT("AddPage(m_poMapViewController, StringC(0, TT_DM_MAP_TOK))");
+        m_poMapViewController = nullptr;
+    }
+    else
+    {
+        // The map's layers and menu exist before the page is first shown.
+        m_poMapViewController->PrepareActivation();
+    }
     GUI::TabbedControllerC::Setup();
+}
+
+void ManageReferenceNewEditControllerC::OnActivePageChanged(short nNewPage, short nPreviousPage)
+{
+    ManageNewEditInputDlgC* poDialog = m_poInputController == nullptr ? nullptr : m_poInputController->GetInputDialog();
+    if (nNewPage == PAGE_Map && m_poMapViewController != nullptr)
+    {
+        if (poDialog != nullptr)
+        {
+            poDialog->StoreToModel();
+            poDialog->RefreshFromModelWhenShown();
+        }
+        m_poMapViewController->SelectEditedPoint();
+    }
+    GUI::TabbedControllerC::OnActivePageChanged(nNewPage, nPreviousPage);
 }
 
 long ManageReferenceNewEditControllerC::ValidateInput()
@@ -141,7 +171,13 @@ bool ManageReferenceNewEditControllerC::StoreReference()
 void ManageReferenceNewEditControllerC::OnF1Pressed()
 {
     ManageReferenceNewEditModelC* poModel = GetModel();
-    if (poModel == nullptr || ValidateInput() != ManageNewEditInputDlgC::CHK_Valid || !RebuildReference())
+    if (poModel == nullptr)
+        return;
+    // Points picked on the map reach the input lines before they are checked.
+    if (GetTabbedDialog() != nullptr && GetTabbedDialog()->GetActivePageIndex() == PAGE_Map && m_poInputController != nullptr &&
+        m_poInputController->GetInputDialog() != nullptr)
+        m_poInputController->GetInputDialog()->RefreshFromModel();
+    if (ValidateInput() != ManageNewEditInputDlgC::CHK_Valid || !RebuildReference())
         return;
     // A store the job refused leaves the entry open: closing with EC_KEY_CONT would tell
     // the list that the reference is stored.

@@ -6,11 +6,12 @@ namespace STO
 class ManageNewEditInputControllerC;
 class ManageNewEditInputDlgC;
 class ManageReferenceNewEditModelC;
+class RefLineMapViewControllerC;
 
-// The entry of a new reference line or arc, or the edit of one, on its model: F1 checks
-// the input, builds the reference and stores it in one transaction, then closes with
-// EC_KEY_CONT; leaving otherwise stores nothing. The method used is offered first the
-// next time.
+// The entry of a new reference line or arc, or the edit of one, on its model: the input
+// page and the map page, where the points are picked. F1 checks the input, builds the
+// reference and stores it in one transaction, then closes with EC_KEY_CONT; leaving
+// otherwise stores nothing. The method used is offered first the next time.
 class ManageReferenceNewEditControllerC : public GUI::TabbedControllerC
 {
 public:
@@ -19,12 +20,16 @@ public:
     ManageReferenceNewEditModelC* GetModel() const;
     void Setup() override;
     void OnF1Pressed() override;
+    // The map page shows what the input page holds; the input page, shown again, the
+    // points picked on the map.
+    void OnActivePageChanged(short nNewPage, short nPreviousPage) override;
 
     long ValidateInput();
     void LoadLastMethod();
     void SaveLastMethod();
     bool RebuildReference();
     ManageNewEditInputControllerC* GetInputController() const { return m_poInputController; }
+    RefLineMapViewControllerC* GetMapViewController() const { return m_poMapViewController; }
 
 private:
     ManageNewEditInputDlgC* GetInputDialog() const;
@@ -33,5 +38,6 @@ private:
     bool StoreReference();
 
     ManageNewEditInputControllerC* m_poInputController = nullptr;
+    RefLineMapViewControllerC* m_poMapViewController = nullptr;
 };
 } // namespace STO

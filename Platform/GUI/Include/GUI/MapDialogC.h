@@ -82,6 +82,9 @@ public:
     bool ShowExtent(const MapExtentC& oWindow);
     // Shows everything the visible layers that take part in fitting draw in the current mode.
     void ZoomToFullExtent();
+    // The same for what that one layer draws, the others left out of this fit only; false
+    // (nothing changes) without such a layer or when it draws nothing.
+    bool ZoomToLayer(long lId);
     MapExtentC GetFullExtent() const;
     // Shows the whole box, centred, the other axis widened to the picture's proportions;
     // false (nothing changes) for an empty box.

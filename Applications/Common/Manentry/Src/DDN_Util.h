@@ -1,0 +1,65 @@
+#pragma once
+// What the key-in's entries compute from the values entered and write into the job: lines
+// and arcs from job points, points, new line features and segments appended to one, and
+// the confirmation of a store. Every write is one transaction of its own: a database
+// error is logged and shown, nothing of it stays, and the answer is false.
+#include "DDN_InputRecords.h"
+
+#include "Common/StringC.h"
+#include "GMP/CircularArcC.h"
+#include "GMP/LineC.h"
+#include "GMP/Point3DC.h"
+#include "ODM/DbObjectC.h"
+
+namespace ODM
+{
+class DbDatabaseC;
+}
+
+namespace DDN
+{
+// The line methods: two points; from the start by azimuth and distance with a zenith
+// angle or a height difference.
+enum LineMethodE : long
+{
+    LM_TwoPoints = 1,
+    LM_AzimuthZenith = 2,
+    LM_AzimuthDHeight = 3,
+};
+// The arc methods: three points; two points and a radius (positive: clockwise).
+enum ArcMethodE : long
+{
+    AM_ThreePoints = 1,
+    AM_Radius = 2,
+};
+// What a confirmation names.
+enum StoreKindE : long
+{
+    SK_Point = 0,
+    SK_Line = 1,
+    SK_Appended = 2,
+};
+
+// False, the line or arc emptied, when a point cannot be read or the geometry cannot be
+// made from the values.
+bool ComputeLine(long lMethod, const LineInputC& oInput, GMP::LineC& oLine);
+bool ComputeArc(long lMethod, const ArcInputC& oInput, GMP::CircularArcC& oArc);
+// The job's newest points, newest first; with fewer points than asked for the last one
+// found stands for the rest. False for no count, no job or a job without points.
+bool GetNewestPoints(unsigned nCount, const ODM::DbDatabaseC* poDatabase, ODM::DbObjectC& oFirst,
+                     ODM::DbObjectC& oSecond, ODM::DbObjectC& oThird);
+// The point's id; false (the id empty) for no point, and for a point that is no longer
+// usable (removed).
+bool GetPointId(StringC& strId, const ODM::DbObjectC& oPoint);
+bool HasHeight(const ODM::DbObjectC& oPoint);
+// Stores the point under the id, with its height when it has one; the stored point, null
+// after a failure.
+ODM::DbObjectC StorePoint(const StringC& strId, const GMP::Point3DC& oPoint, ODM::DbDatabaseC* poDatabase);
+// A new line feature of that id made of the segment; the feature, null after a failure.
+ODM::DbObjectC StoreNewLine(const StringC& strId, const GMP::SegmentC& oSegment, ODM::DbDatabaseC* poDatabase);
+// Appends the segment to the line feature; false, nothing written, for no feature, one
+// gone, or one whose geometry is no plan polyline (another program's 3D polyline).
+bool AppendToLine(const GMP::SegmentC& oSegment, const ODM::DbObjectC& oLine);
+// The confirmation on the information line.
+void ShowStoreMessage(const StringC& strId, long lKind);
+} // namespace DDN
