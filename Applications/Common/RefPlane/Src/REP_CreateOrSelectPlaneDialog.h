@@ -8,8 +8,8 @@ class RadioButtonCtrlC;
 
 namespace REP
 {
-// How a plane is come by: from points of the job, or one of the job's stored planes, a
-// choice offered only while the job holds one.
+// How a plane is come by: from points measured now, from points of the job, or one of the
+// job's stored planes, a choice offered only while the job holds one.
 class CreateOrSelectPlaneDialogC : public PlanePageDialogC
 {
 public:
@@ -19,7 +19,7 @@ public:
     void StoreCtrls() override;
 
 private:
-    GUI::RadioButtonCtrlC* m_poJobPointsRadioButton;
+    GUI::RadioButtonCtrlC* m_poMeasureRadioButton;
     GUI::RadioButtonCtrlC* m_poSelectPlaneRadioButton;
 };
 } // namespace REP

@@ -46,7 +46,7 @@ EditRefPlaneTabbedControllerC::EditRefPlaneTabbedControllerC(RefPlaneModelC* poR
                         "StringC(ODM::DbApplicationC::AT_ReferencePlane, TT_RP_GENERAL_TOK))");
     }
     auto* poPointsPage = new ManagePoints_PointsPageControllerC(poModel);
-    poPointsPage->ShowPointSourceKeys(true);
+    poPointsPage->ShowPointSourceKeys(true, true);
     if (!AddPage(poPointsPage, StringC(MODULE, TT_RP_POINTS_TOK)))
     {
         UTL_ASSERT_TEXT("AddPage(poPointsPage, StringC(ODM::DbApplicationC::AT_ReferencePlane, TT_RP_POINTS_TOK))");
