@@ -273,7 +273,7 @@ TEST_F(HostRefPlaneProbeTest, ThePointsOfTheWallWithTheirResiduals)
                           "('_CoordType', '_OffsetDefKind', '_OriginPointRef') ORDER BY f.key"));
     EXPECT_EQ(0, vecScreens.back().get<long>("screen.assertions", 0));
     // The job's planes: Wall1 with its twelve points; deleting it declined, it is chosen.
-    const std::vector<std::string> vecPlanes = Rows(After(vecScreens, "RIGHT", 3));
+    const std::vector<std::string> vecPlanes = Rows(After(vecScreens, "RIGHT", 4));
     ASSERT_EQ(1u, vecPlanes.size());
     EXPECT_EQ("Wall1", vecPlanes[0].substr(0, vecPlanes[0].find('|')));
     EXPECT_EQ("12", vecPlanes[0].substr(vecPlanes[0].rfind('|') + 1));

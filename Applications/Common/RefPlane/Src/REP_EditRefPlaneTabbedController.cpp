@@ -2,6 +2,7 @@
 #include "GUI/TabbedDialogC.h"
 #include "ODM/DbApplicationC.h"
 #include "REP_DefineRefPlaneModel.h"
+#include "REP_ManagePointsMapController.h"
 #include "REP_ManagePointsPages.h"
 #include "REP_Math.h"
 #include "REP_OffsetPageDialog.h"
@@ -22,6 +23,7 @@ constexpr unsigned long TT_RP_POINTS_TOK = 16;
 constexpr unsigned long TT_RP_ORIGIN_TOK = 29;
 constexpr unsigned long TT_RP_ORIENTATION_TOK = 141;
 constexpr unsigned long TT_RP_OFFSET_TOK = 36;
+constexpr unsigned long TT_GSCAN_PLOT_TOK = 9873;
 constexpr unsigned long K_OK_TOK = 5457;
 constexpr unsigned short FKEY_F1 = 0;
 } // namespace
@@ -61,6 +63,10 @@ EditRefPlaneTabbedControllerC::EditRefPlaneTabbedControllerC(RefPlaneModelC* poR
         {
             UTL_ASSERT_TEXT("GetTabbedDialog()->AddPage(poPage, StringC(ODM::DbApplicationC::AT_ReferencePlane, ulTitle))");
         }
+    }
+    if (!AddPage(new ManagePointsMapControllerC(poModel), StringC(MODULE, TT_GSCAN_PLOT_TOK)))
+    {
+        UTL_ASSERT_TEXT("AddPage(poPageController, StringC(ODM::DbApplicationC::AT_ReferencePlane, TT_GSCAN_PLOT_TOK))");
     }
     SetFunctionKey(FKEY_F1, GUI::TextKey(0, K_OK_TOK));
 }
