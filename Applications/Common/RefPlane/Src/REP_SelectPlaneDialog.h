@@ -1,13 +1,13 @@
 #pragma once
-#include "ODM/DbObjectC.h"
 #include "REP_PlanePageDialog.h"
-
-#include <vector>
 
 namespace REP
 {
+class PlaneComboBoxCtrlC;
+
 // One of the job's stored planes, with its point count and the date and time it was
-// stored last; the plane shown is loaded into the model at once.
+// stored last; the plane shown is loaded into the model at once. ENTER on the plane line
+// opens the table of the job's planes.
 class SelectPlaneDialogC : public PlanePageDialogC
 {
 public:
@@ -17,9 +17,7 @@ public:
     void StoreCtrls() override;
 
 private:
-    void FillPlanes();
+    PlaneComboBoxCtrlC* PlaneBox() const;
     void ShowPlane();
-
-    std::vector<ODM::DbObjectC> m_vecPlanes;
 };
 } // namespace REP
