@@ -34,6 +34,23 @@ protected:
         return HostJson::ReadLines(m_oRoot / "out");
     }
 
+    // The demo's walks up to the wall's first plane: the configuration, the wall imported
+    // afresh as DemoWall and Wall1 from its points. False when the import fails.
+    bool WalkToTheWallsFirstPlane()
+    {
+        const std::string strImport = std::string(FIELD_BINARY_DIR) + "/bin/fieldhost --import-points " +
+                                      (Demo() / "data" / "demo-wall.txt").string() + " --job DemoWall --data " +
+                                      m_oRoot.string() + " >/dev/null";
+        if (std::system(strImport.c_str()) != 0)
+        {
+            return false;
+        }
+        Walk(Demo() / "refplane-config.keys");
+        Walk(Demo() / "refplane-points.keys", "DemoWall");
+        return true;
+    }
+    static std::filesystem::path Demo() { return std::filesystem::path(FIELD_SOURCE_DIR) / "demo"; }
+
     static const ptree& After(const std::vector<ptree>& vecScreens, const std::string& strCommand, int nNth = 1)
     {
         for (const ptree& oScreen : vecScreens)

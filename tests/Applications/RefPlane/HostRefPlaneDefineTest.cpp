@@ -5,8 +5,6 @@
 
 namespace
 {
-namespace fs = std::filesystem;
-
 class HostRefPlaneDefineTest : public HostProbeFixture
 {
 protected:
@@ -29,15 +27,9 @@ protected:
 
 TEST_F(HostRefPlaneDefineTest, TheEditorAndAPlaneMeasuredWithTheTotalStation)
 {
-    const fs::path oDemo = fs::path(FIELD_SOURCE_DIR) / "demo";
-    const std::string strImport = std::string(FIELD_BINARY_DIR) + "/bin/fieldhost --import-points " +
-                                  (oDemo / "data" / "demo-wall.txt").string() + " --job DemoWall --data " +
-                                  m_oRoot.string() + " >/dev/null";
-    ASSERT_EQ(0, std::system(strImport.c_str()));
-    Walk(oDemo / "refplane-config.keys");
-    Walk(oDemo / "refplane-points.keys", "DemoWall");
-    Walk(oDemo / "refplane-define.keys", "DemoWall");
-    const std::vector<ptree> vecScreens = Walk(oDemo / "refplane-measure.keys", "DemoWall");
+    ASSERT_TRUE(WalkToTheWallsFirstPlane());
+    Walk(Demo() / "refplane-define.keys", "DemoWall");
+    const std::vector<ptree> vecScreens = Walk(Demo() / "refplane-measure.keys", "DemoWall");
     ASSERT_FALSE(vecScreens.empty());
     for (const ptree& oScreen : vecScreens)
     {

@@ -192,14 +192,8 @@ TEST_F(HostRefPlaneProbeTest, ThePointsOfTheWallWithTheirResiduals)
 // chosen, one that cannot be computed handed on to the editor and left unchanged.
 TEST_F(HostRefPlaneProbeTest, TheWizardStoresASecondPlaneAndChoosesStoredOnes)
 {
-    const fs::path oDemo = fs::path(FIELD_SOURCE_DIR) / "demo";
-    const std::string strImport = std::string(FIELD_BINARY_DIR) + "/bin/fieldhost --import-points " +
-                                  (oDemo / "data" / "demo-wall.txt").string() + " --job DemoWall --data " +
-                                  m_oRoot.string() + " >/dev/null";
-    ASSERT_EQ(0, std::system(strImport.c_str()));
-    Walk(oDemo / "refplane-config.keys");
-    Walk(oDemo / "refplane-points.keys", "DemoWall");
-    const std::vector<ptree> vecScreens = Walk(oDemo / "refplane-define.keys", "DemoWall");
+    ASSERT_TRUE(WalkToTheWallsFirstPlane());
+    const std::vector<ptree> vecScreens = Walk(Demo() / "refplane-define.keys", "DemoWall");
     ASSERT_FALSE(vecScreens.empty());
     std::vector<long> vecBoxes;
     for (const ptree& oScreen : vecScreens)
