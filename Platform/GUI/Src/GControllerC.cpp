@@ -3,6 +3,7 @@
 #include "GUI/GModelC.h"
 #include "GUI/StandardDialogC.h"
 #include "GUI/TabbedDialogC.h"
+#include "GUI/UserEventHandlerC.h"
 
 namespace GUI
 {
@@ -15,6 +16,26 @@ GControllerC::~GControllerC() = default;
 GModelC* GControllerC::GetGModel() const
 {
     return dynamic_cast<GModelC*>(GetModel());
+}
+
+bool GControllerC::SetUserEventHandler(UserEventHandlerC* poHandler)
+{
+    m_poUserEventHandler.reset(poHandler);
+    if (poHandler == nullptr)
+    {
+        return false;
+    }
+    poHandler->Connect(this);
+    return true;
+}
+
+void GControllerC::OnLineEvent(long lEventId, long lLineId)
+{
+    OnCtrlValueChanged(lEventId, lLineId);
+    if (m_poUserEventHandler != nullptr)
+    {
+        m_poUserEventHandler->OnUserEvent(lEventId, static_cast<unsigned long>(lLineId));
+    }
 }
 
 void GControllerC::FollowLines(StandardDialogC& oDialog)
