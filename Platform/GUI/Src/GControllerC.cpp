@@ -32,7 +32,7 @@ bool GControllerC::SetUserEventHandler(UserEventHandlerC* poHandler)
 void GControllerC::OnLineEvent(long lEventId, long lLineId)
 {
     OnCtrlValueChanged(lEventId, lLineId);
-    if (m_poUserEventHandler != nullptr)
+    if (m_poUserEventHandler != nullptr && !m_poUserEventHandler->IsRefreshing())
     {
         m_poUserEventHandler->OnUserEvent(lEventId, static_cast<unsigned long>(lLineId));
     }
@@ -50,12 +50,17 @@ void GControllerC::FollowLines(StandardDialogC& oDialog)
     }
 }
 
-void GControllerC::OnControllerActivated()
+void GControllerC::FollowActiveDialog()
 {
     if (auto* poDialog = dynamic_cast<StandardDialogC*>(TabbedDialogC::GetShownDialog(GetActiveDialog())))
     {
         FollowLines(*poDialog);
     }
+}
+
+void GControllerC::OnControllerActivated()
+{
+    FollowActiveDialog();
     ControllerC::OnControllerActivated();
 }
 } // namespace GUI

@@ -47,6 +47,18 @@ BaseCtrlC* UserEventHandlerC::GetCtrl(unsigned long ulCtrlId) const
     return poStandard == nullptr ? nullptr : poStandard->GetCtrl(lId);
 }
 
+void UserEventHandlerC::RefreshShownPage()
+{
+    BaseDialogC* poPage = TabbedDialogC::GetShownDialog(GetServedDialog());
+    if (poPage == nullptr || m_bRefreshing)
+    {
+        return;
+    }
+    m_bRefreshing = true;
+    poPage->UpdateCtrls();
+    m_bRefreshing = false;
+}
+
 ComboLineCtrlC* UserEventHandlerC::GetComboLineCtrl(unsigned long ulCtrlId) const
 {
     return dynamic_cast<ComboLineCtrlC*>(GetCtrl(ulCtrlId));

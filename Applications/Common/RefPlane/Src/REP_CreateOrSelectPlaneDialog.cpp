@@ -29,7 +29,6 @@ CreateOrSelectPlaneDialogC::CreateOrSelectPlaneDialogC(DefineReferencePlaneModel
     AddCtrl(m_poMeasureRadioButton);
     AddCtrl(PageLines::RadioButton(LINE_JobPoints, Model::METHOD_JobPoints, TOK_ExistingPoints));
     AddCtrl(m_poSelectPlaneRadioButton);
-    FollowLines();
 }
 
 void CreateOrSelectPlaneDialogC::UpdateCtrls()
@@ -56,13 +55,5 @@ void CreateOrSelectPlaneDialogC::UpdateCtrls()
         UTL_VERIFY(poModel->SetItemVal(Model::MI_METHOD, nMethod));
     }
     m_poMeasureRadioButton->SetGroupValue(nMethod);
-}
-
-void CreateOrSelectPlaneDialogC::StoreCtrls()
-{
-    if (DefineReferencePlaneModelC* poModel = GetPlaneModel())
-    {
-        UTL_VERIFY(poModel->SetItemVal(Model::MI_METHOD, static_cast<short>(m_poMeasureRadioButton->GetGroupValue())));
-    }
 }
 } // namespace REP

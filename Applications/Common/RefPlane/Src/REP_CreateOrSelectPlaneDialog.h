@@ -16,7 +16,6 @@ public:
     explicit CreateOrSelectPlaneDialogC(DefineReferencePlaneModelC* poModel);
 
     void UpdateCtrls() override;
-    void StoreCtrls() override;
 
 private:
     GUI::RadioButtonCtrlC* m_poMeasureRadioButton;

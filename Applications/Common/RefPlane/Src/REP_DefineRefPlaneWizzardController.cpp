@@ -15,6 +15,7 @@
 #include "REP_OrientationPageDialog.h"
 #include "REP_RefPlaneModel.h"
 #include "REP_SelectPlaneDialog.h"
+#include "REP_UserEventHandler.h"
 #include "UTL/Report.h"
 
 namespace REP
@@ -39,6 +40,8 @@ DefineRefPlaneWizzardControllerC::DefineRefPlaneWizzardControllerC(RefPlaneModel
         return;
     }
     SetModel(new DefineReferencePlaneModelC(m_poRefPlaneModel->GetDatabase(), m_poRefPlaneModel));
+    m_poUserEventHandler = new UserEventHandlerC();
+    SetUserEventHandler(m_poUserEventHandler);
 }
 
 DefineReferencePlaneModelC* DefineRefPlaneWizzardControllerC::GetPlaneModel() const
@@ -48,7 +51,7 @@ DefineReferencePlaneModelC* DefineRefPlaneWizzardControllerC::GetPlaneModel() co
 
 void DefineRefPlaneWizzardControllerC::Setup()
 {
-    GUI::ControllerC::Setup();
+    GUI::GControllerC::Setup();
     SetFunctionKey(FKEY_F1, {StringC(0, K_CONT_TOK), 0xFFFF, true, this});
     if (!RunPanel(PNL_CREATE_OR_SELECT_PLANE, false))
     {
@@ -130,6 +133,27 @@ bool DefineRefPlaneWizzardControllerC::RunPanel(long lPanelId, bool bRun)
             UTL_ASSERT_TEXT("SetActiveDialog(lPanelId, bRun)");
         }
     }
+    return RefreshPanel(lPanelId);
+}
+
+bool DefineRefPlaneWizzardControllerC::RefreshPanel(long lPanelId)
+{
+    if (m_poUserEventHandler == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    FollowActiveDialog();
+    switch (lPanelId)
+    {
+    case PNL_ORIGIN: m_poUserEventHandler->ShowPositivePoint(); break;
+    case PNL_ORIENTATION:
+        m_poUserEventHandler->ShowOrientationPoint();
+        m_poUserEventHandler->UpdateCtrlStates();
+        break;
+    case PNL_OFFSET: m_poUserEventHandler->UpdateCtrlStates(); break;
+    default: break;
+    }
     if (lPanelId == PNL_MANAGE_POINTS)
     {
         auto* poManage = dynamic_cast<ManagePointsTabbedControllerC*>(GetController(lPanelId));
@@ -199,7 +223,6 @@ bool DefineRefPlaneWizzardControllerC::CheckActivePanel()
         UTL_ASSERT_TEXT("false");
         return false;
     }
-    poDialog->StoreCtrls();
     bool bPassed = true;
     switch (GetActiveDialogId())
     {

@@ -1,16 +1,17 @@
 #pragma once
-#include "GUI/ControllerC.h"
+#include "GUI/GControllerC.h"
 
 namespace REP
 {
 class DefineReferencePlaneModelC;
 class RefPlaneModelC;
+class UserEventHandlerC;
 
 // The way to a plane, panel by panel: the method, then for a new plane its name, its
 // measured points (by measuring only), its points, its origin (only with the local system), its orientation and its offset, or a
 // plane stored in the job. Continue on the last panel stores the new plane and makes it
 // the application's active plane; the wizard ends only once the job holds it.
-class DefineRefPlaneWizzardControllerC : public GUI::ControllerC
+class DefineRefPlaneWizzardControllerC : public GUI::GControllerC
 {
 public:
     enum PanelE : long
@@ -53,6 +54,11 @@ private:
     void StoreAndClose();
     void HandOverPlane();
 
+    // The panels' lines and their model: what the surveyor changes goes into the model.
+    bool RefreshPanel(long lPanelId);
+
     RefPlaneModelC* m_poRefPlaneModel = nullptr;
+    // Owned by the controller once registered.
+    UserEventHandlerC* m_poUserEventHandler = nullptr;
 };
 } // namespace REP

@@ -9,6 +9,7 @@
 #include "REP_OrientationPageDialog.h"
 #include "REP_OriginPageDialog.h"
 #include "REP_RefPlaneModel.h"
+#include "REP_UserEventHandler.h"
 #include "UTL/Report.h"
 
 namespace REP
@@ -40,6 +41,8 @@ EditRefPlaneTabbedControllerC::EditRefPlaneTabbedControllerC(RefPlaneModelC* poR
     GetTabbedDialog()->SetTitle(StringC(MODULE, TOK_EditPlane));
     auto* poModel = new DefineReferencePlaneModelC(poDatabase, m_poRefPlaneModel);
     SetModel(poModel);
+    m_poUserEventHandler = std::make_unique<UserEventHandlerC>();
+    m_poUserEventHandler->Connect(this, &m_oDispatcher);
     poModel->LoadPlane(m_poRefPlaneModel->GetPlaneFeature());
     poModel->UpdatePoints(false, false);
     if (!AddPage(new ManagePointsGeneralPageControllerC(poModel, true), StringC(MODULE, TT_RP_GENERAL_TOK)))
@@ -69,6 +72,28 @@ EditRefPlaneTabbedControllerC::EditRefPlaneTabbedControllerC(RefPlaneModelC* poR
         UTL_ASSERT_TEXT("AddPage(poPageController, StringC(ODM::DbApplicationC::AT_ReferencePlane, TT_GSCAN_PLOT_TOK))");
     }
     SetFunctionKey(FKEY_F1, GUI::TextKey(0, K_OK_TOK));
+}
+
+EditRefPlaneTabbedControllerC::~EditRefPlaneTabbedControllerC() = default;
+
+void EditRefPlaneTabbedControllerC::OnControllerActivated()
+{
+    GUI::TabbedControllerC::OnControllerActivated();
+    if (GetPlaneModel() == nullptr || m_poUserEventHandler == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    m_oDispatcher.Connect(GetTabbedDialog(), GetModel());
+    m_poUserEventHandler->ShowPositivePoint();
+    m_poUserEventHandler->ShowOrientationPoint();
+    m_poUserEventHandler->UpdateCtrlStates();
+}
+
+void EditRefPlaneTabbedControllerC::OnControllerDeactivated(long lExitCode)
+{
+    m_oDispatcher.Disconnect();
+    GUI::TabbedControllerC::OnControllerDeactivated(lExitCode);
 }
 
 DefineReferencePlaneModelC* EditRefPlaneTabbedControllerC::GetPlaneModel() const

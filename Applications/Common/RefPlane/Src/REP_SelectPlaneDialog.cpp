@@ -38,7 +38,6 @@ SelectPlaneDialogC::SelectPlaneDialogC(DefineReferencePlaneModelC* poModel) : Pl
         poLine->SetLabel(0, ulToken);
         AddCtrl(poLine);
     }
-    FollowLines();
 }
 
 PlaneComboBoxCtrlC* SelectPlaneDialogC::PlaneBox() const
@@ -86,20 +85,5 @@ void SelectPlaneDialogC::ShowPlane()
     TextLineOf(*this, Model::MI_NO_POINTS)->GetStringInputCtrl()->SetString(bPlane ? StringC::Format(L"%ld", lPoints) : StringC());
     TextLineOf(*this, Model::MI_DATE)->GetStringInputCtrl()->SetString(bPlane ? GUI::DateText(llStored, 0) : StringC());
     TextLineOf(*this, Model::MI_TIME)->GetStringInputCtrl()->SetString(bPlane ? GUI::TimeText(llStored, 0) : StringC());
-}
-
-void SelectPlaneDialogC::StoreCtrls()
-{
-    DefineReferencePlaneModelC* poModel = GetPlaneModel();
-    const PlaneComboBoxCtrlC* poList = PlaneBox();
-    if (poModel == nullptr || !poList->HasSelection())
-    {
-        return;
-    }
-    const ODM::DbObjectC& oChosen = poList->GetPlanes().at(static_cast<size_t>(poList->GetSelectedId()));
-    if (!(oChosen == poModel->GetPlaneRecordRef()))
-    {
-        poModel->LoadPlane(oChosen);
-    }
 }
 } // namespace REP

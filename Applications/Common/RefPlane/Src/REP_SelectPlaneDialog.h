@@ -14,7 +14,6 @@ public:
     explicit SelectPlaneDialogC(DefineReferencePlaneModelC* poModel);
 
     void UpdateCtrls() override;
-    void StoreCtrls() override;
 
 private:
     PlaneComboBoxCtrlC* PlaneBox() const;

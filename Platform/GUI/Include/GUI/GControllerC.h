@@ -32,6 +32,8 @@ public:
     // The lines of the active dialog are followed from every activation on, so that
     // lines a dialog adds later are followed too.
     void OnControllerActivated() override;
+    // A dialog made active while the controller is (SetActiveDialog) is followed from then on.
+    void FollowActiveDialog();
 
 private:
     void FollowLines(StandardDialogC& oDialog);

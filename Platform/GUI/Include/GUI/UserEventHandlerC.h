@@ -35,9 +35,17 @@ public:
     // The same line when it is a combo line, else null.
     ComboLineCtrlC* GetComboLineCtrl(unsigned long ulCtrlId) const;
 
+    // The page shown shows its model's values again; what its lines announce meanwhile is
+    // no change by the user and reaches no handler.
+    void RefreshShownPage();
+    bool IsRefreshing() const { return m_bRefreshing; }
+
     void Execute(long lEventId, long lArgument) override
     {
-        OnUserEvent(lEventId, static_cast<unsigned long>(lArgument));
+        if (!m_bRefreshing)
+        {
+            OnUserEvent(lEventId, static_cast<unsigned long>(lArgument));
+        }
     }
 
 private:
@@ -45,5 +53,6 @@ private:
 
     ControllerC* m_poController = nullptr;
     CtrlEventDispatcherC* m_poDispatcher = nullptr;
+    bool m_bRefreshing = false;
 };
 } // namespace GUI
