@@ -24,9 +24,13 @@ void CtrlEventDispatcherC::Follow(BaseDialogC* poDialog)
 {
     if (auto* poTabbed = dynamic_cast<TabbedDialogC*>(poDialog))
     {
+        // A page controller hears its own page's lines.
         for (short n = 0; n < poTabbed->GetPageCount(); ++n)
         {
-            Follow(poTabbed->GetPage(n));
+            if (poTabbed->GetPageController(n) == nullptr)
+            {
+                Follow(poTabbed->GetPage(n));
+            }
         }
         return;
     }

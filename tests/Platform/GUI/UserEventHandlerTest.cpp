@@ -47,12 +47,17 @@ protected:
         m_oController.SetModel(new FlagModelC());
         m_oTabbed.AddPage(PageOf(11, 12), StringC(L"one"));
         m_oTabbed.AddPage(PageOf(21, 22), StringC(L"two"));
+        m_poControllerPage = PageOf(31, 32);
+        m_oPageController.AddDialog(1, m_poControllerPage, true);
+        m_oTabbed.AddControllerPage(m_poControllerPage, &m_oPageController, StringC(L"three"));
         ASSERT_TRUE(m_oDispatcher.Connect(&m_oTabbed, m_oController.GetModel()));
         m_oHandler.Connect(&m_oController, &m_oDispatcher);
     }
     GUI::CheckBoxCtrlC* BoxOf(long lId) { return dynamic_cast<GUI::CheckBoxCtrlC*>(m_oTabbed.FindCtrl(lId)); }
 
     TestControllerC m_oController{"editor"};
+    TestControllerC m_oPageController{"page"};
+    GUI::StandardDialogC* m_poControllerPage = nullptr;
     GUI::TabbedDialogC m_oTabbed;
     GUI::CtrlEventDispatcherC m_oDispatcher;
     RecordingHandlerC m_oHandler;
@@ -64,6 +69,8 @@ TEST_F(DispatcherTest, EveryPageAnnouncesOnOneSubjectToTheHandler)
     EXPECT_EQ(m_oController.GetModel(), m_oDispatcher.GetModel());
     ASSERT_TRUE(BoxOf(21)->OnEnter());
     ASSERT_TRUE(BoxOf(11)->OnEnter());
+    // A page controller hears its page's lines itself.
+    ASSERT_TRUE(m_poControllerPage->GetCtrl(31)->OnEnter());
     EXPECT_EQ((Events{{GUI::BaseCtrlC::EVT_Toggled, 21}, {GUI::BaseCtrlC::EVT_Toggled, 11}}), m_oHandler.m_vEvents);
     // Connected again the lines are followed once, not twice.
     ASSERT_TRUE(m_oDispatcher.Connect(&m_oTabbed, m_oController.GetModel()));

@@ -54,7 +54,7 @@ private:
     void StoreAndClose();
     void HandOverPlane();
 
-    // The panels' lines and their model: what the surveyor changes goes into the model.
+    // The panel's lines follow the model: its points shown, its dependent lines set.
     bool RefreshPanel(long lPanelId);
 
     RefPlaneModelC* m_poRefPlaneModel = nullptr;

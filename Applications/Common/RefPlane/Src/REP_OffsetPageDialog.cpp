@@ -44,7 +44,7 @@ OffsetPageDialogC::OffsetPageDialogC(DefineReferencePlaneModelC* poModel) : Plan
         poLine->SetIndentation(PageLines::INDENT);
         AddCtrl(poLine);
     }
-    // A tab never shown still stores what it holds: the model's values.
+    // The handler reads the lines of a tab never shown: they hold the model's values.
     UpdateCtrls();
 }
 

@@ -40,7 +40,7 @@ OrientationPageDialog::OrientationPageDialog(DefineReferencePlaneModelC* poModel
     poPoint->SetIndentation(PageLines::INDENT);
     AddCtrl(poPoint);
     SetFocusLine(Model::FOCUS_Orientation, Model::MI_ORIENTATION_POINT);
-    // A tab never shown still stores what it holds: the model's values.
+    // The handler reads the lines of a tab never shown: they hold the model's values.
     UpdateCtrls();
 }
 

@@ -66,7 +66,7 @@ OriginPageDialog::OriginPageDialog(DefineReferencePlaneModelC* poModel, bool bWi
         }
     }
     SetFocusLine(Model::FOCUS_PositiveSide, Model::MI_POSITIVE_POINT);
-    // A tab never shown still stores what it holds: the model's values.
+    // The handler reads the lines of a tab never shown: they hold the model's values.
     UpdateCtrls();
 }
 

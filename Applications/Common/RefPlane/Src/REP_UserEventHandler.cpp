@@ -36,7 +36,12 @@ bool ShowPointOn(ABL::DataManagementPointCtrlC& oLine, const ODM::DbObjectC& oPo
 
 DefineReferencePlaneModelC* UserEventHandlerC::GetPlaneModel() const
 {
-    return dynamic_cast<DefineReferencePlaneModelC*>(GetModel());
+    auto* poModel = dynamic_cast<DefineReferencePlaneModelC*>(GetModel());
+    if (poModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+    }
+    return poModel;
 }
 
 ABL::DataManagementPointCtrlC* UserEventHandlerC::GetPointCtrl(unsigned long ulCtrlId) const
@@ -49,7 +54,6 @@ void UserEventHandlerC::OnUserEvent(long lEvent, unsigned long ulCtrlId)
     DefineReferencePlaneModelC* poModel = GetPlaneModel();
     if (poModel == nullptr)
     {
-        UTL_ASSERT_TEXT("false");
         return;
     }
     if (IsRefreshing())
@@ -206,7 +210,6 @@ void UserEventHandlerC::UpdateCtrlStates()
     DefineReferencePlaneModelC* poModel = GetPlaneModel();
     if (poModel == nullptr)
     {
-        UTL_ASSERT_TEXT("false");
         return;
     }
     UpdateOffsetStates(*poModel);
@@ -301,7 +304,6 @@ void UserEventHandlerC::OnPositivePointChanged()
     DefineReferencePlaneModelC* poModel = GetPlaneModel();
     if (poModel == nullptr)
     {
-        UTL_ASSERT_TEXT("false");
         return;
     }
     ABL::DataManagementPointCtrlC* poLine = GetPointCtrl(Model::MI_POSITIVE_POINT);
@@ -318,7 +320,6 @@ void UserEventHandlerC::OnOrientationPointChanged()
     DefineReferencePlaneModelC* poModel = GetPlaneModel();
     if (poModel == nullptr)
     {
-        UTL_ASSERT_TEXT("false");
         return;
     }
     if (ABL::DataManagementPointCtrlC* poLine = GetPointCtrl(Model::MI_ORIENTATION_POINT))
@@ -332,7 +333,6 @@ void UserEventHandlerC::ShowOrientationPoint()
     DefineReferencePlaneModelC* poModel = GetPlaneModel();
     if (poModel == nullptr)
     {
-        UTL_ASSERT_TEXT("false");
         return;
     }
     ABL::DataManagementPointCtrlC* poLine = GetPointCtrl(Model::MI_ORIENTATION_POINT);
@@ -349,7 +349,6 @@ void UserEventHandlerC::ResetPositivePoint()
     DefineReferencePlaneModelC* poModel = GetPlaneModel();
     if (poModel == nullptr)
     {
-        UTL_ASSERT_TEXT("false");
         return;
     }
     ABL::DataManagementPointCtrlC* poLine = GetPointCtrl(Model::MI_POSITIVE_POINT);
@@ -369,7 +368,6 @@ void UserEventHandlerC::ShowPositivePoint()
     DefineReferencePlaneModelC* poModel = GetPlaneModel();
     if (poModel == nullptr)
     {
-        UTL_ASSERT_TEXT("false");
         return;
     }
     ABL::DataManagementPointCtrlC* poLine = GetPointCtrl(Model::MI_POSITIVE_POINT);

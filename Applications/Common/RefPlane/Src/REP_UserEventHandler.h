@@ -25,6 +25,7 @@ public:
     void ShowOrientationPoint();
 
 private:
+    // Null, and said so, while the controller served has no plane-definition model.
     DefineReferencePlaneModelC* GetPlaneModel() const;
     ABL::DataManagementPointCtrlC* GetPointCtrl(unsigned long ulCtrlId) const;
     void OnRadioSelected(DefineReferencePlaneModelC& oModel, unsigned long ulCtrlId);

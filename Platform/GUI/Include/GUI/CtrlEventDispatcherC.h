@@ -17,8 +17,9 @@ public:
     CtrlEventDispatcherC() = default;
     ~CtrlEventDispatcherC() override;
 
-    // Follows the lines the dialog has now (every page of a tabbed dialog); a dialog
-    // connected before is let go. False, and nothing followed, for a null dialog.
+    // Follows the lines the dialog has now (every page a tabbed dialog owns, not those of
+    // its page controllers); a dialog connected before is let go. False, and nothing
+    // followed, for a null dialog.
     bool Connect(BaseDialogC* poDialog, ModelC* poModel);
     void Disconnect();
     BaseDialogC* GetDialog() const { return m_poDialog; }
