@@ -10,6 +10,7 @@
 #include "ODM/DbPointS.h"
 #include "ODM/DbTransactionC.h"
 #include "TBL/SurveyModelC.h"
+#include "TBL/TpsSensorHelperC.h"
 #include "TPI/InstrumentSetupC.h"
 
 #include <algorithm>
@@ -99,6 +100,7 @@ bool StationSetupC::Apply(const StringC& strPointId, const SensorData::PositionC
         }
     }
     TPI::InstrumentSetupC::SetCurrent(oStation, fInstrumentHeight, dOrientation, strPointId);
+    TpsSensorHelperC::Register();
     // A copy: a survey model may go while the others hear of the set-up.
     const std::vector<SurveyModelC*> vpoModels = Models();
     for (SurveyModelC* poModel : vpoModels)

@@ -8,7 +8,10 @@ namespace GUI
 MapExtentC LayerC::GetExtent(int nMapMode)
 {
     std::vector<MapPrimitiveS> vecDrawn;
-    Draw(nMapMode, vecDrawn);
+    if (m_poMapDialog != nullptr && nMapMode == MapDialogC::MODE_PlaneView)
+        m_poMapDialog->DrawLayer(*this, vecDrawn);
+    else
+        Draw(nMapMode, vecDrawn);
     MapExtentC oExtent;
     for (const MapPrimitiveS& oPrimitive : vecDrawn)
         for (const auto& oCoord : oPrimitive.vecCoords)

@@ -250,7 +250,7 @@ bool MapDialogC::Tap(double dPlotX, double dPlotY)
     if (!TransformCoordinates(oView, CS_Plot, CS_View))
         return false;
     SetTappedPosition(static_cast<float>(oView.GetX()), static_cast<float>(oView.GetY()));
-    if (m_bPlot)
+    if (m_bPlot || m_nMapMode == MODE_PlaneView)
     {
         m_oSubject.Notify(0, 0);
         return true;
@@ -261,7 +261,7 @@ bool MapDialogC::Tap(double dPlotX, double dPlotY)
     MapItemCollectionC::ItemPtrT spBest;
     for (const auto& poLayer : m_vecLayers)
     {
-        if (!poLayer->IsVisible() || !poLayer->IsSelectionEnabled())
+        if (!poLayer->IsVisible() || !poLayer->IsActive() || !poLayer->IsSelectionEnabled())
             continue;
         if (MapItemCollectionC::ItemPtrT spItem = poLayer->PickItem(dPlotX, dPlotY, dBest))
         {
@@ -336,6 +336,87 @@ void MapDialogC::EnsureWindow()
         ZoomToFullExtent();
 }
 
+namespace
+{
+GMP::Point3DC Cross(const GMP::Point3DC& oA, const GMP::Point3DC& oB)
+{
+    return {oA.GetY() * oB.GetZ() - oA.GetZ() * oB.GetY(), oA.GetZ() * oB.GetX() - oA.GetX() * oB.GetZ(),
+            oA.GetX() * oB.GetY() - oA.GetY() * oB.GetX()};
+}
+
+double Dot(const GMP::Point3DC& oA, const GMP::Point3DC& oB)
+{
+    return oA.GetX() * oB.GetX() + oA.GetY() * oB.GetY() + oA.GetZ() * oB.GetZ();
+}
+
+// The unit vector; false for a zero or incomplete one.
+bool Normalise(GMP::Point3DC& oVector)
+{
+    if (GMP::IsUndefined(oVector.GetX()) || GMP::IsUndefined(oVector.GetY()) || GMP::IsUndefined(oVector.GetZ()))
+        return false;
+    const double dLength = std::sqrt(Dot(oVector, oVector));
+    if (dLength < 1e-12)
+        return false;
+    oVector.Set(oVector.GetX() / dLength, oVector.GetY() / dLength, oVector.GetZ() / dLength);
+    return true;
+}
+} // namespace
+
+bool MapDialogC::ApplyPlaneView(const GMP::Point3DC& oOrigin, const GMP::Point3DC& oViewDirection, const GMP::Point3DC& oUp)
+{
+    GMP::Point3DC oView = oViewDirection;
+    GMP::Point3DC oUpUnit = oUp;
+    if (!oOrigin.HasHeight() || !Normalise(oView) || !Normalise(oUpUnit))
+        return false;
+    GMP::Point3DC oRight = Cross(oUpUnit, oView);
+    if (!Normalise(oRight))
+        return false;
+    m_oViewOrigin = oOrigin;
+    m_oViewRight = oRight;
+    // Up as seen on the picture: square to the viewing direction and to the picture's x.
+    m_oViewUp = Cross(oView, oRight);
+    m_bPlaneView = true;
+    return true;
+}
+
+bool MapDialogC::ToPlaneView(double& dX, double& dY, double dHeight) const
+{
+    if (GMP::IsUndefined(dHeight))
+        return false;
+    const GMP::Point3DC oOffset(dX - m_oViewOrigin.GetX(), dY - m_oViewOrigin.GetY(), dHeight - m_oViewOrigin.GetZ());
+    dX = Dot(oOffset, m_oViewRight);
+    dY = Dot(oOffset, m_oViewUp);
+    return true;
+}
+
+void MapDialogC::DrawLayer(LayerC& oLayer, std::vector<MapPrimitiveS>& vecOut)
+{
+    const size_t nFirst = vecOut.size();
+    if (m_nMapMode != MODE_PlaneView)
+    {
+        oLayer.Draw(m_nMapMode, vecOut);
+    }
+    else if (m_bPlaneView)
+    {
+        std::vector<MapPrimitiveS> vecPlan;
+        oLayer.Draw(1, vecPlan);
+        for (MapPrimitiveS& oDrawn : vecPlan)
+        {
+            bool bShown = oDrawn.vecHeights.size() == oDrawn.vecCoords.size();
+            for (size_t n = 0; bShown && n < oDrawn.vecCoords.size(); ++n)
+                bShown = ToPlaneView(oDrawn.vecCoords[n].first, oDrawn.vecCoords[n].second, oDrawn.vecHeights[n]);
+            if (bShown)
+                vecOut.push_back(std::move(oDrawn));
+        }
+    }
+    if (!oLayer.IsActive())
+        for (size_t n = nFirst; n < vecOut.size(); ++n)
+        {
+            vecOut[n].ulColour = GREY;
+            vecOut[n].bInactive = true;
+        }
+}
+
 std::vector<MapPrimitiveS> MapDialogC::CollectPrimitives()
 {
     EnsureWindow();
@@ -345,7 +426,7 @@ std::vector<MapPrimitiveS> MapDialogC::CollectPrimitives()
         if (!poLayer->IsVisible())
             continue;
         const size_t nFirst = vecOut.size();
-        poLayer->Draw(m_nMapMode, vecOut);
+        DrawLayer(*poLayer, vecOut);
         if (!poLayer->GetShowLabels())
             for (size_t n = nFirst; n < vecOut.size(); ++n)
                 vecOut[n].strLabel.clear();
@@ -357,15 +438,24 @@ std::string MapDialogC::DescribeJson()
 {
     std::vector<MapPrimitiveS> vecDrawn = CollectPrimitives();
     std::ostringstream out;
-    out << "{\"view\":" << UTL::JsonQuote(m_bPlot ? "plot" : "plan") << ",\"mode\":" << m_nMapMode
+    out << "{\"view\":" << UTL::JsonQuote(m_bPlot ? "plot" : m_nMapMode == MODE_PlaneView ? "plane" : "plan") << ",\"mode\":" << m_nMapMode
         << ",\"window\":[" << SvgNumber(m_oWindow.GetMinX()) << ',' << SvgNumber(m_oWindow.GetMinY()) << ','
         << SvgNumber(m_oWindow.GetMaxX()) << ',' << SvgNumber(m_oWindow.GetMaxY()) << "],\"scale\":[" << SvgNumber(m_dScaleX)
-        << ',' << SvgNumber(m_dScaleY) << ',' << SvgNumber(m_dScaleZ) << "],\"layers\":[";
+        << ',' << SvgNumber(m_dScaleY) << ',' << SvgNumber(m_dScaleZ) << ']';
+    if (m_nMapMode == MODE_PlaneView && m_bPlaneView)
+    {
+        const auto Vector = [](const GMP::Point3DC& oV)
+        { return '[' + SvgNumber(oV.GetX()) + ',' + SvgNumber(oV.GetY()) + ',' + SvgNumber(oV.GetZ()) + ']'; };
+        out << ",\"plane\":{\"origin\":" << Vector(m_oViewOrigin) << ",\"right\":" << Vector(m_oViewRight)
+            << ",\"up\":" << Vector(m_oViewUp) << '}';
+    }
+    out << ",\"layers\":[";
     for (size_t i = 0; i < m_vecLayers.size(); ++i)
     {
         const LayerC& oLayer = *m_vecLayers[i];
         out << (i ? "," : "") << "{\"id\":" << oLayer.GetId() << ",\"kind\":" << UTL::JsonQuote(oLayer.GetKind())
             << ",\"visible\":" << (oLayer.IsVisible() ? "true" : "false")
+            << ",\"active\":" << (oLayer.IsActive() ? "true" : "false")
             << ",\"selectable\":" << (oLayer.IsSelectionEnabled() ? "true" : "false") << ",\"selection\":[";
         for (unsigned long j = 0; j < oLayer.GetSelection().GetItemCount(); ++j)
             out << (j ? "," : "") << oLayer.GetSelection().GetItem(j)->GetObjectId();
@@ -402,7 +492,7 @@ std::string MapDialogC::DescribeText()
 {
     const size_t nDrawn = CollectPrimitives().size();
     std::ostringstream out;
-    out << (m_bPlot ? "plot" : "plan") << ", window " << SvgNumber(m_oWindow.GetMinX()) << ".." << SvgNumber(m_oWindow.GetMaxX())
+    out << (m_bPlot ? "plot" : m_nMapMode == MODE_PlaneView ? "onto the plane" : "plan") << ", window " << SvgNumber(m_oWindow.GetMinX()) << ".." << SvgNumber(m_oWindow.GetMaxX())
         << " x " << SvgNumber(m_oWindow.GetMinY()) << ".." << SvgNumber(m_oWindow.GetMaxY()) << (m_dScaleX < 0.0 ? " mirrored" : "")
         << ", " << m_vecLayers.size() << " layers, " << nDrawn << " drawn";
     const char* pszSeparator = ", menu: ";
@@ -423,7 +513,7 @@ MapExtentC MapDialogC::GetPictureWindow()
     EnsureWindow();
     MapExtentC oFollowed;
     for (const auto& poLayer : m_vecLayers)
-        if (poLayer->IsVisible() && !m_bPlot)
+        if (poLayer->IsVisible() && !m_bPlot && m_nMapMode != MODE_PlaneView)
             oFollowed.Add(poLayer->GetFollowedExtent(m_nMapMode));
     if (oFollowed.IsEmpty())
         return m_oWindow;
@@ -437,6 +527,8 @@ MapExtentC MapDialogC::GetPictureWindow()
 std::string MapDialogC::ToSvg()
 {
     std::vector<MapPrimitiveS> vecDrawn = CollectPrimitives();
+    // The greyed context underneath what is active.
+    std::stable_partition(vecDrawn.begin(), vecDrawn.end(), [](const MapPrimitiveS& oDrawn) { return oDrawn.bInactive; });
     for (MapPrimitiveS& oDrawn : vecDrawn)
         if (const LayerC* poLayer = GetLayer(oDrawn.lLayerId); poLayer != nullptr && oDrawn.eKind == MapPrimitiveS::PK_Point)
             oDrawn.unBitmap = poLayer->GetPictureBitmap(oDrawn);
@@ -447,6 +539,12 @@ std::string MapDialogC::ToSvg()
         const std::string strChainage = "chainage " + FormatChainage(m_dPlotChainage, 0).ToUtf8();
         strTitle += (strTitle.empty() ? "" : ", ") + strChainage;
         oWriter.SetCaption(strChainage);
+    }
+    if (m_nMapMode == MODE_PlaneView)
+    {
+        strTitle += std::string(strTitle.empty() ? "" : ", ") + "onto the plane";
+        oWriter.SetCaption("onto the plane");
+        oWriter.SetNorthArrow(false);
     }
     oWriter.SetCrossSection(!GMP::IsUndefined(m_dPlotChainage));
     oWriter.SetTitle(strTitle);

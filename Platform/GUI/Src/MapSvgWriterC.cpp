@@ -193,8 +193,9 @@ void MapSvgWriterC::WriteGroupStart(const MapPrimitiveS& oDrawn, const char* psz
                            [&oDrawn](const auto& oKind) { return oKind.first == oDrawn.lLayerId; });
     if (it == m_vecLayerKinds.end())
         it = m_vecLayerKinds.insert(it, {oDrawn.lLayerId, m_fnLayerKind ? m_fnLayerKind(oDrawn.lLayerId) : std::string("layer")});
-    m_oOut << "<g class=\"" << it->second << (oDrawn.bSelected ? " selected" : "") << pszExtra << "\" data-layer=\""
-           << oDrawn.lLayerId << "\" data-tag=\"" << oDrawn.lTag << "\">";
+    m_oOut << "<g class=\"" << it->second << (oDrawn.bSelected ? " selected" : "") << (oDrawn.bInactive ? " inactive" : "")
+           << pszExtra << "\" data-layer=\"" << oDrawn.lLayerId << "\" data-tag=\"" << oDrawn.lTag << '"'
+           << (oDrawn.bInactive ? " opacity=\"0.35\"" : "") << '>';
 }
 
 const MapSymbolS& MapSvgWriterC::Symbol(unsigned int unBitmap)
@@ -231,7 +232,7 @@ std::string MapSvgWriterC::Write(const std::vector<MapPrimitiveS>& vecDrawn)
     WriteCurveLabels(vecDrawn);
     WriteLegend();
     WriteScaleBar();
-    if (!m_bPlot)
+    if (!m_bPlot && m_bNorthArrow)
         WriteNorthArrow();
     m_oOut << "</svg>\n";
     return m_oOut.Take();

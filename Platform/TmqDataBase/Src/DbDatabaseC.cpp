@@ -46,7 +46,9 @@ CREATE TABLE applications(id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NU
     system_info TEXT NOT NULL DEFAULT '');
 CREATE TABLE attachments(id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL UNIQUE, created REAL NOT NULL);
 CREATE TABLE records(id INTEGER PRIMARY KEY AUTOINCREMENT, owner_kind INTEGER NOT NULL, owner_id INTEGER NOT NULL,
-    table_name TEXT NOT NULL, code TEXT NOT NULL, time_stamp REAL NOT NULL);
+    table_name TEXT NOT NULL, code TEXT NOT NULL, time_stamp REAL NOT NULL, application_id INTEGER NOT NULL DEFAULT 0,
+    result_type TEXT NOT NULL DEFAULT '', status_kind INTEGER NOT NULL DEFAULT 0,
+    status_value INTEGER NOT NULL DEFAULT 0);
 CREATE INDEX records_by_table ON records(owner_kind, owner_id, table_name);
 CREATE INDEX records_by_code ON records(owner_kind, owner_id, code);
 CREATE TABLE fields(record_id INTEGER NOT NULL, key TEXT NOT NULL, kind INTEGER NOT NULL, unit INTEGER NOT NULL,
@@ -249,6 +251,25 @@ void DbDatabaseC::UpgradeApplicationColumns()
     m_bApplicationColumns = true;
 }
 
+// Jobs written before records kept their application, result type and status lack those
+// columns; a writable job gets them with their defaults, a read-only one answers those.
+void DbDatabaseC::UpgradeRecordColumns()
+{
+    DbStatementC oColumns(m_poSql, "SELECT count(*) FROM pragma_table_info('records') WHERE name = 'application_id'");
+    m_bRecordColumns = oColumns.Step() && oColumns.Int(0) == 1;
+    if (m_bRecordColumns || m_bWriteProtected || m_bHeaderOnly || m_bOpenElsewhere)
+    {
+        return;
+    }
+    Exec("BEGIN IMMEDIATE");
+    Exec("ALTER TABLE records ADD COLUMN application_id INTEGER NOT NULL DEFAULT 0");
+    Exec("ALTER TABLE records ADD COLUMN result_type TEXT NOT NULL DEFAULT ''");
+    Exec("ALTER TABLE records ADD COLUMN status_kind INTEGER NOT NULL DEFAULT 0");
+    Exec("ALTER TABLE records ADD COLUMN status_value INTEGER NOT NULL DEFAULT 0");
+    Exec("COMMIT");
+    m_bRecordColumns = true;
+}
+
 void DbDatabaseC::UpgradePlaceIndex()
 {
     DbStatementC oTable(m_poSql, "SELECT count(*) FROM sqlite_master WHERE name = 'point_places'");
@@ -314,6 +335,7 @@ void DbDatabaseC::OpenFile(const std::string& strPath, const JobInfoC& oInfo, sh
             throw DbErrorC(DBE_NotAJob, strPath + " has no job header");
         }
         UpgradeApplicationColumns();
+        UpgradeRecordColumns();
         UpgradePlaceIndex();
         m_oJobInfo = JobInfoC(oInfo.GetName(), m_poConnection ? m_poConnection->GetDevice() : oInfo.GetDevice());
         m_oJobInfo.SetPath(strPath);
@@ -1462,6 +1484,55 @@ void DbDatabaseC::WriteRecordTime(unsigned long ulRecord, double dTime)
     DbStatementC oUpdate(*this, "UPDATE records SET time_stamp = ?1 WHERE id = ?2");
     oUpdate.BindReal(1, dTime).BindInt(2, static_cast<long long>(ulRecord)).Run();
     oOperation.Done();
+}
+
+DbDatabaseC::RecordLinkS DbDatabaseC::ReadRecordLink(unsigned long ulRecord) const
+{
+    DbOperationC::BeginRead(*this, "GetRecord");
+    RecordLinkS oLink;
+    if (!m_bRecordColumns)
+    {
+        return oLink;
+    }
+    DbStatementC oQuery(*this, "SELECT application_id, result_type, status_kind, status_value FROM records WHERE id = ?1");
+    oQuery.BindInt(1, static_cast<long long>(ulRecord));
+    if (!oQuery.Step())
+    {
+        throw DbErrorC(DBE_NotFound, "record not in the job");
+    }
+    oLink.ulApplication = static_cast<unsigned long>(oQuery.Int(0));
+    oLink.strResultType = oQuery.Text(1);
+    oLink.nStatusKind = static_cast<short>(oQuery.Int(2));
+    oLink.nStatusValue = static_cast<short>(oQuery.Int(3));
+    return oLink;
+}
+
+void DbDatabaseC::WriteRecordLink(unsigned long ulRecord, const RecordLinkS& oLink)
+{
+    DbOperationC oOperation(*this, "SetRecordLink");
+    RequireObject(DbObjectC(this, OK_Record, ulRecord), OK_Record);
+    DbStatementC oUpdate(*this, "UPDATE records SET application_id = ?1, result_type = ?2, status_kind = ?3, "
+                                "status_value = ?4 WHERE id = ?5");
+    oUpdate.BindInt(1, static_cast<long long>(oLink.ulApplication)).BindText(2, oLink.strResultType);
+    oUpdate.BindInt(3, oLink.nStatusKind).BindInt(4, oLink.nStatusValue).BindInt(5, static_cast<long long>(ulRecord)).Run();
+    oOperation.Done();
+}
+
+std::vector<DbGenericResultC> DbDatabaseC::ListApplicationRecords(const DbObjectC& oApplication) const
+{
+    DbOperationC::BeginRead(*this, "ListRecords");
+    std::vector<DbGenericResultC> vecFound;
+    if (!m_bRecordColumns || oApplication.GetKind() != OK_Application)
+    {
+        return vecFound;
+    }
+    DbStatementC oQuery(*this, "SELECT id FROM records WHERE application_id = ?1 ORDER BY id");
+    oQuery.BindInt(1, static_cast<long long>(oApplication.GetId()));
+    while (oQuery.Step())
+    {
+        vecFound.push_back(DbGenericResultC(const_cast<DbDatabaseC*>(this), static_cast<unsigned long>(oQuery.Int(0))));
+    }
+    return vecFound;
 }
 
 void DbDatabaseC::RemoveRecord(unsigned long ulRecord)

@@ -160,6 +160,74 @@ void DbGenericResultC::SetTimeStamp(double dTime)
     m_dTimeStamp = dTime;
 }
 
+// A transient record is no job's record yet: it belongs to no application.
+void DbGenericResultC::SetApplicationRef(const DbObjectC& oApplication)
+{
+    RequireRecord();
+    if (m_poDatabase == nullptr)
+    {
+        return;
+    }
+    DbDatabaseC::RecordLinkS oLink = m_poDatabase->ReadRecordLink(m_ulId);
+    oLink.ulApplication = oApplication.GetKind() == OK_Application ? oApplication.GetId() : 0;
+    m_poDatabase->WriteRecordLink(m_ulId, oLink);
+}
+
+DbObjectC DbGenericResultC::GetApplicationRef() const
+{
+    RequireRecord();
+    const unsigned long ulApplication = m_poDatabase ? m_poDatabase->ReadRecordLink(m_ulId).ulApplication : 0;
+    return ulApplication == 0 ? DbObjectC() : DbObjectC(m_poDatabase, OK_Application, ulApplication);
+}
+
+void DbGenericResultC::SetResultType(const char* pszType)
+{
+    RequireRecord();
+    if (m_poDatabase == nullptr)
+    {
+        m_strResultType = pszType ? pszType : "";
+        return;
+    }
+    DbDatabaseC::RecordLinkS oLink = m_poDatabase->ReadRecordLink(m_ulId);
+    oLink.strResultType = pszType ? pszType : "";
+    m_poDatabase->WriteRecordLink(m_ulId, oLink);
+}
+
+std::string DbGenericResultC::GetResultType() const
+{
+    RequireRecord();
+    return m_poDatabase ? m_poDatabase->ReadRecordLink(m_ulId).strResultType : m_strResultType;
+}
+
+void DbGenericResultC::SetStatus(short nKind, short nValue)
+{
+    RequireRecord();
+    if (m_poDatabase == nullptr)
+    {
+        m_nStatusKind = nKind;
+        m_nStatusValue = nValue;
+        return;
+    }
+    DbDatabaseC::RecordLinkS oLink = m_poDatabase->ReadRecordLink(m_ulId);
+    oLink.nStatusKind = nKind;
+    oLink.nStatusValue = nValue;
+    m_poDatabase->WriteRecordLink(m_ulId, oLink);
+}
+
+void DbGenericResultC::GetStatus(short& nKind, short& nValue) const
+{
+    RequireRecord();
+    if (m_poDatabase == nullptr)
+    {
+        nKind = m_nStatusKind;
+        nValue = m_nStatusValue;
+        return;
+    }
+    const DbDatabaseC::RecordLinkS oLink = m_poDatabase->ReadRecordLink(m_ulId);
+    nKind = oLink.nStatusKind;
+    nValue = oLink.nStatusValue;
+}
+
 DbObjectC DbGenericResultC::GetOwner() const
 {
     RequireRecord();

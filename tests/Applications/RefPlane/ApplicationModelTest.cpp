@@ -118,6 +118,19 @@ TEST_F(ApplicationModelTest, TheDescriptionStoredWithAMeasurement)
         nOut += bOut ? 1 : 0;
     }
     EXPECT_GE(nOut, 1);
+    // Listed from the measurement's record, each named by its place in the plane and of
+    // kind value 2, in columns of their own.
+    const std::vector<ODM::DbGenericResultC> vecListed = m_poDb->ListApplicationRecords(oMeasured);
+    ASSERT_EQ(5u, vecListed.size());
+    for (size_t k = 0; k < vecListed.size(); ++k)
+    {
+        EXPECT_EQ("Def Point " + std::to_string(k + 1), vecListed[k].GetResultType());
+        EXPECT_EQ(oMeasured.GetId(), vecListed[k].GetApplicationRef().GetId());
+        short nKind = 0;
+        short nValue = -1;
+        vecListed[k].GetStatus(nKind, nValue);
+        EXPECT_EQ(std::make_pair(short{2}, short{0}), std::make_pair(nKind, nValue));
+    }
     // The surface scan writes its name only.
     m_poApplication->SetTask(REP::TSK_ScanSurface);
     const ODM::DbObjectC oScan = m_poDb->CreateApplication(ODM::DbApplicationC(L"ApplRefPlane", 1, 10035));

@@ -1,7 +1,7 @@
 // The reference planes through the host, as a surveyor walks them in the test application:
 // the configuration with the set it leaves, and the points of a new plane from the wall of
 // the demo job with their residuals against an independent fit.
-#include "../../Platform/Host/HostJson.h"
+#include "HostProbeFixture.h"
 #include "Common/ConfigSetArchiveC.h"
 
 #include <Eigen/Dense>
@@ -20,120 +20,8 @@ namespace
 namespace fs = std::filesystem;
 using boost::property_tree::ptree;
 
-class HostRefPlaneProbeTest : public ::testing::Test
+class HostRefPlaneProbeTest : public HostProbeFixture
 {
-protected:
-    void SetUp() override
-    {
-        char szTemplate[] = "/tmp/rephost-XXXXXX";
-        m_oRoot = mkdtemp(szTemplate);
-    }
-    void TearDown() override { fs::remove_all(m_oRoot); }
-
-    std::vector<ptree> Walk(const fs::path& oKeys, const std::string& strJob = std::string())
-    {
-        const std::string strCommand = std::string(FIELD_BINARY_DIR) + "/bin/fieldhost --data " + m_oRoot.string() +
-                                       (strJob.empty() ? "" : " --meas-job " + strJob) +
-                                       " --load RefPlaneProbe --start 99004 --screen json --keys " + oKeys.string() +
-                                       " >" + (m_oRoot / "out").string() + " 2>" + (m_oRoot / "err").string();
-        EXPECT_EQ(0, std::system(strCommand.c_str()));
-        return HostJson::ReadLines(m_oRoot / "out");
-    }
-
-    static const ptree& After(const std::vector<ptree>& vecScreens, const std::string& strCommand, int nNth = 1)
-    {
-        for (const ptree& oScreen : vecScreens)
-        {
-            if (oScreen.get<std::string>("command", "") == strCommand && --nNth == 0)
-            {
-                return oScreen;
-            }
-        }
-        ADD_FAILURE() << "no screen after " << strCommand;
-        static const ptree s_oNone;
-        return s_oNone;
-    }
-
-    static std::string Value(const ptree& oScreen, long lId)
-    {
-        return HostJson::LineOf(oScreen, lId).get<std::string>("value", "");
-    }
-
-    static bool HasLine(const ptree& oScreen, long lId)
-    {
-        for (const auto& oLine : oScreen.get_child("screen.lines"))
-        {
-            if (oLine.second.get<long>("id") == lId)
-            {
-                return true;
-            }
-        }
-        return false;
-    }
-
-    // What the sqlite3 shell prints for the query, one row a line.
-    static std::string Sql(const std::string& strJob, const std::string& strQuery)
-    {
-        const std::string strCommand = "sqlite3 -readonly '" + strJob + "' \"" + strQuery + "\"";
-        std::string strOut;
-        if (FILE* poPipe = popen(strCommand.c_str(), "r"))
-        {
-            char szBuffer[4096];
-            for (size_t n; (n = fread(szBuffer, 1, sizeof(szBuffer), poPipe)) > 0;)
-            {
-                strOut.append(szBuffer, n);
-            }
-            pclose(poPipe);
-        }
-        return strOut;
-    }
-
-    static std::string KeyCaption(const ptree& oScreen, const std::string& strKey)
-    {
-        for (const auto& oKey : oScreen.get_child("screen.keys"))
-        {
-            if (oKey.second.get<std::string>("key") == strKey)
-            {
-                return oKey.second.get<std::string>("caption", "");
-            }
-        }
-        return std::string();
-    }
-
-    static std::string ActiveTab(const ptree& oScreen)
-    {
-        for (const auto& oTab : oScreen.get_child("screen.tabs"))
-        {
-            if (oTab.second.get<bool>("active"))
-            {
-                return oTab.second.get<std::string>("title");
-            }
-        }
-        return std::string();
-    }
-
-    // The rows of the screen's table, their cells apart by "|".
-    static std::vector<std::string> Rows(const ptree& oScreen)
-    {
-        std::vector<std::string> vecRows;
-        for (const auto& oLine : oScreen.get_child("screen.lines"))
-        {
-            for (const auto& oRow : oLine.second.get_child("rows", ptree()))
-            {
-                std::string strRow;
-                bool bFirst = true;
-                for (const auto& oCell : oRow.second.get_child("cells"))
-                {
-                    strRow += (bFirst ? "" : "|") + oCell.second.get_value<std::string>();
-                    bFirst = false;
-                }
-                vecRows.push_back(strRow);
-            }
-        }
-        return vecRows;
-    }
-
-    fs::path m_oRoot;
 };
 } // namespace
 
@@ -273,7 +161,7 @@ TEST_F(HostRefPlaneProbeTest, ThePointsOfTheWallWithTheirResiduals)
                           "('_CoordType', '_OffsetDefKind', '_OriginPointRef') ORDER BY f.key"));
     EXPECT_EQ(0, vecScreens.back().get<long>("screen.assertions", 0));
     // The job's planes: Wall1 with its twelve points; deleting it declined, it is chosen.
-    const std::vector<std::string> vecPlanes = Rows(After(vecScreens, "RIGHT", 3));
+    const std::vector<std::string> vecPlanes = Rows(After(vecScreens, "RIGHT", 4));
     ASSERT_EQ(1u, vecPlanes.size());
     EXPECT_EQ("Wall1", vecPlanes[0].substr(0, vecPlanes[0].find('|')));
     EXPECT_EQ("12", vecPlanes[0].substr(vecPlanes[0].rfind('|') + 1));
@@ -304,14 +192,8 @@ TEST_F(HostRefPlaneProbeTest, ThePointsOfTheWallWithTheirResiduals)
 // chosen, one that cannot be computed handed on to the editor and left unchanged.
 TEST_F(HostRefPlaneProbeTest, TheWizardStoresASecondPlaneAndChoosesStoredOnes)
 {
-    const fs::path oDemo = fs::path(FIELD_SOURCE_DIR) / "demo";
-    const std::string strImport = std::string(FIELD_BINARY_DIR) + "/bin/fieldhost --import-points " +
-                                  (oDemo / "data" / "demo-wall.txt").string() + " --job DemoWall --data " +
-                                  m_oRoot.string() + " >/dev/null";
-    ASSERT_EQ(0, std::system(strImport.c_str()));
-    Walk(oDemo / "refplane-config.keys");
-    Walk(oDemo / "refplane-points.keys", "DemoWall");
-    const std::vector<ptree> vecScreens = Walk(oDemo / "refplane-define.keys", "DemoWall");
+    ASSERT_TRUE(WalkToTheWallsFirstPlane());
+    const std::vector<ptree> vecScreens = Walk(Demo() / "refplane-define.keys", "DemoWall");
     ASSERT_FALSE(vecScreens.empty());
     std::vector<long> vecBoxes;
     for (const ptree& oScreen : vecScreens)

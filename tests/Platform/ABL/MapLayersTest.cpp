@@ -436,7 +436,7 @@ TEST_F(MapLayersTest, TheSvgShowsEachLayerAndTheSelectionInTheirColours)
     EXPECT_NE(strSvg.find("stroke=\"#ff00ff\" stroke-width=\"1\" stroke-linejoin=\"round\" stroke-dasharray=\"4 4 8 16\"/>"), std::string::npos)
         << strSvg;
     const std::string strJson = poMap->DescribeJson();
-    EXPECT_NE(strJson.find("{\"id\":3,\"kind\":\"areas\",\"visible\":true,\"selectable\":true,\"selection\":[" +
+    EXPECT_NE(strJson.find("{\"id\":3,\"kind\":\"areas\",\"visible\":true,\"active\":true,\"selectable\":true,\"selection\":[" +
                            std::to_string(m_ulPond) + "]}"),
               std::string::npos)
         << strJson;
@@ -494,3 +494,48 @@ TEST_F(MapLayersTest, EachPictureTellsThePointsByTheRecordsTheyOwnThen)
     EXPECT_NE(strSvg.find(Symbol(m_ulP1, "sym-point")), std::string::npos);
 }
 } // namespace
+
+// Onto a plane a point is drawn at its offsets along up x viewing direction and along up;
+// what has no height is left out, and a tap picks nothing but is announced. An inactive
+// layer is drawn grey and is never picked.
+TEST_F(MapLayersTest, TheViewOntoAPlaneAndInactiveLayers)
+{
+    ODM::DbPointS oHigh;
+    oHigh.m_strId = L"H";
+    oHigh.m_dEast = 12.0;
+    oHigh.m_dNorth = 7.0;
+    oHigh.m_dHeight = 103.0;
+    oHigh.m_nDimension = 3;
+    const unsigned long ulHigh = m_oJob.StorePoint(oHigh).GetId();
+    std::unique_ptr<ABL::MapDialogC> poMap = MakeMap();
+    // Looking north onto the vertical plane y = 5 from its south, up is up.
+    EXPECT_FALSE(poMap->ApplyPlaneView({10, 5, 100}, {0, 0, 0}, {0, 0, 1})) << "no viewing direction";
+    EXPECT_FALSE(poMap->ApplyPlaneView({10, 5, 100}, {0, 0, 2}, {0, 0, 1})) << "up along the view";
+    ASSERT_TRUE(poMap->ApplyPlaneView({10, 5, 100}, {0, 2, 0}, {0, 0, 1}));
+    poMap->SetMapMode(GUI::MapDialogC::MODE_PlaneView);
+    std::vector<GUI::MapPrimitiveS> vecDrawn = poMap->CollectPrimitives();
+    ASSERT_EQ(1u, vecDrawn.size()) << "only the point with a height";
+    EXPECT_EQ(Tag(ulHigh), vecDrawn[0].lTag);
+    EXPECT_DOUBLE_EQ(-2.0, vecDrawn[0].vecCoords[0].first) << "along up x viewing direction, west";
+    EXPECT_DOUBLE_EQ(3.0, vecDrawn[0].vecCoords[0].second);
+    MapEventsC oEvents;
+    poMap->GetSubject().Attach(&oEvents);
+    EXPECT_TRUE(poMap->Tap(2.0, 3.0));
+    ASSERT_EQ(1u, oEvents.m_vecEvents.size());
+    EXPECT_EQ(std::make_pair(0L, 0L), oEvents.m_vecEvents[0]);
+    EXPECT_EQ(0u, m_poPoints->GetSelection().GetItemCount());
+    EXPECT_NE(std::string::npos, poMap->DescribeJson().find("\"view\":\"plane\""));
+
+    poMap->SetMapMode(1);
+    m_poPoints->SetActive(false);
+    oEvents.m_vecEvents.clear();
+    EXPECT_TRUE(poMap->Tap(0.5, 0.5));
+    EXPECT_EQ(0u, m_poPoints->GetSelection().GetItemCount()) << "an inactive layer is not picked";
+    EXPECT_TRUE(oEvents.m_vecEvents.empty());
+    for (const GUI::MapPrimitiveS& oDrawn : poMap->CollectPrimitives())
+        EXPECT_EQ(oDrawn.lLayerId == 1, oDrawn.ulColour == GUI::GREY && oDrawn.bInactive) << oDrawn.lTag;
+    const std::string strSvg = poMap->ToSvg();
+    EXPECT_NE(std::string::npos, strSvg.find("class=\"points inactive\" data-layer=\"1\" data-tag=\"" +
+                                             std::to_string(m_ulP1) + "\" opacity=\"0.35\">"));
+    EXPECT_NE(std::string::npos, poMap->DescribeJson().find("{\"id\":1,\"kind\":\"points\",\"visible\":true,\"active\":false"));
+}

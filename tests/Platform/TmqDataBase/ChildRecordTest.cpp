@@ -101,3 +101,69 @@ TEST_F(ChildRecordTest, TheRecordFlagCallSetsAndClearsBitsOfTheStateWord)
     EXPECT_EQ(2, oRecord.GetRecordState());
 }
 } // namespace
+
+// A record's application, result type and status live in columns of their own that other
+// programs read with sqlite3; the application lists its records, and a job written before
+// those columns gets them with their defaults.
+TEST_F(ChildRecordTest, ARecordKeepsItsApplicationResultTypeAndStatus)
+{
+    const ODM::DbObjectC oMeasured = m_poDb->CreateApplication(ODM::DbApplicationC(L"ApplRefPlane", 1, 10035));
+    ODM::DbGenericResultC oFirst = m_poDb->CreateRecord(ODM::DbObjectC(), "REPPlaneDefPnts");
+    ODM::DbGenericResultC oOther = m_poDb->CreateRecord(ODM::DbObjectC(), "REPPlaneDefPnts");
+    ODM::DbGenericResultC oSecond = m_poDb->CreateRecord(StorePoint(L"P1"), "REPMeasurePnts");
+    short nKind = -1;
+    short nValue = -1;
+    oFirst.GetStatus(nKind, nValue);
+    EXPECT_EQ(std::make_pair(short{0}, short{0}), std::make_pair(nKind, nValue));
+    EXPECT_TRUE(oFirst.GetApplicationRef().IsNull());
+    for (auto& [poRecord, pszType] : {std::pair{&oFirst, "Def Point 1"}, std::pair{&oSecond, "Compare point"}})
+    {
+        poRecord->SetApplicationRef(oMeasured);
+        poRecord->SetResultType(pszType);
+        poRecord->SetStatus(2, 0);
+    }
+    oOther.SetApplicationRef(StorePoint(L"P2"));
+    EXPECT_TRUE(oOther.GetApplicationRef().IsNull()) << "only an application object";
+    const std::vector<ODM::DbGenericResultC> vecListed = m_poDb->ListApplicationRecords(oMeasured);
+    ASSERT_EQ(2u, vecListed.size());
+    EXPECT_EQ("Def Point 1", vecListed[0].GetResultType());
+    EXPECT_EQ("Compare point", vecListed[1].GetResultType());
+    vecListed[1].GetStatus(nKind, nValue);
+    EXPECT_EQ(std::make_pair(short{2}, short{0}), std::make_pair(nKind, nValue));
+    ODM::DbGenericResultC oTransient = ODM::DbGenericResultC::Create(nullptr, "measured");
+    oTransient.SetResultType("measured");
+    oTransient.SetStatus(2, 0);
+    oTransient.GetStatus(nKind, nValue);
+    EXPECT_EQ("measured", oTransient.GetResultType());
+    EXPECT_EQ(2, nKind);
+
+    const std::string strPath = m_poDb->GetJobPath();
+    m_poDb->Close();
+    sqlite3* poSql = nullptr;
+    ASSERT_EQ(SQLITE_OK, sqlite3_open(strPath.c_str(), &poSql));
+    std::string strRows;
+    ASSERT_EQ(SQLITE_OK,
+              sqlite3_exec(
+                  poSql, "SELECT application_id, result_type, status_kind, status_value FROM records ORDER BY id",
+                  [](void* pvRows, int nColumns, char** ppszValues, char**)
+                  {
+                      for (int n = 0; n < nColumns; ++n)
+                          *static_cast<std::string*>(pvRows) += std::string(ppszValues[n]) + (n + 1 < nColumns ? "|" : "\n");
+                      return 0;
+                  },
+                  &strRows, nullptr));
+    EXPECT_EQ(std::to_string(oMeasured.GetId()) + "|Def Point 1|2|0\n0||0|0\n" + std::to_string(oMeasured.GetId()) +
+                  "|Compare point|2|0\n",
+              strRows);
+    ASSERT_EQ(SQLITE_OK, sqlite3_exec(poSql,
+                                      "ALTER TABLE records DROP COLUMN application_id; ALTER TABLE records DROP COLUMN "
+                                      "result_type; ALTER TABLE records DROP COLUMN status_kind; ALTER TABLE records "
+                                      "DROP COLUMN status_value;",
+                                      nullptr, nullptr, nullptr));
+    sqlite3_close(poSql);
+    m_poDb->OpenJob(StringC(L"Test"));
+    EXPECT_TRUE(m_poDb->ListApplicationRecords(oMeasured).empty()) << "an older job had no links";
+    ODM::DbGenericResultC oAgain = m_poDb->CreateRecord(ODM::DbObjectC(), "REPPlaneDefPnts");
+    oAgain.SetApplicationRef(oMeasured);
+    EXPECT_EQ(1u, m_poDb->ListApplicationRecords(oMeasured).size());
+}

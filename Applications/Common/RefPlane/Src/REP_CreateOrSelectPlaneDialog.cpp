@@ -12,21 +12,23 @@ namespace
 using Model = DefineReferencePlaneModelC;
 constexpr unsigned long TOK_Title = 113;
 constexpr unsigned long TOK_Question = 114;
+constexpr unsigned long TOK_MeasurePoints = 115;
 constexpr unsigned long TOK_ExistingPoints = 116;
 constexpr unsigned long TOK_SelectPlane = 117;
+constexpr long LINE_JobPoints = 101;
 constexpr long LINE_SelectPlane = 102;
 } // namespace
 
 CreateOrSelectPlaneDialogC::CreateOrSelectPlaneDialogC(DefineReferencePlaneModelC* poModel)
     : PlanePageDialogC(poModel),
-      m_poJobPointsRadioButton(PageLines::RadioButton(Model::MI_METHOD, Model::METHOD_JobPoints, TOK_ExistingPoints)),
+      m_poMeasureRadioButton(PageLines::RadioButton(Model::MI_METHOD, Model::METHOD_Measure, TOK_MeasurePoints)),
       m_poSelectPlaneRadioButton(PageLines::RadioButton(LINE_SelectPlane, Model::METHOD_StoredPlane, TOK_SelectPlane))
 {
     SetTitle(StringC(ODM::DbApplicationC::AT_ReferencePlane, TOK_Title));
     AddCtrl(PageLines::TextLine(0, TOK_Question));
-    AddCtrl(m_poJobPointsRadioButton);
+    AddCtrl(m_poMeasureRadioButton);
+    AddCtrl(PageLines::RadioButton(LINE_JobPoints, Model::METHOD_JobPoints, TOK_ExistingPoints));
     AddCtrl(m_poSelectPlaneRadioButton);
-    FollowLines();
 }
 
 void CreateOrSelectPlaneDialogC::UpdateCtrls()
@@ -39,21 +41,19 @@ void CreateOrSelectPlaneDialogC::UpdateCtrls()
     }
     const bool bPlanes = poModel->HasStoredPlanes();
     m_poSelectPlaneRadioButton->SetVisible(bPlanes);
+    // Job points until the surveyor chose; a stored plane no longer there gives measuring.
     short nMethod = Model::METHOD_JobPoints;
-    if (!poModel->GetItemVal(Model::MI_METHOD, nMethod) || (nMethod == Model::METHOD_StoredPlane && !bPlanes) ||
-        (nMethod != Model::METHOD_StoredPlane && nMethod != Model::METHOD_JobPoints))
+    if (!poModel->GetItemVal(Model::MI_METHOD, nMethod) || nMethod < Model::METHOD_Measure ||
+        nMethod > Model::METHOD_StoredPlane)
     {
         nMethod = Model::METHOD_JobPoints;
         UTL_VERIFY(poModel->SetItemVal(Model::MI_METHOD, nMethod));
     }
-    m_poJobPointsRadioButton->SetGroupValue(nMethod);
-}
-
-void CreateOrSelectPlaneDialogC::StoreCtrls()
-{
-    if (DefineReferencePlaneModelC* poModel = GetPlaneModel())
+    else if (nMethod == Model::METHOD_StoredPlane && !bPlanes)
     {
-        UTL_VERIFY(poModel->SetItemVal(Model::MI_METHOD, static_cast<short>(m_poJobPointsRadioButton->GetGroupValue())));
+        nMethod = Model::METHOD_Measure;
+        UTL_VERIFY(poModel->SetItemVal(Model::MI_METHOD, nMethod));
     }
+    m_poMeasureRadioButton->SetGroupValue(nMethod);
 }
 } // namespace REP

@@ -8,18 +8,17 @@ class RadioButtonCtrlC;
 
 namespace REP
 {
-// How a plane is come by: from points of the job, or one of the job's stored planes, a
-// choice offered only while the job holds one.
+// How a plane is come by: from points measured now, from points of the job, or one of the
+// job's stored planes, a choice offered only while the job holds one.
 class CreateOrSelectPlaneDialogC : public PlanePageDialogC
 {
 public:
     explicit CreateOrSelectPlaneDialogC(DefineReferencePlaneModelC* poModel);
 
     void UpdateCtrls() override;
-    void StoreCtrls() override;
 
 private:
-    GUI::RadioButtonCtrlC* m_poJobPointsRadioButton;
+    GUI::RadioButtonCtrlC* m_poMeasureRadioButton;
     GUI::RadioButtonCtrlC* m_poSelectPlaneRadioButton;
 };
 } // namespace REP

@@ -5,6 +5,7 @@
 #include "REP_ConfigController.h"
 #include "REP_CreateOrSelectPlaneDialog.h"
 #include "REP_DefineRefPlaneModel.h"
+#include "REP_DefineRefPlaneSurveyController.h"
 #include "REP_EditPlaneIdDialog.h"
 #include "REP_ManagePointsPages.h"
 #include "REP_ManagePointsTabbedController.h"
@@ -14,6 +15,7 @@
 #include "REP_OrientationPageDialog.h"
 #include "REP_RefPlaneModel.h"
 #include "REP_SelectPlaneDialog.h"
+#include "REP_UserEventHandler.h"
 #include "UTL/Report.h"
 
 namespace REP
@@ -38,6 +40,8 @@ DefineRefPlaneWizzardControllerC::DefineRefPlaneWizzardControllerC(RefPlaneModel
         return;
     }
     SetModel(new DefineReferencePlaneModelC(m_poRefPlaneModel->GetDatabase(), m_poRefPlaneModel));
+    m_poUserEventHandler = new UserEventHandlerC();
+    SetUserEventHandler(m_poUserEventHandler);
 }
 
 DefineReferencePlaneModelC* DefineRefPlaneWizzardControllerC::GetPlaneModel() const
@@ -47,7 +51,7 @@ DefineReferencePlaneModelC* DefineRefPlaneWizzardControllerC::GetPlaneModel() co
 
 void DefineRefPlaneWizzardControllerC::Setup()
 {
-    GUI::ControllerC::Setup();
+    GUI::GControllerC::Setup();
     SetFunctionKey(FKEY_F1, {StringC(0, K_CONT_TOK), 0xFFFF, true, this});
     if (!RunPanel(PNL_CREATE_OR_SELECT_PLANE, false))
     {
@@ -82,6 +86,7 @@ GUI::ControllerC* DefineRefPlaneWizzardControllerC::CreatePanelController(long l
     {
     case PNL_MANAGE_POINTS: return new ManagePointsTabbedControllerC(GetPlaneModel());
     case PNL_CONFIG: return new ConfigControllerC();
+    case PNL_SURVEY: return new DefineRefPlaneSurveyControllerC(GetPlaneModel());
     default: UTL_ASSERT_TEXT("false"); return nullptr;
     }
 }
@@ -102,7 +107,7 @@ bool DefineRefPlaneWizzardControllerC::RunPanel(long lPanelId, bool bRun)
             UTL_ASSERT_TEXT("SetActiveDialog(lPanelId, true)");
         }
     }
-    else if (lPanelId == PNL_MANAGE_POINTS || lPanelId == PNL_CONFIG)
+    else if (lPanelId == PNL_MANAGE_POINTS || lPanelId == PNL_CONFIG || lPanelId == PNL_SURVEY)
     {
         GUI::ControllerC* poController = CreatePanelController(lPanelId);
         if (poController == nullptr || !AddController(lPanelId, poController))
@@ -128,6 +133,27 @@ bool DefineRefPlaneWizzardControllerC::RunPanel(long lPanelId, bool bRun)
             UTL_ASSERT_TEXT("SetActiveDialog(lPanelId, bRun)");
         }
     }
+    return RefreshPanel(lPanelId);
+}
+
+bool DefineRefPlaneWizzardControllerC::RefreshPanel(long lPanelId)
+{
+    if (m_poUserEventHandler == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    FollowActiveDialog();
+    switch (lPanelId)
+    {
+    case PNL_ORIGIN: m_poUserEventHandler->ShowPositivePoint(); break;
+    case PNL_ORIENTATION:
+        m_poUserEventHandler->ShowOrientationPoint();
+        m_poUserEventHandler->UpdateCtrlStates();
+        break;
+    case PNL_OFFSET: m_poUserEventHandler->UpdateCtrlStates(); break;
+    default: break;
+    }
     if (lPanelId == PNL_MANAGE_POINTS)
     {
         auto* poManage = dynamic_cast<ManagePointsTabbedControllerC*>(GetController(lPanelId));
@@ -136,7 +162,14 @@ bool DefineRefPlaneWizzardControllerC::RunPanel(long lPanelId, bool bRun)
             UTL_ASSERT_TEXT("false");
             return false;
         }
-        poManage->GetPointsPage()->ShowPointSourceKeys(GetMethod() == Model::METHOD_JobPoints);
+        const short nMethod = GetMethod();
+        if (nMethod != Model::METHOD_Measure && nMethod != Model::METHOD_JobPoints)
+        {
+            UTL_ASSERT_TEXT("false");
+            return true;
+        }
+        poManage->GetPointsPage()->ShowPointSourceKeys(nMethod == Model::METHOD_JobPoints,
+                                                       nMethod == Model::METHOD_Measure);
     }
     return true;
 }
@@ -190,7 +223,6 @@ bool DefineRefPlaneWizzardControllerC::CheckActivePanel()
         UTL_ASSERT_TEXT("false");
         return false;
     }
-    poDialog->StoreCtrls();
     bool bPassed = true;
     switch (GetActiveDialogId())
     {
@@ -294,7 +326,7 @@ void DefineRefPlaneWizzardControllerC::OnMethodChosen(long lExitCode)
         UTL_VERIFY(poModel->SetItemVal(Model::MI_METHOD, nMethod));
         poModel->TakeLocalCoordSysFromConfig();
     }
-    if (nMethod != Model::METHOD_JobPoints && nMethod != Model::METHOD_StoredPlane)
+    if (nMethod != Model::METHOD_Measure && nMethod != Model::METHOD_JobPoints && nMethod != Model::METHOD_StoredPlane)
     {
         UTL_ASSERT_TEXT("false");
         return;
@@ -307,6 +339,17 @@ void DefineRefPlaneWizzardControllerC::RunPanelAsserted(long lPanelId, const cha
     if (!RunPanel(lPanelId))
     {
         UTL_ASSERT_TEXT(pszAssertion);
+    }
+}
+
+// Where the points of a new plane come from: measured, or taken on the points panel.
+void DefineRefPlaneWizzardControllerC::RunPointsSource()
+{
+    switch (GetMethod())
+    {
+    case Model::METHOD_Measure: RunPanelAsserted(PNL_SURVEY, "RunPanel(PNL_SURVEY)"); break;
+    case Model::METHOD_JobPoints: RunPanelAsserted(PNL_MANAGE_POINTS, "RunPanel(PNL_MANAGE_POINTS)"); break;
+    default: UTL_ASSERT_TEXT("false"); break;
     }
 }
 
@@ -350,11 +393,35 @@ void DefineRefPlaneWizzardControllerC::OnPanelClosed(long lPanelId, bool bContin
         UTL_VERIFY(Close(EC_KEY_EDIT));
         break;
     case PNL_EDIT_PLANE_ID:
-        RunPanelAsserted(bContinue ? PNL_MANAGE_POINTS : PNL_CREATE_OR_SELECT_PLANE,
-                         bContinue ? "RunPanel(PNL_MANAGE_POINTS)" : "RunPanel(PNL_CREATE_OR_SELECT_PLANE)");
+        if (!bContinue)
+        {
+            RunPanelAsserted(PNL_CREATE_OR_SELECT_PLANE, "RunPanel(PNL_CREATE_OR_SELECT_PLANE)");
+        }
+        else
+        {
+            RunPointsSource();
+        }
+        break;
+    case PNL_SURVEY:
+        if (!bContinue)
+        {
+            RunPanelAsserted(PNL_EDIT_PLANE_ID, "RunPanel(PNL_EDIT_PLANE_ID)");
+        }
+        else if (GetMethod() == Model::METHOD_Measure)
+        {
+            RunPanelAsserted(PNL_MANAGE_POINTS, "RunPanel(PNL_MANAGE_POINTS)");
+        }
+        else
+        {
+            UTL_ASSERT_TEXT("false");
+        }
         break;
     case PNL_MANAGE_POINTS:
-        if (!bContinue)
+        if (!bContinue && GetMethod() == Model::METHOD_Measure)
+        {
+            RunPanelAsserted(PNL_SURVEY, "RunPanel(PNL_SURVEY)");
+        }
+        else if (!bContinue)
         {
             RunPanelAsserted(PNL_EDIT_PLANE_ID, "RunPanel(PNL_EDIT_PLANE_ID)");
         }

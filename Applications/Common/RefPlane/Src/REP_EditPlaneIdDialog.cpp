@@ -27,7 +27,6 @@ EditPlaneIdDialogC::EditPlaneIdDialogC(DefineReferencePlaneModelC* poModel) : Pl
         UTL_ASSERT_TEXT("poPlaneNameCtrl->GetStringInputCtrl()->SetCharsCountMax( 16 )");
     }
     AddCtrl(poPlaneNameCtrl);
-    FollowLines();
 }
 
 void EditPlaneIdDialogC::UpdateCtrls()
@@ -35,15 +34,6 @@ void EditPlaneIdDialogC::UpdateCtrls()
     if (const DefineReferencePlaneModelC* poModel = GetPlaneModel())
     {
         static_cast<GUI::ComboLineCtrlC*>(GetCtrl(Model::MI_PLANE_ID))->GetStringInputCtrl()->SetString(poModel->GetPlaneId());
-    }
-}
-
-void EditPlaneIdDialogC::StoreCtrls()
-{
-    if (DefineReferencePlaneModelC* poModel = GetPlaneModel())
-    {
-        UTL_VERIFY(poModel->SetItemVal(
-            Model::MI_PLANE_ID, static_cast<GUI::ComboLineCtrlC*>(GetCtrl(Model::MI_PLANE_ID))->GetStringInputCtrl()->GetString()));
     }
 }
 } // namespace REP

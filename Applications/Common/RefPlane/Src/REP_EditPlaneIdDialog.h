@@ -10,6 +10,5 @@ public:
     explicit EditPlaneIdDialogC(DefineReferencePlaneModelC* poModel);
 
     void UpdateCtrls() override;
-    void StoreCtrls() override;
 };
 } // namespace REP

@@ -2,12 +2,14 @@
 #include "GUI/TabbedDialogC.h"
 #include "ODM/DbApplicationC.h"
 #include "REP_DefineRefPlaneModel.h"
+#include "REP_ManagePointsMapController.h"
 #include "REP_ManagePointsPages.h"
 #include "REP_Math.h"
 #include "REP_OffsetPageDialog.h"
 #include "REP_OrientationPageDialog.h"
 #include "REP_OriginPageDialog.h"
 #include "REP_RefPlaneModel.h"
+#include "REP_UserEventHandler.h"
 #include "UTL/Report.h"
 
 namespace REP
@@ -22,6 +24,7 @@ constexpr unsigned long TT_RP_POINTS_TOK = 16;
 constexpr unsigned long TT_RP_ORIGIN_TOK = 29;
 constexpr unsigned long TT_RP_ORIENTATION_TOK = 141;
 constexpr unsigned long TT_RP_OFFSET_TOK = 36;
+constexpr unsigned long TT_GSCAN_PLOT_TOK = 9873;
 constexpr unsigned long K_OK_TOK = 5457;
 constexpr unsigned short FKEY_F1 = 0;
 } // namespace
@@ -38,6 +41,8 @@ EditRefPlaneTabbedControllerC::EditRefPlaneTabbedControllerC(RefPlaneModelC* poR
     GetTabbedDialog()->SetTitle(StringC(MODULE, TOK_EditPlane));
     auto* poModel = new DefineReferencePlaneModelC(poDatabase, m_poRefPlaneModel);
     SetModel(poModel);
+    m_poUserEventHandler = std::make_unique<UserEventHandlerC>();
+    m_poUserEventHandler->Connect(this, &m_oDispatcher);
     poModel->LoadPlane(m_poRefPlaneModel->GetPlaneFeature());
     poModel->UpdatePoints(false, false);
     if (!AddPage(new ManagePointsGeneralPageControllerC(poModel, true), StringC(MODULE, TT_RP_GENERAL_TOK)))
@@ -46,7 +51,7 @@ EditRefPlaneTabbedControllerC::EditRefPlaneTabbedControllerC(RefPlaneModelC* poR
                         "StringC(ODM::DbApplicationC::AT_ReferencePlane, TT_RP_GENERAL_TOK))");
     }
     auto* poPointsPage = new ManagePoints_PointsPageControllerC(poModel);
-    poPointsPage->ShowPointSourceKeys(true);
+    poPointsPage->ShowPointSourceKeys(true, true);
     if (!AddPage(poPointsPage, StringC(MODULE, TT_RP_POINTS_TOK)))
     {
         UTL_ASSERT_TEXT("AddPage(poPointsPage, StringC(ODM::DbApplicationC::AT_ReferencePlane, TT_RP_POINTS_TOK))");
@@ -62,7 +67,33 @@ EditRefPlaneTabbedControllerC::EditRefPlaneTabbedControllerC(RefPlaneModelC* poR
             UTL_ASSERT_TEXT("GetTabbedDialog()->AddPage(poPage, StringC(ODM::DbApplicationC::AT_ReferencePlane, ulTitle))");
         }
     }
+    if (!AddPage(new ManagePointsMapControllerC(poModel), StringC(MODULE, TT_GSCAN_PLOT_TOK)))
+    {
+        UTL_ASSERT_TEXT("AddPage(poPageController, StringC(ODM::DbApplicationC::AT_ReferencePlane, TT_GSCAN_PLOT_TOK))");
+    }
     SetFunctionKey(FKEY_F1, GUI::TextKey(0, K_OK_TOK));
+}
+
+EditRefPlaneTabbedControllerC::~EditRefPlaneTabbedControllerC() = default;
+
+void EditRefPlaneTabbedControllerC::OnControllerActivated()
+{
+    GUI::TabbedControllerC::OnControllerActivated();
+    if (GetPlaneModel() == nullptr || m_poUserEventHandler == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    m_oDispatcher.Connect(GetTabbedDialog(), GetModel());
+    m_poUserEventHandler->ShowPositivePoint();
+    m_poUserEventHandler->ShowOrientationPoint();
+    m_poUserEventHandler->UpdateCtrlStates();
+}
+
+void EditRefPlaneTabbedControllerC::OnControllerDeactivated(long lExitCode)
+{
+    m_oDispatcher.Disconnect();
+    GUI::TabbedControllerC::OnControllerDeactivated(lExitCode);
 }
 
 DefineReferencePlaneModelC* EditRefPlaneTabbedControllerC::GetPlaneModel() const

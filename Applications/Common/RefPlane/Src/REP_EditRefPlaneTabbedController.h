@@ -1,5 +1,8 @@
 #pragma once
+#include "GUI/CtrlEventDispatcherC.h"
 #include "GUI/TabbedControllerC.h"
+
+#include <memory>
 
 namespace ODM
 {
@@ -10,6 +13,7 @@ namespace REP
 {
 class DefineReferencePlaneModelC;
 class RefPlaneModelC;
+class UserEventHandlerC;
 
 // The active plane edited on tabs: its name and fit, its points, its origin with the local
 // system, its orientation and its offset. F1 checks the definition and stores it; the
@@ -28,13 +32,19 @@ public:
     };
 
     EditRefPlaneTabbedControllerC(RefPlaneModelC* poRefPlaneModel, ODM::DbDatabaseC* poDatabase);
+    ~EditRefPlaneTabbedControllerC() override;
 
     void OnF1Pressed() override;
+    // While the editor is shown its tabs' lines reach the event handler.
+    void OnControllerActivated() override;
+    void OnControllerDeactivated(long lExitCode) override;
 
 private:
     DefineReferencePlaneModelC* GetPlaneModel() const;
     bool CheckDefinition();
 
     RefPlaneModelC* m_poRefPlaneModel;
+    GUI::CtrlEventDispatcherC m_oDispatcher;
+    std::unique_ptr<UserEventHandlerC> m_poUserEventHandler;
 };
 } // namespace REP

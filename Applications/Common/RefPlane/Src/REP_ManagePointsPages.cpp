@@ -4,9 +4,12 @@
 #include "GUI/TableDialogC.h"
 #include "ODM/DbApplicationC.h"
 #include "REP_DefineRefPlaneModel.h"
+#include "REP_DefineRefPlaneSurveyController.h"
 #include "REP_ManagePointsGeneralPageDialog.h"
 #include "REP_PlanePointListCtrl.h"
 #include "UTL/Report.h"
+
+#include <tuple>
 
 namespace REP
 {
@@ -17,9 +20,11 @@ constexpr long CTRL_PointList = 7;
 constexpr unsigned short FKEY_F2 = 1;
 constexpr unsigned short FKEY_F3 = 2;
 constexpr unsigned short FKEY_F4 = 3;
+constexpr unsigned short FKEY_F5 = 4;
 constexpr unsigned short FKEY_SHIFT_F4 = 9;
 constexpr unsigned long TOK_FromJob = 20;
 constexpr unsigned long TOK_Toggle = 21;
+constexpr unsigned long TOK_Measure = 22;
 constexpr unsigned long TOK_Origin = 60;
 constexpr unsigned long K_DELETE_TOK = 5648;
 constexpr unsigned long TOK_PickerTitle = 4961;
@@ -77,15 +82,37 @@ DefineReferencePlaneModelC* ManagePoints_PointsPageControllerC::GetPlaneModel() 
     return poModel;
 }
 
-void ManagePoints_PointsPageControllerC::ShowPointSourceKeys(bool bFromJob)
+void ManagePoints_PointsPageControllerC::ShowPointSourceKeys(bool bFromJob, bool bMeasure)
 {
-    if (bFromJob)
+    for (const auto& [unKey, bOffered, ulToken] :
+         {std::tuple{FKEY_F2, bFromJob, TOK_FromJob}, std::tuple{FKEY_F5, bMeasure, TOK_Measure}})
     {
-        SetFunctionKey(FKEY_F2, GUI::TextKey(MODULE, TOK_FromJob));
+        if (bOffered)
+        {
+            SetFunctionKey(unKey, GUI::TextKey(MODULE, ulToken));
+        }
+        else
+        {
+            ClearFunctionKey(unKey);
+        }
     }
-    else
+}
+
+void ManagePoints_PointsPageControllerC::OnF5Pressed()
+{
+    DefineReferencePlaneModelC* poModel = GetPlaneModel();
+    if (poModel == nullptr || !HasFunctionKey(FKEY_F5))
     {
-        ClearFunctionKey(FKEY_F2);
+        return;
+    }
+    if (GetController(CTL_Survey) == nullptr && !AddController(CTL_Survey, new DefineRefPlaneSurveyControllerC(poModel)))
+    {
+        UTL_ASSERT_TEXT("AddController(CTL_Survey, new REP::DefineRefPlaneSurveyControllerC(poModel))");
+        return;
+    }
+    if (!SetActiveController(CTL_Survey, true))
+    {
+        UTL_ASSERT_TEXT("SetActiveController(CTL_Survey, true)");
     }
 }
 

@@ -19,22 +19,25 @@ public:
     void OnControllerActivated() override;
 };
 
-// The points page: the table of the defining points, F2 takes points from the job, F3
-// switches the current point in or out of the fit, F4 deletes it and SHIFT F4 makes it
-// the origin.
+// The points page: the table of the defining points, F2 takes points from the job, F5
+// measures new ones, F3 switches the current point in or out of the fit, F4 deletes it
+// and SHIFT F4 makes it the origin.
 class ManagePoints_PointsPageControllerC : public GUI::ControllerC
 {
 public:
     static constexpr long CTL_SelectPoints = 1;
+    static constexpr long CTL_Survey = 2;
 
     explicit ManagePoints_PointsPageControllerC(DefineReferencePlaneModelC* poModel);
 
-    // Offers the key that takes points from the job, or takes it away.
-    void ShowPointSourceKeys(bool bFromJob);
+    // Offers the keys that take points from the job and that measure them, or takes them
+    // away.
+    void ShowPointSourceKeys(bool bFromJob, bool bMeasure);
     void OnActiveControllerClosed(long lCtrlId, long lExitCode) override;
     void OnF2Pressed() override;
     void OnF3Pressed() override;
     void OnF4Pressed() override;
+    void OnF5Pressed() override;
     void OnShiftF4Pressed() override;
 
 private:

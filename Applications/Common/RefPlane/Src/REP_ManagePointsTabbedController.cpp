@@ -4,6 +4,7 @@
 #include "GUI/TabbedDialogC.h"
 #include "ODM/DbApplicationC.h"
 #include "REP_DefineRefPlaneModel.h"
+#include "REP_ManagePointsMapController.h"
 #include "REP_ManagePointsPages.h"
 #include "UTL/Report.h"
 
@@ -17,6 +18,7 @@ constexpr unsigned long PAGE_ARCHIVE = 4;
 constexpr unsigned long TOK_NewPlane = 14;
 constexpr unsigned long TT_RP_GENERAL_TOK = 15;
 constexpr unsigned long TT_RP_POINTS_TOK = 16;
+constexpr unsigned long TT_GSCAN_PLOT_TOK = 9873;
 constexpr unsigned long TOK_EditPlane = 61;
 constexpr unsigned long TOK_AddPoints = 95;
 constexpr unsigned long K_OK_TOK = 5457;
@@ -41,6 +43,11 @@ ManagePointsTabbedControllerC::ManagePointsTabbedControllerC(DefineReferencePlan
     {
         UTL_ASSERT_TEXT("AddPage(m_poManagePoints_PointsPageController, "
                         "StringC(ODM::DbApplicationC::AT_ReferencePlane, TT_RP_POINTS_TOK))");
+    }
+    if (!AddPage(new ManagePointsMapControllerC(poModel), StringC(MODULE, TT_GSCAN_PLOT_TOK)))
+    {
+        UTL_ASSERT_TEXT("AddPage(new ManagePointsMapControllerC(poModel), "
+                        "StringC(ODM::DbApplicationC::AT_ReferencePlane, TT_GSCAN_PLOT_TOK))");
     }
     SetFunctionKey(FKEY_F1, GUI::TextKey(0, K_OK_TOK));
 }

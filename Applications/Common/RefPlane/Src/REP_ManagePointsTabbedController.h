@@ -6,7 +6,7 @@ namespace REP
 class DefineReferencePlaneModelC;
 class ManagePoints_PointsPageControllerC;
 
-// The points that define a plane, on a general and a points page; continue (F1) checks
+// The points that define a plane, on a general, a points and a map page; continue (F1) checks
 // that they define an acceptable plane first. A new plane opens on the page last shown.
 class ManagePointsTabbedControllerC : public GUI::TabbedControllerC
 {
@@ -15,6 +15,7 @@ public:
     {
         PAGE_General = 0,
         PAGE_Points = 1,
+        PAGE_Map = 2,
     };
 
     explicit ManagePointsTabbedControllerC(DefineReferencePlaneModelC* poModel);

@@ -44,8 +44,7 @@ OffsetPageDialogC::OffsetPageDialogC(DefineReferencePlaneModelC* poModel) : Plan
         poLine->SetIndentation(PageLines::INDENT);
         AddCtrl(poLine);
     }
-    FollowLines();
-    // A tab never shown still stores what it holds: the model's values.
+    // The handler reads the lines of a tab never shown: they hold the model's values.
     UpdateCtrls();
 }
 
@@ -75,35 +74,5 @@ void OffsetPageDialogC::UpdateCtrls()
     {
         poValue->GetDistanceInputCtrl()->SetEmpty();
     }
-    // An offset through a point is computed from it, never typed.
-    const bool bByPoint = nKind == OD_ByPoint;
-    poValue->SetCtrlState(bByPoint ? GUI::BaseCtrlC::CS_FocusUnable : GUI::BaseCtrlC::CS_ReadWrite);
-    poKind->SetVisible(bUse);
-    poValue->SetVisible(bUse);
-    GetCtrl(Model::MI_OFFSET_POINT)->SetVisible(bUse && bByPoint);
-}
-
-void OffsetPageDialogC::StoreCtrls()
-{
-    DefineReferencePlaneModelC* poModel = GetPlaneModel();
-    const auto* poBox = dynamic_cast<const GUI::CheckBoxCtrlC*>(GetCtrl(Model::MI_USE_OFFSET));
-    if (poModel == nullptr || poBox == nullptr)
-    {
-        return;
-    }
-    const bool bUse = poBox->IsChecked();
-    UTL_VERIFY(poModel->SetItemVal(Model::MI_USE_OFFSET, bUse));
-    const auto* poKind = static_cast<const GUI::ComboLineCtrlC*>(GetCtrl(Model::MI_OFFSET_KIND));
-    const short nKind = poKind->GetComboBoxInputCtrl()->HasSelection() ? poKind->GetComboBoxInputCtrl()->GetSelectedId()
-                                                                        : short(OD_ByDistance);
-    UTL_VERIFY(poModel->SetItemVal(Model::MI_OFFSET_KIND, nKind));
-    const auto* poValue = static_cast<const GUI::ComboLineCtrlC*>(GetCtrl(Model::MI_OFFSET));
-    if (nKind == OD_ByDistance && !poValue->GetDistanceInputCtrl()->IsEmpty())
-    {
-        UTL_VERIFY(poModel->SetItemVal(Model::MI_OFFSET, poValue->GetDistanceInputCtrl()->GetValue()));
-    }
-    // The model computes the offset of a point; without one the offset is typed.
-    poModel->SetOffsetPointRef(bUse && nKind == OD_ByPoint ? PointLineOf(Model::MI_OFFSET_POINT)->GetSelectedPoint()
-                                                           : ODM::DbObjectC());
 }
 } // namespace REP

@@ -11,6 +11,5 @@ public:
     explicit OffsetPageDialogC(DefineReferencePlaneModelC* poModel);
 
     void UpdateCtrls() override;
-    void StoreCtrls() override;
 };
 } // namespace REP

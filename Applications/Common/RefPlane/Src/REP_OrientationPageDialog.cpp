@@ -40,8 +40,7 @@ OrientationPageDialog::OrientationPageDialog(DefineReferencePlaneModelC* poModel
     poPoint->SetIndentation(PageLines::INDENT);
     AddCtrl(poPoint);
     SetFocusLine(Model::FOCUS_Orientation, Model::MI_ORIENTATION_POINT);
-    FollowLines();
-    // A tab never shown still stores what it holds: the model's values.
+    // The handler reads the lines of a tab never shown: they hold the model's values.
     UpdateCtrls();
 }
 
@@ -62,18 +61,5 @@ void OrientationPageDialog::UpdateCtrls()
     }
     m_poFallLineRadioButton->SetGroupValue(nGridType);
     ShowPoint(Model::MI_ORIENTATION_POINT, poModel->GetOrientationPointRef());
-    GetCtrl(Model::MI_ORIENTATION_POINT)->SetVisible(nGridType != OG_FallLine);
-}
-
-void OrientationPageDialog::StoreCtrls()
-{
-    DefineReferencePlaneModelC* poModel = GetPlaneModel();
-    if (poModel == nullptr || m_poFallLineRadioButton == nullptr)
-    {
-        return;
-    }
-    UTL_VERIFY(poModel->SetItemVal(Model::MI_ORIENTATION_GRID_TYPE,
-                                   static_cast<short>(m_poFallLineRadioButton->GetGroupValue())));
-    poModel->SetOrientationPointRef(PointLineOf(Model::MI_ORIENTATION_POINT)->GetSelectedPoint());
 }
 } // namespace REP

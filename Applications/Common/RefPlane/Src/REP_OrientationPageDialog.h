@@ -15,7 +15,6 @@ public:
     explicit OrientationPageDialog(DefineReferencePlaneModelC* poModel);
 
     void UpdateCtrls() override;
-    void StoreCtrls() override;
 
 private:
     GUI::RadioButtonCtrlC* m_poFallLineRadioButton = nullptr;

@@ -66,8 +66,7 @@ OriginPageDialog::OriginPageDialog(DefineReferencePlaneModelC* poModel, bool bWi
         }
     }
     SetFocusLine(Model::FOCUS_PositiveSide, Model::MI_POSITIVE_POINT);
-    FollowLines();
-    // A tab never shown still stores what it holds: the model's values.
+    // The handler reads the lines of a tab never shown: they hold the model's values.
     UpdateCtrls();
 }
 
@@ -91,33 +90,5 @@ void OriginPageDialog::UpdateCtrls()
         static_cast<GUI::ComboLineCtrlC*>(GetCtrl(lId))->GetDistanceInputCtrl()->SetValue(ValueOf(*poModel, lId));
     }
     ShowPoint(Model::MI_POSITIVE_POINT, poModel->GetPositiveSidePointRef());
-    // Without the check box the page is only shown while the local system is used.
-    for (long lId : LOCAL_LINES)
-    {
-        GetCtrl(lId)->SetVisible(bLocal || !m_bWithCheckBox);
-    }
-}
-
-void OriginPageDialog::StoreCtrls()
-{
-    DefineReferencePlaneModelC* poModel = GetPlaneModel();
-    if (poModel == nullptr)
-    {
-        return;
-    }
-    if (const auto* poBox = dynamic_cast<const GUI::CheckBoxCtrlC*>(GetCtrl(Model::MI_USE_LOCAL_PLANE_COORD_SYS)))
-    {
-        UTL_VERIFY(poModel->SetItemVal(Model::MI_USE_LOCAL_PLANE_COORD_SYS, poBox->IsChecked()));
-    }
-    for (long lId : {long(Model::MI_ORIGIN_LOCAL_COORD_X), long(Model::MI_ORIGIN_LOCAL_COORD_Z)})
-    {
-        UTL_VERIFY(poModel->SetItemVal(lId, static_cast<GUI::ComboLineCtrlC*>(GetCtrl(lId))->GetDistanceInputCtrl()->GetValue()));
-    }
-    // A line left empty keeps the point the model proposes.
-    const ODM::DbObjectC& oPositive = PointLineOf(Model::MI_POSITIVE_POINT)->GetSelectedPoint();
-    if (!oPositive.IsNull())
-    {
-        poModel->SetPositiveSidePointRef(oPositive);
-    }
 }
 } // namespace REP

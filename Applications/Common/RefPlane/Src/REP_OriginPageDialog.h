@@ -11,7 +11,6 @@ public:
     OriginPageDialog(DefineReferencePlaneModelC* poModel, bool bWithLocalCoordSysCheckBox);
 
     void UpdateCtrls() override;
-    void StoreCtrls() override;
 
 private:
     bool m_bWithCheckBox;

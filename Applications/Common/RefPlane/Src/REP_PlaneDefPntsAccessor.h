@@ -8,6 +8,8 @@ namespace REP
 {
 // The label of the n-th defining point, from 1.
 inline constexpr const wchar_t* DEF_POINT_FORMAT = L"Def Point %d";
+// The kind of a defining point's record.
+inline constexpr short DEF_POINT_STATUS = 2;
 
 // A point that defines a stored plane task's plane: local coordinates, whether it was used,
 // whether it lies beyond the limit, and its distance from the plane.

@@ -59,6 +59,11 @@ StringC PlaneManageControllerC::GetSelectedPlane() const
     return poIterator != nullptr && !poIterator->IsEmpty() ? poIterator->GetElementStr() : StringC();
 }
 
+bool PlaneManageControllerC::SelectPlane(const StringC& strPlane)
+{
+    return !strPlane.IsEmpty() && m_poListCtrl->SetSelectedStr(strPlane, false);
+}
+
 void PlaneManageControllerC::OnF4Pressed()
 {
     const StringC strPlane = GetSelectedPlane();

@@ -24,6 +24,8 @@ public:
     void OnF4Pressed() override;
     // The plane of the row shown; empty without planes.
     StringC GetSelectedPlane() const;
+    // The table on the plane of that name; false when the job holds none.
+    bool SelectPlane(const StringC& strPlane);
 
 private:
     void OnTableEvent(long lEvent);

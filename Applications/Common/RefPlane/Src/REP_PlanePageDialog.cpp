@@ -8,7 +8,6 @@
 namespace REP
 {
 PlanePageDialogC::PlanePageDialogC(DefineReferencePlaneModelC* poModel)
-    : m_oLineObserver(this, &PlanePageDialogC::OnLineEvent)
 {
     if (!SetModel(poModel))
     {
@@ -47,14 +46,6 @@ void PlanePageDialogC::ApplyFocusRequest()
     poModel->SetFocusRequest(DefineReferencePlaneModelC::FOCUS_None);
 }
 
-void PlanePageDialogC::FollowLines()
-{
-    for (size_t n = 0; n < GetCtrlCount(); ++n)
-    {
-        GetCtrlAt(n)->GetSubject().Attach(&m_oLineObserver);
-    }
-}
-
 ABL::DataManagementPointCtrlC* PlanePageDialogC::PointLineOf(long lId) const
 {
     return dynamic_cast<ABL::DataManagementPointCtrlC*>(GetCtrl(lId));
@@ -68,23 +59,9 @@ void PlanePageDialogC::ShowPoint(long lId, const ODM::DbObjectC& oPoint) const
         UTL_ASSERT_TEXT("false");
         return;
     }
-    m_bShowing = true;
     if (oPoint.IsNull() || !poLine->SelectPoint(StringC(std::to_wstring(oPoint.GetId())), true))
     {
         poLine->OnTextEntered(StringC());
     }
-    m_bShowing = false;
-}
-
-void PlanePageDialogC::OnLineEvent(long /*lEventId*/, long /*lLineId*/)
-{
-    if (m_bShowing)
-    {
-        return;
-    }
-    m_bShowing = true;
-    StoreCtrls();
-    m_bShowing = false;
-    UpdateCtrls();
 }
 } // namespace REP

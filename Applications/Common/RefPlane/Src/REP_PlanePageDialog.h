@@ -1,7 +1,6 @@
 #pragma once
 #include "GUI/ModelHandlerC.h"
 #include "GUI/StandardDialogC.h"
-#include "OBS/MemberCommandC.h"
 
 namespace ABL
 {
@@ -16,9 +15,9 @@ namespace REP
 {
 class DefineReferencePlaneModelC;
 
-// A page of the plane definition on its model: what the surveyor changes on a line goes
-// into the model at once, and the page then shows the model again, so that lines that
-// depend on the change appear, vanish or take the value the model computed.
+// A page of the plane definition on its model: it shows the model's values on the lines
+// whose ids name its items. What the surveyor changes there reaches the model through the
+// controller's event handler, which also shows, hides and locks the lines that depend on it.
 class PlanePageDialogC : public GUI::StandardDialogC, public GUI::ModelHandlerC
 {
 public:
@@ -30,8 +29,6 @@ public:
 
 protected:
     DefineReferencePlaneModelC* GetPlaneModel() const;
-    // Called once the page has its lines.
-    void FollowLines();
     // The line the page focuses on that request of the model.
     void SetFocusLine(long lFocusRequest, long lLineId);
     ABL::DataManagementPointCtrlC* PointLineOf(long lId) const;
@@ -39,12 +36,7 @@ protected:
     void ShowPoint(long lId, const ODM::DbObjectC& oPoint) const;
 
 private:
-    void OnLineEvent(long lEventId, long lLineId);
-
-    OBS::MemberCommandC<PlanePageDialogC> m_oLineObserver;
     long m_lFocusRequest = 0;
     long m_lFocusLine = 0;
-    // A line the page itself sets announces it too: that is no change by the surveyor.
-    mutable bool m_bShowing = false;
 };
 } // namespace REP

@@ -293,6 +293,9 @@ bool RefPlaneModelC::WritePlaneDescription(const ODM::DbObjectC& oApplication, A
         ODM::DbGenericResultC oRecord = m_poDatabase->CreateRecord(oApplication, PlaneDefPntsAccessorC().GetTableName(),
                                                                    strLabel.ToUtf8().c_str(), ODM::DbStorageC::Now());
         oRecord.SetPointRef(ODM::DbObjectC(m_poDatabase, ODM::OK_Point, oPoints.GetAttribute(k)));
+        oRecord.SetApplicationRef(oApplication);
+        oRecord.SetResultType(strLabel.ToUtf8().c_str());
+        oRecord.SetStatus(DEF_POINT_STATUS, 0);
         PlaneDefPntsAccessorC oDefPoint(m_poDatabase, oRecord);
         GMP::Point3DC oLocal = oPoints.GetPoint(k);
         oPlane.TransformToLocal(oLocal);

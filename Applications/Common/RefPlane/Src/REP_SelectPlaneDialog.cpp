@@ -1,16 +1,12 @@
 #include "REP_SelectPlaneDialog.h"
-#include "ABL/DbTransactionGuardC.h"
-#include "ABL/ReportDbError.h"
-#include "GUI/ComboBoxDynCtrlC.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineStringInputC.h"
 #include "GUI/DateTime.h"
 #include "ODM/DbApplicationC.h"
-#include "ODM/DbDatabaseC.h"
-#include "ODM/DbErrorC.h"
-#include "ODM/DbFeatureC.h"
 #include "REP_DefineRefPlaneModel.h"
 #include "REP_PageLines.h"
+#include "REP_PlaneComboBoxCtrl.h"
+#include "REP_PlaneComboLineCtrl.h"
 #include "UTL/Report.h"
 
 #include <utility>
@@ -21,7 +17,6 @@ namespace
 {
 using Model = DefineReferencePlaneModelC;
 constexpr unsigned long TOK_Title = 121;
-constexpr unsigned long TOK_Plane = 9;
 constexpr unsigned long TOK_NoPoints = 10;
 constexpr unsigned long P_DATE_TOK = 5567;
 constexpr unsigned long P_TIME_TOK = 5562;
@@ -35,7 +30,7 @@ GUI::ComboLineCtrlC* TextLineOf(const GUI::StandardDialogC& oDialog, long lId)
 SelectPlaneDialogC::SelectPlaneDialogC(DefineReferencePlaneModelC* poModel) : PlanePageDialogC(poModel)
 {
     SetTitle(StringC(ODM::DbApplicationC::AT_ReferencePlane, TOK_Title));
-    AddCtrl(PageLines::ComboLine(GUI::ComboLineCtrlC::IC_ComboBox, Model::MI_SELECTED_PLANE, TOK_Plane, true));
+    AddCtrl(new PlaneComboLineCtrlC(poModel->GetDatabase(), Model::MI_SELECTED_PLANE));
     AddCtrl(PageLines::ComboLine(GUI::ComboLineCtrlC::IC_String, Model::MI_NO_POINTS, TOK_NoPoints, false));
     for (const auto& [lId, ulToken] : {std::pair<long, unsigned long>{Model::MI_DATE, P_DATE_TOK}, {Model::MI_TIME, P_TIME_TOK}})
     {
@@ -43,32 +38,11 @@ SelectPlaneDialogC::SelectPlaneDialogC(DefineReferencePlaneModelC* poModel) : Pl
         poLine->SetLabel(0, ulToken);
         AddCtrl(poLine);
     }
-    FollowLines();
 }
 
-void SelectPlaneDialogC::FillPlanes()
+PlaneComboBoxCtrlC* SelectPlaneDialogC::PlaneBox() const
 {
-    DefineReferencePlaneModelC* poModel = GetPlaneModel();
-    GUI::ComboBoxDynCtrlC* poList = TextLineOf(*this, Model::MI_SELECTED_PLANE)->GetComboBoxInputCtrl();
-    poList->RemoveAll();
-    m_vecPlanes.clear();
-    try
-    {
-        ABL::DbTransactionGuardC oTransaction(0, 0);
-        for (const ODM::DbObjectC& oPlane : poModel->GetDatabase()->FindFeatures(Model::PLANE_FEATURE_TYPE))
-        {
-            ODM::DbFeatureC oFeature;
-            if (poModel->GetDatabase()->LoadFeature(oPlane, oFeature))
-            {
-                poList->AddItem(oFeature.GetName(), static_cast<short>(m_vecPlanes.size()));
-                m_vecPlanes.push_back(oPlane);
-            }
-        }
-    }
-    catch (const ODM::DbErrorC& oError)
-    {
-        ABL::ReportDbError(oError, true);
-    }
+    return static_cast<PlaneComboLineCtrlC*>(GetCtrl(Model::MI_SELECTED_PLANE))->GetPlaneBox();
 }
 
 void SelectPlaneDialogC::UpdateCtrls()
@@ -79,20 +53,21 @@ void SelectPlaneDialogC::UpdateCtrls()
         UTL_ASSERT_TEXT("false");
         return;
     }
-    FillPlanes();
-    GUI::ComboBoxDynCtrlC* poList = TextLineOf(*this, Model::MI_SELECTED_PLANE)->GetComboBoxInputCtrl();
+    PlaneComboBoxCtrlC* poList = PlaneBox();
+    poList->Refresh();
+    const std::vector<ODM::DbObjectC>& vecPlanes = poList->GetPlanes();
     size_t nShown = 0;
-    while (nShown < m_vecPlanes.size() && !(m_vecPlanes[nShown] == poModel->GetPlaneRecordRef()))
+    while (nShown < vecPlanes.size() && !(vecPlanes[nShown] == poModel->GetPlaneRecordRef()))
     {
         ++nShown;
     }
-    if (nShown == m_vecPlanes.size() && !m_vecPlanes.empty())
+    if (nShown == vecPlanes.size() && !vecPlanes.empty())
     {
         // The page describes the plane its list shows from the start.
         nShown = 0;
-        poModel->LoadPlane(m_vecPlanes.front());
+        poModel->LoadPlane(vecPlanes.front());
     }
-    if (nShown < m_vecPlanes.size())
+    if (nShown < vecPlanes.size())
     {
         UTL_VERIFY(poList->SetSelectedId(static_cast<short>(nShown)));
     }
@@ -110,20 +85,5 @@ void SelectPlaneDialogC::ShowPlane()
     TextLineOf(*this, Model::MI_NO_POINTS)->GetStringInputCtrl()->SetString(bPlane ? StringC::Format(L"%ld", lPoints) : StringC());
     TextLineOf(*this, Model::MI_DATE)->GetStringInputCtrl()->SetString(bPlane ? GUI::DateText(llStored, 0) : StringC());
     TextLineOf(*this, Model::MI_TIME)->GetStringInputCtrl()->SetString(bPlane ? GUI::TimeText(llStored, 0) : StringC());
-}
-
-void SelectPlaneDialogC::StoreCtrls()
-{
-    DefineReferencePlaneModelC* poModel = GetPlaneModel();
-    const GUI::ComboBoxDynCtrlC* poList = TextLineOf(*this, Model::MI_SELECTED_PLANE)->GetComboBoxInputCtrl();
-    if (poModel == nullptr || !poList->HasSelection())
-    {
-        return;
-    }
-    const ODM::DbObjectC& oChosen = m_vecPlanes.at(static_cast<size_t>(poList->GetSelectedId()));
-    if (!(oChosen == poModel->GetPlaneRecordRef()))
-    {
-        poModel->LoadPlane(oChosen);
-    }
 }
 } // namespace REP

@@ -1,25 +1,22 @@
 #pragma once
-#include "ODM/DbObjectC.h"
 #include "REP_PlanePageDialog.h"
-
-#include <vector>
 
 namespace REP
 {
+class PlaneComboBoxCtrlC;
+
 // One of the job's stored planes, with its point count and the date and time it was
-// stored last; the plane shown is loaded into the model at once.
+// stored last; the plane shown is loaded into the model at once. ENTER on the plane line
+// opens the table of the job's planes.
 class SelectPlaneDialogC : public PlanePageDialogC
 {
 public:
     explicit SelectPlaneDialogC(DefineReferencePlaneModelC* poModel);
 
     void UpdateCtrls() override;
-    void StoreCtrls() override;
 
 private:
-    void FillPlanes();
+    PlaneComboBoxCtrlC* PlaneBox() const;
     void ShowPlane();
-
-    std::vector<ODM::DbObjectC> m_vecPlanes;
 };
 } // namespace REP

@@ -17,6 +17,8 @@ public:
 class BusinessRegistryC
 {
 public:
+    // The total station's set-up (ABL::TpsSensorHelperI).
+    static constexpr int BUSINESS_TpsSensorHelper = 6;
     // The station information provider of the maps.
     static constexpr int BUSINESS_StationInfo = 34;
 

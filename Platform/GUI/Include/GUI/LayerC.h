@@ -30,7 +30,8 @@ public:
     // The kind of layer the screen names.
     virtual const char* GetKind() const = 0;
     // Appends what the layer shows in the given map mode (1 plan, 2 plot), in plot
-    // coordinates; selected items are marked.
+    // coordinates; selected items are marked. The view onto a plane (3) is the map's
+    // picture of what the layer draws in plan.
     virtual void Draw(int nMapMode, std::vector<MapPrimitiveS>& vecOut) = 0;
     // The box of what the layer shows in that mode; empty when it shows nothing.
     MapExtentC GetExtent(int nMapMode);
@@ -41,6 +42,9 @@ public:
 
     bool IsVisible() const { return m_bVisible; }
     void SetVisible(bool bVisible) { m_bVisible = bVisible; }
+    // An inactive layer is drawn grey and never picked.
+    bool IsActive() const { return m_bActive; }
+    void SetActive(bool bActive) { m_bActive = bActive; }
     // Whether a tap on the map may select the layer's items.
     bool IsSelectionEnabled() const { return m_bSelectionEnabled; }
     void EnableSelection(bool bEnable) { m_bSelectionEnabled = bEnable; }
@@ -82,6 +86,7 @@ private:
     friend class MapDialogC;
     long m_lId;
     bool m_bVisible = true;
+    bool m_bActive = true;
     bool m_bSelectionEnabled = false;
     bool m_bDrawSelection = true;
     bool m_bShowLabels = true;

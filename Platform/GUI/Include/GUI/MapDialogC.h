@@ -67,6 +67,16 @@ public:
     bool IsPlotMode() const { return m_bPlot; }
     void SetMapMode(int nMode) { m_nMapMode = nMode; }
     int GetMapMode() const { return m_nMapMode; }
+    // The map mode of the view onto a plane.
+    static constexpr int MODE_PlaneView = 3;
+    // The view onto a plane, shown in map mode 3: a point is drawn at its offsets from the
+    // origin along up x viewing direction and along up; what has no height is left out.
+    // False (nothing changes) for a zero direction or an up direction along the viewing one.
+    bool ApplyPlaneView(const GMP::Point3DC& oOrigin, const GMP::Point3DC& oViewDirection, const GMP::Point3DC& oUp);
+    bool HasPlaneView() const { return m_bPlaneView; }
+    // What the layer draws as the map shows it: onto the plane in map mode 3, and grey
+    // while the layer is inactive.
+    void DrawLayer(LayerC& oLayer, std::vector<MapPrimitiveS>& vecOut);
     // A mode of the map's own input handling; the pages reset it to 0 when shown.
     void SetMode(int nMode) { m_nMode = nMode; }
     int GetMode() const { return m_nMode; }
@@ -116,9 +126,10 @@ public:
     void GetTappedPosition(float& fX, float& fY) const;
     // False until the map is first tapped.
     bool HasTappedPosition() const { return m_bTapped; }
-    // A tap at a plot position: in plan the nearest point, line or area outline of a visible
-    // selectable layer within the pick distance becomes its layer's selection, announced
-    // with the layer's detail; in a plot the position is kept and announced (0, 0). False
+    // A tap at a plot position: in plan the nearest point, line or area outline of a visible,
+    // active and selectable layer within the pick distance becomes its layer's selection,
+    // announced with the layer's detail; in a plot or onto a plane the position is kept and
+    // announced (0, 0). False
     // when the map has no window to tap on.
     bool Tap(double dPlotX, double dPlotY);
 
@@ -178,6 +189,8 @@ public:
 
 private:
     void EnsureWindow();
+    // A plan position seen on the plane; false without a height.
+    bool ToPlaneView(double& dX, double& dY, double dHeight) const;
 
     std::vector<std::unique_ptr<LayerC>> m_vecLayers;
     bool m_bPlot = false;
@@ -203,5 +216,10 @@ private:
     std::vector<ContextMenuItemS> m_vecContextMenu;
     MapToolbarC m_oToolbar;
     std::function<void()> m_fnShownHook;
+    bool m_bPlaneView = false;
+    GMP::Point3DC m_oViewOrigin;
+    // The unit directions of the picture's x (up x viewing direction) and y (up) axes.
+    GMP::Point3DC m_oViewRight;
+    GMP::Point3DC m_oViewUp;
 };
 } // namespace GUI

@@ -94,6 +94,9 @@ struct MapPrimitiveS
     // The graphics level, the tracking object id or the feature's unique id.
     long lTag = 0;
     std::vector<std::pair<double, double>> vecCoords;
+    // The heights of the coordinates where the layer knows them (one each, the undefined
+    // marker for none): the view onto a plane needs them.
+    std::vector<double> vecHeights;
     unsigned int unBitmap = 0xffff;
     unsigned long ulColour = 0;
     unsigned short unWidth = 1;
@@ -103,5 +106,7 @@ struct MapPrimitiveS
     bool bArrow = false;
     std::string strLabel;
     bool bSelected = false;
+    // Drawn by a layer that is not active: greyed.
+    bool bInactive = false;
 };
 } // namespace GUI

@@ -27,6 +27,8 @@ public:
     // Whether a plot is a cross section, its axis across the road the offset; else a
     // profile's, the distance along it.
     void SetCrossSection(bool bCrossSection) { m_bCrossSection = bCrossSection; }
+    // A plan picture points north; a view onto a plane does not.
+    void SetNorthArrow(bool bShown) { m_bNorthArrow = bShown; }
     // The kind of the layer of an id, as the picture's classes name it.
     void SetLayerKinds(std::function<std::string(long)> fnKind) { m_fnLayerKind = std::move(fnKind); }
     std::string Write(const std::vector<MapPrimitiveS>& vecDrawn);
@@ -64,6 +66,7 @@ private:
     std::string m_strTitle;
     std::string m_strCaption;
     bool m_bCrossSection = true;
+    bool m_bNorthArrow = true;
     std::function<std::string(long)> m_fnLayerKind;
     std::vector<std::pair<long, std::string>> m_vecLayerKinds;
     std::vector<MapSymbolS> m_vecSymbols;

@@ -133,6 +133,9 @@ public:
     // transient copies (table name, code, time stamp and fields): for readers that take
     // every field of many records.
     std::vector<DbGenericResultC> ReadRecords(const DbObjectC& oOwner, const char* pszTable) const;
+    // The records linked to the application object (DbGenericResultC::SetApplicationRef),
+    // in the order they were made.
+    std::vector<DbGenericResultC> ListApplicationRecords(const DbObjectC& oApplication) const;
 
     // Links: a record of the source object that refers to a job point, its target, made
     // at a time; the record's fields are the link's own. Listed by source in the order
@@ -213,6 +216,17 @@ private:
     void WriteRecordCode(unsigned long ulRecord, const char* pszCode);
     void WriteRecordTable(unsigned long ulRecord, const char* pszTable);
     void WriteRecordTime(unsigned long ulRecord, double dTime);
+    // A record's application, result type and status, in columns of their own.
+    struct RecordLinkS
+    {
+        unsigned long ulApplication = 0;
+        std::string strResultType;
+        short nStatusKind = 0;
+        short nStatusValue = 0;
+    };
+    RecordLinkS ReadRecordLink(unsigned long ulRecord) const;
+    void WriteRecordLink(unsigned long ulRecord, const RecordLinkS& oLink);
+    void UpgradeRecordColumns();
     void RemoveRecord(unsigned long ulRecord);
     std::string ReadHeaderText(const char* pszSql) const;
     double ReadHeaderNumber(const char* pszSql) const;
@@ -242,6 +256,7 @@ private:
     // Opened for writing while another program wrote into it: read only.
     bool m_bOpenElsewhere = false;
     bool m_bApplicationColumns = true;
+    bool m_bRecordColumns = true;
     // The points' places are in the spatial index (a job made before it lacks it while it
     // cannot be written).
     bool m_bPlaceIndex = true;

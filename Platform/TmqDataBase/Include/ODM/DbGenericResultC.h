@@ -63,6 +63,16 @@ public:
     double GetTimeStamp() const;
     void SetTimeStamp(double dTime);
     DbObjectC GetOwner() const;
+    // The application object the record belongs to, which lists it; the null object for
+    // none.
+    void SetApplicationRef(const DbObjectC& oApplication);
+    DbObjectC GetApplicationRef() const;
+    // What the record holds, by name ("Def Point 1", "measured", ...).
+    void SetResultType(const char* pszType);
+    std::string GetResultType() const;
+    // The record's kind and a second value of it; (0, 0) while none was set.
+    void SetStatus(short nKind, short nValue);
+    void GetStatus(short& nKind, short& nValue) const;
     // Removes a stored record, its fields and the records attached to it.
     void Delete();
 
@@ -81,5 +91,8 @@ private:
     std::string m_strCode;
     double m_dTimeStamp = 0.0;
     std::map<std::string, DbVariantC> m_mapFields;
+    std::string m_strResultType;
+    short m_nStatusKind = 0;
+    short m_nStatusValue = 0;
 };
 } // namespace ODM

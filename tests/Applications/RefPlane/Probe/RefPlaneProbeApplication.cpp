@@ -3,10 +3,12 @@
 // F1, the management of the points of a new plane from job points, and its fit; F2 stores
 // that plane in the job under the name typed on the page; SHIFT F1 lists the job's planes;
 // F3 runs the define-plane wizard and the page names the active plane it leaves; SHIFT F3
-// edits the active plane, as does a wizard that chose a plane it cannot compute.
+// edits the active plane, as does a wizard that chose a plane it cannot compute. The
+// station is the total station's set-up.
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/DefaultExecuteTesterC.h"
 #include "ABL/RunApplication.h"
+#include "ABL/TpsSensorHelperI.h"
 #include "GUI/ApplicationC.h"
 #include "GUI/BaseCtrlC.h"
 #include "GUI/ComboLineCtrlC.h"
@@ -48,15 +50,23 @@ constexpr long LINE_LocalCoordSys = 2;
 constexpr unsigned short FKEY_SHIFT_F2 = 7;
 constexpr unsigned long K_CONF_TOK = 5116;
 
-// Ours: no instrument, no measurement.
+// Ours: the station of the total station's set-up, no measurement to the plane.
 class ProbeRefPlaneModelC : public REP::RefPlaneModelC
 {
 public:
     using REP::RefPlaneModelC::RefPlaneModelC;
     GUI::ModelC* GetSurveyModel() override { return nullptr; }
     bool IsTaskAvailable(long) const override { return true; }
-    ODM::DbObjectC GetStationPoint() override { return {}; }
-    SensorData::PositionC GetStationPosition() override { return {}; }
+    ODM::DbObjectC GetStationPoint() override
+    {
+        const boost::shared_ptr<ABL::TpsSensorHelperI> spHelper = ABL::TpsSensorHelperI::Get();
+        return spHelper != nullptr && spHelper->IsValid() ? spHelper->GetStationPoint() : ODM::DbObjectC();
+    }
+    SensorData::PositionC GetStationPosition() override
+    {
+        const boost::shared_ptr<ABL::TpsSensorHelperI> spHelper = ABL::TpsSensorHelperI::Get();
+        return spHelper != nullptr ? spHelper->GetStationPosition() : SensorData::PositionC();
+    }
     bool IsPositionWithoutOffsets() override { return true; }
 };
 
@@ -122,7 +132,7 @@ public:
                             static_cast<short>(REP::DefineReferencePlaneModelC::METHOD_JobPoints));
         poModel->TakeLocalCoordSysFromConfig();
         auto* poManage = new REP::ManagePointsTabbedControllerC(poModel);
-        poManage->GetPointsPage()->ShowPointSourceKeys(true);
+        poManage->GetPointsPage()->ShowPointSourceKeys(true, false);
         RemoveController(CTL_ManagePoints);
         if (!AddController(CTL_ManagePoints, poManage))
         {

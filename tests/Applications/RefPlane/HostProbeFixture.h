@@ -1,0 +1,148 @@
+#pragma once
+// Walks of the reference planes' test application through the host, and what its screens
+// and its job show.
+#include "../../Platform/Host/HostJson.h"
+
+#include <boost/property_tree/ptree.hpp>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+class HostProbeFixture : public ::testing::Test
+{
+protected:
+    using ptree = boost::property_tree::ptree;
+
+    void SetUp() override
+    {
+        char szTemplate[] = "/tmp/rephost-XXXXXX";
+        m_oRoot = mkdtemp(szTemplate);
+    }
+    void TearDown() override { std::filesystem::remove_all(m_oRoot); }
+
+    std::vector<ptree> Walk(const std::filesystem::path& oKeys, const std::string& strJob = std::string())
+    {
+        const std::string strCommand = std::string(FIELD_BINARY_DIR) + "/bin/fieldhost --data " + m_oRoot.string() +
+                                       (strJob.empty() ? "" : " --meas-job " + strJob) +
+                                       " --load RefPlaneProbe --start 99004 --screen json --keys " + oKeys.string() +
+                                       " >" + (m_oRoot / "out").string() + " 2>" + (m_oRoot / "err").string();
+        EXPECT_EQ(0, std::system(strCommand.c_str()));
+        return HostJson::ReadLines(m_oRoot / "out");
+    }
+
+    // The demo's walks up to the wall's first plane: the configuration, the wall imported
+    // afresh as DemoWall and Wall1 from its points. False when the import fails.
+    bool WalkToTheWallsFirstPlane()
+    {
+        const std::string strImport = std::string(FIELD_BINARY_DIR) + "/bin/fieldhost --import-points " +
+                                      (Demo() / "data" / "demo-wall.txt").string() + " --job DemoWall --data " +
+                                      m_oRoot.string() + " >/dev/null";
+        if (std::system(strImport.c_str()) != 0)
+        {
+            return false;
+        }
+        Walk(Demo() / "refplane-config.keys");
+        Walk(Demo() / "refplane-points.keys", "DemoWall");
+        return true;
+    }
+    static std::filesystem::path Demo() { return std::filesystem::path(FIELD_SOURCE_DIR) / "demo"; }
+
+    static const ptree& After(const std::vector<ptree>& vecScreens, const std::string& strCommand, int nNth = 1)
+    {
+        for (const ptree& oScreen : vecScreens)
+        {
+            if (oScreen.get<std::string>("command", "") == strCommand && --nNth == 0)
+            {
+                return oScreen;
+            }
+        }
+        ADD_FAILURE() << "no screen after " << strCommand;
+        static const ptree s_oNone;
+        return s_oNone;
+    }
+
+    static std::string Value(const ptree& oScreen, long lId)
+    {
+        return HostJson::LineOf(oScreen, lId).get<std::string>("value", "");
+    }
+
+    static bool HasLine(const ptree& oScreen, long lId)
+    {
+        for (const auto& oLine : oScreen.get_child("screen.lines"))
+        {
+            if (oLine.second.get<long>("id") == lId)
+            {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // What the sqlite3 shell prints for the query, one row a line.
+    static std::string Sql(const std::string& strJob, const std::string& strQuery)
+    {
+        const std::string strCommand = "sqlite3 -readonly '" + strJob + "' \"" + strQuery + "\"";
+        std::string strOut;
+        if (FILE* poPipe = popen(strCommand.c_str(), "r"))
+        {
+            char szBuffer[4096];
+            for (size_t n; (n = fread(szBuffer, 1, sizeof(szBuffer), poPipe)) > 0;)
+            {
+                strOut.append(szBuffer, n);
+            }
+            pclose(poPipe);
+        }
+        return strOut;
+    }
+
+    static std::string KeyCaption(const ptree& oScreen, const std::string& strKey)
+    {
+        for (const auto& oKey : oScreen.get_child("screen.keys"))
+        {
+            if (oKey.second.get<std::string>("key") == strKey)
+            {
+                return oKey.second.get<std::string>("caption", "");
+            }
+        }
+        return std::string();
+    }
+
+    static std::string ActiveTab(const ptree& oScreen)
+    {
+        for (const auto& oTab : oScreen.get_child("screen.tabs"))
+        {
+            if (oTab.second.get<bool>("active"))
+            {
+                return oTab.second.get<std::string>("title");
+            }
+        }
+        return std::string();
+    }
+
+    // The rows of the screen's table, their cells apart by "|".
+    static std::vector<std::string> Rows(const ptree& oScreen)
+    {
+        std::vector<std::string> vecRows;
+        for (const auto& oLine : oScreen.get_child("screen.lines"))
+        {
+            for (const auto& oRow : oLine.second.get_child("rows", ptree()))
+            {
+                std::string strRow;
+                bool bFirst = true;
+                for (const auto& oCell : oRow.second.get_child("cells"))
+                {
+                    strRow += (bFirst ? "" : "|") + oCell.second.get_value<std::string>();
+                    bFirst = false;
+                }
+                vecRows.push_back(strRow);
+            }
+        }
+        return vecRows;
+    }
+
+    std::filesystem::path m_oRoot;
+};

@@ -1,0 +1,61 @@
+// The demo's whole walk of the reference planes through the host: the configuration, a
+// plane from the wall's points, the wizard's plane, then the editor and a plane measured
+// with the total station, each checked on its screens and in the job.
+#include "HostProbeFixture.h"
+
+namespace
+{
+class HostRefPlaneDefineTest : public HostProbeFixture
+{
+protected:
+    // The message boxes shown, each once as it opened.
+    static std::vector<long> Boxes(const std::vector<ptree>& vecScreens)
+    {
+        std::vector<long> vecBoxes;
+        for (const ptree& oScreen : vecScreens)
+        {
+            const long lBox = oScreen.get<long>("screen.box.number", 0);
+            if (lBox != 0 && (vecBoxes.empty() || vecBoxes.back() != lBox))
+            {
+                vecBoxes.push_back(lBox);
+            }
+        }
+        return vecBoxes;
+    }
+};
+} // namespace
+
+TEST_F(HostRefPlaneDefineTest, TheEditorAndAPlaneMeasuredWithTheTotalStation)
+{
+    ASSERT_TRUE(WalkToTheWallsFirstPlane());
+    Walk(Demo() / "refplane-define.keys", "DemoWall");
+    const std::vector<ptree> vecScreens = Walk(Demo() / "refplane-measure.keys", "DemoWall");
+    ASSERT_FALSE(vecScreens.empty());
+    for (const ptree& oScreen : vecScreens)
+    {
+        EXPECT_EQ(0, oScreen.get<long>("screen.assertions", 0)) << oScreen.get<std::string>("command", "");
+    }
+    // Not computable, the taken name, the two-point question, the deletion's question.
+    EXPECT_EQ((std::vector<long>{9999, 65, 6301, 67}), Boxes(vecScreens));
+    const std::string strJob = (m_oRoot / "LocalMemory" / "DemoWall.tdb").string();
+    // The editor stored Wall1 under its own name, with W7 on its positive side now.
+    EXPECT_EQ("editor 1, active plane: Wall1", After(vecScreens, "F1", 4).get<std::string>("screen.message"));
+    EXPECT_EQ("W7\n", Sql(strJob, "SELECT pt.name FROM fields f JOIN records r ON r.id = f.record_id "
+                                  "JOIN features p ON p.id = r.owner_id JOIN points pt ON pt.id = f.value "
+                                  "WHERE r.owner_kind = 2 AND p.name = 'Wall1' AND r.table_name = 'REPPlaneSettings' "
+                                  "AND f.key = '_+SidePointRef'"));
+    // The survey hosted by the wizard: each point stored joined the plane; the origin page
+    // proposed the station for the positive side.
+    const ptree& oSurvey = After(vecScreens, "F1", 6);
+    EXPECT_EQ("Measure plane points", oSurvey.get<std::string>("screen.dialog.title"));
+    EXPECT_EQ("POINTS", KeyCaption(oSurvey, "F5"));
+    EXPECT_EQ("1000.000|2000.000|100.000\n1009.600|2007.200|100.000\n",
+              Sql(strJob, "SELECT printf('%.3f|%.3f|%.3f', east, north, height) FROM points WHERE name IN "
+                          "('S2', 'S3') ORDER BY name"));
+    EXPECT_EQ("S1", Value(After(vecScreens, "F1", 9), 17));
+    EXPECT_EQ("wizard 1, active plane: Wall3", After(vecScreens, "F1", 12).get<std::string>("screen.message"));
+    // Deleted in the plane line's table, with its records; the line shows the first plane.
+    EXPECT_EQ("Wall1\nWall2\n", Sql(strJob, "SELECT name FROM features WHERE type = 6 ORDER BY id"));
+    EXPECT_EQ("2\n", Sql(strJob, "SELECT count(*) FROM records WHERE table_name = 'REPPlaneSettings'"));
+    EXPECT_EQ("Wall1", Value(After(vecScreens, "ESC"), 3));
+}
