@@ -6,7 +6,7 @@ track on one grade. The track centreline TC carries the rails RL and RR half the
 gauge (0.7175 m) to either side and a chainage centreline CH 3.0 m left of it with
 chainages of its own. The lines beside TC are designed as lines of their own, as the demo
 road's are: straights exactly parallel, arcs concentric, clothoids chosen so that the arcs
-shift as much as TC's. The inner rail (RL on the left arc) runs at TC's height; the outer
+shift as much as TC's and arcs that turn the rest of TC's deflection. The inner rail (RL on the left arc) runs at TC's height; the outer
 rail RR is raised by the cant, 0.100 m on the arc and ramped along the clothoids.
 
 Layers: "Track" (centreline TC; the rails included, TC and CH excluded) and "Track CL"
@@ -54,7 +54,10 @@ class Line:
         d = START_DIR
         e, n = self.line(e, n, d, STRAIGHT_IN + xm_cl - xm)
         e, n, d = self.spiral(e, n, d, spiral, radius, entry=True)
-        e, n, d = self.arc(e, n, d, radius, ARC * radius / RADIUS)
+        # The arc turns what the clothoids leave of TC's deflection, so that the line leaves
+        # parallel to TC.
+        tau_cl, tau = SPIRAL / (2.0 * RADIUS), spiral / (2.0 * radius)
+        e, n, d = self.arc(e, n, d, radius, (ARC / RADIUS + 2.0 * (tau_cl - tau)) * radius)
         e, n, d = self.spiral(e, n, d, spiral, radius, entry=False)
         self.line(e, n, d, STRAIGHT_OUT + xm_cl - xm)
         self.length = sum(el[3]["length"] for el in self.elements)
