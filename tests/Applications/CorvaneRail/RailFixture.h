@@ -10,6 +10,9 @@
 #include "CV_ConfigContainer.h"
 #include "CV_JobConfig.h"
 #include "CV_PanelInfo.h"
+#include "CV_SetoutMethod.h"
+#include "CV_SetoutMethodContainer.h"
+#include "CV_SetoutModel.h"
 #include "CV_JobSelectionInfo.h"
 #include "CV_ModelManager.h"
 #include "Common/ConfigSetArchiveC.h"
@@ -64,6 +67,13 @@ protected:
         GUI::AppManagerC::Instance().SetModalAnswer(nullptr);
         Config()->GetJobConfig()->GetData()->m_poDatabase = nullptr;
         TaskModel()->Reset(0);
+        // The methods and their models live as long as the library: each test starts afresh.
+        CV::SetoutMethodContainerC* poMethods = Config()->GetSetoutMethodContainer();
+        poMethods->SetActiveSetoutMethod(0);
+        for (unsigned short un = 0; un < poMethods->GetSetoutMethodCount(); ++un)
+        {
+            poMethods->GetSetoutMethod(un)->GetSetoutModel()->ResetData(0);
+        }
         Container()->SetCheckSetoutActive(false);
         CV::JobSelectionInfoC::DeleteInstance();
         m_poJob.reset();

@@ -4,6 +4,7 @@
 #include "RailFixture.h"
 
 #include "CVL_RailData.h"
+#include "CVL_RailHeaderAccessor.h"
 #include "CVL_RailSetoutModel.h"
 #include "CVL_RailValueItems.h"
 #include "CVL_StakeTrackModel.h"
@@ -15,6 +16,7 @@
 #include "ODM/DbPointS.h"
 #include "OBS/SubjectC.h"
 
+#include <cstdio>
 #include <map>
 #include <optional>
 
@@ -265,5 +267,45 @@ TEST_F(RailSetoutModelTest, TheNotifyingSettersAnnounceTheShownItemsOnly)
     EXPECT_EQ(oHeard.m_vlHeard, (std::vector<long>{MVI_DelMeasGauge, MVI_ActMeasGauge, MVI_OffsetType, MVI_OffsetType,
                                                    MVI_NameSelectedRail}));
     EXPECT_DOUBLE_EQ(oModel.GetDouble(MVI_ActCantDiff).GetDbl(), 0.001);
+}
+// The job file as another program reads it: the rail fields of the stored point with their
+// value classes (lengths 1, the pendulum angles 9) and the header's rail task.
+TEST_F(RailSetoutModelTest, TheJobFileHoldsTheRailFieldsWithTheirValueClasses)
+{
+    RailSetoutModelC& oModel = UseMethod(601);
+    const ODM::DbObjectC oJobRecord =
+        m_poMeas
+            ->CreateRecord(m_poMeas->CreateApplication(ODM::DbApplicationC(L"ApplRail", 1, ODM::DbApplicationC::AT_Rail)),
+                           "CVJob")
+            .GetHandle();
+    oModel.SetJobRecord(oJobRecord);
+    oModel.SetStr(MVI_NameTskRail, StringC(L"TrkDemo"));
+    oModel.SetBool(MVI_UsePendulum, true);
+    oModel.SetDouble(MVI_DefPendAngle, KRT::ValueC(0.01));
+    oModel.SetDouble(MVI_ActPendAngle, KRT::ValueC(0.02));
+    oModel.SetDouble(MVI_ActLeftRailOffset, KRT::ValueC(-0.003));
+    ASSERT_TRUE(oModel.StorePointResults(m_oPoint));
+    ASSERT_TRUE(oModel.StoreApplSettings());
+    const std::string strJob = (m_oDir / "LocalMemory" / "Meas.tdb").string();
+    const std::string strQuery =
+        "SELECT f.key, f.unit, f.value FROM fields f JOIN records r ON r.id = f.record_id WHERE "
+        "r.table_name = 'CVXSlopePoints' AND f.key IN ('_DefPendAngle', '_ActPendAngle', '_OffsetLRail', "
+        "'_DefPendLength', '_RailTask') ORDER BY f.key;";
+    std::string strOut;
+    if (FILE* poPipe = ::popen(("sqlite3 -readonly '" + strJob + "' \"" + strQuery + "\"").c_str(), "r"))
+    {
+        char szBuffer[4096];
+        for (size_t n; (n = std::fread(szBuffer, 1, sizeof(szBuffer), poPipe)) > 0;)
+        {
+            strOut.append(szBuffer, n);
+        }
+        ::pclose(poPipe);
+    }
+    EXPECT_EQ(strOut, "_ActPendAngle|9|0.02\n_DefPendAngle|9|0.01\n_DefPendLength|1|1.6\n_OffsetLRail|1|-0.003\n"
+                      "_RailTask|0|TrkDemo\n");
+    CVL::RailHeaderAccessorC oHeader(m_poMeas.get());
+    oHeader.Attach(oJobRecord);
+    EXPECT_EQ(StringC(oHeader.GetXRailTask()).ToUtf8(), "TrkDemo");
+    EXPECT_EQ(std::string(oHeader.GetTaskType()), "Check Track");
 }
 } // namespace

@@ -1,6 +1,7 @@
 #include "CVL_SetoutMethod.h"
 
 #include "CVL_MsgDef.h"
+#include "CVL_RailCalculations.h"
 #include "CVL_RailConfigModel.h"
 #include "CVL_RailData.h"
 #include "CVL_RailLayer.h"
@@ -77,6 +78,15 @@ void RailSetoutMethodI::OnCommand(long lCommandId, long lParameter)
 CV::SetoutDataI* RailSetoutMethodI::CreateSetoutModel()
 {
     return new (std::nothrow) RailDataC();
+}
+
+void RailSetoutMethodI::RefineCentrelineValues(const GMP::Point3DC& oCentrelinePoint, CV::SetoutModelC& oModel)
+{
+    KRT::ChainageC oChainage;
+    if (RailCalculationsC().ComputeChainage(oCentrelinePoint, oChainage) == RailCalculationsC::RESULT_Ok)
+    {
+        oModel.SetChainage(CV::MVI_ActSta, oChainage);
+    }
 }
 
 bool RailSetoutMethodI::IsValidChainage(const KRT::ChainageC& oChainage) const

@@ -27,6 +27,9 @@ public:
     // A new rail data object; the caller owns it.
     CV::SetoutDataI* CreateSetoutModel() override;
     bool IsStringlineMethod() const override { return true; }
+    // The chainage of the point on the chainage centreline into the model's actual
+    // chainage; the model stays as it was when the point is off the line.
+    void RefineCentrelineValues(const GMP::Point3DC& oCentrelinePoint, CV::SetoutModelC& oModel) override;
     // Whether the selected rail layer carries the chainage onto the track.
     bool IsValidChainage(const KRT::ChainageC& oChainage) const override;
     // 1 for no event; 0 after an off-track or outside-track event (told and reset).
