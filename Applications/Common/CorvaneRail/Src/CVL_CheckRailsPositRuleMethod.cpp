@@ -1,13 +1,13 @@
 #include "CVL_CheckRailsPositRuleMethod.h"
 
 #include "CVL_CheckRailsModel.h"
-#include "CV_InfoPageConfig.h"
+#include "CVL_RailInfoLineConfig.h"
 
 namespace CVL
 {
 CheckRailsPositRuleMethodC::CheckRailsPositRuleMethodC()
 {
-    SetInfoPageConfig(new CV::InfoPageConfigC(603, 664));
+    SetInfoPageConfig(new RailInfoLineConfigC(603));
     SetModel(new CheckRailsModelC());
 }
 } // namespace CVL

@@ -2,13 +2,13 @@
 
 #include "CVL_CheckRuleModel.h"
 #include "CVL_CheckRuleExtraMenuConfig.h"
-#include "CV_InfoPageConfig.h"
+#include "CVL_RailInfoLineConfig.h"
 
 namespace CVL
 {
 CheckRuleMethodC::CheckRuleMethodC()
 {
-    SetInfoPageConfig(new CV::InfoPageConfigC(602, 664));
+    SetInfoPageConfig(new RailInfoLineConfigC(602));
     SetExtrasMenuConfig(new CheckRuleExtraMenuConfigC());
     SetModel(new CheckRuleModelC());
 }

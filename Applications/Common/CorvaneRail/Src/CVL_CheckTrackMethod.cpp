@@ -2,13 +2,13 @@
 
 #include "CVL_CheckTrackModel.h"
 #include "CVL_CheckTrackExtraMenuConfig.h"
-#include "CV_InfoPageConfig.h"
+#include "CVL_RailInfoLineConfig.h"
 
 namespace CVL
 {
 CheckTrackMethodC::CheckTrackMethodC()
 {
-    SetInfoPageConfig(new CV::InfoPageConfigC(601, 664));
+    SetInfoPageConfig(new RailInfoLineConfigC(601));
     SetExtrasMenuConfig(new CheckTrackExtraMenuConfigC());
     SetModel(new CheckTrackModelC());
 }

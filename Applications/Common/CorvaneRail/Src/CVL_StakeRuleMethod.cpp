@@ -2,13 +2,13 @@
 
 #include "CVL_StakeRuleModel.h"
 #include "CVL_StakeRuleExtraMenuConfig.h"
-#include "CV_InfoPageConfig.h"
+#include "CVL_RailInfoLineConfig.h"
 
 namespace CVL
 {
 StakeRuleMethodC::StakeRuleMethodC()
 {
-    SetInfoPageConfig(new CV::InfoPageConfigC(102, 663));
+    SetInfoPageConfig(new RailInfoLineConfigC(102));
     SetExtrasMenuConfig(new StakeRuleExtraMenuConfigC());
     SetModel(new StakeRuleModelC());
 }

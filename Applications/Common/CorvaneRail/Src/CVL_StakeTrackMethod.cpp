@@ -2,13 +2,13 @@
 
 #include "CVL_StakeTrackModel.h"
 #include "CVL_StakeTrackExtraMenuConfig.h"
-#include "CV_InfoPageConfig.h"
+#include "CVL_RailInfoLineConfig.h"
 
 namespace CVL
 {
 StakeTrackMethodC::StakeTrackMethodC()
 {
-    SetInfoPageConfig(new CV::InfoPageConfigC(101, 663));
+    SetInfoPageConfig(new RailInfoLineConfigC(101));
     SetExtrasMenuConfig(new StakeTrackExtraMenuConfigC());
     SetModel(new StakeTrackModelC());
 }
