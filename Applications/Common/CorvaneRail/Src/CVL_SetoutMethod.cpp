@@ -1,5 +1,7 @@
 #include "CVL_SetoutMethod.h"
 
+#include "CVL_CogoRailPointStorer.h"
+#include "CVL_CogoRailUtils.h"
 #include "CVL_MsgDef.h"
 #include "CVL_RailCalculations.h"
 #include "CVL_RailConfigModel.h"
@@ -87,6 +89,16 @@ void RailSetoutMethodI::RefineCentrelineValues(const GMP::Point3DC& oCentrelineP
     {
         oModel.SetChainage(CV::MVI_ActSta, oChainage);
     }
+}
+
+CV::CogoPointStorerC* RailSetoutMethodI::CreateCogoPointStorer()
+{
+    return new (std::nothrow) CogoRailPointStorerC();
+}
+
+CV::CogoUtilsC* RailSetoutMethodI::CreateCogoUtils()
+{
+    return new (std::nothrow) CogoRailUtilsC();
 }
 
 bool RailSetoutMethodI::IsValidChainage(const KRT::ChainageC& oChainage) const

@@ -26,6 +26,9 @@ public:
     void OnCommand(long lCommandId, long lParameter) override;
     // A new rail data object; the caller owns it.
     CV::SetoutDataI* CreateSetoutModel() override;
+    // The COGO tools' rail point storer and result lines, owned by the caller.
+    CV::CogoPointStorerC* CreateCogoPointStorer() override;
+    CV::CogoUtilsC* CreateCogoUtils() override;
     bool IsStringlineMethod() const override { return true; }
     // The chainage of the point on the chainage centreline into the model's actual
     // chainage; the model stays as it was when the point is off the line.
