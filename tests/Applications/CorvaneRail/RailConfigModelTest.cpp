@@ -5,6 +5,10 @@
 
 #include "ABL/SystemStateC.h"
 #include "CVL_RailConfigController.h"
+#include "GUI/CheckBoxCtrlC.h"
+#include "GUI/ComboLineCtrlC.h"
+#include "GUI/ComboLineNumberInputC.h"
+#include "GUI/TabbedDialogC.h"
 
 using namespace RailTest;
 using RM = CVL::RailConfigModelC;
@@ -164,5 +168,30 @@ TEST_F(RailConfigModelTest, TheConfigurationPagesStoreTheRailRecordTheModelReads
     const RM oModel;
     EXPECT_DOUBLE_EQ(Real(oModel, RM::MI_dNominalGauge), 1.0);
     EXPECT_TRUE(Bool(oModel, RM::MI_bCalcDirectChainage));
+}
+// A rail setting changed on its page goes into the model and raises its change flag; the
+// same value again changes nothing.
+TEST_F(RailConfigModelTest, ARailLineChangedOnItsPageRaisesItsChangeFlag)
+{
+    CVL::RailConfigControllerC oController;
+    oController.Setup();
+    auto* poBox = dynamic_cast<GUI::CheckBoxCtrlC*>(oController.GetTabbedDialog()->FindCtrl(RM::MI_bDisableChainageCL));
+    auto* poGauge = dynamic_cast<GUI::ComboLineCtrlC*>(oController.GetTabbedDialog()->FindCtrl(RM::MI_dNominalGauge));
+    ASSERT_TRUE(poBox && poGauge);
+    ConfigModel()->UpdateChangeFlags(0, ~0UL);
+    poBox->SetChecked(true);
+    oController.OnCtrlValueChanged(GUI::BaseCtrlC::EVT_Toggled, RM::MI_bDisableChainageCL);
+    EXPECT_TRUE(Bool(*ConfigModel(), RM::MI_bDisableChainageCL));
+    EXPECT_EQ(ConfigModel()->GetChangeFlags(), RM::CF_DisableChainageCL);
+    poGauge->GetDistanceInputCtrl()->SetValue(1.435);
+    oController.OnCtrlValueChanged(GUI::BaseCtrlC::EVT_ValueEntered, RM::MI_dNominalGauge);
+    EXPECT_EQ(ConfigModel()->GetChangeFlags(), RM::CF_DisableChainageCL);
+    poGauge->GetDistanceInputCtrl()->SetValue(1.5);
+    oController.OnCtrlValueChanged(GUI::BaseCtrlC::EVT_ValueEntered, RM::MI_dNominalGauge);
+    EXPECT_DOUBLE_EQ(Real(*ConfigModel(), RM::MI_dNominalGauge), 1.5);
+    EXPECT_EQ(ConfigModel()->GetChangeFlags(), RM::CF_DisableChainageCL | RM::CF_NominalGauge);
+    ConfigModel()->SetItemVal(RM::MI_bDisableChainageCL, false);
+    ConfigModel()->SetItemVal(RM::MI_dNominalGauge, 1.435);
+    ConfigModel()->UpdateChangeFlags(0, ~0UL);
 }
 } // namespace

@@ -119,4 +119,17 @@ TEST_F(HostRailStartTest, CheckOffersTheThreeCheckMethods)
     EXPECT_EQ(vlIds, (std::vector<long>{601, 602, 603}));
     ExpectCleanEnd(vLines);
 }
+// The rail settings edited on their pages are stored with F1 and come back in the next run.
+TEST_F(HostRailStartTest, TheRailSettingsAreStoredAndShownAgain)
+{
+    const std::vector<ptree> vLines = Run(10053, "rail-config.keys");
+    ExpectCleanEnd(vLines);
+    const std::vector<ptree> vAgain = Run(10053, "rail-config-again.keys");
+    const ptree& oPage = vAgain[HostJson::Find(vAgain, "DUMP")];
+    EXPECT_EQ(HostJson::ActiveTab(oPage), "Rail Design");
+    EXPECT_EQ(HostJson::LineOf(oPage, 36).get<std::string>("value"), "1.432");
+    EXPECT_TRUE(HostJson::LineOf(oPage, 39).get<bool>("checked"));
+    EXPECT_FALSE(HostJson::LineOf(oPage, 40).get<bool>("checked"));
+    ExpectCleanEnd(vAgain);
+}
 } // namespace

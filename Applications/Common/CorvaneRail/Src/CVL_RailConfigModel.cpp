@@ -206,6 +206,12 @@ bool RailConfigModelC::WriteConfigData(ConfigSetArchiveC& oArchive) const
 
 bool RailConfigModelC::UpdateReflectorFromDevice()
 {
+    // Without a device there is nothing to pull, and nothing to miss.
+    short nDevice = GDM_None;
+    if (!GetItemVal(MI_nGaugeDeviceModel, nDevice) || nDevice == GDM_None)
+    {
+        return false;
+    }
     // The reflector values come from the connector of the selected device; a build
     // without the gauge-device connectors has none to ask.
     auto* poConfig = dynamic_cast<RailConfigC*>(CV::ConfigContainerC::Instance()->GetActiveConfig());
