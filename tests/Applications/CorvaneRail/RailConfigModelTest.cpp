@@ -194,4 +194,17 @@ TEST_F(RailConfigModelTest, ARailLineChangedOnItsPageRaisesItsChangeFlag)
     ConfigModel()->SetItemVal(RM::MI_dNominalGauge, 1.435);
     ConfigModel()->UpdateChangeFlags(0, ~0UL);
 }
+TEST_F(RailConfigModelTest, ARecordCutShortInItsRoadPartGivesTheDefaultsOfBoth)
+{
+    {
+        ConfigSetArchiveC oArchive(ODM::DbApplicationC::AT_Rail, RM::CFG_SET_RailConfig, ConfigSetArchiveC::MODE_Write);
+        oArchive.SetVersionNumber(7);
+        ASSERT_TRUE(oArchive.WriteShort(5));
+        ASSERT_TRUE(oArchive.Store());
+    }
+    const RM oModel;
+    ExpectDefaults(oModel);
+    EXPECT_DOUBLE_EQ(Real(oModel, RM::MI_dWorkingCorridor), 200.0);
+    EXPECT_FALSE(oModel.IsLoaded());
+}
 } // namespace

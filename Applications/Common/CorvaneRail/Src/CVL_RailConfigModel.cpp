@@ -157,7 +157,13 @@ bool RailConfigModelC::ReadConfigData(ConfigSetArchiveC* poArchive)
         UTL_ASSERT_TEXT("false");
         return false;
     }
-    CV::RoadConfigModelC::ReadConfigData(poArchive);
+    // A record cut short in the road part leaves nothing of it: the defaults of both.
+    if (!CV::RoadConfigModelC::ReadConfigData(poArchive))
+    {
+        CV::RoadConfigModelC::SetDefaults();
+        SetRailDefaults();
+        return false;
+    }
     unsigned long ulVersion = 0;
     if (!poArchive->GetVersionNumber(&ulVersion))
     {
