@@ -1,6 +1,7 @@
 #pragma once
 #include "GMP/Point3DC.h"
 #include "KRT/ChainageC.h"
+#include "KRT/ValueC.h"
 
 namespace CVL
 {
@@ -17,5 +18,10 @@ public:
     // The chainage on the chainage centreline of the point's foot on it; RESULT_OffTrack,
     // the chainage unchanged, when the foot is not on the line.
     long ComputeChainage(const GMP::Point3DC& oPoint, KRT::ChainageC& oChainage) const;
+    // Steps the chainage by the increment to the next chainage of the increment grid on the
+    // chainage centreline, stopping at the tangent points of the track the road
+    // configuration asks for, each offered to the surveyor, who may pass it. False when no
+    // step is possible (at an end, or where the track gives no values).
+    bool ComputeNextChainage(KRT::ChainageC& oChainage, const KRT::ValueC& oIncrement) const;
 };
 } // namespace CVL
