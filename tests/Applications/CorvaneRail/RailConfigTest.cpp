@@ -3,6 +3,9 @@
 // with and without an alignment job.
 #include "RailFixture.h"
 
+#include "CV_Layer.h"
+#include "CV_PanelInfoViewEdit.h"
+
 #include "CVL_RailLoader.h"
 #include "CVL_RailSetoutModel.h"
 #include "CVL_SetoutMethod.h"
@@ -97,5 +100,37 @@ TEST_F(RailConfigTest, PanelTitlesFollowTheApplicationAndTheMethod)
     ASSERT_TRUE(Config()->GetSetoutMethodContainer()->SetActiveSetoutMethod(602));
     EXPECT_EQ(poPanels->GetTitle(9).ToUtf8(), "Check Track with Gauge");
     Config()->GetSetoutMethodContainer()->SetActiveSetoutMethod(0);
+}
+
+// "Track" has a chainage centreline of its own, "Track CL" counts along the track; a road
+// layer is no rail layer.
+TEST_F(RailConfigTest, ViewEditPagesNameTheChainageCentrelineWhereTheTrackHasOne)
+{
+    CV::PanelInfoViewEditC* poTexts = Config()->GetPanelInfoViewEdit();
+    UseDemoRail();
+    struct CaseS
+    {
+        const char* pszLayer;
+        const char* pszEdit;
+        const char* pszChainagePage;
+    };
+    const CaseS aCases[] = {
+        {"Track", "Chainage centreline", "Chainage on the chainage centreline"},
+        {"Track CL", "Centreline", "Chainage"},
+    };
+    for (const CaseS& oCase : aCases)
+    {
+        const auto spLayer = LoadLayer(oCase.pszLayer);
+        StringC strText;
+        EXPECT_EQ(poTexts->GetEditText(strText, spLayer.Get()).ToUtf8(), oCase.pszEdit) << oCase.pszLayer;
+        EXPECT_EQ(poTexts->GetChainagePageTitle(strText, spLayer.Get()).ToUtf8(), oCase.pszChainagePage) << oCase.pszLayer;
+    }
+    EXPECT_TRUE(Assertions().empty());
+    EXPECT_FALSE(poTexts->HasLayerPage());
+    EXPECT_TRUE(poTexts->GetViewFlag());
+    CV::RoadLayerC oRoadLayer;
+    StringC strText;
+    EXPECT_EQ(poTexts->GetEditText(strText, &oRoadLayer).ToUtf8(), "Centreline");
+    EXPECT_EQ(Assertions(), std::vector<std::string>{"pRailLayer"});
 }
 } // namespace

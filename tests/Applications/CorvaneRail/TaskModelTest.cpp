@@ -117,6 +117,32 @@ TEST_F(TaskModelTest, OnlyTheTrackMethodsKeepTheRailWithTheirSelection)
     EXPECT_TRUE(Assertions().empty());
 }
 
+TEST_F(TaskModelTest, OnlyTheTrackMethodsTakeTheRailFromTheirSelection)
+{
+    LoadLayer("Track");
+    for (const long lMethod : {101L, 601L, 102L, 602L, 603L})
+    {
+        TaskAccessorC oAccessor;
+        oAccessor.Attach(NewTask());
+        oAccessor.SetSelectedRail(2);
+        ASSERT_TRUE(Config()->GetSetoutMethodContainer()->SetActiveSetoutMethod(lMethod));
+        TaskModel()->SelectRail(0);
+        TaskModel()->ReadTaskSelection(&oAccessor);
+        EXPECT_EQ(TaskModel()->GetSelectedRail(), lMethod == 101 || lMethod == 601 ? 2 : 0) << lMethod;
+    }
+    EXPECT_TRUE(Assertions().empty());
+    // Another method, or a road accessor, is a caller's fault.
+    Config()->GetSetoutMethodContainer()->SetActiveSetoutMethod(0);
+    TaskAccessorC oAccessor;
+    oAccessor.Attach(NewTask());
+    TaskModel()->ReadTaskSelection(&oAccessor);
+    ASSERT_TRUE(Config()->GetSetoutMethodContainer()->SetActiveSetoutMethod(101));
+    CV::DbRoadTaskAccessorC oRoadAccessor;
+    TaskModel()->ReadTaskSelection(&oRoadAccessor);
+    EXPECT_EQ(Assertions().size(), 2u);
+    EXPECT_EQ(TaskModel()->GetSelectedRail(), 0);
+}
+
 TEST_F(TaskModelTest, ResetsAndTaskNames)
 {
     TaskModel()->SetRailDirector(0);

@@ -2,13 +2,13 @@
 
 #include "CVL_CheckMenuConfig.h"
 #include "CVL_PanelInfo.h"
+#include "CVL_PanelInfoViewEdit.h"
 #include "CVL_RailConfigController.h"
 #include "CVL_RailJobConfig.h"
 #include "CVL_RailLoader.h"
 #include "CVL_RailSetoutMethodContainer.h"
 #include "CVL_StakeMenuConfig.h"
 #include "CV_JobSelectionInfo.h"
-#include "CV_PanelInfoViewEdit.h"
 #include "ODM/DbApplicationC.h"
 
 #include <new>
@@ -33,8 +33,7 @@ RailConfigC::RailConfigC() : m_poData(new RailConfigDataS())
     m_poData->poStakeMenu = new (std::nothrow) StakeMenuConfigC();
     m_poData->poCheckMenu = new (std::nothrow) CheckMenuConfigC();
     m_poData->poPanelInfo = new (std::nothrow) RailPanelInfoC();
-    // The road texts of the view and edit pages until the rail ones are written.
-    m_poData->poPanelInfoViewEdit = new (std::nothrow) CV::PanelInfoViewEditC();
+    m_poData->poPanelInfoViewEdit = new (std::nothrow) RailPanelInfoViewEditC();
     m_poData->poMethods = new (std::nothrow) RailSetoutMethodContainerC();
     m_poData->poLoader = new (std::nothrow) RailLoaderC();
 }

@@ -89,6 +89,21 @@ void TaskObjectWizardModelC::StoreSetoutExtra(CV::DbRoadTaskAccessorC* poAccesso
     }
 }
 
+void TaskObjectWizardModelC::ReadTaskSelection(CV::DbRoadTaskAccessorC* poAccessor)
+{
+    const auto* poTask = dynamic_cast<const TaskAccessorC*>(poAccessor);
+    const long lMethodId = CV::ConfigContainerC::Instance()->GetActiveSetoutMethodId();
+    if (poTask == nullptr || (!IsTrackMethod(lMethodId) && !IsRuleMethod(lMethodId)))
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    if (IsTrackMethod(lMethodId))
+    {
+        SelectRail(poTask->GetSelectedRail());
+    }
+}
+
 bool TaskObjectWizardModelC::LoadExtraDefaults()
 {
     ConfigSetArchiveC oArchive(ODM::DbApplicationC::AT_Rail, CFG_SET_RailTaskDefaults);

@@ -43,6 +43,8 @@ public:
     std::string GetTaskTypeShortName(long lMethodId) override;
     CV::DbRoadTaskAccessorC* CreateTaskAccessor() override;
     void GetTaskTypeText(StringC& strTaskTypeStr) override;
+    // The track methods select the rail their selection kept; the rule methods nothing.
+    void ReadTaskSelection(CV::DbRoadTaskAccessorC* poAccessor) override;
 
     // The rail becomes the selected one, and its line the task's main line.
     void SelectRail(int nRail);
