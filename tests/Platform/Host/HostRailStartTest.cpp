@@ -119,6 +119,16 @@ TEST_F(HostRailStartTest, CheckOffersTheThreeCheckMethods)
     EXPECT_EQ(vlIds, (std::vector<long>{601, 602, 603}));
     ExpectCleanEnd(vLines);
 }
+// Until the rail applications define the work, CONT on define work says why it stays there.
+TEST_F(HostRailStartTest, ContOnDefineWorkTellsThatDefiningIsNotThereYet)
+{
+    const std::vector<ptree> vLines = Run(10053, "rail-define-later.keys");
+    const ptree& oDefine = vLines[HostJson::Find(vLines, "DUMP")];
+    EXPECT_EQ(oDefine.get<long>("screen.dialog.id"), 52);
+    EXPECT_EQ(oDefine.get<std::string>("screen.info"), "Defining the work is not available in this application.");
+    ExpectCleanEnd(vLines);
+}
+
 // The rail settings edited on their pages are stored with F1 and come back in the next run.
 TEST_F(HostRailStartTest, TheRailSettingsAreStoredAndShownAgain)
 {
