@@ -95,7 +95,7 @@ struct SteppingS
     KRT::ValueC oIncrement;
     // The tangent points passed in this call, per kind (0 plan, 1 profile).
     KRT::ValueC aoPassed[2];
-    double dSign() const { return dIncrement > 0.0 ? 1.0 : -1.0; }
+    double Sign() const { return dIncrement > 0.0 ? 1.0 : -1.0; }
     bool Forward() const { return dIncrement > 0.0; }
 };
 
@@ -159,7 +159,7 @@ CandidateS HorizontalCandidate(const SteppingS& oStep, const KRT::ElementInfoC& 
     oCandidate.bSide = SideAt(oStep, oAtA, KRT::ALN_Horizontal, dA);
     KRT::ElementInfoC oInfo;
     GMP::RefCountPtrC<KRT::Compute3DResultC> spResult;
-    if (oStep.poTrack->GetElementInfo(KRT::ValueC(dA + oStep.dSign() * TANGENT_TOLERANCE), oInfo, spResult) &&
+    if (oStep.poTrack->GetElementInfo(KRT::ValueC(dA + oStep.Sign() * TANGENT_TOLERANCE), oInfo, spResult) &&
         IsInnerBoundary(oInfo, KRT::ALN_Horizontal, oCandidate.bSide))
     {
         oCandidate.oDistance = BoundaryOf(oInfo, KRT::ALN_Horizontal, oCandidate.bSide);
@@ -176,7 +176,7 @@ CandidateS VerticalCandidate(const SteppingS& oStep, const KRT::ElementInfoC& oA
     const KRT::ValueC oVertical = oResultA.GetDistance(KRT::ALN_Vertical);
     const int nStatus = oResultA.GetExtStatus(KRT::ALN_Vertical);
     oCandidate.bSide = SideAt(oStep, oAtA, KRT::ALN_Vertical, oVertical.GetDbl());
-    double dSearch = oVertical.GetDbl() + oStep.dSign() * TANGENT_TOLERANCE;
+    double dSearch = oVertical.GetDbl() + oStep.Sign() * TANGENT_TOLERANCE;
     if (nStatus == KRT::EXT_InGap)
     {
         oCandidate.bSide = !oStep.Forward();
@@ -224,7 +224,7 @@ CandidateS VerticalCandidate(const SteppingS& oStep, const KRT::ElementInfoC& oA
         }
         else
         {
-            dSearch = oBoundary.GetDbl() + oStep.dSign() * NUDGE;
+            dSearch = oBoundary.GetDbl() + oStep.Sign() * NUDGE;
         }
     }
     return oCandidate;
