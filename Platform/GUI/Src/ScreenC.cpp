@@ -9,6 +9,7 @@
 #include "GUI/BaseCtrlC.h"
 #include "GUI/BusyIndicatorC.h"
 #include "GUI/CheckBoxCtrlC.h"
+#include "GUI/BitmapTextSelectDialogC.h"
 #include "GUI/ComboBoxDynCtrlC.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineNumberInputC.h"
@@ -48,6 +49,10 @@ struct LineS
     // The entries' descriptions (empty for an entry without one) and the box's style.
     std::vector<std::string> vDescriptions{};
     short nStyle = 0;
+    // The pictures (picture, further picture) of a method list's entries; empty otherwise.
+    std::vector<std::pair<long, long>> vPictures{};
+    // The box's switch: -1 never set, else 0 or 1.
+    int nSwitch = -1;
     bool bSelected = false;
     long lSelectedId = 0;
     // A check box line: 1 ticked, 0 cleared; -1 for every other line.
@@ -146,6 +151,7 @@ void CollectEntries(const BaseCtrlC& oCtrl, LineS& oLine)
         oLine.vDescriptions.push_back(poBox->GetEntryDescription(n).ToUtf8());
     }
     oLine.nStyle = poBox->GetStyleOption();
+    oLine.nSwitch = poBox->IsSwitchSet() ? int(poBox->GetSwitch()) : -1;
     oLine.bSelected = poBox->HasSelection();
     oLine.lSelectedId = poBox->GetSelectedId();
 }
@@ -200,6 +206,25 @@ void CollectChoices(const BaseCtrlC& oCtrl, LineS& oLine)
         if (poEntry->IsVisible())
         {
             oLine.vChoices.emplace_back(poEntry->GetValue(), ShownLabel(*poEntry).ToUtf8());
+        }
+    }
+}
+
+// Each entry of a picture list with its two pictures.
+void CollectPictures(const BitmapTextSelectDialogC& oDialog, ViewS& oView)
+{
+    for (LineS& oLine : oView.vLines)
+    {
+        if (oLine.lId != oDialog.GetSelectLineId())
+        {
+            continue;
+        }
+        for (const auto& oEntry : oLine.vEntries)
+        {
+            long lBitmap = 0;
+            long lFurther = 0;
+            oDialog.GetEntryPicture(static_cast<short>(oEntry.first), lBitmap, lFurther);
+            oLine.vPictures.emplace_back(lBitmap, lFurther);
         }
     }
 }
@@ -296,6 +321,10 @@ ViewS Collect()
         {
             CollectLines(*poStandard, oView);
         }
+        if (const auto* poSelect = dynamic_cast<const BitmapTextSelectDialogC*>(poShown))
+        {
+            CollectPictures(*poSelect, oView);
+        }
         oView.poMap = dynamic_cast<MapDialogC*>(const_cast<BaseDialogC*>(poShown));
     }
     for (unsigned short un = 0; un < FunctionKeyI::FKEY_COUNT; ++un)
@@ -323,12 +352,20 @@ void EntriesToJson(const LineS& oLine, std::ostream& out)
         {
             out << ",\"description\":" << UTL::JsonQuote(oLine.vDescriptions[n]);
         }
+        if (n < oLine.vPictures.size())
+        {
+            out << ",\"pictures\":[" << oLine.vPictures[n].first << "," << oLine.vPictures[n].second << "]";
+        }
         out << "}";
     }
     out << "]";
     if (oLine.nStyle != 0)
     {
         out << ",\"style\":" << oLine.nStyle;
+    }
+    if (oLine.nSwitch >= 0)
+    {
+        out << ",\"switch\":" << (oLine.nSwitch != 0 ? "true" : "false");
     }
     out << ",\"selected\":";
     if (oLine.bSelected)

@@ -1,4 +1,5 @@
 #include "KRT/Functions.h"
+#include "KRT/StringlineC.h"
 #include <cmath>
 #include <numbers>
 
@@ -49,6 +50,22 @@ bool ComputeInverse(const GMP::Point3DC& oFrom, const GMP::Point3DC& oTo, ValueC
     }
     oDistance = ValueC(oFrom.GetDistance2D(oTo));
     oDirection = NormalizeDirection(ValueC(std::atan2(oTo.GetY() - oFrom.GetY(), oTo.GetX() - oFrom.GetX())));
+    return true;
+}
+
+bool GetChainage(const StringlineC& oLine, ChainageC& oChainage, const ValueC& oDistance, BasisE /*eBasis*/,
+                 size_t* pnPathIndex)
+{
+    if (!oLine.GetChainage(oDistance, oChainage))
+    {
+        return false;
+    }
+    if (pnPathIndex != nullptr)
+    {
+        GMP::RefCountPtrC<Polyline3DInfoI> spInfo;
+        GMP::RefCountPtrC<Compute3DResultC> spResult;
+        *pnPathIndex = oLine.ComputeAtDistance(oDistance.GetDbl(), 0.0, 0.0, spInfo, spResult) ? spInfo->GetPathIndex() : 0;
+    }
     return true;
 }
 } // namespace KRT

@@ -1176,6 +1176,68 @@ bool StringlineC::ComputeAtElementEnd(double dDistance, const Compute3DResultC& 
     return true;
 }
 
+bool StringlineC::GetElementInfo(const ValueC& oDistance, ElementInfoC& oInfo,
+                                 GMP::RefCountPtrC<Compute3DResultC>& spResult) const
+{
+    spResult.Release();
+    if (!oDistance.IsValid() || !std::isfinite(oDistance.GetDbl()))
+    {
+        return false;
+    }
+    return FillElementInfo(oDistance.GetDbl(), m_poData->ProfileX(oDistance.GetDbl()), oInfo, spResult);
+}
+
+bool StringlineC::GetElementInfoAtVerticalDistance(const ValueC& oVerticalDistance, ElementInfoC& oInfo,
+                                                   GMP::RefCountPtrC<Compute3DResultC>& spResult) const
+{
+    spResult.Release();
+    const DataS& oData = *m_poData;
+    if (!oVerticalDistance.IsValid() || !std::isfinite(oVerticalDistance.GetDbl()))
+    {
+        return false;
+    }
+    // Beyond the plan's ends the profile runs on with the distance along the extensions.
+    const double dVertical = oVerticalDistance.GetDbl();
+    const double dEnd = oData.ProfileX(GetLength());
+    double dDistance = dVertical < 0.0 ? dVertical : GetLength() + (dVertical - dEnd);
+    if (dVertical >= 0.0 && dVertical <= dEnd &&
+        !oData.DistanceAt(oData.dStartChainage + dVertical, 0.0, GetLength(), JOINT_TOLERANCE * std::max(1.0, dEnd), dDistance))
+    {
+        return false;
+    }
+    return FillElementInfo(dDistance, dVertical, oInfo, spResult);
+}
+
+bool StringlineC::FillElementInfo(double dDistance, double dVerticalDistance, ElementInfoC& oInfo,
+                                  GMP::RefCountPtrC<Compute3DResultC>& spResult) const
+{
+    const DataS& oData = *m_poData;
+    oInfo = ElementInfoC();
+    if (!ComputeAtDistance(dDistance, 0.0, 0.0, spResult))
+    {
+        return false;
+    }
+    spResult->SetDistance(ALN_Vertical, ValueC(dVerticalDistance));
+    size_t nIndex = 0;
+    double dStart = 0.0;
+    if (GetElementAtDistance(dDistance, nIndex, dStart) != nullptr)
+    {
+        ElementInfoC::AlignmentS& oPlan = oInfo.Set(ALN_Horizontal);
+        oPlan = {ValueC(dStart), ValueC(oData.vecStarts[nIndex + 1] - dStart), nIndex + 1 < oData.vecHorizontal.size(),
+                 nIndex > 0, nIndex, ElementInfoC::STATE_Design};
+    }
+    const int nVertical = oData.VerticalAt(dVerticalDistance);
+    if (nVertical >= 0)
+    {
+        const auto nElement = static_cast<size_t>(nVertical);
+        const GMP::SegmentC& oElement = *oData.vecVertical[nElement];
+        ElementInfoC::AlignmentS& oProfile = oInfo.Set(ALN_Vertical);
+        oProfile = {ValueC(oElement.GetFromPoint().GetX()), ValueC(oElement.GetToPoint().GetX() - oElement.GetFromPoint().GetX()),
+                    nElement + 1 < oData.vecVertical.size(), nElement > 0, nElement, ElementInfoC::STATE_Design};
+    }
+    return true;
+}
+
 bool StringlineC::ComputePoint(const ValueC& oDistance, double dHorizontalOffset, double dHeight,
                                GMP::RefCountPtrC<Compute3DResultC>& spResult) const
 {

@@ -267,8 +267,10 @@ TEST_F(PageControllerTest, ScreenShowsEntryDescriptionsAndTheListStyle)
     auto* poDialog = dynamic_cast<GUI::BitmapTextSelectDialogC*>(poController->GetDialog(52));
     poDialog->GetSelectLine()->GetComboBoxInputCtrl()->SetStyleOption(GUI::ComboBoxDynCtrlC::STYLE_List);
     const std::string strJson = GUI::ScreenC::ToJson();
-    EXPECT_NE(std::string::npos, strJson.find("\"entries\":[{\"id\":1,\"text\":\"Stringline\",\"description\":\"Stake a line\"},"
-                                              "{\"id\":2,\"text\":\"Slope\"}],\"style\":3,\"selected\":1"))
+    // Each entry of a picture list shows its two pictures.
+    EXPECT_NE(std::string::npos,
+              strJson.find("\"entries\":[{\"id\":1,\"text\":\"Stringline\",\"description\":\"Stake a line\",\"pictures\":[11,21]},"
+                           "{\"id\":2,\"text\":\"Slope\",\"pictures\":[12,22]}],\"style\":3,\"selected\":1"))
         << strJson;
     EXPECT_NE(std::string::npos, GUI::ScreenC::ToText().find("entries: *1=Stringline (Stake a line) 2=Slope\n"));
 }

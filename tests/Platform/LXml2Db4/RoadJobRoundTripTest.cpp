@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -183,6 +185,59 @@ TEST_F(RoadJobRoundTripTest, DemoRoadStringlinesMeetTheFileAtEveryElementEnd)
     const double g1 = 5.6 / 280.0, g2 = (102.22 - 105.6) / 260.0;
     EXPECT_NEAR(PointAtChainage(oCentre, 280.0).GetZ(), 105.6 + (g2 - g1) * 160.0 / 8.0, 1e-6);
     EXPECT_NEAR(PointAtChainage(oCentre, 100.0).GetZ(), 100.0 + g1 * 100.0, 1e-6);
+}
+
+// The demo track against the points its generator computes from its own element geometry:
+// plan and heights of every line, the outer rail's cant included.
+TEST_F(RoadJobRoundTripTest, DemoRailStringlinesFollowTheGeneratorsGeometry)
+{
+    const std::string strPath = (m_oDir / "demo-rail.xml").string();
+    std::filesystem::copy_file(std::string(FIELD_SOURCE_DIR) + "/demo/data/demo-rail.xml", strPath);
+    EXPECT_EQ(0, std::system(("/usr/bin/xmllint --noout '" + strPath + "'").c_str()));
+    Import(strPath);
+    const auto mapLoaded = LoadStringlines();
+    ASSERT_EQ(mapLoaded.size(), 4u);
+
+    const std::string strCommand =
+        "/usr/bin/python3 '" + std::string(FIELD_SOURCE_DIR) + "/demo/data/make-demo-rail.py' --points";
+    std::unique_ptr<FILE, int (*)(FILE*)> poPipe(::popen(strCommand.c_str(), "r"), ::pclose);
+    ASSERT_TRUE(poPipe);
+    std::string strPoints;
+    char acBuffer[4096];
+    for (size_t n = 0; (n = std::fread(acBuffer, 1, sizeof acBuffer, poPipe.get())) > 0;)
+        strPoints.append(acBuffer, n);
+    std::istringstream oIn(strPoints);
+    std::map<std::string, int> mapCount;
+    std::string strName;
+    double dStation = 0.0, dEast = 0.0, dNorth = 0.0, dHeight = 0.0;
+    while (oIn >> strName >> dStation >> dEast >> dNorth >> dHeight)
+    {
+        ASSERT_TRUE(mapLoaded.count(strName)) << strName;
+        const GMP::Point3DC oPoint = PointAtChainage(*mapLoaded.at(strName), dStation);
+        EXPECT_NEAR(oPoint.GetX(), dEast, 1e-4) << strName << " at " << dStation;
+        EXPECT_NEAR(oPoint.GetY(), dNorth, 1e-4) << strName << " at " << dStation;
+        EXPECT_NEAR(oPoint.GetZ(), dHeight, 1e-4) << strName << " at " << dStation;
+        ++mapCount[strName];
+    }
+    EXPECT_EQ(mapCount.size(), 4u);
+    EXPECT_GT(mapCount["CH"], 40);
+
+    // "Track" keeps the rails in its surface and the track and chainage centrelines out of
+    // it; "Track CL" has no chainage centreline.
+    ASSERT_EQ(m_vecLayers.size(), 2u);
+    std::map<std::string, std::string> mapMembers;
+    for (const auto& spLayer : m_vecLayers)
+    {
+        ASSERT_TRUE(spLayer->GetCentreline());
+        EXPECT_EQ(spLayer->GetCentreline()->GetStringlineName(), "TC");
+        for (size_t k = 0; k < spLayer->GetStringlineCount(); ++k)
+        {
+            const auto spLine = spLayer->GetStringline(k);
+            mapMembers[spLayer->GetName()] += spLine->GetStringlineName() + (spLine->IsInLayerSurface() ? "+ " : "- ");
+        }
+    }
+    EXPECT_EQ(mapMembers["Track"], "RL+ RR+ TC- CH- ");
+    EXPECT_EQ(mapMembers["Track CL"], "RL+ RR+ TC- ");
 }
 
 TEST_F(RoadJobRoundTripTest, EveryElementKindMeetsTheFile)

@@ -1,5 +1,6 @@
 #include "AlignmentBuilder.h"
 #include "GMP/MultipointCurveC.h"
+#include "KRT/Functions.h"
 #include "KRT/StringlineC.h"
 #include <gtest/gtest.h>
 #include <cmath>
@@ -493,4 +494,106 @@ TEST_F(StringlineTest, PlacesOnAJointBelongToTheFollowingElement)
         }
         EXPECT_EQ(1, nAtJoint) << i;
     }
+}
+
+namespace
+{
+// Two pieces of plan, the second after a jump and at a chainage of its own (1000 on, then
+// 1200 on), and a profile whose distance runs with the chainage: its distances 100 to 200
+// fall between the pieces.
+KRT::StringlineC TwoPieceLine()
+{
+    KRT::StringlineC oLine;
+    oLine.SetStartChainage(1000.0);
+    oLine.AddHorizontalElement(GMP::LineC(GMP::Point3DC(0.0, 0.0), GMP::Point3DC(100.0, 0.0)));
+    oLine.StartPiece(1200.0);
+    oLine.AddHorizontalElement(GMP::LineC(GMP::Point3DC(150.0, 0.0), GMP::Point3DC(250.0, 0.0)));
+    EXPECT_TRUE(oLine.AddVerticalElement(GMP::LineC(GMP::Point3DC(0.0, 10.0), GMP::Point3DC(100.0, 11.0))));
+    EXPECT_TRUE(oLine.AddVerticalElement(GMP::LineC(GMP::Point3DC(200.0, 12.0), GMP::Point3DC(300.0, 12.5))));
+    return oLine;
+}
+} // namespace
+
+TEST(StringlineElementInfoTest, ElementsAtAPlanOrAProfileDistance)
+{
+    const KRT::StringlineC oLine = TwoPieceLine();
+    struct CaseS
+    {
+        const char* pszCase;
+        bool bByProfile;
+        double dQuery;
+        bool bResult;
+        double dPlan;
+        double dProfile;
+        int anStatus[2];
+        int anState[2];
+        size_t anIdentity[2];
+        double adStart[2];
+    };
+    const CaseS aCases[] = {
+        {"plan, first piece", false, 50.0, true, 50.0, 50.0, {1, 1}, {1, 1}, {0, 0}, {0.0, 0.0}},
+        {"plan, second piece", false, 150.0, true, 150.0, 250.0, {1, 1}, {1, 1}, {1, 1}, {100.0, 200.0}},
+        {"profile, second piece", true, 250.0, true, 150.0, 250.0, {1, 1}, {1, 1}, {1, 1}, {100.0, 200.0}},
+        {"profile, before the start", true, -5.0, true, -5.0, -5.0, {2, 2}, {0, 0}, {0, 0}, {UNDEF, UNDEF}},
+        {"profile between the pieces", true, 150.0, false, 0.0, 0.0, {0, 0}, {0, 0}, {0, 0}, {UNDEF, UNDEF}},
+    };
+    for (const CaseS& oCase : aCases)
+    {
+        KRT::ElementInfoC oInfo;
+        GMP::RefCountPtrC<KRT::Compute3DResultC> spResult;
+        const bool bResult = oCase.bByProfile ? oLine.GetElementInfoAtVerticalDistance(KRT::ValueC(oCase.dQuery), oInfo, spResult)
+                                              : oLine.GetElementInfo(KRT::ValueC(oCase.dQuery), oInfo, spResult);
+        ASSERT_EQ(bResult, oCase.bResult) << oCase.pszCase;
+        if (!bResult)
+        {
+            continue;
+        }
+        EXPECT_NEAR(spResult->GetDistance(KRT::ALN_Horizontal).GetDbl(), oCase.dPlan, 1e-9) << oCase.pszCase;
+        EXPECT_NEAR(spResult->GetDistance(KRT::ALN_Vertical).GetDbl(), oCase.dProfile, 1e-9) << oCase.pszCase;
+        for (const KRT::AlignmentE e : {KRT::ALN_Horizontal, KRT::ALN_Vertical})
+        {
+            EXPECT_EQ(spResult->GetExtStatus(e), oCase.anStatus[e]) << oCase.pszCase << " alignment " << e;
+            EXPECT_EQ(oInfo.GetState(e), oCase.anState[e]) << oCase.pszCase << " alignment " << e;
+            EXPECT_EQ(oInfo.GetIdentity(e), oCase.anIdentity[e]) << oCase.pszCase << " alignment " << e;
+            if (oCase.anState[e] == KRT::ElementInfoC::STATE_Design)
+            {
+                EXPECT_NEAR(oInfo.GetStart(e).GetDbl(), oCase.adStart[e], 1e-9) << oCase.pszCase << " alignment " << e;
+                EXPECT_NEAR(oInfo.GetLength(e).GetDbl(), 100.0, 1e-9) << oCase.pszCase << " alignment " << e;
+                EXPECT_EQ(oInfo.HasNext(e), oCase.anIdentity[e] == 0) << oCase.pszCase << " alignment " << e;
+                EXPECT_EQ(oInfo.HasPrevious(e), oCase.anIdentity[e] == 1) << oCase.pszCase << " alignment " << e;
+            }
+        }
+    }
+    KRT::ElementInfoC oInfo;
+    GMP::RefCountPtrC<KRT::Compute3DResultC> spResult;
+    EXPECT_FALSE(oLine.GetElementInfo(KRT::ValueC(), oInfo, spResult));
+    EXPECT_FALSE(oLine.GetElementInfoAtVerticalDistance(KRT::ValueC(), oInfo, spResult));
+}
+
+TEST(StringlineElementInfoTest, ChainageOfAPlumbDistanceWithItsPath)
+{
+    const KRT::StringlineC oLine = TwoPieceLine();
+    struct CaseS
+    {
+        double dDistance;
+        bool bResult;
+        double dChainage;
+        size_t nPath;
+    };
+    const CaseS aCases[] = {{50.0, true, 1050.0, 0}, {150.0, true, 1250.0, 1}, {250.0, false, 0.0, 0}, {UNDEF, false, 0.0, 0}};
+    for (const CaseS& oCase : aCases)
+    {
+        KRT::ChainageC oChainage;
+        size_t nPath = 99;
+        const KRT::ValueC oDistance = GMP::IsUndefined(oCase.dDistance) ? KRT::ValueC() : KRT::ValueC(oCase.dDistance);
+        ASSERT_EQ(KRT::GetChainage(oLine, oChainage, oDistance, KRT::BAS_Plumb, &nPath), oCase.bResult) << oCase.dDistance;
+        if (oCase.bResult)
+        {
+            EXPECT_NEAR(oChainage.GetDbl(), oCase.dChainage, 1e-9) << oCase.dDistance;
+            EXPECT_EQ(nPath, oCase.nPath) << oCase.dDistance;
+        }
+    }
+    KRT::ChainageC oChainage;
+    ASSERT_TRUE(KRT::GetChainage(oLine, oChainage, KRT::ValueC(60.0), KRT::BAS_Plumb));
+    EXPECT_NEAR(oChainage.GetDbl(), 1060.0, 1e-9);
 }

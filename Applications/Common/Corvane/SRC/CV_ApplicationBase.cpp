@@ -13,6 +13,7 @@
 #include "CV_SetoutMethod.h"
 #include "CV_SetoutMethodContainer.h"
 #include "CV_SetoutModel.h"
+#include "GUI/AppC.h"
 #include "GUI/BusyIndicatorC.h"
 #include "GUI/ControllerC.h"
 #include "GUI/MessageDialogC.h"
@@ -27,6 +28,7 @@ constexpr long SO_CheckDtm = 507;
 constexpr unsigned long TOK_PATH_NOT_VALID = 308;
 constexpr unsigned long TOK_ROADJOB_NOT_VALID = 311;
 constexpr unsigned long TOK_DTMJOB_NOT_VALID = 312;
+constexpr unsigned long TOK_NO_DEFINE = 1140;
 constexpr long MSG_ROADJOB_NOT_LOADED = 6753;
 constexpr long MSG_DTMJOB_NOT_LOADED = 6755;
 constexpr long BUTTONS_OK = 2;
@@ -176,11 +178,18 @@ bool RoadApplicationBaseC::LoadAndOpenDefine(long lCtrlId)
         ShowLoadError(TOK_ROADJOB_NOT_VALID, MSG_ROADJOB_NOT_LOADED);
         bResult = false;
     }
-    if (bResult)
+    if (!bResult)
     {
-        bResult = AddAndActivate(*this, CTL_ID_DEFINE, poConfig->CreateDefineController());
+        return false;
     }
-    return bResult;
+    GUI::ControllerC* poDefine = poConfig->CreateDefineController();
+    if (poDefine == nullptr)
+    {
+        // A configuration without a define step: CONT says so instead of doing nothing.
+        GUI::AppC::ShowMessage(StringC(ODM::DbApplicationC::AT_Corvane, TOK_NO_DEFINE));
+        return false;
+    }
+    return AddAndActivate(*this, CTL_ID_DEFINE, poDefine);
 }
 
 bool RoadApplicationBaseC::PreviousController(long lCtrlId)

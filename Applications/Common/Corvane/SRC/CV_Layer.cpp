@@ -562,7 +562,7 @@ void RoadLayerC::UpdateNodes(const GMP::LineC& oNormalLine, CrossSectionC& oCros
 
 // ---- Chainage stepping -------------------------------------------------------------
 
-void RoadLayerC::KeepNearer(const KRT::ValueC& oIncrement, const KRT::ValueC& oCandidate, KRT::ValueC& oBest,
+void RoadLayerC::KeepNearerStop(const KRT::ValueC& oIncrement, const KRT::ValueC& oCandidate, KRT::ValueC& oBest,
                             bool bForce) const
 {
     if (!oCandidate.IsValid())
@@ -655,7 +655,7 @@ bool RoadLayerC::GetNextChainage(KRT::ChainageC& oChainage, const KRT::ValueC& o
         if (oHz && oVt)
         {
             KRT::ValueC oFirst(oHz->dStop);
-            KeepNearer(oIncrement, KRT::ValueC(oVt->dStop), oFirst, false);
+            KeepNearerStop(oIncrement, KRT::ValueC(oVt->dStop), oFirst, false);
             const bool bHzFirst = oFirst.GetDbl() == oHz->dStop;
             oTangent = bHzFirst ? oHz : oVt;
             ulToken = std::fabs(oHz->dStop - oVt->dStop) < SAME_TANGENT ? TOK_TANGENT_BOTH

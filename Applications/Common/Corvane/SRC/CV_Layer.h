@@ -64,7 +64,7 @@ public:
     bool EqualiseChainage();
     // The candidate replaces the best value when it comes first in the stepping direction
     // (or is forced, or there is no best value yet).
-    void KeepNearer(const KRT::ValueC& oIncrement, const KRT::ValueC& oCandidate, KRT::ValueC& oBest,
+    void KeepNearerStop(const KRT::ValueC& oIncrement, const KRT::ValueC& oCandidate, KRT::ValueC& oBest,
                     bool bForce) const;
     // Tells the surveyor the chainage range of the centreline (message 6603).
     void ShowOutOfRange(const KRT::StringlineC& oCentreline) const;

@@ -134,6 +134,8 @@ void ObjectWizardModelC::LoadTaskExtra(DbRoadTaskAccessorC*) {}
 void ObjectWizardModelC::StoreSetoutExtra(DbRoadTaskAccessorC*) {}
 void ObjectWizardModelC::ApplyTaskExtra(DbRoadTaskAccessorC*) {}
 
+void ObjectWizardModelC::ReadTaskSelection(DbRoadTaskAccessorC*) {}
+
 void ObjectWizardModelC::SaveTaskData()
 {
     m_poData->m_oSavedTaskData = m_poData->m_oTaskData;
@@ -1056,6 +1058,7 @@ bool ObjectWizardModelC::LoadTask(unsigned long ulRecordId)
             {
                 ReadManualSlope(*poAccessor, *poSetoutModel, *this);
             }
+            ReadTaskSelection(poAccessor.get());
         }
         ApplyTaskExtra(poAccessor.get());
     }

@@ -120,6 +120,8 @@ public:
     // A new accessor without a database; the caller deletes it.
     virtual DbRoadTaskAccessorC* CreateTaskAccessor();
     virtual void GetTaskTypeText(StringC& strTaskTypeStr);
+    // The counterpart of StoreSetoutExtra when a task's set-out values are read; empty here.
+    virtual void ReadTaskSelection(DbRoadTaskAccessorC* poAccessor);
 
     ObjectWizardModelDataC* GetData() const { return m_poData; }
 

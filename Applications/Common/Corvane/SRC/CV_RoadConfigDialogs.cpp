@@ -27,56 +27,6 @@ constexpr long AT_Corvane = ODM::DbApplicationC::AT_Corvane;
 constexpr unsigned short CHECK_BOX_WIDTH = 320;
 constexpr unsigned short SCALE_FACTOR_DECIMALS = 9;
 
-// One entry of a choice line: its value, its text token and, for the lists whose
-// refusals are reported, the names the report gives.
-struct ChoiceS
-{
-    short nValue;
-    unsigned long ulTok;
-    const char* pszTok = nullptr;
-    const char* pszValue = nullptr;
-};
-
-void AddChoices(GUI::ComboLineCtrlC& oLine, std::initializer_list<ChoiceS> choices)
-{
-    GUI::ComboBoxDynCtrlC* poBox = oLine.GetComboBoxInputCtrl();
-    for (const ChoiceS& oChoice : choices)
-    {
-        if (-1 == poBox->AddItem(StringC(AT_Corvane, oChoice.ulTok), oChoice.nValue) && oChoice.pszTok != nullptr)
-        {
-            const std::string strCall = std::string("-1 != poCtrl->AddItem( StringC(ODM::DbApplicationC::AT_Corvane, ") +
-                                        oChoice.pszTok + "), " + oChoice.pszValue + " )";
-            UTL::ReportAssertion(strCall.c_str(), __FILE__, __LINE__);
-        }
-    }
-}
-
-GUI::ComboLineCtrlC* ChoiceLine(long lItemId, unsigned long ulPromptTok, std::initializer_list<ChoiceS> choices)
-{
-    auto* poLine = new GUI::ComboLineCtrlC(GUI::ComboLineCtrlC::IC_ComboBox, lItemId);
-    poLine->SetLabel(AT_Corvane, ulPromptTok);
-    AddChoices(*poLine, choices);
-    return poLine;
-}
-
-GUI::ComboLineCtrlC* NumberLine(short nInputType, long lItemId, unsigned long ulPromptTok, double dMin, double dMax)
-{
-    auto* poLine = new GUI::ComboLineCtrlC(nInputType, lItemId);
-    poLine->SetLabel(AT_Corvane, ulPromptTok);
-    auto* poInput = static_cast<GUI::ComboLineNumberInputC*>(poLine->GetInputCtrl());
-    poInput->SetRange(dMin, dMax);
-    return poLine;
-}
-
-GUI::ComboLineCtrlC* DistanceLine(long lItemId, unsigned long ulPromptTok, double dMin, double dMax)
-{
-    return NumberLine(GUI::ComboLineCtrlC::IC_Distance, lItemId, ulPromptTok, dMin, dMax);
-}
-
-GUI::CheckBoxCtrlC* CheckBox(long lItemId, unsigned long ulTextTok)
-{
-    return new GUI::CheckBoxCtrlC(lItemId, CHECK_BOX_WIDTH, StringC(AT_Corvane, ulTextTok));
-}
 
 GUI::BaseCtrlC* UnknownItem()
 {
@@ -86,7 +36,7 @@ GUI::BaseCtrlC* UnknownItem()
 
 GUI::ComboLineCtrlC* TpsOrientationLine()
 {
-    auto* poLine = ChoiceLine(RM::MI_nTPSOrientateType, 134,
+    auto* poLine = ConfigChoiceLine(RM::MI_nTPSOrientateType, 134,
                               {{RM::ORIENTATE_Alignment, 142, "V_CV_LIST_ORIENTATE_ALIGNMENT_TOK", "ORIENTATE_Alignment"}});
     const ConfigI* poConfig = ConfigContainerC::Instance()->GetActiveConfig();
     if (poConfig == nullptr)
@@ -96,19 +46,19 @@ GUI::ComboLineCtrlC* TpsOrientationLine()
     // The add-ons' applications orientate along their alignment or their stations only.
     else if (poConfig->GetApplType() == AT_Corvane)
     {
-        AddChoices(*poLine, {{RM::ORIENTATE_North, 135, "V_CV_LIST_ORIENTATE_NORTH_TOK", "ORIENTATE_North"},
+        AddConfigChoices(*poLine, {{RM::ORIENTATE_North, 135, "V_CV_LIST_ORIENTATE_NORTH_TOK", "ORIENTATE_North"},
                              {RM::ORIENTATE_LastPoint, 137, "V_CV_LIST_ORIENTATE_LASTPOINT_TOK", "ORIENTATE_LastPoint"},
                              {RM::ORIENTATE_KnownPoint, 138, "V_CV_LIST_ORIENTATE_KNOWNPOINT_TOK", "ORIENTATE_KnownPoint"},
                              {RM::ORIENTATE_Arrow, 139, "V_CV_LIST_ORIENTATE_ARROW_TOK", "ORIENTATE_Arrow"}});
     }
-    AddChoices(*poLine, {{RM::ORIENTATE_FromStation, 140, "V_CV_LIST_ORIENTATE_FROMSTATION_TOK", "ORIENTATE_FromStation"},
+    AddConfigChoices(*poLine, {{RM::ORIENTATE_FromStation, 140, "V_CV_LIST_ORIENTATE_FROMSTATION_TOK", "ORIENTATE_FromStation"},
                          {RM::ORIENTATE_ToStation, 141, "V_CV_LIST_ORIENTATE_TOSTATION_TOK", "ORIENTATE_ToStation"}});
     return poLine;
 }
 
 GUI::ComboLineCtrlC* GpsOrientationLine()
 {
-    return ChoiceLine(RM::MI_nGPSOrientateType, 134,
+    return ConfigChoiceLine(RM::MI_nGPSOrientateType, 134,
                       {{RM::ORIENTATE_Alignment, 142, "V_CV_LIST_ORIENTATE_ALIGNMENT_TOK", "ORIENTATE_Alignment"},
                        {RM::ORIENTATE_North, 135, "V_CV_LIST_ORIENTATE_NORTH_TOK", "ORIENTATE_North"},
                        {RM::ORIENTATE_Sun, 136, "V_CV_LIST_ORIENTATE_SUN_TOK", "ORIENTATE_Sun"},
@@ -130,25 +80,66 @@ GUI::BaseCtrlC* KnownPointLine()
 
 GUI::ComboLineCtrlC* LaserLine()
 {
-    auto* poLine = ChoiceLine(RM::MI_nAutoPositLayerOn, 109, {{RM::LASER_Off, 92}});
+    auto* poLine = ConfigChoiceLine(RM::MI_nAutoPositLayerOn, 109, {{RM::LASER_Off, 92}});
     if (ABL::SystemStateC::Instance()->HasCapability(ABL::SystemStateC::CAP_LaserPointerFirst,
                                                      ABL::SystemStateC::CAP_LaserPointerLast))
     {
-        AddChoices(*poLine, {{RM::LASER_OnPoint, 93}, {2, 94}});
+        AddConfigChoices(*poLine, {{RM::LASER_OnPoint, 93}, {2, 94}});
     }
     return poLine;
 }
 
 GUI::ComboLineCtrlC* IterationsLine()
 {
-    auto* poLine = ChoiceLine(RM::MI_nAutoPositIterationsMax, 110, {});
+    auto* poLine = ConfigChoiceLine(RM::MI_nAutoPositIterationsMax, 110, {});
     for (short nIndex = 0; nIndex <= 8; ++nIndex)
     {
-        AddChoices(*poLine, {{nIndex, 95ul + static_cast<unsigned long>(nIndex)}});
+        AddConfigChoices(*poLine, {{nIndex, 95ul + static_cast<unsigned long>(nIndex)}});
     }
     return poLine;
 }
 } // namespace
+
+void AddConfigChoices(GUI::ComboLineCtrlC& oLine, std::initializer_list<ConfigChoiceS> choices)
+{
+    GUI::ComboBoxDynCtrlC* poBox = oLine.GetComboBoxInputCtrl();
+    for (const ConfigChoiceS& oChoice : choices)
+    {
+        if (-1 == poBox->AddItem(StringC(AT_Corvane, oChoice.ulTok), oChoice.nValue) && oChoice.pszTok != nullptr)
+        {
+            const std::string strCall = std::string("-1 != poCtrl->AddItem( StringC(ODM::DbApplicationC::AT_Corvane, ") +
+                                        oChoice.pszTok + "), " + oChoice.pszValue + " )";
+            UTL::ReportAssertion(strCall.c_str(), __FILE__, __LINE__);
+        }
+    }
+}
+
+GUI::ComboLineCtrlC* ConfigChoiceLine(long lItemId, unsigned long ulPromptTok, std::initializer_list<ConfigChoiceS> choices)
+{
+    auto* poLine = new GUI::ComboLineCtrlC(GUI::ComboLineCtrlC::IC_ComboBox, lItemId);
+    poLine->SetLabel(AT_Corvane, ulPromptTok);
+    AddConfigChoices(*poLine, choices);
+    return poLine;
+}
+
+GUI::ComboLineCtrlC* ConfigNumberLine(short nInputType, long lItemId, unsigned long ulPromptTok, double dMin, double dMax)
+{
+    auto* poLine = new GUI::ComboLineCtrlC(nInputType, lItemId);
+    poLine->SetLabel(AT_Corvane, ulPromptTok);
+    auto* poInput = static_cast<GUI::ComboLineNumberInputC*>(poLine->GetInputCtrl());
+    poInput->SetRange(dMin, dMax);
+    return poLine;
+}
+
+GUI::ComboLineCtrlC* ConfigDistanceLine(long lItemId, unsigned long ulPromptTok, double dMin, double dMax)
+{
+    return ConfigNumberLine(GUI::ComboLineCtrlC::IC_Distance, lItemId, ulPromptTok, dMin, dMax);
+}
+
+GUI::CheckBoxCtrlC* ConfigCheckBox(long lItemId, unsigned long ulTextTok)
+{
+    return new GUI::CheckBoxCtrlC(lItemId, CHECK_BOX_WIDTH, StringC(AT_Corvane, ulTextTok));
+}
 
 void ConfiguratorControlsC::AddCtrl(long lItemId, bool bIndented)
 {
@@ -254,17 +245,17 @@ GUI::BaseCtrlC* GraphicsPageDialogC::CreateCtrl(long lItemId)
     case RM::MI_nGPSOrientateType: return GpsOrientationLine();
     case RM::MI_strKnowPoint: return KnownPointLine();
     case RM::MI_nStakeModeType:
-        return ChoiceLine(lItemId, 143,
+        return ConfigChoiceLine(lItemId, 143,
                           {{RM::STAKE_Polar, 144, "V_CV_LIST_STAKE_POLAR_TOK", "STAKE_Polar"},
                            {RM::STAKE_Orthogonal, 145, "V_CV_LIST_STAKE_ORTHOGONAL_TOK", "STAKE_Orthogonal"}});
-    case RM::MI_bBullsEyeNearestHalfMeter: return CheckBox(lItemId, 585);
-    case RM::MI_bBeepFaster: return CheckBox(lItemId, 586);
+    case RM::MI_bBullsEyeNearestHalfMeter: return ConfigCheckBox(lItemId, 585);
+    case RM::MI_bBeepFaster: return ConfigCheckBox(lItemId, 586);
     case RM::MI_nBeepFasterDistType:
-        return ChoiceLine(lItemId, 587,
+        return ConfigChoiceLine(lItemId, 587,
                           {{RM::BEEPDISTANCE_1D, 626, "V_CV_BEEP_HEIGHT_TOK", "BEEPDISTANCE_1D"},
                            {RM::BEEPDISTANCE_2D, 627, "V_CV_BEEP_2D_TOK", "BEEPDISTANCE_2D"},
                            {RM::BEEPDISTANCE_3D, 628, "V_CV_BEEP_3D_TOK", "BEEPDISTANCE_3D"}});
-    case RM::MI_dBeepStartDistance: return DistanceLine(lItemId, 588, 0.001, 500.0);
+    case RM::MI_dBeepStartDistance: return ConfigDistanceLine(lItemId, 588, 0.001, 500.0);
     default: return UnknownItem();
     }
 }
@@ -282,20 +273,20 @@ GUI::BaseCtrlC* DesignPageDialogC::CreateCtrl(long lItemId)
     case RM::MI_dWorkingCorridor:
     {
         // An empty corridor is a valid choice: the whole road.
-        GUI::ComboLineCtrlC* poLine = DistanceLine(lItemId, 589, 0.0, 10000.0);
+        GUI::ComboLineCtrlC* poLine = ConfigDistanceLine(lItemId, 589, 0.0, 10000.0);
         poLine->GetDistanceInputCtrl()->SetEmptyAllowed(true);
         return poLine;
     }
-    case RM::MI_bShowTangetPoint: return CheckBox(lItemId, 590);
+    case RM::MI_bShowTangetPoint: return ConfigCheckBox(lItemId, 590);
     case RM::MI_nTangetsType:
-        return ChoiceLine(lItemId, 519, {{RM::TANGPNT_Hz, 520}, {RM::TANGPNT_Vt, 521}, {RM::TANGPNT_Hz_Vt, 522}});
-    case RM::MI_nSlopeSignsType: return ChoiceLine(lItemId, 86, {{0, 84}, {1, 85}, {RM::SLOPESI_RelFrom, 274}});
-    case RM::MI_bExtendLine: return CheckBox(lItemId, 592);
-    case RM::MI_nExtendSlopesType: return ChoiceLine(lItemId, 591, {{RM::SLOPEEXP_Yes_Warning, 386}, {1, 384}, {0, 385}});
-    case RM::MI_bApplyScaleFactor: return CheckBox(lItemId, 866);
+        return ConfigChoiceLine(lItemId, 519, {{RM::TANGPNT_Hz, 520}, {RM::TANGPNT_Vt, 521}, {RM::TANGPNT_Hz_Vt, 522}});
+    case RM::MI_nSlopeSignsType: return ConfigChoiceLine(lItemId, 86, {{0, 84}, {1, 85}, {RM::SLOPESI_RelFrom, 274}});
+    case RM::MI_bExtendLine: return ConfigCheckBox(lItemId, 592);
+    case RM::MI_nExtendSlopesType: return ConfigChoiceLine(lItemId, 591, {{RM::SLOPEEXP_Yes_Warning, 386}, {1, 384}, {0, 385}});
+    case RM::MI_bApplyScaleFactor: return ConfigCheckBox(lItemId, 866);
     case RM::MI_dScaleFactor:
     {
-        GUI::ComboLineCtrlC* poLine = NumberLine(GUI::ComboLineCtrlC::IC_Float, lItemId, 867, 0.5, 1.999999);
+        GUI::ComboLineCtrlC* poLine = ConfigNumberLine(GUI::ComboLineCtrlC::IC_Float, lItemId, 867, 0.5, 1.999999);
         poLine->GetFloatInputCtrl()->SetDecimalPlaces(SCALE_FACTOR_DECIMALS);
         return poLine;
     }
@@ -313,19 +304,19 @@ GUI::BaseCtrlC* QualityPageDialogC::CreateCtrl(long lItemId)
 {
     switch (lItemId)
     {
-    case RM::MI_bQualityCheck: return CheckBox(lItemId, 593);
+    case RM::MI_bQualityCheck: return ConfigCheckBox(lItemId, 593);
     case RM::MI_nQualityCheckType:
-        return ChoiceLine(lItemId, 119,
+        return ConfigChoiceLine(lItemId, 119,
                           {{RM::QUAL_ChOffHt, 114, "V_CV_LIST_QUAL_CHOFFHT_TOK", "QUAL_ChOffHt"},
                            {RM::QUAL_ChOff, 115, "V_CV_LIST_QUAL_CHOFF_TOK", "QUAL_ChOff"},
                            {RM::QUAL_PosHt, 116, "V_CV_LIST_QUAL_POSHT_TOK", "QUAL_PosHt"},
                            {RM::QUAL_Pos, 117, "V_CV_LIST_QUAL_POS_TOK", "QUAL_Pos"},
                            {RM::QUAL_Ht, 118, "V_CV_LIST_QUAL_HT_TOK", "QUAL_Ht"}});
-    case RM::MI_dChainageLimit: return DistanceLine(lItemId, 107, 0.001, 100.0);
-    case RM::MI_dOffsetLimit: return DistanceLine(lItemId, 121, 0.001, 100.0);
-    case RM::MI_dPositionLimit: return DistanceLine(lItemId, 122, 0.001, 100.0);
-    case RM::MI_dHeightLimitUp: return DistanceLine(lItemId, 413, -100.0, 100.0);
-    case RM::MI_dHeightLimitDown: return DistanceLine(lItemId, 414, -100.0, 100.0);
+    case RM::MI_dChainageLimit: return ConfigDistanceLine(lItemId, 107, 0.001, 100.0);
+    case RM::MI_dOffsetLimit: return ConfigDistanceLine(lItemId, 121, 0.001, 100.0);
+    case RM::MI_dPositionLimit: return ConfigDistanceLine(lItemId, 122, 0.001, 100.0);
+    case RM::MI_dHeightLimitUp: return ConfigDistanceLine(lItemId, 413, -100.0, 100.0);
+    case RM::MI_dHeightLimitDown: return ConfigDistanceLine(lItemId, 414, -100.0, 100.0);
     default: return UnknownItem();
     }
 }
@@ -339,15 +330,15 @@ GUI::BaseCtrlC* TpsPageDialogC::CreateCtrl(long lItemId)
 {
     switch (lItemId)
     {
-    case RM::MI_bUpdateOnlyIsDistance: return CheckBox(lItemId, 594);
-    case RM::MI_bAutoPosition: return CheckBox(lItemId, 595);
+    case RM::MI_bUpdateOnlyIsDistance: return ConfigCheckBox(lItemId, 594);
+    case RM::MI_bAutoPosition: return ConfigCheckBox(lItemId, 595);
     case RM::MI_nAutoPositionType:
-        return ChoiceLine(lItemId, 104,
+        return ConfigChoiceLine(lItemId, 104,
                           {{RM::AUTOPOS_2D, 88}, {RM::AUTOPOS_3D, 89}, {RM::AUTOPOS_2DMeas, 90}, {RM::AUTOPOS_Advanced, 91}});
-    case RM::MI_dAutoPositLimit: return DistanceLine(lItemId, 105, 0.001, 10.0);
-    case RM::MI_dAutoPositHgtLimit: return DistanceLine(lItemId, 106, 0.001, 10.0);
-    case RM::MI_dAutoPositChainLimit: return DistanceLine(lItemId, 120, 0.001, 10.0);
-    case RM::MI_dAutoPositOffsetLimit: return DistanceLine(lItemId, 108, 0.001, 10.0);
+    case RM::MI_dAutoPositLimit: return ConfigDistanceLine(lItemId, 105, 0.001, 10.0);
+    case RM::MI_dAutoPositHgtLimit: return ConfigDistanceLine(lItemId, 106, 0.001, 10.0);
+    case RM::MI_dAutoPositChainLimit: return ConfigDistanceLine(lItemId, 120, 0.001, 10.0);
+    case RM::MI_dAutoPositOffsetLimit: return ConfigDistanceLine(lItemId, 108, 0.001, 10.0);
     case RM::MI_nAutoPositLayerOn: return LaserLine();
     case RM::MI_nAutoPositIterationsMax: return IterationsLine();
     default: return UnknownItem();

@@ -1,15 +1,36 @@
 #pragma once
 #include "GUI/StandardDialogC.h"
 
+#include <initializer_list>
 #include <vector>
 
 namespace GUI
 {
 class BaseCtrlC;
+class CheckBoxCtrlC;
+class ComboLineCtrlC;
 }
 
 namespace CV
 {
+// One entry of a choice line: its value, its text token and, for the lists whose
+// refusals are reported, the names the report gives.
+struct ConfigChoiceS
+{
+    short nValue;
+    unsigned long ulTok;
+    const char* pszTok = nullptr;
+    const char* pszValue = nullptr;
+};
+
+// The lines of the configuration pages, labelled by texts of module 10040 and bound to
+// the item of their id.
+void AddConfigChoices(GUI::ComboLineCtrlC& oLine, std::initializer_list<ConfigChoiceS> choices);
+GUI::ComboLineCtrlC* ConfigChoiceLine(long lItemId, unsigned long ulPromptTok, std::initializer_list<ConfigChoiceS> choices);
+GUI::ComboLineCtrlC* ConfigNumberLine(short nInputType, long lItemId, unsigned long ulPromptTok, double dMin, double dMax);
+GUI::ComboLineCtrlC* ConfigDistanceLine(long lItemId, unsigned long ulPromptTok, double dMin, double dMax);
+GUI::CheckBoxCtrlC* ConfigCheckBox(long lItemId, unsigned long ulTextTok);
+
 // One line of a configuration page: the item it edits and whether it is set in under the
 // line before.
 struct ConfiguratorCtrlS

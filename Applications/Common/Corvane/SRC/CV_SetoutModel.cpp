@@ -822,7 +822,7 @@ KRT::ValueC SetoutModelC::ToBearing(const KRT::ValueC& oDirection)
 }
 
 bool SetoutModelC::StorePointRecords(const ODM::DbObjectC& oPoint, DbPointsAccessorC& oAccessor,
-                                     const std::function<void()>& fnOwnFields)
+                                     const std::function<void()>& fnOwnFields, bool bSecondLine)
 {
     if (oPoint.IsNull())
     {
@@ -831,7 +831,7 @@ bool SetoutModelC::StorePointRecords(const ODM::DbObjectC& oPoint, DbPointsAcces
     return StoreInTransaction(*this, [&]() {
         oAccessor.Attach(oPoint);
         fnOwnFields();
-        return FillPointRecord(oAccessor) && Store2ndDtmResults(oPoint) && Store2ndLineResults(oPoint);
+        return FillPointRecord(oAccessor) && Store2ndDtmResults(oPoint) && (!bSecondLine || Store2ndLineResults(oPoint));
     });
 }
 

@@ -125,9 +125,10 @@ protected:
     // The frame of a method's StorePointResults: one transaction in which the accessor,
     // bound to the stored point, gets the method's own fields (fnOwnFields), the shared
     // fields and the second-DTM and second-line records; committed only when all were
-    // written. False for a null point and on any failure (reported).
+    // written. False for a null point and on any failure (reported). A model without the
+    // second line's items (bSecondLine false) writes no second-line record.
     bool StorePointRecords(const ODM::DbObjectC& oPoint, DbPointsAccessorC& oAccessor,
-                           const std::function<void()>& fnOwnFields);
+                           const std::function<void()>& fnOwnFields, bool bSecondLine = true);
     // The same frame for a record that takes none of the shared fields and no second line:
     // the method's own fields and the second-DTM record.
     bool StoreOwnPointRecord(const ODM::DbObjectC& oPoint, DbPointsAccessorC& oAccessor,

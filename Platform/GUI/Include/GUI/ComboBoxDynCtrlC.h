@@ -37,6 +37,15 @@ public:
     static constexpr short STYLE_List = 3;
     void SetStyleOption(short nStyle) { m_nStyle = nStyle; }
     short GetStyleOption() const { return m_nStyle; }
+    // A switch the application sets on a box; it has no effect here and is shown to
+    // scripts once set.
+    virtual void SetSwitch(bool bSwitch)
+    {
+        m_bSwitch = bSwitch;
+        m_bSwitchSet = true;
+    }
+    bool GetSwitch() const { return m_bSwitch; }
+    bool IsSwitchSet() const { return m_bSwitchSet; }
 
     bool HasSelection() const { return m_nSelected != NO_ENTRY; }
     bool IsEmpty() const override { return !HasSelection(); }
@@ -74,6 +83,8 @@ private:
     };
     std::vector<EntryS> m_vEntries;
     short m_nStyle = 0;
+    bool m_bSwitch = false;
+    bool m_bSwitchSet = false;
     short m_nSelected = NO_ENTRY;
 };
 } // namespace GUI

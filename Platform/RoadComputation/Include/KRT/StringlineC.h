@@ -6,6 +6,7 @@
 #include "KRT/ChainageC.h"
 #include "KRT/CollectionC.h"
 #include "KRT/Compute3DResultC.h"
+#include "KRT/ElementInfoC.h"
 #include "KRT/Intersect3DResultC.h"
 #include "KRT/Polyline3DInfoI.h"
 #include "KRT/Project3DResultC.h"
@@ -142,6 +143,14 @@ public:
     // the profile may change too. The information stays as the evaluation inside left it.
     bool ComputeAtElementEnd(double dDistance, const Compute3DResultC& oInside, GMP::RefCountPtrC<Polyline3DInfoI>& spInfo,
                              GMP::RefCountPtrC<Compute3DResultC>& spResult) const;
+    // The elements a plan distance lies on and the line there, whose vertical distance is
+    // then the distance along the profile; false for an invalid distance or where the line
+    // computes nothing.
+    bool GetElementInfo(const ValueC& oDistance, ElementInfoC& oInfo, GMP::RefCountPtrC<Compute3DResultC>& spResult) const;
+    // The same at a distance along the profile; false also where the profile's distance
+    // falls between two pieces of the plan.
+    bool GetElementInfoAtVerticalDistance(const ValueC& oVerticalDistance, ElementInfoC& oInfo,
+                                          GMP::RefCountPtrC<Compute3DResultC>& spResult) const;
     // The same for a distance that may be invalid (then false and no result); beyond the
     // ends the result's state tells the extension.
     bool ComputePoint(const ValueC& oDistance, double dHorizontalOffset, double dHeight,
@@ -165,6 +174,8 @@ private:
     bool Evaluate(double dDistance, double dHorizontalOffset, double dVerticalOffset, Polyline3DInfoI* poInfo,
                   GMP::RefCountPtrC<Compute3DResultC>& spResult) const;
     bool ChainageAt(const ValueC& oDistance, bool bBeyondEnds, ChainageC& oChainage) const;
+    bool FillElementInfo(double dDistance, double dVerticalDistance, ElementInfoC& oInfo,
+                         GMP::RefCountPtrC<Compute3DResultC>& spResult) const;
 
     struct DataS;
     std::unique_ptr<DataS> m_poData;

@@ -1,0 +1,50 @@
+#pragma once
+#include "CV_RoadSetoutMethod.h"
+
+namespace CVL
+{
+class RailSetoutModelC;
+
+// The frame of the rail set-out methods: the road method with the rail items, the track
+// layer's chainage check, the gauge reading's difference to the nominal gauge (command
+// 5150) and the rail events of a position that the track cannot place.
+class RailSetoutMethodI : public CV::RoadSetoutMethodI
+{
+public:
+    enum RailEventE : int
+    {
+        RE_None = 0,
+        RE_OffTrack = 151,
+        RE_OutsideTrack = 152
+    };
+    static constexpr long CMD_GaugeReading = 5150;
+
+    RailSetoutMethodI() = default;
+
+    // The road reset, and the off-track message armed again.
+    void Reset() override;
+    void OnCommand(long lCommandId, long lParameter) override;
+    // A new rail data object; the caller owns it.
+    CV::SetoutDataI* CreateSetoutModel() override;
+    // The COGO tools' rail point storer and result lines, owned by the caller.
+    CV::CogoPointStorerC* CreateCogoPointStorer() override;
+    CV::CogoUtilsC* CreateCogoUtils() override;
+    bool IsStringlineMethod() const override { return true; }
+    // The chainage of the point on the chainage centreline into the model's actual
+    // chainage; the model stays as it was when the point is off the line.
+    void RefineCentrelineValues(const GMP::Point3DC& oCentrelinePoint, CV::SetoutModelC& oModel) override;
+    // Whether the selected rail layer carries the chainage onto the track.
+    bool IsValidChainage(const KRT::ChainageC& oChainage) const override;
+    // 1 for no event; 0 after an off-track or outside-track event (told and reset).
+    virtual int OnRailEvent(int nEvent);
+
+    bool IsOffTrackWarningArmed() const { return m_bWarnOffTrack; }
+    void SetOffTrackWarningArmed(bool bArmed) { m_bWarnOffTrack = bArmed; }
+
+protected:
+    static RailSetoutModelC* GetRailSetoutModel();
+
+private:
+    bool m_bWarnOffTrack = true;
+};
+} // namespace CVL

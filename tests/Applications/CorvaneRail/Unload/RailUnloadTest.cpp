@@ -1,0 +1,41 @@
+// The rail library loaded into the road build it runs on and unloaded again, as the host
+// does: what it registered at load goes with it.
+#include "CV_ConfigContainer.h"
+#include "CV_ModelManager.h"
+#include "ODM/DbApplicationC.h"
+#include "UTL/Report.h"
+
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+namespace
+{
+constexpr unsigned long MODEL_RailConfiguration = 22;
+constexpr unsigned long MODEL_RailTask = 23;
+
+TEST(RailLibraryUnloadTest, ItsModelsAndItsConfigurationGoWithIt)
+{
+    UTL::ClearAssertionReports();
+    CV::ModelManagerC* poModels = CV::ModelManagerC::Instance();
+    CV::ConfigContainerC* poContainer = CV::ConfigContainerC::Instance();
+    for (int nRound = 0; nRound < 2; ++nRound)
+    {
+        ASSERT_EQ(poModels->GetModel(MODEL_RailConfiguration), nullptr) << nRound;
+        ASSERT_EQ(poModels->GetModel(MODEL_RailTask), nullptr) << nRound;
+        void* pvLibrary = ::dlopen(RAIL_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+        ASSERT_NE(pvLibrary, nullptr) << ::dlerror();
+        EXPECT_NE(poModels->GetModel(MODEL_RailConfiguration), nullptr) << nRound;
+        EXPECT_NE(poModels->GetModel(MODEL_RailTask), nullptr) << nRound;
+        EXPECT_NE(poContainer->FindConfig(ODM::DbApplicationC::AT_Rail), nullptr) << nRound;
+        EXPECT_EQ(poContainer->GetActiveConfig(), poContainer->FindConfig(ODM::DbApplicationC::AT_Rail)) << nRound;
+        ASSERT_EQ(::dlclose(pvLibrary), 0);
+        EXPECT_EQ(poModels->GetModel(MODEL_RailConfiguration), nullptr) << nRound;
+        EXPECT_EQ(poModels->GetModel(MODEL_RailTask), nullptr) << nRound;
+        EXPECT_EQ(poContainer->FindConfig(ODM::DbApplicationC::AT_Rail), nullptr) << nRound;
+        // The road's own configuration and model stay.
+        EXPECT_NE(poContainer->FindConfig(ODM::DbApplicationC::AT_Corvane), nullptr) << nRound;
+    }
+    EXPECT_TRUE(UTL::GetAssertionReports().empty());
+}
+} // namespace

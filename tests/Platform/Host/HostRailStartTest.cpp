@@ -1,0 +1,145 @@
+// The rail applications through the host: the rail library loaded beside the road build
+// it runs on, the job selection listing rail jobs only, define work offering the rail
+// methods of the stake-out or the check, and both libraries gone again without a report.
+#include "HostJson.h"
+#include "HostRunFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+using boost::property_tree::ptree;
+
+namespace
+{
+struct EntryS
+{
+    long lId;
+    std::string strText;
+    std::string strPictures;
+};
+
+class HostRailStartTest : public HostRun::FolderTest
+{
+protected:
+    HostRailStartTest() : HostRun::FolderTest("railstart") {}
+
+    void SetUp() override
+    {
+        HostRun::FolderTest::SetUp();
+        const std::string strDemo = std::string(FIELD_SOURCE_DIR) + "/demo/";
+        for (const std::string& strJob : {std::string("demo-road.xml --job DemoRoad --kind road"),
+                                          std::string("demo-road.xml --job DemoMeas --kind data"),
+                                          std::string("demo-rail.xml --job DemoRail --kind rail")})
+        {
+            ASSERT_EQ(0, System(HostRun::HOST + " --import-landxml " + strDemo + "data/" + strJob +
+                                " --device local --data " + Data()))
+                << Errors();
+        }
+    }
+
+    std::vector<ptree> Run(long lApplication, const std::string& strKeys)
+    {
+        EXPECT_EQ(0, System(HostRun::HOST + " --data " + Data() + " --load CorvaneTPS_Rail --load TramloxTPS --start " +
+                            std::to_string(lApplication) + " --screen json --keys " + FIELD_SOURCE_DIR + "/demo/" +
+                            strKeys))
+            << Errors();
+        return HostJson::ReadLines(m_oFolder / "out");
+    }
+
+    static std::vector<EntryS> Entries(const ptree& oLine)
+    {
+        std::vector<EntryS> vEntries;
+        for (const auto& oEntry : oLine.get_child("entries"))
+        {
+            std::string strPictures;
+            if (const auto oPictures = oEntry.second.get_child_optional("pictures"))
+            {
+                for (const auto& oPicture : *oPictures)
+                {
+                    strPictures += (strPictures.empty() ? "" : "/") + oPicture.second.get_value<std::string>();
+                }
+            }
+            vEntries.push_back({oEntry.second.get<long>("id"), oEntry.second.get<std::string>("text"), strPictures});
+        }
+        return vEntries;
+    }
+
+    // The run ended and both libraries unloaded without an assertion.
+    static void ExpectCleanEnd(const std::vector<ptree>& vLines)
+    {
+        ASSERT_FALSE(vLines.empty());
+        EXPECT_EQ(vLines.back().get<int>("assertions"), 0);
+        EXPECT_EQ(vLines.back().get<int>("exit"), 2);
+    }
+};
+
+TEST_F(HostRailStartTest, StakeOutListsTheRailJobAndTheTwoStakeMethods)
+{
+    const std::vector<ptree> vLines = Run(10053, "rail-start.keys");
+    const ptree& oJobs = vLines[HostJson::Find(vLines, "DUMP")];
+    EXPECT_EQ(oJobs.get<long>("screen.app"), 10053);
+    EXPECT_EQ(oJobs.get<std::string>("screen.dialog.title"), "Stake Out Track: Jobs");
+    const ptree oDesign = HostJson::LineOf(oJobs, 7);
+    EXPECT_EQ(oDesign.get<std::string>("label"), "Rail job");
+    const std::vector<EntryS> vJobs = Entries(oDesign);
+    ASSERT_EQ(vJobs.size(), 1u);
+    EXPECT_EQ(vJobs[0].strText, "DemoRail");
+    // The stake-out switches the rail-job box on.
+    EXPECT_TRUE(oDesign.get<bool>("switch"));
+
+    const ptree& oDefine = vLines[HostJson::Find(vLines, "DUMP", HostJson::Find(vLines, "F1"))];
+    EXPECT_EQ(oDefine.get<long>("screen.dialog.id"), 52);
+    const std::vector<EntryS> vMethods = Entries(HostJson::LineOf(oDefine, 1));
+    ASSERT_EQ(vMethods.size(), 2u);
+    EXPECT_EQ(vMethods[0].lId, 101);
+    EXPECT_EQ(vMethods[0].strText, "Stake Track");
+    EXPECT_EQ(vMethods[0].strPictures, "1009/1005");
+    EXPECT_EQ(vMethods[1].lId, 102);
+    EXPECT_EQ(vMethods[1].strText, "Stake Track with Gauge");
+    EXPECT_EQ(vMethods[1].strPictures, "1008/1005");
+    ExpectCleanEnd(vLines);
+}
+
+TEST_F(HostRailStartTest, CheckOffersTheThreeCheckMethods)
+{
+    const std::vector<ptree> vLines = Run(10054, "rail-check-start.keys");
+    const ptree& oJobs = vLines[HostJson::Find(vLines, "TEXT DemoMeas")];
+    EXPECT_EQ(oJobs.get<std::string>("screen.dialog.title"), "Check Track: Jobs");
+    EXPECT_FALSE(HostJson::LineOf(oJobs, 7).get<bool>("switch"));
+    const ptree& oDefine = vLines[HostJson::Find(vLines, "DUMP")];
+    EXPECT_EQ(oDefine.get<long>("screen.app"), 10054);
+    std::vector<long> vlIds;
+    for (const EntryS& oEntry : Entries(HostJson::LineOf(oDefine, 1)))
+    {
+        vlIds.push_back(oEntry.lId);
+    }
+    EXPECT_EQ(vlIds, (std::vector<long>{601, 602, 603}));
+    ExpectCleanEnd(vLines);
+}
+// Until the rail applications define the work, CONT on define work says why it stays there.
+TEST_F(HostRailStartTest, ContOnDefineWorkTellsThatDefiningIsNotThereYet)
+{
+    const std::vector<ptree> vLines = Run(10053, "rail-define-later.keys");
+    const ptree& oDefine = vLines[HostJson::Find(vLines, "DUMP")];
+    EXPECT_EQ(oDefine.get<long>("screen.dialog.id"), 52);
+    EXPECT_EQ(oDefine.get<std::string>("screen.info"), "Defining the work is not available in this application.");
+    ExpectCleanEnd(vLines);
+}
+
+// The rail settings edited on their pages are stored with F1 and come back in the next run.
+TEST_F(HostRailStartTest, TheRailSettingsAreStoredAndShownAgain)
+{
+    const std::vector<ptree> vLines = Run(10053, "rail-config.keys");
+    ExpectCleanEnd(vLines);
+    const std::vector<ptree> vAgain = Run(10053, "rail-config-again.keys");
+    const ptree& oPage = vAgain[HostJson::Find(vAgain, "DUMP")];
+    EXPECT_EQ(HostJson::ActiveTab(oPage), "Rail Design");
+    EXPECT_EQ(HostJson::LineOf(oPage, 36).get<std::string>("value"), "1.432");
+    EXPECT_TRUE(HostJson::LineOf(oPage, 39).get<bool>("checked"));
+    EXPECT_FALSE(HostJson::LineOf(oPage, 40).get<bool>("checked"));
+    ExpectCleanEnd(vAgain);
+}
+} // namespace
