@@ -368,13 +368,15 @@ bool MapDialogC::ApplyPlaneView(const GMP::Point3DC& oOrigin, const GMP::Point3D
     GMP::Point3DC oUpUnit = oUp;
     if (!oOrigin.HasHeight() || !Normalise(oView) || !Normalise(oUpUnit))
         return false;
-    GMP::Point3DC oRight = Cross(oUpUnit, oView);
+    // The picture's x is what lies to the right of someone looking along the viewing
+    // direction with the given up: looking north at a wall, east is on the right.
+    GMP::Point3DC oRight = Cross(oView, oUpUnit);
     if (!Normalise(oRight))
         return false;
     m_oViewOrigin = oOrigin;
     m_oViewRight = oRight;
     // Up as seen on the picture: square to the viewing direction and to the picture's x.
-    m_oViewUp = Cross(oView, oRight);
+    m_oViewUp = Cross(oRight, oView);
     m_bPlaneView = true;
     return true;
 }

@@ -516,7 +516,8 @@ TEST_F(MapLayersTest, TheViewOntoAPlaneAndInactiveLayers)
     std::vector<GUI::MapPrimitiveS> vecDrawn = poMap->CollectPrimitives();
     ASSERT_EQ(1u, vecDrawn.size()) << "only the point with a height";
     EXPECT_EQ(Tag(ulHigh), vecDrawn[0].lTag);
-    EXPECT_DOUBLE_EQ(-2.0, vecDrawn[0].vecCoords[0].first) << "along up x viewing direction, west";
+    // Seen from the south the point 2 m east of the origin is 2 m right of it, not mirrored.
+    EXPECT_DOUBLE_EQ(2.0, vecDrawn[0].vecCoords[0].first) << "to the right of someone looking north is east";
     EXPECT_DOUBLE_EQ(3.0, vecDrawn[0].vecCoords[0].second);
     MapEventsC oEvents;
     poMap->GetSubject().Attach(&oEvents);
