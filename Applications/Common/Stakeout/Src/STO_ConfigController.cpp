@@ -195,6 +195,7 @@ void ConfigControllerC::AddSensorPages(GeneralPageDialogC* poGeneral, VisualAudi
 {
     ConfigModelC* poModel = GetStakeoutConfigModel();
     GUI::TabbedDialogC* poTabs = GetTabbedDialog();
+    poTabs->SetTitle(StringC(APPL_TYPE, TOK_Title));
     poTabs->AddPage(poGeneral, StringC(APPL_TYPE, TOK_General));
     poTabs->AddPage(new ChecksPageDialogC(APPL_TYPE, poModel), StringC(APPL_TYPE, TOK_Checks));
     poTabs->AddPage(new HeightsPageDialogC(APPL_TYPE, poModel), StringC(APPL_TYPE, TOK_Heights));

@@ -11,31 +11,26 @@
 
 namespace STO::TPS
 {
-namespace
-{
-// The labels of the in/out and left/right values by their sign (-1, 0, 1); the mirrored
-// orientation turns both round.
-unsigned long InOutLabel(int nSign, bool bMirrored)
-{
-    if (bMirrored)
-        return nSign < 0 ? TpsDiffCheckDialogC::TOK_Out : TpsDiffCheckDialogC::TOK_In;
-    return nSign < 0 ? TpsDiffCheckDialogC::TOK_In : TpsDiffCheckDialogC::TOK_Out;
-}
-
-unsigned long LeftRightLabel(int nSign, bool bMirrored)
-{
-    if (bMirrored)
-        return nSign > 0 ? TpsDiffCheckDialogC::TOK_Left : TpsDiffCheckDialogC::TOK_Right;
-    return nSign > 0 ? TpsDiffCheckDialogC::TOK_Right : TpsDiffCheckDialogC::TOK_Left;
-}
-
-int SignOf(double dValue)
-{
-    return dValue < 0.0 ? -1 : (dValue > 0.0 ? 1 : 0);
-}
-} // namespace
 
 TpsDiffCheckDialogC::TpsDiffCheckDialogC(TpsStakeoutModelC* poModel) : DiffCheckDialogC(poModel) {}
+
+unsigned long TpsDiffCheckDialogC::InOutLabel(const DeltaValueC& oDelta, bool bMirrored)
+{
+    if (!oDelta.IsValid())
+        return TOK_Out;
+    if (bMirrored)
+        return oDelta.GetValue() < 0.0 ? TOK_Out : TOK_In;
+    return oDelta.GetValue() < 0.0 ? TOK_In : TOK_Out;
+}
+
+unsigned long TpsDiffCheckDialogC::LeftRightLabel(const DeltaValueC& oDelta, bool bMirrored)
+{
+    if (!oDelta.IsValid())
+        return TOK_Right;
+    if (bMirrored)
+        return oDelta.GetValue() > 0.0 ? TOK_Left : TOK_Right;
+    return oDelta.GetValue() > 0.0 ? TOK_Right : TOK_Left;
+}
 
 TpsStakeoutModelC* TpsDiffCheckDialogC::GetTpsStakeModel() const
 {
@@ -103,9 +98,7 @@ void TpsDiffCheckDialogC::ShowSensorLines()
     const bool bMirrored = poModel->GetConfigModel()->GetOrientation() == ORI_Mirrored;
     const DeltaValueC& oInOut = poModel->GetDeltaInOut();
     const DeltaValueC& oLeftRight = poModel->GetDeltaLeftRight();
-    ShowSensorLine(LINE_SensorA, oInOut, std::fabs(oInOut.GetValue()),
-                   oInOut.IsValid() ? InOutLabel(SignOf(oInOut.GetValue()), bMirrored) : TOK_Out);
-    ShowSensorLine(LINE_SensorB, oLeftRight, std::fabs(oLeftRight.GetValue()),
-                   oLeftRight.IsValid() ? LeftRightLabel(SignOf(oLeftRight.GetValue()), bMirrored) : TOK_Right);
+    ShowSensorLine(LINE_SensorA, oInOut, std::fabs(oInOut.GetValue()), InOutLabel(oInOut, bMirrored));
+    ShowSensorLine(LINE_SensorB, oLeftRight, std::fabs(oLeftRight.GetValue()), LeftRightLabel(oLeftRight, bMirrored));
 }
 } // namespace STO::TPS

@@ -1,4 +1,5 @@
 #pragma once
+#include "STO_DeltaValue.h"
 #include "STO_DiffCheckDialog.h"
 
 namespace STO::TPS
@@ -28,6 +29,11 @@ public:
     GUI::ComboLineCtrlC* CreateSensorLineA() override;
     GUI::ComboLineCtrlC* CreateSensorLineB() override;
     void UpdateCtrls() override;
+
+    // The label of an in/out or left/right difference by its sign: the way to go, turned
+    // round by the mirrored orientation; out and right for none.
+    static unsigned long InOutLabel(const DeltaValueC& oDelta, bool bMirrored);
+    static unsigned long LeftRightLabel(const DeltaValueC& oDelta, bool bMirrored);
 
     // Null, reported, when the model is not the total station's.
     TpsStakeoutModelC* GetTpsStakeModel() const;

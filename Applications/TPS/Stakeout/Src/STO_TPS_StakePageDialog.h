@@ -1,0 +1,39 @@
+#pragma once
+#include "STO_DeltaValue.h"
+#include "STO_StakePageDialog.h"
+
+namespace ODM
+{
+class DbDatabaseC;
+}
+
+namespace STO::TPS
+{
+// The total station's stake page: the design point of the design job (or the id of one
+// entered by hand), then the way to
+// it as the stake mode shows it (the angle to turn and the distance along the sight, or
+// in/out and left/right), and the cut or fill.
+class TpsStakePageDialogC : public StakePageDialogC
+{
+public:
+    enum LineE : long
+    {
+        LINE_PointId = 1,
+        LINE_ManualPoint = 2,
+        LINE_DeltaA = 10,
+        LINE_DeltaB = 11,
+        LINE_Height = 12
+    };
+
+    TpsStakePageDialogC(StakeoutControllerC* poController, StakeoutModelC* poModel, ODM::DbDatabaseC* poDesignJob);
+
+    void OnPageTimer(long, long) override {}
+    void UpdateCtrls() override;
+
+private:
+    // A point typed in by hand is in no job: its id stands in the place of the job's points.
+    void ShowPointLine();
+    GUI::ComboLineCtrlC* AddDelta(long lId, short nInputType);
+    void ShowDelta(long lId, const DeltaValueC& oDelta, double dShown, unsigned long ulLabel);
+};
+} // namespace STO::TPS

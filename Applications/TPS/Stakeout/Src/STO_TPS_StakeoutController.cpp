@@ -1,0 +1,290 @@
+#include "STO_TPS_StakeoutController.h"
+
+#include "ABL/MapDialogC.h"
+#include "ABL/PointStoreC.h"
+#include "ABL/IdGeneratorC.h"
+#include "GUI/AppC.h"
+#include "GUI/MapSymbols.h"
+#include "ODM/DbStorageC.h"
+#include "STO_StakePageDialog.h"
+#include "STO_TPS_ConfigController.h"
+#include "STO_TPS_ConfigModel.h"
+#include "STO_TPS_DiffCheckController.h"
+#include "STO_TPS_ManualEntryController.h"
+#include "STO_TPS_StakeoutDialog.h"
+#include "STO_TPS_StakeoutModel.h"
+#include "TPI/InstrumentSetupC.h"
+#include "TPI/OrlaCoreFacade.h"
+#include "UTL/Report.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace STO::TPS
+{
+namespace
+{
+constexpr long TEXT_MODULE = 10005;
+constexpr long DTM_Only = 1;
+// The keys' captions: measure, distance, store, the point by bearing and distance, the
+// settings, quit.
+constexpr unsigned long TOK_Measure = 4;
+constexpr unsigned long TOK_Distance = 5;
+constexpr unsigned long TOK_Store = 6;
+constexpr unsigned long TOK_Config = 8;
+constexpr unsigned long TOK_Manual = 9;
+constexpr unsigned long TOK_Quit = 76;
+// The framework's message of a key that needs a design point.
+constexpr long MSG_NoPoint = 5203;
+
+// The angle brought into (-pi, pi].
+double Turned(double dAngle)
+{
+    double d = std::fmod(dAngle, 2.0 * std::numbers::pi);
+    if (d > std::numbers::pi)
+        d -= 2.0 * std::numbers::pi;
+    else if (d <= -std::numbers::pi)
+        d += 2.0 * std::numbers::pi;
+    return d;
+}
+
+DeltaValueC Delta(bool bValid, double dValue)
+{
+    return DeltaValueC(bValid, bValid ? dValue : 0.0);
+}
+
+bool HasHeight(const SensorData::PositionC& oPosition)
+{
+    return oPosition.GetDimension() != 2 && oPosition.GetDimension() != 0 && !GMP::IsUndefined(oPosition.GetHeight());
+}
+} // namespace
+
+TpsStakeoutControllerC::TpsStakeoutControllerC(ConfigModelC* poConfigModel, TpsStakeoutModelC* poModel,
+                                               bool bCreateStakeoutDialog, bool bCreateConfigController)
+{
+    if (poConfigModel == nullptr)
+        poConfigModel = poModel != nullptr ? poModel->GetConfigModel() : new TpsConfigModelC();
+    if (poModel == nullptr)
+        poModel = new TpsStakeoutModelC(poConfigModel);
+    m_poSensorModel = poModel;
+    if (!SetModel(poModel))
+        UTL_ASSERT_TEXT("ModelHandlerC::SetModel(poStakeoutModel)");
+    TBL::MeasurementC::SetSurveyModel(poModel);
+    if (bCreateStakeoutDialog)
+    {
+        m_poDialog = new TpsStakeoutDialogC(this, poModel);
+        if (!AddDialog(DLG_STAKEOUT, m_poDialog, true))
+        {
+            UTL_ASSERT_TEXT("AddDialog(DLG_STAKEOUT, poStakeDlg)");
+            m_poDialog = nullptr;
+        }
+    }
+    if (bCreateConfigController && !AddController(CTL_CONFIG, new TpsConfigControllerC(poConfigModel), false))
+        UTL_ASSERT_TEXT("AddController(CTL_CONFIG, new TpsConfigControllerC(this, poConfigModel))");
+    SetupKeys();
+}
+
+TpsStakeoutControllerC::~TpsStakeoutControllerC()
+{
+    StopMeasurement();
+}
+
+TpsStakeoutModelC* TpsStakeoutControllerC::GetStakeModel() const
+{
+    return m_poSensorModel;
+}
+
+ABL::MapDialogC* TpsStakeoutControllerC::GetMapDialog()
+{
+    return m_poDialog == nullptr ? nullptr : m_poDialog->GetMapPage();
+}
+
+unsigned int TpsStakeoutControllerC::GetTargetBitmapIndex()
+{
+    return GUI::MB_Prism;
+}
+
+void TpsStakeoutControllerC::SetupKeys()
+{
+    const std::pair<unsigned short, unsigned long> aKeys[] = {
+        {0, TOK_Measure}, {1, TOK_Distance}, {2, TOK_Store}, {7, TOK_Config}, {10, TOK_Manual}, {11, TOK_Quit}};
+    for (const auto& [unIndex, ulToken] : aKeys)
+        SetupFunctionKey(unIndex, GUI::TextKey(TEXT_MODULE, ulToken));
+}
+
+void TpsStakeoutControllerC::OnControllerActivated()
+{
+    StakeoutControllerC::OnControllerActivated();
+    MarkAsStaked();
+    AttachPositionObserver();
+    GetPointStore()->Activate(true);
+}
+
+void TpsStakeoutControllerC::OnControllerDeactivated(long lExitCode)
+{
+    GetPointStore()->Activate(false);
+    StakeoutControllerC::OnControllerDeactivated(lExitCode);
+}
+
+void TpsStakeoutControllerC::OnSensorRecord(long lEvent)
+{
+    TBL::MeasurementC::OnSensorRecord(lEvent);
+}
+
+bool TpsStakeoutControllerC::HasPoint() const
+{
+    if (IsManualStake() || m_poSensorModel->GetConfigModel()->GetDtmUse() == DTM_Only ||
+        !m_poSensorModel->GetStakePtId().IsEmpty())
+        return true;
+    GUI::AppC::ShowMessage(StringC(0, MSG_NoPoint));
+    return false;
+}
+
+void TpsStakeoutControllerC::OnF1Pressed()
+{
+    if (IsMeasurementActive())
+        StopMeasurement();
+    else if (HasPoint())
+        StartMeasurement();
+}
+
+void TpsStakeoutControllerC::OnF2Pressed()
+{
+    if (!IsMeasurementActive())
+        StartDist();
+}
+
+void TpsStakeoutControllerC::OnF3Pressed()
+{
+    if (HasPoint())
+        Store();
+}
+
+void TpsStakeoutControllerC::OnShiftF5Pressed()
+{
+    if (m_poSensorModel->GetConfigModel()->GetDtmUse() == DTM_Only)
+        return;
+    if (!AddController(CTL_MANUAL_ENTRY, new ManualEntryControllerC(m_poSensorModel), true))
+        UTL_ASSERT_TEXT("SetActiveController(CTL_MANUAL_ENTRY, true)");
+}
+
+void TpsStakeoutControllerC::UpdateBullsEye()
+{
+    TpsStakeoutModelC& oModel = *m_poSensorModel;
+    const SensorData::PositionC oCurrent = oModel.GetPositionRecord();
+    const SensorData::PositionC oDesign = oModel.GetDesignPos();
+    const TPI::InstrumentSetupC oSetup;
+    const TPI::InstrumentSetupC::DataS* poSetup = oSetup.Get();
+    const bool bPlan = oCurrent.HasPlan() && oDesign.HasPlan() && oModel.GetConfigModel()->GetDtmUse() != DTM_Only;
+    const double dEast = oDesign.GetEast() - oCurrent.GetEast();
+    const double dNorth = oDesign.GetNorth() - oCurrent.GetNorth();
+    oModel.SetDeltaEast(Delta(bPlan, dEast));
+    oModel.SetDeltaNorth(Delta(bPlan, dNorth));
+    oModel.SetDeltaHeight(Delta(oCurrent.HasPlan() && HasHeight(oCurrent) && HasHeight(oDesign),
+                                oDesign.GetHeight() - oCurrent.GetHeight()));
+    // Seen from the station: the angle to turn and the distance along the sight; in/out
+    // along the sight to the prism and left/right across it.
+    const bool bSight = bPlan && poSetup != nullptr && poSetup->oStation.HasPlan();
+    const double dStationE = bSight ? poSetup->oStation.GetEast() : 0.0;
+    const double dStationN = bSight ? poSetup->oStation.GetNorth() : 0.0;
+    const double dToPrism = std::hypot(oCurrent.GetEast() - dStationE, oCurrent.GetNorth() - dStationN);
+    const double dToDesign = std::hypot(oDesign.GetEast() - dStationE, oDesign.GetNorth() - dStationN);
+    const bool bAngles = bSight && dToPrism > 0.0 && dToDesign > 0.0;
+    const double dAzPrism = bAngles ? std::atan2(oCurrent.GetEast() - dStationE, oCurrent.GetNorth() - dStationN) : 0.0;
+    const double dAzDesign = bAngles ? std::atan2(oDesign.GetEast() - dStationE, oDesign.GetNorth() - dStationN) : 0.0;
+    oModel.SetDeltaA(Delta(bAngles, Turned(dAzDesign - dAzPrism)));
+    oModel.SetDeltaB(Delta(bSight, dToDesign - dToPrism));
+    oModel.SetDeltaInOut(Delta(bAngles, dEast * std::sin(dAzPrism) + dNorth * std::cos(dAzPrism)));
+    oModel.SetDeltaLeftRight(Delta(bAngles, dEast * std::cos(dAzPrism) - dNorth * std::sin(dAzPrism)));
+    double dAzimuth = 0.0;
+    const bool bAzimuth = bPlan && ComputeAzimuth(oDesign, oCurrent, dAzimuth);
+    oModel.SetDeltaC(Delta(bAzimuth, dAzimuth));
+    oModel.SetAzimuth(Delta(bAngles, dAzPrism));
+}
+
+bool TpsStakeoutControllerC::Store()
+{
+    if (!CanStore())
+    {
+        ShowWhyNotStorable();
+        return false;
+    }
+    UpdateBullsEye();
+    if (!IsStorePending() && CheckLimits())
+    {
+        if (!AddController(CTL_DIFF_CHECK, new DiffCheckControllerC(m_poSensorModel), true))
+            UTL_ASSERT_TEXT("SetActiveController(CTL_DIFF_CHECK, true)");
+        return false;
+    }
+    SetStorePending(false);
+    ABL::PointStoreC* poStore = GetPointStore();
+    if (!GetIdGenerator()->GenerateNextPointIdBeforeStore() || !StoreMeasurement())
+        return false;
+    poStore->SetTimeStamp(ODM::DbStorageC::Now());
+    // The point, its raw record and its stake-out result: all or nothing.
+    const ABL::PointStoreC::RecordsWriterT fnSurvey = m_poSensorModel->GetRecordsWriter();
+    const bool bStored = poStore->StorePoint([this, &fnSurvey](const ODM::DbObjectC& oPoint) {
+        return (!fnSurvey || fnSurvey(oPoint)) && StorePointResult(oPoint);
+    });
+    SetAddingPrefixSuffixNecessary(bStored);
+    if (!bStored)
+        return false;
+    poStore->FinishStore();
+    TPI::OrlaCoreFacade::AfterStore();
+    AfterStore();
+    GetIdGenerator()->AfterStore();
+    AfterStored();
+    return true;
+}
+
+void TpsStakeoutControllerC::AfterStored()
+{
+    const bool bDtmOnly = m_poSensorModel->GetConfigModel()->GetDtmUse() == DTM_Only;
+    // The mark lies in the design job, after the point's commit: a failure leaves the
+    // point stored, so that storing again never stores it twice.
+    const bool bMarked = bDtmOnly || MarkDesignPointStaked();
+    LoadLastStoredPoint(true);
+    if (IsManualStake())
+        LeaveManualPoint();
+    else if (!bDtmOnly)
+        SelectNextPoint();
+    UpdateBullsEye();
+    UpdateDisplay();
+    const StringC strStored =
+        StringC::InsertArguments(StringC(0, TXT_PointStored), {GetPointStore()->GetStoredPointId()});
+    GUI::AppC::ShowMessage(bMarked ? strStored : StringC(strStored.Std() + L" " + StringC(TEXT_MODULE, TOK_NotMarked).Std()));
+}
+
+void TpsStakeoutControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
+{
+    StakeoutControllerC::OnActiveControllerClosed(lCtrlId, lExitCode);
+    if (lCtrlId == CTL_MANUAL_ENTRY)
+    {
+        if (lExitCode == ManualEntryControllerC::EC_Entered)
+            SetManualStake(true);
+        UpdateBullsEye();
+        UpdateDisplay();
+    }
+    else if (lCtrlId == CTL_DIFF_CHECK && lExitCode == STO::DiffCheckControllerC::EC_Store)
+    {
+        SetStorePending(true);
+        Store();
+    }
+    else if (lCtrlId == CTL_DIFF_CHECK && lExitCode == STO::DiffCheckControllerC::EC_Next)
+    {
+        if (IsManualStake())
+            LeaveManualPoint();
+        else if (GetStakePage() != nullptr)
+            GetStakePage()->SelectNextPoint();
+        ActivatePage(PAGE_Stake);
+    }
+}
+
+void TpsStakeoutControllerC::LeaveManualPoint()
+{
+    SetManualStake(false);
+    // The design point chosen on the page is staked again.
+    if (StakePageDialogC* poPage = GetStakePage())
+        poPage->OnComboSelectionChanged();
+}
+} // namespace STO::TPS

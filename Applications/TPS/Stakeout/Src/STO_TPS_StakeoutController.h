@@ -1,0 +1,64 @@
+#pragma once
+#include "STO_StakeoutController.h"
+#include "TBL/MeasurementC.h"
+
+namespace STO
+{
+class ConfigModelC;
+}
+
+namespace STO::TPS
+{
+class TpsStakeoutDialogC;
+class TpsStakeoutModelC;
+
+// The total station's stake-out: the instrument measures the prism (F1 as the EDM is set,
+// F2 one distance), the stake page shows the way to the design point, and F3 stores the
+// measured point with its stake-out result, after the difference check when a limit is
+// exceeded. SHIFT F5 stakes a point entered by bearing and distance from the station.
+class TpsStakeoutControllerC : public StakeoutControllerC, public TBL::MeasurementC
+{
+public:
+    static constexpr long CTL_MANUAL_ENTRY = 1;
+    // The stake-out's own text of a design point that could not be marked as staked.
+    static constexpr unsigned long TOK_NotMarked = 190;
+
+    // Without models the controller makes its own; the flags say whether it makes the
+    // stake-out dialog and the settings. The difference check is made for each point
+    // beyond a limit.
+    TpsStakeoutControllerC(ConfigModelC* poConfigModel, TpsStakeoutModelC* poModel, bool bCreateStakeoutDialog = true,
+                           bool bCreateConfigController = true);
+    ~TpsStakeoutControllerC() override;
+
+    ABL::MapDialogC* GetMapDialog() override;
+    unsigned int GetTargetBitmapIndex() override;
+    // The way from the measured position to the design point, as the stake modes show it.
+    void UpdateBullsEye() override;
+
+    void OnControllerActivated() override;
+    void OnControllerDeactivated(long lExitCode) override;
+    void OnActiveControllerClosed(long lCtrlId, long lExitCode) override;
+    void OnSensorRecord(long lEvent) override;
+
+    void OnF1Pressed() override;
+    void OnF2Pressed() override;
+    void OnF3Pressed() override;
+    void OnShiftF5Pressed() override;
+
+    // The measured point with its result in one transaction, beyond the limits only after
+    // the difference check; then the design point's mark in its own job. True when stored.
+    bool Store() override;
+
+    TpsStakeoutModelC* GetStakeModel() const;
+
+private:
+    void SetupKeys();
+    // Keys that need a design point do nothing without one, and say so.
+    bool HasPoint() const;
+    void AfterStored();
+    void LeaveManualPoint();
+
+    TpsStakeoutModelC* m_poSensorModel;
+    TpsStakeoutDialogC* m_poDialog = nullptr;
+};
+} // namespace STO::TPS

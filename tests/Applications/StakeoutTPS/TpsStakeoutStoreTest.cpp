@@ -1,0 +1,145 @@
+// The total station's store: the measured point and its result all or nothing, stored
+// once on the retry; a design point that cannot be marked leaves the point stored once
+// and the surveyor told.
+#include "ABL/AppSystemInfoC.h"
+#include "ABL/ReportDbError.h"
+#include "GUI/AppManagerC.h"
+#include "GUI/ApplicationC.h"
+#include "GUI/ClockC.h"
+#include "GUI/InfoMessage.h"
+#include "ODM/DbConnectionC.h"
+#include "ODM/DbDatabaseC.h"
+#include "ODM/DbFaultC.h"
+#include "ODM/DbPointS.h"
+#include "ODM/DbStorageC.h"
+#include "STO_StakePageDialog.h"
+#include "STO_TPS_ConfigModel.h"
+#include "STO_TPS_StakeoutController.h"
+#include "STO_TPS_StakeoutModel.h"
+#include "StakeoutTestSupport.h"
+#include "TPI/InstrumentSetupC.h"
+#include "TPI/MeasDataC.h"
+#include "UTL/Report.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace StakeoutTest
+{
+namespace
+{
+using SensorData::PositionC;
+using STO::TPS::TpsStakeoutControllerC;
+
+class TpsStakeoutStoreTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        GUI::ClockC::Instance().SetVirtual(true);
+        char szTemplate[] = "/tmp/sttpsstore-XXXXXX";
+        m_strRoot = mkdtemp(szTemplate);
+        ODM::DbStorageC::SetDataRoot(m_strRoot);
+        m_oConnection.Open(ODM::DEV_LocalMemory);
+        for (const auto& [poJob, lKind] : {std::pair{&m_oDesign, ABL::AppSystemInfoC::JM_DataJob},
+                                           std::pair{&m_oMeas, ABL::AppSystemInfoC::JM_MeasJob}})
+        {
+            poJob->OpenJob(StringC(lKind == ABL::AppSystemInfoC::JM_DataJob ? L"Design" : L"Meas"),
+                           ODM::DbDatabaseC::OM_OpenOrCreate);
+            ABL::AppSystemInfoC::Instance()->SetJob(lKind, poJob, ODM::JobInfoC(), ODM::DEV_LocalMemory);
+        }
+        ODM::DbPointS oPoint;
+        oPoint.m_strId = StringC(L"D1");
+        oPoint.m_dEast = 110.0;
+        oPoint.m_dNorth = 200.0;
+        oPoint.m_dHeight = 10.0;
+        oPoint.m_nCoordSystemKind = PositionC::CK_Grid;
+        m_oDesign.StorePoint(oPoint);
+        TPI::InstrumentSetupC::SetCurrent(PositionC(100.0, 200.0, 10.0, 3, PositionC::CK_Grid), 1.5F);
+        m_poConfig->AddRef();
+        m_poConfig->SetLoaded(true);
+        auto* poApplication = new GUI::ApplicationC();
+        m_poController = new TpsStakeoutControllerC(m_poConfig, nullptr, true, false);
+        poApplication->AddController(1, m_poController, true);
+        GUI::AppManagerC::Instance().StartApplication(poApplication, 4711);
+        ASSERT_TRUE(m_poController->GetStakePage()->SelectPointId(StringC(L"D1"), false));
+        m_poController->GetStakePage()->OnComboSelectionChanged();
+        UTL::ClearAssertionReports();
+    }
+    void TearDown() override
+    {
+        GUI::AppManagerC::Instance().DeleteApplications();
+        ODM::DbFaultC::Clear();
+        TPI::InstrumentSetupC::ClearCurrent();
+        for (const long lKind : {ABL::AppSystemInfoC::JM_DataJob, ABL::AppSystemInfoC::JM_MeasJob})
+            ABL::AppSystemInfoC::Instance()->ClearJob(lKind);
+        m_oDesign.Close();
+        m_oMeas.Close();
+        m_poConfig->Release();
+        GUI::ClockC::Instance().SetVirtual(false);
+        std::filesystem::remove_all(m_strRoot);
+    }
+    // A measurement on the design point.
+    void Measure()
+    {
+        m_poController->GetStakeModel()->OnSensorRecord(TPI::MeasDataC(), PositionC(110.0, 200.0, 10.0, 3, PositionC::CK_Grid));
+    }
+    size_t Stored(const wchar_t* pszId)
+    {
+        ODM::DbPointFilterS oFilter;
+        oFilter.m_strId = StringC(pszId);
+        return m_oMeas.FindPoints(oFilter).size();
+    }
+    bool IsMarked()
+    {
+        ODM::DbPointS oPoint;
+        return m_oDesign.LoadPoint(m_oDesign.FindPoint(StringC(L"D1")), oPoint) && (oPoint.m_ulFlags & 0x08) != 0;
+    }
+
+    std::string m_strRoot;
+    ODM::DbConnectionC m_oConnection;
+    ODM::DbDatabaseC m_oDesign{&m_oConnection};
+    ODM::DbDatabaseC m_oMeas{&m_oConnection};
+    STO::TPS::TpsConfigModelC* m_poConfig = new STO::TPS::TpsConfigModelC();
+    TpsStakeoutControllerC* m_poController = nullptr;
+};
+
+// A failed write of the point or of its result leaves neither, reported; the
+// retry stores the point once, with its result, and marks the design point.
+TEST_F(TpsStakeoutStoreTest, AFailedWriteLeavesNothingAndTheRetryStoresOnce)
+{
+    // The point, its raw record, its result.
+    for (const auto& [pszFailing, unOccurrence] : {std::pair{"StorePoint", 1u}, std::pair{"CreateRecord", 1u},
+                                                   std::pair{"CreateRecord", 2u}})
+    {
+        SCOPED_TRACE(::testing::Message() << pszFailing << " " << unOccurrence);
+        Measure();
+        m_poController->GetStakeModel()->SetPointId(StringC(L"M1"));
+        ODM::DbFaultC::FailAt(pszFailing, unOccurrence);
+        const unsigned long ulReports = ABL::GetDbErrorReportCount();
+        EXPECT_FALSE(m_poController->Store());
+        EXPECT_EQ(ulReports + 1, ABL::GetDbErrorReportCount()) << "reported once";
+        EXPECT_EQ(0u, Stored(L"M1"));
+        EXPECT_FALSE(IsMarked());
+        ODM::DbFaultC::Clear();
+    }
+    EXPECT_TRUE(m_poController->Store());
+    EXPECT_EQ(1u, Stored(L"M1"));
+    EXPECT_TRUE(IsMarked());
+}
+
+// The mark lies in the design job, after the point's commit: when it fails the point
+// stays stored once and the surveyor is told.
+TEST_F(TpsStakeoutStoreTest, AFailedMarkLeavesThePointStoredOnceAndSaysSo)
+{
+    Measure();
+    m_poController->GetStakeModel()->SetPointId(StringC(L"M2"));
+    ODM::DbFaultC::FailAt("SetPointFlags");
+    EXPECT_TRUE(m_poController->Store());
+    EXPECT_EQ(1u, Stored(L"M2"));
+    EXPECT_FALSE(IsMarked());
+    EXPECT_NE(std::wstring::npos, GUI::GetInfoMessage().Std().find(StringC(10005, TpsStakeoutControllerC::TOK_NotMarked).Std()));
+}
+} // namespace
+} // namespace StakeoutTest
