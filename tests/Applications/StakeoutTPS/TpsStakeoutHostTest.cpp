@@ -1,7 +1,7 @@
 // The total station's stake-out walked in the host with the demo's key script: the way to
 // the design point by angle and distance worked out here from the coordinates, the
-// difference check beyond the limit, the stored points with their results, and a point
-// entered by bearing and distance.
+// difference check beyond the limit, the stored points with their results, a point
+// entered by bearing and distance, and the telescope turned to the design point.
 #include "../../Platform/Host/HostJson.h"
 
 #include <boost/property_tree/ptree.hpp>
@@ -80,6 +80,12 @@ TEST_F(TpsStakeoutHostTest, APointIsStakedByAngleAndDistanceStoredAndAPointByBea
     const std::vector<ptree> vScreens = Walk();
     ASSERT_FALSE(vScreens.empty());
     // Station (2990, 5990), prism foot at (2997, 6000, 124), point 31 at (3000, 6000, 126).
+    // SHIFT F4 before the prism is set up (no reflector height yet): the telescope on the
+    // design point, from its axis 1.5 m above the station.
+    const ptree& oTurned = After(vScreens, "WAIT 5000", 1);
+    const double dGon = 200.0 / std::numbers::pi;
+    EXPECT_NEAR(50.0, oTurned.get<double>("screen.instrument.hz"), 1e-3);
+    EXPECT_NEAR(std::atan2(std::hypot(10.0, 10.0), 126.0 - 121.5) * dGon, oTurned.get<double>("screen.instrument.v"), 1e-3);
     const double dToPrism = std::atan2(7.0, 10.0);
     const double dToDesign = std::atan2(10.0, 10.0);
     const ptree& oMeasured = After(vScreens, "WAIT 1200", 1);

@@ -13,6 +13,8 @@
 #include "STO_TPS_ManualEntryController.h"
 #include "STO_TPS_StakeoutDialog.h"
 #include "STO_TPS_StakeoutModel.h"
+#include "MAT/Inverse.h"
+#include "TBL/PositTelescopeControllerC.h"
 #include "TPI/InstrumentSetupC.h"
 #include "TPI/OrlaCoreFacade.h"
 #include "UTL/Report.h"
@@ -33,6 +35,8 @@ constexpr unsigned long TOK_Distance = 5;
 constexpr unsigned long TOK_Store = 6;
 constexpr unsigned long TOK_Config = 8;
 constexpr unsigned long TOK_Manual = 9;
+constexpr unsigned long TOK_PositHz = 10;
+constexpr unsigned long TOK_PositHzV = 152;
 constexpr unsigned long TOK_Quit = 76;
 // The framework's message of a key that needs a design point.
 constexpr long MSG_NoPoint = 5203;
@@ -107,7 +111,7 @@ unsigned int TpsStakeoutControllerC::GetTargetBitmapIndex()
 void TpsStakeoutControllerC::SetupKeys()
 {
     const std::pair<unsigned short, unsigned long> aKeys[] = {
-        {0, TOK_Measure}, {1, TOK_Distance}, {2, TOK_Store}, {7, TOK_Config}, {10, TOK_Manual}, {11, TOK_Quit}};
+        {0, TOK_Measure}, {1, TOK_Distance}, {2, TOK_Store}, {7, TOK_Config}, {8, TOK_PositHz}, {9, TOK_PositHzV}, {10, TOK_Manual}, {11, TOK_Quit}};
     for (const auto& [unIndex, ulToken] : aKeys)
         SetupFunctionKey(unIndex, GUI::TextKey(TEXT_MODULE, ulToken));
 }
@@ -166,6 +170,67 @@ void TpsStakeoutControllerC::OnShiftF5Pressed()
         return;
     if (!AddController(CTL_MANUAL_ENTRY, new ManualEntryControllerC(m_poSensorModel), true))
         UTL_ASSERT_TEXT("SetActiveController(CTL_MANUAL_ENTRY, true)");
+}
+
+void TpsStakeoutControllerC::OnShiftF3Pressed()
+{
+    Position(false);
+}
+
+void TpsStakeoutControllerC::OnShiftF4Pressed()
+{
+    Position(true);
+}
+
+void TpsStakeoutControllerC::ComputePositAngles()
+{
+    TpsStakeoutModelC& oModel = *m_poSensorModel;
+    const TPI::InstrumentSetupC oSetup;
+    const TPI::InstrumentSetupC::DataS* poSetup = oSetup.Get();
+    const SensorData::PositionC& oDesign = oModel.GetDesignPos();
+    MAT::InverseStatusE eStatus = MAT::INV_Nothing;
+    double dAzimuth = 0.0, dInclination = 0.0, dSlope = 0.0, dPlan = 0.0, dHeight = 0.0;
+    if (poSetup != nullptr && poSetup->oStation.HasPlan() && oDesign.HasPlan())
+    {
+        const SensorData::PositionC& oStation = poSetup->oStation;
+        const bool bHeights = HasHeight(oStation) && HasHeight(oDesign);
+        const TpsConfigModelC* poConfig = oModel.GetTpsConfigModel();
+        const double dOffset = poConfig != nullptr && poConfig->GetUseHeightOffset() == YES ? poConfig->GetHeightOffset() : 0.0;
+        // From the telescope's axis to the reflector's centre above the design point.
+        const GMP::Point3DC oFrom(oStation.GetEast(), oStation.GetNorth(),
+                                  bHeights ? oStation.GetHeight() + poSetup->fInstrumentHeight : GMP::UNDEFINED_DOUBLE);
+        const GMP::Point3DC oTo(oDesign.GetEast(), oDesign.GetNorth(),
+                                bHeights ? oDesign.GetHeight() + TPI::MeasConfigC().GetReflectorHeight() + dOffset
+                                         : GMP::UNDEFINED_DOUBLE);
+        eStatus = MAT::Inverse(oFrom, oTo, dAzimuth, dInclination, dSlope, dPlan, dHeight);
+    }
+    const bool bPlan = eStatus == MAT::INV_PlanOnly || eStatus == MAT::INV_PlanAndHeight;
+    oModel.SetPositHz(Delta(bPlan, bPlan ? TBL::ConvertHzAngle(dAzimuth) : 0.0));
+    oModel.SetPositV(Delta(eStatus == MAT::INV_PlanAndHeight, std::numbers::pi / 2.0 - dInclination));
+}
+
+void TpsStakeoutControllerC::Position(bool bBoth)
+{
+    if (!HasPoint())
+        return;
+    ComputePositAngles();
+    const DeltaValueC& oHz = *m_poSensorModel->GetPositHz();
+    const DeltaValueC& oV = *m_poSensorModel->GetPositV();
+    if (!oHz.IsValid())
+    {
+        GUI::AppC::ShowMessage(StringC(0, MSG_NoPositAngle));
+        return;
+    }
+    auto* poPosit = new TBL::PositTelescopeControllerC();
+    if (bBoth && oV.IsValid())
+        poPosit->SetTargetHzV(oHz.GetValue(), oV.GetValue());
+    else
+        poPosit->SetTargetHz(oHz.GetValue());
+    m_bResume = GetState() == MS_Running;
+    if (m_bResume)
+        StopMeasurement();
+    if (!AddController(CTL_POSIT, poPosit, true))
+        UTL_ASSERT_TEXT("SetActiveController(CTL_POSIT, true)");
 }
 
 void TpsStakeoutControllerC::UpdateBullsEye()
@@ -258,7 +323,12 @@ void TpsStakeoutControllerC::AfterStored()
 void TpsStakeoutControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
 {
     StakeoutControllerC::OnActiveControllerClosed(lCtrlId, lExitCode);
-    if (lCtrlId == CTL_MANUAL_ENTRY)
+    if (lCtrlId == CTL_POSIT && m_bResume)
+    {
+        m_bResume = false;
+        StartMeasurement();
+    }
+    else if (lCtrlId == CTL_MANUAL_ENTRY)
     {
         if (lExitCode == ManualEntryControllerC::EC_Entered)
             SetManualStake(true);

@@ -20,6 +20,9 @@ class TpsStakeoutControllerC : public StakeoutControllerC, public TBL::Measureme
 {
 public:
     static constexpr long CTL_MANUAL_ENTRY = 1;
+    static constexpr long CTL_POSIT = 5;
+    // The framework's message of a telescope that cannot be turned to the point.
+    static constexpr long MSG_NoPositAngle = 471;
     // The stake-out's own text of a design point that could not be marked as staked.
     static constexpr unsigned long TOK_NotMarked = 190;
 
@@ -43,7 +46,15 @@ public:
     void OnF1Pressed() override;
     void OnF2Pressed() override;
     void OnF3Pressed() override;
+    // The telescope turned to the design point: horizontally, or in both directions
+    // when the point has a height.
+    void OnShiftF3Pressed() override;
+    void OnShiftF4Pressed() override;
     void OnShiftF5Pressed() override;
+
+    // The circle reading and zenith angle from the instrument to the reflector on the
+    // design point, into the model; each missing when it cannot be computed.
+    virtual void ComputePositAngles();
 
     // The measured point with its result in one transaction, beyond the limits only after
     // the difference check; then the design point's mark in its own job. True when stored.
@@ -57,8 +68,11 @@ private:
     bool HasPoint() const;
     void AfterStored();
     void LeaveManualPoint();
+    void Position(bool bBoth);
 
     TpsStakeoutModelC* m_poSensorModel;
     TpsStakeoutDialogC* m_poDialog = nullptr;
+    // A measurement stopped for the positioning runs again after it.
+    bool m_bResume = false;
 };
 } // namespace STO::TPS

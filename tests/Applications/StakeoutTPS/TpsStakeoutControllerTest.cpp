@@ -1,12 +1,14 @@
-// The total station's store: the measured point and its result all or nothing, stored
-// once on the retry; a design point that cannot be marked leaves the point stored once
-// and the surveyor told.
+// The total station's stake-out controller: the keys that need a design point, the
+// telescope turned to it, and the store: the measured point and its result all or
+// nothing, stored once on the retry; a design point that cannot be marked leaves the
+// point stored once and the surveyor told.
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/ReportDbError.h"
 #include "GUI/AppManagerC.h"
 #include "GUI/ApplicationC.h"
 #include "GUI/ClockC.h"
 #include "GUI/InfoMessage.h"
+#include "TBL/PositTelescopeControllerC.h"
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbFaultC.h"
@@ -23,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 namespace StakeoutTest
@@ -32,7 +35,7 @@ namespace
 using SensorData::PositionC;
 using STO::TPS::TpsStakeoutControllerC;
 
-class TpsStakeoutStoreTest : public ::testing::Test
+class TpsStakeoutControllerTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -107,7 +110,7 @@ protected:
 
 // A failed write of the point or of its result leaves neither, reported; the
 // retry stores the point once, with its result, and marks the design point.
-TEST_F(TpsStakeoutStoreTest, AFailedWriteLeavesNothingAndTheRetryStoresOnce)
+TEST_F(TpsStakeoutControllerTest, AFailedWriteLeavesNothingAndTheRetryStoresOnce)
 {
     // The point, its raw record, its result.
     for (const auto& [pszFailing, unOccurrence] : {std::pair{"StorePoint", 1u}, std::pair{"CreateRecord", 1u},
@@ -131,7 +134,7 @@ TEST_F(TpsStakeoutStoreTest, AFailedWriteLeavesNothingAndTheRetryStoresOnce)
 
 // The mark lies in the design job, after the point's commit: when it fails the point
 // stays stored once and the surveyor is told.
-TEST_F(TpsStakeoutStoreTest, AFailedMarkLeavesThePointStoredOnceAndSaysSo)
+TEST_F(TpsStakeoutControllerTest, AFailedMarkLeavesThePointStoredOnceAndSaysSo)
 {
     Measure();
     m_poController->GetStakeModel()->SetPointId(StringC(L"M2"));
@@ -140,6 +143,65 @@ TEST_F(TpsStakeoutStoreTest, AFailedMarkLeavesThePointStoredOnceAndSaysSo)
     EXPECT_EQ(1u, Stored(L"M2"));
     EXPECT_FALSE(IsMarked());
     EXPECT_NE(std::wstring::npos, GUI::GetInfoMessage().Std().find(StringC(10005, TpsStakeoutControllerC::TOK_NotMarked).Std()));
+}
+
+// Without a design point the measuring and storing keys start nothing and say why.
+TEST_F(TpsStakeoutControllerTest, KeysThatNeedAPointSayWhyWithoutOne)
+{
+    m_poController->GetStakeModel()->SetStakePtId(StringC());
+    for (const auto fnKey : {&TpsStakeoutControllerC::OnF1Pressed, &TpsStakeoutControllerC::OnF3Pressed,
+                             &TpsStakeoutControllerC::OnShiftF4Pressed})
+    {
+        GUI::ClearInfoMessage();
+        Measure();
+        (m_poController->*fnKey)();
+        EXPECT_EQ(StringC(0, 5203), GUI::GetInfoMessage());
+        EXPECT_FALSE(m_poController->IsMeasurementActive());
+        EXPECT_EQ(nullptr, m_poController->GetController(TpsStakeoutControllerC::CTL_POSIT));
+    }
+    EXPECT_EQ(0u, Stored(L"D1"));
+}
+
+// The positioning angles from the instrument's axis to the design point: both with a
+// height, the horizontal one alone without (SHIFT F4 then turns horizontally), none
+// without a station set up (message 471, nothing turned).
+TEST_F(TpsStakeoutControllerTest, TheTelescopeTurnsToTheDesignPointAsFarAsItsAnglesGo)
+{
+    STO::TPS::TpsStakeoutModelC& oModel = *m_poController->GetStakeModel();
+    struct CaseS
+    {
+        short nDimension;
+        bool bSetUp;
+        bool bHz;
+        bool bV;
+    };
+    for (const CaseS& oCase : {CaseS{3, true, true, true}, CaseS{2, true, true, false}, CaseS{3, false, false, false}})
+    {
+        SCOPED_TRACE(::testing::Message() << oCase.nDimension << oCase.bSetUp);
+        if (!oCase.bSetUp)
+            TPI::InstrumentSetupC::ClearCurrent();
+        oModel.SetDesignPos(PositionC(110.0, 210.0, 11.5, oCase.nDimension, PositionC::CK_Grid));
+        GUI::ClearInfoMessage();
+        m_poController->OnShiftF4Pressed();
+        EXPECT_EQ(oCase.bHz, oModel.GetPositHz()->IsValid());
+        EXPECT_EQ(oCase.bV, oModel.GetPositV()->IsValid());
+        auto* poPosit = dynamic_cast<TBL::PositTelescopeControllerC*>(m_poController->GetController(TpsStakeoutControllerC::CTL_POSIT));
+        if (!oCase.bHz)
+        {
+            EXPECT_EQ(StringC(0, TpsStakeoutControllerC::MSG_NoPositAngle), GUI::GetInfoMessage());
+            EXPECT_EQ(nullptr, poPosit);
+            continue;
+        }
+        ASSERT_NE(nullptr, poPosit);
+        EXPECT_NEAR(TBL::ConvertHzAngle(std::atan2(10.0, 10.0)), *poPosit->GetTargetHz(), 1e-12);
+        EXPECT_EQ(oCase.bV, poPosit->GetTargetV().has_value());
+        if (oCase.bV)
+        {
+            EXPECT_NEAR(std::atan2(std::hypot(10.0, 10.0), 11.5 - 11.5), *poPosit->GetTargetV(), 1e-12)
+                << "from the axis 1.5 m above the station to the point";
+        }
+        m_poController->RemoveController(TpsStakeoutControllerC::CTL_POSIT);
+    }
 }
 } // namespace
 } // namespace StakeoutTest
