@@ -17,6 +17,7 @@
 #include "STO_StakePageDialog.h"
 #include "STO_TPS_ConfigModel.h"
 #include "STO_TPS_StakeoutController.h"
+#include "STO_TPS_StakePageDialog.h"
 #include "STO_TPS_StakeoutModel.h"
 #include "StakeoutTestSupport.h"
 #include "TPI/InstrumentSetupC.h"
@@ -202,6 +203,20 @@ TEST_F(TpsStakeoutControllerTest, TheTelescopeTurnsToTheDesignPointAsFarAsItsAng
         }
         m_poController->RemoveController(TpsStakeoutControllerC::CTL_POSIT);
     }
+}
+
+// The bull's-eye turns as the orientation of the settings says; a kind it does not know
+// is reported and shows the view from the station.
+TEST(TpsStakePageTest, TheBullsEyeTurnsByTheOrientation)
+{
+    using Page = STO::TPS::TpsStakePageDialogC;
+    UTL::ClearAssertionReports();
+    const std::pair<long, int> aCases[] = {{0, 2}, {1, 6}, {2, 4}, {3, 4}, {4, 4}, {5, 5}, {6, 5}, {11, 5}, {7, 0}, {8, 1}, {9, 3}};
+    for (const auto& [lOrientation, nMode] : aCases)
+        EXPECT_EQ(nMode, Page::GetBullsEyeMode(lOrientation)) << lOrientation;
+    EXPECT_EQ(0u, UTL::GetAssertionReports().size());
+    EXPECT_EQ(0, Page::GetBullsEyeMode(10));
+    EXPECT_EQ(1u, UTL::GetAssertionReports().size());
 }
 } // namespace
 } // namespace StakeoutTest

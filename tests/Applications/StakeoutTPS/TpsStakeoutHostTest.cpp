@@ -94,7 +94,8 @@ TEST_F(TpsStakeoutHostTest, APointIsStakedByAngleAndDistanceStoredAndAPointByBea
     EXPECT_NEAR(std::hypot(10.0, 10.0) - std::hypot(7.0, 10.0), Raw(oMeasured, 11), 1e-6) << "farther along the sight";
     EXPECT_NEAR(2.0, Raw(oMeasured, 12), 1e-6);
     EXPECT_EQ("Fill", Label(oMeasured, 12)) << "the design point lies above the ground";
-    EXPECT_NE("", After(vScreens, "DUMP", 1).get<std::string>("picture", ""));
+    EXPECT_EQ(0u, After(vScreens, "DUMP", 1).get<std::string>("picture", "").rfind("bullseye-99021-1-", 0));
+    EXPECT_EQ(0u, After(vScreens, "DUMP", 2).get<std::string>("picture", "").rfind("map-99021-3-", 0));
 
     // 3 m off: the difference check, and back.
     const ptree& oCheck = After(vScreens, "F3", 1);

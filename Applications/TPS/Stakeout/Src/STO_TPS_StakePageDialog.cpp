@@ -9,6 +9,9 @@
 #include "STO_StakeoutModel.h"
 #include "STO_TPS_ConfigModel.h"
 #include "STO_TPS_DiffCheckDialog.h"
+#include "TBL/BullsEyeDrawCtrlC.h"
+#include "TPI/InstrumentSetupC.h"
+#include "UTL/Report.h"
 
 #include <cmath>
 #include <numbers>
@@ -22,11 +25,13 @@ constexpr unsigned long TOK_StakePoint = 13;
 constexpr unsigned long TOK_Cut = 104;
 constexpr unsigned long TOK_Fill = 105;
 constexpr long ORI_Mirrored = 8;
+// The total station's own bull's-eye orientation: the telescope's direction up.
+constexpr int TBL_TelescopeMode = 3;
 } // namespace
 
 TpsStakePageDialogC::TpsStakePageDialogC(StakeoutControllerC* poController, StakeoutModelC* poModel,
                                          ODM::DbDatabaseC* poDesignJob)
-    : StakePageDialogC(0, poController, poModel)
+    : StakePageDialogC(0, poController, poModel), m_poBullsEye(new TBL::BullsEyeDrawCtrlC())
 {
     auto* poPointCtrl = new ABL::DataManagementPointCtrlC(poDesignJob, LINE_PointId);
     poPointCtrl->SetLabel(StringC(TEXT_MODULE, TOK_StakePoint));
@@ -40,6 +45,71 @@ TpsStakePageDialogC::TpsStakePageDialogC(StakeoutControllerC* poController, Stak
     AddDelta(LINE_DeltaA, GUI::ComboLineCtrlC::IC_Angle)->GetAngleInputCtrl()->SetRangeStd(-std::numbers::pi, std::numbers::pi);
     AddDelta(LINE_DeltaB, GUI::ComboLineCtrlC::IC_Distance);
     AddDelta(LINE_Height, GUI::ComboLineCtrlC::IC_Distance);
+    short nLeft = 0, nTop = 0, nRight = 0, nBottom = 0;
+    GetClientRect(nLeft, nTop, nRight, nBottom);
+    // Right-aligned beside the lines, on an even column.
+    int nX = nRight - m_poBullsEye->GetSize() + 1;
+    nX -= nX % 2;
+    m_poBullsEye->SetId(LINE_BullsEye);
+    m_poBullsEye->SetDisplayFlags(1, 1, 1, 1);
+    if (!m_poBullsEye->SetPosition(static_cast<short>(nX), static_cast<short>(nTop + 2)))
+        UTL_ASSERT_TEXT("GetBullsEyeCtrl()->SetPosition(nDrawCtrlPosX, nPosY)");
+    if (!AddCtrl(m_poBullsEye))
+        m_poBullsEye = nullptr;
+}
+
+int TpsStakePageDialogC::GetBullsEyeMode(long lOrientation)
+{
+    switch (lOrientation)
+    {
+    case 0: return ABL::BullsEyeDrawCtrlC::OM_North;
+    case 1: return ABL::BullsEyeDrawCtrlC::OM_Arrow;
+    case 2:
+    case 3:
+    case 4: return ABL::BullsEyeDrawCtrlC::OM_ReferencePoint;
+    case 5:
+    case 6:
+    case 11: return ABL::BullsEyeDrawCtrlC::OM_Alignment;
+    case 7: return ABL::BullsEyeDrawCtrlC::OM_FromStation;
+    case 8: return ABL::BullsEyeDrawCtrlC::OM_ToStation;
+    case 9: return TBL_TelescopeMode;
+    default: UTL_ASSERT_TEXT("false"); return ABL::BullsEyeDrawCtrlC::OM_FromStation;
+    }
+}
+
+void TpsStakePageDialogC::ShowBullsEye(StakeoutModelC& oModel, const ConfigModelC& oConfig)
+{
+    if (m_poBullsEye == nullptr)
+        return;
+    const SensorData::PositionC& oDesign = oModel.GetDesignPos();
+    ABL::SurveyModelC* poSurvey = oModel.GetSurveyModel();
+    const auto* poPosition = dynamic_cast<const ABL::SurveyModelPositionI*>(poSurvey);
+    const SensorData::PositionC oCurrent = poPosition != nullptr ? poPosition->GetPositionRecord() : SensorData::PositionC();
+    const auto Point = [](const SensorData::PositionC& oPosition) {
+        return GMP::Point3DC(oPosition.GetEast(), oPosition.GetNorth(), oPosition.GetHeight());
+    };
+    m_poBullsEye->SetPositionTolerance(oConfig.GetPosCheck() == YES ? ABL::BullsEyeDrawCtrlC::PT_Circle
+                                                                    : ABL::BullsEyeDrawCtrlC::PT_None,
+                                       oConfig.GetPosLimit(), 0.0);
+    m_poBullsEye->SetHeightTolerance(oConfig.GetHtCheck() == YES, oConfig.GetHtLimit(), -oConfig.GetHtLimit());
+    m_poBullsEye->SetPolarMode(oConfig.GetStakeMode() == 0);
+    const long lOrientation = oConfig.GetOrientation();
+    m_poBullsEye->SetOrientationMode(GetBullsEyeMode(lOrientation));
+    const TPI::InstrumentSetupC oSetup;
+    if ((lOrientation == 7 || lOrientation == 8) && oSetup.Get() != nullptr)
+        m_poBullsEye->SetStationReference(Point(oSetup.Get()->oStation), StringC());
+    else if (lOrientation == 2 && oModel.GetLastPos().HasPlan())
+        m_poBullsEye->SetReferencePoint(Point(oModel.GetLastPos()), oModel.GetLastPtId());
+    if (oDesign.HasPlan())
+        m_poBullsEye->SetTargetPoint(Point(oDesign), true);
+    if (oCurrent.HasPlan())
+        m_poBullsEye->SetCurrentPoint(Point(oCurrent), true);
+    if (poSurvey != nullptr && poSurvey->HasCurrentRecord())
+        m_poBullsEye->SetMeasurement(poSurvey->GetCurrentRecord(), true);
+    const auto Value = [](const DeltaValueC& oDelta) {
+        return ABL::BullsEyeDrawCtrlC::DisplayValueS{oDelta.IsValid(), oDelta.GetValue()};
+    };
+    m_poBullsEye->SetDisplayRecord({Value(oModel.GetDeltaInOut()), Value(oModel.GetDeltaLeftRight())});
 }
 
 GUI::ComboLineCtrlC* TpsStakePageDialogC::AddDelta(long lId, short nInputType)
@@ -115,6 +185,7 @@ void TpsStakePageDialogC::UpdateCtrls()
         const DeltaValueC& oHeight = poModel->GetDeltaHeight();
         ShowDelta(LINE_Height, oHeight, std::fabs(oHeight.GetValue()),
                   oHeight.IsValid() && oHeight.GetValue() < 0.0 ? TOK_Cut : TOK_Fill);
+        ShowBullsEye(*poModel, *poConfig);
     }
     StakePageDialogC::UpdateCtrls();
 }
