@@ -205,6 +205,62 @@ TEST_F(TpsStakeoutControllerTest, TheTelescopeTurnsToTheDesignPointAsFarAsItsAng
     }
 }
 
+// What the application hands over: F1 ending the stake-out, a store without its result,
+// and a store that ends the stake-out with the distance after it.
+TEST_F(TpsStakeoutControllerTest, HandedOverValuesChangeTheKeysAndTheStore)
+{
+    STO::TPS::TpsStakeoutModelC& oModel = *m_poController->GetStakeModel();
+    oModel.SetValue(StringC(L"NoResStore"), true);
+    oModel.SetValue(StringC(L"StoreClose"), true);
+    Measure();
+    oModel.SetPointId(StringC(L"M3"));
+    ASSERT_TRUE(m_poController->Store());
+    const ODM::DbObjectC oStored = m_oMeas.FindPoint(StringC(L"M3"));
+    ASSERT_FALSE(oStored.IsNull());
+    EXPECT_TRUE(m_oMeas.ReadRecords(oStored, "StakeOutPointResult").empty());
+    EXPECT_TRUE(IsMarked());
+    GUI::ApplicationC* poApplication = dynamic_cast<GUI::ApplicationC*>(m_poController->GetParent());
+    ASSERT_NE(nullptr, poApplication);
+    GUI::AppManagerC::Instance().DispatchEvents();
+    EXPECT_EQ(m_poController, poApplication->GetController(1)) << "open until the next distance";
+    m_poController->OnMeasurementEvent(TBL::MeasurementC::MEV_Completed, 0);
+    GUI::AppManagerC::Instance().DispatchEvents();
+    EXPECT_EQ(nullptr, poApplication->GetController(1));
+}
+
+TEST_F(TpsStakeoutControllerTest, F1EndsTheStakeOutWhenTheApplicationSaysSo)
+{
+    m_poController->GetStakeModel()->SetValue(StringC(L"F1Cont"), true);
+    GUI::ApplicationC* poApplication = dynamic_cast<GUI::ApplicationC*>(m_poController->GetParent());
+    m_poController->OnF1Pressed();
+    EXPECT_FALSE(m_poController->IsMeasurementActive());
+    GUI::AppManagerC::Instance().DispatchEvents();
+    EXPECT_EQ(nullptr, poApplication->GetController(1));
+}
+
+// With the automatic positioning on, a store turns the telescope to the next point.
+TEST_F(TpsStakeoutControllerTest, AStoreTurnsTheTelescopeToTheNextPointWhenAsked)
+{
+    ODM::DbPointS oPoint;
+    oPoint.m_strId = StringC(L"D2");
+    oPoint.m_dEast = 100.0;
+    oPoint.m_dNorth = 210.0;
+    oPoint.m_dHeight = 11.5;
+    oPoint.m_nCoordSystemKind = PositionC::CK_Grid;
+    m_oDesign.StorePoint(oPoint);
+    m_poController->GetStakePage()->RefreshPointList();
+    m_poConfig->SetAutoPosUse(STO::YES);
+    m_poConfig->SetAutoPosType(1);
+    Measure();
+    m_poController->GetStakeModel()->SetPointId(StringC(L"M4"));
+    ASSERT_TRUE(m_poController->Store());
+    EXPECT_EQ(StringC(L"D2"), m_poController->GetStakeModel()->GetStakePtId());
+    auto* poPosit = dynamic_cast<TBL::PositTelescopeControllerC*>(m_poController->GetController(TpsStakeoutControllerC::CTL_POSIT));
+    ASSERT_NE(nullptr, poPosit);
+    EXPECT_NEAR(TBL::ConvertHzAngle(0.0), *poPosit->GetTargetHz(), 1e-12) << "due north of the station";
+    EXPECT_TRUE(poPosit->GetTargetV().has_value());
+}
+
 // The bull's-eye turns as the orientation of the settings says; a kind it does not know
 // is reported and shows the view from the station.
 TEST(TpsStakePageTest, TheBullsEyeTurnsByTheOrientation)

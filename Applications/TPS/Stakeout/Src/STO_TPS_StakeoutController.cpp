@@ -144,9 +144,24 @@ bool TpsStakeoutControllerC::HasPoint() const
     return false;
 }
 
+bool TpsStakeoutControllerC::IsHandedOver(const wchar_t* pszKey) const
+{
+    bool bValue = false;
+    return m_poSensorModel->GetValue(StringC(pszKey), bValue) && bValue;
+}
+
+void TpsStakeoutControllerC::OnMeasurementEvent(long lEvent, long lParameter)
+{
+    TBL::MeasurementC::OnMeasurementEvent(lEvent, lParameter);
+    if (lEvent == MEV_Completed && m_bStoreClose)
+        Close(EC_StoredAndMeasured);
+}
+
 void TpsStakeoutControllerC::OnF1Pressed()
 {
-    if (IsMeasurementActive())
+    if (IsHandedOver(L"F1Cont"))
+        Close(GUI::EC_KEY_CONT);
+    else if (IsMeasurementActive())
         StopMeasurement();
     else if (HasPoint())
         StartMeasurement();
@@ -288,8 +303,9 @@ bool TpsStakeoutControllerC::Store()
     poStore->SetTimeStamp(ODM::DbStorageC::Now());
     // The point, its raw record and its stake-out result: all or nothing.
     const ABL::PointStoreC::RecordsWriterT fnSurvey = m_poSensorModel->GetRecordsWriter();
-    const bool bStored = poStore->StorePoint([this, &fnSurvey](const ODM::DbObjectC& oPoint) {
-        return (!fnSurvey || fnSurvey(oPoint)) && StorePointResult(oPoint);
+    const bool bResult = !IsHandedOver(L"NoResStore");
+    const bool bStored = poStore->StorePoint([this, &fnSurvey, bResult](const ODM::DbObjectC& oPoint) {
+        return (!fnSurvey || fnSurvey(oPoint)) && (!bResult || StorePointResult(oPoint));
     });
     SetAddingPrefixSuffixNecessary(bStored);
     if (!bStored)
@@ -308,16 +324,39 @@ void TpsStakeoutControllerC::AfterStored()
     // The mark lies in the design job, after the point's commit: a failure leaves the
     // point stored, so that storing again never stores it twice.
     const bool bMarked = bDtmOnly || MarkDesignPointStaked();
+    const StringC strStored =
+        StringC::InsertArguments(StringC(0, TXT_PointStored), {GetPointStore()->GetStoredPointId()});
+    const StringC strShown = bMarked ? strStored : StringC(strStored.Std() + L" " + StringC(TEXT_MODULE, TOK_NotMarked).Std());
+    if (IsHandedOver(L"StoreClose"))
+    {
+        m_bStoreClose = true;
+        GUI::AppC::ShowMessage(strShown);
+        return;
+    }
     LoadLastStoredPoint(true);
     if (IsManualStake())
         LeaveManualPoint();
     else if (!bDtmOnly)
         SelectNextPoint();
+    if (!bDtmOnly)
+        AutoPosition();
     UpdateBullsEye();
     UpdateDisplay();
-    const StringC strStored =
-        StringC::InsertArguments(StringC(0, TXT_PointStored), {GetPointStore()->GetStoredPointId()});
-    GUI::AppC::ShowMessage(bMarked ? strStored : StringC(strStored.Std() + L" " + StringC(TEXT_MODULE, TOK_NotMarked).Std()));
+    // Last, so that the surveyor reads it once the next point has come up.
+    GUI::AppC::ShowMessage(strShown);
+}
+
+void TpsStakeoutControllerC::AutoPosition()
+{
+    const TpsConfigModelC* poConfig = m_poSensorModel->GetTpsConfigModel();
+    if (poConfig == nullptr || poConfig->GetAutoPosUse() != YES)
+        return;
+    switch (poConfig->GetAutoPosType())
+    {
+    case 0: Position(false); break;
+    case 1: Position(true); break;
+    default: UTL_ASSERT_TEXT("false"); break;
+    }
 }
 
 void TpsStakeoutControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
@@ -331,7 +370,10 @@ void TpsStakeoutControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCo
     else if (lCtrlId == CTL_MANUAL_ENTRY)
     {
         if (lExitCode == ManualEntryControllerC::EC_Entered)
+        {
             SetManualStake(true);
+            AutoPosition();
+        }
         UpdateBullsEye();
         UpdateDisplay();
     }

@@ -16,11 +16,17 @@ class TpsStakeoutModelC;
 // F2 one distance), the stake page shows the way to the design point, and F3 stores the
 // measured point with its stake-out result, after the difference check when a limit is
 // exceeded. SHIFT F5 stakes a point entered by bearing and distance from the station.
+// The application may hand over "F1Cont" (F1 ends the stake-out with EC_KEY_CONT),
+// "NoResStore" (no stake-out result is stored) and "StoreClose" (the stake-out ends after
+// the distance that follows the next store).
 class TpsStakeoutControllerC : public StakeoutControllerC, public TBL::MeasurementC
 {
 public:
     static constexpr long CTL_MANUAL_ENTRY = 1;
     static constexpr long CTL_POSIT = 5;
+    // The exit code after the distance that follows a store the application asked to
+    // close with ("StoreClose").
+    static constexpr long EC_StoredAndMeasured = 1003;
     // The framework's message of a telescope that cannot be turned to the point.
     static constexpr long MSG_NoPositAngle = 471;
     // The stake-out's own text of a design point that could not be marked as staked.
@@ -42,6 +48,8 @@ public:
     void OnControllerDeactivated(long lExitCode) override;
     void OnActiveControllerClosed(long lCtrlId, long lExitCode) override;
     void OnSensorRecord(long lEvent) override;
+    // A distance after a store that was to close the stake-out closes it.
+    void OnMeasurementEvent(long lEvent, long lParameter) override;
 
     void OnF1Pressed() override;
     void OnF2Pressed() override;
@@ -69,10 +77,15 @@ private:
     void AfterStored();
     void LeaveManualPoint();
     void Position(bool bBoth);
+    // The telescope follows to the next point when the settings ask for it.
+    void AutoPosition();
+    // A value the application handed over; false when absent.
+    bool IsHandedOver(const wchar_t* pszKey) const;
 
     TpsStakeoutModelC* m_poSensorModel;
     TpsStakeoutDialogC* m_poDialog = nullptr;
     // A measurement stopped for the positioning runs again after it.
     bool m_bResume = false;
+    bool m_bStoreClose = false;
 };
 } // namespace STO::TPS
