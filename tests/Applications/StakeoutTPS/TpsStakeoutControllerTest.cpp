@@ -261,6 +261,42 @@ TEST_F(TpsStakeoutControllerTest, AStoreTurnsTheTelescopeToTheNextPointWhenAsked
     EXPECT_TRUE(poPosit->GetTargetV().has_value());
 }
 
+// The message line: the angle from the last sight (north, Hz 0 with orientation 0) to the
+// design point due east, and the distance from the station or from the last stored point,
+// "-----" without one; nothing unless the settings show it.
+TEST_F(TpsStakeoutControllerTest, TheMessageLineShowsTheAngleAndTheDistanceTheSettingsName)
+{
+    Measure();
+    STO::StakePageDialogC* poPage = m_poController->GetStakePage();
+    poPage->UpdateCtrls();
+    EXPECT_TRUE(poPage->GetMessageLine().IsEmpty());
+    m_poConfig->SetMsgLineUse(STO::YES);
+    struct CaseS
+    {
+        long lInfo;
+        const wchar_t* pszShown;
+    };
+    for (const CaseS& oCase : {CaseS{0, L"Hz=100.0000 Dist=10.000 m"}, CaseS{1, L"Hz=100.0000 Dist=-----"}})
+    {
+        m_poConfig->SetMsgLineInfo(oCase.lInfo);
+        poPage->UpdateCtrls();
+        EXPECT_EQ(StringC(oCase.pszShown), poPage->GetMessageLine());
+    }
+}
+
+// With the update on distances only a position alone changes no difference; the distance
+// after it does.
+TEST_F(TpsStakeoutControllerTest, WithTheUpdateOnDistancesOnlyTheDistanceBringsTheDifferences)
+{
+    m_poConfig->SetDistOnlyUpdate(1);
+    m_poController->GetStakeModel()->SetDeltaEast(STO::DeltaValueC());
+    Measure();
+    m_poController->OnPositionUpdate(STO::StakeoutControllerC::EVT_Position);
+    EXPECT_FALSE(m_poController->GetStakeModel()->GetDeltaEast().IsValid());
+    m_poController->OnMeasurementEvent(TBL::MeasurementC::MEV_Completed, 0);
+    EXPECT_TRUE(m_poController->GetStakeModel()->GetDeltaEast().IsValid());
+}
+
 // The bull's-eye turns as the orientation of the settings says; a kind it does not know
 // is reported and shows the view from the station.
 TEST(TpsStakePageTest, TheBullsEyeTurnsByTheOrientation)

@@ -9,6 +9,8 @@
 #include "STO_StakeoutModel.h"
 #include "STO_TPS_ConfigModel.h"
 #include "STO_TPS_DiffCheckDialog.h"
+#include "STO_TPS_StakeoutController.h"
+#include "GUI/FormatValue.h"
 #include "TBL/BullsEyeDrawCtrlC.h"
 #include "TPI/InstrumentSetupC.h"
 #include "UTL/Report.h"
@@ -25,6 +27,8 @@ constexpr unsigned long TOK_StakePoint = 13;
 constexpr unsigned long TOK_Cut = 104;
 constexpr unsigned long TOK_Fill = 105;
 constexpr long ORI_Mirrored = 8;
+constexpr unsigned long TOK_MsgAngle = 159;
+constexpr unsigned long TOK_MsgDistance = 160;
 // The total station's own bull's-eye orientation: the telescope's direction up.
 constexpr int TBL_TelescopeMode = 3;
 } // namespace
@@ -56,6 +60,27 @@ TpsStakePageDialogC::TpsStakePageDialogC(StakeoutControllerC* poController, Stak
         UTL_ASSERT_TEXT("GetBullsEyeCtrl()->SetPosition(nDrawCtrlPosX, nPosY)");
     if (!AddCtrl(m_poBullsEye))
         m_poBullsEye = nullptr;
+}
+
+long TpsStakePageDialogC::UpdateInfoText(long lMode)
+{
+    auto* poController = dynamic_cast<TpsStakeoutControllerC*>(GetStakeoutController());
+    StakeoutModelC* poModel = GetStakeoutModel();
+    const auto* poConfig = poModel == nullptr ? nullptr : dynamic_cast<const TpsConfigModelC*>(poModel->GetConfigModel());
+    if (poController == nullptr || poConfig == nullptr || poConfig->GetMsgLineUse() != YES || poConfig->GetDtmUse() == 1)
+    {
+        SetMessageLine(StringC());
+        return lMode;
+    }
+    DeltaValueC oAngle;
+    DeltaValueC oDistance;
+    poController->ComputeMessageLineValues(oAngle, oDistance);
+    const std::wstring strNone = L"-----";
+    SetMessageLine(StringC(StringC(TEXT_MODULE, TOK_MsgAngle).Std() + L"=" +
+                           (oAngle.IsValid() ? GUI::FormatAngle(oAngle.GetValue()).Std() : strNone) + L" " +
+                           StringC(TEXT_MODULE, TOK_MsgDistance).Std() + L"=" +
+                           (oDistance.IsValid() ? GUI::FormatLength(oDistance.GetValue(), 0).Std() : strNone)));
+    return lMode;
 }
 
 int TpsStakePageDialogC::GetBullsEyeMode(long lOrientation)
@@ -186,6 +211,7 @@ void TpsStakePageDialogC::UpdateCtrls()
         ShowDelta(LINE_Height, oHeight, std::fabs(oHeight.GetValue()),
                   oHeight.IsValid() && oHeight.GetValue() < 0.0 ? TOK_Cut : TOK_Fill);
         ShowBullsEye(*poModel, *poConfig);
+        UpdateInfoText(0);
     }
     StakePageDialogC::UpdateCtrls();
 }

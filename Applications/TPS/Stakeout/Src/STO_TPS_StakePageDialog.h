@@ -39,6 +39,9 @@ public:
 
     void OnPageTimer(long, long) override {}
     void UpdateCtrls() override;
+    // The message line: the angle to the design point and the distance the settings name,
+    // "-----" for one that cannot be computed; nothing unless the settings show it.
+    long UpdateInfoText(long lMode) override;
 
     TBL::BullsEyeDrawCtrlC* GetBullsEyeCtrl() const { return m_poBullsEye; }
     // The bull's-eye's orientation for an orientation of the settings.

@@ -16,6 +16,7 @@
 #include "MAT/Inverse.h"
 #include "TBL/PositTelescopeControllerC.h"
 #include "TPI/InstrumentSetupC.h"
+#include "TPI/MeasDataC.h"
 #include "TPI/OrlaCoreFacade.h"
 #include "UTL/Report.h"
 
@@ -150,9 +151,47 @@ bool TpsStakeoutControllerC::IsHandedOver(const wchar_t* pszKey) const
     return m_poSensorModel->GetValue(StringC(pszKey), bValue) && bValue;
 }
 
+bool TpsStakeoutControllerC::IsLiveUpdate()
+{
+    const TpsConfigModelC* poConfig = m_poSensorModel->GetTpsConfigModel();
+    return poConfig == nullptr || poConfig->GetDistOnlyUpdate() == 0;
+}
+
+void TpsStakeoutControllerC::ComputeMessageLineValues(DeltaValueC& oAngle, DeltaValueC& oDistance)
+{
+    oAngle = DeltaValueC();
+    oDistance = DeltaValueC();
+    const TpsConfigModelC* poConfig = m_poSensorModel->GetTpsConfigModel();
+    const TPI::InstrumentSetupC oSetup;
+    const TPI::InstrumentSetupC::DataS* poSetup = oSetup.Get();
+    const SensorData::PositionC& oDesign = m_poSensorModel->GetDesignPos();
+    if (poConfig == nullptr || poSetup == nullptr || !poSetup->oStation.HasPlan() || !oDesign.HasPlan())
+        return;
+    const SensorData::PositionC& oStation = poSetup->oStation;
+    const double dEast = oDesign.GetEast() - oStation.GetEast();
+    const double dNorth = oDesign.GetNorth() - oStation.GetNorth();
+    const double dPlan = std::hypot(dEast, dNorth);
+    if (m_poSensorModel->HasCurrentRecord() && dPlan > 0.0)
+    {
+        TPI::MeasDataC oRecord = m_poSensorModel->GetCurrentRecord();
+        TPI::MeasDataC::ConvertToFace(oRecord.m_dHz, oRecord.m_dV, TPI::MeasDataC::FK_Face1);
+        oAngle = DeltaValueC(true, Turned(std::atan2(dEast, dNorth) - (oRecord.m_dHz + poSetup->dOrientation)));
+    }
+    if (poConfig->GetMsgLineInfo() == 0)
+        oDistance = DeltaValueC(true, dPlan);
+    else if (poConfig->GetMsgLineInfo() == 1 && m_poSensorModel->GetLastPos().HasPlan())
+        oDistance = DeltaValueC(true, std::hypot(oDesign.GetEast() - m_poSensorModel->GetLastPos().GetEast(),
+                                                 oDesign.GetNorth() - m_poSensorModel->GetLastPos().GetNorth()));
+}
+
 void TpsStakeoutControllerC::OnMeasurementEvent(long lEvent, long lParameter)
 {
     TBL::MeasurementC::OnMeasurementEvent(lEvent, lParameter);
+    if (lEvent == MEV_Completed && !IsLiveUpdate())
+    {
+        UpdateBullsEye();
+        UpdateDisplay();
+    }
     if (lEvent == MEV_Completed && m_bStoreClose)
         Close(EC_StoredAndMeasured);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "STO_DeltaValue.h"
 #include "STO_StakeoutController.h"
 #include "TBL/MeasurementC.h"
 
@@ -63,6 +64,12 @@ public:
     // The circle reading and zenith angle from the instrument to the reflector on the
     // design point, into the model; each missing when it cannot be computed.
     virtual void ComputePositAngles();
+    // The message line's values: the angle from the last sight to the design point, and
+    // the plan distance to it from the station or from the last stored point, as the
+    // settings say; each missing when it cannot be computed.
+    virtual void ComputeMessageLineValues(DeltaValueC& oAngle, DeltaValueC& oDistance);
+    // With the update on distances only the differences follow the distances alone.
+    bool IsLiveUpdate() override;
 
     // The measured point with its result in one transaction, beyond the limits only after
     // the difference check; then the design point's mark in its own job. True when stored.
