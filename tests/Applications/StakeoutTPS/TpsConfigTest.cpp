@@ -7,6 +7,8 @@
 #include "GUI/AppManagerC.h"
 #include "GUI/ApplicationC.h"
 #include "GUI/CheckBoxCtrlC.h"
+#include "GUI/KeyC.h"
+#include "GUI/MessageDialogC.h"
 #include "GUI/ComboBoxDynCtrlC.h"
 #include "GUI/TabbedDialogC.h"
 #include "ODM/DbConnectionC.h"
@@ -311,6 +313,39 @@ TEST_F(TpsPagesTest, TheGeneralPageOffersAKindOnlyWhileItsBoxIsTicked)
     oPage.StoreCtrls();
     EXPECT_TRUE(m_oModel->IsModified());
     EXPECT_EQ((std::array<long, 7>{0, YES, 1, NO, 1, 0, YES}), Words(*m_oModel.Get()));
+    EXPECT_EQ(0u, UTL::GetAssertionReports().size());
+}
+
+// F1 on the first page stores the settings without the orientation page ever shown, as
+// long as the settings' orientation has its reference; one without is shown there.
+TEST_F(TpsPagesTest, F1StoresFromAnyPageWhenTheOrientationHasItsReference)
+{
+    std::vector<long> vlMessages;
+    GUI::AppManagerC::Instance().SetModalAnswer([&vlMessages](const GUI::MessageDialogC& oBox) {
+        vlMessages.push_back(oBox.GetMessageNumber());
+        return std::optional<GUI::KeyC>(GUI::KeyC::Plain(GUI::KeyC::KEY_Enter));
+    });
+    for (const auto& [lKind, bStored] : {std::pair{7L, true}, std::pair{3L, false}})
+    {
+        SCOPED_TRACE(lKind);
+        vlMessages.clear();
+        m_oModel->SetOrientation(lKind);
+        m_oModel->SetLoaded(true);
+        TpsConfigControllerC* poController = Start();
+        Line<GUI::CheckBoxCtrlC>(poController->GetTabbedDialog()->GetPage(0), STO::TPS::TpsGeneralPageDialogC::LINE_MeasSequence)
+            ->OnEnter();
+        poController->DispatchFunctionKey(0);
+        GUI::AppManagerC::Instance().DispatchEvents();
+        EXPECT_EQ(bStored ? std::vector<long>{} : std::vector<long>{5205}, vlMessages);
+        EXPECT_EQ(bStored ? YES : NO, m_oModel->GetMeasSequenceUse());
+        if (!bStored)
+        {
+            EXPECT_EQ(3, poController->GetTabbedDialog()->GetActivePageIndex()) << "the orientation page";
+        }
+        GUI::AppManagerC::Instance().DeleteApplications();
+        m_oModel->SetMeasSequenceUse(NO);
+    }
+    GUI::AppManagerC::Instance().SetModalAnswer(nullptr);
     EXPECT_EQ(0u, UTL::GetAssertionReports().size());
 }
 

@@ -155,8 +155,22 @@ bool VisualAudioPageDialogC::ValidateOrientation(long& lKind)
 {
     if (!HasAllRefCtrls())
     {
-        UTL_ASSERT_TEXT("false");
-        return false;
+        // A page never shown holds what the settings hold.
+        const ConfigModelC* poModel = GetConfigModel();
+        if (poModel == nullptr)
+        {
+            UTL_ASSERT_TEXT("false");
+            return false;
+        }
+        lKind = poModel->GetOrientation();
+        switch (lKind)
+        {
+        case KIND_PointStake: return !poModel->GetOrientPointStake().IsEmpty();
+        case KIND_PointStore: return !poModel->GetOrientPointStore().IsEmpty();
+        case KIND_LineStake: return !poModel->GetOrientLineStake().IsEmpty();
+        case KIND_LineStore: return !poModel->GetOrientLineStore().IsEmpty();
+        default: return true;
+        }
     }
     lKind = m_poOrientationCtrl->GetComboBoxInputCtrl()->GetSelectedId();
     const GUI::BaseCtrlC* poRef = RefCtrlOf(lKind);

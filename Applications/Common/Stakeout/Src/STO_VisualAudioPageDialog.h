@@ -49,7 +49,8 @@ public:
     virtual void OnOrientationChanged(long lEventId);
     virtual void OnBeepChanged();
     virtual bool FocusOrientationRef(long lKind);
-    // Whether the kind chosen has its reference; the kind is handed out.
+    // Whether the kind chosen has its reference (on a page never shown, the settings'
+    // kind and reference); the kind is handed out.
     virtual bool ValidateOrientation(long& lKind);
     virtual void ShowOrientationRef(long lKind);
 
