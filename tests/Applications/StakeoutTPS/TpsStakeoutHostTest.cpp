@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <numbers>
 #include <string>
 
@@ -37,11 +38,11 @@ protected:
     void TearDown() override { fs::remove_all(m_oDir); }
     static std::string Host() { return std::string(FIELD_BINARY_DIR) + "/bin/fieldhost"; }
     static std::string Demo(const char* pszFile) { return (fs::path(FIELD_SOURCE_DIR) / "demo" / pszFile).string(); }
-    std::vector<ptree> Walk()
+    std::vector<ptree> Walk(const std::string& strKeys = Demo("tps-stakeout.keys"))
     {
         const std::string strCommand = Host() + " --data " + (m_oDir / "data").string() +
                                        " --load PeglineTPS --load TpsStakeProbe --start 99021 --meas-job TpsMeas "
-                                       "--screen json --keys " + Demo("tps-stakeout.keys") + " >" +
+                                       "--screen json --keys " + strKeys + " >" +
                                        (m_oDir / "out").string() + " 2>/dev/null";
         EXPECT_EQ(0, std::system(strCommand.c_str()));
         return HostJson::ReadLines(m_oDir / "out");
@@ -123,5 +124,21 @@ TEST_F(TpsStakeoutHostTest, APointIsStakedByAngleAndDistanceStoredAndAPointByBea
                                   "WHERE r.table_name = 'StakeOutPointResult' AND p.name IN ('31', 'P100')"));
     EXPECT_EQ(1, Count("DemoPoints", "SELECT COUNT(*) FROM points WHERE name = '31' AND (flags & 8) != 0"));
     EXPECT_EQ(0, Count("DemoPoints", "SELECT COUNT(*) FROM points WHERE name = '23' AND (flags & 8) != 0"));
+}
+
+// With the measuring sequence ticked on the General page (stored with F1 there) F1
+// measures the prism and stores the point in one go.
+TEST_F(TpsStakeoutHostTest, TheMeasuringSequenceMeasuresAndStoresWithF1)
+{
+    const fs::path oKeys = m_oDir / "keys.txt";
+    std::ofstream(oKeys) << "STATION ST1 2990 5990 120 1.5 0\nSHIFT F2\n"
+                            "DOWN\nDOWN\nDOWN\nDOWN\nDOWN\nDOWN\nENTER\nF1\n"
+                            "TEXT 31\nPRISM 2999.99 6000 126 2\nF1\nWAIT 3000\nESC\n";
+    const std::vector<ptree> vScreens = Walk(oKeys.string());
+    ASSERT_FALSE(vScreens.empty());
+    EXPECT_EQ("Measuring sequence", HostJson::LineOf(After(vScreens, "ENTER", 1), 15).get<std::string>("label", ""));
+    EXPECT_EQ((std::vector<long>{1}), HostJson::Controllers(After(vScreens, "F1", 1))) << "the settings stored and closed";
+    EXPECT_EQ("Point 31 stored.", After(vScreens, "WAIT 3000", 1).get<std::string>("screen.info"));
+    EXPECT_EQ(1, Count("TpsMeas", "SELECT COUNT(*) FROM points WHERE name = '31'"));
 }
 } // namespace

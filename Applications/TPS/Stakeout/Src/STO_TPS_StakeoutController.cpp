@@ -14,6 +14,7 @@
 #include "STO_TPS_StakeoutDialog.h"
 #include "STO_TPS_StakeoutModel.h"
 #include "MAT/Inverse.h"
+#include "TBL/MeasTargetFlagsC.h"
 #include "TBL/PositTelescopeControllerC.h"
 #include "TPI/InstrumentSetupC.h"
 #include "TPI/MeasDataC.h"
@@ -202,8 +203,24 @@ void TpsStakeoutControllerC::OnF1Pressed()
         Close(GUI::EC_KEY_CONT);
     else if (IsMeasurementActive())
         StopMeasurement();
+    else if (HasPoint() && IsMeasSequenceUsed())
+        MeasureAndStore();
     else if (HasPoint())
         StartMeasurement();
+}
+
+bool TpsStakeoutControllerC::IsMeasSequenceUsed() const
+{
+    const TpsConfigModelC* poConfig = m_poSensorModel->GetTpsConfigModel();
+    return poConfig != nullptr && poConfig->GetMeasSequenceUse() == YES;
+}
+
+void TpsStakeoutControllerC::MeasureAndStore()
+{
+    TBL::MeasTargetFlagsC oFlags;
+    oFlags.Add(TBL::MeasTargetFlagsC::MTF_Distance);
+    oFlags.Add(TBL::MeasTargetFlagsC::MTF_Store);
+    MeasTargetPoint(oFlags);
 }
 
 void TpsStakeoutControllerC::OnF2Pressed()

@@ -16,7 +16,8 @@ class TpsStakeoutModelC;
 // The total station's stake-out: the instrument measures the prism (F1 as the EDM is set,
 // F2 one distance), the stake page shows the way to the design point, and F3 stores the
 // measured point with its stake-out result, after the difference check when a limit is
-// exceeded. SHIFT F5 stakes a point entered by bearing and distance from the station.
+// exceeded; with the measuring sequence of the settings F1 measures and stores in one go.
+// SHIFT F5 stakes a point entered by bearing and distance from the station.
 // The application may hand over "F1Cont" (F1 ends the stake-out with EC_KEY_CONT),
 // "NoResStore" (no stake-out result is stored) and "StoreClose" (the stake-out ends after
 // the distance that follows the next store).
@@ -84,6 +85,9 @@ private:
     void AfterStored();
     void LeaveManualPoint();
     void Position(bool bBoth);
+    // The settings' measuring sequence: F1 measures the prism and stores it in one go.
+    bool IsMeasSequenceUsed() const;
+    void MeasureAndStore();
     // The telescope follows to the next point when the settings ask for it.
     void AutoPosition();
     // A value the application handed over; false when absent.
