@@ -3,6 +3,7 @@
 // nothing, stored once on the retry; a design point that cannot be marked leaves the
 // point stored once and the surveyor told.
 #include "ABL/AppSystemInfoC.h"
+#include "ABL/ControllerFactoryContainerC.h"
 #include "ABL/ReportDbError.h"
 #include "GUI/AppManagerC.h"
 #include "GUI/ApplicationC.h"
@@ -295,6 +296,19 @@ TEST_F(TpsStakeoutControllerTest, WithTheUpdateOnDistancesOnlyTheDistanceBringsT
     EXPECT_FALSE(m_poController->GetStakeModel()->GetDeltaEast().IsValid());
     m_poController->OnMeasurementEvent(TBL::MeasurementC::MEV_Completed, 0);
     EXPECT_TRUE(m_poController->GetStakeModel()->GetDeltaEast().IsValid());
+}
+
+// The framework makes the stake-out by its number, with models of its own, while the
+// library is loaded.
+TEST(TpsStakeoutFactoryTest, TheFrameworkMakesTheStakeoutByItsNumber)
+{
+    std::unique_ptr<GUI::ControllerC> poMade(
+        ABL::ControllerFactoryContainerC::Instance()->CreateController(TpsStakeoutControllerC::CONTROLLER_ID, 0, 0));
+    auto* poStakeout = dynamic_cast<TpsStakeoutControllerC*>(poMade.get());
+    ASSERT_NE(nullptr, poStakeout);
+    ASSERT_NE(nullptr, poStakeout->GetStakeModel());
+    EXPECT_NE(nullptr, poStakeout->GetStakeModel()->GetTpsConfigModel());
+    EXPECT_NE(nullptr, poStakeout->GetStakePage());
 }
 
 // The bull's-eye turns as the orientation of the settings says; a kind it does not know

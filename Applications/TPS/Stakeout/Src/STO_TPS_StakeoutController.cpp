@@ -1,5 +1,6 @@
 #include "STO_TPS_StakeoutController.h"
 
+#include "ABL/ControllerFactoryC.h"
 #include "ABL/MapDialogC.h"
 #include "ABL/PointStoreC.h"
 #include "ABL/IdGeneratorC.h"
@@ -58,6 +59,9 @@ DeltaValueC Delta(bool bValid, double dValue)
 {
     return DeltaValueC(bValid, bValid ? dValue : 0.0);
 }
+
+// The framework makes the stake-out by its number while the library is loaded.
+const ABL::ControllerFactoryC<TpsStakeoutControllerC, TpsStakeoutControllerC::CONTROLLER_ID> s_oFactory;
 
 bool HasHeight(const SensorData::PositionC& oPosition)
 {

@@ -24,6 +24,8 @@ class TpsStakeoutModelC;
 class TpsStakeoutControllerC : public StakeoutControllerC, public TBL::MeasurementC
 {
 public:
+    // The number the framework makes this controller by while the library is loaded.
+    static constexpr long CONTROLLER_ID = 1002;
     static constexpr long CTL_MANUAL_ENTRY = 1;
     static constexpr long CTL_POSIT = 5;
     // The exit code after the distance that follows a store the application asked to
@@ -37,8 +39,8 @@ public:
     // Without models the controller makes its own; the flags say whether it makes the
     // stake-out dialog and the settings. The difference check is made for each point
     // beyond a limit.
-    TpsStakeoutControllerC(ConfigModelC* poConfigModel, TpsStakeoutModelC* poModel, bool bCreateStakeoutDialog = true,
-                           bool bCreateConfigController = true);
+    explicit TpsStakeoutControllerC(ConfigModelC* poConfigModel = nullptr, TpsStakeoutModelC* poModel = nullptr,
+                                    bool bCreateStakeoutDialog = true, bool bCreateConfigController = true);
     ~TpsStakeoutControllerC() override;
 
     ABL::MapDialogC* GetMapDialog() override;
