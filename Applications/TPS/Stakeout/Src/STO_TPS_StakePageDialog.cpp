@@ -10,6 +10,7 @@
 #include "STO_TPS_ConfigModel.h"
 #include "STO_TPS_DiffCheckDialog.h"
 #include "STO_TPS_StakeoutController.h"
+#include "GMP/LineC.h"
 #include "GUI/FormatValue.h"
 #include "TBL/BullsEyeDrawCtrlC.h"
 #include "TPI/InstrumentSetupC.h"
@@ -125,6 +126,12 @@ void TpsStakePageDialogC::ShowBullsEye(StakeoutModelC& oModel, const ConfigModel
         m_poBullsEye->SetStationReference(Point(oSetup.Get()->oStation), StringC());
     else if (lOrientation == 2 && oModel.GetLastPos().HasPlan())
         m_poBullsEye->SetReferencePoint(Point(oModel.GetLastPos()), oModel.GetLastPtId());
+    else if ((lOrientation == 3 || lOrientation == 4) && GetStakeoutController() != nullptr &&
+             GetStakeoutController()->GetOrientationPos().HasPlan())
+        m_poBullsEye->SetReferencePoint(Point(GetStakeoutController()->GetOrientationPos()),
+                                        lOrientation == 3 ? oConfig.GetOrientPointStake() : oConfig.GetOrientPointStore());
+    else if ((lOrientation == 5 || lOrientation == 6) && oModel.GetOriLine() != nullptr && !oModel.GetOriLine()->IsEmpty())
+        m_poBullsEye->SetAlignment(*oModel.GetOriLine());
     if (oDesign.HasPlan())
         m_poBullsEye->SetTargetPoint(Point(oDesign), true);
     if (oCurrent.HasPlan())
