@@ -298,6 +298,22 @@ TEST_F(TpsStakeoutControllerTest, WithTheUpdateOnDistancesOnlyTheDistanceBringsT
     EXPECT_TRUE(m_poController->GetStakeModel()->GetDeltaEast().IsValid());
 }
 
+// The height difference runs to the design height raised by the settings' offset; the
+// way in plan stays.
+TEST_F(TpsStakeoutControllerTest, TheHeightOffsetRaisesTheDesignHeight)
+{
+    STO::TPS::TpsStakeoutModelC& oModel = *m_poController->GetStakeModel();
+    m_poController->GetStakeModel()->OnSensorRecord(TPI::MeasDataC(), PositionC(109.0, 200.0, 10.0, 3, PositionC::CK_Grid));
+    for (const auto& [lUse, dHeight] : {std::pair{STO::NO, 0.0}, std::pair{STO::YES, 0.25}})
+    {
+        m_poConfig->SetUseHeightOffset(lUse);
+        m_poConfig->SetHeightOffset(0.25);
+        m_poController->UpdateBullsEye();
+        EXPECT_NEAR(dHeight, oModel.GetDeltaHeight().GetValue(), 1e-12);
+        EXPECT_NEAR(1.0, oModel.GetDeltaEast().GetValue(), 1e-12);
+    }
+}
+
 // The framework makes the stake-out by its number, with models of its own, while the
 // library is loaded.
 TEST(TpsStakeoutFactoryTest, TheFrameworkMakesTheStakeoutByItsNumber)

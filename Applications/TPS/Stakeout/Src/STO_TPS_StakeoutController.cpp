@@ -308,11 +308,35 @@ void TpsStakeoutControllerC::Position(bool bBoth)
         UTL_ASSERT_TEXT("SetActiveController(CTL_POSIT, true)");
 }
 
+SensorData::PositionC TpsStakeoutControllerC::DesignToStake(const SensorData::PositionC& oCurrent)
+{
+    const ConfigModelC& oConfig = *m_poSensorModel->GetConfigModel();
+    SensorData::PositionC oDesign = m_poSensorModel->GetDesignPos();
+    if (oConfig.GetDtmUse() == DTM_Only)
+    {
+        // Staking to the terrain: the design point is the terrain under the prism.
+        oDesign = SensorData::PositionC();
+        if (oCurrent.HasPlan())
+        {
+            oDesign = SensorData::PositionC(oCurrent.GetEast(), oCurrent.GetNorth(), 0.0, 3, oCurrent.GetCoordinateKind());
+            if (!ApplyDtmHeight(oDesign, false))
+                oDesign = SensorData::PositionC();
+        }
+    }
+    else if (oConfig.GetDtmUse() == 2 && oDesign.HasPlan() && !ApplyDtmHeight(oDesign, false))
+    {
+        oDesign.SetDimension(2);
+    }
+    if (oConfig.GetUseHeightOffset() == YES && HasHeight(oDesign))
+        oDesign.SetHeight(oDesign.GetHeight() + oConfig.GetHeightOffset());
+    return oDesign;
+}
+
 void TpsStakeoutControllerC::UpdateBullsEye()
 {
     TpsStakeoutModelC& oModel = *m_poSensorModel;
     const SensorData::PositionC oCurrent = oModel.GetPositionRecord();
-    const SensorData::PositionC oDesign = oModel.GetDesignPos();
+    const SensorData::PositionC oDesign = DesignToStake(oCurrent);
     const TPI::InstrumentSetupC oSetup;
     const TPI::InstrumentSetupC::DataS* poSetup = oSetup.Get();
     const bool bPlan = oCurrent.HasPlan() && oDesign.HasPlan() && oModel.GetConfigModel()->GetDtmUse() != DTM_Only;

@@ -82,6 +82,9 @@ public:
 
 private:
     void SetupKeys();
+    // The design position the differences run to: with a terrain model its height (DTM
+    // only: the terrain under the prism), raised by the settings' height offset.
+    SensorData::PositionC DesignToStake(const SensorData::PositionC& oCurrent);
     // Keys that need a design point do nothing without one, and say so.
     bool HasPoint() const;
     void AfterStored();
