@@ -37,6 +37,18 @@ namespace
 using SensorData::PositionC;
 using STO::TPS::TpsStakeoutControllerC;
 
+// Notes the exit code its controller closed with; it keeps the controller, so that the
+// test may look at it afterwards.
+class ClosingApplicationC : public GUI::ApplicationC
+{
+public:
+    explicit ClosingApplicationC(long& lClosedWith) : m_lClosedWith(lClosedWith) {}
+    void OnActiveControllerClosed(long, long lExitCode) override { m_lClosedWith = lExitCode; }
+
+private:
+    long& m_lClosedWith;
+};
+
 class TpsStakeoutControllerTest : public ::testing::Test
 {
 protected:
@@ -64,7 +76,7 @@ protected:
         TPI::InstrumentSetupC::SetCurrent(PositionC(100.0, 200.0, 10.0, 3, PositionC::CK_Grid), 1.5F);
         m_poConfig->AddRef();
         m_poConfig->SetLoaded(true);
-        auto* poApplication = new GUI::ApplicationC();
+        auto* poApplication = new ClosingApplicationC(m_lClosedWith);
         m_poController = new TpsStakeoutControllerC(m_poConfig, nullptr, true, false);
         poApplication->AddController(1, m_poController, true);
         GUI::AppManagerC::Instance().StartApplication(poApplication, 4711);
@@ -108,6 +120,7 @@ protected:
     ODM::DbDatabaseC m_oMeas{&m_oConnection};
     STO::TPS::TpsConfigModelC* m_poConfig = new STO::TPS::TpsConfigModelC();
     TpsStakeoutControllerC* m_poController = nullptr;
+    long m_lClosedWith = 0;
 };
 
 // A failed write of the point or of its result leaves neither, reported; the
@@ -220,23 +233,20 @@ TEST_F(TpsStakeoutControllerTest, HandedOverValuesChangeTheKeysAndTheStore)
     ASSERT_FALSE(oStored.IsNull());
     EXPECT_TRUE(m_oMeas.ReadRecords(oStored, "StakeOutPointResult").empty());
     EXPECT_TRUE(IsMarked());
-    GUI::ApplicationC* poApplication = dynamic_cast<GUI::ApplicationC*>(m_poController->GetParent());
-    ASSERT_NE(nullptr, poApplication);
     GUI::AppManagerC::Instance().DispatchEvents();
-    EXPECT_EQ(m_poController, poApplication->GetController(1)) << "open until the next distance";
+    EXPECT_EQ(0, m_lClosedWith) << "open until the next distance";
     m_poController->OnMeasurementEvent(TBL::MeasurementC::MEV_Completed, 0);
     GUI::AppManagerC::Instance().DispatchEvents();
-    EXPECT_EQ(nullptr, poApplication->GetController(1));
+    EXPECT_EQ(TpsStakeoutControllerC::EC_StoredAndMeasured, m_lClosedWith);
 }
 
 TEST_F(TpsStakeoutControllerTest, F1EndsTheStakeOutWhenTheApplicationSaysSo)
 {
     m_poController->GetStakeModel()->SetValue(StringC(L"F1Cont"), true);
-    GUI::ApplicationC* poApplication = dynamic_cast<GUI::ApplicationC*>(m_poController->GetParent());
     m_poController->OnF1Pressed();
     EXPECT_FALSE(m_poController->IsMeasurementActive());
     GUI::AppManagerC::Instance().DispatchEvents();
-    EXPECT_EQ(nullptr, poApplication->GetController(1));
+    EXPECT_EQ(GUI::EC_KEY_CONT, m_lClosedWith);
 }
 
 // With the automatic positioning on, a store turns the telescope to the next point.
