@@ -249,6 +249,23 @@ TEST_F(TpsStakeoutControllerTest, F1EndsTheStakeOutWhenTheApplicationSaysSo)
     EXPECT_EQ(GUI::EC_KEY_CONT, m_lClosedWith);
 }
 
+// The measurement stops on the plain ends and on the ends after a store; closes it does
+// not know (a sub-controller's own codes) leave it measuring.
+TEST_F(TpsStakeoutControllerTest, TheMeasurementHearsOnlyTheEndsItKnows)
+{
+    const std::pair<long, bool> aCases[] = {{GUI::EC_KEY_CONT, true}, {GUI::EC_KEY_ESC, true}, {GUI::EC_KEY_QUIT, true},
+                                            {1000, true}, {1003, true}, {1004, true},
+                                            {0, false}, {1001, false}, {1002, false}};
+    for (const auto& [lExitCode, bStops] : aCases)
+    {
+        SCOPED_TRACE(lExitCode);
+        ASSERT_TRUE(m_poController->StartDist());
+        m_poController->OnControllerExit(lExitCode);
+        EXPECT_EQ(!bStops, m_poController->IsMeasurementActive());
+        m_poController->StopMeasurement();
+    }
+}
+
 // With the automatic positioning on, a store turns the telescope to the next point.
 TEST_F(TpsStakeoutControllerTest, AStoreTurnsTheTelescopeToTheNextPointWhenAsked)
 {

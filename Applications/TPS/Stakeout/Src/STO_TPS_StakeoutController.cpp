@@ -132,8 +132,23 @@ void TpsStakeoutControllerC::OnControllerActivated()
 
 void TpsStakeoutControllerC::OnControllerDeactivated(long lExitCode)
 {
+    OnControllerExit(lExitCode);
     GetPointStore()->Activate(false);
     StakeoutControllerC::OnControllerDeactivated(lExitCode);
+}
+
+void TpsStakeoutControllerC::OnControllerExit(long lExitCode)
+{
+    switch (lExitCode)
+    {
+    case GUI::EC_KEY_CONT:
+    case GUI::EC_KEY_ESC:
+    case GUI::EC_KEY_QUIT:
+    case EC_Application: TBL::MeasurementC::OnControllerExit(lExitCode); break;
+    case EC_StoredAndMeasured:
+    case EC_StoredAndTargetMeasured: TBL::MeasurementC::OnControllerExit(EC_Application); break;
+    default: break;
+    }
 }
 
 void TpsStakeoutControllerC::OnSensorRecord(long lEvent)

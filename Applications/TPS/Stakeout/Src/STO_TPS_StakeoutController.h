@@ -31,6 +31,10 @@ public:
     // The exit code after the distance that follows a store the application asked to
     // close with ("StoreClose").
     static constexpr long EC_StoredAndMeasured = 1003;
+    // The same after a target-point measurement.
+    static constexpr long EC_StoredAndTargetMeasured = 1004;
+    // The application's own end, as the measurement hears it.
+    static constexpr long EC_Application = 1000;
     // The framework's message of a telescope that cannot be turned to the point.
     static constexpr long MSG_NoPositAngle = 471;
     // The stake-out's own text of a design point that could not be marked as staked.
@@ -50,6 +54,9 @@ public:
 
     void OnControllerActivated() override;
     void OnControllerDeactivated(long lExitCode) override;
+    // The measurement hears the plain ends; the ends after a store it hears as the
+    // application's own, and what else closes the stake-out leaves it measuring.
+    void OnControllerExit(long lExitCode) override;
     void OnActiveControllerClosed(long lCtrlId, long lExitCode) override;
     void OnSensorRecord(long lEvent) override;
     // A distance after a store that was to close the stake-out closes it.
