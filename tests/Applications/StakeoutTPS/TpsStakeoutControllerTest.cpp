@@ -9,7 +9,9 @@
 #include "GUI/ApplicationC.h"
 #include "GUI/ClockC.h"
 #include "GUI/InfoMessage.h"
+#include "TBL/DistAvgDlgC.h"
 #include "TBL/PositTelescopeControllerC.h"
+#include "TPI/SimulatedInstrumentC.h"
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbFaultC.h"
@@ -264,6 +266,61 @@ TEST_F(TpsStakeoutControllerTest, TheMeasurementHearsOnlyTheEndsItKnows)
         EXPECT_EQ(!bStops, m_poController->IsMeasurementActive());
         m_poController->StopMeasurement();
     }
+}
+
+// With the averaging EDM mode the distances are counted beside the stake page: F2 ends
+// the averaging with its distance and the differences follow, back ends it without one;
+// either way the stake page and its keys come back.
+TEST_F(TpsStakeoutControllerTest, AnAveragedDistanceIsFinishedOrLeftWithoutOne)
+{
+    const TPI::MeasConfigC oBefore;
+    TPI::MeasConfigC oAveraging;
+    ASSERT_TRUE(oAveraging.SetEDMMode(TPI::MeasDataC::EM_Averaging));
+    ASSERT_TRUE(oAveraging.Activate());
+    TPI::SimulatedInstrumentC::Instance().SetPrism({110.0, 200.0, 10.0}, 0.0F);
+    const auto Caption = [this](unsigned short unIndex) {
+        GUI::FKeyDef oDef;
+        return m_poController->GetFunctionKey(unIndex, oDef) ? oDef.strLable.Std() : std::wstring(L"-");
+    };
+    for (const bool bFinish : {true, false})
+    {
+        SCOPED_TRACE(bFinish ? "finished" : "back");
+        m_poController->OnF1Pressed();
+        ASSERT_EQ(TBL::MeasurementC::MS_UntilFinish, m_poController->GetState());
+        EXPECT_EQ(TpsStakeoutControllerC::DLG_DIST_AVG, m_poController->GetActiveDialogId());
+        EXPECT_EQ(L"STOP", Caption(0));
+        EXPECT_EQ(L"FINISH", Caption(1));
+        EXPECT_EQ(L"-", Caption(2)) << "nothing is stored before the averaging ends";
+        for (int nStep = 0; nStep < 30; ++nStep)
+        {
+            GUI::ClockC::Instance().Advance(100);
+            GUI::AppManagerC::Instance().DispatchEvents();
+        }
+        auto* poAveraging = dynamic_cast<TBL::DistAvgDlgC*>(m_poController->GetDialog(TpsStakeoutControllerC::DLG_DIST_AVG));
+        ASSERT_NE(nullptr, poAveraging);
+        EXPECT_GE(poAveraging->GetCount(), 2u);
+        EXPECT_NEAR(std::hypot(10.0, 1.5), poAveraging->GetMean(), 0.01) << "from the telescope's axis to the prism";
+        if (bFinish)
+        {
+            m_poController->OnF2Pressed();
+            m_poController->UpdateBullsEye();
+            const STO::DeltaValueC& oAlong = m_poController->GetStakeModel()->GetDeltaB();
+            EXPECT_TRUE(oAlong.IsValid());
+            EXPECT_NEAR(0.0, oAlong.GetValue(), 0.01) << "the prism stands on the design point";
+        }
+        else
+        {
+            poAveraging->Close(GUI::EC_KEY_ESC, 0);
+            GUI::AppManagerC::Instance().DispatchEvents();
+        }
+        EXPECT_EQ(TBL::MeasurementC::MS_Idle, m_poController->GetState());
+        EXPECT_EQ(STO::StakeoutControllerC::DLG_STAKEOUT, m_poController->GetActiveDialogId());
+        EXPECT_EQ(L"STORE", Caption(2));
+        EXPECT_EQ(L"DIST", Caption(1));
+        EXPECT_EQ(0, m_lClosedWith) << "back leaves the averaging, not the stake-out";
+    }
+    oBefore.Activate();
+    TPI::SimulatedInstrumentC::Instance().RemovePrism();
 }
 
 // With the automatic positioning on, a store turns the telescope to the next point.

@@ -15,6 +15,7 @@
 #include "STO_TPS_StakeoutDialog.h"
 #include "STO_TPS_StakeoutModel.h"
 #include "MAT/Inverse.h"
+#include "TBL/DistAvgDlgC.h"
 #include "TBL/MeasTargetFlagsC.h"
 #include "TBL/PositTelescopeControllerC.h"
 #include "TPI/InstrumentSetupC.h"
@@ -41,6 +42,8 @@ constexpr unsigned long TOK_Manual = 9;
 constexpr unsigned long TOK_PositHz = 10;
 constexpr unsigned long TOK_PositHzV = 152;
 constexpr unsigned long TOK_Quit = 76;
+constexpr unsigned long TOK_Stop = 67;
+constexpr unsigned long TOK_Finish = 75;
 // The framework's message of a key that needs a design point.
 constexpr long MSG_NoPoint = 5203;
 
@@ -80,6 +83,8 @@ TpsStakeoutControllerC::TpsStakeoutControllerC(ConfigModelC* poConfigModel, TpsS
     if (!SetModel(poModel))
         UTL_ASSERT_TEXT("ModelHandlerC::SetModel(poStakeoutModel)");
     TBL::MeasurementC::SetSurveyModel(poModel);
+    if (!AddDialog(DLG_DIST_AVG, new TBL::DistAvgDlgC(poModel)))
+        UTL_ASSERT_TEXT("AddDialog(DLG_DIST_AVG, poDistAvgDlg)");
     if (bCreateStakeoutDialog)
     {
         m_poDialog = new TpsStakeoutDialogC(this, poModel);
@@ -120,6 +125,40 @@ void TpsStakeoutControllerC::SetupKeys()
         {0, TOK_Measure}, {1, TOK_Distance}, {2, TOK_Store}, {7, TOK_Config}, {8, TOK_PositHz}, {9, TOK_PositHzV}, {10, TOK_Manual}, {11, TOK_Quit}};
     for (const auto& [unIndex, ulToken] : aKeys)
         SetupFunctionKey(unIndex, GUI::TextKey(TEXT_MODULE, ulToken));
+}
+
+void TpsStakeoutControllerC::SetMeasFunctionKeys(int nState)
+{
+    if (nState != MS_UntilFinish)
+    {
+        SetupKeys();
+        ShowStakeDialog();
+        return;
+    }
+    SetupFunctionKey(0, GUI::TextKey(TEXT_MODULE, TOK_Stop));
+    SetupFunctionKey(1, GUI::TextKey(TEXT_MODULE, TOK_Finish));
+    for (const unsigned short unIndex : {2, 3, 4, 7, 8, 9, 10, 11})
+        ClearFunctionKey(unIndex);
+    if (GetActiveDialogId() != DLG_DIST_AVG && GetActiveDialogId() != NO_DIALOG && !SetActiveDialog(DLG_DIST_AVG, true))
+        UTL_ASSERT_TEXT("SetActiveDialog(DLG_DIST_AVG, true)");
+}
+
+void TpsStakeoutControllerC::ShowStakeDialog()
+{
+    if (m_poDialog != nullptr && GetActiveDialogId() == DLG_DIST_AVG && !SetActiveDialog(DLG_STAKEOUT, true))
+        UTL_ASSERT_TEXT("SetActiveDialog(DLG_STAKEOUT, true)");
+}
+
+void TpsStakeoutControllerC::OnActiveDialogClosed(long lExitCode)
+{
+    if (GetActiveDialogId() != DLG_DIST_AVG)
+    {
+        StakeoutControllerC::OnActiveDialogClosed(lExitCode);
+        return;
+    }
+    if (lExitCode == GUI::EC_KEY_ESC && GetState() == MS_UntilFinish)
+        CancelMeasurement();
+    ShowStakeDialog();
 }
 
 void TpsStakeoutControllerC::OnControllerActivated()
@@ -244,7 +283,9 @@ void TpsStakeoutControllerC::MeasureAndStore()
 
 void TpsStakeoutControllerC::OnF2Pressed()
 {
-    if (!IsMeasurementActive())
+    if (GetState() == MS_UntilFinish)
+        FinishMeasurement();
+    else if (!IsMeasurementActive())
         StartDist();
 }
 

@@ -27,6 +27,7 @@ public:
     // The number the framework makes this controller by while the library is loaded.
     static constexpr long CONTROLLER_ID = 1002;
     static constexpr long CTL_MANUAL_ENTRY = 1;
+    static constexpr long DLG_DIST_AVG = 1;
     static constexpr long CTL_POSIT = 5;
     // The exit code after the distance that follows a store the application asked to
     // close with ("StoreClose").
@@ -59,6 +60,11 @@ public:
     void OnControllerExit(long lExitCode) override;
     void OnActiveControllerClosed(long lCtrlId, long lExitCode) override;
     void OnSensorRecord(long lEvent) override;
+    // Back from the distance averaging ends it without a distance.
+    void OnActiveDialogClosed(long lExitCode) override;
+    // While a distance is averaged only stopping and finishing it are offered, beside
+    // the distances counted so far.
+    void SetMeasFunctionKeys(int nState) override;
     // A distance after a store that was to close the stake-out closes it.
     void OnMeasurementEvent(long lEvent, long lParameter) override;
 
@@ -89,6 +95,8 @@ public:
 
 private:
     void SetupKeys();
+    // The stake page again in place of the distance averaging.
+    void ShowStakeDialog();
     // The design position the differences run to: with a terrain model its height (DTM
     // only: the terrain under the prism), raised by the settings' height offset.
     SensorData::PositionC DesignToStake(const SensorData::PositionC& oCurrent);
