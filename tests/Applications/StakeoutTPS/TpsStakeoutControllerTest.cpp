@@ -162,6 +162,64 @@ TEST_F(TpsStakeoutControllerTest, AFailedMarkLeavesThePointStoredOnceAndSaysSo)
     EXPECT_NE(std::wstring::npos, GUI::GetInfoMessage().Std().find(StringC(10005, TpsStakeoutControllerC::TOK_NotMarked).Std()));
 }
 
+// A point entered by hand is stored as its design point under the measurement's point
+// id, with a coordinate record of the design position, older than the measured point;
+// a failure of any of its writes leaves none of them and says so.
+TEST_F(TpsStakeoutControllerTest, APointEnteredByHandKeepsItsDesignPositionWithTheMeasuredPoint)
+{
+    const PositionC oDesign(110.0, 200.0, 10.0, 3, PositionC::CK_Grid);
+    // The design point, its coordinate record, the measured point, its raw record, its result.
+    const std::pair<const char*, unsigned> aFailing[] = {
+        {"StorePoint", 1u}, {"CreateRecord", 1u}, {"StorePoint", 2u}, {"CreateRecord", 2u}, {"CreateRecord", 3u}};
+    for (const auto& [pszFailing, unOccurrence] : aFailing)
+    {
+        SCOPED_TRACE(::testing::Message() << pszFailing << " " << unOccurrence);
+        m_poController->SetManualStake(true);
+        m_poController->GetStakeModel()->SetDesignPos(oDesign);
+        Measure();
+        m_poController->GetStakeModel()->SetPointId(StringC(L"M5"));
+        ODM::DbFaultC::FailAt(pszFailing, unOccurrence);
+        EXPECT_FALSE(m_poController->Store());
+        EXPECT_EQ(0u, Stored(L"M5"));
+        ODM::DbFaultC::Clear();
+        UTL::ClearAssertionReports();
+    }
+    EXPECT_TRUE(m_poController->Store());
+    ASSERT_EQ(2u, Stored(L"M5")) << "the design point and the measured point";
+    ODM::DbPointFilterS oFilter;
+    oFilter.m_strId = StringC(L"M5");
+    const std::vector<ODM::DbObjectC> vPoints = m_oMeas.FindPoints(oFilter);
+    size_t nRecords = 0;
+    for (const ODM::DbObjectC& oPoint : vPoints)
+    {
+        for (const ODM::DbGenericResultC& oRecord : m_oMeas.ReadRecords(oPoint, TpsStakeoutControllerC::COORD_TABLE))
+        {
+            ++nRecords;
+            EXPECT_FALSE(oPoint == m_oMeas.FindPoint(StringC(L"M5"))) << "the measured point is the newest";
+            for (const auto& [pszKey, dExpected] : {std::pair{"East", 110.0}, std::pair{"North", 200.0}, std::pair{"Height", 10.0}})
+            {
+                ODM::DbVariantC oValue;
+                ASSERT_TRUE(oRecord.GetField(pszKey, oValue)) << pszKey;
+                EXPECT_DOUBLE_EQ(dExpected, oValue.GetDouble()) << pszKey;
+            }
+        }
+    }
+    EXPECT_EQ(1u, nRecords);
+    EXPECT_FALSE(m_poController->IsManualStake());
+}
+
+// The design point's write refused: the surveyor is told and nothing is stored.
+TEST_F(TpsStakeoutControllerTest, ARefusedDesignPointOfAPointEnteredByHandSaysSo)
+{
+    m_poController->SetManualStake(true);
+    m_poController->GetStakeModel()->SetPointId(StringC(L"M6"));
+    ODM::DbFaultC::FailAt("StorePoint");
+    EXPECT_FALSE(m_poController->StoreManualDesignPoint());
+    EXPECT_EQ(StringC(10005, TpsStakeoutControllerC::TOK_ManualNotStored).Std(), GUI::GetInfoMessage().Std());
+    EXPECT_EQ(0u, Stored(L"M6"));
+    UTL::ClearAssertionReports();
+}
+
 // Without a design point the measuring and storing keys start nothing and say why.
 TEST_F(TpsStakeoutControllerTest, KeysThatNeedAPointSayWhyWithoutOne)
 {

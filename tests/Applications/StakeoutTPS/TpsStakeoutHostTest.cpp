@@ -117,9 +117,13 @@ TEST_F(TpsStakeoutHostTest, APointIsStakedByAngleAndDistanceStoredAndAPointByBea
     EXPECT_EQ("Point P100 stored.", After(vScreens, "F3", 3).get<std::string>("screen.info"));
     EXPECT_EQ(0, vScreens.back().get<long>("screen.assertions", 0));
 
-    // Each point once, each with its result; the design point marked as staked.
+    // Each point once, each with its result; the design point marked as staked. The point
+    // entered by hand is kept beside its measurement, with its design position.
     EXPECT_EQ(1, Count("TpsMeas", "SELECT COUNT(*) FROM points WHERE name = '31'"));
-    EXPECT_EQ(1, Count("TpsMeas", "SELECT COUNT(*) FROM points WHERE name = 'P100'"));
+    EXPECT_EQ(2, Count("TpsMeas", "SELECT COUNT(*) FROM points WHERE name = 'P100'"));
+    EXPECT_EQ(1, Count("TpsMeas", "SELECT COUNT(*) FROM records r JOIN points p ON r.owner_kind = 1 AND r.owner_id = p.id "
+                                  "WHERE r.table_name = 'PointCoordinates' AND p.name = 'P100' AND ABS(p.east - 2997.0711) < 1e-3 "
+                                  "AND ABS(p.north - 5997.0711) < 1e-3 AND ABS(p.height - 121) < 1e-3"));
     EXPECT_EQ(2, Count("TpsMeas", "SELECT COUNT(*) FROM records r JOIN points p ON r.owner_kind = 1 AND r.owner_id = p.id "
                                   "WHERE r.table_name = 'StakeOutPointResult' AND p.name IN ('31', 'P100')"));
     EXPECT_EQ(1, Count("DemoPoints", "SELECT COUNT(*) FROM points WHERE name = '31' AND (flags & 8) != 0"));

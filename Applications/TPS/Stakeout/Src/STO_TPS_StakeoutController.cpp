@@ -6,7 +6,15 @@
 #include "ABL/IdGeneratorC.h"
 #include "GUI/AppC.h"
 #include "GUI/MapSymbols.h"
+#include "ABL/AppSystemInfoC.h"
+#include "ABL/ReportDbError.h"
+#include "ODM/DbDatabaseC.h"
+#include "ODM/DbErrorC.h"
+#include "ODM/DbGenericResultC.h"
+#include "ODM/DbPointS.h"
 #include "ODM/DbStorageC.h"
+#include "ODM/DbTransactionC.h"
+#include "ODM/DbUndefined.h"
 #include "STO_StakePageDialog.h"
 #include "STO_TPS_ConfigController.h"
 #include "STO_TPS_ConfigModel.h"
@@ -440,13 +448,7 @@ bool TpsStakeoutControllerC::Store()
     ABL::PointStoreC* poStore = GetPointStore();
     if (!GetIdGenerator()->GenerateNextPointIdBeforeStore() || !StoreMeasurement())
         return false;
-    poStore->SetTimeStamp(ODM::DbStorageC::Now());
-    // The point, its raw record and its stake-out result: all or nothing.
-    const ABL::PointStoreC::RecordsWriterT fnSurvey = m_poSensorModel->GetRecordsWriter();
-    const bool bResult = !IsHandedOver(L"NoResStore");
-    const bool bStored = poStore->StorePoint([this, &fnSurvey, bResult](const ODM::DbObjectC& oPoint) {
-        return (!fnSurvey || fnSurvey(oPoint)) && (!bResult || StorePointResult(oPoint));
-    });
+    const bool bStored = StoreInOne();
     SetAddingPrefixSuffixNecessary(bStored);
     if (!bStored)
         return false;
@@ -455,6 +457,97 @@ bool TpsStakeoutControllerC::Store()
     AfterStore();
     GetIdGenerator()->AfterStore();
     AfterStored();
+    return true;
+}
+
+bool TpsStakeoutControllerC::StoreInOne()
+{
+    const ABL::PointStoreC::RecordsWriterT fnSurvey = m_poSensorModel->GetRecordsWriter();
+    const bool bResult = !IsHandedOver(L"NoResStore");
+    bool bManualStore = true;
+    const bool bManual = IsManualStake() && (!m_poSensorModel->GetValue(StringC(L"ManStore"), bManualStore) || bManualStore);
+    try
+    {
+        ODM::DbTransactionC oTransaction;
+        oTransaction.Begin(1, 0);
+        if (bManual && !StoreManualDesignPoint())
+        {
+            oTransaction.Abort();
+            return false;
+        }
+        // Taken after the design point's, so that the measured point is the newest of its id.
+        GetPointStore()->SetTimeStamp(ODM::DbStorageC::Now());
+        const bool bStored = GetPointStore()->StorePoint([this, &fnSurvey, bResult](const ODM::DbObjectC& oPoint) {
+                                 return (!fnSurvey || fnSurvey(oPoint)) && (!bResult || StorePointResult(oPoint));
+                             });
+        if (!bStored)
+        {
+            oTransaction.Abort();
+            return false;
+        }
+        oTransaction.Commit();
+    }
+    catch (const ODM::DbErrorC& oError)
+    {
+        ABL::ReportDbError(oError, true);
+        return false;
+    }
+    return true;
+}
+
+bool TpsStakeoutControllerC::StoreManualDesignPoint()
+{
+    ODM::DbDatabaseC* poJob = ABL::AppSystemInfoC::Instance()->GetJobDatabase(ABL::AppSystemInfoC::JM_MeasJob);
+    const SensorData::PositionC& oDesign = m_poSensorModel->GetDesignPos();
+    if (poJob == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    try
+    {
+        ODM::DbTransactionC oTransaction;
+        oTransaction.Begin(1, 0);
+        const StringC strId = m_poSensorModel->GetPointId();
+        ODM::DbObjectC oPoint = poJob->FindPoint(strId);
+        const double dNow = ODM::DbStorageC::Now();
+        const bool bHeight = HasHeight(oDesign);
+        if (oPoint.IsNull())
+        {
+            ODM::DbPointS oNew;
+            oNew.m_strId = strId;
+            oNew.m_dEast = oDesign.GetEast();
+            oNew.m_dNorth = oDesign.GetNorth();
+            oNew.m_dHeight = bHeight ? oDesign.GetHeight() : ODM::DB_UNDEFINED_DOUBLE;
+            oNew.m_nDimension = bHeight ? 3 : 2;
+            oNew.m_nCoordSystemKind = oDesign.GetCoordinateKind();
+            oNew.m_dCreated = dNow;
+            oNew.m_dModified = dNow;
+            oPoint = poJob->StorePoint(oNew);
+        }
+        if (oPoint.IsNull())
+        {
+            UTL_ASSERT_TEXT("!oRefAP.IsNull()");
+            return false;
+        }
+        ODM::DbGenericResultC oRecord = poJob->CreateRecord(oPoint, COORD_TABLE, "", dNow);
+        const ODM::DbObjectC& oApplication = GetPointStore()->GetJobRecord();
+        if (!oApplication.IsNull())
+            oRecord.SetField("JobRecord", ODM::DbVariantC(ODM::VT_UniqueId, oApplication.GetId(), 0));
+        oRecord.SetField("East", ODM::DbVariantC(ODM::VT_Double, oDesign.GetEast(), 0));
+        oRecord.SetField("North", ODM::DbVariantC(ODM::VT_Double, oDesign.GetNorth(), 0));
+        if (bHeight)
+            oRecord.SetField("Height", ODM::DbVariantC(ODM::VT_Double, oDesign.GetHeight(), 0));
+        oRecord.SetField("Dimension", ODM::DbVariantC(ODM::VT_Short, static_cast<short>(bHeight ? 3 : 2), 0));
+        oTransaction.Commit();
+    }
+    catch (const ODM::DbErrorC& oError)
+    {
+        ABL::ReportDbError(oError, false);
+        GUI::AppC::ShowMessage(StringC(TEXT_MODULE, TOK_ManualNotStored));
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
     return true;
 }
 

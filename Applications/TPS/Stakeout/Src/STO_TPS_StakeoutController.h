@@ -40,6 +40,9 @@ public:
     static constexpr long MSG_NoPositAngle = 471;
     // The stake-out's own text of a design point that could not be marked as staked.
     static constexpr unsigned long TOK_NotMarked = 190;
+    static constexpr unsigned long TOK_ManualNotStored = 20;
+    // The design positions recorded with a point, newest last.
+    static constexpr const char* COORD_TABLE = "PointCoordinates";
 
     // Without models the controller makes its own; the flags say whether it makes the
     // stake-out dialog and the settings. The difference check is made for each point
@@ -91,6 +94,11 @@ public:
     // the difference check; then the design point's mark in its own job. True when stored.
     bool Store() override;
 
+    // The point entered by hand, under the point id the measurement is stored with, with
+    // a coordinate record of its design position; created when the job has no such
+    // point. False, and the surveyor told, when the job refuses it.
+    virtual bool StoreManualDesignPoint();
+
     TpsStakeoutModelC* GetStakeModel() const;
 
 private:
@@ -103,6 +111,9 @@ private:
     // Keys that need a design point do nothing without one, and say so.
     bool HasPoint() const;
     void AfterStored();
+    // The point, its records and, for a point entered by hand, its design point: all
+    // or nothing.
+    bool StoreInOne();
     void LeaveManualPoint();
     void Position(bool bBoth);
     // The settings' measuring sequence: F1 measures the prism and stores it in one go.
