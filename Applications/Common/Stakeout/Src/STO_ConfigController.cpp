@@ -1,9 +1,13 @@
 #include "STO_ConfigController.h"
 
 #include "Common/ConfigSetArchiveC.h"
+#include "ABL/AppConfigLogPageC.h"
 #include "ABL/MessageBoxC.h"
 #include "GUI/TabbedDialogC.h"
+#include "STO_ChecksPageDialog.h"
 #include "STO_ConfigModel.h"
+#include "STO_GeneralPageDialog.h"
+#include "STO_HeightsPageDialog.h"
 #include "STO_VisualAudioPageDialog.h"
 #include "UTL/Report.h"
 
@@ -13,6 +17,15 @@ namespace STO
 {
 namespace
 {
+constexpr long APPL_TYPE = 10005;
+constexpr unsigned long TOK_Title = 55;
+// The titles of a sensor's pages.
+constexpr unsigned long TOK_General = 21;
+constexpr unsigned long TOK_Checks = 22;
+constexpr unsigned long TOK_Heights = 23;
+constexpr unsigned long TOK_VisualAudio = 166;
+constexpr unsigned long TOK_Log = 24;
+
 // A prefix or suffix the stake page could have taken: a few point-id characters.
 bool IsAcceptedPrefix(const StringC& strText)
 {
@@ -160,6 +173,36 @@ void Write(ConfigSetArchiveC& oArchive, const ConfigModelC& oModel)
 } // namespace
 
 ConfigControllerC::ConfigControllerC(long lApplType) : ABL::AppConfigControllerC(lApplType) {}
+
+void ConfigControllerC::TakeModel(ConfigModelC* poModel, unsigned long ulConfigSet)
+{
+    poModel->SetConfigNumber(ulConfigSet);
+    poModel->SetVersionNumber(ConfigModelC::CONFIG_VERSION);
+    poModel->SetName(StringC(APPL_TYPE, TOK_Title));
+    poModel->SetApplType(APPL_TYPE);
+    if (!SetModel(poModel))
+    {
+        UTL_ASSERT_TEXT("SetModel(poModel)");
+        return;
+    }
+    if (!poModel->IsLoaded())
+    {
+        ReloadConfigData();
+    }
+}
+
+void ConfigControllerC::AddSensorPages(GeneralPageDialogC* poGeneral, VisualAudioPageDialogC* poVisualAudio)
+{
+    ConfigModelC* poModel = GetStakeoutConfigModel();
+    GUI::TabbedDialogC* poTabs = GetTabbedDialog();
+    poTabs->SetTitle(StringC(APPL_TYPE, TOK_Title));
+    poTabs->AddPage(poGeneral, StringC(APPL_TYPE, TOK_General));
+    poTabs->AddPage(new ChecksPageDialogC(APPL_TYPE, poModel), StringC(APPL_TYPE, TOK_Checks));
+    poTabs->AddPage(new HeightsPageDialogC(APPL_TYPE, poModel), StringC(APPL_TYPE, TOK_Heights));
+    poVisualAudio->SetConfigController(this);
+    poTabs->AddPage(poVisualAudio, StringC(APPL_TYPE, TOK_VisualAudio));
+    poTabs->AddPage(new ABL::AppConfigLogPageC(poModel), StringC(APPL_TYPE, TOK_Log));
+}
 
 ConfigModelC* ConfigControllerC::GetStakeoutConfigModel() const
 {

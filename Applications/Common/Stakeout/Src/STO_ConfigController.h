@@ -4,6 +4,8 @@
 namespace STO
 {
 class ConfigModelC;
+class GeneralPageDialogC;
+class VisualAudioPageDialogC;
 
 // The stake-out settings' controller: reads and writes the settings of its ConfigModelC
 // in the configuration set, sections 0 and 1, version 1. The sensor controllers read and
@@ -25,5 +27,14 @@ public:
     void OnF1Pressed() override;
     // The page of the orientation, stake mode and beep.
     static constexpr short PAGE_VisualAudio = 3;
+
+protected:
+    // What a sensor's settings controller does with its model: the stake-out texts'
+    // configuration set of the number given, version 1, titled as the stake-out
+    // settings; the set is read unless the model holds it already.
+    void TakeModel(ConfigModelC* poModel, unsigned long ulConfigSet);
+    // The five pages of a sensor's settings: its General page, the checks, the heights,
+    // its orientation page and the log.
+    void AddSensorPages(GeneralPageDialogC* poGeneral, VisualAudioPageDialogC* poVisualAudio);
 };
 } // namespace STO

@@ -111,6 +111,29 @@ void DiffCheckDialogC::LayoutControls(long, long)
     AddLine(CreateSensorLineB(), LINE_SensorB);
 }
 
+GUI::ComboLineCtrlC* DiffCheckDialogC::NewSensorLine(short nInputType, unsigned long ulToken)
+{
+    auto* poLine = new GUI::ComboLineCtrlC(nInputType);
+    poLine->SetLabel(TEXT_MODULE, ulToken);
+    poLine->SetCtrlState(GUI::BaseCtrlC::CS_FocusUnable);
+    return poLine;
+}
+
+void DiffCheckDialogC::ShowSensorLine(long lId, const DeltaValueC& oDelta, double dShown, unsigned long ulToken) const
+{
+    GUI::ComboLineCtrlC* poLine = Line(lId);
+    auto* poInput = poLine == nullptr ? nullptr : dynamic_cast<GUI::ComboLineNumberInputC*>(poLine->GetInputCtrl());
+    if (poInput == nullptr)
+    {
+        return;
+    }
+    poLine->SetLabel(TEXT_MODULE, ulToken);
+    if (!oDelta.IsValid() || !poInput->SetValue(dShown))
+    {
+        poInput->SetEmpty();
+    }
+}
+
 void DiffCheckDialogC::OnDialogActivated()
 {
     LayoutControls(0, 0);

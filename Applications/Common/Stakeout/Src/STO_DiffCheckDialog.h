@@ -8,6 +8,7 @@ class ComboLineCtrlC;
 
 namespace STO
 {
+class DeltaValueC;
 class StakeoutModelC;
 
 // The page of the difference check: the design point's id, the id the measured point is
@@ -45,6 +46,14 @@ public:
 
     // Null, reported, when the model is no stake-out model.
     StakeoutModelC* GetStakeModel() const;
+
+protected:
+    // A sensor's line: a number line of the kind (an angle, a direction, a distance),
+    // shown only and empty until it is filled.
+    static GUI::ComboLineCtrlC* NewSensorLine(short nInputType, unsigned long ulToken);
+    // Labels the sensor's line of that id and shows the value; an invalid difference
+    // empties it.
+    void ShowSensorLine(long lId, const DeltaValueC& oDelta, double dShown, unsigned long ulToken) const;
 
 private:
     GUI::ComboLineCtrlC* Line(long lId) const;

@@ -22,6 +22,23 @@ constexpr long KIND_LineStake = 5;
 constexpr long KIND_LineStore = 6;
 constexpr long KIND_Last = 10;
 
+using NameGetterT = const StringC& (ConfigModelC::*)() const;
+using NameSetterT = void (ConfigModelC::*)(const StringC&);
+
+// The name a reference line shows, written into the model when it differs in more than
+// letter case.
+void StoreName(ConfigModelC& oModel, const GUI::BaseCtrlC* poCtrl, NameGetterT fnGet, NameSetterT fnSet)
+{
+    if (poCtrl == nullptr)
+        return;
+    const StringC strShown = poCtrl->GetShownText();
+    if (strShown.CompareNoCase((oModel.*fnGet)()) != 0)
+    {
+        oModel.SetModified(true);
+        (oModel.*fnSet)(strShown);
+    }
+}
+
 GUI::ComboLineCtrlC* NewBox(long lId, unsigned long ulToken)
 {
     auto* poLine = new GUI::ComboLineCtrlC(GUI::ComboLineCtrlC::IC_ComboBox, lId);
@@ -138,8 +155,22 @@ bool VisualAudioPageDialogC::ValidateOrientation(long& lKind)
 {
     if (!HasAllRefCtrls())
     {
-        UTL_ASSERT_TEXT("false");
-        return false;
+        // A page never shown holds what the settings hold.
+        const ConfigModelC* poModel = GetConfigModel();
+        if (poModel == nullptr)
+        {
+            UTL_ASSERT_TEXT("false");
+            return false;
+        }
+        lKind = poModel->GetOrientation();
+        switch (lKind)
+        {
+        case KIND_PointStake: return !poModel->GetOrientPointStake().IsEmpty();
+        case KIND_PointStore: return !poModel->GetOrientPointStore().IsEmpty();
+        case KIND_LineStake: return !poModel->GetOrientLineStake().IsEmpty();
+        case KIND_LineStore: return !poModel->GetOrientLineStore().IsEmpty();
+        default: return true;
+        }
     }
     lKind = m_poOrientationCtrl->GetComboBoxInputCtrl()->GetSelectedId();
     const GUI::BaseCtrlC* poRef = RefCtrlOf(lKind);
@@ -240,6 +271,82 @@ void VisualAudioPageDialogC::StoreCtrls()
     {
         poModel->SetModified(true);
         poModel->SetBullsEyeOption(lBullsEye);
+    }
+}
+
+void VisualAudioPageDialogC::LayOutSensorPage(std::initializer_list<std::pair<short, unsigned long>> oOrientations)
+{
+    constexpr unsigned short EMPTY_LINE = 16;
+    for (const auto& [nId, ulToken] : oOrientations)
+        m_poOrientationCtrl->GetComboBoxInputCtrl()->AddItem(StringC(CONFIG_TEXTS, ulToken), nId);
+    for (const auto& [nId, ulToken] : {std::pair<short, unsigned long>{0, 26}, {1, 73}})
+        m_poStakeModeCtrl->GetComboBoxInputCtrl()->AddItem(StringC(CONFIG_TEXTS, ulToken), nId);
+    AddCtrl(m_poOrientationCtrl);
+    AddCtrl(m_poCurrOrientRefCtrl);
+    InsertEmptyLine(EMPTY_LINE);
+    AddCtrl(m_poStakeModeCtrl);
+    InsertEmptyLine(EMPTY_LINE);
+    AddCtrl(m_poBullsEyeCtrl);
+    InsertEmptyLine(EMPTY_LINE);
+    AddCtrl(m_poBeepCtrl);
+    m_poBeepDistTypeCtrl->SetIndentation(CONFIG_INDENT);
+    m_poBeepDistCtrl->SetIndentation(CONFIG_INDENT);
+    AddCtrl(m_poBeepDistTypeCtrl);
+    AddCtrl(m_poBeepDistCtrl);
+}
+
+void VisualAudioPageDialogC::ShowSensorChoices(const char* pszOrientationFailure)
+{
+    const ConfigModelC* poModel = GetConfigModel();
+    if (poModel == nullptr)
+        return;
+    if (!m_poStakeModeCtrl->GetComboBoxInputCtrl()->SetSelectedId(static_cast<short>(poModel->GetStakeMode())))
+        UTL_ASSERT_TEXT("m_poStakeModeCtrl->GetComboBoxInputCtrl()->SetSelectedId((short)eStakeMode)");
+    if (!m_poOrientationCtrl->GetComboBoxInputCtrl()->SetSelectedId(static_cast<short>(poModel->GetOrientation())))
+        UTL_ASSERT_TEXT(pszOrientationFailure);
+    ShowOrientationRef(poModel->GetOrientation());
+    if (m_poPointStakeCtrl != nullptr)
+        m_poPointStakeCtrl->SelectPoint(poModel->GetOrientPointStake(), false);
+    if (m_poPointStoreCtrl != nullptr)
+        m_poPointStoreCtrl->SelectPoint(poModel->GetOrientPointStore(), false);
+    if (m_poLineStakeCtrl != nullptr)
+        m_poLineStakeCtrl->SelectName(poModel->GetOrientLineStake());
+    if (m_poLineStoreCtrl != nullptr)
+        m_poLineStoreCtrl->SelectName(poModel->GetOrientLineStore());
+}
+
+void VisualAudioPageDialogC::StoreSensorChoices()
+{
+    ConfigModelC* poModel = GetConfigModel();
+    if (poModel == nullptr)
+        return;
+    const long lOrientation = m_poOrientationCtrl->GetComboBoxInputCtrl()->GetSelectedId();
+    if (lOrientation != poModel->GetOrientation())
+    {
+        poModel->SetModified(true);
+        poModel->SetOrientation(lOrientation);
+    }
+    const long lStakeMode = m_poStakeModeCtrl->GetComboBoxInputCtrl()->GetSelectedId();
+    if (lStakeMode != poModel->GetStakeMode())
+    {
+        poModel->SetModified(true);
+        poModel->SetStakeMode(lStakeMode);
+    }
+    switch (poModel->GetOrientation())
+    {
+    case KIND_PointStake:
+        StoreName(*poModel, m_poPointStakeCtrl, &ConfigModelC::GetOrientPointStake, &ConfigModelC::SetOrientPointStake);
+        break;
+    case KIND_PointStore:
+        StoreName(*poModel, m_poPointStoreCtrl, &ConfigModelC::GetOrientPointStore, &ConfigModelC::SetOrientPointStore);
+        break;
+    case KIND_LineStake:
+        StoreName(*poModel, m_poLineStakeCtrl, &ConfigModelC::GetOrientLineStake, &ConfigModelC::SetOrientLineStake);
+        break;
+    case KIND_LineStore:
+        StoreName(*poModel, m_poLineStoreCtrl, &ConfigModelC::GetOrientLineStore, &ConfigModelC::SetOrientLineStore);
+        break;
+    default: break;
     }
 }
 } // namespace STO

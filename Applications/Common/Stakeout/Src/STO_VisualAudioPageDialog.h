@@ -2,6 +2,9 @@
 #include "ABL/JobHelperC.h"
 #include "STO_ConfigPageDialog.h"
 
+#include <initializer_list>
+#include <utility>
+
 namespace ABL
 {
 class DataManagementPointCtrlC;
@@ -46,7 +49,8 @@ public:
     virtual void OnOrientationChanged(long lEventId);
     virtual void OnBeepChanged();
     virtual bool FocusOrientationRef(long lKind);
-    // Whether the kind chosen has its reference; the kind is handed out.
+    // Whether the kind chosen has its reference (on a page never shown, the settings'
+    // kind and reference); the kind is handed out.
     virtual bool ValidateOrientation(long& lKind);
     virtual void ShowOrientationRef(long lKind);
 
@@ -59,6 +63,18 @@ public:
     long GetShownKind() const { return m_lShownKind; }
 
 protected:
+    // The sensors' pages alike: their orientations (id, text) offered, the stake modes
+    // of an angle or direction and a distance (0) and of in/out and left/right (1), and
+    // the lines laid out with the beep's set in under it.
+    void LayOutSensorPage(std::initializer_list<std::pair<short, unsigned long>> oOrientations);
+    // What the sensors' pages fill alike: the stake mode and orientation chosen, the
+    // reference line of that kind, and each reference's name. The orientation's failed
+    // choice is reported with the text given.
+    void ShowSensorChoices(const char* pszOrientationFailure);
+    // The stake mode and orientation chosen, and the name of the reference of the kind
+    // now set, into the model where they differ (a name in more than letter case).
+    void StoreSensorChoices();
+
     ABL::JobHelperC m_oMeasJob;
     ABL::JobHelperC m_oDataJob;
     ConfigControllerC* m_poConfigController = nullptr;

@@ -74,6 +74,8 @@ public:
 
     // Ends what runs; the controller leaves the screen.
     virtual void Deactivate(long lArgument);
+    // The controller that measures left the screen with this exit code.
+    virtual void OnControllerExit(long lExitCode) { Deactivate(lExitCode); }
     // The state changed: the keys follow it.
     virtual void SetMeasFunctionKeys(int nState) {}
     // Tracking modes measure continuously (state 2), the averaging mode until

@@ -1,0 +1,110 @@
+#include "STO_TPS_ManualEntryController.h"
+
+#include "ABL/IdGeneratorC.h"
+#include "GUI/AppC.h"
+#include "GUI/KeyC.h"
+#include "MAT/Angle.h"
+#include "MAT/Inverse.h"
+#include "STO_TPS_ManualEntryDialog.h"
+#include "STO_TPS_StakeoutModel.h"
+#include "TBL/MeasurementC.h"
+#include "TPI/InstrumentSetupC.h"
+#include "UTL/Report.h"
+
+namespace STO::TPS
+{
+namespace
+{
+constexpr long TEXT_MODULE = 10005;
+constexpr unsigned long TOK_EnterKey = 83;
+} // namespace
+
+ManualEntryControllerC::ManualEntryControllerC(TpsStakeoutModelC* poModel)
+{
+    if (poModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("0 != poStakeModel");
+        return;
+    }
+    if (!SetModel(poModel))
+        UTL_ASSERT_TEXT("ModelHandlerC::SetModel(poStakeModel)");
+    AddDialog(DLG_Entry, new ManualEntryDialogC(TEXT_MODULE, poModel), true);
+    SetFunctionKey(0, GUI::TextKey(TEXT_MODULE, TOK_EnterKey));
+}
+
+ManualEntryControllerC::~ManualEntryControllerC() = default;
+
+TpsStakeoutModelC* ManualEntryControllerC::GetStakeModel() const
+{
+    auto* poModel = dynamic_cast<TpsStakeoutModelC*>(GetModel());
+    if (poModel == nullptr)
+        UTL_ASSERT_TEXT("0 != poStakeModel");
+    return poModel;
+}
+
+void ManualEntryControllerC::Setup()
+{
+    if (TpsStakeoutModelC* poModel = GetStakeModel())
+    {
+        m_poIdGenerator = std::make_unique<ABL::IdGeneratorC>(poModel, nullptr);
+        m_poIdGenerator->Reset();
+    }
+    GUI::ControllerC::Setup();
+}
+
+void ManualEntryControllerC::OnControllerActivated()
+{
+    if (m_poIdGenerator != nullptr)
+        m_poIdGenerator->GenerateNextPointIdBeforeStore();
+    GUI::ControllerC::OnControllerActivated();
+}
+
+void ManualEntryControllerC::OnF1Pressed()
+{
+    auto* poDialog = dynamic_cast<ManualEntryDialogC*>(GetDialog(DLG_Entry));
+    if (GetStakeModel() == nullptr || poDialog == nullptr)
+    {
+        if (poDialog == nullptr)
+            UTL_ASSERT_TEXT("false");
+        return;
+    }
+    if (poDialog->Validate() && ComputeManualPoint())
+    {
+        poDialog->StoreCtrls();
+        Close(EC_Entered);
+    }
+}
+
+bool ManualEntryControllerC::ComputeManualPoint()
+{
+    TpsStakeoutModelC* poModel = GetStakeModel();
+    auto* poDialog = dynamic_cast<ManualEntryDialogC*>(GetDialog(DLG_Entry));
+    if (poModel == nullptr || poDialog == nullptr)
+    {
+        if (poDialog == nullptr)
+            UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    const ManualEntryValuesS oEntries = poDialog->GetEntries();
+    const TPI::InstrumentSetupC oSetup;
+    const TPI::InstrumentSetupC::DataS* poSetup = oSetup.Get();
+    // No bearing or distance means anything without a station to start from.
+    if (poSetup == nullptr || !poSetup->oStation.HasPlan())
+    {
+        GUI::AppC::ShowMessage(StringC(0, TBL::MeasurementC::TXT_NoSetup));
+        return false;
+    }
+    if (!oEntries.oDirection || !oEntries.oDistance)
+        return false;
+    const SensorData::PositionC& oStation = poSetup->oStation;
+    const GMP::Point2DC oPlan = MAT::ComputePolar(GMP::Point2DC(oStation.GetEast(), oStation.GetNorth()),
+                                                  MAT::ConvertAzimuthDirection(*oEntries.oDirection), *oEntries.oDistance);
+    const bool bHeight = oEntries.oHeight.has_value();
+    SensorData::PositionC oDesign(oPlan.GetX(), oPlan.GetY(), bHeight ? *oEntries.oHeight : GMP::UNDEFINED_DOUBLE,
+                                  bHeight ? 3 : 2, oStation.GetCoordinateKind());
+    oDesign.SetGeodeticDatum(oStation.GetGeodeticDatum());
+    oDesign.SetHeightKind(bHeight ? oStation.GetHeightKind() : static_cast<short>(SensorData::PositionC::HK_None));
+    poModel->SetDesignPos(oDesign);
+    return true;
+}
+} // namespace STO::TPS

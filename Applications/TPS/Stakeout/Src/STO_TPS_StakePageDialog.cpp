@@ -1,0 +1,225 @@
+#include "STO_TPS_StakePageDialog.h"
+
+#include "ABL/DataManagementPointCtrlC.h"
+#include "GUI/ComboLineCtrlC.h"
+#include "ABL/SurveyModelC.h"
+#include "GUI/ComboLineNumberInputC.h"
+#include "GUI/ComboLineStringInputC.h"
+#include "STO_StakeoutController.h"
+#include "STO_StakeoutModel.h"
+#include "STO_TPS_ConfigModel.h"
+#include "STO_TPS_DiffCheckDialog.h"
+#include "STO_TPS_StakeoutController.h"
+#include "GMP/LineC.h"
+#include "GUI/FormatValue.h"
+#include "TBL/BullsEyeDrawCtrlC.h"
+#include "TPI/InstrumentSetupC.h"
+#include "UTL/Report.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace STO::TPS
+{
+namespace
+{
+constexpr long TEXT_MODULE = 10005;
+constexpr unsigned long TOK_StakePoint = 13;
+constexpr unsigned long TOK_Cut = 104;
+constexpr unsigned long TOK_Fill = 105;
+constexpr long ORI_Mirrored = 8;
+constexpr unsigned long TOK_MsgAngle = 159;
+constexpr unsigned long TOK_MsgDistance = 160;
+// The total station's own bull's-eye orientation: the telescope's direction up.
+constexpr int TBL_TelescopeMode = 3;
+} // namespace
+
+TpsStakePageDialogC::TpsStakePageDialogC(StakeoutControllerC* poController, StakeoutModelC* poModel,
+                                         ODM::DbDatabaseC* poDesignJob)
+    : StakePageDialogC(0, poController, poModel), m_poBullsEye(new TBL::BullsEyeDrawCtrlC())
+{
+    auto* poPointCtrl = new ABL::DataManagementPointCtrlC(poDesignJob, LINE_PointId);
+    poPointCtrl->SetLabel(StringC(TEXT_MODULE, TOK_StakePoint));
+    SetPointCtrl(poPointCtrl);
+    AddCtrl(poPointCtrl);
+    auto* poManual = new GUI::ComboLineCtrlC(GUI::ComboLineCtrlC::IC_String, LINE_ManualPoint);
+    poManual->SetLabel(TEXT_MODULE, TOK_StakePoint);
+    poManual->SetCtrlState(GUI::BaseCtrlC::CS_FocusUnable);
+    poManual->SetVisible(false);
+    AddCtrl(poManual);
+    AddDelta(LINE_DeltaA, GUI::ComboLineCtrlC::IC_Angle)->GetAngleInputCtrl()->SetRangeStd(-std::numbers::pi, std::numbers::pi);
+    AddDelta(LINE_DeltaB, GUI::ComboLineCtrlC::IC_Distance);
+    AddDelta(LINE_Height, GUI::ComboLineCtrlC::IC_Distance);
+    short nLeft = 0, nTop = 0, nRight = 0, nBottom = 0;
+    GetClientRect(nLeft, nTop, nRight, nBottom);
+    // Right-aligned beside the lines, on an even column.
+    int nX = nRight - m_poBullsEye->GetSize() + 1;
+    nX -= nX % 2;
+    m_poBullsEye->SetId(LINE_BullsEye);
+    m_poBullsEye->SetDisplayFlags(1, 1, 1, 1);
+    if (!m_poBullsEye->SetPosition(static_cast<short>(nX), static_cast<short>(nTop + 2)))
+        UTL_ASSERT_TEXT("GetBullsEyeCtrl()->SetPosition(nDrawCtrlPosX, nPosY)");
+    if (!AddCtrl(m_poBullsEye))
+        m_poBullsEye = nullptr;
+}
+
+long TpsStakePageDialogC::UpdateInfoText(long lMode)
+{
+    auto* poController = dynamic_cast<TpsStakeoutControllerC*>(GetStakeoutController());
+    StakeoutModelC* poModel = GetStakeoutModel();
+    const auto* poConfig = poModel == nullptr ? nullptr : dynamic_cast<const TpsConfigModelC*>(poModel->GetConfigModel());
+    if (poController == nullptr || poConfig == nullptr || poConfig->GetMsgLineUse() != YES || poConfig->GetDtmUse() == 1)
+    {
+        SetMessageLine(StringC());
+        return lMode;
+    }
+    DeltaValueC oAngle;
+    DeltaValueC oDistance;
+    poController->ComputeMessageLineValues(oAngle, oDistance);
+    const std::wstring strNone = L"-----";
+    SetMessageLine(StringC(StringC(TEXT_MODULE, TOK_MsgAngle).Std() + L"=" +
+                           (oAngle.IsValid() ? GUI::FormatAngle(oAngle.GetValue()).Std() : strNone) + L" " +
+                           StringC(TEXT_MODULE, TOK_MsgDistance).Std() + L"=" +
+                           (oDistance.IsValid() ? GUI::FormatLength(oDistance.GetValue(), 0).Std() : strNone)));
+    return lMode;
+}
+
+int TpsStakePageDialogC::GetBullsEyeMode(long lOrientation)
+{
+    switch (lOrientation)
+    {
+    case 0: return ABL::BullsEyeDrawCtrlC::OM_North;
+    case 1: return ABL::BullsEyeDrawCtrlC::OM_Arrow;
+    case 2:
+    case 3:
+    case 4: return ABL::BullsEyeDrawCtrlC::OM_ReferencePoint;
+    case 5:
+    case 6:
+    case 11: return ABL::BullsEyeDrawCtrlC::OM_Alignment;
+    case 7: return ABL::BullsEyeDrawCtrlC::OM_FromStation;
+    case 8: return ABL::BullsEyeDrawCtrlC::OM_ToStation;
+    case 9: return TBL_TelescopeMode;
+    default: UTL_ASSERT_TEXT("false"); return ABL::BullsEyeDrawCtrlC::OM_FromStation;
+    }
+}
+
+void TpsStakePageDialogC::ShowBullsEye(StakeoutModelC& oModel, const ConfigModelC& oConfig)
+{
+    if (m_poBullsEye == nullptr)
+        return;
+    const SensorData::PositionC& oDesign = oModel.GetDesignPos();
+    ABL::SurveyModelC* poSurvey = oModel.GetSurveyModel();
+    const auto* poPosition = dynamic_cast<const ABL::SurveyModelPositionI*>(poSurvey);
+    const SensorData::PositionC oCurrent = poPosition != nullptr ? poPosition->GetPositionRecord() : SensorData::PositionC();
+    const auto Point = [](const SensorData::PositionC& oPosition) {
+        return GMP::Point3DC(oPosition.GetEast(), oPosition.GetNorth(), oPosition.GetHeight());
+    };
+    m_poBullsEye->SetPositionTolerance(oConfig.GetPosCheck() == YES ? ABL::BullsEyeDrawCtrlC::PT_Circle
+                                                                    : ABL::BullsEyeDrawCtrlC::PT_None,
+                                       oConfig.GetPosLimit(), 0.0);
+    m_poBullsEye->SetHeightTolerance(oConfig.GetHtCheck() == YES, oConfig.GetHtLimit(), -oConfig.GetHtLimit());
+    m_poBullsEye->SetPolarMode(oConfig.GetStakeMode() == 0);
+    const long lOrientation = oConfig.GetOrientation();
+    m_poBullsEye->SetOrientationMode(GetBullsEyeMode(lOrientation));
+    const TPI::InstrumentSetupC oSetup;
+    if ((lOrientation == 7 || lOrientation == 8) && oSetup.Get() != nullptr)
+        m_poBullsEye->SetStationReference(Point(oSetup.Get()->oStation), StringC());
+    else if (lOrientation == 2 && oModel.GetLastPos().HasPlan())
+        m_poBullsEye->SetReferencePoint(Point(oModel.GetLastPos()), oModel.GetLastPtId());
+    else if ((lOrientation == 3 || lOrientation == 4) && GetStakeoutController() != nullptr &&
+             GetStakeoutController()->GetOrientationPos().HasPlan())
+        m_poBullsEye->SetReferencePoint(Point(GetStakeoutController()->GetOrientationPos()),
+                                        lOrientation == 3 ? oConfig.GetOrientPointStake() : oConfig.GetOrientPointStore());
+    else if ((lOrientation == 5 || lOrientation == 6) && oModel.GetOriLine() != nullptr && !oModel.GetOriLine()->IsEmpty())
+        m_poBullsEye->SetAlignment(*oModel.GetOriLine());
+    if (oDesign.HasPlan())
+        m_poBullsEye->SetTargetPoint(Point(oDesign), true);
+    if (oCurrent.HasPlan())
+        m_poBullsEye->SetCurrentPoint(Point(oCurrent), true);
+    if (poSurvey != nullptr && poSurvey->HasCurrentRecord())
+        m_poBullsEye->SetMeasurement(poSurvey->GetCurrentRecord(), true);
+    const auto Value = [](const DeltaValueC& oDelta) {
+        return ABL::BullsEyeDrawCtrlC::DisplayValueS{oDelta.IsValid(), oDelta.GetValue()};
+    };
+    m_poBullsEye->SetDisplayRecord({Value(oModel.GetDeltaInOut()), Value(oModel.GetDeltaLeftRight())});
+}
+
+GUI::ComboLineCtrlC* TpsStakePageDialogC::AddDelta(long lId, short nInputType)
+{
+    auto* poLine = new GUI::ComboLineCtrlC(nInputType, lId);
+    poLine->SetCtrlState(GUI::BaseCtrlC::CS_FocusUnable);
+    AddCtrl(poLine);
+    return poLine;
+}
+
+void TpsStakePageDialogC::ShowDelta(long lId, const DeltaValueC& oDelta, double dShown, unsigned long ulLabel)
+{
+    auto* poLine = dynamic_cast<GUI::ComboLineCtrlC*>(GetCtrl(lId));
+    auto* poInput = poLine == nullptr ? nullptr : dynamic_cast<GUI::ComboLineNumberInputC*>(poLine->GetInputCtrl());
+    if (poInput == nullptr)
+        return;
+    poLine->SetLabel(TEXT_MODULE, ulLabel);
+    if (!oDelta.IsValid() || !poInput->SetValue(dShown))
+        poInput->SetEmpty();
+}
+
+void TpsStakePageDialogC::ShowPointLine()
+{
+    StakeoutControllerC* poController = GetStakeoutController();
+    StakeoutModelC* poModel = GetStakeoutModel();
+    auto* poManual = dynamic_cast<GUI::ComboLineCtrlC*>(GetCtrl(LINE_ManualPoint));
+    GUI::BaseCtrlC* poPoint = GetCtrl(LINE_PointId);
+    if (poController == nullptr || poModel == nullptr || poManual == nullptr || poPoint == nullptr)
+        return;
+    const bool bManual = poController->IsManualStake();
+    poPoint->SetVisible(!bManual);
+    poManual->SetVisible(bManual);
+    ABL::SurveyModelC* poSurvey = poModel->GetSurveyModel();
+    if (bManual && poSurvey != nullptr)
+        poManual->GetStringInputCtrl()->SetString(poSurvey->GetPointId());
+}
+
+void TpsStakePageDialogC::UpdateCtrls()
+{
+    ShowPointLine();
+    StakeoutModelC* poModel = GetStakeoutModel();
+    const ConfigModelC* poConfig = poModel == nullptr ? nullptr : poModel->GetConfigModel();
+    if (poConfig != nullptr)
+    {
+        // The angle line serves the angle to turn; in/out lies along the sight like a distance.
+        const bool bPolar = poConfig->GetStakeMode() == 0;
+        auto* poLineA = dynamic_cast<GUI::ComboLineCtrlC*>(GetCtrl(LINE_DeltaA));
+        if (poLineA != nullptr && (poLineA->GetInputType() == GUI::ComboLineCtrlC::IC_Angle) != bPolar)
+        {
+            auto* poNew = new GUI::ComboLineCtrlC(bPolar ? GUI::ComboLineCtrlC::IC_Angle : GUI::ComboLineCtrlC::IC_Distance);
+            poNew->SetCtrlState(GUI::BaseCtrlC::CS_FocusUnable);
+            if (bPolar)
+                poNew->GetAngleInputCtrl()->SetRangeStd(-std::numbers::pi, std::numbers::pi);
+            if (ReplaceCtrl(poLineA, poNew))
+                delete poLineA;
+            else
+                delete poNew;
+        }
+        const bool bMirrored = poConfig->GetOrientation() == ORI_Mirrored;
+        if (bPolar)
+        {
+            ShowDelta(LINE_DeltaA, poModel->GetDeltaA(), poModel->GetDeltaA().GetValue(), TpsDiffCheckDialogC::TOK_Angle);
+            ShowDelta(LINE_DeltaB, poModel->GetDeltaB(), poModel->GetDeltaB().GetValue(), TpsDiffCheckDialogC::TOK_Distance);
+        }
+        else
+        {
+            const DeltaValueC& oInOut = poModel->GetDeltaInOut();
+            const DeltaValueC& oLeftRight = poModel->GetDeltaLeftRight();
+            ShowDelta(LINE_DeltaA, oInOut, std::fabs(oInOut.GetValue()), TpsDiffCheckDialogC::InOutLabel(oInOut, bMirrored));
+            ShowDelta(LINE_DeltaB, oLeftRight, std::fabs(oLeftRight.GetValue()),
+                      TpsDiffCheckDialogC::LeftRightLabel(oLeftRight, bMirrored));
+        }
+        const DeltaValueC& oHeight = poModel->GetDeltaHeight();
+        ShowDelta(LINE_Height, oHeight, std::fabs(oHeight.GetValue()),
+                  oHeight.IsValid() && oHeight.GetValue() < 0.0 ? TOK_Cut : TOK_Fill);
+        ShowBullsEye(*poModel, *poConfig);
+        UpdateInfoText(0);
+    }
+    StakePageDialogC::UpdateCtrls();
+}
+} // namespace STO::TPS

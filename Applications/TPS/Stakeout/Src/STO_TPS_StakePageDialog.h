@@ -1,0 +1,61 @@
+#pragma once
+#include "STO_DeltaValue.h"
+#include "STO_StakePageDialog.h"
+
+namespace ODM
+{
+class DbDatabaseC;
+}
+namespace TBL
+{
+class BullsEyeDrawCtrlC;
+}
+
+namespace STO
+{
+class ConfigModelC;
+}
+
+namespace STO::TPS
+{
+// The total station's stake page: the design point of the design job (or the id of one
+// entered by hand), then the way to
+// it as the stake mode shows it (the angle to turn and the distance along the sight, or
+// in/out and left/right), and the cut or fill, with the bull's-eye beside.
+class TpsStakePageDialogC : public StakePageDialogC
+{
+public:
+    enum LineE : long
+    {
+        LINE_PointId = 1,
+        LINE_ManualPoint = 2,
+        LINE_DeltaA = 10,
+        LINE_DeltaB = 11,
+        LINE_Height = 12,
+        LINE_BullsEye = 20
+    };
+
+    TpsStakePageDialogC(StakeoutControllerC* poController, StakeoutModelC* poModel, ODM::DbDatabaseC* poDesignJob);
+
+    void OnPageTimer(long, long) override {}
+    void UpdateCtrls() override;
+    // The message line: the angle to the design point and the distance the settings name,
+    // "-----" for one that cannot be computed; nothing unless the settings show it.
+    long UpdateInfoText(long lMode) override;
+
+    TBL::BullsEyeDrawCtrlC* GetBullsEyeCtrl() const { return m_poBullsEye; }
+    // The bull's-eye's orientation for an orientation of the settings.
+    static int GetBullsEyeMode(long lOrientation);
+
+private:
+    // A point typed in by hand is in no job: its id stands in the place of the job's points.
+    void ShowPointLine();
+    GUI::ComboLineCtrlC* AddDelta(long lId, short nInputType);
+    void ShowDelta(long lId, const DeltaValueC& oDelta, double dShown, unsigned long ulLabel);
+    // The design point in the middle, the measured one around it, the limits the settings
+    // check and the orientation reference.
+    void ShowBullsEye(StakeoutModelC& oModel, const ConfigModelC& oConfig);
+
+    TBL::BullsEyeDrawCtrlC* m_poBullsEye;
+};
+} // namespace STO::TPS

@@ -1,0 +1,635 @@
+#include "STO_TPS_StakeoutController.h"
+
+#include "ABL/ControllerFactoryC.h"
+#include "ABL/MapDialogC.h"
+#include "ABL/PointStoreC.h"
+#include "ABL/IdGeneratorC.h"
+#include "GUI/AppC.h"
+#include "GUI/MapSymbols.h"
+#include "ABL/AppSystemInfoC.h"
+#include "ABL/ReportDbError.h"
+#include "ODM/DbDatabaseC.h"
+#include "ODM/DbErrorC.h"
+#include "ODM/DbGenericResultC.h"
+#include "ODM/DbPointS.h"
+#include "ODM/DbStorageC.h"
+#include "ODM/DbTransactionC.h"
+#include "ODM/DbUndefined.h"
+#include "STO_StakePageDialog.h"
+#include "STO_TPS_ConfigController.h"
+#include "STO_TPS_ConfigModel.h"
+#include "STO_TPS_DiffCheckController.h"
+#include "STO_TPS_ManualEntryController.h"
+#include "STO_TPS_StakeoutDialog.h"
+#include "STO_TPS_StakeoutModel.h"
+#include "MAT/Inverse.h"
+#include "TBL/DistAvgDlgC.h"
+#include "TBL/MeasTargetFlagsC.h"
+#include "TBL/PositTelescopeControllerC.h"
+#include "TPI/InstrumentSetupC.h"
+#include "TPI/MeasDataC.h"
+#include "TPI/OrlaCoreFacade.h"
+#include "UTL/Report.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace STO::TPS
+{
+namespace
+{
+constexpr long TEXT_MODULE = 10005;
+constexpr long DTM_Only = 1;
+// The keys' captions: measure, distance, store, the point by bearing and distance, the
+// settings, quit.
+constexpr unsigned long TOK_Measure = 4;
+constexpr unsigned long TOK_Distance = 5;
+constexpr unsigned long TOK_Store = 6;
+constexpr unsigned long TOK_Config = 8;
+constexpr unsigned long TOK_Manual = 9;
+constexpr unsigned long TOK_PositHz = 10;
+constexpr unsigned long TOK_PositHzV = 152;
+constexpr unsigned long TOK_Quit = 76;
+constexpr unsigned long TOK_Stop = 67;
+constexpr unsigned long TOK_Finish = 75;
+// The framework's message of a key that needs a design point.
+constexpr long MSG_NoPoint = 5203;
+
+// The angle brought into (-pi, pi].
+double Turned(double dAngle)
+{
+    double d = std::fmod(dAngle, 2.0 * std::numbers::pi);
+    if (d > std::numbers::pi)
+        d -= 2.0 * std::numbers::pi;
+    else if (d <= -std::numbers::pi)
+        d += 2.0 * std::numbers::pi;
+    return d;
+}
+
+DeltaValueC Delta(bool bValid, double dValue)
+{
+    return DeltaValueC(bValid, bValid ? dValue : 0.0);
+}
+
+// The framework makes the stake-out by its number while the library is loaded.
+const ABL::ControllerFactoryC<TpsStakeoutControllerC, TpsStakeoutControllerC::CONTROLLER_ID> s_oFactory;
+
+bool HasHeight(const SensorData::PositionC& oPosition)
+{
+    return oPosition.GetDimension() != 2 && oPosition.GetDimension() != 0 && !GMP::IsUndefined(oPosition.GetHeight());
+}
+} // namespace
+
+TpsStakeoutControllerC::TpsStakeoutControllerC(ConfigModelC* poConfigModel, TpsStakeoutModelC* poModel,
+                                               bool bCreateStakeoutDialog, bool bCreateConfigController)
+{
+    if (poConfigModel == nullptr)
+        poConfigModel = poModel != nullptr ? poModel->GetConfigModel() : new TpsConfigModelC();
+    if (poModel == nullptr)
+        poModel = new TpsStakeoutModelC(poConfigModel);
+    m_poSensorModel = poModel;
+    if (!SetModel(poModel))
+        UTL_ASSERT_TEXT("ModelHandlerC::SetModel(poStakeoutModel)");
+    TBL::MeasurementC::SetSurveyModel(poModel);
+    if (!AddDialog(DLG_DIST_AVG, new TBL::DistAvgDlgC(poModel)))
+        UTL_ASSERT_TEXT("AddDialog(DLG_DIST_AVG, poDistAvgDlg)");
+    if (bCreateStakeoutDialog)
+    {
+        m_poDialog = new TpsStakeoutDialogC(this, poModel);
+        if (!AddDialog(DLG_STAKEOUT, m_poDialog, true))
+        {
+            UTL_ASSERT_TEXT("AddDialog(DLG_STAKEOUT, poStakeDlg)");
+            m_poDialog = nullptr;
+        }
+    }
+    if (bCreateConfigController && !AddController(CTL_CONFIG, new TpsConfigControllerC(poConfigModel), false))
+        UTL_ASSERT_TEXT("AddController(CTL_CONFIG, new TpsConfigControllerC(this, poConfigModel))");
+    SetupKeys();
+}
+
+TpsStakeoutControllerC::~TpsStakeoutControllerC()
+{
+    StopMeasurement();
+}
+
+TpsStakeoutModelC* TpsStakeoutControllerC::GetStakeModel() const
+{
+    return m_poSensorModel;
+}
+
+ABL::MapDialogC* TpsStakeoutControllerC::GetMapDialog()
+{
+    return m_poDialog == nullptr ? nullptr : m_poDialog->GetMapPage();
+}
+
+unsigned int TpsStakeoutControllerC::GetTargetBitmapIndex()
+{
+    return GUI::MB_Prism;
+}
+
+void TpsStakeoutControllerC::SetupKeys()
+{
+    const std::pair<unsigned short, unsigned long> aKeys[] = {
+        {0, TOK_Measure}, {1, TOK_Distance}, {2, TOK_Store}, {7, TOK_Config}, {8, TOK_PositHz}, {9, TOK_PositHzV}, {10, TOK_Manual}, {11, TOK_Quit}};
+    for (const auto& [unIndex, ulToken] : aKeys)
+        SetupFunctionKey(unIndex, GUI::TextKey(TEXT_MODULE, ulToken));
+}
+
+void TpsStakeoutControllerC::SetMeasFunctionKeys(int nState)
+{
+    if (nState != MS_UntilFinish)
+    {
+        SetupKeys();
+        ShowStakeDialog();
+        return;
+    }
+    SetupFunctionKey(0, GUI::TextKey(TEXT_MODULE, TOK_Stop));
+    SetupFunctionKey(1, GUI::TextKey(TEXT_MODULE, TOK_Finish));
+    for (const unsigned short unIndex : {2, 3, 4, 7, 8, 9, 10, 11})
+        ClearFunctionKey(unIndex);
+    if (GetActiveDialogId() != DLG_DIST_AVG && GetActiveDialogId() != NO_DIALOG && !SetActiveDialog(DLG_DIST_AVG, true))
+        UTL_ASSERT_TEXT("SetActiveDialog(DLG_DIST_AVG, true)");
+}
+
+void TpsStakeoutControllerC::ShowStakeDialog()
+{
+    if (m_poDialog != nullptr && GetActiveDialogId() == DLG_DIST_AVG && !SetActiveDialog(DLG_STAKEOUT, true))
+        UTL_ASSERT_TEXT("SetActiveDialog(DLG_STAKEOUT, true)");
+}
+
+void TpsStakeoutControllerC::OnActiveDialogClosed(long lExitCode)
+{
+    if (GetActiveDialogId() != DLG_DIST_AVG)
+    {
+        StakeoutControllerC::OnActiveDialogClosed(lExitCode);
+        return;
+    }
+    if (lExitCode == GUI::EC_KEY_ESC && GetState() == MS_UntilFinish)
+        CancelMeasurement();
+    ShowStakeDialog();
+}
+
+void TpsStakeoutControllerC::OnControllerActivated()
+{
+    StakeoutControllerC::OnControllerActivated();
+    MarkAsStaked();
+    AttachPositionObserver();
+    GetPointStore()->Activate(true);
+}
+
+void TpsStakeoutControllerC::OnControllerDeactivated(long lExitCode)
+{
+    OnControllerExit(lExitCode);
+    GetPointStore()->Activate(false);
+    StakeoutControllerC::OnControllerDeactivated(lExitCode);
+}
+
+void TpsStakeoutControllerC::OnControllerExit(long lExitCode)
+{
+    switch (lExitCode)
+    {
+    case GUI::EC_KEY_CONT:
+    case GUI::EC_KEY_ESC:
+    case GUI::EC_KEY_QUIT:
+    case EC_Application: TBL::MeasurementC::OnControllerExit(lExitCode); break;
+    case EC_StoredAndMeasured:
+    case EC_StoredAndTargetMeasured: TBL::MeasurementC::OnControllerExit(EC_Application); break;
+    default: break;
+    }
+}
+
+void TpsStakeoutControllerC::OnSensorRecord(long lEvent)
+{
+    TBL::MeasurementC::OnSensorRecord(lEvent);
+}
+
+bool TpsStakeoutControllerC::HasPoint() const
+{
+    if (IsManualStake() || m_poSensorModel->GetConfigModel()->GetDtmUse() == DTM_Only ||
+        !m_poSensorModel->GetStakePtId().IsEmpty())
+        return true;
+    GUI::AppC::ShowMessage(StringC(0, MSG_NoPoint));
+    return false;
+}
+
+bool TpsStakeoutControllerC::IsHandedOver(const wchar_t* pszKey) const
+{
+    bool bValue = false;
+    return m_poSensorModel->GetValue(StringC(pszKey), bValue) && bValue;
+}
+
+bool TpsStakeoutControllerC::IsLiveUpdate()
+{
+    const TpsConfigModelC* poConfig = m_poSensorModel->GetTpsConfigModel();
+    return poConfig == nullptr || poConfig->GetDistOnlyUpdate() == 0;
+}
+
+void TpsStakeoutControllerC::ComputeMessageLineValues(DeltaValueC& oAngle, DeltaValueC& oDistance)
+{
+    oAngle = DeltaValueC();
+    oDistance = DeltaValueC();
+    const TpsConfigModelC* poConfig = m_poSensorModel->GetTpsConfigModel();
+    const TPI::InstrumentSetupC oSetup;
+    const TPI::InstrumentSetupC::DataS* poSetup = oSetup.Get();
+    const SensorData::PositionC& oDesign = m_poSensorModel->GetDesignPos();
+    if (poConfig == nullptr || poSetup == nullptr || !poSetup->oStation.HasPlan() || !oDesign.HasPlan())
+        return;
+    const SensorData::PositionC& oStation = poSetup->oStation;
+    const double dEast = oDesign.GetEast() - oStation.GetEast();
+    const double dNorth = oDesign.GetNorth() - oStation.GetNorth();
+    const double dPlan = std::hypot(dEast, dNorth);
+    if (m_poSensorModel->HasCurrentRecord() && dPlan > 0.0)
+    {
+        TPI::MeasDataC oRecord = m_poSensorModel->GetCurrentRecord();
+        TPI::MeasDataC::ConvertToFace(oRecord.m_dHz, oRecord.m_dV, TPI::MeasDataC::FK_Face1);
+        oAngle = DeltaValueC(true, Turned(std::atan2(dEast, dNorth) - (oRecord.m_dHz + poSetup->dOrientation)));
+    }
+    if (poConfig->GetMsgLineInfo() == 0)
+        oDistance = DeltaValueC(true, dPlan);
+    else if (poConfig->GetMsgLineInfo() == 1 && m_poSensorModel->GetLastPos().HasPlan())
+        oDistance = DeltaValueC(true, std::hypot(oDesign.GetEast() - m_poSensorModel->GetLastPos().GetEast(),
+                                                 oDesign.GetNorth() - m_poSensorModel->GetLastPos().GetNorth()));
+}
+
+void TpsStakeoutControllerC::OnMeasurementEvent(long lEvent, long lParameter)
+{
+    TBL::MeasurementC::OnMeasurementEvent(lEvent, lParameter);
+    if (lEvent == MEV_Completed && !IsLiveUpdate())
+    {
+        UpdateBullsEye();
+        UpdateDisplay();
+    }
+    if (lEvent == MEV_Completed && m_bStoreClose)
+        Close(EC_StoredAndMeasured);
+}
+
+void TpsStakeoutControllerC::OnF1Pressed()
+{
+    if (IsHandedOver(L"F1Cont"))
+        Close(GUI::EC_KEY_CONT);
+    else if (IsMeasurementActive())
+        StopMeasurement();
+    else if (HasPoint() && IsMeasSequenceUsed())
+        MeasureAndStore();
+    else if (HasPoint())
+        StartMeasurement();
+}
+
+bool TpsStakeoutControllerC::IsMeasSequenceUsed() const
+{
+    const TpsConfigModelC* poConfig = m_poSensorModel->GetTpsConfigModel();
+    return poConfig != nullptr && poConfig->GetMeasSequenceUse() == YES;
+}
+
+void TpsStakeoutControllerC::MeasureAndStore()
+{
+    TBL::MeasTargetFlagsC oFlags;
+    oFlags.Add(TBL::MeasTargetFlagsC::MTF_Distance);
+    oFlags.Add(TBL::MeasTargetFlagsC::MTF_Store);
+    MeasTargetPoint(oFlags);
+}
+
+void TpsStakeoutControllerC::OnF2Pressed()
+{
+    if (GetState() == MS_UntilFinish)
+        FinishMeasurement();
+    else if (!IsMeasurementActive())
+        StartDist();
+}
+
+void TpsStakeoutControllerC::OnF3Pressed()
+{
+    if (HasPoint())
+        Store();
+}
+
+void TpsStakeoutControllerC::OnShiftF5Pressed()
+{
+    if (m_poSensorModel->GetConfigModel()->GetDtmUse() == DTM_Only)
+        return;
+    if (!AddController(CTL_MANUAL_ENTRY, new ManualEntryControllerC(m_poSensorModel), true))
+        UTL_ASSERT_TEXT("SetActiveController(CTL_MANUAL_ENTRY, true)");
+}
+
+void TpsStakeoutControllerC::OnShiftF3Pressed()
+{
+    Position(false);
+}
+
+void TpsStakeoutControllerC::OnShiftF4Pressed()
+{
+    Position(true);
+}
+
+void TpsStakeoutControllerC::ComputePositAngles()
+{
+    TpsStakeoutModelC& oModel = *m_poSensorModel;
+    const TPI::InstrumentSetupC oSetup;
+    const TPI::InstrumentSetupC::DataS* poSetup = oSetup.Get();
+    const SensorData::PositionC& oDesign = oModel.GetDesignPos();
+    MAT::InverseStatusE eStatus = MAT::INV_Nothing;
+    double dAzimuth = 0.0, dInclination = 0.0, dSlope = 0.0, dPlan = 0.0, dHeight = 0.0;
+    if (poSetup != nullptr && poSetup->oStation.HasPlan() && oDesign.HasPlan())
+    {
+        const SensorData::PositionC& oStation = poSetup->oStation;
+        const bool bHeights = HasHeight(oStation) && HasHeight(oDesign);
+        const TpsConfigModelC* poConfig = oModel.GetTpsConfigModel();
+        const double dOffset = poConfig != nullptr && poConfig->GetUseHeightOffset() == YES ? poConfig->GetHeightOffset() : 0.0;
+        // From the telescope's axis to the reflector's centre above the design point.
+        const GMP::Point3DC oFrom(oStation.GetEast(), oStation.GetNorth(),
+                                  bHeights ? oStation.GetHeight() + poSetup->fInstrumentHeight : GMP::UNDEFINED_DOUBLE);
+        const GMP::Point3DC oTo(oDesign.GetEast(), oDesign.GetNorth(),
+                                bHeights ? oDesign.GetHeight() + TPI::MeasConfigC().GetReflectorHeight() + dOffset
+                                         : GMP::UNDEFINED_DOUBLE);
+        eStatus = MAT::Inverse(oFrom, oTo, dAzimuth, dInclination, dSlope, dPlan, dHeight);
+    }
+    const bool bPlan = eStatus == MAT::INV_PlanOnly || eStatus == MAT::INV_PlanAndHeight;
+    oModel.SetPositHz(Delta(bPlan, bPlan ? TBL::ConvertHzAngle(dAzimuth) : 0.0));
+    oModel.SetPositV(Delta(eStatus == MAT::INV_PlanAndHeight, std::numbers::pi / 2.0 - dInclination));
+}
+
+void TpsStakeoutControllerC::Position(bool bBoth)
+{
+    if (!HasPoint())
+        return;
+    ComputePositAngles();
+    const DeltaValueC& oHz = *m_poSensorModel->GetPositHz();
+    const DeltaValueC& oV = *m_poSensorModel->GetPositV();
+    if (!oHz.IsValid())
+    {
+        GUI::AppC::ShowMessage(StringC(0, MSG_NoPositAngle));
+        return;
+    }
+    auto* poPosit = new TBL::PositTelescopeControllerC();
+    if (bBoth && oV.IsValid())
+        poPosit->SetTargetHzV(oHz.GetValue(), oV.GetValue());
+    else
+        poPosit->SetTargetHz(oHz.GetValue());
+    m_bResume = GetState() == MS_Running;
+    if (m_bResume)
+        StopMeasurement();
+    if (!AddController(CTL_POSIT, poPosit, true))
+        UTL_ASSERT_TEXT("SetActiveController(CTL_POSIT, true)");
+}
+
+SensorData::PositionC TpsStakeoutControllerC::DesignToStake(const SensorData::PositionC& oCurrent)
+{
+    const ConfigModelC& oConfig = *m_poSensorModel->GetConfigModel();
+    SensorData::PositionC oDesign = m_poSensorModel->GetDesignPos();
+    if (oConfig.GetDtmUse() == DTM_Only)
+    {
+        // Staking to the terrain: the design point is the terrain under the prism.
+        oDesign = SensorData::PositionC();
+        if (oCurrent.HasPlan())
+        {
+            oDesign = SensorData::PositionC(oCurrent.GetEast(), oCurrent.GetNorth(), 0.0, 3, oCurrent.GetCoordinateKind());
+            if (!ApplyDtmHeight(oDesign, false))
+                oDesign = SensorData::PositionC();
+        }
+    }
+    else if (oConfig.GetDtmUse() == 2 && oDesign.HasPlan() && !ApplyDtmHeight(oDesign, false))
+    {
+        oDesign.SetDimension(2);
+    }
+    if (oConfig.GetUseHeightOffset() == YES && HasHeight(oDesign))
+        oDesign.SetHeight(oDesign.GetHeight() + oConfig.GetHeightOffset());
+    return oDesign;
+}
+
+void TpsStakeoutControllerC::UpdateBullsEye()
+{
+    TpsStakeoutModelC& oModel = *m_poSensorModel;
+    const SensorData::PositionC oCurrent = oModel.GetPositionRecord();
+    const SensorData::PositionC oDesign = DesignToStake(oCurrent);
+    const TPI::InstrumentSetupC oSetup;
+    const TPI::InstrumentSetupC::DataS* poSetup = oSetup.Get();
+    const bool bPlan = oCurrent.HasPlan() && oDesign.HasPlan() && oModel.GetConfigModel()->GetDtmUse() != DTM_Only;
+    const double dEast = oDesign.GetEast() - oCurrent.GetEast();
+    const double dNorth = oDesign.GetNorth() - oCurrent.GetNorth();
+    oModel.SetDeltaEast(Delta(bPlan, dEast));
+    oModel.SetDeltaNorth(Delta(bPlan, dNorth));
+    oModel.SetDeltaHeight(Delta(oCurrent.HasPlan() && HasHeight(oCurrent) && HasHeight(oDesign),
+                                oDesign.GetHeight() - oCurrent.GetHeight()));
+    // Seen from the station: the angle to turn and the distance along the sight; in/out
+    // along the sight to the prism and left/right across it.
+    const bool bSight = bPlan && poSetup != nullptr && poSetup->oStation.HasPlan();
+    const double dStationE = bSight ? poSetup->oStation.GetEast() : 0.0;
+    const double dStationN = bSight ? poSetup->oStation.GetNorth() : 0.0;
+    const double dToPrism = std::hypot(oCurrent.GetEast() - dStationE, oCurrent.GetNorth() - dStationN);
+    const double dToDesign = std::hypot(oDesign.GetEast() - dStationE, oDesign.GetNorth() - dStationN);
+    const bool bAngles = bSight && dToPrism > 0.0 && dToDesign > 0.0;
+    const double dAzPrism = bAngles ? std::atan2(oCurrent.GetEast() - dStationE, oCurrent.GetNorth() - dStationN) : 0.0;
+    const double dAzDesign = bAngles ? std::atan2(oDesign.GetEast() - dStationE, oDesign.GetNorth() - dStationN) : 0.0;
+    oModel.SetDeltaA(Delta(bAngles, Turned(dAzDesign - dAzPrism)));
+    oModel.SetDeltaB(Delta(bSight, dToDesign - dToPrism));
+    oModel.SetDeltaInOut(Delta(bAngles, dEast * std::sin(dAzPrism) + dNorth * std::cos(dAzPrism)));
+    oModel.SetDeltaLeftRight(Delta(bAngles, dEast * std::cos(dAzPrism) - dNorth * std::sin(dAzPrism)));
+    double dAzimuth = 0.0;
+    const bool bAzimuth = bPlan && ComputeAzimuth(oDesign, oCurrent, dAzimuth);
+    oModel.SetDeltaC(Delta(bAzimuth, dAzimuth));
+    oModel.SetAzimuth(Delta(bAngles, dAzPrism));
+}
+
+bool TpsStakeoutControllerC::Store()
+{
+    if (!CanStore())
+    {
+        ShowWhyNotStorable();
+        return false;
+    }
+    UpdateBullsEye();
+    if (!IsStorePending() && CheckLimits())
+    {
+        if (!AddController(CTL_DIFF_CHECK, new DiffCheckControllerC(m_poSensorModel), true))
+            UTL_ASSERT_TEXT("SetActiveController(CTL_DIFF_CHECK, true)");
+        return false;
+    }
+    SetStorePending(false);
+    ABL::PointStoreC* poStore = GetPointStore();
+    if (!GetIdGenerator()->GenerateNextPointIdBeforeStore() || !StoreMeasurement())
+        return false;
+    const bool bStored = StoreInOne();
+    SetAddingPrefixSuffixNecessary(bStored);
+    if (!bStored)
+        return false;
+    poStore->FinishStore();
+    TPI::OrlaCoreFacade::AfterStore();
+    AfterStore();
+    GetIdGenerator()->AfterStore();
+    AfterStored();
+    return true;
+}
+
+bool TpsStakeoutControllerC::StoreInOne()
+{
+    const ABL::PointStoreC::RecordsWriterT fnSurvey = m_poSensorModel->GetRecordsWriter();
+    const bool bResult = !IsHandedOver(L"NoResStore");
+    bool bManualStore = true;
+    const bool bManual = IsManualStake() && (!m_poSensorModel->GetValue(StringC(L"ManStore"), bManualStore) || bManualStore);
+    try
+    {
+        ODM::DbTransactionC oTransaction;
+        oTransaction.Begin(1, 0);
+        if (bManual && !StoreManualDesignPoint())
+        {
+            oTransaction.Abort();
+            return false;
+        }
+        // Taken after the design point's, so that the measured point is the newest of its id.
+        GetPointStore()->SetTimeStamp(ODM::DbStorageC::Now());
+        const bool bStored = GetPointStore()->StorePoint([this, &fnSurvey, bResult](const ODM::DbObjectC& oPoint) {
+                                 return (!fnSurvey || fnSurvey(oPoint)) && (!bResult || StorePointResult(oPoint));
+                             });
+        if (!bStored)
+        {
+            oTransaction.Abort();
+            return false;
+        }
+        oTransaction.Commit();
+    }
+    catch (const ODM::DbErrorC& oError)
+    {
+        ABL::ReportDbError(oError, true);
+        return false;
+    }
+    return true;
+}
+
+bool TpsStakeoutControllerC::StoreManualDesignPoint()
+{
+    ODM::DbDatabaseC* poJob = ABL::AppSystemInfoC::Instance()->GetJobDatabase(ABL::AppSystemInfoC::JM_MeasJob);
+    const SensorData::PositionC& oDesign = m_poSensorModel->GetDesignPos();
+    if (poJob == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    try
+    {
+        ODM::DbTransactionC oTransaction;
+        oTransaction.Begin(1, 0);
+        const StringC strId = m_poSensorModel->GetPointId();
+        ODM::DbObjectC oPoint = poJob->FindPoint(strId);
+        const double dNow = ODM::DbStorageC::Now();
+        const bool bHeight = HasHeight(oDesign);
+        if (oPoint.IsNull())
+        {
+            ODM::DbPointS oNew;
+            oNew.m_strId = strId;
+            oNew.m_dEast = oDesign.GetEast();
+            oNew.m_dNorth = oDesign.GetNorth();
+            oNew.m_dHeight = bHeight ? oDesign.GetHeight() : ODM::DB_UNDEFINED_DOUBLE;
+            oNew.m_nDimension = bHeight ? 3 : 2;
+            oNew.m_nCoordSystemKind = oDesign.GetCoordinateKind();
+            oNew.m_dCreated = dNow;
+            oNew.m_dModified = dNow;
+            oPoint = poJob->StorePoint(oNew);
+        }
+        if (oPoint.IsNull())
+        {
+            UTL_ASSERT_TEXT("!oRefAP.IsNull()");
+            return false;
+        }
+        ODM::DbGenericResultC oRecord = poJob->CreateRecord(oPoint, COORD_TABLE, "", dNow);
+        const ODM::DbObjectC& oApplication = GetPointStore()->GetJobRecord();
+        if (!oApplication.IsNull())
+            oRecord.SetField("JobRecord", ODM::DbVariantC(ODM::VT_UniqueId, oApplication.GetId(), 0));
+        oRecord.SetField("East", ODM::DbVariantC(ODM::VT_Double, oDesign.GetEast(), 0));
+        oRecord.SetField("North", ODM::DbVariantC(ODM::VT_Double, oDesign.GetNorth(), 0));
+        if (bHeight)
+            oRecord.SetField("Height", ODM::DbVariantC(ODM::VT_Double, oDesign.GetHeight(), 0));
+        oRecord.SetField("Dimension", ODM::DbVariantC(ODM::VT_Short, static_cast<short>(bHeight ? 3 : 2), 0));
+        oTransaction.Commit();
+    }
+    catch (const ODM::DbErrorC& oError)
+    {
+        ABL::ReportDbError(oError, false);
+        GUI::AppC::ShowMessage(StringC(TEXT_MODULE, TOK_ManualNotStored));
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    return true;
+}
+
+void TpsStakeoutControllerC::AfterStored()
+{
+    const bool bDtmOnly = m_poSensorModel->GetConfigModel()->GetDtmUse() == DTM_Only;
+    // The mark lies in the design job, after the point's commit: a failure leaves the
+    // point stored, so that storing again never stores it twice.
+    const bool bMarked = bDtmOnly || MarkDesignPointStaked();
+    const StringC strStored =
+        StringC::InsertArguments(StringC(0, TXT_PointStored), {GetPointStore()->GetStoredPointId()});
+    const StringC strShown = bMarked ? strStored : StringC(strStored.Std() + L" " + StringC(TEXT_MODULE, TOK_NotMarked).Std());
+    if (IsHandedOver(L"StoreClose"))
+    {
+        m_bStoreClose = true;
+        GUI::AppC::ShowMessage(strShown);
+        return;
+    }
+    LoadLastStoredPoint(true);
+    if (IsManualStake())
+        LeaveManualPoint();
+    else if (!bDtmOnly)
+        SelectNextPoint();
+    if (!bDtmOnly)
+        AutoPosition();
+    UpdateBullsEye();
+    UpdateDisplay();
+    // Last, so that the surveyor reads it once the next point has come up.
+    GUI::AppC::ShowMessage(strShown);
+}
+
+void TpsStakeoutControllerC::AutoPosition()
+{
+    const TpsConfigModelC* poConfig = m_poSensorModel->GetTpsConfigModel();
+    if (poConfig == nullptr || poConfig->GetAutoPosUse() != YES)
+        return;
+    switch (poConfig->GetAutoPosType())
+    {
+    case 0: Position(false); break;
+    case 1: Position(true); break;
+    default: UTL_ASSERT_TEXT("false"); break;
+    }
+}
+
+void TpsStakeoutControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
+{
+    StakeoutControllerC::OnActiveControllerClosed(lCtrlId, lExitCode);
+    if (lCtrlId == CTL_POSIT && m_bResume)
+    {
+        m_bResume = false;
+        StartMeasurement();
+    }
+    else if (lCtrlId == CTL_MANUAL_ENTRY)
+    {
+        if (lExitCode == ManualEntryControllerC::EC_Entered)
+        {
+            SetManualStake(true);
+            AutoPosition();
+        }
+        UpdateBullsEye();
+        UpdateDisplay();
+    }
+    else if (lCtrlId == CTL_DIFF_CHECK && lExitCode == STO::DiffCheckControllerC::EC_Store)
+    {
+        SetStorePending(true);
+        Store();
+    }
+    else if (lCtrlId == CTL_DIFF_CHECK && lExitCode == STO::DiffCheckControllerC::EC_Next)
+    {
+        if (IsManualStake())
+            LeaveManualPoint();
+        else if (GetStakePage() != nullptr)
+            GetStakePage()->SelectNextPoint();
+        ActivatePage(PAGE_Stake);
+    }
+}
+
+void TpsStakeoutControllerC::LeaveManualPoint()
+{
+    SetManualStake(false);
+    // The design point chosen on the page is staked again.
+    if (StakePageDialogC* poPage = GetStakePage())
+        poPage->OnComboSelectionChanged();
+}
+} // namespace STO::TPS

@@ -1,0 +1,133 @@
+#pragma once
+#include "STO_DeltaValue.h"
+#include "STO_StakeoutController.h"
+#include "TBL/MeasurementC.h"
+
+namespace STO
+{
+class ConfigModelC;
+}
+
+namespace STO::TPS
+{
+class TpsStakeoutDialogC;
+class TpsStakeoutModelC;
+
+// The total station's stake-out: the instrument measures the prism (F1 as the EDM is set,
+// F2 one distance), the stake page shows the way to the design point, and F3 stores the
+// measured point with its stake-out result, after the difference check when a limit is
+// exceeded; with the measuring sequence of the settings F1 measures and stores in one go.
+// SHIFT F5 stakes a point entered by bearing and distance from the station.
+// The application may hand over "F1Cont" (F1 ends the stake-out with EC_KEY_CONT),
+// "NoResStore" (no stake-out result is stored) and "StoreClose" (the stake-out ends after
+// the distance that follows the next store).
+class TpsStakeoutControllerC : public StakeoutControllerC, public TBL::MeasurementC
+{
+public:
+    // The number the framework makes this controller by while the library is loaded.
+    static constexpr long CONTROLLER_ID = 1002;
+    static constexpr long CTL_MANUAL_ENTRY = 1;
+    static constexpr long DLG_DIST_AVG = 1;
+    static constexpr long CTL_POSIT = 5;
+    // The exit code after the distance that follows a store the application asked to
+    // close with ("StoreClose").
+    static constexpr long EC_StoredAndMeasured = 1003;
+    // The same after a target-point measurement.
+    static constexpr long EC_StoredAndTargetMeasured = 1004;
+    // The application's own end, as the measurement hears it.
+    static constexpr long EC_Application = 1000;
+    // The framework's message of a telescope that cannot be turned to the point.
+    static constexpr long MSG_NoPositAngle = 471;
+    // The stake-out's own text of a design point that could not be marked as staked.
+    static constexpr unsigned long TOK_NotMarked = 190;
+    static constexpr unsigned long TOK_ManualNotStored = 20;
+    // The design positions recorded with a point, newest last.
+    static constexpr const char* COORD_TABLE = "PointCoordinates";
+
+    // Without models the controller makes its own; the flags say whether it makes the
+    // stake-out dialog and the settings. The difference check is made for each point
+    // beyond a limit.
+    explicit TpsStakeoutControllerC(ConfigModelC* poConfigModel = nullptr, TpsStakeoutModelC* poModel = nullptr,
+                                    bool bCreateStakeoutDialog = true, bool bCreateConfigController = true);
+    ~TpsStakeoutControllerC() override;
+
+    ABL::MapDialogC* GetMapDialog() override;
+    unsigned int GetTargetBitmapIndex() override;
+    // The way from the measured position to the design point, as the stake modes show it.
+    void UpdateBullsEye() override;
+
+    void OnControllerActivated() override;
+    void OnControllerDeactivated(long lExitCode) override;
+    // The measurement hears the plain ends; the ends after a store it hears as the
+    // application's own, and what else closes the stake-out leaves it measuring.
+    void OnControllerExit(long lExitCode) override;
+    void OnActiveControllerClosed(long lCtrlId, long lExitCode) override;
+    void OnSensorRecord(long lEvent) override;
+    // Back from the distance averaging ends it without a distance.
+    void OnActiveDialogClosed(long lExitCode) override;
+    // While a distance is averaged only stopping and finishing it are offered, beside
+    // the distances counted so far.
+    void SetMeasFunctionKeys(int nState) override;
+    // A distance after a store that was to close the stake-out closes it.
+    void OnMeasurementEvent(long lEvent, long lParameter) override;
+
+    void OnF1Pressed() override;
+    void OnF2Pressed() override;
+    void OnF3Pressed() override;
+    // The telescope turned to the design point: horizontally, or in both directions
+    // when the point has a height.
+    void OnShiftF3Pressed() override;
+    void OnShiftF4Pressed() override;
+    void OnShiftF5Pressed() override;
+
+    // The circle reading and zenith angle from the instrument to the reflector on the
+    // design point, into the model; each missing when it cannot be computed.
+    virtual void ComputePositAngles();
+    // The message line's values: the angle from the last sight to the design point, and
+    // the plan distance to it from the station or from the last stored point, as the
+    // settings say; each missing when it cannot be computed.
+    virtual void ComputeMessageLineValues(DeltaValueC& oAngle, DeltaValueC& oDistance);
+    // With the update on distances only the differences follow the distances alone.
+    bool IsLiveUpdate() override;
+
+    // The measured point with its result in one transaction, beyond the limits only after
+    // the difference check; then the design point's mark in its own job. True when stored.
+    bool Store() override;
+
+    // The point entered by hand, under the point id the measurement is stored with, with
+    // a coordinate record of its design position; created when the job has no such
+    // point. False, and the surveyor told, when the job refuses it.
+    virtual bool StoreManualDesignPoint();
+
+    TpsStakeoutModelC* GetStakeModel() const;
+
+private:
+    void SetupKeys();
+    // The stake page again in place of the distance averaging.
+    void ShowStakeDialog();
+    // The design position the differences run to: with a terrain model its height (DTM
+    // only: the terrain under the prism), raised by the settings' height offset.
+    SensorData::PositionC DesignToStake(const SensorData::PositionC& oCurrent);
+    // Keys that need a design point do nothing without one, and say so.
+    bool HasPoint() const;
+    void AfterStored();
+    // The point, its records and, for a point entered by hand, its design point: all
+    // or nothing.
+    bool StoreInOne();
+    void LeaveManualPoint();
+    void Position(bool bBoth);
+    // The settings' measuring sequence: F1 measures the prism and stores it in one go.
+    bool IsMeasSequenceUsed() const;
+    void MeasureAndStore();
+    // The telescope follows to the next point when the settings ask for it.
+    void AutoPosition();
+    // A value the application handed over; false when absent.
+    bool IsHandedOver(const wchar_t* pszKey) const;
+
+    TpsStakeoutModelC* m_poSensorModel;
+    TpsStakeoutDialogC* m_poDialog = nullptr;
+    // A measurement stopped for the positioning runs again after it.
+    bool m_bResume = false;
+    bool m_bStoreClose = false;
+};
+} // namespace STO::TPS

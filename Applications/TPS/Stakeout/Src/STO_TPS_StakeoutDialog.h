@@ -1,0 +1,17 @@
+#pragma once
+#include "STO_StakeoutDialog.h"
+
+namespace STO::TPS
+{
+// The total station's stake-out dialog: its stake page, the display mask and the map,
+// titled by the stake mode (DTM only by the terrain).
+class TpsStakeoutDialogC : public StakeoutDialogC
+{
+public:
+    TpsStakeoutDialogC(StakeoutControllerC* poController, StakeoutModelC* poModel);
+
+    void OnDialogNotification(long lId, long lValue) override;
+    StakePageDialogC* CreateStakePage() override;
+    void SetupPages() override;
+};
+} // namespace STO::TPS

@@ -1,0 +1,486 @@
+// The total station's stake-out controller: the keys that need a design point, the
+// telescope turned to it, and the store: the measured point and its result all or
+// nothing, stored once on the retry; a design point that cannot be marked leaves the
+// point stored once and the surveyor told.
+#include "ABL/AppSystemInfoC.h"
+#include "ABL/ControllerFactoryContainerC.h"
+#include "ABL/ReportDbError.h"
+#include "GUI/AppManagerC.h"
+#include "GUI/ApplicationC.h"
+#include "GUI/ClockC.h"
+#include "GUI/InfoMessage.h"
+#include "TBL/DistAvgDlgC.h"
+#include "TBL/PositTelescopeControllerC.h"
+#include "TPI/SimulatedInstrumentC.h"
+#include "ODM/DbConnectionC.h"
+#include "ODM/DbDatabaseC.h"
+#include "ODM/DbFaultC.h"
+#include "ODM/DbPointS.h"
+#include "ODM/DbStorageC.h"
+#include "STO_StakePageDialog.h"
+#include "STO_TPS_ConfigModel.h"
+#include "STO_TPS_StakeoutController.h"
+#include "STO_TPS_StakePageDialog.h"
+#include "STO_TPS_StakeoutModel.h"
+#include "StakeoutTestSupport.h"
+#include "TPI/InstrumentSetupC.h"
+#include "TPI/MeasDataC.h"
+#include "UTL/Report.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+namespace StakeoutTest
+{
+namespace
+{
+using SensorData::PositionC;
+using STO::TPS::TpsStakeoutControllerC;
+
+// Notes the exit code its controller closed with; it keeps the controller, so that the
+// test may look at it afterwards.
+class ClosingApplicationC : public GUI::ApplicationC
+{
+public:
+    explicit ClosingApplicationC(long& lClosedWith) : m_lClosedWith(lClosedWith) {}
+    void OnActiveControllerClosed(long, long lExitCode) override { m_lClosedWith = lExitCode; }
+
+private:
+    long& m_lClosedWith;
+};
+
+class TpsStakeoutControllerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        GUI::ClockC::Instance().SetVirtual(true);
+        char szTemplate[] = "/tmp/sttpsstore-XXXXXX";
+        m_strRoot = mkdtemp(szTemplate);
+        ODM::DbStorageC::SetDataRoot(m_strRoot);
+        m_oConnection.Open(ODM::DEV_LocalMemory);
+        for (const auto& [poJob, lKind] : {std::pair{&m_oDesign, ABL::AppSystemInfoC::JM_DataJob},
+                                           std::pair{&m_oMeas, ABL::AppSystemInfoC::JM_MeasJob}})
+        {
+            poJob->OpenJob(StringC(lKind == ABL::AppSystemInfoC::JM_DataJob ? L"Design" : L"Meas"),
+                           ODM::DbDatabaseC::OM_OpenOrCreate);
+            ABL::AppSystemInfoC::Instance()->SetJob(lKind, poJob, ODM::JobInfoC(), ODM::DEV_LocalMemory);
+        }
+        ODM::DbPointS oPoint;
+        oPoint.m_strId = StringC(L"D1");
+        oPoint.m_dEast = 110.0;
+        oPoint.m_dNorth = 200.0;
+        oPoint.m_dHeight = 10.0;
+        oPoint.m_nCoordSystemKind = PositionC::CK_Grid;
+        m_oDesign.StorePoint(oPoint);
+        TPI::InstrumentSetupC::SetCurrent(PositionC(100.0, 200.0, 10.0, 3, PositionC::CK_Grid), 1.5F);
+        m_poConfig->AddRef();
+        m_poConfig->SetLoaded(true);
+        auto* poApplication = new ClosingApplicationC(m_lClosedWith);
+        m_poController = new TpsStakeoutControllerC(m_poConfig, nullptr, true, false);
+        poApplication->AddController(1, m_poController, true);
+        GUI::AppManagerC::Instance().StartApplication(poApplication, 4711);
+        ASSERT_TRUE(m_poController->GetStakePage()->SelectPointId(StringC(L"D1"), false));
+        m_poController->GetStakePage()->OnComboSelectionChanged();
+        UTL::ClearAssertionReports();
+    }
+    void TearDown() override
+    {
+        GUI::AppManagerC::Instance().DeleteApplications();
+        ODM::DbFaultC::Clear();
+        TPI::InstrumentSetupC::ClearCurrent();
+        for (const long lKind : {ABL::AppSystemInfoC::JM_DataJob, ABL::AppSystemInfoC::JM_MeasJob})
+            ABL::AppSystemInfoC::Instance()->ClearJob(lKind);
+        m_oDesign.Close();
+        m_oMeas.Close();
+        m_poConfig->Release();
+        GUI::ClockC::Instance().SetVirtual(false);
+        std::filesystem::remove_all(m_strRoot);
+    }
+    // A measurement on the design point.
+    void Measure()
+    {
+        m_poController->GetStakeModel()->OnSensorRecord(TPI::MeasDataC(), PositionC(110.0, 200.0, 10.0, 3, PositionC::CK_Grid));
+    }
+    size_t Stored(const wchar_t* pszId)
+    {
+        ODM::DbPointFilterS oFilter;
+        oFilter.m_strId = StringC(pszId);
+        return m_oMeas.FindPoints(oFilter).size();
+    }
+    bool IsMarked()
+    {
+        ODM::DbPointS oPoint;
+        return m_oDesign.LoadPoint(m_oDesign.FindPoint(StringC(L"D1")), oPoint) && (oPoint.m_ulFlags & 0x08) != 0;
+    }
+
+    std::string m_strRoot;
+    ODM::DbConnectionC m_oConnection;
+    ODM::DbDatabaseC m_oDesign{&m_oConnection};
+    ODM::DbDatabaseC m_oMeas{&m_oConnection};
+    STO::TPS::TpsConfigModelC* m_poConfig = new STO::TPS::TpsConfigModelC();
+    TpsStakeoutControllerC* m_poController = nullptr;
+    long m_lClosedWith = 0;
+};
+
+// A failed write of the point or of its result leaves neither, reported; the
+// retry stores the point once, with its result, and marks the design point.
+TEST_F(TpsStakeoutControllerTest, AFailedWriteLeavesNothingAndTheRetryStoresOnce)
+{
+    // The point, its raw record, its result.
+    for (const auto& [pszFailing, unOccurrence] : {std::pair{"StorePoint", 1u}, std::pair{"CreateRecord", 1u},
+                                                   std::pair{"CreateRecord", 2u}})
+    {
+        SCOPED_TRACE(::testing::Message() << pszFailing << " " << unOccurrence);
+        Measure();
+        m_poController->GetStakeModel()->SetPointId(StringC(L"M1"));
+        ODM::DbFaultC::FailAt(pszFailing, unOccurrence);
+        const unsigned long ulReports = ABL::GetDbErrorReportCount();
+        EXPECT_FALSE(m_poController->Store());
+        EXPECT_EQ(ulReports + 1, ABL::GetDbErrorReportCount()) << "reported once";
+        EXPECT_EQ(0u, Stored(L"M1"));
+        EXPECT_FALSE(IsMarked());
+        ODM::DbFaultC::Clear();
+    }
+    EXPECT_TRUE(m_poController->Store());
+    EXPECT_EQ(1u, Stored(L"M1"));
+    EXPECT_TRUE(IsMarked());
+}
+
+// The mark lies in the design job, after the point's commit: when it fails the point
+// stays stored once and the surveyor is told.
+TEST_F(TpsStakeoutControllerTest, AFailedMarkLeavesThePointStoredOnceAndSaysSo)
+{
+    Measure();
+    m_poController->GetStakeModel()->SetPointId(StringC(L"M2"));
+    ODM::DbFaultC::FailAt("SetPointFlags");
+    EXPECT_TRUE(m_poController->Store());
+    EXPECT_EQ(1u, Stored(L"M2"));
+    EXPECT_FALSE(IsMarked());
+    EXPECT_NE(std::wstring::npos, GUI::GetInfoMessage().Std().find(StringC(10005, TpsStakeoutControllerC::TOK_NotMarked).Std()));
+}
+
+// A point entered by hand is stored as its design point under the measurement's point
+// id, with a coordinate record of the design position, older than the measured point;
+// a failure of any of its writes leaves none of them and says so.
+TEST_F(TpsStakeoutControllerTest, APointEnteredByHandKeepsItsDesignPositionWithTheMeasuredPoint)
+{
+    const PositionC oDesign(110.0, 200.0, 10.0, 3, PositionC::CK_Grid);
+    // The design point, its coordinate record, the measured point, its raw record, its result.
+    const std::pair<const char*, unsigned> aFailing[] = {
+        {"StorePoint", 1u}, {"CreateRecord", 1u}, {"StorePoint", 2u}, {"CreateRecord", 2u}, {"CreateRecord", 3u}};
+    for (const auto& [pszFailing, unOccurrence] : aFailing)
+    {
+        SCOPED_TRACE(::testing::Message() << pszFailing << " " << unOccurrence);
+        m_poController->SetManualStake(true);
+        m_poController->GetStakeModel()->SetDesignPos(oDesign);
+        Measure();
+        m_poController->GetStakeModel()->SetPointId(StringC(L"M5"));
+        ODM::DbFaultC::FailAt(pszFailing, unOccurrence);
+        EXPECT_FALSE(m_poController->Store());
+        EXPECT_EQ(0u, Stored(L"M5"));
+        ODM::DbFaultC::Clear();
+        UTL::ClearAssertionReports();
+    }
+    EXPECT_TRUE(m_poController->Store());
+    ASSERT_EQ(2u, Stored(L"M5")) << "the design point and the measured point";
+    ODM::DbPointFilterS oFilter;
+    oFilter.m_strId = StringC(L"M5");
+    const std::vector<ODM::DbObjectC> vPoints = m_oMeas.FindPoints(oFilter);
+    size_t nRecords = 0;
+    for (const ODM::DbObjectC& oPoint : vPoints)
+    {
+        for (const ODM::DbGenericResultC& oRecord : m_oMeas.ReadRecords(oPoint, TpsStakeoutControllerC::COORD_TABLE))
+        {
+            ++nRecords;
+            EXPECT_FALSE(oPoint == m_oMeas.FindPoint(StringC(L"M5"))) << "the measured point is the newest";
+            for (const auto& [pszKey, dExpected] : {std::pair{"East", 110.0}, std::pair{"North", 200.0}, std::pair{"Height", 10.0}})
+            {
+                ODM::DbVariantC oValue;
+                ASSERT_TRUE(oRecord.GetField(pszKey, oValue)) << pszKey;
+                EXPECT_DOUBLE_EQ(dExpected, oValue.GetDouble()) << pszKey;
+            }
+        }
+    }
+    EXPECT_EQ(1u, nRecords);
+    EXPECT_FALSE(m_poController->IsManualStake());
+}
+
+// The design point's write refused: the surveyor is told and nothing is stored.
+TEST_F(TpsStakeoutControllerTest, ARefusedDesignPointOfAPointEnteredByHandSaysSo)
+{
+    m_poController->SetManualStake(true);
+    m_poController->GetStakeModel()->SetPointId(StringC(L"M6"));
+    ODM::DbFaultC::FailAt("StorePoint");
+    EXPECT_FALSE(m_poController->StoreManualDesignPoint());
+    EXPECT_EQ(StringC(10005, TpsStakeoutControllerC::TOK_ManualNotStored).Std(), GUI::GetInfoMessage().Std());
+    EXPECT_EQ(0u, Stored(L"M6"));
+    UTL::ClearAssertionReports();
+}
+
+// Without a design point the measuring and storing keys start nothing and say why.
+TEST_F(TpsStakeoutControllerTest, KeysThatNeedAPointSayWhyWithoutOne)
+{
+    m_poController->GetStakeModel()->SetStakePtId(StringC());
+    for (const auto fnKey : {&TpsStakeoutControllerC::OnF1Pressed, &TpsStakeoutControllerC::OnF3Pressed,
+                             &TpsStakeoutControllerC::OnShiftF4Pressed})
+    {
+        GUI::ClearInfoMessage();
+        Measure();
+        (m_poController->*fnKey)();
+        EXPECT_EQ(StringC(0, 5203), GUI::GetInfoMessage());
+        EXPECT_FALSE(m_poController->IsMeasurementActive());
+        EXPECT_EQ(nullptr, m_poController->GetController(TpsStakeoutControllerC::CTL_POSIT));
+    }
+    EXPECT_EQ(0u, Stored(L"D1"));
+}
+
+// The positioning angles from the instrument's axis to the design point: both with a
+// height, the horizontal one alone without (SHIFT F4 then turns horizontally), none
+// without a station set up (message 471, nothing turned).
+TEST_F(TpsStakeoutControllerTest, TheTelescopeTurnsToTheDesignPointAsFarAsItsAnglesGo)
+{
+    STO::TPS::TpsStakeoutModelC& oModel = *m_poController->GetStakeModel();
+    struct CaseS
+    {
+        short nDimension;
+        bool bSetUp;
+        bool bHz;
+        bool bV;
+    };
+    for (const CaseS& oCase : {CaseS{3, true, true, true}, CaseS{2, true, true, false}, CaseS{3, false, false, false}})
+    {
+        SCOPED_TRACE(::testing::Message() << oCase.nDimension << oCase.bSetUp);
+        if (!oCase.bSetUp)
+            TPI::InstrumentSetupC::ClearCurrent();
+        oModel.SetDesignPos(PositionC(110.0, 210.0, 11.5, oCase.nDimension, PositionC::CK_Grid));
+        GUI::ClearInfoMessage();
+        m_poController->OnShiftF4Pressed();
+        EXPECT_EQ(oCase.bHz, oModel.GetPositHz()->IsValid());
+        EXPECT_EQ(oCase.bV, oModel.GetPositV()->IsValid());
+        auto* poPosit = dynamic_cast<TBL::PositTelescopeControllerC*>(m_poController->GetController(TpsStakeoutControllerC::CTL_POSIT));
+        if (!oCase.bHz)
+        {
+            EXPECT_EQ(StringC(0, TpsStakeoutControllerC::MSG_NoPositAngle), GUI::GetInfoMessage());
+            EXPECT_EQ(nullptr, poPosit);
+            continue;
+        }
+        ASSERT_NE(nullptr, poPosit);
+        EXPECT_NEAR(TBL::ConvertHzAngle(std::atan2(10.0, 10.0)), *poPosit->GetTargetHz(), 1e-12);
+        EXPECT_EQ(oCase.bV, poPosit->GetTargetV().has_value());
+        if (oCase.bV)
+        {
+            EXPECT_NEAR(std::atan2(std::hypot(10.0, 10.0), 11.5 - 11.5), *poPosit->GetTargetV(), 1e-12)
+                << "from the axis 1.5 m above the station to the point";
+        }
+        m_poController->RemoveController(TpsStakeoutControllerC::CTL_POSIT);
+    }
+}
+
+// What the application hands over: F1 ending the stake-out, a store without its result,
+// and a store that ends the stake-out with the distance after it.
+TEST_F(TpsStakeoutControllerTest, HandedOverValuesChangeTheKeysAndTheStore)
+{
+    STO::TPS::TpsStakeoutModelC& oModel = *m_poController->GetStakeModel();
+    oModel.SetValue(StringC(L"NoResStore"), true);
+    oModel.SetValue(StringC(L"StoreClose"), true);
+    Measure();
+    oModel.SetPointId(StringC(L"M3"));
+    ASSERT_TRUE(m_poController->Store());
+    const ODM::DbObjectC oStored = m_oMeas.FindPoint(StringC(L"M3"));
+    ASSERT_FALSE(oStored.IsNull());
+    EXPECT_TRUE(m_oMeas.ReadRecords(oStored, "StakeOutPointResult").empty());
+    EXPECT_TRUE(IsMarked());
+    GUI::AppManagerC::Instance().DispatchEvents();
+    EXPECT_EQ(0, m_lClosedWith) << "open until the next distance";
+    m_poController->OnMeasurementEvent(TBL::MeasurementC::MEV_Completed, 0);
+    GUI::AppManagerC::Instance().DispatchEvents();
+    EXPECT_EQ(TpsStakeoutControllerC::EC_StoredAndMeasured, m_lClosedWith);
+}
+
+TEST_F(TpsStakeoutControllerTest, F1EndsTheStakeOutWhenTheApplicationSaysSo)
+{
+    m_poController->GetStakeModel()->SetValue(StringC(L"F1Cont"), true);
+    m_poController->OnF1Pressed();
+    EXPECT_FALSE(m_poController->IsMeasurementActive());
+    GUI::AppManagerC::Instance().DispatchEvents();
+    EXPECT_EQ(GUI::EC_KEY_CONT, m_lClosedWith);
+}
+
+// The measurement stops on the plain ends and on the ends after a store; closes it does
+// not know (a sub-controller's own codes) leave it measuring.
+TEST_F(TpsStakeoutControllerTest, TheMeasurementHearsOnlyTheEndsItKnows)
+{
+    const std::pair<long, bool> aCases[] = {{GUI::EC_KEY_CONT, true}, {GUI::EC_KEY_ESC, true}, {GUI::EC_KEY_QUIT, true},
+                                            {1000, true}, {1003, true}, {1004, true},
+                                            {0, false}, {1001, false}, {1002, false}};
+    for (const auto& [lExitCode, bStops] : aCases)
+    {
+        SCOPED_TRACE(lExitCode);
+        ASSERT_TRUE(m_poController->StartDist());
+        m_poController->OnControllerExit(lExitCode);
+        EXPECT_EQ(!bStops, m_poController->IsMeasurementActive());
+        m_poController->StopMeasurement();
+    }
+}
+
+// With the averaging EDM mode the distances are counted beside the stake page: F2 ends
+// the averaging with its distance and the differences follow, back ends it without one;
+// either way the stake page and its keys come back.
+TEST_F(TpsStakeoutControllerTest, AnAveragedDistanceIsFinishedOrLeftWithoutOne)
+{
+    const TPI::MeasConfigC oBefore;
+    TPI::MeasConfigC oAveraging;
+    ASSERT_TRUE(oAveraging.SetEDMMode(TPI::MeasDataC::EM_Averaging));
+    ASSERT_TRUE(oAveraging.Activate());
+    TPI::SimulatedInstrumentC::Instance().SetPrism({110.0, 200.0, 10.0}, 0.0F);
+    const auto Caption = [this](unsigned short unIndex) {
+        GUI::FKeyDef oDef;
+        return m_poController->GetFunctionKey(unIndex, oDef) ? oDef.strLable.Std() : std::wstring(L"-");
+    };
+    for (const bool bFinish : {true, false})
+    {
+        SCOPED_TRACE(bFinish ? "finished" : "back");
+        m_poController->OnF1Pressed();
+        ASSERT_EQ(TBL::MeasurementC::MS_UntilFinish, m_poController->GetState());
+        EXPECT_EQ(TpsStakeoutControllerC::DLG_DIST_AVG, m_poController->GetActiveDialogId());
+        EXPECT_EQ(L"STOP", Caption(0));
+        EXPECT_EQ(L"FINISH", Caption(1));
+        EXPECT_EQ(L"-", Caption(2)) << "nothing is stored before the averaging ends";
+        for (int nStep = 0; nStep < 30; ++nStep)
+        {
+            GUI::ClockC::Instance().Advance(100);
+            GUI::AppManagerC::Instance().DispatchEvents();
+        }
+        auto* poAveraging = dynamic_cast<TBL::DistAvgDlgC*>(m_poController->GetDialog(TpsStakeoutControllerC::DLG_DIST_AVG));
+        ASSERT_NE(nullptr, poAveraging);
+        EXPECT_GE(poAveraging->GetCount(), 2u);
+        EXPECT_NEAR(std::hypot(10.0, 1.5), poAveraging->GetMean(), 0.01) << "from the telescope's axis to the prism";
+        if (bFinish)
+        {
+            m_poController->OnF2Pressed();
+            m_poController->UpdateBullsEye();
+            const STO::DeltaValueC& oAlong = m_poController->GetStakeModel()->GetDeltaB();
+            EXPECT_TRUE(oAlong.IsValid());
+            EXPECT_NEAR(0.0, oAlong.GetValue(), 0.01) << "the prism stands on the design point";
+        }
+        else
+        {
+            poAveraging->Close(GUI::EC_KEY_ESC, 0);
+            GUI::AppManagerC::Instance().DispatchEvents();
+        }
+        EXPECT_EQ(TBL::MeasurementC::MS_Idle, m_poController->GetState());
+        EXPECT_EQ(STO::StakeoutControllerC::DLG_STAKEOUT, m_poController->GetActiveDialogId());
+        EXPECT_EQ(L"STORE", Caption(2));
+        EXPECT_EQ(L"DIST", Caption(1));
+        EXPECT_EQ(0, m_lClosedWith) << "back leaves the averaging, not the stake-out";
+    }
+    oBefore.Activate();
+    TPI::SimulatedInstrumentC::Instance().RemovePrism();
+}
+
+// With the automatic positioning on, a store turns the telescope to the next point.
+TEST_F(TpsStakeoutControllerTest, AStoreTurnsTheTelescopeToTheNextPointWhenAsked)
+{
+    ODM::DbPointS oPoint;
+    oPoint.m_strId = StringC(L"D2");
+    oPoint.m_dEast = 100.0;
+    oPoint.m_dNorth = 210.0;
+    oPoint.m_dHeight = 11.5;
+    oPoint.m_nCoordSystemKind = PositionC::CK_Grid;
+    m_oDesign.StorePoint(oPoint);
+    m_poController->GetStakePage()->RefreshPointList();
+    m_poConfig->SetAutoPosUse(STO::YES);
+    m_poConfig->SetAutoPosType(1);
+    Measure();
+    m_poController->GetStakeModel()->SetPointId(StringC(L"M4"));
+    ASSERT_TRUE(m_poController->Store());
+    EXPECT_EQ(StringC(L"D2"), m_poController->GetStakeModel()->GetStakePtId());
+    auto* poPosit = dynamic_cast<TBL::PositTelescopeControllerC*>(m_poController->GetController(TpsStakeoutControllerC::CTL_POSIT));
+    ASSERT_NE(nullptr, poPosit);
+    EXPECT_NEAR(TBL::ConvertHzAngle(0.0), *poPosit->GetTargetHz(), 1e-12) << "due north of the station";
+    EXPECT_TRUE(poPosit->GetTargetV().has_value());
+}
+
+// The message line: the angle from the last sight (north, Hz 0 with orientation 0) to the
+// design point due east, and the distance from the station or from the last stored point,
+// "-----" without one; nothing unless the settings show it.
+TEST_F(TpsStakeoutControllerTest, TheMessageLineShowsTheAngleAndTheDistanceTheSettingsName)
+{
+    Measure();
+    STO::StakePageDialogC* poPage = m_poController->GetStakePage();
+    poPage->UpdateCtrls();
+    EXPECT_TRUE(poPage->GetMessageLine().IsEmpty());
+    m_poConfig->SetMsgLineUse(STO::YES);
+    struct CaseS
+    {
+        long lInfo;
+        const wchar_t* pszShown;
+    };
+    for (const CaseS& oCase : {CaseS{0, L"Hz=100.0000 Dist=10.000 m"}, CaseS{1, L"Hz=100.0000 Dist=-----"}})
+    {
+        m_poConfig->SetMsgLineInfo(oCase.lInfo);
+        poPage->UpdateCtrls();
+        EXPECT_EQ(StringC(oCase.pszShown), poPage->GetMessageLine());
+    }
+}
+
+// With the update on distances only a position alone changes no difference; the distance
+// after it does.
+TEST_F(TpsStakeoutControllerTest, WithTheUpdateOnDistancesOnlyTheDistanceBringsTheDifferences)
+{
+    m_poConfig->SetDistOnlyUpdate(1);
+    m_poController->GetStakeModel()->SetDeltaEast(STO::DeltaValueC());
+    Measure();
+    m_poController->OnPositionUpdate(STO::StakeoutControllerC::EVT_Position);
+    EXPECT_FALSE(m_poController->GetStakeModel()->GetDeltaEast().IsValid());
+    m_poController->OnMeasurementEvent(TBL::MeasurementC::MEV_Completed, 0);
+    EXPECT_TRUE(m_poController->GetStakeModel()->GetDeltaEast().IsValid());
+}
+
+// The height difference runs to the design height raised by the settings' offset; the
+// way in plan stays.
+TEST_F(TpsStakeoutControllerTest, TheHeightOffsetRaisesTheDesignHeight)
+{
+    STO::TPS::TpsStakeoutModelC& oModel = *m_poController->GetStakeModel();
+    m_poController->GetStakeModel()->OnSensorRecord(TPI::MeasDataC(), PositionC(109.0, 200.0, 10.0, 3, PositionC::CK_Grid));
+    for (const auto& [lUse, dHeight] : {std::pair{STO::NO, 0.0}, std::pair{STO::YES, 0.25}})
+    {
+        m_poConfig->SetUseHeightOffset(lUse);
+        m_poConfig->SetHeightOffset(0.25);
+        m_poController->UpdateBullsEye();
+        EXPECT_NEAR(dHeight, oModel.GetDeltaHeight().GetValue(), 1e-12);
+        EXPECT_NEAR(1.0, oModel.GetDeltaEast().GetValue(), 1e-12);
+    }
+}
+
+// The framework makes the stake-out by its number, with models of its own, while the
+// library is loaded.
+TEST(TpsStakeoutFactoryTest, TheFrameworkMakesTheStakeoutByItsNumber)
+{
+    std::unique_ptr<GUI::ControllerC> poMade(
+        ABL::ControllerFactoryContainerC::Instance()->CreateController(TpsStakeoutControllerC::CONTROLLER_ID, 0, 0));
+    auto* poStakeout = dynamic_cast<TpsStakeoutControllerC*>(poMade.get());
+    ASSERT_NE(nullptr, poStakeout);
+    ASSERT_NE(nullptr, poStakeout->GetStakeModel());
+    EXPECT_NE(nullptr, poStakeout->GetStakeModel()->GetTpsConfigModel());
+    EXPECT_NE(nullptr, poStakeout->GetStakePage());
+}
+
+// The bull's-eye turns as the orientation of the settings says; a kind it does not know
+// is reported and shows the view from the station.
+TEST(TpsStakePageTest, TheBullsEyeTurnsByTheOrientation)
+{
+    using Page = STO::TPS::TpsStakePageDialogC;
+    UTL::ClearAssertionReports();
+    const std::pair<long, int> aCases[] = {{0, 2}, {1, 6}, {2, 4}, {3, 4}, {4, 4}, {5, 5}, {6, 5}, {11, 5}, {7, 0}, {8, 1}, {9, 3}};
+    for (const auto& [lOrientation, nMode] : aCases)
+        EXPECT_EQ(nMode, Page::GetBullsEyeMode(lOrientation)) << lOrientation;
+    EXPECT_EQ(0u, UTL::GetAssertionReports().size());
+    EXPECT_EQ(0, Page::GetBullsEyeMode(10));
+    EXPECT_EQ(1u, UTL::GetAssertionReports().size());
+}
+} // namespace
+} // namespace StakeoutTest

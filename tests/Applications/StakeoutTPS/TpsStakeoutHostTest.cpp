@@ -1,0 +1,148 @@
+// The total station's stake-out walked in the host with the demo's key script: the way to
+// the design point by angle and distance worked out here from the coordinates, the
+// difference check beyond the limit, the stored points with their results, a point
+// entered by bearing and distance, and the telescope turned to the design point.
+#include "../../Platform/Host/HostJson.h"
+
+#include <boost/property_tree/ptree.hpp>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <numbers>
+#include <string>
+
+namespace
+{
+namespace fs = std::filesystem;
+using boost::property_tree::ptree;
+
+class TpsStakeoutHostTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_oDir = fs::temp_directory_path() / ("fieldhost-tpsstake-" + std::to_string(::getpid()));
+        fs::remove_all(m_oDir);
+        fs::create_directories(m_oDir);
+        for (const auto& [pszFile, pszJob] : {std::pair{"data/demo-pile.txt", "DemoPoints"}, std::pair{"data/tps-station.txt", "TpsMeas"}})
+        {
+            ASSERT_EQ(0, std::system((Host() + " --import-points " + Demo(pszFile) + " --job " + pszJob + " --data " +
+                                      (m_oDir / "data").string() + " >/dev/null 2>&1")
+                                         .c_str()));
+        }
+    }
+    void TearDown() override { fs::remove_all(m_oDir); }
+    static std::string Host() { return std::string(FIELD_BINARY_DIR) + "/bin/fieldhost"; }
+    static std::string Demo(const char* pszFile) { return (fs::path(FIELD_SOURCE_DIR) / "demo" / pszFile).string(); }
+    std::vector<ptree> Walk(const std::string& strKeys = Demo("tps-stakeout.keys"))
+    {
+        const std::string strCommand = Host() + " --data " + (m_oDir / "data").string() +
+                                       " --load PeglineTPS --load TpsStakeProbe --start 99021 --meas-job TpsMeas "
+                                       "--screen json --keys " + strKeys + " >" +
+                                       (m_oDir / "out").string() + " 2>/dev/null";
+        EXPECT_EQ(0, std::system(strCommand.c_str()));
+        return HostJson::ReadLines(m_oDir / "out");
+    }
+    // The screen after the n-th command of that text (from 1).
+    static const ptree& After(const std::vector<ptree>& vScreens, const std::string& strCommand, int nTime)
+    {
+        for (const ptree& oScreen : vScreens)
+            if (oScreen.get<std::string>("command", "") == strCommand && --nTime == 0)
+                return oScreen;
+        static const ptree s_oNone;
+        ADD_FAILURE() << strCommand;
+        return s_oNone;
+    }
+    static double Raw(const ptree& oScreen, long lId) { return HostJson::LineOf(oScreen, lId).get<double>("raw", -1e9); }
+    static std::string Label(const ptree& oScreen, long lId) { return HostJson::LineOf(oScreen, lId).get<std::string>("label", ""); }
+    long Count(const char* pszJob, const char* pszSql)
+    {
+        sqlite3* poDb = nullptr;
+        EXPECT_EQ(SQLITE_OK, sqlite3_open_v2((m_oDir / "data" / "LocalMemory" / (std::string(pszJob) + ".tdb")).c_str(), &poDb,
+                                             SQLITE_OPEN_READONLY, nullptr));
+        sqlite3_stmt* poStatement = nullptr;
+        long lCount = -1;
+        if (sqlite3_prepare_v2(poDb, pszSql, -1, &poStatement, nullptr) == SQLITE_OK && sqlite3_step(poStatement) == SQLITE_ROW)
+            lCount = sqlite3_column_int64(poStatement, 0);
+        sqlite3_finalize(poStatement);
+        sqlite3_close(poDb);
+        return lCount;
+    }
+
+    fs::path m_oDir;
+};
+
+TEST_F(TpsStakeoutHostTest, APointIsStakedByAngleAndDistanceStoredAndAPointByBearingAndDistanceAfterIt)
+{
+    const std::vector<ptree> vScreens = Walk();
+    ASSERT_FALSE(vScreens.empty());
+    // Station (2990, 5990), prism foot at (2997, 6000, 124), point 31 at (3000, 6000, 126).
+    // SHIFT F4 before the prism is set up (no reflector height yet): the telescope on the
+    // design point, from its axis 1.5 m above the station.
+    const ptree& oTurned = After(vScreens, "WAIT 5000", 1);
+    const double dGon = 200.0 / std::numbers::pi;
+    EXPECT_NEAR(50.0, oTurned.get<double>("screen.instrument.hz"), 1e-3);
+    EXPECT_NEAR(std::atan2(std::hypot(10.0, 10.0), 126.0 - 121.5) * dGon, oTurned.get<double>("screen.instrument.v"), 1e-3);
+    const double dToPrism = std::atan2(7.0, 10.0);
+    const double dToDesign = std::atan2(10.0, 10.0);
+    const ptree& oMeasured = After(vScreens, "WAIT 1200", 1);
+    EXPECT_EQ("Stake out: angle and distance", oMeasured.get<std::string>("screen.dialog.title"));
+    EXPECT_NEAR(dToDesign - dToPrism, Raw(oMeasured, 10), 1e-6) << "turn clockwise";
+    EXPECT_NEAR(std::hypot(10.0, 10.0) - std::hypot(7.0, 10.0), Raw(oMeasured, 11), 1e-6) << "farther along the sight";
+    EXPECT_NEAR(2.0, Raw(oMeasured, 12), 1e-6);
+    EXPECT_EQ("Fill", Label(oMeasured, 12)) << "the design point lies above the ground";
+    EXPECT_EQ(0u, After(vScreens, "DUMP", 1).get<std::string>("picture", "").rfind("bullseye-99021-1-", 0));
+    EXPECT_EQ(0u, After(vScreens, "DUMP", 2).get<std::string>("picture", "").rfind("map-99021-3-", 0));
+
+    // 3 m off: the difference check, and back.
+    const ptree& oCheck = After(vScreens, "F3", 1);
+    EXPECT_EQ((std::vector<long>{1, 2}), HostJson::Controllers(oCheck));
+    EXPECT_EQ((std::vector<long>{1}), HostJson::Controllers(After(vScreens, "F1", 2)));
+
+    // On the point: stored at once, the next point comes up.
+    const ptree& oStored = After(vScreens, "F3", 2);
+    EXPECT_EQ("Point 31 stored.", oStored.get<std::string>("screen.info"));
+    EXPECT_EQ("23", HostJson::LineOf(oStored, 1).get<std::string>("value"));
+
+    // 50 gon and 10 m from the station, height 121: the prism set there has nothing to go.
+    const ptree& oManual = After(vScreens, "WAIT 1200", 3);
+    EXPECT_EQ("P100", HostJson::LineOf(oManual, 2).get<std::string>("value"));
+    EXPECT_NEAR(0.0, Raw(oManual, 10), 1e-4);
+    EXPECT_NEAR(0.0, Raw(oManual, 11), 1e-4);
+    EXPECT_NEAR(0.0, Raw(oManual, 12), 1e-4);
+    EXPECT_EQ("Point P100 stored.", After(vScreens, "F3", 3).get<std::string>("screen.info"));
+    EXPECT_EQ(0, vScreens.back().get<long>("screen.assertions", 0));
+
+    // Each point once, each with its result; the design point marked as staked. The point
+    // entered by hand is kept beside its measurement, with its design position.
+    EXPECT_EQ(1, Count("TpsMeas", "SELECT COUNT(*) FROM points WHERE name = '31'"));
+    EXPECT_EQ(2, Count("TpsMeas", "SELECT COUNT(*) FROM points WHERE name = 'P100'"));
+    EXPECT_EQ(1, Count("TpsMeas", "SELECT COUNT(*) FROM records r JOIN points p ON r.owner_kind = 1 AND r.owner_id = p.id "
+                                  "WHERE r.table_name = 'PointCoordinates' AND p.name = 'P100' AND ABS(p.east - 2997.0711) < 1e-3 "
+                                  "AND ABS(p.north - 5997.0711) < 1e-3 AND ABS(p.height - 121) < 1e-3"));
+    EXPECT_EQ(2, Count("TpsMeas", "SELECT COUNT(*) FROM records r JOIN points p ON r.owner_kind = 1 AND r.owner_id = p.id "
+                                  "WHERE r.table_name = 'StakeOutPointResult' AND p.name IN ('31', 'P100')"));
+    EXPECT_EQ(1, Count("DemoPoints", "SELECT COUNT(*) FROM points WHERE name = '31' AND (flags & 8) != 0"));
+    EXPECT_EQ(0, Count("DemoPoints", "SELECT COUNT(*) FROM points WHERE name = '23' AND (flags & 8) != 0"));
+}
+
+// With the measuring sequence ticked on the General page (stored with F1 there) F1
+// measures the prism and stores the point in one go.
+TEST_F(TpsStakeoutHostTest, TheMeasuringSequenceMeasuresAndStoresWithF1)
+{
+    const fs::path oKeys = m_oDir / "keys.txt";
+    std::ofstream(oKeys) << "STATION ST1 2990 5990 120 1.5 0\nSHIFT F2\n"
+                            "DOWN\nDOWN\nDOWN\nDOWN\nDOWN\nDOWN\nENTER\nF1\n"
+                            "TEXT 31\nPRISM 2999.99 6000 126 2\nF1\nWAIT 3000\nESC\n";
+    const std::vector<ptree> vScreens = Walk(oKeys.string());
+    ASSERT_FALSE(vScreens.empty());
+    EXPECT_EQ("Measuring sequence", HostJson::LineOf(After(vScreens, "ENTER", 1), 15).get<std::string>("label", ""));
+    EXPECT_EQ((std::vector<long>{1}), HostJson::Controllers(After(vScreens, "F1", 1))) << "the settings stored and closed";
+    EXPECT_EQ("Point 31 stored.", After(vScreens, "WAIT 3000", 1).get<std::string>("screen.info"));
+    EXPECT_EQ(1, Count("TpsMeas", "SELECT COUNT(*) FROM points WHERE name = '31'"));
+}
+} // namespace
