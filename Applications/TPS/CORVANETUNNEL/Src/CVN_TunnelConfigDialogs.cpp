@@ -72,8 +72,9 @@ TunnelConfigTunnelDesignControlsC::TunnelConfigTunnelDesignControlsC()
 TunnelConfigTunnelDesignDialogC::TunnelConfigTunnelDesignDialogC()
     : BaseConfigDialogC(TunnelConfigTunnelDesignControlsC())
 {
-    // The lines are made once this page's own CreateCtrl is in place.
-    SetupPage(DLG_TC_TunnelDesign, HELP_TunnelDesign, false);
+    // The page's title is its tab's; the lines are made once its own CreateCtrl is in place.
+    SetDialogNumber(DLG_TC_TunnelDesign);
+    SetHelpId(HELP_TunnelDesign);
     AddCtrls();
 }
 
