@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <utility>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -33,7 +34,7 @@ TEST(HostTunnelStartTest, BothTunnelApplicationsListTheTunnelJobsOnTheirTunnelJo
                                   "/demo/data/demo-tunnel.xml --device local --job DemoTunnel --kind tunnel --data " +
                                   oData.string() + " >/dev/null 2>&1";
     ASSERT_EQ(0, std::system(strImport.c_str()));
-    for (const char* pszApp : {"10055", "10056"})
+    for (const auto& [pszApp, pszTitle] : {std::pair{"10055", "Stake Out Tunnel: Jobs"}, std::pair{"10056", "Check Tunnel: Jobs"}})
     {
         SCOPED_TRACE(pszApp);
         const std::string strCommand = strHost + " --data " + oData.string() +
@@ -46,6 +47,7 @@ TEST(HostTunnelStartTest, BothTunnelApplicationsListTheTunnelJobsOnTheirTunnelJo
         ASSERT_EQ(3u, vLines.size());
         EXPECT_EQ(std::stol(pszApp), vLines[0].get<long>("screen.app"));
         EXPECT_EQ(0, vLines[0].get<long>("screen.assertions", -1));
+        EXPECT_EQ(pszTitle, vLines[0].get<std::string>("screen.dialog.title"));
         const ptree* poJobLine = FindLine(vLines[0], 7);
         ASSERT_NE(nullptr, poJobLine);
         EXPECT_EQ("Tunnel job", poJobLine->get<std::string>("label"));

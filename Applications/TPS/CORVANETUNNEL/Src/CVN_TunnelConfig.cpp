@@ -1,12 +1,12 @@
 #include "CVN_TunnelConfig.h"
 
 #include "CVN_CheckMenuConfig.h"
+#include "CVN_PanelInfo.h"
 #include "CVN_StakeMenuConfig.h"
 #include "CVN_TunnelConfigController.h"
 #include "CVN_TunnelJobConfig.h"
+#include "CVN_TunnelPanelInfoViewEdit.h"
 #include "CV_ModelManager.h"
-#include "CV_PanelInfo.h"
-#include "CV_PanelInfoViewEdit.h"
 #include "CV_RoadLoader.h"
 #include "CV_SetoutMethodContainer.h"
 
@@ -30,8 +30,8 @@ TunnelConfigC::TunnelConfigC() : m_poData(new TunnelConfigDataC())
     m_poData->poJobConfig = new TunnelJobConfig();
     m_poData->poStakeMenu = new StakeMenuConfigC();
     m_poData->poCheckMenu = new CheckMenuConfigC();
-    m_poData->poPanelInfo = new CV::PanelInfoC();
-    m_poData->poPanelInfoViewEdit = new CV::PanelInfoViewEditC();
+    m_poData->poPanelInfo = new PanelInfoC();
+    m_poData->poPanelInfoViewEdit = new TunnelPanelInfoViewEditC();
     m_poData->poMethods = new CV::SetoutMethodContainerC();
     m_poData->poLoader = new CV::RoadLoaderC();
 }
