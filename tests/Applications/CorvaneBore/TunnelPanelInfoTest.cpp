@@ -4,10 +4,8 @@
 #include "CVN_PointsAccessor.h"
 #include "CVN_TunnelConfig.h"
 #include "CVN_TunnelPanelInfoViewEdit.h"
+#include "TunnelMethods.h"
 #include "CV_ConfigContainer.h"
-#include "CV_InfoPageConfig.h"
-#include "CV_SetoutMethod.h"
-#include "CV_SetoutMethodContainer.h"
 
 #include "Common/TextDatabaseC.h"
 #include "KRT/LayerC.h"
@@ -25,25 +23,9 @@
 
 namespace
 {
-// A method of the tunnel's ids, so that one of them can be the active one.
-class TitleMethodC : public CV::SetoutMethodI
-{
-public:
-    explicit TitleMethodC(long lId) { SetInfoPageConfig(new CV::InfoPageConfigC(lId, 0)); }
-    long OnChainageChanged(bool) override { return 0; }
-    void ComputeActualValues() override {}
-};
-
 class TunnelPanelInfoTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        CV::SetoutMethodContainerC* poMethods = Tunnel()->GetSetoutMethodContainer();
-        for (const long lId : {51L, 52L, 551L, 552L})
-            if (poMethods->GetSetoutMethodCount() < 4)
-                ASSERT_TRUE(poMethods->AddSetoutMethod(new TitleMethodC(lId)));
-    }
     void SetUp() override
     {
         ASSERT_TRUE(TextDatabaseC::Instance().LoadFolder(FIELD_TEXT_DIR));
@@ -76,7 +58,7 @@ TEST_F(TunnelPanelInfoTest, TheTunnelPagesTakeTheirTitlesByPanelAndMethod)
     {
         SCOPED_TRACE(std::to_string(oCase.ulPanel) + " " + std::to_string(oCase.lMethod));
         CV::ConfigContainerC::Instance()->SetCheckSetoutActive(oCase.bCheck);
-        ASSERT_TRUE(Tunnel()->GetSetoutMethodContainer()->SetActiveSetoutMethod(oCase.lMethod) || oCase.lMethod == 0);
+        ASSERT_TRUE(TunnelMethods::Activate(oCase.lMethod) || oCase.lMethod == 0);
         EXPECT_EQ(StringC(10040, oCase.ulTok), Tunnel()->GetPanelInfo()->GetTitle(oCase.ulPanel));
         EXPECT_FALSE(StringC(10040, oCase.ulTok).IsEmpty());
     }
@@ -86,7 +68,7 @@ TEST_F(TunnelPanelInfoTest, TheTunnelPagesTakeTheirTitlesByPanelAndMethod)
 TEST_F(TunnelPanelInfoTest, TheTaskPageOfTheProfileCheckHasNoTitleAndSaysSo)
 {
     CV::ConfigContainerC::Instance()->SetCheckSetoutActive(true);
-    ASSERT_TRUE(Tunnel()->GetSetoutMethodContainer()->SetActiveSetoutMethod(551));
+    ASSERT_TRUE(TunnelMethods::Activate(551));
     EXPECT_TRUE(Tunnel()->GetPanelInfo()->GetTitle(12).IsEmpty());
     EXPECT_EQ(1u, UTL::GetAssertionCount());
 }

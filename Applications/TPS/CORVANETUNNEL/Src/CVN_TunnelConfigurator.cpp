@@ -2,7 +2,7 @@
 
 #include "CVN_TunnelConfig.h"
 #include "CVN_TunnelConfigModel.h"
-#include "CV_ObjectWizardModel.h"
+#include "CVN_TunnelObjectWizardModel.h"
 #include "CV_ConfigContainer.h"
 #include "CV_ModelManager.h"
 #include "UTL/Report.h"
@@ -31,8 +31,7 @@ TunnelConfiguratorC::TunnelConfiguratorC()
         delete poConfig;
     }
     AddModel(new TunnelConfigModelC(), CV::MODEL_TunnelConfiguration);
-    // The tunnel task fields come with the tunnel task model; until then the road's wizard.
-    AddModel(new CV::ObjectWizardModelC(), CV::MODEL_TunnelObjectWizard);
+    AddModel(new TunnelObjectWizardModelC(), CV::MODEL_TunnelObjectWizard);
 }
 
 TunnelConfiguratorC::~TunnelConfiguratorC()
