@@ -1,5 +1,6 @@
 #include "CVN_TunnelConfigurator.h"
 
+#include "CVN_CheckModel.h"
 #include "CVN_TunnelConfig.h"
 #include "CVN_TunnelConfigModel.h"
 #include "CVN_TunnelObjectWizardModel.h"
@@ -32,10 +33,15 @@ TunnelConfiguratorC::TunnelConfiguratorC()
     }
     AddModel(new TunnelConfigModelC(), CV::MODEL_TunnelConfiguration);
     AddModel(new TunnelObjectWizardModelC(), CV::MODEL_TunnelObjectWizard);
+    AddModel(new CheckModelC(), CV::MODEL_TunnelCheck);
 }
 
 TunnelConfiguratorC::~TunnelConfiguratorC()
 {
+    if (!CV::ModelManagerC::Instance()->RemoveModel(CV::MODEL_TunnelCheck))
+    {
+        UTL_ASSERT_TEXT("ModelManagerC::Instance()->RemoveModel(MODEL_TunnelCheck)");
+    }
     if (!CV::ModelManagerC::Instance()->RemoveModel(CV::MODEL_TunnelObjectWizard))
     {
         UTL_ASSERT_TEXT("ModelManagerC::Instance()->RemoveModel(MODEL_TunnelObjectWizard)");
