@@ -1,6 +1,7 @@
 #include "CVN_TunnelConfigurator.h"
 
 #include "CVN_CheckModel.h"
+#include "CVN_StakeModel.h"
 #include "CVN_TunnelConfig.h"
 #include "CVN_TunnelConfigModel.h"
 #include "CVN_TunnelObjectWizardModel.h"
@@ -34,10 +35,15 @@ TunnelConfiguratorC::TunnelConfiguratorC()
     AddModel(new TunnelConfigModelC(), CV::MODEL_TunnelConfiguration);
     AddModel(new TunnelObjectWizardModelC(), CV::MODEL_TunnelObjectWizard);
     AddModel(new CheckModelC(), CV::MODEL_TunnelCheck);
+    AddModel(new StakeModelC(), CV::MODEL_TunnelStakeout);
 }
 
 TunnelConfiguratorC::~TunnelConfiguratorC()
 {
+    if (!CV::ModelManagerC::Instance()->RemoveModel(CV::MODEL_TunnelStakeout))
+    {
+        UTL_ASSERT_TEXT("ModelManagerC::Instance()->RemoveModel(MODEL_TunnelStakeout)");
+    }
     if (!CV::ModelManagerC::Instance()->RemoveModel(CV::MODEL_TunnelCheck))
     {
         UTL_ASSERT_TEXT("ModelManagerC::Instance()->RemoveModel(MODEL_TunnelCheck)");
