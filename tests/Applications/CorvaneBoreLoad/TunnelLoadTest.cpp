@@ -73,6 +73,7 @@ TEST_F(TunnelLoadTest, TheLoadedTunnelIsActiveAndItsUnloadTakesItsConfigurationA
     EXPECT_NE(nullptr, Model(CV::MODEL_TunnelObjectWizard));
     EXPECT_NE(nullptr, Model(CV::MODEL_TunnelCheck));
     EXPECT_NE(nullptr, Model(CV::MODEL_TunnelStakeout));
+    EXPECT_NE(nullptr, Model(CV::MODEL_TunnelScan));
     EXPECT_EQ(0u, UTL::GetAssertionCount());
 
     ASSERT_EQ(0, dlclose(pvLibrary));
@@ -82,6 +83,7 @@ TEST_F(TunnelLoadTest, TheLoadedTunnelIsActiveAndItsUnloadTakesItsConfigurationA
     EXPECT_EQ(nullptr, Model(CV::MODEL_TunnelObjectWizard));
     EXPECT_EQ(nullptr, Model(CV::MODEL_TunnelCheck));
     EXPECT_EQ(nullptr, Model(CV::MODEL_TunnelStakeout));
+    EXPECT_EQ(nullptr, Model(CV::MODEL_TunnelScan));
     // The road's configuration and models stay; the container names no active one until
     // the road's is chosen again.
     EXPECT_NE(nullptr, Configs()->FindConfig(10040));

@@ -1,6 +1,7 @@
 #include "CVN_TunnelConfigurator.h"
 
 #include "CVN_CheckModel.h"
+#include "CVN_ScanModel.h"
 #include "CVN_StakeModel.h"
 #include "CVN_TunnelConfig.h"
 #include "CVN_TunnelConfigModel.h"
@@ -34,27 +35,29 @@ TunnelConfiguratorC::TunnelConfiguratorC()
     }
     AddModel(new TunnelConfigModelC(), CV::MODEL_TunnelConfiguration);
     AddModel(new TunnelObjectWizardModelC(), CV::MODEL_TunnelObjectWizard);
+    AddModel(new ScanModelC(), CV::MODEL_TunnelScan);
     AddModel(new CheckModelC(), CV::MODEL_TunnelCheck);
     AddModel(new StakeModelC(), CV::MODEL_TunnelStakeout);
 }
 
 TunnelConfiguratorC::~TunnelConfiguratorC()
 {
-    if (!CV::ModelManagerC::Instance()->RemoveModel(CV::MODEL_TunnelStakeout))
+    // The reverse of the load; a failed removal does not keep the others.
+    static const struct
     {
-        UTL_ASSERT_TEXT("ModelManagerC::Instance()->RemoveModel(MODEL_TunnelStakeout)");
-    }
-    if (!CV::ModelManagerC::Instance()->RemoveModel(CV::MODEL_TunnelCheck))
+        unsigned long ulId;
+        const char* pszCall;
+    } s_aModels[] = {{CV::MODEL_TunnelStakeout, "ModelManagerC::Instance()->RemoveModel(MODEL_TunnelStakeout)"},
+                     {CV::MODEL_TunnelCheck, "ModelManagerC::Instance()->RemoveModel(MODEL_TunnelCheck)"},
+                     {CV::MODEL_TunnelScan, "ModelManagerC::Instance()->RemoveModel(MODEL_TunnelScan)"},
+                     {CV::MODEL_TunnelObjectWizard, "ModelManagerC::Instance()->RemoveModel(MODEL_TunnelObjectWizard)"},
+                     {CV::MODEL_TunnelConfiguration, "ModelManagerC::Instance()->RemoveModel(MODEL_TunnelConfiguration)"}};
+    for (const auto& oModel : s_aModels)
     {
-        UTL_ASSERT_TEXT("ModelManagerC::Instance()->RemoveModel(MODEL_TunnelCheck)");
-    }
-    if (!CV::ModelManagerC::Instance()->RemoveModel(CV::MODEL_TunnelObjectWizard))
-    {
-        UTL_ASSERT_TEXT("ModelManagerC::Instance()->RemoveModel(MODEL_TunnelObjectWizard)");
-    }
-    if (!CV::ModelManagerC::Instance()->RemoveModel(CV::MODEL_TunnelConfiguration))
-    {
-        UTL_ASSERT_TEXT("ModelManagerC::Instance()->RemoveModel(MODEL_TunnelConfiguration)");
+        if (!CV::ModelManagerC::Instance()->RemoveModel(oModel.ulId))
+        {
+            UTL_ASSERT_TEXT(oModel.pszCall);
+        }
     }
     if (!CV::ConfigContainerC::Instance()->DestroyConfig(CVN_DbAppl))
     {
