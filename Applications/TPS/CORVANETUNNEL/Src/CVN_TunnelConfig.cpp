@@ -5,6 +5,7 @@
 #include "CVN_StakeMenuConfig.h"
 #include "CVN_TunnelConfigController.h"
 #include "CVN_TunnelJobConfig.h"
+#include "CVN_TunnelLoader.h"
 #include "CVN_TunnelPanelInfoViewEdit.h"
 #include "CV_ModelManager.h"
 #include "CV_RoadLoader.h"
@@ -33,7 +34,7 @@ TunnelConfigC::TunnelConfigC() : m_poData(new TunnelConfigDataC())
     m_poData->poPanelInfo = new PanelInfoC();
     m_poData->poPanelInfoViewEdit = new TunnelPanelInfoViewEditC();
     m_poData->poMethods = new CV::SetoutMethodContainerC();
-    m_poData->poLoader = new CV::RoadLoaderC();
+    m_poData->poLoader = new TunnelLoaderC();
 }
 
 TunnelConfigC::~TunnelConfigC()
