@@ -243,4 +243,31 @@ TEST_F(TunnelCalcTest, TheRotatedAxisTiltsTheTopAndTheOffsets)
     GMP::EnvelopeC oBox;
     ASSERT_TRUE(TC::GetEnvelop(spSection, oBox));
 }
+TEST_F(TunnelCalcTest, ThePartAboveACutRunsFromCrossingToCrossingClosedByTheCut)
+{
+    const TC::SectionPtrT spSection = Section();
+    const TC oCalc{KRT::ValueC()};
+    const TC::SectionPtrT spPart(new CV::CrossSectionC());
+    ASSERT_TRUE(oCalc.CreatePartialSection(spSection, H, 2.0, spPart));
+    // Up the left wall from the cut, the roof, down the right wall, back along the cut.
+    ASSERT_EQ(4u, spPart->GetEdgeCount());
+    const double adExpected[4][4] = {{-5, H + 2, -5, H + 4}, {-5, H + 4, 5, H + 4}, {5, H + 4, 5, H + 2}, {5, H + 2, -5, H + 2}};
+    for (size_t i = 0; i < 4; ++i)
+    {
+        GMP::RefCountPtrC<KRT::SectionEdgeC> spEdge;
+        ASSERT_TRUE(spPart->GetEdge(i, spEdge));
+        EXPECT_NEAR(adExpected[i][0], spEdge->GetFromOffset().GetDbl(), 1e-9) << i;
+        EXPECT_NEAR(adExpected[i][1], spEdge->GetFromHeight().GetDbl(), 1e-9) << i;
+        EXPECT_NEAR(adExpected[i][2], spEdge->GetToOffset().GetDbl(), 1e-9) << i;
+        EXPECT_NEAR(adExpected[i][3], spEdge->GetToHeight().GetDbl(), 1e-9) << i;
+    }
+    EXPECT_EQ(spSection->GetNodeCount(), spPart->GetNodeCount());
+    // A cut that misses the profile or only touches its crown gives no part.
+    for (const double dCut : {-1.0, 9.0})
+    {
+        const TC::SectionPtrT spNone(new CV::CrossSectionC());
+        EXPECT_FALSE(oCalc.CreatePartialSection(spSection, H, dCut, spNone)) << dCut;
+        EXPECT_EQ(0u, spNone->GetEdgeCount()) << dCut;
+    }
+}
 } // namespace

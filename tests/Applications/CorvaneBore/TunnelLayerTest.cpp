@@ -243,6 +243,39 @@ TEST_F(TunnelLayerTest, EveryStringlineOfALongTunnelCounts)
     EXPECT_NEAR(6.9999, vecNodes[1].GetY(), 1e-9);
 }
 
+TEST_F(TunnelLayerTest, TheEnvelopeTakesTheProfilesInTheRangeAndAnArcsMiddle)
+{
+    const GMP::LineC a = Line(-5, 0, -5, 3);
+    const GMP::CircularArcC b = Arc(-5, 3, 5, 3, 5, true);
+    const GMP::LineC c = Line(-8, 0, 8, 1);
+    Add(10.0, {&a, &b});
+    Add(40.0, {&c});
+    GMP::EnvelopeC oBox;
+    ASSERT_EQ(TL::PC_Ok, m_spLayer->GetProfileEnvelope(KRT::ChainageC(0.0), KRT::ChainageC(10.0), oBox));
+    EXPECT_NEAR(-5.0, oBox.GetXMin(), 1e-9);
+    EXPECT_NEAR(5.0, oBox.GetXMax(), 1e-9);
+    EXPECT_NEAR(0.0, oBox.GetYMin(), 1e-9);
+    EXPECT_NEAR(8.0, oBox.GetYMax(), 1e-9) << "the roof's middle";
+    ASSERT_EQ(TL::PC_Ok, m_spLayer->GetProfileEnvelope(KRT::ChainageC(10.0), KRT::ChainageC(40.0), oBox));
+    EXPECT_NEAR(-8.0, oBox.GetXMin(), 1e-9);
+    EXPECT_EQ(TL::PC_NoSegments, m_spLayer->GetProfileEnvelope(KRT::ChainageC(11.0), KRT::ChainageC(39.0), oBox));
+}
+
+// Profile type 1 without a set-out model: the profile at the position, relative to the
+// centreline; another type leaves only the centreline node.
+TEST_F(TunnelLayerTest, TheProfileTypeDecidesWhetherAProfileIsBuilt)
+{
+    const GMP::LineC a = Line(-5, 0, 5, 2);
+    Add(10.0, {&a});
+    for (const auto& [nType, nNodes] : {std::pair<short, size_t>{1, 3}, std::pair<short, size_t>{2, 1}})
+    {
+        ASSERT_TRUE(Config()->SetItemVal(TM::MI_nTunnelProfileType, nType));
+        CV::CrossSectionC oSection;
+        Compute(20.0, oSection);
+        EXPECT_EQ(nNodes, oSection.GetNodeCount()) << nType;
+    }
+}
+
 // A tunnel job written as the import writes one: the centreline "CL" running east along
 // y = 0 at height 100, the layer "Lining" about it with the superelevation records given.
 class TunnelJobTest : public TunnelLayerTest

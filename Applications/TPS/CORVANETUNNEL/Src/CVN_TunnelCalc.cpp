@@ -15,6 +15,8 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <tuple>
+#include <utility>
 
 namespace CVN
 {
@@ -538,5 +540,91 @@ bool TunnelCalcC::GetEnvelop(SectionPtrT spSection, GMP::EnvelopeC& oEnvelope)
             Merge(oMiddle);
     }
     return !oEnvelope.IsEmpty();
+}
+bool TunnelCalcC::CreatePartialSection(SectionPtrT spSection, const KRT::ValueC& oBaseHeight,
+                                       const KRT::ValueC& oCutHeight, SectionPtrT spNewSection) const
+{
+    GMP::RefCountPtrC<GMP::PolycurveC> spCurve;
+    if (!spNewSection || !HasCurve(spSection, spCurve) || !oBaseHeight.IsValid() || !oCutHeight.IsValid())
+        return false;
+    std::vector<GMP::Point3DC> vecCrossings;
+    if (IntersectRayWithProfile(spSection, KRT::ValueC(-1000.0), oCutHeight, KRT::ValueC(0.0), vecCrossings) != TC_Ok ||
+        vecCrossings.size() != 2)
+        return false;
+    const bool bFirstLeft = vecCrossings[0].GetX() < vecCrossings[1].GetX();
+    GMP::Point3DC oStart(vecCrossings[bFirstLeft ? 0 : 1].GetX(), vecCrossings[bFirstLeft ? 0 : 1].GetY() + oBaseHeight.GetDbl());
+    GMP::Point3DC oEnd(vecCrossings[bFirstLeft ? 1 : 0].GetX(), vecCrossings[bFirstLeft ? 1 : 0].GetY() + oBaseHeight.GetDbl());
+    if (!IsProfileClockwise())
+        std::swap(oStart, oEnd);
+    unsigned int nStart = 0, nEnd = 0;
+    double dStartAlong = 0.0, dEndAlong = 0.0;
+    for (auto [poPoint, pnElement, pdAlong] : {std::tuple{&oStart, &nStart, &dStartAlong}, std::tuple{&oEnd, &nEnd, &dEndAlong}})
+    {
+        double dPercentage = 0.0, dOffset = 0.0;
+        KRT::ValueC oFromTop;
+        GMP::Point3DC oFoot;
+        if (ProjectMeasuredPoint(spSection, 0.0, 0.0, poPoint->GetX(), poPoint->GetY() - oBaseHeight.GetDbl(), true,
+                                 *pnElement, dPercentage, dOffset, *pdAlong, oFromTop, oFoot) != TC_Ok)
+        {
+            UTL_ASSERT_TEXT("false");
+            return false;
+        }
+    }
+    const unsigned int n = static_cast<unsigned int>(spCurve->GetSegmentCount());
+    unsigned int k = 0;
+    if (nStart == nEnd)
+        k = dEndAlong >= dStartAlong ? 1 : n;
+    else if (nEnd > nStart)
+        k = nEnd - nStart + 1;
+    else
+        k = n - nStart + nEnd + 1;
+    for (unsigned int i = 0; i < k; ++i)
+    {
+        const unsigned int e = (nStart - 1 + i) % n + 1;
+        const GMP::SegmentC* poSegment = spCurve->GetSegment(e - 1);
+        if (poSegment == nullptr)
+            continue;
+        GMP::Point3DC oFrom = poSegment->GetFromPoint();
+        GMP::Point3DC oTo = poSegment->GetToPoint();
+        if (k == 1)
+        {
+            oFrom = oStart;
+            oTo = oEnd;
+        }
+        else if (e == nEnd && i + 1 == k)
+            oTo = oEnd;
+        else if (e == nStart && i == 0)
+            oFrom = oStart;
+        double dRadius = GMP::UNDEFINED_DOUBLE;
+        if (poSegment->GetGeometryType() == GMP::GeometryBaseC::GT_CircularArcSegment)
+        {
+            const auto* poArc = static_cast<const GMP::CircularArcC*>(poSegment);
+            dRadius = poArc->IsClockwise() ? poArc->GetRadius() : -poArc->GetRadius();
+        }
+        else if (poSegment->GetGeometryType() != GMP::GeometryBaseC::GT_LineSegment)
+        {
+            UTL_ASSERT_TEXT("false");
+            return false;
+        }
+        spNewSection->AddEdge(GMP::RefCountPtrC<KRT::SectionEdgeC>(new CV::CrossSectionEdgeC(
+            oFrom.GetX(), oFrom.GetY(), oTo.GetX(), oTo.GetY(), CV::CrossSectionEdgeC::MARK_Normal, 0, dRadius)));
+    }
+    if (spNewSection->GetEdgeCount() > 0)
+        spNewSection->AddEdge(GMP::RefCountPtrC<KRT::SectionEdgeC>(new CV::CrossSectionEdgeC(
+            oEnd.GetX(), oEnd.GetY(), oStart.GetX(), oStart.GetY(), CV::CrossSectionEdgeC::MARK_Normal, 0,
+            GMP::UNDEFINED_DOUBLE)));
+    for (size_t i = 0; i < spSection->GetNodeCount(); ++i)
+    {
+        GMP::RefCountPtrC<KRT::SectionNodeC> spNode;
+        if (spSection->GetNode(i, spNode))
+            spNewSection->AddNode(spNode);
+    }
+    for (size_t i = 0; i < spSection->GetAdditionalNodeCount(); ++i)
+    {
+        GMP::RefCountPtrC<KRT::SectionNodeC> spNode;
+        if (spSection->GetAdditionalNode(i, spNode))
+            spNewSection->AddAdditionalNode(spNode);
+    }
+    return spNewSection->GetEdgeCount() > 0;
 }
 } // namespace CVN

@@ -64,6 +64,11 @@ public:
                                const KRT::ValueC& oX, const KRT::ValueC& oHeight, KRT::ValueC& oAcross,
                                KRT::ValueC& oAlongAxis) const;
     static bool GetEnvelop(SectionPtrT spSection, GMP::EnvelopeC& oEnvelope);
+    // The part of the section above a horizontal cut (its height relative to the reference
+    // height) as edges of the new section from one crossing to the other along the profile,
+    // closed by the cut; the section's nodes copied. False unless the cut crosses twice.
+    bool CreatePartialSection(SectionPtrT spSection, const KRT::ValueC& oBaseHeight, const KRT::ValueC& oCutHeight,
+                              SectionPtrT spNewSection) const;
 
     // The profile curve of a section: its edges' segments in edge order; null for a
     // section without edges or with an edge that gives none.
