@@ -2,7 +2,9 @@
 """Writes demo-tunnel.xml: the demo tunnel of this project, as LandXML 1.2.
 
 Plan: 100 m of straight and a 100 m arc of radius 300 m turning left; profile: a grade of
-1 % rising from 400 m. The centreline CL is the tunnel's alignment. Run it again after
+1 % rising from 400 m. The centreline CL is the tunnel's alignment. A cross section every
+25 m gives the surface "Lining": a horseshoe 10 m wide and 6 m high standing on the
+centreline (walls of 1 m and a half circle of 5 m), 24 chords from left to right. Run it again after
 changing the design; the file is what the demo imports as the tunnel job DemoTunnel.
 """
 import math
@@ -12,6 +14,29 @@ START_E, START_N = 3000.0, 6000.0
 START_DIR = math.radians(20.0)          # counter-clockwise from east
 STRAIGHT, ARC, RADIUS = 100.0, 100.0, 300.0
 START_HEIGHT, GRADE = 400.0, 0.01
+SECTION_SPACING = 25.0
+HALF_WIDTH, WALL, ARC_CHORDS = 5.0, 1.0, 22
+
+
+def horseshoe():
+    """Offset and height above the centreline of the lining's points, left to right."""
+    points = [(-HALF_WIDTH, 0.0)]
+    for k in range(ARC_CHORDS + 1):
+        a = math.pi - k * math.pi / ARC_CHORDS
+        points.append((HALF_WIDTH * math.cos(a), WALL + HALF_WIDTH * math.sin(a)))
+    points.append((HALF_WIDTH, 0.0))
+    return points
+
+
+def cross_sections(length):
+    lines = []
+    station = 0.0
+    while station <= length + 1e-9:
+        h = START_HEIGHT + GRADE * station
+        pnts = " ".join("%.6f %.6f" % (x, h + y) for x, y in horseshoe())
+        lines.append(f'        <CrossSect sta="{station:.6f}"><CrossSectSurf name="Lining"><PntList2D>{pnts}</PntList2D></CrossSectSurf></CrossSect>')
+        station += SECTION_SPACING
+    return "\n".join(lines)
 
 
 def pt(e, n):
@@ -43,6 +68,9 @@ def main():
           <PVI>{length:.6f} {START_HEIGHT + GRADE * length:.6f}</PVI>
         </ProfAlign>
       </Profile>
+      <CrossSects>
+{cross_sections(length)}
+      </CrossSects>
     </Alignment>
   </Alignments>
 </LandXML>
