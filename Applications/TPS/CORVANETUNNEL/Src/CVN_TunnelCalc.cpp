@@ -154,6 +154,20 @@ void TunnelCalcC::GetNearestElementEnd(const GMP::SegmentC& oSegment, const GMP:
         dDistance = -dDistance;
 }
 
+long TunnelCalcC::ToProfileValues(const SectionPtrT& spSection, const GMP::Point3DC& oPoint, double& dX,
+                                   double& dHeight) const
+{
+    KRT::ValueC oReference;
+    if (GetReferenceHeight(spSection, oReference) != TC_Ok)
+    {
+        UTL_ASSERT_TEXT("false");
+        return TC_NoProfileForPoint;
+    }
+    dX = oPoint.GetX();
+    dHeight = oPoint.GetY() - oReference.GetDbl();
+    return TC_Ok;
+}
+
 long TunnelCalcC::ComputePointAlongProfile(const SectionPtrT& spSection, const KRT::ValueC& oAlong,
                                            const KRT::ValueC& oOffset, double& dX, double& dHeight) const
 {
@@ -164,15 +178,7 @@ long TunnelCalcC::ComputePointAlongProfile(const SectionPtrT& spSection, const K
     if (spCurve->ComputePointAlongCurve(oAlong.GetDbl(), ProfileSign() * oOffset.GetDbl(), oPoint, ALONG,
                                         NO_EXTENSION) != GMP::GMP_S_OK)
         return TC_PointNotOnCurve;
-    KRT::ValueC oReference;
-    if (GetReferenceHeight(spSection, oReference) != TC_Ok)
-    {
-        UTL_ASSERT_TEXT("false");
-        return TC_NoProfileForPoint;
-    }
-    dX = oPoint.GetX();
-    dHeight = oPoint.GetY() - oReference.GetDbl();
-    return TC_Ok;
+    return ToProfileValues(spSection, oPoint, dX, dHeight);
 }
 
 long TunnelCalcC::ComputePointOnElement(const SectionPtrT& spSection, unsigned int nElement, double dPercentage,
@@ -199,15 +205,7 @@ long TunnelCalcC::ComputePointOnElement(const SectionPtrT& spSection, unsigned i
         UTL_ASSERT_TEXT("false");
         return TC_PointNotOnCurve;
     }
-    KRT::ValueC oReference;
-    if (GetReferenceHeight(spSection, oReference) != TC_Ok)
-    {
-        UTL_ASSERT_TEXT("false");
-        return TC_NoProfileForPoint;
-    }
-    dX = oPoint.GetX();
-    dHeight = oPoint.GetY() - oReference.GetDbl();
-    return TC_Ok;
+    return ToProfileValues(spSection, oPoint, dX, dHeight);
 }
 
 long TunnelCalcC::ProjectPointOnProfile(const SectionPtrT& spSection, double dX, double dHeight, double& dAlong,

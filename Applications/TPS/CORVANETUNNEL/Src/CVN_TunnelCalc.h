@@ -75,6 +75,9 @@ public:
     static GMP::RefCountPtrC<GMP::PolycurveC> GetProfileCurve(const CV::CrossSectionC& oSection);
 
 private:
+    // A point of the profile curve as offset and height above the reference height.
+    long ToProfileValues(const SectionPtrT& spSection, const GMP::Point3DC& oPoint, double& dX, double& dHeight) const;
+
     KRT::ValueC m_oRotation;
 };
 } // namespace CVN
