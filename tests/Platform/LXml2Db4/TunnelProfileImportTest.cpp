@@ -10,6 +10,7 @@
 #include "ODM/DbStorageC.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
@@ -167,6 +168,43 @@ TEST_F(TunnelProfileImportTest, EverySurfaceOfASectionIsADesignProfileOfItsLayer
         // Heights stand above the centreline at the station: the lining's roof 4 m up.
         EXPECT_NEAR(4.0, mapLayers["Lining"]["Lining 25.000"]->GetPolyline().GetVerticalAlignment()->GetSegment(1)->GetFromPoint().GetY(), 1e-9);
     }
+}
+
+// What the import wrote, read by SQLite itself: the profile elements below the profile's
+// feature in code order and the layer's members, without the library's loading.
+TEST_F(TunnelProfileImportTest, TheWrittenRecordsReadBackWithoutTheLibrary)
+{
+    ASSERT_EQ("", Import(Tunnel(SECTIONS)));
+    sqlite3* poSql = nullptr;
+    ASSERT_EQ(SQLITE_OK, sqlite3_open_v2(m_poDatabase->GetJobPath().c_str(), &poSql, SQLITE_OPEN_READONLY, nullptr));
+    auto Rows = [&](const char* pszSql) {
+        std::vector<std::vector<std::string>> vecRows;
+        sqlite3_stmt* poStmt = nullptr;
+        EXPECT_EQ(SQLITE_OK, sqlite3_prepare_v2(poSql, pszSql, -1, &poStmt, nullptr)) << sqlite3_errmsg(poSql);
+        while (sqlite3_step(poStmt) == SQLITE_ROW)
+        {
+            std::vector<std::string> vecRow;
+            for (int i = 0; i < sqlite3_column_count(poStmt); ++i)
+                vecRow.push_back(reinterpret_cast<const char*>(sqlite3_column_text(poStmt, i)));
+            vecRows.push_back(vecRow);
+        }
+        sqlite3_finalize(poStmt);
+        return vecRows;
+    };
+    const auto vecElements = Rows(
+        "SELECT r.code, f.value FROM features p JOIN records r ON r.owner_kind = 2 AND r.owner_id = p.id "
+        "JOIN fields f ON f.record_id = r.id WHERE p.name = 'Lining 25.000' AND r.table_name = 'RoadProfElement' "
+        "AND f.key = '_StartY' ORDER BY r.code");
+    ASSERT_EQ(4u, vecElements.size());
+    EXPECT_EQ("000000", vecElements[0][0]);
+    EXPECT_DOUBLE_EQ(0.0, std::stod(vecElements[0][1]));
+    EXPECT_DOUBLE_EQ(4.0, std::stod(vecElements[1][1]));
+    const auto vecLayers = Rows("SELECT r.id FROM records r WHERE r.table_name = 'RoadLayer'");
+    EXPECT_EQ(2u, vecLayers.size());
+    const auto vecMembers = Rows("SELECT count(*) FROM records WHERE table_name = 'RoadLayerLine'");
+    ASSERT_EQ(1u, vecMembers.size());
+    EXPECT_EQ("6", vecMembers[0][0]) << "two profiles and the centreline in each layer";
+    sqlite3_close(poSql);
 }
 
 TEST_F(TunnelProfileImportTest, AMalformedSectionIsRefusedNamingItsElementAndLine)
