@@ -149,18 +149,6 @@ void AddStretch(const DesignC::AlignmentS& oCentre, const StopS& a, const StopS&
     }
 }
 
-std::string UniqueName(const std::string& strName, const std::string& strSurface, std::set<std::string>& setNames)
-{
-    std::string strCandidate = strName.empty() ? strSurface : strName;
-    if (setNames.count(strCandidate) != 0)
-        strCandidate = strName + " (" + strSurface + ")";
-    const std::string strBase = strCandidate;
-    for (int n = 2; setNames.count(strCandidate) != 0; ++n)
-        strCandidate = strBase + " " + std::to_string(n);
-    setNames.insert(strCandidate);
-    return strCandidate;
-}
-
 struct ChainS
 {
     std::string strName;
@@ -174,6 +162,18 @@ StopS StopOf(const LinesC::SurfaceS& oSurface, size_t nSection, int nVertex)
     return {oSection.dStation, oVertex.dOffset, oVertex.dHeight};
 }
 } // namespace
+
+std::string CrossSectionLinesC::UniqueName(const std::string& strName, const std::string& strSurface, std::set<std::string>& setNames)
+{
+    std::string strCandidate = strName.empty() ? strSurface : strName;
+    if (setNames.count(strCandidate) != 0)
+        strCandidate = strName + " (" + strSurface + ")";
+    const std::string strBase = strCandidate;
+    for (int n = 2; setNames.count(strCandidate) != 0; ++n)
+        strCandidate = strBase + " " + std::to_string(n);
+    setNames.insert(strCandidate);
+    return strCandidate;
+}
 
 DesignC::LayerS CrossSectionLinesC::Build(const DesignC::AlignmentS& oCentre, const SurfaceS& oSurface,
                                           std::set<std::string>& setNames, std::vector<DesignC::AlignmentS>& vecLines)

@@ -112,6 +112,24 @@ void RequireFinite(const LandXmlDesignC::AlignmentS& oAlignment)
         Check({e.dStation, e.dLength, e.dStartHeight, e.dStartGrade, e.dEndGrade, e.dRadius});
     for (const LandXmlDesignC::StationEquationS& e : oAlignment.vecStaEquations)
         Check({e.dInternal, e.dBack, e.dAhead});
+    for (const LandXmlDesignC::ProfElementS& e : oAlignment.vecProfile)
+        Check({e.dStartX, e.dStartY, e.dEndX, e.dEndY, e.dRadius});
+    for (const LandXmlDesignC::PlanPointS& p : oAlignment.vecChord)
+        Check({p.dEast, p.dNorth});
+}
+
+// The drawn plan of a design profile: its chord across the alignment.
+std::vector<ODM::DbVertexS> ChordVertices(const LandXmlDesignC::AlignmentS& oProfile)
+{
+    std::vector<ODM::DbVertexS> vecVertices;
+    for (const LandXmlDesignC::PlanPointS& p : oProfile.vecChord)
+    {
+        ODM::DbVertexS oVertex;
+        oVertex.m_dEast = p.dEast;
+        oVertex.m_dNorth = p.dNorth;
+        vecVertices.push_back(oVertex);
+    }
+    return vecVertices;
 }
 
 // The polyline that stands for an alignment where only vertices can be kept.
@@ -165,6 +183,17 @@ void JobWriterC::WriteElements(const ODM::DbObjectC& oOwner, const LandXmlDesign
         SetLength(oRecord, RJL::FLD_AHEAD, e.dAhead);
         SetText(oRecord, RJL::FLD_DESCRIPTION, e.strDescription);
     }
+    for (size_t i = 0; i < oAlignment.vecProfile.size(); ++i)
+    {
+        const LandXmlDesignC::ProfElementS& e = oAlignment.vecProfile[i];
+        ODM::DbGenericResultC oRecord = m_oDatabase.CreateRecord(oOwner, RJL::TBL_PROF_ELEMENT, Code(i).c_str());
+        SetShort(oRecord, RJL::FLD_KIND, static_cast<short>(e.eKind));
+        SetLength(oRecord, RJL::FLD_START_X, e.dStartX);
+        SetLength(oRecord, RJL::FLD_START_Y, e.dStartY);
+        SetLength(oRecord, RJL::FLD_END_X, e.dEndX);
+        SetLength(oRecord, RJL::FLD_END_Y, e.dEndY);
+        SetLength(oRecord, RJL::FLD_RADIUS, e.dRadius);
+    }
 }
 
 bool JobWriterC::HasRoadDesign() const
@@ -187,7 +216,8 @@ ODM::DbObjectC JobWriterC::WriteLineFeature(const LandXmlDesignC::AlignmentS& oA
     ODM::DbFeatureC oFeature;
     oFeature.SetName(Wide(oAlignment.strName));
     oFeature.SetType(lType);
-    oFeature.SetGeometry(ODM::DbFeatureC::GK_Polyline, Vertices(oAlignment));
+    oFeature.SetGeometry(ODM::DbFeatureC::GK_Polyline,
+                         oAlignment.vecProfile.empty() ? Vertices(oAlignment) : ChordVertices(oAlignment));
     ODM::DbGenericResultC& oRecord = *oFeature.GetRecord();
     SetText(oRecord, RJL::FLD_DESCRIPTION, oAlignment.strDescription);
     SetLength(oRecord, RJL::FLD_START_STATION, oAlignment.dStartStation);
@@ -227,6 +257,18 @@ void JobWriterC::WriteRoadDesign(const LandXmlDesignC& oDesign, const ElementDon
         SetText(oRecord, RJL::FLD_NAME, oLayer.strName);
         SetId(oRecord, RJL::FLD_CENTRELINE_ID, IdOf(oLayer.strCentreline));
         oRecord.SetField(RJL::FLD_SORTED, ODM::DbVariantC(ODM::VT_Bool, oLayer.bSorted, 0));
+        if (oLayer.bRotateProfiles)
+            oRecord.SetField(RJL::FLD_ROTATE_PROFILES, ODM::DbVariantC(ODM::VT_Bool, true, 0));
+        for (size_t j = 0; j < oLayer.vecSuperelevations.size(); ++j)
+        {
+            const LandXmlDesignC::SuperelevationS& e = oLayer.vecSuperelevations[j];
+            ODM::DbGenericResultC oSuper =
+                m_oDatabase.CreateRecord(oRecord.GetHandle(), RJL::TBL_SUPERELEVATION, Code(j).c_str());
+            SetLength(oSuper, RJL::FLD_STATION, e.dStation);
+            SetAngle(oSuper, RJL::FLD_ROTATION, e.dRotation);
+            SetLength(oSuper, RJL::FLD_ROT_POINT_OFFSET, e.dPointOffset);
+            SetLength(oSuper, RJL::FLD_ROT_POINT_HEIGHT, e.dPointHeight);
+        }
         size_t nLine = 0;
         auto AddLine = [&](const std::string& strName, short nRole) {
             ODM::DbGenericResultC oLine =

@@ -64,6 +64,7 @@ const LandXmlDesignC& LandXmlJobConverterC::ReadDesign()
         oReader.SetTolerances(m_dGeometryTolerance, m_dConnectionTolerance);
         oReader.SetReadSurfaces(m_nKind == KIND_DtmJob || m_bImportSurfaces);
         oReader.SetReadRoadDesign(m_nKind != KIND_DtmJob);
+        oReader.SetReadTunnelProfiles(m_nKind == KIND_TunnelJob);
         m_poDesign = std::make_unique<LandXmlDesignC>(oReader.ReadFile(m_strPath));
     }
     return *m_poDesign;

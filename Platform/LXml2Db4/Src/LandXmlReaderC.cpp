@@ -3,6 +3,7 @@
 #include "LandXmlToJbX/CrossSectionLinesC.h"
 #include "LandXmlToJbX/LandXmlErrorC.h"
 #include "LandXmlToJbX/PlanGeometryC.h"
+#include "LandXmlToJbX/ProfileGeometryC.h"
 #include "LandXmlToJbX/XmlTextC.h"
 #include "UTL/IntegerConversion.h"
 #include "UTL/SurveyRange.h"
@@ -13,6 +14,7 @@
 #include <strings.h>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -1135,7 +1137,126 @@ std::map<std::pair<std::string, std::string>, pugi::xml_node> ExtensionSurfaces(
     return mapSurfaces;
 }
 
-void ReadCrossSections(const ReadContextC& oCtx, const pugi::xml_node& oRoot, DesignC& oDesign)
+// Tunnel jobs: every surface of a cross section is a design profile of its own, the lines
+// between its points in their order, as design programs write them without vertex names.
+constexpr double SAME_POINT = 1e-9;
+
+// The chord across the alignment at the station between the profile's outermost offsets,
+// which is what a reader that only draws sees of it.
+std::vector<DesignC::PlanPointS> ChordAt(const DesignC::AlignmentS& oCentre, double dStation, double dLeft,
+                                         double dRight)
+{
+    for (const DesignC::HzElementS& e : oCentre.vecHz)
+    {
+        if (dStation < e.dStation || dStation > e.dStation + e.dLength)
+            continue;
+        double dDirection = 0.0;
+        const DesignC::PlanPointS oCentrePoint = PlanGeometryC::PointAt(e, dStation - e.dStation, &dDirection);
+        // Offsets are positive to the right of the direction of travel.
+        auto At = [&](double dOffset) {
+            return DesignC::PlanPointS{oCentrePoint.dEast + dOffset * std::sin(dDirection),
+                                       oCentrePoint.dNorth - dOffset * std::cos(dDirection)};
+        };
+        return {At(dLeft), At(dRight)};
+    }
+    return {};
+}
+
+DesignC::AlignmentS ReadTunnelProfile(const ReadContextC& oCtx, const pugi::xml_node& oSurface,
+                                      const DesignC::AlignmentS& oCentre, double dStation, const std::string& strSurface,
+                                      std::set<std::string>& setNames)
+{
+    double dCentreHeight = 0.0;
+    if (dStation < oCentre.dStartStation - SAME_POINT || dStation > oCentre.dStartStation + oCentre.dLength + SAME_POINT)
+        oCtx.Fail(oSurface, "the station " + FormatNumber(dStation) + " lies off the alignment " + Quoted(oCentre.strName));
+    if (!ProfileGeometryC::HeightAt(oCentre.vecVt, dStation, &dCentreHeight))
+        oCtx.Fail(oSurface, "the alignment " + Quoted(oCentre.strName) + " has no profile height at the station " +
+                                FormatNumber(dStation));
+    const pugi::xml_node oList = Child(oSurface, "PntList2D");
+    const std::vector<double> vecValues = oList ? oCtx.Numbers(oList, oList.child_value()) : std::vector<double>();
+    if (vecValues.size() % 2 != 0)
+        oCtx.Fail(oList, "the point list holds " + std::to_string(vecValues.size()) + " numbers, not offset and height pairs");
+    std::vector<std::pair<double, double>> vecPoints;
+    for (size_t n = 0; n + 1 < vecValues.size(); n += 2)
+    {
+        const double x = oCtx.Within(oList, "offset", vecValues[n] * oCtx.Factor(), -MAX_COORDINATE, MAX_COORDINATE);
+        const double y = oCtx.Within(oList, "height", vecValues[n + 1] * oCtx.Factor(), -MAX_HEIGHT, MAX_HEIGHT) -
+                         dCentreHeight;
+        if (vecPoints.empty() || std::fabs(vecPoints.back().first - x) > SAME_POINT ||
+            std::fabs(vecPoints.back().second - y) > SAME_POINT)
+            vecPoints.emplace_back(x, y);
+    }
+    bool bClosed = std::strcmp(oSurface.attribute("closedArea").value(), "true") == 0 ||
+                   std::strcmp(oSurface.attribute("closedArea").value(), "1") == 0;
+    if (vecPoints.size() > 2 && std::fabs(vecPoints.back().first - vecPoints.front().first) <= SAME_POINT &&
+        std::fabs(vecPoints.back().second - vecPoints.front().second) <= SAME_POINT)
+    {
+        vecPoints.pop_back();
+        bClosed = true;
+    }
+    if (vecPoints.size() < 2)
+        oCtx.Fail(oList ? oList : oSurface, "the design profile has fewer than two distinct points");
+    if (bClosed && vecPoints.size() > 2)
+        vecPoints.push_back(vecPoints.front());
+    DesignC::AlignmentS oProfile;
+    char szStation[32];
+    std::snprintf(szStation, sizeof(szStation), "%.3f", dStation);
+    oProfile.strName = CrossSectionLinesC::UniqueName(strSurface + " " + szStation, strSurface, setNames);
+    oProfile.dStartStation = dStation;
+    oProfile.nLine = oCtx.LineOf(oSurface);
+    double dLeft = vecPoints.front().first;
+    double dRight = dLeft;
+    for (size_t n = 0; n + 1 < vecPoints.size(); ++n)
+    {
+        DesignC::ProfElementS e;
+        e.dStartX = vecPoints[n].first;
+        e.dStartY = vecPoints[n].second;
+        e.dEndX = vecPoints[n + 1].first;
+        e.dEndY = vecPoints[n + 1].second;
+        oProfile.vecProfile.push_back(e);
+        dLeft = std::min(dLeft, e.dEndX);
+        dRight = std::max(dRight, e.dEndX);
+    }
+    oProfile.vecChord = ChordAt(oCentre, dStation, dLeft, dRight);
+    return oProfile;
+}
+
+void ReadTunnelSections(const ReadContextC& oCtx, const pugi::xml_node& oCrossSects, const DesignC::AlignmentS& oCentre,
+                        std::set<std::string>& setNames, std::set<std::string>& setLayers, DesignC& oDesign)
+{
+    std::vector<DesignC::LayerS> vecLayers;
+    for (pugi::xml_node oSect : oCrossSects.children())
+    {
+        if (!IsNamed(oSect, "CrossSect"))
+            continue;
+        const double dStation = oCtx.Within(oSect, "station", oCtx.Length(oSect, "sta"), -MAX_COORDINATE, MAX_COORDINATE);
+        for (pugi::xml_node oSurface : oSect.children())
+        {
+            if (!IsNamed(oSurface, "CrossSectSurf") && !IsNamed(oSurface, "DesignCrossSectSurf"))
+                continue;
+            const std::string strName = oSurface.attribute("name").value();
+            if (strName.empty())
+                oCtx.Fail(oSurface, "the cross-section surface has no name");
+            auto itLayer = std::find_if(vecLayers.begin(), vecLayers.end(), [&](const auto& o) { return o.strName == strName; });
+            if (itLayer == vecLayers.end())
+            {
+                if (!setLayers.insert(strName).second)
+                    oCtx.Fail(oSurface, "a second layer is named " + Quoted(strName));
+                DesignC::LayerS oLayer;
+                oLayer.strName = strName;
+                oLayer.strCentreline = oCentre.strName;
+                oLayer.vecExcluded.push_back(oCentre.strName);
+                vecLayers.push_back(oLayer);
+                itLayer = vecLayers.end() - 1;
+            }
+            oDesign.m_vecSectionLines.push_back(ReadTunnelProfile(oCtx, oSurface, oCentre, dStation, strName, setNames));
+            itLayer->vecIncluded.push_back(oDesign.m_vecSectionLines.back().strName);
+        }
+    }
+    oDesign.m_vecLayers.insert(oDesign.m_vecLayers.end(), vecLayers.begin(), vecLayers.end());
+}
+
+void ReadCrossSections(const ReadContextC& oCtx, const pugi::xml_node& oRoot, bool bTunnel, DesignC& oDesign)
 {
     std::set<std::string> setNames, setLayers;
     for (const DesignC::AlignmentS& oAlignment : oDesign.m_vecAlignments)
@@ -1153,6 +1274,11 @@ void ReadCrossSections(const ReadContextC& oCtx, const pugi::xml_node& oRoot, De
             const pugi::xml_node oCrossSects = Child(oNode, "CrossSects");
             if (!oCrossSects || !Child(oCrossSects, "CrossSect"))
                 continue;
+            if (bTunnel)
+            {
+                ReadTunnelSections(oCtx, oCrossSects, oCentre, setNames, setLayers, oDesign);
+                continue;
+            }
             const auto mapExtension = ExtensionSurfaces(oRoot, oCentre.strName);
             std::vector<CrossSectionLinesC::SurfaceS> vecSurfaces;
             bool bJoined = false;
@@ -1514,7 +1640,7 @@ LandXmlDesignC LandXmlReaderC::Read(std::string strBytes, const std::function<st
     if (m_bReadRoadDesign)
     {
         ReadAlignments(oCtx, oRoot, oDesign);
-        ReadCrossSections(oCtx, oRoot, oDesign);
+        ReadCrossSections(oCtx, oRoot, m_bReadTunnelProfiles, oDesign);
         ReadLayers(oCtx, oRoot, oDesign);
         CheckLineWork(oCtx, oDesign);
     }

@@ -123,6 +123,8 @@ RoadJobReaderC::LayerS RoadJobReaderC::ReadLayer(const ODM::DbGenericResultC& oR
     oLayer.ulCentrelineId = Id(oRecord, RJL::FLD_CENTRELINE_ID);
     ODM::DbVariantC oSorted;
     oLayer.bSorted = oRecord.GetField(RJL::FLD_SORTED, oSorted) && oSorted.GetBool();
+    ODM::DbVariantC oRotate;
+    oLayer.bRotateProfiles = oRecord.GetField(RJL::FLD_ROTATE_PROFILES, oRotate) && oRotate.GetBool();
     for (const ODM::DbGenericResultC& oLineRecord :
          oRecord.GetDatabase()->ListRecords(oRecord.GetHandle(), RJL::TBL_LAYER_LINE, nullptr))
         oLayer.vecLines.push_back({Id(oLineRecord, RJL::FLD_LINE_ID), Short(oLineRecord, RJL::FLD_ROLE)});
@@ -166,6 +168,9 @@ void RoadJobReaderC::ReadElements(ODM::DbDatabaseC& oDatabase, const ODM::DbObje
         v.dRadius = Number(r, RJL::FLD_RADIUS);
         oLine.vecVt.push_back(v);
     }
+    for (const ODM::DbGenericResultC& r : oDatabase.ReadRecords(oOwner, RJL::TBL_PROF_ELEMENT))
+        oLine.vecProfile.push_back({Short(r, RJL::FLD_KIND), Number(r, RJL::FLD_START_X), Number(r, RJL::FLD_START_Y),
+                                    Number(r, RJL::FLD_END_X), Number(r, RJL::FLD_END_Y), Number(r, RJL::FLD_RADIUS)});
     for (const ODM::DbGenericResultC& r : oDatabase.ReadRecords(oOwner, RJL::TBL_STA_EQUATION))
         oLine.vecStaEquations.push_back({Number(r, RJL::FLD_INTERNAL), Number(r, RJL::FLD_BACK),
                                          Number(r, RJL::FLD_AHEAD), Text(r, RJL::FLD_DESCRIPTION)});
@@ -185,7 +190,8 @@ bool RoadJobReaderC::ReadStringline(ODM::DbDatabaseC& oDatabase, const ODM::DbFe
     oLine.dStartStation = Number(oRecord, RJL::FLD_START_STATION);
     oLine.dChainageShift = Number(oRecord, RJL::FLD_CHAINAGE_SHIFT);
     ReadElements(oDatabase, oRef, oLine);
-    if (!oLine.vecHz.empty())
+    // A design profile's plan is only the chord drawn for others.
+    if (!oLine.vecHz.empty() || !oLine.vecProfile.empty())
         return true;
     const std::vector<ODM::DbVertexS>& vecVertices = oFeature.GetGeometry();
     const short nKind = oFeature.GetGeometryKind();
@@ -198,6 +204,16 @@ bool RoadJobReaderC::ReadStringline(ODM::DbDatabaseC& oDatabase, const ODM::DbFe
     if (oLine.vecVt.size() != oLine.vecHz.size())
         oLine.vecVt.clear();
     return !oLine.vecHz.empty();
+}
+
+std::vector<ODM::DbRoadSuperElevationC> RoadJobReaderC::ReadSuperelevations(ODM::DbDatabaseC& oDatabase)
+{
+    std::vector<ODM::DbRoadSuperElevationC> vecRecords;
+    for (const ODM::DbGenericResultC& oLayer : FindLayerRecords(oDatabase))
+        for (const ODM::DbGenericResultC& r : oDatabase.ReadRecords(oLayer.GetHandle(), RJL::TBL_SUPERELEVATION))
+            vecRecords.emplace_back(oLayer.GetHandle(), Number(r, RJL::FLD_STATION), Number(r, RJL::FLD_ROTATION),
+                                    Number(r, RJL::FLD_ROT_POINT_OFFSET), Number(r, RJL::FLD_ROT_POINT_HEIGHT));
+    return vecRecords;
 }
 
 std::vector<RoadJobReaderC::TerrainModelS> RoadJobReaderC::ReadTerrainModels(ODM::DbDatabaseC& oDatabase)

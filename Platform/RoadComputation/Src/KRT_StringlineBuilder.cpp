@@ -3,6 +3,7 @@
 #include "GMP/CircularArcC.h"
 #include "GMP/LineC.h"
 #include "GMP/Parabola2C.h"
+#include "GMP/Polyline2DC.h"
 #include "GMP/TransitionCurveC.h"
 #include "KRT/RoadJobLayout.h"
 #include "KRT/StringlineC.h"
@@ -131,6 +132,28 @@ bool AddVerticalElement(const RoadJobReaderC::VtElementS& v, double dStartStatio
         return false;
     }
 }
+// A design profile's chain in the profile plane; null when an element cannot be built.
+GMP::RefCountPtrC<GMP::PolycurveC> BuildProfile(const std::vector<RoadJobReaderC::ProfElementS>& vecElements)
+{
+    GMP::RefCountPtrC<GMP::PolycurveC> spProfile(new GMP::Polyline2DC());
+    for (const RoadJobReaderC::ProfElementS& e : vecElements)
+    {
+        const GMP::Point3DC oFrom(e.dStartX, e.dStartY);
+        const GMP::Point3DC oTo(e.dEndX, e.dEndY);
+        GMP::ResultT nResult = GMP::GMP_E_FAIL;
+        if (e.nKind == RJL::PROF_Line)
+            nResult = spProfile->AddSegment(GMP::LineC(oFrom, oTo));
+        else if (e.nKind == RJL::PROF_Arc)
+        {
+            GMP::CircularArcC oArc;
+            if (oArc.Create(oFrom, oTo, std::fabs(e.dRadius), e.dRadius < 0.0) == GMP::GMP_S_OK)
+                nResult = spProfile->AddSegment(oArc);
+        }
+        if (nResult != GMP::GMP_S_OK)
+            return nullptr;
+    }
+    return spProfile;
+}
 } // namespace
 
 bool StringlineBuilderC::Build(const RoadJobReaderC::StringlineS& oLine, StringlineC& oStringline)
@@ -139,6 +162,15 @@ bool StringlineBuilderC::Build(const RoadJobReaderC::StringlineS& oLine, Stringl
     oStringline.SetUniqueId(static_cast<std::uint32_t>(oLine.ulId));
     oStringline.SetStringlineName(oLine.strName.ToUtf8());
     oStringline.SetStartChainage(oLine.dStartStation);
+    if (!oLine.vecProfile.empty())
+    {
+        const GMP::RefCountPtrC<GMP::PolycurveC> spProfile = BuildProfile(oLine.vecProfile);
+        if (!UTL_VERIFY(spProfile))
+            return false;
+        oStringline.SetProfileCurve(spProfile);
+        oStringline.SetChainageShift(oLine.dChainageShift);
+        return true;
+    }
     // A piece after a gap starts at its own stored chainage, not where the one before ended.
     std::vector<PieceS> vecPieces{{0.0, oLine.dStartStation}};
     double dExpected = oLine.dStartStation;

@@ -31,11 +31,17 @@ GMP::RefCountPtrC<StringlineC> LayerC::GetStringlineById(std::uint32_t ulUniqueI
 
 bool LayerC::AddStringline(const GMP::RefCountPtrC<StringlineC>& spStringline)
 {
-    if (!spStringline || (spStringline->GetUniqueId() != 0 && GetStringlineById(spStringline->GetUniqueId())))
+    if (!spStringline)
+    {
+        return false;
+    }
+    const std::uint32_t ulId = spStringline->GetUniqueId();
+    if (ulId != 0 && m_setIds.count(ulId) != 0 && GetStringlineById(ulId))
     {
         return false;
     }
     m_vecStringlines.push_back(spStringline);
+    m_setIds.insert(ulId);
     return true;
 }
 } // namespace KRT

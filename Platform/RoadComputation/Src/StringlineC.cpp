@@ -277,6 +277,7 @@ struct StringlineC::DataS
     double dChainageShift = 0.0;
     ODM::DbDatabaseC* poDatabase = nullptr;
     double dSearchBand = DEFAULT_SEARCH_BAND;
+    PolylineC oPolyline;
     mutable std::shared_ptr<const ElementTreeS> spTree;
     mutable std::shared_ptr<const PieceIndexS> spPieces;
     // Per plan element the path it belongs to: a new path starts where an element does
@@ -928,12 +929,20 @@ void StringlineC::Clear()
     m_poData->vecPieces.clear();
     m_poData->vecEquations.clear();
     m_poData->dChainageShift = 0.0;
+    m_poData->oPolyline = PolylineC();
     m_poData->spTree.reset();
     m_poData->spPieces.reset();
     m_poData->vecPaths.clear();
 }
 
 double StringlineC::GetLength() const { return m_poData->vecStarts.back(); }
+const PolylineC& StringlineC::GetPolyline() const { return m_poData->oPolyline; }
+
+void StringlineC::SetProfileCurve(const GMP::RefCountPtrC<GMP::PolycurveC>& spProfile)
+{
+    m_poData->oPolyline.SetVerticalAlignment(spProfile);
+}
+
 bool StringlineC::HasVerticalAlignment() const { return !m_poData->vecVertical.empty(); }
 size_t StringlineC::GetHorizontalCount() const { return m_poData->vecHorizontal.size(); }
 size_t StringlineC::GetVerticalCount() const { return m_poData->vecVertical.size(); }

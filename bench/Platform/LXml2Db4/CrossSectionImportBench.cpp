@@ -15,6 +15,7 @@
 #include <sqlite3.h>
 
 #include <charconv>
+#include <cmath>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -225,4 +226,88 @@ void BM_LoadRoadLayer(benchmark::State& oState)
     std::filesystem::remove_all(oDir);
 }
 BENCHMARK(BM_LoadRoadLayer)->Unit(benchmark::kMillisecond)->Iterations(5);
+} // namespace
+
+namespace
+{
+constexpr int TUNNEL_POINTS = 40;
+
+// 10^4 sections of a tunnel lining of 40 points each, without vertex names, as design
+// programs write tunnel profiles.
+std::string TunnelFile(const std::filesystem::path& oDir)
+{
+    const std::string strPath = (oDir / "tunnel.xml").string();
+    std::ofstream oOut(strPath);
+    const double dLength = 10.0 * (SECTIONS - 1);
+    oOut << "<?xml version=\"1.0\"?>\n<LandXML xmlns=\"http://www.landxml.org/schema/LandXML-1.2\" version=\"1.2\">\n"
+         << "<Alignments><Alignment name=\"CL\" length=\"" << N(dLength) << "\" staStart=\"0\"><CoordGeom><Line>"
+         << "<Start>2000 1000</Start><End>2000 " << N(1000.0 + dLength) << "</End></Line></CoordGeom>\n"
+         << "<Profile><ProfAlign name=\"CL\"><PVI>0 100</PVI><PVI>" << N(dLength) << " 110</PVI></ProfAlign></Profile>\n"
+         << "<CrossSects>\n";
+    for (int n = 0; n < SECTIONS; ++n)
+    {
+        const double dHeight = 100.0 + 10.0 * n / (SECTIONS - 1);
+        oOut << "<CrossSect sta=\"" << N(10.0 * n) << "\"><CrossSectSurf name=\"Lining\"><PntList2D>";
+        for (int k = 0; k < TUNNEL_POINTS; ++k)
+        {
+            const double a = 3.14159265358979 * (1.0 - k / (TUNNEL_POINTS - 1.0));
+            oOut << N(5.0 * std::cos(a)) << " " << N(dHeight + 1.0 + 5.0 * std::sin(a)) << " ";
+        }
+        oOut << "</PntList2D></CrossSectSurf></CrossSect>\n";
+    }
+    oOut << "</CrossSects></Alignment></Alignments>\n</LandXML>\n";
+    return strPath;
+}
+
+// The tunnel import beside the road's cross-section import of a file of the same size:
+// within 1.5 times of it.
+void BM_ImportTunnelProfiles(benchmark::State& oState)
+{
+    const std::filesystem::path oDir = std::filesystem::temp_directory_path() / "bench-lxml-tunnel";
+    std::filesystem::remove_all(oDir);
+    std::filesystem::create_directories(oDir);
+    const std::string strTunnel = TunnelFile(oDir);
+    const std::string strRoad = DesignFile(oDir, SECTIONS, TUNNEL_POINTS);
+    ODM::DbStorageC::SetDataRoot((oDir / "data").string());
+    ODM::DbConnectionC oConnection;
+    oConnection.Open(ODM::DEV_LocalMemory);
+    int nRun = 0;
+    ClockT::duration oTunnel{};
+    ClockT::duration oRoad{};
+    for (auto _ : oState)
+    {
+        for (const bool bTunnel : {true, false})
+        {
+            const StringC strJob = StringC::FromUtf8("Tunnel" + std::to_string(nRun++));
+            oConnection.CreateJob(ODM::JobInfoC(strJob, ODM::DEV_LocalMemory));
+            ODM::DbDatabaseC oDatabase(&oConnection);
+            oDatabase.OpenJob(strJob);
+            LandXmlToJbX::ConverterI* poConverter = CreateLandXmlJobConverter();
+            poConverter->SetInputFile((bTunnel ? strTunnel : strRoad).c_str());
+            poConverter->SetTargetJob(&oDatabase, strJob.GetWStr());
+            poConverter->SetReplaceDesign(true);
+            poConverter->SetProgress(nullptr, bTunnel ? LandXmlToJbX::ConverterI::KIND_TunnelJob
+                                                      : LandXmlToJbX::ConverterI::KIND_RoadJob);
+            const ClockT::time_point oStart = ClockT::now();
+            bool bDone = false;
+            try
+            {
+                bDone = poConverter->Convert();
+            }
+            catch (const std::exception&)
+            {
+            }
+            (bTunnel ? oTunnel : oRoad) += ClockT::now() - oStart;
+            poConverter->Release();
+            if (!bDone)
+                oState.SkipWithError("the design was not imported");
+        }
+    }
+    oState.counters["tunnel_ms"] = Milliseconds(oTunnel);
+    oState.counters["cross_sections_ms"] = Milliseconds(oRoad);
+    oState.counters["ratio"] = Milliseconds(oTunnel) / Milliseconds(oRoad);
+    oConnection.Close();
+    std::filesystem::remove_all(oDir);
+}
+BENCHMARK(BM_ImportTunnelProfiles)->Unit(benchmark::kMillisecond)->Iterations(1);
 } // namespace

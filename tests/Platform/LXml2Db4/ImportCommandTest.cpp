@@ -5,6 +5,7 @@
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbFaultC.h"
+#include "ODM/DbJobC.h"
 #include "ODM/DbNewJobC.h"
 #include "ODM/DbStorageC.h"
 
@@ -246,5 +247,24 @@ TEST_F(ImportCommandTest, RoadDataAndTerrainJobsLoadFromAMediumThatCannotBeWritt
         return strFaults;
     });
     EXPECT_EQ("", strReport);
+}
+TEST_F(ImportCommandTest, EachDesignKindGivesTheJobTheSubKindItsJobLinesList)
+{
+    const std::map<std::string, short> mapSubKinds = {{"road", ODM::DbJobC::JSK_Corvane_Road},
+                                                      {"rail", ODM::DbJobC::JSK_Corvane_Rail},
+                                                      {"tunnel", ODM::DbJobC::JSK_Corvane_Tunnel}};
+    for (const auto& [strKind, nSubKind] : mapSubKinds)
+    {
+        SCOPED_TRACE(strKind);
+        ASSERT_EQ(0, Import(strKind.c_str(), strKind.c_str()));
+        ODM::DbStorageC::SetDataRoot(m_strData);
+        ODM::DbConnectionC oConnection;
+        oConnection.Open(ODM::DEV_LocalMemory);
+        ODM::DbDatabaseC oJob(&oConnection);
+        oJob.OpenJob(StringC(std::wstring(strKind.begin(), strKind.end()).c_str()), ODM::DbDatabaseC::OM_ReadWrite);
+        EXPECT_EQ(nSubKind, oJob.GetJob().GetSubKind());
+    }
+    EXPECT_EQ(2, ODM::DbJobC::JSK_Corvane_Rail);
+    EXPECT_EQ(3, ODM::DbJobC::JSK_Corvane_Tunnel);
 }
 } // namespace

@@ -1,3 +1,4 @@
+#include "GMP/CircularArcC.h"
 #include "KRT/JobLoaderC.h"
 #include "KRT/RoadJobReaderC.h"
 #include "LandXmlToJbX/JobWriterC.h"
@@ -199,3 +200,79 @@ TEST_F(RoadJobLayoutTest, ANumberThatIsNotFiniteIsNeverWritten)
     }
 }
 } // namespace
+
+namespace
+{
+LandXmlDesignC::AlignmentS Profile(const std::string& strName, double dStation)
+{
+    LandXmlDesignC::AlignmentS oProfile;
+    oProfile.strName = strName;
+    oProfile.dStartStation = dStation;
+    // A wall up the left, a roof arc turning right over the top, a wall down the right.
+    oProfile.vecProfile = {{LandXmlDesignC::PK_Line, -5.0, 0.0, -5.0, 3.0, 0.0},
+                           {LandXmlDesignC::PK_Arc, -5.0, 3.0, 5.0, 3.0, -5.0},
+                           {LandXmlDesignC::PK_Line, 5.0, 3.0, 5.0, 0.0, 0.0}};
+    oProfile.vecChord = {{100.0, 205.0}, {100.0, 195.0}};
+    return oProfile;
+}
+} // namespace
+
+// Design profiles and a layer's superelevation come back through the library's loading:
+// a line of one station with its profile curve, the other lines without one.
+TEST_F(RoadJobLayoutTest, DesignProfilesAndSuperelevationComeBack)
+{
+    m_oDesign.m_vecSectionLines = {Profile("Lining 25.000", 25.0), Profile("Lining 50.000", 50.0)};
+    LandXmlDesignC::LayerS& oLayer = m_oDesign.m_vecLayers.front();
+    oLayer.vecIncluded.insert(oLayer.vecIncluded.end(), {"Lining 25.000", "Lining 50.000"});
+    oLayer.bRotateProfiles = true;
+    oLayer.vecSuperelevations = {{40.0, 0.02, 1.0, 2.0}, {10.0, -0.01, 0.0, 0.5}};
+    JobWriterC(*m_poDatabase).WriteRoadDesign(m_oDesign, nullptr);
+
+    const auto vecLayerRecords = KRT::RoadJobReaderC::FindLayerRecords(*m_poDatabase);
+    ASSERT_EQ(vecLayerRecords.size(), 1u);
+    EXPECT_TRUE(KRT::RoadJobReaderC::ReadLayer(vecLayerRecords[0]).bRotateProfiles);
+    const auto vecSuper = KRT::RoadJobReaderC::ReadSuperelevations(*m_poDatabase);
+    ASSERT_EQ(vecSuper.size(), 2u);
+    EXPECT_EQ(vecSuper[0].GetLayer().GetId(), vecLayerRecords[0].GetId());
+    EXPECT_DOUBLE_EQ(vecSuper[0].GetChainage(), 40.0);
+    EXPECT_DOUBLE_EQ(vecSuper[0].GetRotation(), 0.02);
+    EXPECT_DOUBLE_EQ(vecSuper[0].GetRotationPointOffset(), 1.0);
+    EXPECT_DOUBLE_EQ(vecSuper[0].GetRotationPointHeight(), 2.0);
+    EXPECT_DOUBLE_EQ(vecSuper[1].GetChainage(), 10.0);
+
+    KRT::JobLoaderC oLoader;
+    KRT::LayerCollectionT oLayers;
+    ASSERT_TRUE(oLoader.LoadLayers(m_poDatabase.get(), m_poDatabase->GetJobPath(), oLayers, false));
+    GMP::RefCountPtrC<KRT::LayerC> spLayer;
+    ASSERT_TRUE(oLayers.GetItem(0, spLayer));
+    size_t nProfiles = 0;
+    for (size_t i = 0; i < spLayer->GetStringlineCount(); ++i)
+    {
+        const GMP::RefCountPtrC<KRT::StringlineC> spLine = spLayer->GetStringline(i);
+        const GMP::RefCountPtrC<GMP::PolycurveC> spCurve = spLine->GetPolyline().GetVerticalAlignment();
+        if (spLine->GetStringlineName().rfind("Lining", 0) != 0)
+        {
+            EXPECT_FALSE(spCurve) << spLine->GetStringlineName();
+            continue;
+        }
+        ++nProfiles;
+        const KRT::ChainageInfoC oInfo = spLine->GetChainageInfo();
+        EXPECT_DOUBLE_EQ(oInfo.oStartChainage.GetDbl(), oInfo.oEndChainage.GetDbl());
+        EXPECT_DOUBLE_EQ(oInfo.oStartChainage.GetDbl(), spLine->GetStringlineName() == "Lining 25.000" ? 25.0 : 50.0);
+        ASSERT_TRUE(spCurve);
+        ASSERT_EQ(spCurve->GetSegmentCount(), 3u);
+        EXPECT_EQ(spCurve->GetSegment(0)->GetGeometryType(), GMP::GeometryBaseC::GT_LineSegment);
+        ASSERT_EQ(spCurve->GetSegment(1)->GetGeometryType(), GMP::GeometryBaseC::GT_CircularArcSegment);
+        const auto* poArc = static_cast<const GMP::CircularArcC*>(spCurve->GetSegment(1));
+        EXPECT_DOUBLE_EQ(poArc->GetRadius(), 5.0);
+        EXPECT_TRUE(poArc->IsClockwise());
+        // The roof rises over the top: its middle is 5 m above the springing line.
+        GMP::Point3DC oTop;
+        ASSERT_EQ(poArc->ComputePointAlongCurve(poArc->GetLength() / 2.0, 0.0, oTop), GMP::GMP_S_OK);
+        EXPECT_NEAR(oTop.GetX(), 0.0, 1e-9);
+        EXPECT_NEAR(oTop.GetY(), 8.0, 1e-9);
+        EXPECT_DOUBLE_EQ(spCurve->GetToPoint().GetX(), 5.0);
+        EXPECT_DOUBLE_EQ(spCurve->GetToPoint().GetY(), 0.0);
+    }
+    EXPECT_EQ(nProfiles, 2u);
+}

@@ -10,7 +10,7 @@ class DbDatabaseC;
 namespace ABL
 {
 // The framework's job mode of a job sub-kind of the road-type applications (1 road,
-// 2 tunnel, 3 rail: modes 3, 4, 5, which are also the kinds of AppSystemInfoC's current
+// 2 rail, 3 tunnel: modes 3, 4, 5, which are also the kinds of AppSystemInfoC's current
 // jobs); -1 for any other sub-kind.
 long GetJobMode(long lJobSubKind);
 // The job-state id of a job mode: mode + 2.

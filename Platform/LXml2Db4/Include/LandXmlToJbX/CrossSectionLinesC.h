@@ -39,6 +39,10 @@ public:
         std::vector<SectionS> vecSections;
     };
 
+    // The name, or the surface's when it is empty, made unique among the design's lines: the
+    // surface's name in brackets after it, then a number; the name is taken.
+    static std::string UniqueName(const std::string& strName, const std::string& strSurface,
+                                  std::set<std::string>& setNames);
     // Appends the surface's stringlines to vecLines, named uniquely among setNames (which
     // gains them), and returns its layer with the alignment as centreline. Joins that name
     // no vertex of their two sections, and stations that do not increase, throw

@@ -58,6 +58,29 @@ public:
         std::string strDescription;
     };
 
+    // An element of a design profile in the profile plane: offset positive right, height
+    // above the centreline at the station; an arc's radius is positive turning left.
+    enum ProfKindE { PK_Line = 0, PK_Arc = 1 };
+    struct ProfElementS
+    {
+        ProfKindE eKind = PK_Line;
+        double dStartX = 0.0;
+        double dStartY = 0.0;
+        double dEndX = 0.0;
+        double dEndY = 0.0;
+        double dRadius = 0.0;
+    };
+
+    // The turning of a layer's design profiles at a chainage about a point of the profile
+    // plane.
+    struct SuperelevationS
+    {
+        double dStation = 0.0;
+        double dRotation = 0.0;      // radians, counter-clockwise
+        double dPointOffset = 0.0;
+        double dPointHeight = 0.0;
+    };
+
     struct AlignmentS
     {
         std::string strName;         // UTF-8, as in the file
@@ -67,6 +90,10 @@ public:
         std::vector<HzElementS> vecHz;
         std::vector<VtElementS> vecVt;
         std::vector<StationEquationS> vecStaEquations;
+        // A design profile (a line of one station, dStartStation) has these instead of
+        // plan elements, and the chord across the alignment as its drawn plan.
+        std::vector<ProfElementS> vecProfile;
+        std::vector<PlanPointS> vecChord;
         int nLine = 0;
     };
 
@@ -75,6 +102,8 @@ public:
         std::string strName;
         std::string strCentreline;   // empty when the layer names none
         bool bSorted = false;
+        bool bRotateProfiles = false;
+        std::vector<SuperelevationS> vecSuperelevations;
         std::vector<std::string> vecIncluded;
         std::vector<std::string> vecExcluded;
     };

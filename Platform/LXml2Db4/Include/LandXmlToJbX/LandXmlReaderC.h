@@ -27,6 +27,9 @@ public:
     void SetReadSurfaces(bool bRead) { m_bReadSurfaces = bRead; }
     // Alignments and layers; a terrain-only import leaves them unread.
     void SetReadRoadDesign(bool bRead) { m_bReadRoadDesign = bRead; }
+    // Cross sections as the design profiles of a tunnel: each surface of a section one
+    // profile, no vertex names or joins needed.
+    void SetReadTunnelProfiles(bool bRead) { m_bReadTunnelProfiles = bRead; }
 
     LandXmlDesignC ReadFile(const std::string& strPath) const;
     LandXmlDesignC ReadText(const std::string& strXml) const;
@@ -40,5 +43,6 @@ private:
     double m_dConnectionTolerance = 0.01;
     bool m_bReadSurfaces = true;
     bool m_bReadRoadDesign = true;
+    bool m_bReadTunnelProfiles = false;
 };
 } // namespace LandXmlToJbX

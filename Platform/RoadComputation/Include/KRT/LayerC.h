@@ -4,6 +4,7 @@
 #include "KRT/StringlineC.h"
 #include <cstdint>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace KRT
@@ -42,6 +43,9 @@ public:
 private:
     std::string m_strName;
     std::vector<GMP::RefCountPtrC<StringlineC>> m_vecStringlines;
+    // The ids added, so that a layer of tens of thousands of lines (a tunnel profiled every
+    // metre) is filled without searching all of them for each.
+    std::unordered_set<std::uint32_t> m_setIds;
     std::uint32_t m_ulCentrelineId = 0;
     unsigned long m_ulDbId = 0;
     bool m_bDataJobLayer = false;

@@ -23,6 +23,8 @@ inline constexpr const char* FLD_NAME = "_Name";               // wide text
 // naming it; the flag "excluded from the layer" (bit 8) is its role ROLE_Excluded.
 inline constexpr const char* FLD_CENTRELINE_ID = "_CentreId";  // stringline's unique id, 0 = none
 inline constexpr const char* FLD_SORTED = "_Sorted";           // bool
+// The layer's design profiles are turned by its superelevation (missing: not turned).
+inline constexpr const char* FLD_ROTATE_PROFILES = "_RotateProf"; // bool
 // One record per member stringline, owned by the layer record, in layer order.
 inline constexpr const char* TBL_LAYER_LINE = "RoadLayerLine";
 inline constexpr const char* FLD_LINE_ID = "_LineId";          // unique id of the stringline
@@ -72,6 +74,28 @@ inline constexpr const char* FLD_INTERNAL = "_Internal";       // length: intern
 inline constexpr const char* FLD_BACK = "_Back";               // length: station before
 inline constexpr const char* FLD_AHEAD = "_Ahead";             // length: station after
 //      FLD_DESCRIPTION
+
+// A design profile of a tunnel is a stringline of one station: _StartSta its station,
+// _Length 0, and the chord across the alignment as its plan. Its geometry in the profile
+// plane (offset positive right, height above the centreline at the station) hangs below
+// the feature as these records, in code order.
+inline constexpr const char* TBL_PROF_ELEMENT = "RoadProfElement";
+//      FLD_KIND                                                  short, ProfKindE
+inline constexpr const char* FLD_START_X = "_StartX";          // length: offset
+inline constexpr const char* FLD_START_Y = "_StartY";          // length: height
+inline constexpr const char* FLD_END_X = "_EndX";              // length
+inline constexpr const char* FLD_END_Y = "_EndY";              // length
+//      FLD_RADIUS                                                length, arcs: + turning left
+enum ProfKindE : short { PROF_Line = 0, PROF_Arc = 1 };
+
+// The superelevation of a layer's design profiles, owned by the layer record: at chainage
+// _Sta the profile turns by _Rotation about the point at offset _RotPtOffset and height
+// _RotPtHeight (in the profile plane).
+inline constexpr const char* TBL_SUPERELEVATION = "RoadSuperElevation";
+//      FLD_STATION                                               length: internal chainage
+inline constexpr const char* FLD_ROTATION = "_Rotation";       // angle, counter-clockwise
+inline constexpr const char* FLD_ROT_POINT_OFFSET = "_RotPtOffset"; // length
+inline constexpr const char* FLD_ROT_POINT_HEIGHT = "_RotPtHeight"; // length
 
 // ---- Data job --------------------------------------------------------------------------
 // A line is a feature of this type with line or polyline geometry (vertices with heights

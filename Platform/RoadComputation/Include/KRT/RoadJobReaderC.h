@@ -1,5 +1,6 @@
 #pragma once
 #include "Common/StringC.h"
+#include "ODM/DbRoadSuperElevationC.h"
 
 #include <array>
 #include <vector>
@@ -53,6 +54,16 @@ public:
         double dAhead = 0.0;
         StringC strDescription;
     };
+    // An element of a design profile in the profile plane (offset, height).
+    struct ProfElementS
+    {
+        short nKind = 0;
+        double dStartX = 0.0;
+        double dStartY = 0.0;
+        double dEndX = 0.0;
+        double dEndY = 0.0;
+        double dRadius = 0.0;
+    };
     struct StringlineS
     {
         unsigned long ulId = 0;
@@ -63,6 +74,7 @@ public:
         std::vector<HzElementS> vecHz;
         std::vector<VtElementS> vecVt;
         std::vector<StaEquationS> vecStaEquations;
+        std::vector<ProfElementS> vecProfile;   // a design profile's elements
     };
     struct LayerLineS
     {
@@ -74,6 +86,7 @@ public:
         StringC strName;
         unsigned long ulCentrelineId = 0;
         bool bSorted = false;
+        bool bRotateProfiles = false;
         std::vector<LayerLineS> vecLines;
     };
     struct TerrainModelS
@@ -92,6 +105,9 @@ public:
     // A stringline of a road job or a line of a data job, given as its loaded feature: from
     // its elements, or from its vertices when it has none. False when neither gives a line.
     static bool ReadStringline(ODM::DbDatabaseC& oDatabase, const ODM::DbFeatureC& oFeature, StringlineS& oLine);
+    // Every superelevation record of the road design's layers, in the layers' order and in
+    // code order within a layer.
+    static std::vector<ODM::DbRoadSuperElevationC> ReadSuperelevations(ODM::DbDatabaseC& oDatabase);
     static std::vector<TerrainModelS> ReadTerrainModels(ODM::DbDatabaseC& oDatabase);
 
 private:

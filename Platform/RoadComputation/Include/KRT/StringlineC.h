@@ -9,6 +9,7 @@
 #include "KRT/ElementInfoC.h"
 #include "KRT/Intersect3DResultC.h"
 #include "KRT/Polyline3DInfoI.h"
+#include "KRT/PolylineC.h"
 #include "KRT/Project3DResultC.h"
 #include <cstdint>
 #include <memory>
@@ -112,6 +113,9 @@ public:
     // The design height at a distance; invalid without a vertical element there (on the end
     // tangents when extensions are used).
     ValueC GetHeightAtDistance(double dDistance) const;
+    // The profile curve of a design profile (a line of one station) and its setting.
+    const PolylineC& GetPolyline() const;
+    void SetProfileCurve(const GMP::RefCountPtrC<GMP::PolycurveC>& spProfile);
 
     // Chainage and distance.
     ChainageInfoC GetChainageInfo() const;

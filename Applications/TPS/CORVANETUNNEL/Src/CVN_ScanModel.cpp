@@ -1,0 +1,147 @@
+#include "CVN_ScanModel.h"
+
+#include "CVN_PointsAccessor.h"
+#include "CVN_ScanModelData.h"
+#include "CVN_TunnelConfig.h"
+#include "CVN_TunnelConfigModel.h"
+#include "CV_HeaderAccessor.h"
+#include "CV_ModelManager.h"
+#include "Common/ConfigSetArchiveC.h"
+#include "UTL/Report.h"
+
+namespace CVN
+{
+namespace
+{
+constexpr int ITEM_BackChainage = 305;
+constexpr int ITEM_FwdChainage = 306;
+constexpr int ITEM_BackDistance = 308;
+constexpr int ITEM_BackInterval = 309;
+constexpr int ITEM_FwdDistance = 311;
+constexpr int ITEM_FwdInterval = 312;
+constexpr int ITEM_TempInterval = 345;
+
+const TunnelConfigModelC* TunnelConfig()
+{
+    return dynamic_cast<const TunnelConfigModelC*>(
+        CV::ModelManagerC::Instance()->GetModel(CV::MODEL_TunnelConfiguration));
+}
+
+// The words the point record keeps for the profile plane.
+const wchar_t* ScanModeText(short nProfileType)
+{
+    switch (nProfileType)
+    {
+    case 0: return L"Vertical";
+    case 1: return L"Tilted";
+    case 2: return L"Horizontal";
+    default: UTL_ASSERT_TEXT("false"); return L"";
+    }
+}
+} // namespace
+
+ScanModelC::ScanModelC() { AddSetoutData(new ScanModelDataC()); }
+
+void ScanModelC::SetDouble(int nId, const KRT::ValueC& oValue)
+{
+    TunnelSetoutModelC::SetDouble(nId, oValue);
+    if (nId == ITEM_BackDistance || nId == ITEM_FwdDistance)
+    {
+        GetNotifier().Notify(nId, 0);
+    }
+}
+
+void ScanModelC::SetChainage(int nId, const KRT::ChainageC& oValue)
+{
+    TunnelSetoutModelC::SetChainage(nId, oValue);
+    if (nId == ITEM_BackChainage || nId == ITEM_FwdChainage)
+    {
+        GetNotifier().Notify(nId, 0);
+    }
+}
+
+void ScanModelC::SetScanAreaEnabled(bool bEnabled)
+{
+    m_bScanAreaEnabled = bEnabled;
+    if (!bEnabled)
+    {
+        for (const int nId : {ITEM_BackDistance, ITEM_BackInterval, ITEM_FwdDistance, ITEM_FwdInterval})
+        {
+            ResetItem(nId);
+        }
+    }
+}
+
+bool ScanModelC::StorePointResults(const ODM::DbObjectC& oPoint)
+{
+    const TunnelConfigModelC* poConfig = TunnelConfig();
+    if (poConfig == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    PointsAccessorC oAccessor(oPoint.GetDatabase());
+    return StorePointRecords(oPoint, oAccessor, [&]() {
+        short nProfileType = 0;
+        if (!poConfig->GetItemVal(TunnelConfigModelC::MI_nTunnelProfileType, nProfileType))
+        {
+            UTL_ASSERT_TEXT("pConfModel->GetItemVal(TunnelConfigModelC::MI_nTunnelProfileType,nTunnelProfileType)");
+        }
+        oAccessor.SetScanMode(ScanModeText(nProfileType));
+        double dChainLimit = 0.0;
+        if (!poConfig->GetItemVal(TunnelConfigModelC::MI_dAutoPositChainLimit, dChainLimit))
+        {
+            UTL_ASSERT_TEXT("pConfModel->GetItemVal(RoadConfigModelC::MI_dAutoPositChainLimit,dAutoPositChainLimit)");
+        }
+        oAccessor.SetChainLimit(dChainLimit);
+        UTL_VERIFY(StoreTunnelPointResults(oAccessor));
+    });
+}
+
+bool ScanModelC::ConfirmTolerance()
+{
+    const TunnelConfigModelC* poConfig = TunnelConfig();
+    if (poConfig == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    bool bCheck = false;
+    UTL_VERIFY(poConfig->GetItemVal(TunnelConfigModelC::MI_bQualityCheck, bCheck));
+    if (!bCheck)
+    {
+        return false;
+    }
+    const bool bRunning = (m_ulState & (SCAN_FreeProfile | SCAN_TargetProfile)) != 0 && (m_ulState & SCAN_Manual) == 0;
+    short nType = 0;
+    if (bRunning && (!poConfig->GetItemVal(TunnelConfigModelC::MI_nQualityCheckType, nType) ||
+                     nType != TunnelConfigModelC::QUAL_Profile))
+    {
+        return false;
+    }
+    return TunnelSetoutModelC::ConfirmTolerance();
+}
+
+bool ScanModelC::LoadApplDefaults()
+{
+    ConfigSetArchiveC oArchive(CVN_DbAppl, CFG_SET_ScanDefaults);
+    unsigned long ulVersion = 1;
+    double dInterval = 0.0;
+    if (!oArchive.IsOpen() || !oArchive.GetVersionNumber(&ulVersion) || ulVersion != CFG_VERSION_ScanDefaults ||
+        !oArchive.ReadDouble(dInterval))
+    {
+        return false;
+    }
+    SetDouble(ITEM_TempInterval, KRT::ValueC(dInterval));
+    return true;
+}
+
+bool ScanModelC::SaveApplDefaults()
+{
+    ConfigSetArchiveC oArchive(CVN_DbAppl, CFG_SET_ScanDefaults, ConfigSetArchiveC::MODE_Write);
+    oArchive.SetVersionNumber(CFG_VERSION_ScanDefaults);
+    return oArchive.WriteDouble(GetDouble(ITEM_TempInterval).GetDbl()) && oArchive.Store();
+}
+
+void ScanModelC::SetMethodName(CV::DbHeaderAccessorC& oAccessor) { oAccessor.SetTaskType("Scan Profile"); }
+} // namespace CVN

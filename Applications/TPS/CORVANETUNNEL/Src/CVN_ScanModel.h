@@ -1,0 +1,51 @@
+#pragma once
+#include "CVN_TunnelSetoutModel.h"
+
+namespace CVN
+{
+// The set-out model of the profile scan (method 552): the tunnel values and the scan
+// items, the scan's state word and whether the scan area may be edited.
+class ScanModelC : public TunnelSetoutModelC
+{
+public:
+    enum ScanStateE : unsigned long
+    {
+        SCAN_Ready = 0x01,
+        SCAN_StopRequest = 0x02,
+        SCAN_Paused = 0x04,
+        SCAN_FreeProfile = 0x08,
+        SCAN_TargetProfile = 0x10,
+        SCAN_Manual = 0x20,
+        SCAN_WaitBackPoint = 0x40,
+        SCAN_WaitFwdPoint = 0x80
+    };
+    static constexpr unsigned long CFG_SET_ScanDefaults = 11;
+    static constexpr unsigned long CFG_VERSION_ScanDefaults = 0;
+
+    ScanModelC();
+
+    // The set-out model's setters; the back and forward distances (308, 311) and limit
+    // chainages (305, 306) are announced by their id on the model's notifier.
+    void SetDouble(int nId, const KRT::ValueC& oValue);
+    void SetChainage(int nId, const KRT::ChainageC& oValue);
+
+    unsigned long GetScanState() const { return m_ulState; }
+    bool IsScanAreaEnabled() const { return m_bScanAreaEnabled; }
+    // Disabling the scan area drops its distances and intervals (308, 309, 311, 312).
+    void SetScanAreaEnabled(bool bEnabled);
+
+    // The scan fields, the tunnel values and the centreline values of the stored point.
+    bool StorePointResults(const ODM::DbObjectC& oPoint) override;
+    // During a scan run the profile check alone may hold a point back.
+    bool ConfirmTolerance() override;
+    // The temporary scan interval (345), kept in set (10130, 11), version 0.
+    bool LoadApplDefaults() override;
+    bool SaveApplDefaults() override;
+    // "Scan Profile".
+    void SetMethodName(CV::DbHeaderAccessorC& oAccessor) override;
+
+private:
+    unsigned long m_ulState = SCAN_Ready;
+    bool m_bScanAreaEnabled = false;
+};
+} // namespace CVN

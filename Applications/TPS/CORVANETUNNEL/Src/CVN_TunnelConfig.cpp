@@ -1,0 +1,76 @@
+#include "CVN_TunnelConfig.h"
+
+#include "CVN_CheckMenuConfig.h"
+#include "CVN_PanelInfo.h"
+#include "CVN_StakeMenuConfig.h"
+#include "CVN_TunnelConfigController.h"
+#include "CVN_TunnelJobConfig.h"
+#include "CVN_TunnelLoader.h"
+#include "CVN_TunnelPanelInfoViewEdit.h"
+#include "CV_ModelManager.h"
+#include "CV_RoadLoader.h"
+#include "CV_SetoutMethodContainer.h"
+
+#include <new>
+
+namespace CVN
+{
+struct TunnelConfigDataC
+{
+    CV::JobConfigI* poJobConfig = nullptr;
+    CV::MenuConfigC* poStakeMenu = nullptr;
+    CV::MenuConfigC* poCheckMenu = nullptr;
+    CV::PanelInfoC* poPanelInfo = nullptr;
+    CV::PanelInfoViewEditC* poPanelInfoViewEdit = nullptr;
+    CV::SetoutMethodContainerC* poMethods = nullptr;
+    CV::RoadLoaderC* poLoader = nullptr;
+};
+
+TunnelConfigC::TunnelConfigC() : m_poData(new TunnelConfigDataC())
+{
+    m_poData->poJobConfig = new TunnelJobConfig();
+    m_poData->poStakeMenu = new StakeMenuConfigC();
+    m_poData->poCheckMenu = new CheckMenuConfigC();
+    m_poData->poPanelInfo = new PanelInfoC();
+    m_poData->poPanelInfoViewEdit = new TunnelPanelInfoViewEditC();
+    m_poData->poMethods = new CV::SetoutMethodContainerC();
+    m_poData->poLoader = new TunnelLoaderC();
+}
+
+TunnelConfigC::~TunnelConfigC()
+{
+    delete m_poData->poJobConfig;
+    delete m_poData->poStakeMenu;
+    delete m_poData->poCheckMenu;
+    delete m_poData->poPanelInfo;
+    delete m_poData->poMethods;
+    delete m_poData->poLoader;
+    // The view-and-edit information goes last: the loader's layers may still ask it.
+    delete m_poData->poPanelInfoViewEdit;
+    delete m_poData;
+}
+
+CV::RoadLoaderC* TunnelConfigC::GetLoader() { return m_poData->poLoader; }
+CV::JobConfigI* TunnelConfigC::GetJobConfig() { return m_poData->poJobConfig; }
+CV::MenuConfigC* TunnelConfigC::GetStakeMenuConfig() { return m_poData->poStakeMenu; }
+CV::MenuConfigC* TunnelConfigC::GetCheckMenuConfig() { return m_poData->poCheckMenu; }
+CV::PanelInfoC* TunnelConfigC::GetPanelInfo() { return m_poData->poPanelInfo; }
+CV::PanelInfoViewEditC* TunnelConfigC::GetPanelInfoViewEdit() { return m_poData->poPanelInfoViewEdit; }
+CV::SetoutMethodContainerC* TunnelConfigC::GetSetoutMethodContainer() { return m_poData->poMethods; }
+
+unsigned long TunnelConfigC::GetModelId(bool bObjectWizard) const
+{
+    return bObjectWizard ? CV::MODEL_TunnelObjectWizard : CV::MODEL_TunnelConfiguration;
+}
+
+GUI::ControllerC* TunnelConfigC::CreateMeasController()
+{
+    // The tunnel measuring controllers come with the tunnel methods' measuring.
+    return nullptr;
+}
+
+GUI::ControllerC* TunnelConfigC::CreateConfigurationController()
+{
+    return new (std::nothrow) TunnelConfigControllerC();
+}
+} // namespace CVN
