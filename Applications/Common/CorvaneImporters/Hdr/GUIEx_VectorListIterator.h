@@ -1,5 +1,6 @@
 #pragma once
 #include "Common/StringC.h"
+#include "GUIEx_PartialMatch.h"
 #include "GUI/ListIteratorC.h"
 #include "UTL/Report.h"
 
@@ -83,7 +84,7 @@ public:
                 m_nIndex = i;
                 return true;
             }
-            if (bPartial && BeginsWithNoCase(strName, strText) && (!bFound || NameAt(m_nIndex).Compare(strName) > 0))
+            if (bPartial && MatchesPartially(strName, strText) && (!bFound || NameAt(m_nIndex).Compare(strName) > 0))
             {
                 m_nIndex = i;
                 bFound = true;
@@ -111,10 +112,6 @@ public:
     }
 
 private:
-    static bool BeginsWithNoCase(const StringC& strName, const StringC& strText)
-    {
-        return strName.Length() >= strText.Length() && strName.Mid(0, strText.Length()).CompareNoCase(strText) == 0;
-    }
     bool IsValidIndex() const { return m_nIndex >= 0 && m_nIndex < GetItemCount(); }
     void CheckIndex() const
     {
