@@ -1,6 +1,6 @@
 #pragma once
 #include "Common/StringC.h"
-#include "GUIEx_PartialMatch.h"
+#include "GUIEx_NameSearch.h"
 #include "GUI/ListIteratorC.h"
 #include "UTL/Report.h"
 
@@ -70,31 +70,7 @@ public:
     // element, and true.
     bool SearchName(const StringC& strText, bool bPartial) override
     {
-        const int nCount = GetItemCount();
-        if (nCount == 0)
-        {
-            return false;
-        }
-        bool bFound = false;
-        for (int i = 0; i < nCount; ++i)
-        {
-            const StringC strName = NameT()((*m_pVector)[i]);
-            if (!bPartial && strName == strText)
-            {
-                m_nIndex = i;
-                return true;
-            }
-            if (bPartial && MatchesPartially(strName, strText) && (!bFound || NameAt(m_nIndex).Compare(strName) > 0))
-            {
-                m_nIndex = i;
-                bFound = true;
-            }
-        }
-        if (bPartial && !bFound)
-        {
-            m_nIndex = 0;
-        }
-        return bPartial;
+        return SearchNames(GetItemCount(), [this](int i) { return NameAt(i); }, strText, bPartial, m_nIndex);
     }
 
     // The current element; callers ask only while the list is not empty.

@@ -1,5 +1,5 @@
 #include "GUIEx_FileListIterator.h"
-#include "GUIEx_PartialMatch.h"
+#include "GUIEx_NameSearch.h"
 #include "IO_Path.h"
 #include "CPI/FileInfoC.h"
 #include "CPI/FileIteratorC.h"
@@ -77,31 +77,11 @@ bool FileListIteratorC::AddRow(FileRowDataC* poRow)
 
 bool FileListIteratorC::SearchName(const StringC& strText, bool bPartial)
 {
-    const unsigned short nCount = GetItemCount();
-    if (nCount == 0)
-    {
-        return false;
-    }
-    bool bFound = false;
-    for (unsigned short i = 0; i < nCount; ++i)
-    {
-        const StringC& strName = NameOf(m_vecRowData[i]);
-        if (!bPartial && strName == strText)
-        {
-            m_nIndex = i;
-            return true;
-        }
-        if (bPartial && MatchesPartially(strName, strText) && (!bFound || NameOf(m_vecRowData[m_nIndex]).Compare(strName) > 0))
-        {
-            m_nIndex = i;
-            bFound = true;
-        }
-    }
-    if (bPartial && !bFound)
-    {
-        m_nIndex = 0;
-    }
-    return bPartial;
+    int nIndex = m_nIndex;
+    const bool bFound = SearchNames(GetItemCount(), [this](int i) { return NameOf(m_vecRowData[static_cast<size_t>(i)]); },
+                                    strText, bPartial, nIndex);
+    m_nIndex = static_cast<unsigned short>(nIndex);
+    return bFound;
 }
 
 const StringC& FileListIteratorC::GetElementStr() const
