@@ -30,6 +30,7 @@ void ProgressDialogC::ShowCtrls(bool bShown)
 {
     if (bShown)
     {
+        m_bCancelPressed = false;
         ScreenC::SetSection(SECTION_Progress, [this](bool bJson) { return Describe(bJson); });
     }
     else if (m_bShown)
@@ -43,8 +44,9 @@ std::string ProgressDialogC::Describe(bool bJson) const
 {
     if (bJson)
     {
-        return "{\"text\":" + UTL::JsonQuote(m_strText.ToUtf8()) + ",\"position\":" + std::to_string(m_unPosition) + "}";
+        return "{\"text\":" + UTL::JsonQuote(m_strText.ToUtf8()) + ",\"position\":" + std::to_string(m_unPosition) +
+               (m_bCancelOffered ? ",\"cancel\":true}" : "}");
     }
-    return m_strText.ToUtf8() + " " + std::to_string(m_unPosition) + " %";
+    return m_strText.ToUtf8() + " " + std::to_string(m_unPosition) + " %" + (m_bCancelOffered ? " [CANCEL]" : "");
 }
 } // namespace GUI

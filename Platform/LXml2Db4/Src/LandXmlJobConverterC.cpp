@@ -101,10 +101,21 @@ void LandXmlJobConverterC::AssignJob(ODM::DbDatabaseC* poDatabase, const wchar_t
 {
 }
 
+namespace
+{
+// Thrown from a notification after Stop, so that the run ends between two elements and
+// its transaction rolls back.
+struct StoppedS
+{
+};
+} // namespace
+
 void LandXmlJobConverterC::Notify(int nElementType)
 {
     if (m_poProgress)
         m_poProgress->Notify(nElementType, 100);
+    if (m_bStopped)
+        throw StoppedS();
 }
 
 void LandXmlJobConverterC::WriteDesign(const LandXmlDesignC& oDesign)
@@ -155,6 +166,7 @@ bool LandXmlJobConverterC::Convert()
         return false;
     }
     WriteLog("INFO", "Converting " + m_strPath + " into the job " + m_strJobName.ToUtf8());
+    m_bStopped = false;
     try
     {
         const LandXmlDesignC& oDesign = ReadDesign();
@@ -174,6 +186,11 @@ bool LandXmlJobConverterC::Convert()
         oTransaction.Commit();
         WriteLog("INFO", std::to_string(lCount) + " elements converted");
         return true;
+    }
+    catch (const StoppedS&)
+    {
+        WriteLog("INFO", "Stopped; the job is unchanged");
+        return false;
     }
     catch (const ODM::DbErrorC& oError)
     {

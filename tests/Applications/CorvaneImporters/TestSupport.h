@@ -2,6 +2,7 @@
 #include "CNV_Elements.h"
 #include "CNV_Parser.h"
 #include "CNV_Progress.h"
+#include "IO/FileServices.h"
 #include <gtest/gtest.h>
 #include <clocale>
 #include <cwctype>
@@ -64,8 +65,8 @@ public:
     int m_nAsked = 0;
 };
 
-// A folder of its own for each test; the decimal separator a comma while it runs, so that
-// numbers in files are shown to keep their C form.
+// A folder of its own for each test, the one memory device while it runs; the decimal
+// separator a comma, so that numbers in files are shown to keep their C form.
 class ImporterTest : public ::testing::Test
 {
 protected:
@@ -75,11 +76,13 @@ protected:
                     ("importers-" + std::to_string(::getpid()) + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(m_oFolder);
         std::filesystem::create_directories(m_oFolder);
+        IO::SetDeviceFolders({m_oFolder.string()});
         m_bCommaLocale = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
     }
     void TearDown() override
     {
         std::setlocale(LC_ALL, "C");
+        IO::SetDeviceFolders({});
         std::filesystem::remove_all(m_oFolder);
     }
     std::string PathOf(const std::string& strName) const { return (m_oFolder / strName).string(); }

@@ -205,6 +205,42 @@ TEST_F(ConverterTest, FaultyFileLeavesTheJobAsItWas)
     EXPECT_NE(strLog.find("[ERROR] line 5"), std::string::npos);
 }
 
+// Asks the converter to stop at one notification, as a progress window whose cancel key
+// was pressed does.
+class StoppingProgressC : public RecordingProgressC
+{
+public:
+    explicit StoppingProgressC(size_t nStopAt) : m_nStopAt(nStopAt) {}
+    void Notify(int nElementType, int nStatus) override
+    {
+        RecordingProgressC::Notify(nElementType, nStatus);
+        if (m_vecNotes.size() == m_nStopAt)
+        {
+            m_poConverter->Stop();
+        }
+    }
+    ConverterI* m_poConverter = nullptr;
+    size_t m_nStopAt;
+};
+
+TEST_F(ConverterTest, AStopEndsTheRunBeforeTheNextElementAndKeepsTheJob)
+{
+    ASSERT_TRUE(MakeConverter(TwoAlignments("Old"), ConverterI::KIND_RoadJob)->Convert());
+    // While reading (the first of four notifications) and while writing (the third).
+    for (const size_t nStopAt : {1u, 3u})
+    {
+        StoppingProgressC oProgress(nStopAt);
+        ConverterPtrT poConverter = MakeConverter(TwoAlignments(), ConverterI::KIND_RoadJob, &oProgress);
+        oProgress.m_poConverter = poConverter.get();
+        EXPECT_FALSE(poConverter->Convert());
+        EXPECT_EQ(oProgress.m_vecNotes.size(), nStopAt);
+        EXPECT_EQ(Stringlines(), (std::vector<std::string>{"Old", "R1"}));
+    }
+    RecordingProgressC oProgress;
+    EXPECT_TRUE(MakeConverter(TwoAlignments(), ConverterI::KIND_RoadJob, &oProgress)->Convert());
+    EXPECT_EQ(Stringlines(), (std::vector<std::string>{"CL", "R1"}));
+}
+
 TEST_F(ConverterTest, DatabaseFailureHalfwayRollsTheWholeImportBack)
 {
     ASSERT_TRUE(MakeConverter(TwoAlignments(), ConverterI::KIND_RoadJob)->Convert());

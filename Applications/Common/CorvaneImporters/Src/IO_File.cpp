@@ -1,6 +1,8 @@
 #include "IO_File.h"
 #include "CPI/FileIteratorC.h"
 #include "CPI/FileOperations.h"
+#include "IO/FileServices.h"
+#include <cstdio>
 
 namespace IO
 {
@@ -13,6 +15,20 @@ bool File::Exists(const StringC& strPath, CPI::FileInfoC* pInfo)
     CPI::FileInfoC oInfo;
     CPI::FileIteratorC oSearch;
     return oSearch.FindFirst(strPath, pInfo != nullptr ? *pInfo : oInfo) == CPI::FS_Ok;
+}
+
+bool File::Create(const StringC& strPath)
+{
+    if (strPath.IsEmpty())
+    {
+        return false;
+    }
+    std::FILE* pFile = std::fopen(CPI::ToNativePath(strPath).c_str(), "w");
+    if (pFile == nullptr)
+    {
+        return false;
+    }
+    return std::fclose(pFile) == 0;
 }
 
 bool File::Delete(const StringC& strPath)
@@ -34,10 +50,7 @@ bool File::Copy(const StringC& strSource, const StringC& strDestination, bool bO
     {
         return false;
     }
-    if (!Delete(strDestination))
-    {
-        return false;
-    }
-    return CPI::CopyFile(strSource, strDestination) == CPI::FS_Ok;
+    // The file it replaces stays until the copy is complete.
+    return IO::CopyFile(strSource, strDestination) == IO::IO_Ok;
 }
 } // namespace IO

@@ -24,6 +24,12 @@ public:
     void Show() { ShowCtrls(true); }
     void Hide() { ShowCtrls(false); }
     bool IsShown() const { return m_bShown; }
+    // The window's cancel key, offered or not; showing the window again forgets a press.
+    void SetCancelKey(bool bOffered) { m_bCancelOffered = bOffered; }
+    bool IsCancelKeyOffered() const { return m_bCancelOffered; }
+    // The user's press of the cancel key; nothing while it is not offered.
+    void PressCancelKey() { m_bCancelPressed = m_bCancelOffered; }
+    bool IsCancelKeyPressed() const { return m_bCancelPressed; }
 
 protected:
     void ShowCtrls(bool bShown) override;
@@ -34,5 +40,7 @@ private:
     StringC m_strText;
     unsigned short m_unPosition = 0;
     bool m_bShown = false;
+    bool m_bCancelOffered = false;
+    bool m_bCancelPressed = false;
 };
 } // namespace GUI

@@ -78,6 +78,9 @@ public:
     virtual const std::vector<StringC>* GetJobNames(const char* pszPath) = 0;
     // The job created for one of those names; null skips the name.
     virtual void AssignJob(ODM::DbDatabaseC* poDatabase, const wchar_t* pszJobName) = 0;
+    // Asked from a progress notification: the run ends before the next element, Convert
+    // gives false and the job is as it was.
+    virtual void Stop() = 0;
 
 protected:
     ~ConverterI() = default;

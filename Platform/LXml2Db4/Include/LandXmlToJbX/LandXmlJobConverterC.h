@@ -29,6 +29,7 @@ public:
     long GetElementCount() override;
     const std::vector<StringC>* GetJobNames(const char* pszPath) override;
     void AssignJob(ODM::DbDatabaseC* poDatabase, const wchar_t* pszJobName) override;
+    void Stop() override { m_bStopped = true; }
 
     // Where the log goes instead of beside the input file (a design may lie where nothing
     // should be written).
@@ -50,6 +51,7 @@ private:
     int m_nKind = KIND_RoadJob;
     bool m_bReplaceDesign = true;
     bool m_bImportSurfaces = true;
+    bool m_bStopped = false;
     double m_dGeometryTolerance = 0.01;
     double m_dConnectionTolerance = 0.01;
     std::unique_ptr<LandXmlDesignC> m_poDesign;

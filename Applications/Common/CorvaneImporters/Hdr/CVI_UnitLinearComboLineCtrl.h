@@ -1,0 +1,18 @@
+#pragma once
+#include "GUI/ComboLineCtrlC.h"
+
+namespace CVI
+{
+// The line on which the linear unit of a design file is chosen.
+class UnitLinearComboLineCtrlC : public GUI::ComboLineCtrlC
+{
+public:
+    UnitLinearComboLineCtrlC();
+    ~UnitLinearComboLineCtrlC() override = default;
+
+    bool IsEmpty() const;
+    // A converter unit id (an id not in the list leaves the choice as it is).
+    void SetUnit(const short& nId);
+    short GetUnit() const;
+};
+} // namespace CVI
