@@ -8,6 +8,8 @@
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbPointS.h"
 #include "ODM/DbStorageC.h"
+#include "SOA_DbPointAccessorC.h"
+#include "SOA_PointListCatalogue.h"
 
 #include <boost/property_tree/ptree.hpp>
 
@@ -18,6 +20,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 #include <sstream>
 #include <unistd.h>
 
@@ -195,8 +198,8 @@ TEST_F(SetsHostTest, APointTheJobRefusesShowsTheErrorAndItsTargetIsMeasuredAgain
     EXPECT_NE(std::string::npos, Log().find("command 38: station TOP"));
 }
 
-// The job of the results walk: its readings as the reference script takes them, and its
-// result records by kind.
+// The job after a walk: its readings as the reference script takes them, its result
+// records by kind, the points linked to the measuring and the entries of its groups.
 class SetsResultsJob
 {
 public:
@@ -262,6 +265,28 @@ public:
         }
         return mCounts;
     }
+    // The ids of the points the measuring's record links to, each link's point once.
+    std::vector<std::string> LinkedPoints(std::set<unsigned long>& setUniqueIds)
+    {
+        std::vector<std::string> vIds;
+        const std::vector<ODM::DbObjectC> vApplSets = m_oJob.FindApplications(10090);
+        for (const ODM::DbGenericResultC& oLink : m_oJob.ListLinks(vApplSets.back(), "ApplSetsPoint"))
+        {
+            ODM::DbPointS oPoint;
+            m_oJob.LoadPoint(oLink.GetPointRef(), oPoint);
+            setUniqueIds.insert(oPoint.m_ulUniqueId);
+            vIds.push_back(oPoint.m_strId.ToUtf8());
+        }
+        return vIds;
+    }
+    // The entries of the group of that name.
+    std::vector<ODM::DbGenericResultC> Entries(const wchar_t* pszName)
+    {
+        ODM::DbObjectC oGroup;
+        EXPECT_TRUE(SOA::FindPointList(&m_oJob, StringC(pszName), oGroup));
+        return m_oJob.ListLinks(oGroup, "SetList");
+    }
+    ODM::DbDatabaseC& Job() { return m_oJob; }
     ODM::DbPointS Point(const wchar_t* pszId) const
     {
         ODM::DbPointS oPoint;
@@ -383,5 +408,52 @@ TEST_F(SetsHostTest, TheResultsOfTheSetsAreViewedSwitchedStoredAndTurnedIntoPoin
         EXPECT_NEAR(vPlace[1], oPoint.m_dNorth, 1e-6) << nTarget;
         EXPECT_NEAR(vPlace[2], oPoint.m_dHeight, 1e-6) << nTarget;
     }
+}
+TEST_F(SetsHostTest, AGroupIsStoredChosenFromTheCatalogueMeasuredAndKeepsTheTargetsSettings)
+{
+    const std::vector<ptree> vScreens = Walk("sets-groups.keys");
+    ASSERT_FALSE(vScreens.empty());
+    const size_t nStored = HostJson::Find(vScreens, "F3");
+    EXPECT_EQ("Group North stored with 3 points.", vScreens[nStored].get<std::string>("screen.message"));
+    EXPECT_EQ("A group of that name is stored already.",
+              vScreens[HostJson::Find(vScreens, "F3", nStored + 1)].get<std::string>("screen.message"));
+    const ptree& oCatalogue = vScreens[HostJson::Find(vScreens, "F4")];
+    EXPECT_EQ("Point groups", Title(oCatalogue));
+    EXPECT_EQ("CONT - - DEL - - - - - - - -", Keys(oCatalogue));
+    std::string strRows;
+    const ptree oTable = HostJson::LineOf(oCatalogue, 0);
+    for (const auto& oRow : oTable.get_child("rows"))
+    {
+        for (const auto& oCell : oRow.second.get_child("cells"))
+        {
+            strRows += oCell.second.get_value<std::string>() + " ";
+        }
+    }
+    EXPECT_EQ("North 3 South 3 ", strRows);
+    const ptree& oChosen = vScreens[HostJson::Find(vScreens, "F1", HostJson::Find(vScreens, "F4"))];
+    EXPECT_EQ("Group South handed over: 3 targets.", oChosen.get<std::string>("screen.message"));
+    const ptree& oEnd = vScreens[HostJson::Find(vScreens, "DUMP")];
+    EXPECT_EQ("1", HostJson::ValueLabelled(oEnd, "Complete sets"));
+    EXPECT_EQ(0, oEnd.get<int>("screen.assertions"));
+
+    SetsResultsJob oJob(m_oRoot);
+    std::set<unsigned long> setUniqueIds;
+    std::vector<std::string> vLinked = oJob.LinkedPoints(setUniqueIds);
+    std::sort(vLinked.begin(), vLinked.end());
+    EXPECT_EQ((std::vector<std::string>{"A", "A", "B", "B", "C", "C"}), vLinked) << "one point per face measurement";
+    EXPECT_EQ(6u, setUniqueIds.size()) << "each observation on a point of its own";
+    // The targets' settings went back into the chosen group's entries, in the group's order.
+    std::string strEntries;
+    for (const ODM::DbGenericResultC& oEntry : oJob.Entries(L"South"))
+    {
+        SOA::DbPointAccessorC oRecord(&oJob.Job());
+        oRecord.Attach(oEntry);
+        ODM::DbPointS oPoint;
+        oJob.Job().LoadPoint(oEntry.GetPointRef(), oPoint);
+        EXPECT_TRUE(oRecord.HasTargetHeight() && oRecord.HasEDMKind() && oRecord.HasMeasureMode());
+        EXPECT_EQ(1, oRecord.GetTargetAimingMod()) << "measured with target aiming";
+        strEntries += oPoint.m_strId.ToUtf8();
+    }
+    EXPECT_EQ("ABC", strEntries);
 }
 } // namespace
