@@ -215,6 +215,21 @@ TEST_F(PointListStorageTest, TheTargetsSettingsGoIntoTheFirstEntryOfTheirPointOn
 
 namespace
 {
+TEST_F(PointListStorageTest, SettingsTheJobRefusesReachTheSurveyor)
+{
+    SOA::PointsListsModelC oList(m_poModel);
+    Fill(oList, L"North");
+    ASSERT_EQ(SOA::PointsListsModelC::SL_Ok, oList.SaveList(false));
+    ASSERT_TRUE(oList.TransferToSetsModel());
+    const unsigned long ulReports = ABL::GetDbErrorReportCount();
+    ODM::DbFaultC::FailAt("SetField");
+    EXPECT_FALSE(m_poModel->StoreTargetSettings(oList.GetListRef()));
+    EXPECT_EQ(ulReports + 1, ABL::GetDbErrorReportCount()) << "shown, not only logged";
+}
+} // namespace
+
+namespace
+{
 TEST_F(PointListStorageTest, ALoadedGroupGivesTheSetsModelItsName)
 {
     SOA::PointsListsModelC oNorth(m_poModel);
