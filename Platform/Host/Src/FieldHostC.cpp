@@ -536,6 +536,7 @@ std::optional<GUI::KeyC> FieldHostC::NextKey(KeyScriptC& oInput, std::string& st
         case HostCommandC::CMD_Aim:
         case HostCommandC::CMD_QuickCode:
         case HostCommandC::CMD_Errors:
+        case HostCommandC::CMD_Capability:
         {
             if (oCommand.GetKind() == HostCommandC::CMD_Target && !AddTarget(oCommand))
             {
@@ -656,6 +657,9 @@ bool FieldHostC::RunWorldCommand(const HostCommandC& oCommand)
     case HostCommandC::CMD_Errors:
         oInstrument.SetErrors({vd[0] * RAD_PER_GON / 1000.0, vd[1] * RAD_PER_GON / 1000.0, vd[2] * RAD_PER_GON / 1000.0,
                                vd[3] / 1000.0, static_cast<unsigned long>(vd[4])});
+        break;
+    case HostCommandC::CMD_Capability:
+        oInstrument.SetCapability(static_cast<unsigned long>(vd[0]), oCommand.GetName() == "ON");
         break;
     default:
         return RunReceiverCommand(oCommand);

@@ -156,27 +156,16 @@ TEST_F(SetsHostTest, TwoSetsAreMeasuredAndAThriceFailedSightIsRecordedAsNotMeasu
     EXPECT_NE(std::string::npos, Log().find("SoaMeasErrorHandlerC::HandleMeasError( 8, 0 )"));
 }
 
-TEST_F(SetsHostTest, InTimerModeEachSetWaitsUntilTheTimerEndsTheWait)
+TEST_F(SetsHostTest, AnInstrumentWithoutDistanceKeysOrPrismSearchMeasuresTheSetsAsAimed)
 {
-    const std::vector<ptree> vScreens = Walk("sets-timer.keys");
+    const std::vector<ptree> vScreens = Walk("sets-capability.keys");
     ASSERT_FALSE(vScreens.empty());
-    std::vector<size_t> vnWaits;
-    for (size_t n = 0; n < vScreens.size(); ++n)
-    {
-        if (Box(vScreens[n]) == 5928 && (vnWaits.empty() || vnWaits.back() + 1 != n))
-        {
-            vnWaits.push_back(n);
-        }
-    }
-    ASSERT_EQ(2u, vnWaits.size()) << "one wait before each set";
-    EXPECT_EQ("Waiting for the start of the next set.", vScreens[vnWaits[0]].get<std::string>("screen.box.text"));
+    EXPECT_TRUE(vScreens[HostJson::Find(vScreens, "CAPABILITY 2 OFF")].get<bool>("taken"));
+    EXPECT_EQ("- DIST REC SKIP PAUSE - HELP - - - END -", Keys(vScreens[HostJson::Find(vScreens, "F1")]));
     const ptree& oEnd = vScreens[HostJson::Find(vScreens, "DUMP")];
-    EXPECT_EQ("2", HostJson::ValueLabelled(oEnd, "Complete sets"));
+    EXPECT_EQ("1", HostJson::ValueLabelled(oEnd, "Complete sets"));
     EXPECT_EQ(0, oEnd.get<int>("screen.assertions"));
-    const std::string strLog = Log();
-    EXPECT_NE(std::string::npos, strLog.find("Waiting for measure next set 0:00:30 [h:min:sec]"));
-    EXPECT_NE(std::string::npos, strLog.find("Let's go, start measure!"));
-    EXPECT_EQ((std::map<std::string, int>{{"A", 5}, {"B", 5}, {"C", 5}, {"ST", 1}}), Points());
+    EXPECT_EQ((std::map<std::string, int>{{"A", 3}, {"B", 3}, {"C", 3}, {"ST", 1}}), Points());
 }
 
 TEST_F(SetsHostTest, APointTheJobRefusesShowsTheErrorAndItsTargetIsMeasuredAgainAndAQuickCodeRunsItsCommand)
@@ -455,5 +444,35 @@ TEST_F(SetsHostTest, AGroupIsStoredChosenFromTheCatalogueMeasuredAndKeepsTheTarg
         strEntries += oPoint.m_strId.ToUtf8();
     }
     EXPECT_EQ("ABC", strEntries);
+}
+
+TEST_F(SetsHostTest, InTimerModeEachSetWaitsUntilTheTimerEndsTheWait)
+{
+    const std::vector<ptree> vScreens = Walk("sets-timer.keys");
+    ASSERT_FALSE(vScreens.empty());
+    std::vector<size_t> vnWaits;
+    for (size_t n = 0; n < vScreens.size(); ++n)
+    {
+        if (Box(vScreens[n]) == 5928 && (vnWaits.empty() || vnWaits.back() + 1 != n))
+        {
+            vnWaits.push_back(n);
+        }
+    }
+    ASSERT_EQ(2u, vnWaits.size()) << "one wait before each set";
+    EXPECT_EQ("Waiting for the start of the next set.", vScreens[vnWaits[0]].get<std::string>("screen.box.text"));
+    const ptree& oEnd = vScreens[HostJson::Find(vScreens, "DUMP")];
+    EXPECT_EQ("2", HostJson::ValueLabelled(oEnd, "Complete sets"));
+    EXPECT_EQ(0, oEnd.get<int>("screen.assertions"));
+    const std::string strLog = Log();
+    EXPECT_NE(std::string::npos, strLog.find("Waiting for measure next set 0:00:30 [h:min:sec]"));
+    EXPECT_NE(std::string::npos, strLog.find("Let's go, start measure!"));
+    EXPECT_EQ((std::map<std::string, int>{{"A", 5}, {"B", 5}, {"C", 5}, {"ST", 1}}), Points());
+    // The standard deviations on the start page are those of the readings the points keep.
+    SetsResultsJob oJob(m_oRoot);
+    const auto mReference = Reference(m_oRoot, oJob.Readings("set 1 1 1\nset 2 1 1\n", false));
+    ASSERT_EQ(1u, mReference.count("sd_hz 0")) << "the reference script ran";
+    EXPECT_GT(mReference.at("sd_hz 0")[0], 0.0);
+    EXPECT_NEAR(mReference.at("sd_hz 0")[0], Raw(oEnd, 11), 1e-12);
+    EXPECT_NEAR(mReference.at("sd_v 0")[0], Raw(oEnd, 12), 1e-12);
 }
 } // namespace
