@@ -4,6 +4,8 @@
 
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/QuickCodeHandlerC.h"
+#include "ABL/ControllerFactoryContainerC.h"
+#include "ABL/ErrorFollowUpControllerC.h"
 #include "ABL/RecordingCommandFactoryC.h"
 #include "ABL/SetupStateC.h"
 #include "ABL/ReportDbError.h"
@@ -822,6 +824,10 @@ int FieldHostC::Run()
     // The framework's set-up steps that no loaded library provides are recorded on the log.
     const ABL::RecordingCommandFactoryC oSetupStep4(ABL::SetupStateC::CMD_ContinueKind4);
     const ABL::RecordingCommandFactoryC oSetupStep5(ABL::SetupStateC::CMD_ContinueKind5);
+    // The framework's follow-up of a measuring error, while no loaded library provides one.
+    ABL::ControllerFactoryContainerC* poControllers = ABL::ControllerFactoryContainerC::Instance();
+    const bool bErrorFollowUp = poControllers->Register(
+        ABL::ErrorFollowUpControllerC::CTL_Id, [](long, long) { return new ABL::ErrorFollowUpControllerC(); });
     GUI::AppManagerC& oManager = GUI::AppManagerC::Instance();
     // A box may open while the application starts (e.g. to say why it cannot run). A
     // job-database error the application reports to the surveyor reaches him as the
@@ -836,6 +842,10 @@ int FieldHostC::Run()
     const std::optional<long> oExitCode = oManager.GetExitCode(m_oOptions.lApplicationId);
     // Whatever still runs belongs to the libraries and must go before they unload.
     oManager.DeleteApplications();
+    if (bErrorFollowUp)
+    {
+        poControllers->Unregister(ABL::ErrorFollowUpControllerC::CTL_Id);
+    }
     UnloadLibraries();
     if (!bCompleted)
     {
