@@ -475,4 +475,41 @@ TEST_F(SetsHostTest, InTimerModeEachSetWaitsUntilTheTimerEndsTheWait)
     EXPECT_NEAR(mReference.at("sd_hz 0")[0], Raw(oEnd, 11), 1e-12);
     EXPECT_NEAR(mReference.at("sd_v 0")[0], Raw(oEnd, 12), 1e-12);
 }
+
+TEST_F(SetsHostTest, AStoredGroupIsMeasuredInASeriesByNumberAndTwoMoreSetsAfterTheCalculationChoice)
+{
+    const std::vector<ptree> vScreens = Walk("sets-series.keys");
+    ASSERT_FALSE(vScreens.empty());
+    const ptree& oInput = vScreens[HostJson::Find(vScreens, "F5")];
+    EXPECT_EQ("Number of sets", Title(oInput));
+    EXPECT_EQ("1", HostJson::LineOf(oInput, 1).get<std::string>("value")) << "one set proposed";
+    EXPECT_EQ("3", HostJson::LineOf(oInput, 2).get<std::string>("value")) << "the group's points";
+    EXPECT_EQ("CONT - - - - - - - - - - -", Keys(oInput));
+    const size_t nFirstRun = HostJson::Find(vScreens, "F1", HostJson::Find(vScreens, "F5"));
+    EXPECT_EQ("Set 1/2  Target 1/3", Title(vScreens[nFirstRun]));
+    const size_t nSummary = HostJson::Find(vScreens, "WAIT 60000", nFirstRun);
+    EXPECT_EQ("Measured sets", Title(vScreens[nSummary]));
+    const ptree& oChoice = vScreens[nSummary + 2];
+    EXPECT_EQ("2 sets measured.", HostJson::LineOf(oChoice, 100).get<std::string>("value"));
+    // Back on the input from "measure more sets": nothing proposed, the method fixed.
+    const ptree& oAgain = vScreens[nSummary + 3];
+    EXPECT_EQ("Number of sets", Title(oAgain));
+    EXPECT_EQ("0", HostJson::LineOf(oAgain, 1).get<std::string>("value"));
+    EXPECT_EQ("Set 3/4  Target 1/3", Title(vScreens[nSummary + 5]));
+    const ptree& oEnd = vScreens[HostJson::Find(vScreens, "DUMP")];
+    EXPECT_EQ("Measured sets", Title(oEnd));
+    std::string strRows;
+    const ptree oTable = HostJson::LineOf(oEnd, 0);
+    for (const auto& oRow : oTable.get_child("rows"))
+    {
+        strRows += oRow.second.get_child("cells").begin()->second.get_value<std::string>() + " " +
+                   std::next(oRow.second.get_child("cells").begin())->second.get_value<std::string>() + " ";
+    }
+    EXPECT_EQ("A 4/4 B 4/4 C 4/4 ", strRows);
+    const ptree& oBack = vScreens[HostJson::Find(vScreens, "DUMP", HostJson::Find(vScreens, "DUMP") + 1)];
+    EXPECT_EQ("Series ended with 2.", oBack.get<std::string>("screen.message"));
+    EXPECT_EQ("4", HostJson::ValueLabelled(oBack, "Complete sets"));
+    EXPECT_EQ(0, oBack.get<int>("screen.assertions"));
+    EXPECT_EQ((std::map<std::string, int>{{"A", 9}, {"B", 9}, {"C", 9}, {"ST", 1}}), Points());
+}
 } // namespace

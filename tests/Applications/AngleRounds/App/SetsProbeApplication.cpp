@@ -8,7 +8,8 @@
 // series drivers run them: the measured summary, then the calculation selection or the
 // remeasure choice; F1 measures the sets, F2 teaches the next point, and the page shows
 // what was measured. F3 stores the points as a new point group of the name on the page,
-// F4 opens the catalogue of the job's groups, whose chosen group is handed over instead.
+// F4 opens the catalogue of the job's groups, whose chosen group is handed over instead;
+// F5 measures a series of the chosen group from the number-of-sets input.
 #include "SetsProbeGroupsController.h"
 
 #include "SOA_CalculationSelectionControllerC.h"
@@ -18,6 +19,7 @@
 #include "SOA_PointSurveyController.h"
 #include "SOA_RemeasureControllerC.h"
 #include "SOA_SetsModel.h"
+#include "SOA_SetsNumberInputControllerC.h"
 #include "SOA_SetsSurveyController.h"
 
 #include "ABL/AppSystemInfoC.h"
@@ -47,6 +49,7 @@ constexpr long CTL_MeasSummary = 43;
 constexpr long CTL_Remeasure = 44;
 constexpr long CTL_CalcSelect = 45;
 constexpr long CTL_Groups = 46;
+constexpr long CTL_Series = 47;
 constexpr unsigned long RV_MeasSummary = 6;
 constexpr long EC_Compute = 101;
 constexpr double SECONDS_PER_DAY = 86400.0;
@@ -125,6 +128,8 @@ public:
         SetFunctionKey(2, oKey);
         oKey.strLable = L"GROUPS";
         SetFunctionKey(3, oKey);
+        oKey.strLable = L"SERIES";
+        SetFunctionKey(4, oKey);
     }
 
     void OnF1Pressed() override
@@ -134,18 +139,7 @@ public:
         {
             HandOver(vPoints);
         }
-        SOA::ConfigModelC& oConfig = *m_poSetsModel->GetConfigModel();
-        oConfig.m_eMeasMethod = static_cast<int>(Value(LN_Method));
-        oConfig.m_eReMeasure = static_cast<int>(Value(LN_Remeasure));
-        oConfig.m_eTimeOut = static_cast<int>(Value(LN_TimeOut));
-        oConfig.m_bUseTolerance = Value(LN_Tolerance) > 0.0;
-        oConfig.m_dHzTolerance = Value(LN_Tolerance);
-        oConfig.m_dVTolerance = Value(LN_Tolerance);
-        const double dInterval = Value(LN_Interval) / SECONDS_PER_DAY;
-        oConfig.m_bTimerMonitor = dInterval > 0.0;
-        oConfig.m_dTimerInterval = dInterval;
-        oConfig.m_dTimerStart = GUI::CurrentDate() + Value(LN_Delay) / SECONDS_PER_DAY;
-        oConfig.m_dTimerEnd = oConfig.m_dTimerStart + SECONDS_PER_DAY;
+        ApplySettings();
         if (m_bTaught)
         {
             m_poSetsModel->SetLearning(false);
@@ -212,11 +206,33 @@ public:
         StartChild(CTL_Groups, [this]() { return new SetsProbeGroupsControllerC(m_poSetsModel); });
     }
 
+    // A series by number of the group chosen in the catalogue, read afresh.
+    void OnF5Pressed() override
+    {
+        auto* poGroup = new SOA::PointsListsModelC(m_poSetsModel);
+        if (!m_bGroupChosen || !poGroup->LoadList(m_poSetsModel->GetPointGroup()))
+        {
+            delete poGroup;
+            m_poDialog->SetMessageLine(L"Choose a group first (F4).");
+            return;
+        }
+        ApplySettings();
+        StartChild(CTL_Series, [poGroup]() { return new SOA::SetsNumberInputControllerC(poGroup); });
+    }
+
     void OnActiveControllerClosed(long lCtrlId, long lExitCode) override
     {
         if (lCtrlId == CTL_Groups)
         {
             ChosenGroup(lExitCode);
+            return;
+        }
+        if (lCtrlId == CTL_Series)
+        {
+            RemoveController(CTL_Series);
+            m_poDialog->SetMessageLine(StringC::Format(L"Series ended with %ld.", lExitCode));
+            ShowResults();
+            GUI::ControllerC::OnControllerActivated();
             return;
         }
         // The survey controllers stay for the next run.
@@ -330,6 +346,22 @@ private:
     }
     double Value(long lId) const { return Input(lId)->GetValue(); }
 
+    // The page's settings become the configuration's.
+    void ApplySettings()
+    {
+        SOA::ConfigModelC& oConfig = *m_poSetsModel->GetConfigModel();
+        oConfig.m_eMeasMethod = static_cast<int>(Value(LN_Method));
+        oConfig.m_eReMeasure = static_cast<int>(Value(LN_Remeasure));
+        oConfig.m_eTimeOut = static_cast<int>(Value(LN_TimeOut));
+        oConfig.m_bUseTolerance = Value(LN_Tolerance) > 0.0;
+        oConfig.m_dHzTolerance = Value(LN_Tolerance);
+        oConfig.m_dVTolerance = Value(LN_Tolerance);
+        const double dInterval = Value(LN_Interval) / SECONDS_PER_DAY;
+        oConfig.m_bTimerMonitor = dInterval > 0.0;
+        oConfig.m_dTimerInterval = dInterval;
+        oConfig.m_dTimerStart = GUI::CurrentDate() + Value(LN_Delay) / SECONDS_PER_DAY;
+        oConfig.m_dTimerEnd = oConfig.m_dTimerStart + SECONDS_PER_DAY;
+    }
     StringC GroupName() const
     {
         auto* poLine = dynamic_cast<GUI::ComboLineCtrlC*>(m_poDialog->GetCtrl(LN_Group));
