@@ -476,7 +476,7 @@ TEST_F(SetsHostTest, InTimerModeEachSetWaitsUntilTheTimerEndsTheWait)
     EXPECT_NEAR(mReference.at("sd_v 0")[0], Raw(oEnd, 12), 1e-12);
 }
 
-TEST_F(SetsHostTest, AStoredGroupIsMeasuredInASeriesByNumberAndTwoMoreSetsAfterTheCalculationChoice)
+TEST_F(SetsHostTest, AStoredGroupIsMeasuredInASeriesByNumberWithTheStoredConfigurationAndTwoMoreSets)
 {
     const std::vector<ptree> vScreens = Walk("sets-series.keys");
     ASSERT_FALSE(vScreens.empty());
@@ -484,8 +484,8 @@ TEST_F(SetsHostTest, AStoredGroupIsMeasuredInASeriesByNumberAndTwoMoreSetsAfterT
     EXPECT_EQ("Number of sets", Title(oInput));
     EXPECT_EQ("1", HostJson::LineOf(oInput, 1).get<std::string>("value")) << "one set proposed";
     EXPECT_EQ("3", HostJson::LineOf(oInput, 2).get<std::string>("value")) << "the group's points";
-    EXPECT_EQ("CONT - - - - - - - - - - -", Keys(oInput));
-    const size_t nFirstRun = HostJson::Find(vScreens, "F1", HostJson::Find(vScreens, "F5"));
+    EXPECT_EQ("CONT - - - - - - CONF - - - -", Keys(oInput));
+    const size_t nFirstRun = HostJson::Find(vScreens, "F1", HostJson::Find(vScreens, "TEXT 2"));
     EXPECT_EQ("Set 1/2  Target 1/3", Title(vScreens[nFirstRun]));
     const size_t nSummary = HostJson::Find(vScreens, "WAIT 60000", nFirstRun);
     EXPECT_EQ("Measured sets", Title(vScreens[nSummary]));
@@ -511,5 +511,17 @@ TEST_F(SetsHostTest, AStoredGroupIsMeasuredInASeriesByNumberAndTwoMoreSetsAfterT
     EXPECT_EQ("4", HostJson::ValueLabelled(oBack, "Complete sets"));
     EXPECT_EQ(0, oBack.get<int>("screen.assertions"));
     EXPECT_EQ((std::map<std::string, int>{{"A", 9}, {"B", 9}, {"C", 9}, {"ST", 1}}), Points());
+    // SHIFT F2: the configuration's tolerances, widened and stored with F1, are those of the
+    // next run.
+    const ptree& oConfig = vScreens[HostJson::Find(vScreens, "SHIFT F2")];
+    EXPECT_EQ("Tolerances", HostJson::ActiveTab(oConfig));
+    EXPECT_EQ("0.0050", HostJson::LineOf(oConfig, 2).get<std::string>("value"));
+    const std::vector<ptree> vNext = Walk("sets-series-again.keys");
+    ASSERT_FALSE(vNext.empty());
+    const ptree& oStored = vNext[HostJson::Find(vNext, "DUMP")];
+    EXPECT_EQ("Tolerances", HostJson::ActiveTab(oStored));
+    EXPECT_EQ("0.0100", HostJson::LineOf(oStored, 2).get<std::string>("value"));
+    EXPECT_EQ("0.0100", HostJson::LineOf(oStored, 3).get<std::string>("value"));
+    EXPECT_EQ(0, oStored.get<int>("screen.assertions"));
 }
 } // namespace

@@ -1,8 +1,10 @@
 #include "SOA_SetsNumberInputControllerC.h"
 
+#include "GUI/BaseDialogC.h"
 #include "GUI/FunctionKeyI.h"
 #include "GUI/MessageDialogC.h"
 #include "SOA_CalculationSelectionControllerC.h"
+#include "SOA_ConfigControllerC.h"
 #include "SOA_Defs.h"
 #include "SOA_MeasuredSummaryControllerC.h"
 #include "SOA_PointListModel.h"
@@ -17,6 +19,8 @@ namespace SOA
 namespace
 {
 constexpr unsigned long TXT_Continue = 7;
+constexpr unsigned long K_CONF_TOK = 5116;
+constexpr unsigned short KEY_SHIFT_F2 = 7;
 constexpr unsigned long TXT_FaceOneOnly = 76;
 constexpr unsigned long M_SOA_WARN_5919_TOK = 85;
 constexpr long KIND_Question = 2;
@@ -53,7 +57,36 @@ void SetsNumberInputControllerC::Setup()
         UTL_ASSERT_TEXT("AddDialog(DLG_SetNumberInput, new SetsNumberInputDialogC(poModel), true)");
     }
     SetFunctionKey(0, GUI::TextKey(APPL_TYPE, TXT_Continue));
+    SetFunctionKey(KEY_SHIFT_F2, GUI::TextKey(0, K_CONF_TOK));
+    Config();
     GUI::ControllerC::Setup();
+}
+
+ConfigControllerC* SetsNumberInputControllerC::Config()
+{
+    if (auto* poConfig = dynamic_cast<ConfigControllerC*>(GetController(CTL_Config)))
+    {
+        return poConfig;
+    }
+    auto* poConfig = new ConfigControllerC(GetSetsModel());
+    if (!AddController(CTL_Config, poConfig, false))
+    {
+        UTL_ASSERT_TEXT("AddController(CTL_Config, new ConfigControllerC(this, pSetsModel), false)");
+        return nullptr;
+    }
+    return poConfig;
+}
+
+void SetsNumberInputControllerC::OnShiftF2Pressed()
+{
+    if (GUI::BaseDialogC* poPage = GetDialog(DLG_SetNumberInput))
+    {
+        poPage->StoreCtrls();
+    }
+    if (Config() != nullptr && !SetActiveController(CTL_Config, true))
+    {
+        UTL_ASSERT_TEXT("SetActiveController(CTL_Config, true)");
+    }
 }
 
 void SetsNumberInputControllerC::OnF1Pressed()
@@ -84,6 +117,11 @@ void SetsNumberInputControllerC::OnF1Pressed()
     }
     poPage->RefreshPointCount();
     poPage->StoreCtrls();
+    ConfigControllerC* poConfig = Config();
+    if (poConfig == nullptr || !poConfig->StoreConfigData())
+    {
+        UTL_ASSERT_TEXT("poConfigController->StoreConfigData()");
+    }
     if (poSetsModel->GetMeasMethod() == MM_A1B1C1D1)
     {
         GUI::MessageDialogC oWarning;
@@ -125,6 +163,12 @@ void SetsNumberInputControllerC::OnActiveControllerClosed(long lCtrlId, long lEx
     if (poSetsModel == nullptr)
     {
         UTL_ASSERT_TEXT("false");
+        return;
+    }
+    if (lCtrlId == CTL_Config)
+    {
+        // The configuration stays for the next use; the page shows what it changed.
+        ShowPage();
         return;
     }
     RemoveController(lCtrlId);

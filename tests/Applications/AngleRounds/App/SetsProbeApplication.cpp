@@ -9,7 +9,8 @@
 // remeasure choice; F1 measures the sets, F2 teaches the next point, and the page shows
 // what was measured. F3 stores the points as a new point group of the name on the page,
 // F4 opens the catalogue of the job's groups, whose chosen group is handed over instead;
-// F5 measures a series of the chosen group from the number-of-sets input.
+// F5 measures a series of the chosen group from the number-of-sets input, with the stored
+// configuration.
 #include "SetsProbeGroupsController.h"
 
 #include "SOA_CalculationSelectionControllerC.h"
@@ -216,7 +217,7 @@ public:
             m_poDialog->SetMessageLine(L"Choose a group first (F4).");
             return;
         }
-        ApplySettings();
+        // The series measures with the stored configuration, which its SHIFT F2 changes.
         StartChild(CTL_Series, [poGroup]() { return new SOA::SetsNumberInputControllerC(poGroup); });
     }
 

@@ -1,0 +1,149 @@
+// The configuration of the sets of angles: its pages, loaded from and stored to the
+// application's configuration set of any version, and the tolerance page's rules.
+#include "ABL/AppConfigLogPageC.h"
+#include "Common/ConfigSetArchiveC.h"
+#include "Common/TextDatabaseC.h"
+#include "GUI/CheckBoxCtrlC.h"
+#include "GUI/ComboLineCtrlC.h"
+#include "GUI/ComboLineNumberInputC.h"
+#include "GUI/TabbedDialogC.h"
+#include "SetsTestSupport.h"
+#include "SOA_ConfigControllerC.h"
+#include "SOA_ConfigToleranceDialogC.h"
+
+#include <filesystem>
+#include <memory>
+#include <numbers>
+#include <unistd.h>
+
+namespace
+{
+constexpr double GON_005 = std::numbers::pi * 0.005 / 200.0;
+
+class ConfigControllerTest : public SetsSupport::SetsTest
+{
+protected:
+    void SetUp() override
+    {
+        m_oFolder = std::filesystem::temp_directory_path() /
+                    ("soa-config-" + std::to_string(::getpid()) + "-" +
+                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(m_oFolder);
+        ConfigSetArchiveC::SetSettingsFolder(m_oFolder.string());
+        ASSERT_TRUE(TextDatabaseC::Instance().LoadFolder(FIELD_TEXT_DIR));
+        SetsSupport::SetsTest::SetUp();
+    }
+    void TearDown() override
+    {
+        SetsSupport::SetsTest::TearDown();
+        std::filesystem::remove_all(m_oFolder);
+    }
+    SOA::ConfigToleranceDialogC& TolerancePage(SOA::ConfigControllerC& oController)
+    {
+        return *dynamic_cast<SOA::ConfigToleranceDialogC*>(oController.GetTabbedDialog()->GetPage(0));
+    }
+    static GUI::ComboLineNumberInputC* Value(SOA::ConfigToleranceDialogC& oPage, long lId)
+    {
+        return dynamic_cast<GUI::ComboLineNumberInputC*>(
+            dynamic_cast<GUI::ComboLineCtrlC*>(oPage.GetCtrl(lId))->GetInputCtrl());
+    }
+    static GUI::CheckBoxCtrlC* UseTolerance(SOA::ConfigToleranceDialogC& oPage)
+    {
+        return dynamic_cast<GUI::CheckBoxCtrlC*>(oPage.GetCtrl(SOA::ConfigToleranceDialogC::CTRL_UseTolerance));
+    }
+
+    std::filesystem::path m_oFolder;
+};
+
+TEST_F(ConfigControllerTest, WithoutAStoredSetTheDefaultsAndTheApplicationsLogFilesAreShown)
+{
+    SOA::ConfigControllerC oController(&Model());
+    EXPECT_TRUE(Config().IsLoaded());
+    EXPECT_DOUBLE_EQ(GON_005, Config().m_dHzTolerance);
+    EXPECT_DOUBLE_EQ(0.01, Config().m_dDistTolerance);
+    EXPECT_EQ("Sets.txt", Config().GetLogFileName().ToUtf8());
+    EXPECT_EQ("Sets.frt", Config().GetFormatFileName().ToUtf8());
+    GUI::TabbedDialogC* poTabs = oController.GetTabbedDialog();
+    ASSERT_EQ(2, poTabs->GetPageCount());
+    EXPECT_EQ("Tolerances", poTabs->GetPageTitle(0).ToUtf8());
+    EXPECT_NE(nullptr, dynamic_cast<ABL::AppConfigLogPageC*>(poTabs->GetPage(1)));
+    EXPECT_TRUE(UTL::GetAssertionReports().empty());
+}
+
+TEST_F(ConfigControllerTest, ASetOfAnOlderVersionIsReadThroughTheController)
+{
+    {
+        // Version 2, as an earlier release wrote it: the first twelve values.
+        ConfigSetArchiveC oArchive(Config().GetApplType(), 1, ConfigSetArchiveC::MODE_Write);
+        oArchive.SetVersionNumber(2);
+        ASSERT_TRUE(oArchive.WriteString(StringC(L"")) && oArchive.WriteShort(1) && oArchive.WriteDouble(2.0) &&
+                    oArchive.WriteDouble(2e-5) && oArchive.WriteDouble(3e-5) && oArchive.WriteDouble(0.02) &&
+                    oArchive.WriteUChar(0) && oArchive.WriteString(StringC(L"old.txt")) &&
+                    oArchive.WriteString(StringC(L"old.frt")) && oArchive.WriteShort(1) && oArchive.WriteShort(2) &&
+                    oArchive.WriteUChar(0));
+        ASSERT_TRUE(oArchive.Store());
+    }
+    SOA::ConfigControllerC oController(&Model());
+    EXPECT_DOUBLE_EQ(2e-5, Config().m_dHzTolerance);
+    EXPECT_DOUBLE_EQ(3e-5, Config().m_dVTolerance);
+    EXPECT_EQ(SOA::MM_A1B1A2B2, Config().m_eMeasMethod);
+    EXPECT_EQ("old.txt", Config().GetLogFileName().ToUtf8());
+}
+
+TEST_F(ConfigControllerTest, ToleranceTakenFromThePageIsThereForTheNextConfiguration)
+{
+    {
+        SOA::ConfigControllerC oController(&Model());
+        SOA::ConfigToleranceDialogC& oPage = TolerancePage(oController);
+        oPage.OnDialogActivated();
+        ASSERT_TRUE(Value(oPage, SOA::ConfigToleranceDialogC::CTRL_HzTolerance)->SetValue(1e-4));
+        // Unticked, the lines go, and their values are stored all the same.
+        UseTolerance(oPage)->SetChecked(false);
+        UseTolerance(oPage)->GetSubject().Notify(GUI::BaseCtrlC::EVT_Toggled, SOA::ConfigToleranceDialogC::CTRL_UseTolerance);
+        EXPECT_FALSE(oPage.GetCtrl(SOA::ConfigToleranceDialogC::CTRL_VTolerance)->IsVisible());
+        oPage.StoreCtrls();
+        ASSERT_TRUE(oController.StoreConfigData());
+    }
+    // The next run: a sets model with a configuration of its own.
+    auto* poConfig = new SOA::ConfigModelC();
+    auto* poModel = new SOA::SetsModelC(poConfig);
+    poModel->AddRef();
+    {
+        SOA::ConfigControllerC oNext(poModel);
+        EXPECT_DOUBLE_EQ(1e-4, poConfig->m_dHzTolerance);
+        EXPECT_FALSE(poConfig->m_bUseTolerance);
+    }
+    poModel->Release();
+}
+
+TEST_F(ConfigControllerTest, TheTolerancesAreFixedOnceASetIsMeasuredOrWhileTheGroupCannotChange)
+{
+    struct CaseS
+    {
+        unsigned short unSets;
+        bool bListChanged;
+        GUI::BaseCtrlC::CtrlStateE eState;
+    };
+    for (const CaseS& oCase : {CaseS{0, true, GUI::BaseCtrlC::CS_ReadWrite}, CaseS{0, false, GUI::BaseCtrlC::CS_Disabled},
+                               CaseS{1, true, GUI::BaseCtrlC::CS_Disabled}})
+    {
+        SCOPED_TRACE(oCase.unSets);
+        TearDown();
+        SetUp();
+        if (oCase.unSets > 0)
+        {
+            SetsSupport::MeasureSets(Model(), Config(), SOA::MM_A1A2B2B1, 2, oCase.unSets,
+                                     [](unsigned short t, unsigned short) { return SetsSupport::SightS{0.3 * t, 1.5}; });
+        }
+        Model().SetDisplayMask(oCase.bListChanged);
+        SOA::ConfigControllerC oController(&Model());
+        SOA::ConfigToleranceDialogC& oPage = TolerancePage(oController);
+        oPage.OnDialogActivated();
+        for (long lId : {1L, 2L, 3L, 4L})
+        {
+            EXPECT_EQ(oCase.eState, oPage.GetCtrl(lId)->GetCtrlState()) << lId;
+        }
+        oPage.OnDialogDeactivated();
+    }
+}
+} // namespace
