@@ -8,7 +8,10 @@
 #include "GUI/ComboLineNumberInputC.h"
 #include "GUI/TabbedDialogC.h"
 #include "SetsTestSupport.h"
+#include "CPI/SensorC.h"
+#include "GUI/ComboBoxDynCtrlC.h"
 #include "SOA_ConfigControllerC.h"
+#include "SOA_ConfigParameterDialogC.h"
 #include "SOA_ConfigToleranceDialogC.h"
 
 #include <filesystem>
@@ -40,7 +43,7 @@ protected:
     }
     SOA::ConfigToleranceDialogC& TolerancePage(SOA::ConfigControllerC& oController)
     {
-        return *dynamic_cast<SOA::ConfigToleranceDialogC*>(oController.GetTabbedDialog()->GetPage(0));
+        return *dynamic_cast<SOA::ConfigToleranceDialogC*>(oController.GetTabbedDialog()->GetPage(1));
     }
     static GUI::ComboLineNumberInputC* Value(SOA::ConfigToleranceDialogC& oPage, long lId)
     {
@@ -64,9 +67,10 @@ TEST_F(ConfigControllerTest, WithoutAStoredSetTheDefaultsAndTheApplicationsLogFi
     EXPECT_EQ("Sets.txt", Config().GetLogFileName().ToUtf8());
     EXPECT_EQ("Sets.frt", Config().GetFormatFileName().ToUtf8());
     GUI::TabbedDialogC* poTabs = oController.GetTabbedDialog();
-    ASSERT_EQ(2, poTabs->GetPageCount());
-    EXPECT_EQ("Tolerances", poTabs->GetPageTitle(0).ToUtf8());
-    EXPECT_NE(nullptr, dynamic_cast<ABL::AppConfigLogPageC*>(poTabs->GetPage(1)));
+    ASSERT_EQ(3, poTabs->GetPageCount());
+    EXPECT_EQ("Parameters", poTabs->GetPageTitle(0).ToUtf8());
+    EXPECT_EQ("Tolerances", poTabs->GetPageTitle(1).ToUtf8());
+    EXPECT_NE(nullptr, dynamic_cast<ABL::AppConfigLogPageC*>(poTabs->GetPage(2)));
     EXPECT_TRUE(UTL::GetAssertionReports().empty());
 }
 
@@ -144,6 +148,69 @@ TEST_F(ConfigControllerTest, TheTolerancesAreFixedOnceASetIsMeasuredOrWhileTheGr
             EXPECT_EQ(oCase.eState, oPage.GetCtrl(lId)->GetCtrlState()) << lId;
         }
         oPage.OnDialogDeactivated();
+    }
+}
+
+TEST_F(ConfigControllerTest, NoMessageStoppingTheMeasuringLeavesNoTimeOutAndSetsFixTheParameters)
+{
+    Model().SetMonitoringAvailable(true);
+    SOA::ConfigControllerC oController(&Model());
+    Config().m_eStopFor = SOA::SF_Never;
+    Config().m_eTimeOut = SOA::TO_10sec;
+    auto& oPage = *dynamic_cast<SOA::ConfigParameterDialogC*>(oController.GetTabbedDialog()->GetPage(0));
+    oPage.OnDialogActivated();
+    auto* poTimeOut = dynamic_cast<GUI::ComboLineCtrlC*>(oPage.GetCtrl(SOA::ConfigParameterDialogC::CTRL_TimeOut));
+    EXPECT_FALSE(poTimeOut->IsVisible());
+    EXPECT_EQ(SOA::TO_NoTimeOut, poTimeOut->GetComboBoxInputCtrl()->GetSelectedId());
+    auto* poStopFor = dynamic_cast<GUI::ComboLineCtrlC*>(oPage.GetCtrl(SOA::ConfigParameterDialogC::CTRL_StopFor));
+    ASSERT_TRUE(poStopFor->GetComboBoxInputCtrl()->SetSelectedId(SOA::SF_TolExceedOnly));
+    poStopFor->GetSubject().Notify(GUI::BaseCtrlC::EVT_ChoiceChanged, SOA::ConfigParameterDialogC::CTRL_StopFor);
+    EXPECT_TRUE(poTimeOut->IsVisible());
+    EXPECT_EQ(GUI::BaseCtrlC::CS_ReadWrite, poTimeOut->GetCtrlState());
+    oPage.StoreCtrls();
+    EXPECT_EQ(SOA::SF_TolExceedOnly, Config().m_eStopFor);
+    EXPECT_EQ(SOA::TO_NoTimeOut, Config().m_eTimeOut);
+    EXPECT_TRUE(Config().IsModified());
+
+    // Once a set is measured the remeasure policy and the order stay as they were.
+    SetsSupport::MeasureSets(Model(), Config(), SOA::MM_A1A2B2B1, 2, 1,
+                             [](unsigned short t, unsigned short) { return SetsSupport::SightS{0.3 * t, 1.5}; });
+    oPage.OnDialogActivated();
+    EXPECT_EQ(GUI::BaseCtrlC::CS_Disabled, oPage.GetCtrl(SOA::ConfigParameterDialogC::CTRL_Remeasure)->GetCtrlState());
+    EXPECT_EQ(GUI::BaseCtrlC::CS_Disabled, oPage.GetCtrl(SOA::ConfigParameterDialogC::CTRL_SortByAngle)->GetCtrlState());
+}
+
+TEST_F(ConfigControllerTest, TheTimerIsOfferedOnlyWhereTheApplicationAndTheInstrumentMonitor)
+{
+    struct CaseS
+    {
+        bool bAvailable;
+        bool bFeature;
+        bool bShown;
+        GUI::BaseCtrlC::CtrlStateE eState;
+        bool bTimerAfter;
+    };
+    for (const CaseS& oCase : {CaseS{false, true, false, GUI::BaseCtrlC::CS_Disabled, true},
+                               CaseS{true, true, true, GUI::BaseCtrlC::CS_ReadWrite, true},
+                               CaseS{true, false, true, GUI::BaseCtrlC::CS_Disabled, false}})
+    {
+        SCOPED_TRACE(std::to_string(oCase.bAvailable) + std::to_string(oCase.bFeature));
+        TearDown();
+        SetUp();
+        Model().SetMonitoringAvailable(oCase.bAvailable);
+        Model().SetTimerSettingEditable(true);
+        Config().m_bTimerMonitor = true;
+        CPI::SensorC::GetInstance()->SetFeature(true, CPI::SensorC::SFEAT_TimerMonitor, oCase.bFeature);
+        SOA::ConfigParameterDialogC oPage(&Model());
+        GUI::BaseCtrlC* poTimer = oPage.GetCtrl(SOA::ConfigParameterDialogC::CTRL_TimerMonitor);
+        ASSERT_EQ(oCase.bShown, poTimer != nullptr);
+        if (poTimer != nullptr)
+        {
+            oPage.OnDialogActivated();
+            EXPECT_EQ(oCase.eState, poTimer->GetCtrlState());
+        }
+        EXPECT_EQ(oCase.bTimerAfter, Config().m_bTimerMonitor);
+        CPI::SensorC::GetInstance()->ResetFeatures();
     }
 }
 } // namespace

@@ -513,7 +513,8 @@ TEST_F(SetsHostTest, AStoredGroupIsMeasuredInASeriesByNumberWithTheStoredConfigu
     EXPECT_EQ((std::map<std::string, int>{{"A", 9}, {"B", 9}, {"C", 9}, {"ST", 1}}), Points());
     // SHIFT F2: the configuration's tolerances, widened and stored with F1, are those of the
     // next run.
-    const ptree& oConfig = vScreens[HostJson::Find(vScreens, "SHIFT F2")];
+    EXPECT_EQ("Parameters", HostJson::ActiveTab(vScreens[HostJson::Find(vScreens, "SHIFT F2")]));
+    const ptree& oConfig = vScreens[HostJson::Find(vScreens, "RIGHT", HostJson::Find(vScreens, "SHIFT F2"))];
     EXPECT_EQ("Tolerances", HostJson::ActiveTab(oConfig));
     EXPECT_EQ("0.0050", HostJson::LineOf(oConfig, 2).get<std::string>("value"));
     const std::vector<ptree> vNext = Walk("sets-series-again.keys");

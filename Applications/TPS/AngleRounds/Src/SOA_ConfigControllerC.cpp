@@ -5,6 +5,7 @@
 #include "GUI/FunctionKeyI.h"
 #include "GUI/TabbedDialogC.h"
 #include "SOA_ConfigModel.h"
+#include "SOA_ConfigParameterDialogC.h"
 #include "SOA_ConfigToleranceDialogC.h"
 #include "SOA_Defs.h"
 #include "SOA_SetsModel.h"
@@ -14,6 +15,7 @@ namespace SOA
 {
 namespace
 {
+constexpr unsigned long TT_SOA_SETS_CONF_PARAMETERS_TOK = 8;
 constexpr unsigned long TT_SOA_SETS_CONF_LOG_TOK = 9;
 constexpr unsigned long TT_SOA_SETS_CONF_TOLERANCE_TOK = 10;
 constexpr unsigned long TXT_Continue = 7;
@@ -27,7 +29,11 @@ ConfigControllerC::ConfigControllerC(SetsModelC* poSetsModel)
     CreatePages();
 }
 
-ConfigControllerC::~ConfigControllerC() { m_pConfigToleranceDialog = nullptr; }
+ConfigControllerC::~ConfigControllerC()
+{
+    m_pConfigParameterDialog = nullptr;
+    m_pConfigToleranceDialog = nullptr;
+}
 
 void ConfigControllerC::CreatePages()
 {
@@ -46,9 +52,15 @@ void ConfigControllerC::CreatePages()
         UTL_ASSERT_TEXT("LoadConfigData()");
     }
     m_pConfigToleranceDialog = new ConfigToleranceDialogC(m_pSetsModel);
+    m_pConfigParameterDialog = new ConfigParameterDialogC(m_pSetsModel);
     auto* poLog = new ABL::AppConfigLogPageC(poConfig);
     GUI::TabbedDialogC* poTabbedDlg = GetTabbedDialog();
     poTabbedDlg->SetTitle(poConfig->GetName());
+    if (!poTabbedDlg->AddPage(m_pConfigParameterDialog, StringC(APPL_TYPE, TT_SOA_SETS_CONF_PARAMETERS_TOK)))
+    {
+        UTL_ASSERT_TEXT("poTabbedDlg->AddPage(m_pConfigParameterDialog, StringC(ODM::DbApplicationC::AT_AngleRounds, "
+                        "TT_SOA_SETS_CONF_PARAMETERS_TOK))");
+    }
     if (!poTabbedDlg->AddPage(m_pConfigToleranceDialog, StringC(APPL_TYPE, TT_SOA_SETS_CONF_TOLERANCE_TOK)))
     {
         UTL_ASSERT_TEXT("poTabbedDlg->AddPage(m_pConfigToleranceDialog, StringC(ODM::DbApplicationC::AT_AngleRounds, "

@@ -5,11 +5,12 @@ class ConfigSetArchiveC;
 
 namespace SOA
 {
+class ConfigParameterDialogC;
 class ConfigToleranceDialogC;
 class SetsModelC;
 
 // The configuration of the sets of angles on the sets model's configuration: the
-// tolerances page and the framework's log page, loaded from and stored to the
+// parameters and tolerances pages and the framework's log page, loaded from and stored to the
 // application's configuration set (any version the configuration reads). The callers
 // also keep it unshown, to have the configuration stored before a series.
 class ConfigControllerC : public ABL::AppConfigControllerC
@@ -28,6 +29,7 @@ private:
     void CreatePages();
 
     SetsModelC* m_pSetsModel;
+    ConfigParameterDialogC* m_pConfigParameterDialog = nullptr;
     ConfigToleranceDialogC* m_pConfigToleranceDialog = nullptr;
 };
 } // namespace SOA
