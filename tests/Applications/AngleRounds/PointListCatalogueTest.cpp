@@ -190,5 +190,13 @@ TEST_F(PointListCatalogueTest, ADatabaseErrorIsShownAndFindsNothing)
     EXPECT_EQ(ulReports + 2, ABL::GetDbErrorReportCount());
     ASSERT_TRUE(oIterator.Requery());
     EXPECT_EQ(1, oIterator.GetItemCount());
+    // A deletion the job refuses half-way keeps the group with every point of it.
+    ODM::DbFaultC::FailAt("DeleteApplication");
+    EXPECT_FALSE(oIterator.Delete());
+    EXPECT_EQ(ulReports + 3, ABL::GetDbErrorReportCount());
+    ASSERT_EQ(1, oIterator.GetItemCount());
+    ODM::DbObjectC oGroup;
+    oIterator.GetCurrentListRef(oGroup);
+    EXPECT_EQ(3u, m_oJob.ListLinks(oGroup, SOA::SetsModelC::POINT_GROUP_LINK).size());
 }
 } // namespace
