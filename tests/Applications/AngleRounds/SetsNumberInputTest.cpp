@@ -168,7 +168,7 @@ TEST_F(SetsNumberInputTest, AnEmptyGroupAsksAndFaceOneOnlyWarnsBeforeTheSurvey)
     SetsNumberInputControllerC* poEmpty = Start(Group(true));
     poEmpty->OnF1Pressed();
     GUI::AppManagerC::Instance().DispatchEvents();
-    EXPECT_EQ(std::vector<long>{SetsNumberInputControllerC::MSG_EmptyGroup}, m_vlBoxes);
+    EXPECT_EQ(std::vector<long>{SOA::SeriesControllerC::MSG_EmptyGroup}, m_vlBoxes);
     EXPECT_EQ(nullptr, poEmpty->GetController(SetsNumberInputControllerC::CTL_SetsSurvey));
     GUI::AppManagerC::Instance().DeleteApplications();
 
@@ -177,7 +177,7 @@ TEST_F(SetsNumberInputTest, AnEmptyGroupAsksAndFaceOneOnlyWarnsBeforeTheSurvey)
     m_poConfig->m_eMeasMethod = SOA::MM_A1B1C1D1;
     SetsNumberInputControllerC* poSeries = Start(Group());
     poSeries->OnF1Pressed();
-    EXPECT_EQ(std::vector<long>{SetsNumberInputControllerC::MSG_FaceOneOnly}, m_vlBoxes);
+    EXPECT_EQ(std::vector<long>{SOA::SeriesControllerC::MSG_FaceOneOnly}, m_vlBoxes);
     EXPECT_NE(nullptr, poSeries->GetController(SetsNumberInputControllerC::CTL_SetsSurvey));
     EXPECT_EQ(2u, m_poModel->GetTargetCount()) << "the group's points are the targets";
 }
