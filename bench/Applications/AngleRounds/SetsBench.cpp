@@ -14,8 +14,12 @@
 #include "ABL/MapDialogC.h"
 #include "GUI/AppManagerC.h"
 #include "GUI/ApplicationC.h"
+#include "GUI/DateTime.h"
+#include "GUI/KeyC.h"
+#include "GUI/MessageDialogC.h"
 #include "GUI/TabbedDialogC.h"
 #include "SOA_ConfigModel.h"
+#include "SOA_DefMonitTimerDialogC.h"
 #include "SOA_MapViewController.h"
 #include "SOA_PointListModel.h"
 #include "SOA_ResultDynList.h"
@@ -412,4 +416,38 @@ void BM_DrawTargets(benchmark::State& oState)
     GUI::AppManagerC::Instance().DeleteApplications();
 }
 BENCHMARK(BM_DrawTargets)->Unit(benchmark::kMillisecond);
+
+// The check of a timer whose start lies a year back with an interval of one second: the
+// intervals passed are counted one by one, some 3*10^7 of them.
+void BM_ValidateTimer(benchmark::State& oState)
+{
+    SOA::ConfigModelC* poConfig = new SOA::ConfigModelC();
+    SOA::SetsModelC* poModel = new SOA::SetsModelC(poConfig);
+    poModel->AddRef();
+    SOA::PointsListsModelC* poGroup = new SOA::PointsListsModelC(poModel);
+    poGroup->AddRef();
+    GUI::AppManagerC::Instance().SetModalAnswer([](const GUI::MessageDialogC&) { return GUI::KeyC::Parse("F6"); });
+    {
+        SOA::DefMonitTimerDialogC oPage(poGroup);
+        oPage.OnDialogCreated();
+        poConfig->m_bTimerMonitor = true;
+        unsigned short unSets = 0;
+        for (auto _ : oState)
+        {
+            const double dNow = GUI::CurrentDate();
+            poConfig->m_dTimerStart = dNow - 365.0;
+            poConfig->m_dTimerEnd = dNow + 1.0 / 24.0;
+            poConfig->m_dTimerInterval = 1.0 / 86400.0;
+            long lFocus = 0;
+            benchmark::DoNotOptimize(oPage.ValidateTimer(lFocus, unSets));
+        }
+        // The count is kept in 16 bits, as the sets model holds it; the steps are a year's seconds.
+        oState.counters["steps"] = 365.0 * 86400.0;
+        oState.counters["sets"] = unSets;
+    }
+    GUI::AppManagerC::Instance().SetModalAnswer(nullptr);
+    poGroup->Release();
+    poModel->Release();
+}
+BENCHMARK(BM_ValidateTimer)->Unit(benchmark::kMillisecond);
 } // namespace

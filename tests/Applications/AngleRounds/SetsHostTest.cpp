@@ -525,4 +525,42 @@ TEST_F(SetsHostTest, AStoredGroupIsMeasuredInASeriesByNumberWithTheStoredConfigu
     EXPECT_EQ("0.0100", HostJson::LineOf(oStored, 3).get<std::string>("value"));
     EXPECT_EQ(0, oStored.get<int>("screen.assertions"));
 }
+
+TEST_F(SetsHostTest, ASeriesByATimerMeasuresOneSetAnIntervalAndEndsInTheSummary)
+{
+    const std::vector<ptree> vScreens = Walk("sets-series-timer.keys");
+    ASSERT_FALSE(vScreens.empty());
+    const ptree& oTimer = vScreens[HostJson::Find(vScreens, "F5")];
+    EXPECT_EQ("Sets by a timer", Title(oTimer));
+    EXPECT_EQ("08:00:30", HostJson::LineOf(oTimer, 2).get<std::string>("value")) << "30 s from now";
+    EXPECT_EQ("01:00:00", HostJson::LineOf(oTimer, 5).get<std::string>("value"));
+    EXPECT_EQ("08:02:30", HostJson::LineOf(vScreens[HostJson::Find(vScreens, "TEXT 08:02:30")], 4).get<std::string>("value"));
+    std::vector<size_t> vnWaits;
+    for (size_t n = 0; n < vScreens.size(); ++n)
+    {
+        if (Box(vScreens[n]) == 5928 && (vnWaits.empty() || vnWaits.back() + 1 != n))
+        {
+            vnWaits.push_back(n);
+        }
+    }
+    EXPECT_EQ(3u, vnWaits.size()) << "one wait before each set";
+    const ptree& oEnd = vScreens[HostJson::Find(vScreens, "DUMP")];
+    EXPECT_EQ("Measured sets", Title(oEnd));
+    const ptree oTable = HostJson::LineOf(oEnd, 0);
+    std::string strRows;
+    for (const auto& oRow : oTable.get_child("rows"))
+    {
+        strRows += oRow.second.get_child("cells").begin()->second.get_value<std::string>() + " " +
+                   std::next(oRow.second.get_child("cells").begin())->second.get_value<std::string>() + " ";
+    }
+    EXPECT_EQ("A 3/3 B 3/3 C 3/3 ", strRows);
+    const auto itBack = std::find_if(vScreens.begin(), vScreens.end(), [](const ptree& oScreen) {
+        return oScreen.get<std::string>("screen.message", "") == "Series ended with 2.";
+    });
+    ASSERT_NE(vScreens.end(), itBack);
+    const ptree& oBack = *itBack;
+    EXPECT_EQ("3", HostJson::ValueLabelled(oBack, "Complete sets"));
+    EXPECT_EQ(0, oBack.get<int>("screen.assertions"));
+    EXPECT_NE(std::string::npos, Log().find("Waiting for measure next set 0:00:30 [h:min:sec]"));
+}
 } // namespace

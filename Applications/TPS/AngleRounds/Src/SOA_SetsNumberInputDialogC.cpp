@@ -6,6 +6,7 @@
 #include "GUI/TextCtrlC.h"
 #include "SOA_ConfigModel.h"
 #include "SOA_Defs.h"
+#include "SOA_MeasMethodLine.h"
 #include "SOA_PointListModel.h"
 #include "SOA_SetsModel.h"
 #include "UTL/Report.h"
@@ -19,13 +20,8 @@ constexpr long HELP_SetsNumber = 416;
 constexpr unsigned long P_SOA_ENTERSET_NO_TOK = 73;
 constexpr unsigned long TXT_NoOfSets = 19;
 constexpr unsigned long TXT_NoOfPts = 110;
-constexpr unsigned long TXT_Method = 17;
 constexpr unsigned short LINE_SPACE = 16;
 constexpr unsigned short TEXT_WIDTH = 320;
-
-// The methods in the order the list offers them, with their texts.
-constexpr std::pair<unsigned long, short> METHODS[] = {
-    {13, MM_A1A2B2B1}, {12, MM_A1A2B1B2}, {14, MM_A1B1A2B2}, {15, MM_A1B1B2A2}, {16, MM_A1B1C1D1}};
 
 GUI::ComboLineNumberInputC* Number(const GUI::ComboLineCtrlC* poLine) { return poLine->GetIntegerInputCtrl(); }
 } // namespace
@@ -56,12 +52,7 @@ void SetsNumberInputDialogC::OnDialogCreated()
     UTL_VERIFY(m_poNoOfPtsCtrl->SetCtrlState(GUI::BaseCtrlC::CS_FocusUnable));
     AddCtrl(m_poNoOfPtsCtrl);
     InsertEmptyLine(LINE_SPACE);
-    m_poMethodCtrl = new GUI::ComboLineCtrlC(GUI::ComboLineCtrlC::IC_ComboBox, LN_Method);
-    m_poMethodCtrl->SetLabel(StringC(APPL_TYPE, TXT_Method));
-    for (const auto& [ulText, nMethod] : METHODS)
-    {
-        UTL_VERIFY(-1 != m_poMethodCtrl->GetComboBoxInputCtrl()->AddItem(StringC(APPL_TYPE, ulText), nMethod));
-    }
+    m_poMethodCtrl = CreateMeasMethodLine(LN_Method);
     AddCtrl(m_poMethodCtrl);
     GUI::StandardDialogC::OnDialogCreated();
 }
@@ -96,39 +87,10 @@ void SetsNumberInputDialogC::UpdateCtrls()
         UTL_ASSERT_TEXT("false");
         return;
     }
-    ConfigModelC& oConfig = *poSetsModel->GetConfigModel();
     Number(m_poNoOfSetsCtrl)->SetValue(poSetsModel->GetSetsToAdd());
     Number(m_poNoOfPtsCtrl)->SetValue(static_cast<double>(m_poModel->GetPoints().size()));
-    const int eMethod = poSetsModel->GetMeasMethod();
-    m_poMethodCtrl->GetComboBoxInputCtrl()->SetSelectedId(static_cast<short>(eMethod == MM_NONE ? MM_A1B1C1D1 : eMethod));
-    if (!poSetsModel->GetHasJobPoints())
-    {
-        SetMethodState(!oConfig.m_bUseLearnedAsSet);
-    }
-    else if (!poSetsModel->GetTargetsByLearning())
-    {
-        oConfig.m_bUseLearnedAsSet = false;
-        SetMethodState(true);
-    }
-    else if (oConfig.m_bUseLearnedAsSet)
-    {
-        // Taught targets of the job measured again: their teach-in is no set of this series.
-        oConfig.m_bUseLearnedAsSet = false;
-        m_poMethodCtrl->GetComboBoxInputCtrl()->SetSelectedId(MM_A1B1C1D1);
-        SetMethodState(false);
-    }
-    else
-    {
-        SetMethodState(true);
-    }
+    UpdateMeasMethodLine(*m_poMethodCtrl, *poSetsModel);
     GUI::StandardDialogC::UpdateCtrls();
-}
-
-void SetsNumberInputDialogC::SetMethodState(bool bReadWrite)
-{
-    // Once a set exists its order of faces holds for the series.
-    const bool bOpen = bReadWrite && GetSetsModel()->GetSetCount(SK_All) == 0;
-    UTL_VERIFY(m_poMethodCtrl->SetCtrlState(bOpen ? GUI::BaseCtrlC::CS_ReadWrite : GUI::BaseCtrlC::CS_FocusUnable));
 }
 
 void SetsNumberInputDialogC::StoreCtrls()

@@ -33,7 +33,6 @@ public:
 private:
     PointsListsModelC* GetPointsListsModel() const;
     SetsModelC* GetSetsModel() const;
-    void SetMethodState(bool bReadWrite);
 
     PointsListsModelC* m_poModel;
     GUI::ComboLineCtrlC* m_poNoOfSetsCtrl = nullptr;

@@ -9,12 +9,14 @@
 // remeasure choice; F1 measures the sets, F2 teaches the next point, and the page shows
 // what was measured. F3 stores the points as a new point group of the name on the page,
 // F4 opens the catalogue of the job's groups, whose chosen group is handed over instead;
-// F5 measures a series of the chosen group from the number-of-sets input, with the stored
-// configuration.
+// F5 measures a series of the chosen group from the number-of-sets input, or by a timer
+// when the configuration (SHIFT F2) monitors by one, with the stored configuration.
 #include "SetsProbeGroupsController.h"
 
 #include "SOA_CalculationSelectionControllerC.h"
+#include "SOA_ConfigControllerC.h"
 #include "SOA_ConfigModel.h"
+#include "SOA_DefMonitTimerControllerC.h"
 #include "SOA_MeasuredSummaryControllerC.h"
 #include "SOA_PointListModel.h"
 #include "SOA_PointSurveyController.h"
@@ -51,6 +53,7 @@ constexpr long CTL_Remeasure = 44;
 constexpr long CTL_CalcSelect = 45;
 constexpr long CTL_Groups = 46;
 constexpr long CTL_Series = 47;
+constexpr long CTL_Config = 48;
 constexpr unsigned long RV_MeasSummary = 6;
 constexpr long EC_Compute = 101;
 constexpr double SECONDS_PER_DAY = 86400.0;
@@ -131,6 +134,8 @@ public:
         SetFunctionKey(3, oKey);
         oKey.strLable = L"SERIES";
         SetFunctionKey(4, oKey);
+        oKey.strLable = L"CONF";
+        SetFunctionKey(7, oKey);
     }
 
     void OnF1Pressed() override
@@ -218,7 +223,18 @@ public:
             return;
         }
         // The series measures with the stored configuration, which its SHIFT F2 changes.
+        if (m_poSetsModel->GetTimerMonitor())
+        {
+            StartChild(CTL_Series, [poGroup]() { return new SOA::DefMonitTimerControllerC(poGroup); });
+            return;
+        }
         StartChild(CTL_Series, [poGroup]() { return new SOA::SetsNumberInputControllerC(poGroup); });
+    }
+
+    // The configuration, as the management of the groups offers it before a series.
+    void OnShiftF2Pressed() override
+    {
+        StartChild(CTL_Config, [this]() { return new SOA::ConfigControllerC(m_poSetsModel); });
     }
 
     void OnActiveControllerClosed(long lCtrlId, long lExitCode) override
@@ -226,6 +242,11 @@ public:
         if (lCtrlId == CTL_Groups)
         {
             ChosenGroup(lExitCode);
+            return;
+        }
+        if (lCtrlId == CTL_Config)
+        {
+            GUI::ControllerC::OnControllerActivated();
             return;
         }
         if (lCtrlId == CTL_Series)
