@@ -1,6 +1,7 @@
 // The series by a timer: the check of start, end and interval against now and the limit
 // of sets, with the surveyor's answers, the page's date and time lines, and its F1.
 #include "../../Platform/ABLTPS/TpsTestSupport.h"
+#include "Common/ConfigSetArchiveC.h"
 #include "Common/TextDatabaseC.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineNumberInputC.h"
@@ -27,6 +28,8 @@ protected:
     void SetUp() override
     {
         TpsJobFixture::SetUp();
+        // The series store the configuration: into the test's own folder.
+        ConfigSetArchiveC::SetSettingsFolder((m_oDir / "Settings").string());
         ASSERT_TRUE(TextDatabaseC::Instance().LoadFolder(FIELD_TEXT_DIR));
         UTL::ClearAssertionReports();
         m_vlBoxes.clear();

@@ -2,6 +2,7 @@
 // sets there are, what it stores, the empty group and face 1 only on F1, and where the
 // series goes after each of its steps.
 #include "../../Platform/ABLTPS/TpsTestSupport.h"
+#include "Common/ConfigSetArchiveC.h"
 #include "Common/TextDatabaseC.h"
 #include "GUI/ApplicationC.h"
 #include "GUI/ComboBoxDynCtrlC.h"
@@ -28,6 +29,8 @@ protected:
     void SetUp() override
     {
         TpsJobFixture::SetUp();
+        // The series store the configuration: into the test's own folder.
+        ConfigSetArchiveC::SetSettingsFolder((m_oDir / "Settings").string());
         ASSERT_TRUE(TextDatabaseC::Instance().LoadFolder(FIELD_TEXT_DIR));
         UTL::ClearAssertionReports();
         m_poConfig = new SOA::ConfigModelC();
