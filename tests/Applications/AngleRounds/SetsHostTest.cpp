@@ -526,7 +526,7 @@ TEST_F(SetsHostTest, AStoredGroupIsMeasuredInASeriesByNumberWithTheStoredConfigu
     EXPECT_EQ(0, oStored.get<int>("screen.assertions"));
 }
 
-TEST_F(SetsHostTest, ASeriesByATimerMeasuresOneSetAnIntervalAndEndsInTheSummary)
+TEST_F(SetsHostTest, ASeriesByATimerInFaceOneMeasuresOneSetAnIntervalAndEndsInTheSummary)
 {
     const std::vector<ptree> vScreens = Walk("sets-series-timer.keys");
     ASSERT_FALSE(vScreens.empty());
@@ -544,6 +544,10 @@ TEST_F(SetsHostTest, ASeriesByATimerMeasuresOneSetAnIntervalAndEndsInTheSummary)
         }
     }
     EXPECT_EQ(3u, vnWaits.size()) << "one wait before each set";
+    const long lFaceOne = std::count_if(vScreens.begin(), vScreens.end(), [](const ptree& oScreen) {
+        return Box(oScreen) == 5915 && oScreen.get<std::string>("command") == "(message box)";
+    });
+    EXPECT_EQ(1, lFaceOne) << "face 1 only announced on F1";
     const ptree& oEnd = vScreens[HostJson::Find(vScreens, "DUMP")];
     EXPECT_EQ("Measured sets", Title(oEnd));
     const ptree oTable = HostJson::LineOf(oEnd, 0);
@@ -562,5 +566,7 @@ TEST_F(SetsHostTest, ASeriesByATimerMeasuresOneSetAnIntervalAndEndsInTheSummary)
     EXPECT_EQ("3", HostJson::ValueLabelled(oBack, "Complete sets"));
     EXPECT_EQ(0, oBack.get<int>("screen.assertions"));
     EXPECT_NE(std::string::npos, Log().find("Waiting for measure next set 0:00:30 [h:min:sec]"));
+    // Face 1 only: one point a target and set.
+    EXPECT_EQ((std::map<std::string, int>{{"A", 4}, {"B", 4}, {"C", 4}, {"ST", 1}}), Points());
 }
 } // namespace
