@@ -10,7 +10,15 @@
 #include "SetsTestSupport.h"
 #include "CPI/SensorC.h"
 #include "GUI/ComboBoxDynCtrlC.h"
+#include "ABL/MeasModeLineC.h"
+#include "GUI/AppManagerC.h"
+#include "GUI/KeyC.h"
+#include "GUI/MessageDialogC.h"
 #include "SOA_ConfigControllerC.h"
+#include "SOA_ConfigDefaultDialogC.h"
+#include "SOA_SilentSurveyModelC.h"
+#include "TPI/InstrumentSetupC.h"
+#include "TPI/MeasDataC.h"
 #include "SOA_ConfigParameterDialogC.h"
 #include "SOA_ConfigToleranceDialogC.h"
 
@@ -55,8 +63,188 @@ protected:
         return dynamic_cast<GUI::CheckBoxCtrlC*>(oPage.GetCtrl(SOA::ConfigToleranceDialogC::CTRL_UseTolerance));
     }
 
+    static SOA::ConfigDefaultDialogC& DefaultsPage(SOA::ConfigControllerC& oController)
+    {
+        return *dynamic_cast<SOA::ConfigDefaultDialogC*>(oController.GetTabbedDialog()->GetPage(2));
+    }
+    // The ids of the page's controls as they stand on it, the text line at the top left out.
+    static std::vector<long> Shown(const SOA::ConfigDefaultDialogC& oPage)
+    {
+        std::vector<long> vlIds;
+        for (size_t n = 0; n < oPage.GetCtrlCount(); ++n)
+        {
+            if (oPage.GetCtrlAt(n)->GetId() != 0)
+            {
+                vlIds.push_back(oPage.GetCtrlAt(n)->GetId());
+            }
+        }
+        return vlIds;
+    }
+    static GUI::ComboLineCtrlC* Line(const SOA::ConfigDefaultDialogC& oPage, long lId)
+    {
+        return dynamic_cast<GUI::ComboLineCtrlC*>(oPage.GetCtrl(lId));
+    }
+
     std::filesystem::path m_oFolder;
 };
+
+TEST_F(ConfigControllerTest, TheDefaultsPageShowsWhatTheInstrumentAndTheAimingOffer)
+{
+    struct CaseS
+    {
+        const char* pszName;
+        unsigned long ulFeatureOff;
+        const wchar_t* pszTarget;
+        unsigned short unAiming;
+        unsigned short unMode;
+        std::vector<long> vlShown;
+        unsigned short unAimingAfter;
+    };
+    const unsigned short EM_Std = TPI::MeasDataC::EM_Standard;
+    const unsigned short EM_Avg = TPI::MeasDataC::EM_Averaging;
+    for (const CaseS& oCase : {
+             CaseS{"aim", 0, L"Vorta Round Prism", 1, EM_Std, {1, 2, 3, 4, 6, 7, 10, 8, 9}, 1},
+             CaseS{"lock", 0, L"Vorta Round Prism", 2, EM_Std, {1, 2, 3, 4, 6, 7, 9}, 2},
+             CaseS{"off", 0, L"Vorta Round Prism", 0, EM_Std, {1, 2, 3, 4, 6, 9}, 0},
+             CaseS{"reflectorless", 0, L"Reflectorless", 1, EM_Std, {1, 2, 3, 4, 6, 9}, 0},
+             CaseS{"averaging", 0, L"Vorta Round Prism", 0, EM_Avg, {1, 2, 3, 4, 5, 6, 9}, 0},
+             CaseS{"no aiming", CPI::SensorC::FEAT_TargetAiming, L"Vorta Round Prism", 1, EM_Std, {1, 2, 3, 4, 9}, 1},
+             CaseS{"no precise aiming", CPI::SensorC::FEAT_PreciseAiming, L"Vorta Round Prism", 1, EM_Std, {1, 2, 3, 4, 6, 7, 8, 9}, 1},
+             CaseS{"no auto survey", CPI::SensorC::FEAT_AutoSurvey, L"Vorta Round Prism", 1, EM_Std, {1, 2, 3, 4, 6, 7, 10, 8}, 1}})
+    {
+        SCOPED_TRACE(oCase.pszName);
+        TearDown();
+        SetUp();
+        if (oCase.ulFeatureOff != 0)
+        {
+            CPI::SensorC::GetInstance()->SetFeature(false, oCase.ulFeatureOff, false);
+        }
+        SOA::ConfigControllerC oController(&Model());
+        Config().m_strTarget = StringC(oCase.pszTarget);
+        Config().m_unTargetAiming = oCase.unAiming;
+        Config().m_unMeasureMode = oCase.unMode;
+        Config().m_bPrecAim = true;
+        SOA::ConfigDefaultDialogC& oPage = DefaultsPage(oController);
+        oPage.OnDialogActivated();
+        oPage.UpdateCtrls();
+        EXPECT_EQ(oCase.vlShown, Shown(oPage));
+        oPage.StoreCtrls();
+        EXPECT_EQ(oCase.unAimingAfter, Config().m_unTargetAiming);
+        // Precise aiming stays only where the target is aimed at.
+        EXPECT_EQ(oCase.unAimingAfter == 1 || oCase.ulFeatureOff == CPI::SensorC::FEAT_TargetAiming, Config().m_bPrecAim);
+        CPI::SensorC::GetInstance()->ResetFeatures();
+    }
+    EXPECT_TRUE(UTL::GetAssertionReports().empty());
+}
+
+TEST_F(ConfigControllerTest, LongRangeIsStoredAsItsKindWithoutAimingAndChosenAgainNextTime)
+{
+    {
+        SOA::ConfigControllerC oController(&Model());
+        SOA::ConfigDefaultDialogC& oPage = DefaultsPage(oController);
+        oPage.OnDialogActivated();
+        oPage.UpdateCtrls();
+        // A reflector chosen gives the page its constant.
+        ASSERT_TRUE(Line(oPage, SOA::ConfigDefaultDialogC::CTRL_Reflector)->OnSelect(1));
+        EXPECT_DOUBLE_EQ(0.0175, Line(oPage, SOA::ConfigDefaultDialogC::CTRL_PrismConst)->GetSubDistanceInputCtrl()->GetValue());
+        ASSERT_TRUE(Line(oPage, SOA::ConfigDefaultDialogC::CTRL_MeasureMode)->OnSelect(SOA::ConfigDefaultDialogC::EM_LongRangeAvg));
+        EXPECT_EQ((std::vector<long>{1, 2, 3, 4, 5, 6, 9}), Shown(oPage));
+        EXPECT_EQ(SOA::ConfigDefaultDialogC::EM_LongRangeAvg,
+                  Line(oPage, SOA::ConfigDefaultDialogC::CTRL_MeasureMode)->GetComboBoxInputCtrl()->GetSelectedId());
+        oPage.StoreCtrls();
+        EXPECT_EQ(TPI::MeasDataC::EK_LO, Config().m_unEDMKind);
+        EXPECT_EQ(TPI::MeasDataC::EM_Averaging, Config().m_unMeasureMode);
+        EXPECT_EQ(0, Config().m_unTargetAiming);
+        EXPECT_EQ("Vorta Mini Prism", Config().m_strTarget.ToUtf8());
+        EXPECT_DOUBLE_EQ(0.0175, Config().m_dAddConst);
+        ASSERT_TRUE(oController.StoreConfigData());
+    }
+    auto* poConfig = new SOA::ConfigModelC();
+    auto* poModel = new SOA::SetsModelC(poConfig);
+    poModel->AddRef();
+    {
+        SOA::ConfigControllerC oNext(poModel);
+        SOA::ConfigDefaultDialogC& oPage = DefaultsPage(oNext);
+        oPage.OnDialogActivated();
+        oPage.UpdateCtrls();
+        EXPECT_EQ(SOA::ConfigDefaultDialogC::EM_LongRangeAvg,
+                  Line(oPage, SOA::ConfigDefaultDialogC::CTRL_MeasureMode)->GetComboBoxInputCtrl()->GetSelectedId());
+        // Aiming again leaves long range for the reflector's own kind.
+        ASSERT_TRUE(Line(oPage, SOA::ConfigDefaultDialogC::CTRL_TargetAiming)->OnSelect(1));
+        oPage.StoreCtrls();
+        EXPECT_EQ(TPI::MeasDataC::EK_IR, poConfig->m_unEDMKind);
+        EXPECT_EQ(TPI::MeasDataC::EM_Standard, poConfig->m_unMeasureMode);
+    }
+    poModel->Release();
+    // Nothing of it reached the instrument but the reflector chosen.
+    EXPECT_EQ(TPI::MeasDataC::EM_Standard, TPI::MeasConfigC().GetEDMMode());
+    EXPECT_EQ("Vorta Mini Prism", TPI::MeasConfigC().GetReflector().strName.ToUtf8());
+    TPI::MeasConfigC::ClearCurrent();
+    EXPECT_TRUE(UTL::GetAssertionReports().empty());
+}
+
+TEST_F(ConfigControllerTest, ContinuingWithAimingOffAtAPrismAsksWhetherToAim)
+{
+    struct CaseS
+    {
+        const char* pszName;
+        const wchar_t* pszTarget;
+        bool bFeature;
+        const char* pszAnswer;
+        bool bAsked;
+        unsigned short unStored;
+    };
+    for (const CaseS& oCase : {CaseS{"aim", L"Vorta Round Prism", true, "F1", true, 1},
+                               CaseS{"keep", L"Vorta Round Prism", true, "F4", true, 0},
+                               CaseS{"reflectorless", L"Reflectorless", true, "F1", false, 0},
+                               CaseS{"no aiming", L"Vorta Round Prism", false, "F1", false, 0}})
+    {
+        SCOPED_TRACE(oCase.pszName);
+        TearDown();
+        SetUp();
+        CPI::SensorC::GetInstance()->SetFeature(false, CPI::SensorC::FEAT_TargetAiming, oCase.bFeature);
+        std::vector<long> vlBoxes;
+        GUI::AppManagerC::Instance().SetModalAnswer([&](const GUI::MessageDialogC& oBox) {
+            vlBoxes.push_back(oBox.GetMessageNumber());
+            EXPECT_EQ(3, oBox.GetMessageKind());
+            return GUI::KeyC::Parse(oCase.pszAnswer);
+        });
+        {
+            SOA::ConfigControllerC oController(&Model());
+            Config().m_strTarget = StringC(oCase.pszTarget);
+            Config().m_unTargetAiming = 0;
+            SOA::ConfigDefaultDialogC& oPage = DefaultsPage(oController);
+            oPage.OnDialogActivated();
+            oPage.UpdateCtrls();
+            oController.OnF1Pressed();
+        }
+        GUI::AppManagerC::Instance().SetModalAnswer(nullptr);
+        EXPECT_EQ(oCase.bAsked ? std::vector<long>{5917} : std::vector<long>{}, vlBoxes);
+        auto* poConfig = new SOA::ConfigModelC();
+        auto* poModel = new SOA::SetsModelC(poConfig);
+        poModel->AddRef();
+        {
+            SOA::ConfigControllerC oNext(poModel);
+            EXPECT_EQ(oCase.unStored, poConfig->m_unTargetAiming);
+        }
+        poModel->Release();
+        CPI::SensorC::GetInstance()->ResetFeatures();
+    }
+}
+
+TEST_F(ConfigControllerTest, TheSilentSurveyModelKeepsItsConfigurationFromTheInstrument)
+{
+    auto* poModel = new SOA::SilentSurveyModelC();
+    poModel->AddRef();
+    TPI::MeasConfigC::ClearCurrent();
+    TPI::MeasConfigC oConfig;
+    ASSERT_TRUE(oConfig.SetEDMMode(TPI::MeasDataC::EM_Averaging));
+    // Asked to activate it and as the surveyor's choice: kept only.
+    EXPECT_TRUE(poModel->SetConfig(oConfig, true, true));
+    EXPECT_EQ(TPI::MeasDataC::EM_Averaging, poModel->GetConfig().GetEDMMode());
+    EXPECT_FALSE(TPI::MeasConfigC().IsPresent());
+    poModel->Release();
+}
 
 TEST_F(ConfigControllerTest, WithoutAStoredSetTheDefaultsAndTheApplicationsLogFilesAreShown)
 {
@@ -67,10 +255,11 @@ TEST_F(ConfigControllerTest, WithoutAStoredSetTheDefaultsAndTheApplicationsLogFi
     EXPECT_EQ("Sets.txt", Config().GetLogFileName().ToUtf8());
     EXPECT_EQ("Sets.frt", Config().GetFormatFileName().ToUtf8());
     GUI::TabbedDialogC* poTabs = oController.GetTabbedDialog();
-    ASSERT_EQ(3, poTabs->GetPageCount());
+    ASSERT_EQ(4, poTabs->GetPageCount());
     EXPECT_EQ("Parameters", poTabs->GetPageTitle(0).ToUtf8());
     EXPECT_EQ("Tolerances", poTabs->GetPageTitle(1).ToUtf8());
-    EXPECT_NE(nullptr, dynamic_cast<ABL::AppConfigLogPageC*>(poTabs->GetPage(2)));
+    EXPECT_EQ("Defaults", poTabs->GetPageTitle(2).ToUtf8());
+    EXPECT_NE(nullptr, dynamic_cast<ABL::AppConfigLogPageC*>(poTabs->GetPage(3)));
     EXPECT_TRUE(UTL::GetAssertionReports().empty());
 }
 

@@ -517,6 +517,21 @@ TEST_F(SetsHostTest, AStoredGroupIsMeasuredInASeriesByNumberWithTheStoredConfigu
     const ptree& oConfig = vScreens[HostJson::Find(vScreens, "RIGHT", HostJson::Find(vScreens, "SHIFT F2"))];
     EXPECT_EQ("Tolerances", HostJson::ActiveTab(oConfig));
     EXPECT_EQ("0.0050", HostJson::LineOf(oConfig, 2).get<std::string>("value"));
+    // The defaults page: aiming off at a prism is asked about on F1, AIM switches it on again.
+    const ptree& oDefaults = vScreens[HostJson::Find(vScreens, "SELECT 0")];
+    EXPECT_EQ("Defaults", HostJson::ActiveTab(oDefaults));
+    EXPECT_EQ("Vorta Round Prism", HostJson::LineOf(oDefaults, 2).get<std::string>("value"));
+    EXPECT_EQ("Off", HostJson::LineOf(oDefaults, 6).get<std::string>("value"));
+    std::vector<long> vlIds;
+    for (const auto& oLine : oDefaults.get_child("screen.lines"))
+    {
+        vlIds.push_back(oLine.second.get<long>("id"));
+    }
+    EXPECT_EQ((std::vector<long>{0, 1, 2, 3, 4, 6, 9}), vlIds) << "no low visibility, precise aiming or view without aiming";
+    const ptree& oQuestion = vScreens[HostJson::Find(vScreens, "(message box)", HostJson::Find(vScreens, "SELECT 0"))];
+    EXPECT_EQ(5917, Box(oQuestion));
+    EXPECT_EQ("Target aiming is off although the reflector is a prism. Switch target aiming on?",
+              oQuestion.get<std::string>("screen.box.text"));
     const std::vector<ptree> vNext = Walk("sets-series-again.keys");
     ASSERT_FALSE(vNext.empty());
     const ptree& oStored = vNext[HostJson::Find(vNext, "DUMP")];
@@ -524,6 +539,9 @@ TEST_F(SetsHostTest, AStoredGroupIsMeasuredInASeriesByNumberWithTheStoredConfigu
     EXPECT_EQ("0.0100", HostJson::LineOf(oStored, 2).get<std::string>("value"));
     EXPECT_EQ("0.0100", HostJson::LineOf(oStored, 3).get<std::string>("value"));
     EXPECT_EQ(0, oStored.get<int>("screen.assertions"));
+    const ptree& oAiming = vNext[HostJson::Find(vNext, "RIGHT", HostJson::Find(vNext, "DUMP"))];
+    EXPECT_EQ("Defaults", HostJson::ActiveTab(oAiming));
+    EXPECT_EQ("Aim", HostJson::LineOf(oAiming, 6).get<std::string>("value"));
 }
 
 TEST_F(SetsHostTest, ASeriesByATimerInFaceOneMeasuresOneSetAnIntervalAndEndsInTheSummary)

@@ -5,12 +5,13 @@ class ConfigSetArchiveC;
 
 namespace SOA
 {
+class ConfigDefaultDialogC;
 class ConfigParameterDialogC;
 class ConfigToleranceDialogC;
 class SetsModelC;
 
 // The configuration of the sets of angles on the sets model's configuration: the
-// parameters and tolerances pages and the framework's log page, loaded from and stored to the
+// parameters, tolerances and defaults pages and the framework's log page, loaded from and stored to the
 // application's configuration set (any version the configuration reads). The callers
 // also keep it unshown, to have the configuration stored before a series.
 class ConfigControllerC : public ABL::AppConfigControllerC
@@ -24,6 +25,8 @@ public:
                               unsigned long ulCurrentVersion) override;
     bool StoreConfigData(long lKind, ConfigSetArchiveC* poArchive) override;
     using ABL::AppConfigControllerC::StoreConfigData;
+    // Aiming off with a prism on an instrument that aims: asked whether it should aim.
+    void OnF1Pressed() override;
 
 private:
     void CreatePages();
@@ -31,5 +34,6 @@ private:
     SetsModelC* m_pSetsModel;
     ConfigParameterDialogC* m_pConfigParameterDialog = nullptr;
     ConfigToleranceDialogC* m_pConfigToleranceDialog = nullptr;
+    ConfigDefaultDialogC* m_pConfigDefaultDialog = nullptr;
 };
 } // namespace SOA
