@@ -183,6 +183,23 @@ TEST_F(ConfigControllerTest, LongRangeIsStoredAsItsKindWithoutAimingAndChosenAga
     EXPECT_TRUE(UTL::GetAssertionReports().empty());
 }
 
+TEST_F(ConfigControllerTest, ShowingTheDefaultsPageKeepsTheStoredReflectorAndModeWhateverTheInstrumentHas)
+{
+    SOA::ConfigControllerC oController(&Model());
+    Config().m_strTarget = StringC(L"Vorta 360 Prism");
+    Config().m_unMeasureMode = TPI::MeasDataC::EM_Averaging;
+    SOA::ConfigDefaultDialogC& oPage = DefaultsPage(oController);
+    // As the framework shows a page: filled once, then activated each time it is shown.
+    oPage.UpdateCtrls();
+    oPage.OnDialogActivated();
+    EXPECT_EQ("Vorta 360 Prism", Line(oPage, SOA::ConfigDefaultDialogC::CTRL_Reflector)->GetComboBoxInputCtrl()->GetSelectedText().ToUtf8());
+    EXPECT_EQ(TPI::MeasDataC::EM_Averaging,
+              Line(oPage, SOA::ConfigDefaultDialogC::CTRL_MeasureMode)->GetComboBoxInputCtrl()->GetSelectedId());
+    oPage.StoreCtrls();
+    EXPECT_EQ("Vorta 360 Prism", Config().m_strTarget.ToUtf8());
+    EXPECT_EQ(TPI::MeasDataC::EM_Averaging, Config().m_unMeasureMode);
+}
+
 TEST_F(ConfigControllerTest, ContinuingWithAimingOffAtAPrismAsksWhetherToAim)
 {
     struct CaseS

@@ -189,8 +189,9 @@ void ConfigDefaultDialogC::OnDialogActivated()
         UTL_ASSERT_TEXT("false");
         return;
     }
-    // The page starts from what the instrument measures with now; an instrument that has
-    // none gives the values of no configuration.
+    // The page starts from what the instrument measures with now (an instrument that has
+    // none gives the values of no configuration); the activation below fills the page from
+    // the configuration again, which gives the survey model its reflector and EDM settings.
     TPI::MeasConfigC oSysConfig;
     m_pSurveyModel->SetConfig(oSysConfig, false, false);
     GUI::StandardDialogC::OnDialogActivated();
