@@ -33,4 +33,16 @@ bool SensorC::GetPath(unsigned long ulDevice, FileTypeE eType, StringC& strPath)
     strPath = StringC::FromUtf8((oFolder / "").string());
     return true;
 }
+
+void SensorC::SetFeature(bool bSensorFeature, unsigned long ulFeature, bool bOn)
+{
+    unsigned long& ulWord = bSensorFeature ? m_ulSensorFeatures : m_ulFeatures;
+    ulWord = bOn ? (ulWord | ulFeature) : (ulWord & ~ulFeature);
+}
+
+void SensorC::ResetFeatures()
+{
+    m_ulFeatures = ALL_FEATURES;
+    m_ulSensorFeatures = SFEAT_TimerMonitor;
+}
 } // namespace CPI

@@ -56,6 +56,7 @@ bool SurveyModelC::SetConfig(const TPI::MeasConfigC& oConfig, bool bActivate, bo
 {
     m_oConfig = oConfig;
     m_bHasConfig = true;
+    GetSubject().Notify(EVT_ConfigChanged, 0);
     return !bActivate || oConfig.Activate();
 }
 

@@ -28,7 +28,8 @@ constexpr InputKindS s_aKinds[] = {
     {ComboLineCtrlC::IC_AngleHz, "combo/anglehz", 4},    {ComboLineCtrlC::IC_Grade, "combo/grade", 3},
     {ComboLineCtrlC::IC_BGrade, "combo/slope", 3},       {ComboLineCtrlC::IC_GradeA, "combo/gradea", 3},
     {ComboLineCtrlC::IC_GradeB, "combo/gradeb", 3},     {IC_AREA, "combo/area", 3},
-    {IC_VOLUME, "combo/volume", 3},                     {ComboLineCtrlC::IC_AngleAz, "combo/angleaz", 4}};
+    {IC_VOLUME, "combo/volume", 3},                     {ComboLineCtrlC::IC_AngleAz, "combo/angleaz", 4},
+    {ComboLineCtrlC::IC_Time, "combo/time", 0},         {ComboLineCtrlC::IC_Date, "combo/date", 0}};
 
 const InputKindS* FindKind(short nType)
 {
@@ -60,6 +61,8 @@ ComboLineNumberInputC::QuantityE QuantityOf(short nType)
     case ComboLineCtrlC::IC_BGrade: return ComboLineNumberInputC::Q_Slope;
     case IC_AREA: return ComboLineNumberInputC::Q_Area;
     case IC_VOLUME: return ComboLineNumberInputC::Q_Volume;
+    case ComboLineCtrlC::IC_Time: return ComboLineNumberInputC::Q_Time;
+    case ComboLineCtrlC::IC_Date: return ComboLineNumberInputC::Q_Date;
     case ComboLineCtrlC::IC_Grade:
     case ComboLineCtrlC::IC_GradeA:
     case ComboLineCtrlC::IC_GradeB: return ComboLineNumberInputC::Q_Grade;

@@ -1,15 +1,18 @@
 #include "GUI/ComboLineNumberInputC.h"
 
 #include "GUI/ConfigC.h"
+#include "GUI/DateTime.h"
 #include "GUI/DistanceUnit.h"
 #include "GUI/FormatValue.h"
 #include "GUI/InfoMessage.h"
 
 #include <cerrno>
 #include <cmath>
+#include <ctime>
 #include <cwchar>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace GUI
 {
@@ -17,6 +20,76 @@ namespace
 {
 // "Enter a value from %s to %s." of the common texts.
 constexpr unsigned long TOK_RANGE_REFUSED = 10890;
+constexpr int64_t SECONDS_PER_DAY = 86400;
+
+// Days as "hh:mm:ss", the hours going on past a day.
+StringC DurationText(double dDays)
+{
+    const auto llSeconds = static_cast<long long>(std::llround(dDays * static_cast<double>(SECONDS_PER_DAY)));
+    return StringC::Format(L"%02lld:%02lld:%02lld", llSeconds / 3600, llSeconds / 60 % 60, llSeconds % 60);
+}
+
+// The whole numbers a text gives between its separators, each of digits only.
+bool ReadFields(const StringC& strText, wchar_t cSeparator, std::vector<long>& vlFields)
+{
+    std::wstring strField;
+    const std::wstring strAll = strText.Std() + cSeparator;
+    for (const wchar_t c : strAll)
+    {
+        if (c != cSeparator)
+        {
+            if (c < L'0' || c > L'9' || strField.size() >= 6)
+            {
+                return false;
+            }
+            strField += c;
+            continue;
+        }
+        if (strField.empty())
+        {
+            return false;
+        }
+        vlFields.push_back(std::stol(strField));
+        strField.clear();
+    }
+    return true;
+}
+
+// "dd.mm.yyyy" as the day count of its day; false for no such day.
+bool ParseDate(const StringC& strText, double& dDays)
+{
+    std::vector<long> vlFields;
+    if (!ReadFields(strText, L'.', vlFields) || vlFields.size() != 3 || vlFields[2] < 1970 || vlFields[2] > 9999)
+    {
+        return false;
+    }
+    std::tm oTime{};
+    oTime.tm_mday = static_cast<int>(vlFields[0]);
+    oTime.tm_mon = static_cast<int>(vlFields[1]) - 1;
+    oTime.tm_year = static_cast<int>(vlFields[2]) - 1900;
+    const std::time_t tTime = timegm(&oTime);
+    // A day the month does not have comes back as another.
+    if (oTime.tm_mday != vlFields[0] || oTime.tm_mon != vlFields[1] - 1)
+    {
+        return false;
+    }
+    dDays = static_cast<double>(tTime / SECONDS_PER_DAY);
+    return true;
+}
+
+// "hh:mm" or "hh:mm:ss" in days.
+bool ParseDuration(const StringC& strText, double& dDays)
+{
+    std::vector<long> vlFields;
+    if (!ReadFields(strText, L':', vlFields) || vlFields.size() < 2 || vlFields.size() > 3 || vlFields[1] > 59 ||
+        (vlFields.size() == 3 && vlFields[2] > 59))
+    {
+        return false;
+    }
+    const long lSeconds = vlFields[0] * 3600 + vlFields[1] * 60 + (vlFields.size() == 3 ? vlFields[2] : 0);
+    dDays = static_cast<double>(lSeconds) / static_cast<double>(SECONDS_PER_DAY);
+    return true;
+}
 } // namespace
 
 ComboLineNumberInputC::ComboLineNumberInputC(unsigned short unDecimals, bool bInteger, QuantityE eQuantity)
@@ -88,6 +161,8 @@ StringC ComboLineNumberInputC::ToShown(double dValue) const
     case Q_Angle: return FormatAngle(dValue, nDecimals);
     case Q_Grade: return FormatGradient(dValue, ConfigC::Instance()->GetGradeForm(), nDecimals);
     case Q_Slope: return FormatGradient(dValue, ConfigC::Instance()->GetSlopeForm(), nDecimals);
+    case Q_Date: return DateText(static_cast<int64_t>(std::floor(dValue)) * SECONDS_PER_DAY, 0);
+    case Q_Time: return DurationText(dValue);
     case Q_Length:
     case Q_Area:
     case Q_Volume: dValue *= UnitFactor(); break;
@@ -110,6 +185,8 @@ bool ComboLineNumberInputC::FromShown(const StringC& strText, double& dValue) co
     case Q_Angle: return ParseAngle(strText, dValue);
     case Q_Grade: return ParseGradient(strText, ConfigC::Instance()->GetGradeForm(), dValue);
     case Q_Slope: return ParseGradient(strText, ConfigC::Instance()->GetSlopeForm(), dValue);
+    case Q_Date: return ParseDate(strText, dValue);
+    case Q_Time: return ParseDuration(strText, dValue);
     case Q_Length:
     case Q_Area:
     case Q_Volume:
@@ -145,7 +222,12 @@ bool ComboLineNumberInputC::AcceptText(const StringC& strText)
         ShowRangeRefused();
         return false;
     }
-    return SetValue(dValue);
+    if (!SetValue(dValue))
+    {
+        return false;
+    }
+    m_bChangedByUser = true;
+    return true;
 }
 
 void ComboLineNumberInputC::ShowRangeRefused() const

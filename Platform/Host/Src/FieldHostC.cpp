@@ -4,6 +4,8 @@
 
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/QuickCodeHandlerC.h"
+#include "ABL/ControllerFactoryContainerC.h"
+#include "ABL/ErrorFollowUpControllerC.h"
 #include "ABL/RecordingCommandFactoryC.h"
 #include "ABL/SetupStateC.h"
 #include "ABL/ReportDbError.h"
@@ -554,6 +556,7 @@ std::optional<GUI::KeyC> FieldHostC::NextKey(KeyScriptC& oInput, std::string& st
         case HostCommandC::CMD_Aim:
         case HostCommandC::CMD_QuickCode:
         case HostCommandC::CMD_Errors:
+        case HostCommandC::CMD_Capability:
         {
             if (oCommand.GetKind() == HostCommandC::CMD_Target && !AddTarget(oCommand))
             {
@@ -674,6 +677,9 @@ bool FieldHostC::RunWorldCommand(const HostCommandC& oCommand)
     case HostCommandC::CMD_Errors:
         oInstrument.SetErrors({vd[0] * RAD_PER_GON / 1000.0, vd[1] * RAD_PER_GON / 1000.0, vd[2] * RAD_PER_GON / 1000.0,
                                vd[3] / 1000.0, static_cast<unsigned long>(vd[4])});
+        break;
+    case HostCommandC::CMD_Capability:
+        oInstrument.SetCapability(static_cast<unsigned long>(vd[0]), oCommand.GetName() == "ON");
         break;
     default:
         return RunReceiverCommand(oCommand);
@@ -836,6 +842,10 @@ int FieldHostC::Run()
     // The framework's set-up steps that no loaded library provides are recorded on the log.
     const ABL::RecordingCommandFactoryC oSetupStep4(ABL::SetupStateC::CMD_ContinueKind4);
     const ABL::RecordingCommandFactoryC oSetupStep5(ABL::SetupStateC::CMD_ContinueKind5);
+    // The framework's follow-up of a measuring error, while no loaded library provides one.
+    ABL::ControllerFactoryContainerC* poControllers = ABL::ControllerFactoryContainerC::Instance();
+    const bool bErrorFollowUp = poControllers->Register(
+        ABL::ErrorFollowUpControllerC::CTL_Id, [](long, long) { return new ABL::ErrorFollowUpControllerC(); });
     GUI::AppManagerC& oManager = GUI::AppManagerC::Instance();
     // A box may open while the application starts (e.g. to say why it cannot run). A
     // job-database error the application reports to the surveyor reaches him as the
@@ -850,6 +860,10 @@ int FieldHostC::Run()
     const std::optional<long> oExitCode = oManager.GetExitCode(m_oOptions.lApplicationId);
     // Whatever still runs belongs to the libraries and must go before they unload.
     oManager.DeleteApplications();
+    if (bErrorFollowUp)
+    {
+        poControllers->Unregister(ABL::ErrorFollowUpControllerC::CTL_Id);
+    }
     UnloadLibraries();
     if (!bCompleted)
     {

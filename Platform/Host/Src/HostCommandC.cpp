@@ -51,6 +51,8 @@ constexpr HostCommandDefS HOST_COMMANDS[] = {
      "keys a quick code of that kind into the survey screen shown"},
     {"ERRORS", ARG_Words, HostCommandC::CMD_Errors, "ERRORS <c> <i> <sigma-angle> <sigma-dist> <seed>",
      "instrument errors (mgon, mm) and the noise's seed"},
+    {"CAPABILITY", ARG_Words, HostCommandC::CMD_Capability, "CAPABILITY 2|8|16|0x800000 ON|OFF",
+     "switches an instrument capability: the distance keys, prism search, prism lock, low-visibility aiming"},
     {"TAP", ARG_Words, HostCommandC::CMD_Tap, "TAP <x> <y>", "taps the shown map at plot coordinates"},
     {"MAPKEY", ARG_Words, HostCommandC::CMD_MapKey, "MAPKEY <key>", "runs a key of the shown map"},
     {"MENU", ARG_Words, HostCommandC::CMD_Menu, "MENU <n>", "chooses the n-th entry of the shown map's context menu"},
@@ -257,6 +259,22 @@ HostCommandC HostCommandC::ParseWorld(KindE eKind, const std::string& strRest, c
     if (eKind == CMD_Setting)
     {
         return ParseSetting(vstrWords, strLine);
+    }
+    if (eKind == CMD_Capability)
+    {
+        const std::pair<const char*, double> aBits[] = {{"2", 2.0}, {"8", 8.0}, {"16", 16.0}, {"0X800000", 8388608.0}};
+        const std::string strBit = vstrWords.size() == 2 ? Upper(vstrWords[0]) : std::string();
+        const std::string strState = vstrWords.size() == 2 ? Upper(vstrWords[1]) : std::string();
+        for (const auto& [pszBit, dBit] : aBits)
+        {
+            if (strBit == pszBit && (strState == "ON" || strState == "OFF"))
+            {
+                oCommand.m_strName = strState;
+                oCommand.m_vdNumbers.push_back(dBit);
+                return oCommand;
+            }
+        }
+        return Invalid(strUsage, strLine);
     }
     if (eKind == CMD_Station || eKind == CMD_Target || eKind == CMD_Aim || eKind == CMD_QuickCode)
     {

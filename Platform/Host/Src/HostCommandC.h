@@ -32,6 +32,8 @@ public:
         CMD_Aim,
         CMD_QuickCode,
         CMD_Errors,
+        // An instrument capability switched on or off.
+        CMD_Capability,
         // The shown map: a tap at plot coordinates, a map key, an entry of its context
         // menu, and the list key of the focused line.
         CMD_Tap,

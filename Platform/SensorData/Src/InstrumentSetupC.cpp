@@ -100,7 +100,7 @@ bool MeasConfigC::SetReflectorHeight(float fHeight)
 
 bool MeasConfigC::SetEDMKind(int nKind)
 {
-    if (nKind != MeasDataC::EK_Prism && nKind != MeasDataC::EK_IR && nKind != MeasDataC::EK_RL)
+    if (nKind < MeasDataC::EK_Prism || nKind > MeasDataC::EK_LO)
     {
         return false;
     }
@@ -164,6 +164,28 @@ bool MeasConfigC::SetAveragingCount(unsigned short unCount)
     }
     m_unAveragingCount = unCount;
     return true;
+}
+
+const std::vector<MeasConfigC::ReflectorS>& MeasConfigC::GetReflectorDefs()
+{
+    static const std::vector<ReflectorS> s_vDefs = {
+        {StringC(L"Vorta Round Prism"), REFL_Prism, 0.0},  {StringC(L"Vorta Mini Prism"), REFL_Prism, 0.0175},
+        {StringC(L"Vorta 360 Prism"), REFL_Prism, 0.023},   {StringC(L"Reflective Tape"), REFL_Tape, 0.0344},
+        {StringC(L"Reflectorless"), REFL_Reflectorless, 0.0}};
+    return s_vDefs;
+}
+
+bool MeasConfigC::GetReflectorDef(const StringC& strName, ReflectorS& oDef)
+{
+    for (const ReflectorS& oKnown : GetReflectorDefs())
+    {
+        if (oKnown.strName == strName)
+        {
+            oDef = oKnown;
+            return true;
+        }
+    }
+    return false;
 }
 
 void MeasConfigC::SetCurrent(float fReflectorHeight)

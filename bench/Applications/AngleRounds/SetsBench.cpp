@@ -1,15 +1,29 @@
 // The sets model at its limits: 200 targets in 200 sets. The result view recomputes after
 // every switch, and the remeasure walk crosses every set to find what is missing. The
 // results go into a job: both quantities replaced (120,000 residual records at the limits,
-// one durable commit per quantity), and a point computed for every target.
+// one durable commit per quantity), and a point computed for every target. A group of 200
+// points is stored, read back and takes the targets' settings, and the map draws the
+// directions to 200 targets.
 #include "ABL/AppSystemInfoC.h"
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbPointS.h"
 #include "ODM/DbStorageC.h"
 #include "ODM/DbTransactionC.h"
+#include "ABL/GraphicsLayerC.h"
+#include "ABL/MapDialogC.h"
+#include "GUI/AppManagerC.h"
+#include "GUI/ApplicationC.h"
+#include "GUI/DateTime.h"
+#include "GUI/KeyC.h"
+#include "GUI/MessageDialogC.h"
+#include "GUI/TabbedDialogC.h"
 #include "SOA_ConfigModel.h"
+#include "SOA_DefMonitTimerDialogC.h"
+#include "SOA_MapViewController.h"
+#include "SOA_PointListModel.h"
 #include "SOA_ResultDynList.h"
+#include "SOA_SetsSurveyController.h"
 #include "TBL/StationSetupC.h"
 #include "SOA_Defs.h"
 #include "SOA_SetsModel.h"
@@ -19,7 +33,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <unistd.h>
 
@@ -206,6 +223,28 @@ public:
         oTransaction.Commit();
     }
 
+    // A group of that many job points of their own, in the order of their ids.
+    void FillGroup(SOA::PointsListsModelC& oGroup, unsigned short unPoints)
+    {
+        ODM::DbTransactionC oTransaction;
+        oTransaction.Begin(1, 0);
+        for (unsigned short t = 1; t <= unPoints; ++t)
+        {
+            ODM::DbPointS oPoint;
+            oPoint.m_strId = StringC::Format(L"T%u", t);
+            oPoint.m_dEast = 100.0 * std::cos(0.03 * t);
+            oPoint.m_dNorth = 100.0 * std::sin(0.03 * t);
+            oPoint.m_dHeight = 0.0;
+            oPoint.m_nDimension = 3;
+            SOA::PointInfoC oMember;
+            oMember.strPointId = oPoint.m_strId;
+            oMember.refPoint = m_oJob.StorePoint(oPoint);
+            oGroup.GetPoints().push_back(oMember);
+        }
+        oTransaction.Commit();
+    }
+    const std::filesystem::path& Dir() const { return m_oDir; }
+
 private:
     std::filesystem::path m_oDir;
     ODM::DbConnectionC m_oConnection;
@@ -282,4 +321,133 @@ void BM_ComputePoints(benchmark::State& oState)
     oState.counters["points"] = unStored;
 }
 BENCHMARK(BM_ComputePoints)->Unit(benchmark::kMillisecond);
+
+// A group of 200 points stored as a new group (the group's record and a link with the
+// settings of each point, in one transaction), and read back.
+void BM_SaveAndLoadList(benchmark::State& oState)
+{
+    BenchJobC oJob;
+    SOA::ConfigModelC* poConfig = new SOA::ConfigModelC();
+    poConfig->m_bSortByAngle = false;
+    SOA::SetsModelC* poModel = new SOA::SetsModelC(poConfig);
+    poModel->AddRef();
+    SOA::PointsListsModelC oGroup(poModel);
+    oJob.FillGroup(oGroup, TARGETS);
+    SOA::PointsListsModelC oRead(poModel);
+    unsigned nRun = 0;
+    double dSaveMs = 0.0;
+    double dLoadMs = 0.0;
+    for (auto _ : oState)
+    {
+        oGroup.GetListInfo().strName = StringC::Format(L"G%u", ++nRun);
+        const auto tStart = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(oGroup.SaveList(false));
+        const auto tSaved = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(oRead.LoadList(oGroup.GetListRef()));
+        const auto tLoaded = std::chrono::steady_clock::now();
+        dSaveMs += std::chrono::duration<double, std::milli>(tSaved - tStart).count();
+        dLoadMs += std::chrono::duration<double, std::milli>(tLoaded - tSaved).count();
+    }
+    oState.counters["save_ms"] = dSaveMs / static_cast<double>(nRun);
+    oState.counters["load_ms"] = dLoadMs / static_cast<double>(nRun);
+    oState.counters["points"] = static_cast<double>(oRead.GetPoints().size());
+    poModel->Release();
+}
+BENCHMARK(BM_SaveAndLoadList)->Unit(benchmark::kMillisecond);
+
+// The settings of 200 targets written back into a group of 200 entries when the sets end,
+// each target's entry searched from the group's first.
+void BM_StoreTargetSettings(benchmark::State& oState)
+{
+    BenchJobC oJob;
+    SOA::ConfigModelC* poConfig = new SOA::ConfigModelC();
+    poConfig->m_bSortByAngle = false;
+    poConfig->m_bUseLearnedAsSet = false;
+    SOA::SetsModelC* poModel = new SOA::SetsModelC(poConfig);
+    poModel->AddRef();
+    SOA::PointsListsModelC oGroup(poModel);
+    oJob.FillGroup(oGroup, TARGETS);
+    oGroup.GetListInfo().strName = StringC(L"Bench");
+    oGroup.SaveList(false);
+    oGroup.TransferToSetsModel();
+    for (auto _ : oState)
+    {
+        benchmark::DoNotOptimize(poModel->StoreTargetSettings(oGroup.GetListRef()));
+    }
+    oState.counters["targets"] = poModel->GetTargetCount();
+    poModel->Release();
+}
+BENCHMARK(BM_StoreTargetSettings)->Unit(benchmark::kMillisecond);
+
+// The map page of the sets survey: the directions of set 1 to 200 targets drawn, and the
+// page written as its SVG picture.
+void BM_DrawTargets(benchmark::State& oState)
+{
+    TPI::SimulatedInstrumentC::Instance().Reset();
+    BenchJobC oJob;
+    FullModelC oFull(SOA::MM_A1A2B2B1, TARGETS, 1);
+    // Set 1 measured, the survey standing at the start of set 2.
+    oFull.Model().SetSetsToMeasure(2);
+    auto* poSurvey = new SOA::SetsSurveyControllerC(&oFull.Model());
+    auto* poApplication = new GUI::ApplicationC();
+    poApplication->AddController(1, poSurvey, true);
+    GUI::AppManagerC::Instance().StartApplication(poApplication, 99090);
+    GUI::AppManagerC::Instance().DispatchEvents();
+    poSurvey->CancelMeasurement();
+    auto* poTabbed = dynamic_cast<GUI::TabbedDialogC*>(poSurvey->GetDialog(SOA::MapViewControllerC::DLG_Tabbed));
+    auto* poMap = poTabbed == nullptr ? nullptr
+                                      : dynamic_cast<ABL::MapDialogC*>(poTabbed->FindPage(SOA::MapViewControllerC::PAGE_Map));
+    if (poMap == nullptr)
+    {
+        oState.SkipWithError("no map page");
+        return;
+    }
+    size_t nBytes = 0;
+    for (auto _ : oState)
+    {
+        poSurvey->DrawTargets();
+        const std::string strSvg = poMap->ToSvg();
+        std::ofstream(oJob.Dir() / "map.svg") << strSvg;
+        nBytes = strSvg.size();
+    }
+    oState.counters["kilobytes"] = static_cast<double>(nBytes) / 1024.0;
+    const auto* poGraphics = dynamic_cast<const ABL::GraphicsLayerC*>(poMap->GetLayer(SOA::MapViewControllerC::LID_Graphics));
+    oState.counters["drawings"] = poGraphics == nullptr ? 0.0 : static_cast<double>(poGraphics->GetDrawingCount());
+    GUI::AppManagerC::Instance().DeleteApplications();
+}
+BENCHMARK(BM_DrawTargets)->Unit(benchmark::kMillisecond);
+
+// The check of a timer whose start lies a year back with an interval of one second: the
+// intervals passed are counted one by one, some 3*10^7 of them.
+void BM_ValidateTimer(benchmark::State& oState)
+{
+    SOA::ConfigModelC* poConfig = new SOA::ConfigModelC();
+    SOA::SetsModelC* poModel = new SOA::SetsModelC(poConfig);
+    poModel->AddRef();
+    SOA::PointsListsModelC* poGroup = new SOA::PointsListsModelC(poModel);
+    poGroup->AddRef();
+    GUI::AppManagerC::Instance().SetModalAnswer([](const GUI::MessageDialogC&) { return GUI::KeyC::Parse("F6"); });
+    {
+        SOA::DefMonitTimerDialogC oPage(poGroup);
+        oPage.OnDialogCreated();
+        poConfig->m_bTimerMonitor = true;
+        unsigned short unSets = 0;
+        for (auto _ : oState)
+        {
+            const double dNow = GUI::CurrentDate();
+            poConfig->m_dTimerStart = dNow - 365.0;
+            poConfig->m_dTimerEnd = dNow + 1.0 / 24.0;
+            poConfig->m_dTimerInterval = 1.0 / 86400.0;
+            long lFocus = 0;
+            benchmark::DoNotOptimize(oPage.ValidateTimer(lFocus, unSets));
+        }
+        // The count is kept in 16 bits, as the sets model holds it; the steps are a year's seconds.
+        oState.counters["steps"] = 365.0 * 86400.0;
+        oState.counters["sets"] = unSets;
+    }
+    GUI::AppManagerC::Instance().SetModalAnswer(nullptr);
+    poGroup->Release();
+    poModel->Release();
+}
+BENCHMARK(BM_ValidateTimer)->Unit(benchmark::kMillisecond);
 } // namespace

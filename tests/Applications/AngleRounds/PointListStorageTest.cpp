@@ -1,4 +1,6 @@
-#include "../../Platform/ABLTPS/TpsTestSupport.h"
+#include "PointGroupFixture.h"
+
+#include "ABL/ReportDbError.h"
 #include "ODM/DbApplicationC.h"
 #include "ODM/DbFaultC.h"
 #include "ODM/DbPointS.h"
@@ -17,71 +19,8 @@
 
 namespace
 {
-class PointListStorageTest : public TpsJobFixture
+class PointListStorageTest : public PointGroupFixture
 {
-protected:
-    void SetUp() override
-    {
-        TpsJobFixture::SetUp();
-        UTL::ClearAssertionReports();
-        m_poConfig = new SOA::ConfigModelC();
-        m_poConfig->m_bSortByAngle = false;
-        m_poModel = new SOA::SetsModelC(m_poConfig);
-        m_poModel->AddRef();
-        for (const wchar_t* pszId : {L"A", L"B", L"C"})
-        {
-            ODM::DbPointS oPoint;
-            oPoint.m_strId = StringC(pszId);
-            oPoint.m_dEast = 10.0 * static_cast<double>(m_vecPoints.size() + 1);
-            oPoint.m_dNorth = 5.0;
-            oPoint.m_dHeight = 1.0;
-            oPoint.m_nDimension = 3;
-            m_vecPoints.push_back(m_oJob.StorePoint(oPoint));
-        }
-    }
-    void TearDown() override
-    {
-        m_poModel->Release();
-        TpsJobFixture::TearDown();
-    }
-    // A group of the job points, named, the second point with settings of its own.
-    void Fill(SOA::PointsListsModelC& oList, const wchar_t* pszName, size_t nPoints = 3)
-    {
-        oList.GetListInfo().strName = StringC(pszName);
-        oList.GetPoints().clear();
-        const wchar_t* apszIds[] = {L"A", L"B", L"C"};
-        for (size_t n = 0; n < nPoints; ++n)
-        {
-            SOA::PointInfoC oPoint;
-            oPoint.strPointId = StringC(apszIds[n]);
-            oPoint.refPoint = m_vecPoints[n];
-            oPoint.bAutoSurvey = n != 0;
-            if (n == 1)
-            {
-                oPoint.bHasTargetHeight = true;
-                oPoint.dTargetHeight = 1.75;
-                oPoint.bHasEDMKind = true;
-                oPoint.eEDMKind = 3;
-                oPoint.bHasTargetFromDb = true;
-                oPoint.bTargetFromDb = false;
-            }
-            oList.GetPoints().push_back(oPoint);
-        }
-    }
-    std::vector<std::string> Ids(SOA::PointsListsModelC& oList)
-    {
-        std::vector<std::string> vIds;
-        for (const SOA::PointInfoC& oPoint : oList.GetPoints())
-        {
-            vIds.push_back(oPoint.strPointId.ToUtf8());
-        }
-        return vIds;
-    }
-    std::vector<ODM::DbObjectC> Lists() const { return m_oJob.FindApplications(10200); }
-
-    SOA::ConfigModelC* m_poConfig = nullptr;
-    SOA::SetsModelC* m_poModel = nullptr;
-    std::vector<ODM::DbObjectC> m_vecPoints;
 };
 
 TEST_F(PointListStorageTest, AStoredGroupReadsBackWithItsOwnSettingsAndTheConfigurationsForTheOthers)
@@ -271,5 +210,37 @@ TEST_F(PointListStorageTest, TheTargetsSettingsGoIntoTheFirstEntryOfTheirPointOn
     EXPECT_EQ(1.75, oRead.GetPoints()[2].dTargetHeight) << "the second entry of B keeps its settings";
     EXPECT_EQ(3, oRead.GetPoints()[2].eEDMKind);
     EXPECT_NE(2.25, oRead.GetPoints()[0].dTargetHeight);
+}
+} // namespace
+
+namespace
+{
+TEST_F(PointListStorageTest, SettingsTheJobRefusesReachTheSurveyor)
+{
+    SOA::PointsListsModelC oList(m_poModel);
+    Fill(oList, L"North");
+    ASSERT_EQ(SOA::PointsListsModelC::SL_Ok, oList.SaveList(false));
+    ASSERT_TRUE(oList.TransferToSetsModel());
+    const unsigned long ulReports = ABL::GetDbErrorReportCount();
+    ODM::DbFaultC::FailAt("SetField");
+    EXPECT_FALSE(m_poModel->StoreTargetSettings(oList.GetListRef()));
+    EXPECT_EQ(ulReports + 1, ABL::GetDbErrorReportCount()) << "shown, not only logged";
+}
+} // namespace
+
+namespace
+{
+TEST_F(PointListStorageTest, ALoadedGroupGivesTheSetsModelItsName)
+{
+    SOA::PointsListsModelC oNorth(m_poModel);
+    Fill(oNorth, L"North");
+    ASSERT_EQ(SOA::PointsListsModelC::SL_Ok, oNorth.SaveList(false));
+    SOA::PointsListsModelC oSouth(m_poModel);
+    Fill(oSouth, L"South");
+    ASSERT_EQ(SOA::PointsListsModelC::SL_Ok, oSouth.SaveList(false));
+    SOA::PointsListsModelC oRead(m_poModel);
+    ASSERT_TRUE(oRead.LoadList(oNorth.GetListRef()));
+    EXPECT_EQ(oNorth.GetListRef(), m_poModel->GetPointGroup());
+    EXPECT_EQ("North", m_poModel->GetPointGroupName().ToUtf8());
 }
 } // namespace

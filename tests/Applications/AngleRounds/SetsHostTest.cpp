@@ -8,6 +8,8 @@
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbPointS.h"
 #include "ODM/DbStorageC.h"
+#include "SOA_DbPointAccessorC.h"
+#include "SOA_PointListCatalogue.h"
 
 #include <boost/property_tree/ptree.hpp>
 
@@ -18,6 +20,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 #include <sstream>
 #include <unistd.h>
 
@@ -153,27 +156,16 @@ TEST_F(SetsHostTest, TwoSetsAreMeasuredAndAThriceFailedSightIsRecordedAsNotMeasu
     EXPECT_NE(std::string::npos, Log().find("SoaMeasErrorHandlerC::HandleMeasError( 8, 0 )"));
 }
 
-TEST_F(SetsHostTest, InTimerModeEachSetWaitsUntilTheTimerEndsTheWait)
+TEST_F(SetsHostTest, AnInstrumentWithoutDistanceKeysOrPrismSearchMeasuresTheSetsAsAimed)
 {
-    const std::vector<ptree> vScreens = Walk("sets-timer.keys");
+    const std::vector<ptree> vScreens = Walk("sets-capability.keys");
     ASSERT_FALSE(vScreens.empty());
-    std::vector<size_t> vnWaits;
-    for (size_t n = 0; n < vScreens.size(); ++n)
-    {
-        if (Box(vScreens[n]) == 5928 && (vnWaits.empty() || vnWaits.back() + 1 != n))
-        {
-            vnWaits.push_back(n);
-        }
-    }
-    ASSERT_EQ(2u, vnWaits.size()) << "one wait before each set";
-    EXPECT_EQ("Waiting for the start of the next set.", vScreens[vnWaits[0]].get<std::string>("screen.box.text"));
+    EXPECT_TRUE(vScreens[HostJson::Find(vScreens, "CAPABILITY 2 OFF")].get<bool>("taken"));
+    EXPECT_EQ("- DIST REC SKIP PAUSE - HELP - - - END -", Keys(vScreens[HostJson::Find(vScreens, "F1")]));
     const ptree& oEnd = vScreens[HostJson::Find(vScreens, "DUMP")];
-    EXPECT_EQ("2", HostJson::ValueLabelled(oEnd, "Complete sets"));
+    EXPECT_EQ("1", HostJson::ValueLabelled(oEnd, "Complete sets"));
     EXPECT_EQ(0, oEnd.get<int>("screen.assertions"));
-    const std::string strLog = Log();
-    EXPECT_NE(std::string::npos, strLog.find("Waiting for measure next set 0:00:30 [h:min:sec]"));
-    EXPECT_NE(std::string::npos, strLog.find("Let's go, start measure!"));
-    EXPECT_EQ((std::map<std::string, int>{{"A", 5}, {"B", 5}, {"C", 5}, {"ST", 1}}), Points());
+    EXPECT_EQ((std::map<std::string, int>{{"A", 3}, {"B", 3}, {"C", 3}, {"ST", 1}}), Points());
 }
 
 TEST_F(SetsHostTest, APointTheJobRefusesShowsTheErrorAndItsTargetIsMeasuredAgainAndAQuickCodeRunsItsCommand)
@@ -195,8 +187,8 @@ TEST_F(SetsHostTest, APointTheJobRefusesShowsTheErrorAndItsTargetIsMeasuredAgain
     EXPECT_NE(std::string::npos, Log().find("command 38: station TOP"));
 }
 
-// The job of the results walk: its readings as the reference script takes them, and its
-// result records by kind.
+// The job after a walk: its readings as the reference script takes them, its result
+// records by kind, the points linked to the measuring and the entries of its groups.
 class SetsResultsJob
 {
 public:
@@ -262,6 +254,28 @@ public:
         }
         return mCounts;
     }
+    // The ids of the points the measuring's record links to, each link's point once.
+    std::vector<std::string> LinkedPoints(std::set<unsigned long>& setUniqueIds)
+    {
+        std::vector<std::string> vIds;
+        const std::vector<ODM::DbObjectC> vApplSets = m_oJob.FindApplications(10090);
+        for (const ODM::DbGenericResultC& oLink : m_oJob.ListLinks(vApplSets.back(), "ApplSetsPoint"))
+        {
+            ODM::DbPointS oPoint;
+            m_oJob.LoadPoint(oLink.GetPointRef(), oPoint);
+            setUniqueIds.insert(oPoint.m_ulUniqueId);
+            vIds.push_back(oPoint.m_strId.ToUtf8());
+        }
+        return vIds;
+    }
+    // The entries of the group of that name.
+    std::vector<ODM::DbGenericResultC> Entries(const wchar_t* pszName)
+    {
+        ODM::DbObjectC oGroup;
+        EXPECT_TRUE(SOA::FindPointList(&m_oJob, StringC(pszName), oGroup));
+        return m_oJob.ListLinks(oGroup, "SetList");
+    }
+    ODM::DbDatabaseC& Job() { return m_oJob; }
     ODM::DbPointS Point(const wchar_t* pszId) const
     {
         ODM::DbPointS oPoint;
@@ -383,5 +397,194 @@ TEST_F(SetsHostTest, TheResultsOfTheSetsAreViewedSwitchedStoredAndTurnedIntoPoin
         EXPECT_NEAR(vPlace[1], oPoint.m_dNorth, 1e-6) << nTarget;
         EXPECT_NEAR(vPlace[2], oPoint.m_dHeight, 1e-6) << nTarget;
     }
+}
+TEST_F(SetsHostTest, AGroupIsStoredChosenFromTheCatalogueMeasuredAndKeepsTheTargetsSettings)
+{
+    const std::vector<ptree> vScreens = Walk("sets-groups.keys");
+    ASSERT_FALSE(vScreens.empty());
+    const size_t nStored = HostJson::Find(vScreens, "F3");
+    EXPECT_EQ("Group North stored with 3 points.", vScreens[nStored].get<std::string>("screen.message"));
+    EXPECT_EQ("A group of that name is stored already.",
+              vScreens[HostJson::Find(vScreens, "F3", nStored + 1)].get<std::string>("screen.message"));
+    const ptree& oCatalogue = vScreens[HostJson::Find(vScreens, "F4")];
+    EXPECT_EQ("Point groups", Title(oCatalogue));
+    EXPECT_EQ("CONT - - DEL - - - - - - - -", Keys(oCatalogue));
+    std::string strRows;
+    const ptree oTable = HostJson::LineOf(oCatalogue, 0);
+    for (const auto& oRow : oTable.get_child("rows"))
+    {
+        for (const auto& oCell : oRow.second.get_child("cells"))
+        {
+            strRows += oCell.second.get_value<std::string>() + " ";
+        }
+    }
+    EXPECT_EQ("North 3 South 3 ", strRows);
+    const ptree& oChosen = vScreens[HostJson::Find(vScreens, "F1", HostJson::Find(vScreens, "F4"))];
+    EXPECT_EQ("Group South handed over: 3 targets.", oChosen.get<std::string>("screen.message"));
+    const ptree& oEnd = vScreens[HostJson::Find(vScreens, "DUMP")];
+    EXPECT_EQ("1", HostJson::ValueLabelled(oEnd, "Complete sets"));
+    EXPECT_EQ(0, oEnd.get<int>("screen.assertions"));
+
+    SetsResultsJob oJob(m_oRoot);
+    std::set<unsigned long> setUniqueIds;
+    std::vector<std::string> vLinked = oJob.LinkedPoints(setUniqueIds);
+    std::sort(vLinked.begin(), vLinked.end());
+    EXPECT_EQ((std::vector<std::string>{"A", "A", "B", "B", "C", "C"}), vLinked) << "one point per face measurement";
+    EXPECT_EQ(6u, setUniqueIds.size()) << "each observation on a point of its own";
+    // The targets' settings went back into the chosen group's entries, in the group's order.
+    std::string strEntries;
+    for (const ODM::DbGenericResultC& oEntry : oJob.Entries(L"South"))
+    {
+        SOA::DbPointAccessorC oRecord(&oJob.Job());
+        oRecord.Attach(oEntry);
+        ODM::DbPointS oPoint;
+        oJob.Job().LoadPoint(oEntry.GetPointRef(), oPoint);
+        EXPECT_TRUE(oRecord.HasTargetHeight() && oRecord.HasEDMKind() && oRecord.HasMeasureMode());
+        EXPECT_EQ(1, oRecord.GetTargetAimingMod()) << "measured with target aiming";
+        strEntries += oPoint.m_strId.ToUtf8();
+    }
+    EXPECT_EQ("ABC", strEntries);
+}
+
+TEST_F(SetsHostTest, InTimerModeEachSetWaitsUntilTheTimerEndsTheWait)
+{
+    const std::vector<ptree> vScreens = Walk("sets-timer.keys");
+    ASSERT_FALSE(vScreens.empty());
+    std::vector<size_t> vnWaits;
+    for (size_t n = 0; n < vScreens.size(); ++n)
+    {
+        if (Box(vScreens[n]) == 5928 && (vnWaits.empty() || vnWaits.back() + 1 != n))
+        {
+            vnWaits.push_back(n);
+        }
+    }
+    ASSERT_EQ(2u, vnWaits.size()) << "one wait before each set";
+    EXPECT_EQ("Waiting for the start of the next set.", vScreens[vnWaits[0]].get<std::string>("screen.box.text"));
+    const ptree& oEnd = vScreens[HostJson::Find(vScreens, "DUMP")];
+    EXPECT_EQ("2", HostJson::ValueLabelled(oEnd, "Complete sets"));
+    EXPECT_EQ(0, oEnd.get<int>("screen.assertions"));
+    const std::string strLog = Log();
+    EXPECT_NE(std::string::npos, strLog.find("Waiting for measure next set 0:00:30 [h:min:sec]"));
+    EXPECT_NE(std::string::npos, strLog.find("Let's go, start measure!"));
+    EXPECT_EQ((std::map<std::string, int>{{"A", 5}, {"B", 5}, {"C", 5}, {"ST", 1}}), Points());
+    // The standard deviations on the start page are those of the readings the points keep.
+    SetsResultsJob oJob(m_oRoot);
+    const auto mReference = Reference(m_oRoot, oJob.Readings("set 1 1 1\nset 2 1 1\n", false));
+    ASSERT_EQ(1u, mReference.count("sd_hz 0")) << "the reference script ran";
+    EXPECT_GT(mReference.at("sd_hz 0")[0], 0.0);
+    EXPECT_NEAR(mReference.at("sd_hz 0")[0], Raw(oEnd, 11), 1e-12);
+    EXPECT_NEAR(mReference.at("sd_v 0")[0], Raw(oEnd, 12), 1e-12);
+}
+
+TEST_F(SetsHostTest, AStoredGroupIsMeasuredInASeriesByNumberWithTheStoredConfigurationAndTwoMoreSets)
+{
+    const std::vector<ptree> vScreens = Walk("sets-series.keys");
+    ASSERT_FALSE(vScreens.empty());
+    const ptree& oInput = vScreens[HostJson::Find(vScreens, "F5")];
+    EXPECT_EQ("Number of sets", Title(oInput));
+    EXPECT_EQ("1", HostJson::LineOf(oInput, 1).get<std::string>("value")) << "one set proposed";
+    EXPECT_EQ("3", HostJson::LineOf(oInput, 2).get<std::string>("value")) << "the group's points";
+    EXPECT_EQ("CONT - - - - - - CONF - - - -", Keys(oInput));
+    const size_t nFirstRun = HostJson::Find(vScreens, "F1", HostJson::Find(vScreens, "TEXT 2"));
+    EXPECT_EQ("Set 1/2  Target 1/3", Title(vScreens[nFirstRun]));
+    const size_t nSummary = HostJson::Find(vScreens, "WAIT 60000", nFirstRun);
+    EXPECT_EQ("Measured sets", Title(vScreens[nSummary]));
+    const ptree& oChoice = vScreens[nSummary + 2];
+    EXPECT_EQ("2 sets measured.", HostJson::LineOf(oChoice, 100).get<std::string>("value"));
+    // Back on the input from "measure more sets": nothing proposed, the method fixed.
+    const ptree& oAgain = vScreens[nSummary + 3];
+    EXPECT_EQ("Number of sets", Title(oAgain));
+    EXPECT_EQ("0", HostJson::LineOf(oAgain, 1).get<std::string>("value"));
+    EXPECT_EQ("Set 3/4  Target 1/3", Title(vScreens[nSummary + 5]));
+    const ptree& oEnd = vScreens[HostJson::Find(vScreens, "DUMP")];
+    EXPECT_EQ("Measured sets", Title(oEnd));
+    std::string strRows;
+    const ptree oTable = HostJson::LineOf(oEnd, 0);
+    for (const auto& oRow : oTable.get_child("rows"))
+    {
+        strRows += oRow.second.get_child("cells").begin()->second.get_value<std::string>() + " " +
+                   std::next(oRow.second.get_child("cells").begin())->second.get_value<std::string>() + " ";
+    }
+    EXPECT_EQ("A 4/4 B 4/4 C 4/4 ", strRows);
+    const ptree& oBack = vScreens[HostJson::Find(vScreens, "DUMP", HostJson::Find(vScreens, "DUMP") + 1)];
+    EXPECT_EQ("Series ended with 2.", oBack.get<std::string>("screen.message"));
+    EXPECT_EQ("4", HostJson::ValueLabelled(oBack, "Complete sets"));
+    EXPECT_EQ(0, oBack.get<int>("screen.assertions"));
+    EXPECT_EQ((std::map<std::string, int>{{"A", 9}, {"B", 9}, {"C", 9}, {"ST", 1}}), Points());
+    // SHIFT F2: the configuration's tolerances, widened and stored with F1, are those of the
+    // next run.
+    EXPECT_EQ("Parameters", HostJson::ActiveTab(vScreens[HostJson::Find(vScreens, "SHIFT F2")]));
+    const ptree& oConfig = vScreens[HostJson::Find(vScreens, "RIGHT", HostJson::Find(vScreens, "SHIFT F2"))];
+    EXPECT_EQ("Tolerances", HostJson::ActiveTab(oConfig));
+    EXPECT_EQ("0.0050", HostJson::LineOf(oConfig, 2).get<std::string>("value"));
+    // The defaults page: aiming off at a prism is asked about on F1, AIM switches it on again.
+    const ptree& oDefaults = vScreens[HostJson::Find(vScreens, "SELECT 0")];
+    EXPECT_EQ("Defaults", HostJson::ActiveTab(oDefaults));
+    EXPECT_EQ("Vorta Round Prism", HostJson::LineOf(oDefaults, 2).get<std::string>("value"));
+    EXPECT_EQ("Off", HostJson::LineOf(oDefaults, 6).get<std::string>("value"));
+    std::vector<long> vlIds;
+    for (const auto& oLine : oDefaults.get_child("screen.lines"))
+    {
+        vlIds.push_back(oLine.second.get<long>("id"));
+    }
+    EXPECT_EQ((std::vector<long>{0, 1, 2, 3, 4, 6, 9}), vlIds) << "no low visibility, precise aiming or view without aiming";
+    const ptree& oQuestion = vScreens[HostJson::Find(vScreens, "(message box)", HostJson::Find(vScreens, "SELECT 0"))];
+    EXPECT_EQ(5917, Box(oQuestion));
+    EXPECT_EQ("Target aiming is off although the reflector is a prism. Switch target aiming on?",
+              oQuestion.get<std::string>("screen.box.text"));
+    const std::vector<ptree> vNext = Walk("sets-series-again.keys");
+    ASSERT_FALSE(vNext.empty());
+    const ptree& oStored = vNext[HostJson::Find(vNext, "DUMP")];
+    EXPECT_EQ("Tolerances", HostJson::ActiveTab(oStored));
+    EXPECT_EQ("0.0100", HostJson::LineOf(oStored, 2).get<std::string>("value"));
+    EXPECT_EQ("0.0100", HostJson::LineOf(oStored, 3).get<std::string>("value"));
+    EXPECT_EQ(0, oStored.get<int>("screen.assertions"));
+    const ptree& oAiming = vNext[HostJson::Find(vNext, "RIGHT", HostJson::Find(vNext, "DUMP"))];
+    EXPECT_EQ("Defaults", HostJson::ActiveTab(oAiming));
+    EXPECT_EQ("Aim", HostJson::LineOf(oAiming, 6).get<std::string>("value"));
+}
+
+TEST_F(SetsHostTest, ASeriesByATimerInFaceOneMeasuresOneSetAnIntervalAndEndsInTheSummary)
+{
+    const std::vector<ptree> vScreens = Walk("sets-series-timer.keys");
+    ASSERT_FALSE(vScreens.empty());
+    const ptree& oTimer = vScreens[HostJson::Find(vScreens, "F5")];
+    EXPECT_EQ("Sets by a timer", Title(oTimer));
+    EXPECT_EQ("08:00:30", HostJson::LineOf(oTimer, 2).get<std::string>("value")) << "30 s from now";
+    EXPECT_EQ("01:00:00", HostJson::LineOf(oTimer, 5).get<std::string>("value"));
+    EXPECT_EQ("08:02:30", HostJson::LineOf(vScreens[HostJson::Find(vScreens, "TEXT 08:02:30")], 4).get<std::string>("value"));
+    std::vector<size_t> vnWaits;
+    for (size_t n = 0; n < vScreens.size(); ++n)
+    {
+        if (Box(vScreens[n]) == 5928 && (vnWaits.empty() || vnWaits.back() + 1 != n))
+        {
+            vnWaits.push_back(n);
+        }
+    }
+    EXPECT_EQ(3u, vnWaits.size()) << "one wait before each set";
+    const long lFaceOne = std::count_if(vScreens.begin(), vScreens.end(), [](const ptree& oScreen) {
+        return Box(oScreen) == 5915 && oScreen.get<std::string>("command") == "(message box)";
+    });
+    EXPECT_EQ(1, lFaceOne) << "face 1 only announced on F1";
+    const ptree& oEnd = vScreens[HostJson::Find(vScreens, "DUMP")];
+    EXPECT_EQ("Measured sets", Title(oEnd));
+    const ptree oTable = HostJson::LineOf(oEnd, 0);
+    std::string strRows;
+    for (const auto& oRow : oTable.get_child("rows"))
+    {
+        strRows += oRow.second.get_child("cells").begin()->second.get_value<std::string>() + " " +
+                   std::next(oRow.second.get_child("cells").begin())->second.get_value<std::string>() + " ";
+    }
+    EXPECT_EQ("A 3/3 B 3/3 C 3/3 ", strRows);
+    const auto itBack = std::find_if(vScreens.begin(), vScreens.end(), [](const ptree& oScreen) {
+        return oScreen.get<std::string>("screen.message", "") == "Series ended with 2.";
+    });
+    ASSERT_NE(vScreens.end(), itBack);
+    const ptree& oBack = *itBack;
+    EXPECT_EQ("3", HostJson::ValueLabelled(oBack, "Complete sets"));
+    EXPECT_EQ(0, oBack.get<int>("screen.assertions"));
+    EXPECT_NE(std::string::npos, Log().find("Waiting for measure next set 0:00:30 [h:min:sec]"));
+    // Face 1 only: one point a target and set.
+    EXPECT_EQ((std::map<std::string, int>{{"A", 4}, {"B", 4}, {"C", 4}, {"ST", 1}}), Points());
 }
 } // namespace

@@ -66,10 +66,17 @@ TEST(ComboLineCtrlTest, EachKindHasItsOwnInputPart)
         EXPECT_EQ(oCase.bComboBox, oLine.GetComboBoxInputCtrl() != nullptr);
         EXPECT_EQ(3, oLine.GetId());
     }
-    ComboLineCtrlC oUnknown(7);
-    EXPECT_FALSE(ComboLineCtrlC::IsKnownInputType(7));
+    ComboLineCtrlC oUnknown(4);
+    EXPECT_FALSE(ComboLineCtrlC::IsKnownInputType(4));
     EXPECT_EQ(ComboLineCtrlC::IC_String, oUnknown.GetInputType());
-    EXPECT_FALSE(oUnknown.SetInputInputControlType(7));
+    EXPECT_FALSE(oUnknown.SetInputInputControlType(4));
+    // A date and a time are number parts over the framework's day count.
+    for (const short nKind : {ComboLineCtrlC::IC_Date, ComboLineCtrlC::IC_Time})
+    {
+        const ComboLineCtrlC oLine(nKind);
+        EXPECT_EQ(nKind, oLine.GetInputType());
+        EXPECT_NE(nullptr, nKind == ComboLineCtrlC::IC_Date ? oLine.GetDateInputCtrl() : oLine.GetTimeInputCtrl());
+    }
     EXPECT_TRUE(oUnknown.SetInputInputControlType(ComboLineCtrlC::IC_Distance));
     EXPECT_NE(nullptr, oUnknown.GetDistanceInputCtrl());
     EXPECT_EQ(nullptr, oUnknown.GetStringInputCtrl());

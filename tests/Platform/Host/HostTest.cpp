@@ -299,6 +299,11 @@ TEST_F(HostTest, WorldCommandsTakeTheirNumbersOrStopTheRunWithTheLine)
         {"ERRORS 1 2 3 4 5.5\nESC\n", "line 1: the seed is a whole number"},
         {"ERRORS 1 2 3 4 -5\nESC\n", "line 1: the seed cannot be negative"},
         {"FAIL AIMS\nESC\n", "line 1: usage: FAIL"},
+        {"CAPABILITY 2 OFF\ncapability 0x800000 off\nCAPABILITY 8 on\nCAPABILITY 16 OFF\nESC\n", nullptr},
+        {"CAPABILITY 4 ON\nESC\n", "line 1: usage: CAPABILITY"},
+        {"CAPABILITY 2\nESC\n", "line 1: usage: CAPABILITY"},
+        {"CAPABILITY 2 YES\nESC\n", "line 1: usage: CAPABILITY"},
+        {"CAPABILITY 2 ON 1\nESC\n", "line 1: usage: CAPABILITY"},
         {"setting coordinates ne\nSETTING DIRECTION 3\nSETTING Coordinates EN\nESC\n", nullptr},
         {"SETTING\nESC\n", "line 1: usage: SETTING"},
         {"SETTING COORDINATES\nESC\n", "line 1: usage: SETTING"},
@@ -488,7 +493,7 @@ TEST_F(HostTest, HelpListsTheCommands)
     ASSERT_EQ(0, oRun.nStatus) << oRun.strErr;
     for (const char* pszCommand : {"SHIFT F1", "ESC", "ENTER", "TEXT <value>", "SELECT <id>", "WAIT <ms>", "DUMP", "HELP", "STATION", "PRISM",
                                  "MOVE", "GROUND", "FAIL", "TARGET <id>", "AIM <id>", "ERRORS", "TAP <x> <y>", "MAPKEY <key>", "MENU <n>", "LIST",
-                                 "SETTING COORDINATES EN|NE"})
+                                 "SETTING COORDINATES EN|NE", "CAPABILITY"})
     {
         EXPECT_NE(std::string::npos, oRun.strOut.find(pszCommand)) << pszCommand;
     }

@@ -71,6 +71,7 @@ public:
 
     explicit PointsListsModelC(SetsModelC* poSetsModel);
 
+    SetsModelC* GetSetsModel() const { return m_pSetModel; }
     std::vector<PointInfoC>& GetPoints() { return m_vecPoints; }
     PointListInfoC& GetListInfo() { return m_oListInfo; }
     const ODM::DbObjectC& GetListRef() const { return m_oListRef; }

@@ -1,7 +1,6 @@
 // Storing point groups in the measurement job and reading them back.
 #include "SOA_PointListModel.h"
 
-#include "ABL/AppSystemInfoC.h"
 #include "ABL/ReportDbError.h"
 #include "ODM/DbApplicationC.h"
 #include "ODM/DbDatabaseC.h"
@@ -12,6 +11,7 @@
 #include "SOA_ConfigModel.h"
 #include "SOA_DbPointAccessorC.h"
 #include "SOA_DbPointsListsAccessor.h"
+#include "SOA_PointListCatalogue.h"
 #include "SOA_SetsModel.h"
 #include "UTL/Report.h"
 
@@ -21,13 +21,9 @@ namespace
 {
 constexpr const wchar_t* LIST_OBJECT_NAME = L"ApplSetsList";
 constexpr long LIST_OBJECT_VERSION = 2;
-constexpr long LIST_APPL_TYPE = 10200;
 constexpr const char* LIST_LINK = SetsModelC::POINT_GROUP_LINK;
 
-ODM::DbDatabaseC* ListJob()
-{
-    return ABL::AppSystemInfoC::Instance()->GetJobDatabase(ABL::AppSystemInfoC::JM_MeasJob);
-}
+ODM::DbDatabaseC* ListJob() { return PointListJob(nullptr); }
 
 void ReportFailure(const ODM::DbErrorC& oError)
 {
@@ -36,39 +32,7 @@ void ReportFailure(const ODM::DbErrorC& oError)
 }
 } // namespace
 
-bool PointsListsModelC::ListExists(const StringC& strName) const
-{
-    ODM::DbDatabaseC* poJob = ListJob();
-    if (poJob == nullptr)
-    {
-        return false;
-    }
-    try
-    {
-        // Asked while a group is stored, the search reads in that store's transaction.
-        ODM::DbTransactionC oTransaction;
-        if (ODM::DbTransactionC::CurrentActive() == nullptr)
-        {
-            oTransaction.Begin(0, 0);
-        }
-        for (const ODM::DbObjectC& oList : poJob->FindApplications(LIST_APPL_TYPE))
-        {
-            DbPointsListsAccessor oRecord(poJob);
-            oRecord.Attach(oList);
-            StringC strListName;
-            oRecord.GetName(strListName);
-            if (strName.IsEmpty() || strListName == strName)
-            {
-                return true;
-            }
-        }
-    }
-    catch (const ODM::DbErrorC& oError)
-    {
-        ReportFailure(oError);
-    }
-    return false;
-}
+bool PointsListsModelC::ListExists(const StringC& strName) const { return PointListExists(ListJob(), strName); }
 
 int PointsListsModelC::SaveList(bool bExisting)
 {
@@ -128,7 +92,7 @@ int PointsListsModelC::CreateList(ODM::DbObjectC& oListRef)
     {
         ODM::DbTransactionC oTransaction;
         oTransaction.Begin(1, 0);
-        ODM::DbApplicationC oObject(StringC(LIST_OBJECT_NAME), LIST_OBJECT_VERSION, LIST_APPL_TYPE);
+        ODM::DbApplicationC oObject(StringC(LIST_OBJECT_NAME), LIST_OBJECT_VERSION, POINT_LIST_APPL_TYPE);
         const double dNow = ODM::DbStorageC::Now();
         oObject.SetCreationTime(dNow);
         oObject.SetModificationTime(dNow);
@@ -282,7 +246,6 @@ bool PointsListsModelC::LoadList(const ODM::DbObjectC& oListRef)
         return false;
     }
     m_vecPoints.clear();
-    SetCurrentList(oListRef);
     try
     {
         ODM::DbTransactionC oTransaction;
@@ -327,6 +290,8 @@ bool PointsListsModelC::LoadList(const ODM::DbObjectC& oListRef)
             m_vecPoints.push_back(oPoint);
         }
         oTransaction.Commit();
+        // The group becomes current once its record is read: the sets model takes its name.
+        SetCurrentList(oListRef);
     }
     catch (const ODM::DbErrorC& oError)
     {
@@ -341,12 +306,7 @@ bool PointsListsModelC::LoadList(const ODM::DbObjectC& oListRef)
 
 void PointsListsModelC::ReadListRecord(const ODM::DbObjectC& oListRef)
 {
-    DbPointsListsAccessor oRecord(ListJob());
-    oRecord.Attach(oListRef);
-    oRecord.GetName(m_oListInfo.strName);
-    m_oListInfo.bAutoSort = oRecord.GetAutoSort();
-    m_oListInfo.eAutoSurveyMode = oRecord.GetAutoSurvey() ? PointListInfoC::ASM_Automatic : PointListInfoC::ASM_Manual;
-    m_oListInfo.unPointCount = oRecord.GetPts();
+    m_oListInfo = ReadPointListInfo(*ListJob(), oListRef);
     m_vecPoints.reserve(m_oListInfo.unPointCount);
 }
 

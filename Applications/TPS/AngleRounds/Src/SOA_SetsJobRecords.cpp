@@ -13,6 +13,8 @@
 #include "SOA_DbPointAccessorC.h"
 #include "UTL/Report.h"
 
+#include <algorithm>
+
 namespace SOA
 {
 namespace
@@ -127,18 +129,23 @@ bool SetsModelC::StoreTargetSettings(const ODM::DbObjectC& oPointGroup)
             oTransaction.Begin(1, 0);
         }
         const std::vector<ODM::DbGenericResultC> vecEntries = poJob->ListLinks(oPointGroup, POINT_GROUP_LINK);
+        // Each entry's point is read once, not once for every target searched.
+        std::vector<StringC> vecEntryIds;
+        vecEntryIds.reserve(vecEntries.size());
+        for (const ODM::DbGenericResultC& oEntry : vecEntries)
+        {
+            ODM::DbPointS oPoint;
+            vecEntryIds.push_back(poJob->LoadPoint(oEntry.GetPointRef(), oPoint) ? oPoint.m_strId : StringC());
+        }
         for (unsigned short unTarget = 1; unTarget <= GetTargetCount(TK_All); ++unTarget)
         {
             const TargetS& vTarget = *GetTarget(unTarget);
-            for (const ODM::DbGenericResultC& oEntry : vecEntries)
+            const auto itEntry = std::find_if(vecEntryIds.begin(), vecEntryIds.end(), [&](const StringC& strId) {
+                return !strId.IsEmpty() && strId == vTarget.m_strPointId;
+            });
+            if (itEntry != vecEntryIds.end())
             {
-                ODM::DbPointS oPoint;
-                if (!poJob->LoadPoint(oEntry.GetPointRef(), oPoint) || !(oPoint.m_strId == vTarget.m_strPointId))
-                {
-                    continue;
-                }
-                WriteTargetSettings(vTarget, oEntry);
-                break;
+                WriteTargetSettings(vTarget, vecEntries[static_cast<size_t>(itEntry - vecEntryIds.begin())]);
             }
         }
         if (oTransaction.Is_active())
@@ -151,6 +158,7 @@ bool SetsModelC::StoreTargetSettings(const ODM::DbObjectC& oPointGroup)
         UTL_LOG(UTL::LOG_Error, "Exception catched (%d)\n", static_cast<int>(oError.GetCode()));
         UTL_LOG(UTL::LOG_Error, "Error string: (%s)\n", oError.GetText());
         UTL_ASSERT_TEXT("false");
+        ABL::ReportDbError(oError, true);
         return false;
     }
     return true;

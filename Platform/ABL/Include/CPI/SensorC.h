@@ -25,7 +25,26 @@ public:
     // is not there or a kind of file without a folder.
     bool GetPath(unsigned long ulDevice, FileTypeE eType, StringC& strPath) const;
 
+    // The instrument's feature words: the measuring features (0x8 automatic survey of
+    // targets, 0x10 automatic target aiming, 0x800000 precise aiming) and the sensor's own
+    // (0x8 monitoring by a timer). A run starts with all of them; a test or a run may
+    // switch one off.
+    static constexpr unsigned long FEAT_AutoSurvey = 0x8;
+    static constexpr unsigned long FEAT_TargetAiming = 0x10;
+    static constexpr unsigned long FEAT_PreciseAiming = 0x800000;
+    static constexpr unsigned long SFEAT_TimerMonitor = 0x8;
+    unsigned long GetFeatures() const { return m_ulFeatures; }
+    unsigned long GetSensorFeatures() const { return m_ulSensorFeatures; }
+    static bool HasFeature(unsigned long ulFeatures, unsigned long ulFeature) { return (ulFeatures & ulFeature) != 0; }
+    void SetFeature(bool bSensorFeature, unsigned long ulFeature, bool bOn);
+    // Every feature on again.
+    void ResetFeatures();
+
 private:
     SensorC() = default;
+
+    static constexpr unsigned long ALL_FEATURES = FEAT_AutoSurvey | FEAT_TargetAiming | FEAT_PreciseAiming;
+    unsigned long m_ulFeatures = ALL_FEATURES;
+    unsigned long m_ulSensorFeatures = SFEAT_TimerMonitor;
 };
 } // namespace CPI

@@ -39,9 +39,11 @@ public:
     // its target offsets and reflector height. Throws CNV::ConverterErrorC without a set-up.
     static SensorData::PositionC ConvertRecord(const TPI::MeasDataC& oRecord);
 
-    // The measurement configuration the survey works with: kept, and made the
-    // instrument's when bActivate is set; bUser tells that the surveyor chose it (a
-    // model that derives may follow it). False when the instrument refuses it.
+    // The measurement configuration the survey works with: kept (and announced,
+    // EVT_ConfigChanged), and made the instrument's when bActivate is set; bUser tells
+    // that the surveyor chose it (a model that derives may follow it). False when the
+    // instrument refuses it.
+    static constexpr long EVT_ConfigChanged = 2;
     virtual bool SetConfig(const TPI::MeasConfigC& oConfig, bool bActivate, bool bUser);
     // The one kept, else the instrument's.
     TPI::MeasConfigC GetConfig() const;

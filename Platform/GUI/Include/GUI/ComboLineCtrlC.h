@@ -23,6 +23,9 @@ public:
         IC_Integer = 2,
         IC_Float = 3,
         IC_Value = 5,
+        // A time of day or a duration, and a date, over the framework's day count.
+        IC_Time = 6,
+        IC_Date = 7,
         // A distance along a sub-division of the line (the rail add-on's).
         IC_SubDistance = 8,
         IC_Distance = 9,
@@ -92,6 +95,8 @@ public:
     ComboLineNumberInputC* GetSubDistanceInputCtrl() const { return GetNumberInput(IC_SubDistance); }
     ComboLineNumberInputC* GetAngleHzInputCtrl() const { return GetNumberInput(IC_AngleHz); }
     ComboLineNumberInputC* GetAngleAzInputCtrl() const { return GetNumberInput(IC_AngleAz); }
+    ComboLineNumberInputC* GetTimeInputCtrl() const { return GetNumberInput(IC_Time); }
+    ComboLineNumberInputC* GetDateInputCtrl() const { return GetNumberInput(IC_Date); }
     // The common part of every grade kind (26 to 29); each kind also has a part of its own.
     ComboLineNumberInputC* GetGradeInputCtrl() const;
     ComboLineNumberInputC* GetBGradeInputCtrl() const { return GetNumberInput(IC_BGrade); }

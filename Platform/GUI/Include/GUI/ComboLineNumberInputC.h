@@ -23,7 +23,12 @@ public:
         Q_Slope,
         // Square and cubic metres, shown in the square and cube of the distance unit.
         Q_Area,
-        Q_Volume
+        Q_Volume,
+        // A point in time as the framework's date (days since 1970, the time of day as the
+        // fraction), shown and typed as its date "dd.mm.yyyy"; and a time of day or a
+        // duration in days, shown and typed as "hh:mm:ss" ("hh:mm" is taken too).
+        Q_Date,
+        Q_Time
     };
 
     ComboLineNumberInputC(unsigned short unDecimals, bool bInteger, QuantityE eQuantity = Q_Number);
@@ -41,6 +46,8 @@ public:
     bool SetRange(double dMin, double dMax);
     // The same in the standard units the part holds its value in (metres, radians).
     bool SetRangeStd(double dMin, double dMax) { return SetRange(dMin, dMax); }
+    // Whether the surveyor typed a value since the part was made.
+    bool GetChangedByUser() const { return m_bChangedByUser; }
     double GetRangeMin() const { return m_dMin; }
     double GetRangeMax() const { return m_dMax; }
     bool IsInteger() const { return m_bInteger; }
@@ -68,6 +75,7 @@ private:
     double UnitFactor() const;
 
     double m_dValue = 0.0;
+    bool m_bChangedByUser = false;
     bool m_bEmpty = true;
     bool m_bInteger;
     QuantityE m_eQuantity;

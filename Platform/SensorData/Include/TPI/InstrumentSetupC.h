@@ -2,6 +2,8 @@
 #include "Common/StringC.h"
 #include "SensorData/PositionC.h"
 
+#include <vector>
+
 namespace TPI
 {
 // The instrument's current station set-up: the station point id and position, the
@@ -95,6 +97,11 @@ public:
     bool SetPrecAim(bool bOn);
     unsigned short GetAveragingCount() const { return m_unAveragingCount; }
     bool SetAveragingCount(unsigned short unCount);
+
+    // The reflectors the instrument knows, by name; false (and the definition untouched)
+    // for a name it does not know.
+    static const std::vector<ReflectorS>& GetReflectorDefs();
+    static bool GetReflectorDef(const StringC& strName, ReflectorS& oDef);
 
     // The instrument's reflector height from now on, keeping kind and mode.
     static void SetCurrent(float fReflectorHeight);

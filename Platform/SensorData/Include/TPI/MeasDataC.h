@@ -34,7 +34,9 @@ public:
         EK_Prism = 1,
         // Infrared to a reflector, as the prism kind.
         EK_IR = 2,
-        EK_RL = 3
+        EK_RL = 3,
+        // Long range to a reflector.
+        EK_LO = 4
     };
     // The EDM's modes: a single distance, continuous tracking (records at the
     // instrument's rate) and an averaging mode that measures until it is finished.

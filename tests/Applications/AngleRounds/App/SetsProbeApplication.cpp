@@ -7,14 +7,22 @@
 // setting (0 none, 1 one second, ...) and whether the results follow the sets (1) as the
 // series drivers run them: the measured summary, then the calculation selection or the
 // remeasure choice; F1 measures the sets, F2 teaches the next point, and the page shows
-// what was measured.
+// what was measured. F3 stores the points as a new point group of the name on the page,
+// F4 opens the catalogue of the job's groups, whose chosen group is handed over instead;
+// F5 measures a series of the chosen group from the number-of-sets input, or by a timer
+// when the configuration (SHIFT F2) monitors by one, with the stored configuration.
+#include "SetsProbeGroupsController.h"
+
 #include "SOA_CalculationSelectionControllerC.h"
+#include "SOA_ConfigControllerC.h"
 #include "SOA_ConfigModel.h"
+#include "SOA_DefMonitTimerControllerC.h"
 #include "SOA_MeasuredSummaryControllerC.h"
 #include "SOA_PointListModel.h"
 #include "SOA_PointSurveyController.h"
 #include "SOA_RemeasureControllerC.h"
 #include "SOA_SetsModel.h"
+#include "SOA_SetsNumberInputControllerC.h"
 #include "SOA_SetsSurveyController.h"
 
 #include "ABL/AppSystemInfoC.h"
@@ -23,6 +31,7 @@
 #include "GUI/ApplicationC.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineNumberInputC.h"
+#include "GUI/ComboLineStringInputC.h"
 #include "GUI/DateTime.h"
 #include "GUI/StandardDialogC.h"
 #include "ODM/DbDatabaseC.h"
@@ -42,6 +51,9 @@ constexpr long CTL_SetsSurvey = 42;
 constexpr long CTL_MeasSummary = 43;
 constexpr long CTL_Remeasure = 44;
 constexpr long CTL_CalcSelect = 45;
+constexpr long CTL_Groups = 46;
+constexpr long CTL_Series = 47;
+constexpr long CTL_Config = 48;
 constexpr unsigned long RV_MeasSummary = 6;
 constexpr long EC_Compute = 101;
 constexpr double SECONDS_PER_DAY = 86400.0;
@@ -59,7 +71,8 @@ enum LineE : long
     LN_Targets,
     LN_Complete,
     LN_StdDevHz,
-    LN_StdDevV
+    LN_StdDevV,
+    LN_Group
 };
 
 // The job points that become targets: every point but the station's, by id.
@@ -106,33 +119,33 @@ public:
         AddNumberLine(LN_Complete, L"Complete sets", GUI::ComboLineCtrlC::IC_Integer, 0.0, 200.0, 0.0, false);
         AddNumberLine(LN_StdDevHz, L"s Hz", GUI::ComboLineCtrlC::IC_Angle, 0.0, 1.0, 0.0, false);
         AddNumberLine(LN_StdDevV, L"s V", GUI::ComboLineCtrlC::IC_Angle, 0.0, 1.0, 0.0, false);
+        auto* poGroup = new GUI::ComboLineCtrlC(GUI::ComboLineCtrlC::IC_String, LN_Group);
+        poGroup->SetLabel(StringC(L"Group"));
+        m_poDialog->AddCtrl(poGroup);
         AddDialog(1, m_poDialog, true);
         GUI::FKeyDef oKey;
         oKey.strLable = L"SETS";
         SetFunctionKey(0, oKey);
         oKey.strLable = L"TEACH";
         SetFunctionKey(1, oKey);
+        oKey.strLable = L"STORE";
+        SetFunctionKey(2, oKey);
+        oKey.strLable = L"GROUPS";
+        SetFunctionKey(3, oKey);
+        oKey.strLable = L"SERIES";
+        SetFunctionKey(4, oKey);
+        oKey.strLable = L"CONF";
+        SetFunctionKey(7, oKey);
     }
 
     void OnF1Pressed() override
     {
         const std::vector<ODM::DbPointS> vPoints = ReadTargetPoints();
-        if (!m_bTaught)
+        if (!m_bTaught && !m_bGroupChosen)
         {
             HandOver(vPoints);
         }
-        SOA::ConfigModelC& oConfig = *m_poSetsModel->GetConfigModel();
-        oConfig.m_eMeasMethod = static_cast<int>(Value(LN_Method));
-        oConfig.m_eReMeasure = static_cast<int>(Value(LN_Remeasure));
-        oConfig.m_eTimeOut = static_cast<int>(Value(LN_TimeOut));
-        oConfig.m_bUseTolerance = Value(LN_Tolerance) > 0.0;
-        oConfig.m_dHzTolerance = Value(LN_Tolerance);
-        oConfig.m_dVTolerance = Value(LN_Tolerance);
-        const double dInterval = Value(LN_Interval) / SECONDS_PER_DAY;
-        oConfig.m_bTimerMonitor = dInterval > 0.0;
-        oConfig.m_dTimerInterval = dInterval;
-        oConfig.m_dTimerStart = GUI::CurrentDate() + Value(LN_Delay) / SECONDS_PER_DAY;
-        oConfig.m_dTimerEnd = oConfig.m_dTimerStart + SECONDS_PER_DAY;
+        ApplySettings();
         if (m_bTaught)
         {
             m_poSetsModel->SetLearning(false);
@@ -170,8 +183,80 @@ public:
         StartChild(CTL_PointSurvey, [this]() { return new SOA::PointSurveyControllerC(m_poSetsModel); });
     }
 
+    // The job's points, all but the station's, stored as a new group of the page's name.
+    void OnF3Pressed() override
+    {
+        SOA::PointsListsModelC oGroup(m_poSetsModel);
+        oGroup.GetListInfo().strName = GroupName();
+        FillGroup(oGroup, ReadTargetPoints());
+        switch (oGroup.SaveList(false))
+        {
+        case SOA::PointsListsModelC::SL_Ok:
+            m_poDialog->SetMessageLine(StringC::Format(L"Group %ls stored with %u points.", GroupName().GetWStr(),
+                                                       static_cast<unsigned>(oGroup.GetPoints().size())));
+            break;
+        case SOA::PointsListsModelC::SL_NameExists:
+            m_poDialog->SetMessageLine(L"A group of that name is stored already.");
+            break;
+        case SOA::PointsListsModelC::SL_NoName:
+            m_poDialog->SetMessageLine(L"The group needs a name.");
+            break;
+        default:
+            m_poDialog->SetMessageLine(L"The group was not stored.");
+            break;
+        }
+    }
+
+    void OnF4Pressed() override
+    {
+        StartChild(CTL_Groups, [this]() { return new SetsProbeGroupsControllerC(m_poSetsModel); });
+    }
+
+    // A series by number of the group chosen in the catalogue, read afresh.
+    void OnF5Pressed() override
+    {
+        auto* poGroup = new SOA::PointsListsModelC(m_poSetsModel);
+        if (!m_bGroupChosen || !poGroup->LoadList(m_poSetsModel->GetPointGroup()))
+        {
+            delete poGroup;
+            m_poDialog->SetMessageLine(L"Choose a group first (F4).");
+            return;
+        }
+        // The series measures with the stored configuration, which its SHIFT F2 changes.
+        if (m_poSetsModel->GetTimerMonitor())
+        {
+            StartChild(CTL_Series, [poGroup]() { return new SOA::DefMonitTimerControllerC(poGroup); });
+            return;
+        }
+        StartChild(CTL_Series, [poGroup]() { return new SOA::SetsNumberInputControllerC(poGroup); });
+    }
+
+    // The configuration, as the management of the groups offers it before a series.
+    void OnShiftF2Pressed() override
+    {
+        StartChild(CTL_Config, [this]() { return new SOA::ConfigControllerC(m_poSetsModel); });
+    }
+
     void OnActiveControllerClosed(long lCtrlId, long lExitCode) override
     {
+        if (lCtrlId == CTL_Groups)
+        {
+            ChosenGroup(lExitCode);
+            return;
+        }
+        if (lCtrlId == CTL_Config)
+        {
+            GUI::ControllerC::OnControllerActivated();
+            return;
+        }
+        if (lCtrlId == CTL_Series)
+        {
+            RemoveController(CTL_Series);
+            m_poDialog->SetMessageLine(StringC::Format(L"Series ended with %ld.", lExitCode));
+            ShowResults();
+            GUI::ControllerC::OnControllerActivated();
+            return;
+        }
         // The survey controllers stay for the next run.
         if (lCtrlId != CTL_SetsSurvey && lCtrlId != CTL_PointSurvey)
         {
@@ -283,21 +368,68 @@ private:
     }
     double Value(long lId) const { return Input(lId)->GetValue(); }
 
+    // The page's settings become the configuration's.
+    void ApplySettings()
+    {
+        SOA::ConfigModelC& oConfig = *m_poSetsModel->GetConfigModel();
+        oConfig.m_eMeasMethod = static_cast<int>(Value(LN_Method));
+        oConfig.m_eReMeasure = static_cast<int>(Value(LN_Remeasure));
+        oConfig.m_eTimeOut = static_cast<int>(Value(LN_TimeOut));
+        oConfig.m_bUseTolerance = Value(LN_Tolerance) > 0.0;
+        oConfig.m_dHzTolerance = Value(LN_Tolerance);
+        oConfig.m_dVTolerance = Value(LN_Tolerance);
+        const double dInterval = Value(LN_Interval) / SECONDS_PER_DAY;
+        oConfig.m_bTimerMonitor = dInterval > 0.0;
+        oConfig.m_dTimerInterval = dInterval;
+        oConfig.m_dTimerStart = GUI::CurrentDate() + Value(LN_Delay) / SECONDS_PER_DAY;
+        oConfig.m_dTimerEnd = oConfig.m_dTimerStart + SECONDS_PER_DAY;
+    }
+    StringC GroupName() const
+    {
+        auto* poLine = dynamic_cast<GUI::ComboLineCtrlC*>(m_poDialog->GetCtrl(LN_Group));
+        return poLine->GetStringInputCtrl()->GetString();
+    }
+    static void FillGroup(SOA::PointsListsModelC& oGroup, const std::vector<ODM::DbPointS>& vPoints)
+    {
+        ODM::DbDatabaseC* poJob = ABL::AppSystemInfoC::Instance()->GetJobDatabase(ABL::AppSystemInfoC::JM_MeasJob);
+        for (const ODM::DbPointS& oPoint : vPoints)
+        {
+            SOA::PointInfoC oMember;
+            oMember.strPointId = oPoint.m_strId;
+            oMember.refPoint = poJob->FindPointByUniqueId(oPoint.m_ulUniqueId);
+            oGroup.GetPoints().push_back(oMember);
+        }
+    }
+    // The catalogue closed: with continue its group's points are the targets.
+    void ChosenGroup(long lExitCode)
+    {
+        RemoveController(CTL_Groups);
+        if (lExitCode == GUI::EC_KEY_CONT)
+        {
+            m_bGroupChosen = true;
+            m_poSetsModel->GetConfigModel()->m_bUseLearnedAsSet = false;
+            PrepareTargets();
+            m_poDialog->SetMessageLine(StringC::Format(L"Group %ls handed over: %u targets.",
+                                                       m_poSetsModel->GetPointGroupName().GetWStr(),
+                                                       static_cast<unsigned>(m_poSetsModel->GetTargetCount())));
+        }
+        GUI::ControllerC::OnControllerActivated();
+    }
+
     // The job points become a group, handed over as the targets: not new, their directions
     // predicted from the station.
     void HandOver(const std::vector<ODM::DbPointS>& vPoints)
     {
         m_poSetsModel->GetConfigModel()->m_bUseLearnedAsSet = false;
         SOA::PointsListsModelC oGroup(m_poSetsModel);
-        ODM::DbDatabaseC* poJob = ABL::AppSystemInfoC::Instance()->GetJobDatabase(ABL::AppSystemInfoC::JM_MeasJob);
-        for (const ODM::DbPointS& oPoint : vPoints)
+        FillGroup(oGroup, vPoints);
+        if (oGroup.TransferToSetsModel())
         {
-            oGroup.GetPoints().push_back({oPoint.m_strId, poJob->FindPointByUniqueId(oPoint.m_ulUniqueId)});
+            PrepareTargets();
         }
-        if (!oGroup.TransferToSetsModel())
-        {
-            return;
-        }
+    }
+    void PrepareTargets()
+    {
         // The targets of a group offer their measuring settings on the survey page.
         m_poSetsModel->SetTargetSettingsEditable(true);
         // The results of the sets take the targets' distances too.
@@ -337,6 +469,7 @@ private:
     SOA::SetsModelC* m_poSetsModel;
     GUI::StandardDialogC* m_poDialog;
     bool m_bTaught = false;
+    bool m_bGroupChosen = false;
 };
 
 class SetsProbeApplicationC : public GUI::ApplicationC
