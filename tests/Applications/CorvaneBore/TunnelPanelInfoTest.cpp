@@ -51,7 +51,7 @@ TEST_F(TunnelPanelInfoTest, TheTunnelPagesTakeTheirTitlesByPanelAndMethod)
         unsigned long ulTok;
     } aCases[] = {{9, 51, false, 752},  {9, 52, false, 788},  {9, 551, true, 747},   {9, 552, true, 789},
                   {12, 51, false, 832}, {12, 52, false, 833}, {12, 552, true, 868},  {28, 0, false, 816},
-                  {45, 0, false, 818},  {48, 51, false, 818}, {50, 0, false, 1031}, {50, 0, true, 1032},
+                  {45, 0, false, 818},  {48, 51, false, 818}, {50, 0, false, 1141}, {50, 0, true, 1142},
                   {52, 0, false, 578}};
     ASSERT_NE(nullptr, dynamic_cast<CVN::PanelInfoC*>(Tunnel()->GetPanelInfo()));
     for (const auto& oCase : aCases)

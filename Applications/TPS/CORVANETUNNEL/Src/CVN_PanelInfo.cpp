@@ -33,7 +33,7 @@ std::optional<unsigned short> TunnelToken(unsigned long ulPanelId)
     case PANEL_JobData: return 816;
     case 45: case 46: case 47: case 48: return 818;
     // The stake title is text 1031: the road module has 1029 for a COGO message.
-    case PANEL_JobSelection: return CV::ConfigContainerC::Instance()->IsCheckSetoutActive() ? 1032 : 1031;
+    case PANEL_JobSelection: return CV::ConfigContainerC::Instance()->IsCheckSetoutActive() ? 1142 : 1141;
     default: return std::nullopt;
     }
 }
