@@ -6,9 +6,19 @@
 #include <cstdint>
 #include <memory>
 
+namespace GMP
+{
+class SegmentC;
+}
+namespace ODM
+{
+class DbObjectC;
+}
+
 namespace CVE
 {
 class ConfigModelC;
+class SegmentListIteratorC;
 class EquationListIteratorC;
 class FileListIteratorC;
 
@@ -57,7 +67,7 @@ class CVEditorModelC : public GUI::ModelC
 {
 public:
     CVEditorModelC() = default;
-    ~CVEditorModelC() override = default;
+    ~CVEditorModelC() override;
     CVEditorModelC(const CVEditorModelC&) = delete;
     CVEditorModelC& operator=(const CVEditorModelC&) = delete;
 
@@ -100,6 +110,20 @@ public:
     // when the screen has none.
     static CVEditorModelC* Of(GUI::ModelC* poModel);
 
+    // What the element editors ask of the design around the element under edit (the
+    // segment list's current row): the azimuth and the radius at the end of the element
+    // before it, the copy put back in step with the alignment, and the two questions.
+    double GetPreviousSegmentDirection() const;
+    bool GetPreviousSegmentEndRadius(double& dRadius, bool& bClockwise) const;
+    long ConnectSegmentCopyToPrevious();
+    bool ConfirmElementEndPoint();
+    bool ConfirmQuitEditing();
+    // The easting, northing and height of a point of the measurement job; false when the
+    // point is not bound or has no position.
+    bool ReadJobPosition(const ODM::DbObjectC& oPoint, double& dEasting, double& dNorthing, double& dHeight);
+    // The element under edit is deleted; the list and the flags of the edit are reset.
+    void DeleteSegmentCopy();
+
     // The model keeps a counted reference to its configuration.
     void SetConfigModel(ConfigModelC* poConfig);
     ConfigModelC* GetConfigModel() const;
@@ -123,6 +147,19 @@ public:
     bool m_bRecheckPending = false;
     StringC m_strRoadJobName;
     unsigned long m_ulRoadJobDevice = 1;
+
+    // The horizontal alignment's elements as rows, while its list page exists.
+    SegmentListIteratorC* m_poSegmentListIter = nullptr;
+    // The element under edit: a new one of m_eNewSegmentType, not yet in the alignment, or
+    // the clone of an existing one. Owned here; only the alignment controller deletes it.
+    GMP::SegmentC* m_pSegmentCopy = nullptr;
+    bool m_bNewSegment = false;
+    long m_eNewSegmentType = 0;
+    // An editor rebuilt the copy: the alignment controller asks how the next element follows.
+    bool m_bSegmentRecomputed = false;
+    // Where the plan starts while it has no element.
+    double m_dHzStartEasting = 0.0;
+    double m_dHzStartNorthing = 0.0;
 
 private:
     // Too few assignments asked about, the others checked in range and against each other.

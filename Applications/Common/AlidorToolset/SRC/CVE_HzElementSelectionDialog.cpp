@@ -1,0 +1,219 @@
+#include "CVE_HzElementSelectionDialog.h"
+
+#include "CVE_ConfigModel.h"
+#include "CVE_EditorModel.h"
+#include "CVE_HzMethods.h"
+#include "GMP/TransitionCurveC.h"
+#include "GUI/ComboBoxDynCtrlC.h"
+#include "GUI/ComboLineCtrlC.h"
+#include "UTL/Report.h"
+
+#include <vector>
+
+namespace CVE
+{
+namespace
+{
+constexpr long EDITOR_TEXTS = 10120;
+constexpr unsigned long TOK_NewTitle = 35;
+constexpr unsigned long TOK_EditTitle = 335;
+constexpr unsigned long TOK_Type = 336;
+constexpr unsigned long TOK_Method = 59;
+constexpr long HELP_ID = 392;
+
+struct TypeS
+{
+    long lType;
+    unsigned long ulToken;
+};
+constexpr TypeS TYPES[] = {{GMP::GeometryBaseC::GT_LineSegment, 19},
+                           {GMP::GeometryBaseC::GT_CircularArcSegment, 20},
+                           {GMP::GeometryBaseC::GT_ClothoidSegment, 148},
+                           {GMP::GeometryBaseC::GT_Parabola3Segment, 340},
+                           {GMP::GeometryBaseC::GT_BlossSegment, 316}};
+
+const GMP::TransitionCurveC* AsTransition(const GMP::SegmentC* poCopy)
+{
+    return dynamic_cast<const GMP::TransitionCurveC*>(poCopy);
+}
+} // namespace
+
+HzElementSelectionDialogC::HzElementSelectionDialogC(CVEditorModelC* poModel)
+    : m_oTypeObserver(this, &HzElementSelectionDialogC::UpdateMethodList)
+{
+    SetModel(poModel);
+    SetHelpId(HELP_ID);
+    m_pElementTypeComboline = new GUI::ComboLineCtrlC(GUI::ComboLineCtrlC::IC_ComboBox, CTRL_Type);
+    m_pElementTypeComboline->SetLabel(EDITOR_TEXTS, TOK_Type);
+    m_pElementTypeComboline->SetViewFormat(GUI::ComboLineCtrlC::VF_Portrait);
+    for (const TypeS& oType : TYPES)
+    {
+        m_pElementTypeComboline->GetComboBoxInputCtrl()->AddItem(StringC(EDITOR_TEXTS, oType.ulToken),
+                                                                 static_cast<short>(oType.lType));
+    }
+    AddCtrl(m_pElementTypeComboline);
+    m_pMethodComboline = new GUI::ComboLineCtrlC(GUI::ComboLineCtrlC::IC_ComboBox, CTRL_Method);
+    m_pMethodComboline->SetLabel(EDITOR_TEXTS, TOK_Method);
+    m_pMethodComboline->SetViewFormat(GUI::ComboLineCtrlC::VF_Portrait);
+    AddCtrl(m_pMethodComboline);
+    m_pElementTypeComboline->GetSubject().Attach(&m_oTypeObserver);
+}
+
+HzElementSelectionDialogC::~HzElementSelectionDialogC()
+{
+    m_oTypeObserver.DetachAll();
+}
+
+bool HzElementSelectionDialogC::SetModel(GUI::ModelC* poModel)
+{
+    if (dynamic_cast<CVEditorModelC*>(poModel) == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    return GUI::ModelHandlerC::SetModel(poModel);
+}
+
+CVEditorModelC* HzElementSelectionDialogC::GetCVEModel() const
+{
+    auto* pCVEModel = dynamic_cast<CVEditorModelC*>(GetModel());
+    if (pCVEModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("0 != pCVEModel");
+    }
+    return pCVEModel;
+}
+
+bool HzElementSelectionDialogC::HasSegmentCopy() const
+{
+    const CVEditorModelC* poModel = GetCVEModel();
+    return poModel != nullptr && poModel->m_pSegmentCopy != nullptr;
+}
+
+void HzElementSelectionDialogC::OnDialogActivated()
+{
+    SetTitle(StringC(EDITOR_TEXTS, HasSegmentCopy() ? TOK_EditTitle : TOK_NewTitle));
+    const CVEditorModelC* poModel = GetCVEModel();
+    m_pMethodComboline->GetComboBoxInputCtrl()->RemoveAll();
+    if (HasSegmentCopy())
+    {
+        m_eSelectedType = poModel->m_pSegmentCopy->GetGeometryType();
+        m_pElementTypeComboline->GetComboBoxInputCtrl()->SetSelectedId(static_cast<short>(m_eSelectedType));
+        m_pElementTypeComboline->SetCtrlState(GUI::BaseCtrlC::CS_FocusUnable);
+    }
+    else
+    {
+        m_eSelectedType = GMP::GeometryBaseC::GT_LineSegment;
+        m_pElementTypeComboline->SetCtrlState(GUI::BaseCtrlC::CS_ReadWrite);
+        m_pElementTypeComboline->GetComboBoxInputCtrl()->SetSelectedId(static_cast<short>(m_eSelectedType));
+    }
+    FillMethods(m_eSelectedType);
+    GUI::StandardDialogC::OnDialogActivated();
+    SetFocus(HasSegmentCopy() ? CTRL_Method : CTRL_Type);
+}
+
+short* HzElementSelectionDialogC::StoredMethod(long lType) const
+{
+    CVEditorModelC* poModel = GetCVEModel();
+    ConfigModelC* poConfig = poModel != nullptr ? poModel->GetConfigModel() : nullptr;
+    if (poConfig == nullptr)
+    {
+        return nullptr;
+    }
+    const GMP::TransitionCurveC* poTransition = HasSegmentCopy() ? AsTransition(poModel->m_pSegmentCopy) : nullptr;
+    const bool bPartial = poTransition != nullptr && poTransition->IsPartial();
+    switch (lType)
+    {
+    case GMP::GeometryBaseC::GT_LineSegment: return &poConfig->m_anInputMethods[METHOD_Straight];
+    case GMP::GeometryBaseC::GT_CircularArcSegment: return &poConfig->m_anInputMethods[METHOD_Curve];
+    case GMP::GeometryBaseC::GT_ClothoidSegment:
+        return &poConfig->m_anInputMethods[bPartial ? METHOD_ClothoidCurve : METHOD_Clothoid];
+    case GMP::GeometryBaseC::GT_Parabola3Segment: return &poConfig->m_anInputMethods[METHOD_Parabola3];
+    case GMP::GeometryBaseC::GT_BlossSegment:
+        return &poConfig->m_anInputMethods[bPartial ? METHOD_BlossCurve : METHOD_Bloss];
+    default: return nullptr;
+    }
+}
+
+void HzElementSelectionDialogC::FillMethods(long lType)
+{
+    const CVEditorModelC* poModel = GetCVEModel();
+    const GMP::TransitionCurveC* poTransition = HasSegmentCopy() ? AsTransition(poModel->m_pSegmentCopy) : nullptr;
+    const bool bPartial = poTransition != nullptr && poTransition->IsPartial();
+    std::vector<short> vecMethods;
+    switch (lType)
+    {
+    case GMP::GeometryBaseC::GT_LineSegment: vecMethods = {HEM_AzimuthLength, HEM_AzimuthEndChainage, HEM_EndCoords}; break;
+    case GMP::GeometryBaseC::GT_CircularArcSegment:
+        vecMethods = {HEM_RadiusLength,    HEM_RadiusDelta,     HEM_RadiusEndChainage,
+                      HEM_RadiusEndCoords, HEM_CenterEndCoords, HEM_3Points};
+        break;
+    case GMP::GeometryBaseC::GT_ClothoidSegment:
+        vecMethods = {HEM_RadiusLength, HEM_RadiusEndChainage};
+        if (!bPartial)
+        {
+            vecMethods.insert(vecMethods.end(), {HEM_ParamLength, HEM_ParamEndChainage, HEM_RadiusParam});
+        }
+        break;
+    case GMP::GeometryBaseC::GT_Parabola3Segment:
+    case GMP::GeometryBaseC::GT_BlossSegment: vecMethods = {HEM_RadiusLength, HEM_RadiusEndChainage}; break;
+    default: break;
+    }
+    GUI::ComboBoxDynCtrlC* poBox = m_pMethodComboline->GetComboBoxInputCtrl();
+    poBox->RemoveAll();
+    for (short nMethod : vecMethods)
+    {
+        poBox->AddItem(StringC(EDITOR_TEXTS, MethodToken(nMethod)), nMethod);
+    }
+    const short* pnStored = StoredMethod(lType);
+    if (pnStored != nullptr && !poBox->SetSelectedId(*pnStored) && !vecMethods.empty())
+    {
+        poBox->SetSelectedId(vecMethods.front());
+    }
+}
+
+void HzElementSelectionDialogC::UpdateMethodList(long lEventId, long)
+{
+    if (lEventId != GUI::BaseCtrlC::EVT_ChoiceChanged || HasSegmentCopy())
+    {
+        return;
+    }
+    const long lType = m_pElementTypeComboline->GetComboBoxInputCtrl()->GetSelectedId();
+    if (lType == m_eSelectedType)
+    {
+        return;
+    }
+    if (short* pnStored = StoredMethod(m_eSelectedType); pnStored != nullptr && m_pMethodComboline->GetComboBoxInputCtrl()->HasSelection())
+    {
+        *pnStored = m_pMethodComboline->GetComboBoxInputCtrl()->GetSelectedId();
+    }
+    m_eSelectedType = lType;
+    FillMethods(lType);
+}
+
+void HzElementSelectionDialogC::StoreCtrls()
+{
+    CVEditorModelC* poModel = GetCVEModel();
+    if (poModel == nullptr)
+    {
+        return;
+    }
+    if (!HasSegmentCopy())
+    {
+        m_eSelectedType = m_pElementTypeComboline->GetComboBoxInputCtrl()->GetSelectedId();
+        poModel->m_eNewSegmentType = m_eSelectedType;
+    }
+    const GUI::ComboBoxDynCtrlC* poBox = m_pMethodComboline->GetComboBoxInputCtrl();
+    short* pnStored = StoredMethod(m_eSelectedType);
+    if (pnStored != nullptr && poBox->HasSelection())
+    {
+        *pnStored = poBox->GetSelectedId();
+        // A new bloss by its end point is a bloss curve: both kinds keep the method.
+        if (!HasSegmentCopy() && m_eSelectedType == GMP::GeometryBaseC::GT_BlossSegment)
+        {
+            poModel->GetConfigModel()->m_anInputMethods[METHOD_BlossCurve] = *pnStored;
+        }
+    }
+    GUI::StandardDialogC::StoreCtrls();
+}
+} // namespace CVE
