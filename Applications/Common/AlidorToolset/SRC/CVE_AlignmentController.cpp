@@ -363,7 +363,7 @@ bool AlignmentControllerC::ConfirmAdjustNextElement(bool bDeleting)
             return false;
         }
     }
-    else if (bLast && !bDeleting)
+    else if (bLast)
     {
         return true;
     }

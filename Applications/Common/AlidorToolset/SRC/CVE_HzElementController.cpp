@@ -90,6 +90,7 @@ void HzElementControllerC::SetFunctionKeys(long lPageId)
             SetFunctionKey(KEY_F5, DisabledKey(TOK_Measure));
         }
         ClearFunctionKey(KEY_SHIFT_F2);
+        m_pInputPage->RefreshLineKeys();
         break;
     case HzElementDialogC::PAGE_Details:
         SetFunctionKey(KEY_F1, GUI::TextKey(0, K_CONT_TOK));

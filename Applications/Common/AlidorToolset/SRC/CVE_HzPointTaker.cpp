@@ -22,6 +22,7 @@ constexpr long GNSS_SURVEY_TYPE = 115;
 constexpr long TPS_SURVEY_TYPE = 118;
 constexpr unsigned long OPTION_On = 2;
 constexpr unsigned long OPTIONS_Off = 4 | 8 | 16;
+constexpr unsigned long K_CONT_TOK = 5459;
 } // namespace
 
 HzPointTakerC::HzPointTakerC(GUI::ControllerC* poOwner) : m_poOwner(poOwner), m_oControllerSelector(poOwner)
@@ -80,6 +81,8 @@ void HzPointTakerC::Measure()
             return;
         }
         poSurveyModel->SetOptionWord((poSurveyModel->GetOptionWord() | OPTION_On) & ~OPTIONS_Off);
+        // The survey hands back the point it stored last when the surveyor ends it.
+        poSurveyModel->SetEndKey(GUI::TextKey(0, K_CONT_TOK), GUI::EC_KEY_CONT);
         if (!m_poOwner->AddController(CTL_TpsSurvey, poTpsSurvey, false))
         {
             UTL_ASSERT_TEXT("AddController( CTL_TpsSurvey, poTpsSurvey, false )");

@@ -51,6 +51,7 @@ void HzStartPointControllerC::OnControllerActivated()
     oMeasure.bEnabled = false;
     SetFunctionKey(KEY_F5, oMeasure);
     SetFunctionKey(KEY_SHIFT_F4, GUI::TextKey(0, K_RESTORE_TOK));
+    m_pDialog->RefreshLineKeys();
     GUI::ControllerC::OnControllerActivated();
 }
 

@@ -225,7 +225,13 @@ bool MapViewControllerC::SelectSegmentOnMap()
         return false;
     }
     poGraphicsLayer->GetSelection().Clear();
-    const GUI::MapItemCollectionC::ItemPtrT spItem = poGraphicsLayer->GetElementById(poList->GetSelectedId());
+    // The start and end rows have no element on the map: nothing is selected.
+    const unsigned short nRow = poList->GetSelectedId();
+    if (nRow == 0 || nRow + 1U >= poList->GetItemCount())
+    {
+        return true;
+    }
+    const GUI::MapItemCollectionC::ItemPtrT spItem = poGraphicsLayer->GetElementById(nRow);
     if (!spItem || !poGraphicsLayer->GetSelection().AddItem(spItem))
     {
         UTL_ASSERT_TEXT("poGraphicsLayer->GetSelection().AddItem(boost::shared_ptr<ABL::GraphicsMapItemC>(new "
