@@ -60,11 +60,13 @@ bool HzElementDialogC::StoreInputPage()
 {
     if (GUI::ComboLineCtrlC* poMissing = m_pInputPage->FindMissingLine())
     {
+        // A new element is never accepted without the values its method needs: the line is
+        // named whichever page was shown.
         if (GetActivePageIndex() != 0)
         {
             SetActivePage(0);
-            GUI::ShowInfoMessage(0, TOK_LineNeeded);
         }
+        GUI::ShowInfoMessage(0, TOK_LineNeeded);
         m_pInputPage->SetFocus(poMissing->GetId());
         return false;
     }
