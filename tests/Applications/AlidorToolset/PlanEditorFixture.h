@@ -144,7 +144,8 @@ protected:
     GUI::ControllerC* Editor() const
     {
         GUI::ControllerC* poAlignment = m_poApp->GetController(App::CTL_Alignment);
-        return poAlignment != nullptr ? poAlignment->GetActiveController() : nullptr;
+        GUI::ControllerC* poChild = poAlignment != nullptr ? poAlignment->GetActiveController() : nullptr;
+        return poChild != nullptr && poChild->IsActive() ? poChild : nullptr;
     }
     static double Gon(double dGon) { return dGon * PI / 200.0; }
 

@@ -329,7 +329,8 @@ void AlignmentControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode
 
 void AlignmentControllerC::ShowAgain()
 {
-    if (IsActive() && GetActiveController() == nullptr)
+    const GUI::ControllerC* poChild = GetActiveController();
+    if (IsActive() && (poChild == nullptr || !poChild->IsActive()))
     {
         OnControllerActivated();
     }

@@ -79,6 +79,15 @@ void HzStartPointDialogC::OnDialogCreated()
     CurrentStart(m_dInitialEasting, m_dInitialNorthing);
 }
 
+void HzStartPointDialogC::OnDialogActivated()
+{
+    ElementPageAbstractC::OnDialogActivated();
+    if (GetCtrlCount() > 0)
+    {
+        SetFocus(GetCtrlAt(0)->GetId());
+    }
+}
+
 void HzStartPointDialogC::UpdateCtrls()
 {
     const CVEditorModelC* poModel = GetCVEModel();

@@ -19,6 +19,8 @@ public:
     explicit HzStartPointDialogC(CVEditorModelC* poModel);
 
     void OnDialogCreated() override;
+    // Each opening begins on the first coordinate line.
+    void OnDialogActivated() override;
     void UpdateCtrls() override;
     void StoreCtrls() override;
     void OnCoordinateOrderChanged() override;
