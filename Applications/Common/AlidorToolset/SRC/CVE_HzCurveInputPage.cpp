@@ -36,6 +36,8 @@ constexpr short TURN_Left = 2;
 constexpr double CHANGE_TOLERANCE = 0.0001;
 constexpr double PI = 3.14159265358979323846;
 constexpr double CENTRE_TOLERANCE = 0.001;
+// How far apart the start's and the end's distances from a given centre may lie.
+constexpr double RADII_TOLERANCE = 0.0015;
 constexpr long GEOMETRY_Refused = 1;
 constexpr const char* CURVE_INVALID = "Invalid <Curve> element";
 
@@ -210,11 +212,27 @@ long HzCurveInputPageC::Build(GMP::CircularArcC& oArc) const
     case HEM_RadiusEndCoords: return oArc.Create(oStart, oEnd, dRadius, bClockwise);
     case HEM_CenterEndCoords:
     {
-        const GMP::Point3DC oCentre(Value(m_pCentreEasting), Value(m_pCentreNorthing));
-        // The turn follows from the side of the chord the centre lies on.
-        const double dCross = (oEnd.GetX() - oStart.GetX()) * (oCentre.GetY() - oStart.GetY()) -
-                              (oEnd.GetY() - oStart.GetY()) * (oCentre.GetX() - oStart.GetX());
-        return oArc.Create(oStart, oEnd, oCentre, dCross < 0.0, CENTRE_TOLERANCE);
+        const double dCentreE = Value(m_pCentreEasting);
+        const double dCentreN = Value(m_pCentreNorthing);
+        const double dStartRadius = std::hypot(oStart.GetX() - dCentreE, oStart.GetY() - dCentreN);
+        const double dEndRadius = std::hypot(oEnd.GetX() - dCentreE, oEnd.GetY() - dCentreN);
+        if (CTT::IsGreaterEqual(std::fabs(dStartRadius - dEndRadius), RADII_TOLERANCE))
+        {
+            return GEOMETRY_Refused;
+        }
+        // The sweep from the start to the end about the centre, clockwise positive, gives
+        // the turn.
+        double dSweep = std::atan2(oEnd.GetX() - dCentreE, oEnd.GetY() - dCentreN) -
+                        std::atan2(oStart.GetX() - dCentreE, oStart.GetY() - dCentreN);
+        dSweep = std::remainder(dSweep, 2.0 * PI);
+        const long lResult = oArc.Create(oStart, oEnd, 0.5 * (dStartRadius + dEndRadius), dSweep >= 0.0);
+        if (lResult != 0)
+        {
+            return lResult;
+        }
+        const bool bOffCentre = CTT::IsGreaterEqual(std::fabs(oArc.GetCenter().GetX() - dCentreE), CENTRE_TOLERANCE) ||
+                                CTT::IsGreaterEqual(std::fabs(oArc.GetCenter().GetY() - dCentreN), CENTRE_TOLERANCE);
+        return bOffCentre ? GEOMETRY_Refused : 0;
     }
     case HEM_3Points: return oArc.Create(oStart, GMP::Point3DC(Value(m_pMiddleEasting), Value(m_pMiddleNorthing)), oEnd);
     default: break;
@@ -253,7 +271,7 @@ void HzCurveInputPageC::StoreCtrls()
         poModel->ReportLoadError(lResult, CURVE_INVALID);
         return;
     }
-    const bool bChanged = poCopy->IsEmpty() || Differs(oScratch.GetEndPoint().GetX(), poCopy->GetEndPoint().GetX()) ||
+    const bool bChanged = poCopy->IsEmpty() || m_nShownMethod == HEM_3Points || Differs(oScratch.GetEndPoint().GetX(), poCopy->GetEndPoint().GetX()) ||
                           Differs(oScratch.GetEndPoint().GetY(), poCopy->GetEndPoint().GetY()) ||
                           Differs(oScratch.GetRadius(), poCopy->GetRadius()) ||
                           Differs(oScratch.GetStartDirection(), poCopy->GetStartDirection()) ||
