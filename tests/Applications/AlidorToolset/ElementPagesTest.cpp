@@ -1,0 +1,182 @@
+// The element pages' shared parts: chainage lines through the station equations, the keys
+// a focused line offers, the kinds and methods offered before an editor opens, and a
+// design file that cannot be written.
+#include "PlanEditorFixture.h"
+
+#include "CVE_ChainageComboLine.h"
+#include "CVE_HzElementSelectionDialog.h"
+#include "CVE_StationEquationList.h"
+#include "CVE_XMLManager.h"
+#include "GUI/ComboBoxDynCtrlC.h"
+#include "GUI/ComboLineNumberInputC.h"
+#include "GUI/StandardDialogC.h"
+#include "GUI/TabbedDialogC.h"
+
+namespace AlidorTest
+{
+namespace
+{
+constexpr unsigned short KEY_F2 = 1;
+constexpr unsigned short KEY_F4 = 3;
+constexpr unsigned short KEY_F5 = 4;
+
+class ElementPagesTest : public PlanEditorTest
+{
+protected:
+    GUI::StandardDialogC& InputPage() const
+    {
+        auto* poTabbed = dynamic_cast<GUI::TabbedDialogC*>(Editor()->GetActiveDialog());
+        return *dynamic_cast<GUI::StandardDialogC*>(poTabbed->GetPage(0));
+    }
+    bool KeyOn(unsigned short unKey) const
+    {
+        GUI::FKeyDef oKey;
+        return Editor()->GetFunctionKey(unKey, oKey) && oKey.bEnabled;
+    }
+    std::vector<short> Methods() const
+    {
+        auto* poDialog = dynamic_cast<CVE::HzElementSelectionDialogC*>(Editor()->GetActiveDialog());
+        std::vector<short> vecIds;
+        const GUI::ComboBoxDynCtrlC* poBox = poDialog->GetMethodLine()->GetComboBoxInputCtrl();
+        for (size_t i = 0; i < poBox->GetItemCount(); ++i)
+        {
+            vecIds.push_back(poBox->GetItemId(i));
+        }
+        return vecIds;
+    }
+    short SelectedMethod() const
+    {
+        auto* poDialog = dynamic_cast<CVE::HzElementSelectionDialogC*>(Editor()->GetActiveDialog());
+        return poDialog->GetMethodLine()->GetComboBoxInputCtrl()->GetSelectedId();
+    }
+    short Stored(int nSlot) const { return Model().GetConfigModel()->m_anInputMethods[nSlot]; }
+};
+
+TEST_F(ElementPagesTest, AChainageLineShowsStationsAndTakesThemBackThroughTheEquations)
+{
+    NewDesign();
+    // At chainage 200 the stations jump on to 300.
+    CVE::XMLManagerC::Instance()->GetStationEquationList(true)->InsertEquation(200, 300);
+    CVE::ChainageComboLineC oStart(&Model(), nullptr, 1);
+    CVE::ChainageComboLineC oEnd(&Model(), &oStart, 2);
+    oStart.SetChainage(250);
+    EXPECT_DOUBLE_EQ(350.0, oStart.GetChainageInputCtrl()->GetValue());
+    struct CaseS
+    {
+        const char* pszCase;
+        const wchar_t* pszStation;
+        bool bTaken;
+        double dChainage;
+    };
+    const CaseS aCases[] = {{"beyond the equation", L"400", true, 300.0},
+                            {"before it the station is the chainage", L"150", false, 150.0},
+                            {"at the start refused", L"350", false, 250.0},
+                            {"just beyond the start", L"350.01", true, 250.01}};
+    for (const CaseS& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszCase);
+        m_vecMessages.clear();
+        oEnd.SetChainage(260);
+        EXPECT_EQ(oCase.bTaken, oEnd.OnTextEntered(StringC(oCase.pszStation)));
+        if (oCase.bTaken)
+        {
+            EXPECT_NEAR(oCase.dChainage, oEnd.GetChainage(), 1e-9);
+            EXPECT_TRUE(m_vecMessages.empty());
+        }
+        else
+        {
+            // Refused: the message, and the line keeps what it held.
+            EXPECT_EQ(std::vector<long>{6104}, m_vecMessages);
+            EXPECT_DOUBLE_EQ(260.0, oEnd.GetChainage());
+            EXPECT_DOUBLE_EQ(360.0, oEnd.GetChainageInputCtrl()->GetValue());
+        }
+    }
+    // Without equations a station is its chainage.
+    CVE::XMLManagerC::Instance()->GetStationEquationList(true)->DeleteEquation(0);
+    EXPECT_TRUE(oEnd.OnTextEntered(StringC(L"400")));
+    EXPECT_DOUBLE_EQ(400.0, oEnd.GetChainage());
+    Model().m_dHzStartChainage = 100.0;
+    EXPECT_DOUBLE_EQ(300.0, oEnd.GetCenterlineChainage());
+}
+
+TEST_F(ElementPagesTest, ThePointKeysAreOfferedOnlyOnTheLinesAPointGoesInto)
+{
+    OpenPlan(0, 0, 0);
+    NewElement(8, 3);
+    // The end easting has the focus.
+    EXPECT_TRUE(KeyOn(KEY_F4));
+    EXPECT_TRUE(KeyOn(KEY_F5));
+    Down();
+    EXPECT_TRUE(KeyOn(KEY_F5)) << "the end northing";
+    Esc();
+    NewElement(8, 2);
+    EXPECT_FALSE(KeyOn(KEY_F4)) << "the azimuth";
+    EXPECT_FALSE(KeyOn(KEY_F2)) << "no inverse is offered";
+    Down();
+    EXPECT_FALSE(KeyOn(KEY_F4)) << "the end chainage";
+    InputPage().SetFocus(2);
+    EXPECT_FALSE(KeyOn(KEY_F5));
+    Esc();
+    // The clothoid offers no point keys at all.
+    NewElement(10, 4);
+    GUI::FKeyDef oKey;
+    EXPECT_FALSE(Editor()->GetFunctionKey(KEY_F4, oKey));
+    EXPECT_FALSE(Editor()->GetFunctionKey(KEY_F5, oKey));
+}
+
+TEST_F(ElementPagesTest, TheMethodsOfferedFollowTheKindAndAreKeptPerKind)
+{
+    OpenPlan(0, 0, 0);
+    F(1);
+    EXPECT_EQ((std::vector<short>{1, 2, 3}), Methods());
+    Down();
+    Press(GUI::KeyC::Select(3));
+    Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Up));
+    // Another kind: the straight's choice is kept first, the curve's six offered.
+    Press(GUI::KeyC::Select(9));
+    EXPECT_EQ(3, Stored(0));
+    EXPECT_EQ((std::vector<short>{4, 5, 6, 7, 8, 11}), Methods());
+    Press(GUI::KeyC::Select(10));
+    EXPECT_EQ((std::vector<short>{4, 6, 9, 10, 13}), Methods());
+    Press(GUI::KeyC::Select(12));
+    EXPECT_EQ((std::vector<short>{4, 6}), Methods());
+    Press(GUI::KeyC::Select(19));
+    EXPECT_EQ((std::vector<short>{4, 6}), Methods());
+    // Back keeps no method of the kind shown.
+    const short nBloss = Stored(6);
+    Esc();
+    EXPECT_EQ(nBloss, Stored(6));
+    EXPECT_EQ(nullptr, Model().m_pSegmentCopy);
+}
+
+TEST_F(ElementPagesTest, AnExistingPartialClothoidOffersTheTwoRadiusMethodsAndKeepsItsOwnChoice)
+{
+    NewDesign();
+    GMP::ClothoidC oPartial;
+    ASSERT_EQ(0, oPartial.Create(GMP::Point3DC(0, 0), 0.0, 400, 200, 50, true));
+    ASSERT_EQ(0, Model().m_pCenterLine->AppendSegment(&oPartial));
+    OpenPlanList();
+    List().SetIndex(1);
+    F(2);
+    EXPECT_EQ((std::vector<short>{4, 6}), Methods());
+    Press(GUI::KeyC::Select(6));
+    F(0);
+    EXPECT_EQ(6, Stored(3)) << "the partial clothoid's method";
+    EXPECT_EQ(4, Stored(2)) << "the full clothoid's stays";
+    Esc();
+}
+
+TEST_F(ElementPagesTest, ADesignFileThatCannotBeWrittenIsShownAndTheEditStays)
+{
+    OpenPlan(0, 0, 0);
+    // The design's file is a folder now: no write can succeed.
+    std::filesystem::remove(Folder() / "Plan1.xml");
+    std::filesystem::create_directories(Folder() / "Plan1.xml");
+    AddStraight(0, 30);
+    ASSERT_FALSE(m_vecMessages.empty());
+    EXPECT_EQ(6186, m_vecMessages.back());
+    EXPECT_EQ(1U, Plan().GetSegmentCount());
+    EXPECT_EQ(App::CTL_Alignment, Active());
+}
+} // namespace
+} // namespace AlidorTest
