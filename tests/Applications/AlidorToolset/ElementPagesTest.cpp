@@ -141,7 +141,7 @@ TEST_F(ElementPagesTest, TheMethodsOfferedFollowTheKindAndAreKeptPerKind)
     Press(GUI::KeyC::Select(12));
     EXPECT_EQ((std::vector<short>{4, 6}), Methods());
     Press(GUI::KeyC::Select(19));
-    EXPECT_EQ((std::vector<short>{4, 6}), Methods());
+    EXPECT_EQ((std::vector<short>{4, 6, 12}), Methods());
     // Back keeps no method of the kind shown.
     const short nBloss = Stored(6);
     Esc();
@@ -163,6 +163,54 @@ TEST_F(ElementPagesTest, AnExistingPartialClothoidOffersTheTwoRadiusMethodsAndKe
     F(0);
     EXPECT_EQ(6, Stored(3)) << "the partial clothoid's method";
     EXPECT_EQ(4, Stored(2)) << "the full clothoid's stays";
+    Esc();
+}
+
+TEST_F(ElementPagesTest, ANewBlossByItsEndPointIsABlossCurveBetweenTwoRadii)
+{
+    OpenPlan(0, 0, 0);
+    AddStraight(0, 20);
+    AddArc(2, 400, 30);
+    // Where a bloss from R 400 to R 200 over 50 m ends, turning on to the left.
+    const GMP::SegmentC* poArc = Plan().GetSegment(1);
+    GMP::BlossC oReference;
+    ASSERT_EQ(0, oReference.Create(poArc->GetEndPoint(), poArc->GetEndDirection(), 400, 200, 50, false));
+    F(1);
+    Press(GUI::KeyC::Select(19));
+    Down();
+    Press(GUI::KeyC::Select(12));
+    F(0);
+    EXPECT_EQ(12, Stored(6));
+    EXPECT_EQ(12, Stored(7));
+    // The start radius and the turn come from the arc; the end radius, the length and the
+    // end point are typed.
+    auto& oPage = InputPage();
+    EXPECT_EQ(StringC(L"400.000"), oPage.GetCtrl(4)->GetShownText());
+    oPage.SetFocus(5);
+    Type(200);
+    Down();
+    Type(50);
+    Down();
+    Type(oReference.GetEndPoint().GetX());
+    Down();
+    Type(oReference.GetEndPoint().GetY());
+    F(0);
+    ASSERT_EQ(3U, Plan().GetSegmentCount());
+    const auto* poBloss = dynamic_cast<const GMP::TransitionCurveC*>(Plan().GetSegment(2));
+    ASSERT_NE(nullptr, poBloss);
+    EXPECT_EQ(GMP::GeometryBaseC::GT_BlossSegment, poBloss->GetGeometryType());
+    EXPECT_TRUE(poBloss->IsPartial());
+    EXPECT_FALSE(poBloss->IsClockwise());
+    EXPECT_NEAR(400.0, poBloss->GetStartRadius(), 1e-9);
+    EXPECT_NEAR(200.0, poBloss->GetEndRadius(), 1e-9);
+    EXPECT_NEAR(oReference.GetEndPoint().GetX(), poBloss->GetEndPoint().GetX(), 1e-4);
+    EXPECT_NEAR(oReference.GetEndPoint().GetY(), poBloss->GetEndPoint().GetY(), 1e-4);
+    EXPECT_EQ(StringC(10120, 317), List().GetRowDataAt(3)->m_strElement);
+    // Opened again it is the bloss curve's editor, with its one method.
+    F(2);
+    EXPECT_EQ(std::vector<short>{12}, Methods());
+    F(0);
+    EXPECT_EQ(StringC(10120, 321), Editor()->GetActiveDialog()->GetTitle());
     Esc();
 }
 

@@ -1,6 +1,10 @@
 #include "CVE_HzElementEditors.h"
 
+#include "CVE_ConfigModel.h"
+#include "CVE_EditorModel.h"
+#include "CVE_HzBlossCurveInputPage.h"
 #include "CVE_HzCurveInputPage.h"
+#include "CVE_HzMethods.h"
 #include "CVE_HzElementController.h"
 #include "CVE_HzStraightInputPage.h"
 #include "CVE_HzTransitionInputPage.h"
@@ -18,6 +22,7 @@ constexpr unsigned long TOK_PartialClothoidTitle = 204;
 constexpr unsigned long TOK_Parabola3Title = 338;
 constexpr unsigned long TOK_PartialParabola3Title = 339;
 constexpr unsigned long TOK_BlossTitle = 323;
+constexpr unsigned long TOK_BlossCurveTitle = 321;
 
 bool IsPartial(const GMP::SegmentC& oElement)
 {
@@ -31,7 +36,7 @@ GUI::ControllerC* TransitionEditor(CVEditorModelC* poModel, long lType, unsigned
 }
 } // namespace
 
-GUI::ControllerC* CreateElementEditor(CVEditorModelC* poModel, const GMP::SegmentC& oElement, bool /*bNew*/)
+GUI::ControllerC* CreateElementEditor(CVEditorModelC* poModel, const GMP::SegmentC& oElement, bool bNew)
 {
     switch (oElement.GetGeometryType())
     {
@@ -46,7 +51,17 @@ GUI::ControllerC* CreateElementEditor(CVEditorModelC* poModel, const GMP::Segmen
         return TransitionEditor(poModel, GMP::GeometryBaseC::GT_Parabola3Segment,
                                 IsPartial(oElement) ? TOK_PartialParabola3Title : TOK_Parabola3Title);
     case GMP::GeometryBaseC::GT_BlossSegment:
-        return IsPartial(oElement) ? nullptr : TransitionEditor(poModel, GMP::GeometryBaseC::GT_BlossSegment, TOK_BlossTitle);
+    {
+        // A new bloss by its end point, and every partial one, is a bloss curve.
+        const bool bCurve = bNew ? poModel->GetConfigModel()->m_anInputMethods[METHOD_Bloss] == HEM_RadiusLengthEndCoords
+                                 : IsPartial(oElement);
+        if (bCurve)
+        {
+            return new HzElementControllerC(poModel, new HzBlossCurveInputPageC(poModel), TOK_BlossCurveTitle, true,
+                                            false);
+        }
+        return TransitionEditor(poModel, GMP::GeometryBaseC::GT_BlossSegment, TOK_BlossTitle);
+    }
     default:
         return nullptr;
     }

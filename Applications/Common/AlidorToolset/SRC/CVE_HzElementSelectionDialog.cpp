@@ -155,8 +155,21 @@ void HzElementSelectionDialogC::FillMethods(long lType)
             vecMethods.insert(vecMethods.end(), {HEM_ParamLength, HEM_ParamEndChainage, HEM_RadiusParam});
         }
         break;
-    case GMP::GeometryBaseC::GT_Parabola3Segment:
-    case GMP::GeometryBaseC::GT_BlossSegment: vecMethods = {HEM_RadiusLength, HEM_RadiusEndChainage}; break;
+    case GMP::GeometryBaseC::GT_Parabola3Segment: vecMethods = {HEM_RadiusLength, HEM_RadiusEndChainage}; break;
+    case GMP::GeometryBaseC::GT_BlossSegment:
+        if (poTransition == nullptr)
+        {
+            vecMethods = {HEM_RadiusLength, HEM_RadiusEndChainage, HEM_RadiusLengthEndCoords};
+        }
+        else if (bPartial)
+        {
+            vecMethods = {HEM_RadiusLengthEndCoords};
+        }
+        else
+        {
+            vecMethods = {HEM_RadiusLength, HEM_RadiusEndChainage};
+        }
+        break;
     default: break;
     }
     GUI::ComboBoxDynCtrlC* poBox = m_pMethodComboline->GetComboBoxInputCtrl();
