@@ -280,3 +280,65 @@ TEST_F(ElementEditorsTest, AStoreWithoutChangeLeavesTheElementAndAsksNothing)
 }
 } // namespace
 } // namespace AlidorTest
+
+namespace AlidorTest
+{
+namespace
+{
+TEST_F(ElementEditorsTest, BackAsksOnlyAfterAChangeAndShiftF4PutsTheCopyBack)
+{
+    Open();
+    AddStraight(0, 30);
+    AddArc(1, 200, 50);
+    m_vecMessages.clear();
+    // Opened and left: no question.
+    EditElement(2, 4);
+    Esc();
+    EXPECT_TRUE(m_vecMessages.empty());
+    Esc();
+    EXPECT_EQ(nullptr, Editor());
+    // A new radius stored into the copy by leaving the input page, then put back.
+    EditElement(2, 4);
+    Down(2);
+    Type(250);
+    Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Right));
+    ASSERT_TRUE(Model().m_bSegmentRecomputed);
+    EXPECT_NEAR(250.0, dynamic_cast<const GMP::CircularArcC*>(Model().m_pSegmentCopy)->GetRadius(), 1e-9);
+    Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Left));
+    F(9);
+    EXPECT_FALSE(Model().m_bSegmentRecomputed) << "the arc's SHIFT F4 clears it";
+    EXPECT_NEAR(200.0, dynamic_cast<const GMP::CircularArcC*>(Model().m_pSegmentCopy)->GetRadius(), 1e-9);
+    Esc();
+    EXPECT_TRUE(m_vecMessages.empty()) << "nothing left to lose";
+    Esc();
+    // After a change Back asks; no keeps the editor.
+    EditElement(2, 4);
+    Down(2);
+    Type(260);
+    Answer({0});
+    Esc();
+    EXPECT_EQ(std::vector<long>{6143}, m_vecMessages);
+    EXPECT_NE(nullptr, Editor());
+    Answer({5});
+    Esc();
+    EXPECT_EQ((std::vector<long>{6143, 6143}), m_vecMessages);
+    EXPECT_NEAR(200.0, dynamic_cast<const GMP::CircularArcC*>(Plan().GetSegment(1))->GetRadius(), 1e-9);
+}
+
+TEST_F(ElementEditorsTest, TheStraightsShiftF4LeavesTheRecomputedMark)
+{
+    Open();
+    AddStraight(0, 30);
+    AddStraight(0, 30);
+    EditElement(1, 1);
+    Down();
+    Type(40);
+    Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Right));
+    Model().m_bSegmentRecomputed = true;
+    Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Left));
+    F(9);
+    EXPECT_TRUE(Model().m_bSegmentRecomputed);
+    EXPECT_NEAR(30.0, Model().m_pSegmentCopy->GetLength(), 1e-9) << "the copy ends where the element ended";
+}
+} // namespace
+} // namespace AlidorTest

@@ -277,3 +277,22 @@ TEST_F(HorizontalAlignmentTest, TheListFollowsTheConfigurationsNoteOfAChangedLis
 }
 } // namespace
 } // namespace AlidorTest
+
+namespace AlidorTest
+{
+namespace
+{
+TEST_F(HorizontalAlignmentTest, OpenedToRepairAFailedCheckThePlanEndsItselfOnceTheCheckPasses)
+{
+    NewDesign();
+    const GMP::LineC oLine(GMP::Point3DC(0, 0), GMP::Point3DC(100, 0));
+    ASSERT_EQ(0, Model().m_pCenterLine->AppendSegment(&oLine));
+    Model().m_bRecheckPending = true;
+    Model().m_vCheckError.bCheckFailed = true;
+    OpenPlanList();
+    // The check ran at once, found nothing and ended the plan's editor.
+    EXPECT_EQ(std::vector<long>{6162}, m_vecMessages);
+    EXPECT_NE(App::CTL_Alignment, Active());
+}
+} // namespace
+} // namespace AlidorTest

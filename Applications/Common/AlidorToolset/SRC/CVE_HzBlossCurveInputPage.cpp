@@ -70,23 +70,6 @@ bool HzBlossCurveInputPageC::TakesPoint(long lLineId) const
     return lLineId == CTRL_EndEasting || lLineId == CTRL_EndNorthing;
 }
 
-GUI::ComboLineCtrlC* HzBlossCurveInputPageC::FindMissingLine() const
-{
-    const auto* poCopy = GetCopy<GMP::TransitionCurveC>();
-    if (poCopy == nullptr || !poCopy->IsEmpty())
-    {
-        return nullptr;
-    }
-    for (GUI::ComboLineCtrlC* poLine : NeededLines())
-    {
-        if (IsEmpty(poLine))
-        {
-            return poLine;
-        }
-    }
-    return nullptr;
-}
-
 void HzBlossCurveInputPageC::SetPickedPoint(double dEasting, double dNorthing)
 {
     SetValue(m_pEndEasting, dEasting);
@@ -136,7 +119,8 @@ void HzBlossCurveInputPageC::StoreCtrls()
     m_bStoreSucceeded = true;
     CVEditorModelC* poModel = GetCVEModel();
     auto* poCopy = GetCopy<GMP::TransitionCurveC>();
-    if (poModel == nullptr || poCopy == nullptr || !IsModified() || FindEmptyLine({m_pStartRadius, m_pEndRadius, m_pLength, m_pEndEasting, m_pEndNorthing}) != nullptr)
+    // Nothing to build without every value of the method.
+    if (poModel == nullptr || poCopy == nullptr || !IsModified() || LacksNeededLine())
     {
         SetModified(false);
         HzInputPageC::StoreCtrls();

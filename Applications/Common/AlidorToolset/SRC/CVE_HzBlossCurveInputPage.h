@@ -15,11 +15,12 @@ public:
     void UpdateCtrls() override;
     void StoreCtrls() override;
     bool TakesPoint(long lLineId) const override;
-    GUI::ComboLineCtrlC* FindMissingLine() const override;
     void SetPickedPoint(double dEasting, double dNorthing) override;
 
+protected:
+    std::vector<GUI::ComboLineCtrlC*> NeededLines() const override;
+
 private:
-    std::vector<GUI::ComboLineCtrlC*> NeededLines() const;
 
     GUI::ComboLineCtrlC* m_pAzimuth = nullptr;
     GUI::ComboLineCtrlC* m_pTurn = nullptr;

@@ -117,23 +117,6 @@ bool HzCurveInputPageC::TakesPoint(long lLineId) const
            lLineId == CTRL_CentreNorthing || lLineId == CTRL_MiddleEasting || lLineId == CTRL_MiddleNorthing;
 }
 
-GUI::ComboLineCtrlC* HzCurveInputPageC::FindMissingLine() const
-{
-    const GMP::CircularArcC* poCopy = GetCopy<GMP::CircularArcC>();
-    if (poCopy == nullptr || !poCopy->IsEmpty())
-    {
-        return nullptr;
-    }
-    for (GUI::ComboLineCtrlC* poLine : NeededLines())
-    {
-        if (IsEmpty(poLine))
-        {
-            return poLine;
-        }
-    }
-    return nullptr;
-}
-
 void HzCurveInputPageC::SetPickedPoint(double dEasting, double dNorthing)
 {
     GUI::ComboLineCtrlC* poFocus = dynamic_cast<GUI::ComboLineCtrlC*>(GetFocusCtrl());
@@ -250,18 +233,12 @@ void HzCurveInputPageC::StoreCtrls()
     m_bStoreSucceeded = true;
     CVEditorModelC* poModel = GetCVEModel();
     GMP::CircularArcC* poCopy = GetCopy<GMP::CircularArcC>();
-    if (poModel == nullptr || poCopy == nullptr || !IsModified())
+    // Nothing to build without every value of the method.
+    if (poModel == nullptr || poCopy == nullptr || !IsModified() || LacksNeededLine())
     {
         SetModified(false);
         HzInputPageC::StoreCtrls();
         return;
-    }
-    for (GUI::ComboLineCtrlC* poLine : NeededLines())
-    {
-        if (IsEmpty(poLine))
-        {
-            return;
-        }
     }
     GMP::CircularArcC oScratch;
     const long lResult = Build(oScratch);

@@ -23,13 +23,14 @@ public:
     void StoreCtrls() override;
     void OnCoordinateOrderChanged() override { LayOut(); }
     bool TakesPoint(long lLineId) const override;
-    GUI::ComboLineCtrlC* FindMissingLine() const override;
     void SetPickedPoint(double dEasting, double dNorthing) override;
+
+protected:
+    std::vector<GUI::ComboLineCtrlC*> NeededLines() const override;
 
 private:
     short Method() const;
     void LayOut();
-    std::vector<GUI::ComboLineCtrlC*> NeededLines() const;
     // The arc of the lines into the scratch; non-zero with the geometry's refusal.
     long Build(GMP::CircularArcC& oArc) const;
 

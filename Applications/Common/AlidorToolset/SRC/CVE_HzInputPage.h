@@ -1,6 +1,8 @@
 #pragma once
 #include "CVE_ElementPageAbs.h"
 
+#include <vector>
+
 namespace GMP
 {
 class SegmentC;
@@ -16,13 +18,18 @@ class HzInputPageC : public ElementPageAbstractC
 public:
     using ElementPageAbstractC::ElementPageAbstractC;
 
-    // The first line the method needs that is empty; null when all have a value.
-    virtual GUI::ComboLineCtrlC* FindMissingLine() const = 0;
+    // The first line the method needs that is empty while the element has no geometry yet;
+    // null when all have a value or the element has its geometry.
+    GUI::ComboLineCtrlC* FindMissingLine() const;
     // A point taken from the job or measured, into the page's point lines.
     virtual void SetPickedPoint(double /*dEasting*/, double /*dNorthing*/) {}
     bool IsStoreSucceeded() const { return m_bStoreSucceeded; }
 
 protected:
+    // The lines the method shown needs.
+    virtual std::vector<GUI::ComboLineCtrlC*> NeededLines() const = 0;
+    // Whether one of them is empty.
+    bool LacksNeededLine() const;
     // The element under edit; null when it is of another kind.
     template <class T> T* GetCopy() const;
     // The start chainage line shows where the element under edit starts.

@@ -66,19 +66,13 @@ bool HzStraightInputPageC::TakesPoint(long lLineId) const
     return lLineId == CTRL_EndEasting || lLineId == CTRL_EndNorthing;
 }
 
-GUI::ComboLineCtrlC* HzStraightInputPageC::FindMissingLine() const
+std::vector<GUI::ComboLineCtrlC*> HzStraightInputPageC::NeededLines() const
 {
-    // A straight that has its geometry keeps it when the lines stay empty.
-    const GMP::LineC* poCopy = GetCopy<GMP::LineC>();
-    if (poCopy == nullptr || !poCopy->IsEmpty())
-    {
-        return nullptr;
-    }
     switch (m_nShownMethod)
     {
-    case HEM_AzimuthEndChainage: return FindEmptyLine({m_pAzimuth, m_pEndChainage});
-    case HEM_EndCoords: return FindEmptyLine({m_pEndEasting, m_pEndNorthing});
-    default: return FindEmptyLine({m_pAzimuth, m_pLength});
+    case HEM_AzimuthEndChainage: return {m_pAzimuth, m_pEndChainage};
+    case HEM_EndCoords: return {m_pEndEasting, m_pEndNorthing};
+    default: return {m_pAzimuth, m_pLength};
     }
 }
 
@@ -128,7 +122,8 @@ void HzStraightInputPageC::StoreCtrls()
     m_bStoreSucceeded = true;
     CVEditorModelC* poModel = GetCVEModel();
     GMP::LineC* poCopy = GetCopy<GMP::LineC>();
-    if (poModel == nullptr || poCopy == nullptr || !IsModified())
+    // Nothing to build without every value of the method.
+    if (poModel == nullptr || poCopy == nullptr || !IsModified() || LacksNeededLine())
     {
         SetModified(false);
         HzInputPageC::StoreCtrls();
@@ -139,10 +134,6 @@ void HzStraightInputPageC::StoreCtrls()
     double dEndN = Value(m_pEndNorthing);
     if (m_nShownMethod == HEM_EndCoords)
     {
-        if (FindEmptyLine({m_pEndEasting, m_pEndNorthing}) != nullptr)
-        {
-            return;
-        }
         if (!CTT::IsGreaterEqual(std::fabs(oStart.GetX() - dEndE), CHANGE_TOLERANCE) &&
             !CTT::IsGreaterEqual(std::fabs(oStart.GetY() - dEndN), CHANGE_TOLERANCE))
         {
@@ -154,11 +145,6 @@ void HzStraightInputPageC::StoreCtrls()
     else
     {
         const bool bByChainage = m_nShownMethod == HEM_AzimuthEndChainage;
-        if (FindEmptyLine({m_pAzimuth, bByChainage ? static_cast<GUI::ComboLineCtrlC*>(m_pEndChainage) : m_pLength}) !=
-            nullptr)
-        {
-            return;
-        }
         const double dLength = bByChainage ? m_pEndChainage->GetChainage() - m_pStartChainage->GetChainage()
                                            : Value(m_pLength);
         if (bByChainage && CTT::IsLessEqual(dLength, CHANGE_TOLERANCE))

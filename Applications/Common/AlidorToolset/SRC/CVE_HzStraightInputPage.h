@@ -14,8 +14,10 @@ public:
     void StoreCtrls() override;
     void OnCoordinateOrderChanged() override { LayOut(); }
     bool TakesPoint(long lLineId) const override;
-    GUI::ComboLineCtrlC* FindMissingLine() const override;
     void SetPickedPoint(double dEasting, double dNorthing) override;
+
+protected:
+    std::vector<GUI::ComboLineCtrlC*> NeededLines() const override;
 
 private:
     short Method() const;

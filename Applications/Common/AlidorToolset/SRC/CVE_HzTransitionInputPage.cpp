@@ -157,23 +157,6 @@ void HzTransitionInputPageC::OnPartialSpiralCheckChanged(long lEventId, long)
     LayOut();
 }
 
-GUI::ComboLineCtrlC* HzTransitionInputPageC::FindMissingLine() const
-{
-    const auto* poCopy = GetCopy<GMP::TransitionCurveC>();
-    if (poCopy == nullptr || !poCopy->IsEmpty())
-    {
-        return nullptr;
-    }
-    for (GUI::ComboLineCtrlC* poLine : NeededLines())
-    {
-        if (IsEmpty(poLine))
-        {
-            return poLine;
-        }
-    }
-    return nullptr;
-}
-
 void HzTransitionInputPageC::UpdateCtrls()
 {
     if (m_nShownMethod != Method())
@@ -262,20 +245,12 @@ void HzTransitionInputPageC::StoreCtrls()
     m_bStoreSucceeded = true;
     CVEditorModelC* poModel = GetCVEModel();
     auto* poCopy = GetCopy<GMP::TransitionCurveC>();
-    if (poModel == nullptr || poCopy == nullptr || !IsModified())
+    // Nothing to build without every value of the method.
+    if (poModel == nullptr || poCopy == nullptr || !IsModified() || LacksNeededLine())
     {
         SetModified(false);
         HzInputPageC::StoreCtrls();
         return;
-    }
-    for (GUI::ComboLineCtrlC* poLine : NeededLines())
-    {
-        if (IsEmpty(poLine))
-        {
-            SetModified(false);
-            HzInputPageC::StoreCtrls();
-            return;
-        }
     }
     const double dDirection = MAT::ConvertAzimuthDirection(Value(m_pAzimuth));
     const bool bEntering = Choice(m_pSpiralType) == SPIRAL_Entry;

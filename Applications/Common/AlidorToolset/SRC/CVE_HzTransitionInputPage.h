@@ -26,13 +26,14 @@ public:
 
     void UpdateCtrls() override;
     void StoreCtrls() override;
-    GUI::ComboLineCtrlC* FindMissingLine() const override;
     bool IsPartialSpiral() const { return m_bPartialSpiral; }
+
+protected:
+    std::vector<GUI::ComboLineCtrlC*> NeededLines() const override;
 
 private:
     short Method() const;
     void LayOut();
-    std::vector<GUI::ComboLineCtrlC*> NeededLines() const;
     void OnPartialSpiralCheckChanged(long lEventId, long lArgument);
     // The copy differs from the trial in what the method defines.
     bool Differs(const GMP::TransitionCurveC& oTrial, const GMP::TransitionCurveC& oCopy, bool bEntering) const;

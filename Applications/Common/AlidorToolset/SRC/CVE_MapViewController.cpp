@@ -196,8 +196,13 @@ void MapViewControllerC::DrawSegment(long lId, const GMP::SegmentC* pSegment, un
     {
         return;
     }
-    m_pLastGeometry = pSegment->Clone();
-    if (!poGraphicsLayer->AddCurve(lId, GUI::MapDialogC::MC_Fix, m_pLastGeometry.Get(),
+    // The layer keeps the curve as drawn; only the element under edit is kept here, for the
+    // zoom that follows it.
+    if (pSegment == GetCVEModel()->m_pSegmentCopy)
+    {
+        m_pLastGeometry = pSegment->Clone();
+    }
+    if (!poGraphicsLayer->AddCurve(lId, GUI::MapDialogC::MC_Fix, pSegment,
                                    GUI::CurveDrawingInfoC(GUI::CAP_No, ulLinePattern, eColor, unLineWidth)))
     {
         UTL_ASSERT_TEXT("poGraphicsLayer->AddCurve(ulId, GUI::MapDialogC::MC_Fix, m_pLastGeometry, "

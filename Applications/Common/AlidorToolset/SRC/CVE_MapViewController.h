@@ -71,7 +71,7 @@ protected:
     ABL::GraphicsLayerC* GetGraphicsLayer();
 
     OBS::MemberCommandC<MapViewControllerC> m_oMapObserver;
-    // The curve drawn last: the element under edit while there is one.
+    // A copy of the element under edit as drawn last.
     GMP::RefCountPtrC<GMP::CurveC> m_pLastGeometry;
 };
 } // namespace CVE
