@@ -111,9 +111,10 @@ TEST_F(ElementPagesTest, ThePointKeysAreOfferedOnlyOnTheLinesAPointGoesInto)
     Esc();
     NewElement(8, 2);
     EXPECT_FALSE(KeyOn(KEY_F4)) << "the azimuth";
-    EXPECT_FALSE(KeyOn(KEY_F2)) << "no inverse is offered";
+    EXPECT_TRUE(KeyOn(KEY_F2)) << "the inverse gives a direction";
     Down();
     EXPECT_FALSE(KeyOn(KEY_F4)) << "the end chainage";
+    EXPECT_FALSE(KeyOn(KEY_F2)) << "no inverse into a chainage";
     InputPage().SetFocus(2);
     EXPECT_FALSE(KeyOn(KEY_F5));
     Esc();

@@ -112,12 +112,14 @@ TEST_F(HorizontalWalkHostTest, ThePlanOfTheDemoIsStoredWhereItsGeometryLies)
     const std::string strDesign = ReadAll(strData + "/LocalMemory/Data/XML/Plan1.xml");
     const std::vector<std::string> vecElements = Elements(strDesign);
     ASSERT_EQ(4U, vecElements.size()) << strDesign;
-    // The straight: azimuth 50 gon over 100 m from point 1.
-    const PoseS oStart{1000.0, 2000.0, PI / 4.0};
+    // The straight: the azimuth and distance of the inverse from point 1 to point 2.
+    const double dAzimuth = std::atan2(1070.711 - 1000.0, 2070.711 - 2000.0);
+    const double dLength = std::hypot(1070.711 - 1000.0, 2070.711 - 2000.0);
+    const PoseS oStart{1000.0, 2000.0, PI / 2.0 - dAzimuth};
     const auto vecLine = Points(vecElements[0]);
     ASSERT_EQ(2U, vecLine.size());
-    EXPECT_NEAR(1000.0 + 100.0 * std::sin(PI / 4.0), vecLine[1].first, 1e-5);
-    EXPECT_NEAR(2000.0 + 100.0 * std::cos(PI / 4.0), vecLine[1].second, 1e-5);
+    EXPECT_NEAR(1000.0 + dLength * std::sin(dAzimuth), vecLine[1].first, 1e-5);
+    EXPECT_NEAR(2000.0 + dLength * std::cos(dAzimuth), vecLine[1].second, 1e-5);
     const PoseS oLineEnd{vecLine[1].first, vecLine[1].second, oStart.dTheta};
     // The entry clothoid to the right into R 300 over 60 m.
     const PoseS oEntryEnd = Integrate(oLineEnd, 60.0, [](double dS) { return -dS / (300.0 * 60.0); });

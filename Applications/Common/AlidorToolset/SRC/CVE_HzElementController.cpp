@@ -1,5 +1,7 @@
 #include "CVE_HzElementController.h"
 
+#include "CVE_COG_InverseController.h"
+#include "CVE_COG_LastInverseController.h"
 #include "CVE_EditorModel.h"
 #include "CVE_HzElementDialog.h"
 #include "CVE_HzInputPage.h"
@@ -20,6 +22,8 @@ constexpr unsigned short KEY_SHIFT_F2 = 7;
 constexpr unsigned short KEY_SHIFT_F4 = 9;
 constexpr unsigned long K_CONT_TOK = 5459;
 constexpr unsigned long K_RESTORE_TOK = 4166;
+constexpr unsigned long TOK_Inverse = 51;
+constexpr unsigned long TOK_LastInverse = 91;
 constexpr unsigned long TOK_JobPoint = 43;
 constexpr unsigned long TOK_Measure = 44;
 
@@ -83,6 +87,8 @@ void HzElementControllerC::SetFunctionKeys(long lPageId)
     {
     case HzElementDialogC::PAGE_Input:
         SetFunctionKey(KEY_F1, GUI::TextKey(0, K_CONT_TOK));
+        SetFunctionKey(KEY_F2, DisabledKey(TOK_Inverse));
+        SetFunctionKey(KEY_F3, DisabledKey(TOK_LastInverse));
         SetFunctionKey(KEY_SHIFT_F4, GUI::TextKey(0, K_RESTORE_TOK));
         if (m_bTakesPoints)
         {
@@ -119,6 +125,60 @@ void HzElementControllerC::OnF1Pressed()
     {
         Close(GUI::EC_KEY_CONT);
     }
+}
+
+void HzElementControllerC::OnF2Pressed()
+{
+    if (GetController(CTL_Inverse) == nullptr &&
+        !AddController(CTL_Inverse, new CVE_COG::InverseControllerC(GetCVEModel()), false))
+    {
+        UTL_ASSERT_TEXT("AddController( CTL_Inverse, pInverseController, false )");
+        return;
+    }
+    if (!SetActiveController(CTL_Inverse, true))
+    {
+        UTL_ASSERT_TEXT("SetActiveController( CTL_Inverse, true )");
+    }
+}
+
+void HzElementControllerC::OnF3Pressed()
+{
+    auto* poList = dynamic_cast<CVE_COG::LastInverseControllerC*>(GetController(CTL_LastInverse));
+    if (poList == nullptr)
+    {
+        poList = new CVE_COG::LastInverseControllerC();
+        if (!AddController(CTL_LastInverse, poList, false))
+        {
+            UTL_ASSERT_TEXT("AddController( CTL_LastInverse, pLastInverseController, false )");
+            return;
+        }
+    }
+    poList->SetListLayout(m_pInputPage->GetLineState() == ElementPageAbstractC::LS_Distance);
+    if (!SetActiveController(CTL_LastInverse, true))
+    {
+        UTL_ASSERT_TEXT("SetActiveController(CTL_LastInverse, true)");
+    }
+}
+
+void HzElementControllerC::TakeInverse(long lCtrlId, long lExitCode)
+{
+    if (lCtrlId == CTL_Inverse && lExitCode != GUI::EC_KEY_ESC)
+    {
+        const auto* poInverse = dynamic_cast<CVE_COG::InverseControllerC*>(GetController(CTL_Inverse));
+        m_pInputPage->SetLineValue(poInverse->GetInverseModel().m_dBearing, poInverse->GetInverseModel().m_dHorizDist);
+    }
+    else if (lCtrlId == CTL_LastInverse && lExitCode == GUI::EC_KEY_CONT)
+    {
+        auto* poList = dynamic_cast<CVE_COG::LastInverseControllerC*>(GetController(CTL_LastInverse));
+        m_pInputPage->SetLineValue(poList->GetLastInverseModel().m_dTakenBearing,
+                                   poList->GetLastInverseModel().m_dTakenHorizDist);
+    }
+    else
+    {
+        return;
+    }
+    m_bModified = m_bModified || m_pInputPage->IsModified();
+    m_bRebuildGraphics = true;
 }
 
 void HzElementControllerC::OnF4Pressed()
@@ -169,8 +229,13 @@ void HzElementControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode
 {
     CVEditorModelC* poModel = GetCVEModel();
     HzPointTakerC::PointS oPoint;
-    if (poModel != nullptr &&
-        m_oPointTaker.OnChildClosed(*poModel, lCtrlId, lExitCode, oPoint) == HzPointTakerC::TAKE_Point)
+    if (lCtrlId == CTL_Inverse || lCtrlId == CTL_LastInverse)
+    {
+        TakeInverse(lCtrlId, lExitCode);
+        RemoveController(lCtrlId);
+    }
+    else if (poModel != nullptr &&
+             m_oPointTaker.OnChildClosed(*poModel, lCtrlId, lExitCode, oPoint) == HzPointTakerC::TAKE_Point)
     {
         m_pInputPage->SetPickedPoint(oPoint.dEasting, oPoint.dNorthing);
         m_bModified = true;

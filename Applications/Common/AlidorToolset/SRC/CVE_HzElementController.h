@@ -17,6 +17,8 @@ public:
     enum IdE : long
     {
         DLG_Element = 1,
+        CTL_Inverse = 2,
+        CTL_LastInverse = 3,
     };
 
     // The controller owns the page until its dialog does. bTakesPoints: F4 and F5 offered.
@@ -29,6 +31,8 @@ public:
     bool OnControllerEvent(bool bCloseRequest) override;
     void OnActiveControllerClosed(long lCtrlId, long lExitCode) override;
     void OnF1Pressed() override;
+    void OnF2Pressed() override;
+    void OnF3Pressed() override;
     void OnF4Pressed() override;
     void OnF5Pressed() override;
     void OnShiftF4Pressed() override;
@@ -37,6 +41,9 @@ public:
     HzElementDialogC* GetElementDialog() const { return m_pElementDialog; }
 
 private:
+    // An inverse's direction and distance into the focused line of the input page.
+    void TakeInverse(long lCtrlId, long lExitCode);
+
     bool m_bModified = false;
     HzPointTakerC m_oPointTaker;
     HzElementDialogC* m_pElementDialog = nullptr;
