@@ -4,7 +4,9 @@
 #include "PlanEditorFixture.h"
 
 #include "CVE_ChainageComboLine.h"
+#include "CVE_HzElementMethodBitmap.h"
 #include "CVE_HzElementSelectionDialog.h"
+#include "GUI/ConfigC.h"
 #include "CVE_StationEquationList.h"
 #include "CVE_XMLManager.h"
 #include "GUI/ComboBoxDynCtrlC.h"
@@ -148,6 +150,48 @@ TEST_F(ElementPagesTest, TheMethodsOfferedFollowTheKindAndAreKeptPerKind)
     Esc();
     EXPECT_EQ(nBloss, Stored(6));
     EXPECT_EQ(nullptr, Model().m_pSegmentCopy);
+}
+
+TEST_F(ElementPagesTest, TheSketchShowsTheKindWithItsMethod)
+{
+    OpenPlan(0, 0, 0);
+    F(1);
+    auto* poDialog = dynamic_cast<CVE::HzElementSelectionDialogC*>(Editor()->GetActiveDialog());
+    const auto Pictures = [poDialog]() {
+        std::vector<int> vecPictures;
+        for (const auto& oDrawn : poDialog->GetSketch()->GetDrawnBitmaps())
+        {
+            vecPictures.push_back(oDrawn.nIndex);
+        }
+        return vecPictures;
+    };
+    EXPECT_EQ((std::vector<int>{786, 788}), Pictures());
+    Press(GUI::KeyC::Select(9));
+    EXPECT_EQ((std::vector<int>{774, 780}), Pictures());
+    Down();
+    Press(GUI::KeyC::Select(5));
+    EXPECT_EQ((std::vector<int>{774, 777}), Pictures());
+    Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Up));
+    Press(GUI::KeyC::Select(19));
+    Down();
+    Press(GUI::KeyC::Select(12));
+    EXPECT_EQ((std::vector<int>{781, 799}), Pictures());
+    Esc();
+}
+
+TEST_F(ElementPagesTest, DirectionPromptsFollowTheDisplaysDirectionFormat)
+{
+    OpenPlan(0, 0, 0);
+    NewElement(8, 1);
+    GUI::ConfigC::Instance()->SetDirectionFormat(3);
+    EXPECT_EQ(StringC(10120, 227), InputPage().GetCtrl(2)->GetLabel());
+    auto* poTabbed = dynamic_cast<GUI::TabbedDialogC*>(Editor()->GetActiveDialog());
+    auto* poDetails = dynamic_cast<GUI::StandardDialogC*>(poTabbed->GetPage(1));
+    EXPECT_EQ(StringC(10120, 225), poDetails->GetCtrl(4)->GetLabel());
+    GUI::ConfigC::Instance()->SetDirectionFormat(0);
+    EXPECT_EQ(StringC(10120, 57), InputPage().GetCtrl(2)->GetLabel());
+    EXPECT_EQ(StringC(10120, 77), poDetails->GetCtrl(4)->GetLabel());
+    Esc();
 }
 
 TEST_F(ElementPagesTest, AnExistingPartialClothoidOffersTheTwoRadiusMethodsAndKeepsItsOwnChoice)

@@ -43,6 +43,7 @@ HzBlossCurveInputPageC::HzBlossCurveInputPageC(CVEditorModelC* poModel) : HzInpu
 {
     m_pStartChainage = NewChainageLine(CTRL_StartChainage, 39, nullptr);
     m_pAzimuth = NewLine(GUI::ComboLineCtrlC::IC_AngleAz, CTRL_Azimuth, 77);
+    OnDirectionFormatChanged();
     m_pTurn = NewChoiceLine(CTRL_Turn, 206, {{TURN_Right, 79}, {TURN_Left, 78}});
     m_pStartRadius = NewLine(GUI::ComboLineCtrlC::IC_Distance, CTRL_StartRadius, 208);
     m_pEndRadius = NewLine(GUI::ComboLineCtrlC::IC_Distance, CTRL_EndRadius, 209);

@@ -13,6 +13,7 @@ public:
     explicit HzBlossCurveInputPageC(CVEditorModelC* poModel);
 
     void UpdateCtrls() override;
+    void OnDirectionFormatChanged() override { LabelDirection(m_pAzimuth, 77, 225); }
     void StoreCtrls() override;
     bool TakesPoint(long lLineId) const override;
     void SetPickedPoint(double dEasting, double dNorthing) override;

@@ -51,6 +51,7 @@ HzCurveInputPageC::HzCurveInputPageC(CVEditorModelC* poModel) : HzInputPageC(poM
 {
     m_pStartChainage = NewChainageLine(CTRL_StartChainage, 39, nullptr);
     m_pAzimuth = NewLine(GUI::ComboLineCtrlC::IC_AngleAz, CTRL_Azimuth, 77);
+    OnDirectionFormatChanged();
     m_pTurn = NewChoiceLine(CTRL_Turn, 71, {{TURN_Right, 79}, {TURN_Left, 78}});
     m_pRadius = NewLine(GUI::ComboLineCtrlC::IC_Distance, CTRL_Radius, 72);
     m_pDelta = NewLine(GUI::ComboLineCtrlC::IC_Angle, CTRL_Delta, 73);

@@ -20,6 +20,7 @@ public:
     explicit HzCurveInputPageC(CVEditorModelC* poModel);
 
     void UpdateCtrls() override;
+    void OnDirectionFormatChanged() override { LabelDirection(m_pAzimuth, 77, 225); }
     void StoreCtrls() override;
     void OnCoordinateOrderChanged() override { LayOut(); }
     bool TakesPoint(long lLineId) const override;

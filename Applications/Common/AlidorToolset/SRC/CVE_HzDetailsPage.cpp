@@ -49,7 +49,6 @@ constexpr unsigned long TOK_CentreNorthing = 74;
 constexpr unsigned long TOK_CentreEasting = 75;
 constexpr unsigned long TOK_Delta = 73;
 constexpr unsigned long TOK_Length = 58;
-constexpr short DIRECTION_FORMAT_Direction = 3;
 } // namespace
 
 HzDetailsPageC::HzDetailsPageC(CVEditorModelC* poModel) : ElementPageAbstractC(poModel)
@@ -92,9 +91,8 @@ void HzDetailsPageC::OnCoordinateOrderChanged()
 
 void HzDetailsPageC::OnDirectionFormatChanged()
 {
-    const bool bDirection = GUI::ConfigC::Instance()->GetDirectionFormat() == DIRECTION_FORMAT_Direction;
-    m_pStartAzimuth->SetLabel(10120, bDirection ? TOK_StartDirection : TOK_StartAzimuth);
-    m_pEndAzimuth->SetLabel(10120, bDirection ? TOK_EndDirection : TOK_EndAzimuth);
+    LabelDirection(m_pStartAzimuth, TOK_StartAzimuth, TOK_StartDirection);
+    LabelDirection(m_pEndAzimuth, TOK_EndAzimuth, TOK_EndDirection);
 }
 
 void HzDetailsPageC::UpdateCtrls()

@@ -2,6 +2,7 @@
 
 #include "CVE_ConfigModel.h"
 #include "CVE_EditorModel.h"
+#include "CVE_HzElementMethodBitmap.h"
 #include "CVE_HzMethods.h"
 #include "GMP/TransitionCurveC.h"
 #include "GUI/ComboBoxDynCtrlC.h"
@@ -39,7 +40,8 @@ const GMP::TransitionCurveC* AsTransition(const GMP::SegmentC* poCopy)
 } // namespace
 
 HzElementSelectionDialogC::HzElementSelectionDialogC(CVEditorModelC* poModel)
-    : m_oTypeObserver(this, &HzElementSelectionDialogC::UpdateMethodList)
+    : m_oTypeObserver(this, &HzElementSelectionDialogC::UpdateMethodList),
+      m_oMethodObserver(this, &HzElementSelectionDialogC::OnMethodChanged)
 {
     SetModel(poModel);
     SetHelpId(HELP_ID);
@@ -56,12 +58,30 @@ HzElementSelectionDialogC::HzElementSelectionDialogC(CVEditorModelC* poModel)
     m_pMethodComboline->SetLabel(EDITOR_TEXTS, TOK_Method);
     m_pMethodComboline->SetViewFormat(GUI::ComboLineCtrlC::VF_Portrait);
     AddCtrl(m_pMethodComboline);
+    m_pBitmap = new HzElementMethodBitmapC(CTRL_Sketch);
+    AddCtrl(m_pBitmap);
     m_pElementTypeComboline->GetSubject().Attach(&m_oTypeObserver);
+    m_pMethodComboline->GetSubject().Attach(&m_oMethodObserver);
 }
 
 HzElementSelectionDialogC::~HzElementSelectionDialogC()
 {
     m_oTypeObserver.DetachAll();
+    m_oMethodObserver.DetachAll();
+}
+
+void HzElementSelectionDialogC::OnMethodChanged(long, long)
+{
+    const GUI::ComboBoxDynCtrlC* poBox = m_pMethodComboline->GetComboBoxInputCtrl();
+    if (!poBox->HasSelection())
+    {
+        UTL_ASSERT_TEXT("-1 != m_pMethodComboline->GetComboBoxInputCtrl()->GetSelectedId()");
+        return;
+    }
+    if (m_eSelectedType != -1)
+    {
+        m_pBitmap->DrawMethod(m_eSelectedType, poBox->GetSelectedId());
+    }
 }
 
 bool HzElementSelectionDialogC::SetModel(GUI::ModelC* poModel)
@@ -182,6 +202,10 @@ void HzElementSelectionDialogC::FillMethods(long lType)
     if (pnStored != nullptr && !poBox->SetSelectedId(*pnStored) && !vecMethods.empty())
     {
         poBox->SetSelectedId(vecMethods.front());
+    }
+    if (poBox->HasSelection())
+    {
+        OnMethodChanged(GUI::BaseCtrlC::EVT_ChoiceChanged, CTRL_Method);
     }
 }
 

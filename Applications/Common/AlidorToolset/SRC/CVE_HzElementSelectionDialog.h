@@ -11,6 +11,7 @@ class ComboLineCtrlC;
 namespace CVE
 {
 class CVEditorModelC;
+class HzElementMethodBitmapC;
 
 // The kind of a new element of the plan and the input method of the element to edit;
 // the methods are kept per kind in the configuration, where the editors read them.
@@ -21,6 +22,7 @@ public:
     {
         CTRL_Type = 1,
         CTRL_Method = 2,
+        CTRL_Sketch = 3,
     };
 
     explicit HzElementSelectionDialogC(CVEditorModelC* poModel);
@@ -33,6 +35,9 @@ public:
     void UpdateMethodList(long lEventId, long lArgument);
     long GetSelectedType() const { return m_eSelectedType; }
     GUI::ComboLineCtrlC* GetMethodLine() const { return m_pMethodComboline; }
+    HzElementMethodBitmapC* GetSketch() const { return m_pBitmap; }
+    // The sketch of the kind and the method selected.
+    void OnMethodChanged(long lEventId, long lArgument);
 
 private:
     CVEditorModelC* GetCVEModel() const;
@@ -43,6 +48,8 @@ private:
     void FillMethods(long lType);
 
     OBS::MemberCommandC<HzElementSelectionDialogC> m_oTypeObserver;
+    OBS::MemberCommandC<HzElementSelectionDialogC> m_oMethodObserver;
+    HzElementMethodBitmapC* m_pBitmap = nullptr;
     GUI::ComboLineCtrlC* m_pElementTypeComboline = nullptr;
     GUI::ComboLineCtrlC* m_pMethodComboline = nullptr;
     long m_eSelectedType = 0;

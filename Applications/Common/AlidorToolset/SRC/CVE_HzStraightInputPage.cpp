@@ -35,6 +35,7 @@ HzStraightInputPageC::HzStraightInputPageC(CVEditorModelC* poModel) : HzInputPag
     SetHelpId(393);
     m_pStartChainage = NewChainageLine(CTRL_StartChainage, 39, nullptr);
     m_pAzimuth = NewLine(GUI::ComboLineCtrlC::IC_AngleAz, CTRL_Azimuth, 57);
+    OnDirectionFormatChanged();
     m_pLength = NewLine(GUI::ComboLineCtrlC::IC_Distance, CTRL_Length, 58);
     m_pEndChainage = NewChainageLine(CTRL_EndChainage, 54, m_pStartChainage);
     m_pEndEasting = NewLine(GUI::ComboLineCtrlC::IC_Distance, CTRL_EndEasting, 56);

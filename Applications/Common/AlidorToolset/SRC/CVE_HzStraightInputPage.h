@@ -11,6 +11,7 @@ public:
     explicit HzStraightInputPageC(CVEditorModelC* poModel);
 
     void UpdateCtrls() override;
+    void OnDirectionFormatChanged() override { LabelDirection(m_pAzimuth, 57, 227); }
     void StoreCtrls() override;
     void OnCoordinateOrderChanged() override { LayOut(); }
     bool TakesPoint(long lLineId) const override;

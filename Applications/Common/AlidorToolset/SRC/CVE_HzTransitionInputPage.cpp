@@ -68,6 +68,7 @@ HzTransitionInputPageC::HzTransitionInputPageC(CVEditorModelC* poModel, long lTy
     m_bPartialSpiral = poCopy != nullptr && !poCopy->IsEmpty() && poCopy->IsPartial();
     m_pStartChainage = NewChainageLine(CTRL_StartChainage, 39, nullptr);
     m_pAzimuth = NewLine(GUI::ComboLineCtrlC::IC_AngleAz, CTRL_Azimuth, 77);
+    OnDirectionFormatChanged();
     m_pTurn = NewChoiceLine(CTRL_Turn, 206, {{TURN_Right, 79}, {TURN_Left, 78}});
     m_pSpiralType = NewChoiceLine(CTRL_SpiralType, 202, {{SPIRAL_Entry, 200}, {SPIRAL_Exit, 201}});
     m_pRadius = NewLine(GUI::ComboLineCtrlC::IC_Distance, CTRL_Radius, 72);

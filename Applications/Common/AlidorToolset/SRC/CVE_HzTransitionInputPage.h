@@ -25,6 +25,7 @@ public:
     ~HzTransitionInputPageC() override;
 
     void UpdateCtrls() override;
+    void OnDirectionFormatChanged() override { LabelDirection(m_pAzimuth, 77, 225); }
     void StoreCtrls() override;
     bool IsPartialSpiral() const { return m_bPartialSpiral; }
 
