@@ -39,6 +39,13 @@ constexpr long MSG_NoFinding = 6162;
 constexpr double GAP_TOLERANCE = 0.001;
 constexpr const char* ADJUST_FAILED = "Adjustment of next element failed";
 
+bool IsEditable(long lType)
+{
+    return lType == GMP::GeometryBaseC::GT_LineSegment || lType == GMP::GeometryBaseC::GT_CircularArcSegment ||
+           lType == GMP::GeometryBaseC::GT_ClothoidSegment || lType == GMP::GeometryBaseC::GT_Parabola3Segment ||
+           lType == GMP::GeometryBaseC::GT_BlossSegment;
+}
+
 GMP::SegmentC* NewGeometry(long lType)
 {
     switch (lType)
@@ -121,7 +128,7 @@ void HzAlignmentControllerC::OnF3Pressed()
             UTL_ASSERT_TEXT("false");
             return;
         }
-        if (NewGeometry(poElement->GetGeometryType()) == nullptr)
+        if (!IsEditable(poElement->GetGeometryType()))
         {
             GUI::ShowInfoText(StringC(L"Not implemented yet"));
             UTL_ASSERT_TEXT("false");
