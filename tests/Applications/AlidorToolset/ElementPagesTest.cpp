@@ -101,6 +101,25 @@ TEST_F(ElementPagesTest, AChainageLineShowsStationsAndTakesThemBackThroughTheEqu
     EXPECT_DOUBLE_EQ(300.0, oEnd.GetCenterlineChainage());
 }
 
+TEST_F(ElementPagesTest, AStationInTwoZonesWaitsForTheSurveyorsChoice)
+{
+    NewDesign();
+    // At chainage 300 the stations go back to 200: stations 200 to 300 come twice.
+    CVE::XMLManagerC::Instance()->GetStationEquationList(true)->InsertEquation(300, 200);
+    CVE::ChainageComboLineC oLine(&Model(), nullptr, 1);
+    EXPECT_FALSE(oLine.OnTextEntered(StringC(L"250")));
+    EXPECT_EQ(std::vector<long>{6116}, m_vecMessages);
+    ASSERT_EQ(2U, oLine.GetCandidates().size());
+    EXPECT_DOUBLE_EQ(250.0, oLine.GetChainageInputCtrl()->GetValue());
+    // The second zone: 250 after the equation is chainage 350.
+    oLine.SelectEquation(1);
+    EXPECT_DOUBLE_EQ(350.0, oLine.GetChainage());
+    EXPECT_TRUE(oLine.GetCandidates().empty());
+    // Once only beyond the overlap.
+    EXPECT_TRUE(oLine.OnTextEntered(StringC(L"320")));
+    EXPECT_DOUBLE_EQ(420.0, oLine.GetChainage());
+}
+
 TEST_F(ElementPagesTest, ThePointKeysAreOfferedOnlyOnTheLinesAPointGoesInto)
 {
     OpenPlan(0, 0, 0);

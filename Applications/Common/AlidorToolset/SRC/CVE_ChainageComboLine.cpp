@@ -6,6 +6,7 @@
 #include "CVE_StationEquationList.h"
 #include "CVE_XMLManager.h"
 #include "GUI/ComboLineNumberInputC.h"
+#include "GUI/FormatValue.h"
 #include "UTL/Report.h"
 
 namespace CVE
@@ -15,6 +16,8 @@ namespace
 constexpr long EDITOR_TEXTS = 10120;
 constexpr long MSG_NotBeyondStart = 6104;
 constexpr unsigned long TOK_NotBeyondStart = 150;
+constexpr long MSG_Ambiguous = 6116;
+constexpr unsigned long TOK_Ambiguous = 194;
 constexpr double ALL_STATIONS = 9999999999.0;
 } // namespace
 
@@ -56,6 +59,7 @@ double ChainageComboLineC::GetCenterlineChainage() const
 void ChainageComboLineC::Reset()
 {
     m_dChainage = 0.0;
+    m_vecEquation.clear();
     GetChainageInputCtrl()->SetValue(0.0);
 }
 
@@ -63,12 +67,19 @@ bool ChainageComboLineC::OnTextEntered(const StringC& strText)
 {
     const double dBefore = GetChainageInputCtrl()->IsEmpty() ? m_dChainage : GetChainageInputCtrl()->GetValue();
     const bool bWasEmpty = GetChainageInputCtrl()->IsEmpty();
+    const double dChainageBefore = m_dChainage;
     if (!GetChainageInputCtrl()->TakeText(strText))
     {
         return false;
     }
     if (!ConvertStationToChainage(GetChainageInputCtrl()->GetValue()))
     {
+        // A station waiting for its zone stays shown as typed.
+        if (!m_vecEquation.empty())
+        {
+            return false;
+        }
+        m_dChainage = dChainageBefore;
         // The line shows what it held, and nothing is announced.
         if (bWasEmpty)
         {
@@ -91,28 +102,74 @@ bool ChainageComboLineC::ConvertStationToChainage(double dStation)
         UTL_ASSERT_TEXT("false");
         return false;
     }
-    double dOffset = 0.0;
+    m_dChainage = dStation;
+    m_vecEquation.clear();
     const StationEquationListC* poList = XMLManagerC::Instance()->GetStationEquationList(false);
-    if (poList != nullptr)
+    const std::vector<StationEquationS> vecZones =
+        poList != nullptr ? poList->GetEquationsInRange(-ALL_STATIONS, ALL_STATIONS).GetEntries()
+                          : std::vector<StationEquationS>();
+    if (vecZones.empty())
     {
-        const std::vector<StationEquationS> vecZones = poList->GetEquationsInRange(-ALL_STATIONS, ALL_STATIONS).GetEntries();
-        for (size_t i = 0; i < vecZones.size(); ++i)
+        return true;
+    }
+    bool bRefused = false;
+    double dOffset = 0.0;
+    // Each zone the station lies in gives a candidate, unless it falls at or before the
+    // start; the last of them decides whether a single station is refused.
+    const auto Examine = [&](double dZoneOffset, double dBack, double dAhead, double dInternal) {
+        const double dChainage = dStation - dZoneOffset;
+        bRefused = m_pStartChainage != nullptr && CTT::IsLessEqual(dChainage, m_pStartChainage->GetChainage());
+        dOffset = dZoneOffset;
+        if (!bRefused)
         {
-            const bool bLast = i + 1 == vecZones.size();
-            if (CTT::IsGreaterEqual(dStation, vecZones[i].m_dStaAhead) &&
-                (bLast || CTT::IsLessEqual(dStation, vecZones[i + 1].m_dStaBack)))
-            {
-                dOffset = vecZones[i].m_dStaAhead - vecZones[i].m_dStaInternal;
-            }
+            EquationRowDataC oCandidate;
+            oCandidate.m_dBack = dBack;
+            oCandidate.m_dAhead = dAhead;
+            oCandidate.m_dInternal = dInternal;
+            m_vecEquation.push_back(oCandidate);
+        }
+    };
+    if (dStation < vecZones.front().m_dStaBack)
+    {
+        Examine(0.0, 0.0, 0.0, 0.0);
+    }
+    for (size_t i = 0; i < vecZones.size(); ++i)
+    {
+        const bool bLast = i + 1 == vecZones.size();
+        if (CTT::IsGreaterEqual(dStation, vecZones[i].m_dStaAhead) &&
+            (bLast || CTT::IsLessEqual(dStation, vecZones[i + 1].m_dStaBack)))
+        {
+            Examine(vecZones[i].m_dStaAhead - vecZones[i].m_dStaInternal, vecZones[i].m_dStaBack,
+                    vecZones[i].m_dStaAhead, vecZones[i].m_dStaInternal);
         }
     }
-    const double dChainage = dStation - dOffset;
-    if (m_pStartChainage != nullptr && CTT::IsLessEqual(dChainage, m_pStartChainage->GetChainage()))
+    if (m_vecEquation.size() >= 2)
+    {
+        ABL::MessageBoxC oBox(1, MSG_Ambiguous, EDITOR_TEXTS, TOK_Ambiguous, GUI::MessageDialogC::BTN_Ok);
+        oBox.AddArgument(GUI::FormatChainage(dStation, 0));
+        oBox.Run();
+        return false;
+    }
+    m_vecEquation.clear();
+    if (bRefused)
     {
         ABL::MessageBoxC(1, MSG_NotBeyondStart, EDITOR_TEXTS, TOK_NotBeyondStart, GUI::MessageDialogC::BTN_Ok).Run();
         return false;
     }
-    m_dChainage = dChainage;
+    m_dChainage = dStation - dOffset;
     return true;
+}
+
+void ChainageComboLineC::SelectEquation(unsigned int unIndex)
+{
+    if (unIndex >= m_vecEquation.size())
+    {
+        UTL_ASSERT_TEXT("m_vecEquation.size()>unIndex");
+        return;
+    }
+    const EquationRowDataC& oChosen = m_vecEquation[unIndex];
+    m_dChainage = GetChainageInputCtrl()->GetValue() - (oChosen.m_dAhead - oChosen.m_dInternal);
+    m_vecEquation.clear();
+    GetSubject().Notify(EVT_ValueEntered, GetId());
 }
 } // namespace CVE
