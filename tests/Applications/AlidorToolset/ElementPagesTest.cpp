@@ -198,6 +198,33 @@ TEST_F(ElementPagesTest, TheSketchShowsTheKindWithItsMethod)
     Esc();
 }
 
+TEST_F(ElementPagesTest, TheSketchStandsBesideTheLinesOnAWideDisplayAndBelowThemOnANarrowOne)
+{
+    OpenPlan(0, 0, 0);
+    struct CaseS
+    {
+        bool bLandscape;
+        short nLinesX;
+        short nSketchX;
+        short nSketchY;
+    };
+    for (const CaseS& oCase : {CaseS{true, 292, 8, 13}, CaseS{false, 8, 8, 83}})
+    {
+        SCOPED_TRACE(oCase.bLandscape ? "wide" : "narrow");
+        GUI::AppManagerC::Instance().SetLandscapeDisplay(oCase.bLandscape);
+        F(1);
+        auto* poDialog = dynamic_cast<CVE::HzElementSelectionDialogC*>(Editor()->GetActiveDialog());
+        ASSERT_NE(nullptr, poDialog);
+        EXPECT_EQ(oCase.nLinesX, poDialog->GetCtrl(CVE::HzElementSelectionDialogC::CTRL_Type)->GetPosX());
+        EXPECT_EQ(oCase.nLinesX, poDialog->GetMethodLine()->GetPosX());
+        EXPECT_LT(poDialog->GetCtrl(CVE::HzElementSelectionDialogC::CTRL_Type)->GetPosY(), poDialog->GetMethodLine()->GetPosY());
+        EXPECT_EQ(oCase.nSketchX, poDialog->GetSketch()->GetPosX());
+        EXPECT_EQ(oCase.nSketchY, poDialog->GetSketch()->GetPosY());
+        Esc();
+    }
+    GUI::AppManagerC::Instance().SetLandscapeDisplay(true);
+}
+
 TEST_F(ElementPagesTest, DirectionPromptsFollowTheDisplaysDirectionFormat)
 {
     OpenPlan(0, 0, 0);

@@ -31,6 +31,16 @@ HzElementMethodBitmapC::HzElementMethodBitmapC(long lId) : GUI::DrawCtrlC(lId)
     SetCtrlState(CS_FocusUnable);
 }
 
+std::string HzElementMethodBitmapC::DescribeDrawing() const
+{
+    std::string strPictures;
+    for (const BitmapDrawS& oDrawn : GetDrawnBitmaps())
+    {
+        strPictures += (strPictures.empty() ? "" : ",") + std::to_string(oDrawn.nIndex);
+    }
+    return "{\"paints\":" + std::to_string(GetPaintCount()) + ",\"pictures\":[" + strPictures + "]}";
+}
+
 bool HzElementMethodBitmapC::DrawMethod(long lType, short nMethod)
 {
     m_lType = lType;

@@ -13,6 +13,8 @@ public:
     // False, nothing drawn, for a method its kind does not have; kind 0 draws nothing.
     bool DrawMethod(long lType, short nMethod);
     void Draw() override;
+    // The pictures drawn last, by their numbers, for the screen's description.
+    std::string DescribeDrawing() const override;
 
 private:
     long m_lType = 0;

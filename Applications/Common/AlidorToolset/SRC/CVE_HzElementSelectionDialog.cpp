@@ -6,6 +6,7 @@
 #include "CVE_HzMethods.h"
 #include "GMP/TransitionCurveC.h"
 #include "GUI/ComboBoxDynCtrlC.h"
+#include "GUI/AppManagerC.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "UTL/Report.h"
 
@@ -21,6 +22,11 @@ constexpr unsigned long TOK_EditTitle = 335;
 constexpr unsigned long TOK_Type = 336;
 constexpr unsigned long TOK_Method = 59;
 constexpr long HELP_ID = 392;
+constexpr short SKETCH_SIZE = 272;
+constexpr unsigned short WIDE_LINE = 290;
+constexpr unsigned short NARROW_LINE = 410;
+// A line with its prompt above its value.
+constexpr short PORTRAIT_LINE_HEIGHT = 40;
 
 struct TypeS
 {
@@ -128,8 +134,37 @@ void HzElementSelectionDialogC::OnDialogActivated()
         m_pElementTypeComboline->GetComboBoxInputCtrl()->SetSelectedId(static_cast<short>(m_eSelectedType));
     }
     FillMethods(m_eSelectedType);
-    GUI::StandardDialogC::OnDialogActivated();
+    LayOut();
+    GUI::GeneralDialogC::OnDialogActivated();
     SetFocus(HasSegmentCopy() ? CTRL_Method : CTRL_Type);
+}
+
+void HzElementSelectionDialogC::LayOut()
+{
+    short nLeft = 0;
+    short nTop = 0;
+    short nRight = 0;
+    short nBottom = 0;
+    GetClientRect(nLeft, nTop, nRight, nBottom);
+    const auto PlaceSketch = [this](short nX, short nY) {
+        m_pBitmap->SetPosition(nX, nY);
+        m_pBitmap->SetClientRect({nX, nY, static_cast<short>(nX + SKETCH_SIZE - 1), static_cast<short>(nY + SKETCH_SIZE - 1)});
+    };
+    if (GUI::AppManagerC::Instance().IsLandscapeDisplay())
+    {
+        PlaceSketch(static_cast<short>(nLeft + 8), static_cast<short>(nTop + 13));
+        const short nX = static_cast<short>(nLeft + 8 + SKETCH_SIZE + 12);
+        m_pElementTypeComboline->SetPosition(nX, static_cast<short>(nTop + 8));
+        m_pMethodComboline->SetPosition(nX, static_cast<short>(nTop + 8 + PORTRAIT_LINE_HEIGHT));
+        m_pElementTypeComboline->SetWidth(WIDE_LINE);
+        m_pMethodComboline->SetWidth(WIDE_LINE);
+        return;
+    }
+    m_pElementTypeComboline->SetPosition(static_cast<short>(nLeft + 8), static_cast<short>(nTop + 3));
+    m_pMethodComboline->SetPosition(static_cast<short>(nLeft + 8), static_cast<short>(nTop + 3 + PORTRAIT_LINE_HEIGHT));
+    m_pElementTypeComboline->SetWidth(NARROW_LINE);
+    m_pMethodComboline->SetWidth(NARROW_LINE);
+    PlaceSketch(static_cast<short>(nLeft + 8), static_cast<short>(nTop + 3 + 2 * PORTRAIT_LINE_HEIGHT));
 }
 
 short* HzElementSelectionDialogC::StoredMethod(long lType) const
@@ -251,6 +286,6 @@ void HzElementSelectionDialogC::StoreCtrls()
             poModel->GetConfigModel()->m_anInputMethods[METHOD_BlossCurve] = *pnStored;
         }
     }
-    GUI::StandardDialogC::StoreCtrls();
+    GUI::GeneralDialogC::StoreCtrls();
 }
 } // namespace CVE

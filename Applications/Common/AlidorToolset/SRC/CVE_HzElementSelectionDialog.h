@@ -1,6 +1,6 @@
 #pragma once
 #include "GUI/ModelHandlerC.h"
-#include "GUI/StandardDialogC.h"
+#include "GUI/GeneralDialogC.h"
 #include "OBS/MemberCommandC.h"
 
 namespace GUI
@@ -15,7 +15,7 @@ class HzElementMethodBitmapC;
 
 // The kind of a new element of the plan and the input method of the element to edit;
 // the methods are kept per kind in the configuration, where the editors read them.
-class HzElementSelectionDialogC : public GUI::StandardDialogC, public GUI::ModelHandlerC
+class HzElementSelectionDialogC : public GUI::GeneralDialogC, public GUI::ModelHandlerC
 {
 public:
     enum CtrlIdE : long
@@ -42,6 +42,8 @@ public:
 private:
     CVEditorModelC* GetCVEModel() const;
     bool HasSegmentCopy() const;
+    // The sketch beside the lines on a wide display, below them on a narrow one.
+    void LayOut();
     // The configuration's method of a kind; for an existing transition, its partial or
     // full method.
     short* StoredMethod(long lType) const;
