@@ -240,6 +240,25 @@ TEST_F(ElementPagesTest, DirectionPromptsFollowTheDisplaysDirectionFormat)
     Esc();
 }
 
+TEST_F(ElementPagesTest, CoordinatePairsFollowTheDisplaysOrderWhileAnEditorIsOpen)
+{
+    OpenPlan(0, 0, 0);
+    // The arc by turn, radius and end point: its end pair closes the input page.
+    NewElement(9, 7);
+    GUI::StandardDialogC& oInput = InputPage();
+    const size_t nLast = oInput.GetCtrlCount() - 1;
+    EXPECT_EQ(10, oInput.GetCtrlAt(nLast - 1)->GetId()) << "easting first";
+    GUI::ConfigC::Instance()->SetCoordinateOrder(GUI::ConfigC::CO_NorthingFirst);
+    EXPECT_EQ(11, oInput.GetCtrlAt(nLast - 1)->GetId()) << "northing first";
+    auto* poTabbed = dynamic_cast<GUI::TabbedDialogC*>(Editor()->GetActiveDialog());
+    auto* poDetails = dynamic_cast<GUI::StandardDialogC*>(poTabbed->GetPage(1));
+    EXPECT_EQ(3, poDetails->GetCtrlAt(1)->GetId()) << "the start northing first on the details page";
+    GUI::ConfigC::Instance()->SetCoordinateOrder(GUI::ConfigC::CO_EastingFirst);
+    EXPECT_EQ(10, oInput.GetCtrlAt(nLast - 1)->GetId());
+    EXPECT_EQ(2, poDetails->GetCtrlAt(1)->GetId());
+    Esc();
+}
+
 TEST_F(ElementPagesTest, AnExistingPartialClothoidOffersTheTwoRadiusMethodsAndKeepsItsOwnChoice)
 {
     NewDesign();

@@ -105,6 +105,10 @@ TEST_F(HorizontalWalkHostTest, ThePlanOfTheDemoIsStoredWhereItsGeometryLies)
     {
         EXPECT_NE(std::string::npos, strScreens.find(pszMessage)) << pszMessage;
     }
+    // Point 1 taken from the job for the start, point 3 measured for the last straight's end.
+    EXPECT_NE(std::string::npos, strScreens.find("\"label\":\"Start easting\",\"value\":\"1000.000\""));
+    EXPECT_NE(std::string::npos, strScreens.find("\"label\":\"End easting\",\"value\":\"1335.971\""));
+    EXPECT_NE(std::string::npos, strScreens.find("\"label\":\"End northing\",\"value\":\"2197.867\""));
     // The list after the deletion: the four elements, the end at the exit clothoid's end.
     EXPECT_NE(std::string::npos, strScreens.find("[\"1+160.000\",\"Curve\"]"));
     EXPECT_NE(std::string::npos, strScreens.find("[\"1+320.000\",\"End\"]"));
