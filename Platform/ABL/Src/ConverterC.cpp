@@ -5,6 +5,7 @@
 #include "CoordSystemC.h"
 #include "GMP/GeographicCoordinateSystemC.h"
 #include "GMP/SpatialReferenceC.h"
+#include "SensorData/PositionKind.h"
 #include "UTL/Report.h"
 
 #include <cmath>
@@ -148,12 +149,21 @@ void ConverterC::Convert(const SensorData::PositionC& oPosition, SensorData::Pos
 void ConverterC::ComputeOrthometricHeight(SensorData::PositionC& oPosition) const
 {
     CheckFailure();
-    if (oPosition.GetCoordinateKind() != SensorData::PositionC::CK_Grid || oPosition.GetDimension() < 3 ||
-        GMP::IsUndefined(oPosition.GetHeight()))
+    if (oPosition.GetCoordinateKind() != SensorData::PositionC::CK_Grid || !SensorData::HasHeight(oPosition))
     {
         throw ConverterErrorC(ERR_MissingGeoid);
     }
     oPosition.SetHeightKind(SensorData::PositionC::HK_Orthometric);
+}
+
+void ConverterC::ComputeEllipsoidalHeight(SensorData::PositionC& oPosition) const
+{
+    CheckFailure();
+    if (oPosition.GetCoordinateKind() != SensorData::PositionC::CK_Grid || !SensorData::HasHeight(oPosition) ||
+        oPosition.GetHeightKind() != SensorData::PositionC::HK_Ellipsoidal)
+    {
+        throw ConverterErrorC(ERR_MissingGeoid);
+    }
 }
 
 std::array<double, 3> ConverterC::ConvertToGrid(double dLatitude, double dLongitude, double dHeight) const

@@ -3,6 +3,7 @@
 #include "IO/FileServices.h"
 
 #include <algorithm>
+#include <dirent.h>
 #include <filesystem>
 #include <fnmatch.h>
 #include <sys/stat.h>
@@ -18,19 +19,23 @@ int FileFindC::FindFirst(const StringC& strPattern, CPI::FileInfoC& oEntry)
     {
         const std::filesystem::path oPattern(strNative);
         const std::string strName = oPattern.filename().string();
-        std::error_code oError;
-        for (const auto& oFound : std::filesystem::directory_iterator(oPattern.parent_path(), oError))
+        // The entries are looked at by name within the open folder: a folder of a thousand
+        // designs would otherwise walk its whole path a thousand times.
+        if (DIR* poFolder = ::opendir(oPattern.parent_path().c_str()))
         {
-            struct stat oStat{};
-            const std::string strFound = oFound.path().filename().string();
-            if (::fnmatch(strName.c_str(), strFound.c_str(), FNM_CASEFOLD) == 0 &&
-                ::stat(oFound.path().c_str(), &oStat) == 0 && S_ISREG(oStat.st_mode))
+            while (const dirent* poFound = ::readdir(poFolder))
             {
-                CPI::FileInfoC oInfo;
-                oInfo.Set(StringC::FromUtf8(strFound), 0, static_cast<uint64_t>(oStat.st_size), oStat.st_ctime,
-                          oStat.st_mtime);
-                m_vecFound.push_back(oInfo);
+                struct stat oStat{};
+                if (::fnmatch(strName.c_str(), poFound->d_name, FNM_CASEFOLD) == 0 &&
+                    ::fstatat(::dirfd(poFolder), poFound->d_name, &oStat, 0) == 0 && S_ISREG(oStat.st_mode))
+                {
+                    CPI::FileInfoC oInfo;
+                    oInfo.Set(StringC::FromUtf8(poFound->d_name), 0, static_cast<uint64_t>(oStat.st_size),
+                              oStat.st_ctime, oStat.st_mtime);
+                    m_vecFound.push_back(oInfo);
+                }
             }
+            ::closedir(poFolder);
         }
         std::sort(m_vecFound.begin(), m_vecFound.end(),
                   [](const CPI::FileInfoC& oA, const CPI::FileInfoC& oB) { return oA.GetName() < oB.GetName(); });

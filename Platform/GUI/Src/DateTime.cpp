@@ -3,9 +3,29 @@
 #include "GUI/ClockC.h"
 
 #include <ctime>
+#include <string>
 
 namespace GUI
 {
+namespace
+{
+// The number with leading zeros to the width, then the separator (none for 0): lists of many
+// files write two of these per row, and the wide printf is slow at it.
+void AppendPadded(std::wstring& strText, int nValue, int nWidth, wchar_t cSeparator)
+{
+    const std::wstring strDigits = std::to_wstring(nValue);
+    if (static_cast<int>(strDigits.size()) < nWidth)
+    {
+        strText.append(static_cast<size_t>(nWidth) - strDigits.size(), L'0');
+    }
+    strText += strDigits;
+    if (cSeparator != L'\0')
+    {
+        strText += cSeparator;
+    }
+}
+} // namespace
+
 int64_t CurrentDateTime()
 {
     return static_cast<int64_t>(ClockC::Instance().GetTimeOfDay() * 1000.0);
@@ -22,11 +42,14 @@ StringC FormatTime(int64_t llDateTime, int nFlags)
     const int64_t llSeconds = (llDateTime / 1000) % 86400;
     const int nHours = static_cast<int>(llSeconds / 3600);
     const int nMinutes = static_cast<int>(llSeconds / 60 % 60);
+    std::wstring strText;
+    AppendPadded(strText, nHours, 2, L':');
+    AppendPadded(strText, nMinutes, 2, nFlags == 1 ? L':' : L'\0');
     if (nFlags == 1)
     {
-        return StringC::Format(L"%02d:%02d:%02d", nHours, nMinutes, static_cast<int>(llSeconds % 60));
+        AppendPadded(strText, static_cast<int>(llSeconds % 60), 2, L'\0');
     }
-    return StringC::Format(L"%02d:%02d", nHours, nMinutes);
+    return StringC(strText);
 }
 
 StringC DateText(int64_t llFileTime, int)
@@ -34,7 +57,11 @@ StringC DateText(int64_t llFileTime, int)
     const std::time_t tTime = static_cast<std::time_t>(llFileTime);
     std::tm oTime{};
     gmtime_r(&tTime, &oTime);
-    return StringC::Format(L"%02d.%02d.%04d", oTime.tm_mday, oTime.tm_mon + 1, oTime.tm_year + 1900);
+    std::wstring strText;
+    AppendPadded(strText, oTime.tm_mday, 2, L'.');
+    AppendPadded(strText, oTime.tm_mon + 1, 2, L'.');
+    AppendPadded(strText, oTime.tm_year + 1900, 4, L'\0');
+    return StringC(strText);
 }
 
 StringC TimeText(int64_t llFileTime, int)

@@ -3,18 +3,70 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <random>
+#include <unistd.h>
 
 namespace XML
 {
 namespace
 {
 constexpr size_t READ_SIZE = 64 * 1024;
+// The first read is small: a reader that wants only a file's header is done with it.
+constexpr size_t FIRST_READ_SIZE = 4 * 1024;
 
 // Windows-1252 differs from Latin-1 in 0x80..0x9F; the five codes it leaves free are refused.
 constexpr std::array<int, 32> WINDOWS_1252_HIGH = {
     0x20AC, -1,     0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, -1,     0x017D, -1,     -1,     0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, -1,     0x017E, 0x0178};
+
+// The parsers' hash salt, drawn once for the process: each parser drawing its own costs a
+// system call per file, and a list of many designs opens a parser for each.
+unsigned long ProcessHashSalt()
+{
+    static const unsigned long s_ulSalt = [] {
+        std::random_device oSource;
+        return (static_cast<unsigned long>(oSource()) << 16) ^ static_cast<unsigned long>(oSource());
+    }();
+    return s_ulSalt;
+}
+
+// The parser a reader ended with, kept for the next reader of the thread: a list of many
+// designs reads one header after the other, and a parser made anew for each costs more
+// than the header.
+struct SpareParserS
+{
+    XML_Parser pParser = nullptr;
+    ~SpareParserS()
+    {
+        if (pParser != nullptr)
+        {
+            XML_ParserFree(pParser);
+        }
+    }
+};
+thread_local SpareParserS s_oSpare;
+
+XML_Parser TakeParser()
+{
+    XML_Parser pParser = s_oSpare.pParser;
+    s_oSpare.pParser = nullptr;
+    return pParser != nullptr ? pParser : XML_ParserCreate(nullptr);
+}
+
+void GiveBackParser(XML_Parser pParser)
+{
+    if (s_oSpare.pParser == nullptr && XML_ParserReset(pParser, nullptr) == XML_TRUE)
+    {
+        s_oSpare.pParser = pParser;
+        return;
+    }
+    XML_ParserFree(pParser);
+}
+
+// Events a reader keeps room for from the start: a header needs no more.
+constexpr size_t FIRST_EVENTS = 64;
 
 bool IsNamed(const XML_Char* pszName, const char* pszKnown)
 {
@@ -24,17 +76,19 @@ bool IsNamed(const XML_Char* pszName, const char* pszKnown)
 
 ExpatReaderC::ExpatReaderC(std::string strPath) : m_strPath(std::move(strPath))
 {
-    m_pFile = std::fopen(m_strPath.c_str(), "rb");
-    if (m_pFile == nullptr)
+    m_nFile = ::open(m_strPath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (m_nFile < 0)
     {
         Fail(std::string("cannot open the file: ") + std::strerror(errno), 0, 0);
     }
-    m_pParser = XML_ParserCreate(nullptr);
+    m_pParser = TakeParser();
     if (m_pParser == nullptr)
     {
-        std::fclose(m_pFile);
+        ::close(m_nFile);
         Fail("out of memory", 0, 0);
     }
+    XML_SetHashSalt(m_pParser, ProcessHashSalt());
+    m_vecEvents.reserve(FIRST_EVENTS);
     XML_SetUserData(m_pParser, this);
     XML_SetElementHandler(m_pParser, &ExpatReaderC::OnStart, &ExpatReaderC::OnEnd);
     XML_SetCharacterDataHandler(m_pParser, &ExpatReaderC::OnText);
@@ -45,8 +99,8 @@ ExpatReaderC::ExpatReaderC(std::string strPath) : m_strPath(std::move(strPath))
 
 ExpatReaderC::~ExpatReaderC()
 {
-    XML_ParserFree(m_pParser);
-    std::fclose(m_pFile);
+    GiveBackParser(m_pParser);
+    ::close(m_nFile);
 }
 
 bool XmlAttributeCursorC::Next(std::string_view& strName, std::string_view& strValue)
@@ -82,17 +136,25 @@ const XmlEventS& ExpatReaderC::Next()
 
 void ExpatReaderC::Feed()
 {
-    void* pBuffer = XML_GetBuffer(m_pParser, READ_SIZE);
+    const size_t nSize = m_bFed ? READ_SIZE : FIRST_READ_SIZE;
+    m_bFed = true;
+    void* pBuffer = XML_GetBuffer(m_pParser, static_cast<int>(nSize));
     if (pBuffer == nullptr)
     {
         Fail("out of memory", 0, 0);
     }
-    const size_t nRead = std::fread(pBuffer, 1, READ_SIZE, m_pFile);
-    if (nRead < READ_SIZE && std::ferror(m_pFile))
+    ssize_t nRead = 0;
+    do
+    {
+        nRead = ::read(m_nFile, pBuffer, nSize);
+    } while (nRead < 0 && errno == EINTR);
+    if (nRead < 0)
     {
         Fail("the file cannot be read", XML_GetCurrentLineNumber(m_pParser), 0);
     }
-    const bool bLast = nRead < READ_SIZE;
+    // Only an empty read ends the file: a reader that stops early (a header) never waits for
+    // the end of a short file.
+    const bool bLast = nRead == 0;
     if (XML_ParseBuffer(m_pParser, static_cast<int>(nRead), bLast) == XML_STATUS_ERROR)
     {
         if (!m_strRefusal.empty())

@@ -1,7 +1,6 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <expat.h>
 #include <string>
 #include <string_view>
@@ -77,7 +76,7 @@ private:
     [[noreturn]] void Fail(const std::string& strReason, uint64_t ullLine, uint64_t ullColumn) const;
 
     std::string m_strPath;
-    FILE* m_pFile = nullptr;
+    int m_nFile = -1;
     XML_Parser m_pParser = nullptr;
     // The steps of the buffer parsed last: m_nFirst is handed out next, m_nCount are used.
     std::vector<XmlEventS> m_vecEvents;
@@ -87,6 +86,7 @@ private:
     std::string m_strText;
     int m_nDepth = 0;
     bool m_bFinished = false;
+    bool m_bFed = false;
     std::string m_strRefusal;
     uint64_t m_ullRefusalLine = 0;
     uint64_t m_ullRefusalColumn = 0;

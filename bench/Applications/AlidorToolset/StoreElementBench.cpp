@@ -118,7 +118,7 @@ void BM_StoreElement(benchmark::State& oState)
     bool bWider = true;
     for (auto _ : oState)
     {
-        oModel.m_poSegmentListIter->SetIndex(ARC_ROW);
+        oModel.m_poSegmentListIter->SetSelectedId(ARC_ROW);
         Press(GUI::KeyC::Function(2));
         Press(GUI::KeyC::Select(4));
         Press(GUI::KeyC::Function(0));

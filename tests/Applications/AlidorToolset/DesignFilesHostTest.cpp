@@ -1,7 +1,7 @@
 // The demo's walk of the editor in the host: a new design renamed in the file manager,
 // another program's design opened with its file kept as backup, a station equation added
 // and one refused, the design converted into a road job that road stake-out then defines
-// on.
+// on; then a design imported from that road job.
 #include "AlidorTestSupport.h"
 #include "LandXmlChecker.h"
 
@@ -77,5 +77,19 @@ TEST_F(DesignFileTest, TheDemoWalkMakesRenamesOpensAndConvertsDesigns)
     {
         EXPECT_NE(std::string::npos, strRoad.find(pszShown)) << pszShown << "\n" << strRoad;
     }
+
+    // Task 3: the road job's alignment imported as the new design Imported, saved whole.
+    const std::string strImport =
+        RunCommand(strBin + " --data " + oData.string() + " --load Alidor --start 10120 --meas-job DemoMeas --screen json" +
+            " --keys " FIELD_SOURCE_DIR "/demo/alidor-import.keys 2>&1");
+    for (const char* pszShown : {"\"number\":6167", "\"number\":6165", "Bypass is taken over as the design.",
+                                 "{\"exit\":-1,\"assertions\":0"})
+    {
+        EXPECT_NE(std::string::npos, strImport.find(pszShown)) << pszShown << "\n" << strImport.substr(0, 4000);
+    }
+    ASSERT_TRUE(std::filesystem::exists(oXml / "Imported.xml"));
+    EXPECT_EQ(std::vector<std::string>(), TestSupport::CheckLandXml((oXml / "Imported.xml").string()));
+    EXPECT_EQ("", TestSupport::Xmllint((oXml / "Imported.xml").string()));
+    EXPECT_NE(std::string::npos, ReadText(oXml / "Imported.xml").find("<Line"));
 }
 } // namespace AlidorTest

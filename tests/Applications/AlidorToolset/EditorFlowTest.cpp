@@ -6,7 +6,10 @@
 #include "CVE_EditorApplication.h"
 #include "CVE_Menu.h"
 #include "Common/ConfigSetArchiveC.h"
+#include "GMP/LineC.h"
 #include "GMP/TransitionCurveC.h"
+#include "GTK_ImportReferenceController.h"
+#include "GTK_Model.h"
 #include "GTK_Reference3D.h"
 #include "OBS/MemberCommandC.h"
 
@@ -103,6 +106,54 @@ TEST_F(EditorFlowTest, ANewDesignIsSavedAndTheMenuShown)
     // Back from the menu of a new design: the task page.
     Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Esc));
     EXPECT_EQ(App::CTL_Tasks, Active());
+}
+
+// Task 3: the new design made, the import follows; an imported reference becomes the design
+// and is saved, an import left without one leaves the design as it was; the menu follows.
+TEST_F(EditorFlowTest, TheImportOfTaskThreeBecomesTheNewDesign)
+{
+    Start();
+    ChooseTask(3);
+    Press(GUI::KeyC::Text(StringC(L"Imp")));
+    Press(GUI::KeyC::Function(0));
+    ASSERT_EQ(App::CTL_Import, Active());
+    auto* poImport = dynamic_cast<GTK::GtkImportReferenceControllerC*>(m_poApp->GetController(App::CTL_Import));
+    ASSERT_NE(nullptr, poImport);
+    EXPECT_EQ(ABL::JobHelperC::JUT_Undefined, poImport->GetGtkModel()->m_eJobUsage);
+
+    auto* poReference = new GTK::GtkReference3DC(5);
+    poReference->SetName(StringC(L"CL"));
+    poReference->SetStartChainage(500.0);
+    GMP::LineC oLine;
+    ASSERT_EQ(0, oLine.Create(GMP::Point3DC(100.0, 200.0), 0.0, 80.0));
+    ASSERT_EQ(0, poReference->AppendSegment(&oLine));
+    poImport->GetGtkModel()->m_poReference = poReference;
+    poImport->GetGtkModel()->m_strLineName = StringC(L"CL");
+    m_vecMessages.clear();
+    ASSERT_TRUE(poImport->Close(GUI::EC_KEY_CONT));
+    GUI::AppManagerC::Instance().DispatchEvents();
+    EXPECT_EQ(std::vector<long>{6165}, m_vecMessages);
+    EXPECT_EQ("CL is taken over as the design.", m_vecTexts.back());
+    EXPECT_EQ(App::CTL_Menu, Active());
+    EXPECT_EQ(nullptr, m_poApp->GetController(App::CTL_Import));
+    EXPECT_FALSE(Model().m_bNewDesign);
+    EXPECT_EQ(500.0, Model().m_dHzStartChainage);
+    EXPECT_EQ(1u, Model().m_pCenterLine->GetSegmentCount());
+    EXPECT_NE(std::string::npos, Read("Imp.xml").find("<Line"));
+    EXPECT_EQ(StringC(L"CL"), Model().GetConfigModel()->m_strExport4);
+
+    // Left without a reference: nothing taken, nothing said.
+    m_vecMessages.clear();
+    Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Esc));
+    ChooseTask(3);
+    Press(GUI::KeyC::Text(StringC(L"Imp2")));
+    Press(GUI::KeyC::Function(0));
+    ASSERT_EQ(App::CTL_Import, Active());
+    Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Esc));
+    EXPECT_EQ(App::CTL_Menu, Active());
+    EXPECT_EQ((std::vector<long>{6167}), m_vecMessages);
+    EXPECT_EQ(0u, Model().m_pCenterLine->GetSegmentCount());
+    EXPECT_TRUE(UTL::GetAssertionReports().empty());
 }
 
 TEST_F(EditorFlowTest, TheMenuOfARailDesignOffersNoTemplatesAndAnEntryIsReportedOnce)

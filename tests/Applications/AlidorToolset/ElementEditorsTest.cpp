@@ -261,7 +261,7 @@ TEST_F(ElementEditorsTest, APartialClothoidRunsBetweenTwoRadii)
     EXPECT_TRUE(poClothoid->IsPartial());
     EXPECT_NEAR(400.0, poClothoid->GetStartRadius(), 1e-9);
     EXPECT_NEAR(200.0, poClothoid->GetEndRadius(), 1e-9);
-    EXPECT_EQ(StringC(10120, 22), List().GetRowDataAt(1)->m_strElement);
+    EXPECT_EQ(StringC(10120, 148), List().GetRowDataAt(1)->m_strElement);
 }
 
 TEST_F(ElementEditorsTest, AStoreWithoutChangeLeavesTheElementAndAsksNothing)
@@ -303,11 +303,11 @@ TEST_F(ElementEditorsTest, BackAsksOnlyAfterAChangeAndShiftF4PutsTheCopyBack)
     Type(250);
     Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Right));
     ASSERT_TRUE(Model().m_bSegmentRecomputed);
-    EXPECT_NEAR(250.0, dynamic_cast<const GMP::CircularArcC*>(Model().m_pSegmentCopy)->GetRadius(), 1e-9);
+    EXPECT_NEAR(250.0, dynamic_cast<const GMP::CircularArcC*>(Model().m_pSegmentCopy.get())->GetRadius(), 1e-9);
     Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Left));
     F(9);
     EXPECT_FALSE(Model().m_bSegmentRecomputed) << "the arc's SHIFT F4 clears it";
-    EXPECT_NEAR(200.0, dynamic_cast<const GMP::CircularArcC*>(Model().m_pSegmentCopy)->GetRadius(), 1e-9);
+    EXPECT_NEAR(200.0, dynamic_cast<const GMP::CircularArcC*>(Model().m_pSegmentCopy.get())->GetRadius(), 1e-9);
     Esc();
     EXPECT_TRUE(m_vecMessages.empty()) << "nothing left to lose";
     Esc();

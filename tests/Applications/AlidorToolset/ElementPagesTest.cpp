@@ -168,7 +168,7 @@ TEST_F(ElementPagesTest, TheMethodsOfferedFollowTheKindAndAreKeptPerKind)
     const short nBloss = Stored(6);
     Esc();
     EXPECT_EQ(nBloss, Stored(6));
-    EXPECT_EQ(nullptr, Model().m_pSegmentCopy);
+    EXPECT_EQ(nullptr, Model().m_pSegmentCopy.get());
 }
 
 TEST_F(ElementPagesTest, TheSketchShowsTheKindWithItsMethod)
@@ -266,7 +266,7 @@ TEST_F(ElementPagesTest, AnExistingPartialClothoidOffersTheTwoRadiusMethodsAndKe
     ASSERT_EQ(0, oPartial.Create(GMP::Point3DC(0, 0), 0.0, 400, 200, 50, true));
     ASSERT_EQ(0, Model().m_pCenterLine->AppendSegment(&oPartial));
     OpenPlanList();
-    List().SetIndex(1);
+    List().SetSelectedId(1);
     F(2);
     EXPECT_EQ((std::vector<short>{4, 6}), Methods());
     Press(GUI::KeyC::Select(6));
@@ -315,7 +315,7 @@ TEST_F(ElementPagesTest, ANewBlossByItsEndPointIsABlossCurveBetweenTwoRadii)
     EXPECT_NEAR(200.0, poBloss->GetEndRadius(), 1e-9);
     EXPECT_NEAR(oReference.GetEndPoint().GetX(), poBloss->GetEndPoint().GetX(), 1e-4);
     EXPECT_NEAR(oReference.GetEndPoint().GetY(), poBloss->GetEndPoint().GetY(), 1e-4);
-    EXPECT_EQ(StringC(10120, 317), List().GetRowDataAt(3)->m_strElement);
+    EXPECT_EQ(StringC(10120, 316), List().GetRowDataAt(3)->m_strElement);
     // Opened again it is the bloss curve's editor, with its one method.
     F(2);
     EXPECT_EQ(std::vector<short>{12}, Methods());

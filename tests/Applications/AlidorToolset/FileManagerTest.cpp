@@ -9,6 +9,8 @@
 #include "CVE_RoadFileManagementController.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineStringInputC.h"
+#include "ODM/DbConnectionC.h"
+#include "ODM/DbJobC.h"
 
 #include <memory>
 
@@ -131,6 +133,42 @@ TEST_F(FileManagerTest, ARenameKeepsTheDesignAndShowsItsNewName)
     poProject->OnF1Pressed();
     EXPECT_EQ((std::vector<long>{65}), m_vecMessages);
     EXPECT_EQ("Other already exists.", m_vecTexts.back());
+}
+
+// With the job-name check a new design may not take the name of a road job of its device,
+// in any letter case; a rail job's name and the check switched off leave it free.
+TEST_F(FileManagerTest, TheJobNameCheckRefusesTheNameOfARoadJobOfTheDevice)
+{
+    ODM::DbConnectionC oConnection;
+    oConnection.Open(Info::eLocalMemory);
+    for (const auto& oJob : {std::pair{L"Main", ODM::DbJobC::JSK_Corvane_Road},
+                             std::pair{L"Track", ODM::DbJobC::JSK_Corvane_Rail}})
+    {
+        ODM::JobInfoC oInfo(StringC(oJob.first), Info::eLocalMemory);
+        oInfo.SetSubKind(oJob.second);
+        oConnection.CreateJob(oInfo);
+    }
+    const struct
+    {
+        short nCheck;
+        const wchar_t* pszName;
+        bool bRefused;
+    } aCases[] = {{2, L"MAIN", true}, {2, L"Track", false}, {1, L"main", false}};
+    for (const auto& oCase : aCases)
+    {
+        m_poConfig->m_nJobNameCheck = oCase.nCheck;
+        m_poConfig->m_nDesignKind = 1;
+        Open();
+        m_vecMessages.clear();
+        m_poManager->OnF2Pressed();
+        CVE::ProjectDialogC* poDialog = Project();
+        ASSERT_NE(nullptr, poDialog);
+        ASSERT_TRUE(Line(*poDialog, CVE::ProjectDialogC::CTRL_Name)->TakeText(StringC(oCase.pszName)));
+        auto* poProject = dynamic_cast<CVE::ProjectControllerC*>(m_poManager->GetController(Manager::CTL_Project));
+        poProject->OnF1Pressed();
+        EXPECT_EQ(oCase.bRefused ? std::vector<long>{65} : std::vector<long>{}, m_vecMessages) << oCase.pszName;
+        EXPECT_EQ(!oCase.bRefused, Exists(StringC(oCase.pszName).ToUtf8() + ".xml")) << oCase.pszName;
+    }
 }
 
 TEST_F(FileManagerTest, TheNameLineTakesOnlyANameOfTheFolder)

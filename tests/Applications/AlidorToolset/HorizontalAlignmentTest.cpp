@@ -56,7 +56,7 @@ TEST_F(HorizontalAlignmentTest, AStraightAndAnArcAreStoredWhereTheirClosedFormsP
     EXPECT_NEAR(1050.0, End(Plan().GetSegment(0)).GetX(), 1e-9);
     EXPECT_NEAR(2000.0, End(Plan().GetSegment(0)).GetY(), 1e-9);
     EXPECT_TRUE(Exists("Plan1.xml"));
-    EXPECT_EQ(1, List().GetIndex()) << "the new element's row";
+    EXPECT_EQ(1, List().GetSelectedId()) << "the new element's row";
     // An arc to the right, tangent to the straight: its centre R south of the straight's
     // end, its end at the angle L / R about it.
     AddArc(1, 300, 100);
@@ -88,19 +88,19 @@ TEST_F(HorizontalAlignmentTest, ANewElementWithoutGeometryIsNeitherAcceptedNorSt
     EXPECT_EQ(0U, Plan().GetSegmentCount());
     Esc();
     EXPECT_EQ(0U, Plan().GetSegmentCount());
-    EXPECT_EQ(nullptr, Model().m_pSegmentCopy);
+    EXPECT_EQ(nullptr, Model().m_pSegmentCopy.get());
 }
 
 TEST_F(HorizontalAlignmentTest, AnElementInsertedInsideThePlanMovesTheFollowingOnesAsTheSurveyorChooses)
 {
     NewDesignWith({Line(0, 0, 100, 0), Line(100, 0, 200, 0)});
     // After the first straight: a straight turning 10 gon to the left over 20 m.
-    List().SetIndex(1);
+    List().SetSelectedId(1);
     Answer({0});
     AddStraight(90, 20);
     EXPECT_EQ(std::vector<long>{6142}, m_vecMessages);
     ASSERT_EQ(3U, Plan().GetSegmentCount());
-    EXPECT_EQ(2, List().GetIndex()) << "the new element's row";
+    EXPECT_EQ(2, List().GetSelectedId()) << "the new element's row";
     const GMP::Point3DC oNewEnd = End(Plan().GetSegment(1));
     EXPECT_NEAR(100.0 + 20.0 * std::sin(Gon(90)), oNewEnd.GetX(), 1e-9);
     EXPECT_NEAR(20.0 * std::cos(Gon(90)), oNewEnd.GetY(), 1e-9);
@@ -159,7 +159,7 @@ TEST_F(HorizontalAlignmentTest, AChangedElementAsksHowTheNextFollowsByItsKind)
             EXPECT_NEAR(oCase.dEndOfNext, End(Plan().GetSegment(1)).GetX(), 1e-9);
             EXPECT_NEAR(dFirstEnd, Start(Plan().GetSegment(1)).GetX(), 1e-9);
         }
-        EXPECT_EQ(nullptr, Model().m_pSegmentCopy);
+        EXPECT_EQ(nullptr, Model().m_pSegmentCopy.get());
         GUI::AppManagerC::Instance().DeleteApplications();
         std::filesystem::remove(Folder() / "Plan1.xml");
     }
@@ -191,14 +191,14 @@ TEST_F(HorizontalAlignmentTest, DeletingAsksFirstAndTheRowsWithoutElementRefuse)
     NewDesignWith({Line(0, 0, 100, 0), Line(100, 0, 200, 0)});
     for (unsigned short nRow : {0, 3})
     {
-        List().SetIndex(nRow);
+        List().SetSelectedId(nRow);
         F(3);
         EXPECT_EQ(StringC(TEXTS, 183), GUI::GetInfoMessage());
     }
     EXPECT_TRUE(m_vecMessages.empty());
     // No: nothing changes and nothing is written.
     std::filesystem::remove(Folder() / "Plan1.xml");
-    List().SetIndex(1);
+    List().SetSelectedId(1);
     Answer({0});
     F(3);
     EXPECT_EQ(std::vector<long>{6148}, m_vecMessages);
@@ -211,7 +211,7 @@ TEST_F(HorizontalAlignmentTest, DeletingAsksFirstAndTheRowsWithoutElementRefuse)
     EXPECT_EQ(2U, Plan().GetSegmentCount());
     EXPECT_TRUE(Exists("Plan1.xml"));
     // The last element goes without the adjust question.
-    List().SetIndex(2);
+    List().SetSelectedId(2);
     Answer({5});
     F(3);
     EXPECT_EQ(6148, m_vecMessages.back());
@@ -222,7 +222,7 @@ TEST_F(HorizontalAlignmentTest, DeletingAsksFirstAndTheRowsWithoutElementRefuse)
 TEST_F(HorizontalAlignmentTest, NothingFollowsTheEndRowAndTheEndRowHasNothingToEdit)
 {
     NewDesignWith({Line(0, 0, 100, 0)});
-    List().SetIndex(2);
+    List().SetSelectedId(2);
     F(1);
     EXPECT_EQ(StringC(TEXTS, 47), GUI::GetInfoMessage());
     F(2);
@@ -248,11 +248,11 @@ TEST_F(HorizontalAlignmentTest, TheCheckWalksTheGapsAndThenTheKinks)
         SCOPED_TRACE(oCase.pszCase);
         m_vecMessages.clear();
         NewDesignWith({Line(0, 0, 100, 0), Line(100.5, 0, 200, 0), Line(201, 0, 300, 0), Line(300, 0, 400, 10)});
-        List().SetIndex(0);
+        List().SetSelectedId(0);
         Answer(oCase.vecAnswers);
         F(4);
         EXPECT_EQ(oCase.vecMessages, m_vecMessages);
-        EXPECT_EQ(oCase.nRow, List().GetIndex());
+        EXPECT_EQ(oCase.nRow, List().GetSelectedId());
         EXPECT_FALSE(Model().m_vCheckError.bCheckFailed);
         GUI::AppManagerC::Instance().DeleteApplications();
         std::filesystem::remove(Folder() / "Plan1.xml");

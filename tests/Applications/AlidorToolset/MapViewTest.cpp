@@ -122,7 +122,7 @@ TEST_F(MapViewTest, AStraightAlongAnAxisIsShownInASquare)
 TEST_F(MapViewTest, TheMapsSelectionAndTheListsFollowEachOther)
 {
     OpenThreeElements();
-    List().SetIndex(2);
+    List().SetSelectedId(2);
     ShowMap();
     ASSERT_EQ(1U, Graphics().GetSelection().GetItemCount());
     EXPECT_EQ(2U, Graphics().GetSelection().GetItem(0)->GetObjectId());

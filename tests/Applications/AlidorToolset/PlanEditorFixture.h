@@ -84,7 +84,7 @@ protected:
     // The start point set on the start row.
     void SetStart(double dEasting, double dNorthing, double dChainage)
     {
-        List().SetIndex(0);
+        List().SetSelectedId(0);
         F(2);
         Type(dEasting);
         Down();
@@ -111,7 +111,7 @@ protected:
     // F3 on a row and the method chosen.
     void EditElement(unsigned short nRow, short nMethod)
     {
-        List().SetIndex(nRow);
+        List().SetSelectedId(nRow);
         F(2);
         Press(GUI::KeyC::Select(nMethod));
         F(0);

@@ -111,7 +111,7 @@ TEST_F(StartPointTest, TheCoordinateLinesFollowTheDisplaysOrder)
     OpenPlanList();
     GUI::ConfigC::Instance()->SetCoordinateOrder(GUI::ConfigC::CO_NorthingFirst);
     // The page is open while the setting changes: northing first from then on.
-    List().SetIndex(0);
+    List().SetSelectedId(0);
     F(2);
     GUI::ConfigC::Instance()->SetCoordinateOrder(GUI::ConfigC::CO_EastingFirst);
     GUI::ConfigC::Instance()->SetCoordinateOrder(GUI::ConfigC::CO_NorthingFirst);

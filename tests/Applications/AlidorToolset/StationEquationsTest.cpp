@@ -8,6 +8,7 @@
 #include "CVE_EquationEditorDialog.h"
 #include "CVE_EquationListIterator.h"
 #include "GUI/ComboLineCtrlC.h"
+#include "GUI/ConfigC.h"
 
 #include <memory>
 
@@ -112,6 +113,20 @@ TEST_F(StationEquationsTest, ADesignWithoutEquationsTakesANewOne)
     EXPECT_EQ((std::vector<std::pair<double, double>>{{1000.0, 1050.0}}), Equations());
     EXPECT_EQ(1U, SavedEquations());
     EXPECT_EQ(StringC(L"1+000.000"), m_poModel->m_poEquationListIter->GetElementStr());
+}
+
+// The stations are shown in the settings of the moment: a change of a system-wide setting
+// or of the configuration fills the list again from the design.
+TEST_F(StationEquationsTest, TheListIsFilledAgainWhenTheSettingsChange)
+{
+    m_poManager->GetStationEquationList(true)->InsertEquation(1000.0, 1050.0);
+    EXPECT_TRUE(m_poModel->m_poEquationListIter->IsEmpty());
+    GUI::ConfigC::Instance()->SetCoordinateOrder(GUI::ConfigC::CO_NorthingFirst);
+    GUI::ConfigC::Instance()->SetCoordinateOrder(GUI::ConfigC::CO_EastingFirst);
+    EXPECT_EQ(1, m_poModel->m_poEquationListIter->GetItemCount());
+    m_poManager->GetStationEquationList(true)->InsertEquation(2000.0, 2050.0);
+    m_poConfig->GetSubject().Notify(EquationControllerC::EVT_ConfigChanged);
+    EXPECT_EQ(2, m_poModel->m_poEquationListIter->GetItemCount());
 }
 
 TEST_F(StationEquationsTest, AnEquationMayNotTouchTheStationsOfAnother)

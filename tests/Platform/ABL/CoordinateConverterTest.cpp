@@ -268,8 +268,27 @@ TEST(CoordinateConverterTest, OnlyAGridPositionWithAHeightHasItsOrthometricHeigh
         EXPECT_EQ(ConverterC::ERR_MissingGeoid, ErrorOf([&] { oConverter.ComputeOrthometricHeight(oPosition); }));
         EXPECT_EQ(PositionC::HK_None, oPosition.GetHeightKind());
     }
+    PositionC oHeightOnly(0.0, 0.0, 7.0, 1, PositionC::CK_Grid);
+    EXPECT_EQ(std::nullopt, ErrorOf([&] { oConverter.ComputeOrthometricHeight(oHeightOnly); }));
+    EXPECT_EQ(PositionC::HK_Orthometric, oHeightOnly.GetHeightKind());
     ConverterC::SetFailureCode(ConverterC::ERR_Height);
     EXPECT_EQ(ConverterC::ERR_Height, ErrorOf([&] { oConverter.ComputeOrthometricHeight(oGrid); }));
     ConverterC::SetFailureCode(0);
+}
+
+// The job's grid heights are orthometric: only a height that is ellipsoidal already stays so.
+TEST(CoordinateConverterTest, AnEllipsoidalHeightNeedsTheGeoidUnlessItIsOneAlready)
+{
+    const ConverterC oConverter;
+    PositionC oEllipsoidal(10.0, 20.0, 3.5, 1, PositionC::CK_Grid);
+    oEllipsoidal.SetHeightKind(PositionC::HK_Ellipsoidal);
+    EXPECT_EQ(std::nullopt, ErrorOf([&] { oConverter.ComputeEllipsoidalHeight(oEllipsoidal); }));
+    EXPECT_EQ(3.5, oEllipsoidal.GetHeight());
+    PositionC oOrthometric(10.0, 20.0, 3.5, 3, PositionC::CK_Grid);
+    oOrthometric.SetHeightKind(PositionC::HK_Orthometric);
+    EXPECT_EQ(ConverterC::ERR_MissingGeoid, ErrorOf([&] { oConverter.ComputeEllipsoidalHeight(oOrthometric); }));
+    EXPECT_EQ(PositionC::HK_Orthometric, oOrthometric.GetHeightKind());
+    ConverterC::FailNext();
+    EXPECT_EQ(ConverterC::ERR_OnDemand, ErrorOf([&] { oConverter.ComputeEllipsoidalHeight(oEllipsoidal); }));
 }
 } // namespace

@@ -282,6 +282,44 @@ TEST_F(ControllerTest, MalformedDocumentsThrowWithFileLineColumnAndReason)
     }
 }
 
+// Readers follow one another on the same thread: each begins afresh whatever the one before
+// met (an error, another encoding), and a file longer than a first read is read whole.
+TEST_F(ControllerTest, EachReaderBeginsAfreshAndReadsALongFileWhole)
+{
+    std::string strLong = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<R>";
+    for (int i = 0; i < 5000; ++i)
+    {
+        strLong += "<E n=\"" + std::to_string(i) + "\">" + std::string(10, 'x') + "</E>\n";
+    }
+    strLong += "</R>\n";
+    const std::string strLatin = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<R a=\"\xe9\"/>";
+    for (int nRound = 0; nRound < 2; ++nRound)
+    {
+        {
+            XML::ControllerC oBroken(Write("<R><A></B></R>", "broken.xml").c_str());
+            oBroken.SetDefaultCreator(&XML::CreateDefaultDocObject);
+            EXPECT_THROW(
+                {
+                    auto spRoot = oBroken.ReadRoot();
+                    spRoot->Process();
+                },
+                XML::XmlErrorC);
+        }
+        XML::ControllerC oLong(Write(strLong, "long.xml").c_str());
+        oLong.SetDefaultCreator(&XML::CreateDefaultDocObject);
+        auto spRoot = oLong.ReadRoot();
+        ASSERT_TRUE(spRoot);
+        ASSERT_TRUE(spRoot->Process());
+        EXPECT_EQ(5000u, spRoot->GetChildCount());
+
+        XML::ControllerC oLatin(Write(strLatin, "latin.xml").c_str());
+        oLatin.SetDefaultCreator(&XML::CreateDefaultDocObject);
+        auto spLatin = oLatin.ReadRoot();
+        ASSERT_TRUE(spLatin);
+        EXPECT_EQ(StringC(L"\u00e9"), StringC(spLatin->GetAttribute(L"a")));
+    }
+}
+
 TEST_F(ControllerTest, AFileThatCannotBeOpenedThrows)
 {
     XML::ControllerC oController((m_oFolder / "missing.xml").string().c_str());

@@ -309,7 +309,7 @@ void AlignmentControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode
     }
     else
     {
-        if (poModel->m_pSegmentCopy != nullptr && poModel->m_bNewSegment)
+        if (poModel->m_pSegmentCopy != nullptr && poModel->m_bSegmentInserted)
         {
             poModel->DeleteSegmentCopy();
         }
@@ -322,7 +322,7 @@ void AlignmentControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode
             UTL_ASSERT_TEXT("SetActiveController(CTL_ElementSelection, true)");
         }
     }
-    poModel->m_bNewSegment = false;
+    poModel->m_bSegmentInserted = false;
     RemoveController(CTL_Element);
     ShowAgain();
 }
@@ -345,13 +345,13 @@ bool AlignmentControllerC::ConfirmAdjustNextElement(bool bDeleting)
         return false;
     }
     const SegmentListIteratorC& oList = *poModel->m_poSegmentListIter;
-    const unsigned short nRow = oList.GetIndex();
+    const unsigned short nRow = oList.GetSelectedId();
     const bool bLast = nRow + 2U == oList.GetItemCount();
     const GTK::GtkReference2DC* poAlignment = GetAlignment();
-    if (!(poModel->m_bNewSegment || poModel->m_bSegmentRecomputed || nRow == 0 || bDeleting || bLast))
+    if (!(poModel->m_bSegmentInserted || poModel->m_bSegmentRecomputed || nRow == 0 || bDeleting || bLast))
     {
         const GMP::SegmentC* poOld = poAlignment != nullptr ? poAlignment->GetSegment(nRow - 1U) : nullptr;
-        const GMP::SegmentC* poCopy = poModel->m_pSegmentCopy;
+        const GMP::SegmentC* poCopy = poModel->m_pSegmentCopy.get();
         if (poOld == nullptr || poCopy == nullptr)
         {
             return false;
@@ -403,7 +403,7 @@ void AlignmentControllerC::OnF4Pressed()
         UTL_ASSERT_TEXT("0!=GetCVEModel()->m_poSegmentListIter");
         return;
     }
-    if (poList->IsAtStart() || poList->IsAtEnd())
+    if (poList->IsAtFirst() || poList->IsAtLast())
     {
         ShowInformation(TOK_NoDelete);
         return;
@@ -419,7 +419,7 @@ void AlignmentControllerC::OnF4Pressed()
     if (ConfirmAdjustNextElement(true))
     {
         GTK::GtkReference2DC* poAlignment = GetAlignment();
-        const long lResult = poAlignment == nullptr ? 1 : poAlignment->RemoveSegment(poList->GetIndex() - 1U,
+        const long lResult = poAlignment == nullptr ? 1 : poAlignment->RemoveSegment(poList->GetSelectedId() - 1U,
                                                                                       m_bAdjustNextElement);
         if (lResult == 0)
         {

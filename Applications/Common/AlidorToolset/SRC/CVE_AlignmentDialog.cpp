@@ -119,11 +119,12 @@ void AlignmentDialogC::RefreshElementList(bool bReload)
         return;
     }
     SegmentListIteratorC* poList = poModel->m_poSegmentListIter;
-    const unsigned short nBefore = poList->GetIndex();
-    m_pElementsPage->GetListCtrl()->RefreshRows(bReload);
-    if (poList->GetIndex() != nBefore && nBefore < poList->GetItemCount())
+    const unsigned short nBefore = poList->GetSelectedId();
+    poList->Refresh(bReload);
+    if (poList->GetSelectedId() != nBefore && nBefore < poList->GetItemCount())
     {
-        m_pElementsPage->GetListCtrl()->SelectRow(nBefore);
+        poList->SetSelectedId(nBefore);
     }
+    m_pElementsPage->GetListCtrl()->Redraw(0);
 }
 } // namespace CVE

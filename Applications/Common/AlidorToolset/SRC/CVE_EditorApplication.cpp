@@ -18,6 +18,10 @@
 #include "CVE_TasksController.h"
 #include "CVE_XMLManager.h"
 #include "GMP/TransitionCurveC.h"
+#include "GTK_ImportReferenceController.h"
+#include "GTK_Model.h"
+#include "GTK_ReferenceGeometry.h"
+#include "GUI/BusyScopeC.h"
 #include "GUI/InfoMessage.h"
 #include "UTL/Report.h"
 
@@ -37,6 +41,11 @@ constexpr short START_Conversion = 2;
 constexpr short TASK_Import = 3;
 constexpr long MSG_ImportFirst = 6167;
 constexpr unsigned long TOK_ImportFirst = 330;
+constexpr long MSG_Imported = 6165;
+constexpr unsigned long TOK_Imported = 364;
+constexpr long MSG_SaveFailed = 6186;
+constexpr unsigned long TOK_SaveFailed = 307;
+constexpr int REF_CenterLine = 5;
 constexpr long MSG_BlossInRoad = 6166;
 constexpr unsigned long TOK_BlossInRoad = 309;
 constexpr long MSG_NoPIDesign = 6132;
@@ -244,6 +253,12 @@ bool CVEditorApplicationC::OpenChosenDesign(long lCtrlId)
         return false;
     }
     poModel->CheckLoadedEquations();
+    if (lCtrlId == CTL_NewAlignment && poConfig->m_nTask == TASK_Import)
+    {
+        OpenImport();
+        SaveSettings();
+        return true;
+    }
     if (lCtrlId == CTL_RoadFileSelection && poConfig->m_nDesignKind != KIND_Road &&
         poConfig->m_nDesignKind != KIND_Rail && ContainsBlossElement(poModel->m_pCenterLine.get()))
     {
@@ -443,6 +458,101 @@ void CVEditorApplicationC::OnEditorClosed(long lCtrlId, long lExitCode)
     }
 }
 
+void CVEditorApplicationC::OpenImport()
+{
+    const CVEditorModelC* poModel = GetCVEModel();
+    if (poModel == nullptr || poModel->GetConfigModel() == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    const GUI::BusyScopeC oBusy(1);
+    if (GetController(CTL_Import) == nullptr)
+    {
+        const ConfigModelC& oConfig = *poModel->GetConfigModel();
+        auto* poImport = new GTK::GtkModelC();
+        poImport->m_bAreasAsLines = false;
+        poImport->m_bExclude3D = false;
+        poImport->m_bExcludeAreas = false;
+        poImport->m_bLinesArcsOnly = false;
+        poImport->m_bShowNameLine = false;
+        poImport->m_eDesignState = GTK::DES_Import;
+        // Only built: the editor takes the reference into its design, no job keeps it.
+        poImport->m_eJobUsage = ABL::JobHelperC::JUT_Undefined;
+        poImport->m_nImportDataSource = oConfig.m_nExportFormat;
+        poImport->m_nSavedImportDataSource = oConfig.m_nExportFormat;
+        poImport->m_eDevice = static_cast<unsigned long>(oConfig.m_nExportDevice);
+        poImport->m_strJobName = oConfig.m_strExport1;
+        poImport->m_strAlignmentFileName = oConfig.m_strExport2;
+        poImport->m_strProfileFileName = oConfig.m_strExport3;
+        poImport->m_strLineName = oConfig.m_strExport4;
+        if (!AddController(CTL_Import, new GTK::GtkImportReferenceControllerC(poImport), false))
+        {
+            UTL_ASSERT_TEXT("AddController(CTL_Import, pImportController)");
+            return;
+        }
+    }
+    if (!SetActiveController(CTL_Import, true))
+    {
+        UTL_ASSERT_TEXT("SetActiveController(CTL_Import, true)");
+    }
+}
+
+void CVEditorApplicationC::OnImportClosed(long lExitCode)
+{
+    CVEditorModelC* poModel = GetCVEModel();
+    const auto* poImportController = dynamic_cast<const GTK::GtkImportReferenceControllerC*>(GetController(CTL_Import));
+    GTK::GtkModelC* poImport = poImportController != nullptr ? poImportController->GetGtkModel() : nullptr;
+    if (lExitCode == GUI::EC_KEY_CONT && poImport != nullptr && poImport->m_poReference != nullptr)
+    {
+        ConfigModelC& oConfig = *poModel->GetConfigModel();
+        oConfig.m_nExportFormat = poImport->m_nImportDataSource;
+        oConfig.m_nExportDevice = static_cast<short>(poImport->m_eDevice);
+        oConfig.m_strExport1 = poImport->m_strJobName;
+        oConfig.m_strExport2 = poImport->m_strAlignmentFileName;
+        oConfig.m_strExport3 = poImport->m_strProfileFileName;
+        oConfig.m_strExport4 = poImport->m_strLineName;
+        SaveSettings();
+        if (poModel->m_pCenterLine == nullptr)
+        {
+            poModel->m_pCenterLine = std::make_unique<GTK::GtkReference3DC>(REF_CenterLine);
+        }
+        const StringC strName = poImport->m_poReference->GetName();
+        const GUI::BusyScopeC oBusy(1);
+        auto* poSource = dynamic_cast<const GTK::GtkReference2DC*>(poImport->m_poReference);
+        if (poSource != nullptr && poModel->m_pCenterLine->CopyFromReference(poSource) == 0)
+        {
+            const GTK::GtkReference2DC* poVertical = poModel->m_pCenterLine->GetVerticalAlignment();
+            if (poModel->m_pCenterLine->GetSegmentCount() != 0 ||
+                (poVertical != nullptr && poVertical->GetSegmentCount() != 0))
+            {
+                poModel->m_bNewDesign = false;
+            }
+            poModel->m_dHzStartChainage = poModel->m_pCenterLine->GetStartChainage();
+            poModel->m_dVtStartChainage = poVertical != nullptr ? poVertical->GetStartChainage() : 0.0;
+        }
+        else
+        {
+            UTL_ASSERT_TEXT("false");
+            poSource = nullptr;
+        }
+        if (poSource != nullptr && XMLManagerC::Instance()->Save())
+        {
+            ABL::MessageBoxC oDone(1, MSG_Imported, APP_ID, TOK_Imported, GUI::MessageDialogC::BTN_Ok);
+            oDone.AddArgument(strName);
+            oDone.Run();
+        }
+        else
+        {
+            ABL::MessageBoxC oFailed(1, MSG_SaveFailed, APP_ID, TOK_SaveFailed, GUI::MessageDialogC::BTN_Ok);
+            oFailed.AddArgument(strName);
+            oFailed.Run();
+        }
+    }
+    RemoveController(CTL_Import);
+    ShowMenu();
+}
+
 void CVEditorApplicationC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
 {
     if (lExitCode == EC_APP_END)
@@ -483,6 +593,7 @@ void CVEditorApplicationC::OnActiveControllerClosed(long lCtrlId, long lExitCode
         GetCVEModel()->m_bNewDesign = false;
         EnsureAndActivateTasks();
         break;
+    case CTL_Import: OnImportClosed(lExitCode); break;
     case CTL_Alignment:
     case CTL_Templates:
     case CTL_Assignments:

@@ -66,6 +66,11 @@ private:
     // conversion tried again when it ends.
     void OpenFailingPart();
     void OnEditorClosed(long lCtrlId, long lExitCode);
+    // The import of a reference as the new design's alignment, with the configuration's
+    // last import choices.
+    void OpenImport();
+    // The imported reference becomes the design and is saved; the menu follows.
+    void OnImportClosed(long lExitCode);
 
     OBS::MemberCommandC<CVEditorApplicationC> m_oMenuObserver;
     // The screen the configuration was opened from, shown again when it ends.

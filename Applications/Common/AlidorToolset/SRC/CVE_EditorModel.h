@@ -1,26 +1,20 @@
 #pragma once
 #include "Common/StringC.h"
+#include "GMP/SegmentC.h"
 #include "GTK_Reference3D.h"
 #include "GUI/ModelC.h"
 #include "GUI/ModelHandlerC.h"
+#include "ODM/DbObjectC.h"
+#include "SensorData/PositionC.h"
 #include <cstdint>
 #include <memory>
-
-namespace GMP
-{
-class SegmentC;
-}
-namespace ODM
-{
-class DbObjectC;
-}
 
 namespace CVE
 {
 class ConfigModelC;
-class SegmentListIteratorC;
 class EquationListIteratorC;
 class FileListIteratorC;
+class SegmentListIteratorC;
 
 // What the editor is doing: the menu, or the part of the design being edited.
 enum DesignStateE : short
@@ -67,7 +61,7 @@ class CVEditorModelC : public GUI::ModelC
 {
 public:
     CVEditorModelC() = default;
-    ~CVEditorModelC() override;
+    ~CVEditorModelC() override = default;
     CVEditorModelC(const CVEditorModelC&) = delete;
     CVEditorModelC& operator=(const CVEditorModelC&) = delete;
 
@@ -98,6 +92,26 @@ public:
     // failing part skips the checks that passed.
     bool ConvertToRoadJob();
 
+    // The element before the one being edited (the current row of the element list names
+    // the element edited): its direction at its end, and its radius there with the sense of
+    // rotation (false for a straight or a parabola). Nothing on the list's start row.
+    double GetPreviousSegmentDirection() const;
+    bool GetPreviousSegmentRadius(double& dRadius, bool& bClockwise) const;
+    // The edited element's end point, asked about when the configuration says so; false when
+    // the surveyor declines it.
+    bool ConfirmElementEndPoint() const;
+    // The copy of the element being edited made like that element again, when its edit is
+    // abandoned; an element being inserted stays where it starts. 0 done, 1 failed.
+    long ConnectSegmentCopyToPrevious();
+    // A job point's position in the job's grid (with bComplete its height completed too);
+    // false, the converter's message shown, when it cannot be converted. Inside a
+    // transaction only.
+    bool ReadJobCoordinateSystem(const ODM::DbObjectC& oPoint, SensorData::PositionC& oResult, bool bComplete) const;
+    // Whether the surveyor leaves an edit whose changes would be lost.
+    bool ConfirmQuitEditing();
+    // The element under edit is deleted, and with it the marks of its edit.
+    void DeleteSegmentCopy();
+
     // The station shown for an internal chainage: through the station equation whose range
     // holds it; unchanged before the first one and without equations.
     double ApplyStationEquations(double dChainage) const;
@@ -110,20 +124,6 @@ public:
     // when the screen has none.
     static CVEditorModelC* Of(GUI::ModelC* poModel);
 
-    // What the element editors ask of the design around the element under edit (the
-    // segment list's current row): the azimuth and the radius at the end of the element
-    // before it, the copy put back in step with the alignment, and the two questions.
-    double GetPreviousSegmentDirection() const;
-    bool GetPreviousSegmentEndRadius(double& dRadius, bool& bClockwise) const;
-    long ConnectSegmentCopyToPrevious();
-    bool ConfirmElementEndPoint();
-    bool ConfirmQuitEditing();
-    // The easting, northing and height of a point of the measurement job; false when the
-    // point is not bound or has no position.
-    bool ReadJobPosition(const ODM::DbObjectC& oPoint, double& dEasting, double& dNorthing, double& dHeight);
-    // The element under edit is deleted; the list and the flags of the edit are reset.
-    void DeleteSegmentCopy();
-
     // The model keeps a counted reference to its configuration.
     void SetConfigModel(ConfigModelC* poConfig);
     ConfigModelC* GetConfigModel() const;
@@ -133,6 +133,19 @@ public:
     FileListIteratorC* m_poFileListIter = nullptr;
     // The station equations' list while their screen shows it.
     EquationListIteratorC* m_poEquationListIter = nullptr;
+    // The elements' list of the alignment being edited, while its editor shows it; an
+    // element is being inserted after its current row.
+    SegmentListIteratorC* m_poSegmentListIter = nullptr;
+    bool m_bSegmentInserted = false;
+    // The element being edited, as its editor changes it.
+    std::unique_ptr<GMP::SegmentC> m_pSegmentCopy;
+    // The kind of the element being made new, before it is in the alignment.
+    long m_eNewSegmentType = 0;
+    // An editor rebuilt the copy: the alignment controller asks how the next element follows.
+    bool m_bSegmentRecomputed = false;
+    // Where the plan starts while it has no element.
+    double m_dHzStartEasting = 0.0;
+    double m_dHzStartNorthing = 0.0;
     short m_eDesignState = DES_Menu;
     double m_dHzStartChainage = 0.0;
     double m_dVtStartChainage = 0.0;
@@ -148,20 +161,10 @@ public:
     StringC m_strRoadJobName;
     unsigned long m_ulRoadJobDevice = 1;
 
-    // The horizontal alignment's elements as rows, while its list page exists.
-    SegmentListIteratorC* m_poSegmentListIter = nullptr;
-    // The element under edit: a new one of m_eNewSegmentType, not yet in the alignment, or
-    // the clone of an existing one. Owned here; only the alignment controller deletes it.
-    GMP::SegmentC* m_pSegmentCopy = nullptr;
-    bool m_bNewSegment = false;
-    long m_eNewSegmentType = 0;
-    // An editor rebuilt the copy: the alignment controller asks how the next element follows.
-    bool m_bSegmentRecomputed = false;
-    // Where the plan starts while it has no element.
-    double m_dHzStartEasting = 0.0;
-    double m_dHzStartNorthing = 0.0;
-
 private:
+    // The element of the current alignment before the current row of the element list;
+    // null on the start row, and when it cannot be had (reported).
+    const GMP::SegmentC* GetPreviousSegment(const GTK::GtkReference2DC*& poAlignment) const;
     // Too few assignments asked about, the others checked in range and against each other.
     bool CheckCrossSections();
     // The road job of a conversion that could not be written.

@@ -1,6 +1,8 @@
 #include "CVE_EquationController.h"
 
 #include "ABL/MessageBoxC.h"
+#include "ABL/SystemSubject.h"
+#include "CVE_ConfigModel.h"
 #include "CVE_EditorModel.h"
 #include "CVE_EquationDialog.h"
 #include "CVE_EquationEditorController.h"
@@ -33,6 +35,24 @@ constexpr long ANSWER_Yes = 4;
 EquationControllerC::EquationControllerC(CVEditorModelC* poModel)
 {
     SetModel(poModel);
+    if (poModel != nullptr && poModel->GetConfigModel() != nullptr)
+    {
+        poModel->GetConfigModel()->GetSubject().Attach(this);
+    }
+    ABL::GetSystemSubject().Attach(this);
+}
+
+EquationControllerC::~EquationControllerC()
+{
+    DetachAll();
+}
+
+void EquationControllerC::OnNotify(OBS::SubjectC*, long lEventId, long)
+{
+    if (lEventId == ABL::EVT_SystemSettingsChanged || lEventId == EVT_ConfigChanged)
+    {
+        RefreshList();
+    }
 }
 
 bool EquationControllerC::SetModel(GUI::ModelC* poModel)

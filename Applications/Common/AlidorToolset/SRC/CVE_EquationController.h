@@ -1,5 +1,6 @@
 #pragma once
 #include "GUI/ControllerC.h"
+#include "OBS/SubjectC.h"
 
 namespace CVE
 {
@@ -8,18 +9,24 @@ class EquationDialogC;
 class EquationEditorControllerC;
 
 // The design's station equations: F2 adds one, F3 changes the current one, F4 deletes it;
-// every change is written to the design file at once.
-class EquationControllerC : public GUI::ControllerC
+// every change is written to the design file at once. The list is filled again when the
+// configuration or a system-wide setting changes, since its station texts follow them.
+class EquationControllerC : public GUI::ControllerC, public OBS::ObserverC
 {
 public:
+    // The configuration's change of every item.
+    static constexpr long EVT_ConfigChanged = 1000;
+
     static constexpr long DLG_Equation = 1;
     static constexpr long CTL_Editor = 1;
 
     explicit EquationControllerC(CVEditorModelC* poModel);
+    ~EquationControllerC() override;
 
     bool SetModel(GUI::ModelC* poModel) override;
     void OnControllerActivated() override;
     void OnActiveControllerClosed(long lCtrlId, long lExitCode) override;
+    void OnNotify(OBS::SubjectC* poSubject, long lEventId, long lArgument) override;
     void OnF1Pressed() override;
     void OnF2Pressed() override { NewEquation(); }
     void OnF3Pressed() override { EditEquation(); }

@@ -9,6 +9,7 @@
 #include "UTL/Report.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace CVE
@@ -83,7 +84,7 @@ void FileListIteratorC::Refresh(bool bReload)
             }
             poRow->m_strDate = GUI::DateText(oEntry.GetLastWriteTime(), 0);
             poRow->m_strTime = GUI::TimeText(oEntry.GetLastWriteTime(), 0);
-            poRow->m_strSize = StringC::Format(L"%d KB", static_cast<int>(oEntry.GetSize() / 1000) + 1);
+            poRow->m_strSize = StringC(std::to_wstring(oEntry.GetSize() / 1000 + 1) + L" KB");
             vecRows.push_back(poRow);
         }
         // Sorted once rather than each row inserted in its place: a folder of a thousand designs

@@ -92,7 +92,7 @@ void HzAlignmentControllerC::OnF2Pressed()
     {
         return;
     }
-    if (poModel->m_poSegmentListIter->IsAtEnd())
+    if (poModel->m_poSegmentListIter->IsAtLast())
     {
         ShowInformation(TOK_NoNewEnd);
         return;
@@ -109,12 +109,12 @@ void HzAlignmentControllerC::OnF3Pressed()
         return;
     }
     const SegmentListIteratorC& oList = *poModel->m_poSegmentListIter;
-    if (oList.IsAtStart())
+    if (oList.IsAtFirst())
     {
         ActivateChild(CTL_StartPoint, &NewStartPoint);
         return;
     }
-    if (oList.IsAtEnd())
+    if (oList.IsAtLast())
     {
         ShowInformation(TOK_NoEditEnd);
         return;
@@ -122,7 +122,7 @@ void HzAlignmentControllerC::OnF3Pressed()
     poModel->m_bSegmentRecomputed = false;
     if (GetController(CTL_Element) == nullptr && poModel->m_pSegmentCopy == nullptr)
     {
-        const GMP::SegmentC* poElement = poModel->m_pCenterLine->GetSegment(oList.GetIndex() - 1U);
+        const GMP::SegmentC* poElement = poModel->m_pCenterLine->GetSegment(oList.GetSelectedId() - 1U);
         if (poElement == nullptr)
         {
             UTL_ASSERT_TEXT("false");
@@ -134,7 +134,7 @@ void HzAlignmentControllerC::OnF3Pressed()
             UTL_ASSERT_TEXT("false");
             return;
         }
-        poModel->m_pSegmentCopy = poElement->Clone();
+        poModel->m_pSegmentCopy.reset(poElement->Clone());
     }
     ActivateChild(CTL_ElementSelection, &NewSelection);
 }
@@ -150,7 +150,7 @@ void HzAlignmentControllerC::CreateNewElementEditor()
     if (GetController(CTL_Element) == nullptr && poModel->m_pSegmentCopy == nullptr)
     {
         GMP::Point3DC oStart(poModel->m_dHzStartEasting, poModel->m_dHzStartNorthing);
-        const unsigned short nRow = poModel->m_poSegmentListIter->GetIndex();
+        const unsigned short nRow = poModel->m_poSegmentListIter->GetSelectedId();
         if (nRow != 0)
         {
             const GMP::SegmentC* poPrevious = poModel->m_pCenterLine->GetSegment(nRow - 1U);
@@ -167,7 +167,7 @@ void HzAlignmentControllerC::CreateNewElementEditor()
             return;
         }
         poNew->SetFromPoint(oStart);
-        poModel->m_pSegmentCopy = poNew;
+        poModel->m_pSegmentCopy.reset(poNew);
         if (!AddController(CTL_Element, CreateElementEditor(poModel, *poNew, true), false))
         {
             UTL_ASSERT_TEXT("AddController(CTL_Element, poEditor, false)");
@@ -178,7 +178,7 @@ void HzAlignmentControllerC::CreateNewElementEditor()
         UTL_ASSERT_TEXT("false");
         return;
     }
-    poModel->m_bNewSegment = true;
+    poModel->m_bSegmentInserted = true;
     poModel->m_bSegmentRecomputed = false;
     if (!SetActiveController(CTL_Element, true))
     {
@@ -224,21 +224,21 @@ void HzAlignmentControllerC::StoreElement()
         return;
     }
     SegmentListIteratorC& oList = *poModel->m_poSegmentListIter;
-    if (oList.IsAtEnd())
+    if (oList.IsAtLast())
     {
         UTL_ASSERT_TEXT("!GetCVEModel()->m_poSegmentListIter->IsAtEnd()");
     }
-    const unsigned short nRow = oList.GetIndex();
+    const unsigned short nRow = oList.GetSelectedId();
     // A new element that never got a geometry has nothing to store.
-    const bool bEmptyNew = poModel->m_bNewSegment && poModel->m_pSegmentCopy->IsEmpty();
+    const bool bEmptyNew = poModel->m_bSegmentInserted && poModel->m_pSegmentCopy->IsEmpty();
     const bool bApply = !bEmptyNew && ConfirmAdjustNextElement(false);
     long lResult = 0;
     GTK::GtkReference2DC& oPlan = *poModel->m_pCenterLine;
-    if (bApply && poModel->m_bNewSegment)
+    if (bApply && poModel->m_bSegmentInserted)
     {
         lResult = nRow + 2U == oList.GetItemCount()
-                      ? oPlan.AppendSegment(poModel->m_pSegmentCopy)
-                      : oPlan.InsertSegment(poModel->m_pSegmentCopy, nRow, m_bAdjustNextElement);
+                      ? oPlan.AppendSegment(poModel->m_pSegmentCopy.get())
+                      : oPlan.InsertSegment(poModel->m_pSegmentCopy.get(), nRow, m_bAdjustNextElement);
     }
     else if (bApply)
     {
@@ -248,10 +248,10 @@ void HzAlignmentControllerC::StoreElement()
         }
         else
         {
-            lResult = oPlan.ReplaceSegment(nRow - 1U, poModel->m_pSegmentCopy, m_bAdjustNextElement);
+            lResult = oPlan.ReplaceSegment(nRow - 1U, poModel->m_pSegmentCopy.get(), m_bAdjustNextElement);
         }
     }
-    const bool bNew = poModel->m_bNewSegment;
+    const bool bNew = poModel->m_bSegmentInserted;
     poModel->DeleteSegmentCopy();
     if (lResult != 0)
     {
@@ -311,7 +311,7 @@ HzAlignmentControllerC::WalkE HzAlignmentControllerC::WalkFindings(bool bTangent
         poModel->m_vCheckError.bCheckFailed = false;
         if (lAnswer == KEY_F1)
         {
-            poModel->m_poSegmentListIter->SetIndex(nRow);
+            poModel->m_poSegmentListIter->SetSelectedId(nRow);
             if (GetAlignmentDialog() != nullptr)
             {
                 GetAlignmentDialog()->RefreshElementList(true);

@@ -96,7 +96,7 @@ void HzBlossCurveInputPageC::UpdateCtrls()
     {
         double dRadius = 0.0;
         bool bClockwise = true;
-        if (poModel->GetPreviousSegmentEndRadius(dRadius, bClockwise) && dRadius != 0.0 && !GMP::IsUndefined(dRadius))
+        if (poModel->GetPreviousSegmentRadius(dRadius, bClockwise) && dRadius != 0.0 && !GMP::IsUndefined(dRadius))
         {
             SetValue(m_pStartRadius, std::fabs(dRadius));
             SetChoice(m_pTurn, bClockwise ? TURN_Right : TURN_Left);

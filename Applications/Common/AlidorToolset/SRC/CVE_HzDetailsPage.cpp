@@ -104,13 +104,13 @@ void HzDetailsPageC::UpdateCtrls()
     {
         Clear(poLine);
     }
-    const GMP::SegmentC* poCopy = poModel != nullptr ? poModel->m_pSegmentCopy : nullptr;
+    const GMP::SegmentC* poCopy = poModel != nullptr ? poModel->m_pSegmentCopy.get() : nullptr;
     if (poCopy == nullptr)
     {
         ElementPageAbstractC::UpdateCtrls();
         return;
     }
-    const double dStart = poModel->m_poSegmentListIter != nullptr ? poModel->m_poSegmentListIter->GetSegmentChainage(true) : 0.0;
+    const double dStart = poModel->m_poSegmentListIter != nullptr ? poModel->m_poSegmentListIter->GetStation(true) : 0.0;
     m_pStartChainage->SetChainage(dStart);
     SetValue(m_pStartEasting, poCopy->GetStartPoint().GetX());
     SetValue(m_pStartNorthing, poCopy->GetStartPoint().GetY());

@@ -1,7 +1,9 @@
 #include "CVE_HzElementController.h"
 
 #include "CVE_COG_InverseController.h"
+#include "CVE_COG_InverseModel.h"
 #include "CVE_COG_LastInverseController.h"
+#include "CVE_COG_LastInverseModel.h"
 #include "CVE_EditorModel.h"
 #include "CVE_HzElementDialog.h"
 #include "CVE_HzInputPage.h"
@@ -130,7 +132,7 @@ void HzElementControllerC::OnF1Pressed()
 void HzElementControllerC::OnF2Pressed()
 {
     if (GetController(CTL_Inverse) == nullptr &&
-        !AddController(CTL_Inverse, new CVE_COG::InverseControllerC(GetCVEModel()), false))
+        !AddController(CTL_Inverse, new CVE_COG::InverseControllerC(), false))
     {
         UTL_ASSERT_TEXT("AddController( CTL_Inverse, pInverseController, false )");
         return;
@@ -153,25 +155,25 @@ void HzElementControllerC::OnF3Pressed()
             return;
         }
     }
-    poList->SetListLayout(m_pInputPage->GetLineState() == ElementPageAbstractC::LS_Distance);
     if (!SetActiveController(CTL_LastInverse, true))
     {
         UTL_ASSERT_TEXT("SetActiveController(CTL_LastInverse, true)");
+        return;
     }
+    poList->SetListLayout(m_pInputPage->GetLineState() == ElementPageAbstractC::LS_Distance);
 }
 
 void HzElementControllerC::TakeInverse(long lCtrlId, long lExitCode)
 {
     if (lCtrlId == CTL_Inverse && lExitCode != GUI::EC_KEY_ESC)
     {
-        const auto* poInverse = dynamic_cast<CVE_COG::InverseControllerC*>(GetController(CTL_Inverse));
-        m_pInputPage->SetLineValue(poInverse->GetInverseModel().m_dBearing, poInverse->GetInverseModel().m_dHorizDist);
+        const auto* poInverse = dynamic_cast<CVE_COG::InverseModelC*>(GetController(CTL_Inverse)->GetModel());
+        m_pInputPage->SetLineValue(poInverse->m_dBearing, poInverse->m_dHorizDist);
     }
     else if (lCtrlId == CTL_LastInverse && lExitCode == GUI::EC_KEY_CONT)
     {
-        auto* poList = dynamic_cast<CVE_COG::LastInverseControllerC*>(GetController(CTL_LastInverse));
-        m_pInputPage->SetLineValue(poList->GetLastInverseModel().m_dTakenBearing,
-                                   poList->GetLastInverseModel().m_dTakenHorizDist);
+        const auto* poList = dynamic_cast<CVE_COG::LastInverseModelC*>(GetController(CTL_LastInverse)->GetModel());
+        m_pInputPage->SetLineValue(poList->m_dTakenBearing, poList->m_dTakenHorizDist);
     }
     else
     {

@@ -33,11 +33,12 @@ struct TypeS
     long lType;
     unsigned long ulToken;
 };
+// The kinds named as the element list names a whole element of each.
 constexpr TypeS TYPES[] = {{GMP::GeometryBaseC::GT_LineSegment, 19},
                            {GMP::GeometryBaseC::GT_CircularArcSegment, 20},
-                           {GMP::GeometryBaseC::GT_ClothoidSegment, 148},
-                           {GMP::GeometryBaseC::GT_Parabola3Segment, 340},
-                           {GMP::GeometryBaseC::GT_BlossSegment, 316}};
+                           {GMP::GeometryBaseC::GT_ClothoidSegment, 22},
+                           {GMP::GeometryBaseC::GT_Parabola3Segment, 341},
+                           {GMP::GeometryBaseC::GT_BlossSegment, 317}};
 
 const GMP::TransitionCurveC* AsTransition(const GMP::SegmentC* poCopy)
 {
@@ -175,7 +176,7 @@ short* HzElementSelectionDialogC::StoredMethod(long lType) const
     {
         return nullptr;
     }
-    const GMP::TransitionCurveC* poTransition = HasSegmentCopy() ? AsTransition(poModel->m_pSegmentCopy) : nullptr;
+    const GMP::TransitionCurveC* poTransition = HasSegmentCopy() ? AsTransition(poModel->m_pSegmentCopy.get()) : nullptr;
     const bool bPartial = poTransition != nullptr && poTransition->IsPartial();
     switch (lType)
     {
@@ -193,7 +194,7 @@ short* HzElementSelectionDialogC::StoredMethod(long lType) const
 void HzElementSelectionDialogC::FillMethods(long lType)
 {
     const CVEditorModelC* poModel = GetCVEModel();
-    const GMP::TransitionCurveC* poTransition = HasSegmentCopy() ? AsTransition(poModel->m_pSegmentCopy) : nullptr;
+    const GMP::TransitionCurveC* poTransition = HasSegmentCopy() ? AsTransition(poModel->m_pSegmentCopy.get()) : nullptr;
     const bool bPartial = poTransition != nullptr && poTransition->IsPartial();
     std::vector<short> vecMethods;
     switch (lType)

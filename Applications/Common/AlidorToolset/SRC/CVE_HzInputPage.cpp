@@ -40,7 +40,7 @@ void HzInputPageC::ShowStartChainage()
     const CVEditorModelC* poModel = GetCVEModel();
     if (poModel != nullptr && poModel->m_poSegmentListIter != nullptr && m_pStartChainage != nullptr)
     {
-        m_pStartChainage->SetChainage(poModel->m_poSegmentListIter->GetSegmentChainage(true));
+        m_pStartChainage->SetChainage(poModel->m_poSegmentListIter->GetStation(true));
     }
 }
 } // namespace CVE

@@ -45,6 +45,6 @@ namespace CVE
 template <class T> T* HzInputPageC::GetCopy() const
 {
     const CVEditorModelC* poModel = GetCVEModel();
-    return poModel != nullptr ? dynamic_cast<T*>(poModel->m_pSegmentCopy) : nullptr;
+    return poModel != nullptr ? dynamic_cast<T*>(poModel->m_pSegmentCopy.get()) : nullptr;
 }
 } // namespace CVE

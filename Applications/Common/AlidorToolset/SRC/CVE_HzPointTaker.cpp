@@ -107,8 +107,15 @@ bool HzPointTakerC::ReadPoint(CVEditorModelC& oModel, const ODM::DbObjectC& oPoi
     }
     ODM::DbTransactionC oTransaction;
     oTransaction.Begin(0);
-    const bool bRead = !oPoint.IsNull() && oModel.ReadJobPosition(oPoint, oTaken.dEasting, oTaken.dNorthing, oTaken.dHeight);
+    SensorData::PositionC oPosition;
+    const bool bRead = !oPoint.IsNull() && oModel.ReadJobCoordinateSystem(oPoint, oPosition, false) && oPosition.HasPlan();
     oTransaction.Commit();
+    if (bRead)
+    {
+        oTaken.dEasting = oPosition.GetEast();
+        oTaken.dNorthing = oPosition.GetNorth();
+        oTaken.dHeight = oPosition.GetHeight();
+    }
     return bRead;
 }
 

@@ -182,7 +182,7 @@ void HzTransitionInputPageC::UpdateCtrls()
     {
         double dRadius = 0.0;
         bool bClockwise = true;
-        if (poModel->GetPreviousSegmentEndRadius(dRadius, bClockwise) && dRadius != 0.0 && !GMP::IsUndefined(dRadius))
+        if (poModel->GetPreviousSegmentRadius(dRadius, bClockwise) && dRadius != 0.0 && !GMP::IsUndefined(dRadius))
         {
             SetChoice(m_pSpiralType, SPIRAL_Exit);
             SetValue(m_bPartialSpiral ? m_pStartRadius : m_pRadius, std::fabs(dRadius));

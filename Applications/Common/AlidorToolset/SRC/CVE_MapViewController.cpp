@@ -179,7 +179,7 @@ void MapViewControllerC::RedrawGraphics()
     }
     if (bUnderEdit)
     {
-        DrawSegment(0, poModel->m_pSegmentCopy, GUI::RED, 4, PATTERN_Solid);
+        DrawSegment(0, poModel->m_pSegmentCopy.get(), GUI::RED, 4, PATTERN_Solid);
     }
 }
 
@@ -198,7 +198,7 @@ void MapViewControllerC::DrawSegment(long lId, const GMP::SegmentC* pSegment, un
     }
     // The layer keeps the curve as drawn; only the element under edit is kept here, for the
     // zoom that follows it.
-    if (pSegment == GetCVEModel()->m_pSegmentCopy)
+    if (pSegment == GetCVEModel()->m_pSegmentCopy.get())
     {
         m_pLastGeometry = pSegment->Clone();
     }

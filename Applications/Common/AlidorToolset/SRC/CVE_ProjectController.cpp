@@ -1,6 +1,6 @@
 #include "CVE_ProjectController.h"
 
-#include "ABL/AppSystemInfoC.h"
+#include "ABL/JobListC.h"
 #include "ABL/MessageBoxC.h"
 #include "CVE_ConfigModel.h"
 #include "CVE_EditorModel.h"
@@ -75,9 +75,8 @@ bool ProjectControllerC::IsNameTaken(const StringC& strName, const StringC& strF
         return true;
     }
     const ConfigModelC* poConfig = GetCVEModel()->GetConfigModel();
-    ODM::JobInfoC oJob;
     return poConfig->m_nJobNameCheck == JOB_NAME_CHECK &&
-           ABL::AppSystemInfoC::Instance()->FindJob(ulDevice, poConfig->m_nDesignKind, strName, oJob);
+           ABL::JobListC(ulDevice, poConfig->m_nDesignKind).Contains(strName);
 }
 
 bool ProjectControllerC::Store()

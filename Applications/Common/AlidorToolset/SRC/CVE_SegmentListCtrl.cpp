@@ -9,54 +9,48 @@ namespace CVE
 namespace
 {
 constexpr long EDITOR_TEXTS = 10120;
+constexpr unsigned long TOK_Layout = 115;
 constexpr unsigned long TOK_Station = 16;
 constexpr unsigned long TOK_Element = 17;
-constexpr unsigned long LIST_CONFIG = 16;
+constexpr short COL_Station = 0;
+constexpr short COL_Element = 1;
 } // namespace
 
 SegmentListCtrlC::SegmentListCtrlC(SegmentListIteratorC* poSegmentListIter)
-    : GUI::ListDynCtrlC(poSegmentListIter), m_poSegmentListIter(poSegmentListIter)
+    : GUI::ListDynCtrlC(poSegmentListIter), m_poIterator(poSegmentListIter)
 {
-    UTL_VERIFY(0 != poSegmentListIter);
-    AddCol(StringC(EDITOR_TEXTS, TOK_Station), colStation);
-    AddCol(StringC(EDITOR_TEXTS, TOK_Element), colElement);
-    GUI::ColumnDefsC oLayout(EDITOR_TEXTS, LIST_CONFIG);
-    oLayout.AddCol(AL_LEFT, colStation);
-    oLayout.AddCol(AL_LEFT, colElement);
-    AddConfig(oLayout);
-    if (!SetConfig(0))
+    if (poSegmentListIter == nullptr)
     {
-        UTL_ASSERT_TEXT("SetConfig(0)");
+        UTL_ASSERT_TEXT("0!=poSegmentListIter");
     }
+    AddCol(StringC(EDITOR_TEXTS, TOK_Station), COL_Station);
+    AddCol(StringC(EDITOR_TEXTS, TOK_Element), COL_Element);
+    GUI::ColumnDefsC oLayout(EDITOR_TEXTS, TOK_Layout);
+    oLayout.AddCol(AL_LEFT, COL_Station);
+    oLayout.AddCol(AL_LEFT, COL_Element);
+    AddConfig(oLayout);
+    SetConfig(0);
 }
 
 bool SegmentListCtrlC::FillRow(short nRowIndex, GUI::ListMultiColCtrlC& oRow)
 {
-    const SegmentRowDataC* poRow = m_poSegmentListIter != nullptr ? m_poSegmentListIter->GetRowData() : nullptr;
+    const SegmentRowDataC* poRow = m_poIterator != nullptr ? m_poIterator->GetRowData() : nullptr;
     if (poRow == nullptr)
     {
         UTL_ASSERT_TEXT("false");
         return false;
     }
-    oRow.SetCellText(colStation, nRowIndex, poRow->m_strStation);
-    oRow.SetCellText(colElement, nRowIndex, poRow->m_strElement);
+    oRow.SetCellText(COL_Station, nRowIndex, poRow->m_strStation);
+    oRow.SetCellText(COL_Element, nRowIndex, poRow->m_strElement);
     return true;
 }
 
 GUI::ListIteratorC* SegmentListCtrlC::GetListIterator() const
 {
-    return m_poSegmentListIter;
-}
-
-void SegmentListCtrlC::RefreshRows(bool bReload)
-{
-    m_poSegmentListIter->Refresh(bReload);
-    Redraw(0);
-}
-
-void SegmentListCtrlC::SelectRow(unsigned short nIndex)
-{
-    m_poSegmentListIter->SetSelectedId(nIndex);
-    Redraw(0);
+    if (m_poIterator == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+    }
+    return m_poIterator;
 }
 } // namespace CVE

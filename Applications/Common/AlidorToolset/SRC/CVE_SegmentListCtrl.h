@@ -5,26 +5,16 @@ namespace CVE
 {
 class SegmentListIteratorC;
 
-// The table of the element list: station and element.
+// The table of an alignment's elements: station and element.
 class SegmentListCtrlC : public GUI::ListDynCtrlC
 {
 public:
-    enum ColumnE : short
-    {
-        colStation = 0,
-        colElement = 1,
-    };
-
-    // The iterator stays its giver's.
     explicit SegmentListCtrlC(SegmentListIteratorC* poSegmentListIter);
 
     bool FillRow(short nRowIndex, GUI::ListMultiColCtrlC& oRow) override;
     GUI::ListIteratorC* GetListIterator() const override;
-    // The rows built anew (from the alignment with bReload) and shown.
-    void RefreshRows(bool bReload);
-    void SelectRow(unsigned short nIndex);
 
 private:
-    SegmentListIteratorC* m_poSegmentListIter = nullptr;
+    SegmentListIteratorC* m_poIterator;
 };
 } // namespace CVE

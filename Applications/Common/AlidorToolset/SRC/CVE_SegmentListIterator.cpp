@@ -1,6 +1,8 @@
 #include "CVE_SegmentListIterator.h"
 
 #include "CVE_EditorModel.h"
+#include "GMP/GeometryBaseC.h"
+#include "GMP/SegmentC.h"
 #include "GMP/TransitionCurveC.h"
 #include "GTK_Reference2D.h"
 #include "GUI/FormatValue.h"
@@ -11,30 +13,55 @@ namespace CVE
 namespace
 {
 constexpr long EDITOR_TEXTS = 10120;
-constexpr unsigned long TOK_StartRow = 18;
-constexpr unsigned long TOK_EndRow = 27;
-constexpr unsigned long TOK_Straight = 19;
-constexpr unsigned long TOK_Arc = 20;
-constexpr unsigned long TOK_Clothoid = 148;
-constexpr unsigned long TOK_PartialClothoid = 22;
-constexpr unsigned long TOK_Parabola3 = 340;
-constexpr unsigned long TOK_PartialParabola3 = 341;
-constexpr unsigned long TOK_Bloss = 316;
-constexpr unsigned long TOK_PartialBloss = 317;
-constexpr unsigned long TOK_VerticalParabola = 25;
+constexpr unsigned long TOK_Start = 18;
+constexpr unsigned long TOK_End = 27;
+constexpr size_t ROW_LIMIT = 200;
+
+// The element's text by its kind; 0 for a kind the list does not know.
+unsigned long ElementText(const GMP::SegmentC& oElement)
+{
+    const auto* poTransition = dynamic_cast<const GMP::TransitionCurveC*>(&oElement);
+    const bool bPartial = poTransition != nullptr && poTransition->IsPartial();
+    switch (oElement.GetGeometryType())
+    {
+    case GMP::GeometryBaseC::GT_LineSegment: return 19;
+    case GMP::GeometryBaseC::GT_CircularArcSegment: return 20;
+    case GMP::GeometryBaseC::GT_ClothoidSegment: return bPartial ? 148 : 22;
+    case GMP::GeometryBaseC::GT_Parabola2Segment: return 25;
+    case GMP::GeometryBaseC::GT_Parabola3Segment: return bPartial ? 340 : 341;
+    case GMP::GeometryBaseC::GT_BlossSegment: return bPartial ? 316 : 317;
+    default: return 0;
+    }
+}
 } // namespace
 
 SegmentListIteratorC::SegmentListIteratorC(GTK::GtkReference2DC* poAlignment, CVEditorModelC* poModel)
-    : m_poAlignment(poAlignment), m_poModel(poModel)
+    : m_poAlignment(poAlignment), m_poCVEModel(poModel)
 {
-    UTL_VERIFY(0 != poAlignment);
-    UTL_VERIFY(0 != poModel);
+    if (poAlignment == nullptr)
+    {
+        UTL_ASSERT_TEXT("0!=poAlignment");
+    }
+    if (poModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("0!=poCVEModel");
+    }
     Refresh(true);
 }
 
 SegmentListIteratorC::~SegmentListIteratorC()
 {
     DeleteAllRows();
+}
+
+SegmentRowDataC* SegmentListIteratorC::GetRowDataAt(unsigned short nIndex) const
+{
+    return dynamic_cast<SegmentRowDataC*>(RowDataListIteratorC::GetRowDataAt(nIndex));
+}
+
+SegmentRowDataC* SegmentListIteratorC::GetRowData() const
+{
+    return GetRowDataAt(m_nIndex);
 }
 
 bool SegmentListIteratorC::SearchName(const StringC& strKey, bool bNearest)
@@ -45,112 +72,115 @@ bool SegmentListIteratorC::SearchName(const StringC& strKey, bool bNearest)
 const StringC& SegmentListIteratorC::GetElementStr() const
 {
     const SegmentRowDataC* poRow = GetRowData();
-    return poRow != nullptr ? poRow->m_strStation : m_strEmpty;
+    m_strKey = poRow != nullptr ? poRow->m_strStation : StringC();
+    return m_strKey;
 }
 
 const StringC& SegmentListIteratorC::GetDateTimeStr() const
 {
     const SegmentRowDataC* poRow = GetRowData();
-    return poRow != nullptr ? poRow->m_strElement : m_strEmpty;
-}
-
-SegmentRowDataC* SegmentListIteratorC::GetRowDataAt(unsigned short nIndex) const
-{
-    return dynamic_cast<SegmentRowDataC*>(RowDataListIteratorC::GetRowDataAt(nIndex));
+    m_strElement = poRow != nullptr ? poRow->m_strElement : StringC();
+    return m_strElement;
 }
 
 void SegmentListIteratorC::DeleteAllRows()
 {
+    for (GTK::RowDataC* poRow : m_vecRowData)
+    {
+        if (dynamic_cast<SegmentRowDataC*>(poRow) == nullptr)
+        {
+            UTL_ASSERT_TEXT("false");
+        }
+    }
     FreeAllRows();
 }
 
-unsigned long SegmentListIteratorC::ElementToken(const GMP::SegmentC& oElement)
+SegmentRowDataC* SegmentListIteratorC::AddRow(double dChainage, unsigned long ulText)
 {
-    const auto* poTransition = dynamic_cast<const GMP::TransitionCurveC*>(&oElement);
-    const bool bPartial = poTransition != nullptr && poTransition->IsPartial();
-    switch (oElement.GetGeometryType())
-    {
-    case GMP::GeometryBaseC::GT_LineSegment:
-        return TOK_Straight;
-    case GMP::GeometryBaseC::GT_CircularArcSegment:
-        return TOK_Arc;
-    case GMP::GeometryBaseC::GT_ClothoidSegment:
-        return bPartial ? TOK_PartialClothoid : TOK_Clothoid;
-    case GMP::GeometryBaseC::GT_Parabola3Segment:
-        return bPartial ? TOK_PartialParabola3 : TOK_Parabola3;
-    case GMP::GeometryBaseC::GT_BlossSegment:
-        return bPartial ? TOK_PartialBloss : TOK_Bloss;
-    case GMP::GeometryBaseC::GT_Parabola2Segment:
-        return TOK_VerticalParabola;
-    default:
-        return 0;
-    }
-}
-
-void SegmentListIteratorC::AppendRow(double dChainage, const StringC& strElement)
-{
-    auto* poRow = new SegmentRowDataC();
+    auto* poRow = new SegmentRowDataC;
     poRow->m_dChainage = dChainage;
-    poRow->m_dStation = m_poModel->ApplyStationEquations(dChainage);
+    poRow->m_dStation = m_poCVEModel != nullptr ? m_poCVEModel->ApplyStationEquations(dChainage) : dChainage;
     poRow->m_strStation = GUI::FormatChainage(poRow->m_dStation, 0);
-    poRow->m_strElement = strElement;
+    poRow->m_strElement = StringC(EDITOR_TEXTS, ulText);
     m_vecRowData.push_back(poRow);
+    return poRow;
 }
 
 void SegmentListIteratorC::Refresh(bool bReload)
 {
-    if (!bReload)
-    {
-        return;
-    }
     if (m_poAlignment == nullptr)
     {
         UTL_ASSERT_TEXT("0!=m_poAlignment");
         return;
     }
-    const unsigned short nSelected = m_nIndex;
-    FreeAllRows();
-    const bool bVertical = m_poAlignment->IsVerticalAlignment();
-    double dChainage = bVertical ? m_poModel->m_dVtStartChainage : m_poModel->m_dHzStartChainage;
-    AppendRow(dChainage, StringC(EDITOR_TEXTS, TOK_StartRow));
-    for (std::uint32_t i = 0; i < m_poAlignment->GetSegmentCount(); ++i)
+    StringC strCurrent = GetElementStr();
+    const unsigned short nCurrent = m_nIndex;
+    if (bReload)
     {
-        const GMP::SegmentC* poElement = m_poAlignment->GetSegment(i);
-        const unsigned long ulToken = poElement != nullptr ? ElementToken(*poElement) : 0;
-        if (ulToken == 0)
+        DeleteAllRows();
+        m_nIndex = 0;
+        const bool bVertical = m_poAlignment->IsVerticalAlignment();
+        double dChainage = m_poCVEModel == nullptr          ? 0.0
+                           : bVertical ? m_poCVEModel->m_dVtStartChainage
+                                       : m_poCVEModel->m_dHzStartChainage;
+        AddRow(dChainage, TOK_Start);
+        bool bComplete = true;
+        for (std::uint32_t i = 0; i < m_poAlignment->GetSegmentCount(); ++i)
         {
-            UTL_ASSERT_TEXT("false");
-            break;
+            const GMP::SegmentC* poElement = m_poAlignment->GetSegment(i);
+            const unsigned long ulText = poElement != nullptr ? ElementText(*poElement) : 0;
+            if (ulText == 0)
+            {
+                UTL_ASSERT_TEXT("false");
+                bComplete = false;
+                break;
+            }
+            const SegmentRowDataC* poRow = AddRow(dChainage, ulText);
+            if (m_vecRowData.size() - 1 == nCurrent)
+            {
+                strCurrent = poRow->m_strStation;
+            }
+            if (bVertical)
+            {
+                // A profile's elements advance by their run, not their length along the curve.
+                const double dRun = poElement->GetEndPoint().GetX() - poElement->GetStartPoint().GetX();
+                if (dRun < 0.0)
+                {
+                    UTL_ASSERT_TEXT("dHrzDist >= 0.0");
+                }
+                dChainage += dRun;
+            }
+            else
+            {
+                dChainage += poElement->GetLength();
+            }
         }
-        AppendRow(dChainage, StringC(EDITOR_TEXTS, ulToken));
-        dChainage += bVertical ? poElement->GetEndPoint().GetX() - poElement->GetStartPoint().GetX()
-                               : poElement->GetLength();
+        if (bComplete)
+        {
+            AddRow(dChainage, TOK_End);
+        }
+        if (m_vecRowData.size() >= ROW_LIMIT)
+        {
+            UTL_ASSERT_TEXT("m_vecRowData.size() < 200");
+        }
     }
-    AppendRow(dChainage, StringC(EDITOR_TEXTS, TOK_EndRow));
-    if (m_vecRowData.size() >= MAX_ROWS)
-    {
-        UTL_ASSERT_TEXT("m_vecRowData.size() < 200");
-    }
-    // The row at the place selected before is selected again through its new station: of
-    // rows at one station (an element of no length), the first.
-    const SegmentRowDataC* poSelected = GetRowDataAt(nSelected);
     m_nIndex = 0;
-    if (poSelected != nullptr)
+    if (!strCurrent.IsEmpty())
     {
-        SearchName(poSelected->m_strStation, false);
+        SearchName(strCurrent, false);
     }
 }
 
-double SegmentListIteratorC::GetSegmentChainage(bool bInternal) const
+double SegmentListIteratorC::GetStation(bool bRaw) const
 {
     if (IsEmpty())
     {
         return 0.0;
     }
     unsigned short nRow = m_nIndex;
-    if (m_poModel->m_bNewSegment && !IsAtStart())
+    if (m_poCVEModel != nullptr && m_poCVEModel->m_bSegmentInserted && m_nIndex > 0)
     {
-        if (IsAtEnd())
+        if (IsAtLast())
         {
             UTL_ASSERT_TEXT("!IsAtEnd()");
         }
@@ -160,6 +190,6 @@ double SegmentListIteratorC::GetSegmentChainage(bool bInternal) const
         }
     }
     const SegmentRowDataC* poRow = GetRowDataAt(nRow);
-    return poRow == nullptr ? 0.0 : (bInternal ? poRow->m_dChainage : poRow->m_dStation);
+    return poRow == nullptr ? 0.0 : bRaw ? poRow->m_dChainage : poRow->m_dStation;
 }
 } // namespace CVE

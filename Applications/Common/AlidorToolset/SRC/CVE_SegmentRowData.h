@@ -4,8 +4,9 @@
 
 namespace CVE
 {
-// One row of the element list: the station shown for where it starts, that chainage
-// itself, and the two texts the table shows.
+// One element of an alignment as the element selection lists it: where it starts, as the
+// station the surveyor reads and as the internal chainage, and what it is. The station
+// text is the row's key.
 class SegmentRowDataC : public GTK::RowDataC
 {
 public:

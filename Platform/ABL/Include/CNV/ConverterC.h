@@ -40,11 +40,15 @@ public:
     // height) into the grid, on the job's datum with the system's height kind; a grid
     // position as it is.
     void Convert(const SensorData::PositionC& oPosition, SensorData::PositionC& oGrid) const;
-    // Gives a grid position with a height its orthometric height (height kind 2): the job's
+    // Gives a grid position with a height (a height-only one too) its orthometric height (height kind 2): the job's
     // grid heights are orthometric, so the value stays. Any other position would need a
     // geoid model, which no system has yet (ERR_MissingGeoid). Fails as asked for, like a
     // conversion that is not of a grid position.
     void ComputeOrthometricHeight(SensorData::PositionC& oPosition) const;
+    // The other way, a height made ellipsoidal (height kind 1): a grid position whose height
+    // is ellipsoidal already keeps it; any other would need the geoid model
+    // (ERR_MissingGeoid). Fails as asked for like ComputeOrthometricHeight.
+    void ComputeEllipsoidalHeight(SensorData::PositionC& oPosition) const;
     // The same for a latitude and longitude in radians: easting, northing and height.
     std::array<double, 3> ConvertToGrid(double dLatitude, double dLongitude, double dHeight) const;
     // A grid position into WGS84 (a geodetic position); the failures asked for are the

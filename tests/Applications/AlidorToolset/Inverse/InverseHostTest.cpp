@@ -1,0 +1,96 @@
+// The demo's walk of the inverse in the host, through the test application that stands
+// where an element editor starts it, and the job it leaves read as another program reads it.
+#include "../../../Platform/Host/HostJson.h"
+
+#include <boost/property_tree/ptree.hpp>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+namespace
+{
+namespace fs = std::filesystem;
+using boost::property_tree::ptree;
+
+std::string Host()
+{
+    return std::string(FIELD_BINARY_DIR) + "/bin/fieldhost";
+}
+
+std::vector<long> LineIds(const ptree& oScreen)
+{
+    std::vector<long> vecIds;
+    for (const auto& oEntry : oScreen.get_child("screen.lines"))
+    {
+        if (oEntry.second.get<long>("id") > 0)
+        {
+            vecIds.push_back(oEntry.second.get<long>("id"));
+        }
+    }
+    return vecIds;
+}
+
+std::string Value(const ptree& oScreen, long lId)
+{
+    return HostJson::LineOf(oScreen, lId).get<std::string>("value");
+}
+
+TEST(InverseHostTest, TheWalkStoresTakesOverAndDeletesInverses)
+{
+    const fs::path oDir = fs::temp_directory_path() / ("fieldhost-inverse-" + std::to_string(::getpid()));
+    fs::remove_all(oDir);
+    fs::create_directories(oDir);
+    const std::string strData = (oDir / "data").string();
+    ASSERT_EQ(0, std::system((Host() + " --import-points " FIELD_SOURCE_DIR "/demo/data/reference-points.txt" +
+                              " --job InvMeas --data " + strData + " >/dev/null 2>&1")
+                                 .c_str()));
+    ASSERT_EQ(0, std::system((Host() + " --data " + strData +
+                              " --load InverseProbe --start 99120 --meas-job InvMeas --screen json --keys " +
+                              FIELD_SOURCE_DIR "/demo/inverse-probe.keys >" + (oDir / "out").string() + " 2>/dev/null")
+                                 .c_str()));
+    const std::vector<ptree> vecScreens = HostJson::ReadLines(oDir / "out");
+    ASSERT_FALSE(vecScreens.empty());
+
+    // Preset from the newest point to the one before, every value shown.
+    const ptree& oFirst = vecScreens[HostJson::Find(vecScreens, "F2")];
+    EXPECT_EQ("4", Value(oFirst, 100));
+    EXPECT_EQ("3", Value(oFirst, 101));
+    EXPECT_EQ("40.9666", Value(oFirst, 105));
+    EXPECT_EQ("50.000", Value(oFirst, 106));
+    EXPECT_EQ("0.500", Value(oFirst, 107));
+    EXPECT_EQ("30.000", Value(oFirst, 110));
+    const ptree& oTaken = vecScreens[HostJson::Find(vecScreens, "F1")];
+    EXPECT_EQ("The inverse is stored.", oTaken.get<std::string>("screen.info"));
+    EXPECT_EQ("40.9666", Value(oTaken, 1));
+
+    // The coordinate order switched while the page is open.
+    const ptree& oSwitched = vecScreens[HostJson::Find(vecScreens, "SETTING COORDINATES NE")];
+    EXPECT_EQ((std::vector<long>{100, 101, 105, 106, 107, 108, 109, 111, 110}), LineIds(oSwitched));
+    EXPECT_EQ("-30.000", Value(oSwitched, 110));
+
+    // The last screen: the inverse left over taken over, nothing asserted on the way.
+    size_t nLast = vecScreens.size() - 1;
+    while (nLast > 0 && vecScreens[nLast].get<std::string>("command", "") != "DUMP")
+    {
+        --nLast;
+    }
+    const ptree& oLast = vecScreens[nLast];
+    EXPECT_EQ("359.0334", Value(oLast, 1));
+    for (const ptree& oScreen : vecScreens)
+    {
+        EXPECT_EQ(0, oScreen.get<int>("screen.assertions", 0)) << oScreen.get<std::string>("command");
+    }
+    const std::string strCount = "sqlite3 " + strData + "/LocalMemory/InvMeas.tdb " +
+                                 "\"SELECT COUNT(*) FROM records WHERE table_name = 'PointTo'\" >" +
+                                 (oDir / "count").string();
+    ASSERT_EQ(0, std::system(strCount.c_str()));
+    std::ifstream oCount(oDir / "count");
+    int nRecords = -1;
+    oCount >> nRecords;
+    EXPECT_EQ(1, nRecords);
+    fs::remove_all(oDir);
+}
+} // namespace
