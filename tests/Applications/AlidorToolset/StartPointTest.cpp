@@ -2,6 +2,7 @@
 // at its chainages, the plan moved with its start as the surveyor chooses.
 #include "PlanEditorFixture.h"
 
+#include "GMP/MultipointCurveC.h"
 #include "GUI/ConfigC.h"
 
 namespace AlidorTest
@@ -103,6 +104,23 @@ TEST_F(StartPointTest, AShiftedStartChainageKeepsTheProfileAtItsChainages)
     SetStart(0, 0, 150.00005);
     EXPECT_NEAR(30.0, poProfile->GetSegment(0)->GetStartPoint().GetX(), 1e-12);
     EXPECT_DOUBLE_EQ(150.00005, Model().m_dHzStartChainage);
+}
+
+TEST_F(StartPointTest, AProfileThatCannotBeMovedKeepsTheStartChainage)
+{
+    NewDesign();
+    // A polyline of a profile read from elsewhere: the toolkit holds it but moves no such
+    // element, so the profile cannot follow a new start chainage.
+    GTK::GtkReference2DC* poProfile = Model().m_pCenterLine->GetVerticalAlignment();
+    GMP::MultipointCurveC oPolyline;
+    ASSERT_EQ(0, oPolyline.AddPoints({GMP::Point3DC(80, 10), GMP::Point3DC(100, 11), GMP::Point3DC(120, 12)}));
+    ASSERT_EQ(0, poProfile->AppendSegment(&oPolyline));
+    Model().m_dHzStartChainage = 100.0;
+    OpenPlanList();
+    SetStart(0, 0, 150);
+    EXPECT_EQ((std::vector<long>{6179}), m_vecMessages);
+    EXPECT_DOUBLE_EQ(100.0, Model().m_dHzStartChainage) << "the profile stayed where it was";
+    EXPECT_NEAR(80.0, poProfile->GetSegment(0)->GetStartPoint().GetX(), 1e-12);
 }
 
 TEST_F(StartPointTest, TheCoordinateLinesFollowTheDisplaysOrder)
