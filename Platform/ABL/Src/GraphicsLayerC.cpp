@@ -15,6 +15,26 @@ GUI::MapItemCollectionC::ItemPtrT MakeItem(const GUI::MapPrimitiveS& oDrawing)
     const auto& oAt = oDrawing.vecCoords.front();
     return GUI::MapItemCollectionC::ItemPtrT(new GraphicsMapItemC(oDrawing.lTag, GMP::Point3DC(oAt.first, oAt.second)));
 }
+
+// How far the point lies from what was drawn: from a point, or from the nearest piece of
+// a curve's polyline.
+double DistanceTo(const GUI::MapPrimitiveS& oDrawing, double dX, double dY)
+{
+    const auto& vecAt = oDrawing.vecCoords;
+    double dBest = std::hypot(vecAt.front().first - dX, vecAt.front().second - dY);
+    for (size_t i = 1; i < vecAt.size(); ++i)
+    {
+        const double dAx = vecAt[i - 1].first;
+        const double dAy = vecAt[i - 1].second;
+        const double dBx = vecAt[i].first - dAx;
+        const double dBy = vecAt[i].second - dAy;
+        const double dLength2 = dBx * dBx + dBy * dBy;
+        const double dT =
+            dLength2 > 0.0 ? std::clamp(((dX - dAx) * dBx + (dY - dAy) * dBy) / dLength2, 0.0, 1.0) : 0.0;
+        dBest = std::min(dBest, std::hypot(dAx + dT * dBx - dX, dAy + dT * dBy - dY));
+    }
+    return dBest;
+}
 } // namespace
 
 void GraphicsLayerC::Draw(int, std::vector<GUI::MapPrimitiveS>& vecOut)
@@ -22,8 +42,10 @@ void GraphicsLayerC::Draw(int, std::vector<GUI::MapPrimitiveS>& vecOut)
     for (const GUI::MapPrimitiveS& oDrawing : m_vecDrawings)
     {
         vecOut.push_back(oDrawing);
-        vecOut.back().bSelected = m_bPointsSelectable && oDrawing.eKind == GUI::MapPrimitiveS::PK_Point &&
-                                  IsDrawnSelected(static_cast<unsigned long>(oDrawing.lTag));
+        const bool bSelectable =
+            m_bItemsSelectable ? oDrawing.lTag != 0
+                               : m_bPointsSelectable && oDrawing.eKind == GUI::MapPrimitiveS::PK_Point;
+        vecOut.back().bSelected = bSelectable && IsDrawnSelected(static_cast<unsigned long>(oDrawing.lTag));
     }
     for (const auto& [lId, oElement] : m_mapElements)
     {
@@ -79,9 +101,11 @@ GUI::MapItemCollectionC::ItemPtrT GraphicsLayerC::PickItem(double dX, double dY,
     double dBest = dDistance;
     for (const GUI::MapPrimitiveS& oDrawing : m_vecDrawings)
     {
-        if (!m_bPointsSelectable || oDrawing.eKind != GUI::MapPrimitiveS::PK_Point || oDrawing.vecCoords.empty())
+        const bool bPickable = m_bItemsSelectable ? oDrawing.lTag != 0
+                                                  : m_bPointsSelectable && oDrawing.eKind == GUI::MapPrimitiveS::PK_Point;
+        if (!bPickable || oDrawing.vecCoords.empty())
             continue;
-        const double dAway = std::hypot(oDrawing.vecCoords.front().first - dX, oDrawing.vecCoords.front().second - dY);
+        const double dAway = DistanceTo(oDrawing, dX, dY);
         if (dAway <= dBest)
         {
             dBest = dAway;
@@ -99,6 +123,13 @@ GUI::MapItemCollectionC::ItemPtrT GraphicsLayerC::GetItem(long lIndex) const
     const auto it = std::find_if(m_vecDrawings.begin(), m_vecDrawings.end(), [lIndex](const GUI::MapPrimitiveS& o) {
         return o.eKind == GUI::MapPrimitiveS::PK_Point && o.lTag == lIndex && !o.vecCoords.empty();
     });
+    return it == m_vecDrawings.end() ? GUI::MapItemCollectionC::ItemPtrT() : MakeItem(*it);
+}
+
+GUI::MapItemCollectionC::ItemPtrT GraphicsLayerC::GetElementById(long lId) const
+{
+    const auto it = std::find_if(m_vecDrawings.begin(), m_vecDrawings.end(),
+                                 [lId](const GUI::MapPrimitiveS& o) { return o.lTag == lId && !o.vecCoords.empty(); });
     return it == m_vecDrawings.end() ? GUI::MapItemCollectionC::ItemPtrT() : MakeItem(*it);
 }
 

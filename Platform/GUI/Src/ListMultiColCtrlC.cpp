@@ -72,7 +72,7 @@ const ListMultiColCtrlC::ColumnConfigC* ListMultiColCtrlC::GetConfigAt(size_t nI
 
 bool ListMultiColCtrlC::HasRow(short nRowId) const
 {
-    return std::find(m_vnRows.begin(), m_vnRows.end(), nRowId) != m_vnRows.end();
+    return m_setRows.count(nRowId) != 0;
 }
 
 bool ListMultiColCtrlC::AddRow(short nRowId)
@@ -82,6 +82,7 @@ bool ListMultiColCtrlC::AddRow(short nRowId)
         return false;
     }
     m_vnRows.push_back(nRowId);
+    m_setRows.insert(nRowId);
     return true;
 }
 
@@ -92,6 +93,7 @@ bool ListMultiColCtrlC::RemoveRow(short nRowId)
         return false;
     }
     std::erase(m_vnRows, nRowId);
+    m_setRows.erase(nRowId);
     std::erase_if(m_mapCells, [nRowId](const auto& oCell) { return oCell.first.second == nRowId; });
     if (m_nSelected == nRowId)
     {
@@ -103,6 +105,7 @@ bool ListMultiColCtrlC::RemoveRow(short nRowId)
 void ListMultiColCtrlC::ClearRows()
 {
     m_vnRows.clear();
+    m_setRows.clear();
     m_mapCells.clear();
     m_nSelected = NO_ROW;
 }
@@ -126,6 +129,7 @@ void ListMultiColCtrlC::AddNoneRow()
     if (!HasRow(NONE_ROW_ID))
     {
         m_vnRows.insert(m_vnRows.begin(), NONE_ROW_ID);
+        m_setRows.insert(NONE_ROW_ID);
     }
     const short nName = NameColumn();
     for (const auto& oColumn : m_mapColumns)

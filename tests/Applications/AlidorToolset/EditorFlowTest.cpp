@@ -181,10 +181,10 @@ TEST_F(EditorFlowTest, TheMenuOfARailDesignOffersNoTemplatesAndAnEntryIsReported
     } oCounter{vecChosen};
     OBS::MemberCommandC<CounterS> oObserver(&oCounter, &CounterS::Count);
     poMenu->GetNotifier().Attach(&oObserver);
-    Press(GUI::KeyC::Select(CVE::MenuC::ENTRY_Horizontal));
+    Press(GUI::KeyC::Select(CVE::MenuC::ENTRY_Vertical));
     Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Enter));
     poMenu->GetNotifier().Detach(&oObserver);
-    EXPECT_EQ((std::vector<long>{1}), vecChosen);
+    EXPECT_EQ((std::vector<long>{2}), vecChosen);
     // An entry without its editor says so and leaves the menu.
     EXPECT_EQ(App::CTL_Menu, Active());
     EXPECT_EQ(CVE::DES_Menu, Model().m_eDesignState);

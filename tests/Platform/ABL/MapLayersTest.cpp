@@ -365,6 +365,39 @@ TEST_F(MapLayersTest, TheGraphicsLayersPointsArePickedOnlyWhenTheyMayBeSelected)
     poMap->GetSubject().Detach(&oEvents);
 }
 
+TEST_F(MapLayersTest, TheGraphicsLayersItemsArePickedByTheirIdCurvesAsWellAsPoints)
+{
+    std::unique_ptr<ABL::MapDialogC> poMap = MakeMap();
+    auto* poElements = new ABL::GraphicsLayerC(4);
+    ASSERT_TRUE(poMap->AddLayer(poElements));
+    poElements->EnableSelection(true);
+    poElements->SetItemsSelectable(true);
+    const GMP::LineC oFirst(GMP::Point3DC(0, 0), GMP::Point3DC(100, 0));
+    const GMP::LineC oSecond(GMP::Point3DC(100, 0), GMP::Point3DC(100, 80));
+    const GUI::CurveDrawingInfoC oPen(GUI::CAP_No, 0xFFFFFFFFUL, 0, 2);
+    ASSERT_TRUE(poElements->AddCurve(1, GUI::MapDialogC::MC_Fix, &oFirst, oPen));
+    ASSERT_TRUE(poElements->AddCurve(2, GUI::MapDialogC::MC_Fix, &oSecond, oPen));
+    // An end point drawn with id 0 is never picked.
+    ASSERT_TRUE(poElements->AddPoint(0, GUI::MapDialogC::MC_Fix, GMP::Point3DC(100, 0), GUI::BitmapDrawingInfoC(186)));
+    MapEventsC oEvents;
+    poMap->GetSubject().Attach(&oEvents);
+    // Beside the middle of the second line, away from every point drawn.
+    ASSERT_TRUE(poMap->Tap(100.5, 40));
+    ASSERT_EQ(1u, poElements->GetSelection().GetItemCount());
+    EXPECT_EQ(2u, poElements->GetSelection().GetItem(0)->GetObjectId());
+    EXPECT_EQ(std::make_pair(0L, 8L), oEvents.m_vecEvents.back());
+    std::vector<GUI::MapPrimitiveS> vecDrawn;
+    poElements->Draw(1, vecDrawn);
+    ASSERT_EQ(3u, vecDrawn.size());
+    EXPECT_FALSE(vecDrawn[0].bSelected);
+    EXPECT_TRUE(vecDrawn[1].bSelected);
+    EXPECT_FALSE(vecDrawn[2].bSelected);
+    ASSERT_TRUE(poElements->GetElementById(1));
+    EXPECT_EQ(1u, poElements->GetElementById(1)->GetObjectId());
+    EXPECT_FALSE(poElements->GetElementById(3));
+    poMap->GetSubject().Detach(&oEvents);
+}
+
 TEST_F(MapLayersTest, TheGraphicsLayerDrawsCurvesWithTheirPenAndAnswersItsExtent)
 {
     std::unique_ptr<ABL::MapDialogC> poMap = MakeMap();

@@ -107,6 +107,10 @@ public:
     // false, the converter's message shown, when it cannot be converted. Inside a
     // transaction only.
     bool ReadJobCoordinateSystem(const ODM::DbObjectC& oPoint, SensorData::PositionC& oResult, bool bComplete) const;
+    // Whether the surveyor leaves an edit whose changes would be lost.
+    bool ConfirmQuitEditing();
+    // The element under edit is deleted, and with it the marks of its edit.
+    void DeleteSegmentCopy();
 
     // The station shown for an internal chainage: through the station equation whose range
     // holds it; unchanged before the first one and without equations.
@@ -135,6 +139,13 @@ public:
     bool m_bSegmentInserted = false;
     // The element being edited, as its editor changes it.
     std::unique_ptr<GMP::SegmentC> m_pSegmentCopy;
+    // The kind of the element being made new, before it is in the alignment.
+    long m_eNewSegmentType = 0;
+    // An editor rebuilt the copy: the alignment controller asks how the next element follows.
+    bool m_bSegmentRecomputed = false;
+    // Where the plan starts while it has no element.
+    double m_dHzStartEasting = 0.0;
+    double m_dHzStartNorthing = 0.0;
     short m_eDesignState = DES_Menu;
     double m_dHzStartChainage = 0.0;
     double m_dVtStartChainage = 0.0;

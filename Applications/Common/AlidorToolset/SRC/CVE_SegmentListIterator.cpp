@@ -76,6 +76,13 @@ const StringC& SegmentListIteratorC::GetElementStr() const
     return m_strKey;
 }
 
+const StringC& SegmentListIteratorC::GetDateTimeStr() const
+{
+    const SegmentRowDataC* poRow = GetRowData();
+    m_strElement = poRow != nullptr ? poRow->m_strElement : StringC();
+    return m_strElement;
+}
+
 void SegmentListIteratorC::DeleteAllRows()
 {
     for (GTK::RowDataC* poRow : m_vecRowData)

@@ -22,6 +22,9 @@ public:
     // Exact: the row of that station text; nearest: the smallest not below it, else the first.
     bool SearchName(const StringC& strKey, bool bNearest) override;
     const StringC& GetElementStr() const override;
+    // The row's element text: a list shown keeps its current row by both texts, and the start
+    // row shares its station with the first element.
+    const StringC& GetDateTimeStr() const override;
     // With bReload the rows are built again from the alignment's elements; the row of the
     // same place stays current.
     void Refresh(bool bReload) override;
@@ -38,5 +41,6 @@ private:
     GTK::GtkReference2DC* m_poAlignment;
     CVEditorModelC* m_poCVEModel;
     mutable StringC m_strKey;
+    mutable StringC m_strElement;
 };
 } // namespace CVE

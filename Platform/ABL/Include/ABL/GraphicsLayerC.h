@@ -33,8 +33,16 @@ public:
     // point's level (its id), and the selected points are drawn selected.
     void SetPointsSelectable(bool bSelectable) { m_bPointsSelectable = bSelectable; }
     bool ArePointsSelectable() const { return m_bPointsSelectable; }
+    // While its items can be selected, a tap picks the nearest curve or point drawn with a
+    // level other than 0 as the item of its level (its id), the map announces the detail 8,
+    // and the selected items are drawn selected.
+    void SetItemsSelectable(bool bSelectable) { m_bItemsSelectable = bSelectable; }
+    bool AreItemsSelectable() const { return m_bItemsSelectable; }
     GUI::MapItemCollectionC::ItemPtrT PickItem(double dX, double dY, double& dDistance) override;
-    long GetSelectionDetail() const override { return 1; }
+    long GetSelectionDetail() const override { return m_bItemsSelectable ? 8 : 1; }
+    // The curve or point drawn first with that id (level) as a GraphicsMapItemC; null
+    // without one.
+    GUI::MapItemCollectionC::ItemPtrT GetElementById(long lId) const;
     // Selects the point of that id; false without one.
     bool SelectPoint(long lId);
     // The point drawn with that index (level) as a GraphicsMapItemC; null without one.
@@ -79,5 +87,6 @@ private:
     std::map<long, ElementS> m_mapElements;
     unsigned long m_ulColour = DEFAULT_COLOUR;
     bool m_bPointsSelectable = false;
+    bool m_bItemsSelectable = false;
 };
 } // namespace ABL

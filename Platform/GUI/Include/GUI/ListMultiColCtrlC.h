@@ -2,6 +2,7 @@
 #include "GUI/BaseCtrlC.h"
 
 #include <map>
+#include <unordered_set>
 #include <vector>
 
 namespace GUI
@@ -122,6 +123,8 @@ private:
     std::vector<ColumnConfigC> m_vConfigs;
     short m_nConfig = -1;
     std::vector<short> m_vnRows;
+    // The same ids, so that a long table is filled row by row without searching it.
+    std::unordered_set<short> m_setRows;
     std::map<std::pair<short, short>, StringC> m_mapCells;
     short m_nSelected = NO_ROW;
     bool m_bNoneRow = false;

@@ -1,0 +1,436 @@
+#include "CVE_AlignmentController.h"
+
+#include "ABL/MessageBoxC.h"
+#include "CTT/Compare.h"
+#include "CVE_AlignmentDialog.h"
+#include "CVE_ConfigModel.h"
+#include "CVE_EditorModel.h"
+#include "CVE_MapViewDialog.h"
+#include "CVE_SegmentListIterator.h"
+#include "GMP/SegmentC.h"
+#include "GUI/InfoMessage.h"
+#include "UTL/Report.h"
+
+#include <cmath>
+
+namespace CVE
+{
+namespace
+{
+constexpr long EDITOR_TEXTS = 10120;
+constexpr long COMMON_TEXTS = 0;
+constexpr unsigned short KEY_F1 = 0;
+constexpr unsigned short KEY_F2 = 1;
+constexpr unsigned short KEY_F3 = 2;
+constexpr unsigned short KEY_F4 = 3;
+constexpr unsigned short KEY_F5 = 4;
+constexpr unsigned short KEY_F6 = 5;
+constexpr unsigned short KEY_SHIFT_F1 = 6;
+constexpr unsigned short KEY_SHIFT_F2 = 7;
+constexpr unsigned short KEY_SHIFT_F4 = 9;
+constexpr unsigned long K_CONT_TOK = 5459;
+constexpr unsigned long K_NEW_TOK = 5538;
+constexpr unsigned long K_EDIT_TOK = 5539;
+constexpr unsigned long K_DEL_TOK = 5648;
+constexpr unsigned long K_HELP_TOK = 5458;
+constexpr unsigned long K_ALL_TOK = 5728;
+constexpr unsigned long K_ABORT_TOK = 5528;
+constexpr unsigned long TOK_Check = 23;
+constexpr unsigned long TOK_NextOnly = 94;
+constexpr unsigned long TOK_AdjustNext = 93;
+constexpr unsigned long TOK_MoveFollowing = 352;
+constexpr unsigned long TOK_NoDelete = 183;
+constexpr unsigned long TOK_DeleteElement = 268;
+constexpr long MSG_AdjustNext = 6142;
+constexpr long MSG_MoveFollowing = 6156;
+constexpr long MSG_DeleteElement = 6148;
+constexpr long BUTTONS_YesNo = 12;
+constexpr long ANSWER_Yes = 4;
+constexpr double CHANGE_TOLERANCE = 1e-4;
+constexpr const char* ADJUST_FAILED = "Adjustment of next element failed";
+
+bool IsTransition(const GMP::SegmentC* poElement)
+{
+    const long lType = poElement == nullptr ? 0 : poElement->GetGeometryType();
+    return lType == GMP::GeometryBaseC::GT_ClothoidSegment || lType == GMP::GeometryBaseC::GT_Parabola3Segment ||
+           lType == GMP::GeometryBaseC::GT_BlossSegment;
+}
+
+bool Differs(double dA, double dB)
+{
+    return CTT::IsGreaterEqual(std::fabs(dA - dB), CHANGE_TOLERANCE);
+}
+} // namespace
+
+AlignmentControllerC::AlignmentControllerC(CVEditorModelC* poModel)
+    : m_oModelObserver(this, &AlignmentControllerC::OnModelChanged),
+      m_oCheckObserver(this, &AlignmentControllerC::OnCheckRequested)
+{
+    SetModel(poModel);
+    if (poModel != nullptr && poModel->GetConfigModel() != nullptr)
+    {
+        poModel->GetConfigModel()->GetChangeNotifier().Attach(&m_oModelObserver);
+    }
+    m_oCheckNotifier.Attach(&m_oCheckObserver);
+}
+
+AlignmentControllerC::~AlignmentControllerC()
+{
+    const CVEditorModelC* poModel = GetCVEModel();
+    if (poModel != nullptr && poModel->m_pSegmentCopy != nullptr)
+    {
+        UTL_ASSERT_TEXT("0==GetCVEModel()->m_pSegmentCopy");
+    }
+    m_oModelObserver.DetachAll();
+    m_oCheckObserver.DetachAll();
+}
+
+bool AlignmentControllerC::SetModel(GUI::ModelC* poModel)
+{
+    if (dynamic_cast<CVEditorModelC*>(poModel) == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    return GUI::ControllerC::SetModel(poModel);
+}
+
+ABL::MapDialogC* AlignmentControllerC::GetMapDialog()
+{
+    return m_pAlignmentDialog != nullptr ? m_pAlignmentDialog->GetMapDialog() : nullptr;
+}
+
+GTK::GtkReference2DC* AlignmentControllerC::GetAlignment() const
+{
+    const CVEditorModelC* poModel = GetCVEModel();
+    if (poModel == nullptr || poModel->m_pCenterLine == nullptr)
+    {
+        return nullptr;
+    }
+    return poModel->m_eDesignState == DES_Horizontal
+               ? static_cast<GTK::GtkReference2DC*>(poModel->m_pCenterLine.get())
+               : poModel->m_pCenterLine->GetVerticalAlignment();
+}
+
+void AlignmentControllerC::Setup()
+{
+    CVEditorModelC* poModel = GetCVEModel();
+    if (poModel == nullptr)
+    {
+        return;
+    }
+    if (poModel->m_pCenterLine == nullptr)
+    {
+        poModel->m_pCenterLine = std::make_unique<GTK::GtkReference3DC>(5);
+    }
+    if (GetDialog(DLG_Alignment) == nullptr)
+    {
+        MapViewDialogC* poMapDialog = CreateMapDialog();
+        poMapDialog->SetHelpId(-1);
+        m_pAlignmentDialog = new AlignmentDialogC(poModel, this, poMapDialog);
+        if (!AddDialog(DLG_Alignment, m_pAlignmentDialog, false))
+        {
+            UTL_ASSERT_TEXT("AddDialog( DLG_Alignment, m_pAlignmentDialog, false )");
+        }
+    }
+    if (!SetActiveDialog(DLG_Alignment, false))
+    {
+        UTL_ASSERT_TEXT("SetActiveDialog(DLG_Alignment, false)");
+    }
+    MapViewControllerC::Setup();
+}
+
+void AlignmentControllerC::OnControllerActivated()
+{
+    CVEditorModelC* poModel = GetCVEModel();
+    if (poModel != nullptr && poModel->m_bRecheckPending && poModel->m_vCheckError.bCheckFailed)
+    {
+        m_oCheckNotifier.Notify(0, 0);
+        poModel->m_vCheckError.bCheckFailed = false;
+    }
+    GUI::ControllerC::OnControllerActivated();
+}
+
+void AlignmentControllerC::OnCheckRequested(long, long)
+{
+    OnF5Pressed();
+}
+
+void AlignmentControllerC::OnModelChanged(long lEventId, long)
+{
+    if (m_pAlignmentDialog == nullptr)
+    {
+        return;
+    }
+    if (lEventId == EVT_ListChanged)
+    {
+        m_pAlignmentDialog->RefreshElementList(true);
+    }
+    const GUI::BaseDialogC* poPage = m_pAlignmentDialog->GetActivePage();
+    if (poPage != nullptr && poPage->GetPageId() == AlignmentDialogC::PAGE_Elements)
+    {
+        SetFunctionKeys(AlignmentDialogC::PAGE_Elements);
+    }
+}
+
+void AlignmentControllerC::SetFunctionKeys(long lPageId)
+{
+    const CVEditorModelC* poModel = GetCVEModel();
+    if (lPageId == AlignmentDialogC::PAGE_Elements)
+    {
+        SetFunctionKey(KEY_F1, GUI::TextKey(COMMON_TEXTS, K_CONT_TOK));
+        SetFunctionKey(KEY_F2, GUI::TextKey(COMMON_TEXTS, K_NEW_TOK));
+        SetFunctionKey(KEY_F3, GUI::TextKey(COMMON_TEXTS, K_EDIT_TOK));
+        SetFunctionKey(KEY_F4, GUI::TextKey(COMMON_TEXTS, K_DEL_TOK));
+        SetFunctionKey(KEY_SHIFT_F1, GUI::TextKey(COMMON_TEXTS, K_HELP_TOK));
+        ClearFunctionKey(KEY_SHIFT_F2);
+        ClearFunctionKey(KEY_SHIFT_F4);
+        const short nMode =
+            poModel != nullptr && poModel->GetConfigModel() != nullptr ? poModel->GetConfigModel()->m_nQualityChecks : 0;
+        const bool bPlan = poModel != nullptr && poModel->m_eDesignState == DES_Horizontal;
+        if (nMode == 1 || (nMode == 2 && bPlan) || (nMode == 3 && !bPlan))
+        {
+            SetFunctionKey(KEY_F5, GUI::TextKey(EDITOR_TEXTS, TOK_Check));
+        }
+        else
+        {
+            ClearFunctionKey(KEY_F5);
+        }
+    }
+    else if (lPageId == AlignmentDialogC::PAGE_Map)
+    {
+        for (unsigned short unKey : {KEY_F2, KEY_F3, KEY_F4, KEY_F5})
+        {
+            ClearFunctionKey(unKey);
+        }
+        if (ABL::MapDialogC* poMapDialog = GetMapDialog())
+        {
+            poMapDialog->ClearFunctionKey(KEY_SHIFT_F4);
+        }
+        else
+        {
+            UTL_ASSERT_TEXT("0 != poMapDialog");
+        }
+        UpdateMap();
+    }
+    else
+    {
+        UTL_ASSERT_TEXT("false");
+    }
+}
+
+void AlignmentControllerC::ShowInformation(unsigned long ulToken)
+{
+    GUI::ShowInfoMessage(EDITOR_TEXTS, ulToken);
+}
+
+void AlignmentControllerC::SaveDesign()
+{
+    if (CVEditorModelC* poModel = GetCVEModel())
+    {
+        poModel->SaveDesign();
+    }
+}
+
+void AlignmentControllerC::RefreshAfterChange()
+{
+    if (m_pAlignmentDialog != nullptr)
+    {
+        m_pAlignmentDialog->RefreshElementList(true);
+    }
+    m_bRebuildGraphics = true;
+}
+
+void AlignmentControllerC::OnF1Pressed()
+{
+    Close(GUI::EC_KEY_CONT);
+}
+
+void AlignmentControllerC::OnF5Pressed()
+{
+    GUI::ShowInfoText(StringC(L"Not implemented yet."));
+}
+
+void AlignmentControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
+{
+    CVEditorModelC* poModel = GetCVEModel();
+    if (poModel == nullptr)
+    {
+        GUI::ControllerC::OnActiveControllerClosed(lCtrlId, lExitCode);
+        return;
+    }
+    if (lCtrlId == CTL_StartPoint)
+    {
+        if (lExitCode == GUI::EC_KEY_CONT)
+        {
+            SaveDesign();
+            RefreshAfterChange();
+        }
+        ShowAgain();
+        return;
+    }
+    if (lCtrlId == CTL_ElementSelection)
+    {
+        if (lExitCode == GUI::EC_KEY_CONT)
+        {
+            if (poModel->m_pSegmentCopy == nullptr)
+            {
+                CreateNewElementEditor();
+            }
+            else
+            {
+                OpenElementEditor();
+            }
+        }
+        else if (lExitCode == GUI::EC_KEY_ESC)
+        {
+            poModel->DeleteSegmentCopy();
+            RemoveController(CTL_ElementSelection);
+        }
+        ShowAgain();
+        return;
+    }
+    if (lCtrlId != CTL_Element)
+    {
+        GUI::ControllerC::OnActiveControllerClosed(lCtrlId, lExitCode);
+        return;
+    }
+    if (lExitCode == GUI::EC_KEY_CONT)
+    {
+        if (poModel->m_bNewDesign && poModel->m_pCenterLine != nullptr)
+        {
+            const GTK::GtkReference2DC* poVertical = poModel->m_pCenterLine->GetVerticalAlignment();
+            poModel->m_bNewDesign =
+                poModel->m_pCenterLine->GetSegmentCount() == 0 && (poVertical == nullptr || poVertical->IsEmpty());
+        }
+        SaveDesign();
+        m_bRebuildGraphics = true;
+        RemoveController(CTL_ElementSelection);
+    }
+    else
+    {
+        if (poModel->m_pSegmentCopy != nullptr && poModel->m_bSegmentInserted)
+        {
+            poModel->DeleteSegmentCopy();
+        }
+        else if (poModel->m_pSegmentCopy != nullptr)
+        {
+            poModel->ConnectSegmentCopyToPrevious();
+        }
+        if (!SetActiveController(CTL_ElementSelection, true))
+        {
+            UTL_ASSERT_TEXT("SetActiveController(CTL_ElementSelection, true)");
+        }
+    }
+    poModel->m_bSegmentInserted = false;
+    RemoveController(CTL_Element);
+    ShowAgain();
+}
+
+void AlignmentControllerC::ShowAgain()
+{
+    const GUI::ControllerC* poChild = GetActiveController();
+    if (IsActive() && (poChild == nullptr || !poChild->IsActive()))
+    {
+        OnControllerActivated();
+    }
+}
+
+bool AlignmentControllerC::ConfirmAdjustNextElement(bool bDeleting)
+{
+    CVEditorModelC* poModel = GetCVEModel();
+    if (poModel == nullptr || poModel->m_poSegmentListIter == nullptr)
+    {
+        UTL_ASSERT_TEXT("0!=GetCVEModel()->m_poSegmentListIter");
+        return false;
+    }
+    const SegmentListIteratorC& oList = *poModel->m_poSegmentListIter;
+    const unsigned short nRow = oList.GetSelectedId();
+    const bool bLast = nRow + 2U == oList.GetItemCount();
+    const GTK::GtkReference2DC* poAlignment = GetAlignment();
+    if (!(poModel->m_bSegmentInserted || poModel->m_bSegmentRecomputed || nRow == 0 || bDeleting || bLast))
+    {
+        const GMP::SegmentC* poOld = poAlignment != nullptr ? poAlignment->GetSegment(nRow - 1U) : nullptr;
+        const GMP::SegmentC* poCopy = poModel->m_pSegmentCopy.get();
+        if (poOld == nullptr || poCopy == nullptr)
+        {
+            return false;
+        }
+        const GMP::Point3DC oOldEnd = poOld->GetEndPoint();
+        const GMP::Point3DC oNewEnd = poCopy->GetEndPoint();
+        if (!Differs(oOldEnd.GetX(), oNewEnd.GetX()) && !Differs(oOldEnd.GetY(), oNewEnd.GetY()) &&
+            !Differs(poOld->GetEndDirection(), poCopy->GetEndDirection()))
+        {
+            return false;
+        }
+    }
+    else if (bLast)
+    {
+        return true;
+    }
+    m_bAdjustNextElement = false;
+    const bool bBlockOnly = poModel->m_eDesignState == DES_Horizontal && poAlignment != nullptr &&
+                            IsTransition(poAlignment->GetSegment(nRow));
+    ABL::MessageBoxC oBox(2, bBlockOnly ? MSG_MoveFollowing : MSG_AdjustNext, EDITOR_TEXTS,
+                          bBlockOnly ? TOK_MoveFollowing : TOK_AdjustNext);
+    oBox.SetFunctionKey(KEY_F1, GUI::TextKey(COMMON_TEXTS, K_ALL_TOK));
+    if (!bBlockOnly)
+    {
+        oBox.SetFunctionKey(KEY_F4, GUI::TextKey(EDITOR_TEXTS, TOK_NextOnly));
+    }
+    oBox.SetFunctionKey(KEY_F6, GUI::TextKey(COMMON_TEXTS, K_ABORT_TOK));
+    switch (oBox.Run())
+    {
+    case KEY_F1:
+        m_bAdjustNextElement = true;
+        return true;
+    case KEY_F4:
+        return true;
+    case KEY_F6:
+        return false;
+    default:
+        UTL_ASSERT_TEXT("false");
+        return true;
+    }
+}
+
+void AlignmentControllerC::OnF4Pressed()
+{
+    CVEditorModelC* poModel = GetCVEModel();
+    SegmentListIteratorC* poList = poModel != nullptr ? poModel->m_poSegmentListIter : nullptr;
+    if (poList == nullptr)
+    {
+        UTL_ASSERT_TEXT("0!=GetCVEModel()->m_poSegmentListIter");
+        return;
+    }
+    if (poList->IsAtFirst() || poList->IsAtLast())
+    {
+        ShowInformation(TOK_NoDelete);
+        return;
+    }
+    const SegmentRowDataC* poRow = poList->GetRowData();
+    ABL::MessageBoxC oQuestion(2, MSG_DeleteElement, EDITOR_TEXTS, TOK_DeleteElement, BUTTONS_YesNo);
+    oQuestion.AddArgument(poRow != nullptr ? poRow->m_strElement : StringC());
+    oQuestion.AddArgument(poRow != nullptr ? poRow->m_strStation : StringC());
+    if (oQuestion.Run() != ANSWER_Yes)
+    {
+        return;
+    }
+    if (ConfirmAdjustNextElement(true))
+    {
+        GTK::GtkReference2DC* poAlignment = GetAlignment();
+        const long lResult = poAlignment == nullptr ? 1 : poAlignment->RemoveSegment(poList->GetSelectedId() - 1U,
+                                                                                      m_bAdjustNextElement);
+        if (lResult == 0)
+        {
+            RefreshAfterChange();
+            UpdateMap();
+        }
+        else
+        {
+            poModel->ReportLoadError(lResult, ADJUST_FAILED);
+        }
+    }
+    SaveDesign();
+}
+} // namespace CVE

@@ -1,0 +1,41 @@
+#pragma once
+#include "GUI/ModelHandlerC.h"
+#include "GUI/TabbedDialogC.h"
+
+namespace CVE
+{
+class AlignmentControllerC;
+class CVEditorModelC;
+class ElementsPageDialogC;
+class MapViewDialogC;
+
+// An alignment's pages: its element list (page id 1) and the map (page id 2).
+class AlignmentDialogC : public GUI::TabbedDialogC, public GUI::ModelHandlerC
+{
+public:
+    enum PageIdE : long
+    {
+        PAGE_Elements = 1,
+        PAGE_Map = 2,
+    };
+
+    AlignmentDialogC(CVEditorModelC* poModel, AlignmentControllerC* poController, MapViewDialogC* poMapDialog);
+
+    bool SetModel(GUI::ModelC* poModel) override;
+    CVEditorModelC* GetCVEModel() const;
+    void AddPages();
+    void OnDialogActivated() override;
+    void OnPageChanged(short nIndex) override;
+    // The list's rows built anew (from the alignment with bReload); the row selected
+    // stays selected.
+    void RefreshElementList(bool bReload);
+    ElementsPageDialogC* GetElementsPage() const { return m_pElementsPage; }
+    MapViewDialogC* GetMapDialog() const { return m_pMapDialog; }
+
+private:
+    ElementsPageDialogC* m_pElementsPage = nullptr;
+    MapViewDialogC* m_pMapDialog = nullptr;
+    AlignmentControllerC* m_pAlignmentController = nullptr;
+    short m_nShownPage = NO_PAGE;
+};
+} // namespace CVE

@@ -1,0 +1,356 @@
+#include "CVE_HorizontalAlignmentController.h"
+
+#include "ABL/MessageBoxC.h"
+#include "CVE_AlignmentDialog.h"
+#include "CVE_ConfigModel.h"
+#include "CVE_EditorModel.h"
+#include "CVE_HzElementSelectionController.h"
+#include "CVE_HzStartPointController.h"
+#include "CVE_HzElementEditors.h"
+#include "CVE_SegmentListIterator.h"
+#include "GMP/CircularArcC.h"
+#include "GMP/LineC.h"
+#include "GMP/TransitionCurveC.h"
+#include "GTK_GapRecord.h"
+#include "GUI/FormatValue.h"
+#include "GUI/InfoMessage.h"
+#include "UTL/Report.h"
+
+namespace CVE
+{
+namespace
+{
+constexpr long EDITOR_TEXTS = 10120;
+constexpr long COMMON_TEXTS = 0;
+constexpr unsigned short KEY_F1 = 0;
+constexpr unsigned short KEY_F4 = 3;
+constexpr unsigned short KEY_F6 = 5;
+constexpr unsigned long K_EDIT_TOK = 5539;
+constexpr unsigned long K_ABORT_TOK = 5528;
+constexpr unsigned long TOK_NextFinding = 152;
+constexpr unsigned long TOK_NoEditEnd = 361;
+constexpr unsigned long TOK_NoNewEnd = 47;
+constexpr unsigned long TOK_Gap = 153;
+constexpr unsigned long TOK_Kink = 315;
+constexpr unsigned long TOK_NoFinding = 158;
+constexpr long MSG_Gap = 6105;
+constexpr long MSG_Kink = 6127;
+constexpr long MSG_NoFinding = 6162;
+constexpr double GAP_TOLERANCE = 0.001;
+constexpr const char* ADJUST_FAILED = "Adjustment of next element failed";
+
+bool IsEditable(long lType)
+{
+    return lType == GMP::GeometryBaseC::GT_LineSegment || lType == GMP::GeometryBaseC::GT_CircularArcSegment ||
+           lType == GMP::GeometryBaseC::GT_ClothoidSegment || lType == GMP::GeometryBaseC::GT_Parabola3Segment ||
+           lType == GMP::GeometryBaseC::GT_BlossSegment;
+}
+
+GMP::SegmentC* NewGeometry(long lType)
+{
+    switch (lType)
+    {
+    case GMP::GeometryBaseC::GT_LineSegment: return new GMP::LineC();
+    case GMP::GeometryBaseC::GT_CircularArcSegment: return new GMP::CircularArcC();
+    case GMP::GeometryBaseC::GT_ClothoidSegment: return new GMP::ClothoidC();
+    case GMP::GeometryBaseC::GT_Parabola3Segment: return new GMP::Parabola3C();
+    case GMP::GeometryBaseC::GT_BlossSegment: return new GMP::BlossC();
+    default: return nullptr;
+    }
+}
+
+GUI::ControllerC* NewSelection(CVEditorModelC* poModel)
+{
+    return new HzElementSelectionControllerC(poModel);
+}
+
+GUI::ControllerC* NewStartPoint(CVEditorModelC* poModel)
+{
+    return new HzStartPointControllerC(poModel);
+}
+} // namespace
+
+HzAlignmentControllerC::HzAlignmentControllerC(CVEditorModelC* poModel) : AlignmentControllerC(poModel) {}
+
+void HzAlignmentControllerC::ActivateChild(long lCtrlId, GUI::ControllerC* (*pfnCreate)(CVEditorModelC*))
+{
+    if (GetController(lCtrlId) == nullptr && !AddController(lCtrlId, pfnCreate(GetCVEModel()), false))
+    {
+        UTL_ASSERT_TEXT("AddController(lCtrlId, poController, false)");
+        return;
+    }
+    if (!SetActiveController(lCtrlId, true))
+    {
+        UTL_ASSERT_TEXT("SetActiveController(lCtrlId, true)");
+    }
+}
+
+void HzAlignmentControllerC::OnF2Pressed()
+{
+    const CVEditorModelC* poModel = GetCVEModel();
+    if (poModel == nullptr || poModel->m_poSegmentListIter == nullptr)
+    {
+        return;
+    }
+    if (poModel->m_poSegmentListIter->IsAtLast())
+    {
+        ShowInformation(TOK_NoNewEnd);
+        return;
+    }
+    ActivateChild(CTL_ElementSelection, &NewSelection);
+}
+
+void HzAlignmentControllerC::OnF3Pressed()
+{
+    CVEditorModelC* poModel = GetCVEModel();
+    if (poModel == nullptr || poModel->m_poSegmentListIter == nullptr)
+    {
+        UTL_ASSERT_TEXT("0 != GetCVEModel()->m_poSegmentListIter");
+        return;
+    }
+    const SegmentListIteratorC& oList = *poModel->m_poSegmentListIter;
+    if (oList.IsAtFirst())
+    {
+        ActivateChild(CTL_StartPoint, &NewStartPoint);
+        return;
+    }
+    if (oList.IsAtLast())
+    {
+        ShowInformation(TOK_NoEditEnd);
+        return;
+    }
+    poModel->m_bSegmentRecomputed = false;
+    if (GetController(CTL_Element) == nullptr && poModel->m_pSegmentCopy == nullptr)
+    {
+        const GMP::SegmentC* poElement = poModel->m_pCenterLine->GetSegment(oList.GetSelectedId() - 1U);
+        if (poElement == nullptr)
+        {
+            UTL_ASSERT_TEXT("false");
+            return;
+        }
+        if (!IsEditable(poElement->GetGeometryType()))
+        {
+            GUI::ShowInfoText(StringC(L"Not implemented yet"));
+            UTL_ASSERT_TEXT("false");
+            return;
+        }
+        poModel->m_pSegmentCopy.reset(poElement->Clone());
+    }
+    ActivateChild(CTL_ElementSelection, &NewSelection);
+}
+
+void HzAlignmentControllerC::CreateNewElementEditor()
+{
+    CVEditorModelC* poModel = GetCVEModel();
+    if (poModel == nullptr)
+    {
+        return;
+    }
+    bool bPreviousFound = true;
+    if (GetController(CTL_Element) == nullptr && poModel->m_pSegmentCopy == nullptr)
+    {
+        GMP::Point3DC oStart(poModel->m_dHzStartEasting, poModel->m_dHzStartNorthing);
+        const unsigned short nRow = poModel->m_poSegmentListIter->GetSelectedId();
+        if (nRow != 0)
+        {
+            const GMP::SegmentC* poPrevious = poModel->m_pCenterLine->GetSegment(nRow - 1U);
+            bPreviousFound = poPrevious != nullptr;
+            if (bPreviousFound)
+            {
+                oStart = GMP::Point3DC(poPrevious->GetEndPoint().GetX(), poPrevious->GetEndPoint().GetY());
+            }
+        }
+        GMP::SegmentC* poNew = NewGeometry(poModel->m_eNewSegmentType);
+        if (poNew == nullptr)
+        {
+            UTL_ASSERT_TEXT("false");
+            return;
+        }
+        poNew->SetFromPoint(oStart);
+        poModel->m_pSegmentCopy.reset(poNew);
+        if (!AddController(CTL_Element, CreateElementEditor(poModel, *poNew, true), false))
+        {
+            UTL_ASSERT_TEXT("AddController(CTL_Element, poEditor, false)");
+        }
+    }
+    if (!bPreviousFound)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    poModel->m_bSegmentInserted = true;
+    poModel->m_bSegmentRecomputed = false;
+    if (!SetActiveController(CTL_Element, true))
+    {
+        UTL_ASSERT_TEXT("SetActiveController(CTL_Element, true)");
+    }
+}
+
+void HzAlignmentControllerC::OpenElementEditor()
+{
+    CVEditorModelC* poModel = GetCVEModel();
+    if (poModel == nullptr || poModel->m_pSegmentCopy == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    GUI::ControllerC* poEditor = CreateElementEditor(poModel, *poModel->m_pSegmentCopy, false);
+    if (poEditor == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    if (!AddController(CTL_Element, poEditor, false) || !SetActiveController(CTL_Element, true))
+    {
+        UTL_ASSERT_TEXT("SetActiveController(CTL_Element, true)");
+    }
+}
+
+void HzAlignmentControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
+{
+    if (lCtrlId == CTL_Element && lExitCode == GUI::EC_KEY_CONT)
+    {
+        StoreElement();
+    }
+    AlignmentControllerC::OnActiveControllerClosed(lCtrlId, lExitCode);
+}
+
+void HzAlignmentControllerC::StoreElement()
+{
+    CVEditorModelC* poModel = GetCVEModel();
+    if (poModel == nullptr || poModel->m_poSegmentListIter == nullptr || poModel->m_pSegmentCopy == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    SegmentListIteratorC& oList = *poModel->m_poSegmentListIter;
+    if (oList.IsAtLast())
+    {
+        UTL_ASSERT_TEXT("!GetCVEModel()->m_poSegmentListIter->IsAtEnd()");
+    }
+    const unsigned short nRow = oList.GetSelectedId();
+    // A new element that never got a geometry has nothing to store.
+    const bool bEmptyNew = poModel->m_bSegmentInserted && poModel->m_pSegmentCopy->IsEmpty();
+    const bool bApply = !bEmptyNew && ConfirmAdjustNextElement(false);
+    long lResult = 0;
+    GTK::GtkReference2DC& oPlan = *poModel->m_pCenterLine;
+    if (bApply && poModel->m_bSegmentInserted)
+    {
+        lResult = nRow + 2U == oList.GetItemCount()
+                      ? oPlan.AppendSegment(poModel->m_pSegmentCopy.get())
+                      : oPlan.InsertSegment(poModel->m_pSegmentCopy.get(), nRow, m_bAdjustNextElement);
+    }
+    else if (bApply)
+    {
+        if (nRow == 0)
+        {
+            UTL_ASSERT_TEXT("unIndex>0");
+        }
+        else
+        {
+            lResult = oPlan.ReplaceSegment(nRow - 1U, poModel->m_pSegmentCopy.get(), m_bAdjustNextElement);
+        }
+    }
+    const bool bNew = poModel->m_bSegmentInserted;
+    poModel->DeleteSegmentCopy();
+    if (lResult != 0)
+    {
+        poModel->ReportLoadError(lResult, ADJUST_FAILED);
+        return;
+    }
+    if (bApply)
+    {
+        if (bNew)
+        {
+            oList.Next();
+        }
+        RefreshAfterChange();
+    }
+}
+
+HzAlignmentControllerC::WalkE HzAlignmentControllerC::WalkFindings(bool bTangents)
+{
+    CVEditorModelC* poModel = GetCVEModel();
+    const ConfigModelC* poConfig = poModel->GetConfigModel();
+    const GTK::GtkReference2DC& oPlan = *poModel->m_pCenterLine;
+    GTK::GtkGapRecordC oRecord;
+    const auto Find = [&](std::uint32_t nFrom) {
+        if (bTangents)
+        {
+            oPlan.FindTangentBreak(poConfig->m_dHzCheckTolerance, oRecord, nFrom);
+        }
+        else
+        {
+            oPlan.FindPositionGap(GAP_TOLERANCE, oRecord, nFrom);
+        }
+        poModel->m_vCheckError.bCheckFailed = oRecord.m_bFailed;
+        poModel->m_vCheckError.nIndex = static_cast<std::uint16_t>(oRecord.m_nIndex);
+        poModel->m_vCheckError.dValue = oRecord.m_dGap;
+        poModel->m_vCheckError.nReferenceKind = CheckErrorS::REF_CenterLine;
+    };
+    Find(0);
+    WalkE eWalk = WALK_NoFinding;
+    while (poModel->m_vCheckError.bCheckFailed)
+    {
+        const unsigned short nRow = poModel->m_vCheckError.nIndex + 1U;
+        const SegmentRowDataC* poRow = poModel->m_poSegmentListIter->GetRowDataAt(nRow);
+        ABL::MessageBoxC oBox(1, bTangents ? MSG_Kink : MSG_Gap, EDITOR_TEXTS, bTangents ? TOK_Kink : TOK_Gap);
+        oBox.AddArgument(bTangents ? GUI::FormatAngle(poModel->m_vCheckError.dValue)
+                                   : GUI::FormatDistance(poModel->m_vCheckError.dValue, 0));
+        oBox.AddArgument(poRow != nullptr ? poRow->m_strStation : StringC());
+        oBox.SetFunctionKey(KEY_F1, GUI::TextKey(COMMON_TEXTS, K_EDIT_TOK));
+        oBox.SetFunctionKey(KEY_F4, GUI::TextKey(EDITOR_TEXTS, TOK_NextFinding));
+        oBox.SetFunctionKey(KEY_F6, GUI::TextKey(COMMON_TEXTS, K_ABORT_TOK));
+        const long lAnswer = oBox.Run();
+        if (lAnswer == KEY_F4)
+        {
+            eWalk = WALK_Passed;
+            Find(poModel->m_vCheckError.nIndex + 1U);
+            continue;
+        }
+        poModel->m_vCheckError.bCheckFailed = false;
+        if (lAnswer == KEY_F1)
+        {
+            poModel->m_poSegmentListIter->SetSelectedId(nRow);
+            if (GetAlignmentDialog() != nullptr)
+            {
+                GetAlignmentDialog()->RefreshElementList(true);
+            }
+        }
+        return WALK_Stopped;
+    }
+    return eWalk;
+}
+
+void HzAlignmentControllerC::OnF5Pressed()
+{
+    CVEditorModelC* poModel = GetCVEModel();
+    if (poModel == nullptr || poModel->m_pCenterLine == nullptr || poModel->m_poSegmentListIter == nullptr)
+    {
+        return;
+    }
+    const short nMode = poModel->GetConfigModel()->m_nQualityChecks;
+    WalkE eWalk = WalkFindings(false);
+    bool bShown = eWalk != WALK_NoFinding;
+    if (eWalk != WALK_Stopped && (nMode == 1 || nMode == 2))
+    {
+        const WalkE eTangents = WalkFindings(true);
+        bShown = bShown || eTangents != WALK_NoFinding;
+        eWalk = eTangents == WALK_Stopped ? WALK_Stopped : eWalk;
+    }
+    if (!bShown)
+    {
+        ABL::MessageBoxC(3, MSG_NoFinding, EDITOR_TEXTS, TOK_NoFinding).Run();
+    }
+    if (!poModel->m_bRecheckPending)
+    {
+        return;
+    }
+    if (eWalk == WALK_Stopped)
+    {
+        poModel->m_bRecheckPending = false;
+        return;
+    }
+    Close(GUI::EC_KEY_CONT);
+}
+} // namespace CVE

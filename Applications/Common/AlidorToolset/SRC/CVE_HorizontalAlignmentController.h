@@ -1,0 +1,36 @@
+#pragma once
+#include "CVE_AlignmentController.h"
+
+namespace CVE
+{
+// The plan edited element by element: which geometry and which editor belong to an element
+// kind, where a new element starts, how an accepted element is stored, and the check of
+// the plan for gaps and kinks.
+class HzAlignmentControllerC : public AlignmentControllerC
+{
+public:
+    explicit HzAlignmentControllerC(CVEditorModelC* poModel);
+
+    void CreateNewElementEditor() override;
+    void OpenElementEditor() override;
+    void OnActiveControllerClosed(long lCtrlId, long lExitCode) override;
+    void OnF2Pressed() override;
+    void OnF3Pressed() override;
+    void OnF5Pressed() override;
+
+private:
+    void ActivateChild(long lCtrlId, GUI::ControllerC* (*pfnCreate)(CVEditorModelC*));
+    // The accepted copy into the plan: appended, inserted or replacing its element.
+    void StoreElement();
+    enum WalkE
+    {
+        WALK_NoFinding,
+        // Every finding shown and passed over.
+        WALK_Passed,
+        // The surveyor went to an element or stopped.
+        WALK_Stopped,
+    };
+    // One kind of finding walked through, one message each.
+    WalkE WalkFindings(bool bTangents);
+};
+} // namespace CVE

@@ -1,0 +1,56 @@
+#pragma once
+#include "CVE_HzPointTaker.h"
+#include "CVE_MapViewController.h"
+
+namespace CVE
+{
+class HzElementDialogC;
+class HzInputPageC;
+
+// The editor of one element of the plan, on the element under edit (the model's copy):
+// F1 stores the input page and, with the end point confirmed, ends with EC_KEY_CONT; F4 and
+// F5 take a point where the focused line takes one; SHIFT F4 puts the copy back; Back after
+// a change asks first. What differs between the kinds lies in their input pages.
+class HzElementControllerC : public MapViewControllerC
+{
+public:
+    enum IdE : long
+    {
+        DLG_Element = 1,
+        CTL_Inverse = 2,
+        CTL_LastInverse = 3,
+    };
+
+    // The controller owns the page until its dialog does. bTakesPoints: F4 and F5 offered.
+    HzElementControllerC(CVEditorModelC* poModel, HzInputPageC* poInputPage, unsigned long ulTitle, bool bTakesPoints,
+                         bool bKeepsRecomputed);
+    ~HzElementControllerC() override;
+
+    ABL::MapDialogC* GetMapDialog() override;
+    void Setup() override;
+    bool OnControllerEvent(bool bCloseRequest) override;
+    void OnActiveControllerClosed(long lCtrlId, long lExitCode) override;
+    void OnF1Pressed() override;
+    void OnF2Pressed() override;
+    void OnF3Pressed() override;
+    void OnF4Pressed() override;
+    void OnF5Pressed() override;
+    void OnShiftF4Pressed() override;
+    void SetFunctionKeys(long lPageId);
+    void SetModified() { m_bModified = true; }
+    HzElementDialogC* GetElementDialog() const { return m_pElementDialog; }
+
+private:
+    // An inverse's direction and distance into the focused line of the input page.
+    void TakeInverse(long lCtrlId, long lExitCode);
+
+    bool m_bModified = false;
+    HzPointTakerC m_oPointTaker;
+    HzElementDialogC* m_pElementDialog = nullptr;
+    HzInputPageC* m_pInputPage = nullptr;
+    unsigned long m_ulTitle;
+    bool m_bTakesPoints;
+    // SHIFT F4 leaves the model's recomputed flag (the straight's way).
+    bool m_bKeepsRecomputed;
+};
+} // namespace CVE

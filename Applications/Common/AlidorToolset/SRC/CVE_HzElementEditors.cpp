@@ -1,0 +1,69 @@
+#include "CVE_HzElementEditors.h"
+
+#include "CVE_ConfigModel.h"
+#include "CVE_EditorModel.h"
+#include "CVE_HzBlossCurveInputPage.h"
+#include "CVE_HzCurveInputPage.h"
+#include "CVE_HzMethods.h"
+#include "CVE_HzElementController.h"
+#include "CVE_HzStraightInputPage.h"
+#include "CVE_HzTransitionInputPage.h"
+#include "GMP/TransitionCurveC.h"
+#include "GMP/SegmentC.h"
+
+namespace CVE
+{
+namespace
+{
+constexpr unsigned long TOK_StraightTitle = 48;
+constexpr unsigned long TOK_CurveTitle = 70;
+constexpr unsigned long TOK_ClothoidTitle = 203;
+constexpr unsigned long TOK_PartialClothoidTitle = 204;
+constexpr unsigned long TOK_Parabola3Title = 338;
+constexpr unsigned long TOK_PartialParabola3Title = 339;
+constexpr unsigned long TOK_BlossTitle = 323;
+constexpr unsigned long TOK_BlossCurveTitle = 321;
+
+bool IsPartial(const GMP::SegmentC& oElement)
+{
+    const auto* poTransition = dynamic_cast<const GMP::TransitionCurveC*>(&oElement);
+    return poTransition != nullptr && !poTransition->IsEmpty() && poTransition->IsPartial();
+}
+
+GUI::ControllerC* TransitionEditor(CVEditorModelC* poModel, long lType, unsigned long ulTitle)
+{
+    return new HzElementControllerC(poModel, new HzTransitionInputPageC(poModel, lType), ulTitle, false, false);
+}
+} // namespace
+
+GUI::ControllerC* CreateElementEditor(CVEditorModelC* poModel, const GMP::SegmentC& oElement, bool bNew)
+{
+    switch (oElement.GetGeometryType())
+    {
+    case GMP::GeometryBaseC::GT_LineSegment:
+        return new HzElementControllerC(poModel, new HzStraightInputPageC(poModel), TOK_StraightTitle, true, true);
+    case GMP::GeometryBaseC::GT_CircularArcSegment:
+        return new HzElementControllerC(poModel, new HzCurveInputPageC(poModel), TOK_CurveTitle, true, false);
+    case GMP::GeometryBaseC::GT_ClothoidSegment:
+        return TransitionEditor(poModel, GMP::GeometryBaseC::GT_ClothoidSegment,
+                                IsPartial(oElement) ? TOK_PartialClothoidTitle : TOK_ClothoidTitle);
+    case GMP::GeometryBaseC::GT_Parabola3Segment:
+        return TransitionEditor(poModel, GMP::GeometryBaseC::GT_Parabola3Segment,
+                                IsPartial(oElement) ? TOK_PartialParabola3Title : TOK_Parabola3Title);
+    case GMP::GeometryBaseC::GT_BlossSegment:
+    {
+        // A new bloss by its end point, and every partial one, is a bloss curve.
+        const bool bCurve = bNew ? poModel->GetConfigModel()->m_anInputMethods[METHOD_Bloss] == HEM_RadiusLengthEndCoords
+                                 : IsPartial(oElement);
+        if (bCurve)
+        {
+            return new HzElementControllerC(poModel, new HzBlossCurveInputPageC(poModel), TOK_BlossCurveTitle, true,
+                                            false);
+        }
+        return TransitionEditor(poModel, GMP::GeometryBaseC::GT_BlossSegment, TOK_BlossTitle);
+    }
+    default:
+        return nullptr;
+    }
+}
+} // namespace CVE

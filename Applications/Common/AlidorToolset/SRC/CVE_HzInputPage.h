@@ -1,0 +1,50 @@
+#pragma once
+#include "CVE_ElementPageAbs.h"
+
+#include <vector>
+
+namespace GMP
+{
+class SegmentC;
+}
+
+namespace CVE
+{
+// The input page of an element editor: the lines of the method in use; a store checks
+// them, builds the element from them and changes the copy under edit only when the
+// result differs from it.
+class HzInputPageC : public ElementPageAbstractC
+{
+public:
+    using ElementPageAbstractC::ElementPageAbstractC;
+
+    // The first line the method needs that is empty while the element has no geometry yet;
+    // null when all have a value or the element has its geometry.
+    GUI::ComboLineCtrlC* FindMissingLine() const;
+    // A point taken from the job or measured, into the page's point lines.
+    virtual void SetPickedPoint(double /*dEasting*/, double /*dNorthing*/) {}
+    bool IsStoreSucceeded() const { return m_bStoreSucceeded; }
+
+protected:
+    // The lines the method shown needs.
+    virtual std::vector<GUI::ComboLineCtrlC*> NeededLines() const = 0;
+    // Whether one of them is empty.
+    bool LacksNeededLine() const;
+    // The element under edit; null when it is of another kind.
+    template <class T> T* GetCopy() const;
+    // The start chainage line shows where the element under edit starts.
+    void ShowStartChainage();
+    bool m_bStoreSucceeded = true;
+};
+} // namespace CVE
+
+#include "CVE_EditorModel.h"
+
+namespace CVE
+{
+template <class T> T* HzInputPageC::GetCopy() const
+{
+    const CVEditorModelC* poModel = GetCVEModel();
+    return poModel != nullptr ? dynamic_cast<T*>(poModel->m_pSegmentCopy.get()) : nullptr;
+}
+} // namespace CVE

@@ -1,0 +1,77 @@
+#pragma once
+#include "GMP/CurveC.h"
+#include "GMP/RefCountPtrC.h"
+#include "GUI/ControllerC.h"
+#include "OBS/MemberCommandC.h"
+
+namespace ABL
+{
+class GraphicsLayerC;
+class MapDialogC;
+}
+namespace GMP
+{
+class EnvelopeC;
+class SegmentC;
+}
+
+namespace CVE
+{
+class CVEditorModelC;
+class MapViewDialogC;
+
+// The map of every editor controller: the alignment being edited element by element with
+// its end points, the element under edit on top; the map's selection and the element list's
+// follow each other, and the map fits the drawing.
+class MapViewControllerC : public OBS::CommandC, public GUI::ControllerC
+{
+public:
+    enum LayerIdE : long
+    {
+        LID_Graphics = 4,
+        LID_Track = 5,
+        LID_CAD = 6,
+    };
+    // The alignment drawn behind the element under edit.
+    static constexpr unsigned long COLOUR_Behind = 0x4210;
+    static constexpr unsigned long PATTERN_Solid = 0xFFFFFFFFUL;
+    // The cross in a circle of an element's end.
+    static constexpr unsigned int BITMAP_CrossPlotCircle = 186;
+    // The map's announcement that a tap changed the selection of the graphics layer.
+    static constexpr long SELECTION_Changed = 8;
+
+    MapViewControllerC();
+    ~MapViewControllerC() override;
+
+    void Execute(long lEventId, long lArgument) override { OnMapEvent(lEventId, lArgument); }
+    virtual void OnMapEvent(long lArgument, long lCode);
+    virtual ABL::MapDialogC* GetMapDialog() = 0;
+    // Fills the extent with the region to show and shows it.
+    virtual void GetZoomExtent(GMP::EnvelopeC& rExtent);
+    virtual void RedrawGraphics();
+
+    void Setup() override;
+
+    CVEditorModelC* GetCVEModel() const;
+    // The map dialog of a controller, with the editor's layers.
+    MapViewDialogC* CreateMapDialog();
+    // After any change: everything drawn anew and fitted while a rebuild is pending, else
+    // the list's row selected on the map.
+    void UpdateMap();
+    void ZoomToGraphics(bool bCentre);
+    void CentreView();
+    void DrawSegment(long lId, const GMP::SegmentC* pSegment, unsigned long eColor, unsigned short unLineWidth,
+                     unsigned long ulLinePattern);
+    bool SelectSegmentOnMap();
+
+    // Set after every change of what the map shows; the next UpdateMap draws everything.
+    bool m_bRebuildGraphics = true;
+
+protected:
+    ABL::GraphicsLayerC* GetGraphicsLayer();
+
+    OBS::MemberCommandC<MapViewControllerC> m_oMapObserver;
+    // A copy of the element under edit as drawn last.
+    GMP::RefCountPtrC<GMP::CurveC> m_pLastGeometry;
+};
+} // namespace CVE

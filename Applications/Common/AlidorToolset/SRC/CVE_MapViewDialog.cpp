@@ -1,0 +1,62 @@
+#include "CVE_MapViewDialog.h"
+
+#include "ABL/AppSystemInfoC.h"
+#include "ABL/CadLayerC.h"
+#include "ABL/GraphicsLayerC.h"
+#include "ABL/TrackLayerC.h"
+#include "CVE_MapViewController.h"
+#include "UTL/Report.h"
+
+namespace CVE
+{
+namespace
+{
+constexpr unsigned short KEY_SHIFT_F2 = 7;
+constexpr unsigned long K_CONF_TOK = 5116;
+
+ODM::DbDatabaseC* MeasJob()
+{
+    return ABL::AppSystemInfoC::Instance()->GetJobDatabase(ABL::AppSystemInfoC::JM_MeasJob);
+}
+} // namespace
+
+MapViewDialogC::MapViewDialogC(bool bTemplateView, MapViewControllerC* poController)
+    : m_bTemplateView(bTemplateView), m_poController(poController)
+{
+    SetDatabase(MeasJob());
+    auto* poGraphicsLayer = new ABL::GraphicsLayerC(MapViewControllerC::LID_Graphics);
+    poGraphicsLayer->EnableSelection(true);
+    poGraphicsLayer->SetItemsSelectable(true);
+    if (!AddLayer(poGraphicsLayer))
+    {
+        UTL_ASSERT_TEXT("AddLayer(poGraphicsLayer)");
+        delete poGraphicsLayer;
+    }
+    if (!AddLayer(new ABL::TrackLayerC(MapViewControllerC::LID_Track)))
+    {
+        UTL_ASSERT_TEXT("AddLayer(new ABL::TrackLayerC(CVE::MapViewControllerC::LID_Track))");
+    }
+    if (!AddLayer(new ABL::CadLayerC(MapViewControllerC::LID_CAD, MeasJob())))
+    {
+        UTL_ASSERT_TEXT("AddLayer(new ABL::CadLayerC(CVE::MapViewControllerC::LID_CAD, "
+                        "ABL::AppSystemInfoC::Instance()->GetJobDatabase(ABL::AppSystemInfoC::JM_MeasJob)))");
+    }
+}
+
+void MapViewDialogC::OnDialogActivated()
+{
+    SetFunctionKey(KEY_SHIFT_F2, m_bTemplateView ? GUI::FKeyDef() : GUI::TextKey(0, K_CONF_TOK));
+    ABL::MapDialogC::OnDialogActivated();
+}
+
+void MapViewDialogC::OnFitCommand()
+{
+    if (m_poController == nullptr)
+    {
+        ABL::MapDialogC::OnFitCommand();
+        return;
+    }
+    m_poController->ZoomToGraphics(false);
+    Redraw(1);
+}
+} // namespace CVE

@@ -1,0 +1,23 @@
+#pragma once
+#include "ABL/MapDialogC.h"
+
+namespace CVE
+{
+class MapViewControllerC;
+
+// The map page of an editor controller: its graphics, track and CAD layers over the
+// measurement job.
+class MapViewDialogC : public ABL::MapDialogC
+{
+public:
+    MapViewDialogC(bool bTemplateView, MapViewControllerC* poController);
+
+    void OnDialogActivated() override;
+    // Fitting the view fits the controller's drawing.
+    void OnFitCommand() override;
+
+private:
+    bool m_bTemplateView = false;
+    MapViewControllerC* m_poController = nullptr;
+};
+} // namespace CVE

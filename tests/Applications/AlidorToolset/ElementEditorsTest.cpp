@@ -1,0 +1,344 @@
+// The element editors of the plan by their methods, against the closed forms of the
+// straight, the arc and the clothoid's parameter: what each method builds, what it
+// refuses, and what a store without change leaves.
+#include "PlanEditorFixture.h"
+
+#include "GUI/StandardDialogC.h"
+#include "GUI/TabbedDialogC.h"
+
+namespace AlidorTest
+{
+namespace
+{
+constexpr short TYPE_Straight = 8;
+constexpr short TYPE_Curve = 9;
+constexpr short TYPE_Clothoid = 10;
+
+class ElementEditorsTest : public PlanEditorTest
+{
+protected:
+    // A plan starting at (1000, 2000), chainage 0.
+    void Open() { OpenPlan(1000, 2000, 0); }
+    const GMP::SegmentC* Last() const { return Plan().GetSegment(Plan().GetSegmentCount() - 1); }
+    void ExpectEnd(double dE, double dN, double dTolerance = 1e-6) const
+    {
+        ASSERT_GT(Plan().GetSegmentCount(), 0U);
+        EXPECT_NEAR(dE, Last()->GetEndPoint().GetX(), dTolerance);
+        EXPECT_NEAR(dN, Last()->GetEndPoint().GetY(), dTolerance);
+    }
+};
+
+TEST_F(ElementEditorsTest, AStraightByAzimuthAndLengthRunsAlongItsAzimuth)
+{
+    Open();
+    AddStraight(0, 30);
+    ExpectEnd(1000, 2030);
+    AddStraight(100, 20);
+    ExpectEnd(1020, 2030);
+    AddStraight(250, 10);
+    ExpectEnd(1020 - 10 * std::sqrt(0.5), 2030 - 10 * std::sqrt(0.5));
+}
+
+TEST_F(ElementEditorsTest, ANewStraightAfterACurveIsProposedTangentToIt)
+{
+    Open();
+    AddStraight(0, 30);
+    AddArc(1, 200, 50);
+    // Only the length: the azimuth proposed is the arc's end azimuth.
+    NewElement(TYPE_Straight, 1);
+    Down();
+    Type(25);
+    F(0);
+    ASSERT_EQ(3U, Plan().GetSegmentCount());
+    EXPECT_NEAR(Plan().GetSegment(1)->GetEndDirection(), Plan().GetSegment(2)->GetStartDirection(), 1e-9);
+    EXPECT_NEAR(25.0, Plan().GetSegment(2)->GetLength(), 1e-9);
+}
+
+TEST_F(ElementEditorsTest, AStraightByEndChainageOrEndPointRefusesNoLength)
+{
+    struct CaseS
+    {
+        const char* pszCase;
+        short nMethod;
+        std::wstring strFirst;
+        std::wstring strSecond;
+        long lMessage;
+        bool bStored;
+    };
+    const CaseS aCases[] = {{"end chainage 0.00005 on", 2, L"0", L"0.00005", 6104, false},
+                            {"end chainage 40 on", 2, L"0", L"40", 0, true},
+                            {"end point within 0.0001", 3, L"1000.00005", L"2000.00005", 6171, false},
+                            {"end point 0.0002 east", 3, L"1000.0002", L"2000", 0, true}};
+    for (const CaseS& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszCase);
+        m_vecMessages.clear();
+        Open();
+        NewElement(TYPE_Straight, oCase.nMethod);
+        Type(oCase.strFirst);
+        Down();
+        Type(oCase.strSecond);
+        F(0);
+        if (oCase.lMessage != 0)
+        {
+            EXPECT_EQ(std::vector<long>{oCase.lMessage}, m_vecMessages);
+            EXPECT_NE(nullptr, Editor()) << "the editor stays open";
+        }
+        EXPECT_EQ(oCase.bStored ? 1U : 0U, Plan().GetSegmentCount());
+        if (oCase.bStored && oCase.nMethod == 2)
+        {
+            EXPECT_NEAR(40.0, Plan().GetSegment(0)->GetLength(), 1e-9);
+        }
+        GUI::AppManagerC::Instance().DeleteApplications();
+        std::filesystem::remove(Folder() / "Plan1.xml");
+    }
+}
+
+TEST_F(ElementEditorsTest, AnArcIsBuiltByEachOfItsMethods)
+{
+    struct CaseS
+    {
+        const char* pszCase;
+        short nMethod;
+        std::vector<std::wstring> vecInputs;
+        double dCentreE;
+        double dCentreN;
+        double dEndE;
+        double dEndN;
+    };
+    const double dDelta = Gon(50);
+    // From (1000, 2000) heading north; the inputs follow the method's lines after the
+    // proposed azimuth (0): turn, radius, then length, angle or end chainage; or turn,
+    // radius and end point; centre and end point; middle and end point.
+    const CaseS aCases[] = {
+        {"radius and length, right", 4, {L"", L"1", L"100", L"78.539816"}, 1100, 2000, 1100 - 100 * std::cos(dDelta), 2000 + 100 * std::sin(dDelta)},
+        {"radius and angle, right", 5, {L"", L"1", L"100", L"50"}, 1100, 2000, 1100 - 100 * std::cos(dDelta), 2000 + 100 * std::sin(dDelta)},
+        {"radius and angle, left", 5, {L"", L"2", L"100", L"50"}, 900, 2000, 900 + 100 * std::cos(dDelta), 2000 + 100 * std::sin(dDelta)},
+        {"radius and end chainage", 6, {L"", L"2", L"100", L"78.539816"}, 900, 2000, 900 + 100 * std::cos(dDelta), 2000 + 100 * std::sin(dDelta)},
+        {"radius and end point", 7, {L"1", L"100", L"1100", L"2100"}, 1100, 2000, 1100, 2100},
+        {"centre and end point", 8, {L"1100", L"2000", L"1100", L"2100"}, 1100, 2000, 1100, 2100},
+        {"three points", 11, {L"1029.289322", L"2070.710678", L"1100", L"2100"}, 1100, 2000, 1100, 2100}};
+    for (const CaseS& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszCase);
+        Open();
+        NewElement(TYPE_Curve, oCase.nMethod);
+        for (size_t i = 0; i < oCase.vecInputs.size(); ++i)
+        {
+            if (i > 0)
+            {
+                Down();
+            }
+            const std::wstring& strInput = oCase.vecInputs[i];
+            if (strInput.empty())
+            {
+                continue;
+            }
+            // The turn is a choice.
+            const bool bTurn = (oCase.nMethod <= 6 && i == 1) || (oCase.nMethod == 7 && i == 0);
+            if (bTurn)
+            {
+                Press(GUI::KeyC::Select(std::stol(strInput)));
+            }
+            else
+            {
+                Type(strInput);
+            }
+        }
+        F(0);
+        ASSERT_EQ(1U, Plan().GetSegmentCount());
+        const auto* poArc = dynamic_cast<const GMP::CircularArcC*>(Plan().GetSegment(0));
+        ASSERT_NE(nullptr, poArc);
+        EXPECT_NEAR(oCase.dCentreE, poArc->GetCenter().GetX(), 1e-5);
+        EXPECT_NEAR(oCase.dCentreN, poArc->GetCenter().GetY(), 1e-5);
+        ExpectEnd(oCase.dEndE, oCase.dEndN, 1e-5);
+        GUI::AppManagerC::Instance().DeleteApplications();
+        std::filesystem::remove(Folder() / "Plan1.xml");
+    }
+}
+
+TEST_F(ElementEditorsTest, AnArcIsRefusedBeyondAHalfCircleOrOffItsCentre)
+{
+    struct CaseS
+    {
+        const char* pszCase;
+        short nMethod;
+        std::vector<std::wstring> vecInputs;
+        bool bStored;
+    };
+    const CaseS aCases[] = {{"a half circle less 0.01", 4, {L"100", L"314.149265"}, true},
+                            {"a half circle and 0.01", 4, {L"100", L"314.169265"}, false},
+                            {"end 100.000 from the centre", 8, {L"1100", L"2000", L"1100", L"2100"}, true},
+                            {"end 100.001 from the centre", 8, {L"1100", L"2000", L"1100", L"2100.001"}, true},
+                            {"end 100.002 from the centre", 8, {L"1100", L"2000", L"1100", L"2100.002"}, false}};
+    for (const CaseS& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszCase);
+        m_vecMessages.clear();
+        Open();
+        NewElement(TYPE_Curve, oCase.nMethod);
+        if (oCase.nMethod == 4)
+        {
+            Down(2);
+        }
+        for (size_t i = 0; i < oCase.vecInputs.size(); ++i)
+        {
+            if (i > 0)
+            {
+                Down();
+            }
+            Type(oCase.vecInputs[i]);
+        }
+        F(0);
+        EXPECT_EQ(oCase.bStored ? 1U : 0U, Plan().GetSegmentCount());
+        EXPECT_EQ(oCase.bStored ? std::vector<long>{} : std::vector<long>{6173}, m_vecMessages);
+        GUI::AppManagerC::Instance().DeleteApplications();
+        std::filesystem::remove(Folder() / "Plan1.xml");
+    }
+}
+
+TEST_F(ElementEditorsTest, AClothoidByItsParameterHasRTimesLEqualToASquared)
+{
+    struct CaseS
+    {
+        const char* pszCase;
+        short nMethod;
+        double dRadius;
+        double dLength;
+    };
+    // Method 9: A 100 over 50 m gives R 200; method 13: A 100 into R 400 gives L 25.
+    const CaseS aCases[] = {{"parameter and length", 9, 200.0, 50.0}, {"radius and parameter", 13, 400.0, 25.0}};
+    for (const CaseS& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszCase);
+        Open();
+        NewElement(TYPE_Clothoid, oCase.nMethod);
+        Down(3);
+        if (oCase.nMethod == 9)
+        {
+            Type(100);
+            Down();
+            Type(50);
+        }
+        else
+        {
+            Type(400);
+            Down();
+            Type(100);
+        }
+        F(0);
+        ASSERT_EQ(1U, Plan().GetSegmentCount());
+        const auto* poClothoid = dynamic_cast<const GMP::TransitionCurveC*>(Plan().GetSegment(0));
+        ASSERT_NE(nullptr, poClothoid);
+        EXPECT_NEAR(oCase.dRadius, poClothoid->GetEndRadius(), 1e-9);
+        EXPECT_NEAR(oCase.dLength, poClothoid->GetLength(), 1e-9);
+        EXPECT_EQ(GMP::TransitionCurveC::ST_FullEntry, poClothoid->GetSpiralSubType());
+        GUI::AppManagerC::Instance().DeleteApplications();
+        std::filesystem::remove(Folder() / "Plan1.xml");
+    }
+}
+
+TEST_F(ElementEditorsTest, APartialClothoidRunsBetweenTwoRadii)
+{
+    Open();
+    NewElement(TYPE_Clothoid, 4);
+    // The check box switches the radius lines to two.
+    Down(5);
+    Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Enter));
+    auto* poPage = dynamic_cast<GUI::StandardDialogC*>(
+        dynamic_cast<GUI::TabbedDialogC*>(Editor()->GetActiveDialog())->GetActivePage());
+    ASSERT_NE(nullptr, poPage);
+    poPage->SetFocus(6);
+    Type(400);
+    Down();
+    Type(200);
+    Down();
+    Type(50);
+    F(0);
+    ASSERT_EQ(1U, Plan().GetSegmentCount());
+    const auto* poClothoid = dynamic_cast<const GMP::TransitionCurveC*>(Plan().GetSegment(0));
+    ASSERT_NE(nullptr, poClothoid);
+    EXPECT_TRUE(poClothoid->IsPartial());
+    EXPECT_NEAR(400.0, poClothoid->GetStartRadius(), 1e-9);
+    EXPECT_NEAR(200.0, poClothoid->GetEndRadius(), 1e-9);
+    EXPECT_EQ(StringC(10120, 148), List().GetRowDataAt(1)->m_strElement);
+}
+
+TEST_F(ElementEditorsTest, AStoreWithoutChangeLeavesTheElementAndAsksNothing)
+{
+    Open();
+    AddStraight(0, 30);
+    AddArc(1, 200, 50);
+    m_vecMessages.clear();
+    const GMP::Point3DC oEnd = Plan().GetSegment(1)->GetEndPoint();
+    EditElement(2, 4);
+    F(0);
+    EXPECT_TRUE(m_vecMessages.empty());
+    EXPECT_FALSE(Model().m_bSegmentRecomputed);
+    EXPECT_DOUBLE_EQ(oEnd.GetX(), Plan().GetSegment(1)->GetEndPoint().GetX());
+    EXPECT_EQ(nullptr, Editor());
+}
+} // namespace
+} // namespace AlidorTest
+
+namespace AlidorTest
+{
+namespace
+{
+TEST_F(ElementEditorsTest, BackAsksOnlyAfterAChangeAndShiftF4PutsTheCopyBack)
+{
+    Open();
+    AddStraight(0, 30);
+    AddArc(1, 200, 50);
+    m_vecMessages.clear();
+    // Opened and left: no question.
+    EditElement(2, 4);
+    Esc();
+    EXPECT_TRUE(m_vecMessages.empty());
+    Esc();
+    EXPECT_EQ(nullptr, Editor());
+    // A new radius stored into the copy by leaving the input page, then put back.
+    EditElement(2, 4);
+    Down(2);
+    Type(250);
+    Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Right));
+    ASSERT_TRUE(Model().m_bSegmentRecomputed);
+    EXPECT_NEAR(250.0, dynamic_cast<const GMP::CircularArcC*>(Model().m_pSegmentCopy.get())->GetRadius(), 1e-9);
+    Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Left));
+    F(9);
+    EXPECT_FALSE(Model().m_bSegmentRecomputed) << "the arc's SHIFT F4 clears it";
+    EXPECT_NEAR(200.0, dynamic_cast<const GMP::CircularArcC*>(Model().m_pSegmentCopy.get())->GetRadius(), 1e-9);
+    Esc();
+    EXPECT_TRUE(m_vecMessages.empty()) << "nothing left to lose";
+    Esc();
+    // After a change Back asks; no keeps the editor.
+    EditElement(2, 4);
+    Down(2);
+    Type(260);
+    Answer({0});
+    Esc();
+    EXPECT_EQ(std::vector<long>{6143}, m_vecMessages);
+    EXPECT_NE(nullptr, Editor());
+    Answer({5});
+    Esc();
+    EXPECT_EQ((std::vector<long>{6143, 6143}), m_vecMessages);
+    EXPECT_NEAR(200.0, dynamic_cast<const GMP::CircularArcC*>(Plan().GetSegment(1))->GetRadius(), 1e-9);
+}
+
+TEST_F(ElementEditorsTest, TheStraightsShiftF4LeavesTheRecomputedMark)
+{
+    Open();
+    AddStraight(0, 30);
+    AddStraight(0, 30);
+    EditElement(1, 1);
+    Down();
+    Type(40);
+    Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Right));
+    Model().m_bSegmentRecomputed = true;
+    Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Left));
+    F(9);
+    EXPECT_TRUE(Model().m_bSegmentRecomputed);
+    EXPECT_NEAR(30.0, Model().m_pSegmentCopy->GetLength(), 1e-9) << "the copy ends where the element ended";
+}
+} // namespace
+} // namespace AlidorTest
