@@ -172,7 +172,8 @@ TEST_F(SetsNumberInputTest, AnEmptyGroupAsksAndFaceOneOnlyWarnsBeforeTheSurvey)
     poEmpty->OnF1Pressed();
     GUI::AppManagerC::Instance().DispatchEvents();
     EXPECT_EQ(std::vector<long>{SOA::SeriesControllerC::MSG_EmptyGroup}, m_vlBoxes);
-    EXPECT_EQ(nullptr, poEmpty->GetController(SetsNumberInputControllerC::CTL_SetsSurvey));
+    // The answer closes the input, so the controller is gone: no survey was given targets.
+    EXPECT_EQ(0u, m_poModel->GetTargetCount()) << "an empty group starts no survey";
     GUI::AppManagerC::Instance().DeleteApplications();
 
     m_vlBoxes.clear();

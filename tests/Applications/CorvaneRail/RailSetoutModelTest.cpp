@@ -49,7 +49,8 @@ protected:
     void TearDown() override
     {
         ODM::DbFaultC::Clear();
-        UseMethod(0);
+        // No method is active afterwards, so there is no model to answer.
+        Config()->GetSetoutMethodContainer()->SetActiveSetoutMethod(0);
         m_poMeas.reset();
         RailFixture::TearDown();
     }
