@@ -25,18 +25,10 @@ enum CtrlIdE : long
     CTRL_EndEasting,
     CTRL_EndNorthing,
 };
-constexpr short TURN_Right = 1;
-constexpr short TURN_Left = 2;
-constexpr double CHANGE_TOLERANCE = 0.0001;
 constexpr double MAX_VALUE = 9999999999.0;
 // How far the chord of the curve may miss the two points.
 constexpr double POINTS_TOLERANCE = 0.005;
 constexpr const char* SPIRAL_INVALID = "Invalid <Spiral> element";
-
-bool Apart(double dA, double dB)
-{
-    return CTT::IsGreaterEqual(std::fabs(dA - dB), CHANGE_TOLERANCE);
-}
 } // namespace
 
 HzBlossCurveInputPageC::HzBlossCurveInputPageC(CVEditorModelC* poModel) : HzInputPageC(poModel)
@@ -136,10 +128,10 @@ void HzBlossCurveInputPageC::StoreCtrls()
     GMP::BlossC oTrial;
     long lResult = oTrial.Create(oStart, oEnd, dStartRadius, dEndRadius, dLength, bClockwise, POINTS_TOLERANCE);
     const bool bUnchanged = lResult == 0 && !poCopy->IsEmpty() && poCopy->IsPartial() &&
-                            !Apart(oTrial.GetEndPoint().GetX(), poCopy->GetEndPoint().GetX()) &&
-                            !Apart(oTrial.GetEndPoint().GetY(), poCopy->GetEndPoint().GetY()) &&
-                            !Apart(oTrial.GetStartRadius(), poCopy->GetStartRadius()) &&
-                            !Apart(oTrial.GetEndRadius(), poCopy->GetEndRadius()) &&
+                            !Differs(oTrial.GetEndPoint().GetX(), poCopy->GetEndPoint().GetX()) &&
+                            !Differs(oTrial.GetEndPoint().GetY(), poCopy->GetEndPoint().GetY()) &&
+                            !Differs(oTrial.GetStartRadius(), poCopy->GetStartRadius()) &&
+                            !Differs(oTrial.GetEndRadius(), poCopy->GetEndRadius()) &&
                             oTrial.IsClockwise() == poCopy->IsClockwise();
     if (lResult == 0 && !bUnchanged)
     {

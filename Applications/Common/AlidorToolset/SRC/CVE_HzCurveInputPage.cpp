@@ -31,20 +31,12 @@ enum CtrlIdE : long
     CTRL_MiddleEasting,
     CTRL_MiddleNorthing,
 };
-constexpr short TURN_Right = 1;
-constexpr short TURN_Left = 2;
-constexpr double CHANGE_TOLERANCE = 0.0001;
 constexpr double PI = 3.14159265358979323846;
 constexpr double CENTRE_TOLERANCE = 0.001;
 // How far apart the start's and the end's distances from a given centre may lie.
 constexpr double RADII_TOLERANCE = 0.0015;
 constexpr long GEOMETRY_Refused = 1;
 constexpr const char* CURVE_INVALID = "Invalid <Curve> element";
-
-bool Differs(double dA, double dB)
-{
-    return CTT::IsGreaterEqual(std::fabs(dA - dB), CHANGE_TOLERANCE);
-}
 } // namespace
 
 HzCurveInputPageC::HzCurveInputPageC(CVEditorModelC* poModel) : HzInputPageC(poModel)

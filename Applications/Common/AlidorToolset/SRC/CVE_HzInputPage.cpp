@@ -1,11 +1,19 @@
 #include "CVE_HzInputPage.h"
 
+#include "CTT/Compare.h"
 #include "CVE_ChainageComboLine.h"
 #include "CVE_SegmentListIterator.h"
 #include "GMP/SegmentC.h"
 
+#include <cmath>
+
 namespace CVE
 {
+bool HzInputPageC::Differs(double dA, double dB)
+{
+    return CTT::IsGreaterEqual(std::fabs(dA - dB), CHANGE_TOLERANCE);
+}
+
 GUI::ComboLineCtrlC* HzInputPageC::FindMissingLine() const
 {
     const GMP::SegmentC* poCopy = GetCopy<GMP::SegmentC>();

@@ -26,6 +26,12 @@ public:
     bool IsStoreSucceeded() const { return m_bStoreSucceeded; }
 
 protected:
+    // The turn choice of the curved elements' pages.
+    static constexpr short TURN_Right = 1;
+    static constexpr short TURN_Left = 2;
+    // Input closer than this to what the element has is no change.
+    static constexpr double CHANGE_TOLERANCE = 0.0001;
+    static bool Differs(double dA, double dB);
     // The lines the method shown needs.
     virtual std::vector<GUI::ComboLineCtrlC*> NeededLines() const = 0;
     // Whether one of them is empty.

@@ -25,7 +25,6 @@ enum CtrlIdE : long
     CTRL_EndNorthing,
 };
 constexpr long EDITOR_TEXTS = 10120;
-constexpr double CHANGE_TOLERANCE = 0.0001;
 constexpr long MSG_NotBeyondStart = 6104;
 constexpr unsigned long TOK_NotBeyondStart = 150;
 } // namespace
@@ -135,8 +134,8 @@ void HzStraightInputPageC::StoreCtrls()
     double dEndN = Value(m_pEndNorthing);
     if (m_nShownMethod == HEM_EndCoords)
     {
-        if (!CTT::IsGreaterEqual(std::fabs(oStart.GetX() - dEndE), CHANGE_TOLERANCE) &&
-            !CTT::IsGreaterEqual(std::fabs(oStart.GetY() - dEndN), CHANGE_TOLERANCE))
+        if (!Differs(oStart.GetX(), dEndE) &&
+            !Differs(oStart.GetY(), dEndN))
         {
             m_bStoreSucceeded = false;
             poModel->ShowXmlErrorMessage("Empty <Line> element");
@@ -160,8 +159,8 @@ void HzStraightInputPageC::StoreCtrls()
         dEndN = oStart.GetY() + dLength * std::cos(dAzimuth);
     }
     const GMP::Point3DC oOldEnd = poCopy->IsEmpty() ? oStart : poCopy->GetEndPoint();
-    if (CTT::IsGreaterEqual(std::fabs(oOldEnd.GetX() - dEndE), CHANGE_TOLERANCE) ||
-        CTT::IsGreaterEqual(std::fabs(oOldEnd.GetY() - dEndN), CHANGE_TOLERANCE))
+    if (Differs(oOldEnd.GetX(), dEndE) ||
+        Differs(oOldEnd.GetY(), dEndN))
     {
         poCopy->Create(GMP::Point3DC(oStart.GetX(), oStart.GetY()), GMP::Point3DC(dEndE, dEndN));
     }

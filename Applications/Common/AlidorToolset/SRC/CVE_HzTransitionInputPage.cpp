@@ -34,21 +34,14 @@ enum CtrlIdE : long
     CTRL_Partial,
 };
 constexpr long EDITOR_TEXTS = 10120;
-constexpr short TURN_Right = 1;
-constexpr short TURN_Left = 2;
 constexpr short SPIRAL_Entry = 5;
 constexpr short SPIRAL_Exit = 6;
 constexpr unsigned long TOK_PartialSpiral = 342;
-constexpr double CHANGE_TOLERANCE = 0.0001;
 constexpr double MAX_VALUE = 9999999999.0;
 constexpr long MSG_NotBeyondStart = 6104;
 constexpr unsigned long TOK_NotBeyondStart = 150;
 constexpr const char* SPIRAL_INVALID = "Invalid <Spiral> element";
 
-bool Apart(double dA, double dB)
-{
-    return CTT::IsGreaterEqual(std::fabs(dA - dB), CHANGE_TOLERANCE);
-}
 
 int MethodSlot(long lType, bool bPartial)
 {
@@ -222,23 +215,23 @@ bool HzTransitionInputPageC::Differs(const GMP::TransitionCurveC& oTrial, const 
                                      bool bEntering) const
 {
     if (oCopy.IsEmpty() || oTrial.IsClockwise() != oCopy.IsClockwise() ||
-        Apart(oTrial.GetEndPoint().GetX(), oCopy.GetEndPoint().GetX()) ||
-        Apart(oTrial.GetEndPoint().GetY(), oCopy.GetEndPoint().GetY()))
+        Differs(oTrial.GetEndPoint().GetX(), oCopy.GetEndPoint().GetX()) ||
+        Differs(oTrial.GetEndPoint().GetY(), oCopy.GetEndPoint().GetY()))
     {
         return true;
     }
     if (m_bPartialSpiral)
     {
-        return !oCopy.IsPartial() || Apart(oTrial.GetStartRadius(), oCopy.GetStartRadius()) ||
-               Apart(oTrial.GetEndRadius(), oCopy.GetEndRadius());
+        return !oCopy.IsPartial() || Differs(oTrial.GetStartRadius(), oCopy.GetStartRadius()) ||
+               Differs(oTrial.GetEndRadius(), oCopy.GetEndRadius());
     }
     const int nSubType = oCopy.GetSpiralSubType();
     if (nSubType != (bEntering ? GMP::TransitionCurveC::ST_FullEntry : GMP::TransitionCurveC::ST_FullExit))
     {
         return true;
     }
-    return bEntering ? Apart(oTrial.GetEndRadius(), oCopy.GetEndRadius())
-                     : Apart(oTrial.GetStartRadius(), oCopy.GetStartRadius());
+    return bEntering ? Differs(oTrial.GetEndRadius(), oCopy.GetEndRadius())
+                     : Differs(oTrial.GetStartRadius(), oCopy.GetStartRadius());
 }
 
 void HzTransitionInputPageC::StoreCtrls()

@@ -37,6 +37,7 @@ private:
     void LayOut();
     void OnPartialSpiralCheckChanged(long lEventId, long lArgument);
     // The copy differs from the trial in what the method defines.
+    using HzInputPageC::Differs;
     bool Differs(const GMP::TransitionCurveC& oTrial, const GMP::TransitionCurveC& oCopy, bool bEntering) const;
 
     long m_lType;
