@@ -7,6 +7,7 @@
 #include "CVN_StakeModel.h"
 #include "CVN_TunnelConfigModel.h"
 #include "CVN_TunnelData.h"
+#include "CVN_TunnelLoader.h"
 #include "CVN_TunnelObjectWizardModel.h"
 #include "CVN_TunnelSetoutMethod.h"
 #include "CVN_TunnelSetoutMethodContainer.h"
@@ -24,15 +25,22 @@
 #include "GUI/AppManagerC.h"
 #include "GUI/KeyC.h"
 #include "GUI/MessageDialogC.h"
+#include "LandXmlToJbX/JobWriterC.h"
+#include "ODM/DbConnectionC.h"
+#include "ODM/DbDatabaseC.h"
+#include "ODM/DbStorageC.h"
 #include "OBS/SubjectC.h"
 #include "UTL/Report.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <tuple>
+#include <unistd.h>
 #include <vector>
 
 namespace
@@ -450,5 +458,92 @@ TEST_F(TunnelSetoutMethodTest, WithoutADesignPositionOrLayerNothingIsStaked)
     EXPECT_EQ(2, poMethod->OnChainageChanged(false));
     EXPECT_EQ(2u, UTL::GetAssertionCount()) << "the task's and the method's";
     EXPECT_TRUE(m_vecShown.empty());
+}
+
+// The layer of a tunnel job that turns its profiles by 0.1 about the centreline: written as
+// the import writes one, loaded by the tunnel loader, the roof profiles added to it.
+class RotatedProfileTest : public TunnelSetoutMethodTest
+{
+protected:
+    static constexpr double ANGLE = 0.1;
+
+    void SetUp() override
+    {
+        TunnelSetoutMethodTest::SetUp();
+        m_oRoot = std::filesystem::temp_directory_path() / ("tunnelmethod_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(m_oRoot);
+        ODM::DbStorageC::SetDataRoot(m_oRoot.string());
+        m_oConnection.Open(ODM::DEV_LocalMemory);
+        m_poJob = std::make_unique<ODM::DbDatabaseC>(&m_oConnection);
+        m_poJob->OpenJob(StringC(L"Tunnel"), ODM::DbDatabaseC::OM_OpenOrCreate);
+        using D = LandXmlToJbX::LandXmlDesignC;
+        D oDesign;
+        D::AlignmentS oCentre;
+        oCentre.strName = "CL";
+        oCentre.dLength = 1000.0;
+        D::HzElementS oLine;
+        oLine.dLength = 1000.0;
+        oLine.oEnd.dEast = 1000.0;
+        oCentre.vecHz.push_back(oLine);
+        D::VtElementS oGrade;
+        oGrade.dLength = 1000.0;
+        oGrade.dStartHeight = CENTRE_HEIGHT;
+        oCentre.vecVt.push_back(oGrade);
+        oDesign.m_vecAlignments.push_back(oCentre);
+        D::LayerS oLayer;
+        oLayer.strName = "Lining";
+        oLayer.strCentreline = "CL";
+        oLayer.vecExcluded.push_back("CL");
+        oLayer.bRotateProfiles = true;
+        oLayer.vecSuperelevations = {{0.0, ANGLE, 0.0, 0.0}};
+        oDesign.m_vecLayers.push_back(oLayer);
+        LandXmlToJbX::JobWriterC(*m_poJob).WriteRoadDesign(oDesign, nullptr);
+        CVN::TunnelLoaderC oLoader;
+        KRT::LayerCollectionT oLayers;
+        ASSERT_TRUE(oLoader.LoadLayers(m_poJob.get(), m_poJob->GetJobPath(), oLayers, false));
+        GMP::RefCountPtrC<KRT::LayerC> spLayer;
+        ASSERT_TRUE(oLayers.GetItem(0, spLayer));
+        m_spLayer = spLayer.DynamicCast<CVN::TunnelLayerC>();
+        ASSERT_TRUE(m_spLayer);
+        ASSERT_TRUE(m_spLayer->AddStringline(Profile(1000, 0.0)));
+        ASSERT_TRUE(m_spLayer->AddStringline(Profile(1001, 200.0)));
+        Task()->GetData()->m_oLayerCollection.Clear();
+        Task()->GetData()->m_oLayerCollection.AddItem(spLayer);
+        ASSERT_TRUE(Task()->SetSelectedLayer(0));
+    }
+    void TearDown() override
+    {
+        TunnelSetoutMethodTest::TearDown();
+        m_spLayer.Release();
+        m_poJob.reset();
+        m_oConnection.Close();
+        std::filesystem::remove_all(m_oRoot);
+    }
+
+    std::filesystem::path m_oRoot;
+    ODM::DbConnectionC m_oConnection;
+    std::unique_ptr<ODM::DbDatabaseC> m_poJob;
+};
+
+TEST_F(RotatedProfileTest, TheDesignPointIsFoundOnTheProfileTurnedAtTheDesignChainage)
+{
+    CVN::TunnelSetoutMethodI* poMethod = Start(52, 50.0);
+    Model().SetBool(CV::MVI_ApplyDefOff, true);
+    Model().SetLong(324, 3);
+    Model().SetDouble(334, KRT::ValueC(0.0));
+    ASSERT_EQ(0, poMethod->OnChainageChanged(true));
+    ASSERT_TRUE(Model().GetDouble(CVN::MVI_DesignRotation).IsValid()) << "the design section's turn is kept";
+    EXPECT_NEAR(ANGLE, Model().GetDouble(CVN::MVI_DesignRotation).GetDbl(), 1e-12);
+    // The top lies on the tilted axis: the crown turned with the profile, not where the
+    // upright axis meets the turned roof.
+    ExpectDesignPoint(50.0, 6.0 * std::sin(ANGLE), 6.0 * std::cos(ANGLE));
+
+    // Along the profile the turn carries the point with it.
+    Model().SetLong(324, 1);
+    Model().SetDouble(320, KRT::ValueC(2.0));
+    ASSERT_EQ(0, poMethod->OnChainageChanged(false));
+    ExpectDesignPoint(50.0, -5.0 * std::cos(ANGLE) + 2.0 * std::sin(ANGLE), 5.0 * std::sin(ANGLE) + 2.0 * std::cos(ANGLE));
+    EXPECT_TRUE(m_vecShown.empty());
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
 }
 } // namespace
