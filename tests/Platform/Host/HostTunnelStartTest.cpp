@@ -1,7 +1,8 @@
 // The demo walks of the tunnel start through the host: the tunnel add-on loaded after its
 // road build, the job selection's tunnel-job line lists the tunnel jobs and no road job,
 // define work offers the application's two tunnel methods, and the chosen one is taken into
-// the tunnel job until defining the work says it is not there yet.
+// the tunnel job until defining the work says it is not there yet; the tunnel settings stored
+// by one application are shown by the other.
 #include "HostDemoJobs.h"
 #include "HostJson.h"
 #include "HostRunFolder.h"
@@ -9,6 +10,7 @@
 #include <boost/property_tree/ptree.hpp>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -125,5 +127,38 @@ TEST_F(HostTunnelStartTest, CheckListsTheTunnelJobAndTakesTheProfileScan)
                {{551, "Check Profile", "Measured points against the profile"},
                 {552, "Scan Profile", "A scan of the profile at a chainage"}},
                552);
+}
+
+// The tunnel settings chosen on the stake-out's Tunnel page are stored with F1 in the tunnel's
+// own set, and the check shows them on its Tunnel page, the second there.
+TEST_F(HostTunnelStartTest, TheTunnelSettingsAreStoredAndShownAgainByTheOtherApplication)
+{
+    const auto TabTitles = [](const ptree& oScreen) {
+        std::vector<std::string> vTitles;
+        for (const auto& oTab : oScreen.get_child("screen.tabs"))
+            vTitles.push_back(oTab.second.get<std::string>("title"));
+        return vTitles;
+    };
+    const std::vector<ptree> vLines = Run(10055, "tunnel-config.keys");
+    const ptree& oPage = vLines[HostJson::Find(vLines, "DUMP")];
+    EXPECT_EQ("Configure Tunnel", oPage.get<std::string>("screen.dialog.title"));
+    EXPECT_EQ((std::vector<std::string>{"Graphics", "Design", "Tunnel", "Quality", "Info", "TPS", "Log"}), TabTitles(oPage));
+    EXPECT_EQ("Tunnel", HostJson::ActiveTab(oPage));
+    EXPECT_EQ("Perpendicular to the alignment", HostJson::LineOf(oPage, 36).get<std::string>("value"));
+    EXPECT_EQ("Drilling pattern", HostJson::LineOf(oPage, 43).get<std::string>("value"));
+    const ptree& oStored = vLines[HostJson::Find(vLines, "F1", HostJson::Find(vLines, "DUMP"))];
+    EXPECT_EQ(52, oStored.get<long>("screen.dialog.id")) << "back on define work";
+    for (const ptree& oLine : vLines)
+        EXPECT_EQ(0, oLine.get<long>(oLine.count("screen") != 0 ? "screen.assertions" : "assertions"));
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(Data()) / "Settings" / "cfg_10130_10130.csa"));
+
+    const std::vector<ptree> vAgain = Run(10056, "tunnel-config-again.keys");
+    const ptree& oAgain = vAgain[HostJson::Find(vAgain, "DUMP")];
+    EXPECT_EQ((std::vector<std::string>{"Graphics", "Tunnel", "Design", "Quality", "Info", "TPS", "Log"}), TabTitles(oAgain));
+    EXPECT_EQ("Tunnel", HostJson::ActiveTab(oAgain));
+    EXPECT_EQ("Perpendicular to the alignment", HostJson::LineOf(oAgain, 36).get<std::string>("value"));
+    EXPECT_EQ("Drilling pattern", HostJson::LineOf(oAgain, 43).get<std::string>("value"));
+    EXPECT_EQ(0, vAgain.back().get<int>("assertions"));
+    EXPECT_EQ(2, vAgain.back().get<int>("exit"));
 }
 } // namespace
