@@ -249,6 +249,7 @@ long ShowMessage(long lNumber, const StringC& strFirst = StringC(), const String
     MsgDefC(lNumber, AT_Corvane, strFirst, strSecond).Show();
     return 0;
 }
+
 // The defined point's plan position and height once the defined offsets are known; 0 or the
 // code of the step that failed.
 long ComputeDesignPoint(TunnelSetoutMethodI& oMethod, const TunnelTaskS& oTask, const KRT::ChainageC& oChainage,
@@ -325,7 +326,6 @@ void ApplyJumboDesignPoint(TunnelSetoutMethodI& oMethod, const TunnelTaskS& oTas
         oModel.SetDouble(MVI_JumboDesignOffset, spResult->GetOffset(KRT::ALN_Horizontal));
     }
 }
-
 } // namespace
 
 TunnelSetoutMethodI::TunnelSetoutMethodI() = default;

@@ -14,7 +14,7 @@ namespace CVN
 // from the profile), or on the jumbo's line for a face staked by its drilling pattern. A
 // profile in the plane perpendicular to the inclined centreline (profile type 1) moves the
 // point along the centreline and converts its height. The order of the virtual operations
-// is an interface between libraries: the three after the road's are the family's own.
+// is an interface between libraries: those after the road's are the family's own.
 class TunnelSetoutMethodI : public CV::SetoutMethodI
 {
 public:
