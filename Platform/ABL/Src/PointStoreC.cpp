@@ -157,7 +157,9 @@ void PointStoreC::WriteCoding(ODM::DbDatabaseC& oJob, const ODM::DbObjectC& oPoi
 AveragePointSetC PointStoreC::GetAveragePointSet() const
 {
     const ODM::DbDatabaseC* poJob = AppSystemInfoC::Instance()->GetJobDatabase(AppSystemInfoC::JM_MeasJob);
-    if (m_poSurveyModel == nullptr || poJob == nullptr || m_poSurveyModel->GetPointId().IsEmpty())
+    // The id stored last: the survey may have moved on to another point since.
+    const StringC& strId = m_strStoredPointId;
+    if (poJob == nullptr || strId.IsEmpty())
     {
         return AveragePointSetC();
     }
@@ -165,12 +167,12 @@ AveragePointSetC PointStoreC::GetAveragePointSet() const
     std::vector<ODM::DbObjectC> vecPoints;
     try
     {
-        oAveraging.Read(*poJob, m_poSurveyModel->GetPointId());
+        oAveraging.Read(*poJob, strId);
         ODM::DbPointFilterS oFilter;
         for (const ODM::DbObjectC& oRef : poJob->FindPoints(oFilter))
         {
             ODM::DbPointS oPoint;
-            if (poJob->LoadPoint(oRef, oPoint) && oPoint.m_strId == m_poSurveyModel->GetPointId())
+            if (poJob->LoadPoint(oRef, oPoint) && oPoint.m_strId == strId)
             {
                 vecPoints.push_back(oRef);
             }

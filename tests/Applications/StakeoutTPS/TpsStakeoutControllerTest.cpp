@@ -4,6 +4,9 @@
 // point stored once and the surveyor told.
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/ControllerFactoryContainerC.h"
+#include "ABL/DMPointEditControllerC.h"
+#include "ABL/DMPointEditModelC.h"
+#include "ABL/PointStoreC.h"
 #include "ABL/ReportDbError.h"
 #include "GUI/AppManagerC.h"
 #include "GUI/ApplicationC.h"
@@ -109,6 +112,11 @@ protected:
         ODM::DbPointFilterS oFilter;
         oFilter.m_strId = StringC(pszId);
         return m_oMeas.FindPoints(oFilter).size();
+    }
+    std::wstring Caption(unsigned short unIndex)
+    {
+        GUI::FKeyDef oDef;
+        return m_poController->GetFunctionKey(unIndex, oDef) ? oDef.strLable.Std() : std::wstring(L"-");
     }
     bool IsMarked()
     {
@@ -336,10 +344,6 @@ TEST_F(TpsStakeoutControllerTest, AnAveragedDistanceIsFinishedOrLeftWithoutOne)
     ASSERT_TRUE(oAveraging.SetEDMMode(TPI::MeasDataC::EM_Averaging));
     ASSERT_TRUE(oAveraging.Activate());
     TPI::SimulatedInstrumentC::Instance().SetPrism({110.0, 200.0, 10.0}, 0.0F);
-    const auto Caption = [this](unsigned short unIndex) {
-        GUI::FKeyDef oDef;
-        return m_poController->GetFunctionKey(unIndex, oDef) ? oDef.strLable.Std() : std::wstring(L"-");
-    };
     for (const bool bFinish : {true, false})
     {
         SCOPED_TRACE(bFinish ? "finished" : "back");
@@ -379,6 +383,99 @@ TEST_F(TpsStakeoutControllerTest, AnAveragedDistanceIsFinishedOrLeftWithoutOne)
     }
     oBefore.Activate();
     TPI::SimulatedInstrumentC::Instance().RemovePrism();
+}
+
+// With averaging on the measurements of one point id are averaged: after each store the
+// surveyor is told how they fit by the mode, and beyond the limits the averaged point's
+// view opens; the telescope turns to the next point only after it.
+TEST_F(TpsStakeoutControllerTest, AnAveragedPointIsToldByModeCountAndLimit)
+{
+    m_poConfig->SetPosCheck(STO::NO);
+    ABL::PointStoreC& oStore = *m_poController->GetPointStore();
+    const auto Counted = [](unsigned long ulToken, int nCount) { return StringC::Format(StringC(0, ulToken).GetWStr(), nCount); };
+    const struct
+    {
+        short nMode;
+        int nMeasurements;
+        double dSpread;
+        StringC strMessage;
+        const wchar_t* pszShiftF2;
+    } aCases[] = {{0, 2, 0.2, StringC(0, 5408), L"MEAN"},
+                  {0, 2, 0.01, Counted(5409, 2), L"MEAN"},
+                  {1, 2, 0.2, StringC(0, 5318), L"AVG"},
+                  {1, 2, 0.01, Counted(5409, 2), L"AVG"},
+                  {1, 3, 0.01, Counted(5317, 3), L"AVG"},
+                  {2, 2, 0.2, StringC(L""), L"CONF"}};
+    int nCase = 0;
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(nCase);
+        const StringC strId = StringC::Format(L"AV%d", nCase++);
+        oStore.SetAveragingMode(oCase.nMode);
+        m_poController->SetMeasFunctionKeys(TBL::MeasurementC::MS_Idle);
+        for (int n = 0; n < oCase.nMeasurements; ++n)
+        {
+            m_poConfig->SetAutoPosUse(n + 1 == oCase.nMeasurements ? STO::YES : STO::NO);
+            m_poController->GetStakeModel()->OnSensorRecord(
+                TPI::MeasDataC(), PositionC(110.0 + n * oCase.dSpread, 200.0, 10.0, 3, PositionC::CK_Grid));
+            m_poController->GetStakeModel()->SetPointId(strId);
+            ASSERT_TRUE(m_poController->Store());
+        }
+        EXPECT_EQ(oCase.nMode < 2 ? static_cast<size_t>(oCase.nMeasurements) : 1u, Stored(strId.GetWStr()))
+            << "without averaging an id is stored once";
+        if (!oCase.strMessage.IsEmpty())
+        {
+            EXPECT_EQ(oCase.strMessage, GUI::GetInfoMessage());
+        }
+        const bool bView = oCase.nMode < 2 && oCase.dSpread > 0.1;
+        EXPECT_EQ(bView, m_poController->GetActiveControllerId() == TpsStakeoutControllerC::CTL_AVERAGE);
+        EXPECT_EQ(!bView, m_poController->GetController(TpsStakeoutControllerC::CTL_POSIT) != nullptr)
+            << "the telescope waits for the view";
+        EXPECT_EQ(oCase.pszShiftF2, Caption(7));
+        if (bView)
+        {
+            m_poController->GetActiveController()->Close(GUI::EC_KEY_ESC);
+            GUI::AppManagerC::Instance().DispatchEvents();
+        }
+        m_poController->RemoveController(TpsStakeoutControllerC::CTL_POSIT);
+    }
+}
+
+// SHIFT F2 opens the averaged point's view while averaging is on; closed with fewer than
+// two measurements left, averaging ends and SHIFT F2 offers the settings again.
+TEST_F(TpsStakeoutControllerTest, ShiftF2ShowsTheAveragedPointUntilItIsNoLongerAveraged)
+{
+    m_poConfig->SetPosCheck(STO::NO);
+    ABL::PointStoreC& oStore = *m_poController->GetPointStore();
+    oStore.SetAveragingMode(ABL::PointStoreC::AVG_Confirm);
+    m_poController->GetStakeModel()->SetPointId(StringC(L"M1"));
+    Measure();
+    ASSERT_TRUE(m_poController->Store());
+    m_poController->OnShiftF2Pressed();
+    EXPECT_EQ(nullptr, m_poController->GetActiveController()) << "one measurement is not averaged";
+    EXPECT_EQ(StringC::Format(StringC(0, 5317).GetWStr(), 1), GUI::GetInfoMessage());
+    m_poController->GetStakeModel()->SetPointId(StringC(L"M1"));
+    m_poController->GetStakeModel()->OnSensorRecord(TPI::MeasDataC(), PositionC(110.01, 200.0, 10.0, 3, PositionC::CK_Grid));
+    ASSERT_TRUE(m_poController->Store());
+    m_poController->OnShiftF2Pressed();
+    auto* poView = dynamic_cast<ABL::DMPointEditControllerC*>(m_poController->GetActiveController());
+    ASSERT_NE(nullptr, poView);
+    EXPECT_EQ(TpsStakeoutControllerC::CTL_AVERAGE, m_poController->GetActiveControllerId());
+    EXPECT_TRUE(poView->GetEditModel()->IsPositionFixed());
+    EXPECT_EQ(2u, poView->GetEditModel()->GetAveragedPoints().size());
+    EXPECT_EQ(oStore.GetStoredPoint(), poView->GetEditModel()->GetPoint());
+    EXPECT_FALSE(m_poController->Close(GUI::EC_KEY_QUIT)) << "the stake-out stays while the view is open";
+    poView->Close(GUI::EC_KEY_ESC);
+    GUI::AppManagerC::Instance().DispatchEvents();
+    EXPECT_EQ(nullptr, m_poController->GetController(TpsStakeoutControllerC::CTL_AVERAGE)) << "the view goes";
+    EXPECT_EQ(L"AVG", Caption(7));
+    m_poController->OnShiftF2Pressed();
+    ASSERT_NE(nullptr, m_poController->GetController(TpsStakeoutControllerC::CTL_AVERAGE));
+    m_oMeas.DeletePoint(oStore.GetStoredPoint());
+    m_poController->GetActiveController()->Close(GUI::EC_KEY_ESC);
+    GUI::AppManagerC::Instance().DispatchEvents();
+    EXPECT_EQ(ABL::PointStoreC::AVG_Off, oStore.GetAveragingMode());
+    EXPECT_EQ(L"CONF", Caption(7));
 }
 
 // With the automatic positioning on, a store turns the telescope to the next point.

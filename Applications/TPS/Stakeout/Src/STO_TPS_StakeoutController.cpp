@@ -1,6 +1,8 @@
 #include "STO_TPS_StakeoutController.h"
 
+#include "ABL/AveragedPointReportC.h"
 #include "ABL/ControllerFactoryC.h"
+#include "ABL/DMPointEditControllerC.h"
 #include "ABL/MapDialogC.h"
 #include "ABL/PointStoreC.h"
 #include "ABL/IdGeneratorC.h"
@@ -33,6 +35,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace STO::TPS
 {
@@ -46,6 +49,9 @@ constexpr unsigned long TOK_Measure = 4;
 constexpr unsigned long TOK_Distance = 5;
 constexpr unsigned long TOK_Store = 6;
 constexpr unsigned long TOK_Config = 8;
+// SHIFT F2 while points are averaged: the averaged point's view, by the averaging mode.
+constexpr unsigned long TOK_AveragingMean = 109;
+constexpr unsigned long TOK_AveragingConfirm = 108;
 constexpr unsigned long TOK_Manual = 9;
 constexpr unsigned long TOK_PositHz = 10;
 constexpr unsigned long TOK_PositHzV = 152;
@@ -129,8 +135,12 @@ unsigned int TpsStakeoutControllerC::GetTargetBitmapIndex()
 
 void TpsStakeoutControllerC::SetupKeys()
 {
+    const short nAveraging = GetPointStore()->GetAveragingMode();
+    const unsigned long ulShiftF2 = nAveraging == ABL::PointStoreC::AVG_Automatic ? TOK_AveragingMean
+                                    : nAveraging == ABL::PointStoreC::AVG_Confirm  ? TOK_AveragingConfirm
+                                                                                   : TOK_Config;
     const std::pair<unsigned short, unsigned long> aKeys[] = {
-        {0, TOK_Measure}, {1, TOK_Distance}, {2, TOK_Store}, {7, TOK_Config}, {8, TOK_PositHz}, {9, TOK_PositHzV}, {10, TOK_Manual}, {11, TOK_Quit}};
+        {0, TOK_Measure}, {1, TOK_Distance}, {2, TOK_Store}, {7, ulShiftF2}, {8, TOK_PositHz}, {9, TOK_PositHzV}, {10, TOK_Manual}, {11, TOK_Quit}};
     for (const auto& [unIndex, ulToken] : aKeys)
         SetupFunctionKey(unIndex, GUI::TextKey(TEXT_MODULE, ulToken));
 }
@@ -303,6 +313,32 @@ void TpsStakeoutControllerC::OnF3Pressed()
         Store();
 }
 
+void TpsStakeoutControllerC::OnShiftF2Pressed()
+{
+    if (GetPointStore()->GetAveragingMode() == ABL::PointStoreC::AVG_Off)
+        StakeoutControllerC::OnShiftF2Pressed();
+    else
+        ShowAveragingView();
+}
+
+void TpsStakeoutControllerC::ShowAveragingView()
+{
+    ABL::DMPointEditControllerC* poView = ABL::AveragedPointReportC::CreateView(
+        *GetPointStore(), ABL::AppSystemInfoC::Instance()->GetJobDatabase(ABL::AppSystemInfoC::JM_MeasJob));
+    if (poView != nullptr && !AddController(CTL_AVERAGE, poView, true))
+        UTL_ASSERT_TEXT("SetActiveController(CTL_AVERAGE, true)");
+}
+
+void TpsStakeoutControllerC::OnAveragingResult(const ABL::AveragedPointReportC& oReport)
+{
+    if (GetState() == MS_Idle)
+        SetupKeys();
+    if (!oReport.GetMessage().IsEmpty())
+        GUI::AppC::ShowMessage(oReport.GetMessage());
+    if (oReport.IsViewNeeded())
+        ShowAveragingView();
+}
+
 void TpsStakeoutControllerC::OnShiftF5Pressed()
 {
     if (m_poSensorModel->GetConfigModel()->GetDtmUse() == DTM_Only)
@@ -453,10 +489,14 @@ bool TpsStakeoutControllerC::Store()
     if (!bStored)
         return false;
     poStore->FinishStore();
+    // Taken while the survey model still holds the stored point's id.
+    std::optional<ABL::AveragedPointReportC> oAveraging;
+    if (poStore->HasAveragedPoint())
+        oAveraging.emplace(*poStore);
     TPI::OrlaCoreFacade::AfterStore();
     AfterStore();
     GetIdGenerator()->AfterStore();
-    AfterStored();
+    AfterStored(oAveraging ? &*oAveraging : nullptr);
     return true;
 }
 
@@ -551,7 +591,7 @@ bool TpsStakeoutControllerC::StoreManualDesignPoint()
     return true;
 }
 
-void TpsStakeoutControllerC::AfterStored()
+void TpsStakeoutControllerC::AfterStored(const ABL::AveragedPointReportC* poAveraging)
 {
     const bool bDtmOnly = m_poSensorModel->GetConfigModel()->GetDtmUse() == DTM_Only;
     // The mark lies in the design job, after the point's commit: a failure leaves the
@@ -564,6 +604,8 @@ void TpsStakeoutControllerC::AfterStored()
     {
         m_bStoreClose = true;
         GUI::AppC::ShowMessage(strShown);
+        if (poAveraging != nullptr)
+            OnAveragingResult(*poAveraging);
         return;
     }
     LoadLastStoredPoint(true);
@@ -571,12 +613,16 @@ void TpsStakeoutControllerC::AfterStored()
         LeaveManualPoint();
     else if (!bDtmOnly)
         SelectNextPoint();
-    if (!bDtmOnly)
-        AutoPosition();
     UpdateBullsEye();
     UpdateDisplay();
-    // Last, so that the surveyor reads it once the next point has come up.
+    // Last, so that the surveyor reads it once the next point has come up; what averaging
+    // says of the point stays over it.
     GUI::AppC::ShowMessage(strShown);
+    if (poAveraging != nullptr)
+        OnAveragingResult(*poAveraging);
+    // The averaged point's view, when it opened, is seen before the telescope turns.
+    if (!bDtmOnly && GetActiveControllerId() != CTL_AVERAGE)
+        AutoPosition();
 }
 
 void TpsStakeoutControllerC::AutoPosition()
@@ -609,6 +655,13 @@ void TpsStakeoutControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCo
         }
         UpdateBullsEye();
         UpdateDisplay();
+    }
+    else if (lCtrlId == CTL_AVERAGE &&
+             GetPointStore()->GetAveragePointSet().GetCount(ABL::PointAveragingC::CK_Averaged) < 2)
+    {
+        // Fewer than two measurements left: averaging ends, SHIFT F2 offers the settings.
+        GetPointStore()->SetAveragingMode(ABL::PointStoreC::AVG_Off);
+        SetupKeys();
     }
     else if (lCtrlId == CTL_DIFF_CHECK && lExitCode == STO::DiffCheckControllerC::EC_Store)
     {

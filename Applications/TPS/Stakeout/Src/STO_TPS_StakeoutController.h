@@ -3,6 +3,11 @@
 #include "STO_StakeoutController.h"
 #include "TBL/MeasurementC.h"
 
+namespace ABL
+{
+class AveragedPointReportC;
+}
+
 namespace STO
 {
 class ConfigModelC;
@@ -29,6 +34,8 @@ public:
     static constexpr long CTL_MANUAL_ENTRY = 1;
     static constexpr long DLG_DIST_AVG = 1;
     static constexpr long CTL_POSIT = 5;
+    // The averaged point's view; the framework removes it when it closes.
+    static constexpr long CTL_AVERAGE = CTL_TEMPORARY;
     // The exit code after the distance that follows a store the application asked to
     // close with ("StoreClose").
     static constexpr long EC_StoredAndMeasured = 1003;
@@ -79,6 +86,13 @@ public:
     void OnShiftF3Pressed() override;
     void OnShiftF4Pressed() override;
     void OnShiftF5Pressed() override;
+    // With averaging on the averaged point's view, else the settings.
+    void OnShiftF2Pressed() override;
+    // The averaged point's view, unless fewer than two measurements are averaged (then
+    // the surveyor is told how many there are).
+    void ShowAveragingView();
+    // What averaging says of the point just stored, and its view beyond the limits.
+    virtual void OnAveragingResult(const ABL::AveragedPointReportC& oReport);
 
     // The circle reading and zenith angle from the instrument to the reflector on the
     // design point, into the model; each missing when it cannot be computed.
@@ -110,7 +124,7 @@ private:
     SensorData::PositionC DesignToStake(const SensorData::PositionC& oCurrent);
     // Keys that need a design point do nothing without one, and say so.
     bool HasPoint() const;
-    void AfterStored();
+    void AfterStored(const ABL::AveragedPointReportC* poAveraging);
     // The point, its records and, for a point entered by hand, its design point: all
     // or nothing.
     bool StoreInOne();

@@ -95,8 +95,8 @@ public:
     unsigned long GetAveragingCount() const;
     // Averaging is on (mode 0 or 1).
     bool IsAveraging() const { return IsAveragingInUse(); }
-    // The measurements of the survey model's current point id, read anew, with the point
-    // stored last as their target.
+    // The measurements of the point id stored last, read anew, with the point stored last
+    // as their target; empty before the first store.
     AveragePointSetC GetAveragePointSet() const;
     // Averaging is on and the point id has two measurements or more.
     bool HasAveragedPoint() const;
