@@ -28,12 +28,14 @@
 #include "StakeoutTestSupport.h"
 #include "TPI/InstrumentSetupC.h"
 #include "TPI/MeasDataC.h"
+#include "TPI/OrlaCoreFacade.h"
 #include "UTL/Report.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
+#include <numbers>
 
 namespace StakeoutTest
 {
@@ -285,6 +287,88 @@ TEST_F(TpsStakeoutControllerTest, TheTelescopeTurnsToTheDesignPointAsFarAsItsAng
         }
         m_poController->RemoveController(TpsStakeoutControllerC::CTL_POSIT);
     }
+}
+
+// The station the application hands over ("StnPos" with its three coordinates) replaces
+// the set-up's for the positioning, the message line and the way along the sight; one
+// that lacks a coordinate, or is not asked for, leaves the set-up's.
+TEST_F(TpsStakeoutControllerTest, AHandedOverStationReplacesTheSetUpsWhenComplete)
+{
+    STO::TPS::TpsStakeoutModelC& oModel = *m_poController->GetStakeModel();
+    m_poConfig->SetMsgLineUse(STO::YES);
+    m_poConfig->SetMsgLineInfo(0);
+    Measure();
+    struct CaseS
+    {
+        bool bAsked;
+        bool bHeight;
+        double dAzimuth;
+        double dDistance;
+    };
+    // The set-up stands 10 m west of D1; the handed-over station 5 m south of it.
+    for (const CaseS& oCase : {CaseS{true, true, 0.0, 5.0}, CaseS{true, false, std::numbers::pi / 2.0, 10.0},
+                               CaseS{false, true, std::numbers::pi / 2.0, 10.0}})
+    {
+        SCOPED_TRACE(::testing::Message() << oCase.bAsked << oCase.bHeight);
+        oModel.ClearValues();
+        oModel.SetValue(StringC(L"StnPos"), oCase.bAsked);
+        oModel.SetValue(StringC(L"StnPosE"), 110.0);
+        oModel.SetValue(StringC(L"StnPosN"), 195.0);
+        if (oCase.bHeight)
+            oModel.SetValue(StringC(L"StnPosH"), 8.5);
+        m_poController->OnShiftF4Pressed();
+        auto* poPosit = dynamic_cast<TBL::PositTelescopeControllerC*>(m_poController->GetController(TpsStakeoutControllerC::CTL_POSIT));
+        ASSERT_NE(nullptr, poPosit);
+        EXPECT_NEAR(TBL::ConvertHzAngle(oCase.dAzimuth), *poPosit->GetTargetHz(), 1e-12);
+        m_poController->RemoveController(TpsStakeoutControllerC::CTL_POSIT);
+        STO::DeltaValueC oAngle, oDistance;
+        m_poController->ComputeMessageLineValues(oAngle, oDistance);
+        EXPECT_NEAR(oCase.dDistance, oDistance.GetValue(), 1e-9);
+        m_poController->UpdateBullsEye();
+        EXPECT_NEAR(0.0, oModel.GetDeltaB().GetValue(), 1e-9) << "the prism stands on the point";
+    }
+}
+
+// F4 turns the telescope in both directions only where the application offers it; SHIFT
+// F5 enters a point by hand, and switches the laser pointer where there is none to enter
+// (staking to the terrain, or a point entered already).
+TEST_F(TpsStakeoutControllerTest, F4AndShiftF5FollowTheApplicationAndThePoint)
+{
+    STO::TPS::TpsStakeoutModelC& oModel = *m_poController->GetStakeModel();
+    m_poController->SetMeasFunctionKeys(TBL::MeasurementC::MS_Idle);
+    EXPECT_EQ(L"-", Caption(3));
+    m_poController->OnF4Pressed();
+    EXPECT_EQ(nullptr, m_poController->GetController(TpsStakeoutControllerC::CTL_POSIT));
+    oModel.SetValue(StringC(L"F4Pos3D"), true);
+    m_poController->SetMeasFunctionKeys(TBL::MeasurementC::MS_Idle);
+    EXPECT_EQ(L"3D POS", Caption(3));
+    m_poController->OnF4Pressed();
+    auto* poPosit = dynamic_cast<TBL::PositTelescopeControllerC*>(m_poController->GetController(TpsStakeoutControllerC::CTL_POSIT));
+    ASSERT_NE(nullptr, poPosit);
+    EXPECT_TRUE(poPosit->GetTargetV().has_value()) << "both directions";
+    m_poController->RemoveController(TpsStakeoutControllerC::CTL_POSIT);
+
+    TPI::OrlaCoreFacade::SetLaserPointer(false);
+    EXPECT_EQ(L"MANUAL", Caption(10));
+    m_poController->SetManualStake(true);
+    m_poController->SetMeasFunctionKeys(TBL::MeasurementC::MS_Idle);
+    EXPECT_EQ(L"LASER", Caption(10));
+    m_poController->OnShiftF5Pressed();
+    EXPECT_TRUE(TPI::OrlaCoreFacade::IsLaserPointerOn());
+    EXPECT_EQ(L"LASER OFF", Caption(10));
+    EXPECT_EQ(nullptr, m_poController->GetActiveController()) << "no point to enter";
+    m_poController->SetManualStake(false);
+    m_poConfig->SetDtmUse(1);
+    m_poController->SetMeasFunctionKeys(TBL::MeasurementC::MS_Idle);
+    EXPECT_EQ(L"LASER OFF", Caption(10));
+    EXPECT_EQ(L"-", Caption(8)) << "no design point to turn to";
+    EXPECT_EQ(L"-", Caption(9));
+    m_poController->OnShiftF5Pressed();
+    EXPECT_FALSE(TPI::OrlaCoreFacade::IsLaserPointerOn());
+    m_poConfig->SetDtmUse(0);
+    m_poController->SetMeasFunctionKeys(TBL::MeasurementC::MS_Idle);
+    m_poController->OnShiftF5Pressed();
+    EXPECT_EQ(TpsStakeoutControllerC::CTL_MANUAL_ENTRY, m_poController->GetActiveControllerId());
 }
 
 // What the application hands over: F1 ending the stake-out, a store without its result,

@@ -56,6 +56,8 @@ constexpr unsigned long TOK_Manual = 9;
 constexpr unsigned long TOK_PositHz = 10;
 constexpr unsigned long TOK_PositHzV = 152;
 constexpr unsigned long TOK_Quit = 76;
+constexpr unsigned long TOK_LaserOn = 5732;
+constexpr unsigned long TOK_LaserOff = 5733;
 constexpr unsigned long TOK_Stop = 67;
 constexpr unsigned long TOK_Finish = 75;
 // The framework's message of a key that needs a design point.
@@ -140,9 +142,28 @@ void TpsStakeoutControllerC::SetupKeys()
                                     : nAveraging == ABL::PointStoreC::AVG_Confirm  ? TOK_AveragingConfirm
                                                                                    : TOK_Config;
     const std::pair<unsigned short, unsigned long> aKeys[] = {
-        {0, TOK_Measure}, {1, TOK_Distance}, {2, TOK_Store}, {7, ulShiftF2}, {8, TOK_PositHz}, {9, TOK_PositHzV}, {10, TOK_Manual}, {11, TOK_Quit}};
+        {0, TOK_Measure}, {1, TOK_Distance}, {2, TOK_Store}, {7, ulShiftF2}, {11, TOK_Quit}};
     for (const auto& [unIndex, ulToken] : aKeys)
         SetupFunctionKey(unIndex, GUI::TextKey(TEXT_MODULE, ulToken));
+    if (IsHandedOver(L"F4Pos3D"))
+        SetupFunctionKey(3, GUI::TextKey(TEXT_MODULE, TOK_PositHzV));
+    else
+        ClearFunctionKey(3);
+    // Staking to the terrain there is no design point to turn to.
+    const bool bDtmOnly = m_poSensorModel->GetConfigModel()->GetDtmUse() == DTM_Only;
+    for (const auto& [unIndex, ulToken] : {std::pair{8, TOK_PositHz}, std::pair{9, TOK_PositHzV}})
+    {
+        if (bDtmOnly)
+            ClearFunctionKey(unIndex);
+        else
+            SetupFunctionKey(unIndex, GUI::TextKey(TEXT_MODULE, ulToken));
+    }
+    // Without a point to enter by hand (staking to the terrain, or one entered already)
+    // SHIFT F5 switches the laser pointer.
+    if (bDtmOnly || IsManualStake())
+        SetupFunctionKey(10, GUI::TextKey(0, TPI::OrlaCoreFacade::IsLaserPointerOn() ? TOK_LaserOff : TOK_LaserOn));
+    else
+        SetupFunctionKey(10, GUI::TextKey(TEXT_MODULE, TOK_Manual));
 }
 
 void TpsStakeoutControllerC::SetMeasFunctionKeys(int nState)
@@ -240,11 +261,11 @@ void TpsStakeoutControllerC::ComputeMessageLineValues(DeltaValueC& oAngle, Delta
     oDistance = DeltaValueC();
     const TpsConfigModelC* poConfig = m_poSensorModel->GetTpsConfigModel();
     const TPI::InstrumentSetupC oSetup;
-    const TPI::InstrumentSetupC::DataS* poSetup = oSetup.Get();
+    const SensorData::PositionC oStation = m_poSensorModel->GetStationPos();
     const SensorData::PositionC& oDesign = m_poSensorModel->GetDesignPos();
-    if (poConfig == nullptr || poSetup == nullptr || !poSetup->oStation.HasPlan() || !oDesign.HasPlan())
+    if (poConfig == nullptr || !oStation.HasPlan() || !oDesign.HasPlan())
         return;
-    const SensorData::PositionC& oStation = poSetup->oStation;
+    const double dOrientation = oSetup.Get() != nullptr ? oSetup.Get()->dOrientation : 0.0;
     const double dEast = oDesign.GetEast() - oStation.GetEast();
     const double dNorth = oDesign.GetNorth() - oStation.GetNorth();
     const double dPlan = std::hypot(dEast, dNorth);
@@ -252,7 +273,7 @@ void TpsStakeoutControllerC::ComputeMessageLineValues(DeltaValueC& oAngle, Delta
     {
         TPI::MeasDataC oRecord = m_poSensorModel->GetCurrentRecord();
         TPI::MeasDataC::ConvertToFace(oRecord.m_dHz, oRecord.m_dV, TPI::MeasDataC::FK_Face1);
-        oAngle = DeltaValueC(true, Turned(std::atan2(dEast, dNorth) - (oRecord.m_dHz + poSetup->dOrientation)));
+        oAngle = DeltaValueC(true, Turned(std::atan2(dEast, dNorth) - (oRecord.m_dHz + dOrientation)));
     }
     if (poConfig->GetMsgLineInfo() == 0)
         oDistance = DeltaValueC(true, dPlan);
@@ -339,10 +360,20 @@ void TpsStakeoutControllerC::OnAveragingResult(const ABL::AveragedPointReportC& 
         ShowAveragingView();
 }
 
+void TpsStakeoutControllerC::OnF4Pressed()
+{
+    if (IsHandedOver(L"F4Pos3D"))
+        Position(true);
+}
+
 void TpsStakeoutControllerC::OnShiftF5Pressed()
 {
-    if (m_poSensorModel->GetConfigModel()->GetDtmUse() == DTM_Only)
+    if (m_poSensorModel->GetConfigModel()->GetDtmUse() == DTM_Only || IsManualStake())
+    {
+        if (TPI::OrlaCoreFacade::SetLaserPointer(!TPI::OrlaCoreFacade::IsLaserPointerOn()))
+            SetupKeys();
         return;
+    }
     if (!AddController(CTL_MANUAL_ENTRY, new ManualEntryControllerC(m_poSensorModel), true))
         UTL_ASSERT_TEXT("SetActiveController(CTL_MANUAL_ENTRY, true)");
 }
@@ -361,19 +392,19 @@ void TpsStakeoutControllerC::ComputePositAngles()
 {
     TpsStakeoutModelC& oModel = *m_poSensorModel;
     const TPI::InstrumentSetupC oSetup;
-    const TPI::InstrumentSetupC::DataS* poSetup = oSetup.Get();
+    const SensorData::PositionC oStation = oModel.GetStationPos();
     const SensorData::PositionC& oDesign = oModel.GetDesignPos();
     MAT::InverseStatusE eStatus = MAT::INV_Nothing;
     double dAzimuth = 0.0, dInclination = 0.0, dSlope = 0.0, dPlan = 0.0, dHeight = 0.0;
-    if (poSetup != nullptr && poSetup->oStation.HasPlan() && oDesign.HasPlan())
+    if (oStation.HasPlan() && oDesign.HasPlan())
     {
-        const SensorData::PositionC& oStation = poSetup->oStation;
+        const float fInstrumentHeight = oSetup.Get() != nullptr ? oSetup.Get()->fInstrumentHeight : 0.0F;
         const bool bHeights = HasHeight(oStation) && HasHeight(oDesign);
         const TpsConfigModelC* poConfig = oModel.GetTpsConfigModel();
         const double dOffset = poConfig != nullptr && poConfig->GetUseHeightOffset() == YES ? poConfig->GetHeightOffset() : 0.0;
         // From the telescope's axis to the reflector's centre above the design point.
         const GMP::Point3DC oFrom(oStation.GetEast(), oStation.GetNorth(),
-                                  bHeights ? oStation.GetHeight() + poSetup->fInstrumentHeight : GMP::UNDEFINED_DOUBLE);
+                                  bHeights ? oStation.GetHeight() + fInstrumentHeight : GMP::UNDEFINED_DOUBLE);
         const GMP::Point3DC oTo(oDesign.GetEast(), oDesign.GetNorth(),
                                 bHeights ? oDesign.GetHeight() + TPI::MeasConfigC().GetReflectorHeight() + dOffset
                                          : GMP::UNDEFINED_DOUBLE);
@@ -437,8 +468,7 @@ void TpsStakeoutControllerC::UpdateBullsEye()
     TpsStakeoutModelC& oModel = *m_poSensorModel;
     const SensorData::PositionC oCurrent = oModel.GetPositionRecord();
     const SensorData::PositionC oDesign = DesignToStake(oCurrent);
-    const TPI::InstrumentSetupC oSetup;
-    const TPI::InstrumentSetupC::DataS* poSetup = oSetup.Get();
+    const SensorData::PositionC oStation = oModel.GetStationPos();
     const bool bPlan = oCurrent.HasPlan() && oDesign.HasPlan() && oModel.GetConfigModel()->GetDtmUse() != DTM_Only;
     const double dEast = oDesign.GetEast() - oCurrent.GetEast();
     const double dNorth = oDesign.GetNorth() - oCurrent.GetNorth();
@@ -448,9 +478,9 @@ void TpsStakeoutControllerC::UpdateBullsEye()
                                 oDesign.GetHeight() - oCurrent.GetHeight()));
     // Seen from the station: the angle to turn and the distance along the sight; in/out
     // along the sight to the prism and left/right across it.
-    const bool bSight = bPlan && poSetup != nullptr && poSetup->oStation.HasPlan();
-    const double dStationE = bSight ? poSetup->oStation.GetEast() : 0.0;
-    const double dStationN = bSight ? poSetup->oStation.GetNorth() : 0.0;
+    const bool bSight = bPlan && oStation.HasPlan();
+    const double dStationE = bSight ? oStation.GetEast() : 0.0;
+    const double dStationN = bSight ? oStation.GetNorth() : 0.0;
     const double dToPrism = std::hypot(oCurrent.GetEast() - dStationE, oCurrent.GetNorth() - dStationN);
     const double dToDesign = std::hypot(oDesign.GetEast() - dStationE, oDesign.GetNorth() - dStationN);
     const bool bAngles = bSight && dToPrism > 0.0 && dToDesign > 0.0;
@@ -651,6 +681,7 @@ void TpsStakeoutControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCo
         if (lExitCode == ManualEntryControllerC::EC_Entered)
         {
             SetManualStake(true);
+            SetupKeys();
             AutoPosition();
         }
         UpdateBullsEye();
@@ -681,6 +712,7 @@ void TpsStakeoutControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCo
 void TpsStakeoutControllerC::LeaveManualPoint()
 {
     SetManualStake(false);
+    SetupKeys();
     // The design point chosen on the page is staked again.
     if (StakePageDialogC* poPage = GetStakePage())
         poPage->OnComboSelectionChanged();

@@ -83,6 +83,8 @@ public:
     void OnF3Pressed() override;
     // The telescope turned to the design point: horizontally, or in both directions
     // when the point has a height.
+    // The telescope turned in both directions, when the application asks for it ("F4Pos3D").
+    void OnF4Pressed() override;
     void OnShiftF3Pressed() override;
     void OnShiftF4Pressed() override;
     void OnShiftF5Pressed() override;
