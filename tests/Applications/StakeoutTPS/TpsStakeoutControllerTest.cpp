@@ -7,6 +7,10 @@
 #include "ABL/DMPointEditControllerC.h"
 #include "ABL/DMPointEditModelC.h"
 #include "ABL/PointStoreC.h"
+#include "ABL/QuickCodeHandlerC.h"
+#include "ABL/RecordingCommandFactoryC.h"
+#include "ABL/SetupStateC.h"
+#include "STO_DiffCheckController.h"
 #include "ABL/ReportDbError.h"
 #include "GUI/AppManagerC.h"
 #include "GUI/ApplicationC.h"
@@ -369,6 +373,65 @@ TEST_F(TpsStakeoutControllerTest, F4AndShiftF5FollowTheApplicationAndThePoint)
     m_poController->SetMeasFunctionKeys(TBL::MeasurementC::MS_Idle);
     m_poController->OnShiftF5Pressed();
     EXPECT_EQ(TpsStakeoutControllerC::CTL_MANUAL_ENTRY, m_poController->GetActiveControllerId());
+}
+
+// A quick code keyed in on the stake-out dialog measures by kinds 2 and 3 (F1, or F3
+// storing while a measurement runs) and hands itself as the station to the framework's
+// set-up steps by kinds 4 and 5; other kinds do nothing.
+TEST_F(TpsStakeoutControllerTest, AQuickCodeMeasuresStoresOrContinuesTheSetUpByItsKind)
+{
+    const ABL::RecordingCommandFactoryC oStep4(ABL::SetupStateC::CMD_ContinueKind4);
+    const ABL::RecordingCommandFactoryC oStep5(ABL::SetupStateC::CMD_ContinueKind5);
+    TPI::SimulatedInstrumentC::Instance().SetPrism({110.0, 200.0, 10.0}, 0.0F);
+    const auto Key = [](long lKind, const wchar_t* pszCode) {
+        const bool bTaken = ABL::QuickCodeHandlerC::EnterCode(lKind, StringC(pszCode));
+        GUI::AppManagerC::Instance().DispatchEvents();
+        return bTaken;
+    };
+    ASSERT_TRUE(Key(7, L"Q0"));
+    EXPECT_FALSE(m_poController->IsMeasurementActive());
+    ASSERT_TRUE(Key(2, L"Q1"));
+    EXPECT_TRUE(m_poController->IsMeasurementActive()) << "F1";
+    Measure();
+    m_poController->GetStakeModel()->SetPointId(StringC(L"M9"));
+    ASSERT_TRUE(Key(3, L"Q2"));
+    EXPECT_EQ(1u, Stored(L"M9")) << "F3 while measuring";
+    m_poController->StopMeasurement();
+    for (const auto& [lKind, pszStation] : {std::pair{4L, L"S4"}, std::pair{5L, L"S5"}})
+    {
+        ABL::SetupStateC::ResetCurrent();
+        ASSERT_TRUE(Key(lKind, pszStation));
+        ABL::SetupStateC oState;
+        oState.Read();
+        EXPECT_EQ(StringC(pszStation), lKind == 4 ? oState.GetKind4Station() : oState.GetKind5Station());
+        EXPECT_FALSE(m_poController->IsMeasurementActive());
+    }
+    ABL::SetupStateC::ResetCurrent();
+    TPI::SimulatedInstrumentC::Instance().RemovePrism();
+}
+
+// While the difference check is open the measurement it shows stays the current one; back
+// from it the instrument's records are taken again.
+TEST_F(TpsStakeoutControllerTest, TheDifferenceCheckKeepsTheMeasurementItShows)
+{
+    STO::TPS::TpsStakeoutModelC& oModel = *m_poController->GetStakeModel();
+    m_poConfig->SetPosCheck(STO::YES);
+    m_poConfig->SetPosLimit(0.05);
+    oModel.OnSensorRecord(TPI::MeasDataC(), PositionC(109.0, 200.0, 10.0, 3, PositionC::CK_Grid));
+    oModel.SetPointId(StringC(L"M5"));
+    ASSERT_FALSE(m_poController->Store());
+    ASSERT_EQ(TpsStakeoutControllerC::CTL_DIFF_CHECK, m_poController->GetActiveControllerId());
+    TPI::SimulatedInstrumentC::Instance().SetPrism({110.0, 200.0, 10.0}, 0.0F);
+    const auto Record = []() {
+        return TPI::OrlaCoreFacade::AddRecord(*TPI::SimulatedInstrumentC::Instance().Measure(true, TPI::MeasDataC::MODE_Single, 0));
+    };
+    m_poController->OnSensorRecord(Record());
+    EXPECT_NEAR(109.0, oModel.GetPositionRecord().GetEast(), 1e-9);
+    m_poController->GetActiveController()->Close(STO::DiffCheckControllerC::EC_Back);
+    GUI::AppManagerC::Instance().DispatchEvents();
+    m_poController->OnSensorRecord(Record());
+    EXPECT_NEAR(110.0, oModel.GetPositionRecord().GetEast(), 1e-3);
+    TPI::SimulatedInstrumentC::Instance().RemovePrism();
 }
 
 // What the application hands over: F1 ending the stake-out, a store without its result,

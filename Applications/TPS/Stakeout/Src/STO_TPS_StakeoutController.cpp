@@ -10,6 +10,7 @@
 #include "GUI/MapSymbols.h"
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/ReportDbError.h"
+#include "ABL/SetupStateC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
 #include "ODM/DbGenericResultC.h"
@@ -90,6 +91,7 @@ bool HasHeight(const SensorData::PositionC& oPosition)
 
 TpsStakeoutControllerC::TpsStakeoutControllerC(ConfigModelC* poConfigModel, TpsStakeoutModelC* poModel,
                                                bool bCreateStakeoutDialog, bool bCreateConfigController)
+    : m_oEventObserver(this, &TpsStakeoutControllerC::OnEventNotify)
 {
     if (poConfigModel == nullptr)
         poConfigModel = poModel != nullptr ? poModel->GetConfigModel() : new TpsConfigModelC();
@@ -108,6 +110,10 @@ TpsStakeoutControllerC::TpsStakeoutControllerC(ConfigModelC* poConfigModel, TpsS
         {
             UTL_ASSERT_TEXT("AddDialog(DLG_STAKEOUT, poStakeDlg)");
             m_poDialog = nullptr;
+        }
+        else
+        {
+            m_poDialog->GetEventSource().GetSubject().Attach(&m_oEventObserver);
         }
     }
     if (bCreateConfigController && !AddController(CTL_CONFIG, new TpsConfigControllerC(poConfigModel), false))
@@ -231,7 +237,41 @@ void TpsStakeoutControllerC::OnControllerExit(long lExitCode)
 
 void TpsStakeoutControllerC::OnSensorRecord(long lEvent)
 {
-    TBL::MeasurementC::OnSensorRecord(lEvent);
+    // The difference check decides on the measurement it shows.
+    if (GetActiveControllerId() != CTL_DIFF_CHECK)
+        TBL::MeasurementC::OnSensorRecord(lEvent);
+}
+
+void TpsStakeoutControllerC::OnEventNotify(long lEventId, long)
+{
+    if (lEventId == ABL::QuickCodeHandlerC::EVT_ValidCode)
+        HandleSurveyRecord();
+}
+
+void TpsStakeoutControllerC::HandleSurveyRecord()
+{
+    ABL::QuickCodeHandlerC* poCodes = m_poDialog == nullptr ? nullptr : &m_poDialog->GetEventSource();
+    if (poCodes == nullptr || !poCodes->HasCode())
+        return;
+    switch (poCodes->GetKind())
+    {
+    case ABL::QuickCodeHandlerC::KIND_Measure:
+    case ABL::QuickCodeHandlerC::KIND_MeasureOther:
+        if (GetState() == MS_Idle)
+            OnF1Pressed();
+        else
+            OnF3Pressed();
+        break;
+    case ABL::QuickCodeHandlerC::KIND_Station:
+    case ABL::QuickCodeHandlerC::KIND_StationOther:
+        ABL::SetupStateC::Continue(poCodes->GetKind() == ABL::QuickCodeHandlerC::KIND_Station
+                                       ? ABL::SetupStateC::CMD_ContinueKind4
+                                       : ABL::SetupStateC::CMD_ContinueKind5,
+                                   poCodes->GetCode());
+        poCodes->Release();
+        break;
+    default: break;
+    }
 }
 
 bool TpsStakeoutControllerC::HasPoint() const

@@ -1,6 +1,7 @@
 #pragma once
 #include "STO_DeltaValue.h"
 #include "STO_StakeoutController.h"
+#include "OBS/MemberCommandC.h"
 #include "TBL/MeasurementC.h"
 
 namespace ABL
@@ -69,7 +70,12 @@ public:
     // application's own, and what else closes the stake-out leaves it measuring.
     void OnControllerExit(long lExitCode) override;
     void OnActiveControllerClosed(long lCtrlId, long lExitCode) override;
+    // While the difference check is open the measurement it shows stays the current one.
     void OnSensorRecord(long lEvent) override;
+    // A quick code keyed in on the stake-out dialog: kinds 2 and 3 measure (F1, or F3
+    // while a measurement runs), kinds 4 and 5 hand the code as station to the
+    // framework's set-up steps 38 and 39.
+    virtual void HandleSurveyRecord();
     // Back from the distance averaging ends it without a distance.
     void OnActiveDialogClosed(long lExitCode) override;
     // While a distance is averaged only stopping and finishing it are offered, beside
@@ -139,11 +145,13 @@ private:
     void AutoPosition();
     // A value the application handed over; false when absent.
     bool IsHandedOver(const wchar_t* pszKey) const;
+    void OnEventNotify(long lEventId, long lArgument);
 
     TpsStakeoutModelC* m_poSensorModel;
     TpsStakeoutDialogC* m_poDialog = nullptr;
     // A measurement stopped for the positioning runs again after it.
     bool m_bResume = false;
     bool m_bStoreClose = false;
+    OBS::MemberCommandC<TpsStakeoutControllerC> m_oEventObserver;
 };
 } // namespace STO::TPS
