@@ -434,6 +434,36 @@ TEST_F(TpsStakeoutControllerTest, TheDifferenceCheckKeepsTheMeasurementItShows)
     TPI::SimulatedInstrumentC::Instance().RemovePrism();
 }
 
+// The instrument is held while the approach beep is silent; the beep lets it go only
+// while a measurement runs.
+TEST_F(TpsStakeoutControllerTest, TheBeepHoldsAndReleasesTheRunningMeasurement)
+{
+    const TPI::MeasConfigC oBefore;
+    TPI::MeasConfigC oTracking;
+    ASSERT_TRUE(oTracking.SetEDMMode(TPI::MeasDataC::EM_Tracking));
+    ASSERT_TRUE(oTracking.Activate());
+    TPI::SimulatedInstrumentC::Instance().SetPrism({110.0, 200.0, 10.0}, 0.0F);
+    struct CaseS
+    {
+        bool bRunning;
+        bool bSilent;
+        bool bHeld;
+    };
+    for (const CaseS& oCase : {CaseS{false, false, true}, CaseS{true, false, false}, CaseS{true, true, true},
+                               CaseS{true, false, false}, CaseS{false, true, true}, CaseS{false, false, true}})
+    {
+        SCOPED_TRACE(::testing::Message() << oCase.bRunning << oCase.bSilent);
+        if (oCase.bRunning && !m_poController->IsMeasurementActive())
+            ASSERT_TRUE(m_poController->StartMeasurement());
+        else if (!oCase.bRunning)
+            m_poController->StopMeasurement();
+        m_poController->SetBeepSilent(oCase.bSilent);
+        EXPECT_EQ(oCase.bHeld, m_poController->IsHoldMode());
+    }
+    TPI::SimulatedInstrumentC::Instance().RemovePrism();
+    oBefore.Activate();
+}
+
 // What the application hands over: F1 ending the stake-out, a store without its result,
 // and a store that ends the stake-out with the distance after it.
 TEST_F(TpsStakeoutControllerTest, HandedOverValuesChangeTheKeysAndTheStore)

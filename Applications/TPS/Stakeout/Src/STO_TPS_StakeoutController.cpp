@@ -242,6 +242,14 @@ void TpsStakeoutControllerC::OnSensorRecord(long lEvent)
         TBL::MeasurementC::OnSensorRecord(lEvent);
 }
 
+void TpsStakeoutControllerC::SetBeepSilent(bool bSilent)
+{
+    // Held while the beep is silent; let go only while a measurement runs.
+    if (bSilent == IsHoldMode() || (!bSilent && GetState() != MS_Running))
+        return;
+    SetHoldMode(bSilent);
+}
+
 void TpsStakeoutControllerC::OnEventNotify(long lEventId, long)
 {
     if (lEventId == ABL::QuickCodeHandlerC::EVT_ValidCode)

@@ -72,6 +72,9 @@ public:
     void OnActiveControllerClosed(long lCtrlId, long lExitCode) override;
     // While the difference check is open the measurement it shows stays the current one.
     void OnSensorRecord(long lEvent) override;
+    // The instrument is held while the approach beep is silent, and let go while it sounds
+    // for a running measurement.
+    void SetBeepSilent(bool bSilent) override;
     // A quick code keyed in on the stake-out dialog: kinds 2 and 3 measure (F1, or F3
     // while a measurement runs), kinds 4 and 5 hand the code as station to the
     // framework's set-up steps 38 and 39.
