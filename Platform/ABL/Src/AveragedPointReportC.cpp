@@ -60,6 +60,7 @@ DMPointEditControllerC* AveragedPointReportC::CreateView(const PointStoreC& oSto
     poModel->SetDatabase(poJob);
     const AveragePointSetC oSet = oStore.GetAveragePointSet();
     poModel->SetAveragedPoints(oSet.GetPoints());
+    poModel->SetAveragedPosition(oSet.GetAveraging().GetMean());
     const ODM::DbObjectC oAvgTp = oSet.GetAveragePoint();
     if (oAvgTp.IsNull())
     {
