@@ -52,9 +52,41 @@ void WriteRecord(ODM::DbGenericResultC& oRecord, const TPI::MeasDataC& oMeas, sh
 }
 } // namespace
 
+namespace
+{
+PointStoreC*& ActiveStore()
+{
+    static PointStoreC* s_poActive = nullptr;
+    return s_poActive;
+}
+} // namespace
+
 PointStoreC::PointStoreC(SurveyModelC* poSurveyModel, SurveyModelPositionI* poPosition)
     : m_poSurveyModel(poSurveyModel), m_poPosition(poPosition)
 {
+}
+
+PointStoreC::~PointStoreC()
+{
+    Activate(false);
+}
+
+void PointStoreC::Activate(bool bActive)
+{
+    m_bActive = bActive;
+    if (bActive)
+    {
+        ActiveStore() = this;
+    }
+    else if (ActiveStore() == this)
+    {
+        ActiveStore() = nullptr;
+    }
+}
+
+PointStoreC* PointStoreC::GetActive()
+{
+    return ActiveStore();
 }
 
 void PointStoreC::SetAveragingMode(short nMode)
@@ -63,6 +95,7 @@ void PointStoreC::SetAveragingMode(short nMode)
     {
         m_nAveragingMode = nMode;
         m_bAveragingChanged = true;
+        m_oChangeSubject.Notify(EVT_AveragingMode, nMode);
     }
 }
 

@@ -98,6 +98,8 @@ protected:
     void TearDown() override
     {
         GUI::AppManagerC::Instance().DeleteApplications();
+        m_oMeasuringBefore.Activate();
+        TPI::SimulatedInstrumentC::Instance().RemovePrism();
         ODM::DbFaultC::Clear();
         TPI::InstrumentSetupC::ClearCurrent();
         for (const long lKind : {ABL::AppSystemInfoC::JM_DataJob, ABL::AppSystemInfoC::JM_MeasJob})
@@ -119,6 +121,14 @@ protected:
         oFilter.m_strId = StringC(pszId);
         return m_oMeas.FindPoints(oFilter).size();
     }
+    // The instrument tracks the prism on the design point; TearDown restores the measuring.
+    void Track()
+    {
+        TPI::MeasConfigC oTracking;
+        ASSERT_TRUE(oTracking.SetEDMMode(TPI::MeasDataC::EM_Tracking));
+        ASSERT_TRUE(oTracking.Activate());
+        TPI::SimulatedInstrumentC::Instance().SetPrism({110.0, 200.0, 10.0}, 0.0F);
+    }
     std::wstring Caption(unsigned short unIndex)
     {
         GUI::FKeyDef oDef;
@@ -137,6 +147,7 @@ protected:
     STO::TPS::TpsConfigModelC* m_poConfig = new STO::TPS::TpsConfigModelC();
     TpsStakeoutControllerC* m_poController = nullptr;
     long m_lClosedWith = 0;
+    const TPI::MeasConfigC m_oMeasuringBefore;
 };
 
 // A failed write of the point or of its result leaves neither, reported; the
@@ -434,15 +445,28 @@ TEST_F(TpsStakeoutControllerTest, TheDifferenceCheckKeepsTheMeasurementItShows)
     TPI::SimulatedInstrumentC::Instance().RemovePrism();
 }
 
+// While the prism is measured F1 stops the measuring and F3 stores; nothing else is
+// offered until the measuring ends.
+TEST_F(TpsStakeoutControllerTest, WhileMeasuringOnlyStopAndStoreAreOffered)
+{
+    Track();
+    m_poController->OnF1Pressed();
+    ASSERT_EQ(TBL::MeasurementC::MS_Running, m_poController->GetState());
+    const std::pair<unsigned short, const wchar_t*> aRunning[] = {{0, L"STOP"}, {1, L"-"}, {2, L"STORE"}, {3, L"-"}, {4, L"-"},
+                                                                 {7, L"-"},    {8, L"-"}, {9, L"-"},     {10, L"-"}, {11, L"-"}};
+    for (const auto& [unIndex, pszCaption] : aRunning)
+        EXPECT_EQ(pszCaption, Caption(unIndex)) << unIndex;
+    m_poController->OnF1Pressed();
+    EXPECT_EQ(TBL::MeasurementC::MS_Idle, m_poController->GetState());
+    EXPECT_EQ(L"MEAS", Caption(0));
+    EXPECT_EQ(L"QUIT", Caption(11));
+}
+
 // The instrument is held while the approach beep is silent; the beep lets it go only
 // while a measurement runs.
 TEST_F(TpsStakeoutControllerTest, TheBeepHoldsAndReleasesTheRunningMeasurement)
 {
-    const TPI::MeasConfigC oBefore;
-    TPI::MeasConfigC oTracking;
-    ASSERT_TRUE(oTracking.SetEDMMode(TPI::MeasDataC::EM_Tracking));
-    ASSERT_TRUE(oTracking.Activate());
-    TPI::SimulatedInstrumentC::Instance().SetPrism({110.0, 200.0, 10.0}, 0.0F);
+    Track();
     struct CaseS
     {
         bool bRunning;
@@ -460,8 +484,6 @@ TEST_F(TpsStakeoutControllerTest, TheBeepHoldsAndReleasesTheRunningMeasurement)
         m_poController->SetBeepSilent(oCase.bSilent);
         EXPECT_EQ(oCase.bHeld, m_poController->IsHoldMode());
     }
-    TPI::SimulatedInstrumentC::Instance().RemovePrism();
-    oBefore.Activate();
 }
 
 // What the application hands over: F1 ending the stake-out, a store without its result,
@@ -589,7 +611,6 @@ TEST_F(TpsStakeoutControllerTest, AnAveragedPointIsToldByModeCountAndLimit)
         SCOPED_TRACE(nCase);
         const StringC strId = StringC::Format(L"AV%d", nCase++);
         oStore.SetAveragingMode(oCase.nMode);
-        m_poController->SetMeasFunctionKeys(TBL::MeasurementC::MS_Idle);
         for (int n = 0; n < oCase.nMeasurements; ++n)
         {
             m_poConfig->SetAutoPosUse(n + 1 == oCase.nMeasurements ? STO::YES : STO::NO);
@@ -640,6 +661,7 @@ TEST_F(TpsStakeoutControllerTest, ShiftF2ShowsTheAveragedPointUntilItIsNoLongerA
     EXPECT_EQ(TpsStakeoutControllerC::CTL_AVERAGE, m_poController->GetActiveControllerId());
     EXPECT_TRUE(poView->GetEditModel()->IsPositionFixed());
     EXPECT_EQ(2u, poView->GetEditModel()->GetAveragedPoints().size());
+    EXPECT_NEAR(110.005, poView->GetEditModel()->GetAveragedPosition().GetEast(), 1e-9) << "the mean";
     EXPECT_EQ(oStore.GetStoredPoint(), poView->GetEditModel()->GetPoint());
     EXPECT_FALSE(m_poController->Close(GUI::EC_KEY_QUIT)) << "the stake-out stays while the view is open";
     poView->Close(GUI::EC_KEY_ESC);

@@ -91,7 +91,8 @@ bool HasHeight(const SensorData::PositionC& oPosition)
 
 TpsStakeoutControllerC::TpsStakeoutControllerC(ConfigModelC* poConfigModel, TpsStakeoutModelC* poModel,
                                                bool bCreateStakeoutDialog, bool bCreateConfigController)
-    : m_oEventObserver(this, &TpsStakeoutControllerC::OnEventNotify)
+    : m_oEventObserver(this, &TpsStakeoutControllerC::OnEventNotify),
+      m_oAveragingObserver(this, &TpsStakeoutControllerC::OnAveragingNotify)
 {
     if (poConfigModel == nullptr)
         poConfigModel = poModel != nullptr ? poModel->GetConfigModel() : new TpsConfigModelC();
@@ -101,6 +102,7 @@ TpsStakeoutControllerC::TpsStakeoutControllerC(ConfigModelC* poConfigModel, TpsS
     if (!SetModel(poModel))
         UTL_ASSERT_TEXT("ModelHandlerC::SetModel(poStakeoutModel)");
     TBL::MeasurementC::SetSurveyModel(poModel);
+    GetPointStore()->GetChangeSubject().Attach(&m_oAveragingObserver);
     if (!AddDialog(DLG_DIST_AVG, new TBL::DistAvgDlgC(poModel)))
         UTL_ASSERT_TEXT("AddDialog(DLG_DIST_AVG, poDistAvgDlg)");
     if (bCreateStakeoutDialog)
@@ -174,13 +176,22 @@ void TpsStakeoutControllerC::SetupKeys()
 
 void TpsStakeoutControllerC::SetMeasFunctionKeys(int nState)
 {
-    if (nState != MS_UntilFinish)
+    if (nState == MS_Idle)
     {
         SetupKeys();
         ShowStakeDialog();
         return;
     }
     SetupFunctionKey(0, GUI::TextKey(TEXT_MODULE, TOK_Stop));
+    if (nState == MS_Running)
+    {
+        // While the prism is measured it can be stored, or the measuring stopped.
+        SetupFunctionKey(2, GUI::TextKey(TEXT_MODULE, TOK_Store));
+        for (const unsigned short unIndex : {1, 3, 4, 7, 8, 9, 10, 11})
+            ClearFunctionKey(unIndex);
+        ShowStakeDialog();
+        return;
+    }
     SetupFunctionKey(1, GUI::TextKey(TEXT_MODULE, TOK_Finish));
     for (const unsigned short unIndex : {2, 3, 4, 7, 8, 9, 10, 11})
         ClearFunctionKey(unIndex);
@@ -248,6 +259,12 @@ void TpsStakeoutControllerC::SetBeepSilent(bool bSilent)
     if (bSilent == IsHoldMode() || (!bSilent && GetState() != MS_Running))
         return;
     SetHoldMode(bSilent);
+}
+
+void TpsStakeoutControllerC::OnAveragingNotify(long, long)
+{
+    // SHIFT F2 follows the averaging mode.
+    SetMeasFunctionKeys(GetState());
 }
 
 void TpsStakeoutControllerC::OnEventNotify(long lEventId, long)
@@ -400,8 +417,7 @@ void TpsStakeoutControllerC::ShowAveragingView()
 
 void TpsStakeoutControllerC::OnAveragingResult(const ABL::AveragedPointReportC& oReport)
 {
-    if (GetState() == MS_Idle)
-        SetupKeys();
+    SetMeasFunctionKeys(GetState());
     if (!oReport.GetMessage().IsEmpty())
         GUI::AppC::ShowMessage(oReport.GetMessage());
     if (oReport.IsViewNeeded())
@@ -419,7 +435,7 @@ void TpsStakeoutControllerC::OnShiftF5Pressed()
     if (m_poSensorModel->GetConfigModel()->GetDtmUse() == DTM_Only || IsManualStake())
     {
         if (TPI::OrlaCoreFacade::SetLaserPointer(!TPI::OrlaCoreFacade::IsLaserPointerOn()))
-            SetupKeys();
+            SetMeasFunctionKeys(GetState());
         return;
     }
     if (!AddController(CTL_MANUAL_ENTRY, new ManualEntryControllerC(m_poSensorModel), true))
@@ -729,7 +745,7 @@ void TpsStakeoutControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCo
         if (lExitCode == ManualEntryControllerC::EC_Entered)
         {
             SetManualStake(true);
-            SetupKeys();
+            SetMeasFunctionKeys(GetState());
             AutoPosition();
         }
         UpdateBullsEye();
@@ -740,7 +756,6 @@ void TpsStakeoutControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCo
     {
         // Fewer than two measurements left: averaging ends, SHIFT F2 offers the settings.
         GetPointStore()->SetAveragingMode(ABL::PointStoreC::AVG_Off);
-        SetupKeys();
     }
     else if (lCtrlId == CTL_DIFF_CHECK && lExitCode == STO::DiffCheckControllerC::EC_Store)
     {
@@ -760,7 +775,7 @@ void TpsStakeoutControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCo
 void TpsStakeoutControllerC::LeaveManualPoint()
 {
     SetManualStake(false);
-    SetupKeys();
+    SetMeasFunctionKeys(GetState());
     // The design point chosen on the page is staked again.
     if (StakePageDialogC* poPage = GetStakePage())
         poPage->OnComboSelectionChanged();

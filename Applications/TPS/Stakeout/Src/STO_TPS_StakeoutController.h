@@ -149,6 +149,7 @@ private:
     // A value the application handed over; false when absent.
     bool IsHandedOver(const wchar_t* pszKey) const;
     void OnEventNotify(long lEventId, long lArgument);
+    void OnAveragingNotify(long lEventId, long lArgument);
 
     TpsStakeoutModelC* m_poSensorModel;
     TpsStakeoutDialogC* m_poDialog = nullptr;
@@ -156,5 +157,6 @@ private:
     bool m_bResume = false;
     bool m_bStoreClose = false;
     OBS::MemberCommandC<TpsStakeoutControllerC> m_oEventObserver;
+    OBS::MemberCommandC<TpsStakeoutControllerC> m_oAveragingObserver;
 };
 } // namespace STO::TPS
