@@ -23,7 +23,9 @@ class TpsStakeoutModelC;
 // F2 one distance), the stake page shows the way to the design point, and F3 stores the
 // measured point with its stake-out result, after the difference check when a limit is
 // exceeded; with the measuring sequence of the settings F1 measures and stores in one go.
-// SHIFT F5 stakes a point entered by bearing and distance from the station.
+// SHIFT F5 stakes a point entered by bearing and distance from the station. With the
+// point averaging on, a point id stored again is averaged and SHIFT F2 shows the averaged
+// point. Quick codes keyed in on the stake-out dialog measure and store.
 // The application may hand over "F1Cont" (F1 ends the stake-out with EC_KEY_CONT),
 // "NoResStore" (no stake-out result is stored) and "StoreClose" (the stake-out ends after
 // the distance that follows the next store).
@@ -90,10 +92,10 @@ public:
     void OnF1Pressed() override;
     void OnF2Pressed() override;
     void OnF3Pressed() override;
-    // The telescope turned to the design point: horizontally, or in both directions
-    // when the point has a height.
     // The telescope turned in both directions, when the application asks for it ("F4Pos3D").
     void OnF4Pressed() override;
+    // The telescope turned to the design point: horizontally, or in both directions
+    // when the point has a height.
     void OnShiftF3Pressed() override;
     void OnShiftF4Pressed() override;
     void OnShiftF5Pressed() override;
