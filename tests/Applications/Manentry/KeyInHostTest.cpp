@@ -1,5 +1,6 @@
 // The key-in's demo walk through the host, as JSON screens: the menu with its pictures,
-// the data management of the data job's points and back.
+// new points, the data management of the data job's points and back, new lines by their
+// three methods with their refusals; the job read back as another program reads it.
 #include "../../Platform/Host/HostJson.h"
 
 #include <boost/property_tree/json_parser.hpp>
@@ -103,10 +104,27 @@ TEST_F(KeyInHostTest, TheWalkStoresNewPointsAndF5ShowsThemInTheDataJob)
     boost::property_tree::write_json(oText, oData, false);
     for (const char* pszPoint : {"K1", "K4", "\"10\"", "\"11\"", "\"12\""})
         EXPECT_NE(std::string::npos, oText.str().find(pszPoint)) << pszPoint;
-    // An entry not built yet says so and the menu stays.
-    const ptree& oNotYet = vecScreens[HostJson::Find(vecScreens, "ENTER", HostJson::Find(vecScreens, "F5"))];
-    EXPECT_EQ("New line is not available in this version.", oNotYet.get<std::string>("screen.info"));
-    EXPECT_EQ("Key in", oNotYet.get<std::string>("screen.dialog.title"));
+
+    // New line by two points: F4 confirms and offers the next id; the same point twice is
+    // refused; F1 stores and goes back to the menu.
+    const size_t nLine = HostJson::Find(vecScreens, "F4", HostJson::Find(vecScreens, "F5"));
+    EXPECT_EQ("New line", vecScreens[nLine].get<std::string>("screen.dialog.title"));
+    EXPECT_EQ("Line 1 stored.", vecScreens[nLine].get<std::string>("screen.info"));
+    EXPECT_EQ("2", HostJson::ValueLabelled(vecScreens[nLine], "Line id"));
+    EXPECT_EQ("50.000", HostJson::ValueLabelled(vecScreens[nLine], "Length"));
+    const size_t nSame = HostJson::Find(vecScreens, "(message box)", nLine);
+    EXPECT_EQ(5402, vecScreens[nSame].get<long>("screen.box.number"));
+    EXPECT_EQ("Start and end are the same point.", vecScreens[nSame].get<std::string>("screen.box.text"));
+    const size_t nSecond2 = HostJson::Find(vecScreens, "F1", nSame + 2);
+    EXPECT_EQ("Line 2 stored.", vecScreens[nSecond2].get<std::string>("screen.info"));
+    EXPECT_EQ("Key in", vecScreens[nSecond2].get<std::string>("screen.dialog.title"));
+    // By direction: the end point's id offered, the taken one refused.
+    const size_t nZenith = HostJson::Find(vecScreens, "F4", nSecond2);
+    EXPECT_EQ("Line 3 stored.", vecScreens[nZenith].get<std::string>("screen.info"));
+    EXPECT_EQ("14", HostJson::ValueLabelled(vecScreens[nZenith], "End point id"));
+    const size_t nTaken = HostJson::Find(vecScreens, "(message box)", nZenith);
+    EXPECT_EQ("K2 already exists.", vecScreens[nTaken].get<std::string>("screen.box.text"));
+    EXPECT_EQ("Line 4 stored.", vecScreens[HostJson::Find(vecScreens, "F1", nTaken + 2)].get<std::string>("screen.info"));
     EXPECT_EQ(2, vecScreens.back().get<long>("exit"));
     EXPECT_EQ(0, vecScreens.back().get<long>("assertions"));
 
@@ -114,23 +132,39 @@ TEST_F(KeyInHostTest, TheWalkStoresNewPointsAndF5ShowsThemInTheDataJob)
     sqlite3* poDb = nullptr;
     ASSERT_EQ(SQLITE_OK, sqlite3_open_v2((m_oDir / "data" / "LocalMemory" / "KeyIn.tdb").c_str(), &poDb,
                                          SQLITE_OPEN_READONLY, nullptr));
-    sqlite3_stmt* poQuery = nullptr;
-    sqlite3_prepare_v2(poDb, "SELECT name, east, north, height FROM points WHERE name IN ('10', '11', '12') ORDER BY name", -1,
-                       &poQuery, nullptr);
-    std::vector<std::string> vecRows;
-    while (sqlite3_step(poQuery) == SQLITE_ROW)
-    {
-        const unsigned char* pszHeight = sqlite3_column_text(poQuery, 3);
-        vecRows.push_back(std::string(reinterpret_cast<const char*>(sqlite3_column_text(poQuery, 0))) + " " +
-                          std::to_string(sqlite3_column_double(poQuery, 1)) + " " +
-                          std::to_string(sqlite3_column_double(poQuery, 2)) + " " +
-                          (pszHeight == nullptr ? "-" : reinterpret_cast<const char*>(pszHeight)));
-    }
-    sqlite3_finalize(poQuery);
+    const auto Rows = [poDb](const char* pszQuery) {
+        sqlite3_stmt* poQuery = nullptr;
+        sqlite3_prepare_v2(poDb, pszQuery, -1, &poQuery, nullptr);
+        std::vector<std::string> vecRows;
+        while (sqlite3_step(poQuery) == SQLITE_ROW)
+        {
+            std::string strRow;
+            for (int n = 0; n < sqlite3_column_count(poQuery); ++n)
+            {
+                const unsigned char* pszValue = sqlite3_column_text(poQuery, n);
+                strRow += (n == 0 ? "" : " ") + std::string(pszValue == nullptr ? "-" : reinterpret_cast<const char*>(pszValue));
+            }
+            vecRows.push_back(strRow);
+        }
+        sqlite3_finalize(poQuery);
+        return vecRows;
+    };
+    EXPECT_EQ((std::vector<std::string>{"10 2010.0 3010.0 100.5", "11 2011.0 3011.0 -", "12 2012.0 3012.0 -",
+                                        "13 2025.0 3000.0 101.25", "20 1975.0 3000.0 97.5"}),
+              Rows("SELECT name, east, north, height FROM points WHERE name IN ('10', '11', '12', '13', '20') ORDER BY "
+                   "name"));
+    // Each line from its start to its end point, the lines by direction to the points
+    // stored with them.
+    EXPECT_EQ((std::vector<std::string>{"1 2000.0 3000.0 2040.0 3030.0", "2 2080.0 3000.0 2000.0 3000.0",
+                                        "3 2000.0 3000.0 2025.0 3000.0", "4 2000.0 3000.0 1975.0 3000.0"}),
+              Rows("SELECT f.name, a.east, a.north, b.east, b.north FROM features f JOIN vertices a ON a.feature_id = "
+                   "f.id AND a.seq = 0 JOIN vertices b ON b.feature_id = f.id AND b.seq = 1 WHERE f.type = 1 ORDER BY "
+                   "f.id"));
+    EXPECT_EQ((std::vector<std::string>{"1 2", "2 2", "3 2", "4 2"}),
+              Rows("SELECT f.name, count(*) FROM features f JOIN vertices v ON v.feature_id = f.id GROUP BY f.id ORDER "
+                   "BY f.id"))
+        << "one straight each";
     sqlite3_close(poDb);
-    EXPECT_EQ((std::vector<std::string>{"10 2010.000000 3010.000000 100.5", "11 2011.000000 3011.000000 -",
-                                        "12 2012.000000 3012.000000 -"}),
-              vecRows);
 }
 
 TEST_F(KeyInHostTest, ADataJobThatIsNotThereStartsNothing)
