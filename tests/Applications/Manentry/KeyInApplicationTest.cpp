@@ -94,7 +94,7 @@ TEST_F(KeyInApplicationTest, AChosenEntryGetsItsEntryModeAndRunsItsControllerByI
         long lModeAfter;
         const char* pszMessage;
     } aoCases[] = {{2, 5, App::EM_LineOrArc, ""},
-                   {3, 5, App::EM_LineOrArc, "New arc is not available in this version."},
+                   {3, 5, App::EM_LineOrArc, ""},
                    {4, 5, App::EM_Polyline, "Polyline is not available in this version."},
                    {5, 5, App::EM_ExtendLine, "Extend line is not available in this version."},
                    {7, 5, 5, "Offset line is not available in this version."}};
@@ -196,7 +196,8 @@ TEST_F(KeyInApplicationTest, WithoutADataJobNewPointAndF5KeepTheMenuAndSayWhy)
         const char* pszMessage;
     } aoCases[] = {{App::CTL_DATA_MANAGEMENT, GUI::KeyC::Function(4), "Data management needs a data job; none is open."},
                    {App::CTL_POINT_NEW, GUI::KeyC::Function(0), "New point needs a data job; none is open."},
-                   {App::CTL_LINE_METHOD, GUI::KeyC::Function(0), "New line needs a data job; none is open."}};
+                   {App::CTL_LINE_METHOD, GUI::KeyC::Function(0), "New line needs a data job; none is open."},
+                   {App::CTL_ARC_METHOD, GUI::KeyC::Function(0), "New arc needs a data job; none is open."}};
     for (const auto& oCase : aoCases)
     {
         SCOPED_TRACE(oCase.pszMessage);

@@ -5,6 +5,8 @@
 #include "DDN_LineNewPageController.h"
 #include "DDN_Util.h"
 
+#include "ABL/DMPointNewControllerC.h"
+
 #include "GMP/LineC.h"
 #include "GMP/Polyline2DC.h"
 #include "GMP/UndefinedValue.h"
@@ -265,10 +267,13 @@ TEST_F(KeyInLineTest, TheNumbersStoredLastAreOfferedAtTheNextStart)
     EXPECT_EQ(L"(none)", Shown(poPage, Page::LINE_Zenith));
 }
 
-TEST_F(KeyInLineTest, F5MakesPointsOnlyInTheMeasurementJob)
+TEST_F(KeyInLineTest, F5EntersANewPointOnlyInTheMeasurementJobAndChoosesIt)
 {
     ASSERT_NE(nullptr, Open(ENTRY, DDN::LM_TwoPoints));
-    UseAsJob(ABL::AppSystemInfoC::JM_MeasJob, m_poDb.get());
+    const auto PointEntry = [this] {
+        return dynamic_cast<ABL::DMPointNewControllerC*>(
+            Entry(ENTRY)->GetPageController()->GetController(DDN::SegmentPageControllerC::CTL_NewPoint));
+    };
     ODM::DbConnectionC oOther;
     oOther.Open(ABL::AppSystemInfoC::eLocalMemory);
     ODM::DbDatabaseC oMeas(&oOther);
@@ -276,17 +281,24 @@ TEST_F(KeyInLineTest, F5MakesPointsOnlyInTheMeasurementJob)
     UseAsJob(ABL::AppSystemInfoC::JM_MeasJob, &oMeas);
     Press(GUI::KeyC::Function(4));
     EXPECT_EQ(std::vector<long>{5412}, m_vlBoxes);
-    EXPECT_EQ(nullptr, Entry(ENTRY)->GetPageController()->GetController(DDN::SegmentPageControllerC::CTL_DataManagement));
+    EXPECT_EQ(nullptr, PointEntry());
     UseAsJob(ABL::AppSystemInfoC::JM_MeasJob, m_poDb.get());
     InputPage(ENTRY)->SetFocus(Page::LINE_End);
     Press(GUI::KeyC::Function(4));
-    ASSERT_NE(nullptr, Entry(ENTRY)->GetPageController()->GetController(DDN::SegmentPageControllerC::CTL_DataManagement));
-    // A point made meanwhile comes chosen in the line F5 was pressed on.
-    Point(L"NEW", 70.0, 80.0, 1.0);
+    ASSERT_NE(nullptr, PointEntry());
+    EXPECT_EQ(L"B1", PointEntry()->Line(ABL::DMPointNewControllerC::LINE_Id)->GetShownText().Std()) << "the next free id";
+    // Left without a store, nothing changes.
     Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Esc));
-    EXPECT_EQ(nullptr, Entry(ENTRY)->GetPageController()->GetController(DDN::SegmentPageControllerC::CTL_DataManagement));
-    EXPECT_EQ(L"NEW", Shown(InputPage(ENTRY), Page::LINE_End));
+    EXPECT_EQ(L"A", Shown(InputPage(ENTRY), Page::LINE_End));
+    Press(GUI::KeyC::Function(4));
+    ASSERT_TRUE(PointEntry()->Line(ABL::DMPointNewControllerC::LINE_East)->OnTextEntered(StringC(L"70")));
+    ASSERT_TRUE(PointEntry()->Line(ABL::DMPointNewControllerC::LINE_North)->OnTextEntered(StringC(L"80")));
+    Press(GUI::KeyC::Function(0));
+    EXPECT_EQ(nullptr, PointEntry());
+    EXPECT_EQ(L"B1", Shown(InputPage(ENTRY), Page::LINE_End)) << "the new point chosen where F5 was pressed";
     EXPECT_EQ(Page::LINE_End, InputPage(ENTRY)->GetFocusCtrl()->GetId());
+    EXPECT_EQ(L"B", Shown(InputPage(ENTRY), Page::LINE_Start));
     UseAsJob(ABL::AppSystemInfoC::JM_MeasJob, nullptr);
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
 }
 } // namespace

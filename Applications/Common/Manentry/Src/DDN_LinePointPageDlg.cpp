@@ -168,32 +168,13 @@ void LinePointPageDlg::ExportToExchange()
     // A continued line by direction has its start and computes its end: nothing to pick.
     poExchange->SetPointLayerOff(IsContinued() && lMethod != LM_TwoPoints);
     poExchange->SetArc(0);
-    poExchange->SetStartPointRef(ODM::DbObjectC());
-    poExchange->SetEndPointRef(ODM::DbObjectC());
     poExchange->SetLineMethod(lMethod);
-    poExchange->SetStartPointRef(ChosenPoint(LINE_Start));
+    ExportPoints();
     if (lMethod == LM_TwoPoints)
-        poExchange->SetEndPointRef(ChosenPoint(LINE_End));
-    else
-    {
-        poExchange->SetAzimuth(Value(LINE_Azimuth));
-        poExchange->SetHDistGrid(Value(LINE_Distance));
-        if (lMethod == LM_AzimuthDHeight)
-            poExchange->SetDHeight(Value(LINE_HeightDifference));
-    }
-    poExchange->SetActivePoint(FocusedActivePoint());
-}
-
-void LinePointPageDlg::ImportFromExchange()
-{
-    STO::ManageReferenceNewEditModelC* poExchange = GetExchange();
-    if (poExchange == nullptr)
         return;
-    if (!IsContinued())
-        Choose(LINE_Start, poExchange->GetStartPointRef());
-    if (GetMethod() == LM_TwoPoints)
-        Choose(LINE_End, poExchange->GetEndPointRef());
-    FocusActivePoint(poExchange->GetActivePoint());
-    UpdateLength();
+    poExchange->SetAzimuth(Value(LINE_Azimuth));
+    poExchange->SetHDistGrid(Value(LINE_Distance));
+    if (lMethod == LM_AzimuthDHeight)
+        poExchange->SetDHeight(Value(LINE_HeightDifference));
 }
 } // namespace DDN

@@ -15,7 +15,6 @@ public:
     void StoreCtrls() override;
     long CheckInput(GUI::BaseCtrlC** ppoFocus) override;
     void ExportToExchange() override;
-    void ImportFromExchange() override;
 
 protected:
     void UpdateLength() override;

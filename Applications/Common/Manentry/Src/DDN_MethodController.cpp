@@ -1,5 +1,6 @@
 #include "DDN_MethodController.h"
 
+#include "DDN_ArcNewTabController.h"
 #include "DDN_LineNewTabController.h"
 #include "DDN_MethodDlg.h"
 #include "DDN_Model.h"
@@ -62,7 +63,9 @@ long& MethodControllerC::ChosenMethod() const
 
 GUI::ControllerC* MethodControllerC::CreateEntry()
 {
-    return new LineNewTabControllerC(m_poApplication, GetDataNewModel());
+    if (m_eKind == MK_Line)
+        return new LineNewTabControllerC(m_poApplication, GetDataNewModel());
+    return new ArcNewTabControllerC(m_poApplication, GetDataNewModel());
 }
 
 void MethodControllerC::OnF1Pressed()

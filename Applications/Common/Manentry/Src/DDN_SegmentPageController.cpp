@@ -5,7 +5,8 @@
 #include "DDN_ModelData.h"
 #include "DDN_SegmentPointPageDlg.h"
 
-#include "ABL/DataManagementControllerC.h"
+#include "ABL/DMPointNewControllerC.h"
+#include "ABL/DMPointNewModelC.h"
 #include "ABL/IdGeneratorC.h"
 #include "ABL/PointIdModelC.h"
 #include "GUI/ApplicationC.h"
@@ -75,21 +76,27 @@ void SegmentPageControllerC::OnEntryStored(bool bNewLine)
         m_poLineIdGenerator->IncrementId();
 }
 
-void SegmentPageControllerC::OpenDataManagement()
+void SegmentPageControllerC::OpenPointEntry()
 {
     const DMDataNewModelC* poModel = GetDataNewModel();
     if (poModel == nullptr)
         return;
-    if (!AddController(CTL_DataManagement,
-                       new ABL::DataManagementControllerC(poModel->GetModelData()->m_poDatabase, nullptr, 0, 0, nullptr),
-                       true))
-        UTL_ASSERT_TEXT("AddController(CTL_DataManagement)");
+    ODM::DbDatabaseC* poJob = poModel->GetModelData()->m_poDatabase;
+    ABL::IdGeneratorC(ABL::IdGeneratorC::KIND_Point, poModel->GetPointIdModel(), poJob).UpdateId();
+    auto* poEntry = new ABL::DMPointNewControllerC();
+    auto* poPointModel = new ABL::DMPointNewModelC();
+    if (!poEntry->SetModel(poPointModel))
+        UTL_ASSERT_TEXT("SetModel(poPointModel)");
+    poPointModel->SetPointIdModel(poModel->GetPointIdModel());
+    poPointModel->SetDatabase(poJob);
+    if (!AddController(CTL_NewPoint, poEntry, true))
+        UTL_ASSERT_TEXT("AddController(CTL_NewPoint)");
 }
 
 void SegmentPageControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
 {
     GUI::ControllerC::OnActiveControllerClosed(lCtrlId, lExitCode);
-    if (lCtrlId == CTL_DataManagement && GetPointPage() != nullptr)
-        GetPointPage()->OnDataManagementClosed();
+    if (lCtrlId == CTL_NewPoint && GetPointPage() != nullptr)
+        GetPointPage()->OnPointEntryClosed();
 }
 } // namespace DDN

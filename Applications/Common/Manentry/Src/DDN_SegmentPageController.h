@@ -25,7 +25,7 @@ class SegmentPageControllerC : public GUI::ControllerC
 {
 public:
     static constexpr long DLG_Page = 1;
-    static constexpr long CTL_DataManagement = 1;
+    static constexpr long CTL_NewPoint = 1;
 
     ~SegmentPageControllerC() override;
 
@@ -37,8 +37,8 @@ public:
     // After a store: the ids move on past what the job now holds, and what was entered is
     // kept for the next start.
     virtual void OnEntryStored(bool bNewLine);
-    // The data management of the job's points, where new points are made.
-    void OpenDataManagement();
+    // The framework's entry of a new point of the job, on the key-in's next free point id.
+    void OpenPointEntry();
     void OnActiveControllerClosed(long lCtrlId, long lExitCode) override;
 
 protected:

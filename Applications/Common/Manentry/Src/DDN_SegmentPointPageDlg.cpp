@@ -217,16 +217,31 @@ void SegmentPointPageDlgC::ShowLength(bool bShown, double dLength) const
         poLine->GetDistanceInputCtrl()->SetEmpty();
 }
 
-long SegmentPointPageDlgC::FocusedActivePoint() const
+void SegmentPointPageDlgC::ExportPoints() const
 {
+    m_poExchange->SetStartPointRef(ChosenPoint(LINE_Start));
+    m_poExchange->SetSecondPointRef(ChosenPoint(LINE_Second));
+    m_poExchange->SetEndPointRef(ChosenPoint(LINE_End));
     const GUI::BaseCtrlC* poFocus = GetFocusCtrl();
     switch (poFocus == nullptr ? 0 : poFocus->GetId())
     {
-    case LINE_Start: return Exchange::AP_Start;
-    case LINE_End: return Exchange::AP_End;
-    case LINE_Second: return Exchange::AP_Second;
-    default: return Exchange::AP_None;
+    case LINE_Start: m_poExchange->SetActivePoint(Exchange::AP_Start); break;
+    case LINE_End: m_poExchange->SetActivePoint(Exchange::AP_End); break;
+    case LINE_Second: m_poExchange->SetActivePoint(Exchange::AP_Second); break;
+    default: m_poExchange->SetActivePoint(Exchange::AP_None); break;
     }
+}
+
+void SegmentPointPageDlgC::ImportFromExchange()
+{
+    if (m_poExchange == nullptr)
+        return;
+    if (!IsContinued())
+        Choose(LINE_Start, m_poExchange->GetStartPointRef());
+    Choose(LINE_Second, m_poExchange->GetSecondPointRef());
+    Choose(LINE_End, m_poExchange->GetEndPointRef());
+    FocusActivePoint(m_poExchange->GetActivePoint());
+    UpdateLength();
 }
 
 void SegmentPointPageDlgC::FocusActivePoint(long lActive)
@@ -378,17 +393,19 @@ void SegmentPointPageDlgC::OnF5Pressed()
     m_oNewestBeforeF5 = ODM::DbObjectC();
     GetNewestPoints(1, poModel->GetModelData()->m_poDatabase, m_oNewestBeforeF5, oUnused, oUnused);
     if (auto* poController = dynamic_cast<SegmentPageControllerC*>(GetController()))
-        poController->OpenDataManagement();
+        poController->OpenPointEntry();
 }
 
-void SegmentPointPageDlgC::OnDataManagementClosed()
+void SegmentPointPageDlgC::OnPointEntryClosed()
 {
     for (const long lId : {LINE_Start, LINE_Second, LINE_End})
     {
         if (ABL::DataManagementPointCtrlC* poLine = PointLine(lId))
             poLine->ReloadList();
     }
-    // A point made there is the job's newest: it comes chosen where F5 was pressed.
+    // A point stored there is the job's newest: it comes chosen where F5 was pressed, and
+    // the id lines offer the ids that are free now.
+    ShowIds();
     const DMDataNewModelC* poModel = GetDataNewModel();
     ODM::DbObjectC oNewest;
     ODM::DbObjectC oUnused;

@@ -28,9 +28,9 @@ class DMDataNewModelC;
 // The input page of a line or an arc: the id of a new line feature, the points chosen
 // from the data job and what the method needs besides, with the length they give. It
 // offers the job's newest points, checks the input before a store and hands the points
-// to the map page and takes back those picked there. F5 makes new points in the data
-// management while the data job is the measurement job; the newest point then comes
-// chosen in the point line F5 was pressed on.
+// to the map page and takes back those picked there. F5 enters a new point while the data
+// job is the measurement job; that point then comes chosen in the point line F5 was
+// pressed on.
 class SegmentPointPageDlgC : public GUI::StandardDialogC, public GUI::ModelHandlerC, public OBS::CommandC
 {
 public:
@@ -68,10 +68,12 @@ public:
     // 0 valid; otherwise the surveyor was told why and *ppoFocus names the line to mend.
     virtual long CheckInput(GUI::BaseCtrlC** ppoFocus) = 0;
     virtual void ExportToExchange() = 0;
-    virtual void ImportFromExchange() = 0;
+    // The points picked on the map into the point lines; the start of a continued line
+    // stays.
+    void ImportFromExchange();
     // The id lines show the ids offered now.
     void ShowIds();
-    void OnDataManagementClosed();
+    void OnPointEntryClosed();
 
     GUI::ComboLineCtrlC* Line(long lId) const;
     ABL::DataManagementPointCtrlC* PointLine(long lId) const;
@@ -94,8 +96,9 @@ protected:
     ODM::DbObjectC ChosenPoint(long lId) const;
     void Choose(long lId, const ODM::DbObjectC& oPoint) const;
     void ShowLength(bool bShown, double dLength) const;
-    // The point line that has the focus, as the exchange record's active point; 0 none.
-    long FocusedActivePoint() const;
+    // The points of the point lines and the one to pick next (the focused line's) into
+    // the exchange record.
+    void ExportPoints() const;
     void FocusActivePoint(long lActive);
 
     virtual void UpdateLength() = 0;
