@@ -5,11 +5,14 @@
 
 #include "ABL/PointIdModelC.h"
 
+#include "ABL/MapDialogC.h"
+#include "DDN_LineNewMapView.h"
 #include "GMP/CircularArcC.h"
 #include "GMP/Polyline2DC.h"
 #include "GMP/UndefinedValue.h"
 #include "GUI/ComboLineNumberInputC.h"
 #include "GUI/InfoMessage.h"
+#include "GUI/TabbedDialogC.h"
 
 #include "KeyInEntryFixture.h"
 
@@ -219,6 +222,40 @@ TEST_F(KeyInArcTest, AnArcTheJobRefusesLeavesNeitherItNorItsMidPoint)
     Press(GUI::KeyC::Function(0));
     EXPECT_EQ(3u, PointCount()) << "the same store goes through afterwards";
     EXPECT_EQ(1u, LineCount());
+}
+
+// Points tapped on the map page are stored as they were picked, also without going back
+// to the input page; back from the entry the method chosen comes selected.
+TEST_F(KeyInArcTest, StoringOnTheMapPageTakesThePointsTappedThere)
+{
+    Point(L"A", 0.0, 0.0, 1.0);
+    Point(L"B", 10.0, 10.0, 2.0);
+    Point(L"C", 20.0, 0.0, 3.0);
+    Point(L"D", 10.0, -10.0, 3.0);
+    ASSERT_NE(nullptr, Open(ENTRY, DDN::AM_ThreePoints));
+    Page* poPage = InputPage(ENTRY);
+    EXPECT_EQ(L"D", Shown(poPage, Page::LINE_Start));
+    poPage->SetFocus(Page::LINE_Start);
+    Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Right));
+    ASSERT_EQ(DDN::SegmentTabControllerC::PAGE_Map, Entry(ENTRY)->GetTabbedDialog()->GetActivePageIndex());
+    ABL::MapDialogC* poMap = Entry(ENTRY)->GetMapController()->GetMapDialog();
+    const double adTaps[][2] = {{0.0, 0.0}, {10.0, 10.0}, {20.0, 0.0}};
+    for (const auto& adTap : adTaps)
+        ASSERT_TRUE(poMap->Tap(adTap[0], adTap[1]));
+    Press(GUI::KeyC::Function(0));
+    ASSERT_EQ(std::vector<long>{}, m_vlBoxes) << GUI::GetInfoMessage().ToUtf8();
+    ASSERT_EQ(1u, LineCount());
+    const GMP::CircularArcC oArc = StoredArc(L"1");
+    EXPECT_NEAR(0.0, oArc.GetFromPoint().GetX(), 1e-9) << "from A";
+    EXPECT_NEAR(10.0, oArc.GetRadius(), 1e-9) << "through B";
+    EXPECT_NEAR(20.0, oArc.GetToPoint().GetX(), 1e-9) << "to C";
+    Press(GUI::KeyC::Function(0));
+    auto* poMethods = dynamic_cast<DDN::MethodDlgC*>(Methods(ENTRY)->GetDialog(DDN::MethodControllerC::DLG_Method));
+    poMethods->GetSelectLine()->GetComboBoxInputCtrl()->SetSelectedId(DDN::AM_Radius);
+    Press(GUI::KeyC::Function(0));
+    Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Esc));
+    EXPECT_EQ(DDN::AM_Radius, poMethods->GetSelectedId()) << "back on the method chosen";
+    EXPECT_EQ(DDN::AM_Radius, m_poApp->GetDataNewModel()->m_lArcMethod);
 }
 
 TEST_F(KeyInArcTest, TheRadiusStoredLastIsOfferedAtTheNextStart)
