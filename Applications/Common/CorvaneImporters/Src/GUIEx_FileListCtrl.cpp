@@ -31,11 +31,13 @@ FileListCtrlC::FileListCtrlC(FileListIteratorC* poFileListIter, long)
             UTL_ASSERT_TEXT("FileListCtrlC::AddCol");
         }
     }
-    for (const short nSecond : {colDate, colTime, colSize})
+    // Each view is named by its second column.
+    for (const auto& oSecond : {aColumns[colDate], aColumns[colTime], aColumns[colSize]})
     {
         ColumnConfigC oConfig;
+        oConfig.SetTitle(StringC(COMMON_TEXTS, oSecond.ulToken));
         oConfig.AddCol(AL_LEFT, colFilename);
-        oConfig.AddCol(AL_LEFT, nSecond);
+        oConfig.AddCol(AL_LEFT, oSecond.nColumn);
         AddConfig(oConfig);
     }
     if (!SetConfig(0))
