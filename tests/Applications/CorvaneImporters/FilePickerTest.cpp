@@ -3,6 +3,7 @@
 #include "GUIEx_FileComboBoxDynCtrl.h"
 #include "GUIEx_FileComboLine.h"
 #include "GUIEx_FileComboModel.h"
+#include "GUIEx_FileListCtrl.h"
 #include "GUIEx_FileListIterator.h"
 #include "GUIEx_FileManagementController.h"
 #include "GUIEx_FileTableDialog.h"
@@ -239,6 +240,21 @@ TEST_F(FilePickerTest, AnOptionalFieldOffersNoFileAndARequiredOneAsksForOne)
     EXPECT_EQ(0, oOptional.CheckInput());
     ASSERT_TRUE(poBox->SetSelectedId(0));
     EXPECT_EQ(Folder(m_oDir / "LocalMemory" / "Data") + StringC(L"Road A.XML"), oOptional.GetSelectedFilePath());
+    // In the table: CONT on the none row leaves the field without a file, on a file's row
+    // takes that file.
+    ASSERT_TRUE(poBox->SetSelectedId(GUIEx::FileComboBoxDynCtrlC::ID_NoFile));
+    GUIEx::FileManagementControllerC* poPage = Open(*poBox);
+    ASSERT_NE(nullptr, poPage);
+    poPage->OnF1Pressed();
+    GUI::AppManagerC::Instance().DispatchEvents();
+    EXPECT_EQ(StringC(L"<None>"), poBox->GetSelectedText());
+    EXPECT_TRUE(oOptional.GetSelectedFilePath().IsEmpty());
+    poPage = Open(*poBox);
+    ASSERT_NE(nullptr, poPage);
+    ASSERT_TRUE(poPage->GetFileTable()->GetListCtrl()->OnSelect(3));
+    poPage->OnF1Pressed();
+    GUI::AppManagerC::Instance().DispatchEvents();
+    EXPECT_EQ(StringC(L"bypass.xml"), poBox->GetSelectedText());
 
     // Required, on the empty folder of the SD card.
     GUIEx::FileComboLineC oRequired;

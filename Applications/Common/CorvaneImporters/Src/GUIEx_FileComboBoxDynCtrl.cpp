@@ -147,10 +147,10 @@ void FileComboBoxDynCtrlC::OnActiveControllerClosed(long lCtrlID, long lExitCode
         m_poList->SetOnNoneEntry(m_strSavedFile.IsEmpty() && poModel->IsNoSelectionAllowed());
         m_poList->SearchName(m_strSavedFile, true);
     }
-    else if (m_poList)
+    else if (m_poList && poModel != nullptr && !poModel->IsNoSelectionAllowed())
     {
-        // The table's choice is a file.
-        m_poList->SetOnNoneEntry(m_poList->IsEmpty());
+        // Without a none row the table's current row is the choice.
+        m_poList->SetOnNoneEntry(false);
     }
     RemoveController(CID_FileManagenent);
     m_pManagementController = nullptr;
