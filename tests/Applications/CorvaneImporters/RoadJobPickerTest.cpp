@@ -50,11 +50,16 @@ protected:
         Create(Info::eLocalMemory, L"Bypass", 1);
         Create(Info::eLocalMemory, L"Track 4", 2);
         Create(Info::eLocalMemory, L"Bore", 3);
+        Create(Info::eLocalMemory, L"Crossing", 1);
         Create(Info::eSDCard, L"Card Road", 1);
     }
     void TearDown() override
     {
         m_poLine.reset();
+        for (long lKind = Info::JM_RoadJob; lKind <= Info::JM_RoadJob + 2; ++lKind)
+        {
+            Info::Instance()->ClearJob(lKind);
+        }
         GUI::AppManagerC::Instance().DispatchEvents();
         GUI::AppManagerC::Instance().SetModalAnswer({});
         fs::remove_all(m_oDir);
@@ -158,7 +163,7 @@ TEST_F(RoadJobPickerTest, EachJobTypeListsItsJobsUnderItsTitles)
         const char* pszTitle;
         const char* pszNewTitle;
     } aCases[] = {
-        {1, {"Bypass"}, "Road jobs Local memory", "New road job"},
+        {1, {"Bypass", "Crossing"}, "Road jobs Local memory", "New road job"},
         {2, {"Track 4"}, "Rail jobs Local memory", "New rail job"},
         {3, {"Bore"}, "TunnelJob[FIXME] Local memory", "New tunnel job"},
         {7, {}, "SurveyJobs[FIXME] Local memory", nullptr},
@@ -250,5 +255,34 @@ TEST_F(RoadJobPickerTest, AnEditedDescriptionReachesTheJobFileAndTheJobStaysChos
     oMgmt.OnF1Pressed();
     GUI::AppManagerC::Instance().DispatchEvents();
     EXPECT_EQ(StringC(L"Bypass"), oLine.GetRoadJobComboBox()->GetSelectedText());
+}
+TEST_F(RoadJobPickerTest, TheChosenJobAndTheOneADeletionLeavesBecomeTheCurrentJobOfTheirKind)
+{
+    const long lRailMode = Info::JM_RoadJob + 1;
+    Line(2);
+    Mgmt& oRail = Open();
+    oRail.OnF1Pressed();
+    GUI::AppManagerC::Instance().DispatchEvents();
+    EXPECT_EQ(StringC(L"Track 4"), Info::Instance()->GetJobInfo(lRailMode).GetJobName());
+    EXPECT_EQ(static_cast<unsigned long>(Info::eLocalMemory), Info::Instance()->GetJobDevice(lRailMode));
+    EXPECT_TRUE(Info::Instance()->GetJobInfo(Info::JM_RoadJob).GetJobName().IsEmpty());
+
+    // Bypass deleted (F6 of the question says yes): Crossing is selected then and current;
+    // deleting the SD card's only job makes none current.
+    Line(1);
+    Mgmt& oRoad = Open();
+    ASSERT_TRUE(oRoad.GetActiveMainDialog()->SelectJob(StringC(L"Bypass")));
+    oRoad.OnF4Pressed();
+    EXPECT_EQ((std::vector<long>{67}), m_vecMessages);
+    EXPECT_EQ(StringC(L"Crossing"), Info::Instance()->GetJobInfo(Info::JM_RoadJob).GetJobName());
+    Info::Instance()->ClearJob(Info::JM_RoadJob);
+    oRoad.OnF6Pressed();
+    GUI::AppManagerC::Instance().DispatchEvents();
+    oRoad.OnF6Pressed();
+    GUI::AppManagerC::Instance().DispatchEvents();
+    ASSERT_EQ(StringC(L"Card Road"), oRoad.GetActiveMainDialog()->GetSelectedJobName());
+    oRoad.OnF4Pressed();
+    EXPECT_TRUE(oRoad.GetActiveMainDialog()->GetSelectedJobName().IsEmpty());
+    EXPECT_TRUE(Info::Instance()->GetJobInfo(Info::JM_RoadJob).GetJobName().IsEmpty());
 }
 } // namespace

@@ -3,6 +3,8 @@
 
 #include "GTK_DeviceDialogs.h"
 #include "GTK_RoadJobsModel.h"
+#include "ABL/DatabaseDynListC.h"
+#include "ABL/JobManagementControllerC.h"
 #include "UTL/Report.h"
 
 namespace GUIEx
@@ -52,12 +54,48 @@ StringC RoadJobManagementControllerC::GetNewJobTitle(int nJobType)
     }
 }
 
+const RoadJobComboModelC* RoadJobManagementControllerC::GetComboModel() const
+{
+    const GTK::RoadJobsModelC* poModel = GetRoadJobsModel();
+    return poModel == nullptr ? nullptr : dynamic_cast<const RoadJobComboModelC*>(poModel->m_pGtkModel);
+}
+
+bool RoadJobManagementControllerC::ActivateSelectedJob() const
+{
+    const GTK::RoadJobMainDialogC* poDialog = GetActiveMainDialog();
+    const RoadJobComboModelC* poComboModel = GetComboModel();
+    const ODM::JobInfoC* poJob = poDialog == nullptr ? nullptr : poDialog->GetDatabaseList()->GetSelectedJobInfo();
+    const long lJobMode = poComboModel == nullptr ? -1 : ABL::GetJobMode(poComboModel->GetJobType());
+    if (poJob == nullptr || lJobMode < 0)
+    {
+        return false;
+    }
+    ABL::JobManagementControllerC::SetDatabase(poJob, poDialog->GetDevice(), lJobMode, nullptr);
+    return true;
+}
+
+void RoadJobManagementControllerC::OnF1Pressed()
+{
+    ActivateSelectedJob();
+    GTK::RoadJobManagementControllerC::OnF1Pressed();
+}
+
+void RoadJobManagementControllerC::OnF4Pressed()
+{
+    const GTK::RoadJobMainDialogC* poDialog = GetActiveMainDialog();
+    const size_t nBefore = poDialog == nullptr ? 0 : poDialog->GetDatabaseList()->GetRowCount();
+    GTK::RoadJobManagementControllerC::OnF4Pressed();
+    if (poDialog != nullptr && poDialog->GetDatabaseList()->GetRowCount() < nBefore)
+    {
+        ActivateSelectedJob();
+    }
+}
+
 void RoadJobManagementControllerC::UpdateTitleAndKeys(long lDialogId)
 {
     GTK::RoadJobManagementControllerC::UpdateTitleAndKeys(lDialogId);
     const GTK::DeviceDialogS* poDevice = GTK::FindDeviceDialog(lDialogId);
-    const GTK::RoadJobsModelC* poModel = GetRoadJobsModel();
-    const auto* poComboModel = poModel == nullptr ? nullptr : dynamic_cast<const RoadJobComboModelC*>(poModel->m_pGtkModel);
+    const RoadJobComboModelC* poComboModel = GetComboModel();
     if (poDevice == nullptr || poComboModel == nullptr)
     {
         return;
