@@ -138,9 +138,9 @@ private:
             oDatabase.OpenJob(oJob, ODM::DbDatabaseC::OM_ReadWrite);
             oRun.SetInputFile(strFile.ToUtf8().c_str());
             const long lElements = oRun.GetElementCount();
-            if (lElements < 0)
+            if (lElements <= 0)
             {
-                strError = "the file cannot be read";
+                strError = lElements < 0 ? "the file cannot be read" : "the file holds no alignment";
                 return false;
             }
             oRun.SetTargetJob(&oDatabase, oJob.GetJobName().GetWStr());
