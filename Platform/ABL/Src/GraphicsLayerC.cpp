@@ -186,4 +186,16 @@ void GraphicsLayerC::RemoveLevel(long lLevel)
                                        [lLevel](const GUI::MapPrimitiveS& o) { return o.lTag == lLevel; }),
                         m_vecDrawings.end());
 }
+
+bool GraphicsLayerC::RemoveFrom(long lLevel)
+{
+    const auto it = std::find_if(m_vecDrawings.begin(), m_vecDrawings.end(),
+                                 [lLevel](const GUI::MapPrimitiveS& o) { return o.lTag == lLevel; });
+    if (it == m_vecDrawings.end())
+    {
+        return false;
+    }
+    m_vecDrawings.erase(it, m_vecDrawings.end());
+    return true;
+}
 } // namespace ABL

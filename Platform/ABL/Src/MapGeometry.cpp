@@ -33,6 +33,7 @@ std::vector<std::pair<double, double>> SampleGeometry(const GMP::GeometryBaseC* 
     const int nSteps = dynamic_cast<const GMP::LineC*>(poCurve) != nullptr ? 1 : CURVE_STEPS;
     if (!std::isfinite(dLength) || dLength <= 0.0)
         return vecCoords;
+    vecCoords.reserve(static_cast<size_t>(nSteps) + 1);
     for (int i = 0; i <= nSteps; ++i)
     {
         GMP::Point3DC oPoint;

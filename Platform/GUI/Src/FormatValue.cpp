@@ -241,8 +241,19 @@ StringC FormatChainage(double dChainage, short)
     // Rounded to the millimetre first, so that 999.9996 reads 1+000.000.
     const long long llMillimetres = std::llround(std::fabs(dChainage) * 1000.0);
     const long long llKilometres = llMillimetres / 1000000;
-    const double dMetres = static_cast<double>(llMillimetres % 1000000) / 1000.0;
-    return StringC::Format(L"%s%lld+%07.3f", llMillimetres != 0 && dChainage < 0.0 ? L"-" : L"", llKilometres, dMetres);
+    const wchar_t* pszSign = llMillimetres != 0 && dChainage < 0.0 ? L"-" : L"";
+    if (llMillimetres < 0)
+    {
+        // Beyond what the millimetres can count.
+        const double dMetres = static_cast<double>(llMillimetres % 1000000) / 1000.0;
+        return StringC::Format(L"%s%lld+%07.3f", pszSign, llKilometres, dMetres);
+    }
+    // The millimetres within the kilometre written digit by digit, as "%07.3f" writes
+    // them: long lists show a chainage on every row.
+    const long long llWithin = llMillimetres % 1000000;
+    const auto Digit = [llWithin](long long llPlace) { return static_cast<wchar_t>(L'0' + llWithin / llPlace % 10); };
+    const wchar_t szMetres[] = {L'+', Digit(100000), Digit(10000), Digit(1000), L'.', Digit(100), Digit(10), Digit(1), 0};
+    return StringC(pszSign + std::to_wstring(llKilometres) + szMetres);
 }
 
 StringC DistanceToString(double dMetres)

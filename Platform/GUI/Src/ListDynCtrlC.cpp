@@ -38,10 +38,9 @@ struct CurrentRowS
     StringC strText;
 };
 
-// The place of the current row, counted from the first; the iterator stays on it.
-short PlaceOfCurrent(ListIteratorC& oIterator)
+// The place of the row, counted from the first, else 0; the iterator stays on it.
+short PlaceOf(ListIteratorC& oIterator, const CurrentRowS& oCurrent)
 {
-    const CurrentRowS oCurrent(oIterator);
     oIterator.GoToEnd(false);
     short nPlace = 0;
     while (!oCurrent.IsAt(oIterator) && oIterator.Next())
@@ -49,6 +48,12 @@ short PlaceOfCurrent(ListIteratorC& oIterator)
         ++nPlace;
     }
     return AdvanceTo(oIterator, oCurrent.IsAt(oIterator) ? nPlace : 0);
+}
+
+// The place of the current row, counted from the first; the iterator stays on it.
+short PlaceOfCurrent(ListIteratorC& oIterator)
+{
+    return PlaceOf(oIterator, CurrentRowS(oIterator));
 }
 } // namespace
 
@@ -131,6 +136,35 @@ void ListDynCtrlC::Redraw(int)
     const short nPlace = AdvanceTo(*poIterator, nCurrent == NO_ROW ? 0 : nCurrent);
     poIterator->SetOnNoneEntry(bOnNone);
     SetSelectedId(bOnNone ? NONE_ROW_ID : static_cast<short>(nPlace + RowOffset()));
+}
+
+void ListDynCtrlC::RedrawFrom(short nPlace)
+{
+    ListIteratorC* poIterator = Iterator();
+    if (poIterator == nullptr || poIterator->IsEmpty() || HasNoneRow() || nPlace <= 0 ||
+        static_cast<size_t>(nPlace) > GetRowCount())
+    {
+        Redraw(0);
+        return;
+    }
+    const CurrentRowS oCurrent(*poIterator);
+    RemoveRowsFrom(static_cast<size_t>(nPlace));
+    // A list shorter than the rows kept is built anew whole.
+    if (AdvanceTo(*poIterator, nPlace) != nPlace)
+    {
+        Redraw(0);
+        return;
+    }
+    for (short nRow = nPlace;; ++nRow)
+    {
+        AddRow(nRow);
+        FillRow(nRow, *this);
+        if (nRow == std::numeric_limits<short>::max() || !poIterator->Next())
+        {
+            break;
+        }
+    }
+    SetSelectedId(PlaceOf(*poIterator, oCurrent));
 }
 
 bool ListDynCtrlC::SetNoneRow(bool bNoneRow)

@@ -102,6 +102,27 @@ bool ListMultiColCtrlC::RemoveRow(short nRowId)
     return true;
 }
 
+void ListMultiColCtrlC::RemoveRowsFrom(size_t nPlace)
+{
+    for (size_t n = nPlace; n < m_vnRows.size(); ++n)
+    {
+        const short nRowId = m_vnRows[n];
+        m_setRows.erase(nRowId);
+        for (const auto& oColumn : m_mapColumns)
+        {
+            m_mapCells.erase({oColumn.first, nRowId});
+        }
+        if (m_nSelected == nRowId)
+        {
+            m_nSelected = NO_ROW;
+        }
+    }
+    if (nPlace < m_vnRows.size())
+    {
+        m_vnRows.resize(nPlace);
+    }
+}
+
 void ListMultiColCtrlC::ClearRows()
 {
     m_vnRows.clear();

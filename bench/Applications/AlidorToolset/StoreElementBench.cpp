@@ -1,8 +1,10 @@
 // An edited arc stored in the middle of a plan of 2000 elements with 500 cross sections,
 // through the editor's screens: F1 of the arc's editor (the arc replaced with the
-// following elements moved, the list built anew, the design written) and the map drawn
-// anew, beside the save of the same design alone, which the store is to cost little more
-// than (the counters give both and their ratio).
+// following elements moved, the list's rows from the arc on built anew, the design
+// written), beside the save of the same design alone, which the store is to cost little
+// more than (the counters give both and their ratio). The map is not shown meanwhile and
+// is drawn when it is: what showing it after each store costs is counted apart (map_ms,
+// and the ratio of store and map to the save).
 #include "ABL/AppSystemInfoC.h"
 #include "Common/ConfigSetArchiveC.h"
 #include "Common/TextDatabaseC.h"
@@ -115,7 +117,10 @@ void BM_StoreElement(benchmark::State& oState)
     constexpr unsigned short ARC_ROW = PLAN / 2;
     double dOurs = 0.0;
     double dSave = 0.0;
+    double dMap = 0.0;
     bool bWider = true;
+    // The map as the surveyor saw it before the edits.
+    poAlignment->UpdateMap();
     for (auto _ : oState)
     {
         oModel.m_poSegmentListIter->SetSelectedId(ARC_ROW);
@@ -129,9 +134,10 @@ void BM_StoreElement(benchmark::State& oState)
         bWider = !bWider;
         const auto oStart = std::chrono::steady_clock::now();
         Press(GUI::KeyC::Function(0));
-        poAlignment->m_bRebuildGraphics = true;
+        const auto oMapStart = std::chrono::steady_clock::now();
+        const double dOne = std::chrono::duration<double>(oMapStart - oStart).count();
         poAlignment->UpdateMap();
-        const double dOne = std::chrono::duration<double>(std::chrono::steady_clock::now() - oStart).count();
+        dMap += std::chrono::duration<double>(std::chrono::steady_clock::now() - oMapStart).count();
         const auto oSaveStart = std::chrono::steady_clock::now();
         CVE::XMLManagerC::Instance()->Save();
         dSave += std::chrono::duration<double>(std::chrono::steady_clock::now() - oSaveStart).count();
@@ -141,6 +147,8 @@ void BM_StoreElement(benchmark::State& oState)
     oState.counters["ours_ms"] = 1000.0 * dOurs / static_cast<double>(oState.iterations());
     oState.counters["save_ms"] = 1000.0 * dSave / static_cast<double>(oState.iterations());
     oState.counters["ratio"] = dOurs / dSave;
+    oState.counters["map_ms"] = 1000.0 * dMap / static_cast<double>(oState.iterations());
+    oState.counters["ratio_map"] = (dOurs + dMap) / dSave;
     GUI::AppManagerC::Instance().DeleteApplications();
     GUI::AppManagerC::Instance().SetModalAnswer({});
     CVE::XMLManagerC::DestroyInstance();

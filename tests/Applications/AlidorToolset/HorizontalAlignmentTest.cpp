@@ -3,8 +3,14 @@
 // and the plan checked for gaps and kinks.
 #include "PlanEditorFixture.h"
 
+#include "ABL/MapDialogC.h"
 #include "CVE_AlignmentController.h"
 #include "CVE_AlignmentDialog.h"
+#include "CVE_ElementsPageDialog.h"
+#include "CVE_SegmentListCtrl.h"
+
+#include <cstdio>
+#include <functional>
 
 namespace AlidorTest
 {
@@ -42,6 +48,39 @@ protected:
     }
     static GMP::Point3DC End(const GMP::SegmentC* poElement) { return poElement->GetEndPoint(); }
     static GMP::Point3DC Start(const GMP::SegmentC* poElement) { return poElement->GetStartPoint(); }
+    // What the list and the map show: the table's rows, the list's current row, each
+    // drawing with its id, pen, selection and points, and the map's window, a line each.
+    std::vector<std::string> Shown() const
+    {
+        std::vector<std::string> vecShown;
+        const CVE::SegmentListCtrlC& oTable = *Alignment().GetAlignmentDialog()->GetElementsPage()->GetListCtrl();
+        for (const short nRow : oTable.GetRowIds())
+        {
+            vecShown.push_back(oTable.GetCellText(0, nRow).ToUtf8() + "|" + oTable.GetCellText(1, nRow).ToUtf8() +
+                               (nRow == oTable.GetSelectedId() ? " <" : ""));
+        }
+        vecShown.push_back("current " + std::to_string(List().GetSelectedId()));
+        ABL::MapDialogC& oMap = *Alignment().GetMapDialog();
+        for (const GUI::MapPrimitiveS& oDrawn : oMap.CollectPrimitives())
+        {
+            std::string strDrawn = std::to_string(oDrawn.eKind) + " " + std::to_string(oDrawn.lTag) + " " +
+                                   std::to_string(oDrawn.ulColour) + " " + std::to_string(oDrawn.unWidth) +
+                                   (oDrawn.bSelected ? " selected" : "");
+            for (const auto& [dX, dY] : oDrawn.vecCoords)
+            {
+                char szPoint[64];
+                std::snprintf(szPoint, sizeof(szPoint), " %.9f,%.9f", dX, dY);
+                strDrawn += szPoint;
+            }
+            vecShown.push_back(strDrawn);
+        }
+        const GUI::MapExtentC& oWindow = oMap.GetWindow();
+        char szWindow[128];
+        std::snprintf(szWindow, sizeof(szWindow), "window %.6f %.6f %.6f %.6f", oWindow.GetMinX(), oWindow.GetMinY(),
+                      oWindow.GetMaxX(), oWindow.GetMaxY());
+        vecShown.push_back(szWindow);
+        return vecShown;
+    }
 };
 
 TEST_F(HorizontalAlignmentTest, AStraightAndAnArcAreStoredWhereTheirClosedFormsPutThem)
@@ -293,6 +332,82 @@ TEST_F(HorizontalAlignmentTest, OpenedToRepairAFailedCheckThePlanEndsItselfOnceT
     // The check ran at once, found nothing and ended the plan's editor.
     EXPECT_EQ(std::vector<long>{6162}, m_vecMessages);
     EXPECT_NE(App::CTL_Alignment, Active());
+}
+} // namespace
+} // namespace AlidorTest
+
+namespace AlidorTest
+{
+namespace
+{
+// A store or a deletion builds the list's rows and the map's drawings anew only from the
+// element changed on: what they show is what building everything anew shows.
+TEST_F(HorizontalAlignmentTest, AChangeShowsTheListAndTheMapAsBuildingThemAnewWould)
+{
+    struct CaseS
+    {
+        const char* pszCase;
+        std::function<void()> fnChange;
+    };
+    const CaseS aCases[] = {
+        {"the second straight lengthened, the rest moved",
+         [this] {
+             EditElement(2, 1);
+             Down();
+             Type(130);
+             Answer({0});
+             F(0);
+         }},
+        {"the first turned, the next fitted",
+         [this] {
+             EditElement(1, 1);
+             Type(110);
+             Answer({3});
+             F(0);
+         }},
+        {"a straight inserted after the second",
+         [this] {
+             List().SetSelectedId(2);
+             Answer({0});
+             AddStraight(90, 20);
+         }},
+        {"an arc appended", [this] {
+             List().SetSelectedId(4);
+             AddArc(1, 50, 30);
+         }},
+        {"the third deleted",
+         [this] {
+             List().SetSelectedId(3);
+             Answer({5, 0});
+             F(3);
+         }},
+        {"the last deleted",
+         [this] {
+             List().SetSelectedId(4);
+             Answer({5});
+             F(3);
+         }},
+    };
+    for (const CaseS& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszCase);
+        NewDesignWith({Line(0, 0, 100, 0), Line(100, 0, 200, 50), Line(200, 50, 250, 50), Line(250, 50, 300, 0)});
+        // The map as the surveyor saw it before the change.
+        Alignment().UpdateMap();
+        const std::vector<std::string> vecBefore = Shown();
+        oCase.fnChange();
+        ASSERT_EQ(nullptr, Editor());
+        ASSERT_TRUE(m_vecAnswers.empty()) << "each question asked";
+        Alignment().UpdateMap();
+        const std::vector<std::string> vecChanged = Shown();
+        EXPECT_NE(vecBefore, vecChanged);
+        Alignment().m_bRebuildGraphics = true;
+        Alignment().UpdateMap();
+        Alignment().GetAlignmentDialog()->RefreshElementList(true);
+        EXPECT_EQ(Shown(), vecChanged);
+        GUI::AppManagerC::Instance().DeleteApplications();
+        std::filesystem::remove(Folder() / "Plan1.xml");
+    }
 }
 } // namespace
 } // namespace AlidorTest

@@ -159,3 +159,22 @@ TEST_F(DefineWizardTest, AStoreTheJobRefusesKeepsTheOffsetPanel)
     EXPECT_EQ(StringC(L"Wall1"), m_poApplication->GetPlaneId());
     EXPECT_FALSE(m_poApplication->GetPlaneFeature().IsNull());
 }
+
+// A stored plane chosen that cannot be computed (local plane coordinates and no point on
+// its positive side) is said so and handed on to the editor.
+TEST_F(DefineWizardTest, AStoredPlaneThatCannotBeComputedGoesToTheEditor)
+{
+    AddPoints({{0, 0, 0}, {10, 0, 0}, {10, 0, 5}});
+    m_poModel->SetItemVal(Model::MI_USE_LOCAL_PLANE_COORD_SYS, true);
+    m_poModel->SetItemVal(Model::MI_ORIENTATION_GRID_TYPE, static_cast<short>(REP::OG_FallLine));
+    m_poModel->SetItemVal(Model::MI_PLANE_ID, StringC(L"Wall1"));
+    ASSERT_TRUE(m_poModel->StorePlane());
+    ASSERT_TRUE(GUI::AppManagerC::Instance().PressKey(GUI::KeyC::Select(Model::METHOD_StoredPlane)));
+    Continue();
+    ASSERT_EQ(Wizard::PNL_SELECT_PLANE, m_poWizard->GetActiveDialogId());
+    Continue();
+    EXPECT_EQ((std::vector<long>{9999}), m_vecMessages);
+    EXPECT_EQ(Wizard::EC_KEY_EDIT, m_lExitCode);
+    EXPECT_EQ(StringC(L"Wall1"), m_poApplication->GetPlaneId());
+    EXPECT_TRUE(UTL::GetAssertionReports().empty());
+}

@@ -35,19 +35,19 @@ protected:
     }
 
     // The demo's walks up to the wall's first plane: the configuration, the wall imported
-    // afresh as DemoWall and Wall1 from its points. False when the import fails.
-    bool WalkToTheWallsFirstPlane()
+    // afresh as DemoWall and Wall1 from its points, whose screens it gives; none when the
+    // import fails.
+    std::vector<ptree> WalkToTheWallsFirstPlane()
     {
         const std::string strImport = std::string(FIELD_BINARY_DIR) + "/bin/fieldhost --import-points " +
                                       (Demo() / "data" / "demo-wall.txt").string() + " --job DemoWall --data " +
                                       m_oRoot.string() + " >/dev/null";
         if (std::system(strImport.c_str()) != 0)
         {
-            return false;
+            return {};
         }
         Walk(Demo() / "refplane-config.keys");
-        Walk(Demo() / "refplane-points.keys", "DemoWall");
-        return true;
+        return Walk(Demo() / "refplane-points.keys", "DemoWall");
     }
     static std::filesystem::path Demo() { return std::filesystem::path(FIELD_SOURCE_DIR) / "demo"; }
 
@@ -63,6 +63,17 @@ protected:
         ADD_FAILURE() << "no screen after " << strCommand;
         static const ptree s_oNone;
         return s_oNone;
+    }
+
+    // A walk of the demo takes every key it presses, and no screen reports an assertion.
+    static void ExpectEveryKeyTaken(const std::vector<ptree>& vecScreens)
+    {
+        for (const ptree& oScreen : vecScreens)
+        {
+            const std::string strCommand = oScreen.get<std::string>("command", "");
+            EXPECT_TRUE(oScreen.get<bool>("taken", true)) << strCommand;
+            EXPECT_EQ(0, oScreen.get<long>("screen.assertions", 0)) << strCommand;
+        }
     }
 
     static std::string Value(const ptree& oScreen, long lId)

@@ -27,17 +27,19 @@ protected:
 
 TEST_F(HostRefPlaneDefineTest, TheEditorAndAPlaneMeasuredWithTheTotalStation)
 {
-    ASSERT_TRUE(WalkToTheWallsFirstPlane());
+    ASSERT_FALSE(WalkToTheWallsFirstPlane().empty());
     Walk(Demo() / "refplane-define.keys", "DemoWall");
     const std::vector<ptree> vecScreens = Walk(Demo() / "refplane-measure.keys", "DemoWall");
     ASSERT_FALSE(vecScreens.empty());
-    for (const ptree& oScreen : vecScreens)
-    {
-        EXPECT_EQ(0, oScreen.get<long>("screen.assertions", 0)) << oScreen.get<std::string>("command", "");
-    }
-    // Not computable, the taken name, the two-point question, the deletion's question.
-    EXPECT_EQ((std::vector<long>{9999, 65, 6301, 67}), Boxes(vecScreens));
+    ExpectEveryKeyTaken(vecScreens);
+    // The taken name, the two-point question, the deletion's question.
+    EXPECT_EQ((std::vector<long>{65, 6301, 67}), Boxes(vecScreens));
     const std::string strJob = (m_oRoot / "LocalMemory" / "DemoWall.tdb").string();
+    // Wall1 chosen in the wizard and edited: the editor's points have their distances, its
+    // origin tab the station on the positive side.
+    EXPECT_EQ("wizard 1, active plane: Wall1", After(vecScreens, "F1", 2).get<std::string>("screen.message"));
+    EXPECT_EQ("|W1||0.000|Yes", Rows(After(vecScreens, "RIGHT"))[0]);
+    EXPECT_EQ("S1", Value(After(vecScreens, "RIGHT", 2), 17));
     // The editor stored Wall1 under its own name, with W7 on its positive side now.
     EXPECT_EQ("editor 1, active plane: Wall1", After(vecScreens, "F1", 4).get<std::string>("screen.message"));
     EXPECT_EQ("W7\n", Sql(strJob, "SELECT pt.name FROM fields f JOIN records r ON r.id = f.record_id "

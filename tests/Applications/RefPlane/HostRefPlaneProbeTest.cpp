@@ -187,24 +187,52 @@ TEST_F(HostRefPlaneProbeTest, ThePointsOfTheWallWithTheirResiduals)
     EXPECT_EQ("General", ActiveTab(After(vecAgain, "F1", 2)));
 }
 
+// The demo's points walk after its configuration, whose local plane coordinates need a
+// point on the positive side: the station set up first gives it, so the list has its
+// residuals with W7 flagged, the map its view onto the plane, and Wall1 keeps the station.
+TEST_F(HostRefPlaneProbeTest, AfterTheConfigurationTheWallHasItsResidualsAndItsPlaneView)
+{
+    const std::vector<ptree> vecScreens = WalkToTheWallsFirstPlane();
+    ASSERT_FALSE(vecScreens.empty());
+    ExpectEveryKeyTaken(vecScreens);
+    const ptree& oSwitchedOut = After(vecScreens, "F3");
+    EXPECT_EQ("!|W7||0.500|No", Rows(oSwitchedOut)[6]);
+    EXPECT_EQ("|W1|*|0.000|Yes", Rows(oSwitchedOut)[0]);
+    EXPECT_EQ("", oSwitchedOut.get<std::string>("screen.info"));
+    EXPECT_EQ(3, After(vecScreens, "MAPKEY 204").get<int>("screen.map.mode"));
+    EXPECT_EQ("stored: Wall1", After(vecScreens, "F2", 2).get<std::string>("screen.message"));
+    const std::string strJob = (m_oRoot / "LocalMemory" / "DemoWall.tdb").string();
+    EXPECT_EQ("0|S1\n", Sql(strJob, "SELECT c.value, pt.name FROM fields c JOIN fields f ON f.record_id = c.record_id "
+                                    "JOIN records r ON r.id = f.record_id JOIN points pt ON pt.id = f.value "
+                                    "WHERE r.table_name = 'REPPlaneSettings' AND c.key = '_CoordType' "
+                                    "AND f.key = '_+SidePointRef'"));
+}
+
 // The define-plane wizard of the demo on the wall with Wall1 stored: the taken name
-// refused, Wall2 stored with its local system, orientation and offset, and stored planes
-// chosen, one that cannot be computed handed on to the editor and left unchanged.
+// refused, Wall2 stored with its local system, orientation and offset, and both stored
+// planes chosen in turn.
 TEST_F(HostRefPlaneProbeTest, TheWizardStoresASecondPlaneAndChoosesStoredOnes)
 {
-    ASSERT_TRUE(WalkToTheWallsFirstPlane());
+    ASSERT_FALSE(WalkToTheWallsFirstPlane().empty());
     const std::vector<ptree> vecScreens = Walk(Demo() / "refplane-define.keys", "DemoWall");
     ASSERT_FALSE(vecScreens.empty());
+    ExpectEveryKeyTaken(vecScreens);
     std::vector<long> vecBoxes;
     for (const ptree& oScreen : vecScreens)
     {
-        EXPECT_EQ(0, oScreen.get<long>("screen.assertions", 0)) << oScreen.get<std::string>("command", "");
         if (const long lBox = oScreen.get<long>("screen.box.number", 0); lBox != 0 && (vecBoxes.empty() || vecBoxes.back() != lBox))
         {
             vecBoxes.push_back(lBox);
         }
     }
-    EXPECT_EQ((std::vector<long>{65, 9999}), vecBoxes);
+    EXPECT_EQ((std::vector<long>{65}), vecBoxes);
+    // The points panel fits the ten points against the station's side; the origin panel
+    // proposes the station for it.
+    for (const std::string& strRow : Rows(After(vecScreens, "F1", 4)))
+    {
+        EXPECT_NE(std::string::npos, strRow.find("|0.000|Yes")) << strRow;
+    }
+    EXPECT_EQ("S1", Value(After(vecScreens, "F1", 5), 17));
     // Continue on the offset panel stored the plane before the wizard ended.
     EXPECT_EQ("wizard 1, active plane: Wall2", After(vecScreens, "F1", 8).get<std::string>("screen.message"));
     const std::string strJob = (m_oRoot / "LocalMemory" / "DemoWall.tdb").string();
@@ -219,6 +247,6 @@ TEST_F(HostRefPlaneProbeTest, TheWizardStoresASecondPlaneAndChoosesStoredOnes)
     const ptree& oChosen = After(vecScreens, "SELECT 1", 2);
     EXPECT_EQ("Wall2", Value(oChosen, 3));
     EXPECT_EQ("10", Value(oChosen, 6));
-    EXPECT_EQ("editor 2, active plane: Wall1", After(vecScreens, "ESC").get<std::string>("screen.message"));
+    EXPECT_EQ("wizard 1, active plane: Wall1", After(vecScreens, "F1", 10).get<std::string>("screen.message"));
     EXPECT_EQ("wizard 1, active plane: Wall2", After(vecScreens, "F1", 12).get<std::string>("screen.message"));
 }

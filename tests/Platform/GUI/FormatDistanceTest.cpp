@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <limits>
+#include <random>
+#include <string>
+#include <utility>
 
 namespace
 {
@@ -36,5 +41,42 @@ TEST(FormatDistanceTest, DistancesAndLengthsFollowTheDistanceUnit)
         EXPECT_EQ(GUI::FormatLength(oCase.dMetres, 0).ToUtf8(), oCase.pszLength);
     }
     GUI::SetDistanceUnit(GUI::DU_Metre);
+}
+} // namespace
+
+namespace
+{
+// What printf writes for a chainage rounded to the millimetre: kilometres, "+", the
+// metres within the kilometre with three decimals.
+std::string PrintedChainage(double dChainage)
+{
+    const long long llMillimetres = std::llround(std::fabs(dChainage) * 1000.0);
+    char szText[64];
+    std::snprintf(szText, sizeof(szText), "%s%lld+%07.3f", llMillimetres != 0 && dChainage < 0.0 ? "-" : "",
+                  llMillimetres / 1000000, static_cast<double>(llMillimetres % 1000000) / 1000.0);
+    return szText;
+}
+
+// Chainages read kilometres and metres to the millimetre, as printf writes them, over
+// rounding edges, signs and magnitudes; what cannot be shown is empty.
+TEST(FormatDistanceTest, ChainagesReadKilometresPlusMetres)
+{
+    const std::pair<double, const char*> aCases[] = {
+        {0.0, "0+000.000"},          {50.0, "0+050.000"},          {999.9996, "1+000.000"},
+        {1234.5675, "1+234.568"},    {-0.0004, "0+000.000"},       {-0.0006, "-0+000.001"},
+        {-1500.25, "-1+500.250"},    {123456789.012, "123456+789.012"},
+        {std::numeric_limits<double>::infinity(), ""}, {-1.0e300, ""},
+    };
+    for (const auto& [dChainage, pszText] : aCases)
+    {
+        EXPECT_EQ(pszText, GUI::FormatChainage(dChainage, 0).ToUtf8()) << dChainage;
+    }
+    std::mt19937_64 oRandom(57);
+    std::uniform_real_distribution<double> oExponent(-4.0, 9.0);
+    for (int i = 0; i < 20000; ++i)
+    {
+        const double dChainage = (i % 2 == 0 ? 1.0 : -1.0) * std::pow(10.0, oExponent(oRandom));
+        ASSERT_EQ(PrintedChainage(dChainage), GUI::FormatChainage(dChainage, 0).ToUtf8()) << dChainage;
+    }
 }
 } // namespace

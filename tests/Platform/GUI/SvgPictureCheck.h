@@ -34,6 +34,7 @@ struct PictureS
     std::vector<std::pair<std::string, Box>> vecLabels;
     std::vector<std::pair<std::string, Box>> vecTexts;
     std::set<std::string> setClasses;
+    std::set<std::string> setCaptions;
     std::vector<std::string> vecFaults;
 };
 
@@ -109,6 +110,8 @@ inline void Walk(const ptree& oNode, const std::string& strTag, bool bInLegend, 
         const std::string strText = oNode.get_value<std::string>();
         const Box oBox = GUI::SvgLabelPlacerC::TextBox(strText, Number(oNode, "font-size"), oPlace);
         oPicture.vecTexts.emplace_back(strText, oBox);
+        if (strClass == "caption")
+            oPicture.setCaptions.insert(strText);
         if (bInItem)
             oPicture.vecLabels.emplace_back(strText, oBox);
     }
@@ -169,8 +172,14 @@ inline std::vector<std::string> Check(const std::string& strSvg)
     }
     if (oPicture.setClasses.count("ring") == 0 && oPicture.setClasses.count("scalebar") == 0)
         oPicture.vecFaults.push_back("no scale bar");
-    if (oPicture.setClasses.count("ring") == 0 &&
-        (oPicture.setClasses.count("north") != 0) == (oPicture.setClasses.count("axes") != 0))
+    const bool bNorth = oPicture.setClasses.count("north") != 0;
+    const bool bAxes = oPicture.setClasses.count("axes") != 0;
+    if (oPicture.setCaptions.count("onto the plane") != 0)
+    {
+        if (bNorth || bAxes)
+            oPicture.vecFaults.push_back("a view onto a plane has neither a north arrow nor axes");
+    }
+    else if (oPicture.setClasses.count("ring") == 0 && bNorth == bAxes)
         oPicture.vecFaults.push_back("a plan has a north arrow, a plot its axes");
     return oPicture.vecFaults;
 }

@@ -232,13 +232,22 @@ void AlignmentControllerC::SaveDesign()
     }
 }
 
-void AlignmentControllerC::RefreshAfterChange()
+void AlignmentControllerC::RefreshAfterChange(unsigned short nFromRow)
 {
+    if (nFromRow == 0)
+    {
+        if (m_pAlignmentDialog != nullptr)
+        {
+            m_pAlignmentDialog->RefreshElementList(true);
+        }
+        m_bRebuildGraphics = true;
+        return;
+    }
     if (m_pAlignmentDialog != nullptr)
     {
-        m_pAlignmentDialog->RefreshElementList(true);
+        m_pAlignmentDialog->RefreshElementListFrom(nFromRow);
     }
-    m_bRebuildGraphics = true;
+    MarkElementsChanged(static_cast<std::uint16_t>(nFromRow - 1U));
 }
 
 void AlignmentControllerC::OnF1Pressed()
@@ -264,7 +273,7 @@ void AlignmentControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode
         if (lExitCode == GUI::EC_KEY_CONT)
         {
             SaveDesign();
-            RefreshAfterChange();
+            RefreshAfterChange(0);
         }
         ShowAgain();
         return;
@@ -304,7 +313,6 @@ void AlignmentControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode
                 poModel->m_pCenterLine->GetSegmentCount() == 0 && (poVertical == nullptr || poVertical->IsEmpty());
         }
         SaveDesign();
-        m_bRebuildGraphics = true;
         RemoveController(CTL_ElementSelection);
     }
     else
@@ -423,7 +431,7 @@ void AlignmentControllerC::OnF4Pressed()
                                                                                       m_bAdjustNextElement);
         if (lResult == 0)
         {
-            RefreshAfterChange();
+            RefreshAfterChange(poList->GetSelectedId());
             UpdateMap();
         }
         else

@@ -60,8 +60,9 @@ protected:
     // The design written; a failure is shown and the edit stays in memory.
     void SaveDesign();
     void ShowInformation(unsigned long ulToken);
-    // The list's rows built anew and the map drawn anew.
-    void RefreshAfterChange();
+    // After a change of the elements from that row's element on (0: of everything): those
+    // rows of the list built anew, and their drawings on the map when it is shown next.
+    void RefreshAfterChange(unsigned short nFromRow);
     // The list screen shown again once no child runs.
     void ShowAgain();
 

@@ -113,6 +113,16 @@ void AlignmentDialogC::OnPageChanged(short nIndex)
 
 void AlignmentDialogC::RefreshElementList(bool bReload)
 {
+    UpdateElementList(bReload, 0);
+}
+
+void AlignmentDialogC::RefreshElementListFrom(unsigned short nRow)
+{
+    UpdateElementList(true, nRow);
+}
+
+void AlignmentDialogC::UpdateElementList(bool bReload, unsigned short nFromRow)
+{
     const CVEditorModelC* poModel = GetCVEModel();
     if (poModel == nullptr || poModel->m_poSegmentListIter == nullptr || m_pElementsPage == nullptr)
     {
@@ -120,11 +130,25 @@ void AlignmentDialogC::RefreshElementList(bool bReload)
     }
     SegmentListIteratorC* poList = poModel->m_poSegmentListIter;
     const unsigned short nBefore = poList->GetSelectedId();
-    poList->Refresh(bReload);
+    if (nFromRow == 0)
+    {
+        poList->Refresh(bReload);
+    }
+    else
+    {
+        poList->RefreshFrom(nFromRow);
+    }
     if (poList->GetSelectedId() != nBefore && nBefore < poList->GetItemCount())
     {
         poList->SetSelectedId(nBefore);
     }
-    m_pElementsPage->GetListCtrl()->Redraw(0);
+    if (nFromRow == 0)
+    {
+        m_pElementsPage->GetListCtrl()->Redraw(0);
+    }
+    else
+    {
+        m_pElementsPage->GetListCtrl()->RedrawFrom(static_cast<short>(nFromRow));
+    }
 }
 } // namespace CVE

@@ -29,10 +29,15 @@ public:
     // The list's rows built anew (from the alignment with bReload); the row selected
     // stays selected.
     void RefreshElementList(bool bReload);
+    // The same after a change of the elements from that row's element on.
+    void RefreshElementListFrom(unsigned short nRow);
     ElementsPageDialogC* GetElementsPage() const { return m_pElementsPage; }
     MapViewDialogC* GetMapDialog() const { return m_pMapDialog; }
 
 private:
+    // Every row when nFromRow is 0, else the rows from that one on.
+    void UpdateElementList(bool bReload, unsigned short nFromRow);
+
     ElementsPageDialogC* m_pElementsPage = nullptr;
     MapViewDialogC* m_pMapDialog = nullptr;
     AlignmentControllerC* m_pAlignmentController = nullptr;

@@ -255,16 +255,20 @@ void HzAlignmentControllerC::StoreElement()
     poModel->DeleteSegmentCopy();
     if (lResult != 0)
     {
+        // What the failed move left of the plan is drawn as it is.
         poModel->ReportLoadError(lResult, ADJUST_FAILED);
+        m_bRebuildGraphics = true;
         return;
     }
     if (bApply)
     {
+        // The rows from the element stored on: an inserted one follows the current row.
+        const unsigned short nFromRow = bNew ? nRow + 1U : nRow;
         if (bNew)
         {
             oList.Next();
         }
-        RefreshAfterChange();
+        RefreshAfterChange(nFromRow);
     }
 }
 

@@ -10,6 +10,9 @@
 #include "GMP/SegmentC.h"
 #include "UTL/Report.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace CVE
 {
 namespace
@@ -101,7 +104,8 @@ void MapViewControllerC::OnMapEvent(long lArgument, long lCode)
 
 void MapViewControllerC::UpdateMap()
 {
-    if (m_bRebuildGraphics)
+    const std::uint16_t nChangedFrom = std::exchange(m_nChangedFrom, NO_CHANGE);
+    if (m_bRebuildGraphics || (nChangedFrom != NO_CHANGE && !RedrawGraphicsFrom(nChangedFrom)))
     {
         m_bRebuildGraphics = false;
         m_pLastGeometry = nullptr;
@@ -110,10 +114,53 @@ void MapViewControllerC::UpdateMap()
         ZoomToGraphics(false);
         return;
     }
+    if (nChangedFrom != NO_CHANGE)
+    {
+        SelectSegmentOnMap();
+        ZoomToGraphics(false);
+        return;
+    }
     if (SelectSegmentOnMap())
     {
         CentreView();
     }
+}
+
+void MapViewControllerC::MarkElementsChanged(std::uint16_t nFirst)
+{
+    m_nChangedFrom = std::min(m_nChangedFrom, nFirst);
+}
+
+const GTK::GtkReference2DC* MapViewControllerC::GetDrawnAlignment() const
+{
+    const CVEditorModelC* poModel = GetCVEModel();
+    if (poModel == nullptr || poModel->m_pCenterLine == nullptr)
+    {
+        return nullptr;
+    }
+    return poModel->m_eDesignState == DES_Horizontal
+               ? static_cast<const GTK::GtkReference2DC*>(poModel->m_pCenterLine.get())
+               : poModel->m_pCenterLine->GetVerticalAlignment();
+}
+
+bool MapViewControllerC::RedrawGraphicsFrom(std::uint16_t nFirst)
+{
+    const CVEditorModelC* poModel = GetCVEModel();
+    ABL::GraphicsLayerC* poGraphicsLayer = GetGraphicsLayer();
+    const GTK::GtkReference2DC* poAlignment = GetDrawnAlignment();
+    // The drawings are those of the elements by their row ids, none under edit.
+    if (poModel == nullptr || poGraphicsLayer == nullptr || poAlignment == nullptr ||
+        poModel->m_poSegmentListIter == nullptr || poModel->m_pSegmentCopy != nullptr ||
+        !poGraphicsLayer->RemoveFrom(nFirst + 1L))
+    {
+        return false;
+    }
+    const std::uint16_t nCount = static_cast<std::uint16_t>(poAlignment->GetSegmentCount());
+    for (std::uint16_t i = nFirst; i < nCount; ++i)
+    {
+        DrawElement(i, poAlignment->GetSegment(i), 0);
+    }
+    return true;
 }
 
 void MapViewControllerC::RedrawGraphics()
@@ -146,10 +193,7 @@ void MapViewControllerC::RedrawGraphics()
     {
         poMapDialog->ShowLayer(LID_CAD, false);
     }
-    const GTK::GtkReference2DC* poAlignment =
-        poModel->m_pCenterLine == nullptr ? nullptr
-        : bPlan                           ? static_cast<const GTK::GtkReference2DC*>(poModel->m_pCenterLine.get())
-                                          : poModel->m_pCenterLine->GetVerticalAlignment();
+    const GTK::GtkReference2DC* poAlignment = GetDrawnAlignment();
     if (poAlignment == nullptr)
     {
         return;
@@ -158,28 +202,33 @@ void MapViewControllerC::RedrawGraphics()
     const std::uint16_t nCount = static_cast<std::uint16_t>(poAlignment->GetSegmentCount());
     for (std::uint16_t i = 0; i < nCount; ++i)
     {
-        const GMP::SegmentC* poElement = poAlignment->GetSegment(i);
-        DrawSegment(poModel->m_poSegmentListIter != nullptr ? i + 1 : 0, poElement, ulColour, 2, PATTERN_Solid);
-        if (poElement == nullptr)
-        {
-            continue;
-        }
-        if (i == 0 && !poGraphicsLayer->AddPoint(0, GUI::MapDialogC::MC_Fix, PlanPoint(poElement->GetStartPoint()),
-                                                 GUI::BitmapDrawingInfoC(BITMAP_CrossPlotCircle)))
-        {
-            UTL_ASSERT_TEXT("poGraphicsLayer->AddPoint(0, GUI::MapDialogC::MC_Fix, spFromPoint, "
-                            "RSC::BitmapManagerC::CV_CROSS_PLOT_CIRCLE)");
-        }
-        if (!poGraphicsLayer->AddPoint(0, GUI::MapDialogC::MC_Fix, PlanPoint(poElement->GetEndPoint()),
-                                       GUI::BitmapDrawingInfoC(BITMAP_CrossPlotCircle)))
-        {
-            UTL_ASSERT_TEXT("poGraphicsLayer->AddPoint(0, GUI::MapDialogC::MC_Fix, spToPoint, "
-                            "RSC::BitmapManagerC::CV_CROSS_PLOT_CIRCLE)");
-        }
+        DrawElement(i, poAlignment->GetSegment(i), ulColour);
     }
     if (bUnderEdit)
     {
         DrawSegment(0, poModel->m_pSegmentCopy.get(), GUI::RED, 4, PATTERN_Solid);
+    }
+}
+
+void MapViewControllerC::DrawElement(std::uint16_t nIndex, const GMP::SegmentC* poElement, unsigned long ulColour)
+{
+    ABL::GraphicsLayerC* poGraphicsLayer = GetGraphicsLayer();
+    DrawSegment(GetCVEModel()->m_poSegmentListIter != nullptr ? nIndex + 1 : 0, poElement, ulColour, 2, PATTERN_Solid);
+    if (poElement == nullptr || poGraphicsLayer == nullptr)
+    {
+        return;
+    }
+    if (nIndex == 0 && !poGraphicsLayer->AddPoint(0, GUI::MapDialogC::MC_Fix, PlanPoint(poElement->GetStartPoint()),
+                                                  GUI::BitmapDrawingInfoC(BITMAP_CrossPlotCircle)))
+    {
+        UTL_ASSERT_TEXT("poGraphicsLayer->AddPoint(0, GUI::MapDialogC::MC_Fix, spFromPoint, "
+                        "RSC::BitmapManagerC::CV_CROSS_PLOT_CIRCLE)");
+    }
+    if (!poGraphicsLayer->AddPoint(0, GUI::MapDialogC::MC_Fix, PlanPoint(poElement->GetEndPoint()),
+                                   GUI::BitmapDrawingInfoC(BITMAP_CrossPlotCircle)))
+    {
+        UTL_ASSERT_TEXT("poGraphicsLayer->AddPoint(0, GUI::MapDialogC::MC_Fix, spToPoint, "
+                        "RSC::BitmapManagerC::CV_CROSS_PLOT_CIRCLE)");
     }
 }
 

@@ -4,6 +4,8 @@
 #include "GUI/ControllerC.h"
 #include "OBS/MemberCommandC.h"
 
+#include <cstdint>
+
 namespace ABL
 {
 class GraphicsLayerC;
@@ -13,6 +15,10 @@ namespace GMP
 {
 class EnvelopeC;
 class SegmentC;
+}
+namespace GTK
+{
+class GtkReference2DC;
 }
 
 namespace CVE
@@ -55,9 +61,13 @@ public:
     CVEditorModelC* GetCVEModel() const;
     // The map dialog of a controller, with the editor's layers.
     MapViewDialogC* CreateMapDialog();
-    // After any change: everything drawn anew and fitted while a rebuild is pending, else
-    // the list's row selected on the map.
+    // After any change: everything drawn anew and fitted while a rebuild is pending, the
+    // elements marked changed drawn anew and the map fitted, else the list's row selected
+    // on the map.
     void UpdateMap();
+    // After a change of the elements from that index on, while the map is not shown: the
+    // next UpdateMap draws those anew and keeps the drawings of the elements before.
+    void MarkElementsChanged(std::uint16_t nFirst);
     void ZoomToGraphics(bool bCentre);
     void CentreView();
     void DrawSegment(long lId, const GMP::SegmentC* pSegment, unsigned long eColor, unsigned short unLineWidth,
@@ -69,9 +79,19 @@ public:
 
 protected:
     ABL::GraphicsLayerC* GetGraphicsLayer();
+    // The plan or the profile, as the design state shows it; null without a centreline.
+    const GTK::GtkReference2DC* GetDrawnAlignment() const;
+    // The element of that index with its end point (the first also with its start point).
+    void DrawElement(std::uint16_t nIndex, const GMP::SegmentC* poElement, unsigned long ulColour);
+    // Draws the elements from that index on anew; false when the drawings of those before
+    // cannot be kept (none drawn yet, or an element under edit), which a full redraw mends.
+    bool RedrawGraphicsFrom(std::uint16_t nFirst);
 
     OBS::MemberCommandC<MapViewControllerC> m_oMapObserver;
     // A copy of the element under edit as drawn last.
     GMP::RefCountPtrC<GMP::CurveC> m_pLastGeometry;
+    static constexpr std::uint16_t NO_CHANGE = 0xFFFF;
+    // The first element changed since the map was drawn.
+    std::uint16_t m_nChangedFrom = NO_CHANGE;
 };
 } // namespace CVE

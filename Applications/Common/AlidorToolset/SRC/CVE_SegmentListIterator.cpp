@@ -119,49 +119,14 @@ void SegmentListIteratorC::Refresh(bool bReload)
     {
         DeleteAllRows();
         m_nIndex = 0;
-        const bool bVertical = m_poAlignment->IsVerticalAlignment();
-        double dChainage = m_poCVEModel == nullptr          ? 0.0
-                           : bVertical ? m_poCVEModel->m_dVtStartChainage
-                                       : m_poCVEModel->m_dHzStartChainage;
+        const double dChainage = m_poCVEModel == nullptr                ? 0.0
+                                 : m_poAlignment->IsVerticalAlignment() ? m_poCVEModel->m_dVtStartChainage
+                                                                        : m_poCVEModel->m_dHzStartChainage;
         AddRow(dChainage, TOK_Start);
-        bool bComplete = true;
-        for (std::uint32_t i = 0; i < m_poAlignment->GetSegmentCount(); ++i)
+        std::vector<GTK::RowDataC*> vecNone;
+        if (const StringC strAtPlace = AppendRows(0, dChainage, vecNone, nCurrent); !strAtPlace.IsEmpty())
         {
-            const GMP::SegmentC* poElement = m_poAlignment->GetSegment(i);
-            const unsigned long ulText = poElement != nullptr ? ElementText(*poElement) : 0;
-            if (ulText == 0)
-            {
-                UTL_ASSERT_TEXT("false");
-                bComplete = false;
-                break;
-            }
-            const SegmentRowDataC* poRow = AddRow(dChainage, ulText);
-            if (m_vecRowData.size() - 1 == nCurrent)
-            {
-                strCurrent = poRow->m_strStation;
-            }
-            if (bVertical)
-            {
-                // A profile's elements advance by their run, not their length along the curve.
-                const double dRun = poElement->GetEndPoint().GetX() - poElement->GetStartPoint().GetX();
-                if (dRun < 0.0)
-                {
-                    UTL_ASSERT_TEXT("dHrzDist >= 0.0");
-                }
-                dChainage += dRun;
-            }
-            else
-            {
-                dChainage += poElement->GetLength();
-            }
-        }
-        if (bComplete)
-        {
-            AddRow(dChainage, TOK_End);
-        }
-        if (m_vecRowData.size() >= ROW_LIMIT)
-        {
-            UTL_ASSERT_TEXT("m_vecRowData.size() < 200");
+            strCurrent = strAtPlace;
         }
     }
     m_nIndex = 0;
@@ -169,6 +134,93 @@ void SegmentListIteratorC::Refresh(bool bReload)
     {
         SearchName(strCurrent, false);
     }
+}
+
+void SegmentListIteratorC::RefreshFrom(unsigned short nRow)
+{
+    if (m_poAlignment == nullptr || nRow == 0 || nRow >= m_vecRowData.size())
+    {
+        Refresh(true);
+        return;
+    }
+    StringC strCurrent = GetElementStr();
+    const unsigned short nCurrent = m_nIndex;
+    // The elements before the row's are as they were, and so is where its element starts.
+    const double dChainage = GetRowDataAt(nRow)->m_dChainage;
+    std::vector<GTK::RowDataC*> vecOld(m_vecRowData.begin() + nRow, m_vecRowData.end());
+    m_vecRowData.resize(nRow);
+    if (const StringC strAtPlace = AppendRows(nRow - 1U, dChainage, vecOld, nCurrent); !strAtPlace.IsEmpty())
+    {
+        strCurrent = strAtPlace;
+    }
+    m_nIndex = 0;
+    if (!strCurrent.IsEmpty())
+    {
+        SearchName(strCurrent, false);
+    }
+}
+
+StringC SegmentListIteratorC::AppendRows(std::uint32_t nFirst, double dChainage, std::vector<GTK::RowDataC*>& vecOld,
+                                         unsigned short nCurrent)
+{
+    const size_t nOldFrom = m_vecRowData.size();
+    StringC strAtPlace;
+    // The next row, taken over from vecOld when it starts there with the same element.
+    const auto Take = [&](double dStart, unsigned long ulText) -> const SegmentRowDataC& {
+        const size_t nOld = m_vecRowData.size() - nOldFrom;
+        auto* poOld = nOld < vecOld.size() ? dynamic_cast<SegmentRowDataC*>(vecOld[nOld]) : nullptr;
+        if (poOld == nullptr || poOld->m_dChainage != dStart || poOld->m_strElement != StringC(EDITOR_TEXTS, ulText))
+        {
+            return *AddRow(dStart, ulText);
+        }
+        vecOld[nOld] = nullptr;
+        m_vecRowData.push_back(poOld);
+        return *poOld;
+    };
+    const bool bVertical = m_poAlignment->IsVerticalAlignment();
+    bool bComplete = true;
+    for (std::uint32_t i = nFirst; i < m_poAlignment->GetSegmentCount(); ++i)
+    {
+        const GMP::SegmentC* poElement = m_poAlignment->GetSegment(i);
+        const unsigned long ulText = poElement != nullptr ? ElementText(*poElement) : 0;
+        if (ulText == 0)
+        {
+            UTL_ASSERT_TEXT("false");
+            bComplete = false;
+            break;
+        }
+        if (const SegmentRowDataC& oRow = Take(dChainage, ulText); m_vecRowData.size() - 1 == nCurrent)
+        {
+            strAtPlace = oRow.m_strStation;
+        }
+        if (bVertical)
+        {
+            // A profile's elements advance by their run, not their length along the curve.
+            const double dRun = poElement->GetEndPoint().GetX() - poElement->GetStartPoint().GetX();
+            if (dRun < 0.0)
+            {
+                UTL_ASSERT_TEXT("dHrzDist >= 0.0");
+            }
+            dChainage += dRun;
+        }
+        else
+        {
+            dChainage += poElement->GetLength();
+        }
+    }
+    if (bComplete)
+    {
+        Take(dChainage, TOK_End);
+    }
+    for (GTK::RowDataC* poOld : vecOld)
+    {
+        delete poOld;
+    }
+    if (m_vecRowData.size() >= ROW_LIMIT)
+    {
+        UTL_ASSERT_TEXT("m_vecRowData.size() < 200");
+    }
+    return strAtPlace;
 }
 
 double SegmentListIteratorC::GetStation(bool bRaw) const

@@ -2,6 +2,8 @@
 #include "CVE_SegmentRowData.h"
 #include "GTK_RowDataListIterator.h"
 
+#include <cstdint>
+
 namespace GTK
 {
 class GtkReference2DC;
@@ -28,6 +30,10 @@ public:
     // With bReload the rows are built again from the alignment's elements; the row of the
     // same place stays current.
     void Refresh(bool bReload) override;
+    // After a change of the elements from that row's element on: the rows before it stay,
+    // and of the rows from it those that start where they did with the same element keep
+    // their texts. The row of the same place stays current.
+    void RefreshFrom(unsigned short nRow);
     void DeleteAllRows() override;
     // Where the element chosen starts (with bRaw its internal chainage): while an element is
     // being inserted, the one after the current row; 0 for an empty list.
@@ -37,6 +43,12 @@ public:
 
 private:
     SegmentRowDataC* AddRow(double dChainage, unsigned long ulText);
+    // The rows of the elements from that index on, starting at the chainage, and the end
+    // row; a row of vecOld at the same place that starts there with the same element is
+    // taken over, the others are deleted. The station of the element row at the place
+    // nCurrent, empty when the place is no element's.
+    StringC AppendRows(std::uint32_t nFirst, double dChainage, std::vector<GTK::RowDataC*>& vecOld,
+                       unsigned short nCurrent);
 
     GTK::GtkReference2DC* m_poAlignment;
     CVEditorModelC* m_poCVEModel;

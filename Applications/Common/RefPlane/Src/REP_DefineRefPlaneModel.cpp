@@ -39,6 +39,10 @@ enum TokenE : unsigned long
     TOK_PointTwice = 64,
     TOK_NoPositiveSide = 67,
     TOK_NoOrientation = 148,
+    TOK_NoPlaneWithoutSide = 150,
+    TOK_NoPlaneOrigin = 151,
+    TOK_NoPlaneOrientation = 152,
+    TOK_NoPlanePointGone = 153,
 };
 
 struct MessageS
@@ -782,33 +786,44 @@ bool DefineReferencePlaneModelC::CreatePlane(REP_PlaneC& oPlane, bool bReportErr
         {
             m_lFocusRequest = FOCUS_Points;
         }
-        return false;
+        return NoPlane(oPlane.GetFailureToken());
     }
     if (UseLocalPlaneCoordSys() && !IsReadable(GetPositiveSidePointRef()))
     {
-        return false;
+        return NoPlane(TOK_NoPlaneWithoutSide);
     }
     SetPositiveSide(oPlane);
     if (m_oOriginPointRef.IsNull())
     {
         UTL_ASSERT_TEXT("false");
-        return false;
+        return NoPlane(TOK_NoPlaneOrigin);
     }
     GMP::Point3DC oOrigin;
     if (!ConvertedPoint(m_oOriginPointRef, oOrigin))
     {
-        return false;
+        return NoPlane(TOK_NoPlaneOrigin);
     }
     double dOriginX = 0.0, dOriginZ = 0.0;
     ReadDouble(MI_ORIGIN_LOCAL_COORD_X, dOriginX, "GetItemVal(MI_ORIGIN_LOCAL_COORD_X, dOriginX)");
     ReadDouble(MI_ORIGIN_LOCAL_COORD_Z, dOriginZ, "GetItemVal(MI_ORIGIN_LOCAL_COORD_Z, dOriginZ)");
     oPlane.SetOrigin(oOrigin, dOriginX, dOriginZ);
-    if (!ComputeGridRotation(oPlane, oOrigin) || !AllPointsReadable())
+    if (!ComputeGridRotation(oPlane, oOrigin))
     {
-        return false;
+        return NoPlane(TOK_NoPlaneOrientation);
     }
+    if (!AllPointsReadable())
+    {
+        return NoPlane(TOK_NoPlanePointGone);
+    }
+    m_ulNoPlaneReason = 0;
     UpdateStatistics(oPlane);
     return true;
+}
+
+bool DefineReferencePlaneModelC::NoPlane(unsigned long ulReason)
+{
+    m_ulNoPlaneReason = ulReason;
+    return false;
 }
 
 bool DefineReferencePlaneModelC::ComputeGridRotation(REP_PlaneC& oPlane, const GMP::Point3DC& oOrigin)

@@ -146,6 +146,9 @@ public:
 
     // The plane of the definition, unshifted.
     bool CreatePlane(REP_PlaneC& oPlane, bool bReportErrors);
+    // The application's text that says why the last CreatePlane made no plane; 0 after
+    // one that made it.
+    unsigned long GetNoPlaneReason() const { return m_ulNoPlaneReason; }
     bool SetPositiveSide(REP_PlaneC& oPlane);
     void ApplyOffset(REP_PlaneC& oPlane);
     // Checks before a plane is stored: each shows why it fails and asks for the focus.
@@ -160,6 +163,8 @@ private:
     bool ReadDouble(long lId, double& dValue, const char* pszAssertion) const;
     short ReadShort(long lId, const char* pszAssertion) const;
     bool ComputeGridRotation(REP_PlaneC& oPlane, const GMP::Point3DC& oOrigin);
+    // False, with the reason kept for GetNoPlaneReason.
+    bool NoPlane(unsigned long ulReason);
     void UpdateStatistics(const REP_PlaneC& oPlane);
     bool AllPointsReadable() const;
     void UpdateOffsetFromPoint();
@@ -179,5 +184,6 @@ private:
     ODM::DbObjectC m_oOrientationPointRef;
     ODM::DbObjectC m_oOffsetPointRef;
     long m_lFocusRequest = FOCUS_None;
+    unsigned long m_ulNoPlaneReason = 0;
 };
 } // namespace REP

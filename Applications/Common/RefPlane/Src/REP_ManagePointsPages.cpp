@@ -1,6 +1,7 @@
 #include "REP_ManagePointsPages.h"
 #include "ABL/DataManagementControllerC.h"
 #include "ABL/PointListIteratorC.h"
+#include "GUI/InfoMessage.h"
 #include "GUI/TableDialogC.h"
 #include "ODM/DbApplicationC.h"
 #include "REP_DefineRefPlaneModel.h"
@@ -56,13 +57,20 @@ void ManagePointsGeneralPageControllerC::OnControllerActivated()
 }
 
 ManagePoints_PointsPageControllerC::ManagePoints_PointsPageControllerC(DefineReferencePlaneModelC* poModel)
+    : m_oPointsObserver(this, &ManagePoints_PointsPageControllerC::OnPointsChanged)
 {
     if (!SetModel(poModel))
     {
         UTL_ASSERT_TEXT("SetModel(poModel)");
     }
     auto* poTable = new GUI::TableDialogC();
-    poTable->SetTable(new PlanePointListCtrlC(poModel, CTRL_PointList));
+    m_poList = new PlanePointListCtrlC(poModel, CTRL_PointList);
+    poTable->SetTable(m_poList);
+    // After the table's own observer: the table has refitted when this one is told.
+    if (poModel != nullptr)
+    {
+        poModel->GetPointsSubject()->Attach(&m_oPointsObserver);
+    }
     if (!AddDialog(DLG_PlaneNewEditTable, poTable, true))
     {
         UTL_ASSERT_TEXT("AddDialog(REP::DLG_PlaneNewEditTable, poTable, true)");
@@ -72,6 +80,8 @@ ManagePoints_PointsPageControllerC::ManagePoints_PointsPageControllerC(DefineRef
     SetFunctionKey(FKEY_SHIFT_F4, GUI::TextKey(MODULE, TOK_Origin));
 }
 
+ManagePoints_PointsPageControllerC::~ManagePoints_PointsPageControllerC() { m_oPointsObserver.DetachAll(); }
+
 DefineReferencePlaneModelC* ManagePoints_PointsPageControllerC::GetPlaneModel() const
 {
     auto* poModel = dynamic_cast<DefineReferencePlaneModelC*>(GetModel());
@@ -80,6 +90,36 @@ DefineReferencePlaneModelC* ManagePoints_PointsPageControllerC::GetPlaneModel() 
         UTL_ASSERT_TEXT("false");
     }
     return poModel;
+}
+
+void ManagePoints_PointsPageControllerC::OnControllerActivated()
+{
+    GUI::ControllerC::OnControllerActivated();
+    m_poList->Update();
+    ShowWhyNoPlane();
+}
+
+void ManagePoints_PointsPageControllerC::OnPointsChanged(long /*lEvent*/, long /*lArgument*/) { ShowWhyNoPlane(); }
+
+void ManagePoints_PointsPageControllerC::ShowWhyNoPlane()
+{
+    const GUI::ControllerC* poChild = GetActiveController();
+    const DefineReferencePlaneModelC* poModel = GetPlaneModel();
+    if (m_bTakingPoints || !IsActive() || (poChild != nullptr && poChild->IsActive()) || poModel == nullptr)
+    {
+        return;
+    }
+    const unsigned long ulReason = poModel->GetMultipoint()->GetPointCount() == 0 ? 0 : m_poList->GetNoPlaneReason();
+    if (ulReason != 0)
+    {
+        m_strReasonShown = StringC(MODULE, ulReason);
+        GUI::ShowInfoText(m_strReasonShown);
+    }
+    else if (!m_strReasonShown.IsEmpty() && GUI::GetInfoMessage() == m_strReasonShown)
+    {
+        // A reason that no longer holds goes; another information stays.
+        GUI::ClearInfoMessage();
+    }
 }
 
 void ManagePoints_PointsPageControllerC::ShowPointSourceKeys(bool bFromJob, bool bMeasure)
@@ -151,11 +191,14 @@ void ManagePoints_PointsPageControllerC::OnActiveControllerClosed(long lCtrlId, 
     auto* poPicker = dynamic_cast<ABL::DataManagementControllerC*>(GetController(lCtrlId));
     if (poModel != nullptr && lCtrlId == CTL_SelectPoints && poPicker != nullptr && lExitCode == GUI::EC_KEY_CONT)
     {
+        // The table's state after the last point counts, which showing it again tells.
+        m_bTakingPoints = true;
         ABL::PointListIteratorC oChosen = poPicker->GetSelection();
         for (bool bMore = !oChosen.IsEmpty(); bMore; bMore = oChosen.Next())
         {
             poModel->AddPoint(oChosen.GetPoint());
         }
+        m_bTakingPoints = false;
     }
     // The picker goes, and the table is shown again.
     GUI::ControllerC::OnActiveControllerClosed(lCtrlId, lExitCode);

@@ -131,6 +131,7 @@ REP_PlaneC::REP_PlaneC() : m_dGridOrientation(GMP::UNDEFINED_DOUBLE) {}
 bool REP_PlaneC::Fail(bool bShowMessages, long lNumber, unsigned long ulToken)
 {
     SetEmpty();
+    m_ulFailureToken = ulToken;
     if (bShowMessages)
     {
         ABL::MessageBoxC(0, lNumber, ODM::DbApplicationC::AT_ReferencePlane, ulToken, GUI::MessageDialogC::BTN_Ok).Run();
@@ -141,6 +142,7 @@ bool REP_PlaneC::Fail(bool bShowMessages, long lNumber, unsigned long ulToken)
 bool REP_PlaneC::Create(const GMP::MultipointC* poPoints, bool bShowMessages)
 {
     m_vecUpVector = MAT::MatrixC();
+    m_ulFailureToken = 0;
     if (poPoints == nullptr)
     {
         UTL_ASSERT_TEXT("false");

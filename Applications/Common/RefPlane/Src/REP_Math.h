@@ -21,6 +21,9 @@ public:
     // The best-fit plane through the enabled points; false (the plane empty, a message
     // box when allowed) when they are too few or span no plane.
     bool Create(const GMP::MultipointC* poPoints, bool bShowMessages);
+    // The application's text that says why the last Create made no plane; 0 after one
+    // that made it.
+    unsigned long GetFailureToken() const { return m_ulFailureToken; }
     // The foot of the point on the plane becomes the origin, with these local X and Z.
     void SetOrigin(const GMP::Point3DC& oPoint, double dOriginLocalX, double dOriginLocalZ);
     // Turns the normal towards the side the point lies on; false for a point on the plane.
@@ -64,6 +67,7 @@ private:
     double m_dOriginLocalX = 0.0;
     double m_dOriginLocalZ = 0.0;
     bool m_bNormalAsFitted = true;
+    unsigned long m_ulFailureToken = 0;
 };
 
 // Whether the points of a 3 x n matrix (one point a column) span a plane: two that are

@@ -73,17 +73,21 @@ void PlanePointListCtrlC::Refit()
         return;
     }
     // A definition that cannot be computed leaves no plane to measure against.
+    m_ulNoPlaneReason = 0;
     if (!poModel->CreatePlane(m_oPlane, false))
     {
         m_oPlane.SetEmpty();
+        m_ulNoPlaneReason = poModel->GetNoPlaneReason();
     }
 }
 
-void PlanePointListCtrlC::OnPointsChanged(long /*lEvent*/, long /*lArgument*/)
+void PlanePointListCtrlC::Update()
 {
     Refit();
     Refresh(true);
 }
+
+void PlanePointListCtrlC::OnPointsChanged(long /*lEvent*/, long /*lArgument*/) { Update(); }
 
 bool PlanePointListCtrlC::FillRow(short nRowIndex, GUI::ListMultiColCtrlC& oRow)
 {

@@ -29,6 +29,10 @@ public:
 
     bool FillRow(short nRowIndex, GUI::ListMultiColCtrlC& oRow) override;
     const REP_PlaneC& GetPlane() const { return m_oPlane; }
+    // The application's text that says why the rows have no distances; 0 while they have.
+    unsigned long GetNoPlaneReason() const { return m_ulNoPlaneReason; }
+    // Refits the plane and fills the rows again.
+    void Update();
 
 private:
     DefineReferencePlaneModelC* GetPlaneModel() const;
@@ -39,6 +43,7 @@ private:
     void FillDistance(short nRowIndex, GUI::ListMultiColCtrlC& oRow, const GMP::Point3DC& oPoint) const;
 
     REP_PlaneC m_oPlane;
+    unsigned long m_ulNoPlaneReason = 0;
     OBS::MemberCommandC<PlanePointListCtrlC> m_oPointsObserver;
 };
 } // namespace REP

@@ -70,6 +70,9 @@ public:
     void RemoveAll() { m_vecDrawings.clear(); }
     // Removes the drawings of one level.
     void RemoveLevel(long lLevel);
+    // Removes the drawing of that level added first and every drawing added after it;
+    // false (nothing removed) when no drawing has that level.
+    bool RemoveFrom(long lLevel);
     size_t GetDrawingCount() const { return m_vecDrawings.size(); }
     const GUI::MapPrimitiveS& GetDrawing(size_t nIndex) const { return m_vecDrawings.at(nIndex); }
     TextColourS GetTextColorSelected() const { return TEXT_COLOUR_SELECTED; }

@@ -35,6 +35,9 @@ public:
     void SetEventCallback(const EventCallbackC* poCallback) { m_poCallback = poCallback; }
     // Builds the rows anew from the iterator; its current row stays current.
     void Redraw(int nFlags);
+    // The same for the rows from that place of the iterator on, when only those changed:
+    // the rows before it keep their cells. A list with a none row is built anew whole.
+    void RedrawFrom(short nPlace);
     // Makes the row with that unique key current and selected; false when none has it.
     bool SearchUnique(const StringC& strKey, bool bNearest);
     // Removes the current row from the list through the iterator and shows the rest;

@@ -74,6 +74,8 @@ public:
     // False for a row id already there.
     bool AddRow(short nRowId);
     bool RemoveRow(short nRowId);
+    // Removes the rows from that place (counted from the first row) on, with their cells.
+    void RemoveRowsFrom(size_t nPlace);
     void ClearRows();
     // Switched on, the none row leads the rows from now on (added at once, before rows
     // already there, with the texts of the columns defined so far); switched off, it goes.
