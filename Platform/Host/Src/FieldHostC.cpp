@@ -556,6 +556,7 @@ std::optional<GUI::KeyC> FieldHostC::NextKey(KeyScriptC& oInput, std::string& st
         case HostCommandC::CMD_Aim:
         case HostCommandC::CMD_QuickCode:
         case HostCommandC::CMD_Errors:
+        case HostCommandC::CMD_Rod:
         case HostCommandC::CMD_Capability:
         {
             if (oCommand.GetKind() == HostCommandC::CMD_Target && !AddTarget(oCommand))
@@ -681,6 +682,16 @@ bool FieldHostC::RunWorldCommand(const HostCommandC& oCommand)
     case HostCommandC::CMD_Capability:
         oInstrument.SetCapability(static_cast<unsigned long>(vd[0]), oCommand.GetName() == "ON");
         break;
+    case HostCommandC::CMD_Rod:
+    {
+        std::vector<std::pair<std::string, double>> voReflectors = {{"R1", vd[5]}, {"R2", vd[5] - vd[6]}};
+        if (vd.size() > 7)
+        {
+            voReflectors.emplace_back("R3", vd[5] - vd[7]);
+        }
+        oInstrument.PlaceRod({vd[0], vd[1], vd[2]}, vd[3] * RAD_PER_GON, vd[4] * RAD_PER_GON, voReflectors);
+        break;
+    }
     default:
         return RunReceiverCommand(oCommand);
     }
