@@ -1,0 +1,218 @@
+#include "THP_Model.h"
+
+#include "ABL/AppSystemInfoC.h"
+#include "ABL/PointStoreC.h"
+#include "ABL/ReportDbError.h"
+#include "ODM/DbDatabaseC.h"
+#include "ODM/DbErrorC.h"
+#include "ODM/DbTransactionC.h"
+#include "THP_ConfigModel.h"
+#include "THP_MeasResultAccessor.h"
+#include "UTL/Report.h"
+
+#include <cmath>
+#include <functional>
+#include <numbers>
+
+namespace THP
+{
+namespace
+{
+// Runs the work on the measurement job in one transaction; without a job, or when the job
+// fails, nothing of it stays and the answer is false.
+bool RunOnJob(const std::function<void(ODM::DbDatabaseC&, ODM::DbTransactionC&)>& fnWork)
+{
+    ODM::DbDatabaseC* poJob = ABL::AppSystemInfoC::Instance()->GetJobDatabase(ABL::AppSystemInfoC::JM_MeasJob);
+    if (poJob == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    try
+    {
+        ODM::DbTransactionC oTransaction;
+        oTransaction.Begin(1, 0);
+        fnWork(*poJob, oTransaction);
+        oTransaction.Commit();
+    }
+    catch (const ODM::DbErrorC& oError)
+    {
+        ABL::ShowErrorReport(oError);
+        return false;
+    }
+    return true;
+}
+
+bool IsHiddenPoint(ODM::DbDatabaseC& oJob, const ODM::DbObjectC& oPoint)
+{
+    const ODM::DbGenericResultC oRecord = oJob.FindRecord(oPoint, ACS::DbTHPMeasurementResultAccessorC::TABLE_NAME);
+    return !oRecord.IsNull() && ACS::DbTHPMeasurementResultAccessorC(&oJob, oRecord).GetHidePointFlag();
+}
+} // namespace
+
+THPModelC::THPModelC(ConfigModelC* poConfigModel)
+    : m_poConfigModel(poConfigModel), m_poSetsData(std::make_unique<SetsModelDataC>())
+{
+    if (poConfigModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("0 != poConfigModel");
+    }
+    m_oConfigHolder.SetModel(poConfigModel);
+}
+
+THPModelC::~THPModelC() = default;
+
+StringC THPModelC::GetMeasJobName() const
+{
+    return ABL::AppSystemInfoC::Instance()->GetJobInfo(ABL::AppSystemInfoC::JM_MeasJob).GetName();
+}
+
+unsigned short THPModelC::GetPointsVecSize() const
+{
+    return static_cast<unsigned short>(m_poSetsData->m_vPoints.size());
+}
+
+bool THPModelC::IsPointsVecAtEnd() const
+{
+    return m_poSetsData->m_vPoints.empty() || m_poSetsData->m_nPointIdx + 1u >= m_poSetsData->m_vPoints.size();
+}
+
+bool THPModelC::NextPointsVec()
+{
+    if (IsPointsVecAtEnd())
+    {
+        return false;
+    }
+    ++m_poSetsData->m_nPointIdx;
+    return true;
+}
+
+void THPModelC::MovePointsVecTo(bool bLast)
+{
+    m_poSetsData->m_nPointIdx = bLast && !m_poSetsData->m_vPoints.empty() ? GetPointsVecSize() - 1 : 0;
+}
+
+bool THPModelC::AppendPointsVec()
+{
+    m_poSetsData->m_vPoints.emplace_back();
+    m_poSetsData->m_nPointIdx = GetPointsVecSize() - 1;
+    return true;
+}
+
+void THPModelC::ClearPointsVec()
+{
+    m_poSetsData->m_vPoints.clear();
+    m_poSetsData->m_nPointIdx = 0;
+}
+
+bool THPModelC::ErasePointsVecCurrent()
+{
+    std::vector<PointC>& vPoints = m_poSetsData->m_vPoints;
+    if (vPoints.empty())
+    {
+        return true;
+    }
+    vPoints.erase(vPoints.begin() + m_poSetsData->m_nPointIdx);
+    if (m_poSetsData->m_nPointIdx > 0)
+    {
+        --m_poSetsData->m_nPointIdx;
+    }
+    return true;
+}
+
+PointC& THPModelC::Current() const
+{
+    return m_poSetsData->m_vPoints.at(m_poSetsData->m_nPointIdx);
+}
+
+std::vector<ODM::DbObjectC> THPModelC::FindApplPoints(const ODM::DbDatabaseC& oJob, const StringC* pstrPointId) const
+{
+    std::vector<ODM::DbObjectC> vPoints;
+    const ODM::DbObjectC oApplication = GetApplication();
+    if (oApplication.IsNull())
+    {
+        return vPoints;
+    }
+    ODM::DbPointFilterS oFilter;
+    oFilter.m_nPointClass = ABL::PointStoreC::CLASS_Measured;
+    if (pstrPointId != nullptr)
+    {
+        oFilter.m_strId = *pstrPointId;
+    }
+    for (const ODM::DbObjectC& oPoint : oJob.FindPoints(oFilter))
+    {
+        const ODM::DbGenericResultC oMeas = oJob.FindRecord(oPoint, ABL::PointStoreC::MEAS_TABLE);
+        ODM::DbVariantC oRecord;
+        if (!oMeas.IsNull() && oMeas.GetField("JobRecord", oRecord) && oRecord.GetULong() == oApplication.GetId())
+        {
+            vPoints.push_back(oPoint);
+        }
+    }
+    return vPoints;
+}
+
+bool THPModelC::FindApplMeasurement(ODM::DbObjectC& oMeasPoint, const StringC& strPointId, bool* pbFound) const
+{
+    *pbFound = false;
+    return RunOnJob([&](ODM::DbDatabaseC& oJob, ODM::DbTransactionC&) {
+        const std::vector<ODM::DbObjectC> vPoints = FindApplPoints(oJob, &strPointId);
+        if (!vPoints.empty())
+        {
+            oMeasPoint = vPoints.front();
+            *pbFound = true;
+        }
+    });
+}
+
+bool THPModelC::DelMeasurement(const ODM::DbObjectC& oMeasPoint) const
+{
+    return RunOnJob([&](ODM::DbDatabaseC& oJob, ODM::DbTransactionC&) { oJob.DeletePoint(oMeasPoint); });
+}
+
+bool THPModelC::DelAuxPoint() const
+{
+    return RunOnJob([&](ODM::DbDatabaseC& oJob, ODM::DbTransactionC&) {
+        for (const ODM::DbObjectC& oPoint : FindApplPoints(oJob, nullptr))
+        {
+            if (!IsHiddenPoint(oJob, oPoint))
+            {
+                oJob.DeletePoint(oPoint);
+            }
+        }
+    });
+}
+
+bool THPModelC::DelApplPoints() const
+{
+    return RunOnJob([&](ODM::DbDatabaseC& oJob, ODM::DbTransactionC&) {
+        for (const ODM::DbObjectC& oPoint : FindApplPoints(oJob, nullptr))
+        {
+            oJob.DeletePoint(oPoint);
+        }
+    });
+}
+
+bool THPModelC::DelApplication() const
+{
+    const ODM::DbObjectC oApplication = GetApplication();
+    return RunOnJob([&](ODM::DbDatabaseC& oJob, ODM::DbTransactionC&) {
+        if (!oApplication.IsNull())
+        {
+            oJob.DeleteApplication(oApplication);
+        }
+    });
+}
+
+double THPModelC::CalcAzimuth(double dN0, double dE0, double dN, double dE)
+{
+    const double dAzimuth = std::atan2(dE - dE0, dN - dN0);
+    return dAzimuth < 0.0 ? dAzimuth + 2.0 * std::numbers::pi : dAzimuth;
+}
+
+double THPModelC::CalcZenithAngle(double dNs, double dEs, double dHs, double dN, double dE, double dH, double dIh)
+{
+    const double dHi = dHs + dIh;
+    const double dS = std::sqrt((dEs - dE) * (dEs - dE) + (dNs - dN) * (dNs - dN) + (dHi - dH) * (dHi - dH));
+    return std::acos((dH - dHi) / dS);
+}
+} // namespace THP
