@@ -43,7 +43,8 @@ ConfigControllerC::ConfigControllerC(THPModelC* poThpModel)
         UTL_ASSERT_TEXT("GetTabbedDialog()->AddPage(m_pConfigDialog, StringC())");
     }
     SetFunctionKey(FKEY_F1, GUI::TextKey(MODULE, TOK_Cont));
-    ClearFunctionKey(FKEY_F2);
+    // The application's F2 opens this page: here it is blank.
+    SetFunctionKey(FKEY_F2, {StringC(), 0xFFFF, false, this});
     ClearFunctionKey(FKEY_SHIFT_F2);
     SetFunctionKey(FKEY_SHIFT_F5, GUI::TextKey(0, K_ABOUT_TOK));
 }

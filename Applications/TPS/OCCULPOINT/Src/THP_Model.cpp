@@ -3,6 +3,8 @@
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/PointStoreC.h"
 #include "ABL/ReportDbError.h"
+#include "GUI/ConfigC.h"
+#include "MAT/Angle.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
 #include "ODM/DbTransactionC.h"
@@ -18,6 +20,9 @@ namespace THP
 {
 namespace
 {
+constexpr unsigned long TOK_DegreeSign = 3;
+constexpr double MIL_PER_RADIAN = 6400.0 / (2.0 * std::numbers::pi);
+
 // Runs the work on the measurement job in one transaction; without a job, or when the job
 // fails, nothing of it stays and the answer is false.
 bool RunOnJob(const std::function<void(ODM::DbDatabaseC&, ODM::DbTransactionC&)>& fnWork)
@@ -169,6 +174,22 @@ bool THPModelC::DelMeasurement(const ODM::DbObjectC& oMeasPoint) const
     return RunOnJob([&](ODM::DbDatabaseC& oJob, ODM::DbTransactionC&) { oJob.DeletePoint(oMeasPoint); });
 }
 
+bool THPModelC::DelReflectorPoint(unsigned short nIdx)
+{
+    const unsigned short nSaved = GetPointsVecIdx();
+    SetPointsVecIdx(nIdx);
+    const StringC strId = GetPointVecID();
+    SetPointMeasured(false);
+    SetPointsVecIdx(nSaved);
+    ODM::DbObjectC oPoint;
+    bool bFound = false;
+    if (!FindApplMeasurement(oPoint, strId, &bFound))
+    {
+        return false;
+    }
+    return !bFound || DelMeasurement(oPoint);
+}
+
 bool THPModelC::DelAuxPoint() const
 {
     return RunOnJob([&](ODM::DbDatabaseC& oJob, ODM::DbTransactionC&) {
@@ -201,6 +222,67 @@ bool THPModelC::DelApplication() const
             oJob.DeleteApplication(oApplication);
         }
     });
+}
+
+const StringC& THPModelC::FormatDistance(double dDistance)
+{
+    static StringC s_strText;
+    const int nDecimals = GUI::ConfigC::Instance()->GetDecimalPlacesDistance() & 0xFF;
+    s_strText = dDistance > NOT_AVAILABLE ? StringC::Format(L"%0.*lfm", nDecimals, dDistance) : StringC(L"-----");
+    return s_strText;
+}
+
+const StringC& THPModelC::FormatAngle(double dAngle)
+{
+    static StringC s_strText;
+    constexpr int DECIMALS = GUI::ConfigC::DEFAULT_DECIMALS_ANGLE;
+    if (!(dAngle > NOT_AVAILABLE))
+    {
+        s_strText = StringC(L"-----");
+        return s_strText;
+    }
+    switch (GUI::ConfigC::Instance()->GetAngleUnit())
+    {
+    case GUI::ConfigC::AU_Gon:
+        s_strText = StringC::Format(L"%0.*lfg", DECIMALS, MAT::ConvertAngle(dAngle, MAT::AU_Radian, MAT::AU_Gon));
+        break;
+    case GUI::ConfigC::AU_DegreesMinutesSeconds:
+        s_strText = FormatAngleDMS(dAngle);
+        break;
+    case GUI::ConfigC::AU_DecimalDegrees:
+        s_strText = StringC::Format(L"%0.*lf", DECIMALS, MAT::ConvertAngle(dAngle, MAT::AU_Radian, MAT::AU_Degree));
+        break;
+    case GUI::ConfigC::AU_Mil:
+        s_strText = StringC::Format(L"%0.*lfmil", DECIMALS, dAngle * MIL_PER_RADIAN);
+        break;
+    }
+    return s_strText;
+}
+
+const StringC& THPModelC::FormatAngleDMS(double dAngle)
+{
+    static StringC s_strText;
+    const double dDegrees = MAT::ConvertAngle(dAngle, MAT::AU_Radian, MAT::AU_Degree);
+    const bool bNegative = dDegrees < 0.0;
+    const double dAbs = std::fabs(dDegrees);
+    int nDegrees = static_cast<int>(dAbs);
+    int nMinutes = static_cast<int>((dAbs - nDegrees) * 60.0);
+    double dSeconds = ((dAbs - nDegrees) * 60.0 - nMinutes) * 60.0;
+    // Seconds that round to 60 carry into the minutes, and 60 minutes into the degrees.
+    if (static_cast<int>(dSeconds + 0.5) == 60)
+    {
+        ++nMinutes;
+        dSeconds = 0.0;
+        if (nMinutes == 60)
+        {
+            nMinutes = 0;
+            ++nDegrees;
+        }
+    }
+    s_strText = StringC::Format(L"%hs%3d%ls%02d'%02d\"", bNegative ? "-" : "", nDegrees,
+                                StringC(ConfigModelC::APP_ID, TOK_DegreeSign).GetWStr(), nMinutes,
+                                static_cast<int>(dSeconds + 0.5));
+    return s_strText;
 }
 
 double THPModelC::CalcAzimuth(double dN0, double dE0, double dN, double dE)

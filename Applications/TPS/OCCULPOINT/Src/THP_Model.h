@@ -97,10 +97,21 @@ public:
     bool FindApplMeasurement(ODM::DbObjectC& oMeasPoint, const StringC& strPointId, bool* pbFound) const;
     // Deletes the point with its measurement and records.
     bool DelMeasurement(const ODM::DbObjectC& oMeasPoint) const;
+    // Deletes the stored point of that element of the point vector (the id the store wrote
+    // there) and marks the element not measured; false when the job fails.
+    bool DelReflectorPoint(unsigned short nIdx);
     // Deletes the application record's points but the hidden points.
     bool DelAuxPoint() const;
     bool DelApplPoints() const;
     bool DelApplication() const;
+
+    // A value not above -99990 is one not available: "-----". Distances in metres with the
+    // display's decimals; angles in the display's angle unit, each operation's text kept
+    // until its next call.
+    static const StringC& FormatDistance(double dDistance);
+    static const StringC& FormatAngle(double dAngle);
+    static const StringC& FormatAngleDMS(double dAngle);
+    static constexpr double NOT_AVAILABLE = -99990.0;
 
     // Grid azimuth from the first point to the second, [0, 2pi).
     static double CalcAzimuth(double dN0, double dE0, double dN, double dE);

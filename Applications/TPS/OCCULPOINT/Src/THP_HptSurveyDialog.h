@@ -1,0 +1,39 @@
+#pragma once
+#include "GUI/ModelHandlerC.h"
+#include "GUI/TabbedDialogC.h"
+
+namespace ABL
+{
+class MapDialogC;
+}
+
+namespace THP
+{
+class HptSurveyControllerC;
+class HptSurveyPageDialogC;
+class THPModelC;
+
+// The tabbed dialog of the reflector survey: the survey page first, the map last; it tells
+// the survey controller which page is shown (1 survey, 3 map).
+class HptSurveyDialogC : public GUI::TabbedDialogC, public GUI::ModelHandlerC
+{
+public:
+    enum PageE : long
+    {
+        PAGE_Survey = 1,
+        PAGE_DisplayMask = 2,
+        PAGE_Map = 3
+    };
+
+    HptSurveyDialogC(THPModelC* poThpModel, HptSurveyControllerC* poController, ABL::MapDialogC* poMapDialog);
+
+    void OnPageChanged(short nIndex) override;
+    HptSurveyPageDialogC* GetSurveyPage() const;
+    ABL::MapDialogC* GetMapPage() const;
+    // The page number of the page shown.
+    long GetShownPage() const;
+
+private:
+    HptSurveyControllerC* m_poSurveyController;
+};
+} // namespace THP
