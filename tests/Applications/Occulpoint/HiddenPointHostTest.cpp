@@ -243,6 +243,30 @@ TEST_F(HiddenPointHostTest, MeasuringAReflectorAgainDeletesItsWrongPoint)
     EXPECT_EQ((std::vector<std::string>{"S1", "1", "3"}), PointNames()) << "R1 and the R2 measured again";
 }
 
+// F3 records only a distance measured (F2), else says so (261); a store the job refuses
+// shows its error box, stores nothing and the same F1 stores again, for a reflector and for
+// the hidden point alike.
+TEST_F(HiddenPointHostTest, DistancesRecordsAndRefusedStores)
+{
+    const std::vector<ptree> vScreens = WalkScript(
+        "ENTER\nTEXT 2\nDOWN\nTEXT 1\nF1\nSTATION S1 0 0 0 1.5 0\nROD 20 10 0 100 5 2 1\nF3\nENTER\n"
+        "AIM R1\nF2\nWAIT 1200\nF3\nWAIT 1200\nAIM R2\nFAIL STORE\nF1\nWAIT 1200\nENTER\nF1\nWAIT 1200\n"
+        "FAIL STORE\nF1\nENTER\nF1\n");
+    ASSERT_FALSE(vScreens.empty());
+    EXPECT_EQ(261, After(vScreens, "(message box)", 2).get<long>("screen.box.number", 0));
+    EXPECT_EQ("Hidden point: reflector 1", Title(After(vScreens, "WAIT 1200", 1))) << "a distance alone is no point";
+    EXPECT_EQ("Hidden point: reflector 2", Title(After(vScreens, "F3", 2))) << "recorded";
+    EXPECT_EQ(9997, After(vScreens, "(message box)", 3).get<long>("screen.box.number", 0));
+    const ptree& oRefused = After(vScreens, "WAIT 1200", 3);
+    EXPECT_EQ("Hidden point: reflector 2", Title(oRefused));
+    EXPECT_EQ("", oRefused.get<std::string>("screen.info", "")) << "the error box has said why";
+    EXPECT_EQ("Hidden point result", Title(After(vScreens, "WAIT 1200", 4)));
+    EXPECT_EQ(9997, After(vScreens, "(message box)", 4).get<long>("screen.box.number", 0));
+    EXPECT_EQ(1, vScreens.back().get<long>("exit", 0));
+    EXPECT_EQ((std::vector<std::string>{"S1", "3"}), PointNames()) << "one hidden point, the reflectors deleted";
+    EXPECT_EQ(1u, Query("SELECT id FROM records WHERE table_name = 'TPSTHPMeasResult'").size());
+}
+
 // Reflector 2 measured where reflector 1 was: accepted, no hidden point can be computed;
 // the result says so, F1 stores nothing and back measures reflector 2 again.
 TEST_F(HiddenPointHostTest, ReflectorsOnOnePlaceStoreNoHiddenPoint)

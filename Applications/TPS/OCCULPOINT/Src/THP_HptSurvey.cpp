@@ -335,9 +335,14 @@ bool HptSurveyControllerC::Store()
     poModel->SetV(oRecord.m_dV);
     poModel->SetSlopeDist(oRecord.m_dSlopeDistance);
     poModel->SetHtDiff(oRecord.m_dSlopeDistance * std::cos(oRecord.m_dV));
-    if (!THPMeasurementC::Store())
+    if (!CanStore())
     {
         ShowWhyNotStorable();
+        return false;
+    }
+    // A store the job refuses has told the surveyor with its error box.
+    if (!THPMeasurementC::Store())
+    {
         return false;
     }
     // The element names the point just stored: measuring it again deletes that one.
