@@ -267,6 +267,18 @@ TEST_F(HiddenPointHostTest, DistancesRecordsAndRefusedStores)
     EXPECT_EQ(1u, Query("SELECT id FROM records WHERE table_name = 'TPSTHPMeasResult'").size());
 }
 
+// The version page from the configuration and back, by F1 and by back; SHIFT F6 quits.
+TEST_F(HiddenPointHostTest, TheVersionPageOpensFromTheConfiguration)
+{
+    const std::vector<ptree> vScreens = WalkScript("ENTER\nSHIFT F5\nF1\nSHIFT F5\nESC\nSHIFT F6\n");
+    ASSERT_FALSE(vScreens.empty());
+    EXPECT_EQ("About", Title(After(vScreens, "SHIFT F5", 1)));
+    EXPECT_EQ("CONT QUIT", Keys(After(vScreens, "SHIFT F5", 1)));
+    EXPECT_EQ("Hidden point", Title(After(vScreens, "F1")));
+    EXPECT_EQ("Hidden point", Title(After(vScreens, "ESC")));
+    EXPECT_EQ(3, vScreens.back().get<long>("exit", 0));
+}
+
 // Reflector 2 measured where reflector 1 was: accepted, no hidden point can be computed;
 // the result says so, F1 stores nothing and back measures reflector 2 again.
 TEST_F(HiddenPointHostTest, ReflectorsOnOnePlaceStoreNoHiddenPoint)

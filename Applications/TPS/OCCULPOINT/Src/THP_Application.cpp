@@ -12,6 +12,7 @@
 #include "THP_HptSurvey.h"
 #include "THP_Keys.h"
 #include "THP_Model.h"
+#include "THP_VersionAbout.h"
 #include "TPI/InstrumentSetupC.h"
 #include "TPI/OrlaCoreFacade.h"
 #include "UTL/Report.h"
@@ -127,6 +128,10 @@ void THPApplicationC::Activate(long lCtrlId)
         {
             poController = new HptResultControllerC(GetThpModel());
         }
+        else if (lCtrlId == CTL_VersionAbout)
+        {
+            poController = new VersionAboutControllerC();
+        }
         if (poController == nullptr || !AddController(lCtrlId, poController))
         {
             UTL_ASSERT_TEXT("AddController(lCtrlId, poController)");
@@ -167,6 +172,9 @@ void THPApplicationC::OnBack(long lCtrlId)
         {
             Activate(CTL_HptSurvey);
         }
+        return;
+    case CTL_VersionAbout:
+        SetActiveController(CTL_Config, true);
         return;
     case CTL_Config:
         if (poModel->IsConfigFromSurvey())
@@ -220,7 +228,15 @@ void THPApplicationC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
         }
         return;
     case EC_Next:
-        if (lCtrlId == CTL_HptSurvey)
+        if (lCtrlId == CTL_Config)
+        {
+            Activate(CTL_VersionAbout);
+        }
+        else if (lCtrlId == CTL_VersionAbout)
+        {
+            SetActiveController(CTL_Config, true);
+        }
+        else if (lCtrlId == CTL_HptSurvey)
         {
             Activate(CTL_HptResult);
         }

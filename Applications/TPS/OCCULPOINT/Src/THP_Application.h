@@ -19,7 +19,8 @@ public:
     {
         CTL_Config = 1,
         CTL_HptSurvey = 2,
-        CTL_HptResult = 5
+        CTL_HptResult = 5,
+        CTL_VersionAbout = 6
     };
     enum ExitCodeE : long
     {

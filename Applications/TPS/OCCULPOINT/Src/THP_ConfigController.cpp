@@ -20,6 +20,7 @@ constexpr unsigned long TOK_RodTooShort = 31;
 constexpr unsigned long TOK_R1R3TooLong = 32;
 constexpr unsigned long K_ABOUT_TOK = 6468;
 constexpr unsigned long K_EDIT_TOK = 6744;
+constexpr unsigned long K_QUIT_TOK = 5460;
 // The archive's fixed buffer of the display mask's name, in wide characters.
 constexpr size_t MASK_NAME_SIZE = 66;
 } // namespace
@@ -47,6 +48,7 @@ ConfigControllerC::ConfigControllerC(THPModelC* poThpModel)
     SetFunctionKey(FKEY_F2, {StringC(), 0xFFFF, false, this});
     ClearFunctionKey(FKEY_SHIFT_F2);
     SetFunctionKey(FKEY_SHIFT_F5, GUI::TextKey(0, K_ABOUT_TOK));
+    SetFunctionKey(FKEY_SHIFT_F6, GUI::TextKey(0, K_QUIT_TOK));
 }
 
 ConfigModelC* ConfigControllerC::GetThpConfigModel() const

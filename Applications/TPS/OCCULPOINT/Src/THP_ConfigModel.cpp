@@ -5,9 +5,6 @@ namespace THP
 namespace
 {
 constexpr unsigned long TOK_Title = 2;
-// The version the configuration's archive and the version page name.
-constexpr unsigned short VERSION_Major = 1;
-constexpr unsigned short VERSION_Minor = 47;
 } // namespace
 
 ConfigModelC::ConfigModelC()

@@ -16,6 +16,10 @@ public:
     static constexpr long EVT_Stored = 0;
     static constexpr double DEFAULT_TOLERANCE = 0.02;
     static constexpr short DEFAULT_REFLECTORS = 2;
+    // The application's version and its date, as the version page shows them.
+    static constexpr unsigned short VERSION_Major = 1;
+    static constexpr unsigned short VERSION_Minor = 47;
+    static constexpr const wchar_t* VERSION_Date = L"15.08.2004";
 
     ConfigModelC();
     ConfigModelC(const ConfigModelC&) = delete;
