@@ -267,6 +267,34 @@ TEST_F(HiddenPointHostTest, DistancesRecordsAndRefusedStores)
     EXPECT_EQ(1u, Query("SELECT id FROM records WHERE table_name = 'TPSTHPMeasResult'").size());
 }
 
+// Three reflectors whose distances fit the rod but not one line: message 5306; F6 deletes
+// the three reflector points and the survey starts again at reflector 1.
+TEST_F(HiddenPointHostTest, ThreeReflectorsOffOneLineAreMeasuredAgain)
+{
+    const std::vector<ptree> vScreens = WalkScript(
+        "ENTER\nUP\nSELECT 1\nDOWN\nDOWN\nTEXT 2\nDOWN\nTEXT 1\nDOWN\nTEXT 0.5\nF1\nSTATION S1 0 0 0 1.5 0\n"
+        "ROD 20 10 0 100 5 2 1 0.5\nROD 20.015 10 0 100 5 2 1\nAIM R1\nF1\nWAIT 1200\nAIM R2\nF1\nWAIT 1200\n"
+        "AIM R3\nF1\nWAIT 1200\nF6\nSHIFT F6\n");
+    ASSERT_FALSE(vScreens.empty());
+    EXPECT_EQ(5306, After(vScreens, "(message box)", 2).get<long>("screen.box.number", 0));
+    EXPECT_EQ("Hidden point: reflector 1", Title(After(vScreens, "WAIT 1200", 3)));
+    EXPECT_EQ((std::vector<std::string>{"S1"}), PointNames());
+}
+
+// Quick codes: kinds 2 and 3 measure the reflector, kind 4 hands the code to the set-up.
+TEST_F(HiddenPointHostTest, QuickCodesMeasureOrHandTheCodeOn)
+{
+    const std::vector<ptree> vScreens = WalkScript(
+        "ENTER\nTEXT 2\nDOWN\nTEXT 1\nF1\nSTATION S1 0 0 0 1.5 0\nROD 20 10 0 100 5 2 1\nAIM R1\n"
+        "QUICKCODE EP 2\nWAIT 1200\nAIM R2\nQUICKCODE EP 3\nWAIT 1200\nESC\nQUICKCODE S9 4\nSHIFT F6\n");
+    ASSERT_FALSE(vScreens.empty());
+    EXPECT_EQ("Hidden point: reflector 2", Title(After(vScreens, "WAIT 1200", 1)));
+    EXPECT_EQ("Hidden point result", Title(After(vScreens, "WAIT 1200", 2)));
+    std::ifstream oLog(fs::path(m_strRoot) / "fieldhost.log");
+    const std::string strLog((std::istreambuf_iterator<char>(oLog)), std::istreambuf_iterator<char>());
+    EXPECT_NE(std::string::npos, strLog.find("command 38: station S9"));
+}
+
 // The version page from the configuration and back, by F1 and by back; SHIFT F6 quits.
 TEST_F(HiddenPointHostTest, TheVersionPageOpensFromTheConfiguration)
 {

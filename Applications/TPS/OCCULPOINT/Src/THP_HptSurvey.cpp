@@ -1,6 +1,8 @@
 #include "THP_HptSurvey.h"
 
+#include "ABL/CommandFactoryContainerC.h"
 #include "ABL/MapDialogC.h"
+#include "ABL/SetupStateC.h"
 #include "ABL/MessageBoxC.h"
 #include "ABL/PointStoreC.h"
 #include "GUI/AppC.h"
@@ -41,13 +43,19 @@ constexpr unsigned long TOK_Rec = 5730;
 constexpr unsigned long TOK_Stop = 5734;
 constexpr unsigned long TOK_Finish = 5590;
 constexpr unsigned long CAP_DistanceKeys = 2;
+// The kinds of quick code: two that measure, two that run a set-up command with the code.
+constexpr long QC_Measure = 2;
+constexpr long QC_MeasureOther = 3;
+constexpr long QC_Command = 4;
+constexpr long QC_CommandOther = 5;
 // The first and second text of the deviation messages 5301 to 5303, by the distance checked.
 constexpr unsigned long TOK_DeviationFirst[] = {38, 41, 43};
 constexpr unsigned long TOK_DeviationSecond[] = {39, 42, 44};
 } // namespace
 
 HptSurveyControllerC::HptSurveyControllerC(THPModelC* poThpModel)
-    : m_oPositionCommand(this, &HptSurveyControllerC::OnPosition)
+    : m_oPositionCommand(this, &HptSurveyControllerC::OnPosition),
+      m_oQuickCodeCommand(this, &HptSurveyControllerC::OnQuickCode)
 {
     InitMeasurement(poThpModel);
     if (!MapViewControllerC::SetModel(poThpModel))
@@ -75,6 +83,7 @@ HptSurveyControllerC::HptSurveyControllerC(THPModelC* poThpModel)
 HptSurveyControllerC::~HptSurveyControllerC()
 {
     m_oPositionCommand.DetachAll();
+    m_oQuickCodeCommand.DetachAll();
     StopMeasurement();
 }
 
@@ -154,11 +163,17 @@ void HptSurveyControllerC::OnControllerActivated()
     }
     m_oPositionCommand.DetachAll();
     poModel->GetPositionSubject().Attach(&m_oPositionCommand);
+    m_oQuickCodeCommand.DetachAll();
+    if (ABL::QuickCodeHandlerC* poHandler = GetSurveyDialog()->GetQuickCodeHandler())
+    {
+        poHandler->GetSubject().Attach(&m_oQuickCodeCommand);
+    }
 }
 
 void HptSurveyControllerC::OnControllerDeactivated(long lExitCode)
 {
     m_oPositionCommand.DetachAll();
+    m_oQuickCodeCommand.DetachAll();
     if (THPModelC* poModel = GetThpModel())
     {
         poModel->SetDistOnly(false);
@@ -481,6 +496,45 @@ void HptSurveyControllerC::TurnToReflector3()
     HiddenPointCalcC(*GetThpModel(), HiddenPointCalcC::StationS::FromInstrument()).CalcAnglesToRefl3(dHz, dV);
     const int nFace = dV > std::numbers::pi ? TPI::MeasDataC::FK_Face2 : TPI::MeasDataC::FK_Face1;
     m_bTurning = MeasTargetPoint(TBL::MeasTargetFlagsC(nFace, dHz, dV, 0));
+}
+
+void HptSurveyControllerC::OnQuickCode(long lEventId, long)
+{
+    ABL::QuickCodeHandlerC* poHandler = GetSurveyDialog()->GetQuickCodeHandler();
+    if (lEventId != ABL::QuickCodeHandlerC::EVT_ValidCode || poHandler == nullptr || !poHandler->HasCode())
+    {
+        return;
+    }
+    switch (poHandler->GetKind())
+    {
+    case QC_Measure:
+    case QC_MeasureOther:
+        if (GetState() == MS_Idle)
+        {
+            OnF1Pressed();
+        }
+        else
+        {
+            OnF3Pressed();
+        }
+        return;
+    case QC_Command:
+    case QC_CommandOther:
+    {
+        // The framework's next set-up step takes the code as its station.
+        const bool bKind4 = poHandler->GetKind() == QC_Command;
+        ABL::SetupStateC oState;
+        oState.Read();
+        bKind4 ? oState.SetKind4Station(poHandler->GetCode()) : oState.SetKind5Station(poHandler->GetCode());
+        oState.Write();
+        ABL::CommandFactoryContainerC::Instance()->ExecuteCommand(bKind4 ? ABL::SetupStateC::CMD_ContinueKind4
+                                                                         : ABL::SetupStateC::CMD_ContinueKind5);
+        poHandler->Release();
+        return;
+    }
+    default:
+        return;
+    }
 }
 
 void HptSurveyControllerC::OnPosition(long, long)

@@ -59,10 +59,12 @@ private:
     void NextReflector();
     void TurnToReflector3();
     void OnPosition(long lEventId, long lArgument);
+    void OnQuickCode(long lEventId, long lArgument);
 
     bool m_bMapPage = false;
     bool m_bDistTaken = false;
     bool m_bTurning = false;
     OBS::MemberCommandC<HptSurveyControllerC> m_oPositionCommand;
+    OBS::MemberCommandC<HptSurveyControllerC> m_oQuickCodeCommand;
 };
 } // namespace THP

@@ -1,5 +1,6 @@
 #include "THP_HptSurveyDialog.h"
 
+#include "ABL/AppSystemInfoC.h"
 #include "ABL/MapDialogC.h"
 #include "THP_ConfigModel.h"
 #include "THP_HptSurvey.h"
@@ -33,6 +34,28 @@ HptSurveyDialogC::HptSurveyDialogC(THPModelC* poThpModel, HptSurveyControllerC* 
     poMapDialog->SetPageId(PAGE_Map);
     AddPage(poMapDialog, StringC(MODULE, TOK_MapTab));
     SetTitle(StringC(MODULE, TOK_Title));
+    if (ABL::AppSystemInfoC::Instance()->GetJobDatabase(ABL::AppSystemInfoC::JM_MeasJob) != nullptr)
+    {
+        m_poQuickCodeHandler = std::make_unique<ABL::QuickCodeHandlerC>();
+    }
+}
+
+void HptSurveyDialogC::OnDialogActivated()
+{
+    if (m_poQuickCodeHandler)
+    {
+        m_poQuickCodeHandler->Activate(true);
+    }
+    GUI::TabbedDialogC::OnDialogActivated();
+}
+
+void HptSurveyDialogC::OnDialogDeactivated()
+{
+    if (m_poQuickCodeHandler)
+    {
+        m_poQuickCodeHandler->Activate(false);
+    }
+    GUI::TabbedDialogC::OnDialogDeactivated();
 }
 
 HptSurveyPageDialogC* HptSurveyDialogC::GetSurveyPage() const

@@ -1,6 +1,9 @@
 #pragma once
+#include "ABL/QuickCodeHandlerC.h"
 #include "GUI/ModelHandlerC.h"
 #include "GUI/TabbedDialogC.h"
+
+#include <memory>
 
 namespace ABL
 {
@@ -27,7 +30,11 @@ public:
 
     HptSurveyDialogC(THPModelC* poThpModel, HptSurveyControllerC* poController, ABL::MapDialogC* poMapDialog);
 
+    void OnDialogActivated() override;
+    void OnDialogDeactivated() override;
     void OnPageChanged(short nIndex) override;
+    // Announces a complete quick code keyed into the survey; null without a measurement job.
+    ABL::QuickCodeHandlerC* GetQuickCodeHandler() const { return m_poQuickCodeHandler.get(); }
     HptSurveyPageDialogC* GetSurveyPage() const;
     ABL::MapDialogC* GetMapPage() const;
     // The page number of the page shown.
@@ -35,5 +42,6 @@ public:
 
 private:
     HptSurveyControllerC* m_poSurveyController;
+    std::unique_ptr<ABL::QuickCodeHandlerC> m_poQuickCodeHandler;
 };
 } // namespace THP
