@@ -295,6 +295,30 @@ TEST_F(HiddenPointHostTest, QuickCodesMeasureOrHandTheCodeOn)
     EXPECT_NE(std::string::npos, strLog.find("command 38: station S9"));
 }
 
+// The display mask the configuration names is the survey's second page (F3 offered on the
+// configuration while one is chosen); without one the map follows the survey page.
+TEST_F(HiddenPointHostTest, TheDisplayMaskPageFollowsTheConfiguration)
+{
+    const std::vector<ptree> vScreens = WalkScript("ENTER\nTEXT 2\nDOWN\nTEXT 1\nUP\nUP\nUP\nUP\nUP\nSELECT 1\nF1\n"
+                                                   "RIGHT\nSHIFT F2\nSELECT 0\nF1\nRIGHT\nSHIFT F6\n");
+    ASSERT_FALSE(vScreens.empty());
+    const auto Tabs = [](const ptree& oScreen) {
+        std::string strTabs;
+        for (const auto& oTab : oScreen.get_child("screen.tabs", ptree()))
+        {
+            strTabs += (oTab.second.get<bool>("active", false) ? "[" : "") + oTab.second.get<std::string>("title", "") +
+                       (oTab.second.get<bool>("active", false) ? "] " : " ");
+        }
+        return strTabs;
+    };
+    EXPECT_EQ("CONT EDIT ABOUT QUIT", Keys(After(vScreens, "SELECT 1")));
+    EXPECT_EQ("[Survey] Mask 1 Map ", Tabs(After(vScreens, "F1", 1)));
+    EXPECT_EQ("Survey [Mask 1] Map ", Tabs(After(vScreens, "RIGHT", 1)));
+    EXPECT_EQ("CONT ABOUT QUIT", Keys(After(vScreens, "SELECT 0")));
+    EXPECT_EQ("[Survey] Map ", Tabs(After(vScreens, "F1", 2)));
+    EXPECT_EQ("Survey [Map] ", Tabs(After(vScreens, "RIGHT", 2)));
+}
+
 // The version page from the configuration and back, by F1 and by back; SHIFT F6 quits.
 TEST_F(HiddenPointHostTest, TheVersionPageOpensFromTheConfiguration)
 {
