@@ -148,12 +148,12 @@ TEST_F(HiddenPointHostTest, TheDemoWalksStoreHiddenPointsAtTheRodsTips)
     EXPECT_EQ("6", Focus(After(vFirst, "start 10160 (result 1)"))) << "on the rod length";
     const ptree& oSurvey = After(vFirst, "F1", 1);
     EXPECT_EQ("Hidden point: reflector 1", Title(oSurvey));
-    EXPECT_EQ("ALL DIST REC HELP CONF QUIT", Keys(oSurvey));
+    EXPECT_EQ("ALL DIST REC HELP CONF LASER QUIT", Keys(oSurvey));
     EXPECT_EQ("Aim at reflector 1 and measure.", oSurvey.get<std::string>("screen.info", ""));
     EXPECT_EQ("STOP REC HELP", Keys(After(vFirst, "F1", 2))) << "while the distance runs";
     const ptree& oSecond = After(vFirst, "WAIT 1200", 1);
     EXPECT_EQ("Hidden point: reflector 2", Title(oSecond));
-    EXPECT_EQ("ALL DIST REC HELP QUIT", Keys(oSecond)) << "the configuration only at reflector 1";
+    EXPECT_EQ("ALL DIST REC HELP LASER QUIT", Keys(oSecond)) << "the configuration only at reflector 1";
     const ptree& oResult = After(vFirst, "WAIT 1200", 2);
     EXPECT_EQ("Hidden point result", Title(oResult));
     EXPECT_EQ("STORE NEXT QUIT", Keys(oResult));
@@ -317,6 +317,7 @@ TEST_F(HiddenPointHostTest, TheDisplayMaskPageFollowsTheConfiguration)
     EXPECT_EQ("CONT ABOUT QUIT", Keys(After(vScreens, "SELECT 0")));
     EXPECT_EQ("[Survey] Map ", Tabs(After(vScreens, "F1", 2)));
     EXPECT_EQ("Survey [Map] ", Tabs(After(vScreens, "RIGHT", 2)));
+    EXPECT_EQ("ALL DIST REC HELP CONF QUIT", Keys(After(vScreens, "RIGHT", 2))) << "no laser on the map";
 }
 
 // The version page from the configuration and back, by F1 and by back; SHIFT F6 quits.
@@ -337,7 +338,7 @@ TEST_F(HiddenPointHostTest, ReflectorsOnOnePlaceStoreNoHiddenPoint)
 {
     const std::vector<ptree> vScreens = WalkScript(
         "ENTER\nTEXT 2\nDOWN\nTEXT 1\nF1\nSTATION S1 0 0 0 1.5 0\nROD 20 10 0 100 5 2 1\n"
-        "AIM R1\nF1\nWAIT 1200\nF1\nWAIT 1200\nF4\nF1\nF5\nESC\nSHIFT F6\n");
+        "AIM R1\nF1\nWAIT 1200\nF1\nWAIT 1200\nF4\nF1\nF5\nESC\nSHIFT F5\nSHIFT F6\n");
     ASSERT_FALSE(vScreens.empty());
     EXPECT_EQ(5301, After(vScreens, "(message box)", 2).get<long>("screen.box.number", 0)) << "accepted with F4";
     const ptree& oResult = After(vScreens, "WAIT 1200", 2);
@@ -350,6 +351,7 @@ TEST_F(HiddenPointHostTest, ReflectorsOnOnePlaceStoreNoHiddenPoint)
     EXPECT_EQ("Hidden point result", Title(After(vScreens, "F1", 4))) << "F1 stores nothing";
     EXPECT_EQ("Hidden point result", Title(After(vScreens, "F5")));
     EXPECT_EQ("Hidden point: reflector 2", Title(After(vScreens, "ESC")));
+    EXPECT_EQ("true", After(vScreens, "SHIFT F5").get<std::string>("screen.instrument.laser", "")) << "the laser on";
     EXPECT_EQ((std::vector<std::string>{"S1", "1"}), PointNames()) << "reflector 2's point went with the back key";
 }
 } // namespace

@@ -37,11 +37,14 @@ constexpr unsigned long TOK_NoDistance = 6757;
 constexpr unsigned long K_CONF_TOK = 5116;
 constexpr unsigned long K_OK_TOK = 5457;
 constexpr unsigned long K_HELP_TOK = 5458;
+constexpr unsigned long K_QUIT_TOK = 5460;
 constexpr unsigned long TOK_All = 6699;
 constexpr unsigned long TOK_Dist = 5729;
 constexpr unsigned long TOK_Rec = 5730;
 constexpr unsigned long TOK_Stop = 5734;
 constexpr unsigned long TOK_Finish = 5590;
+constexpr unsigned long TOK_LaserOff = 5733;
+constexpr unsigned long TOK_LaserOn = 5732;
 constexpr unsigned long CAP_DistanceKeys = 2;
 // The kinds of quick code: two that measure, two that run a set-up command with the code.
 constexpr long QC_Measure = 2;
@@ -221,7 +224,15 @@ void HptSurveyControllerC::SetMeasFunctionKeys(int nState)
         {
             SetFunctionKey(FKEY_SHIFT_F2, {StringC(), 0xFFFF, false, this});
         }
-        SetKey(FKEY_SHIFT_F6, 0, 5460);
+        if (m_bMapPage)
+        {
+            ClearFunctionKey(FKEY_SHIFT_F5);
+        }
+        else
+        {
+            SetKey(FKEY_SHIFT_F5, 0, TPI::OrlaCoreFacade::IsLaserPointerOn() ? TOK_LaserOff : TOK_LaserOn);
+        }
+        SetKey(FKEY_SHIFT_F6, 0, K_QUIT_TOK);
         if (GetActiveDialogId() == DLG_DistAvg)
         {
             GetActiveDialog()->Close(GUI::EC_KEY_CONT, 0);
@@ -231,7 +242,7 @@ void HptSurveyControllerC::SetMeasFunctionKeys(int nState)
         SetKey(FKEY_F1, 0, TOK_Stop);
         SetFunctionKey(FKEY_F2, {StringC(), 0xFFFF, false, this});
         SetKey(FKEY_F3, 0, TOK_Rec);
-        for (const unsigned short unKey : {FKEY_SHIFT_F2, FKEY_SHIFT_F6})
+        for (const unsigned short unKey : {FKEY_SHIFT_F2, FKEY_SHIFT_F5, FKEY_SHIFT_F6})
         {
             ClearFunctionKey(unKey);
         }
@@ -239,7 +250,7 @@ void HptSurveyControllerC::SetMeasFunctionKeys(int nState)
     case MS_UntilFinish:
         SetKey(FKEY_F1, 0, TOK_Stop);
         SetKey(FKEY_F2, 0, TOK_Finish);
-        for (const unsigned short unKey : {FKEY_F3, FKEY_SHIFT_F2, FKEY_SHIFT_F6})
+        for (const unsigned short unKey : {FKEY_F3, FKEY_SHIFT_F2, FKEY_SHIFT_F5, FKEY_SHIFT_F6})
         {
             ClearFunctionKey(unKey);
         }
@@ -321,6 +332,15 @@ void HptSurveyControllerC::OnShiftF2Pressed()
     if (GetState() == MS_Idle && poModel != nullptr && (poModel->GetActRefl() == 1 || m_bMapPage))
     {
         Close(EXIT_Config);
+    }
+}
+
+void HptSurveyControllerC::OnShiftF5Pressed()
+{
+    if (GetState() == MS_Idle && !m_bMapPage)
+    {
+        TPI::OrlaCoreFacade::SetLaserPointer(!TPI::OrlaCoreFacade::IsLaserPointerOn());
+        SetMeasFunctionKeys(GetState());
     }
 }
 

@@ -40,6 +40,7 @@ public:
     void OnF2Pressed() override;
     void OnF3Pressed() override;
     void OnShiftF2Pressed() override;
+    void OnShiftF5Pressed() override;
     void OnShiftF6Pressed() override;
 
     void SetMeasFunctionKeys(int nState) override;
