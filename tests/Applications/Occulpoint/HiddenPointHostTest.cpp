@@ -347,7 +347,7 @@ TEST_F(HiddenPointHostTest, ReflectorsOnOnePlaceStoreNoHiddenPoint)
               oResult.get<std::string>("screen.info", ""));
     const std::vector<std::string> vLines = Lines(oResult);
     ASSERT_EQ(8u, vLines.size());
-    EXPECT_EQ("6=", vLines[5]) << "no coordinates";
+    EXPECT_EQ("6=-----", vLines[5]) << "no coordinates";
     EXPECT_EQ("Hidden point result", Title(After(vScreens, "F1", 4))) << "F1 stores nothing";
     EXPECT_EQ("Hidden point result", Title(After(vScreens, "F5")));
     EXPECT_EQ("Hidden point: reflector 2", Title(After(vScreens, "ESC")));

@@ -3,6 +3,7 @@
 #include "ABL/AppSystemInfoC.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineNumberInputC.h"
+#include "GUI/ComboLineStringInputC.h"
 #include "GUI/ConfigC.h"
 #include "THP_ConfigModel.h"
 #include "THP_Model.h"
@@ -23,6 +24,7 @@ constexpr unsigned long TOK_East = 56;
 constexpr unsigned long TOK_Elev = 57;
 constexpr unsigned short KIND_PointId = 150;
 constexpr unsigned short VALUE_WIDTH = 9;
+constexpr const wchar_t* NO_VALUE = L"-----";
 } // namespace
 
 HptResultPageDialogC::HptResultPageDialogC(THPModelC* poThpModel)
@@ -91,18 +93,28 @@ void HptResultPageDialogC::CreateLines()
 void HptResultPageDialogC::SetValue(long lId, double dValue, bool bShown)
 {
     auto* poLine = dynamic_cast<GUI::ComboLineCtrlC*>(GetCtrl(lId));
-    auto* poInput = poLine == nullptr ? nullptr : dynamic_cast<GUI::ComboLineNumberInputC*>(poLine->GetInputCtrl());
-    if (poInput == nullptr)
+    if (poLine == nullptr)
     {
         return;
     }
-    if (bShown)
+    // Without a hidden point the line says there is no value.
+    const short nValueType = lId == LINE_Hz  ? GUI::ComboLineCtrlC::IC_AngleHz
+                             : lId == LINE_V ? GUI::ComboLineCtrlC::IC_Angle
+                                             : GUI::ComboLineCtrlC::IC_Distance;
+    const short nType = bShown ? nValueType : GUI::ComboLineCtrlC::IC_String;
+    if (poLine->GetInputType() != nType)
+    {
+        poLine->SetInputInputControlType(nType);
+        poLine->SetCtrlState(GUI::BaseCtrlC::CS_FocusUnable);
+    }
+    if (!bShown)
+    {
+        poLine->GetStringInputCtrl()->SetString(StringC(NO_VALUE));
+        return;
+    }
+    if (auto* poInput = dynamic_cast<GUI::ComboLineNumberInputC*>(poLine->GetInputCtrl()))
     {
         poInput->SetValue(dValue);
-    }
-    else
-    {
-        poInput->SetEmpty();
     }
 }
 
