@@ -101,11 +101,6 @@ ABL::MapDialogC* HptSurveyControllerC::GetMapDialog()
     return poDialog == nullptr ? nullptr : poDialog->GetMapPage();
 }
 
-void HptSurveyControllerC::Setup()
-{
-    MapViewControllerC::Setup();
-}
-
 void HptSurveyControllerC::SetKey(unsigned short unKey, long lModule, unsigned long ulToken, bool bEnabled)
 {
     SetFunctionKey(unKey, {StringC(lModule, ulToken), 0xFFFF, bEnabled, this});

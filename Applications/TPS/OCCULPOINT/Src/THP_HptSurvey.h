@@ -30,7 +30,6 @@ public:
     explicit HptSurveyControllerC(THPModelC* poThpModel);
     ~HptSurveyControllerC() override;
 
-    void Setup() override;
     void OnControllerActivated() override;
     void OnControllerDeactivated(long lExitCode) override;
     void OnActiveDialogClosed(long lExitCode) override;

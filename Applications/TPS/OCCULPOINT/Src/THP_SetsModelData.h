@@ -33,7 +33,6 @@ struct SetsModelDataC
     ODM::DbObjectC m_oApplication;
     unsigned short m_nActRefl = 1;
     bool m_bConfigFromSurvey = false;
-    bool m_bConfigFromResult = false;
     bool m_bHiddenPointValid = false;
     bool m_bNewApplNeeded = true;
     bool m_bFocusRodData = false;
