@@ -98,14 +98,14 @@ TEST_F(MapViewTest, TheDrawingFollowsTheSurvey)
     }
 }
 
-// The view to the graphics is widened by 15 % on either side east and west, not north.
-TEST_F(MapViewTest, TheZoomWidensEastAndWestOnly)
+// The view to the graphics is widened by 15 % of its width and height on every side.
+TEST_F(MapViewTest, TheZoomWidensTheGraphicsOnEverySide)
 {
     const GMP::EnvelopeC oWide = MapViewControllerC::WidenedExtent(GMP::EnvelopeC(1000.0, 500.0, 1100.0, 540.0));
     EXPECT_DOUBLE_EQ(985.0, oWide.GetXMin());
     EXPECT_DOUBLE_EQ(1115.0, oWide.GetXMax());
-    EXPECT_DOUBLE_EQ(500.0, oWide.GetYMin());
-    EXPECT_DOUBLE_EQ(540.0, oWide.GetYMax());
+    EXPECT_DOUBLE_EQ(494.0, oWide.GetYMin());
+    EXPECT_DOUBLE_EQ(546.0, oWide.GetYMax());
     EXPECT_TRUE(MapViewControllerC::WidenedExtent(GMP::EnvelopeC()).IsEmpty());
 }
 } // namespace

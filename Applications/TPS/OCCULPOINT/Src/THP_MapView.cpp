@@ -157,9 +157,12 @@ GMP::EnvelopeC MapViewControllerC::WidenedExtent(const GMP::EnvelopeC& oExtent)
     {
         return oExtent;
     }
-    const double dMargin = ZOOM_MARGIN * oExtent.GetWidth();
-    return GMP::EnvelopeC(oExtent.GetXMin() - dMargin, oExtent.GetYMin(), oExtent.GetXMax() + dMargin,
-                          oExtent.GetYMax());
+    // North too: a rod seen from above runs corner to corner, and the hidden point would sit
+    // on the map's frame under its scale bar.
+    const double dMarginEast = ZOOM_MARGIN * oExtent.GetWidth();
+    const double dMarginNorth = ZOOM_MARGIN * oExtent.GetHeight();
+    return GMP::EnvelopeC(oExtent.GetXMin() - dMarginEast, oExtent.GetYMin() - dMarginNorth,
+                          oExtent.GetXMax() + dMarginEast, oExtent.GetYMax() + dMarginNorth);
 }
 
 void MapViewControllerC::ZoomToGraphics()

@@ -28,7 +28,7 @@ public:
         LID_Track = 3
     };
     static constexpr long TRACK_Target = 0;
-    // The share of the graphics' width added on either side when the view is fitted.
+    // The share of the graphics' width and height added on either side when the view is fitted.
     static constexpr double ZOOM_MARGIN = 0.15;
 
     MapViewControllerC() = default;
@@ -43,7 +43,7 @@ public:
     // Draws the reflectors measured so far, the rod line and, once computed, the hidden
     // point with the line to it.
     void UpdateGraphics();
-    // The view to the graphics, widened east and west by the margin.
+    // The view to the graphics, widened on every side by the margin.
     void ZoomToGraphics();
     // The instrument's current position as the target; nothing without one.
     void UpdateTarget();
