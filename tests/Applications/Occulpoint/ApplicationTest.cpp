@@ -3,6 +3,7 @@
 #include "THP_Model.h"
 #include "ThpJobFixture.h"
 #include "TPI/InstrumentSetupC.h"
+#include "TPI/SimulatedInstrumentC.h"
 
 #include <memory>
 
@@ -31,6 +32,26 @@ TEST_F(ApplicationTest, TheReflectorHeightIsZeroWhileItRunsAndGivenBackAfter)
     EXPECT_TRUE(poApplication->GetThpModel()->GetConfigModel()->m_bInstrCanPosition);
     poApplication.reset();
     EXPECT_EQ(1.6F, TPI::MeasConfigC().GetReflectorHeight());
+}
+
+// The turn to reflector 3 is offered by an instrument that searches or locks the prism.
+TEST_F(ApplicationTest, TheInstrumentCanTurnWithThePrismSearchOrTheLock)
+{
+    TPI::SimulatedInstrumentC& oInstrument = TPI::SimulatedInstrumentC::Instance();
+    const struct
+    {
+        bool bSearch;
+        bool bLock;
+    } aCases[] = {{true, true}, {true, false}, {false, true}, {false, false}};
+    for (const auto& c : aCases)
+    {
+        oInstrument.SetCapability(TPI::SimulatedInstrumentC::CAP_PrismSearch, c.bSearch);
+        oInstrument.SetCapability(TPI::SimulatedInstrumentC::CAP_PrismLock, c.bLock);
+        const THP::THPApplicationC oApplication;
+        EXPECT_EQ(c.bSearch || c.bLock, oApplication.GetThpModel()->GetConfigModel()->m_bInstrCanPosition);
+    }
+    oInstrument.SetCapability(TPI::SimulatedInstrumentC::CAP_PrismSearch, true);
+    oInstrument.SetCapability(TPI::SimulatedInstrumentC::CAP_PrismLock, true);
 }
 
 // A change of the measurement job asks for a new application record before the next reflector.
