@@ -1,3 +1,4 @@
+#include "ABL/CommandFactoryContainerC.h"
 #include "THP_Application.h"
 #include "THP_ConfigModel.h"
 #include "THP_Model.h"
@@ -52,6 +53,11 @@ TEST_F(ApplicationTest, TheInstrumentCanTurnWithThePrismSearchOrTheLock)
     }
     oInstrument.SetCapability(TPI::SimulatedInstrumentC::CAP_PrismSearch, true);
     oInstrument.SetCapability(TPI::SimulatedInstrumentC::CAP_PrismLock, true);
+}
+
+TEST_F(ApplicationTest, TheLibraryRegistersTheCommandOf10160)
+{
+    EXPECT_NE(nullptr, ABL::CommandFactoryContainerC::Instance()->GetFactory(THP::THPApplicationC::APP_ID));
 }
 
 // A change of the measurement job asks for a new application record before the next reflector.
