@@ -52,13 +52,18 @@ protected:
 
 TEST_F(ReflectorStoreTest, AFailingAuxiliaryRecordLeavesNoPoint)
 {
+    StoredCounterC oStored;
+    m_poModel->GetStoredNotifier().Attach(&oStored);
     ODM::DbFaultC::FailAt("CreateRecord", 2);
     EXPECT_FALSE(m_poController->Store());
     ODM::DbFaultC::Clear();
+    EXPECT_EQ(0, oStored.m_nCount) << "a store that failed is not announced";
     EXPECT_TRUE(Points().empty()) << "no reflector point without its record";
 
     ASSERT_TRUE(m_poController->Store());
     ASSERT_TRUE(m_poController->Store());
+    EXPECT_EQ(2, oStored.m_nCount);
+    oStored.DetachAll();
     const std::vector<std::string> vPoints = Points();
     ASSERT_EQ(2u, vPoints.size());
     EXPECT_NE(vPoints[0], vPoints[1]) << "two stores, two ids";

@@ -39,12 +39,17 @@ TEST_F(ResultStoreTest, AFailingResultRecordLeavesNothingAndTheStoreCanBeRepeate
 {
     ASSERT_TRUE(m_poModel->IsHiddenPointValid());
     // The job fails on the hidden point's own record, after the point and its raw record.
+    StoredCounterC oStored;
+    m_poModel->GetStoredNotifier().Attach(&oStored);
     ODM::DbFaultC::FailAt("CreateRecord", 3);
     EXPECT_FALSE(m_poController->StoreHiddenPoint());
     ODM::DbFaultC::Clear();
+    EXPECT_EQ(0, oStored.m_nCount) << "a store that failed is not announced";
     EXPECT_EQ(0u, CountPoints()) << "no point without its record";
 
     ASSERT_TRUE(m_poController->StoreHiddenPoint());
+    EXPECT_EQ(1, oStored.m_nCount);
+    oStored.DetachAll();
     const std::vector<ODM::DbObjectC> vPoints = m_poDb->FindPoints(ODM::DbPointFilterS());
     ASSERT_EQ(1u, vPoints.size());
     THP::ACS::DbTHPMeasurementResultAccessorC oResult(

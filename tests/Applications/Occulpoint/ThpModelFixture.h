@@ -3,7 +3,17 @@
 #include "THP_Model.h"
 #include "ThpJobFixture.h"
 
+#include "ABL/SurveyModelC.h"
 #include "GUI/ModelHandlerC.h"
+#include "OBS/SubjectC.h"
+
+// Counts the stored points the survey model announces.
+class StoredCounterC : public OBS::CommandC
+{
+public:
+    void Execute(long lEventId, long) override { m_nCount += lEventId == ABL::SurveyModelC::EVT_PointStored ? 1 : 0; }
+    int m_nCount = 0;
+};
 
 // A hidden point model over a configuration of its own, with the three empty elements the
 // application starts with.
