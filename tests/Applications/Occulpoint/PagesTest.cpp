@@ -1,6 +1,7 @@
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineNumberInputC.h"
 #include "GUI/ConfigC.h"
+#include "GUI/DistanceUnit.h"
 #include "THP_HptResultPage.h"
 #include "THP_HptSurveyPage.h"
 #include "ThpModelFixture.h"
@@ -101,6 +102,12 @@ TEST_F(PagesTest, ValuesAreFormattedInTheDisplaysUnits)
     }
     GUI::ConfigC::Instance()->SetAngleUnit(GUI::ConfigC::AU_Mil);
     EXPECT_EQ("1600.0000mil", THPModelC::FormatAngle(std::numbers::pi / 2).ToUtf8());
+    GUI::SetDistanceUnit(GUI::DU_InternationalFoot);
+    EXPECT_EQ("3.281ft", THPModelC::FormatDistance(1.0).ToUtf8());
+    GUI::SetDistanceUnit(GUI::DU_UsSurveyFoot);
+    EXPECT_EQ("3.281fi", THPModelC::FormatDistance(1.0).ToUtf8());
+    EXPECT_EQ("-----", THPModelC::FormatDistance(-99990.0).ToUtf8());
+    GUI::SetDistanceUnit(GUI::DU_Metre);
     // One buffer each: a second call overwrites the first one's text.
     const StringC& strFirst = THPModelC::FormatDistance(1.0);
     THPModelC::FormatDistance(2.0);

@@ -4,6 +4,7 @@
 #include "ABL/PointStoreC.h"
 #include "ABL/ReportDbError.h"
 #include "GUI/ConfigC.h"
+#include "GUI/DistanceUnit.h"
 #include "MAT/Angle.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
@@ -228,7 +229,25 @@ const StringC& THPModelC::FormatDistance(double dDistance)
 {
     static StringC s_strText;
     const int nDecimals = GUI::ConfigC::Instance()->GetDecimalPlacesDistance() & 0xFF;
-    s_strText = dDistance > NOT_AVAILABLE ? StringC::Format(L"%0.*lfm", nDecimals, dDistance) : StringC(L"-----");
+    if (!(dDistance > NOT_AVAILABLE))
+    {
+        s_strText = StringC(L"-----");
+        return s_strText;
+    }
+    // The messages name a length in the surveyor's unit; international feet keep "ft" as
+    // everywhere else on the screen, US survey feet are "fi".
+    switch (GUI::GetDistanceUnit())
+    {
+    case GUI::DU_Metre:
+        s_strText = StringC::Format(L"%0.*lfm", nDecimals, dDistance);
+        break;
+    case GUI::DU_InternationalFoot:
+        s_strText = StringC::Format(L"%0.*lfft", nDecimals, GUI::ConvertDistance(dDistance));
+        break;
+    case GUI::DU_UsSurveyFoot:
+        s_strText = StringC::Format(L"%0.*lffi", nDecimals, GUI::ConvertDistance(dDistance));
+        break;
+    }
     return s_strText;
 }
 

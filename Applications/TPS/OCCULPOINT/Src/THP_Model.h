@@ -105,8 +105,8 @@ public:
     bool DelApplPoints() const;
     bool DelApplication() const;
 
-    // A value not above -99990 is one not available: "-----". Distances in metres with the
-    // display's decimals; angles in the display's angle unit, each operation's text kept
+    // A value not above -99990 is one not available: "-----". Distances in the surveyor's unit with
+    // the display's decimals; angles in the display's angle unit, each operation's text kept
     // until its next call.
     static const StringC& FormatDistance(double dDistance);
     static const StringC& FormatAngle(double dAngle);
