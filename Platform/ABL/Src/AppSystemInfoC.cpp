@@ -75,6 +75,7 @@ AppSystemInfoC::AppSystemInfoC() : m_vulAvailableDevices(std::begin(s_aulDevices
     AddFrameworkLine<HzLineC>();
     AddFrameworkLine<VLineC>();
     AddFrameworkLine<SlopeDistanceLineC>();
+    AddFrameworkLine<HeightDifferenceLineC>();
     AddFrameworkLine<TargetAimingLineC>();
     AddFrameworkLine<LowVisibilityLineC>();
     AddFrameworkLine<JobSelectLineC>();

@@ -3,10 +3,20 @@
 #include "ABL/SurveyModelC.h"
 #include "GUI/ComboLineNumberInputC.h"
 
+#include <cmath>
+
 namespace ABL
 {
+namespace
+{
+bool IsDistance(MeasurementLineC::ValueE eValue)
+{
+    return eValue == MeasurementLineC::MV_SlopeDistance || eValue == MeasurementLineC::MV_HeightDifference;
+}
+} // namespace
+
 MeasurementLineC::MeasurementLineC(unsigned short unLineId, ValueE eValue, unsigned long ulLabelTok)
-    : SurveyModelLineC(eValue == MV_SlopeDistance ? IC_Distance : eValue == MV_Hz ? IC_AngleHz : IC_Angle, ulLabelTok),
+    : SurveyModelLineC(IsDistance(eValue) ? IC_Distance : eValue == MV_Hz ? IC_AngleHz : IC_Angle, ulLabelTok),
       m_eValue(eValue)
 {
     SetId(unLineId);
@@ -16,9 +26,9 @@ MeasurementLineC::MeasurementLineC(unsigned short unLineId, ValueE eValue, unsig
 
 void MeasurementLineC::Refresh()
 {
-    GUI::ComboLineNumberInputC* poInput = m_eValue == MV_SlopeDistance ? GetDistanceInputCtrl()
-                                          : m_eValue == MV_Hz          ? GetAngleHzInputCtrl()
-                                                                       : GetAngleInputCtrl();
+    GUI::ComboLineNumberInputC* poInput = IsDistance(m_eValue) ? GetDistanceInputCtrl()
+                                          : m_eValue == MV_Hz  ? GetAngleHzInputCtrl()
+                                                               : GetAngleInputCtrl();
     const SurveyModelC* poModel = GetSurveyModel();
     if (poInput == nullptr)
     {
@@ -30,11 +40,25 @@ void MeasurementLineC::Refresh()
         return;
     }
     const TPI::MeasDataC oRecord = poModel->GetCurrentRecord();
-    if (!oRecord.HasAngles() || (m_eValue == MV_SlopeDistance && !oRecord.HasDistance()))
+    if (!oRecord.HasAngles() || (IsDistance(m_eValue) && !oRecord.HasDistance()))
     {
         poInput->SetEmpty();
         return;
     }
-    poInput->SetValue(m_eValue == MV_Hz ? oRecord.m_dHz : m_eValue == MV_V ? oRecord.m_dV : oRecord.m_dSlopeDistance);
+    switch (m_eValue)
+    {
+    case MV_Hz:
+        poInput->SetValue(oRecord.m_dHz);
+        break;
+    case MV_V:
+        poInput->SetValue(oRecord.m_dV);
+        break;
+    case MV_SlopeDistance:
+        poInput->SetValue(oRecord.m_dSlopeDistance);
+        break;
+    case MV_HeightDifference:
+        poInput->SetValue(oRecord.m_dSlopeDistance * std::cos(oRecord.m_dV));
+        break;
+    }
 }
 } // namespace ABL

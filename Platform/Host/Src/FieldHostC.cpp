@@ -557,6 +557,7 @@ std::optional<GUI::KeyC> FieldHostC::NextKey(KeyScriptC& oInput, std::string& st
         case HostCommandC::CMD_Aim:
         case HostCommandC::CMD_QuickCode:
         case HostCommandC::CMD_Errors:
+        case HostCommandC::CMD_Rod:
         case HostCommandC::CMD_Capability:
         case HostCommandC::CMD_Edm:
         case HostCommandC::CMD_Averaging:
@@ -702,6 +703,16 @@ bool FieldHostC::RunWorldCommand(const HostCommandC& oCommand)
         }
         poStore->SetAveragingMode(static_cast<short>(vd[0]));
         return true;
+    }
+    case HostCommandC::CMD_Rod:
+    {
+        std::vector<std::pair<std::string, double>> voReflectors = {{"R1", vd[5]}, {"R2", vd[5] - vd[6]}};
+        if (vd.size() > 7)
+        {
+            voReflectors.emplace_back("R3", vd[5] - vd[7]);
+        }
+        oInstrument.PlaceRod({vd[0], vd[1], vd[2]}, vd[3] * RAD_PER_GON, vd[4] * RAD_PER_GON, voReflectors);
+        break;
     }
     default:
         return RunReceiverCommand(oCommand);

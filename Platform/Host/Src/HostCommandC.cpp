@@ -51,6 +51,8 @@ constexpr HostCommandDefS HOST_COMMANDS[] = {
      "keys a quick code of that kind into the survey screen shown"},
     {"ERRORS", ARG_Words, HostCommandC::CMD_Errors, "ERRORS <c> <i> <sigma-angle> <sigma-dist> <seed>",
      "instrument errors (mgon, mm) and the noise's seed"},
+    {"ROD", ARG_Words, HostCommandC::CMD_Rod, "ROD <E> <N> <H> <bearing> <tilt> <L> <d12> [<d13>]",
+     "a rod on the point leaning towards the bearing (gon): targets R1, R2 (and R3) at L, L - d12 (and L - d13) from its tip"},
     {"CAPABILITY", ARG_Words, HostCommandC::CMD_Capability, "CAPABILITY 2|8|16|0x800000 ON|OFF",
      "switches an instrument capability: the distance keys, prism search, prism lock, low-visibility aiming"},
     {"TAP", ARG_Words, HostCommandC::CMD_Tap, "TAP <x> <y>", "taps the shown map at plot coordinates"},
@@ -84,6 +86,7 @@ constexpr WorldArgumentsS WORLD_ARGUMENTS[] = {
     {HostCommandC::CMD_Aim, 0, 0, -1, nullptr},
     {HostCommandC::CMD_QuickCode, 1, 1, 0, "the code's kind"},
     {HostCommandC::CMD_Errors, 5, 5, 4, "the seed"},
+    {HostCommandC::CMD_Rod, 7, 8, 4, "the tilt"},
     {HostCommandC::CMD_Tap, 2, 2, -1, nullptr},
     {HostCommandC::CMD_MapKey, 1, 1, 0, "the key"},
     {HostCommandC::CMD_Menu, 1, 1, 0, "the entry"},
@@ -342,12 +345,34 @@ HostCommandC HostCommandC::ParseWorld(KindE eKind, const std::string& strRest, c
     {
         return Invalid("the averaging is 0, 1 or 2; " + strUsage, strLine);
     }
+    if (eKind == CMD_Rod)
+    {
+        return CheckRod(oCommand, strLine);
+    }
     if ((eKind == CMD_MapKey || eKind == CMD_Menu || eKind == CMD_QuickCode) &&
         (oCommand.m_vdNumbers[0] != std::floor(oCommand.m_vdNumbers[0]) || oCommand.m_vdNumbers[0] > 1e9))
     {
         return Invalid(std::string(eKind == CMD_Menu ? "the entry" : eKind == CMD_QuickCode ? "the kind" : "the key") +
                            " is a whole number; " + strUsage,
                        strLine);
+    }
+    return oCommand;
+}
+
+HostCommandC HostCommandC::CheckRod(HostCommandC oCommand, const std::string& strLine)
+{
+    const std::vector<double>& vd = oCommand.m_vdNumbers;
+    if (vd[4] >= 100.0)
+    {
+        return Invalid("the tilt lies below 100 gon", strLine);
+    }
+    if (!(vd[6] > 0.0 && vd[5] > vd[6]))
+    {
+        return Invalid("the rod needs L > d12 > 0", strLine);
+    }
+    if (vd.size() > 7 && !(vd[7] > 0.0 && vd[6] > vd[7]))
+    {
+        return Invalid("the rod needs d12 > d13 > 0", strLine);
     }
     return oCommand;
 }

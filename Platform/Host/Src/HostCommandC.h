@@ -32,6 +32,8 @@ public:
         CMD_Aim,
         CMD_QuickCode,
         CMD_Errors,
+        // A rod of two or three reflectors standing on a hidden point.
+        CMD_Rod,
         // An instrument capability switched on or off.
         CMD_Capability,
         // The shown map: a tap at plot coordinates, a map key, an entry of its context
@@ -100,6 +102,8 @@ private:
     explicit HostCommandC(KindE eKind) : m_eKind(eKind) {}
     static HostCommandC Invalid(const std::string& strReason, const std::string& strLine);
     static HostCommandC ParseWorld(KindE eKind, const std::string& strRest, const std::string& strLine);
+    // The rod's geometry checked: a tilt below 100 gon, L > d12 > 0 and d12 > d13 > 0.
+    static HostCommandC CheckRod(HostCommandC oCommand, const std::string& strLine);
     static HostCommandC ParseSetting(const std::vector<std::string>& vstrWords, const std::string& strLine);
     // The word ROVER, FIX and SENSOR take first, as the kind reads it; false when it is none.
     bool TakeFirstWord(std::vector<std::string>& vstrWords);

@@ -97,6 +97,33 @@ bool SimulatedInstrumentC::AddTarget(const TargetS& oTarget)
     return true;
 }
 
+void SimulatedInstrumentC::PlaceTarget(const TargetS& oTarget)
+{
+    for (TargetS& oKnown : m_voTargets)
+    {
+        if (oKnown.strId == oTarget.strId)
+        {
+            oKnown = oTarget;
+            return;
+        }
+    }
+    m_voTargets.push_back(oTarget);
+}
+
+void SimulatedInstrumentC::PlaceRod(const PointS& oTip, double dBearing, double dTilt,
+                                    const std::vector<std::pair<std::string, double>>& voReflectors)
+{
+    const double dEast = std::sin(dTilt) * std::sin(dBearing);
+    const double dNorth = std::sin(dTilt) * std::cos(dBearing);
+    const double dUp = std::cos(dTilt);
+    for (const auto& [strId, dFromTip] : voReflectors)
+    {
+        PlaceTarget({strId,
+                     {oTip.dEast + dFromTip * dEast, oTip.dNorth + dFromTip * dNorth, oTip.dHeight + dFromTip * dUp},
+                     0.0F});
+    }
+}
+
 bool SimulatedInstrumentC::AimAt(const std::string& strId)
 {
     for (const TargetS& oTarget : m_voTargets)

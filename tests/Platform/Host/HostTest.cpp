@@ -10,6 +10,7 @@
 #include <boost/property_tree/ptree.hpp>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <dlfcn.h>
 #include <filesystem>
@@ -322,6 +323,16 @@ TEST_F(HostTest, WorldCommandsTakeTheirNumbersOrStopTheRunWithTheLine)
         {"SETTING DIRECTION -1\nESC\n", "line 1: usage: SETTING"},
         {"SETTING DIRECTION 1.0\nESC\n", "line 1: usage: SETTING"},
         {"SETTING UNITS 1\nESC\n", "line 1: usage: SETTING"},
+        {"TARGET R1 1 2 3\nROD 10 20 5 50 10 2 1\nrod 10 20 5 50 0 2 1 0.5\nESC\n", nullptr},
+        {"ROD 10 20 5 50 10 2\nESC\n", "line 1: usage: ROD"},
+        {"ROD 10 20 5 50 10 2 1 0.5 9\nESC\n", "line 1: usage: ROD"},
+        {"ROD 10 20 5 50 x 2 1\nESC\n", "line 1: not a number: x"},
+        {"ROD 10 20 5 50 100 2 1\nESC\n", "line 1: the tilt lies below 100 gon"},
+        {"ROD 10 20 5 50 -1 2 1\nESC\n", "line 1: the tilt cannot be negative"},
+        {"ROD 10 20 5 50 10 1 1\nESC\n", "line 1: the rod needs L > d12 > 0"},
+        {"ROD 10 20 5 50 10 2 0\nESC\n", "line 1: the rod needs L > d12 > 0"},
+        {"TARGET R1 1 2 3\nROD 10 20 5 50 10 2 1 1\nESC\n", "line 2: the rod needs d12 > d13 > 0"},
+        {"ROD 10 20 5 50 10 2 1 0\nESC\n", "line 1: the rod needs d12 > d13 > 0"},
     };
     for (const auto& oCase : aCases)
     {
@@ -334,6 +345,37 @@ TEST_F(HostTest, WorldCommandsTakeTheirNumbersOrStopTheRunWithTheLine)
         }
         EXPECT_EQ(1, oRun.nStatus);
         EXPECT_NE(std::string::npos, oRun.strErr.find(oCase.pszError)) << oRun.strErr.substr(0, 300);
+    }
+}
+
+// The reflectors of a rod, aimed at from a station at the origin (instrument height 0,
+// orientation 0), lie where the rod's geometry puts them: the tip plus the distance along
+// the leaning rod.
+TEST_F(HostTest, RodPlacesItsReflectorsAlongTheLeaningRod)
+{
+    const double dGon = 3.14159265358979323846 / 200.0;
+    const double dTilt = 30.0 * dGon;
+    const double dBearing = 150.0 * dGon;
+    const auto Expected = [&](double dFromTip) {
+        const double dE = 10.0 + dFromTip * std::sin(dTilt) * std::sin(dBearing);
+        const double dN = 20.0 + dFromTip * std::sin(dTilt) * std::cos(dBearing);
+        const double dH = 5.0 + dFromTip * std::cos(dTilt);
+        double dHz = std::atan2(dE, dN) / dGon;
+        dHz = dHz < 0.0 ? dHz + 400.0 : dHz;
+        return std::pair<double, double>(dHz, std::atan2(std::hypot(dE, dN), dH) / dGon);
+    };
+    const RunS oRun = Run("STATION S1 0 0 0 0\nTARGET R2 1 1 1\nROD 10 20 5 150 30 2 1.2 0.4\nAIM R1\nAIM R2\nAIM R3\n", PROBE);
+    const std::vector<ptree> vLines = Lines(oRun.strOut);
+    ASSERT_GE(vLines.size(), 7u);
+    const double adFromTip[] = {2.0, 0.8, 1.6};
+    for (int i = 0; i < 3; ++i)
+    {
+        SCOPED_TRACE(i);
+        const ptree& oLine = vLines[4 + i];
+        EXPECT_TRUE(oLine.get<bool>("taken"));
+        const auto [dHz, dV] = Expected(adFromTip[i]);
+        EXPECT_NEAR(dHz, oLine.get<double>("screen.instrument.hz"), 1e-4);
+        EXPECT_NEAR(dV, oLine.get<double>("screen.instrument.v"), 1e-4);
     }
 }
 

@@ -5,7 +5,9 @@ namespace ABL
 {
 // The framework's lines of the survey model's current measurement, shown as the
 // instrument measured it: 311 the horizontal circle reading, 329 the zenith angle, 323 the
-// slope distance (empty while the measurement has none). They take no input.
+// slope distance (empty while the measurement has none), 309 the height difference from
+// the instrument's axis to the target (slope distance by the cosine of the zenith angle).
+// They take no input.
 class MeasurementLineC : public SurveyModelLineC
 {
 public:
@@ -13,7 +15,8 @@ public:
     {
         MV_Hz,
         MV_V,
-        MV_SlopeDistance
+        MV_SlopeDistance,
+        MV_HeightDifference
     };
     MeasurementLineC(unsigned short unLineId, ValueE eValue, unsigned long ulLabelTok);
     void Refresh() override;
@@ -43,5 +46,12 @@ public:
     static constexpr unsigned short LINE_ID = 323;
     static constexpr unsigned long LABEL_TOK = 7113;
     SlopeDistanceLineC() : MeasurementLineC(LINE_ID, MV_SlopeDistance, LABEL_TOK) {}
+};
+class HeightDifferenceLineC : public MeasurementLineC
+{
+public:
+    static constexpr unsigned short LINE_ID = 309;
+    static constexpr unsigned long LABEL_TOK = 7117;
+    HeightDifferenceLineC() : MeasurementLineC(LINE_ID, MV_HeightDifference, LABEL_TOK) {}
 };
 } // namespace ABL

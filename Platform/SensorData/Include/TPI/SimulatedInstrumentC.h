@@ -5,6 +5,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace TPI
@@ -85,6 +86,13 @@ public:
     // False when the id is taken.
     bool AddTarget(const TargetS& oTarget);
     const std::vector<TargetS>& GetTargets() const { return m_voTargets; }
+    // A target placed anew: one of the same id is replaced, else it is added.
+    void PlaceTarget(const TargetS& oTarget);
+    // A straight rod whose tip stands on the point, leaning towards the bearing (radians,
+    // clockwise from grid north) by the tilt from the vertical (radians): its reflector
+    // centres, as targets of reflector height 0, at these distances from the tip.
+    void PlaceRod(const PointS& oTip, double dBearing, double dTilt,
+                  const std::vector<std::pair<std::string, double>>& voReflectors);
     // Turns the telescope by hand onto the target's reflector, in the face it is in; false
     // without a set-up or without a target of that id.
     bool AimAt(const std::string& strId);

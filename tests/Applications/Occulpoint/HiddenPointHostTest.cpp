@@ -1,0 +1,357 @@
+// The hidden point survey through the host: the demo's two walks with their JSON screens
+// (titles by reflector, keys by state and page, the lines, the messages) and the job read
+// straight with SQLite, as other programs read the points and their records; and the walks
+// of a deviation measured again and of reflectors measured on one place.
+#include "../../Platform/Host/HostJson.h"
+#include "ThpJobFixture.h"
+
+#include <boost/property_tree/ptree.hpp>
+
+#include <cmath>
+#include <fstream>
+
+namespace
+{
+namespace fs = std::filesystem;
+using boost::property_tree::ptree;
+constexpr double RAD_PER_GON = 3.14159265358979323846 / 200.0;
+
+class HiddenPointHostTest : public ThpJobFixture
+{
+protected:
+    void SetUp() override
+    {
+        ThpJobFixture::SetUp();
+        // The host opens the job itself, with the demo's codes in it.
+        m_poDb.reset();
+        const std::string strImport = Host() + " --import-codes " + Source("demo/data/xs-codes.txt") +
+                                      " --job HpMeas --device local --data " + m_strRoot + " >/dev/null";
+        ASSERT_EQ(0, std::system(strImport.c_str()));
+    }
+    static std::string Host() { return std::string(FIELD_BINARY_DIR) + "/bin/fieldhost"; }
+    static std::string Source(const char* pszPath) { return (fs::path(FIELD_SOURCE_DIR) / pszPath).string(); }
+
+    std::vector<ptree> Walk(const std::string& strKeys, int nStatus = 0)
+    {
+        const std::string strCommand = Host() + " --data " + m_strRoot +
+                                       " --meas-job HpMeas --load Occulpoint --start 10160 --screen json --keys " +
+                                       strKeys + " >" + m_strRoot + "/out 2>" + m_strRoot + "/err";
+        EXPECT_EQ(nStatus, WEXITSTATUS(std::system(strCommand.c_str())));
+        return HostJson::ReadLines(fs::path(m_strRoot) / "out");
+    }
+    std::vector<ptree> WalkScript(const std::string& strScript)
+    {
+        const std::string strKeys = m_strRoot + "/walk.keys";
+        std::ofstream(strKeys) << strScript;
+        return Walk(strKeys);
+    }
+    static const ptree& After(const std::vector<ptree>& vScreens, const std::string& strCommand, int nNth = 1)
+    {
+        for (const ptree& oScreen : vScreens)
+        {
+            if (oScreen.get<std::string>("command", "") == strCommand && --nNth == 0)
+            {
+                return oScreen;
+            }
+        }
+        ADD_FAILURE() << "no screen after " << strCommand << " " << nNth;
+        static const ptree s_oNone;
+        return s_oNone;
+    }
+    static std::string Title(const ptree& oScreen) { return oScreen.get<std::string>("screen.dialog.title", ""); }
+    static std::string Keys(const ptree& oScreen)
+    {
+        std::string strKeys;
+        for (const auto& oKey : oScreen.get_child("screen.keys", ptree()))
+        {
+            if (!oKey.second.get<std::string>("caption", "").empty())
+            {
+                strKeys += (strKeys.empty() ? "" : " ") + oKey.second.get<std::string>("caption");
+            }
+        }
+        return strKeys;
+    }
+    static std::vector<std::string> Lines(const ptree& oScreen)
+    {
+        std::vector<std::string> vLines;
+        for (const auto& oLine : oScreen.get_child("screen.lines", ptree()))
+        {
+            vLines.push_back(oLine.second.get<std::string>("id", "") + "=" + oLine.second.get<std::string>("value", ""));
+        }
+        return vLines;
+    }
+    static std::string Focus(const ptree& oScreen)
+    {
+        for (const auto& oLine : oScreen.get_child("screen.lines", ptree()))
+        {
+            if (oLine.second.get<bool>("focus", false))
+            {
+                return oLine.second.get<std::string>("id", "");
+            }
+        }
+        return "";
+    }
+
+    std::vector<std::vector<std::string>> Query(const std::string& strSql) const
+    {
+        sqlite3* poSql = nullptr;
+        EXPECT_EQ(SQLITE_OK, sqlite3_open_v2((fs::path(m_strRoot) / "LocalMemory" / "HpMeas.tdb").c_str(), &poSql,
+                                             SQLITE_OPEN_READONLY, nullptr));
+        std::vector<std::vector<std::string>> vRows;
+        sqlite3_stmt* poStmt = nullptr;
+        EXPECT_EQ(SQLITE_OK, sqlite3_prepare_v2(poSql, strSql.c_str(), -1, &poStmt, nullptr)) << strSql;
+        while (sqlite3_step(poStmt) == SQLITE_ROW)
+        {
+            std::vector<std::string> vRow;
+            for (int n = 0; n < sqlite3_column_count(poStmt); ++n)
+            {
+                const unsigned char* pszText = sqlite3_column_text(poStmt, n);
+                vRow.emplace_back(pszText == nullptr ? "null" : reinterpret_cast<const char*>(pszText));
+            }
+            vRows.push_back(vRow);
+        }
+        sqlite3_finalize(poStmt);
+        sqlite3_close(poSql);
+        return vRows;
+    }
+    // A field of the hidden point's record, as the job file holds it: value, kind, unit kind.
+    std::vector<std::string> Field(const char* pszPoint, const char* pszKey) const
+    {
+        const auto vRows = Query(std::string("SELECT f.value, f.kind, f.unit FROM points p JOIN records r ON "
+                                             "r.owner_kind = 1 AND r.owner_id = p.id AND r.table_name = "
+                                             "'TPSTHPMeasResult' JOIN fields f ON f.record_id = r.id WHERE p.name = '") +
+                                 pszPoint + "' AND f.key = '" + pszKey + "'");
+        return vRows.empty() ? std::vector<std::string>() : vRows.front();
+    }
+    std::vector<std::string> PointNames() const
+    {
+        std::vector<std::string> vNames;
+        for (const auto& vRow : Query("SELECT name FROM points ORDER BY id"))
+        {
+            vNames.push_back(vRow[0]);
+        }
+        return vNames;
+    }
+    std::vector<double> Position(const char* pszPoint) const
+    {
+        const auto vRows = Query(std::string("SELECT east, north, height FROM points WHERE name = '") + pszPoint + "'");
+        return vRows.empty() ? std::vector<double>()
+                             : std::vector<double>{std::stod(vRows[0][0]), std::stod(vRows[0][1]), std::stod(vRows[0][2])};
+    }
+};
+
+TEST_F(HiddenPointHostTest, TheDemoWalksStoreHiddenPointsAtTheRodsTips)
+{
+    const std::vector<ptree> vFirst = Walk(Source("demo/hidden-point.keys"));
+    ASSERT_FALSE(vFirst.empty());
+    EXPECT_EQ(5305, vFirst[0].get<long>("screen.box.number", 0)) << "the rod's geometry is asked for first";
+    EXPECT_EQ("6", Focus(After(vFirst, "start 10160 (result 1)"))) << "on the rod length";
+    const ptree& oSurvey = After(vFirst, "F1", 1);
+    EXPECT_EQ("Hidden point: reflector 1", Title(oSurvey));
+    EXPECT_EQ("ALL DIST REC HELP CONF LASER QUIT", Keys(oSurvey));
+    EXPECT_EQ("Aim at reflector 1 and measure.", oSurvey.get<std::string>("screen.info", ""));
+    EXPECT_EQ("STOP REC HELP", Keys(After(vFirst, "F1", 2))) << "while the distance runs";
+    const ptree& oSecond = After(vFirst, "WAIT 1200", 1);
+    EXPECT_EQ("Hidden point: reflector 2", Title(oSecond));
+    EXPECT_EQ("ALL DIST REC HELP LASER QUIT", Keys(oSecond)) << "the configuration only at reflector 1";
+    const ptree& oResult = After(vFirst, "WAIT 1200", 2);
+    EXPECT_EQ("Hidden point result", Title(oResult));
+    EXPECT_EQ("STORE NEXT QUIT", Keys(oResult));
+    const std::vector<std::string> vResult = Lines(oResult);
+    ASSERT_EQ(8u, vResult.size());
+    EXPECT_EQ("1=3", vResult[0]);
+    EXPECT_EQ((std::vector<std::string>{"6=1020.000", "7=2010.000", "8=100.500"}),
+              std::vector<std::string>(vResult.begin() + 5, vResult.end()))
+        << "easting first, the tip of the rod";
+    EXPECT_EQ("205=EP", Lines(After(vFirst, "SELECT 3"))[0]);
+    EXPECT_EQ("STORE QUIT", Keys(After(vFirst, "DUMP"))) << "no NEXT on the map";
+    EXPECT_FALSE(After(vFirst, "DUMP").get<std::string>("picture", "").empty());
+    EXPECT_EQ(1, vFirst.back().get<long>("exit", 0));
+    EXPECT_EQ(0, vFirst.back().get<long>("assertions", -1));
+
+    // The hidden point with its code at the tip; the reflector points are gone.
+    EXPECT_EQ((std::vector<std::string>{"S1", "3"}), PointNames());
+    const std::vector<double> vTip = Position("3");
+    ASSERT_EQ(3u, vTip.size());
+    EXPECT_NEAR(1020.0, vTip[0], 1e-4);
+    EXPECT_NEAR(2010.0, vTip[1], 1e-4);
+    EXPECT_NEAR(100.5, vTip[2], 1e-4);
+    EXPECT_EQ("EP", Query("SELECT code FROM points WHERE name = '3'")[0][0]);
+    EXPECT_EQ((std::vector<std::string>{"1", "11", "0"}), Field("3", "_bHidePointFlag"));
+    EXPECT_EQ((std::vector<std::string>{"2", "4", "0"}), Field("3", "_THPNoOfRefl"));
+    EXPECT_EQ((std::vector<std::string>{"2.0", "8", "1"}), Field("3", "_THPRodLength"));
+    EXPECT_EQ((std::vector<std::string>{"1.0", "8", "1"}), Field("3", "_THPDistR1R2"));
+    EXPECT_EQ((std::vector<std::string>{"0.02", "8", "0"}), Field("3", "_THPMeasToler"));
+    EXPECT_EQ((std::vector<std::string>{"1", "9", "0"}), Field("3", "_THPPtIdAux1"));
+    EXPECT_EQ((std::vector<std::string>{"2", "9", "0"}), Field("3", "_THPPtIdAux2"));
+    EXPECT_EQ((std::vector<std::string>{"3", "9", "0"}), Field("3", "_THPPtIdHdPt"));
+    const std::vector<std::string> vAzimuth = Field("3", "_THPAzimuthR1R2");
+    ASSERT_EQ(3u, vAzimuth.size());
+    EXPECT_NEAR(250.0 * RAD_PER_GON, std::stod(vAzimuth[0]), 1e-9) << "down the rod that leans towards 50 gon";
+    EXPECT_EQ("9", vAzimuth[2]);
+    // Its measurement keeps the plan distance from the station beside the slope distance.
+    const auto vMeas = Query("SELECT f.value FROM points p JOIN records r ON r.owner_kind = 1 AND r.owner_id = p.id "
+                             "AND r.table_name = 'TpsMeasurement' JOIN fields f ON f.record_id = r.id WHERE "
+                             "p.name = '3' AND f.key = 'HorizDist'");
+    ASSERT_EQ(1u, vMeas.size());
+    EXPECT_NEAR(std::hypot(20.0, 10.0), std::stod(vMeas[0][0]), 1e-6);
+
+    const std::vector<ptree> vAgain = Walk(Source("demo/hidden-point-again.keys"), 0);
+    ASSERT_FALSE(vAgain.empty());
+    EXPECT_EQ("Hidden point: reflector 1", Title(vAgain[0])) << "the geometry is complete now";
+    const ptree& oTurned = After(vAgain, "WAIT 1200", 2);
+    EXPECT_EQ("Hidden point: reflector 3", Title(oTurned));
+    // Turned by itself to where reflector 3 sits on the rod from the station.
+    const double dTilt = 8.0 * RAD_PER_GON;
+    const double dBearing = 150.0 * RAD_PER_GON;
+    const double dE = 1030.0 + 1.5 * std::sin(dTilt) * std::sin(dBearing) - 1000.0;
+    const double dN = 1990.0 + 1.5 * std::sin(dTilt) * std::cos(dBearing) - 2000.0;
+    const double dH = 99.8 + 1.5 * std::cos(dTilt) - 101.6;
+    EXPECT_NEAR(std::atan2(dE, dN) / RAD_PER_GON, oTurned.get<double>("screen.instrument.hz", 0.0), 1e-3);
+    EXPECT_NEAR(std::atan2(std::hypot(dE, dN), dH) / RAD_PER_GON, oTurned.get<double>("screen.instrument.v", 0.0), 1e-3);
+    EXPECT_EQ("Hidden point: reflector 1", Title(After(vAgain, "F5"))) << "the next hidden point";
+    const ptree& oDeviation = After(vAgain, "(message box)");
+    EXPECT_EQ(5301, oDeviation.get<long>("screen.box.number", 0));
+    EXPECT_EQ(2, vAgain.back().get<long>("exit", 0));
+
+    // The second hidden point at the second rod's tip; the third one left with back keeps nothing.
+    const std::vector<std::string> vNames = PointNames();
+    ASSERT_EQ(3u, vNames.size());
+    const std::vector<double> vSecond = Position(vNames[2].c_str());
+    ASSERT_EQ(3u, vSecond.size());
+    EXPECT_NEAR(1030.0, vSecond[0], 1e-4);
+    EXPECT_NEAR(1990.0, vSecond[1], 1e-4);
+    EXPECT_NEAR(99.8, vSecond[2], 1e-4);
+    EXPECT_EQ((std::vector<std::string>{"3", "4", "0"}), Field(vNames[2].c_str(), "_THPNoOfRefl"));
+    EXPECT_EQ((std::vector<std::string>{"0.5", "8", "1"}), Field(vNames[2].c_str(), "_THPDistR1R3"));
+    EXPECT_EQ(2u, Query("SELECT id FROM applications WHERE name = 'ApplThp'").size())
+        << "one application record a hidden point stored";
+}
+
+// F6 after a deviation deletes the point just stored for the reflector, not one of the id
+// the survey moved on to; the reflector is measured again under a new id.
+TEST_F(HiddenPointHostTest, MeasuringAReflectorAgainDeletesItsWrongPoint)
+{
+    const std::vector<ptree> vScreens = WalkScript(
+        "ENTER\nTEXT 2\nDOWN\nTEXT 1\nF1\nSTATION S1 0 0 0 1.5 0\n"
+        "ROD 20 10 0 100 5 2 1.05\nAIM R1\nF1\nWAIT 1200\nAIM R2\nF1\nWAIT 1200\nF6\n"
+        "ROD 20 10 0 100 5 2 1\nAIM R2\nF1\nWAIT 1200\nSHIFT F6\n");
+    ASSERT_FALSE(vScreens.empty());
+    EXPECT_EQ(5301, After(vScreens, "(message box)", 2).get<long>("screen.box.number", 0));
+    EXPECT_EQ("Hidden point: reflector 2", Title(After(vScreens, "WAIT 1200", 2))) << "measured again";
+    EXPECT_EQ("Hidden point result", Title(After(vScreens, "WAIT 1200", 3)));
+    EXPECT_EQ((std::vector<std::string>{"S1", "1", "3"}), PointNames()) << "R1 and the R2 measured again";
+}
+
+// F3 records only a distance measured (F2), else says so (261); a store the job refuses
+// shows its error box, stores nothing and the same F1 stores again, for a reflector and for
+// the hidden point alike.
+TEST_F(HiddenPointHostTest, DistancesRecordsAndRefusedStores)
+{
+    const std::vector<ptree> vScreens = WalkScript(
+        "ENTER\nTEXT 2\nDOWN\nTEXT 1\nF1\nSTATION S1 0 0 0 1.5 0\nROD 20 10 0 100 5 2 1\nF3\nENTER\n"
+        "AIM R1\nF2\nWAIT 1200\nF3\nWAIT 1200\nAIM R2\nFAIL STORE\nF1\nWAIT 1200\nENTER\nF1\nWAIT 1200\n"
+        "FAIL STORE\nF1\nENTER\nF1\n");
+    ASSERT_FALSE(vScreens.empty());
+    EXPECT_EQ(261, After(vScreens, "(message box)", 2).get<long>("screen.box.number", 0));
+    EXPECT_EQ("Hidden point: reflector 1", Title(After(vScreens, "WAIT 1200", 1))) << "a distance alone is no point";
+    EXPECT_EQ("Hidden point: reflector 2", Title(After(vScreens, "F3", 2))) << "recorded";
+    EXPECT_EQ(9997, After(vScreens, "(message box)", 3).get<long>("screen.box.number", 0));
+    const ptree& oRefused = After(vScreens, "WAIT 1200", 3);
+    EXPECT_EQ("Hidden point: reflector 2", Title(oRefused));
+    EXPECT_EQ("", oRefused.get<std::string>("screen.info", "")) << "the error box has said why";
+    EXPECT_EQ("Hidden point result", Title(After(vScreens, "WAIT 1200", 4)));
+    EXPECT_EQ(9997, After(vScreens, "(message box)", 4).get<long>("screen.box.number", 0));
+    EXPECT_EQ(1, vScreens.back().get<long>("exit", 0));
+    EXPECT_EQ((std::vector<std::string>{"S1", "3"}), PointNames()) << "one hidden point, the reflectors deleted";
+    EXPECT_EQ(1u, Query("SELECT id FROM records WHERE table_name = 'TPSTHPMeasResult'").size());
+}
+
+// Three reflectors whose distances fit the rod but not one line: message 5306; F6 deletes
+// the three reflector points and the survey starts again at reflector 1.
+TEST_F(HiddenPointHostTest, ThreeReflectorsOffOneLineAreMeasuredAgain)
+{
+    const std::vector<ptree> vScreens = WalkScript(
+        "ENTER\nUP\nSELECT 1\nDOWN\nDOWN\nTEXT 2\nDOWN\nTEXT 1\nDOWN\nTEXT 0.5\nF1\nSTATION S1 0 0 0 1.5 0\n"
+        "ROD 20 10 0 100 5 2 1 0.5\nROD 20.015 10 0 100 5 2 1\nAIM R1\nF1\nWAIT 1200\nAIM R2\nF1\nWAIT 1200\n"
+        "AIM R3\nF1\nWAIT 1200\nF6\nSHIFT F6\n");
+    ASSERT_FALSE(vScreens.empty());
+    EXPECT_EQ(5306, After(vScreens, "(message box)", 2).get<long>("screen.box.number", 0));
+    EXPECT_EQ("Hidden point: reflector 1", Title(After(vScreens, "WAIT 1200", 3)));
+    EXPECT_EQ((std::vector<std::string>{"S1"}), PointNames());
+}
+
+// Quick codes: kinds 2 and 3 measure the reflector, kind 4 hands the code to the set-up.
+TEST_F(HiddenPointHostTest, QuickCodesMeasureOrHandTheCodeOn)
+{
+    const std::vector<ptree> vScreens = WalkScript(
+        "ENTER\nTEXT 2\nDOWN\nTEXT 1\nF1\nSTATION S1 0 0 0 1.5 0\nROD 20 10 0 100 5 2 1\nAIM R1\n"
+        "QUICKCODE EP 2\nWAIT 1200\nAIM R2\nQUICKCODE EP 3\nWAIT 1200\nESC\nQUICKCODE S9 4\nSHIFT F6\n");
+    ASSERT_FALSE(vScreens.empty());
+    EXPECT_EQ("Hidden point: reflector 2", Title(After(vScreens, "WAIT 1200", 1)));
+    EXPECT_EQ("Hidden point result", Title(After(vScreens, "WAIT 1200", 2)));
+    std::ifstream oLog(fs::path(m_strRoot) / "fieldhost.log");
+    const std::string strLog((std::istreambuf_iterator<char>(oLog)), std::istreambuf_iterator<char>());
+    EXPECT_NE(std::string::npos, strLog.find("command 38: station S9"));
+}
+
+// The display mask the configuration names is the survey's second page (F3 offered on the
+// configuration while one is chosen); without one the map follows the survey page.
+TEST_F(HiddenPointHostTest, TheDisplayMaskPageFollowsTheConfiguration)
+{
+    const std::vector<ptree> vScreens = WalkScript("ENTER\nTEXT 2\nDOWN\nTEXT 1\nUP\nUP\nUP\nUP\nUP\nSELECT 1\nF1\n"
+                                                   "RIGHT\nSHIFT F2\nSELECT 0\nF1\nRIGHT\nSHIFT F6\n");
+    ASSERT_FALSE(vScreens.empty());
+    const auto Tabs = [](const ptree& oScreen) {
+        std::string strTabs;
+        for (const auto& oTab : oScreen.get_child("screen.tabs", ptree()))
+        {
+            strTabs += (oTab.second.get<bool>("active", false) ? "[" : "") + oTab.second.get<std::string>("title", "") +
+                       (oTab.second.get<bool>("active", false) ? "] " : " ");
+        }
+        return strTabs;
+    };
+    EXPECT_EQ("CONT EDIT ABOUT QUIT", Keys(After(vScreens, "SELECT 1")));
+    EXPECT_EQ("[Survey] Mask 1 Map ", Tabs(After(vScreens, "F1", 1)));
+    EXPECT_EQ("Survey [Mask 1] Map ", Tabs(After(vScreens, "RIGHT", 1)));
+    EXPECT_EQ("CONT ABOUT QUIT", Keys(After(vScreens, "SELECT 0")));
+    EXPECT_EQ("[Survey] Map ", Tabs(After(vScreens, "F1", 2)));
+    EXPECT_EQ("Survey [Map] ", Tabs(After(vScreens, "RIGHT", 2)));
+    EXPECT_EQ("ALL DIST REC HELP CONF QUIT", Keys(After(vScreens, "RIGHT", 2))) << "no laser on the map";
+}
+
+// The version page from the configuration and back, by F1 and by back; SHIFT F6 quits.
+TEST_F(HiddenPointHostTest, TheVersionPageOpensFromTheConfiguration)
+{
+    const std::vector<ptree> vScreens = WalkScript("ENTER\nSHIFT F5\nF1\nSHIFT F5\nESC\nSHIFT F6\n");
+    ASSERT_FALSE(vScreens.empty());
+    EXPECT_EQ("About", Title(After(vScreens, "SHIFT F5", 1)));
+    EXPECT_EQ("CONT QUIT", Keys(After(vScreens, "SHIFT F5", 1)));
+    EXPECT_EQ("Hidden point", Title(After(vScreens, "F1")));
+    EXPECT_EQ("Hidden point", Title(After(vScreens, "ESC")));
+    EXPECT_EQ(3, vScreens.back().get<long>("exit", 0));
+}
+
+// Reflector 2 measured where reflector 1 was: accepted, no hidden point can be computed;
+// the result says so, F1 stores nothing and back measures reflector 2 again.
+TEST_F(HiddenPointHostTest, ReflectorsOnOnePlaceStoreNoHiddenPoint)
+{
+    const std::vector<ptree> vScreens = WalkScript(
+        "ENTER\nTEXT 2\nDOWN\nTEXT 1\nF1\nSTATION S1 0 0 0 1.5 0\nROD 20 10 0 100 5 2 1\n"
+        "AIM R1\nF1\nWAIT 1200\nF1\nWAIT 1200\nF4\nF1\nF5\nESC\nSHIFT F5\nSHIFT F6\n");
+    ASSERT_FALSE(vScreens.empty());
+    EXPECT_EQ(5301, After(vScreens, "(message box)", 2).get<long>("screen.box.number", 0)) << "accepted with F4";
+    const ptree& oResult = After(vScreens, "WAIT 1200", 2);
+    EXPECT_EQ("Hidden point result", Title(oResult));
+    EXPECT_EQ("The reflectors lie on one place: the rod has no direction and no hidden point is computed.",
+              oResult.get<std::string>("screen.info", ""));
+    const std::vector<std::string> vLines = Lines(oResult);
+    ASSERT_EQ(8u, vLines.size());
+    EXPECT_EQ("6=-----", vLines[5]) << "no coordinates";
+    EXPECT_EQ("Hidden point result", Title(After(vScreens, "F1", 4))) << "F1 stores nothing";
+    EXPECT_EQ("Hidden point result", Title(After(vScreens, "F5")));
+    EXPECT_EQ("Hidden point: reflector 2", Title(After(vScreens, "ESC")));
+    EXPECT_EQ("true", After(vScreens, "SHIFT F5").get<std::string>("screen.instrument.laser", "")) << "the laser on";
+    EXPECT_EQ((std::vector<std::string>{"S1", "1"}), PointNames()) << "reflector 2's point went with the back key";
+}
+} // namespace

@@ -1,0 +1,80 @@
+#include "ODM/DbFaultC.h"
+#include "THP_HptSurvey.h"
+#include "THP_MeasResultAccessor.h"
+#include "ThpModelFixture.h"
+#include "TPI/InstrumentSetupC.h"
+#include "TPI/MeasDataC.h"
+
+#include <memory>
+
+namespace
+{
+// A reflector's store: the point, its raw record and its auxiliary TPSTHPMeasResult record
+// together or not at all; two stores take two ids.
+class ReflectorStoreTest : public ThpModelFixture
+{
+protected:
+    void SetUp() override
+    {
+        ThpModelFixture::SetUp();
+        TPI::InstrumentSetupC::SetCurrent(SensorData::PositionC(0.0, 0.0, 0.0, 3, SensorData::PositionC::CK_Grid), 1.5F,
+                                          0.0, StringC(L"S1"));
+        SetRod(2, 2.0, 1.0);
+        m_poController = std::make_unique<THP::HptSurveyControllerC>(m_poModel);
+        m_poController->CreateApplRecord();
+        m_poModel->SetPointId(StringC(L"1"));
+        TPI::MeasDataC oRecord;
+        oRecord.m_nMode = TPI::MeasDataC::MODE_Single;
+        oRecord.m_unFlags = TPI::MeasDataC::FLAG_Position | TPI::MeasDataC::FLAG_Distance;
+        oRecord.m_dHz = 0.5;
+        oRecord.m_dV = 1.5;
+        oRecord.m_dSlopeDistance = 20.0;
+        m_poModel->OnSensorRecord(oRecord);
+    }
+    void TearDown() override
+    {
+        m_poController.reset();
+        TPI::InstrumentSetupC::ClearCurrent();
+        ThpModelFixture::TearDown();
+    }
+    std::vector<std::string> Points() const
+    {
+        std::vector<std::string> vNames;
+        for (const ODM::DbPointS& oPoint : m_poDb->LoadPoints(ODM::DbPointFilterS()))
+        {
+            vNames.push_back(oPoint.m_strId.ToUtf8());
+        }
+        return vNames;
+    }
+
+    std::unique_ptr<THP::HptSurveyControllerC> m_poController;
+};
+
+TEST_F(ReflectorStoreTest, AFailingAuxiliaryRecordLeavesNoPoint)
+{
+    StoredCounterC oStored;
+    m_poModel->GetStoredNotifier().Attach(&oStored);
+    ODM::DbFaultC::FailAt("CreateRecord", 2);
+    EXPECT_FALSE(m_poController->Store());
+    ODM::DbFaultC::Clear();
+    EXPECT_EQ(0, oStored.m_nCount) << "a store that failed is not announced";
+    EXPECT_TRUE(Points().empty()) << "no reflector point without its record";
+
+    ASSERT_TRUE(m_poController->Store());
+    ASSERT_TRUE(m_poController->Store());
+    EXPECT_EQ(2, oStored.m_nCount);
+    oStored.DetachAll();
+    const std::vector<std::string> vPoints = Points();
+    ASSERT_EQ(2u, vPoints.size());
+    EXPECT_NE(vPoints[0], vPoints[1]) << "two stores, two ids";
+    for (const ODM::DbObjectC& oPoint : m_poDb->FindPoints(ODM::DbPointFilterS()))
+    {
+        const THP::ACS::DbTHPMeasurementResultAccessorC oResult(
+            m_poDb.get(), m_poDb->FindRecord(oPoint, THP::ACS::DbTHPMeasurementResultAccessorC::TABLE_NAME));
+        EXPECT_FALSE(oResult.GetHidePointFlag());
+        EXPECT_EQ(2, oResult.GetNoOfRefl());
+    }
+    m_poModel->SetPointsVecIdx(0);
+    EXPECT_NEAR(20.0 * std::sin(1.5) * std::sin(0.5), m_poModel->GetCoordEast(), 1e-9) << "the reflector in the vector";
+}
+} // namespace
