@@ -1,6 +1,7 @@
 #include "ABL/PointListIteratorC.h"
 
 #include "ODM/DbDatabaseC.h"
+#include "ODM/DbPointS.h"
 
 namespace ABL
 {
@@ -35,5 +36,11 @@ bool PointListIteratorC::Advance()
 ODM::DbObjectC PointListIteratorC::GetPoint() const
 {
     return m_nRow < m_vecPoints.size() ? m_vecPoints[m_nRow] : ODM::DbObjectC();
+}
+
+bool PointListIteratorC::GetCurrentObject(ODM::DbPointS& oPoint) const
+{
+    const ODM::DbObjectC oRef = GetPoint();
+    return !oRef.IsNull() && oRef.GetDatabase() != nullptr && oRef.GetDatabase()->LoadPoint(oRef, oPoint);
 }
 } // namespace ABL

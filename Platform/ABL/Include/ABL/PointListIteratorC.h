@@ -6,6 +6,7 @@
 namespace ODM
 {
 class DbDatabaseC;
+struct DbPointS;
 }
 
 namespace ABL
@@ -38,6 +39,11 @@ public:
     void First() { GoToEnd(false); }
     // The current row's point, as the list controls name it.
     ODM::DbObjectC GetCurrentPointRef() const { return GetPoint(); }
+    // The stored data of the current row's point; false for an empty list. A database
+    // error reaches the caller.
+    bool GetCurrentObject(ODM::DbPointS& oPoint) const;
+    // On the last row, or the list is empty.
+    bool IsAtEnd() const { return IsAtLast(); }
 
 private:
     std::vector<ODM::DbObjectC> m_vecPoints;
