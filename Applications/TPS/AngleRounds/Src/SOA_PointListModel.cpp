@@ -51,6 +51,35 @@ unsigned short PointsListsModelC::FindPoint(const StringC& strPointId) const
     return 0;
 }
 
+void PointsListsModelC::SetCurrentIndex(size_t nIndex)
+{
+    m_nCurrent = m_vecPoints.empty() ? 0 : std::min(nIndex, m_vecPoints.size() - 1);
+}
+
+PointInfoC* PointsListsModelC::GetCurrentPoint()
+{
+    SetCurrentIndex(m_nCurrent);
+    return m_vecPoints.empty() ? nullptr : &m_vecPoints[m_nCurrent];
+}
+
+bool PointsListsModelC::DeleteCurrentPoint()
+{
+    if (GetCurrentPoint() == nullptr)
+    {
+        return false;
+    }
+    m_vecPoints.erase(m_vecPoints.begin() + static_cast<std::ptrdiff_t>(m_nCurrent));
+    SetCurrentIndex(m_nCurrent == 0 ? 0 : m_nCurrent - 1);
+    return true;
+}
+
+bool PointsListsModelC::IsJobPointSelected(unsigned long ulUniqueId) const
+{
+    return std::any_of(m_vecJobPoints.begin(), m_vecJobPoints.end(), [ulUniqueId](const JobPointEntryC& oEntry) {
+        return oEntry.bUse && oEntry.ulUniqueId == ulUniqueId;
+    });
+}
+
 bool PointsListsModelC::GetPointAngles(double& dHz, double& dV, double& dFace, const ODM::DbObjectC& oPoint,
                                        const TPI::MeasConfigC& oConfig, const TPI::InstrumentSetupC& oSetup) const
 {

@@ -3,6 +3,8 @@
 #include "GUI/GModelC.h"
 #include "ODM/DbObjectC.h"
 
+#include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace TPI
@@ -10,6 +12,16 @@ namespace TPI
 class InstrumentSetupC;
 class MeasConfigC;
 } // namespace TPI
+
+namespace ABL
+{
+class PointListIteratorC;
+}
+namespace ODM
+{
+class DbDatabaseC;
+struct DbPointS;
+} // namespace ODM
 
 namespace SOA
 {
@@ -46,6 +58,14 @@ struct PointInfoC
     bool bTargetFromDb = false;
     bool bHasEDMKind = false;
     unsigned short eEDMKind = 2;
+};
+
+// A job point the surveyor marked (or unmarked again) in the table of the job's points.
+struct JobPointEntryC
+{
+    StringC strPointId;
+    unsigned long ulUniqueId = 0;
+    bool bUse = false;
 };
 
 // The name and flags of a point group.
@@ -95,6 +115,49 @@ public:
     unsigned short FindPoint(const StringC& strPointId) const;
     bool ContainsPoint(const StringC& strPointId) const { return FindPoint(strPointId) != 0; }
 
+    // The row every list of the group stands on (from 0); kept inside the points.
+    size_t GetCurrentIndex() const { return m_nCurrent; }
+    void SetCurrentIndex(size_t nIndex);
+    // Null for an empty group.
+    PointInfoC* GetCurrentPoint();
+    // Removes the current point; the row before it becomes current (the first when the
+    // first went). False for an empty group.
+    bool DeleteCurrentPoint();
+
+    // The marks of the job's points, at most MAX_JOB_POINT_MARKS.
+    static constexpr size_t MAX_JOB_POINT_MARKS = 1000;
+    std::vector<JobPointEntryC>& GetJobPointSelection() { return m_vecJobPoints; }
+    bool IsJobPointSelected(unsigned long ulUniqueId) const;
+
+    // Adding job points. The answers of the overwrite question, for this point (22, 24)
+    // or for every later one as well (21, 23): overwrite or use the existing point.
+    static constexpr long OW_None = 20;
+    static constexpr long OW_OverwriteAll = 21;
+    static constexpr long OW_Overwrite = 22;
+    static constexpr long OW_UseAll = 23;
+    static constexpr long OW_Use = 24;
+    // Appends a point of the measurement job with the settings it was measured with or
+    // has in a stored group; false for a null point or one the group holds already.
+    bool AddPointToList(const ODM::DbObjectC& oPoint);
+    // A target needs plan coordinates the grid takes and must not be the station; the
+    // station's refusal is always told, the others only with bShowMessages.
+    static bool IsPointUsable(const ODM::DbObjectC& oPoint, bool bShowMessages);
+    // The measurement job's point for a point of the data job (copied, found or
+    // overwritten by its class); null when none is to be used.
+    void ImportPoint(ODM::DbObjectC& oOut, const ODM::DbObjectC& oSource, ODM::DbDatabaseC* poSourceJob,
+                     ODM::DbDatabaseC* poMeasJob);
+    static long AskOverwritePoint(const StringC& strPointId, short nClass);
+    static void CopyPointToJob(ODM::DbObjectC& oOut, const ODM::DbObjectC& oSource, ODM::DbDatabaseC* poDestination);
+    // Adds the point of the data job (or the measurement job's point of its id).
+    bool AddJobPoint(const ODM::DbObjectC& oPoint);
+    // Every point of the iterator, or of the data job with bAll and no iterator; without
+    // bAll only those marked. One transaction; the group is ordered after it.
+    void AddPointsFromJob(ODM::DbDatabaseC* poDataJob, ODM::DbDatabaseC* poMeasJob, ABL::PointListIteratorC* poIterator,
+                          bool bAll);
+    bool AddPointsFromIterator(ABL::PointListIteratorC& oIterator, bool bAll);
+    static bool IsDataJobMeasJob();
+    static void DeleteJobPoint(const ODM::DbObjectC& oPoint);
+
     // The horizontal direction (and the zenith angle where the point has a height) from the
     // station to the point, brought into one turn; V and the face are -1.0 without a height.
     // False for a point without a position.
@@ -119,8 +182,35 @@ private:
     // The current group in this model and the sets model.
     void SetCurrentList(const ODM::DbObjectC& oListRef);
 
+    // What one run of AddPointsFromJob knows: the group's ids (without case) and points,
+    // and the ids a usable, selected class-15 point of the data job stands for.
+    struct JobScanS
+    {
+        JobScanS(PointsListsModelC& oModel, ODM::DbDatabaseC* poData, ODM::DbDatabaseC* poMeas, bool bAllPoints);
+        ODM::DbDatabaseC* poDataJob;
+        ODM::DbDatabaseC* poMeasJob;
+        bool bAll;
+        bool bSameJob;
+        bool bMessages = true;
+        std::unordered_set<std::wstring> setListedIds;
+        std::unordered_set<unsigned long> setListedRefs;
+        std::unordered_set<std::wstring> setControlIds;
+    };
+    void TakeFromJob(const ODM::DbObjectC& oSource, JobScanS& oScan);
+    bool IsSelected(unsigned long ulUniqueId, bool bAll) const;
+    bool AppendPoint(const ODM::DbObjectC& oPoint);
+    void ImportChecked(ODM::DbObjectC& oOut, const ODM::DbObjectC& oSource, const ODM::DbPointS& oData,
+                       ODM::DbDatabaseC* poSourceJob, ODM::DbDatabaseC* poMeasJob);
+    ODM::DbObjectC ResolveInMeasJob(const ODM::DbObjectC& oSource, const ODM::DbPointS& oData,
+                                    ODM::DbDatabaseC* poSourceJob, ODM::DbDatabaseC* poMeasJob);
+    void CopyMeasuredSettings(PointInfoC& oInfo, const ODM::DbObjectC& oPoint) const;
+    void CopyStoredSettings(PointInfoC& oInfo, const ODM::DbObjectC& oPoint) const;
+
     SetsModelC* m_pSetModel;
     std::vector<PointInfoC> m_vecPoints;
+    size_t m_nCurrent = 0;
+    std::vector<JobPointEntryC> m_vecJobPoints;
+    long m_lOverwriteAnswer = OW_None;
     PointListInfoC m_oListInfo;
     ODM::DbObjectC m_oListRef;
     bool m_bTransferred = false;
