@@ -51,6 +51,42 @@ unsigned short PointsListsModelC::FindPoint(const StringC& strPointId) const
     return 0;
 }
 
+void PointsListsModelC::ResetList()
+{
+    m_oListInfo = PointListInfoC();
+    m_vecPoints.clear();
+    m_nCurrent = 0;
+    m_oListRef = ODM::DbObjectC();
+    m_bTransferred = false;
+    if (m_pSetModel != nullptr)
+    {
+        m_pSetModel->SetTargetsByLearning(false);
+    }
+}
+
+void PointsListsModelC::SetAutoSurveyAll(bool bAutoSurvey)
+{
+    m_oListInfo.eAutoSurveyMode = bAutoSurvey ? PointListInfoC::ASM_Automatic : PointListInfoC::ASM_Manual;
+    for (PointInfoC& oPoint : m_vecPoints)
+    {
+        oPoint.bAutoSurvey = bAutoSurvey;
+    }
+}
+
+bool PointsListsModelC::GetAutoSurvey() const
+{
+    if (!m_oListRef.IsNull() && !m_vecPoints.empty())
+    {
+        if (m_pSetModel != nullptr)
+        {
+            m_pSetModel->SetHasJobPoints(true);
+        }
+        return true;
+    }
+    return std::any_of(m_vecPoints.begin(), m_vecPoints.end(),
+                       [](const PointInfoC& oPoint) { return oPoint.bHasTargetFromDb && oPoint.bTargetFromDb; });
+}
+
 void PointsListsModelC::SetCurrentIndex(size_t nIndex)
 {
     m_nCurrent = m_vecPoints.empty() ? 0 : std::min(nIndex, m_vecPoints.size() - 1);
@@ -179,6 +215,78 @@ void PointsListsModelC::SortPointsByAngle()
         }
     }
     std::rotate(m_vecPoints.begin(), m_vecPoints.begin() + static_cast<long>(nFirst), m_vecPoints.end());
+}
+
+void PointsListsModelC::LoadFromSetsModel()
+{
+    ODM::DbDatabaseC* poJob = MeasJob();
+    if (m_pSetModel == nullptr || poJob == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    try
+    {
+        ODM::DbTransactionC oTransaction;
+        oTransaction.Begin(0, 0);
+        for (unsigned short t = 1; t <= m_pSetModel->GetTargetCount(); ++t)
+        {
+            const TargetS* poTarget = m_pSetModel->GetTarget(t);
+            const unsigned long ulUniqueId =
+                poTarget == nullptr || poTarget->m_vecMeasurements.empty() ? 0 : poTarget->m_vecMeasurements.front().m_ulUniqueId;
+            const ODM::DbObjectC oPoint = ulUniqueId == 0 ? ODM::DbObjectC() : poJob->FindPointByUniqueId(ulUniqueId);
+            ODM::DbPointS oData;
+            if (oPoint.IsNull() || !poJob->LoadPoint(oPoint, oData) || oData.m_strId.IsEmpty())
+            {
+                UTL_ASSERT_TEXT("false");
+                continue;
+            }
+            if (std::any_of(m_vecPoints.begin(), m_vecPoints.end(),
+                            [&](const PointInfoC& oListed) { return oListed.refPoint.GetId() == oPoint.GetId(); }))
+            {
+                continue;
+            }
+            m_vecPoints.push_back(PointOfTarget(*poTarget, oData.m_strId, oPoint));
+        }
+        oTransaction.Commit();
+    }
+    catch (const ODM::DbErrorC& oError)
+    {
+        ABL::ReportDbError(oError, true);
+    }
+    m_nCurrent = 0;
+}
+
+PointInfoC PointsListsModelC::PointOfTarget(const TargetS& oTarget, const StringC& strId, const ODM::DbObjectC& oPoint)
+{
+    const TPI::MeasConfigC& oConfig = oTarget.m_oMeasConfig;
+    PointInfoC oInfo;
+    oInfo.strPointId = strId;
+    oInfo.refPoint = oPoint;
+    oInfo.bAutoSurvey = oTarget.m_bAutoSurvey;
+    oInfo.bHasLowVisMode = true;
+    oInfo.eLowVisMode = static_cast<unsigned short>(oConfig.GetLowVisMode());
+    oInfo.bHasTargetViewMode = true;
+    oInfo.bTargetViewMode = oTarget.m_oPrismSearchConfig.GetTargetViewMode() != 0;
+    oInfo.bHasTargetType = true;
+    oInfo.strTargetType = oConfig.GetReflector().strName;
+    oInfo.bHasPrismConstant = true;
+    oInfo.dPrismConstant = oConfig.GetReflector().dAddConst;
+    oInfo.bHasTargetAiming = true;
+    oInfo.eTargetAiming = static_cast<unsigned short>(oConfig.GetATRMode());
+    oInfo.bHasTargetHeight = true;
+    oInfo.dTargetHeight = oConfig.GetReflectorHeight();
+    oInfo.bHasPrecAim = true;
+    oInfo.bPrecAim = oConfig.GetPrecAim();
+    oInfo.bHasMeasureMode = true;
+    oInfo.eMeasureMode = static_cast<unsigned short>(oConfig.GetEDMMode());
+    oInfo.bHasAvgMaxNrDist = true;
+    oInfo.unAvgMaxNrDist = oConfig.GetAveragingCount();
+    oInfo.bHasTargetFromDb = true;
+    oInfo.bTargetFromDb = oTarget.m_bIsTargetFromDB;
+    oInfo.bHasEDMKind = true;
+    oInfo.eEDMKind = static_cast<unsigned short>(oConfig.GetEDMKind());
+    return oInfo;
 }
 
 bool PointsListsModelC::TransferToSetsModel()

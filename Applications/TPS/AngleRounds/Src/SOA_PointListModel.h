@@ -26,6 +26,7 @@ struct DbPointS;
 namespace SOA
 {
 class SetsModelC;
+struct TargetS;
 
 // One point of a point group: its id and job point, its direction from the station once
 // computed (-1.0 before), whether it is measured automatically, and its target settings,
@@ -95,6 +96,17 @@ public:
     std::vector<PointInfoC>& GetPoints() { return m_vecPoints; }
     PointListInfoC& GetListInfo() { return m_oListInfo; }
     const ODM::DbObjectC& GetListRef() const { return m_oListRef; }
+
+    // A new group: default name and flags, no points, no stored group; the sets model's
+    // targets no longer come from teaching.
+    void ResetList();
+    // Every point measured automatically or none.
+    void SetAutoSurveyAll(bool bAutoSurvey);
+    // Whether the group is measured automatically (with the sets model told that its
+    // targets come from job points), else whether one of its points is a job point with
+    // coordinates.
+    bool GetAutoSurvey() const;
+    unsigned short GetPointCount() const { return static_cast<unsigned short>(m_vecPoints.size()); }
 
     // Results of storing a group.
     static constexpr int SL_Ok = 0;
@@ -169,6 +181,9 @@ public:
     // as it was, for a group of more targets than the sets take (the surveyor is told).
     bool TransferToSetsModel();
     bool IsListTransferred() const { return m_bTransferred; }
+    // The targets of the sets model that were stored as job points join the group (once
+    // each), with the settings they were measured with; the group stands on its first point.
+    void LoadFromSetsModel();
     // The sets model's targets whose point left the group go, each once.
     void RemoveMissingTargets();
 
@@ -204,6 +219,7 @@ private:
     ODM::DbObjectC ResolveInMeasJob(const ODM::DbObjectC& oSource, const ODM::DbPointS& oData,
                                     ODM::DbDatabaseC* poSourceJob, ODM::DbDatabaseC* poMeasJob);
     void CopyMeasuredSettings(PointInfoC& oInfo, const ODM::DbObjectC& oPoint) const;
+    static PointInfoC PointOfTarget(const TargetS& oTarget, const StringC& strId, const ODM::DbObjectC& oPoint);
     void CopyStoredSettings(PointInfoC& oInfo, const ODM::DbObjectC& oPoint) const;
 
     SetsModelC* m_pSetModel;
