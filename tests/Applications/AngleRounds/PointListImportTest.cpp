@@ -344,4 +344,31 @@ TEST_F(PointListImportTest, ThePickerRefusesWhatASetCannotAimAtOnlyOnF1)
         EXPECT_EQ(oCurrent.m_strId.ToUtf8(), StringC(oPick.pszId).ToUtf8()) << "the list stands on the point";
     }
 }
+TEST_F(PointListImportTest, ThePointsOwnSettingsReachTheTargetsHandedOver)
+{
+    GroupS oGroup(m_poModel);
+    m_poConfig->m_dTargetHeight = 1.2;
+    m_poConfig->m_bPrecAim = false;
+    SOA::PointInfoC oOwn;
+    oOwn.strPointId = StringC(L"A");
+    oOwn.refPoint = m_vecPoints[0];
+    oOwn.bHasTargetHeight = true;
+    oOwn.dTargetHeight = 0.1;
+    oOwn.bHasPrecAim = true;
+    oOwn.bPrecAim = true;
+    oOwn.bHasTargetType = true;
+    oOwn.strTargetType = StringC(L"Vorta Mini Prism");
+    SOA::PointInfoC oDefault;
+    oDefault.strPointId = StringC(L"B");
+    oDefault.refPoint = m_vecPoints[1];
+    oGroup.poModel->GetPoints() = {oOwn, oDefault};
+    ASSERT_TRUE(oGroup.poModel->TransferToSetsModel());
+    const TPI::MeasConfigC& oFirst = m_poModel->GetTarget(1)->m_oMeasConfig;
+    EXPECT_FLOAT_EQ(oFirst.GetReflectorHeight(), 0.1F);
+    EXPECT_TRUE(oFirst.GetPrecAim());
+    EXPECT_EQ(oFirst.GetReflector().strName.ToUtf8(), "Vorta Mini Prism");
+    const TPI::MeasConfigC& oSecond = m_poModel->GetTarget(2)->m_oMeasConfig;
+    EXPECT_FLOAT_EQ(oSecond.GetReflectorHeight(), 1.2F) << "the configuration's where the point has none";
+    EXPECT_FALSE(oSecond.GetPrecAim());
+}
 } // namespace

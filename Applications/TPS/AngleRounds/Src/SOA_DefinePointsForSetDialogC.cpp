@@ -38,6 +38,8 @@ DefinePointsForSetDialogC::DefinePointsForSetDialogC(PointsListsModelC* pModel)
     if (poIntro != nullptr)
     {
         ReplaceCtrl(poIntro, m_poPtsMeasuredCtrl);
+        // The line takes the place and the id of the introduction: it keeps its own.
+        m_poPtsMeasuredCtrl->SetId(CTRL_PointsMeasured);
     }
     m_poPointIdCtrl =
         ABL::AppSystemInfoC::Instance()->CreateComboLine(LINE_PointId, APPL_TYPE, GetSetsModel());

@@ -289,6 +289,37 @@ PointInfoC PointsListsModelC::PointOfTarget(const TargetS& oTarget, const String
     return oInfo;
 }
 
+void PointsListsModelC::ApplyTargetSettings(TargetS& oTarget, const PointInfoC& oPoint, const ConfigModelC& oConfig)
+{
+    // A setting the point has of its own (a group's point edited, or taught) wins over the
+    // configuration's default; a reflector or EDM setting the instrument does not take
+    // leaves the instrument's, as a point without one has.
+    TPI::MeasConfigC& oMeas = oTarget.m_oMeasConfig;
+    if (oPoint.bHasEDMKind)
+    {
+        oMeas.SetEDMKind(oPoint.eEDMKind);
+    }
+    TPI::MeasConfigC::ReflectorS oReflector;
+    if (oPoint.bHasTargetType && TPI::MeasConfigC::GetReflectorDef(oPoint.strTargetType, oReflector))
+    {
+        oMeas.SetReflector(oReflector);
+    }
+    if (oPoint.bHasMeasureMode)
+    {
+        oMeas.SetEDMMode(oPoint.eMeasureMode);
+    }
+    if (oPoint.bHasAvgMaxNrDist)
+    {
+        oMeas.SetAveragingCount(oPoint.unAvgMaxNrDist);
+    }
+    oMeas.SetReflectorHeight(static_cast<float>(oPoint.bHasTargetHeight ? oPoint.dTargetHeight : oConfig.m_dTargetHeight));
+    oMeas.SetATRMode(oPoint.bHasTargetAiming ? oPoint.eTargetAiming : oConfig.m_unTargetAiming);
+    oMeas.SetLowVisMode(oPoint.bHasLowVisMode ? oPoint.eLowVisMode : oConfig.m_unLowVisMode);
+    oMeas.SetPrecAim(oPoint.bHasPrecAim ? oPoint.bPrecAim : oConfig.m_bPrecAim);
+    oTarget.m_oPrismSearchConfig.SetTargetViewMode(
+        oPoint.bHasTargetViewMode ? (oPoint.bTargetViewMode ? 1 : 0) : oConfig.m_unTargetViewMode);
+}
+
 bool PointsListsModelC::TransferToSetsModel()
 {
     SetsModelC* pSetsModel = m_pSetModel;
@@ -331,11 +362,7 @@ bool PointsListsModelC::TransferToSetsModel()
         vTarget.m_oMeasConfig = TPI::MeasConfigC();
         if (poConfig != nullptr)
         {
-            vTarget.m_oMeasConfig.SetReflectorHeight(static_cast<float>(poConfig->m_dTargetHeight));
-            vTarget.m_oMeasConfig.SetATRMode(poConfig->m_unTargetAiming);
-            vTarget.m_oMeasConfig.SetLowVisMode(poConfig->m_unLowVisMode);
-            vTarget.m_oMeasConfig.SetPrecAim(poConfig->m_bPrecAim);
-            vTarget.m_oPrismSearchConfig.SetTargetViewMode(poConfig->m_unTargetViewMode);
+            ApplyTargetSettings(vTarget, oPoint, *poConfig);
         }
         pSetsModel->AppendTarget(vTarget);
     }

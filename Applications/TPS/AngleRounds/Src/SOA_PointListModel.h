@@ -25,6 +25,7 @@ struct DbPointS;
 
 namespace SOA
 {
+class ConfigModelC;
 class SetsModelC;
 struct TargetS;
 
@@ -220,6 +221,7 @@ private:
                                     ODM::DbDatabaseC* poSourceJob, ODM::DbDatabaseC* poMeasJob);
     void CopyMeasuredSettings(PointInfoC& oInfo, const ODM::DbObjectC& oPoint) const;
     static PointInfoC PointOfTarget(const TargetS& oTarget, const StringC& strId, const ODM::DbObjectC& oPoint);
+    static void ApplyTargetSettings(TargetS& oTarget, const PointInfoC& oPoint, const ConfigModelC& oConfig);
     void CopyStoredSettings(PointInfoC& oInfo, const ODM::DbObjectC& oPoint) const;
 
     SetsModelC* m_pSetModel;

@@ -34,6 +34,8 @@ PointPropertyDialogC::PointPropertyDialogC(PointsListsModelC* pModel)
     if (poIntro != nullptr)
     {
         ReplaceCtrl(poIntro, m_poPointIdCtrl);
+        // The line takes the place and the id of the introduction: it keeps its own.
+        m_poPointIdCtrl->SetId(CTRL_PointId);
     }
 }
 

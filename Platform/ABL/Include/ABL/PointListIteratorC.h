@@ -30,6 +30,10 @@ public:
     unsigned short GetItemCount() const override { return static_cast<unsigned short>(m_vecPoints.size()); }
     // A copy at the same row.
     ListIteratorC* Clone() const override { return new PointListIteratorC(*this); }
+    // The current row's point id and, as its key, its unique number in the job (empty for
+    // an empty list or a point that cannot be read), so that a list keeps its row.
+    const StringC& GetElementStr() const override;
+    const StringC& GetDateTimeStr() const override;
 
     // To the next row; false on the last one.
     bool Advance();
@@ -48,5 +52,8 @@ public:
 private:
     std::vector<ODM::DbObjectC> m_vecPoints;
     size_t m_nRow = 0;
+    // The texts of the last getter calls.
+    mutable StringC m_strElement;
+    mutable StringC m_strKey;
 };
 } // namespace ABL
