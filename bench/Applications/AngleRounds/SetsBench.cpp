@@ -23,6 +23,7 @@
 #include "SOA_DefMonitTimerDialogC.h"
 #include "SOA_MapViewController.h"
 #include "SOA_PointListDynCtrlC.h"
+#include "SOA_PointsFromJobControllerC.h"
 #include "SOA_PointListModel.h"
 #include "SOA_ResultDynList.h"
 #include "SOA_SetsSurveyController.h"
@@ -528,4 +529,35 @@ void BM_FillPointTable(benchmark::State& oState)
     poModel->Release();
 }
 BENCHMARK(BM_FillPointTable)->Unit(benchmark::kMillisecond);
+
+// SHIFT F5 on the table of a data job of 1005 points: the first 1000 marked, the highlighted
+// row kept, and unmarked again.
+void BM_MarkAllJobPoints(benchmark::State& oState)
+{
+    BenchJobC oJob;
+    SOA::ConfigModelC* poConfig = new SOA::ConfigModelC();
+    SOA::SetsModelC* poModel = new SOA::SetsModelC(poConfig);
+    poModel->AddRef();
+    auto* poGroup = new SOA::PointsListsModelC(poModel);
+    poGroup->AddRef();
+    SOA::PointsListsModelC oFill(poModel);
+    oJob.FillGroup(oFill, 1005);
+    ABL::AppSystemInfoC::Instance()->SetJob(ABL::AppSystemInfoC::JM_DataJob,
+                                            ABL::AppSystemInfoC::Instance()->GetJobDatabase(0),
+                                            ABL::AppSystemInfoC::Instance()->GetJobInfo(0), ODM::DEV_LocalMemory);
+    {
+        SOA::PointsFromJobControllerC oPage(poGroup);
+        for (auto _ : oState)
+        {
+            oPage.OnShiftF5Pressed();
+            oPage.OnShiftF5Pressed();
+        }
+        oPage.OnShiftF5Pressed();
+        oState.counters["marked"] = static_cast<double>(poGroup->GetJobPointSelection().size());
+    }
+    ABL::AppSystemInfoC::Instance()->ClearJob(ABL::AppSystemInfoC::JM_DataJob);
+    poGroup->Release();
+    poModel->Release();
+}
+BENCHMARK(BM_MarkAllJobPoints)->Unit(benchmark::kMillisecond);
 } // namespace
