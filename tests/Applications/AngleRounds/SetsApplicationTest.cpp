@@ -8,6 +8,8 @@
 #include "GUI/AppManagerC.h"
 #include "GUI/KeyC.h"
 #include "GUI/MessageDialogC.h"
+#include "GUI/StandardDialogC.h"
+#include "ODM/DbPointS.h"
 #include "SOA_ConfigModel.h"
 #include "SOA_DefinePointsForSetControllerC.h"
 #include "SOA_NewPointListControllerC.h"
@@ -336,5 +338,73 @@ TEST_F(TeachInTest, F1IsRefusedAtTheTargetLimitAndWithoutAnId)
     poTeachIn->OnF1Pressed();
     EXPECT_EQ(m_vlBoxes, std::vector<long>{SOA::DefinePointsForSetControllerC::MSG_InvalidId});
     EXPECT_FALSE(m_poSetsModel->GetLearningTarget().m_bTeachRequest);
+}
+// F5 by the measuring method: stored at once, or after the second-face pass.
+struct FinishCaseS
+{
+    const char* pszName;
+    int eMethod;
+    bool bComplete;
+    const char* pszAnswer;
+    bool bClosed;
+    bool bSurveyRuns;
+    size_t nListed;
+    std::vector<long> vlBoxes;
+};
+
+TEST_F(TeachInTest, F5EndsTheTeachInByTheMeasuringMethod)
+{
+    const FinishCaseS aCases[] = {
+        {"face 1 only: stored", SOA::MM_A1B1C1D1, true, "", true, false, 1, {}},
+        {"not used as a set: stored", SOA::MM_NONE, true, "", true, false, 1, {}},
+        {"second face later: its pass", SOA::MM_A1B1A2B2, true, "", false, true, 0, {}},
+        {"both faces, complete: stored", SOA::MM_A1A2B2B1, true, "", true, false, 1, {}},
+    };
+    ODM::DbPointS oPoint;
+    oPoint.m_strId = StringC(L"T1");
+    oPoint.m_dEast = 10.0;
+    const ODM::DbObjectC oStored = m_oJob.StorePoint(oPoint);
+    for (const FinishCaseS& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszName);
+        m_poSetsModel->Reset();
+        m_poGroup->ResetList();
+        m_poGroup->GetListInfo().strName = StringC::FromUtf8(std::string(oCase.pszName).substr(0, 16));
+        m_poConfig->m_eMeasMethod = oCase.eMethod;
+        SOA::TargetS oTarget;
+        oTarget.m_strPointId = StringC(L"T1");
+        SOA::MeasInfoS oMeas;
+        oMeas.m_ulUniqueId = oStored.GetId();
+        oMeas.m_bMeasured = oCase.bComplete;
+        oMeas.m_ulCompletionStatus = oCase.bComplete ? 0 : SOA::MCS_FaceTwoMissing;
+        oTarget.m_vecMeasurements.push_back(oMeas);
+        m_poSetsModel->AppendTarget(oTarget);
+        m_poSetsModel->SetLearning(true);
+        SOA::DefinePointsForSetControllerC* poTeachIn = Start();
+        m_vlBoxes.clear();
+        m_oAnswer = GUI::KeyC::Parse(oCase.pszAnswer);
+        poTeachIn->OnF5Pressed();
+        EXPECT_FALSE(m_poSetsModel->IsLearning());
+        EXPECT_EQ(m_vlBoxes, oCase.vlBoxes);
+        EXPECT_EQ(poTeachIn->IsClosing(), oCase.bClosed);
+        EXPECT_EQ(poTeachIn->GetActiveControllerId() == SOA::DefinePointsForSetControllerC::CTL_Survey,
+                  oCase.bSurveyRuns);
+        EXPECT_EQ(m_poGroup->GetPointCount(), oCase.nListed);
+        GUI::AppManagerC::Instance().DeleteApplications();
+    }
+}
+
+TEST_F(TeachInTest, ATypedIdIsNoLongerThePickedJobPoint)
+{
+    SOA::DefinePointsForSetControllerC* poTeachIn = Start();
+    auto* poPage = dynamic_cast<GUI::StandardDialogC*>(poTeachIn->GetActiveDialog());
+    ASSERT_NE(poPage, nullptr);
+    SOA::LearningTargetS& oTaught = m_poSetsModel->GetLearningTarget();
+    oTaught.m_bIsTargetFromDB = true;
+    GUI::BaseCtrlC* poIdLine = poPage->GetCtrl(102);
+    ASSERT_NE(poIdLine, nullptr);
+    EXPECT_TRUE(poIdLine->OnTextEntered(StringC(L"NEW1")));
+    EXPECT_FALSE(oTaught.m_bIsTargetFromDB);
+    EXPECT_EQ(m_poSetsModel->GetPointId().ToUtf8(), "NEW1");
 }
 } // namespace
