@@ -370,5 +370,10 @@ TEST_F(PointListImportTest, ThePointsOwnSettingsReachTheTargetsHandedOver)
     const TPI::MeasConfigC& oSecond = m_poModel->GetTarget(2)->m_oMeasConfig;
     EXPECT_FLOAT_EQ(oSecond.GetReflectorHeight(), 1.2F) << "the configuration's where the point has none";
     EXPECT_FALSE(oSecond.GetPrecAim());
+    for (unsigned short t = 1; t <= 2; ++t)
+    {
+        EXPECT_TRUE(m_poModel->GetTarget(t)->m_bMeasureDist && m_poModel->GetTarget(t)->m_bUseDist)
+            << "a group's distances count in the results";
+    }
 }
 } // namespace

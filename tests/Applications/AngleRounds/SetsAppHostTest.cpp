@@ -137,7 +137,7 @@ TEST_F(SetsAppHostTest, AGroupIsTaughtMeasuredEditedAndBuiltFromTheJob)
     EXPECT_EQ("CONT - - - - - - CONF - - - -", Keys(oAdd));
     const std::vector<std::string> vTitles = Titles(vFirst);
     for (const char* pszTitle : {"Teach targets", "Point group DemoSetsApp", "Number of sets", "Set 1/2  Target 1/3",
-                                 "Measured sets", "Results of the sets", "Results"})
+                                 "Measured sets", "Results of the sets", "Results", "Compute points"})
     {
         EXPECT_NE(std::find(vTitles.begin(), vTitles.end(), pszTitle), vTitles.end()) << pszTitle;
     }
@@ -172,23 +172,28 @@ TEST_F(SetsAppHostTest, AGroupIsTaughtMeasuredEditedAndBuiltFromTheJob)
         }
     }
     EXPECT_NE(std::find(vInfos.begin(), vInfos.end(), "2 points added to the group."), vInfos.end());
-    EXPECT_NE(std::find(vInfos.begin(), vInfos.end(), "6 points added to the group."), vInfos.end());
+    EXPECT_NE(std::find(vInfos.begin(), vInfos.end(), "9 points added to the group."), vInfos.end());
     EXPECT_EQ(Boxes(vThird), (std::set<long>{5005, 5918})) << "the station refused, the quit question";
 
     // The job: three groups with their names and point counts, a link per point, the
     // results of the two measurings, the measured points linked to their measuring.
     EXPECT_EQ(Query("SELECT f.value FROM fields f JOIN records r ON r.id = f.record_id WHERE r.table_name = "
                     "'SetOfAnglesList' AND f.key IN ('_Name', '_Pts') ORDER BY r.id, f.key"),
-              (std::vector<std::string>{"DemoSetsApp", "3", "DemoSetsApp_1", "2", "DemoSetsApp_2", "6"}));
+              (std::vector<std::string>{"DemoSetsApp", "3", "DemoSetsApp_1", "2", "DemoSetsApp_2", "9"}));
     EXPECT_EQ(Query("SELECT count(*) FROM applications WHERE name = 'ApplSetsList'"), std::vector<std::string>{"3"});
     EXPECT_EQ(Query("SELECT count(*) FROM applications WHERE name = 'ApplSets'"), std::vector<std::string>{"2"});
     std::map<std::string, int> mCounts = RecordCounts();
-    EXPECT_EQ(mCounts["SetList"], 11);
+    EXPECT_EQ(mCounts["SetList"], 14);
     for (const char* pszTable : {"HzSetResult", "VSetResult", "DistSetResult"})
     {
         EXPECT_EQ(mCounts[pszTable], 2) << pszTable;
     }
     EXPECT_EQ(mCounts["HzSetMean"], 6);
+    EXPECT_EQ(mCounts["DistSetMean"], 6) << "the group's targets measured with their distances";
+    // The points computed from the first measuring's means, of class 15.
+    EXPECT_EQ(mCounts["ComputePnt"], 3);
+    EXPECT_EQ(Query("SELECT name || '|' || point_class FROM points WHERE name LIKE 'N%' ORDER BY name"),
+              (std::vector<std::string>{"NT1|15", "NT2|15", "NT3|15"}));
     EXPECT_EQ(mCounts["HzSetResidl"], 12);
     // Teaching measured 3 points in both faces; each set 3 points in both faces.
     EXPECT_EQ(mCounts["ApplSetsPoint"], 6 + 2 * 2 * 6);
@@ -196,7 +201,7 @@ TEST_F(SetsAppHostTest, AGroupIsTaughtMeasuredEditedAndBuiltFromTheJob)
     // went into the measuring and back into the group.
     EXPECT_EQ(Query("SELECT count(*) FROM fields f JOIN records r ON r.id = f.record_id WHERE r.table_name = "
                     "'SetList' AND f.key = '_TargetType'"),
-              std::vector<std::string>{"11"});
+              std::vector<std::string>{"14"});
     EXPECT_EQ(Query("SELECT count(*) FROM fields f JOIN records r ON r.id = f.record_id WHERE r.table_name = "
                     "'SetList' AND f.key = '_TargetPrecAim' AND f.value = 1"),
               std::vector<std::string>{"1"});

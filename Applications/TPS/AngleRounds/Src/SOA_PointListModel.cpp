@@ -359,6 +359,10 @@ bool PointsListsModelC::TransferToSetsModel()
         vTarget.m_bIsTargetFromDB = true;
         // Its direction comes from its job point: it is aimed at, not taught by hand.
         vTarget.m_bNewTarget = false;
+        // The sets measure a target's distance with its angles, as its teaching did: the
+        // distances of a group's targets count in the results and the points computed.
+        vTarget.m_bMeasureDist = true;
+        vTarget.m_bUseDist = true;
         vTarget.m_oMeasConfig = TPI::MeasConfigC();
         if (poConfig != nullptr)
         {
