@@ -14,6 +14,7 @@
 #include "SOA_PointListModel.h"
 #include "SOA_SelectPointsFromJobTabbedControllerC.h"
 #include "SOA_SetsModel.h"
+#include "SOA_RunChild.h"
 #include "UTL/Report.h"
 
 namespace SOA
@@ -56,18 +57,6 @@ void AddPointsToGroupControllerC::Setup()
     }
 }
 
-template <typename MakeT> void AddPointsToGroupControllerC::Run(long lId, MakeT fnMake)
-{
-    if (GetController(lId) == nullptr)
-    {
-        AddController(lId, fnMake(), false);
-    }
-    if (!SetActiveController(lId, true))
-    {
-        UTL_ASSERT_TEXT("SetActiveController(lId, true)");
-    }
-}
-
 void AddPointsToGroupControllerC::StoreConfig()
 {
     auto* poConfigController = dynamic_cast<ConfigControllerC*>(GetController(CTL_Config));
@@ -97,7 +86,7 @@ void AddPointsToGroupControllerC::OnF1Pressed()
     {
     case AddPointsToGroupDialogC::CI_MeasPoints: MeasurePoints(*pSetsModel); break;
     case AddPointsToGroupDialogC::CI_JobPoints:
-        Run(CTL_SelectFromJob, [this]() { return new SelectPointsFromJobTabbedControllerC(m_pPointsListModel); });
+        RunChild(*this, CTL_SelectFromJob, [this]() { return new SelectPointsFromJobTabbedControllerC(m_pPointsListModel); });
         break;
     case AddPointsToGroupDialogC::CI_AddPointsByWholeJob: AddWholeJob(*pSetsModel); break;
     default: break;
@@ -119,7 +108,7 @@ void AddPointsToGroupControllerC::MeasurePoints(SetsModelC& oSetsModel)
     oSetsModel.SetLearning(true);
     oSetsModel.SetTargetsByLearning(true);
     StoreConfig();
-    Run(CTL_DefinePointsForSet, [this]() { return new DefinePointsForSetControllerC(m_pPointsListModel); });
+    RunChild(*this, CTL_DefinePointsForSet, [this]() { return new DefinePointsForSetControllerC(m_pPointsListModel); });
 }
 
 void AddPointsToGroupControllerC::AddWholeJob(SetsModelC& oSetsModel)
@@ -141,7 +130,7 @@ void AddPointsToGroupControllerC::AddWholeJob(SetsModelC& oSetsModel)
     }
     StoreConfig();
     oSetsModel.Reset();
-    Run(CTL_ManagePointGroup, [this]() { return new ManagePointGroupControllerC(m_pPointsListModel); });
+    RunChild(*this, CTL_ManagePointGroup, [this]() { return new ManagePointGroupControllerC(m_pPointsListModel); });
     GUI::ShowInfoText(StringC::Format(StringC(APPL_TYPE, PointGroupTexts::TXT_PointsAdded).GetWStr(),
                                          static_cast<int>(m_pPointsListModel->GetPointCount() - unBefore)));
 }
@@ -154,7 +143,7 @@ void AddPointsToGroupControllerC::OnShiftF2Pressed()
         UTL_ASSERT_TEXT("pSetsModel != 0");
         return;
     }
-    Run(CTL_Config, [pSetsModel]() { return new ConfigControllerC(pSetsModel); });
+    RunChild(*this, CTL_Config, [pSetsModel]() { return new ConfigControllerC(pSetsModel); });
 }
 
 void AddPointsToGroupControllerC::ShowPage()
@@ -176,7 +165,7 @@ void AddPointsToGroupControllerC::OnActiveControllerClosed(long lCtrlId, long lE
         RemoveController(lCtrlId);
         if (lExitCode == GUI::EC_KEY_CONT)
         {
-            Run(CTL_ManagePointGroup, [this]() { return new ManagePointGroupControllerC(m_pPointsListModel); });
+            RunChild(*this, CTL_ManagePointGroup, [this]() { return new ManagePointGroupControllerC(m_pPointsListModel); });
         }
         else
         {

@@ -30,7 +30,6 @@ private:
     void MeasurePoints(SetsModelC& oSetsModel);
     void AddWholeJob(SetsModelC& oSetsModel);
     // Run the child of that id, made first when it is not registered.
-    template <typename MakeT> void Run(long lId, MakeT fnMake);
     void StoreConfig();
     void ShowPage();
 

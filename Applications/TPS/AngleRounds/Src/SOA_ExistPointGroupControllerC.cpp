@@ -14,6 +14,7 @@
 #include "SOA_PointListCatalogue.h"
 #include "SOA_PointListModel.h"
 #include "SOA_SetsModel.h"
+#include "SOA_RunChild.h"
 #include "UTL/Report.h"
 
 namespace SOA
@@ -53,23 +54,11 @@ void ExistPointGroupControllerC::Setup()
     }
 }
 
-template <typename MakeT> void ExistPointGroupControllerC::Run(long lId, MakeT fnMake)
-{
-    if (GetController(lId) == nullptr)
-    {
-        AddController(lId, fnMake(), false);
-    }
-    if (!SetActiveController(lId, true))
-    {
-        UTL_ASSERT_TEXT("SetActiveController(lId, true)");
-    }
-}
-
 void ExistPointGroupControllerC::OnCtrlValueChanged(long lEventId, long)
 {
     if (lEventId == GUI::BaseCtrlC::EVT_ListKey)
     {
-        Run(CTL_PointGroup, [this]() { return new ManagePointListControllerC(m_pPointsListModel); });
+        RunChild(*this, CTL_PointGroup, [this]() { return new ManagePointListControllerC(m_pPointsListModel); });
     }
 }
 
@@ -78,7 +67,7 @@ void ExistPointGroupControllerC::OnF1Pressed()
     if (m_pPointsListModel->GetPointCount() >= 1)
     {
         m_pPointsListModel->SetAutoSurveyAll(true);
-        Run(CTL_ManageGroup, [this]() { return new ManagePointGroupControllerC(m_pPointsListModel); });
+        RunChild(*this, CTL_ManageGroup, [this]() { return new ManagePointGroupControllerC(m_pPointsListModel); });
         return;
     }
     m_pPointsListModel->SetAutoSurveyAll(false);
@@ -88,13 +77,13 @@ void ExistPointGroupControllerC::OnF1Pressed()
     oQuestion.SetButtons(PointGroupTexts::BUTTONS_YesNo);
     if (oQuestion.Run() == PointGroupTexts::ANSWER_Yes)
     {
-        Run(CTL_AddPointsToGroup, [this]() { return new AddPointsToGroupControllerC(m_pPointsListModel); });
+        RunChild(*this, CTL_AddPointsToGroup, [this]() { return new AddPointsToGroupControllerC(m_pPointsListModel); });
     }
 }
 
 void ExistPointGroupControllerC::OnShiftF2Pressed()
 {
-    Run(CTL_Config, [this]() { return new ConfigControllerC(m_pSetsModel); });
+    RunChild(*this, CTL_Config, [this]() { return new ConfigControllerC(m_pSetsModel); });
 }
 
 void ExistPointGroupControllerC::ShowPage()
@@ -110,7 +99,7 @@ void ExistPointGroupControllerC::QuitOrNewGroup()
     {
         return;
     }
-    Run(CTL_NewGroup, [this]() { return new NewPointListControllerC(m_pSetsModel); });
+    RunChild(*this, CTL_NewGroup, [this]() { return new NewPointListControllerC(m_pSetsModel); });
 }
 
 void ExistPointGroupControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
@@ -129,7 +118,7 @@ void ExistPointGroupControllerC::OnActiveControllerClosed(long lCtrlId, long lEx
         RemoveController(CTL_ManageGroup);
         if (lExitCode == GUI::EC_KEY_CONT)
         {
-            Run(CTL_AddPointsToGroup, [this]() { return new AddPointsToGroupControllerC(m_pPointsListModel); });
+            RunChild(*this, CTL_AddPointsToGroup, [this]() { return new AddPointsToGroupControllerC(m_pPointsListModel); });
             return;
         }
         break;

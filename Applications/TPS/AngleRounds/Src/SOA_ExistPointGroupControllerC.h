@@ -35,7 +35,6 @@ public:
     PointsListsModelC* GetPointsListsModel() const { return m_pPointsListModel; }
 
 private:
-    template <typename MakeT> void Run(long lId, MakeT fnMake);
     void ShowPage();
     // Quits with the application's question; the naming of a first group when it goes on.
     void QuitOrNewGroup();

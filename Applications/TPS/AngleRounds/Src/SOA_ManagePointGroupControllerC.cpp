@@ -11,6 +11,7 @@
 #include "SOA_PointListTabbedControllerC.h"
 #include "SOA_SetsModel.h"
 #include "SOA_SetsNumberInputControllerC.h"
+#include "SOA_RunChild.h"
 #include "UTL/Report.h"
 
 namespace SOA
@@ -51,18 +52,6 @@ void ManagePointGroupControllerC::Setup()
     }
 }
 
-template <typename MakeT> void ManagePointGroupControllerC::Run(long lId, MakeT fnMake)
-{
-    if (GetController(lId) == nullptr)
-    {
-        AddController(lId, fnMake(), false);
-    }
-    if (!SetActiveController(lId, true))
-    {
-        UTL_ASSERT_TEXT("SetActiveController(lId, true)");
-    }
-}
-
 void ManagePointGroupControllerC::OnF1Pressed()
 {
     SetsModelC* pSetsModel = GetSetsModel();
@@ -75,11 +64,11 @@ void ManagePointGroupControllerC::OnF1Pressed()
     case ManagePointGroupDialogC::CI_Measure:
         if (pSetsModel->GetConfigModel()->m_bTimerMonitor)
         {
-            Run(CTL_DefineMonitorTimer, [this]() { return new DefMonitTimerControllerC(m_pModel); });
+            RunChild(*this, CTL_DefineMonitorTimer, [this]() { return new DefMonitTimerControllerC(m_pModel); });
         }
         else
         {
-            Run(CTL_MeasSets, [this]() { return new SetsNumberInputControllerC(m_pModel); });
+            RunChild(*this, CTL_MeasSets, [this]() { return new SetsNumberInputControllerC(m_pModel); });
         }
         break;
     case ManagePointGroupDialogC::CI_Continue:
@@ -90,7 +79,7 @@ void ManagePointGroupControllerC::OnF1Pressed()
         break;
     default:
         m_pModel->LoadList(m_pModel->GetListRef());
-        Run(CTL_EditGroup, [this]() { return new PointListTabbedControllerC(m_pModel); });
+        RunChild(*this, CTL_EditGroup, [this]() { return new PointListTabbedControllerC(m_pModel); });
         break;
     }
 }
@@ -100,7 +89,7 @@ void ManagePointGroupControllerC::OnShiftF2Pressed()
     SetsModelC* pSetsModel = GetSetsModel();
     if (pSetsModel != nullptr)
     {
-        Run(CTL_Config, [pSetsModel]() { return new ConfigControllerC(pSetsModel); });
+        RunChild(*this, CTL_Config, [pSetsModel]() { return new ConfigControllerC(pSetsModel); });
     }
 }
 

@@ -28,7 +28,6 @@ public:
 
 private:
     SetsModelC* GetSetsModel() const;
-    template <typename MakeT> void Run(long lId, MakeT fnMake);
     void ShowPage();
 
     ManagePointGroupDialogC* m_pManagePointGroupDlg;

@@ -51,6 +51,17 @@ unsigned short PointsListsModelC::FindPoint(const StringC& strPointId) const
     return 0;
 }
 
+bool PointsListsModelC::SortWhenAutoSortChanged(bool& bLastAutoSort)
+{
+    if (m_oListInfo.bAutoSort == bLastAutoSort)
+    {
+        return false;
+    }
+    SortPointsByAngle();
+    bLastAutoSort = m_oListInfo.bAutoSort;
+    return true;
+}
+
 void PointsListsModelC::ResetList()
 {
     m_oListInfo = PointListInfoC();

@@ -178,6 +178,9 @@ public:
                         const TPI::MeasConfigC& oConfig, const TPI::InstrumentSetupC& oSetup) const;
     // Orders the points by direction, starting after the largest gap between neighbours.
     void SortPointsByAngle();
+    // A list page shown again orders the points when the group's automatic order changed
+    // since it was last seen (bLastAutoSort, updated); true when it did.
+    bool SortWhenAutoSortChanged(bool& bLastAutoSort);
     // The points become the sets model's targets, in list order; false, and the sets model
     // as it was, for a group of more targets than the sets take (the surveyor is told).
     bool TransferToSetsModel();

@@ -49,11 +49,9 @@ void PointListTabbedControllerC::OnActivePageChanged(short nNewPage, short nPrev
     if (nNewPage == PAGE_List && m_pSelectPointController != nullptr && m_pModel != nullptr)
     {
         m_pSelectPointController->SetFunctionKeys();
-        if (m_pModel->GetListInfo().bAutoSort != m_bLastAutoSort)
+        if (m_pModel->SortWhenAutoSortChanged(m_bLastAutoSort))
         {
-            m_pModel->SortPointsByAngle();
             m_pSelectPointController->GetListDialog()->UpdateCtrls();
-            m_bLastAutoSort = m_pModel->GetListInfo().bAutoSort;
         }
     }
     GUI::TabbedControllerC::OnActivePageChanged(nNewPage, nPreviousPage);

@@ -8,6 +8,7 @@
 #include "SOA_PointsSelectionDialogC.h"
 #include "SOA_PointsSelectionModelC.h"
 #include "SOA_SetsModel.h"
+#include "SOA_RunChild.h"
 #include "TPI/InstrumentSetupC.h"
 #include "UTL/Report.h"
 
@@ -32,18 +33,6 @@ void PointsSelectionControllerC::Setup()
     ChoiceControllerC::Setup();
 }
 
-template <typename MakeT> void PointsSelectionControllerC::Run(long lId, MakeT fnMake)
-{
-    if (GetController(lId) == nullptr && !AddController(lId, fnMake(), false))
-    {
-        UTL_ASSERT_TEXT("AddController(CTL_SelectPointList, pController)");
-    }
-    if (!SetActiveController(lId, true))
-    {
-        UTL_ASSERT_TEXT("SetActiveController(CTL_NewPointList, true)");
-    }
-}
-
 void PointsSelectionControllerC::OnF1Pressed()
 {
     if (m_pSetsModel == nullptr)
@@ -65,11 +54,11 @@ void PointsSelectionControllerC::OnF1Pressed()
         TPI::MeasConfigC oConfig;
         m_pSetsModel->Reset();
         m_pSetsModel->SetConfig(oConfig, true, true);
-        Run(CTL_NewPointList, [this]() { return new NewPointListControllerC(m_pSetsModel); });
+        RunChild(*this, CTL_NewPointList, [this]() { return new NewPointListControllerC(m_pSetsModel); });
         break;
     }
     case PointsSelectionDialogC::CI_ExistGroup:
-        Run(CTL_SelectPointList, [this]() { return new ExistPointGroupControllerC(m_pSetsModel); });
+        RunChild(*this, CTL_SelectPointList, [this]() { return new ExistPointGroupControllerC(m_pSetsModel); });
         break;
     default: Close(GUI::EC_KEY_CONT); break;
     }
@@ -79,7 +68,7 @@ void PointsSelectionControllerC::OnShiftF2Pressed()
 {
     if (m_pSetsModel != nullptr)
     {
-        Run(CTL_Config, [this]() { return new ConfigControllerC(m_pSetsModel); });
+        RunChild(*this, CTL_Config, [this]() { return new ConfigControllerC(m_pSetsModel); });
     }
 }
 

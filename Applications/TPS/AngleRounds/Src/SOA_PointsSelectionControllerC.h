@@ -20,6 +20,5 @@ public:
     void OnShiftF2Pressed() override;
 
 private:
-    template <typename MakeT> void Run(long lId, MakeT fnMake);
 };
 } // namespace SOA
