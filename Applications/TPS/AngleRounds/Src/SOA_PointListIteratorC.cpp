@@ -26,11 +26,6 @@ StringC& UniqueText()
     static StringC s_str;
     return s_str;
 }
-StringC& TargetTypeText()
-{
-    static StringC s_str;
-    return s_str;
-}
 
 unsigned long UniqueIdOf(const ODM::DbObjectC& oPoint)
 {
@@ -229,45 +224,4 @@ const StringC& PointListIteratorC::GetUniqueStr() const
 }
 
 bool PointListIteratorC::Delete() { return m_pModel != nullptr && m_pModel->DeleteCurrentPoint(); }
-
-const StringC& PointListIteratorC::GetTargetType() const
-{
-    const PointInfoC* poPoint = m_pModel == nullptr ? nullptr : m_pModel->GetCurrentPoint();
-    if (poPoint == nullptr)
-    {
-        UTL_ASSERT_TEXT("false");
-    }
-    TargetTypeText() = poPoint == nullptr ? StringC() : poPoint->strTargetType;
-    return TargetTypeText();
-}
-
-double PointListIteratorC::GetTargetHeight() const
-{
-    const PointInfoC* poPoint = m_pModel == nullptr ? nullptr : m_pModel->GetCurrentPoint();
-    return UTL_VERIFY(poPoint != nullptr) ? poPoint->dTargetHeight : 0.0;
-}
-
-unsigned short PointListIteratorC::GetTargetAiming() const
-{
-    const PointInfoC* poPoint = m_pModel == nullptr ? nullptr : m_pModel->GetCurrentPoint();
-    return UTL_VERIFY(poPoint != nullptr) ? poPoint->eTargetAiming : 0;
-}
-
-bool PointListIteratorC::GetTargetViewMode() const
-{
-    const PointInfoC* poPoint = m_pModel == nullptr ? nullptr : m_pModel->GetCurrentPoint();
-    return UTL_VERIFY(poPoint != nullptr) && poPoint->bTargetViewMode;
-}
-
-bool PointListIteratorC::GetAutoSurvey() const
-{
-    const PointInfoC* poPoint = m_pModel == nullptr ? nullptr : m_pModel->GetCurrentPoint();
-    return UTL_VERIFY(poPoint != nullptr) && poPoint->bAutoSurvey;
-}
-
-ODM::DbObjectC PointListIteratorC::GetCurrentObject() const
-{
-    const PointInfoC* poPoint = m_pModel == nullptr ? nullptr : m_pModel->GetCurrentPoint();
-    return poPoint == nullptr ? ODM::DbObjectC() : poPoint->refPoint;
-}
 } // namespace SOA

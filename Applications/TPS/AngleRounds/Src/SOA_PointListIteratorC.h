@@ -1,6 +1,5 @@
 #pragma once
 #include "GUI/ListIteratorC.h"
-#include "ODM/DbObjectC.h"
 
 namespace SOA
 {
@@ -47,14 +46,7 @@ public:
     // Removes the current point: the row before it becomes current (the first when the
     // first went).
     bool Delete();
-    const StringC& GetTargetType() const;
-    double GetTargetHeight() const;
-    unsigned short GetTargetAiming() const;
-    bool GetTargetViewMode() const;
-    bool GetAutoSurvey() const;
 
-    // The job point of the current row; null for an empty group.
-    ODM::DbObjectC GetCurrentObject() const;
     PointsListsModelC* GetModel() const { return m_pModel; }
 
 private:

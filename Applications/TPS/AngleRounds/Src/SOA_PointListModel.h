@@ -161,13 +161,10 @@ public:
                      ODM::DbDatabaseC* poMeasJob);
     static long AskOverwritePoint(const StringC& strPointId, short nClass);
     static void CopyPointToJob(ODM::DbObjectC& oOut, const ODM::DbObjectC& oSource, ODM::DbDatabaseC* poDestination);
-    // Adds the point of the data job (or the measurement job's point of its id).
-    bool AddJobPoint(const ODM::DbObjectC& oPoint);
     // Every point of the iterator, or of the data job with bAll and no iterator; without
     // bAll only those marked. One transaction; the group is ordered after it.
     void AddPointsFromJob(ODM::DbDatabaseC* poDataJob, ODM::DbDatabaseC* poMeasJob, ABL::PointListIteratorC* poIterator,
                           bool bAll);
-    bool AddPointsFromIterator(ABL::PointListIteratorC& oIterator, bool bAll);
     static bool IsDataJobMeasJob();
     static void DeleteJobPoint(const ODM::DbObjectC& oPoint);
 
