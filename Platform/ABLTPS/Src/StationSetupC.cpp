@@ -108,7 +108,14 @@ bool StationSetupC::Apply(const StringC& strPointId, const SensorData::PositionC
         poModel->SetStationRecord(oRecord);
         poModel->NotifyDataChanged();
     }
+    GetSubject().Notify(EVT_StationSetUp, 0);
     return true;
+}
+
+OBS::SubjectC& StationSetupC::GetSubject()
+{
+    static OBS::SubjectC s_oSubject;
+    return s_oSubject;
 }
 
 void StationSetupC::Register(SurveyModelC* poModel)

@@ -3,6 +3,7 @@
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/CodeImportCommand.h"
 #include "ABL/PointImportCommand.h"
+#include "ABL/SystemStateC.h"
 #include "LandXmlToJbX/ImportCommand.h"
 
 #include <cerrno>
@@ -18,7 +19,8 @@ const char* const USAGE =
     "                 [--keys FILE] [--screen text|json] [--texts DIR] [--libs DIR]\n"
     "                 [--lock-job KIND] [--job-error KIND] [--meas-job NAME [--meas-device DEVICE]]\n"
     "                 [--data-job NAME [--data-device DEVICE]]\n"
-    "                 [--free-space DEVICE BYTES] [--sensor tps|gnss] [--verbose]\n"
+    "                 [--free-space DEVICE BYTES] [--sensor tps|gnss] [--no-timer-monitoring]\n"
+    "                 [--verbose]\n"
     "  --data    the data folder: one folder per storage device and the settings folder\n"
     "  --load    a library of the build's library folder, by name (e.g. CorvaneTPS)\n"
     "  --start   the application id whose Start export is called (e.g. 10051)\n"
@@ -35,6 +37,7 @@ const char* const USAGE =
     "  --free-space DEVICE BYTES  the device reports that many bytes free (may be repeated)\n"
     "  --sensor  the measuring sensor at the start: the total station (default) or the\n"
     "            GNSS receiver\n"
+    "  --no-timer-monitoring  the framework offers no timer monitoring of measurements\n"
     "  --verbose the log's debug lines, notes and assertions also on standard error (errors\n"
     "            always; all of it in fieldhost.log of the data folder, the run before in\n"
     "            fieldhost.log.1)\n"
@@ -146,6 +149,11 @@ int main(int argc, char** argv)
         {
             std::cout << USAGE;
             return 0;
+        }
+        if (strOption == "--no-timer-monitoring")
+        {
+            ABL::SystemStateC::Instance()->SetQueryAnswer(ABL::SystemStateC::QUERY_TimerMonitoring, false);
+            continue;
         }
         if (strOption == "--verbose")
         {

@@ -6,6 +6,7 @@
 // directions to 200 targets.
 #include "ABL/AppSystemInfoC.h"
 #include "ODM/DbConnectionC.h"
+#include "ODM/JobInfoC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbPointS.h"
 #include "ODM/DbStorageC.h"
@@ -21,6 +22,8 @@
 #include "SOA_ConfigModel.h"
 #include "SOA_DefMonitTimerDialogC.h"
 #include "SOA_MapViewController.h"
+#include "SOA_PointListDynCtrlC.h"
+#include "SOA_PointsFromJobControllerC.h"
 #include "SOA_PointListModel.h"
 #include "SOA_ResultDynList.h"
 #include "SOA_SetsSurveyController.h"
@@ -450,4 +453,111 @@ void BM_ValidateTimer(benchmark::State& oState)
     poModel->Release();
 }
 BENCHMARK(BM_ValidateTimer)->Unit(benchmark::kMillisecond);
+
+// Every point of a data job of 10^4 points taken into a group in one transaction: each
+// copied into the measurement job, the group's ids and the class-15 ids looked up by id.
+void BM_AddPointsFromJob(benchmark::State& oState)
+{
+    constexpr unsigned POINTS = 10000;
+    BenchJobC oJob;
+    ODM::DbConnectionC oConnection;
+    oConnection.Open(ODM::DEV_LocalMemory);
+    oConnection.CreateJob(ODM::JobInfoC(StringC(L"BenchData"), ODM::DEV_LocalMemory));
+    ODM::DbDatabaseC oData;
+    oData.Attach(&oConnection);
+    oData.OpenJob(StringC(L"BenchData"));
+    {
+        ODM::DbTransactionC oTransaction;
+        oTransaction.Begin(1, 0);
+        for (unsigned n = 1; n <= POINTS; ++n)
+        {
+            ODM::DbPointS oPoint;
+            oPoint.m_strId = StringC::Format(L"D%u", n);
+            oPoint.m_nPointClass = n % 2 == 0 ? 15 : 20;
+            oPoint.m_dEast = 10.0 + n;
+            oPoint.m_dNorth = 5.0;
+            oPoint.m_dHeight = 1.0;
+            oData.StorePoint(oPoint);
+        }
+        oTransaction.Commit();
+    }
+    ABL::AppSystemInfoC::Instance()->SetJob(ABL::AppSystemInfoC::JM_DataJob, &oData, oData.GetJobInfo(),
+                                            ODM::DEV_LocalMemory);
+    SOA::ConfigModelC* poConfig = new SOA::ConfigModelC();
+    poConfig->m_bSortByAngle = false;
+    SOA::SetsModelC* poModel = new SOA::SetsModelC(poConfig);
+    poModel->AddRef();
+    size_t nAdded = 0;
+    for (auto _ : oState)
+    {
+        oState.PauseTiming();
+        auto* poGroup = new SOA::PointsListsModelC(poModel);
+        poGroup->AddRef();
+        oState.ResumeTiming();
+        poGroup->AddPointsFromJob(&oData, ABL::AppSystemInfoC::Instance()->GetJobDatabase(0), nullptr, true);
+        nAdded = poGroup->GetPoints().size();
+        oState.PauseTiming();
+        poGroup->Release();
+        oState.ResumeTiming();
+    }
+    oState.counters["points"] = static_cast<double>(nAdded);
+    ABL::AppSystemInfoC::Instance()->ClearJob(ABL::AppSystemInfoC::JM_DataJob);
+    poModel->Release();
+    oData.Close();
+    oConnection.Close();
+}
+BENCHMARK(BM_AddPointsFromJob)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The table of a group of 1000 points filled row by row, each row's job point read.
+void BM_FillPointTable(benchmark::State& oState)
+{
+    constexpr unsigned POINTS = 1000;
+    BenchJobC oJob;
+    SOA::ConfigModelC* poConfig = new SOA::ConfigModelC();
+    SOA::SetsModelC* poModel = new SOA::SetsModelC(poConfig);
+    poModel->AddRef();
+    auto* poGroup = new SOA::PointsListsModelC(poModel);
+    poGroup->AddRef();
+    oJob.FillGroup(*poGroup, POINTS);
+    SOA::PointListDynCtrlC oTable(poGroup);
+    for (auto _ : oState)
+    {
+        oTable.Refresh(true);
+    }
+    oState.counters["rows"] = static_cast<double>(oTable.GetRowCount());
+    poGroup->Release();
+    poModel->Release();
+}
+BENCHMARK(BM_FillPointTable)->Unit(benchmark::kMillisecond);
+
+// SHIFT F5 on the table of a data job of 1005 points: the first 1000 marked, the highlighted
+// row kept, and unmarked again.
+void BM_MarkAllJobPoints(benchmark::State& oState)
+{
+    BenchJobC oJob;
+    SOA::ConfigModelC* poConfig = new SOA::ConfigModelC();
+    SOA::SetsModelC* poModel = new SOA::SetsModelC(poConfig);
+    poModel->AddRef();
+    auto* poGroup = new SOA::PointsListsModelC(poModel);
+    poGroup->AddRef();
+    SOA::PointsListsModelC oFill(poModel);
+    oJob.FillGroup(oFill, 1005);
+    ABL::AppSystemInfoC::Instance()->SetJob(ABL::AppSystemInfoC::JM_DataJob,
+                                            ABL::AppSystemInfoC::Instance()->GetJobDatabase(0),
+                                            ABL::AppSystemInfoC::Instance()->GetJobInfo(0), ODM::DEV_LocalMemory);
+    {
+        SOA::PointsFromJobControllerC oPage(poGroup);
+        for (auto _ : oState)
+        {
+            oPage.OnShiftF5Pressed();
+            oPage.OnShiftF5Pressed();
+        }
+        oPage.OnShiftF5Pressed();
+        oState.counters["marked"] = static_cast<double>(poGroup->GetJobPointSelection().size());
+    }
+    ABL::AppSystemInfoC::Instance()->ClearJob(ABL::AppSystemInfoC::JM_DataJob);
+    poGroup->Release();
+    poModel->Release();
+}
+BENCHMARK(BM_MarkAllJobPoints)->Unit(benchmark::kMillisecond);
 } // namespace

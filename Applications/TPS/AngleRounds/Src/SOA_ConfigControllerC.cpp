@@ -4,8 +4,7 @@
 #include "Common/ConfigSetArchiveC.h"
 #include "GUI/FunctionKeyI.h"
 #include "GUI/TabbedDialogC.h"
-#include "CPI/SensorC.h"
-#include "GUI/MessageDialogC.h"
+#include "SOA_AimingQuestion.h"
 #include "SOA_ConfigDefaultDialogC.h"
 #include "SOA_ConfigModel.h"
 #include "SOA_ConfigParameterDialogC.h"
@@ -25,13 +24,6 @@ constexpr unsigned long TT_SOA_SETS_CONF_TOLERANCE_TOK = 10;
 constexpr unsigned long TT_SOA_SETS_CONF_DEFAULTS_TOK = 155;
 constexpr unsigned long TXT_Continue = 7;
 constexpr long CONTEXT_Defaults = 674;
-constexpr long MSG_AimingOff = 5917;
-constexpr unsigned long TXT_AimingOff = 74;
-constexpr unsigned long TXT_AimingOffQuestion = 75;
-constexpr unsigned long TXT_SwitchOn = 138;
-constexpr unsigned long TXT_Ok = 5457;
-constexpr long ANSWER_SwitchOn = 0;
-constexpr long KIND_Question = 3;
 const wchar_t* const LOG_FILE = L"Sets.txt";
 const wchar_t* const FORMAT_FILE = L"Sets.frt";
 } // namespace
@@ -101,22 +93,10 @@ void ConfigControllerC::OnF1Pressed()
     if (poConfig != nullptr && m_pConfigDefaultDialog != nullptr)
     {
         m_pConfigDefaultDialog->StoreCtrls();
-        const CPI::SensorC* poSensor = CPI::SensorC::GetInstance();
-        TPI::MeasConfigC::ReflectorS oDef;
-        const bool bKnown = TPI::MeasConfigC::GetReflectorDef(poConfig->m_strTarget, oDef);
-        if (CPI::SensorC::HasFeature(poSensor->GetFeatures(), CPI::SensorC::FEAT_TargetAiming) && bKnown &&
-            poConfig->m_unTargetAiming == TPI::MeasConfigC::AM_Off && oDef.nType != TPI::MeasConfigC::REFL_Reflectorless)
+        if (AskToSwitchAimingOn(poConfig->m_strTarget, poConfig->m_unTargetAiming))
         {
-            GUI::MessageDialogC oQuestion;
-            oQuestion.SetMessageId(KIND_Question, MSG_AimingOff);
-            oQuestion.SetText(StringC(APPL_TYPE, TXT_AimingOff) + StringC(APPL_TYPE, TXT_AimingOffQuestion));
-            oQuestion.SetFunctionKey(0, GUI::TextKey(APPL_TYPE, TXT_SwitchOn));
-            oQuestion.SetFunctionKey(3, GUI::TextKey(0, TXT_Ok));
-            if (oQuestion.Run() == ANSWER_SwitchOn)
-            {
-                poConfig->m_unTargetAiming = TPI::MeasConfigC::AM_Aim;
-                m_pConfigDefaultDialog->UpdateCtrls();
-            }
+            poConfig->m_unTargetAiming = TPI::MeasConfigC::AM_Aim;
+            m_pConfigDefaultDialog->UpdateCtrls();
         }
     }
     ABL::AppConfigControllerC::OnF1Pressed();

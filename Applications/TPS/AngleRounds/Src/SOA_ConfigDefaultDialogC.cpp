@@ -197,45 +197,95 @@ void ConfigDefaultDialogC::OnDialogActivated()
     GUI::StandardDialogC::OnDialogActivated();
 }
 
-void ConfigDefaultDialogC::UpdateCtrls()
+bool ConfigDefaultDialogC::ReadSettings(SettingsS& oSettings) const
 {
     const ConfigModelC* poConfig = m_poSetsModel == nullptr ? nullptr : m_poSetsModel->GetConfigModel();
-    if (poConfig == nullptr || m_pReflectorCtrl == nullptr || m_pMeasureModeCtrl == nullptr || m_pSurveyModel == nullptr)
+    if (poConfig == nullptr)
+    {
+        return false;
+    }
+    oSettings.dTargetHeight = poConfig->m_dTargetHeight;
+    oSettings.strTarget = poConfig->m_strTarget;
+    oSettings.dAddConst = poConfig->m_dAddConst;
+    oSettings.unMeasureMode = poConfig->m_unMeasureMode;
+    oSettings.unEDMKind = poConfig->m_unEDMKind;
+    oSettings.unAvgMaxNrDist = poConfig->m_unAvgMaxNrDist;
+    oSettings.unTargetAiming = poConfig->m_unTargetAiming;
+    oSettings.unLowVisMode = poConfig->m_unLowVisMode;
+    oSettings.bPrecAim = poConfig->m_bPrecAim;
+    oSettings.bTargetView = poConfig->m_unTargetViewMode != 0;
+    oSettings.bAutoSurvey = poConfig->m_bNewPointOption;
+    return true;
+}
+
+void ConfigDefaultDialogC::WriteSettings(const SettingsS& oSettings)
+{
+    ConfigModelC* poConfig = m_poSetsModel == nullptr ? nullptr : m_poSetsModel->GetConfigModel();
+    if (poConfig == nullptr)
     {
         UTL_ASSERT_TEXT("false");
         return;
     }
-    m_pTargetHeightCtrl->GetDistanceInputCtrl()->SetValue(poConfig->m_dTargetHeight);
+    poConfig->m_dTargetHeight = oSettings.dTargetHeight;
+    poConfig->m_strTarget = oSettings.strTarget;
+    poConfig->m_dAddConst = oSettings.dAddConst;
+    poConfig->m_unMeasureMode = oSettings.unMeasureMode;
+    poConfig->m_unAvgMaxNrDist = oSettings.unAvgMaxNrDist;
+    poConfig->m_unTargetAiming = oSettings.unTargetAiming;
+    poConfig->m_unLowVisMode = oSettings.unLowVisMode;
+    poConfig->m_bPrecAim = oSettings.bPrecAim;
+    poConfig->m_unTargetViewMode = oSettings.bTargetView ? 1 : 0;
+    poConfig->m_bNewPointOption = oSettings.bAutoSurvey;
+    poConfig->m_unEDMKind = oSettings.unEDMKind;
+    poConfig->SetModified(true);
+}
+
+GUI::ComboLineCtrlC* ConfigDefaultDialogC::GetAimingLine() const
+{
+    const auto it = m_mapOptional.find(CTRL_TargetAiming);
+    return it == m_mapOptional.end() ? nullptr : dynamic_cast<GUI::ComboLineCtrlC*>(it->second);
+}
+
+void ConfigDefaultDialogC::UpdateCtrls()
+{
+    SettingsS oSettings;
+    if (!ReadSettings(oSettings) || m_pReflectorCtrl == nullptr || m_pMeasureModeCtrl == nullptr ||
+        m_pSurveyModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    m_pTargetHeightCtrl->GetDistanceInputCtrl()->SetValue(oSettings.dTargetHeight);
     TPI::MeasConfigC oConfig = m_pSurveyModel->GetConfig();
     TPI::MeasConfigC::ReflectorS oTarget;
-    if (oConfig.SetEDMMode(poConfig->m_unMeasureMode) && oConfig.SetEDMKind(poConfig->m_unEDMKind) &&
-        TPI::MeasConfigC::GetReflectorDef(poConfig->m_strTarget, oTarget) && oConfig.SetReflector(oTarget))
+    if (oConfig.SetEDMMode(oSettings.unMeasureMode) && oConfig.SetEDMKind(oSettings.unEDMKind) &&
+        TPI::MeasConfigC::GetReflectorDef(oSettings.strTarget, oTarget) && oConfig.SetReflector(oTarget))
     {
         m_pSurveyModel->SetConfig(oConfig, false, false);
     }
-    m_pVortaConstCtrl->GetSubDistanceInputCtrl()->SetValue(poConfig->m_dAddConst);
+    m_pVortaConstCtrl->GetSubDistanceInputCtrl()->SetValue(oSettings.dAddConst);
     GUI::ComboBoxDynCtrlC* poModes = m_pMeasureModeCtrl->GetComboBoxInputCtrl();
-    if (poConfig->m_unEDMKind == TPI::MeasDataC::EK_LO)
+    if (oSettings.unEDMKind == TPI::MeasDataC::EK_LO)
     {
-        const bool bAveraging = poConfig->m_unMeasureMode == TPI::MeasDataC::EM_Averaging;
+        const bool bAveraging = oSettings.unMeasureMode == TPI::MeasDataC::EM_Averaging;
         UTL_VERIFY(poModes->SetSelectedId(bAveraging ? EM_LongRangeAvg : EM_LongRangeSingle));
     }
-    else if (!poModes->SetSelectedId(static_cast<short>(poConfig->m_unMeasureMode)))
+    else if (!poModes->SetSelectedId(static_cast<short>(oSettings.unMeasureMode)))
     {
         UTL_ASSERT_TEXT("m_pMeasureModeCtrl->GetComboBoxInputCtrl()->SetSelectedId( poConfig->m_unMeasureMode)");
     }
-    dynamic_cast<GUI::ComboLineCtrlC*>(m_mapOptional[CTRL_MaxNrDist])->GetIntegerInputCtrl()->SetValue(poConfig->m_unAvgMaxNrDist);
+    dynamic_cast<GUI::ComboLineCtrlC*>(m_mapOptional[CTRL_MaxNrDist])->GetIntegerInputCtrl()->SetValue(oSettings.unAvgMaxNrDist);
     if (auto* poAiming = dynamic_cast<ABL::MeasModeLineC*>(m_mapOptional[CTRL_TargetAiming]))
     {
-        poAiming->SetMode(poConfig->m_unTargetAiming);
+        poAiming->SetMode(oSettings.unTargetAiming);
     }
     if (auto* poLowVis = dynamic_cast<ABL::MeasModeLineC*>(m_mapOptional[CTRL_LowVis]))
     {
-        poLowVis->SetMode(poConfig->m_unLowVisMode);
+        poLowVis->SetMode(oSettings.unLowVisMode);
     }
-    GetBox(CTRL_PreciseAiming)->SetChecked(poConfig->m_bPrecAim);
-    GetBox(CTRL_TargetView)->SetChecked(poConfig->m_unTargetViewMode != 0);
-    GetBox(CTRL_AutoSurvey)->SetChecked(poConfig->m_bNewPointOption);
+    GetBox(CTRL_PreciseAiming)->SetChecked(oSettings.bPrecAim);
+    GetBox(CTRL_TargetView)->SetChecked(oSettings.bTargetView);
+    GetBox(CTRL_AutoSurvey)->SetChecked(oSettings.bAutoSurvey);
     RebuildLayout();
     GUI::StandardDialogC::UpdateCtrls();
 }
@@ -410,33 +460,33 @@ void ConfigDefaultDialogC::RebuildLayout()
 
 void ConfigDefaultDialogC::StoreCtrls()
 {
-    ConfigModelC* poConfig = m_poSetsModel == nullptr ? nullptr : m_poSetsModel->GetConfigModel();
-    if (poConfig == nullptr || m_pSurveyModel == nullptr)
+    SettingsS oSettings;
+    if (!ReadSettings(oSettings) || m_pSurveyModel == nullptr)
     {
         UTL_ASSERT_TEXT("false");
         return;
     }
     const TPI::MeasConfigC oConfig = m_pSurveyModel->GetConfig();
-    poConfig->m_dTargetHeight = m_pTargetHeightCtrl->GetDistanceInputCtrl()->GetValue();
-    poConfig->m_strTarget = oConfig.GetReflector().strName;
-    poConfig->m_dAddConst = m_pVortaConstCtrl->GetSubDistanceInputCtrl()->GetValue();
-    poConfig->m_unMeasureMode = static_cast<unsigned short>(oConfig.GetEDMMode());
-    poConfig->m_unAvgMaxNrDist = static_cast<unsigned short>(
+    oSettings.dTargetHeight = m_pTargetHeightCtrl->GetDistanceInputCtrl()->GetValue();
+    oSettings.strTarget = oConfig.GetReflector().strName;
+    oSettings.dAddConst = m_pVortaConstCtrl->GetSubDistanceInputCtrl()->GetValue();
+    oSettings.unMeasureMode = static_cast<unsigned short>(oConfig.GetEDMMode());
+    oSettings.unAvgMaxNrDist = static_cast<unsigned short>(
         dynamic_cast<GUI::ComboLineCtrlC*>(m_mapOptional[CTRL_MaxNrDist])->GetIntegerInputCtrl()->GetValue());
     if (GetAiming() >= 0)
     {
-        poConfig->m_unTargetAiming = static_cast<unsigned short>(GetAiming());
+        oSettings.unTargetAiming = static_cast<unsigned short>(GetAiming());
     }
     if (const auto* poLowVis = dynamic_cast<const ABL::MeasModeLineC*>(m_mapOptional[CTRL_LowVis]);
         poLowVis != nullptr && poLowVis->GetMode() >= 0)
     {
-        poConfig->m_unLowVisMode = static_cast<unsigned short>(poLowVis->GetMode());
+        oSettings.unLowVisMode = static_cast<unsigned short>(poLowVis->GetMode());
     }
-    poConfig->m_bPrecAim = GetBox(CTRL_PreciseAiming)->IsChecked();
-    poConfig->m_unTargetViewMode = GetBox(CTRL_TargetView)->IsChecked() ? 1 : 0;
-    poConfig->m_bNewPointOption = GetBox(CTRL_AutoSurvey)->IsChecked();
-    poConfig->m_unEDMKind = static_cast<unsigned short>(oConfig.GetEDMKind());
-    poConfig->SetModified(true);
+    oSettings.bPrecAim = GetBox(CTRL_PreciseAiming)->IsChecked();
+    oSettings.bTargetView = GetBox(CTRL_TargetView)->IsChecked();
+    oSettings.bAutoSurvey = GetBox(CTRL_AutoSurvey)->IsChecked();
+    oSettings.unEDMKind = static_cast<unsigned short>(oConfig.GetEDMKind());
+    WriteSettings(oSettings);
     GUI::StandardDialogC::StoreCtrls();
 }
 } // namespace SOA

@@ -50,6 +50,28 @@ public:
     void UpdateCtrls() override;
     void StoreCtrls() override;
 
+protected:
+    // The settings the page shows and stores.
+    struct SettingsS
+    {
+        double dTargetHeight = 0.0;
+        StringC strTarget;
+        double dAddConst = 0.0;
+        unsigned short unMeasureMode = 0;
+        unsigned short unEDMKind = 0;
+        unsigned short unAvgMaxNrDist = 0;
+        unsigned short unTargetAiming = 0;
+        unsigned short unLowVisMode = 0;
+        bool bPrecAim = false;
+        bool bTargetView = false;
+        bool bAutoSurvey = false;
+    };
+    // The configuration's defaults; a page on other settings reads and writes its own.
+    virtual bool ReadSettings(SettingsS& oSettings) const;
+    virtual void WriteSettings(const SettingsS& oSettings);
+    SetsModelC* GetSetsModel() const { return m_poSetsModel; }
+    GUI::ComboLineCtrlC* GetAimingLine() const;
+
 private:
     GUI::ComboLineCtrlC* CreateFrameworkLine(unsigned short unLineId, long lId, GUI::ModelC* poModel);
     void OnLineChanged(long lEvent, long lId);

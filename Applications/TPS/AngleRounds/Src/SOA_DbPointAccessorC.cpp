@@ -1,6 +1,7 @@
 #include "SOA_DbPointAccessorC.h"
 
 #include "SOA_DbFieldValues.h"
+#include "SOA_PointListModel.h"
 
 namespace SOA
 {
@@ -62,4 +63,30 @@ void DbPointAccessorC::SetIsTargetFromDB(bool bValue) { FieldValues::WriteBool(*
 bool DbPointAccessorC::HasEDMKind() const { return FieldValues::Has(*this, "_EDMKind"); }
 unsigned short DbPointAccessorC::GetEDMKind() const { return FieldValues::ReadUShort(*this, "_EDMKind", 2); }
 void DbPointAccessorC::SetEDMKind(unsigned short unValue) { FieldValues::WriteUShort(*this, "_EDMKind", unValue); }
+
+void DbPointAccessorC::ReadSettings(PointInfoC& oPoint) const
+{
+    oPoint.bHasLowVisMode = HasLowVisMode();
+    oPoint.eLowVisMode = GetLowVisMode();
+    oPoint.bHasTargetViewMode = HasTargetViewMode();
+    oPoint.bTargetViewMode = GetTargetViewMode();
+    oPoint.bHasTargetType = HasTargetType();
+    GetTargetType(oPoint.strTargetType);
+    oPoint.bHasPrismConstant = HasPrismConstant();
+    oPoint.dPrismConstant = GetPrismConstant();
+    oPoint.bHasTargetAiming = HasTargetAimingMod();
+    oPoint.eTargetAiming = GetTargetAimingMod();
+    oPoint.bHasTargetHeight = HasTargetHeight();
+    oPoint.dTargetHeight = GetTargetHeight();
+    oPoint.bHasPrecAim = HasTargetPrecAim();
+    oPoint.bPrecAim = GetTargetPrecAim();
+    oPoint.bHasMeasureMode = HasMeasureMode();
+    oPoint.eMeasureMode = GetMeasureMode();
+    oPoint.bHasAvgMaxNrDist = HasAvgMaxNrDist();
+    oPoint.unAvgMaxNrDist = GetAvgMaxNrDist();
+    oPoint.bHasTargetFromDb = HasIsTargetFromDB();
+    oPoint.bTargetFromDb = GetIsTargetFromDB();
+    oPoint.bHasEDMKind = HasEDMKind();
+    oPoint.eEDMKind = GetEDMKind();
+}
 } // namespace SOA

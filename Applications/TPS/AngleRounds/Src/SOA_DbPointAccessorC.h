@@ -4,6 +4,8 @@
 
 namespace SOA
 {
+struct PointInfoC;
+
 // The target settings of one point of a stored point group, in the record of the link from
 // the group to the point. Each field has a presence test; a getter of an absent field
 // answers the value a point without its own setting has.
@@ -52,5 +54,9 @@ public:
     bool HasEDMKind() const; // "_EDMKind"
     unsigned short GetEDMKind() const;
     void SetEDMKind(unsigned short unValue);
+
+    // Every target setting of the record with its presence into the point; its id,
+    // job point and direction stay.
+    void ReadSettings(PointInfoC& oPoint) const;
 };
 } // namespace SOA

@@ -51,6 +51,82 @@ unsigned short PointsListsModelC::FindPoint(const StringC& strPointId) const
     return 0;
 }
 
+bool PointsListsModelC::SortWhenAutoSortChanged(bool& bLastAutoSort)
+{
+    if (m_oListInfo.bAutoSort == bLastAutoSort)
+    {
+        return false;
+    }
+    SortPointsByAngle();
+    bLastAutoSort = m_oListInfo.bAutoSort;
+    return true;
+}
+
+void PointsListsModelC::ResetList()
+{
+    m_oListInfo = PointListInfoC();
+    m_vecPoints.clear();
+    m_nCurrent = 0;
+    m_oListRef = ODM::DbObjectC();
+    m_bTransferred = false;
+    if (m_pSetModel != nullptr)
+    {
+        m_pSetModel->SetTargetsByLearning(false);
+    }
+}
+
+void PointsListsModelC::SetAutoSurveyAll(bool bAutoSurvey)
+{
+    m_oListInfo.eAutoSurveyMode = bAutoSurvey ? PointListInfoC::ASM_Automatic : PointListInfoC::ASM_Manual;
+    for (PointInfoC& oPoint : m_vecPoints)
+    {
+        oPoint.bAutoSurvey = bAutoSurvey;
+    }
+}
+
+bool PointsListsModelC::GetAutoSurvey() const
+{
+    if (!m_oListRef.IsNull() && !m_vecPoints.empty())
+    {
+        if (m_pSetModel != nullptr)
+        {
+            m_pSetModel->SetHasJobPoints(true);
+        }
+        return true;
+    }
+    return std::any_of(m_vecPoints.begin(), m_vecPoints.end(),
+                       [](const PointInfoC& oPoint) { return oPoint.bHasTargetFromDb && oPoint.bTargetFromDb; });
+}
+
+void PointsListsModelC::SetCurrentIndex(size_t nIndex)
+{
+    m_nCurrent = m_vecPoints.empty() ? 0 : std::min(nIndex, m_vecPoints.size() - 1);
+}
+
+PointInfoC* PointsListsModelC::GetCurrentPoint()
+{
+    SetCurrentIndex(m_nCurrent);
+    return m_vecPoints.empty() ? nullptr : &m_vecPoints[m_nCurrent];
+}
+
+bool PointsListsModelC::DeleteCurrentPoint()
+{
+    if (GetCurrentPoint() == nullptr)
+    {
+        return false;
+    }
+    m_vecPoints.erase(m_vecPoints.begin() + static_cast<std::ptrdiff_t>(m_nCurrent));
+    SetCurrentIndex(m_nCurrent == 0 ? 0 : m_nCurrent - 1);
+    return true;
+}
+
+bool PointsListsModelC::IsJobPointSelected(unsigned long ulUniqueId) const
+{
+    return std::any_of(m_vecJobPoints.begin(), m_vecJobPoints.end(), [ulUniqueId](const JobPointEntryC& oEntry) {
+        return oEntry.bUse && oEntry.ulUniqueId == ulUniqueId;
+    });
+}
+
 bool PointsListsModelC::GetPointAngles(double& dHz, double& dV, double& dFace, const ODM::DbObjectC& oPoint,
                                        const TPI::MeasConfigC& oConfig, const TPI::InstrumentSetupC& oSetup) const
 {
@@ -152,6 +228,109 @@ void PointsListsModelC::SortPointsByAngle()
     std::rotate(m_vecPoints.begin(), m_vecPoints.begin() + static_cast<long>(nFirst), m_vecPoints.end());
 }
 
+void PointsListsModelC::LoadFromSetsModel()
+{
+    ODM::DbDatabaseC* poJob = MeasJob();
+    if (m_pSetModel == nullptr || poJob == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    try
+    {
+        ODM::DbTransactionC oTransaction;
+        oTransaction.Begin(0, 0);
+        for (unsigned short t = 1; t <= m_pSetModel->GetTargetCount(); ++t)
+        {
+            const TargetS* poTarget = m_pSetModel->GetTarget(t);
+            const unsigned long ulUniqueId =
+                poTarget == nullptr || poTarget->m_vecMeasurements.empty() ? 0 : poTarget->m_vecMeasurements.front().m_ulUniqueId;
+            const ODM::DbObjectC oPoint = ulUniqueId == 0 ? ODM::DbObjectC() : poJob->FindPointByUniqueId(ulUniqueId);
+            ODM::DbPointS oData;
+            if (oPoint.IsNull() || !poJob->LoadPoint(oPoint, oData) || oData.m_strId.IsEmpty())
+            {
+                UTL_ASSERT_TEXT("false");
+                continue;
+            }
+            if (std::any_of(m_vecPoints.begin(), m_vecPoints.end(),
+                            [&](const PointInfoC& oListed) { return oListed.refPoint.GetId() == oPoint.GetId(); }))
+            {
+                continue;
+            }
+            m_vecPoints.push_back(PointOfTarget(*poTarget, oData.m_strId, oPoint));
+        }
+        oTransaction.Commit();
+    }
+    catch (const ODM::DbErrorC& oError)
+    {
+        ABL::ReportDbError(oError, true);
+    }
+    m_nCurrent = 0;
+}
+
+PointInfoC PointsListsModelC::PointOfTarget(const TargetS& oTarget, const StringC& strId, const ODM::DbObjectC& oPoint)
+{
+    const TPI::MeasConfigC& oConfig = oTarget.m_oMeasConfig;
+    PointInfoC oInfo;
+    oInfo.strPointId = strId;
+    oInfo.refPoint = oPoint;
+    oInfo.bAutoSurvey = oTarget.m_bAutoSurvey;
+    oInfo.bHasLowVisMode = true;
+    oInfo.eLowVisMode = static_cast<unsigned short>(oConfig.GetLowVisMode());
+    oInfo.bHasTargetViewMode = true;
+    oInfo.bTargetViewMode = oTarget.m_oPrismSearchConfig.GetTargetViewMode() != 0;
+    oInfo.bHasTargetType = true;
+    oInfo.strTargetType = oConfig.GetReflector().strName;
+    oInfo.bHasPrismConstant = true;
+    oInfo.dPrismConstant = oConfig.GetReflector().dAddConst;
+    oInfo.bHasTargetAiming = true;
+    oInfo.eTargetAiming = static_cast<unsigned short>(oConfig.GetATRMode());
+    oInfo.bHasTargetHeight = true;
+    oInfo.dTargetHeight = oConfig.GetReflectorHeight();
+    oInfo.bHasPrecAim = true;
+    oInfo.bPrecAim = oConfig.GetPrecAim();
+    oInfo.bHasMeasureMode = true;
+    oInfo.eMeasureMode = static_cast<unsigned short>(oConfig.GetEDMMode());
+    oInfo.bHasAvgMaxNrDist = true;
+    oInfo.unAvgMaxNrDist = oConfig.GetAveragingCount();
+    oInfo.bHasTargetFromDb = true;
+    oInfo.bTargetFromDb = oTarget.m_bIsTargetFromDB;
+    oInfo.bHasEDMKind = true;
+    oInfo.eEDMKind = static_cast<unsigned short>(oConfig.GetEDMKind());
+    return oInfo;
+}
+
+void PointsListsModelC::ApplyTargetSettings(TargetS& oTarget, const PointInfoC& oPoint, const ConfigModelC& oConfig)
+{
+    // A setting the point has of its own (a group's point edited, or taught) wins over the
+    // configuration's default; a reflector or EDM setting the instrument does not take
+    // leaves the instrument's, as a point without one has.
+    TPI::MeasConfigC& oMeas = oTarget.m_oMeasConfig;
+    if (oPoint.bHasEDMKind)
+    {
+        oMeas.SetEDMKind(oPoint.eEDMKind);
+    }
+    TPI::MeasConfigC::ReflectorS oReflector;
+    if (oPoint.bHasTargetType && TPI::MeasConfigC::GetReflectorDef(oPoint.strTargetType, oReflector))
+    {
+        oMeas.SetReflector(oReflector);
+    }
+    if (oPoint.bHasMeasureMode)
+    {
+        oMeas.SetEDMMode(oPoint.eMeasureMode);
+    }
+    if (oPoint.bHasAvgMaxNrDist)
+    {
+        oMeas.SetAveragingCount(oPoint.unAvgMaxNrDist);
+    }
+    oMeas.SetReflectorHeight(static_cast<float>(oPoint.bHasTargetHeight ? oPoint.dTargetHeight : oConfig.m_dTargetHeight));
+    oMeas.SetATRMode(oPoint.bHasTargetAiming ? oPoint.eTargetAiming : oConfig.m_unTargetAiming);
+    oMeas.SetLowVisMode(oPoint.bHasLowVisMode ? oPoint.eLowVisMode : oConfig.m_unLowVisMode);
+    oMeas.SetPrecAim(oPoint.bHasPrecAim ? oPoint.bPrecAim : oConfig.m_bPrecAim);
+    oTarget.m_oPrismSearchConfig.SetTargetViewMode(
+        oPoint.bHasTargetViewMode ? (oPoint.bTargetViewMode ? 1 : 0) : oConfig.m_unTargetViewMode);
+}
+
 bool PointsListsModelC::TransferToSetsModel()
 {
     SetsModelC* pSetsModel = m_pSetModel;
@@ -191,14 +370,14 @@ bool PointsListsModelC::TransferToSetsModel()
         vTarget.m_bIsTargetFromDB = true;
         // Its direction comes from its job point: it is aimed at, not taught by hand.
         vTarget.m_bNewTarget = false;
+        // The sets measure a target's distance with its angles, as its teaching did: the
+        // distances of a group's targets count in the results and the points computed.
+        vTarget.m_bMeasureDist = true;
+        vTarget.m_bUseDist = true;
         vTarget.m_oMeasConfig = TPI::MeasConfigC();
         if (poConfig != nullptr)
         {
-            vTarget.m_oMeasConfig.SetReflectorHeight(static_cast<float>(poConfig->m_dTargetHeight));
-            vTarget.m_oMeasConfig.SetATRMode(poConfig->m_unTargetAiming);
-            vTarget.m_oMeasConfig.SetLowVisMode(poConfig->m_unLowVisMode);
-            vTarget.m_oMeasConfig.SetPrecAim(poConfig->m_bPrecAim);
-            vTarget.m_oPrismSearchConfig.SetTargetViewMode(poConfig->m_unTargetViewMode);
+            ApplyTargetSettings(vTarget, oPoint, *poConfig);
         }
         pSetsModel->AppendTarget(vTarget);
     }

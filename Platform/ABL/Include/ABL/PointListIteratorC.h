@@ -6,6 +6,7 @@
 namespace ODM
 {
 class DbDatabaseC;
+struct DbPointS;
 }
 
 namespace ABL
@@ -29,6 +30,10 @@ public:
     unsigned short GetItemCount() const override { return static_cast<unsigned short>(m_vecPoints.size()); }
     // A copy at the same row.
     ListIteratorC* Clone() const override { return new PointListIteratorC(*this); }
+    // The current row's point id and, as its key, its unique number in the job (empty for
+    // an empty list or a point that cannot be read), so that a list keeps its row.
+    const StringC& GetElementStr() const override;
+    const StringC& GetDateTimeStr() const override;
 
     // To the next row; false on the last one.
     bool Advance();
@@ -38,9 +43,17 @@ public:
     void First() { GoToEnd(false); }
     // The current row's point, as the list controls name it.
     ODM::DbObjectC GetCurrentPointRef() const { return GetPoint(); }
+    // The stored data of the current row's point; false for an empty list. A database
+    // error reaches the caller.
+    bool GetCurrentObject(ODM::DbPointS& oPoint) const;
+    // On the last row, or the list is empty.
+    bool IsAtEnd() const { return IsAtLast(); }
 
 private:
     std::vector<ODM::DbObjectC> m_vecPoints;
     size_t m_nRow = 0;
+    // The texts of the last getter calls.
+    mutable StringC m_strElement;
+    mutable StringC m_strKey;
 };
 } // namespace ABL

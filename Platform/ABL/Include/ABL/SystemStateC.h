@@ -85,7 +85,9 @@ public:
     // handled by the screens.
     bool IsUpdateBlocked() const { return m_bUpdateBlocked; }
     // The framework's state queries by number: 1 a scan is running, 2 the instrument can
-    // scan. Both answer false unless set.
+    // scan (both false unless set); 14 the timer monitoring of measurements is available
+    // (true unless set).
+    static constexpr int QUERY_TimerMonitoring = 14;
     bool Query(int nQuery) const { return m_setTrueQueries.count(nQuery) != 0; }
     void SetQueryAnswer(int nQuery, bool bAnswer);
     // The instrument's capability word of its information record (bit values 4 and 8
@@ -117,7 +119,7 @@ private:
     std::set<long> m_setLockedJobKinds;
     MeasSensorE m_eMeasSensor = SENSOR_TPS;
     bool m_bUpdateBlocked = false;
-    std::set<int> m_setTrueQueries;
+    std::set<int> m_setTrueQueries{QUERY_TimerMonitoring};
     unsigned long m_ulCapabilityWord = 0;
     // The simulated instrument comes with three display masks and a laser pointer.
     std::vector<StringC> m_vstrDisplayMasks{StringC(L"Mask 1"), StringC(L"Mask 2"), StringC(L"Mask 3")};

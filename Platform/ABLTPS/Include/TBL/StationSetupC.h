@@ -1,6 +1,7 @@
 #pragma once
 #include "ABL/PointStoreC.h"
 #include "Common/StringC.h"
+#include "OBS/SubjectC.h"
 #include "ODM/DbObjectC.h"
 #include "SensorData/PositionC.h"
 
@@ -33,6 +34,10 @@ public:
                       double dOrientation, short nSetupKind = SK_KnownOrientation);
 
     // Survey models take part while they exist.
+    // Announced on the subject after every set-up (argument 0): what was measured from the
+    // station before no longer fits.
+    static constexpr long EVT_StationSetUp = 1;
+    static OBS::SubjectC& GetSubject();
     static void Register(SurveyModelC* poModel);
     static void Unregister(SurveyModelC* poModel);
 };

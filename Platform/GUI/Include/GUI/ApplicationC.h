@@ -34,6 +34,11 @@ public:
     // Ends the application with an exit code; it is deactivated and deleted from the
     // event queue. False when a close is already pending.
     virtual bool Close(long lExitCode);
+    // The same once the application lets the user quit (OnQuitRequest) when bConfirm is set;
+    // false, the application going on, when it does not.
+    bool Close(long lExitCode, bool bConfirm) { return (!bConfirm || OnQuitRequest()) && Close(lExitCode); }
+    // Whether the application may quit now; the default lets it.
+    virtual bool OnQuitRequest() { return true; }
 
     // The application keeps the listener and deletes it with itself.
     void AddActivateListener(ActivateListenerI* poListener);

@@ -1,0 +1,209 @@
+// The sets-of-angles application through the host on the demo's walks: a group taught and
+// measured, the group edited and measured again, groups of marked and of all job points;
+// the JSON screens asserted, then the job read back with SQLite.
+#include "../../Platform/Host/HostJson.h"
+
+#include <boost/property_tree/ptree.hpp>
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace
+{
+namespace fs = std::filesystem;
+using boost::property_tree::ptree;
+
+class SetsAppHostTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_oRoot = fs::temp_directory_path() / ("sets-app-host-" + std::to_string(::getpid()));
+        fs::remove_all(m_oRoot);
+        fs::create_directories(m_oRoot);
+        const fs::path oPoints = fs::path(FIELD_SOURCE_DIR) / "demo" / "data" / "sets-targets.txt";
+        ASSERT_EQ(0, std::system((Host() + " --import-points " + oPoints.string() + " --job DemoSetsApp --data " +
+                                  m_oRoot.string() + " >/dev/null")
+                                     .c_str()));
+    }
+    void TearDown() override { fs::remove_all(m_oRoot); }
+    static std::string Host() { return std::string(FIELD_BINARY_DIR) + "/bin/fieldhost"; }
+
+    std::vector<ptree> Walk(const char* pszKeys)
+    {
+        const fs::path oKeys = fs::path(FIELD_SOURCE_DIR) / "demo" / pszKeys;
+        const std::string strCommand = Host() + " --data " + m_oRoot.string() +
+                                       " --meas-job DemoSetsApp --load AngleRounds --start 10090 --screen json --keys " +
+                                       oKeys.string() + " >" + (m_oRoot / "out").string() + " 2>&1";
+        EXPECT_EQ(0, std::system(strCommand.c_str())) << pszKeys;
+        return HostJson::ReadLines(m_oRoot / "out");
+    }
+    static std::string Title(const ptree& oScreen) { return oScreen.get<std::string>("screen.dialog.title", ""); }
+    static long Box(const ptree& oScreen) { return oScreen.get<long>("screen.box.number", 0); }
+    static std::string Info(const ptree& oScreen) { return oScreen.get<std::string>("screen.info", ""); }
+    static std::string Keys(const ptree& oScreen)
+    {
+        std::string strKeys;
+        const auto oKeys = oScreen.get_child_optional("screen.keys");
+        for (const auto& oKey : oKeys ? *oKeys : ptree())
+        {
+            strKeys += (strKeys.empty() ? "" : " ") +
+                       (oKey.second.get<bool>("enabled") ? oKey.second.get<std::string>("caption") : std::string("-"));
+        }
+        return strKeys;
+    }
+    // Every screen's title in order, each once while it stays.
+    static std::vector<std::string> Titles(const std::vector<ptree>& vScreens)
+    {
+        std::vector<std::string> vTitles;
+        for (const ptree& oScreen : vScreens)
+        {
+            const std::string strTitle = Title(oScreen);
+            if (!strTitle.empty() && (vTitles.empty() || vTitles.back() != strTitle))
+            {
+                vTitles.push_back(strTitle);
+            }
+        }
+        return vTitles;
+    }
+    static std::set<long> Boxes(const std::vector<ptree>& vScreens)
+    {
+        std::set<long> setBoxes;
+        for (const ptree& oScreen : vScreens)
+        {
+            if (Box(oScreen) != 0)
+            {
+                setBoxes.insert(Box(oScreen));
+            }
+        }
+        return setBoxes;
+    }
+    // The rows a query answers, each as its columns joined by '|'.
+    std::vector<std::string> Query(const std::string& strSql) const
+    {
+        sqlite3* poDb = nullptr;
+        std::vector<std::string> vRows;
+        if (sqlite3_open_v2((m_oRoot / "LocalMemory" / "DemoSetsApp.tdb").c_str(), &poDb, SQLITE_OPEN_READONLY,
+                            nullptr) != SQLITE_OK)
+        {
+            ADD_FAILURE() << "the job cannot be opened";
+            sqlite3_close(poDb);
+            return vRows;
+        }
+        sqlite3_stmt* poStatement = nullptr;
+        EXPECT_EQ(SQLITE_OK, sqlite3_prepare_v2(poDb, strSql.c_str(), -1, &poStatement, nullptr)) << strSql;
+        while (poStatement != nullptr && sqlite3_step(poStatement) == SQLITE_ROW)
+        {
+            std::string strRow;
+            for (int n = 0; n < sqlite3_column_count(poStatement); ++n)
+            {
+                const unsigned char* pszText = sqlite3_column_text(poStatement, n);
+                strRow += (n == 0 ? "" : "|") + std::string(pszText == nullptr ? "" : reinterpret_cast<const char*>(pszText));
+            }
+            vRows.push_back(strRow);
+        }
+        sqlite3_finalize(poStatement);
+        sqlite3_close(poDb);
+        return vRows;
+    }
+    std::map<std::string, int> RecordCounts() const
+    {
+        std::map<std::string, int> mCounts;
+        for (const std::string& strRow : Query("SELECT table_name, count(*) FROM records GROUP BY table_name"))
+        {
+            const size_t nBar = strRow.find('|');
+            mCounts[strRow.substr(0, nBar)] = std::stoi(strRow.substr(nBar + 1));
+        }
+        return mCounts;
+    }
+
+    fs::path m_oRoot;
+};
+
+TEST_F(SetsAppHostTest, AGroupIsTaughtMeasuredEditedAndBuiltFromTheJob)
+{
+    const std::vector<ptree> vFirst = Walk("sets-app.keys");
+    ASSERT_FALSE(vFirst.empty());
+    const ptree& oNaming = vFirst[HostJson::Find(vFirst, "F1")];
+    EXPECT_EQ("New point group", Title(oNaming));
+    EXPECT_EQ("DemoSetsApp", HostJson::LineOf(oNaming, 1).get<std::string>("value")) << "the job's name proposed";
+    const ptree& oAdd = vFirst[HostJson::Find(vFirst, "F1", HostJson::Find(vFirst, "F1") + 1)];
+    EXPECT_EQ("Add points", Title(oAdd));
+    EXPECT_EQ("CONT - - - - - - CONF - - - -", Keys(oAdd));
+    const std::vector<std::string> vTitles = Titles(vFirst);
+    for (const char* pszTitle : {"Teach targets", "Point group DemoSetsApp", "Number of sets", "Set 1/2  Target 1/3",
+                                 "Measured sets", "Results of the sets", "Results", "Compute points"})
+    {
+        EXPECT_NE(std::find(vTitles.begin(), vTitles.end(), pszTitle), vTitles.end()) << pszTitle;
+    }
+    EXPECT_EQ(Boxes(vFirst), (std::set<long>{5917})) << "aiming off at a prism is asked about, nothing else";
+    const ptree& oTeach = vFirst[HostJson::Find(vFirst, "TEXT T1")];
+    EXPECT_EQ("CONT - - - END - - CONF - JOB FACE I -", Keys(oTeach));
+    EXPECT_EQ("0", HostJson::LineOf(oTeach, 101).get<std::string>("value"));
+    const ptree& oTaught = vFirst[HostJson::Find(vFirst, "F5") - 1];
+    EXPECT_EQ("3", HostJson::LineOf(oTaught, 101).get<std::string>("value")) << "three points taught";
+    EXPECT_EQ("T4", HostJson::LineOf(oTaught, 102).get<std::string>("value"));
+
+    const std::vector<ptree> vSecond = Walk("sets-app-again.keys");
+    ASSERT_FALSE(vSecond.empty());
+    EXPECT_EQ("Sets", Title(vSecond[0])) << "a job with a group starts on the points selection";
+    const ptree& oChosen = vSecond[HostJson::Find(vSecond, "F1")];
+    EXPECT_EQ("Existing point group", Title(oChosen));
+    EXPECT_EQ("DemoSetsApp", HostJson::LineOf(oChosen, 1).get<std::string>("value"));
+    EXPECT_EQ("3", HostJson::LineOf(oChosen, 2).get<std::string>("value"));
+    const ptree& oEdited = vSecond[HostJson::Find(vSecond, "ENTER")];
+    EXPECT_EQ("Point properties T1", Title(oEdited));
+    EXPECT_EQ("STORE - - NEXT - - - - - - - -", Keys(oEdited));
+    EXPECT_TRUE(Boxes(vSecond).empty());
+
+    const std::vector<ptree> vThird = Walk("sets-app-groups.keys");
+    ASSERT_FALSE(vThird.empty());
+    std::vector<std::string> vInfos;
+    for (const ptree& oScreen : vThird)
+    {
+        if (!Info(oScreen).empty() && (vInfos.empty() || vInfos.back() != Info(oScreen)))
+        {
+            vInfos.push_back(Info(oScreen));
+        }
+    }
+    EXPECT_NE(std::find(vInfos.begin(), vInfos.end(), "2 points added to the group."), vInfos.end());
+    EXPECT_NE(std::find(vInfos.begin(), vInfos.end(), "9 points added to the group."), vInfos.end());
+    EXPECT_EQ(Boxes(vThird), (std::set<long>{5005, 5918})) << "the station refused, the quit question";
+
+    // The job: three groups with their names and point counts, a link per point, the
+    // results of the two measurings, the measured points linked to their measuring.
+    EXPECT_EQ(Query("SELECT f.value FROM fields f JOIN records r ON r.id = f.record_id WHERE r.table_name = "
+                    "'SetOfAnglesList' AND f.key IN ('_Name', '_Pts') ORDER BY r.id, f.key"),
+              (std::vector<std::string>{"DemoSetsApp", "3", "DemoSetsApp_1", "2", "DemoSetsApp_2", "9"}));
+    EXPECT_EQ(Query("SELECT count(*) FROM applications WHERE name = 'ApplSetsList'"), std::vector<std::string>{"3"});
+    EXPECT_EQ(Query("SELECT count(*) FROM applications WHERE name = 'ApplSets'"), std::vector<std::string>{"2"});
+    std::map<std::string, int> mCounts = RecordCounts();
+    EXPECT_EQ(mCounts["SetList"], 14);
+    for (const char* pszTable : {"HzSetResult", "VSetResult", "DistSetResult"})
+    {
+        EXPECT_EQ(mCounts[pszTable], 2) << pszTable;
+    }
+    EXPECT_EQ(mCounts["HzSetMean"], 6);
+    EXPECT_EQ(mCounts["DistSetMean"], 6) << "the group's targets measured with their distances";
+    // The points computed from the first measuring's means, of class 15.
+    EXPECT_EQ(mCounts["ComputePnt"], 3);
+    EXPECT_EQ(Query("SELECT name || '|' || point_class FROM points WHERE name LIKE 'N%' ORDER BY name"),
+              (std::vector<std::string>{"NT1|15", "NT2|15", "NT3|15"}));
+    EXPECT_EQ(mCounts["HzSetResidl"], 12);
+    // Teaching measured 3 points in both faces; each set 3 points in both faces.
+    EXPECT_EQ(mCounts["ApplSetsPoint"], 6 + 2 * 2 * 6);
+    // Each link's record holds its point's settings ("AngleRoundPoint"); the edited one
+    // went into the measuring and back into the group.
+    EXPECT_EQ(Query("SELECT count(*) FROM fields f JOIN records r ON r.id = f.record_id WHERE r.table_name = "
+                    "'SetList' AND f.key = '_TargetType'"),
+              std::vector<std::string>{"14"});
+    EXPECT_EQ(Query("SELECT count(*) FROM fields f JOIN records r ON r.id = f.record_id WHERE r.table_name = "
+                    "'SetList' AND f.key = '_TargetPrecAim' AND f.value = 1"),
+              std::vector<std::string>{"1"});
+}
+} // namespace
