@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <iterator>
 
 namespace
 {
@@ -165,7 +166,15 @@ TEST_F(HiddenPointHostTest, TheDemoWalksStoreHiddenPointsAtTheRodsTips)
         << "easting first, the tip of the rod";
     EXPECT_EQ("205=EP", Lines(After(vFirst, "SELECT 3"))[0]);
     EXPECT_EQ("STORE QUIT", Keys(After(vFirst, "DUMP"))) << "no NEXT on the map";
-    EXPECT_FALSE(After(vFirst, "DUMP").get<std::string>("picture", "").empty());
+    const std::string strPicture = After(vFirst, "DUMP").get<std::string>("picture", "");
+    ASSERT_FALSE(strPicture.empty());
+    {
+        // The reflectors and the hidden point each with a symbol of its own in the legend.
+        std::ifstream oSvg(fs::path(m_strRoot) / strPicture);
+        const std::string strSvg((std::istreambuf_iterator<char>(oSvg)), std::istreambuf_iterator<char>());
+        EXPECT_NE(std::string::npos, strSvg.find(">measured point<"));
+        EXPECT_NE(std::string::npos, strSvg.find(">computed point<"));
+    }
     EXPECT_EQ(1, vFirst.back().get<long>("exit", 0));
     EXPECT_EQ(0, vFirst.back().get<long>("assertions", -1));
 

@@ -39,10 +39,12 @@ void AddLine(ABL::GraphicsLayerC& oLayer, const GMP::Point3DC& oFrom, const GMP:
     }
 }
 
-void AddSymbol(ABL::GraphicsLayerC& oLayer, const THPModelC& oModel)
+// The reflectors are measured points; the hidden point is computed and must not look like
+// one of them, or the surveyor could take a reflector for the point on the ground.
+void AddSymbol(ABL::GraphicsLayerC& oLayer, const THPModelC& oModel, GUI::MapBitmapE eSymbol)
 {
     const GMP::Point3DC oAt(oModel.GetCoordEast(), oModel.GetCoordNorth(), 1.0);
-    if (!oLayer.AddPoint(0, GUI::MapDialogC::MC_Fix, oAt, GUI::BitmapDrawingInfoC(GUI::MB_MeasuredPoint),
+    if (!oLayer.AddPoint(0, GUI::MapDialogC::MC_Fix, oAt, GUI::BitmapDrawingInfoC(eSymbol),
                          oModel.GetPointVecID()))
     {
         UTL_ASSERT_TEXT("poGraphicsLayer->AddPoint(0, GUI::MapDialogC::MC_Fix, spPoint, RSC::BitmapManagerC::P_MEAS, "
@@ -123,7 +125,7 @@ void MapViewControllerC::UpdateGraphics()
     {
         if (poModel->IsPointMeasured())
         {
-            AddSymbol(*poLayer, *poModel);
+            AddSymbol(*poLayer, *poModel, GUI::MB_MeasuredPoint);
         }
         poModel->NextPointsVec();
     }
@@ -131,7 +133,7 @@ void MapViewControllerC::UpdateGraphics()
     if (bHidden)
     {
         poModel->MovePointsVecTo(true);
-        AddSymbol(*poLayer, *poModel);
+        AddSymbol(*poLayer, *poModel, GUI::MB_ComputedPoint);
     }
     poModel->MovePointsVecTo(false);
     const ElementS oR1 = CurrentElement(*poModel);
