@@ -2,13 +2,16 @@
 
 #include "CVL_RailConfig.h"
 #include "CVL_RailConfigDialogs.h"
+#include "CVL_RailConfigGaugeDeviceDialog.h"
 #include "CVL_RailConfigModel.h"
+#include "CV_ConfigContainer.h"
 #include "CV_ControllerIds.h"
 #include "CV_ModelManager.h"
 #include "GUI/CheckBoxCtrlC.h"
 #include "GUI/ComboBoxDynCtrlC.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineNumberInputC.h"
+#include "GUI/InfoMessage.h"
 #include "GUI/TabbedDialogC.h"
 #include "UTL/Report.h"
 #include "ODM/DbApplicationC.h"
@@ -20,7 +23,12 @@ namespace
 using RM = RailConfigModelC;
 constexpr unsigned long TOK_TITLE = 656;
 constexpr unsigned long TOK_RAIL_DESIGN_PAGE = 716;
+constexpr unsigned long TOK_GAUGE_DEVICE_PAGE = 1111;
+constexpr unsigned long TOK_INCLINOMETER_KEY = 1116;
+constexpr unsigned long TOK_NO_DEVICE_CONNECTION = 1129;
 constexpr short RAIL_DESIGN_PAGE_INDEX = 2;
+constexpr short GAUGE_DEVICE_PAGE_INDEX = 3;
+constexpr unsigned short FKEY_F4 = 3;
 
 // The event that carries a rail line's new value, and the change flag it raises.
 struct RailItemS
@@ -37,7 +45,11 @@ constexpr RailItemS s_aRailItems[] = {
     {RM::MI_nCentreLineHeightMethod, GUI::BaseCtrlC::EVT_ChoiceChanged, RM::CF_CentreLineHeightMethod},
     {RM::MI_bCalcDirectChainage, GUI::BaseCtrlC::EVT_Toggled, RM::CF_CalcDirectChainage},
     {RM::MI_bDisableChainageCL, GUI::BaseCtrlC::EVT_Toggled, RM::CF_DisableChainageCL},
-    {RM::MI_nReflectorHeightMode, GUI::BaseCtrlC::EVT_ChoiceChanged, RM::CF_ReflectorHeightMode}};
+    {RM::MI_nReflectorHeightMode, GUI::BaseCtrlC::EVT_ChoiceChanged, RM::CF_ReflectorHeightMode},
+    {RM::MI_nGaugeDeviceModel, GUI::BaseCtrlC::EVT_ChoiceChanged, RM::CF_GaugeDeviceModel},
+    {RM::MI_dGaugeReflectorHeight, GUI::BaseCtrlC::EVT_ValueEntered, RM::CF_GaugeReflectorHeight},
+    // The prism's offset on the device changes nothing the methods keep.
+    {RM::MI_dGaugeReflectorOffset, GUI::BaseCtrlC::EVT_ValueEntered, 0}};
 
 const RailItemS* FindRailItem(long lId)
 {
@@ -114,6 +126,11 @@ void RailConfigControllerC::OnCtrlValueChanged(long lEvent, unsigned long ulId)
     }
     SetModified(true);
     UpdateCtrlStates();
+    // A new device brings the prism's place on it.
+    if (poItem->lId == RM::MI_nGaugeDeviceModel)
+    {
+        poModel->UpdateReflectorFromDevice();
+    }
     poModel->UpdateChangeFlags(poItem->ulChangeFlag, 0);
 }
 
@@ -133,6 +150,65 @@ void RailConfigControllerC::Setup()
                                        StringC(ODM::DbApplicationC::AT_Corvane, TOK_RAIL_DESIGN_PAGE)))
     {
         UTL_ASSERT_TEXT("GetTabbedDialog()->InsertPage(2, pDlg, StringC(ODM::DbApplicationC::AT_Corvane,TT_CVL_RAIL_DESIGN_TOK) )");
+    }
+    if (!GetTabbedDialog()->InsertPage(GAUGE_DEVICE_PAGE_INDEX, new RailConfigGaugeDeviceDialogC(),
+                                       StringC(ODM::DbApplicationC::AT_Corvane, TOK_GAUGE_DEVICE_PAGE)))
+    {
+        UTL_ASSERT_TEXT("GetTabbedDialog()->InsertPage(3, pDlg, StringC(ODM::DbApplicationC::AT_Corvane, TT_CVL_GAUGE_DEVICE_TOK))");
+    }
+}
+
+void RailConfigControllerC::UpdateCtrlStates()
+{
+    CV::RoadConfigControllerC::UpdateCtrlStates();
+    const auto* poModel = dynamic_cast<const RM*>(CV::ModelManagerC::Instance()->GetModel(GetModelId()));
+    if (poModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    short nDevice = RM::GDM_None;
+    if (!poModel->GetItemVal(RM::MI_nGaugeDeviceModel, nDevice))
+    {
+        UTL_ASSERT_TEXT("poModel->GetItemVal(RailConfigModelC::MI_nGaugeDeviceModel, nValue)");
+    }
+    const GUI::BaseDialogC* poPage = GetTabbedDialog()->GetActivePage();
+    if (poPage != nullptr && poPage->GetDialogNumber() == RailConfigGaugeDeviceDialogC::DLG_GaugeDevice &&
+        nDevice == RM::GDM_K700Fix)
+    {
+        SetFunctionKey(FKEY_F4, GUI::TextKey(ODM::DbApplicationC::AT_Corvane, TOK_INCLINOMETER_KEY));
+    }
+    else
+    {
+        ClearFunctionKey(FKEY_F4);
+    }
+    // Only a connected device shows and takes the prism's place on it; a build without the
+    // device connectors has none, so the lines show the stored values and take nothing.
+    for (const long lId : {RM::MI_dGaugeReflectorHeight, RM::MI_dGaugeReflectorOffset})
+    {
+        if (GUI::BaseCtrlC* poCtrl = GetTabbedDialog()->FindCtrl(lId))
+        {
+            poCtrl->GreyOut(true);
+            poCtrl->SetCtrlState(GUI::BaseCtrlC::CS_FocusUnable);
+        }
+    }
+}
+
+void RailConfigControllerC::OnActivePageChanged(short nNewPage, short nPreviousPage)
+{
+    CV::RoadConfigControllerC::OnActivePageChanged(nNewPage, nPreviousPage);
+    UpdateCtrlStates();
+}
+
+void RailConfigControllerC::OnF4Pressed()
+{
+    // The adjustment takes its readings from the connected device and writes its bias into
+    // the device's file: without the device connectors there is nothing to adjust with.
+    const auto* poConfig =
+        dynamic_cast<const RailConfigC*>(CV::ConfigContainerC::Instance()->FindConfig(ODM::DbApplicationC::AT_Rail));
+    if (poConfig == nullptr || poConfig->GetRulesConnector() == nullptr)
+    {
+        GUI::ShowInfoMessage(ODM::DbApplicationC::AT_Corvane, TOK_NO_DEVICE_CONNECTION);
     }
 }
 

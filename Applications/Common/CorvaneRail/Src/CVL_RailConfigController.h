@@ -4,8 +4,9 @@
 namespace CVL
 {
 // The configuration pages of the rail applications on the rail configuration model
-// (model 22): the road's pages with the track's Design page and the Rail design page,
-// stored with the rail record. A changed rail setting raises its change flag.
+// (model 22): the road's pages with the track's Design page, the Rail design page and the
+// Gauge device page, stored with the rail record. A changed rail setting raises its change
+// flag. F4 on the Gauge device page adjusts the inclinometer of the K700-FIX.
 class RailConfigControllerC : public CV::RoadConfigControllerC
 {
 public:
@@ -19,8 +20,12 @@ public:
     void OnCtrlValueChanged(long lEvent, unsigned long ulId) override;
     // The track's Design page; the road's other pages.
     GUI::BaseDialogC* CreateDlg(long lDlgId) override;
-    // The road's pages, then the Rail design page after Design.
+    // The road's pages, then the Rail design and the Gauge device page after Design.
     void Setup() override;
+    // The road's rules, then F4 and the gauge's reflector lines as the device allows.
+    void UpdateCtrlStates() override;
+    void OnActivePageChanged(short nNewPage, short nPreviousPage) override;
+    void OnF4Pressed() override;
     GUI::ModelC* CreateModel() override;
     unsigned long GetModelId() const override;
     unsigned long GetConfigCode() const override;

@@ -39,7 +39,11 @@ public:
     };
     enum GaugeDeviceModelE : short
     {
-        GDM_None = 0
+        GDM_None = 0,
+        GDM_K700Fix = 1,
+        GDM_RlmAbsolute = 2,
+        GDM_Tracktelo = 11,
+        GDM_TrackteloLrBt = 12
     };
     // Bits of the change word, by the item whose change raises them.
     enum ChangeFlagE : unsigned long

@@ -1,0 +1,183 @@
+// The Gauge device page of the rail configuration: its place among the pages, the device
+// choice and the prism's place on the device, their changes and change flags, and F4 for
+// the inclinometer of the K700-FIX, which a build without the device connectors cannot
+// adjust.
+#include "RailFixture.h"
+
+#include "CVL_RailConfigController.h"
+#include "CVL_RailConfigGaugeDeviceDialog.h"
+#include "GUI/ComboBoxDynCtrlC.h"
+#include "GUI/ComboLineCtrlC.h"
+#include "GUI/ComboLineNumberInputC.h"
+#include "GUI/FunctionKeyI.h"
+#include "GUI/InfoMessage.h"
+#include "GUI/StandardDialogC.h"
+#include "GUI/TabbedDialogC.h"
+
+using namespace RailTest;
+using RM = CVL::RailConfigModelC;
+
+namespace
+{
+constexpr unsigned short FKEY_F4 = 3;
+
+class RailGaugeDevicePageTest : public RailFixture
+{
+protected:
+    void SetUp() override
+    {
+        RailFixture::SetUp();
+        m_oController.Setup();
+        ConfigModel()->UpdateChangeFlags(0, ~0UL);
+    }
+    void TearDown() override
+    {
+        ConfigModel()->SetDefaults();
+        ConfigModel()->UpdateChangeFlags(0, ~0UL);
+        GUI::ClearInfoMessage();
+        RailFixture::TearDown();
+    }
+
+    GUI::ComboLineCtrlC* Line(long lId) const
+    {
+        return dynamic_cast<GUI::ComboLineCtrlC*>(m_oController.GetTabbedDialog()->FindCtrl(lId));
+    }
+    short PageOf(long lDialogNumber) const
+    {
+        GUI::TabbedDialogC* poTabs = m_oController.GetTabbedDialog();
+        for (short n = 0; n < poTabs->GetPageCount(); ++n)
+        {
+            if (poTabs->GetPage(n)->GetDialogNumber() == lDialogNumber)
+            {
+                return n;
+            }
+        }
+        return -1;
+    }
+    void ChooseDevice(short nDevice)
+    {
+        ASSERT_TRUE(Line(RM::MI_nGaugeDeviceModel)->GetComboBoxInputCtrl()->SetSelectedId(nDevice));
+        m_oController.OnCtrlValueChanged(GUI::BaseCtrlC::EVT_ChoiceChanged, RM::MI_nGaugeDeviceModel);
+    }
+    std::string F4() const
+    {
+        GUI::FKeyDef oKey;
+        return m_oController.GetFunctionKey(FKEY_F4, oKey) ? oKey.strLable.ToUtf8() : std::string("(none)");
+    }
+
+    CVL::RailConfigControllerC m_oController;
+};
+
+TEST_F(RailGaugeDevicePageTest, TheDevicePageFollowsTheRailDesignPage)
+{
+    GUI::TabbedDialogC* poTabs = m_oController.GetTabbedDialog();
+    ASSERT_GE(poTabs->GetPageCount(), 4);
+    EXPECT_EQ(poTabs->GetPageTitle(2).ToUtf8(), "Rail Design");
+    EXPECT_EQ(poTabs->GetPageTitle(3).ToUtf8(), "Gauge Device");
+    EXPECT_EQ(PageOf(CVL::RailConfigGaugeDeviceDialogC::DLG_GaugeDevice), 3);
+    const auto* poPage = dynamic_cast<const GUI::StandardDialogC*>(poTabs->GetPage(3));
+    ASSERT_NE(poPage, nullptr);
+    std::vector<long> vlIds;
+    for (size_t n = 0; n < poPage->GetCtrlCount(); ++n)
+    {
+        vlIds.push_back(poPage->GetCtrlAt(n)->GetId());
+    }
+    EXPECT_EQ(vlIds, (std::vector<long>{RM::MI_nGaugeDeviceModel, RM::MI_dGaugeReflectorOffset, RM::MI_dGaugeReflectorHeight}));
+
+    const GUI::ComboBoxDynCtrlC* poDevices = Line(RM::MI_nGaugeDeviceModel)->GetComboBoxInputCtrl();
+    EXPECT_EQ(Line(RM::MI_nGaugeDeviceModel)->GetLabel().ToUtf8(), "Track gauge device");
+    std::vector<std::pair<short, std::string>> vEntries;
+    for (size_t n = 0; n < poDevices->GetItemCount(); ++n)
+    {
+        vEntries.emplace_back(poDevices->GetItemId(n), poDevices->GetEntryText(n).ToUtf8());
+    }
+    EXPECT_EQ(vEntries, (std::vector<std::pair<short, std::string>>{
+                            {0, "None"}, {1, "K700-FIX"}, {2, "RLM ABSOLUTE"}, {11, "Tracktelo"}, {12, "Tracktelo LR BT"}}));
+    const struct
+    {
+        long lId;
+        const char* pszLabel;
+        double dLimit;
+    } aReflector[] = {{RM::MI_dGaugeReflectorHeight, "Prism height on the device", 100.0},
+                      {RM::MI_dGaugeReflectorOffset, "Prism offset on the device", 10.0}};
+    for (const auto& oCase : aReflector)
+    {
+        GUI::ComboLineCtrlC* poLine = Line(oCase.lId);
+        EXPECT_EQ(poLine->GetLabel().ToUtf8(), oCase.pszLabel);
+        EXPECT_DOUBLE_EQ(poLine->GetDistanceInputCtrl()->GetRangeMin(), -oCase.dLimit);
+        EXPECT_DOUBLE_EQ(poLine->GetDistanceInputCtrl()->GetRangeMax(), oCase.dLimit);
+        EXPECT_EQ(poLine->GetDistanceInputCtrl()->GetDecimals(), 4);
+        // No device connector here shows or takes the prism's place.
+        m_oController.UpdateCtrlStates();
+        EXPECT_TRUE(poLine->IsGreyedOut());
+        EXPECT_EQ(poLine->GetCtrlState(), GUI::BaseCtrlC::CS_FocusUnable);
+    }
+    EXPECT_TRUE(Assertions().empty());
+}
+
+// A device chosen again changes nothing; the prism's height raises its flag, its offset
+// none, and an emptied line stores an empty item.
+TEST_F(RailGaugeDevicePageTest, EachDeviceSettingIsStoredWithItsFlag)
+{
+    ChooseDevice(RM::GDM_None);
+    EXPECT_FALSE(m_oController.IsModified());
+    EXPECT_EQ(ConfigModel()->GetChangeFlags(), 0u);
+
+    ChooseDevice(RM::GDM_Tracktelo);
+    short nDevice = 0;
+    ASSERT_TRUE(ConfigModel()->GetItemVal(RM::MI_nGaugeDeviceModel, nDevice));
+    EXPECT_EQ(nDevice, RM::GDM_Tracktelo);
+    EXPECT_TRUE(m_oController.IsModified());
+    EXPECT_EQ(ConfigModel()->GetChangeFlags(), RM::CF_GaugeDeviceModel);
+    // The device's prism place cannot be asked for without its connector: reported.
+    EXPECT_EQ(Assertions(), std::vector<std::string>{"false"});
+    UTL::ClearAssertionReports();
+    ChooseDevice(RM::GDM_Tracktelo);
+    EXPECT_TRUE(Assertions().empty()) << "the same device again asks nothing";
+
+    ConfigModel()->UpdateChangeFlags(0, ~0UL);
+    Line(RM::MI_dGaugeReflectorOffset)->GetDistanceInputCtrl()->SetEmpty();
+    m_oController.OnCtrlValueChanged(GUI::BaseCtrlC::EVT_ValueEntered, RM::MI_dGaugeReflectorOffset);
+    EXPECT_TRUE(ConfigModel()->IsItemEmpty(RM::MI_dGaugeReflectorOffset));
+    EXPECT_EQ(ConfigModel()->GetChangeFlags(), 0u);
+    Line(RM::MI_dGaugeReflectorHeight)->GetDistanceInputCtrl()->SetValue(0.1875);
+    m_oController.OnCtrlValueChanged(GUI::BaseCtrlC::EVT_ValueEntered, RM::MI_dGaugeReflectorHeight);
+    double dHeight = 0.0;
+    ASSERT_TRUE(ConfigModel()->GetItemVal(RM::MI_dGaugeReflectorHeight, dHeight));
+    EXPECT_DOUBLE_EQ(dHeight, 0.1875);
+    EXPECT_EQ(ConfigModel()->GetChangeFlags(), RM::CF_GaugeReflectorHeight);
+    Line(RM::MI_dGaugeReflectorHeight)->GetDistanceInputCtrl()->SetEmpty();
+    m_oController.OnCtrlValueChanged(GUI::BaseCtrlC::EVT_ValueEntered, RM::MI_dGaugeReflectorHeight);
+    EXPECT_TRUE(ConfigModel()->IsItemEmpty(RM::MI_dGaugeReflectorHeight));
+    // The wrong event for a line is no change.
+    ConfigModel()->UpdateChangeFlags(0, ~0UL);
+    Line(RM::MI_dGaugeReflectorHeight)->GetDistanceInputCtrl()->SetValue(0.2);
+    m_oController.OnCtrlValueChanged(GUI::BaseCtrlC::EVT_ChoiceChanged, RM::MI_dGaugeReflectorHeight);
+    EXPECT_TRUE(ConfigModel()->IsItemEmpty(RM::MI_dGaugeReflectorHeight));
+    EXPECT_EQ(ConfigModel()->GetChangeFlags(), 0u);
+}
+
+// F4 is there on the Gauge device page while the K700-FIX is chosen, and nowhere else.
+TEST_F(RailGaugeDevicePageTest, FourAdjustsTheInclinometerOfTheK700Only)
+{
+    GUI::TabbedDialogC* poTabs = m_oController.GetTabbedDialog();
+    const short nGaugePage = PageOf(CVL::RailConfigGaugeDeviceDialogC::DLG_GaugeDevice);
+    const short nRailPage = 2;
+    ASSERT_TRUE(poTabs->SetActivePage(nRailPage));
+    EXPECT_EQ(F4(), "(none)");
+    ASSERT_TRUE(poTabs->SetActivePage(nGaugePage));
+    EXPECT_EQ(F4(), "(none)") << "no device";
+    ChooseDevice(RM::GDM_K700Fix);
+    EXPECT_EQ(F4(), "INCL");
+    ASSERT_TRUE(poTabs->SetActivePage(nRailPage));
+    EXPECT_EQ(F4(), "(none)") << "another page";
+    ASSERT_TRUE(poTabs->SetActivePage(nGaugePage));
+    EXPECT_EQ(F4(), "INCL");
+    GUI::ClearInfoMessage();
+    m_oController.DispatchFunctionKey(FKEY_F4);
+    EXPECT_EQ(GUI::GetInfoMessage().ToUtf8(),
+              "The inclinometer cannot be adjusted: this version has no connection to the track gauge device.");
+    ChooseDevice(RM::GDM_RlmAbsolute);
+    EXPECT_EQ(F4(), "(none)") << "another device";
+}
+} // namespace
