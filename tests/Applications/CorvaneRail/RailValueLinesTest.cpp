@@ -9,6 +9,7 @@
 #include "CVL_RailSetoutModel.h"
 #include "CVL_RailValueItems.h"
 #include "CVL_UseMeasuredCantCheckBox.h"
+#include "CV_RoadInfoMeasDialog.h"
 #include "CV_SetoutValueItems.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineNumberInputC.h"
@@ -298,6 +299,47 @@ TEST_F(RailValueLinesTest, TheMeasuredCantSwitchIsTakenWhileAMethodRuns)
     EXPECT_TRUE(oModel.GetBool(MVI_MeasureCant)) << "nothing computes with it: not taken";
     ASSERT_EQ(1u, RailAssertions().size());
     EXPECT_NE(std::string::npos, RailAssertions().front().find("CVL_UseMeasuredCantCheckBox.cpp"));
+}
+
+// The info page of stake track with the gauge: the road's page makes the rail lines through
+// the registry, and each shows its value as the surveyor reads it.
+TEST_F(RailValueLinesTest, TheInfoPageOfAGaugeMethodShowsItsRailValues)
+{
+    UseDemoRail();
+    ASSERT_TRUE(LoadLayer("Track"));
+    UseRoadModel();
+    RailSetoutModelC& oModel = UseMethod(102);
+    oModel.SetChainage(CV::MVI_ActSta, KRT::ChainageC(52.25));
+    for (const auto& [lItem, dValue] :
+         {std::pair{MVI_DelRefRailOffset, -0.0031}, std::pair{MVI_DelLeftRailHtDiff, 0.0012},
+          std::pair{MVI_DelRightRailHtDiff, -0.0004}, std::pair{MVI_ActMeasGauge, 1.4372}, std::pair{MVI_ActMeasCant, 0.085},
+          std::pair{MVI_DelMeasGauge, -0.0015}, std::pair{MVI_ActCantDiff, 0.004}, std::pair{MVI_ActMeasLftRailHgt, 101.234},
+          std::pair{MVI_ActMeasRgtRailHgt, 101.319}})
+    {
+        oModel.SetDouble(lItem, KRT::ValueC(dValue));
+    }
+    CV::RoadInfoMeasDialogC oPage;
+    ASSERT_TRUE(oPage.BuildDisplay());
+    Announce(oModel, GUI::ModelC::ITEM_All);
+    std::vector<ShownT> vShown;
+    for (size_t n = 0; n < oPage.GetCtrlCount(); ++n)
+    {
+        if (const auto* poLine = dynamic_cast<const GUI::ComboLineCtrlC*>(oPage.GetCtrlAt(n)))
+        {
+            vShown.emplace_back(poLine->GetLabel().ToUtf8(), poLine->GetShownText().ToUtf8());
+        }
+    }
+    EXPECT_EQ(vShown, (std::vector<ShownT>{{"Chainage", "52.250"},
+                                           {"Reference rail offset to go", "-3.1mm"},
+                                           {"Left rail height to go", "1.2mm"},
+                                           {"Right rail height to go", "-0.4mm"},
+                                           {"Measured gauge", "1437.2mm"},
+                                           {"Measured cant", "0.085"},
+                                           {"Gauge difference", "-1.5mm"},
+                                           {"Cant difference", "0.004"},
+                                           {"Left rail height", "101.234"},
+                                           {"Right rail height", "101.319"}}));
+    EXPECT_TRUE(RailAssertions().empty()) << RailAssertions().front();
 }
 
 class RuleRowsTest : public RailValueLinesTest
