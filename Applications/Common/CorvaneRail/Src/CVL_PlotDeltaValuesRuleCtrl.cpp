@@ -257,7 +257,7 @@ void PlotDeltaValuesRuleCtrlC::ShowChainage(const KRT::ValueC& oChainage)
 {
     const CV::ObjectWizardModelC* poObjWizModel = CV::ConfigContainerC::Instance()->GetActiveObjectWizardModel();
     const double dStart = poObjWizModel == nullptr ? 0.0 : CV::GetSelectedLayerStart(*poObjWizModel);
-    SetText(LINE_CHAINAGE, StringC(ODM::DbApplicationC::AT_Corvane, TOK_CHAINAGE));
+    SetText(LINE_CHAINAGE, Text(TOK_CHAINAGE));
     // A chainage is no difference to read in millimetres: it keeps its sign and the unit.
     const KRT::ValueC oShown = CV::UnscaleChainage(oChainage, KRT::ValueC(dStart));
     if (oShown.IsValid())
