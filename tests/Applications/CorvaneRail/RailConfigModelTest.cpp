@@ -8,6 +8,7 @@
 #include "GUI/CheckBoxCtrlC.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineNumberInputC.h"
+#include "GUI/InfoMessage.h"
 #include "GUI/TabbedDialogC.h"
 
 using namespace RailTest;
@@ -100,8 +101,11 @@ TEST_F(RailConfigModelTest, TheStoredRailRecordIsReadBackWhenVersionAndMarkerAre
     EXPECT_EQ(Short(oModel, RM::MI_nGaugeDeviceModel), 11);
     EXPECT_DOUBLE_EQ(Real(oModel, RM::MI_dGaugeReflectorHeight), 0.25);
     EXPECT_DOUBLE_EQ(Real(oModel, RM::MI_dGaugeReflectorOffset), 0.06);
-    // The device's reflector cannot be asked in a build without the gauge devices.
-    EXPECT_EQ(Assertions(), (std::vector<std::string>{"false"}));
+    // The device's reflector cannot be asked without its connector: the surveyor is told,
+    // nothing is asserted.
+    EXPECT_TRUE(Assertions().empty());
+    EXPECT_EQ(GUI::GetInfoMessage().ToUtf8(),
+              "The prism's place on the track gauge device cannot be read: this version has no connection to the device.");
 
     // What the model writes it reads again.
     {

@@ -129,11 +129,12 @@ TEST_F(RailGaugeDevicePageTest, EachDeviceSettingIsStoredWithItsFlag)
     EXPECT_EQ(nDevice, RM::GDM_Tracktelo);
     EXPECT_TRUE(m_oController.IsModified());
     EXPECT_EQ(ConfigModel()->GetChangeFlags(), RM::CF_GaugeDeviceModel);
-    // The device's prism place cannot be asked for without its connector: reported.
-    EXPECT_EQ(Assertions(), std::vector<std::string>{"false"});
-    UTL::ClearAssertionReports();
+    // The device's prism place cannot be asked for without its connector: told, not asserted.
+    EXPECT_TRUE(Assertions().empty());
+    EXPECT_FALSE(GUI::GetInfoMessage().IsEmpty());
+    GUI::ClearInfoMessage();
     ChooseDevice(RM::GDM_Tracktelo);
-    EXPECT_TRUE(Assertions().empty()) << "the same device again asks nothing";
+    EXPECT_TRUE(GUI::GetInfoMessage().IsEmpty()) << "the same device again asks nothing";
 
     ConfigModel()->UpdateChangeFlags(0, ~0UL);
     Line(RM::MI_dGaugeReflectorOffset)->GetDistanceInputCtrl()->SetEmpty();

@@ -173,14 +173,17 @@ TEST_F(HostRailStartTest, TheGaugeDevicePageOffersTheInclinometerOfTheK700)
     const ptree& oK700 = vLines[HostJson::Find(vLines, "TEXT K700-FIX")];
     EXPECT_EQ(HostJson::LineOf(oK700, 42).get<std::string>("value"), "K700-FIX");
     EXPECT_EQ(KeyCaption(oK700, "F4"), "INCL");
+    // A device this build has no connector for: the surveyor reads why the prism's place
+    // stays as it was, the log keeps the device model.
+    EXPECT_EQ(oK700.get<std::string>("screen.info"),
+              "The prism's place on the track gauge device cannot be read: this version has no connection to the device.");
     const ptree& oRefused = vLines[HostJson::Find(vLines, "F4")];
     EXPECT_EQ(oRefused.get<std::string>("screen.info"),
               "The inclinometer cannot be adjusted: this version has no connection to the track gauge device.");
     EXPECT_EQ(HostJson::ActiveTab(oRefused), "Gauge Device");
-    // Choosing a device this build has no connector for is reported once, as the rail
-    // configuration reports a device without its connector; nothing else is.
-    ASSERT_FALSE(vLines.empty());
-    EXPECT_EQ(vLines.back().get<int>("assertions"), 1);
-    EXPECT_EQ(vLines.back().get<int>("exit"), 2);
+    ExpectCleanEnd(vLines);
+    std::ifstream oLog(std::filesystem::path(Data()) / "fieldhost.log");
+    const std::string strLog((std::istreambuf_iterator<char>(oLog)), std::istreambuf_iterator<char>());
+    EXPECT_NE(strLog.find("LOG [DEBUG] No connector for gauge device model 1"), std::string::npos);
 }
 } // namespace

@@ -5,6 +5,7 @@
 #include "CV_ConfigContainer.h"
 #include "Common/ConfigSetArchiveC.h"
 #include "GMP/UndefinedValue.h"
+#include "GUI/InfoMessage.h"
 #include "ODM/DbApplicationC.h"
 #include "UTL/Report.h"
 
@@ -16,6 +17,7 @@ namespace CVL
 namespace
 {
 using RM = RailConfigModelC;
+constexpr unsigned long TOK_NO_DEVICE_CONNECTOR = 1130;
 using RailValueT = std::variant<short, bool, double>;
 
 struct RailItemS
@@ -218,12 +220,13 @@ bool RailConfigModelC::UpdateReflectorFromDevice()
     {
         return false;
     }
-    // The reflector values come from the connector of the selected device; a build
-    // without the gauge-device connectors has none to ask.
+    // The reflector values come from the connector of the selected device; without one the
+    // surveyor learns that the prism's place shown is not the device's.
     auto* poConfig = dynamic_cast<RailConfigC*>(CV::ConfigContainerC::Instance()->GetActiveConfig());
     if (poConfig == nullptr || poConfig->GetRulesConnector() == nullptr)
     {
-        UTL_ASSERT_TEXT("false");
+        UTL_LOG(UTL::LOG_Debug, "No connector for gauge device model %d\n", int(nDevice));
+        GUI::ShowInfoMessage(ODM::DbApplicationC::AT_Corvane, TOK_NO_DEVICE_CONNECTOR);
     }
     return false;
 }
