@@ -2,20 +2,11 @@
 
 #include "GUI/AppManagerC.h"
 #include "GUI/ClockC.h"
+#include "GUI/EventReceiverC.h"
 
 namespace GUI
 {
-namespace
-{
-long NextEventId()
-{
-    // Clear of the ids of the framework's other events.
-    static long s_lNext = 0x7000;
-    return s_lNext++;
-}
-} // namespace
-
-TimerC::TimerC() : m_lEventId(NextEventId()) {}
+TimerC::TimerC() : m_lEventId(EventReceiverC::NewEventId()) {}
 
 TimerC::~TimerC()
 {
@@ -54,5 +45,6 @@ void TimerC::OnDue(int64_t llDueMs)
         m_bRunning = false;
     }
     m_oSubject.Notify(m_lEventId, 0);
+    EventReceiverC::Deliver(m_lEventId);
 }
 } // namespace GUI
