@@ -42,6 +42,8 @@ public:
         CMD_List,
         // The framework's display settings: coordinate order and direction format.
         CMD_Setting,
+        // The simulated track-gauge device.
+        CMD_Gauge,
         CMD_Invalid
     };
     // What FAIL makes fail next.
@@ -89,6 +91,9 @@ public:
     FailureE GetFailure() const { return m_eFailure; }
     // CMD_Rover only.
     RoverE GetRover() const { return m_eRover; }
+    // CMD_Gauge: the word after GAUGE in capitals is the name; the port of a protocol or
+    // the bytes of RAW (escapes read) the text.
+    const std::string& GetText() const { return m_strText; }
     // CMD_Invalid only: what is wrong, with the line as it was given.
     const std::string& GetError() const { return m_strError; }
 
@@ -97,6 +102,7 @@ private:
     static HostCommandC Invalid(const std::string& strReason, const std::string& strLine);
     static HostCommandC ParseWorld(KindE eKind, const std::string& strRest, const std::string& strLine);
     static HostCommandC ParseSetting(const std::vector<std::string>& vstrWords, const std::string& strLine);
+    static HostCommandC ParseGauge(const std::string& strRest, const std::string& strLine);
     // The word ROVER, FIX and SENSOR take first, as the kind reads it; false when it is none.
     bool TakeFirstWord(std::vector<std::string>& vstrWords);
 
@@ -108,4 +114,5 @@ private:
     FailureE m_eFailure = FAIL_Dist;
     RoverE m_eRover = ROVER_Grid;
     std::string m_strError;
+    std::string m_strText;
 };
