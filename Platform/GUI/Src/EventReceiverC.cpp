@@ -10,8 +10,10 @@ namespace
 {
 std::multimap<long, EventReceiverC*>& Receivers()
 {
-    static std::multimap<long, EventReceiverC*> s_receivers;
-    return s_receivers;
+    // Never destroyed: receivers of objects that live as long as their library go after
+    // every other static.
+    static auto* s_poReceivers = new std::multimap<long, EventReceiverC*>();
+    return *s_poReceivers;
 }
 
 void Remove(long lEventId, EventReceiverC* poReceiver)

@@ -23,8 +23,13 @@ void TimerC::Start(unsigned long ulFirstTicks, unsigned long ulPeriodTicks)
 
 void TimerC::Stop()
 {
-    m_bRunning = false;
-    AppManagerC::Instance().Cancel(this);
+    // A timer that is not running has no ticks queued; a timer that lives as long as its
+    // library may be destroyed after the framework's queue.
+    if (m_bRunning)
+    {
+        m_bRunning = false;
+        AppManagerC::Instance().Cancel(this);
+    }
 }
 
 void TimerC::Schedule(int64_t llDueMs)

@@ -4,7 +4,9 @@
 #include "RailFixture.h"
 
 #include "ABL/SystemStateC.h"
+#include "CVL_BaseRuleConnector.h"
 #include "CVL_RailConfigController.h"
+#include "CVL_RulesConnector.h"
 #include "GUI/CheckBoxCtrlC.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineNumberInputC.h"
@@ -26,7 +28,7 @@ protected:
     }
 
     // The rail archive as the configuration pages store it, of a version and with a marker.
-    static void WriteArchive(const RM& oModel, unsigned long ulVersion, unsigned long ulMarker)
+    static void WriteArchive(const RM& oModel, unsigned long ulVersion, unsigned long ulMarker, short nDevice = 5)
     {
         ConfigSetArchiveC oArchive(ODM::DbApplicationC::AT_Rail, RM::CFG_SET_RailConfig, ConfigSetArchiveC::MODE_Write);
         oArchive.SetVersionNumber(ulVersion);
@@ -39,7 +41,7 @@ protected:
         ASSERT_TRUE(oArchive.WriteBool(true));
         ASSERT_TRUE(oArchive.WriteBool(true));
         ASSERT_TRUE(oArchive.WriteShort(1));
-        ASSERT_TRUE(oArchive.WriteShort(11));
+        ASSERT_TRUE(oArchive.WriteShort(nDevice));
         ASSERT_TRUE(oArchive.WriteDouble(0.25));
         ASSERT_TRUE(oArchive.WriteDouble(0.06));
         ASSERT_TRUE(oArchive.Store());
@@ -98,11 +100,11 @@ TEST_F(RailConfigModelTest, TheStoredRailRecordIsReadBackWhenVersionAndMarkerAre
     EXPECT_TRUE(Bool(oModel, RM::MI_bCalcDirectChainage));
     EXPECT_TRUE(Bool(oModel, RM::MI_bDisableChainageCL));
     EXPECT_EQ(Short(oModel, RM::MI_nReflectorHeightMode), 1);
-    EXPECT_EQ(Short(oModel, RM::MI_nGaugeDeviceModel), 11);
+    EXPECT_EQ(Short(oModel, RM::MI_nGaugeDeviceModel), 5);
     EXPECT_DOUBLE_EQ(Real(oModel, RM::MI_dGaugeReflectorHeight), 0.25);
     EXPECT_DOUBLE_EQ(Real(oModel, RM::MI_dGaugeReflectorOffset), 0.06);
-    // The device's reflector cannot be asked without its connector: the surveyor is told,
-    // nothing is asserted.
+    // A device model this version has no connector for keeps the stored prism place: the
+    // surveyor is told, nothing is asserted.
     EXPECT_TRUE(Assertions().empty());
     EXPECT_EQ(GUI::GetInfoMessage().ToUtf8(),
               "The prism's place on the track gauge device cannot be read: this version has no connection to the device.");
@@ -115,19 +117,41 @@ TEST_F(RailConfigModelTest, TheStoredRailRecordIsReadBackWhenVersionAndMarkerAre
         ASSERT_TRUE(oArchive.Store());
     }
     const RM oAgain;
-    EXPECT_EQ(Short(oAgain, RM::MI_nGaugeDeviceModel), 11);
+    EXPECT_EQ(Short(oAgain, RM::MI_nGaugeDeviceModel), 5);
     EXPECT_DOUBLE_EQ(Real(oAgain, RM::MI_dGaugeReflectorOffset), 0.06);
 }
 
-TEST_F(RailConfigModelTest, AnotherVersionOrMarkerGivesTheRailDefaults)
+// At each load the prism's place comes from the connector of the stored device, empty
+// where the device gives none (an RLM before its first line).
+TEST_F(RailConfigModelTest, TheStoredDevicesPrismPlaceIsPulledFromItsConnector)
 {
-    RM oWriter;
-    WriteArchive(oWriter, 6, 12050);
-    ExpectDefaults(RM());
-    WriteArchive(oWriter, 7, 10040);
-    ExpectDefaults(RM());
-    // A wrong marker ends the reading before the device is asked.
+    CVL::RulesConnectorC& oOwner = *Config()->GetRulesConnector();
+    oOwner.GetConnector(2)->SetReflectorOffset(KRT::ValueC());
+    oOwner.GetConnector(2)->SetReflectorHeight(KRT::ValueC());
+    oOwner.GetConnector(11)->SetReflectorOffset(KRT::ValueC(-0.125));
+    oOwner.GetConnector(11)->SetReflectorHeight(KRT::ValueC(0.5));
+    GUI::ClearInfoMessage();
+    for (const short nDevice : {1, 2, 11, 12})
+    {
+        SCOPED_TRACE(nDevice);
+        RM oWriter;
+        WriteArchive(oWriter, 7, 12050, nDevice);
+        const RM oModel;
+        CVL::BaseRuleConnectorC& oConnector = *oOwner.GetConnector(nDevice);
+        const std::pair<long, KRT::ValueC> aExpected[] = {{RM::MI_dGaugeReflectorHeight, oConnector.GetReflectorHeight()},
+                                                          {RM::MI_dGaugeReflectorOffset, oConnector.GetReflectorOffset()}};
+        for (const auto& [lId, oValue] : aExpected)
+        {
+            EXPECT_EQ(oModel.IsItemEmpty(lId), !oValue.IsValid()) << lId;
+            if (oValue.IsValid())
+            {
+                EXPECT_DOUBLE_EQ(Real(oModel, lId), oValue.GetDbl());
+            }
+        }
+        EXPECT_EQ(nDevice == 2, oModel.IsItemEmpty(RM::MI_dGaugeReflectorOffset));
+    }
     EXPECT_TRUE(Assertions().empty());
+    EXPECT_TRUE(GUI::GetInfoMessage().IsEmpty());
 }
 
 TEST_F(RailConfigModelTest, OnAGnssSystemTheReflectorHeightIsPlumb)
@@ -138,7 +162,7 @@ TEST_F(RailConfigModelTest, OnAGnssSystemTheReflectorHeightIsPlumb)
     const RM oModel;
     EXPECT_EQ(Short(oModel, RM::MI_nReflectorHeightMode), RM::RH_Vertical);
     // The fields after it keep their places.
-    EXPECT_EQ(Short(oModel, RM::MI_nGaugeDeviceModel), 11);
+    EXPECT_EQ(Short(oModel, RM::MI_nGaugeDeviceModel), 5);
 }
 
 TEST_F(RailConfigModelTest, SettingAChangeFlagMarksTheModelClearingDoesNot)

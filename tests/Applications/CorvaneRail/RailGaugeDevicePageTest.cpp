@@ -4,7 +4,9 @@
 // adjust.
 #include "RailFixture.h"
 
+#include "CVL_BaseRuleConnector.h"
 #include "CVL_RailConfigController.h"
+#include "CVL_RulesConnector.h"
 #include "CVL_RailConfigGaugeDeviceDialog.h"
 #include "GUI/ComboBoxDynCtrlC.h"
 #include "GUI/ComboLineCtrlC.h"
@@ -123,18 +125,26 @@ TEST_F(RailGaugeDevicePageTest, EachDeviceSettingIsStoredWithItsFlag)
     EXPECT_FALSE(m_oController.IsModified());
     EXPECT_EQ(ConfigModel()->GetChangeFlags(), 0u);
 
+    CVL::BaseRuleConnectorC& oTracktelo = *Config()->GetRulesConnector()->GetConnector(RM::GDM_Tracktelo);
+    oTracktelo.SetReflectorOffset(KRT::ValueC(-0.1));
+    oTracktelo.SetReflectorHeight(KRT::ValueC(0.5));
     ChooseDevice(RM::GDM_Tracktelo);
     short nDevice = 0;
     ASSERT_TRUE(ConfigModel()->GetItemVal(RM::MI_nGaugeDeviceModel, nDevice));
     EXPECT_EQ(nDevice, RM::GDM_Tracktelo);
     EXPECT_TRUE(m_oController.IsModified());
     EXPECT_EQ(ConfigModel()->GetChangeFlags(), RM::CF_GaugeDeviceModel);
-    // The device's prism place cannot be asked for without its connector: told, not asserted.
+    // The new device brings the prism's place on it (the Tracktelo's kept one).
     EXPECT_TRUE(Assertions().empty());
-    EXPECT_FALSE(GUI::GetInfoMessage().IsEmpty());
-    GUI::ClearInfoMessage();
+    double dValue = 0.0;
+    ASSERT_TRUE(ConfigModel()->GetItemVal(RM::MI_dGaugeReflectorHeight, dValue));
+    EXPECT_DOUBLE_EQ(dValue, 0.5);
+    ASSERT_TRUE(ConfigModel()->GetItemVal(RM::MI_dGaugeReflectorOffset, dValue));
+    EXPECT_DOUBLE_EQ(dValue, -0.1);
+    ConfigModel()->SetItemVal(RM::MI_dGaugeReflectorOffset, 0.3);
     ChooseDevice(RM::GDM_Tracktelo);
-    EXPECT_TRUE(GUI::GetInfoMessage().IsEmpty()) << "the same device again asks nothing";
+    ASSERT_TRUE(ConfigModel()->GetItemVal(RM::MI_dGaugeReflectorOffset, dValue));
+    EXPECT_DOUBLE_EQ(dValue, 0.3) << "the same device again asks nothing";
 
     ConfigModel()->UpdateChangeFlags(0, ~0UL);
     Line(RM::MI_dGaugeReflectorOffset)->GetDistanceInputCtrl()->SetEmpty();
@@ -177,7 +187,7 @@ TEST_F(RailGaugeDevicePageTest, FourAdjustsTheInclinometerOfTheK700Only)
     GUI::ClearInfoMessage();
     m_oController.DispatchFunctionKey(FKEY_F4);
     EXPECT_EQ(GUI::GetInfoMessage().ToUtf8(),
-              "The inclinometer cannot be adjusted: this version has no connection to the track gauge device.");
+              "The inclinometer cannot be adjusted in this version.");
     ChooseDevice(RM::GDM_RlmAbsolute);
     EXPECT_EQ(F4(), "(none)") << "another device";
 }

@@ -173,17 +173,13 @@ TEST_F(HostRailStartTest, TheGaugeDevicePageOffersTheInclinometerOfTheK700)
     const ptree& oK700 = vLines[HostJson::Find(vLines, "TEXT K700-FIX")];
     EXPECT_EQ(HostJson::LineOf(oK700, 42).get<std::string>("value"), "K700-FIX");
     EXPECT_EQ(KeyCaption(oK700, "F4"), "INCL");
-    // A device this build has no connector for: the surveyor reads why the prism's place
-    // stays as it was, the log keeps the device model.
-    EXPECT_EQ(oK700.get<std::string>("screen.info"),
-              "The prism's place on the track gauge device cannot be read: this version has no connection to the device.");
+    // The K700-FIX's prism place is its calibration file's; without the file it is 0.
+    EXPECT_EQ(oK700.get<std::string>("screen.info"), "");
+    EXPECT_EQ(HostJson::LineOf(oK700, 43).get<std::string>("value"), "0.0000");
     const ptree& oRefused = vLines[HostJson::Find(vLines, "F4")];
     EXPECT_EQ(oRefused.get<std::string>("screen.info"),
-              "The inclinometer cannot be adjusted: this version has no connection to the track gauge device.");
+              "The inclinometer cannot be adjusted in this version.");
     EXPECT_EQ(HostJson::ActiveTab(oRefused), "Gauge Device");
     ExpectCleanEnd(vLines);
-    std::ifstream oLog(std::filesystem::path(Data()) / "fieldhost.log");
-    const std::string strLog((std::istreambuf_iterator<char>(oLog)), std::istreambuf_iterator<char>());
-    EXPECT_NE(strLog.find("LOG [DEBUG] No connector for gauge device model 1"), std::string::npos);
 }
 } // namespace

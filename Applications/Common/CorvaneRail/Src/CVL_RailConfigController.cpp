@@ -203,13 +203,8 @@ void RailConfigControllerC::OnActivePageChanged(short nNewPage, short nPreviousP
 void RailConfigControllerC::OnF4Pressed()
 {
     // The adjustment takes its readings from the connected device and writes its bias into
-    // the device's file: without the device connectors there is nothing to adjust with.
-    const auto* poConfig =
-        dynamic_cast<const RailConfigC*>(CV::ConfigContainerC::Instance()->FindConfig(ODM::DbApplicationC::AT_Rail));
-    if (poConfig == nullptr || poConfig->GetRulesConnector() == nullptr)
-    {
-        GUI::ShowInfoMessage(ODM::DbApplicationC::AT_Corvane, TOK_NO_DEVICE_CONNECTION);
-    }
+    // the device's file; this version has no adjustment page yet.
+    GUI::ShowInfoMessage(ODM::DbApplicationC::AT_Corvane, TOK_NO_DEVICE_CONNECTION);
 }
 
 GUI::ModelC* RailConfigControllerC::CreateModel()

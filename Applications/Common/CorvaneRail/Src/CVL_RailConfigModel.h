@@ -71,8 +71,9 @@ public:
     bool ReadConfigData(ConfigSetArchiveC* poArchive) override;
     // The road record, then the rail record, as ReadConfigData reads them.
     bool WriteConfigData(ConfigSetArchiveC& oArchive) const;
-    // The reflector height and offset of the selected gauge device into items 43 and 44;
-    // false (items unchanged) without a device or its connector.
+    // The reflector height and offset of the selected gauge device into items 43 and 44
+    // (empty where the device gives none); false (items unchanged) without a device or its
+    // connector.
     bool UpdateReflectorFromDevice();
 
     unsigned long GetChangeFlags() const { return m_ulChangeFlags; }
