@@ -7,6 +7,8 @@
 #include "CVL_BaseRuleConnector.h"
 #include "CVL_RailConfigController.h"
 #include "CVL_RulesConnector.h"
+#include "CVL_TrackteloConector.h"
+#include "GUI/AppBaseC.h"
 #include "CVL_RailConfigGaugeDeviceDialog.h"
 #include "GUI/ComboBoxDynCtrlC.h"
 #include "GUI/ComboLineCtrlC.h"
@@ -109,7 +111,8 @@ TEST_F(RailGaugeDevicePageTest, TheDevicePageFollowsTheRailDesignPage)
         EXPECT_DOUBLE_EQ(poLine->GetDistanceInputCtrl()->GetRangeMin(), -oCase.dLimit);
         EXPECT_DOUBLE_EQ(poLine->GetDistanceInputCtrl()->GetRangeMax(), oCase.dLimit);
         EXPECT_EQ(poLine->GetDistanceInputCtrl()->GetDecimals(), 4);
-        // No device connector here shows or takes the prism's place.
+        // Without a device nothing shows or takes the prism's place.
+        ChooseDevice(RM::GDM_None);
         m_oController.UpdateCtrlStates();
         EXPECT_TRUE(poLine->IsGreyedOut());
         EXPECT_EQ(poLine->GetCtrlState(), GUI::BaseCtrlC::CS_FocusUnable);
@@ -190,5 +193,61 @@ TEST_F(RailGaugeDevicePageTest, FourAdjustsTheInclinometerOfTheK700Only)
               "The inclinometer cannot be adjusted in this version.");
     ChooseDevice(RM::GDM_RlmAbsolute);
     EXPECT_EQ(F4(), "(none)") << "another device";
+}
+
+// The prism's place: the file's of the K700-FIX shown, the RLM's from its lines shown and
+// not taken, the Tracktelo's shown and typed in.
+TEST_F(RailGaugeDevicePageTest, ThePrismPlaceIsShownAndTakenAsTheDeviceAllows)
+{
+    const struct
+    {
+        short nDevice;
+        bool bShown;
+        bool bTaken;
+    } aCases[] = {{RM::GDM_None, false, false}, {1, true, false}, {2, false, true}, {11, true, true}, {12, true, true}};
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.nDevice);
+        ChooseDevice(oCase.nDevice);
+        m_oController.UpdateCtrlStates();
+        for (const long lId : {RM::MI_dGaugeReflectorHeight, RM::MI_dGaugeReflectorOffset})
+        {
+            EXPECT_EQ(Line(lId)->IsGreyedOut(), !oCase.bShown);
+            EXPECT_EQ(Line(lId)->GetCtrlState(),
+                      oCase.bTaken ? GUI::BaseCtrlC::CS_ReadWrite : GUI::BaseCtrlC::CS_FocusUnable);
+        }
+    }
+    EXPECT_TRUE(Assertions().empty());
+}
+
+// Leaving with changes gives the Tracktelo the prism's place typed in, kept for the next
+// start; leaving back, or without a change, gives it nothing.
+TEST_F(RailGaugeDevicePageTest, LeavingWithChangesHandsThePrismPlaceToTheDevice)
+{
+    CVL::BaseRuleConnectorC& oTracktelo = *Config()->GetRulesConnector()->GetConnector(RM::GDM_Tracktelo);
+    oTracktelo.SetReflectorOffset(KRT::ValueC(-0.1));
+    oTracktelo.SetReflectorHeight(KRT::ValueC(0.5));
+    const struct
+    {
+        const char* pszName;
+        long lExitCode;
+        bool bModified;
+        double dExpected;
+    } aCases[] = {{"back", GUI::EC_KEY_ESC, true, -0.1}, {"no change", GUI::EC_KEY_CONT, false, -0.1},
+                  {"continue with a change", GUI::EC_KEY_CONT, true, -0.12}};
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszName);
+        ChooseDevice(RM::GDM_Tracktelo);
+        ASSERT_TRUE(ConfigModel()->SetItemVal(RM::MI_dGaugeReflectorOffset, -0.12));
+        m_oController.SetModified(oCase.bModified);
+        m_oController.OnControllerDeactivated(oCase.lExitCode);
+        EXPECT_DOUBLE_EQ(oTracktelo.GetReflectorOffset().GetDbl(), oCase.dExpected);
+    }
+    CVL::TrackteloConectorC oNextStart(RM::GDM_Tracktelo);
+    EXPECT_TRUE(oNextStart.LoadReflectorPosition());
+    EXPECT_DOUBLE_EQ(oNextStart.GetReflectorOffset().GetDbl(), -0.12);
+    EXPECT_DOUBLE_EQ(oNextStart.GetReflectorHeight().GetDbl(), 0.5);
+    ConfigModel()->SetItemVal(RM::MI_nGaugeDeviceModel, short(0));
 }
 } // namespace

@@ -1,6 +1,8 @@
 #include "CVL_RailConfigController.h"
 
+#include "CVL_BaseRuleConnector.h"
 #include "CVL_RailConfig.h"
+#include "CVL_RulesConnector.h"
 #include "CVL_RailConfigDialogs.h"
 #include "CVL_RailConfigGaugeDeviceDialog.h"
 #include "CVL_RailConfigModel.h"
@@ -12,6 +14,7 @@
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineNumberInputC.h"
 #include "GUI/InfoMessage.h"
+#include "GUI/AppBaseC.h"
 #include "GUI/TabbedDialogC.h"
 #include "UTL/Report.h"
 #include "ODM/DbApplicationC.h"
@@ -182,16 +185,57 @@ void RailConfigControllerC::UpdateCtrlStates()
     {
         ClearFunctionKey(FKEY_F4);
     }
-    // Only a connected device shows and takes the prism's place on it; a build without the
-    // device connectors has none, so the lines show the stored values and take nothing.
+    // The prism's place is shown for a device that has a fixed one and typed in for one
+    // whose place the surveyor sets; without a device neither.
+    const BaseRuleConnectorC* poConnector = GetDeviceConnector(nDevice);
+    const bool bShows = poConnector != nullptr && poConnector->HasFixedReflectorPosition();
+    const bool bAccepts = poConnector != nullptr && poConnector->CanSetReflectorPosition();
     for (const long lId : {RM::MI_dGaugeReflectorHeight, RM::MI_dGaugeReflectorOffset})
     {
         if (GUI::BaseCtrlC* poCtrl = GetTabbedDialog()->FindCtrl(lId))
         {
-            poCtrl->GreyOut(true);
-            poCtrl->SetCtrlState(GUI::BaseCtrlC::CS_FocusUnable);
+            poCtrl->GreyOut(!bShows);
+            poCtrl->SetCtrlState(bAccepts ? GUI::BaseCtrlC::CS_ReadWrite : GUI::BaseCtrlC::CS_FocusUnable);
         }
     }
+}
+
+BaseRuleConnectorC* RailConfigControllerC::GetDeviceConnector(short nDevice)
+{
+    const auto* poConfig = dynamic_cast<const RailConfigC*>(CV::ConfigContainerC::Instance()->GetActiveConfig());
+    if (poConfig == nullptr || poConfig->GetRulesConnector() == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return nullptr;
+    }
+    return poConfig->GetRulesConnector()->GetConnector(nDevice);
+}
+
+void RailConfigControllerC::OnControllerDeactivated(long lExitCode)
+{
+    const auto* poModel = dynamic_cast<const RM*>(CV::ModelManagerC::Instance()->GetModel(GetModelId()));
+    if (poModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    short nDevice = RM::GDM_None;
+    poModel->GetItemVal(RM::MI_nGaugeDeviceModel, nDevice);
+    BaseRuleConnectorC* poConnector = lExitCode == GUI::EC_KEY_CONT && IsModified() ? GetDeviceConnector(nDevice) : nullptr;
+    // The prism's place the surveyor typed goes to the device that takes it, and is kept.
+    if (poConnector != nullptr && poConnector->CanSetReflectorPosition())
+    {
+        poConnector->SetReflectorOffset(ItemValue(*poModel, RM::MI_dGaugeReflectorOffset));
+        poConnector->SetReflectorHeight(ItemValue(*poModel, RM::MI_dGaugeReflectorHeight));
+        poConnector->SaveReflectorPosition();
+    }
+    CV::RoadConfigControllerC::OnControllerDeactivated(lExitCode);
+}
+
+KRT::ValueC RailConfigControllerC::ItemValue(const RailConfigModelC& oModel, long lId)
+{
+    double dValue = 0.0;
+    return !oModel.IsItemEmpty(lId) && oModel.GetItemVal(lId, dValue) ? KRT::ValueC(dValue) : KRT::ValueC();
 }
 
 void RailConfigControllerC::OnActivePageChanged(short nNewPage, short nPreviousPage)

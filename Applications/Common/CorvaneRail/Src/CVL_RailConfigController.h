@@ -1,8 +1,12 @@
 #pragma once
 #include "CV_RoadConfigController.h"
+#include "KRT/ValueC.h"
 
 namespace CVL
 {
+class BaseRuleConnectorC;
+class RailConfigModelC;
+
 // The configuration pages of the rail applications on the rail configuration model
 // (model 22): the road's pages with the track's Design page, the Rail design page and the
 // Gauge device page, stored with the rail record. A changed rail setting raises its change
@@ -25,10 +29,17 @@ public:
     // The road's rules, then F4 and the gauge's reflector lines as the device allows.
     void UpdateCtrlStates() override;
     void OnActivePageChanged(short nNewPage, short nPreviousPage) override;
+    // Leaving with changes gives the device that takes it the prism's place typed in.
+    void OnControllerDeactivated(long lExitCode) override;
     void OnF4Pressed() override;
     GUI::ModelC* CreateModel() override;
     unsigned long GetModelId() const override;
     unsigned long GetConfigCode() const override;
     const StringC& GetTitle() const override;
+
+private:
+    static BaseRuleConnectorC* GetDeviceConnector(short nDevice);
+    // An empty item is no value.
+    static KRT::ValueC ItemValue(const RailConfigModelC& oModel, long lId);
 };
 } // namespace CVL
