@@ -190,7 +190,7 @@ TEST_F(RailGaugeDevicePageTest, FourAdjustsTheInclinometerOfTheK700Only)
     GUI::ClearInfoMessage();
     m_oController.DispatchFunctionKey(FKEY_F4);
     EXPECT_EQ(GUI::GetInfoMessage().ToUtf8(),
-              "The inclinometer cannot be adjusted in this version.");
+              "The inclinometer cannot be adjusted: the device's calibration file is missing or cannot be read.");
     ChooseDevice(RM::GDM_RlmAbsolute);
     EXPECT_EQ(F4(), "(none)") << "another device";
 }

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -68,5 +70,45 @@ TEST_F(HostRailGaugeTest, TheTrackteloKeepsThePrismOffsetTypedOnTheGaugeDevicePa
 
     const std::vector<ptree> vAgain = Run(10054, "rail-gauge.keys");
     EXPECT_EQ(HostJson::LineOf(vAgain[HostJson::Find(vAgain, "DUMP")], 44).get<std::string>("value"), "-0.1200");
+}
+
+std::string FileText(const std::filesystem::path& oFile)
+{
+    std::ifstream oIn(oFile, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(oIn), std::istreambuf_iterator<char>());
+}
+
+// The K700-FIX's inclinometer adjusted in two series of readings: the new bias, the mean
+// of both, is the device's own and is written into its file, every other byte kept.
+TEST_F(HostRailGaugeTest, TheInclinometerAdjustmentWritesTheDevicesBiasIntoItsFile)
+{
+    const std::filesystem::path oFolder = std::filesystem::path(Data()) / "LocalMemory" / "Data";
+    std::filesystem::create_directories(oFolder);
+    const std::filesystem::path oOriginal = std::filesystem::path(FIELD_SOURCE_DIR) / "demo/data/ConfigK700.XML";
+    std::filesystem::copy_file(oOriginal, oFolder / "ConfigK700.XML");
+    const std::vector<ptree> vLines = Run(10054, "rail-inclinometer.keys");
+    constexpr double PI = 3.14159265358979323846;
+
+    const ptree& oOpened = vLines[HostJson::Find(vLines, "DUMP")];
+    EXPECT_EQ(oOpened.get<long>("screen.dialog.id"), 207);
+    EXPECT_NEAR(HostJson::LineOf(oOpened, 2).get<double>("raw"), 0.1 * PI / 180.0, 1e-12);
+    const size_t nFirst = HostJson::Find(vLines, "F1", HostJson::Find(vLines, "DUMP"));
+    EXPECT_EQ(vLines[nFirst].get<std::string>("screen.info"),
+              "Keep the device still on the track: its readings are being taken.");
+    EXPECT_TRUE(vLines[nFirst].get<bool>("screen.gauge.open"));
+    const size_t nFirstDone = HostJson::Find(vLines, "DUMP", nFirst);
+    EXPECT_EQ(vLines[nFirstDone].get<std::string>("screen.info"), "The series of readings is complete.");
+    const size_t nSecondDone = HostJson::Find(vLines, "DUMP", nFirstDone + 1);
+    EXPECT_EQ(vLines[nSecondDone].get<std::string>("screen.info"), "The series of readings is complete.");
+    EXPECT_NEAR(HostJson::LineOf(vLines[nSecondDone], 3).get<double>("raw"), 0.25 * PI / 180.0, 1e-12);
+    // Yes to the question: the dialog closes on the pages.
+    const ptree& oBack = vLines[HostJson::Find(vLines, "DUMP", nSecondDone + 1)];
+    EXPECT_EQ(oBack.get<long>("screen.dialog.id"), 1);
+    EXPECT_EQ(HostJson::ActiveTab(oBack), "Gauge Device");
+
+    std::string strExpected = FileText(oOriginal);
+    strExpected.replace(strExpected.find("<BIAS>0,1<"), 10, "<BIAS>0,250000000000000<");
+    EXPECT_EQ(FileText(oFolder / "ConfigK700.XML"), strExpected);
+    EXPECT_EQ(0, System("xmllint --noout " + (oFolder / "ConfigK700.XML").string()));
 }
 } // namespace

@@ -178,7 +178,7 @@ TEST_F(HostRailStartTest, TheGaugeDevicePageOffersTheInclinometerOfTheK700)
     EXPECT_EQ(HostJson::LineOf(oK700, 43).get<std::string>("value"), "0.0000");
     const ptree& oRefused = vLines[HostJson::Find(vLines, "F4")];
     EXPECT_EQ(oRefused.get<std::string>("screen.info"),
-              "The inclinometer cannot be adjusted in this version.");
+              "The inclinometer cannot be adjusted: the device's calibration file is missing or cannot be read.");
     EXPECT_EQ(HostJson::ActiveTab(oRefused), "Gauge Device");
     ExpectCleanEnd(vLines);
 }

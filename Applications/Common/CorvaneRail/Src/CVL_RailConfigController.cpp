@@ -1,6 +1,7 @@
 #include "CVL_RailConfigController.h"
 
 #include "CVL_BaseRuleConnector.h"
+#include "CVL_InclinometerAdjustmentDlg.h"
 #include "CVL_RailConfig.h"
 #include "CVL_RulesConnector.h"
 #include "CVL_RailConfigDialogs.h"
@@ -28,7 +29,7 @@ constexpr unsigned long TOK_TITLE = 656;
 constexpr unsigned long TOK_RAIL_DESIGN_PAGE = 716;
 constexpr unsigned long TOK_GAUGE_DEVICE_PAGE = 1111;
 constexpr unsigned long TOK_INCLINOMETER_KEY = 1116;
-constexpr unsigned long TOK_NO_DEVICE_CONNECTION = 1129;
+constexpr unsigned long TOK_NO_CALIBRATION_FILE = 1129;
 constexpr short RAIL_DESIGN_PAGE_INDEX = 2;
 constexpr short GAUGE_DEVICE_PAGE_INDEX = 3;
 constexpr unsigned short FKEY_F4 = 3;
@@ -246,9 +247,33 @@ void RailConfigControllerC::OnActivePageChanged(short nNewPage, short nPreviousP
 
 void RailConfigControllerC::OnF4Pressed()
 {
-    // The adjustment takes its readings from the connected device and writes its bias into
-    // the device's file; this version has no adjustment page yet.
-    GUI::ShowInfoMessage(ODM::DbApplicationC::AT_Corvane, TOK_NO_DEVICE_CONNECTION);
+    // The adjustment starts from the bias of the device's calibration file: without a file
+    // to read and write there is nothing to adjust.
+    auto* poDialog = new InclinometerAdjustmentDlgC();
+    if (!poDialog->LoadBias())
+    {
+        delete poDialog;
+        GUI::ShowInfoMessage(ODM::DbApplicationC::AT_Corvane, TOK_NO_CALIBRATION_FILE);
+        return;
+    }
+    if (!AddDialog(InclinometerAdjustmentDlgC::DLG_InclinometerAdjustment, poDialog, false))
+    {
+        UTL_ASSERT_TEXT("AddDialog(CVL_DLG_InclinometerAdjustment, pDlg, false)");
+        return;
+    }
+    SetActiveDialog(InclinometerAdjustmentDlgC::DLG_InclinometerAdjustment);
+}
+
+void RailConfigControllerC::OnActiveDialogClosed(long lExitCode)
+{
+    if (GetActiveDialogId() != InclinometerAdjustmentDlgC::DLG_InclinometerAdjustment)
+    {
+        CV::RoadConfigControllerC::OnActiveDialogClosed(lExitCode);
+        return;
+    }
+    RemoveDialog(InclinometerAdjustmentDlgC::DLG_InclinometerAdjustment);
+    SetActiveDialog(DLG_TabbedDialog);
+    UpdateCtrlStates();
 }
 
 GUI::ModelC* RailConfigControllerC::CreateModel()

@@ -31,7 +31,10 @@ public:
     void OnActivePageChanged(short nNewPage, short nPreviousPage) override;
     // Leaving with changes gives the device that takes it the prism's place typed in.
     void OnControllerDeactivated(long lExitCode) override;
+    // The inclinometer adjustment of the K700-FIX, from its calibration file's bias.
     void OnF4Pressed() override;
+    // The adjustment closed: back to the pages.
+    void OnActiveDialogClosed(long lExitCode) override;
     GUI::ModelC* CreateModel() override;
     unsigned long GetModelId() const override;
     unsigned long GetConfigCode() const override;
