@@ -21,21 +21,6 @@ char XorOf(const std::string& str)
     return c;
 }
 
-// A Tracktelo frame ending in its pad digit and check character: the first pad whose check
-// is printable and neither of the frame's separators.
-std::string WithCheck(const std::string& strFields)
-{
-    for (char cPad = '0'; cPad <= '9'; ++cPad)
-    {
-        const std::string strBefore = strFields + cPad + ";";
-        const char cCheck = XorOf(strBefore);
-        if (cCheck > 0x20 && cCheck < 0x7f && cCheck != ';' && cCheck != '$')
-        {
-            return strBefore + cCheck + ";\r\n";
-        }
-    }
-    return strFields + "0;?;\r\n";
-}
 } // namespace
 
 SimulatedGaugeDeviceC& SimulatedGaugeDeviceC::Instance()
@@ -179,7 +164,21 @@ std::string SimulatedGaugeDeviceC::RlmAbsoluteAnswer() const
 std::string SimulatedGaugeDeviceC::TrackteloLine() const
 {
     const std::string strTrack = Number(GetCantMm() / 1000.0) + ";" + Number(m_dGaugeMm / 1000.0) + ";";
-    return WithCheck(m_oDistanceM ? "$;A;" + Number(*m_oDistanceM) + ";" + strTrack + "0;" : "$;A;0;" + strTrack);
+    return TrackteloFrame(m_oDistanceM ? "$;A;" + Number(*m_oDistanceM) + ";" + strTrack + "0;" : "$;A;0;" + strTrack);
+}
+
+std::string SimulatedGaugeDeviceC::TrackteloFrame(const std::string& strFields)
+{
+    for (char cPad = '0'; cPad <= '9'; ++cPad)
+    {
+        const std::string strBefore = strFields + cPad + ";";
+        const char cCheck = XorOf(strBefore);
+        if (cCheck > 0x20 && cCheck < 0x7f && cCheck != ';' && cCheck != '$')
+        {
+            return strBefore + cCheck + ";\r\n";
+        }
+    }
+    return strFields + "0;?;\r\n";
 }
 
 std::string SimulatedGaugeDeviceC::Number(double dValue)

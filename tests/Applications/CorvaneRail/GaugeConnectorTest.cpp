@@ -15,6 +15,7 @@
 #include "CV_SetoutValueItems.h"
 #include "GUI/ClockC.h"
 #include "GUI/InfoMessage.h"
+#include "SensorData/SimulatedGaugeDeviceC.h"
 
 #include <cmath>
 #include <fstream>
@@ -333,20 +334,7 @@ TEST_F(GaugeConnectorTest, ACalibrationOfWidthOrScaleZeroGivesNoReading)
 
 std::string Tracktelo(const std::string& strFields)
 {
-    for (char cPad = '0'; cPad <= '9'; ++cPad)
-    {
-        const std::string strBefore = strFields + cPad + ";";
-        char cCheck = 0;
-        for (const char c : strBefore)
-        {
-            cCheck = static_cast<char>(cCheck ^ c);
-        }
-        if (cCheck > ' ' && cCheck < 0x7f && cCheck != ';' && cCheck != '$')
-        {
-            return strBefore + cCheck + ";\r\n";
-        }
-    }
-    return std::string();
+    return SensorData::SimulatedGaugeDeviceC::TrackteloFrame(strFields);
 }
 
 TEST_F(GaugeConnectorTest, TrackteloLinesPassTheirCheckAndMoveTheChainageBothWays)

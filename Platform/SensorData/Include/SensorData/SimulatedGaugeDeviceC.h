@@ -80,6 +80,9 @@ public:
     std::string RlmLine() const;
     std::string RlmAbsoluteAnswer() const;
     std::string TrackteloLine() const;
+    // A Tracktelo frame of those fields (each closed by ";") ending in its pad digit and
+    // check character: the first pad whose check is printable and neither separator.
+    static std::string TrackteloFrame(const std::string& strFields);
     // The shortest decimal form that reads back as the same double.
     static std::string Number(double dValue);
 
