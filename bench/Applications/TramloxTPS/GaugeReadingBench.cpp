@@ -27,11 +27,13 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <unistd.h>
 
 namespace
 {
 using ClockT = std::chrono::steady_clock;
+constexpr int ARRIVAL_US = 300;
 
 constexpr const char* CALIBRATION =
     "<K700><ConstanteM>480</ConstanteM><BIAS>0,1</BIAS><FactorEscalado>10</FactorEscalado>"
@@ -123,6 +125,9 @@ void BM_GaugeReading(benchmark::State& oState)
             : nModel == 2 ? "R 0.2 0 0 " + std::to_string(1435 + n % 5) + " 0 120 480 0\r\n"
                           : TrackteloLine(n);
         ABL::SerialPortServiceC::Instance().WriteFromDevice("RS232", strChunk);
+        // The port's event comes once the bytes are there: the line's own latency is not
+        // the reading's work.
+        std::this_thread::sleep_for(std::chrono::microseconds(ARRIVAL_US));
         const auto oStart = ClockT::now();
         GUI::AppManagerC::Instance().DispatchEvents();
         dReading += std::chrono::duration<double>(ClockT::now() - oStart).count();
