@@ -154,6 +154,25 @@ TEST_F(RailConfigModelTest, TheStoredDevicesPrismPlaceIsPulledFromItsConnector)
     EXPECT_TRUE(GUI::GetInfoMessage().IsEmpty());
 }
 
+// An empty prism place is stored as the archive's empty value and read back empty, never
+// as a valid 0.
+TEST_F(RailConfigModelTest, AnEmptyPrismPlaceIsStoredAndReadBackEmpty)
+{
+    RM oWriter;
+    ASSERT_TRUE(oWriter.SetItemVal(RM::MI_nGaugeDeviceModel, short(5)));
+    ASSERT_TRUE(oWriter.SetItemEmpty(RM::MI_dGaugeReflectorHeight));
+    ASSERT_TRUE(oWriter.SetItemEmpty(RM::MI_dGaugeReflectorOffset));
+    {
+        ConfigSetArchiveC oArchive(ODM::DbApplicationC::AT_Rail, RM::CFG_SET_RailConfig, ConfigSetArchiveC::MODE_Write);
+        oArchive.SetVersionNumber(7);
+        ASSERT_TRUE(oWriter.WriteConfigData(oArchive));
+        ASSERT_TRUE(oArchive.Store());
+    }
+    const RM oModel;
+    EXPECT_TRUE(oModel.IsItemEmpty(RM::MI_dGaugeReflectorHeight));
+    EXPECT_TRUE(oModel.IsItemEmpty(RM::MI_dGaugeReflectorOffset));
+}
+
 TEST_F(RailConfigModelTest, OnAGnssSystemTheReflectorHeightIsPlumb)
 {
     RM oWriter;
