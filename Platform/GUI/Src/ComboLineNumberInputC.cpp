@@ -21,6 +21,8 @@ namespace
 // "Enter a value from %s to %s." of the common texts.
 constexpr unsigned long TOK_RANGE_REFUSED = 10890;
 constexpr int64_t SECONDS_PER_DAY = 86400;
+constexpr double MILLIMETRES_PER_METRE = 1000.0;
+constexpr const wchar_t* MILLIMETRE_UNIT = L"mm";
 
 // Days as "hh:mm:ss", the hours going on past a day.
 StringC DurationText(double dDays)
@@ -141,8 +143,17 @@ StringC ComboLineNumberInputC::GetShownText() const
     return m_bEmpty ? StringC() : ToShown(m_dValue);
 }
 
+bool ComboLineNumberInputC::ShowsMillimetres() const
+{
+    return m_bMillimetres && m_eQuantity == Q_Length && GetDistanceUnit() == DU_Metre;
+}
+
 double ComboLineNumberInputC::UnitFactor() const
 {
+    if (ShowsMillimetres())
+    {
+        return MILLIMETRES_PER_METRE;
+    }
     const double dLength = ConvertDistance(1.0);
     switch (m_eQuantity)
     {
@@ -155,6 +166,10 @@ double ComboLineNumberInputC::UnitFactor() const
 
 StringC ComboLineNumberInputC::ToShown(double dValue) const
 {
+    if (ShowsMillimetres())
+    {
+        return FormatMillimetres(dValue);
+    }
     const int nDecimals = static_cast<int>(m_unDecimals);
     switch (m_eQuantity)
     {
@@ -192,7 +207,13 @@ bool ComboLineNumberInputC::FromShown(const StringC& strText, double& dValue) co
     case Q_Volume:
     case Q_Number: break;
     }
-    const wchar_t* pszBegin = strText.GetWStr();
+    std::wstring strNumber = strText.Std();
+    // Millimetres may be typed with their unit, as they are shown.
+    if (ShowsMillimetres() && strNumber.ends_with(MILLIMETRE_UNIT))
+    {
+        strNumber.resize(strNumber.size() - std::wcslen(MILLIMETRE_UNIT));
+    }
+    const wchar_t* pszBegin = strNumber.c_str();
     wchar_t* pszEnd = nullptr;
     errno = 0;
     const double dTyped = std::wcstod(pszBegin, &pszEnd);

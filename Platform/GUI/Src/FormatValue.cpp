@@ -16,6 +16,9 @@ namespace
 {
 // Metres to the millimetre.
 constexpr int DISTANCE_DECIMALS = 3;
+constexpr double MILLIMETRES_PER_METRE = 1000.0;
+// Millimetres to the tenth.
+constexpr int MILLIMETRE_DECIMALS = 1;
 // The decimals of the seconds of an angle in degrees, minutes and seconds are those beyond
 // these (a tenth of a milligon is a third of a second).
 constexpr int DMS_WHOLE_SECONDS_DECIMALS = 4;
@@ -270,6 +273,15 @@ StringC FormatDistance(double dMetres, int)
     const double dShown = ConvertDistance(dMetres);
     // A distance that rounds to nothing shows no sign.
     return FormatValue(std::fabs(dShown) < 0.0005 ? 0.0 : dShown, VK_Distance);
+}
+
+StringC FormatMillimetres(double dMetres)
+{
+    if (!IsShowable(dMetres))
+    {
+        return StringC();
+    }
+    return Fixed(dMetres * MILLIMETRES_PER_METRE, MILLIMETRE_DECIMALS) + StringC(L"mm");
 }
 
 StringC FormatLength(double dMetres, int nFlags)

@@ -2,20 +2,11 @@
 
 #include "GUI/AppManagerC.h"
 #include "GUI/ClockC.h"
+#include "GUI/EventReceiverC.h"
 
 namespace GUI
 {
-namespace
-{
-long NextEventId()
-{
-    // Clear of the ids of the framework's other events.
-    static long s_lNext = 0x7000;
-    return s_lNext++;
-}
-} // namespace
-
-TimerC::TimerC() : m_lEventId(NextEventId()) {}
+TimerC::TimerC() : m_lEventId(EventReceiverC::NewEventId()) {}
 
 TimerC::~TimerC()
 {
@@ -32,8 +23,13 @@ void TimerC::Start(unsigned long ulFirstTicks, unsigned long ulPeriodTicks)
 
 void TimerC::Stop()
 {
-    m_bRunning = false;
-    AppManagerC::Instance().Cancel(this);
+    // A timer that is not running has no ticks queued; a timer that lives as long as its
+    // library may be destroyed after the framework's queue.
+    if (m_bRunning)
+    {
+        m_bRunning = false;
+        AppManagerC::Instance().Cancel(this);
+    }
 }
 
 void TimerC::Schedule(int64_t llDueMs)
@@ -54,5 +50,6 @@ void TimerC::OnDue(int64_t llDueMs)
         m_bRunning = false;
     }
     m_oSubject.Notify(m_lEventId, 0);
+    EventReceiverC::Deliver(m_lEventId);
 }
 } // namespace GUI

@@ -1,6 +1,7 @@
 #include "FieldHostC.h"
 
 #include "HostCommandC.h"
+#include "HostGaugeDevice.h"
 
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/PointStoreC.h"
@@ -309,6 +310,9 @@ bool FieldHostC::Prepare()
     }
     GUI::ScreenC::SetSection("receiver", ReceiverSection);
     GUI::ScreenC::SetSection("settings", SettingsSection);
+    // No track-gauge device until GAUGE puts one on a port.
+    HostGauge::Reset();
+    GUI::ScreenC::SetSection("gauge", HostGauge::Section);
     // The framework's surveys that applications make by their type numbers.
     TBL::SurveyControllerC::RegisterFactory();
     GBL::SurveyControllerC::RegisterFactory();
@@ -575,6 +579,13 @@ std::optional<GUI::KeyC> FieldHostC::NextKey(KeyScriptC& oInput, std::string& st
                 break;
             }
             const bool bTaken = RunWorldCommand(oCommand);
+            oManager.DispatchEvents();
+            ShowScreen(strLine, bTaken);
+            break;
+        }
+        case HostCommandC::CMD_Gauge:
+        {
+            const bool bTaken = HostGauge::Run(oCommand);
             oManager.DispatchEvents();
             ShowScreen(strLine, bTaken);
             break;

@@ -65,7 +65,65 @@ constexpr HostCommandDefS HOST_COMMANDS[] = {
      "the point averaging of the measuring screen shown: 0 the mean, 1 two compared, 2 off; the limit in metres"},
     {"SETTING", ARG_Words, HostCommandC::CMD_Setting, "SETTING COORDINATES EN|NE | SETTING DIRECTION <n>",
      "the coordinate order (easting or northing first) or the direction format (0 to 3)"},
+    {"GAUGE", ARG_Words, HostCommandC::CMD_Gauge, "GAUGE <what> ...",
+     "the track-gauge device: NONE, RLM|RLMABS|TRACKTELO [<port>], TRACK <gauge mm> <cant mm> [<distance m>], HEAD <mm>, "
+     "REFLECTOR <offset mm> <height mm>, CALIBRATION <zero> <scale> <width mm> <bias deg>, TURN, SILENT, TALK, "
+     "RAW <text with \\r \\n \\t \\\\ \\xHH>"},
 };
+
+// The GAUGE words and how many numbers each takes; a protocol takes a port name instead.
+struct GaugeWordS
+{
+    const char* pszWord;
+    size_t nMin;
+    size_t nMax;
+    const char* pszUsage;
+};
+constexpr GaugeWordS GAUGE_WORDS[] = {
+    {"NONE", 0, 0, "GAUGE NONE"},
+    {"TRACK", 2, 3, "GAUGE TRACK <gauge mm> <cant mm> [<distance m>]"},
+    {"HEAD", 1, 1, "GAUGE HEAD <mm>"},
+    {"REFLECTOR", 2, 2, "GAUGE REFLECTOR <offset mm> <height mm>"},
+    {"CALIBRATION", 4, 4, "GAUGE CALIBRATION <zero> <scale> <width mm> <bias deg>"},
+    {"TURN", 0, 0, "GAUGE TURN"},
+    {"SILENT", 0, 0, "GAUGE SILENT"},
+    {"TALK", 0, 0, "GAUGE TALK"},
+};
+constexpr const char* GAUGE_PROTOCOLS[] = {"RLM", "RLMABS", "TRACKTELO"};
+constexpr const char* GAUGE_USAGE =
+    "usage: GAUGE NONE|RLM|RLMABS|TRACKTELO|TRACK|HEAD|REFLECTOR|CALIBRATION|TURN|SILENT|TALK|RAW ...";
+
+// The text of GAUGE RAW with its escapes read; empty when an escape is bad.
+std::optional<std::string> ReadEscapes(const std::string& strText)
+{
+    std::string strBytes;
+    for (size_t n = 0; n < strText.size(); ++n)
+    {
+        if (strText[n] != '\\')
+        {
+            strBytes += strText[n];
+            continue;
+        }
+        const char cNext = n + 1 < strText.size() ? strText[n + 1] : '\0';
+        const std::pair<char, char> aSimple[] = {{'r', '\r'}, {'n', '\n'}, {'t', '\t'}, {'\\', '\\'}};
+        const auto itSimple = std::find_if(std::begin(aSimple), std::end(aSimple),
+                                           [cNext](const auto& oEscape) { return oEscape.first == cNext; });
+        if (itSimple != std::end(aSimple))
+        {
+            strBytes += itSimple->second;
+            ++n;
+            continue;
+        }
+        if (cNext != 'x' || n + 3 >= strText.size() || !std::isxdigit(static_cast<unsigned char>(strText[n + 2])) ||
+            !std::isxdigit(static_cast<unsigned char>(strText[n + 3])))
+        {
+            return std::nullopt;
+        }
+        strBytes += static_cast<char>(std::stoi(strText.substr(n + 2, 2), nullptr, 16));
+        n += 3;
+    }
+    return strBytes;
+}
 
 // How many numbers a world command takes (the STATION id not counted), and which of them
 // are heights above a point that cannot be negative.
@@ -271,6 +329,10 @@ HostCommandC HostCommandC::ParseWorld(KindE eKind, const std::string& strRest, c
     {
         return ParseSetting(vstrWords, strLine);
     }
+    if (eKind == CMD_Gauge)
+    {
+        return ParseGauge(strRest, strLine);
+    }
     if (eKind == CMD_Capability)
     {
         const std::pair<const char*, double> aBits[] = {{"2", 2.0}, {"8", 8.0}, {"16", 16.0}, {"0X800000", 8388608.0}};
@@ -398,6 +460,65 @@ HostCommandC HostCommandC::ParseSetting(const std::vector<std::string>& vstrWord
         return oCommand;
     }
     return Invalid(SETTING_USAGE, strLine);
+}
+
+HostCommandC HostCommandC::ParseGauge(const std::string& strRest, const std::string& strLine)
+{
+    const size_t nWordEnd = std::min(strRest.find_first_of(" \t"), strRest.size());
+    HostCommandC oCommand(CMD_Gauge);
+    oCommand.m_strName = Upper(strRest.substr(0, nWordEnd));
+    size_t nText = nWordEnd;
+    while (nText < strRest.size() && IsBlank(strRest[nText]))
+    {
+        ++nText;
+    }
+    const std::string strText = strRest.substr(nText);
+    if (oCommand.m_strName == "RAW")
+    {
+        const std::optional<std::string> oBytes = ReadEscapes(strText);
+        if (!oBytes || oBytes->empty())
+        {
+            return Invalid("GAUGE RAW takes a text; its escapes are \\r \\n \\t \\\\ and \\xHH", strLine);
+        }
+        oCommand.m_strText = *oBytes;
+        return oCommand;
+    }
+    if (std::find(std::begin(GAUGE_PROTOCOLS), std::end(GAUGE_PROTOCOLS), oCommand.m_strName) != std::end(GAUGE_PROTOCOLS))
+    {
+        oCommand.m_strText = strText.empty() ? std::string("RS232") : strText;
+        return oCommand;
+    }
+    const auto itWord = std::find_if(std::begin(GAUGE_WORDS), std::end(GAUGE_WORDS),
+                                     [&oCommand](const GaugeWordS& oWord) { return oCommand.m_strName == oWord.pszWord; });
+    if (itWord == std::end(GAUGE_WORDS))
+    {
+        return Invalid(GAUGE_USAGE, strLine);
+    }
+    const std::string strUsage = std::string("usage: ") + itWord->pszUsage;
+    const std::vector<std::string> vstrWords = SplitWords(strText);
+    if (vstrWords.size() < itWord->nMin || vstrWords.size() > itWord->nMax)
+    {
+        return Invalid(strUsage, strLine);
+    }
+    for (const std::string& strWord : vstrWords)
+    {
+        const std::optional<double> oNumber = UTL::ReadNumber(strWord);
+        if (!oNumber)
+        {
+            return Invalid("not a number: " + Shown(strWord, strWord.size(), MAX_SHOWN_WORD) + "; " + strUsage, strLine);
+        }
+        oCommand.m_vdNumbers.push_back(*oNumber);
+    }
+    const std::vector<double>& vd = oCommand.m_vdNumbers;
+    if (oCommand.m_strName == "TRACK" && (vd[0] <= 0.0 || std::fabs(vd[1]) >= vd[0]))
+    {
+        return Invalid("the gauge is above 0 and the cant smaller than the gauge", strLine);
+    }
+    if (oCommand.m_strName == "HEAD" && vd[0] < 0.0)
+    {
+        return Invalid("the head cannot be negative", strLine);
+    }
+    return oCommand;
 }
 
 bool HostCommandC::TakeFirstWord(std::vector<std::string>& vstrWords)

@@ -48,6 +48,8 @@ public:
         // screen shown.
         CMD_Edm,
         CMD_Averaging,
+        // The simulated track-gauge device.
+        CMD_Gauge,
         CMD_Invalid
     };
     // What FAIL makes fail next.
@@ -95,6 +97,9 @@ public:
     FailureE GetFailure() const { return m_eFailure; }
     // CMD_Rover only.
     RoverE GetRover() const { return m_eRover; }
+    // CMD_Gauge: the word after GAUGE in capitals is the name; the port of a protocol or
+    // the bytes of RAW (escapes read) the text.
+    const std::string& GetText() const { return m_strText; }
     // CMD_Invalid only: what is wrong, with the line as it was given.
     const std::string& GetError() const { return m_strError; }
 
@@ -105,6 +110,7 @@ private:
     // The rod's geometry checked: a tilt below 100 gon, L > d12 > 0 and d12 > d13 > 0.
     static HostCommandC CheckRod(HostCommandC oCommand, const std::string& strLine);
     static HostCommandC ParseSetting(const std::vector<std::string>& vstrWords, const std::string& strLine);
+    static HostCommandC ParseGauge(const std::string& strRest, const std::string& strLine);
     // The word ROVER, FIX and SENSOR take first, as the kind reads it; false when it is none.
     bool TakeFirstWord(std::vector<std::string>& vstrWords);
 
@@ -116,4 +122,5 @@ private:
     FailureE m_eFailure = FAIL_Dist;
     RoverE m_eRover = ROVER_Grid;
     std::string m_strError;
+    std::string m_strText;
 };

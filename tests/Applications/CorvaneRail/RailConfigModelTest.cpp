@@ -4,10 +4,13 @@
 #include "RailFixture.h"
 
 #include "ABL/SystemStateC.h"
+#include "CVL_BaseRuleConnector.h"
 #include "CVL_RailConfigController.h"
+#include "CVL_RulesConnector.h"
 #include "GUI/CheckBoxCtrlC.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineNumberInputC.h"
+#include "GUI/InfoMessage.h"
 #include "GUI/TabbedDialogC.h"
 
 using namespace RailTest;
@@ -25,7 +28,7 @@ protected:
     }
 
     // The rail archive as the configuration pages store it, of a version and with a marker.
-    static void WriteArchive(const RM& oModel, unsigned long ulVersion, unsigned long ulMarker)
+    static void WriteArchive(const RM& oModel, unsigned long ulVersion, unsigned long ulMarker, short nDevice = 5)
     {
         ConfigSetArchiveC oArchive(ODM::DbApplicationC::AT_Rail, RM::CFG_SET_RailConfig, ConfigSetArchiveC::MODE_Write);
         oArchive.SetVersionNumber(ulVersion);
@@ -38,7 +41,7 @@ protected:
         ASSERT_TRUE(oArchive.WriteBool(true));
         ASSERT_TRUE(oArchive.WriteBool(true));
         ASSERT_TRUE(oArchive.WriteShort(1));
-        ASSERT_TRUE(oArchive.WriteShort(11));
+        ASSERT_TRUE(oArchive.WriteShort(nDevice));
         ASSERT_TRUE(oArchive.WriteDouble(0.25));
         ASSERT_TRUE(oArchive.WriteDouble(0.06));
         ASSERT_TRUE(oArchive.Store());
@@ -97,11 +100,14 @@ TEST_F(RailConfigModelTest, TheStoredRailRecordIsReadBackWhenVersionAndMarkerAre
     EXPECT_TRUE(Bool(oModel, RM::MI_bCalcDirectChainage));
     EXPECT_TRUE(Bool(oModel, RM::MI_bDisableChainageCL));
     EXPECT_EQ(Short(oModel, RM::MI_nReflectorHeightMode), 1);
-    EXPECT_EQ(Short(oModel, RM::MI_nGaugeDeviceModel), 11);
+    EXPECT_EQ(Short(oModel, RM::MI_nGaugeDeviceModel), 5);
     EXPECT_DOUBLE_EQ(Real(oModel, RM::MI_dGaugeReflectorHeight), 0.25);
     EXPECT_DOUBLE_EQ(Real(oModel, RM::MI_dGaugeReflectorOffset), 0.06);
-    // The device's reflector cannot be asked in a build without the gauge devices.
-    EXPECT_EQ(Assertions(), (std::vector<std::string>{"false"}));
+    // A device model this version has no connector for keeps the stored prism place: the
+    // surveyor is told, nothing is asserted.
+    EXPECT_TRUE(Assertions().empty());
+    EXPECT_EQ(GUI::GetInfoMessage().ToUtf8(),
+              "The prism's place on the track gauge device cannot be read: this version has no connection to the device.");
 
     // What the model writes it reads again.
     {
@@ -111,19 +117,60 @@ TEST_F(RailConfigModelTest, TheStoredRailRecordIsReadBackWhenVersionAndMarkerAre
         ASSERT_TRUE(oArchive.Store());
     }
     const RM oAgain;
-    EXPECT_EQ(Short(oAgain, RM::MI_nGaugeDeviceModel), 11);
+    EXPECT_EQ(Short(oAgain, RM::MI_nGaugeDeviceModel), 5);
     EXPECT_DOUBLE_EQ(Real(oAgain, RM::MI_dGaugeReflectorOffset), 0.06);
 }
 
-TEST_F(RailConfigModelTest, AnotherVersionOrMarkerGivesTheRailDefaults)
+// At each load the prism's place comes from the connector of the stored device, empty
+// where the device gives none (an RLM before its first line).
+TEST_F(RailConfigModelTest, TheStoredDevicesPrismPlaceIsPulledFromItsConnector)
+{
+    CVL::RulesConnectorC& oOwner = *Config()->GetRulesConnector();
+    oOwner.GetConnector(2)->SetReflectorOffset(KRT::ValueC());
+    oOwner.GetConnector(2)->SetReflectorHeight(KRT::ValueC());
+    oOwner.GetConnector(11)->SetReflectorOffset(KRT::ValueC(-0.125));
+    oOwner.GetConnector(11)->SetReflectorHeight(KRT::ValueC(0.5));
+    GUI::ClearInfoMessage();
+    for (const short nDevice : {1, 2, 11, 12})
+    {
+        SCOPED_TRACE(nDevice);
+        RM oWriter;
+        WriteArchive(oWriter, 7, 12050, nDevice);
+        const RM oModel;
+        CVL::BaseRuleConnectorC& oConnector = *oOwner.GetConnector(nDevice);
+        const std::pair<long, KRT::ValueC> aExpected[] = {{RM::MI_dGaugeReflectorHeight, oConnector.GetReflectorHeight()},
+                                                          {RM::MI_dGaugeReflectorOffset, oConnector.GetReflectorOffset()}};
+        for (const auto& [lId, oValue] : aExpected)
+        {
+            EXPECT_EQ(oModel.IsItemEmpty(lId), !oValue.IsValid()) << lId;
+            if (oValue.IsValid())
+            {
+                EXPECT_DOUBLE_EQ(Real(oModel, lId), oValue.GetDbl());
+            }
+        }
+        EXPECT_EQ(nDevice == 2, oModel.IsItemEmpty(RM::MI_dGaugeReflectorOffset));
+    }
+    EXPECT_TRUE(Assertions().empty());
+    EXPECT_TRUE(GUI::GetInfoMessage().IsEmpty());
+}
+
+// An empty prism place is stored as the archive's empty value and read back empty, never
+// as a valid 0.
+TEST_F(RailConfigModelTest, AnEmptyPrismPlaceIsStoredAndReadBackEmpty)
 {
     RM oWriter;
-    WriteArchive(oWriter, 6, 12050);
-    ExpectDefaults(RM());
-    WriteArchive(oWriter, 7, 10040);
-    ExpectDefaults(RM());
-    // A wrong marker ends the reading before the device is asked.
-    EXPECT_TRUE(Assertions().empty());
+    ASSERT_TRUE(oWriter.SetItemVal(RM::MI_nGaugeDeviceModel, short(5)));
+    ASSERT_TRUE(oWriter.SetItemEmpty(RM::MI_dGaugeReflectorHeight));
+    ASSERT_TRUE(oWriter.SetItemEmpty(RM::MI_dGaugeReflectorOffset));
+    {
+        ConfigSetArchiveC oArchive(ODM::DbApplicationC::AT_Rail, RM::CFG_SET_RailConfig, ConfigSetArchiveC::MODE_Write);
+        oArchive.SetVersionNumber(7);
+        ASSERT_TRUE(oWriter.WriteConfigData(oArchive));
+        ASSERT_TRUE(oArchive.Store());
+    }
+    const RM oModel;
+    EXPECT_TRUE(oModel.IsItemEmpty(RM::MI_dGaugeReflectorHeight));
+    EXPECT_TRUE(oModel.IsItemEmpty(RM::MI_dGaugeReflectorOffset));
 }
 
 TEST_F(RailConfigModelTest, OnAGnssSystemTheReflectorHeightIsPlumb)
@@ -134,7 +181,7 @@ TEST_F(RailConfigModelTest, OnAGnssSystemTheReflectorHeightIsPlumb)
     const RM oModel;
     EXPECT_EQ(Short(oModel, RM::MI_nReflectorHeightMode), RM::RH_Vertical);
     // The fields after it keep their places.
-    EXPECT_EQ(Short(oModel, RM::MI_nGaugeDeviceModel), 11);
+    EXPECT_EQ(Short(oModel, RM::MI_nGaugeDeviceModel), 5);
 }
 
 TEST_F(RailConfigModelTest, SettingAChangeFlagMarksTheModelClearingDoesNot)

@@ -43,8 +43,7 @@ TEST_F(RailConfigTest, TheLibraryLoadRegistersTheRailConfigurationBesideTheRoads
     EXPECT_EQ(Container()->GetActiveObjectWizardModel(), TaskModel());
     EXPECT_NE(dynamic_cast<CVL::RailLoaderC*>(Config()->GetLoader()), nullptr);
     EXPECT_EQ(Config()->GetJobConfig()->GetJobSubKind(), 2);
-    // The gauge devices, define and measuring come with their own builds.
-    EXPECT_EQ(Config()->GetRulesConnector(), nullptr);
+    EXPECT_NE(Config()->GetRulesConnector(), nullptr);
 }
 
 TEST_F(RailConfigTest, TheMethodListsAndTheMethodsAreTheRailOnes)

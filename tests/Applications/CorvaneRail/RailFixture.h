@@ -15,6 +15,8 @@
 #include "CV_SetoutModel.h"
 #include "CV_JobSelectionInfo.h"
 #include "CV_ModelManager.h"
+#include "CV_TpsRoadModel.h"
+#include "OBS/SubjectC.h"
 #include "Common/ConfigSetArchiveC.h"
 #include "GUI/AppManagerC.h"
 #include "GUI/MessageDialogC.h"
@@ -41,9 +43,26 @@ struct BoxS
     std::string strText;
 };
 
+// The ids a subject announces, in order.
+class ItemsHeardC : public OBS::ObserverC
+{
+public:
+    void OnNotify(OBS::SubjectC*, long lEventId, long) override { m_vlHeard.push_back(lEventId); }
+    std::vector<long> m_vlHeard;
+};
+
 class RailFixture : public ::testing::Test
 {
 protected:
+    // The road model the methods compute from a position with, as in a running application.
+    static void UseRoadModel()
+    {
+        if (CV::ModelManagerC::Instance()->GetModel(CV::MODEL_Road) == nullptr)
+        {
+            CV::ModelManagerC::Instance()->AddModel(new CV::TpsRoadModelC(), CV::MODEL_Road);
+        }
+    }
+
     void SetUp() override
     {
         UTL::ClearAssertionReports();

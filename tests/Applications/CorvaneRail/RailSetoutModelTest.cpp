@@ -25,13 +25,6 @@ using namespace CVL;
 
 namespace
 {
-class ItemsHeardC : public OBS::ObserverC
-{
-public:
-    void OnNotify(OBS::SubjectC*, long lEventId, long) override { m_vlHeard.push_back(lEventId); }
-    std::vector<long> m_vlHeard;
-};
-
 class RailSetoutModelTest : public RailFixture
 {
 protected:

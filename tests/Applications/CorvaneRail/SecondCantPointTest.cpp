@@ -7,7 +7,6 @@
 #include "CVL_RailSetoutModel.h"
 #include "CVL_RailValueItems.h"
 #include "CV_SetoutMethodContainer.h"
-#include "CV_TpsRoadModel.h"
 
 #include <memory>
 
@@ -22,11 +21,7 @@ protected:
     void SetUp() override
     {
         RailFixture::SetUp();
-        // The command recomputes from the road model's position, as in a running application.
-        if (CV::ModelManagerC::Instance()->GetModel(CV::MODEL_Road) == nullptr)
-        {
-            CV::ModelManagerC::Instance()->AddModel(new CV::TpsRoadModelC(), CV::MODEL_Road);
-        }
+        UseRoadModel();
     }
     void TearDown() override
     {

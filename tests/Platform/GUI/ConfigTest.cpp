@@ -58,4 +58,14 @@ TEST_F(ConfigTest, EachSettingAnnouncesItsOwnChangesOnly)
     EXPECT_EQ(vOrder, m_oOrder.m_vEvents);
     EXPECT_EQ(vDirection, m_oDirection.m_vEvents);
 }
+// The display settings answer the one distance-unit setting, not a copy of it.
+TEST_F(ConfigTest, TheDistanceUnitIsTheOneSetting)
+{
+    EXPECT_EQ(GUI::DU_Metre, m_poConfig->GetDistanceUnit());
+    for (const GUI::DistanceUnitE eUnit : {GUI::DU_UsSurveyFoot, GUI::DU_InternationalFoot, GUI::DU_Metre})
+    {
+        GUI::SetDistanceUnit(eUnit);
+        EXPECT_EQ(eUnit, m_poConfig->GetDistanceUnit());
+    }
+}
 } // namespace

@@ -42,6 +42,26 @@ TEST(FormatDistanceTest, DistancesAndLengthsFollowTheDistanceUnit)
     }
     GUI::SetDistanceUnit(GUI::DU_Metre);
 }
+
+// Millimetres to the tenth, whatever the distance unit; a difference that rounds to nothing
+// has no sign.
+TEST(FormatDistanceTest, MillimetresKeepTheirSignAndTenth)
+{
+    const std::pair<double, const char*> aCases[] = {
+        {0.0023, "2.3mm"},  {-0.0015, "-1.5mm"}, {0.00004, "0.0mm"}, {-0.00004, "0.0mm"},
+        {1.25, "1250.0mm"}, {0.0, "0.0mm"}, {GMP::UNDEFINED_DOUBLE, ""},
+        {std::numeric_limits<double>::quiet_NaN(), ""},
+    };
+    for (const GUI::DistanceUnitE eUnit : {GUI::DU_Metre, GUI::DU_UsSurveyFoot})
+    {
+        GUI::SetDistanceUnit(eUnit);
+        for (const auto& [dMetres, pszText] : aCases)
+        {
+            EXPECT_EQ(GUI::FormatMillimetres(dMetres).ToUtf8(), pszText) << eUnit << " " << dMetres;
+        }
+    }
+    GUI::SetDistanceUnit(GUI::DU_Metre);
+}
 } // namespace
 
 namespace

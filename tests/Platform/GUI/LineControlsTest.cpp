@@ -163,6 +163,45 @@ TEST_F(LineControlsTest, LengthsAreShownAndTypedInTheSurveyorsUnit)
     EXPECT_EQ(StringC(L"1.000"), oFloat.GetShownText());
 }
 
+// A length part set to millimetres shows and takes them while the unit is the metre; in
+// feet the flag gives way to the unit, and parts of other kinds ignore it.
+TEST_F(LineControlsTest, AMillimetreLengthFollowsTheMetreOnly)
+{
+    struct CaseS
+    {
+        GUI::DistanceUnitE eUnit;
+        short nType;
+        double dMetres;
+        const char* pszShown;
+        const char* pszTyped;
+        double dTaken;
+    };
+    const CaseS aCases[] = {
+        {GUI::DU_Metre, ComboLineCtrlC::IC_SubDistance, 0.0023, "2.3mm", "-1.5", -0.0015},
+        {GUI::DU_Metre, ComboLineCtrlC::IC_SubDistance, -0.00004, "0.0mm", "12.5mm", 0.0125},
+        {GUI::DU_Metre, ComboLineCtrlC::IC_Distance, 1.25, "1250.0mm", "40", 0.04},
+        {GUI::DU_InternationalFoot, ComboLineCtrlC::IC_SubDistance, 0.3048, "1.000", "2", 0.6096},
+        {GUI::DU_Metre, ComboLineCtrlC::IC_Float, 0.0023, "0.002", "7", 7.0},
+    };
+    for (const CaseS& oCase : aCases)
+    {
+        SCOPED_TRACE(testing::Message() << oCase.eUnit << " " << oCase.nType << " " << oCase.pszShown);
+        GUI::SetDistanceUnit(oCase.eUnit);
+        ComboLineCtrlC oLine(oCase.nType);
+        auto* poInput = dynamic_cast<GUI::ComboLineNumberInputC*>(oLine.GetInputCtrl());
+        poInput->SetMillimetreDisplay(true);
+        ASSERT_TRUE(poInput->SetValue(oCase.dMetres));
+        EXPECT_EQ(oLine.GetShownText().ToUtf8(), oCase.pszShown);
+        ASSERT_TRUE(oLine.OnTextEntered(StringC::FromUtf8(oCase.pszTyped)));
+        EXPECT_NEAR(oCase.dTaken, poInput->GetValue(), 1.0e-12);
+    }
+    GUI::SetDistanceUnit(GUI::DU_Metre);
+    ComboLineCtrlC oPlain(ComboLineCtrlC::IC_SubDistance);
+    ASSERT_TRUE(oPlain.GetSubDistanceInputCtrl()->SetValue(0.0023));
+    EXPECT_EQ(StringC(L"0.002"), oPlain.GetShownText()) << "without the flag, metres";
+    EXPECT_FALSE(oPlain.OnTextEntered(L"2mm"));
+}
+
 TEST_F(LineControlsTest, EveryInputPartSaysWhetherItIsEmpty)
 {
     ComboLineCtrlC oDistance(ComboLineCtrlC::IC_Distance);

@@ -142,4 +142,44 @@ TEST_F(HostRailStartTest, TheRailSettingsAreStoredAndShownAgain)
     EXPECT_FALSE(HostJson::LineOf(oPage, 40).get<bool>("checked"));
     ExpectCleanEnd(vAgain);
 }
+
+// The caption of a function key on a screen ("" for a key without one).
+std::string KeyCaption(const ptree& oLine, const std::string& strKey)
+{
+    for (const auto& oKey : oLine.get_child("screen.keys"))
+    {
+        if (oKey.second.get<std::string>("key") == strKey)
+        {
+            return oKey.second.get<std::string>("caption");
+        }
+    }
+    return "";
+}
+
+// The Gauge device page: the device choice, the prism's place shown but not taken without a
+// device connection, F4 only with the K700-FIX and its refusal on the information line.
+TEST_F(HostRailStartTest, TheGaugeDevicePageOffersTheInclinometerOfTheK700)
+{
+    const std::vector<ptree> vLines = Run(10053, "rail-gauge-device.keys");
+    const ptree& oPage = vLines[HostJson::Find(vLines, "DUMP")];
+    EXPECT_EQ(HostJson::ActiveTab(oPage), "Gauge Device");
+    EXPECT_EQ(HostJson::LineOf(oPage, 42).get<std::string>("value"), "None");
+    for (const long lId : {43L, 44L})
+    {
+        EXPECT_EQ(HostJson::LineOf(oPage, lId).get<std::string>("value"), "0.0000");
+        EXPECT_EQ(HostJson::LineOf(oPage, lId).get<std::string>("state"), "readonly");
+    }
+    EXPECT_EQ(KeyCaption(oPage, "F4"), "");
+    const ptree& oK700 = vLines[HostJson::Find(vLines, "TEXT K700-FIX")];
+    EXPECT_EQ(HostJson::LineOf(oK700, 42).get<std::string>("value"), "K700-FIX");
+    EXPECT_EQ(KeyCaption(oK700, "F4"), "INCL");
+    // The K700-FIX's prism place is its calibration file's; without the file it is 0.
+    EXPECT_EQ(oK700.get<std::string>("screen.info"), "");
+    EXPECT_EQ(HostJson::LineOf(oK700, 43).get<std::string>("value"), "0.0000");
+    const ptree& oRefused = vLines[HostJson::Find(vLines, "F4")];
+    EXPECT_EQ(oRefused.get<std::string>("screen.info"),
+              "The inclinometer cannot be adjusted: the device's calibration file is missing or cannot be read.");
+    EXPECT_EQ(HostJson::ActiveTab(oRefused), "Gauge Device");
+    ExpectCleanEnd(vLines);
+}
 } // namespace

@@ -7,6 +7,7 @@
 #include "CVL_RailJobConfig.h"
 #include "CVL_RailLoader.h"
 #include "CVL_RailSetoutMethodContainer.h"
+#include "CVL_RulesConnector.h"
 #include "CVL_StakeMenuConfig.h"
 #include "CV_JobSelectionInfo.h"
 #include "ODM/DbApplicationC.h"
@@ -36,6 +37,7 @@ RailConfigC::RailConfigC() : m_poData(new RailConfigDataS())
     m_poData->poPanelInfoViewEdit = new (std::nothrow) RailPanelInfoViewEditC();
     m_poData->poMethods = new (std::nothrow) RailSetoutMethodContainerC();
     m_poData->poLoader = new (std::nothrow) RailLoaderC();
+    m_poData->poRulesConnector = new (std::nothrow) RulesConnectorC();
 }
 
 RailConfigC::~RailConfigC()
@@ -47,6 +49,7 @@ RailConfigC::~RailConfigC()
     delete m_poData->poMethods;
     delete m_poData->poLoader;
     delete m_poData->poPanelInfoViewEdit;
+    delete m_poData->poRulesConnector;
     delete m_poData;
 }
 

@@ -33,7 +33,7 @@ public:
     bool IsSetoutMethodAvailable(long lMethodId) override;
     GUI::ControllerC* CreateDefineController() override;
 
-    // The owner of the track-gauge device connectors; null in a build without them.
+    // The owner of the track-gauge device connectors.
     RulesConnectorC* GetRulesConnector() const;
 
 private:

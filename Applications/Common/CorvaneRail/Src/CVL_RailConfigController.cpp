@@ -1,14 +1,21 @@
 #include "CVL_RailConfigController.h"
 
+#include "CVL_BaseRuleConnector.h"
+#include "CVL_InclinometerAdjustmentDlg.h"
 #include "CVL_RailConfig.h"
+#include "CVL_RulesConnector.h"
 #include "CVL_RailConfigDialogs.h"
+#include "CVL_RailConfigGaugeDeviceDialog.h"
 #include "CVL_RailConfigModel.h"
+#include "CV_ConfigContainer.h"
 #include "CV_ControllerIds.h"
 #include "CV_ModelManager.h"
 #include "GUI/CheckBoxCtrlC.h"
 #include "GUI/ComboBoxDynCtrlC.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineNumberInputC.h"
+#include "GUI/InfoMessage.h"
+#include "GUI/AppBaseC.h"
 #include "GUI/TabbedDialogC.h"
 #include "UTL/Report.h"
 #include "ODM/DbApplicationC.h"
@@ -20,7 +27,12 @@ namespace
 using RM = RailConfigModelC;
 constexpr unsigned long TOK_TITLE = 656;
 constexpr unsigned long TOK_RAIL_DESIGN_PAGE = 716;
+constexpr unsigned long TOK_GAUGE_DEVICE_PAGE = 1111;
+constexpr unsigned long TOK_INCLINOMETER_KEY = 1116;
+constexpr unsigned long TOK_NO_CALIBRATION_FILE = 1129;
 constexpr short RAIL_DESIGN_PAGE_INDEX = 2;
+constexpr short GAUGE_DEVICE_PAGE_INDEX = 3;
+constexpr unsigned short FKEY_F4 = 3;
 
 // The event that carries a rail line's new value, and the change flag it raises.
 struct RailItemS
@@ -37,7 +49,11 @@ constexpr RailItemS s_aRailItems[] = {
     {RM::MI_nCentreLineHeightMethod, GUI::BaseCtrlC::EVT_ChoiceChanged, RM::CF_CentreLineHeightMethod},
     {RM::MI_bCalcDirectChainage, GUI::BaseCtrlC::EVT_Toggled, RM::CF_CalcDirectChainage},
     {RM::MI_bDisableChainageCL, GUI::BaseCtrlC::EVT_Toggled, RM::CF_DisableChainageCL},
-    {RM::MI_nReflectorHeightMode, GUI::BaseCtrlC::EVT_ChoiceChanged, RM::CF_ReflectorHeightMode}};
+    {RM::MI_nReflectorHeightMode, GUI::BaseCtrlC::EVT_ChoiceChanged, RM::CF_ReflectorHeightMode},
+    {RM::MI_nGaugeDeviceModel, GUI::BaseCtrlC::EVT_ChoiceChanged, RM::CF_GaugeDeviceModel},
+    {RM::MI_dGaugeReflectorHeight, GUI::BaseCtrlC::EVT_ValueEntered, RM::CF_GaugeReflectorHeight},
+    // The prism's offset on the device changes nothing the methods keep.
+    {RM::MI_dGaugeReflectorOffset, GUI::BaseCtrlC::EVT_ValueEntered, 0}};
 
 const RailItemS* FindRailItem(long lId)
 {
@@ -114,6 +130,11 @@ void RailConfigControllerC::OnCtrlValueChanged(long lEvent, unsigned long ulId)
     }
     SetModified(true);
     UpdateCtrlStates();
+    // A new device brings the prism's place on it.
+    if (poItem->lId == RM::MI_nGaugeDeviceModel)
+    {
+        poModel->UpdateReflectorFromDevice();
+    }
     poModel->UpdateChangeFlags(poItem->ulChangeFlag, 0);
 }
 
@@ -134,6 +155,125 @@ void RailConfigControllerC::Setup()
     {
         UTL_ASSERT_TEXT("GetTabbedDialog()->InsertPage(2, pDlg, StringC(ODM::DbApplicationC::AT_Corvane,TT_CVL_RAIL_DESIGN_TOK) )");
     }
+    if (!GetTabbedDialog()->InsertPage(GAUGE_DEVICE_PAGE_INDEX, new RailConfigGaugeDeviceDialogC(),
+                                       StringC(ODM::DbApplicationC::AT_Corvane, TOK_GAUGE_DEVICE_PAGE)))
+    {
+        UTL_ASSERT_TEXT("GetTabbedDialog()->InsertPage(3, pDlg, StringC(ODM::DbApplicationC::AT_Corvane, TT_CVL_GAUGE_DEVICE_TOK))");
+    }
+}
+
+void RailConfigControllerC::UpdateCtrlStates()
+{
+    CV::RoadConfigControllerC::UpdateCtrlStates();
+    const auto* poModel = dynamic_cast<const RM*>(CV::ModelManagerC::Instance()->GetModel(GetModelId()));
+    if (poModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    short nDevice = RM::GDM_None;
+    if (!poModel->GetItemVal(RM::MI_nGaugeDeviceModel, nDevice))
+    {
+        UTL_ASSERT_TEXT("poModel->GetItemVal(RailConfigModelC::MI_nGaugeDeviceModel, nValue)");
+    }
+    const GUI::BaseDialogC* poPage = GetTabbedDialog()->GetActivePage();
+    if (poPage != nullptr && poPage->GetDialogNumber() == RailConfigGaugeDeviceDialogC::DLG_GaugeDevice &&
+        nDevice == RM::GDM_K700Fix)
+    {
+        SetFunctionKey(FKEY_F4, GUI::TextKey(ODM::DbApplicationC::AT_Corvane, TOK_INCLINOMETER_KEY));
+    }
+    else
+    {
+        ClearFunctionKey(FKEY_F4);
+    }
+    // The prism's place is shown for a device that has a fixed one and typed in for one
+    // whose place the surveyor sets; without a device neither.
+    const BaseRuleConnectorC* poConnector = GetDeviceConnector(nDevice);
+    const bool bShows = poConnector != nullptr && poConnector->HasFixedReflectorPosition();
+    const bool bAccepts = poConnector != nullptr && poConnector->CanSetReflectorPosition();
+    for (const long lId : {RM::MI_dGaugeReflectorHeight, RM::MI_dGaugeReflectorOffset})
+    {
+        if (GUI::BaseCtrlC* poCtrl = GetTabbedDialog()->FindCtrl(lId))
+        {
+            poCtrl->GreyOut(!bShows);
+            poCtrl->SetCtrlState(bAccepts ? GUI::BaseCtrlC::CS_ReadWrite : GUI::BaseCtrlC::CS_FocusUnable);
+        }
+    }
+}
+
+BaseRuleConnectorC* RailConfigControllerC::GetDeviceConnector(short nDevice)
+{
+    const auto* poConfig = dynamic_cast<const RailConfigC*>(CV::ConfigContainerC::Instance()->GetActiveConfig());
+    if (poConfig == nullptr || poConfig->GetRulesConnector() == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return nullptr;
+    }
+    return poConfig->GetRulesConnector()->GetConnector(nDevice);
+}
+
+void RailConfigControllerC::OnControllerDeactivated(long lExitCode)
+{
+    const auto* poModel = dynamic_cast<const RM*>(CV::ModelManagerC::Instance()->GetModel(GetModelId()));
+    if (poModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    short nDevice = RM::GDM_None;
+    poModel->GetItemVal(RM::MI_nGaugeDeviceModel, nDevice);
+    BaseRuleConnectorC* poConnector = lExitCode == GUI::EC_KEY_CONT && IsModified() ? GetDeviceConnector(nDevice) : nullptr;
+    // The prism's place the surveyor typed goes to the device that takes it, and is kept.
+    if (poConnector != nullptr && poConnector->CanSetReflectorPosition())
+    {
+        poConnector->SetReflectorOffset(ItemValue(*poModel, RM::MI_dGaugeReflectorOffset));
+        poConnector->SetReflectorHeight(ItemValue(*poModel, RM::MI_dGaugeReflectorHeight));
+        poConnector->SaveReflectorPosition();
+    }
+    CV::RoadConfigControllerC::OnControllerDeactivated(lExitCode);
+}
+
+KRT::ValueC RailConfigControllerC::ItemValue(const RailConfigModelC& oModel, long lId)
+{
+    double dValue = 0.0;
+    return !oModel.IsItemEmpty(lId) && oModel.GetItemVal(lId, dValue) ? KRT::ValueC(dValue) : KRT::ValueC();
+}
+
+void RailConfigControllerC::OnActivePageChanged(short nNewPage, short nPreviousPage)
+{
+    CV::RoadConfigControllerC::OnActivePageChanged(nNewPage, nPreviousPage);
+    UpdateCtrlStates();
+}
+
+void RailConfigControllerC::OnF4Pressed()
+{
+    // The adjustment starts from the bias of the device's calibration file: without a file
+    // to read and write there is nothing to adjust.
+    auto* poDialog = new InclinometerAdjustmentDlgC();
+    if (!poDialog->LoadBias())
+    {
+        delete poDialog;
+        GUI::ShowInfoMessage(ODM::DbApplicationC::AT_Corvane, TOK_NO_CALIBRATION_FILE);
+        return;
+    }
+    if (!AddDialog(InclinometerAdjustmentDlgC::DLG_InclinometerAdjustment, poDialog, false))
+    {
+        UTL_ASSERT_TEXT("AddDialog(CVL_DLG_InclinometerAdjustment, pDlg, false)");
+        return;
+    }
+    SetActiveDialog(InclinometerAdjustmentDlgC::DLG_InclinometerAdjustment);
+}
+
+void RailConfigControllerC::OnActiveDialogClosed(long lExitCode)
+{
+    if (GetActiveDialogId() != InclinometerAdjustmentDlgC::DLG_InclinometerAdjustment)
+    {
+        CV::RoadConfigControllerC::OnActiveDialogClosed(lExitCode);
+        return;
+    }
+    RemoveDialog(InclinometerAdjustmentDlgC::DLG_InclinometerAdjustment);
+    SetActiveDialog(DLG_TabbedDialog);
+    UpdateCtrlStates();
 }
 
 GUI::ModelC* RailConfigControllerC::CreateModel()

@@ -1,10 +1,13 @@
 #include "CVL_RailConfigModel.h"
 
+#include "CVL_BaseRuleConnector.h"
 #include "CVL_RailConfig.h"
+#include "CVL_RulesConnector.h"
 #include "CV_ApiGeneralRoutines.h"
 #include "CV_ConfigContainer.h"
 #include "Common/ConfigSetArchiveC.h"
 #include "GMP/UndefinedValue.h"
+#include "GUI/InfoMessage.h"
 #include "ODM/DbApplicationC.h"
 #include "UTL/Report.h"
 
@@ -16,6 +19,7 @@ namespace CVL
 namespace
 {
 using RM = RailConfigModelC;
+constexpr unsigned long TOK_NO_DEVICE_CONNECTOR = 1130;
 using RailValueT = std::variant<short, bool, double>;
 
 struct RailItemS
@@ -218,14 +222,31 @@ bool RailConfigModelC::UpdateReflectorFromDevice()
     {
         return false;
     }
-    // The reflector values come from the connector of the selected device; a build
-    // without the gauge-device connectors has none to ask.
-    auto* poConfig = dynamic_cast<RailConfigC*>(CV::ConfigContainerC::Instance()->GetActiveConfig());
+    const auto* poConfig = dynamic_cast<const RailConfigC*>(CV::ConfigContainerC::Instance()->GetActiveConfig());
     if (poConfig == nullptr || poConfig->GetRulesConnector() == nullptr)
     {
         UTL_ASSERT_TEXT("false");
+        return false;
     }
-    return false;
+    // A device model this version has no connector for: the surveyor learns that the
+    // prism's place shown is not the device's.
+    BaseRuleConnectorC* poConnector = poConfig->GetRulesConnector()->GetConnector(nDevice);
+    if (poConnector == nullptr)
+    {
+        UTL_LOG(UTL::LOG_Debug, "No connector for gauge device model %d\n", int(nDevice));
+        GUI::ShowInfoMessage(ODM::DbApplicationC::AT_Corvane, TOK_NO_DEVICE_CONNECTOR);
+        return false;
+    }
+    const std::pair<long, KRT::ValueC> aValues[] = {{MI_dGaugeReflectorHeight, poConnector->GetReflectorHeight()},
+                                                    {MI_dGaugeReflectorOffset, poConnector->GetReflectorOffset()}};
+    for (const auto& [lId, oValue] : aValues)
+    {
+        if (!(oValue.IsValid() ? SetItemVal(lId, oValue.GetDbl()) : SetItemEmpty(lId)))
+        {
+            UTL_ASSERT_TEXT(oValue.IsValid() ? "SetItemVal(lId, dValue)" : "SetItemEmpty(lId)");
+        }
+    }
+    return true;
 }
 
 void RailConfigModelC::UpdateChangeFlags(unsigned long ulSet, unsigned long ulClear)

@@ -39,7 +39,11 @@ public:
     };
     enum GaugeDeviceModelE : short
     {
-        GDM_None = 0
+        GDM_None = 0,
+        GDM_K700Fix = 1,
+        GDM_RlmAbsolute = 2,
+        GDM_Tracktelo = 11,
+        GDM_TrackteloLrBt = 12
     };
     // Bits of the change word, by the item whose change raises them.
     enum ChangeFlagE : unsigned long
@@ -67,8 +71,9 @@ public:
     bool ReadConfigData(ConfigSetArchiveC* poArchive) override;
     // The road record, then the rail record, as ReadConfigData reads them.
     bool WriteConfigData(ConfigSetArchiveC& oArchive) const;
-    // The reflector height and offset of the selected gauge device into items 43 and 44;
-    // false (items unchanged) without a device or its connector.
+    // The reflector height and offset of the selected gauge device into items 43 and 44
+    // (empty where the device gives none); false (items unchanged) without a device or its
+    // connector.
     bool UpdateReflectorFromDevice();
 
     unsigned long GetChangeFlags() const { return m_ulChangeFlags; }

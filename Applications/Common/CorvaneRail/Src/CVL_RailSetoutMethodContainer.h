@@ -8,5 +8,10 @@ class RailSetoutMethodContainerC : public CV::SetoutMethodContainerC
 {
 public:
     RailSetoutMethodContainerC();
+
+    // The methods on a track's stringlines (101, 601) and those with the track-gauge
+    // device (102, 602, 603).
+    static bool IsTrackMethod(long lMethodId) { return lMethodId == 101 || lMethodId == 601; }
+    static bool IsRuleMethod(long lMethodId) { return lMethodId == 102 || lMethodId == 602 || lMethodId == 603; }
 };
 } // namespace CVL

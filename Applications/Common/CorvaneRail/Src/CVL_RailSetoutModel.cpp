@@ -4,6 +4,7 @@
 #include "CVL_RailData.h"
 #include "CVL_RailHeaderAccessor.h"
 #include "CVL_RailPointsAccessor.h"
+#include "CVL_RailSetoutMethodContainer.h"
 #include "CVL_RailValueItems.h"
 #include "CV_ConfigContainer.h"
 #include "CV_ConfigI.h"
@@ -27,11 +28,6 @@ namespace CVL
 namespace
 {
 using A = RailPointsAccessorC;
-
-bool IsRuleMethod(long lMethodId)
-{
-    return lMethodId == 102 || lMethodId == 602 || lMethodId == 603;
-}
 
 bool IsAmong(int nId, std::initializer_list<int> anIds)
 {
@@ -129,7 +125,7 @@ void RailSetoutModelC::WriteRailFields(RailPointsAccessorC& oAccessor)
     // A track method's cant is stored only when it was measured, and not while the first
     // point of a two-point cant stands alone.
     const long lMethodId = CV::ConfigContainerC::Instance()->GetActiveSetoutMethodId();
-    if (IsRuleMethod(lMethodId) || (GetBool(MVI_MeasureCant) && !m_bMeasure2ndPtSuperElev))
+    if (RailSetoutMethodContainerC::IsRuleMethod(lMethodId) || (GetBool(MVI_MeasureCant) && !m_bMeasure2ndPtSuperElev))
     {
         SetIfValid(oAccessor, &A::SetDefMeasCant, GetDouble(MVI_ActMeasCant));
     }
@@ -159,7 +155,7 @@ void RailSetoutModelC::WriteConfigFields(RailPointsAccessorC& oAccessor)
     {
         UTL_ASSERT_TEXT("pConfModel->GetItemVal(RailConfigModelC::MI_nReflectorHeightMode,nValue)");
     }
-    const bool bPerpendicular = IsRuleMethod(lMethodId) || nReflectorMode == RM::RH_Perpendicular;
+    const bool bPerpendicular = RailSetoutMethodContainerC::IsRuleMethod(lMethodId) || nReflectorMode == RM::RH_Perpendicular;
     oAccessor.SetReflectHtType(bPerpendicular ? L"Perpendicular" : L"Plumbline");
     bool bDirect = false;
     if (!poConfig->GetItemVal(RM::MI_bCalcDirectChainage, bDirect))
@@ -167,7 +163,7 @@ void RailSetoutModelC::WriteConfigFields(RailPointsAccessorC& oAccessor)
         UTL_ASSERT_TEXT("pConfModel->GetItemVal(RailConfigModelC::MI_bCalcDirectChainage,bValue)");
     }
     oAccessor.SetChainCLMethod(lMethodId == 603 ? L"Odometer" : (bDirect ? L"Direct" : L"Indirect"));
-    if (IsRuleMethod(lMethodId))
+    if (RailSetoutMethodContainerC::IsRuleMethod(lMethodId))
     {
         WriteConfigDouble(oAccessor, &A::SetDevicePoleOff, *poConfig, RM::MI_dGaugeReflectorOffset,
                           "pConfModel->GetItemVal(RailConfigModelC::MI_dGaugeReflectorOffset,dValue)");

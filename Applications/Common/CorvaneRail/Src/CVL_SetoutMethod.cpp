@@ -9,6 +9,9 @@
 #include "CVL_RailLayer.h"
 #include "CVL_RailSetoutModel.h"
 #include "CVL_RailValueItems.h"
+#include "CVL_RailConfig.h"
+#include "CVL_RulesConnector.h"
+#include "CVL_TaskOWizardModel.h"
 #include "CV_ConfigContainer.h"
 #include "CV_ModelManager.h"
 #include "CV_ObjectWizardModel.h"
@@ -16,6 +19,7 @@
 #include "ODM/DbApplicationC.h"
 #include "UTL/Report.h"
 
+#include <cmath>
 #include <new>
 
 namespace CVL
@@ -152,5 +156,95 @@ int RailSetoutMethodI::OnRailEvent(int nEvent)
         poModel->ResetItemNotify(nItem);
     }
     return 0;
+}
+
+void RailSetoutMethodI::ComputeMeasuredRailPositions()
+{
+    RailSetoutModelC* poModel = GetRailSetoutModel();
+    const auto* poConfig =
+        dynamic_cast<const RailConfigModelC*>(CV::ModelManagerC::Instance()->GetModel(MODEL_RailConfiguration));
+    const auto* poTask =
+        dynamic_cast<const TaskObjectWizardModelC*>(CV::ConfigContainerC::Instance()->GetActiveObjectWizardModel());
+    if (poModel == nullptr || poConfig == nullptr || poTask == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    double dBase = 0.0;
+    double dNominal = 0.0;
+    double dReflector = 0.0;
+    if (!poConfig->GetItemVal(RailConfigModelC::MI_dSuperElevationBase, dBase))
+    {
+        UTL_ASSERT_TEXT("pConfModel->GetItemVal(RailConfigModelC::MI_dSuperElevationBase, dSEBase)");
+    }
+    if (!poConfig->GetItemVal(RailConfigModelC::MI_dNominalGauge, dNominal))
+    {
+        UTL_ASSERT_TEXT("pConfModel->GetItemVal(RailConfigModelC::MI_dNominalGauge, dNominalGauge)");
+    }
+    // An empty prism offset counts as the device's middle being its gauge point: 0.
+    if (!poConfig->GetItemVal(RailConfigModelC::MI_dGaugeReflectorOffset, dReflector))
+    {
+        dReflector = 0.0;
+    }
+    const KRT::ValueC oGauge = poModel->GetDouble(MVI_ActMeasGauge);
+    const KRT::ValueC oInclination = poModel->GetDouble(MVI_ActMeasInclination);
+    const KRT::ValueC oOffset = poModel->GetDouble(CV::MVI_ActHosPntCtl);
+    const KRT::ValueC oHeight = poModel->GetDouble(CV::MVI_ActHgt);
+    const double dHalfBase = (dBase - dNominal) * 0.5;
+    // The prism's offset is counted from the left rail when the sensor and the chainage
+    // direction say the device faces that way.
+    const int nSensor = poTask->GetRuleSensorPosition();
+    const int nDirection = poTask->GetChainageIncrement();
+    const bool bFromLeft = (nSensor == 1 && nDirection == 0) || (nSensor == 0 && nDirection == 1);
+    const bool bValid = oGauge.IsValid() && oInclination.IsValid() && oOffset.IsValid() && oHeight.IsValid();
+    if (!bValid)
+    {
+        for (const int nId : {MVI_ActMeasLftRailHosToCtl, MVI_ActMeasLftRailHgt, MVI_ActMeasRgtRailHosToCtl,
+                              MVI_ActMeasRgtRailHgt})
+        {
+            poModel->SetDoubleNotify(nId, KRT::ValueC());
+        }
+        return;
+    }
+    const double dCos = std::cos(oInclination.GetDbl());
+    const double dSin = std::sin(oInclination.GetDbl());
+    const double dLeft = bFromLeft ? dReflector : oGauge.GetDbl() - dReflector;
+    const double dRight = bFromLeft ? oGauge.GetDbl() - dReflector : dReflector;
+    poModel->SetDoubleNotify(MVI_ActMeasLftRailHosToCtl, KRT::ValueC(oOffset.GetDbl() - dLeft * dCos));
+    poModel->SetDoubleNotify(MVI_ActMeasLftRailHgt, KRT::ValueC(oHeight.GetDbl() - (dLeft + dHalfBase) * dSin));
+    poModel->SetDoubleNotify(MVI_ActMeasRgtRailHosToCtl, KRT::ValueC(oOffset.GetDbl() + dRight * dCos));
+    poModel->SetDoubleNotify(MVI_ActMeasRgtRailHgt, KRT::ValueC(oHeight.GetDbl() + (dRight + dHalfBase) * dSin));
+}
+
+bool RailSetoutMethodI::HasGaugeReading()
+{
+    RailSetoutModelC* poModel = GetRailSetoutModel();
+    const auto* poConfig =
+        dynamic_cast<const RailConfigModelC*>(CV::ModelManagerC::Instance()->GetModel(MODEL_RailConfiguration));
+    const auto* poRail = dynamic_cast<const RailConfigC*>(CV::ConfigContainerC::Instance()->GetActiveConfig());
+    if (poModel == nullptr || poConfig == nullptr || poRail == nullptr || poRail->GetRulesConnector() == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    short nDevice = 0;
+    if (!poConfig->GetItemVal(RailConfigModelC::MI_nGaugeDeviceModel, nDevice))
+    {
+        UTL_ASSERT_TEXT("pConfModel->GetItemVal(RailConfigModelC::MI_nGaugeDeviceModel,nValue)");
+    }
+    const int aiReading[] = {MVI_ActMeasGauge, MVI_ActMeasInclination, MVI_ActMeasCant};
+    bool bWhole = poRail->GetRulesConnector()->GetConnector(nDevice) != nullptr;
+    for (const int nId : aiReading)
+    {
+        bWhole = bWhole && poModel->GetDouble(nId).IsValid();
+    }
+    if (!bWhole)
+    {
+        for (const int nId : aiReading)
+        {
+            poModel->ResetItemNotify(nId);
+        }
+    }
+    return bWhole;
 }
 } // namespace CVL

@@ -38,6 +38,13 @@ public:
     // 1 for no event; 0 after an off-track or outside-track event (told and reset).
     virtual int OnRailEvent(int nEvent);
 
+    // Where both rails lie from the measured reflector and the gauge reading: the
+    // measured rails' offsets and heights (items 443-446).
+    void ComputeMeasuredRailPositions();
+    // A connector for the configured device and a whole reading (gauge, inclination,
+    // cant); a half reading is reset, so that none of it is used.
+    bool HasGaugeReading();
+
     bool IsOffTrackWarningArmed() const { return m_bWarnOffTrack; }
     void SetOffTrackWarningArmed(bool bArmed) { m_bWarnOffTrack = bArmed; }
 

@@ -1,6 +1,7 @@
 #include "CVL_TaskOWizardModel.h"
 
 #include "CVL_RailLayer.h"
+#include "CVL_RailSetoutMethodContainer.h"
 #include "CVL_TaskAccessor.h"
 #include "CV_ConfigContainer.h"
 #include "Common/ConfigSetArchiveC.h"
@@ -17,16 +18,6 @@ constexpr int RAIL_Left = 0;
 constexpr int RAIL_Centreline = 1;
 constexpr int RAIL_Right = 2;
 constexpr int RAIL_None = -1;
-
-bool IsTrackMethod(long lMethodId)
-{
-    return lMethodId == 101 || lMethodId == 601;
-}
-
-bool IsRuleMethod(long lMethodId)
-{
-    return lMethodId == 102 || lMethodId == 602 || lMethodId == 603;
-}
 } // namespace
 
 TaskObjectWizardModelC::TaskObjectWizardModelC() : m_poRail(new RailTaskDataS()) {}
@@ -78,12 +69,12 @@ void TaskObjectWizardModelC::StoreSetoutExtra(CV::DbRoadTaskAccessorC* poAccesso
 {
     auto* poTask = dynamic_cast<TaskAccessorC*>(poAccessor);
     const long lMethodId = CV::ConfigContainerC::Instance()->GetActiveSetoutMethodId();
-    if (poTask == nullptr || (!IsTrackMethod(lMethodId) && !IsRuleMethod(lMethodId)))
+    if (poTask == nullptr || (!RailSetoutMethodContainerC::IsTrackMethod(lMethodId) && !RailSetoutMethodContainerC::IsRuleMethod(lMethodId)))
     {
         UTL_ASSERT_TEXT("false");
         return;
     }
-    if (IsTrackMethod(lMethodId))
+    if (RailSetoutMethodContainerC::IsTrackMethod(lMethodId))
     {
         poTask->SetSelectedRail(m_poRail->m_nSelectedRail);
     }
@@ -93,12 +84,12 @@ void TaskObjectWizardModelC::ReadTaskSelection(CV::DbRoadTaskAccessorC* poAccess
 {
     const auto* poTask = dynamic_cast<const TaskAccessorC*>(poAccessor);
     const long lMethodId = CV::ConfigContainerC::Instance()->GetActiveSetoutMethodId();
-    if (poTask == nullptr || (!IsTrackMethod(lMethodId) && !IsRuleMethod(lMethodId)))
+    if (poTask == nullptr || (!RailSetoutMethodContainerC::IsTrackMethod(lMethodId) && !RailSetoutMethodContainerC::IsRuleMethod(lMethodId)))
     {
         UTL_ASSERT_TEXT("false");
         return;
     }
-    if (IsTrackMethod(lMethodId))
+    if (RailSetoutMethodContainerC::IsTrackMethod(lMethodId))
     {
         SelectRail(poTask->GetSelectedRail());
     }
@@ -141,7 +132,7 @@ bool TaskObjectWizardModelC::SaveExtraDefaults()
 
 std::string TaskObjectWizardModelC::GetTaskTypeShortName(long lMethodId)
 {
-    if (IsTrackMethod(lMethodId))
+    if (RailSetoutMethodContainerC::IsTrackMethod(lMethodId))
     {
         return "Trk";
     }

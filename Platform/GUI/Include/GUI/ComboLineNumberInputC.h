@@ -56,6 +56,10 @@ public:
     // False, and the decimals stay, on an integer part or for more than MAX_DECIMALS.
     bool SetDecimalPlaces(unsigned short unDecimals);
     unsigned short GetDecimals() const { return m_unDecimals; }
+    // A length part that shows (and takes) millimetres to the tenth, "2.3mm", while the
+    // distance unit is the metre; in feet it shows the unit as every length part does.
+    void SetMillimetreDisplay(bool bMillimetres) { m_bMillimetres = bMillimetres; }
+    bool GetMillimetreDisplay() const { return m_bMillimetres; }
 
     // Empty while no value is set.
     StringC GetShownText() const override;
@@ -73,10 +77,12 @@ private:
     bool FromShown(const StringC& strText, double& dValue) const;
     // What a value in standard units is multiplied by to be shown (1 for a plain number).
     double UnitFactor() const;
+    bool ShowsMillimetres() const;
 
     double m_dValue = 0.0;
     bool m_bChangedByUser = false;
     bool m_bEmpty = true;
+    bool m_bMillimetres = false;
     bool m_bInteger;
     QuantityE m_eQuantity;
     unsigned short m_unDecimals;

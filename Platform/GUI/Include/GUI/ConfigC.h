@@ -1,4 +1,5 @@
 #pragma once
+#include "GUI/DistanceUnit.h"
 #include "OBS/SubjectC.h"
 
 namespace GUI
@@ -39,6 +40,9 @@ public:
 
     static ConfigC* Instance();
 
+    // The one distance-unit setting (GUI/DistanceUnit.h), as pages that hold the display
+    // settings ask for it.
+    DistanceUnitE GetDistanceUnit() const { return GUI::GetDistanceUnit(); }
     unsigned short GetDecimalPlacesDistance() const { return m_unDecimalsDistance; }
     void SetDecimalPlacesDistance(unsigned short unDecimals) { m_unDecimalsDistance = unDecimals; }
     AngleUnitE GetAngleUnit() const { return m_eAngleUnit; }

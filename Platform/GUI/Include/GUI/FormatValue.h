@@ -36,6 +36,10 @@ StringC FormatChainage(double dChainage, short nMode);
 // millimetre (or thousandth of a foot); empty for the undefined marker. The flags are the
 // framework's and 0 is this form.
 StringC FormatDistance(double dMetres, int nFlags);
+// A length in millimetres to the tenth with "mm" behind it ("2.3mm", "-0.5mm"), as the
+// small differences of a track are read in metric units whatever the distance unit
+// says; empty for the undefined marker or a value that is not finite.
+StringC FormatMillimetres(double dMetres);
 // A distance as the framework's messages name it: the surveyor's unit, to the millimetre.
 StringC DistanceToString(double dMetres);
 // The same with the unit's abbreviation behind it ("12.345 m", "40.502 ft").

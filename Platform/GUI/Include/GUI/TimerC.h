@@ -7,7 +7,8 @@ namespace GUI
 {
 // A timer of the GUI thread. Its ticks are counted on the framework's clock, so a key
 // script's WAIT delivers those that fall due meanwhile, each at its own time; each tick
-// is announced on the timer's subject with the timer's event id. Times are given in
+// is announced on the timer's subject with the timer's event id and delivered to the
+// event receivers connected to that id. Times are given in
 // ticks of TickLength milliseconds.
 class TimerC
 {

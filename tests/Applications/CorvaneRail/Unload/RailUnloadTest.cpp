@@ -1,5 +1,6 @@
 // The rail library loaded into the road build it runs on and unloaded again, as the host
 // does: what it registered at load goes with it.
+#include "ABL/AppSystemInfoC.h"
 #include "CV_ConfigContainer.h"
 #include "CV_ModelManager.h"
 #include "ODM/DbApplicationC.h"
@@ -13,6 +14,16 @@ namespace
 {
 constexpr unsigned long MODEL_RailConfiguration = 22;
 constexpr unsigned long MODEL_RailTask = 23;
+// The first and the last rail value item whose line the library registers.
+constexpr unsigned short ITEM_ActSuperElevation = 405;
+constexpr unsigned short ITEM_DelMeasGauge = 452;
+
+bool HasRailLines()
+{
+    const ABL::AppSystemInfoC* poInfo = ABL::AppSystemInfoC::Instance();
+    return poInfo->GetComboLineFactory(ITEM_ActSuperElevation, ODM::DbApplicationC::AT_Corvane) != nullptr &&
+           poInfo->GetComboLineFactory(ITEM_DelMeasGauge, ODM::DbApplicationC::AT_Corvane) != nullptr;
+}
 
 TEST(RailLibraryUnloadTest, ItsModelsAndItsConfigurationGoWithIt)
 {
@@ -29,7 +40,12 @@ TEST(RailLibraryUnloadTest, ItsModelsAndItsConfigurationGoWithIt)
         EXPECT_NE(poModels->GetModel(MODEL_RailTask), nullptr) << nRound;
         EXPECT_NE(poContainer->FindConfig(ODM::DbApplicationC::AT_Rail), nullptr) << nRound;
         EXPECT_EQ(poContainer->GetActiveConfig(), poContainer->FindConfig(ODM::DbApplicationC::AT_Rail)) << nRound;
+        EXPECT_TRUE(HasRailLines()) << nRound;
         ASSERT_EQ(::dlclose(pvLibrary), 0);
+        // A page asking for a rail line afterwards would call into code that is gone.
+        EXPECT_EQ(ABL::AppSystemInfoC::Instance()->GetComboLineFactory(ITEM_ActSuperElevation, ODM::DbApplicationC::AT_Corvane),
+                  nullptr)
+            << nRound;
         EXPECT_EQ(poModels->GetModel(MODEL_RailConfiguration), nullptr) << nRound;
         EXPECT_EQ(poModels->GetModel(MODEL_RailTask), nullptr) << nRound;
         EXPECT_EQ(poContainer->FindConfig(ODM::DbApplicationC::AT_Rail), nullptr) << nRound;

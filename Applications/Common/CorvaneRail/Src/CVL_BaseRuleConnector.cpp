@@ -1,0 +1,354 @@
+#include "CVL_BaseRuleConnector.h"
+
+#include "CVL_GaugeReading.h"
+#include "CVL_GeneralRoutines.h"
+#include "CVL_RailConfigModel.h"
+#include "CVL_RailConfig.h"
+#include "CVL_RailSetoutModel.h"
+#include "CVL_RailValueItems.h"
+#include "CVL_TaskOWizardModel.h"
+#include "CV_ConfigContainer.h"
+#include "CV_ModelManager.h"
+#include "CV_SetoutMethod.h"
+#include "CV_SetoutValueItems.h"
+#include "GUI/InfoServiceC.h"
+#include "GUI/TimerC.h"
+#include "ODM/DbApplicationC.h"
+#include "UTL/Report.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace CVL
+{
+namespace
+{
+constexpr unsigned long TOK_READINGS_STOPPED = 1113;
+constexpr long CMD_GAUGE_READING = 5150;
+constexpr double SECONDS_PER_DAY = 86400.0;
+
+RailSetoutModelC* ActiveRailSetoutModel()
+{
+    return dynamic_cast<RailSetoutModelC*>(CV::ConfigContainerC::Instance()->GetActiveSetoutModel());
+}
+
+unsigned long Ticks(long lMilliseconds)
+{
+    return static_cast<unsigned long>(lMilliseconds / GUI::TimerC::TickLength);
+}
+
+KRT::ValueC Finite(double dValue)
+{
+    return std::isfinite(dValue) ? KRT::ValueC(dValue) : KRT::ValueC();
+}
+} // namespace
+
+BaseRuleConnectorC::BaseRuleConnectorC(int nDeviceModel)
+    : m_oPort(PORT_BUFFER_SIZE), m_poReading(std::make_unique<GaugeReadingC>(this))
+{
+    m_poReading->Reset();
+    m_poReading->m_nDeviceModel = nDeviceModel;
+    m_strLine.reserve(LINE_SIZE);
+}
+
+BaseRuleConnectorC::~BaseRuleConnectorC()
+{
+    m_poReading->m_oWatchdogTimer.Stop();
+    m_poReading->m_oPollTimer.Stop();
+}
+
+int BaseRuleConnectorC::GetDeviceModel() const
+{
+    return m_poReading->m_nDeviceModel;
+}
+
+bool BaseRuleConnectorC::OpenPort(const StringC& strPortName)
+{
+    if (!m_oPort.Open(strPortName))
+    {
+        return false;
+    }
+    m_strLine.clear();
+    m_bDropping = false;
+    // What an earlier connection read is no reading of this one: the watchdog would call
+    // it stopped at once, and its travelled distance would move the chainage.
+    m_poReading->ClearMeasured();
+    m_poReading->m_oPosition = KRT::ValueC();
+    m_poReading->m_oPortReceiver.Connect(m_oPort.GetEventId());
+    m_poReading->m_oWatchdogReceiver.Connect(m_poReading->m_oWatchdogTimer.GetEventId());
+    m_poReading->m_oWatchdogTimer.Start(Ticks(WATCHDOG_PERIOD_MS), Ticks(WATCHDOG_PERIOD_MS));
+    return true;
+}
+
+bool BaseRuleConnectorC::OpenFirstPort(const wchar_t* const* ppszNames, size_t nNames)
+{
+    for (size_t n = 0; n < nNames; ++n)
+    {
+        if (OpenPort(StringC(ppszNames[n])))
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+void BaseRuleConnectorC::ClosePort()
+{
+    m_oPort.Close();
+    m_poReading->m_oWatchdogTimer.Stop();
+    m_poReading->m_oWatchdogReceiver.Disconnect();
+}
+
+bool BaseRuleConnectorC::WriteCommand(const std::string& strCommand)
+{
+    char aBuffer[256];
+    const int nLength = std::snprintf(aBuffer, sizeof aBuffer, "%s", strCommand.c_str());
+    return nLength >= 0 && static_cast<size_t>(nLength) < sizeof aBuffer &&
+           m_oPort.Write(aBuffer, static_cast<unsigned short>(nLength));
+}
+
+void BaseRuleConnectorC::ClearReading()
+{
+    m_poReading->ClearMeasured();
+}
+
+KRT::ValueC BaseRuleConnectorC::GetGauge() const { return m_poReading->m_oGauge; }
+KRT::ValueC BaseRuleConnectorC::GetCant() const { return m_poReading->m_oCant; }
+KRT::ValueC BaseRuleConnectorC::GetInclination() const { return m_poReading->m_oInclination; }
+KRT::ValueC BaseRuleConnectorC::GetPosition() const { return m_poReading->m_oPosition; }
+int BaseRuleConnectorC::GetReadingCount() const { return m_poReading->m_nReadingCount; }
+
+KRT::ValueC BaseRuleConnectorC::GetReflectorOffset()
+{
+    return m_poReading->m_oReflectorOffset;
+}
+
+KRT::ValueC BaseRuleConnectorC::GetReflectorHeight()
+{
+    return m_poReading->m_oReflectorHeight;
+}
+
+void BaseRuleConnectorC::SetReflectorOffset(const KRT::ValueC& oOffset)
+{
+    if (!CanSetReflectorPosition())
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    m_poReading->m_oReflectorOffset = oOffset;
+}
+
+void BaseRuleConnectorC::SetReflectorHeight(const KRT::ValueC& oHeight)
+{
+    if (!CanSetReflectorPosition())
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    m_poReading->m_oReflectorHeight = oHeight;
+}
+
+KRT::ValueC BaseRuleConnectorC::GetBaseMinusNominalGauge()
+{
+    const auto* poModel = dynamic_cast<const RailConfigModelC*>(
+        CV::ModelManagerC::Instance()->GetModel(RailConfigC::MODEL_RailConfiguration));
+    if (poModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return KRT::ValueC(0.0);
+    }
+    double dBase = 0.0;
+    double dNominal = 0.0;
+    if (!poModel->GetItemVal(RailConfigModelC::MI_dSuperElevationBase, dBase))
+    {
+        UTL_ASSERT_TEXT("pConfModel->GetItemVal(RailConfigModelC::MI_dSuperElevationBase,dSEBase)");
+    }
+    if (!poModel->GetItemVal(RailConfigModelC::MI_dNominalGauge, dNominal))
+    {
+        UTL_ASSERT_TEXT("pConfModel->GetItemVal(RailConfigModelC::MI_dNominalGauge,dNominalGauge)");
+    }
+    return Finite(dBase - dNominal);
+}
+
+KRT::ValueC BaseRuleConnectorC::ComputeCant(const KRT::ValueC& oGauge, const KRT::ValueC& oInclination)
+{
+    const KRT::ValueC oBase = GetBaseMinusNominalGauge();
+    if (!oGauge.IsValid() || !oInclination.IsValid() || !oBase.IsValid())
+    {
+        return KRT::ValueC();
+    }
+    return Finite((oGauge.GetDbl() + oBase.GetDbl()) * std::sin(oInclination.GetDbl()));
+}
+
+KRT::ValueC BaseRuleConnectorC::ComputeInclination(const KRT::ValueC& oGauge, const KRT::ValueC& oCant)
+{
+    const KRT::ValueC oBase = GetBaseMinusNominalGauge();
+    if (!oGauge.IsValid() || !oCant.IsValid() || !oBase.IsValid())
+    {
+        return KRT::ValueC();
+    }
+    const double dDivisor = oGauge.GetDbl() + oBase.GetDbl();
+    const double dSine = dDivisor == 0.0 ? NAN : oCant.GetDbl() / dDivisor;
+    if (!std::isfinite(dSine) || std::fabs(dSine) > 1.0)
+    {
+        return KRT::ValueC();
+    }
+    return Finite(std::asin(dSine));
+}
+
+bool BaseRuleConnectorC::CheckXorChecksum(const std::string& strLine)
+{
+    if (strLine.size() == 1)
+    {
+        return true;
+    }
+    char cXor = 0;
+    for (size_t n = 0; n + 1 < strLine.size(); ++n)
+    {
+        cXor = static_cast<char>(cXor ^ strLine[n]);
+    }
+    return !strLine.empty() && cXor == 0;
+}
+
+bool BaseRuleConnectorC::ReadNumber(const std::string& strField, double& dValue)
+{
+    char* pszEnd = nullptr;
+    dValue = std::strtod(strField.c_str(), &pszEnd);
+    return !strField.empty() && pszEnd == strField.c_str() + strField.size() && std::isfinite(dValue);
+}
+
+void BaseRuleConnectorC::OnDataReceived()
+{
+    char aChunk[CHUNK_SIZE];
+    unsigned short usLength = 0;
+    if (m_oPort.Read(aChunk, usLength, static_cast<unsigned short>(sizeof aChunk)))
+    {
+        ReceiveChunk(aChunk, usLength);
+    }
+}
+
+void BaseRuleConnectorC::ReceiveChunk(const char* pBytes, size_t nLength)
+{
+    const char cStart = GetLineStart();
+    for (size_t n = 0; n < nLength; ++n)
+    {
+        const char c = pBytes[n];
+        // A line too long for the buffer would be read cut: it goes whole, up to its end.
+        if (m_bDropping)
+        {
+            m_bDropping = c != '\r' && c != '\n';
+            continue;
+        }
+        if (m_strLine.empty() && cStart != 0 && c != cStart)
+        {
+            continue;
+        }
+        if (c == '\r')
+        {
+            const std::string strMsg = m_strLine;
+            m_strLine.clear();
+            ProcessMsg(strMsg);
+        }
+        else if (c == '\n' && ClearsLineAtLf())
+        {
+            m_strLine.clear();
+        }
+        else if (m_strLine.size() == LINE_SIZE - 1)
+        {
+            m_strLine.clear();
+            m_bDropping = c != '\n';
+        }
+        else
+        {
+            m_strLine += c;
+        }
+    }
+}
+
+void BaseRuleConnectorC::OnPollTimer()
+{
+    Poll();
+}
+
+void BaseRuleConnectorC::OnWatchdogTimer()
+{
+    const KRT::ValueC& oLast = m_poReading->m_oTimeOfLastReading;
+    if (!oLast.IsValid())
+    {
+        return;
+    }
+    // Midnight lies between a reading just before it and a tick just after it.
+    const double dAge = std::fmod(GetTimeOfDaySeconds() - oLast.GetDbl() + SECONDS_PER_DAY, SECONDS_PER_DAY);
+    if (dAge <= STALE_AFTER_S)
+    {
+        return;
+    }
+    ClearReading();
+    RailSetoutModelC* poModel = ActiveRailSetoutModel();
+    if (poModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+    }
+    else
+    {
+        for (const int nId : {MVI_ActMeasGauge, MVI_ActMeasInclination, MVI_ActMeasCant})
+        {
+            poModel->ResetItemNotify(nId);
+        }
+    }
+    GUI::InfoServiceC::ShowMessage(StringC(ODM::DbApplicationC::AT_Corvane, TOK_READINGS_STOPPED));
+}
+
+void BaseRuleConnectorC::UpdateSetoutModel()
+{
+    RailSetoutModelC* poModel = ActiveRailSetoutModel();
+    if (poModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    GaugeReadingC& oReading = *m_poReading;
+    if (oReading.IsComplete())
+    {
+        oReading.m_oTimeOfLastReading = KRT::ValueC(GetTimeOfDaySeconds());
+        ++oReading.m_nReadingCount;
+    }
+    const std::pair<int, const KRT::ValueC*> aItems[] = {{MVI_ActMeasGauge, &oReading.m_oGauge},
+                                                         {MVI_ActMeasInclination, &oReading.m_oInclination},
+                                                         {MVI_ActMeasCant, &oReading.m_oCant}};
+    for (const auto& [nId, poValue] : aItems)
+    {
+        if (poValue->IsValid())
+        {
+            poModel->SetDoubleNotify(nId, *poValue);
+        }
+        else
+        {
+            poModel->ResetItemNotify(nId);
+        }
+    }
+    if (oReading.m_oPosition.IsValid())
+    {
+        const auto* poTask =
+            dynamic_cast<const TaskObjectWizardModelC*>(CV::ConfigContainerC::Instance()->GetActiveObjectWizardModel());
+        if (poTask == nullptr)
+        {
+            UTL_ASSERT_TEXT("false");
+            return;
+        }
+        const KRT::ValueC oRule = poTask->GetRuleChainage();
+        const double dPosition = oReading.m_oPosition.GetDbl();
+        const KRT::ValueC oChainage = !oRule.IsValid()                      ? KRT::ValueC()
+                                      : poTask->GetChainageIncrement() == 1 ? KRT::ValueC(oRule.GetDbl() - dPosition)
+                                                                            : KRT::ValueC(oRule.GetDbl() + dPosition);
+        poModel->SetChainageNotify(CV::MVI_ActSta, KRT::ChainageC(oChainage, 0));
+    }
+    CV::SetoutMethodI* poMethod = CV::ConfigContainerC::Instance()->GetActiveSetoutMethod();
+    if (poMethod == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    poMethod->OnCommand(CMD_GAUGE_READING, 0);
+}
+} // namespace CVL

@@ -1,0 +1,100 @@
+#pragma once
+#include "ABL/SerialPortC.h"
+#include "KRT/ValueC.h"
+
+#include <memory>
+#include <string>
+
+namespace CVL
+{
+class GaugeReadingC;
+
+// The link to one kind of track-gauge device over a serial port: it opens the port,
+// cuts what the device sends into lines, turns them into gauge, cant and inclination and
+// hands each reading to the rail set-out model and the active method; a watchdog clears
+// the reading when the device falls silent.
+class BaseRuleConnectorC
+{
+public:
+    static constexpr unsigned short PORT_BUFFER_SIZE = 1024;
+    // A chunk of the port read at once, and a line with its terminator.
+    static constexpr size_t CHUNK_SIZE = 256;
+    static constexpr size_t LINE_SIZE = 256;
+    static constexpr long POLL_PERIOD_MS = 250;
+    static constexpr long WATCHDOG_PERIOD_MS = 1000;
+    // Seconds without a complete reading after which the reading is stale.
+    static constexpr double STALE_AFTER_S = 2.0;
+
+    explicit BaseRuleConnectorC(int nDeviceModel);
+    virtual ~BaseRuleConnectorC();
+    BaseRuleConnectorC(const BaseRuleConnectorC&) = delete;
+    BaseRuleConnectorC& operator=(const BaseRuleConnectorC&) = delete;
+
+    virtual bool Connect() = 0;
+    virtual bool Disconnect() = 0;
+    virtual bool CanSetReflectorPosition() const = 0;
+    virtual bool HasFixedReflectorPosition() const = 0;
+    virtual bool Poll() = 0;
+    virtual bool SendCommandI() { return false; }
+    virtual bool SendCommandT() { return false; }
+    // The reading into the rail set-out model (items 441, 442, 439 and, with a travelled
+    // distance, the actual chainage), then command 5150 to the active method.
+    virtual void UpdateSetoutModel();
+    virtual KRT::ValueC GetReflectorOffset();
+    virtual void SetReflectorOffset(const KRT::ValueC& oOffset);
+    virtual KRT::ValueC GetReflectorHeight();
+    virtual void SetReflectorHeight(const KRT::ValueC& oHeight);
+    virtual bool SaveReflectorPosition() { return false; }
+    virtual bool LoadReflectorPosition() { return false; }
+    // The port's data event: one chunk read and cut into lines.
+    virtual void OnDataReceived();
+    virtual void OnPollTimer();
+    virtual void OnWatchdogTimer();
+
+    int GetDeviceModel() const;
+    bool IsPortOpen() const { return m_oPort.IsOpen(); }
+    bool OpenPort(const StringC& strPortName);
+    void ClearReading();
+    KRT::ValueC GetGauge() const;
+    KRT::ValueC GetCant() const;
+    KRT::ValueC GetInclination() const;
+    KRT::ValueC GetPosition() const;
+    int GetReadingCount() const;
+
+    // The rail configuration's cant base minus its nominal gauge.
+    static KRT::ValueC GetBaseMinusNominalGauge();
+    // Invalid where the values give none (an invalid operand, an asin argument outside
+    // -1 to 1, a zero divisor, a result that is not finite).
+    static KRT::ValueC ComputeCant(const KRT::ValueC& oGauge, const KRT::ValueC& oInclination);
+    static KRT::ValueC ComputeInclination(const KRT::ValueC& oGauge, const KRT::ValueC& oCant);
+    // A Tracktelo line without its CR: one character, or the exclusive-or of all its
+    // characters but the last is 0.
+    static bool CheckXorChecksum(const std::string& strLine);
+    // The whole field as a finite decimal number.
+    static bool ReadNumber(const std::string& strField, double& dValue);
+
+    // One chunk as it came from the port.
+    void ReceiveChunk(const char* pBytes, size_t nLength);
+
+protected:
+    // A line starts at this character (0: at any); LF clears the line or is part of it.
+    virtual char GetLineStart() const = 0;
+    virtual bool ClearsLineAtLf() const = 0;
+    virtual void ProcessMsg(const std::string& strMsg) = 0;
+
+    // Tries the port names in order, stopping at the first that opens.
+    bool OpenFirstPort(const wchar_t* const* ppszNames, size_t nNames);
+    // Closes the port and stops the watchdog, letting go of its event.
+    void ClosePort();
+    bool WriteCommand(const std::string& strCommand);
+
+    GaugeReadingC& Reading() const { return *m_poReading; }
+
+private:
+    ABL::SerialPortC m_oPort;
+    std::unique_ptr<GaugeReadingC> m_poReading;
+    std::string m_strLine;
+    // A line that does not fit is dropped up to its end.
+    bool m_bDropping = false;
+};
+} // namespace CVL

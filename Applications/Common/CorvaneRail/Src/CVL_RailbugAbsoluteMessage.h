@@ -1,0 +1,34 @@
+#pragma once
+#include "KRT/ValueC.h"
+
+#include <string>
+
+namespace CVL
+{
+// The raw values of an RLM absolute device, collected key by key from its answer lines;
+// a reading is made of them once all seven have come.
+class RailbugAbsoluteMessageC
+{
+public:
+    enum KeyE
+    {
+        KEY_Inc,
+        KEY_Pos,
+        KEY_V1,
+        KEY_V2,
+        KEY_V3,
+        KEY_Bat,
+        KEY_Enc,
+        KEY_Count
+    };
+
+    // Takes the value for the key its first characters name; false for another key.
+    bool Take(const std::string& strKey, double dValue);
+    bool IsComplete() const;
+    void Reset();
+    const KRT::ValueC& Get(KeyE eKey) const { return m_aoValues[eKey]; }
+
+private:
+    KRT::ValueC m_aoValues[KEY_Count];
+};
+} // namespace CVL

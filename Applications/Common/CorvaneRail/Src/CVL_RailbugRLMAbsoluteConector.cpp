@@ -1,0 +1,127 @@
+#include "CVL_RailbugRLMAbsoluteConector.h"
+
+#include "CVL_GaugeDevicePorts.h"
+#include "CVL_GaugeReading.h"
+#include "CVL_K700Config.h"
+#include "CVL_RailbugAbsoluteMessage.h"
+#include "GUI/MessageDialogC.h"
+#include "ODM/DbApplicationC.h"
+#include "UTL/Report.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace CVL
+{
+namespace
+{
+constexpr double PI = 3.14159265358979323846;
+constexpr unsigned long TOK_NO_CONFIG_FILE = 1114;
+constexpr const char* POLL_COMMAND = "C\r";
+} // namespace
+
+RailbugRLMAbsoluteConectorC::RailbugRLMAbsoluteConectorC()
+    : BaseRuleConnectorC(DEVICE_MODEL), m_poMessage(std::make_unique<RailbugAbsoluteMessageC>()),
+      m_poConfig(std::make_unique<K700ConfigC>())
+{
+}
+
+RailbugRLMAbsoluteConectorC::~RailbugRLMAbsoluteConectorC() = default;
+
+bool RailbugRLMAbsoluteConectorC::Connect()
+{
+    if (!OpenFirstPort(CABLE_PORTS, std::size(CABLE_PORTS)))
+    {
+        return false;
+    }
+    GaugeReadingC& oReading = Reading();
+    oReading.m_oPollReceiver.Connect(oReading.m_oPollTimer.GetEventId());
+    const unsigned long ulTicks = static_cast<unsigned long>(POLL_PERIOD_MS / GUI::TimerC::TickLength);
+    oReading.m_oPollTimer.Start(ulTicks, ulTicks);
+    m_poMessage->Reset();
+    if (LoadConfigFile())
+    {
+        return true;
+    }
+    GUI::MessageDialogC oBox(0);
+    oBox.SetMessageId(0, 0);
+    oBox.SetText(StringC::InsertArguments(StringC(ODM::DbApplicationC::AT_Corvane, TOK_NO_CONFIG_FILE),
+                                          {StringC::FromAscii(K700ConfigC::FILE_NAME)}));
+    oBox.SetButtons(2);
+    oBox.Run();
+    // Without its calibration the device is not connected: nothing of it stays open.
+    StopPolling();
+    ClosePort();
+    return false;
+}
+
+bool RailbugRLMAbsoluteConectorC::Disconnect()
+{
+    StopPolling();
+    ClosePort();
+    return true;
+}
+
+void RailbugRLMAbsoluteConectorC::StopPolling()
+{
+    Reading().m_oPollReceiver.Disconnect();
+    Reading().m_oPollTimer.Stop();
+}
+
+bool RailbugRLMAbsoluteConectorC::Poll()
+{
+    return WriteCommand(POLL_COMMAND);
+}
+
+bool RailbugRLMAbsoluteConectorC::LoadConfigFile()
+{
+    StringC strPath;
+    return K700ConfigC::GetFilePath(strPath) && K700ConfigC::FileExists(strPath) && m_poConfig->Read(strPath);
+}
+
+KRT::ValueC RailbugRLMAbsoluteConectorC::FromConfig(double (K700ConfigC::*pfnValue)() const)
+{
+    if (!m_poConfig->IsValid())
+    {
+        LoadConfigFile();
+    }
+    return m_poConfig->IsValid() ? KRT::ValueC(((*m_poConfig).*pfnValue)() * 0.001) : KRT::ValueC(0.0);
+}
+
+KRT::ValueC RailbugRLMAbsoluteConectorC::GetReflectorOffset()
+{
+    return FromConfig(&K700ConfigC::GetConstanteJ);
+}
+
+KRT::ValueC RailbugRLMAbsoluteConectorC::GetReflectorHeight()
+{
+    return FromConfig(&K700ConfigC::GetConstanteM);
+}
+
+void RailbugRLMAbsoluteConectorC::ProcessMsg(const std::string& strMsg)
+{
+    char aValue[100] = {};
+    char aKey[100] = {};
+    if (std::sscanf(strMsg.c_str(), "*%99[^;];%99[^;]", aValue, aKey) == 2)
+    {
+        m_poMessage->Take(aKey, std::strtod(aValue, nullptr));
+    }
+    if (!m_poMessage->IsComplete() || !m_poConfig->IsValid())
+    {
+        return;
+    }
+    using M = RailbugAbsoluteMessageC;
+    const K700ConfigC& oConfig = *m_poConfig;
+    // A scale of 0 in the file gives no gauge, never an infinite one.
+    const double dGaugeMm =
+        (oConfig.GetValorZero() - m_poMessage->Get(M::KEY_V2).GetDbl()) / oConfig.GetFactorEscalado() + oConfig.GetAncho();
+    const double dInclinationDeg = m_poMessage->Get(M::KEY_Inc).GetDbl() * 180.0 / PI / 1000.0 - oConfig.GetBias();
+    GaugeReadingC& oReading = Reading();
+    oReading.m_oGauge = std::isfinite(dGaugeMm) ? KRT::ValueC(dGaugeMm * 0.001) : KRT::ValueC();
+    oReading.m_oInclination = std::isfinite(dInclinationDeg) ? KRT::ValueC(dInclinationDeg * PI / 180.0) : KRT::ValueC();
+    oReading.m_oCant = ComputeCant(oReading.m_oGauge, oReading.m_oInclination);
+    UpdateSetoutModel();
+    m_poMessage->Reset();
+}
+} // namespace CVL

@@ -1,0 +1,77 @@
+#include "CVL_RailbugRLMConector.h"
+
+#include "CVL_GaugeDevicePorts.h"
+#include "CVL_GaugeReading.h"
+#include "CVL_RailConfig.h"
+#include "CVL_RailConfigModel.h"
+#include "CV_ModelManager.h"
+#include "UTL/Report.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace CVL
+{
+namespace
+{
+constexpr double PI = 3.14159265358979323846;
+constexpr int FIELDS = 9;
+
+bool Differs(const KRT::ValueC& oStored, const KRT::ValueC& oNew)
+{
+    return !oStored.IsValid() || oStored.GetDbl() != oNew.GetDbl();
+}
+} // namespace
+
+bool RailbugRLMConectorC::Connect()
+{
+    return OpenFirstPort(CABLE_PORTS, std::size(CABLE_PORTS));
+}
+
+bool RailbugRLMConectorC::Disconnect()
+{
+    ClosePort();
+    return true;
+}
+
+void RailbugRLMConectorC::ProcessMsg(const std::string& strMsg)
+{
+    char aaField[FIELDS][100] = {};
+    const int nFields = std::sscanf(strMsg.c_str(), "%99[^ ] %99[^ ] %99[^ ] %99[^ ] %99[^ ] %99[^ ] %99[^ ] %99[^ ] %99[^ ]",
+                                    aaField[0], aaField[1], aaField[2], aaField[3], aaField[4], aaField[5], aaField[6],
+                                    aaField[7], aaField[8]);
+    double dInclinationDeg = 0.0;
+    double dGaugeMm = 0.0;
+    double dOffsetMm = 0.0;
+    double dHeightMm = 0.0;
+    // A line that is not the device's nine fields with numbers where they are read is no
+    // reading, and no prism place either.
+    const bool bWellFormed = nFields == FIELDS && ReadNumber(aaField[1], dInclinationDeg) &&
+                             ReadNumber(aaField[4], dGaugeMm) && ReadNumber(aaField[6], dOffsetMm) &&
+                             ReadNumber(aaField[7], dHeightMm);
+    GaugeReadingC& oReading = Reading();
+    oReading.m_oInclination = bWellFormed ? KRT::ValueC(dInclinationDeg * PI / 180.0) : KRT::ValueC();
+    oReading.m_oGauge = bWellFormed ? KRT::ValueC(dGaugeMm * 0.001) : KRT::ValueC();
+    oReading.m_oCant = ComputeCant(oReading.m_oGauge, oReading.m_oInclination);
+    if (bWellFormed)
+    {
+        const KRT::ValueC oOffset(dOffsetMm * 0.001);
+        const KRT::ValueC oHeight(dHeightMm * 0.001);
+        if (Differs(oReading.m_oReflectorOffset, oOffset) || Differs(oReading.m_oReflectorHeight, oHeight))
+        {
+            SetReflectorOffset(oOffset);
+            SetReflectorHeight(oHeight);
+            auto* poConfig = dynamic_cast<RailConfigModelC*>(
+                CV::ModelManagerC::Instance()->GetModel(RailConfigC::MODEL_RailConfiguration));
+            if (poConfig == nullptr)
+            {
+                UTL_ASSERT_TEXT("false");
+                return;
+            }
+            poConfig->SetItemVal(RailConfigModelC::MI_dGaugeReflectorOffset, oOffset.GetDbl());
+            poConfig->SetItemVal(RailConfigModelC::MI_dGaugeReflectorHeight, oHeight.GetDbl());
+        }
+    }
+    UpdateSetoutModel();
+}
+} // namespace CVL

@@ -1,0 +1,32 @@
+#pragma once
+#include "Common/StringC.h"
+
+namespace ABL
+{
+// A serial port of the controller opened by its interface name. What the device sends
+// arrives as data events of the port's event id (GUI::EventReceiverC), one for each
+// write of the device; while unread bytes remain after a Read the event comes again.
+class SerialPortC
+{
+public:
+    explicit SerialPortC(unsigned short usBufferSize);
+    ~SerialPortC();
+    SerialPortC(const SerialPortC&) = delete;
+    SerialPortC& operator=(const SerialPortC&) = delete;
+
+    // True when a device sits on that port and the port is not open already.
+    bool Open(const StringC& strName);
+    bool IsOpen() const { return m_bOpen; }
+    long GetEventId() const { return m_lEventId; }
+    // Up to the maximum bytes the device sent (never more than the port's buffer);
+    // false when the port is not open or cannot be read.
+    bool Read(char* pBuffer, unsigned short& usLength, unsigned short usMaximum);
+    bool Write(const char* pBuffer, unsigned short usLength);
+    void Close();
+
+private:
+    unsigned short m_usBufferSize;
+    long m_lEventId;
+    bool m_bOpen = false;
+};
+} // namespace ABL

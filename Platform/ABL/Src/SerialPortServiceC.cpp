@@ -1,0 +1,256 @@
+#include "ABL/SerialPortServiceC.h"
+
+#include "GUI/AppManagerC.h"
+#include "GUI/EventReceiverC.h"
+#include "ABL/SerialPortC.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+
+namespace ABL
+{
+namespace
+{
+// A pseudo-terminal hands bytes on through the kernel's queue, which may lag a write by a
+// moment: a side that knows bytes are on their way waits this long for them at most.
+constexpr int ARRIVAL_WAIT_MS = 1000;
+
+bool WaitReadable(int nFd)
+{
+    pollfd oPoll{nFd, POLLIN, 0};
+    return poll(&oPoll, 1, ARRIVAL_WAIT_MS) == 1 && (oPoll.revents & POLLIN) != 0;
+}
+
+// Writes what the other side's queue takes; what it does not take is lost, as on a line
+// whose receiver does not keep up.
+size_t WriteAll(int nFd, const char* pBytes, size_t nLength)
+{
+    size_t nDone = 0;
+    while (nDone < nLength)
+    {
+        const ssize_t nWritten = write(nFd, pBytes + nDone, nLength - nDone);
+        if (nWritten < 0 && errno == EINTR)
+        {
+            continue;
+        }
+        if (nWritten <= 0)
+        {
+            break;
+        }
+        nDone += static_cast<size_t>(nWritten);
+    }
+    return nDone;
+}
+
+// Reads exactly that many bytes that are known to be on their way.
+std::string ReadArriving(int nFd, size_t nLength)
+{
+    std::string strBytes;
+    char aBuffer[512];
+    while (strBytes.size() < nLength && WaitReadable(nFd))
+    {
+        const ssize_t nRead = read(nFd, aBuffer, std::min(sizeof aBuffer, nLength - strBytes.size()));
+        if (nRead < 0 && errno == EINTR)
+        {
+            continue;
+        }
+        if (nRead <= 0)
+        {
+            break;
+        }
+        strBytes.append(aBuffer, static_cast<size_t>(nRead));
+    }
+    return strBytes;
+}
+} // namespace
+
+struct SerialPortServiceC::PortS
+{
+    int nDeviceFd = -1;
+    int nApplicationFd = -1;
+    DeviceS oDevice;
+    SerialPortC* poOpener = nullptr;
+    // Bytes the device wrote that the application has not read yet.
+    size_t nUnread = 0;
+
+    ~PortS()
+    {
+        if (nApplicationFd >= 0)
+        {
+            close(nApplicationFd);
+        }
+        if (nDeviceFd >= 0)
+        {
+            close(nDeviceFd);
+        }
+    }
+};
+
+SerialPortServiceC& SerialPortServiceC::Instance()
+{
+    static SerialPortServiceC s_oService;
+    return s_oService;
+}
+
+SerialPortServiceC::~SerialPortServiceC() = default;
+
+bool SerialPortServiceC::AttachDevice(const std::string& strPort, DeviceS oDevice)
+{
+    DetachDevice(strPort);
+    auto poPort = std::make_unique<PortS>();
+    poPort->nDeviceFd = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
+    if (poPort->nDeviceFd < 0 || grantpt(poPort->nDeviceFd) != 0 || unlockpt(poPort->nDeviceFd) != 0)
+    {
+        return false;
+    }
+    const char* pszName = ptsname(poPort->nDeviceFd);
+    poPort->nApplicationFd = pszName == nullptr ? -1 : open(pszName, O_RDWR | O_NOCTTY | O_NONBLOCK);
+    termios oTerm{};
+    if (poPort->nApplicationFd < 0 || tcgetattr(poPort->nApplicationFd, &oTerm) != 0)
+    {
+        return false;
+    }
+    // Raw: no echo, no line editing, no translation of line ends either way.
+    cfmakeraw(&oTerm);
+    if (tcsetattr(poPort->nApplicationFd, TCSANOW, &oTerm) != 0)
+    {
+        return false;
+    }
+    poPort->oDevice = std::move(oDevice);
+    m_ports[strPort] = std::move(poPort);
+    return true;
+}
+
+void SerialPortServiceC::DetachDevice(const std::string& strPort)
+{
+    const auto it = m_ports.find(strPort);
+    if (it == m_ports.end())
+    {
+        return;
+    }
+    if (it->second->poOpener != nullptr)
+    {
+        GUI::AppManagerC::Instance().Cancel(it->second->poOpener);
+    }
+    m_ports.erase(it);
+}
+
+bool SerialPortServiceC::HasDevice(const std::string& strPort) const
+{
+    return m_ports.count(strPort) != 0;
+}
+
+bool SerialPortServiceC::IsOpen(const std::string& strPort) const
+{
+    const auto it = m_ports.find(strPort);
+    return it != m_ports.end() && it->second->poOpener != nullptr;
+}
+
+bool SerialPortServiceC::WriteFromDevice(const std::string& strPort, const std::string& strBytes)
+{
+    const auto it = m_ports.find(strPort);
+    if (it == m_ports.end())
+    {
+        return false;
+    }
+    PortS& oPort = *it->second;
+    if (oPort.poOpener == nullptr || strBytes.empty())
+    {
+        return true;
+    }
+    oPort.nUnread += WriteAll(oPort.nDeviceFd, strBytes.data(), strBytes.size());
+    PostData(oPort);
+    return true;
+}
+
+bool SerialPortServiceC::OpenPort(const std::string& strPort, SerialPortC* poPort)
+{
+    const auto it = m_ports.find(strPort);
+    if (it == m_ports.end() || it->second->poOpener != nullptr || poPort == nullptr)
+    {
+        return false;
+    }
+    // Whatever was on the line before the port opened is nobody's.
+    tcflush(it->second->nApplicationFd, TCIOFLUSH);
+    it->second->nUnread = 0;
+    it->second->poOpener = poPort;
+    if (it->second->oDevice.fnOpenChanged)
+    {
+        it->second->oDevice.fnOpenChanged(true);
+    }
+    return true;
+}
+
+void SerialPortServiceC::ClosePort(SerialPortC* poPort)
+{
+    PortS* poOpen = FindOpen(poPort);
+    GUI::AppManagerC::Instance().Cancel(poPort);
+    if (poOpen == nullptr)
+    {
+        return;
+    }
+    poOpen->poOpener = nullptr;
+    if (poOpen->oDevice.fnOpenChanged)
+    {
+        poOpen->oDevice.fnOpenChanged(false);
+    }
+}
+
+bool SerialPortServiceC::WriteFromApplication(SerialPortC* poPort, const char* pBytes, size_t nLength)
+{
+    PortS* poOpen = FindOpen(poPort);
+    if (poOpen == nullptr)
+    {
+        return false;
+    }
+    const size_t nWritten = WriteAll(poOpen->nApplicationFd, pBytes, nLength);
+    const std::string strArrived = ReadArriving(poOpen->nDeviceFd, nWritten);
+    if (poOpen->oDevice.fnReceive && !strArrived.empty())
+    {
+        poOpen->oDevice.fnReceive(strArrived);
+    }
+    return nWritten == nLength;
+}
+
+long SerialPortServiceC::ReadForApplication(SerialPortC* poPort, char* pBuffer, size_t nMaximum, bool& bMoreLeft)
+{
+    bMoreLeft = false;
+    PortS* poOpen = FindOpen(poPort);
+    if (poOpen == nullptr)
+    {
+        return -1;
+    }
+    const std::string strRead = ReadArriving(poOpen->nApplicationFd, std::min(nMaximum, poOpen->nUnread));
+    std::copy(strRead.begin(), strRead.end(), pBuffer);
+    poOpen->nUnread -= strRead.size();
+    bMoreLeft = poOpen->nUnread > 0;
+    if (bMoreLeft)
+    {
+        PostData(*poOpen);
+    }
+    return static_cast<long>(strRead.size());
+}
+
+SerialPortServiceC::PortS* SerialPortServiceC::FindOpen(const SerialPortC* poPort) const
+{
+    for (const auto& [strName, poEntry] : m_ports)
+    {
+        if (poPort != nullptr && poEntry->poOpener == poPort)
+        {
+            return poEntry.get();
+        }
+    }
+    return nullptr;
+}
+
+void SerialPortServiceC::PostData(PortS& oPort)
+{
+    const long lEventId = oPort.poOpener->GetEventId();
+    GUI::AppManagerC::Instance().Post(oPort.poOpener, [lEventId] { GUI::EventReceiverC::Deliver(lEventId); });
+}
+} // namespace ABL

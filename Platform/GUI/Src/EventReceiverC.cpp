@@ -1,0 +1,82 @@
+#include "GUI/EventReceiverC.h"
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+namespace GUI
+{
+namespace
+{
+std::multimap<long, EventReceiverC*>& Receivers()
+{
+    // Never destroyed: receivers of objects that live as long as their library go after
+    // every other static.
+    static auto* s_poReceivers = new std::multimap<long, EventReceiverC*>();
+    return *s_poReceivers;
+}
+
+void Remove(long lEventId, EventReceiverC* poReceiver)
+{
+    auto [itFirst, itEnd] = Receivers().equal_range(lEventId);
+    for (auto it = itFirst; it != itEnd; ++it)
+    {
+        if (it->second == poReceiver)
+        {
+            Receivers().erase(it);
+            return;
+        }
+    }
+}
+} // namespace
+
+EventReceiverC::~EventReceiverC()
+{
+    Disconnect();
+}
+
+void EventReceiverC::Connect(long lEventId)
+{
+    Disconnect();
+    m_lEventId = lEventId;
+    Receivers().emplace(lEventId, this);
+}
+
+void EventReceiverC::Disconnect()
+{
+    if (IsConnected())
+    {
+        Remove(m_lEventId, this);
+        m_lEventId = NO_EVENT;
+    }
+}
+
+long EventReceiverC::NewEventId()
+{
+    // Clear of the ids of the framework's other events.
+    static long s_lNext = 0x7000;
+    return s_lNext++;
+}
+
+void EventReceiverC::Deliver(long lEventId)
+{
+    // A callback may connect or disconnect receivers, itself too: each receiver heard at
+    // the start is called while it is still connected to the id.
+    std::vector<EventReceiverC*> vpoReceivers;
+    auto [itFirst, itEnd] = Receivers().equal_range(lEventId);
+    for (auto it = itFirst; it != itEnd; ++it)
+    {
+        vpoReceivers.push_back(it->second);
+    }
+    for (EventReceiverC* poReceiver : vpoReceivers)
+    {
+        auto [itStill, itStillEnd] = Receivers().equal_range(lEventId);
+        const bool bConnected =
+            std::any_of(itStill, itStillEnd, [poReceiver](const auto& oEntry) { return oEntry.second == poReceiver; });
+        if (bConnected)
+        {
+            poReceiver->m_fnCallback();
+        }
+    }
+}
+} // namespace GUI

@@ -1,0 +1,11 @@
+#include "GUI/InfoServiceC.h"
+
+#include "GUI/InfoMessage.h"
+
+namespace GUI
+{
+void InfoServiceC::ShowMessage(const StringC& strText)
+{
+    ShowInfoText(strText);
+}
+} // namespace GUI

@@ -1,0 +1,189 @@
+// A track-gauge device's reading through the rail applications: from the port's data
+// event to the announced gauge, inclination and cant and command 5150 to the rails-position
+// check, for each protocol, beside the same three items set and the command sent directly
+// (ratio at most 2); and Tracktelo lines cut and read beside a plain split of the same
+// bytes into lines (ratio at most 3).
+#include "ABL/AppSystemInfoC.h"
+#include "ABL/SerialPortServiceC.h"
+#include "CVL_BaseRuleConnector.h"
+#include "CVL_K700Config.h"
+#include "CVL_RailConfig.h"
+#include "CVL_RailConfigModel.h"
+#include "CVL_RailSetoutModel.h"
+#include "CVL_RailValueItems.h"
+#include "CVL_RulesConnector.h"
+#include "CV_ConfigContainer.h"
+#include "CV_ModelManager.h"
+#include "CV_SetoutMethod.h"
+#include "CV_SetoutMethodContainer.h"
+#include "Common/ConfigSetArchiveC.h"
+#include "GUI/AppManagerC.h"
+#include "ODM/DbApplicationC.h"
+#include "SensorData/SimulatedGaugeDeviceC.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <unistd.h>
+
+namespace
+{
+using ClockT = std::chrono::steady_clock;
+constexpr int ARRIVAL_US = 300;
+
+constexpr const char* CALIBRATION =
+    "<K700><ConstanteM>480</ConstanteM><BIAS>0,1</BIAS><FactorEscalado>10</FactorEscalado>"
+    "<AnchoSeleccionado>UIC</AnchoSeleccionado><Anchos><Ancho><Nombre>UIC</Nombre><Ancho>1435</Ancho>"
+    "<ConstanteJ>120</ConstanteJ><ValorZero>10000</ValorZero></Ancho></Anchos></K700>\n";
+
+std::string TrackteloLine(int n)
+{
+    return SensorData::SimulatedGaugeDeviceC::TrackteloFrame("$;A;" + std::to_string(n % 100) + ".25;0.0" +
+                                                              std::to_string(10 + n % 9) + ";1.43" + std::to_string(5 + n % 4) +
+                                                              ";0;");
+}
+
+// The rail check's rails-position method active, a data folder with the device's
+// calibration, and the device of a model connected on the cable port.
+class GaugeRigC
+{
+public:
+    static GaugeRigC& Instance()
+    {
+        static GaugeRigC s_oRig;
+        return s_oRig;
+    }
+    CVL::RulesConnectorC* Owner() const
+    {
+        const auto* poConfig = dynamic_cast<const CVL::RailConfigC*>(CV::ConfigContainerC::Instance()->GetActiveConfig());
+        return poConfig == nullptr ? nullptr : poConfig->GetRulesConnector();
+    }
+    bool Connect(short nModel)
+    {
+        CVL::RulesConnectorC* poOwner = Owner();
+        auto* poModel = dynamic_cast<CVL::RailConfigModelC*>(CV::ModelManagerC::Instance()->GetModel(22));
+        if (poOwner == nullptr || poModel == nullptr)
+        {
+            return false;
+        }
+        poOwner->Disconnect();
+        ABL::SerialPortServiceC::Instance().AttachDevice("RS232", {});
+        poModel->SetItemVal(CVL::RailConfigModelC::MI_nGaugeDeviceModel, nModel);
+        return poOwner->Connect();
+    }
+
+private:
+    GaugeRigC()
+    {
+        const std::filesystem::path oDir = std::filesystem::temp_directory_path() / ("bench-gauge-" + std::to_string(getpid()));
+        std::filesystem::remove_all(oDir);
+        ABL::AppSystemInfoC::Instance()->SetDataFolder(oDir.string());
+        ConfigSetArchiveC::SetSettingsFolder((oDir / "Settings").string());
+        StringC strPath;
+        CVL::K700ConfigC::GetFilePath(strPath);
+        std::filesystem::create_directories(std::filesystem::path(strPath.ToUtf8()).parent_path());
+        std::ofstream(strPath.ToUtf8()) << CALIBRATION;
+        CV::ConfigContainerC::Instance()->GetActiveConfig()->GetSetoutMethodContainer()->SetActiveSetoutMethod(603);
+        GUI::AppManagerC::Instance().SetModalAnswer([](const GUI::MessageDialogC&) { return std::nullopt; });
+    }
+};
+
+// What one reading leaves to do beside the port: three items and the command.
+double DirectSeconds(CVL::RailSetoutModelC& oModel, int n)
+{
+    const auto oStart = ClockT::now();
+    oModel.SetDoubleNotify(CVL::MVI_ActMeasGauge, KRT::ValueC(1.435 + n * 1e-6));
+    oModel.SetDoubleNotify(CVL::MVI_ActMeasInclination, KRT::ValueC(0.003));
+    oModel.SetDoubleNotify(CVL::MVI_ActMeasCant, KRT::ValueC(0.0045));
+    CV::ConfigContainerC::Instance()->GetActiveSetoutMethod()->OnCommand(5150, 0);
+    return std::chrono::duration<double>(ClockT::now() - oStart).count();
+}
+
+void BM_GaugeReading(benchmark::State& oState)
+{
+    const short nModel = static_cast<short>(oState.range(0));
+    GaugeRigC& oRig = GaugeRigC::Instance();
+    auto* poModel = dynamic_cast<CVL::RailSetoutModelC*>(CV::ConfigContainerC::Instance()->GetActiveSetoutModel());
+    if (poModel == nullptr || !oRig.Connect(nModel))
+    {
+        oState.SkipWithError("no rail check with the device connected");
+        return;
+    }
+    oState.SetLabel(nModel == 1 ? "RLM absolute" : nModel == 2 ? "RLM" : "Tracktelo");
+    double dReading = 0.0;
+    double dDirect = 0.0;
+    int n = 0;
+    for (auto _ : oState)
+    {
+        ++n;
+        const std::string strChunk =
+            nModel == 1 ? "*0.5;INC\r*0;POS\r*0;V1\r*" + std::to_string(10000 - n % 7) + ";V2\r*0;V3\r*12.5;BAT\r*0;ENC\r"
+            : nModel == 2 ? "R 0.2 0 0 " + std::to_string(1435 + n % 5) + " 0 120 480 0\r\n"
+                          : TrackteloLine(n);
+        ABL::SerialPortServiceC::Instance().WriteFromDevice("RS232", strChunk);
+        // The port's event comes once the bytes are there: the line's own latency is not
+        // the reading's work.
+        std::this_thread::sleep_for(std::chrono::microseconds(ARRIVAL_US));
+        const auto oStart = ClockT::now();
+        GUI::AppManagerC::Instance().DispatchEvents();
+        dReading += std::chrono::duration<double>(ClockT::now() - oStart).count();
+        dDirect += DirectSeconds(*poModel, n);
+    }
+    oState.counters["ratio"] = dReading / dDirect;
+    oState.counters["readings"] = static_cast<double>(oRig.Owner()->GetConnector(nModel)->GetReadingCount());
+    oRig.Owner()->Disconnect();
+}
+BENCHMARK(BM_GaugeReading)->Arg(1)->Arg(2)->Arg(11);
+
+void BM_GaugeLines(benchmark::State& oState)
+{
+    std::string strBytes;
+    for (int n = 0; n < 10000; ++n)
+    {
+        strBytes += TrackteloLine(n);
+    }
+    GaugeRigC& oRig = GaugeRigC::Instance();
+    CVL::BaseRuleConnectorC* poConnector = oRig.Owner() == nullptr ? nullptr : oRig.Owner()->GetConnector(11);
+    if (poConnector == nullptr)
+    {
+        oState.SkipWithError("no Tracktelo connector");
+        return;
+    }
+    double dLines = 0.0;
+    double dSplit = 0.0;
+    size_t nSplit = 0;
+    for (auto _ : oState)
+    {
+        auto oStart = ClockT::now();
+        for (size_t nAt = 0; nAt < strBytes.size(); nAt += CVL::BaseRuleConnectorC::CHUNK_SIZE)
+        {
+            poConnector->ReceiveChunk(strBytes.data() + nAt,
+                                      std::min<size_t>(CVL::BaseRuleConnectorC::CHUNK_SIZE, strBytes.size() - nAt));
+        }
+        dLines += std::chrono::duration<double>(ClockT::now() - oStart).count();
+        oStart = ClockT::now();
+        std::string strLine;
+        for (const char c : strBytes)
+        {
+            if (c == '\r')
+            {
+                nSplit += strLine.size();
+                strLine.clear();
+            }
+            else if (c != '\n')
+            {
+                strLine += c;
+            }
+        }
+        benchmark::DoNotOptimize(nSplit);
+        dSplit += std::chrono::duration<double>(ClockT::now() - oStart).count();
+    }
+    oState.counters["ratio"] = dLines / dSplit;
+}
+BENCHMARK(BM_GaugeLines)->Unit(benchmark::kMillisecond);
+} // namespace
+

@@ -1,0 +1,439 @@
+// The track-gauge device connectors: connecting the configured device on the first port
+// that opens, the lines of each protocol turned into the rail set-out model's gauge,
+// inclination and cant (and a travelling device's chainage), malformed and cut lines
+// refused, the prism's place, the device's commands and the watchdog.
+#include "RailFixture.h"
+
+#include "ABL/SerialPortServiceC.h"
+#include "CVL_BaseRuleConnector.h"
+#include "CVL_K700Config.h"
+#include "CVL_RailSetoutModel.h"
+#include "CVL_RailValueItems.h"
+#include "CVL_RailbugRLMAbsoluteConector.h"
+#include "CVL_RulesConnector.h"
+#include "CVL_TrackteloConector.h"
+#include "CV_SetoutValueItems.h"
+#include "GUI/ClockC.h"
+#include "GUI/InfoMessage.h"
+#include "SensorData/SimulatedGaugeDeviceC.h"
+
+#include <cmath>
+#include <fstream>
+
+using namespace RailTest;
+using RM = CVL::RailConfigModelC;
+using namespace CVL;
+
+namespace
+{
+constexpr double PI = 3.14159265358979323846;
+// The device models by their protocols: the RLM absolute (the K700-FIX) and the RLM.
+constexpr short MODEL_ABSOLUTE = 1;
+constexpr short MODEL_RLM = 2;
+const std::filesystem::path DATA = std::filesystem::path(FIELD_SOURCE_DIR) / "tests/Applications/CorvaneRail/data";
+
+class GaugeConnectorTest : public RailFixture
+{
+protected:
+    void SetUp() override
+    {
+        RailFixture::SetUp();
+        UseRoadModel();
+        GUI::ClockC::Instance().SetVirtual(true);
+        ASSERT_TRUE(Config()->GetSetoutMethodContainer()->SetActiveSetoutMethod(603));
+        GUI::ClearInfoMessage();
+        // The connectors live as long as the library: no device chosen, nothing received.
+        UseDevice(0);
+        Owner().GetConnector(MODEL_RLM)->SetReflectorOffset(KRT::ValueC());
+        Owner().GetConnector(MODEL_RLM)->SetReflectorHeight(KRT::ValueC());
+    }
+    void TearDown() override
+    {
+        Owner().Disconnect();
+        UseDevice(0);
+        for (const char* pszPort : {"RS232", "GAUGE DEVICE", "GAUGE_DEVICE", "KV42", "VRNQ73"})
+        {
+            ABL::SerialPortServiceC::Instance().DetachDevice(pszPort);
+        }
+        GUI::AppManagerC::Instance().DispatchEvents();
+        RailFixture::TearDown();
+    }
+
+    static CVL::RulesConnectorC& Owner() { return *Config()->GetRulesConnector(); }
+    static CVL::RailSetoutModelC& Model()
+    {
+        return *dynamic_cast<CVL::RailSetoutModelC*>(Container()->GetActiveSetoutModel());
+    }
+    void Device(const std::string& strPort)
+    {
+        ABL::SerialPortServiceC::DeviceS oDevice;
+        oDevice.fnReceive = [this](const std::string& strBytes) { m_strWritten += strBytes; };
+        ASSERT_TRUE(ABL::SerialPortServiceC::Instance().AttachDevice(strPort, oDevice));
+    }
+    static void Send(const std::string& strPort, const std::string& strBytes)
+    {
+        ASSERT_TRUE(ABL::SerialPortServiceC::Instance().WriteFromDevice(strPort, strBytes));
+        GUI::AppManagerC::Instance().DispatchEvents();
+    }
+    static void UseDevice(short nModel)
+    {
+        ASSERT_TRUE(ConfigModel()->SetItemVal(RM::MI_nGaugeDeviceModel, nModel));
+    }
+    static KRT::ValueC Item(int nId) { return Model().GetDouble(nId); }
+    static void PlaceCalibration(const std::string& strFixture)
+    {
+        StringC strPath;
+        ASSERT_TRUE(CVL::K700ConfigC::GetFilePath(strPath));
+        std::filesystem::create_directories(std::filesystem::path(strPath.ToUtf8()).parent_path());
+        std::filesystem::copy_file(DATA / strFixture, strPath.ToUtf8(), std::filesystem::copy_options::overwrite_existing);
+    }
+    std::vector<long> Shown() const
+    {
+        std::vector<long> vl;
+        for (const BoxS& oBox : m_vecBoxes)
+        {
+            vl.push_back(oBox.lNumber);
+        }
+        return vl;
+    }
+    std::vector<std::string> ShownTexts() const
+    {
+        std::vector<std::string> vstr;
+        for (const BoxS& oBox : m_vecBoxes)
+        {
+            vstr.push_back(oBox.strText);
+        }
+        return vstr;
+    }
+
+    std::string m_strWritten;
+};
+
+// Cant base 1.5 and nominal gauge 1.435 of the defaults.
+constexpr double HEAD = 1.5 - 1.435;
+
+TEST_F(GaugeConnectorTest, ConnectingNeedsAChosenDeviceAndAPortThatOpens)
+{
+    EXPECT_TRUE(Owner().Disconnect()) << "nothing to do";
+    EXPECT_FALSE(Owner().Connect());
+    EXPECT_EQ(ShownTexts(), std::vector<std::string>{"No track gauge device is chosen in the rail configuration."});
+    EXPECT_FALSE(Owner().IsConnected());
+    EXPECT_FALSE(Owner().SendCommandT());
+
+    // No port opens: told, and no gauge values stay.
+    m_vecBoxes.clear();
+    UseDevice(MODEL_ABSOLUTE);
+    Model().SetDouble(MVI_ActMeasGauge, KRT::ValueC(1.4));
+    EXPECT_FALSE(Owner().Connect());
+    EXPECT_EQ(ShownTexts(), std::vector<std::string>{"The track gauge device cannot be connected: no serial port to it opens."});
+    EXPECT_FALSE(Item(MVI_ActMeasGauge).IsValid());
+    EXPECT_EQ(Owner().GetConnector(0), nullptr);
+    EXPECT_EQ(Owner().GetConnector(5), nullptr);
+    EXPECT_TRUE(Assertions().empty());
+}
+
+TEST_F(GaugeConnectorTest, EachModelTakesTheFirstOfItsPortsThatOpens)
+{
+    const struct
+    {
+        short nModel;
+        std::vector<std::string> vstrPorts;
+        std::string strExpected;
+        const char* pszStart;
+    } aCases[] = {
+        {MODEL_ABSOLUTE, {"GAUGE_DEVICE", "GAUGE DEVICE"}, "GAUGE DEVICE", ""},
+        {MODEL_ABSOLUTE, {"GAUGE_DEVICE"}, "GAUGE_DEVICE", ""},
+        {RM::GDM_Tracktelo, {"GAUGE DEVICE", "RS232", "KV42"}, "RS232", "$;A;e;\r\n"},
+        {RM::GDM_TrackteloLrBt, {"RS232", "VRNQ73", "KV42"}, "KV42", "$;B;f;\r\n"},
+        {RM::GDM_TrackteloLrBt, {"RS232", "VRNQ73"}, "VRNQ73", "$;B;f;\r\n"},
+    };
+    PlaceCalibration("ConfigK700-tabs.XML");
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.strExpected);
+        for (const std::string& strPort : oCase.vstrPorts)
+        {
+            Device(strPort);
+        }
+        m_strWritten.clear();
+        UseDevice(oCase.nModel);
+        ASSERT_TRUE(Owner().Connect());
+        EXPECT_TRUE(ABL::SerialPortServiceC::Instance().IsOpen(oCase.strExpected));
+        EXPECT_EQ(m_strWritten, oCase.pszStart);
+        EXPECT_TRUE(Owner().Disconnect());
+        EXPECT_FALSE(ABL::SerialPortServiceC::Instance().IsOpen(oCase.strExpected));
+        for (const std::string& strPort : oCase.vstrPorts)
+        {
+            ABL::SerialPortServiceC::Instance().DetachDevice(strPort);
+        }
+    }
+    EXPECT_TRUE(m_vecBoxes.empty());
+}
+
+// The device's calibration missing: told with the file's name, and the port and the
+// timers closed again, so that the next attempt can open the port.
+TEST_F(GaugeConnectorTest, TheRlmAbsoluteWithoutItsCalibrationFileLeavesNothingOpen)
+{
+    Device("RS232");
+    UseDevice(MODEL_ABSOLUTE);
+    EXPECT_FALSE(Owner().Connect());
+    ASSERT_EQ(m_vecBoxes.size(), 2u);
+    EXPECT_EQ(m_vecBoxes[0].strText,
+              "The track gauge device cannot be used: its calibration file ConfigK700.XML is missing or cannot be read.");
+    EXPECT_EQ(Shown().size(), 2u);
+    EXPECT_FALSE(ABL::SerialPortServiceC::Instance().IsOpen("RS232"));
+    EXPECT_FALSE(Owner().IsConnected());
+    GUI::AppManagerC::Instance().AdvanceClock(1000);
+    EXPECT_TRUE(m_strWritten.empty()) << "no poll after the failure";
+
+    PlaceCalibration("ConfigK700-tabs.XML");
+    m_vecBoxes.clear();
+    EXPECT_TRUE(Owner().Connect());
+    EXPECT_TRUE(m_vecBoxes.empty());
+    GUI::AppManagerC::Instance().AdvanceClock(1000);
+    EXPECT_EQ(m_strWritten, "C\rC\rC\rC\r");
+}
+
+TEST_F(GaugeConnectorTest, AnRlmLineGivesTheReadingAndThePrismPlaceWhenItChanged)
+{
+    Device("RS232");
+    UseDevice(MODEL_RLM);
+    ASSERT_TRUE(Owner().Connect());
+    ASSERT_TRUE(ConfigModel()->SetItemVal(RM::MI_dGaugeReflectorOffset, 0.3));
+    Send("RS232", "R 1.5 0 0 1435 0 120 480 0\r\n");
+    EXPECT_DOUBLE_EQ(Item(MVI_ActMeasInclination).GetDbl(), 1.5 * PI / 180.0);
+    EXPECT_DOUBLE_EQ(Item(MVI_ActMeasGauge).GetDbl(), 1.435);
+    EXPECT_DOUBLE_EQ(Item(MVI_ActMeasCant).GetDbl(), (1.435 + HEAD) * std::sin(1.5 * PI / 180.0));
+    double dValue = 0.0;
+    ASSERT_TRUE(ConfigModel()->GetItemVal(RM::MI_dGaugeReflectorOffset, dValue));
+    EXPECT_DOUBLE_EQ(dValue, 0.12);
+    ASSERT_TRUE(ConfigModel()->GetItemVal(RM::MI_dGaugeReflectorHeight, dValue));
+    EXPECT_DOUBLE_EQ(dValue, 0.48);
+    // The same place again is not written again.
+    ASSERT_TRUE(ConfigModel()->SetItemVal(RM::MI_dGaugeReflectorOffset, 0.3));
+    Send("RS232", "R 1.5 0 0 1435 0 120 480 0\r");
+    ASSERT_TRUE(ConfigModel()->GetItemVal(RM::MI_dGaugeReflectorOffset, dValue));
+    EXPECT_DOUBLE_EQ(dValue, 0.3);
+
+    // Lines that are no reading reset the items and leave the prism's place alone.
+    const char* const apszBad[] = {"R 1.5 0 0 1435 0 120 480\r", "R 1.5 0 0 1435 0 12O 480 0\r",
+                                   "R x 0 0 1435 0 120 480 0\r", "R 1.5 0 0 1435mm 0 125 480 0\r"};
+    for (const char* pszBad : apszBad)
+    {
+        SCOPED_TRACE(pszBad);
+        Send("RS232", "R 1 0 0 1436 0 120 480 0\r");
+        ASSERT_TRUE(Item(MVI_ActMeasGauge).IsValid());
+        Send("RS232", pszBad);
+        EXPECT_FALSE(Item(MVI_ActMeasGauge).IsValid());
+        EXPECT_FALSE(Item(MVI_ActMeasInclination).IsValid());
+        EXPECT_FALSE(Item(MVI_ActMeasCant).IsValid());
+        ASSERT_TRUE(ConfigModel()->GetItemVal(RM::MI_dGaugeReflectorOffset, dValue));
+        EXPECT_DOUBLE_EQ(dValue, 0.3);
+    }
+    EXPECT_TRUE(Assertions().empty());
+}
+
+TEST_F(GaugeConnectorTest, LinesSplitAcrossChunksCutByLineFeedsOrTooLongAreTakenAsTheDeviceMeantThem)
+{
+    Device("RS232");
+    UseDevice(MODEL_RLM);
+    ASSERT_TRUE(Owner().Connect());
+    CVL::BaseRuleConnectorC& oConnector = *Owner().GetConnector(MODEL_RLM);
+    const std::string strGood = "R 2 0 0 1440 0 120 480 0";
+    const struct
+    {
+        const char* pszName;
+        std::vector<std::string> vstrChunks;
+        double dGauge;
+    } aCases[] = {
+        {"split across chunks", {"R 2 0 0 14", "40 0 120 480 0", "\r\n"}, 1.44},
+        {"a line feed inside drops what came before it", {"R 9 9 9 1500 9\n", strGood + "\r"}, 1.44},
+        {"255 characters", {strGood + std::string(255 - strGood.size(), ' ') + "\r"}, 1.44},
+        // A line that does not fit goes whole, up to its end; what follows counts.
+        {"256 characters", {"R 2 0 0 1450 0 120 480 0" + std::string(232, '0') + "\r" + strGood + "\r"}, 1.44},
+        {"300 characters without an end", {"R 2 0 0 1450 0 120 480 " + std::string(277, '0'), "0\r"}, 0.0},
+        {"300 characters, then a reading", {"R 2 0 0 1450 0 120 480 " + std::string(277, '0'), "\n" + strGood + "\r"}, 1.44},
+    };
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszName);
+        Model().ResetItemNotify(MVI_ActMeasGauge);
+        for (const std::string& strChunk : oCase.vstrChunks)
+        {
+            oConnector.ReceiveChunk(strChunk.data(), strChunk.size());
+        }
+        if (oCase.dGauge == 0.0)
+        {
+            EXPECT_FALSE(Item(MVI_ActMeasGauge).IsValid());
+        }
+        else
+        {
+            EXPECT_DOUBLE_EQ(Item(MVI_ActMeasGauge).GetDbl(), oCase.dGauge);
+        }
+    }
+}
+
+TEST_F(GaugeConnectorTest, TheRlmAbsoluteComputesAReadingOnceAllSevenValuesCame)
+{
+    PlaceCalibration("ConfigK700-tabs.XML");
+    Device("RS232");
+    UseDevice(MODEL_ABSOLUTE);
+    ASSERT_TRUE(Owner().Connect());
+    // The file: bias 0.5 degrees, scale 10.25, width 1435, zero 10000.
+    const double dInc = (1.0 + 0.5) * PI / 180.0 * 1000.0;
+    Send("RS232", "noise*" + std::to_string(dInc) + ";INC\r*0;POS\r*0;V1x\r*9795;V2\r*0;V3\r*12.5;BAT\r");
+    EXPECT_FALSE(Item(MVI_ActMeasGauge).IsValid()) << "ENC missing";
+    Send("RS232", "*0;ENCODER\r");
+    EXPECT_NEAR(Item(MVI_ActMeasGauge).GetDbl(), (205.0 / 10.25 + 1435.0) * 0.001, 1e-12);
+    EXPECT_NEAR(Item(MVI_ActMeasInclination).GetDbl(), 1.0 * PI / 180.0, 1e-9);
+    // The next reading needs all seven again.
+    Model().ResetItemNotify(MVI_ActMeasGauge);
+    Send("RS232", "*0;INC\r*0;V2\r");
+    EXPECT_FALSE(Item(MVI_ActMeasGauge).IsValid());
+    // The device's prism place is the file's; it cannot be set.
+    CVL::BaseRuleConnectorC& oConnector = *Owner().GetConnector(MODEL_ABSOLUTE);
+    EXPECT_DOUBLE_EQ(oConnector.GetReflectorOffset().GetDbl(), 0.12025);
+    EXPECT_DOUBLE_EQ(oConnector.GetReflectorHeight().GetDbl(), 0.4805);
+    oConnector.SetReflectorOffset(KRT::ValueC(1.0));
+    EXPECT_EQ(Assertions(), std::vector<std::string>{"false"});
+    EXPECT_DOUBLE_EQ(oConnector.GetReflectorOffset().GetDbl(), 0.12025);
+}
+
+TEST_F(GaugeConnectorTest, ACalibrationOfWidthOrScaleZeroGivesNoReading)
+{
+    const struct
+    {
+        const char* pszName;
+        std::string strOld;
+        std::string strNew;
+    } aCases[] = {{"scale 0", "<FactorEscalado>10.25</FactorEscalado>", "<FactorEscalado>0</FactorEscalado>"},
+                  {"width 0", "<Ancho>1435</Ancho>", "<Ancho>0</Ancho>"}};
+    std::ifstream oIn(DATA / "ConfigK700-tabs.XML", std::ios::binary);
+    const std::string strFixture((std::istreambuf_iterator<char>(oIn)), std::istreambuf_iterator<char>());
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszName);
+        StringC strPath;
+        ASSERT_TRUE(CVL::K700ConfigC::GetFilePath(strPath));
+        std::filesystem::create_directories(std::filesystem::path(strPath.ToUtf8()).parent_path());
+        std::string strText = strFixture;
+        strText.replace(strText.find(oCase.strOld), oCase.strOld.size(), oCase.strNew);
+        std::ofstream(strPath.ToUtf8(), std::ios::binary) << strText;
+        Device("RS232");
+        UseDevice(MODEL_ABSOLUTE);
+        m_vecBoxes.clear();
+        const bool bConnected = Owner().Connect();
+        Send("RS232", "*1;INC\r*0;POS\r*0;V1\r*9795;V2\r*0;V3\r*12.5;BAT\r*0;ENC\r");
+        EXPECT_FALSE(Item(MVI_ActMeasGauge).IsValid());
+        EXPECT_FALSE(Item(MVI_ActMeasCant).IsValid());
+        EXPECT_EQ(bConnected, m_vecBoxes.empty());
+        Owner().Disconnect();
+        ABL::SerialPortServiceC::Instance().DetachDevice("RS232");
+    }
+}
+
+std::string Tracktelo(const std::string& strFields)
+{
+    return SensorData::SimulatedGaugeDeviceC::TrackteloFrame(strFields);
+}
+
+TEST_F(GaugeConnectorTest, TrackteloLinesPassTheirCheckAndMoveTheChainageBothWays)
+{
+    Device("RS232");
+    UseDevice(RM::GDM_Tracktelo);
+    ASSERT_TRUE(Owner().Connect());
+    TaskModel()->SetRuleChainage(KRT::ValueC(100.0));
+    Send("RS232", "xx" + Tracktelo("$;A;0;0.012;1.437;"));
+    EXPECT_DOUBLE_EQ(Item(MVI_ActMeasGauge).GetDbl(), 1.437);
+    EXPECT_DOUBLE_EQ(Item(MVI_ActMeasCant).GetDbl(), 0.012);
+    EXPECT_DOUBLE_EQ(Item(MVI_ActMeasInclination).GetDbl(), std::asin(0.012 / (1.437 + HEAD)));
+    EXPECT_FALSE(Model().GetChainage(CV::MVI_ActSta).IsValid()) << "seven fields: no distance";
+    for (const int nDirection : {0, 1})
+    {
+        SCOPED_TRACE(nDirection);
+        TaskModel()->SetChainageIncrement(nDirection);
+        Send("RS232", Tracktelo("$;A;2.5;-0.004;1.436;0;"));
+        EXPECT_DOUBLE_EQ(Model().GetChainage(CV::MVI_ActSta).GetDbl(), nDirection == 1 ? 97.5 : 102.5);
+        EXPECT_DOUBLE_EQ(Item(MVI_ActMeasCant).GetDbl(), -0.004);
+    }
+    // Refused: a wrong check, another answer, numbers that are none, a cant the gauge
+    // cannot have.
+    std::string strWrongCheck = Tracktelo("$;A;0;0.02;1.44;");
+    strWrongCheck[strWrongCheck.size() - 4] ^= 1;
+    for (const std::string& strBad :
+         {strWrongCheck, Tracktelo("$;B;0;0.02;1.44;"), Tracktelo("$;A;0;x;1.44;"), Tracktelo("$;A;0;0.02;;"),
+          Tracktelo("$;A;0;0.02;1.44mm;")})
+    {
+        SCOPED_TRACE(strBad);
+        Send("RS232", strBad);
+        EXPECT_DOUBLE_EQ(Item(MVI_ActMeasGauge).GetDbl(), 1.436);
+    }
+    Send("RS232", Tracktelo("$;A;0;3.0;1.44;"));
+    EXPECT_FALSE(Item(MVI_ActMeasInclination).IsValid()) << "no asin beyond 1";
+    EXPECT_TRUE(std::isfinite(Item(MVI_ActMeasGauge).GetDbl()));
+    // The device's commands.
+    m_strWritten.clear();
+    EXPECT_TRUE(Owner().SendCommandI());
+    EXPECT_TRUE(Owner().SendCommandT());
+    EXPECT_EQ(m_strWritten, "$;I;m;\r\n$;T;p;\r\n");
+    EXPECT_TRUE(Owner().Disconnect());
+    EXPECT_EQ(m_strWritten, "$;I;m;\r\n$;T;p;\r\n$;C;g;\r\n");
+    EXPECT_TRUE(Assertions().empty());
+}
+
+TEST_F(GaugeConnectorTest, TheTrackteloPrismPlaceIsKeptInItsArchive)
+{
+    CVL::BaseRuleConnectorC& oConnector = *Owner().GetConnector(RM::GDM_Tracktelo);
+    EXPECT_FALSE(oConnector.LoadReflectorPosition());
+    EXPECT_DOUBLE_EQ(oConnector.GetReflectorOffset().GetDbl(), -0.1);
+    EXPECT_DOUBLE_EQ(oConnector.GetReflectorHeight().GetDbl(), 0.5);
+    oConnector.SetReflectorOffset(KRT::ValueC(-0.12));
+    oConnector.SetReflectorHeight(KRT::ValueC());
+    ASSERT_TRUE(oConnector.SaveReflectorPosition());
+    CVL::TrackteloConectorC oOther(RM::GDM_Tracktelo);
+    EXPECT_TRUE(oOther.LoadReflectorPosition());
+    EXPECT_DOUBLE_EQ(oOther.GetReflectorOffset().GetDbl(), -0.12);
+    EXPECT_FALSE(oOther.GetReflectorHeight().IsValid());
+    // The RLM's prism place is what its lines say.
+    EXPECT_FALSE(Owner().GetConnector(MODEL_RLM)->SaveReflectorPosition());
+}
+
+TEST_F(GaugeConnectorTest, TheWatchdogClearsAReadingThatStoppedOnceAlsoOverMidnight)
+{
+    Device("RS232");
+    UseDevice(RM::GDM_Tracktelo);
+    ASSERT_TRUE(Owner().Connect());
+    // Just before midnight: a reading half a second before the day ends is fresh after it.
+    const double dToMidnight = 86400.0 - GUI::ClockC::Instance().GetTimeOfDay();
+    GUI::AppManagerC::Instance().AdvanceClock(static_cast<int64_t>((dToMidnight - 0.5) * 1000.0));
+    Send("RS232", Tracktelo("$;A;0;0.01;1.436;"));
+    ASSERT_TRUE(Item(MVI_ActMeasGauge).IsValid());
+    GUI::AppManagerC::Instance().AdvanceClock(1500);
+    EXPECT_TRUE(Item(MVI_ActMeasGauge).IsValid()) << GUI::ClockC::Instance().GetTimeOfDay();
+    EXPECT_TRUE(GUI::GetInfoMessage().IsEmpty());
+    GUI::AppManagerC::Instance().AdvanceClock(1500);
+    EXPECT_FALSE(Item(MVI_ActMeasGauge).IsValid());
+    EXPECT_FALSE(Item(MVI_ActMeasCant).IsValid());
+    EXPECT_EQ(GUI::GetInfoMessage().ToUtf8(), "The track gauge device has stopped sending readings.");
+    // Once per interruption.
+    GUI::ClearInfoMessage();
+    GUI::AppManagerC::Instance().AdvanceClock(5000);
+    EXPECT_TRUE(GUI::GetInfoMessage().IsEmpty());
+    Send("RS232", Tracktelo("$;A;0;0.01;1.436;"));
+    GUI::AppManagerC::Instance().AdvanceClock(3000);
+    EXPECT_FALSE(GUI::GetInfoMessage().IsEmpty());
+    EXPECT_TRUE(Assertions().empty());
+}
+
+TEST_F(GaugeConnectorTest, DerivedValuesAreInvalidWhereTheValuesGiveNone)
+{
+    using B = CVL::BaseRuleConnectorC;
+    EXPECT_FALSE(B::ComputeInclination(KRT::ValueC(), KRT::ValueC(0.01)).IsValid());
+    EXPECT_FALSE(B::ComputeInclination(KRT::ValueC(1.435), KRT::ValueC(1.6)).IsValid());
+    EXPECT_FALSE(B::ComputeInclination(KRT::ValueC(-HEAD), KRT::ValueC(0.0)).IsValid());
+    EXPECT_DOUBLE_EQ(B::ComputeInclination(KRT::ValueC(1.435), KRT::ValueC(0.0)).GetDbl(), 0.0);
+    EXPECT_FALSE(B::ComputeCant(KRT::ValueC(1.435), KRT::ValueC()).IsValid());
+    EXPECT_TRUE(B::CheckXorChecksum("$"));
+    EXPECT_FALSE(B::CheckXorChecksum(""));
+}
+} // namespace

@@ -1,0 +1,132 @@
+// The serial ports: a device on a named port, the application's port opened by that name,
+// bytes passing both ways exactly as written, one data event a write of the device, and
+// the event again while bytes remain unread.
+#include "ABL/SerialPortC.h"
+#include "ABL/SerialPortServiceC.h"
+#include "GUI/AppManagerC.h"
+#include "GUI/EventReceiverC.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+using Service = ABL::SerialPortServiceC;
+
+// The application's side: reads a chunk of at most the maximum at each data event.
+class ReaderC
+{
+public:
+    ReaderC(ABL::SerialPortC& oPort, unsigned short usMaximum)
+        : m_oPort(oPort), m_usMaximum(usMaximum), m_oReceiver(&ReaderC::OnData, this)
+    {
+        m_oReceiver.Connect(oPort.GetEventId());
+    }
+    void OnData()
+    {
+        char aBuffer[256];
+        unsigned short usLength = 0;
+        EXPECT_TRUE(m_oPort.Read(aBuffer, usLength, m_usMaximum));
+        m_vstrChunks.emplace_back(aBuffer, usLength);
+    }
+    ABL::SerialPortC& m_oPort;
+    unsigned short m_usMaximum;
+    GUI::EventReceiverC m_oReceiver;
+    std::vector<std::string> m_vstrChunks;
+};
+
+class SerialPortTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Service::DeviceS oDevice;
+        oDevice.fnReceive = [this](const std::string& strBytes) { m_strReceived += strBytes; };
+        oDevice.fnOpenChanged = [this](bool bOpen) { m_vbOpen.push_back(bOpen); };
+        ASSERT_TRUE(Service::Instance().AttachDevice("RS232", oDevice));
+    }
+    void TearDown() override
+    {
+        Service::Instance().DetachDevice("RS232");
+        GUI::AppManagerC::Instance().DispatchEvents();
+    }
+
+    std::string m_strReceived;
+    std::vector<bool> m_vbOpen;
+};
+
+TEST_F(SerialPortTest, APortOpensOnlyWhereADeviceSitsAndOnlyOnce)
+{
+    ABL::SerialPortC oPort(1024);
+    ABL::SerialPortC oOther(1024);
+    EXPECT_FALSE(oPort.Open(L"GAUGE DEVICE"));
+    EXPECT_TRUE(oPort.Open(L"RS232"));
+    EXPECT_FALSE(oOther.Open(L"RS232")) << "open already";
+    EXPECT_FALSE(oPort.Open(L"RS232"));
+    EXPECT_TRUE(Service::Instance().IsOpen("RS232"));
+    oPort.Close();
+    EXPECT_FALSE(Service::Instance().IsOpen("RS232"));
+    EXPECT_TRUE(oOther.Open(L"RS232"));
+    oOther.Close();
+    EXPECT_EQ(m_vbOpen, (std::vector<bool>{true, false, true, false}));
+    EXPECT_NE(oPort.GetEventId(), oOther.GetEventId());
+}
+
+TEST_F(SerialPortTest, BytesPassExactlyAsWrittenEachDeviceWriteAsOneEvent)
+{
+    ABL::SerialPortC oPort(1024);
+    ReaderC oReader(oPort, 256);
+    ASSERT_TRUE(Service::Instance().WriteFromDevice("RS232", "before")) << "nobody hears a closed port";
+    ASSERT_TRUE(oPort.Open(L"RS232"));
+    const std::string strRaw = std::string("*1.5;INC\r\n$;A;\x01\x7f\xff;\n\r", 18);
+    ASSERT_TRUE(Service::Instance().WriteFromDevice("RS232", strRaw));
+    ASSERT_TRUE(Service::Instance().WriteFromDevice("RS232", "R 1 2\r"));
+    EXPECT_TRUE(oReader.m_vstrChunks.empty()) << "delivered through the event queue";
+    GUI::AppManagerC::Instance().DispatchEvents();
+    ASSERT_FALSE(oReader.m_vstrChunks.empty());
+    std::string strAll;
+    for (const std::string& strChunk : oReader.m_vstrChunks)
+    {
+        strAll += strChunk;
+    }
+    EXPECT_EQ(strAll, strRaw + "R 1 2\r");
+
+    ASSERT_TRUE(oPort.Write("C\r\n\x00x", 5));
+    EXPECT_EQ(m_strReceived, std::string("C\r\n\x00x", 5));
+    oPort.Close();
+    EXPECT_FALSE(oPort.Write("C\r", 2));
+}
+
+TEST_F(SerialPortTest, WhileBytesRemainUnreadTheDataEventComesAgain)
+{
+    ABL::SerialPortC oPort(8);
+    ReaderC oReader(oPort, 5);
+    ASSERT_TRUE(oPort.Open(L"RS232"));
+    ASSERT_TRUE(Service::Instance().WriteFromDevice("RS232", "0123456789ABCDEF"));
+    GUI::AppManagerC::Instance().DispatchEvents();
+    EXPECT_EQ(oReader.m_vstrChunks, (std::vector<std::string>{"01234", "56789", "ABCDE", "F"}));
+    // The port's buffer bounds a read too.
+    oReader.m_usMaximum = 200;
+    oReader.m_vstrChunks.clear();
+    ASSERT_TRUE(Service::Instance().WriteFromDevice("RS232", "0123456789"));
+    GUI::AppManagerC::Instance().DispatchEvents();
+    EXPECT_EQ(oReader.m_vstrChunks, (std::vector<std::string>{"01234567", "89"}));
+}
+
+TEST_F(SerialPortTest, APortWhoseDeviceWentReadsAndWritesNothing)
+{
+    ABL::SerialPortC oPort(1024);
+    ASSERT_TRUE(oPort.Open(L"RS232"));
+    ASSERT_TRUE(Service::Instance().WriteFromDevice("RS232", "lost"));
+    Service::Instance().DetachDevice("RS232");
+    EXPECT_EQ(GUI::AppManagerC::Instance().GetPendingEventCount(), 0u);
+    char aBuffer[8];
+    unsigned short usLength = 7;
+    EXPECT_FALSE(oPort.Read(aBuffer, usLength, 8));
+    EXPECT_EQ(usLength, 0);
+    EXPECT_FALSE(oPort.Write("C\r", 2));
+    EXPECT_FALSE(Service::Instance().WriteFromDevice("RS232", "x"));
+}
+} // namespace

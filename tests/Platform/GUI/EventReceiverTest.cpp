@@ -1,0 +1,91 @@
+// Event receivers: a member of the owner called for each event of the id connected,
+// the timers' ticks among them, and receivers that let go of an id while it is delivered.
+#include "GuiTestSupport.h"
+
+#include "GUI/ClockC.h"
+#include "GUI/EventReceiverC.h"
+#include "GUI/TimerC.h"
+
+#include <memory>
+
+namespace
+{
+class OwnerC
+{
+public:
+    OwnerC() : m_oReceiver(&OwnerC::OnEvent, this) {}
+    void OnEvent()
+    {
+        ++m_nCalls;
+        if (m_poToDrop != nullptr)
+        {
+            m_poToDrop->Disconnect();
+        }
+    }
+    GUI::EventReceiverC m_oReceiver;
+    GUI::EventReceiverC* m_poToDrop = nullptr;
+    int m_nCalls = 0;
+};
+
+class EventReceiverTest : public GuiSupport::GuiTest
+{
+protected:
+    void SetUp() override
+    {
+        GuiTest::SetUp();
+        GUI::ClockC::Instance().SetVirtual(true);
+    }
+};
+
+TEST_F(EventReceiverTest, AReceiverHearsTheIdItIsConnectedToOnly)
+{
+    const long lFirst = GUI::EventReceiverC::NewEventId();
+    const long lSecond = GUI::EventReceiverC::NewEventId();
+    EXPECT_NE(lFirst, lSecond);
+    OwnerC oOwner;
+    GUI::EventReceiverC::Deliver(lFirst);
+    EXPECT_EQ(oOwner.m_nCalls, 0) << "not connected";
+    oOwner.m_oReceiver.Connect(lFirst);
+    GUI::EventReceiverC::Deliver(lFirst);
+    GUI::EventReceiverC::Deliver(lSecond);
+    EXPECT_EQ(oOwner.m_nCalls, 1);
+    // Connecting again moves it to the new id.
+    oOwner.m_oReceiver.Connect(lSecond);
+    GUI::EventReceiverC::Deliver(lFirst);
+    GUI::EventReceiverC::Deliver(lSecond);
+    EXPECT_EQ(oOwner.m_nCalls, 2);
+    oOwner.m_oReceiver.Disconnect();
+    GUI::EventReceiverC::Deliver(lSecond);
+    EXPECT_EQ(oOwner.m_nCalls, 2);
+    EXPECT_FALSE(oOwner.m_oReceiver.IsConnected());
+}
+
+TEST_F(EventReceiverTest, TimerTicksReachTheReceiversOfTheTimersEventId)
+{
+    GUI::TimerC oTimer;
+    OwnerC oOwner;
+    oOwner.m_oReceiver.Connect(oTimer.GetEventId());
+    oTimer.Start(25, 25);
+    Manager().AdvanceClock(100 * GUI::TimerC::TickLength);
+    EXPECT_EQ(oOwner.m_nCalls, 4);
+}
+
+TEST_F(EventReceiverTest, AReceiverLetGoOfOrGoneDuringADeliveryIsNotCalled)
+{
+    const long lId = GUI::EventReceiverC::NewEventId();
+    OwnerC oFirst;
+    OwnerC oSecond;
+    oFirst.m_oReceiver.Connect(lId);
+    oSecond.m_oReceiver.Connect(lId);
+    oFirst.m_poToDrop = &oSecond.m_oReceiver;
+    GUI::EventReceiverC::Deliver(lId);
+    EXPECT_EQ(oFirst.m_nCalls, 1);
+    EXPECT_EQ(oSecond.m_nCalls, 0);
+    {
+        OwnerC oGone;
+        oGone.m_oReceiver.Connect(lId);
+    }
+    GUI::EventReceiverC::Deliver(lId);
+    EXPECT_EQ(oFirst.m_nCalls, 2);
+}
+} // namespace
