@@ -235,8 +235,7 @@ void FillClothoidCurveClothoidRow(const GMP::SegmentC& oEntry, const GMP::Segmen
     oRow.m_eType = PIE_None;
     oRow.m_eMethod = PIM_Unknown;
     bool bTangential = false;
-    if (oExit.GetGeometryType() != GeometryBaseC::GT_ClothoidSegment ||
-        GetCombinedCurveType(oEntry, oArcElement, bTangential) != PIE_ClothoidCurve ||
+    if (GetCombinedCurveType(oEntry, oArcElement, bTangential) != PIE_ClothoidCurve ||
         GetCombinedCurveType(oArcElement, oExit, bTangential) != PIE_CurveClothoid || !IsUsableSetElement(oEntry) ||
         !IsUsableSetElement(oArcElement) || !IsUsableSetElement(oExit))
     {
@@ -383,7 +382,12 @@ void PIListIteratorC::ReadHorizontalAlignment()
         else
         {
             auto* poRow = new PIRowDataC;
-            FillClothoidCurveClothoidRow(*poPrevious, *poWaitingArc, *poCurrent, *poRow);
+            bool bTangential = true;
+            // An element that does not continue the arc as its exit clothoid leaves the pair alone.
+            if (GetCombinedCurveType(*poWaitingArc, *poCurrent, bTangential) == PIE_CurveClothoid)
+            {
+                FillClothoidCurveClothoidRow(*poPrevious, *poWaitingArc, *poCurrent, *poRow);
+            }
             if (poRow->m_eType != PIE_None)
             {
                 AddRow(poRow, nIndex - 2U, dChainage);
