@@ -504,12 +504,8 @@ ResultT TransitionCurveC::CheckGeometry() const
     {
         return GMP_E_FAIL;
     }
-    TransitionCurveC oRebuilt(m_eType);
-    if (oRebuilt.Create(m_oFrom, m_dDirection, m_dStartRadius, m_dEndRadius, m_dLength, m_bClockwise) != GMP_S_OK)
-    {
-        return GMP_E_FAIL;
-    }
-    const Point2DC oMiss = oRebuilt.GetToPoint().Get2D() - m_oTo.Get2D();
+    // The curve in its frame is made from the stored radii and length alone.
+    const Point2DC oMiss = EvaluatePoint(m_dLength) - m_oTo.Get2D();
     return std::fabs(oMiss.GetX()) < END_TOLERANCE && std::fabs(oMiss.GetY()) < END_TOLERANCE ? GMP_S_OK : GMP_E_FAIL;
 }
 

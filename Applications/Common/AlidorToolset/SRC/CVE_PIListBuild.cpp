@@ -367,19 +367,23 @@ ResultT BuildClothoidCurveClothoid(const SetS& oSet)
     double dLengthIn = 0.0;
     double dLengthOut = 0.0;
     DeriveLengths(oRow, oRow.m_eMethod != PIM_RadiusLengths && oRow.m_eMethod != PIM_Unknown, dLengthIn, dLengthOut);
+    // The clothoids made first where they start, the set placed once their shift is known.
+    GMP::ClothoidC oEntry;
+    GMP::CircularArcC oArc;
+    GMP::ClothoidC oExit;
     double dTangentIn = 0.0;
     double dTangentOut = 0.0;
-    if (!ComputeClothoidSetTangents(dRadius, dLengthIn, dLengthOut, dDeflection, dTangentIn, dTangentOut))
+    if (!MakeTransition(oEntry, Point(0.0, 0.0), oSet.dAzimuthIn, GMP::UNDEFINED_DOUBLE, dRadius, dLengthIn,
+                        bClockwise) ||
+        oExit.Create(Point(0.0, 0.0), 0.0, dRadius, GMP::UNDEFINED_DOUBLE, dLengthOut, bClockwise) != GMP::GMP_S_OK ||
+        !ComputeClothoidSetTangents(oEntry, oExit, dRadius, dDeflection, dTangentIn, dTangentOut))
     {
         return PIListResultC::RES_Clothoid;
     }
     const GMP::Point3DC oPI = Point(oRow.m_dEasting, oRow.m_dNorthing);
     const GMP::Point3DC oStart = GTK::MoveByAzimuth(oPI, dTangentIn, GTK::ReverseAzimuth(oSet.dAzimuthIn));
-    GMP::ClothoidC oEntry;
-    GMP::CircularArcC oArc;
-    GMP::ClothoidC oExit;
-    if (!MakeTransition(oEntry, oStart, oSet.dAzimuthIn, GMP::UNDEFINED_DOUBLE, dRadius, dLengthIn, bClockwise) ||
-        !MakeArcUntil(oArc, oEntry.GetEndPoint(), GTK::EndAzimuth(oEntry),
+    oEntry.Move(oStart.GetX(), oStart.GetY());
+    if (!MakeArcUntil(oArc, oEntry.GetEndPoint(), GTK::EndAzimuth(oEntry),
                       MAT::AdjustAngle(GTK::EndAzimuth(oEntry) +
                                        (bClockwise ? 1.0 : -1.0) * (dDeflection - (dLengthIn + dLengthOut) /
                                                                                        (2.0 * dRadius))),

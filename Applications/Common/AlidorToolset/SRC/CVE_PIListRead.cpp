@@ -249,7 +249,9 @@ void FillClothoidCurveClothoidRow(const GMP::SegmentC& oEntry, const GMP::Segmen
     const double dDeflection = (dLengthIn + dLengthOut) / (2.0 * dRadius) + oArc.GetDelta();
     double dTangentIn = 0.0;
     double dTangentOut = 0.0;
-    if (!ComputeClothoidSetTangents(dRadius, dLengthIn, dLengthOut, dDeflection, dTangentIn, dTangentOut))
+    if (!ComputeClothoidSetTangents(static_cast<const GMP::TransitionCurveC&>(oEntry),
+                                    static_cast<const GMP::TransitionCurveC&>(oExit), dRadius, dDeflection, dTangentIn,
+                                    dTangentOut))
     {
         UTL_ASSERT_TEXT("false");
         return;
