@@ -1,4 +1,5 @@
 #pragma once
+#include "CVE_PI.h"
 #include "Common/StringC.h"
 #include "GMP/SegmentC.h"
 #include "GTK_Reference3D.h"
@@ -148,6 +149,9 @@ public:
     // and that list while its page shows it.
     std::unique_ptr<GTK::GtkReference2DC> m_pAlignmentCopy;
     PIListIteratorC* m_poPIListIter = nullptr;
+    // The PI row a row editor edits, and whether it is a new row.
+    std::unique_ptr<PIRowDataC> m_pPIRow;
+    bool m_bPIRowNew = false;
     // Where the plan starts while it has no element.
     double m_dHzStartEasting = 0.0;
     double m_dHzStartNorthing = 0.0;

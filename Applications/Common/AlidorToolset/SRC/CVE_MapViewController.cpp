@@ -146,8 +146,10 @@ void MapViewControllerC::RedrawGraphics()
     {
         poMapDialog->ShowLayer(LID_CAD, false);
     }
+    // PI design shows the alignment computed from its list.
     const GTK::GtkReference2DC* poAlignment =
-        poModel->m_pCenterLine == nullptr ? nullptr
+        poModel->m_pAlignmentCopy != nullptr ? poModel->m_pAlignmentCopy.get()
+        : poModel->m_pCenterLine == nullptr ? nullptr
         : bPlan                           ? static_cast<const GTK::GtkReference2DC*>(poModel->m_pCenterLine.get())
                                           : poModel->m_pCenterLine->GetVerticalAlignment();
     if (poAlignment == nullptr)

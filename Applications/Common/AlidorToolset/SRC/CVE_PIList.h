@@ -73,6 +73,7 @@ public:
     // The internal chainage (bInternal) or the station of the current row; 0 when empty.
     double GetCurrentChainage(bool bInternal) const;
     bool IsVertical() const;
+    CVEditorModelC* GetCVEModel() const { return m_poCVEModel; }
     double GetStartChainage() const { return m_dStartChainage; }
     bool IsModified() const { return m_bModified; }
     void SetModified(bool bModified) { m_bModified = bModified; }
