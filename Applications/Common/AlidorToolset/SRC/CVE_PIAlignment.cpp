@@ -38,6 +38,7 @@ constexpr unsigned long K_EDIT_TOK = 5539;
 constexpr unsigned long K_DEL_TOK = 5648;
 constexpr unsigned long K_HELP_TOK = 5458;
 constexpr unsigned long K_ABORT_TOK = 5528;
+constexpr unsigned long K_RESTORE_TOK = 4166;
 constexpr unsigned long TOK_NextFinding = 152;
 constexpr unsigned long TOK_Gap = 153;
 constexpr unsigned long TOK_Kink = 315;
@@ -209,7 +210,7 @@ void PIAlignmentControllerC::SetupFunctionKeys(long lPageId)
         SetFunctionKey(KEY_F3, GUI::TextKey(COMMON_TEXTS, K_EDIT_TOK));
         SetFunctionKey(KEY_F4, GUI::TextKey(COMMON_TEXTS, K_DEL_TOK));
         SetFunctionKey(KEY_SHIFT_F1, GUI::TextKey(COMMON_TEXTS, K_HELP_TOK));
-        ClearFunctionKey(KEY_SHIFT_F2);
+        SetFunctionKey(KEY_SHIFT_F4, GUI::TextKey(COMMON_TEXTS, K_RESTORE_TOK));
         ClearFunctionKey(KEY_F5);
         if (poList == nullptr || poList->IsEmpty())
         {
