@@ -253,6 +253,9 @@ TEST_F(PIDesignTest, TheMapComputesWithoutTheLastCurveSetAndTheListGetsItBack)
     EXPECT_EQ(CVE::PIAlignmentDialogC::PAGE_Map, poDialog->GetActivePageId());
     EXPECT_TRUE(m_vecMessages.empty());
     EXPECT_EQ(3u, Model().m_pAlignmentCopy->GetSegmentCount());
+    // A tap on the map selects no row.
+    Controller()->Execute(0, CVE::MapViewControllerC::SELECTION_Changed);
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
     Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Left));
     EXPECT_EQ(CVE::PIE_Curve, PIList().GetPIRowAt(2)->m_eType);
     EXPECT_TRUE(Controller()->IsListChanged());
