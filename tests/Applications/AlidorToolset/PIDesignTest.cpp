@@ -393,3 +393,24 @@ TEST_F(PIDesignTest, ACommitWhoseDesignCannotBeWrittenSaysSoAndStays)
 }
 } // namespace
 } // namespace AlidorTest
+
+namespace AlidorTest
+{
+namespace
+{
+// SHIFT F5 checks the design: nothing found on a whole plan; a gap named with the station of
+// the PI read at the element after it, F1 going to that row.
+TEST_F(PIDesignTest, TheCheckFindsTheGapAndGoesToItsPI)
+{
+    OpenPIList();
+    Press(GUI::KeyC::Function(10));
+    EXPECT_EQ((std::vector<long>{6162}), m_vecMessages);
+    Model().m_pCenterLine->GetSegment(2)->Move(0.0, 0.5);
+    Answer({0});
+    Press(GUI::KeyC::Function(10));
+    EXPECT_EQ((std::vector<long>{6162, 6105}), m_vecMessages);
+    EXPECT_NE(std::string::npos, m_vecTexts.back().find("0+780.000")) << m_vecTexts.back();
+    EXPECT_EQ(2, PIList().GetSelectedId());
+}
+} // namespace
+} // namespace AlidorTest

@@ -9,8 +9,8 @@
 #include "CVE_PIAlignmentPage.h"
 #include "CVE_PIList.h"
 #include "CVE_PIRowController.h"
+#include "CVE_PlanCheck.h"
 #include "GMP/TranslationC.h"
-#include "GTK_GapRecord.h"
 #include "GUI/FormatValue.h"
 #include "UTL/Report.h"
 
@@ -27,30 +27,23 @@ constexpr unsigned short KEY_F2 = 1;
 constexpr unsigned short KEY_F3 = 2;
 constexpr unsigned short KEY_F4 = 3;
 constexpr unsigned short KEY_F5 = 4;
-constexpr unsigned short KEY_F6 = 5;
 constexpr unsigned short KEY_SHIFT_F1 = 6;
 constexpr unsigned short KEY_SHIFT_F2 = 7;
 constexpr unsigned short KEY_SHIFT_F4 = 9;
+constexpr unsigned short KEY_SHIFT_F5 = 10;
 constexpr unsigned long K_CONT_TOK = 5459;
 constexpr unsigned long K_CALC_TOK = 4791;
 constexpr unsigned long K_NEW_TOK = 5538;
 constexpr unsigned long K_EDIT_TOK = 5539;
 constexpr unsigned long K_DEL_TOK = 5648;
 constexpr unsigned long K_HELP_TOK = 5458;
-constexpr unsigned long K_ABORT_TOK = 5528;
 constexpr unsigned long K_RESTORE_TOK = 4166;
-constexpr unsigned long TOK_NextFinding = 152;
-constexpr unsigned long TOK_Gap = 153;
-constexpr unsigned long TOK_Kink = 315;
-constexpr unsigned long TOK_NoFinding = 158;
+constexpr unsigned long TOK_Check = 23;
 constexpr unsigned long TOK_NoListDesign = 363;
 constexpr unsigned long TOK_MoveList = 385;
 constexpr unsigned long TOK_NoFirstDelete = 388;
 constexpr unsigned long TOK_DeletePI = 408;
 constexpr unsigned long TOK_Computed = 375;
-constexpr long MSG_Gap = 6105;
-constexpr long MSG_Kink = 6127;
-constexpr long MSG_NoFinding = 6162;
 constexpr long MSG_NoListDesign = 6132;
 constexpr long MSG_MoveList = 6161;
 constexpr long MSG_NoFirstDelete = 6137;
@@ -58,7 +51,6 @@ constexpr long MSG_DeletePI = 6158;
 constexpr long MSG_Computed = 6168;
 constexpr long BUTTONS_YesNo = 12;
 constexpr long ANSWER_Yes = 4;
-constexpr double GAP_TOLERANCE = 0.001;
 constexpr double MOVE_TOLERANCE = 0.0001;
 
 // The message of a result code: kind, number and text; number 0 for none.
@@ -211,6 +203,7 @@ void PIAlignmentControllerC::SetupFunctionKeys(long lPageId)
         SetFunctionKey(KEY_F4, GUI::TextKey(COMMON_TEXTS, K_DEL_TOK));
         SetFunctionKey(KEY_SHIFT_F1, GUI::TextKey(COMMON_TEXTS, K_HELP_TOK));
         SetFunctionKey(KEY_SHIFT_F4, GUI::TextKey(COMMON_TEXTS, K_RESTORE_TOK));
+        SetFunctionKey(KEY_SHIFT_F5, GUI::TextKey(EDITOR_TEXTS, TOK_Check));
         ClearFunctionKey(KEY_F5);
         if (poList == nullptr || poList->IsEmpty())
         {
@@ -522,87 +515,26 @@ void PIAlignmentControllerC::OnShiftF4Pressed()
     }
 }
 
-PIAlignmentControllerC::WalkE PIAlignmentControllerC::WalkFindings(bool bTangents)
-{
-    CVEditorModelC* poModel = GetCVEModel();
-    PIListIteratorC* poList = GetList();
-    const GTK::GtkReference2DC& oPlan = *poModel->m_pCenterLine;
-    GTK::GtkGapRecordC oRecord;
-    const auto Find = [&](std::uint32_t nFrom) {
-        if (bTangents)
-        {
-            oPlan.FindTangentBreak(poModel->GetConfigModel()->m_dHzCheckTolerance, oRecord, nFrom);
-        }
-        else
-        {
-            oPlan.FindPositionGap(GAP_TOLERANCE, oRecord, nFrom);
-        }
-        poModel->m_vCheckError.bCheckFailed = oRecord.m_bFailed;
-        poModel->m_vCheckError.nIndex = static_cast<std::uint16_t>(oRecord.m_nIndex);
-        poModel->m_vCheckError.dValue = oRecord.m_dGap;
-        poModel->m_vCheckError.nReferenceKind = CheckErrorS::REF_CenterLine;
-    };
-    Find(0);
-    WalkE eWalk = WALK_NoFinding;
-    while (poModel->m_vCheckError.bCheckFailed)
-    {
-        const unsigned short nRow = poList->FindRowOfElement(poModel->m_vCheckError.nIndex);
-        const PIRowDataC* poRow = poList->GetPIRowAt(nRow);
-        ABL::MessageBoxC oBox(1, bTangents ? MSG_Kink : MSG_Gap, EDITOR_TEXTS, bTangents ? TOK_Kink : TOK_Gap);
-        oBox.AddArgument(bTangents ? GUI::FormatAngle(poModel->m_vCheckError.dValue)
-                                   : GUI::FormatDistance(poModel->m_vCheckError.dValue, 0));
-        oBox.AddArgument(poRow != nullptr ? poRow->m_strStation : StringC());
-        oBox.SetFunctionKey(KEY_F1, GUI::TextKey(COMMON_TEXTS, K_EDIT_TOK));
-        oBox.SetFunctionKey(KEY_F4, GUI::TextKey(EDITOR_TEXTS, TOK_NextFinding));
-        oBox.SetFunctionKey(KEY_F6, GUI::TextKey(COMMON_TEXTS, K_ABORT_TOK));
-        const long lAnswer = oBox.Run();
-        if (lAnswer == KEY_F4)
-        {
-            eWalk = WALK_Passed;
-            Find(poModel->m_vCheckError.nIndex + 1U);
-            continue;
-        }
-        poModel->m_vCheckError.bCheckFailed = false;
-        if (lAnswer == KEY_F1)
-        {
-            poList->SetSelectedId(nRow);
-            UpdateList(false);
-        }
-        return WALK_Stopped;
-    }
-    return eWalk;
-}
-
 void PIAlignmentControllerC::OnShiftF5Pressed()
 {
     CVEditorModelC* poModel = GetCVEModel();
-    if (poModel == nullptr || poModel->m_pCenterLine == nullptr || GetList() == nullptr)
+    PIListIteratorC* poList = GetList();
+    if (poModel == nullptr || poModel->m_pCenterLine == nullptr || poList == nullptr)
     {
         return;
     }
-    const short nMode = poModel->GetConfigModel()->m_nQualityChecks;
-    WalkE eWalk = WalkFindings(false);
-    bool bShown = eWalk != WALK_NoFinding;
-    if (eWalk != WALK_Stopped && (nMode == 1 || nMode == 2))
+    const auto Station = [poList](std::uint16_t nElement) {
+        const PIRowDataC* poRow = poList->GetPIRowAt(poList->FindRowOfElement(nElement));
+        return poRow != nullptr ? poRow->m_strStation : StringC();
+    };
+    const auto GoTo = [this, poList](std::uint16_t nElement) {
+        poList->SetSelectedId(poList->FindRowOfElement(nElement));
+        UpdateList(false);
+    };
+    if (CheckPlan(*poModel, *poModel->m_pCenterLine, Station, GoTo))
     {
-        const WalkE eTangents = WalkFindings(true);
-        bShown = bShown || eTangents != WALK_NoFinding;
-        eWalk = eTangents == WALK_Stopped ? WALK_Stopped : eWalk;
+        Close(GUI::EC_KEY_CONT);
     }
-    if (!bShown)
-    {
-        ABL::MessageBoxC(3, MSG_NoFinding, EDITOR_TEXTS, TOK_NoFinding).Run();
-    }
-    if (!poModel->m_bRecheckPending)
-    {
-        return;
-    }
-    if (eWalk == WALK_Stopped)
-    {
-        poModel->m_bRecheckPending = false;
-        return;
-    }
-    Close(GUI::EC_KEY_CONT);
 }
 
 void PIAlignmentControllerC::OnCheckRequest(long, long)

@@ -60,14 +60,6 @@ private:
     // The working copy into the design with the profile moved by the change of the start
     // chainage; the design is replaced only when every step succeeded.
     bool CommitDesign();
-    // The design's plan walked for one kind of finding; false when the surveyor stopped.
-    enum WalkE
-    {
-        WALK_NoFinding,
-        WALK_Passed,
-        WALK_Stopped,
-    };
-    WalkE WalkFindings(bool bTangents);
     void StartRowEditor(bool bNew);
     void RestoreLastRow();
     void UpdateList(bool bReload);
