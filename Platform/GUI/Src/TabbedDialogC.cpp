@@ -122,6 +122,10 @@ bool TabbedDialogC::SetActivePage(short nIndex)
         return false;
     }
     const short nPrevious = m_nActivePage;
+    if (nPrevious != NO_PAGE && nPrevious != nIndex && !CanLeavePage(nIndex))
+    {
+        return false;
+    }
     if (BaseDialogC* poLeft = GetActivePage(); poLeft != nullptr && poLeft != poPage)
     {
         poLeft->Deactivate();

@@ -497,6 +497,18 @@ ResultT TransitionCurveC::Create(const Point3DC& oFrom, double dDirection, doubl
     return GMP_S_OK;
 }
 
+ResultT TransitionCurveC::CheckGeometry() const
+{
+    constexpr double END_TOLERANCE = 0.001;
+    if (!Validate())
+    {
+        return GMP_E_FAIL;
+    }
+    // The curve in its frame is made from the stored radii and length alone.
+    const Point2DC oMiss = EvaluatePoint(m_dLength) - m_oTo.Get2D();
+    return std::fabs(oMiss.GetX()) < END_TOLERANCE && std::fabs(oMiss.GetY()) < END_TOLERANCE ? GMP_S_OK : GMP_E_FAIL;
+}
+
 ResultT TransitionCurveC::Create(const Point3DC& oFrom, const Point3DC& oTo, double dStartRadius, double dEndRadius,
                                  double dLength, bool bClockwise, double dTolerance)
 {

@@ -5,6 +5,7 @@
 
 #include "CVE_EditorApplication.h"
 #include "CVE_Menu.h"
+#include "CVE_PIAlignment.h"
 #include "Common/ConfigSetArchiveC.h"
 #include "GMP/LineC.h"
 #include "GMP/TransitionCurveC.h"
@@ -216,7 +217,12 @@ TEST_F(EditorFlowTest, ThePIListRefusesAPartialBlossAndACommandIsNotTakenTwice)
     Model().m_pCenterLine = std::move(poCenterLine);
     m_poApp->OnMenuCommand(CVE::MenuC::ENTRY_Horizontal);
     EXPECT_TRUE(m_vecMessages.empty());
-    EXPECT_EQ(StringC(10120, 498), GUI::GetInfoMessage());
+    // A plan the list takes opens as its PI list, which Back leaves unchanged.
+    ASSERT_EQ(App::CTL_Alignment, Active());
+    EXPECT_NE(nullptr, dynamic_cast<CVE::PIAlignmentControllerC*>(m_poApp->GetController(App::CTL_Alignment)));
+    Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Esc));
+    ASSERT_EQ(App::CTL_Menu, Active());
+    EXPECT_EQ(nullptr, Model().m_pAlignmentCopy);
 
     Model().m_pCenterLine->AppendSegment(&oPartial);
     m_poApp->OnMenuCommand(CVE::MenuC::ENTRY_Horizontal);

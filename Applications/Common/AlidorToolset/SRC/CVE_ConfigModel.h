@@ -17,6 +17,11 @@ public:
     static constexpr unsigned long CONFIG_KIND = 1;
     static constexpr unsigned long CONFIG_VERSION = 2;
     static constexpr int INPUT_METHOD_COUNT = 29;
+    // Where m_anInputMethods keeps the method last used for a PI curve-set type (3 to 18:
+    // METHOD_PIFirst + the type) and for the two kinds of vertical curve of a PVI.
+    static constexpr int METHOD_PIFirst = 8;
+    static constexpr int METHOD_PVIParabola = 27;
+    static constexpr int METHOD_PVICurve = 28;
     // Sent on the change notifier when the vertical input choice changes.
     static constexpr long EVT_VtInputModeChanged = 1001;
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "CVE_PI.h"
 #include "Common/StringC.h"
 #include "GMP/SegmentC.h"
 #include "GTK_Reference3D.h"
@@ -14,6 +15,7 @@ namespace CVE
 class ConfigModelC;
 class EquationListIteratorC;
 class FileListIteratorC;
+class PIListIteratorC;
 class SegmentListIteratorC;
 
 // What the editor is doing: the menu, or the part of the design being edited.
@@ -143,6 +145,13 @@ public:
     long m_eNewSegmentType = 0;
     // An editor rebuilt the copy: the alignment controller asks how the next element follows.
     bool m_bSegmentRecomputed = false;
+    // The alignment being designed from its intersection points, as the PI list builds it,
+    // and that list while its page shows it.
+    std::unique_ptr<GTK::GtkReference2DC> m_pAlignmentCopy;
+    PIListIteratorC* m_poPIListIter = nullptr;
+    // The PI row a row editor edits, and whether it is a new row.
+    std::unique_ptr<PIRowDataC> m_pPIRow;
+    bool m_bPIRowNew = false;
     // Where the plan starts while it has no element.
     double m_dHzStartEasting = 0.0;
     double m_dHzStartNorthing = 0.0;

@@ -7,12 +7,11 @@
 #include "CVE_HzElementSelectionController.h"
 #include "CVE_HzStartPointController.h"
 #include "CVE_HzElementEditors.h"
+#include "CVE_PlanCheck.h"
 #include "CVE_SegmentListIterator.h"
 #include "GMP/CircularArcC.h"
 #include "GMP/LineC.h"
 #include "GMP/TransitionCurveC.h"
-#include "GTK_GapRecord.h"
-#include "GUI/FormatValue.h"
 #include "GUI/InfoMessage.h"
 #include "UTL/Report.h"
 
@@ -21,22 +20,8 @@ namespace CVE
 namespace
 {
 constexpr long EDITOR_TEXTS = 10120;
-constexpr long COMMON_TEXTS = 0;
-constexpr unsigned short KEY_F1 = 0;
-constexpr unsigned short KEY_F4 = 3;
-constexpr unsigned short KEY_F6 = 5;
-constexpr unsigned long K_EDIT_TOK = 5539;
-constexpr unsigned long K_ABORT_TOK = 5528;
-constexpr unsigned long TOK_NextFinding = 152;
 constexpr unsigned long TOK_NoEditEnd = 361;
 constexpr unsigned long TOK_NoNewEnd = 47;
-constexpr unsigned long TOK_Gap = 153;
-constexpr unsigned long TOK_Kink = 315;
-constexpr unsigned long TOK_NoFinding = 158;
-constexpr long MSG_Gap = 6105;
-constexpr long MSG_Kink = 6127;
-constexpr long MSG_NoFinding = 6162;
-constexpr double GAP_TOLERANCE = 0.001;
 constexpr const char* ADJUST_FAILED = "Adjustment of next element failed";
 
 bool IsEditable(long lType)
@@ -272,60 +257,6 @@ void HzAlignmentControllerC::StoreElement()
     }
 }
 
-HzAlignmentControllerC::WalkE HzAlignmentControllerC::WalkFindings(bool bTangents)
-{
-    CVEditorModelC* poModel = GetCVEModel();
-    const ConfigModelC* poConfig = poModel->GetConfigModel();
-    const GTK::GtkReference2DC& oPlan = *poModel->m_pCenterLine;
-    GTK::GtkGapRecordC oRecord;
-    const auto Find = [&](std::uint32_t nFrom) {
-        if (bTangents)
-        {
-            oPlan.FindTangentBreak(poConfig->m_dHzCheckTolerance, oRecord, nFrom);
-        }
-        else
-        {
-            oPlan.FindPositionGap(GAP_TOLERANCE, oRecord, nFrom);
-        }
-        poModel->m_vCheckError.bCheckFailed = oRecord.m_bFailed;
-        poModel->m_vCheckError.nIndex = static_cast<std::uint16_t>(oRecord.m_nIndex);
-        poModel->m_vCheckError.dValue = oRecord.m_dGap;
-        poModel->m_vCheckError.nReferenceKind = CheckErrorS::REF_CenterLine;
-    };
-    Find(0);
-    WalkE eWalk = WALK_NoFinding;
-    while (poModel->m_vCheckError.bCheckFailed)
-    {
-        const unsigned short nRow = poModel->m_vCheckError.nIndex + 1U;
-        const SegmentRowDataC* poRow = poModel->m_poSegmentListIter->GetRowDataAt(nRow);
-        ABL::MessageBoxC oBox(1, bTangents ? MSG_Kink : MSG_Gap, EDITOR_TEXTS, bTangents ? TOK_Kink : TOK_Gap);
-        oBox.AddArgument(bTangents ? GUI::FormatAngle(poModel->m_vCheckError.dValue)
-                                   : GUI::FormatDistance(poModel->m_vCheckError.dValue, 0));
-        oBox.AddArgument(poRow != nullptr ? poRow->m_strStation : StringC());
-        oBox.SetFunctionKey(KEY_F1, GUI::TextKey(COMMON_TEXTS, K_EDIT_TOK));
-        oBox.SetFunctionKey(KEY_F4, GUI::TextKey(EDITOR_TEXTS, TOK_NextFinding));
-        oBox.SetFunctionKey(KEY_F6, GUI::TextKey(COMMON_TEXTS, K_ABORT_TOK));
-        const long lAnswer = oBox.Run();
-        if (lAnswer == KEY_F4)
-        {
-            eWalk = WALK_Passed;
-            Find(poModel->m_vCheckError.nIndex + 1U);
-            continue;
-        }
-        poModel->m_vCheckError.bCheckFailed = false;
-        if (lAnswer == KEY_F1)
-        {
-            poModel->m_poSegmentListIter->SetSelectedId(nRow);
-            if (GetAlignmentDialog() != nullptr)
-            {
-                GetAlignmentDialog()->RefreshElementList(true);
-            }
-        }
-        return WALK_Stopped;
-    }
-    return eWalk;
-}
-
 void HzAlignmentControllerC::OnF5Pressed()
 {
     CVEditorModelC* poModel = GetCVEModel();
@@ -333,28 +264,21 @@ void HzAlignmentControllerC::OnF5Pressed()
     {
         return;
     }
-    const short nMode = poModel->GetConfigModel()->m_nQualityChecks;
-    WalkE eWalk = WalkFindings(false);
-    bool bShown = eWalk != WALK_NoFinding;
-    if (eWalk != WALK_Stopped && (nMode == 1 || nMode == 2))
+    SegmentListIteratorC& oList = *poModel->m_poSegmentListIter;
+    const auto Station = [&oList](std::uint16_t nElement) {
+        const SegmentRowDataC* poRow = oList.GetRowDataAt(nElement + 1U);
+        return poRow != nullptr ? poRow->m_strStation : StringC();
+    };
+    const auto GoTo = [this, &oList](std::uint16_t nElement) {
+        oList.SetSelectedId(nElement + 1U);
+        if (GetAlignmentDialog() != nullptr)
+        {
+            GetAlignmentDialog()->RefreshElementList(true);
+        }
+    };
+    if (CheckPlan(*poModel, *poModel->m_pCenterLine, Station, GoTo))
     {
-        const WalkE eTangents = WalkFindings(true);
-        bShown = bShown || eTangents != WALK_NoFinding;
-        eWalk = eTangents == WALK_Stopped ? WALK_Stopped : eWalk;
+        Close(GUI::EC_KEY_CONT);
     }
-    if (!bShown)
-    {
-        ABL::MessageBoxC(3, MSG_NoFinding, EDITOR_TEXTS, TOK_NoFinding).Run();
-    }
-    if (!poModel->m_bRecheckPending)
-    {
-        return;
-    }
-    if (eWalk == WALK_Stopped)
-    {
-        poModel->m_bRecheckPending = false;
-        return;
-    }
-    Close(GUI::EC_KEY_CONT);
 }
 } // namespace CVE

@@ -22,15 +22,5 @@ private:
     void ActivateChild(long lCtrlId, GUI::ControllerC* (*pfnCreate)(CVEditorModelC*));
     // The accepted copy into the plan: appended, inserted or replacing its element.
     void StoreElement();
-    enum WalkE
-    {
-        WALK_NoFinding,
-        // Every finding shown and passed over.
-        WALK_Passed,
-        // The surveyor went to an element or stopped.
-        WALK_Stopped,
-    };
-    // One kind of finding walked through, one message each.
-    WalkE WalkFindings(bool bTangents);
 };
 } // namespace CVE

@@ -134,7 +134,16 @@ void MapViewControllerC::MarkElementsChanged(std::uint16_t nFirst)
 const GTK::GtkReference2DC* MapViewControllerC::GetDrawnAlignment() const
 {
     const CVEditorModelC* poModel = GetCVEModel();
-    if (poModel == nullptr || poModel->m_pCenterLine == nullptr)
+    if (poModel == nullptr)
+    {
+        return nullptr;
+    }
+    // PI design shows the alignment computed from its list.
+    if (poModel->m_pAlignmentCopy != nullptr)
+    {
+        return poModel->m_pAlignmentCopy.get();
+    }
+    if (poModel->m_pCenterLine == nullptr)
     {
         return nullptr;
     }

@@ -1,15 +1,41 @@
 #include "CVE_MenuEditors.h"
 
+#include "CVE_EditorModel.h"
 #include "CVE_HorizontalAlignmentController.h"
 #include "CVE_Menu.h"
+#include "CVE_PIAlignment.h"
+#include "UTL/Report.h"
 
 namespace CVE
 {
+namespace
+{
+constexpr int PLAN_REFERENCE_TYPE = 4;
+constexpr int DESIGN_REFERENCE_TYPE = 5;
+
+// PI design works on a copy of the plan; the design changes only when the list is committed.
+GUI::ControllerC* CreatePlanPIEditor(CVEditorModelC* poModel)
+{
+    if (poModel->m_pCenterLine == nullptr)
+    {
+        poModel->m_pCenterLine = std::make_unique<GTK::GtkReference3DC>(DESIGN_REFERENCE_TYPE);
+    }
+    auto poCopy = std::make_unique<GTK::GtkReference2DC>(PLAN_REFERENCE_TYPE, false);
+    if (poCopy->CopyFrom(poModel->m_pCenterLine.get(), true) != 0)
+    {
+        UTL_ASSERT_TEXT("false");
+        return nullptr;
+    }
+    poModel->m_pAlignmentCopy = std::move(poCopy);
+    return new PIAlignmentControllerC(poModel);
+}
+} // namespace
+
 GUI::ControllerC* CreateMenuEditor(long lEntry, CVEditorModelC* poModel, bool bPIDesign)
 {
-    if (lEntry == MenuC::ENTRY_Horizontal && !bPIDesign)
+    if (lEntry == MenuC::ENTRY_Horizontal)
     {
-        return new HzAlignmentControllerC(poModel);
+        return bPIDesign ? CreatePlanPIEditor(poModel) : new HzAlignmentControllerC(poModel);
     }
     return nullptr;
 }

@@ -56,6 +56,8 @@ public:
     bool RemovePage(short nIndex);
     // The dialog is told of a page shown (after its controller).
     virtual void OnPageChanged(short nIndex) {}
+    // Asked before another page is shown; false keeps the page shown.
+    virtual bool CanLeavePage(short /*nIndex*/) { return true; }
     // While suspended the screen is not drawn again (several changes show as one).
     void SuspendRedraw(bool bSuspend) { m_bRedrawSuspended = bSuspend; }
     bool IsRedrawSuspended() const { return m_bRedrawSuspended; }

@@ -53,6 +53,9 @@ public:
     // Where the tangents at the two ends meet; empty when they run parallel.
     Point3DC GetPI() const;
     bool Validate() const { return !IsEmpty() && m_dLength > 0.0; }
+    // GMP_S_OK when the stored radii, length and start still give the stored end point
+    // within 1 mm; a transition whose values disagree with its ends fails.
+    ResultT CheckGeometry() const;
 
     GeometryTypeE GetGeometryType() const override;
     bool IsEmpty() const override { return m_vecNodes.empty(); }

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace GMP
+{
+class TransitionCurveC;
+}
+
+namespace CVE
+{
+// The tangent lengths of a clothoid-arc-clothoid set of radius R about a total deflection
+// Delta (radians, positive): from the PI back to the start of the entry clothoid (T1) and
+// on to the end of the exit clothoid (T2). The shift of the arc and the abscissa of its
+// shifted start come from the two clothoids themselves, their curved ends and the arc's
+// centre, wherever they lie, so that a set built with these lengths closes on its tangents
+// and is read back as the same PI. False when no such set exists (no room for the arc, a
+// deflection of 0 or pi).
+bool ComputeClothoidSetTangents(const GMP::TransitionCurveC& oEntry, const GMP::TransitionCurveC& oExit,
+                                double dRadius, double dDeflection, double& dTangentIn, double& dTangentOut);
+} // namespace CVE
