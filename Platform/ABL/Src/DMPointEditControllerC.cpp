@@ -81,6 +81,21 @@ void DMPointEditControllerC::ShowPoint()
         }
         Line(LINE_Code)->GetStringInputCtrl()->SetString(oRead.m_strCode);
     }
+    // A position that cannot be typed over is the average's.
+    const SensorData::PositionC& oMean = poModel->GetAveragedPosition();
+    if (poModel->IsPositionFixed() && oMean.HasPlan())
+    {
+        Line(LINE_East)->GetDistanceInputCtrl()->SetValue(oMean.GetEast());
+        Line(LINE_North)->GetDistanceInputCtrl()->SetValue(oMean.GetNorth());
+        if (oMean.GetDimension() == 3)
+        {
+            Line(LINE_Height)->GetDistanceInputCtrl()->SetValue(oMean.GetHeight());
+        }
+        else
+        {
+            Line(LINE_Height)->GetDistanceInputCtrl()->SetEmpty();
+        }
+    }
 }
 
 GUI::ComboLineCtrlC* DMPointEditControllerC::Line(long lId) const

@@ -1,10 +1,12 @@
 #include "ABL/IdGeneratorC.h"
 
 #include "ABL/AppSystemInfoC.h"
+#include "ABL/PointIdModelC.h"
 #include "ABL/PointStoreC.h"
 #include "ABL/SurveyModelC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
+#include "ODM/DbFeatureC.h"
 
 #include <string>
 
@@ -24,6 +26,67 @@ ODM::DbDatabaseC* MeasJob()
 IdGeneratorC::IdGeneratorC(SurveyModelC* poSurveyModel, const PointStoreC* poPointStore)
     : m_poSurveyModel(poSurveyModel), m_poPointStore(poPointStore)
 {
+}
+
+IdGeneratorC::IdGeneratorC(long lKind, PointIdModelC* poIdModel, ODM::DbDatabaseC* poJob)
+    : m_poSurveyModel(nullptr), m_poPointStore(nullptr), m_lKind(lKind), m_poIdModel(poIdModel), m_poJob(poJob)
+{
+}
+
+StringC IdGeneratorC::NewestId() const
+{
+    if (IsLineKind())
+    {
+        const std::vector<ODM::DbObjectC> vLines = m_poJob->FindFeatures(1);
+        ODM::DbFeatureC oLine;
+        return !vLines.empty() && m_poJob->LoadFeature(vLines.back(), oLine) ? Increment(oLine.GetName()) : StringC(L"1");
+    }
+    ODM::DbPointFilterS oFilter;
+    oFilter.m_eSort = ODM::DbPointFilterS::SORT_NewestFirst;
+    oFilter.m_ulMaxCount = 1;
+    const std::vector<ODM::DbObjectC> vNewest = m_poJob->FindPoints(oFilter);
+    ODM::DbPointS oPoint;
+    return !vNewest.empty() && m_poJob->LoadPoint(vNewest.front(), oPoint) ? Increment(oPoint.m_strId) : StringC(L"1");
+}
+
+StringC IdGeneratorC::NextFreeOfKind(const StringC& strId) const
+{
+    if (!IsLineKind())
+        return NextFree(strId, *m_poJob);
+    StringC strFree = strId;
+    for (unsigned long ul = 0; ul < MAX_STEPS && !m_poJob->FindFeature(strFree, 1).IsNull(); ++ul)
+        strFree = Increment(strFree);
+    return strFree;
+}
+
+void IdGeneratorC::UpdateId()
+{
+    if (m_poIdModel == nullptr || m_poJob == nullptr)
+        return;
+    try
+    {
+        const StringC strId = m_poIdModel->GetPointId();
+        m_poIdModel->SetPointId(NextFreeOfKind(strId.IsEmpty() ? NewestId() : strId));
+    }
+    catch (const ODM::DbErrorC&)
+    {
+        // The id stays as it is: the store's own check refuses it should it be taken.
+    }
+}
+
+void IdGeneratorC::IncrementId()
+{
+    if (m_poIdModel == nullptr || m_poJob == nullptr)
+        return;
+    const StringC strNext = Increment(m_poIdModel->GetPointId());
+    try
+    {
+        m_poIdModel->SetPointId(NextFreeOfKind(strNext));
+    }
+    catch (const ODM::DbErrorC&)
+    {
+        m_poIdModel->SetPointId(strNext);
+    }
 }
 
 StringC IdGeneratorC::Increment(const StringC& strId)

@@ -52,9 +52,41 @@ void WriteRecord(ODM::DbGenericResultC& oRecord, const TPI::MeasDataC& oMeas, sh
 }
 } // namespace
 
+namespace
+{
+PointStoreC*& ActiveStore()
+{
+    static PointStoreC* s_poActive = nullptr;
+    return s_poActive;
+}
+} // namespace
+
 PointStoreC::PointStoreC(SurveyModelC* poSurveyModel, SurveyModelPositionI* poPosition)
     : m_poSurveyModel(poSurveyModel), m_poPosition(poPosition)
 {
+}
+
+PointStoreC::~PointStoreC()
+{
+    Activate(false);
+}
+
+void PointStoreC::Activate(bool bActive)
+{
+    m_bActive = bActive;
+    if (bActive)
+    {
+        ActiveStore() = this;
+    }
+    else if (ActiveStore() == this)
+    {
+        ActiveStore() = nullptr;
+    }
+}
+
+PointStoreC* PointStoreC::GetActive()
+{
+    return ActiveStore();
 }
 
 void PointStoreC::SetAveragingMode(short nMode)
@@ -63,6 +95,7 @@ void PointStoreC::SetAveragingMode(short nMode)
     {
         m_nAveragingMode = nMode;
         m_bAveragingChanged = true;
+        m_oChangeSubject.Notify(EVT_AveragingMode, nMode);
     }
 }
 
@@ -157,7 +190,9 @@ void PointStoreC::WriteCoding(ODM::DbDatabaseC& oJob, const ODM::DbObjectC& oPoi
 AveragePointSetC PointStoreC::GetAveragePointSet() const
 {
     const ODM::DbDatabaseC* poJob = AppSystemInfoC::Instance()->GetJobDatabase(AppSystemInfoC::JM_MeasJob);
-    if (m_poSurveyModel == nullptr || poJob == nullptr || m_poSurveyModel->GetPointId().IsEmpty())
+    // The id stored last: the survey may have moved on to another point since.
+    const StringC& strId = m_strStoredPointId;
+    if (poJob == nullptr || strId.IsEmpty())
     {
         return AveragePointSetC();
     }
@@ -165,12 +200,12 @@ AveragePointSetC PointStoreC::GetAveragePointSet() const
     std::vector<ODM::DbObjectC> vecPoints;
     try
     {
-        oAveraging.Read(*poJob, m_poSurveyModel->GetPointId());
+        oAveraging.Read(*poJob, strId);
         ODM::DbPointFilterS oFilter;
         for (const ODM::DbObjectC& oRef : poJob->FindPoints(oFilter))
         {
             ODM::DbPointS oPoint;
-            if (poJob->LoadPoint(oRef, oPoint) && oPoint.m_strId == m_poSurveyModel->GetPointId())
+            if (poJob->LoadPoint(oRef, oPoint) && oPoint.m_strId == strId)
             {
                 vecPoints.push_back(oRef);
             }

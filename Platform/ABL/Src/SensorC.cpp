@@ -21,17 +21,38 @@ bool SensorC::GetPath(unsigned long ulDevice, FileTypeE eType, StringC& strPath)
     {
         return false;
     }
-    std::filesystem::path oFolder(strDevice);
-    switch (eType)
+    const char* pszFolder = GetFolderName(eType);
+    if (pszFolder == nullptr)
     {
-    case ftPointRelatedDB:
-    case ftAddJobs: break;
-    case ftUserAscii: oFolder /= ABL::AppSystemInfoC::USER_DATA_FOLDER; break;
-    case ftFormatFile: oFolder /= ABL::AppSystemInfoC::FORMAT_FOLDER; break;
-    default: return false;
+        return false;
+    }
+    const std::filesystem::path oFolder = std::filesystem::path(strDevice) / pszFolder;
+    if (eType == ftImporterWork)
+    {
+        std::error_code oError;
+        std::filesystem::create_directories(oFolder, oError);
     }
     strPath = StringC::FromUtf8((oFolder / "").string());
     return true;
+}
+
+const char* SensorC::GetFolderName(FileTypeE eType)
+{
+    switch (eType)
+    {
+    case ftPointRelatedDB:
+    case ftAddJobs: return "";
+    case ftUserAscii: return ABL::AppSystemInfoC::USER_DATA_FOLDER;
+    case ftFormatFile: return ABL::AppSystemInfoC::FORMAT_FOLDER;
+    case ftImporterWork: return "Importer";
+    case ftCodeList: return "Codes";
+    case ftConvert: return "Convert";
+    case ftGsi: return "GSI";
+    case ftIdex: return "IDEX";
+    case ftSystem: return "System";
+    case ftProgram: return "Programs";
+    }
+    return nullptr;
 }
 
 void SensorC::SetFeature(bool bSensorFeature, unsigned long ulFeature, bool bOn)

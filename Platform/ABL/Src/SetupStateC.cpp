@@ -1,5 +1,7 @@
 #include "ABL/SetupStateC.h"
 
+#include "ABL/CommandFactoryContainerC.h"
+
 namespace ABL
 {
 namespace
@@ -24,5 +26,19 @@ void SetupStateC::Write() const
 void SetupStateC::ResetCurrent()
 {
     Current() = SetupStateC();
+}
+
+bool SetupStateC::Continue(long lCommand, const StringC& strStation)
+{
+    SetupStateC& oState = Current();
+    if (lCommand == CMD_ContinueKind4)
+    {
+        oState.SetKind4Station(strStation);
+    }
+    else
+    {
+        oState.SetKind5Station(strStation);
+    }
+    return CommandFactoryContainerC::Instance()->ExecuteCommand(lCommand);
 }
 } // namespace ABL

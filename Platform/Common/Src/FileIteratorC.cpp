@@ -43,7 +43,8 @@ FileStatusE FileIteratorC::FindFirst(const StringC& strPattern, FileInfoC& oInfo
         for (const auto& oEntry : std::filesystem::directory_iterator(oFolder, oError))
         {
             FileInfoC oFound;
-            if (::fnmatch(strName.c_str(), oEntry.path().filename().c_str(), 0) == 0 &&
+            // The devices' file systems tell no letter case apart: "*.xml" finds ROAD.XML.
+            if (::fnmatch(strName.c_str(), oEntry.path().filename().c_str(), FNM_CASEFOLD) == 0 &&
                 Describe(oEntry.path(), oFound))
             {
                 m_vecFound.push_back(oFound);

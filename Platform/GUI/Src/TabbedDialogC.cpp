@@ -129,6 +129,7 @@ bool TabbedDialogC::SetActivePage(short nIndex)
     m_nActivePage = nIndex;
     if (IsActive())
     {
+        m_vPages[static_cast<size_t>(nIndex)].bFilled = true;
         poPage->Activate();
     }
     auto* poController = dynamic_cast<TabbedControllerC*>(GetController());
@@ -218,6 +219,7 @@ void TabbedDialogC::OnDialogActivated()
     }
     else if (BaseDialogC* poPage = GetActivePage())
     {
+        m_vPages[static_cast<size_t>(m_nActivePage)].bFilled = true;
         poPage->Activate();
     }
 }
@@ -235,6 +237,7 @@ void TabbedDialogC::UpdateCtrls()
 {
     if (BaseDialogC* poPage = GetActivePage())
     {
+        m_vPages[static_cast<size_t>(m_nActivePage)].bFilled = true;
         poPage->UpdateCtrls();
     }
 }
@@ -243,6 +246,11 @@ void TabbedDialogC::StoreCtrls()
 {
     for (PageS& oPage : m_vPages)
     {
+        if (!oPage.bFilled)
+        {
+            oPage.poPage->UpdateCtrls();
+            oPage.bFilled = true;
+        }
         oPage.poPage->StoreCtrls();
     }
 }

@@ -3,6 +3,7 @@
 #include "HostCommandC.h"
 
 #include "ABL/AppSystemInfoC.h"
+#include "ABL/PointStoreC.h"
 #include "ABL/QuickCodeHandlerC.h"
 #include "ABL/ControllerFactoryContainerC.h"
 #include "ABL/ErrorFollowUpControllerC.h"
@@ -557,6 +558,8 @@ std::optional<GUI::KeyC> FieldHostC::NextKey(KeyScriptC& oInput, std::string& st
         case HostCommandC::CMD_QuickCode:
         case HostCommandC::CMD_Errors:
         case HostCommandC::CMD_Capability:
+        case HostCommandC::CMD_Edm:
+        case HostCommandC::CMD_Averaging:
         {
             if (oCommand.GetKind() == HostCommandC::CMD_Target && !AddTarget(oCommand))
             {
@@ -681,6 +684,25 @@ bool FieldHostC::RunWorldCommand(const HostCommandC& oCommand)
     case HostCommandC::CMD_Capability:
         oInstrument.SetCapability(static_cast<unsigned long>(vd[0]), oCommand.GetName() == "ON");
         break;
+    case HostCommandC::CMD_Edm:
+    {
+        TPI::MeasConfigC oConfig;
+        return oConfig.SetEDMMode(static_cast<int>(vd[0])) && oConfig.Activate();
+    }
+    case HostCommandC::CMD_Averaging:
+    {
+        ABL::PointStoreC* poStore = ABL::PointStoreC::GetActive();
+        if (poStore == nullptr)
+        {
+            return false;
+        }
+        if (vd.size() > 1)
+        {
+            poStore->SetAveragingLimits(vd[1], vd[1]);
+        }
+        poStore->SetAveragingMode(static_cast<short>(vd[0]));
+        return true;
+    }
     default:
         return RunReceiverCommand(oCommand);
     }

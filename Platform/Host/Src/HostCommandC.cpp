@@ -57,6 +57,10 @@ constexpr HostCommandDefS HOST_COMMANDS[] = {
     {"MAPKEY", ARG_Words, HostCommandC::CMD_MapKey, "MAPKEY <key>", "runs a key of the shown map"},
     {"MENU", ARG_Words, HostCommandC::CMD_Menu, "MENU <n>", "chooses the n-th entry of the shown map's context menu"},
     {"LIST", ARG_None, HostCommandC::CMD_List, "LIST", "presses the list key of the focused line"},
+    {"EDM", ARG_Words, HostCommandC::CMD_Edm, "EDM STANDARD|TRACKING|FAST|AVERAGING",
+     "the instrument's distance measuring from now on"},
+    {"AVERAGING", ARG_Words, HostCommandC::CMD_Averaging, "AVERAGING 0|1|2 [<limit>]",
+     "the point averaging of the measuring screen shown: 0 the mean, 1 two compared, 2 off; the limit in metres"},
     {"SETTING", ARG_Words, HostCommandC::CMD_Setting, "SETTING COORDINATES EN|NE | SETTING DIRECTION <n>",
      "the coordinate order (easting or northing first) or the direction format (0 to 3)"},
 };
@@ -85,6 +89,8 @@ constexpr WorldArgumentsS WORLD_ARGUMENTS[] = {
     {HostCommandC::CMD_Menu, 1, 1, 0, "the entry"},
     {HostCommandC::CMD_Fix, 0, 1, 0, "the quality"},
     {HostCommandC::CMD_Sensor, 0, 0, -1, nullptr},
+    {HostCommandC::CMD_Edm, 0, 0, -1, nullptr},
+    {HostCommandC::CMD_Averaging, 1, 2, 1, "the limit"},
 };
 // The rover's forms: ROVER <E> <N> <H> [<ah>], ROVER GEO <lat> <lon> <h>, ROVER MOVE <E> <N> <H> <ms>.
 constexpr WorldArgumentsS ROVER_ARGUMENTS[] = {
@@ -94,6 +100,8 @@ constexpr WorldArgumentsS ROVER_ARGUMENTS[] = {
 };
 constexpr const char* ROVER_USAGE = "ROVER <E> <N> <H> [<antenna height>] | ROVER GEO <lat> <lon> <h> | ROVER MOVE <E> <N> <H> <ms>";
 constexpr const char* FIX_WORDS[] = {"NONE", "AUTONOMOUS", "DGNSS", "FLOAT", "FIXED"};
+// In the order of the instrument's EDM modes, from 1.
+constexpr const char* EDM_WORDS[] = {"STANDARD", "TRACKING", "FAST", "AVERAGING"};
 constexpr const char* SETTING_USAGE = "usage: SETTING COORDINATES EN|NE | SETTING DIRECTION <n> (n 0 to 3)";
 constexpr const char* DIRECTION_FORMATS[] = {"0", "1", "2", "3"};
 
@@ -329,6 +337,11 @@ HostCommandC HostCommandC::ParseWorld(KindE eKind, const std::string& strRest, c
             return Invalid("the seed is a whole number; " + strUsage, strLine);
         }
     }
+    if (eKind == CMD_Averaging && oCommand.m_vdNumbers[0] != 0.0 && oCommand.m_vdNumbers[0] != 1.0 &&
+        oCommand.m_vdNumbers[0] != 2.0)
+    {
+        return Invalid("the averaging is 0, 1 or 2; " + strUsage, strLine);
+    }
     if ((eKind == CMD_MapKey || eKind == CMD_Menu || eKind == CMD_QuickCode) &&
         (oCommand.m_vdNumbers[0] != std::floor(oCommand.m_vdNumbers[0]) || oCommand.m_vdNumbers[0] > 1e9))
     {
@@ -383,6 +396,15 @@ bool HostCommandC::TakeFirstWord(std::vector<std::string>& vstrWords)
         {
             return false;
         }
+        break;
+    case CMD_Edm:
+        m_strName = strFirst;
+        if (std::find(std::begin(EDM_WORDS), std::end(EDM_WORDS), strFirst) == std::end(EDM_WORDS))
+        {
+            return false;
+        }
+        m_vdNumbers.push_back(static_cast<double>(
+            std::find(std::begin(EDM_WORDS), std::end(EDM_WORDS), strFirst) - std::begin(EDM_WORDS) + 1));
         break;
     default:
         return true;

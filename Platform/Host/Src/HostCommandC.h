@@ -42,6 +42,10 @@ public:
         CMD_List,
         // The framework's display settings: coordinate order and direction format.
         CMD_Setting,
+        // The instrument's distance measuring, and the point averaging of the measuring
+        // screen shown.
+        CMD_Edm,
+        CMD_Averaging,
         CMD_Invalid
     };
     // What FAIL makes fail next.

@@ -1,7 +1,12 @@
 // The demo tunnel as the import writes it and the tunnel loader reads it: at 112.5 m, on the
 // arc between two of its sections, the design section is the horseshoe lining of the file,
-// and points on it computed from the profile come out where the horseshoe puts them.
+// points on it computed from the profile come out where the horseshoe puts them, and so do
+// the design points of the profile stake-out, in a vertical profile and in one perpendicular
+// to the rising centreline.
 #include "CVN_Layer.h"
+#include "CVN_TunnelData.h"
+#include "CVN_TunnelSetoutMethod.h"
+#include "TunnelMethods.h"
 #include "CVN_TunnelCalc.h"
 #include "CVN_TunnelConfigModel.h"
 #include "CVN_TunnelLoader.h"
@@ -9,6 +14,8 @@
 
 #include "CV_Crosssection.h"
 #include "CV_ModelManager.h"
+#include "CV_SetoutModel.h"
+#include "CV_SetoutValueItems.h"
 #include "GMP/LineC.h"
 #include "KRT/Compute3DResultC.h"
 #include "LandXmlToJbX/ConverterI.h"
@@ -31,6 +38,20 @@ using TC = CVN::TunnelCalcC;
 constexpr double CHAINAGE = 112.5;
 constexpr double CENTRE_HEIGHT = 400.0 + 0.01 * CHAINAGE;
 constexpr double PI = std::numbers::pi;
+constexpr double GRADE = 0.01;
+
+// The plan of the demo: 100 m of straight from (3000, 6000) at 20 degrees, then an arc of
+// 300 m turning left. The point at a distance along it and an offset to its right.
+GMP::Point3DC PlanPoint(double dDistance, double dOffset)
+{
+    const double d = 20.0 * PI / 180.0;
+    const double e1 = 3000.0 + 100.0 * std::cos(d);
+    const double n1 = 6000.0 + 100.0 * std::sin(d);
+    const double ce = e1 - 300.0 * std::sin(d);
+    const double cn = n1 + 300.0 * std::cos(d);
+    const double a = d + (dDistance - 100.0) / 300.0;
+    return GMP::Point3DC(ce + (300.0 + dOffset) * std::sin(a), cn - (300.0 + dOffset) * std::cos(a));
+}
 
 // The lining of the demo: walls of 1 m and a half circle of 5 m in 22 chords.
 GMP::Point3DC Horseshoe(int nPoint)
@@ -84,6 +105,8 @@ protected:
     }
     void TearDown() override
     {
+        TunnelMethods::Container()->SetActiveSetoutMethod(0);
+        Config()->SetDefaults();
         Task()->GetData()->m_oLayerCollection.Clear();
         m_spLayer.Release();
         m_poJob.reset();
@@ -141,6 +164,131 @@ TEST_F(DemoTunnelTest, BetweenTwoSectionsTheDesignSectionIsTheHorseshoe)
     ASSERT_EQ(TC::TC_Ok, oCalc.ComputePointAlongProfile(spSection, 0.5, -1.0, dX, dHeight));
     EXPECT_NEAR(-4.0, dX, 1e-6) << "a negative profile offset lies inside";
     EXPECT_NEAR(0.5, dHeight, 1e-6);
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
+}
+
+TEST_F(DemoTunnelTest, TheProfileStakeOutPutsItsDesignPointOnTheHorseshoe)
+{
+    const double dChord = 10.0 * std::sin(PI / 44.0);
+    const GMP::Point3DC oMiddle((Horseshoe(5).GetX() + Horseshoe(6).GetX()) / 2.0,
+                                (Horseshoe(5).GetY() + Horseshoe(6).GetY()) / 2.0);
+    const struct
+    {
+        const char* pszCase;
+        long lType;
+        double dAlong;
+        long lElement;
+        double dFraction;
+        double dFromTop;
+        double dProfileOffset;
+        GMP::Point3DC oExpected;
+    } aCases[] = {
+        {"half the left wall up", 1, 0.5, 1, 0.0, 0.0, 0.0, GMP::Point3DC(-5.0, 0.5)},
+        {"along to the crown", 1, 1.0 + 11.0 * dChord, 1, 0.0, 0.0, 0.0, Horseshoe(12)},
+        {"along, half a metre inside", 1, 0.5, 1, 0.0, 0.0, -0.5, GMP::Point3DC(-4.5, 0.5)},
+        {"the middle of element 6", 2, 0.0, 6, 0.5, 0.0, 0.0, oMiddle},
+        {"the start of the right wall", 2, 0.0, 24, 0.0, 0.0, 0.0, Horseshoe(23)},
+        {"the top", 3, 0.0, 1, 0.0, 0.0, 0.0, Horseshoe(12)},
+        {"a chord behind the top", 3, 0.0, 1, 0.0, -dChord, 0.0, Horseshoe(11)},
+        {"three chords ahead of the top", 3, 0.0, 1, 0.0, 3.0 * dChord, 0.0, Horseshoe(15)},
+    };
+    ASSERT_TRUE(TunnelMethods::Activate(52));
+    CV::SetoutMethodI* poMethod = TunnelMethods::Container()->GetActiveSetoutMethod();
+    CV::SetoutModelC& oModel = *poMethod->GetSetoutModel();
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszCase);
+        oModel.ResetData(0);
+        oModel.SetChainage(CV::MVI_DefSta, KRT::ChainageC(CHAINAGE));
+        oModel.SetLong(324, oCase.lType);
+        oModel.SetDouble(320, KRT::ValueC(oCase.dAlong));
+        oModel.SetLong(322, oCase.lElement);
+        oModel.SetDouble(323, KRT::ValueC(oCase.dFraction));
+        oModel.SetDouble(334, KRT::ValueC(oCase.dFromTop));
+        oModel.SetDouble(321, KRT::ValueC(oCase.dProfileOffset));
+        ASSERT_EQ(0, poMethod->OnChainageChanged(true));
+        EXPECT_NEAR(oCase.oExpected.GetX(), oModel.GetDouble(CV::MVI_DefHosPntStk).GetDbl(), 1e-6);
+        EXPECT_NEAR(oCase.oExpected.GetY(), oModel.GetDouble(CV::MVI_DefVosPntStk).GetDbl(), 1e-6);
+        const GMP::Point3DC oPlan = PlanPoint(CHAINAGE, oCase.oExpected.GetX());
+        EXPECT_NEAR(oPlan.GetX(), oModel.GetDouble(CV::MVI_DefEst).GetDbl(), 1e-6);
+        EXPECT_NEAR(oPlan.GetY(), oModel.GetDouble(CV::MVI_DefNor).GetDbl(), 1e-6);
+        EXPECT_NEAR(CENTRE_HEIGHT + oCase.oExpected.GetY(), oModel.GetDouble(CV::MVI_DefHgt).GetDbl(), 1e-6);
+        EXPECT_FALSE(oModel.GetDouble(CVN::MVI_DesignRotation).IsValid()) << "the demo's profiles stand upright";
+    }
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
+}
+
+TEST_F(DemoTunnelTest, APerpendicularProfileLeansBackWithTheRisingCentreline)
+{
+    // The crown 6 m up, perpendicular to the grade: back along the centreline by 6 sin(a),
+    // 6 / cos(a) above the centreline there.
+    ASSERT_TRUE(Config()->SetItemVal(CVN::TunnelConfigModelC::MI_nTunnelProfileType,
+                                     static_cast<short>(CVN::TunnelConfigModelC::TP_Perpendicular)));
+    ASSERT_TRUE(TunnelMethods::Activate(52));
+    CV::SetoutMethodI* poMethod = TunnelMethods::Container()->GetActiveSetoutMethod();
+    CV::SetoutModelC& oModel = *poMethod->GetSetoutModel();
+    oModel.ResetData(0);
+    oModel.SetChainage(CV::MVI_DefSta, KRT::ChainageC(CHAINAGE));
+    oModel.SetLong(324, 3);
+    oModel.SetDouble(334, KRT::ValueC(0.0));
+    ASSERT_EQ(0, poMethod->OnChainageChanged(true));
+    const double a = std::atan(GRADE);
+    const double dBack = CHAINAGE - 6.0 * std::sin(a);
+    EXPECT_NEAR(6.0, oModel.GetDouble(CV::MVI_DefVosPntStk).GetDbl(), 1e-6) << "the crown above the centreline";
+    EXPECT_NEAR(PlanPoint(dBack, 0.0).GetX(), oModel.GetDouble(CV::MVI_DefEst).GetDbl(), 1e-6);
+    EXPECT_NEAR(PlanPoint(dBack, 0.0).GetY(), oModel.GetDouble(CV::MVI_DefNor).GetDbl(), 1e-6);
+    EXPECT_NEAR(400.0 + GRADE * dBack + 6.0 / std::cos(a), oModel.GetDouble(CV::MVI_DefHgt).GetDbl(), 1e-6);
+    // The centreline's direction where the point lies, turning left along the arc.
+    EXPECT_NEAR(20.0 * PI / 180.0 + (dBack - 100.0) / 300.0, oModel.GetDouble(CV::MVI_DefTngCtl).GetDbl(), 1e-9);
+
+    const auto* poFamily = dynamic_cast<CVN::TunnelSetoutMethodI*>(poMethod);
+    KRT::ValueC oResult;
+    ASSERT_TRUE(poFamily->ComputeChainageShift(KRT::ChainageC(CHAINAGE), KRT::ValueC(-2.0), oResult));
+    EXPECT_NEAR(2.0 * std::sin(a), oResult.GetDbl(), 1e-9) << "below the centreline the point lies ahead";
+    ASSERT_TRUE(poFamily->ConvertHgtDiffPerpToHgtDiffVertical(KRT::ChainageC(CHAINAGE), KRT::ValueC(-2.0), oResult));
+    EXPECT_NEAR(-2.0 / std::cos(a), oResult.GetDbl(), 1e-9);
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
+}
+
+TEST_F(DemoTunnelTest, AMeasuredPositionInAPerpendicularProfileTakesTheProjectionsChainageAndHeight)
+{
+    ASSERT_TRUE(Config()->SetItemVal(CVN::TunnelConfigModelC::MI_nTunnelProfileType,
+                                     static_cast<short>(CVN::TunnelConfigModelC::TP_Perpendicular)));
+    ASSERT_TRUE(TunnelMethods::Activate(551));
+    CV::SetoutModelC& oModel = *TunnelMethods::Container()->GetActiveSetoutMethod()->GetSetoutModel();
+    oModel.ResetData(0);
+    const GMP::RefCountPtrC<KRT::StringlineC> spCentre = m_spLayer->GetCentreline();
+    GMP::RefCountPtrC<KRT::Compute3DResultC> spLeft, spRight;
+    ASSERT_TRUE(spCentre->ComputeAtDistance(CHAINAGE, -5.0, 0.0, spLeft));
+    ASSERT_TRUE(spCentre->ComputeAtDistance(CHAINAGE, 5.0, 0.0, spRight));
+    const GMP::LineC oNormal(spLeft->GetPoint(), spRight->GetPoint());
+    // Without a projection the section stands at the position's chainage on the centreline.
+    CV::CrossSectionC oPlain;
+    m_spLayer->ComputeCrossSection(oNormal, KRT::ChainageC(CHAINAGE), oPlain);
+    EXPECT_EQ(0u, oPlain.GetAdditionalNodeCount());
+    KRT::ValueC oReference;
+    ASSERT_EQ(0, m_spLayer->GetReferenceHeight(oPlain, oReference));
+    EXPECT_NEAR(CENTRE_HEIGHT, oReference.GetDbl(), 1e-6);
+
+    // The centreline projection of a point in the leaning profile, 0.06 m back: the profile
+    // there, its heights from the projection's.
+    const double dProjectionHeight = 400.0 + GRADE * (CHAINAGE - 0.06);
+    oModel.SetChainage(CVN::MVI_ProjectionChainage, KRT::ChainageC(CHAINAGE - 0.06));
+    oModel.SetDouble(CVN::MVI_ProjectionHeight, KRT::ValueC(dProjectionHeight));
+    CV::CrossSectionC oSection;
+    m_spLayer->ComputeCrossSection(oNormal, KRT::ChainageC(CHAINAGE), oSection);
+    ASSERT_EQ(0, Task()->GetProfileError());
+    ASSERT_EQ(1u, oSection.GetAdditionalNodeCount());
+    ASSERT_EQ(0, m_spLayer->GetReferenceHeight(oSection, oReference));
+    EXPECT_NEAR(dProjectionHeight, oReference.GetDbl(), 1e-9);
+    ASSERT_EQ(26u, oSection.GetNodeCount());
+    for (int n = 0; n <= 24; ++n)
+    {
+        GMP::RefCountPtrC<KRT::SectionNodeC> spNode;
+        ASSERT_TRUE(oSection.GetNode(static_cast<size_t>(n) + 1, spNode));
+        EXPECT_NEAR(Horseshoe(n).GetX(), spNode->GetOffset().GetDbl(), 1e-6) << n;
+        EXPECT_NEAR(dProjectionHeight + Horseshoe(n).GetY(), spNode->GetHeight().GetDbl(), 1e-6) << n;
+    }
     EXPECT_EQ(0u, UTL::GetAssertionCount());
 }
 } // namespace

@@ -80,8 +80,8 @@ TEST_F(KeyInApplicationTest, TheMenuOffersTheEntriesAsPicturesWithTheirTexts)
     EXPECT_EQ(0u, UTL::GetAssertionCount());
 }
 
-// Each entry writes the entry mode its controller needs; an entry whose controller cannot
-// be made yet leaves the menu shown and says so on the information line.
+// Each entry writes the entry mode its controller needs and runs it; an entry whose
+// controller cannot be made yet leaves the menu shown and says so on the information line.
 TEST_F(KeyInApplicationTest, AChosenEntryGetsItsEntryModeAndRunsItsControllerById)
 {
     App* poApp = StartMenu();
@@ -93,8 +93,8 @@ TEST_F(KeyInApplicationTest, AChosenEntryGetsItsEntryModeAndRunsItsControllerByI
         long lModeBefore;
         long lModeAfter;
         const char* pszMessage;
-    } aoCases[] = {{2, 5, App::EM_LineOrArc, "New line is not available in this version."},
-                   {3, 5, App::EM_LineOrArc, "New arc is not available in this version."},
+    } aoCases[] = {{2, 5, App::EM_LineOrArc, ""},
+                   {3, 5, App::EM_LineOrArc, ""},
                    {4, 5, App::EM_Polyline, "Polyline is not available in this version."},
                    {5, 5, App::EM_ExtendLine, "Extend line is not available in this version."},
                    {7, 5, 5, "Offset line is not available in this version."}};
@@ -106,9 +106,17 @@ TEST_F(KeyInApplicationTest, AChosenEntryGetsItsEntryModeAndRunsItsControllerByI
         ASSERT_TRUE(ShownMenu()->SelectValue(oCase.lId));
         Press(GUI::KeyC::Function(0));
         EXPECT_EQ(oCase.lModeAfter, lMode);
+        EXPECT_EQ(oCase.pszMessage, GUI::GetInfoMessage().ToUtf8());
+        if (*oCase.pszMessage == '\0')
+        {
+            ASSERT_NE(nullptr, poApp->GetController(oCase.lId));
+            EXPECT_EQ(poApp->GetController(oCase.lId), GUI::AppC::GetActiveController());
+            Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Esc));
+            EXPECT_NE(nullptr, poApp->GetController(oCase.lId)) << "kept for the next time";
+            continue;
+        }
         EXPECT_EQ(nullptr, poApp->GetController(oCase.lId)) << "not made yet";
         EXPECT_NE(nullptr, ShownMenu());
-        EXPECT_EQ(oCase.pszMessage, GUI::GetInfoMessage().ToUtf8());
     }
     EXPECT_FALSE(poApp->CreateController(0));
     EXPECT_FALSE(poApp->CreateController(8));
@@ -187,11 +195,15 @@ TEST_F(KeyInApplicationTest, WithoutADataJobNewPointAndF5KeepTheMenuAndSayWhy)
         GUI::KeyC oKey;
         const char* pszMessage;
     } aoCases[] = {{App::CTL_DATA_MANAGEMENT, GUI::KeyC::Function(4), "Data management needs a data job; none is open."},
-                   {App::CTL_POINT_NEW, GUI::KeyC::Function(0), "New point needs a data job; none is open."}};
+                   {App::CTL_POINT_NEW, GUI::KeyC::Function(0), "New point needs a data job; none is open."},
+                   {App::CTL_LINE_METHOD, GUI::KeyC::Function(0), "New line needs a data job; none is open."},
+                   {App::CTL_ARC_METHOD, GUI::KeyC::Function(0), "New arc needs a data job; none is open."}};
     for (const auto& oCase : aoCases)
     {
         SCOPED_TRACE(oCase.pszMessage);
         GUI::ClearInfoMessage();
+        if (oCase.lController != App::CTL_DATA_MANAGEMENT)
+            ASSERT_TRUE(ShownMenu()->SelectValue(oCase.lController));
         Press(oCase.oKey);
         EXPECT_EQ(nullptr, poApp->GetController(oCase.lController));
         EXPECT_NE(nullptr, ShownMenu());

@@ -1,5 +1,8 @@
 // The key-in's demo walk through the host, as JSON screens: the menu with its pictures,
-// the data management of the data job's points and back.
+// new points, the data management of the data job's points and back, new lines by their
+// three methods and new arcs by their two with their refusals, the arc's points picked on
+// the map; the job read back as another program reads it; a second start offering the
+// numbers and the radius stored last.
 #include "../../Platform/Host/HostJson.h"
 
 #include <boost/property_tree/json_parser.hpp>
@@ -103,10 +106,54 @@ TEST_F(KeyInHostTest, TheWalkStoresNewPointsAndF5ShowsThemInTheDataJob)
     boost::property_tree::write_json(oText, oData, false);
     for (const char* pszPoint : {"K1", "K4", "\"10\"", "\"11\"", "\"12\""})
         EXPECT_NE(std::string::npos, oText.str().find(pszPoint)) << pszPoint;
-    // An entry not built yet says so and the menu stays.
-    const ptree& oNotYet = vecScreens[HostJson::Find(vecScreens, "ENTER", HostJson::Find(vecScreens, "F5"))];
-    EXPECT_EQ("New line is not available in this version.", oNotYet.get<std::string>("screen.info"));
-    EXPECT_EQ("Key in", oNotYet.get<std::string>("screen.dialog.title"));
+
+    // New line by two points: F4 confirms and offers the next id; the same point twice is
+    // refused; F1 stores and goes back to the menu.
+    const size_t nLine = HostJson::Find(vecScreens, "F4", HostJson::Find(vecScreens, "F5"));
+    EXPECT_EQ("New line", vecScreens[nLine].get<std::string>("screen.dialog.title"));
+    EXPECT_EQ("Line 1 stored.", vecScreens[nLine].get<std::string>("screen.info"));
+    EXPECT_EQ("2", HostJson::ValueLabelled(vecScreens[nLine], "Line id"));
+    EXPECT_EQ("50.000", HostJson::ValueLabelled(vecScreens[nLine], "Length"));
+    const size_t nSame = HostJson::Find(vecScreens, "(message box)", nLine);
+    EXPECT_EQ(5402, vecScreens[nSame].get<long>("screen.box.number"));
+    EXPECT_EQ("Start and end are the same point.", vecScreens[nSame].get<std::string>("screen.box.text"));
+    const size_t nSecond2 = HostJson::Find(vecScreens, "F1", nSame + 2);
+    EXPECT_EQ("Line 2 stored.", vecScreens[nSecond2].get<std::string>("screen.info"));
+    EXPECT_EQ("Key in", vecScreens[nSecond2].get<std::string>("screen.dialog.title"));
+    // By direction: the end point's id offered, the taken one refused.
+    const size_t nZenith = HostJson::Find(vecScreens, "F4", nSecond2);
+    EXPECT_EQ("Line 3 stored.", vecScreens[nZenith].get<std::string>("screen.info"));
+    EXPECT_EQ("14", HostJson::ValueLabelled(vecScreens[nZenith], "End point id"));
+    const size_t nTaken = HostJson::Find(vecScreens, "(message box)", nZenith);
+    EXPECT_EQ("K2 already exists.", vecScreens[nTaken].get<std::string>("screen.box.text"));
+    const size_t nLine4 = HostJson::Find(vecScreens, "F1", nTaken + 2);
+    EXPECT_EQ("Line 4 stored.", vecScreens[nLine4].get<std::string>("screen.info"));
+
+    // New arc: the points tapped on the map in turn, each tap asking for the next.
+    const size_t nMap = HostJson::Find(vecScreens, "RIGHT", nLine4);
+    EXPECT_EQ("New arc", vecScreens[nMap].get<std::string>("screen.dialog.title"));
+    std::vector<std::string> vecHints{vecScreens[nMap].get<std::string>("screen.info")};
+    for (size_t n = 1; n <= 3; ++n)
+        vecHints.push_back(vecScreens[nMap + n].get<std::string>("screen.info"));
+    EXPECT_EQ((std::vector<std::string>{"Tap the start point", "Tap the second point", "Tap the end point",
+                                        "Tap the start point"}),
+              vecHints);
+    const size_t nPicked = HostJson::Find(vecScreens, "LEFT", nMap);
+    EXPECT_EQ("K1", HostJson::ValueLabelled(vecScreens[nPicked], "Start point"));
+    EXPECT_EQ("K2", HostJson::ValueLabelled(vecScreens[nPicked], "Second point"));
+    EXPECT_EQ("K3", HostJson::ValueLabelled(vecScreens[nPicked], "End point"));
+    EXPECT_EQ("107.250", HostJson::ValueLabelled(vecScreens[nPicked], "Length"));
+    EXPECT_TRUE(fs::exists(m_oDir / "data" / "map-12301-1-1.svg"));
+    const size_t nArc = HostJson::Find(vecScreens, "F4", nPicked);
+    EXPECT_EQ("Line 5 stored.", vecScreens[nArc].get<std::string>("screen.info"));
+    // By radius: too small a radius refused with the smallest one; F5 the point entry.
+    const size_t nSmall = HostJson::Find(vecScreens, "(message box)", nArc);
+    EXPECT_EQ(5407, vecScreens[nSmall].get<long>("screen.box.number"));
+    EXPECT_EQ("The radius is too small: it must be larger than 40.000.", vecScreens[nSmall].get<std::string>("screen.box.text"));
+    const size_t nEntry = HostJson::Find(vecScreens, "F5", nSmall);
+    EXPECT_EQ("21", HostJson::ValueLabelled(vecScreens[nEntry], "Point Id"));
+    EXPECT_EQ("92.730", HostJson::ValueLabelled(vecScreens[nEntry + 1], "Length")) << "back on the page as it was";
+    EXPECT_EQ("Line 6 stored.", vecScreens[HostJson::Find(vecScreens, "F1", nEntry)].get<std::string>("screen.info"));
     EXPECT_EQ(2, vecScreens.back().get<long>("exit"));
     EXPECT_EQ(0, vecScreens.back().get<long>("assertions"));
 
@@ -114,23 +161,62 @@ TEST_F(KeyInHostTest, TheWalkStoresNewPointsAndF5ShowsThemInTheDataJob)
     sqlite3* poDb = nullptr;
     ASSERT_EQ(SQLITE_OK, sqlite3_open_v2((m_oDir / "data" / "LocalMemory" / "KeyIn.tdb").c_str(), &poDb,
                                          SQLITE_OPEN_READONLY, nullptr));
-    sqlite3_stmt* poQuery = nullptr;
-    sqlite3_prepare_v2(poDb, "SELECT name, east, north, height FROM points WHERE name IN ('10', '11', '12') ORDER BY name", -1,
-                       &poQuery, nullptr);
-    std::vector<std::string> vecRows;
-    while (sqlite3_step(poQuery) == SQLITE_ROW)
-    {
-        const unsigned char* pszHeight = sqlite3_column_text(poQuery, 3);
-        vecRows.push_back(std::string(reinterpret_cast<const char*>(sqlite3_column_text(poQuery, 0))) + " " +
-                          std::to_string(sqlite3_column_double(poQuery, 1)) + " " +
-                          std::to_string(sqlite3_column_double(poQuery, 2)) + " " +
-                          (pszHeight == nullptr ? "-" : reinterpret_cast<const char*>(pszHeight)));
-    }
-    sqlite3_finalize(poQuery);
+    const auto Rows = [poDb](const char* pszQuery) {
+        sqlite3_stmt* poQuery = nullptr;
+        sqlite3_prepare_v2(poDb, pszQuery, -1, &poQuery, nullptr);
+        std::vector<std::string> vecRows;
+        while (sqlite3_step(poQuery) == SQLITE_ROW)
+        {
+            std::string strRow;
+            for (int n = 0; n < sqlite3_column_count(poQuery); ++n)
+            {
+                const unsigned char* pszValue = sqlite3_column_text(poQuery, n);
+                strRow += (n == 0 ? "" : " ") + std::string(pszValue == nullptr ? "-" : reinterpret_cast<const char*>(pszValue));
+            }
+            vecRows.push_back(strRow);
+        }
+        sqlite3_finalize(poQuery);
+        return vecRows;
+    };
+    EXPECT_EQ((std::vector<std::string>{"10 2010.0 3010.0 100.5", "11 2011.0 3011.0 -", "12 2012.0 3012.0 -",
+                                        "13 2025.0 3000.0 101.25", "20 1975.0 3000.0 97.5", "21 2040.0 2980.0 100.4"}),
+              Rows("SELECT name, east, north, height FROM points WHERE name IN ('10', '11', '12', '13', '20', '21') "
+                   "ORDER BY name"))
+        << "the arc's mid point at the mean height of its ends";
+    // Each line from its start to its end point, the lines by direction to the points
+    // stored with them.
+    EXPECT_EQ((std::vector<std::string>{"1 2000.0 3000.0 2040.0 3030.0", "2 2080.0 3000.0 2000.0 3000.0",
+                                        "3 2000.0 3000.0 2025.0 3000.0", "4 2000.0 3000.0 1975.0 3000.0",
+                                        "5 2000.0 3000.0 2080.0 3000.0", "6 2000.0 3000.0 2080.0 3000.0"}),
+              Rows("SELECT f.name, a.east, a.north, b.east, b.north FROM features f JOIN vertices a ON a.feature_id = "
+                   "f.id AND a.seq = 0 JOIN vertices b ON b.feature_id = f.id AND b.seq = (SELECT max(seq) FROM vertices "
+                   "WHERE feature_id = f.id) WHERE f.type = 1 ORDER BY f.id"));
+    // The exact segments: a straight (8) from point to point, an arc (9) with its centre,
+    // radius, length and sense; the arc by radius centred on the far side of its mid point.
+    const std::vector<std::string> vecPlans = Rows(
+        "SELECT f.name, l.value FROM features f JOIN records r ON r.owner_kind = 2 AND r.owner_id = f.id AND "
+        "r.table_name = 'FeatureShape' JOIN fields l ON l.record_id = r.id AND l.key = '_Plan' ORDER BY f.id");
+    ASSERT_EQ(6u, vecPlans.size());
+    EXPECT_EQ(0u, vecPlans[0].find("1 8 2000 3000 100 0 2040 3030 101.5 0"));
+    EXPECT_EQ(0u, vecPlans[4].find("5 9 2000 3000 100 0 2080 3000 100.8 0 2040 2988.33333333"));
+    EXPECT_EQ(0u, vecPlans[5].find("6 9 2000 3000 100 0 2080 3000 100.8 0 2040 3030 -1e+300 0 50 "));
+    EXPECT_EQ((std::vector<std::string>{"1782028800.0 1782028800.0"}),
+              Rows("SELECT DISTINCT c.value, m.value FROM features f JOIN records r ON r.owner_kind = 2 AND r.owner_id = "
+                   "f.id AND r.table_name = 'FeatureShape' JOIN fields c ON c.record_id = r.id AND c.key = '_Created' "
+                   "JOIN fields m ON m.record_id = r.id AND m.key = '_Modified'"))
+        << "created and modified at the host's time";
     sqlite3_close(poDb);
-    EXPECT_EQ((std::vector<std::string>{"10 2010.000000 3010.000000 100.5", "11 2011.000000 3011.000000 -",
-                                        "12 2012.000000 3012.000000 -"}),
-              vecRows);
+
+    // Started again: the numbers and the radius of the last stores offered.
+    ASSERT_EQ(0, Run("--data-job KeyIn --meas-job KeyIn --keys " + Demo("keyin-again.keys")));
+    const std::vector<ptree> vecAgain = HostJson::ReadLines(m_oDir / "out");
+    const ptree& oLineAgain = vecAgain[HostJson::Find(vecAgain, "F1")];
+    EXPECT_EQ("300.0000", HostJson::ValueLabelled(oLineAgain, "Azimuth"));
+    EXPECT_EQ("25.000", HostJson::ValueLabelled(oLineAgain, "Distance"));
+    EXPECT_EQ("-2.500", HostJson::ValueLabelled(oLineAgain, "Height difference"));
+    EXPECT_EQ("7", HostJson::ValueLabelled(oLineAgain, "Line id"));
+    EXPECT_EQ("-50.000", HostJson::ValueLabelled(vecAgain[HostJson::Find(vecAgain, "F1", HostJson::Find(vecAgain, "F1") + 1)], "Radius"));
+    EXPECT_EQ(0, vecAgain.back().get<long>("assertions"));
 }
 
 TEST_F(KeyInHostTest, ADataJobThatIsNotThereStartsNothing)

@@ -4,6 +4,13 @@
 // point stored once and the surveyor told.
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/ControllerFactoryContainerC.h"
+#include "ABL/DMPointEditControllerC.h"
+#include "ABL/DMPointEditModelC.h"
+#include "ABL/PointStoreC.h"
+#include "ABL/QuickCodeHandlerC.h"
+#include "ABL/RecordingCommandFactoryC.h"
+#include "ABL/SetupStateC.h"
+#include "STO_DiffCheckController.h"
 #include "ABL/ReportDbError.h"
 #include "GUI/AppManagerC.h"
 #include "GUI/ApplicationC.h"
@@ -25,12 +32,14 @@
 #include "StakeoutTestSupport.h"
 #include "TPI/InstrumentSetupC.h"
 #include "TPI/MeasDataC.h"
+#include "TPI/OrlaCoreFacade.h"
 #include "UTL/Report.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
+#include <numbers>
 
 namespace StakeoutTest
 {
@@ -89,6 +98,8 @@ protected:
     void TearDown() override
     {
         GUI::AppManagerC::Instance().DeleteApplications();
+        m_oMeasuringBefore.Activate();
+        TPI::SimulatedInstrumentC::Instance().RemovePrism();
         ODM::DbFaultC::Clear();
         TPI::InstrumentSetupC::ClearCurrent();
         for (const long lKind : {ABL::AppSystemInfoC::JM_DataJob, ABL::AppSystemInfoC::JM_MeasJob})
@@ -110,6 +121,19 @@ protected:
         oFilter.m_strId = StringC(pszId);
         return m_oMeas.FindPoints(oFilter).size();
     }
+    // The instrument tracks the prism on the design point; TearDown restores the measuring.
+    void Track()
+    {
+        TPI::MeasConfigC oTracking;
+        ASSERT_TRUE(oTracking.SetEDMMode(TPI::MeasDataC::EM_Tracking));
+        ASSERT_TRUE(oTracking.Activate());
+        TPI::SimulatedInstrumentC::Instance().SetPrism({110.0, 200.0, 10.0}, 0.0F);
+    }
+    std::wstring Caption(unsigned short unIndex)
+    {
+        GUI::FKeyDef oDef;
+        return m_poController->GetFunctionKey(unIndex, oDef) ? oDef.strLable.Std() : std::wstring(L"-");
+    }
     bool IsMarked()
     {
         ODM::DbPointS oPoint;
@@ -123,6 +147,7 @@ protected:
     STO::TPS::TpsConfigModelC* m_poConfig = new STO::TPS::TpsConfigModelC();
     TpsStakeoutControllerC* m_poController = nullptr;
     long m_lClosedWith = 0;
+    const TPI::MeasConfigC m_oMeasuringBefore;
 };
 
 // A failed write of the point or of its result leaves neither, reported; the
@@ -279,6 +304,188 @@ TEST_F(TpsStakeoutControllerTest, TheTelescopeTurnsToTheDesignPointAsFarAsItsAng
     }
 }
 
+// The station the application hands over ("StnPos" with its three coordinates) replaces
+// the set-up's for the positioning, the message line and the way along the sight; one
+// that lacks a coordinate, or is not asked for, leaves the set-up's.
+TEST_F(TpsStakeoutControllerTest, AHandedOverStationReplacesTheSetUpsWhenComplete)
+{
+    STO::TPS::TpsStakeoutModelC& oModel = *m_poController->GetStakeModel();
+    m_poConfig->SetMsgLineUse(STO::YES);
+    m_poConfig->SetMsgLineInfo(0);
+    Measure();
+    struct CaseS
+    {
+        bool bAsked;
+        bool bHeight;
+        double dAzimuth;
+        double dDistance;
+    };
+    // The set-up stands 10 m west of D1; the handed-over station 5 m south of it.
+    for (const CaseS& oCase : {CaseS{true, true, 0.0, 5.0}, CaseS{true, false, std::numbers::pi / 2.0, 10.0},
+                               CaseS{false, true, std::numbers::pi / 2.0, 10.0}})
+    {
+        SCOPED_TRACE(::testing::Message() << oCase.bAsked << oCase.bHeight);
+        oModel.ClearValues();
+        oModel.SetValue(StringC(L"StnPos"), oCase.bAsked);
+        oModel.SetValue(StringC(L"StnPosE"), 110.0);
+        oModel.SetValue(StringC(L"StnPosN"), 195.0);
+        if (oCase.bHeight)
+            oModel.SetValue(StringC(L"StnPosH"), 8.5);
+        m_poController->OnShiftF4Pressed();
+        auto* poPosit = dynamic_cast<TBL::PositTelescopeControllerC*>(m_poController->GetController(TpsStakeoutControllerC::CTL_POSIT));
+        ASSERT_NE(nullptr, poPosit);
+        EXPECT_NEAR(TBL::ConvertHzAngle(oCase.dAzimuth), *poPosit->GetTargetHz(), 1e-12);
+        m_poController->RemoveController(TpsStakeoutControllerC::CTL_POSIT);
+        STO::DeltaValueC oAngle, oDistance;
+        m_poController->ComputeMessageLineValues(oAngle, oDistance);
+        EXPECT_NEAR(oCase.dDistance, oDistance.GetValue(), 1e-9);
+        m_poController->UpdateBullsEye();
+        EXPECT_NEAR(0.0, oModel.GetDeltaB().GetValue(), 1e-9) << "the prism stands on the point";
+    }
+}
+
+// F4 turns the telescope in both directions only where the application offers it; SHIFT
+// F5 enters a point by hand, and switches the laser pointer where there is none to enter
+// (staking to the terrain, or a point entered already).
+TEST_F(TpsStakeoutControllerTest, F4AndShiftF5FollowTheApplicationAndThePoint)
+{
+    STO::TPS::TpsStakeoutModelC& oModel = *m_poController->GetStakeModel();
+    m_poController->SetMeasFunctionKeys(TBL::MeasurementC::MS_Idle);
+    EXPECT_EQ(L"-", Caption(3));
+    m_poController->OnF4Pressed();
+    EXPECT_EQ(nullptr, m_poController->GetController(TpsStakeoutControllerC::CTL_POSIT));
+    oModel.SetValue(StringC(L"F4Pos3D"), true);
+    m_poController->SetMeasFunctionKeys(TBL::MeasurementC::MS_Idle);
+    EXPECT_EQ(L"3D POS", Caption(3));
+    m_poController->OnF4Pressed();
+    auto* poPosit = dynamic_cast<TBL::PositTelescopeControllerC*>(m_poController->GetController(TpsStakeoutControllerC::CTL_POSIT));
+    ASSERT_NE(nullptr, poPosit);
+    EXPECT_TRUE(poPosit->GetTargetV().has_value()) << "both directions";
+    m_poController->RemoveController(TpsStakeoutControllerC::CTL_POSIT);
+
+    TPI::OrlaCoreFacade::SetLaserPointer(false);
+    EXPECT_EQ(L"MANUAL", Caption(10));
+    m_poController->SetManualStake(true);
+    m_poController->SetMeasFunctionKeys(TBL::MeasurementC::MS_Idle);
+    EXPECT_EQ(L"LASER", Caption(10));
+    m_poController->OnShiftF5Pressed();
+    EXPECT_TRUE(TPI::OrlaCoreFacade::IsLaserPointerOn());
+    EXPECT_EQ(L"LASER OFF", Caption(10));
+    EXPECT_EQ(nullptr, m_poController->GetActiveController()) << "no point to enter";
+    m_poController->SetManualStake(false);
+    m_poConfig->SetDtmUse(1);
+    m_poController->SetMeasFunctionKeys(TBL::MeasurementC::MS_Idle);
+    EXPECT_EQ(L"LASER OFF", Caption(10));
+    EXPECT_EQ(L"-", Caption(8)) << "no design point to turn to";
+    EXPECT_EQ(L"-", Caption(9));
+    m_poController->OnShiftF5Pressed();
+    EXPECT_FALSE(TPI::OrlaCoreFacade::IsLaserPointerOn());
+    m_poConfig->SetDtmUse(0);
+    m_poController->SetMeasFunctionKeys(TBL::MeasurementC::MS_Idle);
+    m_poController->OnShiftF5Pressed();
+    EXPECT_EQ(TpsStakeoutControllerC::CTL_MANUAL_ENTRY, m_poController->GetActiveControllerId());
+}
+
+// A quick code keyed in on the stake-out dialog measures by kinds 2 and 3 (F1, or F3
+// storing while a measurement runs) and hands itself as the station to the framework's
+// set-up steps by kinds 4 and 5; other kinds do nothing.
+TEST_F(TpsStakeoutControllerTest, AQuickCodeMeasuresStoresOrContinuesTheSetUpByItsKind)
+{
+    const ABL::RecordingCommandFactoryC oStep4(ABL::SetupStateC::CMD_ContinueKind4);
+    const ABL::RecordingCommandFactoryC oStep5(ABL::SetupStateC::CMD_ContinueKind5);
+    TPI::SimulatedInstrumentC::Instance().SetPrism({110.0, 200.0, 10.0}, 0.0F);
+    const auto Key = [](long lKind, const wchar_t* pszCode) {
+        const bool bTaken = ABL::QuickCodeHandlerC::EnterCode(lKind, StringC(pszCode));
+        GUI::AppManagerC::Instance().DispatchEvents();
+        return bTaken;
+    };
+    ASSERT_TRUE(Key(7, L"Q0"));
+    EXPECT_FALSE(m_poController->IsMeasurementActive());
+    ASSERT_TRUE(Key(2, L"Q1"));
+    EXPECT_TRUE(m_poController->IsMeasurementActive()) << "F1";
+    Measure();
+    m_poController->GetStakeModel()->SetPointId(StringC(L"M9"));
+    ASSERT_TRUE(Key(3, L"Q2"));
+    EXPECT_EQ(1u, Stored(L"M9")) << "F3 while measuring";
+    m_poController->StopMeasurement();
+    for (const auto& [lKind, pszStation] : {std::pair{4L, L"S4"}, std::pair{5L, L"S5"}})
+    {
+        ABL::SetupStateC::ResetCurrent();
+        ASSERT_TRUE(Key(lKind, pszStation));
+        ABL::SetupStateC oState;
+        oState.Read();
+        EXPECT_EQ(StringC(pszStation), lKind == 4 ? oState.GetKind4Station() : oState.GetKind5Station());
+        EXPECT_FALSE(m_poController->IsMeasurementActive());
+    }
+    ABL::SetupStateC::ResetCurrent();
+    TPI::SimulatedInstrumentC::Instance().RemovePrism();
+}
+
+// While the difference check is open the measurement it shows stays the current one; back
+// from it the instrument's records are taken again.
+TEST_F(TpsStakeoutControllerTest, TheDifferenceCheckKeepsTheMeasurementItShows)
+{
+    STO::TPS::TpsStakeoutModelC& oModel = *m_poController->GetStakeModel();
+    m_poConfig->SetPosCheck(STO::YES);
+    m_poConfig->SetPosLimit(0.05);
+    oModel.OnSensorRecord(TPI::MeasDataC(), PositionC(109.0, 200.0, 10.0, 3, PositionC::CK_Grid));
+    oModel.SetPointId(StringC(L"M5"));
+    ASSERT_FALSE(m_poController->Store());
+    ASSERT_EQ(TpsStakeoutControllerC::CTL_DIFF_CHECK, m_poController->GetActiveControllerId());
+    TPI::SimulatedInstrumentC::Instance().SetPrism({110.0, 200.0, 10.0}, 0.0F);
+    const auto Record = []() {
+        return TPI::OrlaCoreFacade::AddRecord(*TPI::SimulatedInstrumentC::Instance().Measure(true, TPI::MeasDataC::MODE_Single, 0));
+    };
+    m_poController->OnSensorRecord(Record());
+    EXPECT_NEAR(109.0, oModel.GetPositionRecord().GetEast(), 1e-9);
+    m_poController->GetActiveController()->Close(STO::DiffCheckControllerC::EC_Back);
+    GUI::AppManagerC::Instance().DispatchEvents();
+    m_poController->OnSensorRecord(Record());
+    EXPECT_NEAR(110.0, oModel.GetPositionRecord().GetEast(), 1e-3);
+    TPI::SimulatedInstrumentC::Instance().RemovePrism();
+}
+
+// While the prism is measured F1 stops the measuring and F3 stores; nothing else is
+// offered until the measuring ends.
+TEST_F(TpsStakeoutControllerTest, WhileMeasuringOnlyStopAndStoreAreOffered)
+{
+    Track();
+    m_poController->OnF1Pressed();
+    ASSERT_EQ(TBL::MeasurementC::MS_Running, m_poController->GetState());
+    const std::pair<unsigned short, const wchar_t*> aRunning[] = {{0, L"STOP"}, {1, L"-"}, {2, L"STORE"}, {3, L"-"}, {4, L"-"},
+                                                                 {7, L"-"},    {8, L"-"}, {9, L"-"},     {10, L"-"}, {11, L"-"}};
+    for (const auto& [unIndex, pszCaption] : aRunning)
+        EXPECT_EQ(pszCaption, Caption(unIndex)) << unIndex;
+    m_poController->OnF1Pressed();
+    EXPECT_EQ(TBL::MeasurementC::MS_Idle, m_poController->GetState());
+    EXPECT_EQ(L"MEAS", Caption(0));
+    EXPECT_EQ(L"QUIT", Caption(11));
+}
+
+// The instrument is held while the approach beep is silent; the beep lets it go only
+// while a measurement runs.
+TEST_F(TpsStakeoutControllerTest, TheBeepHoldsAndReleasesTheRunningMeasurement)
+{
+    Track();
+    struct CaseS
+    {
+        bool bRunning;
+        bool bSilent;
+        bool bHeld;
+    };
+    for (const CaseS& oCase : {CaseS{false, false, true}, CaseS{true, false, false}, CaseS{true, true, true},
+                               CaseS{true, false, false}, CaseS{false, true, true}, CaseS{false, false, true}})
+    {
+        SCOPED_TRACE(::testing::Message() << oCase.bRunning << oCase.bSilent);
+        if (oCase.bRunning && !m_poController->IsMeasurementActive())
+            ASSERT_TRUE(m_poController->StartMeasurement());
+        else if (!oCase.bRunning)
+            m_poController->StopMeasurement();
+        m_poController->SetBeepSilent(oCase.bSilent);
+        EXPECT_EQ(oCase.bHeld, m_poController->IsHoldMode());
+    }
+}
+
 // What the application hands over: F1 ending the stake-out, a store without its result,
 // and a store that ends the stake-out with the distance after it.
 TEST_F(TpsStakeoutControllerTest, HandedOverValuesChangeTheKeysAndTheStore)
@@ -336,10 +543,6 @@ TEST_F(TpsStakeoutControllerTest, AnAveragedDistanceIsFinishedOrLeftWithoutOne)
     ASSERT_TRUE(oAveraging.SetEDMMode(TPI::MeasDataC::EM_Averaging));
     ASSERT_TRUE(oAveraging.Activate());
     TPI::SimulatedInstrumentC::Instance().SetPrism({110.0, 200.0, 10.0}, 0.0F);
-    const auto Caption = [this](unsigned short unIndex) {
-        GUI::FKeyDef oDef;
-        return m_poController->GetFunctionKey(unIndex, oDef) ? oDef.strLable.Std() : std::wstring(L"-");
-    };
     for (const bool bFinish : {true, false})
     {
         SCOPED_TRACE(bFinish ? "finished" : "back");
@@ -379,6 +582,99 @@ TEST_F(TpsStakeoutControllerTest, AnAveragedDistanceIsFinishedOrLeftWithoutOne)
     }
     oBefore.Activate();
     TPI::SimulatedInstrumentC::Instance().RemovePrism();
+}
+
+// With averaging on the measurements of one point id are averaged: after each store the
+// surveyor is told how they fit by the mode, and beyond the limits the averaged point's
+// view opens; the telescope turns to the next point only after it.
+TEST_F(TpsStakeoutControllerTest, AnAveragedPointIsToldByModeCountAndLimit)
+{
+    m_poConfig->SetPosCheck(STO::NO);
+    ABL::PointStoreC& oStore = *m_poController->GetPointStore();
+    const auto Counted = [](unsigned long ulToken, int nCount) { return StringC::Format(StringC(0, ulToken).GetWStr(), nCount); };
+    const struct
+    {
+        short nMode;
+        int nMeasurements;
+        double dSpread;
+        StringC strMessage;
+        const wchar_t* pszShiftF2;
+    } aCases[] = {{0, 2, 0.2, StringC(0, 5408), L"MEAN"},
+                  {0, 2, 0.01, Counted(5409, 2), L"MEAN"},
+                  {1, 2, 0.2, StringC(0, 5318), L"AVG"},
+                  {1, 2, 0.01, Counted(5409, 2), L"AVG"},
+                  {1, 3, 0.01, Counted(5317, 3), L"AVG"},
+                  {2, 2, 0.2, StringC(L""), L"CONF"}};
+    int nCase = 0;
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(nCase);
+        const StringC strId = StringC::Format(L"AV%d", nCase++);
+        oStore.SetAveragingMode(oCase.nMode);
+        for (int n = 0; n < oCase.nMeasurements; ++n)
+        {
+            m_poConfig->SetAutoPosUse(n + 1 == oCase.nMeasurements ? STO::YES : STO::NO);
+            m_poController->GetStakeModel()->OnSensorRecord(
+                TPI::MeasDataC(), PositionC(110.0 + n * oCase.dSpread, 200.0, 10.0, 3, PositionC::CK_Grid));
+            m_poController->GetStakeModel()->SetPointId(strId);
+            ASSERT_TRUE(m_poController->Store());
+        }
+        EXPECT_EQ(oCase.nMode < 2 ? static_cast<size_t>(oCase.nMeasurements) : 1u, Stored(strId.GetWStr()))
+            << "without averaging an id is stored once";
+        if (!oCase.strMessage.IsEmpty())
+        {
+            EXPECT_EQ(oCase.strMessage, GUI::GetInfoMessage());
+        }
+        const bool bView = oCase.nMode < 2 && oCase.dSpread > 0.1;
+        EXPECT_EQ(bView, m_poController->GetActiveControllerId() == TpsStakeoutControllerC::CTL_AVERAGE);
+        EXPECT_EQ(!bView, m_poController->GetController(TpsStakeoutControllerC::CTL_POSIT) != nullptr)
+            << "the telescope waits for the view";
+        EXPECT_EQ(oCase.pszShiftF2, Caption(7));
+        if (bView)
+        {
+            m_poController->GetActiveController()->Close(GUI::EC_KEY_ESC);
+            GUI::AppManagerC::Instance().DispatchEvents();
+        }
+        m_poController->RemoveController(TpsStakeoutControllerC::CTL_POSIT);
+    }
+}
+
+// SHIFT F2 opens the averaged point's view while averaging is on; closed with fewer than
+// two measurements left, averaging ends and SHIFT F2 offers the settings again.
+TEST_F(TpsStakeoutControllerTest, ShiftF2ShowsTheAveragedPointUntilItIsNoLongerAveraged)
+{
+    m_poConfig->SetPosCheck(STO::NO);
+    ABL::PointStoreC& oStore = *m_poController->GetPointStore();
+    oStore.SetAveragingMode(ABL::PointStoreC::AVG_Confirm);
+    m_poController->GetStakeModel()->SetPointId(StringC(L"M1"));
+    Measure();
+    ASSERT_TRUE(m_poController->Store());
+    m_poController->OnShiftF2Pressed();
+    EXPECT_EQ(nullptr, m_poController->GetActiveController()) << "one measurement is not averaged";
+    EXPECT_EQ(StringC::Format(StringC(0, 5317).GetWStr(), 1), GUI::GetInfoMessage());
+    m_poController->GetStakeModel()->SetPointId(StringC(L"M1"));
+    m_poController->GetStakeModel()->OnSensorRecord(TPI::MeasDataC(), PositionC(110.01, 200.0, 10.0, 3, PositionC::CK_Grid));
+    ASSERT_TRUE(m_poController->Store());
+    m_poController->OnShiftF2Pressed();
+    auto* poView = dynamic_cast<ABL::DMPointEditControllerC*>(m_poController->GetActiveController());
+    ASSERT_NE(nullptr, poView);
+    EXPECT_EQ(TpsStakeoutControllerC::CTL_AVERAGE, m_poController->GetActiveControllerId());
+    EXPECT_TRUE(poView->GetEditModel()->IsPositionFixed());
+    EXPECT_EQ(2u, poView->GetEditModel()->GetAveragedPoints().size());
+    EXPECT_NEAR(110.005, poView->GetEditModel()->GetAveragedPosition().GetEast(), 1e-9) << "the mean";
+    EXPECT_EQ(oStore.GetStoredPoint(), poView->GetEditModel()->GetPoint());
+    EXPECT_FALSE(m_poController->Close(GUI::EC_KEY_QUIT)) << "the stake-out stays while the view is open";
+    poView->Close(GUI::EC_KEY_ESC);
+    GUI::AppManagerC::Instance().DispatchEvents();
+    EXPECT_EQ(nullptr, m_poController->GetController(TpsStakeoutControllerC::CTL_AVERAGE)) << "the view goes";
+    EXPECT_EQ(L"AVG", Caption(7));
+    m_poController->OnShiftF2Pressed();
+    ASSERT_NE(nullptr, m_poController->GetController(TpsStakeoutControllerC::CTL_AVERAGE));
+    m_oMeas.DeletePoint(oStore.GetStoredPoint());
+    m_poController->GetActiveController()->Close(GUI::EC_KEY_ESC);
+    GUI::AppManagerC::Instance().DispatchEvents();
+    EXPECT_EQ(ABL::PointStoreC::AVG_Off, oStore.GetAveragingMode());
+    EXPECT_EQ(L"CONF", Caption(7));
 }
 
 // With the automatic positioning on, a store turns the telescope to the next point.

@@ -130,6 +130,58 @@ TEST_F(TpsStakeoutHostTest, APointIsStakedByAngleAndDistanceStoredAndAPointByBea
     EXPECT_EQ(0, Count("DemoPoints", "SELECT COUNT(*) FROM points WHERE name = '23' AND (flags & 8) != 0"));
 }
 
+// The demo's averaging walk: point 31 stored twice 0.05 m apart with the averaging by the
+// mean and a limit of 0.02 m, its averaged point at the mean of both; point 30 measured
+// with the distances averaged; point 23 measured and stored by quick codes.
+TEST_F(TpsStakeoutHostTest, APointIsAveragedAndADistanceAveragedInTheDemoWalk)
+{
+    const std::vector<ptree> vScreens = Walk(Demo("tps-stakeout-averaging.keys"));
+    ASSERT_FALSE(vScreens.empty());
+    const auto Caption = [](const ptree& oScreen, const std::string& strKey) {
+        for (const auto& oEntry : oScreen.get_child("screen.keys"))
+            if (oEntry.second.get<std::string>("key") == strKey)
+                return oEntry.second.get<std::string>("caption");
+        return std::string("?");
+    };
+    const ptree& oOn = After(vScreens, "AVERAGING 0 0.02", 1);
+    EXPECT_TRUE(oOn.get<bool>("taken"));
+    EXPECT_EQ("MEAN", Caption(oOn, "SHIFT F2"));
+    EXPECT_EQ("Point 31 stored.", After(vScreens, "F3", 1).get<std::string>("screen.info"));
+    for (const auto& [pszCommand, nTime] : {std::pair{"F3", 2}, std::pair{"SHIFT F2", 1}})
+    {
+        SCOPED_TRACE(pszCommand);
+        const ptree& oView = After(vScreens, pszCommand, nTime);
+        EXPECT_EQ((std::vector<long>{1, 6}), HostJson::Controllers(oView));
+        EXPECT_NEAR((2999.99 + 3000.04) / 2.0, Raw(oView, 2), 1e-6) << "the mean";
+        EXPECT_NEAR(6000.0, Raw(oView, 3), 1e-6);
+        EXPECT_NEAR(2.0, Raw(oView, 6), 1e-9);
+    }
+    EXPECT_EQ("Averaging starts.", After(vScreens, "F3", 2).get<std::string>("screen.info"));
+    EXPECT_EQ("CONF", Caption(After(vScreens, "AVERAGING 2", 1), "SHIFT F2"));
+
+    EXPECT_EQ(4, After(vScreens, "EDM AVERAGING", 1).get<int>("screen.instrument.edm.mode"));
+    const ptree& oAveraging = After(vScreens, "WAIT 3000", 1);
+    EXPECT_EQ(1, oAveraging.get<int>("screen.dialog.id")) << "the distance averaging page";
+    EXPECT_EQ(3, oAveraging.get<int>("screen.instrument.state"));
+    // Prism foot at (2997.81, 6004.49, 124.89), point 30 at (2997.808, 6004.494, 124.890).
+    const ptree& oFinished = After(vScreens, "F2", 3);
+    EXPECT_EQ(0, oFinished.get<int>("screen.dialog.id"));
+    EXPECT_NEAR(std::hypot(0.002, 0.004), std::hypot(Raw(oFinished, 10), Raw(oFinished, 11)), 1e-6);
+    EXPECT_NEAR(0.0, Raw(oFinished, 12), 1e-6);
+    EXPECT_EQ("Point 30 stored.", After(vScreens, "F3", 3).get<std::string>("screen.info"));
+
+    const ptree& oMeasuring = After(vScreens, "QUICKCODE Q1 2", 1);
+    EXPECT_EQ(2, oMeasuring.get<int>("screen.instrument.state"));
+    EXPECT_EQ("STOP", Caption(oMeasuring, "F1"));
+    EXPECT_EQ("Point 23 stored.", After(vScreens, "QUICKCODE Q2 3", 1).get<std::string>("screen.info"));
+    EXPECT_EQ(0, vScreens.back().get<long>("screen.assertions", 0));
+
+    EXPECT_EQ(2, Count("TpsMeas", "SELECT COUNT(*) FROM points WHERE name = '31'"));
+    EXPECT_EQ(2, Count("TpsMeas", "SELECT COUNT(*) FROM points WHERE name IN ('30', '23')"));
+    EXPECT_EQ(4, Count("TpsMeas", "SELECT COUNT(*) FROM records r JOIN points p ON r.owner_kind = 1 AND r.owner_id = p.id "
+                                  "WHERE r.table_name = 'StakeOutPointResult'"));
+}
+
 // With the measuring sequence ticked on the General page (stored with F1 there) F1
 // measures the prism and stores the point in one go.
 TEST_F(TpsStakeoutHostTest, TheMeasuringSequenceMeasuresAndStoresWithF1)

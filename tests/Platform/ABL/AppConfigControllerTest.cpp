@@ -187,6 +187,7 @@ TEST_F(AppConfigControllerTest, ContinueStoresEveryPageAndTheSetWhichTheNextCont
     m_poModel->SetItemVal(MI_nMode, short(2));
     m_poModel->SetItemVal(MI_dLimit, 1.5);
     m_poModel->SetModified(true);
+    EXPECT_TRUE(Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Right)));
     Line<GUI::CheckBoxCtrlC>(poController, ABL::AppConfigLogPageC::CTRL_LogEnabled)->SetChecked(true);
     SettingsControllerC::s_lLastStoreKind = 0;
     EXPECT_TRUE(Press(GUI::KeyC::Function(0)));

@@ -147,6 +147,36 @@ TEST_F(DMPointEditTest, EachSettingStoresWhatItLetsTheSurveyorChange)
     }
 }
 
+// An averaged point whose position cannot be typed over shows the mean of its
+// measurements, in plan only when the mean has no height; one that can shows its own.
+TEST_F(DMPointEditTest, AFixedAveragedPositionIsTheMean)
+{
+    struct CaseS
+    {
+        short nEditMode;
+        short nDimension;
+        double dEast;
+        bool bHeight;
+    };
+    for (const CaseS& oCase : {CaseS{6, 3, 10.004, true}, CaseS{6, 2, 10.004, false}, CaseS{0, 3, 10.0, true}})
+    {
+        SCOPED_TRACE(::testing::Message() << "edit mode " << oCase.nEditMode << ", dimension " << oCase.nDimension);
+        auto* poModel = new ABL::DMPointEditModelC();
+        poModel->SetMode(ABL::DMPointEditModelC::MODE_AveragedPoint);
+        poModel->SetDatabase(&m_oJob);
+        poModel->SetAveragedPoints(m_vecMeasured);
+        poModel->SetAveragedPosition(SensorData::PositionC(10.004, 19.996, 30.002, oCase.nDimension, SensorData::PositionC::CK_Grid));
+        poModel->SetPoint(m_oPoint);
+        poModel->SetEditMode(oCase.nEditMode);
+        auto* poEdit = new Edit(poModel);
+        m_poScreen->AddController(4, poEdit, true);
+        EXPECT_DOUBLE_EQ(oCase.dEast, Line(poEdit, Edit::LINE_East)->GetDistanceInputCtrl()->GetValue());
+        EXPECT_EQ(!oCase.bHeight, Line(poEdit, Edit::LINE_Height)->GetDistanceInputCtrl()->IsEmpty());
+        poEdit->Close(GUI::EC_KEY_ESC);
+        GUI::AppManagerC::Instance().DispatchEvents();
+    }
+}
+
 // The job refuses the store: the error box says so, the point is as it was and the edit
 // stays for another try or the back key.
 TEST_F(DMPointEditTest, AStoreTheJobRefusesKeepsThePointAndTheEdit)

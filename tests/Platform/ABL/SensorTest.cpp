@@ -54,6 +54,27 @@ TEST_F(SensorTest, EachKindOfFileHasItsFolderOnEveryDeviceWithAClosingSeparator)
     }
 }
 
+TEST_F(SensorTest, TheFurtherKindsAreFixedFoldersOfTheDeviceAndOnlyTheImportersIsMade)
+{
+    const struct
+    {
+        CPI::FileTypeE eType;
+        const char* pszFolder;
+    } aCases[] = {{CPI::ftImporterWork, "Importer"}, {CPI::ftCodeList, "Codes"}, {CPI::ftConvert, "Convert"},
+                  {CPI::ftGsi, "GSI"}, {CPI::ftIdex, "IDEX"}, {CPI::ftSystem, "System"},
+                  {CPI::ftProgram, "Programs"}};
+    for (const auto& oCase : aCases)
+    {
+        StringC strPath;
+        ASSERT_TRUE(CPI::SensorC::GetInstance()->GetPath(Info::eSDCard, oCase.eType, strPath));
+        EXPECT_EQ((m_oDir / "SDCard" / oCase.pszFolder / "").string(), strPath.ToUtf8());
+        EXPECT_EQ(oCase.eType == CPI::ftImporterWork, fs::is_directory(strPath.ToUtf8())) << oCase.pszFolder;
+    }
+    StringC strPath(L"old");
+    EXPECT_FALSE(CPI::SensorC::GetInstance()->GetPath(Info::eSDCard, static_cast<CPI::FileTypeE>(11), strPath));
+    EXPECT_TRUE(strPath.IsEmpty());
+}
+
 TEST_F(SensorTest, ADeviceThatIsNotThereHasNoFolder)
 {
     Info::Instance()->SetAvailableDevices({Info::eLocalMemory});

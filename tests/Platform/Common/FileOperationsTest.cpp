@@ -47,6 +47,22 @@ TEST_F(FileOperationsTest, SearchFindsAPathOrTheMatchesOfAPattern)
     EXPECT_EQ(oSearch.FindFirst(PathOf("none"), oInfo), CPI::FS_NotFound);
 }
 
+TEST_F(FileOperationsTest, APatternMatchesNamesInAnyLetterCaseWithBlanksAndUtf8)
+{
+    for (const char* pszName : {"ROAD.XML", "Mixed.Xml", "Stra\xc3\x9f" "e Nord.xml", "plain.xmlx", "other.txt"})
+    {
+        std::ofstream(m_oFolder / pszName) << "1";
+    }
+    CPI::FileIteratorC oSearch;
+    CPI::FileInfoC oInfo;
+    std::set<std::wstring> setFound;
+    for (CPI::FileStatusE e = oSearch.FindFirst(PathOf("*.xml"), oInfo); e == CPI::FS_Ok; e = oSearch.FindNext(oInfo))
+    {
+        setFound.insert(oInfo.GetName().Std());
+    }
+    EXPECT_EQ(setFound, (std::set<std::wstring>{L"ROAD.XML", L"Mixed.Xml", L"Stra\u00dfe Nord.xml"}));
+}
+
 TEST_F(FileOperationsTest, FoldersAndFilesAnswerThePlatformStatus)
 {
     EXPECT_EQ(CPI::CreateFolder(PathOf("d")), CPI::FS_Ok);

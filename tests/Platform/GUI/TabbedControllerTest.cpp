@@ -25,6 +25,7 @@ public:
     }
     void OnDialogActivated() override { Journal().push_back(m_strName + " shown"); }
     void OnDialogDeactivated() override { Journal().push_back(m_strName + " left"); }
+    void UpdateCtrls() override { Journal().push_back(m_strName + " filled"); }
     void StoreCtrls() override { Journal().push_back(m_strName + " stored"); }
     void OnF4Pressed() override { Journal().push_back(m_strName + " F4"); }
     std::string m_strName;
@@ -98,8 +99,21 @@ TEST_F(TabbedTest, ShownPageTakesTheLineKeysAndItsFunctionKeysComeFirst)
     auto* poBox = dynamic_cast<GUI::CheckBoxCtrlC*>(poController->GetTabbedDialog()->FindCtrl(30));
     EXPECT_TRUE(poBox->IsChecked());
     poController->GetTabbedDialog()->StoreCtrls();
-    EXPECT_EQ((Lines{"graphics stored", "design stored", "log stored"}),
-              Lines(Journal().end() - 3, Journal().end()));
+    EXPECT_EQ((Lines{"graphics stored", "design stored", "log filled", "log stored"}),
+              Lines(Journal().end() - 4, Journal().end()));
+}
+
+// A page never shown would give the model its blank lines: it is filled from the model
+// before its store, once, and a page shown is stored as the surveyor left it.
+TEST_F(TabbedTest, APageNeverShownIsFilledBeforeItsStoreAndOnlyOnce)
+{
+    TabsControllerC* poController = Start();
+    Journal().clear();
+    poController->GetTabbedDialog()->StoreCtrls();
+    EXPECT_EQ((Lines{"graphics stored", "design filled", "design stored", "log filled", "log stored"}), Journal());
+    Journal().clear();
+    poController->GetTabbedDialog()->StoreCtrls();
+    EXPECT_EQ((Lines{"graphics stored", "design stored", "log stored"}), Journal());
 }
 
 TEST_F(TabbedTest, ScreenShowsTheTabsAndTheShownPageWithIndentation)

@@ -304,6 +304,15 @@ TEST_F(HostTest, WorldCommandsTakeTheirNumbersOrStopTheRunWithTheLine)
         {"CAPABILITY 2\nESC\n", "line 1: usage: CAPABILITY"},
         {"CAPABILITY 2 YES\nESC\n", "line 1: usage: CAPABILITY"},
         {"CAPABILITY 2 ON 1\nESC\n", "line 1: usage: CAPABILITY"},
+        {"EDM tracking\nEDM AVERAGING\nedm fast\nEDM STANDARD\nAVERAGING 1\nAVERAGING 0 0.03\nAVERAGING 2\nESC\n", nullptr},
+        {"EDM\nESC\n", "line 1: usage: EDM"},
+        {"EDM LASER\nESC\n", "line 1: usage: EDM"},
+        {"EDM FAST 1\nESC\n", "line 1: usage: EDM"},
+        {"AVERAGING\nESC\n", "line 1: usage: AVERAGING"},
+        {"AVERAGING 0 1 2\nESC\n", "line 1: usage: AVERAGING"},
+        {"AVERAGING 3\nESC\n", "line 1: the averaging is 0, 1 or 2"},
+        {"AVERAGING 0.5\nESC\n", "line 1: the averaging is 0, 1 or 2"},
+        {"AVERAGING 0 -0.01\nESC\n", "line 1: the limit cannot be negative"},
         {"setting coordinates ne\nSETTING DIRECTION 3\nSETTING Coordinates EN\nESC\n", nullptr},
         {"SETTING\nESC\n", "line 1: usage: SETTING"},
         {"SETTING COORDINATES\nESC\n", "line 1: usage: SETTING"},
@@ -493,7 +502,7 @@ TEST_F(HostTest, HelpListsTheCommands)
     ASSERT_EQ(0, oRun.nStatus) << oRun.strErr;
     for (const char* pszCommand : {"SHIFT F1", "ESC", "ENTER", "TEXT <value>", "SELECT <id>", "WAIT <ms>", "DUMP", "HELP", "STATION", "PRISM",
                                  "MOVE", "GROUND", "FAIL", "TARGET <id>", "AIM <id>", "ERRORS", "TAP <x> <y>", "MAPKEY <key>", "MENU <n>", "LIST",
-                                 "SETTING COORDINATES EN|NE", "CAPABILITY"})
+                                 "SETTING COORDINATES EN|NE", "CAPABILITY", "EDM", "AVERAGING"})
     {
         EXPECT_NE(std::string::npos, oRun.strOut.find(pszCommand)) << pszCommand;
     }

@@ -1,60 +1,164 @@
-// The demo walk of the tunnel start through the host: the tunnel add-on loaded after its
-// road build, the job selection's tunnel-job line lists the tunnel jobs and no road job.
+// The demo walks of the tunnel start through the host: the tunnel add-on loaded after its
+// road build, the job selection's tunnel-job line lists the tunnel jobs and no road job,
+// define work offers the application's two tunnel methods, and the chosen one is taken into
+// the tunnel job until defining the work says it is not there yet; the tunnel settings stored
+// by one application are shown by the other.
 #include "HostDemoJobs.h"
 #include "HostJson.h"
+#include "HostRunFolder.h"
 
 #include <boost/property_tree/ptree.hpp>
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <utility>
-#include <unistd.h>
+#include <string>
+#include <vector>
 
-namespace fs = std::filesystem;
 using boost::property_tree::ptree;
 
 namespace
 {
-const ptree* FindLine(const ptree& oLine, long lId)
+struct MethodS
 {
-    for (const auto& oEntry : oLine.get_child("screen.lines"))
-        if (oEntry.second.get<long>("id", -1) == lId)
-            return &oEntry.second;
-    return nullptr;
+    long lId;
+    std::string strText;
+    std::string strDescription;
+};
+
+class HostTunnelStartTest : public HostRun::FolderTest
+{
+protected:
+    HostTunnelStartTest() : HostRun::FolderTest("tunnelstart") {}
+
+    void SetUp() override
+    {
+        HostRun::FolderTest::SetUp();
+        ASSERT_TRUE(HostDemo::ImportDemoJobs(Data()));
+        ASSERT_EQ(0, System(HostRun::HOST + " --import-landxml " + FIELD_SOURCE_DIR +
+                            "/demo/data/demo-tunnel.xml --device local --job DemoTunnel --kind tunnel --data " + Data()))
+            << Errors();
+    }
+
+    std::vector<ptree> Run(long lApplication, const std::string& strKeys)
+    {
+        EXPECT_EQ(0, System(HostRun::HOST + " --data " + Data() + " --load CorvaneTPS_Tunnel --load CorvaneBore --start " +
+                            std::to_string(lApplication) + " --screen json --keys " + FIELD_SOURCE_DIR + "/demo/" +
+                            strKeys))
+            << Errors();
+        return HostJson::ReadLines(m_oFolder / "out");
+    }
+
+    static std::vector<MethodS> Methods(const ptree& oScreen)
+    {
+        std::vector<MethodS> vMethods;
+        const ptree oLine = HostJson::LineOf(oScreen, 1);
+        for (const auto& oEntry : oLine.get_child("entries"))
+            vMethods.push_back({oEntry.second.get<long>("id"), oEntry.second.get<std::string>("text"),
+                                oEntry.second.get<std::string>("description")});
+        return vMethods;
+    }
+
+    // Every screen of the walk: the jobs, define work with the two methods and the chosen one
+    // taken, the information line after CONT, back on the jobs and the end.
+    static void ExpectWalk(const std::vector<ptree>& vLines, long lApplication, const std::string& strTitle,
+                           const std::vector<MethodS>& vExpected, long lChosen)
+    {
+        ASSERT_EQ(9u, vLines.size()) << "the start, seven keys and the end";
+        for (size_t n = 0; n + 1 < vLines.size(); ++n)
+        {
+            SCOPED_TRACE(n);
+            // The last ESC ends the application.
+            EXPECT_EQ(n + 2 < vLines.size() ? lApplication : 0, vLines[n].get<long>("screen.app"));
+            EXPECT_EQ(0, vLines[n].get<long>("screen.assertions"));
+            EXPECT_TRUE(vLines[n].get<bool>("taken", true));
+            EXPECT_TRUE(vLines[n].get_child("screen.box").empty()) << "no message box on the way";
+        }
+        const ptree& oJobs = vLines[HostJson::Find(vLines, "DUMP")];
+        EXPECT_EQ(strTitle, oJobs.get<std::string>("screen.dialog.title"));
+        EXPECT_EQ("DemoMeas", HostJson::LineOf(oJobs, 1).get<std::string>("value"));
+        const ptree oJobLine = HostJson::LineOf(oJobs, 7);
+        EXPECT_EQ("Tunnel job", oJobLine.get<std::string>("label"));
+        EXPECT_EQ("DemoTunnel", oJobLine.get<std::string>("value"));
+        ASSERT_EQ(1u, oJobLine.get_child("entries").size()) << "no road job";
+
+        const size_t nDefine = HostJson::Find(vLines, "F1");
+        const ptree& oDefine = vLines[nDefine];
+        EXPECT_EQ(52, oDefine.get<long>("screen.dialog.id"));
+        EXPECT_EQ("Select Method", oDefine.get<std::string>("screen.dialog.title"));
+        const std::vector<MethodS> vMethods = Methods(oDefine);
+        ASSERT_EQ(vExpected.size(), vMethods.size());
+        for (size_t n = 0; n < vMethods.size(); ++n)
+        {
+            EXPECT_EQ(vExpected[n].lId, vMethods[n].lId);
+            EXPECT_EQ(vExpected[n].strText, vMethods[n].strText);
+            EXPECT_EQ(vExpected[n].strDescription, vMethods[n].strDescription);
+        }
+        EXPECT_EQ(vExpected[0].lId, HostJson::LineOf(oDefine, 1).get<long>("selected")) << "the first on a first start";
+        EXPECT_EQ("", oDefine.get<std::string>("screen.info"));
+
+        const ptree& oChosen = vLines[nDefine + 1];
+        EXPECT_EQ(lChosen, HostJson::LineOf(oChosen, 1).get<long>("selected"));
+        const ptree& oCont = vLines[HostJson::Find(vLines, "F1", nDefine + 1)];
+        EXPECT_EQ(52, oCont.get<long>("screen.dialog.id")) << "the page stays";
+        EXPECT_EQ(lChosen, HostJson::LineOf(oCont, 1).get<long>("selected"));
+        EXPECT_EQ("Defining the work is not available in this application.", oCont.get<std::string>("screen.info"));
+
+        const ptree& oBack = vLines[HostJson::Find(vLines, "ESC")];
+        EXPECT_EQ(strTitle, oBack.get<std::string>("screen.dialog.title"));
+        EXPECT_EQ(0, vLines.back().get<int>("assertions"));
+        EXPECT_EQ(2, vLines.back().get<int>("exit"));
+    }
+};
+
+TEST_F(HostTunnelStartTest, StakeOutListsTheTunnelJobAndTakesTheProfileStakeOut)
+{
+    ExpectWalk(Run(10055, "tunnel-start.keys"), 10055, "Stake Out Tunnel: Jobs",
+               {{51, "Stake Face", "Drilling points on the tunnel face"},
+                {52, "Stake Profile", "A point on the design profile"}},
+               52);
+    // The next start opens on the method chosen last.
+    const std::vector<ptree> vAgain = Run(10055, "tunnel-start.keys");
+    EXPECT_EQ(52, HostJson::LineOf(vAgain[HostJson::Find(vAgain, "F1")], 1).get<long>("selected"));
 }
 
-TEST(HostTunnelStartTest, BothTunnelApplicationsListTheTunnelJobsOnTheirTunnelJobLine)
+TEST_F(HostTunnelStartTest, CheckListsTheTunnelJobAndTakesTheProfileScan)
 {
-    const fs::path oFolder = fs::temp_directory_path() / ("fieldhost-tunnel-" + std::to_string(getpid()));
-    const fs::path oData = oFolder / "data";
-    fs::remove_all(oFolder);
-    ASSERT_TRUE(HostDemo::ImportDemoJobs(oData.string()));
-    const std::string strHost = std::string(FIELD_BINARY_DIR) + "/bin/fieldhost";
-    const std::string strImport = strHost + " --import-landxml " + FIELD_SOURCE_DIR +
-                                  "/demo/data/demo-tunnel.xml --device local --job DemoTunnel --kind tunnel --data " +
-                                  oData.string() + " >/dev/null 2>&1";
-    ASSERT_EQ(0, std::system(strImport.c_str()));
-    for (const auto& [pszApp, pszTitle] : {std::pair{"10055", "Stake Out Tunnel: Jobs"}, std::pair{"10056", "Check Tunnel: Jobs"}})
-    {
-        SCOPED_TRACE(pszApp);
-        const std::string strCommand = strHost + " --data " + oData.string() +
-                                       " --load CorvaneTPS_Tunnel --load CorvaneBore --start " + pszApp +
-                                       " --screen json --keys " + FIELD_SOURCE_DIR + "/demo/tunnel-start.keys >" +
-                                       (oFolder / "out").string() + " 2>/dev/null";
-        ASSERT_EQ(0, std::system(strCommand.c_str()));
-        const std::vector<ptree> vLines = HostJson::ReadLines(oFolder / "out");
-        // The start, ESC and the end.
-        ASSERT_EQ(3u, vLines.size());
-        EXPECT_EQ(std::stol(pszApp), vLines[0].get<long>("screen.app"));
-        EXPECT_EQ(0, vLines[0].get<long>("screen.assertions", -1));
-        EXPECT_EQ(pszTitle, vLines[0].get<std::string>("screen.dialog.title"));
-        const ptree* poJobLine = FindLine(vLines[0], 7);
-        ASSERT_NE(nullptr, poJobLine);
-        EXPECT_EQ("Tunnel job", poJobLine->get<std::string>("label"));
-        EXPECT_EQ("DemoTunnel", poJobLine->get<std::string>("value"));
-        ASSERT_EQ(1u, poJobLine->get_child("entries").size());
-        EXPECT_EQ("DemoTunnel", poJobLine->get_child("entries").front().second.get<std::string>("text"));
-    }
-    fs::remove_all(oFolder);
+    ExpectWalk(Run(10056, "tunnel-check-start.keys"), 10056, "Check Tunnel: Jobs",
+               {{551, "Check Profile", "Measured points against the profile"},
+                {552, "Scan Profile", "A scan of the profile at a chainage"}},
+               552);
+}
+
+// The tunnel settings chosen on the stake-out's Tunnel page are stored with F1 in the tunnel's
+// own set, and the check shows them on its Tunnel page, the second there.
+TEST_F(HostTunnelStartTest, TheTunnelSettingsAreStoredAndShownAgainByTheOtherApplication)
+{
+    const auto TabTitles = [](const ptree& oScreen) {
+        std::vector<std::string> vTitles;
+        for (const auto& oTab : oScreen.get_child("screen.tabs"))
+            vTitles.push_back(oTab.second.get<std::string>("title"));
+        return vTitles;
+    };
+    const std::vector<ptree> vLines = Run(10055, "tunnel-config.keys");
+    const ptree& oPage = vLines[HostJson::Find(vLines, "DUMP")];
+    EXPECT_EQ("Configure Tunnel", oPage.get<std::string>("screen.dialog.title"));
+    EXPECT_EQ((std::vector<std::string>{"Graphics", "Design", "Tunnel", "Quality", "Info", "TPS", "Log"}), TabTitles(oPage));
+    EXPECT_EQ("Tunnel", HostJson::ActiveTab(oPage));
+    EXPECT_EQ("Perpendicular to the alignment", HostJson::LineOf(oPage, 36).get<std::string>("value"));
+    EXPECT_EQ("Drilling pattern", HostJson::LineOf(oPage, 43).get<std::string>("value"));
+    const ptree& oStored = vLines[HostJson::Find(vLines, "F1", HostJson::Find(vLines, "DUMP"))];
+    EXPECT_EQ(52, oStored.get<long>("screen.dialog.id")) << "back on define work";
+    for (const ptree& oLine : vLines)
+        EXPECT_EQ(0, oLine.get<long>(oLine.count("screen") != 0 ? "screen.assertions" : "assertions"));
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(Data()) / "Settings" / "cfg_10130_10130.csa"));
+
+    const std::vector<ptree> vAgain = Run(10056, "tunnel-config-again.keys");
+    const ptree& oAgain = vAgain[HostJson::Find(vAgain, "DUMP")];
+    EXPECT_EQ((std::vector<std::string>{"Graphics", "Tunnel", "Design", "Quality", "Info", "TPS", "Log"}), TabTitles(oAgain));
+    EXPECT_EQ("Tunnel", HostJson::ActiveTab(oAgain));
+    EXPECT_EQ("Perpendicular to the alignment", HostJson::LineOf(oAgain, 36).get<std::string>("value"));
+    EXPECT_EQ("Drilling pattern", HostJson::LineOf(oAgain, 43).get<std::string>("value"));
+    EXPECT_EQ(0, vAgain.back().get<int>("assertions"));
+    EXPECT_EQ(2, vAgain.back().get<int>("exit"));
 }
 } // namespace

@@ -22,6 +22,7 @@ public:
     // Takes the current row off the list; the file stays on the device.
     bool DeleteSelected() override;
     // bReload searches the folder again; the current file stays current while it is listed.
+    // Without a folder, and for a pattern with a folder in it, the list is empty.
     void Refresh(bool bReload) override;
     void DeleteAllRows() override { FreeAllRows(); }
     FileRowDataC* GetFileRowDataAt(int nIndex) const;
@@ -37,6 +38,9 @@ public:
     void SetPattern(const StringC& strPattern) { m_strPattern = strPattern; }
 
 private:
+    // A folder is there to search with a pattern that names no other folder.
+    bool IsSearchable() const;
+
     StringC m_strNoName;
     StringC m_strDirectory;
     StringC m_strPattern;

@@ -30,6 +30,9 @@ void FileListIteratorC::Refresh(bool bReload)
     if (bReload)
     {
         DeleteAllRows();
+    }
+    if (bReload && IsSearchable())
+    {
         CPI::FileIteratorC oSearch;
         CPI::FileInfoC oInfo;
         for (CPI::FileStatusE eFound = oSearch.FindFirst(IO::Path::Combine(m_strDirectory, m_strPattern), oInfo);
@@ -50,6 +53,15 @@ void FileListIteratorC::Refresh(bool bReload)
     {
         SearchName(strCurrent, false);
     }
+}
+
+bool FileListIteratorC::IsSearchable() const
+{
+    // Without a folder the search would list the process's working folder, and a pattern
+    // is a name: one naming a folder would list files beside the device's.
+    const std::wstring& strPattern = m_strPattern.Std();
+    return !m_strDirectory.IsEmpty() && !strPattern.empty() &&
+           std::none_of(strPattern.begin(), strPattern.end(), IO::Path::IsSeparator);
 }
 
 bool FileListIteratorC::AddRow(FileRowDataC* poRow)

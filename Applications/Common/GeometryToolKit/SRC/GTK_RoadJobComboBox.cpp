@@ -107,7 +107,7 @@ GUI::TableDialogC* RoadJobComboBoxC::GetListDialog()
     }
     if (m_poManagement == nullptr)
     {
-        m_poManagement = new RoadJobManagementControllerC(GetDevice(), GetGtkModel(), true);
+        m_poManagement = CreateManagement(GetDevice(), GetGtkModel());
         AddController(CTL_Management, m_poManagement);
     }
     if (RoadJobsModelC* poModel = m_poManagement->GetRoadJobsModel())
@@ -119,6 +119,11 @@ GUI::TableDialogC* RoadJobComboBoxC::GetListDialog()
     }
     SetActiveController(CTL_Management, true);
     return dynamic_cast<GUI::TableDialogC*>(m_poManagement->GetActiveDialog());
+}
+
+RoadJobManagementControllerC* RoadJobComboBoxC::CreateManagement(unsigned long ulDeviceOnStart, GtkModelC* poGtkModel)
+{
+    return new RoadJobManagementControllerC(ulDeviceOnStart, poGtkModel, true);
 }
 
 void RoadJobComboBoxC::Execute(long lEventId, long)

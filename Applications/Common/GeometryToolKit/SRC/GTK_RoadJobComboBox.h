@@ -52,6 +52,11 @@ public:
 
     RoadJobManagementControllerC* GetManagement() const { return m_poManagement; }
 
+protected:
+    // The management the box opens, made on its first opening; a picker of another
+    // application makes its own.
+    virtual RoadJobManagementControllerC* CreateManagement(unsigned long ulDeviceOnStart, GtkModelC* poGtkModel);
+
 private:
     GtkModelC* GetGtkModel() const;
 

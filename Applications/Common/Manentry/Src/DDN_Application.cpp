@@ -1,6 +1,7 @@
 #include "DDN_Application.h"
 
 #include "DDN_Menu.h"
+#include "DDN_MethodController.h"
 #include "DDN_Model.h"
 #include "DDN_ModelData.h"
 #include "DDN_PointNewGUI.h"
@@ -112,7 +113,7 @@ void DMDataNewApplC::OnMenuSelection(long lId)
 void DMDataNewApplC::ShowNotRun(long lId)
 {
     // The entries built so far are refused only for want of the job they work on.
-    const bool bBuilt = lId == CTL_POINT_NEW || lId == CTL_DATA_MANAGEMENT;
+    const bool bBuilt = lId != CTL_POLYLINE_METHOD && lId != CTL_EXTEND_LINE && lId != CTL_OFFSET_LINE;
     const StringC strEntry =
         lId == CTL_DATA_MANAGEMENT ? StringC(TEXTS, TOK_DataManagement) : DMDataNewMenuC::GetEntryText(lId);
     GUI::ShowInfoText(StringC::InsertArguments(StringC(TEXTS, bBuilt ? TOK_NoDataJob : TOK_NotYet), {strEntry}));
@@ -135,13 +136,17 @@ GUI::ControllerC* DMDataNewApplC::CreateDataManagement()
     return new ABL::DataManagementControllerC(oJob.GetDatabase(), nullptr, 0, 0, nullptr);
 }
 
-// The entries of lines, arcs, polylines and offsets come with their own steps; until then
-// they cannot be made.
+// The entries of polylines and offsets come with their own steps; until then they cannot
+// be made.
 GUI::ControllerC* DMDataNewApplC::CreateEntryController(long lControllerId)
 {
     switch (lControllerId)
     {
     case CTL_POINT_NEW: return HasDataJob() ? new DMPointNewControllerC(GetDataNewModel()) : nullptr;
+    case CTL_LINE_METHOD:
+        return HasDataJob() ? new MethodControllerC(this, GetDataNewModel(), MethodControllerC::MK_Line) : nullptr;
+    case CTL_ARC_METHOD:
+        return HasDataJob() ? new MethodControllerC(this, GetDataNewModel(), MethodControllerC::MK_Arc) : nullptr;
     case CTL_DATA_MANAGEMENT: return CreateDataManagement();
     default: return nullptr;
     }

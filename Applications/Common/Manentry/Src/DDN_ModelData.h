@@ -42,6 +42,9 @@ public:
     StringC m_strLastLineId;
     ODM::DbObjectC m_oRefExtendLine;
     ODM::DbObjectC m_oRefLastEndPoint;
+    // The line feature this run's entries created last: the segments of a polyline go
+    // onto it, never onto a line written meanwhile by anyone else.
+    ODM::DbObjectC m_oRefLastNewLine;
     std::unique_ptr<GMP::Polyline2DC> m_poPolyline;
 };
 } // namespace DDN

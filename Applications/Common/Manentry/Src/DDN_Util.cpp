@@ -1,5 +1,7 @@
 #include "DDN_Util.h"
 
+#include "DDN_ModelData.h"
+
 #include "ABL/DBCommonFunctionsC.h"
 #include "ABL/ReportDbError.h"
 #include "GMP/Polyline2DC.h"
@@ -37,9 +39,18 @@ void LogError(const ODM::DbErrorC& oError)
     UTL_LOG(UTL::LOG_Debug, "Error string: (%s)\n", oError.GetText());
 }
 
+template <class SegmentT> bool Done(GMP::ResultT eResult, SegmentT& oSegment)
+{
+    if (eResult == GMP::GMP_S_OK && !oSegment.IsEmpty())
+        return true;
+    oSegment.SetEmpty();
+    return false;
+}
+} // namespace
+
 // The points as they are stored; heights of different kinds are all taken as of the
 // common kind, so that they can be compared.
-bool ReadPoints(const std::vector<ODM::DbObjectC>& vecRefs, std::vector<GMP::Point3DC>& vecPoints)
+bool ReadJobPoints(const std::vector<ODM::DbObjectC>& vecRefs, std::vector<GMP::Point3DC>& vecPoints)
 {
     constexpr short HK_Common = 2;
     vecPoints.assign(vecRefs.size(), GMP::Point3DC());
@@ -72,21 +83,12 @@ bool ReadPoints(const std::vector<ODM::DbObjectC>& vecRefs, std::vector<GMP::Poi
     return true;
 }
 
-template <class SegmentT> bool Done(GMP::ResultT eResult, SegmentT& oSegment)
-{
-    if (eResult == GMP::GMP_S_OK && !oSegment.IsEmpty())
-        return true;
-    oSegment.SetEmpty();
-    return false;
-}
-} // namespace
-
 bool ComputeLine(long lMethod, const LineInputC& oInput, GMP::LineC& oLine)
 {
     std::vector<GMP::Point3DC> vecPoints;
     const bool bTwoPoints = lMethod == LM_TwoPoints;
     if ((!bTwoPoints && lMethod != LM_AzimuthZenith && lMethod != LM_AzimuthDHeight) ||
-        !ReadPoints(bTwoPoints ? std::vector<ODM::DbObjectC>{oInput.m_oRefStartPoint, oInput.m_oRefEndPoint}
+        !ReadJobPoints(bTwoPoints ? std::vector<ODM::DbObjectC>{oInput.m_oRefStartPoint, oInput.m_oRefEndPoint}
                                : std::vector<ODM::DbObjectC>{oInput.m_oRefStartPoint},
                     vecPoints))
         return Done(GMP::GMP_E_FAIL, oLine);
@@ -108,12 +110,12 @@ bool ComputeArc(long lMethod, const ArcInputC& oInput, GMP::CircularArcC& oArc)
     switch (lMethod)
     {
     case AM_ThreePoints:
-        if (!ReadPoints({oInput.m_oRefStartPoint, oInput.m_oRefSecondPoint, oInput.m_oRefEndPoint}, vecPoints))
+        if (!ReadJobPoints({oInput.m_oRefStartPoint, oInput.m_oRefSecondPoint, oInput.m_oRefEndPoint}, vecPoints))
             break;
         oArc.SetSpatialReference(vecPoints[0].GetSpatialReference());
         return Done(oArc.Create(vecPoints[0], vecPoints[1], vecPoints[2]), oArc);
     case AM_Radius:
-        if (!ReadPoints({oInput.m_oRefStartPoint, oInput.m_oRefEndPoint}, vecPoints))
+        if (!ReadJobPoints({oInput.m_oRefStartPoint, oInput.m_oRefEndPoint}, vecPoints))
             break;
         oArc.SetSpatialReference(vecPoints[0].GetSpatialReference());
         return Done(oArc.Create(vecPoints[0], vecPoints[1], std::fabs(oInput.m_dRadius), oInput.m_dRadius > 0.0), oArc);
@@ -267,6 +269,30 @@ bool AppendToLine(const GMP::SegmentC& oSegment, const ODM::DbObjectC& oLine)
         oFeature.SetShape(oLonger);
         oFeature.SetModificationTime(GUI::ClockC::Instance().GetUtcSeconds());
         poDatabase->UpdateFeature(oLine, oFeature);
+        oTransaction.Commit();
+        return true;
+    }
+    catch (const ODM::DbErrorC& oError)
+    {
+        ABL::ShowDbErrorMessage(oError);
+        return false;
+    }
+}
+
+bool AppendToLastLine(const GMP::SegmentC& oSegment, const DMDataNewModelDataC& oData)
+{
+    return AppendToLine(oSegment, oData.m_oRefLastNewLine);
+}
+
+bool StoreTogether(const std::function<bool()>& fnStores)
+{
+    try
+    {
+        // Destroyed uncommitted, the transaction takes back whatever the stores wrote.
+        ODM::DbTransactionC oTransaction;
+        oTransaction.Begin(1, 0);
+        if (!fnStores())
+            return false;
         oTransaction.Commit();
         return true;
     }

@@ -11,6 +11,9 @@
 #include "GMP/Point3DC.h"
 #include "ODM/DbObjectC.h"
 
+#include <functional>
+#include <vector>
+
 namespace ODM
 {
 class DbDatabaseC;
@@ -18,6 +21,8 @@ class DbDatabaseC;
 
 namespace DDN
 {
+class DMDataNewModelDataC;
+
 // The line methods: two points; from the start by azimuth and distance with a zenith
 // angle or a height difference.
 enum LineMethodE : long
@@ -60,6 +65,14 @@ ODM::DbObjectC StoreNewLine(const StringC& strId, const GMP::SegmentC& oSegment,
 // Appends the segment to the line feature; false, nothing written, for no feature, one
 // gone, or one whose geometry is no plan polyline (another program's 3D polyline).
 bool AppendToLine(const GMP::SegmentC& oSegment, const ODM::DbObjectC& oLine);
+// Appends the segment to the line feature this run's entries created last; false, nothing
+// written, when there is none or it is gone.
+bool AppendToLastLine(const GMP::SegmentC& oSegment, const DMDataNewModelDataC& oData);
+// Runs the stores as one transaction: what they wrote stays only when every one of them
+// succeeded. A database error is shown and answers false.
+bool StoreTogether(const std::function<bool()>& fnStores);
+// The points' positions; false when one of them cannot be read.
+bool ReadJobPoints(const std::vector<ODM::DbObjectC>& vecRefs, std::vector<GMP::Point3DC>& vecPoints);
 // The confirmation on the information line.
 void ShowStoreMessage(const StringC& strId, long lKind);
 } // namespace DDN

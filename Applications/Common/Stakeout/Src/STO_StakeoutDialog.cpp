@@ -219,5 +219,12 @@ void StakeoutDialogC::OnDialogActivated()
     {
         poStakePage->SetHelpId(HELP_StakePage);
     }
+    m_oEventSource.Activate(true);
+}
+
+void StakeoutDialogC::OnDialogDeactivated()
+{
+    m_oEventSource.Activate(false);
+    TabbedDialogC::OnDialogDeactivated();
 }
 } // namespace STO

@@ -1,4 +1,5 @@
 #pragma once
+#include "ABL/QuickCodeHandlerC.h"
 #include "GUI/ModelHandlerC.h"
 #include "GUI/TabbedDialogC.h"
 #include "OBS/MemberCommandC.h"
@@ -48,6 +49,7 @@ public:
 
     void OnDialogCreated() override;
     void OnDialogActivated() override;
+    void OnDialogDeactivated() override;
     // The map page comes up to date when it is shown, marking the stake page's point.
     void OnPageChanged(short nIndex) override;
 
@@ -62,6 +64,9 @@ public:
     // Null, reported, without model.
     StakeoutModelC* GetStakeoutModel() const;
     ABL::SurveyModelC* GetSurveyModel() const;
+    // The quick codes keyed in while the dialog is shown; the sensor controller acts on
+    // the codes it announces.
+    ABL::QuickCodeHandlerC& GetEventSource() { return m_oEventSource; }
 
 private:
     void AddContextMenu();
@@ -70,5 +75,6 @@ private:
     StakeoutModelC* m_poStakeModel;
     ABL::MapDialogC* m_poMapPage;
     OBS::MemberCommandC<StakeoutDialogC> m_oNotificationObserver;
+    ABL::QuickCodeHandlerC m_oEventSource;
 };
 } // namespace STO

@@ -1,9 +1,9 @@
 #include "SXS_SurveyController.h"
 
+#include "ABL/AveragedPointReportC.h"
 #include "ABL/ControllerFactoryContainerC.h"
 #include "ABL/DBCommonFunctionsC.h"
 #include "ABL/DMPointEditControllerC.h"
-#include "ABL/DMPointEditModelC.h"
 #include "ABL/DbTransactionGuardC.h"
 #include "ABL/MeasSysUtilC.h"
 #include "ABL/PointStoreC.h"
@@ -29,16 +29,7 @@ namespace
 {
 constexpr unsigned long TOK_Previous = 45;
 constexpr unsigned long TOK_Next = 46;
-constexpr unsigned long TOK_AveragingStarts = 5408;
-constexpr unsigned long TOK_AveragingRefused = 5409;
-constexpr unsigned long TOK_TwoMeasurements = 5318;
-constexpr unsigned long TOK_NeedsTwo = 5317;
 constexpr unsigned long TOK_AveragingOff = 6083;
-
-StringC CountMessage(unsigned long ulToken, unsigned long ulCount)
-{
-    return StringC::Format(StringC(0, ulToken).GetWStr(), static_cast<int>(ulCount));
-}
 } // namespace
 
 SurveyControllerC::SurveyControllerC() : m_oControllerSelector(this)
@@ -268,23 +259,8 @@ bool SurveyControllerC::OpenPointEdit()
     {
         return false;
     }
-    auto* poModel = new ABL::DMPointEditModelC();
-    GUI::ModelHandlerC oHolder;
-    oHolder.SetModel(poModel);
-    poModel->SetMode(ABL::DMPointEditModelC::MODE_AveragedPoint);
-    poModel->SetDatabase(GetJobHelper().GetDatabase());
-    const ABL::AveragePointSetC oSet = poResults->GetAveragePointSet();
-    poModel->SetAveragedPoints(oSet.GetPoints());
-    const ODM::DbObjectC oAvgTp = oSet.GetAveragePoint();
-    if (oAvgTp.IsNull())
-    {
-        // Nothing is averaged (yet): the surveyor is told so, as the key's caption says.
-        GUI::AppC::ShowStatusText(CountMessage(TOK_NeedsTwo, oSet.GetCount(ABL::PointAveragingC::CK_Averaged)));
-        return false;
-    }
-    poModel->SetPoint(oAvgTp);
-    poModel->SetEditMode(ABL::DMPointEditModelC::EM_AveragedPosition);
-    return AddController(CTL_PointEdit, new ABL::DMPointEditControllerC(poModel));
+    ABL::DMPointEditControllerC* poEdit = ABL::AveragedPointReportC::CreateView(*poResults, GetJobHelper().GetDatabase());
+    return poEdit != nullptr && AddController(CTL_PointEdit, poEdit);
 }
 
 void SurveyControllerC::OnShiftF5Pressed()
@@ -434,39 +410,14 @@ void SurveyControllerC::CheckAveragedPoint()
     {
         return;
     }
-    const ABL::AveragePointSetC oSet = poResults->GetAveragePointSet();
-    const unsigned long ulAveraged = oSet.GetCount(ABL::PointAveragingC::CK_Averaged);
-    const unsigned long ulListed = oSet.GetCount(ABL::PointAveragingC::CK_Listed);
-    switch (poResults->GetAveragingMode())
+    const ABL::AveragedPointReportC oReport(*poResults);
+    if (!oReport.GetMessage().IsEmpty())
     {
-    case ABL::PointStoreC::AVG_Automatic:
-        if (poResults->IsAverageOutOfLimit())
-        {
-            GUI::AppC::ShowStatusText(StringC(0, TOK_AveragingStarts));
-            ShowPointEdit();
-        }
-        else if (ulListed > 1)
-        {
-            GUI::AppC::ShowStatusText(CountMessage(TOK_AveragingRefused, ulAveraged));
-        }
-        break;
-    case ABL::PointStoreC::AVG_Confirm:
-        if (ulAveraged == 2 && poResults->IsAverageOutOfLimit())
-        {
-            GUI::AppC::ShowStatusText(StringC(0, TOK_TwoMeasurements));
-            ShowPointEdit();
-        }
-        else if (ulAveraged == 2 && ulListed > 1)
-        {
-            GUI::AppC::ShowStatusText(CountMessage(TOK_AveragingRefused, ulAveraged));
-        }
-        else if (ulAveraged != 2 && ulListed > 1)
-        {
-            GUI::AppC::ShowStatusText(CountMessage(TOK_NeedsTwo, ulAveraged));
-        }
-        break;
-    default:
-        break;
+        GUI::AppC::ShowStatusText(oReport.GetMessage());
+    }
+    if (oReport.IsViewNeeded())
+    {
+        ShowPointEdit();
     }
 }
 

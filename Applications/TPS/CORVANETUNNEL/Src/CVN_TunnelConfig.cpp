@@ -7,9 +7,9 @@
 #include "CVN_TunnelJobConfig.h"
 #include "CVN_TunnelLoader.h"
 #include "CVN_TunnelPanelInfoViewEdit.h"
+#include "CVN_TunnelSetoutMethodContainer.h"
 #include "CV_ModelManager.h"
 #include "CV_RoadLoader.h"
-#include "CV_SetoutMethodContainer.h"
 
 #include <new>
 
@@ -33,7 +33,7 @@ TunnelConfigC::TunnelConfigC() : m_poData(new TunnelConfigDataC())
     m_poData->poCheckMenu = new CheckMenuConfigC();
     m_poData->poPanelInfo = new PanelInfoC();
     m_poData->poPanelInfoViewEdit = new TunnelPanelInfoViewEditC();
-    m_poData->poMethods = new CV::SetoutMethodContainerC();
+    m_poData->poMethods = new TunnelSetoutMethodContainerC();
     m_poData->poLoader = new TunnelLoaderC();
 }
 

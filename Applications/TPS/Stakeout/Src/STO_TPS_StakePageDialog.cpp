@@ -10,10 +10,10 @@
 #include "STO_TPS_ConfigModel.h"
 #include "STO_TPS_DiffCheckDialog.h"
 #include "STO_TPS_StakeoutController.h"
+#include "STO_TPS_StakeoutModel.h"
 #include "GMP/LineC.h"
 #include "GUI/FormatValue.h"
 #include "TBL/BullsEyeDrawCtrlC.h"
-#include "TPI/InstrumentSetupC.h"
 #include "UTL/Report.h"
 
 #include <cmath>
@@ -121,9 +121,10 @@ void TpsStakePageDialogC::ShowBullsEye(StakeoutModelC& oModel, const ConfigModel
     m_poBullsEye->SetPolarMode(oConfig.GetStakeMode() == 0);
     const long lOrientation = oConfig.GetOrientation();
     m_poBullsEye->SetOrientationMode(GetBullsEyeMode(lOrientation));
-    const TPI::InstrumentSetupC oSetup;
-    if ((lOrientation == 7 || lOrientation == 8) && oSetup.Get() != nullptr)
-        m_poBullsEye->SetStationReference(Point(oSetup.Get()->oStation), StringC());
+    const auto* poTpsModel = dynamic_cast<const TpsStakeoutModelC*>(&oModel);
+    const SensorData::PositionC oStation = poTpsModel != nullptr ? poTpsModel->GetStationPos() : SensorData::PositionC();
+    if ((lOrientation == 7 || lOrientation == 8) && oStation.HasPlan())
+        m_poBullsEye->SetStationReference(Point(oStation), StringC());
     else if (lOrientation == 2 && oModel.GetLastPos().HasPlan())
         m_poBullsEye->SetReferencePoint(Point(oModel.GetLastPos()), oModel.GetLastPtId());
     else if ((lOrientation == 3 || lOrientation == 4) && GetStakeoutController() != nullptr &&

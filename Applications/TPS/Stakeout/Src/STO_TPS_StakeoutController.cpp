@@ -1,6 +1,8 @@
 #include "STO_TPS_StakeoutController.h"
 
+#include "ABL/AveragedPointReportC.h"
 #include "ABL/ControllerFactoryC.h"
+#include "ABL/DMPointEditControllerC.h"
 #include "ABL/MapDialogC.h"
 #include "ABL/PointStoreC.h"
 #include "ABL/IdGeneratorC.h"
@@ -8,6 +10,7 @@
 #include "GUI/MapSymbols.h"
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/ReportDbError.h"
+#include "ABL/SetupStateC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
 #include "ODM/DbGenericResultC.h"
@@ -33,6 +36,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace STO::TPS
 {
@@ -46,10 +50,15 @@ constexpr unsigned long TOK_Measure = 4;
 constexpr unsigned long TOK_Distance = 5;
 constexpr unsigned long TOK_Store = 6;
 constexpr unsigned long TOK_Config = 8;
+// SHIFT F2 while points are averaged: the averaged point's view, by the averaging mode.
+constexpr unsigned long TOK_AveragingMean = 109;
+constexpr unsigned long TOK_AveragingConfirm = 108;
 constexpr unsigned long TOK_Manual = 9;
 constexpr unsigned long TOK_PositHz = 10;
 constexpr unsigned long TOK_PositHzV = 152;
 constexpr unsigned long TOK_Quit = 76;
+constexpr unsigned long TOK_LaserOn = 5732;
+constexpr unsigned long TOK_LaserOff = 5733;
 constexpr unsigned long TOK_Stop = 67;
 constexpr unsigned long TOK_Finish = 75;
 // The framework's message of a key that needs a design point.
@@ -82,6 +91,8 @@ bool HasHeight(const SensorData::PositionC& oPosition)
 
 TpsStakeoutControllerC::TpsStakeoutControllerC(ConfigModelC* poConfigModel, TpsStakeoutModelC* poModel,
                                                bool bCreateStakeoutDialog, bool bCreateConfigController)
+    : m_oEventObserver(this, &TpsStakeoutControllerC::OnEventNotify),
+      m_oAveragingObserver(this, &TpsStakeoutControllerC::OnAveragingNotify)
 {
     if (poConfigModel == nullptr)
         poConfigModel = poModel != nullptr ? poModel->GetConfigModel() : new TpsConfigModelC();
@@ -91,6 +102,7 @@ TpsStakeoutControllerC::TpsStakeoutControllerC(ConfigModelC* poConfigModel, TpsS
     if (!SetModel(poModel))
         UTL_ASSERT_TEXT("ModelHandlerC::SetModel(poStakeoutModel)");
     TBL::MeasurementC::SetSurveyModel(poModel);
+    GetPointStore()->GetChangeSubject().Attach(&m_oAveragingObserver);
     if (!AddDialog(DLG_DIST_AVG, new TBL::DistAvgDlgC(poModel)))
         UTL_ASSERT_TEXT("AddDialog(DLG_DIST_AVG, poDistAvgDlg)");
     if (bCreateStakeoutDialog)
@@ -100,6 +112,10 @@ TpsStakeoutControllerC::TpsStakeoutControllerC(ConfigModelC* poConfigModel, TpsS
         {
             UTL_ASSERT_TEXT("AddDialog(DLG_STAKEOUT, poStakeDlg)");
             m_poDialog = nullptr;
+        }
+        else
+        {
+            m_poDialog->GetEventSource().GetSubject().Attach(&m_oEventObserver);
         }
     }
     if (bCreateConfigController && !AddController(CTL_CONFIG, new TpsConfigControllerC(poConfigModel), false))
@@ -129,21 +145,53 @@ unsigned int TpsStakeoutControllerC::GetTargetBitmapIndex()
 
 void TpsStakeoutControllerC::SetupKeys()
 {
+    const short nAveraging = GetPointStore()->GetAveragingMode();
+    const unsigned long ulShiftF2 = nAveraging == ABL::PointStoreC::AVG_Automatic ? TOK_AveragingMean
+                                    : nAveraging == ABL::PointStoreC::AVG_Confirm  ? TOK_AveragingConfirm
+                                                                                   : TOK_Config;
     const std::pair<unsigned short, unsigned long> aKeys[] = {
-        {0, TOK_Measure}, {1, TOK_Distance}, {2, TOK_Store}, {7, TOK_Config}, {8, TOK_PositHz}, {9, TOK_PositHzV}, {10, TOK_Manual}, {11, TOK_Quit}};
+        {0, TOK_Measure}, {1, TOK_Distance}, {2, TOK_Store}, {7, ulShiftF2}, {11, TOK_Quit}};
     for (const auto& [unIndex, ulToken] : aKeys)
         SetupFunctionKey(unIndex, GUI::TextKey(TEXT_MODULE, ulToken));
+    if (IsHandedOver(L"F4Pos3D"))
+        SetupFunctionKey(3, GUI::TextKey(TEXT_MODULE, TOK_PositHzV));
+    else
+        ClearFunctionKey(3);
+    // Staking to the terrain there is no design point to turn to.
+    const bool bDtmOnly = m_poSensorModel->GetConfigModel()->GetDtmUse() == DTM_Only;
+    for (const auto& [unIndex, ulToken] : {std::pair{8, TOK_PositHz}, std::pair{9, TOK_PositHzV}})
+    {
+        if (bDtmOnly)
+            ClearFunctionKey(unIndex);
+        else
+            SetupFunctionKey(unIndex, GUI::TextKey(TEXT_MODULE, ulToken));
+    }
+    // Without a point to enter by hand (staking to the terrain, or one entered already)
+    // SHIFT F5 switches the laser pointer.
+    if (bDtmOnly || IsManualStake())
+        SetupFunctionKey(10, GUI::TextKey(0, TPI::OrlaCoreFacade::IsLaserPointerOn() ? TOK_LaserOff : TOK_LaserOn));
+    else
+        SetupFunctionKey(10, GUI::TextKey(TEXT_MODULE, TOK_Manual));
 }
 
 void TpsStakeoutControllerC::SetMeasFunctionKeys(int nState)
 {
-    if (nState != MS_UntilFinish)
+    if (nState == MS_Idle)
     {
         SetupKeys();
         ShowStakeDialog();
         return;
     }
     SetupFunctionKey(0, GUI::TextKey(TEXT_MODULE, TOK_Stop));
+    if (nState == MS_Running)
+    {
+        // While the prism is measured it can be stored, or the measuring stopped.
+        SetupFunctionKey(2, GUI::TextKey(TEXT_MODULE, TOK_Store));
+        for (const unsigned short unIndex : {1, 3, 4, 7, 8, 9, 10, 11})
+            ClearFunctionKey(unIndex);
+        ShowStakeDialog();
+        return;
+    }
     SetupFunctionKey(1, GUI::TextKey(TEXT_MODULE, TOK_Finish));
     for (const unsigned short unIndex : {2, 3, 4, 7, 8, 9, 10, 11})
         ClearFunctionKey(unIndex);
@@ -200,7 +248,55 @@ void TpsStakeoutControllerC::OnControllerExit(long lExitCode)
 
 void TpsStakeoutControllerC::OnSensorRecord(long lEvent)
 {
-    TBL::MeasurementC::OnSensorRecord(lEvent);
+    // The difference check decides on the measurement it shows.
+    if (GetActiveControllerId() != CTL_DIFF_CHECK)
+        TBL::MeasurementC::OnSensorRecord(lEvent);
+}
+
+void TpsStakeoutControllerC::SetBeepSilent(bool bSilent)
+{
+    // Held while the beep is silent; let go only while a measurement runs.
+    if (bSilent == IsHoldMode() || (!bSilent && GetState() != MS_Running))
+        return;
+    SetHoldMode(bSilent);
+}
+
+void TpsStakeoutControllerC::OnAveragingNotify(long, long)
+{
+    // SHIFT F2 follows the averaging mode.
+    SetMeasFunctionKeys(GetState());
+}
+
+void TpsStakeoutControllerC::OnEventNotify(long lEventId, long)
+{
+    if (lEventId == ABL::QuickCodeHandlerC::EVT_ValidCode)
+        HandleSurveyRecord();
+}
+
+void TpsStakeoutControllerC::HandleSurveyRecord()
+{
+    ABL::QuickCodeHandlerC* poCodes = m_poDialog == nullptr ? nullptr : &m_poDialog->GetEventSource();
+    if (poCodes == nullptr || !poCodes->HasCode())
+        return;
+    switch (poCodes->GetKind())
+    {
+    case ABL::QuickCodeHandlerC::KIND_Measure:
+    case ABL::QuickCodeHandlerC::KIND_MeasureOther:
+        if (GetState() == MS_Idle)
+            OnF1Pressed();
+        else
+            OnF3Pressed();
+        break;
+    case ABL::QuickCodeHandlerC::KIND_Station:
+    case ABL::QuickCodeHandlerC::KIND_StationOther:
+        ABL::SetupStateC::Continue(poCodes->GetKind() == ABL::QuickCodeHandlerC::KIND_Station
+                                       ? ABL::SetupStateC::CMD_ContinueKind4
+                                       : ABL::SetupStateC::CMD_ContinueKind5,
+                                   poCodes->GetCode());
+        poCodes->Release();
+        break;
+    default: break;
+    }
 }
 
 bool TpsStakeoutControllerC::HasPoint() const
@@ -230,11 +326,11 @@ void TpsStakeoutControllerC::ComputeMessageLineValues(DeltaValueC& oAngle, Delta
     oDistance = DeltaValueC();
     const TpsConfigModelC* poConfig = m_poSensorModel->GetTpsConfigModel();
     const TPI::InstrumentSetupC oSetup;
-    const TPI::InstrumentSetupC::DataS* poSetup = oSetup.Get();
+    const SensorData::PositionC oStation = m_poSensorModel->GetStationPos();
     const SensorData::PositionC& oDesign = m_poSensorModel->GetDesignPos();
-    if (poConfig == nullptr || poSetup == nullptr || !poSetup->oStation.HasPlan() || !oDesign.HasPlan())
+    if (poConfig == nullptr || !oStation.HasPlan() || !oDesign.HasPlan())
         return;
-    const SensorData::PositionC& oStation = poSetup->oStation;
+    const double dOrientation = oSetup.Get() != nullptr ? oSetup.Get()->dOrientation : 0.0;
     const double dEast = oDesign.GetEast() - oStation.GetEast();
     const double dNorth = oDesign.GetNorth() - oStation.GetNorth();
     const double dPlan = std::hypot(dEast, dNorth);
@@ -242,7 +338,7 @@ void TpsStakeoutControllerC::ComputeMessageLineValues(DeltaValueC& oAngle, Delta
     {
         TPI::MeasDataC oRecord = m_poSensorModel->GetCurrentRecord();
         TPI::MeasDataC::ConvertToFace(oRecord.m_dHz, oRecord.m_dV, TPI::MeasDataC::FK_Face1);
-        oAngle = DeltaValueC(true, Turned(std::atan2(dEast, dNorth) - (oRecord.m_dHz + poSetup->dOrientation)));
+        oAngle = DeltaValueC(true, Turned(std::atan2(dEast, dNorth) - (oRecord.m_dHz + dOrientation)));
     }
     if (poConfig->GetMsgLineInfo() == 0)
         oDistance = DeltaValueC(true, dPlan);
@@ -303,10 +399,45 @@ void TpsStakeoutControllerC::OnF3Pressed()
         Store();
 }
 
+void TpsStakeoutControllerC::OnShiftF2Pressed()
+{
+    if (GetPointStore()->GetAveragingMode() == ABL::PointStoreC::AVG_Off)
+        StakeoutControllerC::OnShiftF2Pressed();
+    else
+        ShowAveragingView();
+}
+
+void TpsStakeoutControllerC::ShowAveragingView()
+{
+    ABL::DMPointEditControllerC* poView = ABL::AveragedPointReportC::CreateView(
+        *GetPointStore(), ABL::AppSystemInfoC::Instance()->GetJobDatabase(ABL::AppSystemInfoC::JM_MeasJob));
+    if (poView != nullptr && !AddController(CTL_AVERAGE, poView, true))
+        UTL_ASSERT_TEXT("SetActiveController(CTL_AVERAGE, true)");
+}
+
+void TpsStakeoutControllerC::OnAveragingResult(const ABL::AveragedPointReportC& oReport)
+{
+    SetMeasFunctionKeys(GetState());
+    if (!oReport.GetMessage().IsEmpty())
+        GUI::AppC::ShowMessage(oReport.GetMessage());
+    if (oReport.IsViewNeeded())
+        ShowAveragingView();
+}
+
+void TpsStakeoutControllerC::OnF4Pressed()
+{
+    if (IsHandedOver(L"F4Pos3D"))
+        Position(true);
+}
+
 void TpsStakeoutControllerC::OnShiftF5Pressed()
 {
-    if (m_poSensorModel->GetConfigModel()->GetDtmUse() == DTM_Only)
+    if (m_poSensorModel->GetConfigModel()->GetDtmUse() == DTM_Only || IsManualStake())
+    {
+        if (TPI::OrlaCoreFacade::SetLaserPointer(!TPI::OrlaCoreFacade::IsLaserPointerOn()))
+            SetMeasFunctionKeys(GetState());
         return;
+    }
     if (!AddController(CTL_MANUAL_ENTRY, new ManualEntryControllerC(m_poSensorModel), true))
         UTL_ASSERT_TEXT("SetActiveController(CTL_MANUAL_ENTRY, true)");
 }
@@ -325,19 +456,19 @@ void TpsStakeoutControllerC::ComputePositAngles()
 {
     TpsStakeoutModelC& oModel = *m_poSensorModel;
     const TPI::InstrumentSetupC oSetup;
-    const TPI::InstrumentSetupC::DataS* poSetup = oSetup.Get();
+    const SensorData::PositionC oStation = oModel.GetStationPos();
     const SensorData::PositionC& oDesign = oModel.GetDesignPos();
     MAT::InverseStatusE eStatus = MAT::INV_Nothing;
     double dAzimuth = 0.0, dInclination = 0.0, dSlope = 0.0, dPlan = 0.0, dHeight = 0.0;
-    if (poSetup != nullptr && poSetup->oStation.HasPlan() && oDesign.HasPlan())
+    if (oStation.HasPlan() && oDesign.HasPlan())
     {
-        const SensorData::PositionC& oStation = poSetup->oStation;
+        const float fInstrumentHeight = oSetup.Get() != nullptr ? oSetup.Get()->fInstrumentHeight : 0.0F;
         const bool bHeights = HasHeight(oStation) && HasHeight(oDesign);
         const TpsConfigModelC* poConfig = oModel.GetTpsConfigModel();
         const double dOffset = poConfig != nullptr && poConfig->GetUseHeightOffset() == YES ? poConfig->GetHeightOffset() : 0.0;
         // From the telescope's axis to the reflector's centre above the design point.
         const GMP::Point3DC oFrom(oStation.GetEast(), oStation.GetNorth(),
-                                  bHeights ? oStation.GetHeight() + poSetup->fInstrumentHeight : GMP::UNDEFINED_DOUBLE);
+                                  bHeights ? oStation.GetHeight() + fInstrumentHeight : GMP::UNDEFINED_DOUBLE);
         const GMP::Point3DC oTo(oDesign.GetEast(), oDesign.GetNorth(),
                                 bHeights ? oDesign.GetHeight() + TPI::MeasConfigC().GetReflectorHeight() + dOffset
                                          : GMP::UNDEFINED_DOUBLE);
@@ -401,8 +532,7 @@ void TpsStakeoutControllerC::UpdateBullsEye()
     TpsStakeoutModelC& oModel = *m_poSensorModel;
     const SensorData::PositionC oCurrent = oModel.GetPositionRecord();
     const SensorData::PositionC oDesign = DesignToStake(oCurrent);
-    const TPI::InstrumentSetupC oSetup;
-    const TPI::InstrumentSetupC::DataS* poSetup = oSetup.Get();
+    const SensorData::PositionC oStation = oModel.GetStationPos();
     const bool bPlan = oCurrent.HasPlan() && oDesign.HasPlan() && oModel.GetConfigModel()->GetDtmUse() != DTM_Only;
     const double dEast = oDesign.GetEast() - oCurrent.GetEast();
     const double dNorth = oDesign.GetNorth() - oCurrent.GetNorth();
@@ -412,9 +542,9 @@ void TpsStakeoutControllerC::UpdateBullsEye()
                                 oDesign.GetHeight() - oCurrent.GetHeight()));
     // Seen from the station: the angle to turn and the distance along the sight; in/out
     // along the sight to the prism and left/right across it.
-    const bool bSight = bPlan && poSetup != nullptr && poSetup->oStation.HasPlan();
-    const double dStationE = bSight ? poSetup->oStation.GetEast() : 0.0;
-    const double dStationN = bSight ? poSetup->oStation.GetNorth() : 0.0;
+    const bool bSight = bPlan && oStation.HasPlan();
+    const double dStationE = bSight ? oStation.GetEast() : 0.0;
+    const double dStationN = bSight ? oStation.GetNorth() : 0.0;
     const double dToPrism = std::hypot(oCurrent.GetEast() - dStationE, oCurrent.GetNorth() - dStationN);
     const double dToDesign = std::hypot(oDesign.GetEast() - dStationE, oDesign.GetNorth() - dStationN);
     const bool bAngles = bSight && dToPrism > 0.0 && dToDesign > 0.0;
@@ -453,10 +583,14 @@ bool TpsStakeoutControllerC::Store()
     if (!bStored)
         return false;
     poStore->FinishStore();
+    // Taken while the survey model still holds the stored point's id.
+    std::optional<ABL::AveragedPointReportC> oAveraging;
+    if (poStore->HasAveragedPoint())
+        oAveraging.emplace(*poStore);
     TPI::OrlaCoreFacade::AfterStore();
     AfterStore();
     GetIdGenerator()->AfterStore();
-    AfterStored();
+    AfterStored(oAveraging ? &*oAveraging : nullptr);
     return true;
 }
 
@@ -551,7 +685,7 @@ bool TpsStakeoutControllerC::StoreManualDesignPoint()
     return true;
 }
 
-void TpsStakeoutControllerC::AfterStored()
+void TpsStakeoutControllerC::AfterStored(const ABL::AveragedPointReportC* poAveraging)
 {
     const bool bDtmOnly = m_poSensorModel->GetConfigModel()->GetDtmUse() == DTM_Only;
     // The mark lies in the design job, after the point's commit: a failure leaves the
@@ -564,6 +698,8 @@ void TpsStakeoutControllerC::AfterStored()
     {
         m_bStoreClose = true;
         GUI::AppC::ShowMessage(strShown);
+        if (poAveraging != nullptr)
+            OnAveragingResult(*poAveraging);
         return;
     }
     LoadLastStoredPoint(true);
@@ -571,12 +707,16 @@ void TpsStakeoutControllerC::AfterStored()
         LeaveManualPoint();
     else if (!bDtmOnly)
         SelectNextPoint();
-    if (!bDtmOnly)
-        AutoPosition();
     UpdateBullsEye();
     UpdateDisplay();
-    // Last, so that the surveyor reads it once the next point has come up.
+    // Last, so that the surveyor reads it once the next point has come up; what averaging
+    // says of the point stays over it.
     GUI::AppC::ShowMessage(strShown);
+    if (poAveraging != nullptr)
+        OnAveragingResult(*poAveraging);
+    // The averaged point's view, when it opened, is seen before the telescope turns.
+    if (!bDtmOnly && GetActiveControllerId() != CTL_AVERAGE)
+        AutoPosition();
 }
 
 void TpsStakeoutControllerC::AutoPosition()
@@ -605,10 +745,17 @@ void TpsStakeoutControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCo
         if (lExitCode == ManualEntryControllerC::EC_Entered)
         {
             SetManualStake(true);
+            SetMeasFunctionKeys(GetState());
             AutoPosition();
         }
         UpdateBullsEye();
         UpdateDisplay();
+    }
+    else if (lCtrlId == CTL_AVERAGE &&
+             GetPointStore()->GetAveragePointSet().GetCount(ABL::PointAveragingC::CK_Averaged) < 2)
+    {
+        // Fewer than two measurements left: averaging ends, SHIFT F2 offers the settings.
+        GetPointStore()->SetAveragingMode(ABL::PointStoreC::AVG_Off);
     }
     else if (lCtrlId == CTL_DIFF_CHECK && lExitCode == STO::DiffCheckControllerC::EC_Store)
     {
@@ -628,6 +775,7 @@ void TpsStakeoutControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCo
 void TpsStakeoutControllerC::LeaveManualPoint()
 {
     SetManualStake(false);
+    SetMeasFunctionKeys(GetState());
     // The design point chosen on the page is staked again.
     if (StakePageDialogC* poPage = GetStakePage())
         poPage->OnComboSelectionChanged();

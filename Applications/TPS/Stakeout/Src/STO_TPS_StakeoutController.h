@@ -1,7 +1,13 @@
 #pragma once
 #include "STO_DeltaValue.h"
 #include "STO_StakeoutController.h"
+#include "OBS/MemberCommandC.h"
 #include "TBL/MeasurementC.h"
+
+namespace ABL
+{
+class AveragedPointReportC;
+}
 
 namespace STO
 {
@@ -17,7 +23,9 @@ class TpsStakeoutModelC;
 // F2 one distance), the stake page shows the way to the design point, and F3 stores the
 // measured point with its stake-out result, after the difference check when a limit is
 // exceeded; with the measuring sequence of the settings F1 measures and stores in one go.
-// SHIFT F5 stakes a point entered by bearing and distance from the station.
+// SHIFT F5 stakes a point entered by bearing and distance from the station. With the
+// point averaging on, a point id stored again is averaged and SHIFT F2 shows the averaged
+// point. Quick codes keyed in on the stake-out dialog measure and store.
 // The application may hand over "F1Cont" (F1 ends the stake-out with EC_KEY_CONT),
 // "NoResStore" (no stake-out result is stored) and "StoreClose" (the stake-out ends after
 // the distance that follows the next store).
@@ -29,6 +37,8 @@ public:
     static constexpr long CTL_MANUAL_ENTRY = 1;
     static constexpr long DLG_DIST_AVG = 1;
     static constexpr long CTL_POSIT = 5;
+    // The averaged point's view; the framework removes it when it closes.
+    static constexpr long CTL_AVERAGE = CTL_TEMPORARY;
     // The exit code after the distance that follows a store the application asked to
     // close with ("StoreClose").
     static constexpr long EC_StoredAndMeasured = 1003;
@@ -62,7 +72,15 @@ public:
     // application's own, and what else closes the stake-out leaves it measuring.
     void OnControllerExit(long lExitCode) override;
     void OnActiveControllerClosed(long lCtrlId, long lExitCode) override;
+    // While the difference check is open the measurement it shows stays the current one.
     void OnSensorRecord(long lEvent) override;
+    // The instrument is held while the approach beep is silent, and let go while it sounds
+    // for a running measurement.
+    void SetBeepSilent(bool bSilent) override;
+    // A quick code keyed in on the stake-out dialog: kinds 2 and 3 measure (F1, or F3
+    // while a measurement runs), kinds 4 and 5 hand the code as station to the
+    // framework's set-up steps 38 and 39.
+    virtual void HandleSurveyRecord();
     // Back from the distance averaging ends it without a distance.
     void OnActiveDialogClosed(long lExitCode) override;
     // While a distance is averaged only stopping and finishing it are offered, beside
@@ -74,11 +92,20 @@ public:
     void OnF1Pressed() override;
     void OnF2Pressed() override;
     void OnF3Pressed() override;
+    // The telescope turned in both directions, when the application asks for it ("F4Pos3D").
+    void OnF4Pressed() override;
     // The telescope turned to the design point: horizontally, or in both directions
     // when the point has a height.
     void OnShiftF3Pressed() override;
     void OnShiftF4Pressed() override;
     void OnShiftF5Pressed() override;
+    // With averaging on the averaged point's view, else the settings.
+    void OnShiftF2Pressed() override;
+    // The averaged point's view, unless fewer than two measurements are averaged (then
+    // the surveyor is told how many there are).
+    void ShowAveragingView();
+    // What averaging says of the point just stored, and its view beyond the limits.
+    virtual void OnAveragingResult(const ABL::AveragedPointReportC& oReport);
 
     // The circle reading and zenith angle from the instrument to the reflector on the
     // design point, into the model; each missing when it cannot be computed.
@@ -110,7 +137,7 @@ private:
     SensorData::PositionC DesignToStake(const SensorData::PositionC& oCurrent);
     // Keys that need a design point do nothing without one, and say so.
     bool HasPoint() const;
-    void AfterStored();
+    void AfterStored(const ABL::AveragedPointReportC* poAveraging);
     // The point, its records and, for a point entered by hand, its design point: all
     // or nothing.
     bool StoreInOne();
@@ -123,11 +150,15 @@ private:
     void AutoPosition();
     // A value the application handed over; false when absent.
     bool IsHandedOver(const wchar_t* pszKey) const;
+    void OnEventNotify(long lEventId, long lArgument);
+    void OnAveragingNotify(long lEventId, long lArgument);
 
     TpsStakeoutModelC* m_poSensorModel;
     TpsStakeoutDialogC* m_poDialog = nullptr;
     // A measurement stopped for the positioning runs again after it.
     bool m_bResume = false;
     bool m_bStoreClose = false;
+    OBS::MemberCommandC<TpsStakeoutControllerC> m_oEventObserver;
+    OBS::MemberCommandC<TpsStakeoutControllerC> m_oAveragingObserver;
 };
 } // namespace STO::TPS

@@ -1,6 +1,7 @@
 #include "STO_TPS_StakeoutModel.h"
 
 #include "STO_TPS_ConfigModel.h"
+#include "TPI/InstrumentSetupC.h"
 
 namespace STO::TPS
 {
@@ -27,6 +28,19 @@ TpsStakeoutModelC& TpsStakeoutModelC::operator=(const TpsStakeoutModelC& oOther)
 TpsStakeoutModelC::~TpsStakeoutModelC()
 {
     delete m_poPositioning;
+}
+
+SensorData::PositionC TpsStakeoutModelC::GetStationPos() const
+{
+    bool bHandedOver = false;
+    double dEast = 0.0, dNorth = 0.0, dHeight = 0.0;
+    if (GetValue(StringC(L"StnPos"), bHandedOver) && bHandedOver && GetValue(StringC(L"StnPosE"), dEast) &&
+        GetValue(StringC(L"StnPosN"), dNorth) && GetValue(StringC(L"StnPosH"), dHeight))
+    {
+        return SensorData::PositionC(dEast, dNorth, dHeight, 3, SensorData::PositionC::CK_Grid);
+    }
+    const TPI::InstrumentSetupC oSetup;
+    return oSetup.Get() != nullptr ? oSetup.Get()->oStation : SensorData::PositionC();
 }
 
 TpsConfigModelC* TpsStakeoutModelC::GetTpsConfigModel()

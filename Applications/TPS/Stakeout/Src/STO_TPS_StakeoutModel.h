@@ -38,6 +38,11 @@ public:
     void SetPositV(const DeltaValueC& oV) { m_poPositioning->oV = oV; }
     PositioningS* GetPositioning() { return m_poPositioning; }
 
+    // The station the stake-out works from: the instrument's set-up, replaced by the
+    // position the application hands over when "StnPos" is true and its easting, northing
+    // and height ("StnPosE", "StnPosN", "StnPosH") all read; no dimension without either.
+    SensorData::PositionC GetStationPos() const;
+
 private:
     PositioningS* m_poPositioning;
 };

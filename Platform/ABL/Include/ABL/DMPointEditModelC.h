@@ -1,6 +1,7 @@
 #pragma once
 #include "GUI/ModelC.h"
 #include "ODM/DbObjectC.h"
+#include "SensorData/PositionC.h"
 
 #include <vector>
 
@@ -43,6 +44,10 @@ public:
     // The job's measurements of an averaged point.
     void SetAveragedPoints(const std::vector<ODM::DbObjectC>& vecPoints) { m_vecAveraged = vecPoints; }
     const std::vector<ODM::DbObjectC>& GetAveragedPoints() const { return m_vecAveraged; }
+    // The mean of those measurements; while it has no plan position the point's own
+    // position is shown.
+    void SetAveragedPosition(const SensorData::PositionC& oMean) { m_oMean = oMean; }
+    const SensorData::PositionC& GetAveragedPosition() const { return m_oMean; }
     // Whether the position is shown only, not edited.
     bool IsPositionFixed() const { return m_nMode == MODE_AveragedPoint && m_nEditMode == EM_AveragedPosition; }
 
@@ -50,6 +55,7 @@ private:
     ODM::DbDatabaseC* m_poJob = nullptr;
     ODM::DbObjectC m_oPoint;
     std::vector<ODM::DbObjectC> m_vecAveraged;
+    SensorData::PositionC m_oMean;
     short m_nMode = MODE_Point;
     short m_nEditMode = EM_All;
 };

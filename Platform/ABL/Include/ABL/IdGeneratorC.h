@@ -10,15 +10,30 @@ namespace ABL
 {
 class SurveyModelC;
 class PointStoreC;
+class PointIdModelC;
 
 // The framework's point-id generator of a measurement: it gives the survey model the id
 // the next stored point gets. The next id has the trailing number incremented with its
 // width kept ("A009" -> "A010", "P99" -> "P100", "X" -> "X1") and is never one the
 // measurement job holds, unless averaging measures one id again.
+// Over an id model and a job it offers, in the id model, the id of the next new point
+// (kinds 0, 1 and 4) or of the next new line feature (kind 5) of that job.
 class IdGeneratorC
 {
 public:
+    static constexpr long KIND_Point = 0;
+    static constexpr long KIND_MeasuredPoint = 1;
+    static constexpr long KIND_ComputedPoint = 4;
+    static constexpr long KIND_Line = 5;
+
     IdGeneratorC(SurveyModelC* poSurveyModel, const PointStoreC* poPointStore);
+    IdGeneratorC(long lKind, PointIdModelC* poIdModel, ODM::DbDatabaseC* poJob);
+
+    // The id model's id made one the job does not hold; an empty one becomes the id after
+    // the job's newest point or line ("1" when it has none).
+    void UpdateId();
+    // After a store: the first id after the stored one that the job does not hold.
+    void IncrementId();
 
     // The id after the job's newest point, "1" in an empty job.
     void Reset();
@@ -32,7 +47,14 @@ public:
     static StringC NextFree(const StringC& strId, const ODM::DbDatabaseC& oJob);
 
 private:
+    bool IsLineKind() const { return m_lKind == KIND_Line; }
+    StringC NewestId() const;
+    StringC NextFreeOfKind(const StringC& strId) const;
+
     SurveyModelC* m_poSurveyModel;
     const PointStoreC* m_poPointStore;
+    long m_lKind = KIND_Point;
+    PointIdModelC* m_poIdModel = nullptr;
+    ODM::DbDatabaseC* m_poJob = nullptr;
 };
 } // namespace ABL

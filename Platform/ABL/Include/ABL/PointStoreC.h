@@ -1,6 +1,7 @@
 #pragma once
 #include "ABL/AveragePointSetC.h"
 #include "Common/StringC.h"
+#include "OBS/SubjectC.h"
 #include "ODM/DbObjectC.h"
 #include "SensorData/PositionC.h"
 #include "TPI/MeasDataC.h"
@@ -63,7 +64,7 @@ public:
     using RecordsWriterT = std::function<bool(const ODM::DbObjectC& oPoint)>;
 
     PointStoreC(SurveyModelC* poSurveyModel, SurveyModelPositionI* poPosition);
-    virtual ~PointStoreC() = default;
+    virtual ~PointStoreC();
 
     // Stores the point with its raw record (when the survey model has one) and what the writer (when given) records with
     // it, all or nothing; false (a job-database error reported) when it cannot be.
@@ -86,7 +87,10 @@ public:
     virtual void FinishStore() { m_bAveragingChanged = false; }
 
     short GetAveragingMode() const { return m_nAveragingMode; }
+    // A change of the mode is announced on the change subject (EVT_AveragingMode).
     void SetAveragingMode(short nMode);
+    static constexpr long EVT_AveragingMode = 1;
+    OBS::SubjectC& GetChangeSubject() { return m_oChangeSubject; }
     // Averaging can start once the current point id has two measurements.
     bool CanStartAveraging() const { return GetAveragingCount() >= 2; }
     bool IsAveragingInUse() const { return m_nAveragingMode < AVG_Off; }
@@ -95,17 +99,20 @@ public:
     unsigned long GetAveragingCount() const;
     // Averaging is on (mode 0 or 1).
     bool IsAveraging() const { return IsAveragingInUse(); }
-    // The measurements of the survey model's current point id, read anew, with the point
-    // stored last as their target.
+    // The measurements of the point id stored last, read anew, with the point stored last
+    // as their target; empty before the first store.
     AveragePointSetC GetAveragePointSet() const;
     // Averaging is on and the point id has two measurements or more.
     bool HasAveragedPoint() const;
     // Whether the measurements of the point id lie farther apart than the limits (metres).
     bool IsAverageOutOfLimit() const;
     void SetAveragingLimits(double dPlan, double dHeight);
-    // While not active nothing is stored.
-    void Activate(bool bActive) { m_bActive = bActive; }
+    // While not active nothing is stored. The store of the measuring screen shown is the
+    // active one.
+    void Activate(bool bActive);
     bool IsActive() const { return m_bActive; }
+    // Null while no measuring screen is shown.
+    static PointStoreC* GetActive();
 
     const ODM::DbObjectC& GetJobRecord() const { return m_oJobRecord; }
     short GetRecordKind() const { return m_nRecordKind; }
@@ -161,5 +168,6 @@ private:
     short m_nAveragingMode = AVG_Off;
     bool m_bAveragingChanged = false;
     bool m_bActive = false;
+    OBS::SubjectC m_oChangeSubject;
 };
 } // namespace ABL

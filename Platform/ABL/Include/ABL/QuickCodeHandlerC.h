@@ -12,6 +12,15 @@ class QuickCodeHandlerC
 {
 public:
     static constexpr long EVT_ValidCode = 1;
+    // The kinds of code a survey acts on: two that measure, two that hand the code to the
+    // framework's set-up steps 38 and 39 as their station.
+    enum KindE : long
+    {
+        KIND_Measure = 2,
+        KIND_MeasureOther = 3,
+        KIND_Station = 4,
+        KIND_StationOther = 5
+    };
 
     QuickCodeHandlerC() = default;
     ~QuickCodeHandlerC();

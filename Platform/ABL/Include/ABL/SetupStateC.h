@@ -28,6 +28,9 @@ public:
 
     // Back to the state of a new run: nothing complete, no station.
     static void ResetCurrent();
+    // The framework's step of that number (CMD_ContinueKind4 or CMD_ContinueKind5) goes
+    // on on that station point; false when the framework has no such step.
+    static bool Continue(long lCommand, const StringC& strStation);
 
 private:
     bool m_bComplete = false;

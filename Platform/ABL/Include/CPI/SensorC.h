@@ -9,7 +9,17 @@ enum FileTypeE
     ftPointRelatedDB = 0,
     ftAddJobs = 1,
     ftUserAscii = 2,
-    ftFormatFile = 3
+    ftFormatFile = 3,
+    // Further folders of a device, each one fixed folder below the device folder: the
+    // importer's working files (made when missing), the code lists, the conversion
+    // formats, the GSI and IDEX exchange files, the system files and the programs.
+    ftImporterWork = 4,
+    ftCodeList = 5,
+    ftConvert = 6,
+    ftGsi = 7,
+    ftIdex = 8,
+    ftSystem = 9,
+    ftProgram = 10
 };
 
 // The controller's storage devices as the applications see them: where a device keeps a
@@ -22,7 +32,8 @@ public:
     static SensorC* GetInstance();
 
     // The folder with a closing separator; false (and the path emptied) for a device that
-    // is not there or a kind of file without a folder.
+    // is not there or a kind of file without a folder. The folder itself may be missing
+    // (but the importer's, which is made).
     bool GetPath(unsigned long ulDevice, FileTypeE eType, StringC& strPath) const;
 
     // The instrument's feature words: the measuring features (0x8 automatic survey of
@@ -39,6 +50,10 @@ public:
     void SetFeature(bool bSensorFeature, unsigned long ulFeature, bool bOn);
     // Every feature on again.
     void ResetFeatures();
+
+    // The folder of a kind below the device folder; empty for the device folder itself,
+    // null for a kind without a folder.
+    static const char* GetFolderName(FileTypeE eType);
 
 private:
     SensorC() = default;

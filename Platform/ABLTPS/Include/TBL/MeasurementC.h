@@ -124,6 +124,10 @@ public:
     void PrepareActivation();
     void SetSignal(bool bOn) { m_bSignal = bOn; }
     bool IsSignalOn() const { return m_bSignal; }
+    // The instrument's hold mode as the application last switched it (a measurement starts
+    // held); the simulated instrument measures alike in both.
+    void SetHoldMode(bool bHold) { m_bHold = bHold; }
+    bool IsHoldMode() const { return m_bHold; }
     void AfterStore();
 
     // With bHold the measurement keeps the model alive (a counted reference) while it uses it.
@@ -176,6 +180,7 @@ private:
     int64_t m_llDistanceInterval = 0;
     bool m_bDirect = false;
     bool m_bSignal = true;
+    bool m_bHold = true;
     std::unique_ptr<MeasTargetFlagsC> m_poTarget;
     MeasErrorHandlerC* m_poErrorHandler = nullptr;
 };

@@ -6,7 +6,8 @@
 namespace CPI
 {
 // A file search: a path, or a folder and a name pattern with the wildcards "*" and "?".
-// Both the backslash and the slash separate folders.
+// Both the backslash and the slash separate folders; a pattern matches names in any letter
+// case, as on the devices' file systems.
 class FileIteratorC
 {
 public:

@@ -71,7 +71,9 @@ public:
     void OnDialogActivated() override;
     void OnDialogDeactivated() override;
     void UpdateCtrls() override;
-    // Every page takes over its values, in page order.
+    // Every page takes over its values, in page order. A page not shown since the dialog was
+    // made has lines that were never filled: it is filled from its model first, so that its
+    // store gives the model back what it held instead of blank lines.
     void StoreCtrls() override;
 
 private:
@@ -82,6 +84,7 @@ private:
         BaseDialogC* poPage;
         StringC strTitle;
         ControllerC* poController = nullptr;
+        bool bFilled = false;
     };
     void AttachPage(BaseDialogC& oPage);
 

@@ -1,0 +1,629 @@
+#include "CVN_TunnelSetoutMethod.h"
+
+#include "CVN_Layer.h"
+#include "CVN_MsgDef.h"
+#include "CVN_TunnelConfigModel.h"
+#include "CVN_TunnelData.h"
+#include "CVN_TunnelObjectWizardModel.h"
+#include "CVN_TunnelSetoutModel.h"
+#include "CV_ApiGeneralRoutines.h"
+#include "CV_ConfigContainer.h"
+#include "CV_Layer.h"
+#include "CV_RoadStringline.h"
+#include "CV_SetoutValueItems.h"
+#include "GMP/LineC.h"
+#include "GMP/UndefinedValue.h"
+#include "KRT/Compute3DResultC.h"
+#include "KRT/Functions.h"
+#include "MAT/Angle.h"
+#include "ODM/DbApplicationC.h"
+#include "UTL/Report.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace CVN
+{
+namespace
+{
+constexpr double HALF_PI = std::numbers::pi / 2.0;
+constexpr double NORMAL_LENGTH = 1000.0;
+constexpr double JUMBO_LINE_LENGTH = 100.0;
+constexpr long METHOD_StakeFace = 51;
+constexpr long METHOD_StakeProfile = 52;
+constexpr long METHOD_ScanProfile = 552;
+constexpr long SHIFT_Constant = 1;
+constexpr long AT_Corvane = ODM::DbApplicationC::AT_Corvane;
+
+// The stake definition items of the face and profile stake-out.
+enum DefinitionItemE : int
+{
+    MVI_DefDistAlongProfile = 320,
+    MVI_DefProfileOffset = 321,
+    MVI_DefElement = 322,
+    MVI_DefPercentAlongElement = 323,
+    MVI_DefinitionType = 324,
+    MVI_DefDistFromTop = 334,
+    MVI_FaceChainage = 338,
+    MVI_JumboHzCorrection = 346,
+    MVI_JumboVtCorrection = 347,
+    MVI_JumboDesignOffset = 348
+};
+
+enum DefinitionTypeE : long
+{
+    DEF_Offsets = 0,
+    DEF_AlongProfile = 1,
+    DEF_ElementPercentage = 2,
+    DEF_FromTop = 3,
+    DEF_FromJob = 4
+};
+
+// Profile codes of the stake definition and the messages that tell them.
+enum ProfileMessageE : long
+{
+    MSG_ElementOutside = 7009,
+    MSG_NoProfile = 7010,
+    MSG_SegmentCountsDiffer = 7011,
+    MSG_AlongOutside = 7012,
+    MSG_NoTop = 7017,
+    MSG_FromTopOutside = 7018
+};
+
+// What every operation works on; the references keep the layer and its centreline.
+struct TunnelTaskS
+{
+    TunnelSetoutModelC* poModel = nullptr;
+    TunnelObjectWizardModelC* poTask = nullptr;
+    TunnelConfigModelC* poConfig = nullptr;
+    GMP::RefCountPtrC<KRT::LayerC> spLayer;
+    TunnelLayerC* poLayer = nullptr;
+    GMP::RefCountPtrC<KRT::StringlineC> spCentreline;
+    CV::RoadStringlineC* poCentreline = nullptr;
+};
+
+TunnelObjectWizardModelC* ActiveTask()
+{
+    return dynamic_cast<TunnelObjectWizardModelC*>(CV::ConfigContainerC::Instance()->GetActiveObjectWizardModel());
+}
+
+TunnelSetoutModelC* ActiveSetoutModel()
+{
+    return dynamic_cast<TunnelSetoutModelC*>(CV::ConfigContainerC::Instance()->GetActiveSetoutModel());
+}
+
+// The selected tunnel layer of the task and its centreline; false when either is missing.
+bool FetchLayer(TunnelTaskS& oTask)
+{
+    if (oTask.poTask == nullptr)
+    {
+        return false;
+    }
+    oTask.poTask->GetSelectedLayer(oTask.spLayer);
+    oTask.poLayer = dynamic_cast<TunnelLayerC*>(oTask.spLayer.Get());
+    if (oTask.poLayer == nullptr)
+    {
+        return false;
+    }
+    oTask.poLayer->GetCentrelineStringline(oTask.spCentreline);
+    oTask.poCentreline = dynamic_cast<CV::RoadStringlineC*>(oTask.spCentreline.Get());
+    return oTask.poCentreline != nullptr;
+}
+
+// Every part named when it is missing; false then.
+bool FetchTask(TunnelTaskS& oTask)
+{
+    oTask.poModel = ActiveSetoutModel();
+    oTask.poTask = ActiveTask();
+    oTask.poConfig = dynamic_cast<TunnelConfigModelC*>(CV::ConfigContainerC::Instance()->GetActiveRoadConfigModel());
+    if (oTask.poModel == nullptr)
+        UTL_ASSERT_TEXT("poSetoutModel");
+    if (oTask.poTask == nullptr)
+        UTL_ASSERT_TEXT("poObjWizModel");
+    if (oTask.poConfig == nullptr)
+        UTL_ASSERT_TEXT("pConfigModel");
+    if (oTask.poModel == nullptr || oTask.poTask == nullptr || oTask.poConfig == nullptr)
+        return false;
+    if (!FetchLayer(oTask))
+    {
+        UTL_ASSERT_TEXT(oTask.poLayer == nullptr ? "pTunnelLayer" : "poSetoutStringline");
+        return false;
+    }
+    return true;
+}
+
+// The centreline at a distance, offsets 0, where its plan has a direction; null otherwise.
+GMP::RefCountPtrC<KRT::Compute3DResultC> PositionAt(const KRT::StringlineC& oCentreline, const KRT::ValueC& oDistance)
+{
+    GMP::RefCountPtrC<KRT::Compute3DResultC> spPosition;
+    if (!oDistance.IsValid() || !oCentreline.ComputeAtDistance(oDistance.GetDbl(), 0.0, 0.0, spPosition) || !spPosition ||
+        spPosition->GetExtStatus(KRT::ALN_Horizontal) != KRT::EXT_None)
+    {
+        return {};
+    }
+    return spPosition;
+}
+
+// The centreline's inclination at a chainage, rising positive. The library gives the grade
+// as an angle from the vertical.
+bool InclinationAt(const KRT::ChainageC& oChainage, double& dInclination)
+{
+    TunnelTaskS oTask;
+    oTask.poTask = ActiveTask();
+    if (oTask.poTask == nullptr)
+        UTL_ASSERT_TEXT("poObjWizModel");
+    if (!FetchLayer(oTask))
+    {
+        UTL_ASSERT_TEXT("spCentreline");
+        return false;
+    }
+    KRT::ValueC oDistance;
+    GMP::RefCountPtrC<KRT::Compute3DResultC> spPosition;
+    if (!oTask.poCentreline->GetDistance(oChainage, oDistance) || !oDistance.IsValid() ||
+        !oTask.poCentreline->ComputeAtDistance(oDistance.GetDbl(), 0.0, 0.0, spPosition) || !spPosition ||
+        spPosition->GetExtStatus(KRT::ALN_Horizontal) != KRT::EXT_None ||
+        spPosition->GetExtStatus(KRT::ALN_Vertical) != KRT::EXT_None)
+    {
+        return false;
+    }
+    const KRT::ValueC oFromVertical = spPosition->GetDirection(KRT::ALN_Vertical);
+    if (!oFromVertical.IsValid())
+    {
+        return false;
+    }
+    dInclination = HALF_PI - oFromVertical.GetDbl();
+    return true;
+}
+
+short ReadShortItem(const TunnelConfigModelC& oConfig, long lItem, const char* pszCall)
+{
+    short nValue = 0;
+    if (!oConfig.GetItemVal(lItem, nValue))
+    {
+        UTL_ASSERT_TEXT(pszCall);
+    }
+    return nValue;
+}
+
+// The face staked by its drilling pattern with jumbo guidance.
+bool IsJumboDesign(long lMethod, const TunnelConfigModelC& oConfig, const TunnelObjectWizardModelC& oTask)
+{
+    if (lMethod != METHOD_StakeFace)
+    {
+        return false;
+    }
+    const short nGuidance = ReadShortItem(
+        oConfig, TunnelConfigModelC::MI_nJumboGuidanceType,
+        "pConfigModel->GetItemVal((short)TunnelConfigModelC::MI_nJumboGuidanceType,nJumboGuidanceType)");
+    const TunnelTaskDataS& oData = oTask.GetTunnelTask();
+    return nGuidance == TunnelConfigModelC::JQ_DrillingPattern && oData.bApplyJumboGuidance && oData.bDrillPatternOption;
+}
+
+// The profile scan computes with the defined offsets whatever the surveyor chose; the choice
+// is back when the design point is done.
+class ForcedOffsetsC
+{
+public:
+    ForcedOffsetsC(CV::SetoutModelC& oModel, bool bForce) : m_oModel(oModel), m_bForced(bForce)
+    {
+        if (m_bForced)
+        {
+            m_bKept = oModel.GetBool(CV::MVI_ApplyDefOff);
+            oModel.SetBool(CV::MVI_ApplyDefOff, true);
+        }
+    }
+    ~ForcedOffsetsC()
+    {
+        if (m_bForced)
+        {
+            m_oModel.SetBool(CV::MVI_ApplyDefOff, m_bKept);
+        }
+    }
+    ForcedOffsetsC(const ForcedOffsetsC&) = delete;
+    ForcedOffsetsC& operator=(const ForcedOffsetsC&) = delete;
+
+private:
+    CV::SetoutModelC& m_oModel;
+    bool m_bForced;
+    bool m_bKept = false;
+};
+
+double ProfileLength(const TunnelCalcC::SectionPtrT& spSection)
+{
+    if (!spSection || spSection->IsEmpty())
+        return 0.0;
+    const GMP::RefCountPtrC<GMP::PolycurveC> spCurve = TunnelCalcC::GetProfileCurve(*spSection);
+    return spCurve ? spCurve->GetLength() : 0.0;
+}
+
+long ProfileElementCount(const TunnelCalcC::SectionPtrT& spSection)
+{
+    if (!spSection || spSection->IsEmpty())
+        return 0;
+    const GMP::RefCountPtrC<GMP::PolycurveC> spCurve = TunnelCalcC::GetProfileCurve(*spSection);
+    return spCurve ? static_cast<long>(spCurve->GetSegmentCount()) : 0;
+}
+
+long ShowMessage(long lNumber, const StringC& strFirst = StringC(), const StringC& strSecond = StringC())
+{
+    MsgDefC(lNumber, AT_Corvane, strFirst, strSecond).Show();
+    return 0;
+}
+
+// The defined point's plan position and height once the defined offsets are known; 0 or the
+// code of the step that failed.
+long ComputeDesignPoint(TunnelSetoutMethodI& oMethod, const TunnelTaskS& oTask, const KRT::ChainageC& oChainage,
+                        KRT::ValueC oDistance, GMP::RefCountPtrC<KRT::Compute3DResultC> spPosition, short nProfileType)
+{
+    TunnelSetoutModelC& oModel = *oTask.poModel;
+    KRT::ValueC oShift;
+    if (nProfileType == TunnelConfigModelC::TP_Perpendicular &&
+        oMethod.ComputeChainageShift(oChainage, oModel.GetDouble(CV::MVI_DefVosPntStk), oShift))
+    {
+        // The point lies off the profile's chainage; the normal and the section stay there.
+        oDistance = oDistance + oShift;
+        spPosition = PositionAt(*oTask.poCentreline, oDistance);
+        if (!spPosition)
+        {
+            return TunnelSetoutMethodI::RC_NoDesignPosition;
+        }
+        oModel.SetDouble(CV::MVI_DefTngCtl, spPosition->GetDirection(KRT::ALN_Horizontal));
+    }
+    if (!oMethod.ComputeShifts(oChainage))
+    {
+        oMethod.WarnOnce(false);
+        return TunnelSetoutMethodI::RC_NoDesignPosition;
+    }
+    const KRT::ValueC oOffset = oModel.GetDouble(CV::MVI_DefHosPntStk) + oModel.GetDouble(CV::MVI_DesHosShf);
+    const GMP::Point3DC oPlan = KRT::ComputePolarPoint(
+        spPosition->GetBasePt(), oModel.GetDouble(CV::MVI_DefTngCtl) - KRT::ValueC(HALF_PI), oOffset);
+    oModel.SetDouble(CV::MVI_DefEst, oPlan.IsEmpty() ? KRT::ValueC() : KRT::ValueC(oPlan.GetX()));
+    oModel.SetDouble(CV::MVI_DefNor, oPlan.IsEmpty() ? KRT::ValueC() : KRT::ValueC(oPlan.GetY()));
+    KRT::ValueC oVertical = oModel.GetDouble(CV::MVI_DesVosShf) + oModel.GetDouble(CV::MVI_DefVosPntStk);
+    if (nProfileType == TunnelConfigModelC::TP_Perpendicular)
+    {
+        const KRT::ValueC oPerpendicular = oVertical;
+        if (!oMethod.ConvertHgtDiffPerpToHgtDiffVertical(oChainage, oPerpendicular, oVertical))
+        {
+            UTL_ASSERT_TEXT("ConvertHgtDiffPerpToHgtDiffVertical( oDefSta , oVtOffPerp , oVtOffset )");
+            oVertical.SetInvalid();
+        }
+    }
+    oModel.SetDouble(CV::MVI_DefHgt, spPosition->GetHeight() + oVertical);
+    return TunnelSetoutMethodI::RC_Ok;
+}
+
+// The jumbo's design point of a face staked by its drilling pattern, and its offset from the
+// centreline (348).
+void ApplyJumboDesignPoint(TunnelSetoutMethodI& oMethod, const TunnelTaskS& oTask)
+{
+    TunnelSetoutModelC& oModel = *oTask.poModel;
+    oModel.ResetItem(MVI_JumboDesignOffset);
+    GMP::Point3DC oJumbo;
+    if (!oMethod.ComputeJumboDesignPoint(oJumbo))
+    {
+        return;
+    }
+    oModel.SetDouble(CV::MVI_DefEst, KRT::ValueC(oJumbo.GetX()));
+    oModel.SetDouble(CV::MVI_DefNor, KRT::ValueC(oJumbo.GetY()));
+    oModel.SetDouble(CV::MVI_DefHgt, KRT::ValueC(oJumbo.GetZ()));
+    KRT::InfoCollectionT oInfos;
+    KRT::ProjectCollectionT oResults;
+    const int nCount = oTask.poCentreline->ProjectPointToCurve(oJumbo, oInfos, oResults);
+    if (oTask.poCentreline->AreExtensionsUsed() && nCount <= 0)
+    {
+        UTL_ASSERT_TEXT("!spCentreline->AreExtensionsUsed() || 0 < iResultCount");
+    }
+    if (nCount > 1)
+    {
+        KRT::ValueC oDesignDistance;
+        oTask.poCentreline->GetDistance(oModel.GetChainage(CV::MVI_DefSta), oDesignDistance);
+        oMethod.SelectProjectionResult(oInfos, oResults, &oDesignDistance);
+    }
+    GMP::RefCountPtrC<KRT::Project3DResultC> spResult;
+    if (oResults.GetItem(0, spResult) && spResult)
+    {
+        oModel.SetDouble(MVI_JumboDesignOffset, spResult->GetOffset(KRT::ALN_Horizontal));
+    }
+}
+} // namespace
+
+TunnelSetoutMethodI::TunnelSetoutMethodI() = default;
+
+TunnelSetoutMethodI::~TunnelSetoutMethodI() = default;
+
+long TunnelSetoutMethodI::OnChainageChanged(bool bReset)
+{
+    TunnelTaskS oTask;
+    if (!FetchTask(oTask))
+    {
+        return RC_NoDesignPosition;
+    }
+    if (bReset)
+    {
+        oTask.poLayer->ResetStringlines();
+        ResetState();
+    }
+    TunnelSetoutModelC& oModel = *oTask.poModel;
+    const KRT::ChainageC oChainage = oModel.GetChainage(CV::MVI_DefSta);
+    KRT::ValueC oDistance;
+    if (!oTask.poCentreline->GetDistance(oChainage, oDistance))
+    {
+        return RC_NoDesignPosition;
+    }
+    GMP::RefCountPtrC<KRT::Compute3DResultC> spPosition = PositionAt(*oTask.poCentreline, oDistance);
+    if (!spPosition)
+    {
+        return RC_NoDesignPosition;
+    }
+    const KRT::ValueC oDirection = spPosition->GetDirection(KRT::ALN_Horizontal);
+    oModel.SetDouble(CV::MVI_DefTngCtl, oDirection);
+    GMP::LineC oNormal;
+    if (!oDirection.IsValid() ||
+        oNormal.Create(spPosition->GetBasePt(), oDirection.GetDbl() - HALF_PI, NORMAL_LENGTH) != GMP::GMP_S_OK)
+    {
+        return RC_NoDirection;
+    }
+    const TunnelCalcC::SectionPtrT spSection = oModel.GetCrossSection();
+    if (!spSection)
+    {
+        UTL_ASSERT_TEXT("pCrossSection");
+        return RC_NoDirection;
+    }
+    oTask.poLayer->ComputeSetoutSection(oNormal, oChainage, *spSection);
+
+    const long lMethod = GetSetoutMethodId();
+    const short nProfileType =
+        ReadShortItem(*oTask.poConfig, TunnelConfigModelC::MI_nTunnelProfileType,
+                      "pConfigModel->GetItemVal(TunnelConfigModelC::MI_nTunnelProfileType,nValue)");
+    {
+        const ForcedOffsetsC oForced(oModel, lMethod == METHOD_ScanProfile);
+        if ((lMethod == METHOD_StakeFace || lMethod == METHOD_StakeProfile) &&
+            ComputeDefinedOffsets(oChainage, spSection) != RC_Ok)
+        {
+            oModel.SetDouble(CV::MVI_DefHosPntStk, KRT::ValueC(0.0));
+            oModel.SetDouble(CV::MVI_DefVosPntStk, KRT::ValueC(0.0));
+        }
+        const long lResult = ComputeDesignPoint(*this, oTask, oChainage, oDistance, spPosition, nProfileType);
+        if (lResult != RC_Ok)
+        {
+            return lResult;
+        }
+    }
+    if (IsJumboDesign(lMethod, *oTask.poConfig, *oTask.poTask))
+    {
+        ApplyJumboDesignPoint(*this, oTask);
+    }
+    for (const int nItem : {CV::MVI_DefEst, CV::MVI_DefNor, CV::MVI_DefHgt})
+    {
+        oModel.GetNotifier().Notify(nItem, 0);
+    }
+    return RC_Ok;
+}
+
+void TunnelSetoutMethodI::ComputeActualValues()
+{
+}
+
+long TunnelSetoutMethodI::ComputeDefinedOffsets(KRT::ChainageC oChainage, const TunnelCalcC::SectionPtrT& spSection)
+{
+    TunnelSetoutModelC* poModel = ActiveSetoutModel();
+    if (poModel == nullptr || !oChainage.IsValid() || !spSection || spSection->IsEmpty())
+    {
+        UTL_ASSERT_TEXT("false");
+        return TunnelCalcC::TC_NoProfile;
+    }
+    const long lType = poModel->GetLong(MVI_DefinitionType);
+    if (lType == DEF_Offsets || lType == DEF_FromJob)
+    {
+        return RC_Ok;
+    }
+    const TunnelCalcC oCalc(poModel->GetDouble(MVI_DesignRotation));
+    const KRT::ValueC oOffset = KRT::ValueC(GetTunnelShift(oChainage)) + poModel->GetDouble(MVI_DefProfileOffset);
+    long lCode = RC_Ok;
+    double dX = 0.0;
+    double dHeight = 0.0;
+    switch (lType)
+    {
+    case DEF_AlongProfile:
+        lCode = oCalc.ComputePointAlongProfile(spSection, poModel->GetDouble(MVI_DefDistAlongProfile), oOffset, dX, dHeight);
+        break;
+    case DEF_ElementPercentage:
+        lCode = oCalc.ComputePointOnElement(spSection, static_cast<unsigned int>(poModel->GetLong(MVI_DefElement) - 1),
+                                            poModel->GetDouble(MVI_DefPercentAlongElement).GetDbl() * 100.0,
+                                            oOffset.GetDbl(), dX, dHeight);
+        break;
+    case DEF_FromTop:
+        lCode = oCalc.ComputePointFromTop(spSection, poModel->GetDouble(MVI_DefDistFromTop), oOffset, dX, dHeight);
+        break;
+    default: break;
+    }
+    if (lCode != RC_Ok)
+    {
+        m_bReportProfileError = true;
+        ReportProfileError(lCode, spSection);
+        return lCode;
+    }
+    poModel->SetDouble(CV::MVI_DefHosPntStk, KRT::ValueC(dX));
+    poModel->SetDouble(CV::MVI_DefVosPntStk, KRT::ValueC(dHeight));
+    return RC_Ok;
+}
+
+long TunnelSetoutMethodI::ReportProfileError(long lCode, const TunnelCalcC::SectionPtrT& spSection)
+{
+    TunnelSetoutModelC* poModel = ActiveSetoutModel();
+    if (poModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("poSetoutModel");
+        return 0;
+    }
+    switch (lCode)
+    {
+    case TunnelCalcC::TC_Ok: return 1;
+    case TunnelLayerC::PC_NoProfile:
+    case TunnelCalcC::TC_NoSegment:
+    case TunnelCalcC::TC_NoProfileForPoint: return ShowMessage(MSG_NoProfile);
+    case TunnelCalcC::TC_PointNotOnCurve:
+    {
+        const KRT::ValueC oAlong = poModel->GetDouble(MVI_DefDistAlongProfile);
+        const double dMaximum = oAlong.IsValid() && oAlong.GetDbl() < 0.0 ? 0.0 : ProfileLength(spSection);
+        ShowMessage(MSG_AlongOutside, StringC::Format(L"%0.3lf", dMaximum));
+        poModel->SetDouble(MVI_DefDistAlongProfile, KRT::ValueC(dMaximum));
+        poModel->GetNotifier().Notify(MVI_DefDistAlongProfile, 0);
+        return 0;
+    }
+    case TunnelCalcC::TC_ElementOutside:
+    {
+        const long lCount = ProfileElementCount(spSection);
+        ShowMessage(MSG_ElementOutside, StringC::Format(L"%d", static_cast<int>(lCount)), StringC(L"1"));
+        poModel->SetLong(MVI_DefElement, lCount);
+        poModel->GetNotifier().Notify(MVI_DefElement, 0);
+        return 0;
+    }
+    case TunnelLayerC::PC_SegmentCountsDiffer: return ShowMessage(MSG_SegmentCountsDiffer);
+    case TunnelCalcC::TC_NoTop: return ShowMessage(MSG_NoTop);
+    case TunnelCalcC::TC_BeyondProfile:
+    {
+        double dLimit = 0.0;
+        if (ProfileLength(spSection) > 0.0)
+        {
+            const TunnelCalcC oCalc(poModel->GetDouble(MVI_DesignRotation));
+            if (!oCalc.IsDistanceFromTopOutOfRange(spSection, poModel->GetDouble(MVI_DefDistFromTop).GetDbl(), dLimit))
+            {
+                UTL_ASSERT_TEXT("oTunnelCalc.IsDistanceFromTopOutOfRange(oProfCrossSection, "
+                                "poSetoutModel->GetDouble(MVI_DefDistFromTop).GetDbl(), dMaxValue)");
+            }
+        }
+        ShowMessage(MSG_FromTopOutside);
+        poModel->SetDouble(MVI_DefDistFromTop, KRT::ValueC(dLimit));
+        poModel->GetNotifier().Notify(MVI_DefDistFromTop, 0);
+        return 0;
+    }
+    default: return 0;
+    }
+}
+
+double TunnelSetoutMethodI::GetTunnelShift(const KRT::ChainageC&) const
+{
+    const TunnelObjectWizardModelC* poTask = ActiveTask();
+    if (poTask == nullptr)
+    {
+        UTL_ASSERT_TEXT("poObjWizModel");
+        return 0.0;
+    }
+    const TunnelTaskDataS& oData = poTask->GetTunnelTask();
+    if (!oData.bApplyShift)
+    {
+        return 0.0;
+    }
+    if (oData.lShiftMethod != SHIFT_Constant)
+    {
+        UTL_ASSERT_TEXT("false");
+        return 0.0;
+    }
+    return oData.dShift;
+}
+
+bool TunnelSetoutMethodI::ComputeChainageShift(const KRT::ChainageC& oChainage, const KRT::ValueC& oHeight,
+                                               KRT::ValueC& oShift) const
+{
+    oShift.SetInvalid();
+    double dInclination = 0.0;
+    if (!oHeight.IsValid() || oHeight.GetDbl() == 0.0 || !InclinationAt(oChainage, dInclination))
+    {
+        return false;
+    }
+    oShift = -std::sin(dInclination) * oHeight.GetDbl();
+    return true;
+}
+
+bool TunnelSetoutMethodI::ConvertHgtDiffPerpToHgtDiffVertical(const KRT::ChainageC& oChainage,
+                                                              const KRT::ValueC& oHeight, KRT::ValueC& oVertical) const
+{
+    oVertical.SetInvalid();
+    if (!oHeight.IsValid())
+    {
+        return false;
+    }
+    if (oHeight.GetDbl() == 0.0)
+    {
+        oVertical = 0.0;
+        return true;
+    }
+    double dInclination = 0.0;
+    if (!InclinationAt(oChainage, dInclination))
+    {
+        return false;
+    }
+    const double x = std::fabs(dInclination);
+    oVertical = x == HALF_PI ? 0.0 : oHeight.GetDbl() / std::cos(x);
+    return true;
+}
+
+bool TunnelSetoutMethodI::ComputeJumboDesignPoint(GMP::Point3DC& oPoint) const
+{
+    TunnelTaskS oTask;
+    oTask.poModel = ActiveSetoutModel();
+    oTask.poTask = ActiveTask();
+    if (oTask.poModel == nullptr || !FetchLayer(oTask))
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    const TunnelSetoutModelC& oModel = *oTask.poModel;
+    KRT::ValueC oFaceDistance;
+    KRT::ValueC oActualDistance;
+    if (!oTask.poCentreline->GetDistance(oModel.GetChainage(MVI_FaceChainage), oFaceDistance) ||
+        !oTask.poCentreline->GetDistance(oModel.GetChainage(CV::MVI_ActSta), oActualDistance) ||
+        !oFaceDistance.IsValid() || !oActualDistance.IsValid())
+    {
+        return false;
+    }
+    const GMP::Point3DC oMeasured = oModel.GetPoint(CV::MVI_ActPnt);
+    const KRT::ValueC aoDefined[] = {oModel.GetDouble(CV::MVI_DefEst), oModel.GetDouble(CV::MVI_DefNor),
+                                     oModel.GetDouble(CV::MVI_DefHgt)};
+    if (oMeasured.IsEmpty() || GMP::IsUndefined(oMeasured.GetZ()) || !aoDefined[0].IsValid() ||
+        !aoDefined[1].IsValid() || !aoDefined[2].IsValid())
+    {
+        return false;
+    }
+    const KRT::ValueC oDirection = oModel.GetDouble(CV::MVI_DefTngCtl);
+    if (!oDirection.IsValid())
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    const bool bApplyOffsets = oModel.GetBool(CV::MVI_ApplyDefOff);
+    double dAngle = oDirection.GetDbl();
+    if (oActualDistance.GetDbl() < oFaceDistance.GetDbl())
+    {
+        dAngle += std::numbers::pi;
+    }
+    if (bApplyOffsets)
+    {
+        dAngle += oModel.GetDouble(MVI_JumboHzCorrection).GetDbl();
+    }
+    MAT::AdjustAngle(dAngle, 0.0, 2.0 * std::numbers::pi);
+    const GMP::Point3DC oDefined(aoDefined[0].GetDbl(), aoDefined[1].GetDbl(), aoDefined[2].GetDbl());
+    GMP::LineC oJumboLine;
+    if (oJumboLine.Create(oDefined, dAngle, JUMBO_LINE_LENGTH) != GMP::GMP_S_OK)
+    {
+        UTL_ASSERT_TEXT("((HRESULT)0x00000000L) == oJumboHzLine.Create(oDefCrd, dJumboHzAngle, 100.0)");
+        return false;
+    }
+    const double d = CV::GetDistance2D(oMeasured.GetX(), oMeasured.GetY(), oDefined.GetX(), oDefined.GetY());
+    if (oJumboLine.ComputePointAlongCurve(d, 0.0, oPoint, GMP::LineC::eProjAlongCurve, GMP::LineC::eExtendEmbedded) !=
+        GMP::GMP_S_OK)
+    {
+        return false;
+    }
+    double dz = 0.0;
+    const KRT::ValueC oVertical = oModel.GetDouble(MVI_JumboVtCorrection);
+    if (bApplyOffsets && oVertical.IsValid() && std::fabs(oVertical.GetDbl()) < HALF_PI)
+    {
+        dz = std::tan(oVertical.GetDbl()) * d;
+    }
+    oPoint.SetZ(oDefined.GetZ() + dz);
+    return true;
+}
+} // namespace CVN
