@@ -5,6 +5,7 @@
 #include "GUI/ComboBoxDynCtrlC.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ControllerC.h"
+#include "GUI/InfoMessage.h"
 #include "ModelFixture.h"
 #include "REP_Application.h"
 #include "REP_SelectOnPlaneTaskDialog.h"
@@ -60,6 +61,16 @@ private:
         ++Made()[lId];
         return new GUI::ControllerC();
     }
+};
+
+// A build without a measuring controller yet.
+class NoSurveyApplicationC : public FlowApplicationC
+{
+public:
+    using FlowApplicationC::FlowApplicationC;
+
+protected:
+    GUI::ControllerC* CreateMeasOnPlaneSurveyController() override { return nullptr; }
 };
 
 class ApplicationFlowTest : public ModelFixture
@@ -336,6 +347,19 @@ TEST_F(ApplicationFlowTest, TheChoicesOnThePlaneCloseByTheirChoiceAndReopenOnThe
             Dispatch();
         }
     }
+    EXPECT_TRUE(UTL::GetAssertionReports().empty());
+}
+
+TEST_F(ApplicationFlowTest, ATaskTheBuildCannotStartYetShowsTheChoiceAgainAndSaysSo)
+{
+    ASSERT_EQ(1, ABL::RunApplication(new NoSurveyApplicationC(m_poDb.get(), {REP::TSK_MeasOnPlane}),
+                                     new ABL::DefaultExecuteTesterC(), App::APP_ID, 0, 0));
+    Dispatch();
+    GUI::ClearInfoMessage();
+    CloseAs(App::CTL_SELECT_MEAS_ON_PLANE_TASK, GUI::EC_KEY_CONT);
+    EXPECT_EQ(App::CTL_SELECT_MEAS_ON_PLANE_TASK, ActiveId());
+    EXPECT_TRUE(Running()->GetController(App::CTL_SELECT_MEAS_ON_PLANE_TASK)->IsActive());
+    EXPECT_EQ(StringC(10035, 133), GUI::GetInfoMessage());
     EXPECT_TRUE(UTL::GetAssertionReports().empty());
 }
 

@@ -2,6 +2,8 @@
 
 #include "ABL/LockActiveMeasSysC.h"
 #include "GUI/ControllerC.h"
+#include "GUI/InfoMessage.h"
+#include "ODM/DbApplicationC.h"
 #include "REP_ConfigController.h"
 #include "REP_DefineRefPlaneWizzardController.h"
 #include "REP_EditRefPlaneTabbedController.h"
@@ -15,6 +17,8 @@ namespace REP
 {
 namespace
 {
+constexpr unsigned long TOK_NotAvailable = 133;
+
 // The texts that name a refused start of each controller.
 const char* RunAssertion(long lCtrlId)
 {
@@ -43,8 +47,8 @@ const char* RunAssertion(long lCtrlId)
 RefPlaneApplC::RefPlaneApplC()
 {
     AddActivateListener(new ABL::LockActiveMeasSysC());
-    UTL_LOG(8, "%s", std::string(64, '=').c_str());
-    UTL_LOG(8, "%s", "RefPLane started\n");
+    UTL_LOG(UTL::LOG_Debug, "%s", std::string(64, '=').c_str());
+    UTL_LOG(UTL::LOG_Debug, "%s", "RefPLane started\n");
 }
 
 RefPlaneApplC::~RefPlaneApplC()
@@ -106,10 +110,16 @@ bool RefPlaneApplC::RunController(long lCtrlId, bool bStart)
         {
             UTL_ASSERT_TEXT("false");
         }
-        else if (!AddController(lCtrlId, CreateController(lCtrlId), false))
+        else if (GUI::ControllerC* poController = CreateController(lCtrlId);
+                 poController != nullptr && !AddController(lCtrlId, poController, false))
         {
             UTL_ASSERT_TEXT("AddController(lControllerId, poController)");
         }
+    }
+    // A build that has no controller for the task yet cannot start it.
+    if (GetController(lCtrlId) == nullptr)
+    {
+        return false;
     }
     if (!SetActiveController(lCtrlId, bStart))
     {
@@ -120,10 +130,18 @@ bool RefPlaneApplC::RunController(long lCtrlId, bool bStart)
 
 void RefPlaneApplC::RunAsserted(long lCtrlId)
 {
-    if (!RunController(lCtrlId, true))
+    if (RunController(lCtrlId, true))
     {
-        UTL_ASSERT_TEXT(RunAssertion(lCtrlId));
+        return;
     }
+    // The choice that led there is shown again, saying why nothing else came.
+    if (m_lClosedId != lCtrlId && GetController(m_lClosedId) != nullptr)
+    {
+        GUI::ShowInfoMessage(ODM::DbApplicationC::AT_ReferencePlane, TOK_NotAvailable);
+        SetActiveController(m_lClosedId, true);
+        return;
+    }
+    UTL_ASSERT_TEXT(RunAssertion(lCtrlId));
 }
 
 void RefPlaneApplC::CloseAsserted(long lExitCode)
@@ -151,6 +169,7 @@ void RefPlaneApplC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
         CloseAsserted(lExitCode);
         return;
     }
+    m_lClosedId = lCtrlId;
     switch (lCtrlId)
     {
     case CTL_SELECT_REFPLANE_TASK:

@@ -47,7 +47,8 @@ protected:
     virtual GUI::ControllerC* CreateMeasOnPlaneSurveyController() = 0;
     virtual GUI::ControllerC* CreateScanSettingsController() = 0;
     virtual GUI::ControllerC* CreateScanController() = 0;
-    // Creates the controller of the id when none is registered under it and activates it.
+    // Creates the controller of the id when none is registered under it and activates it;
+    // false when there is none to be had.
     virtual bool RunController(long lCtrlId, bool bStart);
 
 private:
@@ -64,5 +65,6 @@ private:
 
     std::unique_ptr<RefPlaneModelC> m_poModel;
     bool m_bEditFromDefine = false;
+    long m_lClosedId = 0;
 };
 } // namespace REP
