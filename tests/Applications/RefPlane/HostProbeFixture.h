@@ -24,11 +24,13 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(m_oRoot); }
 
-    std::vector<ptree> Walk(const std::filesystem::path& oKeys, const std::string& strJob = std::string())
+    // The test application, or the application given as "--load <library> --start <id>".
+    std::vector<ptree> Walk(const std::filesystem::path& oKeys, const std::string& strJob = std::string(),
+                            const std::string& strApplication = "--load RefPlaneProbe --start 99004")
     {
         const std::string strCommand = std::string(FIELD_BINARY_DIR) + "/bin/fieldhost --data " + m_oRoot.string() +
                                        (strJob.empty() ? "" : " --meas-job " + strJob) +
-                                       " --load RefPlaneProbe --start 99004 --screen json --keys " + oKeys.string() +
+                                       " " + strApplication + " --screen json --keys " + oKeys.string() +
                                        " >" + (m_oRoot / "out").string() + " 2>" + (m_oRoot / "err").string();
         EXPECT_EQ(0, std::system(strCommand.c_str()));
         return HostJson::ReadLines(m_oRoot / "out");

@@ -411,7 +411,8 @@ bool REP_PlaneC::IntersectLineOfSight(double dHz, double dV, const GMP::Point3DC
     const MAT::MatrixC vecEye = Column(oStation.GetX(), oStation.GetY(), oStation.GetZ() + dInstrumentHeight);
     const GMP::Point3DC& oOrigin = GetPoint();
     const double dAlong = DotProduct(vecN, vecD);
-    if (dAlong == 0.0)
+    // A sight along the plane within rounding meets it nowhere a surveyor could stand.
+    if (!IsNonZero(dAlong))
     {
         return false;
     }

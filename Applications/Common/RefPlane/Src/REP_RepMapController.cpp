@@ -6,6 +6,7 @@
 #include "ABL/MapDialogC.h"
 #include "Common/ConfigSetArchiveC.h"
 #include "GMP/Point3DC.h"
+#include "GUI/MultiTextValueCtrlC.h"
 #include "ODM/DbApplicationC.h"
 #include "REP_DefineRefPlaneModel.h"
 #include "REP_MapCommandSwitchView.h"
@@ -21,6 +22,11 @@ constexpr long MODULE = ODM::DbApplicationC::AT_ReferencePlane;
 constexpr unsigned long VIEW_ARCHIVE = 5;
 constexpr unsigned long VIEW_ARCHIVE_VERSION = 1;
 constexpr int MODE_Plan = 1;
+constexpr unsigned long TOK_DeltaDist = 75;
+constexpr unsigned long TOK_DeltaHeight = 76;
+constexpr short ITEM_DeltaDist = 1;
+constexpr short ITEM_DeltaHeight = 2;
+constexpr short INFO_ITEM_WIDTH = 50;
 } // namespace
 
 RepMapControllerC::RepMapControllerC(long lDlgId, GUI::ModelC* poModel)
@@ -29,6 +35,21 @@ RepMapControllerC::RepMapControllerC(long lDlgId, GUI::ModelC* poModel)
     {
         UTL_ASSERT_TEXT("RepMapControllerC::SetModel(poModel)");
     }
+    CreateMapDialog(lDlgId);
+}
+
+RepMapControllerC::RepMapControllerC(long lDlgId, RefPlaneModelC* poApplModel)
+    : m_poApplModel(poApplModel)
+{
+    if (poApplModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("RepMapControllerC::SetModel(poModel)");
+    }
+    CreateMapDialog(lDlgId);
+}
+
+void RepMapControllerC::CreateMapDialog(long lDlgId)
+{
     if (lDlgId == -1)
     {
         return;
@@ -51,8 +72,59 @@ RepMapControllerC::RepMapControllerC(long lDlgId, GUI::ModelC* poModel)
         });
 }
 
+void RepMapControllerC::CreateInfoCtrl()
+{
+    if (m_poMapDialog == nullptr)
+    {
+        UTL_ASSERT_TEXT("0 != poMapDialog");
+        return;
+    }
+    auto* poInfo = new GUI::MultiTextValueCtrlC(LINE_Offsets);
+    if (!m_poMapDialog->AddCtrl(poInfo))
+    {
+        UTL_ASSERT_TEXT("poMapDialog->AddCtrl(poOffsetText)");
+        return;
+    }
+    m_poInfoCtrl = poInfo;
+    const std::pair<short, unsigned long> aItems[] = {{ITEM_DeltaDist, TOK_DeltaDist}, {ITEM_DeltaHeight, TOK_DeltaHeight}};
+    short nPosition = 0;
+    for (const auto& [nItem, ulToken] : aItems)
+    {
+        if (!m_poInfoCtrl->AddItem(nItem, GUI::MultiTextValueCtrlC::VT_Distance, nPosition) ||
+            !m_poInfoCtrl->SetText(nItem, StringC(MODULE, ulToken)) || !m_poInfoCtrl->SetSigned(nItem, true))
+        {
+            UTL_ASSERT_TEXT("m_poOffsetText->AddItem(nItem, GUI::MultiTextValueCtrlC::VT_Distance, nPosition)");
+        }
+        nPosition += INFO_ITEM_WIDTH;
+    }
+}
+
+void RepMapControllerC::SetInfoValues(const OffsetResultS& oDistance, const OffsetResultS& oHeight)
+{
+    if (m_poInfoCtrl == nullptr)
+    {
+        return;
+    }
+    for (const auto& [nItem, oValue] : {std::pair<short, const OffsetResultS&>(ITEM_DeltaDist, oDistance),
+                                        std::pair<short, const OffsetResultS&>(ITEM_DeltaHeight, oHeight)})
+    {
+        if (oValue.bValid)
+        {
+            m_poInfoCtrl->SetValueStd(nItem, oValue.dValue);
+        }
+        else
+        {
+            m_poInfoCtrl->SetValueEmpty(nItem);
+        }
+    }
+}
+
 RefPlaneModelC* RepMapControllerC::GetRefPlaneModel() const
 {
+    if (m_poApplModel != nullptr)
+    {
+        return m_poApplModel;
+    }
     if (auto* poDefinition = dynamic_cast<DefineReferencePlaneModelC*>(GetModel()))
     {
         return poDefinition->GetRefPlaneModel();

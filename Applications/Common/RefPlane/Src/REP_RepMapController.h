@@ -14,6 +14,7 @@ namespace GUI
 {
 class LayerC;
 class ModelC;
+class MultiTextValueCtrlC;
 } // namespace GUI
 namespace ODM
 {
@@ -24,6 +25,7 @@ namespace REP
 {
 class REP_PlaneC;
 class RefPlaneModelC;
+struct OffsetResultS;
 
 // The maps of the application: the job's lines and areas, its points and the points of
 // the task, as each map wants them, and the switch between the plan and the view onto
@@ -54,8 +56,13 @@ public:
     // A point layer whose option is this can be picked from.
     static constexpr int OPTION_Selectable = 1;
 
+    // The line under the map with a point's distance and height difference from the plane.
+    static constexpr long LINE_Offsets = 1;
+
     // No map dialog of its own for the id -1.
     RepMapControllerC(long lDlgId, GUI::ModelC* poModel);
+    // A map of the application's own, on its model.
+    RepMapControllerC(long lDlgId, RefPlaneModelC* poApplModel);
 
     void Setup() override;
     void OnControllerActivated() override;
@@ -84,18 +91,25 @@ protected:
     virtual void OnDialogShown() {}
     // The first showing after an activation, onto the plane, fits the view.
     void OnControllerUpdate();
+    // Adds the line of the offsets under the map.
+    void CreateInfoCtrl();
+    // An offset without value empties its place.
+    void SetInfoValues(const OffsetResultS& oDistance, const OffsetResultS& oHeight);
 
     ABL::DbPointLayerC* m_poSurveyPtAllLayer = nullptr;
     ABL::DbPointLayerC* m_poSurveyPtLayer = nullptr;
 
 private:
+    void CreateMapDialog(long lDlgId);
     void OnMapShown();
     ABL::DbPointLayerC* AddPointLayer(long lId, int nKind);
     void AddLayerOfKind(GUI::LayerC* poLayer, int nKind, const char* pszAssertion);
     // The view's origin, viewing direction and up direction; false when the plane has none.
     bool GetPlaneViewAxes(GMP::Point3DC& oOrigin, GMP::Point3DC& oView, GMP::Point3DC& oUp);
 
+    RefPlaneModelC* m_poApplModel = nullptr;
     ABL::MapDialogC* m_poMapDialog = nullptr;
+    GUI::MultiTextValueCtrlC* m_poInfoCtrl = nullptr;
     bool m_bPlaneView = false;
     bool m_bUpdated = false;
 };

@@ -1,0 +1,20 @@
+#pragma once
+#include "REP_Application.h"
+
+namespace REP::TPS
+{
+// The reference-plane application with the total station: its model, and the measuring and
+// scanning controllers of the instrument as they come.
+class RepTpsRefPlaneApplC : public RefPlaneApplC
+{
+public:
+    void Start(long lApplicationId) override;
+
+protected:
+    GUI::ControllerC* CreateMeasOnPlaneSurveyController() override { return nullptr; }
+    GUI::ControllerC* CreateScanSettingsController() override { return nullptr; }
+    GUI::ControllerC* CreateScanController() override { return nullptr; }
+};
+} // namespace REP::TPS
+
+extern "C" __attribute__((visibility("default"))) int Start10035(int nArg1, int nArg2);
