@@ -1,6 +1,7 @@
 #include "FieldHostC.h"
 
 #include "HostCommandC.h"
+#include "HostTunnelWallC.h"
 
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/QuickCodeHandlerC.h"
@@ -80,14 +81,16 @@ std::string InstrumentSection(bool bJson)
                std::to_string(oConfig.GetEDMMode()) + "  laser " + (oInstrument.IsLaserOn() ? "on" : "off") + "  state " +
                std::to_string(oInstrument.GetMeasurementState()) + "  lock " + (oInstrument.IsTargetLock() ? "on" : "off");
     }
-    char szJson[256];
+    char szJson[384];
+    const TPI::TunnelWallC* poWall = oInstrument.GetWall();
     std::snprintf(szJson, sizeof szJson,
                   "{\"setup\":%s,\"hz\":%.5f,\"v\":%.5f,\"edm\":{\"kind\":%d,\"mode\":%d},\"laser\":%s,\"state\":%d,"
-                  "\"lock\":%s,\"face\":%d}",
+                  "\"lock\":%s,\"face\":%d,\"wall\":%s,\"tunnelface\":%s,\"drift\":%.5f}",
                   bSetUp ? "true" : "false", oInstrument.GetHz() / RAD_PER_GON, oInstrument.GetV() / RAD_PER_GON,
                   oConfig.GetEDMKind(), oConfig.GetEDMMode(), oInstrument.IsLaserOn() ? "true" : "false",
                   oInstrument.GetMeasurementState(), oInstrument.IsTargetLock() ? "true" : "false",
-                  oInstrument.GetFace());
+                  oInstrument.GetFace(), poWall != nullptr ? "true" : "false",
+                  poWall != nullptr && poWall->GetFace() ? "true" : "false", oInstrument.GetDrift() / RAD_PER_GON);
     return szJson;
 }
 
@@ -575,6 +578,29 @@ std::optional<GUI::KeyC> FieldHostC::NextKey(KeyScriptC& oInput, std::string& st
             ShowScreen(strLine, bTaken);
             break;
         }
+        case HostCommandC::CMD_Wall:
+        case HostCommandC::CMD_Break:
+        case HostCommandC::CMD_Face:
+        case HostCommandC::CMD_Edm:
+        case HostCommandC::CMD_Turn:
+        case HostCommandC::CMD_Drift:
+        {
+            std::string strError;
+            if (!RunTunnelCommand(oCommand, strError))
+            {
+                strError = "line " + std::to_string(oInput.GetLineNumber()) + ": " + strError;
+                if (!oInput.IsTerminal())
+                {
+                    oManager.SetFatalError(strError);
+                    return std::nullopt;
+                }
+                Report("fieldhost: " + strError);
+                break;
+            }
+            oManager.DispatchEvents();
+            ShowScreen(strLine, true);
+            break;
+        }
         case HostCommandC::CMD_Invalid:
         {
             const std::string strError = "line " + std::to_string(oInput.GetLineNumber()) + ": " + oCommand.GetError();
@@ -685,6 +711,73 @@ bool FieldHostC::RunWorldCommand(const HostCommandC& oCommand)
         return RunReceiverCommand(oCommand);
     }
     return true;
+}
+
+bool FieldHostC::RunTunnelCommand(const HostCommandC& oCommand, std::string& strError)
+{
+    TPI::SimulatedInstrumentC& oInstrument = TPI::SimulatedInstrumentC::Instance();
+    const std::vector<double>& vd = oCommand.GetNumbers();
+    TPI::TunnelWallC* poWall = oInstrument.GetWall();
+    if ((oCommand.GetKind() == HostCommandC::CMD_Break || oCommand.GetKind() == HostCommandC::CMD_Face) && poWall == nullptr)
+    {
+        strError = "there is no tunnel wall: WALL <job> <layer> puts one up";
+        return false;
+    }
+    switch (oCommand.GetKind())
+    {
+    case HostCommandC::CMD_Wall:
+    {
+        if (oCommand.IsOff())
+        {
+            oInstrument.SetWall(nullptr);
+            return true;
+        }
+        const std::vector<std::string>& vstrWords = oCommand.GetWords();
+        unsigned long ulDevice = 0;
+        ABL::AppSystemInfoC::FindDeviceByName(vstrWords[2], ulDevice);
+        std::shared_ptr<TPI::TunnelWallC> spWall = HostTunnelWallC::Load(vstrWords[0], vstrWords[1], ulDevice, strError);
+        oInstrument.SetWall(spWall);
+        return spWall != nullptr;
+    }
+    case HostCommandC::CMD_Break:
+        if (oCommand.IsOff())
+        {
+            poWall->ClearBreaks();
+            return true;
+        }
+        poWall->AddBreak({vd[0], vd[1], vd[2], vd[3], vd[4]});
+        return true;
+    case HostCommandC::CMD_Face:
+        if (oCommand.IsOff())
+        {
+            poWall->ClearFace();
+            return true;
+        }
+        if (!poWall->SetFace(vd[0]))
+        {
+            char szChainage[48];
+            std::snprintf(szChainage, sizeof szChainage, "%.3f", vd[0]);
+            strError = std::string("the wall's centreline has no chainage ") + szChainage;
+            return false;
+        }
+        return true;
+    case HostCommandC::CMD_Edm:
+    {
+        TPI::MeasConfigC oConfig;
+        oConfig.SetEDMKind(static_cast<int>(vd[0]));
+        if (vd[1] != 0.0)
+        {
+            oConfig.SetEDMMode(static_cast<int>(vd[1]));
+        }
+        return oConfig.Activate();
+    }
+    case HostCommandC::CMD_Turn:
+        oInstrument.SetDirection(vd[0] * RAD_PER_GON, vd[1] * RAD_PER_GON);
+        return true;
+    default:
+        oInstrument.SetDrift(vd[0] * RAD_PER_GON);
+        return true;
+    }
 }
 
 void FieldHostC::ApplySetting(const HostCommandC& oCommand)

@@ -59,6 +59,17 @@ constexpr HostCommandDefS HOST_COMMANDS[] = {
     {"LIST", ARG_None, HostCommandC::CMD_List, "LIST", "presses the list key of the focused line"},
     {"SETTING", ARG_Words, HostCommandC::CMD_Setting, "SETTING COORDINATES EN|NE | SETTING DIRECTION <n>",
      "the coordinate order (easting or northing first) or the direction format (0 to 3)"},
+    {"WALL", ARG_Words, HostCommandC::CMD_Wall, "WALL <job> <layer> [local|sd|usb|pccard] | WALL OFF",
+     "the tunnel wall of that tunnel job's layer, which reflectorless sights meet"},
+    {"BREAK", ARG_Words, HostCommandC::CMD_Break, "BREAK <chainage from> <to> <along from> <to> <offset> | BREAK OFF",
+     "moves that stretch of the wall the offset outside the design (negative inside); breaks add"},
+    {"FACE", ARG_Words, HostCommandC::CMD_Face, "FACE <chainage> | FACE OFF",
+     "the excavated tunnel ends at that chainage, beyond the instrument"},
+    {"EDM", ARG_Words, HostCommandC::CMD_Edm, "EDM PRISM|IR|RL [STANDARD|TRACKING|FASTTRACKING|AVERAGING]",
+     "the EDM's kind and mode (the mode kept when not given)"},
+    {"TURN", ARG_Words, HostCommandC::CMD_Turn, "TURN <Hz> <V>", "turns the telescope by hand (gon)"},
+    {"DRIFT", ARG_Words, HostCommandC::CMD_Drift, "DRIFT <gon>",
+     "the horizontal circle slips: every later Hz reading is off by the angle (DRIFT 0 ends it)"},
 };
 
 // How many numbers a world command takes (the STATION id not counted), and which of them
@@ -85,7 +96,13 @@ constexpr WorldArgumentsS WORLD_ARGUMENTS[] = {
     {HostCommandC::CMD_Menu, 1, 1, 0, "the entry"},
     {HostCommandC::CMD_Fix, 0, 1, 0, "the quality"},
     {HostCommandC::CMD_Sensor, 0, 0, -1, nullptr},
+    {HostCommandC::CMD_Turn, 2, 2, -1, nullptr},
+    {HostCommandC::CMD_Drift, 1, 1, -1, nullptr},
 };
+constexpr const char* WALL_DEVICES[] = {"local", "sd", "usb", "pccard"};
+constexpr const char* EDM_KINDS[] = {"PRISM", "IR", "RL"};
+constexpr int EDM_KIND_VALUES[] = {1, 2, 3};
+constexpr const char* EDM_MODES[] = {"STANDARD", "TRACKING", "FASTTRACKING", "AVERAGING"};
 // The rover's forms: ROVER <E> <N> <H> [<ah>], ROVER GEO <lat> <lon> <h>, ROVER MOVE <E> <N> <H> <ms>.
 constexpr WorldArgumentsS ROVER_ARGUMENTS[] = {
     {HostCommandC::CMD_Rover, 3, 4, 3, "the antenna height"},
@@ -260,6 +277,10 @@ HostCommandC HostCommandC::ParseWorld(KindE eKind, const std::string& strRest, c
     {
         return ParseSetting(vstrWords, strLine);
     }
+    if (eKind == CMD_Wall || eKind == CMD_Break || eKind == CMD_Face || eKind == CMD_Edm)
+    {
+        return ParseTunnel(eKind, vstrWords, strUsage, strLine);
+    }
     if (eKind == CMD_Capability)
     {
         const std::pair<const char*, double> aBits[] = {{"2", 2.0}, {"8", 8.0}, {"16", 16.0}, {"0X800000", 8388608.0}};
@@ -329,11 +350,78 @@ HostCommandC HostCommandC::ParseWorld(KindE eKind, const std::string& strRest, c
             return Invalid("the seed is a whole number; " + strUsage, strLine);
         }
     }
+    if (eKind == CMD_Turn && (oCommand.m_vdNumbers[0] < 0.0 || oCommand.m_vdNumbers[0] >= 400.0 ||
+                              oCommand.m_vdNumbers[1] < 0.0 || oCommand.m_vdNumbers[1] >= 400.0))
+    {
+        return Invalid("Hz and V lie from 0 up to 400 gon; " + strUsage, strLine);
+    }
     if ((eKind == CMD_MapKey || eKind == CMD_Menu || eKind == CMD_QuickCode) &&
         (oCommand.m_vdNumbers[0] != std::floor(oCommand.m_vdNumbers[0]) || oCommand.m_vdNumbers[0] > 1e9))
     {
         return Invalid(std::string(eKind == CMD_Menu ? "the entry" : eKind == CMD_QuickCode ? "the kind" : "the key") +
                            " is a whole number; " + strUsage,
+                       strLine);
+    }
+    return oCommand;
+}
+
+HostCommandC HostCommandC::ParseTunnel(KindE eKind, const std::vector<std::string>& vstrWords, const std::string& strUsage,
+                                       const std::string& strLine)
+{
+    HostCommandC oCommand(eKind);
+    if (eKind != CMD_Edm && vstrWords.size() == 1 && Upper(vstrWords.front()) == "OFF")
+    {
+        oCommand.m_strName = "OFF";
+        return oCommand;
+    }
+    if (eKind == CMD_Wall)
+    {
+        const bool bDevice = vstrWords.size() == 3 && std::find(std::begin(WALL_DEVICES), std::end(WALL_DEVICES),
+                                                                vstrWords[2]) != std::end(WALL_DEVICES);
+        if (vstrWords.size() != 2 && !bDevice)
+        {
+            return Invalid(strUsage, strLine);
+        }
+        oCommand.m_vstrWords = vstrWords;
+        if (!bDevice)
+        {
+            oCommand.m_vstrWords.emplace_back(WALL_DEVICES[0]);
+        }
+        return oCommand;
+    }
+    if (eKind == CMD_Edm)
+    {
+        const auto Index = [&vstrWords](size_t nWord, const auto& aWords) {
+            const std::string strWord = nWord < vstrWords.size() ? Upper(vstrWords[nWord]) : std::string();
+            return static_cast<int>(std::find(std::begin(aWords), std::end(aWords), strWord) - std::begin(aWords));
+        };
+        const int nKind = Index(0, EDM_KINDS);
+        const int nMode = vstrWords.size() == 2 ? Index(1, EDM_MODES) : -1;
+        if (vstrWords.empty() || vstrWords.size() > 2 || nKind == std::ssize(EDM_KINDS) || nMode == std::ssize(EDM_MODES))
+        {
+            return Invalid(strUsage, strLine);
+        }
+        oCommand.m_vdNumbers = {static_cast<double>(EDM_KIND_VALUES[nKind]), static_cast<double>(nMode + 1)};
+        return oCommand;
+    }
+    const size_t nCount = eKind == CMD_Break ? 5 : 1;
+    if (vstrWords.size() != nCount)
+    {
+        return Invalid(strUsage, strLine);
+    }
+    for (const std::string& strWord : vstrWords)
+    {
+        const std::optional<double> oNumber = UTL::ReadNumber(strWord);
+        if (!oNumber)
+        {
+            return Invalid("not a number: " + Shown(strWord, strWord.size(), MAX_SHOWN_WORD) + "; " + strUsage, strLine);
+        }
+        oCommand.m_vdNumbers.push_back(*oNumber);
+    }
+    const std::vector<double>& vd = oCommand.m_vdNumbers;
+    if (eKind == CMD_Break && (vd[0] > vd[1] || vd[2] > vd[3] || vd[2] < 0.0))
+    {
+        return Invalid("a break's ranges run from the smaller to the larger value, along the profile from 0; " + strUsage,
                        strLine);
     }
     return oCommand;

@@ -287,6 +287,31 @@ TEST_F(HostTest, WorldCommandsTakeTheirNumbersOrStopTheRunWithTheLine)
         {"MENU 1.5\nESC\n", "line 1: the entry is a whole number"},
         {"MENU -2\nESC\n", "line 1: the entry cannot be negative"},
         {"LIST 5\nESC\n", "line 1: LIST takes nothing after it"},
+        {"EDM RL\nedm ir tracking\nEDM PRISM AVERAGING\nTURN 0 399.5\nDRIFT -3.5\nWALL OFF\nESC\n", nullptr},
+        {"EDM\nESC\n", "line 1: usage: EDM"},
+        {"EDM LASER\nESC\n", "line 1: usage: EDM"},
+        {"EDM RL SLOW\nESC\n", "line 1: usage: EDM"},
+        {"EDM RL STANDARD 1\nESC\n", "line 1: usage: EDM"},
+        {"TURN 10\nESC\n", "line 1: usage: TURN"},
+        {"TURN 400 100\nESC\n", "line 1: Hz and V lie from 0 up to 400 gon"},
+        {"TURN 10 -1\nESC\n", "line 1: Hz and V lie from 0 up to 400 gon"},
+        {"DRIFT\nESC\n", "line 1: usage: DRIFT"},
+        {"DRIFT x\nESC\n", "line 1: not a number: x"},
+        {"WALL\nESC\n", "line 1: usage: WALL"},
+        {"WALL Job\nESC\n", "line 1: usage: WALL"},
+        {"WALL Job Layer floppy\nESC\n", "line 1: usage: WALL"},
+        {"WALL Nowhere Lining\nESC\n", "line 1: there is no tunnel job \"Nowhere\" on the device"},
+        {"WALL Nowhere Lining sd\nESC\n", "line 1: there is no tunnel job \"Nowhere\" on the device"},
+        {"BREAK 50 80 8 12 0.15\nESC\n", "line 1: there is no tunnel wall"},
+        {"BREAK OFF\nESC\n", "line 1: there is no tunnel wall"},
+        {"BREAK 50 80 8 12\nESC\n", "line 1: usage: BREAK"},
+        {"BREAK 80 50 8 12 0.1\nESC\n", "line 1: a break's ranges run from the smaller"},
+        {"BREAK 50 80 12 8 0.1\nESC\n", "line 1: a break's ranges run from the smaller"},
+        {"BREAK 50 80 -1 8 0.1\nESC\n", "line 1: a break's ranges run from the smaller"},
+        {"BREAK 50 80 8 12 x\nESC\n", "line 1: not a number: x"},
+        {"FACE 60\nESC\n", "line 1: there is no tunnel wall"},
+        {"FACE\nESC\n", "line 1: usage: FACE"},
+        {"FACE 1 2\nESC\n", "line 1: usage: FACE"},
         {"TARGET T1 10 20 0 1.5\ntarget t2 1 2 -3\nAIM T1\naim nowhere\nERRORS 1.5 -2 0.3 1 42\nFAIL aim\nESC\n", nullptr},
         {"TARGET T1 1 2 3\nTARGET T2 1 2 3\nTARGET T1 4 5 6\nESC\n", "line 3: the target T1 stands already"},
         {"TARGET T1 1 2\nESC\n", "line 1: usage: TARGET"},
@@ -493,7 +518,9 @@ TEST_F(HostTest, HelpListsTheCommands)
     ASSERT_EQ(0, oRun.nStatus) << oRun.strErr;
     for (const char* pszCommand : {"SHIFT F1", "ESC", "ENTER", "TEXT <value>", "SELECT <id>", "WAIT <ms>", "DUMP", "HELP", "STATION", "PRISM",
                                  "MOVE", "GROUND", "FAIL", "TARGET <id>", "AIM <id>", "ERRORS", "TAP <x> <y>", "MAPKEY <key>", "MENU <n>", "LIST",
-                                 "SETTING COORDINATES EN|NE", "CAPABILITY"})
+                                 "SETTING COORDINATES EN|NE", "CAPABILITY",
+                                 "WALL <job> <layer>", "BREAK <chainage from>", "FACE <chainage>", "EDM PRISM|IR|RL", "TURN <Hz> <V>",
+                                 "DRIFT <gon>"})
     {
         EXPECT_NE(std::string::npos, oRun.strOut.find(pszCommand)) << pszCommand;
     }
