@@ -83,15 +83,21 @@ std::string InstrumentSection(bool bJson)
     }
     char szJson[384];
     const TPI::TunnelWallC* poWall = oInstrument.GetWall();
+    const TPI::SimulatedInstrumentC::DescriptionS& oDescription = oInstrument.GetDescription();
     std::snprintf(szJson, sizeof szJson,
                   "{\"setup\":%s,\"hz\":%.5f,\"v\":%.5f,\"edm\":{\"kind\":%d,\"mode\":%d},\"laser\":%s,\"state\":%d,"
-                  "\"lock\":%s,\"face\":%d,\"wall\":%s,\"tunnelface\":%s,\"drift\":%.5f}",
+                  "\"lock\":%s,\"face\":%d,\"wall\":%s,\"tunnelface\":%s,\"drift\":%.5f,",
                   bSetUp ? "true" : "false", oInstrument.GetHz() / RAD_PER_GON, oInstrument.GetV() / RAD_PER_GON,
                   oConfig.GetEDMKind(), oConfig.GetEDMMode(), oInstrument.IsLaserOn() ? "true" : "false",
                   oInstrument.GetMeasurementState(), oInstrument.IsTargetLock() ? "true" : "false",
                   oInstrument.GetFace(), poWall != nullptr ? "true" : "false",
                   poWall != nullptr && poWall->GetFace() ? "true" : "false", oInstrument.GetDrift() / RAD_PER_GON);
-    return szJson;
+    // The name is the surveyor's text of any length.
+    return std::string(szJson) + "\"description\":{\"model\":" +
+           (oDescription.oModel ? std::to_string(*oDescription.oModel) : std::string("null")) +
+           ",\"name\":" + UTL::JsonQuote(oDescription.strName) + ",\"tracking\":" +
+           (oDescription.bTracking ? "true" : "false") + ",\"scanner\":" + (oDescription.bScanner ? "true" : "false") +
+           "}}";
 }
 
 // The display settings that SETTING changes; the text line only once one differs from the
@@ -584,6 +590,7 @@ std::optional<GUI::KeyC> FieldHostC::NextKey(KeyScriptC& oInput, std::string& st
         case HostCommandC::CMD_Edm:
         case HostCommandC::CMD_Turn:
         case HostCommandC::CMD_Drift:
+        case HostCommandC::CMD_Instrument:
         {
             std::string strError;
             if (!RunTunnelCommand(oCommand, strError))
@@ -774,6 +781,23 @@ bool FieldHostC::RunTunnelCommand(const HostCommandC& oCommand, std::string& str
     case HostCommandC::CMD_Turn:
         oInstrument.SetDirection(vd[0] * RAD_PER_GON, vd[1] * RAD_PER_GON);
         return true;
+    case HostCommandC::CMD_Instrument:
+    {
+        TPI::SimulatedInstrumentC::DescriptionS oDescription = oInstrument.GetDescription();
+        const std::vector<std::string>& vstrWords = oCommand.GetWords();
+        for (size_t n = 0; n + 1 < vstrWords.size(); n += 2)
+        {
+            const std::string& strValue = vstrWords[n + 1];
+            if (vstrWords[n] == "MODEL")
+                oDescription.oModel = std::stol(strValue);
+            else if (vstrWords[n] == "NAME")
+                oDescription.strName = strValue;
+            else
+                (vstrWords[n] == "TRACKING" ? oDescription.bTracking : oDescription.bScanner) = strValue == "ON";
+        }
+        oInstrument.SetDescription(oDescription);
+        return true;
+    }
     default:
         oInstrument.SetDrift(vd[0] * RAD_PER_GON);
         return true;

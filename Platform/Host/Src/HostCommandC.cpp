@@ -70,6 +70,9 @@ constexpr HostCommandDefS HOST_COMMANDS[] = {
     {"TURN", ARG_Words, HostCommandC::CMD_Turn, "TURN <Hz> <V>", "turns the telescope by hand (gon)"},
     {"DRIFT", ARG_Words, HostCommandC::CMD_Drift, "DRIFT <gon>",
      "the horizontal circle slips: every later Hz reading is off by the angle (DRIFT 0 ends it)"},
+    {"INSTRUMENT", ARG_Words, HostCommandC::CMD_Instrument,
+     "INSTRUMENT [MODEL <n>] [NAME <text>] [TRACKING ON|OFF] [SCANNER ON|OFF]",
+     "the instrument's description: model, name, distance tracking and scanning"},
 };
 
 // How many numbers a world command takes (the STATION id not counted), and which of them
@@ -277,7 +280,7 @@ HostCommandC HostCommandC::ParseWorld(KindE eKind, const std::string& strRest, c
     {
         return ParseSetting(vstrWords, strLine);
     }
-    if (eKind == CMD_Wall || eKind == CMD_Break || eKind == CMD_Face || eKind == CMD_Edm)
+    if (eKind == CMD_Wall || eKind == CMD_Break || eKind == CMD_Face || eKind == CMD_Edm || eKind == CMD_Instrument)
     {
         return ParseTunnel(eKind, vstrWords, strUsage, strLine);
     }
@@ -369,6 +372,10 @@ HostCommandC HostCommandC::ParseTunnel(KindE eKind, const std::vector<std::strin
                                        const std::string& strLine)
 {
     HostCommandC oCommand(eKind);
+    if (eKind == CMD_Instrument)
+    {
+        return ParseInstrument(vstrWords, strUsage, strLine);
+    }
     if (eKind != CMD_Edm && vstrWords.size() == 1 && Upper(vstrWords.front()) == "OFF")
     {
         oCommand.m_strName = "OFF";
@@ -423,6 +430,31 @@ HostCommandC HostCommandC::ParseTunnel(KindE eKind, const std::vector<std::strin
     {
         return Invalid("a break's ranges run from the smaller to the larger value, along the profile from 0; " + strUsage,
                        strLine);
+    }
+    return oCommand;
+}
+
+HostCommandC HostCommandC::ParseInstrument(const std::vector<std::string>& vstrWords, const std::string& strUsage,
+                                           const std::string& strLine)
+{
+    HostCommandC oCommand(CMD_Instrument);
+    if (vstrWords.empty() || vstrWords.size() % 2 != 0)
+    {
+        return Invalid(strUsage, strLine);
+    }
+    for (size_t n = 0; n < vstrWords.size(); n += 2)
+    {
+        const std::string strKey = Upper(vstrWords[n]);
+        const std::string strValue = strKey == "NAME" ? vstrWords[n + 1] : Upper(vstrWords[n + 1]);
+        const bool bSwitch = strKey == "TRACKING" || strKey == "SCANNER";
+        const std::optional<double> oModel = strKey == "MODEL" ? UTL::ReadNumber(strValue) : std::nullopt;
+        const bool bModel = oModel && *oModel >= 0.0 && *oModel == std::floor(*oModel) && *oModel < 1e9;
+        if (!(bModel || strKey == "NAME" || (bSwitch && (strValue == "ON" || strValue == "OFF"))))
+        {
+            return Invalid(strUsage, strLine);
+        }
+        oCommand.m_vstrWords.push_back(strKey);
+        oCommand.m_vstrWords.push_back(strValue);
     }
     return oCommand;
 }

@@ -50,6 +50,8 @@ public:
         CMD_Edm,
         CMD_Turn,
         CMD_Drift,
+        // The instrument's description.
+        CMD_Instrument,
         CMD_Invalid
     };
     // What FAIL makes fail next.
@@ -93,6 +95,8 @@ public:
     // the fix kind or sensor word in capitals; the numbers of the world commands in their order.
     const std::string& GetName() const { return m_strName; }
     const std::vector<double>& GetNumbers() const { return m_vdNumbers; }
+    // CMD_Instrument: the words given in pairs, the keyword in capitals (MODEL, NAME, TRACKING,
+    // SCANNER) and its value (the switches ON or OFF in capitals).
     // CMD_Wall: the job, the layer and the device's name (local unless given); empty for WALL OFF.
     // CMD_Break and CMD_Face: OFF as the name, or the numbers. CMD_Edm: the kind and the mode
     // (TPI::MeasDataC's, the mode 0 when kept) as the numbers.
@@ -111,6 +115,8 @@ private:
     static HostCommandC ParseWorld(KindE eKind, const std::string& strRest, const std::string& strLine);
     static HostCommandC ParseTunnel(KindE eKind, const std::vector<std::string>& vstrWords, const std::string& strUsage,
                                     const std::string& strLine);
+    static HostCommandC ParseInstrument(const std::vector<std::string>& vstrWords, const std::string& strUsage,
+                                        const std::string& strLine);
     static HostCommandC ParseSetting(const std::vector<std::string>& vstrWords, const std::string& strLine);
     // The word ROVER, FIX and SENSOR take first, as the kind reads it; false when it is none.
     bool TakeFirstWord(std::vector<std::string>& vstrWords);

@@ -60,6 +60,7 @@ void SimulatedInstrumentC::Reset()
     m_oGround.reset();
     m_spWall.reset();
     m_dDrift = 0.0;
+    m_oDescription = DescriptionS();
     m_voTargets.clear();
     m_vulMissingCapabilities.clear();
     SetErrors(ErrorsS());

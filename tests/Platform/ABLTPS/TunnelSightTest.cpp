@@ -2,6 +2,7 @@
 // prism in its sight, the wall and the ground; the target lock leaves the telescope where
 // the surveyor pointed it while the EDM is reflectorless; a slipped circle reads off.
 #include "TPI/InstrumentSetupC.h"
+#include "TPI/OrlaCoreFacade.h"
 #include "TPI/SimulatedInstrumentC.h"
 
 #include <gtest/gtest.h>
@@ -127,5 +128,16 @@ TEST_F(TunnelSightTest, ASlippedCircleReadsEveryDirectionOffByTheDrift)
     Instrument().SetDrift(0.0);
     ASSERT_TRUE(Instrument().AimAt("T"));
     EXPECT_NEAR(0.0, Instrument().GetHz(), 1.0e-9);
+}
+
+TEST_F(TunnelSightTest, TheFacadeReportsTheInstrumentsDescription)
+{
+    EXPECT_FALSE(TPI::OrlaCoreFacade::GetInstrumentDescription().oModel);
+    EXPECT_EQ("SIM", TPI::OrlaCoreFacade::GetInstrumentDescription().strName);
+    Instrument().SetDescription({1203, "TS16", true, false});
+    EXPECT_EQ(1203, *TPI::OrlaCoreFacade::GetInstrumentDescription().oModel);
+    EXPECT_TRUE(TPI::OrlaCoreFacade::GetInstrumentDescription().bTracking);
+    Instrument().Reset();
+    EXPECT_EQ("SIM", TPI::OrlaCoreFacade::GetInstrumentDescription().strName);
 }
 } // namespace

@@ -312,6 +312,14 @@ TEST_F(HostTest, WorldCommandsTakeTheirNumbersOrStopTheRunWithTheLine)
         {"FACE 60\nESC\n", "line 1: there is no tunnel wall"},
         {"FACE\nESC\n", "line 1: usage: FACE"},
         {"FACE 1 2\nESC\n", "line 1: usage: FACE"},
+        {"INSTRUMENT MODEL 1203 NAME TS16 tracking on SCANNER OFF\nINSTRUMENT NAME SIM\nESC\n", nullptr},
+        {"INSTRUMENT\nESC\n", "line 1: usage: INSTRUMENT"},
+        {"INSTRUMENT NAME\nESC\n", "line 1: usage: INSTRUMENT"},
+        {"INSTRUMENT MODEL x\nESC\n", "line 1: usage: INSTRUMENT"},
+        {"INSTRUMENT MODEL -1\nESC\n", "line 1: usage: INSTRUMENT"},
+        {"INSTRUMENT MODEL 2.5\nESC\n", "line 1: usage: INSTRUMENT"},
+        {"INSTRUMENT TRACKING MAYBE\nESC\n", "line 1: usage: INSTRUMENT"},
+        {"INSTRUMENT COLOUR RED\nESC\n", "line 1: usage: INSTRUMENT"},
         {"TARGET T1 10 20 0 1.5\ntarget t2 1 2 -3\nAIM T1\naim nowhere\nERRORS 1.5 -2 0.3 1 42\nFAIL aim\nESC\n", nullptr},
         {"TARGET T1 1 2 3\nTARGET T2 1 2 3\nTARGET T1 4 5 6\nESC\n", "line 3: the target T1 stands already"},
         {"TARGET T1 1 2\nESC\n", "line 1: usage: TARGET"},
@@ -520,7 +528,7 @@ TEST_F(HostTest, HelpListsTheCommands)
                                  "MOVE", "GROUND", "FAIL", "TARGET <id>", "AIM <id>", "ERRORS", "TAP <x> <y>", "MAPKEY <key>", "MENU <n>", "LIST",
                                  "SETTING COORDINATES EN|NE", "CAPABILITY",
                                  "WALL <job> <layer>", "BREAK <chainage from>", "FACE <chainage>", "EDM PRISM|IR|RL", "TURN <Hz> <V>",
-                                 "DRIFT <gon>"})
+                                 "DRIFT <gon>", "INSTRUMENT [MODEL <n>]"})
     {
         EXPECT_NE(std::string::npos, oRun.strOut.find(pszCommand)) << pszCommand;
     }

@@ -77,6 +77,32 @@ TEST_F(HostTunnelWallTest, TheReflectorlessEdmMeasuresTheCrownAndTheBreakMovesIt
     EXPECT_EQ("The distance measurement found no target.", vLines[nOff + 2].get<std::string>("screen.info"));
 }
 
+TEST_F(HostTunnelWallTest, TheJsonScreenShowsTheInstrumentsDescriptionDriftAndEdm)
+{
+    ASSERT_EQ(0, Run("DUMP\nINSTRUMENT MODEL 1203 NAME TS16 TRACKING ON\nINSTRUMENT SCANNER ON\nDRIFT 2.5\n"
+                     "EDM IR TRACKING\nEDM RL\nESC\n"))
+        << Errors();
+    const std::vector<ptree> vLines = HostJson::ReadLines(m_oFolder / "out");
+    const ptree& oFirst = vLines[HostJson::Find(vLines, "DUMP")];
+    EXPECT_EQ("null", oFirst.get<std::string>("screen.instrument.description.model"));
+    EXPECT_EQ("SIM", oFirst.get<std::string>("screen.instrument.description.name"));
+    EXPECT_FALSE(oFirst.get<bool>("screen.instrument.description.tracking"));
+    EXPECT_FALSE(oFirst.get<bool>("screen.instrument.wall"));
+    const ptree& oDescribed = vLines[HostJson::Find(vLines, "INSTRUMENT SCANNER ON")];
+    EXPECT_EQ(1203, oDescribed.get<long>("screen.instrument.description.model"));
+    EXPECT_EQ("TS16", oDescribed.get<std::string>("screen.instrument.description.name"));
+    EXPECT_TRUE(oDescribed.get<bool>("screen.instrument.description.tracking"));
+    EXPECT_TRUE(oDescribed.get<bool>("screen.instrument.description.scanner"));
+    EXPECT_NEAR(2.5, vLines[HostJson::Find(vLines, "DRIFT 2.5")].get<double>("screen.instrument.drift"), 1e-9);
+    const ptree& oTracking = vLines[HostJson::Find(vLines, "EDM IR TRACKING")];
+    EXPECT_EQ(2, oTracking.get<int>("screen.instrument.edm.kind"));
+    EXPECT_EQ(2, oTracking.get<int>("screen.instrument.edm.mode"));
+    // The mode is kept when not given.
+    const ptree& oReflectorless = vLines[HostJson::Find(vLines, "EDM RL")];
+    EXPECT_EQ(3, oReflectorless.get<int>("screen.instrument.edm.kind"));
+    EXPECT_EQ(2, oReflectorless.get<int>("screen.instrument.edm.mode"));
+}
+
 TEST_F(HostTunnelWallTest, AWallOfAJobOrLayerThatIsNotThereStopsTheRunNamingTheLine)
 {
     const struct

@@ -103,6 +103,17 @@ public:
     // The tunnel wall reflectorless sights meet, with its breaks and face; null without.
     void SetWall(std::shared_ptr<TunnelWallC> spWall) { m_spWall = std::move(spWall); }
     TunnelWallC* GetWall() const { return m_spWall.get(); }
+    // What the instrument says it is: a model number (none by default), a name, whether it
+    // tracks distances continuously and whether it scans.
+    struct DescriptionS
+    {
+        std::optional<long> oModel;
+        std::string strName = "SIM";
+        bool bTracking = false;
+        bool bScanner = false;
+    };
+    const DescriptionS& GetDescription() const { return m_oDescription; }
+    void SetDescription(const DescriptionS& oDescription) { m_oDescription = oDescription; }
     // The horizontal circle slips by the angle: every later Hz reading is off by it against
     // the set-up's orientation.
     void SetDrift(double dAngle) { m_dDrift = dAngle; }
@@ -179,6 +190,7 @@ private:
     std::optional<double> m_oGround;
     std::shared_ptr<TunnelWallC> m_spWall;
     double m_dDrift = 0.0;
+    DescriptionS m_oDescription;
     std::vector<TargetS> m_voTargets;
     std::vector<unsigned long> m_vulMissingCapabilities;
     ErrorsS m_oErrors;
