@@ -198,6 +198,13 @@ short ReadShortItem(const TunnelConfigModelC& oConfig, long lItem, const char* p
     return nValue;
 }
 
+// Vertical (0) or perpendicular to the centreline (1).
+short ProfileType(const TunnelConfigModelC& oConfig)
+{
+    return ReadShortItem(oConfig, TunnelConfigModelC::MI_nTunnelProfileType,
+                         "pConfigModel->GetItemVal(TunnelConfigModelC::MI_nTunnelProfileType,nValue)");
+}
+
 // The face staked by its drilling pattern with jumbo guidance.
 bool IsJumboDesign(long lMethod, const TunnelConfigModelC& oConfig, const TunnelObjectWizardModelC& oTask)
 {
@@ -386,9 +393,7 @@ long TunnelSetoutMethodI::OnChainageChanged(bool bReset)
     oTask.poLayer->ComputeSetoutSection(oNormal, oChainage, *spSection);
 
     const long lMethod = GetSetoutMethodId();
-    const short nProfileType =
-        ReadShortItem(*oTask.poConfig, TunnelConfigModelC::MI_nTunnelProfileType,
-                      "pConfigModel->GetItemVal(TunnelConfigModelC::MI_nTunnelProfileType,nValue)");
+    const short nProfileType = ProfileType(*oTask.poConfig);
     {
         const ForcedOffsetsC oForced(oModel, lMethod == METHOD_ScanProfile);
         if ((lMethod == METHOD_StakeFace || lMethod == METHOD_StakeProfile) &&
@@ -498,8 +503,7 @@ void TunnelSetoutMethodI::CheckProjectionResult(const GMP::RefCountPtrC<KRT::Pro
         oChainage = KRT::ChainageC();
         poModel->ResetItem(MVI_ProjectionChainage);
     }
-    if (ReadShortItem(*poConfig, TunnelConfigModelC::MI_nTunnelProfileType,
-                      "pConfigModel->GetItemVal(TunnelConfigModelC::MI_nTunnelProfileType,nValue)") == 1)
+    if (ProfileType(*poConfig) == 1)
     {
         poModel->SetChainage(CV::MVI_ActSta, oChainage);
         KRT::ValueC oDesignDistance;
@@ -527,9 +531,7 @@ void TunnelSetoutMethodI::ComputeActualValues()
         UTL_ASSERT_TEXT("poCrossSection");
         return;
     }
-    const short nProfileType =
-        ReadShortItem(*oTask.poConfig, TunnelConfigModelC::MI_nTunnelProfileType,
-                      "pConfigModel->GetItemVal(TunnelConfigModelC::MI_nTunnelProfileType,nValue)");
+    const short nProfileType = ProfileType(*oTask.poConfig);
     KRT::ValueC oOffset;
     KRT::ValueC oHeight;
     if (const GMP::RefCountPtrC<CV::CrossSectionNodeC> spNode = FindCentrelineNode(*spSection, *oTask.poCentreline))
@@ -614,9 +616,7 @@ long TunnelSetoutMethodI::ComputeProfileValues()
         oModel.ResetItem(MVI_ActRotation);
         return RC_Ok;
     }
-    const short nProfileType =
-        ReadShortItem(*oTask.poConfig, TunnelConfigModelC::MI_nTunnelProfileType,
-                      "pConfigModel->GetItemVal(TunnelConfigModelC::MI_nTunnelProfileType,nValue)");
+    const short nProfileType = ProfileType(*oTask.poConfig);
     if (nProfileType != 0 && nProfileType != 1)
     {
         UTL_ASSERT_TEXT("false");
@@ -716,9 +716,7 @@ void TunnelSetoutMethodI::UpdatePlotData()
             spSection->AddAdditionalEdge(spShifted);
     }
     MarkElement(*spSection, oModel.GetLong(MVI_ActTunnelElement), bShifted);
-    const short nProfileType =
-        ReadShortItem(*oTask.poConfig, TunnelConfigModelC::MI_nTunnelProfileType,
-                      "pConfigModel->GetItemVal(TunnelConfigModelC::MI_nTunnelProfileType,nValue)");
+    const short nProfileType = ProfileType(*oTask.poConfig);
     if (nProfileType != 0 && nProfileType != 1)
     {
         UTL_ASSERT_TEXT("false");
