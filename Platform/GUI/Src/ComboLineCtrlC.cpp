@@ -29,7 +29,8 @@ constexpr InputKindS s_aKinds[] = {
     {ComboLineCtrlC::IC_BGrade, "combo/slope", 3},       {ComboLineCtrlC::IC_GradeA, "combo/gradea", 3},
     {ComboLineCtrlC::IC_GradeB, "combo/gradeb", 3},     {IC_AREA, "combo/area", 3},
     {IC_VOLUME, "combo/volume", 3},                     {ComboLineCtrlC::IC_AngleAz, "combo/angleaz", 4},
-    {ComboLineCtrlC::IC_Time, "combo/time", 0},         {ComboLineCtrlC::IC_Date, "combo/date", 0}};
+    {ComboLineCtrlC::IC_Time, "combo/time", 0},         {ComboLineCtrlC::IC_Date, "combo/date", 0},
+    {ComboLineCtrlC::IC_Fraction, "combo/fraction", 2}};
 
 const InputKindS* FindKind(short nType)
 {
@@ -63,6 +64,7 @@ ComboLineNumberInputC::QuantityE QuantityOf(short nType)
     case IC_VOLUME: return ComboLineNumberInputC::Q_Volume;
     case ComboLineCtrlC::IC_Time: return ComboLineNumberInputC::Q_Time;
     case ComboLineCtrlC::IC_Date: return ComboLineNumberInputC::Q_Date;
+    case ComboLineCtrlC::IC_Fraction: return ComboLineNumberInputC::Q_Percent;
     case ComboLineCtrlC::IC_Grade:
     case ComboLineCtrlC::IC_GradeA:
     case ComboLineCtrlC::IC_GradeB: return ComboLineNumberInputC::Q_Grade;

@@ -160,6 +160,7 @@ double ComboLineNumberInputC::UnitFactor() const
     case Q_Length: return dLength;
     case Q_Area: return dLength * dLength;
     case Q_Volume: return dLength * dLength * dLength;
+    case Q_Percent: return 100.0;
     default: return 1.0;
     }
 }
@@ -180,7 +181,8 @@ StringC ComboLineNumberInputC::ToShown(double dValue) const
     case Q_Time: return DurationText(dValue);
     case Q_Length:
     case Q_Area:
-    case Q_Volume: dValue *= UnitFactor(); break;
+    case Q_Volume:
+    case Q_Percent: dValue *= UnitFactor(); break;
     case Q_Number: break;
     }
     const StringC strText = StringC::Format(L"%.*f", nDecimals, dValue);
@@ -205,6 +207,7 @@ bool ComboLineNumberInputC::FromShown(const StringC& strText, double& dValue) co
     case Q_Length:
     case Q_Area:
     case Q_Volume:
+    case Q_Percent:
     case Q_Number: break;
     }
     std::wstring strNumber = strText.Std();

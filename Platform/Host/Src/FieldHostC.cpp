@@ -2,6 +2,7 @@
 
 #include "HostCommandC.h"
 #include "HostGaugeDevice.h"
+#include "HostTunnelWallC.h"
 
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/PointStoreC.h"
@@ -82,15 +83,23 @@ std::string InstrumentSection(bool bJson)
                std::to_string(oConfig.GetEDMMode()) + "  laser " + (oInstrument.IsLaserOn() ? "on" : "off") + "  state " +
                std::to_string(oInstrument.GetMeasurementState()) + "  lock " + (oInstrument.IsTargetLock() ? "on" : "off");
     }
-    char szJson[256];
+    char szJson[384];
+    const TPI::TunnelWallC* poWall = oInstrument.GetWall();
+    const TPI::SimulatedInstrumentC::DescriptionS& oDescription = oInstrument.GetDescription();
     std::snprintf(szJson, sizeof szJson,
                   "{\"setup\":%s,\"hz\":%.5f,\"v\":%.5f,\"edm\":{\"kind\":%d,\"mode\":%d},\"laser\":%s,\"state\":%d,"
-                  "\"lock\":%s,\"face\":%d}",
+                  "\"lock\":%s,\"face\":%d,\"wall\":%s,\"tunnelface\":%s,\"drift\":%.5f,",
                   bSetUp ? "true" : "false", oInstrument.GetHz() / RAD_PER_GON, oInstrument.GetV() / RAD_PER_GON,
                   oConfig.GetEDMKind(), oConfig.GetEDMMode(), oInstrument.IsLaserOn() ? "true" : "false",
                   oInstrument.GetMeasurementState(), oInstrument.IsTargetLock() ? "true" : "false",
-                  oInstrument.GetFace());
-    return szJson;
+                  oInstrument.GetFace(), poWall != nullptr ? "true" : "false",
+                  poWall != nullptr && poWall->GetFace() ? "true" : "false", oInstrument.GetDrift() / RAD_PER_GON);
+    // The name is the surveyor's text of any length.
+    return std::string(szJson) + "\"description\":{\"model\":" +
+           (oDescription.oModel ? std::to_string(*oDescription.oModel) : std::string("null")) +
+           ",\"name\":" + UTL::JsonQuote(oDescription.strName) + ",\"tracking\":" +
+           (oDescription.bTracking ? "true" : "false") + ",\"scanner\":" + (oDescription.bScanner ? "true" : "false") +
+           "}}";
 }
 
 // The display settings that SETTING changes; the text line only once one differs from the
@@ -563,7 +572,6 @@ std::optional<GUI::KeyC> FieldHostC::NextKey(KeyScriptC& oInput, std::string& st
         case HostCommandC::CMD_Errors:
         case HostCommandC::CMD_Rod:
         case HostCommandC::CMD_Capability:
-        case HostCommandC::CMD_Edm:
         case HostCommandC::CMD_Averaging:
         {
             if (oCommand.GetKind() == HostCommandC::CMD_Target && !AddTarget(oCommand))
@@ -588,6 +596,30 @@ std::optional<GUI::KeyC> FieldHostC::NextKey(KeyScriptC& oInput, std::string& st
             const bool bTaken = HostGauge::Run(oCommand);
             oManager.DispatchEvents();
             ShowScreen(strLine, bTaken);
+            break;
+        }
+        case HostCommandC::CMD_Wall:
+        case HostCommandC::CMD_Break:
+        case HostCommandC::CMD_Face:
+        case HostCommandC::CMD_Edm:
+        case HostCommandC::CMD_Turn:
+        case HostCommandC::CMD_Drift:
+        case HostCommandC::CMD_Instrument:
+        {
+            std::string strError;
+            if (!RunTunnelCommand(oCommand, strError))
+            {
+                strError = "line " + std::to_string(oInput.GetLineNumber()) + ": " + strError;
+                if (!oInput.IsTerminal())
+                {
+                    oManager.SetFatalError(strError);
+                    return std::nullopt;
+                }
+                Report("fieldhost: " + strError);
+                break;
+            }
+            oManager.DispatchEvents();
+            ShowScreen(strLine, true);
             break;
         }
         case HostCommandC::CMD_Invalid:
@@ -696,11 +728,6 @@ bool FieldHostC::RunWorldCommand(const HostCommandC& oCommand)
     case HostCommandC::CMD_Capability:
         oInstrument.SetCapability(static_cast<unsigned long>(vd[0]), oCommand.GetName() == "ON");
         break;
-    case HostCommandC::CMD_Edm:
-    {
-        TPI::MeasConfigC oConfig;
-        return oConfig.SetEDMMode(static_cast<int>(vd[0])) && oConfig.Activate();
-    }
     case HostCommandC::CMD_Averaging:
     {
         ABL::PointStoreC* poStore = ABL::PointStoreC::GetActive();
@@ -729,6 +756,93 @@ bool FieldHostC::RunWorldCommand(const HostCommandC& oCommand)
         return RunReceiverCommand(oCommand);
     }
     return true;
+}
+
+bool FieldHostC::RunTunnelCommand(const HostCommandC& oCommand, std::string& strError)
+{
+    TPI::SimulatedInstrumentC& oInstrument = TPI::SimulatedInstrumentC::Instance();
+    const std::vector<double>& vd = oCommand.GetNumbers();
+    TPI::TunnelWallC* poWall = oInstrument.GetWall();
+    if ((oCommand.GetKind() == HostCommandC::CMD_Break || oCommand.GetKind() == HostCommandC::CMD_Face) && poWall == nullptr)
+    {
+        strError = "there is no tunnel wall: WALL <job> <layer> puts one up";
+        return false;
+    }
+    switch (oCommand.GetKind())
+    {
+    case HostCommandC::CMD_Wall:
+    {
+        if (oCommand.IsOff())
+        {
+            oInstrument.SetWall(nullptr);
+            return true;
+        }
+        const std::vector<std::string>& vstrWords = oCommand.GetWords();
+        unsigned long ulDevice = 0;
+        ABL::AppSystemInfoC::FindDeviceByName(vstrWords[2], ulDevice);
+        std::shared_ptr<TPI::TunnelWallC> spWall = HostTunnelWallC::Load(vstrWords[0], vstrWords[1], ulDevice, strError);
+        oInstrument.SetWall(spWall);
+        return spWall != nullptr;
+    }
+    case HostCommandC::CMD_Break:
+        if (oCommand.IsOff())
+        {
+            poWall->ClearBreaks();
+            return true;
+        }
+        poWall->AddBreak({vd[0], vd[1], vd[2], vd[3], vd[4]});
+        return true;
+    case HostCommandC::CMD_Face:
+        if (oCommand.IsOff())
+        {
+            poWall->ClearFace();
+            return true;
+        }
+        if (!poWall->SetFace(vd[0]))
+        {
+            char szChainage[48];
+            std::snprintf(szChainage, sizeof szChainage, "%.3f", vd[0]);
+            strError = std::string("the wall's centreline has no chainage ") + szChainage;
+            return false;
+        }
+        return true;
+    case HostCommandC::CMD_Edm:
+    {
+        TPI::MeasConfigC oConfig;
+        if (vd[0] != 0.0)
+        {
+            oConfig.SetEDMKind(static_cast<int>(vd[0]));
+        }
+        if (vd[1] != 0.0)
+        {
+            oConfig.SetEDMMode(static_cast<int>(vd[1]));
+        }
+        return oConfig.Activate();
+    }
+    case HostCommandC::CMD_Turn:
+        oInstrument.SetDirection(vd[0] * RAD_PER_GON, vd[1] * RAD_PER_GON);
+        return true;
+    case HostCommandC::CMD_Instrument:
+    {
+        TPI::SimulatedInstrumentC::DescriptionS oDescription = oInstrument.GetDescription();
+        const std::vector<std::string>& vstrWords = oCommand.GetWords();
+        for (size_t n = 0; n + 1 < vstrWords.size(); n += 2)
+        {
+            const std::string& strValue = vstrWords[n + 1];
+            if (vstrWords[n] == "MODEL")
+                oDescription.oModel = std::stol(strValue);
+            else if (vstrWords[n] == "NAME")
+                oDescription.strName = strValue;
+            else
+                (vstrWords[n] == "TRACKING" ? oDescription.bTracking : oDescription.bScanner) = strValue == "ON";
+        }
+        oInstrument.SetDescription(oDescription);
+        return true;
+    }
+    default:
+        oInstrument.SetDrift(vd[0] * RAD_PER_GON);
+        return true;
+    }
 }
 
 void FieldHostC::ApplySetting(const HostCommandC& oCommand)

@@ -94,6 +94,9 @@ private:
     // The world of the simulated instrument: STATION, PRISM, MOVE, GROUND and FAIL; false
     // when the command was refused (a station on a job point that stands elsewhere).
     bool RunWorldCommand(const HostCommandC& oCommand);
+    // The tunnel of the world and the instrument's hand: WALL, BREAK, FACE, EDM, TURN and
+    // DRIFT; false, with what is wrong, when it cannot be (a break or face without a wall).
+    bool RunTunnelCommand(const HostCommandC& oCommand, std::string& strError);
     // The receiver's world: ROVER, FIX, SENSOR; false when the command was refused (the
     // screen says why).
     bool RunReceiverCommand(const HostCommandC& oCommand);

@@ -59,8 +59,6 @@ constexpr HostCommandDefS HOST_COMMANDS[] = {
     {"MAPKEY", ARG_Words, HostCommandC::CMD_MapKey, "MAPKEY <key>", "runs a key of the shown map"},
     {"MENU", ARG_Words, HostCommandC::CMD_Menu, "MENU <n>", "chooses the n-th entry of the shown map's context menu"},
     {"LIST", ARG_None, HostCommandC::CMD_List, "LIST", "presses the list key of the focused line"},
-    {"EDM", ARG_Words, HostCommandC::CMD_Edm, "EDM STANDARD|TRACKING|FAST|AVERAGING",
-     "the instrument's distance measuring from now on"},
     {"AVERAGING", ARG_Words, HostCommandC::CMD_Averaging, "AVERAGING 0|1|2 [<limit>]",
      "the point averaging of the measuring screen shown: 0 the mean, 1 two compared, 2 off; the limit in metres"},
     {"SETTING", ARG_Words, HostCommandC::CMD_Setting, "SETTING COORDINATES EN|NE | SETTING DIRECTION <n>",
@@ -69,6 +67,20 @@ constexpr HostCommandDefS HOST_COMMANDS[] = {
      "the track-gauge device: NONE, RLM|RLMABS|TRACKTELO [<port>], TRACK <gauge mm> <cant mm> [<distance m>], HEAD <mm>, "
      "REFLECTOR <offset mm> <height mm>, CALIBRATION <zero> <scale> <width mm> <bias deg>, TURN, SILENT, TALK, "
      "RAW <text with \\r \\n \\t \\\\ \\xHH>"},
+    {"WALL", ARG_Words, HostCommandC::CMD_Wall, "WALL <job> <layer> [local|sd|usb|pccard] | WALL OFF",
+     "the tunnel wall of that tunnel job's layer, which reflectorless sights meet"},
+    {"BREAK", ARG_Words, HostCommandC::CMD_Break, "BREAK <chainage from> <to> <along from> <to> <offset> | BREAK OFF",
+     "moves that stretch of the wall the offset outside the design (negative inside); breaks add"},
+    {"FACE", ARG_Words, HostCommandC::CMD_Face, "FACE <chainage> | FACE OFF",
+     "the excavated tunnel ends at that chainage, beyond the instrument"},
+    {"EDM", ARG_Words, HostCommandC::CMD_Edm, "EDM PRISM|IR|RL [STANDARD|TRACKING|FASTTRACKING|AVERAGING] | EDM STANDARD|TRACKING|FAST|AVERAGING",
+     "the EDM's kind and distance measuring (what is not given kept)"},
+    {"TURN", ARG_Words, HostCommandC::CMD_Turn, "TURN <Hz> <V>", "turns the telescope by hand (gon)"},
+    {"DRIFT", ARG_Words, HostCommandC::CMD_Drift, "DRIFT <gon>",
+     "the horizontal circle slips: every later Hz reading is off by the angle (DRIFT 0 ends it)"},
+    {"INSTRUMENT", ARG_Words, HostCommandC::CMD_Instrument,
+     "INSTRUMENT [MODEL <n>] [NAME <text>] [TRACKING ON|OFF] [SCANNER ON|OFF]",
+     "the instrument's description: model, name, distance tracking and scanning"},
 };
 
 // The GAUGE words and how many numbers each takes; a protocol takes a port name instead.
@@ -150,9 +162,14 @@ constexpr WorldArgumentsS WORLD_ARGUMENTS[] = {
     {HostCommandC::CMD_Menu, 1, 1, 0, "the entry"},
     {HostCommandC::CMD_Fix, 0, 1, 0, "the quality"},
     {HostCommandC::CMD_Sensor, 0, 0, -1, nullptr},
-    {HostCommandC::CMD_Edm, 0, 0, -1, nullptr},
     {HostCommandC::CMD_Averaging, 1, 2, 1, "the limit"},
+    {HostCommandC::CMD_Turn, 2, 2, -1, nullptr},
+    {HostCommandC::CMD_Drift, 1, 1, -1, nullptr},
 };
+constexpr const char* WALL_DEVICES[] = {"local", "sd", "usb", "pccard"};
+constexpr const char* EDM_KINDS[] = {"PRISM", "IR", "RL"};
+constexpr int EDM_KIND_VALUES[] = {1, 2, 3};
+constexpr const char* EDM_MODES[] = {"STANDARD", "TRACKING", "FASTTRACKING", "AVERAGING"};
 // The rover's forms: ROVER <E> <N> <H> [<ah>], ROVER GEO <lat> <lon> <h>, ROVER MOVE <E> <N> <H> <ms>.
 constexpr WorldArgumentsS ROVER_ARGUMENTS[] = {
     {HostCommandC::CMD_Rover, 3, 4, 3, "the antenna height"},
@@ -162,7 +179,6 @@ constexpr WorldArgumentsS ROVER_ARGUMENTS[] = {
 constexpr const char* ROVER_USAGE = "ROVER <E> <N> <H> [<antenna height>] | ROVER GEO <lat> <lon> <h> | ROVER MOVE <E> <N> <H> <ms>";
 constexpr const char* FIX_WORDS[] = {"NONE", "AUTONOMOUS", "DGNSS", "FLOAT", "FIXED"};
 // In the order of the instrument's EDM modes, from 1.
-constexpr const char* EDM_WORDS[] = {"STANDARD", "TRACKING", "FAST", "AVERAGING"};
 constexpr const char* SETTING_USAGE = "usage: SETTING COORDINATES EN|NE | SETTING DIRECTION <n> (n 0 to 3)";
 constexpr const char* DIRECTION_FORMATS[] = {"0", "1", "2", "3"};
 
@@ -333,6 +349,10 @@ HostCommandC HostCommandC::ParseWorld(KindE eKind, const std::string& strRest, c
     {
         return ParseGauge(strRest, strLine);
     }
+    if (eKind == CMD_Wall || eKind == CMD_Break || eKind == CMD_Face || eKind == CMD_Edm || eKind == CMD_Instrument)
+    {
+        return ParseTunnel(eKind, vstrWords, strUsage, strLine);
+    }
     if (eKind == CMD_Capability)
     {
         const std::pair<const char*, double> aBits[] = {{"2", 2.0}, {"8", 8.0}, {"16", 16.0}, {"0X800000", 8388608.0}};
@@ -411,6 +431,11 @@ HostCommandC HostCommandC::ParseWorld(KindE eKind, const std::string& strRest, c
     {
         return CheckRod(oCommand, strLine);
     }
+    if (eKind == CMD_Turn && (oCommand.m_vdNumbers[0] < 0.0 || oCommand.m_vdNumbers[0] >= 400.0 ||
+                              oCommand.m_vdNumbers[1] < 0.0 || oCommand.m_vdNumbers[1] >= 400.0))
+    {
+        return Invalid("Hz and V lie from 0 up to 400 gon; " + strUsage, strLine);
+    }
     if ((eKind == CMD_MapKey || eKind == CMD_Menu || eKind == CMD_QuickCode) &&
         (oCommand.m_vdNumbers[0] != std::floor(oCommand.m_vdNumbers[0]) || oCommand.m_vdNumbers[0] > 1e9))
     {
@@ -435,6 +460,108 @@ HostCommandC HostCommandC::CheckRod(HostCommandC oCommand, const std::string& st
     if (vd.size() > 7 && !(vd[7] > 0.0 && vd[6] > vd[7]))
     {
         return Invalid("the rod needs d12 > d13 > 0", strLine);
+    }
+    return oCommand;
+}
+
+HostCommandC HostCommandC::ParseTunnel(KindE eKind, const std::vector<std::string>& vstrWords, const std::string& strUsage,
+                                       const std::string& strLine)
+{
+    HostCommandC oCommand(eKind);
+    if (eKind == CMD_Instrument)
+    {
+        return ParseInstrument(vstrWords, strUsage, strLine);
+    }
+    if (eKind != CMD_Edm && vstrWords.size() == 1 && Upper(vstrWords.front()) == "OFF")
+    {
+        oCommand.m_strName = "OFF";
+        return oCommand;
+    }
+    if (eKind == CMD_Wall)
+    {
+        const bool bDevice = vstrWords.size() == 3 && std::find(std::begin(WALL_DEVICES), std::end(WALL_DEVICES),
+                                                                vstrWords[2]) != std::end(WALL_DEVICES);
+        if (vstrWords.size() != 2 && !bDevice)
+        {
+            return Invalid(strUsage, strLine);
+        }
+        oCommand.m_vstrWords = vstrWords;
+        if (!bDevice)
+        {
+            oCommand.m_vstrWords.emplace_back(WALL_DEVICES[0]);
+        }
+        return oCommand;
+    }
+    if (eKind == CMD_Edm)
+    {
+        const auto Index = [&vstrWords](size_t nWord, const auto& aWords) {
+            const std::string strWord = nWord < vstrWords.size() ? Upper(vstrWords[nWord]) : std::string();
+            return static_cast<int>(std::find(std::begin(aWords), std::end(aWords), strWord) - std::begin(aWords));
+        };
+        // The distance measuring alone keeps the EDM's kind (kind 0); FAST is short for
+        // FASTTRACKING.
+        const int nKind = Index(0, EDM_KINDS);
+        const size_t nModeWord = nKind == std::ssize(EDM_KINDS) ? 0 : 1;
+        const std::string strMode = nModeWord < vstrWords.size() && Upper(vstrWords[nModeWord]) == "FAST"
+                                        ? std::string("FASTTRACKING")
+                                        : std::string();
+        const int nMode = !strMode.empty() ? static_cast<int>(std::find(std::begin(EDM_MODES), std::end(EDM_MODES),
+                                                                          strMode) - std::begin(EDM_MODES))
+                          : vstrWords.size() == nModeWord + 1 ? Index(nModeWord, EDM_MODES)
+                                                              : -1;
+        if (vstrWords.empty() || vstrWords.size() > nModeWord + 1 || nMode == std::ssize(EDM_MODES) ||
+            (nModeWord == 0 && nMode < 0))
+        {
+            return Invalid(strUsage, strLine);
+        }
+        oCommand.m_vdNumbers = {nModeWord == 0 ? 0.0 : static_cast<double>(EDM_KIND_VALUES[nKind]),
+                                static_cast<double>(nMode + 1)};
+        return oCommand;
+    }
+    const size_t nCount = eKind == CMD_Break ? 5 : 1;
+    if (vstrWords.size() != nCount)
+    {
+        return Invalid(strUsage, strLine);
+    }
+    for (const std::string& strWord : vstrWords)
+    {
+        const std::optional<double> oNumber = UTL::ReadNumber(strWord);
+        if (!oNumber)
+        {
+            return Invalid("not a number: " + Shown(strWord, strWord.size(), MAX_SHOWN_WORD) + "; " + strUsage, strLine);
+        }
+        oCommand.m_vdNumbers.push_back(*oNumber);
+    }
+    const std::vector<double>& vd = oCommand.m_vdNumbers;
+    if (eKind == CMD_Break && (vd[0] > vd[1] || vd[2] > vd[3] || vd[2] < 0.0))
+    {
+        return Invalid("a break's ranges run from the smaller to the larger value, along the profile from 0; " + strUsage,
+                       strLine);
+    }
+    return oCommand;
+}
+
+HostCommandC HostCommandC::ParseInstrument(const std::vector<std::string>& vstrWords, const std::string& strUsage,
+                                           const std::string& strLine)
+{
+    HostCommandC oCommand(CMD_Instrument);
+    if (vstrWords.empty() || vstrWords.size() % 2 != 0)
+    {
+        return Invalid(strUsage, strLine);
+    }
+    for (size_t n = 0; n < vstrWords.size(); n += 2)
+    {
+        const std::string strKey = Upper(vstrWords[n]);
+        const std::string strValue = strKey == "NAME" ? vstrWords[n + 1] : Upper(vstrWords[n + 1]);
+        const bool bSwitch = strKey == "TRACKING" || strKey == "SCANNER";
+        const std::optional<double> oModel = strKey == "MODEL" ? UTL::ReadNumber(strValue) : std::nullopt;
+        const bool bModel = oModel && *oModel >= 0.0 && *oModel == std::floor(*oModel) && *oModel < 1e9;
+        if (!(bModel || strKey == "NAME" || (bSwitch && (strValue == "ON" || strValue == "OFF"))))
+        {
+            return Invalid(strUsage, strLine);
+        }
+        oCommand.m_vstrWords.push_back(strKey);
+        oCommand.m_vstrWords.push_back(strValue);
     }
     return oCommand;
 }
@@ -542,15 +669,6 @@ bool HostCommandC::TakeFirstWord(std::vector<std::string>& vstrWords)
         {
             return false;
         }
-        break;
-    case CMD_Edm:
-        m_strName = strFirst;
-        if (std::find(std::begin(EDM_WORDS), std::end(EDM_WORDS), strFirst) == std::end(EDM_WORDS))
-        {
-            return false;
-        }
-        m_vdNumbers.push_back(static_cast<double>(
-            std::find(std::begin(EDM_WORDS), std::end(EDM_WORDS), strFirst) - std::begin(EDM_WORDS) + 1));
         break;
     default:
         return true;

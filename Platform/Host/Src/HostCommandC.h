@@ -44,12 +44,20 @@ public:
         CMD_List,
         // The framework's display settings: coordinate order and direction format.
         CMD_Setting,
-        // The instrument's distance measuring, and the point averaging of the measuring
-        // screen shown.
-        CMD_Edm,
+        // The point averaging of the measuring screen shown.
         CMD_Averaging,
         // The simulated track-gauge device.
         CMD_Gauge,
+        // The tunnel of the simulated world: its wall, breaks in it and its face; the EDM's
+        // kind and distance measuring, the telescope turned by hand and the circle's drift.
+        CMD_Wall,
+        CMD_Break,
+        CMD_Face,
+        CMD_Edm,
+        CMD_Turn,
+        CMD_Drift,
+        // The instrument's description.
+        CMD_Instrument,
         CMD_Invalid
     };
     // What FAIL makes fail next.
@@ -93,6 +101,13 @@ public:
     // the fix kind or sensor word in capitals; the numbers of the world commands in their order.
     const std::string& GetName() const { return m_strName; }
     const std::vector<double>& GetNumbers() const { return m_vdNumbers; }
+    // CMD_Instrument: the words given in pairs, the keyword in capitals (MODEL, NAME, TRACKING,
+    // SCANNER) and its value (the switches ON or OFF in capitals).
+    // CMD_Wall: the job, the layer and the device's name (local unless given); empty for WALL OFF.
+    // CMD_Break and CMD_Face: OFF as the name, or the numbers. CMD_Edm: the kind and the mode
+    // (TPI::MeasDataC's, the mode 0 when kept) as the numbers.
+    const std::vector<std::string>& GetWords() const { return m_vstrWords; }
+    bool IsOff() const { return m_strName == "OFF"; }
     // CMD_Fail only.
     FailureE GetFailure() const { return m_eFailure; }
     // CMD_Rover only.
@@ -109,6 +124,10 @@ private:
     static HostCommandC ParseWorld(KindE eKind, const std::string& strRest, const std::string& strLine);
     // The rod's geometry checked: a tilt below 100 gon, L > d12 > 0 and d12 > d13 > 0.
     static HostCommandC CheckRod(HostCommandC oCommand, const std::string& strLine);
+    static HostCommandC ParseTunnel(KindE eKind, const std::vector<std::string>& vstrWords, const std::string& strUsage,
+                                    const std::string& strLine);
+    static HostCommandC ParseInstrument(const std::vector<std::string>& vstrWords, const std::string& strUsage,
+                                        const std::string& strLine);
     static HostCommandC ParseSetting(const std::vector<std::string>& vstrWords, const std::string& strLine);
     static HostCommandC ParseGauge(const std::string& strRest, const std::string& strLine);
     // The word ROVER, FIX and SENSOR take first, as the kind reads it; false when it is none.
@@ -119,6 +138,7 @@ private:
     long m_lMilliseconds = 0;
     std::string m_strName;
     std::vector<double> m_vdNumbers;
+    std::vector<std::string> m_vstrWords;
     FailureE m_eFailure = FAIL_Dist;
     RoverE m_eRover = ROVER_Grid;
     std::string m_strError;

@@ -69,6 +69,11 @@ void OrlaCoreFacade::ResetInstrument()
     SimulatedInstrumentC::Instance().SetMeasurementState(1);
 }
 
+const SimulatedInstrumentC::DescriptionS& OrlaCoreFacade::GetInstrumentDescription()
+{
+    return SimulatedInstrumentC::Instance().GetDescription();
+}
+
 bool OrlaCoreFacade::HasCapability(unsigned long ulCapability)
 {
     return SimulatedInstrumentC::Instance().HasCapability(ulCapability);

@@ -58,6 +58,9 @@ void SimulatedInstrumentC::Reset()
     m_oPrismTarget.reset();
     m_fPrismReflectorHeight = 0.0F;
     m_oGround.reset();
+    m_spWall.reset();
+    m_dDrift = 0.0;
+    m_oDescription = DescriptionS();
     m_voTargets.clear();
     m_vulMissingCapabilities.clear();
     SetErrors(ErrorsS());
@@ -266,8 +269,9 @@ std::optional<MeasDataC> SimulatedInstrumentC::SightTo(const PointS& oCentre) co
     {
         return std::nullopt;
     }
-    MeasDataC oSight =
-        Observe(StationOf(oSetup), oSetup.GetInstrumentHeight(), oSetup.GetOrientation(), oCentre, 0.0F, m_adTargetOffsets);
+    // A slipped circle reads every direction off by the drift.
+    MeasDataC oSight = Observe(StationOf(oSetup), oSetup.GetInstrumentHeight(), oSetup.GetOrientation() - m_dDrift, oCentre,
+                               0.0F, m_adTargetOffsets);
     MeasDataC::ConvertToFace(oSight.m_dHz, oSight.m_dV, GetFace());
     return oSight;
 }
@@ -398,6 +402,33 @@ std::optional<double> SimulatedInstrumentC::GroundDistance(double dStationAxis) 
     return (dStationAxis - *m_oGround) / dDown;
 }
 
+std::optional<double> SimulatedInstrumentC::ReflectorlessDistance(const PointS& oAxis, std::optional<double> oPrism) const
+{
+    std::optional<double> oNearest = oPrism;
+    const auto Nearer = [&oNearest](const std::optional<double>& oDistance) {
+        if (oDistance && (!oNearest || *oDistance < *oNearest))
+        {
+            oNearest = oDistance;
+        }
+    };
+    Nearer(GroundDistance(oAxis.dHeight));
+    if (m_spWall)
+    {
+        double dHz = m_dHz;
+        double dV = m_dV;
+        MeasDataC::ConvertToFace(dHz, dV, MeasDataC::FK_Face1);
+        const double dAzimuth = dHz + InstrumentSetupC().GetOrientation() - m_dDrift;
+        const TunnelWallC::PointS oDirection{std::sin(dV) * std::sin(dAzimuth), std::sin(dV) * std::cos(dAzimuth),
+                                             std::cos(dV)};
+        Nearer(m_spWall->FindHit({oAxis.dEast, oAxis.dNorth, oAxis.dHeight}, oDirection));
+    }
+    if (oNearest && *oNearest > TunnelWallC::MAX_RANGE)
+    {
+        return std::nullopt;
+    }
+    return oNearest;
+}
+
 std::optional<MeasDataC> SimulatedInstrumentC::Measure(bool bDistance, int nMeasuringMode, int64_t llNowMs)
 {
     const InstrumentSetupC oSetup;
@@ -408,7 +439,9 @@ std::optional<MeasDataC> SimulatedInstrumentC::Measure(bool bDistance, int nMeas
     const MeasConfigC oConfig;
     const PointS oStation = StationOf(oSetup);
     const double dAxis = oStation.dHeight + oSetup.GetInstrumentHeight();
-    if (m_bTargetLock)
+    // In a tunnel the reflectorless EDM measures where the telescope points.
+    const bool bReflectorless = oConfig.GetEDMKind() == MeasDataC::EK_RL;
+    if (m_bTargetLock && !(m_spWall && bReflectorless))
     {
         AimAtPrism(llNowMs);
     }
@@ -434,11 +467,15 @@ std::optional<MeasDataC> SimulatedInstrumentC::Measure(bool bDistance, int nMeas
         return std::nullopt;
     }
     std::optional<double> oDistance = PrismDistance(llNowMs);
-    if (!oDistance && oConfig.GetEDMKind() == MeasDataC::EK_RL)
+    if (bReflectorless)
     {
-        oDistance = GroundDistance(dAxis);
-        // A reflectorless sight to the ground has no reflector.
-        oRecord.m_fReflectorHeight = 0.0F;
+        const std::optional<double> oPrism = oDistance;
+        oDistance = ReflectorlessDistance({oStation.dEast, oStation.dNorth, dAxis}, oPrism);
+        // A reflectorless sight to the ground or the wall has no reflector.
+        if (oDistance != oPrism)
+        {
+            oRecord.m_fReflectorHeight = 0.0F;
+        }
     }
     if (!oDistance)
     {

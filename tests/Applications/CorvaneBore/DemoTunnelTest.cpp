@@ -291,4 +291,154 @@ TEST_F(DemoTunnelTest, AMeasuredPositionInAPerpendicularProfileTakesTheProjectio
     }
     EXPECT_EQ(0u, UTL::GetAssertionCount());
 }
+
+// The measured position's values against the horseshoe at 112.5 m: the section of the
+// position in the set-out model, the measured offset and height above the centreline given.
+class DemoTunnelActualTest : public DemoTunnelTest
+{
+protected:
+    CV::SetoutModelC& Activate(long lMethod)
+    {
+        EXPECT_TRUE(TunnelMethods::Activate(lMethod));
+        m_poMethod = dynamic_cast<CVN::TunnelSetoutMethodI*>(TunnelMethods::Container()->GetActiveSetoutMethod());
+        CV::SetoutModelC& oModel = *m_poMethod->GetSetoutModel();
+        oModel.ResetData(0);
+        const GMP::RefCountPtrC<KRT::StringlineC> spCentre = m_spLayer->GetCentreline();
+        GMP::RefCountPtrC<KRT::Compute3DResultC> spLeft, spRight;
+        EXPECT_TRUE(spCentre->ComputeAtDistance(CHAINAGE, -8.0, 0.0, spLeft));
+        EXPECT_TRUE(spCentre->ComputeAtDistance(CHAINAGE, 8.0, 0.0, spRight));
+        m_spSection = new CV::CrossSectionC();
+        m_spLayer->ComputeCrossSection(GMP::LineC(spLeft->GetPoint(), spRight->GetPoint()), KRT::ChainageC(CHAINAGE),
+                                       *m_spSection);
+        oModel.GetCrossSections()->Clear();
+        oModel.GetCrossSections()->AddItem(m_spSection);
+        oModel.SetChainage(CV::MVI_ActSta, KRT::ChainageC(CHAINAGE));
+        return oModel;
+    }
+    void Measure(CV::SetoutModelC& oModel, double dOffset, double dAbove)
+    {
+        oModel.SetDouble(CV::MVI_ActHosPntCtl, KRT::ValueC(dOffset));
+        oModel.SetDouble(CV::MVI_ActVosPntCtl, KRT::ValueC(dAbove));
+        oModel.SetDouble(CV::MVI_ActHgt, KRT::ValueC(CENTRE_HEIGHT + dAbove));
+    }
+    CVN::TunnelSetoutMethodI* m_poMethod = nullptr;
+    GMP::RefCountPtrC<CV::CrossSectionC> m_spSection;
+};
+
+TEST_F(DemoTunnelActualTest, AMeasuredPointIsReferredToTheHorseshoe)
+{
+    const double dChord = 10.0 * std::sin(PI / 44.0);
+    const struct
+    {
+        const char* pszCase;
+        long lMethod;
+        bool bReflectorRadius;
+        double dOffset;
+        double dAbove;
+        double dProfileOffset;
+        double dAlong;
+        long lElement;
+    } aCases[] = {
+        {"0.15 outside the left wall", 551, false, -5.15, 0.5, 0.15, 0.5, 1},
+        {"0.1 inside the right wall", 551, false, 4.9, 0.25, -0.1, 2.0 + 22.0 * dChord - 0.25, 24},
+        {"the check adds the reflector radius", 551, true, -5.15, 0.5, 0.40, 0.5, 1},
+        {"the stake-out does not", 52, true, -5.15, 0.5, 0.15, 0.5, 1},
+    };
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszCase);
+        Task()->GetTunnelTask().bApplyReflectorRadius = oCase.bReflectorRadius;
+        CV::SetoutModelC& oModel = Activate(oCase.lMethod);
+        Measure(oModel, oCase.dOffset, oCase.dAbove);
+        ASSERT_EQ(0, m_poMethod->ComputeProfileValues());
+        EXPECT_NEAR(oCase.dProfileOffset, oModel.GetDouble(CVN::MVI_ActProfileOffset).GetDbl(), 1e-6);
+        EXPECT_NEAR(oCase.dAlong, oModel.GetDouble(CVN::MVI_ActDistAlongProfile).GetDbl(), 1e-6);
+        EXPECT_EQ(oCase.lElement, oModel.GetLong(CVN::MVI_ActTunnelElement));
+        EXPECT_TRUE(oModel.GetDouble(CVN::MVI_ActDistFromTop).IsValid());
+        EXPECT_FALSE(oModel.GetDouble(CVN::MVI_ActHosRotPntCtl).IsValid()) << "the demo's profiles stand upright";
+        EXPECT_FALSE(oModel.GetPoint(CVN::MVI_NearestProfilePoint).IsEmpty());
+    }
+    Task()->GetTunnelTask().bApplyReflectorRadius = false;
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
+}
+
+TEST_F(DemoTunnelActualTest, WithoutAMeasuredHeightTheProfileValuesStayAsTheyWere)
+{
+    CV::SetoutModelC& oModel = Activate(551);
+    Measure(oModel, -5.15, 0.5);
+    ASSERT_EQ(0, m_poMethod->ComputeProfileValues());
+    oModel.ResetItem(CV::MVI_ActVosPntCtl);
+    ASSERT_EQ(0, m_poMethod->ComputeProfileValues());
+    EXPECT_NEAR(0.15, oModel.GetDouble(CVN::MVI_ActProfileOffset).GetDbl(), 1e-6);
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
+}
+
+TEST_F(DemoTunnelActualTest, ThePlotMarksTheElementAndDrawsTheLineToTheFootPoint)
+{
+    CV::SetoutModelC& oModel = Activate(551);
+    Measure(oModel, -5.15, 0.5);
+    m_poMethod->ComputeProfileValues();
+    m_poMethod->UpdatePlotData();
+    const auto Mark = [this](size_t nEdge) {
+        GMP::RefCountPtrC<KRT::SectionEdgeC> spEdge;
+        EXPECT_TRUE(m_spSection->GetEdge(nEdge, spEdge));
+        return dynamic_cast<CV::CrossSectionEdgeC*>(spEdge.Get())->GetMark();
+    };
+    EXPECT_EQ(CV::CrossSectionEdgeC::MARK_Selected, Mark(0));
+    ASSERT_EQ(1u, m_spSection->GetAdditionalEdgeCount());
+    GMP::RefCountPtrC<KRT::SectionEdgeC> spToFoot;
+    ASSERT_TRUE(m_spSection->GetAdditionalEdge(0, spToFoot));
+    const auto* poToFoot = dynamic_cast<CV::CrossSectionEdgeC*>(spToFoot.Get());
+    EXPECT_EQ(0x4210, poToFoot->GetColour());
+    EXPECT_NEAR(-5.15, poToFoot->GetFromOffset().GetDbl(), 1e-9);
+    EXPECT_NEAR(CENTRE_HEIGHT + 0.5, poToFoot->GetFromHeight().GetDbl(), 1e-9);
+    EXPECT_NEAR(-5.0, poToFoot->GetToOffset().GetDbl(), 1e-6);
+    EXPECT_NEAR(CENTRE_HEIGHT + 0.5, poToFoot->GetToHeight().GetDbl(), 1e-6);
+    // The next point on the right wall moves the mark there.
+    Measure(oModel, 4.9, 0.25);
+    m_poMethod->ComputeProfileValues();
+    m_poMethod->UpdatePlotData();
+    EXPECT_EQ(CV::CrossSectionEdgeC::MARK_Normal, Mark(0));
+    EXPECT_EQ(CV::CrossSectionEdgeC::MARK_Selected, Mark(23));
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
+}
+
+TEST_F(DemoTunnelActualTest, WithADesignShiftTheElementIsMarkedOnTheShiftedCopy)
+{
+    CV::SetoutModelC& oModel = Activate(551);
+    Task()->SetApplyShiftHoriz(true);
+    oModel.SetDouble(CV::MVI_DesHosShf, KRT::ValueC(0.2));
+    // 0.15 outside the left wall as shifted.
+    Measure(oModel, -4.95, 0.5);
+    ASSERT_EQ(0, m_poMethod->ComputeProfileValues());
+    EXPECT_NEAR(0.15, oModel.GetDouble(CVN::MVI_ActProfileOffset).GetDbl(), 1e-6);
+    m_poMethod->UpdatePlotData();
+    Task()->SetApplyShiftHoriz(false);
+    ASSERT_EQ(25u, m_spSection->GetAdditionalEdgeCount()) << "the shifted profile and the line to the foot point";
+    GMP::RefCountPtrC<KRT::SectionEdgeC> spEdge;
+    ASSERT_TRUE(m_spSection->GetEdge(0, spEdge));
+    EXPECT_EQ(0x6318, dynamic_cast<CV::CrossSectionEdgeC*>(spEdge.Get())->GetColour());
+    EXPECT_EQ(CV::CrossSectionEdgeC::MARK_Normal, dynamic_cast<CV::CrossSectionEdgeC*>(spEdge.Get())->GetMark());
+    ASSERT_TRUE(m_spSection->GetAdditionalEdge(0, spEdge));
+    const auto* poShifted = dynamic_cast<CV::CrossSectionEdgeC*>(spEdge.Get());
+    EXPECT_EQ(CV::CrossSectionEdgeC::MARK_Selected, poShifted->GetMark());
+    EXPECT_NEAR(-4.8, poShifted->GetFromOffset().GetDbl(), 1e-6);
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
+}
+
+TEST_F(DemoTunnelActualTest, AStatusErrorOfTheLayerIsToldOnceUntilAProjectionSucceeds)
+{
+    CV::SetoutModelC& oModel = Activate(551);
+    Measure(oModel, -5.15, 0.5);
+    ASSERT_EQ(0, m_poMethod->ComputeProfileValues());
+    Task()->SetProfileError(7010);
+    EXPECT_EQ(0, m_poMethod->ComputeProfileValues());
+    EXPECT_FALSE(oModel.GetDouble(CVN::MVI_ActProfileOffset).IsValid());
+    EXPECT_FALSE(m_poMethod->IsProfileErrorReported()) << "told, not again";
+    EXPECT_EQ(0, m_poMethod->ComputeProfileValues());
+    Task()->SetProfileError(0);
+    ASSERT_EQ(0, m_poMethod->ComputeProfileValues());
+    EXPECT_TRUE(m_poMethod->IsProfileErrorReported());
+    EXPECT_NEAR(0.15, oModel.GetDouble(CVN::MVI_ActProfileOffset).GetDbl(), 1e-6);
+}
 } // namespace

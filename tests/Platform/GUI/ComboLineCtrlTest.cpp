@@ -82,6 +82,17 @@ TEST(ComboLineCtrlTest, EachKindHasItsOwnInputPart)
     EXPECT_EQ(nullptr, oUnknown.GetStringInputCtrl());
 }
 
+TEST(ComboLineCtrlTest, AFractionIsShownAndTypedAsAPercentage)
+{
+    ComboLineCtrlC oLine(ComboLineCtrlC::IC_Fraction, 3);
+    ASSERT_NE(nullptr, oLine.GetFractionInputCtrl());
+    EXPECT_EQ(nullptr, oLine.GetDistanceInputCtrl());
+    ASSERT_TRUE(oLine.GetFractionInputCtrl()->SetValue(0.5));
+    EXPECT_EQ("50.00", oLine.GetFractionInputCtrl()->GetShownText().ToUtf8());
+    ASSERT_TRUE(oLine.OnTextEntered(StringC(L"12.5")));
+    EXPECT_DOUBLE_EQ(0.125, oLine.GetFractionInputCtrl()->GetValue());
+}
+
 TEST(ComboLineCtrlTest, TheSubDistanceDirectionAndGradeKindsHaveTheirParts)
 {
     struct CaseS

@@ -8,6 +8,8 @@
 #include "CVN_TunnelSetoutModel.h"
 #include "CV_ApiGeneralRoutines.h"
 #include "CV_ConfigContainer.h"
+#include "CV_Crosssection.h"
+#include "CVN_ProfileRotation.h"
 #include "CV_Layer.h"
 #include "CV_RoadStringline.h"
 #include "CV_SetoutValueItems.h"
@@ -32,7 +34,18 @@ constexpr double JUMBO_LINE_LENGTH = 100.0;
 constexpr long METHOD_StakeFace = 51;
 constexpr long METHOD_StakeProfile = 52;
 constexpr long METHOD_ScanProfile = 552;
+constexpr long METHOD_CheckProfile = 551;
 constexpr long SHIFT_Constant = 1;
+constexpr long RC_NoLayer = 112;
+// The plot's colours: the shifted profile, its design edges greyed, and the line from the
+// measured point to its foot on the profile.
+constexpr long COLOUR_Shifted = 0;
+constexpr long COLOUR_Design = 0x6318;
+constexpr long COLOUR_ToFoot = 0x4210;
+// The profile items of a measured position, reset together in this order when the profile
+// cannot be computed.
+constexpr int PROFILE_ITEMS[] = {MVI_ActProfileOffset,  MVI_ActDistAlongProfile, MVI_ActDistFromTop,
+                                 MVI_ActPercentAlongElement, MVI_ActTunnelElement, MVI_NearestProfilePoint};
 constexpr long AT_Corvane = ODM::DbApplicationC::AT_Corvane;
 
 // The stake definition items of the face and profile stake-out.
@@ -183,6 +196,13 @@ short ReadShortItem(const TunnelConfigModelC& oConfig, long lItem, const char* p
         UTL_ASSERT_TEXT(pszCall);
     }
     return nValue;
+}
+
+// Vertical (0) or perpendicular to the centreline (1).
+short ProfileType(const TunnelConfigModelC& oConfig)
+{
+    return ReadShortItem(oConfig, TunnelConfigModelC::MI_nTunnelProfileType,
+                         "pConfigModel->GetItemVal(TunnelConfigModelC::MI_nTunnelProfileType,nValue)");
 }
 
 // The face staked by its drilling pattern with jumbo guidance.
@@ -373,9 +393,7 @@ long TunnelSetoutMethodI::OnChainageChanged(bool bReset)
     oTask.poLayer->ComputeSetoutSection(oNormal, oChainage, *spSection);
 
     const long lMethod = GetSetoutMethodId();
-    const short nProfileType =
-        ReadShortItem(*oTask.poConfig, TunnelConfigModelC::MI_nTunnelProfileType,
-                      "pConfigModel->GetItemVal(TunnelConfigModelC::MI_nTunnelProfileType,nValue)");
+    const short nProfileType = ProfileType(*oTask.poConfig);
     {
         const ForcedOffsetsC oForced(oModel, lMethod == METHOD_ScanProfile);
         if ((lMethod == METHOD_StakeFace || lMethod == METHOD_StakeProfile) &&
@@ -401,8 +419,347 @@ long TunnelSetoutMethodI::OnChainageChanged(bool bReset)
     return RC_Ok;
 }
 
+namespace
+{
+// The centreline's node of the section, when it is there exactly once.
+GMP::RefCountPtrC<CV::CrossSectionNodeC> FindCentrelineNode(const CV::CrossSectionC& oSection,
+                                                            const CV::RoadStringlineC& oCentreline)
+{
+    CV::NodeCollectionT oNodes;
+    GMP::RefCountPtrC<KRT::SectionNodeC> spNode;
+    if (oSection.FindNodes(CV::ElementIdentityC(oCentreline.GetUniqueId(), oCentreline.GetSource()), oNodes) != 1 ||
+        !oNodes.GetItem(0, spNode))
+    {
+        return {};
+    }
+    return GMP::RefCountPtrC<CV::CrossSectionNodeC>(dynamic_cast<CV::CrossSectionNodeC*>(spNode.Get()));
+}
+
+void ResetItems(TunnelSetoutModelC& oModel, std::initializer_list<int> lstItems)
+{
+    for (const int nItem : lstItems)
+    {
+        oModel.ResetItem(nItem);
+    }
+}
+
+void ResetProfileItems(TunnelSetoutModelC& oModel)
+{
+    for (const int nItem : PROFILE_ITEMS)
+    {
+        oModel.ResetItem(nItem);
+    }
+}
+
+// A copy of a profile edge moved by the design shift, drawn in the shifted profile's colour:
+// a line, or an arc with the edge's radius. The profile's edges run between points of their
+// own; null for an edge without them.
+GMP::RefCountPtrC<KRT::SectionEdgeC> ShiftedEdge(const CV::CrossSectionEdgeC& oEdge, const KRT::ValueC& oHzShift,
+                                                 const KRT::ValueC& oVtShift)
+{
+    if (!oEdge.GetFromOffset().IsValid() || !oEdge.GetFromHeight().IsValid() || !oEdge.GetToOffset().IsValid() ||
+        !oEdge.GetToHeight().IsValid())
+    {
+        return {};
+    }
+    return GMP::RefCountPtrC<KRT::SectionEdgeC>(new CV::CrossSectionEdgeC(
+        oEdge.GetFromOffset() + oHzShift, oEdge.GetFromHeight() + oVtShift, oEdge.GetToOffset() + oHzShift,
+        oEdge.GetToHeight() + oVtShift, CV::CrossSectionEdgeC::MARK_Normal, COLOUR_Shifted, oEdge.GetRadius()));
+}
+} // namespace
+
+void TunnelSetoutMethodI::CheckProjectionResult(const GMP::RefCountPtrC<KRT::Project3DResultC>& spResult)
+{
+    CV::SetoutMethodI::CheckProjectionResult(spResult);
+    TunnelConfigModelC* poConfig =
+        dynamic_cast<TunnelConfigModelC*>(CV::ConfigContainerC::Instance()->GetActiveRoadConfigModel());
+    TunnelSetoutModelC* poModel = ActiveSetoutModel();
+    if (poConfig == nullptr)
+        UTL_ASSERT_TEXT("pCnfModel");
+    if (poModel == nullptr)
+        UTL_ASSERT_TEXT("poSetoutModel");
+    if (poConfig == nullptr || poModel == nullptr)
+        return;
+    if (!spResult)
+    {
+        ResetItems(*poModel, {MVI_ProjectionChainage, MVI_ProjectionHeight});
+        return;
+    }
+    TunnelTaskS oTask;
+    oTask.poTask = ActiveTask();
+    if (oTask.poTask == nullptr)
+        UTL_ASSERT_TEXT("poObjWizModel");
+    if (!FetchLayer(oTask))
+    {
+        UTL_ASSERT_TEXT(oTask.poLayer == nullptr ? "pTunnelLayer" : "spCentreline");
+        return;
+    }
+    const KRT::ValueC oDistance = spResult->GetDistance(KRT::ALN_Horizontal);
+    KRT::ChainageC oChainage;
+    if (oDistance.IsValid() && oTask.poCentreline->GetChainage(oDistance, oChainage))
+        poModel->SetChainage(MVI_ProjectionChainage, oChainage);
+    else
+    {
+        oChainage = KRT::ChainageC();
+        poModel->ResetItem(MVI_ProjectionChainage);
+    }
+    if (ProfileType(*poConfig) == 1)
+    {
+        poModel->SetChainage(CV::MVI_ActSta, oChainage);
+        KRT::ValueC oDesignDistance;
+        oTask.poCentreline->GetDistance(poModel->GetChainage(CV::MVI_DefSta), oDesignDistance);
+        poModel->SetDouble(CV::MVI_DelSta, oDesignDistance - oDistance);
+    }
+    const KRT::ValueC oHeight = spResult->GetHeight();
+    if (oHeight.IsValid())
+        poModel->SetDouble(MVI_ProjectionHeight, oHeight);
+    else
+        poModel->ResetItem(MVI_ProjectionHeight);
+}
+
 void TunnelSetoutMethodI::ComputeActualValues()
 {
+    TunnelTaskS oTask;
+    if (!FetchTask(oTask))
+    {
+        return;
+    }
+    TunnelSetoutModelC& oModel = *oTask.poModel;
+    const GMP::RefCountPtrC<CV::CrossSectionC> spSection = oModel.GetSelectedCrossSection();
+    if (!spSection)
+    {
+        UTL_ASSERT_TEXT("poCrossSection");
+        return;
+    }
+    const short nProfileType = ProfileType(*oTask.poConfig);
+    KRT::ValueC oOffset;
+    KRT::ValueC oHeight;
+    if (const GMP::RefCountPtrC<CV::CrossSectionNodeC> spNode = FindCentrelineNode(*spSection, *oTask.poCentreline))
+    {
+        const int nHz = spNode->GetExtStatus(KRT::ALN_Horizontal);
+        const int nVt = spNode->GetExtStatus(KRT::ALN_Vertical);
+        if (nHz == KRT::EXT_None || nHz == oTask.poCentreline->GetHzRangeState())
+            oOffset = spNode->GetOffset();
+        if (nVt == KRT::EXT_None || nVt == oTask.poCentreline->GetVtRangeState())
+            oHeight = spNode->GetHeight();
+    }
+    if (nProfileType == 1)
+        oHeight = oModel.GetDouble(MVI_ProjectionHeight);
+    const KRT::ValueC oCentreOffset = oOffset + oModel.GetDouble(CV::MVI_DesHosShf);
+    const KRT::ValueC oCentreHeight = oHeight + oModel.GetDouble(CV::MVI_DesVosShf);
+    oModel.SetDouble(CV::MVI_DesHosStlCtl, oCentreOffset);
+    oModel.SetDouble(CV::MVI_DesHgtStl, oCentreHeight);
+    oModel.SetDouble(CV::MVI_DesHgt, oCentreHeight);
+    KRT::ValueC oDefined = oModel.GetDouble(CV::MVI_DefHosPntStk);
+    if (IsJumboDesign(GetSetoutMethodId(), *oTask.poConfig, *oTask.poTask) && oModel.GetChainage(CV::MVI_DefSta).IsValid() &&
+        oModel.GetDouble(MVI_JumboDesignOffset).IsValid())
+        oDefined = oModel.GetDouble(MVI_JumboDesignOffset);
+    const KRT::ValueC oDefinedHeight = oModel.GetDouble(CV::MVI_DefVosPntStk);
+    const KRT::ValueC oActualCentre = oModel.GetDouble(CV::MVI_ActHgtCtl);
+    const KRT::ValueC oMeasuredOffset = oModel.GetDouble(CV::MVI_ActHosPntCtl);
+    const KRT::ValueC oMeasuredHeight = oModel.GetDouble(CV::MVI_ActHgt);
+    oModel.SetDouble(CV::MVI_DefHosPntCtl, oCentreOffset + oDefined);
+    oModel.SetDouble(CV::MVI_DefVosPntCtl, (oCentreHeight + oDefinedHeight) - oActualCentre);
+    oModel.SetDouble(CV::MVI_DesVosStlCtl, oCentreHeight - oActualCentre);
+    oModel.SetDouble(CV::MVI_DelHosPntStk, oModel.GetDouble(CV::MVI_DefHosPntCtl) - oMeasuredOffset);
+    oModel.SetDouble(CV::MVI_StlActHosPntRef, oMeasuredOffset - oCentreOffset);
+    oModel.SetDouble(CV::MVI_StlActVosPntRef, (oMeasuredHeight - oCentreHeight) - oDefinedHeight);
+    KRT::ValueC oToGo = (oCentreHeight + oDefinedHeight) - oMeasuredHeight;
+    if (oModel.GetBool(CV::MVI_ApplyDefHgt))
+        oToGo = oModel.GetDouble(CV::MVI_DefHgtUsr) - oMeasuredHeight;
+    else if (oModel.GetChainage(CV::MVI_DefSta).IsValid() && oModel.GetDouble(CV::MVI_DefHgt).IsValid())
+        oToGo = oModel.GetDouble(CV::MVI_DefHgt) - oMeasuredHeight;
+    oModel.SetDouble(CV::MVI_DelVosPntStk, oToGo);
+    oModel.SetDouble(CV::MVI_BulCutFil, oToGo);
+    GMP::Point3DC oDesign;
+    if (oCentreOffset.IsValid() &&
+        oModel.GetLine(CV::MVI_ActLinNorCtl)
+                .ComputePointAlongCurve(oCentreOffset.GetDbl(), 0.0, oDesign, GMP::LineC::eProjAlongCurve,
+                                        GMP::LineC::eExtendEmbedded) != GMP::GMP_S_OK)
+    {
+        UTL_ASSERT_TEXT("((HRESULT)0x00000000L) == oLine.ComputePointAlongCurve(oOffsetShf.GetDbl(), 0.0, oDesPt, "
+                        "GMP::LineC::eProjAlongCurve, GMP::LineC::eExtendEmbedded)");
+        oDesign = GMP::Point3DC();
+    }
+    oModel.SetDouble(CV::MVI_DesEst, oDesign.IsEmpty() ? KRT::ValueC() : KRT::ValueC(oDesign.GetX()));
+    oModel.SetDouble(CV::MVI_DesNor, oDesign.IsEmpty() ? KRT::ValueC() : KRT::ValueC(oDesign.GetY()));
+    ComputeProfileValues();
+}
+
+long TunnelSetoutMethodI::ComputeProfileValues()
+{
+    TunnelTaskS oTask;
+    if (!FetchTask(oTask))
+    {
+        return RC_NoLayer;
+    }
+    if (!oTask.poLayer->HasProfiles())
+    {
+        return RC_Ok;
+    }
+    TunnelSetoutModelC& oModel = *oTask.poModel;
+    const GMP::RefCountPtrC<CV::CrossSectionC> spSection = oModel.GetSelectedCrossSection();
+    if (!spSection)
+    {
+        UTL_ASSERT_TEXT("poCrossSection");
+        return RC_Ok;
+    }
+    if (const long lError = oTask.poTask->GetProfileError(); lError != 0)
+    {
+        // A status error is told once, until a projection succeeds again.
+        if (m_bReportProfileError)
+        {
+            ReportProfileError(lError, spSection);
+            m_bReportProfileError = false;
+        }
+        ResetProfileItems(oModel);
+        oModel.ResetItem(MVI_ActRotation);
+        return RC_Ok;
+    }
+    const short nProfileType = ProfileType(*oTask.poConfig);
+    if (nProfileType != 0 && nProfileType != 1)
+    {
+        UTL_ASSERT_TEXT("false");
+        return RC_NoLayer;
+    }
+    const KRT::ValueC oX = oModel.GetDouble(CV::MVI_ActHosPntCtl);
+    const KRT::ChainageC oChainage = oModel.GetChainage(CV::MVI_ActSta);
+    const KRT::ValueC oY = oModel.GetDouble(nProfileType == 0 ? CV::MVI_ActVosPntCtl : CV::MVI_ActSqrVosPntCtl);
+    if (oTask.poLayer->IsRotateProfiles() && oChainage.IsValid())
+        oModel.SetDouble(MVI_ActRotation, ProfileRotationC(oChainage, oTask.poLayer).GetAngle());
+    else
+        oModel.ResetItem(MVI_ActRotation);
+    if (!oX.IsValid() || !oY.IsValid())
+    {
+        return RC_Ok;
+    }
+    const long lMethod = GetSetoutMethodId();
+    bool bSearch = true;
+    unsigned int nElement = 0;
+    if ((lMethod == METHOD_StakeProfile || lMethod == METHOD_StakeFace) && oModel.GetBool(CV::MVI_ApplyDefOff) &&
+        oModel.GetLong(MVI_DefinitionType) == DEF_ElementPercentage)
+    {
+        nElement = static_cast<unsigned int>(oModel.GetLong(MVI_DefElement));
+        bSearch = false;
+    }
+    const TunnelCalcC oCalc(oModel.GetDouble(MVI_ActRotation));
+    const KRT::ValueC oHzShift = oModel.GetDouble(CV::MVI_DesHosShf);
+    const KRT::ValueC oVtShift = oModel.GetDouble(CV::MVI_DesVosShf);
+    double dPercentage = 0.0;
+    double dOffset = 0.0;
+    double dAlong = 0.0;
+    KRT::ValueC oFromTop;
+    GMP::Point3DC oFoot;
+    const long lCode = oCalc.ProjectMeasuredPoint(spSection, oHzShift, oVtShift, oX, oY, bSearch, nElement, dPercentage,
+                                                  dOffset, dAlong, oFromTop, oFoot);
+    if (lCode == RC_Ok)
+    {
+        m_bReportProfileError = true;
+        double dProfileOffset = dOffset - GetTunnelShift(oChainage);
+        const TunnelTaskDataS& oData = oTask.poTask->GetTunnelTask();
+        // The prism's centre lies one reflector radius inside the surface it touches.
+        if (lMethod == METHOD_CheckProfile && oData.bApplyReflectorRadius)
+            dProfileOffset += oData.dReflectorRadius;
+        oModel.SetDouble(MVI_ActProfileOffset, KRT::ValueC(dProfileOffset));
+        oModel.SetDouble(MVI_ActDistAlongProfile, KRT::ValueC(dAlong));
+        oModel.SetDouble(MVI_ActDistFromTop, oFromTop);
+        oModel.SetDouble(MVI_ActPercentAlongElement, KRT::ValueC(dPercentage / 100.0));
+        oModel.SetLong(MVI_ActTunnelElement, static_cast<long>(nElement));
+        oModel.SetPoint(MVI_NearestProfilePoint, oFoot);
+    }
+    else
+    {
+        ReportProfileError(lCode, spSection);
+        ResetProfileItems(oModel);
+    }
+    KRT::ValueC oAcross;
+    KRT::ValueC oAlongAxis;
+    if (oCalc.ComputeRotatedOffsets(spSection, oHzShift, oVtShift, oX, oY, oAcross, oAlongAxis) == RC_Ok)
+    {
+        oModel.SetDouble(MVI_ActHosRotPntCtl, oAcross);
+        oModel.SetDouble(MVI_ActVosRotPntCtl, oAlongAxis);
+    }
+    else
+        ResetItems(oModel, {MVI_ActHosRotPntCtl, MVI_ActVosRotPntCtl});
+    return lCode;
+}
+
+void TunnelSetoutMethodI::UpdatePlotData()
+{
+    TunnelTaskS oTask;
+    if (!FetchTask(oTask))
+    {
+        return;
+    }
+    TunnelSetoutModelC& oModel = *oTask.poModel;
+    const GMP::RefCountPtrC<CV::CrossSectionC> spSection = oModel.GetSelectedCrossSection();
+    if (!spSection)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    if (!oTask.poLayer->HasProfiles())
+    {
+        return;
+    }
+    const bool bShifted = oTask.poTask->GetApplyShiftHoriz() || oTask.poTask->GetApplyShiftVert();
+    const KRT::ValueC oHzShift = oModel.GetDouble(CV::MVI_DesHosShf);
+    const KRT::ValueC oVtShift = oModel.GetDouble(CV::MVI_DesVosShf);
+    for (size_t n = 0; bShifted && n < spSection->GetEdgeCount(); ++n)
+    {
+        GMP::RefCountPtrC<KRT::SectionEdgeC> spEdge;
+        auto* poEdge = spSection->GetEdge(n, spEdge) ? dynamic_cast<CV::CrossSectionEdgeC*>(spEdge.Get()) : nullptr;
+        if (poEdge == nullptr)
+            continue;
+        poEdge->SetColour(COLOUR_Design);
+        if (const GMP::RefCountPtrC<KRT::SectionEdgeC> spShifted = ShiftedEdge(*poEdge, oHzShift, oVtShift))
+            spSection->AddAdditionalEdge(spShifted);
+    }
+    MarkElement(*spSection, oModel.GetLong(MVI_ActTunnelElement), bShifted);
+    const short nProfileType = ProfileType(*oTask.poConfig);
+    if (nProfileType != 0 && nProfileType != 1)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    const KRT::ValueC oX = oModel.GetDouble(CV::MVI_ActHosPntCtl);
+    const KRT::ValueC oY = nProfileType == 0
+                               ? oModel.GetDouble(CV::MVI_ActHgt)
+                               : oModel.GetDouble(MVI_ProjectionHeight) + oModel.GetDouble(CV::MVI_ActSqrVosPntCtl);
+    const GMP::Point3DC oFoot = oModel.GetPoint(MVI_NearestProfilePoint);
+    if (oX.IsValid() && oY.IsValid() && !oFoot.IsEmpty())
+    {
+        spSection->AddAdditionalEdge(GMP::RefCountPtrC<KRT::SectionEdgeC>(
+            new CV::CrossSectionEdgeC(oX, oY, KRT::ValueC(oFoot.GetX()), KRT::ValueC(oFoot.GetY()),
+                                      CV::CrossSectionEdgeC::MARK_Normal, COLOUR_ToFoot, GMP::UNDEFINED_DOUBLE)));
+    }
+}
+
+void TunnelSetoutMethodI::MarkElement(CV::CrossSectionC& oSection, long lElement, bool bShifted)
+{
+    const auto Edge = [&oSection, bShifted](long lNumber) -> CV::CrossSectionEdgeC* {
+        GMP::RefCountPtrC<KRT::SectionEdgeC> spEdge;
+        const size_t nIndex = static_cast<size_t>(lNumber - 1);
+        const bool bFound = bShifted ? oSection.GetAdditionalEdge(nIndex, spEdge) : oSection.GetEdge(nIndex, spEdge);
+        if (!bFound)
+        {
+            UTL_ASSERT_TEXT(bShifted ? "poCrossSection->GetAdditionalEdge( (size_t)ulSegment-1 , spSectionEdge)"
+                                     : "poCrossSection->GetEdge( (size_t)ulSegment-1 , spSectionEdge)");
+            return nullptr;
+        }
+        return dynamic_cast<CV::CrossSectionEdgeC*>(spEdge.Get());
+    };
+    if (m_lMarkedElement > 0 && m_lMarkedElement != lElement)
+    {
+        if (CV::CrossSectionEdgeC* poEdge = Edge(m_lMarkedElement))
+            poEdge->SetMark(CV::CrossSectionEdgeC::MARK_Normal);
+    }
+    if (lElement > 0)
+    {
+        if (CV::CrossSectionEdgeC* poEdge = Edge(lElement))
+            poEdge->SetMark(CV::CrossSectionEdgeC::MARK_Selected);
+        m_lMarkedElement = lElement;
+    }
 }
 
 long TunnelSetoutMethodI::ComputeDefinedOffsets(KRT::ChainageC oChainage, const TunnelCalcC::SectionPtrT& spSection)

@@ -1,6 +1,11 @@
 #pragma once
 #include "CVN_TunnelCalc.h"
 #include "CV_SetoutMethod.h"
+
+namespace CV
+{
+class CrossSectionC;
+}
 #include "GMP/Point3DC.h"
 #include "KRT/ChainageC.h"
 #include "KRT/ValueC.h"
@@ -32,8 +37,15 @@ public:
     // The design point at the design chainage (item 45): 0, 2 where the chainage has no
     // position or design shift, 112 without a usable direction there.
     long OnChainageChanged(bool bReset) override;
-    // The values of a measured position come with the tunnel measuring.
+    // The centreline projection of the measured position taken over into the tunnel items:
+    // its chainage and height, for a perpendicular profile also the actual chainage.
+    void CheckProjectionResult(const GMP::RefCountPtrC<KRT::Project3DResultC>& spResult) override;
+    // The measured position against the design relative to the centreline, then against the
+    // tunnel profile.
     void ComputeActualValues() override;
+    // The position's cross section as the measuring maps draw it: the profile shifted by the
+    // design shift, the measured point's element marked and the line to its foot point.
+    void UpdatePlotData() override;
     bool IsStringlineMethod() const override { return true; }
 
     // The defined offsets 184 and 185 from the stake definition on the design section; the
@@ -54,10 +66,21 @@ public:
     // The point of the jumbo's line as far from the defined point as the measured point is.
     bool ComputeJumboDesignPoint(GMP::Point3DC& oPoint) const;
 
+    // The measured position against the tunnel profile: element, percentage, distance along
+    // the profile and from the top, profile offset and rotated offsets; the profile code, 0
+    // also when there is nothing to compute, 112 without a layer or for an unknown profile type.
+    virtual long ComputeProfileValues();
+
     // Whether the next profile error of a measured position is told.
     bool IsProfileErrorReported() const { return m_bReportProfileError; }
 
 private:
+    // Marks the element in the plot and unmarks the one marked before; on the shifted copy
+    // of the profile while a design shift is on.
+    void MarkElement(CV::CrossSectionC& oSection, long lElement, bool bShifted);
+
     bool m_bReportProfileError = true;
+    // The element marked in the plot, 1 the first; 0 none yet.
+    long m_lMarkedElement = 0;
 };
 } // namespace CVN

@@ -31,6 +31,8 @@ public:
         IC_Distance = 9,
         IC_Chainage = 10,
         IC_Angle = 11,
+        // A fraction (0 to 1) shown as a percentage.
+        IC_Fraction = 21,
         // An azimuth or direction, on the angle formatter and parser.
         IC_AngleAz = 14,
         // A horizontal direction.
@@ -97,6 +99,7 @@ public:
     ComboLineNumberInputC* GetAngleAzInputCtrl() const { return GetNumberInput(IC_AngleAz); }
     ComboLineNumberInputC* GetTimeInputCtrl() const { return GetNumberInput(IC_Time); }
     ComboLineNumberInputC* GetDateInputCtrl() const { return GetNumberInput(IC_Date); }
+    ComboLineNumberInputC* GetFractionInputCtrl() const { return GetNumberInput(IC_Fraction); }
     // The common part of every grade kind (26 to 29); each kind also has a part of its own.
     ComboLineNumberInputC* GetGradeInputCtrl() const;
     ComboLineNumberInputC* GetBGradeInputCtrl() const { return GetNumberInput(IC_BGrade); }

@@ -28,7 +28,9 @@ public:
         // fraction), shown and typed as its date "dd.mm.yyyy"; and a time of day or a
         // duration in days, shown and typed as "hh:mm:ss" ("hh:mm" is taken too).
         Q_Date,
-        Q_Time
+        Q_Time,
+        // A fraction of a whole (0 to 1), shown and typed as a percentage.
+        Q_Percent
     };
 
     ComboLineNumberInputC(unsigned short unDecimals, bool bInteger, QuantityE eQuantity = Q_Number);

@@ -1,6 +1,7 @@
 #pragma once
 #include "SensorData/PositionC.h"
 #include "TPI/MeasDataC.h"
+#include "TPI/SimulatedInstrumentC.h"
 
 #include <optional>
 
@@ -25,6 +26,8 @@ public:
     static void AfterStore();
 
     static bool HasCapability(unsigned long ulCapability);
+    // The instrument's description: model, name, tracking and scanning.
+    static const SimulatedInstrumentC::DescriptionS& GetInstrumentDescription();
     // The instrument's reset after an error: what it measured is dropped and it stands idle.
     static void ResetInstrument();
     static bool SetLaserPointer(bool bOn);

@@ -1,7 +1,9 @@
 #pragma once
 #include "TPI/MeasDataC.h"
+#include "TPI/TunnelWallC.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
@@ -106,6 +108,24 @@ public:
 
     void SetGround(double dHeight) { m_oGround = dHeight; }
     const std::optional<double>& GetGround() const { return m_oGround; }
+    // The tunnel wall reflectorless sights meet, with its breaks and face; null without.
+    void SetWall(std::shared_ptr<TunnelWallC> spWall) { m_spWall = std::move(spWall); }
+    TunnelWallC* GetWall() const { return m_spWall.get(); }
+    // What the instrument says it is: a model number (none by default), a name, whether it
+    // tracks distances continuously and whether it scans.
+    struct DescriptionS
+    {
+        std::optional<long> oModel;
+        std::string strName = "SIM";
+        bool bTracking = false;
+        bool bScanner = false;
+    };
+    const DescriptionS& GetDescription() const { return m_oDescription; }
+    void SetDescription(const DescriptionS& oDescription) { m_oDescription = oDescription; }
+    // The horizontal circle slips by the angle: every later Hz reading is off by it against
+    // the set-up's orientation.
+    void SetDrift(double dAngle) { m_dDrift = dAngle; }
+    double GetDrift() const { return m_dDrift; }
 
     void FailNext(FailureE eFailure) { m_abFailNext[eFailure] = true; }
     // True once after FailNext of that failure.
@@ -135,8 +155,9 @@ public:
     const double* GetTargetOffsets() const { return m_adTargetOffsets; }
 
     // Measures now: with target lock and a prism the telescope first turns onto the
-    // prism. With bDistance the EDM measures: a prism in the sight (or under lock), else
-    // for reflectorless sights the ground; empty when it finds no target. Without
+    // prism, except for a reflectorless EDM in a tunnel. With bDistance the EDM measures: a
+    // prism in the sight (or under lock); a reflectorless one the nearest of the prism, the
+    // wall, the face and the ground, within MAX_RANGE; empty when it finds no target. Without
     // bDistance the record brings the angles with the last distance. Empty without a
     // set-up.
     std::optional<MeasDataC> Measure(bool bDistance, int nMeasuringMode, int64_t llNowMs);
@@ -155,6 +176,8 @@ private:
     SimulatedInstrumentC() = default;
     std::optional<double> PrismDistance(int64_t llNowMs) const;
     std::optional<double> GroundDistance(double dStationAxis) const;
+    // The nearest reflectorless target along the telescope's line of sight.
+    std::optional<double> ReflectorlessDistance(const PointS& oAxis, std::optional<double> oPrism) const;
     void AimAtPrism(int64_t llNowMs);
     // The sight from the set-up to a reflector centre in the telescope's face; empty without
     // a set-up.
@@ -173,6 +196,9 @@ private:
     int64_t m_llMoveStart = 0;
     int64_t m_llMoveDuration = 0;
     std::optional<double> m_oGround;
+    std::shared_ptr<TunnelWallC> m_spWall;
+    double m_dDrift = 0.0;
+    DescriptionS m_oDescription;
     std::vector<TargetS> m_voTargets;
     std::vector<unsigned long> m_vulMissingCapabilities;
     ErrorsS m_oErrors;
