@@ -16,12 +16,13 @@
 #include <vector>
 
 // A data folder of its own with every device there; message boxes are recorded (number and
-// text) and answered with the queued keys, F1 once none is queued.
+// text) and answered with the queued keys, F6 (OK, yes) once none is queued.
 class XintakeFixture : public ::testing::Test
 {
 protected:
     using Info = ABL::AppSystemInfoC;
-    static constexpr unsigned short KEY_F1 = 0;
+    static constexpr unsigned short KEY_No = 0;
+    static constexpr unsigned short KEY_Yes = 5;
 
     void SetUp() override
     {
@@ -34,7 +35,7 @@ protected:
         GUI::AppManagerC::Instance().SetModalAnswer([this](const GUI::MessageDialogC& oBox) {
             m_vecBoxes.push_back(oBox.GetMessageNumber());
             m_vecBoxTexts.push_back(oBox.GetText().ToUtf8());
-            const unsigned short unKey = m_vecAnswers.empty() ? KEY_F1 : m_vecAnswers.front();
+            const unsigned short unKey = m_vecAnswers.empty() ? KEY_Yes : m_vecAnswers.front();
             if (!m_vecAnswers.empty())
             {
                 m_vecAnswers.erase(m_vecAnswers.begin());
