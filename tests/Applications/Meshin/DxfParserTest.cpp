@@ -23,11 +23,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <algorithm>
-#include <iostream>
 #include <sstream>
 
 namespace
@@ -398,5 +399,59 @@ TEST(ProgressReporterTest, FilesBeyondTwoGibibytesGiveTheirPercentage)
     EXPECT_NEAR(83.33f, oProgress.m_vecPercents[0], 0.01f);
     EXPECT_TRUE(oReporter.Report(ullTotal / 2 + (ullTotal / 3) + 1));
     EXPECT_EQ(1u, oProgress.m_vecPercents.size()) << "steps of more than 2 %";
+}
+} // namespace
+
+namespace
+{
+// ezdxf's own reading of the faces: layer and the three first corners, a line a face.
+std::vector<std::pair<std::string, std::array<double, 9>>> EzdxfFaces(const std::string& strPath)
+{
+    const std::string strOut = strPath + ".faces";
+    const std::string strCommand =
+        "/usr/bin/python3 -c \"import ezdxf,sys\nfor e in ezdxf.readfile(sys.argv[1]).modelspace().query('3DFACE'):\n"
+        " print(e.dxf.layer, *[c for v in (e.dxf.vtx0, e.dxf.vtx1, e.dxf.vtx2) for c in v])\" " +
+        strPath + " > " + strOut;
+    EXPECT_EQ(0, std::system(strCommand.c_str()));
+    std::vector<std::pair<std::string, std::array<double, 9>>> vec;
+    std::ifstream oIn(strOut);
+    std::string strLayer;
+    while (oIn >> strLayer)
+    {
+        std::array<double, 9> a{};
+        for (double& d : a)
+            oIn >> d;
+        vec.emplace_back(strLayer, a);
+    }
+    return vec;
+}
+
+TEST_F(DxfParserTest, EveryFaceOfADrawingEzdxfWroteLiesOnItsModelAsEzdxfReadsIt)
+{
+    const std::string strMake = "/usr/bin/python3 " + std::string(FIELD_SOURCE_DIR) +
+                                "/demo/data/make-demo-terrain.py " + m_oRoot.string();
+    ASSERT_EQ(0, std::system(strMake.c_str()));
+    const std::string strPath = (m_oRoot / "demo-terrain.dxf").string();
+    const auto vecFaces = EzdxfFaces(strPath);
+    ASSERT_EQ(129u, vecFaces.size());
+    m_oProperties.SetLinearUnit(CNV::UD_IntFoot);
+    Parser oParser;
+    oParser.Open(strPath.c_str());
+    oParser.SetDatabase(m_poJob.get());
+    ASSERT_EQ(Parser::PR_Done, oParser.Parse(m_oProperties, Info::eLocalMemory, nullptr));
+    EXPECT_EQ(129u, oParser.GetFaceCount());
+    KRT::DtmCollectionT oDtms;
+    const auto vecDtms = Dtms(&oDtms);
+    ASSERT_EQ(2u, vecDtms.size());
+    const double f = 0.3048;
+    for (const auto& [strLayer, a] : vecFaces)
+    {
+        const size_t nDtm = vecDtms[0].first == strLayer ? 0 : 1;
+        ASSERT_EQ(strLayer, vecDtms[nDtm].first);
+        // The face's centroid in metres: its height on the model is the face's own.
+        const double dX = (a[0] + a[3] + a[6]) / 3 * f;
+        const double dY = (a[1] + a[4] + a[7]) / 3 * f;
+        EXPECT_NEAR((a[2] + a[5] + a[8]) / 3 * f, HeightAt(oDtms, nDtm, dX, dY), 1e-9) << strLayer;
+    }
 }
 } // namespace
