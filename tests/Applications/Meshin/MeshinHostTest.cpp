@@ -1,10 +1,10 @@
 // The DTM import through the host: the demo walk on the drawing ezdxf writes, read from its
 // JSON screens and from the job file; and the file list of a device in any letter case.
+#include "../../Platform/Host/HostJobFile.h"
 #include "../../Platform/Host/HostJson.h"
 
 #include <boost/property_tree/ptree.hpp>
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
@@ -39,38 +39,6 @@ protected:
         EXPECT_EQ(0, std::system(strCommand.c_str()) & 0xff);
         return HostJson::ReadLines(m_oDir / "out");
     }
-    static std::vector<std::pair<int, std::string>> Boxes(const std::vector<ptree>& vecScreens)
-    {
-        std::vector<std::pair<int, std::string>> vec;
-        for (const ptree& oScreen : vecScreens)
-        {
-            if (const auto oBox = oScreen.get_child_optional("screen.box"); oBox && !oBox->empty())
-                vec.emplace_back(oBox->get<int>("number"), oBox->get<std::string>("text"));
-        }
-        return vec;
-    }
-    std::vector<std::string> Query(const fs::path& oFile, const char* pszSql) const
-    {
-        std::vector<std::string> vecRows;
-        sqlite3* poDb = nullptr;
-        EXPECT_EQ(SQLITE_OK, sqlite3_open_v2(oFile.c_str(), &poDb, SQLITE_OPEN_READONLY, nullptr)) << oFile;
-        sqlite3_stmt* poSelect = nullptr;
-        EXPECT_EQ(SQLITE_OK, sqlite3_prepare_v2(poDb, pszSql, -1, &poSelect, nullptr)) << pszSql;
-        while (poSelect != nullptr && sqlite3_step(poSelect) == SQLITE_ROW)
-        {
-            std::string strRow;
-            for (int i = 0; i < sqlite3_column_count(poSelect); ++i)
-            {
-                const auto* pszText = reinterpret_cast<const char*>(sqlite3_column_text(poSelect, i));
-                strRow += (i == 0 ? "" : "|") + std::string(pszText == nullptr ? "" : pszText);
-            }
-            vecRows.push_back(strRow);
-        }
-        sqlite3_finalize(poSelect);
-        sqlite3_close(poDb);
-        return vecRows;
-    }
-
     fs::path m_oDir;
 };
 
@@ -84,7 +52,7 @@ TEST_F(MeshinHostTest, TheDemoWalkImportsTheTerrainAndRefusesItsNameAgain)
     EXPECT_EQ(0, vecScreens.back().get<int>("assertions"));
     EXPECT_EQ("demo-terrain", HostJson::ValueLabelled(vecScreens.front(), "DXF file"));
     EXPECT_EQ("demo-terrain", HostJson::ValueLabelled(vecScreens.front(), "DTM job name"));
-    const std::vector<std::pair<int, std::string>> vecBoxes = Boxes(vecScreens);
+    const std::vector<std::pair<int, std::string>> vecBoxes = HostJobFile::MessageBoxes(vecScreens);
     ASSERT_EQ(2u, vecBoxes.size());
     EXPECT_EQ(8657, vecBoxes[0].first);
     EXPECT_EQ("129 faces imported into the DTM job. Import another file?", vecBoxes[0].second);
@@ -92,9 +60,9 @@ TEST_F(MeshinHostTest, TheDemoWalkImportsTheTerrainAndRefusesItsNameAgain)
 
     const fs::path oJob = m_oDir / "data" / "SDCard" / "demo-terrain.tdb";
     EXPECT_EQ(std::vector<std::string>{"demo-terrain|Meshin|4"},
-              Query(oJob, "SELECT name, creator, sub_kind FROM job_header"));
+              HostJobFile::Query(oJob, "SELECT name, creator, sub_kind FROM job_header"));
     EXPECT_EQ((std::vector<std::string>{"BASE", "TOPO"}),
-              Query(oJob, "SELECT name FROM features WHERE type = 15 ORDER BY name"));
+              HostJobFile::Query(oJob, "SELECT name FROM features WHERE type = 15 ORDER BY name"));
     EXPECT_TRUE(fs::exists(m_oDir / "data" / "LocalMemory" / "Meshin.log"));
 }
 
@@ -115,7 +83,7 @@ TEST_F(MeshinHostTest, AFileListedInUpperCaseIsTheFileOpenedAndAnEmptyDrawingLea
     for (const auto& oEntry : oFiles.get_child("entries"))
         vecNames.push_back(oEntry.second.get<std::string>("text"));
     EXPECT_EQ((std::vector<std::string>{"TERRAIN", "blank"}), vecNames);
-    const std::vector<std::pair<int, std::string>> vecBoxes = Boxes(vecScreens);
+    const std::vector<std::pair<int, std::string>> vecBoxes = HostJobFile::MessageBoxes(vecScreens);
     ASSERT_EQ(2u, vecBoxes.size());
     EXPECT_EQ(8657, vecBoxes[0].first) << vecBoxes[0].second;
     EXPECT_EQ(8654, vecBoxes[1].first) << vecBoxes[1].second;
