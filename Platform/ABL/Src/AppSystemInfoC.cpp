@@ -6,6 +6,7 @@
 #include "ABL/ComboLineFactoryI.h"
 #include "ABL/CoordQualityLineC.h"
 #include "ABL/CurrentHeightLineC.h"
+#include "ABL/DataJobLineC.h"
 #include "ABL/FreeCodeLineC.h"
 #include "ABL/JobSelectLineC.h"
 #include "ABL/MeasModeLineC.h"
@@ -79,6 +80,7 @@ AppSystemInfoC::AppSystemInfoC() : m_vulAvailableDevices(std::begin(s_aulDevices
     AddFrameworkLine<TargetAimingLineC>();
     AddFrameworkLine<LowVisibilityLineC>();
     AddFrameworkLine<JobSelectLineC>();
+    AddFrameworkLine<DataJobLineC>();
     // One line class for the attributes 0 to 19: the id tells which.
     for (unsigned short un = 0; un < AttributeLineC::LINE_COUNT; ++un)
     {

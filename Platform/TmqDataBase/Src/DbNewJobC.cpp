@@ -10,6 +10,8 @@
 #include <random>
 #include <vector>
 #include "DbDeviceLockC.h"
+#include "DbHeaderCacheC.h"
+#include "DbWriterLockC.h"
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
@@ -138,11 +140,12 @@ DbErrorC JobExists(const StringC& strName)
 }
 } // namespace
 
-DbNewJobC::DbNewJobC(DbConnectionC& oConnection, const JobInfoC& oInfo) : m_oConnection(oConnection), m_oInfo(oInfo)
+DbNewJobC::DbNewJobC(DbConnectionC& oConnection, const JobInfoC& oInfo, ModeE eMode)
+    : m_oConnection(oConnection), m_oInfo(oInfo), m_eMode(eMode)
 {
     DbFaultC::Check("CreateJob");
     DbStorageC::CheckNewJobName(oInfo.GetName());
-    if (!oConnection.FindJobFile(oInfo.GetName()).empty())
+    if (eMode == MODE_Create && !oConnection.FindJobFile(oInfo.GetName()).empty())
     {
         throw JobExists(oInfo.GetName());
     }
@@ -229,16 +232,21 @@ JobInfoC DbNewJobC::Publish()
     const std::string strPath = strFolder + "/" + DbStorageC::GetJobFileName(m_oInfo.GetName());
     {
         DbDeviceLockC oLock(strFolder);
-        if (std::filesystem::exists(std::filesystem::symlink_status(strPath))
-            || !m_oConnection.FindJobFile(m_oInfo.GetName()).empty())
-        {
-            Abandon();
-            throw JobExists(m_oInfo.GetName());
-        }
+        const std::string strReplaced = TakeOverName(strPath);
         // Logs without their job are left by a deletion cut short; no writer can own them
-        // while the name is free, and the engine would read them into the new job.
+        // while the name is free, and the engine would read them into the new job. The
+        // replaced job's go the same way: it is closed everywhere.
         RemoveLogs(strPath);
-        const int nError = DbDeviceLockC::MoveNoReplace(m_strTemporary, strPath);
+        if (!strReplaced.empty())
+        {
+            RemoveLogs(strReplaced);
+            DbHeaderCacheC::Instance().Drop(strReplaced);
+            DbHeaderCacheC::Instance().Drop(strPath);
+        }
+        // The same file name is replaced in one step; another spelling of the name is
+        // removed once the new job is in place.
+        const int nError = strReplaced == strPath ? (std::rename(m_strTemporary.c_str(), strPath.c_str()) == 0 ? 0 : errno)
+                                                  : DbDeviceLockC::MoveNoReplace(m_strTemporary, strPath);
         if (nError == EEXIST)
         {
             Abandon();
@@ -250,10 +258,42 @@ JobInfoC DbNewJobC::Publish()
             ThrowIo("cannot move the new job into place as " + strPath);
         }
         m_strTemporary.clear();
+        if (!strReplaced.empty() && strReplaced != strPath)
+        {
+            std::error_code oError;
+            std::filesystem::remove(strReplaced, oError);
+        }
     }
     SyncFolder(strFolder);
     close(m_nLock);
     m_nLock = -1;
     return m_oConnection.GetJobInfo(m_oInfo.GetName());
+}
+
+std::string DbNewJobC::TakeOverName(const std::string& strPath)
+{
+    std::string strTaken = m_oConnection.FindJobFile(m_oInfo.GetName());
+    if (strTaken.empty() && std::filesystem::exists(std::filesystem::symlink_status(strPath)))
+    {
+        strTaken = strPath;
+    }
+    if (strTaken.empty())
+    {
+        return strTaken;
+    }
+    if (m_eMode != MODE_Replace)
+    {
+        Abandon();
+        throw JobExists(m_oInfo.GetName());
+    }
+    if (DbDatabaseC::IsJobFileOpen(strTaken))
+    {
+        throw DbErrorC(DBE_InvalidArgument, "the job \"" + m_oInfo.GetName().ToUtf8() + "\" is open");
+    }
+    if (DbWriterLockC::IsHeldElsewhere(strTaken))
+    {
+        throw DbWriterLockC::OpenElsewhere(m_oInfo.GetName());
+    }
+    return strTaken;
 }
 } // namespace ODM

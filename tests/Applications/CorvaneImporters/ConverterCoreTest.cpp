@@ -6,6 +6,7 @@
 #include "TestSupport.h"
 #include "UTL/Report.h"
 #include "UTL_Log.h"
+#include "ODM/DbErrorC.h"
 
 namespace
 {
@@ -203,5 +204,45 @@ TEST_F(ConverterCoreTest, TheLogWritesNumberedMessagesAsUtf8)
     EXPECT_DOUBLE_EQ(UTL::GetUnitFactor(8), 1609.347219);
     EXPECT_TRUE(UTL::SameSign(0.0, 5.0));
     EXPECT_FALSE(UTL::SameSign(-1.0, 0.0));
+}
+
+TEST_F(ConverterCoreTest, TheDtmImportsLogCountsItsErrorsAndGivesTheUserTextOfEachError)
+{
+    UTL::Log::DestroyInstance();
+    UTL::Log& oLog = UTL::Log::Instance();
+    oLog.SetApplicationId(14002);
+    ASSERT_NE(oLog.Open(PathOf("Meshin.log").c_str()), nullptr);
+    oLog.Message(StringC(L"New DTM layer"));
+    const StringC strWrite(14002, 15);
+    const struct
+    {
+        CNV::ErrorC oError;
+        StringC strUser;
+        bool bLogged;
+    } aCases[] = {
+        {CNV::ErrorC(1, StringC(L"disk full")), strWrite + StringC(L" disk full"), true},
+        {CNV::ErrorC(1), strWrite, true},
+        {CNV::ErrorC(8, StringC(L"a.dxf, line 7")), StringC(L"The DXF file cannot be read: a.dxf, line 7"), false},
+        {CNV::ErrorC(13, StringC(L"no EOF")), StringC(L"The DXF file is not valid: no EOF"), true},
+        {CNV::ErrorC(6, StringC(L"a.dxf")), strWrite, false},
+    };
+    unsigned long ulErrors = 0;
+    for (const auto& oCase : aCases)
+    {
+        EXPECT_EQ(oCase.strUser, oLog.FormatConverterError(oCase.oError)) << oCase.oError.GetCode();
+        ulErrors += oCase.bLogged ? 1 : 0;
+        EXPECT_EQ(ulErrors, oLog.GetErrorCount()) << oCase.oError.GetCode();
+    }
+    EXPECT_EQ(strWrite + StringC(L" locked"), oLog.FormatDatabaseError(ODM::DbErrorC(5, "locked")));
+    EXPECT_EQ(strWrite, oLog.FormatDatabaseError(ODM::DbErrorC(5, "")));
+    EXPECT_EQ(ulErrors + 2, oLog.GetErrorCount());
+    UTL::Log::DestroyInstance();
+    const std::string strLog = Read("Meshin.log");
+    EXPECT_NE(strLog.find("] New DTM layer\n"), std::string::npos) << strLog;
+    EXPECT_EQ(strLog.find("cannot be read"), std::string::npos) << "a failed read is the user's only";
+    EXPECT_NE(strLog.find("] [ERROR] The DXF file is not valid: no EOF\n"), std::string::npos) << strLog;
+    EXPECT_NE(strLog.find("] [ERROR] " + strWrite.ToUtf8() + " locked\n"), std::string::npos) << strLog;
+    EXPECT_EQ(0u, UTL::Log::Instance().GetErrorCount()) << "a new log";
+    UTL::Log::DestroyInstance();
 }
 } // namespace

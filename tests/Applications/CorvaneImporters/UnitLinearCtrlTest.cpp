@@ -38,6 +38,23 @@ TEST(UnitLinearCtrlTest, TheEightUnitsInTheirOrderByTextAndId)
     EXPECT_EQ(UTL::GetAssertionCount(), ulAssertions);
 }
 
+TEST(UnitLinearCtrlTest, TheDtmImportsLineTakesItsOwnTextsForTheSameUnits)
+{
+    const StringC strImporterMetre(14001, 16);
+    CVI::UnitLinearComboLineCtrlC oDtm(14002);
+    CVI::UnitLinearComboLineCtrlC oImporter;
+    const GUI::ComboBoxDynCtrlC* poDtm = oDtm.GetComboBoxInputCtrl();
+    const GUI::ComboBoxDynCtrlC* poImporter = oImporter.GetComboBoxInputCtrl();
+    ASSERT_EQ(poImporter->GetItemCount(), poDtm->GetItemCount());
+    for (size_t i = 0; i < poDtm->GetItemCount(); ++i)
+    {
+        EXPECT_EQ(poImporter->GetItemId(i), poDtm->GetItemId(i));
+        EXPECT_EQ(StringC(14002, static_cast<unsigned long>(6 + i)), poDtm->GetEntryText(i));
+    }
+    oDtm.SetUnit(CNV::UD_USFoot);
+    EXPECT_EQ(6, oDtm.GetUnit());
+}
+
 TEST(UnitLinearCtrlTest, AnEntryWithoutTextOrNoneChosenIsEmpty)
 {
     CVI::UnitLinearComboBoxCtrlC oBox;

@@ -422,7 +422,7 @@ TEST_F(ImportReferenceTest, SwitchingToPwkAndBackRestoresTheJobLines)
     EXPECT_EQ("DemoRoad", Shown(Dialog::LINE_RoadJob));
     EXPECT_EQ("<None>", Shown(Dialog::LINE_CoordSys));
     ChooseSource(GTK::DSC_RoadJobAlt);
-    EXPECT_EQ(2, m_poModel->m_nJobListKind);
+    EXPECT_EQ(ODM::DbJobC::JSK_Corvane_Tunnel, m_poModel->m_nJobListKind) << "the tunnel job source lists tunnel jobs";
     EXPECT_FALSE(ImportDialog().IsReferenceSelected()) << "no tunnel job";
     ChooseSource(GTK::DSC_Job);
     EXPECT_EQ(vecJobLayout, LineIds());

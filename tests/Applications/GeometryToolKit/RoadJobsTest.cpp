@@ -247,6 +247,38 @@ TEST_F(RoadJobsTest, AManagementStartsOnTheDefaultDeviceOrNotAtAll)
     EXPECT_EQ(nullptr, oHost.GetController(1)) << "closed with back";
 }
 
+TEST_F(RoadJobsTest, EachJobSubKindListsItsJobsUnderItsOwnTitles)
+{
+    // The fixture's "Track" is of sub-kind 3, a tunnel job.
+    Create(LOCAL, L"Line 4", ODM::DbJobC::JSK_Corvane_Rail);
+    Create(LOCAL, L"Terrain", ODM::DbJobC::JSK_Dtm);
+    const struct
+    {
+        short nSubKind;
+        std::vector<std::string> vecJobs;
+        const char* pszTitle;
+        const char* pszNewTitle;
+    } aCases[] = {
+        {ODM::DbJobC::JSK_Corvane_Road, {"Bypass", "Main Street"}, "Road jobs Local memory", "New road job"},
+        {ODM::DbJobC::JSK_Corvane_Rail, {"Line 4"}, "Rail jobs Local memory", "New rail job"},
+        {ODM::DbJobC::JSK_Corvane_Tunnel, {"Track"}, "Tunnel jobs Local memory", "New tunnel job"},
+        {ODM::DbJobC::JSK_Dtm, {"Terrain"}, "Jobs Local memory", "New road job"},
+    };
+    for (const auto& oCase : aCases)
+    {
+        m_poModel->m_nJobListKind = oCase.nSubKind;
+        Mgmt& oMgmt = Open();
+        EXPECT_EQ(oCase.vecJobs, Rows(oMgmt)) << oCase.nSubKind;
+        EXPECT_EQ(oCase.pszTitle, oMgmt.GetTitle().ToUtf8()) << oCase.nSubKind;
+        EXPECT_EQ(oCase.pszNewTitle, StartNew(oMgmt).GetTitle().ToUtf8()) << oCase.nSubKind;
+        oMgmt.GetController(Mgmt::eRoadJobManagementNew)->OnShiftF6Pressed();
+        Dispatch();
+        oMgmt.OnShiftF6Pressed();
+        Dispatch();
+        m_poLine.reset();
+    }
+}
+
 TEST_F(RoadJobsTest, TheTitleAndF6FollowTheDevicesThere)
 {
     Info::Instance()->SetAvailableDevices({LOCAL});

@@ -194,3 +194,71 @@ TEST_F(NewJobTest, ALogLeftWithoutItsJobNeverMeetsANewJobOfThatName)
     EXPECT_EQ(0u, oDb.GetPointCount());
 }
 } // namespace
+
+namespace
+{
+class ReplacingJobTest : public NewJobTest
+{
+protected:
+    void MakeOld(const wchar_t* pszName, const wchar_t* pszPoint)
+    {
+        ODM::DbNewJobC oOld(m_oConnection, ODM::JobInfoC(pszName, ODM::DEV_LocalMemory));
+        StoreOnePoint(oOld.GetDatabase(), pszPoint);
+        oOld.Publish();
+    }
+    std::vector<std::string> Points(const wchar_t* pszName)
+    {
+        ODM::DbDatabaseC oDb(&m_oConnection);
+        oDb.OpenJob(StringC(pszName), ODM::DbDatabaseC::OM_Read);
+        std::vector<std::string> vec;
+        for (const ODM::DbPointS& oPoint : *oDb.LoadAllPoints())
+        {
+            vec.push_back(oPoint.m_strId.ToUtf8());
+        }
+        return vec;
+    }
+};
+
+TEST_F(ReplacingJobTest, TheOldJobGoesOnlyWhenTheNewOneIsPublished)
+{
+    MakeOld(L"Road", L"Old");
+    {
+        ODM::DbNewJobC oNew(m_oConnection, ODM::JobInfoC(L"Road", ODM::DEV_LocalMemory),
+                            ODM::DbNewJobC::MODE_Replace);
+        StoreOnePoint(oNew.GetDatabase(), L"New");
+        EXPECT_EQ(std::vector<std::string>{"Old"}, Points(L"Road")) << "kept while the new one is built";
+    }
+    EXPECT_EQ(std::vector<std::string>{"Old"}, Points(L"Road")) << "an abandoned build keeps it";
+    EXPECT_EQ(std::vector<std::string>{"Road.tdb"}, Leftovers());
+
+    ODM::DbNewJobC oNew(m_oConnection, ODM::JobInfoC(L"Road", ODM::DEV_LocalMemory), ODM::DbNewJobC::MODE_Replace);
+    StoreOnePoint(oNew.GetDatabase(), L"New");
+    oNew.Publish();
+    EXPECT_EQ(std::vector<std::string>{"New"}, Points(L"Road"));
+    EXPECT_EQ(std::vector<std::string>{"Road.tdb"}, Leftovers());
+}
+
+TEST_F(ReplacingJobTest, ANameInAnotherLetterCaseIsReplacedByTheNewSpelling)
+{
+    MakeOld(L"ROAD", L"Old");
+    ODM::DbNewJobC oNew(m_oConnection, ODM::JobInfoC(L"Road", ODM::DEV_LocalMemory), ODM::DbNewJobC::MODE_Replace);
+    StoreOnePoint(oNew.GetDatabase(), L"New");
+    oNew.Publish();
+    EXPECT_EQ(std::vector<std::string>{"Road.tdb"}, Leftovers());
+    EXPECT_EQ(std::vector<std::string>{"New"}, Points(L"Road"));
+}
+
+TEST_F(ReplacingJobTest, AnOpenOldJobRefusesThePublishAndBothAreKept)
+{
+    MakeOld(L"Road", L"Old");
+    ODM::DbNewJobC oNew(m_oConnection, ODM::JobInfoC(L"Road", ODM::DEV_LocalMemory), ODM::DbNewJobC::MODE_Replace);
+    StoreOnePoint(oNew.GetDatabase(), L"New");
+    {
+        ODM::DbDatabaseC oOpen(&m_oConnection);
+        oOpen.OpenJob(StringC(L"Road"), ODM::DbDatabaseC::OM_Read);
+        EXPECT_THROW(oNew.Publish(), ODM::DbErrorC);
+    }
+    EXPECT_EQ(std::vector<std::string>{"Old"}, Points(L"Road"));
+    EXPECT_EQ(2u, Leftovers().size()) << "the new job waits as a temporary until the build goes";
+}
+} // namespace

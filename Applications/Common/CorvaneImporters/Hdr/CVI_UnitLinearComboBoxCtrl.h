@@ -8,7 +8,8 @@ namespace CVI
 class UnitLinearComboBoxCtrlC : public GUI::ComboBoxCtrlC
 {
 public:
-    UnitLinearComboBoxCtrlC();
+    // The texts of the DTM import (14002) or of the road design importer (any other id).
+    explicit UnitLinearComboBoxCtrlC(long lApplId = 14001);
     ~UnitLinearComboBoxCtrlC() override = default;
 
     // Nothing chosen, or an entry without a text, so that the input check can point here.

@@ -7,7 +7,8 @@ namespace CVI
 class UnitLinearComboLineCtrlC : public GUI::ComboLineCtrlC
 {
 public:
-    UnitLinearComboLineCtrlC();
+    // The unit texts of that application (the box's).
+    explicit UnitLinearComboLineCtrlC(long lApplId = 14001);
     ~UnitLinearComboLineCtrlC() override = default;
 
     bool IsEmpty() const;

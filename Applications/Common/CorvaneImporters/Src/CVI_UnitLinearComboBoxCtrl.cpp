@@ -9,37 +9,29 @@ namespace
 {
 constexpr unsigned short WIDTH = 320;
 
-enum TokenE : unsigned long
-{
-    V_CVI_MILLIMETER_TOK = 14,
-    V_CVI_CENTIMETER_TOK = 15,
-    V_CVI_METER_TOK = 16,
-    V_CVI_KILOMETER_TOK = 17,
-    V_CVI_FOOT_TOK = 18,
-    V_CVI_USFOOT_TOK = 19,
-    V_CVI_INCH_TOK = 20,
-    V_CVI_MILE_TOK = 21,
-};
-
 struct UnitS
 {
     short nId;
-    unsigned long ulToken;
+    // The unit's text in the road design importer's texts and in the DTM import's.
+    unsigned long ulImporterToken;
+    unsigned long ulDtmToken;
 };
 
+constexpr long DTM_IMPORT = 14002;
+
 constexpr UnitS UNITS[] = {
-    {CNV::UD_Millimeter, V_CVI_MILLIMETER_TOK}, {CNV::UD_Centimeter, V_CVI_CENTIMETER_TOK},
-    {CNV::UD_Meter, V_CVI_METER_TOK},           {CNV::UD_Kilometer, V_CVI_KILOMETER_TOK},
-    {CNV::UD_IntFoot, V_CVI_FOOT_TOK},          {CNV::UD_USFoot, V_CVI_USFOOT_TOK},
-    {CNV::UD_Inch, V_CVI_INCH_TOK},             {CNV::UD_Mile, V_CVI_MILE_TOK},
+    {CNV::UD_Millimeter, 14, 6}, {CNV::UD_Centimeter, 15, 7}, {CNV::UD_Meter, 16, 8}, {CNV::UD_Kilometer, 17, 9},
+    {CNV::UD_IntFoot, 18, 10},   {CNV::UD_USFoot, 19, 11},    {CNV::UD_Inch, 20, 12}, {CNV::UD_Mile, 21, 13},
 };
 } // namespace
 
-UnitLinearComboBoxCtrlC::UnitLinearComboBoxCtrlC() : GUI::ComboBoxCtrlC(WIDTH)
+UnitLinearComboBoxCtrlC::UnitLinearComboBoxCtrlC(long lApplId) : GUI::ComboBoxCtrlC(WIDTH)
 {
+    const long lTexts = lApplId == DTM_IMPORT ? DTM_IMPORT : ODM::DbApplicationC::AT_MX_Road_Importer;
     for (const UnitS& oUnit : UNITS)
     {
-        UTL_VERIFY(NO_ENTRY != AddItem(StringC(ODM::DbApplicationC::AT_MX_Road_Importer, oUnit.ulToken), oUnit.nId));
+        const unsigned long ulToken = lTexts == DTM_IMPORT ? oUnit.ulDtmToken : oUnit.ulImporterToken;
+        UTL_VERIFY(NO_ENTRY != AddItem(StringC(lTexts, ulToken), oUnit.nId));
     }
 }
 

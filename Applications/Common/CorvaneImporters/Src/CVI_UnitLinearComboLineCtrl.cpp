@@ -9,10 +9,10 @@ namespace
 constexpr unsigned short WIDTH = 24;
 } // namespace
 
-UnitLinearComboLineCtrlC::UnitLinearComboLineCtrlC() : GUI::ComboLineCtrlC(IC_ComboBox)
+UnitLinearComboLineCtrlC::UnitLinearComboLineCtrlC(long lApplId) : GUI::ComboLineCtrlC(IC_ComboBox)
 {
     SetWidth(WIDTH);
-    auto* poBox = new UnitLinearComboBoxCtrlC();
+    auto* poBox = new UnitLinearComboBoxCtrlC(lApplId);
     if (!SetInputCtrl(poBox, IC_ComboBox))
     {
         UTL_ASSERT_TEXT("false");

@@ -2,6 +2,7 @@
 #include "GUIEx_RoadJobComboModel.h"
 
 #include "GTK_DeviceDialogs.h"
+#include "GTK_RoadJobKinds.h"
 #include "GTK_RoadJobsModel.h"
 #include "ABL/DatabaseDynListC.h"
 #include "ABL/JobManagementControllerC.h"
@@ -15,9 +16,6 @@ constexpr long COMMON_TEXTS = 0;
 constexpr long IMPORTER_TEXTS = 14001;
 constexpr unsigned long TOK_ROAD_JOBS = 55;
 constexpr unsigned long TOK_RAIL_JOBS = 56;
-constexpr unsigned long TOK_NEW_ROAD_JOB = 8694;
-constexpr unsigned long TOK_NEW_RAIL_JOB = 8693;
-constexpr unsigned long TOK_NEW_TUNNEL_JOB = 8692;
 } // namespace
 
 RoadJobManagementControllerC::RoadJobManagementControllerC(unsigned long ulDeviceOnStart,
@@ -45,13 +43,13 @@ StringC RoadJobManagementControllerC::GetKindText(int nJobType)
 
 StringC RoadJobManagementControllerC::GetNewJobTitle(int nJobType)
 {
-    switch (nJobType)
+    const GTK::RoadJobKindS* poKind = GTK::FindRoadJobKind(static_cast<short>(nJobType));
+    if (poKind == nullptr)
     {
-    case 1: return StringC(COMMON_TEXTS, TOK_NEW_ROAD_JOB);
-    case 2: return StringC(COMMON_TEXTS, TOK_NEW_RAIL_JOB);
-    case 3: return StringC(COMMON_TEXTS, TOK_NEW_TUNNEL_JOB);
-    default: UTL_ASSERT_TEXT("false"); return StringC();
+        UTL_ASSERT_TEXT("false");
+        return StringC();
     }
+    return StringC(COMMON_TEXTS, poKind->ulNewJobToken);
 }
 
 const RoadJobComboModelC* RoadJobManagementControllerC::GetComboModel() const

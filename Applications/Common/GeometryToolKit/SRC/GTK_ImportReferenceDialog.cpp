@@ -41,7 +41,10 @@ struct SourceS
     short nJobListKind;
 };
 // In the order the source line lists them.
-constexpr SourceS SOURCES[] = {{DSC_Job, 8699, 0}, {DSC_RoadJob, 8700, 1}, {DSC_RoadJobAlt, 9400, 2}, {DSC_RoadPwk, 8704, 0}};
+constexpr SourceS SOURCES[] = {{DSC_Job, 8699, ODM::DbJobC::JSK_None},
+                               {DSC_RoadJob, 8700, ODM::DbJobC::JSK_Corvane_Road},
+                               {DSC_RoadJobAlt, 9400, ODM::DbJobC::JSK_Corvane_Tunnel},
+                               {DSC_RoadPwk, 8704, ODM::DbJobC::JSK_None}};
 
 struct FileLineS
 {

@@ -1,6 +1,7 @@
 #include "GTK_NewRoadJobController.h"
 
 #include "GTK_Model.h"
+#include "GTK_RoadJobKinds.h"
 #include "GTK_RoadJobModel.h"
 #include "GTK_RoadJobStore.h"
 #include "GTK_RoadJobTabbedDialog.h"
@@ -22,16 +23,6 @@ constexpr unsigned short KEY_F1 = 0;
 constexpr unsigned short KEY_SHIFT_F6 = 11;
 constexpr unsigned long TOK_STORE = 5645;
 constexpr unsigned long TOK_QUIT = 5460;
-
-unsigned long TitleToken(short nJobListKind)
-{
-    switch (nJobListKind)
-    {
-    case 2: return 8692;
-    case 3: return 8693;
-    default: return 8694;
-    }
-}
 } // namespace
 
 NewRoadJobControllerC::NewRoadJobControllerC(GtkModelC* poGtkModel)
@@ -43,7 +34,7 @@ NewRoadJobControllerC::NewRoadJobControllerC(GtkModelC* poGtkModel)
     }
     auto* poJobModel = new RoadJobModelC(poGtkModel);
     SetModel(poJobModel);
-    SetTitle(StringC(0, TitleToken(poGtkModel->m_nJobListKind)));
+    SetTitle(StringC(0, NewRoadJobTitleToken(poGtkModel->m_nJobListKind)));
     auto* poDialog = new RoadJobTabbedDialogC(0);
     poDialog->SetModel(poJobModel);
     AddDialog(DLG_Tabbed, poDialog, true);

@@ -4,6 +4,7 @@
 #include "GTK_EditRoadJobController.h"
 #include "GTK_Model.h"
 #include "GTK_NewRoadJobController.h"
+#include "GTK_RoadJobKinds.h"
 #include "GTK_RoadJobMainDialog.h"
 #include "GTK_RoadJobModel.h"
 #include "GTK_RoadJobsModel.h"
@@ -31,18 +32,6 @@ constexpr unsigned long TOK_EDIT = 5539;
 constexpr unsigned long TOK_DELETE = 5648;
 constexpr unsigned long TOK_QUIT = 5460;
 constexpr unsigned long TOK_DELETE_ASK = 8688;
-
-// The first word of the title: the kind of road job listed.
-unsigned long KindToken(short nJobListKind)
-{
-    switch (nJobListKind)
-    {
-    case 1: return 8691;
-    case 2: return 8689;
-    case 3: return 8690;
-    default: return 8701;
-    }
-}
 
 // Whether a device other than the local memory is there to switch to.
 bool HasFurtherDevices()
@@ -139,7 +128,7 @@ void RoadJobManagementControllerC::UpdateTitleAndKeys(long lDialogId)
         UTL_ASSERT_TEXT("false");
         return;
     }
-    SetTitle(StringC(0, KindToken(poGtkModel->m_nJobListKind)) + StringC(L" ") + StringC(0, poDevice->ulTitleToken));
+    SetTitle(StringC(0, RoadJobsTitleToken(poGtkModel->m_nJobListKind)) + StringC(L" ") + StringC(0, poDevice->ulTitleToken));
     if (!HasFurtherDevices())
     {
         return;

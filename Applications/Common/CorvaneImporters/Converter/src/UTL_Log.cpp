@@ -4,6 +4,7 @@
 #include "GUI/DateTime.h"
 #include "IO_Path.h"
 #include "ODM/DbApplicationC.h"
+#include "ODM/DbErrorC.h"
 #include "UTL/Report.h"
 #include <cstdarg>
 
@@ -13,6 +14,9 @@ namespace
 {
 constexpr long APP = ODM::DbApplicationC::AT_MX_Road_Importer;
 constexpr unsigned long M_CVI_LOG_ERR_CANT_READ_DESIGN_AT_CH_TOK = 143;
+constexpr unsigned long TOK_WRITE_FAILED = 15;
+constexpr unsigned long TOK_NOT_VALID = 18;
+constexpr unsigned long TOK_CANNOT_READ = 36;
 Log* s_pInstance = nullptr;
 
 enum LevelE { LV_Info, LV_Warning, LV_Error };
@@ -72,6 +76,7 @@ std::FILE* Log::Open(const char* pszPath)
     {
         std::fclose(m_pStream);
     }
+    m_ulErrors = 0;
     m_pStream = pszPath != nullptr ? std::fopen(pszPath, "wb") : nullptr;
     return m_pStream;
 }
@@ -106,7 +111,51 @@ void Log::Warning(const StringC& strText)
 
 void Log::Error(const StringC& strText)
 {
+    ++m_ulErrors;
     Write("ERROR", strText);
+}
+
+void Log::Message(const StringC& strText)
+{
+    m_strTime = GUI::FormatTime(GUI::CurrentDateTime(), 1);
+    if (m_pStream != nullptr)
+    {
+        std::fprintf(m_pStream, "[%s] %s\n", m_strTime.ToUtf8().c_str(), strText.ToUtf8().c_str());
+    }
+}
+
+StringC Log::WithText(unsigned long ulToken, const StringC& strText) const
+{
+    const StringC strHead(m_lApplId, ulToken);
+    return strText.IsEmpty() ? strHead : strHead + StringC(L" ") + strText;
+}
+
+StringC Log::FormatDatabaseError(const ODM::DbErrorC& oError)
+{
+    const StringC strText = WithText(TOK_WRITE_FAILED, StringC::FromUtf8(oError.GetText()));
+    Error(strText);
+    return strText;
+}
+
+StringC Log::FormatConverterError(const CNV::ErrorC& oError)
+{
+    switch (oError.GetCode())
+    {
+    case 1:
+    {
+        const StringC strText = WithText(TOK_WRITE_FAILED, oError.GetText());
+        Error(strText);
+        return strText;
+    }
+    case 8: return StringC::InsertArguments(StringC(m_lApplId, TOK_CANNOT_READ), {oError.GetText()});
+    case 13:
+    {
+        const StringC strText = StringC::InsertArguments(StringC(m_lApplId, TOK_NOT_VALID), {oError.GetText()});
+        Error(strText);
+        return strText;
+    }
+    default: return StringC(m_lApplId, TOK_WRITE_FAILED);
+    }
 }
 
 void Log::Message(unsigned long ulToken, ...)
