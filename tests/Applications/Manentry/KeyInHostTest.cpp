@@ -1,8 +1,8 @@
 // The key-in's demo walk through the host, as JSON screens: the menu with its pictures,
 // new points, the data management of the data job's points and back, new lines by their
 // three methods and new arcs by their two with their refusals, the arc's points picked on
-// the map; the job read back as another program reads it; a second start offering the
-// numbers and the radius stored last.
+// the map with the job's lines drawn; the job read back as another program reads it; a
+// second start offering the numbers and the radius stored last.
 #include "../../Platform/Host/HostJson.h"
 
 #include <boost/property_tree/json_parser.hpp>
@@ -144,6 +144,19 @@ TEST_F(KeyInHostTest, TheWalkStoresNewPointsAndF5ShowsThemInTheDataJob)
     EXPECT_EQ("K3", HostJson::ValueLabelled(vecScreens[nPicked], "End point"));
     EXPECT_EQ("107.250", HostJson::ValueLabelled(vecScreens[nPicked], "Length"));
     EXPECT_TRUE(fs::exists(m_oDir / "data" / "map-12301-1-1.svg"));
+    // The job's lines stored before are drawn on the map, for seeing only: taps pick points.
+    const ptree& oDump = vecScreens[HostJson::Find(vecScreens, "DUMP", nMap)];
+    std::vector<std::string> vecDrawn;
+    for (const auto& oLayer : oDump.get_child("screen.map.layers"))
+        if (oLayer.second.get<std::string>("kind") == "lines")
+        {
+            EXPECT_TRUE(oLayer.second.get<bool>("visible"));
+            EXPECT_FALSE(oLayer.second.get<bool>("selectable"));
+        }
+    for (const auto& oItem : oDump.get_child("screen.map.primitives"))
+        if (oItem.second.get<long>("layer") == 2)
+            vecDrawn.push_back(oItem.second.get<std::string>("label"));
+    EXPECT_EQ((std::vector<std::string>{"1", "2", "3", "4"}), vecDrawn);
     const size_t nArc = HostJson::Find(vecScreens, "F4", nPicked);
     EXPECT_EQ("Line 5 stored.", vecScreens[nArc].get<std::string>("screen.info"));
     // By radius: too small a radius refused with the smallest one; F5 the point entry.
