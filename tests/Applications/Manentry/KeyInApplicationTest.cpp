@@ -93,11 +93,12 @@ TEST_F(KeyInApplicationTest, AChosenEntryGetsItsEntryModeAndRunsItsControllerByI
         long lModeBefore;
         long lModeAfter;
         const char* pszMessage;
-    } aoCases[] = {{2, 5, App::EM_LineOrArc, ""},
-                   {3, 5, App::EM_LineOrArc, ""},
-                   {4, 5, App::EM_Polyline, "Polyline is not available in this version."},
-                   {5, 5, App::EM_ExtendLine, "Extend line is not available in this version."},
-                   {7, 5, 5, "Offset line is not available in this version."}};
+        bool bKept;
+    } aoCases[] = {{2, 5, App::EM_LineOrArc, "", true},
+                   {3, 5, App::EM_LineOrArc, "", true},
+                   {4, 5, App::EM_Polyline, "Polyline is not available in this version.", false},
+                   {5, 5, App::EM_ExtendLine, "Extend line is not available in this version.", false},
+                   {7, 5, 5, "", false}};
     for (const auto& oCase : aoCases)
     {
         SCOPED_TRACE(oCase.lId);
@@ -110,9 +111,13 @@ TEST_F(KeyInApplicationTest, AChosenEntryGetsItsEntryModeAndRunsItsControllerByI
         if (*oCase.pszMessage == '\0')
         {
             ASSERT_NE(nullptr, poApp->GetController(oCase.lId));
-            EXPECT_EQ(poApp->GetController(oCase.lId), GUI::AppC::GetActiveController());
+            // A tabbed entry is active through its page.
+            GUI::ControllerC* poActive = GUI::AppC::GetActiveController();
+            EXPECT_TRUE(poActive == poApp->GetController(oCase.lId) ||
+                        poActive->GetParent() == poApp->GetController(oCase.lId));
             Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Esc));
-            EXPECT_NE(nullptr, poApp->GetController(oCase.lId)) << "kept for the next time";
+            EXPECT_EQ(oCase.bKept, poApp->GetController(oCase.lId) != nullptr) << "kept for the next time";
+            EXPECT_NE(nullptr, ShownMenu());
             continue;
         }
         EXPECT_EQ(nullptr, poApp->GetController(oCase.lId)) << "not made yet";

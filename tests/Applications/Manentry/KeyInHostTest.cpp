@@ -232,6 +232,79 @@ TEST_F(KeyInHostTest, TheWalkStoresNewPointsAndF5ShowsThemInTheDataJob)
     EXPECT_EQ(0, vecAgain.back().get<long>("assertions"));
 }
 
+// The offset line after the first walk: line 1 (K1 to K2) at 2.5 m, drawn right of it and,
+// reversed, left; stored as line 7 with the points at its ends; a design point after it.
+TEST_F(KeyInHostTest, TheOffsetLineIsStoredParallelOnTheSideChosenWithItsPoints)
+{
+    ASSERT_EQ(0, Run("--data-job KeyIn --meas-job KeyIn --keys " + Demo("keyin.keys")));
+    ASSERT_EQ(0, Run("--data-job KeyIn --meas-job KeyIn --keys " + Demo("keyin-offset.keys")));
+    const std::vector<ptree> vecScreens = HostJson::ReadLines(m_oDir / "out");
+    const auto Offset = [](const ptree& oScreen) {
+        for (const auto& oItem : oScreen.get_child("screen.map.primitives"))
+            if (oItem.second.get<long>("layer") == 5 && oItem.second.get<long>("width") == 2)
+                return oItem.second.get_child("coords").begin()->second;
+        return ptree();
+    };
+    const size_t nDrawn = HostJson::Find(vecScreens, "DUMP");
+    const ptree oRight = Offset(vecScreens[nDrawn]);
+    ASSERT_EQ(2u, oRight.size()) << "the offset line drawn";
+    EXPECT_EQ(2001.5, oRight.begin()->second.get_value<double>()) << "right of K1 to K2";
+    const size_t nReversed = HostJson::Find(vecScreens, "DUMP", nDrawn + 1);
+    const ptree oLeft = Offset(vecScreens[nReversed]);
+    ASSERT_EQ(2u, oLeft.size());
+    EXPECT_EQ(1998.5, oLeft.begin()->second.get_value<double>()) << "reversed: to the left";
+    EXPECT_EQ("Offset line: 1 line and 2 points stored.",
+              vecScreens[HostJson::Find(vecScreens, "F1", nDrawn)].get<std::string>("screen.info"));
+    const size_t nDesign = HostJson::Find(vecScreens, "F1", HostJson::Find(vecScreens, "DUMP", nReversed + 1));
+    EXPECT_EQ("Design point stored.", vecScreens[nDesign].get<std::string>("screen.info"));
+    EXPECT_EQ(0, vecScreens.back().get<long>("assertions"));
+
+    sqlite3* poDb = nullptr;
+    ASSERT_EQ(SQLITE_OK, sqlite3_open_v2((m_oDir / "data" / "LocalMemory" / "KeyIn.tdb").c_str(), &poDb,
+                                         SQLITE_OPEN_READONLY, nullptr));
+    const auto Rows = [poDb](const char* pszQuery) {
+        sqlite3_stmt* poQuery = nullptr;
+        sqlite3_prepare_v2(poDb, pszQuery, -1, &poQuery, nullptr);
+        std::vector<std::vector<double>> vecRows;
+        while (sqlite3_step(poQuery) == SQLITE_ROW)
+        {
+            std::vector<double> vecRow;
+            for (int n = 0; n < sqlite3_column_count(poQuery); ++n)
+                vecRow.push_back(sqlite3_column_type(poQuery, n) == SQLITE_NULL ? -1.0 : sqlite3_column_double(poQuery, n));
+            vecRows.push_back(vecRow);
+        }
+        sqlite3_finalize(poQuery);
+        return vecRows;
+    };
+    // Each vertex of line 7 lies 2.5 m left of line 1 (K1 to K2, running north-east), the
+    // line running from K2's end.
+    const auto vecVertices =
+        Rows("SELECT v.east, v.north FROM vertices v JOIN features f ON f.id = v.feature_id WHERE f.name = '7' "
+             "ORDER BY v.seq");
+    ASSERT_EQ(2u, vecVertices.size());
+    const double dEast = 40.0 / 50.0;
+    const double dNorth = 30.0 / 50.0;
+    for (const auto& vecVertex : vecVertices)
+    {
+        const double dRight = (vecVertex[0] - 2000.0) * dNorth - (vecVertex[1] - 3000.0) * dEast;
+        EXPECT_NEAR(-2.5, dRight, 0.001);
+    }
+    EXPECT_GT(vecVertices[0][1], vecVertices[1][1]) << "against the chosen line's direction";
+    EXPECT_EQ((std::vector<std::vector<double>>{{0.0, 50.0, 50.0, 0.0}}),
+              Rows("SELECT s.value, l.value, e.value, a.value FROM features f JOIN records r ON r.owner_kind = 2 AND "
+                   "r.owner_id = f.id AND r.table_name = 'GtkAccessor' JOIN fields s ON s.record_id = r.id AND s.key = "
+                   "'_GTK_StartChain' JOIN fields l ON l.record_id = r.id AND l.key = '_GTK_Length' JOIN fields e ON "
+                   "e.record_id = r.id AND e.key = '_GTK_EndChain' JOIN fields a ON a.record_id = r.id AND a.key = "
+                   "'_GTK_Area3D' WHERE f.name = '7'"))
+        << "the toolkit's record";
+    // The points at the ends (n + 1 of a line of one element) where line 7 runs, and the
+    // design point without a height.
+    EXPECT_EQ((std::vector<std::vector<double>>{{22, 2038.5, 3032.0}, {23, 1998.5, 3002.0}, {24, 2026.5, 3023.0}}),
+              Rows("SELECT name, east, north FROM points WHERE name IN ('22', '23', '24') ORDER BY name"));
+    EXPECT_EQ((std::vector<std::vector<double>>{{-1.0}}), Rows("SELECT height FROM points WHERE name = '24'"));
+    sqlite3_close(poDb);
+}
+
 TEST_F(KeyInHostTest, ADataJobThatIsNotThereStartsNothing)
 {
     EXPECT_NE(0, Run("--data-job Missing --keys " + Demo("keyin.keys")));

@@ -1,6 +1,8 @@
 // The key-in model's offset line and design point: computed again only after a change,
 // the reverse flag measuring from the other end on the other side, and the questions at a
 // vertex of a line or an area with the point each answer takes.
+#include "DDN_Util.h"
+
 #include "KeyInOffsetFixture.h"
 
 namespace
@@ -131,5 +133,17 @@ TEST_F(KeyInOffsetTest, ACornerOnTheOuterSideAsksNothing)
     ASSERT_TRUE(m_poModel->ComputeDesignPoint());
     EXPECT_TRUE(m_vecBoxes.empty());
     EXPECT_EQ(GTK::DPT_BPB, Point().m_eType);
+}
+// A line the key-in stored is one the toolkit offsets.
+TEST_F(KeyInOffsetTest, ALineKeyedInCanBeOffset)
+{
+    GMP::LineC oSegment;
+    ASSERT_EQ(0, oSegment.Create(GMP::Point3DC(0.0, 0.0, 0.0), GMP::Point3DC(0.0, 50.0, 0.0)));
+    ASSERT_FALSE(DDN::StoreNewLine(StringC(L"K"), oSegment, m_poDb.get()).IsNull());
+    Choose(L"K", 1.5, 0.0, false);
+    m_unAnswer = 5;
+    ASSERT_TRUE(m_poModel->ComputeOffsetLine());
+    EXPECT_TRUE(m_vecBoxes.empty());
+    EXPECT_NEAR(1.5, m_poModel->GetGtkModel()->m_poReference->GetStartPoint().GetX(), 1e-9);
 }
 } // namespace

@@ -4,6 +4,7 @@
 #include "DDN_MethodController.h"
 #include "DDN_Model.h"
 #include "DDN_ModelData.h"
+#include "DDN_OffsetLineTabController.h"
 #include "DDN_PointNewGUI.h"
 
 #include "ABL/AppSystemInfoC.h"
@@ -148,6 +149,7 @@ GUI::ControllerC* DMDataNewApplC::CreateEntryController(long lControllerId)
     case CTL_ARC_METHOD:
         return HasDataJob() ? new MethodControllerC(this, GetDataNewModel(), MethodControllerC::MK_Arc) : nullptr;
     case CTL_DATA_MANAGEMENT: return CreateDataManagement();
+    case CTL_OFFSET_LINE: return HasDataJob() ? new OffsetLineTabControllerC(this, GetDataNewModel()) : nullptr;
     default: return nullptr;
     }
 }

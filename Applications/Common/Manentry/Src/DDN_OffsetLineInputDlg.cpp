@@ -240,6 +240,8 @@ void OffsetLineInputDialogC::UpdateCtrls()
     Kept(m_poStartChainageCtrl, LINE_StartChainage)->GetChainageInputCtrl()->SetValue(0.0);
     Kept(m_poChainageCtrl, LINE_Chainage)->GetChainageInputCtrl()->SetValue(oSettings.m_dChainage);
     ShowIds();
+    // The line the list stands on when the page is filled is the program's choice.
+    m_bUserSelection = false;
     OnLineChanged();
 }
 

@@ -31,6 +31,8 @@ constexpr unsigned long TOK_LineStored = 27;
 constexpr unsigned long TOK_Appended = 28;
 // The feature kind of a job line.
 constexpr long FT_Line = 1;
+constexpr long LINE_TYPE_Plain = 1;
+constexpr long STATE_Stored = 1;
 constexpr short CS_Grid = 3;
 
 void LogError(const ODM::DbErrorC& oError)
@@ -228,6 +230,10 @@ ODM::DbObjectC StoreNewLine(const StringC& strId, const GMP::SegmentC& oSegment,
     ODM::DbFeatureC oFeature;
     oFeature.SetType(FT_Line);
     oFeature.SetName(strId);
+    // Drawn as a plain line and stored, as the toolkit's own lines: only those the toolkit
+    // loads as references, so that a line keyed in can be offset.
+    oFeature.SetLineType(LINE_TYPE_Plain);
+    oFeature.SetState(STATE_Stored);
     oFeature.SetShape(oPolyline);
     const double dNow = GUI::ClockC::Instance().GetUtcSeconds();
     oFeature.SetCreationTime(dNow);
