@@ -51,6 +51,32 @@ protected:
         return std::string(std::istreambuf_iterator<char>(oFile), std::istreambuf_iterator<char>());
     }
 
+    // The rows of a query on the job file, each its values as text ("-" for none) joined
+    // by spaces.
+    std::vector<std::string> Rows(const char* pszQuery) const
+    {
+        sqlite3* poDb = nullptr;
+        std::vector<std::string> vecRows;
+        if (sqlite3_open_v2((m_oDir / "data" / "LocalMemory" / "KeyIn.tdb").c_str(), &poDb, SQLITE_OPEN_READONLY,
+                            nullptr) != SQLITE_OK)
+            return vecRows;
+        sqlite3_stmt* poQuery = nullptr;
+        sqlite3_prepare_v2(poDb, pszQuery, -1, &poQuery, nullptr);
+        while (sqlite3_step(poQuery) == SQLITE_ROW)
+        {
+            std::string strRow;
+            for (int n = 0; n < sqlite3_column_count(poQuery); ++n)
+            {
+                const unsigned char* pszValue = sqlite3_column_text(poQuery, n);
+                strRow += (n == 0 ? "" : " ") + std::string(pszValue == nullptr ? "-" : reinterpret_cast<const char*>(pszValue));
+            }
+            vecRows.push_back(strRow);
+        }
+        sqlite3_finalize(poQuery);
+        sqlite3_close(poDb);
+        return vecRows;
+    }
+
     fs::path m_oDir;
 };
 
@@ -171,26 +197,6 @@ TEST_F(KeyInHostTest, TheWalkStoresNewPointsAndF5ShowsThemInTheDataJob)
     EXPECT_EQ(0, vecScreens.back().get<long>("assertions"));
 
     // The job read as another program reads it: the three points, 11 without a height.
-    sqlite3* poDb = nullptr;
-    ASSERT_EQ(SQLITE_OK, sqlite3_open_v2((m_oDir / "data" / "LocalMemory" / "KeyIn.tdb").c_str(), &poDb,
-                                         SQLITE_OPEN_READONLY, nullptr));
-    const auto Rows = [poDb](const char* pszQuery) {
-        sqlite3_stmt* poQuery = nullptr;
-        sqlite3_prepare_v2(poDb, pszQuery, -1, &poQuery, nullptr);
-        std::vector<std::string> vecRows;
-        while (sqlite3_step(poQuery) == SQLITE_ROW)
-        {
-            std::string strRow;
-            for (int n = 0; n < sqlite3_column_count(poQuery); ++n)
-            {
-                const unsigned char* pszValue = sqlite3_column_text(poQuery, n);
-                strRow += (n == 0 ? "" : " ") + std::string(pszValue == nullptr ? "-" : reinterpret_cast<const char*>(pszValue));
-            }
-            vecRows.push_back(strRow);
-        }
-        sqlite3_finalize(poQuery);
-        return vecRows;
-    };
     EXPECT_EQ((std::vector<std::string>{"10 2010.0 3010.0 100.5", "11 2011.0 3011.0 -", "12 2012.0 3012.0 -",
                                         "13 2025.0 3000.0 101.25", "20 1975.0 3000.0 97.5", "21 2040.0 2980.0 100.4"}),
               Rows("SELECT name, east, north, height FROM points WHERE name IN ('10', '11', '12', '13', '20', '21') "
@@ -218,7 +224,6 @@ TEST_F(KeyInHostTest, TheWalkStoresNewPointsAndF5ShowsThemInTheDataJob)
                    "f.id AND r.table_name = 'FeatureShape' JOIN fields c ON c.record_id = r.id AND c.key = '_Created' "
                    "JOIN fields m ON m.record_id = r.id AND m.key = '_Modified'"))
         << "created and modified at the host's time";
-    sqlite3_close(poDb);
 
     // Started again: the numbers and the radius of the last stores offered.
     ASSERT_EQ(0, Run("--data-job KeyIn --meas-job KeyIn --keys " + Demo("keyin-again.keys")));
@@ -259,38 +264,23 @@ TEST_F(KeyInHostTest, TheOffsetLineIsStoredParallelOnTheSideChosenWithItsPoints)
     EXPECT_EQ("Design point stored.", vecScreens[nDesign].get<std::string>("screen.info"));
     EXPECT_EQ(0, vecScreens.back().get<long>("assertions"));
 
-    sqlite3* poDb = nullptr;
-    ASSERT_EQ(SQLITE_OK, sqlite3_open_v2((m_oDir / "data" / "LocalMemory" / "KeyIn.tdb").c_str(), &poDb,
-                                         SQLITE_OPEN_READONLY, nullptr));
-    const auto Rows = [poDb](const char* pszQuery) {
-        sqlite3_stmt* poQuery = nullptr;
-        sqlite3_prepare_v2(poDb, pszQuery, -1, &poQuery, nullptr);
-        std::vector<std::vector<double>> vecRows;
-        while (sqlite3_step(poQuery) == SQLITE_ROW)
-        {
-            std::vector<double> vecRow;
-            for (int n = 0; n < sqlite3_column_count(poQuery); ++n)
-                vecRow.push_back(sqlite3_column_type(poQuery, n) == SQLITE_NULL ? -1.0 : sqlite3_column_double(poQuery, n));
-            vecRows.push_back(vecRow);
-        }
-        sqlite3_finalize(poQuery);
-        return vecRows;
-    };
     // Each vertex of line 7 lies 2.5 m left of line 1 (K1 to K2, running north-east), the
     // line running from K2's end.
     const auto vecVertices =
         Rows("SELECT v.east, v.north FROM vertices v JOIN features f ON f.id = v.feature_id WHERE f.name = '7' "
              "ORDER BY v.seq");
     ASSERT_EQ(2u, vecVertices.size());
-    const double dEast = 40.0 / 50.0;
-    const double dNorth = 30.0 / 50.0;
-    for (const auto& vecVertex : vecVertices)
+    std::vector<double> vecNorths;
+    for (const std::string& strVertex : vecVertices)
     {
-        const double dRight = (vecVertex[0] - 2000.0) * dNorth - (vecVertex[1] - 3000.0) * dEast;
-        EXPECT_NEAR(-2.5, dRight, 0.001);
+        double dEast = 0.0;
+        double dNorth = 0.0;
+        std::istringstream(strVertex) >> dEast >> dNorth;
+        EXPECT_NEAR(-2.5, (dEast - 2000.0) * 0.6 - (dNorth - 3000.0) * 0.8, 0.001) << strVertex;
+        vecNorths.push_back(dNorth);
     }
-    EXPECT_GT(vecVertices[0][1], vecVertices[1][1]) << "against the chosen line's direction";
-    EXPECT_EQ((std::vector<std::vector<double>>{{0.0, 50.0, 50.0, 0.0}}),
+    EXPECT_GT(vecNorths[0], vecNorths[1]) << "against the chosen line's direction";
+    EXPECT_EQ((std::vector<std::string>{"0.0 50.0 50.0 0"}),
               Rows("SELECT s.value, l.value, e.value, a.value FROM features f JOIN records r ON r.owner_kind = 2 AND "
                    "r.owner_id = f.id AND r.table_name = 'GtkAccessor' JOIN fields s ON s.record_id = r.id AND s.key = "
                    "'_GTK_StartChain' JOIN fields l ON l.record_id = r.id AND l.key = '_GTK_Length' JOIN fields e ON "
@@ -299,10 +289,8 @@ TEST_F(KeyInHostTest, TheOffsetLineIsStoredParallelOnTheSideChosenWithItsPoints)
         << "the toolkit's record";
     // The points at the ends (n + 1 of a line of one element) where line 7 runs, and the
     // design point without a height.
-    EXPECT_EQ((std::vector<std::vector<double>>{{22, 2038.5, 3032.0}, {23, 1998.5, 3002.0}, {24, 2026.5, 3023.0}}),
-              Rows("SELECT name, east, north FROM points WHERE name IN ('22', '23', '24') ORDER BY name"));
-    EXPECT_EQ((std::vector<std::vector<double>>{{-1.0}}), Rows("SELECT height FROM points WHERE name = '24'"));
-    sqlite3_close(poDb);
+    EXPECT_EQ((std::vector<std::string>{"22 2038.5 3032.0 101.5", "23 1998.5 3002.0 100.0", "24 2026.5 3023.0 -"}),
+              Rows("SELECT name, east, north, height FROM points WHERE name IN ('22', '23', '24') ORDER BY name"));
 }
 
 TEST_F(KeyInHostTest, ADataJobThatIsNotThereStartsNothing)

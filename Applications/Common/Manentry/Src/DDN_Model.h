@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace ABL
@@ -59,6 +60,8 @@ public:
 
 private:
     std::unique_ptr<DMDataNewModelDataC> m_poModelData;
+    // The answer while the settings are unchanged; none when a computation is due.
+    std::optional<bool> UnchangedAnswer() const;
     // Questions at a vertex: the point taken there, false when none was.
     bool AskAtAreaStart();
     bool AskAtVertex(double dEndChainage);

@@ -58,21 +58,26 @@ long Ask(long lNumber, unsigned long ulText, const std::vector<std::pair<long, u
 }
 } // namespace
 
-bool DMDataNewModelC::ComputeOffsetLine()
+std::optional<bool> DMDataNewModelC::UnchangedAnswer() const
 {
     if (m_poGtkModel == nullptr)
     {
         UTL_ASSERT_TEXT("false");
         return false;
     }
-    OffsetLineSettingsC& oSettings = m_poModelData->m_oOffsetSettings;
-    if (!oSettings.m_bChanged)
-    {
-        if (m_poGtkModel->m_poReference != nullptr)
-            return true;
+    if (m_poModelData->m_oOffsetSettings.m_bChanged)
+        return std::nullopt;
+    // Unchanged settings keep what was computed; without a result that is the caller's fault.
+    if (m_poGtkModel->m_poReference == nullptr)
         UTL_ASSERT_TEXT("false");
-        return false;
-    }
+    return m_poGtkModel->m_poReference != nullptr;
+}
+
+bool DMDataNewModelC::ComputeOffsetLine()
+{
+    if (const std::optional<bool> oAnswer = UnchangedAnswer())
+        return *oAnswer;
+    OffsetLineSettingsC& oSettings = m_poModelData->m_oOffsetSettings;
     const double dOffset = oSettings.m_bReverse ? -oSettings.m_dOffset : oSettings.m_dOffset;
     if (!m_poGtkModel->CreateOffsetReferenceGeometry(dOffset))
         return false;
@@ -82,19 +87,9 @@ bool DMDataNewModelC::ComputeOffsetLine()
 
 bool DMDataNewModelC::ComputeDesignPoint()
 {
-    if (m_poGtkModel == nullptr)
-    {
-        UTL_ASSERT_TEXT("false");
-        return false;
-    }
+    if (const std::optional<bool> oAnswer = UnchangedAnswer())
+        return *oAnswer;
     OffsetLineSettingsC& oSettings = m_poModelData->m_oOffsetSettings;
-    if (!oSettings.m_bChanged)
-    {
-        if (m_poGtkModel->m_poReference != nullptr)
-            return true;
-        UTL_ASSERT_TEXT("false");
-        return false;
-    }
     if (!m_poGtkModel->CreateReferenceGeometry())
         return false;
     GTK::GtkReferenceGeometryC* poReference = m_poGtkModel->m_poReference;
