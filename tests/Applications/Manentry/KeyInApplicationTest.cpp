@@ -6,6 +6,7 @@
 #include "DDN_Model.h"
 #include "DDN_ModelData.h"
 #include "DDN_PointNewGUI.h"
+#include "DDN_SegmentMethodController.h"
 
 #include "ABL/CommandFactoryContainerC.h"
 #include "ABL/DataManagementControllerC.h"
@@ -96,7 +97,7 @@ TEST_F(KeyInApplicationTest, AChosenEntryGetsItsEntryModeAndRunsItsControllerByI
         bool bKept;
     } aoCases[] = {{2, 5, App::EM_LineOrArc, "", true},
                    {3, 5, App::EM_LineOrArc, "", true},
-                   {4, 5, App::EM_Polyline, "Polyline is not available in this version.", false},
+                   {4, 5, App::EM_Polyline, "", true},
                    {5, 5, App::EM_ExtendLine, "Extend line is not available in this version.", false},
                    {7, 5, 5, "", false}};
     for (const auto& oCase : aoCases)
@@ -218,14 +219,19 @@ TEST_F(KeyInApplicationTest, WithoutADataJobNewPointAndF5KeepTheMenuAndSayWhy)
 }
 
 // Started for polyline entry the key-in shows no menu; without that entry it ends at once.
+// Started for a polyline: the choice of the first segment at once; back from it ends the
+// application, no segment stored.
 TEST_F(KeyInApplicationTest, ThePolylineStartShowsNoMenu)
 {
     UseAsJob(ABL::AppSystemInfoC::JM_DataJob, m_poDb.get());
     Start12302(0, 0);
     GUI::AppManagerC::Instance().DispatchEvents();
     EXPECT_EQ(nullptr, ShownMenu());
+    ASSERT_NE(nullptr, GUI::AppC::GetActiveController());
+    EXPECT_NE(nullptr, dynamic_cast<DDN::SegmentMethodControllerC*>(GUI::AppC::GetActiveController()));
+    Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Esc));
     EXPECT_EQ(nullptr, GUI::AppManagerC::Instance().GetActiveApplication());
-    EXPECT_EQ(1u, UTL::GetAssertionCount());
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
 }
 
 TEST_F(KeyInApplicationTest, TheCommandOfTheLibraryStartsTheMenu)

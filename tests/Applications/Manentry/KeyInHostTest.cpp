@@ -293,6 +293,62 @@ TEST_F(KeyInHostTest, TheOffsetLineIsStoredParallelOnTheSideChosenWithItsPoints)
               Rows("SELECT name, east, north, height FROM points WHERE name IN ('22', '23', '24') ORDER BY name"));
 }
 
+// Polylines after the offset walk: by segments on the first id no feature has (the offset
+// line took 7), by a point list after a refused one; then started as 12302, one segment
+// and the end of the application.
+TEST_F(KeyInHostTest, PolylinesAreStoredBySegmentsAndByAPointList)
+{
+    for (const char* pszWalk : {"keyin.keys", "keyin-offset.keys"})
+        ASSERT_EQ(0, Run("--data-job KeyIn --meas-job KeyIn --keys " + Demo(pszWalk)));
+    ASSERT_EQ(0, Run("--data-job KeyIn --meas-job KeyIn --keys " + Demo("keyin-polyline.keys")));
+    const std::vector<ptree> vecScreens = HostJson::ReadLines(m_oDir / "out");
+    const size_t nFirst = HostJson::Find(vecScreens, "F4");
+    EXPECT_EQ("Line 8 stored.", vecScreens[nFirst].get<std::string>("screen.info"));
+    EXPECT_EQ("Segment", vecScreens[nFirst].get<std::string>("screen.dialog.title")) << "the next segment's choice";
+    const size_t nArc = HostJson::Find(vecScreens, "F4", nFirst + 1);
+    EXPECT_EQ("Segment added to the line.", vecScreens[nArc].get<std::string>("screen.info"));
+    const size_t nAsk = HostJson::Find(vecScreens, "(message box)", nArc);
+    EXPECT_EQ(1314, vecScreens[nAsk].get<long>("screen.box.number"));
+    const size_t nRefused = HostJson::Find(vecScreens, "(message box)", nAsk + 3);
+    EXPECT_EQ(5404, vecScreens[nRefused].get<long>("screen.box.number"));
+    const size_t nDump = HostJson::Find(vecScreens, "DUMP", nRefused);
+    EXPECT_EQ("Line 9 stored.", vecScreens[HostJson::Find(vecScreens, "F1", nDump)].get<std::string>("screen.info"));
+    EXPECT_EQ(0, vecScreens.back().get<long>("assertions"));
+
+    const std::string strStart = Host() + " --data " + (m_oDir / "data").string() +
+                                 " --load Manentry --start 12302 --data-job KeyIn --meas-job KeyIn --keys " +
+                                 Demo("keyin-polyline-start.keys") + " --screen json >" + (m_oDir / "out").string() +
+                                 " 2>" + (m_oDir / "err").string();
+    ASSERT_EQ(0, std::system(strStart.c_str()));
+    const std::vector<ptree> vecStart = HostJson::ReadLines(m_oDir / "out");
+    EXPECT_EQ("Segment", vecStart.front().get<std::string>("screen.dialog.title")) << "the segment choice at once";
+    EXPECT_EQ("Line 10 stored.", vecStart[HostJson::Find(vecStart, "F4")].get<std::string>("screen.info"));
+    EXPECT_EQ(1, vecStart.back().get<long>("exit")) << "ended after its polyline";
+
+    // The segments as other programs read them: kind (8 straight, 9 arc) and end points.
+    const auto Kinds = [this](const char* pszLine) {
+        const std::vector<std::string> vecPlan = Rows(
+            (std::string("SELECT l.value FROM features f JOIN records r ON r.owner_kind = 2 AND r.owner_id = f.id AND "
+                         "r.table_name = 'FeatureShape' JOIN fields l ON l.record_id = r.id AND l.key = '_Plan' WHERE "
+                         "f.name = '") +
+             pszLine + "'")
+                .c_str());
+        std::vector<std::string> vecKinds;
+        if (vecPlan.empty())
+            return vecKinds;
+        std::istringstream oPlan(vecPlan[0]);
+        for (std::string strRow; std::getline(oPlan, strRow);)
+            if (!strRow.empty())
+                vecKinds.push_back(strRow.substr(0, strRow.find(' ', 2 + strRow.find(' ', 2 + strRow.find(' ')))));
+        return vecKinds;
+    };
+    EXPECT_EQ((std::vector<std::string>{"8 2000 3000", "9 2040 2970"}), Kinds("8")) << "K1 to K4, then the arc to K3";
+    EXPECT_EQ((std::vector<std::string>{"9 2000 3000", "8 2080 3000", "8 2010 3010", "8 2011 3011"}), Kinds("9"));
+    EXPECT_EQ((std::vector<std::string>{"8 2080 3000"}), Kinds("10"));
+    EXPECT_EQ((std::vector<std::string>{"7"}), Rows("SELECT name FROM features WHERE name = '7'"))
+        << "the offset line alone keeps its id";
+}
+
 TEST_F(KeyInHostTest, ADataJobThatIsNotThereStartsNothing)
 {
     EXPECT_NE(0, Run("--data-job Missing --keys " + Demo("keyin.keys")));

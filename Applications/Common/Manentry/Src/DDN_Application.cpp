@@ -6,6 +6,7 @@
 #include "DDN_ModelData.h"
 #include "DDN_OffsetLineTabController.h"
 #include "DDN_PointNewGUI.h"
+#include "DDN_PolyLineMethodController.h"
 
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/ApplicationCommandFactoryC.h"
@@ -114,7 +115,7 @@ void DMDataNewApplC::OnMenuSelection(long lId)
 void DMDataNewApplC::ShowNotRun(long lId)
 {
     // The entries built so far are refused only for want of the job they work on.
-    const bool bBuilt = lId != CTL_POLYLINE_METHOD && lId != CTL_EXTEND_LINE && lId != CTL_OFFSET_LINE;
+    const bool bBuilt = lId != CTL_EXTEND_LINE;
     const StringC strEntry =
         lId == CTL_DATA_MANAGEMENT ? StringC(TEXTS, TOK_DataManagement) : DMDataNewMenuC::GetEntryText(lId);
     GUI::ShowInfoText(StringC::InsertArguments(StringC(TEXTS, bBuilt ? TOK_NoDataJob : TOK_NotYet), {strEntry}));
@@ -137,8 +138,7 @@ GUI::ControllerC* DMDataNewApplC::CreateDataManagement()
     return new ABL::DataManagementControllerC(oJob.GetDatabase(), nullptr, 0, 0, nullptr);
 }
 
-// The entries of polylines and offsets come with their own steps; until then they cannot
-// be made.
+// Extend line comes with its own step; until then it cannot be made.
 GUI::ControllerC* DMDataNewApplC::CreateEntryController(long lControllerId)
 {
     switch (lControllerId)
@@ -149,6 +149,7 @@ GUI::ControllerC* DMDataNewApplC::CreateEntryController(long lControllerId)
     case CTL_ARC_METHOD:
         return HasDataJob() ? new MethodControllerC(this, GetDataNewModel(), MethodControllerC::MK_Arc) : nullptr;
     case CTL_DATA_MANAGEMENT: return CreateDataManagement();
+    case CTL_POLYLINE_METHOD: return HasDataJob() ? new PolyLineMethodControllerC(this, GetDataNewModel()) : nullptr;
     case CTL_OFFSET_LINE: return HasDataJob() ? new OffsetLineTabControllerC(this, GetDataNewModel()) : nullptr;
     default: return nullptr;
     }
@@ -181,21 +182,21 @@ bool DMDataNewApplC::RunController(long lControllerId, bool bStart)
     return true;
 }
 
-void DMDataNewApplC::OnPolylineClosed(long lExitCode)
+bool DMDataNewApplC::OnPolylineClosed(long lExitCode)
 {
     if (GetId() == APP_POLYLINE)
     {
         if (!Close(lExitCode))
             UTL_ASSERT_TEXT("Close(lExitCode)");
-        return;
+        return true;
     }
     const DMDataNewModelC* poModel = GetDataNewModel();
     if (poModel == nullptr || poModel->GetModelData()->m_lEntryMode != EM_ExtendLine)
-        return;
+        return false;
     if (lExitCode == GUI::EC_KEY_ESC)
-        RunController(CTL_EXTEND_LINE, true);
-    else
-        RemoveController(CTL_EXTEND_LINE);
+        return RunController(CTL_EXTEND_LINE, true);
+    RemoveController(CTL_EXTEND_LINE);
+    return false;
 }
 
 void DMDataNewApplC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
@@ -220,8 +221,7 @@ void DMDataNewApplC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
             RemoveController(CTL_POINT_NEW);
         break;
     case CTL_POLYLINE_METHOD:
-        OnPolylineClosed(lExitCode);
-        if (GetId() == APP_POLYLINE || GetActiveController() != nullptr)
+        if (OnPolylineClosed(lExitCode))
             return;
         break;
     case CTL_EXTEND_LINE:

@@ -122,13 +122,8 @@ void OffsetLineTabControllerC::ProposeLineName()
 {
     // The first id no feature of the data job has, lines and areas alike.
     DMDataNewModelC* poModel = GetDataNewModel();
-    const ODM::DbDatabaseC* poJob = poModel->GetModelData()->m_poDatabase;
     m_poLineIds->UpdateId();
-    if (poJob == nullptr)
-        return;
-    ABL::PointIdModelC* poIds = poModel->GetLineIdModel();
-    while (!poJob->FindFeature(poIds->GetPointId()).IsNull())
-        poIds->SetPointId(ABL::IdGeneratorC::Increment(poIds->GetPointId()));
+    SkipTakenFeatureIds(*poModel->GetLineIdModel(), poModel->GetModelData()->m_poDatabase);
 }
 
 void OffsetLineTabControllerC::OnControllerActivated()

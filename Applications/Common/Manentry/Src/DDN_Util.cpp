@@ -3,6 +3,8 @@
 #include "DDN_ModelData.h"
 
 #include "ABL/DBCommonFunctionsC.h"
+#include "ABL/IdGeneratorC.h"
+#include "ABL/PointIdModelC.h"
 #include "ABL/ReportDbError.h"
 #include "GMP/Polyline2DC.h"
 #include "GMP/UndefinedValue.h"
@@ -218,8 +220,6 @@ ODM::DbObjectC StorePoint(const StringC& strId, const GMP::Point3DC& oPoint, ODM
 
 ODM::DbObjectC StoreNewLine(const StringC& strId, const GMP::SegmentC& oSegment, ODM::DbDatabaseC* poDatabase)
 {
-    if (poDatabase == nullptr)
-        return ODM::DbObjectC();
     GMP::Polyline2DC oPolyline;
     oPolyline.SetSpatialReference(oSegment.GetSpatialReference());
     if (oPolyline.AddSegment(oSegment) != GMP::GMP_S_OK)
@@ -227,6 +227,13 @@ ODM::DbObjectC StoreNewLine(const StringC& strId, const GMP::SegmentC& oSegment,
         UTL_ASSERT_TEXT("0 == poPolyLine2D->AddSegment(oSegment)");
         return ODM::DbObjectC();
     }
+    return StoreNewPolyline(strId, oPolyline, poDatabase);
+}
+
+ODM::DbObjectC StoreNewPolyline(const StringC& strId, const GMP::Polyline2DC& oPolyline, ODM::DbDatabaseC* poDatabase)
+{
+    if (poDatabase == nullptr)
+        return ODM::DbObjectC();
     ODM::DbFeatureC oFeature;
     oFeature.SetType(FT_Line);
     oFeature.SetName(strId);
@@ -250,6 +257,42 @@ ODM::DbObjectC StoreNewLine(const StringC& strId, const GMP::SegmentC& oSegment,
     {
         ABL::ShowDbErrorMessage(oError);
         return ODM::DbObjectC();
+    }
+}
+
+void SkipTakenFeatureIds(ABL::PointIdModelC& oIds, const ODM::DbDatabaseC* poDatabase)
+{
+    if (poDatabase == nullptr)
+        return;
+    try
+    {
+        while (!poDatabase->FindFeature(oIds.GetPointId()).IsNull())
+            oIds.SetPointId(ABL::IdGeneratorC::Increment(oIds.GetPointId()));
+    }
+    catch (const ODM::DbErrorC& oError)
+    {
+        UTL_LOG(UTL::LOG_Debug, "Exception catched (%ld)\n", oError.GetCode());
+        UTL_LOG(UTL::LOG_Debug, "Error string: (%s)\n", oError.GetText());
+    }
+}
+
+bool HasPlanPolyline(const ODM::DbObjectC& oLine)
+{
+    ODM::DbDatabaseC* poDatabase = oLine.GetDatabase();
+    if (oLine.IsNull() || poDatabase == nullptr)
+        return false;
+    try
+    {
+        ODM::DbFeatureC oFeature;
+        if (!poDatabase->LoadFeature(oLine, oFeature))
+            return false;
+        const GMP::RefCountPtrC<GMP::GeometryBaseC> spShape = oFeature.GetShape();
+        return dynamic_cast<const GMP::Polyline2DC*>(spShape.Get()) != nullptr;
+    }
+    catch (const ODM::DbErrorC& oError)
+    {
+        ABL::ShowDbErrorMessage(oError);
+        return false;
     }
 }
 
