@@ -98,7 +98,7 @@ TEST_F(KeyInApplicationTest, AChosenEntryGetsItsEntryModeAndRunsItsControllerByI
     } aoCases[] = {{2, 5, App::EM_LineOrArc, "", true},
                    {3, 5, App::EM_LineOrArc, "", true},
                    {4, 5, App::EM_Polyline, "", true},
-                   {5, 5, App::EM_ExtendLine, "Extend line is not available in this version.", false},
+                   {5, 5, App::EM_ExtendLine, "", false},
                    {7, 5, 5, "", false}};
     for (const auto& oCase : aoCases)
     {

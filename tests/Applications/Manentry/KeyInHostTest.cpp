@@ -210,15 +210,16 @@ TEST_F(KeyInHostTest, TheWalkStoresNewPointsAndF5ShowsThemInTheDataJob)
               Rows("SELECT f.name, a.east, a.north, b.east, b.north FROM features f JOIN vertices a ON a.feature_id = "
                    "f.id AND a.seq = 0 JOIN vertices b ON b.feature_id = f.id AND b.seq = (SELECT max(seq) FROM vertices "
                    "WHERE feature_id = f.id) WHERE f.type = 1 ORDER BY f.id"));
-    // The exact segments: a straight (8) from point to point, an arc (9) with its centre,
-    // radius, length and sense; the arc by radius centred on the far side of its mid point.
+    // The exact segments: a straight (8) from point to point, each end naming its job
+    // point (K1 1, K2 2, K3 3), an arc (9) with its centre, radius, length and sense; the
+    // arc by radius centred on the far side of its mid point.
     const std::vector<std::string> vecPlans = Rows(
         "SELECT f.name, l.value FROM features f JOIN records r ON r.owner_kind = 2 AND r.owner_id = f.id AND "
         "r.table_name = 'FeatureShape' JOIN fields l ON l.record_id = r.id AND l.key = '_Plan' ORDER BY f.id");
     ASSERT_EQ(6u, vecPlans.size());
-    EXPECT_EQ(0u, vecPlans[0].find("1 8 2000 3000 100 0 2040 3030 101.5 0"));
-    EXPECT_EQ(0u, vecPlans[4].find("5 9 2000 3000 100 0 2080 3000 100.8 0 2040 2988.33333333"));
-    EXPECT_EQ(0u, vecPlans[5].find("6 9 2000 3000 100 0 2080 3000 100.8 0 2040 3030 -1e+300 0 50 "));
+    EXPECT_EQ(0u, vecPlans[0].find("1 8 2000 3000 100 1 2040 3030 101.5 2"));
+    EXPECT_EQ(0u, vecPlans[4].find("5 9 2000 3000 100 1 2080 3000 100.8 3 2040 2988.33333333"));
+    EXPECT_EQ(0u, vecPlans[5].find("6 9 2000 3000 100 1 2080 3000 100.8 3 2040 3030 -1e+300 0 50 "));
     EXPECT_EQ((std::vector<std::string>{"1782028800.0 1782028800.0"}),
               Rows("SELECT DISTINCT c.value, m.value FROM features f JOIN records r ON r.owner_kind = 2 AND r.owner_id = "
                    "f.id AND r.table_name = 'FeatureShape' JOIN fields c ON c.record_id = r.id AND c.key = '_Created' "
@@ -294,8 +295,8 @@ TEST_F(KeyInHostTest, TheOffsetLineIsStoredParallelOnTheSideChosenWithItsPoints)
 }
 
 // Polylines after the offset walk: by segments on the first id no feature has (the offset
-// line took 7), by a point list after a refused one; then started as 12302, one segment
-// and the end of the application.
+// line took 7), by a point list after a refused one, that one extended; then started as
+// 12302, one segment and the end of the application.
 TEST_F(KeyInHostTest, PolylinesAreStoredBySegmentsAndByAPointList)
 {
     for (const char* pszWalk : {"keyin.keys", "keyin-offset.keys"})
@@ -313,6 +314,10 @@ TEST_F(KeyInHostTest, PolylinesAreStoredBySegmentsAndByAPointList)
     EXPECT_EQ(5404, vecScreens[nRefused].get<long>("screen.box.number"));
     const size_t nDump = HostJson::Find(vecScreens, "DUMP", nRefused);
     EXPECT_EQ("Line 9 stored.", vecScreens[HostJson::Find(vecScreens, "F1", nDump)].get<std::string>("screen.info"));
+    const ptree& oExtend = vecScreens[HostJson::Find(vecScreens, "TEXT 9")];
+    EXPECT_EQ("Extend line", oExtend.get<std::string>("screen.dialog.title"));
+    EXPECT_EQ("180.789", HostJson::ValueLabelled(oExtend, "Length"));
+    EXPECT_EQ("12", HostJson::ValueLabelled(oExtend, "End point"));
     EXPECT_EQ(0, vecScreens.back().get<long>("assertions"));
 
     const std::string strStart = Host() + " --data " + (m_oDir / "data").string() +
@@ -343,7 +348,9 @@ TEST_F(KeyInHostTest, PolylinesAreStoredBySegmentsAndByAPointList)
         return vecKinds;
     };
     EXPECT_EQ((std::vector<std::string>{"8 2000 3000", "9 2040 2970"}), Kinds("8")) << "K1 to K4, then the arc to K3";
-    EXPECT_EQ((std::vector<std::string>{"9 2000 3000", "8 2080 3000", "8 2010 3010", "8 2011 3011"}), Kinds("9"));
+    EXPECT_EQ((std::vector<std::string>{"9 2000 3000", "8 2080 3000", "8 2010 3010", "8 2011 3011", "8 2012 3012"}),
+              Kinds("9"))
+        << "extended from its end point 12 to 13";
     EXPECT_EQ((std::vector<std::string>{"8 2080 3000"}), Kinds("10"));
     EXPECT_EQ((std::vector<std::string>{"7"}), Rows("SELECT name FROM features WHERE name = '7'"))
         << "the offset line alone keeps its id";

@@ -1,5 +1,6 @@
 #include "DDN_Application.h"
 
+#include "DDN_ExtendLineController.h"
 #include "DDN_Menu.h"
 #include "DDN_MethodController.h"
 #include "DDN_Model.h"
@@ -26,7 +27,6 @@ namespace DDN
 namespace
 {
 constexpr long TEXTS = ODM::DbApplicationC::AT_DataManagementDataNew;
-constexpr unsigned long TOK_NotYet = 990;
 constexpr unsigned long TOK_NoDataJob = 991;
 constexpr unsigned long TOK_DataManagement = 992;
 } // namespace
@@ -114,11 +114,10 @@ void DMDataNewApplC::OnMenuSelection(long lId)
 // A chosen entry never passes without a word: the surveyor learns why nothing opened.
 void DMDataNewApplC::ShowNotRun(long lId)
 {
-    // The entries built so far are refused only for want of the job they work on.
-    const bool bBuilt = lId != CTL_EXTEND_LINE;
+    // The entries are refused only for want of the job they work on.
     const StringC strEntry =
         lId == CTL_DATA_MANAGEMENT ? StringC(TEXTS, TOK_DataManagement) : DMDataNewMenuC::GetEntryText(lId);
-    GUI::ShowInfoText(StringC::InsertArguments(StringC(TEXTS, bBuilt ? TOK_NoDataJob : TOK_NotYet), {strEntry}));
+    GUI::ShowInfoText(StringC::InsertArguments(StringC(TEXTS, TOK_NoDataJob), {strEntry}));
 }
 
 // New points go into the data job: without one an entry would store nowhere.
@@ -138,7 +137,6 @@ GUI::ControllerC* DMDataNewApplC::CreateDataManagement()
     return new ABL::DataManagementControllerC(oJob.GetDatabase(), nullptr, 0, 0, nullptr);
 }
 
-// Extend line comes with its own step; until then it cannot be made.
 GUI::ControllerC* DMDataNewApplC::CreateEntryController(long lControllerId)
 {
     switch (lControllerId)
@@ -150,6 +148,7 @@ GUI::ControllerC* DMDataNewApplC::CreateEntryController(long lControllerId)
         return HasDataJob() ? new MethodControllerC(this, GetDataNewModel(), MethodControllerC::MK_Arc) : nullptr;
     case CTL_DATA_MANAGEMENT: return CreateDataManagement();
     case CTL_POLYLINE_METHOD: return HasDataJob() ? new PolyLineMethodControllerC(this, GetDataNewModel()) : nullptr;
+    case CTL_EXTEND_LINE: return HasDataJob() ? new ExtendLineControllerC(this, GetDataNewModel()) : nullptr;
     case CTL_OFFSET_LINE: return HasDataJob() ? new OffsetLineTabControllerC(this, GetDataNewModel()) : nullptr;
     default: return nullptr;
     }

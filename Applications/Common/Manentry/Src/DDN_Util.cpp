@@ -52,7 +52,7 @@ template <class SegmentT> bool Done(GMP::ResultT eResult, SegmentT& oSegment)
 }
 } // namespace
 
-// The points as they are stored; heights of different kinds are all taken as of the
+// The points as they are stored, each naming its job point; heights of different kinds are all taken as of the
 // common kind, so that they can be compared.
 bool ReadJobPoints(const std::vector<ODM::DbObjectC>& vecRefs, std::vector<GMP::Point3DC>& vecPoints)
 {
@@ -64,6 +64,8 @@ bool ReadJobPoints(const std::vector<ODM::DbObjectC>& vecRefs, std::vector<GMP::
         {
             if (vecRefs[n].IsNull() || !ABL::DBCommonFunctionsC::MapTechPoint2GeoPoint(vecRefs[n], vecPoints[n]))
                 return false;
+            // A vertex made of a job point names it: an extension starts at a line's end point.
+            vecPoints[n].SetJobPointId(vecRefs[n].GetId());
         }
     }
     catch (const ODM::DbErrorC& oError)
