@@ -6,6 +6,7 @@
 #include "DDN_Model.h"
 #include "DDN_ModelData.h"
 #include "DDN_PointNewGUI.h"
+#include "DDN_SegmentMethodController.h"
 
 #include "ABL/CommandFactoryContainerC.h"
 #include "ABL/DataManagementControllerC.h"
@@ -93,11 +94,12 @@ TEST_F(KeyInApplicationTest, AChosenEntryGetsItsEntryModeAndRunsItsControllerByI
         long lModeBefore;
         long lModeAfter;
         const char* pszMessage;
-    } aoCases[] = {{2, 5, App::EM_LineOrArc, ""},
-                   {3, 5, App::EM_LineOrArc, ""},
-                   {4, 5, App::EM_Polyline, "Polyline is not available in this version."},
-                   {5, 5, App::EM_ExtendLine, "Extend line is not available in this version."},
-                   {7, 5, 5, "Offset line is not available in this version."}};
+        bool bKept;
+    } aoCases[] = {{2, 5, App::EM_LineOrArc, "", true},
+                   {3, 5, App::EM_LineOrArc, "", true},
+                   {4, 5, App::EM_Polyline, "", true},
+                   {5, 5, App::EM_ExtendLine, "", false},
+                   {7, 5, 5, "", false}};
     for (const auto& oCase : aoCases)
     {
         SCOPED_TRACE(oCase.lId);
@@ -110,9 +112,13 @@ TEST_F(KeyInApplicationTest, AChosenEntryGetsItsEntryModeAndRunsItsControllerByI
         if (*oCase.pszMessage == '\0')
         {
             ASSERT_NE(nullptr, poApp->GetController(oCase.lId));
-            EXPECT_EQ(poApp->GetController(oCase.lId), GUI::AppC::GetActiveController());
+            // A tabbed entry is active through its page.
+            GUI::ControllerC* poActive = GUI::AppC::GetActiveController();
+            EXPECT_TRUE(poActive == poApp->GetController(oCase.lId) ||
+                        poActive->GetParent() == poApp->GetController(oCase.lId));
             Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Esc));
-            EXPECT_NE(nullptr, poApp->GetController(oCase.lId)) << "kept for the next time";
+            EXPECT_EQ(oCase.bKept, poApp->GetController(oCase.lId) != nullptr) << "kept for the next time";
+            EXPECT_NE(nullptr, ShownMenu());
             continue;
         }
         EXPECT_EQ(nullptr, poApp->GetController(oCase.lId)) << "not made yet";
@@ -213,14 +219,19 @@ TEST_F(KeyInApplicationTest, WithoutADataJobNewPointAndF5KeepTheMenuAndSayWhy)
 }
 
 // Started for polyline entry the key-in shows no menu; without that entry it ends at once.
+// Started for a polyline: the choice of the first segment at once; back from it ends the
+// application, no segment stored.
 TEST_F(KeyInApplicationTest, ThePolylineStartShowsNoMenu)
 {
     UseAsJob(ABL::AppSystemInfoC::JM_DataJob, m_poDb.get());
     Start12302(0, 0);
     GUI::AppManagerC::Instance().DispatchEvents();
     EXPECT_EQ(nullptr, ShownMenu());
+    ASSERT_NE(nullptr, GUI::AppC::GetActiveController());
+    EXPECT_NE(nullptr, dynamic_cast<DDN::SegmentMethodControllerC*>(GUI::AppC::GetActiveController()));
+    Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Esc));
     EXPECT_EQ(nullptr, GUI::AppManagerC::Instance().GetActiveApplication());
-    EXPECT_EQ(1u, UTL::GetAssertionCount());
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
 }
 
 TEST_F(KeyInApplicationTest, TheCommandOfTheLibraryStartsTheMenu)

@@ -1,10 +1,13 @@
 #include "DDN_Application.h"
 
+#include "DDN_ExtendLineController.h"
 #include "DDN_Menu.h"
 #include "DDN_MethodController.h"
 #include "DDN_Model.h"
 #include "DDN_ModelData.h"
+#include "DDN_OffsetLineTabController.h"
 #include "DDN_PointNewGUI.h"
+#include "DDN_PolyLineMethodController.h"
 
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/ApplicationCommandFactoryC.h"
@@ -24,7 +27,6 @@ namespace DDN
 namespace
 {
 constexpr long TEXTS = ODM::DbApplicationC::AT_DataManagementDataNew;
-constexpr unsigned long TOK_NotYet = 990;
 constexpr unsigned long TOK_NoDataJob = 991;
 constexpr unsigned long TOK_DataManagement = 992;
 } // namespace
@@ -112,11 +114,10 @@ void DMDataNewApplC::OnMenuSelection(long lId)
 // A chosen entry never passes without a word: the surveyor learns why nothing opened.
 void DMDataNewApplC::ShowNotRun(long lId)
 {
-    // The entries built so far are refused only for want of the job they work on.
-    const bool bBuilt = lId != CTL_POLYLINE_METHOD && lId != CTL_EXTEND_LINE && lId != CTL_OFFSET_LINE;
+    // The entries are refused only for want of the job they work on.
     const StringC strEntry =
         lId == CTL_DATA_MANAGEMENT ? StringC(TEXTS, TOK_DataManagement) : DMDataNewMenuC::GetEntryText(lId);
-    GUI::ShowInfoText(StringC::InsertArguments(StringC(TEXTS, bBuilt ? TOK_NoDataJob : TOK_NotYet), {strEntry}));
+    GUI::ShowInfoText(StringC::InsertArguments(StringC(TEXTS, TOK_NoDataJob), {strEntry}));
 }
 
 // New points go into the data job: without one an entry would store nowhere.
@@ -136,8 +137,6 @@ GUI::ControllerC* DMDataNewApplC::CreateDataManagement()
     return new ABL::DataManagementControllerC(oJob.GetDatabase(), nullptr, 0, 0, nullptr);
 }
 
-// The entries of polylines and offsets come with their own steps; until then they cannot
-// be made.
 GUI::ControllerC* DMDataNewApplC::CreateEntryController(long lControllerId)
 {
     switch (lControllerId)
@@ -148,6 +147,9 @@ GUI::ControllerC* DMDataNewApplC::CreateEntryController(long lControllerId)
     case CTL_ARC_METHOD:
         return HasDataJob() ? new MethodControllerC(this, GetDataNewModel(), MethodControllerC::MK_Arc) : nullptr;
     case CTL_DATA_MANAGEMENT: return CreateDataManagement();
+    case CTL_POLYLINE_METHOD: return HasDataJob() ? new PolyLineMethodControllerC(this, GetDataNewModel()) : nullptr;
+    case CTL_EXTEND_LINE: return HasDataJob() ? new ExtendLineControllerC(this, GetDataNewModel()) : nullptr;
+    case CTL_OFFSET_LINE: return HasDataJob() ? new OffsetLineTabControllerC(this, GetDataNewModel()) : nullptr;
     default: return nullptr;
     }
 }
@@ -179,21 +181,21 @@ bool DMDataNewApplC::RunController(long lControllerId, bool bStart)
     return true;
 }
 
-void DMDataNewApplC::OnPolylineClosed(long lExitCode)
+bool DMDataNewApplC::OnPolylineClosed(long lExitCode)
 {
     if (GetId() == APP_POLYLINE)
     {
         if (!Close(lExitCode))
             UTL_ASSERT_TEXT("Close(lExitCode)");
-        return;
+        return true;
     }
     const DMDataNewModelC* poModel = GetDataNewModel();
     if (poModel == nullptr || poModel->GetModelData()->m_lEntryMode != EM_ExtendLine)
-        return;
+        return false;
     if (lExitCode == GUI::EC_KEY_ESC)
-        RunController(CTL_EXTEND_LINE, true);
-    else
-        RemoveController(CTL_EXTEND_LINE);
+        return RunController(CTL_EXTEND_LINE, true);
+    RemoveController(CTL_EXTEND_LINE);
+    return false;
 }
 
 void DMDataNewApplC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
@@ -218,8 +220,7 @@ void DMDataNewApplC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
             RemoveController(CTL_POINT_NEW);
         break;
     case CTL_POLYLINE_METHOD:
-        OnPolylineClosed(lExitCode);
-        if (GetId() == APP_POLYLINE || GetActiveController() != nullptr)
+        if (OnPolylineClosed(lExitCode))
             return;
         break;
     case CTL_EXTEND_LINE:

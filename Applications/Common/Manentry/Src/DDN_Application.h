@@ -50,7 +50,8 @@ private:
     GUI::ControllerC* CreateEntryController(long lControllerId);
     bool HasDataJob() const;
     GUI::ControllerC* CreateDataManagement();
-    void OnPolylineClosed(long lExitCode);
+    // True when the end of polyline entry led elsewhere than back to the menu.
+    bool OnPolylineClosed(long lExitCode);
     void ShowNotRun(long lId);
     // The menu again when no entry is shown.
     void ShowMenu();

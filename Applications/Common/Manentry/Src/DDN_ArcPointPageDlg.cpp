@@ -69,8 +69,7 @@ void ArcPointPageDlg::UpdateCtrls()
         return;
     const DMDataNewModelDataC& oData = *poModel->GetModelData();
     // A continued arc starts where the last segment ended; the newest points follow it.
-    const bool bFromLast = IsContinued() && PointLine(LINE_Start) != nullptr &&
-                           PointLine(LINE_Start)->SelectedPointRef(oData.m_oRefLastEndPoint);
+    const bool bFromLast = IsContinued() && ChooseLastEnd();
     if (!bFromLast)
         Choose(LINE_Start, GetDefault(0));
     const size_t nNext = bFromLast ? 0 : 1;

@@ -30,16 +30,29 @@ struct ArcInputC
     double m_dRadius = 100.0;
 };
 
-// What an offset line stores: the line, or the line and its points.
+// What an offset line stores: the line, the points at its vertices, both, or one design
+// point at a chainage.
 enum OffsetObjectModeE : long
 {
+    OOM_Line = 0,
+    OOM_Points = 1,
     OOM_LineAndPoints = 2,
+    OOM_DesignPoint = 3,
 };
 
 // A line parallel to a job line or area.
 struct OffsetLineSettingsC
 {
     StringC GetLineName() const { return m_strLineName; }
+    // The line, the points and both share one computed offset line; only a change to or
+    // from the design point (or from no mode) needs a new computation.
+    void SetObjectMode(long lMode)
+    {
+        const bool bWasValid = eOffsetObjectMode >= OOM_Line && eOffsetObjectMode <= OOM_DesignPoint;
+        if (!bWasValid || (eOffsetObjectMode == OOM_DesignPoint) != (lMode == OOM_DesignPoint))
+            m_bChanged = true;
+        eOffsetObjectMode = lMode;
+    }
 
     StringC m_strLineName;
     double m_dOffset = 0.0;

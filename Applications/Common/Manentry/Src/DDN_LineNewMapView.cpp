@@ -39,6 +39,19 @@ LineNewMapViewControllerC::LineNewMapViewControllerC(GUI::ModelC* poExchangeMode
     ClearFunctionKey(FKEY_F3);
 }
 
+void LineNewMapViewControllerC::Setup()
+{
+    STO::RefLineMapViewControllerC::Setup();
+    ABL::MapDialogC* poMap = GetMapDialog();
+    if (poMap == nullptr)
+        return;
+    if (!poMap->ShowLayer(LID_DbLine, true))
+        UTL_ASSERT_TEXT("poMapDialog->ShowLayer(LID_DbLine, true)");
+    // Taps pick points only: a line under the finger is not taken as picked.
+    else if (!poMap->EnableLayerSelection(LID_DbLine, false))
+        UTL_ASSERT_TEXT("poMapDialog->EnableLayerSelection(LID_DbLine, false)");
+}
+
 bool LineNewMapViewControllerC::NextAfterPick(long lActive, long& lNext) const
 {
     const auto& oModel = *dynamic_cast<const Model*>(GetModel());

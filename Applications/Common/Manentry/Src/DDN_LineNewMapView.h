@@ -6,11 +6,15 @@ namespace DDN
 // The map page of new line and new arc: the reference map of the stake-out framework on
 // the exchange model, with the key-in's order of picking the start, second and end point.
 // A continued line takes only its end point, and one by direction nothing. No point
-// editor on F3.
+// editor on F3; the job's lines drawn.
 class LineNewMapViewControllerC : public STO::RefLineMapViewControllerC
 {
 public:
     explicit LineNewMapViewControllerC(GUI::ModelC* poExchangeModel);
+
+    // The job's lines shown, not pickable: the stake-out map hides them, but a surveyor
+    // keying in lines needs to see those stored already.
+    void Setup() override;
 
     void OnMapSelectionChanged(long lEventId, long lDetail) override;
     // The point to pick shown selected, the reference drawn and in view, the hint shown.

@@ -90,8 +90,7 @@ void LinePointPageDlg::UpdateCtrls()
         return;
     const DMDataNewModelDataC& oData = *poModel->GetModelData();
     // A continued line starts where the last one ended.
-    const bool bFromLast = IsContinued() && PointLine(LINE_Start) != nullptr &&
-                           PointLine(LINE_Start)->SelectedPointRef(oData.m_oRefLastEndPoint);
+    const bool bFromLast = IsContinued() && ChooseLastEnd();
     if (!bFromLast)
         Choose(LINE_Start, GetDefault(0));
     if (GetMethod() == LM_TwoPoints)

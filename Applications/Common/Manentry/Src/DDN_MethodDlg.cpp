@@ -20,7 +20,7 @@ MethodDlgC::MethodDlgC(const StringC& strTitle, std::span<const MethodS> aMethod
     SetDialogNumber(lDialogNumber);
     for (const MethodS& oMethod : aMethods)
     {
-        if (AddEntry(StringC(0, oMethod.ulCaption), StringC(TEXTS, oMethod.ulPrompt), oMethod.lBitmap, oMethod.lBackground,
+        if (AddEntry(StringC(oMethod.lCaptionModule, oMethod.ulCaption), StringC(TEXTS, oMethod.ulPrompt), oMethod.lBitmap, oMethod.lBackground,
                      oMethod.nId) == GUI::ComboBoxDynCtrlC::NO_ENTRY)
             UTL_ASSERT_TEXT("AddItem(...)");
     }

@@ -19,6 +19,8 @@ public:
         long lBitmap;
         long lBackground;
         short nId;
+        // The text module of the caption: the common texts unless given.
+        long lCaptionModule = 0;
     };
 
     // Titled as the entry it belongs to.

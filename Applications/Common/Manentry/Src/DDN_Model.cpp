@@ -1,6 +1,7 @@
 #include "DDN_Model.h"
 
 #include "DDN_ModelData.h"
+#include "GTK_DesignPointsManager.h"
 #include "GTK_Model.h"
 
 #include "ABL/AppSystemInfoC.h"

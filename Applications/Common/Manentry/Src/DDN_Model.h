@@ -1,7 +1,10 @@
 #pragma once
 #include "GUI/GModelC.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace ABL
 {
@@ -9,8 +12,9 @@ class PointIdModelC;
 }
 namespace GTK
 {
+class GtkDesignPointsManagerC;
 class GtkModelC;
-}
+} // namespace GTK
 
 namespace DDN
 {
@@ -36,6 +40,17 @@ public:
     // while either job is missing.
     bool IsMeasJobActive() const;
 
+    // The line parallel to the chosen job line or area at the entered offset (the other
+    // side when reversed), computed again only after the settings changed; it is the
+    // toolkit model's reference then. False when there is none.
+    bool ComputeOffsetLine();
+    // The design point of the chosen line or area at the entered chainage and offset,
+    // measured from the other end when reversed; at a vertex the surveyor is asked which
+    // point to take. It is the design points manager's current point then. False when
+    // there is none.
+    bool ComputeDesignPoint();
+    GTK::GtkDesignPointsManagerC* GetDesignPointsManager() const { return m_poDesignPointsManager.get(); }
+
     // The methods chosen: a line's (1-3), an arc's (1-2), a polyline's (1-2) and the kind
     // of its next segment (1 line, 2 arc).
     long m_lLineMethod = 1;
@@ -45,6 +60,15 @@ public:
 
 private:
     std::unique_ptr<DMDataNewModelDataC> m_poModelData;
+    // The answer while the settings are unchanged; none when a computation is due.
+    std::optional<bool> UnchangedAnswer() const;
+    // Questions at a vertex: the point taken there, false when none was.
+    bool AskAtAreaStart();
+    bool AskAtVertex(double dEndChainage);
+    // Steps on until a point of one of the types; false when the line's end comes first.
+    bool StepToType(const std::vector<std::uint32_t>& vecTypes);
+
     GTK::GtkModelC* m_poGtkModel = nullptr;
+    std::unique_ptr<GTK::GtkDesignPointsManagerC> m_poDesignPointsManager;
 };
 } // namespace DDN

@@ -4,6 +4,7 @@
 #include "DDN_Model.h"
 #include "DDN_ModelData.h"
 #include "DDN_SegmentPointPageDlg.h"
+#include "DDN_Util.h"
 
 #include "ABL/DMPointNewControllerC.h"
 #include "ABL/DMPointNewModelC.h"
@@ -35,6 +36,7 @@ SegmentPageControllerC::SegmentPageControllerC(GUI::ApplicationC* poApplication,
     m_poLineIdGenerator =
         std::make_unique<ABL::IdGeneratorC>(ABL::IdGeneratorC::KIND_Line, poModel->GetLineIdModel(), oData.m_poDatabase);
     m_poLineIdGenerator->UpdateId();
+    SkipTakenFeatureIds(*poModel->GetLineIdModel(), oData.m_poDatabase);
 }
 
 SegmentPageControllerC::~SegmentPageControllerC() = default;
@@ -73,7 +75,10 @@ void SegmentPageControllerC::StoreInput() const
 void SegmentPageControllerC::OnEntryStored(bool bNewLine)
 {
     if (bNewLine && m_poLineIdGenerator != nullptr)
+    {
         m_poLineIdGenerator->IncrementId();
+        SkipTakenFeatureIds(*GetDataNewModel()->GetLineIdModel(), GetDataNewModel()->GetModelData()->m_poDatabase);
+    }
 }
 
 void SegmentPageControllerC::OpenPointEntry()

@@ -41,7 +41,6 @@ constexpr long MSG_SamePoint = 5402;
 constexpr long MSG_SamePosition = 5411;
 constexpr long MSG_NotMeasJob = 5412;
 constexpr unsigned short FKEY_F5 = 4;
-constexpr long FT_Line = 1;
 } // namespace
 
 SegmentPointPageDlgC::SegmentPointPageDlgC(DMDataNewModelC* poModel, STO::ManageReferenceNewEditModelC* poExchange)
@@ -206,6 +205,20 @@ void SegmentPointPageDlgC::Choose(long lId, const ODM::DbObjectC& oPoint) const
         poLine->SelectedPointRef(oPoint);
 }
 
+bool SegmentPointPageDlgC::ChooseLastEnd() const
+{
+    ABL::DataManagementPointCtrlC* poLine = PointLine(LINE_Start);
+    const DMDataNewModelC* poModel = GetDataNewModel();
+    if (poLine == nullptr || poModel == nullptr)
+        return false;
+    // The line takes no choice while it is fixed.
+    const GUI::BaseCtrlC::CtrlStateE eState = poLine->GetCtrlState();
+    poLine->SetCtrlState(GUI::BaseCtrlC::CS_ReadWrite);
+    const bool bChosen = poLine->SelectedPointRef(poModel->GetModelData()->m_oRefLastEndPoint);
+    poLine->SetCtrlState(eState);
+    return bChosen;
+}
+
 void SegmentPointPageDlgC::ShowLength(bool bShown, double dLength) const
 {
     GUI::ComboLineCtrlC* poLine = Line(LINE_Length);
@@ -318,7 +331,7 @@ long SegmentPointPageDlgC::CheckLineId(GUI::BaseCtrlC** ppoFocus) const
     const StringC strId = poModel->GetLineIdModel()->GetPointId();
     const ODM::DbDatabaseC* poJob = poModel->GetModelData()->m_poDatabase;
     return CheckNewId(LINE_LineId, strId, StringC(0, TOK_LineIdArgument),
-                      [&] { return !poJob->FindFeature(strId, FT_Line).IsNull(); }, ppoFocus);
+                      [&] { return !poJob->FindFeature(strId).IsNull(); }, ppoFocus);
 }
 
 long SegmentPointPageDlgC::CheckPoints(const std::vector<long>& vecLines, GUI::BaseCtrlC** ppoFocus,

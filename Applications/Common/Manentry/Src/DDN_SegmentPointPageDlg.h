@@ -95,6 +95,9 @@ protected:
     void FixContinuedLines();
     ODM::DbObjectC ChosenPoint(long lId) const;
     void Choose(long lId, const ODM::DbObjectC& oPoint) const;
+    // A continued segment starts at the end of the last one: chosen in its start line,
+    // which the surveyor cannot change; false when that point cannot be chosen.
+    bool ChooseLastEnd() const;
     void ShowLength(bool bShown, double dLength) const;
     // The points of the point lines and the one to pick next (the focused line's) into
     // the exchange record.

@@ -3,6 +3,8 @@
 #include "DDN_ModelData.h"
 
 #include "ABL/DBCommonFunctionsC.h"
+#include "ABL/IdGeneratorC.h"
+#include "ABL/PointIdModelC.h"
 #include "ABL/ReportDbError.h"
 #include "GMP/Polyline2DC.h"
 #include "GMP/UndefinedValue.h"
@@ -31,6 +33,8 @@ constexpr unsigned long TOK_LineStored = 27;
 constexpr unsigned long TOK_Appended = 28;
 // The feature kind of a job line.
 constexpr long FT_Line = 1;
+constexpr long LINE_TYPE_Plain = 1;
+constexpr long STATE_Stored = 1;
 constexpr short CS_Grid = 3;
 
 void LogError(const ODM::DbErrorC& oError)
@@ -48,7 +52,7 @@ template <class SegmentT> bool Done(GMP::ResultT eResult, SegmentT& oSegment)
 }
 } // namespace
 
-// The points as they are stored; heights of different kinds are all taken as of the
+// The points as they are stored, each naming its job point; heights of different kinds are all taken as of the
 // common kind, so that they can be compared.
 bool ReadJobPoints(const std::vector<ODM::DbObjectC>& vecRefs, std::vector<GMP::Point3DC>& vecPoints)
 {
@@ -60,6 +64,8 @@ bool ReadJobPoints(const std::vector<ODM::DbObjectC>& vecRefs, std::vector<GMP::
         {
             if (vecRefs[n].IsNull() || !ABL::DBCommonFunctionsC::MapTechPoint2GeoPoint(vecRefs[n], vecPoints[n]))
                 return false;
+            // A vertex made of a job point names it: an extension starts at a line's end point.
+            vecPoints[n].SetJobPointId(vecRefs[n].GetId());
         }
     }
     catch (const ODM::DbErrorC& oError)
@@ -216,8 +222,6 @@ ODM::DbObjectC StorePoint(const StringC& strId, const GMP::Point3DC& oPoint, ODM
 
 ODM::DbObjectC StoreNewLine(const StringC& strId, const GMP::SegmentC& oSegment, ODM::DbDatabaseC* poDatabase)
 {
-    if (poDatabase == nullptr)
-        return ODM::DbObjectC();
     GMP::Polyline2DC oPolyline;
     oPolyline.SetSpatialReference(oSegment.GetSpatialReference());
     if (oPolyline.AddSegment(oSegment) != GMP::GMP_S_OK)
@@ -225,9 +229,20 @@ ODM::DbObjectC StoreNewLine(const StringC& strId, const GMP::SegmentC& oSegment,
         UTL_ASSERT_TEXT("0 == poPolyLine2D->AddSegment(oSegment)");
         return ODM::DbObjectC();
     }
+    return StoreNewPolyline(strId, oPolyline, poDatabase);
+}
+
+ODM::DbObjectC StoreNewPolyline(const StringC& strId, const GMP::Polyline2DC& oPolyline, ODM::DbDatabaseC* poDatabase)
+{
+    if (poDatabase == nullptr)
+        return ODM::DbObjectC();
     ODM::DbFeatureC oFeature;
     oFeature.SetType(FT_Line);
     oFeature.SetName(strId);
+    // Drawn as a plain line and stored, as the toolkit's own lines: only those the toolkit
+    // loads as references, so that a line keyed in can be offset.
+    oFeature.SetLineType(LINE_TYPE_Plain);
+    oFeature.SetState(STATE_Stored);
     oFeature.SetShape(oPolyline);
     const double dNow = GUI::ClockC::Instance().GetUtcSeconds();
     oFeature.SetCreationTime(dNow);
@@ -244,6 +259,42 @@ ODM::DbObjectC StoreNewLine(const StringC& strId, const GMP::SegmentC& oSegment,
     {
         ABL::ShowDbErrorMessage(oError);
         return ODM::DbObjectC();
+    }
+}
+
+void SkipTakenFeatureIds(ABL::PointIdModelC& oIds, const ODM::DbDatabaseC* poDatabase)
+{
+    if (poDatabase == nullptr)
+        return;
+    try
+    {
+        while (!poDatabase->FindFeature(oIds.GetPointId()).IsNull())
+            oIds.SetPointId(ABL::IdGeneratorC::Increment(oIds.GetPointId()));
+    }
+    catch (const ODM::DbErrorC& oError)
+    {
+        UTL_LOG(UTL::LOG_Debug, "Exception catched (%ld)\n", oError.GetCode());
+        UTL_LOG(UTL::LOG_Debug, "Error string: (%s)\n", oError.GetText());
+    }
+}
+
+bool HasPlanPolyline(const ODM::DbObjectC& oLine)
+{
+    ODM::DbDatabaseC* poDatabase = oLine.GetDatabase();
+    if (oLine.IsNull() || poDatabase == nullptr)
+        return false;
+    try
+    {
+        ODM::DbFeatureC oFeature;
+        if (!poDatabase->LoadFeature(oLine, oFeature))
+            return false;
+        const GMP::RefCountPtrC<GMP::GeometryBaseC> spShape = oFeature.GetShape();
+        return dynamic_cast<const GMP::Polyline2DC*>(spShape.Get()) != nullptr;
+    }
+    catch (const ODM::DbErrorC& oError)
+    {
+        ABL::ShowDbErrorMessage(oError);
+        return false;
     }
 }
 

@@ -9,11 +9,16 @@
 #include "GMP/CircularArcC.h"
 #include "GMP/LineC.h"
 #include "GMP/Point3DC.h"
+#include "GMP/Polyline2DC.h"
 #include "ODM/DbObjectC.h"
 
 #include <functional>
 #include <vector>
 
+namespace ABL
+{
+class PointIdModelC;
+}
 namespace ODM
 {
 class DbDatabaseC;
@@ -62,6 +67,13 @@ bool HasHeight(const ODM::DbObjectC& oPoint);
 ODM::DbObjectC StorePoint(const StringC& strId, const GMP::Point3DC& oPoint, ODM::DbDatabaseC* poDatabase);
 // A new line feature of that id made of the segment; the feature, null after a failure.
 ODM::DbObjectC StoreNewLine(const StringC& strId, const GMP::SegmentC& oSegment, ODM::DbDatabaseC* poDatabase);
+// The id model's id moved on past every id a feature of the job has, lines and areas of
+// any program alike.
+void SkipTakenFeatureIds(ABL::PointIdModelC& oIds, const ODM::DbDatabaseC* poDatabase);
+// A new line feature of that id made of the polyline's segments; null after a failure.
+ODM::DbObjectC StoreNewPolyline(const StringC& strId, const GMP::Polyline2DC& oPolyline, ODM::DbDatabaseC* poDatabase);
+// Whether the line feature is there with a plan polyline that segments can be appended to.
+bool HasPlanPolyline(const ODM::DbObjectC& oLine);
 // Appends the segment to the line feature; false, nothing written, for no feature, one
 // gone, or one whose geometry is no plan polyline (another program's 3D polyline).
 bool AppendToLine(const GMP::SegmentC& oSegment, const ODM::DbObjectC& oLine);

@@ -1,0 +1,59 @@
+#include "DDN_PolyLineManentryPageController.h"
+
+#include "DDN_Application.h"
+#include "DDN_Model.h"
+#include "DDN_ModelData.h"
+#include "DDN_PolyLineManentryPageDlg.h"
+#include "DDN_Util.h"
+
+#include "ABL/IdGeneratorC.h"
+#include "ABL/PointIdModelC.h"
+#include "UTL/Report.h"
+
+namespace DDN
+{
+PolyLineManentryPageControllerC::PolyLineManentryPageControllerC(GUI::ApplicationC* poApplication,
+                                                                 DMDataNewModelC* poModel)
+{
+    if (poModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("0 != poDMDataNewModel");
+        return;
+    }
+    if (!SetModel(poModel))
+        UTL_ASSERT_TEXT("SetModel(poDMDataNewModel)");
+    if (poApplication == nullptr)
+        UTL_ASSERT_TEXT("poApplication != 0");
+    const DMDataNewModelDataC& oData = *poModel->GetModelData();
+    if (oData.m_lEntryMode == DMDataNewApplC::EM_ExtendLine)
+    {
+        poModel->GetLineIdModel()->SetPointId(oData.m_strLastLineId);
+    }
+    else
+    {
+        m_poLineIdGenerator = std::make_unique<ABL::IdGeneratorC>(ABL::IdGeneratorC::KIND_Line,
+                                                                  poModel->GetLineIdModel(), oData.m_poDatabase);
+        m_poLineIdGenerator->UpdateId();
+        SkipTakenFeatureIds(*poModel->GetLineIdModel(), oData.m_poDatabase);
+    }
+    if (!AddDialog(DLG_Input, new PolyLineManentryPageDlg(poModel), true))
+        UTL_ASSERT_TEXT("AddDialog(1, poDialog, true)");
+}
+
+PolyLineManentryPageControllerC::~PolyLineManentryPageControllerC() = default;
+
+PolyLineManentryPageDlg* PolyLineManentryPageControllerC::GetPageDialog() const
+{
+    return dynamic_cast<PolyLineManentryPageDlg*>(GetDialog(DLG_Input));
+}
+
+long PolyLineManentryPageControllerC::CheckInput(GUI::BaseCtrlC** ppoFocus)
+{
+    *ppoFocus = nullptr;
+    PolyLineManentryPageDlg* poDialog = GetPageDialog();
+    return poDialog == nullptr ? PolyLineManentryPageDlg::CHK_Invalid : poDialog->CheckInput(ppoFocus);
+}
+
+// Pages are marked by the second flag wherever a tabbed controller holds them.
+bool PolyLineManentryPageControllerC::TestControllerFlags(unsigned long ulFlags) const { return (ulFlags & CF_Page) != 0; }
+} // namespace DDN
