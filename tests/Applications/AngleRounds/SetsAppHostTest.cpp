@@ -205,5 +205,16 @@ TEST_F(SetsAppHostTest, AGroupIsTaughtMeasuredEditedAndBuiltFromTheJob)
     EXPECT_EQ(Query("SELECT count(*) FROM fields f JOIN records r ON r.id = f.record_id WHERE r.table_name = "
                     "'SetList' AND f.key = '_TargetPrecAim' AND f.value = 1"),
               std::vector<std::string>{"1"});
+    // Each measuring keeps the configuration it was made with, as the configuration set
+    // stores it: the application, its version and the 27 values, the distance tolerance
+    // the first walk widened among them.
+    const std::string strConfig = "SELECT f.key, f.value FROM applications a JOIN records r ON r.application_id = a.id "
+                                  "AND r.table_name = 'ApplConfig' JOIN fields f ON f.record_id = "
+                                  "r.id WHERE a.name = 'ApplSets'";
+    EXPECT_EQ(Query(strConfig + " AND f.key IN ('_ApplType', '_Version', '_Value6') ORDER BY a.id, f.key"),
+              (std::vector<std::string>{"_ApplType|10090", "_Value6|0.01", "_Version|5", "_ApplType|10090",
+                                        "_Value6|0.01", "_Version|5"}));
+    EXPECT_EQ(Query("SELECT count(*) FROM (" + strConfig + " AND f.key LIKE '\\_Value%' ESCAPE '\\')"),
+              std::vector<std::string>{"54"});
 }
 } // namespace
