@@ -359,6 +359,9 @@ TEST_F(TeachInTest, F5EndsTheTeachInByTheMeasuringMethod)
         {"not used as a set: stored", SOA::MM_NONE, true, "", true, false, 1, {}},
         {"second face later: its pass", SOA::MM_A1B1A2B2, true, "", false, true, 0, {}},
         {"both faces, complete: stored", SOA::MM_A1A2B2B1, true, "", true, false, 1, {}},
+        // A face missing: asked whether to leave the teach-in without the taught targets.
+        {"a face missing, left", SOA::MM_A1A2B2B1, false, "F6", true, false, 0, {SOA::DefinePointsForSetControllerC::MSG_IncompleteSets}},
+        {"a face missing, measured", SOA::MM_A1A2B1B2, false, "F1", false, true, 0, {SOA::DefinePointsForSetControllerC::MSG_IncompleteSets}},
     };
     ODM::DbPointS oPoint;
     oPoint.m_strId = StringC(L"T1");
@@ -379,12 +382,16 @@ TEST_F(TeachInTest, F5EndsTheTeachInByTheMeasuringMethod)
         oMeas.m_ulCompletionStatus = oCase.bComplete ? 0 : SOA::MCS_FaceTwoMissing;
         oTarget.m_vecMeasurements.push_back(oMeas);
         m_poSetsModel->AppendTarget(oTarget);
+        ASSERT_TRUE(m_poSetsModel->AddSet()) << "the teach-in set";
         m_poSetsModel->SetLearning(true);
         SOA::DefinePointsForSetControllerC* poTeachIn = Start();
         m_vlBoxes.clear();
         m_oAnswer = GUI::KeyC::Parse(oCase.pszAnswer);
         poTeachIn->OnF5Pressed();
-        EXPECT_FALSE(m_poSetsModel->IsLearning());
+        // Left without the taught targets, the model stands ready to teach afresh.
+        const bool bLeft = oCase.vlBoxes.size() == 1 && oCase.bClosed;
+        EXPECT_EQ(m_poSetsModel->IsLearning(), bLeft);
+        EXPECT_EQ(m_poSetsModel->IsEmpty(SOA::LIST_Target), bLeft);
         EXPECT_EQ(m_vlBoxes, oCase.vlBoxes);
         EXPECT_EQ(poTeachIn->IsClosing(), oCase.bClosed);
         EXPECT_EQ(poTeachIn->GetActiveControllerId() == SOA::DefinePointsForSetControllerC::CTL_Survey,
