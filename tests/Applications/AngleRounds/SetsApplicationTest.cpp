@@ -6,11 +6,14 @@
 #include "Common/ConfigSetArchiveC.h"
 #include "Common/TextDatabaseC.h"
 #include "GUI/AppManagerC.h"
+#include "GUI/ComboBoxDynCtrlC.h"
+#include "GUI/ComboLineCtrlC.h"
 #include "GUI/KeyC.h"
 #include "GUI/MessageDialogC.h"
 #include "GUI/StandardDialogC.h"
 #include "ODM/DbPointS.h"
 #include "SOA_ConfigModel.h"
+#include "SOA_ConfigDefaultDialogC.h"
 #include "SOA_DefinePointsForSetControllerC.h"
 #include "SOA_NewPointListControllerC.h"
 #include "SOA_PointListModel.h"
@@ -19,6 +22,7 @@
 #include "SOA_SetsModel.h"
 #include "SetsTestSupport.h"
 #include "TBL/StationSetupC.h"
+#include "TPI/InstrumentSetupC.h"
 #include "UTL/Report.h"
 
 #include <optional>
@@ -398,6 +402,59 @@ TEST_F(TeachInTest, F5EndsTheTeachInByTheMeasuringMethod)
                   oCase.bSurveyRuns);
         EXPECT_EQ(m_poGroup->GetPointCount(), oCase.nListed);
         GUI::AppManagerC::Instance().DeleteApplications();
+    }
+}
+
+// Long range chosen on the teach-in page measures the point without aiming, its averaged
+// form with the count of distances; a reflectorless reflector has nothing to aim at.
+TEST_F(TeachInTest, LongRangeOrAReflectorlessReflectorTeachesThePointWithoutAiming)
+{
+    using Page = SOA::ConfigDefaultDialogC;
+    struct CaseS
+    {
+        const char* pszName;
+        long lLine;
+        short nChoice;
+        unsigned short unKind;
+        unsigned short unMode;
+        bool bCountShown;
+    };
+    const CaseS aCases[] = {
+        {"long range", Page::CTRL_MeasureMode, Page::EM_LongRangeSingle, TPI::MeasDataC::EK_LO, TPI::MeasDataC::EM_Standard, false},
+        {"long range averaged", Page::CTRL_MeasureMode, Page::EM_LongRangeAvg, TPI::MeasDataC::EK_LO, TPI::MeasDataC::EM_Averaging, true},
+        // The EDM kind is the instrument's business there.
+        {"reflectorless", Page::CTRL_Reflector, 4, 0, TPI::MeasDataC::EM_Standard, false},
+    };
+    for (const CaseS& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszName);
+        SOA::DefinePointsForSetControllerC* poTeachIn = Start();
+        auto* poPage = dynamic_cast<Page*>(poTeachIn->GetActiveDialog());
+        ASSERT_NE(poPage, nullptr);
+        const auto fnLine = [poPage](long lId) { return dynamic_cast<GUI::ComboLineCtrlC*>(poPage->GetCtrl(lId)); };
+        ASSERT_TRUE(fnLine(Page::CTRL_TargetAiming)->OnSelect(TPI::MeasConfigC::AM_Aim));
+        ASSERT_NE(poPage->GetCtrl(Page::CTRL_LowVis), nullptr) << "aiming offers its options";
+        ASSERT_TRUE(fnLine(oCase.lLine)->OnSelect(oCase.nChoice));
+        EXPECT_EQ(TPI::MeasConfigC::AM_Off, fnLine(Page::CTRL_TargetAiming)->GetComboBoxInputCtrl()->GetSelectedId());
+        for (const long lOption : {Page::CTRL_LowVis, Page::CTRL_TargetView, Page::CTRL_PreciseAiming})
+        {
+            EXPECT_EQ(poPage->GetCtrl(lOption), nullptr) << lOption;
+        }
+        EXPECT_EQ(poPage->GetCtrl(Page::CTRL_MaxNrDist) != nullptr, oCase.bCountShown);
+        poPage->StoreCtrls();
+        const TPI::MeasConfigC& oTaught = m_poSetsModel->GetConfig();
+        if (oCase.unKind != 0)
+        {
+            EXPECT_EQ(oCase.unKind, oTaught.GetEDMKind());
+        }
+        else
+        {
+            EXPECT_EQ("Reflectorless", oTaught.GetReflector().strName.ToUtf8());
+        }
+        EXPECT_EQ(oCase.unMode, oTaught.GetEDMMode());
+        EXPECT_EQ(TPI::MeasConfigC::AM_Off, oTaught.GetATRMode());
+        GUI::AppManagerC::Instance().DeleteApplications();
+        TPI::MeasConfigC::ClearCurrent();
     }
 }
 
