@@ -288,7 +288,7 @@ TEST_F(SetsAppHostTest, AGroupIsTaughtMeasuredEditedAndBuiltFromTheJob)
     }
     EXPECT_EQ(Boxes(vFirst), (std::set<long>{5917})) << "aiming off at a prism is asked about, nothing else";
     const ptree& oTeach = vFirst[HostJson::Find(vFirst, "TEXT T1")];
-    EXPECT_EQ("CONT - - - END - - CONF - JOB FACE I -", Keys(oTeach));
+    EXPECT_EQ("CONT - - - END - - CONF - JOB FACE II -", Keys(oTeach)) << "in face I the key turns to face II";
     EXPECT_EQ("0", HostJson::LineOf(oTeach, 101).get<std::string>("value"));
     const ptree& oTaught = vFirst[HostJson::Find(vFirst, "F5") - 1];
     EXPECT_EQ("3", HostJson::LineOf(oTaught, 101).get<std::string>("value")) << "three points taught";
