@@ -325,6 +325,53 @@ bool ConfigSetArchiveC::ReadString(wchar_t* pszBuffer, size_t nBufferSize)
     return true;
 }
 
+bool ConfigSetArchiveC::ReadAny(AnyValueT& value)
+{
+    if (!m_bOpen || m_eMode != MODE_Read || m_nReadPos >= m_vData.size())
+    {
+        return false;
+    }
+    // Called once the read is done: the number is taken only from a read that gave it.
+    const auto fnWhole = [&value](bool bRead, long long llValue) {
+        if (bRead)
+        {
+            value = llValue;
+        }
+        return bRead;
+    };
+    bool bOk = false;
+    switch (m_vData[m_nReadPos])
+    {
+    case TAG_Short: { short n = 0; bOk = ReadShort(n); return fnWhole(bOk, n); }
+    case TAG_UShort: { unsigned short un = 0; bOk = ReadUShort(un); return fnWhole(bOk, un); }
+    case TAG_Long: { long l = 0; bOk = ReadLong(l); return fnWhole(bOk, l); }
+    case TAG_ULong: { unsigned long ul = 0; bOk = ReadULong(ul); return fnWhole(bOk, static_cast<long long>(ul)); }
+    case TAG_UChar: { unsigned char uc = 0; bOk = ReadUChar(uc); return fnWhole(bOk, uc); }
+    case TAG_Bool: { bool b = false; bOk = ReadBool(b); return fnWhole(bOk, b ? 1 : 0); }
+    case TAG_Double:
+    {
+        double d = 0.0;
+        bOk = ReadDouble(d);
+        if (bOk)
+        {
+            value = d;
+        }
+        return bOk;
+    }
+    case TAG_String:
+    {
+        StringC str;
+        bOk = ReadString(str);
+        if (bOk)
+        {
+            value = str;
+        }
+        return bOk;
+    }
+    default: return false;
+    }
+}
+
 bool ConfigSetArchiveC::WriteShort(short nValue)
 {
     const int16_t n = nValue;

@@ -13,6 +13,7 @@
 #include "GUI/ListMultiColCtrlC.h"
 #include "GUI/StandardDialogC.h"
 #include "GUI/TabbedDialogC.h"
+#include "UTL/Report.h"
 
 #include <algorithm>
 
@@ -50,6 +51,10 @@ std::optional<long> AppManagerC::GetExitCode(long lApplicationId) const
 
 void AppManagerC::EndApplication(ApplicationC* poApplication, long lExitCode)
 {
+    if (!poApplication->StoreApplConfig())
+    {
+        UTL_LOG(UTL::LOG_Error, "StoreApplConfig() failed for application %ld\n", poApplication->GetId());
+    }
     poApplication->Deactivate(lExitCode);
     m_exitCodes[poApplication->GetId()] = lExitCode;
     const auto it = std::find(m_vpoApplications.begin(), m_vpoApplications.end(), poApplication);

@@ -6,8 +6,11 @@
 #include <boost/property_tree/ptree.hpp>
 #include <sqlite3.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <map>
+#include <numbers>
+#include <sstream>
 #include <set>
 #include <string>
 #include <unistd.h>
@@ -17,6 +20,47 @@ namespace
 {
 namespace fs = std::filesystem;
 using boost::property_tree::ptree;
+
+// The world the first walk sets: the station, the three targets it teaches as T1 to T3
+// (their reflectors on the marks) and the instrument's noise, one reading's standard
+// deviation of an angle (0.5 mgon) and of a distance (2 mm).
+constexpr double INSTRUMENT_HEIGHT = 1.6;
+constexpr double SIGMA_ANGLE = 0.5e-3 * std::numbers::pi / 200.0;
+constexpr double SIGMA_DIST = 0.002;
+struct TargetS
+{
+    const char* pszPoint;
+    double dEast;
+    double dNorth;
+    double dHeight;
+};
+constexpr TargetS TARGETS[] = {{"T1", 412.300, 215.800, 32.40}, {"T2", -180.550, 390.120, 18.75}, {"T3", -95.200, -260.400, 4.10}};
+
+// What the sets must give, computed from the world alone: the direction clockwise from
+// the first target, the zenith angle and the slope distance from the instrument.
+struct SightS
+{
+    double dHz;
+    double dV;
+    double dDist;
+};
+SightS ExpectedSight(const std::string& strPoint)
+{
+    const auto fnAzimuth = [](const TargetS& oTarget) { return std::atan2(oTarget.dEast, oTarget.dNorth); };
+    for (const TargetS& oTarget : TARGETS)
+    {
+        if (strPoint == oTarget.pszPoint)
+        {
+            const double dPlan = std::hypot(oTarget.dEast, oTarget.dNorth);
+            const double dRise = oTarget.dHeight - INSTRUMENT_HEIGHT;
+            const double dHz = std::fmod(fnAzimuth(oTarget) - fnAzimuth(TARGETS[0]) + 4.0 * std::numbers::pi,
+                                         2.0 * std::numbers::pi);
+            return {dHz, std::atan2(dPlan, dRise), std::hypot(dPlan, dRise)};
+        }
+    }
+    ADD_FAILURE() << "no target " << strPoint;
+    return {};
+}
 
 class SetsAppHostTest : public ::testing::Test
 {
@@ -111,6 +155,34 @@ protected:
         sqlite3_close(poDb);
         return vRows;
     }
+    // The records of a table that the first measuring stored, in their order: the id of
+    // their point, then the fields asked for.
+    std::vector<std::vector<std::string>> FirstMeasuring(const std::string& strTable,
+                                                         const std::vector<std::string>& vKeys) const
+    {
+        std::string strSql = "SELECT p.name";
+        for (const std::string& strKey : vKeys)
+        {
+            strSql += ", (SELECT value FROM fields WHERE record_id = r.id AND key = '" + strKey + "')";
+        }
+        strSql += " FROM records r JOIN fields pr ON pr.record_id = r.id AND pr.key = '_PointRef' JOIN points p ON "
+                  "p.id = pr.value WHERE r.table_name = '" +
+                  strTable +
+                  "' AND r.owner_kind = 3 AND r.owner_id = (SELECT min(id) FROM applications WHERE name = "
+                  "'ApplSets') ORDER BY r.id";
+        std::vector<std::vector<std::string>> vRecords;
+        for (const std::string& strRow : Query(strSql))
+        {
+            std::vector<std::string> vColumns;
+            std::stringstream oRow(strRow);
+            for (std::string strColumn; std::getline(oRow, strColumn, '|');)
+            {
+                vColumns.push_back(strColumn);
+            }
+            vRecords.push_back(vColumns);
+        }
+        return vRecords;
+    }
     std::map<std::string, int> RecordCounts() const
     {
         std::map<std::string, int> mCounts;
@@ -124,6 +196,79 @@ protected:
 
     fs::path m_oRoot;
 };
+
+// The first walk's two sets against the world its script sets: each quantity's means,
+// the residuals of every set, the standard deviations and the points computed from the
+// means, within three standard deviations of one reading.
+TEST_F(SetsAppHostTest, TheResultsOfTheSetsAreThoseOfTheWorldMeasured)
+{
+    ASSERT_FALSE(Walk("sets-app.keys").empty());
+    struct QuantityS
+    {
+        const char* pszMean;
+        const char* pszResidual;
+        const char* pszResult;
+        double SightS::*pdValue;
+        double dSigma;
+    };
+    const QuantityS aQuantities[] = {{"HzSetMean", "HzSetResidl", "HzSetResult", &SightS::dHz, SIGMA_ANGLE},
+                                     {"VSetMean", "VSetResidl", "VSetResult", &SightS::dV, SIGMA_ANGLE},
+                                     {"DistSetMean", "DistSetResidl", "DistSetResult", &SightS::dDist, SIGMA_DIST}};
+    for (const QuantityS& oQuantity : aQuantities)
+    {
+        SCOPED_TRACE(oQuantity.pszMean);
+        std::map<std::string, double> mMeans;
+        for (const std::vector<std::string>& vMean : FirstMeasuring(oQuantity.pszMean, {"_Average"}))
+        {
+            ASSERT_EQ(2u, vMean.size());
+            mMeans[vMean[0]] = std::stod(vMean[1]);
+            EXPECT_NEAR(ExpectedSight(vMean[0]).*oQuantity.pdValue, mMeans[vMean[0]], 3.0 * oQuantity.dSigma)
+                << vMean[0];
+        }
+        EXPECT_EQ(3u, mMeans.size());
+        std::map<std::string, std::set<std::string>> mSets;
+        for (const std::vector<std::string>& vResidual :
+             FirstMeasuring(oQuantity.pszResidual, {"_CurrentSet", "_MeanObs", "_Residual"}))
+        {
+            ASSERT_EQ(4u, vResidual.size());
+            const std::string& strPoint = vResidual[0];
+            mSets[strPoint].insert(vResidual[1]);
+            const double dObserved = std::stod(vResidual[2]);
+            EXPECT_NEAR(ExpectedSight(strPoint).*oQuantity.pdValue, dObserved, 3.0 * oQuantity.dSigma) << strPoint;
+            EXPECT_NEAR(mMeans[strPoint] - dObserved, std::stod(vResidual[3]), 1e-12) << strPoint;
+        }
+        const std::set<std::string> setBothSets = {"1", "2"};
+        EXPECT_EQ(mSets, (std::map<std::string, std::set<std::string>>{
+                             {"T1", setBothSets}, {"T2", setBothSets}, {"T3", setBothSets}}));
+        const std::vector<std::vector<std::string>> vResults =
+            FirstMeasuring(oQuantity.pszResult, {"_ActivePoints", "_ActiveSets", "_SingleError", "_MeanError"});
+        ASSERT_EQ(1u, vResults.size());
+        EXPECT_EQ("3", vResults[0][1]);
+        EXPECT_EQ("2", vResults[0][2]);
+        const double dSingle = std::stod(vResults[0][3]);
+        EXPECT_GT(dSingle, 0.0);
+        EXPECT_LT(dSingle, 3.0 * oQuantity.dSigma);
+        EXPECT_NEAR(dSingle / std::sqrt(2.0), std::stod(vResults[0][4]), 1e-12) << "the mean of two sets";
+    }
+    // The points computed polar from the station by the means stand on the marks.
+    EXPECT_EQ(3u, FirstMeasuring("ComputePnt", {}).size());
+    for (const TargetS& oTarget : TARGETS)
+    {
+        const std::vector<std::string> vPoint =
+            Query("SELECT east || '|' || north || '|' || height FROM points WHERE name = 'N" + std::string(oTarget.pszPoint) + "'");
+        ASSERT_EQ(1u, vPoint.size()) << oTarget.pszPoint;
+        double dEast = 0.0;
+        double dNorth = 0.0;
+        double dHeight = 0.0;
+        char cBar = 0;
+        std::stringstream(vPoint[0]) >> dEast >> cBar >> dNorth >> cBar >> dHeight;
+        const double dRange = ExpectedSight(oTarget.pszPoint).dDist;
+        const double dLimit = 3.0 * (SIGMA_DIST + dRange * SIGMA_ANGLE);
+        EXPECT_NEAR(oTarget.dEast, dEast, dLimit) << oTarget.pszPoint;
+        EXPECT_NEAR(oTarget.dNorth, dNorth, dLimit) << oTarget.pszPoint;
+        EXPECT_NEAR(oTarget.dHeight, dHeight, dLimit) << oTarget.pszPoint;
+    }
+}
 
 TEST_F(SetsAppHostTest, AGroupIsTaughtMeasuredEditedAndBuiltFromTheJob)
 {
@@ -143,7 +288,7 @@ TEST_F(SetsAppHostTest, AGroupIsTaughtMeasuredEditedAndBuiltFromTheJob)
     }
     EXPECT_EQ(Boxes(vFirst), (std::set<long>{5917})) << "aiming off at a prism is asked about, nothing else";
     const ptree& oTeach = vFirst[HostJson::Find(vFirst, "TEXT T1")];
-    EXPECT_EQ("CONT - - - END - - CONF - JOB FACE I -", Keys(oTeach));
+    EXPECT_EQ("CONT - - - END - - CONF - JOB FACE II -", Keys(oTeach)) << "in face I the key turns to face II";
     EXPECT_EQ("0", HostJson::LineOf(oTeach, 101).get<std::string>("value"));
     const ptree& oTaught = vFirst[HostJson::Find(vFirst, "F5") - 1];
     EXPECT_EQ("3", HostJson::LineOf(oTaught, 101).get<std::string>("value")) << "three points taught";
@@ -205,5 +350,16 @@ TEST_F(SetsAppHostTest, AGroupIsTaughtMeasuredEditedAndBuiltFromTheJob)
     EXPECT_EQ(Query("SELECT count(*) FROM fields f JOIN records r ON r.id = f.record_id WHERE r.table_name = "
                     "'SetList' AND f.key = '_TargetPrecAim' AND f.value = 1"),
               std::vector<std::string>{"1"});
+    // Each measuring keeps the configuration it was made with, as the configuration set
+    // stores it: the application, its version and the 27 values, the distance tolerance
+    // the first walk widened among them.
+    const std::string strConfig = "SELECT f.key, f.value FROM applications a JOIN records r ON r.application_id = a.id "
+                                  "AND r.table_name = 'ApplConfig' JOIN fields f ON f.record_id = "
+                                  "r.id WHERE a.name = 'ApplSets'";
+    EXPECT_EQ(Query(strConfig + " AND f.key IN ('_ApplType', '_Version', '_Value6') ORDER BY a.id, f.key"),
+              (std::vector<std::string>{"_ApplType|10090", "_Value6|0.01", "_Version|5", "_ApplType|10090",
+                                        "_Value6|0.01", "_Version|5"}));
+    EXPECT_EQ(Query("SELECT count(*) FROM (" + strConfig + " AND f.key LIKE '\\_Value%' ESCAPE '\\')"),
+              std::vector<std::string>{"54"});
 }
 } // namespace

@@ -6,11 +6,14 @@
 #include "Common/ConfigSetArchiveC.h"
 #include "Common/TextDatabaseC.h"
 #include "GUI/AppManagerC.h"
+#include "GUI/ComboBoxDynCtrlC.h"
+#include "GUI/ComboLineCtrlC.h"
 #include "GUI/KeyC.h"
 #include "GUI/MessageDialogC.h"
 #include "GUI/StandardDialogC.h"
 #include "ODM/DbPointS.h"
 #include "SOA_ConfigModel.h"
+#include "SOA_ConfigDefaultDialogC.h"
 #include "SOA_DefinePointsForSetControllerC.h"
 #include "SOA_NewPointListControllerC.h"
 #include "SOA_PointListModel.h"
@@ -19,6 +22,7 @@
 #include "SOA_SetsModel.h"
 #include "SetsTestSupport.h"
 #include "TBL/StationSetupC.h"
+#include "TPI/InstrumentSetupC.h"
 #include "UTL/Report.h"
 
 #include <optional>
@@ -359,6 +363,9 @@ TEST_F(TeachInTest, F5EndsTheTeachInByTheMeasuringMethod)
         {"not used as a set: stored", SOA::MM_NONE, true, "", true, false, 1, {}},
         {"second face later: its pass", SOA::MM_A1B1A2B2, true, "", false, true, 0, {}},
         {"both faces, complete: stored", SOA::MM_A1A2B2B1, true, "", true, false, 1, {}},
+        // A face missing: asked whether to leave the teach-in without the taught targets.
+        {"a face missing, left", SOA::MM_A1A2B2B1, false, "F6", true, false, 0, {SOA::DefinePointsForSetControllerC::MSG_IncompleteSets}},
+        {"a face missing, measured", SOA::MM_A1A2B1B2, false, "F1", false, true, 0, {SOA::DefinePointsForSetControllerC::MSG_IncompleteSets}},
     };
     ODM::DbPointS oPoint;
     oPoint.m_strId = StringC(L"T1");
@@ -379,18 +386,75 @@ TEST_F(TeachInTest, F5EndsTheTeachInByTheMeasuringMethod)
         oMeas.m_ulCompletionStatus = oCase.bComplete ? 0 : SOA::MCS_FaceTwoMissing;
         oTarget.m_vecMeasurements.push_back(oMeas);
         m_poSetsModel->AppendTarget(oTarget);
+        ASSERT_TRUE(m_poSetsModel->AddSet()) << "the teach-in set";
         m_poSetsModel->SetLearning(true);
         SOA::DefinePointsForSetControllerC* poTeachIn = Start();
         m_vlBoxes.clear();
         m_oAnswer = GUI::KeyC::Parse(oCase.pszAnswer);
         poTeachIn->OnF5Pressed();
-        EXPECT_FALSE(m_poSetsModel->IsLearning());
+        // Left without the taught targets, the model stands ready to teach afresh.
+        const bool bLeft = oCase.vlBoxes.size() == 1 && oCase.bClosed;
+        EXPECT_EQ(m_poSetsModel->IsLearning(), bLeft);
+        EXPECT_EQ(m_poSetsModel->IsEmpty(SOA::LIST_Target), bLeft);
         EXPECT_EQ(m_vlBoxes, oCase.vlBoxes);
         EXPECT_EQ(poTeachIn->IsClosing(), oCase.bClosed);
         EXPECT_EQ(poTeachIn->GetActiveControllerId() == SOA::DefinePointsForSetControllerC::CTL_Survey,
                   oCase.bSurveyRuns);
         EXPECT_EQ(m_poGroup->GetPointCount(), oCase.nListed);
         GUI::AppManagerC::Instance().DeleteApplications();
+    }
+}
+
+// Long range chosen on the teach-in page measures the point without aiming, its averaged
+// form with the count of distances; a reflectorless reflector has nothing to aim at.
+TEST_F(TeachInTest, LongRangeOrAReflectorlessReflectorTeachesThePointWithoutAiming)
+{
+    using Page = SOA::ConfigDefaultDialogC;
+    struct CaseS
+    {
+        const char* pszName;
+        long lLine;
+        short nChoice;
+        unsigned short unKind;
+        unsigned short unMode;
+        bool bCountShown;
+    };
+    const CaseS aCases[] = {
+        {"long range", Page::CTRL_MeasureMode, Page::EM_LongRangeSingle, TPI::MeasDataC::EK_LO, TPI::MeasDataC::EM_Standard, false},
+        {"long range averaged", Page::CTRL_MeasureMode, Page::EM_LongRangeAvg, TPI::MeasDataC::EK_LO, TPI::MeasDataC::EM_Averaging, true},
+        // The EDM kind is the instrument's business there.
+        {"reflectorless", Page::CTRL_Reflector, 4, 0, TPI::MeasDataC::EM_Standard, false},
+    };
+    for (const CaseS& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszName);
+        SOA::DefinePointsForSetControllerC* poTeachIn = Start();
+        auto* poPage = dynamic_cast<Page*>(poTeachIn->GetActiveDialog());
+        ASSERT_NE(poPage, nullptr);
+        const auto fnLine = [poPage](long lId) { return dynamic_cast<GUI::ComboLineCtrlC*>(poPage->GetCtrl(lId)); };
+        ASSERT_TRUE(fnLine(Page::CTRL_TargetAiming)->OnSelect(TPI::MeasConfigC::AM_Aim));
+        ASSERT_NE(poPage->GetCtrl(Page::CTRL_LowVis), nullptr) << "aiming offers its options";
+        ASSERT_TRUE(fnLine(oCase.lLine)->OnSelect(oCase.nChoice));
+        EXPECT_EQ(TPI::MeasConfigC::AM_Off, fnLine(Page::CTRL_TargetAiming)->GetComboBoxInputCtrl()->GetSelectedId());
+        for (const long lOption : {Page::CTRL_LowVis, Page::CTRL_TargetView, Page::CTRL_PreciseAiming})
+        {
+            EXPECT_EQ(poPage->GetCtrl(lOption), nullptr) << lOption;
+        }
+        EXPECT_EQ(poPage->GetCtrl(Page::CTRL_MaxNrDist) != nullptr, oCase.bCountShown);
+        poPage->StoreCtrls();
+        const TPI::MeasConfigC& oTaught = m_poSetsModel->GetConfig();
+        if (oCase.unKind != 0)
+        {
+            EXPECT_EQ(oCase.unKind, oTaught.GetEDMKind());
+        }
+        else
+        {
+            EXPECT_EQ("Reflectorless", oTaught.GetReflector().strName.ToUtf8());
+        }
+        EXPECT_EQ(oCase.unMode, oTaught.GetEDMMode());
+        EXPECT_EQ(TPI::MeasConfigC::AM_Off, oTaught.GetATRMode());
+        GUI::AppManagerC::Instance().DeleteApplications();
+        TPI::MeasConfigC::ClearCurrent();
     }
 }
 

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace
 {
@@ -74,6 +75,73 @@ TEST_F(ConfigSetArchiveTest, ReadOfAnotherTypeFailsAndKeepsThePlace)
     EXPECT_FALSE(archive.ReadBool(b));
     EXPECT_TRUE(archive.ReadShort(n));
     EXPECT_EQ(n, -3);
+}
+
+// A reader that does not know the set takes every value in its order, whatever its type;
+// a value that claims more bytes than the record holds ends the walk.
+TEST_F(ConfigSetArchiveTest, AnyValueComesBackInOrderAsWholeNumberDoubleOrText)
+{
+    {
+        ConfigSetArchiveC archive(10090, 1, ConfigSetArchiveC::MODE_Write);
+        archive.WriteShort(-3);
+        archive.WriteUShort(65535);
+        archive.WriteLong(-70000);
+        archive.WriteULong(4000000000ul);
+        archive.WriteUChar(200);
+        archive.WriteBool(true);
+        archive.WriteDouble(0.01);
+        archive.WriteString(StringC(L"Vorta Süd"));
+        ASSERT_TRUE(archive.Store());
+    }
+    ConfigSetArchiveC archive(10090, 1);
+    std::vector<ConfigSetArchiveC::AnyValueT> vValues;
+    ConfigSetArchiveC::AnyValueT value;
+    while (archive.ReadAny(value))
+    {
+        vValues.push_back(value);
+    }
+    const std::vector<ConfigSetArchiveC::AnyValueT> vExpected = {
+        -3LL, 65535LL, -70000LL, 4000000000LL, 200LL, 1LL, 0.01, StringC(L"Vorta Süd")};
+    EXPECT_EQ(vValues, vExpected);
+
+    {
+        ConfigSetArchiveC oCut(10090, 2, ConfigSetArchiveC::MODE_Write);
+        oCut.WriteLong(7);
+        oCut.WriteString(StringC(L"abcdef"));
+        ASSERT_TRUE(oCut.Store());
+    }
+    // The text's byte count raised past the record's end; the checksum made to fit.
+    const std::string strPath = ConfigSetArchiveC::GetArchivePath(10090, 2);
+    std::vector<char> vFile;
+    {
+        std::ifstream f(strPath, std::ios::binary);
+        vFile.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    }
+    vFile[12 + 5 + 1] = 0x40;
+    {
+        uint32_t crc = 0xFFFFFFFFu;
+        for (size_t i = 0; i + 4 < vFile.size(); ++i)
+        {
+            crc ^= static_cast<uint8_t>(vFile[i]);
+            for (int k = 0; k < 8; ++k)
+            {
+                crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+            }
+        }
+        crc = ~crc;
+        for (int i = 0; i < 4; ++i)
+        {
+            vFile[vFile.size() - 4 + i] = static_cast<char>(crc >> (8 * i));
+        }
+        std::ofstream f(strPath, std::ios::binary | std::ios::trunc);
+        f.write(vFile.data(), static_cast<std::streamsize>(vFile.size()));
+    }
+    ConfigSetArchiveC oDamaged(10090, 2);
+    ASSERT_TRUE(oDamaged.IsOpen());
+    EXPECT_TRUE(oDamaged.ReadAny(value));
+    EXPECT_EQ(value, ConfigSetArchiveC::AnyValueT(7LL));
+    EXPECT_FALSE(oDamaged.ReadAny(value)) << "a text longer than the record";
+    EXPECT_EQ(value, ConfigSetArchiveC::AnyValueT(7LL)) << "a failed read leaves the value";
 }
 
 TEST_F(ConfigSetArchiveTest, MissingTruncatedOrDamagedArchiveDoesNotOpen)

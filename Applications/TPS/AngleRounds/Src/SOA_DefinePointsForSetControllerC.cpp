@@ -34,8 +34,9 @@ constexpr unsigned long TXT_Duplicate = 425;
 constexpr unsigned long TXT_IncompleteSets = 68;
 constexpr unsigned long TXT_End = 72;
 constexpr unsigned long TXT_PickFromJob = 18;
-constexpr unsigned long TXT_FaceOne = 423;
-constexpr unsigned long TXT_FaceTwo = 424;
+// The face key names the face it turns the telescope to.
+constexpr unsigned long TXT_ToFaceOne = 423;
+constexpr unsigned long TXT_ToFaceTwo = 424;
 constexpr unsigned long TXT_NoPoint = 463;
 constexpr unsigned long CAP_ChangeFace = 8;
 constexpr long FILTER_AllPoints = 1;
@@ -109,7 +110,7 @@ void DefinePointsForSetControllerC::Setup()
 void DefinePointsForSetControllerC::SetFaceKey()
 {
     const bool bFaceOne = TPI::SimulatedInstrumentC::Instance().GetFace() == TPI::MeasDataC::FK_Face1;
-    SetFunctionKey(PointGroupTexts::FK_ShiftF5, {StringC(APPL_TYPE, bFaceOne ? TXT_FaceOne : TXT_FaceTwo), 0xFFFF, true, this});
+    SetFunctionKey(PointGroupTexts::FK_ShiftF5, {StringC(APPL_TYPE, bFaceOne ? TXT_ToFaceTwo : TXT_ToFaceOne), 0xFFFF, true, this});
 }
 
 void DefinePointsForSetControllerC::RefreshPage()

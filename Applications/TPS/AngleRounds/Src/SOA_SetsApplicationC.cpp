@@ -2,7 +2,9 @@
 
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/ApplicationCommandFactoryC.h"
+#include "ABL/ConfigModelC.h"
 #include "ABL/DefaultExecuteTesterC.h"
+#include "ABL/JobHelperC.h"
 #include "ABL/LockActiveMeasSysC.h"
 #include "ABL/RunApplication.h"
 #include "ABL/SystemStateC.h"
@@ -115,6 +117,25 @@ void SetsApplicationC::Start(long lApplicationId)
     }
     GUI::ApplicationC::Start(lApplicationId);
     RunController(PointListExists(poMeasJob, StringC()) ? SOA_PointsSelection : SOA_NewPointGroup, true);
+}
+
+bool SetsApplicationC::StoreApplConfig()
+{
+    SetsModelC* pSetsModel = GetSetsModel();
+    if (pSetsModel == nullptr || pSetsModel->GetConfigModel() == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    // A run that measured nothing has no measuring to keep the configuration with.
+    if (pSetsModel->GetApplSettings().IsNull())
+    {
+        return true;
+    }
+    ABL::JobHelperC oJob;
+    oJob.Open(ABL::JobHelperC::JUT_MeasJob);
+    return ABL::ConfigModelC::StoreWithResult(pSetsModel->GetConfigModel(), oJob.GetDatabase(),
+                                              pSetsModel->GetApplSettings());
 }
 
 bool SetsApplicationC::OnQuitRequest()

@@ -42,6 +42,8 @@ public:
 
     void Start(long lApplicationId) override;
     void OnActiveControllerClosed(long lCtrlId, long lExitCode) override;
+    // The configuration kept with the measuring of this run in the measurement job.
+    bool StoreApplConfig() override;
     bool OnQuitRequest() override;
     void OnNotify(long lEventId, long lFlag);
 

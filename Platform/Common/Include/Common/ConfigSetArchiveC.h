@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <variant>
 #include <vector>
 
 // A configuration-set archive: a versioned record of typed values, addressed by
@@ -50,6 +51,11 @@ public:
     // Bounded: at most nBufferSize - 1 characters and a terminating zero are written;
     // a longer stored text is cut.
     bool ReadString(wchar_t* pszBuffer, size_t nBufferSize);
+    // The next value whatever its type, for a reader that copies a set it does not know:
+    // every integer and flag as a whole number, a double, a text. False at the end of
+    // the record or where it is damaged.
+    using AnyValueT = std::variant<long long, double, StringC>;
+    bool ReadAny(AnyValueT& value);
 
     bool WriteShort(short nValue);
     bool WriteUShort(unsigned short unValue);

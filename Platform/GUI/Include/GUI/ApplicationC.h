@@ -31,6 +31,9 @@ public:
     // Called by the framework when it takes the application on: the application and its
     // active controller become active.
     virtual void Start(long lApplicationId);
+    // Asked by the framework when the application ends, before it is deactivated: the
+    // application keeps its configuration where it belongs. False when it could not.
+    virtual bool StoreApplConfig() { return true; }
     // Ends the application with an exit code; it is deactivated and deleted from the
     // event queue. False when a close is already pending.
     virtual bool Close(long lExitCode);
