@@ -3,7 +3,9 @@
 // question on leaving.
 #include "ResultPagesSupport.h"
 
+#include "ABL/AppSystemInfoC.h"
 #include "GUI/ComboLineCtrlC.h"
+#include "GUI/InfoMessage.h"
 #include "GUI/TabbedDialogC.h"
 #include "SOA_ManageResultDialogC.h"
 #include "SOA_ManageResultsControllerC.h"
@@ -115,6 +117,19 @@ TEST_F(ManageResultsTest, F1StoresBothQuantitiesAndEnds)
     EXPECT_EQ(9u, Count("VSetResidl"));
     EXPECT_EQ(3u, Count("DistSetMean"));
     EXPECT_TRUE(m_vstrBoxes.empty()) << "no question";
+    EXPECT_EQ("Results stored.", GUI::GetInfoMessage().ToUtf8());
+}
+
+// Without a job to take them the results stay on the screen and the information line says
+// so, instead of closing as if they were stored.
+TEST_F(ManageResultsTest, F1WithoutAJobSaysSoAndKeepsTheResults)
+{
+    Measure();
+    Start(new SOA::ManageResultsControllerC(m_poModel));
+    ABL::AppSystemInfoC::Instance()->SetJob(ABL::AppSystemInfoC::JM_MeasJob, nullptr, ODM::JobInfoC(), 0);
+    PressF(0);
+    EXPECT_TRUE(m_poApplication->m_vlExitCodes.empty());
+    EXPECT_EQ("The results could not be stored.", GUI::GetInfoMessage().ToUtf8());
 }
 
 TEST_F(ManageResultsTest, LeavingAsksWhetherToStoreAndOtherwiseGivesTheUseFlagsBack)

@@ -2,6 +2,7 @@
 
 #include "ABL/MapDialogC.h"
 #include "GUI/BusyScopeC.h"
+#include "GUI/InfoMessage.h"
 #include "GUI/MessageDialogC.h"
 #include "SOA_Defs.h"
 #include "SOA_ManageResultDialogC.h"
@@ -118,17 +119,19 @@ void ManageResultsControllerC::OnActiveControllerClosed(long lCtrlId, long lExit
     }
 }
 
-void ManageResultsControllerC::StoreResults()
+bool ManageResultsControllerC::StoreResults()
 {
     SetsModelC* poSetsModel = GetSetsModel();
-    if (!poSetsModel->ReplaceAngleResult())
+    const bool bAngles = poSetsModel->ReplaceAngleResult();
+    const bool bDistances = poSetsModel->ReplaceDistResult();
+    if (!bAngles || !bDistances)
     {
-        UTL_ASSERT_TEXT("poSetsModel->ReplaceAngleResult()");
+        UTL_LOG(UTL::LOG_Error, "sets results not stored: angles %d, distances %d\n", bAngles, bDistances);
+        GUI::ShowInfoMessage(APPL_TYPE, TXT_ResultsNotStored);
+        return false;
     }
-    if (!poSetsModel->ReplaceDistResult())
-    {
-        UTL_ASSERT_TEXT("poSetsModel->ReplaceDistResult()");
-    }
+    GUI::ShowInfoMessage(APPL_TYPE, TXT_ResultsStored);
+    return true;
 }
 
 void ManageResultsControllerC::OnF1Pressed()
@@ -138,9 +141,15 @@ void ManageResultsControllerC::OnF1Pressed()
         UTL_ASSERT_TEXT("false");
         return;
     }
+    bool bStored = false;
     {
         const GUI::BusyScopeC oBusy(IsPageActive(PAGE_Map) ? 0 : 1);
-        StoreResults();
+        bStored = StoreResults();
+    }
+    // A failed store keeps the results on the screen, so that F1 can store them again.
+    if (!bStored)
+    {
+        return;
     }
     if (!Close(GUI::EC_KEY_CONT))
     {

@@ -26,6 +26,7 @@ public:
 
 private:
     // Both quantities replaced in the job, angles first, each on its own.
-    void StoreResults();
+    // Both result tables replaced in the job; the information line says whether they were.
+    bool StoreResults();
 };
 } // namespace SOA

@@ -61,6 +61,8 @@ constexpr unsigned long TXT_AimingAsk = 75;
 constexpr unsigned long TXT_Aim = 138;
 constexpr unsigned long TXT_PrismConstant = 21;
 constexpr unsigned long TXT_AutoSurvey = 20;
+constexpr unsigned long TXT_GroupStored = 428;
+constexpr unsigned long TXT_GroupNotStored = 429;
 
 // Common texts.
 constexpr unsigned long TOK_Config = 5116;

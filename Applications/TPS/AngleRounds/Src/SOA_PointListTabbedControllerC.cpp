@@ -1,6 +1,7 @@
 #include "SOA_PointListTabbedControllerC.h"
 
 #include "ABL/AppSystemInfoC.h"
+#include "GUI/InfoMessage.h"
 #include "GUI/TabbedDialogC.h"
 #include "SOA_Defs.h"
 #include "SOA_PointGroupTexts.h"
@@ -65,7 +66,13 @@ void PointListTabbedControllerC::OnF1Pressed()
         UTL_ASSERT_TEXT("pSetsModel != 0");
         return;
     }
-    m_pModel->SaveList(true);
+    // A group the job refused stays on the screen, so that F1 can store it again.
+    if (m_pModel->SaveList(true) != PointsListsModelC::SL_Ok)
+    {
+        GUI::ShowInfoMessage(APPL_TYPE, PointGroupTexts::TXT_GroupNotStored);
+        return;
+    }
+    GUI::ShowInfoMessage(APPL_TYPE, PointGroupTexts::TXT_GroupStored);
     if (m_pModel->GetPointCount() == 0)
     {
         pSetsModel->SetTimerSettingEditable(true);
