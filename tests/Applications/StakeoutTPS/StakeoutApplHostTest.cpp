@@ -132,3 +132,17 @@ TEST_F(StakeoutApplHostTest, TheReceiverAsMeasuringSystemWithoutItsPlugInEndsThe
     EXPECT_NE(std::string::npos, Errors().find("no controller for the GNSS receiver")) << Errors();
 }
 } // namespace
+
+namespace
+{
+TEST_F(StakeoutApplHostTest, TheMeasuringSystemStaysWhileTheDifferenceCheckIsOpen)
+{
+    const std::vector<ptree> vScreens = Walk(10005, Demo("stakeout-sensor-locked.keys"));
+    const ptree& oLocked = After(vScreens, "SENSOR GNSS");
+    EXPECT_FALSE(oLocked.get<bool>("taken"));
+    EXPECT_NE(std::string::npos, oLocked.get<std::string>("screen.info").find("locked")) << oLocked.get<std::string>("screen.info");
+    EXPECT_TRUE(After(vScreens, "SENSOR TPS").get<bool>("taken")) << "free again after the check";
+    EXPECT_EQ(2, vScreens.back().get<long>("exit"));
+    EXPECT_EQ(0, vScreens.back().get<long>("assertions"));
+}
+} // namespace
