@@ -1,5 +1,7 @@
 #include "ABL/AppSystemInfoC.h"
 
+#include "ABL/DTMJobComboLineC.h"
+
 #include "ABL/AntennaHeightLineC.h"
 #include "ABL/AttributeLineC.h"
 #include "ABL/CodeDescriptionLineC.h"
@@ -463,6 +465,23 @@ GUI::ComboLineCtrlC* AppSystemInfoC::CreateComboLine(unsigned short unLineId, un
 {
     const ComboLineFactoryI* poFactory = GetComboLineFactory(unLineId, unApplId);
     return poFactory == nullptr ? nullptr : poFactory->Create(poModel);
+}
+
+GUI::ComboLineCtrlC* AppSystemInfoC::CreateDynCtrl(long lCtrlId) const
+{
+    switch (lCtrlId)
+    {
+    case DYN_DataJob:
+        return new JobComboLineC(DYN_DataJob, new JobComboBoxC(JM_DataJob));
+    case DYN_DtmJob:
+    {
+        auto* poLine = new DTMJobComboLineC(DYN_DtmJob);
+        poLine->SetLabel(StringC(FRAMEWORK_APPL, TOK_DtmJobLine));
+        return poLine;
+    }
+    default:
+        return nullptr;
+    }
 }
 
 SystemInfoObjectC* AppSystemInfoC::CreateInfoObject(long lRequest, SurveyModelC* poSurveyModel)

@@ -133,9 +133,27 @@ bool JobComboBoxC::ActivateJob(const ODM::JobInfoC* poInfo, unsigned long ulDevi
     return true;
 }
 
+void JobComboBoxC::DeactivateJob(long lKind)
+{
+    AppSystemInfoC* poFramework = AppSystemInfoC::Instance();
+    if (poFramework->GetJobDatabase(lKind) == nullptr)
+        return;
+    CloseJob(lKind);
+    poFramework->ClearJob(lKind);
+    poFramework->NotifyJobChanged(lKind);
+}
+
 DTMJobComboBoxC::DTMJobComboBoxC() : JobComboBoxC(AppSystemInfoC::JM_DtmJob)
 {
     Refresh();
+}
+
+bool DTMJobComboBoxC::CommitSelection()
+{
+    if (GetSelectedId() != NONE_ENTRY_ID)
+        return JobComboBoxC::CommitSelection();
+    DeactivateJob(GetKind());
+    return true;
 }
 
 void DTMJobComboBoxC::AddFurtherEntries()

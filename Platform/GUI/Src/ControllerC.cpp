@@ -44,6 +44,8 @@ void ControllerC::Activate()
     PrepareActivation();
     SetActiveFlag(true);
     m_bClosing = false;
+    if (m_poActivateListener != nullptr)
+        m_poActivateListener->OnApplicationActivated();
     OnControllerActivated();
 }
 
@@ -54,6 +56,8 @@ void ControllerC::Deactivate(long lExitCode)
         return;
     }
     SetActiveFlag(false);
+    if (m_poActivateListener != nullptr)
+        m_poActivateListener->OnApplicationDeactivated();
     OnControllerDeactivated(lExitCode);
 }
 

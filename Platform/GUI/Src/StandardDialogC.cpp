@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "GUI/BaseCtrlC.h"
+#include "GUI/ComboBoxDynCtrlC.h"
+#include "GUI/ComboLineCtrlC.h"
 #include "GUI/SeparatorCtrlC.h"
 
 namespace GUI
@@ -149,6 +151,18 @@ BaseCtrlC* StandardDialogC::GetCtrl(long lId) const
 BaseCtrlC* StandardDialogC::GetCtrlAt(size_t nIndex) const
 {
     return nIndex < m_vpoCtrls.size() ? m_vpoCtrls[nIndex].get() : nullptr;
+}
+
+bool StandardDialogC::ActivateComboBoxDynCtrls()
+{
+    bool bAll = true;
+    for (const auto& poCtrl : m_vpoCtrls)
+    {
+        const auto* poLine = dynamic_cast<const ComboLineCtrlC*>(poCtrl.get());
+        if (ComboBoxDynCtrlC* poBox = poLine == nullptr ? nullptr : poLine->GetComboBoxInputCtrl())
+            bAll = poBox->CommitSelection() && bAll;
+    }
+    return bAll;
 }
 
 BaseCtrlC* StandardDialogC::GetFocusCtrl() const

@@ -20,6 +20,8 @@
 #include "GBL/SurveyControllerC.h"
 #include "GUI/AppC.h"
 #include "GUI/AppManagerC.h"
+#include "GUI/ApplicationC.h"
+#include "GUI/ControllerC.h"
 #include "GUI/ClockC.h"
 #include "GUI/ConfigC.h"
 #include "GUI/KeyC.h"
@@ -970,8 +972,23 @@ bool FieldHostC::RunCommands(KeyScriptC& oInput)
         const bool bTaken = oManager.PressKey(*oKey);
         oManager.DispatchEvents();
         ShowScreen(strLine, bTaken);
+        CloseWithoutController();
     }
     return oManager.GetFatalError().empty();
+}
+
+void FieldHostC::CloseWithoutController()
+{
+    GUI::AppManagerC& oManager = GUI::AppManagerC::Instance();
+    GUI::ApplicationC* poApplication = oManager.GetActiveApplication();
+    const GUI::ControllerC* poActive = poApplication == nullptr ? nullptr : poApplication->GetActiveController();
+    if (poActive == nullptr || !poActive->IsClosing() || poApplication->IsClosing())
+        return;
+    const bool bGnss = ABL::SystemStateC::Instance()->IsMeasSysActive(ABL::SystemStateC::SENSOR_GNSS);
+    Report("fieldhost: error: application " + std::to_string(poApplication->GetId()) + " has no controller for the " +
+           (bGnss ? "GNSS receiver" : "total station") + ", the active measuring system");
+    poApplication->Close(GUI::EC_KEY_ESC);
+    oManager.DispatchEvents();
 }
 
 int FieldHostC::Run()
@@ -1013,6 +1030,7 @@ int FieldHostC::Run()
     const int nStartResult = fnStart(0, 0);
     oManager.DispatchEvents();
     ShowScreen("start " + std::to_string(m_oOptions.lApplicationId) + " (result " + std::to_string(nStartResult) + ")", true);
+    CloseWithoutController();
     const bool bCompleted = RunCommands(*poInput);
     oManager.SetModalAnswer(nullptr);
     const std::optional<long> oExitCode = oManager.GetExitCode(m_oOptions.lApplicationId);

@@ -85,6 +85,10 @@ private:
     using StartT = int (*)(int, int);
     StartT FindStart() const;
     bool RunCommands(KeyScriptC& oInput);
+    // An application whose controller closed without another taking its place (no plug-in
+    // of the active measuring system's sensor is loaded) is closed with exit code 2, the
+    // error line naming the sensor.
+    void CloseWithoutController();
     // The next key of the input, in strLine its command line; the host's own commands
     // run on the way. Empty when the input has ended or an error stops the run (then the
     // manager holds the error). At a terminal a line that is no command is only reported.

@@ -395,3 +395,22 @@ TEST_F(TpsPagesTest, TheVisualAudioPageOffersTheStationsKindsAndKeepsANameOfAnot
 }
 } // namespace
 } // namespace StakeoutTest
+
+namespace StakeoutTest
+{
+namespace
+{
+// Stored with F1 from the first page, the pages the surveyor never opened keep their settings.
+TEST_F(TpsPagesTest, StoringFromTheFirstPageKeepsTheSettingsOfThePagesNotShown)
+{
+    m_oModel->SetStakeMode(1);
+    m_oModel->SetOrientation(0);
+    m_oModel->SetBeep(YES);
+    m_oModel->SetLoaded(true);
+    TpsConfigControllerC* poController = Start();
+    poController->OnF1Pressed();
+    EXPECT_EQ(1, m_oModel->GetStakeMode());
+    EXPECT_EQ(YES, m_oModel->GetBeep());
+}
+} // namespace
+} // namespace StakeoutTest

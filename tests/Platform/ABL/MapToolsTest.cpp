@@ -2,6 +2,8 @@
 // centre-to-selected-point command and the framework's job line 64.
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/CentreToSelectedPointCommandC.h"
+#include "ABL/DTMJobComboLineC.h"
+#include "ODM/DbDatabaseC.h"
 #include "ABL/GraphicsLayerC.h"
 #include "ABL/GraphicsMapItemC.h"
 #include "ABL/JobComboBoxC.h"
@@ -97,5 +99,29 @@ TEST(FrameworkJobLineTest, TheFrameworksLine64ChoosesAJobOfTheMeasurementJobsDev
     EXPECT_EQ(ABL::AppSystemInfoC::JM_MeasJob, poJobLine->GetJobBox()->GetKind());
     EXPECT_EQ(ABL::AppSystemInfoC::Instance()->GetJobDevice(ABL::AppSystemInfoC::JM_MeasJob),
               poJobLine->GetJobBox()->GetDevice());
+}
+} // namespace
+
+namespace
+{
+TEST(FrameworkJobLineTest, TheDynamicJobLinesByIdAndNoneLeavesTheFrameworkWithoutADtmJob)
+{
+    ABL::AppSystemInfoC* poFramework = ABL::AppSystemInfoC::Instance();
+    EXPECT_EQ(nullptr, poFramework->CreateDynCtrl(62));
+    std::unique_ptr<GUI::ComboLineCtrlC> upData(poFramework->CreateDynCtrl(ABL::AppSystemInfoC::DYN_DataJob));
+    auto* poData = dynamic_cast<ABL::JobComboLineC*>(upData.get());
+    ASSERT_NE(nullptr, poData);
+    EXPECT_EQ(60, poData->GetId());
+    EXPECT_EQ(ABL::AppSystemInfoC::JM_DataJob, poData->GetJobBox()->GetKind());
+    std::unique_ptr<GUI::ComboLineCtrlC> upDtm(poFramework->CreateDynCtrl(ABL::AppSystemInfoC::DYN_DtmJob));
+    auto* poDtm = dynamic_cast<ABL::DTMJobComboBoxC*>(upDtm->GetComboBoxInputCtrl());
+    ASSERT_NE(nullptr, poDtm);
+    EXPECT_EQ(61, upDtm->GetId());
+    // Some DTM job is current; choosing "none" leaves the framework without one.
+    ODM::DbDatabaseC oDtm;
+    poFramework->SetJob(ABL::AppSystemInfoC::JM_DtmJob, &oDtm, ODM::JobInfoC(), 1);
+    ASSERT_TRUE(poDtm->SelectText(StringC(0, ABL::DTMJobComboBoxC::P_NONE_TOK)));
+    EXPECT_TRUE(poDtm->CommitSelection());
+    EXPECT_EQ(nullptr, poFramework->GetJobDatabase(ABL::AppSystemInfoC::JM_DtmJob));
 }
 } // namespace

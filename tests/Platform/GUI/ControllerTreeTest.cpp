@@ -210,3 +210,28 @@ TEST_F(GuiTest, KeysWithoutApplicationAreNotTaken)
     EXPECT_FALSE(Manager().PressKey(GUI::KeyC::Plain(GUI::KeyC::KEY_Esc)));
 }
 } // namespace
+
+namespace
+{
+// Notes into the journal when it is told or deleted.
+class JournalListenerC : public GUI::ActivateListenerI
+{
+public:
+    ~JournalListenerC() override { Journal().push_back("listener deleted"); }
+    void OnApplicationActivated() override { Journal().push_back("listener on"); }
+    void OnApplicationDeactivated() override { Journal().push_back("listener off"); }
+};
+
+TEST_F(GuiTest, AControllersActivateListenerIsToldBeforeItAndGoesWithIt)
+{
+    auto* poApplication = StartWithController();
+    auto* poController = new TestControllerC("c200");
+    poController->SetActivateListener(new JournalListenerC());
+    poApplication->AddController(200, poController, true);
+    poApplication->SetActiveController(100, true);
+    EXPECT_TRUE(poApplication->RemoveController(200));
+    EXPECT_EQ((Lines{"c100 setup", "c100 activated", "c200 setup", "listener on", "c200 activated", "listener off",
+                     "c100 activated", "listener deleted"}),
+              Journal());
+}
+} // namespace

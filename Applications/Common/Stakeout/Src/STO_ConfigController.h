@@ -19,6 +19,7 @@ public:
     bool AcceptsConfigVersion(long lSection, ConfigSetArchiveC* poArchive, unsigned long ulStoredVersion,
                               unsigned long ulCurrentVersion) override;
     bool StoreConfigData(long lSection, ConfigSetArchiveC* poArchive) override;
+    using ABL::AppConfigControllerC::StoreConfigData;
 
     ConfigModelC* GetStakeoutConfigModel() const;
     // The pages are filled without announcing each setting they show.

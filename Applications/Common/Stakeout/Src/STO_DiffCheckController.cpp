@@ -3,6 +3,7 @@
 #include "GUI/BaseDialogC.h"
 #include "GUI/ModelC.h"
 #include "STO_StakeoutModel.h"
+#include "ABL/LockActiveMeasSysC.h"
 #include "UTL/Report.h"
 
 namespace STO
@@ -17,6 +18,8 @@ constexpr unsigned long TOK_NextKey = 89;
 
 DiffCheckControllerC::DiffCheckControllerC()
 {
+    // The measuring system stays while the surveyor decides about the measured point.
+    SetActivateListener(new ABL::LockActiveMeasSysC());
     SetFunctionKey(0, GUI::TextKey(TEXT_MODULE, TOK_BackKey));
     SetFunctionKey(2, GUI::TextKey(TEXT_MODULE, TOK_StoreKey));
     SetFunctionKey(3, GUI::TextKey(TEXT_MODULE, TOK_NextKey));

@@ -15,7 +15,7 @@ public:
     // The stake-out texts of the sensor's lines.
     enum TokenE : unsigned long
     {
-        TOK_Angle = 189,
+        TOK_Angle = 191,
         TOK_Distance = 181,
         TOK_Out = 97,
         TOK_Right = 98,

@@ -9,6 +9,7 @@
 #include "STO_TPS_StakeoutModel.h"
 #include "TBL/MeasurementC.h"
 #include "TPI/InstrumentSetupC.h"
+#include "ABL/LockActiveMeasSysC.h"
 #include "UTL/Report.h"
 
 namespace STO::TPS
@@ -21,6 +22,8 @@ constexpr unsigned long TOK_EnterKey = 83;
 
 ManualEntryControllerC::ManualEntryControllerC(TpsStakeoutModelC* poModel)
 {
+    // The point is entered from the station of the total station: no other sensor meanwhile.
+    SetActivateListener(new ABL::LockActiveMeasSysC());
     if (poModel == nullptr)
     {
         UTL_ASSERT_TEXT("0 != poStakeModel");

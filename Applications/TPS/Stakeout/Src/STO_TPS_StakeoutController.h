@@ -49,7 +49,7 @@ public:
     // The framework's message of a telescope that cannot be turned to the point.
     static constexpr long MSG_NoPositAngle = 471;
     // The stake-out's own text of a design point that could not be marked as staked.
-    static constexpr unsigned long TOK_NotMarked = 190;
+    static constexpr unsigned long TOK_NotMarked = 192;
     static constexpr unsigned long TOK_ManualNotStored = 20;
     // The design positions recorded with a point, newest last.
     static constexpr const char* COORD_TABLE = "PointCoordinates";

@@ -141,6 +141,13 @@ public:
     // null for an item that the registry does not know.
     GUI::ComboLineCtrlC* CreateComboLine(unsigned short unLineId, unsigned short unApplId,
                                          GUI::ModelC* poModel = nullptr) const;
+    // The framework's controls by id, which the caller owns: 60 the data-job line, 61 the
+    // DTM-job line (its jobs and "none"), each showing the current job of its kind; null
+    // for another id.
+    static constexpr long DYN_DataJob = 60;
+    static constexpr long DYN_DtmJob = 61;
+    static constexpr unsigned long TOK_DtmJobLine = 5087;
+    GUI::ComboLineCtrlC* CreateDynCtrl(long lCtrlId) const;
 
     // The data folder holds one folder per storage device (the job database's data root)
     // and the settings folder; the folders are created when missing. A folder that cannot

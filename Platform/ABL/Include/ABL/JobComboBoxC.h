@@ -35,6 +35,10 @@ public:
     // the current job already; false without a job, while the kind reports an error
     // state, or when it cannot be opened.
     static bool ActivateJob(const ODM::JobInfoC* poInfo, unsigned long ulDevice, long lKind);
+    // The box's job becomes the current job of its kind.
+    bool CommitSelection() override { return ActivateJob(GetSelectedJobInfo(), GetDevice(), m_lKind); }
+    // The framework works without a job of the kind from then on.
+    static void DeactivateJob(long lKind);
 
 protected:
     // The entries after the jobs (none here).
@@ -54,6 +58,9 @@ public:
     static constexpr unsigned long P_NONE_TOK = 5254;
 
     DTMJobComboBoxC();
+
+    // "none" chosen: the framework works without a DTM job.
+    bool CommitSelection() override;
 
 protected:
     void AddFurtherEntries() override;

@@ -57,6 +57,9 @@ public:
     bool SetSelectedId(short nId);
     bool SelectText(const StringC& strText);
 
+    // Makes the choice the framework's where the box stands for something of the
+    // framework's (a job box: its job the current job); a plain box has nothing to do.
+    virtual bool CommitSelection() { return true; }
     // Fills the entries anew; a box with fixed entries keeps them.
     virtual void Refresh() {}
     // The list iterator a box fed by a list fills its entries from; null for other boxes.

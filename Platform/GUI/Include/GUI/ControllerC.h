@@ -1,11 +1,13 @@
 #pragma once
 #include "Common/StringC.h"
+#include "GUI/ActivateListenerI.h"
 #include "GUI/AppBaseC.h"
 #include "GUI/FunctionKeyEventI.h"
 #include "GUI/FunctionKeyI.h"
 #include "GUI/ModelHandlerC.h"
 
 #include <map>
+#include <memory>
 
 namespace GUI
 {
@@ -67,6 +69,9 @@ public:
     BaseDialogC* GetActiveDialog() const { return GetDialog(m_lActiveDialogId); }
     bool RemoveDialog(long lId);
 
+    // Told whenever the controller becomes active or inactive (a lock of the measuring
+    // system while the controller runs); owned from then on.
+    void SetActivateListener(ActivateListenerI* poListener) { m_poActivateListener.reset(poListener); }
     void SetTitle(const StringC& strTitle) { m_strTitle = strTitle; }
     const StringC& GetTitle() const { return m_strTitle; }
     // The text module of the controller's texts.
@@ -96,5 +101,6 @@ private:
     long m_lActiveDialogId = NO_DIALOG;
     StringC m_strTitle;
     long m_lApplType = 0;
+    std::unique_ptr<ActivateListenerI> m_poActivateListener;
 };
 } // namespace GUI

@@ -39,6 +39,9 @@ public:
     BaseCtrlC* GetCtrl(long lId) const;
     size_t GetCtrlCount() const { return m_vpoCtrls.size(); }
     BaseCtrlC* GetCtrlAt(size_t nIndex) const;
+    // The choices of the dialog's combo lines become the framework's (the jobs a job line
+    // shows become the current jobs); false when a line's choice could not be taken over.
+    bool ActivateComboBoxDynCtrls();
 
     // The focused line, or null when no line can take the focus.
     BaseCtrlC* GetFocusCtrl() const;

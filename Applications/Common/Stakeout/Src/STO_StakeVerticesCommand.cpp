@@ -1,0 +1,15 @@
+#include "STO_StakeVerticesCommand.h"
+
+#include "ABL/CadDrawingC.h"
+#include "ABL/CadMapItemC.h"
+
+namespace STO
+{
+bool StakeVerticesCommandC::IsOffered(const GUI::MapItemC* poItem) const
+{
+    if (!ABL::IsCadVertexItem(poItem))
+        return false;
+    const ABL::CadEntityS* poEntity = static_cast<const ABL::CadMapItemC*>(poItem)->GetEntity();
+    return poEntity != nullptr && poEntity->lKind != ABL::CadEntityS::CE_Point;
+}
+} // namespace STO
