@@ -6,7 +6,6 @@
 #include "GUI/TabbedDialogC.h"
 #include "STO_ChecksPageDialog.h"
 #include "STO_ConfigModel.h"
-#include "STO_ConfigPageDialog.h"
 #include "STO_GeneralPageDialog.h"
 #include "STO_HeightsPageDialog.h"
 #include "STO_VisualAudioPageDialog.h"
@@ -226,13 +225,6 @@ void ConfigControllerC::OnControllerActivated()
 void ConfigControllerC::OnF1Pressed()
 {
     GUI::TabbedDialogC* poTabs = GetTabbedDialog();
-    // Every page is stored: those never opened first show the settings they hold.
-    for (short n = 0; poTabs != nullptr && n < poTabs->GetPageCount(); ++n)
-    {
-        auto* poConfigPage = dynamic_cast<ConfigPageDialogC*>(poTabs->GetPage(n));
-        if (poConfigPage != nullptr && !poConfigPage->IsFilled())
-            poConfigPage->UpdateCtrls();
-    }
     auto* poPage = poTabs == nullptr ? nullptr : dynamic_cast<VisualAudioPageDialogC*>(poTabs->GetPage(PAGE_VisualAudio));
     if (poPage == nullptr)
     {

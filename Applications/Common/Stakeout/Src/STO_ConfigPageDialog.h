@@ -13,11 +13,6 @@ class ConfigPageDialogC : public OBS::CommandC, public GUI::StandardDialogC, pub
 {
 public:
     ConfigModelC* GetConfigModel() const;
-    // The pages' own UpdateCtrls end here: the lines show the model's settings from then on.
-    void UpdateCtrls() override { m_bFilled = true; }
-    // False until the lines were first filled from the model; storing such a page would
-    // write the lines' empty values over the settings.
-    bool IsFilled() const { return m_bFilled; }
 
 protected:
     explicit ConfigPageDialogC(ConfigModelC* poModel);
@@ -29,8 +24,5 @@ protected:
     void Watch(GUI::BaseCtrlC* poCtrl);
     // A setting written only when it differs by more than 1e-10.
     static bool Differs(double dA, double dB) { return dA - dB > 1e-10 || dB - dA > 1e-10; }
-
-private:
-    bool m_bFilled = false;
 };
 } // namespace STO
