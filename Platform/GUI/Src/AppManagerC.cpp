@@ -332,4 +332,22 @@ void AppManagerC::GetClientRect(short& nLeft, short& nTop, short& nRight, short&
     nRight = m_bLandscapeDisplay ? 639 : 479;
     nBottom = m_bLandscapeDisplay ? 399 : 559;
 }
+void AppManagerC::Broadcast(const std::string& strEvent, short nClass, const std::wstring& strParameter)
+{
+    // A listener may remove itself while it hears the event.
+    const std::map<long, BroadcastListenerT> mapListeners = m_mapBroadcastListeners;
+    for (const auto& [lId, fnListener] : mapListeners)
+    {
+        fnListener(strEvent, nClass, strParameter);
+    }
+}
+
+long AppManagerC::AddBroadcastListener(BroadcastListenerT fnListener)
+{
+    const long lId = m_lNextBroadcastListener++;
+    m_mapBroadcastListeners.emplace(lId, std::move(fnListener));
+    return lId;
+}
+
+void AppManagerC::RemoveBroadcastListener(long lListener) { m_mapBroadcastListeners.erase(lListener); }
 } // namespace GUI

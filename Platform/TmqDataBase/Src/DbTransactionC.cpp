@@ -84,6 +84,35 @@ void DbTransactionC::Finish(bool bCommit)
         m_vecDatabases.pop_back();
     }
     m_bActive = false;
+    std::vector<std::function<void()>> vecWork;
+    vecWork.swap(m_vecAfterCommit);
+    if (!bCommit)
+    {
+        return;
+    }
+    // An inner commit hands its work to the enclosing transaction.
+    if (DbTransactionC* poOuter = CurrentActive())
+    {
+        for (auto& fnWork : vecWork)
+        {
+            poOuter->m_vecAfterCommit.push_back(std::move(fnWork));
+        }
+        return;
+    }
+    for (auto& fnWork : vecWork)
+    {
+        fnWork();
+    }
+}
+
+void DbTransactionC::AfterCommit(std::function<void()> fnWork)
+{
+    if (DbTransactionC* poInnermost = CurrentActive())
+    {
+        poInnermost->m_vecAfterCommit.push_back(std::move(fnWork));
+        return;
+    }
+    fnWork();
 }
 
 void DbTransactionC::Enlist(DbDatabaseC* poDatabase) { m_vecDatabases.push_back(poDatabase); }

@@ -18,6 +18,7 @@
 #include "SensorData/SimulatedGaugeDeviceC.h"
 
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 
 using namespace RailTest;
@@ -379,6 +380,30 @@ TEST_F(GaugeConnectorTest, TrackteloLinesPassTheirCheckAndMoveTheChainageBothWay
     EXPECT_TRUE(Owner().Disconnect());
     EXPECT_EQ(m_strWritten, "$;I;m;\r\n$;T;p;\r\n$;C;g;\r\n");
     EXPECT_TRUE(Assertions().empty());
+}
+
+// The device's fields are cut as the C library's scan of "%99[^;];..." cuts them, which
+// is what the lines were read with: empty and overlong fields end the fields, a NUL the line.
+TEST(GaugeFieldsTest, FieldsAreCutAsTheScanOfTheLineCutsThem)
+{
+    const std::string aLines[] = {"$;A;2.5;-0.004;1.436;0;7;x;", "$;A;0;0.012;1.437;5;c;", "$;A;;1;2;3;4;5;", ";$;A",
+                                  "", "$", "$;A;0;0.012;1.437;5;c;;;;", std::string("$;A;0\0;1;2;3;4;", 16),
+                                  "$;A;" + std::string(99, '1') + ";2;3;4;5;", "$;A;" + std::string(100, '1') + ";2;3;4;5;",
+                                  "1;2;3;4;5;6;7;" + std::string(120, '8'), "a;b;c;d;e;f;g;h;i;j"};
+    for (const std::string& strLine : aLines)
+    {
+        SCOPED_TRACE(strLine);
+        char aaScanned[8][100] = {};
+        const int nScanned = std::max(0, std::sscanf(strLine.c_str(), "%99[^;];%99[^;];%99[^;];%99[^;];%99[^;];%99[^;];%99[^;];%99[^;]",
+                                                     aaScanned[0], aaScanned[1], aaScanned[2], aaScanned[3], aaScanned[4],
+                                                     aaScanned[5], aaScanned[6], aaScanned[7]));
+        std::string_view aField[8];
+        ASSERT_EQ(nScanned, CVL::BaseRuleConnectorC::SplitFields(strLine, ';', aField, 8));
+        for (int n = 0; n < nScanned; ++n)
+        {
+            EXPECT_EQ(std::string_view(aaScanned[n]), aField[n]) << n;
+        }
+    }
 }
 
 TEST_F(GaugeConnectorTest, TheTrackteloPrismPlaceIsKeptInItsArchive)

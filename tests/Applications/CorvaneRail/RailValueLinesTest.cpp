@@ -287,16 +287,23 @@ TEST_F(RailValueLinesTest, TheMeasuredCantSwitchIsTakenWhileAMethodRuns)
     ItemsHeardC oHeard;
     oModel.GetNotifier().Attach(&oHeard);
     UseMeasuredCantCheckBoxC oBox;
+    DefMeasuredCantCtrlC oLine;
     EXPECT_EQ(StringC(L"Use measured cant"), oBox.GetLabel());
     ASSERT_TRUE(oBox.OnEnter());
     EXPECT_TRUE(oModel.GetBool(MVI_MeasureCant));
     EXPECT_EQ((std::vector<long>{MVI_MeasureCant, GUI::ModelC::ITEM_All}), oHeard.m_vlHeard) << "computed again once";
+    EXPECT_FALSE(oLine.IsGreyedOut()) << "the box set opens the cant's line";
+    oHeard.m_vlHeard.clear();
+    ASSERT_TRUE(oBox.OnEnter());
+    EXPECT_FALSE(oModel.GetBool(MVI_MeasureCant));
+    EXPECT_EQ((std::vector<long>{MVI_MeasureCant, GUI::ModelC::ITEM_All}), oHeard.m_vlHeard) << "once again";
+    EXPECT_TRUE(oLine.IsGreyedOut()) << "the box cleared closes it, whatever the recomputation announced";
     EXPECT_TRUE(RailAssertions().empty()) << RailAssertions().front();
     oModel.GetNotifier().Detach(&oHeard);
 
     Config()->GetSetoutMethodContainer()->SetActiveSetoutMethod(0);
     ASSERT_TRUE(oBox.OnEnter());
-    EXPECT_TRUE(oModel.GetBool(MVI_MeasureCant)) << "nothing computes with it: not taken";
+    EXPECT_FALSE(oModel.GetBool(MVI_MeasureCant)) << "nothing computes with it: not taken";
     ASSERT_EQ(1u, RailAssertions().size());
     EXPECT_NE(std::string::npos, RailAssertions().front().find("CVL_UseMeasuredCantCheckBox.cpp"));
 }

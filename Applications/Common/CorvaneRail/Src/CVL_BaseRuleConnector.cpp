@@ -16,6 +16,7 @@
 #include "ODM/DbApplicationC.h"
 #include "UTL/Report.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -210,11 +211,53 @@ bool BaseRuleConnectorC::CheckXorChecksum(const std::string& strLine)
     return !strLine.empty() && cXor == 0;
 }
 
-bool BaseRuleConnectorC::ReadNumber(const std::string& strField, double& dValue)
+bool BaseRuleConnectorC::ReadNumber(std::string_view strField, double& dValue)
 {
+    // strtod needs its text ended: the fields are short, so a buffer on the stack spares
+    // a string for each.
+    char aText[128];
+    const std::string strLong = strField.size() < sizeof aText ? std::string() : std::string(strField);
+    const char* pszText = aText;
+    if (strLong.empty())
+    {
+        strField.copy(aText, strField.size());
+        aText[strField.size()] = '\0';
+    }
+    else
+    {
+        pszText = strLong.c_str();
+    }
     char* pszEnd = nullptr;
-    dValue = std::strtod(strField.c_str(), &pszEnd);
-    return !strField.empty() && pszEnd == strField.c_str() + strField.size() && std::isfinite(dValue);
+    dValue = std::strtod(pszText, &pszEnd);
+    return !strField.empty() && pszEnd == pszText + strField.size() && std::isfinite(dValue);
+}
+
+int BaseRuleConnectorC::SplitFields(const std::string& strLine, char cSeparator, std::string_view* pFields, int nMax)
+{
+    constexpr size_t MAX_FIELD = 99;
+    const std::string_view strText(strLine.c_str());
+    size_t nAt = 0;
+    int nCount = 0;
+    while (nCount < nMax)
+    {
+        size_t nEnd = strText.find(cSeparator, nAt);
+        if (nEnd == std::string_view::npos)
+        {
+            nEnd = strText.size();
+        }
+        const size_t nLength = nEnd - nAt;
+        if (nLength == 0)
+        {
+            break;
+        }
+        pFields[nCount++] = strText.substr(nAt, std::min(nLength, MAX_FIELD));
+        if (nLength > MAX_FIELD || nEnd == strText.size())
+        {
+            break;
+        }
+        nAt = nEnd + 1;
+    }
+    return nCount;
 }
 
 void BaseRuleConnectorC::OnDataReceived()
@@ -245,9 +288,9 @@ void BaseRuleConnectorC::ReceiveChunk(const char* pBytes, size_t nLength)
         }
         if (c == '\r')
         {
-            const std::string strMsg = m_strLine;
+            m_strMsg.swap(m_strLine);
             m_strLine.clear();
-            ProcessMsg(strMsg);
+            ProcessMsg(m_strMsg);
         }
         else if (c == '\n' && ClearsLineAtLf())
         {

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace CVL
 {
@@ -71,7 +72,12 @@ public:
     // characters but the last is 0.
     static bool CheckXorChecksum(const std::string& strLine);
     // The whole field as a finite decimal number.
-    static bool ReadNumber(const std::string& strField, double& dValue);
+    static bool ReadNumber(std::string_view strField, double& dValue);
+    // The fields of a line as sscanf's "%99[^c]c%99[^c]..." reads up to nMax of them: a
+    // field of 1 to 99 characters, the next one only after its separator (so an empty or
+    // overlong field ends the line's fields), the line ending at a NUL. The views point
+    // into the line.
+    static int SplitFields(const std::string& strLine, char cSeparator, std::string_view* pFields, int nMax);
 
     // One chunk as it came from the port.
     void ReceiveChunk(const char* pBytes, size_t nLength);
@@ -94,6 +100,8 @@ private:
     ABL::SerialPortC m_oPort;
     std::unique_ptr<GaugeReadingC> m_poReading;
     std::string m_strLine;
+    // The line handed on, kept so that its buffer serves the next line.
+    std::string m_strMsg;
     // A line that does not fit is dropped up to its end.
     bool m_bDropping = false;
 };

@@ -6,7 +6,6 @@
 #include "GMP/UndefinedValue.h"
 #include "ODM/DbApplicationC.h"
 
-#include <cstdio>
 
 namespace CVL
 {
@@ -93,16 +92,14 @@ bool TrackteloConectorC::LoadReflectorPosition()
 
 void TrackteloConectorC::ProcessMsg(const std::string& strMsg)
 {
-    char aaField[8][100] = {};
-    const int nFields = std::sscanf(strMsg.c_str(), "%99[^;];%99[^;];%99[^;];%99[^;];%99[^;];%99[^;];%99[^;];%99[^;]",
-                                    aaField[0], aaField[1], aaField[2], aaField[3], aaField[4], aaField[5], aaField[6],
-                                    aaField[7]);
+    std::string_view aField[8];
+    const int nFields = SplitFields(strMsg, ';', aField, 8);
     double dPosition = 0.0;
     double dCant = 0.0;
     double dGauge = 0.0;
-    const bool bAccepted = (nFields == 7 || nFields == 8) && aaField[0][0] == '$' && aaField[1][0] == 'A' &&
-                           CheckXorChecksum(strMsg) && ReadNumber(aaField[2], dPosition) &&
-                           ReadNumber(aaField[3], dCant) && ReadNumber(aaField[4], dGauge);
+    const bool bAccepted = (nFields == 7 || nFields == 8) && aField[0][0] == '$' && aField[1][0] == 'A' &&
+                           CheckXorChecksum(strMsg) && ReadNumber(aField[2], dPosition) &&
+                           ReadNumber(aField[3], dCant) && ReadNumber(aField[4], dGauge);
     if (!bAccepted)
     {
         return;

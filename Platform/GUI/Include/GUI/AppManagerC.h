@@ -94,6 +94,13 @@ public:
     // The commands the framework ran by number (command id, 0), for the screens that
     // follow what a command changed.
     OBS::SubjectC& GetCommandSubject() { return m_oCommandSubject; }
+    // Named framework events broadcast to whoever listens (event name, event class and
+    // parameter text), e.g. "POINT_STORED" once a point is in the job.
+    using BroadcastListenerT = std::function<void(const std::string&, short, const std::wstring&)>;
+    void Broadcast(const std::string& strEvent, short nClass, const std::wstring& strParameter);
+    // Answers the listener's id for RemoveBroadcastListener.
+    long AddBroadcastListener(BroadcastListenerT fnListener);
+    void RemoveBroadcastListener(long lListener);
 
     // A failure of the run that the host must report with a non-zero exit.
     void SetFatalError(const std::string& strError);
@@ -121,5 +128,7 @@ private:
     bool m_bLandscapeDisplay = true;
     OBS::SubjectC m_oApplicationSubject;
     OBS::SubjectC m_oCommandSubject;
+    std::map<long, BroadcastListenerT> m_mapBroadcastListeners;
+    long m_lNextBroadcastListener = 1;
 };
 } // namespace GUI

@@ -10,6 +10,7 @@
 #include "ODM/DbGenericResultC.h"
 #include "ODM/DbJobAttachmentC.h"
 #include "ODM/DbJobC.h"
+#include "ODM/DbMeasurementS.h"
 #include "ODM/DbObjectC.h"
 #include "ODM/DbPointS.h"
 #include "ODM/JobInfoC.h"
@@ -79,6 +80,9 @@ public:
     DbObjectC FindPointByUniqueId(unsigned long ulUniqueId) const;
     // The newest point with that id that is not removed; null when none.
     DbObjectC FindPoint(const StringC& strId) const;
+    // The newest point with that id, not removed, whose class c has its bit 1 << c in the
+    // mask (classes 0 to 31); null when none.
+    DbObjectC FindPoint(const StringC& strId, unsigned long ulClassMask) const;
     std::vector<DbObjectC> FindPoints(const DbPointFilterS& oFilter) const;
     // The points FindPoints finds, each as LoadPoint loads it, read in one statement.
     std::vector<DbPointS> LoadPoints(const DbPointFilterS& oFilter) const;
@@ -87,6 +91,14 @@ public:
     // draws from them. Inside a transaction they are read each time, as it may roll back.
     std::shared_ptr<const std::vector<DbPointS>> LoadAllPoints() const;
     unsigned long GetPointCount() const;
+
+    // Measurement objects of a point: records of MEASUREMENT_TABLE owned by the point, in
+    // the order they were made.
+    static constexpr const char* MEASUREMENT_TABLE = "_Measurement";
+    DbGenericResultC CreateMeasurement(const DbObjectC& oPoint, const DbMeasurementS& oMeasurement);
+    // False when the record is no measurement object.
+    bool LoadMeasurement(const DbGenericResultC& oRecord, DbMeasurementS& oMeasurement) const;
+    std::vector<DbGenericResultC> ListMeasurements(const DbObjectC& oPoint) const;
 
     // Features. Inserting also stores the feature's transient record, which becomes the
     // stored record of the feature object passed in.

@@ -52,6 +52,12 @@ public:
     // or the point is no longer in the job.
     void SetPointRef(const DbObjectC& oPoint);
     DbObjectC GetPointRef() const;
+    // The measurement object the record stands for, kept in its field MEASUREMENT_REF_KEY
+    // (kind 6); the null record clears it. Reading answers the null record when none is
+    // set or the measurement is no longer in the job.
+    static constexpr const char* MEASUREMENT_REF_KEY = "_MeasurementRef";
+    void SetMeasurementRef(const DbGenericResultC& oMeasurement);
+    DbGenericResultC GetMeasurementRef() const;
     // The framework's record flag call: sets (nMode 0) or clears (any other mode) the
     // bits of unFlags in the record's state word, e.g. (2, 0) on a record that stands
     // for an observation the results left out.

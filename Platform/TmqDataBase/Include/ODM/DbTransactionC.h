@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 namespace ODM
@@ -42,6 +43,10 @@ public:
     static DbTransactionC* CurrentActive();
     // The active transactions, outermost (begun first) first.
     static std::vector<DbTransactionC*> GetActive();
+    // Runs the work once what is written now is durable: at once when no transaction is
+    // active, else when the outermost one commits; a rollback of the transaction that
+    // holds it drops it, so that nothing is announced that the job does not keep.
+    static void AfterCommit(std::function<void()> fnWork);
 
 private:
     friend class DbDatabaseC;
@@ -53,5 +58,6 @@ private:
     bool m_bReadOnly = false;
     unsigned long m_ulSerial = 0;
     std::vector<DbDatabaseC*> m_vecDatabases;
+    std::vector<std::function<void()>> m_vecAfterCommit;
 };
 } // namespace ODM
