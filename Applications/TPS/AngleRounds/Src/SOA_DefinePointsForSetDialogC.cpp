@@ -37,7 +37,11 @@ DefinePointsForSetDialogC::DefinePointsForSetDialogC(PointsListsModelC* pModel)
     GUI::BaseCtrlC* poIntro = GetCtrlAt(0);
     if (poIntro != nullptr)
     {
-        ReplaceCtrl(poIntro, m_poPtsMeasuredCtrl);
+        // The introduction handed back is ours.
+        if (ReplaceCtrl(poIntro, m_poPtsMeasuredCtrl))
+        {
+            delete poIntro;
+        }
         // The line takes the place and the id of the introduction: it keeps its own.
         m_poPtsMeasuredCtrl->SetId(CTRL_PointsMeasured);
     }

@@ -33,7 +33,11 @@ PointPropertyDialogC::PointPropertyDialogC(PointsListsModelC* pModel)
     GUI::BaseCtrlC* poIntro = GetCtrlAt(0);
     if (poIntro != nullptr)
     {
-        ReplaceCtrl(poIntro, m_poPointIdCtrl);
+        // The introduction handed back is ours.
+        if (ReplaceCtrl(poIntro, m_poPointIdCtrl))
+        {
+            delete poIntro;
+        }
         // The line takes the place and the id of the introduction: it keeps its own.
         m_poPointIdCtrl->SetId(CTRL_PointId);
     }
