@@ -5,8 +5,8 @@
 #include "DDN_ExtendMapView.h"
 #include "DDN_Model.h"
 #include "DDN_ModelData.h"
+#include "DDN_Util.h"
 
-#include "ABL/AppSystemInfoC.h"
 #include "ABL/DataManagementLineCtrlC.h"
 #include "GUI/TabbedDialogC.h"
 #include "ODM/DbApplicationC.h"
@@ -37,8 +37,7 @@ ExtendLineControllerC::ExtendLineControllerC(GUI::ApplicationC* poApplication, D
         UTL_ASSERT_TEXT("poApplication != 0");
     SetTitle(StringC(TEXTS, TOK_Title));
     DMDataNewModelDataC& oData = *poModel->GetModelData();
-    if (oData.m_poDatabase == nullptr)
-        oData.m_poDatabase = ABL::AppSystemInfoC::Instance()->GetJobDatabase(ABL::AppSystemInfoC::JM_DataJob);
+    UseDataJobWhenNone(oData);
     SetFunctionKey(FKEY_F1, GUI::TextKey(0, TOK_Ok));
     m_poPageController = new ExtendLinePageControllerC(poApplication, poModel);
     if (!AddPage(m_poPageController, StringC(0, TOK_Input)))

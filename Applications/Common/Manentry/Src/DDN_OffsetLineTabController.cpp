@@ -13,7 +13,6 @@
 #include "GTK_ReferenceComboLine.h"
 #include "GTK_ReferencesListIterator.h"
 
-#include "ABL/AppSystemInfoC.h"
 #include "ABL/IdGeneratorC.h"
 #include "ABL/PointIdModelC.h"
 #include "Common/ConfigSetArchiveC.h"
@@ -58,8 +57,7 @@ OffsetLineTabControllerC::OffsetLineTabControllerC(GUI::ApplicationC* poApplicat
         return;
     }
     DMDataNewModelDataC& oData = *poModel->GetModelData();
-    if (oData.m_poDatabase == nullptr)
-        oData.m_poDatabase = ABL::AppSystemInfoC::Instance()->GetJobDatabase(ABL::AppSystemInfoC::JM_DataJob);
+    UseDataJobWhenNone(oData);
     m_poLineIds =
         std::make_unique<ABL::IdGeneratorC>(ABL::IdGeneratorC::KIND_Line, poModel->GetLineIdModel(), oData.m_poDatabase);
     m_poPointIds =

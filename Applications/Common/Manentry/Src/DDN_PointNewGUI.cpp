@@ -4,7 +4,6 @@
 #include "DDN_ModelData.h"
 #include "DDN_Util.h"
 
-#include "ABL/AppSystemInfoC.h"
 #include "ABL/DMPointNewModelC.h"
 #include "GUI/TabbedDialogC.h"
 #include "UTL/Report.h"
@@ -30,8 +29,7 @@ DMPointNewControllerC::DMPointNewControllerC(DMDataNewModelC* poModel) : m_poDMD
     // New points draw their ids from the sequence the key-in's computed points use.
     poPointModel->SetPointIdModel(poModel->GetPointIdModel());
     DMDataNewModelDataC& oData = *poModel->GetModelData();
-    if (oData.m_poDatabase == nullptr)
-        oData.m_poDatabase = ABL::AppSystemInfoC::Instance()->GetJobDatabase(ABL::AppSystemInfoC::JM_DataJob);
+    UseDataJobWhenNone(oData);
     poPointModel->SetDatabase(oData.m_poDatabase);
     GUI::FKeyDef oKey;
     oKey.strLable = StringC(0, TOK_Next);

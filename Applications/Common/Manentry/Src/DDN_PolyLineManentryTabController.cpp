@@ -8,7 +8,6 @@
 #include "DDN_PolyLineManentryPageDlg.h"
 #include "DDN_Util.h"
 
-#include "ABL/AppSystemInfoC.h"
 #include "ABL/MessageBoxC.h"
 #include "ABL/PointIdModelC.h"
 #include "GUI/BusyIndicatorC.h"
@@ -44,8 +43,7 @@ PolyLineManentryTabControllerC::PolyLineManentryTabControllerC(GUI::ApplicationC
         UTL_ASSERT_TEXT("poApplication != 0");
     SetTitle(StringC(TEXTS, TOK_Title));
     DMDataNewModelDataC& oData = *poModel->GetModelData();
-    if (oData.m_poDatabase == nullptr)
-        oData.m_poDatabase = ABL::AppSystemInfoC::Instance()->GetJobDatabase(ABL::AppSystemInfoC::JM_DataJob);
+    UseDataJobWhenNone(oData);
     SetFunctionKey(FKEY_F1, GUI::TextKey(0, TOK_Store));
     m_poPageController = new PolyLineManentryPageControllerC(poApplication, poModel);
     if (!AddPage(m_poPageController, StringC(0, TOK_Input)))

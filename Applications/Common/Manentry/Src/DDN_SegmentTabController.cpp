@@ -8,7 +8,6 @@
 #include "DDN_SegmentPointPageDlg.h"
 #include "DDN_Util.h"
 
-#include "ABL/AppSystemInfoC.h"
 #include "ABL/MessageBoxC.h"
 #include "ABL/PointIdModelC.h"
 #include "GUI/ApplicationC.h"
@@ -54,8 +53,7 @@ SegmentTabControllerC::SegmentTabControllerC(GUI::ApplicationC* poApplication, D
     if (poApplication == nullptr)
         UTL_ASSERT_TEXT("poApplication != 0");
     SetTitle(StringC(TEXTS, ulTitle));
-    if (oData.m_poDatabase == nullptr)
-        oData.m_poDatabase = ABL::AppSystemInfoC::Instance()->GetJobDatabase(ABL::AppSystemInfoC::JM_DataJob);
+    UseDataJobWhenNone(oData);
     SetFunctionKey(FKEY_F1, GUI::TextKey(0, oData.m_lEntryMode == DMDataNewApplC::EM_LineOrArc ? TOK_Store : TOK_Done));
     SetFunctionKey(FKEY_F4, GUI::TextKey(0, TOK_Next));
     auto* poExchange = new STO::ManageReferenceNewEditModelC();

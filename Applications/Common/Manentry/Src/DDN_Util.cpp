@@ -2,6 +2,7 @@
 
 #include "DDN_ModelData.h"
 
+#include "ABL/AppSystemInfoC.h"
 #include "ABL/DBCommonFunctionsC.h"
 #include "ABL/IdGeneratorC.h"
 #include "ABL/PointIdModelC.h"
@@ -362,6 +363,13 @@ void ShowStoreMessage(const StringC& strId, long lKind)
     case SK_Line: GUI::AppC::ShowStatusText(StringC::InsertArguments(StringC(TEXTS, TOK_LineStored), {strId})); break;
     case SK_Appended: GUI::AppC::ShowStatusText(StringC(TEXTS, TOK_Appended)); break;
     default: GUI::AppC::ShowStatusText(StringC()); break;
+    }
+}
+void UseDataJobWhenNone(DMDataNewModelDataC& oData)
+{
+    if (oData.m_poDatabase == nullptr)
+    {
+        oData.m_poDatabase = ABL::AppSystemInfoC::Instance()->GetJobDatabase(ABL::AppSystemInfoC::JM_DataJob);
     }
 }
 } // namespace DDN

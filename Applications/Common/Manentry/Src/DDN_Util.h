@@ -87,4 +87,6 @@ bool StoreTogether(const std::function<bool()>& fnStores);
 bool ReadJobPoints(const std::vector<ODM::DbObjectC>& vecRefs, std::vector<GMP::Point3DC>& vecPoints);
 // The confirmation on the information line.
 void ShowStoreMessage(const StringC& strId, long lKind);
+// An entry writes into the job it was given, else into the framework's data job.
+void UseDataJobWhenNone(DMDataNewModelDataC& oData);
 } // namespace DDN
