@@ -6,6 +6,7 @@
 #include "CVN_TunnelLineItems.h"
 #include "CVN_TunnelObjectWizardModel.h"
 #include "CV_ConfigContainer.h"
+#include "CV_GeneralRoutines.h"
 #include "CV_MeasPageRoutines.h"
 #include "CV_RoadComboLine.h"
 #include "CV_SetoutMethod.h"
@@ -86,23 +87,6 @@ GUI::ComboLineCtrlC* NewDistanceLine(unsigned long ulLabelTok)
     auto* poLine = new GUI::ComboLineCtrlC(GUI::ComboLineCtrlC::IC_Distance);
     poLine->SetLabel(ODM::DbApplicationC::AT_Corvane, ulLabelTok);
     return poLine;
-}
-
-void ShowDistance(GUI::ComboLineCtrlC& oLine, const KRT::ValueC& oValue)
-{
-    GUI::ComboLineNumberInputC* poInput = oLine.GetDistanceInputCtrl();
-    if (poInput == nullptr)
-    {
-        return;
-    }
-    if (oValue.IsValid())
-    {
-        poInput->SetValue(oValue.GetDbl());
-    }
-    else
-    {
-        poInput->SetEmpty();
-    }
 }
 
 // A range of two valid limits, else none at all.
@@ -510,19 +494,10 @@ void TunnelGeneralMeasDialogC::UpdateScanLine(ScanModelC& oScan, long lLineId)
             SetFocus(LINE_DefinedChainage);
         }
         const KRT::ChainageC oChainage = oScan.GetChainage(bManual ? ITEM_ManualChainage : ITEM_ScanChainage);
-        GUI::ComboLineNumberInputC* poInput = poLine->GetChainageInputCtrl();
-        if (poInput == nullptr)
-        {
-            return;
-        }
+        CV::ShowNumberOrNothing(*poLine, oChainage.GetValue());
         if (oChainage.IsValid())
         {
-            poInput->SetValue(oChainage.GetDbl());
             poLine->GetSubject().Notify(GUI::BaseCtrlC::EVT_ValueEntered, LINE_DefinedChainage);
-        }
-        else
-        {
-            poInput->SetEmpty();
         }
         return;
     }
@@ -552,26 +527,18 @@ void TunnelGeneralMeasDialogC::UpdateScanLine(ScanModelC& oScan, long lLineId)
             oMax = KRT::ValueC(oExtent.oEnd.GetDbl() - oDefined.GetDbl());
         }
         SetRangeOrNone(poLine->GetDistanceInputCtrl(), oMin, oMax);
-        ShowDistance(*poLine, oScan.GetDouble(lLineId == LINE_BackDistance ? SCAN_ITEM_BackDistance : SCAN_ITEM_ForwardDistance));
+        CV::ShowNumberOrNothing(*poLine, oScan.GetDouble(lLineId == LINE_BackDistance ? SCAN_ITEM_BackDistance : SCAN_ITEM_ForwardDistance));
         break;
     }
-    case LINE_BackInterval: ShowDistance(*poLine, oScan.GetDouble(ITEM_BackInterval)); break;
-    case LINE_ForwardInterval: ShowDistance(*poLine, oScan.GetDouble(ITEM_ForwardInterval)); break;
+    case LINE_BackInterval: CV::ShowNumberOrNothing(*poLine, oScan.GetDouble(ITEM_BackInterval)); break;
+    case LINE_ForwardInterval: CV::ShowNumberOrNothing(*poLine, oScan.GetDouble(ITEM_ForwardInterval)); break;
     case LINE_BackChainage:
     case LINE_ForwardChainage:
     {
-        GUI::ComboLineNumberInputC* poInput = poLine->GetChainageInputCtrl();
-        SetRangeOrNone(poInput, oExtent.oStart, oExtent.oEnd);
-        const KRT::ChainageC oChainage =
-            oScan.GetChainage(lLineId == LINE_BackChainage ? SCAN_ITEM_BackChainage : SCAN_ITEM_ForwardChainage);
-        if (poInput != nullptr && oChainage.IsValid())
-        {
-            poInput->SetValue(oChainage.GetDbl());
-        }
-        else if (poInput != nullptr)
-        {
-            poInput->SetEmpty();
-        }
+        SetRangeOrNone(poLine->GetChainageInputCtrl(), oExtent.oStart, oExtent.oEnd);
+        CV::ShowNumberOrNothing(
+            *poLine, oScan.GetChainage(lLineId == LINE_BackChainage ? SCAN_ITEM_BackChainage : SCAN_ITEM_ForwardChainage)
+                         .GetValue());
         break;
     }
     default: break;

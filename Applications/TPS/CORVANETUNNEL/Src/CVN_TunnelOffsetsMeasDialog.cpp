@@ -7,6 +7,7 @@
 #include "CVN_TunnelObjectWizardModel.h"
 #include "CV_BaseMeasController.h"
 #include "CV_ConfigContainer.h"
+#include "CV_GeneralRoutines.h"
 #include "CV_JobSelectionInfo.h"
 #include "CV_RoadComboLine.h"
 #include "CV_SetoutMethod.h"
@@ -108,18 +109,9 @@ GUI::ComboLineNumberInputC* NumberInput(const GUI::ComboLineCtrlC& oLine)
 
 void ShowNumber(GUI::ComboLineCtrlC* poLine, const KRT::ValueC& oValue)
 {
-    GUI::ComboLineNumberInputC* poInput = poLine == nullptr ? nullptr : NumberInput(*poLine);
-    if (poInput == nullptr)
+    if (poLine != nullptr)
     {
-        return;
-    }
-    if (oValue.IsValid())
-    {
-        poInput->SetValue(oValue.GetDbl());
-    }
-    else
-    {
-        poInput->SetEmpty();
+        CV::ShowNumberOrNothing(*poLine, oValue);
     }
 }
 
