@@ -4,6 +4,7 @@
 #include "CVN_PanelInfo.h"
 #include "CVN_StakeMenuConfig.h"
 #include "CVN_TunnelConfigController.h"
+#include "CVN_TunnelDefineController.h"
 #include "CVN_TunnelJobConfig.h"
 #include "CVN_TunnelLoader.h"
 #include "CVN_TunnelPanelInfoViewEdit.h"
@@ -67,6 +68,11 @@ GUI::ControllerC* TunnelConfigC::CreateMeasController()
 {
     // The tunnel measuring controllers come with the tunnel methods' measuring.
     return nullptr;
+}
+
+GUI::ControllerC* TunnelConfigC::CreateDefineController()
+{
+    return new (std::nothrow) TunnelDefineControllerC();
 }
 
 GUI::ControllerC* TunnelConfigC::CreateConfigurationController()
