@@ -1,0 +1,178 @@
+// The demo's measuring walk with the total station on DemoWall: the prism in front of the
+// wall measured and stored with its plane results, the sight without distance put onto the
+// plane, a job point compared and stored, and what the job holds afterwards, checked against
+// an independent fit of the wall's plane.
+#include "HostProbeFixture.h"
+
+#include <Eigen/Dense>
+
+#include <cmath>
+#include <fstream>
+
+namespace
+{
+namespace fs = std::filesystem;
+
+// The plane through the ten points of the wall the walk defines WallM with, its normal on
+// the side of the station.
+struct WallFitS
+{
+    Eigen::Vector3d vecCentroid;
+    Eigen::Vector3d vecNormal;
+
+    double Distance(const Eigen::Vector3d& vecPoint) const { return vecNormal.dot(vecPoint - vecCentroid); }
+    // Vertical: along the plumb line onto the plane.
+    double HeightDifference(const Eigen::Vector3d& vecPoint) const { return Distance(vecPoint) / vecNormal.z(); }
+};
+
+WallFitS FitWall(const fs::path& oWall)
+{
+    std::ifstream oFile(oWall);
+    std::string strLine;
+    std::vector<Eigen::Vector3d> vecPoints;
+    while (std::getline(oFile, strLine))
+    {
+        double dE = 0.0, dN = 0.0, dH = 0.0;
+        char szId[16] = {};
+        if (strLine[0] != '#' && std::sscanf(strLine.c_str(), "%15[^,],%lf,%lf,%lf", szId, &dE, &dN, &dH) == 4 &&
+            std::string(szId) != "W7")
+        {
+            vecPoints.emplace_back(dE, dN, dH);
+        }
+    }
+    Eigen::Matrix3Xd matPoints(3, static_cast<long>(vecPoints.size()));
+    for (size_t n = 0; n < vecPoints.size(); ++n)
+    {
+        matPoints.col(static_cast<long>(n)) = vecPoints[n];
+    }
+    WallFitS oFit;
+    oFit.vecCentroid = matPoints.rowwise().mean();
+    const Eigen::Matrix3Xd matCentred = matPoints.colwise() - oFit.vecCentroid;
+    const Eigen::SelfAdjointEigenSolver<Eigen::Matrix3d> oSolver(matCentred * matCentred.transpose());
+    oFit.vecNormal = oSolver.eigenvectors().col(0);
+    if (oFit.Distance(Eigen::Vector3d(1004, 1990, 100)) < 0.0)
+    {
+        oFit.vecNormal = -oFit.vecNormal;
+    }
+    return oFit;
+}
+
+class HostRefPlaneMeasureTest : public HostProbeFixture
+{
+protected:
+    std::vector<ptree> WalkTheDemo() { return WalkToMeasuring(Demo() / "flatface-measure.keys"); }
+    // The demo's walk up to measuring on WallM, then the keys.
+    std::vector<ptree> WalkToMeasuring(const std::string& strKeys)
+    {
+        std::ifstream oDemo(Demo() / "flatface-measure.keys");
+        const fs::path oKeys = m_oRoot / "measure.keys";
+        std::ofstream oOut(oKeys);
+        std::string strLine;
+        // Up to the wizard's last F1, which opens measuring.
+        for (int nF1 = 0; nF1 < 9 && std::getline(oDemo, strLine);)
+        {
+            nF1 += strLine == "F1" ? 1 : 0;
+            oOut << strLine << "\n";
+        }
+        oOut << strKeys;
+        oOut.close();
+        return WalkWith(oKeys);
+    }
+    std::vector<ptree> WalkToMeasuring(const fs::path& oKeys) { return WalkWith(oKeys); }
+    std::vector<ptree> WalkWith(const fs::path& oKeys)
+    {
+        Walk(Demo() / "refplane-config.keys");
+        const std::string strImport = std::string(FIELD_BINARY_DIR) + "/bin/fieldhost --import-points " +
+                                      (Demo() / "data" / "demo-wall.txt").string() + " --job DemoWall --data " +
+                                      m_oRoot.string() + " >/dev/null";
+        EXPECT_EQ(0, std::system(strImport.c_str()));
+        return Walk(oKeys, "DemoWall", "--load FlatfaceTPS --start 10035");
+    }
+    std::string Job() const { return (m_oRoot / "LocalMemory" / "DemoWall.tdb").string(); }
+    // A field of the job's REP records of a table, one value a line in the order of the records.
+    std::string Fields(const std::string& strTable, const std::string& strKey) const
+    {
+        return Sql(Job(), "SELECT f.value FROM fields f JOIN records r ON r.id = f.record_id WHERE r.table_name = '" +
+                              strTable + "' AND f.key = '" + strKey + "' ORDER BY r.id");
+    }
+};
+
+TEST_F(HostRefPlaneMeasureTest, ThePrismMeasuredAndStoredWithItsOffsetsFromThePlane)
+{
+    const std::vector<ptree> vecScreens = WalkTheDemo();
+    ASSERT_FALSE(vecScreens.empty());
+    ExpectEveryKeyTaken(vecScreens);
+    const WallFitS oFit = FitWall(Demo() / "data" / "demo-wall.txt");
+    const Eigen::Vector3d vecPrism(1004.7447, 2003.6737, 101.5167);
+
+    const ptree& oMeasured = After(vecScreens, "WAIT 1100");
+    EXPECT_EQ("Measure to the plane", oMeasured.get<std::string>("screen.dialog.title"));
+    EXPECT_EQ("0.120", Value(oMeasured, 2));
+    EXPECT_NEAR(oFit.HeightDifference(vecPrism), std::stod(Value(oMeasured, 3)), 0.0006);
+    // Local plane coordinates: Y is the distance from the plane.
+    EXPECT_EQ("0.120", Value(oMeasured, 5));
+    EXPECT_EQ("Point S2 stored.", After(vecScreens, "F3").get<std::string>("screen.info"));
+    EXPECT_EQ("plane", After(vecScreens, "MAPKEY 204").get<std::string>("screen.map.view"));
+
+    // The distances lost while tracking: the sight meets the plane, where the position is
+    // shown without offsets.
+    const ptree& oOnPlane = After(vecScreens, "WAIT 600", 2);
+    EXPECT_EQ("", Value(oOnPlane, 2));
+    EXPECT_EQ("", Value(oOnPlane, 3));
+    EXPECT_EQ("0.000", Value(oOnPlane, 5));
+
+    const ptree& oCompared = After(vecScreens, "TEXT W7");
+    EXPECT_EQ("Compare with the plane", oCompared.get<std::string>("screen.dialog.title"));
+    EXPECT_EQ("0.500", Value(oCompared, 2));
+    EXPECT_EQ("Reference plane", After(vecScreens, "ESC").get<std::string>("screen.dialog.title"));
+    EXPECT_EQ(2, vecScreens.back().get<long>("exit"));
+
+    // One record of the measured point and one of the comparison; the point's agrees with
+    // the fit, its Y with its distance.
+    EXPECT_EQ("S2|\nW7|Compare point\n",
+              Sql(Job(), "SELECT p.name, r.result_type FROM records r JOIN points p ON p.id = r.owner_id "
+                         "WHERE r.table_name = 'REPMeasurePnts' AND r.owner_kind = 1 ORDER BY r.id"));
+    const std::string strDeltaD = Fields("REPMeasurePnts", "_DeltaD");
+    const double dDeltaD = std::stod(strDeltaD);
+    EXPECT_NEAR(0.120, dDeltaD, 0.0001);
+    EXPECT_NEAR(oFit.Distance(vecPrism), dDeltaD, 1e-6);
+    EXPECT_NEAR(oFit.HeightDifference(vecPrism), std::stod(Fields("REPMeasurePnts", "_DeltaHt")), 1e-6);
+    EXPECT_NEAR(dDeltaD, std::stod(Fields("REPMeasurePnts", "_YCoordinate")), 1e-9);
+    EXPECT_NEAR(0.500, std::stod(strDeltaD.substr(strDeltaD.find('\n') + 1)), 0.0005);
+    // The run's application record, of the total station, with the station point in plane
+    // coordinates.
+    EXPECT_EQ("ApplRefPlane|2|10036\n", Sql(Job(), "SELECT name, version, type FROM applications"));
+    EXPECT_EQ("1\n", Sql(Job(), "SELECT count(*) FROM records WHERE table_name = 'REPApplSettings'"));
+    EXPECT_NEAR(oFit.Distance(Eigen::Vector3d(1004, 1990, 100)), std::stod(Fields("REPApplSettings", "_StationY")),
+                1e-6);
+}
+// A store the job refuses, of the point or of any of its plane results, leaves no point and
+// no results, says so once, and the next store goes in under the same id.
+TEST_F(HostRefPlaneMeasureTest, AFailedStoreLeavesNothingAndTheRetryStoresThePointOnce)
+{
+    const std::string strMeasure = "PRISM 1004.7447 2003.6737 101.5167 0\nF2\nWAIT 1100\n";
+    // The point's raw record has 18 fields, its results the next 5.
+    for (const char* pszFailure : {"FAIL STORE", "FAIL FIELD 19", "FAIL FIELD 23", "FAIL FIELD 10"})
+    {
+        SCOPED_TRACE(pszFailure);
+        fs::remove(m_oRoot / "LocalMemory" / "DemoWall.tdb");
+        const std::vector<ptree> vecScreens =
+            WalkToMeasuring(strMeasure + pszFailure + "\nF3\nF6\nF3\nSHIFT F6\n");
+        ASSERT_FALSE(vecScreens.empty());
+        long lBoxes = 0;
+        for (const ptree& oScreen : vecScreens)
+        {
+            lBoxes += oScreen.get<long>("screen.box.number", 0) == 9997 ? 1 : 0;
+        }
+        EXPECT_EQ(1, lBoxes) << "the error told once";
+        EXPECT_EQ("Point S2 stored.", After(vecScreens, "F3", 2).get<std::string>("screen.info"));
+        EXPECT_EQ("S2|1|1\n", Sql(Job(), "SELECT p.name, (SELECT count(*) FROM records r WHERE r.owner_kind = 1 AND "
+                                          "r.owner_id = p.id AND r.table_name = 'TpsMeasurement'), (SELECT count(*) "
+                                          "FROM records r WHERE r.owner_kind = 1 AND r.owner_id = p.id AND "
+                                          "r.table_name = 'REPMeasurePnts') FROM points p WHERE p.name LIKE 'S_' AND "
+                                          "p.name <> 'S1'"));
+        EXPECT_EQ("5\n", Sql(Job(), "SELECT count(*) FROM fields f JOIN records r ON r.id = f.record_id "
+                                    "WHERE r.table_name = 'REPMeasurePnts'"));
+    }
+}
+} // namespace
