@@ -110,6 +110,35 @@ TEST_F(HostRefPlaneGnssTest, TheRoverOccupiedAndStoredWithItsOffsetsFromThePlane
                              "r.table_name = 'REPApplSettings' AND f.key LIKE '_Station%'"));
 }
 
+// Leaving is refused while occupying; with the occupation ended the question stores or
+// discards the point, and the close waits for the next request.
+TEST_F(HostRefPlaneGnssTest, LeavingWhileOccupyingIsRefusedAndAnEndedOccupationAsksFirst)
+{
+    struct CaseS
+    {
+        const char* pszAnswer;
+        const char* pszPoints;
+    };
+    for (const CaseS& oCase : {CaseS{"F1", "12\n"}, CaseS{"F6", "13\n"}})
+    {
+        SCOPED_TRACE(oCase.pszAnswer);
+        fs::remove_all(m_oRoot);
+        fs::create_directories(m_oRoot);
+        const std::vector<ptree> vecScreens =
+            WalkTheDemo(std::string("F1\nWAIT 2000\nSHIFT F6\nF1\nSHIFT F6\n") + oCase.pszAnswer + "\nSHIFT F6\n");
+        ASSERT_FALSE(vecScreens.empty());
+        const ptree& oRefused = After(vecScreens, "SHIFT F6");
+        EXPECT_EQ(std::vector<long>{5}, HostJson::Controllers(oRefused));
+        EXPECT_EQ("An occupation is running: F1 stops it first.", oRefused.get<std::string>("screen.info"));
+        EXPECT_EQ(1650, After(vecScreens, "(message box)").get<long>("screen.box.number"));
+        const ptree& oAnswered = After(vecScreens, "SHIFT F6", 2);
+        EXPECT_EQ(std::vector<long>{5}, HostJson::Controllers(oAnswered));
+        EXPECT_EQ("OCCUP", KeyCaption(oAnswered, "F1"));
+        EXPECT_EQ(3, vecScreens.back().get<long>("exit"));
+        EXPECT_EQ(oCase.pszPoints, Sql(Job(), "SELECT count(*) FROM points"));
+    }
+}
+
 // The point's WGS84 record has 9 fields, its plane results the next 5.
 TEST_F(HostRefPlaneGnssTest, AFailedStoreLeavesTheOccupationAndTheRetryStoresThePointOnce)
 {

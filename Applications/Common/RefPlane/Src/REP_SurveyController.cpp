@@ -250,9 +250,10 @@ void SurveyControllerC::OnF4Pressed()
     }
 }
 
+// Both ask the sensor build first whether it can be left now.
 void SurveyControllerC::OnF5Pressed()
 {
-    if (!Close(EC_KEY_PLANE))
+    if (!RequestClose(EC_KEY_PLANE))
     {
         UTL_ASSERT_TEXT("Close(REP::EC_KEY_PLANE)");
     }
@@ -260,7 +261,7 @@ void SurveyControllerC::OnF5Pressed()
 
 void SurveyControllerC::OnShiftF6Pressed()
 {
-    if (!Close(GUI::EC_KEY_QUIT))
+    if (!RequestClose(GUI::EC_KEY_QUIT))
     {
         UTL_ASSERT_TEXT("Close(EC_KEY_QUIT)");
     }
