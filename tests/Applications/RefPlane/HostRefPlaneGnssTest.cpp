@@ -3,9 +3,9 @@
 // occupied and stored with its plane results, checked against an independent fit; a store
 // the job refuses leaves nothing and the next one stores the point once.
 #include "HostProbeFixture.h"
+#include "WallFit.h"
 
-#include <Eigen/Dense>
-
+#include <cmath>
 #include <fstream>
 
 namespace
@@ -47,46 +47,17 @@ protected:
     }
 };
 
-// The ten points the walk defines the plane with: the rover's distance from their fit.
-double DistanceFromTheFit(const Eigen::Vector3d& vecPoint, double& dHeightDifference)
-{
-    std::ifstream oFile(std::filesystem::path(FIELD_SOURCE_DIR) / "demo" / "data" / "demo-wall-gnss.txt");
-    std::string strLine;
-    std::vector<Eigen::Vector3d> vecPoints;
-    while (std::getline(oFile, strLine))
-    {
-        double dE = 0.0, dN = 0.0, dH = 0.0;
-        char szId[16] = {};
-        if (strLine[0] != '#' && std::sscanf(strLine.c_str(), "%15[^,],%lf,%lf,%lf", szId, &dE, &dN, &dH) == 4 &&
-            std::string(szId) != "W7")
-        {
-            vecPoints.emplace_back(dE, dN, dH);
-        }
-    }
-    Eigen::Matrix3Xd matPoints(3, static_cast<long>(vecPoints.size()));
-    for (size_t n = 0; n < vecPoints.size(); ++n)
-    {
-        matPoints.col(static_cast<long>(n)) = vecPoints[n];
-    }
-    const Eigen::Vector3d vecCentroid = matPoints.rowwise().mean();
-    const Eigen::Matrix3Xd matCentred = matPoints.colwise() - vecCentroid;
-    const Eigen::SelfAdjointEigenSolver<Eigen::Matrix3d> oSolver(matCentred * matCentred.transpose());
-    const Eigen::Vector3d vecNormal = oSolver.eigenvectors().col(0);
-    const double dDistance = vecNormal.dot(vecPoint - vecCentroid);
-    dHeightDifference = dDistance / vecNormal.z();
-    return dDistance;
-}
-
 TEST_F(HostRefPlaneGnssTest, TheRoverOccupiedAndStoredWithItsOffsetsFromThePlane)
 {
     const std::vector<ptree> vecScreens = WalkTheDemo();
     ASSERT_FALSE(vecScreens.empty());
     ExpectEveryKeyTaken(vecScreens);
     EXPECT_EQ(1u, HostJson::LineOf(vecScreens.front(), 1).get_child("entries").size()) << "measuring only";
-    double dHeightDifference = 0.0;
-    const double dDistance =
-        std::fabs(DistanceFromTheFit(Eigen::Vector3d(465004.7922, 5247003.6104, 501.5279), dHeightDifference));
-    dHeightDifference = std::fabs(dHeightDifference);
+    // The ten points the walk defines the plane with, the rover in front of them.
+    const Eigen::Vector3d vecRover(465004.7922, 5247003.6104, 501.5279);
+    const WallFitS oFit = FitWall(Demo() / "data" / "demo-wall-gnss.txt", "W7", vecRover);
+    const double dDistance = oFit.Distance(vecRover);
+    const double dHeightDifference = oFit.HeightDifference(vecRover);
     // F1 occupies, F1 ends the occupation, F1 stores: one point, the keys following each.
     EXPECT_EQ("STOP", KeyCaption(After(vecScreens, "F1", 9), "F1"));
     const ptree& oOccupied = After(vecScreens, "F1", 10);

@@ -3,8 +3,7 @@
 // plane, a job point compared and stored, and what the job holds afterwards, checked against
 // an independent fit of the wall's plane.
 #include "HostProbeFixture.h"
-
-#include <Eigen/Dense>
+#include "WallFit.h"
 
 #include <cmath>
 #include <fstream>
@@ -12,50 +11,6 @@
 namespace
 {
 namespace fs = std::filesystem;
-
-// The plane through the ten points of the wall the walk defines WallM with, its normal on
-// the side of the station.
-struct WallFitS
-{
-    Eigen::Vector3d vecCentroid;
-    Eigen::Vector3d vecNormal;
-
-    double Distance(const Eigen::Vector3d& vecPoint) const { return vecNormal.dot(vecPoint - vecCentroid); }
-    // Vertical: along the plumb line onto the plane.
-    double HeightDifference(const Eigen::Vector3d& vecPoint) const { return Distance(vecPoint) / vecNormal.z(); }
-};
-
-WallFitS FitWall(const fs::path& oWall)
-{
-    std::ifstream oFile(oWall);
-    std::string strLine;
-    std::vector<Eigen::Vector3d> vecPoints;
-    while (std::getline(oFile, strLine))
-    {
-        double dE = 0.0, dN = 0.0, dH = 0.0;
-        char szId[16] = {};
-        if (strLine[0] != '#' && std::sscanf(strLine.c_str(), "%15[^,],%lf,%lf,%lf", szId, &dE, &dN, &dH) == 4 &&
-            std::string(szId) != "W7")
-        {
-            vecPoints.emplace_back(dE, dN, dH);
-        }
-    }
-    Eigen::Matrix3Xd matPoints(3, static_cast<long>(vecPoints.size()));
-    for (size_t n = 0; n < vecPoints.size(); ++n)
-    {
-        matPoints.col(static_cast<long>(n)) = vecPoints[n];
-    }
-    WallFitS oFit;
-    oFit.vecCentroid = matPoints.rowwise().mean();
-    const Eigen::Matrix3Xd matCentred = matPoints.colwise() - oFit.vecCentroid;
-    const Eigen::SelfAdjointEigenSolver<Eigen::Matrix3d> oSolver(matCentred * matCentred.transpose());
-    oFit.vecNormal = oSolver.eigenvectors().col(0);
-    if (oFit.Distance(Eigen::Vector3d(1004, 1990, 100)) < 0.0)
-    {
-        oFit.vecNormal = -oFit.vecNormal;
-    }
-    return oFit;
-}
 
 class HostRefPlaneMeasureTest : public HostProbeFixture
 {
@@ -102,7 +57,8 @@ TEST_F(HostRefPlaneMeasureTest, ThePrismMeasuredAndStoredWithItsOffsetsFromThePl
     const std::vector<ptree> vecScreens = WalkTheDemo();
     ASSERT_FALSE(vecScreens.empty());
     ExpectEveryKeyTaken(vecScreens);
-    const WallFitS oFit = FitWall(Demo() / "data" / "demo-wall.txt");
+    // W7 stands off the wall; the station S1 in front of it.
+    const WallFitS oFit = FitWall(Demo() / "data" / "demo-wall.txt", "W7", Eigen::Vector3d(1004, 1990, 100));
     const Eigen::Vector3d vecPrism(1004.7447, 2003.6737, 101.5167);
 
     const ptree& oMeasured = After(vecScreens, "WAIT 1100");

@@ -1,9 +1,7 @@
 #include "REP_CalcOffsetResultDialog.h"
 
-#include "ABL/DBCommonFunctionsC.h"
 #include "ABL/DataManagementPointCtrlC.h"
 #include "GUI/ComboLineCtrlC.h"
-#include "GUI/ComboLineNumberInputC.h"
 #include "GUI/CoordinateOrderC.h"
 #include "REP_PageLines.h"
 #include "REP_RefPlaneModel.h"

@@ -3,6 +3,7 @@
 #include "ABL/DBCommonFunctionsC.h"
 #include "ABL/DbTransactionGuardC.h"
 #include "ABL/MapDialogC.h"
+#include "ABL/PointStoreC.h"
 #include "ABL/QuickCodeHandlerC.h"
 #include "ABL/ReportDbError.h"
 #include "ABL/SetupStateC.h"
@@ -10,8 +11,11 @@
 #include "ABL/SystemStateC.h"
 #include "ABL/TrackLayerC.h"
 #include "GMP/Point3DC.h"
+#include "GUI/AppC.h"
+#include "GUI/InfoMessage.h"
 #include "ODM/DbErrorC.h"
 #include "REP_CalcOffsetTabbedController.h"
+#include "REP_ConfigModel.h"
 #include "REP_MeasurePntsResultAccessor.h"
 #include "REP_RefPlaneModel.h"
 #include "REP_SurveyDialog.h"
@@ -23,6 +27,16 @@ namespace REP
 namespace
 {
 constexpr int MEAS_SYS_GNSS = 1;
+constexpr long CONFIG_FACTOR = 100;
+constexpr unsigned long TOK_AveragingStarts = 5408;
+constexpr unsigned long TOK_CannotAverage = 5409;
+constexpr unsigned long TOK_NeedsTwo = 5317;
+constexpr unsigned long TOK_TwoMeasurements = 5318;
+
+StringC CountText(unsigned long ulToken, unsigned long ulCount)
+{
+    return StringC::Format(StringC(0, ulToken).GetWStr(), static_cast<int>(ulCount));
+}
 } // namespace
 
 SurveyControllerC::SurveyControllerC(RefPlaneModelC* poModel)
@@ -58,11 +72,98 @@ bool SurveyControllerC::IsLayerWanted(int nKind) const
     return nKind != LK_SurveyPoints;
 }
 
-void SurveyControllerC::AttachSurveyDialog(SurveyDialogC* poDialog)
+void SurveyControllerC::AddSurveyDialog(ABL::SurveyModelC* poSurveyModel)
 {
+    auto* poMainDlg = new SurveyDialogC(GetRefPlaneModel(), poSurveyModel, new ABL::MapDialogC());
+    if (!AddDialog(SurveyDialogC::DLG_MeasurePoints, poMainDlg))
+    {
+        UTL_ASSERT_TEXT("AddDialog(DLG_MeasurePoints, poMainDlg)");
+        return;
+    }
+    if (!SetActiveDialog(SurveyDialogC::DLG_MeasurePoints, false))
+    {
+        UTL_ASSERT_TEXT("SetActiveDialog(DLG_MeasurePoints, false)");
+    }
     short nIndex = 0;
-    SetMapDialog(dynamic_cast<ABL::MapDialogC*>(poDialog->GetDialogForId(SurveyDialogC::PAGE_Map, nIndex)));
-    poDialog->GetDataEvent().Attach(&m_oDialogObserver);
+    SetMapDialog(dynamic_cast<ABL::MapDialogC*>(poMainDlg->GetDialogForId(SurveyDialogC::PAGE_Map, nIndex)));
+    poMainDlg->GetDataEvent().Attach(&m_oDialogObserver);
+}
+
+SurveyDialogC* SurveyControllerC::GetSurveyDialog() const
+{
+    return dynamic_cast<SurveyDialogC*>(GetDialog(SurveyDialogC::DLG_MeasurePoints));
+}
+
+long SurveyControllerC::DerivedRecordNumber(const ConfigModelC& oConfig)
+{
+    return static_cast<long>(oConfig.GetConfigNumber()) * CONFIG_FACTOR + static_cast<long>(oConfig.GetVersionNumber());
+}
+
+void SurveyControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
+{
+    // Averaging that found nothing to average is switched off.
+    if (lCtrlId == CTL_PointAverage && GetAveragedCount() < 2)
+    {
+        ClearFunctionKey(FKEY_SHIFT_F2);
+        GUI::AppC::UpdateFunctionKeys();
+        GetResults()->SetAveragingMode(ABL::PointStoreC::AVG_Off);
+    }
+    RepMapControllerC::OnActiveControllerClosed(lCtrlId, lExitCode);
+}
+
+void SurveyControllerC::OnShiftF2Pressed()
+{
+    if (GetResults()->GetAveragingMode() != ABL::PointStoreC::AVG_Off)
+    {
+        OpenPointAveraging();
+    }
+}
+
+void SurveyControllerC::OpenPointAveraging()
+{
+    if (GetController(CTL_PointAverage) == nullptr && !AddController(CTL_PointAverage, CreatePointAveraging()))
+    {
+        UTL_ASSERT_TEXT("AddController(CTL_PointAverage, poController)");
+        return;
+    }
+    if (!SetActiveController(CTL_PointAverage, true))
+    {
+        UTL_ASSERT_TEXT("SetActiveController(CTL_PointAverage, true)");
+    }
+}
+
+void SurveyControllerC::CheckPointAveraging(unsigned long ulCount, bool bMore)
+{
+    const short nMode = GetResults()->GetAveragingMode();
+    if (nMode == ABL::PointStoreC::AVG_Confirm && ulCount != 2)
+    {
+        if (bMore)
+        {
+            GUI::ShowInfoText(CountText(TOK_NeedsTwo, ulCount));
+        }
+        return;
+    }
+    if (nMode != ABL::PointStoreC::AVG_Automatic && nMode != ABL::PointStoreC::AVG_Confirm)
+    {
+        return;
+    }
+    if (!GetResults()->CanStartAveraging())
+    {
+        if (bMore)
+        {
+            GUI::ShowInfoText(CountText(TOK_CannotAverage, ulCount));
+        }
+        return;
+    }
+    if (nMode == ABL::PointStoreC::AVG_Automatic)
+    {
+        GUI::ShowInfoText(StringC(0, TOK_AveragingStarts));
+    }
+    else
+    {
+        GUI::AppC::ShowMessage(StringC(0, TOK_TwoMeasurements));
+    }
+    OpenPointAveraging();
 }
 
 void SurveyControllerC::Setup()
@@ -202,7 +303,7 @@ bool SurveyControllerC::StorePointResults(const ODM::DbObjectC& oPoint)
 
 void SurveyControllerC::ShowLastPoint(long, long)
 {
-    auto* poDialog = dynamic_cast<SurveyDialogC*>(GetDialog(SurveyDialogC::DLG_MeasurePoints));
+    SurveyDialogC* poDialog = GetSurveyDialog();
     ABL::QuickCodeHandlerC* poCodes = poDialog != nullptr ? &poDialog->GetQuickCodeHandler() : nullptr;
     if (poCodes == nullptr || !poCodes->HasCode())
     {

@@ -5,11 +5,13 @@
 
 namespace ABL
 {
+class PointStoreC;
 class SurveyModelC;
-}
+} // namespace ABL
 
 namespace REP
 {
+class ConfigModelC;
 class SurveyDialogC;
 
 // Measuring to the plane, whatever the sensor: the target on the map with its distance and
@@ -20,6 +22,7 @@ class SurveyControllerC : public RepMapControllerC
 {
 public:
     static constexpr long CTL_CalcOffset = 0;
+    static constexpr long CTL_PointAverage = 3;
     static constexpr long EC_KEY_PLANE = 1001;
     static constexpr unsigned short FKEY_F1 = 0;
     static constexpr unsigned short FKEY_F2 = 1;
@@ -39,9 +42,11 @@ public:
     explicit SurveyControllerC(RefPlaneModelC* poModel);
     ~SurveyControllerC() override;
 
+    void OnActiveControllerClosed(long lCtrlId, long lExitCode) override;
     void Setup() override;
     void OnControllerActivated() override;
     void OnControllerDeactivated(long lExitCode) override;
+    void OnShiftF2Pressed() override;
     void OnF4Pressed() override;
     void OnF5Pressed() override;
     void OnShiftF6Pressed() override;
@@ -54,7 +59,6 @@ public:
     // A quick code keyed in on the survey dialog: kinds 2 and 3 measure, 4 and 5 hand the
     // code to the framework's set-up steps.
     virtual void ShowLastPoint(long lEventId, long lArgument);
-    virtual void OnPointIdNotification(long lFlags, long lArgument) {}
     // The description of the plane on the application record of the measurement.
     virtual void PrepareApplSettings() = 0;
     virtual ODM::DbObjectC GetApplRef() = 0;
@@ -63,8 +67,22 @@ protected:
     bool IsLayerWanted(int nKind) const override;
     ODM::DbDatabaseC* GetDatabase() const override;
     ABL::SurveyModelC* GetAblSurveyModel() const;
-    // The survey dialog the sensor build added, its map page made this controller's map.
-    void AttachSurveyDialog(SurveyDialogC* poDialog);
+    // The measurement's point store and its point averaging, which the sensor build makes.
+    virtual ABL::PointStoreC* GetResults() const = 0;
+    virtual GUI::ControllerC* CreatePointAveraging() = 0;
+    // The number of measurements of the point id stored last.
+    virtual unsigned long GetAveragedCount() const = 0;
+    // The survey dialog on the survey model, its map page this controller's map, shown first.
+    void AddSurveyDialog(ABL::SurveyModelC* poSurveyModel);
+    SurveyDialogC* GetSurveyDialog() const;
+    // The number the measurement's application record is derived by: the configuration set
+    // and its version.
+    static long DerivedRecordNumber(const ConfigModelC& oConfig);
+    // After a point stored while averaging: what the point id's measurements allow (bMore:
+    // it has more than one) on the information line, and the averaging once they can be
+    // averaged.
+    void CheckPointAveraging(unsigned long ulCount, bool bMore);
+    void OpenPointAveraging();
 
 private:
     void OnModelChanged(long lEventId, long lArgument);

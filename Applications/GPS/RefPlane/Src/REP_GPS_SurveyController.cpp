@@ -28,22 +28,11 @@ constexpr unsigned long TOK_AvgMean = 5738;
 constexpr unsigned long TOK_AvgConfirm = 5407;
 constexpr unsigned long TOK_Quit = 5460;
 constexpr unsigned long TOK_PointStored = 7109;
-constexpr unsigned long TOK_AveragingStarts = 5408;
-constexpr unsigned long TOK_CannotAverage = 5409;
-constexpr unsigned long TOK_NeedsTwo = 5317;
-constexpr unsigned long TOK_TwoMeasurements = 5318;
 constexpr const wchar_t* APPL_RECORD_NAME = L"ApplRefPlane";
-// The derived number of the record: the configuration set and its version.
-constexpr long CONFIG_FACTOR = 100;
 constexpr long KIND_Question = 2;
 constexpr long BUTTONS_YesNo = 12;
 constexpr long ANSWER_Store = 4;
 constexpr long ANSWER_Discard = 8;
-
-StringC CountText(unsigned long ulToken, unsigned long ulCount)
-{
-    return StringC::Format(StringC(0, ulToken).GetWStr(), static_cast<int>(ulCount));
-}
 } // namespace
 
 RepGpsSurveyControllerC::RepGpsSurveyControllerC(RefPlaneModelC* poModel) : SurveyControllerC(poModel)
@@ -78,11 +67,6 @@ RefPlaneModelC* RepGpsSurveyControllerC::GetGpsModel() const
     return poModel;
 }
 
-SurveyDialogC* RepGpsSurveyControllerC::GetSurveyDialog() const
-{
-    return dynamic_cast<SurveyDialogC*>(GetDialog(SurveyDialogC::DLG_MeasurePoints));
-}
-
 void RepGpsSurveyControllerC::Setup()
 {
     RefPlaneModelC* poModel = GetGpsModel();
@@ -90,17 +74,7 @@ void RepGpsSurveyControllerC::Setup()
     {
         return;
     }
-    auto* poMainDlg = new SurveyDialogC(poModel, poModel, new ABL::MapDialogC());
-    if (!AddDialog(SurveyDialogC::DLG_MeasurePoints, poMainDlg))
-    {
-        UTL_ASSERT_TEXT("AddDialog(DLG_MeasurePoints, poMainDlg)");
-        return;
-    }
-    if (!SetActiveDialog(SurveyDialogC::DLG_MeasurePoints, false))
-    {
-        UTL_ASSERT_TEXT("SetActiveDialog(DLG_MeasurePoints, false)");
-    }
-    AttachSurveyDialog(poMainDlg);
+    AddSurveyDialog(poModel);
     SurveyControllerC::Setup();
 }
 
@@ -139,9 +113,8 @@ void RepGpsSurveyControllerC::PrepareApplSettings()
     const ConfigControllerC oConfig;
     if (const ConfigModelC* poConfig = oConfig.GetRepConfigModel())
     {
-        const long lDerived =
-            static_cast<long>(poConfig->GetConfigNumber()) * CONFIG_FACTOR + static_cast<long>(poConfig->GetVersionNumber());
-        GetPointStore()->SetJobRecord(CreateJobRecord(StringC(APPL_RECORD_NAME), SENSOR_KIND, APPL_RECORD_NUMBER, lDerived));
+        GetPointStore()->SetJobRecord(CreateJobRecord(StringC(APPL_RECORD_NAME), SENSOR_KIND, APPL_RECORD_NUMBER,
+                                                      DerivedRecordNumber(*poConfig)));
     }
     if (!poModel->CreateDbApplSettings(GetApplRef()))
     {
@@ -152,18 +125,6 @@ void RepGpsSurveyControllerC::PrepareApplSettings()
 ODM::DbObjectC RepGpsSurveyControllerC::GetApplRef()
 {
     return GetPointStore()->GetJobRecord();
-}
-
-void RepGpsSurveyControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
-{
-    // Averaging that found nothing to average is switched off.
-    if (lCtrlId == CTL_PointAverage && GetGpsModel() != nullptr && GetGpsModel()->GetAveragingCount(0) < 2)
-    {
-        ClearFunctionKey(FKEY_SHIFT_F2);
-        GUI::AppC::UpdateFunctionKeys();
-        GetPointStore()->SetAveragingMode(ABL::PointStoreC::AVG_Off);
-    }
-    SurveyControllerC::OnActiveControllerClosed(lCtrlId, lExitCode);
 }
 
 bool RepGpsSurveyControllerC::OnControllerEvent(bool bCloseRequest)
@@ -226,14 +187,6 @@ void RepGpsSurveyControllerC::OnF1Pressed()
     }
 }
 
-void RepGpsSurveyControllerC::OnShiftF2Pressed()
-{
-    if (GetPointStore()->GetAveragingMode() != ABL::PointStoreC::AVG_Off)
-    {
-        OpenPointAveraging();
-    }
-}
-
 void RepGpsSurveyControllerC::OnShiftF3Pressed()
 {
     GBL::OptionKeyC& oKey = GetOptionKey();
@@ -245,23 +198,15 @@ void RepGpsSurveyControllerC::OnShiftF3Pressed()
     oKey.Switch(!oKey.IsOn());
 }
 
-void RepGpsSurveyControllerC::OpenPointAveraging()
+GUI::ControllerC* RepGpsSurveyControllerC::CreatePointAveraging()
 {
-    RefPlaneModelC* poModel = GetGpsModel();
-    if (poModel == nullptr)
-    {
-        return;
-    }
-    if (GetController(CTL_PointAverage) == nullptr &&
-        !AddController(CTL_PointAverage, CreatePntAverageController(poModel->GetDatabase())))
-    {
-        UTL_ASSERT_TEXT("AddController(CTL_PointAverage, poController)");
-        return;
-    }
-    if (!SetActiveController(CTL_PointAverage, true))
-    {
-        UTL_ASSERT_TEXT("SetActiveController(CTL_PointAverage, true)");
-    }
+    return CreatePntAverageController(GetRefPlaneModel()->GetDatabase());
+}
+
+unsigned long RepGpsSurveyControllerC::GetAveragedCount() const
+{
+    const RefPlaneModelC* poModel = GetGpsModel();
+    return poModel != nullptr ? poModel->GetAveragingCount(0) : 0;
 }
 
 void RepGpsSurveyControllerC::SetMeasFunctionKeys(int nState)
@@ -325,46 +270,9 @@ bool RepGpsSurveyControllerC::StoreMeasurement()
     GUI::ShowInfoText(StringC::InsertArguments(StringC(0, TOK_PointStored), {strStored}));
     if (GetPointStore()->IsAveragingInUse())
     {
-        OnMeasurementStored();
+        CheckPointAveraging(poModel->GetAveragingCount(0), poModel->GetAveragingCount(1) > 1);
     }
     return true;
-}
-
-void RepGpsSurveyControllerC::OnMeasurementStored()
-{
-    const RefPlaneModelC* poModel = GetGpsModel();
-    const short nMode = GetPointStore()->GetAveragingMode();
-    const unsigned long ulCount = poModel->GetAveragingCount(0);
-    const bool bMore = poModel->GetAveragingCount(1) > 1;
-    if (nMode == ABL::PointStoreC::AVG_Confirm && ulCount != 2)
-    {
-        if (bMore)
-        {
-            GUI::ShowInfoText(CountText(TOK_NeedsTwo, ulCount));
-        }
-        return;
-    }
-    if (nMode != ABL::PointStoreC::AVG_Automatic && nMode != ABL::PointStoreC::AVG_Confirm)
-    {
-        return;
-    }
-    if (!GetPointStore()->CanStartAveraging())
-    {
-        if (bMore)
-        {
-            GUI::ShowInfoText(CountText(TOK_CannotAverage, ulCount));
-        }
-        return;
-    }
-    if (nMode == ABL::PointStoreC::AVG_Automatic)
-    {
-        GUI::ShowInfoText(StringC(0, TOK_AveragingStarts));
-    }
-    else
-    {
-        GUI::AppC::ShowMessage(StringC(0, TOK_TwoMeasurements));
-    }
-    OpenPointAveraging();
 }
 
 long RepGpsSurveyControllerC::OnPositionEvent(long lEvent, long lPositionId)

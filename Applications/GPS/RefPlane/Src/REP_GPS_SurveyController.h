@@ -19,7 +19,6 @@ class RepGpsSurveyControllerC : public SurveyControllerC, public GBL::Measuremen
 {
 public:
     static constexpr long CTL_MeasStart = 1;
-    static constexpr long CTL_PointAverage = 3;
     static constexpr long APPL_RECORD_NUMBER = 10036;
     static constexpr long SENSOR_KIND = 3;
     static constexpr long MSG_NotStored = 1650;
@@ -29,13 +28,11 @@ public:
     explicit RepGpsSurveyControllerC(RefPlaneModelC* poModel);
     ~RepGpsSurveyControllerC() override;
 
-    void OnActiveControllerClosed(long lCtrlId, long lExitCode) override;
     void Setup() override;
     void OnControllerActivated() override;
     void OnControllerDeactivated(long lExitCode) override;
     bool OnControllerEvent(bool bCloseRequest) override;
     void OnF1Pressed() override;
-    void OnShiftF2Pressed() override;
     void OnShiftF3Pressed() override;
 
     void PrepareApplSettings() override;
@@ -45,13 +42,13 @@ public:
     long OnPositionEvent(long lEvent, long lPositionId) override;
     void SetMeasFunctionKeys(int nState) override;
 
+protected:
+    ABL::PointStoreC* GetResults() const override { return GetPointStore(); }
+    GUI::ControllerC* CreatePointAveraging() override;
+    unsigned long GetAveragedCount() const override;
+
 private:
     RefPlaneModelC* GetGpsModel() const;
-    SurveyDialogC* GetSurveyDialog() const;
-    // After a point stored while averaging: what its measurements allow, and the averaging
-    // view once they can be averaged.
-    void OnMeasurementStored();
-    void OpenPointAveraging();
     // The close request while a point waits: the question, then store or discard.
     void AskToStoreBeforeLeaving();
 };

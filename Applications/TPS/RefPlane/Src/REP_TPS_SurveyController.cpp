@@ -29,18 +29,7 @@ constexpr unsigned long TOK_AvgConfirm = 5407;
 constexpr unsigned long TOK_Quit = 5460;
 constexpr unsigned long TOK_MeasStop = 5734;
 constexpr unsigned long TOK_Finish = 5590;
-constexpr unsigned long TOK_AveragingStarts = 5408;
-constexpr unsigned long TOK_CannotAverage = 5409;
-constexpr unsigned long TOK_NeedsTwo = 5317;
-constexpr unsigned long TOK_TwoMeasurements = 5318;
 constexpr const wchar_t* APPL_RECORD_NAME = L"ApplRefPlane";
-// The derived number of the record: the configuration set and its version.
-constexpr long CONFIG_FACTOR = 100;
-
-StringC CountText(unsigned long ulToken, unsigned long ulCount)
-{
-    return StringC::Format(StringC(0, ulToken).GetWStr(), static_cast<int>(ulCount));
-}
 } // namespace
 
 RepTpsSurveyControllerC::RepTpsSurveyControllerC(RepTpsRefPlaneModelC* poModel) : SurveyControllerC(poModel)
@@ -72,11 +61,6 @@ RepTpsRefPlaneModelC* RepTpsSurveyControllerC::GetTpsModel() const
     return poModel;
 }
 
-SurveyDialogC* RepTpsSurveyControllerC::GetSurveyDialog() const
-{
-    return dynamic_cast<SurveyDialogC*>(GetDialog(SurveyDialogC::DLG_MeasurePoints));
-}
-
 void RepTpsSurveyControllerC::Setup()
 {
     RepTpsRefPlaneModelC* poModel = GetTpsModel();
@@ -85,17 +69,7 @@ void RepTpsSurveyControllerC::Setup()
         return;
     }
     AddDialog(DLG_DistAvg, new TBL::DistAvgDlgC(poModel));
-    auto* poMainDlg = new SurveyDialogC(poModel, poModel, new ABL::MapDialogC());
-    if (!AddDialog(SurveyDialogC::DLG_MeasurePoints, poMainDlg))
-    {
-        UTL_ASSERT_TEXT("AddDialog(DLG_MeasurePoints, poMainDlg)");
-        return;
-    }
-    if (!SetActiveDialog(SurveyDialogC::DLG_MeasurePoints, false))
-    {
-        UTL_ASSERT_TEXT("SetActiveDialog(DLG_MeasurePoints, false)");
-    }
-    AttachSurveyDialog(poMainDlg);
+    AddSurveyDialog(poModel);
     GetPointStore()->SetRecordKind(RECORD_KIND);
     SurveyControllerC::Setup();
 }
@@ -135,9 +109,8 @@ void RepTpsSurveyControllerC::PrepareApplSettings()
     }
     if (poConfig != nullptr)
     {
-        const long lDerived =
-            static_cast<long>(poConfig->GetConfigNumber()) * CONFIG_FACTOR + static_cast<long>(poConfig->GetVersionNumber());
-        GetPointStore()->SetJobRecord(CreateJobRecord(StringC(APPL_RECORD_NAME), SENSOR_KIND, APPL_RECORD_NUMBER, lDerived));
+        GetPointStore()->SetJobRecord(CreateJobRecord(StringC(APPL_RECORD_NAME), SENSOR_KIND, APPL_RECORD_NUMBER,
+                                                      DerivedRecordNumber(*poConfig)));
     }
     if (!poModel->CreateDbApplSettings(GetApplRef()))
     {
@@ -159,18 +132,6 @@ void RepTpsSurveyControllerC::OnActiveDialogClosed(long lExitCode)
         StopMeasurement();
     }
     SetActiveDialog(SurveyDialogC::DLG_MeasurePoints);
-}
-
-void RepTpsSurveyControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
-{
-    // Averaging that found nothing to average is switched off.
-    if (lCtrlId == CTL_PointAverage && GetPointStore()->GetAveragingCount() < 2)
-    {
-        ClearFunctionKey(FKEY_SHIFT_F2);
-        GUI::AppC::UpdateFunctionKeys();
-        GetPointStore()->SetAveragingMode(ABL::PointStoreC::AVG_Off);
-    }
-    SurveyControllerC::OnActiveControllerClosed(lCtrlId, lExitCode);
 }
 
 bool RepTpsSurveyControllerC::OnControllerEvent(bool bCloseRequest)
@@ -209,14 +170,6 @@ void RepTpsSurveyControllerC::OnF3Pressed()
     Store();
 }
 
-void RepTpsSurveyControllerC::OnShiftF2Pressed()
-{
-    if (GetPointStore()->GetAveragingMode() != ABL::PointStoreC::AVG_Off)
-    {
-        OpenPointAveraging();
-    }
-}
-
 void RepTpsSurveyControllerC::OnShiftF6Pressed()
 {
     if (GetState() == MS_Running)
@@ -236,25 +189,6 @@ void RepTpsSurveyControllerC::ShowLastPoint(long lEventId, long lArgument)
         return;
     }
     SurveyControllerC::ShowLastPoint(lEventId, lArgument);
-}
-
-void RepTpsSurveyControllerC::OpenPointAveraging()
-{
-    RepTpsRefPlaneModelC* poModel = GetTpsModel();
-    if (poModel == nullptr)
-    {
-        return;
-    }
-    if (GetController(CTL_PointAverage) == nullptr &&
-        !AddController(CTL_PointAverage, CreatePntAverageController(poModel->GetDatabase())))
-    {
-        UTL_ASSERT_TEXT("AddController(CTL_PointAverage, poController)");
-        return;
-    }
-    if (!SetActiveController(CTL_PointAverage, true))
-    {
-        UTL_ASSERT_TEXT("SetActiveController(CTL_PointAverage, true)");
-    }
 }
 
 void RepTpsSurveyControllerC::SetKey(unsigned short unKey, long lModule, unsigned long ulToken)
@@ -348,7 +282,12 @@ bool RepTpsSurveyControllerC::Store()
     ShowStored();
     if (poResults->IsAveragingInUse())
     {
-        CheckPointAveraging();
+        if (GetState() == MS_Idle && poResults->IsAveragingChanged())
+        {
+            SetMeasFunctionKeys(MS_Idle);
+        }
+        const unsigned long ulCount = poResults->GetAveragingCount();
+        CheckPointAveraging(ulCount, ulCount > 1);
     }
     if (GetState() != MS_Running)
     {
@@ -360,37 +299,9 @@ bool RepTpsSurveyControllerC::Store()
     return true;
 }
 
-void RepTpsSurveyControllerC::CheckPointAveraging()
+GUI::ControllerC* RepTpsSurveyControllerC::CreatePointAveraging()
 {
-    const ABL::PointStoreC* poResults = GetPointStore();
-    const unsigned long ulCount = poResults->GetAveragingCount();
-    if (GetState() == MS_Idle && poResults->IsAveragingChanged())
-    {
-        SetMeasFunctionKeys(MS_Idle);
-    }
-    const short nMode = poResults->GetAveragingMode();
-    if (nMode == ABL::PointStoreC::AVG_Confirm && ulCount != 2)
-    {
-        if (ulCount > 1)
-        {
-            GUI::ShowInfoText(CountText(TOK_NeedsTwo, ulCount));
-        }
-        return;
-    }
-    if (nMode != ABL::PointStoreC::AVG_Automatic && nMode != ABL::PointStoreC::AVG_Confirm)
-    {
-        return;
-    }
-    if (!poResults->CanStartAveraging())
-    {
-        if (ulCount > 1)
-        {
-            GUI::ShowInfoText(CountText(TOK_CannotAverage, ulCount));
-        }
-        return;
-    }
-    GUI::ShowInfoText(StringC(0, nMode == ABL::PointStoreC::AVG_Automatic ? TOK_AveragingStarts : TOK_TwoMeasurements));
-    OpenPointAveraging();
+    return CreatePntAverageController(GetRefPlaneModel()->GetDatabase());
 }
 
 void RepTpsSurveyControllerC::OnSensorRecord(long lEvent)

@@ -19,7 +19,6 @@ class RepTpsSurveyControllerC : public SurveyControllerC, public TBL::Measuremen
 {
 public:
     static constexpr long DLG_DistAvg = 7;
-    static constexpr long CTL_PointAverage = 3;
     static constexpr long CTL_MeasStart = 4;
     // The kind of the raw record of a point measured to the plane.
     static constexpr short RECORD_KIND = 103;
@@ -33,7 +32,6 @@ public:
     ~RepTpsSurveyControllerC() override;
 
     void OnActiveDialogClosed(long lExitCode) override;
-    void OnActiveControllerClosed(long lCtrlId, long lExitCode) override;
     void Setup() override;
     void OnControllerActivated() override;
     void OnControllerDeactivated(long lExitCode) override;
@@ -41,7 +39,6 @@ public:
     void OnF1Pressed() override;
     void OnF2Pressed() override;
     void OnF3Pressed() override;
-    void OnShiftF2Pressed() override;
     void OnShiftF6Pressed() override;
 
     void ShowLastPoint(long lEventId, long lArgument) override;
@@ -52,13 +49,13 @@ public:
     bool Store() override;
     void OnSensorRecord(long lEvent) override;
 
+protected:
+    ABL::PointStoreC* GetResults() const override { return GetPointStore(); }
+    GUI::ControllerC* CreatePointAveraging() override;
+    unsigned long GetAveragedCount() const override { return GetPointStore()->GetAveragingCount(); }
+
 private:
     RepTpsRefPlaneModelC* GetTpsModel() const;
-    SurveyDialogC* GetSurveyDialog() const;
     void SetKey(unsigned short unKey, long lModule, unsigned long ulToken);
-    // After a point stored while averaging: what its measurements allow, and the averaging
-    // view once they can be averaged.
-    void CheckPointAveraging();
-    void OpenPointAveraging();
 };
 } // namespace REP::TPS
