@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 class HostRefPlaneMeasureTest : public HostProbeFixture
 {
 protected:
-    std::vector<ptree> WalkTheDemo() { return WalkToMeasuring(Demo() / "flatface-measure.keys"); }
+    std::vector<ptree> WalkTheDemo() { return WalkWith(Demo() / "flatface-measure.keys"); }
     // The demo's walk up to measuring on WallM, then the keys.
     std::vector<ptree> WalkToMeasuring(const std::string& strKeys)
     {
@@ -33,7 +33,6 @@ protected:
         oOut.close();
         return WalkWith(oKeys);
     }
-    std::vector<ptree> WalkToMeasuring(const fs::path& oKeys) { return WalkWith(oKeys); }
     std::vector<ptree> WalkWith(const fs::path& oKeys)
     {
         Walk(Demo() / "refplane-config.keys");
@@ -102,6 +101,29 @@ TEST_F(HostRefPlaneMeasureTest, ThePrismMeasuredAndStoredWithItsOffsetsFromThePl
     EXPECT_NEAR(oFit.Distance(Eigen::Vector3d(1004, 1990, 100)), std::stod(Fields("REPApplSettings", "_StationY")),
                 1e-6);
 }
+// F1 measures and records; with averaging on, the same id measured again opens the point
+// averaging, also when a quick code measures it; measuring opens again on the page it was
+// left on.
+TEST_F(HostRefPlaneMeasureTest, AllRecordsTheDistanceAndAveragingFollowsASecondMeasurement)
+{
+    const std::vector<ptree> vecScreens = WalkToMeasuring(
+        "AVERAGING 0\nPRISM 1004.7447 2003.6737 101.5167 0\nF1\nWAIT 1100\n"
+        "PRISM 1004.7447 2003.6787 101.5167 0\nQUICKCODE X 2\nWAIT 1100\nESC\nRIGHT\nF5\nF1\nSHIFT F6\n");
+    ASSERT_FALSE(vecScreens.empty());
+    ExpectEveryKeyTaken(vecScreens);
+    EXPECT_EQ("Point S2 stored.", After(vecScreens, "WAIT 1100").get<std::string>("screen.info"));
+    EXPECT_EQ("Mean", KeyCaption(After(vecScreens, "WAIT 1100"), "SHIFT F2"));
+    const ptree& oAveraging = After(vecScreens, "WAIT 1100", 2);
+    EXPECT_EQ((std::vector<long>{5, 3}), HostJson::Controllers(oAveraging));
+    EXPECT_EQ("Averaging starts.", oAveraging.get<std::string>("screen.info"));
+    EXPECT_EQ(std::vector<long>{5}, HostJson::Controllers(After(vecScreens, "ESC", 2)));
+    const ptree& oAgain = After(vecScreens, "F1", 11);
+    EXPECT_EQ(std::vector<long>{5}, HostJson::Controllers(oAgain));
+    EXPECT_TRUE(oAgain.get_child("screen.tabs").back().second.get<bool>("active")) << "the map page again";
+    EXPECT_EQ("S2|1\nS2|1\n", Sql(Job(), "SELECT p.name, count(*) FROM points p JOIN records r ON r.owner_id = p.id "
+                                         "AND r.owner_kind = 1 AND r.table_name = 'REPMeasurePnts' GROUP BY p.id"));
+}
+
 // A store the job refuses, of the point or of any of its plane results, leaves no point and
 // no results, says so once, and the next store goes in under the same id.
 TEST_F(HostRefPlaneMeasureTest, AFailedStoreLeavesNothingAndTheRetryStoresThePointOnce)

@@ -48,6 +48,7 @@ public:
     void SetMeasFunctionKeys(int nState) override;
     bool Store() override;
     void OnSensorRecord(long lEvent) override;
+    void OnMeasurementEvent(long lEvent, long lParameter) override;
 
 protected:
     ABL::PointStoreC* GetResults() const override { return GetPointStore(); }
@@ -57,5 +58,7 @@ protected:
 private:
     RepTpsRefPlaneModelC* GetTpsModel() const;
     void SetKey(unsigned short unKey, long lModule, unsigned long ulToken);
+
+    bool m_bStoreWhenMeasured = false;
 };
 } // namespace REP::TPS
