@@ -67,6 +67,21 @@ TEST_F(HostRefPlaneMeasureTest, ThePrismMeasuredAndStoredWithItsOffsetsFromThePl
     // Local plane coordinates: Y is the distance from the plane.
     EXPECT_EQ("0.120", Value(oMeasured, 5));
     EXPECT_EQ("Point S2 stored.", After(vecScreens, "F3").get<std::string>("screen.info"));
+    // The keys by the measurement's state: idle, then a distance running.
+    struct KeyS
+    {
+        const char* pszKey;
+        const char* pszIdle;
+        const char* pszRunning;
+    };
+    const ptree& oRunning = After(vecScreens, "F2", 2);
+    for (const KeyS& oKey : {KeyS{"F1", "ALL", "STOP"}, KeyS{"F2", "DIST", ""}, KeyS{"F3", "REC", "REC"},
+                             KeyS{"F4", "POINT", ""}, KeyS{"F5", "END", ""}, KeyS{"SHIFT F2", "", ""},
+                             KeyS{"SHIFT F6", "QUIT", "QUIT"}})
+    {
+        EXPECT_EQ(oKey.pszIdle, KeyCaption(oMeasured, oKey.pszKey)) << oKey.pszKey;
+        EXPECT_EQ(oKey.pszRunning, KeyCaption(oRunning, oKey.pszKey)) << oKey.pszKey;
+    }
     EXPECT_EQ("plane", After(vecScreens, "MAPKEY 204").get<std::string>("screen.map.view"));
 
     // The distances lost while tracking: the sight meets the plane, where the position is
@@ -122,6 +137,24 @@ TEST_F(HostRefPlaneMeasureTest, AllRecordsTheDistanceAndAveragingFollowsASecondM
     EXPECT_TRUE(oAgain.get_child("screen.tabs").back().second.get<bool>("active")) << "the map page again";
     EXPECT_EQ("S2|1\nS2|1\n", Sql(Job(), "SELECT p.name, count(*) FROM points p JOIN records r ON r.owner_id = p.id "
                                          "AND r.owner_kind = 1 AND r.table_name = 'REPMeasurePnts' GROUP BY p.id"));
+}
+
+// The display mask the configuration names is a page of its own between the offsets and
+// the map.
+TEST_F(HostRefPlaneMeasureTest, TheConfiguredDisplayMaskIsAPageBetweenTheOffsetsAndTheMap)
+{
+    const fs::path oMask = m_oRoot / "mask.keys";
+    std::ofstream(oMask) << "SHIFT F2\nTEXT 1\nDOWN\nSELECT 1\nF1\nESC\n";
+    Walk(oMask);
+    const std::vector<ptree> vecScreens = WalkToMeasuring("RIGHT\nSHIFT F6\n");
+    ASSERT_FALSE(vecScreens.empty());
+    std::vector<std::string> vecTabs;
+    for (const auto& oTab : After(vecScreens, "RIGHT").get_child("screen.tabs"))
+    {
+        vecTabs.push_back(oTab.second.get<std::string>("title"));
+    }
+    EXPECT_EQ((std::vector<std::string>{"Offsets", "Mask 1", "MAP"}), vecTabs);
+    EXPECT_EQ("S2", Value(After(vecScreens, "RIGHT"), 9020));
 }
 
 // A store the job refuses, of the point or of any of its plane results, leaves no point and
