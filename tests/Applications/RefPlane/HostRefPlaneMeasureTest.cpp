@@ -139,6 +139,18 @@ TEST_F(HostRefPlaneMeasureTest, AllRecordsTheDistanceAndAveragingFollowsASecondM
                                          "AND r.owner_kind = 1 AND r.table_name = 'REPMeasurePnts' GROUP BY p.id"));
 }
 
+// SHIFT F6 while a distance runs stops it and quits; F5 is not offered meanwhile.
+TEST_F(HostRefPlaneMeasureTest, QuitWhileADistanceRunsStopsItFirst)
+{
+    const std::vector<ptree> vecScreens =
+        WalkToMeasuring("PRISM 1004.7447 2003.6737 101.5167 0\nF1\nF5\nSHIFT F6\n");
+    ASSERT_FALSE(vecScreens.empty());
+    EXPECT_EQ("STOP", KeyCaption(After(vecScreens, "F1", 10), "F1"));
+    EXPECT_FALSE(After(vecScreens, "F5").get<bool>("taken"));
+    EXPECT_EQ(3, vecScreens.back().get<long>("exit"));
+    EXPECT_EQ("0\n", Sql(Job(), "SELECT count(*) FROM records WHERE table_name = 'REPMeasurePnts'"));
+}
+
 // The display mask the configuration names is a page of its own between the offsets and
 // the map.
 TEST_F(HostRefPlaneMeasureTest, TheConfiguredDisplayMaskIsAPageBetweenTheOffsetsAndTheMap)
