@@ -717,6 +717,7 @@ bool FieldHostC::RunWorldCommand(const HostCommandC& oCommand)
         case HostCommandC::FAIL_Init: Kesta::ReceiverC::Instance().FailNextInit(); break;
         case HostCommandC::FAIL_Aim: oInstrument.FailNext(TPI::SimulatedInstrumentC::FAIL_Aim); break;
         case HostCommandC::FAIL_PointStore: ODM::DbFaultC::FailAt("CreateLink"); break;
+        case HostCommandC::FAIL_Field: ODM::DbFaultC::FailAt("SetField", static_cast<unsigned>(vd[0])); break;
         }
         break;
     case HostCommandC::CMD_Aim:

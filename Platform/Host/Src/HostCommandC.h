@@ -69,7 +69,9 @@ public:
         FAIL_Convert,
         FAIL_Init,
         FAIL_Aim,
-        FAIL_PointStore
+        FAIL_PointStore,
+        // The nth field the job writes from now on (GetNumbers: n).
+        FAIL_Field
     };
     // CMD_Rover: how the rover is placed.
     enum RoverE
