@@ -69,7 +69,8 @@ public:
         FAIL_Convert,
         FAIL_Init,
         FAIL_Aim,
-        FAIL_PointStore
+        FAIL_PointStore,
+        FAIL_Delete
     };
     // CMD_Rover: how the rover is placed.
     enum RoverE
