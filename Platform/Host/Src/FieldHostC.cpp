@@ -9,6 +9,7 @@
 #include "ABL/QuickCodeHandlerC.h"
 #include "ABL/ControllerFactoryContainerC.h"
 #include "ABL/ErrorFollowUpControllerC.h"
+#include "ABL/DisplaySettingsCommandFactoryC.h"
 #include "ABL/RecordingCommandFactoryC.h"
 #include "ABL/SetupStateC.h"
 #include "ABL/ReportDbError.h"
@@ -718,6 +719,7 @@ bool FieldHostC::RunWorldCommand(const HostCommandC& oCommand)
         case HostCommandC::FAIL_Aim: oInstrument.FailNext(TPI::SimulatedInstrumentC::FAIL_Aim); break;
         case HostCommandC::FAIL_PointStore: ODM::DbFaultC::FailAt("CreateLink"); break;
         case HostCommandC::FAIL_Field: ODM::DbFaultC::FailAt("SetField", static_cast<unsigned>(vd[0])); break;
+        case HostCommandC::FAIL_Delete: ODM::DbFaultC::FailAt("DeletePoint"); break;
         }
         break;
     case HostCommandC::CMD_Aim:
@@ -1018,6 +1020,8 @@ int FieldHostC::Run()
     // The framework's set-up steps that no loaded library provides are recorded on the log.
     const ABL::RecordingCommandFactoryC oSetupStep4(ABL::SetupStateC::CMD_ContinueKind4);
     const ABL::RecordingCommandFactoryC oSetupStep5(ABL::SetupStateC::CMD_ContinueKind5);
+    // The framework's settings screen that applications open.
+    const ABL::DisplaySettingsCommandFactoryC oDisplaySettings;
     // The framework's follow-up of a measuring error, while no loaded library provides one.
     ABL::ControllerFactoryContainerC* poControllers = ABL::ControllerFactoryContainerC::Instance();
     const bool bErrorFollowUp = poControllers->Register(

@@ -71,7 +71,8 @@ public:
         FAIL_Aim,
         FAIL_PointStore,
         // The nth field the job writes from now on (GetNumbers: n).
-        FAIL_Field
+        FAIL_Field,
+        FAIL_Delete
     };
     // CMD_Rover: how the rover is placed.
     enum RoverE
