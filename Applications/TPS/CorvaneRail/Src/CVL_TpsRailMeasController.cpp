@@ -1,0 +1,241 @@
+#include "CVL_TpsRailMeasController.h"
+
+#include "CVL_RailConfig.h"
+#include "CVL_RailConfigModel.h"
+#include "CVL_RailDefineController.h"
+#include "CVL_RailValueItems.h"
+#include "CVL_RulesConnector.h"
+#include "CVL_StakeOutDlg.h"
+#include "CV_ConfigContainer.h"
+#include "CV_GeneralRoutines.h"
+#include "CV_ModelManager.h"
+#include "CV_SetoutModel.h"
+#include "GUI/AppC.h"
+#include "ODM/DbApplicationC.h"
+#include "TPI/InstrumentSetupC.h"
+#include "UTL/Report.h"
+
+#include <iterator>
+
+namespace CVL
+{
+namespace
+{
+constexpr long TEXTS = ODM::DbApplicationC::AT_Corvane;
+constexpr unsigned short KEY_F3 = 2;
+constexpr unsigned long K_REC_TOK = 5730;
+constexpr unsigned long TOK_NO_GAUGE_READING = 1115;
+constexpr unsigned long TOK_PERPENDICULAR_REFLECTOR = 936;
+constexpr long BUTTONS_OK = 2;
+constexpr long PAGE_General = 19;
+constexpr long PAGE_Offsets = 20;
+constexpr long PAGE_Stake = 21;
+constexpr long PAGE_Info = 22;
+constexpr short REFLECTOR_Perpendicular = 1;
+
+struct PageS
+{
+    long lPageId;
+    unsigned long ulToken;
+};
+constexpr PageS STAKE_PAGES[] = {{PAGE_General, 112}, {PAGE_Offsets, 641}, {PAGE_Stake, 862}, {PAGE_Info, 128}};
+constexpr PageS CHECK_PAGES[] = {{PAGE_General, 112}, {PAGE_Offsets, 641}, {PAGE_Info, 128}};
+constexpr PageS RAILS_POSITION_PAGES[] = {{PAGE_General, 112}, {PAGE_Info, 128}};
+
+long ActiveMethod()
+{
+    return CV::ConfigContainerC::Instance()->GetActiveSetoutMethodId();
+}
+
+RailConfigModelC* RailConfigModel()
+{
+    return dynamic_cast<RailConfigModelC*>(CV::ModelManagerC::Instance()->GetModel(RailConfigC::MODEL_RailConfiguration));
+}
+
+bool IsPerpendicularReflector(const RailConfigModelC& oConfigModel)
+{
+    short nMode = 0;
+    if (!oConfigModel.GetItemVal(RailConfigModelC::MI_nReflectorHeightMode, nMode))
+    {
+        UTL_ASSERT_TEXT("pConfModel->GetItemVal(RailConfigModelC::MI_nReflectorHeightMode,nValue)");
+    }
+    return nMode == REFLECTOR_Perpendicular;
+}
+
+bool SetInstrumentReflectorHeight(float fHeight)
+{
+    TPI::MeasConfigC oConfig;
+    if (!oConfig.IsPresent())
+    {
+        UTL_ASSERT_TEXT("oMeasConfig.Get()");
+        return false;
+    }
+    return oConfig.SetReflectorHeight(fHeight) && oConfig.Activate();
+}
+} // namespace
+
+TpsRailMeasControllerC::TpsRailMeasControllerC(bool bMeasStart) : CV::MeasControllerC(bMeasStart)
+{
+}
+
+TpsRailMeasControllerC::~TpsRailMeasControllerC()
+{
+    // Closing the application ends the measuring without a deactivation.
+    if (m_oSavedPoleHeight.IsValid())
+    {
+        SetInstrumentReflectorHeight(static_cast<float>(m_oSavedPoleHeight.GetDbl()));
+    }
+}
+
+void TpsRailMeasControllerC::GetPageInfo(short nIndex, long& lPageId, StringC& strTitle)
+{
+    const bool bCheck = CV::ConfigContainerC::Instance()->IsCheckSetoutActive();
+    const PageS* poBegin = !bCheck ? std::begin(STAKE_PAGES) : ActiveMethod() == 603 ? std::begin(RAILS_POSITION_PAGES) : std::begin(CHECK_PAGES);
+    const size_t nCount = !bCheck ? std::size(STAKE_PAGES) : ActiveMethod() == 603 ? std::size(RAILS_POSITION_PAGES) : std::size(CHECK_PAGES);
+    lPageId = 0;
+    strTitle.Empty();
+    if (nIndex < 1 || static_cast<size_t>(nIndex) > nCount)
+    {
+        return;
+    }
+    const PageS& oPage = poBegin[nIndex - 1];
+    lPageId = oPage.lPageId;
+    if (!strTitle.LoadTxt(TEXTS, oPage.ulToken))
+    {
+        UTL_ASSERT_TEXT("strTabTitle.LoadTxt(ODM::DbApplicationC::AT_Corvane, TT_CV_OFFSETS_TOK)");
+    }
+}
+
+GUI::BaseDialogC* TpsRailMeasControllerC::CreatePageDialog(long lPageId)
+{
+    return lPageId == PAGE_Stake ? new StakeOutDlgC() : CV::MeasControllerC::CreatePageDialog(lPageId);
+}
+
+void TpsRailMeasControllerC::SetFunctionKeys()
+{
+    CV::MeasControllerC::SetFunctionKeys();
+    if (ActiveMethod() == 603 && !TestControllerFlags(2))
+    {
+        GUI::FKeyDef vFKey;
+        UTL_VERIFY(vFKey.strLable.LoadTxt(0, K_REC_TOK));
+        SetFunctionKey(KEY_F3, vFKey);
+        GUI::AppC::UpdateFunctionKeys();
+    }
+}
+
+long TpsRailMeasControllerC::GetSubApplicationId()
+{
+    switch (ActiveMethod())
+    {
+    case 101:
+    case 102:
+        return 12052;
+    case 601:
+    case 602:
+        return 12051;
+    case 603:
+        return 12053;
+    default:
+        UTL_ASSERT_TEXT("false");
+        return 0;
+    }
+}
+
+void TpsRailMeasControllerC::OnControllerActivated()
+{
+    CV::MeasControllerC::OnControllerActivated();
+    const RailConfigModelC* poConfigModel = RailConfigModel();
+    if (poConfigModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    if (IsPerpendicularReflector(*poConfigModel))
+    {
+        GUI::AppC::ShowMessage(StringC(TEXTS, TOK_PERPENDICULAR_REFLECTOR));
+    }
+    if (RailDefineControllerC::IsRuleMethod(ActiveMethod()) && !SetPoleHeight(true))
+    {
+        UTL_ASSERT_TEXT("SetPoleHeight(true)");
+    }
+}
+
+void TpsRailMeasControllerC::OnControllerDeactivated(long lExitCode)
+{
+    if (RailDefineControllerC::IsRuleMethod(ActiveMethod()) && !RestartPoleHeight())
+    {
+        UTL_ASSERT_TEXT("RestartPoleHeight()");
+    }
+    CV::MeasControllerC::OnControllerDeactivated(lExitCode);
+}
+
+bool TpsRailMeasControllerC::SetPoleHeight(bool bSave)
+{
+    if (!RailDefineControllerC::IsRuleMethod(ActiveMethod()))
+    {
+        return false;
+    }
+    if (RailConfigModel() == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    if (bSave)
+    {
+        const TPI::MeasConfigC oConfig;
+        if (!oConfig.IsPresent())
+        {
+            UTL_ASSERT_TEXT("oMeasConfig.Get()");
+            return false;
+        }
+        m_oSavedPoleHeight = KRT::ValueC(oConfig.GetReflectorHeight());
+    }
+    return SetInstrumentReflectorHeight(0.0F);
+}
+
+bool TpsRailMeasControllerC::RestartPoleHeight()
+{
+    if (!RailDefineControllerC::IsRuleMethod(ActiveMethod()) || !m_oSavedPoleHeight.IsValid())
+    {
+        return false;
+    }
+    const bool bRestored = SetInstrumentReflectorHeight(static_cast<float>(m_oSavedPoleHeight.GetDbl()));
+    // Given back: the destructor has nothing more to give back.
+    m_oSavedPoleHeight = KRT::ValueC();
+    return bRestored;
+}
+
+bool TpsRailMeasControllerC::StoreMeasurement()
+{
+    const bool bRule = RailDefineControllerC::IsRuleMethod(ActiveMethod());
+    if (bRule)
+    {
+        const CV::SetoutModelC* poSetoutModel = CV::ConfigContainerC::Instance()->GetActiveSetoutModel();
+        if (poSetoutModel == nullptr)
+        {
+            UTL_ASSERT_TEXT("false");
+            return false;
+        }
+        if (!poSetoutModel->GetDouble(MVI_ActMeasGauge).IsValid() || !poSetoutModel->GetDouble(MVI_ActMeasCant).IsValid())
+        {
+            CV::ShowMessage(0, TOK_NO_GAUGE_READING, BUTTONS_OK, 0);
+            return false;
+        }
+    }
+    const bool bStored = CV::MeasControllerC::StoreMeasurement();
+    if (!bStored || !bRule)
+    {
+        return bStored;
+    }
+    const auto* poConfig = dynamic_cast<const RailConfigC*>(CV::ConfigContainerC::Instance()->GetActiveConfig());
+    RulesConnectorC* poConnector = poConfig == nullptr ? nullptr : poConfig->GetRulesConnector();
+    if (poConnector == nullptr)
+    {
+        // The point is stored: it must not be reported as not stored and stored again.
+        UTL_ASSERT_TEXT("false");
+        return true;
+    }
+    poConnector->SendCommandI();
+    return true;
+}
+} // namespace CVL

@@ -1,0 +1,35 @@
+#pragma once
+#include "CV_MeasController.h"
+#include "KRT/ValueC.h"
+
+namespace CVL
+{
+// The total station's measuring of a rail task: the road measuring with the pages of each
+// rail method, the job record numbered by the method, and the gauge device's methods,
+// which measure its reflector itself (the instrument's reflector height is 0 while they
+// run) and store a point only with both of the device's readings.
+class TpsRailMeasControllerC : public CV::MeasControllerC
+{
+public:
+    explicit TpsRailMeasControllerC(bool bMeasStart);
+    // The instrument gets its reflector height back however the measuring ends.
+    ~TpsRailMeasControllerC() override;
+
+    void GetPageInfo(short nIndex, long& lPageId, StringC& strTitle) override;
+    GUI::BaseDialogC* CreatePageDialog(long lPageId) override;
+    void SetFunctionKeys() override;
+    long GetSubApplicationId() override;
+    void OnControllerActivated() override;
+    void OnControllerDeactivated(long lExitCode) override;
+    bool StoreMeasurement() override;
+
+    // The instrument's reflector height becomes 0 for a gauge-device method, saved first
+    // when bSave; false for another method or when the instrument refuses.
+    bool SetPoleHeight(bool bSave);
+    // The saved height back on the instrument; false without one.
+    bool RestartPoleHeight();
+
+private:
+    KRT::ValueC m_oSavedPoleHeight;
+};
+} // namespace CVL

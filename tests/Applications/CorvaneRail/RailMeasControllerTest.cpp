@@ -1,0 +1,119 @@
+// The total station's measuring of a rail task: its pages per application and method, the
+// job record's number per method, the gauge device's methods measuring with the
+// instrument's reflector height 0 and giving it back, and no point stored without both of
+// the device's readings.
+#include "RailFixture.h"
+
+#include "CVL_RailValueItems.h"
+#include "CVL_TpsRailMeasController.h"
+#include "TPI/InstrumentSetupC.h"
+
+using namespace RailTest;
+
+namespace
+{
+class RailMeasControllerTest : public RailFixture
+{
+protected:
+    void SetUp() override
+    {
+        RailFixture::SetUp();
+        TPI::MeasConfigC::SetCurrent(0.12F);
+    }
+    void TearDown() override
+    {
+        TPI::MeasConfigC::ClearCurrent();
+        RailFixture::TearDown();
+    }
+    static void UseMethod(long lMethod, bool bCheck)
+    {
+        Container()->SetCheckSetoutActive(bCheck);
+        ASSERT_TRUE(Config()->GetSetoutMethodContainer()->SetActiveSetoutMethod(lMethod));
+    }
+    static float InstrumentReflectorHeight() { return TPI::MeasConfigC().GetReflectorHeight(); }
+};
+
+TEST_F(RailMeasControllerTest, EachMethodHasItsPagesAndJobRecordNumber)
+{
+    struct CaseS
+    {
+        long lMethod;
+        bool bCheck;
+        std::vector<long> vlPages;
+        long lApplId;
+    };
+    const std::vector<CaseS> vCases = {
+        {101, false, {19, 20, 21, 22}, 12052}, {102, false, {19, 20, 21, 22}, 12052}, {601, true, {19, 20, 22}, 12051},
+        {602, true, {19, 20, 22}, 12051},      {603, true, {19, 22}, 12053},
+    };
+    for (const CaseS& oCase : vCases)
+    {
+        UseMethod(oCase.lMethod, oCase.bCheck);
+        CVL::TpsRailMeasControllerC oController(true);
+        std::vector<long> vlPages;
+        for (short n = 1;; ++n)
+        {
+            long lPage = 0;
+            StringC strTitle;
+            oController.GetPageInfo(n, lPage, strTitle);
+            if (lPage == 0)
+            {
+                break;
+            }
+            EXPECT_FALSE(strTitle.IsEmpty());
+            vlPages.push_back(lPage);
+        }
+        EXPECT_EQ(vlPages, oCase.vlPages) << oCase.lMethod;
+        EXPECT_EQ(oController.GetSubApplicationId(), oCase.lApplId) << oCase.lMethod;
+    }
+}
+
+TEST_F(RailMeasControllerTest, TheGaugeMethodsMeasureWithoutReflectorHeightAndGiveItBack)
+{
+    UseMethod(602, true);
+    CVL::TpsRailMeasControllerC oController(true);
+    ASSERT_TRUE(oController.SetPoleHeight(true));
+    EXPECT_FLOAT_EQ(InstrumentReflectorHeight(), 0.0F);
+    ASSERT_TRUE(oController.RestartPoleHeight());
+    EXPECT_FLOAT_EQ(InstrumentReflectorHeight(), 0.12F);
+
+    UseMethod(101, false);
+    EXPECT_FALSE(oController.SetPoleHeight(true));
+    EXPECT_FALSE(oController.RestartPoleHeight());
+    EXPECT_FLOAT_EQ(InstrumentReflectorHeight(), 0.12F);
+}
+
+// An application closing ends the measuring without a deactivation: the instrument must
+// not keep the height 0 for the points measured after it.
+TEST_F(RailMeasControllerTest, AMeasuringDestroyedWithoutDeactivationGivesTheHeightBack)
+{
+    UseMethod(102, false);
+    {
+        CVL::TpsRailMeasControllerC oController(true);
+        ASSERT_TRUE(oController.SetPoleHeight(true));
+        EXPECT_FLOAT_EQ(InstrumentReflectorHeight(), 0.0F);
+    }
+    EXPECT_FLOAT_EQ(InstrumentReflectorHeight(), 0.12F);
+}
+
+TEST_F(RailMeasControllerTest, NoPointIsStoredWithoutBothGaugeReadings)
+{
+    struct CaseS
+    {
+        bool bGauge;
+        bool bCant;
+    };
+    UseMethod(102, false);
+    CVL::TpsRailMeasControllerC oController(true);
+    CV::SetoutModelC* poSetoutModel = Container()->GetActiveSetoutModel();
+    for (const CaseS& oCase : std::vector<CaseS>{{false, false}, {true, false}, {false, true}})
+    {
+        m_vecBoxes.clear();
+        poSetoutModel->SetDouble(CVL::MVI_ActMeasGauge, oCase.bGauge ? KRT::ValueC(1.437) : KRT::ValueC());
+        poSetoutModel->SetDouble(CVL::MVI_ActMeasCant, oCase.bCant ? KRT::ValueC(0.012) : KRT::ValueC());
+        EXPECT_FALSE(oController.StoreMeasurement());
+        ASSERT_EQ(m_vecBoxes.size(), 1U);
+        EXPECT_EQ(m_vecBoxes[0].strText, "The gauge device has not delivered both its gauge and its cant: the point is not stored.");
+    }
+}
+} // namespace
