@@ -6,6 +6,7 @@
 #include "CVL_RailCalculations.h"
 #include "CVL_RailConfigModel.h"
 #include "CVL_RailData.h"
+#include "CVL_RailDesignPoint.h"
 #include "CVL_RailLayer.h"
 #include "CVL_RailSetoutModel.h"
 #include "CVL_RailValueItems.h"
@@ -49,6 +50,11 @@ void RailSetoutMethodI::Reset()
 {
     CV::RoadSetoutMethodI::Reset();
     m_bWarnOffTrack = true;
+}
+
+long RailSetoutMethodI::OnChainageChanged(bool bReset)
+{
+    return RailDesignPointC(*this, GetSetoutMethodId()).Compute(bReset);
 }
 
 void RailSetoutMethodI::OnCommand(long lCommandId, long lParameter)

@@ -24,6 +24,8 @@ public:
     // The road reset, and the off-track message armed again.
     void Reset() override;
     void OnCommand(long lCommandId, long lParameter) override;
+    // The design point of the track or rule task at the defined chainage (RailDesignPointC).
+    long OnChainageChanged(bool bReset) override;
     // A new rail data object; the caller owns it.
     CV::SetoutDataI* CreateSetoutModel() override;
     // The COGO tools' rail point storer and result lines, owned by the caller.
