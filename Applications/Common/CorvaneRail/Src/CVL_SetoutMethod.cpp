@@ -17,6 +17,7 @@
 #include "CV_ModelManager.h"
 #include "CV_ObjectWizardModel.h"
 #include "CV_SetoutValueItems.h"
+#include "GUI/FormatValue.h"
 #include "ODM/DbApplicationC.h"
 #include "UTL/Report.h"
 
@@ -30,6 +31,20 @@ namespace
 constexpr unsigned long MODEL_RailConfiguration = 22;
 constexpr long MSG_RailResultsReset = 7201;
 constexpr long MSG_TrackValuesReset = 7203;
+constexpr long MSG_ChainageOutOfRange = 7204;
+
+// The chainage centreline's range told: no stop of the increment lies within it.
+void ShowChainageRange(const KRT::StringlineC& oChainageLine)
+{
+    KRT::ChainageInfoC oInfo;
+    if (!oChainageLine.GetChainageInfo(oInfo))
+    {
+        UTL_ASSERT_TEXT("poChainageCL->GetChainageInfo( oChainageInfo )");
+    }
+    MsgDefC(MSG_ChainageOutOfRange, ODM::DbApplicationC::AT_Corvane, GUI::FormatChainage(oInfo.GetStartChainage().GetDbl(), 1),
+            GUI::FormatChainage(oInfo.GetEndChainage().GetDbl(), 1))
+        .Show();
+}
 
 // The rail results of a position the track cannot place, in the order they go.
 constexpr int s_anOffTrackItems[] = {CV::MVI_ActSta,          CV::MVI_DelSta,          MVI_ActStaChainCL,
@@ -50,6 +65,69 @@ void RailSetoutMethodI::Reset()
 {
     CV::RoadSetoutMethodI::Reset();
     m_bWarnOffTrack = true;
+}
+
+bool RailSetoutMethodI::StepChainageUp()
+{
+    CV::ConfigContainerC* poContainer = CV::ConfigContainerC::Instance();
+    if (poContainer->IsCheckSetoutActive())
+    {
+        UTL_ASSERT_TEXT("false");
+        return true;
+    }
+    const auto* poTask = dynamic_cast<const TaskObjectWizardModelC*>(poContainer->GetActiveObjectWizardModel());
+    GMP::RefCountPtrC<KRT::LayerC> spLayer;
+    if (poTask != nullptr)
+    {
+        poTask->GetSelectedLayer(spLayer);
+    }
+    const auto* poLayer = dynamic_cast<const RailLayerC*>(spLayer.Get());
+    RailSetoutModelC* poModel = GetRailSetoutModel();
+    const GMP::RefCountPtrC<KRT::StringlineC> spChainageLine =
+        poLayer == nullptr ? GMP::RefCountPtrC<KRT::StringlineC>() : poLayer->GetCentreline();
+    if (poLayer == nullptr || !poLayer->HasFlags(RailLayerC::ST_ChainageCentreline) || poModel == nullptr || !spChainageLine)
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    KRT::ChainageC oChainage = poModel->GetChainage(CV::MVI_DefSta);
+    if (!RailCalculationsC().ComputeNextChainage(oChainage, poModel->GetDouble(CV::MVI_DefStaInc)))
+    {
+        ShowChainageRange(*spChainageLine);
+        oChainage = poModel->GetChainage(CV::MVI_DefStaPrv);
+    }
+    poModel->SetChainage(CV::MVI_DefSta, oChainage);
+    if (OnChainageChanged(true) != RailDesignPointC::RESULT_Ok)
+    {
+        ShowChainageRange(*spChainageLine);
+        poModel->SetChainage(CV::MVI_DefSta, poModel->GetChainage(CV::MVI_DefStaPrv));
+        return false;
+    }
+    poModel->GetNotifier().Notify(CV::MVI_DefSta, 0);
+    poModel->SetChainage(CV::MVI_DefStaPrv, oChainage);
+    return true;
+}
+
+bool RailSetoutMethodI::StepChainageDown()
+{
+    CV::ConfigContainerC* poContainer = CV::ConfigContainerC::Instance();
+    if (poContainer->IsCheckSetoutActive())
+    {
+        UTL_ASSERT_TEXT("false");
+        return true;
+    }
+    RailSetoutModelC* poModel = GetRailSetoutModel();
+    if (poModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    // Down is up by the negated increment; the surveyor's increment stays.
+    const KRT::ValueC oIncrement = poModel->GetDouble(CV::MVI_DefStaInc);
+    poModel->SetDouble(CV::MVI_DefStaInc, -oIncrement);
+    const bool bStepped = StepChainageUp();
+    poModel->SetDouble(CV::MVI_DefStaInc, oIncrement);
+    return bStepped;
 }
 
 long RailSetoutMethodI::OnChainageChanged(bool bReset)

@@ -37,6 +37,13 @@ public:
     void RefineCentrelineValues(const GMP::Point3DC& oCentrelinePoint, CV::SetoutModelC& oModel) override;
     // Whether the selected rail layer carries the chainage onto the track.
     bool IsValidChainage(const KRT::ChainageC& oChainage) const override;
+    // The defined chainage to the next stop of the increment along the chainage centreline
+    // (a tangent point of the track the surveyor takes), the design point computed there;
+    // beyond either end of the line the range is told and the last chainage with a design
+    // point is kept. False when no design point stands at the chainage then; nothing
+    // happens in a check application.
+    bool StepChainageUp();
+    bool StepChainageDown();
     // 1 for no event; 0 after an off-track or outside-track event (told and reset).
     virtual int OnRailEvent(int nEvent);
 

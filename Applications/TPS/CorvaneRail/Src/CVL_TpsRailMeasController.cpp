@@ -3,6 +3,10 @@
 #include "CVL_RailConfig.h"
 #include "CVL_RailConfigModel.h"
 #include "CVL_RailDefineController.h"
+#include "CVL_RailLayer.h"
+#include "CVL_SetoutMethod.h"
+#include "CVL_TaskOWizardModel.h"
+#include "CVL_RailOffsetsMeasDialog.h"
 #include "CVL_RailValueItems.h"
 #include "CVL_RulesConnector.h"
 #include "CVL_StakeOutDlg.h"
@@ -10,7 +14,10 @@
 #include "CV_GeneralRoutines.h"
 #include "CV_ModelManager.h"
 #include "CV_SetoutModel.h"
+#include "CV_SetoutValueItems.h"
 #include "GUI/AppC.h"
+#include "GUI/FormatValue.h"
+#include "GUI/TabbedDialogC.h"
 #include "ODM/DbApplicationC.h"
 #include "TPI/InstrumentSetupC.h"
 #include "UTL/Report.h"
@@ -32,6 +39,9 @@ constexpr long PAGE_Offsets = 20;
 constexpr long PAGE_Stake = 21;
 constexpr long PAGE_Info = 22;
 constexpr short REFLECTOR_Perpendicular = 1;
+constexpr long CMD_RECOMPUTE = 5005;
+constexpr unsigned long TOK_DEFINED_CHAINAGE = 194;
+constexpr unsigned long TOK_OTHER_SCOPE = 367;
 
 struct PageS
 {
@@ -108,7 +118,12 @@ void TpsRailMeasControllerC::GetPageInfo(short nIndex, long& lPageId, StringC& s
 
 GUI::BaseDialogC* TpsRailMeasControllerC::CreatePageDialog(long lPageId)
 {
-    return lPageId == PAGE_Stake ? new StakeOutDlgC() : CV::MeasControllerC::CreatePageDialog(lPageId);
+    switch (lPageId)
+    {
+    case PAGE_Offsets: return new RailOffsetsMeasDialogC();
+    case PAGE_Stake: return new StakeOutDlgC();
+    default: return CV::MeasControllerC::CreatePageDialog(lPageId);
+    }
 }
 
 void TpsRailMeasControllerC::SetFunctionKeys()
@@ -203,6 +218,64 @@ bool TpsRailMeasControllerC::RestartPoleHeight()
     // Given back: the destructor has nothing more to give back.
     m_oSavedPoleHeight = KRT::ValueC();
     return bRestored;
+}
+
+void TpsRailMeasControllerC::OnF4Pressed()
+{
+    StepAlongChainageCentreline(false);
+}
+
+void TpsRailMeasControllerC::OnF5Pressed()
+{
+    StepAlongChainageCentreline(true);
+}
+
+void TpsRailMeasControllerC::StepAlongChainageCentreline(bool bUp)
+{
+    CV::ConfigContainerC* poContainer = CV::ConfigContainerC::Instance();
+    const auto* poTask = dynamic_cast<const TaskObjectWizardModelC*>(poContainer->GetActiveObjectWizardModel());
+    GMP::RefCountPtrC<KRT::LayerC> spLayer;
+    if (poTask != nullptr)
+    {
+        poTask->GetSelectedLayer(spLayer);
+    }
+    const auto* poLayer = dynamic_cast<const RailLayerC*>(spLayer.Get());
+    if (poLayer == nullptr)
+    {
+        UTL_ASSERT_TEXT("pLayer");
+        return;
+    }
+    if (!poLayer->HasFlags(RailLayerC::ST_ChainageCentreline))
+    {
+        bUp ? CV::MeasControllerC::OnF5Pressed() : CV::MeasControllerC::OnF4Pressed();
+        return;
+    }
+    if (poContainer->IsCheckSetoutActive())
+    {
+        UTL_ASSERT_TEXT("!ConfigContainerC::Instance()->IsCheckSetoutActive()");
+    }
+    GUI::TabbedDialogC* poTabbed = GetTabbedDialog();
+    CV::SetoutModelC* poSetoutModel = poContainer->GetActiveSetoutModel();
+    auto* poMethod = dynamic_cast<RailSetoutMethodI*>(poContainer->GetActiveSetoutMethod());
+    if (poTabbed == nullptr || poSetoutModel == nullptr || poMethod == nullptr)
+    {
+        UTL_ASSERT_TEXT(poTabbed == nullptr ? "poTabbedDlg" : poSetoutModel == nullptr ? "poSetoutModel" : "poRailSetoutMethod");
+        return;
+    }
+    const KRT::ChainageC oBefore = poSetoutModel->GetChainage(CV::MVI_DefSta);
+    if (!oBefore.IsValid() || !(bUp ? poMethod->StepChainageUp() : poMethod->StepChainageDown()))
+    {
+        return;
+    }
+    poMethod->OnCommand(CMD_RECOMPUTE, 0);
+    const KRT::ChainageC oAfter = poSetoutModel->GetChainage(CV::MVI_DefSta);
+    if (oAfter.GetScopeId() != oBefore.GetScopeId())
+    {
+        poTabbed->SetMessageLine(StringC(TEXTS, TOK_OTHER_SCOPE));
+        return;
+    }
+    poTabbed->SetMessageLine(StringC(TEXTS, TOK_DEFINED_CHAINAGE) + StringC(L" ") +
+                             GUI::FormatChainage(oAfter.GetValue().GetDbl(), 0));
 }
 
 bool TpsRailMeasControllerC::StoreMeasurement()

@@ -22,6 +22,10 @@ public:
     void OnControllerActivated() override;
     void OnControllerDeactivated(long lExitCode) override;
     bool StoreMeasurement() override;
+    // On a track with a chainage centreline of its own the chainage steps along it, with
+    // the track's tangent points as stops; else as the road steps.
+    void OnF4Pressed() override;
+    void OnF5Pressed() override;
 
     // The instrument's reflector height becomes 0 for a gauge-device method, saved first
     // when bSave; false for another method or when the instrument refuses.
@@ -30,6 +34,8 @@ public:
     bool RestartPoleHeight();
 
 private:
+    void StepAlongChainageCentreline(bool bUp);
+
     KRT::ValueC m_oSavedPoleHeight;
 };
 } // namespace CVL
