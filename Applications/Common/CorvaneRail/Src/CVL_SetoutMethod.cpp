@@ -6,6 +6,7 @@
 #include "CVL_RailCalculations.h"
 #include "CVL_RailConfigModel.h"
 #include "CVL_RailData.h"
+#include "CVL_RailActualValues.h"
 #include "CVL_RailDesignPoint.h"
 #include "CVL_RailLayer.h"
 #include "CVL_RailSetoutModel.h"
@@ -128,6 +129,11 @@ bool RailSetoutMethodI::StepChainageDown()
     const bool bStepped = StepChainageUp();
     poModel->SetDouble(CV::MVI_DefStaInc, oIncrement);
     return bStepped;
+}
+
+void RailSetoutMethodI::ComputeActualValues()
+{
+    RailActualValuesC(*this, GetSetoutMethodId()).Compute(GetRailSetoutModel());
 }
 
 long RailSetoutMethodI::OnChainageChanged(bool bReset)

@@ -26,6 +26,8 @@ public:
     void OnCommand(long lCommandId, long lParameter) override;
     // The design point of the track or rule task at the defined chainage (RailDesignPointC).
     long OnChainageChanged(bool bReset) override;
+    // The rail values of the measured position (RailActualValuesC).
+    void ComputeActualValues() override;
     // A new rail data object; the caller owns it.
     CV::SetoutDataI* CreateSetoutModel() override;
     // The COGO tools' rail point storer and result lines, owned by the caller.
