@@ -195,6 +195,64 @@ CV::CogoUtilsC* RailSetoutMethodI::CreateCogoUtils()
     return new (std::nothrow) CogoRailUtilsC();
 }
 
+void RailSetoutMethodI::CheckProjectionResult(const GMP::RefCountPtrC<KRT::Project3DResultC>& spResult)
+{
+    CV::ConfigContainerC* poContainer = CV::ConfigContainerC::Instance();
+    CV::SetoutModelC* poModel = poContainer->GetActiveSetoutModel();
+    const auto* poTask = dynamic_cast<const TaskObjectWizardModelC*>(poContainer->GetActiveObjectWizardModel());
+    const auto* poConfig =
+        dynamic_cast<const RailConfigModelC*>(CV::ModelManagerC::Instance()->GetModel(MODEL_RailConfiguration));
+    GMP::RefCountPtrC<KRT::LayerC> spLayer;
+    if (poTask != nullptr)
+    {
+        poTask->GetSelectedLayer(spLayer);
+    }
+    const auto* poLayer = dynamic_cast<const RailLayerC*>(spLayer.Get());
+    if (poModel == nullptr || poTask == nullptr || poConfig == nullptr || poLayer == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    poModel->SetChainage(MVI_ActStaChainCL, poModel->GetChainage(CV::MVI_ActSta));
+    if (poLayer->HasFlags(RailLayerC::ST_ChainageCentreline))
+    {
+        bool bDirect = false;
+        if (!poConfig->GetItemVal(RailConfigModelC::MI_bCalcDirectChainage, bDirect))
+        {
+            UTL_ASSERT_TEXT("pConfModel->GetItemVal(RailConfigModelC::MI_bCalcDirectChainage,bValue)");
+        }
+        const GMP::Point3DC oPoint = bDirect || !spResult ? poModel->GetPoint(CV::MVI_ActPnt) : spResult->GetBasePt();
+        KRT::ChainageC oChainage;
+        KRT::ValueC oDifference;
+        if (RailCalculationsC().ComputeChainage(oPoint, oChainage) == RailCalculationsC::RESULT_Ok)
+        {
+            m_bWarnOffTrack = true;
+            const KRT::ChainageC oDefined = poModel->GetChainage(CV::MVI_DefSta);
+            const GMP::RefCountPtrC<KRT::StringlineC> spChainageLine = poLayer->GetCentreline();
+            if (!spChainageLine)
+            {
+                UTL_ASSERT_TEXT("false");
+                return;
+            }
+            KRT::ValueC oDefinedDistance;
+            KRT::ValueC oDistance;
+            if (oDefined.IsValid() && spChainageLine->GetDistance(oDefined, oDefinedDistance) &&
+                spChainageLine->GetDistance(oChainage, oDistance))
+            {
+                oDifference = oDefinedDistance - oDistance;
+            }
+        }
+        else
+        {
+            OnRailEvent(RE_OffTrack);
+            m_bWarnOffTrack = false;
+        }
+        poModel->SetChainage(CV::MVI_ActSta, oChainage);
+        poModel->SetDouble(CV::MVI_DelSta, oDifference);
+    }
+    CV::RoadSetoutMethodI::CheckProjectionResult(spResult);
+}
+
 bool RailSetoutMethodI::IsValidChainage(const KRT::ChainageC& oChainage) const
 {
     const CV::ObjectWizardModelC* poTask = CV::ConfigContainerC::Instance()->GetActiveObjectWizardModel();

@@ -37,6 +37,10 @@ public:
     // The chainage of the point on the chainage centreline into the model's actual
     // chainage; the model stays as it was when the point is off the line.
     void RefineCentrelineValues(const GMP::Point3DC& oCentrelinePoint, CV::SetoutModelC& oModel) override;
+    // On a track with a chainage centreline of its own the position's chainage (49) and its
+    // difference to the defined one (55) are taken on that line; a position whose foot
+    // misses it is told once until one hits it again. Then the road's check.
+    void CheckProjectionResult(const GMP::RefCountPtrC<KRT::Project3DResultC>& spResult) override;
     // Whether the selected rail layer carries the chainage onto the track.
     bool IsValidChainage(const KRT::ChainageC& oChainage) const override;
     // The defined chainage to the next stop of the increment along the chainage centreline
