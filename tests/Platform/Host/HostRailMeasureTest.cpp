@@ -1,0 +1,141 @@
+// Staking a track through the host: the left rail at chainage 1120 of the demo track's
+// chainage centreline, the prism set 5 mm beside its design point, the values of the pages
+// against what the test computes from the prism and the demo track's generator, the point
+// stored with its rail record as the job file holds it, and the chainage stepped on to the
+// tangent point, which the surveyor passes.
+#include "HostJobFile.h"
+#include "HostJson.h"
+#include "HostRunFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using boost::property_tree::ptree;
+
+namespace
+{
+// Where rail-stake-track.keys puts the prism.
+constexpr double PRISM_E = 3112.518;
+constexpr double PRISM_N = 6041.782;
+
+// The generator's height of a line at a station of the track.
+double GeneratorHeight(const std::string& strLine, double dStation)
+{
+    const std::string strCommand =
+        "/usr/bin/python3 '" + std::string(FIELD_SOURCE_DIR) + "/demo/data/make-demo-rail.py' --points";
+    std::unique_ptr<FILE, int (*)(FILE*)> poPipe(::popen(strCommand.c_str(), "r"), ::pclose);
+    std::string strText;
+    char acBuffer[4096];
+    for (size_t n = 0; poPipe && (n = std::fread(acBuffer, 1, sizeof acBuffer, poPipe.get())) > 0;)
+    {
+        strText.append(acBuffer, n);
+    }
+    std::istringstream oIn(strText);
+    std::string strName;
+    double dAt = 0.0, dE = 0.0, dN = 0.0, dH = 0.0;
+    while (oIn >> strName >> dAt >> dE >> dN >> dH)
+    {
+        if (strName == strLine && std::abs(dAt - dStation) < 1e-6)
+        {
+            return dH;
+        }
+    }
+    ADD_FAILURE() << "no point " << strLine << " " << dStation;
+    return 0.0;
+}
+
+class HostRailMeasureTest : public HostRun::FolderTest
+{
+protected:
+    HostRailMeasureTest() : HostRun::FolderTest("railmeasure") {}
+
+    void SetUp() override
+    {
+        HostRun::FolderTest::SetUp();
+        const std::string strDemo = std::string(FIELD_SOURCE_DIR) + "/demo/data/";
+        for (const std::string& strJob : {std::string("demo-road.xml --job DemoMeas --kind data"),
+                                          std::string("demo-rail.xml --job DemoRail --kind rail")})
+        {
+            ASSERT_EQ(0, System(HostRun::HOST + " --import-landxml " + strDemo + strJob + " --device local --data " + Data()))
+                << Errors();
+        }
+        ASSERT_EQ(0, System(HostRun::HOST + " --data " + Data() +
+                            " --load CorvaneTPS_Rail --load TramloxTPS --start 10053 --screen json --keys " +
+                            FIELD_SOURCE_DIR + "/demo/rail-stake-track.keys"))
+            << Errors();
+        m_vLines = HostJson::ReadLines(m_oFolder / "out");
+    }
+
+    // The screen of the n-th DUMP, counted from 0.
+    const ptree& Dump(size_t n) const
+    {
+        size_t nAt = 0;
+        for (size_t i = 0; i <= n; ++i)
+        {
+            nAt = HostJson::Find(m_vLines, "DUMP", i == 0 ? 0 : nAt + 1);
+        }
+        return m_vLines[nAt];
+    }
+    static double Number(const ptree& oScreen, long lLine)
+    {
+        return std::stod(HostJson::LineOf(oScreen, lLine).get<std::string>("value"));
+    }
+    std::string Field(const char* pszTable, const char* pszKey) const
+    {
+        const std::string strSql = std::string("select f.value from fields f join records r on f.record_id = r.id "
+                                               "where r.table_name = '") +
+                                   pszTable + "' and f.key = '" + pszKey + "'";
+        const std::vector<std::string> vRows =
+            HostJobFile::Query(m_oFolder / "data" / "LocalMemory" / "DemoMeas.tdb", strSql.c_str());
+        return vRows.size() == 1 ? vRows[0] : "(" + std::to_string(vRows.size()) + " rows)";
+    }
+
+    std::vector<ptree> m_vLines;
+};
+
+TEST_F(HostRailMeasureTest, ThePagesShowThePrismAgainstTheLeftRail)
+{
+    const ptree& oInfo = Dump(3);
+    EXPECT_EQ(HostJson::ActiveTab(oInfo), "Info");
+    EXPECT_EQ(HostJson::LineOf(oInfo, 1).get<std::string>("value"), "Left rail");
+    // The prism's offset across the track from the design point shown (20 degrees from east
+    // on this stretch, offsets positive right).
+    const double dDirection = 20.0 * M_PI / 180.0;
+    const double dE = Number(oInfo, 10);
+    const double dN = Number(oInfo, 11);
+    const double dAcross = (PRISM_E - dE) * std::sin(dDirection) - (PRISM_N - dN) * std::cos(dDirection);
+    EXPECT_NEAR(Number(oInfo, 3), dAcross, 0.0015);
+    EXPECT_NEAR(Number(oInfo, 4), 0.0, 0.0015);
+    // Half way along the clothoid the outer rail is raised by half the cant.
+    EXPECT_NEAR(Number(oInfo, 7), GeneratorHeight("RL", 120.0) - GeneratorHeight("RR", 120.0), 0.001);
+    EXPECT_NEAR(Number(oInfo, 2), 1120.0, 0.01);
+    EXPECT_EQ(m_vLines.back().get<int>("assertions"), 0);
+}
+
+TEST_F(HostRailMeasureTest, ThePointIsStoredWithItsRailRecord)
+{
+    EXPECT_EQ(Field("CVXSlopePoints", "_SelectedRail"), "Left rail");
+    EXPECT_EQ(Field("CVXSlopePoints", "_ReflectHtType"), "Plumbline");
+    EXPECT_EQ(Field("CVXSlopePoints", "_ChainCLMethod"), "Indirect");
+    EXPECT_NEAR(std::stod(Field("CVXSlopePoints", "_DefinedChainage")), 1120.0, 1e-9);
+    EXPECT_NEAR(std::stod(Field("CVXSlopePoints", "_OffsetSltdRail")), Number(Dump(3), 3), 0.0006);
+    EXPECT_EQ(Field("CVXSlopeHeader", "_TaskType"), "Stake Track");
+}
+
+TEST_F(HostRailMeasureTest, TheChainageStepsOnAndStopsAtTheTangentPoint)
+{
+    EXPECT_NEAR(Number(Dump(4), 5), 1130.0, 1e-9);
+    const std::vector<std::pair<int, std::string>> vBoxes = HostJobFile::MessageBoxes(m_vLines);
+    ASSERT_FALSE(vBoxes.empty());
+    EXPECT_EQ(vBoxes.front().first, 6609);
+    EXPECT_NE(vBoxes.front().second.find("1+139.880"), std::string::npos) << vBoxes.front().second;
+    // Passed, the step goes on to the next chainage of the increment.
+    EXPECT_NEAR(Number(Dump(5), 5), 1140.0, 1e-9);
+}
+} // namespace
