@@ -1,8 +1,9 @@
-// Staking a track through the host: the left rail at chainage 1120 of the demo track's
-// chainage centreline, the prism set 5 mm beside its design point, the values of the pages
-// against what the test computes from the prism and the demo track's generator, the point
-// stored with its rail record as the job file holds it, and the chainage stepped on to the
-// tangent point, which the surveyor passes.
+// Staking and checking a track through the host: the left rail at chainage 1120 of the demo
+// track's chainage centreline, the prism set 5 mm beside its design point, the values of the
+// pages against what the test computes from the prism and the demo track's generator, the
+// point stored with its rail record as the job file holds it, and the chainage stepped on to
+// the tangent point, which the surveyor passes; the check with the Tracktelo, its readings
+// on the pages and in the stored record, the device let go when define work is left.
 #include "HostJobFile.h"
 #include "HostJson.h"
 #include "HostRunFolder.h"
@@ -65,9 +66,12 @@ protected:
             ASSERT_EQ(0, System(HostRun::HOST + " --import-landxml " + strDemo + strJob + " --device local --data " + Data()))
                 << Errors();
         }
-        ASSERT_EQ(0, System(HostRun::HOST + " --data " + Data() +
-                            " --load CorvaneTPS_Rail --load TramloxTPS --start 10053 --screen json --keys " +
-                            FIELD_SOURCE_DIR + "/demo/rail-stake-track.keys"))
+    }
+
+    void Walk(long lApplication, const std::string& strKeys)
+    {
+        ASSERT_EQ(0, System(HostRun::HOST + " --data " + Data() + " --load CorvaneTPS_Rail --load TramloxTPS --start " +
+                            std::to_string(lApplication) + " --screen json --keys " + FIELD_SOURCE_DIR + "/demo/" + strKeys))
             << Errors();
         m_vLines = HostJson::ReadLines(m_oFolder / "out");
     }
@@ -101,6 +105,7 @@ protected:
 
 TEST_F(HostRailMeasureTest, ThePagesShowThePrismAgainstTheLeftRail)
 {
+    Walk(10053, "rail-stake-track.keys");
     const ptree& oInfo = Dump(3);
     EXPECT_EQ(HostJson::ActiveTab(oInfo), "Info");
     EXPECT_EQ(HostJson::LineOf(oInfo, 1).get<std::string>("value"), "Left rail");
@@ -120,6 +125,7 @@ TEST_F(HostRailMeasureTest, ThePagesShowThePrismAgainstTheLeftRail)
 
 TEST_F(HostRailMeasureTest, ThePointIsStoredWithItsRailRecord)
 {
+    Walk(10053, "rail-stake-track.keys");
     EXPECT_EQ(Field("CVXSlopePoints", "_SelectedRail"), "Left rail");
     EXPECT_EQ(Field("CVXSlopePoints", "_ReflectHtType"), "Plumbline");
     EXPECT_EQ(Field("CVXSlopePoints", "_ChainCLMethod"), "Indirect");
@@ -130,6 +136,7 @@ TEST_F(HostRailMeasureTest, ThePointIsStoredWithItsRailRecord)
 
 TEST_F(HostRailMeasureTest, TheChainageStepsOnAndStopsAtTheTangentPoint)
 {
+    Walk(10053, "rail-stake-track.keys");
     EXPECT_NEAR(Number(Dump(4), 5), 1130.0, 1e-9);
     const std::vector<std::pair<int, std::string>> vBoxes = HostJobFile::MessageBoxes(m_vLines);
     ASSERT_FALSE(vBoxes.empty());
@@ -137,5 +144,24 @@ TEST_F(HostRailMeasureTest, TheChainageStepsOnAndStopsAtTheTangentPoint)
     EXPECT_NE(vBoxes.front().second.find("1+139.880"), std::string::npos) << vBoxes.front().second;
     // Passed, the step goes on to the next chainage of the increment.
     EXPECT_NEAR(Number(Dump(5), 5), 1140.0, 1e-9);
+}
+TEST_F(HostRailMeasureTest, TheCheckWithTheGaugeDeviceStoresBothReadings)
+{
+    Walk(10054, "rail-check-rule.keys");
+    const ptree& oDefine = Dump(0);
+    EXPECT_EQ(HostJson::LineOf(oDefine, 10).get<std::string>("value"), "Higher rail");
+    EXPECT_FALSE(oDefine.get<bool>("screen.gauge.open"));
+    const ptree& oInfo = Dump(1);
+    EXPECT_TRUE(oInfo.get<bool>("screen.gauge.open"));
+    EXPECT_EQ(HostJson::ValueLabelled(oInfo, "Measured gauge"), "1437.0mm");
+    EXPECT_EQ(HostJson::ValueLabelled(oInfo, "Gauge difference"), "-2.0mm");
+    EXPECT_NEAR(std::stod(Field("CVXSlopePoints", "_MeasGauge")), 1.437, 1e-9);
+    EXPECT_NEAR(std::stod(Field("CVXSlopePoints", "_DefMeasCant")), 0.012, 1e-9);
+    EXPECT_NEAR(std::stod(Field("CVXSlopePoints", "_DevicePoleOff")), -0.1, 1e-9);
+    EXPECT_EQ(Field("CVXSlopePoints", "_SelectedRail"), "Left rail");
+    EXPECT_EQ(Field("CVXSlopeHeader", "_TaskType"), "ChkTrack+Device");
+    // Define work left, the port is closed.
+    EXPECT_FALSE(m_vLines[m_vLines.size() - 3].get<bool>("screen.gauge.open"));
+    EXPECT_EQ(m_vLines.back().get<int>("assertions"), 0);
 }
 } // namespace
