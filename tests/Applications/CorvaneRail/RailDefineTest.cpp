@@ -6,10 +6,12 @@
 
 #include "CVL_RailDefineController.h"
 #include "CVL_RailDefineDialog.h"
+#include "CVL_RulesConnector.h"
 #include "CVL_ShiftRailHorizController.h"
 #include "CVL_ShiftRailTabbedController.h"
 #include "CVL_ShiftRailVertController.h"
 #include "CV_ControllerIds.h"
+#include "CV_SetoutValueItems.h"
 #include "CV_ShiftHorizDialog.h"
 #include "CV_ShiftVertDialog.h"
 #include "GUI/AppManagerC.h"
@@ -273,5 +275,66 @@ TEST_F(RailDefineTest, AShiftRangeMustLieOnTheTrack)
         EXPECT_EQ(oHoriz.GetDialog(CV::DLG_ShiftHoriz), nullptr);
     }
     EXPECT_EQ(Assertions(), std::vector<std::string>());
+}
+} // namespace
+
+namespace
+{
+// Another track for the task: a shift set up along the old one that the new one does not
+// carry is pointed out.
+TEST_F(RailDefineTest, AShiftOffTheNewTrackIsToldWhenTheLayerChanges)
+{
+    Open(101, "Track CL");
+    TaskModel()->SetApplyShiftHoriz(true);
+    TaskModel()->SetChainageBeginHoriz(KRT::ChainageC(100.0, 0));
+    TaskModel()->SetChainageEndHoriz(KRT::ChainageC(200.0, 0));
+    size_t nTrack = 0;
+    for (size_t n = 0; n < TaskModel()->GetLayerCount(); ++n)
+    {
+        GMP::RefCountPtrC<KRT::LayerC> spLayer;
+        TaskModel()->GetLayer(spLayer, n);
+        nTrack = spLayer && spLayer->GetName() == "Track" ? n : nTrack;
+    }
+    ASSERT_TRUE(Line(CV::DefineDialogC::LINE_Layer)->GetComboBoxInputCtrl()->SetSelectedId(static_cast<short>(nTrack)));
+    Dialog()->OnCtrlChanged(GUI::BaseCtrlC::EVT_ChoiceChanged, CV::DefineDialogC::LINE_Layer);
+    EXPECT_EQ(TaskModel()->GetSelectedLayerIndex(), static_cast<int>(nTrack));
+    EXPECT_EQ(BoxNumbers(), std::vector<long>{156});
+    // Back on the track the range lies on, nothing to tell.
+    m_vecBoxes.clear();
+    TaskModel()->SetChainageBeginHoriz(KRT::ChainageC(1100.0, 0));
+    TaskModel()->SetChainageEndHoriz(KRT::ChainageC(1200.0, 0));
+    Dialog()->OnCtrlChanged(GUI::BaseCtrlC::EVT_ChoiceChanged, CV::DefineDialogC::LINE_Layer);
+    EXPECT_TRUE(m_vecBoxes.empty());
+}
+
+// Changed gauge-device settings after the configuration: the old device goes; without a
+// device none comes back.
+TEST_F(RailDefineTest, ChangedDeviceSettingsAreTakenWhenTheConfigurationCloses)
+{
+    Open(602, "Track", true);
+    ConfigModel()->UpdateChangeFlags(CVL::RailConfigModelC::CF_GaugeDeviceModel | CVL::RailConfigModelC::CF_DisableChainageCL, 0);
+    m_poDefine->OnActiveControllerClosed(CV::CTL_ID_CONFIGURATION, GUI::EC_KEY_CONT);
+    EXPECT_EQ(ConfigModel()->GetChangeFlags() &
+                  (CVL::RailConfigModelC::CF_GaugeDeviceModel | CVL::RailConfigModelC::CF_DisableChainageCL),
+              0UL);
+    EXPECT_FALSE(Config()->GetRulesConnector()->IsConnected());
+    // The layers were loaded again: the task still has its track.
+    GMP::RefCountPtrC<KRT::LayerC> spLayer;
+    TaskModel()->GetSelectedLayer(spLayer);
+    EXPECT_TRUE(spLayer);
+}
+
+// Back from measuring the rails' position, the chainage the device was measured at becomes
+// the task's gauge chainage.
+TEST_F(RailDefineTest, TheRailsPositionCheckKeepsTheMeasuredChainage)
+{
+    Open(603, "Track", true);
+    ASSERT_TRUE(Press("F1"));
+    ASSERT_TRUE(m_poDefine->IsMeasControllerActive());
+    Container()->GetActiveSetoutModel()->SetChainage(CV::MVI_ActSta, KRT::ChainageC(1123.5, 0));
+    ASSERT_TRUE(Press("ESC"));
+    EXPECT_FALSE(m_poDefine->IsMeasControllerActive());
+    EXPECT_DOUBLE_EQ(TaskModel()->GetRuleChainage().GetDbl(), 1123.5);
+    EXPECT_DOUBLE_EQ(Line(DlgC::LINE_RuleChainage)->GetChainageInputCtrl()->GetValue(), 1123.5);
 }
 } // namespace
