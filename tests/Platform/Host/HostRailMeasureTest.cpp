@@ -90,14 +90,19 @@ protected:
     {
         return std::stod(HostJson::LineOf(oScreen, lLine).get<std::string>("value"));
     }
-    std::string Field(const char* pszTable, const char* pszKey) const
+    // A field of the records of a table, in the order they were written.
+    std::vector<std::string> Fields(const char* pszTable, const char* pszKey) const
     {
         const std::string strSql = std::string("select f.value from fields f join records r on f.record_id = r.id "
                                                "where r.table_name = '") +
-                                   pszTable + "' and f.key = '" + pszKey + "'";
-        const std::vector<std::string> vRows =
-            HostJobFile::Query(m_oFolder / "data" / "LocalMemory" / "DemoMeas.tdb", strSql.c_str());
-        return vRows.size() == 1 ? vRows[0] : "(" + std::to_string(vRows.size()) + " rows)";
+                                   pszTable + "' and f.key = '" + pszKey + "' order by r.id";
+        return HostJobFile::Query(m_oFolder / "data" / "LocalMemory" / "DemoMeas.tdb", strSql.c_str());
+    }
+    // The field of the first such record.
+    std::string Field(const char* pszTable, const char* pszKey) const
+    {
+        const std::vector<std::string> vRows = Fields(pszTable, pszKey);
+        return vRows.empty() ? "(none)" : vRows.front();
     }
 
     std::vector<ptree> m_vLines;
@@ -161,7 +166,25 @@ TEST_F(HostRailMeasureTest, TheCheckWithTheGaugeDeviceStoresBothReadings)
     EXPECT_EQ(Field("CVXSlopePoints", "_SelectedRail"), "Left rail");
     EXPECT_EQ(Field("CVXSlopeHeader", "_TaskType"), "ChkTrack+Device");
     // Define work left, the port is closed.
-    EXPECT_FALSE(m_vLines[m_vLines.size() - 3].get<bool>("screen.gauge.open"));
+    EXPECT_FALSE(m_vLines[HostJson::Find(m_vLines, "SELECT 603") - 1].get<bool>("screen.gauge.open"));
     EXPECT_EQ(m_vLines.back().get<int>("assertions"), 0);
+}
+
+// The rails-position check stores the device's place without a distance: a staked point
+// whose record holds the readings, told on the information line.
+TEST_F(HostRailMeasureTest, TheRailsPositionIsStoredWithoutADistance)
+{
+    Walk(10054, "rail-check-rule.keys");
+    const ptree& oStored = Dump(4);
+    EXPECT_EQ(HostJson::ActiveTab(oStored), "General");
+    const std::string strInfo = oStored.get<std::string>("screen.info");
+    EXPECT_EQ(strInfo.rfind("Point ", 0), 0U) << strInfo;
+    EXPECT_NE(strInfo.find(" stored."), std::string::npos) << strInfo;
+    // The "staked" result carries the rail fields.
+    const std::vector<std::string> vGauges = Fields("CVLStakedPoint", "_MeasGauge");
+    ASSERT_EQ(vGauges.size(), 1U);
+    EXPECT_NEAR(std::stod(vGauges[0]), 1.437, 1e-9);
+    EXPECT_NEAR(std::stod(Field("CVLStakedPoint", "_DevicePoleOff")), -0.1, 1e-9);
+    EXPECT_NE(Field("CVLStakedPoint", "_MeasurementRef"), "(none)");
 }
 } // namespace

@@ -1,5 +1,7 @@
 #include "CVL_TpsRailMeasController.h"
 
+#include "ABL/IdGeneratorC.h"
+#include "CVL_GeneralRoutines.h"
 #include "CVL_RailConfig.h"
 #include "CVL_RailConfigModel.h"
 #include "CVL_RailDefineController.h"
@@ -19,7 +21,9 @@
 #include "GUI/FormatValue.h"
 #include "GUI/TabbedDialogC.h"
 #include "ODM/DbApplicationC.h"
+#include "TBL/SurveyModelC.h"
 #include "TPI/InstrumentSetupC.h"
+#include "TPI/OrlaCoreFacade.h"
 #include "UTL/Report.h"
 
 #include <iterator>
@@ -220,6 +224,44 @@ bool TpsRailMeasControllerC::RestartPoleHeight()
     return bRestored;
 }
 
+bool TpsRailMeasControllerC::IsStoredTheRailWay()
+{
+    // The device's place on the rails needs no distance.
+    const std::optional<TPI::MeasDataC> oRecord = TPI::OrlaCoreFacade::GetCurrentRecord();
+    return ActiveMethod() == 603 && !(oRecord && oRecord->HasDistance());
+}
+
+void TpsRailMeasControllerC::OnF3Pressed()
+{
+    if (IsStoredTheRailWay())
+    {
+        StoreMeasurement();
+        return;
+    }
+    CV::MeasControllerC::OnF3Pressed();
+}
+
+bool TpsRailMeasControllerC::StoreRailsPosition()
+{
+    CV::SetoutModelC* poSetoutModel = CV::ConfigContainerC::Instance()->GetActiveSetoutModel();
+    TBL::SurveyModelC* poSurveyModel = TBL::MeasurementC::GetSurveyModel();
+    if (poSetoutModel == nullptr || poSurveyModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    if (!GetIdGenerator()->GenerateNextPointIdBeforeStore())
+    {
+        UTL_ASSERT_TEXT("GetIdGenerator()->GenerateNextPointIdBeforeStore()");
+    }
+    if (IsStoreRefused() || !StoreStakedPointWithResults(poSurveyModel->GetPointId(), *poSetoutModel))
+    {
+        return false;
+    }
+    GetIdGenerator()->AfterStore();
+    return true;
+}
+
 void TpsRailMeasControllerC::OnF4Pressed()
 {
     StepAlongChainageCentreline(false);
@@ -295,7 +337,7 @@ bool TpsRailMeasControllerC::StoreMeasurement()
             return false;
         }
     }
-    const bool bStored = CV::MeasControllerC::StoreMeasurement();
+    const bool bStored = IsStoredTheRailWay() ? StoreRailsPosition() : CV::MeasControllerC::StoreMeasurement();
     if (!bStored || !bRule)
     {
         return bStored;

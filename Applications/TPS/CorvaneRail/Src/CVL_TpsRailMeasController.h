@@ -22,6 +22,8 @@ public:
     void OnControllerActivated() override;
     void OnControllerDeactivated(long lExitCode) override;
     bool StoreMeasurement() override;
+    // A staked point of the rails-position check tells of itself once the job keeps it.
+    void OnF3Pressed() override;
     // On a track with a chainage centreline of its own the chainage steps along it, with
     // the track's tangent points as stops; else as the road steps.
     void OnF4Pressed() override;
@@ -35,6 +37,10 @@ public:
 
 private:
     void StepAlongChainageCentreline(bool bUp);
+    // The rails-position check's point measured without a distance: the staked point with
+    // its rail record, the next id only once it is kept.
+    bool StoreRailsPosition();
+    static bool IsStoredTheRailWay();
 
     KRT::ValueC m_oSavedPoleHeight;
 };
