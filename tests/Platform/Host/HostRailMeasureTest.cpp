@@ -12,6 +12,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <set>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -105,6 +108,20 @@ protected:
         return vRows.empty() ? "(none)" : vRows.front();
     }
 
+    // The tracking objects of the track layer (4) a DUMP's picture draws.
+    std::set<long> TrackedObjects(const ptree& oScreen) const
+    {
+        std::ifstream oIn(m_oFolder / "data" / oScreen.get<std::string>("picture"));
+        const std::string strSvg((std::istreambuf_iterator<char>(oIn)), std::istreambuf_iterator<char>());
+        std::set<long> setTags;
+        const std::string strKey = "data-layer=\"4\" data-tag=\"";
+        for (size_t n = strSvg.find(strKey); n != std::string::npos; n = strSvg.find(strKey, n + 1))
+        {
+            setTags.insert(std::stol(strSvg.substr(n + strKey.size())));
+        }
+        return setTags;
+    }
+
     std::vector<ptree> m_vLines;
 };
 
@@ -175,7 +192,7 @@ TEST_F(HostRailMeasureTest, TheCheckWithTheGaugeDeviceStoresBothReadings)
 TEST_F(HostRailMeasureTest, TheRailsPositionIsStoredWithoutADistance)
 {
     Walk(10054, "rail-check-rule.keys");
-    const ptree& oStored = Dump(4);
+    const ptree& oStored = Dump(5);
     EXPECT_EQ(HostJson::ActiveTab(oStored), "General");
     const std::string strInfo = oStored.get<std::string>("screen.info");
     EXPECT_EQ(strInfo.rfind("Point ", 0), 0U) << strInfo;
@@ -186,5 +203,30 @@ TEST_F(HostRailMeasureTest, TheRailsPositionIsStoredWithoutADistance)
     EXPECT_NEAR(std::stod(vGauges[0]), 1.437, 1e-9);
     EXPECT_NEAR(std::stod(Field("CVLStakedPoint", "_DevicePoleOff")), -0.1, 1e-9);
     EXPECT_NE(Field("CVLStakedPoint", "_MeasurementRef"), "(none)");
+}
+// The rail map: a track method keeps the road's design peg; with the gauge device the
+// rails' design heads, the measured heads and the device's line between them instead.
+TEST_F(HostRailMeasureTest, TheRailMapDrawsTheRailHeadsForTheGaugeDevice)
+{
+    constexpr long TRACK_DefPeg = 4;
+    Walk(10053, "rail-stake-track.keys");
+    const std::set<long> setTrack = TrackedObjects(Dump(6));
+    EXPECT_EQ(setTrack.count(TRACK_DefPeg), 1U);
+    for (long lKind = 54; lKind <= 58; ++lKind)
+    {
+        EXPECT_EQ(setTrack.count(lKind), 0U) << lKind;
+    }
+    Walk(10054, "rail-check-rule.keys");
+    const ptree& oMap = Dump(2);
+    EXPECT_EQ(HostJson::ActiveTab(oMap), "Map");
+    // The device's two rows of differences, the offsets and the heights to go.
+    EXPECT_NE(HostJson::LineOf(oMap, 1).get<std::string>("value").find("mm"), std::string::npos);
+    EXPECT_NE(HostJson::LineOf(oMap, 2).get<std::string>("value").find("Fill"), std::string::npos);
+    const std::set<long> setRule = TrackedObjects(oMap);
+    EXPECT_EQ(setRule.count(TRACK_DefPeg), 0U);
+    for (long lKind = 54; lKind <= 58; ++lKind)
+    {
+        EXPECT_EQ(setRule.count(lKind), 1U) << lKind;
+    }
 }
 } // namespace

@@ -6,6 +6,7 @@
 #include "CVL_RailConfigModel.h"
 #include "CVL_RailDefineController.h"
 #include "CVL_RailLayer.h"
+#include "CVL_RailMapMeasController.h"
 #include "CVL_SetoutMethod.h"
 #include "CVL_TaskOWizardModel.h"
 #include "CVL_RailOffsetsMeasDialog.h"
@@ -13,6 +14,7 @@
 #include "CVL_RulesConnector.h"
 #include "CVL_StakeOutDlg.h"
 #include "CV_ConfigContainer.h"
+#include "CV_JobSelectionInfo.h"
 #include "CV_GeneralRoutines.h"
 #include "CV_ModelManager.h"
 #include "CV_SetoutModel.h"
@@ -128,6 +130,11 @@ GUI::BaseDialogC* TpsRailMeasControllerC::CreatePageDialog(long lPageId)
     case PAGE_Stake: return new StakeOutDlgC();
     default: return CV::MeasControllerC::CreatePageDialog(lPageId);
     }
+}
+
+GUI::ControllerC* TpsRailMeasControllerC::CreateMapController()
+{
+    return new RailMapMeasControllerC(CV::JobSelectionInfoC::Instance()->GetAlignJobDatabase());
 }
 
 void TpsRailMeasControllerC::SetFunctionKeys()

@@ -17,6 +17,8 @@ public:
 
     void GetPageInfo(short nIndex, long& lPageId, StringC& strTitle) override;
     GUI::BaseDialogC* CreatePageDialog(long lPageId) override;
+    // The rail map on the rail job.
+    GUI::ControllerC* CreateMapController() override;
     void SetFunctionKeys() override;
     long GetSubApplicationId() override;
     void OnControllerActivated() override;
