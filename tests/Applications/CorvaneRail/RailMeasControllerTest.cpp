@@ -7,6 +7,8 @@
 #include "CVL_RailValueItems.h"
 #include "CVL_TpsRailMeasController.h"
 #include "TPI/InstrumentSetupC.h"
+#include "CV_SetoutValueItems.h"
+#include "GUI/InfoMessage.h"
 
 using namespace RailTest;
 
@@ -115,5 +117,45 @@ TEST_F(RailMeasControllerTest, NoPointIsStoredWithoutBothGaugeReadings)
         ASSERT_EQ(m_vecBoxes.size(), 1U);
         EXPECT_EQ(m_vecBoxes[0].strText, "The gauge device has not delivered both its gauge and its cant: the point is not stored.");
     }
+}
+
+// What the configuration or an extras command changed is taken once: the centreline's
+// height computes the design point anew, the reflector's height mode is pointed out once
+// per change, the chainage centreline's switch loads the track anew.
+TEST_F(RailMeasControllerTest, ChangedRailSettingsAreTakenOnce)
+{
+    using RM = CVL::RailConfigModelC;
+    UseRoadModel();
+    UseDemoRail();
+    ASSERT_TRUE(LoadLayer("Track CL"));
+    UseMethod(101, false);
+    TaskModel()->SetSelectedRail(0);
+    CVL::TpsRailMeasControllerC oController(true);
+    CV::SetoutModelC& oModel = *Container()->GetActiveSetoutModel();
+    oModel.SetChainage(CV::MVI_DefSta, KRT::ChainageC(50.0, 0));
+    ConfigModel()->UpdateChangeFlags(0, ~0UL);
+    ConfigModel()->UpdateChangeFlags(RM::CF_CentreLineHeightMethod, 0);
+    oController.OnExtrasCommandDone(5090);
+    EXPECT_TRUE(oModel.GetDouble(CV::MVI_DefEst).IsValid()) << "the design point computed anew";
+    EXPECT_EQ(ConfigModel()->GetChangeFlags(), 0UL);
+
+    GUI::ClearInfoMessage();
+    ASSERT_TRUE(ConfigModel()->SetItemVal(RM::MI_nReflectorHeightMode, short(1)));
+    ConfigModel()->UpdateChangeFlags(RM::CF_ReflectorHeightMode, 0);
+    oController.OnExtrasCommandDone(5090);
+    EXPECT_EQ(GUI::GetInfoMessage().ToUtf8(), "The reflector height is taken perpendicular to the running plane of the rails.");
+    GUI::ClearInfoMessage();
+    oController.OnExtrasCommandDone(5090);
+    EXPECT_TRUE(GUI::GetInfoMessage().IsEmpty()) << "once per change";
+    ConfigModel()->SetDefaults();
+
+    ConfigModel()->UpdateChangeFlags(RM::CF_DisableChainageCL, 0);
+    oController.OnExtrasCommandDone(5090);
+    EXPECT_FALSE(oModel.GetChainage(CV::MVI_DefSta).IsValid());
+    EXPECT_FALSE(oModel.GetDouble(CV::MVI_DefEst).IsValid());
+    EXPECT_EQ(ConfigModel()->GetChangeFlags(), 0UL);
+    GMP::RefCountPtrC<KRT::LayerC> spLayer;
+    TaskModel()->GetSelectedLayer(spLayer);
+    EXPECT_TRUE(spLayer) << "the track loaded again";
 }
 } // namespace

@@ -167,6 +167,62 @@ long TpsRailMeasControllerC::GetSubApplicationId()
     }
 }
 
+void TpsRailMeasControllerC::OnExtrasCommandDone(long lCommand)
+{
+    CV::ConfigContainerC* poContainer = CV::ConfigContainerC::Instance();
+    auto* poMethod = dynamic_cast<RailSetoutMethodI*>(poContainer->GetActiveSetoutMethod());
+    RailConfigModelC* poConfigModel = RailConfigModel();
+    if (poMethod == nullptr || poConfigModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    CV::MeasControllerC::OnExtrasCommandDone(lCommand);
+    if ((poConfigModel->GetChangeFlags() & RailConfigModelC::CF_CentreLineHeightMethod) != 0)
+    {
+        if (!poContainer->IsCheckSetoutActive())
+        {
+            poMethod->OnChainageChanged(true);
+        }
+        poConfigModel->UpdateChangeFlags(0, RailConfigModelC::CF_CentreLineHeightMethod);
+    }
+    // Told once per change of the mode.
+    if ((poConfigModel->GetChangeFlags() & RailConfigModelC::CF_ReflectorHeightMode) != 0 &&
+        IsPerpendicularReflector(*poConfigModel))
+    {
+        GUI::AppC::ShowMessage(StringC(TEXTS, TOK_PERPENDICULAR_REFLECTOR));
+        poConfigModel->UpdateChangeFlags(0, RailConfigModelC::CF_ReflectorHeightMode);
+    }
+    if ((poConfigModel->GetChangeFlags() & RailConfigModelC::CF_DisableChainageCL) == 0)
+    {
+        return;
+    }
+    CV::SetoutModelC* poSetoutModel = poContainer->GetActiveSetoutModel();
+    CV::ObjectWizardModelC* poTask = poContainer->GetActiveObjectWizardModel();
+    if (poSetoutModel == nullptr || poTask == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    // The track is classified anew: its chainages count along another line now.
+    poTask->Reset(0);
+    if (!poTask->GetLayerFromDb())
+    {
+        UTL_ASSERT_TEXT("pWizardModel->GetLayerFromDb()");
+    }
+    for (int nItem : {int(CV::MVI_DefSta), int(CV::MVI_DefEst), int(CV::MVI_DefNor), int(CV::MVI_DefHgt)})
+    {
+        poSetoutModel->ResetItem(nItem);
+    }
+    if (GUI::BaseDialogC* poGeneral = GetDialogForPage(PAGE_General))
+    {
+        poGeneral->UpdateCtrls();
+    }
+    poMethod->UpdatePosition();
+    poSetoutModel->GetNotifier().Notify(GUI::ModelC::ITEM_All, 0);
+    poConfigModel->UpdateChangeFlags(0, RailConfigModelC::CF_DisableChainageCL);
+}
+
 void TpsRailMeasControllerC::OnControllerActivated()
 {
     CV::MeasControllerC::OnControllerActivated();

@@ -21,6 +21,9 @@ public:
     GUI::ControllerC* CreateMapController() override;
     void SetFunctionKeys() override;
     long GetSubApplicationId() override;
+    // The rail settings changed in the configuration or by an extras command: the design
+    // point computed anew, the track loaded anew, the reflector's height mode pointed out.
+    void OnExtrasCommandDone(long lCommand) override;
     void OnControllerActivated() override;
     void OnControllerDeactivated(long lExitCode) override;
     bool StoreMeasurement() override;
