@@ -4,6 +4,7 @@
 // the device's readings.
 #include "RailFixture.h"
 
+#include "CVL_RailSetoutModel.h"
 #include "CVL_RailValueItems.h"
 #include "CVL_TpsRailMeasController.h"
 #include "TPI/InstrumentSetupC.h"
@@ -157,5 +158,24 @@ TEST_F(RailMeasControllerTest, ChangedRailSettingsAreTakenOnce)
     GMP::RefCountPtrC<KRT::LayerC> spLayer;
     TaskModel()->GetSelectedLayer(spLayer);
     EXPECT_TRUE(spLayer) << "the track loaded again";
+}
+
+// The second point of a two-point cant in the track check: the first request to close
+// leaves that mode and keeps the measuring open, the next one closes.
+TEST_F(RailMeasControllerTest, TheFirstCloseLeavesTheSecondCantPoint)
+{
+    UseMethod(601, true);
+    CVL::TpsRailMeasControllerC oController(true);
+    auto& oModel = *dynamic_cast<CVL::RailSetoutModelC*>(Container()->GetActiveSetoutModel());
+    oModel.SetMeasure2ndPtSuperElev(true);
+    EXPECT_FALSE(oController.OnControllerEvent(true));
+    EXPECT_FALSE(oModel.GetMeasure2ndPtSuperElev());
+    EXPECT_TRUE(oController.OnControllerEvent(true));
+    // Another method has no such mode.
+    UseMethod(602, true);
+    auto& oRuleModel = *dynamic_cast<CVL::RailSetoutModelC*>(Container()->GetActiveSetoutModel());
+    oRuleModel.SetMeasure2ndPtSuperElev(true);
+    EXPECT_TRUE(oController.OnControllerEvent(true));
+    oRuleModel.SetMeasure2ndPtSuperElev(false);
 }
 } // namespace

@@ -7,6 +7,7 @@
 #include "CVL_RailDefineController.h"
 #include "CVL_RailLayer.h"
 #include "CVL_RailMapMeasController.h"
+#include "CVL_RailSetoutModel.h"
 #include "CVL_SetoutMethod.h"
 #include "CVL_TaskOWizardModel.h"
 #include "CVL_RailOffsetsMeasDialog.h"
@@ -46,6 +47,9 @@ constexpr long PAGE_Stake = 21;
 constexpr long PAGE_Info = 22;
 constexpr short REFLECTOR_Perpendicular = 1;
 constexpr long CMD_RECOMPUTE = 5005;
+constexpr long CMD_SECOND_CANT_POINT = 5090;
+constexpr unsigned long TOK_SECOND_CANT_POINT_TITLE = 697;
+constexpr unsigned long TOK_CHECK_TRACK_TITLE = 661;
 constexpr unsigned long TOK_DEFINED_CHAINAGE = 194;
 constexpr unsigned long TOK_OTHER_SCOPE = 367;
 
@@ -249,6 +253,45 @@ void TpsRailMeasControllerC::OnControllerDeactivated(long lExitCode)
         UTL_ASSERT_TEXT("RestartPoleHeight()");
     }
     CV::MeasControllerC::OnControllerDeactivated(lExitCode);
+}
+
+void TpsRailMeasControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
+{
+    CV::MeasControllerC::OnActiveControllerClosed(lCtrlId, lExitCode);
+    const auto* poModel = dynamic_cast<const RailSetoutModelC*>(CV::ConfigContainerC::Instance()->GetActiveSetoutModel());
+    if (ActiveMethod() == 601 && lCtrlId == CTL_ID_EXTRAS && lExitCode == CMD_SECOND_CANT_POINT && poModel != nullptr &&
+        poModel->GetMeasure2ndPtSuperElev())
+    {
+        if (GUI::TabbedDialogC* poTabbed = GetTabbedDialog())
+        {
+            poTabbed->SetTitle(StringC(TEXTS, TOK_SECOND_CANT_POINT_TITLE));
+        }
+    }
+}
+
+bool TpsRailMeasControllerC::OnControllerEvent(bool bCloseRequest)
+{
+    const bool bMayClose = CV::MeasControllerC::OnControllerEvent(bCloseRequest);
+    CV::ConfigContainerC* poContainer = CV::ConfigContainerC::Instance();
+    auto* poModel = dynamic_cast<RailSetoutModelC*>(poContainer->GetActiveSetoutModel());
+    if (ActiveMethod() != 601 || !bMayClose || !bCloseRequest || poModel == nullptr || !poModel->GetMeasure2ndPtSuperElev())
+    {
+        return bMayClose;
+    }
+    poModel->SetMeasure2ndPtSuperElev(false);
+    if (GUI::TabbedDialogC* poTabbed = GetTabbedDialog())
+    {
+        poTabbed->SetTitle(StringC(TEXTS, TOK_CHECK_TRACK_TITLE));
+    }
+    if (CV::SetoutMethodI* poMethod = poContainer->GetActiveSetoutMethod())
+    {
+        poMethod->OnCommand(CMD_RECOMPUTE, 0);
+    }
+    else
+    {
+        UTL_ASSERT_TEXT("false");
+    }
+    return false;
 }
 
 bool TpsRailMeasControllerC::SetPoleHeight(bool bSave)

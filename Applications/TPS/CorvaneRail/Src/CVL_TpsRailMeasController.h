@@ -26,6 +26,10 @@ public:
     void OnExtrasCommandDone(long lCommand) override;
     void OnControllerActivated() override;
     void OnControllerDeactivated(long lExitCode) override;
+    // In the track check the second point of a two-point cant is measured under a title
+    // of its own; the first request to close leaves that mode instead.
+    void OnActiveControllerClosed(long lCtrlId, long lExitCode) override;
+    bool OnControllerEvent(bool bCloseRequest) override;
     bool StoreMeasurement() override;
     // A staked point of the rails-position check tells of itself once the job keeps it.
     void OnF3Pressed() override;
