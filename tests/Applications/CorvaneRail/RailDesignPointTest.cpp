@@ -2,6 +2,7 @@
 // centreline from the rails' design or from the defined cants, the pendulum, the gauge
 // device's reflector, and the angles that a zero base or a cant beyond the base cannot
 // give.
+#include "DemoRailPoints.h"
 #include "RailFixture.h"
 
 #include "CVL_RailDesignPoint.h"
@@ -10,8 +11,6 @@
 #include "CV_SetoutValueItems.h"
 
 #include <cmath>
-#include <cstdio>
-#include <sstream>
 
 using namespace RailTest;
 using DP = CVL::RailDesignPointC;
@@ -22,31 +21,7 @@ namespace
 constexpr double HALF_GAUGE = 0.7175;
 constexpr double START_DIR = 20.0 * M_PI / 180.0;
 
-// The generator's point of a line at its station.
-GMP::Point3DC GeneratorPoint(const std::string& strLine, double dStation)
-{
-    const std::string strCommand =
-        "/usr/bin/python3 '" + std::string(FIELD_SOURCE_DIR) + "/demo/data/make-demo-rail.py' --points";
-    std::unique_ptr<FILE, int (*)(FILE*)> poPipe(::popen(strCommand.c_str(), "r"), ::pclose);
-    std::string strText;
-    char acBuffer[4096];
-    for (size_t n = 0; poPipe && (n = std::fread(acBuffer, 1, sizeof acBuffer, poPipe.get())) > 0;)
-    {
-        strText.append(acBuffer, n);
-    }
-    std::istringstream oIn(strText);
-    std::string strName;
-    double dAt = 0.0, dE = 0.0, dN = 0.0, dH = 0.0;
-    while (oIn >> strName >> dAt >> dE >> dN >> dH)
-    {
-        if (strName == strLine && std::abs(dAt - dStation) < 1e-6)
-        {
-            return GMP::Point3DC(dE, dN, dH);
-        }
-    }
-    ADD_FAILURE() << "no point " << strLine << " " << dStation;
-    return GMP::Point3DC();
-}
+using DemoRail::GeneratorPoint;
 
 class RailDesignPointTest : public RailFixture
 {

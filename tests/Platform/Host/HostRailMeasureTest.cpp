@@ -4,6 +4,7 @@
 // point stored with its rail record as the job file holds it, and the chainage stepped on to
 // the tangent point, which the surveyor passes; the check with the Tracktelo, its readings
 // on the pages and in the stored record, the device let go when define work is left.
+#include "../../Applications/CorvaneRail/DemoRailPoints.h"
 #include "HostJobFile.h"
 #include "HostJson.h"
 #include "HostRunFolder.h"
@@ -11,12 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <set>
-#include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -28,30 +26,9 @@ namespace
 constexpr double PRISM_E = 3112.518;
 constexpr double PRISM_N = 6041.782;
 
-// The generator's height of a line at a station of the track.
 double GeneratorHeight(const std::string& strLine, double dStation)
 {
-    const std::string strCommand =
-        "/usr/bin/python3 '" + std::string(FIELD_SOURCE_DIR) + "/demo/data/make-demo-rail.py' --points";
-    std::unique_ptr<FILE, int (*)(FILE*)> poPipe(::popen(strCommand.c_str(), "r"), ::pclose);
-    std::string strText;
-    char acBuffer[4096];
-    for (size_t n = 0; poPipe && (n = std::fread(acBuffer, 1, sizeof acBuffer, poPipe.get())) > 0;)
-    {
-        strText.append(acBuffer, n);
-    }
-    std::istringstream oIn(strText);
-    std::string strName;
-    double dAt = 0.0, dE = 0.0, dN = 0.0, dH = 0.0;
-    while (oIn >> strName >> dAt >> dE >> dN >> dH)
-    {
-        if (strName == strLine && std::abs(dAt - dStation) < 1e-6)
-        {
-            return dH;
-        }
-    }
-    ADD_FAILURE() << "no point " << strLine << " " << dStation;
-    return 0.0;
+    return DemoRail::GeneratorPoint(strLine, dStation).GetZ();
 }
 
 class HostRailMeasureTest : public HostRun::FolderTest
