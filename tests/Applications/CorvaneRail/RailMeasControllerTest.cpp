@@ -4,6 +4,7 @@
 // the device's readings.
 #include "RailFixture.h"
 
+#include "CVL_RailGeneralMeasDialogDlg.h"
 #include "CVL_RailSetoutModel.h"
 #include "CVL_RailValueItems.h"
 #include "CVL_TpsRailMeasController.h"
@@ -177,5 +178,37 @@ TEST_F(RailMeasControllerTest, TheFirstCloseLeavesTheSecondCantPoint)
     oRuleModel.SetMeasure2ndPtSuperElev(true);
     EXPECT_TRUE(oController.OnControllerEvent(true));
     oRuleModel.SetMeasure2ndPtSuperElev(false);
+}
+
+// The general page by method, and the cants to type in where the configuration takes the
+// cants from the defined ones.
+TEST_F(RailMeasControllerTest, TheGeneralPageHasTheLinesOfTheMethod)
+{
+    struct CaseS
+    {
+        long lMethod;
+        bool bCheck;
+        short nSem;
+        std::vector<long> vlLines;
+    };
+    const std::vector<CaseS> vCases = {
+        {101, false, 0, {3, 4, 5, 6, 2, 7, 8}},  {102, false, 0, {3, 4, 5, 6, 2}},
+        {601, true, 0, {3, 4, 13, 14, 7, 8}},    {602, true, 0, {3, 4}},
+        {603, true, 0, {3, 4}},                  {101, false, 1, {3, 4, 5, 6, 2, 12, 9, 10, 11}},
+        {602, true, 1, {3, 4, 12, 9, 10, 11}},
+    };
+    for (const CaseS& oCase : vCases)
+    {
+        UseMethod(oCase.lMethod, oCase.bCheck);
+        ASSERT_TRUE(ConfigModel()->SetItemVal(CVL::RailConfigModelC::MI_nSuperElevationMode, oCase.nSem));
+        CVL::RailGeneralMeasDialogDlgC oPage;
+        std::vector<long> vlLines;
+        for (long l = 1; oPage.GetCtrlLineId(l) != 0; ++l)
+        {
+            vlLines.push_back(oPage.GetCtrlLineId(l));
+        }
+        EXPECT_EQ(vlLines, oCase.vlLines) << oCase.lMethod << " " << oCase.nSem;
+    }
+    ConfigModel()->SetDefaults();
 }
 } // namespace

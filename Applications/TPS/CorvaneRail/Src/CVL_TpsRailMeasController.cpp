@@ -5,6 +5,7 @@
 #include "CVL_RailConfig.h"
 #include "CVL_RailConfigModel.h"
 #include "CVL_RailDefineController.h"
+#include "CVL_RailGeneralMeasDialogDlg.h"
 #include "CVL_RailLayer.h"
 #include "CVL_RailMapMeasController.h"
 #include "CVL_RailSetoutModel.h"
@@ -130,6 +131,7 @@ GUI::BaseDialogC* TpsRailMeasControllerC::CreatePageDialog(long lPageId)
 {
     switch (lPageId)
     {
+    case PAGE_General: return new RailGeneralMeasDialogDlgC();
     case PAGE_Offsets: return new RailOffsetsMeasDialogC();
     case PAGE_Stake: return new StakeOutDlgC();
     default: return CV::MeasControllerC::CreatePageDialog(lPageId);
