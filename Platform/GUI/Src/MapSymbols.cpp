@@ -34,6 +34,10 @@ MapSymbolS GetMapSymbol(unsigned int unBitmap)
         return {unBitmap, "sym-computed", "computed point",
                 "<rect x=\"-3\" y=\"-3\" width=\"6\" height=\"6\" fill=\"#7030a0\" stroke=\"#301050\"/>", -3.5, -3.5, 3.5,
                 3.5};
+    case MB_MeasuredRailHead:
+        // A grey square on the rail head.
+        return {unBitmap, "sym-rail-measured", "measured rail head",
+                "<rect x=\"-3\" y=\"-3\" width=\"6\" height=\"6\" fill=\"#909090\" stroke=\"#404040\"/>"};
     case MB_DesignPeg:
         // A peg standing on its point.
         return {unBitmap, "sym-peg", "point to stake",

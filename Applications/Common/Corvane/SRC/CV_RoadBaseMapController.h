@@ -125,6 +125,10 @@ public:
 
     void SetShowDefinedPoint(const bool& bShow);
     bool GetShowDefinedPoint() const;
+    // While set (so after construction) the tracking update draws the design point; an
+    // add-on whose pages draw their own design points clears it.
+    void SetRedrawLock(bool bLock);
+    bool GetRedrawLock() const;
     void SetShowAllNodes(const bool& bShow);
     bool GetShowAllNodes() const;
     void SetShowAllStringlines(const bool& bShow);

@@ -1,0 +1,32 @@
+#pragma once
+#include "CV_GeneralMeasDialog.h"
+
+namespace CVL
+{
+// The general page of a rail task's measuring: the point id and the reflector height, for
+// the stake methods the defined chainage and its increment, for the track check the
+// measured cant; where the configuration takes the cants from the defined cants, the
+// lower rail's height and the cants of both rails to type in, each staking anew.
+class RailGeneralMeasDialogDlgC : public CV::GeneralMeasDialogC
+{
+public:
+    enum LineE : long
+    {
+        LINE_LowerRailHeight = 9,
+        LINE_LeftCant = 10,
+        LINE_RightCant = 11,
+        LINE_DefinedCantsText = 12,
+        LINE_UseMeasuredCant = 13,
+        LINE_MeasuredCant = 14
+    };
+
+    RailGeneralMeasDialogDlgC();
+
+    long GetCtrlLineId(long lPosition) override;
+    GUI::BaseCtrlC* CreateCtrl(long lLineId, unsigned short& unIndentation) override;
+    void OnCommand(long lEventId, long lArgument) override;
+
+private:
+    static bool UsesDefinedCants();
+};
+} // namespace CVL
