@@ -94,6 +94,9 @@ public:
     StakeoutModelC* GetStakeoutModel() const;
 
 private:
+    // Shown again after the other sensor staked on (the two share one model), the page
+    // takes the point the model holds instead of writing its own old choice over it.
+    void TakeModelsPoint(StakeoutModelC& oModel);
     bool IsDesignHeightUsed() const;
     bool IsDtmOnly() const;
     bool IsOwnCtrl(const GUI::BaseCtrlC* poCtrl) const;
