@@ -265,8 +265,9 @@ void StakeoutControllerC::LoadDtm()
     }
     GMP::RefCountPtrC<GMP::TerrainModelC> spDtm;
     ODM::DbDatabaseC* poJob = ABL::AppSystemInfoC::Instance()->GetJobDatabase(ABL::AppSystemInfoC::JM_DtmJob);
+    // Without a terrain model chosen in it, the DTM job's first is staked to.
     const unsigned long ulDtmId = ABL::GetCurrentDtmObjectId();
-    if (poJob != nullptr && ulDtmId != 0)
+    if (poJob != nullptr)
     {
         try
         {
@@ -274,7 +275,7 @@ void StakeoutControllerC::LoadDtm()
             oTransaction.Begin(0);
             for (const KRT::RoadJobReaderC::TerrainModelS& oRead : KRT::RoadJobReaderC::ReadTerrainModels(*poJob))
             {
-                if (oRead.ulId == ulDtmId)
+                if (ulDtmId == 0 || oRead.ulId == ulDtmId)
                 {
                     spDtm = TerrainModelOf(oRead);
                     break;
@@ -343,6 +344,11 @@ void StakeoutControllerC::Setup()
     if (poModel == nullptr)
     {
         return;
+    }
+    // The terrain model of the DTM job chosen before the stake-out started.
+    if (IsDtmUsed())
+    {
+        LoadDtm();
     }
     poModel->GetConfigModel()->GetNotifier().Attach(&m_poData->oChangeObserver);
     bool bManualStake = false;

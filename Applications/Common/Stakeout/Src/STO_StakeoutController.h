@@ -86,8 +86,8 @@ public:
     // every one.
     virtual void OnPositionUpdate(long lEventId);
     virtual void OnModelChanged(long lChangeId);
-    // Hands the terrain model chosen in the DTM job to the model, an empty one when none
-    // is chosen or it cannot be read.
+    // Hands the terrain model chosen in the DTM job (without a choice its first) to the
+    // model, an empty one without a DTM job or when it cannot be read.
     virtual void LoadDtm();
     // True when the differences exceed a limit the settings check.
     virtual bool CheckLimits();

@@ -414,15 +414,11 @@ void GpsStakeoutControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCo
 
 void GpsStakeoutControllerC::GoToNextPoint()
 {
+    // Staking to the terrain the next point is the terrain under the rover again.
     if (IsDtmOnly())
-    {
-        GetIdGenerator()->UpdateId();
         SetDtmStakeState(DTM_STATE_Shown);
-    }
     else
-    {
         SelectNextPoint();
-    }
 }
 
 void GpsStakeoutControllerC::UpdateBeep()
@@ -558,9 +554,12 @@ bool GpsStakeoutControllerC::StoreMeasurement()
     SetStorePending(false);
     if (!GetIdGenerator()->GenerateNextPointIdBeforeStore())
         return false;
-    // The point, its position on the globe and its stake-out result in one transaction of
-    // the measurement job: a refused result leaves no point.
-    const bool bStored = StorePoint([this](const ODM::DbObjectC& oPoint) { return StorePointResult(oPoint); });
+    // The point, its position on the globe, its stake-out result and the DTM it was staked
+    // to in one transaction of the measurement job: a refused record leaves no point.
+    const bool bDtm = IsDtmUsed();
+    const bool bStored = StorePoint([this, bDtm](const ODM::DbObjectC& oPoint) {
+        return StorePointResult(oPoint) && (!bDtm || StoreDtmInfo(oPoint));
+    });
     SetAddingPrefixSuffixNecessary(bStored);
     if (!bStored)
         return false;
