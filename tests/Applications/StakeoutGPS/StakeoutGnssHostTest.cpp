@@ -93,7 +93,8 @@ protected:
 
 // Point 23 with the total station, then the receiver on the same next point 24, its store
 // with its result; the nearest unstaked point next; the beep distance the receiver's settings
-// took is the total station's too; back with the total station on point 25.
+// took is the total station's too; back with the total station on point 25; a point chosen
+// with the total station is the receiver's after the switch, and the total station's again.
 TEST_F(StakeoutGnssHostTest, BothSensorsStakeOneDesignPointAfterTheOther)
 {
     const std::vector<ptree> vScreens = Walk(10005, "stakeout-sensors.keys", "--load PeglineTPS --load PeglineGPS");
@@ -104,6 +105,7 @@ TEST_F(StakeoutGnssHostTest, BothSensorsStakeOneDesignPointAfterTheOther)
     EXPECT_TRUE(oSwitched.get<bool>("taken"));
     EXPECT_EQ("24", Value(oSwitched, 1)) << "the receiver stakes the same point";
     EXPECT_EQ("2.000", Value(oSwitched, 14)) << "the receiver's page with its antenna height";
+    EXPECT_EQ("", Value(oSwitched, 10)) << "no position of the receiver yet, and none of the prism's shown";
     const ptree& oNear = After(vScreens, "WAIT 1000");
     EXPECT_EQ("0.292", Value(oNear, 10)) << "in, from the rover 0.29 m north of point 24";
     EXPECT_EQ("0.394", Value(oNear, 11)) << "left";
@@ -112,6 +114,9 @@ TEST_F(StakeoutGnssHostTest, BothSensorsStakeOneDesignPointAfterTheOther)
     EXPECT_EQ("25", Value(oStored, 1));
     EXPECT_EQ("25", Value(After(vScreens, "SENSOR TPS"), 1)) << "and the total station after the switch back";
     EXPECT_EQ("1.500", Value(After(vScreens, "RIGHT", 7), 6)) << "the total station's beep distance";
+    // Chosen with the total station, the receiver's and the total station's again.
+    EXPECT_EQ("26", Value(After(vScreens, "SENSOR GNSS", 2), 1));
+    EXPECT_EQ("26", Value(After(vScreens, "SENSOR TPS", 2), 1));
     EXPECT_EQ(2, vScreens.back().get<long>("exit"));
     EXPECT_EQ(0, vScreens.back().get<long>("assertions"));
     EXPECT_EQ("23,24", RecordsOf("StakeOutPointResult"));

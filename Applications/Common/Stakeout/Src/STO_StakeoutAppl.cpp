@@ -256,5 +256,12 @@ void StakeoutApplC::OnMeasSysChanged()
             poController->LoadLastStoredPoint(false);
         }
     }
+    // The differences the other sensor left are its own: the sensor now measuring shows
+    // those of its own position.
+    if (auto* poActive = dynamic_cast<StakeoutControllerC*>(GetActiveController()))
+    {
+        poActive->UpdateBullsEye();
+        poActive->UpdateDisplay();
+    }
 }
 } // namespace STO
