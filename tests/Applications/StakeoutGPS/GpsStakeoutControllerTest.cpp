@@ -238,6 +238,13 @@ TEST_F(GpsStakeoutControllerTest, KeysThatNeedAPointOrAPositionSayWhyWithoutOne)
     GUI::ClearInfoMessage();
     m_poController->OnF2Pressed();
     EXPECT_EQ(StringC(0, GpsStakeoutControllerC::MSG_NoPosition), GUI::GetInfoMessage());
+    // An occupation without an epoch that had a position stores nothing and says so.
+    m_poController->OnF1Pressed();
+    Wait(2000);
+    GUI::ClearInfoMessage();
+    m_poController->OnF1Pressed();
+    EXPECT_EQ(StringC(0, GpsStakeoutControllerC::MSG_NoPosition), GUI::GetInfoMessage());
+    EXPECT_EQ(GBL::MeasurementC::MS_Idle, m_poController->GetState());
 }
 
 // Leaving while occupying is refused; with a finished occupation question 1650 decides:
@@ -245,8 +252,10 @@ TEST_F(GpsStakeoutControllerTest, KeysThatNeedAPointOrAPositionSayWhyWithoutOne)
 TEST_F(GpsStakeoutControllerTest, LeavingWithAnOccupationAsksOrRefuses)
 {
     m_poController->OnF1Pressed();
+    GUI::ClearInfoMessage();
     EXPECT_FALSE(m_poController->OnControllerEvent(true));
     EXPECT_TRUE(m_vlQuestions.empty());
+    EXPECT_EQ(StringC(0, 7519), GUI::GetInfoMessage()) << "the surveyor is told why";
     EXPECT_TRUE(m_poController->OnControllerEvent(false));
     EXPECT_EQ(GBL::MeasurementC::MS_Idle, m_poController->GetState());
     for (const auto& [unKey, bStored] : {std::pair{0, false}, std::pair{5, true}})

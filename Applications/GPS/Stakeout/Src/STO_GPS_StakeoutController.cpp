@@ -51,6 +51,9 @@ constexpr unsigned long TOK_AveragingMean = 109;
 constexpr unsigned long TOK_AveragingConfirm = 108;
 constexpr unsigned long TOK_Init = 7520;
 constexpr unsigned long TXT_PointStored = 7109;
+// The framework's texts of a store without grid coordinates and of leaving while occupying.
+constexpr unsigned long TXT_NoGridPosition = 7518;
+constexpr unsigned long TXT_Occupying = 7519;
 // The answers of the question whether to store the occupied point.
 constexpr long ANSWER_Store = 4;
 constexpr long ANSWER_Discard = 8;
@@ -244,7 +247,7 @@ bool GpsStakeoutControllerC::OnControllerEvent(bool bCloseRequest)
     }
     switch (GetState())
     {
-    case MS_Occupying: return false;
+    case MS_Occupying: GUI::AppC::ShowMessage(StringC(0, TXT_Occupying)); return false;
     case MS_Finished:
     {
         ABL::MessageBoxC oAsk(KIND_Question, MSG_NotStored, 0, MSG_NotStored, BUTTONS_YesNo);
@@ -295,7 +298,11 @@ void GpsStakeoutControllerC::OnF1Pressed()
         if (!StartOccupation())
             UTL_ASSERT_TEXT("StartOccupation()");
         break;
-    case MS_Occupying: StopOccupation(); break;
+    case MS_Occupying:
+        // Without an epoch that had a position there is nothing to store: idle again.
+        if (!StopOccupation())
+            GUI::AppC::ShowMessage(StringC(0, MSG_NoPosition));
+        break;
     case MS_Finished: StoreMeasurement(); break;
     default: break;
     }
@@ -543,7 +550,10 @@ void GpsStakeoutControllerC::ApplyAntennaHeight()
 bool GpsStakeoutControllerC::StoreMeasurement()
 {
     if (!CanStore())
+    {
+        GUI::AppC::ShowMessage(StringC(0, TXT_NoGridPosition));
         return false;
+    }
     UpdateBullsEye();
     if (!IsStorePending() && CheckLimits())
     {
