@@ -10,6 +10,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 
@@ -41,12 +43,23 @@ protected:
     static std::string Demo(const char* pszFile) { return (fs::path(FIELD_SOURCE_DIR) / "demo" / pszFile).string(); }
     std::vector<ptree> Walk(long lId, const char* pszKeys, const std::string& strLoad)
     {
+        return WalkFile(lId, Demo(pszKeys), strLoad);
+    }
+    std::vector<ptree> WalkFile(long lId, const std::string& strKeys, const std::string& strLoad)
+    {
         const std::string strCommand = Host() + " --data " + (m_oDir / "data").string() + " --load PeglineCore " + strLoad +
                                        " --start " + std::to_string(lId) +
-                                       " --data-job DemoPoints --meas-job GnssStakeMeas --screen json --keys " +
-                                       Demo(pszKeys) + " >" + (m_oDir / "out").string() + " 2>/dev/null";
+                                       " --data-job DemoPoints --meas-job GnssStakeMeas --screen json --keys " + strKeys +
+                                       " >" + (m_oDir / "out").string() + " 2>" + (m_oDir / "err").string();
         EXPECT_EQ(0, std::system(strCommand.c_str()));
         return HostJson::ReadLines(m_oDir / "out");
+    }
+    std::string Errors() const
+    {
+        std::ifstream oFile(m_oDir / "err");
+        std::stringstream oText;
+        oText << oFile.rdbuf();
+        return oText.str();
     }
     // The n-th screen (from 1) after that command.
     static const ptree& After(const std::vector<ptree>& vScreens, const std::string& strCommand, int nTimes = 1)
@@ -154,5 +167,19 @@ TEST_F(StakeoutGnssHostTest, TheReceiverStakesToTheDemoDtm)
     EXPECT_EQ("1", RecordsOf("StakeOutPointResult"));
     EXPECT_EQ("1", RecordsOf("StakeOutApplSettings"));
     EXPECT_NE(std::string::npos, Query("GnssStakeMeas", "SELECT value FROM fields WHERE key = '_DTM_JobName'").find("DemoDTM"));
+}
+
+// With the total station's plug-in alone, switching to the receiver during the stake-out
+// leaves the application without a stake-out: the host ends it with exit code 2 and says
+// which sensor has none.
+TEST_F(StakeoutGnssHostTest, ASwitchToASensorWithoutItsPlugInEndsTheApplication)
+{
+    const fs::path oKeys = m_oDir / "switch.keys";
+    std::ofstream(oKeys) << "F1\nSENSOR GNSS\nESC\n";
+    const std::vector<ptree> vScreens = WalkFile(10005, oKeys.string(), "--load PeglineTPS");
+    ASSERT_FALSE(vScreens.empty());
+    EXPECT_EQ(2, vScreens.back().get<long>("exit"));
+    EXPECT_EQ(0, vScreens.back().get<long>("assertions"));
+    EXPECT_NE(std::string::npos, Errors().find("no controller for the GNSS receiver")) << Errors();
 }
 } // namespace
