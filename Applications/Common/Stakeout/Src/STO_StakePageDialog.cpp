@@ -575,4 +575,19 @@ StakeoutControllerC* StakePageDialogC::GetStakeoutController() const { return m_
 OBS::ObserverC* StakePageDialogC::GetKeyObserver() { return &m_poData->oKeyObserver; }
 OBS::ObserverC* StakePageDialogC::GetModelObserver() { return &m_poData->oModelObserver; }
 OBS::ObserverC* StakePageDialogC::GetDesignHeightObserver() { return &m_poData->oDesignHeightObserver; }
+
+void StakePageDialogC::ShowDelta(long lId, const DeltaValueC& oDelta, double dShown, unsigned long ulLabel)
+{
+    auto* poLine = dynamic_cast<GUI::ComboLineCtrlC*>(GetCtrl(lId));
+    auto* poInput = poLine == nullptr ? nullptr : dynamic_cast<GUI::ComboLineNumberInputC*>(poLine->GetInputCtrl());
+    if (poInput == nullptr)
+    {
+        return;
+    }
+    poLine->SetLabel(TEXT_MODULE, ulLabel);
+    if (!oDelta.IsValid() || !poInput->SetValue(dShown))
+    {
+        poInput->SetEmpty();
+    }
+}
 } // namespace STO

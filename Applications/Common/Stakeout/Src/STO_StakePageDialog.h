@@ -1,5 +1,6 @@
 #pragma once
 #include "GUI/GeneralDialogC.h"
+#include "STO_DeltaValue.h"
 #include "GUI/ModelHandlerC.h"
 #include "SensorData/PositionC.h"
 
@@ -92,6 +93,11 @@ public:
     OBS::ObserverC* GetDesignHeightObserver();
     // Null, reported, when the model is no stake-out model.
     StakeoutModelC* GetStakeoutModel() const;
+
+protected:
+    // A difference on the page's number line of that id, under its label (a stake-out
+    // text); an invalid one empty.
+    void ShowDelta(long lId, const DeltaValueC& oDelta, double dShown, unsigned long ulLabel);
 
 private:
     // Shown again after the other sensor staked on (the two share one model), the page

@@ -1,6 +1,8 @@
 #include "STO_StakeoutController.h"
 
 #include "ABL/AppSystemInfoC.h"
+#include "ABL/AveragedPointReportC.h"
+#include "ABL/DMPointEditControllerC.h"
 #include "ABL/ControllerFactoryContainerC.h"
 #include "ABL/CurrentDtm.h"
 #include "ABL/DataManagementPointCtrlC.h"
@@ -738,6 +740,28 @@ bool StakeoutControllerC::LoadLastStoredPoint(bool bSetModel)
     m_poData->oLastStoredPos = oPosition;
     poModel->SetLastPtId(oPoint.m_strId);
     return true;
+}
+
+void StakeoutControllerC::ShowAveragedPoint(const ABL::PointStoreC& oStore)
+{
+    ABL::DMPointEditControllerC* poView = ABL::AveragedPointReportC::CreateView(
+        oStore, ABL::AppSystemInfoC::Instance()->GetJobDatabase(ABL::AppSystemInfoC::JM_MeasJob));
+    if (poView != nullptr && !AddController(CTL_TEMPORARY, poView, true))
+    {
+        UTL_ASSERT_TEXT("SetActiveController(CTL_AVERAGE, true)");
+    }
+}
+
+void StakeoutControllerC::ReportAveraging(const ABL::AveragedPointReportC& oReport, const ABL::PointStoreC& oStore)
+{
+    if (!oReport.GetMessage().IsEmpty())
+    {
+        GUI::AppC::ShowMessage(oReport.GetMessage());
+    }
+    if (oReport.IsViewNeeded())
+    {
+        ShowAveragedPoint(oStore);
+    }
 }
 
 void StakeoutControllerC::SetupFunctionKey(unsigned short unIndex, GUI::FKeyDef oDef)

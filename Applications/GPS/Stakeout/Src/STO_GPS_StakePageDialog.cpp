@@ -148,17 +148,6 @@ void GpsStakePageDialogC::OnReceiverEvent(long lEvent, long)
     m_poGpsController->ApplyAntennaHeight();
 }
 
-void GpsStakePageDialogC::ShowDelta(long lId, const DeltaValueC& oDelta, double dShown, unsigned long ulLabel)
-{
-    auto* poLine = dynamic_cast<GUI::ComboLineCtrlC*>(GetCtrl(lId));
-    auto* poInput = poLine == nullptr ? nullptr : dynamic_cast<GUI::ComboLineNumberInputC*>(poLine->GetInputCtrl());
-    if (poInput == nullptr)
-        return;
-    poLine->SetLabel(TEXT_MODULE, ulLabel);
-    if (!oDelta.IsValid() || !poInput->SetValue(dShown))
-        poInput->SetEmpty();
-}
-
 void GpsStakePageDialogC::ShowPointLine()
 {
     auto* poManual = dynamic_cast<GUI::ComboLineCtrlC*>(GetCtrl(LINE_ManualPoint));

@@ -75,7 +75,6 @@ private:
     // The first line of the way shows a direction or a distance, as the stake mode says.
     void ShowFirstLineAs(short nInputType);
     GUI::ComboLineCtrlC* AddLine(long lId, short nInputType, unsigned long ulLabel, bool bEditable);
-    void ShowDelta(long lId, const DeltaValueC& oDelta, double dShown, unsigned long ulLabel);
     void ShowBullsEye(StakeoutModelC& oModel, const ConfigModelC& oConfig);
     // The antenna height entered: the receiver's set-up takes it.
     void OnReceiverEvent(long lEvent, long lArgument);

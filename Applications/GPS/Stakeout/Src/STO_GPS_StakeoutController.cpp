@@ -3,7 +3,6 @@
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/AveragedPointReportC.h"
 #include "ABL/ControllerFactoryC.h"
-#include "ABL/DMPointEditControllerC.h"
 #include "ABL/MessageBoxC.h"
 #include "GBL/InitMenuPanelControllerC.h"
 #include "GMP/LineC.h"
@@ -340,23 +339,7 @@ void GpsStakeoutControllerC::OnShiftF2Pressed()
     if (GetPointStore()->GetAveragingMode() == ABL::PointStoreC::AVG_Off)
         StakeoutControllerC::OnShiftF2Pressed();
     else
-        ShowAveragingView();
-}
-
-void GpsStakeoutControllerC::ShowAveragingView()
-{
-    ABL::DMPointEditControllerC* poView = ABL::AveragedPointReportC::CreateView(
-        *GetPointStore(), ABL::AppSystemInfoC::Instance()->GetJobDatabase(ABL::AppSystemInfoC::JM_MeasJob));
-    if (poView != nullptr && !AddController(CTL_AVERAGE, poView, true))
-        UTL_ASSERT_TEXT("SetActiveController(CTL_AVERAGE, true)");
-}
-
-void GpsStakeoutControllerC::OnAveragingResult(const ABL::AveragedPointReportC& oReport)
-{
-    if (!oReport.GetMessage().IsEmpty())
-        GUI::AppC::ShowMessage(oReport.GetMessage());
-    if (oReport.IsViewNeeded())
-        ShowAveragingView();
+        ShowAveragedPoint(*GetPointStore());
 }
 
 void GpsStakeoutControllerC::OnShiftF4Pressed()
@@ -609,6 +592,6 @@ void GpsStakeoutControllerC::AfterStored(const ABL::AveragedPointReportC* poAver
     // says of the point stays over it.
     GUI::AppC::ShowMessage(strShown);
     if (poAveraging != nullptr)
-        OnAveragingResult(*poAveraging);
+        ReportAveraging(*poAveraging, *GetPointStore());
 }
 } // namespace STO::GPS

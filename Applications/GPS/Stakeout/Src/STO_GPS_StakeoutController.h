@@ -92,10 +92,6 @@ public:
     // The antenna height changed: a finished occupation is reduced by the new one before
     // it is stored, and the differences follow.
     void ApplyAntennaHeight();
-    // The averaged point's view, unless fewer than two measurements are averaged.
-    void ShowAveragingView();
-    // What averaging says of the point just stored, and its view beyond the limits.
-    void OnAveragingResult(const ABL::AveragedPointReportC& oReport);
 
     StoGpsStakeoutModelC* GetStakeModel() const { return m_poSensorModel; }
     // The stake page; null when there is none.

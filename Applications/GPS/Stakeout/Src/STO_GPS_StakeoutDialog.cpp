@@ -4,16 +4,9 @@
 #include "STO_ConfigModel.h"
 #include "STO_GPS_StakePageDialog.h"
 #include "STO_GPS_StakeoutController.h"
-#include "STO_StakeoutModel.h"
-#include "UTL/Report.h"
 
 namespace STO::GPS
 {
-namespace
-{
-constexpr long TEXT_MODULE = 10005;
-} // namespace
-
 GpsStakeoutDialogC::GpsStakeoutDialogC(GpsStakeoutControllerC* poController, StakeoutModelC* poModel)
     : StakeoutDialogC(poController, poModel), m_poGpsController(poController)
 {
@@ -35,21 +28,7 @@ StakePageDialogC* GpsStakeoutDialogC::CreateStakePage()
 
 void GpsStakeoutDialogC::SetupPages()
 {
-    StakeoutModelC* poModel = GetStakeoutModel();
-    if (poModel == nullptr)
-        return;
-    const ConfigModelC* poConfig = poModel->GetConfigModel();
-    if (poConfig->GetDtmUse() == 1)
-    {
-        SetTitle(StringC(TEXT_MODULE, TOK_TitleDtm));
-        return;
-    }
-    switch (poConfig->GetStakeMode())
-    {
-    case 0: SetTitle(StringC(TEXT_MODULE, TOK_TitlePolar)); break;
-    case 1: SetTitle(StringC(TEXT_MODULE, TOK_TitleOrthogonal)); break;
-    default: UTL_ASSERT_TEXT("false"); break;
-    }
+    SetTitleBySettings();
 }
 
 void GpsStakeoutDialogC::OnPageChanged(short nIndex)

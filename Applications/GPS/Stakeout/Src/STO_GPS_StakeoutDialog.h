@@ -10,10 +10,6 @@ class GpsStakeoutControllerC;
 class GpsStakeoutDialogC : public StakeoutDialogC
 {
 public:
-    static constexpr unsigned long TOK_TitlePolar = 2;
-    static constexpr unsigned long TOK_TitleOrthogonal = 3;
-    static constexpr unsigned long TOK_TitleDtm = 96;
-
     GpsStakeoutDialogC(GpsStakeoutControllerC* poController, StakeoutModelC* poModel);
 
     void OnDialogNotification(long lId, long lValue) override;
