@@ -8,6 +8,8 @@
 #include "GUI/AppManagerC.h"
 #include "GUI/ApplicationC.h"
 #include "GUI/ClockC.h"
+#include "GUI/ComboLineCtrlC.h"
+#include "GUI/ComboLineNumberInputC.h"
 #include "GUI/InfoMessage.h"
 #include "GUI/KeyC.h"
 #include "GUI/MessageDialogC.h"
@@ -388,5 +390,25 @@ TEST(GpsStakePageTest, TheBullsEyesModeAndScale)
     const bool bBefore = STO::GPS::GpsStakePageDialogC::IsScaleToggled();
     EXPECT_EQ(bBefore, STO::GPS::GpsStakePageDialogC::GetBullsEyeScaleMode(0));
     EXPECT_FALSE(STO::GPS::GpsStakePageDialogC::GetBullsEyeScaleMode(1));
+}
+} // namespace
+
+namespace
+{
+// The page's design height is the one the differences run to: the point's own, none for
+// a point the terrain model that gives the heights does not cover.
+TEST_F(GpsStakeoutControllerTest, ThePagesDesignHeightIsTheOneStakedTo)
+{
+    auto* poHeight = dynamic_cast<GUI::ComboLineCtrlC*>(
+        m_poController->GetStakePage()->GetCtrl(STO::GPS::GpsStakePageDialogC::LINE_DesignHeight));
+    ASSERT_NE(nullptr, poHeight);
+    m_poController->GetStakePage()->UpdateCtrls();
+    EXPECT_DOUBLE_EQ(DESIGN_H, poHeight->GetDistanceInputCtrl()->GetValue());
+    m_poConfig->SetDtmUse(2);
+    m_poController->UpdateBullsEye();
+    m_poController->GetStakePage()->UpdateCtrls();
+    EXPECT_TRUE(poHeight->GetDistanceInputCtrl()->IsEmpty()) << "no terrain model under the point";
+    EXPECT_FALSE(m_poController->GetStakeModel()->GetDeltaHeight().IsValid());
+    UTL::ClearAssertionReports();
 }
 } // namespace

@@ -164,7 +164,7 @@ void GpsStakePageDialogC::ShowPointLine()
         poManual->GetStringInputCtrl()->SetString(m_poGpsController->GBL::MeasurementC::GetSurveyModel()->GetPointId());
 }
 
-void GpsStakePageDialogC::ShowHeightLines(StakeoutModelC& oModel, const ConfigModelC& oConfig)
+void GpsStakePageDialogC::ShowHeightLines(const ConfigModelC& oConfig)
 {
     auto* poHeight = dynamic_cast<GUI::ComboLineCtrlC*>(GetCtrl(LINE_DesignHeight));
     if (poHeight == nullptr)
@@ -172,10 +172,11 @@ void GpsStakePageDialogC::ShowHeightLines(StakeoutModelC& oModel, const ConfigMo
     const bool bTyped = oConfig.GetUseDesignHeight() == YES;
     poHeight->SetLabel(TEXT_MODULE, bTyped ? TOK_EnteredHeight : TOK_DesignHeight);
     poHeight->SetCtrlState(bTyped ? GUI::BaseCtrlC::CS_ReadWrite : GUI::BaseCtrlC::CS_FocusUnable);
-    // A height typed in is the base's to show; the design point's is shown here.
-    if (!bTyped)
+    // A height typed in is the base's to show; the one staked to is shown here (none for a
+    // point outside the terrain model that gives the heights).
+    if (!bTyped && m_poGpsController != nullptr)
     {
-        const SensorData::PositionC& oDesign = oModel.GetDesignPos();
+        const SensorData::PositionC oDesign = m_poGpsController->GetStakedDesign();
         if (HasHeight(oDesign))
             poHeight->GetDistanceInputCtrl()->SetValue(oDesign.GetHeight());
         else
@@ -239,7 +240,7 @@ void GpsStakePageDialogC::UpdateCtrls()
     const ConfigModelC* poConfig = poModel == nullptr ? nullptr : poModel->GetConfigModel();
     if (poConfig != nullptr)
     {
-        ShowHeightLines(*poModel, *poConfig);
+        ShowHeightLines(*poConfig);
         const bool bPolar = poConfig->GetStakeMode() == 0;
         ShowFirstLineAs(bPolar ? GUI::ComboLineCtrlC::IC_AngleHz : GUI::ComboLineCtrlC::IC_Distance);
         if (bPolar)

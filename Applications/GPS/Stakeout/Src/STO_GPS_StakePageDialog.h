@@ -70,7 +70,7 @@ public:
 
 private:
     // The design height: typed in where the settings use one, else the design point's.
-    void ShowHeightLines(StakeoutModelC& oModel, const ConfigModelC& oConfig);
+    void ShowHeightLines(const ConfigModelC& oConfig);
     void ShowPointLine();
     // The first line of the way shows a direction or a distance, as the stake mode says.
     void ShowFirstLineAs(short nInputType);

@@ -362,7 +362,7 @@ void GpsStakeoutControllerC::OnShiftF5Pressed()
 void GpsStakeoutControllerC::RunInitialisation(long lCtrlId)
 {
     const auto* poPanel = dynamic_cast<const GBL::InitMenuPanelControllerC*>(GetController(lCtrlId));
-    const long lChoice = poPanel == nullptr ? Kesta::ReceiverC::INIT_OnTheMove : poPanel->GetResult();
+    const long lChoice = poPanel == nullptr ? static_cast<long>(Kesta::ReceiverC::INIT_OnTheMove) : poPanel->GetResult();
     switch (lChoice)
     {
     case Kesta::ReceiverC::INIT_OnTheMove: InitialiseOnTheMove(); break;
@@ -458,6 +458,11 @@ SensorData::PositionC GpsStakeoutControllerC::DesignToStake(const SensorData::Po
     if (oConfig.GetUseHeightOffset() == YES && HasHeight(oDesign))
         oDesign.SetHeight(oDesign.GetHeight() + oConfig.GetHeightOffset());
     return oDesign;
+}
+
+SensorData::PositionC GpsStakeoutControllerC::GetStakedDesign()
+{
+    return DesignToStake(m_poSensorModel->GetPositionRecord());
 }
 
 double GpsStakeoutControllerC::UpDirection(const SensorData::PositionC& oCurrent, const SensorData::PositionC& oDesign)

@@ -97,10 +97,13 @@ public:
     // The stake page; null when there is none.
     GpsStakePageDialogC* GetGpsStakePage() const;
 
+    // The design position the differences of the rover's position run to: staking to the
+    // terrain the terrain under the rover (or the height typed in), else the design point
+    // with the terrain's height where the settings ask for it (none outside the terrain
+    // model); raised by the settings' height offset.
+    SensorData::PositionC GetStakedDesign();
+
 private:
-    // The design position the differences run to: staking to the terrain the terrain
-    // under the rover (or the height typed in), else the design point with a terrain
-    // height where the settings ask for it; raised by the settings' height offset.
     SensorData::PositionC DesignToStake(const SensorData::PositionC& oCurrent);
     // The direction (clockwise from north) the bull's-eye points up along, towards the
     // design point.
