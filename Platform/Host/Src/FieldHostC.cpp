@@ -592,6 +592,12 @@ std::optional<GUI::KeyC> FieldHostC::NextKey(KeyScriptC& oInput, std::string& st
             const bool bTaken = RunWorldCommand(oCommand);
             oManager.DispatchEvents();
             ShowScreen(strLine, bTaken);
+            // A change of the sensor may leave the application without a controller.
+            CloseWithoutController();
+            if (!oManager.HasRunningApplication())
+            {
+                return std::nullopt;
+            }
             break;
         }
         case HostCommandC::CMD_Gauge:
@@ -965,6 +971,10 @@ bool FieldHostC::RunCommands(KeyScriptC& oInput)
     {
         std::string strLine;
         const std::optional<GUI::KeyC> oKey = NextKey(oInput, strLine);
+        if (!oKey && !oManager.HasRunningApplication())
+        {
+            break;
+        }
         if (!oKey)
         {
             oManager.SetFatalError(std::string(oInput.IsInteractive() ? "the input" : "the key script") +

@@ -27,6 +27,8 @@ enum MapBitmapE : unsigned int
     MB_JobPoint = 1,
     MB_MeasuredPoint = 2,
     MB_Station = 3,
+    // A design point already staked.
+    MB_StakedPoint = 4,
     MB_Prism = 127,
     MB_Antenna = 128,
     MB_MeasuredRailHead = 153,
