@@ -1,6 +1,7 @@
 #include "CVE_PIAlignment.h"
 
 #include "ABL/MessageBoxC.h"
+#include "ABL/SystemSubject.h"
 #include "CTT/Compare.h"
 #include "CVE_ConfigModel.h"
 #include "CVE_EditorModel.h"
@@ -91,6 +92,8 @@ PIAlignmentControllerC::PIAlignmentControllerC(CVEditorModelC* poModel)
     {
         poModel->GetConfigModel()->GetChangeNotifier().Attach(&m_oNotifyObserver);
     }
+    // The list shows coordinates in the display's order and lengths in the distance unit.
+    ABL::GetChangeNotifier().Attach(&m_oNotifyObserver);
     m_oCheckNotifier.Attach(&m_oCheckObserver);
 }
 
