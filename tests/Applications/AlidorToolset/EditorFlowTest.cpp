@@ -182,6 +182,8 @@ TEST_F(EditorFlowTest, TheMenuOfARailDesignOffersNoTemplatesAndAnEntryIsReported
     } oCounter{vecChosen};
     OBS::MemberCommandC<CounterS> oObserver(&oCounter, &CounterS::Count);
     poMenu->GetNotifier().Attach(&oObserver);
+    // The profile as its PVIs has no editor yet.
+    Model().GetConfigModel()->m_bVtPIDesign = true;
     Press(GUI::KeyC::Select(CVE::MenuC::ENTRY_Vertical));
     Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Enter));
     poMenu->GetNotifier().Detach(&oObserver);

@@ -36,7 +36,7 @@ bool Differs(double dA, double dB)
 }
 } // namespace
 
-HzStartPointDialogC::HzStartPointDialogC(CVEditorModelC* poModel) : ElementPageAbstractC(poModel)
+HzStartPointDialogC::HzStartPointDialogC(CVEditorModelC* poModel) : StartPointPageC(poModel)
 {
     m_pNorthing = NewLine(GUI::ComboLineCtrlC::IC_Distance, CTRL_Northing, TOK_Northing);
     m_pEasting = NewLine(GUI::ComboLineCtrlC::IC_Distance, CTRL_Easting, TOK_Easting);
@@ -104,7 +104,7 @@ void HzStartPointDialogC::UpdateCtrls()
     ElementPageAbstractC::UpdateCtrls();
 }
 
-void HzStartPointDialogC::SetCoordinates(double dEasting, double dNorthing)
+void HzStartPointDialogC::SetPickedPoint(double dEasting, double dNorthing, double /*dHeight*/)
 {
     SetValue(m_pEasting, dEasting);
     SetValue(m_pNorthing, dNorthing);

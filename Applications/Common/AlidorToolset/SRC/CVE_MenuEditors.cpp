@@ -4,6 +4,7 @@
 #include "CVE_HorizontalAlignmentController.h"
 #include "CVE_Menu.h"
 #include "CVE_PIAlignment.h"
+#include "CVE_VerticalAlignment.h"
 #include "UTL/Report.h"
 
 namespace CVE
@@ -36,6 +37,10 @@ GUI::ControllerC* CreateMenuEditor(long lEntry, CVEditorModelC* poModel, bool bP
     if (lEntry == MenuC::ENTRY_Horizontal)
     {
         return bPIDesign ? CreatePlanPIEditor(poModel) : new HzAlignmentControllerC(poModel);
+    }
+    if (lEntry == MenuC::ENTRY_Vertical && !bPIDesign)
+    {
+        return new VertAlignmentControllerC(poModel);
     }
     return nullptr;
 }

@@ -1,0 +1,19 @@
+#pragma once
+#include "CVE_ElementPageAbs.h"
+
+namespace CVE
+{
+// The page of an alignment's start: a store takes its values into the design and may fail,
+// SHIFT F4 brings back what the page opened with.
+class StartPointPageC : public ElementPageAbstractC
+{
+public:
+    using ElementPageAbstractC::ElementPageAbstractC;
+
+    virtual void RestoreInitialValues() = 0;
+    bool IsStoreSucceeded() const { return m_bStoreSucceeded; }
+
+protected:
+    bool m_bStoreSucceeded = true;
+};
+} // namespace CVE
