@@ -7,6 +7,7 @@
 #include "CVE_HzElementMethodBitmap.h"
 #include "CVE_HzElementSelectionDialog.h"
 #include "CVE_VertElementSelection.h"
+#include "GMP/CircularArcC.h"
 #include "GMP/Parabola2C.h"
 #include "GUI/ComboBoxDynCtrlC.h"
 #include "GUI/ComboLineCtrlC.h"
@@ -288,6 +289,126 @@ TEST_F(VerticalAlignmentTest, TheCheckFindsAGapAndAKinkOfTheProfile)
     F(4);
     EXPECT_EQ((std::vector<long>{6105}), m_vecMessages);
     EXPECT_NE(std::string::npos, m_vecTexts.back().find("0+200.000")) << m_vecTexts.back();
+}
+// Parabolas and curves by their methods, each checked against the test's own geometry: a
+// parabola's height y0 + g1 x + x^2 / (2p), an arc's tangent points on the circle of its
+// radius whose centre lies off both grades.
+TEST_F(VerticalAlignmentTest, ParabolasAndCurvesLieWhereTheirValuesPutThem)
+{
+    OpenProfile();
+    SetStart(50.0, L"100");
+    const auto Parabola = [this]() { return dynamic_cast<const GMP::Parabola2C*>(Profile().GetSegment(0)); };
+    const auto Heights = [](double dSlope, double dParameter, double dX) { return 50.0 + dSlope * dX + dX * dX / (2.0 * dParameter); };
+    struct CaseS
+    {
+        short nType;
+        short nMethod;
+        short nCurveType;
+        std::vector<std::wstring> vecValues;
+    };
+    // 1 the parabola of 2 % to -1 % over 100 m, 2 a crest of parameter 4000 over 120 m to
+    // 51 m, 3 through 50.8 m at 150 and 51 m at 200, 4 and 5 the arcs of R 2000 tangent to
+    // 2 % and -1 %, and the one of those grades over 100 m.
+    const std::vector<CaseS> vecCases = {{PARABOLA, 3, 0, {L"100", L"2", L"-1"}},
+                                         {PARABOLA, 5, 3, {L"4000", L"120", L"51"}},
+                                         {PARABOLA, 6, 0, {L"150", L"50.8", L"200", L"51"}},
+                                         {CURVE, 9, 0, {L"2000", L"2", L"-1"}},
+                                         {CURVE, 3, 0, {L"100", L"2", L"-1"}}};
+    for (size_t nCase = 0; nCase < vecCases.size(); ++nCase)
+    {
+        const CaseS& oCase = vecCases[nCase];
+        SCOPED_TRACE(nCase);
+        List().SetSelectedId(0);
+        NewElement(oCase.nType, oCase.nMethod);
+        if (oCase.nCurveType != 0)
+        {
+            Press(GUI::KeyC::Select(oCase.nCurveType));
+            Down();
+        }
+        for (const std::wstring& strValue : oCase.vecValues)
+        {
+            Type(strValue);
+            Down();
+        }
+        F(0);
+        ASSERT_EQ(nullptr, Editor());
+        ASSERT_EQ(1u, Profile().GetSegmentCount());
+        const GMP::SegmentC& oElement = *Profile().GetSegment(0);
+        EXPECT_NEAR(100.0, oElement.GetStartPoint().GetX(), 1e-9);
+        EXPECT_NEAR(50.0, oElement.GetStartPoint().GetY(), 1e-9);
+        const double s1 = 0.02;
+        const double s2 = -0.01;
+        switch (nCase)
+        {
+        case 0:
+            ASSERT_NE(nullptr, Parabola());
+            EXPECT_NEAR(-100.0 / 0.03, Parabola()->GetParameter(), 1e-6);
+            EXPECT_NEAR(50.5, oElement.GetEndPoint().GetY(), 1e-6);
+            EXPECT_NEAR(Heights(s1, -100.0 / 0.03, 50.0), Parabola()->GetHeightAtX(150.0), 1e-4);
+            break;
+        case 1:
+        {
+            ASSERT_NE(nullptr, Parabola());
+            EXPECT_NEAR(-4000.0, Parabola()->GetParameter(), 1e-9);
+            const double dSlope = 1.0 / 120.0 + 120.0 / 8000.0;
+            EXPECT_NEAR(Heights(dSlope, -4000.0, 60.0), Parabola()->GetHeightAtX(160.0), 1e-4);
+            EXPECT_NEAR(51.0, oElement.GetEndPoint().GetY(), 1e-6);
+            break;
+        }
+        case 2:
+        {
+            ASSERT_NE(nullptr, Parabola());
+            // The quadratic through the three points, by Lagrange at 175.
+            const double dAt = (175.0 - 150.0) * (175.0 - 200.0) / ((100.0 - 150.0) * (100.0 - 200.0)) * 50.0 +
+                               (175.0 - 100.0) * (175.0 - 200.0) / ((150.0 - 100.0) * (150.0 - 200.0)) * 50.8 +
+                               (175.0 - 100.0) * (175.0 - 150.0) / ((200.0 - 100.0) * (200.0 - 150.0)) * 51.0;
+            EXPECT_NEAR(dAt, Parabola()->GetHeightAtX(175.0), 1e-4);
+            break;
+        }
+        default:
+        {
+            const auto* poArc = dynamic_cast<const GMP::CircularArcC*>(&oElement);
+            ASSERT_NE(nullptr, poArc);
+            EXPECT_TRUE(poArc->IsClockwise());
+            const double c1 = 1.0 / std::sqrt(1.0 + s1 * s1);
+            const double c2 = 1.0 / std::sqrt(1.0 + s2 * s2);
+            const double dRadius = nCase == 3 ? 2000.0 : 100.0 / (s1 * c1 - s2 * c2);
+            EXPECT_NEAR(dRadius, std::fabs(poArc->GetRadius()), 1e-6);
+            EXPECT_NEAR(100.0 + dRadius * (s1 * c1 - s2 * c2), oElement.GetEndPoint().GetX(), 1e-4);
+            EXPECT_NEAR(50.0 - dRadius * c1 + dRadius * c2, oElement.GetEndPoint().GetY(), 1e-4);
+            break;
+        }
+        }
+        List().SetSelectedId(1);
+        Answer({KEY_F6});
+        F(3);
+        ASSERT_TRUE(Profile().IsEmpty());
+    }
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
+}
+
+// Grades in and out of one slope make no parabola and no curve: said, and the page stays.
+TEST_F(VerticalAlignmentTest, EqualGradesMakeNoCurve)
+{
+    OpenProfile();
+    SetStart(50.0, L"100");
+    for (const auto [nType, lMessage] : {std::pair{CURVE, 6173L}, std::pair{PARABOLA, 6178L}})
+    {
+        NewElement(nType, 3);
+        Type(100.0);
+        Down();
+        Type(2.0);
+        Down();
+        Type(2.0);
+        F(0);
+        EXPECT_NE(nullptr, Editor());
+        ASSERT_FALSE(m_vecMessages.empty());
+        EXPECT_EQ(lMessage, m_vecMessages.back());
+        Answer({KEY_F6});
+        Esc();
+        Esc();
+    }
+    EXPECT_TRUE(Profile().IsEmpty());
 }
 } // namespace
 } // namespace AlidorTest
