@@ -3,6 +3,8 @@
 // refuse on the end row.
 #include "PlanEditorFixture.h"
 
+#include "CVE_ChainageAndElevationController.h"
+#include "CVE_ChainageAndElevationDialog.h"
 #include "CVE_HzElementDialog.h"
 #include "CVE_HzElementMethodBitmap.h"
 #include "CVE_HzElementSelectionDialog.h"
@@ -11,6 +13,7 @@
 #include "GMP/Parabola2C.h"
 #include "GUI/ComboBoxDynCtrlC.h"
 #include "GUI/ComboLineCtrlC.h"
+#include "GUI/ComboLineNumberInputC.h"
 #include "GUI/StandardDialogC.h"
 
 #include <cmath>
@@ -409,6 +412,49 @@ TEST_F(VerticalAlignmentTest, EqualGradesMakeNoCurve)
         Esc();
     }
     EXPECT_TRUE(Profile().IsEmpty());
+}
+// The details page's F4 gives the elevation of the element under edit at a typed chainage:
+// within 0.1 mm of its ends it is taken as the end, farther off it is refused.
+TEST_F(VerticalAlignmentTest, TheElevationAtAChainageOfTheElementUnderEdit)
+{
+    OpenProfile();
+    SetStart(50.0, L"100");
+    NewElement(PARABOLA, 3);
+    Type(100.0);
+    Down();
+    Type(2.0);
+    Down();
+    Type(-1.0);
+    Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Right));
+    F(3);
+    auto* poTool = dynamic_cast<CVE::ChainageAndElevationControllerC*>(Editor()->GetActiveController());
+    ASSERT_NE(nullptr, poTool);
+    GUI::ComboLineCtrlC* poElevation = poTool->GetDialog()->GetElevationLine();
+    EXPECT_EQ("50.000", poElevation->GetShownText().ToUtf8());
+    const double dParameter = -100.0 / 0.03;
+    struct CaseS
+    {
+        const wchar_t* pszChainage;
+        double dElevation;
+    };
+    const CaseS aCases[] = {{L"99.99995", 50.0},
+                            {L"150", 50.0 + 0.02 * 50.0 + 50.0 * 50.0 / (2.0 * dParameter)},
+                            {L"200.00008", 50.5}};
+    for (const CaseS& oCase : aCases)
+    {
+        Type(oCase.pszChainage);
+        const double dShown = std::stod(poElevation->GetShownText().ToUtf8());
+        EXPECT_NEAR(oCase.dElevation, dShown, 5e-4) << StringC(oCase.pszChainage).ToUtf8();
+        EXPECT_NEAR(oCase.dElevation, poElevation->GetDistanceInputCtrl()->GetValue(), 1e-4);
+    }
+    EXPECT_TRUE(m_vecMessages.empty());
+    Type(L"99.9998");
+    EXPECT_EQ((std::vector<long>{6140}), m_vecMessages);
+    EXPECT_TRUE(poElevation->GetShownText().IsEmpty());
+    F(0);
+    EXPECT_EQ(nullptr, Editor()->GetActiveController());
+    F(0);
+    EXPECT_EQ(1u, Profile().GetSegmentCount());
 }
 } // namespace
 } // namespace AlidorTest

@@ -1,6 +1,7 @@
 #include "CVE_HzElementController.h"
 
 #include "CVE_COG_InverseController.h"
+#include "CVE_ChainageAndElevationController.h"
 #include "CVE_COG_InverseModel.h"
 #include "CVE_COG_LastInverseController.h"
 #include "CVE_COG_LastInverseModel.h"
@@ -30,6 +31,7 @@ constexpr unsigned long TOK_Inverse = 51;
 constexpr unsigned long TOK_LastInverse = 91;
 constexpr unsigned long TOK_JobPoint = 43;
 constexpr unsigned long TOK_Measure = 44;
+constexpr unsigned long TOK_Elevation = 409;
 constexpr unsigned long TOK_GradePercent = 278;
 constexpr unsigned long TOK_GradeRatio = 291;
 constexpr unsigned long TOK_GradePerMille = 292;
@@ -117,6 +119,10 @@ void HzElementControllerC::SetFunctionKeys(long lPageId)
         for (unsigned short unKey : {KEY_F2, KEY_F3, KEY_F4, KEY_F5, KEY_SHIFT_F2, KEY_SHIFT_F4})
         {
             ClearFunctionKey(unKey);
+        }
+        if (IsProfile())
+        {
+            SetFunctionKey(KEY_F4, GUI::TextKey(EDITOR_TEXTS, TOK_Elevation));
         }
         SetGradeKey(true);
         break;
@@ -238,6 +244,21 @@ void HzElementControllerC::TakeInverse(long lCtrlId, long lExitCode)
 
 void HzElementControllerC::OnF4Pressed()
 {
+    const GUI::BaseDialogC* poPage = m_pElementDialog != nullptr ? m_pElementDialog->GetActivePage() : nullptr;
+    if (IsProfile() && poPage != nullptr && poPage->GetPageId() == HzElementDialogC::PAGE_Details)
+    {
+        if (GetController(CTL_ChainageAndElevation) == nullptr &&
+            !AddController(CTL_ChainageAndElevation, new ChainageAndElevationControllerC(GetCVEModel()), false))
+        {
+            UTL_ASSERT_TEXT("AddController(CTL_ChainageAndElevation, poController, false)");
+            return;
+        }
+        if (!SetActiveController(CTL_ChainageAndElevation, true))
+        {
+            UTL_ASSERT_TEXT("SetActiveController(CTL_ChainageAndElevation, true )");
+        }
+        return;
+    }
     if (CVEditorModelC* poModel = GetCVEModel(); poModel != nullptr && m_bTakesPoints)
     {
         m_oPointTaker.PickJobPoint(*poModel);
@@ -284,7 +305,11 @@ void HzElementControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode
 {
     CVEditorModelC* poModel = GetCVEModel();
     HzPointTakerC::PointS oPoint;
-    if (lCtrlId == CTL_Inverse || lCtrlId == CTL_LastInverse)
+    if (lCtrlId == CTL_ChainageAndElevation)
+    {
+        RemoveController(lCtrlId);
+    }
+    else if (lCtrlId == CTL_Inverse || lCtrlId == CTL_LastInverse)
     {
         TakeInverse(lCtrlId, lExitCode);
         RemoveController(lCtrlId);

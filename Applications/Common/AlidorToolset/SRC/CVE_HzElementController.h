@@ -20,6 +20,7 @@ public:
         DLG_Element = 1,
         CTL_Inverse = 2,
         CTL_LastInverse = 3,
+        CTL_ChainageAndElevation = 6,
     };
 
     // The controller owns the pages until its dialog does; without a details page the
