@@ -73,8 +73,14 @@ TEST_F(PVIDesignTest, TheProfileReadsAsItsPVIs)
     const GMP::LineC oFirst = Line(0.0, 50.0, 100.0, 52.0);
     const GMP::LineC oCollinear = Line(100.0, 52.0, 200.0, 54.0);
     const GMP::LineC oKinked = Line(200.0, 54.0, 300.0, 53.0);
-    OpenPVIList({&oFirst, &oCollinear, &oKinked});
-    ExpectRows({{CVE::PIE_None, 100.0, 50.0}, {CVE::PIE_None, 300.0, 54.0}, {CVE::PIE_None, 400.0, 53.0}});
+    // A join whose grade turns down by a thousandth of a second of arc is none.
+    const GMP::LineC oAlmost = Line(300.0, 53.0, 400.0, 52.0 - 1e-6);
+    const GMP::LineC oRising = Line(400.0, 52.0 - 1e-6, 500.0, 55.0);
+    OpenPVIList({&oFirst, &oCollinear, &oKinked, &oAlmost, &oRising});
+    ExpectRows({{CVE::PIE_None, 100.0, 50.0},
+                {CVE::PIE_None, 300.0, 54.0},
+                {CVE::PIE_None, 500.0, 52.0 - 1e-6},
+                {CVE::PIE_None, 600.0, 55.0}});
     EXPECT_EQ(2, PVIs().GetPIRowAt(1)->m_nElementIndex);
 }
 

@@ -1,6 +1,7 @@
 // The demo's walk of the profile in the host, after the walks that leave the plan Plan1: its
-// screens, the profile of the design file held against the heights the test computes from
-// the typed values, and the road job's centreline heights after the conversion.
+// screens, element by element and as its PVIs, the profile of the design file held against
+// the heights the test computes from the typed values, and the road job's centreline
+// heights after the conversion.
 #include "AlidorTestSupport.h"
 #include "LandXmlChecker.h"
 
@@ -27,17 +28,30 @@ std::string ReadAll(const std::string& strPath)
     return oText.str();
 }
 
-// The profile the walk types: from (1000, 50) 2 % over 150 m; a parabola of p = -4000 over
-// 120 m; an arc of R 3000 from -1 % to 1.5 % (centre above its start, on the normal of the
-// grade in); then 1.5 % to the plan's end. The elevation at a chainage, and the arc's end.
+// The profile the walk leaves: from (1000, 50) 2 % over 150 m; a parabola of p = -4000 over
+// 120 m to -1 %; a sag arc of R 3000 tangent to -1 % and to the grade towards the new PVI
+// (1450, 55), whose parabola of 80 m turns into the grade to the end. The arc's PVI and the
+// end are where the element walk's curve (-1 % to 1.5 %) and last straight put them.
 struct WalkProfileS
 {
-    static constexpr double S_In = -0.01;
-    static constexpr double S_Out = 0.015;
     static constexpr double R = 3000.0;
+    static constexpr double S_Before = -0.01;
     static double C(double dSlope) { return 1.0 / std::sqrt(1.0 + dSlope * dSlope); }
-    static double ArcEndX() { return 1270.0 + R * (-S_In * C(S_In) + S_Out * C(S_Out)); }
-    static double ArcEndY() { return 53.6 + R * (C(S_In) - C(S_Out)); }
+    // The element walk's arc, from (1270, 53.6) to 1.5 %, and its PVI.
+    static double FirstArcEndX() { return 1270.0 + R * (-S_Before * C(S_Before) + 0.015 * C(0.015)); }
+    static double FirstArcEndY() { return 53.6 + R * (C(S_Before) - C(0.015)); }
+    static double PVIX() { return (FirstArcEndY() - 0.015 * FirstArcEndX() - 53.6 + S_Before * 1270.0) / (S_Before - 0.015); }
+    static double PVIY() { return 53.6 + S_Before * (PVIX() - 1270.0); }
+    static double EndY() { return FirstArcEndY() + 0.015 * (1564.039 - FirstArcEndX()); }
+    static double SlopeIn() { return (55.0 - PVIY()) / (1450.0 - PVIX()); }
+    static double SlopeOut() { return (EndY() - 55.0) / (1564.039 - 1450.0); }
+    // The arc's start: back from its PVI along -1 % by R tan(delta / 2).
+    static double ArcStartX()
+    {
+        const double dDelta = std::atan(SlopeIn()) - std::atan(S_Before);
+        return PVIX() - R * std::tan(dDelta / 2.0) * C(S_Before);
+    }
+    static double ArcEndX() { return ArcStartX() + R * (-S_Before * C(S_Before) + SlopeIn() * C(SlopeIn())); }
     static double At(double dChainage)
     {
         if (dChainage <= 1150.0)
@@ -49,13 +63,27 @@ struct WalkProfileS
             const double dX = dChainage - 1150.0;
             return 53.0 + 0.02 * dX - dX * dX / 8000.0;
         }
+        if (dChainage <= ArcStartX())
+        {
+            return 53.6 + S_Before * (dChainage - 1270.0);
+        }
         if (dChainage <= ArcEndX())
         {
-            const double dCentreX = 1270.0 - R * S_In * C(S_In);
-            const double dCentreY = 53.6 + R * C(S_In);
+            const double dStartY = 53.6 + S_Before * (ArcStartX() - 1270.0);
+            const double dCentreX = ArcStartX() - R * S_Before * C(S_Before);
+            const double dCentreY = dStartY + R * C(S_Before);
             return dCentreY - std::sqrt(R * R - (dChainage - dCentreX) * (dChainage - dCentreX));
         }
-        return ArcEndY() + S_Out * (dChainage - ArcEndX());
+        if (dChainage <= 1410.0)
+        {
+            return 55.0 + SlopeIn() * (dChainage - 1450.0);
+        }
+        if (dChainage <= 1490.0)
+        {
+            const double dX = dChainage - 1410.0;
+            return 55.0 - 40.0 * SlopeIn() + SlopeIn() * dX + dX * dX * (SlopeOut() - SlopeIn()) / (2.0 * 80.0);
+        }
+        return 55.0 + SlopeOut() * (dChainage - 1450.0);
     }
 };
 
@@ -75,10 +103,13 @@ TEST_F(DesignFileTest, TheProfileWalkOfTheDemoDesignsTheProfileAndTheRoadJobCarr
     std::system((strRun + " --screen json --keys " FIELD_SOURCE_DIR "/demo/alidor-vertical.keys >" + strOut + " 2>&1").c_str());
     const std::string strScreens = ReadAll(strOut);
     EXPECT_NE(std::string::npos, strScreens.find("{\"exit\":3,\"assertions\":0")) << strScreens.substr(strScreens.size() - 400);
-    // The element list of the profile, the elevation on the parabola at 1200 and the check.
+    // The element list of the profile, the elevation on the parabola at 1200 and the check;
+    // the PVI list with the new PVI and the question about the curve before it.
     for (const char* pszShown : {"[\"1+000.000\",\"Straight\"]", "[\"1+150.000\",\"Parabola\"]",
                                  "[\"1+270.000\",\"Curve\"]", "[\"1+344.993\",\"Straight\"]", "[\"1+564.039\",\"End\"]",
-                                 "53.688", "6162"})
+                                 "53.688", "6162", "[\"1+210.000\",\"54.200\",\"120.000\",\"----\"]",
+                                 "[\"1+307.498\",\"53.225\",\"----\",\"3000.000\"]",
+                                 "[\"1+450.000\",\"55.000\",\"80.000\",\"----\"]", "6159", "6168"})
     {
         EXPECT_NE(std::string::npos, strScreens.find(pszShown)) << pszShown;
     }
@@ -93,7 +124,8 @@ TEST_F(DesignFileTest, TheProfileWalkOfTheDemoDesignsTheProfileAndTheRoadJobCarr
     {
         vecPVIs.emplace_back(std::stod((*it)[1]), std::stod((*it)[2]));
     }
-    const std::vector<double> vecEnds = {1000.0, 1150.0, 1270.0, WalkProfileS::ArcEndX(), 1564.039};
+    const std::vector<double> vecEnds = {1000.0, 1150.0, 1270.0, WalkProfileS::ArcStartX(), WalkProfileS::ArcEndX(),
+                                         1410.0, 1490.0, 1564.039};
     ASSERT_EQ(vecEnds.size(), vecPVIs.size());
     for (size_t i = 0; i < vecEnds.size(); ++i)
     {
@@ -101,9 +133,11 @@ TEST_F(DesignFileTest, TheProfileWalkOfTheDemoDesignsTheProfileAndTheRoadJobCarr
         EXPECT_NEAR(WalkProfileS::At(vecEnds[i]), vecPVIs[i].second, 1e-6) << i;
     }
     EXPECT_NE(std::string::npos, strDesign.find("<ParaCurve length=\"120.000000\">"));
+    EXPECT_NE(std::string::npos, strDesign.find("<ParaCurve length=\"80.000000\">"));
     EXPECT_NE(std::string::npos, strDesign.find("radius=\"3000.000000\""));
 
-    // The road job's centreline at five chainages, one on each element and one more on the arc.
+    // The road job's centreline at five chainages: on the first straight and parabola, the
+    // arc, the new parabola and the last straight.
     ODM::DbStorageC::SetDataRoot(strData);
     ODM::DbConnectionC oConnection;
     oConnection.Open(ODM::DEV_LocalMemory);
@@ -127,7 +161,7 @@ TEST_F(DesignFileTest, TheProfileWalkOfTheDemoDesignsTheProfileAndTheRoadJobCarr
             }
         }
         ASSERT_TRUE(spCentre != nullptr);
-        for (double dChainage : {1050.0, 1200.0, 1290.0, 1330.0, 1500.0})
+        for (double dChainage : {1050.0, 1200.0, 1300.0, 1440.0, 1530.0})
         {
             GMP::RefCountPtrC<KRT::Compute3DResultC> spResult;
             ASSERT_TRUE(spCentre->ComputeAtDistance(dChainage - 1000.0, 0.0, 0.0, spResult)) << dChainage;

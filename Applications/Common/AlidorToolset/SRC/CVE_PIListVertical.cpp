@@ -8,9 +8,9 @@
 #include "GMP/CircularArcC.h"
 #include "GMP/LineC.h"
 #include "GMP/Parabola2C.h"
+#include "GTK_Azimuth.h"
 #include "GTK_Reference2D.h"
 #include "GUI/FormatValue.h"
-#include "MAT/Angle.h"
 #include "UTL/Report.h"
 
 #include <cmath>
@@ -91,8 +91,8 @@ void PIListIteratorC::ReadVerticalAlignment()
         {
             AddPVI(PIE_None, i, dChainage, poElement->GetStartPoint().GetY());
         }
-        else if (const double dKink = MAT::AdjustAngle(poCopy->GetSegmentDirection(poPrevious, false) -
-                                                       poCopy->GetSegmentDirection(poElement, true));
+        else if (const double dKink = GTK::AzimuthDifference(poCopy->GetSegmentDirection(poPrevious, false),
+                                                             poCopy->GetSegmentDirection(poElement, true));
                  !CTT::IsLessEqual(std::fabs(dKink), TANGENT_TOLERANCE))
         {
             AddPVI(PIE_None, i, dChainage, poPrevious->GetEndPoint().GetY());

@@ -237,13 +237,7 @@ void PIDialogC::LayOut()
             vecLines.push_back(m_pPartial);
         }
     }
-    const GUI::BaseCtrlC* poFocus = GetFocusCtrl();
-    const long lFocus = poFocus != nullptr ? poFocus->GetId() : 0;
     PlaceLines(vecLines);
-    if (lFocus != 0 && GetCtrl(lFocus) != nullptr)
-    {
-        SetFocus(lFocus);
-    }
     m_bLayingOut = false;
 }
 
