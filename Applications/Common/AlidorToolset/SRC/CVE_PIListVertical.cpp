@@ -91,8 +91,7 @@ void PIListIteratorC::ReadVerticalAlignment()
         {
             AddPVI(PIE_None, i, dChainage, poElement->GetStartPoint().GetY());
         }
-        else if (const double dKink = GTK::AzimuthDifference(poCopy->GetSegmentDirection(poPrevious, false),
-                                                             poCopy->GetSegmentDirection(poElement, true));
+        else if (const double dKink = GTK::AzimuthDifference(GTK::EndAzimuth(*poPrevious), GTK::StartAzimuth(*poElement));
                  !CTT::IsLessEqual(std::fabs(dKink), TANGENT_TOLERANCE))
         {
             AddPVI(PIE_None, i, dChainage, poPrevious->GetEndPoint().GetY());
