@@ -90,11 +90,11 @@ private:
     bool m_bChangedByUser = false;
     bool m_bEmpty = true;
     bool m_bMillimetres = false;
-    // -1: the configured form.
-    short m_nGradeFormat = -1;
     bool m_bInteger;
     QuantityE m_eQuantity;
     unsigned short m_unDecimals;
+    // The grade's own form; -1: the configured one.
+    short m_nGradeFormat = -1;
     double m_dMin;
     double m_dMax;
 };
