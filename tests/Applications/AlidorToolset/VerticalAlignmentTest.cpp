@@ -456,5 +456,53 @@ TEST_F(VerticalAlignmentTest, TheElevationAtAChainageOfTheElementUnderEdit)
     F(0);
     EXPECT_EQ(1u, Profile().GetSegmentCount());
 }
+// A parabola's parameter shown per percent of grade change (display 2): 2 % to -1 % over
+// 100 m is a crest of 3333.33, shown 33.33; typed so, 25 is a parameter of 2500.
+TEST_F(VerticalAlignmentTest, TheParameterPerPercentOfGradeChange)
+{
+    OpenProfile();
+    SetStart(50.0, L"100");
+    Model().GetConfigModel()->m_nVtInputMode = 2;
+    NewElement(PARABOLA, 3);
+    Type(100.0);
+    Down();
+    Type(2.0);
+    Down();
+    Type(-1.0);
+    Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Right));
+    GUI::StandardDialogC* poDetails = Page();
+    ASSERT_NE(nullptr, poDetails);
+    std::string strParameter;
+    for (size_t i = 0; i < poDetails->GetCtrlCount(); ++i)
+    {
+        if (const auto* poLine = dynamic_cast<GUI::ComboLineCtrlC*>(poDetails->GetCtrlAt(i));
+            poLine != nullptr && poLine->GetLabel() == StringC(10120, 314))
+        {
+            strParameter = poLine->GetShownText().ToUtf8();
+        }
+    }
+    EXPECT_EQ("33.333", strParameter);
+    Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Left));
+    F(0);
+    ASSERT_EQ(nullptr, Editor());
+    List().SetSelectedId(1);
+    Answer({KEY_F6});
+    F(3);
+    ASSERT_TRUE(Profile().IsEmpty());
+    List().SetSelectedId(0);
+    NewElement(PARABOLA, 5);
+    Press(GUI::KeyC::Select(4));
+    Down();
+    Type(25.0);
+    Down();
+    Type(100.0);
+    Down();
+    Type(51.0);
+    F(0);
+    ASSERT_EQ(nullptr, Editor());
+    const auto* poParabola = dynamic_cast<const GMP::Parabola2C*>(Profile().GetSegment(0));
+    ASSERT_NE(nullptr, poParabola);
+    EXPECT_NEAR(2500.0, poParabola->GetParameter(), 1e-9);
+}
 } // namespace
 } // namespace AlidorTest

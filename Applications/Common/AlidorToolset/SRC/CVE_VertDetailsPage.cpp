@@ -36,7 +36,10 @@ constexpr unsigned long TOK_Length = 58;
 constexpr unsigned long TOK_Radius = 72;
 constexpr unsigned long TOK_GradeIn = 412;
 constexpr unsigned long TOK_GradeOut = 413;
-constexpr unsigned long TOK_Parameter = 414;
+constexpr unsigned long TOK_ParameterWhole = 313;
+constexpr unsigned long TOK_ParameterPerPercent = 314;
+constexpr short PARAMETER_PerPercent = 2;
+constexpr double PERCENT = 100.0;
 } // namespace
 
 VertDetailsPageC::VertDetailsPageC(CVEditorModelC* poModel) : ElementPageAbstractC(poModel)
@@ -48,7 +51,7 @@ VertDetailsPageC::VertDetailsPageC(CVEditorModelC* poModel) : ElementPageAbstrac
     m_pGradeOut = NewLine(GUI::ComboLineCtrlC::IC_Grade, CTRL_GradeOut, TOK_GradeOut);
     m_pLength = NewLine(GUI::ComboLineCtrlC::IC_Distance, CTRL_Length, TOK_Length);
     m_pRadius = NewLine(GUI::ComboLineCtrlC::IC_Distance, CTRL_Radius, TOK_Radius);
-    m_pParameter = NewLine(GUI::ComboLineCtrlC::IC_Distance, CTRL_Parameter, TOK_Parameter);
+    m_pParameter = NewLine(GUI::ComboLineCtrlC::IC_Distance, CTRL_Parameter, TOK_ParameterWhole);
     m_pEndElevation = NewLine(GUI::ComboLineCtrlC::IC_Distance, CTRL_EndElevation, TOK_EndElevation);
     for (GUI::ComboLineCtrlC* poLine : {static_cast<GUI::ComboLineCtrlC*>(m_pStartChainage),
                                         static_cast<GUI::ComboLineCtrlC*>(m_pEndChainage), m_pStartElevation,
@@ -133,7 +136,10 @@ void VertDetailsPageC::UpdateCtrls()
     }
     if (const auto* poParabola = dynamic_cast<const GMP::Parabola2C*>(poCopy))
     {
-        SetValue(m_pParameter, poParabola->GetParameter());
+        // The parameter's sign is the curve's kind; shown whole or per percent of grade change.
+        const bool bPerPercent = poModel->GetConfigModel()->m_nVtInputMode == PARAMETER_PerPercent;
+        m_pParameter->SetLabel(10120, bPerPercent ? TOK_ParameterPerPercent : TOK_ParameterWhole);
+        SetValue(m_pParameter, std::fabs(poParabola->GetParameter()) / (bPerPercent ? PERCENT : 1.0));
     }
     m_pEndChainage->SetChainage(m_pStartChainage->GetChainage() + dRun);
     SetValue(m_pEndElevation, oEnd.GetY());
