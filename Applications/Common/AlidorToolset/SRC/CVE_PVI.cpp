@@ -216,14 +216,9 @@ void PVIDialogC::SetPickedPoint(double /*dEasting*/, double /*dNorthing*/, doubl
 
 GUI::ComboLineCtrlC* PVIDialogC::FindEmptyValueLine() const
 {
-    for (GUI::ComboLineCtrlC* poLine : {static_cast<GUI::ComboLineCtrlC*>(m_pStartChainage), m_pElevation, ValueLine()})
-    {
-        if (poLine != nullptr && IsEmpty(poLine))
-        {
-            return poLine;
-        }
-    }
-    return nullptr;
+    GUI::ComboLineCtrlC* poValue = ValueLine();
+    return poValue != nullptr ? FindEmptyLine({m_pStartChainage, m_pElevation, poValue})
+                              : FindEmptyLine({m_pStartChainage, m_pElevation});
 }
 
 void PVIDialogC::StoreCtrls()

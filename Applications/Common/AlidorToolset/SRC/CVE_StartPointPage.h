@@ -14,6 +14,17 @@ public:
     bool IsStoreSucceeded() const { return m_bStoreSucceeded; }
 
 protected:
+    // How an alignment with elements follows a new start: all of it moved, only its first
+    // element begun anew there, or not at all.
+    enum MoveE
+    {
+        MOVE_All,
+        MOVE_FirstOnly,
+        MOVE_None,
+    };
+    // The surveyor's choice (6142).
+    static MoveE AskHowToMove();
+
     bool m_bStoreSucceeded = true;
 };
 } // namespace CVE

@@ -1,6 +1,5 @@
 #include "CVE_VertStartPoint.h"
 
-#include "ABL/MessageBoxC.h"
 #include "CTT/Compare.h"
 #include "CVE_ChainageComboLine.h"
 #include "CVE_EditorModel.h"
@@ -14,20 +13,10 @@ namespace CVE
 {
 namespace
 {
-constexpr long EDITOR_TEXTS = 10120;
-constexpr long COMMON_TEXTS = 0;
 constexpr unsigned long TOK_Title = 38;
 constexpr unsigned long TOK_Chainage = 39;
 constexpr unsigned long TOK_Elevation = 42;
-constexpr unsigned long TOK_MoveProfile = 93;
-constexpr unsigned long TOK_FirstOnly = 94;
-constexpr unsigned long K_ALL_TOK = 5728;
-constexpr unsigned long K_ABORT_TOK = 5528;
-constexpr long MSG_MoveProfile = 6142;
 constexpr long HELP_ID = 395;
-constexpr unsigned short KEY_F1 = 0;
-constexpr unsigned short KEY_F4 = 3;
-constexpr unsigned short KEY_F6 = 5;
 constexpr double CHANGE_TOLERANCE = 0.0001;
 constexpr const char* ADJUST_FAILED = "Adjustment of next element failed";
 
@@ -105,23 +94,15 @@ bool VertStartPointDialogC::MoveProfile(double dX, double dY)
     CVEditorModelC* poModel = GetCVEModel();
     GTK::GtkReference2DC& oProfile = *ProfileOf(*poModel);
     const GMP::Point3DC oStart = oProfile.GetSegment(0)->GetStartPoint();
-    ABL::MessageBoxC oBox(2, MSG_MoveProfile, EDITOR_TEXTS, TOK_MoveProfile);
-    oBox.SetFunctionKey(KEY_F1, GUI::TextKey(COMMON_TEXTS, K_ALL_TOK));
-    oBox.SetFunctionKey(KEY_F4, GUI::TextKey(EDITOR_TEXTS, TOK_FirstOnly));
-    oBox.SetFunctionKey(KEY_F6, GUI::TextKey(COMMON_TEXTS, K_ABORT_TOK));
     long lResult = 0;
-    switch (oBox.Run())
+    switch (AskHowToMove())
     {
-    case KEY_F1:
+    case MOVE_All:
         lResult = oProfile.Move(GMP::TranslationC(dX - oStart.GetX(), dY - oStart.GetY()), 0);
         break;
-    case KEY_F6:
+    case MOVE_None:
         return false;
-    case KEY_F4:
-        lResult = oProfile.MoveStartTo(GMP::Point3DC(dX, dY));
-        break;
-    default:
-        UTL_ASSERT_TEXT("false");
+    case MOVE_FirstOnly:
         lResult = oProfile.MoveStartTo(GMP::Point3DC(dX, dY));
         break;
     }
