@@ -187,9 +187,9 @@ StringC FormatGradient(double dAngle, ConfigC::GradientFormE eForm, int nDecimal
     {
         return StringC();
     }
-    if (eForm == ConfigC::GF_Percent)
+    if (eForm == ConfigC::GF_Percent || eForm == ConfigC::GF_PerMille)
     {
-        const double dPercent = 100.0 * std::cos(dAngle) / std::sin(dAngle);
+        const double dPercent = (eForm == ConfigC::GF_Percent ? 100.0 : 1000.0) * std::cos(dAngle) / std::sin(dAngle);
         return std::isfinite(dPercent) && std::fabs(dPercent) < GRADIENT_LIMIT ? Fixed(dPercent, nDecimals) : StringC();
     }
     const double dRun = std::tan(dAngle);
@@ -206,13 +206,13 @@ bool ParseGradient(const StringC& strText, ConfigC::GradientFormE eForm, double&
 {
     std::wstring strValue = strText.Std();
     double dNumber = 0.0;
-    if (eForm == ConfigC::GF_Percent)
+    if (eForm == ConfigC::GF_Percent || eForm == ConfigC::GF_PerMille)
     {
         if (!ParseNumber(strValue, dNumber))
         {
             return false;
         }
-        dAngle = std::atan2(100.0, dNumber);
+        dAngle = std::atan2(eForm == ConfigC::GF_Percent ? 100.0 : 1000.0, dNumber);
         return true;
     }
     bool bNegative = false;
