@@ -43,6 +43,16 @@ std::wstring FoldWNoCase(const wchar_t* pszText)
     return str;
 }
 
+size_t HashWNoCase(const wchar_t* pszText)
+{
+    size_t nHash = 14695981039346656037u;
+    for (const wchar_t* p = pszText != nullptr ? pszText : L""; *p != L'\0'; ++p)
+    {
+        nHash = (nHash ^ static_cast<size_t>(std::towlower(static_cast<wint_t>(*p)))) * 1099511628211u;
+    }
+    return nHash;
+}
+
 std::string WideToAnsi(const wchar_t* pszText)
 {
     return pszText != nullptr ? EncodeUtf8(pszText, std::wcslen(pszText)) : std::string();
