@@ -34,20 +34,22 @@ bool SectionFileC::NextLine()
 {
     const char* pszLine = m_File.ReadLine();
     m_bHaveLine = pszLine != nullptr;
-    m_strLine = m_bHaveLine ? CarlsonTextC::Trimmed(pszLine) : "";
+    // Into the same buffer: a section file is mostly short point lines.
+    m_strLine.assign(m_bHaveLine ? CarlsonTextC::TrimmedView(pszLine) : std::string_view());
     return m_bHaveLine;
 }
 
 bool SectionFileC::ReadPoint()
 {
     m_strPointText.clear();
-    const std::vector<std::string> vecFields = CarlsonTextC::BlankFields(m_strLine);
-    const std::optional<double> oOffset = vecFields.empty() ? std::nullopt : CarlsonTextC::Number(vecFields[0]);
+    std::string_view aFields[2];
+    const size_t nFields = CarlsonTextC::BlankFields(m_strLine, aFields, std::size(aFields));
+    const std::optional<double> oOffset = nFields == 0 ? std::nullopt : CarlsonTextC::Number(aFields[0]);
     if (!oOffset)
     {
         return false;
     }
-    const std::optional<double> oHeight = vecFields.size() > 1 ? CarlsonTextC::Number(vecFields[1]) : std::nullopt;
+    const std::optional<double> oHeight = nFields > 1 ? CarlsonTextC::Number(aFields[1]) : std::nullopt;
     if (!oHeight)
     {
         m_oText.Fail(m_File.GetLineNumber(), "the section point \"" + m_strLine + "\" needs an offset and a height");
@@ -62,7 +64,7 @@ bool SectionFileC::ReadPoint()
         nText = m_strLine.find_first_of(" \t", nText);
     }
     nText = nText == std::string::npos ? nText : m_strLine.find_first_not_of(" \t", nText);
-    m_strPointText = nText == std::string::npos ? "" : m_strLine.substr(nText);
+    m_strPointText.assign(nText == std::string::npos ? std::string_view() : std::string_view(m_strLine).substr(nText));
     return true;
 }
 
