@@ -7,8 +7,10 @@
 #include "IO_TextFunctions.h"
 #include "UTL/Report.h"
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <set>
 #include <unordered_map>
 
@@ -50,8 +52,10 @@ bool HasNamesToChange(const std::vector<CrVertexRef>& vecVertices)
 // Every vertex of a section without names gets one: put together, not formatted.
 StringC Numbered(const wchar_t* pszSide, int nIndex, const StringC& strLayer)
 {
+    char aDigits[16];
+    const char* pEnd = std::to_chars(std::begin(aDigits), std::end(aDigits), nIndex).ptr;
     std::wstring strName(pszSide);
-    strName += std::to_wstring(nIndex);
+    strName.append(static_cast<const char*>(aDigits), pEnd);
     strName += L':';
     strName += strLayer.Std();
     return StringC(std::move(strName));
