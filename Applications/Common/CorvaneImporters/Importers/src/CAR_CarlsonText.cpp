@@ -34,13 +34,25 @@ std::vector<std::string> CarlsonTextC::CommaFields(const std::string& strLine)
 
 size_t CarlsonTextC::BlankFields(std::string_view strLine, std::string_view* pFields, size_t nMax)
 {
+    const auto IsBlank = [](char c) { return c == ' ' || c == '\t'; };
     size_t nCount = 0;
-    size_t nStart = strLine.find_first_not_of(" \t");
-    while (nStart != std::string_view::npos && nCount < nMax)
+    size_t nAt = 0;
+    while (nCount < nMax)
     {
-        const size_t nEnd = strLine.find_first_of(" \t", nStart);
-        pFields[nCount++] = strLine.substr(nStart, nEnd == std::string_view::npos ? std::string_view::npos : nEnd - nStart);
-        nStart = nEnd == std::string_view::npos ? nEnd : strLine.find_first_not_of(" \t", nEnd);
+        while (nAt < strLine.size() && IsBlank(strLine[nAt]))
+        {
+            ++nAt;
+        }
+        if (nAt == strLine.size())
+        {
+            break;
+        }
+        const size_t nStart = nAt;
+        while (nAt < strLine.size() && !IsBlank(strLine[nAt]))
+        {
+            ++nAt;
+        }
+        pFields[nCount++] = strLine.substr(nStart, nAt - nStart);
     }
     return nCount;
 }

@@ -42,7 +42,7 @@ bool SectionFileC::NextLine()
 bool SectionFileC::ReadPoint()
 {
     m_strPointText.clear();
-    std::string_view aFields[2];
+    std::string_view aFields[3];
     const size_t nFields = CarlsonTextC::BlankFields(m_strLine, aFields, std::size(aFields));
     const std::optional<double> oOffset = nFields == 0 ? std::nullopt : CarlsonTextC::Number(aFields[0]);
     if (!oOffset)
@@ -56,15 +56,11 @@ bool SectionFileC::ReadPoint()
     }
     m_dOffset = *oOffset * m_dFactor;
     m_dHeight = *oHeight * m_dFactor;
-    // The text runs from the third field to the end of the line.
-    size_t nText = 0;
-    for (int nField = 0; nField < 2 && nText != std::string::npos; ++nField)
+    // The text runs from the third field to the end of the line (which ends in no blank).
+    if (nFields > 2)
     {
-        nText = m_strLine.find_first_not_of(" \t", nText);
-        nText = m_strLine.find_first_of(" \t", nText);
+        m_strPointText.assign(std::string_view(m_strLine).substr(static_cast<size_t>(aFields[2].data() - m_strLine.data())));
     }
-    nText = nText == std::string::npos ? nText : m_strLine.find_first_not_of(" \t", nText);
-    m_strPointText.assign(nText == std::string::npos ? std::string_view() : std::string_view(m_strLine).substr(nText));
     return true;
 }
 
