@@ -59,12 +59,12 @@ bool MultipointAlignmentBuilderC::AddFirst(GMP::Point3DC& oPoint, bool bVertical
     }
     m_bVertical = bVertical;
     m_pPointLast = std::make_unique<GMP::Point3DC>(oP);
-    m_pMultipointHz = std::make_unique<GMP::MultipointCurveC>();
-    m_pMultipointVt.reset();
+    m_pMultipointHz = new GMP::MultipointCurveC();
+    m_pMultipointVt.Reset();
     m_pMultipointHz->SetFromPoint(oP);
     if (bVertical)
     {
-        m_pMultipointVt = std::make_unique<GMP::MultipointCurveC>();
+        m_pMultipointVt = new GMP::MultipointCurveC();
         m_pMultipointVt->SetFromPoint(GMP::Point3DC(m_dStartChainage, ProfileHeight(oPoint), GMP::EmptyValue()));
         if (!m_bSplitting)
         {
@@ -119,7 +119,7 @@ bool MultipointAlignmentBuilderC::Add(GMP::Point3DC& oPoint)
             }
             const bool bEntered = EnterVertical();
             m_bLastHeightNull = bNull;
-            m_pMultipointVt = std::make_unique<GMP::MultipointCurveC>();
+            m_pMultipointVt = new GMP::MultipointCurveC();
             m_pMultipointVt->SetFromPoint(oVertical);
             bResult = bEntered;
         }
@@ -142,7 +142,12 @@ bool MultipointAlignmentBuilderC::MoveLastVerticalToEnd()
 
 bool MultipointAlignmentBuilderC::EnterVertical()
 {
-    return m_pAlignment->GetVerticalAlignment().AddSegment(*m_pMultipointVt) >= 0;
+    if (m_pAlignment->GetVerticalAlignment().AddSegment(GMP::RefCountPtrC<GMP::SegmentC>(m_pMultipointVt)) < 0)
+    {
+        return false;
+    }
+    m_pMultipointVt.Reset();
+    return true;
 }
 
 bool MultipointAlignmentBuilderC::AddEnd(GMP::Point3DC& oPoint)
@@ -153,10 +158,11 @@ bool MultipointAlignmentBuilderC::AddEnd(GMP::Point3DC& oPoint)
     }
     const GMP::Point3DC oP = ToMetres(oPoint);
     m_pMultipointHz->SetToPoint(oP);
-    if (m_pAlignment->AddSegment(*m_pMultipointHz) < 0)
+    if (m_pAlignment->AddSegment(GMP::RefCountPtrC<GMP::SegmentC>(m_pMultipointHz)) < 0)
     {
         return false;
     }
+    m_pMultipointHz.Reset();
     m_dLengthTotal += StepTo(oP);
     if (m_bVertical)
     {
