@@ -68,6 +68,7 @@ TEST(PathTest, AMultipointCurveRunsFromItsFromPointThroughItsPointsToItsToPoint)
     oCurve.SetFromPoint(GMP::Point3DC(0, 0, 10));
     oCurve.AddPoints({GMP::Point3DC(3, 4, 11)});
     EXPECT_EQ(oCurve.GetPointCount(), 1u);
+    EXPECT_EQ(oCurve.AddPoint(GMP::Point3DC()), GMP::GMP_E_INVALIDARG);
     oCurve.SetToPoint(GMP::Point3DC(3, 8, 12));
     EXPECT_DOUBLE_EQ(oCurve.GetLength(), 9.0);
     EXPECT_DOUBLE_EQ(oCurve.GetToPoint().GetZ(), 12.0);
@@ -106,9 +107,11 @@ TEST(PathTest, AMultipointCurveGrownPointByPointEqualsTheOneRebuiltFromTheSamePo
             oRebuilt.SetFromPoint(oFrom);
         }
         oRebuilt.SetToPoint(oTo);
-        for (const GMP::Point3DC& oPoint : oCase.vecPoints)
+        // One point alone and a list of one point, in turns.
+        for (size_t n = 0; n < oCase.vecPoints.size(); ++n)
         {
-            ASSERT_EQ(oGrown.AddPoints({oPoint}), GMP::GMP_S_OK);
+            const GMP::Point3DC& oPoint = oCase.vecPoints[n];
+            ASSERT_EQ(n % 2 == 0 ? oGrown.AddPoint(oPoint) : oGrown.AddPoints({oPoint}), GMP::GMP_S_OK);
         }
         ASSERT_EQ(oRebuilt.AddPoints(oCase.vecPoints), GMP::GMP_S_OK);
         oRebuilt.SetToPoint(GMP::Point3DC());

@@ -92,7 +92,7 @@ bool MultipointAlignmentBuilderC::Add(GMP::Point3DC& oPoint)
         return false;
     }
     const GMP::Point3DC oP = ToMetres(oPoint);
-    if (m_pMultipointHz->AddPoints({oP}) < 0)
+    if (m_pMultipointHz->AddPoint(oP) < 0)
     {
         return false;
     }
@@ -104,7 +104,7 @@ bool MultipointAlignmentBuilderC::Add(GMP::Point3DC& oPoint)
         const bool bNull = AlignmentElmC::IsNullHeight(oPoint.GetZ());
         if (bNull == m_bLastHeightNull)
         {
-            bResult = m_pMultipointVt->AddPoints({oVertical}) >= 0;
+            bResult = m_pMultipointVt->AddPoint(oVertical) >= 0;
         }
         else
         {
