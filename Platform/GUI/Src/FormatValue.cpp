@@ -4,6 +4,8 @@
 #include "GUI/DistanceUnit.h"
 
 #include <cerrno>
+#include <charconv>
+#include <iterator>
 #include <cmath>
 #include <cwchar>
 #include <cwctype>
@@ -251,12 +253,19 @@ StringC FormatChainage(double dChainage, short)
         const double dMetres = static_cast<double>(llMillimetres % 1000000) / 1000.0;
         return StringC::Format(L"%s%lld+%07.3f", pszSign, llKilometres, dMetres);
     }
-    // The millimetres within the kilometre written digit by digit, as "%07.3f" writes
-    // them: long lists show a chainage on every row.
+    // Written digit by digit into one buffer, the millimetres within the kilometre as
+    // "%07.3f" writes them: long lists show a chainage on every row, and to_wstring goes
+    // through the wide printf.
     const long long llWithin = llMillimetres % 1000000;
     const auto Digit = [llWithin](long long llPlace) { return static_cast<wchar_t>(L'0' + llWithin / llPlace % 10); };
+    char aKilometres[24];
+    const char* pKilometresEnd = std::to_chars(std::begin(aKilometres), std::end(aKilometres), llKilometres).ptr;
+    std::wstring strText(pszSign);
+    strText.reserve(strText.size() + static_cast<size_t>(pKilometresEnd - aKilometres) + 8);
+    strText.append(static_cast<const char*>(aKilometres), pKilometresEnd);
     const wchar_t szMetres[] = {L'+', Digit(100000), Digit(10000), Digit(1000), L'.', Digit(100), Digit(10), Digit(1), 0};
-    return StringC(pszSign + std::to_wstring(llKilometres) + szMetres);
+    strText.append(szMetres);
+    return StringC(std::move(strText));
 }
 
 StringC DistanceToString(double dMetres)
