@@ -227,17 +227,15 @@ void FillPairRow(PIElementTypeE eType, const GMP::SegmentC& oFirst, const GMP::S
     oRow.m_eType = eType;
 }
 
-// Entry clothoid, arc and exit clothoid about one PI: the PI found from the start and from
-// the end of the set must agree.
+// Entry clothoid, arc and exit clothoid about one PI, as the reading has classified both
+// pairs (classifying them again would cost the list a third of its time): the PI found from
+// the start and from the end of the set must agree.
 void FillClothoidCurveClothoidRow(const GMP::SegmentC& oEntry, const GMP::SegmentC& oArcElement,
                                   const GMP::SegmentC& oExit, PIRowDataC& oRow)
 {
     oRow.m_eType = PIE_None;
     oRow.m_eMethod = PIM_Unknown;
-    bool bTangential = false;
-    if (GetCombinedCurveType(oEntry, oArcElement, bTangential) != PIE_ClothoidCurve ||
-        GetCombinedCurveType(oArcElement, oExit, bTangential) != PIE_CurveClothoid || !IsUsableSetElement(oEntry) ||
-        !IsUsableSetElement(oArcElement) || !IsUsableSetElement(oExit))
+    if (!IsUsableSetElement(oEntry) || !IsUsableSetElement(oArcElement) || !IsUsableSetElement(oExit))
     {
         UTL_ASSERT_TEXT("false");
         return;
