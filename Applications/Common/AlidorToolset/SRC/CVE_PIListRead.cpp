@@ -44,10 +44,13 @@ bool IsTransition(long lType)
            lType == GeometryBaseC::GT_BlossSegment;
 }
 
+// An arc or a transition, told apart by the type already at hand rather than a cast that
+// searches the classes.
 bool IsClockwise(const GMP::SegmentC& oElement)
 {
-    const auto* poArc = dynamic_cast<const GMP::CircularArcC*>(&oElement);
-    return poArc != nullptr ? poArc->IsClockwise() : static_cast<const GMP::TransitionCurveC&>(oElement).IsClockwise();
+    return oElement.GetGeometryType() == GeometryBaseC::GT_CircularArcSegment
+               ? static_cast<const GMP::CircularArcC&>(oElement).IsClockwise()
+               : static_cast<const GMP::TransitionCurveC&>(oElement).IsClockwise();
 }
 
 GMP::TransitionCurveC::SpiralSubTypeE SubType(const GMP::SegmentC& oElement)
