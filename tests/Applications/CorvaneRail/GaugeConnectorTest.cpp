@@ -15,6 +15,7 @@
 #include "CV_SetoutValueItems.h"
 #include "GUI/ClockC.h"
 #include "GUI/InfoMessage.h"
+#include "OBS/MemberCommandC.h"
 #include "SensorData/SimulatedGaugeDeviceC.h"
 
 #include <cmath>
@@ -379,6 +380,93 @@ TEST_F(GaugeConnectorTest, TrackteloLinesPassTheirCheckAndMoveTheChainageBothWay
     EXPECT_EQ(m_strWritten, "$;I;m;\r\n$;T;p;\r\n");
     EXPECT_TRUE(Owner().Disconnect());
     EXPECT_EQ(m_strWritten, "$;I;m;\r\n$;T;p;\r\n$;C;g;\r\n");
+    EXPECT_TRUE(Assertions().empty());
+}
+
+// Several readings in one chunk: each is taken, only the newest announced. What the
+// surveyor sees afterwards, the readings counted and the travelled distance are those of
+// announcing every reading as its line ends.
+TEST_F(GaugeConnectorTest, OfTheReadingsOfOneChunkTheNewestIsAnnouncedAsIfAllWere)
+{
+    struct CountingS
+    {
+        void OnChanged(long, long) { ++nNotes; }
+        int nNotes = 0;
+    };
+    std::string strWrongCheck = Tracktelo("$;A;7;0.02;1.44;0;");
+    strWrongCheck[strWrongCheck.size() - 4] ^= 1;
+    const struct
+    {
+        short nModel;
+        std::vector<std::string> vstrLines;
+    } aCases[] = {
+        {RM::GDM_Tracktelo,
+         {Tracktelo("$;A;2.5;-0.004;1.436;0;"), Tracktelo("$;A;0;0.012;1.437;"), strWrongCheck,
+          Tracktelo("$;A;0;3.0;1.44;")}},
+        {RM::GDM_Tracktelo, {Tracktelo("$;A;0;3.0;1.44;"), Tracktelo("$;A;4.5;0.01;1.435;0;"), "$;A;9;x\r\n"}},
+        {MODEL_RLM, {"R 2 0 0 1440 0 120 480 0\r\n", "R 9 0 0 1500\r\n", "R 1 0 0 1441 0 125 480 0\r\n"}},
+    };
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.nModel);
+        Device("RS232");
+        UseDevice(oCase.nModel);
+        ASSERT_TRUE(Owner().Connect());
+        TaskModel()->SetRuleChainage(KRT::ValueC(100.0));
+        CVL::BaseRuleConnectorC& oConnector = *Owner().GetConnector(oCase.nModel);
+        struct SeenS
+        {
+            std::vector<KRT::ValueC> vItems;
+            KRT::ChainageC oChainage;
+            int nReadings;
+            KRT::ValueC oPosition;
+            int nNotes;
+        };
+        const auto Receive = [&](bool bOneChunk) {
+            for (const int nId : {MVI_ActMeasGauge, MVI_ActMeasInclination, MVI_ActMeasCant})
+            {
+                Model().ResetItemNotify(nId);
+            }
+            Model().SetChainageNotify(CV::MVI_ActSta, KRT::ChainageC());
+            const int nBefore = oConnector.GetReadingCount();
+            CountingS oCounting;
+            OBS::MemberCommandC<CountingS> oObserver(&oCounting, &CountingS::OnChanged);
+            Model().GetNotifier().Attach(&oObserver);
+            std::string strAll;
+            for (const std::string& strLine : oCase.vstrLines)
+            {
+                strAll += strLine;
+                if (!bOneChunk)
+                {
+                    oConnector.ReceiveChunk(strLine.data(), strLine.size());
+                }
+            }
+            if (bOneChunk)
+            {
+                oConnector.ReceiveChunk(strAll.data(), strAll.size());
+            }
+            Model().GetNotifier().Detach(&oObserver);
+            return SeenS{{Item(MVI_ActMeasGauge), Item(MVI_ActMeasInclination), Item(MVI_ActMeasCant)},
+                         Model().GetChainage(CV::MVI_ActSta), oConnector.GetReadingCount() - nBefore,
+                         oConnector.GetPosition(), oCounting.nNotes};
+        };
+        const SeenS oEach = Receive(false);
+        const SeenS oNewest = Receive(true);
+        for (size_t n = 0; n < oEach.vItems.size(); ++n)
+        {
+            EXPECT_EQ(oNewest.vItems[n].IsValid(), oEach.vItems[n].IsValid()) << n;
+            EXPECT_EQ(oNewest.vItems[n].IsValid() ? oNewest.vItems[n].GetDbl() : 0.0,
+                      oEach.vItems[n].IsValid() ? oEach.vItems[n].GetDbl() : 0.0) << n;
+        }
+        EXPECT_EQ(oNewest.oChainage.IsValid(), oEach.oChainage.IsValid());
+        EXPECT_EQ(oNewest.oChainage.IsValid() ? oNewest.oChainage.GetDbl() : 0.0,
+                  oEach.oChainage.IsValid() ? oEach.oChainage.GetDbl() : 0.0);
+        EXPECT_EQ(oNewest.nReadings, oEach.nReadings);
+        EXPECT_EQ(oNewest.oPosition.IsValid(), oEach.oPosition.IsValid());
+        EXPECT_LT(oNewest.nNotes, oEach.nNotes);
+        EXPECT_TRUE(oEach.vItems[0].IsValid());
+        Owner().Disconnect();
+    }
     EXPECT_TRUE(Assertions().empty());
 }
 

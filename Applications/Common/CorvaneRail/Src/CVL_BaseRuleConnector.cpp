@@ -272,6 +272,7 @@ void BaseRuleConnectorC::OnDataReceived()
 
 void BaseRuleConnectorC::ReceiveChunk(const char* pBytes, size_t nLength)
 {
+    m_bInChunk = AnnouncesNewestOfChunk();
     const char cStart = GetLineStart();
     for (size_t n = 0; n < nLength; ++n)
     {
@@ -306,6 +307,13 @@ void BaseRuleConnectorC::ReceiveChunk(const char* pBytes, size_t nLength)
             m_strLine += c;
         }
     }
+    m_bInChunk = false;
+    RailSetoutModelC* poModel = ActiveRailSetoutModel();
+    if (m_oPending && poModel != nullptr)
+    {
+        Announce(*poModel, *m_oPending);
+    }
+    m_oPending.reset();
 }
 
 void BaseRuleConnectorC::OnPollTimer()
@@ -356,21 +364,32 @@ void BaseRuleConnectorC::UpdateSetoutModel()
         oReading.m_oTimeOfLastReading = KRT::ValueC(GetTimeOfDaySeconds());
         ++oReading.m_nReadingCount;
     }
-    const std::pair<int, const KRT::ValueC*> aItems[] = {{MVI_ActMeasGauge, &oReading.m_oGauge},
-                                                         {MVI_ActMeasInclination, &oReading.m_oInclination},
-                                                         {MVI_ActMeasCant, &oReading.m_oCant}};
+    const AnnouncementS oAnnouncement{oReading.m_oGauge, oReading.m_oInclination, oReading.m_oCant, oReading.m_oPosition};
+    if (m_bInChunk)
+    {
+        m_oPending = oAnnouncement;
+        return;
+    }
+    Announce(*poModel, oAnnouncement);
+}
+
+void BaseRuleConnectorC::Announce(RailSetoutModelC& oModel, const AnnouncementS& oAnnouncement)
+{
+    const std::pair<int, const KRT::ValueC*> aItems[] = {{MVI_ActMeasGauge, &oAnnouncement.oGauge},
+                                                         {MVI_ActMeasInclination, &oAnnouncement.oInclination},
+                                                         {MVI_ActMeasCant, &oAnnouncement.oCant}};
     for (const auto& [nId, poValue] : aItems)
     {
         if (poValue->IsValid())
         {
-            poModel->SetDoubleNotify(nId, *poValue);
+            oModel.SetDoubleNotify(nId, *poValue);
         }
         else
         {
-            poModel->ResetItemNotify(nId);
+            oModel.ResetItemNotify(nId);
         }
     }
-    if (oReading.m_oPosition.IsValid())
+    if (oAnnouncement.oPosition.IsValid())
     {
         const auto* poTask =
             dynamic_cast<const TaskObjectWizardModelC*>(CV::ConfigContainerC::Instance()->GetActiveObjectWizardModel());
@@ -380,11 +399,11 @@ void BaseRuleConnectorC::UpdateSetoutModel()
             return;
         }
         const KRT::ValueC oRule = poTask->GetRuleChainage();
-        const double dPosition = oReading.m_oPosition.GetDbl();
+        const double dPosition = oAnnouncement.oPosition.GetDbl();
         const KRT::ValueC oChainage = !oRule.IsValid()                      ? KRT::ValueC()
                                       : poTask->GetChainageIncrement() == 1 ? KRT::ValueC(oRule.GetDbl() - dPosition)
                                                                             : KRT::ValueC(oRule.GetDbl() + dPosition);
-        poModel->SetChainageNotify(CV::MVI_ActSta, KRT::ChainageC(oChainage, 0));
+        oModel.SetChainageNotify(CV::MVI_ActSta, KRT::ChainageC(oChainage, 0));
     }
     CV::SetoutMethodI* poMethod = CV::ConfigContainerC::Instance()->GetActiveSetoutMethod();
     if (poMethod == nullptr)
