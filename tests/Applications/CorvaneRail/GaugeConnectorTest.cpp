@@ -21,6 +21,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <random>
 
 using namespace RailTest;
 using RM = CVL::RailConfigModelC;
@@ -468,6 +469,40 @@ TEST_F(GaugeConnectorTest, OfTheReadingsOfOneChunkTheNewestIsAnnouncedAsIfAllWer
         Owner().Disconnect();
     }
     EXPECT_TRUE(Assertions().empty());
+}
+
+// A field reads as strtod reads the whole of it into a finite number, whichever way the
+// number is taken apart.
+TEST(GaugeFieldsTest, NumbersReadAsStrtodReadsTheWholeField)
+{
+    const auto Strtod = [](const std::string& strField, double& dValue) {
+        char* pszEnd = nullptr;
+        dValue = std::strtod(strField.c_str(), &pszEnd);
+        return !strField.empty() && pszEnd == strField.c_str() + strField.size() && std::isfinite(dValue);
+    };
+    std::vector<std::string> vstrFields{"1.435", "-0.004", "0", "-0", "+1.5", " 1", "1 ", "1e3", "1E-3", "1e", "0x1A",
+                                        "1.", ".5", "-.5", "inf", "nan", "1,5", "", "1.43mm", "1e400", "1e-310",
+                                        "00012.500", std::string(120, '9'), "4.9406564584124654e-324"};
+    std::mt19937_64 oRandom(69);
+    std::uniform_real_distribution<double> oExponent(-12.0, 12.0);
+    for (int n = 0; n < 5000; ++n)
+    {
+        char szText[64];
+        const double d = (n % 2 == 0 ? 1.0 : -1.0) * std::pow(10.0, oExponent(oRandom));
+        std::snprintf(szText, sizeof szText, n % 3 == 0 ? "%.17g" : n % 3 == 1 ? "%.3f" : "%g", d);
+        vstrFields.emplace_back(szText);
+    }
+    for (const std::string& strField : vstrFields)
+    {
+        double dExpected = 0.0;
+        double dRead = 0.0;
+        const bool bExpected = Strtod(strField, dExpected);
+        ASSERT_EQ(CVL::BaseRuleConnectorC::ReadNumber(strField, dRead), bExpected) << strField;
+        if (bExpected)
+        {
+            ASSERT_EQ(dRead, dExpected) << strField;
+        }
+    }
 }
 
 // The device's fields are cut as the C library's scan of "%99[^;];..." cuts them, which

@@ -17,6 +17,7 @@
 #include "UTL/Report.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
@@ -213,6 +214,15 @@ bool BaseRuleConnectorC::CheckXorChecksum(const std::string& strLine)
 
 bool BaseRuleConnectorC::ReadNumber(std::string_view strField, double& dValue)
 {
+    // The plain decimals the devices write: from_chars reads them as strtod does, in a
+    // fraction of its time, and every line holds three. Anything else (a sign, blanks, a
+    // hexadecimal number, a number beyond a double) goes through strtod as it always did.
+    const char* pFieldEnd = strField.data() + strField.size();
+    const auto oResult = std::from_chars(strField.data(), pFieldEnd, dValue);
+    if (!strField.empty() && oResult.ec == std::errc() && oResult.ptr == pFieldEnd)
+    {
+        return std::isfinite(dValue);
+    }
     // strtod needs its text ended: the fields are short, so a buffer on the stack spares
     // a string for each.
     char aText[128];
