@@ -283,6 +283,8 @@ void BaseRuleConnectorC::OnDataReceived()
 void BaseRuleConnectorC::ReceiveChunk(const char* pBytes, size_t nLength)
 {
     m_bInChunk = AnnouncesNewestOfChunk();
+    m_poChunkModel = m_bInChunk ? ActiveRailSetoutModel() : nullptr;
+    m_oChunkTime = KRT::ValueC();
     const char cStart = GetLineStart();
     for (size_t n = 0; n < nLength; ++n)
     {
@@ -318,10 +320,9 @@ void BaseRuleConnectorC::ReceiveChunk(const char* pBytes, size_t nLength)
         }
     }
     m_bInChunk = false;
-    RailSetoutModelC* poModel = ActiveRailSetoutModel();
-    if (m_oPending && poModel != nullptr)
+    if (m_oPending && m_poChunkModel != nullptr)
     {
-        Announce(*poModel, *m_oPending);
+        Announce(*m_poChunkModel, *m_oPending);
     }
     m_oPending.reset();
 }
@@ -362,7 +363,8 @@ void BaseRuleConnectorC::OnWatchdogTimer()
 
 void BaseRuleConnectorC::UpdateSetoutModel()
 {
-    RailSetoutModelC* poModel = ActiveRailSetoutModel();
+    // Within a chunk the model stays the one active when it came.
+    RailSetoutModelC* poModel = m_bInChunk ? m_poChunkModel : ActiveRailSetoutModel();
     if (poModel == nullptr)
     {
         UTL_ASSERT_TEXT("false");
@@ -371,7 +373,12 @@ void BaseRuleConnectorC::UpdateSetoutModel()
     GaugeReadingC& oReading = *m_poReading;
     if (oReading.IsComplete())
     {
-        oReading.m_oTimeOfLastReading = KRT::ValueC(GetTimeOfDaySeconds());
+        // The readings of one chunk came together: they take the time of day once.
+        if (!m_bInChunk || !m_oChunkTime.IsValid())
+        {
+            m_oChunkTime = KRT::ValueC(GetTimeOfDaySeconds());
+        }
+        oReading.m_oTimeOfLastReading = m_oChunkTime;
         ++oReading.m_nReadingCount;
     }
     const AnnouncementS oAnnouncement{oReading.m_oGauge, oReading.m_oInclination, oReading.m_oCant, oReading.m_oPosition};

@@ -124,5 +124,7 @@ private:
     // While a chunk is cut into lines: the newest reading taken, still to be announced.
     bool m_bInChunk = false;
     std::optional<AnnouncementS> m_oPending;
+    RailSetoutModelC* m_poChunkModel = nullptr;
+    KRT::ValueC m_oChunkTime;
 };
 } // namespace CVL
