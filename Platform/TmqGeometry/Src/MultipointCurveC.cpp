@@ -43,6 +43,13 @@ ResultT MultipointCurveC::AddPoint(const Point3DC& oPoint)
     return GMP_S_OK;
 }
 
+void MultipointCurveC::Compact()
+{
+    m_vecPoints.shrink_to_fit();
+    m_vecAll.shrink_to_fit();
+    m_vecStarts.shrink_to_fit();
+}
+
 void MultipointCurveC::TakePoint(const Point3DC& oPoint, bool bAppending)
 {
     if (m_vecPoints.empty() || m_vecPoints.back().GetDistance2D(oPoint) > 0.0)

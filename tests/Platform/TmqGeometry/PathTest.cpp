@@ -131,6 +131,8 @@ TEST(PathTest, AMultipointCurveGrownPointByPointEqualsTheOneRebuiltFromTheSamePo
             }
         };
         expectSame();
+        oGrown.Compact();
+        expectSame();
         oGrown.SetToPoint(oTo);
         oRebuilt.SetToPoint(oTo);
         expectSame();

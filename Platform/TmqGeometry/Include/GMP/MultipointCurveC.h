@@ -15,6 +15,9 @@ public:
     ResultT AddPoints(const std::vector<Point3DC>& vecPoints);
     // The same for one point, without a list made for it (readers add their points so).
     ResultT AddPoint(const Point3DC& oPoint);
+    // Gives back the room that growing point by point left spare: a finished curve that is
+    // kept, not copied, holds no more than a copy would.
+    void Compact();
     // Removes nCount inner points from index nFirst.
     ResultT RemovePoints(size_t nFirst, size_t nCount);
     // The inner points.

@@ -142,6 +142,7 @@ bool MultipointAlignmentBuilderC::MoveLastVerticalToEnd()
 
 bool MultipointAlignmentBuilderC::EnterVertical()
 {
+    m_pMultipointVt->Compact();
     if (m_pAlignment->GetVerticalAlignment().AddSegment(GMP::RefCountPtrC<GMP::SegmentC>(m_pMultipointVt)) < 0)
     {
         return false;
@@ -158,6 +159,7 @@ bool MultipointAlignmentBuilderC::AddEnd(GMP::Point3DC& oPoint)
     }
     const GMP::Point3DC oP = ToMetres(oPoint);
     m_pMultipointHz->SetToPoint(oP);
+    m_pMultipointHz->Compact();
     if (m_pAlignment->AddSegment(GMP::RefCountPtrC<GMP::SegmentC>(m_pMultipointHz)) < 0)
     {
         return false;
