@@ -124,6 +124,8 @@ public:
     bool IsCrossSectionMirrored() const;
 
     void SetShowDefinedPoint(const bool& bShow);
+    // While set (as after construction) the tracking update draws the design point.
+    void SetRedrawLock(bool bLock) { SetShowDefinedPoint(bLock); }
     bool GetShowDefinedPoint() const;
     void SetShowAllNodes(const bool& bShow);
     bool GetShowAllNodes() const;
