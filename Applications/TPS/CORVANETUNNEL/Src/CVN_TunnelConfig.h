@@ -31,6 +31,8 @@ public:
     GUI::ControllerC* CreateConfigurationController() override;
     // Every entry of the tunnel menus is offered.
     bool IsSetoutMethodAvailable(long lMethodId) override { return true; }
+    // The angular limits of a profile scan whose task scans within them; none otherwise.
+    GUI::ControllerC* CreateDefine2ndPanelController() override;
 
 private:
     TunnelConfigDataC* m_poData;
