@@ -305,6 +305,8 @@ TEST_F(TunnelMeasControllerTest, F4StepsAlongTheProfileAndSaysSo)
 TEST_F(TunnelMeasControllerTest, TheAutomaticRunWalksTheFlaggedPointsWrappingAtTheEnds)
 {
     Start(51, false);
+    // Activated, the face stake-out finds the face at the station's chainage.
+    EXPECT_NEAR(STATION_CHAINAGE, Model().GetChainage(338).GetValue().GetDbl(), 1e-9);
     SetPattern({{-2.0, true}, {-1.0, false}, {0.0, true}, {1.0, true}});
     TPI::SimulatedInstrumentC::Instance().GetWall()->SetFace(STATION_CHAINAGE + 10.0);
     DefineChainage(STATION_CHAINAGE + 10.0);

@@ -3,6 +3,7 @@
 #include "CVN_StakeModel.h"
 #include "CVN_TunnelExtraMenuConfig.h"
 #include "CVN_TunnelInfoLineConfig.h"
+#include "UTL/Report.h"
 
 namespace CVN
 {
@@ -11,5 +12,25 @@ StakeFaceMethodC::StakeFaceMethodC()
     SetInfoPageConfig(new StakeFaceInfoLineConfigC());
     SetExtrasMenuConfig(new StakeFaceExtraMenuConfigC());
     SetModel(new StakeModelC());
+}
+
+void StakeFaceMethodC::UpdateFaceChainage()
+{
+    constexpr int ITEM_FaceChainage = 338;
+    CV::SetoutModelC* poModel = GetSetoutModel();
+    if (poModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    KRT::ChainageC oChainage;
+    if (GetStationChainage(oChainage) && oChainage.IsValid())
+    {
+        poModel->SetChainage(ITEM_FaceChainage, oChainage);
+    }
+    else
+    {
+        poModel->ResetItem(ITEM_FaceChainage);
+    }
 }
 } // namespace CVN

@@ -351,6 +351,11 @@ void TunnelMeasControllerC::OnControllerActivated()
 {
     CV::MeasControllerC::OnControllerActivated();
     UpdateFunctionKeys();
+    if (auto* poFaceMethod = dynamic_cast<StakeFaceMethodC*>(Container()->GetActiveSetoutMethod());
+        poFaceMethod != nullptr && ActiveMethod() == METHOD_StakeFace)
+    {
+        poFaceMethod->UpdateFaceChainage();
+    }
 }
 
 void TunnelMeasControllerC::OnControllerDeactivated(long lExitCode)
