@@ -378,6 +378,29 @@ TEST_F(TunnelMeasControllerTest, TheRunWaitsBetweenPointsPausesResumesAndItsTime
     EXPECT_TRUE(Model().GetBool(349));
 }
 
+TEST_F(TunnelMeasControllerTest, AFailedTurnPausesTheAutomaticRunAtItsPoint)
+{
+    Start(51, false);
+    SetPattern({{-1.0, true}, {1.0, true}});
+    TPI::SimulatedInstrumentC::Instance().GetWall()->SetFace(STATION_CHAINAGE + 10.0);
+    DefineChainage(STATION_CHAINAGE + 10.0);
+    Model().SetBool(349, true);
+    Model().SetBool(350, false);
+    Model().SetBool(354, false);
+    TPI::SimulatedInstrumentC::Instance().FailNext(TPI::SimulatedInstrumentC::FAIL_Position);
+    ASSERT_TRUE(m_poController->StartStakeFaceAuto(CVN::TunnelMeasControllerC::IP_First));
+    Wait(10000);
+    EXPECT_TRUE(Model().GetBool(349));
+    EXPECT_TRUE(Model().GetBool(350));
+    EXPECT_FALSE(Iteration().m_bIterating);
+    EXPECT_DOUBLE_EQ(-1.0, Model().GetDouble(CV::MVI_DefHosPntStk).GetDbl()) << "the run waits at its point";
+    // Resumed, the point is reached and the next one follows at once.
+    m_poController->OnF2Pressed();
+    Wait(3000);
+    EXPECT_DOUBLE_EQ(1.0, Model().GetDouble(CV::MVI_DefHosPntStk).GetDbl());
+    Model().SetBool(349, false);
+}
+
 TEST_F(TunnelMeasControllerTest, ACloseRequestAsksToStopTheRunAndCancelsAJumboCheck)
 {
     Start(51, false);
