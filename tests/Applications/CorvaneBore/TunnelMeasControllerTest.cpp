@@ -247,6 +247,25 @@ TEST_F(TunnelMeasControllerTest, StoppedWithF1OrAClosingTheIterationLeavesTheDef
     }
 }
 
+TEST_F(TunnelMeasControllerTest, ShiftF3AgainWhileTheIterationRunsKeepsTheDefinitionAsEntered)
+{
+    TPI::SimulatedInstrumentC::Instance().GetWall()->AddBreak({50.0, 80.0, 8.0, 12.0, 0.15});
+    Start(52, false);
+    DefineAlongProfile(9.0);
+    GUI::ClearInfoMessage();
+    m_poController->OnShiftF3Pressed();
+    for (int n = 0; n < 100 && Iteration().m_nIterations == 0; ++n)
+    {
+        Wait(100);
+    }
+    ASSERT_NEAR(0.15, Model().GetDouble(321).GetDbl(), 1e-5);
+    m_poController->OnShiftF3Pressed();
+    Wait(20000);
+    EXPECT_FALSE(Iteration().m_bIterating);
+    EXPECT_EQ(StringC(10040, 781), GUI::GetInfoMessage());
+    EXPECT_DOUBLE_EQ(0.0, Model().GetDouble(321).GetDbl());
+}
+
 TEST_F(TunnelMeasControllerTest, APointExactlyAtTheToleranceIsNotReached)
 {
     Start(52, false);

@@ -135,6 +135,9 @@ protected:
         ABL::AppSystemInfoC::Instance()->SetJob(ABL::AppSystemInfoC::JM_MeasJob, m_poMeasJob.get(),
                                                 m_poMeasJob->GetJobInfo(), ODM::DEV_LocalMemory);
         Config()->SetDefaults();
+        // The road's items of the configuration are kept by its defaults: a test's own
+        // positioning tolerance goes with it.
+        Config()->GetItemVal(CV::RoadConfigModelC::MI_dAutoPositLimit, m_dPositLimit);
         GUI::ClockC::Instance().SetVirtual(true);
         TPI::SimulatedInstrumentC::Instance().Reset();
         TPI::OrlaCoreFacade::ClearRecords();
@@ -182,6 +185,7 @@ protected:
         CV::ConfigContainerC::Instance()->SetCheckSetoutActive(false);
         Task()->GetData()->m_oLayerCollection.Clear();
         Config()->SetDefaults();
+        Config()->SetItemVal(CV::RoadConfigModelC::MI_dAutoPositLimit, m_dPositLimit);
         TPI::SimulatedInstrumentC::Instance().Reset();
         GUI::ClockC::Instance().SetVirtual(false);
         ABL::AppSystemInfoC::Instance()->ClearJob(ABL::AppSystemInfoC::JM_MeasJob);
@@ -240,5 +244,6 @@ protected:
     CVN::TunnelMeasControllerC* m_poController = nullptr;
     std::vector<BoxS> m_vBoxes;
     std::vector<unsigned short> m_vunAnswers;
+    double m_dPositLimit = 0.0;
 };
 } // namespace TunnelMeasTest

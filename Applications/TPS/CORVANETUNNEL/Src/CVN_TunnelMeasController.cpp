@@ -460,6 +460,11 @@ void TunnelMeasControllerC::OnShiftF3Pressed()
         ShowTunnelMessage(MSG_ChainageInvalid);
         return;
     }
+    // Started again, the iteration would keep its own corrections as the definition.
+    if (m_poIterationData->m_bIterating)
+    {
+        return;
+    }
     if (!StartStakeoutPointIteration(true))
     {
         UTL_ASSERT_TEXT("StartStakeoutPointIteration(true)");
