@@ -217,14 +217,14 @@ TEST_F(TunnelMeasControllerTest, AtTheIterationLimitTheSurveyorGoesOnOrStops)
     EXPECT_NE(StringC(10040, 781), GUI::GetInfoMessage());
 }
 
-TEST_F(TunnelMeasControllerTest, StoppedWithF1OrAClosingTheIterationLeavesTheDefinitionAsEntered)
+TEST_F(TunnelMeasControllerTest, StoppedWithF1AClosingOrLeavingTheScreenTheIterationLeavesTheDefinitionAsEntered)
 {
     TPI::SimulatedInstrumentC::Instance().GetWall()->AddBreak({50.0, 80.0, 8.0, 12.0, 0.15});
     Start(52, false);
     DefineAlongProfile(9.0);
-    for (const bool bF1 : {true, false})
+    for (const char* pszStop : {"F1", "close request", "screen left"})
     {
-        SCOPED_TRACE(bF1 ? "F1" : "close request");
+        SCOPED_TRACE(pszStop);
         m_poController->OnShiftF3Pressed();
         // The first measurement has corrected the definition; the second turn runs.
         for (int n = 0; n < 100 && Iteration().m_nIterations == 0; ++n)
@@ -233,13 +233,17 @@ TEST_F(TunnelMeasControllerTest, StoppedWithF1OrAClosingTheIterationLeavesTheDef
         }
         ASSERT_TRUE(Iteration().m_bIterating);
         ASSERT_NEAR(0.15, Model().GetDouble(321).GetDbl(), 1e-5);
-        if (bF1)
+        if (std::string(pszStop) == "F1")
         {
             m_poController->OnF1Pressed();
         }
-        else
+        else if (std::string(pszStop) == "close request")
         {
             EXPECT_FALSE(m_poController->OnControllerEvent(true));
+        }
+        else
+        {
+            m_poController->OnControllerDeactivated(2);
         }
         EXPECT_FALSE(Iteration().m_bIterating);
         EXPECT_FALSE(m_poController->IsPositioning());
@@ -361,6 +365,7 @@ TEST_F(TunnelMeasControllerTest, TheRunWaitsBetweenPointsPausesResumesAndItsTime
     TPI::SimulatedInstrumentC::Instance().GetWall()->SetFace(STATION_CHAINAGE + 10.0);
     DefineChainage(STATION_CHAINAGE + 10.0);
     Model().SetBool(349, true);
+    Model().SetBool(350, false);
     Model().SetBool(354, true);
     Model().SetLong(353, 5);
     Model().SetBool(355, true);
@@ -390,11 +395,14 @@ TEST_F(TunnelMeasControllerTest, TheRunWaitsBetweenPointsPausesResumesAndItsTime
     EXPECT_FALSE(Model().GetBool(350));
     EXPECT_DOUBLE_EQ(0.0, Model().GetDouble(CV::MVI_DefHosPntStk).GetDbl());
     EXPECT_TRUE(Iteration().m_oOrientationTimer.IsRunning());
-    // Leaving the screen stops both timers, the run still on.
+    // Leaving the screen stops both timers, the run still on and paused at its point.
+    ASSERT_TRUE(Iteration().m_bIterating);
     m_poController->OnControllerDeactivated(2);
     EXPECT_FALSE(Iteration().m_oContinueTimer.IsRunning());
     EXPECT_FALSE(Iteration().m_oOrientationTimer.IsRunning());
     EXPECT_TRUE(Model().GetBool(349));
+    EXPECT_TRUE(Model().GetBool(350));
+    EXPECT_FALSE(Iteration().m_bIterating);
 }
 
 TEST_F(TunnelMeasControllerTest, AFailedTurnPausesTheAutomaticRunAtItsPoint)

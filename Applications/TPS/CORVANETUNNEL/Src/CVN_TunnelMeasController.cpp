@@ -360,6 +360,21 @@ void TunnelMeasControllerC::OnControllerActivated()
 
 void TunnelMeasControllerC::OnControllerDeactivated(long lExitCode)
 {
+    // The measurement stops with the screen: an iteration under way would wait for a turn
+    // that never ends, holding its corrections as the definition. The automatic run pauses
+    // at its point instead.
+    if (m_poIterationData->m_bIterating)
+    {
+        if (IsRunOn())
+        {
+            StopStakeFaceAuto(true, false);
+        }
+        else
+        {
+            StopStakeoutPointIteration();
+            EndPointIteration(false);
+        }
+    }
     CV::MeasControllerC::OnControllerDeactivated(lExitCode);
     if (auto* poTunnelModel = dynamic_cast<TunnelSetoutModelC*>(Container()->GetActiveSetoutModel()))
     {
