@@ -5,13 +5,20 @@
 #include "LandXmlToJbX/LandXmlErrorC.h"
 #include "LandXmlToJbX/PlanGeometryC.h"
 #include "LandXmlToJbX/ProfileGeometryC.h"
+#include "GMP/Area2DC.h"
+#include "GMP/CircularArcC.h"
+#include "GMP/LineC.h"
+#include "GMP/Polyline2DC.h"
 #include "ODM/DbDatabaseC.h"
+#include "ODM/DbFeatureC.h"
+#include "ODM/DbPointS.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
 #include <map>
+#include <memory>
 #include <stdexcept>
 
 namespace LandXmlToJbX
@@ -30,6 +37,34 @@ std::string Code(size_t nIndex)
 StringC Wide(const std::string& strUtf8)
 {
     return StringC::FromUtf8(strUtf8);
+}
+
+// The coordinates of a LandXML file are grid coordinates.
+constexpr short COORDINATES_GRID = 3;
+constexpr long LINE_TYPE_PLAIN = 1;
+constexpr long STATE_STORED = 1;
+
+bool InCollection(const std::string& strCollection, const std::string* pstrCollection)
+{
+    return pstrCollection == nullptr || strCollection == *pstrCollection;
+}
+
+GMP::Point3DC ShapePoint(const LandXmlDesignC::PlanPointS& oPoint, bool bHeight, double dHeight)
+{
+    return GMP::Point3DC(oPoint.dEast, oPoint.dNorth, bHeight ? dHeight : GMP::UNDEFINED_DOUBLE);
+}
+
+std::unique_ptr<GMP::SegmentC> ShapeSegment(const LandXmlDesignC::FeatureSegmentS& oSegment)
+{
+    const GMP::Point3DC oFrom = ShapePoint(oSegment.oStart, oSegment.bStartHeight, oSegment.dStartHeight);
+    const GMP::Point3DC oTo = ShapePoint(oSegment.oEnd, oSegment.bEndHeight, oSegment.dEndHeight);
+    if (!oSegment.bArc)
+        return std::make_unique<GMP::LineC>(oFrom, oTo);
+    auto poArc = std::make_unique<GMP::CircularArcC>();
+    if (poArc->CreateExact(oFrom, oTo, GMP::Point3DC(oSegment.oCentre.dEast, oSegment.oCentre.dNorth), oSegment.dRadius,
+                           oSegment.dLength, oSegment.bClockwise) != GMP::GMP_S_OK)
+        throw std::runtime_error("an arc of a plan feature cannot be made from its start, end and centre");
+    return poArc;
 }
 
 void SetLength(ODM::DbGenericResultC& oRecord, const char* pszKey, double dValue)
@@ -305,10 +340,13 @@ void JobWriterC::WriteLines(const LandXmlDesignC& oDesign, const ElementDoneT& f
     }
 }
 
-void JobWriterC::WriteSurfaces(const LandXmlDesignC& oDesign, const ElementDoneT& fnDone)
+void JobWriterC::WriteSurfaces(const LandXmlDesignC& oDesign, const ElementDoneT& fnDone,
+                               const std::string* pstrCollection)
 {
     for (const LandXmlDesignC::SurfaceS& oSurface : oDesign.m_vecSurfaces)
     {
+        if (!InCollection(oSurface.strCollection, pstrCollection))
+            continue;
         RemoveFeature(oSurface.strName, RJL::FEATURE_TYPE_TERRAIN_MODEL);
         ODM::DbFeatureC oFeature;
         oFeature.SetName(Wide(oSurface.strName));
@@ -330,6 +368,64 @@ void JobWriterC::WriteSurfaces(const LandXmlDesignC& oDesign, const ElementDoneT
         if (fnDone)
             fnDone();
     }
+}
+
+void JobWriterC::WritePoints(const LandXmlDesignC& oDesign, const ElementDoneT& fnDone,
+                             const std::string* pstrCollection)
+{
+    for (const LandXmlDesignC::CgPointS& oPoint : oDesign.m_vecPoints)
+    {
+        if (!InCollection(oPoint.strCollection, pstrCollection))
+            continue;
+        ODM::DbPointS oStored;
+        oStored.m_strId = Wide(oPoint.strName);
+        oStored.m_strCode = Wide(oPoint.strCode);
+        oStored.m_strAnnotation = Wide(oPoint.strDescription);
+        oStored.m_dEast = oPoint.dEast;
+        oStored.m_dNorth = oPoint.dNorth;
+        oStored.m_dHeight = oPoint.bHeight ? oPoint.dHeight : ODM::DB_UNDEFINED_DOUBLE;
+        oStored.m_nDimension = oPoint.bHeight ? 3 : 2;
+        oStored.m_nCoordSystemKind = COORDINATES_GRID;
+        oStored.m_ulFlags = oPoint.bDestroyed ? static_cast<unsigned long>(ODM::PF_Removed) : 0UL;
+        m_oDatabase.StorePoint(oStored);
+        if (fnDone)
+            fnDone();
+    }
+}
+
+void JobWriterC::WritePlanFeatures(const LandXmlDesignC& oDesign, const ElementDoneT& fnDone,
+                                   const std::string* pstrCollection)
+{
+    for (const LandXmlDesignC::PlanFeatureS& oPlanFeature : oDesign.m_vecPlanFeatures)
+    {
+        if (!InCollection(oPlanFeature.strCollection, pstrCollection))
+            continue;
+        RemoveFeature(oPlanFeature.strName, RJL::FEATURE_TYPE_LINE);
+        WritePlanFeature(oPlanFeature);
+        if (fnDone)
+            fnDone();
+    }
+}
+
+void JobWriterC::WritePlanFeature(const LandXmlDesignC::PlanFeatureS& oPlanFeature)
+{
+    GMP::Polyline2DC oLine;
+    GMP::Area2DC oArea;
+    GMP::PolycurveC& oShape = oPlanFeature.IsClosed() ? static_cast<GMP::PolycurveC&>(oArea) : oLine;
+    for (const LandXmlDesignC::FeatureSegmentS& oSegment : oPlanFeature.vecSegments)
+        if (oShape.AddSegment(*ShapeSegment(oSegment)) != GMP::GMP_S_OK)
+            throw std::runtime_error("the plan feature \"" + LandXmlErrorC::Excerpt(oPlanFeature.strName) +
+                                     "\" has an element that cannot be stored");
+    ODM::DbFeatureC oFeature;
+    oFeature.SetName(Wide(oPlanFeature.strName));
+    oFeature.SetType(RJL::FEATURE_TYPE_LINE);
+    // As the geometry toolkit stores its own lines, so that it takes these as references.
+    oFeature.SetLineType(LINE_TYPE_PLAIN);
+    oFeature.SetState(STATE_STORED);
+    oFeature.SetShape(oShape);
+    if (!oPlanFeature.strCode.empty())
+        oFeature.SetCode(Wide(oPlanFeature.strCode));
+    m_oDatabase.InsertFeature(oFeature);
 }
 
 void JobWriterC::SetJobSubKind(short nSubKind)

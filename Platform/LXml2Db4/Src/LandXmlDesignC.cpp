@@ -9,4 +9,11 @@ const LandXmlDesignC::AlignmentS* LandXmlDesignC::FindAlignment(const std::strin
             return &oAlignment;
     return nullptr;
 }
+
+bool LandXmlDesignC::PlanFeatureS::IsClosed() const
+{
+    // The same coordinates written twice read back the same: an exact comparison.
+    return vecSegments.size() > 1 && vecSegments.front().oStart.dEast == vecSegments.back().oEnd.dEast &&
+           vecSegments.front().oStart.dNorth == vecSegments.back().oEnd.dNorth;
+}
 } // namespace LandXmlToJbX

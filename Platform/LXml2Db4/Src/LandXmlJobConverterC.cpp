@@ -63,8 +63,9 @@ const LandXmlDesignC& LandXmlJobConverterC::ReadDesign()
         LandXmlReaderC oReader;
         oReader.SetTolerances(m_dGeometryTolerance, m_dConnectionTolerance);
         oReader.SetReadSurfaces(m_nKind == KIND_DtmJob || m_bImportSurfaces);
-        oReader.SetReadRoadDesign(m_nKind != KIND_DtmJob);
+        oReader.SetReadRoadDesign(m_nKind != KIND_DtmJob && m_nKind != KIND_NamedJobs);
         oReader.SetReadTunnelProfiles(m_nKind == KIND_TunnelJob);
+        oReader.SetReadJobData(m_nKind == KIND_DataJob || m_nKind == KIND_NamedJobs);
         m_poDesign = std::make_unique<LandXmlDesignC>(oReader.ReadFile(m_strPath));
     }
     return *m_poDesign;
@@ -72,9 +73,15 @@ const LandXmlDesignC& LandXmlJobConverterC::ReadDesign()
 
 long LandXmlJobConverterC::CountElements(const LandXmlDesignC& oDesign) const
 {
-    if (m_nKind == KIND_DtmJob)
-        return static_cast<long>(oDesign.m_vecSurfaces.size());
-    return static_cast<long>(oDesign.m_vecAlignments.size());
+    switch (m_nKind)
+    {
+    case KIND_DtmJob: return static_cast<long>(oDesign.m_vecSurfaces.size());
+    case KIND_DataJob:
+        return static_cast<long>(oDesign.m_vecPoints.size() + oDesign.m_vecPlanFeatures.size() +
+                                 oDesign.m_vecAlignments.size() + oDesign.m_vecSurfaces.size());
+    case KIND_NamedJobs: return static_cast<long>(AssignedJobs().size());
+    default: return static_cast<long>(oDesign.m_vecAlignments.size());
+    }
 }
 
 long LandXmlJobConverterC::GetElementCount()
@@ -92,13 +99,49 @@ long LandXmlJobConverterC::GetElementCount()
 
 const std::vector<StringC>* LandXmlJobConverterC::GetJobNames(const char* pszPath)
 {
-    // A LandXML design names no jobs of its own; runs into named jobs get none.
     m_vecJobNames.clear();
+    m_vecAssigned.clear();
+    if (pszPath != nullptr && m_strPath != pszPath)
+        SetInputFile(pszPath);
+    const int nKind = m_nKind;
+    m_nKind = KIND_NamedJobs;
+    try
+    {
+        for (const std::string& strName : ReadDesign().m_vecCollections)
+            m_vecJobNames.push_back(StringC::FromUtf8(strName));
+    }
+    catch (const std::exception& oError)
+    {
+        // Convert reads again and reports the fault; a file that cannot be read names none.
+        WriteLog("ERROR", oError.what());
+    }
+    // The design read for the names is read again for another kind.
+    if (nKind != KIND_NamedJobs)
+        m_poDesign.reset();
+    m_nKind = nKind;
     return &m_vecJobNames;
 }
 
 void LandXmlJobConverterC::AssignJob(ODM::DbDatabaseC* poDatabase, const wchar_t* pszJobName)
 {
+    const StringC strName(pszJobName ? pszJobName : L"");
+    for (AssignedJobS& oAssigned : m_vecAssigned)
+        if (oAssigned.strName == strName)
+        {
+            oAssigned.poDatabase = poDatabase;
+            return;
+        }
+    m_vecAssigned.push_back({strName, poDatabase});
+}
+
+std::vector<LandXmlJobConverterC::AssignedJobS> LandXmlJobConverterC::AssignedJobs() const
+{
+    std::vector<AssignedJobS> vecJobs;
+    for (const StringC& strName : m_vecJobNames)
+        for (const AssignedJobS& oAssigned : m_vecAssigned)
+            if (oAssigned.strName == strName && oAssigned.poDatabase != nullptr && oAssigned.poDatabase->IsOpen())
+                vecJobs.push_back(oAssigned);
+    return vecJobs;
 }
 
 namespace
@@ -116,6 +159,37 @@ void LandXmlJobConverterC::Notify(int nElementType)
         m_poProgress->Notify(nElementType, 100);
     if (m_bStopped)
         throw StoppedS();
+}
+
+void LandXmlJobConverterC::NotifyDataRead(const LandXmlDesignC& oDesign)
+{
+    for (size_t i = 0; i < oDesign.m_vecPoints.size(); ++i)
+        Notify(ELT_PointRead);
+    for (size_t i = 0; i < oDesign.m_vecPlanFeatures.size() + oDesign.m_vecAlignments.size(); ++i)
+        Notify(ELT_LineRead);
+    for (size_t i = 0; i < oDesign.m_vecSurfaces.size(); ++i)
+        Notify(ELT_SurfaceRead);
+}
+
+// Each job in a transaction of its own, its points, lines and surfaces, then the job itself
+// as done.
+void LandXmlJobConverterC::WriteNamedJobs(const LandXmlDesignC& oDesign)
+{
+    const std::vector<AssignedJobS> vecJobs = AssignedJobs();
+    if (vecJobs.empty())
+        throw std::runtime_error("no job is assigned to the names of the file");
+    for (const AssignedJobS& oJob : vecJobs)
+    {
+        const std::string strCollection = oJob.strName.ToUtf8();
+        JobWriterC oWriter(*oJob.poDatabase);
+        ODM::DbTransactionC oTransaction;
+        oTransaction.Begin(1, 0);
+        oWriter.WritePoints(oDesign, [&] { Notify(ELT_PointRead); }, &strCollection);
+        oWriter.WritePlanFeatures(oDesign, [&] { Notify(ELT_LineRead); }, &strCollection);
+        oWriter.WriteSurfaces(oDesign, [&] { Notify(ELT_SurfaceRead); }, &strCollection);
+        oTransaction.Commit();
+        Notify(ELT_NamedJob);
+    }
 }
 
 void LandXmlJobConverterC::WriteDesign(const LandXmlDesignC& oDesign)
@@ -144,9 +218,13 @@ void LandXmlJobConverterC::WriteDesign(const LandXmlDesignC& oDesign)
         break;
     }
     case KIND_DataJob:
-        if (oDesign.m_vecAlignments.empty())
-            throw std::runtime_error("the file holds no alignment");
+        if (oDesign.m_vecPoints.empty() && oDesign.m_vecPlanFeatures.empty() && oDesign.m_vecAlignments.empty() &&
+            oDesign.m_vecSurfaces.empty())
+            throw std::runtime_error("the file holds no points, lines or surfaces");
+        oWriter.WritePoints(oDesign, [&] { Notify(ELT_PointWritten); });
+        oWriter.WritePlanFeatures(oDesign, [&] { Notify(ELT_LineWritten); });
         oWriter.WriteLines(oDesign, [&] { Notify(ELT_LineWritten); });
+        oWriter.WriteSurfaces(oDesign, [&] { Notify(ELT_SurfaceWritten); });
         break;
     case KIND_DtmJob:
         if (oDesign.m_vecSurfaces.empty())
@@ -160,7 +238,9 @@ void LandXmlJobConverterC::WriteDesign(const LandXmlDesignC& oDesign)
 
 bool LandXmlJobConverterC::Convert()
 {
-    if (m_strPath.empty() || !m_poDatabase || !m_poDatabase->IsOpen())
+    // A named-jobs run writes into the jobs assigned to the file's names, not a target job.
+    const bool bTarget = m_nKind == KIND_NamedJobs || (m_poDatabase && m_poDatabase->IsOpen());
+    if (m_strPath.empty() || !bTarget)
     {
         UTL_ASSERT_TEXT("!m_strPath.empty() && m_poDatabase && m_poDatabase->IsOpen()");
         return false;
@@ -177,8 +257,13 @@ bool LandXmlJobConverterC::Convert()
             for (long i = 0; i < lCount; ++i)
                 Notify(ELT_DesignRead);
         else if (m_nKind == KIND_DataJob)
-            for (long i = 0; i < lCount; ++i)
-                Notify(ELT_LineRead);
+            NotifyDataRead(oDesign);
+        else if (m_nKind == KIND_NamedJobs)
+        {
+            WriteNamedJobs(oDesign);
+            WriteLog("INFO", std::to_string(lCount) + " named jobs converted");
+            return true;
+        }
 
         ODM::DbTransactionC oTransaction;
         oTransaction.Begin(1, 0);

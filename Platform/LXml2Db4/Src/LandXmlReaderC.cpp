@@ -1533,6 +1533,7 @@ void ReadSurfaces(const ReadContextC& oCtx, const pugi::xml_node& oRoot, DesignC
             if (!IsNamed(oNode, "Surface"))
                 continue;
             DesignC::SurfaceS oSurface;
+            oSurface.strCollection = oGroup.attribute("name").value();
             oSurface.strName = oNode.attribute("name").value();
             if (oSurface.strName.empty())
                 oCtx.Fail(oNode, "the surface has no name");
@@ -1553,6 +1554,240 @@ void ReadSurfaces(const ReadContextC& oCtx, const pugi::xml_node& oRoot, DesignC
             ReadFaces(oCtx, oFaces, oSurface, oIndex);
             oDesign.m_vecSurfaces.push_back(std::move(oSurface));
         }
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Job data: points and plan features
+
+// What a job keeps of a point id and a code, in characters.
+constexpr size_t MAX_POINT_NAME_CHARS = 16;
+constexpr size_t MAX_POINT_CODE_CHARS = 32;
+
+size_t Utf8Characters(const std::string& strText)
+{
+    return static_cast<size_t>(std::count_if(strText.begin(), strText.end(),
+                                             [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+void AddCollection(const std::string& strName, DesignC& oDesign)
+{
+    if (!strName.empty() &&
+        std::find(oDesign.m_vecCollections.begin(), oDesign.m_vecCollections.end(), strName) == oDesign.m_vecCollections.end())
+        oDesign.m_vecCollections.push_back(strName);
+}
+
+void CheckChars(const ReadContextC& oCtx, const pugi::xml_node& oNode, const std::string& strText, size_t nMax,
+                const char* pszWhat)
+{
+    if (Utf8Characters(strText) > nMax)
+        oCtx.Fail(oNode, std::string("the ") + pszWhat + " " + Quoted(LandXmlErrorC::Excerpt(strText)) + " has more than " +
+                             std::to_string(nMax) + " characters");
+}
+
+// A point's code: its code attribute, or the code of its first Feature.
+std::string PointCode(const pugi::xml_node& oNode)
+{
+    if (oNode.attribute("code"))
+        return oNode.attribute("code").value();
+    for (pugi::xml_node oChild : oNode.children())
+        if (IsNamed(oChild, "Feature") && oChild.attribute("code"))
+            return oChild.attribute("code").value();
+    return std::string();
+}
+
+// "northing easting [height]" into the point; false when the text holds no numbers.
+bool ReadCoordinates(const ReadContextC& oCtx, const pugi::xml_node& oNode, DesignC::CgPointS& oPoint)
+{
+    const std::vector<double> vecValues = oCtx.Numbers(oNode, oNode.child_value());
+    if (vecValues.empty())
+        return false;
+    if (vecValues.size() < 2 || vecValues.size() > 3)
+        oCtx.Fail(oNode, "a point needs a northing and an easting, and at most a height");
+    oPoint.dNorth = oCtx.Within(oNode, "northing", vecValues[0] * oCtx.Factor(), -MAX_COORDINATE, MAX_COORDINATE);
+    oPoint.dEast = oCtx.Within(oNode, "easting", vecValues[1] * oCtx.Factor(), -MAX_COORDINATE, MAX_COORDINATE);
+    oPoint.bHeight = vecValues.size() == 3;
+    if (oPoint.bHeight)
+        oPoint.dHeight = oCtx.Within(oNode, "height", vecValues[2] * oCtx.Factor(), -MAX_HEIGHT, MAX_HEIGHT);
+    return true;
+}
+
+class CgPointReaderC
+{
+public:
+    CgPointReaderC(const ReadContextC& oCtx, DesignC& oDesign) : m_oCtx(oCtx), m_oDesign(oDesign) {}
+
+    // A group and the groups nested in it; the points belong to the outermost group's job.
+    void ReadGroup(const pugi::xml_node& oGroup, const std::string& strCollection)
+    {
+        for (pugi::xml_node oNode : oGroup.children())
+        {
+            if (IsNamed(oNode, "CgPoints"))
+                ReadGroup(oNode, strCollection);
+            else if (IsNamed(oNode, "CgPoint"))
+                ReadPoint(oNode, strCollection);
+        }
+    }
+
+private:
+    void ReadPoint(const pugi::xml_node& oNode, const std::string& strCollection)
+    {
+        DesignC::CgPointS oPoint;
+        oPoint.strName = oNode.attribute("name").value();
+        if (oPoint.strName.empty())
+            m_oCtx.Fail(oNode, "the point has no name");
+        CheckChars(m_oCtx, oNode, oPoint.strName, MAX_POINT_NAME_CHARS, "point name");
+        oPoint.strCode = PointCode(oNode);
+        CheckChars(m_oCtx, oNode, oPoint.strCode, MAX_POINT_CODE_CHARS, "code");
+        oPoint.strDescription = oNode.attribute("desc").value();
+        oPoint.strCollection = strCollection;
+        oPoint.bDestroyed = std::strcmp(oNode.attribute("state").value(), "destroyed") == 0;
+        if (!ReadCoordinates(m_oCtx, oNode, oPoint))
+            TakeReferencedPosition(oNode, oPoint);
+        m_mapIndex[oPoint.strName] = m_oDesign.m_vecPoints.size();
+        m_oDesign.m_vecPoints.push_back(std::move(oPoint));
+        CheckBound(m_oCtx, oNode, m_oDesign.m_vecPoints.size(), LandXmlReaderC::MAX_FILE_POINTS, "points");
+    }
+
+    // A point without coordinates stands where the point it refers to stands.
+    void TakeReferencedPosition(const pugi::xml_node& oNode, DesignC::CgPointS& oPoint) const
+    {
+        const std::string strRef = oNode.attribute("pntRef").value();
+        if (strRef.empty())
+            m_oCtx.Fail(oNode, "the point has no coordinates");
+        const auto it = m_mapIndex.find(strRef);
+        if (it == m_mapIndex.end())
+            m_oCtx.Fail(oNode, "the point refers to the point " + Quoted(LandXmlErrorC::Excerpt(strRef)) +
+                                   ", which no point before it has as its name");
+        const DesignC::CgPointS& oRef = m_oDesign.m_vecPoints[it->second];
+        oPoint.dEast = oRef.dEast;
+        oPoint.dNorth = oRef.dNorth;
+        oPoint.dHeight = oRef.dHeight;
+        oPoint.bHeight = oRef.bHeight;
+    }
+
+    const ReadContextC& m_oCtx;
+    DesignC& m_oDesign;
+    std::unordered_map<std::string, size_t> m_mapIndex;
+};
+
+// The height after the northing and the easting of a point child, when it has one.
+bool EndHeight(const ReadContextC& oCtx, const pugi::xml_node& oParent, const char* pszChild, double& dHeight)
+{
+    const pugi::xml_node oNode = Child(oParent, pszChild);
+    if (!oNode)
+        return false;
+    const std::vector<double> vecValues = oCtx.Numbers(oNode, oNode.child_value());
+    if (vecValues.size() != 3)
+        return false;
+    dHeight = oCtx.Within(oNode, "height", vecValues[2] * oCtx.Factor(), -MAX_HEIGHT, MAX_HEIGHT);
+    return true;
+}
+
+DesignC::FeatureSegmentS Straight(const DesignC::PlanPointS& oStart, const DesignC::PlanPointS& oEnd)
+{
+    DesignC::FeatureSegmentS oSegment;
+    oSegment.oStart = oStart;
+    oSegment.oEnd = oEnd;
+    oSegment.dLength = Distance(oStart, oEnd);
+    return oSegment;
+}
+
+// The segments of one CoordGeom element, the element's end heights on its first and last.
+std::vector<DesignC::FeatureSegmentS> ReadFeatureElement(const ReadContextC& oCtx, const pugi::xml_node& oNode)
+{
+    std::vector<DesignC::FeatureSegmentS> vecSegments;
+    if (IsNamed(oNode, "Curve"))
+    {
+        const DesignC::HzElementS oArc = ReadCurve(oCtx, oNode);
+        CheckComputed(oCtx, oNode, oArc);
+        DesignC::FeatureSegmentS oSegment = Straight(oArc.oStart, oArc.oEnd);
+        oSegment.bArc = true;
+        oSegment.bClockwise = oArc.dStartCurvature < 0.0;
+        oSegment.oCentre = oCtx.Point(oNode, "Center");
+        // The numbers the file gives, so that an arc written and read again is the same arc.
+        oSegment.dRadius = oCtx.HasAttribute(oNode, "radius") ? oCtx.Length(oNode, "radius") : Distance(oArc.oStart, oSegment.oCentre);
+        oSegment.dLength = oCtx.HasAttribute(oNode, "length") ? oCtx.Length(oNode, "length") : oArc.dLength;
+        vecSegments.push_back(oSegment);
+    }
+    else if (IsNamed(oNode, "Spiral"))
+    {
+        // A plan feature keeps lines and arcs: a transition becomes its chords.
+        const DesignC::HzElementS oSpiral = ReadSpiral(oCtx, oNode, nullptr);
+        CheckComputed(oCtx, oNode, oSpiral);
+        const size_t nChords = PlanGeometryC::ChordCount(oSpiral);
+        DesignC::PlanPointS oFrom = oSpiral.oStart;
+        for (size_t i = 1; i <= nChords; ++i)
+        {
+            const DesignC::PlanPointS oTo = i == nChords ? oSpiral.oEnd
+                                                         : PlanGeometryC::PointAt(oSpiral, oSpiral.dLength * i / nChords, nullptr);
+            vecSegments.push_back(Straight(oFrom, oTo));
+            oFrom = oTo;
+        }
+    }
+    else
+    {
+        for (const DesignC::HzElementS& oElement : ReadPlanElement(oCtx, oNode, nullptr))
+        {
+            CheckComputed(oCtx, oNode, oElement);
+            vecSegments.push_back(Straight(oElement.oStart, oElement.oEnd));
+        }
+    }
+    vecSegments.front().bStartHeight = EndHeight(oCtx, oNode, "Start", vecSegments.front().dStartHeight);
+    vecSegments.back().bEndHeight = EndHeight(oCtx, oNode, "End", vecSegments.back().dEndHeight);
+    return vecSegments;
+}
+
+DesignC::PlanFeatureS ReadPlanFeature(const ReadContextC& oCtx, const pugi::xml_node& oNode)
+{
+    DesignC::PlanFeatureS oFeature;
+    oFeature.strName = oNode.attribute("name").value();
+    if (oFeature.strName.empty())
+        oCtx.Fail(oNode, "the plan feature has no name");
+    oFeature.strCode = oNode.attribute("code") ? oNode.attribute("code").value() : oNode.attribute("desc").value();
+    const pugi::xml_node oCoordGeom = Child(oNode, "CoordGeom");
+    if (!oCoordGeom)
+        oCtx.Fail(oNode, "the plan feature has no CoordGeom");
+    for (pugi::xml_node oElement : oCoordGeom.children())
+    {
+        if (oElement.type() != pugi::node_element || IsNamed(oElement, "Feature"))
+            continue;
+        for (DesignC::FeatureSegmentS& oSegment : ReadFeatureElement(oCtx, oElement))
+            if (oSegment.dLength >= MIN_ELEMENT_LENGTH)
+                oFeature.vecSegments.push_back(oSegment);
+    }
+    if (oFeature.vecSegments.empty())
+        oCtx.Fail(oCoordGeom, "the plan feature has no elements");
+    return oFeature;
+}
+
+void ReadJobData(const ReadContextC& oCtx, const pugi::xml_node& oRoot, DesignC& oDesign)
+{
+    CgPointReaderC oPoints(oCtx, oDesign);
+    size_t nSegments = 0;
+    for (pugi::xml_node oGroup : oRoot.children())
+    {
+        const std::string strCollection = oGroup.attribute("name").value();
+        if (IsNamed(oGroup, "CgPoints"))
+        {
+            AddCollection(strCollection, oDesign);
+            oPoints.ReadGroup(oGroup, strCollection);
+        }
+        else if (IsNamed(oGroup, "PlanFeatures"))
+        {
+            AddCollection(strCollection, oDesign);
+            for (pugi::xml_node oNode : oGroup.children())
+            {
+                if (!IsNamed(oNode, "PlanFeature"))
+                    continue;
+                oDesign.m_vecPlanFeatures.push_back(ReadPlanFeature(oCtx, oNode));
+                oDesign.m_vecPlanFeatures.back().strCollection = strCollection;
+                nSegments += oDesign.m_vecPlanFeatures.back().vecSegments.size();
+                CheckBound(oCtx, oNode, nSegments, LandXmlReaderC::MAX_FILE_ELEMENTS, "plan feature elements");
+            }
+        }
+        else if (IsNamed(oGroup, "Surfaces"))
+            AddCollection(strCollection, oDesign);
     }
 }
 
@@ -1644,6 +1879,8 @@ LandXmlDesignC LandXmlReaderC::Read(std::string strBytes, const std::function<st
         ReadLayers(oCtx, oRoot, oDesign);
         CheckLineWork(oCtx, oDesign);
     }
+    if (m_bReadJobData)
+        ReadJobData(oCtx, oRoot, oDesign);
     if (m_bReadSurfaces)
         ReadSurfaces(oCtx, oRoot, oDesign);
     return oDesign;

@@ -52,7 +52,8 @@ TEST_F(TunnelPanelInfoTest, TheTunnelPagesTakeTheirTitlesByPanelAndMethod)
     } aCases[] = {{9, 51, false, 752},  {9, 52, false, 788},  {9, 551, true, 747},   {9, 552, true, 789},
                   {12, 51, false, 832}, {12, 52, false, 833}, {12, 552, true, 868},  {28, 0, false, 816},
                   {45, 0, false, 818},  {48, 51, false, 818}, {50, 0, false, 1141}, {50, 0, true, 1142},
-                  {52, 0, false, 578}};
+                  {52, 0, false, 578}, {19, 552, true, 789}, {22, 52, false, 788}, {23, 551, true, 747},
+                  {206, 0, false, 855}};
     ASSERT_NE(nullptr, dynamic_cast<CVN::PanelInfoC*>(Tunnel()->GetPanelInfo()));
     for (const auto& oCase : aCases)
     {

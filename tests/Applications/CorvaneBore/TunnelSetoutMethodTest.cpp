@@ -280,19 +280,18 @@ TEST_F(TunnelSetoutMethodTest, ADefinitionOffTheProfileIsToldPutBackInRangeAndSt
         std::wstring strText;
         int nItem;
         double dCorrected;
-        unsigned int nAssertions;
     } aCases[] = {
         {"along beyond the end", 1, 40.0, 0.0, 1, 7012, L"The distance along the profile is at most 18.770.", 320,
-         8.0 + 2.0 * ROOF, 0},
-        {"along before the start", 1, -1.0, 0.0, 1, 7012, L"The distance along the profile is at most 0.000.", 320, 0.0, 0},
+         8.0 + 2.0 * ROOF},
+        {"along before the start", 1, -1.0, 0.0, 1, 7012, L"The distance along the profile is at most 0.000.", 320, 0.0},
         {"an element past the last", 2, 0.0, 0.0, 7, 7009,
-         L"The profile has 4 elements: the element number counts from 1 up to that.", 322, 4.0, 1},
+         L"The profile has 4 elements: the element number counts from 1 up to that.", 322, 4.0},
         {"element 0", 2, 0.0, 0.0, 0, 7009, L"The profile has 4 elements: the element number counts from 1 up to that.",
-         322, 4.0, 1},
+         322, 4.0},
         {"from the top beyond the right end", 3, 0.0, 12.0, 1, 7018,
-         L"The distance from the top lies beyond the profile on that side.", 334, 4.0 + ROOF, 0},
+         L"The distance from the top lies beyond the profile on that side.", 334, 4.0 + ROOF},
         {"from the top beyond the left end", 3, 0.0, -12.0, 1, 7018,
-         L"The distance from the top lies beyond the profile on that side.", 334, -4.0 - ROOF, 0},
+         L"The distance from the top lies beyond the profile on that side.", 334, -4.0 - ROOF},
     };
     for (const auto& oCase : aCases)
     {
@@ -319,7 +318,8 @@ TEST_F(TunnelSetoutMethodTest, ADefinitionOffTheProfileIsToldPutBackInRangeAndSt
         EXPECT_EQ((std::vector<long>{oCase.nItem, CV::MVI_DefEst, CV::MVI_DefNor, CV::MVI_DefHgt}), oWatch.m_vecItems);
         ExpectDesignPoint(50.0, 0.0, 0.0);
         EXPECT_TRUE(poMethod->IsProfileErrorReported());
-        EXPECT_EQ(oCase.nAssertions, UTL::GetAssertionCount()) << "an element out of range is the profile's assertion";
+        // The surveyor's entry is refused on the screen, with nothing for the log.
+        EXPECT_EQ(0u, UTL::GetAssertionCount());
     }
 }
 

@@ -1,6 +1,7 @@
 // The tunnel add-on's library load and unload: at load the tunnel configuration becomes
 // the active one and its models are registered, each refused one on its own; at unload
 // they go again and the road's configuration and models stay.
+#include "ABL/CommandFactoryContainerC.h"
 #include "CV_ConfigContainer.h"
 #include "CV_ConfigI.h"
 #include "CV_ModelManager.h"
@@ -74,10 +75,12 @@ TEST_F(TunnelLoadTest, TheLoadedTunnelIsActiveAndItsUnloadTakesItsConfigurationA
     EXPECT_NE(nullptr, Model(CV::MODEL_TunnelCheck));
     EXPECT_NE(nullptr, Model(CV::MODEL_TunnelStakeout));
     EXPECT_NE(nullptr, Model(CV::MODEL_TunnelScan));
+    EXPECT_NE(nullptr, ABL::CommandFactoryContainerC::Instance()->GetFactory(5080)) << "the jumbo position check";
     EXPECT_EQ(0u, UTL::GetAssertionCount());
 
     ASSERT_EQ(0, dlclose(pvLibrary));
     EXPECT_EQ(nullptr, dlopen(BORE_LIBRARY.c_str(), RTLD_NOW | RTLD_NOLOAD)) << "the library stayed loaded";
+    EXPECT_EQ(nullptr, ABL::CommandFactoryContainerC::Instance()->GetFactory(5080));
     EXPECT_EQ(nullptr, Configs()->FindConfig(10130));
     EXPECT_EQ(nullptr, Model(CV::MODEL_TunnelConfiguration));
     EXPECT_EQ(nullptr, Model(CV::MODEL_TunnelObjectWizard));

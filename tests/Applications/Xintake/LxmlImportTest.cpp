@@ -217,7 +217,7 @@ TEST_F(LxmlImportTest, TheDataJobTheDesignAndANewDtmJobAreImportedAndSummed)
     SetDtmName(L"Ground");
     m_poController->OnF1Pressed();
     EXPECT_EQ(std::vector<long>{9006}, m_vecBoxes);
-    EXPECT_EQ("Imported: 0 points, 2 lines, 0 surfaces into the data job; 0 surfaces into named jobs; "
+    EXPECT_EQ("Imported: 0 points, 2 lines, 1 surfaces into the data job; 0 surfaces into named jobs; "
               "2 alignments; 1 terrain models. Import another file?",
               m_vecBoxTexts.at(0));
     EXPECT_EQ((std::vector<std::string>{"Ground/4", "Main Road/1", "Survey/0"}), Jobs());

@@ -1,8 +1,8 @@
 // The demo walks of the tunnel start through the host: the tunnel add-on loaded after its
 // road build, the job selection's tunnel-job line lists the tunnel jobs and no road job,
-// define work offers the application's two tunnel methods, and the chosen one is taken into
-// the tunnel job until defining the work says it is not there yet; the tunnel settings stored
-// by one application are shown by the other.
+// define work offers the application's two tunnel methods, and the chosen one is defined on the
+// tunnel job's define screen; the tunnel settings stored by one application are shown by the
+// other.
 #include "HostDemoJobs.h"
 #include "HostJson.h"
 #include "HostRunFolder.h"
@@ -59,11 +59,11 @@ protected:
     }
 
     // Every screen of the walk: the jobs, define work with the two methods and the chosen one
-    // taken, the information line after CONT, back on the jobs and the end.
+    // taken, its define screen after CONT, back on define work, on the jobs and the end.
     static void ExpectWalk(const std::vector<ptree>& vLines, long lApplication, const std::string& strTitle,
-                           const std::vector<MethodS>& vExpected, long lChosen)
+                           const std::vector<MethodS>& vExpected, long lChosen, const std::vector<long>& vDefineLines)
     {
-        ASSERT_EQ(9u, vLines.size()) << "the start, seven keys and the end";
+        ASSERT_EQ(10u, vLines.size()) << "the start, eight keys and the end";
         for (size_t n = 0; n + 1 < vLines.size(); ++n)
         {
             SCOPED_TRACE(n);
@@ -99,12 +99,18 @@ protected:
         const ptree& oChosen = vLines[nDefine + 1];
         EXPECT_EQ(lChosen, HostJson::LineOf(oChosen, 1).get<long>("selected"));
         const ptree& oCont = vLines[HostJson::Find(vLines, "F1", nDefine + 1)];
-        EXPECT_EQ(52, oCont.get<long>("screen.dialog.id")) << "the page stays";
-        EXPECT_EQ(lChosen, HostJson::LineOf(oCont, 1).get<long>("selected"));
-        EXPECT_EQ("Defining the work is not available in this application.", oCont.get<std::string>("screen.info"));
+        EXPECT_EQ(32, oCont.get<long>("screen.dialog.id")) << "the define screen";
+        std::vector<long> vIds;
+        for (const auto& oLine : oCont.get_child("screen.lines"))
+            if (oLine.second.get<long>("id") > 0)
+                vIds.push_back(oLine.second.get<long>("id"));
+        EXPECT_EQ(vDefineLines, vIds);
+        EXPECT_EQ("Lining", HostJson::LineOf(oCont, 3).get<std::string>("value"));
 
-        const ptree& oBack = vLines[HostJson::Find(vLines, "ESC")];
-        EXPECT_EQ(strTitle, oBack.get<std::string>("screen.dialog.title"));
+        const size_t nBack = HostJson::Find(vLines, "ESC");
+        EXPECT_EQ(52, vLines[nBack].get<long>("screen.dialog.id")) << "back on define work";
+        EXPECT_EQ(lChosen, HostJson::LineOf(vLines[nBack], 1).get<long>("selected"));
+        EXPECT_EQ(strTitle, vLines[nBack + 1].get<std::string>("screen.dialog.title"));
         EXPECT_EQ(0, vLines.back().get<int>("assertions"));
         EXPECT_EQ(2, vLines.back().get<int>("exit"));
     }
@@ -115,7 +121,7 @@ TEST_F(HostTunnelStartTest, StakeOutListsTheTunnelJobAndTakesTheProfileStakeOut)
     ExpectWalk(Run(10055, "tunnel-start.keys"), 10055, "Stake Out Tunnel: Jobs",
                {{51, "Stake Face", "Drilling points on the tunnel face"},
                 {52, "Stake Profile", "A point on the design profile"}},
-               52);
+               52, {3, 4});
     // The next start opens on the method chosen last.
     const std::vector<ptree> vAgain = Run(10055, "tunnel-start.keys");
     EXPECT_EQ(52, HostJson::LineOf(vAgain[HostJson::Find(vAgain, "F1")], 1).get<long>("selected"));
@@ -126,7 +132,7 @@ TEST_F(HostTunnelStartTest, CheckListsTheTunnelJobAndTakesTheProfileScan)
     ExpectWalk(Run(10056, "tunnel-check-start.keys"), 10056, "Check Tunnel: Jobs",
                {{551, "Check Profile", "Measured points against the profile"},
                 {552, "Scan Profile", "A scan of the profile at a chainage"}},
-               552);
+               552, {13, 14, 15, 16, 17, 3, 4});
 }
 
 // The tunnel settings chosen on the stake-out's Tunnel page are stored with F1 in the tunnel's

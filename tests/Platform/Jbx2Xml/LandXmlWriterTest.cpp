@@ -350,6 +350,76 @@ TEST_F(LandXmlWriterTest, TheLandXmlImportReadsTheSurfacesBack)
     EXPECT_EQ((std::array<double, 3>{0.0, 10.0, 3.0}), fnCorner(2));
 }
 
+// A job exported and imported into another job has the same points, bit for bit, its lines
+// element by element and its surface; the survey, project and coordinate system are passed over.
+TEST_F(LandXmlWriterTest, AJobExportedAndImportedIntoAnotherHasTheSameData)
+{
+    FillJob();
+    EXP::LandXmlWriterC oWriter(*m_poDb);
+    for (int nKind = 0; nKind < EXP::LandXmlWriterC::DK_Count; ++nKind)
+    {
+        oWriter.SetDataKind(nKind, true);
+    }
+    const std::filesystem::path oFile = m_oRoot / "pile.xml";
+    std::ofstream(oFile, std::ios::binary) << Write(oWriter);
+    m_oConnection.CreateJob(ODM::JobInfoC(L"Copy", ODM::DEV_LocalMemory));
+    ODM::DbDatabaseC oCopy(&m_oConnection);
+    oCopy.OpenJob(StringC(L"Copy"));
+    LandXmlToJbX::ConverterI* poConverter = CreateLandXmlJobConverter();
+    poConverter->SetInputFile(oFile.string().c_str());
+    poConverter->SetTargetJob(&oCopy, L"Copy");
+    poConverter->SetProgress(nullptr, LandXmlToJbX::ConverterI::KIND_DataJob);
+    poConverter->SetImportSurfaces(true);
+    EXPECT_TRUE(poConverter->Convert());
+    poConverter->Release();
+
+    ODM::DbPointFilterS oFilter;
+    oFilter.m_bIncludeRemoved = true;
+    const std::vector<ODM::DbPointS> vecOriginal = m_poDb->LoadPoints(oFilter);
+    const std::vector<ODM::DbPointS> vecCopied = oCopy.LoadPoints(oFilter);
+    ASSERT_EQ(vecOriginal.size(), vecCopied.size());
+    for (size_t i = 0; i < vecOriginal.size(); ++i)
+    {
+        const ODM::DbPointS& a = vecOriginal[i];
+        const ODM::DbPointS& b = vecCopied[i];
+        SCOPED_TRACE(a.m_strId.ToUtf8());
+        EXPECT_EQ(a.m_strId, b.m_strId);
+        EXPECT_EQ(a.m_strCode, b.m_strCode);
+        EXPECT_EQ(a.m_strAnnotation, b.m_strAnnotation);
+        EXPECT_EQ(a.m_dEast, b.m_dEast);
+        EXPECT_EQ(a.m_dNorth, b.m_dNorth);
+        EXPECT_EQ(ODM::IsUndefined(a.m_dHeight), ODM::IsUndefined(b.m_dHeight));
+        if (!ODM::IsUndefined(a.m_dHeight))
+        {
+            EXPECT_EQ(a.m_dHeight, b.m_dHeight);
+        }
+        EXPECT_EQ(a.m_ulFlags & ODM::PF_Removed, b.m_ulFlags & ODM::PF_Removed);
+    }
+
+    ODM::DbFeatureC oOriginal;
+    ODM::DbFeatureC oCopied;
+    ASSERT_TRUE(m_poDb->LoadFeature(m_poDb->FindFeature(StringC(L"Kerb")), oOriginal));
+    ASSERT_TRUE(oCopy.LoadFeature(oCopy.FindFeature(StringC(L"Kerb")), oCopied));
+    const auto spOriginal = oOriginal.GetShape();
+    const auto spCopied = oCopied.GetShape();
+    const auto* poOriginal = dynamic_cast<const GMP::PolycurveC*>(spOriginal.Get());
+    const auto* poCopied = dynamic_cast<const GMP::PolycurveC*>(spCopied.Get());
+    ASSERT_NE(nullptr, poCopied);
+    ASSERT_EQ(poOriginal->GetSegmentCount(), poCopied->GetSegmentCount());
+    for (size_t i = 0; i < poOriginal->GetSegmentCount(); ++i)
+    {
+        const GMP::SegmentC* a = poOriginal->GetSegment(i);
+        const GMP::SegmentC* b = poCopied->GetSegment(i);
+        EXPECT_EQ(a->GetGeometryType(), b->GetGeometryType());
+        EXPECT_EQ(a->GetFromPoint().GetX(), b->GetFromPoint().GetX());
+        EXPECT_EQ(a->GetFromPoint().GetY(), b->GetFromPoint().GetY());
+        EXPECT_EQ(a->GetToPoint().GetX(), b->GetToPoint().GetX());
+        EXPECT_EQ(a->GetToPoint().GetY(), b->GetToPoint().GetY());
+        EXPECT_EQ(a->GetLength(), b->GetLength());
+    }
+    EXPECT_FALSE(oCopy.FindFeature(StringC(L"Ground"), 15).IsNull());
+}
+
 TEST_F(LandXmlWriterTest, ThePointsAloneByDefault)
 {
     FillJob();

@@ -307,7 +307,8 @@ TEST_F(ConverterTest, DataKindWritesLineFeaturesWithTheirElements)
 {
     RecordingProgressC oProgress;
     ASSERT_TRUE(MakeConverter(TwoAlignments(), ConverterI::KIND_DataJob, &oProgress)->Convert());
-    EXPECT_EQ(oProgress.m_vecNotes, (std::vector<int>{3100, 3100, 4100, 4100}));
+    // Two lines and the surface read, then written.
+    EXPECT_EQ(oProgress.m_vecNotes, (std::vector<int>{3100, 3100, 5100, 4100, 4100, 6100}));
     const ODM::DbObjectC oRef = m_poDatabase->FindFeature(StringC(L"CL"), RJL::FEATURE_TYPE_LINE);
     ASSERT_FALSE(oRef.IsNull());
     ODM::DbFeatureC oFeature;

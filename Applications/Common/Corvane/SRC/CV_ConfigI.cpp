@@ -20,4 +20,9 @@ bool ConfigI::HasMethodSelection()
 {
     return true;
 }
+
+bool ConfigI::HasMethodSwitches()
+{
+    return true;
+}
 } // namespace CV

@@ -17,7 +17,7 @@ class SetoutMethodContainerC;
 // Everything that differs between the road application and the applications the
 // add-ons build on it. Each library that provides such an application registers one
 // configuration in the configuration container. The order of the virtual operations is
-// an interface between libraries: 0 destructor, 1-12 pure, 13-15 with defaults.
+// an interface between libraries: 0 destructor, 1-12 pure, 13-16 with defaults.
 class ConfigI
 {
 public:
@@ -42,6 +42,8 @@ public:
     virtual GUI::ControllerC* CreateDefine2ndPanelController();
     // Whether the flow offers the choice of the set-out method (define work).
     virtual bool HasMethodSelection();
+    // Whether define work offers the road's method switches (F3).
+    virtual bool HasMethodSwitches();
 
     ConfigI(const ConfigI&) = delete;
     ConfigI& operator=(const ConfigI&) = delete;

@@ -31,6 +31,7 @@ constexpr unsigned long K_RESELECT_TOK = 514;
 constexpr unsigned long TOK_SHIFT_AND_SCALE = 929;
 constexpr unsigned long TOK_SHIFT = 890;
 constexpr unsigned long TOK_SCALE = 928;
+constexpr unsigned long TOK_NO_MEASURING = 1197;
 constexpr long SO_CheckDtm = 507;
 constexpr long NOTIFY_ExtendLine = 5007;
 constexpr int RESET_Shift = 2;
@@ -158,7 +159,9 @@ void DefineControllerC::Setup()
         UTL_ASSERT_TEXT("false");
         return;
     }
-    if (!AddController(CTL_ID_ROAD_TABBED, poConfig->CreateMeasController()))
+    // A configuration may not measure yet: CONT then says so.
+    if (GUI::ControllerC* poMeasController = poConfig->CreateMeasController();
+        poMeasController != nullptr && !AddController(CTL_ID_ROAD_TABBED, poMeasController))
     {
         UTL_ASSERT_TEXT("AddController(CTL_ID_ROAD_TABBED, poConfig->CreateMeasController())");
     }
@@ -355,6 +358,11 @@ void DefineControllerC::OnF1Pressed()
     if (!IsDefinitionComplete())
     {
         ShowDefinitionIncomplete();
+        return;
+    }
+    if (GetController(CTL_ID_ROAD_TABBED) == nullptr)
+    {
+        GUI::AppC::ShowMessage(StringC(ODM::DbApplicationC::AT_Corvane, TOK_NO_MEASURING));
         return;
     }
     UpdateFromConfig();

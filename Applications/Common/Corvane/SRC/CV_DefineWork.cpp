@@ -33,6 +33,13 @@ GUI::ComboBoxDynCtrlC* MethodBox(const DefineWorkDialogC* poDialog)
     return poLine == nullptr ? nullptr : poLine->GetComboBoxInputCtrl();
 }
 
+// The road's method switches are offered only to a configuration whose methods they switch.
+bool OffersMethodSwitches()
+{
+    ConfigI* poConfig = ConfigContainerC::Instance()->GetActiveConfig();
+    return poConfig != nullptr && poConfig->HasMethodSwitches();
+}
+
 unsigned long ModeArchive()
 {
     return ConfigContainerC::Instance()->IsCheckSetoutActive() ? DefineWorkControllerC::CFG_SET_CHECK
@@ -232,6 +239,10 @@ void DefineWorkControllerC::SetFunctionKeys()
     GUI::FKeyDef vConfigKey;
     UTL_VERIFY(vConfigKey.strLable.LoadTxt(0, K_CONFIG_TOK));
     SetFunctionKey(1, vConfigKey);
+    if (!OffersMethodSwitches())
+    {
+        return;
+    }
     GUI::FKeyDef vMethodsKey;
     UTL_VERIFY(vMethodsKey.strLable.LoadTxt(ODM::DbApplicationC::AT_Corvane, K_METHODS_TOK));
     SetFunctionKey(2, vMethodsKey);
@@ -328,7 +339,7 @@ void DefineWorkControllerC::OnF2Pressed()
 void DefineWorkControllerC::OnF3Pressed()
 {
     // The key shows through while the methods page runs; that page is open already.
-    if (GetController(CTL_ID_METHODS_CONFIG) != nullptr)
+    if (!OffersMethodSwitches() || GetController(CTL_ID_METHODS_CONFIG) != nullptr)
     {
         return;
     }

@@ -1,30 +1,30 @@
 #include "STO_ControllerFactoryContainer.h"
 
+#include <memory>
+
 namespace STO
 {
 namespace
 {
-ControllerFactoryContainerC*& TheInstance()
+// Owned by the library, so that the registry goes when the library is unloaded: the plug-ins
+// that register in it are unloaded before it.
+std::unique_ptr<ControllerFactoryContainerC>& TheInstance()
 {
-    static ControllerFactoryContainerC* s_poInstance = nullptr;
+    static std::unique_ptr<ControllerFactoryContainerC> s_poInstance;
     return s_poInstance;
 }
 } // namespace
 
 ControllerFactoryContainerC* ControllerFactoryContainerC::Instance()
 {
-    if (TheInstance() == nullptr)
+    if (!TheInstance())
     {
-        TheInstance() = new ControllerFactoryContainerC();
+        TheInstance().reset(new ControllerFactoryContainerC());
     }
-    return TheInstance();
+    return TheInstance().get();
 }
 
-void ControllerFactoryContainerC::DestroyInstance()
-{
-    delete TheInstance();
-    TheInstance() = nullptr;
-}
+void ControllerFactoryContainerC::DestroyInstance() { TheInstance().reset(); }
 
 ControllerFactoryContainerC::~ControllerFactoryContainerC()
 {

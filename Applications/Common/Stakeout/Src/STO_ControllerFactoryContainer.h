@@ -6,7 +6,7 @@ class ControllerFactoryI;
 
 // The process-wide registry of the sensor plug-ins' factories: one slot for the total
 // station, one for GNSS. It neither copies nor deletes a factory; a plug-in registers its
-// factory when it is loaded and never unregisters it.
+// factory when it is loaded and empties its slot when it is unloaded.
 class ControllerFactoryContainerC
 {
 public:

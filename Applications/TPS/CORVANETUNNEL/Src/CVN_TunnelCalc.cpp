@@ -187,9 +187,9 @@ long TunnelCalcC::ComputePointOnElement(const SectionPtrT& spSection, unsigned i
     GMP::RefCountPtrC<GMP::PolycurveC> spCurve;
     if (!HasCurve(spSection, spCurve) || spCurve->IsEmpty())
         return TC_NoProfileForPoint;
+    // An element past the last is the surveyor's entry, refused on the screen.
     if (nElement >= spCurve->GetSegmentCount())
     {
-        UTL_ASSERT_TEXT("false");
         return TC_ElementOutside;
     }
     const GMP::SegmentC* poSegment = spCurve->GetSegment(nElement);

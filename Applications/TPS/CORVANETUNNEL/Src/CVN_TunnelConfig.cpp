@@ -8,6 +8,7 @@
 #include "CVN_StakeFaceMeasCtrl.h"
 #include "CVN_StakeMenuConfig.h"
 #include "CVN_TunnelConfigController.h"
+#include "CVN_TunnelDefineController.h"
 #include "CVN_TunnelJobConfig.h"
 #include "CVN_TunnelLoader.h"
 #include "CVN_TunnelObjectWizardModel.h"
@@ -107,6 +108,11 @@ GUI::ControllerC* TunnelConfigC::CreateDefine2ndPanelController()
         return nullptr;
     }
     return new AngularLimitisCtrlC(poScanModel->GetAngularLimitsModel());
+}
+
+GUI::ControllerC* TunnelConfigC::CreateDefineController()
+{
+    return new (std::nothrow) TunnelDefineControllerC();
 }
 
 GUI::ControllerC* TunnelConfigC::CreateConfigurationController()

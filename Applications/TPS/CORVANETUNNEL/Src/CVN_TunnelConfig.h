@@ -29,6 +29,10 @@ public:
     unsigned long GetModelId(bool bObjectWizard) const override;
     GUI::ControllerC* CreateMeasController() override;
     GUI::ControllerC* CreateConfigurationController() override;
+    // The tunnel's define step.
+    GUI::ControllerC* CreateDefineController() override;
+    // The road's method switches are not the tunnel's: every tunnel method is offered.
+    bool HasMethodSwitches() override { return false; }
     // Every entry of the tunnel menus is offered.
     bool IsSetoutMethodAvailable(long lMethodId) override { return true; }
     // The angular limits of a profile scan whose task scans within them; none otherwise.

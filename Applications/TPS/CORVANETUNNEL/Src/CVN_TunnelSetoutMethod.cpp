@@ -1,5 +1,6 @@
 #include "CVN_TunnelSetoutMethod.h"
 
+#include "CVN_ActiveModels.h"
 #include "CVN_Layer.h"
 #include "CVN_MsgDef.h"
 #include "CVN_TunnelConfigModel.h"
@@ -186,16 +187,6 @@ bool InclinationAt(const KRT::ChainageC& oChainage, double& dInclination)
     }
     dInclination = HALF_PI - oFromVertical.GetDbl();
     return true;
-}
-
-short ReadShortItem(const TunnelConfigModelC& oConfig, long lItem, const char* pszCall)
-{
-    short nValue = 0;
-    if (!oConfig.GetItemVal(lItem, nValue))
-    {
-        UTL_ASSERT_TEXT(pszCall);
-    }
-    return nValue;
 }
 
 // Vertical (0) or perpendicular to the centreline (1).

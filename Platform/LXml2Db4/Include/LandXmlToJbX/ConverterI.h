@@ -41,16 +41,23 @@ public:
 
     // Element types of the notifications: an alignment read (2) and written into a road
     // or rail job (4), written into a tunnel job (0) and the tunnel job's layers (3); a
-    // line read (3) and written (4) into a data job; a terrain model written (0).
+    // point read (1) and written (2), a line read (3) and written (4), a surface read (5)
+    // and written (6) into a data job; a terrain model written (0); in a named-jobs run a
+    // job's point (1), line (3) and surface (5), and the job done (0).
     enum ElementTypeE
     {
         ELT_TunnelDesign = 0,
         ELT_DesignRead = 2,
         ELT_TunnelLayers = 3,
+        ELT_PointRead = 1,
+        ELT_PointWritten = 2,
         ELT_LineRead = 3,
         ELT_DesignWritten = 4,
         ELT_LineWritten = 4,
-        ELT_TerrainModel = 0
+        ELT_SurfaceRead = 5,
+        ELT_SurfaceWritten = 6,
+        ELT_TerrainModel = 0,
+        ELT_NamedJob = 0
     };
 
     // Ends the converter; the object is not touched afterwards.

@@ -2,6 +2,7 @@
 #include "LandXmlToJbX/LandXmlDesignC.h"
 
 #include <functional>
+#include <string>
 
 namespace ODM
 {
@@ -27,8 +28,18 @@ public:
     void WriteRoadDesign(const LandXmlDesignC& oDesign, const ElementDoneT& fnDone);
     // The alignments as line features of a data job; lines of the same names are replaced.
     void WriteLines(const LandXmlDesignC& oDesign, const ElementDoneT& fnDone);
-    // The surfaces as terrain models; models of the same names are replaced.
-    void WriteSurfaces(const LandXmlDesignC& oDesign, const ElementDoneT& fnDone);
+    // The surfaces as terrain models; models of the same names are replaced. With a
+    // collection, only the surfaces of the group of that name.
+    void WriteSurfaces(const LandXmlDesignC& oDesign, const ElementDoneT& fnDone,
+                       const std::string* pstrCollection = nullptr);
+    // The points as job points, a destroyed one as a removed point; a point whose id the job
+    // holds already is stored beside it, so that nothing the job had is lost.
+    void WritePoints(const LandXmlDesignC& oDesign, const ElementDoneT& fnDone,
+                     const std::string* pstrCollection = nullptr);
+    // The plan features as lines of their exact elements, a closed one as an area; lines
+    // of the same names are replaced.
+    void WritePlanFeatures(const LandXmlDesignC& oDesign, const ElementDoneT& fnDone,
+                           const std::string* pstrCollection = nullptr);
     // Sets the sub-kind of the job header.
     void SetJobSubKind(short nSubKind);
 
@@ -37,6 +48,7 @@ private:
     void RemoveFeature(const std::string& strName, long lType);
     ODM::DbObjectC WriteLineFeature(const LandXmlDesignC::AlignmentS& oAlignment, long lType);
     void WriteElements(const ODM::DbObjectC& oOwner, const LandXmlDesignC::AlignmentS& oAlignment);
+    void WritePlanFeature(const LandXmlDesignC::PlanFeatureS& oPlanFeature);
 
     ODM::DbDatabaseC& m_oDatabase;
 };

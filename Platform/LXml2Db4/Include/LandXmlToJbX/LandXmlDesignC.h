@@ -126,8 +126,50 @@ public:
     {
         std::string strName;
         std::string strDescription;
+        std::string strCollection;   // the name of its Surfaces group; empty when unnamed
         std::vector<SurfacePointS> vecPoints;
         std::vector<FaceS> vecFaces;
+    };
+
+    // A point of a CgPoints group: its coordinates in metres, the height only where given.
+    struct CgPointS
+    {
+        std::string strName;
+        std::string strCode;
+        std::string strDescription;
+        std::string strCollection;
+        double dEast = 0.0;
+        double dNorth = 0.0;
+        double dHeight = 0.0;
+        bool bHeight = false;
+        bool bDestroyed = false;     // state "destroyed": a point the job keeps as removed
+    };
+
+    // One element of a plan feature exactly as the file gives it: a straight, or an arc
+    // about its centre with its radius and length; heights at its ends where given.
+    struct FeatureSegmentS
+    {
+        bool bArc = false;
+        bool bClockwise = false;
+        PlanPointS oStart;
+        PlanPointS oEnd;
+        PlanPointS oCentre;
+        double dRadius = 0.0;
+        double dLength = 0.0;
+        double dStartHeight = 0.0;
+        double dEndHeight = 0.0;
+        bool bStartHeight = false;
+        bool bEndHeight = false;
+    };
+
+    // A line or, when its last element ends where its first starts, an area.
+    struct PlanFeatureS
+    {
+        std::string strName;
+        std::string strCode;
+        std::string strCollection;
+        std::vector<FeatureSegmentS> vecSegments;
+        bool IsClosed() const;
     };
 
     std::string m_strProjectName;
@@ -138,6 +180,11 @@ public:
     std::vector<AlignmentS> m_vecSectionLines;
     std::vector<LayerS> m_vecLayers;  // cross-section surfaces, the extension block's, or one layer of all
     std::vector<SurfaceS> m_vecSurfaces;
+    std::vector<CgPointS> m_vecPoints;
+    std::vector<PlanFeatureS> m_vecPlanFeatures;
+    // The distinct names of the CgPoints, PlanFeatures and Surfaces groups in file order:
+    // the jobs the file's data belongs to.
+    std::vector<std::string> m_vecCollections;
 
     const AlignmentS* FindAlignment(const std::string& strName) const;
 };

@@ -9,7 +9,7 @@ namespace LandXmlToJbX
 {
 // The converter behind CreateLandXmlJobConverter: reads the file completely first, then
 // writes it into the target job inside one transaction, so that a file that cannot be
-// taken leaves the job as it was. Writes its log "LandXml2Jbx.log" beside the input file.
+// taken leaves the job as it was; a named-jobs run writes each job in its own. Writes its log "LandXml2Jbx.log" beside the input file.
 class LandXmlJobConverterC final : public ConverterI
 {
 public:
@@ -38,6 +38,15 @@ public:
 private:
     const LandXmlDesignC& ReadDesign();
     long CountElements(const LandXmlDesignC& oDesign) const;
+    struct AssignedJobS
+    {
+        StringC strName;
+        ODM::DbDatabaseC* poDatabase = nullptr;
+    };
+    // The open jobs assigned to the file's names, in the order of the names.
+    std::vector<AssignedJobS> AssignedJobs() const;
+    void NotifyDataRead(const LandXmlDesignC& oDesign);
+    void WriteNamedJobs(const LandXmlDesignC& oDesign);
     void WriteDesign(const LandXmlDesignC& oDesign);
     void Notify(int nElementType);
     void WriteLog(const std::string& strLevel, const std::string& strText) const;
@@ -56,5 +65,6 @@ private:
     double m_dConnectionTolerance = 0.01;
     std::unique_ptr<LandXmlDesignC> m_poDesign;
     std::vector<StringC> m_vecJobNames;
+    std::vector<AssignedJobS> m_vecAssigned;
 };
 } // namespace LandXmlToJbX

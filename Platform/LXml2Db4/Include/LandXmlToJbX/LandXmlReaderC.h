@@ -8,7 +8,8 @@
 namespace LandXmlToJbX
 {
 // Reads a LandXML 1.2 design (alignments with plan and profile geometry, station
-// equations, surfaces and the stringline layers of the extension block) into a
+// equations, surfaces, the stringline layers of the extension block, and on request the
+// points and plan features of a job) into a
 // LandXmlDesignC. Every fault ends the read with a LandXmlErrorC naming element and line.
 class LandXmlReaderC
 {
@@ -30,6 +31,9 @@ public:
     // Cross sections as the design profiles of a tunnel: each surface of a section one
     // profile, no vertex names or joins needed.
     void SetReadTunnelProfiles(bool bRead) { m_bReadTunnelProfiles = bRead; }
+    // What a data job or a named job takes besides lines and surfaces: the CgPoints and the
+    // PlanFeatures, with the names of the groups they stand in.
+    void SetReadJobData(bool bRead) { m_bReadJobData = bRead; }
 
     LandXmlDesignC ReadFile(const std::string& strPath) const;
     LandXmlDesignC ReadText(const std::string& strXml) const;
@@ -44,5 +48,6 @@ private:
     bool m_bReadSurfaces = true;
     bool m_bReadRoadDesign = true;
     bool m_bReadTunnelProfiles = false;
+    bool m_bReadJobData = false;
 };
 } // namespace LandXmlToJbX
