@@ -132,16 +132,26 @@ TEST_F(TunnelMeasControllerTest, TheKeysFollowTheMethodAndTheStateOfTheAutomatic
     {
         SCOPED_TRACE(oCase.pszCase);
         Start(oCase.lMethod, oCase.bCheck);
-        Model().SetBool(CV::MVI_ApplyDefOff, oCase.bStep);
-        Model().SetLong(324, oCase.bStep ? 3 : 0);
+        if (oCase.lMethod < 100)
+        {
+            Model().SetBool(CV::MVI_ApplyDefOff, oCase.bStep);
+            Model().SetLong(324, oCase.bStep ? 3 : 0);
+        }
         if (oCase.lMethod == 51)
         {
             Model().SetBool(349, oCase.bRunOn);
             Model().SetBool(350, oCase.bPaused);
         }
+        UTL::ClearAssertionReports();
         m_poController->UpdateFunctionKeys();
         const KeysT vKeys = {Key(KEY_F1), Key(KEY_F2), Key(KEY_F3), Key(KEY_F4), Key(KEY_F5), Key(KEY_SHIFT_F3), Key(KEY_SHIFT_F5)};
         EXPECT_EQ(oCase.vKeys, vKeys);
+        // The checks' models hold no stake definition: the keys do not ask them for one.
+        for (const auto& oReport : UTL::GetAssertionReports())
+        {
+            EXPECT_EQ(std::string::npos, oReport.strFile.find("CV_SetoutModel.cpp")) << oReport.strExpression;
+        }
+        UTL::ClearAssertionReports();
         GUI::AppManagerC::Instance().DeleteApplications();
         GUI::AppManagerC::Instance().DispatchEvents();
     }

@@ -3,6 +3,7 @@
 #include "CVN_StakeModel.h"
 #include "CVN_TunnelExtraMenuConfig.h"
 #include "CVN_TunnelInfoLineConfig.h"
+#include "TPI/InstrumentSetupC.h"
 #include "UTL/Report.h"
 
 namespace CVN
@@ -23,8 +24,9 @@ void StakeFaceMethodC::UpdateFaceChainage()
         UTL_ASSERT_TEXT("false");
         return;
     }
+    // Without a set-up there is no station to project, which the projection would report.
     KRT::ChainageC oChainage;
-    if (GetStationChainage(oChainage) && oChainage.IsValid())
+    if (TPI::InstrumentSetupC().Get() != nullptr && GetStationChainage(oChainage) && oChainage.IsValid())
     {
         poModel->SetChainage(ITEM_FaceChainage, oChainage);
     }

@@ -11,9 +11,12 @@
 #include "CVN_StakeModel.h"
 #include "CVN_TunnelConfigModel.h"
 #include "CVN_TunnelData.h"
+#include "CVN_TunnelGeneralMeasDialog.h"
 #include "CVN_TunnelKeyTable.h"
 #include "CVN_TunnelMapMeasController.h"
 #include "CVN_TunnelObjectWizardModel.h"
+#include "CVN_TunnelOffsetsCheckMeasDialog.h"
+#include "CVN_TunnelOffsetsMeasDialog.h"
 #include "CVN_TunnelSetoutModel.h"
 #include "CV_ApiGeneralRoutines.h"
 #include "CV_ConfigContainer.h"
@@ -139,8 +142,14 @@ bool KeepsDefinedOffsets(long lDefinitionType)
 }
 
 // The stake definition steps along the profile: by the distance along it or from its top.
+// Only the stake-outs' model holds a definition.
 bool IsStepDefinition(const CV::SetoutModelC& oModel)
 {
+    const long lMethod = ActiveMethod();
+    if (lMethod != METHOD_StakeFace && lMethod != METHOD_StakeProfile)
+    {
+        return false;
+    }
     const long lType = oModel.GetLong(ITEM_DefinitionType);
     return oModel.GetBool(CV::MVI_ApplyDefOff) &&
            (lType == DEFINITION_DistanceAlong || lType == DEFINITION_DistanceFromTop);
@@ -243,13 +252,23 @@ GUI::BaseDialogC* TunnelMeasControllerC::CreatePageDialog(long lPageId)
     switch (lPageId)
     {
     case PAGE_General:
-    case PAGE_Offsets:
         if (!bStake && !bCheck)
         {
             UTL_ASSERT_TEXT("false");
             return nullptr;
         }
-        return CV::BaseMeasControllerC::CreatePageDialog(lPageId);
+        return new TunnelGeneralMeasDialogC(this);
+    case PAGE_Offsets:
+        if (bStake)
+        {
+            return new TunnelOffsetsMeasDialogC(this);
+        }
+        if (bCheck)
+        {
+            return new TunnelOffsetsCheckMeasDialogC();
+        }
+        UTL_ASSERT_TEXT("false");
+        return nullptr;
     case PAGE_StakeStringline:
         if (!bStake)
         {
