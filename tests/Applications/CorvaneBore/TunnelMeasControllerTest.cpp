@@ -326,13 +326,17 @@ TEST_F(TunnelMeasControllerTest, F4StepsAlongTheProfileAndSaysSo)
     Start(52, false);
     DefineAlongProfile(9.0);
     Model().SetDouble(341, KRT::ValueC(0.5));
-    m_poController->UpdateFunctionKeys();
+    // The definition's change reaches the keys with the model's announcement.
+    Model().GetNotifier().Notify(5001);
     EXPECT_EQ("STEP", Key(KEY_F4).value_or(""));
     GUI::ClearInfoMessage();
     m_poController->OnF4Pressed();
     EXPECT_DOUBLE_EQ(9.5, Model().GetDouble(320).GetDbl());
     EXPECT_EQ(StringC(10040, 825), GUI::GetInfoMessage());
     EXPECT_NEAR(STATION_CHAINAGE, Model().GetChainage(CV::MVI_DefSta).GetValue().GetDbl(), 1e-9) << "the chainage stays";
+    Model().SetLong(324, 0);
+    Model().GetNotifier().Notify(5001);
+    EXPECT_EQ("CH-", Key(KEY_F4).value_or(""));
 }
 
 TEST_F(TunnelMeasControllerTest, TheAutomaticRunWalksTheFlaggedPointsWrappingAtTheEnds)

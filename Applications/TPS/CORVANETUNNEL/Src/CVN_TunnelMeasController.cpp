@@ -330,6 +330,7 @@ void TunnelMeasControllerC::UpdateFunctionKeys()
         return;
     }
     const bool bStep = poSetoutModel != nullptr && IsStepDefinition(*poSetoutModel);
+    m_bStepKeyShown = bStep;
     for (const KeyRuleS& oListed : KeyRules(eState))
     {
         const KeyRuleS oRule = ResolveKeyRule(oListed, bStep);
@@ -354,6 +355,16 @@ void TunnelMeasControllerC::UpdateFunctionKeys()
         }
     }
     GUI::AppC::UpdateFunctionKeys();
+}
+
+void TunnelMeasControllerC::OnSetoutModelChanged(long lCode, long lParameter)
+{
+    CV::MeasControllerC::OnSetoutModelChanged(lCode, lParameter);
+    const CV::SetoutModelC* poSetoutModel = Container()->GetActiveSetoutModel();
+    if (poSetoutModel != nullptr && IsStepDefinition(*poSetoutModel) != m_bStepKeyShown && !IsRunOn())
+    {
+        UpdateFunctionKeys();
+    }
 }
 
 void TunnelMeasControllerC::SetMeasFunctionKeys(int nState)

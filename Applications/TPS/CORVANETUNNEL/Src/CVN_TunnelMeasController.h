@@ -41,6 +41,8 @@ public:
     void OnConfigNotify(long lCode, long lParameter) override;
     // 10131 scan, 10132 check, 10133 profile stake-out, 10134 face stake-out.
     long GetSubApplicationId() override;
+    // A stake definition changed to or from a step along the profile changes F4.
+    void OnSetoutModelChanged(long lCode, long lParameter) override;
 
     virtual void UpdateFunctionKeys();
     // Turns the telescope (radians) and measures a distance there; OnPositioningFinished hears.
@@ -91,5 +93,7 @@ private:
     PointIterationDataC* m_poIterationData;
     MeasErrorHandlerC m_oErrorHandler;
     bool m_bErrorHandlerOn = false;
+    // Whether the keys show the profile step (F4) as UpdateFunctionKeys set them.
+    bool m_bStepKeyShown = false;
 };
 } // namespace CVN
