@@ -120,7 +120,7 @@ TEST_F(HostTunnelMeasureTest, TheProfileStakeOutReachesItsPointOnTheWallAndTheCh
     ASSERT_EQ(1u, vBoxes.size());
     EXPECT_EQ(6617, vBoxes.front().first);
     EXPECT_EQ("Profile offset: -0.150 lies beyond the profile limit. Store the point all the same?", vBoxes.front().second);
-    EXPECT_EQ((std::vector<std::string>{"ST", "1", "2"}), HostJobFile::Query(MeasJob(), "SELECT name FROM points ORDER BY id"));
+    EXPECT_EQ((std::vector<std::string>{"T60", "1", "2"}), HostJobFile::Query(MeasJob(), "SELECT name FROM points ORDER BY id"));
     const ptree& oMap = vCheck[HostJson::Find(vCheck, "DUMP", HostJson::Find(vCheck, "F1", HostJson::Find(vCheck, "TEXT 0.10")))];
     EXPECT_EQ("Map", HostJson::ActiveTab(oMap));
     EXPECT_EQ("map-10056-23-1.svg", oMap.get<std::string>("picture"));
