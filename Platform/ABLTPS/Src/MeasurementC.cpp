@@ -12,6 +12,7 @@
 #include "TBL/MeasErrorHandlerC.h"
 #include "TBL/MeasStartControllerC.h"
 #include "TBL/MeasTargetFlagsC.h"
+#include "TBL/PositionParamsC.h"
 #include "ABL/PntAverageControllerC.h"
 #include "TBL/SurveyModelC.h"
 #include "TPI/InstrumentSetupC.h"
@@ -27,6 +28,14 @@ int64_t Now()
     return GUI::ClockC::Instance().GetMilliseconds();
 }
 } // namespace
+
+struct MeasurementC::PositioningS
+{
+    PositionParamsC oParams;
+    double dHz = 0.0;
+    double dV = 0.0;
+    bool bMeasure = false;
+};
 
 MeasurementC::MeasurementC() = default;
 
@@ -130,7 +139,118 @@ void MeasurementC::StopMeasurement()
     GUI::AppManagerC::Instance().Cancel(this);
     m_eRun = RUN_None;
     m_poTarget.reset();
+    m_poPositioning.reset();
     SetState(MS_Idle);
+}
+
+bool MeasurementC::StartPositioning(const PositionParamsC& oParams, double dHz, double dV, bool bMeasure)
+{
+    if (m_nState != MS_Idle)
+    {
+        return false;
+    }
+    if (!CheckSetup())
+    {
+        GUI::AppC::ShowMessage(StringC(0, TXT_NoSetup));
+        return false;
+    }
+    m_poPositioning = std::make_unique<PositioningS>(PositioningS{oParams, dHz, dV, bMeasure});
+    TPI::SimulatedInstrumentC& oInstrument = TPI::SimulatedInstrumentC::Instance();
+    TPI::SimulatedInstrumentC::PositioningS oShown;
+    oShown.dHz = dHz;
+    oShown.dV = dV;
+    oShown.bMeasure = bMeasure;
+    oShown.vnModes = oParams.GetModes();
+    oShown.nSensorSetting = oParams.GetSensorSetting();
+    oShown.abSwitches[0] = oParams.IsSwitchA();
+    oShown.abSwitches[1] = oParams.IsSwitchB();
+    oShown.abSwitches[2] = oParams.IsSwitchC();
+    oShown.vnOptions = oParams.GetOptions();
+    oInstrument.SetLastPositioning(oShown);
+    m_eRun = RUN_Positioning;
+    SetState(MS_Running);
+    GUI::AppManagerC::Instance().PostAt(this, Now() + oInstrument.GetTurnDuration(dHz, dV), [this]() { OnPositioned(); });
+    return true;
+}
+
+void MeasurementC::StopPositioning()
+{
+    if (IsPositioning())
+    {
+        StopMeasurement();
+    }
+}
+
+bool MeasurementC::IsMeasurementAllowed(int) const
+{
+    return !IsPositioning();
+}
+
+void MeasurementC::OnPositioned()
+{
+    TPI::SimulatedInstrumentC& oInstrument = TPI::SimulatedInstrumentC::Instance();
+    if (oInstrument.TakeFailure(TPI::SimulatedInstrumentC::FAIL_Position))
+    {
+        GUI::AppC::ShowMessage(StringC(0, TXT_PositioningFailed));
+        FinishPositioning(PR_Failed);
+        return;
+    }
+    oInstrument.SetDirection(m_poPositioning->dHz, m_poPositioning->dV);
+    OnMeasurementEvent(MEV_Positioned, 0);
+    if (!IsPositioning())
+    {
+        return;
+    }
+    if (!m_poPositioning->bMeasure)
+    {
+        FinishPositioning(PR_Done);
+        return;
+    }
+    GUI::AppManagerC::Instance().PostAt(this, Now() + TPI::SimulatedInstrumentC::SINGLE_DISTANCE_MS,
+                                        [this]() { MeasurePositioned(); });
+}
+
+void MeasurementC::MeasurePositioned()
+{
+    TPI::SimulatedInstrumentC& oInstrument = TPI::SimulatedInstrumentC::Instance();
+    const int64_t llNow = Now();
+    const std::optional<TPI::MeasDataC> oRecord = oInstrument.Measure(true, TPI::MeasDataC::MODE_Single, llNow);
+    if (oRecord)
+    {
+        Deliver(*oRecord, true);
+        OnMeasurementEvent(MEV_Completed, 0);
+        OnMeasurementDone(MD_Measured);
+        if (IsPositioning() && m_poPositioning->oParams.HasOption(PositionParamsC::OPT_StoreAfterMeasuring))
+        {
+            Store();
+        }
+    }
+    else
+    {
+        // The reading of this sight brings its angles only, so that no earlier distance
+        // passes for its own.
+        std::optional<TPI::MeasDataC> oAngles = oInstrument.Measure(false, TPI::MeasDataC::MODE_Single, llNow);
+        if (oAngles)
+        {
+            oAngles->m_unFlags = TPI::MeasDataC::FLAG_Angles;
+            oAngles->m_dSlopeDistance = 0.0;
+            Deliver(*oAngles, true);
+        }
+        GUI::AppC::ShowMessage(StringC(0, TXT_NoTarget));
+        OnMeasurementDone(MD_NoTarget);
+    }
+    if (IsPositioning())
+    {
+        FinishPositioning(PR_Done);
+    }
+}
+
+void MeasurementC::FinishPositioning(int nResult)
+{
+    m_eRun = RUN_None;
+    m_poPositioning.reset();
+    SetState(MS_Idle);
+    OnPositioningFinished(nResult);
 }
 
 void MeasurementC::CancelMeasurement()
@@ -227,7 +347,9 @@ void MeasurementC::FailTarget(unsigned unError)
     const int nAction = m_poErrorHandler == nullptr ? 0 : m_poErrorHandler->HandleMeasError(unError, 0);
     if (nAction == 0)
     {
-        GUI::AppC::ShowMessage(StringC(0, unError == ERR_Positioning ? 254UL : unError == ERR_NoPrism ? 256UL : TXT_NoTarget));
+        const unsigned long ulText =
+            unError == ERR_Positioning ? TXT_PositioningFailed : unError == ERR_NoPrism ? 256UL : TXT_NoTarget;
+        GUI::AppC::ShowMessage(StringC(0, ulText));
     }
     FinishTarget(TMR_Failed);
 }
@@ -324,6 +446,7 @@ void MeasurementC::OnTick()
     }
     case RUN_None:
     case RUN_Target:
+    case RUN_Positioning:
         return;
     }
 }

@@ -55,6 +55,8 @@
 #include <fstream>
 #include <iostream>
 #include <regex>
+#include <optional>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -65,8 +67,36 @@ constexpr const char* ERROR_REPORT = "LOG [ERROR]";
 constexpr const char* JOB_HEADERS_FILE = "jobheaders";
 constexpr double RAD_PER_GON = 3.141592653589793 / 200.0;
 
+std::string JsonIntegers(const std::vector<int>& vnValues)
+{
+    std::string strJson = "[";
+    for (size_t n = 0; n < vnValues.size(); ++n)
+    {
+        strJson += (n == 0 ? "" : ",") + std::to_string(vnValues[n]);
+    }
+    return strJson + "]";
+}
+
+// The last positioning asked of the instrument (gon), null before any.
+std::string PositioningJson(const std::optional<TPI::SimulatedInstrumentC::PositioningS>& oPositioning)
+{
+    if (!oPositioning)
+    {
+        return "null";
+    }
+    char szDirection[96];
+    std::snprintf(szDirection, sizeof szDirection, "{\"hz\":%.5f,\"v\":%.5f,\"measure\":%s,", oPositioning->dHz / RAD_PER_GON,
+                  oPositioning->dV / RAD_PER_GON, oPositioning->bMeasure ? "true" : "false");
+    const bool* pbSwitches = oPositioning->abSwitches;
+    return std::string(szDirection) + "\"modes\":" + JsonIntegers(oPositioning->vnModes) +
+           ",\"sensor\":" + std::to_string(oPositioning->nSensorSetting) + ",\"switches\":[" +
+           (pbSwitches[0] ? "true" : "false") + "," + (pbSwitches[1] ? "true" : "false") + "," +
+           (pbSwitches[2] ? "true" : "false") + "],\"options\":" + JsonIntegers(oPositioning->vnOptions) + "}";
+}
+
 // The instrument on the screen: where the telescope points (gon), the EDM, the laser,
-// the measurement's state and the target lock (in the JSON also the face); the text line
+// the measurement's state and the target lock (in the JSON also the face, the world, the
+// last positioning request and the value pair of the configuration); the text line
 // only once it is set up.
 std::string InstrumentSection(bool bJson)
 {
@@ -102,7 +132,11 @@ std::string InstrumentSection(bool bJson)
            (oDescription.oModel ? std::to_string(*oDescription.oModel) : std::string("null")) +
            ",\"name\":" + UTL::JsonQuote(oDescription.strName) + ",\"tracking\":" +
            (oDescription.bTracking ? "true" : "false") + ",\"scanner\":" + (oDescription.bScanner ? "true" : "false") +
-           "}}";
+           "},\"positioning\":" + PositioningJson(oInstrument.GetLastPositioning()) + ",\"valuepair\":" +
+           (oConfig.GetValuePair() ? "[" + std::to_string(oConfig.GetValuePair()->first) + "," +
+                                         std::to_string(oConfig.GetValuePair()->second) + "]"
+                                   : std::string("null")) +
+           "}";
 }
 
 // The display settings that SETTING changes; the text line only once one differs from the

@@ -27,6 +27,7 @@ struct ConfigS
     int nLowVisMode = 0;
     bool bPrecAim = false;
     unsigned short unAveragingCount = 2;
+    std::optional<std::pair<int, int>> oValuePair;
 };
 
 std::optional<ConfigS>& CurrentConfig()
@@ -76,13 +77,15 @@ bool MeasConfigC::Get()
     m_nLowVisMode = oConfig.nLowVisMode;
     m_bPrecAim = oConfig.bPrecAim;
     m_unAveragingCount = oConfig.unAveragingCount;
+    m_oValuePair = oConfig.oValuePair;
     return m_bPresent;
 }
 
 bool MeasConfigC::Activate() const
 {
     CurrentConfig() = ConfigS{m_fReflectorHeight, m_nEDMKind,    m_nEDMMode, m_oReflector,
-                              m_nATRMode,         m_nLowVisMode, m_bPrecAim, m_unAveragingCount};
+                              m_nATRMode,         m_nLowVisMode, m_bPrecAim, m_unAveragingCount,
+                              m_oValuePair};
     // Target aiming is the instrument's target lock.
     SimulatedInstrumentC::Instance().SetTargetLock(m_nATRMode != AM_Off);
     return true;
@@ -163,6 +166,12 @@ bool MeasConfigC::SetAveragingCount(unsigned short unCount)
         return false;
     }
     m_unAveragingCount = unCount;
+    return true;
+}
+
+bool MeasConfigC::SetValuePair(int nFirst, int nSecond)
+{
+    m_oValuePair = std::make_pair(nFirst, nSecond);
     return true;
 }
 

@@ -37,6 +37,11 @@ std::optional<MeasDataC> OrlaCoreFacade::GetRecord(long lEvent)
     return lEvent == oRecords.lLastEvent ? oRecords.oLast : std::nullopt;
 }
 
+long OrlaCoreFacade::GetLastEvent()
+{
+    return Records().lLastEvent;
+}
+
 std::optional<MeasDataC> OrlaCoreFacade::GetCurrentRecord()
 {
     return Records().oLast;

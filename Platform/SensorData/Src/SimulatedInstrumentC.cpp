@@ -72,6 +72,7 @@ void SimulatedInstrumentC::Reset()
     std::fill(std::begin(m_adTargetOffsets), std::end(m_adTargetOffsets), 0.0);
     m_oLastDistance.reset();
     m_nMeasurementState = 1;
+    m_oPositioning.reset();
     InstrumentSetupC::ClearCurrent();
     // The first configuration of a run: prism EDM in standard mode, target aiming on.
     MeasConfigC::ClearCurrent();
@@ -258,7 +259,7 @@ MeasDataC SimulatedInstrumentC::Observe(const PointS& oStation, double dInstrume
     oRecord.m_dSlopeDistance = std::hypot(dHorizontal, dUp);
     oRecord.m_fReflectorHeight = fReflectorHeight;
     std::copy(adOffsets, adOffsets + 3, oRecord.m_adTargetOffsets);
-    oRecord.m_unFlags = MeasDataC::FLAG_Distance | MeasDataC::FLAG_Position;
+    oRecord.m_unFlags = MeasDataC::FLAG_Angles | MeasDataC::FLAG_Distance | MeasDataC::FLAG_Position;
     return oRecord;
 }
 
@@ -452,12 +453,13 @@ std::optional<MeasDataC> SimulatedInstrumentC::Measure(bool bDistance, int nMeas
     oRecord.m_fReflectorHeight = oConfig.GetReflectorHeight();
     std::copy(std::begin(m_adTargetOffsets), std::end(m_adTargetOffsets), oRecord.m_adTargetOffsets);
     oRecord.m_llTime = llNowMs;
+    oRecord.m_unFlags = MeasDataC::FLAG_Angles;
     if (!bDistance)
     {
         if (m_oLastDistance)
         {
             oRecord.m_dSlopeDistance = *m_oLastDistance;
-            oRecord.m_unFlags = MeasDataC::FLAG_Position;
+            oRecord.m_unFlags |= MeasDataC::FLAG_Position;
         }
         ApplyErrors(oRecord);
         return oRecord;
@@ -483,7 +485,7 @@ std::optional<MeasDataC> SimulatedInstrumentC::Measure(bool bDistance, int nMeas
     }
     m_oLastDistance = oDistance;
     oRecord.m_dSlopeDistance = *oDistance;
-    oRecord.m_unFlags = MeasDataC::FLAG_Distance | MeasDataC::FLAG_Position;
+    oRecord.m_unFlags = MeasDataC::FLAG_Angles | MeasDataC::FLAG_Distance | MeasDataC::FLAG_Position;
     ApplyErrors(oRecord);
     return oRecord;
 }

@@ -77,6 +77,26 @@ TEST_F(CrossSectionTest, NodesInOffsetOrderWithEdgesBetweenNeighbours)
     EXPECT_TRUE(m_oSection.IsEmpty());
 }
 
+TEST_F(CrossSectionTest, AnEdgeGivenByItsEndsAloneIsDrawnAsTheLineOrArcBetweenThem)
+{
+    // The tunnel's profile edges and the line to the foot point come without nodes.
+    const CV::CrossSectionEdgeC oLine(KRT::ValueC(-5.0), KRT::ValueC(100.0), KRT::ValueC(-5.0), KRT::ValueC(101.0),
+                                      CV::CrossSectionEdgeC::MARK_Normal, 0, GMP::UNDEFINED_DOUBLE);
+    std::unique_ptr<GMP::CurveC> poLine(oLine.CreateGeometry());
+    ASSERT_NE(nullptr, poLine);
+    EXPECT_NEAR(1.0, poLine->GetLength(), 1e-12);
+    EXPECT_NEAR(-5.0, poLine->GetFromPoint().GetX(), 1e-12);
+    EXPECT_NEAR(101.0, poLine->GetToPoint().GetY(), 1e-12);
+    const CV::CrossSectionEdgeC oArc(KRT::ValueC(-5.0), KRT::ValueC(101.0), KRT::ValueC(5.0), KRT::ValueC(101.0),
+                                     CV::CrossSectionEdgeC::MARK_Normal, 0, -5.0);
+    std::unique_ptr<GMP::CurveC> poArc(oArc.CreateGeometry());
+    ASSERT_NE(nullptr, poArc);
+    EXPECT_NEAR(5.0 * std::acos(-1.0), poArc->GetLength(), 1e-9);
+    // An end without a height is no edge to draw.
+    const CV::CrossSectionEdgeC oOpen(KRT::ValueC(-5.0), KRT::ValueC());
+    EXPECT_EQ(nullptr, std::unique_ptr<GMP::CurveC>(oOpen.CreateGeometry()));
+}
+
 TEST_F(CrossSectionTest, WorkingCorridorLeavesOuterNodesWithoutEdges)
 {
     ConfigItemScopeC<double> oCorridor(RoadConfig(), CV::RoadConfigModelC::MI_dWorkingCorridor, 4.0);

@@ -82,7 +82,8 @@ TEST_F(MeasurementTest, ADistanceComesAfterItsMeasuringTimeAsADirectUpdate)
     Wait(1);
     ASSERT_EQ(1u, oMeasurement.m_vRecords.size());
     EXPECT_TRUE(oMeasurement.m_vbDirect.front());
-    EXPECT_EQ(MeasDataC::FLAG_Distance | MeasDataC::FLAG_Position, oMeasurement.m_vRecords.front().m_unFlags);
+    EXPECT_EQ(MeasDataC::FLAG_Angles | MeasDataC::FLAG_Distance | MeasDataC::FLAG_Position,
+              oMeasurement.m_vRecords.front().m_unFlags);
     EXPECT_NEAR(110.0, oMeasurement.m_vPositions.front().GetEast(), 1e-4);
     EXPECT_NEAR(50.0, oMeasurement.m_vPositions.front().GetHeight(), 1e-4);
     EXPECT_EQ(std::vector<long>{TBL::MeasurementC::MEV_Completed}, oMeasurement.m_vlEvents);

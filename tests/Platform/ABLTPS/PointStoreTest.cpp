@@ -97,7 +97,7 @@ TEST_F(PointStoreTest, APointIsStoredWithItsRawRecordAndStationAndJobRecord)
     };
     EXPECT_EQ(110, Field("RecordKind").GetShort());
     EXPECT_FLOAT_EQ(1.8F, static_cast<float>(Field("ReflHeight").GetDouble()));
-    EXPECT_EQ(12L, Field("Flags").GetLong());
+    EXPECT_EQ(14L, Field("Flags").GetLong()) << "angles, position and distance";
     EXPECT_EQ(oJobRecord.GetId(), Field("JobRecord").GetULong());
     EXPECT_EQ(m_oJob.FindPoint(StringC(L"ST1")).GetId(), Field("Station").GetULong());
     EXPECT_NEAR(std::hypot(10.0, 5.0, 49.0 + 1.8 - 51.6), Field("SlopeDist").GetDouble(), 1e-6);

@@ -65,7 +65,7 @@ TEST_F(InstrumentTest, PrismRecordGridRoundTripHoldsToATenthOfAMillimetre)
         oInstrument.SetTargetOffsets(oCase.adOffsets[0], oCase.adOffsets[1], oCase.adOffsets[2]);
         const std::optional<MeasDataC> oRecord = oInstrument.Measure(true, MeasDataC::MODE_Single, 0);
         ASSERT_TRUE(oRecord.has_value());
-        EXPECT_EQ(MeasDataC::FLAG_Distance | MeasDataC::FLAG_Position, oRecord->m_unFlags);
+        EXPECT_EQ(MeasDataC::FLAG_Angles | MeasDataC::FLAG_Distance | MeasDataC::FLAG_Position, oRecord->m_unFlags);
         EXPECT_FLOAT_EQ(oCase.fRh, oRecord->m_fReflectorHeight);
         // The offsets turn with the sight: cross to its right, length along it.
         const double dBearing = std::atan2(oCase.adFoot[0] - oCase.adStation[0], oCase.adFoot[1] - oCase.adStation[1]);

@@ -1,7 +1,7 @@
 // The demo walks of the tunnel's define screens through the host: define work offers no
 // method switches; the face stake-out's jumbo lines, the tolerance held to a tenth of the
 // jumbo length and the tunnel page of the design shift; the profile check's reflector
-// radius and the profile scan's settings; CONT saying that measuring is not there yet.
+// radius and the profile scan's settings; CONT on the define screen starting measuring.
 #include "HostDemoJobs.h"
 #include "HostJson.h"
 #include "HostRunFolder.h"
@@ -101,8 +101,8 @@ TEST_F(HostTunnelDefineTest, TheFaceStakeOutDefinesItsJumboAndTheProfileShift)
     const size_t nKept = HostJson::Find(vLines, "F1", HostJson::Find(vLines, "TEXT 0.10"));
     EXPECT_EQ(32, vLines[nKept].get<long>("screen.dialog.id")) << "CONT keeps the shift";
     const ptree& oCont = vLines[nKept + 1];
-    EXPECT_EQ(32, oCont.get<long>("screen.dialog.id")) << "the define screen stays";
-    EXPECT_EQ("Measuring is not available in this application yet.", oCont.get<std::string>("screen.info"));
+    EXPECT_EQ((std::vector<long>{2018, 2000}), HostJson::Controllers(oCont)) << "measuring follows";
+    EXPECT_EQ("A design shift is applied.", oCont.get<std::string>("screen.info"));
 }
 
 TEST_F(HostTunnelDefineTest, TheChecksDefineTheReflectorRadiusAndTheScan)

@@ -249,12 +249,20 @@ CrossSectionEdgeC::~CrossSectionEdgeC()
 
 GMP::CurveC* CrossSectionEdgeC::CreateGeometry() const
 {
-    if (!GetFromNode() || !GetToNode())
+    // An edge between nodes runs between their points; one given by its ends alone (a
+    // tunnel profile's edge, the line to a foot point) between those.
+    GMP::Point3DC oLeft;
+    GMP::Point3DC oRight;
+    if (GetFromNode() && GetToNode())
     {
-        return nullptr;
+        oLeft = GetFromNode()->GetPoint();
+        oRight = GetToNode()->GetPoint();
     }
-    const GMP::Point3DC oLeft = GetFromNode()->GetPoint();
-    const GMP::Point3DC oRight = GetToNode()->GetPoint();
+    else if (GetFromOffset().IsValid() && GetFromHeight().IsValid() && GetToOffset().IsValid() && GetToHeight().IsValid())
+    {
+        oLeft = GMP::Point3DC(GetFromOffset().GetDbl(), GetFromHeight().GetDbl());
+        oRight = GMP::Point3DC(GetToOffset().GetDbl(), GetToHeight().GetDbl());
+    }
     if (oLeft.IsEmpty() || oRight.IsEmpty())
     {
         return nullptr;

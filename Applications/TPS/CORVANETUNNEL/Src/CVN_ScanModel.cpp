@@ -1,5 +1,6 @@
 #include "CVN_ScanModel.h"
 
+#include "CVN_AngularLimitsModel.h"
 #include "CVN_PointsAccessor.h"
 #include "CVN_ScanModelData.h"
 #include "CVN_TunnelConfig.h"
@@ -40,7 +41,16 @@ const wchar_t* ScanModeText(short nProfileType)
 }
 } // namespace
 
-ScanModelC::ScanModelC() { AddSetoutData(new ScanModelDataC()); }
+ScanModelC::ScanModelC()
+{
+    AddSetoutData(new ScanModelDataC());
+    m_oAngularLimits.SetModel(new AngularLimitsModelC());
+}
+
+AngularLimitsModelC* ScanModelC::GetAngularLimitsModel() const
+{
+    return dynamic_cast<AngularLimitsModelC*>(m_oAngularLimits.GetModel());
+}
 
 void ScanModelC::SetDouble(int nId, const KRT::ValueC& oValue)
 {

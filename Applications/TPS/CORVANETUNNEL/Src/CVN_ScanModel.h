@@ -1,10 +1,14 @@
 #pragma once
 #include "CVN_TunnelSetoutModel.h"
+#include "GUI/ModelHandlerC.h"
 
 namespace CVN
 {
+class AngularLimitsModelC;
+
 // The set-out model of the profile scan (method 552): the tunnel values and the scan
-// items, the scan's state word and whether the scan area may be edited.
+// items, the scan's state word, whether the scan area may be edited and the scan's
+// angular limits.
 class ScanModelC : public TunnelSetoutModelC
 {
 public:
@@ -43,8 +47,10 @@ public:
     bool SaveApplDefaults() override;
     // "Scan Profile".
     void SetMethodName(CV::DbHeaderAccessorC& oAccessor) override;
+    AngularLimitsModelC* GetAngularLimitsModel() const;
 
 private:
+    GUI::ModelHandlerC m_oAngularLimits;
     unsigned long m_ulState = SCAN_Ready;
     bool m_bScanAreaEnabled = false;
 };

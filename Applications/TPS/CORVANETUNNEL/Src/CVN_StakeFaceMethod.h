@@ -9,5 +9,9 @@ class StakeFaceMethodC : public TunnelSetoutMethodI
 {
 public:
     StakeFaceMethodC();
+
+    // The face lies at the chainage of the station's projection onto the task's centreline
+    // (item 338); without a projection it has none.
+    void UpdateFaceChainage();
 };
 } // namespace CVN

@@ -1,16 +1,23 @@
 #include "CVN_TunnelConfig.h"
 
+#include "CVN_AngularLimitisCtrl.h"
 #include "CVN_CheckMenuConfig.h"
 #include "CVN_PanelInfo.h"
+#include "CVN_ScanMeasCtrl.h"
+#include "CVN_ScanModel.h"
+#include "CVN_StakeFaceMeasCtrl.h"
 #include "CVN_StakeMenuConfig.h"
 #include "CVN_TunnelConfigController.h"
 #include "CVN_TunnelDefineController.h"
 #include "CVN_TunnelJobConfig.h"
 #include "CVN_TunnelLoader.h"
+#include "CVN_TunnelObjectWizardModel.h"
 #include "CVN_TunnelPanelInfoViewEdit.h"
 #include "CVN_TunnelSetoutMethodContainer.h"
+#include "CV_ConfigContainer.h"
 #include "CV_ModelManager.h"
 #include "CV_RoadLoader.h"
+#include "UTL/Report.h"
 
 #include <new>
 
@@ -66,8 +73,41 @@ unsigned long TunnelConfigC::GetModelId(bool bObjectWizard) const
 
 GUI::ControllerC* TunnelConfigC::CreateMeasController()
 {
-    // The tunnel measuring controllers come with the tunnel methods' measuring.
-    return nullptr;
+    switch (CV::ConfigContainerC::Instance()->GetActiveSetoutMethodId())
+    {
+    case 51: return new StakeFaceMeasCtrlC();
+    case 52:
+    case 551: return new TunnelMeasControllerC();
+    case 552: return new ScanMeasCtrlC();
+    default: UTL_ASSERT_TEXT("false"); return nullptr;
+    }
+}
+
+GUI::ControllerC* TunnelConfigC::CreateDefine2ndPanelController()
+{
+    CV::ConfigContainerC* poContainer = CV::ConfigContainerC::Instance();
+    if (poContainer->GetActiveSetoutMethodId() != 552)
+    {
+        return nullptr;
+    }
+    const auto* poObjWizModel = dynamic_cast<TunnelObjectWizardModelC*>(poContainer->GetActiveObjectWizardModel());
+    if (poObjWizModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("poObjWizModel");
+        return nullptr;
+    }
+    auto* poScanModel = dynamic_cast<ScanModelC*>(poContainer->GetActiveSetoutModel());
+    if (poScanModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("poScanModel");
+        return nullptr;
+    }
+    constexpr long SCAN_WithinAngularLimits = 1;
+    if (poObjWizModel->GetTunnelTask().lScanTask != SCAN_WithinAngularLimits)
+    {
+        return nullptr;
+    }
+    return new AngularLimitisCtrlC(poScanModel->GetAngularLimitsModel());
 }
 
 GUI::ControllerC* TunnelConfigC::CreateDefineController()

@@ -35,6 +35,8 @@ public:
     bool HasMethodSwitches() override { return false; }
     // Every entry of the tunnel menus is offered.
     bool IsSetoutMethodAvailable(long lMethodId) override { return true; }
+    // The angular limits of a profile scan whose task scans within them; none otherwise.
+    GUI::ControllerC* CreateDefine2ndPanelController() override;
 
 private:
     TunnelConfigDataC* m_poData;

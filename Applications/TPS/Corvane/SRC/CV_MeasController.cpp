@@ -208,7 +208,10 @@ void MeasControllerC::OnF1Pressed()
         StopMeasurement();
         return;
     }
-    StartMeasurement();
+    if (IsMeasurementAllowed(MK_Measure))
+    {
+        StartMeasurement();
+    }
 }
 
 void MeasControllerC::OnF2Pressed()
@@ -216,6 +219,10 @@ void MeasControllerC::OnF2Pressed()
     if (GetState() == MS_UntilFinish)
     {
         FinishMeasurement();
+        return;
+    }
+    if (!IsMeasurementAllowed(MK_Distance))
+    {
         return;
     }
     if (!StartDist())

@@ -23,6 +23,7 @@ namespace TBL
 {
 class MeasErrorHandlerC;
 class MeasTargetFlagsC;
+class PositionParamsC;
 class SurveyModelC;
 
 // The framework's total-station measurement: its state machine (1 idle; 2 a measurement
@@ -43,17 +44,37 @@ public:
     };
     // Events of a measurement: a distance measurement completed, a record arrived while
     // a measurement runs, a distance found no target.
+    // A positioning brought the telescope onto its direction.
     enum EventE : long
     {
         MEV_Completed = 1,
         MEV_Record = 2,
-        MEV_Failed = 3
+        MEV_Failed = 3,
+        MEV_Positioned = 4
+    };
+    // What OnMeasurementDone and OnPositioningFinished hear.
+    enum DoneE : int
+    {
+        MD_Measured = 0,
+        MD_NoTarget = 1
+    };
+    // The kinds of measurement a key asks IsMeasurementAllowed about.
+    enum MeasureKindE : int
+    {
+        MK_Measure = 1,
+        MK_Distance = 2
+    };
+    enum PositioningResultE : int
+    {
+        PR_Done = 0,
+        PR_Failed = 1
     };
     // Texts of the measurement (module 0).
     static constexpr unsigned long TXT_NoSetup = 7101;
     static constexpr unsigned long TXT_NoTarget = 7102;
     static constexpr unsigned long TXT_NoDistance = 7108;
     static constexpr unsigned long TXT_PointStored = 7109;
+    static constexpr unsigned long TXT_PositioningFailed = 254;
     // The error types a target-point measurement hands to the error handler: the
     // positioning failed, the distance found no target, the prism search found no prism.
     static constexpr unsigned ERR_Positioning = 6;
@@ -101,6 +122,20 @@ public:
     // information line says what failed. False while a measurement runs or without a set-up.
     bool MeasTargetPoint(const MeasTargetFlagsC& oFlags);
     virtual void OnTargetPointMeasFinished(int nResult) {}
+    // Turns the telescope to the direction (radians) at the instrument's speed, then
+    // announces MEV_Positioned; with bMeasure one distance of the EDM's kind follows (its
+    // record, MEV_Completed and OnMeasurementDone; with the store option the point is
+    // recorded). OnPositioningFinished ends it: PR_Failed when the instrument could not
+    // turn. False while a measurement runs or without a set-up.
+    bool StartPositioning(const PositionParamsC& oParams, double dHz, double dV, bool bMeasure);
+    // Ends a positioning without a word to OnPositioningFinished.
+    void StopPositioning();
+    bool IsPositioning() const { return m_eRun == RUN_Positioning; }
+    virtual void OnMeasurementDone(int nResult) {}
+    virtual void OnPositioningFinished(int nResult) {}
+    // Whether a measure key may start a measurement of the kind: not while the telescope
+    // is being positioned.
+    bool IsMeasurementAllowed(int nKind) const;
     // The framework's store of the measurement just taken: a new point id, the point with
     // its raw record; false when it cannot be stored or the job refuses it.
     virtual bool Store();
@@ -151,7 +186,8 @@ private:
         RUN_Single,
         RUN_Tracking,
         RUN_Averaging,
-        RUN_Target
+        RUN_Target,
+        RUN_Positioning
     };
     // The steps of a target-point measurement, in their order.
     enum TargetStepE
@@ -168,6 +204,9 @@ private:
     void RunTargetStep(TargetStepE eStep);
     void FailTarget(unsigned unError);
     void FinishTarget(int nResult);
+    void OnPositioned();
+    void MeasurePositioned();
+    void FinishPositioning(int nResult);
 
     SurveyModelC* m_poSurveyModel = nullptr;
     GUI::ModelHandlerC m_oSurveyModelHolder;
@@ -182,6 +221,8 @@ private:
     bool m_bSignal = true;
     bool m_bHold = true;
     std::unique_ptr<MeasTargetFlagsC> m_poTarget;
+    struct PositioningS;
+    std::unique_ptr<PositioningS> m_poPositioning;
     MeasErrorHandlerC* m_poErrorHandler = nullptr;
 };
 } // namespace TBL

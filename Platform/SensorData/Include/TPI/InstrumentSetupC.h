@@ -2,6 +2,8 @@
 #include "Common/StringC.h"
 #include "SensorData/PositionC.h"
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace TPI
@@ -97,6 +99,10 @@ public:
     bool SetPrecAim(bool bOn);
     unsigned short GetAveragingCount() const { return m_unAveragingCount; }
     bool SetAveragingCount(unsigned short unCount);
+    // The core facade's pair of values of the configuration; its meaning is the
+    // instrument's, which keeps the pair last activated (none at first).
+    bool SetValuePair(int nFirst, int nSecond);
+    const std::optional<std::pair<int, int>>& GetValuePair() const { return m_oValuePair; }
 
     // The reflectors the instrument knows, by name; false (and the definition untouched)
     // for a name it does not know.
@@ -117,5 +123,6 @@ private:
     int m_nLowVisMode = 0;
     bool m_bPrecAim = false;
     unsigned short m_unAveragingCount = 2;
+    std::optional<std::pair<int, int>> m_oValuePair;
 };
 } // namespace TPI

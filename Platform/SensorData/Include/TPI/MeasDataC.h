@@ -25,6 +25,8 @@ public:
     // Bits of the flag word.
     enum FlagE : unsigned
     {
+        // Every record of the instrument carries its angles.
+        FLAG_Angles = 2,
         FLAG_Position = 4,
         FLAG_Distance = 8
     };

@@ -17,6 +17,8 @@ public:
     static long AddRecord(const MeasDataC& oRecord);
     // The record of that event; empty for an event that brought none.
     static std::optional<MeasDataC> GetRecord(long lEvent);
+    // The event of the record delivered last; 0 before any.
+    static long GetLastEvent();
     // The last record delivered and the grid position it measured (empty without a
     // set-up, a position or any record).
     static std::optional<MeasDataC> GetCurrentRecord();

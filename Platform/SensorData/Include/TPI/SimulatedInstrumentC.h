@@ -151,6 +151,21 @@ public:
     // The state of the measurement that drives the instrument (1 idle, 2 or 3 measuring).
     void SetMeasurementState(int nState) { m_nMeasurementState = nState; }
     int GetMeasurementState() const { return m_nMeasurementState; }
+    // The last positioning asked of the instrument, as its screen shows it: the direction,
+    // whether a distance follows, the parameters' modes in call order, sensor setting, the
+    // three switches and the options.
+    struct PositioningS
+    {
+        double dHz = 0.0;
+        double dV = 0.0;
+        bool bMeasure = false;
+        std::vector<int> vnModes;
+        int nSensorSetting = 0;
+        bool abSwitches[3] = {false, false, false};
+        std::vector<int> vnOptions;
+    };
+    void SetLastPositioning(const PositioningS& oPositioning) { m_oPositioning = oPositioning; }
+    const std::optional<PositioningS>& GetLastPositioning() const { return m_oPositioning; }
     void SetTargetOffsets(double dCross, double dLength, double dHeight);
     const double* GetTargetOffsets() const { return m_adTargetOffsets; }
 
@@ -211,5 +226,6 @@ private:
     double m_adTargetOffsets[3] = {0.0, 0.0, 0.0};
     std::optional<double> m_oLastDistance;
     int m_nMeasurementState = 1;
+    std::optional<PositioningS> m_oPositioning;
 };
 } // namespace TPI

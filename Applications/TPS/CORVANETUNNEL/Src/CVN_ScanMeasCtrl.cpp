@@ -1,0 +1,6 @@
+#include "CVN_ScanMeasCtrl.h"
+
+namespace CVN
+{
+ScanMeasCtrlC::ScanMeasCtrlC() = default;
+} // namespace CVN

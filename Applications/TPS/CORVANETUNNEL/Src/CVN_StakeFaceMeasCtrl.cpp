@@ -1,0 +1,6 @@
+#include "CVN_StakeFaceMeasCtrl.h"
+
+namespace CVN
+{
+StakeFaceMeasCtrlC::StakeFaceMeasCtrlC() = default;
+} // namespace CVN

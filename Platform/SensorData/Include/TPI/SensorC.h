@@ -1,0 +1,34 @@
+#pragma once
+#include "TPI/MeasDataC.h"
+#include "TPI/SimulatedInstrumentC.h"
+
+namespace TPI
+{
+// The instrument interface of the one instrument, in front of the core facade: the handle
+// of the last measurement and the measurement of a handle, the laser pointer and what the
+// instrument says it is.
+class SensorC
+{
+public:
+    static SensorC* Instance();
+
+    // The handle of the measurement delivered last; 0 before any.
+    long GetMeasHandleLast() const;
+    // False for a handle whose measurement is no longer kept.
+    bool GetMeasurement(long lHandle, MeasDataC& oMeasData) const;
+    bool IsLaserPointerOn() const;
+    // Both answer CPI::RC_OK once the laser pointer is as asked.
+    int ActivateLaserPointer();
+    int DeactivateLaserPointer();
+    const SimulatedInstrumentC::DescriptionS& GetInstrumentDescription() const;
+
+    SensorC(const SensorC&) = delete;
+    SensorC& operator=(const SensorC&) = delete;
+
+private:
+    SensorC() = default;
+};
+
+// The instrument interface, as the applications reach it.
+SensorC* Sensor();
+} // namespace TPI

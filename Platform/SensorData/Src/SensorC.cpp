@@ -1,0 +1,54 @@
+#include "TPI/SensorC.h"
+
+#include "CPI/ResultCodes.h"
+#include "TPI/OrlaCoreFacade.h"
+
+namespace TPI
+{
+SensorC* SensorC::Instance()
+{
+    static SensorC s_oSensor;
+    return &s_oSensor;
+}
+
+SensorC* Sensor()
+{
+    return SensorC::Instance();
+}
+
+long SensorC::GetMeasHandleLast() const
+{
+    return OrlaCoreFacade::GetLastEvent();
+}
+
+bool SensorC::GetMeasurement(long lHandle, MeasDataC& oMeasData) const
+{
+    const std::optional<MeasDataC> oRecord = OrlaCoreFacade::GetRecord(lHandle);
+    if (!oRecord)
+    {
+        return false;
+    }
+    oMeasData = *oRecord;
+    return true;
+}
+
+bool SensorC::IsLaserPointerOn() const
+{
+    return OrlaCoreFacade::IsLaserPointerOn();
+}
+
+int SensorC::ActivateLaserPointer()
+{
+    return OrlaCoreFacade::SetLaserPointer(true) ? CPI::RC_OK : CPI::RC_Failed;
+}
+
+int SensorC::DeactivateLaserPointer()
+{
+    return OrlaCoreFacade::SetLaserPointer(false) ? CPI::RC_OK : CPI::RC_Failed;
+}
+
+const SimulatedInstrumentC::DescriptionS& SensorC::GetInstrumentDescription() const
+{
+    return OrlaCoreFacade::GetInstrumentDescription();
+}
+} // namespace TPI
