@@ -175,6 +175,24 @@ TEST_F(ImporterModelTest, AStoredValueOutOfItsRangeKeepsItsDefault)
     }
 }
 
+// The settings page takes 11 characters at most and could neither show nor keep a longer
+// stored prefix: such a prefix keeps the default, which the page then shows as it is used.
+TEST_F(ImporterModelTest, AStoredLinePrefixLongerThanThePageTakesKeepsTheDefault)
+{
+    const struct
+    {
+        const wchar_t* pszStored;
+        const char* pszExpected;
+    } aCases[] = {{L"ElevenChars", "ElevenChars"}, {L"TwelveChars_", "@Line_"}, {L"Straßenachse_", "@Line_"}};
+    for (const auto& oCase : aCases)
+    {
+        WriteSet(Config::SET_DXF, 3, {CNV::UD_Inch}, oCase.pszStored);
+        const Config& oCfg = *Reloaded().GetConfigModel();
+        EXPECT_EQ(oCase.pszExpected, oCfg.m_oDxfCfg.m_strLinePrefix.ToUtf8()) << oCase.pszExpected;
+        EXPECT_EQ(CNV::UD_Inch, oCfg.m_oDxfCfg.m_nUnit) << oCase.pszExpected;
+    }
+}
+
 TEST_F(ImporterModelTest, TheWorkingFilesLieInTheImportersFolder)
 {
     ASSERT_TRUE(ABL::AppSystemInfoC::Instance()->SetDataFolder((m_oRoot / "data").string()));

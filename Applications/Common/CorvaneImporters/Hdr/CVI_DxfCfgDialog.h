@@ -16,7 +16,6 @@ class DxfCfgDialogC : public UnitCfgDialogC
 public:
     static constexpr unsigned long TOK_TITLE = 51;
     static constexpr long CTRL_LinePrefix = 2;
-    static constexpr size_t LINE_PREFIX_LENGTH = 11;
 
     explicit DxfCfgDialogC(ImporterConfigModelC* poModel) : UnitCfgDialogC(poModel, TOK_TITLE) {}
     ~DxfCfgDialogC() override;

@@ -21,6 +21,8 @@ public:
     static constexpr unsigned long SET_CARLSON = 5;
     static constexpr unsigned long VERSION_MAIN = 5;
     static constexpr unsigned long VERSION_UNITS = 3;
+    // The most characters of the DXF line prefix that the settings page shows and takes.
+    static constexpr size_t LINE_PREFIX_LENGTH = 11;
 
     enum ItemE
     {
@@ -62,7 +64,8 @@ public:
 
     void SetDefaults() override;
     // False only when a stored set's version cannot be read; the values read before stay.
-    // A stored value outside its range keeps the value the model had.
+    // A stored value outside its range, a line prefix longer than the page takes included,
+    // keeps the value the model had.
     bool LoadCfgSetData();
     // True when all four sets were saved.
     bool StoreCfgSetData() const;

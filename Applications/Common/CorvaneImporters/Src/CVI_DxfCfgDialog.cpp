@@ -23,7 +23,7 @@ void DxfCfgDialogC::OnDialogCreated()
     UnitCfgDialogC::OnDialogCreated();
     m_pclLinePrefix = new GUI::ComboLineCtrlC(GUI::ComboLineCtrlC::IC_String, CTRL_LinePrefix);
     m_pclLinePrefix->SetLabel(ImporterConfigModelC::APPL_TYPE, TOK_LINE_PREFIX);
-    m_pclLinePrefix->GetStringInputCtrl()->SetCharsCountMax(LINE_PREFIX_LENGTH);
+    m_pclLinePrefix->GetStringInputCtrl()->SetCharsCountMax(ImporterConfigModelC::LINE_PREFIX_LENGTH);
     m_pclLinePrefix->GetStringInputCtrl()->SetEmptyAllowed(true);
     AddCtrl(m_pclLinePrefix);
 }

@@ -168,7 +168,8 @@ bool ImporterConfigModelC::LoadCfgSetData()
     {
         ReadChecked(oDxf, m_oDxfCfg.m_nUnit, IsUnit);
         wchar_t szPrefix[LINE_PREFIX_BUFFER] = {};
-        if (oDxf.ReadString(szPrefix, LINE_PREFIX_BUFFER))
+        if (oDxf.ReadString(szPrefix, LINE_PREFIX_BUFFER) &&
+            StringC(szPrefix).Length() <= LINE_PREFIX_LENGTH)
         {
             m_oDxfCfg.m_strLinePrefix = StringC(szPrefix);
         }
