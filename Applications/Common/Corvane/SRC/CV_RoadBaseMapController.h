@@ -124,8 +124,6 @@ public:
     bool IsCrossSectionMirrored() const;
 
     void SetShowDefinedPoint(const bool& bShow);
-    // While set (as after construction) the tracking update draws the design point.
-    void SetRedrawLock(bool bLock) { SetShowDefinedPoint(bLock); }
     bool GetShowDefinedPoint() const;
     // While set (so after construction) the tracking update draws the design point; an
     // add-on whose pages draw their own design points clears it.
