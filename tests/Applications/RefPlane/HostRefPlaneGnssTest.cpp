@@ -59,12 +59,12 @@ TEST_F(HostRefPlaneGnssTest, TheRoverOccupiedAndStoredWithItsOffsetsFromThePlane
     const double dDistance = oFit.Distance(vecRover);
     const double dHeightDifference = oFit.HeightDifference(vecRover);
     // F1 occupies, F1 ends the occupation, F1 stores: one point, the keys following each.
-    EXPECT_EQ("STOP", KeyCaption(After(vecScreens, "F1", 9), "F1"));
-    const ptree& oOccupied = After(vecScreens, "F1", 10);
+    EXPECT_EQ("STOP", KeyCaption(After(vecScreens, "F1", 10), "F1"));
+    const ptree& oOccupied = After(vecScreens, "F1", 11);
     EXPECT_EQ("STORE", KeyCaption(oOccupied, "F1"));
     EXPECT_EQ("0.200", Value(oOccupied, 2));
     EXPECT_NEAR(dHeightDifference, std::stod(Value(oOccupied, 3)), 0.0006);
-    const ptree& oStored = After(vecScreens, "F1", 11);
+    const ptree& oStored = After(vecScreens, "F1", 12);
     EXPECT_EQ("Point W13 stored.", oStored.get<std::string>("screen.info"));
     EXPECT_EQ("OCCUP", KeyCaption(oStored, "F1"));
     EXPECT_EQ(3, vecScreens.back().get<long>("exit"));
@@ -79,6 +79,19 @@ TEST_F(HostRefPlaneGnssTest, TheRoverOccupiedAndStoredWithItsOffsetsFromThePlane
     EXPECT_EQ("ApplRefPlane|3|10036\n", Sql(Job(), "SELECT name, version, type FROM applications"));
     EXPECT_EQ("", Sql(Job(), "SELECT f.value FROM fields f JOIN records r ON r.id = f.record_id WHERE "
                              "r.table_name = 'REPApplSettings' AND f.key LIKE '_Station%'"));
+}
+
+// The walk sets the configuration it relies on: after the probe's walk has left local plane
+// coordinates by default, it walks as on a fresh folder.
+TEST_F(HostRefPlaneGnssTest, TheWalkIsTheSameAfterAnotherConfiguration)
+{
+    Walk(Demo() / "refplane-config.keys");
+    const std::vector<ptree> vecScreens = WalkTheDemo();
+    ASSERT_FALSE(vecScreens.empty());
+    ExpectEveryKeyTaken(vecScreens);
+    EXPECT_EQ("Point W13 stored.", After(vecScreens, "F1", 12).get<std::string>("screen.info"));
+    EXPECT_EQ("W13\n", Sql(Job(), "SELECT p.name FROM records r JOIN points p ON p.id = r.owner_id "
+                                  "WHERE r.table_name = 'REPMeasurePnts' AND r.owner_kind = 1"));
 }
 
 // Leaving is refused while occupying; with the occupation ended the question stores or
@@ -127,8 +140,8 @@ TEST_F(HostRefPlaneGnssTest, AFailedStoreLeavesTheOccupationAndTheRetryStoresThe
             lBoxes += oScreen.get<long>("screen.box.number", 0) == 9997 ? 1 : 0;
         }
         EXPECT_EQ(1, lBoxes) << "the error told once";
-        EXPECT_EQ("STORE", KeyCaption(After(vecScreens, "F1", 11), "F1")) << "the occupation waits";
-        EXPECT_EQ("Point W13 stored.", After(vecScreens, "F1", 12).get<std::string>("screen.info"));
+        EXPECT_EQ("STORE", KeyCaption(After(vecScreens, "F1", 12), "F1")) << "the occupation waits";
+        EXPECT_EQ("Point W13 stored.", After(vecScreens, "F1", 13).get<std::string>("screen.info"));
         EXPECT_EQ("W13|1|1\n", Sql(Job(), "SELECT p.name, (SELECT count(*) FROM records r WHERE r.owner_kind = 1 AND "
                                           "r.owner_id = p.id AND r.table_name = 'GnssPosition'), (SELECT count(*) "
                                           "FROM records r WHERE r.owner_kind = 1 AND r.owner_id = p.id AND "

@@ -16,18 +16,19 @@ class HostRefPlaneMeasureTest : public HostProbeFixture
 {
 protected:
     std::vector<ptree> WalkTheDemo() { return WalkWith(Demo() / "flatface-measure.keys"); }
-    // The demo's walk up to measuring on WallM, then the keys.
-    std::vector<ptree> WalkToMeasuring(const std::string& strKeys)
+    // The demo's walk up to measuring on WallM, then the keys; the configuration lines before
+    // the F1 that stores the walk's configuration.
+    std::vector<ptree> WalkToMeasuring(const std::string& strKeys, const std::string& strConfig = std::string())
     {
         std::ifstream oDemo(Demo() / "flatface-measure.keys");
         const fs::path oKeys = m_oRoot / "measure.keys";
         std::ofstream oOut(oKeys);
         std::string strLine;
         // Up to the wizard's last F1, which opens measuring.
-        for (int nF1 = 0; nF1 < 9 && std::getline(oDemo, strLine);)
+        for (int nF1 = 0; nF1 < 10 && std::getline(oDemo, strLine);)
         {
             nF1 += strLine == "F1" ? 1 : 0;
-            oOut << strLine << "\n";
+            oOut << (nF1 == 1 && strLine == "F1" ? strConfig : std::string()) << strLine << "\n";
         }
         oOut << strKeys;
         oOut.close();
@@ -131,8 +132,8 @@ TEST_F(HostRefPlaneMeasureTest, AllRecordsTheDistanceAndAveragingFollowsASecondM
     const ptree& oAveraging = After(vecScreens, "WAIT 1100", 2);
     EXPECT_EQ((std::vector<long>{5, 3}), HostJson::Controllers(oAveraging));
     EXPECT_EQ("Averaging starts.", oAveraging.get<std::string>("screen.info"));
-    EXPECT_EQ(std::vector<long>{5}, HostJson::Controllers(After(vecScreens, "ESC", 2)));
-    const ptree& oAgain = After(vecScreens, "F1", 11);
+    EXPECT_EQ(std::vector<long>{5}, HostJson::Controllers(After(vecScreens, "ESC")));
+    const ptree& oAgain = After(vecScreens, "F1", 12);
     EXPECT_EQ(std::vector<long>{5}, HostJson::Controllers(oAgain));
     EXPECT_TRUE(oAgain.get_child("screen.tabs").back().second.get<bool>("active")) << "the map page again";
     EXPECT_EQ("S2|1\nS2|1\n", Sql(Job(), "SELECT p.name, count(*) FROM points p JOIN records r ON r.owner_id = p.id "
@@ -145,7 +146,7 @@ TEST_F(HostRefPlaneMeasureTest, QuitWhileADistanceRunsStopsItFirst)
     const std::vector<ptree> vecScreens =
         WalkToMeasuring("PRISM 1004.7447 2003.6737 101.5167 0\nF1\nF5\nSHIFT F6\n");
     ASSERT_FALSE(vecScreens.empty());
-    EXPECT_EQ("STOP", KeyCaption(After(vecScreens, "F1", 10), "F1"));
+    EXPECT_EQ("STOP", KeyCaption(After(vecScreens, "F1", 11), "F1"));
     EXPECT_FALSE(After(vecScreens, "F5").get<bool>("taken"));
     EXPECT_EQ(3, vecScreens.back().get<long>("exit"));
     EXPECT_EQ("0\n", Sql(Job(), "SELECT count(*) FROM records WHERE table_name = 'REPMeasurePnts'"));
@@ -155,10 +156,8 @@ TEST_F(HostRefPlaneMeasureTest, QuitWhileADistanceRunsStopsItFirst)
 // the map.
 TEST_F(HostRefPlaneMeasureTest, TheConfiguredDisplayMaskIsAPageBetweenTheOffsetsAndTheMap)
 {
-    const fs::path oMask = m_oRoot / "mask.keys";
-    std::ofstream(oMask) << "SHIFT F2\nTEXT 1\nDOWN\nSELECT 1\nF1\nESC\n";
-    Walk(oMask);
-    const std::vector<ptree> vecScreens = WalkToMeasuring("RIGHT\nSHIFT F6\n");
+    // From the walk's last configuration line on to the mask's box and its choice.
+    const std::vector<ptree> vecScreens = WalkToMeasuring("RIGHT\nSHIFT F6\n", "DOWN\nTEXT 1\nDOWN\nSELECT 1\n");
     ASSERT_FALSE(vecScreens.empty());
     std::vector<std::string> vecTabs;
     for (const auto& oTab : After(vecScreens, "RIGHT").get_child("screen.tabs"))
