@@ -1,13 +1,21 @@
 #include "SES_ConfigController.h"
 
 #include "Common/ConfigSetArchiveC.h"
+#include "GUI/TabbedDialogC.h"
 #include "SES_ConfigModel.h"
+#include "SES_ParamDialog.h"
+#include "STO_GPS_ConfigController.h"
+#include "STO_GPS_GeneralPageDialog.h"
+#include "STO_GPS_VisualAudioPageDialog.h"
 #include "UTL/Report.h"
 
 namespace SES
 {
 namespace
 {
+constexpr unsigned long TOK_Parameters = 21;
+constexpr short PAGE_Parameters = 1;
+
 // The zone settings behind the framework's record, in their archive order; the first one
 // the archive cannot give ends the reading and the rest keep their values.
 bool ReadZoneSettings(ConfigSetArchiveC& oArchive, ConfigModelC& oModel)
@@ -60,6 +68,22 @@ ConfigControllerC::ConfigControllerC(ConfigModelC* poModel) : STO::ConfigControl
     {
         ReloadConfigData();
     }
+}
+
+void ConfigControllerC::Setup()
+{
+    ConfigModelC* poModel = GetSeismicConfigModel();
+    if (poModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    // The receiver's pages show the stake-out's own texts.
+    constexpr long STAKEOUT_TEXTS = STO::GPS::GpsConfigControllerC::APPL_TYPE;
+    AddSensorPages(new STO::GPS::StoGpsGeneralPageDialogC(STAKEOUT_TEXTS, poModel),
+                   new STO::GPS::StoGpsVisualAudioPageDialogC(STAKEOUT_TEXTS, poModel));
+    GetTabbedDialog()->InsertPage(PAGE_Parameters, new ParamDialogC(poModel),
+                                  StringC(ConfigModelC::APPL_TYPE, TOK_Parameters));
 }
 
 ConfigModelC* ConfigControllerC::GetSeismicConfigModel() const

@@ -6,7 +6,8 @@ namespace SES
 class ConfigModelC;
 
 // The seismic settings in configuration set 1 of the seismic application, version 1: the
-// stake-out framework's record and the six zone settings behind it.
+// stake-out framework's record and the six zone settings behind it, edited on the
+// receiver's stake-out pages and a page of their own.
 class ConfigControllerC : public STO::ConfigControllerC
 {
 public:
@@ -16,6 +17,8 @@ public:
     // model holds it already.
     explicit ConfigControllerC(ConfigModelC* poModel = nullptr);
 
+    // The receiver's stake-out pages with the zone settings' page second.
+    void Setup() override;
     bool ReadConfigData(long lSection, ConfigSetArchiveC* poArchive) override;
     bool AcceptsConfigVersion(long lSection, ConfigSetArchiveC* poArchive, unsigned long ulStoredVersion,
                               unsigned long ulCurrentVersion) override;

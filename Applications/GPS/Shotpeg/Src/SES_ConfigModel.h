@@ -12,12 +12,15 @@ public:
     static constexpr unsigned long TOK_Name = 2;
     static constexpr double DEFAULT_ZONE_RADIUS = 5000.0;
     static constexpr long DEFAULT_MAX_ZONES = 200;
+    // Announced when the zone settings were changed on their page.
+    static constexpr long CHG_ZoneSettings = 5001;
 
     ConfigModelC();
     ~ConfigModelC() override;
 
     // The zone settings of a first use.
     void SetZoneDefaults();
+    void AnnounceZoneSettings() { Announce(CHG_ZoneSettings); }
 
     // A widened polygon zone also yields its outline before widening as a zone.
     bool m_bInnerPolygonZones;
