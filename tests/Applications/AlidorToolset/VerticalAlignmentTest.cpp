@@ -543,5 +543,34 @@ TEST_F(VerticalAlignmentTest, TheParameterPerPercentOfGradeChange)
     ASSERT_NE(nullptr, poParabola);
     EXPECT_NEAR(2500.0, poParabola->GetParameter(), 1e-9);
 }
+// A change of the parameter display while a parabola is typed relabels its line and keeps
+// the parameter typed: 25 per percent is 2500 whole, and the parabola is built of 2500.
+TEST_F(VerticalAlignmentTest, TheParameterLineFollowsADisplayChangedWhileTyping)
+{
+    OpenProfile();
+    SetStart(50.0, L"100");
+    CVE::ConfigModelC& oConfig = *Model().GetConfigModel();
+    oConfig.m_nVtInputMode = 2;
+    NewElement(PARABOLA, 5);
+    Press(GUI::KeyC::Select(4));
+    Down();
+    Type(25.0);
+    oConfig.m_nVtInputMode = 1;
+    oConfig.GetChangeNotifier().Notify(CVE::ConfigModelC::EVT_VtInputModeChanged, 0);
+    // The line after the curve type's is the parameter's.
+    const auto* poParameter = dynamic_cast<const GUI::ComboLineCtrlC*>(Page()->GetCtrlAt(3));
+    ASSERT_NE(nullptr, poParameter);
+    EXPECT_EQ(StringC(10120, 313), poParameter->GetLabel());
+    EXPECT_EQ("2500.000", poParameter->GetShownText().ToUtf8());
+    Down();
+    Type(100.0);
+    Down();
+    Type(51.0);
+    F(0);
+    ASSERT_EQ(nullptr, Editor());
+    const auto* poParabola = dynamic_cast<const GMP::Parabola2C*>(Profile().GetSegment(0));
+    ASSERT_NE(nullptr, poParabola);
+    EXPECT_NEAR(2500.0, poParabola->GetParameter(), 1e-9);
+}
 } // namespace
 } // namespace AlidorTest
