@@ -8,6 +8,10 @@
 #include "CVE_PIRowController.h"
 #include "CVE_PVI.h"
 #include "GMP/Parabola2C.h"
+#include "GUI/ComboLineNumberInputC.h"
+#include "GUI/ComboLineCtrlC.h"
+#include "GUI/ComboBoxDynCtrlC.h"
+#include "CVE_ConfigModel.h"
 
 #include <cmath>
 
@@ -239,6 +243,64 @@ TEST_F(PVIDesignTest, ANewPVIWithAParabolaIsComputedAndCommitted)
     EXPECT_NEAR(51.8 + 0.03 * 40.0 + 1600.0 / (2.0 * dParameter), poParabola->GetHeightAtX(100.0), 1e-4);
     EXPECT_DOUBLE_EQ(100.0, Model().m_dVtStartChainage);
     EXPECT_NE(std::string::npos, Read("Plan1.xml").find("<ParaCurve length=\"80.000000\">")) << Read("Plan1.xml");
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
+}
+// The parameter line follows the configured display while the page is open: typed 25 per
+// percent of grade change, it is the parameter 2500 shown whole once the display changes;
+// SHIFT F4 under display 2 shows the opened parameter per percent and stores it unchanged;
+// a new PVI opens with the kind and method last stored.
+TEST_F(PVIDesignTest, TheParameterLineFollowsTheDisplayAndANewPVIRemembersItsKind)
+{
+    const GMP::LineC oFirst = Line(0.0, 50.0, 100.0, 52.0);
+    const GMP::LineC oSecond = Line(100.0, 52.0, 200.0, 50.0);
+    OpenPVIList({&oFirst, &oSecond});
+    CVE::ConfigModelC& oConfig = *Model().GetConfigModel();
+    const auto SetDisplay = [&oConfig](short nDisplay) {
+        oConfig.m_nVtInputMode = nDisplay;
+        oConfig.GetChangeNotifier().Notify(CVE::ConfigModelC::EVT_VtInputModeChanged, 0);
+    };
+    SetDisplay(2);
+    oConfig.m_anInputMethods[CVE::ConfigModelC::METHOD_PVIParabola] = CVE::PIM_Parameter;
+    const auto Page = [this]() {
+        auto* poEditor = dynamic_cast<CVE::PIControllerC*>(Controller()->GetActiveController());
+        return poEditor != nullptr ? dynamic_cast<CVE::PVIDialogC*>(poEditor->GetPage()) : nullptr;
+    };
+    const auto Line = [&Page](long lId) { return dynamic_cast<GUI::ComboLineCtrlC*>(Page()->GetCtrl(lId)); };
+    PVIs().SetSelectedId(1);
+    F(2);
+    ASSERT_NE(nullptr, Page());
+    Page()->SetFocus(CVE::PVIDialogC::CTRL_Type);
+    Press(GUI::KeyC::Select(CVE::PIE_Parabola));
+    GUI::ComboLineCtrlC* poParameter = Line(CVE::PVIDialogC::CTRL_Parameter);
+    EXPECT_EQ(StringC(10120, 314), poParameter->GetLabel());
+    Page()->SetFocus(CVE::PVIDialogC::CTRL_Parameter);
+    Type(25.0);
+    SetDisplay(1);
+    EXPECT_EQ(StringC(10120, 313), poParameter->GetLabel());
+    EXPECT_DOUBLE_EQ(2500.0, poParameter->GetDistanceInputCtrl()->GetValue());
+    F(0);
+    ASSERT_EQ(nullptr, Page());
+    EXPECT_DOUBLE_EQ(2500.0, PVIs().GetPIRowAt(1)->m_dParameter);
+
+    SetDisplay(2);
+    F(2);
+    ASSERT_NE(nullptr, Page());
+    poParameter = Line(CVE::PVIDialogC::CTRL_Parameter);
+    EXPECT_DOUBLE_EQ(25.0, poParameter->GetDistanceInputCtrl()->GetValue());
+    Page()->SetFocus(CVE::PVIDialogC::CTRL_Parameter);
+    Type(30.0);
+    Press(GUI::KeyC::Function(9));
+    EXPECT_EQ(StringC(10120, 314), poParameter->GetLabel());
+    EXPECT_DOUBLE_EQ(25.0, poParameter->GetDistanceInputCtrl()->GetValue());
+    F(0);
+    ASSERT_EQ(nullptr, Page());
+    EXPECT_DOUBLE_EQ(2500.0, PVIs().GetPIRowAt(1)->m_dParameter);
+
+    PVIs().SetSelectedId(0);
+    F(1);
+    ASSERT_NE(nullptr, Page());
+    EXPECT_EQ(CVE::PIE_Parabola, Line(CVE::PVIDialogC::CTRL_Type)->GetComboBoxInputCtrl()->GetSelectedId());
+    EXPECT_EQ(CVE::PIM_Parameter, Line(CVE::PVIDialogC::CTRL_Method)->GetComboBoxInputCtrl()->GetSelectedId());
     EXPECT_EQ(0u, UTL::GetAssertionCount());
 }
 } // namespace

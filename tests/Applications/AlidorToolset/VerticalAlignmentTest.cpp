@@ -5,10 +5,13 @@
 
 #include "CVE_ChainageAndElevationController.h"
 #include "CVE_ChainageAndElevationDialog.h"
+#include "CVE_ChainageComboLine.h"
 #include "CVE_HzElementDialog.h"
 #include "CVE_HzElementMethodBitmap.h"
 #include "CVE_HzElementSelectionDialog.h"
+#include "CVE_StationEquationList.h"
 #include "CVE_VertElementSelection.h"
+#include "CVE_XMLManager.h"
 #include "GMP/CircularArcC.h"
 #include "GMP/Parabola2C.h"
 #include "GUI/ComboBoxDynCtrlC.h"
@@ -456,6 +459,42 @@ TEST_F(VerticalAlignmentTest, TheElevationAtAChainageOfTheElementUnderEdit)
     F(0);
     EXPECT_EQ(1u, Profile().GetSegmentCount());
 }
+// With a station equation the chainage line speaks in stations: opened at the element's
+// start station, a typed station is the chainage of its zone.
+TEST_F(VerticalAlignmentTest, TheElevationAtAChainageReadsStationsThroughTheEquations)
+{
+    OpenProfile();
+    SetStart(50.0, L"100");
+    NewElement(PARABOLA, 3);
+    Type(100.0);
+    Down();
+    Type(2.0);
+    Down();
+    Type(-1.0);
+    Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Right));
+    // At chainage 50 the stations jump on to 150.
+    CVE::XMLManagerC::Instance()->GetStationEquationList(true)->InsertEquation(50, 150);
+    F(3);
+    auto* poTool = dynamic_cast<CVE::ChainageAndElevationControllerC*>(Editor()->GetActiveController());
+    ASSERT_NE(nullptr, poTool);
+    CVE::ChainageAndElevationDialogC* poDialog = poTool->GetDialog();
+    EXPECT_DOUBLE_EQ(200.0, poDialog->GetChainageLine()->GetChainageInputCtrl()->GetValue());
+    EXPECT_DOUBLE_EQ(100.0, poDialog->GetChainageLine()->GetChainage());
+    GUI::ComboLineCtrlC* poElevation = poDialog->GetElevationLine();
+    EXPECT_EQ("50.000", poElevation->GetShownText().ToUtf8());
+    const double dParameter = -100.0 / 0.03;
+    Type(L"250");
+    EXPECT_NEAR(50.0 + 0.02 * 50.0 + 50.0 * 50.0 / (2.0 * dParameter), poElevation->GetDistanceInputCtrl()->GetValue(),
+                1e-4);
+    Type(L"300.00008");
+    EXPECT_NEAR(50.5, poElevation->GetDistanceInputCtrl()->GetValue(), 1e-4);
+    EXPECT_TRUE(m_vecMessages.empty());
+    // Station 160 is chainage 60, before the element.
+    Type(L"160");
+    EXPECT_EQ((std::vector<long>{6140}), m_vecMessages);
+    EXPECT_TRUE(poElevation->GetShownText().IsEmpty());
+    CVE::XMLManagerC::Instance()->GetStationEquationList(true)->DeleteEquation(0);
+}
 // A parabola's parameter shown per percent of grade change (display 2): 2 % to -1 % over
 // 100 m is a crest of 3333.33, shown 33.33; typed so, 25 is a parameter of 2500.
 TEST_F(VerticalAlignmentTest, TheParameterPerPercentOfGradeChange)
@@ -494,6 +533,35 @@ TEST_F(VerticalAlignmentTest, TheParameterPerPercentOfGradeChange)
     Press(GUI::KeyC::Select(4));
     Down();
     Type(25.0);
+    Down();
+    Type(100.0);
+    Down();
+    Type(51.0);
+    F(0);
+    ASSERT_EQ(nullptr, Editor());
+    const auto* poParabola = dynamic_cast<const GMP::Parabola2C*>(Profile().GetSegment(0));
+    ASSERT_NE(nullptr, poParabola);
+    EXPECT_NEAR(2500.0, poParabola->GetParameter(), 1e-9);
+}
+// A change of the parameter display while a parabola is typed relabels its line and keeps
+// the parameter typed: 25 per percent is 2500 whole, and the parabola is built of 2500.
+TEST_F(VerticalAlignmentTest, TheParameterLineFollowsADisplayChangedWhileTyping)
+{
+    OpenProfile();
+    SetStart(50.0, L"100");
+    CVE::ConfigModelC& oConfig = *Model().GetConfigModel();
+    oConfig.m_nVtInputMode = 2;
+    NewElement(PARABOLA, 5);
+    Press(GUI::KeyC::Select(4));
+    Down();
+    Type(25.0);
+    oConfig.m_nVtInputMode = 1;
+    oConfig.GetChangeNotifier().Notify(CVE::ConfigModelC::EVT_VtInputModeChanged, 0);
+    // The line after the curve type's is the parameter's.
+    const auto* poParameter = dynamic_cast<const GUI::ComboLineCtrlC*>(Page()->GetCtrlAt(3));
+    ASSERT_NE(nullptr, poParameter);
+    EXPECT_EQ(StringC(10120, 313), poParameter->GetLabel());
+    EXPECT_EQ("2500.000", poParameter->GetShownText().ToUtf8());
     Down();
     Type(100.0);
     Down();

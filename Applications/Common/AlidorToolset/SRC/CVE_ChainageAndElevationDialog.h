@@ -28,6 +28,7 @@ public:
     ~ChainageAndElevationDialogC() override;
 
     void UpdateCtrls() override;
+    ChainageComboLineC* GetChainageLine() const { return m_pChainage; }
     GUI::ComboLineCtrlC* GetElevationLine() const { return m_pElevation; }
 
 private:

@@ -17,9 +17,6 @@ constexpr long EDITOR_TEXTS = 10120;
 constexpr unsigned long TOK_EditPVI = 365;
 constexpr unsigned long TOK_NewPVI = 366;
 constexpr unsigned long TOK_Parameter = 313;
-constexpr unsigned long TOK_ParameterPerPercent = 314;
-constexpr short PARAMETER_PerPercent = 2;
-constexpr double PERCENT = 100.0;
 constexpr double LENGTH_MIN = 0.0001;
 constexpr double LENGTH_MAX = 9999999999.0;
 } // namespace
@@ -47,9 +44,12 @@ short& PVIDialogC::RememberedMethod(PIElementTypeE eType) const
     return poConfig->m_anInputMethods[eType == PIE_Curve ? ConfigModelC::METHOD_PVICurve : ConfigModelC::METHOD_PVIParabola];
 }
 
-double PVIDialogC::ParameterFactor() const
+void PVIDialogC::OnConfigNotify(long lEventId)
 {
-    return GetCVEModel()->GetConfigModel()->m_nVtInputMode == PARAMETER_PerPercent ? PERCENT : 1.0;
+    if (lEventId == ConfigModelC::EVT_VtInputModeChanged)
+    {
+        ApplyParameterDisplay(m_pParameter, m_nParameterDisplay);
+    }
 }
 
 void PVIDialogC::RebuildMethodList()
@@ -93,7 +93,6 @@ GUI::ComboLineCtrlC* PVIDialogC::ValueLine() const
 void PVIDialogC::LayOut()
 {
     m_bLayingOut = true;
-    m_pParameter->SetLabel(EDITOR_TEXTS, ParameterFactor() == PERCENT ? TOK_ParameterPerPercent : TOK_Parameter);
     std::vector<GUI::BaseCtrlC*> vecLines = {m_pStartChainage, m_pElevation, m_pType};
     if (GUI::ComboLineCtrlC* poValue = ValueLine())
     {
@@ -139,6 +138,7 @@ void PVIDialogC::OnDialogCreated()
         oRow.m_eType = static_cast<PIElementTypeE>(poModel->GetConfigModel()->m_nPVIChoice);
     }
     m_oSnapshot = oRow;
+    ApplyParameterDisplay(m_pParameter, m_nParameterDisplay);
     SetChoice(m_pType, static_cast<short>(oRow.m_eType));
     RebuildMethodList();
     if (oRow.m_eMethod != PIM_Unknown)
@@ -172,7 +172,7 @@ void PVIDialogC::FillFromRow(const PIRowDataC& oRow)
     }
     else
     {
-        SetValue(m_pParameter, oRow.m_dParameter / ParameterFactor());
+        SetValue(m_pParameter, oRow.m_dParameter / ParameterFactor(m_nParameterDisplay));
     }
 }
 
@@ -241,7 +241,7 @@ void PVIDialogC::StoreCtrls()
         RememberedMethod(oRow.m_eType) = static_cast<short>(oRow.m_eMethod);
         switch (oRow.m_eMethod)
         {
-        case PIM_Parameter: oRow.m_dParameter = Value(m_pParameter) * ParameterFactor(); break;
+        case PIM_Parameter: oRow.m_dParameter = Value(m_pParameter) * ParameterFactor(m_nParameterDisplay); break;
         case PIM_Radius: oRow.m_dRadius = Value(m_pRadius); break;
         default: oRow.m_dLength = Value(m_pLength); break;
         }

@@ -33,6 +33,7 @@ public:
 
 protected:
     void OnInputChanged(long lEventId, long lLineId) override;
+    void OnConfigNotify(long lEventId) override;
 
 private:
     // The methods of the kind chosen, the one remembered for it selected, and the lines of
@@ -42,8 +43,6 @@ private:
     GUI::ComboLineCtrlC* ValueLine() const;
     void FillFromRow(const PIRowDataC& oRow);
     short& RememberedMethod(PIElementTypeE eType) const;
-    // The parameter as shown: whole, or per percent of grade change.
-    double ParameterFactor() const;
 
     GUI::ComboLineCtrlC* m_pElevation;
     GUI::ComboLineCtrlC* m_pType;
@@ -53,5 +52,6 @@ private:
     GUI::ComboLineCtrlC* m_pLength;
     PIRowDataC m_oSnapshot;
     bool m_bLayingOut = false;
+    short m_nParameterDisplay = PARAMETER_Whole;
 };
 } // namespace CVE

@@ -37,9 +37,6 @@ constexpr unsigned long TOK_Radius = 72;
 constexpr unsigned long TOK_GradeIn = 412;
 constexpr unsigned long TOK_GradeOut = 413;
 constexpr unsigned long TOK_ParameterWhole = 313;
-constexpr unsigned long TOK_ParameterPerPercent = 314;
-constexpr short PARAMETER_PerPercent = 2;
-constexpr double PERCENT = 100.0;
 } // namespace
 
 VertDetailsPageC::VertDetailsPageC(CVEditorModelC* poModel) : ElementPageAbstractC(poModel)
@@ -70,6 +67,14 @@ void VertDetailsPageC::OnGradeFormatChanged(short nFormat)
 {
     m_pGradeIn->GetGradeInputCtrl()->SetGradeFormat(nFormat);
     m_pGradeOut->GetGradeInputCtrl()->SetGradeFormat(nFormat);
+}
+
+void VertDetailsPageC::OnConfigNotify(long lEventId)
+{
+    if (lEventId == ConfigModelC::EVT_VtInputModeChanged)
+    {
+        UpdateCtrls();
+    }
 }
 
 void VertDetailsPageC::UpdateCtrls()
@@ -137,9 +142,8 @@ void VertDetailsPageC::UpdateCtrls()
     if (const auto* poParabola = dynamic_cast<const GMP::Parabola2C*>(poCopy))
     {
         // The parameter's sign is the curve's kind; shown whole or per percent of grade change.
-        const bool bPerPercent = poModel->GetConfigModel()->m_nVtInputMode == PARAMETER_PerPercent;
-        m_pParameter->SetLabel(10120, bPerPercent ? TOK_ParameterPerPercent : TOK_ParameterWhole);
-        SetValue(m_pParameter, std::fabs(poParabola->GetParameter()) / (bPerPercent ? PERCENT : 1.0));
+        ApplyParameterDisplay(m_pParameter, m_nParameterDisplay);
+        SetValue(m_pParameter, std::fabs(poParabola->GetParameter()) / ParameterFactor(m_nParameterDisplay));
     }
     m_pEndChainage->SetChainage(m_pStartChainage->GetChainage() + dRun);
     SetValue(m_pEndElevation, oEnd.GetY());

@@ -13,6 +13,7 @@ public:
 
     void UpdateCtrls() override;
     void OnGradeFormatChanged(short nFormat) override;
+    void OnConfigNotify(long lEventId) override;
 
 private:
     GUI::ComboLineCtrlC* m_pStartElevation = nullptr;
@@ -22,5 +23,6 @@ private:
     GUI::ComboLineCtrlC* m_pRadius = nullptr;
     GUI::ComboLineCtrlC* m_pParameter = nullptr;
     GUI::ComboLineCtrlC* m_pEndElevation = nullptr;
+    short m_nParameterDisplay = PARAMETER_Whole;
 };
 } // namespace CVE

@@ -19,13 +19,9 @@ constexpr unsigned long TOK_CurveType = 117;
 constexpr unsigned long TOK_Crest = 415;
 constexpr unsigned long TOK_Sag = 416;
 constexpr unsigned long TOK_Parameter = 313;
-constexpr unsigned long TOK_ParameterPerPercent = 314;
 constexpr unsigned long TOK_MidChainage = 114;
 constexpr unsigned long TOK_MidElevation = 418;
 constexpr const char* INVALID_PARABOLA = "Invalid <Parabola> element";
-// The parameter shown per percent of grade change.
-constexpr short PARAMETER_PerPercent = 2;
-constexpr double PERCENT = 100.0;
 } // namespace
 
 VertParabolaInputPageC::VertParabolaInputPageC(CVEditorModelC* poModel)
@@ -36,7 +32,7 @@ VertParabolaInputPageC::VertParabolaInputPageC(CVEditorModelC* poModel)
     m_pMidChainage = NewChainageLine(CTRL_MidChainage, TOK_MidChainage, m_pStartChainage);
     m_pMidElevation = NewLine(GUI::ComboLineCtrlC::IC_Distance, CTRL_MidElevation, TOK_MidElevation);
     SetChoice(m_pCurveType, CURVE_Crest);
-    LabelParameter();
+    ApplyParameterDisplay(m_pParameter, m_nParameterDisplay);
     LayOutForMethod();
 }
 
@@ -65,29 +61,28 @@ void VertParabolaInputPageC::OnActiveLineChanged(long lLineId)
     VertInputPageC::OnActiveLineChanged(lLineId);
 }
 
-void VertParabolaInputPageC::LabelParameter()
+void VertParabolaInputPageC::OnConfigNotify(long lEventId)
 {
-    const CVEditorModelC* poModel = GetCVEModel();
-    const bool bPerPercent = poModel != nullptr && poModel->GetConfigModel()->m_nVtInputMode == PARAMETER_PerPercent;
-    m_pParameter->SetLabel(EDITOR_TEXTS, bPerPercent ? TOK_ParameterPerPercent : TOK_Parameter);
+    if (lEventId == ConfigModelC::EVT_VtInputModeChanged)
+    {
+        ApplyParameterDisplay(m_pParameter, m_nParameterDisplay);
+    }
 }
 
 double VertParabolaInputPageC::ShownParameter(double dParameter) const
 {
-    const bool bPerPercent = GetCVEModel()->GetConfigModel()->m_nVtInputMode == PARAMETER_PerPercent;
-    return std::fabs(dParameter) / (bPerPercent ? PERCENT : 1.0);
+    return std::fabs(dParameter) / ParameterFactor(m_nParameterDisplay);
 }
 
 double VertParabolaInputPageC::TypedParameter() const
 {
-    const bool bPerPercent = GetCVEModel()->GetConfigModel()->m_nVtInputMode == PARAMETER_PerPercent;
-    return Value(m_pParameter) * (bPerPercent ? PERCENT : 1.0);
+    return Value(m_pParameter) * ParameterFactor(m_nParameterDisplay);
 }
 
 void VertParabolaInputPageC::UpdateCtrls()
 {
     LayOutForMethod();
-    LabelParameter();
+    ApplyParameterDisplay(m_pParameter, m_nParameterDisplay);
     const GMP::Parabola2C* poCopy = GetCopy<GMP::Parabola2C>();
     if (poCopy != nullptr && !IsModified())
     {

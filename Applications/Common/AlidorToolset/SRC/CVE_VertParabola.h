@@ -20,12 +20,12 @@ public:
 protected:
     std::vector<GUI::ComboLineCtrlC*> NeededLines() const override;
     long HeightLine() const override { return m_lHeightLine; }
+    void OnConfigNotify(long lEventId) override;
 
 private:
     // The parameter as the line shows it, of a signed one, and back.
     double ShownParameter(double dParameter) const;
     double TypedParameter() const;
-    void LabelParameter();
     // The parabola of the values read, into the copy; false, said on the screen, when it
     // cannot be built.
     bool Define(const GMP::Point3DC& oStart, const GMP::Point3DC& oThrough, const GMP::Point3DC& oEnd, double dParameter);
@@ -35,5 +35,6 @@ private:
     GUI::ComboLineCtrlC* m_pMidElevation = nullptr;
     ChainageComboLineC* m_pMidChainage = nullptr;
     long m_lHeightLine = CTRL_EndElevation;
+    short m_nParameterDisplay = PARAMETER_Whole;
 };
 } // namespace CVE
