@@ -92,4 +92,29 @@ TEST_F(RailActualValuesTest, OnTheArcTheOuterRailIsRaisedByTheCant)
     EXPECT_NEAR(Item(MVI_ActDiffHgtLowerRail), 0.0, 0.0005);
     EXPECT_NEAR(Item(MVI_ActRightRailHtDiff), -0.1, 0.001);
 }
+// The rails are level on the first straight: the plan element beside it, the transition
+// curve rising to the arc whose left rail is the inner one, tells which rail is the lower.
+TEST_F(RailActualValuesTest, OnLevelRailsTheNeighbouringElementNamesTheReferenceRail)
+{
+    ASSERT_TRUE(Config()->GetSetoutMethodContainer()->SetActiveSetoutMethod(102));
+    Model().SetChainage(CV::MVI_DefSta, KRT::ChainageC(50.0, 0));
+    Model().SetDouble(MVI_ActMeasGauge, KRT::ValueC(1.437));
+    Model().SetDouble(MVI_ActMeasCant, KRT::ValueC(0.0));
+    Model().SetDouble(MVI_ActMeasInclination, KRT::ValueC(0.0));
+    const struct
+    {
+        int nDirector;
+        int nSameAs;
+    } aCases[] = {{2, MVI_DelLeftRailOffset}, {3, MVI_DelRightRailOffset}};
+    for (const auto& oCase : aCases)
+    {
+        TaskModel()->SetRailDirector(oCase.nDirector);
+        MeasureAt(Across(TC_50, 0.004, 0.1));
+        ASSERT_TRUE(Model().GetDouble(oCase.nSameAs).IsValid()) << oCase.nDirector;
+        ASSERT_TRUE(Model().GetDouble(MVI_DelRefRailOffset).IsValid()) << oCase.nDirector;
+        EXPECT_NEAR(Item(MVI_DelRefRailOffset), Item(oCase.nSameAs), 1e-9) << oCase.nDirector;
+    }
+    EXPECT_NE(Item(MVI_DelLeftRailOffset), Item(MVI_DelRightRailOffset)) << "the case tells the rails apart";
+    EXPECT_EQ(Assertions(), std::vector<std::string>());
+}
 } // namespace
