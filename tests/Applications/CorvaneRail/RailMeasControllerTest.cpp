@@ -10,6 +10,7 @@
 #include "CVL_TpsRailMeasController.h"
 #include "TPI/InstrumentSetupC.h"
 #include "CV_SetoutValueItems.h"
+#include "GUI/ComboLineCtrlC.h"
 #include "GUI/InfoMessage.h"
 
 using namespace RailTest;
@@ -265,6 +266,7 @@ TEST_F(RailMeasControllerTest, TheGeneralPageFollowsASwitchWhileOpen)
         if (oCase.nSem == 1)
         {
             EXPECT_FALSE(oModel.GetBool(CV::MVI_ApplyDefHgt)) << "the manual height goes with its switch";
+            EXPECT_FALSE(oPage.GetComboLineCtrl(Page::LINE_LeftCant)->GetShownText().IsEmpty()) << "the cant shown";
         }
     }
     ConfigModel()->SetDefaults();

@@ -154,6 +154,18 @@ GUI::BaseCtrlC* RailGeneralMeasDialogDlgC::CreateCtrl(long lLineId, unsigned sho
     return poCtrl;
 }
 
+void RailGeneralMeasDialogDlgC::UpdateCtrls()
+{
+    for (const long lLineId : {LINE_LowerRailHeight, LINE_LeftCant, LINE_RightCant})
+    {
+        if (auto* poLine = dynamic_cast<CV::RoadComboLineC*>(GetCtrl(lLineId)))
+        {
+            poLine->UpdateFromModel();
+        }
+    }
+    CV::GeneralMeasDialogC::UpdateCtrls();
+}
+
 void RailGeneralMeasDialogDlgC::OnCommand(long lEventId, long lArgument)
 {
     const bool bCant = lArgument == LINE_LowerRailHeight || lArgument == LINE_LeftCant || lArgument == LINE_RightCant;
