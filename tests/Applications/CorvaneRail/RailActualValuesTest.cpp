@@ -92,4 +92,52 @@ TEST_F(RailActualValuesTest, OnTheArcTheOuterRailIsRaisedByTheCant)
     EXPECT_NEAR(Item(MVI_ActDiffHgtLowerRail), 0.0, 0.0005);
     EXPECT_NEAR(Item(MVI_ActRightRailHtDiff), -0.1, 0.001);
 }
+// The rails are level on the first straight: the plan element beside it, the transition
+// curve rising to the arc whose left rail is the inner one, tells which rail is the lower.
+TEST_F(RailActualValuesTest, OnLevelRailsTheNeighbouringElementNamesTheReferenceRail)
+{
+    ASSERT_TRUE(Config()->GetSetoutMethodContainer()->SetActiveSetoutMethod(102));
+    Model().SetChainage(CV::MVI_DefSta, KRT::ChainageC(50.0, 0));
+    Model().SetDouble(MVI_ActMeasGauge, KRT::ValueC(1.437));
+    Model().SetDouble(MVI_ActMeasCant, KRT::ValueC(0.0));
+    Model().SetDouble(MVI_ActMeasInclination, KRT::ValueC(0.0));
+    const struct
+    {
+        int nDirector;
+        int nSameAs;
+    } aCases[] = {{2, MVI_DelLeftRailOffset}, {3, MVI_DelRightRailOffset}};
+    for (const auto& oCase : aCases)
+    {
+        TaskModel()->SetRailDirector(oCase.nDirector);
+        MeasureAt(Across(TC_50, 0.004, 0.1));
+        ASSERT_TRUE(Model().GetDouble(oCase.nSameAs).IsValid()) << oCase.nDirector;
+        ASSERT_TRUE(Model().GetDouble(MVI_DelRefRailOffset).IsValid()) << oCase.nDirector;
+        EXPECT_NEAR(Item(MVI_DelRefRailOffset), Item(oCase.nSameAs), 1e-9) << oCase.nDirector;
+    }
+    EXPECT_NE(Item(MVI_DelLeftRailOffset), Item(MVI_DelRightRailOffset)) << "the case tells the rails apart";
+    EXPECT_EQ(Assertions(), std::vector<std::string>());
+}
+// A given point (not a measured position) is set against the task's own rail, with no
+// design shift and no way to go; the rail the measuring follows stays selected.
+TEST_F(RailActualValuesTest, AGivenPointIsSetAgainstTheTasksRail)
+{
+    TaskModel()->SetUserSelectedRail(2);
+    Model().SetDouble(CV::MVI_DesHosShf, KRT::ValueC(0.2));
+    Container()->GetActiveSetoutMethod()->ComputeForPoint(Across(TC_50, HALF_GAUGE + 0.005, 0.003), Model());
+    const double dTolerance = 0.0002;
+    EXPECT_EQ(Model().GetStr(MVI_NameSelectedRail).ToUtf8(), "Right rail");
+    EXPECT_NEAR(Item(MVI_ActRailOffset), 0.005, dTolerance);
+    EXPECT_NEAR(Item(MVI_ActRailHtDiff), 0.003, dTolerance);
+    EXPECT_DOUBLE_EQ(Item(CV::MVI_StlActHosPntRef), Item(MVI_ActRailOffset));
+    EXPECT_DOUBLE_EQ(Item(CV::MVI_StlActVosPntRef), Item(MVI_ActRailHtDiff));
+    EXPECT_DOUBLE_EQ(Item(CV::MVI_DesHosShf), 0.0);
+    EXPECT_DOUBLE_EQ(Item(CV::MVI_DesVosShf), 0.0);
+    for (int nItem : {int(CV::MVI_DelHosPntStk), int(CV::MVI_DelVosPntStk), int(CV::MVI_DelSta), int(MVI_ActHgtLowerRail),
+                      int(MVI_ActDiffHgtLowerRail), int(CV::MVI_DefEst), int(CV::MVI_DefNor), int(CV::MVI_DefHgt)})
+    {
+        EXPECT_FALSE(Model().GetDouble(nItem).IsValid()) << nItem;
+    }
+    EXPECT_EQ(TaskModel()->GetSelectedRail(), 0);
+    EXPECT_EQ(Assertions(), std::vector<std::string>());
+}
 } // namespace

@@ -10,6 +10,7 @@
 #include "CVL_TpsRailMeasController.h"
 #include "TPI/InstrumentSetupC.h"
 #include "CV_SetoutValueItems.h"
+#include "GUI/ComboLineCtrlC.h"
 #include "GUI/InfoMessage.h"
 
 using namespace RailTest;
@@ -210,5 +211,65 @@ TEST_F(RailMeasControllerTest, TheGeneralPageHasTheLinesOfTheMethod)
         EXPECT_EQ(vlLines, oCase.vlLines) << oCase.lMethod << " " << oCase.nSem;
     }
     ConfigModel()->SetDefaults();
+}
+// The cants' source switched in the configuration while the page is open: the page takes
+// the lines of the new source, none twice, and what a removed line typed in goes with it;
+// the reflector's height across the rails has its own prompt.
+TEST_F(RailMeasControllerTest, TheGeneralPageFollowsASwitchWhileOpen)
+{
+    using RM = CVL::RailConfigModelC;
+    using Page = CVL::RailGeneralMeasDialogDlgC;
+    UseRoadModel();
+    UseDemoRail();
+    ASSERT_TRUE(LoadLayer("Track"));
+    UseMethod(101, false);
+    Page oPage;
+    oPage.OnDialogCreated();
+    const auto Lines = [&oPage] {
+        std::vector<long> vlLines;
+        for (size_t n = 0; n < oPage.GetCtrlCount(); ++n)
+        {
+            if (oPage.GetCtrlAt(n)->GetId() > 2)
+            {
+                vlLines.push_back(oPage.GetCtrlAt(n)->GetId());
+            }
+        }
+        return vlLines;
+    };
+    const StringC strPlumb = oPage.GetCtrl(Page::LINE_Height)->GetLabel();
+    ASSERT_EQ(Lines(), (std::vector<long>{3, 4, 5, 6, 7, 8}));
+    CV::SetoutModelC& oModel = *Container()->GetActiveSetoutModel();
+    oModel.SetBool(CV::MVI_ApplyDefHgt, true);
+    struct CaseS
+    {
+        short nSem;
+        short nReflector;
+        std::vector<long> vlLines;
+        const char* pszHeight;
+    };
+    const std::vector<CaseS> vCases = {
+        {1, 0, {3, 4, 5, 6, 12, 9, 10, 11}, nullptr},
+        {1, 0, {3, 4, 5, 6, 12, 9, 10, 11}, nullptr},
+        {0, 1, {3, 4, 5, 6, 7, 8}, "Perp. refl. height"},
+        {2, 0, {3, 4, 5, 6, 7, 8}, nullptr},
+    };
+    for (const CaseS& oCase : vCases)
+    {
+        oModel.SetDouble(CVL::MVI_DefSuperElvLeft, 0.01);
+        ASSERT_TRUE(ConfigModel()->SetItemVal(RM::MI_nSuperElevationMode, oCase.nSem));
+        ASSERT_TRUE(ConfigModel()->SetItemVal(RM::MI_nReflectorHeightMode, oCase.nReflector));
+        ConfigModel()->NotifyConfigChange(CV::RCC_ConfigClosed);
+        EXPECT_EQ(Lines(), oCase.vlLines) << oCase.nSem;
+        EXPECT_EQ(oPage.GetCtrl(Page::LINE_Height)->GetLabel().ToUtf8(), oCase.pszHeight ? oCase.pszHeight : strPlumb.ToUtf8());
+        EXPECT_DOUBLE_EQ(oModel.GetDouble(CVL::MVI_DefSuperElvLeft).GetDbl(), oCase.nSem == 1 ? 0.01 : 0.0)
+            << "the typed cant goes with its line";
+        if (oCase.nSem == 1)
+        {
+            EXPECT_FALSE(oModel.GetBool(CV::MVI_ApplyDefHgt)) << "the manual height goes with its switch";
+            EXPECT_FALSE(oPage.GetComboLineCtrl(Page::LINE_LeftCant)->GetShownText().IsEmpty()) << "the cant shown";
+        }
+    }
+    ConfigModel()->SetDefaults();
+    EXPECT_TRUE(Assertions().empty());
 }
 } // namespace

@@ -247,7 +247,7 @@ void RailActualValuesC::Compute(RailSetoutModelC* poModel)
         M.SetDouble(MVI_DelRightRailOffset, -(bReversed ? oLeft : oRight));
         M.SetDouble(MVI_DelRightRailHtDiff, -(bReversed ? oLeftUp : oRightUp));
         int nReference = -1;
-        if (!RailPositionsS::GetReferenceRail(P.oLeftHeight, P.oRightHeight, nReference))
+        if (!RailPositionsS::GetReferenceRail(M.GetChainage(CV::MVI_ActSta), P.oLeftHeight, P.oRightHeight, nReference))
         {
             M.ResetItem(MVI_DelRefRailOffset);
         }

@@ -5,6 +5,7 @@
 #include "CVL_RailConfigModel.h"
 #include "CVL_RailValueItems.h"
 #include "CVL_UseMeasuredCantCheckBox.h"
+#include "CV_ApiGeneralRoutines.h"
 #include "CV_ConfigContainer.h"
 #include "CV_DistanceInComboLine.h"
 #include "CV_GeneralRoutines.h"
@@ -28,6 +29,9 @@ constexpr unsigned long L_LOWER_RAIL_HEIGHT_TOK = 675;
 constexpr unsigned long L_LEFT_CANT_TOK = 692;
 constexpr unsigned long L_RIGHT_CANT_TOK = 693;
 constexpr unsigned long T_DEFINED_CANTS_TOK = 720;
+constexpr unsigned long P_PERPENDICULAR_REFLECTOR_HEIGHT_TOK = 935;
+constexpr unsigned long P_PERPENDICULAR_ANTENNA_HEIGHT_TOK = 968;
+constexpr int QUERY_GNSS = 1;
 constexpr unsigned short TEXT_WIDTH = 320;
 constexpr long MSG_RAIL_MISSED = 6604;
 constexpr unsigned long TOK_RAIL_MISSED = 283;
@@ -41,6 +45,26 @@ long ActiveMethod()
 {
     return CV::ConfigContainerC::Instance()->GetActiveSetoutMethodId();
 }
+
+const RailConfigModelC* RailConfigModel()
+{
+    return dynamic_cast<const RailConfigModelC*>(CV::ModelManagerC::Instance()->GetModel(RailConfigC::MODEL_RailConfiguration));
+}
+
+// The set-out items a removed line typed in go with it.
+struct LineItemsS
+{
+    long lLineId;
+    int nItem;
+};
+constexpr LineItemsS LINE_ITEMS[] = {
+    {CV::GeneralMeasDialogC::LINE_UseManualHeight, CV::MVI_ApplyDefHgt},
+    {CV::GeneralMeasDialogC::LINE_ManualHeight, CV::MVI_DefHgtUsr},
+    {RailGeneralMeasDialogDlgC::LINE_LowerRailHeight, MVI_DefHgtLowerRail},
+    {RailGeneralMeasDialogDlgC::LINE_LeftCant, MVI_DefSuperElvLeft},
+    {RailGeneralMeasDialogDlgC::LINE_RightCant, MVI_DefSuperElvRight},
+    {RailGeneralMeasDialogDlgC::LINE_DefinedCantsText, 0},
+};
 } // namespace
 
 RailGeneralMeasDialogDlgC::RailGeneralMeasDialogDlgC()
@@ -50,14 +74,36 @@ RailGeneralMeasDialogDlgC::RailGeneralMeasDialogDlgC()
 
 bool RailGeneralMeasDialogDlgC::UsesDefinedCants()
 {
-    const auto* poConfig =
-        dynamic_cast<const RailConfigModelC*>(CV::ModelManagerC::Instance()->GetModel(RailConfigC::MODEL_RailConfiguration));
+    const RailConfigModelC* poConfig = RailConfigModel();
     short nSem = 0;
     if (poConfig == nullptr || !poConfig->GetItemVal(RailConfigModelC::MI_nSuperElevationMode, nSem))
     {
         UTL_ASSERT_TEXT("pConfModel->GetItemVal(RailConfigModelC::MI_nSuperElevationMode,nValue)");
     }
     return nSem == 1;
+}
+
+bool RailGeneralMeasDialogDlgC::IsHeightAcrossTrack()
+{
+    const long lMethod = ActiveMethod();
+    if (lMethod == 102 || lMethod == 602 || lMethod == 603)
+    {
+        return true;
+    }
+    const RailConfigModelC* poConfig = RailConfigModel();
+    short nMode = RailConfigModelC::RH_Vertical;
+    if (poConfig == nullptr || !poConfig->GetItemVal(RailConfigModelC::MI_nReflectorHeightMode, nMode))
+    {
+        UTL_ASSERT_TEXT("pConfModel->GetItemVal(RailConfigModelC::MI_nReflectorHeightMode,nValue)");
+    }
+    return nMode == RailConfigModelC::RH_Perpendicular;
+}
+
+void RailGeneralMeasDialogDlgC::UpdateHeightPrompt(GUI::BaseCtrlC& oLine) const
+{
+    oLine.SetLabel(!IsHeightAcrossTrack() ? m_strPlumbHeightLabel
+                                          : StringC(TEXTS, CV::QuerySystemState(QUERY_GNSS) ? P_PERPENDICULAR_ANTENNA_HEIGHT_TOK
+                                                                                            : P_PERPENDICULAR_REFLECTOR_HEIGHT_TOK));
 }
 
 long RailGeneralMeasDialogDlgC::GetCtrlLineId(long lPosition)
@@ -94,10 +140,30 @@ GUI::BaseCtrlC* RailGeneralMeasDialogDlgC::CreateCtrl(long lLineId, unsigned sho
     case LINE_DefinedCantsText: return new GUI::TextCtrlC(0, 0, TEXT_WIDTH, StringC(TEXTS, T_DEFINED_CANTS_TOK));
     case LINE_UseMeasuredCant: return new UseMeasuredCantCheckBoxC();
     case LINE_MeasuredCant: return new DefMeasuredCantCtrlC();
+    case LINE_Height:
+        poCtrl = CV::GeneralMeasDialogC::CreateCtrl(lLineId, unIndentation);
+        if (poCtrl != nullptr)
+        {
+            m_strPlumbHeightLabel = poCtrl->GetLabel();
+            UpdateHeightPrompt(*poCtrl);
+        }
+        return poCtrl;
     default: return CV::GeneralMeasDialogC::CreateCtrl(lLineId, unIndentation);
     }
     AttachSubject(&poCtrl->GetSubject());
     return poCtrl;
+}
+
+void RailGeneralMeasDialogDlgC::UpdateCtrls()
+{
+    for (const long lLineId : {LINE_LowerRailHeight, LINE_LeftCant, LINE_RightCant})
+    {
+        if (auto* poLine = dynamic_cast<CV::RoadComboLineC*>(GetCtrl(lLineId)))
+        {
+            poLine->UpdateFromModel();
+        }
+    }
+    CV::GeneralMeasDialogC::UpdateCtrls();
 }
 
 void RailGeneralMeasDialogDlgC::OnCommand(long lEventId, long lArgument)
@@ -124,5 +190,72 @@ void RailGeneralMeasDialogDlgC::OnCommand(long lEventId, long lArgument)
         }
     }
     CV::GeneralMeasDialogC::OnCommand(lEventId, lArgument);
+}
+
+void RailGeneralMeasDialogDlgC::OnConfigChanged(long lChangeId, long lArgument)
+{
+    CV::GeneralMeasDialogC::OnConfigChanged(lChangeId, lArgument);
+    CV::SetoutModelC* poModel = CV::ConfigContainerC::Instance()->GetActiveSetoutModel();
+    for (const LineItemsS& oLine : LINE_ITEMS)
+    {
+        bool bWanted = false;
+        for (long lPosition = 1; GetCtrlLineId(lPosition) != 0 && !bWanted; ++lPosition)
+        {
+            bWanted = GetCtrlLineId(lPosition) == oLine.lLineId;
+        }
+        if (bWanted)
+        {
+            continue;
+        }
+        if (GUI::BaseCtrlC* poLine = GetCtrl(oLine.lLineId))
+        {
+            DetachSubject(&poLine->GetSubject());
+            RemoveCtrl(oLine.lLineId);
+        }
+        // What a line of the other source typed in is not taken by this one.
+        if (oLine.nItem != 0 && poModel != nullptr)
+        {
+            poModel->ResetItem(oLine.nItem);
+        }
+    }
+    AddMissingLines();
+    if (GUI::BaseCtrlC* poHeight = GetCtrl(LINE_Height))
+    {
+        UpdateHeightPrompt(*poHeight);
+    }
+    UpdateCtrls();
+}
+
+void RailGeneralMeasDialogDlgC::AddMissingLines()
+{
+    for (long lPosition = 1; GetCtrlLineId(lPosition) != 0; ++lPosition)
+    {
+        const long lLineId = GetCtrlLineId(lPosition);
+        if (lLineId <= LINE_Spacer || GetCtrl(lLineId) != nullptr)
+        {
+            continue;
+        }
+        long lBeforeId = 0;
+        for (long lNext = lPosition + 1; GetCtrlLineId(lNext) != 0 && lBeforeId == 0; ++lNext)
+        {
+            lBeforeId = GetCtrl(GetCtrlLineId(lNext)) != nullptr ? GetCtrlLineId(lNext) : 0;
+        }
+        unsigned short unIndentation = 0;
+        GUI::BaseCtrlC* poCtrl = CreateCtrl(lLineId, unIndentation);
+        if (poCtrl == nullptr)
+        {
+            UTL_ASSERT_TEXT("false");
+            continue;
+        }
+        poCtrl->SetId(lLineId);
+        if (unIndentation > 0)
+        {
+            poCtrl->SetIndentation(unIndentation);
+        }
+        if (!InsertBeforeCtrl(poCtrl, lBeforeId))
+        {
+            UTL_ASSERT_TEXT("false");
+        }
+    }
 }
 } // namespace CVL

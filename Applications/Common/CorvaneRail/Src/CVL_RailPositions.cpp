@@ -14,6 +14,7 @@
 #include "UTL/Report.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace CVL
 {
@@ -23,6 +24,7 @@ constexpr int RAIL_Left = 0;
 constexpr int RAIL_Centreline = 1;
 constexpr int RAIL_Right = 2;
 constexpr double LEVEL_TOLERANCE = 0.0001;
+constexpr double NORMAL_LENGTH = 10.0;
 
 const RailConfigModelC* RailConfigModel()
 {
@@ -47,6 +49,85 @@ double ReadDouble(const RailConfigModelC& oConfig, long lItem, const char* pszCa
         UTL_ASSERT_TEXT(pszCall);
     }
     return dValue;
+}
+
+bool IsCanted(const KRT::ValueC& oLeftHeight, const KRT::ValueC& oRightHeight)
+{
+    return oLeftHeight.IsValid() && oRightHeight.IsValid() && std::abs(oLeftHeight.GetDbl() - oRightHeight.GetDbl()) > LEVEL_TOLERANCE;
+}
+
+// The rails' design heights in the middle of a plan element of the track centreline, from
+// the layer's section across it there; false where the line computes nothing.
+bool RailHeightsAtElement(RailLayerC& oLayer, const KRT::StringlineC& oTrack, size_t nElement, CV::SetoutModelC& oModel,
+                          RailPositionsS& oPositions)
+{
+    const size_t nCount = oTrack.GetHorizontalCount();
+    if (nElement >= nCount)
+    {
+        return false;
+    }
+    const double dStart = oTrack.GetHorizontalStart(nElement);
+    const double dEnd = nElement + 1 < nCount ? oTrack.GetHorizontalStart(nElement + 1) : oTrack.GetLength();
+    const double dMiddle = dStart + (dEnd - dStart) * 0.5;
+    GMP::RefCountPtrC<KRT::Compute3DResultC> spAt;
+    KRT::ChainageC oChainage;
+    if (!oTrack.ComputeAtDistance(dMiddle, 0.0, 0.0, spAt) || !spAt || spAt->GetState() != KRT::EXT_None ||
+        !oTrack.GetChainage(KRT::ValueC(dMiddle), oChainage))
+    {
+        return false;
+    }
+    const KRT::ValueC oDirection = spAt->GetDirection(KRT::ALN_Horizontal);
+    const GMP::Point3DC& oBase = spAt->GetPoint();
+    GMP::LineC oNormal;
+    if (!oDirection.IsValid() || oBase.GetX() == GMP::UNDEFINED_DOUBLE || oBase.GetY() == GMP::UNDEFINED_DOUBLE)
+    {
+        return false;
+    }
+    if (oNormal.Create(oBase, oDirection.GetDbl() - 0.5 * std::numbers::pi, NORMAL_LENGTH) != GMP::GMP_S_OK)
+    {
+        UTL_ASSERT_TEXT("((HRESULT)0x00000000L) == oLineNormal.Create(oBasePt, oActTngCtl.GetDbl() - (0.5 * CVT::CVT_PI), 10.0)");
+        return false;
+    }
+    CV::CrossSectionC oSection;
+    oLayer.ComputeCrossSection(oNormal, oChainage, oSection);
+    oPositions.Compute(&oSection, oModel);
+    return true;
+}
+
+// Level rails here: the rails of the plan element beside the one of the chainage, the next
+// one first, tell which rail is the lower one of this stretch of track.
+bool NeighbourRailHeights(RailLayerC& oLayer, const KRT::ChainageC& oChainage, KRT::ValueC& oLeftHeight,
+                          KRT::ValueC& oRightHeight)
+{
+    CV::SetoutModelC* poModel = CV::ConfigContainerC::Instance()->GetActiveSetoutModel();
+    GMP::RefCountPtrC<KRT::StringlineC> spTrack;
+    oLayer.GetCentrelineStringline(spTrack);
+    if (poModel == nullptr || !spTrack)
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    KRT::ValueC oDistance;
+    size_t nElement = 0;
+    double dStart = 0.0;
+    if (!oChainage.IsValid() || !spTrack->GetDistance(oChainage, oDistance) || !oDistance.IsValid() ||
+        spTrack->GetElementAtDistance(oDistance.GetDbl(), nElement, dStart) == nullptr)
+    {
+        return false;
+    }
+    // Before the first element the index wraps past every element.
+    for (const size_t nNeighbour : {nElement + 1, nElement - 1})
+    {
+        RailPositionsS oThere;
+        if (RailHeightsAtElement(oLayer, *spTrack, nNeighbour, *poModel, oThere) &&
+            IsCanted(oThere.oLeftHeight, oThere.oRightHeight))
+        {
+            oLeftHeight = oThere.oLeftHeight;
+            oRightHeight = oThere.oRightHeight;
+            return true;
+        }
+    }
+    return false;
 }
 
 // The section's only node of the line: its offset and height where the line reaches.
@@ -202,7 +283,8 @@ void RailPositionsS::Compute(const CV::CrossSectionC* poSection, CV::SetoutModel
     }
 }
 
-bool RailPositionsS::GetReferenceRail(const KRT::ValueC& oLeftHeight, const KRT::ValueC& oRightHeight, int& nReference)
+bool RailPositionsS::GetReferenceRail(const KRT::ChainageC& oChainage, const KRT::ValueC& oLeftHeight,
+                                      const KRT::ValueC& oRightHeight, int& nReference)
 {
     const auto* poTask = dynamic_cast<const TaskObjectWizardModelC*>(CV::ConfigContainerC::Instance()->GetActiveObjectWizardModel());
     if (poTask == nullptr)
@@ -223,7 +305,7 @@ bool RailPositionsS::GetReferenceRail(const KRT::ValueC& oLeftHeight, const KRT:
     const RailConfigModelC* poConfig = RailConfigModel();
     GMP::RefCountPtrC<KRT::LayerC> spLayer;
     poTask->GetSelectedLayer(spLayer);
-    const auto* poLayer = dynamic_cast<const RailLayerC*>(spLayer.Get());
+    auto* poLayer = dynamic_cast<RailLayerC*>(spLayer.Get());
     if (poConfig == nullptr || poLayer == nullptr)
     {
         UTL_ASSERT_TEXT("false");
@@ -231,13 +313,14 @@ bool RailPositionsS::GetReferenceRail(const KRT::ValueC& oLeftHeight, const KRT:
     }
     const short nSem = ReadShort(*poConfig, RailConfigModelC::MI_nSuperElevationMode,
                                  "pConfModel->GetItemVal(RailConfigModelC::MI_nSuperElevationMode,nValue)");
-    if (poLayer->HasFlags(RailLayerC::ST_RailsSorted) && nSem == 0 &&
-        !(oLeftHeight.IsValid() && oRightHeight.IsValid() && std::abs(oLeftHeight.GetDbl() - oRightHeight.GetDbl()) > LEVEL_TOLERANCE))
+    KRT::ValueC oLeft = oLeftHeight;
+    KRT::ValueC oRight = oRightHeight;
+    if (poLayer->HasFlags(RailLayerC::ST_RailsSorted) && nSem == 0 && !IsCanted(oLeft, oRight) &&
+        !NeighbourRailHeights(*poLayer, oChainage, oLeft, oRight))
     {
-        // Level rails of the design have no lower rail here.
         return false;
     }
-    const bool bLeftLower = oLeftHeight.IsValid() && oRightHeight.IsValid() && oLeftHeight.GetDbl() < oRightHeight.GetDbl();
+    const bool bLeftLower = oLeft.IsValid() && oRight.IsValid() && oLeft.GetDbl() < oRight.GetDbl();
     const int nLower = bLeftLower ? RAIL_Left : RAIL_Right;
     nReference = nDirector == 2 ? nLower : RAIL_Left + RAIL_Right - nLower;
     return true;

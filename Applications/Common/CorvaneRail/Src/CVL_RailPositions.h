@@ -1,4 +1,5 @@
 #pragma once
+#include "KRT/ChainageC.h"
 #include "KRT/ValueC.h"
 
 namespace CV
@@ -27,8 +28,10 @@ struct RailPositionsS
     // or layer is reported and leaves the values as far as computed.
     void Compute(const CV::CrossSectionC* poSection, CV::SetoutModelC& oModel);
     // The rail the task's reference rail (rail director) is at these rail heights: 0 left,
-    // 1 track centreline, 2 right; false without one. Level rails of the design name no
-    // lower or higher rail.
-    static bool GetReferenceRail(const KRT::ValueC& oLeftHeight, const KRT::ValueC& oRightHeight, int& nReference);
+    // 1 track centreline, 2 right; false without one. Where the design's rails are level
+    // at the chainage, the neighbouring plan element of the track centreline whose rails
+    // are canted decides.
+    static bool GetReferenceRail(const KRT::ChainageC& oChainage, const KRT::ValueC& oLeftHeight,
+                                 const KRT::ValueC& oRightHeight, int& nReference);
 };
 } // namespace CVL

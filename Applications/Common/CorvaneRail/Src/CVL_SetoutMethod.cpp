@@ -17,6 +17,7 @@
 #include "CV_ConfigContainer.h"
 #include "CV_ModelManager.h"
 #include "CV_ObjectWizardModel.h"
+#include "CV_RoadStringline.h"
 #include "CV_SetoutValueItems.h"
 #include "GUI/FormatValue.h"
 #include "ODM/DbApplicationC.h"
@@ -134,6 +135,54 @@ bool RailSetoutMethodI::StepChainageDown()
 void RailSetoutMethodI::ComputeActualValues()
 {
     RailActualValuesC(*this, GetSetoutMethodId()).Compute(GetRailSetoutModel());
+}
+
+void RailSetoutMethodI::ComputeForPoint(const GMP::Point3DC& oPoint, CV::SetoutModelC& oModel)
+{
+    CV::SetoutMethodI::ComputeForPoint(oPoint, oModel);
+    oModel.SetPoint(CV::MVI_ActPntCmp, oPoint);
+    CV::ObjectWizardModelC* poWizard = CV::ConfigContainerC::Instance()->GetActiveObjectWizardModel();
+    GMP::RefCountPtrC<KRT::LayerC> spLayer;
+    if (poWizard != nullptr)
+    {
+        poWizard->GetSelectedLayer(spLayer);
+    }
+    const auto* poLayer = dynamic_cast<const RailLayerC*>(spLayer.Get());
+    GMP::RefCountPtrC<KRT::StringlineC> spTrack;
+    if (poLayer != nullptr)
+    {
+        poLayer->GetCentrelineStringline(spTrack);
+    }
+    if (dynamic_cast<const CV::RoadStringlineC*>(spTrack.Get()) == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    for (const int nItem : {int(CV::MVI_DefEst), int(CV::MVI_DefNor), int(CV::MVI_DefHgt)})
+    {
+        oModel.ResetItem(nItem);
+    }
+    oModel.SetDouble(CV::MVI_DesHosShf, KRT::ValueC(0.0));
+    oModel.SetDouble(CV::MVI_DesVosShf, KRT::ValueC(0.0));
+    // The point is set against the task's own rail, whichever the measuring follows now.
+    auto* poTask = dynamic_cast<TaskObjectWizardModelC*>(poWizard);
+    const int nFollowed = poTask != nullptr ? poTask->GetSelectedRail() : 0;
+    if (poTask != nullptr)
+    {
+        poTask->SetSelectedRail(poTask->GetUserSelectedRail());
+    }
+    RailActualValuesC(*this, GetSetoutMethodId()).Compute(dynamic_cast<RailSetoutModelC*>(&oModel));
+    for (const int nItem : {int(CV::MVI_DelHosPntStk), int(CV::MVI_DelVosPntStk), int(CV::MVI_DelSta),
+                            int(MVI_ActDiffHgtLowerRail), int(MVI_ActHgtLowerRail)})
+    {
+        oModel.ResetItem(nItem);
+    }
+    oModel.SetDouble(CV::MVI_StlActHosPntRef, oModel.GetDouble(MVI_ActRailOffset));
+    oModel.SetDouble(CV::MVI_StlActVosPntRef, oModel.GetDouble(MVI_ActRailHtDiff));
+    if (poTask != nullptr)
+    {
+        poTask->SetSelectedRail(nFollowed);
+    }
 }
 
 long RailSetoutMethodI::OnChainageChanged(bool bReset)

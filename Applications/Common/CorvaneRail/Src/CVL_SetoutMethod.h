@@ -28,6 +28,9 @@ public:
     long OnChainageChanged(bool bReset) override;
     // The rail values of the measured position (RailActualValuesC).
     void ComputeActualValues() override;
+    // A given point's values against the task's rail, as a measured position has them,
+    // without a design shift and without the way to go.
+    void ComputeForPoint(const GMP::Point3DC& oPoint, CV::SetoutModelC& oModel) override;
     // A new rail data object; the caller owns it.
     CV::SetoutDataI* CreateSetoutModel() override;
     // The COGO tools' rail point storer and result lines, owned by the caller.
