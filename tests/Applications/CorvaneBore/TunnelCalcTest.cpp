@@ -220,6 +220,40 @@ TEST_F(TunnelCalcTest, BeyondAnOpenProfilesEndsThePointTakesTheNearerEnd)
     EXPECT_NEAR(H, oFoot.GetY(), 1e-12);
 }
 
+// Outside a corner the point lies beyond both elements' ends: the offset to the corner still
+// counts outside positive, as on the elements themselves.
+TEST_F(TunnelCalcTest, OutsideACornerTheOffsetToItKeepsItsSide)
+{
+    const TC::SectionPtrT spSection = Section();
+    struct CaseS
+    {
+        const char* pszName;
+        short nDirection;
+        double dX;
+        double dHeight;
+        double dOffset;
+    };
+    const double dCorner = std::sqrt(2.0);
+    const CaseS aoCases[] = {
+        {"below the right wall, out of the floor", 0, 6.0, -1.0, dCorner},
+        {"below the left wall, out of the floor", 0, -6.0, -1.0, dCorner},
+        {"below the right wall, counter-clockwise", 1, 6.0, -1.0, -dCorner},
+    };
+    for (const CaseS& oCase : aoCases)
+    {
+        ASSERT_TRUE(Config()->SetItemVal(TM::MI_nProfileDirectionType, oCase.nDirection));
+        const TC oCalc{KRT::ValueC()};
+        double dAlong = -1.0, dOffset = 0.0;
+        GMP::Point3DC oFoot;
+        ASSERT_EQ(TC::TC_Ok, oCalc.ProjectPointOnProfile(spSection, oCase.dX, oCase.dHeight, dAlong, dOffset, oFoot,
+                                                         nullptr))
+            << oCase.pszName;
+        EXPECT_NEAR(oCase.dOffset, dOffset, 1e-9) << oCase.pszName;
+        EXPECT_NEAR(oCase.dX > 0.0 ? 5.0 : -5.0, oFoot.GetX(), 1e-9) << oCase.pszName;
+        EXPECT_NEAR(H, oFoot.GetY(), 1e-9) << oCase.pszName;
+    }
+}
+
 TEST_F(TunnelCalcTest, TheRotatedAxisTiltsTheTopAndTheOffsets)
 {
     const TC::SectionPtrT spSection = Section();

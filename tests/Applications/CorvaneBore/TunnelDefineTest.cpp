@@ -12,6 +12,7 @@
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineInputC.h"
 #include "GUI/ComboLineNumberInputC.h"
+#include "TPI/InstrumentSetupC.h"
 #include "TPI/SimulatedInstrumentC.h"
 
 #include <memory>
@@ -30,6 +31,7 @@ protected:
     void TearDown() override
     {
         TPI::SimulatedInstrumentC::Instance().SetDescription({});
+        TPI::MeasConfigC::ClearCurrent();
         TunnelJobFixture::TearDown();
     }
     static std::unique_ptr<TDD> Dialog()
@@ -253,6 +255,36 @@ TEST_F(TunnelDefineTest, TheTaskIsShiftedByAnyOfItsThreeShifts)
     EXPECT_TRUE(oController.IsShiftApplied());
     const std::unique_ptr<GUI::ControllerC> poShift(oController.CreateShiftController());
     EXPECT_NE(nullptr, dynamic_cast<CVN::ShiftTunnelTabbedControllerC*>(poShift.get()));
+}
+
+// Only the check with the reflector radius on tells the instrument before measuring; the other
+// methods and the check without it leave its configuration as it was.
+TEST_F(TunnelDefineTest, TheCheckWithTheReflectorRadiusSetsTheInstrumentsValuePair)
+{
+    struct CaseS
+    {
+        long lMethod;
+        bool bApplyRadius;
+        bool bPairSet;
+    };
+    const CaseS aoCases[] = {{551, true, true}, {551, false, false}, {52, true, false}};
+    for (const CaseS& oCase : aoCases)
+    {
+        TPI::MeasConfigC oStart;
+        oStart.SetEDMKind(TPI::MeasDataC::EK_RL);
+        ASSERT_TRUE(oStart.Activate());
+        UseMethod(oCase.lMethod);
+        Task()->GetTunnelTask().bApplyReflectorRadius = oCase.bApplyRadius;
+        CVN::TunnelDefineControllerC oController;
+        oController.UpdateFromConfig();
+        const TPI::MeasConfigC oConfig;
+        ASSERT_EQ(oCase.bPairSet, oConfig.GetValuePair().has_value()) << oCase.lMethod;
+        if (oCase.bPairSet)
+            EXPECT_EQ(std::make_pair(0, 3), *oConfig.GetValuePair());
+        EXPECT_EQ(TPI::MeasDataC::EK_RL, oConfig.GetEDMKind()) << "the rest of the configuration kept";
+        TPI::MeasConfigC::ClearCurrent();
+    }
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
 }
 
 } // namespace

@@ -112,14 +112,14 @@ TEST_F(HostTunnelMeasureTest, TheProfileStakeOutReachesItsPointOnTheWallAndTheCh
     const ptree& oInfo = vCheck[HostJson::Find(vCheck, "DUMP", HostJson::Find(vCheck, "DUMP") + 1)];
     EXPECT_EQ("Info", HostJson::ActiveTab(oInfo));
     EXPECT_EQ("60.000", HostJson::ValueLabelled(oInfo, "Chainage"));
-    EXPECT_EQ("-0.150", HostJson::ValueLabelled(oInfo, "Profile offset")) << "outwards, the profile clockwise";
+    EXPECT_EQ("0.150", HostJson::ValueLabelled(oInfo, "Profile offset")) << "outside counts positive";
     EXPECT_EQ("13", HostJson::ValueLabelled(oInfo, "Element"));
     EXPECT_EQ("Point 2 stored.", vCheck[HostJson::Find(vCheck, "F3")].get<std::string>("screen.info"));
     // Beyond the limit of 0.10 the store asks, and declined it stores nothing.
     const std::vector<std::pair<int, std::string>> vBoxes = HostJobFile::MessageBoxes(vCheck);
     ASSERT_EQ(1u, vBoxes.size());
     EXPECT_EQ(6617, vBoxes.front().first);
-    EXPECT_EQ("Profile offset: -0.150 lies beyond the profile limit. Store the point all the same?", vBoxes.front().second);
+    EXPECT_EQ("Profile offset: 0.150 lies beyond the profile limit. Store the point all the same?", vBoxes.front().second);
     EXPECT_EQ((std::vector<std::string>{"T60", "1", "2"}), HostJobFile::Query(MeasJob(), "SELECT name FROM points ORDER BY id"));
     const ptree& oMap = vCheck[HostJson::Find(vCheck, "DUMP", HostJson::Find(vCheck, "F1", HostJson::Find(vCheck, "TEXT 0.10")))];
     EXPECT_EQ("Map", HostJson::ActiveTab(oMap));
@@ -130,7 +130,7 @@ TEST_F(HostTunnelMeasureTest, TheProfileStakeOutReachesItsPointOnTheWallAndTheCh
     EXPECT_NEAR(9.0, Number(PointField("1", "_ActDistAlogProf")), 1e-6);
     EXPECT_NEAR(9.0, Number(PointField("1", "_DistAlongProf")), 1e-9);
     EXPECT_NEAR(0.0, Number(PointField("1", "_ProfileOffset")), 1e-9);
-    EXPECT_NEAR(-0.150, Number(PointField("2", "_DeltaTunnelSurf")), 1e-6);
+    EXPECT_NEAR(0.150, Number(PointField("2", "_DeltaTunnelSurf")), 1e-6);
     EXPECT_EQ((std::vector<std::string>{"Constant", "None"}),
               HostJobFile::Query(MeasJob(), "SELECT f.value FROM records r JOIN fields f ON f.record_id = r.id WHERE "
                                             "r.table_name = 'CVHeader' AND f.key = '_ShiftTunnelTask' ORDER BY r.id"))

@@ -245,7 +245,12 @@ long TunnelCalcC::ProjectPointOnProfile(const SectionPtrT& spSection, double dX,
         dOffset = ProfileSign() * dReported;
         return TC_Ok;
     }
-    // Beyond the element's ends: the nearer end, at the distance to it.
+    // Beyond the element's ends: the nearer end, at the distance to it. A projection that
+    // fails reports no offset, so the side comes from the element's extension: a point beyond
+    // a corner keeps counting outside as it does on the element.
+    GMP::Point3DC oBeyond;
+    double dBeyond = 0.0;
+    poSegment->ProjectPoint(oPoint, oBeyond, dBeyond, dReported, ALONG, GMP::CurveC::eExtendEmbedded);
     double dDistance = dReported;
     GetNearestElementEnd(*poSegment, oPoint, oFoot, dDistance, dOnSegment);
     dAlong = dStart + dOnSegment;

@@ -10,6 +10,7 @@
 #include "CV_GeneralRoutines.h"
 #include "CV_SetoutMethod.h"
 #include "KRT/LayerC.h"
+#include "TPI/InstrumentSetupC.h"
 #include "UTL/Report.h"
 
 #include <new>
@@ -22,6 +23,7 @@ constexpr long MSG_DEFINITION = 6631;
 // The road's text of an incomplete definition: the layer is what a tunnel task lacks.
 constexpr unsigned long TOK_INCOMPLETE = 2602;
 constexpr long BUTTONS_OK = 2;
+constexpr long METHOD_CHECK = 551;
 
 bool IsTunnelMethod(long lMethod)
 {
@@ -106,7 +108,28 @@ void TunnelDefineControllerC::UpdateFromConfig()
         poMethod->ResetState();
         poMethod->Reset();
     }
+    if (poContainer->GetActiveSetoutMethodId() == METHOD_CHECK && poTask->GetTunnelTask().bApplyReflectorRadius)
+    {
+        SetReflectorMeasuring();
+    }
     CV::DefineControllerC::UpdateFromConfig();
+}
+
+// The check measures the prism's centre against the surface: the instrument is told so
+// before measuring starts.
+void TunnelDefineControllerC::SetReflectorMeasuring()
+{
+    TPI::MeasConfigC oMeasConfig;
+    if (!oMeasConfig.Get())
+    {
+        UTL_ASSERT_TEXT("oMeasConfig.Get()");
+        return;
+    }
+    oMeasConfig.SetValuePair(0, 3);
+    if (!oMeasConfig.Activate())
+    {
+        UTL_ASSERT_TEXT("oMeasConfig.Activate()");
+    }
 }
 
 void TunnelDefineControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)

@@ -32,6 +32,8 @@ public:
     int GetLastLayerIndex() const { return m_nLastLayerIndex; }
 
 private:
+    static void SetReflectorMeasuring();
+
     // The layer measuring was left on with back.
     int m_nLastLayerIndex = 0;
 };
