@@ -29,7 +29,7 @@ void DbPointLayerC::Draw(int nMapMode, std::vector<GUI::MapPrimitiveS>& vecOut)
         oDrawn.lTag = static_cast<long>(oPoint.m_ulUniqueId);
         oDrawn.vecCoords.emplace_back(oPoint.m_dEast, oPoint.m_dNorth);
         oDrawn.vecHeights.push_back(oPoint.m_dHeight);
-        oDrawn.unBitmap = POINT_BITMAP;
+        oDrawn.unBitmap = (oPoint.m_ulFlags & FLAG_Staked) != 0 ? GUI::MB_StakedPoint : POINT_BITMAP;
         oDrawn.ulColour = POINT_COLOUR;
         oDrawn.strLabel = oPoint.m_strId.ToUtf8();
         oDrawn.bSelected = IsDrawnSelected(oPoint.m_ulUniqueId);

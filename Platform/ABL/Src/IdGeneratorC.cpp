@@ -14,6 +14,9 @@ namespace ABL
 {
 namespace
 {
+constexpr unsigned long TOK_IdIndividual = 5735;
+constexpr unsigned long TOK_IdRunning = 5736;
+
 // A job holds at most this many ids in a row; the search ends there.
 constexpr unsigned long MAX_STEPS = 1000000;
 
@@ -89,6 +92,51 @@ void IdGeneratorC::IncrementId()
     }
 }
 
+PointIdModelC* IdGeneratorC::GetIdModel() const
+{
+    return m_poSurveyModel != nullptr ? static_cast<PointIdModelC*>(m_poSurveyModel) : m_poIdModel;
+}
+
+ODM::DbDatabaseC* IdGeneratorC::GetJob() const { return m_poSurveyModel != nullptr ? MeasJob() : m_poJob; }
+
+short IdGeneratorC::GetIdMode() const
+{
+    const PointIdModelC* poIds = GetIdModel();
+    return poIds != nullptr ? poIds->GetIdMode() : IDMODE_Running;
+}
+
+bool IdGeneratorC::SwitchIdMode()
+{
+    PointIdModelC* poIds = GetIdModel();
+    if (poIds == nullptr)
+    {
+        return false;
+    }
+    const StringC strLeft = poIds->GetPointId();
+    const StringC strOther = poIds->GetOtherModeId();
+    StringC strNext = strOther.IsEmpty() ? strLeft : strOther;
+    if (ODM::DbDatabaseC* poJob = GetJob())
+    {
+        try
+        {
+            strNext = IsLineKind() ? NextFreeOfKind(strNext) : NextFree(strNext, *poJob);
+        }
+        catch (const ODM::DbErrorC&)
+        {
+            // The id stays as it is: the store's own check refuses it should it be taken.
+        }
+    }
+    poIds->SetOtherModeId(strLeft);
+    poIds->SetIdMode(poIds->GetIdMode() == IDMODE_Individual ? IDMODE_Running : IDMODE_Individual);
+    poIds->SetPointId(strNext);
+    return true;
+}
+
+StringC IdGeneratorC::IdModeKeyCaption(short nIdMode)
+{
+    return StringC(0, nIdMode == IDMODE_Individual ? TOK_IdRunning : TOK_IdIndividual);
+}
+
 StringC IdGeneratorC::Increment(const StringC& strId)
 {
     std::wstring str = strId.Std();
@@ -136,6 +184,12 @@ void IdGeneratorC::Reset()
     }
     try
     {
+        // The surveyor's own sequence goes on from where it stands, not after the newest point.
+        if (m_poSurveyModel->GetIdMode() == IDMODE_Individual)
+        {
+            m_poSurveyModel->SetPointId(NextFree(m_poSurveyModel->GetPointId(), *poJob));
+            return;
+        }
         ODM::DbPointFilterS oFilter;
         oFilter.m_eSort = ODM::DbPointFilterS::SORT_NewestFirst;
         oFilter.m_ulMaxCount = 1;

@@ -9,6 +9,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 
@@ -75,8 +76,10 @@ struct SerialPortServiceC::PortS
     int nApplicationFd = -1;
     DeviceS oDevice;
     SerialPortC* poOpener = nullptr;
-    // Bytes the device wrote that the application has not read yet.
-    size_t nUnread = 0;
+    // Bytes the device wrote that the application has not read yet, taken off the line as
+    // they arrive, as a port's receive buffer takes them: the application's read is then
+    // a copy, not a wait on the kernel's queue.
+    std::string strUnread;
 
     ~PortS()
     {
@@ -163,7 +166,8 @@ bool SerialPortServiceC::WriteFromDevice(const std::string& strPort, const std::
     {
         return true;
     }
-    oPort.nUnread += WriteAll(oPort.nDeviceFd, strBytes.data(), strBytes.size());
+    const size_t nWritten = WriteAll(oPort.nDeviceFd, strBytes.data(), strBytes.size());
+    oPort.strUnread += ReadArriving(oPort.nApplicationFd, nWritten);
     PostData(oPort);
     return true;
 }
@@ -177,7 +181,7 @@ bool SerialPortServiceC::OpenPort(const std::string& strPort, SerialPortC* poPor
     }
     // Whatever was on the line before the port opened is nobody's.
     tcflush(it->second->nApplicationFd, TCIOFLUSH);
-    it->second->nUnread = 0;
+    it->second->strUnread.clear();
     it->second->poOpener = poPort;
     if (it->second->oDevice.fnOpenChanged)
     {
@@ -225,15 +229,16 @@ long SerialPortServiceC::ReadForApplication(SerialPortC* poPort, char* pBuffer, 
     {
         return -1;
     }
-    const std::string strRead = ReadArriving(poOpen->nApplicationFd, std::min(nMaximum, poOpen->nUnread));
-    std::copy(strRead.begin(), strRead.end(), pBuffer);
-    poOpen->nUnread -= strRead.size();
-    bMoreLeft = poOpen->nUnread > 0;
+    std::string& strUnread = poOpen->strUnread;
+    const size_t nRead = std::min(nMaximum, strUnread.size());
+    std::copy_n(strUnread.begin(), nRead, pBuffer);
+    strUnread.erase(0, nRead);
+    bMoreLeft = !strUnread.empty();
     if (bMoreLeft)
     {
         PostData(*poOpen);
     }
-    return static_cast<long>(strRead.size());
+    return static_cast<long>(nRead);
 }
 
 SerialPortServiceC::PortS* SerialPortServiceC::FindOpen(const SerialPortC* poPort) const

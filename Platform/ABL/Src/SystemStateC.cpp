@@ -13,6 +13,16 @@ SystemStateC* SystemStateC::Instance()
     return &s_oState;
 }
 
+void SystemStateC::SetMeasSensor(MeasSensorE eSensor)
+{
+    if (eSensor == m_eMeasSensor)
+    {
+        return;
+    }
+    m_eMeasSensor = eSensor;
+    m_oMeasSysSubject.Notify(EVT_MeasSysChanged, eSensor);
+}
+
 void SystemStateC::SetPreselectedTask(char cCode, const std::vector<PreselectedObjectS>& vObjects,
                                       const TaskParametersS& oParameters)
 {

@@ -1,6 +1,7 @@
 #include "ABL/SystemSubject.h"
 
 #include "GUI/ConfigC.h"
+#include "GUI/DistanceUnit.h"
 
 namespace ABL
 {
@@ -15,16 +16,19 @@ public:
     {
         GUI::ConfigC::Instance()->GetCoordinateOrderNotifier().Attach(this);
         GUI::ConfigC::Instance()->GetDirectionFormatNotifier().Attach(this);
+        GUI::GetDistanceUnitNotifier().Attach(this);
     }
-    void OnNotify(OBS::SubjectC*, long, long lArgument) override
+    void OnNotify(OBS::SubjectC* poSubject, long, long lArgument) override
     {
-        m_oSubject.Notify(EVT_SystemSettingsChanged, lArgument);
+        m_oSubject.Notify(poSubject == &GUI::GetDistanceUnitNotifier() ? EVT_DistanceUnitChanged
+                                                                        : EVT_SystemSettingsChanged,
+                          lArgument);
     }
     OBS::SubjectC m_oSubject;
 };
 } // namespace
 
-OBS::SubjectC& GetSystemSubject()
+OBS::SubjectC& GetChangeNotifier()
 {
     static SettingsRelayC s_oRelay;
     return s_oRelay.m_oSubject;

@@ -1,6 +1,7 @@
 #include "ABL/TrackLayerC.h"
 
 #include "ABL/MapGeometry.h"
+#include "GMP/Point3DC.h"
 
 #include <algorithm>
 
@@ -15,6 +16,11 @@ void TrackLayerC::Draw(int, std::vector<GUI::MapPrimitiveS>& vecOut)
         if (oDrawn.vecCoords.empty())
             continue;
         oDrawn.eKind = oDrawn.vecCoords.size() == 1 ? GUI::MapPrimitiveS::PK_Point : GUI::MapPrimitiveS::PK_Curve;
+        // A tracked position with its height is shown in the view onto a plane too.
+        if (const auto* poPoint = dynamic_cast<const GMP::Point3DC*>(oEntry.second.spGeometry.Get()))
+        {
+            oDrawn.vecHeights.push_back(poPoint->GetZ());
+        }
         oDrawn.lLayerId = GetId();
         oDrawn.lTag = oEntry.first;
         oDrawn.unBitmap = oEntry.second.unBitmap;

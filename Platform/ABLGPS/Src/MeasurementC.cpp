@@ -5,6 +5,7 @@
 #include "GBL/MeasStartControllerC.h"
 #include "GUI/AppC.h"
 #include "ODM/DbDatabaseC.h"
+#include "ODM/DbStorageC.h"
 
 namespace GBL
 {
@@ -162,7 +163,9 @@ bool MeasurementC::StorePoint(const ABL::PointStoreC::RecordsWriterT& fnWriteRec
     }
     ODM::DbDatabaseC* poJob = ABL::AppSystemInfoC::Instance()->GetJobDatabase(ABL::AppSystemInfoC::JM_MeasJob);
     const SurveyModelC* poModel = m_poSurveyModel;
-    const double dTimeStamp = static_cast<double>(poModel->GetMeasData().llTimeMs) / 1000.0;
+    // Dated when written, as every stored point is: the receiver's epoch times count from
+    // the start of the day.
+    const double dTimeStamp = ODM::DbStorageC::Now();
     m_poPointStore->SetTimeStamp(dTimeStamp);
     const ODM::DbObjectC oJobRecord = m_poPointStore->GetJobRecord();
     const bool bStored = m_poPointStore->StorePoint(

@@ -11,6 +11,8 @@
 #include "ODM/DbErrorC.h"
 #include "ODM/DbGenericResultC.h"
 #include "SensorData/AntennaSetupC.h"
+#include "GMP/UndefinedValue.h"
+#include "UTL/Report.h"
 
 namespace GBL
 {
@@ -67,6 +69,23 @@ void SurveyModelC::Convert()
         m_oPosition = SensorData::PositionC();
         m_lConversionError = oError.GetErrorCode();
     }
+}
+
+void SurveyModelC::FollowHeldAntennaHeight(SensorData::PositionC& oGrid) const
+{
+    float fEpochHeight = 0.0F;
+    if (!GetMeasData().GetAntHeight(fEpochHeight))
+    {
+        UTL_ASSERT_TEXT("poGpsSurveyModel->GetMeasData().GetAntHeight(oAntennaHeight)");
+        return;
+    }
+    const float fHeld = GetHeldAntennaHeight();
+    if (fHeld < 0.0F || oGrid.GetDimension() < 3 || GMP::IsUndefined(oGrid.GetHeight()))
+    {
+        return;
+    }
+    const float fDifference = fHeld - fEpochHeight;
+    oGrid.SetHeight(oGrid.GetHeight() - static_cast<double>(fDifference));
 }
 
 float SurveyModelC::GetHeldAntennaHeight() const

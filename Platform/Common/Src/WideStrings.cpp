@@ -11,6 +11,17 @@ int Sign(long lValue)
 {
     return (lValue > 0) - (lValue < 0);
 }
+
+// Names are mostly ASCII, and the call of towlower was the bulk of comparing them: ASCII
+// letters are folded here, as towlower folds them in every locale the system sets.
+wchar_t Folded(wchar_t c)
+{
+    if (static_cast<unsigned long>(c) < 0x80)
+    {
+        return c >= L'A' && c <= L'Z' ? static_cast<wchar_t>(c - L'A' + L'a') : c;
+    }
+    return static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
+}
 } // namespace
 
 int CompareW(const wchar_t* pszFirst, const wchar_t* pszSecond)
@@ -24,8 +35,8 @@ int CompareWNoCase(const wchar_t* pszFirst, const wchar_t* pszSecond)
     const wchar_t* q = pszSecond != nullptr ? pszSecond : L"";
     for (;; ++p, ++q)
     {
-        const long lFirst = static_cast<long>(std::towlower(static_cast<wint_t>(*p)));
-        const long lSecond = static_cast<long>(std::towlower(static_cast<wint_t>(*q)));
+        const long lFirst = static_cast<long>(Folded(*p));
+        const long lSecond = static_cast<long>(Folded(*q));
         if (lFirst != lSecond || lFirst == 0)
         {
             return Sign(lFirst - lSecond);
@@ -38,9 +49,19 @@ std::wstring FoldWNoCase(const wchar_t* pszText)
     std::wstring str = pszText != nullptr ? pszText : L"";
     for (wchar_t& c : str)
     {
-        c = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
+        c = Folded(c);
     }
     return str;
+}
+
+size_t HashWNoCase(const wchar_t* pszText)
+{
+    size_t nHash = 14695981039346656037u;
+    for (const wchar_t* p = pszText != nullptr ? pszText : L""; *p != L'\0'; ++p)
+    {
+        nHash = (nHash ^ static_cast<size_t>(Folded(*p))) * 1099511628211u;
+    }
+    return nHash;
 }
 
 std::string WideToAnsi(const wchar_t* pszText)

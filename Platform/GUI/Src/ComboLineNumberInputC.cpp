@@ -175,7 +175,7 @@ StringC ComboLineNumberInputC::ToShown(double dValue) const
     switch (m_eQuantity)
     {
     case Q_Angle: return FormatAngle(dValue, nDecimals);
-    case Q_Grade: return FormatGradient(dValue, ConfigC::Instance()->GetGradeForm(), nDecimals);
+    case Q_Grade: return FormatGradient(dValue, GradeForm(), nDecimals);
     case Q_Slope: return FormatGradient(dValue, ConfigC::Instance()->GetSlopeForm(), nDecimals);
     case Q_Date: return DateText(static_cast<int64_t>(std::floor(dValue)) * SECONDS_PER_DAY, 0);
     case Q_Time: return DurationText(dValue);
@@ -200,7 +200,7 @@ bool ComboLineNumberInputC::FromShown(const StringC& strText, double& dValue) co
     switch (m_eQuantity)
     {
     case Q_Angle: return ParseAngle(strText, dValue);
-    case Q_Grade: return ParseGradient(strText, ConfigC::Instance()->GetGradeForm(), dValue);
+    case Q_Grade: return ParseGradient(strText, GradeForm(), dValue);
     case Q_Slope: return ParseGradient(strText, ConfigC::Instance()->GetSlopeForm(), dValue);
     case Q_Date: return ParseDate(strText, dValue);
     case Q_Time: return ParseDuration(strText, dValue);
@@ -227,6 +227,11 @@ bool ComboLineNumberInputC::FromShown(const StringC& strText, double& dValue) co
     }
     dValue = dTyped / UnitFactor();
     return true;
+}
+
+ConfigC::GradientFormE ComboLineNumberInputC::GradeForm() const
+{
+    return m_nGradeFormat < 0 ? ConfigC::Instance()->GetGradeForm() : static_cast<ConfigC::GradientFormE>(m_nGradeFormat);
 }
 
 bool ComboLineNumberInputC::AcceptText(const StringC& strText)
@@ -257,7 +262,7 @@ bool ComboLineNumberInputC::AcceptText(const StringC& strText)
 void ComboLineNumberInputC::ShowRangeRefused() const
 {
     // A grade in percent falls as its angle grows: the smaller number comes first.
-    const bool bFalling = (m_eQuantity == Q_Grade && ConfigC::Instance()->GetGradeForm() == ConfigC::GF_Percent) ||
+    const bool bFalling = (m_eQuantity == Q_Grade && GradeForm() != ConfigC::GF_Ratio) ||
                           (m_eQuantity == Q_Slope && ConfigC::Instance()->GetSlopeForm() == ConfigC::GF_Percent);
     ShowInfoText(StringC::InsertArguments(StringC(0, TOK_RANGE_REFUSED),
                                           {ToShown(bFalling ? m_dMax : m_dMin), ToShown(bFalling ? m_dMin : m_dMax)}));

@@ -13,7 +13,21 @@ DistanceUnitE& CurrentUnit()
 
 DistanceUnitE GetDistanceUnit() { return CurrentUnit(); }
 
-void SetDistanceUnit(DistanceUnitE eUnit) { CurrentUnit() = eUnit; }
+void SetDistanceUnit(DistanceUnitE eUnit)
+{
+    if (CurrentUnit() == eUnit)
+    {
+        return;
+    }
+    CurrentUnit() = eUnit;
+    GetDistanceUnitNotifier().Notify(0, eUnit);
+}
+
+OBS::SubjectC& GetDistanceUnitNotifier()
+{
+    static OBS::SubjectC s_oNotifier;
+    return s_oNotifier;
+}
 
 double ConvertDistance(double dMetres)
 {

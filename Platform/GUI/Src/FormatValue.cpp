@@ -4,6 +4,8 @@
 #include "GUI/DistanceUnit.h"
 
 #include <cerrno>
+#include <charconv>
+#include <iterator>
 #include <cmath>
 #include <cwchar>
 #include <cwctype>
@@ -187,9 +189,9 @@ StringC FormatGradient(double dAngle, ConfigC::GradientFormE eForm, int nDecimal
     {
         return StringC();
     }
-    if (eForm == ConfigC::GF_Percent)
+    if (eForm == ConfigC::GF_Percent || eForm == ConfigC::GF_PerMille)
     {
-        const double dPercent = 100.0 * std::cos(dAngle) / std::sin(dAngle);
+        const double dPercent = (eForm == ConfigC::GF_Percent ? 100.0 : 1000.0) * std::cos(dAngle) / std::sin(dAngle);
         return std::isfinite(dPercent) && std::fabs(dPercent) < GRADIENT_LIMIT ? Fixed(dPercent, nDecimals) : StringC();
     }
     const double dRun = std::tan(dAngle);
@@ -206,13 +208,13 @@ bool ParseGradient(const StringC& strText, ConfigC::GradientFormE eForm, double&
 {
     std::wstring strValue = strText.Std();
     double dNumber = 0.0;
-    if (eForm == ConfigC::GF_Percent)
+    if (eForm == ConfigC::GF_Percent || eForm == ConfigC::GF_PerMille)
     {
         if (!ParseNumber(strValue, dNumber))
         {
             return false;
         }
-        dAngle = std::atan2(100.0, dNumber);
+        dAngle = std::atan2(eForm == ConfigC::GF_Percent ? 100.0 : 1000.0, dNumber);
         return true;
     }
     bool bNegative = false;
@@ -251,12 +253,28 @@ StringC FormatChainage(double dChainage, short)
         const double dMetres = static_cast<double>(llMillimetres % 1000000) / 1000.0;
         return StringC::Format(L"%s%lld+%07.3f", pszSign, llKilometres, dMetres);
     }
-    // The millimetres within the kilometre written digit by digit, as "%07.3f" writes
-    // them: long lists show a chainage on every row.
+    // Written digit by digit into one buffer, the millimetres within the kilometre as
+    // "%07.3f" writes them: long lists show a chainage on every row, and to_wstring goes
+    // through the wide printf.
     const long long llWithin = llMillimetres % 1000000;
-    const auto Digit = [llWithin](long long llPlace) { return static_cast<wchar_t>(L'0' + llWithin / llPlace % 10); };
-    const wchar_t szMetres[] = {L'+', Digit(100000), Digit(10000), Digit(1000), L'.', Digit(100), Digit(10), Digit(1), 0};
-    return StringC(pszSign + std::to_wstring(llKilometres) + szMetres);
+    char aKilometres[24];
+    const char* pKilometresEnd = std::to_chars(std::begin(aKilometres), std::end(aKilometres), llKilometres).ptr;
+    wchar_t aText[48];
+    wchar_t* p = aText;
+    for (const wchar_t* q = pszSign; *q != L'\0'; ++q)
+    {
+        *p++ = *q;
+    }
+    for (const char* q = aKilometres; q != pKilometresEnd; ++q)
+    {
+        *p++ = static_cast<wchar_t>(*q);
+    }
+    *p++ = L'+';
+    for (const long long llPlace : {100000LL, 10000LL, 1000LL, 0LL, 100LL, 10LL, 1LL})
+    {
+        *p++ = llPlace == 0 ? L'.' : static_cast<wchar_t>(L'0' + llWithin / llPlace % 10);
+    }
+    return StringC(std::wstring(aText, p));
 }
 
 StringC DistanceToString(double dMetres)

@@ -12,6 +12,12 @@ MapSymbolS GetMapSymbol(unsigned int unBitmap)
         // A cross, as a point in the field book.
         return {unBitmap, "sym-measured", "measured point",
                 "<path d=\"M-3,-3 L3,3 M-3,3 L3,-3\" stroke=\"#0050c0\" stroke-width=\"1.8\"/>", -4.0, -4.0, 4.0, 4.0};
+    case MB_StakedPoint:
+        // The job point ringed: done, and still told apart from the points measured.
+        return {unBitmap, "sym-staked", "staked point",
+                "<circle r=\"4.5\" fill=\"none\" stroke=\"#008000\" stroke-width=\"1.5\"/>"
+                "<circle r=\"2\" fill=\"#008000\"/>",
+                -5.5, -5.5, 5.5, 5.5};
     case MB_Station:
         // The surveyor's triangle round the station mark.
         return {unBitmap, "sym-station", "station",
@@ -34,6 +40,10 @@ MapSymbolS GetMapSymbol(unsigned int unBitmap)
         return {unBitmap, "sym-computed", "computed point",
                 "<rect x=\"-3\" y=\"-3\" width=\"6\" height=\"6\" fill=\"#7030a0\" stroke=\"#301050\"/>", -3.5, -3.5, 3.5,
                 3.5};
+    case MB_MeasuredRailHead:
+        // A grey square on the rail head.
+        return {unBitmap, "sym-rail-measured", "measured rail head",
+                "<rect x=\"-3\" y=\"-3\" width=\"6\" height=\"6\" fill=\"#909090\" stroke=\"#404040\"/>"};
     case MB_DesignPeg:
         // A peg standing on its point.
         return {unBitmap, "sym-peg", "point to stake",

@@ -9,6 +9,7 @@
 #include "ABL/QuickCodeHandlerC.h"
 #include "ABL/ControllerFactoryContainerC.h"
 #include "ABL/ErrorFollowUpControllerC.h"
+#include "ABL/DisplaySettingsCommandFactoryC.h"
 #include "ABL/RecordingCommandFactoryC.h"
 #include "ABL/SetupStateC.h"
 #include "ABL/ReportDbError.h"
@@ -625,6 +626,12 @@ std::optional<GUI::KeyC> FieldHostC::NextKey(KeyScriptC& oInput, std::string& st
             const bool bTaken = RunWorldCommand(oCommand);
             oManager.DispatchEvents();
             ShowScreen(strLine, bTaken);
+            // A change of the sensor may leave the application without a controller.
+            CloseWithoutController();
+            if (!oManager.HasRunningApplication())
+            {
+                return std::nullopt;
+            }
             break;
         }
         case HostCommandC::CMD_Gauge:
@@ -751,6 +758,8 @@ bool FieldHostC::RunWorldCommand(const HostCommandC& oCommand)
         case HostCommandC::FAIL_Init: Kesta::ReceiverC::Instance().FailNextInit(); break;
         case HostCommandC::FAIL_Aim: oInstrument.FailNext(TPI::SimulatedInstrumentC::FAIL_Aim); break;
         case HostCommandC::FAIL_PointStore: ODM::DbFaultC::FailAt("CreateLink"); break;
+        case HostCommandC::FAIL_Field: ODM::DbFaultC::FailAt("SetField", static_cast<unsigned>(vd[0])); break;
+        case HostCommandC::FAIL_Delete: ODM::DbFaultC::FailAt("DeletePoint"); break;
         }
         break;
     case HostCommandC::CMD_Aim:
@@ -996,6 +1005,10 @@ bool FieldHostC::RunCommands(KeyScriptC& oInput)
     {
         std::string strLine;
         const std::optional<GUI::KeyC> oKey = NextKey(oInput, strLine);
+        if (!oKey && !oManager.HasRunningApplication())
+        {
+            break;
+        }
         if (!oKey)
         {
             oManager.SetFatalError(std::string(oInput.IsInteractive() ? "the input" : "the key script") +
@@ -1051,6 +1064,8 @@ int FieldHostC::Run()
     // The framework's set-up steps that no loaded library provides are recorded on the log.
     const ABL::RecordingCommandFactoryC oSetupStep4(ABL::SetupStateC::CMD_ContinueKind4);
     const ABL::RecordingCommandFactoryC oSetupStep5(ABL::SetupStateC::CMD_ContinueKind5);
+    // The framework's settings screen that applications open.
+    const ABL::DisplaySettingsCommandFactoryC oDisplaySettings;
     // The framework's follow-up of a measuring error, while no loaded library provides one.
     ABL::ControllerFactoryContainerC* poControllers = ABL::ControllerFactoryContainerC::Instance();
     const bool bErrorFollowUp = poControllers->Register(

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <sstream>
 
 namespace
@@ -37,8 +38,8 @@ constexpr HostCommandDefS HOST_COMMANDS[] = {
     {"PRISM", ARG_Words, HostCommandC::CMD_Prism, "PRISM <E> <N> <H> [<rh>]", "puts the prism's pole foot there"},
     {"MOVE", ARG_Words, HostCommandC::CMD_Move, "MOVE <E> <N> <H> <ms>", "walks the prism there in that time"},
     {"GROUND", ARG_Words, HostCommandC::CMD_Ground, "GROUND <H>", "the level ground reflectorless sights hit"},
-    {"FAIL", ARG_Words, HostCommandC::CMD_Fail, "FAIL DIST|STORE|POSITION|CONVERT|INIT|AIM|POINTSTORE",
-     "the next distance, store, positioning, conversion, initialisation or prism search fails"},
+    {"FAIL", ARG_Words, HostCommandC::CMD_Fail, "FAIL DIST|STORE|POSITION|CONVERT|INIT|AIM|POINTSTORE|DELETE | FAIL FIELD <n>",
+     "the next distance, store, positioning, conversion, initialisation, prism search or point deletion fails; the nth field written from now"},
     {"ROVER", ARG_Words, HostCommandC::CMD_Rover, "ROVER [GEO|MOVE] ...",
      "the rover's pole foot: ROVER <E> <N> <H> [<antenna height>], ROVER GEO <lat> <lon> <h>, ROVER MOVE <E> <N> <H> <ms>"},
     {"FIX", ARG_Words, HostCommandC::CMD_Fix, "FIX NONE|AUTONOMOUS|DGNSS|FLOAT|FIXED [<3D quality>]",
@@ -326,11 +327,24 @@ HostCommandC HostCommandC::ParseWorld(KindE eKind, const std::string& strRest, c
     HostCommandC oCommand(eKind);
     if (eKind == CMD_Fail)
     {
+        if (vstrWords.size() == 2 && Upper(vstrWords.front()) == "FIELD")
+        {
+            char* pszEnd = nullptr;
+            const unsigned long ulNth = std::strtoul(vstrWords.back().c_str(), &pszEnd, 10);
+            if (*pszEnd != '\0' || ulNth == 0)
+            {
+                return Invalid(strUsage, strLine);
+            }
+            oCommand.m_eFailure = FAIL_Field;
+            oCommand.m_vdNumbers.push_back(static_cast<double>(ulNth));
+            return oCommand;
+        }
         const std::string strWhat = vstrWords.size() == 1 ? Upper(vstrWords.front()) : std::string();
         const std::pair<const char*, FailureE> aFailures[] = {{"DIST", FAIL_Dist},       {"STORE", FAIL_Store},
                                                               {"POSITION", FAIL_Position}, {"CONVERT", FAIL_Convert},
                                                               {"INIT", FAIL_Init},       {"AIM", FAIL_Aim},
-                                                              {"POINTSTORE", FAIL_PointStore}};
+                                                              {"POINTSTORE", FAIL_PointStore},
+                                                              {"DELETE", FAIL_Delete}};
         for (const auto& [pszWhat, eFailure] : aFailures)
         {
             if (strWhat == pszWhat)

@@ -69,7 +69,10 @@ public:
         FAIL_Convert,
         FAIL_Init,
         FAIL_Aim,
-        FAIL_PointStore
+        FAIL_PointStore,
+        // The nth field the job writes from now on (GetNumbers: n).
+        FAIL_Field,
+        FAIL_Delete
     };
     // CMD_Rover: how the rover is placed.
     enum RoverE

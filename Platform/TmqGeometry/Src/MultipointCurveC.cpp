@@ -19,20 +19,47 @@ ResultT MultipointCurveC::AddPoints(const std::vector<Point3DC>& vecPoints)
     const bool bAppending = m_oGivenTo.IsEmpty();
     for (const Point3DC& oPoint : vecPoints)
     {
-        if (m_vecPoints.empty() || m_vecPoints.back().GetDistance2D(oPoint) > 0.0)
-        {
-            m_vecPoints.push_back(oPoint);
-            if (bAppending)
-            {
-                AppendPiece(oPoint);
-            }
-        }
+        TakePoint(oPoint, bAppending);
     }
     if (!bAppending)
     {
         Rebuild();
     }
     return GMP_S_OK;
+}
+
+ResultT MultipointCurveC::AddPoint(const Point3DC& oPoint)
+{
+    if (oPoint.IsEmpty())
+    {
+        return GMP_E_INVALIDARG;
+    }
+    const bool bAppending = m_oGivenTo.IsEmpty();
+    TakePoint(oPoint, bAppending);
+    if (!bAppending)
+    {
+        Rebuild();
+    }
+    return GMP_S_OK;
+}
+
+void MultipointCurveC::Compact()
+{
+    m_vecPoints.shrink_to_fit();
+    m_vecAll.shrink_to_fit();
+    m_vecStarts.shrink_to_fit();
+}
+
+void MultipointCurveC::TakePoint(const Point3DC& oPoint, bool bAppending)
+{
+    if (m_vecPoints.empty() || m_vecPoints.back().GetDistance2D(oPoint) > 0.0)
+    {
+        m_vecPoints.push_back(oPoint);
+        if (bAppending)
+        {
+            AppendPiece(oPoint);
+        }
+    }
 }
 
 ResultT MultipointCurveC::RemovePoints(size_t nFirst, size_t nCount)

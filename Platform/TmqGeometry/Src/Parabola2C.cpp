@@ -67,6 +67,28 @@ ResultT Parabola2C::Create(const Point3DC& oBefore, const Point3DC& oPVI, const 
     return SetFromPVI(oPVI, dIn, dOut, dLength);
 }
 
+ResultT Parabola2C::SetFrom3Points(const Point3DC& oFrom, const Point3DC& oThrough, const Point3DC& oTo)
+{
+    SetEmpty();
+    if (oFrom.IsEmpty() || oThrough.IsEmpty() || oTo.IsEmpty())
+    {
+        return GMP_E_INVALIDARG;
+    }
+    const double dNear = oThrough.GetX() - oFrom.GetX();
+    const double dFar = oTo.GetX() - oFrom.GetX();
+    if (!(dNear > 0.0) || !(dFar > dNear))
+    {
+        return GMP_E_FAIL;
+    }
+    // y - y0 = g x + x^2 / (2 p): the mean grades to both points differ by (far - near) / (2 p).
+    const double dChange = (oTo.GetY() - oFrom.GetY()) / dFar - (oThrough.GetY() - oFrom.GetY()) / dNear;
+    if (dChange == 0.0)
+    {
+        return GMP_E_FAIL;
+    }
+    return Create(oFrom, oTo, (dFar - dNear) / (2.0 * dChange));
+}
+
 ResultT Parabola2C::SetFromPVI(const Point3DC& oPVI, double dStartGrade, double dEndGrade, double dLength)
 {
     SetEmpty();

@@ -27,11 +27,16 @@ PolycurveC& PolycurveC::operator=(const PolycurveC& oOther)
 
 ResultT PolycurveC::AddSegment(const SegmentC& oSegment)
 {
-    if (oSegment.IsEmpty())
+    return oSegment.IsEmpty() ? GMP_E_INVALIDARG : AddSegment(RefCountPtrC<SegmentC>(oSegment.Clone()));
+}
+
+ResultT PolycurveC::AddSegment(RefCountPtrC<SegmentC> spSegment)
+{
+    if (!spSegment || spSegment->IsEmpty())
     {
         return GMP_E_INVALIDARG;
     }
-    m_vecSegments.emplace_back(oSegment.Clone());
+    m_vecSegments.push_back(std::move(spSegment));
     // Appending extends the start distances; a chain built element by element stays linear.
     if (m_vecStarts.size() == m_vecSegments.size())
     {

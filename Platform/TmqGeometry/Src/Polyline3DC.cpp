@@ -40,11 +40,18 @@ ResultT Polyline3DC::AddPath(const RefCountPtrC<PathC>& spPath)
 
 ResultT Polyline3DC::AddSegment(const SegmentC& oSegment)
 {
-    const ResultT lResult = PolycurveC::AddSegment(oSegment);
+    return oSegment.IsEmpty() ? GMP_E_INVALIDARG : AddSegment(RefCountPtrC<SegmentC>(oSegment.Clone()));
+}
+
+ResultT Polyline3DC::AddSegment(RefCountPtrC<SegmentC> spSegment)
+{
+    const SegmentC* poSegment = spSegment.Get();
+    const ResultT lResult = PolycurveC::AddSegment(std::move(spSegment));
     if (lResult < 0)
     {
         return lResult;
     }
+    const SegmentC& oSegment = *poSegment;
     const bool bJoins = !m_vecPaths.empty() && !m_vecPaths.back()->IsEmpty() &&
                         m_vecPaths.back()->GetToPoint().GetDistance2D(oSegment.GetFromPoint()) <= JOIN_TOLERANCE;
     if (!bJoins)

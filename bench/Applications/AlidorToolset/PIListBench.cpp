@@ -1,6 +1,7 @@
 // The PI list of a long plan: built into elements from 1000 PIs with clothoid-arc-clothoid
 // sets beside making the same elements with the geometry constructors in a plain loop; and
-// the list read from a plan of 3000 elements beside a plain loop over their types and PIs.
+// the list read from a plan of 3000 elements beside a plain loop over their types and PIs,
+// in turns in one run.
 // The surveyor waits for both on opening the list and on every page change.
 #include "CVE_EditorModel.h"
 #include "CVE_PIList.h"
@@ -10,6 +11,7 @@
 #include "GMP/UndefinedValue.h"
 #include "GTK_Reference2D.h"
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cmath>
 #include <memory>
 
@@ -102,46 +104,53 @@ void BM_BuildFromPIsPlainLoop(benchmark::State& oState)
 }
 BENCHMARK(BM_BuildFromPIsPlainLoop)->Unit(benchmark::kMillisecond);
 
-// 750 sets of four elements: 3000 elements read into their PI rows.
+// A plain loop over the elements' types and PIs: what reading the rows cannot do without.
+double PlainTypesAndPIs(const GTK::GtkReference2DC& oPlan)
+{
+    double dSum = 0.0;
+    for (std::uint32_t i = 0; i < oPlan.GetSegmentCount(); ++i)
+    {
+        const GMP::SegmentC* poElement = oPlan.GetSegment(i);
+        if (const auto* poArc = dynamic_cast<const GMP::CircularArcC*>(poElement))
+        {
+            dSum += poArc->GetPI().GetX();
+        }
+        else if (const auto* poTransition = dynamic_cast<const GMP::TransitionCurveC*>(poElement))
+        {
+            dSum += poTransition->GetPI().GetX();
+        }
+        dSum += static_cast<double>(poElement->GetGeometryType());
+    }
+    return dSum;
+}
+
+// 750 sets of four elements: 3000 elements read into their PI rows, in turns with the plain
+// loop over the same elements (goal: within 3x).
 void BM_ReadPIs(benchmark::State& oState)
 {
-    ListS oList(752);
-    CVE::PIListResultC oResult;
-    oList.poList->BuildAlignment(oResult);
-    for (auto _ : oState)
-    {
-        oList.poList->Refresh(true);
-        benchmark::DoNotOptimize(oList.poList->GetItemCount());
-    }
-    oState.counters["elements"] = static_cast<double>(oList.oModel.m_pAlignmentCopy->GetSegmentCount());
-    oState.counters["rows"] = static_cast<double>(oList.poList->GetItemCount());
-}
-BENCHMARK(BM_ReadPIs)->Unit(benchmark::kMillisecond);
-
-void BM_ReadPIsPlainLoop(benchmark::State& oState)
-{
+    using ClockT = std::chrono::steady_clock;
     ListS oList(752);
     CVE::PIListResultC oResult;
     oList.poList->BuildAlignment(oResult);
     const GTK::GtkReference2DC& oPlan = *oList.oModel.m_pAlignmentCopy;
+    double dOurs = 0.0;
+    double dPlain = 0.0;
     for (auto _ : oState)
     {
-        double dSum = 0.0;
-        for (std::uint32_t i = 0; i < oPlan.GetSegmentCount(); ++i)
-        {
-            const GMP::SegmentC* poElement = oPlan.GetSegment(i);
-            if (const auto* poArc = dynamic_cast<const GMP::CircularArcC*>(poElement))
-            {
-                dSum += poArc->GetPI().GetX();
-            }
-            else if (const auto* poTransition = dynamic_cast<const GMP::TransitionCurveC*>(poElement))
-            {
-                dSum += poTransition->GetPI().GetX();
-            }
-            dSum += static_cast<double>(poElement->GetGeometryType());
-        }
-        benchmark::DoNotOptimize(dSum);
+        auto oStart = ClockT::now();
+        oList.poList->Refresh(true);
+        benchmark::DoNotOptimize(oList.poList->GetItemCount());
+        dOurs += std::chrono::duration<double, std::milli>(ClockT::now() - oStart).count();
+        oStart = ClockT::now();
+        benchmark::DoNotOptimize(PlainTypesAndPIs(oPlan));
+        dPlain += std::chrono::duration<double, std::milli>(ClockT::now() - oStart).count();
     }
+    const double dIterations = static_cast<double>(oState.iterations());
+    oState.counters["ours_ms"] = dOurs / dIterations;
+    oState.counters["plain_ms"] = dPlain / dIterations;
+    oState.counters["ratio"] = dOurs / dPlain;
+    oState.counters["elements"] = static_cast<double>(oPlan.GetSegmentCount());
+    oState.counters["rows"] = static_cast<double>(oList.poList->GetItemCount());
 }
-BENCHMARK(BM_ReadPIsPlainLoop)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadPIs)->Unit(benchmark::kMillisecond);
 } // namespace

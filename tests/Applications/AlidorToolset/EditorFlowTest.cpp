@@ -186,10 +186,10 @@ TEST_F(EditorFlowTest, TheMenuOfARailDesignOffersNoTemplatesAndAnEntryIsReported
     Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Enter));
     poMenu->GetNotifier().Detach(&oObserver);
     EXPECT_EQ((std::vector<long>{2}), vecChosen);
-    // An entry without its editor says so and leaves the menu.
+    EXPECT_EQ(App::CTL_Alignment, Active());
+    EXPECT_EQ(CVE::DES_Vertical, Model().m_eDesignState);
+    Press(GUI::KeyC::Function(0));
     EXPECT_EQ(App::CTL_Menu, Active());
-    EXPECT_EQ(CVE::DES_Menu, Model().m_eDesignState);
-    EXPECT_EQ(StringC(10120, 498), GUI::GetInfoMessage());
     // Back and quit from the menu.
     Press(GUI::KeyC::Function(11));
     EXPECT_FALSE(GUI::AppManagerC::Instance().IsRunning(App::APP_ID));

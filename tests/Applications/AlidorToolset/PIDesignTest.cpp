@@ -414,3 +414,91 @@ TEST_F(PIDesignTest, TheCheckFindsTheGapAndGoesToItsPI)
 }
 } // namespace
 } // namespace AlidorTest
+
+#include "ODM/DbConnectionC.h"
+#include "ODM/DbDatabaseC.h"
+#include "ODM/DbFaultC.h"
+
+namespace AlidorTest
+{
+namespace
+{
+// The open list follows the framework's settings: a new coordinate order (116) and a new
+// distance unit (1000) draw it again, in that unit.
+TEST_F(PIDesignTest, TheListFollowsTheFrameworksSettingsWhileItIsOpen)
+{
+    OpenPIList();
+    Table().Redraw(0);
+    ASSERT_EQ("200.000", Cell(4, 1));
+    PIList().GetPIRowAt(1)->m_dRadius = 250.0;
+    GUI::ConfigC::Instance()->SetCoordinateOrder(GUI::ConfigC::CO_NorthingFirst);
+    GUI::ConfigC::Instance()->SetCoordinateOrder(GUI::ConfigC::CO_EastingFirst);
+    EXPECT_EQ("250.000", Cell(4, 1));
+    GUI::SetDistanceUnit(GUI::DU_InternationalFoot);
+    const std::string strRadius = Cell(4, 1);
+    GUI::SetDistanceUnit(GUI::DU_Metre);
+    EXPECT_EQ("820.210", strRadius);
+    EXPECT_EQ("250.000", Cell(4, 1));
+}
+
+// The row page gives the coordinates in the display's order, and follows a change of it.
+TEST_F(PIDesignTest, TheRowPageGivesTheCoordinatesInTheDisplaysOrder)
+{
+    GUI::ConfigC::Instance()->SetCoordinateOrder(GUI::ConfigC::CO_NorthingFirst);
+    OpenPIList();
+    F(1);
+    ASSERT_NE(nullptr, RowPage());
+    EXPECT_EQ((std::vector<long>{Row::CTRL_Northing, Row::CTRL_Easting, Row::CTRL_Type}), Lines());
+    // The first line typed is the northing.
+    Type(2100.0);
+    Down();
+    Type(1050.0);
+    GUI::ConfigC::Instance()->SetCoordinateOrder(GUI::ConfigC::CO_EastingFirst);
+    EXPECT_EQ((std::vector<long>{Row::CTRL_Easting, Row::CTRL_Northing, Row::CTRL_Type}), Lines());
+    F(0);
+    ASSERT_EQ(nullptr, RowPage());
+    EXPECT_DOUBLE_EQ(2100.0, PIList().GetCurrentPIRow()->m_dNorthing);
+    EXPECT_DOUBLE_EQ(1050.0, PIList().GetCurrentPIRow()->m_dEasting);
+}
+
+// F4 takes a job point's position into the row; a job that fails to read it is said so
+// (7777) and the lines keep what they held.
+TEST_F(PIDesignTest, AJobPointIsTakenAndAJobErrorLeavesTheLines)
+{
+    {
+        ODM::DbConnectionC oConnection;
+        oConnection.Open(Info::eLocalMemory);
+        ODM::DbDatabaseC oJob(&oConnection);
+        oJob.OpenJob(StringC(L"PIPts"), ODM::DbDatabaseC::OM_OpenOrCreate);
+        ODM::DbPointS oPoint;
+        oPoint.m_strId = L"P1";
+        oPoint.m_dEast = 1111.0;
+        oPoint.m_dNorth = 2222.0;
+        oPoint.m_dHeight = 3.0;
+        oJob.StorePoint(oPoint);
+    }
+    OpenPIList();
+    ASSERT_TRUE(Model().GetConfigModel()->m_oMeasJobHelper.Open(StringC(L"PIPts"), Info::eLocalMemory));
+    F(1);
+    ASSERT_NE(nullptr, RowPage());
+    F(3);
+    Type(L"P1");
+    ODM::DbFaultC::FailAt("Begin");
+    F(0);
+    ODM::DbFaultC::Clear();
+    EXPECT_EQ((std::vector<long>{7777}), m_vecMessages);
+    ASSERT_NE(nullptr, RowPage());
+    EXPECT_TRUE(dynamic_cast<GUI::ComboLineCtrlC*>(RowPage()->GetCtrl(Row::CTRL_Easting))->GetShownText().IsEmpty());
+    F(3);
+    Type(L"P1");
+    F(0);
+    ASSERT_NE(nullptr, RowPage());
+    Down(2);
+    F(0);
+    ASSERT_EQ(nullptr, RowPage());
+    EXPECT_DOUBLE_EQ(1111.0, PIList().GetCurrentPIRow()->m_dEasting);
+    EXPECT_DOUBLE_EQ(2222.0, PIList().GetCurrentPIRow()->m_dNorthing);
+    Model().GetConfigModel()->m_oMeasJobHelper.Close();
+}
+} // namespace
+} // namespace AlidorTest

@@ -63,7 +63,7 @@ TEST_F(TunnelMapMeasTest, TheCrossSectionDrawsTheDesignPointOfTheStakeOutsOnly)
         Task()->GetTunnelTask().bApplyJumboGuidance = oCase.bJumbo;
         Task()->GetTunnelTask().bDrillPatternOption = true;
         CVN::TunnelMapMeasControllerC oMap(nullptr);
-        EXPECT_EQ(oCase.lMethod != 552, oMap.GetShowDefinedPoint());
+        EXPECT_EQ(oCase.lMethod != 552, oMap.GetRedrawLock());
         Model().SetChainage(CV::MVI_DefSta, oCase.bValidChainage ? KRT::ChainageC(70.0) : KRT::ChainageC());
         Model().SetDouble(CV::MVI_DefHosPntStk, KRT::ValueC(1.0));
         Model().SetDouble(CV::MVI_DesHosShf, KRT::ValueC(0.5));

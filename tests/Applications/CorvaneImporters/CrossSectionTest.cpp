@@ -1,4 +1,5 @@
 #include "CNV_CrSectionIterator.h"
+#include "CNV_CrVertexLinker.h"
 #include "CNV_CrossSection.h"
 #include "TestSupport.h"
 #include "UTL/Report.h"
@@ -229,6 +230,68 @@ TEST(CrossSectionTest, LinkersJoinByNameThenEndsThenContinue)
         oSections.BuildConnections(&oProgress);
         EXPECT_EQ(spNext->GetConnections().GetLinkText(), strBefore);
     }
+}
+
+// Sections of names drawn from a few, in either case and some twice: each next vertex is
+// joined to the first previous vertex of its name, as looking every name up in turn joins it.
+TEST(CrossSectionTest, TheNameLinkerJoinsAsLookingEachNameUpDoes)
+{
+    std::mt19937 oRandom(11);
+    const std::vector<std::wstring> vecPool{L"EP", L"ep", L"CL", L"cl", L"TOE", L"Toe", L"L1:1", L"l1:1", L"ÄRGER",
+                                            L"ärger", L"X", L"Y", L""};
+    std::uniform_int_distribution<size_t> oPick(0, vecPool.size() - 1);
+    std::uniform_int_distribution<int> oCount(0, 25);
+    CNV::CrLayerRef spLayer(new CNV::CrLayer(StringC(L"Top")));
+    for (int s = 0; s < 200; ++s)
+    {
+        CrSectionRef spSection(new CrSection(s));
+        const int nCount = oCount(oRandom);
+        for (int n = 0; n < nCount; ++n)
+        {
+            spSection->AddVertex(CrVertexRef(new CrVertex(StringC(vecPool[oPick(oRandom)].c_str()), n - nCount / 2, 0.0)));
+        }
+        spLayer->AddSection(spSection);
+    }
+    CNV::NameLinker oLinker;
+    TestSupport::RecordingProgressC oProgress;
+    oLinker.LinkLayer(spLayer, &oProgress);
+    const std::vector<CrSectionRef>& vecSections = [&] {
+        std::vector<CrSectionRef> vec;
+        CNV::CrSectionIteratorT itr;
+        spLayer->GetSections(itr);
+        while (itr.Advance())
+        {
+            vec.push_back(itr.Current());
+        }
+        return vec;
+    }();
+    size_t nJoined = 0;
+    for (size_t s = 1; s < vecSections.size(); ++s)
+    {
+        CNV::CrConnections oExpected;
+        for (const CrVertexRef& spVertex : vecSections[s]->Vertices())
+        {
+            const CrVertexRef spMatch = vecSections[s - 1]->FindVertexByName(spVertex->GetName());
+            if (spMatch)
+            {
+                oExpected.Add(spVertex, spMatch);
+                ++nJoined;
+            }
+        }
+        const CNV::CrConnections& oActual = vecSections[s]->GetConnections();
+        SCOPED_TRACE(s);
+        EXPECT_EQ(oActual.GetInterpolateText(), oExpected.GetInterpolateText());
+        EXPECT_EQ(oActual.GetLinkText(), oExpected.GetLinkText());
+        for (const CrVertexRef& spVertex : vecSections[s]->Vertices())
+        {
+            const CrVertexRef spMatch = vecSections[s - 1]->FindVertexByName(spVertex->GetName());
+            CNV::CrConnectionIterator itr;
+            oActual.GetConnectionsTo(itr, spVertex);
+            EXPECT_EQ(oActual.HasConnectionTo(spVertex), itr.Count() > 0);
+            EXPECT_EQ(oActual.IsConnected(spMatch, spVertex), static_cast<bool>(spMatch));
+        }
+    }
+    EXPECT_GT(nJoined, 500u);
 }
 
 TEST(CrossSectionTest, ACancelledBuildLeavesLaterLayersAlone)

@@ -15,11 +15,13 @@
 #include "CV_SetoutValueItems.h"
 #include "GUI/ClockC.h"
 #include "GUI/InfoMessage.h"
+#include "OBS/MemberCommandC.h"
 #include "SensorData/SimulatedGaugeDeviceC.h"
 
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <random>
 
 using namespace RailTest;
 using RM = CVL::RailConfigModelC;
@@ -380,6 +382,127 @@ TEST_F(GaugeConnectorTest, TrackteloLinesPassTheirCheckAndMoveTheChainageBothWay
     EXPECT_TRUE(Owner().Disconnect());
     EXPECT_EQ(m_strWritten, "$;I;m;\r\n$;T;p;\r\n$;C;g;\r\n");
     EXPECT_TRUE(Assertions().empty());
+}
+
+// Several readings in one chunk: each is taken, only the newest announced. What the
+// surveyor sees afterwards, the readings counted and the travelled distance are those of
+// announcing every reading as its line ends.
+TEST_F(GaugeConnectorTest, OfTheReadingsOfOneChunkTheNewestIsAnnouncedAsIfAllWere)
+{
+    struct CountingS
+    {
+        void OnChanged(long, long) { ++nNotes; }
+        int nNotes = 0;
+    };
+    std::string strWrongCheck = Tracktelo("$;A;7;0.02;1.44;0;");
+    strWrongCheck[strWrongCheck.size() - 4] ^= 1;
+    const struct
+    {
+        short nModel;
+        std::vector<std::string> vstrLines;
+    } aCases[] = {
+        {RM::GDM_Tracktelo,
+         {Tracktelo("$;A;2.5;-0.004;1.436;0;"), Tracktelo("$;A;0;0.012;1.437;"), strWrongCheck,
+          Tracktelo("$;A;0;3.0;1.44;")}},
+        {RM::GDM_Tracktelo, {Tracktelo("$;A;0;3.0;1.44;"), Tracktelo("$;A;4.5;0.01;1.435;0;"), "$;A;9;x\r\n"}},
+        {MODEL_RLM, {"R 2 0 0 1440 0 120 480 0\r\n", "R 9 0 0 1500\r\n", "R 1 0 0 1441 0 125 480 0\r\n"}},
+    };
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.nModel);
+        Device("RS232");
+        UseDevice(oCase.nModel);
+        ASSERT_TRUE(Owner().Connect());
+        TaskModel()->SetRuleChainage(KRT::ValueC(100.0));
+        CVL::BaseRuleConnectorC& oConnector = *Owner().GetConnector(oCase.nModel);
+        struct SeenS
+        {
+            std::vector<KRT::ValueC> vItems;
+            KRT::ChainageC oChainage;
+            int nReadings;
+            KRT::ValueC oPosition;
+            int nNotes;
+        };
+        const auto Receive = [&](bool bOneChunk) {
+            for (const int nId : {MVI_ActMeasGauge, MVI_ActMeasInclination, MVI_ActMeasCant})
+            {
+                Model().ResetItemNotify(nId);
+            }
+            Model().SetChainageNotify(CV::MVI_ActSta, KRT::ChainageC());
+            const int nBefore = oConnector.GetReadingCount();
+            CountingS oCounting;
+            OBS::MemberCommandC<CountingS> oObserver(&oCounting, &CountingS::OnChanged);
+            Model().GetNotifier().Attach(&oObserver);
+            std::string strAll;
+            for (const std::string& strLine : oCase.vstrLines)
+            {
+                strAll += strLine;
+                if (!bOneChunk)
+                {
+                    oConnector.ReceiveChunk(strLine.data(), strLine.size());
+                }
+            }
+            if (bOneChunk)
+            {
+                oConnector.ReceiveChunk(strAll.data(), strAll.size());
+            }
+            Model().GetNotifier().Detach(&oObserver);
+            return SeenS{{Item(MVI_ActMeasGauge), Item(MVI_ActMeasInclination), Item(MVI_ActMeasCant)},
+                         Model().GetChainage(CV::MVI_ActSta), oConnector.GetReadingCount() - nBefore,
+                         oConnector.GetPosition(), oCounting.nNotes};
+        };
+        const SeenS oEach = Receive(false);
+        const SeenS oNewest = Receive(true);
+        for (size_t n = 0; n < oEach.vItems.size(); ++n)
+        {
+            EXPECT_EQ(oNewest.vItems[n].IsValid(), oEach.vItems[n].IsValid()) << n;
+            EXPECT_EQ(oNewest.vItems[n].IsValid() ? oNewest.vItems[n].GetDbl() : 0.0,
+                      oEach.vItems[n].IsValid() ? oEach.vItems[n].GetDbl() : 0.0) << n;
+        }
+        EXPECT_EQ(oNewest.oChainage.IsValid(), oEach.oChainage.IsValid());
+        EXPECT_EQ(oNewest.oChainage.IsValid() ? oNewest.oChainage.GetDbl() : 0.0,
+                  oEach.oChainage.IsValid() ? oEach.oChainage.GetDbl() : 0.0);
+        EXPECT_EQ(oNewest.nReadings, oEach.nReadings);
+        EXPECT_EQ(oNewest.oPosition.IsValid(), oEach.oPosition.IsValid());
+        EXPECT_LT(oNewest.nNotes, oEach.nNotes);
+        EXPECT_TRUE(oEach.vItems[0].IsValid());
+        Owner().Disconnect();
+    }
+    EXPECT_TRUE(Assertions().empty());
+}
+
+// A field reads as strtod reads the whole of it into a finite number, whichever way the
+// number is taken apart.
+TEST(GaugeFieldsTest, NumbersReadAsStrtodReadsTheWholeField)
+{
+    const auto Strtod = [](const std::string& strField, double& dValue) {
+        char* pszEnd = nullptr;
+        dValue = std::strtod(strField.c_str(), &pszEnd);
+        return !strField.empty() && pszEnd == strField.c_str() + strField.size() && std::isfinite(dValue);
+    };
+    std::vector<std::string> vstrFields{"1.435", "-0.004", "0", "-0", "+1.5", " 1", "1 ", "1e3", "1E-3", "1e", "0x1A",
+                                        "1.", ".5", "-.5", "inf", "nan", "1,5", "", "1.43mm", "1e400", "1e-310",
+                                        "00012.500", std::string(120, '9'), "4.9406564584124654e-324"};
+    std::mt19937_64 oRandom(69);
+    std::uniform_real_distribution<double> oExponent(-12.0, 12.0);
+    for (int n = 0; n < 5000; ++n)
+    {
+        char szText[64];
+        const double d = (n % 2 == 0 ? 1.0 : -1.0) * std::pow(10.0, oExponent(oRandom));
+        std::snprintf(szText, sizeof szText, n % 3 == 0 ? "%.17g" : n % 3 == 1 ? "%.3f" : "%g", d);
+        vstrFields.emplace_back(szText);
+    }
+    for (const std::string& strField : vstrFields)
+    {
+        double dExpected = 0.0;
+        double dRead = 0.0;
+        const bool bExpected = Strtod(strField, dExpected);
+        ASSERT_EQ(CVL::BaseRuleConnectorC::ReadNumber(strField, dRead), bExpected) << strField;
+        if (bExpected)
+        {
+            ASSERT_EQ(dRead, dExpected) << strField;
+        }
+    }
 }
 
 // The device's fields are cut as the C library's scan of "%99[^;];..." cuts them, which

@@ -1,5 +1,6 @@
 // The chainage of a point on the demo track's chainage centreline: points the track's
 // generator computes on CH and on TC beside it, and a point before CH's start.
+#include "DemoRailPoints.h"
 #include "RailFixture.h"
 
 #include "CVL_RailCalculations.h"
@@ -11,44 +12,13 @@
 #include "CV_RoadStringline.h"
 #include "GUI/FormatValue.h"
 
-#include <cstdio>
-#include <memory>
-#include <sstream>
 
 using namespace RailTest;
 
 namespace
 {
-struct SampleS
-{
-    std::string strLine;
-    double dStation;
-    GMP::Point3DC oPoint;
-};
-
-// The generator's points of every line of the demo track.
-std::vector<SampleS> GeneratorPoints()
-{
-    const std::string strCommand =
-        "/usr/bin/python3 '" + std::string(FIELD_SOURCE_DIR) + "/demo/data/make-demo-rail.py' --points";
-    std::unique_ptr<FILE, int (*)(FILE*)> poPipe(::popen(strCommand.c_str(), "r"), ::pclose);
-    std::string strText;
-    char acBuffer[4096];
-    for (size_t n = 0; poPipe && (n = std::fread(acBuffer, 1, sizeof acBuffer, poPipe.get())) > 0;)
-    {
-        strText.append(acBuffer, n);
-    }
-    std::istringstream oIn(strText);
-    std::vector<SampleS> vecSamples;
-    SampleS oSample;
-    double dE = 0.0, dN = 0.0, dH = 0.0;
-    while (oIn >> oSample.strLine >> oSample.dStation >> dE >> dN >> dH)
-    {
-        oSample.oPoint = GMP::Point3DC(dE, dN, dH);
-        vecSamples.push_back(oSample);
-    }
-    return vecSamples;
-}
+using DemoRail::GeneratorPoints;
+using DemoRail::SampleS;
 
 class RailCalculationsTest : public RailFixture
 {

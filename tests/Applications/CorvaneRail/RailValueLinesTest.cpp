@@ -252,7 +252,8 @@ TEST_F(RailValueLinesTest, TheMeasuredCantIsEnteredWhileItIsUsed)
     UseDemoRail();
     ASSERT_TRUE(LoadLayer("Track"));
     RailSetoutModelC& oModel = UseMethod(101);
-    oModel.SetPoint(CV::MVI_ActPnt, GMP::Point3DC(10.0, 2.0, 100.0));
+    // On the track at chainage 1050 of CH: a position off it would be told and cleared.
+    oModel.SetPoint(CV::MVI_ActPnt, GMP::Point3DC(3046.985, 6017.101, 50.2));
     ItemsHeardC oHeard;
     oModel.GetNotifier().Attach(&oHeard);
     DefMeasuredCantCtrlC oLine;
@@ -283,7 +284,8 @@ TEST_F(RailValueLinesTest, TheMeasuredCantSwitchIsTakenWhileAMethodRuns)
     UseDemoRail();
     ASSERT_TRUE(LoadLayer("Track"));
     RailSetoutModelC& oModel = UseMethod(601);
-    oModel.SetPoint(CV::MVI_ActPnt, GMP::Point3DC(10.0, 2.0, 100.0));
+    // On the track at chainage 1050 of CH: a position off it would be told and cleared.
+    oModel.SetPoint(CV::MVI_ActPnt, GMP::Point3DC(3046.985, 6017.101, 50.2));
     ItemsHeardC oHeard;
     oModel.GetNotifier().Attach(&oHeard);
     UseMeasuredCantCheckBoxC oBox;

@@ -3,12 +3,14 @@
 #include "RailFixture.h"
 
 #include "CVL_GeneralRoutines.h"
+#include "CVL_RailValueItems.h"
 #include "GUI/ClockC.h"
 #include "GUI/InfoMessage.h"
 #include "ODM/DbFaultC.h"
 #include "ODM/DbTransactionC.h"
 #include "ABL/DbTransactionGuardC.h"
 #include "ABL/MessageC.h"
+#include "ABL/ReportDbError.h"
 
 #include <cmath>
 
@@ -185,5 +187,53 @@ TEST_F(StakedPointTest, TheTimeOfDayIsTakenToTheHundredthAndRestartsAtMidnight)
     EXPECT_DOUBLE_EQ(86399.99, CVL::GetTimeOfDaySeconds());
     GUI::ClockC::Instance().Advance(20);
     EXPECT_DOUBLE_EQ(0.01, CVL::GetTimeOfDaySeconds());
+}
+} // namespace
+
+namespace
+{
+// The rails-position check stores a point without a distance as a staked point with its
+// rail record: a failure at any step of the writing keeps nothing of the point.
+TEST_F(StakedPointTest, AStakedPointGoesWithItsRailRecordOrNotAtAll)
+{
+    ASSERT_TRUE(Config()->GetSetoutMethodContainer()->SetActiveSetoutMethod(603));
+    CV::SetoutModelC& oModel = *Container()->GetActiveSetoutModel();
+    oModel.SetJobRecord(m_oTask);
+    oModel.SetDouble(CVL::MVI_ActMeasGauge, KRT::ValueC(1.437));
+    // The steps of the staked point alone, counted by failing each in turn.
+    unsigned nPointSteps = 0;
+    for (bool bStored = false; !bStored && nPointSteps < 200;)
+    {
+        ABL::DbTransactionGuardC oDropped(1, 0);
+        ODM::DbFaultC::FailAt(nullptr, ++nPointSteps);
+        ODM::DbObjectC oResult;
+        bStored = CVL::StoreStakedPoint(StringC(L"S0"), m_oTask, oResult);
+        ODM::DbFaultC::Clear();
+    }
+    m_vecHeard.clear();
+    unsigned nShown = 0;
+    ABL::SetDbErrorMessageHandler([&nShown](long, const StringC&) { ++nShown; });
+    const size_t nRecordsBefore = RecordCount();
+    unsigned nSteps = 0;
+    for (bool bStored = false; !bStored && nSteps < 200;)
+    {
+        ODM::DbFaultC::FailAt(nullptr, ++nSteps);
+        bStored = CVL::StoreStakedPointWithResults(StringC(L"S1"), oModel);
+        ODM::DbFaultC::Clear();
+        if (!bStored)
+        {
+            EXPECT_EQ(0u, m_oMeas.GetPointCount()) << "step " << nSteps;
+            EXPECT_EQ(nRecordsBefore, RecordCount()) << "step " << nSteps;
+            EXPECT_TRUE(m_vecHeard.empty()) << "step " << nSteps;
+        }
+    }
+    ABL::SetDbErrorMessageHandler(nullptr);
+    // The rail record's steps came after the point's, and the last try kept all of it: the
+    // point and its "staked" result, which holds the rail record.
+    EXPECT_GT(nSteps, nPointSteps);
+    EXPECT_EQ(1u, m_oMeas.GetPointCount());
+    EXPECT_EQ(nRecordsBefore + 1, RecordCount());
+    EXPECT_EQ(1u, m_vecHeard.size());
+    EXPECT_GT(nShown, 0u) << "the job's errors shown";
 }
 } // namespace

@@ -295,8 +295,9 @@ TEST_F(KeyInHostTest, TheOffsetLineIsStoredParallelOnTheSideChosenWithItsPoints)
 }
 
 // Polylines after the offset walk: by segments on the first id no feature has (the offset
-// line took 7), by a point list after a refused one, that one extended; then started as
-// 12302, one segment and the end of the application.
+// line took 7), by a point list after a refused one, that one extended, the settings from
+// the list, a line of two straights and its design point on the vertex's bisector; then
+// started as 12302, one segment and the end of the application.
 TEST_F(KeyInHostTest, PolylinesAreStoredBySegmentsAndByAPointList)
 {
     for (const char* pszWalk : {"keyin.keys", "keyin-offset.keys"})
@@ -318,7 +319,20 @@ TEST_F(KeyInHostTest, PolylinesAreStoredBySegmentsAndByAPointList)
     EXPECT_EQ("Extend line", oExtend.get<std::string>("screen.dialog.title"));
     EXPECT_EQ("180.789", HostJson::ValueLabelled(oExtend, "Length"));
     EXPECT_EQ("12", HostJson::ValueLabelled(oExtend, "End point"));
+    const ptree& oSettings = vecScreens[HostJson::Find(vecScreens, "SHIFT F2")];
+    EXPECT_EQ("Display, audio and text input", oSettings.get<std::string>("screen.dialog.title"));
+    EXPECT_EQ("Polyline by point list",
+              vecScreens[HostJson::Find(vecScreens, "F1", HostJson::Find(vecScreens, "SHIFT F2"))].get<std::string>(
+                  "screen.dialog.title"))
+        << "F1 closes the settings over the list";
+    EXPECT_EQ("Line 10 stored.", vecScreens[HostJson::Find(vecScreens, "TEXT K1.K4.K3") + 1].get<std::string>("screen.info"));
+    const size_t nVertex = HostJson::Find(vecScreens, "(message box)", HostJson::Find(vecScreens, "TEXT 10"));
+    EXPECT_EQ(5416, vecScreens[nVertex].get<long>("screen.box.number")) << "the reversed chainage on the vertex K4";
+    EXPECT_EQ("Design point stored.", vecScreens[HostJson::Find(vecScreens, "F1", nVertex)].get<std::string>("screen.info"));
     EXPECT_EQ(0, vecScreens.back().get<long>("assertions"));
+    // On the bisector of K1-K4-K3, 2.5 m from both straights: 2.5 / sin of half the angle.
+    EXPECT_EQ((std::vector<std::string>{"2040.0 2973.125"}),
+              Rows("SELECT east || ' ' || north FROM points WHERE name = '26'"));
 
     const std::string strStart = Host() + " --data " + (m_oDir / "data").string() +
                                  " --load Manentry --start 12302 --data-job KeyIn --meas-job KeyIn --keys " +
@@ -327,7 +341,7 @@ TEST_F(KeyInHostTest, PolylinesAreStoredBySegmentsAndByAPointList)
     ASSERT_EQ(0, std::system(strStart.c_str()));
     const std::vector<ptree> vecStart = HostJson::ReadLines(m_oDir / "out");
     EXPECT_EQ("Segment", vecStart.front().get<std::string>("screen.dialog.title")) << "the segment choice at once";
-    EXPECT_EQ("Line 10 stored.", vecStart[HostJson::Find(vecStart, "F4")].get<std::string>("screen.info"));
+    EXPECT_EQ("Line 11 stored.", vecStart[HostJson::Find(vecStart, "F4")].get<std::string>("screen.info"));
     EXPECT_EQ(1, vecStart.back().get<long>("exit")) << "ended after its polyline";
 
     // The segments as other programs read them: kind (8 straight, 9 arc) and end points.
@@ -351,7 +365,8 @@ TEST_F(KeyInHostTest, PolylinesAreStoredBySegmentsAndByAPointList)
     EXPECT_EQ((std::vector<std::string>{"9 2000 3000", "8 2080 3000", "8 2010 3010", "8 2011 3011", "8 2012 3012"}),
               Kinds("9"))
         << "extended from its end point 12 to 13";
-    EXPECT_EQ((std::vector<std::string>{"8 2080 3000"}), Kinds("10"));
+    EXPECT_EQ((std::vector<std::string>{"8 2000 3000", "8 2040 2970"}), Kinds("10")) << "K1 to K4 to K3";
+    EXPECT_EQ((std::vector<std::string>{"8 2080 3000"}), Kinds("11"));
     EXPECT_EQ((std::vector<std::string>{"7"}), Rows("SELECT name FROM features WHERE name = '7'"))
         << "the offset line alone keeps its id";
 }

@@ -155,6 +155,29 @@ TEST_F(KeyInOffsetLineTest, LineAndPointsStoresThePointsThenTheLineOnAFreeName)
     EXPECT_EQ(0u, UTL::GetAssertionCount());
 }
 
+// A line of more than 100 elements asks before the long computation: declined, F1 stores
+// nothing and the entry stays, without a fault; accepted, the line and its points are stored.
+TEST_F(KeyInOffsetLineTest, ALongLineAsksBeforeItsOffsetIsComputed)
+{
+    std::vector<std::pair<double, double>> vecCorners;
+    for (int n = 0; n <= 101; ++n)
+        vecCorners.emplace_back(10.0 * n, n % 2 == 0 ? 0.0 : 1.0);
+    Store(L"Long", GTK::RT_Line2D, vecCorners);
+    Tab* poTab = Open(DDN::OOM_LineAndPoints, L"Long", 2.5);
+    ASSERT_NE(nullptr, poTab);
+    m_unAnswer = 3;
+    m_vecBoxes.clear();
+    Press(GUI::KeyC::Function(0));
+    ASSERT_FALSE(m_vecBoxes.empty());
+    EXPECT_EQ(0u, UTL::GetAssertionCount()) << "declining is no fault";
+    EXPECT_TRUE(Points().empty());
+    EXPECT_EQ(poTab, m_poApp->GetController(DDN::DMDataNewApplC::CTL_OFFSET_LINE)) << "the entry stays open";
+    m_unAnswer = 5;
+    Press(GUI::KeyC::Function(0));
+    EXPECT_EQ(102u, Points().size());
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
+}
+
 TEST_F(KeyInOffsetLineTest, TheSettingsOfTheLastStoreAreOfferedAtTheNextStart)
 {
     Store(L"N", GTK::RT_Line2D, {{0, 0}, {0, 100}});

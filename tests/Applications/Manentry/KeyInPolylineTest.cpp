@@ -7,7 +7,9 @@
 #include "DDN_PolyLineMethodController.h"
 #include "DDN_SegmentMethodController.h"
 
+#include "ABL/DisplaySettingsCommandFactoryC.h"
 #include "GMP/Polyline2DC.h"
+#include "GUI/AppManagerC.h"
 #include "GMP/Polyline3DC.h"
 
 #include "DDN_Util.h"
@@ -167,6 +169,51 @@ TEST_F(KeyInPolylineTest, APointListIsStoredAsOneLineOnAFreeId)
     EXPECT_EQ(oStored.GetCreationTime(), oStored.GetModificationTime());
     EXPECT_EQ(L"P1", Data().m_strLastLineId.Std());
     EXPECT_NE(nullptr, ShownMenuOrNull()) << "stored and back to the menu";
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
+}
+
+// SHIFT F5 takes the line id from the other sequence: the surveyor's own starts where the
+// running one stands, and the running one comes back past what was stored meanwhile. SHIFT
+// F2 is offered while the list has the focus: the display, audio and text-input settings
+// over the page, back on the list once they close.
+TEST_F(KeyInPolylineTest, TheLineIdSwitchesItsSequenceAndTheListOffersTheSettings)
+{
+    const ABL::DisplaySettingsCommandFactoryC oSettings;
+    Poly* poPoly = OpenPolyline(2);
+    ASSERT_NE(nullptr, poPoly);
+    ListPage* poPage = PointListPage(poPoly);
+    ASSERT_NE(nullptr, poPage);
+    const auto Caption = [](unsigned short unKey) {
+        GUI::FKeyDef oKey;
+        GUI::FunctionKeyEventI* poReceiver = nullptr;
+        return GUI::AppManagerC::ResolveFunctionKey(GUI::AppManagerC::Instance().GetActiveApplication(), unKey, oKey,
+                                                    poReceiver)
+                   ? oKey.strLable.ToUtf8()
+                   : std::string("(none)");
+    };
+    EXPECT_EQ(L"1", poPage->Line(ListPage::LINE_LineId)->GetShownText().Std());
+    EXPECT_EQ("INDIV", Caption(10));
+    Press(GUI::KeyC::Function(10));
+    EXPECT_EQ("RUN", Caption(10));
+    EXPECT_EQ(L"1", poPage->Line(ListPage::LINE_LineId)->GetShownText().Std());
+    ASSERT_TRUE(poPage->Line(ListPage::LINE_LineId)->OnTextEntered(StringC(L"W1")));
+    DDN::StoreNewLine(StringC(L"1"), GMP::LineC(GMP::Point3DC(0, 50, 0), GMP::Point3DC(5, 50, 0)), m_poDb.get());
+    Press(GUI::KeyC::Function(10));
+    EXPECT_EQ("INDIV", Caption(10));
+    EXPECT_EQ(L"2", poPage->Line(ListPage::LINE_LineId)->GetShownText().Std()) << "1 was stored meanwhile";
+    Press(GUI::KeyC::Function(10));
+    EXPECT_EQ(L"W1", poPage->Line(ListPage::LINE_LineId)->GetShownText().Std());
+
+    EXPECT_EQ("(none)", Caption(7)) << "the id has the focus";
+    ASSERT_TRUE(poPage->SetFocus(ListPage::LINE_PointList));
+    EXPECT_EQ("CONF", Caption(7));
+    Press(GUI::KeyC::Function(7));
+    EXPECT_EQ(ABL::CMD_CONF_DSP_AUDIO_TXT_ID, GUI::AppManagerC::Instance().GetActiveApplication()->GetId());
+    Press(GUI::KeyC::Function(0));
+    EXPECT_EQ(DDN::DMDataNewApplC::APP_MENU, GUI::AppManagerC::Instance().GetActiveApplication()->GetId());
+    EXPECT_EQ(ListPage::LINE_PointList, poPage->GetFocusCtrl()->GetId()) << "back on the list";
+    ASSERT_TRUE(poPage->SetFocus(ListPage::LINE_LineId));
+    EXPECT_EQ("(none)", Caption(7));
     EXPECT_EQ(0u, UTL::GetAssertionCount());
 }
 

@@ -157,7 +157,7 @@ TEST_F(HiddenPointHostTest, TheDemoWalksStoreHiddenPointsAtTheRodsTips)
     EXPECT_EQ("ALL DIST REC HELP LASER QUIT", Keys(oSecond)) << "the configuration only at reflector 1";
     const ptree& oResult = After(vFirst, "WAIT 1200", 2);
     EXPECT_EQ("Hidden point result", Title(oResult));
-    EXPECT_EQ("STORE NEXT QUIT", Keys(oResult));
+    EXPECT_EQ("STORE NEXT INDIV QUIT", Keys(oResult)) << "the running ids, INDIV the surveyor's own";
     const std::vector<std::string> vResult = Lines(oResult);
     ASSERT_EQ(8u, vResult.size());
     EXPECT_EQ("1=3", vResult[0]);
@@ -218,7 +218,12 @@ TEST_F(HiddenPointHostTest, TheDemoWalksStoreHiddenPointsAtTheRodsTips)
     const double dH = 99.8 + 1.5 * std::cos(dTilt) - 101.6;
     EXPECT_NEAR(std::atan2(dE, dN) / RAD_PER_GON, oTurned.get<double>("screen.instrument.hz", 0.0), 1e-3);
     EXPECT_NEAR(std::atan2(std::hypot(dE, dN), dH) / RAD_PER_GON, oTurned.get<double>("screen.instrument.v", 0.0), 1e-3);
-    EXPECT_EQ("Hidden point: reflector 1", Title(After(vAgain, "F5"))) << "the next hidden point";
+    const ptree& oIndividual = After(vAgain, "SHIFT F5");
+    EXPECT_EQ("STORE NEXT RUN QUIT", Keys(oIndividual)) << "RUN goes back to the running ids";
+    EXPECT_EQ("1=7", Lines(oIndividual)[0]) << "the surveyor's ids start where the running ones stand";
+    const ptree& oNext = After(vAgain, "F5");
+    EXPECT_EQ("Hidden point: reflector 1", Title(oNext)) << "the next hidden point";
+    EXPECT_EQ("1=HP2", Lines(oNext)[0]) << "its reflectors go on from the surveyor's id";
     const ptree& oDeviation = After(vAgain, "(message box)");
     EXPECT_EQ(5301, oDeviation.get<long>("screen.box.number", 0));
     EXPECT_EQ(2, vAgain.back().get<long>("exit", 0));
@@ -226,6 +231,7 @@ TEST_F(HiddenPointHostTest, TheDemoWalksStoreHiddenPointsAtTheRodsTips)
     // The second hidden point at the second rod's tip; the third one left with back keeps nothing.
     const std::vector<std::string> vNames = PointNames();
     ASSERT_EQ(3u, vNames.size());
+    EXPECT_EQ("HP1", vNames[2]);
     const std::vector<double> vSecond = Position(vNames[2].c_str());
     ASSERT_EQ(3u, vSecond.size());
     EXPECT_NEAR(1030.0, vSecond[0], 1e-4);
@@ -363,4 +369,59 @@ TEST_F(HiddenPointHostTest, ReflectorsOnOnePlaceStoreNoHiddenPoint)
     EXPECT_EQ("true", After(vScreens, "SHIFT F5").get<std::string>("screen.instrument.laser", "")) << "the laser on";
     EXPECT_EQ((std::vector<std::string>{"S1", "1"}), PointNames()) << "reflector 2's point went with the back key";
 }
+
+// Back deletes the reflector measured last; a deletion the job refuses says why and keeps the
+// surveyor where he was, the point still in the job, and back again then deletes it.
+TEST_F(HiddenPointHostTest, BackDeletesTheReflectorMeasuredLastOrStaysWhenTheJobRefuses)
+{
+    const std::vector<ptree> vScreens = WalkScript(
+        "ENTER\nTEXT 2\nDOWN\nTEXT 1\nF1\nSTATION S1 0 0 0 1.5 0\nROD 20 10 0 100 5 2 1\nAIM R1\nF1\nWAIT 1200\n"
+        "FAIL DELETE\nESC\nF6\nESC\nSHIFT F6\n");
+    ASSERT_FALSE(vScreens.empty());
+    EXPECT_EQ(7777, After(vScreens, "(message box)", 2).get<long>("screen.box.number", 0));
+    EXPECT_EQ("Hidden point: reflector 2", Title(After(vScreens, "ESC", 1))) << "the survey stays at reflector 2";
+    EXPECT_EQ("Hidden point: reflector 1", Title(After(vScreens, "ESC", 2)));
+    EXPECT_EQ(3, vScreens.back().get<long>("exit", 0));
+    EXPECT_EQ((std::vector<std::string>{"S1"}), PointNames());
+}
+
+TEST_F(HiddenPointHostTest, BackAtReflector3MakesReflector2CurrentAgain)
+{
+    const std::vector<ptree> vThree = WalkScript(
+        "ENTER\nUP\nSELECT 1\nDOWN\nDOWN\nTEXT 2\nDOWN\nTEXT 1\nDOWN\nTEXT 0.5\nF1\nSTATION S1 0 0 0 1.5 0\n"
+        "ROD 20 10 0 100 5 2 1 0.5\nAIM R1\nF1\nWAIT 1200\nAIM R2\nF1\nWAIT 1200\nESC\nSHIFT F6\n");
+    ASSERT_FALSE(vThree.empty());
+    EXPECT_EQ("Hidden point: reflector 3", Title(After(vThree, "WAIT 1200", 2)));
+    const ptree& oBack = After(vThree, "ESC");
+    EXPECT_EQ("Hidden point: reflector 2", Title(oBack));
+    EXPECT_EQ("1=2", Lines(oBack)[0]) << "reflector 2 measured again under its id";
+    EXPECT_EQ((std::vector<std::string>{"S1", "1"}), PointNames());
+}
+
+// With the point averaging on, a hidden point stored under the id of one stored before is
+// averaged with it: the information line says so and, beyond the limit, the averaged point's
+// view opens; the result ends only once it is closed. SHIFT F2 shows the view of the id on
+// the page, or says why it cannot. The second result proposes a free id, not a reflector's.
+TEST_F(HiddenPointHostTest, AHiddenPointStoredAgainIsAveragedWithThePointEditor)
+{
+    const std::string strRod = "AIM R1\nF1\nWAIT 1200\nAIM R2\nF1\nWAIT 1200\n";
+    const std::vector<ptree> vScreens = WalkScript(
+        "ENTER\nTEXT 2\nDOWN\nTEXT 1\nF1\nSTATION S1 1000 2000 100 1.6 0\nROD 1020 2010 100.5 50 5 2 1\n" + strRod +
+        "AVERAGING 0 0.01\nTEXT HP\nSHIFT F2\nF5\nROD 1020.03 2010 100.5 50 5 2 1\n" + strRod +
+        "TEXT HP\nF1\nESC\n");
+    ASSERT_FALSE(vScreens.empty());
+    const ptree& oFirst = After(vScreens, "AVERAGING 0 0.01");
+    EXPECT_EQ("STORE NEXT Mean INDIV QUIT", Keys(oFirst));
+    EXPECT_EQ("0 measurements of the point. Averaging needs two.",
+              After(vScreens, "SHIFT F2").get<std::string>("screen.info", ""));
+    const ptree& oSecond = After(vScreens, "WAIT 1200", 4);
+    EXPECT_EQ("Hidden point result", Title(oSecond));
+    EXPECT_EQ("1=HP3", Lines(oSecond)[0]) << "not HP2, the reflector just stored";
+    const ptree& oView = After(vScreens, "F1", 6);
+    EXPECT_EQ("Edit point", Title(oView)) << "the two lie 0.03 m apart, beyond the limit";
+    EXPECT_EQ("Averaging starts.", oView.get<std::string>("screen.info", ""));
+    EXPECT_EQ(1, vScreens.back().get<long>("exit", 0)) << "the view closed, the result ends as F1 asked";
+    EXPECT_EQ(2u, Query("SELECT id FROM points WHERE name = 'HP'").size()) << "the two measurements averaged";
+}
 } // namespace
+

@@ -160,6 +160,24 @@ TEST_F(DefineWizardTest, AStoreTheJobRefusesKeepsTheOffsetPanel)
     EXPECT_FALSE(m_poApplication->GetPlaneFeature().IsNull());
 }
 
+// Entries that make no plane (here local plane coordinates switched on past the origin
+// panel, without a point on the positive side) are refused on the offset panel with their
+// message: nothing stored, the wizard still running.
+TEST_F(DefineWizardTest, EntriesThatMakeNoPlaneAreNotStored)
+{
+    DefineWall(L"Wall1", false);
+    Continue();
+    ASSERT_EQ(Wizard::PNL_OFFSET, m_poWizard->GetActiveDialogId());
+    WizardModel().SetItemVal(Model::MI_USE_LOCAL_PLANE_COORD_SYS, true);
+    Continue();
+    EXPECT_EQ(std::vector<long>{6313}, m_vecMessages);
+    EXPECT_TRUE(IsRunning());
+    EXPECT_EQ(Wizard::PNL_OFFSET, m_poWizard->GetActiveDialogId());
+    EXPECT_EQ(0u, StoredPlanes());
+    EXPECT_TRUE(m_poApplication->GetPlaneFeature().IsNull());
+    EXPECT_TRUE(UTL::GetAssertionReports().empty());
+}
+
 // A stored plane chosen that cannot be computed (local plane coordinates and no point on
 // its positive side) is said so and handed on to the editor.
 TEST_F(DefineWizardTest, AStoredPlaneThatCannotBeComputedGoesToTheEditor)

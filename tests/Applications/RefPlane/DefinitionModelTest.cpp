@@ -165,6 +165,28 @@ TEST_F(DefinitionModelTest, ChecksBeforeStoring)
     EXPECT_FALSE(oPlane.HasGridOrientation());
 }
 
+// Local plane coordinates need a point for the positive side: without a station or a chosen
+// point the side of a tilted wall could be taken from above, yet no plane is made of it, so
+// the check refuses it as the plane's computation does.
+TEST_F(DefinitionModelTest, LocalCoordinatesNeedAPointOnThePositiveSide)
+{
+    AddPoints({{0, 0, 0}, {10, 0, 0}, {10, 2, 5}, {0, 2, 5}});
+    m_poModel->SetItemVal(Model::MI_ORIENTATION_GRID_TYPE, static_cast<short>(REP::OG_FallLine));
+    REP::REP_PlaneC oPlane;
+    m_poModel->SetItemVal(Model::MI_USE_LOCAL_PLANE_COORD_SYS, false);
+    EXPECT_TRUE(m_poModel->CheckPositiveSide());
+    EXPECT_TRUE(m_poModel->CreatePlane(oPlane, false));
+    m_poModel->SetItemVal(Model::MI_USE_LOCAL_PLANE_COORD_SYS, true);
+    m_vecMessages.clear();
+    EXPECT_FALSE(m_poModel->CheckPositiveSide());
+    EXPECT_EQ(std::vector<long>{6313}, m_vecMessages);
+    EXPECT_EQ(Model::FOCUS_PositiveSide, m_poModel->GetFocusRequest());
+    EXPECT_FALSE(m_poModel->CreatePlane(oPlane, false));
+    m_poModel->SetPositiveSidePointRef(StorePoint(L"Front", 5, -5, 2));
+    EXPECT_TRUE(m_poModel->CheckPositiveSide());
+    EXPECT_TRUE(m_poModel->CreatePlane(oPlane, false));
+}
+
 TEST_F(DefinitionModelTest, PlaneNames)
 {
     m_vecMessages.clear();

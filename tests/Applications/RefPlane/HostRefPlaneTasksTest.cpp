@@ -1,6 +1,6 @@
 // The total-station build in the host on DemoWall: the three tasks, the configuration and
-// back, a plane from the wall's points, the choice on the plane, which says that measuring
-// is not there yet, the plane's editor and back to the tasks.
+// back, a plane from the wall's points, the choice on the plane, measuring and back from it,
+// the plane's editor and back to the tasks.
 #include "HostProbeFixture.h"
 
 #include <fstream>
@@ -27,7 +27,7 @@ TEST_F(HostRefPlaneTasksTest, TheTasksThePlaneAndTheChoiceOnIt)
         {
             oOut << "TEXT " << pszPoint << "\n";
         }
-        oOut << "F1\nF1\nF1\nF1\nF1\nF1\nSELECT 1\nF1\nESC\nSELECT 3\nF1\nESC\n";
+        oOut << "F1\nF1\nF1\nF1\nF1\nF5\nSELECT 1\nF1\nESC\nSELECT 3\nF1\nESC\n";
     }
     const std::vector<ptree> vecScreens = Walk(oKeys, "DemoWall", "--load FlatfaceTPS --start 10035");
     ASSERT_FALSE(vecScreens.empty());
@@ -40,15 +40,16 @@ TEST_F(HostRefPlaneTasksTest, TheTasksThePlaneAndTheChoiceOnIt)
     EXPECT_EQ("Reference plane", After(vecScreens, "ESC").get<std::string>("screen.dialog.title"));
     EXPECT_EQ("Define plane", After(vecScreens, "F1").get<std::string>("screen.dialog.title"));
     // The wizard's last continue stores WallM and leads to the choice on the plane, whose
-    // measuring is not there yet.
-    const ptree& oChoice = After(vecScreens, "F1", 8);
+    // OK measures to it; F5 there goes back to the choice.
+    const ptree& oChoice = After(vecScreens, "F1", 7);
     EXPECT_EQ("Measure to the plane", oChoice.get<std::string>("screen.dialog.title"));
-    const ptree& oRefused = After(vecScreens, "F1", 9);
-    EXPECT_EQ("Measure to the plane", oRefused.get<std::string>("screen.dialog.title"));
-    EXPECT_EQ("This task is not available with this instrument yet.", oRefused.get<std::string>("screen.info"));
-    EXPECT_EQ("Edit plane", After(vecScreens, "F1", 10).get<std::string>("screen.dialog.title"));
+    const ptree& oMeasuring = After(vecScreens, "F1", 8);
+    EXPECT_EQ(std::vector<long>{5}, HostJson::Controllers(oMeasuring));
+    EXPECT_TRUE(HasLine(oMeasuring, 2));
+    EXPECT_EQ(std::vector<long>{4}, HostJson::Controllers(After(vecScreens, "F5")));
+    EXPECT_EQ("Edit plane", After(vecScreens, "F1", 9).get<std::string>("screen.dialog.title"));
     EXPECT_EQ("Measure to the plane", After(vecScreens, "ESC", 2).get<std::string>("screen.dialog.title"));
-    EXPECT_EQ("Reference plane", After(vecScreens, "F1", 11).get<std::string>("screen.dialog.title"));
+    EXPECT_EQ("Reference plane", After(vecScreens, "F1", 10).get<std::string>("screen.dialog.title"));
     const std::string strJob = (m_oRoot / "LocalMemory" / "DemoWall.tdb").string();
     EXPECT_EQ("WallM\n", Sql(strJob, "SELECT name FROM features WHERE type = 6 ORDER BY id"));
 }

@@ -348,13 +348,18 @@ protected:
     }
 };
 
+// Without a terrain model chosen the DTM job's first is taken (nothing else chooses one
+// before a stake-out); one chosen that the job lacks gives none.
 TEST_F(LoadDtmTest, TheChosenTerrainModelGivesTheHeightsAndNoneOrADamagedJobGivesNone)
 {
     std::unique_ptr<ODM::DbDatabaseC> poDtm = OpenJob(L"Ground", ABL::AppSystemInfoC::JM_DtmJob);
     const unsigned long ulId = StoreDtm(*poDtm);
     Start();
     m_poController->LoadDtm();
-    EXPECT_FALSE(m_poModel->GetDtm());
+    EXPECT_TRUE(m_poModel->GetDtm()) << "the job's first";
+    ABL::SetCurrentDtmObjectId(ulId + 1000);
+    m_poController->LoadDtm();
+    EXPECT_FALSE(m_poModel->GetDtm()) << "one the job lacks";
     ABL::SetCurrentDtmObjectId(ulId);
     m_poController->LoadDtm();
     ASSERT_TRUE(m_poModel->GetDtm());

@@ -101,4 +101,46 @@ TEST_F(IdGeneratorTest, ATakenIdAndTheIdAfterAStoreSkipWhatTheJobHolds)
     EXPECT_EQ(L"A4", oModel.GetPointId().Std());
     Ids(Ids::KIND_Point, nullptr, &m_oJob).IncrementId();
 }
+
+TEST_F(IdGeneratorTest, TheIdModeSwitchesBetweenTwoSequencesEachGoingOnWhereItStood)
+{
+    Point(L"5");
+    ABL::PointIdModelC oModel;
+    oModel.SetPointId(StringC(L"5"));
+    Ids oIds(Ids::KIND_Point, &oModel, &m_oJob);
+    oIds.UpdateId();
+    ASSERT_EQ(L"6", oModel.GetPointId().Std());
+    EXPECT_EQ(Ids::IDMODE_Running, oIds.GetIdMode());
+
+    // The individual sequence starts where the running one stands; the surveyor types his own.
+    ASSERT_TRUE(oIds.SwitchIdMode());
+    EXPECT_EQ(Ids::IDMODE_Individual, oIds.GetIdMode());
+    EXPECT_EQ(Ids::IDMODE_Individual, oModel.GetIdMode());
+    EXPECT_EQ(L"6", oModel.GetPointId().Std());
+    oModel.SetPointId(StringC(L"HP1"));
+    Point(L"HP1");
+    oIds.IncrementId();
+    EXPECT_EQ(L"HP2", oModel.GetPointId().Std());
+
+    // Back to the running sequence at its id, moved past what was stored meanwhile.
+    Point(L"6");
+    ASSERT_TRUE(oIds.SwitchIdMode());
+    EXPECT_EQ(Ids::IDMODE_Running, oIds.GetIdMode());
+    EXPECT_EQ(L"7", oModel.GetPointId().Std());
+    // And the individual one again where it was left.
+    ASSERT_TRUE(oIds.SwitchIdMode());
+    EXPECT_EQ(L"HP2", oModel.GetPointId().Std());
+
+    // Line ids alike, against the job's lines.
+    Line(L"L1");
+    ABL::PointIdModelC oLineIds;
+    oLineIds.SetPointId(StringC(L"L1"));
+    Ids oLines(Ids::KIND_Line, &oLineIds, &m_oJob);
+    oLines.SwitchIdMode();
+    EXPECT_EQ(L"L2", oLineIds.GetPointId().Std());
+
+    Ids oNone(Ids::KIND_Point, nullptr, &m_oJob);
+    EXPECT_FALSE(oNone.SwitchIdMode());
+    EXPECT_EQ(Ids::IDMODE_Running, oNone.GetIdMode());
+}
 } // namespace

@@ -235,6 +235,8 @@ TEST_F(MapDialogTest, TrackingObjectsAreUpdatedOnlyWhenPresent)
     oTrack.Draw(2, vecDrawn);
     ASSERT_EQ(vecDrawn.size(), 1u);
     EXPECT_EQ(vecDrawn[0].vecCoords[0], std::make_pair(5.0, 6.0));
+    // Its height shows it in the view onto a plane too.
+    EXPECT_EQ(vecDrawn[0].vecHeights, std::vector<double>{7.0});
     EXPECT_EQ(vecDrawn[0].unBitmap, 127u);
     EXPECT_TRUE(oTrack.RemoveTrackingObject(0));
     EXPECT_FALSE(oTrack.RemoveTrackingObject(0));

@@ -161,6 +161,23 @@ TEST_F(MapLayersTest, EachFeatureLayerDrawsItsKindThroughItsFilter)
     EXPECT_EQ(Tags(oLater), std::vector<long>{Tag(m_ulPond)});
 }
 
+// A design point staked out is drawn ringed, apart from the points still to stake.
+TEST_F(MapLayersTest, AStakedPointIsDrawnApart)
+{
+    const unsigned long ulStaked = AddPoint(L"S1", 10.0, 10.0);
+    m_oJob.SetPointFlags(m_oJob.FindPoint(StringC(L"S1")), ABL::DbPointLayerC::FLAG_Staked);
+    ABL::DbPointLayerC oLayer(1, &m_oJob);
+    std::vector<GUI::MapPrimitiveS> vecDrawn;
+    oLayer.Draw(1, vecDrawn);
+    ASSERT_FALSE(vecDrawn.empty());
+    for (const GUI::MapPrimitiveS& oDrawn : vecDrawn)
+    {
+        EXPECT_EQ(oDrawn.lTag == Tag(ulStaked) ? GUI::MB_StakedPoint : ABL::DbPointLayerC::POINT_BITMAP,
+                  oLayer.GetPictureBitmap(oDrawn))
+            << oDrawn.strLabel;
+    }
+}
+
 TEST_F(MapLayersTest, ATapSelectsTheNearestPointLineOrAreaOutlineAndAnnouncesItsKind)
 {
     std::unique_ptr<ABL::MapDialogC> poMap = MakeMap();

@@ -18,6 +18,7 @@
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbJobC.h"
+#include "ODM/DbPointS.h"
 #include "ODM/DbStorageC.h"
 #include "SensorData/AntennaSetupC.h"
 
@@ -157,6 +158,19 @@ TEST_F(GpsMeasurementTest, AnOccupationAveragesItsEpochsAndStoresTheGroundPointW
     EXPECT_EQ(StringC(L"G2"), m_oModel.GetPointId());
     EXPECT_FALSE(m_oMeasurement.StoreMeasurement()) << "the point is stored once";
     EXPECT_EQ(1U, Points().size());
+}
+
+// The point is dated when it is written, as the total station's points are: a point dated
+// by the receiver's clock of the day would be older than every point stored before it.
+TEST_F(GpsMeasurementTest, AStoredPointIsDatedWhenItIsWritten)
+{
+    Occupy();
+    const double dBefore = ODM::DbStorageC::Now();
+    ASSERT_TRUE(m_oMeasurement.StoreMeasurement());
+    ODM::DbPointS oPoint;
+    ASSERT_TRUE(m_oJob.LoadPoint(Points().at(0), oPoint));
+    EXPECT_GE(oPoint.m_dCreated, dBefore);
+    EXPECT_LE(oPoint.m_dCreated, ODM::DbStorageC::Now());
 }
 
 TEST_F(GpsMeasurementTest, AFailedRecordWriteLeavesNothingAndTheRetryStoresUnderTheSameId)

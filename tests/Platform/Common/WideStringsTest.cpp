@@ -1,5 +1,7 @@
 #include "Common/StringC.h"
 #include "HAL/WideStrings.h"
+#include <clocale>
+#include <cwctype>
 #include <gtest/gtest.h>
 
 namespace
@@ -17,6 +19,30 @@ TEST(WideStringsTest, ComparesExactlyAndIgnoringCase)
     EXPECT_EQ(HAL::FoldWNoCase(L"CrossSect"), HAL::FoldWNoCase(L"crosssect"));
     EXPECT_NE(HAL::FoldWNoCase(L"ab"), HAL::FoldWNoCase(L"ABC"));
     EXPECT_EQ(HAL::FoldWNoCase(nullptr), L"");
+}
+
+// Letters folded without the C library's call must compare as towlower folds them, in the
+// C locale and in the one the readers are tested under.
+TEST(WideStringsTest, FoldingIsTowlowersInTheLocalesUsed)
+{
+    const std::string strOld = std::setlocale(LC_CTYPE, nullptr);
+    for (const char* pszLocale : {"C", "de_DE.UTF-8"})
+    {
+        if (std::setlocale(LC_CTYPE, pszLocale) == nullptr)
+        {
+            continue;
+        }
+        for (wchar_t c = 1; c < 0x600; ++c)
+        {
+            const wchar_t szText[] = {c, L'x', 0};
+            const wchar_t szLower[] = {static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c))), L'x', 0};
+            ASSERT_EQ(HAL::FoldWNoCase(szText), szLower) << pszLocale << " " << static_cast<int>(c);
+            ASSERT_EQ(HAL::CompareWNoCase(szText, szLower), 0);
+            ASSERT_EQ(HAL::HashWNoCase(szText), HAL::HashWNoCase(szLower));
+        }
+    }
+    std::setlocale(LC_CTYPE, strOld.c_str());
+    EXPECT_NE(HAL::HashWNoCase(L"EP"), HAL::HashWNoCase(L"EQ"));
 }
 
 TEST(WideStringsTest, Utf8IsWrittenAndReadCorrectly)

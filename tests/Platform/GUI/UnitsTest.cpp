@@ -116,6 +116,8 @@ TEST_F(UnitsTest, GradesAndSlopesAreWrittenAndTypedInTheirForms)
         {ConfigC::GF_Percent, PI - dThreePercent, L"-3.000"},
         {ConfigC::GF_Percent, PI / 2.0, L"0.000"},
         {ConfigC::GF_Percent, 0.0, L""},
+        {ConfigC::GF_PerMille, dThreePercent, L"30.000"},
+        {ConfigC::GF_PerMille, PI - dThreePercent, L"-30.000"},
         {ConfigC::GF_Ratio, std::atan(2.0), L"1:2.000"},
         {ConfigC::GF_Ratio, PI - std::atan(2.0), L"-1:2.000"},
         {ConfigC::GF_Ratio, 0.0, L"1:0.000"},

@@ -119,13 +119,18 @@ TEST_F(HostRailStartTest, CheckOffersTheThreeCheckMethods)
     EXPECT_EQ(vlIds, (std::vector<long>{601, 602, 603}));
     ExpectCleanEnd(vLines);
 }
-// Until the rail applications define the work, CONT on define work says why it stays there.
-TEST_F(HostRailStartTest, ContOnDefineWorkTellsThatDefiningIsNotThereYet)
+// CONT on define work opens the rail define page: the track's chainage centreline, the
+// chainage typed on it and the left rail chosen; a design shift along the track is kept.
+TEST_F(HostRailStartTest, ContOnDefineWorkDefinesTheTrack)
 {
-    const std::vector<ptree> vLines = Run(10053, "rail-define-later.keys");
+    const std::vector<ptree> vLines = Run(10053, "rail-define.keys");
     const ptree& oDefine = vLines[HostJson::Find(vLines, "DUMP")];
-    EXPECT_EQ(oDefine.get<long>("screen.dialog.id"), 52);
-    EXPECT_EQ(oDefine.get<std::string>("screen.info"), "Defining the work is not available in this application.");
+    EXPECT_EQ(oDefine.get<long>("screen.dialog.id"), 32);
+    EXPECT_EQ(HostJson::LineOf(oDefine, 4).get<std::string>("value"), "CH");
+    EXPECT_EQ(HostJson::LineOf(oDefine, 5).get<std::string>("value"), "1120.000");
+    EXPECT_EQ(HostJson::LineOf(oDefine, 6).get<std::string>("value"), "Left rail");
+    const ptree& oAfterShift = vLines[HostJson::Find(vLines, "DUMP", HostJson::Find(vLines, "DUMP") + 1)];
+    EXPECT_EQ(oAfterShift.get<long>("screen.dialog.id"), 32);
     ExpectCleanEnd(vLines);
 }
 

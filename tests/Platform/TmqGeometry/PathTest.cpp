@@ -29,12 +29,46 @@ TEST(PathTest, ElementsThatJoinContinueAPathOthersStartOne)
     EXPECT_EQ(oPlan.GetVerticalAlignment().GetSegmentCount(), 1u);
 }
 
+// An element handed over is the chain's element itself, and the plan it builds is the one
+// its copy builds: the same paths, starts and lengths; the path keeps a copy of its own.
+TEST(PathTest, AnElementHandedOverBuildsThePlanItsCopyBuilds)
+{
+    const std::vector<GMP::LineC> vecLines{GMP::LineC(GMP::Point3DC(0, 0), GMP::Point3DC(10, 0)),
+                                           GMP::LineC(GMP::Point3DC(10, 0), GMP::Point3DC(10, 5)),
+                                           GMP::LineC(GMP::Point3DC(20, 0), GMP::Point3DC(30, 0))};
+    GMP::Polyline3DC oCopied;
+    GMP::Polyline3DC oHanded;
+    for (const GMP::LineC& oLine : vecLines)
+    {
+        ASSERT_GE(oCopied.AddSegment(oLine), 0);
+        GMP::RefCountPtrC<GMP::SegmentC> spLine(oLine.Clone());
+        ASSERT_GE(oHanded.AddSegment(spLine), 0);
+        EXPECT_EQ(oHanded.GetSegment(oHanded.GetSegmentCount() - 1), spLine.Get());
+        EXPECT_NE(oHanded.GetPath(oHanded.GetPathCount() - 1)->GetSegment(0), nullptr);
+    }
+    ASSERT_EQ(oHanded.GetPathCount(), oCopied.GetPathCount());
+    for (size_t i = 0; i < oCopied.GetPathCount(); ++i)
+    {
+        EXPECT_EQ(oHanded.GetPath(i)->GetSegmentCount(), oCopied.GetPath(i)->GetSegmentCount());
+        EXPECT_NE(oHanded.GetPath(i)->GetSegment(0), oHanded.GetSegment(i == 0 ? 0 : 2));
+    }
+    for (size_t i = 0; i < oCopied.GetSegmentCount(); ++i)
+    {
+        EXPECT_DOUBLE_EQ(oHanded.GetSegmentStart(i), oCopied.GetSegmentStart(i));
+    }
+    EXPECT_DOUBLE_EQ(oHanded.GetLength(), oCopied.GetLength());
+    EXPECT_LT(oHanded.AddSegment(GMP::RefCountPtrC<GMP::SegmentC>()), 0);
+    EXPECT_LT(oHanded.AddSegment(GMP::RefCountPtrC<GMP::SegmentC>(new GMP::LineC)), 0);
+    EXPECT_EQ(oHanded.GetSegmentCount(), vecLines.size());
+}
+
 TEST(PathTest, AMultipointCurveRunsFromItsFromPointThroughItsPointsToItsToPoint)
 {
     GMP::MultipointCurveC oCurve;
     oCurve.SetFromPoint(GMP::Point3DC(0, 0, 10));
     oCurve.AddPoints({GMP::Point3DC(3, 4, 11)});
     EXPECT_EQ(oCurve.GetPointCount(), 1u);
+    EXPECT_EQ(oCurve.AddPoint(GMP::Point3DC()), GMP::GMP_E_INVALIDARG);
     oCurve.SetToPoint(GMP::Point3DC(3, 8, 12));
     EXPECT_DOUBLE_EQ(oCurve.GetLength(), 9.0);
     EXPECT_DOUBLE_EQ(oCurve.GetToPoint().GetZ(), 12.0);
@@ -73,9 +107,11 @@ TEST(PathTest, AMultipointCurveGrownPointByPointEqualsTheOneRebuiltFromTheSamePo
             oRebuilt.SetFromPoint(oFrom);
         }
         oRebuilt.SetToPoint(oTo);
-        for (const GMP::Point3DC& oPoint : oCase.vecPoints)
+        // One point alone and a list of one point, in turns.
+        for (size_t n = 0; n < oCase.vecPoints.size(); ++n)
         {
-            ASSERT_EQ(oGrown.AddPoints({oPoint}), GMP::GMP_S_OK);
+            const GMP::Point3DC& oPoint = oCase.vecPoints[n];
+            ASSERT_EQ(n % 2 == 0 ? oGrown.AddPoint(oPoint) : oGrown.AddPoints({oPoint}), GMP::GMP_S_OK);
         }
         ASSERT_EQ(oRebuilt.AddPoints(oCase.vecPoints), GMP::GMP_S_OK);
         oRebuilt.SetToPoint(GMP::Point3DC());
@@ -94,6 +130,8 @@ TEST(PathTest, AMultipointCurveGrownPointByPointEqualsTheOneRebuiltFromTheSamePo
                 EXPECT_EQ(oGrown.EvaluateDirection(dS), oRebuilt.EvaluateDirection(dS));
             }
         };
+        expectSame();
+        oGrown.Compact();
         expectSame();
         oGrown.SetToPoint(oTo);
         oRebuilt.SetToPoint(oTo);

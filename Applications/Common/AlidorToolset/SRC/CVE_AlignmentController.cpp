@@ -6,12 +6,14 @@
 #include "CVE_ConfigModel.h"
 #include "CVE_EditorModel.h"
 #include "CVE_MapViewDialog.h"
+#include "CVE_PlanCheck.h"
 #include "CVE_SegmentListIterator.h"
 #include "GMP/SegmentC.h"
 #include "GUI/InfoMessage.h"
 #include "UTL/Report.h"
 
 #include <cmath>
+#include <memory>
 
 namespace CVE
 {
@@ -40,6 +42,8 @@ constexpr unsigned long TOK_NextOnly = 94;
 constexpr unsigned long TOK_AdjustNext = 93;
 constexpr unsigned long TOK_MoveFollowing = 352;
 constexpr unsigned long TOK_NoDelete = 183;
+constexpr unsigned long TOK_NoNewEnd = 47;
+constexpr unsigned long TOK_NoEditEnd = 361;
 constexpr unsigned long TOK_DeleteElement = 268;
 constexpr long MSG_AdjustNext = 6142;
 constexpr long MSG_MoveFollowing = 6156;
@@ -255,9 +259,225 @@ void AlignmentControllerC::OnF1Pressed()
     Close(GUI::EC_KEY_CONT);
 }
 
+void AlignmentControllerC::ActivateChild(long lCtrlId, GUI::ControllerC* (AlignmentControllerC::*pfnCreate)())
+{
+    if (GetController(lCtrlId) == nullptr && !AddController(lCtrlId, (this->*pfnCreate)(), false))
+    {
+        UTL_ASSERT_TEXT("AddController(lCtrlId, poController, false)");
+        return;
+    }
+    if (!SetActiveController(lCtrlId, true))
+    {
+        UTL_ASSERT_TEXT("SetActiveController(lCtrlId, true)");
+    }
+}
+
+void AlignmentControllerC::OnF2Pressed()
+{
+    const CVEditorModelC* poModel = GetCVEModel();
+    if (poModel == nullptr || poModel->m_poSegmentListIter == nullptr)
+    {
+        return;
+    }
+    if (poModel->m_poSegmentListIter->IsAtLast())
+    {
+        ShowInformation(TOK_NoNewEnd);
+        return;
+    }
+    ActivateChild(CTL_ElementSelection, &AlignmentControllerC::CreateSelectionController);
+}
+
+void AlignmentControllerC::OnF3Pressed()
+{
+    CVEditorModelC* poModel = GetCVEModel();
+    const GTK::GtkReference2DC* poAlignment = GetAlignment();
+    if (poModel == nullptr || poModel->m_poSegmentListIter == nullptr || poAlignment == nullptr)
+    {
+        UTL_ASSERT_TEXT("0 != GetCVEModel()->m_poSegmentListIter");
+        return;
+    }
+    const SegmentListIteratorC& oList = *poModel->m_poSegmentListIter;
+    if (oList.IsAtFirst())
+    {
+        ActivateChild(CTL_StartPoint, &AlignmentControllerC::CreateStartPointController);
+        return;
+    }
+    if (oList.IsAtLast())
+    {
+        ShowInformation(TOK_NoEditEnd);
+        return;
+    }
+    poModel->m_bSegmentRecomputed = false;
+    if (GetController(CTL_Element) == nullptr && poModel->m_pSegmentCopy == nullptr)
+    {
+        const GMP::SegmentC* poElement = poAlignment->GetSegment(oList.GetSelectedId() - 1U);
+        if (poElement == nullptr)
+        {
+            UTL_ASSERT_TEXT("false");
+            return;
+        }
+        const std::unique_ptr<GMP::SegmentC> poKind(NewGeometry(poElement->GetGeometryType()));
+        if (poKind == nullptr)
+        {
+            GUI::ShowInfoText(StringC(L"Not implemented yet."));
+            UTL_ASSERT_TEXT("false");
+            return;
+        }
+        poModel->m_pSegmentCopy.reset(poElement->Clone());
+    }
+    ActivateChild(CTL_ElementSelection, &AlignmentControllerC::CreateSelectionController);
+}
+
+void AlignmentControllerC::CreateNewElementEditor()
+{
+    CVEditorModelC* poModel = GetCVEModel();
+    const GTK::GtkReference2DC* poAlignment = GetAlignment();
+    if (poModel == nullptr || poAlignment == nullptr)
+    {
+        return;
+    }
+    bool bPreviousFound = true;
+    if (GetController(CTL_Element) == nullptr && poModel->m_pSegmentCopy == nullptr)
+    {
+        GMP::Point3DC oStart = GetNewElementStart();
+        const unsigned short nRow = poModel->m_poSegmentListIter->GetSelectedId();
+        if (nRow != 0)
+        {
+            const GMP::SegmentC* poPrevious = poAlignment->GetSegment(nRow - 1U);
+            bPreviousFound = poPrevious != nullptr;
+            if (bPreviousFound)
+            {
+                oStart = GMP::Point3DC(poPrevious->GetEndPoint().GetX(), poPrevious->GetEndPoint().GetY());
+            }
+        }
+        GMP::SegmentC* poNew = NewGeometry(poModel->m_eNewSegmentType);
+        if (poNew == nullptr)
+        {
+            UTL_ASSERT_TEXT("false");
+            return;
+        }
+        poNew->SetFromPoint(oStart);
+        poModel->m_pSegmentCopy.reset(poNew);
+        if (!AddController(CTL_Element, CreateElementEditor(*poNew, true), false))
+        {
+            UTL_ASSERT_TEXT("AddController(CTL_Element, poEditor, false)");
+        }
+    }
+    if (!bPreviousFound)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    poModel->m_bSegmentInserted = true;
+    poModel->m_bSegmentRecomputed = false;
+    if (!SetActiveController(CTL_Element, true))
+    {
+        UTL_ASSERT_TEXT("SetActiveController(CTL_Element, true)");
+    }
+}
+
+void AlignmentControllerC::OpenElementEditor()
+{
+    CVEditorModelC* poModel = GetCVEModel();
+    if (poModel == nullptr || poModel->m_pSegmentCopy == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    GUI::ControllerC* poEditor = CreateElementEditor(*poModel->m_pSegmentCopy, false);
+    if (poEditor == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    if (!AddController(CTL_Element, poEditor, false) || !SetActiveController(CTL_Element, true))
+    {
+        UTL_ASSERT_TEXT("SetActiveController(CTL_Element, true)");
+    }
+}
+
+void AlignmentControllerC::StoreElement()
+{
+    CVEditorModelC* poModel = GetCVEModel();
+    GTK::GtkReference2DC* poAlignment = GetAlignment();
+    if (poModel == nullptr || poModel->m_poSegmentListIter == nullptr || poModel->m_pSegmentCopy == nullptr ||
+        poAlignment == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    SegmentListIteratorC& oList = *poModel->m_poSegmentListIter;
+    if (oList.IsAtLast())
+    {
+        UTL_ASSERT_TEXT("!GetCVEModel()->m_poSegmentListIter->IsAtEnd()");
+    }
+    const unsigned short nRow = oList.GetSelectedId();
+    // A new element that never got a geometry has nothing to store.
+    const bool bEmptyNew = poModel->m_bSegmentInserted && poModel->m_pSegmentCopy->IsEmpty();
+    const bool bApply = !bEmptyNew && ConfirmAdjustNextElement(false);
+    long lResult = 0;
+    if (bApply && poModel->m_bSegmentInserted)
+    {
+        lResult = nRow + 2U == oList.GetItemCount()
+                      ? poAlignment->AppendSegment(poModel->m_pSegmentCopy.get())
+                      : poAlignment->InsertSegment(poModel->m_pSegmentCopy.get(), nRow, m_bAdjustNextElement);
+    }
+    else if (bApply)
+    {
+        if (nRow == 0)
+        {
+            UTL_ASSERT_TEXT("unIndex>0");
+        }
+        else
+        {
+            lResult = poAlignment->ReplaceSegment(nRow - 1U, poModel->m_pSegmentCopy.get(), m_bAdjustNextElement);
+        }
+    }
+    const bool bNew = poModel->m_bSegmentInserted;
+    poModel->DeleteSegmentCopy();
+    if (lResult != 0)
+    {
+        // What the failed move left of the alignment is drawn as it is.
+        poModel->ReportLoadError(lResult, ADJUST_FAILED);
+        m_bRebuildGraphics = true;
+        return;
+    }
+    if (bApply)
+    {
+        // The rows from the element stored on: an inserted one follows the current row.
+        const unsigned short nFromRow = bNew ? nRow + 1U : nRow;
+        if (bNew)
+        {
+            oList.Next();
+        }
+        RefreshAfterChange(nFromRow);
+    }
+}
+
 void AlignmentControllerC::OnF5Pressed()
 {
-    GUI::ShowInfoText(StringC(L"Not implemented yet."));
+    CVEditorModelC* poModel = GetCVEModel();
+    const GTK::GtkReference2DC* poAlignment = GetAlignment();
+    if (poModel == nullptr || poAlignment == nullptr || poModel->m_poSegmentListIter == nullptr)
+    {
+        return;
+    }
+    SegmentListIteratorC& oList = *poModel->m_poSegmentListIter;
+    const auto Station = [&oList](std::uint16_t nElement) {
+        const SegmentRowDataC* poRow = oList.GetRowDataAt(nElement + 1U);
+        return poRow != nullptr ? poRow->m_strStation : StringC();
+    };
+    const auto GoTo = [this, &oList](std::uint16_t nElement) {
+        oList.SetSelectedId(nElement + 1U);
+        if (m_pAlignmentDialog != nullptr)
+        {
+            m_pAlignmentDialog->RefreshElementList(true);
+        }
+    };
+    if (CheckPlan(*poModel, *poAlignment, Station, GoTo))
+    {
+        Close(GUI::EC_KEY_CONT);
+    }
 }
 
 void AlignmentControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
@@ -306,6 +526,7 @@ void AlignmentControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode
     }
     if (lExitCode == GUI::EC_KEY_CONT)
     {
+        StoreElement();
         if (poModel->m_bNewDesign && poModel->m_pCenterLine != nullptr)
         {
             const GTK::GtkReference2DC* poVertical = poModel->m_pCenterLine->GetVerticalAlignment();

@@ -1,7 +1,12 @@
 #pragma once
 #include "CVE_MapViewController.h"
+#include "GMP/Point3DC.h"
 #include "OBS/MemberCommandC.h"
 
+namespace GMP
+{
+class SegmentC;
+}
 namespace GTK
 {
 class GtkReference2DC;
@@ -33,8 +38,11 @@ public:
     ~AlignmentControllerC() override;
 
     ABL::MapDialogC* GetMapDialog() override;
-    virtual void CreateNewElementEditor() = 0;
-    virtual void OpenElementEditor() = 0;
+    // The editor of the new element of the kind the selection chose, on a copy that starts
+    // where the element of the current row ends.
+    void CreateNewElementEditor();
+    // The editor of the copy of the element of the current row.
+    void OpenElementEditor();
     virtual void OnModelChanged(long lEventId, long lArgument);
     virtual void OnCheckRequested(long lEventId, long lArgument);
 
@@ -43,7 +51,10 @@ public:
     void OnControllerActivated() override;
     void OnActiveControllerClosed(long lCtrlId, long lExitCode) override;
     void OnF1Pressed() override;
+    void OnF2Pressed() override;
+    void OnF3Pressed() override;
     void OnF4Pressed() override;
+    // The check of the alignment for gaps and kinks.
     void OnF5Pressed() override;
 
     // Whether the change of the element of the current row may be stored, and how the
@@ -55,8 +66,18 @@ public:
     bool IsAdjustNextElement() const { return m_bAdjustNextElement; }
 
 protected:
+    // What the plan and the profile do each in their own way: the children they start, the
+    // kinds of element they edit and where a new element starts on the start row.
+    virtual GUI::ControllerC* CreateSelectionController() = 0;
+    virtual GUI::ControllerC* CreateStartPointController() = 0;
+    virtual GUI::ControllerC* CreateElementEditor(const GMP::SegmentC& oElement, bool bNew) = 0;
+    // An empty element of the kind; null for a kind the alignment's editors do not edit.
+    virtual GMP::SegmentC* NewGeometry(long lType) const = 0;
+    virtual GMP::Point3DC GetNewElementStart() const = 0;
+
     // The alignment the list shows: the plan, or the vertical alignment.
     GTK::GtkReference2DC* GetAlignment() const;
+    void ActivateChild(long lCtrlId, GUI::ControllerC* (AlignmentControllerC::*pfnCreate)());
     // The design written; a failure is shown and the edit stays in memory.
     void SaveDesign();
     void ShowInformation(unsigned long ulToken);
@@ -66,6 +87,11 @@ protected:
     // The list screen shown again once no child runs.
     void ShowAgain();
 
+private:
+    // The accepted copy into the alignment: appended, inserted or replacing its element.
+    void StoreElement();
+
+protected:
     OBS::MemberCommandC<AlignmentControllerC> m_oModelObserver;
     OBS::MemberCommandC<AlignmentControllerC> m_oCheckObserver;
     OBS::SubjectC m_oCheckNotifier;

@@ -20,6 +20,10 @@ public:
     // Where m_anInputMethods keeps the method last used for a PI curve-set type (3 to 18:
     // METHOD_PIFirst + the type) and for the two kinds of vertical curve of a PVI.
     static constexpr int METHOD_PIFirst = 8;
+    // Where it keeps the method last used for each kind of element of the profile.
+    static constexpr int METHOD_VtStraight = 8;
+    static constexpr int METHOD_VtParabola = 9;
+    static constexpr int METHOD_VtCurve = 10;
     static constexpr int METHOD_PVIParabola = 27;
     static constexpr int METHOD_PVICurve = 28;
     // Sent on the change notifier when the vertical input choice changes.

@@ -158,6 +158,8 @@ public:
     short m_eDesignState = DES_Menu;
     double m_dHzStartChainage = 0.0;
     double m_dVtStartChainage = 0.0;
+    // Where the profile starts while it has no element.
+    double m_dVtStartElevation = 0.0;
     bool m_bNewDesign = false;
     bool m_bSingleLayer = true;
     // The conversion's choice: 1 plan and profile, 2 plan only, 3 everything; and the road

@@ -39,7 +39,7 @@ EquationControllerC::EquationControllerC(CVEditorModelC* poModel)
     {
         poModel->GetConfigModel()->GetSubject().Attach(this);
     }
-    ABL::GetSystemSubject().Attach(this);
+    ABL::GetChangeNotifier().Attach(this);
 }
 
 EquationControllerC::~EquationControllerC()

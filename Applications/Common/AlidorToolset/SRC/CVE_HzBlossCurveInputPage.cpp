@@ -63,7 +63,7 @@ bool HzBlossCurveInputPageC::TakesPoint(long lLineId) const
     return lLineId == CTRL_EndEasting || lLineId == CTRL_EndNorthing;
 }
 
-void HzBlossCurveInputPageC::SetPickedPoint(double dEasting, double dNorthing)
+void HzBlossCurveInputPageC::SetPickedPoint(double dEasting, double dNorthing, double /*dHeight*/)
 {
     SetValue(m_pEndEasting, dEasting);
     SetValue(m_pEndNorthing, dNorthing);

@@ -16,7 +16,7 @@ public:
     void OnDirectionFormatChanged() override { LabelDirection(m_pAzimuth, 77, 225); }
     void StoreCtrls() override;
     bool TakesPoint(long lLineId) const override;
-    void SetPickedPoint(double dEasting, double dNorthing) override;
+    void SetPickedPoint(double dEasting, double dNorthing, double dHeight) override;
 
 protected:
     std::vector<GUI::ComboLineCtrlC*> NeededLines() const override;

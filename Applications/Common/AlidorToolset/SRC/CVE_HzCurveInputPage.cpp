@@ -110,7 +110,7 @@ bool HzCurveInputPageC::TakesPoint(long lLineId) const
            lLineId == CTRL_CentreNorthing || lLineId == CTRL_MiddleEasting || lLineId == CTRL_MiddleNorthing;
 }
 
-void HzCurveInputPageC::SetPickedPoint(double dEasting, double dNorthing)
+void HzCurveInputPageC::SetPickedPoint(double dEasting, double dNorthing, double /*dHeight*/)
 {
     GUI::ComboLineCtrlC* poFocus = dynamic_cast<GUI::ComboLineCtrlC*>(GetFocusCtrl());
     const bool bCentre = poFocus == m_pCentreEasting || poFocus == m_pCentreNorthing;

@@ -1,10 +1,13 @@
 #include "CVE_HzElementController.h"
 
 #include "CVE_COG_InverseController.h"
+#include "CVE_ChainageAndElevationController.h"
 #include "CVE_COG_InverseModel.h"
 #include "CVE_COG_LastInverseController.h"
 #include "CVE_COG_LastInverseModel.h"
+#include "CVE_ConfigModel.h"
 #include "CVE_EditorModel.h"
+#include "CVE_ElementPageAbs.h"
 #include "CVE_HzElementDialog.h"
 #include "CVE_HzInputPage.h"
 #include "CVE_MapViewDialog.h"
@@ -28,6 +31,15 @@ constexpr unsigned long TOK_Inverse = 51;
 constexpr unsigned long TOK_LastInverse = 91;
 constexpr unsigned long TOK_JobPoint = 43;
 constexpr unsigned long TOK_Measure = 44;
+constexpr unsigned long TOK_Elevation = 409;
+constexpr unsigned long TOK_GradePercent = 278;
+constexpr unsigned long TOK_GradeRatio = 291;
+constexpr unsigned long TOK_GradePerMille = 292;
+constexpr unsigned short KEY_SHIFT_F5 = 10;
+// The forms of the profile's grades, as the configuration keeps them.
+constexpr short GRADES_Percent = 0;
+constexpr short GRADES_Ratio = 1;
+constexpr short GRADES_PerMille = 2;
 
 GUI::FKeyDef DisabledKey(unsigned long ulToken)
 {
@@ -38,9 +50,9 @@ GUI::FKeyDef DisabledKey(unsigned long ulToken)
 } // namespace
 
 HzElementControllerC::HzElementControllerC(CVEditorModelC* poModel, HzInputPageC* poInputPage, unsigned long ulTitle,
-                                           bool bTakesPoints, bool bKeepsRecomputed)
-    : m_oPointTaker(this), m_pInputPage(poInputPage), m_ulTitle(ulTitle), m_bTakesPoints(bTakesPoints),
-      m_bKeepsRecomputed(bKeepsRecomputed)
+                                           bool bTakesPoints, bool bKeepsRecomputed, ElementPageAbstractC* poDetailsPage)
+    : m_oPointTaker(this), m_pInputPage(poInputPage), m_pDetailsPage(poDetailsPage), m_ulTitle(ulTitle),
+      m_bTakesPoints(bTakesPoints), m_bKeepsRecomputed(bKeepsRecomputed)
 {
     SetModel(poModel);
     m_pInputPage->SetKeyOwner(this);
@@ -56,6 +68,7 @@ HzElementControllerC::~HzElementControllerC()
     if (m_pElementDialog == nullptr)
     {
         delete m_pInputPage;
+        delete m_pDetailsPage;
     }
 }
 
@@ -70,7 +83,7 @@ void HzElementControllerC::Setup()
     {
         MapViewDialogC* poMapDialog = CreateMapDialog();
         poMapDialog->SetHelpId(-1);
-        m_pElementDialog = new HzElementDialogC(GetCVEModel(), this, poMapDialog, m_pInputPage, m_ulTitle);
+        m_pElementDialog = new HzElementDialogC(GetCVEModel(), this, poMapDialog, m_pInputPage, m_ulTitle, m_pDetailsPage);
         if (!AddDialog(DLG_Element, m_pElementDialog, false))
         {
             UTL_ASSERT_TEXT("AddDialog( DLG_Curve, m_pCurveDialog, false )");
@@ -98,6 +111,7 @@ void HzElementControllerC::SetFunctionKeys(long lPageId)
             SetFunctionKey(KEY_F5, DisabledKey(TOK_Measure));
         }
         ClearFunctionKey(KEY_SHIFT_F2);
+        SetGradeKey(m_pInputPage->ShowsGrades());
         m_pInputPage->RefreshLineKeys();
         break;
     case HzElementDialogC::PAGE_Details:
@@ -106,9 +120,14 @@ void HzElementControllerC::SetFunctionKeys(long lPageId)
         {
             ClearFunctionKey(unKey);
         }
+        if (IsProfile())
+        {
+            SetFunctionKey(KEY_F4, GUI::TextKey(EDITOR_TEXTS, TOK_Elevation));
+        }
+        SetGradeKey(true);
         break;
     case HzElementDialogC::PAGE_Map:
-        for (unsigned short unKey : {KEY_F2, KEY_F3, KEY_F4, KEY_F5})
+        for (unsigned short unKey : {KEY_F2, KEY_F3, KEY_F4, KEY_F5, KEY_SHIFT_F5})
         {
             ClearFunctionKey(unKey);
         }
@@ -118,6 +137,46 @@ void HzElementControllerC::SetFunctionKeys(long lPageId)
         UTL_ASSERT_TEXT("false");
         break;
     }
+}
+
+bool HzElementControllerC::IsProfile() const
+{
+    const CVEditorModelC* poModel = GetCVEModel();
+    return poModel != nullptr && poModel->m_eDesignState == DES_Vertical;
+}
+
+void HzElementControllerC::SetGradeKey(bool bOffered)
+{
+    if (!IsProfile())
+    {
+        return;
+    }
+    const short nFormat = GetCVEModel()->GetConfigModel()->m_nVtElementChoice;
+    GUI::FKeyDef oKey = GUI::TextKey(EDITOR_TEXTS, nFormat == GRADES_Ratio    ? TOK_GradeRatio
+                                                  : nFormat == GRADES_PerMille ? TOK_GradePerMille
+                                                                               : TOK_GradePercent);
+    oKey.bEnabled = bOffered;
+    SetFunctionKey(KEY_SHIFT_F5, oKey);
+}
+
+void HzElementControllerC::OnShiftF5Pressed()
+{
+    if (!IsProfile() || m_pElementDialog == nullptr)
+    {
+        return;
+    }
+    short& nFormat = GetCVEModel()->GetConfigModel()->m_nVtElementChoice;
+    switch (nFormat)
+    {
+    case GRADES_Percent: nFormat = GRADES_PerMille; break;
+    case GRADES_PerMille: nFormat = GRADES_Ratio; break;
+    case GRADES_Ratio: nFormat = GRADES_Percent; break;
+    default: UTL_ASSERT_TEXT("false"); return;
+    }
+    m_pInputPage->OnGradeFormatChanged(nFormat);
+    m_pElementDialog->GetDetailsPage()->OnGradeFormatChanged(nFormat);
+    const GUI::BaseDialogC* poPage = m_pElementDialog->GetActivePage();
+    SetGradeKey(poPage == nullptr || poPage->GetPageId() != HzElementDialogC::PAGE_Input || m_pInputPage->ShowsGrades());
 }
 
 void HzElementControllerC::OnF1Pressed()
@@ -185,6 +244,21 @@ void HzElementControllerC::TakeInverse(long lCtrlId, long lExitCode)
 
 void HzElementControllerC::OnF4Pressed()
 {
+    const GUI::BaseDialogC* poPage = m_pElementDialog != nullptr ? m_pElementDialog->GetActivePage() : nullptr;
+    if (IsProfile() && poPage != nullptr && poPage->GetPageId() == HzElementDialogC::PAGE_Details)
+    {
+        if (GetController(CTL_ChainageAndElevation) == nullptr &&
+            !AddController(CTL_ChainageAndElevation, new ChainageAndElevationControllerC(GetCVEModel()), false))
+        {
+            UTL_ASSERT_TEXT("AddController(CTL_ChainageAndElevation, poController, false)");
+            return;
+        }
+        if (!SetActiveController(CTL_ChainageAndElevation, true))
+        {
+            UTL_ASSERT_TEXT("SetActiveController(CTL_ChainageAndElevation, true )");
+        }
+        return;
+    }
     if (CVEditorModelC* poModel = GetCVEModel(); poModel != nullptr && m_bTakesPoints)
     {
         m_oPointTaker.PickJobPoint(*poModel);
@@ -231,7 +305,11 @@ void HzElementControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode
 {
     CVEditorModelC* poModel = GetCVEModel();
     HzPointTakerC::PointS oPoint;
-    if (lCtrlId == CTL_Inverse || lCtrlId == CTL_LastInverse)
+    if (lCtrlId == CTL_ChainageAndElevation)
+    {
+        RemoveController(lCtrlId);
+    }
+    else if (lCtrlId == CTL_Inverse || lCtrlId == CTL_LastInverse)
     {
         TakeInverse(lCtrlId, lExitCode);
         RemoveController(lCtrlId);
@@ -239,7 +317,7 @@ void HzElementControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode
     else if (poModel != nullptr &&
              m_oPointTaker.OnChildClosed(*poModel, lCtrlId, lExitCode, oPoint) == HzPointTakerC::TAKE_Point)
     {
-        m_pInputPage->SetPickedPoint(oPoint.dEasting, oPoint.dNorthing);
+        m_pInputPage->SetPickedPoint(oPoint.dEasting, oPoint.dNorthing, oPoint.dHeight);
         m_bModified = true;
         m_bRebuildGraphics = true;
     }

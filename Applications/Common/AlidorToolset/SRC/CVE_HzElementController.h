@@ -4,6 +4,7 @@
 
 namespace CVE
 {
+class ElementPageAbstractC;
 class HzElementDialogC;
 class HzInputPageC;
 
@@ -19,11 +20,13 @@ public:
         DLG_Element = 1,
         CTL_Inverse = 2,
         CTL_LastInverse = 3,
+        CTL_ChainageAndElevation = 6,
     };
 
-    // The controller owns the page until its dialog does. bTakesPoints: F4 and F5 offered.
+    // The controller owns the pages until its dialog does; without a details page the
+    // plan's. bTakesPoints: F4 and F5 offered.
     HzElementControllerC(CVEditorModelC* poModel, HzInputPageC* poInputPage, unsigned long ulTitle, bool bTakesPoints,
-                         bool bKeepsRecomputed);
+                         bool bKeepsRecomputed, ElementPageAbstractC* poDetailsPage = nullptr);
     ~HzElementControllerC() override;
 
     ABL::MapDialogC* GetMapDialog() override;
@@ -36,6 +39,8 @@ public:
     void OnF4Pressed() override;
     void OnF5Pressed() override;
     void OnShiftF4Pressed() override;
+    // On a profile's element: the grades in the next form, percent, per mille, ratio.
+    void OnShiftF5Pressed() override;
     void SetFunctionKeys(long lPageId);
     void SetModified() { m_bModified = true; }
     HzElementDialogC* GetElementDialog() const { return m_pElementDialog; }
@@ -43,11 +48,15 @@ public:
 private:
     // An inverse's direction and distance into the focused line of the input page.
     void TakeInverse(long lCtrlId, long lExitCode);
+    bool IsProfile() const;
+    // SHIFT F5 named by the grades' form, offered where the page shows grades.
+    void SetGradeKey(bool bOffered);
 
     bool m_bModified = false;
     HzPointTakerC m_oPointTaker;
     HzElementDialogC* m_pElementDialog = nullptr;
     HzInputPageC* m_pInputPage = nullptr;
+    ElementPageAbstractC* m_pDetailsPage = nullptr;
     unsigned long m_ulTitle;
     bool m_bTakesPoints;
     // SHIFT F4 leaves the model's recomputed flag (the straight's way).

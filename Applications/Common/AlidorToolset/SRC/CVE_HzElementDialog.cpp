@@ -21,15 +21,19 @@ constexpr unsigned long TOK_LineNeeded = 5531;
 } // namespace
 
 HzElementDialogC::HzElementDialogC(CVEditorModelC* poModel, HzElementControllerC* poController,
-                                   MapViewDialogC* poMapDialog, HzInputPageC* poInputPage, unsigned long ulTitle)
-    : m_pInputPage(poInputPage), m_pMapDialog(poMapDialog), m_pController(poController)
+                                   MapViewDialogC* poMapDialog, HzInputPageC* poInputPage, unsigned long ulTitle,
+                                   ElementPageAbstractC* poDetailsPage)
+    : m_pInputPage(poInputPage), m_pDetailsPage(poDetailsPage), m_pMapDialog(poMapDialog), m_pController(poController)
 {
     SetModel(poModel);
     SetTitle(StringC(EDITOR_TEXTS, ulTitle));
     SetHelpId(-1);
     m_pInputPage->SetPageId(PAGE_Input);
     AddPage(m_pInputPage, StringC(EDITOR_TEXTS, TOK_InputPage));
-    m_pDetailsPage = new HzDetailsPageC(poModel);
+    if (m_pDetailsPage == nullptr)
+    {
+        m_pDetailsPage = new HzDetailsPageC(poModel);
+    }
     m_pDetailsPage->SetPageId(PAGE_Details);
     AddPage(m_pDetailsPage, StringC(EDITOR_TEXTS, TOK_DetailsPage));
     if (m_pMapDialog != nullptr)

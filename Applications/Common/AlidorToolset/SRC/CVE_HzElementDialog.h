@@ -5,7 +5,7 @@
 namespace CVE
 {
 class CVEditorModelC;
-class HzDetailsPageC;
+class ElementPageAbstractC;
 class HzElementControllerC;
 class HzInputPageC;
 class MapViewDialogC;
@@ -22,8 +22,9 @@ public:
         PAGE_Map = 3,
     };
 
+    // Without a details page the plan's.
     HzElementDialogC(CVEditorModelC* poModel, HzElementControllerC* poController, MapViewDialogC* poMapDialog,
-                     HzInputPageC* poInputPage, unsigned long ulTitle);
+                     HzInputPageC* poInputPage, unsigned long ulTitle, ElementPageAbstractC* poDetailsPage);
 
     bool SetModel(GUI::ModelC* poModel) override;
     void UpdateCtrls() override;
@@ -31,11 +32,12 @@ public:
     // The platform's check of the needed lines, then the input page's own store.
     bool StoreInputPage();
     HzInputPageC* GetInputPage() const { return m_pInputPage; }
+    ElementPageAbstractC* GetDetailsPage() const { return m_pDetailsPage; }
     MapViewDialogC* GetMapDialog() const { return m_pMapDialog; }
 
 private:
     HzInputPageC* m_pInputPage = nullptr;
-    HzDetailsPageC* m_pDetailsPage = nullptr;
+    ElementPageAbstractC* m_pDetailsPage = nullptr;
     MapViewDialogC* m_pMapDialog = nullptr;
     HzElementControllerC* m_pController = nullptr;
     short m_nShownPage = NO_PAGE;

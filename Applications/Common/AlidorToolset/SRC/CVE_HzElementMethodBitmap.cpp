@@ -3,6 +3,8 @@
 #include "GMP/GeometryBaseC.h"
 #include "UTL/Report.h"
 
+#include <span>
+
 namespace CVE
 {
 namespace
@@ -24,9 +26,13 @@ const SketchS SKETCHES[] = {
     {GMP::GeometryBaseC::GT_ClothoidSegment, 781, {{4, 785}, {6, 784}, {9, 783}, {10, 782}, {13, 800}}},
     {GMP::GeometryBaseC::GT_Parabola3Segment, 781, {{4, 785}, {6, 784}}},
     {GMP::GeometryBaseC::GT_BlossSegment, 781, {{4, 785}, {6, 784}, {12, 799}}}};
+const SketchS PROFILE_SKETCHES[] = {
+    {GMP::GeometryBaseC::GT_LineSegment, 794, {{1, 797}, {2, 795}, {3, 798}, {4, 796}}},
+    {GMP::GeometryBaseC::GT_CircularArcSegment, 790, {{7, 791}, {8, 792}, {9, 802}, {3, 801}, {4, 793}}},
+    {GMP::GeometryBaseC::GT_Parabola2Segment, 769, {{3, 772}, {4, 771}, {5, 773}, {6, 770}}}};
 } // namespace
 
-HzElementMethodBitmapC::HzElementMethodBitmapC(long lId) : GUI::DrawCtrlC(lId)
+HzElementMethodBitmapC::HzElementMethodBitmapC(long lId, bool bProfile) : GUI::DrawCtrlC(lId), m_bProfile(bProfile)
 {
     SetCtrlState(CS_FocusUnable);
 }
@@ -62,7 +68,7 @@ void HzElementMethodBitmapC::Draw()
     const RectS& oRect = GetClientRect();
     const short nX = static_cast<short>((oRect.nRight - oRect.nLeft) / 2);
     const short nY = static_cast<short>((oRect.nBottom - oRect.nTop) / 2);
-    for (const SketchS& oSketch : SKETCHES)
+    for (const SketchS& oSketch : m_bProfile ? std::span<const SketchS>(PROFILE_SKETCHES) : std::span<const SketchS>(SKETCHES))
     {
         if (oSketch.lType != m_lType)
         {

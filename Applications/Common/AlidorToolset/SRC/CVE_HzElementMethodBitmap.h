@@ -8,7 +8,8 @@ namespace CVE
 class HzElementMethodBitmapC : public GUI::DrawCtrlC
 {
 public:
-    explicit HzElementMethodBitmapC(long lId);
+    // bProfile: the sketches of the profile's kinds.
+    explicit HzElementMethodBitmapC(long lId, bool bProfile = false);
 
     // False, nothing drawn, for a method its kind does not have; kind 0 draws nothing.
     bool DrawMethod(long lType, short nMethod);
@@ -17,6 +18,7 @@ public:
     std::string DescribeDrawing() const override;
 
 private:
+    bool m_bProfile;
     long m_lType = 0;
     short m_nMethod = 0;
 };

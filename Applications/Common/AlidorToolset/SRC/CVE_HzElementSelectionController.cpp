@@ -21,11 +21,16 @@ HzElementSelectionControllerC::HzElementSelectionControllerC(CVEditorModelC* poM
     SetFunctionKey(KEY_F1, GUI::TextKey(0, K_CONT_TOK));
 }
 
+HzElementSelectionDialogC* HzElementSelectionControllerC::CreateDialog(CVEditorModelC* poModel) const
+{
+    return new HzElementSelectionDialogC(poModel);
+}
+
 void HzElementSelectionControllerC::OnControllerActivated()
 {
     if (m_pSelectionDialog == nullptr)
     {
-        m_pSelectionDialog = new HzElementSelectionDialogC(CVEditorModelC::Of(GetModel()));
+        m_pSelectionDialog = CreateDialog(CVEditorModelC::Of(GetModel()));
         if (!AddDialog(DLG_Selection, m_pSelectionDialog, false))
         {
             UTL_ASSERT_TEXT("AddDialog( DLG_Selection, m_pSelectionDialog, false )");

@@ -21,6 +21,9 @@ public:
     void OnControllerActivated() override;
     void OnF1Pressed() override;
 
+protected:
+    virtual HzElementSelectionDialogC* CreateDialog(CVEditorModelC* poModel) const;
+
 private:
     HzElementSelectionDialogC* m_pSelectionDialog = nullptr;
 };

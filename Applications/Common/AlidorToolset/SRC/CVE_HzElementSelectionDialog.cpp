@@ -20,25 +20,14 @@ constexpr long EDITOR_TEXTS = 10120;
 constexpr unsigned long TOK_NewTitle = 35;
 constexpr unsigned long TOK_EditTitle = 335;
 constexpr unsigned long TOK_Type = 336;
+constexpr unsigned long TOK_ProfileType = 17;
 constexpr unsigned long TOK_Method = 59;
-constexpr long HELP_ID = 392;
 constexpr short SKETCH_SIZE = 272;
 constexpr unsigned short WIDE_LINE = 290;
 constexpr unsigned short NARROW_LINE = 410;
 // A line with its prompt above its value.
 constexpr short PORTRAIT_LINE_HEIGHT = 40;
 
-struct TypeS
-{
-    long lType;
-    unsigned long ulToken;
-};
-// The kinds named as the element list names a whole element of each.
-constexpr TypeS TYPES[] = {{GMP::GeometryBaseC::GT_LineSegment, 19},
-                           {GMP::GeometryBaseC::GT_CircularArcSegment, 20},
-                           {GMP::GeometryBaseC::GT_ClothoidSegment, 22},
-                           {GMP::GeometryBaseC::GT_Parabola3Segment, 341},
-                           {GMP::GeometryBaseC::GT_BlossSegment, 317}};
 
 const GMP::TransitionCurveC* AsTransition(const GMP::SegmentC* poCopy)
 {
@@ -46,26 +35,21 @@ const GMP::TransitionCurveC* AsTransition(const GMP::SegmentC* poCopy)
 }
 } // namespace
 
-HzElementSelectionDialogC::HzElementSelectionDialogC(CVEditorModelC* poModel)
+HzElementSelectionDialogC::HzElementSelectionDialogC(CVEditorModelC* poModel, long lHelpId, bool bProfile)
     : m_oTypeObserver(this, &HzElementSelectionDialogC::UpdateMethodList),
       m_oMethodObserver(this, &HzElementSelectionDialogC::OnMethodChanged)
 {
     SetModel(poModel);
-    SetHelpId(HELP_ID);
+    SetHelpId(lHelpId);
     m_pElementTypeComboline = new GUI::ComboLineCtrlC(GUI::ComboLineCtrlC::IC_ComboBox, CTRL_Type);
-    m_pElementTypeComboline->SetLabel(EDITOR_TEXTS, TOK_Type);
+    m_pElementTypeComboline->SetLabel(EDITOR_TEXTS, bProfile ? TOK_ProfileType : TOK_Type);
     m_pElementTypeComboline->SetViewFormat(GUI::ComboLineCtrlC::VF_Portrait);
-    for (const TypeS& oType : TYPES)
-    {
-        m_pElementTypeComboline->GetComboBoxInputCtrl()->AddItem(StringC(EDITOR_TEXTS, oType.ulToken),
-                                                                 static_cast<short>(oType.lType));
-    }
     AddCtrl(m_pElementTypeComboline);
     m_pMethodComboline = new GUI::ComboLineCtrlC(GUI::ComboLineCtrlC::IC_ComboBox, CTRL_Method);
     m_pMethodComboline->SetLabel(EDITOR_TEXTS, TOK_Method);
     m_pMethodComboline->SetViewFormat(GUI::ComboLineCtrlC::VF_Portrait);
     AddCtrl(m_pMethodComboline);
-    m_pBitmap = new HzElementMethodBitmapC(CTRL_Sketch);
+    m_pBitmap = new HzElementMethodBitmapC(CTRL_Sketch, bProfile);
     AddCtrl(m_pBitmap);
     m_pElementTypeComboline->GetSubject().Attach(&m_oTypeObserver);
     m_pMethodComboline->GetSubject().Attach(&m_oMethodObserver);
@@ -117,10 +101,33 @@ bool HzElementSelectionDialogC::HasSegmentCopy() const
     return poModel != nullptr && poModel->m_pSegmentCopy != nullptr;
 }
 
+std::vector<std::pair<long, unsigned long>> HzElementSelectionDialogC::GetTypes() const
+{
+    // The kinds named as the element list names a whole element of each.
+    return {{GMP::GeometryBaseC::GT_LineSegment, 19},
+            {GMP::GeometryBaseC::GT_CircularArcSegment, 20},
+            {GMP::GeometryBaseC::GT_ClothoidSegment, 22},
+            {GMP::GeometryBaseC::GT_Parabola3Segment, 341},
+            {GMP::GeometryBaseC::GT_BlossSegment, 317}};
+}
+
+unsigned long HzElementSelectionDialogC::GetMethodToken(long /*lType*/, short nMethod) const
+{
+    return MethodToken(nMethod);
+}
+
 void HzElementSelectionDialogC::OnDialogActivated()
 {
     SetTitle(StringC(EDITOR_TEXTS, HasSegmentCopy() ? TOK_EditTitle : TOK_NewTitle));
     const CVEditorModelC* poModel = GetCVEModel();
+    GUI::ComboBoxDynCtrlC* poTypes = m_pElementTypeComboline->GetComboBoxInputCtrl();
+    if (poTypes->GetItemCount() == 0)
+    {
+        for (const auto& [lType, ulToken] : GetTypes())
+        {
+            poTypes->AddItem(StringC(EDITOR_TEXTS, ulToken), static_cast<short>(lType));
+        }
+    }
     m_pMethodComboline->GetComboBoxInputCtrl()->RemoveAll();
     if (HasSegmentCopy())
     {
@@ -191,7 +198,7 @@ short* HzElementSelectionDialogC::StoredMethod(long lType) const
     }
 }
 
-void HzElementSelectionDialogC::FillMethods(long lType)
+std::vector<short> HzElementSelectionDialogC::GetMethods(long lType) const
 {
     const CVEditorModelC* poModel = GetCVEModel();
     const GMP::TransitionCurveC* poTransition = HasSegmentCopy() ? AsTransition(poModel->m_pSegmentCopy.get()) : nullptr;
@@ -228,11 +235,17 @@ void HzElementSelectionDialogC::FillMethods(long lType)
         break;
     default: break;
     }
+    return vecMethods;
+}
+
+void HzElementSelectionDialogC::FillMethods(long lType)
+{
+    const std::vector<short> vecMethods = GetMethods(lType);
     GUI::ComboBoxDynCtrlC* poBox = m_pMethodComboline->GetComboBoxInputCtrl();
     poBox->RemoveAll();
     for (short nMethod : vecMethods)
     {
-        poBox->AddItem(StringC(EDITOR_TEXTS, MethodToken(nMethod)), nMethod);
+        poBox->AddItem(StringC(EDITOR_TEXTS, GetMethodToken(lType, nMethod)), nMethod);
     }
     const short* pnStored = StoredMethod(lType);
     if (pnStored != nullptr && !poBox->SetSelectedId(*pnStored) && !vecMethods.empty())

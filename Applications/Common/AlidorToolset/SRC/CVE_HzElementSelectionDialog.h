@@ -3,6 +3,9 @@
 #include "GUI/GeneralDialogC.h"
 #include "OBS/MemberCommandC.h"
 
+#include <utility>
+#include <vector>
+
 namespace GUI
 {
 class ComboLineCtrlC;
@@ -24,8 +27,9 @@ public:
         CTRL_Method = 2,
         CTRL_Sketch = 3,
     };
+    static constexpr long HELP_Plan = 392;
 
-    explicit HzElementSelectionDialogC(CVEditorModelC* poModel);
+    explicit HzElementSelectionDialogC(CVEditorModelC* poModel, long lHelpId = HELP_Plan, bool bProfile = false);
     ~HzElementSelectionDialogC() override;
 
     bool SetModel(GUI::ModelC* poModel) override;
@@ -39,14 +43,21 @@ public:
     // The sketch of the kind and the method selected.
     void OnMethodChanged(long lEventId, long lArgument);
 
-private:
-    CVEditorModelC* GetCVEModel() const;
-    bool HasSegmentCopy() const;
-    // The sketch beside the lines on a wide display, below them on a narrow one.
-    void LayOut();
+protected:
+    // The kinds offered, each with its text, in the order of the list.
+    virtual std::vector<std::pair<long, unsigned long>> GetTypes() const;
+    // The methods of a kind in the order of the list, and the text of one.
+    virtual std::vector<short> GetMethods(long lType) const;
+    virtual unsigned long GetMethodToken(long lType, short nMethod) const;
     // The configuration's method of a kind; for an existing transition, its partial or
     // full method.
-    short* StoredMethod(long lType) const;
+    virtual short* StoredMethod(long lType) const;
+    CVEditorModelC* GetCVEModel() const;
+    bool HasSegmentCopy() const;
+
+private:
+    // The sketch beside the lines on a wide display, below them on a narrow one.
+    void LayOut();
     void FillMethods(long lType);
 
     OBS::MemberCommandC<HzElementSelectionDialogC> m_oTypeObserver;

@@ -5,6 +5,7 @@
 
 namespace GMP
 {
+class LineC;
 class SegmentC;
 }
 
@@ -21,9 +22,9 @@ public:
     // The first line the method needs that is empty while the element has no geometry yet;
     // null when all have a value or the element has its geometry.
     GUI::ComboLineCtrlC* FindMissingLine() const;
-    // A point taken from the job or measured, into the page's point lines.
-    virtual void SetPickedPoint(double /*dEasting*/, double /*dNorthing*/) {}
     bool IsStoreSucceeded() const { return m_bStoreSucceeded; }
+    // Whether the method shown takes a grade.
+    virtual bool ShowsGrades() const { return false; }
 
 protected:
     // The turn choice of the curved elements' pages.
@@ -40,6 +41,11 @@ protected:
     template <class T> T* GetCopy() const;
     // The start chainage line shows where the element under edit starts.
     void ShowStartChainage();
+    // A length from the chainages that is none: said (6104) with the end chainage line
+    // focused, and the store refused.
+    bool RefuseRunNotBeyondStart(double dRun);
+    // The straight under edit made to end there, when that moves its end.
+    static void EndLineAt(GMP::LineC& oLine, double dX, double dY);
     bool m_bStoreSucceeded = true;
 };
 } // namespace CVE

@@ -20,11 +20,17 @@ constexpr unsigned long TOK_Measure = 44;
 constexpr unsigned long TOK_Title = 36;
 } // namespace
 
-HzStartPointControllerC::HzStartPointControllerC(CVEditorModelC* poModel) : m_oPointTaker(this)
+HzStartPointControllerC::HzStartPointControllerC(CVEditorModelC* poModel)
+    : HzStartPointControllerC(poModel, new HzStartPointDialogC(poModel), TOK_Title)
+{
+}
+
+HzStartPointControllerC::HzStartPointControllerC(CVEditorModelC* poModel, StartPointPageC* poPage,
+                                                 unsigned long ulTitle)
+    : m_oPointTaker(this), m_pDialog(poPage)
 {
     SetModel(poModel);
-    m_pDialog = new HzStartPointDialogC(poModel);
-    m_pDialog->SetTitle(StringC(EDITOR_TEXTS, TOK_Title));
+    m_pDialog->SetTitle(StringC(EDITOR_TEXTS, ulTitle));
     m_pDialog->SetInputListener([this]() { m_bModified = true; });
     m_pDialog->SetKeyOwner(this);
     AddDialog(DLG_StartPoint, m_pDialog, true);
@@ -101,7 +107,7 @@ void HzStartPointControllerC::OnActiveControllerClosed(long lCtrlId, long lExitC
     if (poModel != nullptr &&
         m_oPointTaker.OnChildClosed(*poModel, lCtrlId, lExitCode, oPoint) == HzPointTakerC::TAKE_Point)
     {
-        m_pDialog->SetCoordinates(oPoint.dEasting, oPoint.dNorthing);
+        m_pDialog->SetPickedPoint(oPoint.dEasting, oPoint.dNorthing, oPoint.dHeight);
         m_bModified = true;
     }
     if (IsActive() && GetActiveController() == nullptr)

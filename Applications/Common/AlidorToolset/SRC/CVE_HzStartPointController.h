@@ -5,10 +5,10 @@
 namespace CVE
 {
 class CVEditorModelC;
-class HzStartPointDialogC;
+class StartPointPageC;
 
-// The editor of the plan's start: F1 stores and closes, F4 takes a job point, F5 a
-// measured point, SHIFT F4 restores the values it opened with.
+// The editor of where an alignment starts, the plan's by default: F1 stores and closes, F4
+// takes a job point, F5 a measured point, SHIFT F4 restores the values it opened with.
 class HzStartPointControllerC : public GUI::ControllerC
 {
 public:
@@ -18,6 +18,8 @@ public:
     };
 
     explicit HzStartPointControllerC(CVEditorModelC* poModel);
+    // The controller owns the page; the title is one of the editor's texts.
+    HzStartPointControllerC(CVEditorModelC* poModel, StartPointPageC* poPage, unsigned long ulTitle);
 
     void OnControllerActivated() override;
     void OnActiveControllerClosed(long lCtrlId, long lExitCode) override;
@@ -33,6 +35,6 @@ private:
 
     bool m_bModified = false;
     HzPointTakerC m_oPointTaker;
-    HzStartPointDialogC* m_pDialog = nullptr;
+    StartPointPageC* m_pDialog = nullptr;
 };
 } // namespace CVE

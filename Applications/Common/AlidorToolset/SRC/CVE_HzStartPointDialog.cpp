@@ -1,6 +1,5 @@
 #include "CVE_HzStartPointDialog.h"
 
-#include "ABL/MessageBoxC.h"
 #include "CTT/Compare.h"
 #include "CVE_ChainageComboLine.h"
 #include "CVE_EditorModel.h"
@@ -14,19 +13,9 @@ namespace CVE
 {
 namespace
 {
-constexpr long EDITOR_TEXTS = 10120;
-constexpr long COMMON_TEXTS = 0;
 constexpr unsigned long TOK_Chainage = 39;
 constexpr unsigned long TOK_Northing = 52;
 constexpr unsigned long TOK_Easting = 53;
-constexpr unsigned long TOK_MovePlan = 93;
-constexpr unsigned long TOK_FirstOnly = 94;
-constexpr unsigned long K_ALL_TOK = 5728;
-constexpr unsigned long K_ABORT_TOK = 5528;
-constexpr long MSG_MovePlan = 6142;
-constexpr unsigned short KEY_F1 = 0;
-constexpr unsigned short KEY_F4 = 3;
-constexpr unsigned short KEY_F6 = 5;
 constexpr double CHANGE_TOLERANCE = 0.0001;
 constexpr const char* ADJUST_FAILED = "Adjustment of next element failed";
 
@@ -36,7 +25,7 @@ bool Differs(double dA, double dB)
 }
 } // namespace
 
-HzStartPointDialogC::HzStartPointDialogC(CVEditorModelC* poModel) : ElementPageAbstractC(poModel)
+HzStartPointDialogC::HzStartPointDialogC(CVEditorModelC* poModel) : StartPointPageC(poModel)
 {
     m_pNorthing = NewLine(GUI::ComboLineCtrlC::IC_Distance, CTRL_Northing, TOK_Northing);
     m_pEasting = NewLine(GUI::ComboLineCtrlC::IC_Distance, CTRL_Easting, TOK_Easting);
@@ -104,7 +93,7 @@ void HzStartPointDialogC::UpdateCtrls()
     ElementPageAbstractC::UpdateCtrls();
 }
 
-void HzStartPointDialogC::SetCoordinates(double dEasting, double dNorthing)
+void HzStartPointDialogC::SetPickedPoint(double dEasting, double dNorthing, double /*dHeight*/)
 {
     SetValue(m_pEasting, dEasting);
     SetValue(m_pNorthing, dNorthing);
@@ -156,19 +145,15 @@ bool HzStartPointDialogC::MovePlan(double dEasting, double dNorthing)
     {
         return true;
     }
-    ABL::MessageBoxC oBox(2, MSG_MovePlan, EDITOR_TEXTS, TOK_MovePlan);
-    oBox.SetFunctionKey(KEY_F1, GUI::TextKey(COMMON_TEXTS, K_ALL_TOK));
-    oBox.SetFunctionKey(KEY_F4, GUI::TextKey(EDITOR_TEXTS, TOK_FirstOnly));
-    oBox.SetFunctionKey(KEY_F6, GUI::TextKey(COMMON_TEXTS, K_ABORT_TOK));
     long lResult = 0;
-    switch (oBox.Run())
+    switch (AskHowToMove())
     {
-    case KEY_F1:
+    case MOVE_All:
         lResult = oPlan.Move(GMP::TranslationC(dDeltaE, dDeltaN), 0);
         break;
-    case KEY_F6:
+    case MOVE_None:
         return true;
-    default:
+    case MOVE_FirstOnly:
         lResult = oPlan.MoveStartTo(GMP::Point3DC(dEasting, dNorthing));
         break;
     }

@@ -1,12 +1,12 @@
 #pragma once
-#include "CVE_ElementPageAbs.h"
+#include "CVE_StartPointPage.h"
 
 namespace CVE
 {
 // Where the plan begins: its start chainage and start point. A store takes them into the
 // design: a new start chainage shifts the profile along with it, new start coordinates
 // move the plan after the surveyor's choice.
-class HzStartPointDialogC : public ElementPageAbstractC
+class HzStartPointDialogC : public StartPointPageC
 {
 public:
     enum CtrlIdE : long
@@ -25,9 +25,8 @@ public:
     void StoreCtrls() override;
     void OnCoordinateOrderChanged() override;
     bool TakesPoint(long lLineId) const override { return lLineId == CTRL_Easting || lLineId == CTRL_Northing; }
-    void RestoreInitialValues();
-    void SetCoordinates(double dEasting, double dNorthing);
-    bool IsStoreSucceeded() const { return m_bStoreSucceeded; }
+    void RestoreInitialValues() override;
+    void SetPickedPoint(double dEasting, double dNorthing, double dHeight) override;
 
 private:
     void LayOut();
@@ -38,7 +37,6 @@ private:
 
     GUI::ComboLineCtrlC* m_pEasting = nullptr;
     GUI::ComboLineCtrlC* m_pNorthing = nullptr;
-    bool m_bStoreSucceeded = true;
     double m_dInitialChainage = 0.0;
     double m_dInitialEasting = 0.0;
     double m_dInitialNorthing = 0.0;

@@ -1,6 +1,5 @@
 #include "CVE_HzStraightInputPage.h"
 
-#include "ABL/MessageBoxC.h"
 #include "CTT/Compare.h"
 #include "CVE_ChainageComboLine.h"
 #include "CVE_ConfigModel.h"
@@ -24,9 +23,6 @@ enum CtrlIdE : long
     CTRL_EndEasting,
     CTRL_EndNorthing,
 };
-constexpr long EDITOR_TEXTS = 10120;
-constexpr long MSG_NotBeyondStart = 6104;
-constexpr unsigned long TOK_NotBeyondStart = 150;
 } // namespace
 
 HzStraightInputPageC::HzStraightInputPageC(CVEditorModelC* poModel) : HzInputPageC(poModel)
@@ -76,7 +72,7 @@ std::vector<GUI::ComboLineCtrlC*> HzStraightInputPageC::NeededLines() const
     }
 }
 
-void HzStraightInputPageC::SetPickedPoint(double dEasting, double dNorthing)
+void HzStraightInputPageC::SetPickedPoint(double dEasting, double dNorthing, double /*dHeight*/)
 {
     SetValue(m_pEndEasting, dEasting);
     SetValue(m_pEndNorthing, dNorthing);
@@ -147,23 +143,15 @@ void HzStraightInputPageC::StoreCtrls()
         const bool bByChainage = m_nShownMethod == HEM_AzimuthEndChainage;
         const double dLength = bByChainage ? m_pEndChainage->GetChainage() - m_pStartChainage->GetChainage()
                                            : Value(m_pLength);
-        if (bByChainage && CTT::IsLessEqual(dLength, CHANGE_TOLERANCE))
+        if (bByChainage && RefuseRunNotBeyondStart(dLength))
         {
-            m_bStoreSucceeded = false;
-            ABL::MessageBoxC(1, MSG_NotBeyondStart, EDITOR_TEXTS, TOK_NotBeyondStart, GUI::MessageDialogC::BTN_Ok).Run();
-            SetFocus(CTRL_EndChainage);
             return;
         }
         const double dAzimuth = Value(m_pAzimuth);
         dEndE = oStart.GetX() + dLength * std::sin(dAzimuth);
         dEndN = oStart.GetY() + dLength * std::cos(dAzimuth);
     }
-    const GMP::Point3DC oOldEnd = poCopy->IsEmpty() ? oStart : poCopy->GetEndPoint();
-    if (Differs(oOldEnd.GetX(), dEndE) ||
-        Differs(oOldEnd.GetY(), dEndN))
-    {
-        poCopy->Create(GMP::Point3DC(oStart.GetX(), oStart.GetY()), GMP::Point3DC(dEndE, dEndN));
-    }
+    EndLineAt(*poCopy, dEndE, dEndN);
     SetModified(false);
     HzInputPageC::StoreCtrls();
 }

@@ -1,6 +1,5 @@
 #include "CVE_HzTransitionInputPage.h"
 
-#include "ABL/MessageBoxC.h"
 #include "CTT/Compare.h"
 #include "CVE_ChainageComboLine.h"
 #include "CVE_ConfigModel.h"
@@ -38,8 +37,6 @@ constexpr short SPIRAL_Entry = 5;
 constexpr short SPIRAL_Exit = 6;
 constexpr unsigned long TOK_PartialSpiral = 342;
 constexpr double MAX_VALUE = 9999999999.0;
-constexpr long MSG_NotBeyondStart = 6104;
-constexpr unsigned long TOK_NotBeyondStart = 150;
 constexpr const char* SPIRAL_INVALID = "Invalid <Spiral> element";
 
 
@@ -255,11 +252,8 @@ void HzTransitionInputPageC::StoreCtrls()
     if (m_nShownMethod == HEM_RadiusEndChainage || m_nShownMethod == HEM_ParamEndChainage)
     {
         dLength = m_pEndChainage->GetChainage() - m_pStartChainage->GetChainage();
-        if (CTT::IsLessEqual(dLength, CHANGE_TOLERANCE))
+        if (RefuseRunNotBeyondStart(dLength))
         {
-            m_bStoreSucceeded = false;
-            ABL::MessageBoxC(1, MSG_NotBeyondStart, EDITOR_TEXTS, TOK_NotBeyondStart, GUI::MessageDialogC::BTN_Ok).Run();
-            SetFocus(CTRL_EndChainage);
             return;
         }
     }

@@ -1,6 +1,7 @@
 #include "CVE_PIAlignment.h"
 
 #include "ABL/MessageBoxC.h"
+#include "ABL/SystemSubject.h"
 #include "CTT/Compare.h"
 #include "CVE_ConfigModel.h"
 #include "CVE_EditorModel.h"
@@ -43,11 +44,13 @@ constexpr unsigned long TOK_NoListDesign = 363;
 constexpr unsigned long TOK_MoveList = 385;
 constexpr unsigned long TOK_NoFirstDelete = 388;
 constexpr unsigned long TOK_DeletePI = 408;
+constexpr unsigned long TOK_DeletePVI = 422;
 constexpr unsigned long TOK_Computed = 375;
 constexpr long MSG_NoListDesign = 6132;
 constexpr long MSG_MoveList = 6161;
 constexpr long MSG_NoFirstDelete = 6137;
 constexpr long MSG_DeletePI = 6158;
+constexpr long MSG_DeletePVI = 6157;
 constexpr long MSG_Computed = 6168;
 constexpr long BUTTONS_YesNo = 12;
 constexpr long ANSWER_Yes = 4;
@@ -71,7 +74,7 @@ ResultMessageS MessageOf(std::int32_t eResult)
     case PIListResultC::RES_LastNotPlain: return {1, 6134, 376};
     case PIListResultC::RES_ChainageOrder: return {1, 6133, 374};
     case PIListResultC::RES_Curve: return {0, 6173, 10};
-    case 8: return {0, 6178, 28};
+    case PIListResultC::RES_VerticalParabola: return {0, 6178, 28};
     case PIListResultC::RES_Clothoid:
     case PIListResultC::RES_Parabola3:
     case PIListResultC::RES_Bloss: return {0, 6176, 13};
@@ -91,6 +94,8 @@ PIAlignmentControllerC::PIAlignmentControllerC(CVEditorModelC* poModel)
     {
         poModel->GetConfigModel()->GetChangeNotifier().Attach(&m_oNotifyObserver);
     }
+    // The list shows coordinates in the display's order and lengths in the distance unit.
+    ABL::GetChangeNotifier().Attach(&m_oNotifyObserver);
     m_oCheckNotifier.Attach(&m_oCheckObserver);
 }
 
@@ -243,6 +248,11 @@ void PIAlignmentControllerC::SetupFunctionKeys(long lPageId)
 
 void PIAlignmentControllerC::ShowResult(std::int32_t eResult)
 {
+    // The surveyor's own cancel needs no word.
+    if (eResult == PIListResultC::RES_Cancelled)
+    {
+        return;
+    }
     const ResultMessageS oMessage = MessageOf(eResult);
     if (oMessage.lNumber == 0)
     {
@@ -316,12 +326,45 @@ bool PIAlignmentControllerC::CommitDesign()
     }
     const GTK::GtkReference3DC& oDesign = *poModel->m_pCenterLine;
     auto poNew = std::make_unique<GTK::GtkReference3DC>(oDesign.GetReferenceType());
-    if (poNew->CopyFromReference(&oDesign) != 0 || poNew->CopyFrom(poModel->m_pAlignmentCopy.get(), false) != 0)
+    if (poNew->CopyFromReference(&oDesign) != 0)
     {
         UTL_ASSERT_TEXT("false");
         return false;
     }
     poNew->SetName(oDesign.GetName());
+    if (poList->IsVertical())
+    {
+        GTK::GtkReference2DC* poNewProfile = poNew->GetVerticalAlignment();
+        if (poNewProfile == nullptr || poNewProfile->CopyFrom(poModel->m_pAlignmentCopy.get(), true) != 0)
+        {
+            UTL_ASSERT_TEXT("false");
+            return false;
+        }
+        poModel->m_pCenterLine = std::move(poNew);
+        poModel->m_dVtStartChainage = poList->GetStartChainage();
+    }
+    else if (!CommitPlan(std::move(poNew)))
+    {
+        return false;
+    }
+    if (poModel->m_bNewDesign)
+    {
+        const GTK::GtkReference2DC* poVertical = poModel->m_pCenterLine->GetVerticalAlignment();
+        poModel->m_bNewDesign =
+            poModel->m_pCenterLine->GetSegmentCount() == 0 && (poVertical == nullptr || poVertical->IsEmpty());
+    }
+    return true;
+}
+
+bool PIAlignmentControllerC::CommitPlan(std::unique_ptr<GTK::GtkReference3DC> poNew)
+{
+    CVEditorModelC* poModel = GetCVEModel();
+    const PIListIteratorC* poList = GetList();
+    if (poNew->CopyFrom(poModel->m_pAlignmentCopy.get(), false) != 0)
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
     const double dMove = poModel->m_dHzStartChainage - poList->GetStartChainage();
     GTK::GtkReference2DC* poProfile = poNew->GetVerticalAlignment();
     if (CTT::IsGreaterEqual(std::fabs(dMove), MOVE_TOLERANCE) && poProfile != nullptr && !poProfile->IsEmpty() &&
@@ -332,12 +375,6 @@ bool PIAlignmentControllerC::CommitDesign()
     }
     poModel->m_pCenterLine = std::move(poNew);
     poModel->m_dHzStartChainage = poList->GetStartChainage();
-    if (poModel->m_bNewDesign)
-    {
-        const GTK::GtkReference2DC* poVertical = poModel->m_pCenterLine->GetVerticalAlignment();
-        poModel->m_bNewDesign =
-            poModel->m_pCenterLine->GetSegmentCount() == 0 && (poVertical == nullptr || poVertical->IsEmpty());
-    }
     return true;
 }
 
@@ -475,7 +512,8 @@ void PIAlignmentControllerC::OnF4Pressed()
         ABL::MessageBoxC(1, MSG_NoFirstDelete, EDITOR_TEXTS, TOK_NoFirstDelete, GUI::MessageDialogC::BTN_Ok).Run();
         return;
     }
-    ABL::MessageBoxC oQuestion(2, MSG_DeletePI, EDITOR_TEXTS, TOK_DeletePI, BUTTONS_YesNo);
+    ABL::MessageBoxC oQuestion(2, poList->IsVertical() ? MSG_DeletePVI : MSG_DeletePI, EDITOR_TEXTS,
+                               poList->IsVertical() ? TOK_DeletePVI : TOK_DeletePI, BUTTONS_YesNo);
     if (poList->IsVertical())
     {
         oQuestion.AddArgument(poRow->m_strStation);
@@ -531,7 +569,9 @@ void PIAlignmentControllerC::OnShiftF5Pressed()
         poList->SetSelectedId(poList->FindRowOfElement(nElement));
         UpdateList(false);
     };
-    if (CheckPlan(*poModel, *poModel->m_pCenterLine, Station, GoTo))
+    const GTK::GtkReference2DC* poChecked = poList->IsVertical() ? poModel->m_pCenterLine->GetVerticalAlignment()
+                                                                  : poModel->m_pCenterLine.get();
+    if (poChecked != nullptr && CheckPlan(*poModel, *poChecked, Station, GoTo))
     {
         Close(GUI::EC_KEY_CONT);
     }

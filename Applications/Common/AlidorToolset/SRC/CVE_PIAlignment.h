@@ -3,6 +3,8 @@
 #include "OBS/MemberCommandC.h"
 #include "OBS/SubjectC.h"
 
+#include "GTK_Reference3D.h"
+
 #include <memory>
 
 namespace CVE
@@ -60,6 +62,8 @@ private:
     // The working copy into the design with the profile moved by the change of the start
     // chainage; the design is replaced only when every step succeeded.
     bool CommitDesign();
+    // The plan of the working copy into the new design, the profile moved along.
+    bool CommitPlan(std::unique_ptr<GTK::GtkReference3DC> poNew);
     void StartRowEditor(bool bNew);
     void RestoreLastRow();
     void UpdateList(bool bReload);

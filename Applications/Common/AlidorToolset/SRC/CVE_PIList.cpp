@@ -247,7 +247,11 @@ void PIListIteratorC::Refresh(bool bReload)
     if (bReload)
     {
         DeleteAllRows();
-        if (!poCopy->IsVerticalAlignment())
+        if (poCopy->IsVerticalAlignment())
+        {
+            ReadVerticalAlignment();
+        }
+        else
         {
             ReadHorizontalAlignment();
         }
@@ -301,14 +305,7 @@ PIListResultC& PIListIteratorC::BuildAlignment(PIListResultC& oResult)
         oResult = {PIListResultC::RES_LastNotPlain, nLast, GetPIRowAt(nLast)};
         return oResult;
     }
-    if (bVertical)
-    {
-        // The profile is built from its PVIs by the vertical design, which is not here yet.
-        UTL_ASSERT_TEXT("!IsVertical()");
-        oResult.m_eResult = PIListResultC::RES_Internal;
-        return oResult;
-    }
-    return BuildHorizontalAlignment(oResult);
+    return bVertical ? BuildVerticalAlignment(oResult) : BuildHorizontalAlignment(oResult);
 }
 
 GMP::TransitionCurveC* PIListIteratorC::CreateTransitionCurve(PIElementTypeE eType)

@@ -28,11 +28,13 @@ struct PIListResultC
     {
         RES_Ok = 0,
         RES_Internal = 1,
+        RES_Cancelled = 2,
         RES_OneRow = 3,
         RES_FirstNotPlain = 4,
         RES_LastNotPlain = 5,
         RES_ChainageOrder = 6,
         RES_Curve = 7,
+        RES_VerticalParabola = 8,
         RES_Clothoid = 9,
         RES_Parabola3 = 10,
         RES_Bloss = 11,
@@ -95,12 +97,27 @@ public:
     PIListResultC& BuildHorizontalAlignment(PIListResultC& oResult);
     // The plan read into rows: one for its start, one per curve set or kink, one for its end.
     void ReadHorizontalAlignment();
+    // The profile built from the PVIs into the working copy, the copy replaced only when
+    // every PVI could be built; a PVI whose neighbour changed asks which of its curve's
+    // values stays (cancel: RES_Cancelled).
+    PIListResultC& BuildVerticalAlignment(PIListResultC& oResult);
+    // The profile read into rows: its start, a row per kink and per vertical curve at the
+    // curve's PVI, its end.
+    void ReadVerticalAlignment();
     // The last reading stopped at a curve set it could not read: the rows do not reach the
     // end of the alignment, and a list built from them would cut it short.
     bool IsIncomplete() const { return m_bIncomplete; }
 
 private:
     GTK::GtkReference2DC* GetAlignmentCopy() const;
+    // The method of a vertical curve row left open: its stored value when its neighbours
+    // are as read, else the surveyor's answer (aeKept: an answer given for every curve of
+    // a kind, circular then parabolic). False when the surveyor cancels.
+    bool ResolveVerticalMethod(PIRowDataC& oRow, PIInputMethodE (&aeKept)[2]) const;
+    // A line of the profile from one point to another appended, when it is long enough to
+    // keep; false, with RES_NotTangent for one running backwards, when it cannot be.
+    static bool AppendProfileLine(GTK::GtkReference2DC& oProfile, const GMP::Point3DC& oFrom, const GMP::Point3DC& oTo,
+                                  std::int32_t& eResult);
     // Every row's key anew.
     void UpdateKeys();
     // A row read at an element and a chainage, appended.

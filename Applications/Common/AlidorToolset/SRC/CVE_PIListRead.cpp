@@ -44,10 +44,13 @@ bool IsTransition(long lType)
            lType == GeometryBaseC::GT_BlossSegment;
 }
 
+// An arc or a transition, told apart by the type already at hand rather than a cast that
+// searches the classes.
 bool IsClockwise(const GMP::SegmentC& oElement)
 {
-    const auto* poArc = dynamic_cast<const GMP::CircularArcC*>(&oElement);
-    return poArc != nullptr ? poArc->IsClockwise() : static_cast<const GMP::TransitionCurveC&>(oElement).IsClockwise();
+    return oElement.GetGeometryType() == GeometryBaseC::GT_CircularArcSegment
+               ? static_cast<const GMP::CircularArcC&>(oElement).IsClockwise()
+               : static_cast<const GMP::TransitionCurveC&>(oElement).IsClockwise();
 }
 
 GMP::TransitionCurveC::SpiralSubTypeE SubType(const GMP::SegmentC& oElement)
@@ -227,17 +230,15 @@ void FillPairRow(PIElementTypeE eType, const GMP::SegmentC& oFirst, const GMP::S
     oRow.m_eType = eType;
 }
 
-// Entry clothoid, arc and exit clothoid about one PI: the PI found from the start and from
-// the end of the set must agree.
+// Entry clothoid, arc and exit clothoid about one PI, as the reading has classified both
+// pairs (classifying them again would cost the list a third of its time): the PI found from
+// the start and from the end of the set must agree.
 void FillClothoidCurveClothoidRow(const GMP::SegmentC& oEntry, const GMP::SegmentC& oArcElement,
                                   const GMP::SegmentC& oExit, PIRowDataC& oRow)
 {
     oRow.m_eType = PIE_None;
     oRow.m_eMethod = PIM_Unknown;
-    bool bTangential = false;
-    if (GetCombinedCurveType(oEntry, oArcElement, bTangential) != PIE_ClothoidCurve ||
-        GetCombinedCurveType(oArcElement, oExit, bTangential) != PIE_CurveClothoid || !IsUsableSetElement(oEntry) ||
-        !IsUsableSetElement(oArcElement) || !IsUsableSetElement(oExit))
+    if (!IsUsableSetElement(oEntry) || !IsUsableSetElement(oArcElement) || !IsUsableSetElement(oExit))
     {
         UTL_ASSERT_TEXT("false");
         return;

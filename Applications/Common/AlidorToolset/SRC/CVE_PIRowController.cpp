@@ -6,6 +6,7 @@
 #include "CVE_COG_LastInverseModel.h"
 #include "CVE_EditorModel.h"
 #include "CVE_PIRowDialog.h"
+#include "CVE_PVI.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/InfoMessage.h"
 #include "UTL/Report.h"
@@ -30,6 +31,7 @@ constexpr unsigned long TOK_LastInverse = 91;
 constexpr unsigned long TOK_JobPoint = 43;
 constexpr unsigned long TOK_Measure = 44;
 constexpr long HELP_PI = 547;
+constexpr long HELP_PVI = 548;
 
 GUI::FKeyDef DisabledKey(unsigned long ulToken)
 {
@@ -41,14 +43,17 @@ GUI::FKeyDef DisabledKey(unsigned long ulToken)
 
 GUI::ControllerC* CreatePIRowEditor(CVEditorModelC* poModel)
 {
-    return new PIControllerC(poModel);
+    const bool bProfile = poModel->m_pAlignmentCopy != nullptr && poModel->m_pAlignmentCopy->IsVerticalAlignment();
+    return bProfile ? new PIControllerC(poModel, new PVIDialogC(poModel), HELP_PVI) : new PIControllerC(poModel);
 }
 
-PIControllerC::PIControllerC(CVEditorModelC* poModel) : m_oPointTaker(this)
+PIControllerC::PIControllerC(CVEditorModelC* poModel) : PIControllerC(poModel, new PIDialogC(poModel), HELP_PI) {}
+
+PIControllerC::PIControllerC(CVEditorModelC* poModel, RowPageC* poPage, long lHelpId)
+    : m_oPointTaker(this), m_pDialog(poPage)
 {
     SetModel(poModel);
-    m_pDialog = new PIDialogC(poModel);
-    m_pDialog->SetHelpId(HELP_PI);
+    m_pDialog->SetHelpId(lHelpId);
     m_pDialog->SetInputListener([this]() { m_bModified = true; });
     m_pDialog->SetKeyOwner(this);
     AddDialog(DLG_PI, m_pDialog, true);
@@ -58,6 +63,11 @@ bool PIControllerC::SetModel(GUI::ModelC* poModel)
 {
     GUI::ControllerC::SetModel(poModel);
     return true;
+}
+
+PIDialogC* PIControllerC::GetDialog() const
+{
+    return dynamic_cast<PIDialogC*>(m_pDialog);
 }
 
 CVEditorModelC* PIControllerC::GetCVEModel() const
@@ -191,7 +201,7 @@ void PIControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
     else if (poModel != nullptr &&
              m_oPointTaker.OnChildClosed(*poModel, lCtrlId, lExitCode, oPoint) == HzPointTakerC::TAKE_Point)
     {
-        m_pDialog->SetCoordinates(oPoint.dEasting, oPoint.dNorthing);
+        m_pDialog->SetPickedPoint(oPoint.dEasting, oPoint.dNorthing, oPoint.dHeight);
         m_bModified = true;
     }
     if (IsActive() && GetActiveController() == nullptr)

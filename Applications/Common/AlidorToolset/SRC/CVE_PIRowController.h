@@ -6,6 +6,7 @@ namespace CVE
 {
 class CVEditorModelC;
 class PIDialogC;
+class RowPageC;
 
 // The editor of one PI, on the model's PI row: F1 stores the page and ends with
 // EC_KEY_CONT, F2 and F3 the inverse into the focused line, F4 a point of the measurement
@@ -22,6 +23,8 @@ public:
     };
 
     explicit PIControllerC(CVEditorModelC* poModel);
+    // The controller owns the page of the row; its help context is lHelpId.
+    PIControllerC(CVEditorModelC* poModel, RowPageC* poPage, long lHelpId);
 
     bool SetModel(GUI::ModelC* poModel) override;
     void OnControllerActivated() override;
@@ -33,7 +36,8 @@ public:
     void OnF4Pressed() override;
     void OnF5Pressed() override;
     void OnShiftF4Pressed() override;
-    PIDialogC* GetDialog() const { return m_pDialog; }
+    PIDialogC* GetDialog() const;
+    RowPageC* GetPage() const { return m_pDialog; }
 
 private:
     CVEditorModelC* GetCVEModel() const;
@@ -41,9 +45,9 @@ private:
 
     bool m_bModified = false;
     HzPointTakerC m_oPointTaker;
-    PIDialogC* m_pDialog = nullptr;
+    RowPageC* m_pDialog = nullptr;
 };
 
-// The row editor of a PI list's row (the PVI editor comes with the profile's PI design).
+// The row editor of a PI list's row: a PI's, or a PVI's when the list is a profile's.
 GUI::ControllerC* CreatePIRowEditor(CVEditorModelC* poModel);
 } // namespace CVE

@@ -33,7 +33,7 @@ constexpr double LENGTH_MIN = 0.0001;
 constexpr double LENGTH_MAX = 9999999999.0;
 } // namespace
 
-PIDialogC::PIDialogC(CVEditorModelC* poModel) : ElementPageAbstractC(poModel)
+PIDialogC::PIDialogC(CVEditorModelC* poModel) : RowPageC(poModel)
 {
     using Line = GUI::ComboLineCtrlC;
     m_pStartChainage = NewChainageLine(CTRL_Chainage, 16, nullptr);
@@ -237,13 +237,7 @@ void PIDialogC::LayOut()
             vecLines.push_back(m_pPartial);
         }
     }
-    const GUI::BaseCtrlC* poFocus = GetFocusCtrl();
-    const long lFocus = poFocus != nullptr ? poFocus->GetId() : 0;
     PlaceLines(vecLines);
-    if (lFocus != 0 && GetCtrl(lFocus) != nullptr)
-    {
-        SetFocus(lFocus);
-    }
     m_bLayingOut = false;
 }
 
@@ -364,7 +358,7 @@ void PIDialogC::Reset()
     ElementPageAbstractC::UpdateCtrls();
 }
 
-void PIDialogC::SetCoordinates(double dEasting, double dNorthing)
+void PIDialogC::SetPickedPoint(double dEasting, double dNorthing, double /*dHeight*/)
 {
     SetValue(m_pEasting, dEasting);
     SetValue(m_pNorthing, dNorthing);

@@ -1,5 +1,5 @@
 #pragma once
-#include "CVE_ElementPageAbs.h"
+#include "CVE_RowPage.h"
 #include "CVE_PI.h"
 
 namespace GUI
@@ -13,7 +13,7 @@ namespace CVE
 // start of the alignment, with a chainage and no curve set. The lines follow the curve set,
 // the kind of transition and the input method chosen; a store writes the model's PI row and
 // remembers the curve set and its method in the configuration.
-class PIDialogC : public ElementPageAbstractC
+class PIDialogC : public RowPageC
 {
 public:
     enum CtrlIdE : long
@@ -61,11 +61,9 @@ public:
     void OnCoordinateOrderChanged() override;
     bool TakesPoint(long lLineId) const override { return lLineId == CTRL_Easting || lLineId == CTRL_Northing; }
     // The row as it was when the page opened, shown again.
-    void Reset();
-    void SetCoordinates(double dEasting, double dNorthing);
-    bool IsPageValid() const { return m_bPageValid; }
-    // The first of the lines shown whose value is empty; null when all have one.
-    GUI::ComboLineCtrlC* FindEmptyValueLine() const;
+    void Reset() override;
+    void SetPickedPoint(double dEasting, double dNorthing, double dHeight) override;
+    GUI::ComboLineCtrlC* FindEmptyValueLine() const override;
 
     static short TypeChoiceOf(PIElementTypeE eType);
     static short KindOf(PIElementTypeE eType);
@@ -104,7 +102,6 @@ private:
     GUI::CheckBoxCtrlC* m_pPartial;
     PIRowDataC m_oSnapshot;
     bool m_bFirstRow = false;
-    bool m_bPageValid = true;
     bool m_bLayingOut = false;
 };
 } // namespace CVE

@@ -21,9 +21,11 @@ constexpr unsigned long K_ABORT_TOK = 5528;
 constexpr unsigned long TOK_NextFinding = 152;
 constexpr unsigned long TOK_Gap = 153;
 constexpr unsigned long TOK_Kink = 315;
+constexpr unsigned long TOK_ProfileKink = 320;
 constexpr unsigned long TOK_NoFinding = 158;
 constexpr long MSG_Gap = 6105;
 constexpr long MSG_Kink = 6127;
+constexpr long MSG_ProfileKink = 6128;
 constexpr long MSG_NoFinding = 6162;
 constexpr double GAP_TOLERANCE = 0.001;
 
@@ -42,10 +44,12 @@ WalkE WalkFindings(CVEditorModelC& oModel, const GTK::GtkReference2DC& oPlan, bo
                    const std::function<void(std::uint16_t)>& fnGoTo)
 {
     GTK::GtkGapRecordC oRecord;
+    const bool bProfile = oPlan.IsVerticalAlignment();
+    const ConfigModelC& oConfig = *oModel.GetConfigModel();
     const auto Find = [&](std::uint32_t nFrom) {
         if (bTangents)
         {
-            oPlan.FindTangentBreak(oModel.GetConfigModel()->m_dHzCheckTolerance, oRecord, nFrom);
+            oPlan.FindTangentBreak(bProfile ? oConfig.m_dVtCheckTolerance : oConfig.m_dHzCheckTolerance, oRecord, nFrom);
         }
         else
         {
@@ -54,14 +58,16 @@ WalkE WalkFindings(CVEditorModelC& oModel, const GTK::GtkReference2DC& oPlan, bo
         oModel.m_vCheckError.bCheckFailed = oRecord.m_bFailed;
         oModel.m_vCheckError.nIndex = static_cast<std::uint16_t>(oRecord.m_nIndex);
         oModel.m_vCheckError.dValue = oRecord.m_dGap;
-        oModel.m_vCheckError.nReferenceKind = CheckErrorS::REF_CenterLine;
+        oModel.m_vCheckError.nReferenceKind = bProfile ? CheckErrorS::REF_Vertical : CheckErrorS::REF_CenterLine;
     };
     Find(0);
     WalkE eWalk = WALK_NoFinding;
     while (oModel.m_vCheckError.bCheckFailed)
     {
         const std::uint16_t nElement = oModel.m_vCheckError.nIndex;
-        ABL::MessageBoxC oBox(1, bTangents ? MSG_Kink : MSG_Gap, EDITOR_TEXTS, bTangents ? TOK_Kink : TOK_Gap);
+        const long lKink = bProfile ? MSG_ProfileKink : MSG_Kink;
+        const unsigned long ulKink = bProfile ? TOK_ProfileKink : TOK_Kink;
+        ABL::MessageBoxC oBox(1, bTangents ? lKink : MSG_Gap, EDITOR_TEXTS, bTangents ? ulKink : TOK_Gap);
         oBox.AddArgument(bTangents ? GUI::FormatAngle(oModel.m_vCheckError.dValue)
                                    : GUI::FormatDistance(oModel.m_vCheckError.dValue, 0));
         oBox.AddArgument(fnStation(nElement));
@@ -93,7 +99,8 @@ bool CheckPlan(CVEditorModelC& oModel, const GTK::GtkReference2DC& oPlan,
     const short nMode = oModel.GetConfigModel()->m_nQualityChecks;
     WalkE eWalk = WalkFindings(oModel, oPlan, false, fnStation, fnGoTo);
     bool bShown = eWalk != WALK_NoFinding;
-    if (eWalk != WALK_Stopped && (nMode == 1 || nMode == 2))
+    const bool bKinks = nMode == 1 || (nMode == (oPlan.IsVerticalAlignment() ? 3 : 2));
+    if (eWalk != WALK_Stopped && bKinks)
     {
         const WalkE eTangents = WalkFindings(oModel, oPlan, true, fnStation, fnGoTo);
         bShown = bShown || eTangents != WALK_NoFinding;

@@ -13,7 +13,8 @@ namespace CVE
 {
 class CVEditorModelC;
 
-// The check of the plan for gaps and, as the configuration says, for kinks: one message per
+// The check of the plan or the profile for gaps and, as the configuration says, for kinks
+// (mode 1 both, 2 the plan's, 3 the profile's): one message per
 // finding, naming it and the station of its row (fnStation, by element index); F1 goes to
 // that row (fnGoTo), F4 on to the next finding, F6 stops. "Nothing found" when there was
 // none. True when the check ran for a conversion waiting on it and nothing stopped it: the

@@ -611,6 +611,7 @@ void BaseMeasControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
     if (lCtrlId == CTL_ID_EXTRAS)
     {
         RunExtrasCommand(lExitCode);
+        OnExtrasCommandDone(lExitCode);
     }
     auto* poRoadModel = dynamic_cast<RoadModelC*>(GetModel());
     if (poRoadModel == nullptr)
@@ -626,6 +627,7 @@ void BaseMeasControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
         {
             poGeneral->UpdateCtrls();
         }
+        OnExtrasCommandDone(CTL_ID_CONFIGURATION);
     }
     if (lCtrlId == CTL_ID_POINT_AVERAGING && GetAveragingCount() < 2)
     {

@@ -91,6 +91,9 @@ public:
     virtual void UpdateBeep(bool bReset);
     virtual bool GetBeepPercent(short& nPercent);
     virtual void PlayBeep(bool bOn, short nPercent);
+    // After an extras command ran (its command id) and after the configuration closed
+    // (the configuration's controller id): an add-on takes the settings changed there.
+    virtual void OnExtrasCommandDone(long lCommand) {}
 
     void OnScopeSelected(const KRT::ChainageC& oChainage) override;
     void GetCentreline(GMP::RefCountPtrC<KRT::StringlineC>& spCentreline) override;

@@ -90,6 +90,7 @@ struct RoadBaseMapDataC
     OBS::MemberCommandC<RoadBaseMapControllerC> oMapObserver;
     bool bLineHighlightPending = false;
     bool bShowDefinedPoint = true;
+    bool bRedrawLock = true;
     bool bCrossSectionMirrored = false;
     bool bShowAllNodes = true;
     bool bShowAllStringlines = false;
@@ -504,6 +505,16 @@ void RoadBaseMapControllerC::SetShowDefinedPoint(const bool& bShow)
 bool RoadBaseMapControllerC::GetShowDefinedPoint() const
 {
     return m_poData->bShowDefinedPoint;
+}
+
+void RoadBaseMapControllerC::SetRedrawLock(bool bLock)
+{
+    m_poData->bRedrawLock = bLock;
+}
+
+bool RoadBaseMapControllerC::GetRedrawLock() const
+{
+    return m_poData->bRedrawLock;
 }
 
 void RoadBaseMapControllerC::SetShowAllNodes(const bool& bShow)

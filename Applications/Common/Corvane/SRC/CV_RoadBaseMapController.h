@@ -124,9 +124,11 @@ public:
     bool IsCrossSectionMirrored() const;
 
     void SetShowDefinedPoint(const bool& bShow);
-    // While set (as after construction) the tracking update draws the design point.
-    void SetRedrawLock(bool bLock) { SetShowDefinedPoint(bLock); }
     bool GetShowDefinedPoint() const;
+    // While set (so after construction) the tracking update draws the design point; an
+    // add-on whose pages draw their own design points clears it.
+    void SetRedrawLock(bool bLock);
+    bool GetRedrawLock() const;
     void SetShowAllNodes(const bool& bShow);
     bool GetShowAllNodes() const;
     void SetShowAllStringlines(const bool& bShow);

@@ -663,7 +663,7 @@ void RoadMapMeasControllerC::UpdateProfileTarget(ABL::TrackLayerC& oTrack, Setou
 
 void RoadMapMeasControllerC::ShowDefinedPeg()
 {
-    if (!GetShowDefinedPoint())
+    if (!GetShowDefinedPoint() || !GetRedrawLock())
     {
         return;
     }

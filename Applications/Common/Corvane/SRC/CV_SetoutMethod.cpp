@@ -670,7 +670,12 @@ bool SetoutMethodI::ComputeCentreline(SetoutModelC& oSetoutModel, const RoadConf
     const KRT::ChainageC oDefined = oSetoutModel.GetChainage(MVI_DefSta);
     if (oDefined.IsChainageValid() && IsValidChainage(oDefined) && !oCentreline.GetDistance(oDefined, oReference))
     {
-        UTL_ASSERT_TEXT("poCentreline->GetDistance(oDefSta, oDefStaDst)");
+        // A layer whose chainages count along a chainage centreline of its own defines its
+        // chainage there, not on the design centreline: no guide for the projection then.
+        if (oDesign.poLayer->GetCentrelineIdentity().GetUniqueId() == oDesign.poLayer->GetCentrelineId())
+        {
+            UTL_ASSERT_TEXT("poCentreline->GetDistance(oDefSta, oDefStaDst)");
+        }
         oReference.SetInvalid();
     }
     GMP::RefCountPtrC<KRT::Project3DResultC> spResult;

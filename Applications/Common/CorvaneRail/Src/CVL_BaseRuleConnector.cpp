@@ -17,6 +17,7 @@
 #include "UTL/Report.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
@@ -213,6 +214,15 @@ bool BaseRuleConnectorC::CheckXorChecksum(const std::string& strLine)
 
 bool BaseRuleConnectorC::ReadNumber(std::string_view strField, double& dValue)
 {
+    // The plain decimals the devices write: from_chars reads them as strtod does, in a
+    // fraction of its time, and every line holds three. Anything else (a sign, blanks, a
+    // hexadecimal number, a number beyond a double) goes through strtod as it always did.
+    const char* pFieldEnd = strField.data() + strField.size();
+    const auto oResult = std::from_chars(strField.data(), pFieldEnd, dValue);
+    if (!strField.empty() && oResult.ec == std::errc() && oResult.ptr == pFieldEnd)
+    {
+        return std::isfinite(dValue);
+    }
     // strtod needs its text ended: the fields are short, so a buffer on the stack spares
     // a string for each.
     char aText[128];
@@ -272,6 +282,9 @@ void BaseRuleConnectorC::OnDataReceived()
 
 void BaseRuleConnectorC::ReceiveChunk(const char* pBytes, size_t nLength)
 {
+    m_bInChunk = AnnouncesNewestOfChunk();
+    m_poChunkModel = m_bInChunk ? ActiveRailSetoutModel() : nullptr;
+    m_oChunkTime = KRT::ValueC();
     const char cStart = GetLineStart();
     for (size_t n = 0; n < nLength; ++n)
     {
@@ -306,6 +319,12 @@ void BaseRuleConnectorC::ReceiveChunk(const char* pBytes, size_t nLength)
             m_strLine += c;
         }
     }
+    m_bInChunk = false;
+    if (m_oPending && m_poChunkModel != nullptr)
+    {
+        Announce(*m_poChunkModel, *m_oPending);
+    }
+    m_oPending.reset();
 }
 
 void BaseRuleConnectorC::OnPollTimer()
@@ -344,7 +363,8 @@ void BaseRuleConnectorC::OnWatchdogTimer()
 
 void BaseRuleConnectorC::UpdateSetoutModel()
 {
-    RailSetoutModelC* poModel = ActiveRailSetoutModel();
+    // Within a chunk the model stays the one active when it came.
+    RailSetoutModelC* poModel = m_bInChunk ? m_poChunkModel : ActiveRailSetoutModel();
     if (poModel == nullptr)
     {
         UTL_ASSERT_TEXT("false");
@@ -353,24 +373,40 @@ void BaseRuleConnectorC::UpdateSetoutModel()
     GaugeReadingC& oReading = *m_poReading;
     if (oReading.IsComplete())
     {
-        oReading.m_oTimeOfLastReading = KRT::ValueC(GetTimeOfDaySeconds());
+        // The readings of one chunk came together: they take the time of day once.
+        if (!m_bInChunk || !m_oChunkTime.IsValid())
+        {
+            m_oChunkTime = KRT::ValueC(GetTimeOfDaySeconds());
+        }
+        oReading.m_oTimeOfLastReading = m_oChunkTime;
         ++oReading.m_nReadingCount;
     }
-    const std::pair<int, const KRT::ValueC*> aItems[] = {{MVI_ActMeasGauge, &oReading.m_oGauge},
-                                                         {MVI_ActMeasInclination, &oReading.m_oInclination},
-                                                         {MVI_ActMeasCant, &oReading.m_oCant}};
+    const AnnouncementS oAnnouncement{oReading.m_oGauge, oReading.m_oInclination, oReading.m_oCant, oReading.m_oPosition};
+    if (m_bInChunk)
+    {
+        m_oPending = oAnnouncement;
+        return;
+    }
+    Announce(*poModel, oAnnouncement);
+}
+
+void BaseRuleConnectorC::Announce(RailSetoutModelC& oModel, const AnnouncementS& oAnnouncement)
+{
+    const std::pair<int, const KRT::ValueC*> aItems[] = {{MVI_ActMeasGauge, &oAnnouncement.oGauge},
+                                                         {MVI_ActMeasInclination, &oAnnouncement.oInclination},
+                                                         {MVI_ActMeasCant, &oAnnouncement.oCant}};
     for (const auto& [nId, poValue] : aItems)
     {
         if (poValue->IsValid())
         {
-            poModel->SetDoubleNotify(nId, *poValue);
+            oModel.SetDoubleNotify(nId, *poValue);
         }
         else
         {
-            poModel->ResetItemNotify(nId);
+            oModel.ResetItemNotify(nId);
         }
     }
-    if (oReading.m_oPosition.IsValid())
+    if (oAnnouncement.oPosition.IsValid())
     {
         const auto* poTask =
             dynamic_cast<const TaskObjectWizardModelC*>(CV::ConfigContainerC::Instance()->GetActiveObjectWizardModel());
@@ -380,11 +416,11 @@ void BaseRuleConnectorC::UpdateSetoutModel()
             return;
         }
         const KRT::ValueC oRule = poTask->GetRuleChainage();
-        const double dPosition = oReading.m_oPosition.GetDbl();
+        const double dPosition = oAnnouncement.oPosition.GetDbl();
         const KRT::ValueC oChainage = !oRule.IsValid()                      ? KRT::ValueC()
                                       : poTask->GetChainageIncrement() == 1 ? KRT::ValueC(oRule.GetDbl() - dPosition)
                                                                             : KRT::ValueC(oRule.GetDbl() + dPosition);
-        poModel->SetChainageNotify(CV::MVI_ActSta, KRT::ChainageC(oChainage, 0));
+        oModel.SetChainageNotify(CV::MVI_ActSta, KRT::ChainageC(oChainage, 0));
     }
     CV::SetoutMethodI* poMethod = CV::ConfigContainerC::Instance()->GetActiveSetoutMethod();
     if (poMethod == nullptr)

@@ -3,12 +3,14 @@
 #include "KRT/ValueC.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace CVL
 {
 class GaugeReadingC;
+class RailSetoutModelC;
 
 // The link to one kind of track-gauge device over a serial port: it opens the port,
 // cuts what the device sends into lines, turns them into gauge, cant and inclination and
@@ -87,6 +89,11 @@ protected:
     virtual char GetLineStart() const = 0;
     virtual bool ClearsLineAtLf() const = 0;
     virtual void ProcessMsg(const std::string& strMsg) = 0;
+    // Whether of the readings one chunk completes only the newest is announced: the
+    // readings before it are taken (time, count, travelled distance) but nobody would see
+    // their items before the newest replaces them. A device whose readings count one by
+    // one answers false.
+    virtual bool AnnouncesNewestOfChunk() const { return true; }
 
     // Tries the port names in order, stopping at the first that opens.
     bool OpenFirstPort(const wchar_t* const* ppszNames, size_t nNames);
@@ -97,6 +104,16 @@ protected:
     GaugeReadingC& Reading() const { return *m_poReading; }
 
 private:
+    // What a reading announces, as it was when it was taken.
+    struct AnnouncementS
+    {
+        KRT::ValueC oGauge;
+        KRT::ValueC oInclination;
+        KRT::ValueC oCant;
+        KRT::ValueC oPosition;
+    };
+    void Announce(RailSetoutModelC& oModel, const AnnouncementS& oAnnouncement);
+
     ABL::SerialPortC m_oPort;
     std::unique_ptr<GaugeReadingC> m_poReading;
     std::string m_strLine;
@@ -104,5 +121,10 @@ private:
     std::string m_strMsg;
     // A line that does not fit is dropped up to its end.
     bool m_bDropping = false;
+    // While a chunk is cut into lines: the newest reading taken, still to be announced.
+    bool m_bInChunk = false;
+    std::optional<AnnouncementS> m_oPending;
+    RailSetoutModelC* m_poChunkModel = nullptr;
+    KRT::ValueC m_oChunkTime;
 };
 } // namespace CVL

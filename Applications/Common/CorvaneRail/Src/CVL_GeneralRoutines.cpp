@@ -5,6 +5,7 @@
 #include "ABL/MessageBoxC.h"
 #include "ABL/MessageC.h"
 #include "ABL/ReportDbError.h"
+#include "CV_SetoutModel.h"
 #include "GUI/AppManagerC.h"
 #include "GUI/ClockC.h"
 #include "GUI/InfoServiceC.h"
@@ -115,6 +116,27 @@ bool StoreStakedPoint(const StringC& strPointId, const ODM::DbObjectC& oTaskReco
         ODM::DbTransactionC::AfterCommit([strPointId] { AnnounceStored(strPointId); });
         oTransaction.Commit();
         oResult = oRecord.GetHandle();
+        return true;
+    }
+    catch (const ODM::DbErrorC& oError)
+    {
+        ABL::ReportDbError(oError, true);
+        return false;
+    }
+}
+
+bool StoreStakedPointWithResults(const StringC& strPointId, CV::SetoutModelC& oModel)
+{
+    try
+    {
+        // Rolled back when it goes uncommitted: the point goes with its rail record or not.
+        ABL::DbTransactionC oTransaction(1, 0);
+        ODM::DbObjectC oResult;
+        if (!StoreStakedPoint(strPointId, oModel.GetJobRecord(), oResult) || !oModel.StorePointResults(oResult))
+        {
+            return false;
+        }
+        oTransaction.Commit();
         return true;
     }
     catch (const ODM::DbErrorC& oError)

@@ -2,6 +2,11 @@
 #include "Common/StringC.h"
 #include "ODM/DbObjectC.h"
 
+namespace CV
+{
+class SetoutModelC;
+}
+
 namespace CVL
 {
 // Seconds since midnight of the controller's clock, to the hundredth.
@@ -14,4 +19,8 @@ double GetTimeOfDaySeconds();
 // when one is open; "POINT_STORED" is announced once the outermost one commits. False,
 // with nothing stored, when the id is empty or taken or the job fails.
 bool StoreStakedPoint(const StringC& strPointId, const ODM::DbObjectC& oTaskRecord, ODM::DbObjectC& oResult);
+// The staked point of the set-out model's task with the model's rail record on its
+// "staked" result: all of it in one transaction, so that a failed write keeps nothing of
+// the point (the job's error shown). False then.
+bool StoreStakedPointWithResults(const StringC& strPointId, CV::SetoutModelC& oModel);
 } // namespace CVL

@@ -33,7 +33,7 @@ std::optional<unsigned long> RailTitle(unsigned long ulPanelId)
     switch (ulPanelId)
     {
     case 1: return 665;
-    case 9: return MeasureTitle(poContainer->GetActiveSetoutMethodId());
+    case 9: case 19: case 21: case 22: case 23: case 24: return MeasureTitle(poContainer->GetActiveSetoutMethodId());
     case 12: return 677;
     case 28: return 662;
     case 45: case 46: case 47: case 48: return 707;

@@ -4,6 +4,7 @@
 #include "CVL_PanelInfo.h"
 #include "CVL_PanelInfoViewEdit.h"
 #include "CVL_RailConfigController.h"
+#include "CVL_RailDefineController.h"
 #include "CVL_RailJobConfig.h"
 #include "CVL_RailLoader.h"
 #include "CVL_RailSetoutMethodContainer.h"
@@ -93,6 +94,6 @@ bool RailConfigC::IsSetoutMethodAvailable(long lMethodId)
 
 GUI::ControllerC* RailConfigC::CreateDefineController()
 {
-    return nullptr;
+    return new (std::nothrow) RailDefineControllerC();
 }
 } // namespace CVL

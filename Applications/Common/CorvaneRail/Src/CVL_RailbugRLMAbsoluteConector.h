@@ -33,6 +33,8 @@ protected:
     char GetLineStart() const override { return '*'; }
     bool ClearsLineAtLf() const override { return false; }
     void ProcessMsg(const std::string& strMsg) override;
+    // The inclinometer adjustment counts every reading.
+    bool AnnouncesNewestOfChunk() const override { return false; }
 
 private:
     bool LoadConfigFile();

@@ -6,6 +6,8 @@
 #include "CVL_RailCalculations.h"
 #include "CVL_RailConfigModel.h"
 #include "CVL_RailData.h"
+#include "CVL_RailActualValues.h"
+#include "CVL_RailDesignPoint.h"
 #include "CVL_RailLayer.h"
 #include "CVL_RailSetoutModel.h"
 #include "CVL_RailValueItems.h"
@@ -15,7 +17,9 @@
 #include "CV_ConfigContainer.h"
 #include "CV_ModelManager.h"
 #include "CV_ObjectWizardModel.h"
+#include "CV_RoadStringline.h"
 #include "CV_SetoutValueItems.h"
+#include "GUI/FormatValue.h"
 #include "ODM/DbApplicationC.h"
 #include "UTL/Report.h"
 
@@ -29,6 +33,20 @@ namespace
 constexpr unsigned long MODEL_RailConfiguration = 22;
 constexpr long MSG_RailResultsReset = 7201;
 constexpr long MSG_TrackValuesReset = 7203;
+constexpr long MSG_ChainageOutOfRange = 7204;
+
+// The chainage centreline's range told: no stop of the increment lies within it.
+void ShowChainageRange(const KRT::StringlineC& oChainageLine)
+{
+    KRT::ChainageInfoC oInfo;
+    if (!oChainageLine.GetChainageInfo(oInfo))
+    {
+        UTL_ASSERT_TEXT("poChainageCL->GetChainageInfo( oChainageInfo )");
+    }
+    MsgDefC(MSG_ChainageOutOfRange, ODM::DbApplicationC::AT_Corvane, GUI::FormatChainage(oInfo.GetStartChainage().GetDbl(), 1),
+            GUI::FormatChainage(oInfo.GetEndChainage().GetDbl(), 1))
+        .Show();
+}
 
 // The rail results of a position the track cannot place, in the order they go.
 constexpr int s_anOffTrackItems[] = {CV::MVI_ActSta,          CV::MVI_DelSta,          MVI_ActStaChainCL,
@@ -49,6 +67,127 @@ void RailSetoutMethodI::Reset()
 {
     CV::RoadSetoutMethodI::Reset();
     m_bWarnOffTrack = true;
+}
+
+bool RailSetoutMethodI::StepChainageUp()
+{
+    CV::ConfigContainerC* poContainer = CV::ConfigContainerC::Instance();
+    if (poContainer->IsCheckSetoutActive())
+    {
+        UTL_ASSERT_TEXT("false");
+        return true;
+    }
+    const auto* poTask = dynamic_cast<const TaskObjectWizardModelC*>(poContainer->GetActiveObjectWizardModel());
+    GMP::RefCountPtrC<KRT::LayerC> spLayer;
+    if (poTask != nullptr)
+    {
+        poTask->GetSelectedLayer(spLayer);
+    }
+    const auto* poLayer = dynamic_cast<const RailLayerC*>(spLayer.Get());
+    RailSetoutModelC* poModel = GetRailSetoutModel();
+    const GMP::RefCountPtrC<KRT::StringlineC> spChainageLine =
+        poLayer == nullptr ? GMP::RefCountPtrC<KRT::StringlineC>() : poLayer->GetCentreline();
+    if (poLayer == nullptr || !poLayer->HasFlags(RailLayerC::ST_ChainageCentreline) || poModel == nullptr || !spChainageLine)
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    KRT::ChainageC oChainage = poModel->GetChainage(CV::MVI_DefSta);
+    if (!RailCalculationsC().ComputeNextChainage(oChainage, poModel->GetDouble(CV::MVI_DefStaInc)))
+    {
+        ShowChainageRange(*spChainageLine);
+        oChainage = poModel->GetChainage(CV::MVI_DefStaPrv);
+    }
+    poModel->SetChainage(CV::MVI_DefSta, oChainage);
+    if (OnChainageChanged(true) != RailDesignPointC::RESULT_Ok)
+    {
+        ShowChainageRange(*spChainageLine);
+        poModel->SetChainage(CV::MVI_DefSta, poModel->GetChainage(CV::MVI_DefStaPrv));
+        return false;
+    }
+    poModel->GetNotifier().Notify(CV::MVI_DefSta, 0);
+    poModel->SetChainage(CV::MVI_DefStaPrv, oChainage);
+    return true;
+}
+
+bool RailSetoutMethodI::StepChainageDown()
+{
+    CV::ConfigContainerC* poContainer = CV::ConfigContainerC::Instance();
+    if (poContainer->IsCheckSetoutActive())
+    {
+        UTL_ASSERT_TEXT("false");
+        return true;
+    }
+    RailSetoutModelC* poModel = GetRailSetoutModel();
+    if (poModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    // Down is up by the negated increment; the surveyor's increment stays.
+    const KRT::ValueC oIncrement = poModel->GetDouble(CV::MVI_DefStaInc);
+    poModel->SetDouble(CV::MVI_DefStaInc, -oIncrement);
+    const bool bStepped = StepChainageUp();
+    poModel->SetDouble(CV::MVI_DefStaInc, oIncrement);
+    return bStepped;
+}
+
+void RailSetoutMethodI::ComputeActualValues()
+{
+    RailActualValuesC(*this, GetSetoutMethodId()).Compute(GetRailSetoutModel());
+}
+
+void RailSetoutMethodI::ComputeForPoint(const GMP::Point3DC& oPoint, CV::SetoutModelC& oModel)
+{
+    CV::SetoutMethodI::ComputeForPoint(oPoint, oModel);
+    oModel.SetPoint(CV::MVI_ActPntCmp, oPoint);
+    CV::ObjectWizardModelC* poWizard = CV::ConfigContainerC::Instance()->GetActiveObjectWizardModel();
+    GMP::RefCountPtrC<KRT::LayerC> spLayer;
+    if (poWizard != nullptr)
+    {
+        poWizard->GetSelectedLayer(spLayer);
+    }
+    const auto* poLayer = dynamic_cast<const RailLayerC*>(spLayer.Get());
+    GMP::RefCountPtrC<KRT::StringlineC> spTrack;
+    if (poLayer != nullptr)
+    {
+        poLayer->GetCentrelineStringline(spTrack);
+    }
+    if (dynamic_cast<const CV::RoadStringlineC*>(spTrack.Get()) == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    for (const int nItem : {int(CV::MVI_DefEst), int(CV::MVI_DefNor), int(CV::MVI_DefHgt)})
+    {
+        oModel.ResetItem(nItem);
+    }
+    oModel.SetDouble(CV::MVI_DesHosShf, KRT::ValueC(0.0));
+    oModel.SetDouble(CV::MVI_DesVosShf, KRT::ValueC(0.0));
+    // The point is set against the task's own rail, whichever the measuring follows now.
+    auto* poTask = dynamic_cast<TaskObjectWizardModelC*>(poWizard);
+    const int nFollowed = poTask != nullptr ? poTask->GetSelectedRail() : 0;
+    if (poTask != nullptr)
+    {
+        poTask->SetSelectedRail(poTask->GetUserSelectedRail());
+    }
+    RailActualValuesC(*this, GetSetoutMethodId()).Compute(dynamic_cast<RailSetoutModelC*>(&oModel));
+    for (const int nItem : {int(CV::MVI_DelHosPntStk), int(CV::MVI_DelVosPntStk), int(CV::MVI_DelSta),
+                            int(MVI_ActDiffHgtLowerRail), int(MVI_ActHgtLowerRail)})
+    {
+        oModel.ResetItem(nItem);
+    }
+    oModel.SetDouble(CV::MVI_StlActHosPntRef, oModel.GetDouble(MVI_ActRailOffset));
+    oModel.SetDouble(CV::MVI_StlActVosPntRef, oModel.GetDouble(MVI_ActRailHtDiff));
+    if (poTask != nullptr)
+    {
+        poTask->SetSelectedRail(nFollowed);
+    }
+}
+
+long RailSetoutMethodI::OnChainageChanged(bool bReset)
+{
+    return RailDesignPointC(*this, GetSetoutMethodId()).Compute(bReset);
 }
 
 void RailSetoutMethodI::OnCommand(long lCommandId, long lParameter)
@@ -103,6 +242,64 @@ CV::CogoPointStorerC* RailSetoutMethodI::CreateCogoPointStorer()
 CV::CogoUtilsC* RailSetoutMethodI::CreateCogoUtils()
 {
     return new (std::nothrow) CogoRailUtilsC();
+}
+
+void RailSetoutMethodI::CheckProjectionResult(const GMP::RefCountPtrC<KRT::Project3DResultC>& spResult)
+{
+    CV::ConfigContainerC* poContainer = CV::ConfigContainerC::Instance();
+    CV::SetoutModelC* poModel = poContainer->GetActiveSetoutModel();
+    const auto* poTask = dynamic_cast<const TaskObjectWizardModelC*>(poContainer->GetActiveObjectWizardModel());
+    const auto* poConfig =
+        dynamic_cast<const RailConfigModelC*>(CV::ModelManagerC::Instance()->GetModel(MODEL_RailConfiguration));
+    GMP::RefCountPtrC<KRT::LayerC> spLayer;
+    if (poTask != nullptr)
+    {
+        poTask->GetSelectedLayer(spLayer);
+    }
+    const auto* poLayer = dynamic_cast<const RailLayerC*>(spLayer.Get());
+    if (poModel == nullptr || poTask == nullptr || poConfig == nullptr || poLayer == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    poModel->SetChainage(MVI_ActStaChainCL, poModel->GetChainage(CV::MVI_ActSta));
+    if (poLayer->HasFlags(RailLayerC::ST_ChainageCentreline))
+    {
+        bool bDirect = false;
+        if (!poConfig->GetItemVal(RailConfigModelC::MI_bCalcDirectChainage, bDirect))
+        {
+            UTL_ASSERT_TEXT("pConfModel->GetItemVal(RailConfigModelC::MI_bCalcDirectChainage,bValue)");
+        }
+        const GMP::Point3DC oPoint = bDirect || !spResult ? poModel->GetPoint(CV::MVI_ActPnt) : spResult->GetBasePt();
+        KRT::ChainageC oChainage;
+        KRT::ValueC oDifference;
+        if (RailCalculationsC().ComputeChainage(oPoint, oChainage) == RailCalculationsC::RESULT_Ok)
+        {
+            m_bWarnOffTrack = true;
+            const KRT::ChainageC oDefined = poModel->GetChainage(CV::MVI_DefSta);
+            const GMP::RefCountPtrC<KRT::StringlineC> spChainageLine = poLayer->GetCentreline();
+            if (!spChainageLine)
+            {
+                UTL_ASSERT_TEXT("false");
+                return;
+            }
+            KRT::ValueC oDefinedDistance;
+            KRT::ValueC oDistance;
+            if (oDefined.IsValid() && spChainageLine->GetDistance(oDefined, oDefinedDistance) &&
+                spChainageLine->GetDistance(oChainage, oDistance))
+            {
+                oDifference = oDefinedDistance - oDistance;
+            }
+        }
+        else
+        {
+            OnRailEvent(RE_OffTrack);
+            m_bWarnOffTrack = false;
+        }
+        poModel->SetChainage(CV::MVI_ActSta, oChainage);
+        poModel->SetDouble(CV::MVI_DelSta, oDifference);
+    }
+    CV::RoadSetoutMethodI::CheckProjectionResult(spResult);
 }
 
 bool RailSetoutMethodI::IsValidChainage(const KRT::ChainageC& oChainage) const

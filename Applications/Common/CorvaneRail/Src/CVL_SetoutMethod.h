@@ -24,6 +24,13 @@ public:
     // The road reset, and the off-track message armed again.
     void Reset() override;
     void OnCommand(long lCommandId, long lParameter) override;
+    // The design point of the track or rule task at the defined chainage (RailDesignPointC).
+    long OnChainageChanged(bool bReset) override;
+    // The rail values of the measured position (RailActualValuesC).
+    void ComputeActualValues() override;
+    // A given point's values against the task's rail, as a measured position has them,
+    // without a design shift and without the way to go.
+    void ComputeForPoint(const GMP::Point3DC& oPoint, CV::SetoutModelC& oModel) override;
     // A new rail data object; the caller owns it.
     CV::SetoutDataI* CreateSetoutModel() override;
     // The COGO tools' rail point storer and result lines, owned by the caller.
@@ -33,8 +40,19 @@ public:
     // The chainage of the point on the chainage centreline into the model's actual
     // chainage; the model stays as it was when the point is off the line.
     void RefineCentrelineValues(const GMP::Point3DC& oCentrelinePoint, CV::SetoutModelC& oModel) override;
+    // On a track with a chainage centreline of its own the position's chainage (49) and its
+    // difference to the defined one (55) are taken on that line; a position whose foot
+    // misses it is told once until one hits it again. Then the road's check.
+    void CheckProjectionResult(const GMP::RefCountPtrC<KRT::Project3DResultC>& spResult) override;
     // Whether the selected rail layer carries the chainage onto the track.
     bool IsValidChainage(const KRT::ChainageC& oChainage) const override;
+    // The defined chainage to the next stop of the increment along the chainage centreline
+    // (a tangent point of the track the surveyor takes), the design point computed there;
+    // beyond either end of the line the range is told and the last chainage with a design
+    // point is kept. False when no design point stands at the chainage then; nothing
+    // happens in a check application.
+    bool StepChainageUp();
+    bool StepChainageDown();
     // 1 for no event; 0 after an off-track or outside-track event (told and reset).
     virtual int OnRailEvent(int nEvent);
 

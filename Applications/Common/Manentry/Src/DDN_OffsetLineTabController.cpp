@@ -249,11 +249,9 @@ void OffsetLineTabControllerC::OnF1Pressed()
     }
     else
     {
+        // The toolkit has said why, or the surveyor declined the long computation it asked about.
         if (!poModel->ComputeOffsetLine())
-        {
-            UTL_ASSERT_TEXT("false");
             return;
-        }
         const bool bReverse = oSettings.m_bReverse;
         const long lPoints = lMode == OOM_Line ? 0 : StoreVertexPoints(bReverse);
         const long lLine = lMode == OOM_Points ? 0 : (StoreOffsetLine(bReverse) ? 1 : 0);

@@ -8,10 +8,17 @@
 
 #include "ABL/IdGeneratorC.h"
 #include "ABL/PointIdModelC.h"
+#include "GUI/ComboLineCtrlC.h"
+#include "GUI/ComboLineStringInputC.h"
 #include "UTL/Report.h"
 
 namespace DDN
 {
+namespace
+{
+constexpr unsigned short FKEY_SHIFT_F5 = 10;
+} // namespace
+
 PolyLineManentryPageControllerC::PolyLineManentryPageControllerC(GUI::ApplicationC* poApplication,
                                                                  DMDataNewModelC* poModel)
 {
@@ -52,6 +59,33 @@ long PolyLineManentryPageControllerC::CheckInput(GUI::BaseCtrlC** ppoFocus)
     *ppoFocus = nullptr;
     PolyLineManentryPageDlg* poDialog = GetPageDialog();
     return poDialog == nullptr ? PolyLineManentryPageDlg::CHK_Invalid : poDialog->CheckInput(ppoFocus);
+}
+
+void PolyLineManentryPageControllerC::OnControllerActivated()
+{
+    // An extended line keeps its id: there is no sequence to switch.
+    if (m_poLineIdGenerator != nullptr)
+        SetIdModeKey();
+    GUI::ControllerC::OnControllerActivated();
+}
+
+void PolyLineManentryPageControllerC::SetIdModeKey()
+{
+    SetFunctionKey(FKEY_SHIFT_F5,
+                   {ABL::IdGeneratorC::IdModeKeyCaption(m_poLineIdGenerator->GetIdMode()), 0xFFFF, true, this});
+}
+
+void PolyLineManentryPageControllerC::OnShiftF5Pressed()
+{
+    auto* poModel = dynamic_cast<DMDataNewModelC*>(GetModel());
+    PolyLineManentryPageDlg* poDialog = GetPageDialog();
+    if (m_poLineIdGenerator == nullptr || poModel == nullptr || poDialog == nullptr ||
+        !m_poLineIdGenerator->SwitchIdMode())
+        return;
+    ABL::PointIdModelC& oIds = *poModel->GetLineIdModel();
+    SkipTakenFeatureIds(oIds, poModel->GetModelData()->m_poDatabase);
+    poDialog->Line(PolyLineManentryPageDlg::LINE_LineId)->GetStringInputCtrl()->SetString(oIds.GetPointId());
+    SetIdModeKey();
 }
 
 // Pages are marked by the second flag wherever a tabbed controller holds them.

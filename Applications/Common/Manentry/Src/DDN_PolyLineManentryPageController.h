@@ -31,8 +31,13 @@ public:
     long CheckInput(GUI::BaseCtrlC** ppoFocus);
     PolyLineManentryPageDlg* GetPageDialog() const;
     bool TestControllerFlags(unsigned long ulFlags) const override;
+    void OnControllerActivated() override;
+    // The line id from the other sequence, running or the surveyor's own.
+    void OnShiftF5Pressed() override;
 
 private:
+    void SetIdModeKey();
+
     std::unique_ptr<ABL::IdGeneratorC> m_poLineIdGenerator;
 };
 } // namespace DDN

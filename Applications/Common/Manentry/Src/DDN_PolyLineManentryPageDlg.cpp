@@ -6,6 +6,8 @@
 #include "DDN_PointList.h"
 #include "DDN_Util.h"
 
+#include "ABL/CommandFactoryContainerC.h"
+#include "ABL/DisplaySettingsCommandFactoryC.h"
 #include "ABL/MessageC.h"
 #include "ABL/PointIdModelC.h"
 #include "GUI/ComboLineCtrlC.h"
@@ -24,6 +26,8 @@ constexpr long TEXTS = ODM::DbApplicationC::AT_DataManagementDataNew;
 constexpr unsigned long TOK_PointList = 33;
 constexpr unsigned long TOK_Length = 67;
 constexpr unsigned long TOK_LineId = 5175;
+constexpr unsigned long TOK_Conf = 5116;
+constexpr unsigned short FKEY_SHIFT_F2 = 7;
 constexpr unsigned long TOK_LineIdArgument = 5141;
 constexpr unsigned long TOK_StartPoint = 4854;
 constexpr long MSG_Invalid = 66;
@@ -166,5 +170,23 @@ long PolyLineManentryPageDlg::CheckInput(GUI::BaseCtrlC** ppoFocus)
     }
     *ppoFocus = nullptr;
     return CHK_Valid;
+}
+void PolyLineManentryPageDlg::SetCurrentLine(long lLineId)
+{
+    const bool bOnList = lLineId == LINE_PointList;
+    if (bOnList == m_bConfKeyShown)
+        return;
+    if (bOnList)
+        SetFunctionKey(FKEY_SHIFT_F2, GUI::TextKey(0, TOK_Conf));
+    else
+        ClearFunctionKey(FKEY_SHIFT_F2);
+    m_bConfKeyShown = bOnList;
+}
+
+// The settings are a screen of their own over this one; the list keeps the focus meanwhile.
+void PolyLineManentryPageDlg::OnShiftF2Pressed()
+{
+    if (!ABL::CommandFactoryContainerC::Instance()->ExecuteCommand(ABL::CMD_CONF_DSP_AUDIO_TXT_ID))
+        UTL_ASSERT_TEXT("ABL::CommandFactoryContainerC::Instance()->ExecuteCommand(ABL::CMD_CONF_DSP_AUDIO_TXT_ID)");
 }
 } // namespace DDN

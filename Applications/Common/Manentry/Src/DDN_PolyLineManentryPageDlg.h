@@ -44,9 +44,15 @@ public:
     long ParsePointList();
     void Execute(long lEventId, long lLineId) override;
     GUI::ComboLineCtrlC* Line(long lId) const;
+    // SHIFT F2 is offered while the point list has the focus: the display, audio and
+    // text-input settings.
+    void SetCurrentLine(long lLineId) override;
+    void OnShiftF2Pressed() override;
 
 private:
     DMDataNewModelC* GetDataNewModel() const;
     bool IsExtension() const;
+
+    bool m_bConfKeyShown = false;
 };
 } // namespace DDN

@@ -1,6 +1,7 @@
 #pragma once
 #include "GUI/StandardDialogC.h"
 #include "OBS/MemberCommandC.h"
+#include "REP_PageLines.h"
 
 namespace ABL
 {
@@ -41,8 +42,7 @@ private:
     void RefreshFromModel(long lEventId, long lArgument);
     void OnPointCtrlChanged(long lEventId, long lArgument);
     void Refresh();
-    void AddCoordinateLines();
-    void SetCoordinates(double dEastOrX, double dNorthOrY, double dHeightOrZ);
+    PageLines::CoordinateLinesS CoordinateLines() const;
 
     RefPlaneModelC* m_poModel;
     ABL::DataManagementPointCtrlC* m_poDMPointCtrl;

@@ -1036,7 +1036,10 @@ bool DefineReferencePlaneModelC::CheckPositiveSide()
     {
         UTL_ASSERT_TEXT("oPlane.Create(GetMultipoint(), false )");
     }
-    if (!SetPositiveSide(oTrial))
+    // Local plane coordinates are made only towards a point of the job: a side taken from
+    // above would pass here and leave the plane without its coordinates when it is stored.
+    const bool bSideMissing = UseLocalPlaneCoordSys() && !IsReadable(GetPositiveSidePointRef());
+    if (bSideMissing || !SetPositiveSide(oTrial))
     {
         Show(BOX_NoPositiveSide);
         m_lFocusRequest = FOCUS_PositiveSide;

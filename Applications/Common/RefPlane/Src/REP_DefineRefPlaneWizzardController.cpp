@@ -29,6 +29,8 @@ constexpr unsigned short FKEY_F1 = 0;
 constexpr unsigned short FKEY_SHIFT_F2 = 7;
 constexpr unsigned long TOK_PlaneNotComputed = 140;
 constexpr long MSG_PlaneNotComputed = 9999;
+constexpr unsigned long TOK_PlaneNotStored = 154;
+constexpr long MSG_PlaneNotStored = 6313;
 } // namespace
 
 DefineRefPlaneWizzardControllerC::DefineRefPlaneWizzardControllerC(RefPlaneModelC* poRefPlaneModel)
@@ -266,15 +268,19 @@ void DefineRefPlaneWizzardControllerC::HandOverPlane()
     m_poRefPlaneModel->LoadPlane(poModel->GetPlaneRecordRef());
 }
 
-// The new plane goes to the job before the wizard ends: a store the job refuses has told
-// the surveyor why, and the offset panel stays for another try or for back.
+// The new plane goes to the job before the wizard ends: entries that make no plane or a store
+// the job refuses have told the surveyor why, and the offset panel stays for another try or
+// for back.
 void DefineRefPlaneWizzardControllerC::StoreAndClose()
 {
     DefineReferencePlaneModelC* poModel = GetPlaneModel();
     REP_PlaneC oPlane;
     if (!poModel->CreatePlane(oPlane, false))
     {
-        UTL_ASSERT_TEXT("m_poDefineReferencePlaneModel->CreatePlane(oPlane, false )");
+        ABL::MessageBoxC(2, MSG_PlaneNotStored, ODM::DbApplicationC::AT_ReferencePlane, TOK_PlaneNotStored,
+                         GUI::MessageDialogC::BTN_Ok)
+            .Run();
+        return;
     }
     if (!poModel->StorePlane())
     {

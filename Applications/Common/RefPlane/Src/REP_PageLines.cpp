@@ -4,8 +4,15 @@
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineNumberInputC.h"
 #include "GUI/RadioButtonCtrlC.h"
+#include "ABL/DBCommonFunctionsC.h"
+#include "GMP/Point3DC.h"
+#include "GUI/CoordinateOrderC.h"
+#include "GUI/StandardDialogC.h"
 #include "ODM/DbApplicationC.h"
 #include "REP_DefineRefPlaneModel.h"
+#include "REP_RefPlaneModel.h"
+#include "SensorData/PositionC.h"
+#include "UTL/Report.h"
 
 namespace REP::PageLines
 {
@@ -14,6 +21,21 @@ namespace
 constexpr long MODULE = ODM::DbApplicationC::AT_ReferencePlane;
 constexpr unsigned short LINE_WIDTH = 320;
 constexpr double DISTANCE_LIMIT = 999999.999;
+// Grid coordinates of any zone fit.
+constexpr double COORDINATE_LIMIT = 1.0e10;
+constexpr unsigned long TOK_LocalX = 77;
+constexpr unsigned long TOK_LocalY = 78;
+constexpr unsigned long TOK_LocalZ = 79;
+constexpr unsigned long P_EASTING_TOK = 5631;
+constexpr unsigned long P_NORTHING_TOK = 5630;
+constexpr unsigned long P_HEIGHT_TOK = 5718;
+
+void SetCoordinates(const CoordinateLinesS& oLines, double dEastOrX, double dNorthOrY, double dHeightOrZ)
+{
+    oLines.poEastingOrX->GetDistanceInputCtrl()->SetValue(dEastOrX);
+    oLines.poNorthingOrY->GetDistanceInputCtrl()->SetValue(dNorthOrY);
+    oLines.poHeightOrZ->GetDistanceInputCtrl()->SetValue(dHeightOrZ);
+}
 } // namespace
 
 GUI::ComboLineCtrlC* ComboLine(short nInput, long lId, unsigned long ulPrompt, bool bEditable)
@@ -57,5 +79,85 @@ ABL::DataManagementPointCtrlC* PointLine(DefineReferencePlaneModelC& oModel, lon
     auto* poLine = new ABL::DataManagementPointCtrlC(oModel.GetDatabase(), lId);
     poLine->SetLabel(StringC(MODULE, ulPrompt));
     return poLine;
+}
+
+GUI::ComboLineCtrlC* ResultLine(long lId, unsigned long ulPrompt)
+{
+    GUI::ComboLineCtrlC* poLine = ComboLine(GUI::ComboLineCtrlC::IC_Distance, lId, ulPrompt, false);
+    poLine->GetDistanceInputCtrl()->SetRangeStd(-COORDINATE_LIMIT, COORDINATE_LIMIT);
+    return poLine;
+}
+
+void ShowResult(GUI::ComboLineCtrlC& oLine, const OffsetResultS& oValue)
+{
+    if (oValue.bValid)
+    {
+        oLine.GetDistanceInputCtrl()->SetValue(oValue.dValue);
+    }
+    else
+    {
+        oLine.GetDistanceInputCtrl()->SetEmpty();
+    }
+}
+
+void AddCoordinateLines(GUI::StandardDialogC& oDialog, const CoordinateLinesS& oLines, bool bGrid)
+{
+    if (GUI::CoordinateOrderC::Instance()->IsNorthFirst())
+    {
+        oDialog.AddCtrl(oLines.poNorthingOrY);
+        oDialog.AddCtrl(oLines.poEastingOrX);
+    }
+    else
+    {
+        oDialog.AddCtrl(oLines.poEastingOrX);
+        oDialog.AddCtrl(oLines.poNorthingOrY);
+    }
+    oDialog.AddCtrl(oLines.poHeightOrZ);
+    const long lModule = bGrid ? 0 : MODULE;
+    oLines.poEastingOrX->SetLabel(lModule, bGrid ? P_EASTING_TOK : TOK_LocalX);
+    oLines.poNorthingOrY->SetLabel(lModule, bGrid ? P_NORTHING_TOK : TOK_LocalY);
+    oLines.poHeightOrZ->SetLabel(lModule, bGrid ? P_HEIGHT_TOK : TOK_LocalZ);
+}
+
+void FollowCoordinateOrder(GUI::StandardDialogC& oDialog, const CoordinateLinesS& oLines)
+{
+    // The dialog keeps owning the line it moves.
+    const bool bNorthFirst = GUI::CoordinateOrderC::Instance()->IsNorthFirst();
+    GUI::ComboLineCtrlC* poMoved = bNorthFirst ? oLines.poNorthingOrY : oLines.poEastingOrX;
+    const GUI::ComboLineCtrlC* poFixed = bNorthFirst ? oLines.poEastingOrX : oLines.poNorthingOrY;
+    if (oDialog.ReleaseCtrl(poMoved->GetId()) == nullptr)
+    {
+        UTL_ASSERT_TEXT(bNorthFirst ? "RemoveCtrl(m_poNorthingOrYCtrl)" : "RemoveCtrl(m_poEastingOrXCtrl)");
+        return;
+    }
+    if (!oDialog.InsertBeforeCtrl(poMoved, poFixed->GetId()))
+    {
+        UTL_ASSERT_TEXT(bNorthFirst ? "InsertBeforeCtrl(m_poEastingOrXCtrl, m_poNorthingOrYCtrl)"
+                                    : "InsertBeforeCtrl(m_poNorthingOrYCtrl, m_poEastingOrXCtrl)");
+    }
+}
+
+void ShowCoordinates(const CoordinateLinesS& oLines, const RefPlaneModelC& oModel,
+                     const SensorData::PositionC& oPosition, bool bComplete)
+{
+    if (!bComplete)
+    {
+        oLines.poEastingOrX->GetDistanceInputCtrl()->SetEmpty();
+        oLines.poNorthingOrY->GetDistanceInputCtrl()->SetEmpty();
+        oLines.poHeightOrZ->GetDistanceInputCtrl()->SetEmpty();
+        return;
+    }
+    if (oModel.IsGlobalCoordSys())
+    {
+        SetCoordinates(oLines, oPosition.GetEast(), oPosition.GetNorth(), oPosition.GetHeight());
+        return;
+    }
+    GMP::Point3DC oLocal;
+    if (!ABL::DBCommonFunctionsC::MapPosition2GeoPoint(oPosition, oLocal))
+    {
+        UTL_ASSERT_TEXT("ABL::DBCommonFunctionsC::MapPosition2GeoPoint(oPosition, oGmpPt)");
+    }
+    oModel.GetPlane().TransformToLocal(oLocal);
+    SetCoordinates(oLines, oLocal.GetX(), oLocal.GetY(), oLocal.GetZ());
 }
 } // namespace REP::PageLines

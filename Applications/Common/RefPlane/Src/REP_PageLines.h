@@ -13,10 +13,16 @@ class ComboLineCtrlC;
 class RadioButtonCtrlC;
 class StandardDialogC;
 } // namespace GUI
+namespace SensorData
+{
+class PositionC;
+}
 
 namespace REP
 {
 class DefineReferencePlaneModelC;
+class RefPlaneModelC;
+struct OffsetResultS;
 
 // The lines the plane-definition pages are built of: each carries the id of the model item
 // it shows, and its texts are the application's.
@@ -32,5 +38,25 @@ GUI::CheckBoxCtrlC* CheckBox(long lId, unsigned long ulLabel);
 GUI::RadioButtonCtrlC* RadioButton(long lId, long lValue, unsigned long ulText);
 // A line choosing one of the job's points.
 ABL::DataManagementPointCtrlC* PointLine(DefineReferencePlaneModelC& oModel, long lId, unsigned long ulPrompt);
+
+// The lines of a position against the plane: read-only distances with a sign, on any grid.
+GUI::ComboLineCtrlC* ResultLine(long lId, unsigned long ulPrompt);
+// An offset without value empties the line.
+void ShowResult(GUI::ComboLineCtrlC& oLine, const OffsetResultS& oValue);
+// The coordinate lines of a position, easting and northing in the surveyor's order, their
+// prompts those of the grid or of the plane's local system as the plane shows them.
+struct CoordinateLinesS
+{
+    GUI::ComboLineCtrlC* poEastingOrX;
+    GUI::ComboLineCtrlC* poNorthingOrY;
+    GUI::ComboLineCtrlC* poHeightOrZ;
+};
+void AddCoordinateLines(GUI::StandardDialogC& oDialog, const CoordinateLinesS& oLines, bool bGrid);
+// The line that is to come first moves in front of the other after a change of the order.
+void FollowCoordinateOrder(GUI::StandardDialogC& oDialog, const CoordinateLinesS& oLines);
+// A grid position in grid or local coordinates as the plane shows them; empty lines for a
+// position without plan coordinates.
+void ShowCoordinates(const CoordinateLinesS& oLines, const RefPlaneModelC& oModel,
+                     const SensorData::PositionC& oPosition, bool bComplete);
 } // namespace PageLines
 } // namespace REP

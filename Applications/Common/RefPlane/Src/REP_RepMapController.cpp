@@ -4,6 +4,7 @@
 #include "ABL/DbLineLayerC.h"
 #include "ABL/DbPointLayerC.h"
 #include "ABL/MapDialogC.h"
+#include "ABL/TrackLayerC.h"
 #include "Common/ConfigSetArchiveC.h"
 #include "GMP/Point3DC.h"
 #include "GUI/MultiTextValueCtrlC.h"
@@ -60,7 +61,16 @@ void RepMapControllerC::CreateMapDialog(long lDlgId)
         UTL_ASSERT_TEXT("AddDialog(lDlgId, poMapDlg, true)");
         return;
     }
-    m_poMapDialog = poMapDlg;
+    SetMapDialog(poMapDlg);
+}
+
+void RepMapControllerC::SetMapDialog(ABL::MapDialogC* poMapDialog)
+{
+    m_poMapDialog = poMapDialog;
+    if (m_poMapDialog == nullptr)
+    {
+        return;
+    }
     // A page's map is shown before its controller is activated, which then shows it itself.
     m_poMapDialog->SetShownHook(
         [this]()
@@ -184,6 +194,19 @@ void RepMapControllerC::Setup()
     if (IsLayerWanted(LK_AllPoints))
     {
         m_poSurveyPtAllLayer = AddPointLayer(LID_AllPoints, LK_AllPoints);
+    }
+    if (IsLayerWanted(LK_Tracking))
+    {
+        auto* poTrackLayer = new ABL::TrackLayerC(LID_Track);
+        if (m_poMapDialog->AddLayer(poTrackLayer))
+        {
+            m_poTrackLayer = poTrackLayer;
+        }
+        else
+        {
+            UTL_ASSERT_TEXT("poMapDialog->AddLayer(m_poTrackLayer)");
+            delete poTrackLayer;
+        }
     }
     auto* poCadLayer = new ABL::CadLayerC(LID_Cad, GetDatabase());
     if (!m_poMapDialog->AddLayer(poCadLayer))

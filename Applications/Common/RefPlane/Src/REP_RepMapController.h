@@ -5,6 +5,7 @@ namespace ABL
 {
 class DbPointLayerC;
 class MapDialogC;
+class TrackLayerC;
 } // namespace ABL
 namespace GMP
 {
@@ -38,6 +39,7 @@ public:
     // Layer kinds of the hooks.
     enum LayerKindE : int
     {
+        LK_Tracking = 0,
         LK_AllPoints = 1,
         LK_SurveyPoints = 2,
         LK_LinesAndAreas = 3,
@@ -47,6 +49,7 @@ public:
         LID_AllPoints = 1,
         LID_Lines = 2,
         LID_Areas = 3,
+        LID_Track = 4,
         LID_SurveyPoints = 5,
         LID_Cad = 6,
     };
@@ -69,6 +72,8 @@ public:
     void OnControllerDeactivated(long lExitCode) override;
 
     ABL::MapDialogC* GetMapDialog() const { return m_poMapDialog; }
+    // The map of a controller without one of its own: a page of a dialog it shows.
+    void SetMapDialog(ABL::MapDialogC* poMapDialog);
     bool IsPlaneView() const { return m_bPlaneView; }
     // Plan or onto the plane; a plane that cannot be shown leaves the plan.
     void SwitchView(bool bOn);
@@ -98,6 +103,7 @@ protected:
 
     ABL::DbPointLayerC* m_poSurveyPtAllLayer = nullptr;
     ABL::DbPointLayerC* m_poSurveyPtLayer = nullptr;
+    ABL::TrackLayerC* m_poTrackLayer = nullptr;
 
 private:
     void CreateMapDialog(long lDlgId);

@@ -138,4 +138,17 @@ void SelectTaskControllerC::OnShiftF2Pressed()
         UTL_ASSERT_TEXT("SetActiveController(CTL_Config, true)");
     }
 }
+
+void SelectTaskControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
+{
+    if (lCtrlId != CTL_Config)
+    {
+        GUI::ControllerC::OnActiveControllerClosed(lCtrlId, lExitCode);
+        return;
+    }
+    if (IsActive())
+    {
+        OnControllerActivated();
+    }
+}
 } // namespace REP

@@ -25,6 +25,8 @@ public:
     void OnControllerActivated() override;
     void OnF1Pressed() override;
     void OnShiftF2Pressed() override;
+    // The configuration stays for the next SHIFT F2; other children go as they close.
+    void OnActiveControllerClosed(long lCtrlId, long lExitCode) override;
 
 private:
     GUI::BaseDialogC* CreateDialog() const;

@@ -142,6 +142,19 @@ private:
     int m_nPosition = 0;
 };
 
+// An application may put pages of its own among the sensor's, before the orientation's.
+short FindVisualAudioPage(const GUI::TabbedDialogC& oTabs)
+{
+    for (short nPage = 0; nPage < oTabs.GetPageCount(); ++nPage)
+    {
+        if (dynamic_cast<VisualAudioPageDialogC*>(oTabs.GetPage(nPage)) != nullptr)
+        {
+            return nPage;
+        }
+    }
+    return -1;
+}
+
 void Write(ConfigSetArchiveC& oArchive, const ConfigModelC& oModel)
 {
     const auto Flag = [&oArchive](long lValue) { oArchive.WriteUShort(static_cast<unsigned short>(lValue)); };
@@ -225,7 +238,8 @@ void ConfigControllerC::OnControllerActivated()
 void ConfigControllerC::OnF1Pressed()
 {
     GUI::TabbedDialogC* poTabs = GetTabbedDialog();
-    auto* poPage = poTabs == nullptr ? nullptr : dynamic_cast<VisualAudioPageDialogC*>(poTabs->GetPage(PAGE_VisualAudio));
+    const short nPage = poTabs == nullptr ? -1 : FindVisualAudioPage(*poTabs);
+    auto* poPage = nPage < 0 ? nullptr : dynamic_cast<VisualAudioPageDialogC*>(poTabs->GetPage(nPage));
     if (poPage == nullptr)
     {
         UTL_ASSERT_TEXT("false");
@@ -244,7 +258,7 @@ void ConfigControllerC::OnF1Pressed()
     oMessage.AddArgument(StringC(10005, ulLabel));
     oMessage.AddArgument(StringC(10005, ulLabel));
     oMessage.Run();
-    poTabs->SetActivePage(PAGE_VisualAudio);
+    poTabs->SetActivePage(nPage);
     poPage->FocusOrientationRef(lKind);
 }
 

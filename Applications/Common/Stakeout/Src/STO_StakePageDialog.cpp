@@ -406,6 +406,7 @@ void StakePageDialogC::UpdatePage(long, long)
         m_poData->poDesignHeightCtrl->GetSubject().Attach(&m_poData->oDesignHeightObserver);
     }
     const SensorData::PositionC oBefore = poModel->GetDesignPos();
+    TakeModelsPoint(*poModel);
     if (!m_poData->bManualPoint)
     {
         OnPointIdChanged(GUI::BaseCtrlC::EVT_ChoiceChanged, 0);
@@ -517,9 +518,23 @@ void StakePageDialogC::OnDialogCreated()
     RefreshTitle();
 }
 
+void StakePageDialogC::TakeModelsPoint(StakeoutModelC& oModel)
+{
+    const StringC strUnique = oModel.GetStakePtIdUnique();
+    if (!m_poData->bManualPoint && m_poData->poPointCtrl != nullptr && !strUnique.IsEmpty() &&
+        !(strUnique == m_poData->poPointCtrl->GetUniqueId()) && !SelectPointId(strUnique, true))
+    {
+        UTL_ASSERT_TEXT("SelectPointId(poModel->GetStakePtIdUnique(), true)");
+    }
+}
+
 void StakePageDialogC::OnDialogActivated()
 {
     GeneralDialogC::OnDialogActivated();
+    if (m_poStakeModel != nullptr)
+    {
+        TakeModelsPoint(*m_poStakeModel);
+    }
     m_poData->bPageActive = true;
     m_poData->oPageTimer.GetSubject().Attach(&m_poData->oTimerObserver);
     bool bIndividualPrefix = false;
@@ -560,4 +575,19 @@ StakeoutControllerC* StakePageDialogC::GetStakeoutController() const { return m_
 OBS::ObserverC* StakePageDialogC::GetKeyObserver() { return &m_poData->oKeyObserver; }
 OBS::ObserverC* StakePageDialogC::GetModelObserver() { return &m_poData->oModelObserver; }
 OBS::ObserverC* StakePageDialogC::GetDesignHeightObserver() { return &m_poData->oDesignHeightObserver; }
+
+void StakePageDialogC::ShowDelta(long lId, const DeltaValueC& oDelta, double dShown, unsigned long ulLabel)
+{
+    auto* poLine = dynamic_cast<GUI::ComboLineCtrlC*>(GetCtrl(lId));
+    auto* poInput = poLine == nullptr ? nullptr : dynamic_cast<GUI::ComboLineNumberInputC*>(poLine->GetInputCtrl());
+    if (poInput == nullptr)
+    {
+        return;
+    }
+    poLine->SetLabel(TEXT_MODULE, ulLabel);
+    if (!oDelta.IsValid() || !poInput->SetValue(dShown))
+    {
+        poInput->SetEmpty();
+    }
+}
 } // namespace STO

@@ -1,5 +1,6 @@
 #pragma once
 #include "GUI/GeneralDialogC.h"
+#include "STO_DeltaValue.h"
 #include "GUI/ModelHandlerC.h"
 #include "SensorData/PositionC.h"
 
@@ -93,7 +94,15 @@ public:
     // Null, reported, when the model is no stake-out model.
     StakeoutModelC* GetStakeoutModel() const;
 
+protected:
+    // A difference on the page's number line of that id, under its label (a stake-out
+    // text); an invalid one empty.
+    void ShowDelta(long lId, const DeltaValueC& oDelta, double dShown, unsigned long ulLabel);
+
 private:
+    // Shown again after the other sensor staked on (the two share one model), the page
+    // takes the point the model holds instead of writing its own old choice over it.
+    void TakeModelsPoint(StakeoutModelC& oModel);
     bool IsDesignHeightUsed() const;
     bool IsDtmOnly() const;
     bool IsOwnCtrl(const GUI::BaseCtrlC* poCtrl) const;

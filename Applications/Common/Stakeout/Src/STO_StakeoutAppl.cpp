@@ -24,12 +24,33 @@ ControllerFactoryI* TpsFactory() { return ControllerFactoryContainerC::Instance(
 ControllerFactoryI* GpsFactory() { return ControllerFactoryContainerC::Instance()->GetGpsFactory(); }
 } // namespace
 
-StakeoutApplC::StakeoutApplC() : m_oCtrlSelector(nullptr)
+StakeoutApplC::StakeoutApplC() : m_oCtrlSelector(nullptr), m_oMeasSysObserver(this, &StakeoutApplC::OnMeasSysNotify)
 {
     m_oCtrlSelector.SetControllerIds(CTL_PeglineGPS, CTL_PeglineTPS);
+    ABL::SystemStateC::Instance()->GetMeasSysSubject().Attach(&m_oMeasSysObserver);
 }
 
-StakeoutApplC::~StakeoutApplC() { RemoveSensorControllers(); }
+StakeoutApplC::~StakeoutApplC()
+{
+    ABL::SystemStateC::Instance()->GetMeasSysSubject().Detach(&m_oMeasSysObserver);
+    RemoveSensorControllers();
+}
+
+void StakeoutApplC::OnMeasSysNotify(long, long)
+{
+    const long lActive = GetActiveControllerId();
+    GUI::ControllerC* poActive = GetController(lActive);
+    if ((lActive == CTL_PeglineGPS || lActive == CTL_PeglineTPS) && poActive != nullptr &&
+        m_oCtrlSelector.IsMeasSysChanged())
+    {
+        poActive->Close(EC_Continue);
+    }
+}
+
+bool StakeoutApplC::HasFactoryFor(long lCtrlId)
+{
+    return (lCtrlId == CTL_PeglineGPS ? GpsFactory() : TpsFactory()) != nullptr;
+}
 
 ConfigModelC* StakeoutApplC::TakeConfigModel(ConfigControllerC* poController, GUI::ModelHandlerC& oHandler,
                                              const long* plDtmUse, bool bGnss)
@@ -192,8 +213,14 @@ void StakeoutApplC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
     }
     if (lExitCode == EC_Continue && m_oCtrlSelector.IsMeasSysChanged())
     {
-        if (!RunController(m_oCtrlSelector.GetCtrlMeasSysNew()))
+        const long lNew = m_oCtrlSelector.GetCtrlMeasSysNew();
+        // Without the other sensor's plug-in the application is left without a stake-out:
+        // the framework ends it.
+        if (!HasFactoryFor(lNew))
+            return;
+        if (!RunController(lNew))
             UTL_ASSERT_TEXT("RunController(m_oCtrlSelector.GetCtrlMeasSysNew())");
+        OnMeasSysChanged();
         return;
     }
     if (lCtrlId == CTL_SelectJob)
@@ -228,6 +255,13 @@ void StakeoutApplC::OnMeasSysChanged()
             poController->UpdateOrientation();
             poController->LoadLastStoredPoint(false);
         }
+    }
+    // The differences the other sensor left are its own: the sensor now measuring shows
+    // those of its own position.
+    if (auto* poActive = dynamic_cast<StakeoutControllerC*>(GetActiveController()))
+    {
+        poActive->UpdateBullsEye();
+        poActive->UpdateDisplay();
     }
 }
 } // namespace STO

@@ -3,6 +3,7 @@
 #include "ABL/ControllerSelectorC.h"
 #include "GUI/ApplicationC.h"
 #include "GUI/ModelHandlerC.h"
+#include "OBS/MemberCommandC.h"
 
 #include <memory>
 
@@ -60,6 +61,11 @@ protected:
     virtual void OnRun() {}
 
 private:
+    // The measuring system changed while a sensor's stake-out ran: it closes so that the
+    // other sensor's takes over.
+    void OnMeasSysNotify(long lEventId, long lArgument);
+    // Whether a plug-in loaded makes the sensor controller of that id.
+    static bool HasFactoryFor(long lCtrlId);
     ConfigModelC* TakeConfigModel(ConfigControllerC* poController, GUI::ModelHandlerC& oHandler, const long* plDtmUse,
                                   bool bGnss);
 
@@ -72,5 +78,6 @@ private:
     ConfigMergerC m_oGpsToTpsMerger;
     // The settings controller of the one sensor registered; with both, the mergers own them.
     std::unique_ptr<ConfigControllerC> m_poConfigController;
+    OBS::MemberCommandC<StakeoutApplC> m_oMeasSysObserver;
 };
 } // namespace STO

@@ -1,6 +1,8 @@
 #include "STO_StakeoutController.h"
 
 #include "ABL/AppSystemInfoC.h"
+#include "ABL/AveragedPointReportC.h"
+#include "ABL/DMPointEditControllerC.h"
 #include "ABL/ControllerFactoryContainerC.h"
 #include "ABL/CurrentDtm.h"
 #include "ABL/DataManagementPointCtrlC.h"
@@ -265,8 +267,9 @@ void StakeoutControllerC::LoadDtm()
     }
     GMP::RefCountPtrC<GMP::TerrainModelC> spDtm;
     ODM::DbDatabaseC* poJob = ABL::AppSystemInfoC::Instance()->GetJobDatabase(ABL::AppSystemInfoC::JM_DtmJob);
+    // Without a terrain model chosen in it, the DTM job's first is staked to.
     const unsigned long ulDtmId = ABL::GetCurrentDtmObjectId();
-    if (poJob != nullptr && ulDtmId != 0)
+    if (poJob != nullptr)
     {
         try
         {
@@ -274,7 +277,7 @@ void StakeoutControllerC::LoadDtm()
             oTransaction.Begin(0);
             for (const KRT::RoadJobReaderC::TerrainModelS& oRead : KRT::RoadJobReaderC::ReadTerrainModels(*poJob))
             {
-                if (oRead.ulId == ulDtmId)
+                if (ulDtmId == 0 || oRead.ulId == ulDtmId)
                 {
                     spDtm = TerrainModelOf(oRead);
                     break;
@@ -343,6 +346,11 @@ void StakeoutControllerC::Setup()
     if (poModel == nullptr)
     {
         return;
+    }
+    // The terrain model of the DTM job chosen before the stake-out started.
+    if (IsDtmUsed())
+    {
+        LoadDtm();
     }
     poModel->GetConfigModel()->GetNotifier().Attach(&m_poData->oChangeObserver);
     bool bManualStake = false;
@@ -732,6 +740,28 @@ bool StakeoutControllerC::LoadLastStoredPoint(bool bSetModel)
     m_poData->oLastStoredPos = oPosition;
     poModel->SetLastPtId(oPoint.m_strId);
     return true;
+}
+
+void StakeoutControllerC::ShowAveragedPoint(const ABL::PointStoreC& oStore)
+{
+    ABL::DMPointEditControllerC* poView = ABL::AveragedPointReportC::CreateView(
+        oStore, ABL::AppSystemInfoC::Instance()->GetJobDatabase(ABL::AppSystemInfoC::JM_MeasJob));
+    if (poView != nullptr && !AddController(CTL_TEMPORARY, poView, true))
+    {
+        UTL_ASSERT_TEXT("SetActiveController(CTL_AVERAGE, true)");
+    }
+}
+
+void StakeoutControllerC::ReportAveraging(const ABL::AveragedPointReportC& oReport, const ABL::PointStoreC& oStore)
+{
+    if (!oReport.GetMessage().IsEmpty())
+    {
+        GUI::AppC::ShowMessage(oReport.GetMessage());
+    }
+    if (oReport.IsViewNeeded())
+    {
+        ShowAveragedPoint(oStore);
+    }
 }
 
 void StakeoutControllerC::SetupFunctionKey(unsigned short unIndex, GUI::FKeyDef oDef)

@@ -5,7 +5,9 @@
 
 namespace ABL
 {
+class AveragedPointReportC;
 class GridConverterC;
+class PointStoreC;
 } // namespace ABL
 namespace GUI
 {
@@ -86,8 +88,8 @@ public:
     // every one.
     virtual void OnPositionUpdate(long lEventId);
     virtual void OnModelChanged(long lChangeId);
-    // Hands the terrain model chosen in the DTM job to the model, an empty one when none
-    // is chosen or it cannot be read.
+    // Hands the terrain model chosen in the DTM job (without a choice its first) to the
+    // model, an empty one without a DTM job or when it cannot be read.
     virtual void LoadDtm();
     // True when the differences exceed a limit the settings check.
     virtual bool CheckLimits();
@@ -182,6 +184,12 @@ public:
     // bSetModel also as the model's last position; false when there is none or it cannot
     // be brought into the grid.
     bool LoadLastStoredPoint(bool bSetModel);
+    // The averaged point of the id the sensor's point store holds, in a view of its own (the
+    // temporary controller); none, and the surveyor told how many measurements there are,
+    // while fewer than two are averaged.
+    void ShowAveragedPoint(const ABL::PointStoreC& oStore);
+    // What averaging says of the point just stored, and its view beyond the limits.
+    void ReportAveraging(const ABL::AveragedPointReportC& oReport, const ABL::PointStoreC& oStore);
     // Sets a function key (0-11) as the application asked: hidden, or relabelled.
     void SetupFunctionKey(unsigned short unIndex, GUI::FKeyDef oDef);
     // Writes the DTM job and layer that gave heights into the stored point's settings.

@@ -227,4 +227,25 @@ void StakeoutDialogC::OnDialogDeactivated()
     m_oEventSource.Activate(false);
     TabbedDialogC::OnDialogDeactivated();
 }
+
+void StakeoutDialogC::SetTitleBySettings()
+{
+    StakeoutModelC* poModel = GetStakeoutModel();
+    if (poModel == nullptr)
+    {
+        return;
+    }
+    const ConfigModelC* poConfig = poModel->GetConfigModel();
+    if (poConfig->GetDtmUse() == 1)
+    {
+        SetTitle(StringC(TEXT_MODULE, TOK_TitleDtm));
+        return;
+    }
+    switch (poConfig->GetStakeMode())
+    {
+    case 0: SetTitle(StringC(TEXT_MODULE, TOK_TitlePolar)); break;
+    case 1: SetTitle(StringC(TEXT_MODULE, TOK_TitleOrthogonal)); break;
+    default: UTL_ASSERT_TEXT("false"); break;
+    }
+}
 } // namespace STO

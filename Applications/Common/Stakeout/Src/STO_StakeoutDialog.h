@@ -46,6 +46,12 @@ public:
     virtual GUI::BaseDialogC* CreateDspMaskPage(StringC& strTabName);
     // The sensor's set-up once the pages are in place.
     virtual void SetupPages() = 0;
+    // The titles by the settings: staking to the DTM, or by the stake mode.
+    static constexpr unsigned long TOK_TitlePolar = 2;
+    static constexpr unsigned long TOK_TitleOrthogonal = 3;
+    static constexpr unsigned long TOK_TitleDtm = 96;
+    // The dialog titled by the settings; a stake mode without a title keeps it, reported.
+    void SetTitleBySettings();
 
     void OnDialogCreated() override;
     void OnDialogActivated() override;

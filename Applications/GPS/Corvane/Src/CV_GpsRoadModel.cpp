@@ -41,25 +41,6 @@ bool ToGrid(const GBL::SurveyModelC& oSurveyModel, SensorData::PositionC& oGrid)
     }
     return true;
 }
-
-// The epoch's position was lowered by the antenna height of then; a height held since
-// moves it by the difference.
-void CorrectAntennaHeight(const GBL::SurveyModelC& oSurveyModel, SensorData::PositionC& oGrid)
-{
-    float fEpochHeight = 0.0F;
-    if (!oSurveyModel.GetMeasData().GetAntHeight(fEpochHeight))
-    {
-        UTL_ASSERT_TEXT("poGpsSurveyModel->GetMeasData().GetAntHeight(oAntennaHeight)");
-        return;
-    }
-    const float fHeld = oSurveyModel.GetHeldAntennaHeight();
-    if (fHeld < 0.0F || oGrid.GetDimension() < 3 || GMP::IsUndefined(oGrid.GetHeight()))
-    {
-        return;
-    }
-    const float fDifference = fHeld - fEpochHeight;
-    oGrid.SetHeight(oGrid.GetHeight() - static_cast<double>(fDifference));
-}
 } // namespace
 
 void GpsRoadModelC::AttachPosition()
@@ -91,7 +72,7 @@ void GpsRoadModelC::OnPositionUpdate(long, long)
         poMethod->OnCommand(CMD_RESET_RESULTS, 0);
         return;
     }
-    CorrectAntennaHeight(*poSurveyModel, oGrid);
+    poSurveyModel->FollowHeldAntennaHeight(oGrid);
     poSetoutModel->SetSpatialReference(ABL::DBCommonFunctionsC::GetJobSpatialReference());
     if (!IsComplete(oGrid))
     {

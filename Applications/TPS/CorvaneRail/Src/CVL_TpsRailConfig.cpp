@@ -2,16 +2,21 @@
 
 #include "CVL_RailConfigModel.h"
 #include "CVL_TaskOWizardModel.h"
+#include "CVL_TpsRailMeasController.h"
 #include "CV_ConfigContainer.h"
 #include "CV_ModelManager.h"
 #include "ODM/DbApplicationC.h"
 #include "UTL/Report.h"
 
+#include <new>
+
 namespace CVL
 {
 GUI::ControllerC* TpsRailConfigC::CreateMeasController()
 {
-    return nullptr;
+    // The rails-position check measures where the device stands, without the start guard.
+    const bool bMeasStart = CV::ConfigContainerC::Instance()->GetActiveSetoutMethodId() != 603;
+    return new (std::nothrow) TpsRailMeasControllerC(bMeasStart);
 }
 
 TpsRailConfiguratorC::TpsRailConfiguratorC()

@@ -10,7 +10,7 @@ public:
     TpsRailConfigC() = default;
     ~TpsRailConfigC() override = default;
 
-    // The total-station rail measuring comes with its own controller; none yet.
+    // The total station's rail measuring controller.
     GUI::ControllerC* CreateMeasController() override;
 };
 

@@ -161,17 +161,15 @@ void THPApplicationC::OnBack(long lCtrlId)
             Close(GUI::EC_KEY_ESC);
             return;
         }
+        // A point the job would not delete keeps the surveyor where he was, its error told.
         if (poModel->DelReflectorPoint(nRefl - 2))
         {
             poModel->SetActRefl(nRefl - 1);
-            Activate(CTL_HptSurvey);
         }
+        Activate(CTL_HptSurvey);
         return;
     case CTL_HptResult:
-        if (poModel->DelReflectorPoint(nReflectors - 1))
-        {
-            Activate(CTL_HptSurvey);
-        }
+        Activate(poModel->DelReflectorPoint(nReflectors - 1) ? CTL_HptSurvey : CTL_HptResult);
         return;
     case CTL_VersionAbout:
         SetActiveController(CTL_Config, true);

@@ -1,5 +1,9 @@
 #include "THP_HptResult.h"
 
+#include "ABL/AppSystemInfoC.h"
+#include "ABL/AveragedPointReportC.h"
+#include "ABL/DMPointEditControllerC.h"
+#include "ABL/IdGeneratorC.h"
 #include "ABL/MapDialogC.h"
 #include "ABL/PointStoreC.h"
 #include "GUI/AppC.h"
@@ -29,11 +33,15 @@ constexpr unsigned long TOK_ResultTab = 60;
 constexpr unsigned long TOK_CodeTab = 6450;
 constexpr unsigned long K_STORE_TOK = 5645;
 constexpr unsigned long K_QUIT_TOK = 5460;
+constexpr unsigned long TOK_AvgMean = 5738;
+constexpr unsigned long TOK_AvgConfirm = 5407;
 } // namespace
 
 HptResultControllerC::HptResultControllerC(THPModelC* poThpModel)
+    : m_oStoreCommand(this, &HptResultControllerC::OnStoreChanged)
 {
     InitMeasurement(poThpModel);
+    GetPointStore()->GetChangeSubject().Attach(&m_oStoreCommand);
     if (!SetModel(poThpModel) || !m_oMapView.SetModel(poThpModel))
     {
         UTL_ASSERT_TEXT("ModelHandlerC::SetModel(poThpModel)");
@@ -52,6 +60,16 @@ HptResultControllerC::HptResultControllerC(THPModelC* poThpModel)
     SetFunctionKey(FKEY_F2, {StringC(), 0xFFFF, false, this});
     SetKey(FKEY_F5, MODULE, TOK_Next);
     SetKey(FKEY_SHIFT_F6, 0, K_QUIT_TOK);
+}
+
+HptResultControllerC::~HptResultControllerC() { m_oStoreCommand.DetachAll(); }
+
+void HptResultControllerC::OnStoreChanged(long lEventId, long)
+{
+    if (lEventId == ABL::PointStoreC::EVT_AveragingMode && GetTabbedDialog()->GetActivePageIndex() == PAGE_Result)
+    {
+        SetResultPageKeys();
+    }
 }
 
 void HptResultControllerC::SetKey(unsigned short unKey, long lModule, unsigned long ulToken)
@@ -82,11 +100,13 @@ void HptResultControllerC::OnControllerActivated()
         poModel->SetComputedPoint(false);
     }
     poModel->SetHiddenPointValid(bComputed);
+    poPage->RefreshPointId();
     poPage->RefreshValues();
     m_bMapPageFresh = true;
     poModel->SetDistOnly(false);
     GUI::TabbedControllerC::OnControllerActivated();
     SelectPage(PAGE_Result);
+    SetResultPageKeys();
     if (!bComputed)
     {
         GUI::AppC::ShowMessage(StringC(MODULE, TXT_NoHiddenPoint));
@@ -115,9 +135,31 @@ void HptResultControllerC::OnActivePageChanged(short nNewPage, short nPreviousPa
             m_bMapPageFresh = false;
         }
         ClearFunctionKey(FKEY_F5);
+        ClearFunctionKey(FKEY_SHIFT_F5);
         return;
     }
     SetKey(FKEY_F5, MODULE, TOK_Next);
+    if (nNewPage == PAGE_Result)
+    {
+        SetResultPageKeys();
+        return;
+    }
+    ClearFunctionKey(FKEY_SHIFT_F2);
+    ClearFunctionKey(FKEY_SHIFT_F5);
+}
+
+void HptResultControllerC::SetResultPageKeys()
+{
+    const short nAveraging = GetPointStore()->GetAveragingMode();
+    if (nAveraging == ABL::PointStoreC::AVG_Off)
+    {
+        ClearFunctionKey(FKEY_SHIFT_F2);
+    }
+    else
+    {
+        SetKey(FKEY_SHIFT_F2, 0, nAveraging == ABL::PointStoreC::AVG_Automatic ? TOK_AvgMean : TOK_AvgConfirm);
+    }
+    SetFunctionKey(FKEY_SHIFT_F5, {ABL::IdGeneratorC::IdModeKeyCaption(GetIdGenerator()->GetIdMode()), 0xFFFF, true, this});
 }
 
 bool HptResultControllerC::WriteResultRecords(const ODM::DbObjectC& oPoint)
@@ -212,6 +254,15 @@ bool HptResultControllerC::StoreAndClear()
         return false;
     }
     ShowStored();
+    // Read while the survey model still holds the id just stored.
+    const ABL::PointStoreC& oStore = *GetPointStore();
+    const bool bAveraged = oStore.IsAveragingInUse();
+    const ABL::AveragedPointReportC oReport(oStore);
+    m_bEditAfterStore = bAveraged && oReport.IsViewNeeded() && ShowPointEdit();
+    if (bAveraged && !oReport.GetMessage().IsEmpty())
+    {
+        GUI::AppC::ShowMessage(oReport.GetMessage());
+    }
     if (poModel->GetConfigModel()->m_bDelAuxPoints && !poModel->DelAuxPoint())
     {
         UTL_LOG(UTL::LOG_Debug, "poThpModel->DelAuxPoint() failed\n");
@@ -225,22 +276,92 @@ bool HptResultControllerC::StoreAndClear()
     return true;
 }
 
+void HptResultControllerC::EndAfterStore()
+{
+    if (!m_bEditAfterStore)
+    {
+        Close(m_bLeaveAfterStore ? static_cast<long>(GUI::EC_KEY_CONT) : EXIT_Next);
+    }
+}
+
 void HptResultControllerC::OnF1Pressed()
 {
+    m_bLeaveAfterStore = true;
     if (StoreAndClear())
     {
-        Close(GUI::EC_KEY_CONT);
+        EndAfterStore();
     }
 }
 
 void HptResultControllerC::OnF5Pressed()
 {
     THPModelC* poModel = GetThpModel();
+    m_bLeaveAfterStore = false;
     if (StoreAndClear())
     {
         poModel->SetActRefl(1);
-        Close(EXIT_Next);
+        EndAfterStore();
     }
+}
+
+bool HptResultControllerC::ShowPointEdit()
+{
+    if (GetController(CTL_PointEdit) == nullptr)
+    {
+        ABL::DMPointEditControllerC* poEdit = ABL::AveragedPointReportC::CreateView(
+            *GetPointStore(), ABL::AppSystemInfoC::Instance()->GetJobDatabase(ABL::AppSystemInfoC::JM_MeasJob));
+        if (poEdit == nullptr || !AddController(CTL_PointEdit, poEdit))
+        {
+            return false;
+        }
+    }
+    return SetActiveController(CTL_PointEdit, true);
+}
+
+void HptResultControllerC::OnShiftF2Pressed()
+{
+    HptResultPageDialogC* poPage = GetResultPage();
+    if (GetPointStore()->GetAveragingMode() == ABL::PointStoreC::AVG_Off || poPage == nullptr)
+    {
+        return;
+    }
+    // The view shows the averaged point of the id the page names.
+    if (THPModelC* poModel = GetThpModel())
+    {
+        poModel->SetPointId(poPage->GetPointId());
+    }
+    m_bEditAfterStore = false;
+    ShowPointEdit();
+}
+
+void HptResultControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
+{
+    if (lCtrlId != CTL_PointEdit)
+    {
+        GUI::TabbedControllerC::OnActiveControllerClosed(lCtrlId, lExitCode);
+        return;
+    }
+    RemoveController(CTL_PointEdit);
+    if (m_bEditAfterStore)
+    {
+        m_bEditAfterStore = false;
+        Close(m_bLeaveAfterStore ? static_cast<long>(GUI::EC_KEY_CONT) : EXIT_Next);
+        return;
+    }
+    // Back on the result as it was: the hidden point is not computed again.
+    GUI::TabbedControllerC::OnControllerActivated();
+    SetResultPageKeys();
+}
+
+void HptResultControllerC::OnShiftF5Pressed()
+{
+    HptResultPageDialogC* poPage = GetResultPage();
+    if (GetTabbedDialog()->GetActivePageIndex() != PAGE_Result || poPage == nullptr || !GetIdGenerator()->SwitchIdMode())
+    {
+        return;
+    }
+    poPage->RefreshPointId();
+    SetResultPageKeys();
 }
 
 void HptResultControllerC::OnShiftF6Pressed()

@@ -1,5 +1,6 @@
 #pragma once
 #include "GUI/TabbedControllerC.h"
+#include "OBS/MemberCommandC.h"
 #include "THP_MapView.h"
 #include "THP_Measurement.h"
 
@@ -16,6 +17,8 @@ class HptResultControllerC : public GUI::TabbedControllerC, public THPMeasuremen
 {
 public:
     static constexpr long EXIT_Next = 11;
+    // The averaged point's view.
+    static constexpr long CTL_PointEdit = 4;
     enum PageE : short
     {
         PAGE_Result = 0,
@@ -25,13 +28,18 @@ public:
     static constexpr unsigned long TXT_NoHiddenPoint = 63;
 
     explicit HptResultControllerC(THPModelC* poThpModel);
+    ~HptResultControllerC() override;
 
     void OnControllerActivated() override;
     void OnControllerDeactivated(long lExitCode) override;
     void OnActivePageChanged(short nNewPage, short nPreviousPage) override;
     void OnF1Pressed() override;
     void OnF5Pressed() override;
+    // The averaged point of the id on the page, while the store averages.
+    void OnShiftF2Pressed() override;
+    void OnShiftF5Pressed() override;
     void OnShiftF6Pressed() override;
+    void OnActiveControllerClosed(long lCtrlId, long lExitCode) override;
 
     // The hidden point with its records, in one transaction; false (nothing stored) when
     // there is none or the job refuses it.
@@ -40,11 +48,23 @@ public:
 private:
     HptResultPageDialogC* GetResultPage() const;
     void SetKey(unsigned short unKey, long lModule, unsigned long ulToken);
-    // Stores, then clears the reflectors for the next hidden point.
+    void SetResultPageKeys();
+    // Stores, then clears the reflectors for the next hidden point. An averaged store tells
+    // how its measurements fit; beyond the limits the averaged point's view opens, and the
+    // controller ends only once it closes.
     bool StoreAndClear();
+    // Ends as F1 (leave) or F5 (the next hidden point) asked, unless the view is open.
+    void EndAfterStore();
+    bool ShowPointEdit();
+    // SHIFT F2 follows a change of the averaging mode while the result is shown.
+    void OnStoreChanged(long lEventId, long lArgument);
     bool WriteResultRecords(const ODM::DbObjectC& oPoint);
 
     MapViewControllerC m_oMapView;
     bool m_bMapPageFresh = true;
+    bool m_bLeaveAfterStore = true;
+    // The averaged point's view was opened by a store: its close ends the controller.
+    bool m_bEditAfterStore = false;
+    OBS::MemberCommandC<HptResultControllerC> m_oStoreCommand;
 };
 } // namespace THP

@@ -1,6 +1,7 @@
 #include "THP_HptResultPage.h"
 
 #include "ABL/AppSystemInfoC.h"
+#include "ABL/SurveyModelLineC.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineNumberInputC.h"
 #include "GUI/ComboLineStringInputC.h"
@@ -141,6 +142,14 @@ StringC HptResultPageDialogC::GetPointId() const
 {
     const auto* poLine = dynamic_cast<const GUI::ComboLineCtrlC*>(GetCtrl(LINE_PointId));
     return poLine == nullptr ? StringC() : poLine->GetShownText();
+}
+
+void HptResultPageDialogC::RefreshPointId()
+{
+    if (auto* poLine = dynamic_cast<ABL::SurveyModelLineC*>(GetCtrl(LINE_PointId)))
+    {
+        poLine->Refresh();
+    }
 }
 
 void HptResultPageDialogC::OnDialogActivated()

@@ -42,6 +42,8 @@ public:
     // The model's current element; empty values without a computed point.
     void RefreshValues();
     StringC GetPointId() const;
+    // The point-id line shows the model's id as it stands now.
+    void RefreshPointId();
 
 private:
     THPModelC* GetThpModel() const;

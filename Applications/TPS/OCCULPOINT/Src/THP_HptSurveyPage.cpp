@@ -1,6 +1,7 @@
 #include "THP_HptSurveyPage.h"
 
 #include "ABL/AppSystemInfoC.h"
+#include "ABL/MeasurementLineC.h"
 #include "ABL/SurveyModelLineC.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineNumberInputC.h"
@@ -13,6 +14,7 @@ namespace THP
 namespace
 {
 constexpr long MODULE = ConfigModelC::APP_ID;
+constexpr unsigned long REFRESH_MS = 200;
 constexpr unsigned long TOK_RodLength = 22;
 constexpr unsigned long TOK_PointId = 27;
 constexpr unsigned short SEPARATOR_SPACE = 16;
@@ -27,8 +29,10 @@ constexpr unsigned short KIND_HtDiff = 309;
 
 HptSurveyPageDialogC::HptSurveyPageDialogC(THPModelC* poThpModel)
     : m_oCtrlCommand(this, &HptSurveyPageDialogC::OnCtrlEvent),
-      m_oConfigCommand(this, &HptSurveyPageDialogC::OnConfigEvent)
+      m_oConfigCommand(this, &HptSurveyPageDialogC::OnConfigEvent),
+      m_oTimerCommand(this, &HptSurveyPageDialogC::OnRefreshTimer)
 {
+    m_oRefreshTimer.GetSubject().Attach(&m_oTimerCommand);
     if (!SetModel(poThpModel))
     {
         UTL_ASSERT_TEXT("SetModel(poThpModel)");
@@ -44,6 +48,7 @@ HptSurveyPageDialogC::~HptSurveyPageDialogC()
 {
     m_oCtrlCommand.DetachAll();
     m_oConfigCommand.DetachAll();
+    m_oTimerCommand.DetachAll();
 }
 
 THPModelC* HptSurveyPageDialogC::GetThpModel() const
@@ -127,10 +132,34 @@ void HptSurveyPageDialogC::UpdateCtrls()
     }
 }
 
+void HptSurveyPageDialogC::RefreshMeasurementLines()
+{
+    for (size_t n = 0; n < GetCtrlCount(); ++n)
+    {
+        if (auto* poLine = dynamic_cast<ABL::MeasurementLineC*>(GetCtrlAt(n)))
+        {
+            poLine->Refresh();
+        }
+    }
+}
+
 void HptSurveyPageDialogC::OnDialogActivated()
 {
     RefreshRodLength();
+    constexpr unsigned long REFRESH_TICKS = REFRESH_MS / GUI::TimerC::TickLength;
+    m_oRefreshTimer.Start(REFRESH_TICKS, REFRESH_TICKS);
     GUI::StandardDialogC::OnDialogActivated();
+}
+
+void HptSurveyPageDialogC::OnDialogDeactivated()
+{
+    m_oRefreshTimer.Stop();
+    GUI::StandardDialogC::OnDialogDeactivated();
+}
+
+void HptSurveyPageDialogC::OnRefreshTimer(long, long)
+{
+    RefreshMeasurementLines();
 }
 
 void HptSurveyPageDialogC::OnCtrlEvent(long lEventId, long)

@@ -1,6 +1,7 @@
 #pragma once
 #include "GUI/ModelHandlerC.h"
 #include "GUI/StandardDialogC.h"
+#include "GUI/TimerC.h"
 #include "OBS/MemberCommandC.h"
 
 namespace GUI
@@ -14,6 +15,8 @@ class THPModelC;
 
 // The survey page: the point id, the current measurement's Hz, V, slope distance and
 // height difference, and the rod length, which goes into the configuration as it is typed.
+// While shown, the measurement lines are drawn anew every 200 ms, so that they follow what
+// no announcement reaches them with (the display's units among it).
 class HptSurveyPageDialogC : public GUI::StandardDialogC, public GUI::ModelHandlerC
 {
 public:
@@ -31,6 +34,7 @@ public:
     ~HptSurveyPageDialogC() override;
 
     void OnDialogActivated() override;
+    void OnDialogDeactivated() override;
     void StoreCtrls() override;
     // The framework's lines show the survey model's values of now.
     void UpdateCtrls() override;
@@ -41,9 +45,14 @@ private:
     void CreateCtrls();
     void OnCtrlEvent(long lEventId, long lArgument);
     void OnConfigEvent(long lEventId, long lArgument);
+    void OnRefreshTimer(long lEventId, long lArgument);
+    // The lines of the measurement, not the point id the surveyor may be typing.
+    void RefreshMeasurementLines();
 
     GUI::ComboLineCtrlC* m_poRodLengthCtrl = nullptr;
     OBS::MemberCommandC<HptSurveyPageDialogC> m_oCtrlCommand;
     OBS::MemberCommandC<HptSurveyPageDialogC> m_oConfigCommand;
+    GUI::TimerC m_oRefreshTimer;
+    OBS::MemberCommandC<HptSurveyPageDialogC> m_oTimerCommand;
 };
 } // namespace THP

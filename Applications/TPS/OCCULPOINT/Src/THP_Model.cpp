@@ -180,15 +180,17 @@ bool THPModelC::DelReflectorPoint(unsigned short nIdx)
     const unsigned short nSaved = GetPointsVecIdx();
     SetPointsVecIdx(nIdx);
     const StringC strId = GetPointVecID();
-    SetPointMeasured(false);
     SetPointsVecIdx(nSaved);
     ODM::DbObjectC oPoint;
     bool bFound = false;
-    if (!FindApplMeasurement(oPoint, strId, &bFound))
+    if (!FindApplMeasurement(oPoint, strId, &bFound) || (bFound && !DelMeasurement(oPoint)))
     {
         return false;
     }
-    return !bFound || DelMeasurement(oPoint);
+    SetPointsVecIdx(nIdx);
+    SetPointMeasured(false);
+    SetPointsVecIdx(nSaved);
+    return true;
 }
 
 bool THPModelC::DelAuxPoint() const

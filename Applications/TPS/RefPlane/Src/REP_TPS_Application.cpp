@@ -4,6 +4,7 @@
 #include "ABL/DefaultExecuteTesterC.h"
 #include "ABL/RunApplication.h"
 #include "REP_TPS_RefPlaneModel.h"
+#include "REP_TPS_SurveyController.h"
 
 namespace REP::TPS
 {
@@ -12,6 +13,11 @@ void RepTpsRefPlaneApplC::Start(long lApplicationId)
     SetApplModel(std::make_unique<RepTpsRefPlaneModelC>(
         ABL::AppSystemInfoC::Instance()->GetJobDatabase(ABL::AppSystemInfoC::JM_MeasJob)));
     RefPlaneApplC::Start(lApplicationId);
+}
+
+GUI::ControllerC* RepTpsRefPlaneApplC::CreateMeasOnPlaneSurveyController()
+{
+    return new RepTpsSurveyControllerC(dynamic_cast<RepTpsRefPlaneModelC*>(GetApplModel()));
 }
 } // namespace REP::TPS
 

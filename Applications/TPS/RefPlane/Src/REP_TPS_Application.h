@@ -11,7 +11,7 @@ public:
     void Start(long lApplicationId) override;
 
 protected:
-    GUI::ControllerC* CreateMeasOnPlaneSurveyController() override { return nullptr; }
+    GUI::ControllerC* CreateMeasOnPlaneSurveyController() override;
     GUI::ControllerC* CreateScanSettingsController() override { return nullptr; }
     GUI::ControllerC* CreateScanController() override { return nullptr; }
 };

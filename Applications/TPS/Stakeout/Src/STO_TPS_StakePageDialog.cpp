@@ -153,17 +153,6 @@ GUI::ComboLineCtrlC* TpsStakePageDialogC::AddDelta(long lId, short nInputType)
     return poLine;
 }
 
-void TpsStakePageDialogC::ShowDelta(long lId, const DeltaValueC& oDelta, double dShown, unsigned long ulLabel)
-{
-    auto* poLine = dynamic_cast<GUI::ComboLineCtrlC*>(GetCtrl(lId));
-    auto* poInput = poLine == nullptr ? nullptr : dynamic_cast<GUI::ComboLineNumberInputC*>(poLine->GetInputCtrl());
-    if (poInput == nullptr)
-        return;
-    poLine->SetLabel(TEXT_MODULE, ulLabel);
-    if (!oDelta.IsValid() || !poInput->SetValue(dShown))
-        poInput->SetEmpty();
-}
-
 void TpsStakePageDialogC::ShowPointLine()
 {
     StakeoutControllerC* poController = GetStakeoutController();

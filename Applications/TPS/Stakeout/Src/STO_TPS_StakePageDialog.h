@@ -51,7 +51,6 @@ private:
     // A point typed in by hand is in no job: its id stands in the place of the job's points.
     void ShowPointLine();
     GUI::ComboLineCtrlC* AddDelta(long lId, short nInputType);
-    void ShowDelta(long lId, const DeltaValueC& oDelta, double dShown, unsigned long ulLabel);
     // The design point in the middle, the measured one around it, the limits the settings
     // check and the orientation reference.
     void ShowBullsEye(StakeoutModelC& oModel, const ConfigModelC& oConfig);

@@ -2,7 +2,6 @@
 
 #include "ABL/AveragedPointReportC.h"
 #include "ABL/ControllerFactoryC.h"
-#include "ABL/DMPointEditControllerC.h"
 #include "ABL/MapDialogC.h"
 #include "ABL/PointStoreC.h"
 #include "ABL/IdGeneratorC.h"
@@ -404,24 +403,13 @@ void TpsStakeoutControllerC::OnShiftF2Pressed()
     if (GetPointStore()->GetAveragingMode() == ABL::PointStoreC::AVG_Off)
         StakeoutControllerC::OnShiftF2Pressed();
     else
-        ShowAveragingView();
-}
-
-void TpsStakeoutControllerC::ShowAveragingView()
-{
-    ABL::DMPointEditControllerC* poView = ABL::AveragedPointReportC::CreateView(
-        *GetPointStore(), ABL::AppSystemInfoC::Instance()->GetJobDatabase(ABL::AppSystemInfoC::JM_MeasJob));
-    if (poView != nullptr && !AddController(CTL_AVERAGE, poView, true))
-        UTL_ASSERT_TEXT("SetActiveController(CTL_AVERAGE, true)");
+        ShowAveragedPoint(*GetPointStore());
 }
 
 void TpsStakeoutControllerC::OnAveragingResult(const ABL::AveragedPointReportC& oReport)
 {
     SetMeasFunctionKeys(GetState());
-    if (!oReport.GetMessage().IsEmpty())
-        GUI::AppC::ShowMessage(oReport.GetMessage());
-    if (oReport.IsViewNeeded())
-        ShowAveragingView();
+    ReportAveraging(oReport, *GetPointStore());
 }
 
 void TpsStakeoutControllerC::OnF4Pressed()

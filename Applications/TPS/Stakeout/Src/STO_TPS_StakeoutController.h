@@ -101,9 +101,6 @@ public:
     void OnShiftF5Pressed() override;
     // With averaging on the averaged point's view, else the settings.
     void OnShiftF2Pressed() override;
-    // The averaged point's view, unless fewer than two measurements are averaged (then
-    // the surveyor is told how many there are).
-    void ShowAveragingView();
     // What averaging says of the point just stored, and its view beyond the limits.
     virtual void OnAveragingResult(const ABL::AveragedPointReportC& oReport);
 

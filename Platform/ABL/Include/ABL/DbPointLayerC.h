@@ -11,6 +11,8 @@ class DbPointLayerC : public DbFeatureLayerC
 {
 public:
     static constexpr unsigned int POINT_BITMAP = 1;
+    // The point flag of a design point staked out.
+    static constexpr unsigned long FLAG_Staked = 0x08;
     static constexpr unsigned long POINT_COLOUR = GUI::BLACK;
     DbPointLayerC(long lId, ODM::DbDatabaseC* poDatabase) : DbFeatureLayerC(lId, poDatabase) {}
 

@@ -25,6 +25,8 @@ public:
     static constexpr long KIND_MeasuredPoint = 1;
     static constexpr long KIND_ComputedPoint = 4;
     static constexpr long KIND_Line = 5;
+    static constexpr short IDMODE_Running = 0;
+    static constexpr short IDMODE_Individual = 1;
 
     IdGeneratorC(SurveyModelC* poSurveyModel, const PointStoreC* poPointStore);
     IdGeneratorC(long lKind, PointIdModelC* poIdModel, ODM::DbDatabaseC* poJob);
@@ -42,6 +44,15 @@ public:
     // After a stored point the next id follows.
     void AfterStore();
 
+    // The sequence the ids come from (IDMODE_*), that of the model it proposes ids in.
+    short GetIdMode() const;
+    // Goes over to the other sequence: the id shown becomes the one that sequence stands
+    // at (the individual one starts where the running one stands), made one the job does
+    // not hold, and the id left is kept for the way back. False without a model.
+    bool SwitchIdMode();
+    // The caption of the key that switches: it names the sequence the key goes over to.
+    static StringC IdModeKeyCaption(short nIdMode);
+
     static StringC Increment(const StringC& strId);
     // The id itself, or the first increment of it, that the job does not hold.
     static StringC NextFree(const StringC& strId, const ODM::DbDatabaseC& oJob);
@@ -50,6 +61,8 @@ private:
     bool IsLineKind() const { return m_lKind == KIND_Line; }
     StringC NewestId() const;
     StringC NextFreeOfKind(const StringC& strId) const;
+    PointIdModelC* GetIdModel() const;
+    ODM::DbDatabaseC* GetJob() const;
 
     SurveyModelC* m_poSurveyModel;
     const PointStoreC* m_poPointStore;

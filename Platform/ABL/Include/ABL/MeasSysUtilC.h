@@ -12,7 +12,10 @@ namespace ABL
 class MeasSysUtilC
 {
 public:
-    // False when neither controller is there; a missing one is left out of the link.
+    // False when neither controller is there; a missing one is left out of the link. With
+    // both, the exchange runs once, now: the GNSS controller is told of the total-station
+    // controller (ABL::MeasSysControllerI), which then continues from it; a later change
+    // of the measuring system only changes the controller that runs.
     static bool SetupMeasSysChange(GUI::ControllerC* poGpsController, GUI::ControllerC* poTpsController);
 };
 } // namespace ABL

@@ -1,6 +1,7 @@
 #pragma once
 #include "Common/StringC.h"
 #include "GMP/Point3DC.h"
+#include "OBS/SubjectC.h"
 
 #include <set>
 #include <vector>
@@ -47,7 +48,11 @@ public:
     static SystemStateC* Instance();
 
     MeasSensorE GetMeasSensor() const { return m_eMeasSensor; }
-    void SetMeasSensor(MeasSensorE eSensor) { m_eMeasSensor = eSensor; }
+    // A change of the sensor is announced on the measuring-system subject (EVT_MeasSysChanged
+    // with the new sensor), so that a running task switches to the other system's controller.
+    void SetMeasSensor(MeasSensorE eSensor);
+    static constexpr long EVT_MeasSysChanged = 1;
+    OBS::SubjectC& GetMeasSysSubject() { return m_oMeasSysSubject; }
     // Whether measuring system n (1 GNSS, 2 total station) is the one measuring now.
     bool IsMeasSysActive(int nMeasSys) const { return nMeasSys != SENSOR_None && nMeasSys == m_eMeasSensor; }
 
@@ -118,6 +123,7 @@ private:
     int m_nMeasSysLocks = 0;
     std::set<long> m_setLockedJobKinds;
     MeasSensorE m_eMeasSensor = SENSOR_TPS;
+    OBS::SubjectC m_oMeasSysSubject;
     bool m_bUpdateBlocked = false;
     std::set<int> m_setTrueQueries{QUERY_TimerMonitoring};
     unsigned long m_ulCapabilityWord = 0;

@@ -73,6 +73,9 @@ public:
     const SensorData::PositionC& GetWgs84Position() const { return m_oWgs84; }
     // The antenna's vertical height of the current epoch.
     float GetAntHeight() const { return m_fAntHeight; }
+    // The epoch's position was lowered by the antenna height of then: a height held since
+    // moves a grid position of it by the difference.
+    void FollowHeldAntennaHeight(SensorData::PositionC& oGrid) const;
 
     SensorData::PositionC GetGpsPosition() const override { return m_oWgs84; }
     float GetAntennaHeight(bool bVertical) const override { return bVertical ? m_fAntHeight : m_fMeasuredAntHeight; }

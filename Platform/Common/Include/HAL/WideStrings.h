@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 
 namespace HAL
@@ -10,6 +11,9 @@ int CompareWNoCase(const wchar_t* pszFirst, const wchar_t* pszSecond);
 // The text with its letters folded as CompareWNoCase folds them: two texts that it finds
 // equal have equal folded forms, so that they can be looked up by them.
 std::wstring FoldWNoCase(const wchar_t* pszText);
+// A hash of the folded text, taken without building it: texts that CompareWNoCase finds
+// equal hash equal.
+size_t HashWNoCase(const wchar_t* pszText);
 // The platform's 8-bit form of wide text: UTF-8.
 std::string WideToAnsi(const wchar_t* pszText);
 } // namespace HAL

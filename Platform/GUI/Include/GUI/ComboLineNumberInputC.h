@@ -1,5 +1,6 @@
 #pragma once
 #include "GUI/ComboLineInputC.h"
+#include "GUI/ConfigC.h"
 
 namespace GUI
 {
@@ -63,6 +64,9 @@ public:
     void SetMillimetreDisplay(bool bMillimetres) { m_bMillimetres = bMillimetres; }
     bool GetMillimetreDisplay() const { return m_bMillimetres; }
 
+    // A grade part in its own form (a ConfigC::GradientFormE) instead of the configured one.
+    void SetGradeFormat(short nFormat) { m_nGradeFormat = nFormat; }
+
     // Empty while no value is set.
     StringC GetShownText() const override;
     // Tells the surveyor the range a value must lie in, as a refused typed value does.
@@ -80,6 +84,7 @@ private:
     // What a value in standard units is multiplied by to be shown (1 for a plain number).
     double UnitFactor() const;
     bool ShowsMillimetres() const;
+    ConfigC::GradientFormE GradeForm() const;
 
     double m_dValue = 0.0;
     bool m_bChangedByUser = false;
@@ -88,6 +93,8 @@ private:
     bool m_bInteger;
     QuantityE m_eQuantity;
     unsigned short m_unDecimals;
+    // The grade's own form; -1: the configured one.
+    short m_nGradeFormat = -1;
     double m_dMin;
     double m_dMax;
 };

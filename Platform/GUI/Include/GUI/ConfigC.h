@@ -24,7 +24,8 @@ public:
     enum GradientFormE : short
     {
         GF_Percent = 0,
-        GF_Ratio = 1
+        GF_Ratio = 1,
+        GF_PerMille = 2
     };
 
     // Which coordinate of a pair a page shows first.

@@ -1,4 +1,5 @@
 #pragma once
+#include "OBS/SubjectC.h"
 
 namespace GUI
 {
@@ -12,7 +13,10 @@ enum DistanceUnitE
 };
 
 DistanceUnitE GetDistanceUnit();
+// A change of the unit is announced on its notifier (the argument is the new unit), for the
+// screens that show lengths in it.
 void SetDistanceUnit(DistanceUnitE eUnit);
+OBS::SubjectC& GetDistanceUnitNotifier();
 // A length in metres expressed in the distance unit.
 double ConvertDistance(double dMetres);
 // The unit's abbreviation as lengths are written with it: "m", "ft" or "sft".

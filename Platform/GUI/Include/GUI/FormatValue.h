@@ -21,7 +21,7 @@ StringC FormatAngle(double dRadians, int nDecimals = ConfigC::DEFAULT_DECIMALS_A
 // minutes and seconds 12°34'56" or the packed 12.3456; false for anything else.
 bool ParseAngle(const StringC& strText, double& dRadians);
 // A grade or slope held as its angle from the vertical (pi/2 is level) in a form: percent
-// is 100 / tan, the ratio 1:tan with its sign in front ("-1:2.000"). Empty where the form
+// is 100 / tan, per mille 1000 / tan, the ratio 1:tan with its sign in front ("-1:2.000"). Empty where the form
 // cannot write it (a vertical grade in percent, a level one as a ratio) and for the
 // undefined marker.
 StringC FormatGradient(double dAngle, ConfigC::GradientFormE eForm, int nDecimals);

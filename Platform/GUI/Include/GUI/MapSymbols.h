@@ -20,14 +20,18 @@ struct MapSymbolS
 
 // The bitmaps the maps draw: the job's points (entered, measured, stations), the prism, the antenna, the point to stake,
 // a point whose alignment values were computed, the section nodes (plain and selected), the
-// marker of a highlighted node or edge and the flag of a point to choose (a crossing of two lines).
+// marker of a highlighted node or edge, the flag of a point to choose (a crossing of two lines)
+// and a rail head that a track-gauge device measured.
 enum MapBitmapE : unsigned int
 {
     MB_JobPoint = 1,
     MB_MeasuredPoint = 2,
     MB_Station = 3,
+    // A design point already staked.
+    MB_StakedPoint = 4,
     MB_Prism = 127,
     MB_Antenna = 128,
+    MB_MeasuredRailHead = 153,
     MB_ComputedPoint = 163,
     MB_SelectedNode = 182,
     MB_Marker = 184,

@@ -13,6 +13,11 @@ public:
     MultipointCurveC() = default;
     // Appends inner points; a point that repeats the last one in plan is skipped.
     ResultT AddPoints(const std::vector<Point3DC>& vecPoints);
+    // The same for one point, without a list made for it (readers add their points so).
+    ResultT AddPoint(const Point3DC& oPoint);
+    // Gives back the room that growing point by point left spare: a finished curve that is
+    // kept, not copied, holds no more than a copy would.
+    void Compact();
     // Removes nCount inner points from index nFirst.
     ResultT RemovePoints(size_t nFirst, size_t nCount);
     // The inner points.
@@ -43,6 +48,9 @@ private:
     void Rebuild();
     // Ends the pieces at one more point unless it repeats the last one in plan.
     void AppendPiece(const Point3DC& oPoint);
+    // Takes an inner point unless it repeats the last one, extending the pieces when they
+    // are open at the end.
+    void TakePoint(const Point3DC& oPoint, bool bAppending);
 
     Point3DC m_oGivenFrom;
     Point3DC m_oGivenTo;

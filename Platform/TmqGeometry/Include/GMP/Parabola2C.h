@@ -18,6 +18,9 @@ public:
     // lines from the point before and to the point after; fails when the curve would reach
     // beyond either of them.
     ResultT Create(const Point3DC& oBefore, const Point3DC& oPVI, const Point3DC& oAfter, double dLength);
+    // Through three profile points in the order of x; fails when x does not increase or the
+    // points lie on one line.
+    ResultT SetFrom3Points(const Point3DC& oFrom, const Point3DC& oThrough, const Point3DC& oTo);
     // Symmetric about the point of vertical intersection, from a start grade to an end grade
     // over a horizontal length.
     ResultT SetFromPVI(const Point3DC& oPVI, double dStartGrade, double dEndGrade, double dLength);

@@ -13,6 +13,8 @@ class PolycurveC : public CurveC
 public:
     // Appends a copy of the element; fails for an empty element.
     ResultT AddSegment(const SegmentC& oSegment);
+    // Appends the element itself, no copy: a builder hands over what it has finished.
+    ResultT AddSegment(RefCountPtrC<SegmentC> spSegment);
     size_t GetSegmentCount() const { return m_vecSegments.size(); }
     // The element at an index (null past the end); it stays owned by the chain.
     SegmentC* GetSegment(size_t nIndex) const;

@@ -29,6 +29,8 @@ public:
     ResultT AddPath(const RefCountPtrC<PathC>& spPath);
     // Continues the last path when the element starts at its end, else starts a new one.
     ResultT AddSegment(const SegmentC& oSegment);
+    // The same with the element itself in the chain (the path holds a copy of its own).
+    ResultT AddSegment(RefCountPtrC<SegmentC> spSegment);
     size_t GetPathCount() const { return m_vecPaths.size(); }
     // The path at an index; null past the end.
     PathC* GetPath(size_t nIndex) const;

@@ -1,5 +1,7 @@
 #include "CNV_CrVertexLinker.h"
 #include "CNV_Progress.h"
+#include "HAL/WideStrings.h"
+#include <algorithm>
 
 namespace CNV
 {
@@ -39,37 +41,41 @@ void CrVertexLinker::ContinueVertex(const CrVertexRef& spVertex)
 
 bool CrVertexLinker::IsConnected(const CrVertexRef& spFrom, const CrVertexRef& spTo) const
 {
-    CrConnectionIterator itr;
-    m_spNext->GetConnections().GetConnectionsTo(itr, spTo);
-    while (itr.Advance())
-    {
-        if (itr.Current()->GetFrom() == spFrom && itr.Current()->GetTo() == spTo)
-        {
-            return true;
-        }
-    }
-    return false;
+    return m_spNext->GetConnections().IsConnected(spFrom, spTo);
 }
 
 bool CrVertexLinker::HasConnectionTo(const CrVertexRef& spVertex) const
 {
-    if (!spVertex)
-    {
-        return false;
-    }
-    CrConnectionIterator itr;
-    m_spNext->GetConnections().GetConnectionsTo(itr, spVertex);
-    return itr.Count() > 0;
+    return spVertex && m_spNext->GetConnections().HasConnectionTo(spVertex);
 }
 
 void NameLinker::Link(const CrSectionRef& spPrevious, const CrSectionRef& spNext)
 {
+    // The previous section's names by their folded hashes, in their order within a hash:
+    // each name of the next section is looked up there instead of compared with them all.
+    const std::vector<CrVertexRef>& vecPrevious = spPrevious->Vertices();
+    m_vecHashes.clear();
+    for (size_t i = 0; i < vecPrevious.size(); ++i)
+    {
+        m_vecHashes.emplace_back(HAL::HashWNoCase(vecPrevious[i]->GetName().GetWStr()), i);
+    }
+    std::sort(m_vecHashes.begin(), m_vecHashes.end());
     for (const CrVertexRef& spVertex : spNext->Vertices())
     {
-        const CrVertexRef spMatch = spPrevious->FindVertexByName(spVertex->GetName());
-        if (spMatch && !IsConnected(spMatch, spVertex))
+        const StringC& strName = spVertex->GetName();
+        const size_t nHash = HAL::HashWNoCase(strName.GetWStr());
+        auto it = std::lower_bound(m_vecHashes.begin(), m_vecHashes.end(), std::make_pair(nHash, size_t{0}));
+        for (; it != m_vecHashes.end() && it->first == nHash; ++it)
         {
-            Connect(spMatch, spVertex);
+            const CrVertexRef& spMatch = vecPrevious[it->second];
+            if (spMatch->GetName().CompareNoCase(strName) == 0)
+            {
+                if (!IsConnected(spMatch, spVertex))
+                {
+                    Connect(spMatch, spVertex);
+                }
+                break;
+            }
         }
     }
 }
@@ -100,11 +106,7 @@ void ContinueUnconnectedLinker::Link(const CrSectionRef& spPrevious, const CrSec
 {
     for (const CrVertexRef& spVertex : spPrevious->Vertices())
     {
-        CrConnectionIterator itrTo;
-        spPrevious->GetConnections().GetConnectionsTo(itrTo, spVertex);
-        CrConnectionIterator itrFrom;
-        spNext->GetConnections().GetConnectionsFrom(itrFrom, spVertex);
-        if (itrTo.Count() == 0 && itrFrom.Count() == 0)
+        if (!spPrevious->GetConnections().HasConnectionTo(spVertex) && !spNext->GetConnections().HasConnectionFrom(spVertex))
         {
             ContinueVertex(spVertex);
         }

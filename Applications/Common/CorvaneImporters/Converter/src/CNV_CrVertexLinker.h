@@ -1,5 +1,7 @@
 #pragma once
 #include "CNV_CrossSection.h"
+#include <utility>
+#include <vector>
 
 namespace CNV
 {
@@ -24,11 +26,15 @@ protected:
     CrSectionRef m_spNext;
 };
 
-// Joins vertices of equal names (ignoring case).
+// Joins vertices of equal names (ignoring case), each to the first of its name.
 class NameLinker : public CrVertexLinker
 {
 public:
     void Link(const CrSectionRef& spPrevious, const CrSectionRef& spNext) override;
+
+private:
+    // The previous section's vertices by the hashes of their folded names, kept for its memory.
+    std::vector<std::pair<size_t, size_t>> m_vecHashes;
 };
 
 // Joins the outermost vertices on the same side when nothing reaches them yet.

@@ -7,8 +7,10 @@
 #include "IO_TextFunctions.h"
 #include "UTL/Report.h"
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cwctype>
+#include <functional>
+#include <iterator>
 #include <set>
 #include <unordered_map>
 
@@ -36,25 +38,27 @@ bool HasNamesToChange(const std::vector<CrVertexRef>& vecVertices)
     vecHashes.reserve(vecVertices.size());
     for (const CrVertexRef& spVertex : vecVertices)
     {
-        const wchar_t* p = spVertex->GetName().GetWStr();
-        if (*p == L'\0')
+        const wchar_t* pszName = spVertex->GetName().GetWStr();
+        if (*pszName == L'\0')
         {
             return true;
         }
-        size_t nHash = 14695981039346656037u;
-        for (; *p != L'\0'; ++p)
-        {
-            nHash = (nHash ^ static_cast<size_t>(std::towlower(static_cast<wint_t>(*p)))) * 1099511628211u;
-        }
-        vecHashes.push_back(nHash);
+        vecHashes.push_back(HAL::HashWNoCase(pszName));
     }
     std::sort(vecHashes.begin(), vecHashes.end());
     return std::adjacent_find(vecHashes.begin(), vecHashes.end()) != vecHashes.end();
 }
 
+// Every vertex of a section without names gets one: put together, not formatted.
 StringC Numbered(const wchar_t* pszSide, int nIndex, const StringC& strLayer)
 {
-    return StringC::Format(L"%ls%i:%ls", pszSide, nIndex, strLayer.GetWStr());
+    char aDigits[16];
+    const char* pEnd = std::to_chars(std::begin(aDigits), std::end(aDigits), nIndex).ptr;
+    std::wstring strName(pszSide);
+    strName.append(static_cast<const char*>(aDigits), pEnd);
+    strName += L':';
+    strName += strLayer.Std();
+    return StringC(std::move(strName));
 }
 
 StringC Joined(const std::vector<StringC>& vecItems)
@@ -111,40 +115,77 @@ void CrConnections::AddContinue(const CrVertexRef& spVertex)
 void CrConnections::GetConnectionsTo(CrConnectionIterator& itr, const CrVertexRef& spVertex) const
 {
     std::vector<CrConnectionRef> vecFound;
-    for (const auto* pList : {&m_vecInterpolate, &m_vecLink})
-    {
-        for (const CrConnectionRef& spConnection : *pList)
-        {
-            if (spConnection->GetTo() == spVertex)
-            {
-                vecFound.push_back(spConnection);
-            }
-        }
-    }
-    for (const CrConnectionRef& spConnection : m_vecContinue)
-    {
-        if (spConnection->GetFrom() == spVertex)
-        {
-            vecFound.push_back(spConnection);
-        }
-    }
+    FindConnectionsTo(spVertex, [&vecFound](const CrConnectionRef& spConnection) {
+        vecFound.push_back(spConnection);
+        return false;
+    });
     itr.Load(std::move(vecFound));
 }
 
 void CrConnections::GetConnectionsFrom(CrConnectionIterator& itr, const CrVertexRef& spVertex) const
 {
     std::vector<CrConnectionRef> vecFound;
+    FindConnectionsFrom(spVertex, [&vecFound](const CrConnectionRef& spConnection) {
+        vecFound.push_back(spConnection);
+        return false;
+    });
+    itr.Load(std::move(vecFound));
+}
+
+bool CrConnections::HasConnectionTo(const CrVertexRef& spVertex) const
+{
+    return FindConnectionsTo(spVertex, [](const CrConnectionRef&) { return true; });
+}
+
+bool CrConnections::HasConnectionFrom(const CrVertexRef& spVertex) const
+{
+    return FindConnectionsFrom(spVertex, [](const CrConnectionRef&) { return true; });
+}
+
+bool CrConnections::IsConnected(const CrVertexRef& spFrom, const CrVertexRef& spTo) const
+{
+    return FindConnectionsTo(spTo, [&](const CrConnectionRef& spConnection) {
+        return spConnection->GetFrom() == spFrom && spConnection->GetTo() == spTo;
+    });
+}
+
+bool CrConnections::FindConnectionsTo(const CrVertexRef& spVertex,
+                                      const std::function<bool(const CrConnectionRef&)>& Found) const
+{
+    for (const auto* pList : {&m_vecInterpolate, &m_vecLink})
+    {
+        for (const CrConnectionRef& spConnection : *pList)
+        {
+            if (spConnection->GetTo() == spVertex && Found(spConnection))
+            {
+                return true;
+            }
+        }
+    }
+    for (const CrConnectionRef& spConnection : m_vecContinue)
+    {
+        if (spConnection->GetFrom() == spVertex && Found(spConnection))
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CrConnections::FindConnectionsFrom(const CrVertexRef& spVertex,
+                                        const std::function<bool(const CrConnectionRef&)>& Found) const
+{
     for (const auto* pList : {&m_vecInterpolate, &m_vecLink, &m_vecContinue})
     {
         for (const CrConnectionRef& spConnection : *pList)
         {
-            if (spConnection->GetFrom() == spVertex)
+            if (spConnection->GetFrom() == spVertex && Found(spConnection))
             {
-                vecFound.push_back(spConnection);
+                return true;
             }
         }
     }
-    itr.Load(std::move(vecFound));
+    return false;
 }
 
 StringC CrConnections::GetInterpolateText() const

@@ -3,6 +3,7 @@
 #include "GMP/RefCountC.h"
 #include "GMP/RefCountPtrC.h"
 #include "UTL_VectorIterator.h"
+#include <functional>
 #include <vector>
 
 namespace CNV
@@ -61,6 +62,10 @@ public:
     void AddContinue(const CrVertexRef& spVertex);
     void GetConnectionsTo(CrConnectionIterator& itr, const CrVertexRef& spVertex) const;
     void GetConnectionsFrom(CrConnectionIterator& itr, const CrVertexRef& spVertex) const;
+    // As the lists above would be found empty or not, without making them.
+    bool HasConnectionTo(const CrVertexRef& spVertex) const;
+    bool HasConnectionFrom(const CrVertexRef& spVertex) const;
+    bool IsConnected(const CrVertexRef& spFrom, const CrVertexRef& spTo) const;
     bool HasConnections() const { return !m_vecInterpolate.empty() || !m_vecLink.empty() || !m_vecContinue.empty(); }
     StringC GetInterpolateText() const;
     StringC GetLinkText() const;
@@ -68,6 +73,10 @@ public:
     StringC GetContinueText() const;
 
 private:
+    // Hands each join to the vertex (from it) to Found until Found takes one: true then.
+    bool FindConnectionsTo(const CrVertexRef& spVertex, const std::function<bool(const CrConnectionRef&)>& Found) const;
+    bool FindConnectionsFrom(const CrVertexRef& spVertex, const std::function<bool(const CrConnectionRef&)>& Found) const;
+
     std::vector<CrConnectionRef> m_vecInterpolate;
     std::vector<CrConnectionRef> m_vecLink;
     std::vector<CrConnectionRef> m_vecContinue;

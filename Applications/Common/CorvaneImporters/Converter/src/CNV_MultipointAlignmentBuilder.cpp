@@ -59,12 +59,12 @@ bool MultipointAlignmentBuilderC::AddFirst(GMP::Point3DC& oPoint, bool bVertical
     }
     m_bVertical = bVertical;
     m_pPointLast = std::make_unique<GMP::Point3DC>(oP);
-    m_pMultipointHz = std::make_unique<GMP::MultipointCurveC>();
-    m_pMultipointVt.reset();
+    m_pMultipointHz = new GMP::MultipointCurveC();
+    m_pMultipointVt.Reset();
     m_pMultipointHz->SetFromPoint(oP);
     if (bVertical)
     {
-        m_pMultipointVt = std::make_unique<GMP::MultipointCurveC>();
+        m_pMultipointVt = new GMP::MultipointCurveC();
         m_pMultipointVt->SetFromPoint(GMP::Point3DC(m_dStartChainage, ProfileHeight(oPoint), GMP::EmptyValue()));
         if (!m_bSplitting)
         {
@@ -92,7 +92,7 @@ bool MultipointAlignmentBuilderC::Add(GMP::Point3DC& oPoint)
         return false;
     }
     const GMP::Point3DC oP = ToMetres(oPoint);
-    if (m_pMultipointHz->AddPoints({oP}) < 0)
+    if (m_pMultipointHz->AddPoint(oP) < 0)
     {
         return false;
     }
@@ -104,7 +104,7 @@ bool MultipointAlignmentBuilderC::Add(GMP::Point3DC& oPoint)
         const bool bNull = AlignmentElmC::IsNullHeight(oPoint.GetZ());
         if (bNull == m_bLastHeightNull)
         {
-            bResult = m_pMultipointVt->AddPoints({oVertical}) >= 0;
+            bResult = m_pMultipointVt->AddPoint(oVertical) >= 0;
         }
         else
         {
@@ -119,7 +119,7 @@ bool MultipointAlignmentBuilderC::Add(GMP::Point3DC& oPoint)
             }
             const bool bEntered = EnterVertical();
             m_bLastHeightNull = bNull;
-            m_pMultipointVt = std::make_unique<GMP::MultipointCurveC>();
+            m_pMultipointVt = new GMP::MultipointCurveC();
             m_pMultipointVt->SetFromPoint(oVertical);
             bResult = bEntered;
         }
@@ -142,7 +142,13 @@ bool MultipointAlignmentBuilderC::MoveLastVerticalToEnd()
 
 bool MultipointAlignmentBuilderC::EnterVertical()
 {
-    return m_pAlignment->GetVerticalAlignment().AddSegment(*m_pMultipointVt) >= 0;
+    m_pMultipointVt->Compact();
+    if (m_pAlignment->GetVerticalAlignment().AddSegment(GMP::RefCountPtrC<GMP::SegmentC>(m_pMultipointVt)) < 0)
+    {
+        return false;
+    }
+    m_pMultipointVt.Reset();
+    return true;
 }
 
 bool MultipointAlignmentBuilderC::AddEnd(GMP::Point3DC& oPoint)
@@ -153,10 +159,12 @@ bool MultipointAlignmentBuilderC::AddEnd(GMP::Point3DC& oPoint)
     }
     const GMP::Point3DC oP = ToMetres(oPoint);
     m_pMultipointHz->SetToPoint(oP);
-    if (m_pAlignment->AddSegment(*m_pMultipointHz) < 0)
+    m_pMultipointHz->Compact();
+    if (m_pAlignment->AddSegment(GMP::RefCountPtrC<GMP::SegmentC>(m_pMultipointHz)) < 0)
     {
         return false;
     }
+    m_pMultipointHz.Reset();
     m_dLengthTotal += StepTo(oP);
     if (m_bVertical)
     {

@@ -1,6 +1,7 @@
 #pragma once
 #include "GMP/MultipointCurveC.h"
 #include "GMP/Point3DC.h"
+#include "GMP/RefCountPtrC.h"
 #include <cstdint>
 #include <memory>
 
@@ -37,8 +38,10 @@ private:
     bool EnterVertical();
 
     AlignmentElmC* m_pAlignment = nullptr;
-    std::unique_ptr<GMP::MultipointCurveC> m_pMultipointHz;
-    std::unique_ptr<GMP::MultipointCurveC> m_pMultipointVt;
+    // The pieces being built; a finished piece goes itself into the alignment, and the
+    // builder lets go of it.
+    GMP::RefCountPtrC<GMP::MultipointCurveC> m_pMultipointHz;
+    GMP::RefCountPtrC<GMP::MultipointCurveC> m_pMultipointVt;
     std::unique_ptr<GMP::Point3DC> m_pPointLast;
     double m_dLengthTotal = 0.0;
     uint32_t m_ulLastPathId = NO_PATH;

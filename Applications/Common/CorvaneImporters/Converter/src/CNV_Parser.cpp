@@ -71,7 +71,12 @@ StringC UniqueNameMapC::MakeUniqueName(const StringC& strName)
     // of a section.
     if (strName.Length() <= LONGEST_KEPT && m_setShortened.count(strName) == 0)
     {
-        m_setIssued.insert(strName);
+        // Every shortened name holds its "~": a short name without one can never be the
+        // same, and most names of a design are kept without a copy.
+        if (strName.Std().find(L'~') != std::wstring::npos)
+        {
+            m_setIssued.insert(strName);
+        }
         return strName;
     }
     const StringC strKey = strName.Mid(0, KEY_LENGTH);

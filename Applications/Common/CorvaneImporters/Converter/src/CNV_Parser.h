@@ -56,6 +56,7 @@ public:
 
 private:
     std::map<StringC, int> m_mapKeys;
+    // The names handed out that hold a "~", the only ones a shortened name can equal.
     std::set<StringC> m_setIssued;
     std::set<StringC> m_setShortened;
 };

@@ -7,10 +7,15 @@ namespace CAR
 {
 std::string CarlsonTextC::Trimmed(const std::string& strLine)
 {
+    return std::string(TrimmedView(strLine));
+}
+
+std::string_view CarlsonTextC::TrimmedView(std::string_view strLine)
+{
     const size_t nFirst = strLine.find_first_not_of(" \t\r\n");
-    if (nFirst == std::string::npos)
+    if (nFirst == std::string_view::npos)
     {
-        return "";
+        return {};
     }
     return strLine.substr(nFirst, strLine.find_last_not_of(" \t\r\n") - nFirst + 1);
 }
@@ -27,22 +32,34 @@ std::vector<std::string> CarlsonTextC::CommaFields(const std::string& strLine)
     return vecFields;
 }
 
-std::vector<std::string> CarlsonTextC::BlankFields(const std::string& strLine)
+size_t CarlsonTextC::BlankFields(std::string_view strLine, std::string_view* pFields, size_t nMax)
 {
-    std::vector<std::string> vecFields;
-    size_t nStart = strLine.find_first_not_of(" \t");
-    while (nStart != std::string::npos)
+    const auto IsBlank = [](char c) { return c == ' ' || c == '\t'; };
+    size_t nCount = 0;
+    size_t nAt = 0;
+    while (nCount < nMax)
     {
-        const size_t nEnd = strLine.find_first_of(" \t", nStart);
-        vecFields.push_back(strLine.substr(nStart, nEnd == std::string::npos ? std::string::npos : nEnd - nStart));
-        nStart = nEnd == std::string::npos ? nEnd : strLine.find_first_not_of(" \t", nEnd);
+        while (nAt < strLine.size() && IsBlank(strLine[nAt]))
+        {
+            ++nAt;
+        }
+        if (nAt == strLine.size())
+        {
+            break;
+        }
+        const size_t nStart = nAt;
+        while (nAt < strLine.size() && !IsBlank(strLine[nAt]))
+        {
+            ++nAt;
+        }
+        pFields[nCount++] = strLine.substr(nStart, nAt - nStart);
     }
-    return vecFields;
+    return nCount;
 }
 
-std::optional<double> CarlsonTextC::Number(const std::string& strField)
+std::optional<double> CarlsonTextC::Number(std::string_view strField)
 {
-    return IO::ParseNumber(std::string_view(strField));
+    return IO::ParseNumber(strField);
 }
 
 void CarlsonTextC::Fail(unsigned int nLine, const std::string& strText) const

@@ -2,6 +2,7 @@
 #include "CNV_File.h"
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace CAR
@@ -15,12 +16,14 @@ public:
 
     // The fields of a line cut at commas, each without the blanks around it.
     static std::vector<std::string> CommaFields(const std::string& strLine);
-    // The fields of a line cut at blanks and tabs.
-    static std::vector<std::string> BlankFields(const std::string& strLine);
+    // The first fields (at most nMax) of a line cut at blanks and tabs, as views into it;
+    // their count.
+    static size_t BlankFields(std::string_view strLine, std::string_view* pFields, size_t nMax);
     // The whole field as one finite number; none for anything else.
-    static std::optional<double> Number(const std::string& strField);
+    static std::optional<double> Number(std::string_view strField);
     // The line without blanks at either end.
     static std::string Trimmed(const std::string& strLine);
+    static std::string_view TrimmedView(std::string_view strLine);
 
     [[noreturn]] void Fail(unsigned int nLine, const std::string& strText) const;
     void Warn(unsigned int nLine, const std::string& strText) const;

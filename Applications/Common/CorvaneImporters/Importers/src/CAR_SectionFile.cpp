@@ -34,35 +34,33 @@ bool SectionFileC::NextLine()
 {
     const char* pszLine = m_File.ReadLine();
     m_bHaveLine = pszLine != nullptr;
-    m_strLine = m_bHaveLine ? CarlsonTextC::Trimmed(pszLine) : "";
+    // Into the same buffer: a section file is mostly short point lines.
+    m_strLine.assign(m_bHaveLine ? CarlsonTextC::TrimmedView(pszLine) : std::string_view());
     return m_bHaveLine;
 }
 
 bool SectionFileC::ReadPoint()
 {
     m_strPointText.clear();
-    const std::vector<std::string> vecFields = CarlsonTextC::BlankFields(m_strLine);
-    const std::optional<double> oOffset = vecFields.empty() ? std::nullopt : CarlsonTextC::Number(vecFields[0]);
+    std::string_view aFields[3];
+    const size_t nFields = CarlsonTextC::BlankFields(m_strLine, aFields, std::size(aFields));
+    const std::optional<double> oOffset = nFields == 0 ? std::nullopt : CarlsonTextC::Number(aFields[0]);
     if (!oOffset)
     {
         return false;
     }
-    const std::optional<double> oHeight = vecFields.size() > 1 ? CarlsonTextC::Number(vecFields[1]) : std::nullopt;
+    const std::optional<double> oHeight = nFields > 1 ? CarlsonTextC::Number(aFields[1]) : std::nullopt;
     if (!oHeight)
     {
         m_oText.Fail(m_File.GetLineNumber(), "the section point \"" + m_strLine + "\" needs an offset and a height");
     }
     m_dOffset = *oOffset * m_dFactor;
     m_dHeight = *oHeight * m_dFactor;
-    // The text runs from the third field to the end of the line.
-    size_t nText = 0;
-    for (int nField = 0; nField < 2 && nText != std::string::npos; ++nField)
+    // The text runs from the third field to the end of the line (which ends in no blank).
+    if (nFields > 2)
     {
-        nText = m_strLine.find_first_not_of(" \t", nText);
-        nText = m_strLine.find_first_of(" \t", nText);
+        m_strPointText.assign(std::string_view(m_strLine).substr(static_cast<size_t>(aFields[2].data() - m_strLine.data())));
     }
-    nText = nText == std::string::npos ? nText : m_strLine.find_first_not_of(" \t", nText);
-    m_strPointText = nText == std::string::npos ? "" : m_strLine.substr(nText);
     return true;
 }
 

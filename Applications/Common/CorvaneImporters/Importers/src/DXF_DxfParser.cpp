@@ -166,9 +166,12 @@ void DxfParserC::OnPolyline(const PolylineC& oPolyline)
     }
     // The polyline is one unbroken run: one path from chainage 0 at its first vertex.
     spAlignment->AddStation(CNV::StationC{0, 0.0, oPolyline.GetLength()});
+    // The polyline's own elements: it lets go of them once delivered.
     for (size_t i = 0; i < oPolyline.GetSegmentCount(); ++i)
     {
-        spAlignment->AddSegment(*oPolyline.GetSegment(i));
+        GMP::RefCountPtrC<GMP::SegmentC> spSegment;
+        oPolyline.GetSegment(i, spSegment);
+        spAlignment->AddSegment(spSegment);
     }
     UTL_VERIFY(spAlignment->GetPathCount() == 1);
     UTL_VERIFY(spAlignment->StationCollection().size() == 1);

@@ -10,6 +10,7 @@
 #include <climits>
 #include <cmath>
 #include <optional>
+#include <string_view>
 
 namespace TER
 {
@@ -20,11 +21,11 @@ constexpr size_t NAME_LENGTH = 16;
 constexpr double SAME_VALUE = 0.0001;
 const char* const BLANKS = " \t";
 
-// The next field of blanks and tabs from nPos on; nPos moves past it.
-std::optional<std::string> NextField(const std::string& strLine, size_t& nPos)
+// The next field of blanks and tabs from nPos on, a view into the line; nPos moves past it.
+std::optional<std::string_view> NextField(std::string_view strLine, size_t& nPos)
 {
     const size_t nStart = strLine.find_first_not_of(BLANKS, nPos);
-    if (nStart == std::string::npos)
+    if (nStart == std::string_view::npos)
     {
         nPos = strLine.size();
         return std::nullopt;
@@ -65,8 +66,8 @@ CrossSectionFileC::LineE CrossSectionFileC::ReadLine(const std::string& strLine)
     double adValues[3] = {0.0, 0.0, 0.0};
     for (int nValue = 0; nValue < 3; ++nValue)
     {
-        const std::optional<std::string> oField = NextField(strLine, nPos);
-        const std::optional<double> oNumber = oField ? IO::ParseNumber(std::string_view(*oField)) : std::nullopt;
+        const std::optional<std::string_view> oField = NextField(strLine, nPos);
+        const std::optional<double> oNumber = oField ? IO::ParseNumber(*oField) : std::nullopt;
         if (!oNumber)
         {
             if (nValue == 0)
@@ -79,7 +80,7 @@ CrossSectionFileC::LineE CrossSectionFileC::ReadLine(const std::string& strLine)
     }
     const size_t nName = strLine.find_first_not_of(BLANKS, nPos);
     const size_t nEnd = strLine.find_last_not_of(BLANKS);
-    m_strName = nName == std::string::npos ? "" : strLine.substr(nName, nEnd - nName + 1);
+    m_strName.assign(nName == std::string::npos ? std::string_view() : std::string_view(strLine).substr(nName, nEnd - nName + 1));
     m_dStation = adValues[0];
     m_dOffset = adValues[1];
     m_dHeight = adValues[2];
@@ -108,9 +109,11 @@ void CrossSectionFileC::Read(CNV::JobPropertiesC* pJobProp, CNV::ProgressI* pPro
     double dPrevious = GMP::UNDEFINED_DOUBLE;
     CNV::CrSectionRef spSection;
     CNV::CrVertexRef spPrevious;
+    // One buffer for every line: a section file is mostly short point lines.
+    std::string strLine;
     for (const char* pszLine = m_File.ReadLine(); pszLine != nullptr; pszLine = m_File.ReadLine())
     {
-        const std::string strLine(pszLine);
+        strLine.assign(pszLine);
         if (ReadLine(strLine) == LN_NoNumbers)
         {
             if (strLine.find_first_not_of(BLANKS) != std::string::npos)

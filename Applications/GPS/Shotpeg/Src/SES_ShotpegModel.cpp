@@ -1,0 +1,90 @@
+#include "SES_ShotpegModel.h"
+
+#include "ABL/AppSystemInfoC.h"
+#include "SES_ConfigModel.h"
+#include "UTL/Report.h"
+
+namespace SES
+{
+namespace
+{
+// The far end of the ray a point is tested along, to the east.
+constexpr double RAY_END_X = 2147483647.0;
+} // namespace
+
+ShotpegModelC::ShotpegModelC(ConfigModelC* poConfigModel)
+    : StoGpsStakeoutModelC(poConfigModel), m_bReloadZones(true), m_bZoneFileInUse(true), m_bZoneFileErrorShown(false),
+      m_bInsideZonesDrawn(false),
+      m_eZoneFileDevice(static_cast<short>(ABL::AppSystemInfoC::Instance()->GetDefaultDevice())),
+      m_eZoneFileType(ZONE_FILE_TYPE_Zones), m_nZoneCount(0), m_nZonePointCount(0), m_dZoneFileTime(0.0),
+      m_dZoneFileTime2(0.0), m_dZoneBoxNorthMax(0.0), m_dZoneBoxEastMax(0.0), m_dZoneBoxNorthMin(0.0),
+      m_dZoneBoxEastMin(0.0), m_bZoneSelectionMode(false), m_bUseLinePrefix(false), m_nLineOrder(0),
+      m_bLineWidthReminder(false), m_nLineWidthReminderType(0), m_dLineWidthReminderDistance(30.0),
+      m_nLineWidthReminderPoints(2), m_dDefaultLineWidth(2.0), m_bLineWidthAttribute(false), m_nPointsSinceReminder(0),
+      m_bLineOffsetsValid(false), m_dLineAzimuth(0.0), m_dAlongLine(0.0), m_dAcrossLine(0.0),
+      m_dLineOffsetDistance(0.0), m_bRefPointDistanceValid(false), m_dRefPointDistance(0.0), m_bRefPointValid(false)
+{
+}
+
+ShotpegModelC::~ShotpegModelC() = default;
+
+ConfigModelC* ShotpegModelC::GetSeismicConfigModel()
+{
+    return dynamic_cast<ConfigModelC*>(GetConfigModel());
+}
+
+int ShotpegModelC::Orientation(const GMP::Point2DC& oP0, const GMP::Point2DC& oP1, const GMP::Point2DC& oP2)
+{
+    const double dX1 = oP1.GetX() - oP0.GetX();
+    const double dY1 = oP1.GetY() - oP0.GetY();
+    const double dX2 = oP2.GetX() - oP0.GetX();
+    const double dY2 = oP2.GetY() - oP0.GetY();
+    if (dX1 * dY2 > dY1 * dX2)
+    {
+        return 1;
+    }
+    if (dX1 * dY2 < dY1 * dX2)
+    {
+        return -1;
+    }
+    if (dX1 * dX2 < 0.0 || dY1 * dY2 < 0.0)
+    {
+        return -1;
+    }
+    return dX1 * dX1 + dY1 * dY1 < dX2 * dX2 + dY2 * dY2 ? 1 : 0;
+}
+
+bool ShotpegModelC::SegmentsCross(const GMP::Point2DC& oA0, const GMP::Point2DC& oA1, const GMP::Point2DC& oB0,
+                                  const GMP::Point2DC& oB1)
+{
+    return Orientation(oA0, oA1, oB0) * Orientation(oA0, oA1, oB1) < 1 &&
+           Orientation(oB0, oB1, oA0) * Orientation(oB0, oB1, oA1) < 1;
+}
+
+bool ShotpegModelC::IsInsidePolygon(const GMP::Point2DC& oPoint, const GMP::Point2DC* poVertices, long nVertices)
+{
+    if (poVertices == nullptr || nVertices < 3)
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    const GMP::Point2DC oRayEnd(RAY_END_X, oPoint.GetY());
+    long nPrevious = 0;
+    long nCrossings = 0;
+    for (long n = 1; n <= nVertices; ++n)
+    {
+        // A vertex on the ray is passed over, so that the edges around it count once. It
+        // is found by its turn on the ray: a segment of one point crosses nothing.
+        if (Orientation(oPoint, oRayEnd, poVertices[n]) == 0)
+        {
+            continue;
+        }
+        if (SegmentsCross(poVertices[n], poVertices[nPrevious], oPoint, oRayEnd))
+        {
+            ++nCrossings;
+        }
+        nPrevious = n;
+    }
+    return nCrossings % 2 == 1;
+}
+} // namespace SES

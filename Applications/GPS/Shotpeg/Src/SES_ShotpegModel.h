@@ -1,0 +1,78 @@
+#pragma once
+#include "STO_GPS_StakeoutModel.h"
+
+#include "GMP/Point2DC.h"
+
+#include <vector>
+
+namespace SES
+{
+class ConfigModelC;
+
+// The model the seismic stake-out's controllers and pages share: the receiver's stake-out
+// model with the chosen zone file and what it holds, the line settings and the line-width
+// reminder, the offsets from the seismic line, and the plane tests the zones are made of.
+class ShotpegModelC : public STO::GPS::StoGpsStakeoutModelC
+{
+public:
+    // The kind of zone file a new model takes: a zone file of our own.
+    static constexpr short ZONE_FILE_TYPE_Zones = 1;
+
+    explicit ShotpegModelC(ConfigModelC* poConfigModel);
+    ~ShotpegModelC() override;
+    ShotpegModelC(const ShotpegModelC&) = delete;
+    ShotpegModelC& operator=(const ShotpegModelC&) = delete;
+
+    // The settings as the seismic ones; null for another application's.
+    ConfigModelC* GetSeismicConfigModel();
+
+    // 1 when p2 lies left of the way from p0 to p1, -1 right of it; on its line, -1 behind
+    // p0, 1 beyond p1 and 0 between.
+    static int Orientation(const GMP::Point2DC& oP0, const GMP::Point2DC& oP1, const GMP::Point2DC& oP2);
+    // Touching and overlapping segments cross too.
+    static bool SegmentsCross(const GMP::Point2DC& oA0, const GMP::Point2DC& oA1, const GMP::Point2DC& oB0,
+                              const GMP::Point2DC& oB1);
+    // A crossing count along a ray to the east; the ring holds nVertices + 1 points, the
+    // last the first again. Fewer than three vertices are nothing to be inside of.
+    static bool IsInsidePolygon(const GMP::Point2DC& oPoint, const GMP::Point2DC* poVertices, long nVertices);
+
+    bool m_bReloadZones;
+    bool m_bZoneFileInUse;
+    bool m_bZoneFileErrorShown;
+    bool m_bInsideZonesDrawn;
+    short m_eZoneFileDevice;
+    StringC m_strZoneFile;
+    short m_eZoneFileType;
+    StringC m_strZoneFilePath;
+    StringC m_strZoneFileDescription;
+    long m_nZoneCount;
+    long m_nZonePointCount;
+    double m_dZoneFileTime;
+    double m_dZoneFileTime2;
+    double m_dZoneBoxNorthMax;
+    double m_dZoneBoxEastMax;
+    double m_dZoneBoxNorthMin;
+    double m_dZoneBoxEastMin;
+    bool m_bZoneSelectionMode;
+    bool m_bUseLinePrefix;
+    StringC m_strLinePrefix;
+    short m_nLineOrder;
+    std::vector<long> m_vecLinePoints;
+    bool m_bLineWidthReminder;
+    short m_nLineWidthReminderType;
+    double m_dLineWidthReminderDistance;
+    long m_nLineWidthReminderPoints;
+    double m_dDefaultLineWidth;
+    bool m_bLineWidthAttribute;
+    StringC m_strLineWidthAttribute;
+    unsigned short m_nPointsSinceReminder;
+    bool m_bLineOffsetsValid;
+    double m_dLineAzimuth;
+    double m_dAlongLine;
+    double m_dAcrossLine;
+    double m_dLineOffsetDistance;
+    bool m_bRefPointDistanceValid;
+    double m_dRefPointDistance;
+    bool m_bRefPointValid;
+};
+} // namespace SES

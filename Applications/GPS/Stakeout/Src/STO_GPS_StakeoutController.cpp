@@ -1,0 +1,602 @@
+#include "STO_GPS_StakeoutController.h"
+
+#include "ABL/AppSystemInfoC.h"
+#include "ABL/AveragedPointReportC.h"
+#include "ABL/ControllerFactoryC.h"
+#include "ABL/MessageBoxC.h"
+#include "GBL/InitMenuPanelControllerC.h"
+#include "GMP/LineC.h"
+#include "GMP/UndefinedValue.h"
+#include "GUI/AppC.h"
+#include "GUI/MapSymbols.h"
+#include "SensorData/AntennaSetupC.h"
+#include "STO_DiffCheckController.h"
+#include "STO_GPS_ConfigController.h"
+#include "STO_GPS_ConfigModel.h"
+#include "STO_GPS_DiffCheckController.h"
+#include "STO_GPS_StakePageDialog.h"
+#include "STO_GPS_StakeoutDialog.h"
+#include "STO_GPS_StakeoutModel.h"
+#include "STO_TransferStakeoutState.h"
+#include "UTL/Report.h"
+
+#include <cmath>
+#include <numbers>
+#include <optional>
+
+namespace STO::GPS
+{
+namespace
+{
+constexpr long DTM_Only = 1;
+constexpr long DTM_AndPoints = 2;
+// The stake page's states of a design height while staking to the terrain: the terrain's
+// under the rover, or one typed in.
+constexpr long DTM_STATE_Shown = 0;
+constexpr long DTM_STATE_Entered = 2;
+constexpr long ORI_Arrow = 1;
+constexpr long ORI_LastPoint = 2;
+constexpr long ORI_Sun = 10;
+// The keys' captions by the receiver's state: occupy, stop, store; the nearest point,
+// the bull's-eye's scale, the survey; SHIFT F2 by the averaging mode; the initialisation.
+constexpr unsigned long TOK_Occupy = 66;
+constexpr unsigned long TOK_Stop = 67;
+constexpr unsigned long TOK_Store = 68;
+constexpr unsigned long TOK_Nearest = 69;
+constexpr unsigned long TOK_Scale = 70;
+constexpr unsigned long TOK_Survey = 7;
+constexpr unsigned long TOK_Config = 8;
+constexpr unsigned long TOK_AveragingMean = 109;
+constexpr unsigned long TOK_AveragingConfirm = 108;
+constexpr unsigned long TOK_Init = 7520;
+constexpr unsigned long TXT_PointStored = 7109;
+// The framework's texts of a store without grid coordinates and of leaving while occupying.
+constexpr unsigned long TXT_NoGridPosition = 7518;
+constexpr unsigned long TXT_Occupying = 7519;
+// The answers of the question whether to store the occupied point.
+constexpr long ANSWER_Store = 4;
+constexpr long ANSWER_Discard = 8;
+constexpr long KIND_Question = 2;
+constexpr long BUTTONS_YesNo = 12;
+// The receiver's application record in the measurement job.
+constexpr long SENSOR_KIND_GNSS = 3;
+constexpr long SUB_APPLICATION = 10005;
+
+// The framework makes the stake-out by its number while the library is loaded.
+const ABL::ControllerFactoryC<GpsStakeoutControllerC, GpsStakeoutControllerC::CONTROLLER_ID> s_oFactory;
+
+// The angle brought into (-pi, pi].
+double Turned(double dAngle)
+{
+    double d = std::fmod(dAngle, 2.0 * std::numbers::pi);
+    if (d > std::numbers::pi)
+        d -= 2.0 * std::numbers::pi;
+    else if (d <= -std::numbers::pi)
+        d += 2.0 * std::numbers::pi;
+    return d;
+}
+
+DeltaValueC Delta(bool bValid, double dValue)
+{
+    return DeltaValueC(bValid, bValid ? dValue : 0.0);
+}
+
+bool HasHeight(const SensorData::PositionC& oPosition)
+{
+    return oPosition.GetDimension() != 2 && oPosition.GetDimension() != 0 && !GMP::IsUndefined(oPosition.GetHeight());
+}
+
+// Clockwise from north, from one plan position to another; false where they meet.
+bool AzimuthOf(const SensorData::PositionC& oFrom, const SensorData::PositionC& oTo, double& dAzimuth)
+{
+    const double dEast = oTo.GetEast() - oFrom.GetEast();
+    const double dNorth = oTo.GetNorth() - oFrom.GetNorth();
+    if (!oFrom.HasPlan() || !oTo.HasPlan() || std::hypot(dEast, dNorth) <= 0.0)
+        return false;
+    dAzimuth = std::atan2(dEast, dNorth);
+    return true;
+}
+} // namespace
+
+GpsStakeoutControllerC::GpsStakeoutControllerC(ConfigModelC* poConfigModel, StoGpsStakeoutModelC* poModel,
+                                               bool bCreateStakeoutDialog, bool bCreateConfigController)
+    : m_oAveragingObserver(this, &GpsStakeoutControllerC::OnAveragingNotify)
+{
+    if (poConfigModel == nullptr)
+        poConfigModel = poModel != nullptr ? poModel->GetConfigModel() : new StoGpsConfigModelC();
+    if (poModel == nullptr)
+        poModel = new StoGpsStakeoutModelC(poConfigModel);
+    m_poSensorModel = poModel;
+    if (!SetModel(poModel))
+        UTL_ASSERT_TEXT("ModelHandlerC::SetModel(poStakeoutModel)");
+    GBL::MeasurementC::SetSurveyModel(poModel);
+    GetPointStore()->GetChangeSubject().Attach(&m_oAveragingObserver);
+    if (bCreateStakeoutDialog)
+    {
+        m_poDialog = new GpsStakeoutDialogC(this, poModel);
+        if (!AddDialog(DLG_STAKEOUT, m_poDialog, true))
+        {
+            UTL_ASSERT_TEXT("AddDialog(DLG_STAKEOUT, poStakeDlg, true)");
+            m_poDialog = nullptr;
+        }
+    }
+    if (bCreateConfigController && !AddController(CTL_CONFIG, new GpsConfigControllerC(poConfigModel), false))
+        UTL_ASSERT_TEXT("AddController(CTL_CONFIG, new GpsConfigControllerC(this, poConfigModel))");
+    GetOptionKey().Bind(this, this, 10);
+    SetMeasFunctionKeys(GetState());
+}
+
+GpsStakeoutControllerC::~GpsStakeoutControllerC()
+{
+    GetPointStore()->GetChangeSubject().Detach(&m_oAveragingObserver);
+}
+
+ABL::MapDialogC* GpsStakeoutControllerC::GetMapDialog()
+{
+    return m_poDialog == nullptr ? nullptr : m_poDialog->GetMapPage();
+}
+
+unsigned int GpsStakeoutControllerC::GetTargetBitmapIndex()
+{
+    return GUI::MB_Antenna;
+}
+
+GpsStakePageDialogC* GpsStakeoutControllerC::GetGpsStakePage() const
+{
+    return dynamic_cast<GpsStakePageDialogC*>(GetStakePage());
+}
+
+bool GpsStakeoutControllerC::IsDtmOnly() const
+{
+    return m_poSensorModel->GetConfigModel()->GetDtmUse() == DTM_Only;
+}
+
+bool GpsStakeoutControllerC::HasPoint() const
+{
+    if (IsManualStake() || IsDtmOnly() || !m_poSensorModel->GetStakePtId().IsEmpty())
+        return true;
+    GUI::AppC::ShowMessage(StringC(0, MSG_NoPoint));
+    return false;
+}
+
+void GpsStakeoutControllerC::SetMeasFunctionKeys(int nState)
+{
+    const bool bIdle = nState == MS_Idle;
+    const unsigned long ulF1 = bIdle ? TOK_Occupy : nState == MS_Occupying ? TOK_Stop : TOK_Store;
+    SetupFunctionKey(0, GUI::TextKey(TEXT_MODULE, ulF1));
+    const auto Key = [bIdle](unsigned long ulToken, bool bEnabled) {
+        GUI::FKeyDef oDef = GUI::TextKey(TEXT_MODULE, ulToken);
+        oDef.bEnabled = bEnabled;
+        return oDef;
+    };
+    const bool bDtmOnly = IsDtmOnly();
+    if (!bDtmOnly)
+        SetupFunctionKey(1, Key(TOK_Nearest, bIdle));
+    else
+        ClearFunctionKey(1);
+    // The scale has no meaning where the bull's-eye shows only the walking direction.
+    if (!bDtmOnly && m_poSensorModel->GetConfigModel()->GetOrientation() != ORI_Arrow && m_poDialog != nullptr &&
+        IsActivePage(PAGE_Stake))
+        SetupFunctionKey(2, Key(TOK_Scale, true));
+    else
+        ClearFunctionKey(2);
+    SetupFunctionKey(4, Key(TOK_Survey, bIdle));
+    const short nAveraging = GetPointStore()->GetAveragingMode();
+    const unsigned long ulShiftF2 = nAveraging == ABL::PointStoreC::AVG_Automatic ? TOK_AveragingMean
+                                    : nAveraging == ABL::PointStoreC::AVG_Confirm  ? TOK_AveragingConfirm
+                                                                                   : TOK_Config;
+    SetupFunctionKey(7, Key(ulShiftF2, bIdle));
+    // The receiver is initialised between occupations only.
+    if (bIdle)
+        SetupFunctionKey(9, GUI::TextKey(0, TOK_Init));
+    else
+        ClearFunctionKey(9);
+    if (bDtmOnly)
+        GetOptionKey().Setup(true);
+    else
+        ClearFunctionKey(10);
+    if (GetActiveDialogId() != NO_DIALOG)
+        GUI::AppC::UpdateFunctionKeys();
+}
+
+void GpsStakeoutControllerC::Setup()
+{
+    StakeoutControllerC::Setup();
+    short nValue = 0;
+    if (m_poSensorModel->GetValue(StringC(L"StakeMode"), nValue))
+        m_poSensorModel->GetConfigModel()->SetStakeMode(nValue);
+    if (m_poSensorModel->GetValue(StringC(L"Orientation"), nValue))
+        m_poSensorModel->GetConfigModel()->SetOrientation(nValue);
+}
+
+void GpsStakeoutControllerC::SetupSurveyApplication()
+{
+    if (!GetPointStore()->GetJobRecord().IsNull() ||
+        ABL::AppSystemInfoC::Instance()->GetJobDatabase(ABL::AppSystemInfoC::JM_MeasJob) == nullptr)
+        return;
+    GetPointStore()->SetJobRecord(CreateJobRecord(StringC(L"ApplStakeout"), SENSOR_KIND_GNSS, SUB_APPLICATION, 0));
+}
+
+void GpsStakeoutControllerC::OnControllerActivated()
+{
+    UpdateOrientation();
+    LoadLastStoredPoint(false);
+    MarkAsStaked();
+    SetupSurveyApplication();
+    GetPointStore()->Activate(true);
+    StakeoutControllerC::OnControllerActivated();
+    AttachPositionObserver();
+    SetMeasFunctionKeys(GetState());
+}
+
+void GpsStakeoutControllerC::OnControllerDeactivated(long lExitCode)
+{
+    // A running occupation ends with the screen; a finished one waits to be stored.
+    Interrupt();
+    GetPointStore()->Activate(false);
+    StakeoutControllerC::OnControllerDeactivated(lExitCode);
+}
+
+bool GpsStakeoutControllerC::OnControllerEvent(bool bCloseRequest)
+{
+    if (!bCloseRequest)
+    {
+        Interrupt();
+        return true;
+    }
+    switch (GetState())
+    {
+    case MS_Occupying: GUI::AppC::ShowMessage(StringC(0, TXT_Occupying)); return false;
+    case MS_Finished:
+    {
+        ABL::MessageBoxC oAsk(KIND_Question, MSG_NotStored, 0, MSG_NotStored, BUTTONS_YesNo);
+        const long lAnswer = oAsk.Run();
+        if (lAnswer == ANSWER_Store)
+            StoreMeasurement();
+        else if (lAnswer == ANSWER_Discard)
+            ResetToIdle();
+        return false;
+    }
+    default: return true;
+    }
+}
+
+void GpsStakeoutControllerC::OnActiveDialogClosed(long lExitCode)
+{
+    if (lExitCode == GUI::EC_KEY_ESC && !OnControllerEvent(true))
+        return;
+    StakeoutControllerC::OnActiveDialogClosed(lExitCode);
+}
+
+void GpsStakeoutControllerC::OnMeasSysEvent(GUI::ControllerC* poOtherController, long)
+{
+    if (!TransferStakeoutState(this, poOtherController))
+        UTL_ASSERT_TEXT("SetupMeasSysExchange(this, poOtherController)");
+}
+
+void GpsStakeoutControllerC::OnModelChanged(long lChangeId)
+{
+    if (lChangeId == ConfigModelC::CHG_Orientation)
+        SetMeasFunctionKeys(GetState());
+    StakeoutControllerC::OnModelChanged(lChangeId);
+}
+
+void GpsStakeoutControllerC::OnAveragingNotify(long, long)
+{
+    // SHIFT F2 follows the averaging mode.
+    SetMeasFunctionKeys(GetState());
+}
+
+void GpsStakeoutControllerC::OnF1Pressed()
+{
+    if (!HasPoint())
+        return;
+    switch (GetState())
+    {
+    case MS_Idle:
+        if (!StartOccupation())
+            UTL_ASSERT_TEXT("StartOccupation()");
+        break;
+    case MS_Occupying:
+        // Without an epoch that had a position there is nothing to store: idle again.
+        if (!StopOccupation())
+            GUI::AppC::ShowMessage(StringC(0, MSG_NoPosition));
+        break;
+    case MS_Finished: StoreMeasurement(); break;
+    default: break;
+    }
+}
+
+void GpsStakeoutControllerC::OnF2Pressed()
+{
+    if (GetState() != MS_Idle || IsDtmOnly())
+        return;
+    const SensorData::PositionC oCurrent = m_poSensorModel->GetPositionRecord();
+    if (!oCurrent.HasPlan())
+    {
+        GUI::AppC::ShowMessage(StringC(0, MSG_NoPosition));
+        return;
+    }
+    StringC strUnique;
+    StakePageDialogC* poPage = GetStakePage();
+    if (poPage == nullptr || !FindNearestPoint(oCurrent, false, true, strUnique) || !poPage->SelectPointId(strUnique, true))
+        return;
+    // Chosen again when it was the page's choice already: it is the design point anew.
+    poPage->OnComboSelectionChanged();
+    UpdateMapSelection();
+}
+
+void GpsStakeoutControllerC::OnF3Pressed()
+{
+    if (GpsStakePageDialogC* poPage = GetGpsStakePage(); poPage != nullptr && HasFunctionKey(2))
+        poPage->ToggleBullsEyeScale();
+}
+
+void GpsStakeoutControllerC::OnShiftF2Pressed()
+{
+    if (GetState() != MS_Idle)
+        return;
+    if (GetPointStore()->GetAveragingMode() == ABL::PointStoreC::AVG_Off)
+        StakeoutControllerC::OnShiftF2Pressed();
+    else
+        ShowAveragedPoint(*GetPointStore());
+}
+
+void GpsStakeoutControllerC::OnShiftF4Pressed()
+{
+    if (GetState() != MS_Idle)
+        return;
+    if (!AddController(CTL_INIT, new GBL::InitMenuPanelControllerC(), true))
+        UTL_ASSERT_TEXT("AddController(CTL_INIT, new GBL::InitMenuPanelControllerC(), true)");
+}
+
+void GpsStakeoutControllerC::OnShiftF5Pressed()
+{
+    // Staking to the terrain there is no point to enter: the key is the receiver's option.
+    if (!IsDtmOnly())
+        return;
+    GetOptionKey().Switch(!GetOptionKey().IsOn());
+    SetMeasFunctionKeys(GetState());
+}
+
+void GpsStakeoutControllerC::RunInitialisation(long lCtrlId)
+{
+    const auto* poPanel = dynamic_cast<const GBL::InitMenuPanelControllerC*>(GetController(lCtrlId));
+    const long lChoice = poPanel == nullptr ? static_cast<long>(Kesta::ReceiverC::INIT_OnTheMove) : poPanel->GetResult();
+    switch (lChoice)
+    {
+    case Kesta::ReceiverC::INIT_OnTheMove: InitialiseOnTheMove(); break;
+    case Kesta::ReceiverC::INIT_Static: InitialiseStatic(); break;
+    case Kesta::ReceiverC::INIT_KnownPoint:
+        m_poSensorModel->SetPointId(poPanel->GetKnownPointId());
+        InitialiseOnKnownPoint(poPanel->GetKnownPosition(), poPanel->GetKnownAccuracy());
+        break;
+    default: UTL_ASSERT_TEXT("false"); break;
+    }
+}
+
+void GpsStakeoutControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
+{
+    if (lCtrlId == CTL_INIT && lExitCode == GUI::EC_KEY_CONT)
+        RunInitialisation(lCtrlId);
+    StakeoutControllerC::OnActiveControllerClosed(lCtrlId, lExitCode);
+    if (lCtrlId == CTL_AVERAGE && GetPointStore()->GetAveragePointSet().GetCount(ABL::PointAveragingC::CK_Averaged) < 2)
+    {
+        // Fewer than two measurements left: averaging ends, SHIFT F2 offers the settings.
+        GetPointStore()->SetAveragingMode(ABL::PointStoreC::AVG_Off);
+    }
+    else if (lCtrlId == CTL_DIFF_CHECK && lExitCode == STO::DiffCheckControllerC::EC_Store)
+    {
+        SetStorePending(true);
+        StoreMeasurement();
+    }
+    else if (lCtrlId == CTL_DIFF_CHECK)
+    {
+        // Back from the check, or past the point: the occupation is dropped.
+        ResetToIdle();
+        if (lExitCode == STO::DiffCheckControllerC::EC_Next)
+        {
+            GoToNextPoint();
+            ActivatePage(PAGE_Stake);
+        }
+    }
+}
+
+void GpsStakeoutControllerC::GoToNextPoint()
+{
+    // Staking to the terrain the next point is the terrain under the rover again.
+    if (IsDtmOnly())
+        SetDtmStakeState(DTM_STATE_Shown);
+    else
+        SelectNextPoint();
+}
+
+void GpsStakeoutControllerC::UpdateBeep()
+{
+    if (GetState() == MS_Idle)
+    {
+        StakeoutControllerC::UpdateBeep();
+        return;
+    }
+    if (m_poSensorModel->GetConfigModel()->GetBeep() == YES)
+        PlayBeep(false, 0);
+}
+
+SensorData::PositionC GpsStakeoutControllerC::DesignToStake(const SensorData::PositionC& oCurrent)
+{
+    const ConfigModelC& oConfig = *m_poSensorModel->GetConfigModel();
+    SensorData::PositionC oDesign = m_poSensorModel->GetDesignPos();
+    if (oConfig.GetDtmUse() == DTM_Only)
+    {
+        if (GetDtmStakeState() == DTM_STATE_Shown)
+        {
+            // Staking to the terrain: the design point is the terrain under the rover.
+            oDesign = SensorData::PositionC();
+            if (oCurrent.HasPlan())
+            {
+                oDesign =
+                    SensorData::PositionC(oCurrent.GetEast(), oCurrent.GetNorth(), 0.0, 3, oCurrent.GetCoordinateKind());
+                if (!ApplyDtmHeight(oDesign, false))
+                    oDesign = SensorData::PositionC();
+            }
+        }
+        else if (GetDtmStakeState() == DTM_STATE_Entered && oCurrent.HasPlan())
+        {
+            // The height typed in, under the rover.
+            oDesign = SensorData::PositionC(oCurrent.GetEast(), oCurrent.GetNorth(), oDesign.GetHeight(), 3,
+                                            oCurrent.GetCoordinateKind());
+        }
+        else
+        {
+            oDesign = SensorData::PositionC();
+        }
+    }
+    else if (oConfig.GetDtmUse() == DTM_AndPoints && oDesign.HasPlan() && !ApplyDtmHeight(oDesign, false))
+    {
+        oDesign.SetDimension(2);
+    }
+    if (oConfig.GetUseHeightOffset() == YES && HasHeight(oDesign))
+        oDesign.SetHeight(oDesign.GetHeight() + oConfig.GetHeightOffset());
+    return oDesign;
+}
+
+SensorData::PositionC GpsStakeoutControllerC::GetStakedDesign()
+{
+    return DesignToStake(m_poSensorModel->GetPositionRecord());
+}
+
+double GpsStakeoutControllerC::UpDirection(const SensorData::PositionC& oCurrent, const SensorData::PositionC& oDesign)
+{
+    double dAzimuth = 0.0;
+    switch (m_poSensorModel->GetConfigModel()->GetOrientation())
+    {
+    case ORI_Arrow: AzimuthOf(oCurrent, oDesign, dAzimuth); break;
+    case ORI_LastPoint: AzimuthOf(m_poSensorModel->GetLastPos(), oDesign, dAzimuth); break;
+    case ORI_DesignPoint:
+    case ORI_MeasPoint: AzimuthOf(GetOrientationPos(), oDesign, dAzimuth); break;
+    case ORI_DesignLine:
+    case ORI_MeasLine:
+        if (const GMP::LineC* poLine = m_poSensorModel->GetOriLine(); poLine != nullptr && !poLine->IsEmpty())
+        {
+            const GMP::Point3DC& oStart = poLine->GetStartPoint();
+            const GMP::Point3DC& oEnd = poLine->GetEndPoint();
+            dAzimuth = std::atan2(oEnd.GetX() - oStart.GetX(), oEnd.GetY() - oStart.GetY());
+        }
+        break;
+    case ORI_Sun:
+        if (!m_poSensorModel->GetBullsEyeValue(GBL::SurveyModelC::BULLSEYE_Sun, dAzimuth))
+            dAzimuth = 0.0;
+        break;
+    default: break;
+    }
+    return dAzimuth;
+}
+
+void GpsStakeoutControllerC::UpdateBullsEye()
+{
+    StoGpsStakeoutModelC& oModel = *m_poSensorModel;
+    const SensorData::PositionC oCurrent = oModel.GetPositionRecord();
+    const SensorData::PositionC oDesign = DesignToStake(oCurrent);
+    const bool bPlan = oCurrent.HasPlan() && oDesign.HasPlan() && !IsDtmOnly();
+    const double dEast = oDesign.GetEast() - oCurrent.GetEast();
+    const double dNorth = oDesign.GetNorth() - oCurrent.GetNorth();
+    const double dUp = bPlan ? UpDirection(oCurrent, oDesign) : 0.0;
+    double dToDesign = 0.0;
+    const bool bDirection = bPlan && AzimuthOf(oCurrent, oDesign, dToDesign);
+    oModel.SetDeltaA(Delta(bDirection, Turned(dToDesign - dUp)));
+    oModel.SetDeltaB(Delta(bPlan, std::hypot(dEast, dNorth)));
+    oModel.SetDeltaHeight(Delta(oCurrent.HasPlan() && HasHeight(oCurrent) && HasHeight(oDesign),
+                                oDesign.GetHeight() - oCurrent.GetHeight()));
+    // In/out along the bull's-eye's up direction, left/right across it.
+    oModel.SetDeltaInOut(Delta(bPlan, dEast * std::sin(dUp) + dNorth * std::cos(dUp)));
+    oModel.SetDeltaLeftRight(Delta(bPlan, dEast * std::cos(dUp) - dNorth * std::sin(dUp)));
+    oModel.SetDeltaEast(Delta(bPlan, dEast));
+    oModel.SetDeltaNorth(Delta(bPlan, dNorth));
+    double dAzimuth = 0.0;
+    oModel.SetDeltaC(Delta(bPlan && ComputeAzimuth(oDesign, oCurrent, dAzimuth), dAzimuth));
+    oModel.SetAzimuth(Delta(bDirection, dToDesign));
+    if (IsDtmOnly())
+        oModel.SetDesignPos(oDesign);
+}
+
+void GpsStakeoutControllerC::ApplyAntennaHeight()
+{
+    GBL::SurveyModelC::MeasDataS oData = m_poSensorModel->GetMeasData();
+    float fOccupied = 0.0F;
+    if (GetState() != MS_Finished || !oData.GetAntHeight(fOccupied))
+        return;
+    const float fNow = SensorData::AntennaSetupC().GetVerticalHeight();
+    SensorData::PositionC oGround = m_poSensorModel->GetWgs84Position();
+    if (oGround.GetDimension() >= 3)
+        oGround.SetHeight(oGround.GetHeight() - static_cast<double>(fNow - fOccupied));
+    oData.fAntHeight = fNow;
+    m_poSensorModel->SetOccupied(oGround, oData);
+    UpdateBullsEye();
+    UpdateDisplay();
+}
+
+bool GpsStakeoutControllerC::StoreMeasurement()
+{
+    if (!CanStore())
+    {
+        GUI::AppC::ShowMessage(StringC(0, TXT_NoGridPosition));
+        return false;
+    }
+    UpdateBullsEye();
+    if (!IsStorePending() && CheckLimits())
+    {
+        if (!AddController(CTL_DIFF_CHECK, new DiffCheckControllerC(m_poSensorModel), true))
+            UTL_ASSERT_TEXT("SetActiveController(CTL_DIFF_CHECK, true)");
+        return false;
+    }
+    SetStorePending(false);
+    if (!GetIdGenerator()->GenerateNextPointIdBeforeStore())
+        return false;
+    // The point, its position on the globe, its stake-out result and the DTM it was staked
+    // to in one transaction of the measurement job: a refused record leaves no point.
+    const bool bDtm = IsDtmUsed();
+    const bool bStored = StorePoint([this, bDtm](const ODM::DbObjectC& oPoint) {
+        return StorePointResult(oPoint) && (!bDtm || StoreDtmInfo(oPoint));
+    });
+    SetAddingPrefixSuffixNecessary(bStored);
+    if (!bStored)
+        return false;
+    // Taken while the survey model still holds the stored point's id.
+    std::optional<ABL::AveragedPointReportC> oAveraging;
+    if (GetPointStore()->HasAveragedPoint())
+        oAveraging.emplace(*GetPointStore());
+    AdvancePointId();
+    ResetToIdle();
+    AfterStored(oAveraging ? &*oAveraging : nullptr);
+    return true;
+}
+
+void GpsStakeoutControllerC::AfterStored(const ABL::AveragedPointReportC* poAveraging)
+{
+    const bool bDtmOnly = IsDtmOnly();
+    // The mark lies in the design job, after the point's commit: a failure leaves the
+    // point stored, so that storing again never stores it twice.
+    const bool bMarked = bDtmOnly || MarkDesignPointStaked();
+    const StringC strStored =
+        StringC::InsertArguments(StringC(0, TXT_PointStored), {GetPointStore()->GetStoredPointId()});
+    const StringC strShown = bMarked ? strStored : StringC(strStored.Std() + L" " + StringC(TEXT_MODULE, TOK_NotMarked).Std());
+    bool bStoreClose = false;
+    if (m_poSensorModel->GetValue(StringC(L"StoreClose"), bStoreClose) && bStoreClose)
+    {
+        GUI::AppC::ShowMessage(strShown);
+        Close(EC_StoredAndClosed);
+        return;
+    }
+    LoadLastStoredPoint(true);
+    GoToNextPoint();
+    if (IsActivePage(StakeoutDialogC::PAGE_DspMask))
+        ActivatePage(PAGE_Stake);
+    UpdateBullsEye();
+    UpdateDisplay();
+    // Last, so that the surveyor reads it once the next point has come up; what averaging
+    // says of the point stays over it.
+    GUI::AppC::ShowMessage(strShown);
+    if (poAveraging != nullptr)
+        ReportAveraging(*poAveraging, *GetPointStore());
+}
+} // namespace STO::GPS

@@ -1,0 +1,41 @@
+#include "STO_GPS_StakeoutDialog.h"
+
+#include "ABL/AppSystemInfoC.h"
+#include "STO_ConfigModel.h"
+#include "STO_GPS_StakePageDialog.h"
+#include "STO_GPS_StakeoutController.h"
+
+namespace STO::GPS
+{
+GpsStakeoutDialogC::GpsStakeoutDialogC(GpsStakeoutControllerC* poController, StakeoutModelC* poModel)
+    : StakeoutDialogC(poController, poModel), m_poGpsController(poController)
+{
+}
+
+void GpsStakeoutDialogC::OnDialogNotification(long lId, long)
+{
+    if (lId == ConfigModelC::CHG_StakeMode || lId == ConfigModelC::CHG_DtmUse)
+        SetupPages();
+    else if (lId == ConfigModelC::CHG_DisplayMask)
+        UpdateDspMaskPage();
+}
+
+StakePageDialogC* GpsStakeoutDialogC::CreateStakePage()
+{
+    return new GpsStakePageDialogC(m_poGpsController, GetStakeoutModel(),
+                                   ABL::AppSystemInfoC::Instance()->GetJobDatabase(ABL::AppSystemInfoC::JM_DataJob));
+}
+
+void GpsStakeoutDialogC::SetupPages()
+{
+    SetTitleBySettings();
+}
+
+void GpsStakeoutDialogC::OnPageChanged(short nIndex)
+{
+    StakeoutDialogC::OnPageChanged(nIndex);
+    // F3 switches the bull's-eye's scale only where the bull's-eye is shown.
+    if (m_poGpsController != nullptr)
+        m_poGpsController->SetMeasFunctionKeys(m_poGpsController->GetState());
+}
+} // namespace STO::GPS

@@ -1,0 +1,23 @@
+#pragma once
+#include "STO_StakeoutDialog.h"
+
+namespace STO::GPS
+{
+class GpsStakeoutControllerC;
+
+// The receiver's stake-out dialog: its stake page, the display mask and the map, titled
+// by the stake mode (DTM only by the terrain); the keys follow the page shown.
+class GpsStakeoutDialogC : public StakeoutDialogC
+{
+public:
+    GpsStakeoutDialogC(GpsStakeoutControllerC* poController, StakeoutModelC* poModel);
+
+    void OnDialogNotification(long lId, long lValue) override;
+    StakePageDialogC* CreateStakePage() override;
+    void SetupPages() override;
+    void OnPageChanged(short nIndex) override;
+
+private:
+    GpsStakeoutControllerC* m_poGpsController;
+};
+} // namespace STO::GPS

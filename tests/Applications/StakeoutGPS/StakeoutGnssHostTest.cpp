@@ -1,0 +1,185 @@
+// The stake-out applications walked in the host with the receiver, as the demo walks them:
+// both sensors staking one design point after the other with the settings they share kept
+// equal, the receiver's plug-in alone, and the receiver staking to the demo DTM; the jobs
+// read back with sqlite3.
+#include "../../Platform/Host/HostJson.h"
+
+#include <boost/property_tree/ptree.hpp>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+namespace
+{
+namespace fs = std::filesystem;
+using boost::property_tree::ptree;
+
+class StakeoutGnssHostTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_oDir = fs::temp_directory_path() / ("fieldhost-stognss-" + std::to_string(::getpid()));
+        fs::remove_all(m_oDir);
+        fs::create_directories(m_oDir);
+        const std::string strData = " --data " + (m_oDir / "data").string() + " >/dev/null 2>&1";
+        ASSERT_EQ(0, std::system((Host() + " --import-points " + Demo("data/demo-pile.txt") + " --job DemoPoints" + strData).c_str()));
+        ASSERT_EQ(0, std::system((Host() + " --import-points " + Demo("data/tps-station.txt") +
+                                  " --job GnssStakeMeas --coordsys '+proj=tmerc +lat_0=47.2 +lon_0=8.4 +k=1 +x_0=2000 "
+                                  "+y_0=5000 +datum=WGS84 +units=m'" + strData)
+                                     .c_str()));
+        ASSERT_EQ(0, std::system((Host() + " --import-landxml " + Demo("data/demo-road.xml") +
+                                  " --job DemoDTM --device local --kind dtm" + strData)
+                                     .c_str()));
+    }
+    void TearDown() override { fs::remove_all(m_oDir); }
+    static std::string Host() { return std::string(FIELD_BINARY_DIR) + "/bin/fieldhost"; }
+    static std::string Demo(const char* pszFile) { return (fs::path(FIELD_SOURCE_DIR) / "demo" / pszFile).string(); }
+    std::vector<ptree> Walk(long lId, const char* pszKeys, const std::string& strLoad)
+    {
+        return WalkFile(lId, Demo(pszKeys), strLoad);
+    }
+    std::vector<ptree> WalkFile(long lId, const std::string& strKeys, const std::string& strLoad)
+    {
+        const std::string strCommand = Host() + " --data " + (m_oDir / "data").string() + " --load PeglineCore " + strLoad +
+                                       " --start " + std::to_string(lId) +
+                                       " --data-job DemoPoints --meas-job GnssStakeMeas --screen json --keys " + strKeys +
+                                       " >" + (m_oDir / "out").string() + " 2>" + (m_oDir / "err").string();
+        EXPECT_EQ(0, std::system(strCommand.c_str()));
+        return HostJson::ReadLines(m_oDir / "out");
+    }
+    std::string Errors() const
+    {
+        std::ifstream oFile(m_oDir / "err");
+        std::stringstream oText;
+        oText << oFile.rdbuf();
+        return oText.str();
+    }
+    // The n-th screen (from 1) after that command.
+    static const ptree& After(const std::vector<ptree>& vScreens, const std::string& strCommand, int nTimes = 1)
+    {
+        for (const ptree& oScreen : vScreens)
+            if (oScreen.get<std::string>("command", "") == strCommand && --nTimes == 0)
+                return oScreen;
+        static const ptree s_oNone;
+        ADD_FAILURE() << strCommand;
+        return s_oNone;
+    }
+    static std::string Value(const ptree& oScreen, long lLine)
+    {
+        return HostJson::LineOf(oScreen, lLine).get<std::string>("value", "");
+    }
+    std::string Query(const char* pszJob, const std::string& strSql)
+    {
+        sqlite3* poDb = nullptr;
+        EXPECT_EQ(SQLITE_OK, sqlite3_open_v2((m_oDir / "data" / "LocalMemory" / (std::string(pszJob) + ".tdb")).c_str(), &poDb,
+                                             SQLITE_OPEN_READONLY, nullptr));
+        sqlite3_stmt* poStatement = nullptr;
+        std::string strResult;
+        if (sqlite3_prepare_v2(poDb, strSql.c_str(), -1, &poStatement, nullptr) == SQLITE_OK)
+        {
+            while (sqlite3_step(poStatement) == SQLITE_ROW)
+            {
+                const unsigned char* pszText = sqlite3_column_text(poStatement, 0);
+                strResult += (strResult.empty() ? "" : ",") + std::string(pszText == nullptr ? "" : reinterpret_cast<const char*>(pszText));
+            }
+        }
+        sqlite3_finalize(poStatement);
+        sqlite3_close(poDb);
+        return strResult;
+    }
+    std::string RecordsOf(const char* pszTable)
+    {
+        return Query("GnssStakeMeas", std::string("SELECT p.name FROM records r JOIN points p ON r.owner_kind = 1 AND "
+                                                  "r.owner_id = p.id WHERE r.table_name = '") +
+                                          pszTable + "' ORDER BY p.id");
+    }
+
+    fs::path m_oDir;
+};
+
+// Point 23 with the total station, then the receiver on the same next point 24, its store
+// with its result; the nearest unstaked point next; the beep distance the receiver's settings
+// took is the total station's too; back with the total station on point 25; a point chosen
+// with the total station is the receiver's after the switch, and the total station's again.
+TEST_F(StakeoutGnssHostTest, BothSensorsStakeOneDesignPointAfterTheOther)
+{
+    const std::vector<ptree> vScreens = Walk(10005, "stakeout-sensors.keys", "--load PeglineTPS --load PeglineGPS");
+    ASSERT_FALSE(vScreens.empty());
+    EXPECT_EQ("Point 23 stored.", After(vScreens, "F3").get<std::string>("screen.info"));
+    EXPECT_EQ("24", Value(After(vScreens, "F3"), 1)) << "the nearest unstaked point";
+    const ptree& oSwitched = After(vScreens, "SENSOR GNSS");
+    EXPECT_TRUE(oSwitched.get<bool>("taken"));
+    EXPECT_EQ("24", Value(oSwitched, 1)) << "the receiver stakes the same point";
+    EXPECT_EQ("2.000", Value(oSwitched, 14)) << "the receiver's page with its antenna height";
+    EXPECT_EQ("", Value(oSwitched, 10)) << "no position of the receiver yet, and none of the prism's shown";
+    const ptree& oNear = After(vScreens, "WAIT 1000");
+    EXPECT_EQ("0.292", Value(oNear, 10)) << "in, from the rover 0.29 m north of point 24";
+    EXPECT_EQ("0.394", Value(oNear, 11)) << "left";
+    const ptree& oStored = After(vScreens, "F1", 5);
+    EXPECT_EQ("Point 24 stored.", oStored.get<std::string>("screen.info"));
+    EXPECT_EQ("25", Value(oStored, 1));
+    EXPECT_EQ("25", Value(After(vScreens, "SENSOR TPS"), 1)) << "and the total station after the switch back";
+    EXPECT_EQ("1.500", Value(After(vScreens, "RIGHT", 7), 6)) << "the total station's beep distance";
+    // Chosen with the total station, the receiver's and the total station's again.
+    EXPECT_EQ("26", Value(After(vScreens, "SENSOR GNSS", 2), 1));
+    EXPECT_EQ("26", Value(After(vScreens, "SENSOR TPS", 2), 1));
+    EXPECT_EQ(2, vScreens.back().get<long>("exit"));
+    EXPECT_EQ(0, vScreens.back().get<long>("assertions"));
+    EXPECT_EQ("23,24", RecordsOf("StakeOutPointResult"));
+    EXPECT_EQ("24", RecordsOf("GnssPosition")) << "the receiver's point only";
+    EXPECT_EQ("23,24", Query("DemoPoints", "SELECT name FROM points WHERE (flags & 8) != 0 ORDER BY name"));
+}
+
+// The receiver's plug-in alone under the receiver: no exit code 2 of a missing sensor.
+TEST_F(StakeoutGnssHostTest, TheReceiversPlugInAloneStakesAPoint)
+{
+    const std::vector<ptree> vScreens = Walk(10005, "stakeout-gnss.keys", "--load PeglineGPS --sensor gnss");
+    ASSERT_FALSE(vScreens.empty());
+    EXPECT_EQ("31", Value(After(vScreens, "F2"), 1));
+    EXPECT_EQ("Point 31 stored.", After(vScreens, "F1", 4).get<std::string>("screen.info"));
+    EXPECT_EQ("Stake Out Points: Jobs", After(vScreens, "ESC").get<std::string>("screen.dialog.title"));
+    EXPECT_EQ(2, vScreens.back().get<long>("exit"));
+    EXPECT_EQ(0, vScreens.back().get<long>("assertions"));
+    EXPECT_EQ("31", RecordsOf("StakeOutPointResult"));
+    EXPECT_EQ("31", Query("DemoPoints", "SELECT name FROM points WHERE (flags & 8) != 0"));
+}
+
+// Staking to the terrain: its height under the rover, the point stored with the DTM it was
+// staked to, the reminder beyond it.
+TEST_F(StakeoutGnssHostTest, TheReceiverStakesToTheDemoDtm)
+{
+    const std::vector<ptree> vScreens = Walk(10006, "stakeout-dtm-gnss.keys", "--load PeglineTPS --load PeglineGPS --sensor gnss");
+    ASSERT_FALSE(vScreens.empty());
+    const ptree& oOn = After(vScreens, "WAIT 1000");
+    EXPECT_EQ("Stake out to the DTM", oOn.get<std::string>("screen.dialog.title"));
+    EXPECT_EQ("100.464", Value(oOn, 13)) << "the terrain's height under the rover";
+    EXPECT_EQ("0.736", Value(oOn, 12));
+    EXPECT_EQ("Point 1 stored.", After(vScreens, "F1", 4).get<std::string>("screen.info"));
+    EXPECT_EQ("The position lies outside the DTM.", After(vScreens, "WAIT 21000").get<std::string>("screen.info"));
+    EXPECT_EQ(0, vScreens.back().get<long>("assertions"));
+    EXPECT_EQ("1", RecordsOf("StakeOutPointResult"));
+    EXPECT_EQ("1", RecordsOf("StakeOutApplSettings"));
+    EXPECT_NE(std::string::npos, Query("GnssStakeMeas", "SELECT value FROM fields WHERE key = '_DTM_JobName'").find("DemoDTM"));
+}
+
+// With the total station's plug-in alone, switching to the receiver during the stake-out
+// leaves the application without a stake-out: the host ends it with exit code 2 and says
+// which sensor has none.
+TEST_F(StakeoutGnssHostTest, ASwitchToASensorWithoutItsPlugInEndsTheApplication)
+{
+    const fs::path oKeys = m_oDir / "switch.keys";
+    std::ofstream(oKeys) << "F1\nSENSOR GNSS\nESC\n";
+    const std::vector<ptree> vScreens = WalkFile(10005, oKeys.string(), "--load PeglineTPS");
+    ASSERT_FALSE(vScreens.empty());
+    EXPECT_EQ(2, vScreens.back().get<long>("exit"));
+    EXPECT_EQ(0, vScreens.back().get<long>("assertions"));
+    EXPECT_NE(std::string::npos, Errors().find("no controller for the GNSS receiver")) << Errors();
+}
+} // namespace

@@ -1,0 +1,209 @@
+// Staking and checking a track through the host: the left rail at chainage 1120 of the demo
+// track's chainage centreline, the prism set 5 mm beside its design point, the values of the
+// pages against what the test computes from the prism and the demo track's generator, the
+// point stored with its rail record as the job file holds it, and the chainage stepped on to
+// the tangent point, which the surveyor passes; the check with the Tracktelo, its readings
+// on the pages and in the stored record, the device let go when define work is left.
+#include "../../Applications/CorvaneRail/DemoRailPoints.h"
+#include "HostJobFile.h"
+#include "HostJson.h"
+#include "HostRunFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+using boost::property_tree::ptree;
+
+namespace
+{
+// Where rail-stake-track.keys puts the prism.
+constexpr double PRISM_E = 3112.518;
+constexpr double PRISM_N = 6041.782;
+
+double GeneratorHeight(const std::string& strLine, double dStation)
+{
+    return DemoRail::GeneratorPoint(strLine, dStation).GetZ();
+}
+
+class HostRailMeasureTest : public HostRun::FolderTest
+{
+protected:
+    HostRailMeasureTest() : HostRun::FolderTest("railmeasure") {}
+
+    void SetUp() override
+    {
+        HostRun::FolderTest::SetUp();
+        const std::string strDemo = std::string(FIELD_SOURCE_DIR) + "/demo/data/";
+        for (const std::string& strJob : {std::string("demo-road.xml --job DemoMeas --kind data"),
+                                          std::string("demo-rail.xml --job DemoRail --kind rail")})
+        {
+            ASSERT_EQ(0, System(HostRun::HOST + " --import-landxml " + strDemo + strJob + " --device local --data " + Data()))
+                << Errors();
+        }
+    }
+
+    void Walk(long lApplication, const std::string& strKeys)
+    {
+        ASSERT_EQ(0, System(HostRun::HOST + " --data " + Data() + " --load CorvaneTPS_Rail --load TramloxTPS --start " +
+                            std::to_string(lApplication) + " --screen json --keys " + FIELD_SOURCE_DIR + "/demo/" + strKeys))
+            << Errors();
+        m_vLines = HostJson::ReadLines(m_oFolder / "out");
+    }
+
+    // The screen of the n-th DUMP, counted from 0.
+    const ptree& Dump(size_t n) const
+    {
+        size_t nAt = 0;
+        for (size_t i = 0; i <= n; ++i)
+        {
+            nAt = HostJson::Find(m_vLines, "DUMP", i == 0 ? 0 : nAt + 1);
+        }
+        return m_vLines[nAt];
+    }
+    static double Number(const ptree& oScreen, long lLine)
+    {
+        return std::stod(HostJson::LineOf(oScreen, lLine).get<std::string>("value"));
+    }
+    // A field of the records of a table, in the order they were written.
+    std::vector<std::string> Fields(const char* pszTable, const char* pszKey) const
+    {
+        const std::string strSql = std::string("select f.value from fields f join records r on f.record_id = r.id "
+                                               "where r.table_name = '") +
+                                   pszTable + "' and f.key = '" + pszKey + "' order by r.id";
+        return HostJobFile::Query(m_oFolder / "data" / "LocalMemory" / "DemoMeas.tdb", strSql.c_str());
+    }
+    // The field of the first such record.
+    std::string Field(const char* pszTable, const char* pszKey) const
+    {
+        const std::vector<std::string> vRows = Fields(pszTable, pszKey);
+        return vRows.empty() ? "(none)" : vRows.front();
+    }
+
+    // The tracking objects of the track layer (4) a DUMP's picture draws.
+    std::set<long> TrackedObjects(const ptree& oScreen) const
+    {
+        std::ifstream oIn(m_oFolder / "data" / oScreen.get<std::string>("picture"));
+        const std::string strSvg((std::istreambuf_iterator<char>(oIn)), std::istreambuf_iterator<char>());
+        std::set<long> setTags;
+        const std::string strKey = "data-layer=\"4\" data-tag=\"";
+        for (size_t n = strSvg.find(strKey); n != std::string::npos; n = strSvg.find(strKey, n + 1))
+        {
+            setTags.insert(std::stol(strSvg.substr(n + strKey.size())));
+        }
+        return setTags;
+    }
+
+    std::vector<ptree> m_vLines;
+};
+
+TEST_F(HostRailMeasureTest, ThePagesShowThePrismAgainstTheLeftRail)
+{
+    Walk(10053, "rail-stake-track.keys");
+    const ptree& oInfo = Dump(3);
+    EXPECT_EQ(HostJson::ActiveTab(oInfo), "Info");
+    EXPECT_EQ(HostJson::LineOf(oInfo, 1).get<std::string>("value"), "Left rail");
+    // The prism's offset across the track from the design point shown (20 degrees from east
+    // on this stretch, offsets positive right).
+    const double dDirection = 20.0 * M_PI / 180.0;
+    const double dE = Number(oInfo, 10);
+    const double dN = Number(oInfo, 11);
+    const double dAcross = (PRISM_E - dE) * std::sin(dDirection) - (PRISM_N - dN) * std::cos(dDirection);
+    EXPECT_NEAR(Number(oInfo, 3), dAcross, 0.0015);
+    EXPECT_NEAR(Number(oInfo, 4), 0.0, 0.0015);
+    // Half way along the clothoid the outer rail is raised by half the cant.
+    EXPECT_NEAR(Number(oInfo, 7), GeneratorHeight("RL", 120.0) - GeneratorHeight("RR", 120.0), 0.001);
+    EXPECT_NEAR(Number(oInfo, 2), 1120.0, 0.01);
+    EXPECT_EQ(m_vLines.back().get<int>("assertions"), 0);
+}
+
+TEST_F(HostRailMeasureTest, ThePointIsStoredWithItsRailRecord)
+{
+    Walk(10053, "rail-stake-track.keys");
+    EXPECT_EQ(Field("CVXSlopePoints", "_SelectedRail"), "Left rail");
+    EXPECT_EQ(Field("CVXSlopePoints", "_ReflectHtType"), "Plumbline");
+    EXPECT_EQ(Field("CVXSlopePoints", "_ChainCLMethod"), "Indirect");
+    EXPECT_NEAR(std::stod(Field("CVXSlopePoints", "_DefinedChainage")), 1120.0, 1e-9);
+    EXPECT_NEAR(std::stod(Field("CVXSlopePoints", "_OffsetSltdRail")), Number(Dump(3), 3), 0.0006);
+    EXPECT_EQ(Field("CVXSlopeHeader", "_TaskType"), "Stake Track");
+}
+
+TEST_F(HostRailMeasureTest, TheChainageStepsOnAndStopsAtTheTangentPoint)
+{
+    Walk(10053, "rail-stake-track.keys");
+    EXPECT_NEAR(Number(Dump(4), 5), 1130.0, 1e-9);
+    const std::vector<std::pair<int, std::string>> vBoxes = HostJobFile::MessageBoxes(m_vLines);
+    ASSERT_FALSE(vBoxes.empty());
+    EXPECT_EQ(vBoxes.front().first, 6609);
+    EXPECT_NE(vBoxes.front().second.find("1+139.880"), std::string::npos) << vBoxes.front().second;
+    // Passed, the step goes on to the next chainage of the increment.
+    EXPECT_NEAR(Number(Dump(5), 5), 1140.0, 1e-9);
+}
+TEST_F(HostRailMeasureTest, TheCheckWithTheGaugeDeviceStoresBothReadings)
+{
+    Walk(10054, "rail-check-rule.keys");
+    const ptree& oDefine = Dump(0);
+    EXPECT_EQ(HostJson::LineOf(oDefine, 10).get<std::string>("value"), "Higher rail");
+    EXPECT_FALSE(oDefine.get<bool>("screen.gauge.open"));
+    const ptree& oInfo = Dump(1);
+    EXPECT_TRUE(oInfo.get<bool>("screen.gauge.open"));
+    EXPECT_EQ(HostJson::ValueLabelled(oInfo, "Measured gauge"), "1437.0mm");
+    EXPECT_EQ(HostJson::ValueLabelled(oInfo, "Gauge difference"), "-2.0mm");
+    EXPECT_NEAR(std::stod(Field("CVXSlopePoints", "_MeasGauge")), 1.437, 1e-9);
+    EXPECT_NEAR(std::stod(Field("CVXSlopePoints", "_DefMeasCant")), 0.012, 1e-9);
+    EXPECT_NEAR(std::stod(Field("CVXSlopePoints", "_DevicePoleOff")), -0.1, 1e-9);
+    EXPECT_EQ(Field("CVXSlopePoints", "_SelectedRail"), "Left rail");
+    EXPECT_EQ(Field("CVXSlopeHeader", "_TaskType"), "ChkTrack+Device");
+    // Define work left, the port is closed.
+    EXPECT_FALSE(m_vLines[HostJson::Find(m_vLines, "SELECT 603") - 1].get<bool>("screen.gauge.open"));
+    EXPECT_EQ(m_vLines.back().get<int>("assertions"), 0);
+}
+
+// The rails-position check stores the device's place without a distance: a staked point
+// whose record holds the readings, told on the information line.
+TEST_F(HostRailMeasureTest, TheRailsPositionIsStoredWithoutADistance)
+{
+    Walk(10054, "rail-check-rule.keys");
+    const ptree& oStored = Dump(5);
+    EXPECT_EQ(HostJson::ActiveTab(oStored), "General");
+    const std::string strInfo = oStored.get<std::string>("screen.info");
+    EXPECT_EQ(strInfo.rfind("Point ", 0), 0U) << strInfo;
+    EXPECT_NE(strInfo.find(" stored."), std::string::npos) << strInfo;
+    // The "staked" result carries the rail fields.
+    const std::vector<std::string> vGauges = Fields("CVLStakedPoint", "_MeasGauge");
+    ASSERT_EQ(vGauges.size(), 1U);
+    EXPECT_NEAR(std::stod(vGauges[0]), 1.437, 1e-9);
+    EXPECT_NEAR(std::stod(Field("CVLStakedPoint", "_DevicePoleOff")), -0.1, 1e-9);
+    EXPECT_NE(Field("CVLStakedPoint", "_MeasurementRef"), "(none)");
+}
+// The rail map: a track method keeps the road's design peg; with the gauge device the
+// rails' design heads, the measured heads and the device's line between them instead.
+TEST_F(HostRailMeasureTest, TheRailMapDrawsTheRailHeadsForTheGaugeDevice)
+{
+    constexpr long TRACK_DefPeg = 4;
+    Walk(10053, "rail-stake-track.keys");
+    const std::set<long> setTrack = TrackedObjects(Dump(6));
+    EXPECT_EQ(setTrack.count(TRACK_DefPeg), 1U);
+    for (long lKind = 54; lKind <= 58; ++lKind)
+    {
+        EXPECT_EQ(setTrack.count(lKind), 0U) << lKind;
+    }
+    Walk(10054, "rail-check-rule.keys");
+    const ptree& oMap = Dump(2);
+    EXPECT_EQ(HostJson::ActiveTab(oMap), "Map");
+    // The device's two rows of differences, the offsets and the heights to go.
+    EXPECT_NE(HostJson::LineOf(oMap, 1).get<std::string>("value").find("mm"), std::string::npos);
+    EXPECT_NE(HostJson::LineOf(oMap, 2).get<std::string>("value").find("Fill"), std::string::npos);
+    const std::set<long> setRule = TrackedObjects(oMap);
+    EXPECT_EQ(setRule.count(TRACK_DefPeg), 0U);
+    for (long lKind = 54; lKind <= 58; ++lKind)
+    {
+        EXPECT_EQ(setRule.count(lKind), 1U) << lKind;
+    }
+}
+} // namespace
