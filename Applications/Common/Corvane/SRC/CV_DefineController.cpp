@@ -31,7 +31,6 @@ constexpr unsigned long K_RESELECT_TOK = 514;
 constexpr unsigned long TOK_SHIFT_AND_SCALE = 929;
 constexpr unsigned long TOK_SHIFT = 890;
 constexpr unsigned long TOK_SCALE = 928;
-constexpr unsigned long TOK_NO_MEASURING = 1197;
 constexpr long SO_CheckDtm = 507;
 constexpr long NOTIFY_ExtendLine = 5007;
 constexpr int RESET_Shift = 2;
@@ -159,7 +158,7 @@ void DefineControllerC::Setup()
         UTL_ASSERT_TEXT("false");
         return;
     }
-    // A configuration may not measure yet: CONT then says so.
+    // Every application's configuration measures; CONT holds back when its controller is missing.
     if (GUI::ControllerC* poMeasController = poConfig->CreateMeasController();
         poMeasController != nullptr && !AddController(CTL_ID_ROAD_TABBED, poMeasController))
     {
@@ -362,7 +361,7 @@ void DefineControllerC::OnF1Pressed()
     }
     if (GetController(CTL_ID_ROAD_TABBED) == nullptr)
     {
-        GUI::AppC::ShowMessage(StringC(ODM::DbApplicationC::AT_Corvane, TOK_NO_MEASURING));
+        UTL_ASSERT_TEXT("GetController(CTL_ID_ROAD_TABBED)");
         return;
     }
     UpdateFromConfig();

@@ -9,5 +9,9 @@ class ScanMeasCtrlC : public TunnelMeasControllerC
 {
 public:
     ScanMeasCtrlC();
+
+    // The area limit whose line has the focus on the scan-area page is the one the next
+    // distance measurement gives; then it measures.
+    void MeasureScanAreaLimit();
 };
 } // namespace CVN

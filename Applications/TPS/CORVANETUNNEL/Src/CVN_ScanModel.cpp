@@ -21,6 +21,7 @@ constexpr int ITEM_BackInterval = 309;
 constexpr int ITEM_FwdDistance = 311;
 constexpr int ITEM_FwdInterval = 312;
 constexpr int ITEM_TempInterval = 345;
+constexpr long NOTIFY_ScanState = 0;
 
 const TunnelConfigModelC* TunnelConfig()
 {
@@ -67,6 +68,15 @@ void ScanModelC::SetChainage(int nId, const KRT::ChainageC& oValue)
     if (nId == ITEM_BackChainage || nId == ITEM_FwdChainage)
     {
         GetNotifier().Notify(nId, 0);
+    }
+}
+
+void ScanModelC::SetState(unsigned long ulSet, unsigned long ulClear)
+{
+    m_ulState = (m_ulState | ulSet) & ~ulClear;
+    if (ulSet != 0 || (ulClear != SCAN_WaitBackPoint && ulClear != SCAN_WaitFwdPoint))
+    {
+        GetNotifier().Notify(NOTIFY_ScanState, static_cast<long>(m_ulState));
     }
 }
 

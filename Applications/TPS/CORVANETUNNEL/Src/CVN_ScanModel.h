@@ -34,6 +34,9 @@ public:
     void SetChainage(int nId, const KRT::ChainageC& oValue);
 
     unsigned long GetScanState() const { return m_ulState; }
+    // Sets and clears state flags and announces the new word (id 0), except when only one
+    // limit request is cleared: that answers the request and changes nothing shown.
+    void SetState(unsigned long ulSet, unsigned long ulClear);
     bool IsScanAreaEnabled() const { return m_bScanAreaEnabled; }
     // Disabling the scan area drops its distances and intervals (308, 309, 311, 312).
     void SetScanAreaEnabled(bool bEnabled);

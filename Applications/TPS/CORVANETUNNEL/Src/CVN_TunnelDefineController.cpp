@@ -1,6 +1,7 @@
 #include "CVN_TunnelDefineController.h"
 
 #include "CVN_ActiveModels.h"
+#include "CVN_ScanProfileMethod.h"
 #include "CVN_ShiftTunnelTabbedController.h"
 #include "CVN_TunnelDefineDialog.h"
 #include "CVN_TunnelObjectWizardModel.h"
@@ -24,6 +25,7 @@ constexpr long MSG_DEFINITION = 6631;
 constexpr unsigned long TOK_INCOMPLETE = 2602;
 constexpr long BUTTONS_OK = 2;
 constexpr long METHOD_CHECK = 551;
+constexpr long METHOD_SCAN = 552;
 
 bool IsTunnelMethod(long lMethod)
 {
@@ -111,6 +113,17 @@ void TunnelDefineControllerC::UpdateFromConfig()
     if (poContainer->GetActiveSetoutMethodId() == METHOD_CHECK && poTask->GetTunnelTask().bApplyReflectorRadius)
     {
         SetReflectorMeasuring();
+    }
+    if (poContainer->GetActiveSetoutMethodId() == METHOD_SCAN)
+    {
+        auto* poScan = dynamic_cast<ScanProfileMethodC*>(poMethod);
+        if (poScan == nullptr)
+        {
+            UTL_ASSERT_TEXT("false");
+            return;
+        }
+        // A station off the centreline has told the surveyor so; measuring starts all the same.
+        poScan->ComputeStationInProfile();
     }
     CV::DefineControllerC::UpdateFromConfig();
 }

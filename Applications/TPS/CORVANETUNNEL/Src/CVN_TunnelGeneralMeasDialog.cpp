@@ -1,6 +1,7 @@
 #include "CVN_TunnelGeneralMeasDialog.h"
 
 #include "CVN_ActiveModels.h"
+#include "CVN_ScanMeasCtrl.h"
 #include "CVN_ScanModel.h"
 #include "CVN_TunnelConfigModel.h"
 #include "CVN_TunnelLineItems.h"
@@ -41,6 +42,9 @@ constexpr unsigned long L_FORWARD_INTERVAL_TOK = 742;
 constexpr unsigned long T_AREA_TOK = 901;
 constexpr unsigned long L_SCAN_CHAINAGE_TOK = 923;
 constexpr unsigned long L_MANUAL_CHAINAGE_TOK = 933;
+constexpr unsigned long K_AREA_LIMIT_TOK = 922;
+constexpr unsigned short FKEY_F2 = 1;
+constexpr unsigned long STATE_LowFlags = 0x3f;
 constexpr unsigned short AREA_TEXT_WIDTH = 320;
 constexpr int ITEM_ScanChainage = 303;
 constexpr int ITEM_ManualChainage = 304;
@@ -550,6 +554,81 @@ void TunnelGeneralMeasDialogC::OnDialogActivated()
 {
     GUI::StandardDialogC::OnDialogActivated();
     RebuildLines();
+    // The focus may come back to the line it left, which tells nothing: the key is set here too.
+    if (ActiveMethod() == METHOD_ScanProfile)
+    {
+        UpdateScanAreaKey();
+    }
+}
+
+void TunnelGeneralMeasDialogC::SetCurrentLine(long lLineId)
+{
+    CV::GeneralMeasDialogC::SetCurrentLine(lLineId);
+    if (ActiveMethod() == METHOD_ScanProfile)
+    {
+        UpdateScanAreaKey();
+    }
+}
+
+void TunnelGeneralMeasDialogC::OnF2Pressed()
+{
+    if (ActiveMethod() != METHOD_ScanProfile)
+    {
+        return;
+    }
+    auto* poScanController = dynamic_cast<ScanMeasCtrlC*>(m_poController);
+    if (poScanController == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    poScanController->MeasureScanAreaLimit();
+}
+
+bool TunnelGeneralMeasDialogC::IsAreaLineFocused() const
+{
+    if (ActiveMethod() != METHOD_ScanProfile)
+    {
+        return false;
+    }
+    const ScanModelC* poScan = ActiveScanModel();
+    if (poScan == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    const GUI::BaseCtrlC* poFocus = GetFocusCtrl();
+    if (poFocus == nullptr || !poScan->IsScanAreaEnabled())
+    {
+        return false;
+    }
+    const long lFocusId = poFocus->GetId();
+    return lFocusId == LINE_BackDistance || lFocusId == LINE_BackChainage || lFocusId == LINE_ForwardDistance ||
+           lFocusId == LINE_ForwardChainage;
+}
+
+// Only a scan that is ready and not yet running offers to measure an area limit.
+void TunnelGeneralMeasDialogC::UpdateScanAreaKey()
+{
+    const ScanModelC* poScan = ActiveScanModel();
+    if (poScan == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    if ((poScan->GetScanState() & STATE_LowFlags) != ScanModelC::SCAN_Ready)
+    {
+        return;
+    }
+    GUI::FKeyDef oKey;
+    oKey.bEnabled = false;
+    oKey.poReceiver = this;
+    if (IsAreaLineFocused())
+    {
+        oKey.strLable = StringC(AT_ROAD, K_AREA_LIMIT_TOK);
+        oKey.bEnabled = true;
+    }
+    SetFunctionKey(FKEY_F2, oKey);
 }
 
 void TunnelGeneralMeasDialogC::UpdateCtrls()

@@ -46,6 +46,12 @@ public:
 
     void OnDialogActivated() override;
     void UpdateCtrls() override;
+    // The focus moved: while scanning, F2 follows whether an area line has it.
+    void SetCurrentLine(long lLineId) override;
+    // While scanning: measures the area limit whose line has the focus.
+    void OnF2Pressed() override;
+    // While scanning: whether an area limit line has the focus and the area is open.
+    bool IsAreaLineFocused() const;
 
     GUI::ControllerC* GetController() const { return m_poController; }
 
@@ -56,6 +62,7 @@ private:
     void TakeScanInput(long lLineId);
     void TakeReflectorRadius();
     void UpdateScanLine(ScanModelC& oScan, long lLineId);
+    void UpdateScanAreaKey();
 
     GUI::ControllerC* m_poController;
 };
