@@ -168,5 +168,24 @@ TEST_F(VertexListTest, ColumnSetsWithHeightsNeedTheReferenceHeight)
     }
     EXPECT_EQ(0U, UTL::GetAssertionCount());
 }
+
+TEST_F(VertexListTest, ARowShowsItsHeightOnlyWithTheReferenceHeight)
+{
+    for (const short nTemplateChoice : {1, 2})
+    {
+        UseVertices({{0.0, 0.0}, {3.5, -0.07}}, 100.0);
+        m_poConfig->m_nTemplateChoice = nTemplateChoice;
+        CVE::VertexListIteratorC oList(m_poModel);
+        CVE::VertexListCtrlC oControl(&oList);
+        ASSERT_TRUE(oList.SetSelectedId(1));
+        GUI::ListMultiColCtrlC& oCells = oControl;
+        ASSERT_TRUE(oCells.AddRow(1));
+        ASSERT_TRUE(oControl.FillRow(1, oCells));
+        EXPECT_EQ("R1:Top", oCells.GetCellText(0, 1).ToUtf8());
+        EXPECT_EQ("3.500", oCells.GetCellText(1, 1).ToUtf8());
+        EXPECT_EQ("3.501", oCells.GetCellText(7, 1).ToUtf8());
+        EXPECT_EQ(nTemplateChoice == 2 ? "99.930" : "", oCells.GetCellText(4, 1).ToUtf8()) << nTemplateChoice;
+    }
+}
 } // namespace
 } // namespace AlidorTest
