@@ -1,5 +1,6 @@
 #pragma once
 #include "CVE_PI.h"
+#include "CVE_XSecTemplate.h"
 #include "Common/StringC.h"
 #include "GMP/SegmentC.h"
 #include "GTK_Reference3D.h"
@@ -15,8 +16,10 @@ namespace CVE
 class ConfigModelC;
 class EquationListIteratorC;
 class FileListIteratorC;
+class LayerListIteratorC;
 class PIListIteratorC;
 class SegmentListIteratorC;
+class VertexListIteratorC;
 
 // What the editor is doing: the menu, or the part of the design being edited.
 enum DesignStateE : short
@@ -152,6 +155,12 @@ public:
     // The PI row a row editor edits, and whether it is a new row.
     std::unique_ptr<PIRowDataC> m_pPIRow;
     bool m_bPIRowNew = false;
+    // The template and the layer under edit, as their editors change them, and the lists of
+    // their layers and vertices while their pages show them.
+    std::unique_ptr<XSecTemplateC> m_pTemplateCopy;
+    std::unique_ptr<XSecLayerC> m_pLayerCopy;
+    LayerListIteratorC* m_poLayerListIter = nullptr;
+    VertexListIteratorC* m_poVertexListIter = nullptr;
     // Where the plan starts while it has no element.
     double m_dHzStartEasting = 0.0;
     double m_dHzStartNorthing = 0.0;
