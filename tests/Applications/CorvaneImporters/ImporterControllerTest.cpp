@@ -3,6 +3,7 @@
 // gets.
 #include "CVI_ImporterController.h"
 #include "CVI_ImporterModel.h"
+#include "CVI_TerramodelImporterController.h"
 
 #include "CNV_Error.h"
 #include "CNV_JobProperties.h"
@@ -283,5 +284,21 @@ TEST_F(ImporterControllerTest, ADesignReadIsWrittenAndImportedIntoTheRoadJobWith
     KRT::LayerCollectionT oLayers;
     ASSERT_TRUE(oLoader.LoadLayers(&oDatabase, oDatabase.GetJobPath(), oLayers, false));
     EXPECT_GT(oLayers.GetItemCount(), 0u);
+}
+TEST_F(ImporterControllerTest, AnXmlDesignThatCannotBeReadNamesTheReadersErrorToTheUserAndTheLog)
+{
+    const fs::path oFile = m_oDir / "LocalMemory" / "Data" / "cut.xml";
+    std::ofstream(oFile, std::ios::binary) << "<?xml version=\"1.0\"?>\r\n<LandXML>\r\n<Alignments>\r\n<Alignment name=\"CL\"";
+    m_poModel->SetFile(StringC::FromUtf8(oFile.string()));
+    {
+        GUI::ControllerC oParent;
+        CVI::TerramodelImporterControllerC oImporter(&oParent, m_poModel);
+        EXPECT_FALSE(oImporter.ParseDesign());
+    }
+    ASSERT_EQ(1u, m_vecMessages.size());
+    EXPECT_EQ(1, m_vecMessages[0].lKind);
+    EXPECT_EQ(8653, m_vecMessages[0].lNumber);
+    EXPECT_NE(std::string::npos, m_vecMessages[0].strText.find("cut.xml:4")) << m_vecMessages[0].strText;
+    EXPECT_NE(std::string::npos, Log().find("cut.xml:4")) << Log();
 }
 } // namespace

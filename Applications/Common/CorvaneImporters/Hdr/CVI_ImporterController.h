@@ -60,11 +60,9 @@ protected:
     virtual void StartLogging();
     virtual void StopLogging();
 
-    CNV::ParserC* GetParser() const { return m_pParser.get(); }
+private:
     // Shows a reader's or writer's failure (message 8653) that the log holds too.
     void ShowReadError(const StringC& strText) const;
-
-private:
     bool RunParser();
     void SortCollections();
     bool ConvertToLandXml(const StringC& strPath);

@@ -166,6 +166,8 @@ bool ImporterControllerC::ParseDesign()
     {
         m_pProgressDlg = std::make_unique<ProgressDialogC>();
     }
+    // The log is open before the reader is made, since a file it cannot read goes there.
+    StartLogging();
     try
     {
         m_pParser.reset(CreateParser());
@@ -174,7 +176,6 @@ bool ImporterControllerC::ParseDesign()
             UTL_ASSERT_TEXT("false");
             return false;
         }
-        StartLogging();
         if (!RunParser())
         {
             return false;
