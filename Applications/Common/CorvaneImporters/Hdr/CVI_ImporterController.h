@@ -1,0 +1,83 @@
+#pragma once
+#include "CNV_Elements.h"
+
+#include "GUI/ControllerC.h"
+
+#include <memory>
+
+namespace CNV
+{
+class ConverterC;
+class ErrorC;
+class ParserC;
+} // namespace CNV
+namespace UTL
+{
+class Log;
+}
+
+namespace CVI
+{
+class ImporterModelC;
+class ProgressDialogC;
+
+// One import of a road design: the chosen files read with the format's reader, the
+// format's selection page, the temporary LandXML file written from what stays active,
+// that file imported into the target job, and the outcome with the logs behind it.
+class ImporterControllerC : public GUI::ControllerC
+{
+public:
+    // A layer name in the job has at most this many characters.
+    static constexpr size_t LAYER_NAME_LENGTH = 16;
+    // Ids of the controller in the application and of its one page.
+    static constexpr long CID_Importer = 2;
+    static constexpr long CID_Page = 1;
+
+    ImporterControllerC(GUI::AppBaseC* pParent, ImporterModelC* pModel);
+    ~ImporterControllerC() override;
+
+    void OnActiveControllerClosed(long lCtrlId, long lExitCode) override;
+    void Setup() override;
+    void OnControllerDeactivated(long lExitCode) override;
+    void OnF1Pressed() override;
+
+    // True when the import can go on: the design read, its page opened or not needed.
+    virtual bool ParseDesign();
+    // True when the design is in the job.
+    virtual bool ImportDesign();
+
+    ImporterModelC* GetImporterModel() const;
+
+    // Names fit for the job (long names cut, shared prefixes counted "_1", "_2" ...) and
+    // layers without lines to import made inactive.
+    static void PrepareLayers(CNV::LayerVector& vecLayers);
+
+protected:
+    virtual CNV::ParserC* CreateParser() = 0;
+    // Null: the default LandXML writer.
+    virtual CNV::ConverterC* CreateConverter() { return nullptr; }
+    virtual bool OpenSelectionPage() = 0;
+    virtual void StartLogging();
+    virtual void StopLogging();
+
+private:
+    // Shows a reader's or writer's failure (message 8653) that the log holds too.
+    void ShowReadError(const StringC& strText) const;
+    bool RunParser();
+    void SortCollections();
+    bool ConvertToLandXml(const StringC& strPath);
+    bool ImportIntoJob(const StringC& strPath);
+    bool RunJobConverter(const StringC& strPath, ProgressDialogC& oProgress);
+    void RecreateJob();
+    int CountImportSteps(const StringC& strPath) const;
+    void ShowImportResult();
+    void ShowImportFailure();
+    StringC DescribeError(const CNV::ErrorC& oError) const;
+    void CloseWith(long lExitCode);
+
+    std::unique_ptr<CNV::ParserC> m_pParser;
+    std::unique_ptr<CNV::ConverterC> m_pCnvConverter;
+    UTL::Log* m_pLog = nullptr;
+    std::unique_ptr<ProgressDialogC> m_pProgressDlg;
+};
+} // namespace CVI

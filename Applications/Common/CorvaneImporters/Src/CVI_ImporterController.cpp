@@ -1,0 +1,603 @@
+#include "CVI_ImporterController.h"
+#include "CVI_ImporterModel.h"
+#include "CVI_ProgressDialog.h"
+#include "IO_File.h"
+
+#include "CNV_Converter.h"
+#include "CNV_Error.h"
+#include "CNV_LandXmlConverter.h"
+#include "CNV_Parser.h"
+#include "UTL_Log.h"
+
+#include "GUI/FunctionKeyI.h"
+#include "GUI/MessageDialogC.h"
+#include "LandXmlToJbX/ConverterI.h"
+#include "ODM/DbConnectionC.h"
+#include "ODM/DbDatabaseC.h"
+#include "ODM/DbErrorC.h"
+#include "UTL/Report.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <new>
+#include <stdexcept>
+#include <string>
+
+namespace CVI
+{
+namespace
+{
+constexpr long TEXTS = 14001;
+constexpr long MSG_KIND_ERROR = 1;
+constexpr long MSG_KIND_RESULT = 2;
+constexpr long MSG_READ_FAILED = 8653;
+constexpr long MSG_IMPORT_FAILED = 8655;
+constexpr long MSG_NOTHING_READ = 8656;
+constexpr long MSG_IMPORTED = 8660;
+constexpr unsigned long TOK_OK = 5457;
+constexpr unsigned long TOK_IMPORT_FAILED = 34;
+constexpr unsigned long TOK_IMPORTED = 36;
+constexpr unsigned long TOK_NOTHING_READ = 37;
+constexpr unsigned long TOK_LOG_HINT = 62;
+constexpr unsigned long TOK_CROSS_SECTIONS_IMPORTED = 77;
+constexpr unsigned long TOK_NEW_IMPORT = 63;
+constexpr unsigned long TOK_QUIT = 64;
+// Keys of the result and failure boxes: F1 another import, F6 quit.
+constexpr unsigned short KEY_NEW_IMPORT = 0;
+constexpr unsigned short KEY_QUIT = 5;
+constexpr long EC_CONTINUE = 1;
+constexpr long EC_BACK = 2;
+constexpr long EC_QUIT = 3;
+constexpr double ROAD_TOLERANCE = 0.01;
+constexpr double RAIL_TOLERANCE = 0.001;
+constexpr int LONG_NAME_PREFIX = 13;
+constexpr int MAX_NAME_NUMBER = 99;
+
+bool ByName(const CNV::ElementC& oFirst, const CNV::ElementC& oSecond) { return oFirst.GetName() < oSecond.GetName(); }
+
+bool AlignmentByName(const CNV::AlignmentRef& spFirst, const CNV::AlignmentRef& spSecond) { return ByName(*spFirst, *spSecond); }
+
+// The lines a layer gives the job: its rail roles for a rail layer, else its active lines.
+unsigned int CountLines(const CNV::LayerElmC& oLayer)
+{
+    if (!oLayer.IsRail())
+    {
+        return oLayer.GetActiveCount();
+    }
+    return (oLayer.GetCenterline() ? 1U : 0U) + (oLayer.GetLeftRail() ? 1U : 0U) + (oLayer.GetRightRail() ? 1U : 0U);
+}
+
+StringC CutName(const StringC& strName) { return strName.Mid(0, ImporterControllerC::LAYER_NAME_LENGTH); }
+
+// Layers whose name, cut to the job's length, is the prefix; counting stops at 3.
+int CountSharingPrefix(const CNV::LayerVector& vecLayers, const StringC& strPrefix)
+{
+    int nCount = 0;
+    for (const CNV::LayerElmC& oLayer : vecLayers)
+    {
+        const StringC& strName = oLayer.GetImportName().IsEmpty() ? oLayer.GetName() : oLayer.GetImportName();
+        if (CutName(strName) == strPrefix && ++nCount == 3)
+        {
+            break;
+        }
+    }
+    return nCount;
+}
+} // namespace
+
+ImporterControllerC::ImporterControllerC(GUI::AppBaseC* pParent, ImporterModelC* pModel)
+{
+    if (pModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("pModel != 0");
+    }
+    if (pParent == nullptr)
+    {
+        UTL_ASSERT_TEXT("pParent != 0");
+    }
+    if (pModel != nullptr && !GUI::ModelHandlerC::SetModel(pModel))
+    {
+        UTL_ASSERT_TEXT("ControllerC::SetModel(pModel)");
+    }
+}
+
+ImporterControllerC::~ImporterControllerC()
+{
+    m_pProgressDlg.reset();
+    StopLogging();
+}
+
+ImporterModelC* ImporterControllerC::GetImporterModel() const
+{
+    auto* pModel = dynamic_cast<ImporterModelC*>(GetModel());
+    if (pModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("dynamic_cast<ImporterModelC*>(GetModel())");
+    }
+    return pModel;
+}
+
+void ImporterControllerC::Setup()
+{
+    GUI::ControllerC::Setup();
+    if (!ParseDesign())
+    {
+        CloseWith(EC_BACK);
+        return;
+    }
+    if (GetActiveController() == nullptr && GetActiveDialog() == nullptr)
+    {
+        // The format has no page: the import runs without a further key.
+        OnF1Pressed();
+        return;
+    }
+    SetFunctionKey(0, GUI::TextKey(0, TOK_OK));
+}
+
+void ImporterControllerC::OnControllerDeactivated(long lExitCode)
+{
+    StopLogging();
+    GUI::ControllerC::OnControllerDeactivated(lExitCode);
+}
+
+void ImporterControllerC::CloseWith(long lExitCode)
+{
+    if (!Close(lExitCode))
+    {
+        UTL_ASSERT_TEXT("Close(EC_KEY_ESC)");
+    }
+}
+
+bool ImporterControllerC::ParseDesign()
+{
+    ImporterModelC* pModel = GetImporterModel();
+    if (pModel == nullptr)
+    {
+        return false;
+    }
+    pModel->ResetForParse();
+    if (m_pParser)
+    {
+        UTL_ASSERT_TEXT("m_pParser == 0");
+        m_pParser.reset();
+    }
+    if (!m_pProgressDlg)
+    {
+        m_pProgressDlg = std::make_unique<ProgressDialogC>();
+    }
+    // The log is open before the reader is made, since a file it cannot read goes there.
+    StartLogging();
+    try
+    {
+        m_pParser.reset(CreateParser());
+        if (!m_pParser)
+        {
+            UTL_ASSERT_TEXT("false");
+            return false;
+        }
+        if (!RunParser())
+        {
+            return false;
+        }
+        SortCollections();
+        if (!OpenSelectionPage())
+        {
+            return false;
+        }
+        PrepareLayers(pModel->LayerCollection);
+        return true;
+    }
+    catch (const CNV::ErrorC& oError)
+    {
+        m_pProgressDlg->Finish();
+        ShowReadError(DescribeError(oError));
+    }
+    catch (const std::exception& oError)
+    {
+        m_pProgressDlg->Finish();
+        const StringC strText = StringC::FromUtf8(oError.what());
+        UTL::Log::Instance().Info(strText);
+        ShowReadError(strText);
+    }
+    catch (int nError)
+    {
+        m_pProgressDlg->Finish();
+        const StringC strText = StringC::Format(L"Exception (int): %d", nError);
+        UTL::Log::Instance().Info(strText);
+        ShowReadError(strText);
+    }
+    catch (const char* pszError)
+    {
+        m_pProgressDlg->Finish();
+        const StringC strText = StringC::Format(L"Exception (char): %hs ", pszError);
+        UTL::Log::Instance().Info(strText);
+        ShowReadError(strText);
+    }
+    catch (...)
+    {
+        m_pProgressDlg->Finish();
+        ShowReadError(DescribeError(CNV::ErrorC(1)));
+    }
+    return false;
+}
+
+bool ImporterControllerC::RunParser()
+{
+    ImporterModelC* pModel = GetImporterModel();
+    m_pProgressDlg->SetStatus(ProgressDialogC::PH_ReadDesign);
+    m_pProgressDlg->Start(true);
+    m_pParser->Parse(&pModel->GetJobProperties(), m_pProgressDlg.get());
+    m_pProgressDlg->Finish();
+    if (m_pProgressDlg->WasCancelled())
+    {
+        return false;
+    }
+    if (m_pParser->GetCount() == 0)
+    {
+        UTL::Log::Instance().Error(StringC(TEXTS, TOK_NOTHING_READ));
+        GUI::MessageDialogC oBox;
+        oBox.SetMessageId(0, MSG_NOTHING_READ);
+        oBox.SetText(StringC(TEXTS, TOK_NOTHING_READ));
+        oBox.Run();
+        return false;
+    }
+    return true;
+}
+
+void ImporterControllerC::SortCollections()
+{
+    ImporterModelC* pModel = GetImporterModel();
+    std::stable_sort(pModel->AlignmentCollection.begin(), pModel->AlignmentCollection.end(), AlignmentByName);
+    std::stable_sort(pModel->LayerCollection.begin(), pModel->LayerCollection.end(), ByName);
+    for (CNV::LayerElmC& oLayer : pModel->LayerCollection)
+    {
+        if (!oLayer.IsSorted())
+        {
+            std::stable_sort(oLayer.AlignmentCollection.begin(), oLayer.AlignmentCollection.end(), AlignmentByName);
+        }
+    }
+}
+
+void ImporterControllerC::PrepareLayers(CNV::LayerVector& vecLayers)
+{
+    StringC strLastPrefix;
+    int nNumber = 0;
+    for (CNV::LayerElmC& oLayer : vecLayers)
+    {
+        const StringC strName = oLayer.GetName();
+        oLayer.SetImportName(strName);
+        if (strName.Length() > LAYER_NAME_LENGTH)
+        {
+            const StringC strPrefix = CutName(strName);
+            if (!(strPrefix == strLastPrefix))
+            {
+                nNumber = 0;
+                strLastPrefix = strPrefix;
+            }
+            if (CountSharingPrefix(vecLayers, strPrefix) == 1)
+            {
+                oLayer.SetName(strPrefix);
+            }
+            else
+            {
+                if (nNumber < MAX_NAME_NUMBER)
+                {
+                    ++nNumber;
+                }
+                else
+                {
+                    UTL_ASSERT_TEXT("iUniqNo < 99");
+                }
+                oLayer.SetName(strPrefix.Mid(0, LONG_NAME_PREFIX) + StringC::Format(L"_%d", nNumber));
+            }
+        }
+        if (CountLines(oLayer) == 0)
+        {
+            oLayer.SetSelected(false);
+        }
+    }
+}
+
+StringC ImporterControllerC::DescribeError(const CNV::ErrorC& oError) const
+{
+    UTL::Log& oLog = UTL::Log::Instance();
+    const unsigned long ulErrors = oLog.GetErrorCount();
+    const StringC strText = oLog.DescribeError(oError);
+    if (oLog.GetErrorCount() == ulErrors)
+    {
+        oLog.Error(strText);
+    }
+    return strText;
+}
+
+void ImporterControllerC::ShowReadError(const StringC& strText) const
+{
+    GUI::MessageDialogC oBox;
+    oBox.SetMessageId(MSG_KIND_ERROR, MSG_READ_FAILED);
+    oBox.SetText(strText);
+    oBox.Run();
+}
+
+bool ImporterControllerC::ImportDesign()
+{
+    if (!m_pProgressDlg)
+    {
+        UTL_ASSERT_TEXT("m_pProgressDlg != 0");
+        m_pProgressDlg = std::make_unique<ProgressDialogC>();
+    }
+    const StringC strConverterLog = ImporterModelC::GetConverterLogFile();
+    if (IO::File::Exists(strConverterLog))
+    {
+        IO::File::Delete(strConverterLog);
+    }
+    const StringC strTemp = ImporterModelC::GetTempFile();
+    if (strTemp.IsEmpty() || !ConvertToLandXml(strTemp))
+    {
+        return false;
+    }
+    const bool bImported = ImportIntoJob(strTemp);
+    if (!bImported)
+    {
+        RecreateJob();
+    }
+    m_pProgressDlg.reset();
+    if (GetImporterModel()->IsDeleteTempFile())
+    {
+        IO::File::Delete(strTemp);
+    }
+    return bImported;
+}
+
+bool ImporterControllerC::ConvertToLandXml(const StringC& strPath)
+{
+    ImporterModelC* pModel = GetImporterModel();
+    if (pModel == nullptr)
+    {
+        return false;
+    }
+    try
+    {
+        pModel->PrepareConversion();
+        UTL::Log::Instance().LogJobProperties(pModel->GetJobProperties());
+        if (!m_pCnvConverter)
+        {
+            m_pCnvConverter.reset(CreateConverter());
+            if (!m_pCnvConverter)
+            {
+                m_pCnvConverter = std::make_unique<CNV::LandXmlConverterC>();
+            }
+        }
+        m_pCnvConverter->Begin(strPath.ToUtf8().c_str(), &pModel->GetJobProperties());
+        m_pProgressDlg->SetProgress(0.0f);
+        m_pProgressDlg->SetStatus(ProgressDialogC::PH_WriteLandXml);
+        m_pProgressDlg->Start(true);
+        m_pCnvConverter->Convert(m_pParser.get(), m_pProgressDlg.get());
+        m_pProgressDlg->Finish();
+        if (!m_pProgressDlg->WasCancelled())
+        {
+            return true;
+        }
+        if (!IO::File::Delete(strPath))
+        {
+            UTL_ASSERT_TEXT("IO::File::Delete(pszFilename)");
+        }
+        return false;
+    }
+    catch (const CNV::ErrorC& oError)
+    {
+        m_pProgressDlg->Finish();
+        ShowReadError(DescribeError(oError));
+    }
+    catch (...)
+    {
+        m_pProgressDlg->Finish();
+        ShowReadError(DescribeError(CNV::ErrorC(1)));
+    }
+    return false;
+}
+
+bool ImporterControllerC::ImportIntoJob(const StringC& strPath)
+{
+    if (GetImporterModel() == nullptr)
+    {
+        return false;
+    }
+    const bool bImported = RunJobConverter(strPath, *m_pProgressDlg);
+    m_pProgressDlg->SetConverter(nullptr);
+    m_pProgressDlg->Finish();
+    return bImported;
+}
+
+bool ImporterControllerC::RunJobConverter(const StringC& strPath, ProgressDialogC& oProgress)
+{
+    ImporterModelC* pModel = GetImporterModel();
+    const ImporterConfigModelC* pCfg = pModel->GetConfigModel();
+    const short nJobType = pCfg != nullptr ? pCfg->GetJobType() : 0;
+    if (nJobType != ImporterConfigModelC::JT_Road && nJobType != ImporterConfigModelC::JT_Rail)
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    const bool bRail = nJobType == ImporterConfigModelC::JT_Rail;
+    LandXmlToJbX::ConverterI* pConverter = CreateLandXmlJobConverter();
+    if (pConverter == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    bool bResult = false;
+    try
+    {
+        ODM::DbConnectionC oConnection;
+        oConnection.Open(static_cast<unsigned long>(pCfg->m_aeDevices[ImporterConfigModelC::DEV_Job]));
+        ODM::DbDatabaseC oDatabase(&oConnection);
+        oDatabase.OpenJob(pModel->GetDatabaseInfo(), ODM::DbDatabaseC::OM_ReadWrite);
+        pConverter->SetInputFile(strPath.ToUtf8().c_str());
+        pConverter->SetTargetJob(&oDatabase, pModel->GetDatabaseInfo().GetJobName().GetWStr());
+        pConverter->SetProgress(&oProgress, bRail ? LandXmlToJbX::ConverterI::KIND_RailJob : LandXmlToJbX::ConverterI::KIND_RoadJob);
+        pConverter->SetReplaceDesign(true);
+        pConverter->SetImportSurfaces(true);
+        const double dTolerance = bRail ? RAIL_TOLERANCE : ROAD_TOLERANCE;
+        pConverter->SetGeometryTolerance(dTolerance);
+        pConverter->SetConnectionTolerance(dTolerance);
+        oProgress.SetConverter(pConverter);
+        oProgress.SetStatus(ProgressDialogC::PH_ImportJob);
+        oProgress.SetStepCount(CountImportSteps(strPath));
+        oProgress.SetProgress(0.0f);
+        oProgress.Start(false);
+        bResult = pConverter->Convert();
+        oProgress.SetProgress(100.0f);
+        oDatabase.Close();
+    }
+    catch (const ODM::DbErrorC& oError)
+    {
+        if (bResult)
+        {
+            UTL_ASSERT_TEXT("!bResult");
+        }
+        UTL::Log::Instance().FormatDatabaseError(oError);
+    }
+    catch (const std::runtime_error& oError)
+    {
+        if (bResult)
+        {
+            UTL_ASSERT_TEXT("bResult == false");
+        }
+        DescribeError(CNV::ErrorC(1, StringC::FromUtf8(oError.what())));
+    }
+    pConverter->Release();
+    return bResult;
+}
+
+int ImporterControllerC::CountImportSteps(const StringC& strPath) const
+{
+    if (!GetImporterModel()->IsCrossSectionImport())
+    {
+        return m_pCnvConverter ? m_pCnvConverter->GetConvertedCount() : 0;
+    }
+    std::ifstream oFile(strPath.ToUtf8(), std::ios::binary);
+    const std::string strText((std::istreambuf_iterator<char>(oFile)), std::istreambuf_iterator<char>());
+    static const std::string TAG = "<CrossSect";
+    int nCount = 0;
+    for (size_t nAt = strText.find(TAG); nAt != std::string::npos; nAt = strText.find(TAG, nAt + TAG.size()))
+    {
+        const char cNext = nAt + TAG.size() < strText.size() ? strText[nAt + TAG.size()] : '\0';
+        if (cNext == '>' || cNext == '/' || cNext == ' ' || cNext == '\t' || cNext == '\r' || cNext == '\n')
+        {
+            ++nCount;
+        }
+    }
+    if (nCount == 0)
+    {
+        UTL_ASSERT_TEXT("false");
+        return 1;
+    }
+    return nCount / 2 + 1;
+}
+
+void ImporterControllerC::RecreateJob()
+{
+    ImporterModelC* pModel = GetImporterModel();
+    const ImporterConfigModelC* pCfg = pModel->GetConfigModel();
+    if (pCfg == nullptr)
+    {
+        return;
+    }
+    try
+    {
+        ODM::DbConnectionC oConnection;
+        oConnection.Open(static_cast<unsigned long>(pCfg->m_aeDevices[ImporterConfigModelC::DEV_Job]));
+        const ODM::JobInfoC oInfo = pModel->GetDatabaseInfo();
+        if (oConnection.JobExists(oInfo.GetJobName()))
+        {
+            oConnection.DeleteJob(oInfo.GetJobName());
+        }
+        pModel->SetDatabaseInfo(oConnection.CreateJob(oInfo));
+        oConnection.Close();
+    }
+    catch (const ODM::DbErrorC& oError)
+    {
+        UTL::Log::Instance().FormatDatabaseError(oError);
+    }
+}
+
+void ImporterControllerC::OnF1Pressed()
+{
+    if (!ImportDesign())
+    {
+        if (IO::File::Exists(ImporterModelC::GetConverterLogFile()))
+        {
+            ShowImportFailure();
+        }
+        else
+        {
+            CloseWith(EC_BACK);
+        }
+        return;
+    }
+    ShowImportResult();
+}
+
+void ImporterControllerC::ShowImportResult()
+{
+    ImporterModelC* pModel = GetImporterModel();
+    const int nActive = CNV::CountSelected(pModel->AlignmentCollection);
+    const int nWritten = m_pCnvConverter ? m_pCnvConverter->GetConvertedCount() : 0;
+    GUI::MessageDialogC oBox;
+    oBox.SetMessageId(MSG_KIND_RESULT, MSG_IMPORTED);
+    StringC strText = pModel->IsCrossSectionImport() ? StringC(TEXTS, TOK_CROSS_SECTIONS_IMPORTED)
+                                                     : StringC::Format(StringC(TEXTS, TOK_IMPORTED).GetWStr(), nActive, nWritten);
+    strText += StringC(L"\n") + StringC(TEXTS, TOK_LOG_HINT);
+    oBox.SetText(strText);
+    oBox.SetFunctionKey(KEY_NEW_IMPORT, GUI::TextKey(TEXTS, TOK_NEW_IMPORT));
+    oBox.SetFunctionKey(KEY_QUIT, GUI::TextKey(TEXTS, TOK_QUIT));
+    CloseWith(oBox.Run() == KEY_QUIT ? EC_QUIT : EC_BACK);
+}
+
+void ImporterControllerC::ShowImportFailure()
+{
+    GUI::MessageDialogC oBox;
+    oBox.SetMessageId(MSG_KIND_RESULT, MSG_IMPORT_FAILED);
+    oBox.SetText(StringC(TEXTS, TOK_IMPORT_FAILED) + StringC(L"\n") + StringC(TEXTS, TOK_LOG_HINT));
+    oBox.SetFunctionKey(KEY_NEW_IMPORT, GUI::TextKey(TEXTS, TOK_NEW_IMPORT));
+    oBox.SetFunctionKey(KEY_QUIT, GUI::TextKey(TEXTS, TOK_QUIT));
+    CloseWith(oBox.Run() == KEY_QUIT ? EC_QUIT : EC_BACK);
+}
+
+void ImporterControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
+{
+    if (lExitCode == EC_QUIT)
+    {
+        CloseWith(EC_QUIT);
+        return;
+    }
+    RemoveController(lCtrlId);
+    if (lExitCode == EC_CONTINUE)
+    {
+        OnF1Pressed();
+    }
+    else
+    {
+        CloseWith(EC_BACK);
+    }
+}
+
+void ImporterControllerC::StartLogging()
+{
+    StopLogging();
+    m_pLog = &UTL::Log::Instance();
+    m_pLog->Open(ImporterModelC::GetLogFile().ToUtf8().c_str());
+    m_pLog->Info(StringC(L"Start Logging"));
+    m_pLog->Flush();
+}
+
+void ImporterControllerC::StopLogging()
+{
+    if (m_pLog != nullptr)
+    {
+        UTL::Log::DestroyInstance();
+        m_pLog = nullptr;
+    }
+}
+} // namespace CVI

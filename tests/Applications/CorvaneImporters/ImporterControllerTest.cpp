@@ -1,0 +1,304 @@
+// The importer controller's read of a design: its reader's outcome (nothing read, errors of
+// every kind, cancel), the model sorted by name, and the layer names and layers the job
+// gets.
+#include "CVI_ImporterController.h"
+#include "CVI_ImporterModel.h"
+#include "CVI_TerramodelImporterController.h"
+
+#include "CNV_Error.h"
+#include "CNV_JobProperties.h"
+#include "CNV_Parser.h"
+#include "CNV_Progress.h"
+#include "Designs.h"
+#include "LXML_XmlParser.h"
+
+#include "ABL/AppSystemInfoC.h"
+#include "Common/ConfigSetArchiveC.h"
+#include "GUI/AppManagerC.h"
+#include "GUI/KeyC.h"
+#include "GUI/MessageDialogC.h"
+#include "GUI/ModelHandlerC.h"
+#include "KRT/JobLoaderC.h"
+#include "ODM/DbConnectionC.h"
+#include "ODM/DbDatabaseC.h"
+#include "UTL/Report.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace
+{
+namespace fs = std::filesystem;
+using Info = ABL::AppSystemInfoC;
+using Ctrl = CVI::ImporterControllerC;
+
+// A reader whose read the test gives.
+class ScriptedParserC : public CNV::ParserC
+{
+public:
+    explicit ScriptedParserC(std::function<void(ScriptedParserC&)> fnRead) : m_fnRead(std::move(fnRead)) {}
+    void Parse(CNV::JobPropertiesC* pJobProp, CNV::ProgressI* pProgress) override
+    {
+        CNV::ParserC::Parse(pJobProp, pProgress);
+        m_fnRead(*this);
+    }
+    bool Next() override { return false; }
+
+private:
+    std::function<void(ScriptedParserC&)> m_fnRead;
+};
+
+// The LandXML reader on a file, the page left out.
+class XmlImporterC : public Ctrl
+{
+public:
+    XmlImporterC(CVI::ImporterModelC* pModel, const std::string& strPath) : Ctrl(&m_oParent, pModel), m_strPath(strPath) {}
+
+protected:
+    CNV::ParserC* CreateParser() override
+    {
+        auto* pParser = new LXML::XmlParserC(m_strPath.c_str());
+        pParser->SetCollections(&GetImporterModel()->AlignmentCollection, &GetImporterModel()->LayerCollection);
+        return pParser;
+    }
+    bool OpenSelectionPage() override { return true; }
+
+private:
+    struct ParentS : GUI::ControllerC
+    {
+    } m_oParent;
+    std::string m_strPath;
+};
+
+class ScriptedImporterC : public Ctrl
+{
+public:
+    ScriptedImporterC(CVI::ImporterModelC* pModel, std::function<void(ScriptedParserC&)> fnRead)
+        : Ctrl(&m_oParent, pModel), m_fnRead(std::move(fnRead))
+    {
+    }
+    bool m_bPageOpened = false;
+
+protected:
+    CNV::ParserC* CreateParser() override { return new ScriptedParserC(m_fnRead); }
+    bool OpenSelectionPage() override
+    {
+        m_bPageOpened = true;
+        return true;
+    }
+
+private:
+    struct ParentS : GUI::ControllerC
+    {
+    } m_oParent;
+    std::function<void(ScriptedParserC&)> m_fnRead;
+};
+
+CNV::AlignmentRef Line(const wchar_t* pszName) { return CNV::AlignmentRef(new CNV::AlignmentElmC(StringC(pszName))); }
+
+CNV::LayerElmC Layer(const wchar_t* pszName, bool bWithLine = true)
+{
+    CNV::LayerElmC oLayer{StringC(pszName)};
+    if (bWithLine)
+    {
+        oLayer.AddAlignment(Line(L"CL"));
+    }
+    return oLayer;
+}
+
+class ImporterControllerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_oDir = fs::temp_directory_path() / ("cvi-importer-" + std::to_string(::getpid()));
+        fs::remove_all(m_oDir);
+        ASSERT_TRUE(Info::Instance()->SetDataFolder(m_oDir.string()));
+        ConfigSetArchiveC::SetSettingsFolder((m_oDir / "Settings").string());
+        GUI::AppManagerC::Instance().SetModalAnswer([this](const GUI::MessageDialogC& oBox) {
+            m_vecMessages.push_back({oBox.GetMessageKind(), oBox.GetMessageNumber(), oBox.GetText().ToUtf8()});
+            return std::optional<GUI::KeyC>(GUI::KeyC::Function(0));
+        });
+        m_poModel = new CVI::ImporterModelC();
+        m_oHolder.SetModel(m_poModel);
+        m_poModel->LoadCfgSetData();
+        UTL::ClearAssertionReports();
+    }
+    void TearDown() override
+    {
+        m_oHolder.SetModel(nullptr);
+        GUI::AppManagerC::Instance().SetModalAnswer({});
+        fs::remove_all(m_oDir);
+    }
+    bool Parse(std::function<void(ScriptedParserC&)> fnRead)
+    {
+        ScriptedImporterC oImporter(m_poModel, std::move(fnRead));
+        const bool bParsed = oImporter.ParseDesign();
+        m_bPageOpened = oImporter.m_bPageOpened;
+        return bParsed;
+    }
+    std::string Log() const
+    {
+        std::ifstream oFile(CVI::ImporterModelC::GetLogFile().ToUtf8());
+        std::stringstream oText;
+        oText << oFile.rdbuf();
+        return oText.str();
+    }
+    // A read of two layers and three lines, out of name order.
+    void ReadDesign(ScriptedParserC& oParser)
+    {
+        CNV::LayerElmC oSecond = Layer(L"Top");
+        oSecond.AlignmentCollection.insert(oSecond.AlignmentCollection.begin(), Line(L"RE"));
+        m_poModel->LayerCollection.push_back(oSecond);
+        m_poModel->LayerCollection.push_back(Layer(L"Base"));
+        m_poModel->AlignmentCollection = {Line(L"RE"), Line(L"CL"), Line(L"LE")};
+        oParser.SetCount(3);
+    }
+
+    struct MessageS
+    {
+        long lKind;
+        long lNumber;
+        std::string strText;
+    };
+    fs::path m_oDir;
+    CVI::ImporterModelC* m_poModel = nullptr;
+    GUI::ModelHandlerC m_oHolder;
+    std::vector<MessageS> m_vecMessages;
+    bool m_bPageOpened = false;
+};
+
+TEST_F(ImporterControllerTest, ADesignReadIsSortedByNameAndOpensItsPage)
+{
+    ASSERT_TRUE(Parse([this](ScriptedParserC& oParser) { ReadDesign(oParser); }));
+    EXPECT_TRUE(m_bPageOpened);
+    EXPECT_TRUE(m_vecMessages.empty());
+    ASSERT_EQ(2u, m_poModel->LayerCollection.size());
+    EXPECT_EQ(StringC(L"Base"), m_poModel->LayerCollection[0].GetName());
+    const CNV::LayerElmC& oTop = m_poModel->LayerCollection[1];
+    EXPECT_EQ(StringC(L"CL"), oTop.AlignmentCollection[0]->GetName());
+    EXPECT_EQ(StringC(L"CL"), m_poModel->AlignmentCollection[0]->GetName());
+    EXPECT_EQ(StringC(L"RE"), m_poModel->AlignmentCollection[2]->GetName());
+    EXPECT_NE(std::string::npos, Log().find("Start Logging"));
+}
+
+TEST_F(ImporterControllerTest, AReadThatEndsBadlyTellsTheUserAndTheLog)
+{
+    const struct
+    {
+        const char* pszCase;
+        std::function<void(ScriptedParserC&)> fnRead;
+        long lKind;
+        long lNumber;
+        const char* pszShown;
+    } aCases[] = {
+        {"nothing read", [](ScriptedParserC&) {}, 0, 8656, "The design files hold nothing to import."},
+        {"a reader's error", [](ScriptedParserC&) { throw CNV::ErrorC(1, StringC(L"record 12 cut off")); }, 1, 8653,
+         "record 12 cut off"},
+        {"a library's exception", [](ScriptedParserC&) { throw std::runtime_error("bad stream"); }, 1, 8653, "bad stream"},
+        {"a number thrown", [](ScriptedParserC&) { throw 42; }, 1, 8653, "Exception (int): 42"},
+        {"a text thrown", [](ScriptedParserC&) { throw "cut"; }, 1, 8653, "Exception (char): cut "},
+    };
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszCase);
+        m_vecMessages.clear();
+        EXPECT_FALSE(Parse(oCase.fnRead));
+        EXPECT_FALSE(m_bPageOpened);
+        ASSERT_EQ(1u, m_vecMessages.size());
+        EXPECT_EQ(oCase.lKind, m_vecMessages[0].lKind);
+        EXPECT_EQ(oCase.lNumber, m_vecMessages[0].lNumber);
+        EXPECT_NE(std::string::npos, m_vecMessages[0].strText.find(oCase.pszShown)) << m_vecMessages[0].strText;
+        EXPECT_NE(std::string::npos, Log().find(oCase.pszShown)) << Log();
+    }
+}
+
+TEST_F(ImporterControllerTest, LayersGetNamesTheJobTakesAndLayersWithoutLinesAreLeftOut)
+{
+    CNV::LayerVector vecLayers = {Layer(L"Short"),
+                                  Layer(L"Pavement_surface_A"),
+                                  Layer(L"Pavement_surface_B"),
+                                  Layer(L"Subgrade_formation"),
+                                  Layer(L"Exactly_16_chars"),
+                                  Layer(L"Empty", false)};
+    Ctrl::PrepareLayers(vecLayers);
+    const wchar_t* aExpected[] = {L"Short", L"Pavement_surf_1", L"Pavement_surf_2", L"Subgrade_formati", L"Exactly_16_chars", L"Empty"};
+    for (size_t n = 0; n < vecLayers.size(); ++n)
+    {
+        EXPECT_EQ(StringC(aExpected[n]), vecLayers[n].GetName()) << n;
+        EXPECT_EQ(n != 5, vecLayers[n].IsSelected()) << n;
+    }
+    EXPECT_EQ(StringC(L"Pavement_surface_A"), vecLayers[1].GetImportName());
+}
+
+TEST_F(ImporterControllerTest, ARailLayerStaysOnlyWithARoleAssigned)
+{
+    CNV::LayerVector vecLayers = {Layer(L"Track"), Layer(L"Spare")};
+    for (CNV::LayerElmC& oLayer : vecLayers)
+    {
+        oLayer.SetRail(true);
+    }
+    vecLayers[0].SetLeftRail(vecLayers[0].AlignmentCollection[0]);
+    Ctrl::PrepareLayers(vecLayers);
+    EXPECT_TRUE(vecLayers[0].IsSelected());
+    EXPECT_FALSE(vecLayers[1].IsSelected());
+}
+
+TEST_F(ImporterControllerTest, AHundredthLongNameWithOnePrefixKeepsNumber99)
+{
+    CNV::LayerVector vecLayers;
+    for (int n = 0; n < 100; ++n)
+    {
+        vecLayers.push_back(Layer(StringC::Format(L"Drainage_outfall_%03d", n).GetWStr()));
+    }
+    Ctrl::PrepareLayers(vecLayers);
+    EXPECT_EQ(StringC(L"Drainage_outf_1"), vecLayers[0].GetName());
+    EXPECT_EQ(StringC(L"Drainage_outf_99"), vecLayers[98].GetName());
+    EXPECT_EQ(StringC(L"Drainage_outf_99"), vecLayers[99].GetName());
+    EXPECT_EQ(1u, UTL::GetAssertionReports().size());
+}
+TEST_F(ImporterControllerTest, ADesignReadIsWrittenAndImportedIntoTheRoadJobWithoutATemporaryFileLeft)
+{
+    const fs::path oFile = m_oDir / "LocalMemory" / "Data" / "road.xml";
+    std::ofstream(oFile, std::ios::binary) << TestSupport::Design();
+    ODM::DbConnectionC oConnection;
+    oConnection.Open(Info::eLocalMemory);
+    ODM::JobInfoC oInfo(StringC(L"Road"), Info::eLocalMemory);
+    oInfo.SetSubKind(1);
+    m_poModel->SetDatabaseInfo(oConnection.CreateJob(oInfo));
+    XmlImporterC oImporter(m_poModel, oFile.string());
+    ASSERT_TRUE(oImporter.ParseDesign());
+    ASSERT_TRUE(oImporter.ImportDesign());
+    EXPECT_TRUE(m_vecMessages.empty());
+    EXPECT_FALSE(fs::exists(CVI::ImporterModelC::GetTempFile().ToUtf8()));
+    ODM::DbDatabaseC oDatabase(&oConnection);
+    oDatabase.OpenJob(StringC(L"Road"));
+    KRT::JobLoaderC oLoader;
+    KRT::LayerCollectionT oLayers;
+    ASSERT_TRUE(oLoader.LoadLayers(&oDatabase, oDatabase.GetJobPath(), oLayers, false));
+    EXPECT_GT(oLayers.GetItemCount(), 0u);
+}
+TEST_F(ImporterControllerTest, AnXmlDesignThatCannotBeReadNamesTheReadersErrorToTheUserAndTheLog)
+{
+    const fs::path oFile = m_oDir / "LocalMemory" / "Data" / "cut.xml";
+    std::ofstream(oFile, std::ios::binary) << "<?xml version=\"1.0\"?>\r\n<LandXML>\r\n<Alignments>\r\n<Alignment name=\"CL\"";
+    m_poModel->SetFile(StringC::FromUtf8(oFile.string()));
+    {
+        GUI::ControllerC oParent;
+        CVI::TerramodelImporterControllerC oImporter(&oParent, m_poModel);
+        EXPECT_FALSE(oImporter.ParseDesign());
+    }
+    ASSERT_EQ(1u, m_vecMessages.size());
+    EXPECT_EQ(1, m_vecMessages[0].lKind);
+    EXPECT_EQ(8653, m_vecMessages[0].lNumber);
+    EXPECT_NE(std::string::npos, m_vecMessages[0].strText.find("cut.xml:4")) << m_vecMessages[0].strText;
+    EXPECT_NE(std::string::npos, Log().find("cut.xml:4")) << Log();
+}
+} // namespace
