@@ -1,5 +1,8 @@
 #include "REF_RefLineModel.h"
 
+#include "REF_ConfigModel.h"
+#include "STO_ConfigModel.h"
+
 #include "UTL/Report.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +20,7 @@ protected:
     void SetUp() override
     {
         UTL::ClearAssertionReports();
-        m_poModel = new RefLineModelC();
+        m_poModel = new RefLineModelC(nullptr);
         m_poModel->AddRef();
     }
     void TearDown() override { m_poModel->Release(); }
@@ -166,5 +169,28 @@ TEST_F(RefLineModelTest, ToolkitModelIsMadeOnceAndKept)
     GTK::GtkModelC* poFirst = m_poModel->GetGtkModel();
     ASSERT_NE(nullptr, poFirst);
     EXPECT_EQ(poFirst, m_poModel->GetGtkModel());
+}
+} // namespace
+
+namespace
+{
+class BuildConfigModelC : public STO::ConfigModelC, public REF::ConfigModelC
+{
+public:
+    long GetStakeMode() const override { return 0; }
+    void SetStakeMode(long) override {}
+};
+
+TEST(RefLineModelConfigTest, ModelKeepsTheConfigurationAliveUntilItGoes)
+{
+    BuildConfigModelC* poConfig = new BuildConfigModelC();
+    poConfig->AddRef();
+    RefLineModelC* poModel = new RefLineModelC(poConfig);
+    poModel->AddRef();
+    EXPECT_EQ(poConfig, poModel->GetConfigModel());
+    EXPECT_EQ(2, poConfig->GetRefCount());
+    poModel->Release();
+    EXPECT_EQ(1, poConfig->GetRefCount());
+    poConfig->Release();
 }
 } // namespace

@@ -1,5 +1,7 @@
 #include "REF_RefLineModel.h"
 
+#include "REF_ConfigModel.h"
+
 #include "GTK_Model.h"
 #include "UTL/Report.h"
 
@@ -50,13 +52,27 @@ const ItemDeclarationS g_aItems[] = {
 #undef REF_ITEM
 } // namespace
 
-RefLineModelC::RefLineModelC()
+RefLineModelC::RefLineModelC(ConfigModelC* poConfigModel) : m_poConfigModel(poConfigModel)
 {
+    if (m_poConfigModel != nullptr)
+    {
+        if (GUI::ModelC* poModelBase = m_poConfigModel->GetModelBase())
+        {
+            poModelBase->AddRef();
+        }
+    }
     DeclareItems();
 }
 
 RefLineModelC::~RefLineModelC()
 {
+    if (m_poConfigModel != nullptr)
+    {
+        if (GUI::ModelC* poModelBase = m_poConfigModel->GetModelBase())
+        {
+            poModelBase->Release();
+        }
+    }
     if (m_poGtkModel != nullptr)
     {
         m_poGtkModel->Release();

@@ -12,6 +12,8 @@ class GtkModelC;
 
 namespace REF
 {
+class ConfigModelC;
+
 // The state of the current reference-line work, shared by every controller and dialog of
 // the application: the chosen line and segment, the task, the defined position, the slope
 // and the stepping increments. Each item change is announced by its id so that bound
@@ -63,8 +65,11 @@ public:
     // The stake stepper's state after a position was defined explicitly.
     static constexpr long STEPPER_DEFINED_POSITION = 4;
 
-    RefLineModelC();
+    // Holds a reference on the configuration model (which may be null) for its lifetime.
+    explicit RefLineModelC(ConfigModelC* poConfigModel);
     ~RefLineModelC() override;
+
+    ConfigModelC* GetConfigModel() const { return m_poConfigModel; }
 
     // Made on first use; the model keeps the one reference for its lifetime.
     GTK::GtkModelC* GetGtkModel();
@@ -136,6 +141,7 @@ private:
     short GetShortItem(long lId, const char* pszAssertion) const;
     void SetShortItem(long lId, short sValue, const char* pszAssertion);
 
+    ConfigModelC* m_poConfigModel = nullptr;
     GTK::GtkModelC* m_poGtkModel = nullptr;
     ABL::GridConverterC m_oGridConverter;
     ABL::JobHelperC m_oJobHelper;
