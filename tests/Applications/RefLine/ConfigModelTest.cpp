@@ -1,7 +1,7 @@
 #include "REF_ConfigModel.h"
 
 #include "Common/ConfigSetArchiveC.h"
-#include "STO_ConfigModel.h"
+#include "RefLineTestSupport.h"
 #include "UTL/Report.h"
 
 #include <gtest/gtest.h>
@@ -15,16 +15,7 @@ namespace
 using REF::ConfigModelC;
 using LayoutT = std::vector<unsigned short>;
 
-// A sensor build's model: the stake-out settings and the reference-line settings in one object.
-class BuildConfigModelC : public STO::ConfigModelC, public REF::ConfigModelC
-{
-public:
-    long GetStakeMode() const override { return m_lStakeMode; }
-    void SetStakeMode(long lMode) override { m_lStakeMode = lMode; }
-
-private:
-    long m_lStakeMode = 0;
-};
+using RefLineTest::BuildConfigModelC;
 
 class EventRecorderC : public OBS::ObserverC
 {

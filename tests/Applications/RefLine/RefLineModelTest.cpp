@@ -1,7 +1,7 @@
 #include "REF_RefLineModel.h"
 
 #include "REF_ConfigModel.h"
-#include "STO_ConfigModel.h"
+#include "RefLineTestSupport.h"
 
 #include "UTL/Report.h"
 
@@ -174,12 +174,7 @@ TEST_F(RefLineModelTest, ToolkitModelIsMadeOnceAndKept)
 
 namespace
 {
-class BuildConfigModelC : public STO::ConfigModelC, public REF::ConfigModelC
-{
-public:
-    long GetStakeMode() const override { return 0; }
-    void SetStakeMode(long) override {}
-};
+using RefLineTest::BuildConfigModelC;
 
 TEST(RefLineModelConfigTest, ModelKeepsTheConfigurationAliveUntilItGoes)
 {
