@@ -189,3 +189,23 @@ TEST(RefLineModelConfigTest, ModelKeepsTheConfigurationAliveUntilItGoes)
     poConfig->Release();
 }
 } // namespace
+
+#include "REF_RefLineModelHandler.h"
+
+namespace
+{
+TEST(RefLineModelHandlerTest, AnswersOnlyAReferenceLineModel)
+{
+    UTL::ClearAssertionReports();
+    REF::RefLineModelHandlerC oHandler;
+    EXPECT_EQ(nullptr, oHandler.GetRefLineModel());
+    oHandler.SetModel(new GUI::GModelC());
+    EXPECT_EQ(nullptr, oHandler.GetRefLineModel());
+    ASSERT_EQ(2u, UTL::GetAssertionReports().size());
+    EXPECT_EQ("0 != poRefLineModel", UTL::GetAssertionReports()[1].strExpression);
+
+    RefLineModelC* poModel = new RefLineModelC(nullptr);
+    oHandler.SetModel(poModel);
+    EXPECT_EQ(poModel, oHandler.GetRefLineModel());
+}
+} // namespace
