@@ -1,0 +1,156 @@
+#pragma once
+#include "REF_OptionalDouble.h"
+
+#include "ABL/GridConverterC.h"
+#include "ABL/JobHelperC.h"
+#include "GUI/GModelC.h"
+
+namespace GTK
+{
+class GtkModelC;
+}
+
+namespace REF
+{
+class ConfigModelC;
+
+// The state of the current reference-line work, shared by every controller and dialog of
+// the application: the chosen line and segment, the task, the defined position, the slope
+// and the stepping increments. Each item change is announced by its id so that bound
+// controls refresh themselves.
+class RefLineModelC : public GUI::GModelC
+{
+public:
+    enum ItemIdE
+    {
+        MI_LINE_INDEX = 1,
+        MI_LINE_NAME = 2,
+        MI_LINE_START_CHAINAGE = 3,
+        MI_LINE_LENGTH = 4,
+        MI_APPLY_SHIFTS = 5,
+        MI_REVERSE_LINE = 9,
+        MI_SEGMENT_INDEX = 10,
+        MI_NUMBER_OF_SEGMENTS = 11,
+        MI_SLOPE_RATIO_DEFINED = 15,
+        MI_SLOPE_HINGE_HZ_OFFSET = 16,
+        MI_SLOPE_HINGE_VT_OFFSET = 17,
+        MI_DEFINED_CHAINAGE = 18,
+        MI_DEFINED_DIST_ALONG_LINE = 19,
+        MI_DEFINED_VERTICAL_OFFSET = 21,
+        MI_USE_INCREMENTS = 22,
+        MI_INCREMENT_VALUE = 23,
+        MI_ACTION_AFTER_STORING = 24,
+        MI_USE_DIFFERENT_INCREMENTS = 25,
+        MI_CURVE_INCREMENT_VALUE = 26,
+        MI_RADIUS_LIMIT = 27,
+        MI_BASE_DIST_ALONG_LINE = 28,
+        MI_GRID_ALONG_BEGIN = 31,
+        MI_GRID_INCREMENT_ALONG = 32,
+        MI_GRID_INCREMENT_ACROSS = 33,
+        MI_GRID_NEXT_LINE_MODE = 34,
+        MI_GRID_POINTID_MODE = 35,
+        MI_CHAINAGE = 40,
+        MI_DEFINED_OFFSET = 43,
+        MI_LINE_TYPE = 44,
+        MI_DESIGN_EASTING = 47,
+        MI_DESIGN_NORTHING = 48,
+        MI_SLOPE_RATIO_MEAS = 54,
+        MI_SLOPE_DIST_HINGE = 55,
+        MI_SLOPE_DIST_LINE = 56,
+        MI_SLOPE_HEIGHT_DIFF = 57,
+        MI_DTM_HEIGHT = 68,
+        MI_DTM_HEIGHT_DIFF = 69,
+        MI_DTM_LAYER = 70
+    };
+    // The stake stepper's state after a position was defined explicitly.
+    static constexpr long STEPPER_DEFINED_POSITION = 4;
+
+    // Holds a reference on the configuration model (which may be null) for its lifetime.
+    explicit RefLineModelC(ConfigModelC* poConfigModel);
+    ~RefLineModelC() override;
+
+    ConfigModelC* GetConfigModel() const { return m_poConfigModel; }
+
+    // Made on first use; the model keeps the one reference for its lifetime.
+    GTK::GtkModelC* GetGtkModel();
+    ABL::GridConverterC* GetGridConverter() { return &m_oGridConverter; }
+    ABL::JobHelperC* GetJobHelper() { return &m_oJobHelper; }
+
+    bool IsDtmUsed() const { return m_bDtmUsed; }
+    void SetDtmUsed(bool bUsed) { m_bDtmUsed = bUsed; }
+    bool IsLineHeightUsed() const { return m_bLineHeight; }
+    long GetTask() const { return m_lTask; }
+    void SetTask(long lTask) { m_lTask = lTask; }
+    long GetApplMode() const { return m_lApplMode; }
+    void SetApplMode(long lMode) { m_lApplMode = lMode; }
+    long GetSlopeType() const { return m_lSlopeType; }
+    void SetSlopeType(long lType) { m_lSlopeType = lType; }
+    long GetStepperState() const { return m_lStepperState; }
+    void SetStepperState(long lState) { m_lStepperState = lState; }
+    const OptionalDoubleC* GetDataBlock() const { return &m_oDataBlock; }
+    void SetDataBlock(const OptionalDoubleC& oValue) { m_oDataBlock = oValue; }
+
+    double GetDefinedChainage() const;
+    double GetDefinedDistAlong() const;
+    void SetDefinedDistance(double dDistAlong, double dChainage);
+    void SetDesignPosition(double dNorth, double dEast);
+    void ClearDesignPosition();
+    bool GetApplyShifts() const;
+    void SetApplyShifts(bool bUse);
+    double GetDefinedOffset() const;
+    double GetDefinedVerticalOffset() const;
+    bool HasDefinedOffset() const;
+    double GetChainage() const;
+    void SetChainage(double dChainage);
+
+    double GetSlopeRatioDefined() const;
+    void SetSlopeRatioDefined(double dSlopeGrade);
+    double GetSlopeRatioDefinedComplement() const;
+    double GetSlopeHingeHzOffset() const;
+    void SetSlopeHingeHzOffset(double dHingeOffset);
+    double GetSlopeHingeVtOffset() const;
+    void SetSlopeHingeVtOffset(double dHingeOffset);
+    OptionalDoubleC GetSlopeRatioMeas() const { return GetItemValue(MI_SLOPE_RATIO_MEAS); }
+    void SetSlopeRatioMeas(const OptionalDoubleC& oValue) { SetItemValue(MI_SLOPE_RATIO_MEAS, oValue); }
+    OptionalDoubleC GetSlopeRatioMeasComplement() const;
+    void SetSlopeRatioMeasComplement(const OptionalDoubleC& oValue);
+    OptionalDoubleC GetSlopeDistHinge() const { return GetItemValue(MI_SLOPE_DIST_HINGE); }
+    void SetSlopeDistHinge(const OptionalDoubleC& oValue) { SetItemValue(MI_SLOPE_DIST_HINGE, oValue); }
+    OptionalDoubleC GetSlopeDistLine() const { return GetItemValue(MI_SLOPE_DIST_LINE); }
+    void SetSlopeDistLine(const OptionalDoubleC& oValue) { SetItemValue(MI_SLOPE_DIST_LINE, oValue); }
+
+    short GetGridNextLineMode() const;
+    void SetGridNextLineMode(short sMode);
+    short GetGridPointIdMode() const;
+    void SetGridPointIdMode(short sMode);
+
+    bool IsReverseLine() const;
+    void SetReverseLine(bool bRev);
+    void ToggleReverseLine();
+    // The chosen segment (counted from 1 in the direction of use) as the index of the
+    // segment in the line's stored order.
+    unsigned long GetSegmentIndex() const;
+
+    OptionalDoubleC GetItemValue(long lId) const;
+    void SetItemValue(long lId, const OptionalDoubleC& oValue);
+
+private:
+    void DeclareItems();
+    double GetReal(long lId, const char* pszAssertion) const;
+    void SetReal(long lId, double dValue, const char* pszAssertion);
+    short GetShortItem(long lId, const char* pszAssertion) const;
+    void SetShortItem(long lId, short sValue, const char* pszAssertion);
+
+    ConfigModelC* m_poConfigModel = nullptr;
+    GTK::GtkModelC* m_poGtkModel = nullptr;
+    ABL::GridConverterC m_oGridConverter;
+    ABL::JobHelperC m_oJobHelper;
+    bool m_bDtmUsed = false;
+    bool m_bLineHeight = true;
+    long m_lApplMode = 0;
+    long m_lTask = 1;
+    long m_lStepperState = 0;
+    long m_lSlopeType = 0;
+    OptionalDoubleC m_oDataBlock;
+};
+} // namespace REF
