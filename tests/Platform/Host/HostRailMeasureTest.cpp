@@ -181,6 +181,20 @@ TEST_F(HostRailMeasureTest, TheRailsPositionIsStoredWithoutADistance)
     EXPECT_NEAR(std::stod(Field("CVLStakedPoint", "_DevicePoleOff")), -0.1, 1e-9);
     EXPECT_NE(Field("CVLStakedPoint", "_MeasurementRef"), "(none)");
 }
+// The track check's cant from two points: the store of the second point ends that mode,
+// so the screen is the check's again and the extras offer a second point anew.
+TEST_F(HostRailMeasureTest, StoringTheSecondCantPointEndsItsMode)
+{
+    Walk(10054, "rail-check-cant.keys");
+    const auto Title = [](const ptree& oScreen) { return oScreen.get<std::string>("screen.dialog.title"); };
+    const auto Offered = [](const ptree& oScreen) { return !HostJson::LineOf(oScreen, 90).get<bool>("greyed", false); };
+    EXPECT_TRUE(Offered(Dump(1)));
+    EXPECT_EQ(Title(Dump(2)), "Check Track: Second Cant Point");
+    const ptree& oStored = Dump(4);
+    EXPECT_EQ(oStored.get<std::string>("screen.info"), "Point 1 stored.");
+    EXPECT_EQ(Title(oStored), "Check Track");
+    EXPECT_TRUE(Offered(Dump(5)));
+}
 // The rail map: a track method keeps the road's design peg; with the gauge device the
 // rails' design heads, the measured heads and the device's line between them instead.
 TEST_F(HostRailMeasureTest, TheRailMapDrawsTheRailHeadsForTheGaugeDevice)

@@ -280,11 +280,7 @@ bool TpsRailMeasControllerC::OnControllerEvent(bool bCloseRequest)
     {
         return bMayClose;
     }
-    poModel->SetMeasure2ndPtSuperElev(false);
-    if (GUI::TabbedDialogC* poTabbed = GetTabbedDialog())
-    {
-        poTabbed->SetTitle(StringC(TEXTS, TOK_CHECK_TRACK_TITLE));
-    }
+    EndSecondCantPoint();
     if (CV::SetoutMethodI* poMethod = poContainer->GetActiveSetoutMethod())
     {
         poMethod->OnCommand(CMD_RECOMPUTE, 0);
@@ -294,6 +290,20 @@ bool TpsRailMeasControllerC::OnControllerEvent(bool bCloseRequest)
         UTL_ASSERT_TEXT("false");
     }
     return false;
+}
+
+void TpsRailMeasControllerC::EndSecondCantPoint()
+{
+    auto* poModel = dynamic_cast<RailSetoutModelC*>(CV::ConfigContainerC::Instance()->GetActiveSetoutModel());
+    if (ActiveMethod() != 601 || poModel == nullptr || !poModel->GetMeasure2ndPtSuperElev())
+    {
+        return;
+    }
+    poModel->SetMeasure2ndPtSuperElev(false);
+    if (GUI::TabbedDialogC* poTabbed = GetTabbedDialog())
+    {
+        poTabbed->SetTitle(StringC(TEXTS, TOK_CHECK_TRACK_TITLE));
+    }
 }
 
 bool TpsRailMeasControllerC::SetPoleHeight(bool bSave)
@@ -446,6 +456,11 @@ bool TpsRailMeasControllerC::StoreMeasurement()
         }
     }
     const bool bStored = IsStoredTheRailWay() ? StoreRailsPosition() : CV::MeasControllerC::StoreMeasurement();
+    if (bStored)
+    {
+        // The stored point was the cant's second one: the next measurement starts afresh.
+        EndSecondCantPoint();
+    }
     if (!bStored || !bRule)
     {
         return bStored;
