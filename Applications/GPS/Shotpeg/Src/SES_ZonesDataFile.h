@@ -4,6 +4,8 @@
 #include "GMP/Point2DC.h"
 #include "GUI/ModelHandlerC.h"
 
+#include <vector>
+
 namespace SES
 {
 class PolygonZoneC;
@@ -30,6 +32,13 @@ public:
     virtual bool OffsetPolygon(PolygonZoneC& oPolygon, double dDistance) const;
     // The padded vertices (element 1 to n, element n + 1 the first again).
     virtual bool IsClockwise(const GMP::Point2DC* poVertices, long nVertices) const;
+    // Replaces the model's zone layer by the zones of the cache whose extent lies within
+    // the radius (grid metres) of the position; the zones added until a failure stay.
+    virtual bool LoadZonesNearPosition(const GMP::Point2DC& oPosition, double dRadius, long& nZoneCount);
+
+    // The indexes in the zone layer of the loaded zones the position lies in, in layer
+    // order; true when there is one.
+    bool FindZonesAtPosition(const GMP::Point2DC& oPosition, std::vector<long>* pvecInsideZones);
 
     bool SetModel(ShotpegModelC* poModel);
     GMP::GeometryFileC& GetCacheFile() { return m_oCacheFile; }
@@ -42,6 +51,12 @@ protected:
     ShotpegModelC* GetShotpegModel() const;
 
 private:
+    struct LoadS;
+    bool LoadRecord(LoadS& oLoad, GMP::GeometryRecordC& oRecord);
+    bool LoadPolygonData(LoadS& oLoad, GMP::GeometryRecordC& oRecord);
+    bool AddZone(LoadS& oLoad, const GMP::RefCountPtrC<GMP::CurveC>& spZone, unsigned long ulColour);
+    bool IsInsideZone(const GMP::Point2DC& oPosition, const GMP::CurveC& oZone) const;
+
     static ZonesDataFileC* s_poInstance;
 
     GMP::GeometryFileC m_oCacheFile;
