@@ -2,6 +2,7 @@
 // enlargement of a polygon by its buffer.
 #include "ABL/GraphicsLayerC.h"
 #include "ABL/GraphicsMapItemC.h"
+#include "GUI/ProgressDialogC.h"
 #include "SES_CircleZone.h"
 #include "SES_ConfigModel.h"
 #include "SES_PolygonData.h"
@@ -354,5 +355,31 @@ TEST_F(ZoneLoadTest, ARecordThatCannotBeRestoredEndsTheLoad)
     std::vector<long> vecInside;
     EXPECT_FALSE(m_poZones->FindZonesAtPosition(Point2DC(0, 0), &vecInside));
     EXPECT_EQ(3u, m_vecReports.size());
+}
+// The progress moves only on each further 5 % of the zone file's points, counted before each
+// record: 40 circles of 40 points end at 95 %, not 97.
+TEST_F(ZoneLoadTest, TheProgressFollowsTheZonePoints)
+{
+    std::vector<GMP::GeometryRecordC> vecRecords;
+    for (int i = 0; i < 40; ++i)
+        vecRecords.push_back(Circle(i * 100.0, 0.0, 5.0, L"c"));
+    WriteCache(vecRecords);
+    struct CaseS
+    {
+        long nZonePoints;
+        unsigned short unPosition;
+    };
+    const CaseS aCases[] = {{40, 95}, {39, 100}, {1000, 0}, {0, 0}};
+    for (const auto& oCase : aCases)
+    {
+        GUI::ProgressDialogC oProgress;
+        m_poModel->m_pProgressDialog = &oProgress;
+        m_poModel->m_nZonePointCount = oCase.nZonePoints;
+        long nCount = 0;
+        ASSERT_TRUE(m_poZones->LoadZonesNearPosition(Point2DC(0, 0), 10.0, nCount));
+        EXPECT_EQ(1, nCount);
+        EXPECT_EQ(oCase.unPosition, oProgress.GetPosition()) << oCase.nZonePoints;
+        m_poModel->m_pProgressDialog = nullptr;
+    }
 }
 } // namespace
