@@ -157,7 +157,7 @@ bool GraphicsLayerC::AddPoint(long lLevel, long, const GMP::Point3DC& oPoint, co
     oDrawing.vecCoords.emplace_back(oPoint.GetX(), oPoint.GetY());
     oDrawing.unBitmap = oBitmap.GetBitmap();
     oDrawing.strLabel = strLabel.ToUtf8();
-    m_vecDrawings.push_back(std::move(oDrawing));
+    Keep(std::move(oDrawing));
     return true;
 }
 
@@ -176,15 +176,23 @@ bool GraphicsLayerC::AddCurve(long lLevel, long, const GMP::CurveC* poCurve, con
     oDrawing.ulPattern = oPen.GetPattern();
     oDrawing.bArrow = oPen.GetCap() == GUI::CAP_ToPoint;
     oDrawing.strLabel = strLabel.ToUtf8();
-    m_vecDrawings.push_back(std::move(oDrawing));
+    Keep(std::move(oDrawing));
     return true;
 }
 
 void GraphicsLayerC::RemoveLevel(long lLevel)
 {
-    m_vecDrawings.erase(std::remove_if(m_vecDrawings.begin(), m_vecDrawings.end(),
-                                       [lLevel](const GUI::MapPrimitiveS& o) { return o.lTag == lLevel; }),
-                        m_vecDrawings.end());
+    size_t nKept = 0;
+    for (size_t i = 0; i < m_vecDrawings.size(); ++i)
+    {
+        if (m_vecDrawings[i].lTag == lLevel)
+            continue;
+        m_vecDrawings[nKept] = std::move(m_vecDrawings[i]);
+        m_vecKept[nKept] = std::move(m_vecKept[i]);
+        ++nKept;
+    }
+    m_vecDrawings.resize(nKept);
+    m_vecKept.resize(nKept);
 }
 
 bool GraphicsLayerC::RemoveFrom(long lLevel)
@@ -195,7 +203,33 @@ bool GraphicsLayerC::RemoveFrom(long lLevel)
     {
         return false;
     }
+    m_vecKept.resize(static_cast<size_t>(it - m_vecDrawings.begin()));
     m_vecDrawings.erase(it, m_vecDrawings.end());
     return true;
+}
+
+void GraphicsLayerC::Keep(GUI::MapPrimitiveS oDrawing, const GMP::RefCountPtrC<GMP::CurveC>& spCurve)
+{
+    m_vecDrawings.push_back(std::move(oDrawing));
+    m_vecKept.push_back(spCurve);
+}
+
+bool GraphicsLayerC::AddCurve(long lLevel, long lItemMode, const GMP::RefCountPtrC<GMP::CurveC>& spCurve,
+                              const GUI::CurveDrawingInfoC& oPen, const StringC& strLabel)
+{
+    if (!spCurve || !AddCurve(lLevel, lItemMode, spCurve.Get(), oPen, strLabel))
+        return false;
+    m_vecKept.back() = spCurve;
+    return true;
+}
+
+GUI::MapItemCollectionC::ItemPtrT GraphicsLayerC::GetKeptItem(size_t nIndex) const
+{
+    if (nIndex >= m_vecDrawings.size())
+        return {};
+    const GUI::MapPrimitiveS& oDrawing = m_vecDrawings[nIndex];
+    const auto& oAt = oDrawing.vecCoords.front();
+    return GUI::MapItemCollectionC::ItemPtrT(
+        new GraphicsMapItemC(oDrawing.lTag, GMP::Point3DC(oAt.first, oAt.second), m_vecKept[nIndex]));
 }
 } // namespace ABL

@@ -9,7 +9,10 @@ ResultT CircularArcC::Define(const Point3DC& oFrom, const Point3DC& oTo, const P
 {
     const double dFromAngle = std::atan2(oFrom.GetY() - oCentre.GetY(), oFrom.GetX() - oCentre.GetX());
     const double dToAngle = std::atan2(oTo.GetY() - oCentre.GetY(), oTo.GetX() - oCentre.GetX());
-    const double dSweep = Detail::NormalizeAngle(bClockwise ? dFromAngle - dToAngle : dToAngle - dFromAngle);
+    double dSweep = Detail::NormalizeAngle(bClockwise ? dFromAngle - dToAngle : dToAngle - dFromAngle);
+    // An arc that ends where it starts is the full circle.
+    if (dSweep == 0.0 && oFrom.GetX() == oTo.GetX() && oFrom.GetY() == oTo.GetY())
+        dSweep = Detail::TWO_PI;
     if (!(dSweep > 0.0) || !(dRadius > 0.0))
     {
         return GMP_E_FAIL;

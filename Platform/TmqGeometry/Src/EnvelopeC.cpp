@@ -102,4 +102,13 @@ ResultT EnvelopeC::Expand(double dDx, double dDy)
     return GMP_S_OK;
 }
 
+
+ResultT EnvelopeC::Contains(const Point3DC& oPoint, bool& bContains) const
+{
+    if (m_bEmpty || oPoint.IsEmpty())
+        return GMP_E_FAIL;
+    bContains = oPoint.GetX() >= m_dXMin && oPoint.GetX() <= m_dXMax && oPoint.GetY() >= m_dYMin &&
+                oPoint.GetY() <= m_dYMax;
+    return GMP_S_OK;
+}
 } // namespace GMP

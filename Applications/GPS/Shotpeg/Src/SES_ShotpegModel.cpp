@@ -1,6 +1,7 @@
 #include "SES_ShotpegModel.h"
 
 #include "ABL/AppSystemInfoC.h"
+#include "ABL/GraphicsLayerC.h"
 #include "SES_ConfigModel.h"
 #include "UTL/Report.h"
 
@@ -22,11 +23,21 @@ ShotpegModelC::ShotpegModelC(ConfigModelC* poConfigModel)
       m_bLineWidthReminder(false), m_nLineWidthReminderType(0), m_dLineWidthReminderDistance(30.0),
       m_nLineWidthReminderPoints(2), m_dDefaultLineWidth(2.0), m_bLineWidthAttribute(false), m_nPointsSinceReminder(0),
       m_bLineOffsetsValid(false), m_dLineAzimuth(0.0), m_dAlongLine(0.0), m_dAcrossLine(0.0),
-      m_dLineOffsetDistance(0.0), m_bRefPointDistanceValid(false), m_dRefPointDistance(0.0), m_bRefPointValid(false)
+      m_dLineOffsetDistance(0.0), m_bRefPointDistanceValid(false), m_dRefPointDistance(0.0), m_bRefPointValid(false),
+      m_pZoneGraphicsLayer(nullptr), m_pProgressDialog(nullptr)
 {
 }
 
-ShotpegModelC::~ShotpegModelC() = default;
+ShotpegModelC::~ShotpegModelC()
+{
+    // The stake-out hands the layer back to its map when it ends; one still here is lost
+    // to every map.
+    if (m_pZoneGraphicsLayer != nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        delete m_pZoneGraphicsLayer;
+    }
+}
 
 ConfigModelC* ShotpegModelC::GetSeismicConfigModel()
 {

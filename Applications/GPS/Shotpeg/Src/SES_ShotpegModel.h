@@ -5,6 +5,15 @@
 
 #include <vector>
 
+namespace ABL
+{
+class GraphicsLayerC;
+}
+namespace GUI
+{
+class ProgressDialogC;
+}
+
 namespace SES
 {
 class ConfigModelC;
@@ -74,5 +83,9 @@ public:
     bool m_bRefPointDistanceValid;
     double m_dRefPointDistance;
     bool m_bRefPointValid;
+    // The outlines of the loaded zones; the map it is added to owns it.
+    ABL::GraphicsLayerC* m_pZoneGraphicsLayer;
+    // The progress shown while zones load, not owned.
+    GUI::ProgressDialogC* m_pProgressDialog;
 };
 } // namespace SES

@@ -56,6 +56,13 @@ public:
     // False for a null curve or one that cannot be drawn.
     bool AddCurve(long lLevel, long lItemMode, const GMP::CurveC* poCurve, const GUI::CurveDrawingInfoC& oPen,
                   const StringC& strLabel = StringC());
+    // Keeps the curve as well, so that the application reaches it again by the drawing's
+    // index (GetKeptItem).
+    bool AddCurve(long lLevel, long lItemMode, const GMP::RefCountPtrC<GMP::CurveC>& spCurve,
+                  const GUI::CurveDrawingInfoC& oPen, const StringC& strLabel = StringC());
+    // The drawing of that index as a GraphicsMapItemC carrying the curve the layer keeps
+    // for it; null past the last drawing.
+    GUI::MapItemCollectionC::ItemPtrT GetKeptItem(size_t nIndex) const;
     // A point the application moves or hides later by its element id: drawn while its
     // geometry is not empty. False for a taken id or a null geometry.
     bool AddElement(long lElementId, long lItemMode, const GMP::RefCountPtrC<GMP::Point3DC>& spPoint,
@@ -67,7 +74,11 @@ public:
     // Null for an id no element has.
     GMP::RefCountPtrC<GMP::Point3DC> GetElementGeometry(long lElementId) const;
     // Removes the drawings, not the elements.
-    void RemoveAll() { m_vecDrawings.clear(); }
+    void RemoveAll()
+    {
+        m_vecDrawings.clear();
+        m_vecKept.clear();
+    }
     // Removes the drawings of one level.
     void RemoveLevel(long lLevel);
     // Removes the drawing of that level added first and every drawing added after it;
@@ -86,7 +97,11 @@ private:
         GUI::BitmapDrawingInfoC oBitmap;
         StringC strLabel;
     };
+    void Keep(GUI::MapPrimitiveS oDrawing, const GMP::RefCountPtrC<GMP::CurveC>& spCurve = {});
+
     std::vector<GUI::MapPrimitiveS> m_vecDrawings;
+    // The curve kept for each drawing, null where none is.
+    std::vector<GMP::RefCountPtrC<GMP::CurveC>> m_vecKept;
     std::map<long, ElementS> m_mapElements;
     unsigned long m_ulColour = DEFAULT_COLOUR;
     bool m_bPointsSelectable = false;

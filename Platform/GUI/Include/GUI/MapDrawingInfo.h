@@ -17,6 +17,8 @@ enum ColourE : unsigned long
     GREY = 0x8410,
     DARK_GREY = 0x4210,
     MAGENTA = 0xf81f,
+    LIGHTGREEN = 0x97f2,
+    YELLOW = 0xffe0,
 };
 
 // A dash pattern of all ones: a solid line.

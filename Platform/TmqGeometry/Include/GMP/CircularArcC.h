@@ -13,8 +13,8 @@ public:
     // Through two points with a radius, the centre on the side the sense gives (the arc is
     // the shorter one); fails when the chord exceeds twice the radius.
     ResultT Create(const Point3DC& oFrom, const Point3DC& oTo, double dRadius, bool bClockwise);
-    // Through two points about a centre; the points' distances from the centre may differ
-    // by the tolerance at most.
+    // Through two points about a centre, the full circle when they coincide; the points'
+    // distances from the centre may differ by the tolerance at most.
     ResultT Create(const Point3DC& oFrom, const Point3DC& oTo, const Point3DC& oCentre, bool bClockwise,
                    double dTolerance);
     // A profile curve of a radius tangent to the grade lines from the point before to the

@@ -22,6 +22,9 @@ public:
     ResultT PutCoords(double dX1, double dY1, double dX2, double dY2);
     // Fails on an empty box, the arguments untouched.
     ResultT GetCoords(double& dXMin, double& dYMin, double& dXMax, double& dYMax) const;
+    // Whether the point lies in the box, its edges counted in; fails on an empty box or an
+    // empty point.
+    ResultT Contains(const Point3DC& oPoint, bool& bContains) const;
     ResultT GetLowerLeft(Point3DC& oPoint) const;
     ResultT GetUpperRight(Point3DC& oPoint) const;
     double GetXMin() const { return m_dXMin; }

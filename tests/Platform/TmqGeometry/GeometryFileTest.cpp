@@ -1,0 +1,187 @@
+#include "GMP/Area2DC.h"
+#include "GMP/GeometryFileC.h"
+#include "GMP/LineC.h"
+#include "GMP/Polyline2DC.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace
+{
+namespace fs = std::filesystem;
+
+class GeometryFileTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_oDir = fs::temp_directory_path() / ("geomfile-" + std::to_string(::getpid()) + "-" +
+                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(m_oDir);
+        fs::create_directories(m_oDir);
+        m_strPath = (m_oDir / "zones.xnz").string();
+        m_oFile.Attach(m_strPath);
+    }
+    void TearDown() override
+    {
+        m_oFile.Attach("");
+        fs::remove_all(m_oDir);
+    }
+    void WriteRawFile(const std::vector<unsigned char>& vecBytes)
+    {
+        std::ofstream oOut(m_strPath, std::ios::binary);
+        oOut.write(reinterpret_cast<const char*>(vecBytes.data()), static_cast<std::streamsize>(vecBytes.size()));
+    }
+    std::vector<unsigned char> ReadRawFile()
+    {
+        std::ifstream oIn(m_strPath, std::ios::binary);
+        return {std::istreambuf_iterator<char>(oIn), std::istreambuf_iterator<char>()};
+    }
+    void WriteTwoRecords()
+    {
+        ASSERT_EQ(GMP::GMP_S_OK, m_oFile.Create());
+        GMP::GeometryRecordC oHeader(2);
+        const char acBlock[] = "header";
+        oHeader.StoreBlock(acBlock, sizeof acBlock);
+        ASSERT_EQ(GMP::GMP_S_OK, m_oFile.AppendRecord(oHeader));
+        GMP::GeometryRecordC oCircle(3);
+        GMP::CircularArcC oArc;
+        ASSERT_EQ(GMP::GMP_S_OK, oArc.Create(GMP::Point3DC(10, 5), GMP::Point3DC(10, 5), GMP::Point3DC(10, 0), true, 0.001));
+        ASSERT_EQ(GMP::GMP_S_OK, oCircle.StoreArc(oArc));
+        ASSERT_EQ(GMP::GMP_S_OK, m_oFile.AppendRecord(oCircle));
+        ASSERT_EQ(GMP::GMP_S_OK, m_oFile.Close());
+    }
+
+    fs::path m_oDir;
+    std::string m_strPath;
+    GMP::GeometryFileC m_oFile;
+};
+
+TEST_F(GeometryFileTest, RecordsComeBackInOrderWithTheirObjects)
+{
+    ASSERT_EQ(GMP::GMP_S_OK, m_oFile.Create());
+    GMP::Area2DC oArea;
+    oArea.AddSegment(GMP::LineC(GMP::Point3DC(0, 0), GMP::Point3DC(4, 0)));
+    GMP::CircularArcC oBend;
+    ASSERT_EQ(GMP::GMP_S_OK, oBend.Create(GMP::Point3DC(4, 0), GMP::Point3DC(0, 4), GMP::Point3DC(0, 0), false, 1e-9));
+    oArea.AddSegment(oBend);
+    oArea.AddSegment(GMP::LineC(GMP::Point3DC(0, 4), GMP::Point3DC(0, 0)));
+    GMP::GeometryRecordC oOut(7);
+    ASSERT_EQ(GMP::GMP_S_OK, oOut.StorePolycurve(oArea));
+    const double dTail = 12.5;
+    oOut.StoreBlock(&dTail, sizeof dTail);
+    ASSERT_EQ(GMP::GMP_S_OK, m_oFile.AppendRecord(GMP::GeometryRecordC(2)));
+    ASSERT_EQ(GMP::GMP_S_OK, m_oFile.AppendRecord(oOut));
+    ASSERT_EQ(GMP::GMP_S_OK, m_oFile.Close());
+
+    ASSERT_EQ(GMP::GMP_S_OK, m_oFile.Open());
+    ASSERT_EQ(2u, m_oFile.GetRecordCount());
+    GMP::GeometryRecordC oIn;
+    ASSERT_EQ(GMP::GMP_S_OK, m_oFile.ReadRecord(0, oIn));
+    EXPECT_EQ(2u, oIn.GetType());
+    EXPECT_TRUE(oIn.GetBytes().empty());
+    ASSERT_EQ(GMP::GMP_S_OK, m_oFile.ReadRecord(1, oIn));
+    EXPECT_EQ(7u, oIn.GetType());
+    GMP::Polyline2DC oLoaded;
+    ASSERT_EQ(GMP::GMP_S_OK, oIn.LoadPolycurve(oLoaded));
+    ASSERT_EQ(3u, oLoaded.GetSegmentCount());
+    const auto* pArc = dynamic_cast<const GMP::CircularArcC*>(oLoaded.GetSegment(1));
+    ASSERT_NE(nullptr, pArc);
+    EXPECT_EQ(oBend.GetLength(), pArc->GetLength());
+    EXPECT_FALSE(pArc->IsClockwise());
+    EXPECT_EQ(4.0, oLoaded.GetSegment(1)->GetFromPoint().GetX());
+    double dRead = 0.0;
+    ASSERT_EQ(GMP::GMP_S_OK, oIn.LoadBlock(&dRead, sizeof dRead));
+    EXPECT_EQ(dTail, dRead);
+    EXPECT_NE(GMP::GMP_S_OK, oIn.LoadBlock(&dRead, 1)) << "nothing is read past the record";
+    EXPECT_NE(GMP::GMP_S_OK, m_oFile.ReadRecord(2, oIn));
+}
+
+TEST_F(GeometryFileTest, AFullCircleKeepsItsCentreAndRadius)
+{
+    WriteTwoRecords();
+    ASSERT_EQ(GMP::GMP_S_OK, m_oFile.Open());
+    GMP::GeometryRecordC oIn;
+    ASSERT_EQ(GMP::GMP_S_OK, m_oFile.ReadRecord(1, oIn));
+    GMP::CircularArcC oArc;
+    ASSERT_EQ(GMP::GMP_S_OK, oIn.LoadArc(oArc));
+    EXPECT_DOUBLE_EQ(5.0, oArc.GetRadius());
+    EXPECT_DOUBLE_EQ(10.0, oArc.GetCenterPoint().GetX());
+    EXPECT_DOUBLE_EQ(0.0, oArc.GetCenterPoint().GetY());
+}
+
+// A write that does not complete leaves neither a new file nor its temporary one, and the
+// file already there stays as it was.
+TEST_F(GeometryFileTest, AnUnfinishedWriteLeavesTheOldFileAlone)
+{
+    WriteTwoRecords();
+    const auto vecBefore = ReadRawFile();
+    ASSERT_EQ(GMP::GMP_S_OK, m_oFile.Create());
+    ASSERT_EQ(GMP::GMP_S_OK, m_oFile.AppendRecord(GMP::GeometryRecordC(2)));
+    m_oFile.Discard();
+    EXPECT_EQ(vecBefore, ReadRawFile());
+    {
+        GMP::GeometryFileC oOther;
+        oOther.Attach((m_oDir / "other.xnz").string());
+        ASSERT_EQ(GMP::GMP_S_OK, oOther.Create());
+    }
+    EXPECT_EQ(1, std::distance(fs::directory_iterator(m_oDir), fs::directory_iterator()));
+}
+
+// Damaged files: each fails to open, none makes the reader allocate from its bytes.
+TEST_F(GeometryFileTest, DamagedFilesDoNotOpen)
+{
+    WriteTwoRecords();
+    const auto vecGood = ReadRawFile();
+    struct CaseS
+    {
+        const char* pszWhat;
+        std::vector<unsigned char> vecBytes;
+    };
+    const std::vector<unsigned char> vecTruncated(vecGood.begin(), vecGood.end() - 1);
+    auto vecHugeLength = vecGood;
+    vecHugeLength[8 + 4 + 3] = 0xFF; // the first record's length
+    auto vecWrongTag = vecGood;
+    vecWrongTag[0] = 'X';
+    auto vecShortHeader = std::vector<unsigned char>(vecGood.begin(), vecGood.begin() + 8 + 5);
+    const CaseS aCases[] = {
+        {"a record cut short", vecTruncated},
+        {"a length beyond the file", vecHugeLength},
+        {"a wrong tag", vecWrongTag},
+        {"a record header cut short", vecShortHeader},
+        {"an empty file", {}},
+    };
+    for (const auto& oCase : aCases)
+    {
+        WriteRawFile(oCase.vecBytes);
+        EXPECT_NE(GMP::GMP_S_OK, m_oFile.Open()) << oCase.pszWhat;
+        EXPECT_FALSE(m_oFile.IsOpen()) << oCase.pszWhat;
+    }
+    WriteRawFile(vecGood);
+    EXPECT_EQ(GMP::GMP_S_OK, m_oFile.Open());
+}
+
+TEST_F(GeometryFileTest, AStoredCountBeyondTheRecordFails)
+{
+    GMP::GeometryRecordC oRecord;
+    std::vector<unsigned char> vecBytes = {0xFF, 0xFF, 0xFF, 0x7F, 1};
+    vecBytes.resize(vecBytes.size() + 48);
+    oRecord.SetContent(7, vecBytes);
+    GMP::Polyline2DC oCurve;
+    EXPECT_NE(GMP::GMP_S_OK, oRecord.LoadPolycurve(oCurve));
+    EXPECT_EQ(0u, oCurve.GetSegmentCount());
+}
+
+TEST_F(GeometryFileTest, DeleteRemovesTheFile)
+{
+    WriteTwoRecords();
+    EXPECT_TRUE(m_oFile.Exists());
+    ASSERT_EQ(GMP::GMP_S_OK, m_oFile.Delete());
+    EXPECT_FALSE(m_oFile.Exists());
+    EXPECT_NE(GMP::GMP_S_OK, m_oFile.Open());
+}
+} // namespace
