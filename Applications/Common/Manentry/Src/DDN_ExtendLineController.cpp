@@ -19,8 +19,6 @@ namespace
 constexpr long TEXTS = ODM::DbApplicationC::AT_DataManagementDataNew;
 constexpr unsigned long TOK_Title = 30;
 constexpr unsigned long TOK_Ok = 5457;
-constexpr unsigned long TOK_Input = 5181;
-constexpr unsigned long TOK_Map = 4058;
 constexpr unsigned short FKEY_F1 = 0;
 } // namespace
 
@@ -40,17 +38,8 @@ ExtendLineControllerC::ExtendLineControllerC(GUI::ApplicationC* poApplication, D
     UseDataJobWhenNone(oData);
     SetFunctionKey(FKEY_F1, GUI::TextKey(0, TOK_Ok));
     m_poPageController = new ExtendLinePageControllerC(poApplication, poModel);
-    if (!AddPage(m_poPageController, StringC(0, TOK_Input)))
-    {
-        UTL_ASSERT_TEXT("AddPage(m_poPageController, StringC(0, TT_INPUT_TOK))");
-        m_poPageController = nullptr;
-    }
     m_poMapController = new ExtendMapViewControllerC(poModel);
-    if (!AddPage(m_poMapController, StringC(0, TOK_Map)))
-    {
-        UTL_ASSERT_TEXT("AddPage(m_poMapController, StringC(0, TT_MAP_TOK))");
-        m_poMapController = nullptr;
-    }
+    AddInputAndMapPages(*this, m_poPageController, m_poMapController);
 }
 
 void ExtendLineControllerC::Setup()

@@ -22,8 +22,6 @@ constexpr long TEXTS = ODM::DbApplicationC::AT_DataManagementDataNew;
 constexpr unsigned long TOK_Title = 45;
 constexpr unsigned long TOK_NoPlan = 35;
 constexpr unsigned long TOK_Store = 5645;
-constexpr unsigned long TOK_Input = 5181;
-constexpr unsigned long TOK_Map = 4058;
 constexpr long MSG_NoPlan = 5411;
 constexpr unsigned short FKEY_F1 = 0;
 } // namespace
@@ -46,17 +44,8 @@ PolyLineManentryTabControllerC::PolyLineManentryTabControllerC(GUI::ApplicationC
     UseDataJobWhenNone(oData);
     SetFunctionKey(FKEY_F1, GUI::TextKey(0, TOK_Store));
     m_poPageController = new PolyLineManentryPageControllerC(poApplication, poModel);
-    if (!AddPage(m_poPageController, StringC(0, TOK_Input)))
-    {
-        UTL_ASSERT_TEXT("AddPage(m_poPageController, StringC(0, TT_INPUT_TOK))");
-        m_poPageController = nullptr;
-    }
     m_poMapController = new ManentryMapViewControllerC(poModel);
-    if (!AddPage(m_poMapController, StringC(0, TOK_Map)))
-    {
-        UTL_ASSERT_TEXT("AddPage(m_poMapController, StringC(0, TT_MAP_TOK))");
-        m_poMapController = nullptr;
-    }
+    AddInputAndMapPages(*this, m_poPageController, m_poMapController);
 }
 
 DMDataNewModelC* PolyLineManentryTabControllerC::GetDataNewModel() const

@@ -26,8 +26,6 @@ constexpr long TEXTS = ODM::DbApplicationC::AT_DataManagementDataNew;
 constexpr unsigned long TOK_Store = 5645;
 constexpr unsigned long TOK_Done = 7500;
 constexpr unsigned long TOK_Next = 7067;
-constexpr unsigned long TOK_Input = 5181;
-constexpr unsigned long TOK_Map = 4058;
 constexpr unsigned long TOK_NotComputed = 12;
 constexpr long MSG_NotComputed = 465;
 constexpr unsigned short FKEY_F1 = 0;
@@ -66,18 +64,9 @@ SegmentTabControllerC::~SegmentTabControllerC() = default;
 void SegmentTabControllerC::AddPages(SegmentPageControllerC* poPageController)
 {
     m_poPageController = poPageController;
-    if (!AddPage(poPageController, StringC(0, TOK_Input)))
-    {
-        UTL_ASSERT_TEXT("AddPage(m_poPageController, StringC(0, TT_INPUT_TOK))");
-        m_poPageController = nullptr;
-    }
     m_poMapController = new LineNewMapViewControllerC(GetExchangeModel());
     m_poMapController->SetContinueLine(GetDataNewModel()->GetModelData()->m_bContinueLine);
-    if (!AddPage(m_poMapController, StringC(0, TOK_Map)))
-    {
-        UTL_ASSERT_TEXT("AddPage(m_poMapController, StringC(0, TT_MAP_TOK))");
-        m_poMapController = nullptr;
-    }
+    AddInputAndMapPages(*this, m_poPageController, m_poMapController);
 }
 
 void SegmentTabControllerC::Setup()

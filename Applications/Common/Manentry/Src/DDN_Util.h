@@ -6,6 +6,8 @@
 #include "DDN_InputRecords.h"
 
 #include "Common/StringC.h"
+#include "GUI/TabbedControllerC.h"
+#include "UTL/Report.h"
 #include "GMP/CircularArcC.h"
 #include "GMP/LineC.h"
 #include "GMP/Point3DC.h"
@@ -89,4 +91,23 @@ bool ReadJobPoints(const std::vector<ODM::DbObjectC>& vecRefs, std::vector<GMP::
 void ShowStoreMessage(const StringC& strId, long lKind);
 // An entry writes into the job it was given, else into the framework's data job.
 void UseDataJobWhenNone(DMDataNewModelDataC& oData);
+
+// A line entry's input page, then its map page; a page the tabs refuse is dropped from its
+// pointer, and the entry runs without it.
+template <class InputT, class MapT>
+void AddInputAndMapPages(GUI::TabbedControllerC& oTabs, InputT*& poInput, MapT*& poMap)
+{
+    constexpr unsigned long TOK_Input = 5181;
+    constexpr unsigned long TOK_Map = 4058;
+    if (!oTabs.AddPage(poInput, StringC(0, TOK_Input)))
+    {
+        UTL_ASSERT_TEXT("AddPage(m_poPageController, StringC(0, TT_INPUT_TOK))");
+        poInput = nullptr;
+    }
+    if (!oTabs.AddPage(poMap, StringC(0, TOK_Map)))
+    {
+        UTL_ASSERT_TEXT("AddPage(m_poMapController, StringC(0, TT_MAP_TOK))");
+        poMap = nullptr;
+    }
+}
 } // namespace DDN
