@@ -130,6 +130,17 @@ void GtkFileComboLineC::SetInfoText(const StringC& strText)
     GetFileModel()->m_strInfoText = strText;
 }
 
+GtkFileRowDataC* GtkFileComboLineC::GetSelectedRowData() const
+{
+    const GtkFileListIteratorC* poList = GetFileModel()->m_poSelectedList;
+    if (poList == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return nullptr;
+    }
+    return poList->GetRowData();
+}
+
 void GtkFileComboLineC::SetCopyExtensions(const StringC& strExtensions)
 {
     GetFileModel()->m_strCopyExtensions = strExtensions;

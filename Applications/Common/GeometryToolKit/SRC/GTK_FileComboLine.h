@@ -4,6 +4,7 @@
 
 namespace GTK
 {
+class GtkFileRowDataC;
 class GtkFileComboBoxC;
 class GtkFileModelC;
 
@@ -34,6 +35,8 @@ public:
     void SetTitle(const StringC& strTitle);
     void SetInfoText(const StringC& strText);
     void SetCopyExtensions(const StringC& strExtensions);
+    // The chosen file's row of the open list; null without a list.
+    GtkFileRowDataC* GetSelectedRowData() const;
     GtkFileComboBoxC* GetFileBox() const;
 };
 } // namespace GTK
