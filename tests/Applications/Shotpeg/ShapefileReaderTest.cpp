@@ -131,7 +131,7 @@ TEST_F(ShapefileReaderTest, PolygonsOfOnePartAreReadPointByPointWithTheirAttribu
 
     // The null shape is passed over like a record without points.
     EXPECT_EQ(0, oReader.GetPointCount(2));
-    EXPECT_EQ(0, oReader.SelectRecord(2));
+    EXPECT_EQ(-1, oReader.SelectRecord(2));
     EXPECT_EQ(SHP::EsriShapefileC::ERR_None, oReader.GetError());
     EXPECT_EQ(8, oReader.GetTotalPointCount());
 

@@ -17,7 +17,7 @@ ShotpegModelC::ShotpegModelC(ConfigModelC* poConfigModel)
     : StoGpsStakeoutModelC(poConfigModel), m_bReloadZones(true), m_bZoneFileInUse(true), m_bZoneFileErrorShown(false),
       m_bInsideZonesDrawn(false),
       m_eZoneFileDevice(static_cast<short>(ABL::AppSystemInfoC::Instance()->GetDefaultDevice())),
-      m_eZoneFileType(ZONE_FILE_TYPE_Zones), m_nZoneCount(0), m_nZonePointCount(0), m_dZoneFileTime(0.0),
+      m_eZoneFileType(ZONE_FILE_TYPE_Shapefile), m_nZoneCount(0), m_nZonePointCount(0), m_dZoneFileTime(0.0),
       m_dZoneFileTime2(0.0), m_dZoneBoxNorthMax(0.0), m_dZoneBoxEastMax(0.0), m_dZoneBoxNorthMin(0.0),
       m_dZoneBoxEastMin(0.0), m_bZoneSelectionMode(false), m_bUseLinePrefix(false), m_nLineOrder(0),
       m_bLineWidthReminder(false), m_nLineWidthReminderType(0), m_dLineWidthReminderDistance(30.0),

@@ -24,8 +24,10 @@ class ConfigModelC;
 class ShotpegModelC : public STO::GPS::StoGpsStakeoutModelC
 {
 public:
-    // The kind of zone file a new model takes: a zone file of our own.
-    static constexpr short ZONE_FILE_TYPE_Zones = 1;
+    // The kinds of zone file: a polygon shapefile (the kind a new model takes) or a zone
+    // file of our own.
+    static constexpr short ZONE_FILE_TYPE_Shapefile = 1;
+    static constexpr short ZONE_FILE_TYPE_Zones = 2;
 
     explicit ShotpegModelC(ConfigModelC* poConfigModel);
     ~ShotpegModelC() override;

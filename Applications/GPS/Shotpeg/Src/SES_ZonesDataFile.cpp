@@ -1,6 +1,7 @@
 #include "SES_ZonesDataFile.h"
 
 #include "ABL/GraphicsLayerC.h"
+#include "CNV/ConverterC.h"
 #include "ABL/GraphicsMapItemC.h"
 #include "GMP/LineC.h"
 #include "GUI/MapDialogC.h"
@@ -41,6 +42,10 @@ bool AreCollinear(double dA, double dB)
 } // namespace
 
 ZonesDataFileC* ZonesDataFileC::s_poInstance = nullptr;
+
+ZonesDataFileC::ZonesDataFileC() = default;
+
+ZonesDataFileC::~ZonesDataFileC() = default;
 
 ZonesDataFileC* ZonesDataFileC::Instance()
 {
@@ -164,18 +169,23 @@ bool ZonesDataFileC::LoadZonesNearPosition(const GMP::Point2DC& oPosition, doubl
     return bLoaded;
 }
 
+void ZonesDataFileC::ShowProgress(long nDone, double& dThreshold) const
+{
+    const ShotpegModelC* poModel = GetShotpegModel();
+    const long nPoints = poModel->m_nZonePointCount;
+    if (nPoints == 0 || poModel->m_pProgressDialog == nullptr || nDone == 0 || nDone > nPoints)
+        return;
+    const double dPercent = static_cast<double>(nDone) * 100.0 / static_cast<double>(nPoints);
+    if (dPercent >= dThreshold)
+    {
+        poModel->m_pProgressDialog->SetPosition(static_cast<unsigned short>(dPercent));
+        dThreshold += PROGRESS_STEP;
+    }
+}
+
 bool ZonesDataFileC::LoadRecord(LoadS& oLoad, GMP::GeometryRecordC& oRecord)
 {
-    const long nPoints = oLoad.poModel->m_nZonePointCount;
-    if (nPoints != 0 && oLoad.poModel->m_pProgressDialog != nullptr && oLoad.nLoaded != 0 && oLoad.nLoaded <= nPoints)
-    {
-        const double dPercent = static_cast<double>(oLoad.nLoaded) * 100.0 / static_cast<double>(nPoints);
-        if (dPercent >= oLoad.dProgressThreshold)
-        {
-            oLoad.poModel->m_pProgressDialog->SetPosition(static_cast<unsigned short>(dPercent));
-            oLoad.dProgressThreshold += PROGRESS_STEP;
-        }
-    }
+    ShowProgress(oLoad.nLoaded, oLoad.dProgressThreshold);
     switch (oRecord.GetType())
     {
     case REC_CacheHeader:

@@ -205,6 +205,7 @@ bool EsriShapefileC::ReadRecord(int nRecord, RecordS& oRecord)
         return false;
     }
     oRecord.llContent = llStart + RECORD_HEADER_BYTES;
+    oRecord.bNull = nType == SHAPE_Null;
     return true;
 }
 
@@ -225,6 +226,10 @@ int EsriShapefileC::SelectRecord(int nRecord)
     if (!ReadRecord(nRecord, m_oCurrent))
     {
         return 0;
+    }
+    if (m_oCurrent.bNull)
+    {
+        return -1;
     }
     if (m_oCurrent.nParts == 1)
     {
@@ -274,7 +279,8 @@ const char* EsriShapefileC::GetAttributeText(int nRecord, const char* pszField)
     for (int i = 0; i < m_nFields; ++i)
     {
         char szName[XBASE_FLDNAME_LEN_READ + 1] = {};
-        const DBFFieldType eType = DBFGetFieldInfo(m_hDbf, i, szName, nullptr, nullptr);
+        int nDecimals = 0;
+        const DBFFieldType eType = DBFGetFieldInfo(m_hDbf, i, szName, nullptr, &nDecimals);
         if (std::strcmp(szName, pszField) != 0)
         {
             continue;
@@ -286,7 +292,9 @@ const char* EsriShapefileC::GetAttributeText(int nRecord, const char* pszField)
         case FTDouble:
         {
             char szValue[64];
-            std::snprintf(szValue, sizeof szValue, "%lf", DBFReadDoubleAttribute(m_hDbf, nRecord - 1, i));
+            // shapelib reads a whole number of ten digits or more as a double; it stays whole.
+            std::snprintf(szValue, sizeof szValue, nDecimals == 0 ? "%.0f" : "%lf",
+                          DBFReadDoubleAttribute(m_hDbf, nRecord - 1, i));
             m_strText = szValue;
             break;
         }

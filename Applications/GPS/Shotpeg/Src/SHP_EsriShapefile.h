@@ -52,8 +52,8 @@ public:
     // The points of record n; 0 out of range, for a null shape and for a record that does
     // not fit its file.
     int GetPointCount(int nRecord);
-    // Record n becomes the current one: its points less the closing one, or 0 (several
-    // parts: ERR_SeveralParts).
+    // Record n becomes the current one: its points less the closing one, -1 for a null
+    // shape (a record without points), or 0 (several parts: ERR_SeveralParts).
     int SelectRecord(int nRecord);
     // The m-th point (1-based) of the current record; cleared when there is none.
     ShapePointC& ReadPoint(ShapePointC& oPoint, int nRecord, int nPoint);
@@ -69,6 +69,7 @@ private:
         int64_t llContent = 0; // byte of the record's content in the ".shp"
         int nParts = 0;
         int nPoints = 0;
+        bool bNull = false;
     };
     bool ReadHeader();
     bool ReadRecordCount();
