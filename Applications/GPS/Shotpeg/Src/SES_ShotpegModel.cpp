@@ -3,6 +3,7 @@
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/GraphicsLayerC.h"
 #include "SES_ConfigModel.h"
+#include "SES_ZonesListIterator.h"
 #include "UTL/Report.h"
 
 namespace SES
@@ -24,7 +25,8 @@ ShotpegModelC::ShotpegModelC(ConfigModelC* poConfigModel)
       m_nLineWidthReminderPoints(2), m_dDefaultLineWidth(2.0), m_bLineWidthAttribute(false), m_nPointsSinceReminder(0),
       m_bLineOffsetsValid(false), m_dLineAzimuth(0.0), m_dAlongLine(0.0), m_dAcrossLine(0.0),
       m_dLineOffsetDistance(0.0), m_bRefPointDistanceValid(false), m_dRefPointDistance(0.0), m_bRefPointValid(false),
-      m_pZoneGraphicsLayer(nullptr), m_pProgressDialog(nullptr)
+      m_poZonesListIter(nullptr), m_poStakeZonesIter(nullptr), m_pZoneGraphicsLayer(nullptr),
+      m_pProgressDialog(nullptr)
 {
 }
 
@@ -37,6 +39,14 @@ ShotpegModelC::~ShotpegModelC()
         UTL_ASSERT_TEXT("false");
         delete m_pZoneGraphicsLayer;
     }
+}
+
+void ShotpegModelC::DropZonesListIter(const ZonesListIteratorC* poEnding)
+{
+    ZonesListIteratorC* poDropped = m_poZonesListIter;
+    m_poZonesListIter = nullptr;
+    if (poDropped != poEnding)
+        delete poDropped;
 }
 
 ConfigModelC* ShotpegModelC::GetSeismicConfigModel()

@@ -17,6 +17,7 @@ class ProgressDialogC;
 namespace SES
 {
 class ConfigModelC;
+class ZonesListIteratorC;
 
 // The model the seismic stake-out's controllers and pages share: the receiver's stake-out
 // model with the chosen zone file and what it holds, the line settings and the line-width
@@ -46,6 +47,11 @@ public:
     // A crossing count along a ray to the east; the ring holds nVertices + 1 points, the
     // last the first again. Fewer than three vertices are nothing to be inside of.
     static bool IsInsidePolygon(const GMP::Point2DC& oPoint, const GMP::Point2DC* poVertices, long nVertices);
+
+    // A zones list over this model ends: the zone selection's list is dropped, and deleted
+    // when it is another one, so that the next zone selection builds its list anew and none
+    // is left behind.
+    void DropZonesListIter(const ZonesListIteratorC* poEnding);
 
     bool m_bReloadZones;
     bool m_bZoneFileInUse;
@@ -85,6 +91,14 @@ public:
     bool m_bRefPointDistanceValid;
     double m_dRefPointDistance;
     bool m_bRefPointValid;
+    // Indexes in the zone layer of the zones the position where storing stopped lies in.
+    std::vector<long> m_vecStoreInsideZones;
+    // Rows of the stake-out's zones list holding the point to stake.
+    std::vector<unsigned short> m_vecDesignPtZones;
+    // The zone selection's list, kept across zone selections.
+    ZonesListIteratorC* m_poZonesListIter;
+    // The stake-out's zones list, owned.
+    ZonesListIteratorC* m_poStakeZonesIter;
     // The outlines of the loaded zones; the map it is added to owns it.
     ABL::GraphicsLayerC* m_pZoneGraphicsLayer;
     // The progress shown while zones load, not owned.

@@ -6,6 +6,7 @@
 #include "GMP/Point3DC.h"
 #include "GUI/ModelHandlerC.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -94,6 +95,15 @@ public:
     // order; true when there is one.
     bool FindZonesAtPosition(const GMP::Point2DC& oPosition, std::vector<long>* pvecInsideZones);
 
+    // A complete zone of the cache, with the outline it had before its buffer when the
+    // settings ask for it (else null); false stops the walk.
+    using ZoneVisitorT = std::function<bool(const GMP::RefCountPtrC<GMP::CurveC>& spZone,
+                                            const GMP::RefCountPtrC<GMP::CurveC>& spInner)>;
+    // The cache's zones in their order, each polygon joined from its pieces and enlarged by
+    // its buffer; false at a record that cannot be restored (the zones before it were
+    // handed on) or when a visit says so.
+    bool ReadCachedZones(const ZoneVisitorT& fnZone);
+
     bool SetModel(ShotpegModelC* poModel);
     GMP::GeometryFileC& GetCacheFile() { return m_oCacheFile; }
 
@@ -124,7 +134,7 @@ private:
     struct LoadS;
     bool LoadRecord(LoadS& oLoad, GMP::GeometryRecordC& oRecord);
     bool LoadPolygonData(LoadS& oLoad, GMP::GeometryRecordC& oRecord);
-    bool AddZone(LoadS& oLoad, const GMP::RefCountPtrC<GMP::CurveC>& spZone, unsigned long ulColour);
+    bool AddZone(const GMP::RefCountPtrC<GMP::CurveC>& spZone, unsigned long ulColour);
     bool IsInsideZone(const GMP::Point2DC& oPosition, const GMP::CurveC& oZone) const;
 
     static ZonesDataFileC* s_poInstance;
