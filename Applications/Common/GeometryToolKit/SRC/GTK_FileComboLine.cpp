@@ -115,6 +115,16 @@ void GtkFileComboLineC::SetAllowDelete(bool bAllow)
     GetFileModel()->m_bAllowDelete = bAllow;
 }
 
+void GtkFileComboLineC::SetNoneEntry(bool bNoneEntry)
+{
+    GetFileModel()->m_bNoneEntry = bNoneEntry;
+}
+
+StringC GtkFileComboLineC::GetNoneText()
+{
+    return GtkFileComboBoxC::GetNoneText();
+}
+
 void GtkFileComboLineC::SetShowExtensions(bool bShow)
 {
     GetFileModel()->m_bShowExtensions = bShow;

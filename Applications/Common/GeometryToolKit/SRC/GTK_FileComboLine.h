@@ -32,6 +32,9 @@ public:
 
     void SetAllowDelete(bool bAllow);
     void SetShowExtensions(bool bShow);
+    // A leading entry that chooses no file; its text is the selected name while chosen.
+    void SetNoneEntry(bool bNoneEntry);
+    static StringC GetNoneText();
     void SetTitle(const StringC& strTitle);
     void SetInfoText(const StringC& strText);
     void SetCopyExtensions(const StringC& strExtensions);
