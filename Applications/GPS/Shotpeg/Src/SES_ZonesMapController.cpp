@@ -51,6 +51,10 @@ ShotpegModelC* ZonesMapControllerC::GetShotpegModel() const
 
 void ZonesMapControllerC::Setup()
 {
+    // The zone selection sets its map page up when it makes it; the framework's own call
+    // when the page first shows finds it done.
+    if (m_poZoneLayer != nullptr)
+        return;
     GUI::ControllerC::Setup();
     ABL::MapDialogC* poMapDialog = GetMapDialog();
     if (GetShotpegModel() == nullptr || poMapDialog == nullptr)

@@ -9,6 +9,7 @@
 #include "SES_ShotpegModel.h"
 #include "SES_ZonesDataFile.h"
 
+#include "ABL/AppSystemInfoC.h"
 #include "ABL/DefaultExecuteTesterC.h"
 #include "ABL/RunApplication.h"
 #include "GUI/ApplicationC.h"
@@ -30,6 +31,8 @@ public:
         m_poConfig->AddRef();
         m_poModel = new SES::ShotpegModelC(m_poConfig);
         m_poModel->AddRef();
+        // The zone files come on the SD card, as a surveyor's kept choice would say.
+        m_poModel->m_eZoneFileDevice = static_cast<short>(ABL::AppSystemInfoC::eSDCard);
         SES::ZonesDataFileC::Instance()->SetModel(m_poModel);
         AddController(CTL_ZoneFile, new SES::SelectZoneFileControllerC(m_poModel), true);
     }
