@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace SHP
 {
@@ -94,5 +95,8 @@ private:
     double m_dYmax = 0.0;
     int64_t m_llShpSize = 0;
     RecordS m_oCurrent;
+    // The current record's points as they lie in the ".shp", read in one go: a seek for
+    // each point would make the import read the file a buffer at a time for every point.
+    std::vector<unsigned char> m_vecPoints;
 };
 } // namespace SHP
