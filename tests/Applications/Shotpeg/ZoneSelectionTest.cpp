@@ -163,6 +163,30 @@ TEST_F(ZoneSelectionTest, AZoneFileChosenAndConverted)
     EXPECT_EQ(oWritten, fs::last_write_time(m_oFolder / "shapes.xnz")) << "the cache taken as it was";
 }
 
+// A file of more than 50000 points is converted only once the surveyor agrees; with its cache
+// F1 takes it at once, while F4 asks again. 50000 points are never asked about.
+TEST_F(ZoneSelectionTest, ALargeFileIsAskedAbout)
+{
+    SES::SelectZoneFileControllerC* poController = Start(SES::ShotpegModelC::ZONE_FILE_TYPE_Zones, L"large-50001");
+    m_unAnswer = 0;
+    EXPECT_FALSE(poController->LoadZoneFile(false)) << "declined";
+    EXPECT_EQ(std::vector<long>{86}, m_vecBoxes) << "and nothing more said";
+    EXPECT_FALSE(fs::exists(m_oFolder / "large-50001.xnz"));
+    m_unAnswer = 5;
+    EXPECT_TRUE(poController->LoadZoneFile(false));
+    EXPECT_TRUE(fs::exists(m_oFolder / "large-50001.xnz"));
+    m_vecBoxes.clear();
+    EXPECT_TRUE(poController->LoadZoneFile(false)) << "the cache matches";
+    EXPECT_TRUE(m_vecBoxes.empty());
+    EXPECT_TRUE(poController->LoadZoneFile(true));
+    EXPECT_EQ(std::vector<long>{86}, m_vecBoxes) << "asked always";
+
+    GUI::AppManagerC::Instance().DeleteApplications();
+    m_vecBoxes.clear();
+    EXPECT_TRUE(Start(SES::ShotpegModelC::ZONE_FILE_TYPE_Zones, L"large-50000")->LoadZoneFile(true));
+    EXPECT_TRUE(m_vecBoxes.empty());
+}
+
 // A file that cannot be converted is told, and the selection stays.
 TEST_F(ZoneSelectionTest, AFileThatCannotBeConverted)
 {

@@ -17,6 +17,7 @@
 #include "SES_RectangleZone.h"
 #include "SES_ShotpegModel.h"
 #include "SES_ZonesDataFile.h"
+#include "SHP_EsriShapefile.h"
 #include "UTL/Report.h"
 
 #include <shapefil.h>
@@ -29,6 +30,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -609,6 +611,38 @@ TEST_F(ShapefileImportTest, AShapefileWrittenByGdal)
     EXPECT_EQ(8, m_poModel->m_nZonePointCount);
     EXPECT_EQ(2000.125, m_poModel->m_dZoneBoxEastMin);
     EXPECT_EQ(5150.0, m_poModel->m_dZoneBoxNorthMax);
+    // The reader's records, points and coordinates are ogrinfo's.
+    const std::string strOgr = (m_oRoot / "ogrinfo.txt").string();
+    ASSERT_EQ(0, std::system(("ogrinfo -al -q '" + strShp + "' >'" + strOgr + "' 2>/dev/null").c_str()));
+    std::ifstream oOgr(strOgr);
+    std::vector<std::vector<std::pair<double, double>>> vecRings;
+    for (std::string strLine; std::getline(oOgr, strLine);)
+    {
+        const size_t nStart = strLine.find("POLYGON ((");
+        if (nStart == std::string::npos)
+            continue;
+        std::istringstream oCoordinates(strLine.substr(nStart + 10));
+        vecRings.emplace_back();
+        double dX = 0.0, dY = 0.0;
+        char cSeparator = ',';
+        while (cSeparator == ',' && oCoordinates >> dX >> dY >> cSeparator)
+            vecRings.back().emplace_back(dX, dY);
+    }
+    SHP::EsriShapefileC oReader;
+    oReader.Open((m_oFolder / "fields").string().c_str());
+    ASSERT_EQ(static_cast<int>(vecRings.size()), oReader.GetRecords());
+    for (int nRecord = 1; nRecord <= oReader.GetRecords(); ++nRecord)
+    {
+        const auto& vecRing = vecRings[static_cast<size_t>(nRecord - 1)];
+        ASSERT_EQ(static_cast<int>(vecRing.size()) - 1, oReader.SelectRecord(nRecord)) << nRecord;
+        for (int m = 1; m <= static_cast<int>(vecRing.size()); ++m)
+        {
+            SHP::ShapePointC oPoint;
+            oReader.ReadPoint(oPoint, nRecord, m);
+            EXPECT_NEAR(vecRing[static_cast<size_t>(m - 1)].first, oPoint.GetX(), 1e-9) << nRecord << " " << m;
+            EXPECT_NEAR(vecRing[static_cast<size_t>(m - 1)].second, oPoint.GetY(), 1e-9) << nRecord << " " << m;
+        }
+    }
     ASSERT_TRUE(m_poZones->ImportShapefile(PathOf("fields.shp")));
     const auto vecCache = ReadCache("fields.xnz");
     ASSERT_EQ(3u, vecCache.size());

@@ -58,6 +58,10 @@ def main(folder):
         + record(b"CIRC", "Well", 5.0, [offset(0, 0)])
         + record(b"POLY", "Quarry", 0.0, ring(0, 0, 30, 4), count=9),
     }
+    # Files of 50000 and 50001 points: five rings of 10000 points, and one well more.
+    large = header("Large") + b"".join(record(b"POLY", "Field", 0.0, ring(0, 1000 * k, 300, 9999)) for k in range(5))
+    files["large-50000.lzo"] = large
+    files["large-50001.lzo"] = large + record(b"CIRC", "Well", 5.0, [offset(0, -500)])
     for name, data in files.items():
         with open(os.path.join(folder, name), "wb") as out:
             out.write(data)
