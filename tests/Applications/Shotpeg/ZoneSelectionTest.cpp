@@ -187,6 +187,51 @@ TEST_F(ZoneSelectionTest, ALargeFileIsAskedAbout)
     EXPECT_TRUE(m_vecBoxes.empty());
 }
 
+// With the seismic line chosen, the zones listed are those whose extent meets the box of the
+// line's points, a side at least 1 m: a zone only touching it is listed too.
+TEST_F(ZoneSelectionTest, TheZonesOfTheLine)
+{
+    Info::Instance()->SetJob(Info::JM_DataJob, &m_oMeas, m_oMeas.GetJobInfo(), ODM::DEV_LocalMemory);
+    m_poModel->m_eZoneFileType = SES::ShotpegModelC::ZONE_FILE_TYPE_Zones;
+    const StringC strPath = StringC::FromUtf8((m_oFolder / "shapes.lzo").string());
+    ASSERT_TRUE(SES::ZonesDataFileC::Instance()->ReadZoneFileInfo(strPath));
+    ASSERT_TRUE(SES::ZonesDataFileC::Instance()->ImportZoneFile(strPath));
+    struct CaseS
+    {
+        std::vector<std::pair<double, double>> vecPoints;
+        std::vector<std::wstring> vecZones;
+    };
+    const CaseS aCases[] = {
+        {{{2000.0, 5000.0}}, {L"0"}},
+        {{{2025.5, 5000.0}}, {L"0"}},
+        {{{2026.0 + 1e-6, 5000.0}}, {}},
+        {{{2000.0, 5000.0}, {2000.0, 5200.0}}, {L"0", L"1"}},
+    };
+    for (const auto& oCase : aCases)
+    {
+        m_poModel->m_bUseLinePrefix = true;
+        m_poModel->m_vecLinePoints.clear();
+        for (const auto& [dEast, dNorth] : oCase.vecPoints)
+        {
+            ODM::DbPointS oPoint;
+            oPoint.m_strId = StringC(L"L");
+            oPoint.m_dEast = dEast;
+            oPoint.m_dNorth = dNorth;
+            m_poModel->m_vecLinePoints.push_back(static_cast<long>(m_oMeas.StorePoint(oPoint).GetId()));
+        }
+        SES::ZonesListIteratorC oList(m_poModel);
+        std::vector<std::wstring> vecZones;
+        for (unsigned short n = 0; n < oList.GetItemCount(); ++n)
+            vecZones.push_back(oList.GetRowDataAt(n)->m_strZoneId.GetWStr());
+        EXPECT_EQ(oCase.vecZones, vecZones) << oCase.vecPoints.front().first;
+    }
+    m_poModel->m_bUseLinePrefix = false;
+    SES::ZonesListIteratorC oAll(m_poModel);
+    EXPECT_EQ(5, oAll.GetItemCount()) << "without the line every zone";
+    Info::Instance()->ClearJob(Info::JM_DataJob);
+    EXPECT_TRUE(UTL::GetAssertionReports().empty());
+}
+
 // A file that cannot be converted is told, and the selection stays.
 TEST_F(ZoneSelectionTest, AFileThatCannotBeConverted)
 {

@@ -2,7 +2,12 @@
 
 #include "ABL/GraphicsLayerC.h"
 #include "ABL/GraphicsMapItemC.h"
+#include "ABL/AppSystemInfoC.h"
 #include "ABL/MessageBoxC.h"
+#include "ABL/ReportDbError.h"
+#include "ODM/DbDatabaseC.h"
+#include "ODM/DbErrorC.h"
+#include "ODM/DbTransactionC.h"
 #include "SES_CircleZone.h"
 #include "SES_ConfigModel.h"
 #include "SES_InnerPolygonZone.h"
@@ -12,6 +17,7 @@
 #include "SES_ZonesDataFile.h"
 #include "UTL/Report.h"
 
+#include <algorithm>
 #include <cwctype>
 
 namespace SES
@@ -25,6 +31,18 @@ constexpr unsigned long TOK_InnerPolygon = 79;
 constexpr unsigned long TOK_CannotRead = 8002;
 constexpr long MSG_CannotRead = 15;
 constexpr long KIND_Information = 0;
+constexpr double LINE_BOX_MIN_SIDE = 1.0;
+
+// A range narrower than the least side, widened by the same on both ends.
+void Widen(double& dMin, double& dMax)
+{
+    const double dShort = LINE_BOX_MIN_SIDE - (dMax - dMin);
+    if (dShort > 0.0)
+    {
+        dMin -= dShort / 2.0;
+        dMax += dShort / 2.0;
+    }
+}
 
 bool BeginsWith(const std::wstring& strText, const std::wstring& strKey)
 {
@@ -224,10 +242,68 @@ void ZonesListIteratorC::AddCopies(const std::vector<GMP::RefCountPtrC<GMP::Curv
 
 bool ZonesListIteratorC::LoadFromCache()
 {
+    GMP::EnvelopeC oLineBox;
+    const bool bLineBox = GetLineBox(oLineBox);
     return ZonesDataFileC::Instance()->ReadCachedZones(
-        [this](const GMP::RefCountPtrC<GMP::CurveC>& spZone, const GMP::RefCountPtrC<GMP::CurveC>& spInner) {
+        [&](const GMP::RefCountPtrC<GMP::CurveC>& spZone, const GMP::RefCountPtrC<GMP::CurveC>& spInner) {
+            GMP::EnvelopeC oExtent;
+            // Zones only touching the line's box are the line's too; an inner outline goes
+            // with its zone.
+            if (bLineBox && (!dynamic_cast<const ExclusionZoneC&>(*spZone).GetExtent(oExtent) ||
+                             oExtent.GetXMin() > oLineBox.GetXMax() || oExtent.GetXMax() < oLineBox.GetXMin() ||
+                             oExtent.GetYMin() > oLineBox.GetYMax() || oExtent.GetYMax() < oLineBox.GetYMin()))
+                return true;
             return AddRowData(CreateRowDataFromExclusionZone(spZone), true) &&
                    (!spInner || AddRowData(CreateRowDataFromExclusionZone(spInner), true));
         });
+}
+
+bool ZonesListIteratorC::GetLineBox(GMP::EnvelopeC& oBox) const
+{
+    if (!m_poModel->m_bUseLinePrefix || m_poModel->m_vecLinePoints.empty())
+        return false;
+    ODM::DbDatabaseC* poJob = ABL::AppSystemInfoC::Instance()->GetJobDatabase(ABL::AppSystemInfoC::JM_DataJob);
+    if (poJob == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    if (ODM::DbTransactionC::Current() != nullptr)
+    {
+        UTL_ASSERT_TEXT("!ODM::DbTransactionC::Current()");
+        return false;
+    }
+    double dEastMin = 0.0, dEastMax = 0.0, dNorthMin = 0.0, dNorthMax = 0.0;
+    bool bAny = false;
+    try
+    {
+        ODM::DbTransactionC oTransaction;
+        oTransaction.Begin(0);
+        for (const long lPoint : m_poModel->m_vecLinePoints)
+        {
+            ODM::DbPointS oPoint;
+            if (!poJob->LoadPoint(ODM::DbObjectC(poJob, ODM::OK_Point, static_cast<unsigned long>(lPoint)), oPoint))
+            {
+                UTL_ASSERT_TEXT("false");
+                return false;
+            }
+            dEastMin = bAny ? std::min(dEastMin, oPoint.m_dEast) : oPoint.m_dEast;
+            dEastMax = bAny ? std::max(dEastMax, oPoint.m_dEast) : oPoint.m_dEast;
+            dNorthMin = bAny ? std::min(dNorthMin, oPoint.m_dNorth) : oPoint.m_dNorth;
+            dNorthMax = bAny ? std::max(dNorthMax, oPoint.m_dNorth) : oPoint.m_dNorth;
+            bAny = true;
+        }
+        oTransaction.Commit();
+    }
+    catch (const ODM::DbErrorC& oError)
+    {
+        // The box of the points read so far.
+        ABL::ShowErrorReport(oError);
+    }
+    if (!bAny)
+        return false;
+    Widen(dEastMin, dEastMax);
+    Widen(dNorthMin, dNorthMax);
+    return oBox.PutCoords(dEastMin, dNorthMin, dEastMax, dNorthMax) == GMP::GMP_S_OK;
 }
 } // namespace SES

@@ -1,5 +1,6 @@
 #pragma once
 #include "GTK_RowDataListIterator.h"
+#include "GMP/EnvelopeC.h"
 #include "SES_ZoneRowData.h"
 
 namespace SES
@@ -41,6 +42,9 @@ public:
 private:
     void AddCopies(const std::vector<GMP::RefCountPtrC<GMP::CurveC>>& vecZones);
     bool LoadFromCache();
+    // The box of the seismic line's points in the data job, each side at least 1 m; false
+    // when the line is not used or its box cannot be had.
+    bool GetLineBox(GMP::EnvelopeC& oBox) const;
 
     ShotpegModelC* m_poModel;
     bool m_bValid = true;
