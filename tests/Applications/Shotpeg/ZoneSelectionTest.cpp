@@ -17,10 +17,12 @@
 #include "GUI/MessageDialogC.h"
 #include "GUI/MultiTextValueCtrlC.h"
 #include "GUI/ProgressDialogC.h"
+#include "GMP/EnvelopeC.h"
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbStorageC.h"
 #include "SES_ConfigModel.h"
+#include "SES_ExclusionZone.h"
 #include "SES_SelectZoneFileController.h"
 #include "SES_SelectZoneFileDialog.h"
 #include "SES_ShotpegModel.h"
@@ -229,6 +231,36 @@ TEST_F(ZoneSelectionTest, TheZonesOfTheLine)
     SES::ZonesListIteratorC oAll(m_poModel);
     EXPECT_EQ(5, oAll.GetItemCount()) << "without the line every zone";
     Info::Instance()->ClearJob(Info::JM_DataJob);
+    EXPECT_TRUE(UTL::GetAssertionReports().empty());
+}
+
+// Zones met while storing: the map shows the data job's points and the peg where storing
+// stopped; F4 zooms to the current zone with a fifth of its size around it.
+TEST_F(ZoneSelectionTest, TheMapOfZonesMetWhileStoring)
+{
+    m_poModel->m_eZoneFileType = SES::ShotpegModelC::ZONE_FILE_TYPE_Zones;
+    const StringC strPath = StringC::FromUtf8((m_oFolder / "shapes.lzo").string());
+    ASSERT_TRUE(SES::ZonesDataFileC::Instance()->ReadZoneFileInfo(strPath));
+    ASSERT_TRUE(SES::ZonesDataFileC::Instance()->ImportZoneFile(strPath));
+    m_poModel->m_poZonesListIter = new SES::ZonesListIteratorC(m_poModel);
+    m_poModel->m_vecStoreInsideZones = {0};
+    m_poModel->m_oStorePosition = SensorData::PositionC(2001.0, 5002.0, 400.0, 3, SensorData::PositionC::CK_Grid);
+    SES::ZonesMapControllerC oMap(1);
+    ASSERT_TRUE(oMap.SetModel(m_poModel));
+    oMap.Setup();
+    ASSERT_NE(nullptr, oMap.GetMapDialog()->GetLayer(SES::ZonesMapControllerC::LID_Points));
+    auto* poPeg = dynamic_cast<ABL::GraphicsLayerC*>(oMap.GetMapDialog()->GetLayer(SES::ZonesMapControllerC::LID_Peg));
+    ASSERT_NE(nullptr, poPeg);
+    ASSERT_EQ(1u, poPeg->GetDrawingCount());
+    oMap.OnShow();
+    ASSERT_TRUE(m_poModel->m_poZonesListIter->SetSelectedId(4));
+    oMap.OnF4Pressed();
+    GMP::EnvelopeC oZone;
+    ASSERT_TRUE(m_poModel->m_poZonesListIter->GetRowData()->m_pZone->GetExtent(oZone));
+    const GMP::EnvelopeC& oShown = oMap.GetMapDialog()->GetFilterExtent();
+    EXPECT_NEAR(oZone.GetXMin() - 0.2 * oZone.GetWidth(), oShown.GetXMin(), 1e-6);
+    EXPECT_NEAR(oZone.GetYMax() + 0.2 * oZone.GetHeight(), oShown.GetYMax(), 1e-6);
+    m_poModel->m_vecStoreInsideZones.clear();
     EXPECT_TRUE(UTL::GetAssertionReports().empty());
 }
 

@@ -2,6 +2,7 @@
 #include "STO_GPS_StakeoutModel.h"
 
 #include "GMP/Point2DC.h"
+#include "SensorData/PositionC.h"
 
 #include <vector>
 
@@ -93,6 +94,8 @@ public:
     bool m_bRefPointValid;
     // Indexes in the zone layer of the zones the position where storing stopped lies in.
     std::vector<long> m_vecStoreInsideZones;
+    // Where storing stopped because the position lies inside zones.
+    SensorData::PositionC m_oStorePosition;
     // Rows of the stake-out's zones list holding the point to stake.
     std::vector<unsigned short> m_vecDesignPtZones;
     // The zone selection's list, kept across zone selections.

@@ -2,10 +2,14 @@
 
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/CadLayerC.h"
+#include "ABL/DBCommonFunctionsC.h"
+#include "ABL/DbFeatureFilterC.h"
+#include "ABL/DbPointLayerC.h"
 #include "ABL/GraphicsLayerC.h"
 #include "ABL/GraphicsMapItemC.h"
 #include "ABL/MapDialogC.h"
 #include "GMP/EnvelopeC.h"
+#include "GUI/MapSymbols.h"
 #include "GUI/MultiTextValueCtrlC.h"
 #include "SES_ConfigModel.h"
 #include "SES_ExclusionZone.h"
@@ -29,6 +33,8 @@ constexpr double MARGIN_One = 0.2;
 constexpr unsigned short FIRST_REMOVED_KEY = 7;
 constexpr unsigned short LAST_REMOVED_KEY = 10;
 constexpr unsigned short KEY_F4 = 3;
+// The platform's filter mode of a point layer that shows the listed points only.
+constexpr long POINT_FILTER_MODE = 6;
 } // namespace
 
 ZonesMapControllerC::ZonesMapControllerC(long lMapDlgID)
@@ -85,6 +91,9 @@ void ZonesMapControllerC::Setup()
     m_poZoneLayer->SetVisible(true);
     m_poZoneLayer->EnableSelection(true);
     m_poZoneLayer->SetItemsSelectable(true);
+    const ShotpegModelC* poModel = GetShotpegModel();
+    if (!poModel->m_vecDesignPtZones.empty() || !poModel->m_vecStoreInsideZones.empty())
+        AddPointAndPegLayers(*poMapDialog);
     auto* poInfo = new GUI::MultiTextValueCtrlC(LINE_ZoneInfo);
     if (!poMapDialog->AddCtrl(poInfo))
         UTL_ASSERT_TEXT("poMapDialog->AddCtrl(m_poMultiTextCtrl)");
@@ -102,6 +111,37 @@ void ZonesMapControllerC::Setup()
     GUI::FKeyDef oZoom;
     oZoom.strLable = StringC(ConfigModelC::APPL_TYPE, TOK_Zoom);
     SetFunctionKey(KEY_F4, oZoom);
+}
+
+void ZonesMapControllerC::AddPointAndPegLayers(ABL::MapDialogC& oMapDialog)
+{
+    const ShotpegModelC* poModel = GetShotpegModel();
+    auto* poDbPointLayer =
+        new ABL::DbPointLayerC(LID_Points, ABL::AppSystemInfoC::Instance()->GetJobDatabase(ABL::AppSystemInfoC::JM_DataJob));
+    if (poModel->m_bUseLinePrefix && !poModel->m_vecLinePoints.empty())
+    {
+        std::vector<unsigned long> vecKeys(poModel->m_vecLinePoints.begin(), poModel->m_vecLinePoints.end());
+        vecKeys.push_back(0);
+        poDbPointLayer->GetFilter()->SetIdList(vecKeys.data());
+        poDbPointLayer->GetFilter()->SetSettings(0, POINT_FILTER_MODE);
+    }
+    if (!oMapDialog.AddLayer(poDbPointLayer))
+        UTL_ASSERT_TEXT("poMapDialog->AddLayer(poDbPointLayer)");
+    else
+        poDbPointLayer->EnableSelection(false);
+    GMP::Point3DC oPeg;
+    const SensorData::PositionC& oAt =
+        poModel->m_vecStoreInsideZones.empty() ? poModel->GetDesignPos() : poModel->m_oStorePosition;
+    auto* poPegLayer = new ABL::GraphicsLayerC(LID_Peg);
+    if (ABL::DBCommonFunctionsC::MapPosition2GeoPoint(oAt, oPeg) &&
+        !poPegLayer->AddPoint(1, GUI::MapDialogC::MC_Fix, oPeg,
+                              GUI::BitmapDrawingInfoC(GUI::MB_DesignPeg, GUI::BAP_BottomCentre)))
+        UTL_ASSERT_TEXT("poPegLayer->AddPoint(1, GUI::MapDialogC::MC_Fix, spPoint, "
+                        "GUI::BitmapDrawingInfoC(RSC::BitmapManagerC::MAP_PEG, GUI::BAP_BottomCentre))");
+    if (!oMapDialog.AddLayer(poPegLayer))
+        UTL_ASSERT_TEXT("poMapDialog->AddLayer(poPegLayer)");
+    else
+        poPegLayer->EnableSelection(false);
 }
 
 void ZonesMapControllerC::OnShow()

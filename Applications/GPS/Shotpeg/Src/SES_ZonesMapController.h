@@ -28,6 +28,8 @@ class ZonesMapControllerC : public GUI::ControllerC
 public:
     static constexpr long LID_Cad = 32;
     static constexpr long LID_Zones = 8;
+    static constexpr long LID_Points = 1;
+    static constexpr long LID_Peg = 100;
     static constexpr short MTC_ZoneId = 1;
     static constexpr short MTC_ZoneType = 2;
 
@@ -46,6 +48,9 @@ public:
 
 private:
     ShotpegModelC* GetShotpegModel() const;
+    // The data job's points (the line's only, when a line is used) and the peg where the
+    // zones were met: where storing stopped, else the point to stake.
+    void AddPointAndPegLayers(ABL::MapDialogC& oMapDialog);
     void DrawZones();
     void SelectCurrentZone();
     void ShowZone(long lRow);
