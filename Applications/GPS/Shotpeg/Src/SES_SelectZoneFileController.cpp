@@ -37,16 +37,15 @@ constexpr long EC_KEY_CONT = 1;
 constexpr unsigned long TOK_Continue = 5459;
 constexpr unsigned long TOK_Zones = 5021;
 
-// The file's name between its folder and its first dot.
-StringC BaseNameOf(const StringC& strPath)
+// The file chosen, as the next start finds it again: its path less the extension, after
+// its folder.
+StringC StoredNameOf(const StringC& strPath)
 {
     std::wstring strName = strPath.GetWStr();
+    strName.erase(strName.size() >= 4 ? strName.size() - 4 : 0);
     const size_t nSlash = strName.find_last_of(L"\\/");
     if (nSlash != std::wstring::npos)
         strName.erase(0, nSlash + 1);
-    const size_t nDot = strName.find(L'.');
-    if (nDot != std::wstring::npos)
-        strName.erase(nDot);
     return StringC(strName.c_str());
 }
 
@@ -113,7 +112,7 @@ void SelectZoneFileControllerC::OnControllerDeactivated(long lExitCode)
     {
         const StringC strFile = poDialog->GetSelectedFile();
         const StringC strNone = GTK::GtkFileComboLineC::GetNoneText();
-        poModel->m_strZoneFile = IsSameText(strFile, strNone) ? strNone : BaseNameOf(strFile);
+        poModel->m_strZoneFile = IsSameText(strFile, strNone) ? strNone : StoredNameOf(strFile);
         poModel->m_eZoneFileDevice = static_cast<short>(poDialog->GetDevice());
     }
     GUI::ControllerC::OnControllerDeactivated(lExitCode);
@@ -159,7 +158,7 @@ bool SelectZoneFileControllerC::LoadZoneFile(bool bAskAlways)
         if ((bAskAlways || !bCached) && poModel->m_nZonePointCount > LARGE_ZONE_FILE)
         {
             ABL::MessageBoxC oAsk(2, MSG_LargeFile, APPL, TOK_LargeFile, BTN_Question);
-            oAsk.AddArgument(BaseNameOf(poModel->m_strZoneFilePath));
+            oAsk.AddArgument(ShotpegModelC::GetZoneFileName(poModel->m_strZoneFilePath));
             oAsk.AddArgument(StringC::Format(L"%ld", poModel->m_nZoneCount));
             oAsk.AddArgument(StringC::Format(L"%ld", poModel->m_nZonePointCount));
             if (oAsk.Run() == RESULT_Declined)

@@ -130,6 +130,13 @@ void SelectZoneFileDialogC::OnDialogCreated()
     OnFileChanged(GUI::BaseCtrlC::EVT_ChoiceChanged, LINE_ZoneFile);
 }
 
+void SelectZoneFileDialogC::OnDialogActivated()
+{
+    GUI::StandardDialogC::OnDialogActivated();
+    if (m_poActivePicker != nullptr)
+        OnFileChanged(GUI::BaseCtrlC::EVT_ChoiceChanged, m_poActivePicker->GetId());
+}
+
 bool SelectZoneFileDialogC::IsShownController() const
 {
     const GUI::ControllerC* poController = GetController();

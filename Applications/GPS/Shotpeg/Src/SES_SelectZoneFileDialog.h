@@ -35,6 +35,8 @@ public:
     ~SelectZoneFileDialogC() override;
 
     void OnDialogCreated() override;
+    // Back from the file chooser or the zone selection: the chosen file's summary anew.
+    void OnDialogActivated() override;
     void UpdateCtrls() override;
     void ClearInfo();
     // The chosen file's path, or the none entry's text.

@@ -41,6 +41,18 @@ ShotpegModelC::~ShotpegModelC()
     }
 }
 
+StringC ShotpegModelC::GetZoneFileName(const StringC& strPath)
+{
+    std::wstring strName = strPath.GetWStr();
+    const size_t nSlash = strName.find_last_of(L"\\/");
+    if (nSlash != std::wstring::npos)
+        strName.erase(0, nSlash + 1);
+    const size_t nDot = strName.find(L'.');
+    if (nDot != std::wstring::npos)
+        strName.erase(nDot);
+    return StringC(strName.c_str());
+}
+
 void ShotpegModelC::DropZonesListIter(const ZonesListIteratorC* poEnding)
 {
     ZonesListIteratorC* poDropped = m_poZonesListIter;

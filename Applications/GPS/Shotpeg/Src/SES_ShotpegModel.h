@@ -49,6 +49,8 @@ public:
     // last the first again. Fewer than three vertices are nothing to be inside of.
     static bool IsInsidePolygon(const GMP::Point2DC& oPoint, const GMP::Point2DC* poVertices, long nVertices);
 
+    // The name a zone file is shown by: after its folder, before its first dot.
+    static StringC GetZoneFileName(const StringC& strPath);
     // A zones list over this model ends: the zone selection's list is dropped, and deleted
     // when it is another one, so that the next zone selection builds its list anew and none
     // is left behind.

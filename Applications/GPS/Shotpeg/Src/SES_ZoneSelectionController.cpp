@@ -18,19 +18,6 @@ constexpr unsigned long TOK_ZonesAtPointToStake = 100;
 constexpr unsigned long TOK_ZonesOfFile = 75;
 constexpr unsigned long TOK_ZonesAtStore = 103;
 constexpr long EC_KEY_CONT = 1;
-
-// The zone file's name: after its folder, before its first dot.
-StringC ZoneFileName(const StringC& strPath)
-{
-    std::wstring strName = strPath.GetWStr();
-    const size_t nSlash = strName.find_last_of(L"\\/");
-    if (nSlash != std::wstring::npos)
-        strName.erase(0, nSlash + 1);
-    const size_t nDot = strName.find(L'.');
-    if (nDot != std::wstring::npos)
-        strName.erase(nDot);
-    return StringC(strName.c_str());
-}
 } // namespace
 
 ZoneSelectionControllerC::ZoneSelectionControllerC(ShotpegModelC* poModel, bool bSelectionMode, bool bPageFlag)
@@ -126,7 +113,7 @@ void ZoneSelectionControllerC::SetZoneTitle()
         strTitle = StringC(ConfigModelC::APPL_TYPE, TOK_ZonesAtPointToStake);
     else
         strTitle = StringC::InsertArguments(StringC(ConfigModelC::APPL_TYPE, TOK_ZonesOfFile),
-                                            {ZoneFileName(poModel->m_strZoneFilePath)});
+                                            {ShotpegModelC::GetZoneFileName(poModel->m_strZoneFilePath)});
     SetTitle(strTitle);
     if (GetTabbedDialog() != nullptr)
         GetTabbedDialog()->SetTitle(strTitle);
