@@ -20,6 +20,8 @@
 #include "SHP_EsriShapefile.h"
 #include "UTL/Report.h"
 
+#include "ShapeWriter.h"
+
 #include <shapefil.h>
 
 #include <gtest/gtest.h>
@@ -39,6 +41,7 @@
 namespace
 {
 namespace fs = std::filesystem;
+using ShotpegTest::RingS;
 
 constexpr const char* GRID = "+proj=tmerc +lat_0=47.2 +lon_0=8.4 +k=1 +x_0=2000 +y_0=5000 +datum=WGS84 +units=m";
 
@@ -46,12 +49,6 @@ struct BoxS
 {
     long lNumber;
     std::wstring strText;
-};
-
-struct RingS
-{
-    std::vector<double> vecX;
-    std::vector<double> vecY;
 };
 
 class ZonesImportTest : public ::testing::Test
@@ -192,23 +189,9 @@ protected:
         ASSERT_NE(nullptr, hShp);
         ASSERT_NE(nullptr, hDbf);
         const int nField = DBFAddField(hDbf, "Type", eType, nWidth, nDecimals);
+        ShotpegTest::WriteShapes(hShp, nShapeType, vecRecords);
         for (size_t n = 0; n < vecRecords.size(); ++n)
         {
-            std::vector<double> vecX, vecY;
-            std::vector<int> vecStarts;
-            for (const RingS& oRing : vecRecords[n])
-            {
-                vecStarts.push_back(static_cast<int>(vecX.size()));
-                vecX.insert(vecX.end(), oRing.vecX.begin(), oRing.vecX.end());
-                vecY.insert(vecY.end(), oRing.vecY.begin(), oRing.vecY.end());
-            }
-            SHPObject* poShape =
-                vecX.empty() ? SHPCreateSimpleObject(SHPT_NULL, 0, nullptr, nullptr, nullptr)
-                             : SHPCreateObject(nShapeType, -1, static_cast<int>(vecStarts.size()), vecStarts.data(),
-                                               nullptr, static_cast<int>(vecX.size()), vecX.data(), vecY.data(),
-                                               nullptr, nullptr);
-            SHPWriteObject(hShp, -1, poShape);
-            SHPDestroyObject(poShape);
             const int nRow = static_cast<int>(n);
             if (eType == FTString)
                 DBFWriteStringAttribute(hDbf, nRow, nField, ("Pond " + std::to_string(nRow)).c_str());

@@ -131,6 +131,9 @@ private:
     bool FillCacheHeader(std::vector<unsigned char>& vecBlock);
     void ShowShapefileMessage(unsigned long ulToken, long lNumber, const std::string& strFile);
     const CNV::ConverterC& GetConverter();
+    ShotpegModelC* GetModelOrAssert() const;
+    // The model with the source's modification time in it.
+    ShotpegModelC* StartSummary(const StringC& strPath);
     struct LoadS;
     bool LoadRecord(LoadS& oLoad, GMP::GeometryRecordC& oRecord);
     bool LoadPolygonData(LoadS& oLoad, GMP::GeometryRecordC& oRecord);

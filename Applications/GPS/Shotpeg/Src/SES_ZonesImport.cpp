@@ -207,6 +207,23 @@ StringC ZonesDataFileC::GetCachePath(const StringC& strPath)
     return StringC(strCache.c_str());
 }
 
+ShotpegModelC* ZonesDataFileC::GetModelOrAssert() const
+{
+    ShotpegModelC* poModel = GetShotpegModel();
+    if (poModel == nullptr)
+        UTL_ASSERT_TEXT("false");
+    return poModel;
+}
+
+ShotpegModelC* ZonesDataFileC::StartSummary(const StringC& strPath)
+{
+    ShotpegModelC* poModel = GetModelOrAssert();
+    double dTime = 0.0;
+    if (poModel != nullptr && FindFileTime(strPath, dTime))
+        poModel->m_dZoneFileTime = poModel->m_dZoneFileTime2 = dTime;
+    return poModel;
+}
+
 const CNV::ConverterC& ZonesDataFileC::GetConverter()
 {
     if (!m_poConverter)
@@ -216,12 +233,9 @@ const CNV::ConverterC& ZonesDataFileC::GetConverter()
 
 bool ZonesDataFileC::ConvertToGrid(double dLatitude, double dLongitude, GMP::Point3DC& oPoint)
 {
-    ShotpegModelC* poModel = GetShotpegModel();
+    ShotpegModelC* poModel = GetModelOrAssert();
     if (poModel == nullptr)
-    {
-        UTL_ASSERT_TEXT("false");
         return false;
-    }
     if (poModel->m_eZoneFileType == ShotpegModelC::ZONE_FILE_TYPE_Shapefile)
     {
         oPoint = GMP::Point3DC(dLongitude, dLatitude, 0.0);
@@ -249,15 +263,9 @@ bool ZonesDataFileC::ConvertToGrid(double dLatitude, double dLongitude, GMP::Poi
 
 bool ZonesDataFileC::ReadZoneFileInfo(const StringC& strPath)
 {
-    ShotpegModelC* poModel = GetShotpegModel();
+    ShotpegModelC* poModel = StartSummary(strPath);
     if (poModel == nullptr)
-    {
-        UTL_ASSERT_TEXT("false");
         return false;
-    }
-    double dTime = 0.0;
-    if (FindFileTime(strPath, dTime))
-        poModel->m_dZoneFileTime = poModel->m_dZoneFileTime2 = dTime;
     const ZoneFileT oFile(strPath);
     unsigned char aucHeader[ZONE_HEADER_FIRST_BYTES + ZONE_HEADER_BOX_BYTES];
     if (oFile.Get() == nullptr || !oFile.Read(aucHeader, ZONE_HEADER_FIRST_BYTES) ||
@@ -312,15 +320,9 @@ void ZonesDataFileC::ShowShapefileMessage(unsigned long ulToken, long lNumber, c
 
 bool ZonesDataFileC::ReadShapefileInfo(const StringC& strPath, bool bShowMessages)
 {
-    ShotpegModelC* poModel = GetShotpegModel();
+    ShotpegModelC* poModel = StartSummary(strPath);
     if (poModel == nullptr)
-    {
-        UTL_ASSERT_TEXT("false");
         return false;
-    }
-    double dTime = 0.0;
-    if (FindFileTime(strPath, dTime))
-        poModel->m_dZoneFileTime = poModel->m_dZoneFileTime2 = dTime;
     const std::string strBase = ShapefileBase(strPath);
     SHP::EsriShapefileC oReader;
     oReader.Open(strBase.c_str());
@@ -368,12 +370,9 @@ bool ZonesDataFileC::ReadShapefileInfo(const StringC& strPath, bool bShowMessage
 
 bool ZonesDataFileC::IsCacheValid(const StringC& strPath)
 {
-    ShotpegModelC* poModel = GetShotpegModel();
+    ShotpegModelC* poModel = GetModelOrAssert();
     if (poModel == nullptr)
-    {
-        UTL_ASSERT_TEXT("false");
         return false;
-    }
     m_poConverter.reset();
     m_oCacheFile.Attach(IO::ToDevicePath(GetCachePath(strPath)));
     if (m_oCacheFile.Open() != GMP::GMP_S_OK)
