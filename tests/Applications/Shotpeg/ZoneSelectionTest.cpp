@@ -353,3 +353,43 @@ TEST_F(ZoneSelectionTest, TheZonesOfTheFile)
     EXPECT_TRUE(m_vecBoxes.empty());
 }
 } // namespace
+
+namespace
+{
+// The stake-out's zones list: made once while zones are used, anew by force, gone once they
+// are switched off; the point to stake tested against its zones.
+TEST_F(ZoneSelectionTest, TheStakeOutsZonesList)
+{
+    m_poModel->m_eZoneFileType = SES::ShotpegModelC::ZONE_FILE_TYPE_Zones;
+    const StringC strPath = StringC::FromUtf8((m_oFolder / "shapes.lzo").string());
+    ASSERT_TRUE(SES::ZonesDataFileC::Instance()->ReadZoneFileInfo(strPath));
+    ASSERT_TRUE(SES::ZonesDataFileC::Instance()->ImportZoneFile(strPath));
+    m_poConfig->m_bZonesActive = true;
+    ASSERT_TRUE(m_poModel->RefreshStakeZonesIter(false));
+    SES::ZonesListIteratorC* poFirst = m_poModel->m_poStakeZonesIter;
+    ASSERT_NE(nullptr, poFirst);
+    EXPECT_EQ(5, poFirst->GetItemCount());
+    EXPECT_TRUE(m_poModel->RefreshStakeZonesIter(false));
+    EXPECT_EQ(poFirst, m_poModel->m_poStakeZonesIter) << "kept";
+    EXPECT_TRUE(m_poModel->RefreshStakeZonesIter(true));
+    ASSERT_NE(nullptr, m_poModel->m_poStakeZonesIter);
+
+    struct CaseS
+    {
+        double dEast, dNorth;
+        std::vector<unsigned short> vecZones;
+    };
+    const CaseS aCases[] = {{2000.0, 5000.0, {0}}, {2000.0, 5030.0, {}}, {2100.0, 4900.0, {2, 3}}};
+    for (const auto& oCase : aCases)
+    {
+        EXPECT_EQ(!oCase.vecZones.empty(), m_poModel->FindZonesAtPoint(SensorData::PositionC(
+                                               oCase.dEast, oCase.dNorth, 0.0, 3, SensorData::PositionC::CK_Grid)));
+        EXPECT_EQ(oCase.vecZones, m_poModel->m_vecDesignPtZones) << oCase.dEast << " " << oCase.dNorth;
+    }
+    m_poConfig->m_bZonesActive = false;
+    EXPECT_TRUE(m_poModel->RefreshStakeZonesIter(false));
+    EXPECT_EQ(nullptr, m_poModel->m_poStakeZonesIter);
+    m_poModel->m_vecDesignPtZones.clear();
+    EXPECT_TRUE(UTL::GetAssertionReports().empty());
+}
+} // namespace

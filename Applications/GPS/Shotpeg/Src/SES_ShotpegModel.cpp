@@ -3,6 +3,7 @@
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/GraphicsLayerC.h"
 #include "SES_ConfigModel.h"
+#include "SES_ZonesDataFile.h"
 #include "SES_ZonesListIterator.h"
 #include "UTL/Report.h"
 
@@ -39,6 +40,45 @@ ShotpegModelC::~ShotpegModelC()
         UTL_ASSERT_TEXT("false");
         delete m_pZoneGraphicsLayer;
     }
+}
+
+bool ShotpegModelC::RefreshStakeZonesIter(bool bForce)
+{
+    const ConfigModelC* poConfig = GetSeismicConfigModel();
+    const bool bZonesActive = poConfig != nullptr && poConfig->m_bZonesActive;
+    if (m_poStakeZonesIter != nullptr && (bForce || !bZonesActive))
+    {
+        ZonesListIteratorC* poOld = m_poStakeZonesIter;
+        m_poStakeZonesIter = nullptr;
+        delete poOld;
+    }
+    if (!m_bZoneFileInUse || !bZonesActive || m_poStakeZonesIter != nullptr)
+        return true;
+    m_poStakeZonesIter = new ZonesListIteratorC(this);
+    return m_poStakeZonesIter->IsValid();
+}
+
+bool ShotpegModelC::FindZonesAtPoint(const SensorData::PositionC& oPosition)
+{
+    if (m_poStakeZonesIter == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    m_vecDesignPtZones.clear();
+    const GMP::Point2DC oPoint(oPosition.GetEast(), oPosition.GetNorth());
+    for (unsigned short i = 0; i < m_poStakeZonesIter->GetItemCount(); ++i)
+    {
+        const ZoneRowDataC* poRow = m_poStakeZonesIter->GetRowDataAt(i);
+        if (poRow == nullptr || !poRow->m_spCurve)
+        {
+            UTL_ASSERT_TEXT("false");
+            continue;
+        }
+        if (ZonesDataFileC::Instance()->IsInsideZone(oPoint, *poRow->m_spCurve))
+            m_vecDesignPtZones.push_back(i);
+    }
+    return !m_vecDesignPtZones.empty();
 }
 
 StringC ShotpegModelC::GetZoneFileName(const StringC& strPath)

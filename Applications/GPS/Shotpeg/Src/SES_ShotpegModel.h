@@ -49,6 +49,12 @@ public:
     // last the first again. Fewer than three vertices are nothing to be inside of.
     static bool IsInsidePolygon(const GMP::Point2DC& oPoint, const GMP::Point2DC* poVertices, long nVertices);
 
+    // The stake-out's zones list made anew (with bForce, or once zones are switched off,
+    // the old one goes first); true while there is nothing to load or the load succeeded.
+    bool RefreshStakeZonesIter(bool bForce);
+    // The rows of the stake-out's zones list holding the position into m_vecDesignPtZones;
+    // true when there is one.
+    bool FindZonesAtPoint(const SensorData::PositionC& oPosition);
     // The name a zone file is shown by: after its folder, before its first dot.
     static StringC GetZoneFileName(const StringC& strPath);
     // A zones list over this model ends: the zone selection's list is dropped, and deleted

@@ -94,6 +94,9 @@ public:
     // The indexes in the zone layer of the loaded zones the position lies in, in layer
     // order; true when there is one.
     bool FindZonesAtPosition(const GMP::Point2DC& oPosition, std::vector<long>* pvecInsideZones);
+    // Whether the position lies in the zone: within its extent, then by its kind (on a
+    // circle's edge is outside; an inner outline holds nothing).
+    bool IsInsideZone(const GMP::Point2DC& oPosition, const GMP::CurveC& oZone) const;
 
     // A complete zone of the cache, with the outline it had before its buffer when the
     // settings ask for it (else null); false stops the walk.
@@ -138,7 +141,6 @@ private:
     bool LoadRecord(LoadS& oLoad, GMP::GeometryRecordC& oRecord);
     bool LoadPolygonData(LoadS& oLoad, GMP::GeometryRecordC& oRecord);
     bool AddZone(const GMP::RefCountPtrC<GMP::CurveC>& spZone, unsigned long ulColour);
-    bool IsInsideZone(const GMP::Point2DC& oPosition, const GMP::CurveC& oZone) const;
 
     static ZonesDataFileC* s_poInstance;
 
