@@ -20,10 +20,11 @@ long& FailureCode()
     static long s_lCode = 0;
     return s_lCode;
 }
-bool& FailOnce()
+// The code the next non-grid conversion fails with; 0 for none.
+long& FailOnce()
 {
-    static bool s_bOnce = false;
-    return s_bOnce;
+    static long s_lOnce = 0;
+    return s_lOnce;
 }
 
 // Built once per definition and kept: building a transformation costs far more than using it.
@@ -115,10 +116,10 @@ const CoordSystemC& ConverterC::System() const
 
 void ConverterC::CheckFailure() const
 {
-    if (FailOnce())
+    if (const long lOnce = FailOnce(); lOnce != 0)
     {
-        FailOnce() = false;
-        throw ConverterErrorC(ERR_OnDemand);
+        FailOnce() = 0;
+        throw ConverterErrorC(lOnce);
     }
     if (FailureCode() != 0)
     {
@@ -236,8 +237,8 @@ long ConverterC::GetFailureCode()
     return FailureCode();
 }
 
-void ConverterC::FailNext()
+void ConverterC::FailNext(long lErrorCode)
 {
-    FailOnce() = true;
+    FailOnce() = lErrorCode;
 }
 } // namespace CNV

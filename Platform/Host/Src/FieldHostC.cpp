@@ -754,7 +754,10 @@ bool FieldHostC::RunWorldCommand(const HostCommandC& oCommand)
         case HostCommandC::FAIL_Dist: oInstrument.FailNext(TPI::SimulatedInstrumentC::FAIL_Distance); break;
         case HostCommandC::FAIL_Store: ODM::DbFaultC::FailAt("StorePoint"); break;
         case HostCommandC::FAIL_Position: oInstrument.FailNext(TPI::SimulatedInstrumentC::FAIL_Position); break;
-        case HostCommandC::FAIL_Convert: CNV::ConverterC::FailNext(); break;
+        case HostCommandC::FAIL_Convert:
+            CNV::ConverterC::FailNext(oCommand.GetNumbers().empty() ? CNV::ConverterC::DEFAULT_FAILURE_CODE
+                                                                    : static_cast<long>(oCommand.GetNumbers().front()));
+            break;
         case HostCommandC::FAIL_Init: Kesta::ReceiverC::Instance().FailNextInit(); break;
         case HostCommandC::FAIL_Aim: oInstrument.FailNext(TPI::SimulatedInstrumentC::FAIL_Aim); break;
         case HostCommandC::FAIL_PointStore: ODM::DbFaultC::FailAt("CreateLink"); break;

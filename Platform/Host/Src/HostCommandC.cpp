@@ -38,8 +38,8 @@ constexpr HostCommandDefS HOST_COMMANDS[] = {
     {"PRISM", ARG_Words, HostCommandC::CMD_Prism, "PRISM <E> <N> <H> [<rh>]", "puts the prism's pole foot there"},
     {"MOVE", ARG_Words, HostCommandC::CMD_Move, "MOVE <E> <N> <H> <ms>", "walks the prism there in that time"},
     {"GROUND", ARG_Words, HostCommandC::CMD_Ground, "GROUND <H>", "the level ground reflectorless sights hit"},
-    {"FAIL", ARG_Words, HostCommandC::CMD_Fail, "FAIL DIST|STORE|POSITION|CONVERT|INIT|AIM|POINTSTORE|DELETE | FAIL FIELD <n>",
-     "the next distance, store, positioning, conversion, initialisation, prism search or point deletion fails; the nth field written from now"},
+    {"FAIL", ARG_Words, HostCommandC::CMD_Fail, "FAIL DIST|STORE|POSITION|CONVERT|INIT|AIM|POINTSTORE|DELETE | FAIL FIELD <n> | FAIL CONVERT <code>",
+     "the next distance, store, positioning, conversion (with the converter's error code), initialisation, prism search or point deletion fails; the nth field written from now"},
     {"ROVER", ARG_Words, HostCommandC::CMD_Rover, "ROVER [GEO|MOVE] ...",
      "the rover's pole foot: ROVER <E> <N> <H> [<antenna height>], ROVER GEO <lat> <lon> <h>, ROVER MOVE <E> <N> <H> <ms>"},
     {"FIX", ARG_Words, HostCommandC::CMD_Fix, "FIX NONE|AUTONOMOUS|DGNSS|FLOAT|FIXED [<3D quality>]",
@@ -337,6 +337,18 @@ HostCommandC HostCommandC::ParseWorld(KindE eKind, const std::string& strRest, c
             }
             oCommand.m_eFailure = FAIL_Field;
             oCommand.m_vdNumbers.push_back(static_cast<double>(ulNth));
+            return oCommand;
+        }
+        if (vstrWords.size() == 2 && Upper(vstrWords.front()) == "CONVERT")
+        {
+            char* pszEnd = nullptr;
+            const long lCode = std::strtol(vstrWords.back().c_str(), &pszEnd, 10);
+            if (*pszEnd != '\0' || lCode <= 0)
+            {
+                return Invalid(strUsage, strLine);
+            }
+            oCommand.m_eFailure = FAIL_Convert;
+            oCommand.m_vdNumbers.push_back(static_cast<double>(lCode));
             return oCommand;
         }
         const std::string strWhat = vstrWords.size() == 1 ? Upper(vstrWords.front()) : std::string();

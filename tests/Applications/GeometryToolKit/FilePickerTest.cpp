@@ -4,6 +4,7 @@
 
 #include "GTK_FileComboBox.h"
 #include "GTK_FileComboLine.h"
+#include "GTK_FileListCtrl.h"
 #include "GTK_FileListIterator.h"
 #include "GTK_FileManagementController.h"
 #include "GTK_FileModel.h"
@@ -90,5 +91,35 @@ TEST_F(FilePickerTest, TheChosenFileIsAnsweredByNameAndRealPath)
     ASSERT_NE(nullptr, oShown.GetFileBox()->GetListIterator());
     EXPECT_EQ(StringC(L"ALN1.PWK"), oShown.GetSelectedFileName());
     EXPECT_EQ(strRoot + StringC(L"PWK\\ALN1.PWK"), oShown.GetSelectedFilePath());
+}
+} // namespace
+
+namespace
+{
+// The row of the chosen file, and none before a list is open; the list's layouts named from
+// the text module the carrying application gives.
+TEST_F(FilePickerTest, TheChosenRowAndTheLayoutNames)
+{
+    GTK::GtkFileComboLineC oLine(Info::eSDCard, StringC(L"PWK"), StringC(L"PWK"), StringC());
+    oLine.GetFileModel()->m_poSelectedList = nullptr;
+    UTL::ClearAssertionReports();
+    EXPECT_EQ(nullptr, oLine.GetSelectedRowData());
+    EXPECT_EQ(1u, UTL::GetAssertionReports().size());
+    GTK::GtkFileComboLineC oOpen(Info::eSDCard, StringC(L"PWK"), StringC(L"PWK"), StringC());
+    ASSERT_NE(nullptr, oOpen.GetFileBox()->GetListIterator());
+    oOpen.SetPreselectedName(StringC(L"ROAD"));
+    oOpen.GetFileBox()->InitSelection();
+    ASSERT_NE(nullptr, oOpen.GetSelectedRowData());
+    EXPECT_EQ(StringC(L"ROAD"), oOpen.GetSelectedRowData()->m_strName);
+
+    auto* poList = oOpen.GetFileModel()->m_poSelectedList;
+    ASSERT_NE(nullptr, poList);
+    for (const long lModule : {10110L, 10010L})
+    {
+        GTK::GtkFileListCtrlC::SetLayoutTextModule(lModule);
+        GTK::GtkFileListCtrlC oList(poList);
+        ASSERT_EQ(3u, oList.GetConfigCount());
+        EXPECT_EQ(StringC(lModule, 103), oList.GetConfigAt(2)->GetTitle()) << lModule;
+    }
 }
 } // namespace

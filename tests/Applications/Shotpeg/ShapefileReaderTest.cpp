@@ -3,6 +3,8 @@
 // a bad header, a missing part of the three, an index or a record that does not fit its file.
 #include "SHP_EsriShapefile.h"
 
+#include "ShapeWriter.h"
+
 #include <shapefil.h>
 
 #include <gtest/gtest.h>
@@ -16,12 +18,7 @@
 namespace
 {
 namespace fs = std::filesystem;
-
-struct RingS
-{
-    std::vector<double> vecX;
-    std::vector<double> vecY;
-};
+using ShotpegTest::RingS;
 
 class ShapefileReaderTest : public ::testing::Test
 {
@@ -46,24 +43,9 @@ protected:
                                            eTypeField == FTDouble ? 3 : 0);
         const int nNameField = DBFAddField(hDbf, "Name", FTString, 20, 0);
         const int nFlagField = DBFAddField(hDbf, "Flag", FTLogical, 1, 0);
+        ShotpegTest::WriteShapes(hShp, nShapeType, vecRecords);
         for (size_t nRecord = 0; nRecord < vecRecords.size(); ++nRecord)
         {
-            std::vector<double> vecX;
-            std::vector<double> vecY;
-            std::vector<int> vecStarts;
-            for (const RingS& oRing : vecRecords[nRecord])
-            {
-                vecStarts.push_back(static_cast<int>(vecX.size()));
-                vecX.insert(vecX.end(), oRing.vecX.begin(), oRing.vecX.end());
-                vecY.insert(vecY.end(), oRing.vecY.begin(), oRing.vecY.end());
-            }
-            SHPObject* poShape =
-                vecX.empty() ? SHPCreateSimpleObject(SHPT_NULL, 0, nullptr, nullptr, nullptr)
-                             : SHPCreateObject(nShapeType, -1, static_cast<int>(vecStarts.size()), vecStarts.data(),
-                                               nullptr, static_cast<int>(vecX.size()), vecX.data(), vecY.data(),
-                                               nullptr, nullptr);
-            SHPWriteObject(hShp, -1, poShape);
-            SHPDestroyObject(poShape);
             const int nRow = static_cast<int>(nRecord);
             if (eTypeField == FTDouble)
                 DBFWriteDoubleAttribute(hDbf, nRow, nTypeField, 2.5 + nRow);
@@ -131,7 +113,7 @@ TEST_F(ShapefileReaderTest, PolygonsOfOnePartAreReadPointByPointWithTheirAttribu
 
     // The null shape is passed over like a record without points.
     EXPECT_EQ(0, oReader.GetPointCount(2));
-    EXPECT_EQ(0, oReader.SelectRecord(2));
+    EXPECT_EQ(-1, oReader.SelectRecord(2));
     EXPECT_EQ(SHP::EsriShapefileC::ERR_None, oReader.GetError());
     EXPECT_EQ(8, oReader.GetTotalPointCount());
 

@@ -204,6 +204,10 @@ TEST(CoordinateConverterTest, EveryFailureThrowsTheConvertersErrorAndGridPositio
     ConverterC::FailNext();
     EXPECT_EQ(ConverterC::ERR_OnDemand, ErrorOf([&] { ToGrid(oUtm, Geodetic(50.0, 8.0, 0.0)); }));
     EXPECT_EQ(std::nullopt, ErrorOf([&] { ToGrid(oUtm, Geodetic(50.0, 8.0, 0.0)); }));
+    // The one failure may carry the code of another cause, so that each cause can be shown.
+    ConverterC::FailNext(ConverterC::ERR_MissingGeoid);
+    EXPECT_EQ(ConverterC::ERR_MissingGeoid, ErrorOf([&] { ToGrid(oUtm, Geodetic(50.0, 8.0, 0.0)); }));
+    EXPECT_EQ(std::nullopt, ErrorOf([&] { ToGrid(oUtm, Geodetic(50.0, 8.0, 0.0)); }));
     // Within the margin beyond the zone's edge the zone is still used.
     EXPECT_EQ(std::nullopt, ErrorOf([&] { ToGrid(oUtm, Geodetic(48.0, 14.9, 0.0)); }));
 }

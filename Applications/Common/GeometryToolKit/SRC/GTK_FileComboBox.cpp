@@ -10,6 +10,11 @@
 
 namespace GTK
 {
+namespace
+{
+constexpr unsigned long TOK_None = 5544;
+} // namespace
+
 GtkFileComboBoxC::GtkFileComboBoxC(GtkFileModelC* poModel)
 {
     GUI::ControllerC::SetModel(poModel);
@@ -67,12 +72,40 @@ void GtkFileComboBoxC::Refresh()
     {
         return;
     }
+    const bool bNone = IsNoneChosen();
     RemoveAll();
+    const GtkFileModelC* poModel = GetFileModel();
+    if (poModel != nullptr && poModel->m_bNoneEntry)
+    {
+        AddItem(GetNoneText(), NONE_ENTRY_ID);
+    }
     for (unsigned short i = 0; i < m_poIterator->GetItemCount(); ++i)
     {
         AddItem(m_poIterator->GetRowDataAt(i)->m_strName, static_cast<short>(i));
     }
-    SetSelectedId(static_cast<short>(m_poIterator->GetSelectedId()));
+    if (!bNone || !SetSelectedId(NONE_ENTRY_ID))
+    {
+        SetSelectedId(static_cast<short>(m_poIterator->GetSelectedId()));
+    }
+}
+
+bool GtkFileComboBoxC::CommitSelection()
+{
+    if (m_poIterator && GetSelectedId() >= 0)
+    {
+        m_poIterator->SetSelectedId(static_cast<unsigned short>(GetSelectedId()));
+    }
+    return true;
+}
+
+StringC GtkFileComboBoxC::GetNoneText()
+{
+    return StringC(0, TOK_None);
+}
+
+bool GtkFileComboBoxC::IsNoneChosen() const
+{
+    return GetSelectedId() == NONE_ENTRY_ID;
 }
 
 void GtkFileComboBoxC::InitSelection()
@@ -90,6 +123,15 @@ void GtkFileComboBoxC::InitSelection()
     else
     {
         m_poIterator->GoToEnd(false);
+    }
+    // A name that is the none entry's chooses it again.
+    if (poModel->m_bNoneEntry && poModel->m_strPreselectedName == GetNoneText())
+    {
+        SetSelectedId(NONE_ENTRY_ID);
+    }
+    else if (IsNoneChosen())
+    {
+        SetSelectedId(0);
     }
     Refresh();
 }

@@ -21,6 +21,10 @@ class GtkFileComboBoxC : public GUI::ComboBoxDynCtrlC, public GUI::ControllerC
 {
 public:
     static constexpr long CHOOSER_ID = 0;
+    // The id of the leading entry that chooses no file (when the model asks for one).
+    static constexpr short NONE_ENTRY_ID = -2;
+    static StringC GetNoneText();
+    bool IsNoneChosen() const;
 
     explicit GtkFileComboBoxC(GtkFileModelC* poModel);
     ~GtkFileComboBoxC() override;
@@ -35,6 +39,8 @@ public:
     void OnActiveControllerClosed(long lCtrlId, long lExitCode) override;
     // The entries from the list, the list's current row selected.
     void Refresh() override;
+    // The list follows the entry chosen in the box, so that its path is the chosen file's.
+    bool CommitSelection() override;
     GtkFileModelC* GetFileModel() const;
 
 private:

@@ -115,6 +115,16 @@ void GtkFileComboLineC::SetAllowDelete(bool bAllow)
     GetFileModel()->m_bAllowDelete = bAllow;
 }
 
+void GtkFileComboLineC::SetNoneEntry(bool bNoneEntry)
+{
+    GetFileModel()->m_bNoneEntry = bNoneEntry;
+}
+
+StringC GtkFileComboLineC::GetNoneText()
+{
+    return GtkFileComboBoxC::GetNoneText();
+}
+
 void GtkFileComboLineC::SetShowExtensions(bool bShow)
 {
     GetFileModel()->m_bShowExtensions = bShow;
@@ -128,6 +138,17 @@ void GtkFileComboLineC::SetTitle(const StringC& strTitle)
 void GtkFileComboLineC::SetInfoText(const StringC& strText)
 {
     GetFileModel()->m_strInfoText = strText;
+}
+
+GtkFileRowDataC* GtkFileComboLineC::GetSelectedRowData() const
+{
+    const GtkFileListIteratorC* poList = GetFileModel()->m_poSelectedList;
+    if (poList == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return nullptr;
+    }
+    return poList->GetRowData();
 }
 
 void GtkFileComboLineC::SetCopyExtensions(const StringC& strExtensions)

@@ -4,6 +4,7 @@
 
 namespace GTK
 {
+class GtkFileRowDataC;
 class GtkFileComboBoxC;
 class GtkFileModelC;
 
@@ -31,9 +32,14 @@ public:
 
     void SetAllowDelete(bool bAllow);
     void SetShowExtensions(bool bShow);
+    // A leading entry that chooses no file; its text is the selected name while chosen.
+    void SetNoneEntry(bool bNoneEntry);
+    static StringC GetNoneText();
     void SetTitle(const StringC& strTitle);
     void SetInfoText(const StringC& strText);
     void SetCopyExtensions(const StringC& strExtensions);
+    // The chosen file's row of the open list; null without a list.
+    GtkFileRowDataC* GetSelectedRowData() const;
     GtkFileComboBoxC* GetFileBox() const;
 };
 } // namespace GTK

@@ -11,11 +11,27 @@ namespace
 {
 constexpr long COMMON_TEXTS = 0;
 constexpr long TOOLKIT_TEXTS = 10010;
+
+long& LayoutTextModule()
+{
+    static long s_lTextModule = TOOLKIT_TEXTS;
+    return s_lTextModule;
+}
 constexpr unsigned long P_DATE_TOK = 5567;
 constexpr unsigned long P_TIME_TOK = 5562;
 constexpr unsigned long P_DB_TABLE_SIZE_TOK = 6555;
 constexpr unsigned long T_NAME_TOK = 4590;
 } // namespace
+
+void GtkFileListCtrlC::SetLayoutTextModule(long lTextModule)
+{
+    LayoutTextModule() = lTextModule;
+}
+
+long GtkFileListCtrlC::GetLayoutTextModule()
+{
+    return LayoutTextModule();
+}
 
 GtkFileListCtrlC::GtkFileListCtrlC(GtkFileListIteratorC* poFileListIter)
     : GUI::ListDynCtrlC(poFileListIter), m_poFileListIter(poFileListIter)
@@ -37,7 +53,7 @@ GtkFileListCtrlC::GtkFileListCtrlC(GtkFileListIteratorC* poFileListIter)
     const short anSecond[] = {colDate, colTime, colSize};
     for (unsigned long i = 0; i < 3; ++i)
     {
-        GUI::ColumnDefsC oLayout(TOOLKIT_TEXTS, 101 + i);
+        GUI::ColumnDefsC oLayout(LayoutTextModule(), 101 + i);
         oLayout.AddCol(AL_LEFT, colFileName);
         oLayout.AddCol(AL_LEFT, anSecond[i]);
         AddConfig(oLayout);

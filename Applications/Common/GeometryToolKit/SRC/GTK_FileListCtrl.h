@@ -18,6 +18,10 @@ public:
     };
 
     explicit GtkFileListCtrlC(GtkFileListIteratorC* poFileListIter);
+    // The text module the list's three layouts are named from (101 to 103): the toolkit's
+    // own unless the application carrying the toolkit gives its own at load.
+    static void SetLayoutTextModule(long lTextModule);
+    static long GetLayoutTextModule();
     ~GtkFileListCtrlC() override;
 
     bool FillRow(short nRowIndex, GUI::ListMultiColCtrlC& oRow) override;

@@ -18,6 +18,8 @@ public:
     StringC m_strInfoText;
     bool m_bAllowDelete = false;
     bool m_bShowExtensions = false;
+    // The picker offers a leading "none" entry (common text 5544) before the files.
+    bool m_bNoneEntry = false;
     StringC m_strFolder;
     StringC m_strExtension;
     StringC m_strNameFilter;

@@ -55,6 +55,7 @@ bool PolygonZoneC::BuildVertices()
         if (!UTL_VERIFY(pLine != nullptr))
         {
             m_vecVertices.clear();
+            m_oExtent = GMP::EnvelopeC();
             return false;
         }
         if (k == 0)
@@ -66,6 +67,9 @@ bool PolygonZoneC::BuildVertices()
     vecVertices[nCount + 1] = vecVertices[1];
     m_nVertices = static_cast<long>(nCount);
     m_vecVertices = std::move(vecVertices);
+    m_oExtent = GMP::EnvelopeC();
+    for (size_t k = 1; k <= nCount; ++k)
+        m_oExtent.Add(GMP::Point3DC(m_vecVertices[k]));
     return true;
 }
 
@@ -96,6 +100,9 @@ bool PolygonZoneC::LoadFromRecord(GMP::GeometryRecordC&)
 
 bool PolygonZoneC::GetExtent(GMP::EnvelopeC& oExtent) const
 {
-    return GetEnvelope(oExtent) == GMP::GMP_S_OK;
+    if (m_vecVertices.empty())
+        return GetEnvelope(oExtent) == GMP::GMP_S_OK;
+    oExtent = m_oExtent;
+    return !m_oExtent.IsEmpty();
 }
 } // namespace SES

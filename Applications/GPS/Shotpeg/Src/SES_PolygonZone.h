@@ -37,5 +37,8 @@ private:
 
     long m_nVertices = 0;
     std::vector<GMP::Point2DC> m_vecVertices;
+    // The ring's box, taken from its vertices once the ring is complete: the inside test
+    // asks for it every second for every loaded zone.
+    GMP::EnvelopeC m_oExtent;
 };
 } // namespace SES

@@ -3,6 +3,8 @@
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/GraphicsLayerC.h"
 #include "SES_ConfigModel.h"
+#include "SES_ZonesDataFile.h"
+#include "SES_ZonesListIterator.h"
 #include "UTL/Report.h"
 
 namespace SES
@@ -17,14 +19,15 @@ ShotpegModelC::ShotpegModelC(ConfigModelC* poConfigModel)
     : StoGpsStakeoutModelC(poConfigModel), m_bReloadZones(true), m_bZoneFileInUse(true), m_bZoneFileErrorShown(false),
       m_bInsideZonesDrawn(false),
       m_eZoneFileDevice(static_cast<short>(ABL::AppSystemInfoC::Instance()->GetDefaultDevice())),
-      m_eZoneFileType(ZONE_FILE_TYPE_Zones), m_nZoneCount(0), m_nZonePointCount(0), m_dZoneFileTime(0.0),
+      m_eZoneFileType(ZONE_FILE_TYPE_Shapefile), m_nZoneCount(0), m_nZonePointCount(0), m_dZoneFileTime(0.0),
       m_dZoneFileTime2(0.0), m_dZoneBoxNorthMax(0.0), m_dZoneBoxEastMax(0.0), m_dZoneBoxNorthMin(0.0),
       m_dZoneBoxEastMin(0.0), m_bZoneSelectionMode(false), m_bUseLinePrefix(false), m_nLineOrder(0),
       m_bLineWidthReminder(false), m_nLineWidthReminderType(0), m_dLineWidthReminderDistance(30.0),
       m_nLineWidthReminderPoints(2), m_dDefaultLineWidth(2.0), m_bLineWidthAttribute(false), m_nPointsSinceReminder(0),
       m_bLineOffsetsValid(false), m_dLineAzimuth(0.0), m_dAlongLine(0.0), m_dAcrossLine(0.0),
       m_dLineOffsetDistance(0.0), m_bRefPointDistanceValid(false), m_dRefPointDistance(0.0), m_bRefPointValid(false),
-      m_pZoneGraphicsLayer(nullptr), m_pProgressDialog(nullptr)
+      m_poZonesListIter(nullptr), m_poStakeZonesIter(nullptr), m_pZoneGraphicsLayer(nullptr),
+      m_pProgressDialog(nullptr)
 {
 }
 
@@ -37,6 +40,65 @@ ShotpegModelC::~ShotpegModelC()
         UTL_ASSERT_TEXT("false");
         delete m_pZoneGraphicsLayer;
     }
+}
+
+bool ShotpegModelC::RefreshStakeZonesIter(bool bForce)
+{
+    const ConfigModelC* poConfig = GetSeismicConfigModel();
+    const bool bZonesActive = poConfig != nullptr && poConfig->m_bZonesActive;
+    if (m_poStakeZonesIter != nullptr && (bForce || !bZonesActive))
+    {
+        ZonesListIteratorC* poOld = m_poStakeZonesIter;
+        m_poStakeZonesIter = nullptr;
+        delete poOld;
+    }
+    if (!m_bZoneFileInUse || !bZonesActive || m_poStakeZonesIter != nullptr)
+        return true;
+    m_poStakeZonesIter = new ZonesListIteratorC(this);
+    return m_poStakeZonesIter->IsValid();
+}
+
+bool ShotpegModelC::FindZonesAtPoint(const SensorData::PositionC& oPosition)
+{
+    if (m_poStakeZonesIter == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    m_vecDesignPtZones.clear();
+    const GMP::Point2DC oPoint(oPosition.GetEast(), oPosition.GetNorth());
+    for (unsigned short i = 0; i < m_poStakeZonesIter->GetItemCount(); ++i)
+    {
+        const ZoneRowDataC* poRow = m_poStakeZonesIter->GetRowDataAt(i);
+        if (poRow == nullptr || !poRow->m_spCurve)
+        {
+            UTL_ASSERT_TEXT("false");
+            continue;
+        }
+        if (ZonesDataFileC::Instance()->IsInsideZone(oPoint, *poRow->m_spCurve))
+            m_vecDesignPtZones.push_back(i);
+    }
+    return !m_vecDesignPtZones.empty();
+}
+
+StringC ShotpegModelC::GetZoneFileName(const StringC& strPath)
+{
+    std::wstring strName = strPath.GetWStr();
+    const size_t nSlash = strName.find_last_of(L"\\/");
+    if (nSlash != std::wstring::npos)
+        strName.erase(0, nSlash + 1);
+    const size_t nDot = strName.find(L'.');
+    if (nDot != std::wstring::npos)
+        strName.erase(nDot);
+    return StringC(strName.c_str());
+}
+
+void ShotpegModelC::DropZonesListIter(const ZonesListIteratorC* poEnding)
+{
+    ZonesListIteratorC* poDropped = m_poZonesListIter;
+    m_poZonesListIter = nullptr;
+    if (poDropped != poEnding)
+        delete poDropped;
 }
 
 ConfigModelC* ShotpegModelC::GetSeismicConfigModel()

@@ -2,6 +2,7 @@
 #include "STO_GPS_StakeoutModel.h"
 
 #include "GMP/Point2DC.h"
+#include "SensorData/PositionC.h"
 
 #include <vector>
 
@@ -17,6 +18,7 @@ class ProgressDialogC;
 namespace SES
 {
 class ConfigModelC;
+class ZonesListIteratorC;
 
 // The model the seismic stake-out's controllers and pages share: the receiver's stake-out
 // model with the chosen zone file and what it holds, the line settings and the line-width
@@ -24,8 +26,10 @@ class ConfigModelC;
 class ShotpegModelC : public STO::GPS::StoGpsStakeoutModelC
 {
 public:
-    // The kind of zone file a new model takes: a zone file of our own.
-    static constexpr short ZONE_FILE_TYPE_Zones = 1;
+    // The kinds of zone file: a polygon shapefile (the kind a new model takes) or a zone
+    // file of our own.
+    static constexpr short ZONE_FILE_TYPE_Shapefile = 1;
+    static constexpr short ZONE_FILE_TYPE_Zones = 2;
 
     explicit ShotpegModelC(ConfigModelC* poConfigModel);
     ~ShotpegModelC() override;
@@ -44,6 +48,19 @@ public:
     // A crossing count along a ray to the east; the ring holds nVertices + 1 points, the
     // last the first again. Fewer than three vertices are nothing to be inside of.
     static bool IsInsidePolygon(const GMP::Point2DC& oPoint, const GMP::Point2DC* poVertices, long nVertices);
+
+    // The stake-out's zones list made anew (with bForce, or once zones are switched off,
+    // the old one goes first); true while there is nothing to load or the load succeeded.
+    bool RefreshStakeZonesIter(bool bForce);
+    // The rows of the stake-out's zones list holding the position into m_vecDesignPtZones;
+    // true when there is one.
+    bool FindZonesAtPoint(const SensorData::PositionC& oPosition);
+    // The name a zone file is shown by: after its folder, before its first dot.
+    static StringC GetZoneFileName(const StringC& strPath);
+    // A zones list over this model ends: the zone selection's list is dropped, and deleted
+    // when it is another one, so that the next zone selection builds its list anew and none
+    // is left behind.
+    void DropZonesListIter(const ZonesListIteratorC* poEnding);
 
     bool m_bReloadZones;
     bool m_bZoneFileInUse;
@@ -83,6 +100,16 @@ public:
     bool m_bRefPointDistanceValid;
     double m_dRefPointDistance;
     bool m_bRefPointValid;
+    // Indexes in the zone layer of the zones the position where storing stopped lies in.
+    std::vector<long> m_vecStoreInsideZones;
+    // Where storing stopped because the position lies inside zones.
+    SensorData::PositionC m_oStorePosition;
+    // Rows of the stake-out's zones list holding the point to stake.
+    std::vector<unsigned short> m_vecDesignPtZones;
+    // The zone selection's list, kept across zone selections.
+    ZonesListIteratorC* m_poZonesListIter;
+    // The stake-out's zones list, owned.
+    ZonesListIteratorC* m_poStakeZonesIter;
     // The outlines of the loaded zones; the map it is added to owns it.
     ABL::GraphicsLayerC* m_pZoneGraphicsLayer;
     // The progress shown while zones load, not owned.

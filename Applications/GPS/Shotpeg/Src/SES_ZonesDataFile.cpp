@@ -1,6 +1,7 @@
 #include "SES_ZonesDataFile.h"
 
 #include "ABL/GraphicsLayerC.h"
+#include "CNV/ConverterC.h"
 #include "ABL/GraphicsMapItemC.h"
 #include "GMP/LineC.h"
 #include "GUI/MapDialogC.h"
@@ -41,6 +42,10 @@ bool AreCollinear(double dA, double dB)
 } // namespace
 
 ZonesDataFileC* ZonesDataFileC::s_poInstance = nullptr;
+
+ZonesDataFileC::ZonesDataFileC() = default;
+
+ZonesDataFileC::~ZonesDataFileC() = default;
 
 ZonesDataFileC* ZonesDataFileC::Instance()
 {
@@ -122,18 +127,13 @@ bool ZonesDataFileC::OffsetPolygon(PolygonZoneC& oPolygon, double dDistance) con
     return oPolygon.SetRing(vecVertices);
 }
 
-// What one load of zones carries from record to record.
+// What one walk through the cache carries from record to record.
 struct ZonesDataFileC::LoadS
 {
-    LoadS(ShotpegModelC* poLoadModel, const GMP::Point2DC& oAt, double dNear, long& nCount)
-        : poModel(poLoadModel), oPosition(oAt), dRadius(dNear), nZoneCount(nCount)
-    {
-    }
+    LoadS(ShotpegModelC* poLoadModel, const ZoneVisitorT& fnVisit) : poModel(poLoadModel), fnZone(fnVisit) {}
 
     ShotpegModelC* poModel;
-    GMP::Point2DC oPosition;
-    double dRadius;
-    long& nZoneCount;
+    const ZoneVisitorT& fnZone;
     long nLoaded = 0;
     double dProgressThreshold = PROGRESS_STEP;
     GMP::RefCountPtrC<PolygonZoneC> spPending;
@@ -149,9 +149,28 @@ bool ZonesDataFileC::LoadZonesNearPosition(const GMP::Point2DC& oPosition, doubl
     }
     nZoneCount = 0;
     poModel->m_pZoneGraphicsLayer->RemoveAll();
-    if (m_oCacheFile.Open() != GMP::GMP_S_OK)
+    return ReadCachedZones(
+        [&](const GMP::RefCountPtrC<GMP::CurveC>& spZone, const GMP::RefCountPtrC<GMP::CurveC>& spInner) {
+            GMP::EnvelopeC oExtent;
+            if (!UTL_VERIFY(dynamic_cast<const ExclusionZoneC&>(*spZone).GetExtent(oExtent)))
+                return false;
+            if (IsExtentNearPosition(oPosition, dRadius, oExtent))
+            {
+                AddZone(spZone, GUI::LIGHTGREEN);
+                ++nZoneCount;
+                if (spInner)
+                    AddZone(spInner, GUI::YELLOW);
+            }
+            return true;
+        });
+}
+
+bool ZonesDataFileC::ReadCachedZones(const ZoneVisitorT& fnZone)
+{
+    ShotpegModelC* poModel = GetShotpegModel();
+    if (poModel == nullptr || m_oCacheFile.Open() != GMP::GMP_S_OK)
         return false;
-    LoadS oLoad(poModel, oPosition, dRadius, nZoneCount);
+    LoadS oLoad(poModel, fnZone);
     bool bLoaded = true;
     for (size_t n = 0; n < m_oCacheFile.GetRecordCount() && bLoaded; ++n)
     {
@@ -164,18 +183,23 @@ bool ZonesDataFileC::LoadZonesNearPosition(const GMP::Point2DC& oPosition, doubl
     return bLoaded;
 }
 
+void ZonesDataFileC::ShowProgress(long nDone, double& dThreshold) const
+{
+    const ShotpegModelC* poModel = GetShotpegModel();
+    const long nPoints = poModel->m_nZonePointCount;
+    if (nPoints == 0 || poModel->m_pProgressDialog == nullptr || nDone == 0 || nDone > nPoints)
+        return;
+    const double dPercent = static_cast<double>(nDone) * 100.0 / static_cast<double>(nPoints);
+    if (dPercent >= dThreshold)
+    {
+        poModel->m_pProgressDialog->SetPosition(static_cast<unsigned short>(dPercent));
+        dThreshold += PROGRESS_STEP;
+    }
+}
+
 bool ZonesDataFileC::LoadRecord(LoadS& oLoad, GMP::GeometryRecordC& oRecord)
 {
-    const long nPoints = oLoad.poModel->m_nZonePointCount;
-    if (nPoints != 0 && oLoad.poModel->m_pProgressDialog != nullptr && oLoad.nLoaded != 0 && oLoad.nLoaded <= nPoints)
-    {
-        const double dPercent = static_cast<double>(oLoad.nLoaded) * 100.0 / static_cast<double>(nPoints);
-        if (dPercent >= oLoad.dProgressThreshold)
-        {
-            oLoad.poModel->m_pProgressDialog->SetPosition(static_cast<unsigned short>(dPercent));
-            oLoad.dProgressThreshold += PROGRESS_STEP;
-        }
-    }
+    ShowProgress(oLoad.nLoaded, oLoad.dProgressThreshold);
     switch (oRecord.GetType())
     {
     case REC_CacheHeader:
@@ -202,12 +226,7 @@ bool ZonesDataFileC::LoadRecord(LoadS& oLoad, GMP::GeometryRecordC& oRecord)
         if (!poZone->LoadFromRecord(oRecord) || !poZone->GetExtent(oExtent))
             return false;
         oLoad.nLoaded += bCircle ? 1 : 2;
-        if (IsExtentNearPosition(oLoad.oPosition, oLoad.dRadius, oExtent))
-        {
-            AddZone(oLoad, spZone, GUI::LIGHTGREEN);
-            ++oLoad.nZoneCount;
-        }
-        return true;
+        return oLoad.fnZone(spZone, nullptr);
     }
     case REC_PolygonData:
         return LoadPolygonData(oLoad, oRecord);
@@ -243,23 +262,13 @@ bool ZonesDataFileC::LoadPolygonData(LoadS& oLoad, GMP::GeometryRecordC& oRecord
         if (!UTL_VERIFY(OffsetPolygon(*spPolygon, oChunk.m_dBufferDistance)))
             return false;
     }
-    GMP::EnvelopeC oExtent;
-    if (!UTL_VERIFY(spPolygon->GetExtent(oExtent)))
-        return false;
-    if (IsExtentNearPosition(oLoad.oPosition, oLoad.dRadius, oExtent))
-    {
-        AddZone(oLoad, spPolygon, GUI::LIGHTGREEN);
-        ++oLoad.nZoneCount;
-        if (spInner)
-            AddZone(oLoad, spInner, GUI::YELLOW);
-    }
-    return true;
+    return oLoad.fnZone(spPolygon, spInner);
 }
 
-bool ZonesDataFileC::AddZone(LoadS& oLoad, const GMP::RefCountPtrC<GMP::CurveC>& spZone, unsigned long ulColour)
+bool ZonesDataFileC::AddZone(const GMP::RefCountPtrC<GMP::CurveC>& spZone, unsigned long ulColour)
 {
     const GUI::CurveDrawingInfoC oPen(GUI::CAP_No, GUI::SOLID_PATTERN, ulColour, ZONE_LINE_WIDTH);
-    return UTL_VERIFY(oLoad.poModel->m_pZoneGraphicsLayer->AddCurve(0, GUI::MapDialogC::MC_Fix, spZone, oPen));
+    return UTL_VERIFY(GetShotpegModel()->m_pZoneGraphicsLayer->AddCurve(0, GUI::MapDialogC::MC_Fix, spZone, oPen));
 }
 
 bool ZonesDataFileC::FindZonesAtPosition(const GMP::Point2DC& oPosition, std::vector<long>* pvecInsideZones)

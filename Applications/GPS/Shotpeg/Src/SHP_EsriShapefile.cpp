@@ -128,6 +128,7 @@ void EsriShapefileC::Close()
     m_nFields = 0;
     m_nRecords = 0;
     m_oCurrent = RecordS();
+    m_vecPoints.clear();
 }
 
 bool EsriShapefileC::ReadAt(std::ifstream& oStream, int64_t llByte, void* pvData, size_t nBytes)
@@ -205,6 +206,7 @@ bool EsriShapefileC::ReadRecord(int nRecord, RecordS& oRecord)
         return false;
     }
     oRecord.llContent = llStart + RECORD_HEADER_BYTES;
+    oRecord.bNull = nType == SHAPE_Null;
     return true;
 }
 
@@ -222,9 +224,22 @@ int EsriShapefileC::GetPointCount(int nRecord)
 
 int EsriShapefileC::SelectRecord(int nRecord)
 {
+    m_vecPoints.clear();
     if (!ReadRecord(nRecord, m_oCurrent))
     {
         return 0;
+    }
+    // The counts fit the record, so the points lie within the file.
+    m_vecPoints.resize(16 * static_cast<size_t>(m_oCurrent.nPoints));
+    if (!m_vecPoints.empty() &&
+        !ReadAt(m_oShp, m_oCurrent.llContent + POLYGON_FIXED_BYTES + 4 * int64_t(m_oCurrent.nParts), m_vecPoints.data(),
+                m_vecPoints.size()))
+    {
+        m_vecPoints.clear();
+    }
+    if (m_oCurrent.bNull)
+    {
+        return -1;
     }
     if (m_oCurrent.nParts == 1)
     {
@@ -240,16 +255,14 @@ int EsriShapefileC::SelectRecord(int nRecord)
 ShapePointC& EsriShapefileC::ReadPoint(ShapePointC& oPoint, int nRecord, int nPoint)
 {
     oPoint.Clear();
-    unsigned char aucPoint[16];
     if (nRecord < 0 || nRecord > m_nRecords || nPoint < 1 || nPoint > m_oCurrent.nPoints)
     {
         return oPoint;
     }
-    // The points follow the fixed content and the part index array.
-    const int64_t llByte = m_oCurrent.llContent + POLYGON_FIXED_BYTES + 4 * int64_t(m_oCurrent.nParts) + 16 * int64_t(nPoint - 1);
-    if (ReadAt(m_oShp, llByte, aucPoint, sizeof aucPoint))
+    const size_t nByte = 16 * static_cast<size_t>(nPoint - 1);
+    if (nByte + 16 <= m_vecPoints.size())
     {
-        oPoint.Set(LittleEndianDouble(aucPoint), LittleEndianDouble(aucPoint + 8));
+        oPoint.Set(LittleEndianDouble(m_vecPoints.data() + nByte), LittleEndianDouble(m_vecPoints.data() + nByte + 8));
     }
     return oPoint;
 }
@@ -274,7 +287,8 @@ const char* EsriShapefileC::GetAttributeText(int nRecord, const char* pszField)
     for (int i = 0; i < m_nFields; ++i)
     {
         char szName[XBASE_FLDNAME_LEN_READ + 1] = {};
-        const DBFFieldType eType = DBFGetFieldInfo(m_hDbf, i, szName, nullptr, nullptr);
+        int nDecimals = 0;
+        const DBFFieldType eType = DBFGetFieldInfo(m_hDbf, i, szName, nullptr, &nDecimals);
         if (std::strcmp(szName, pszField) != 0)
         {
             continue;
@@ -286,7 +300,9 @@ const char* EsriShapefileC::GetAttributeText(int nRecord, const char* pszField)
         case FTDouble:
         {
             char szValue[64];
-            std::snprintf(szValue, sizeof szValue, "%lf", DBFReadDoubleAttribute(m_hDbf, nRecord - 1, i));
+            // shapelib reads a whole number of ten digits or more as a double; it stays whole.
+            std::snprintf(szValue, sizeof szValue, nDecimals == 0 ? "%.0f" : "%lf",
+                          DBFReadDoubleAttribute(m_hDbf, nRecord - 1, i));
             m_strText = szValue;
             break;
         }

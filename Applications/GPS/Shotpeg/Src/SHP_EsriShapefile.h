@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace SHP
 {
@@ -52,8 +53,8 @@ public:
     // The points of record n; 0 out of range, for a null shape and for a record that does
     // not fit its file.
     int GetPointCount(int nRecord);
-    // Record n becomes the current one: its points less the closing one, or 0 (several
-    // parts: ERR_SeveralParts).
+    // Record n becomes the current one: its points less the closing one, -1 for a null
+    // shape (a record without points), or 0 (several parts: ERR_SeveralParts).
     int SelectRecord(int nRecord);
     // The m-th point (1-based) of the current record; cleared when there is none.
     ShapePointC& ReadPoint(ShapePointC& oPoint, int nRecord, int nPoint);
@@ -69,6 +70,7 @@ private:
         int64_t llContent = 0; // byte of the record's content in the ".shp"
         int nParts = 0;
         int nPoints = 0;
+        bool bNull = false;
     };
     bool ReadHeader();
     bool ReadRecordCount();
@@ -93,5 +95,8 @@ private:
     double m_dYmax = 0.0;
     int64_t m_llShpSize = 0;
     RecordS m_oCurrent;
+    // The current record's points as they lie in the ".shp", read in one go: a seek for
+    // each point would make the import read the file a buffer at a time for every point.
+    std::vector<unsigned char> m_vecPoints;
 };
 } // namespace SHP

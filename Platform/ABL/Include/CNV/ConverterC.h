@@ -74,8 +74,8 @@ public:
     // Non-grid conversions fail with this code from now on; 0 lets them convert again.
     static void SetFailureCode(long lErrorCode);
     static long GetFailureCode();
-    // Only the next non-grid conversion fails, with ERR_OnDemand.
-    static void FailNext();
+    // Only the next non-grid conversion fails, with ERR_OnDemand or the code given.
+    static void FailNext(long lErrorCode = ERR_OnDemand);
     static constexpr long DEFAULT_FAILURE_CODE = ERR_OnDemand;
 
 private:
