@@ -259,7 +259,9 @@ TEST_F(ZonesImportTest, AZoneFileIsImportedZoneByZone)
     {
         EXPECT_EQ(vecTypes[n], vecCache[n].ulType) << n;
         if (n > 0)
+        {
             EXPECT_EQ(std::to_wstring(n - 1), vecCache[n].strName) << n;
+        }
     }
     EXPECT_EQ(L"Well", vecCache[1].strType);
     EXPECT_EQ(L"Pipeline", vecCache[4].strType);
