@@ -1,9 +1,11 @@
 #include "CVI_ImporterController.h"
 #include "CVI_ImporterModel.h"
+#include "CVI_LayersController.h"
 #include "CVI_ProgressDialog.h"
 #include "IO_File.h"
 
 #include "CNV_Converter.h"
+#include "CNV_JobProperties.h"
 #include "CNV_Error.h"
 #include "CNV_LandXmlConverter.h"
 #include "CNV_Parser.h"
@@ -49,6 +51,7 @@ constexpr unsigned short KEY_QUIT = 5;
 constexpr long EC_CONTINUE = 1;
 constexpr long EC_BACK = 2;
 constexpr long EC_QUIT = 3;
+constexpr unsigned long TOK_LAYERS_TITLE = 59;
 constexpr double ROAD_TOLERANCE = 0.01;
 constexpr double RAIL_TOLERANCE = 0.001;
 constexpr int LONG_NAME_PREFIX = 13;
@@ -581,6 +584,43 @@ void ImporterControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
     {
         CloseWith(EC_BACK);
     }
+}
+
+bool ImporterControllerC::IsRailJob() const
+{
+    const ImporterModelC* pModel = GetImporterModel();
+    const ImporterConfigModelC* pCfg = pModel != nullptr ? pModel->GetConfigModel() : nullptr;
+    return pCfg != nullptr && pCfg->GetJobType() == ImporterConfigModelC::JT_Rail;
+}
+
+bool ImporterControllerC::HasLayers() const
+{
+    if (GetImporterModel()->LayerCollection.empty())
+    {
+        UTL_ASSERT_TEXT("pModel->LayerCollection.size() > 0");
+        return false;
+    }
+    return true;
+}
+
+void ImporterControllerC::SetDesignInMetres() { GetImporterModel()->GetJobProperties().SetLinearUnit(CNV::UD_Meter); }
+
+bool ImporterControllerC::OpenLayersPage(bool bAllowEdit)
+{
+    if (GetController(CID_Page) != nullptr)
+    {
+        UTL_ASSERT_TEXT("0 == pController");
+        return SetActiveController(CID_Page, IsActive());
+    }
+    auto* pPage = new LayersControllerC(this, GetImporterModel(), bAllowEdit);
+    pPage->SetTitle(StringC(TEXTS, TOK_LAYERS_TITLE));
+    if (!AddController(CID_Page, pPage))
+    {
+        UTL_ASSERT_TEXT("false");
+        delete pPage;
+        return false;
+    }
+    return SetActiveController(CID_Page, IsActive());
 }
 
 void ImporterControllerC::StartLogging()
