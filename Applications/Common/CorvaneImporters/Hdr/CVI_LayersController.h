@@ -22,6 +22,7 @@ public:
     void OnActiveDialogClosed(long lExitCode) override;
     void OnActiveControllerClosed(long lCtrlId, long lExitCode) override;
     void OnF1Pressed() override;
+    void OnF3Pressed() override;
     void SetupFunctionKeys();
 
     LayersTableDialogC* GetTableDialog() const { return m_pTableDlg; }

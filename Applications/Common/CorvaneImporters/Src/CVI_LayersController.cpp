@@ -1,6 +1,7 @@
 #include "CVI_LayersController.h"
 #include "CVI_ImporterModel.h"
 #include "CVI_LayersTableDialog.h"
+#include "CVI_StringlinesTabController.h"
 
 #include "UTL/Report.h"
 
@@ -10,7 +11,9 @@ namespace
 {
 constexpr long TEXTS = 14001;
 constexpr unsigned long TOK_TITLE = 59;
+constexpr unsigned long TOK_STRINGLINES_TITLE = 61;
 constexpr unsigned long K_OK_TOK = 5457;
+constexpr unsigned long K_EDIT_TOK = 5539;
 constexpr long EC_CONTINUE = 1;
 constexpr long EC_QUIT = 3;
 } // namespace
@@ -50,6 +53,47 @@ void LayersControllerC::SetupFunctionKeys()
     GUI::FKeyDef oOk = GUI::TextKey(0, K_OK_TOK);
     oOk.poReceiver = this;
     SetFunctionKey(0, oOk);
+    if (m_bAllowEdit)
+    {
+        GUI::FKeyDef oEdit = GUI::TextKey(0, K_EDIT_TOK);
+        oEdit.poReceiver = this;
+        SetFunctionKey(2, oEdit);
+    }
+}
+
+void LayersControllerC::OnF3Pressed()
+{
+    ImporterModelC* pModel = GetImporterModel();
+    const LayerListIteratorC* pIter = m_pTableDlg != nullptr ? m_pTableDlg->GetListIterator() : nullptr;
+    if (!m_bAllowEdit || pModel == nullptr || pIter == nullptr || pIter->IsEmpty() || pIter->GetIndex() < 0)
+    {
+        UTL_ASSERT_TEXT("id >= 0");
+        return;
+    }
+    if (GetController(CID_Stringlines) != nullptr)
+    {
+        UTL_ASSERT_TEXT("GetController(CID_Stringlines) == 0");
+        return;
+    }
+    CNV::LayerElmC& oLayer = pModel->LayerCollection.at(static_cast<size_t>(pIter->GetIndex()));
+    if (oLayer.IsCrossSectionLayer())
+    {
+        UTL_ASSERT_TEXT("false");
+    }
+    auto* pPage = new StringlinesTabController(&oLayer, &pModel->AlignmentCollection, !oLayer.IsCrossSectionLayer(), true);
+    if (!AddController(CID_Stringlines, pPage))
+    {
+        UTL_ASSERT_TEXT("false");
+        delete pPage;
+        return;
+    }
+    // The title names the layer in full, as the design file does.
+    const StringC& strName = oLayer.GetImportName().IsEmpty() ? oLayer.GetName() : oLayer.GetImportName();
+    pPage->SetTitle(StringC::Format(StringC(TEXTS, TOK_STRINGLINES_TITLE).GetWStr(), strName.GetWStr()));
+    if (!SetActiveController(CID_Stringlines, true))
+    {
+        UTL_ASSERT_TEXT("SetActiveController(CID_Stringlines, true)");
+    }
 }
 
 void LayersControllerC::OnF1Pressed()
@@ -97,5 +141,9 @@ void LayersControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
     }
     RemoveController(CID_Stringlines);
     SetupFunctionKeys();
+    if (IsActive())
+    {
+        OnControllerActivated();
+    }
 }
 } // namespace CVI

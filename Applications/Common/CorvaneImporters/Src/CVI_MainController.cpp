@@ -4,6 +4,7 @@
 #include "CVI_DxfImporterController.h"
 #include "CVI_ImporterModel.h"
 #include "CVI_MainDialog.h"
+#include "CVI_MxGenioImporterController.h"
 #include "CVI_TerramodelImporterController.h"
 #include "CVI_WayformImporterController.h"
 #include "CVI_XintakeerController.h"
@@ -120,6 +121,10 @@ void MainControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
         return;
     }
     RemoveController(lCtrlId);
+    if (IsActive())
+    {
+        OnControllerActivated();
+    }
     if (lCtrlId == CID_Importer && lExitCode == EC_BACK && m_poDialog != nullptr)
     {
         // Back from an import: the page as it was left, its focus where it was.
@@ -181,6 +186,8 @@ ImporterControllerC* MainControllerC::CreateImporter(short nImporterType)
     auto* pModel = dynamic_cast<ImporterModelC*>(GetModel());
     switch (nImporterType)
     {
+    case ImporterConfigModelC::IT_Genio:
+        return new MxGenioImporterControllerC(this, pModel);
     case ImporterConfigModelC::IT_Dxf:
         return new DxfImporterControllerC(this, pModel);
     case ImporterConfigModelC::IT_LandXml:
