@@ -6,6 +6,7 @@
 #include "CVI_LayersController.h"
 #include "CVI_MainController.h"
 #include "CVI_MainDialog.h"
+#include "CorvaneIngest.h"
 
 #include "Designs.h"
 #include "GUIEx_RoadJobComboBox.h"
@@ -13,6 +14,9 @@
 #include "GUIEx_RoadJobComboModel.h"
 
 #include "ABL/AppSystemInfoC.h"
+#include "ABL/CommandFactoryContainerC.h"
+#include "ABL/DefaultExecuteTesterC.h"
+#include "ABL/RunApplication.h"
 #include "Common/ConfigSetArchiveC.h"
 #include "GUI/AppManagerC.h"
 #include "GUI/KeyC.h"
@@ -177,5 +181,34 @@ TEST_F(MainControllerTest, QuitFromAnImportAndBackFromTheMainPageEndTheApplicati
     AppManagerC::Instance().DispatchEvents();
     EXPECT_FALSE(Running());
     EXPECT_EQ(std::optional<long>(2), AppManagerC::Instance().GetExitCode(CVI::ImportersApplicationC::APP_ID));
+}
+} // namespace
+
+namespace
+{
+TEST_F(MainControllerTest, TheMainPageEndingToGoOnLeavesTheApplicationRunning)
+{
+    Start(Cfg::IT_LandXml);
+    m_pApplication->OnActiveControllerClosed(CVI::ImportersApplicationC::CID_Main, GUI::EC_KEY_CONT);
+    AppManagerC::Instance().DispatchEvents();
+    EXPECT_TRUE(Running());
+    // Quit from a controller that is not the main page ends it all the same.
+    m_pApplication->OnActiveControllerClosed(7, GUI::EC_KEY_QUIT);
+    AppManagerC::Instance().DispatchEvents();
+    EXPECT_FALSE(Running());
+}
+
+TEST_F(MainControllerTest, TheStartAndTheFrameworksCommandStartTheImporter)
+{
+    const int nRunner = ABL::RunApplication(new CVI::ImportersApplicationC(), new ABL::DefaultExecuteTesterC(),
+                                            CVI::ImportersApplicationC::APP_ID, 0, 0);
+    AppManagerC::Instance().DeleteApplications();
+    EXPECT_EQ(nRunner, Start14001(0, 0));
+    EXPECT_TRUE(Running());
+    AppManagerC::Instance().DeleteApplications();
+    ASSERT_NE(nullptr, ABL::CommandFactoryContainerC::Instance()->GetFactory(CVI::ImportersApplicationC::APP_ID));
+    EXPECT_TRUE(ABL::CommandFactoryContainerC::Instance()->ExecuteCommand(CVI::ImportersApplicationC::APP_ID));
+    AppManagerC::Instance().DispatchEvents();
+    EXPECT_TRUE(Running());
 }
 } // namespace

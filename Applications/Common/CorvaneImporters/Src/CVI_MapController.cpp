@@ -87,6 +87,8 @@ void MapController::Setup()
     {
         pModel->AttachMap(*pLayer, *pMap, pLayer->GetShowLabels());
         m_nLastSelCount = pLayer->GetSelection().GetItemCount();
+        // The page opens on the whole design.
+        pMap->ZoomToFullExtent();
     }
     AddContextMenu(*pModel);
     pMap->GetSubject().Attach(&m_oSelectionConnection);
