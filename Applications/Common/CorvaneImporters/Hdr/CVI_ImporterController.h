@@ -82,6 +82,8 @@ private:
     int CountImportSteps(const StringC& strPath) const;
     void ShowImportResult();
     void ShowImportFailure();
+    // True while the user asks for the log: the controller goes on otherwise.
+    bool RunOutcomeBox(long lNumber, const StringC& strText);
     StringC DescribeError(const CNV::ErrorC& oError) const;
     void CloseWith(long lExitCode);
 

@@ -3,6 +3,7 @@
 #include "CVI_LayersController.h"
 #include "CVI_ProgressDialog.h"
 #include "IO_File.h"
+#include "IO_Path.h"
 
 #include "CNV_Converter.h"
 #include "CNV_JobProperties.h"
@@ -11,6 +12,7 @@
 #include "CNV_Parser.h"
 #include "UTL_Log.h"
 
+#include "CPI/FileUtilitiesC.h"
 #include "GUI/FunctionKeyI.h"
 #include "GUI/MessageDialogC.h"
 #include "LandXmlToJbX/ConverterI.h"
@@ -48,6 +50,9 @@ constexpr unsigned long TOK_QUIT = 64;
 // Keys of the result and failure boxes: F1 another import, F6 quit.
 constexpr unsigned short KEY_NEW_IMPORT = 0;
 constexpr unsigned short KEY_QUIT = 5;
+// F3 shows the log behind the outcome.
+constexpr unsigned short KEY_LOG = 2;
+constexpr unsigned long TOK_LOG = 151;
 constexpr long EC_CONTINUE = 1;
 constexpr long EC_BACK = 2;
 constexpr long EC_QUIT = 3;
@@ -547,25 +552,58 @@ void ImporterControllerC::ShowImportResult()
     ImporterModelC* pModel = GetImporterModel();
     const int nActive = CNV::CountSelected(pModel->AlignmentCollection);
     const int nWritten = m_pCnvConverter ? m_pCnvConverter->GetConvertedCount() : 0;
-    GUI::MessageDialogC oBox;
-    oBox.SetMessageId(MSG_KIND_RESULT, MSG_IMPORTED);
     StringC strText = pModel->IsCrossSectionImport() ? StringC(TEXTS, TOK_CROSS_SECTIONS_IMPORTED)
                                                      : StringC::Format(StringC(TEXTS, TOK_IMPORTED).GetWStr(), nActive, nWritten);
     strText += StringC(L"\n") + StringC(TEXTS, TOK_LOG_HINT);
-    oBox.SetText(strText);
-    oBox.SetFunctionKey(KEY_NEW_IMPORT, GUI::TextKey(TEXTS, TOK_NEW_IMPORT));
-    oBox.SetFunctionKey(KEY_QUIT, GUI::TextKey(TEXTS, TOK_QUIT));
-    CloseWith(oBox.Run() == KEY_QUIT ? EC_QUIT : EC_BACK);
+    while (RunOutcomeBox(MSG_IMPORTED, strText))
+    {
+        // The log is closed before it is shown, so that it shows what was written.
+        StopLogging();
+        if (!CPI::FileUtilitiesC::DisplayFile(ImporterModelC::GetLogFile()))
+        {
+            UTL_ASSERT_TEXT("CPI::FileUtilitiesC::DisplayFile(CVI::ImporterModelC::GetLogFile(szFilename))");
+        }
+    }
 }
 
 void ImporterControllerC::ShowImportFailure()
 {
+    const StringC strText = StringC(TEXTS, TOK_IMPORT_FAILED) + StringC(L"\n") + StringC(TEXTS, TOK_LOG_HINT);
+    while (RunOutcomeBox(MSG_IMPORT_FAILED, strText))
+    {
+        // The job converter's log is shown as a text file beside it.
+        const StringC strLog = ImporterModelC::GetConverterLogFile();
+        const StringC strCopy = IO::Path::Combine(IO::Path::GetDirectoryName(strLog),
+                                                  IO::Path::GetFileNameWithoutExtension(strLog) + StringC(L".txt"));
+        if (IO::File::Copy(strLog, strCopy, true))
+        {
+            if (!CPI::FileUtilitiesC::DisplayFile(strCopy))
+            {
+                UTL_ASSERT_TEXT("CPI::FileUtilitiesC::DisplayFile(strNameDest)");
+            }
+        }
+        else if (!CPI::FileUtilitiesC::DisplayFile(strLog))
+        {
+            UTL_ASSERT_TEXT("CPI::FileUtilitiesC::DisplayFile(szFilename)");
+        }
+    }
+}
+
+bool ImporterControllerC::RunOutcomeBox(long lNumber, const StringC& strText)
+{
     GUI::MessageDialogC oBox;
-    oBox.SetMessageId(MSG_KIND_RESULT, MSG_IMPORT_FAILED);
-    oBox.SetText(StringC(TEXTS, TOK_IMPORT_FAILED) + StringC(L"\n") + StringC(TEXTS, TOK_LOG_HINT));
+    oBox.SetMessageId(MSG_KIND_RESULT, lNumber);
+    oBox.SetText(strText);
     oBox.SetFunctionKey(KEY_NEW_IMPORT, GUI::TextKey(TEXTS, TOK_NEW_IMPORT));
+    oBox.SetFunctionKey(KEY_LOG, GUI::TextKey(TEXTS, TOK_LOG));
     oBox.SetFunctionKey(KEY_QUIT, GUI::TextKey(TEXTS, TOK_QUIT));
-    CloseWith(oBox.Run() == KEY_QUIT ? EC_QUIT : EC_BACK);
+    const long lKey = oBox.Run();
+    if (lKey == KEY_LOG)
+    {
+        return true;
+    }
+    CloseWith(lKey == KEY_QUIT ? EC_QUIT : EC_BACK);
+    return false;
 }
 
 void ImporterControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)

@@ -11,6 +11,19 @@ namespace
 // The look of a line that is no master alignment.
 const GUI::CurveDrawingInfoC DEFAULT_LOOK(GUI::CAP_No, GUI::SOLID_PATTERN, GUI::BLACK, 1);
 const GUI::CurveDrawingInfoC MASTERLINE_LOOK(GUI::CAP_No, LayerHandler::MASTERLINE_PATTERN, GUI::RED, 1);
+
+// The drawing of a listed line's element (id = index + 1); -1 when the map has none.
+long DrawingOf(const ABL::GraphicsLayerC& oMapLayer, int nIndex)
+{
+    for (size_t n = 0; n < oMapLayer.GetDrawingCount(); ++n)
+    {
+        if (oMapLayer.GetDrawing(n).lTag == nIndex + 1)
+        {
+            return static_cast<long>(n);
+        }
+    }
+    return -1;
+}
 } // namespace
 
 LayerHandler::LayerHandler(CNV::LayerElmC* pLayer, CNV::AlignmentVector* pDesignAlignments)
@@ -108,19 +121,6 @@ void LayerHandler::StoreRole(RoleE eRole, const CNV::AlignmentRef& spLine)
 unsigned long LayerHandler::RoleColour(RoleE eRole) const
 {
     return eRole == ROLE_Track ? static_cast<unsigned long>(GUI::RED) : m_pMapLayer->GetTextColorSelected().uForeground;
-}
-
-// The drawing of a listed line's element (id = index + 1); -1 when the map has none.
-static long DrawingOf(const ABL::GraphicsLayerC& oMapLayer, int nIndex)
-{
-    for (size_t n = 0; n < oMapLayer.GetDrawingCount(); ++n)
-    {
-        if (oMapLayer.GetDrawing(n).lTag == nIndex + 1)
-        {
-            return static_cast<long>(n);
-        }
-    }
-    return -1;
 }
 
 void LayerHandler::Highlight(RoleS& oRole, unsigned long ulColour)
