@@ -5,6 +5,8 @@
 #include "CVI_DxfImporterController.h"
 #include "CVI_ImporterModel.h"
 #include "CVI_LayersController.h"
+#include "CVI_MxGenioImporterController.h"
+#include "CVI_StringlinesTabController.h"
 #include "CVI_WayformImporterController.h"
 #include "CVI_XintakeerController.h"
 
@@ -22,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -204,5 +207,34 @@ TEST_F(FormatImportersTest, ACarlsonDesignGoesOnWithoutAPageInMetres)
     EXPECT_EQ(nullptr, Page(oImporter));
     EXPECT_EQ(CNV::UD_Meter, m_poModel->GetJobProperties().GetLinearUnit());
     EXPECT_FALSE(m_poModel->AlignmentCollection.empty());
+}
+
+TEST_F(FormatImportersTest, AGenioFileOpensItsLayersStringlinesInMetres)
+{
+    // Two strings of a file as a design program writes it: fixed fields of three decimals.
+    const auto P = [](double dEast, double dNorth) {
+        char sz[64];
+        std::snprintf(sz, sizeof(sz), "%12.3f%12.3f%12.3f\r\n", dEast, dNorth, 100.0);
+        return std::string(sz);
+    };
+    const std::string strFile = "GENIO   A1 LINK ROAD   \r\n001FORMAT(3F12.3)\r\n080,MC00,7=3\r\n" + P(1000, 2000) + P(1000, 2100) +
+                                P(0, 0) + "080,ER01,7=3\r\n" + P(1003.5, 2000) + P(1003.5, 2100) + P(0, 0);
+    for (const short nJobType : {Cfg::JT_Road, Cfg::JT_Rail})
+    {
+        SCOPED_TRACE(nJobType);
+        m_poModel->ClearCollections();
+        Choose(Write("road.gen", strFile), nJobType);
+        m_poModel->GetConfigModel()->m_nGenioUnit = CNV::UD_Millimeter;
+        CVI::MxGenioImporterControllerC oImporter(&m_oParent, m_poModel);
+        ASSERT_TRUE(oImporter.ParseDesign()) << (m_vecTexts.empty() ? "" : m_vecTexts.back());
+        const auto* pPage =
+            dynamic_cast<const CVI::StringlinesTabController*>(oImporter.GetController(CVI::ImporterControllerC::CID_Page));
+        ASSERT_NE(nullptr, pPage);
+        EXPECT_EQ("Stringlines", pPage->GetTitle().ToUtf8());
+        EXPECT_EQ(CNV::UD_Meter, m_poModel->GetJobProperties().GetLinearUnit());
+        ASSERT_EQ(1u, m_poModel->LayerCollection.size());
+        EXPECT_EQ(2u, m_poModel->LayerCollection[0].AlignmentCollection.size());
+        EXPECT_EQ(nJobType == Cfg::JT_Rail, m_poModel->LayerCollection[0].IsRail());
+    }
 }
 } // namespace
