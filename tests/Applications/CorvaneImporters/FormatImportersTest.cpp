@@ -26,6 +26,9 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <iterator>
+#include <memory>
 #include <fstream>
 #include <optional>
 #include <unistd.h>
@@ -235,6 +238,43 @@ TEST_F(FormatImportersTest, AGenioFileOpensItsLayersStringlinesInMetres)
         ASSERT_EQ(1u, m_poModel->LayerCollection.size());
         EXPECT_EQ(2u, m_poModel->LayerCollection[0].AlignmentCollection.size());
         EXPECT_EQ(nJobType == Cfg::JT_Rail, m_poModel->LayerCollection[0].IsRail());
+    }
+}
+
+TEST_F(FormatImportersTest, AFileTheReaderCannotReadEndsWithItsErrorToTheUserAndTheLog)
+{
+    const std::string strDrawing = Drawing();
+    const struct
+    {
+        const char* pszCase;
+        const char* pszFile;
+        std::string strText;
+        std::function<CVI::ImporterControllerC*(GUI::ControllerC*, CVI::ImporterModelC*)> fnMake;
+    } aCases[] = {
+        {"not XML", "road.xml", "GENIO A1\r\n001FORMAT(3F12.3)\r\n",
+         [](GUI::ControllerC* p, CVI::ImporterModelC* m) { return new CVI::XintakeerControllerC(p, m); }},
+        {"a DXF file cut off", "road.dxf", strDrawing.substr(0, strDrawing.find("LWPOLYLINE") + 40),
+         [](GUI::ControllerC* p, CVI::ImporterModelC* m) { return new CVI::DxfImporterControllerC(p, m); }},
+        {"a GENIO record cut off", "road.gen", "GENIO   A1\r\n001FORMAT(3F12.3)\r\n080,MC00,7=3\r\n    1000.000    20",
+         [](GUI::ControllerC* p, CVI::ImporterModelC* m) { return new CVI::MxGenioImporterControllerC(p, m); }},
+    };
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszCase);
+        m_vecMessages.clear();
+        m_vecTexts.clear();
+        m_poModel->ClearCollections();
+        Choose(Write(oCase.pszFile, oCase.strText));
+        std::unique_ptr<CVI::ImporterControllerC> pImporter(oCase.fnMake(&m_oParent, m_poModel));
+        EXPECT_FALSE(pImporter->ParseDesign());
+        ASSERT_EQ(std::vector<long>{8653}, m_vecMessages);
+        EXPECT_NE(std::string::npos, m_vecTexts[0].find(oCase.pszFile)) << m_vecTexts[0];
+        EXPECT_EQ(nullptr, pImporter->GetController(CVI::ImporterControllerC::CID_Page));
+        EXPECT_TRUE(m_poModel->LayerCollection.empty());
+        pImporter.reset();
+        std::ifstream oLog(CVI::ImporterModelC::GetLogFile().ToUtf8());
+        const std::string strLog((std::istreambuf_iterator<char>(oLog)), std::istreambuf_iterator<char>());
+        EXPECT_NE(std::string::npos, strLog.find("[ERROR]")) << strLog;
     }
 }
 } // namespace
