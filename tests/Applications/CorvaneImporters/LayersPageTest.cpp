@@ -4,6 +4,7 @@
 #include "CVI_LayerListCtrl.h"
 #include "CVI_LayersController.h"
 #include "CVI_LayersTableDialog.h"
+#include "CVI_StringlinesTabController.h"
 
 #include "GUI/AppManagerC.h"
 #include "GUI/ModelHandlerC.h"
@@ -125,5 +126,35 @@ TEST_F(LayersPageTest, F1GoesOnOnlyWithALayerToImport)
     pPage->OnF1Pressed();
     EXPECT_TRUE(pPage->IsClosing());
     GUI::AppManagerC::Instance().DispatchEvents();
+}
+
+TEST_F(LayersPageTest, F3OpensTheStringlinesOfTheLayerByItsFullNameAndAQuitThereEndsThePage)
+{
+    AddLayer(L"Pavement_surf_1", 2);
+    m_poModel->LayerCollection[0].SetImportName(StringC(L"Pavement_surface_layer_A"));
+    GUI::ControllerC oImporter;
+    auto* pPage = new CVI::LayersControllerC(&oImporter, m_poModel, true);
+    ASSERT_TRUE(oImporter.AddController(1, pPage));
+    pPage->Setup();
+    EXPECT_TRUE(pPage->HasFunctionKey(2));
+    pPage->OnF3Pressed();
+    const auto* pLines = dynamic_cast<CVI::StringlinesTabController*>(pPage->GetController(CVI::LayersControllerC::CID_Stringlines));
+    ASSERT_NE(nullptr, pLines);
+    EXPECT_EQ("Stringlines of Pavement_surface_layer_A", pLines->GetTitle().ToUtf8());
+    pPage->OnActiveControllerClosed(CVI::LayersControllerC::CID_Stringlines, GUI::EC_KEY_QUIT);
+    EXPECT_TRUE(pPage->IsClosing());
+    GUI::AppManagerC::Instance().DispatchEvents();
+}
+
+TEST_F(LayersPageTest, WithoutEditTheStringlinesAreNotOffered)
+{
+    AddLayer(L"Sections", 1, true);
+    GUI::ControllerC oImporter;
+    auto* pPage = new CVI::LayersControllerC(&oImporter, m_poModel, false);
+    ASSERT_TRUE(oImporter.AddController(1, pPage));
+    pPage->Setup();
+    EXPECT_FALSE(pPage->HasFunctionKey(2));
+    pPage->OnF3Pressed();
+    EXPECT_EQ(nullptr, pPage->GetController(CVI::LayersControllerC::CID_Stringlines));
 }
 } // namespace

@@ -65,7 +65,12 @@ void LayersControllerC::OnF3Pressed()
 {
     ImporterModelC* pModel = GetImporterModel();
     const LayerListIteratorC* pIter = m_pTableDlg != nullptr ? m_pTableDlg->GetListIterator() : nullptr;
-    if (!m_bAllowEdit || pModel == nullptr || pIter == nullptr || pIter->IsEmpty() || pIter->GetIndex() < 0)
+    if (!m_bAllowEdit)
+    {
+        UTL_ASSERT_TEXT("m_bAllowEdit == true");
+        return;
+    }
+    if (pModel == nullptr || pIter == nullptr || pIter->IsEmpty() || pIter->GetIndex() < 0)
     {
         UTL_ASSERT_TEXT("id >= 0");
         return;
