@@ -232,4 +232,33 @@ GUI::MapItemCollectionC::ItemPtrT GraphicsLayerC::GetKeptItem(size_t nIndex) con
     return GUI::MapItemCollectionC::ItemPtrT(
         new GraphicsMapItemC(oDrawing.lTag, GMP::Point3DC(oAt.first, oAt.second), m_vecKept[nIndex]));
 }
+
+bool GraphicsLayerC::SetDrawingPen(size_t nIndex, const GUI::CurveDrawingInfoC& oPen)
+{
+    if (nIndex >= m_vecDrawings.size())
+        return false;
+    GUI::MapPrimitiveS& oDrawing = m_vecDrawings[nIndex];
+    oDrawing.ulColour = oPen.GetColour();
+    oDrawing.unWidth = oPen.GetWidth();
+    oDrawing.ulPattern = oPen.GetPattern();
+    oDrawing.bArrow = oPen.GetCap() == GUI::CAP_ToPoint;
+    return true;
+}
+
+GUI::CurveDrawingInfoC GraphicsLayerC::GetDrawingPen(size_t nIndex) const
+{
+    if (nIndex >= m_vecDrawings.size())
+        return GUI::CurveDrawingInfoC();
+    const GUI::MapPrimitiveS& oDrawing = m_vecDrawings[nIndex];
+    return GUI::CurveDrawingInfoC(oDrawing.bArrow ? GUI::CAP_ToPoint : GUI::CAP_No, oDrawing.ulPattern, oDrawing.ulColour,
+                                  oDrawing.unWidth);
+}
+
+bool GraphicsLayerC::SetDrawingLabel(size_t nIndex, const StringC& strLabel)
+{
+    if (nIndex >= m_vecDrawings.size())
+        return false;
+    m_vecDrawings[nIndex].strLabel = strLabel.ToUtf8();
+    return true;
+}
 } // namespace ABL

@@ -39,6 +39,7 @@ bool MapDialogC::AddLayer(GUI::LayerC* poLayer)
     if (!GUI::MapDialogC::AddLayer(poLayer))
         return false;
     poLayer->EnableSelection(m_eSelection != MS_None);
+    poLayer->SetMultipleSelection(m_eSelection == MS_Multiple);
     return true;
 }
 

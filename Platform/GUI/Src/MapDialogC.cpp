@@ -271,8 +271,16 @@ bool MapDialogC::Tap(double dPlotX, double dPlotY)
     }
     if (poBestLayer == nullptr)
         return true;
-    poBestLayer->GetSelection().Clear();
-    poBestLayer->GetSelection().AddItem(spBest);
+    MapItemCollectionC& oSelection = poBestLayer->GetSelection();
+    if (!poBestLayer->IsMultipleSelection())
+    {
+        oSelection.Clear();
+        oSelection.AddItem(spBest);
+    }
+    else if (!oSelection.RemoveItemById(spBest->GetObjectId()))
+    {
+        oSelection.AddItem(spBest);
+    }
     m_oSubject.Notify(0, poBestLayer->GetSelectionDetail());
     return true;
 }

@@ -32,3 +32,27 @@ bool MapItemCollectionC::Contains(unsigned long ulObjectId) const
     return false;
 }
 } // namespace GUI
+
+namespace GUI
+{
+MapItemCollectionC::ItemPtrT MapItemCollectionC::GetItemById(unsigned long ulObjectId) const
+{
+    for (const ItemPtrT& spItem : m_vecItems)
+        if (spItem->GetObjectId() == ulObjectId)
+            return spItem;
+    return ItemPtrT();
+}
+
+bool MapItemCollectionC::RemoveItemById(unsigned long ulObjectId)
+{
+    for (auto it = m_vecItems.begin(); it != m_vecItems.end(); ++it)
+    {
+        if ((*it)->GetObjectId() == ulObjectId)
+        {
+            m_vecItems.erase(it);
+            return true;
+        }
+    }
+    return false;
+}
+} // namespace GUI

@@ -53,7 +53,7 @@ TEST_F(FileListIteratorTest, FilesOfThePatternInNameOrderWithTheirSizes)
     }
     EXPECT_EQ(oList.GetFileRowDataAt(5), nullptr);
     EXPECT_EQ(oList.GetFileRowDataAt(-1), nullptr);
-    EXPECT_EQ(oList.GetFilePath(), Folder() + StringC(L"\\B.xml"));
+    EXPECT_EQ(oList.GetFilePath(), Folder() + StringC(L"/B.xml"));
 }
 
 TEST_F(FileListIteratorTest, RefreshKeepsTheCurrentFileWhileItIsThere)

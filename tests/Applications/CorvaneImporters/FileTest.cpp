@@ -50,6 +50,7 @@ TEST(PathTest, CombineLeavesOneSeparatorBetweenTheParts)
         {L"C:\\Data\\", L"\\\\road.xml", L"C:\\Data\\road.xml"},
         {L"A", L"b", L"A\\b"},
         {L"/data/", L"/b", L"/data/b"},
+        {L"/data/Importer", L"CVI.txt", L"/data/Importer/CVI.txt"},
         {L"", L"b", L"b"},
         {L"A", L"", L"A"},
         {L"A\\\\", L"b", L"A\\\\b"},

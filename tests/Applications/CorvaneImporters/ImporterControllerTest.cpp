@@ -3,12 +3,14 @@
 // gets.
 #include "CVI_ImporterController.h"
 #include "CVI_ImporterModel.h"
+#include "CVI_ProgressDialog.h"
 #include "CVI_TerramodelImporterController.h"
 
 #include "CNV_Error.h"
 #include "CNV_JobProperties.h"
 #include "CNV_Parser.h"
 #include "CNV_Progress.h"
+#include "GMP/LineC.h"
 #include "Designs.h"
 #include "LXML_XmlParser.h"
 
@@ -75,6 +77,38 @@ private:
     {
     } m_oParent;
     std::string m_strPath;
+};
+
+// A reader of one line whose user presses the cancel key while the line is written.
+class CancelledWriteParserC : public CNV::ParserC
+{
+public:
+    explicit CancelledWriteParserC(CNV::AlignmentRef spLine) : m_spLine(std::move(spLine)) {}
+    void Parse(CNV::JobPropertiesC* pJobProp, CNV::ProgressI* pProgress) override
+    {
+        CNV::ParserC::Parse(pJobProp, pProgress);
+        SetCount(1);
+    }
+    void Reset() override
+    {
+        CNV::ParserC::Reset();
+        m_bDelivered = false;
+    }
+    bool Next() override
+    {
+        if (m_bDelivered)
+        {
+            return false;
+        }
+        m_bDelivered = true;
+        SetCurrentElement(m_spLine.Get());
+        static_cast<CVI::ProgressDialogC*>(GetProgress())->PressCancelKey();
+        return true;
+    }
+
+private:
+    CNV::AlignmentRef m_spLine;
+    bool m_bDelivered = false;
 };
 
 class ScriptedImporterC : public Ctrl
@@ -300,5 +334,39 @@ TEST_F(ImporterControllerTest, AnXmlDesignThatCannotBeReadNamesTheReadersErrorTo
     EXPECT_EQ(8653, m_vecMessages[0].lNumber);
     EXPECT_NE(std::string::npos, m_vecMessages[0].strText.find("cut.xml:4")) << m_vecMessages[0].strText;
     EXPECT_NE(std::string::npos, Log().find("cut.xml:4")) << Log();
+}
+
+TEST_F(ImporterControllerTest, ACancelWhileReadingOrWritingEndsWithoutAWordAndLeavesNoFile)
+{
+    // While reading: the reader stops at the user's cancel.
+    EXPECT_FALSE(Parse([](ScriptedParserC& oParser) {
+        auto* pProgress = static_cast<CVI::ProgressDialogC*>(oParser.GetProgress());
+        pProgress->PressCancelKey();
+        EXPECT_TRUE(pProgress->IsCancelled());
+        oParser.SetCount(1);
+    }));
+    EXPECT_FALSE(m_bPageOpened);
+    // While writing: the part of the temporary file written is deleted, also when the
+    // temporary file is to be kept.
+    m_poModel->SetDeleteTempFile(false);
+    struct WritingImporterC : Ctrl
+    {
+        explicit WritingImporterC(CVI::ImporterModelC* pModel) : Ctrl(&m_oParent, pModel) {}
+        CNV::ParserC* CreateParser() override
+        {
+            CNV::AlignmentRef spLine = Line(L"CL");
+            spLine->AddSegment(GMP::LineC(GMP::Point3DC(0.0, 0.0, 0.0), GMP::Point3DC(0.0, 100.0, 0.0)));
+            spLine->AddStation(CNV::StationC{0, 0.0, 100.0});
+            GetImporterModel()->AlignmentCollection.push_back(spLine);
+            return new CancelledWriteParserC(spLine);
+        }
+        bool OpenSelectionPage() override { return true; }
+        GUI::ControllerC m_oParent;
+    };
+    WritingImporterC oImporter(m_poModel);
+    ASSERT_TRUE(oImporter.ParseDesign());
+    EXPECT_FALSE(oImporter.ImportDesign());
+    EXPECT_TRUE(m_vecMessages.empty());
+    EXPECT_FALSE(fs::exists(CVI::ImporterModelC::GetTempFile().ToUtf8()));
 }
 } // namespace

@@ -1,5 +1,5 @@
 #pragma once
-#include "CNV_Elements.h"
+#include "CVI_ElementName.h"
 
 #include "GUI/ControllerC.h"
 
@@ -28,7 +28,7 @@ class ImporterControllerC : public GUI::ControllerC
 {
 public:
     // A layer name in the job has at most this many characters.
-    static constexpr size_t LAYER_NAME_LENGTH = 16;
+    static constexpr size_t LAYER_NAME_LENGTH = JOB_NAME_LENGTH;
     // Ids of the controller in the application and of its one page.
     static constexpr long CID_Importer = 2;
     static constexpr long CID_Page = 1;
@@ -60,6 +60,16 @@ protected:
     virtual void StartLogging();
     virtual void StopLogging();
 
+    // Helpers of the formats' pages.
+    bool IsRailJob() const;
+    // Whether the read gave layers; an empty read of a layered format breaks the reader's
+    // promise, and the import ends.
+    bool HasLayers() const;
+    // The design's unit in the job properties once a reader has turned it into metres.
+    void SetDesignInMetres();
+    // The layers page as the controller's page, shown; false when it could not be added.
+    bool OpenLayersPage(bool bAllowEdit);
+
 private:
     // Shows a reader's or writer's failure (message 8653) that the log holds too.
     void ShowReadError(const StringC& strText) const;
@@ -72,6 +82,8 @@ private:
     int CountImportSteps(const StringC& strPath) const;
     void ShowImportResult();
     void ShowImportFailure();
+    // True while the user asks for the log: the controller goes on otherwise.
+    bool RunOutcomeBox(long lNumber, const StringC& strText);
     StringC DescribeError(const CNV::ErrorC& oError) const;
     void CloseWith(long lExitCode);
 

@@ -1,14 +1,18 @@
 #include "CVI_ImporterController.h"
 #include "CVI_ImporterModel.h"
+#include "CVI_LayersController.h"
 #include "CVI_ProgressDialog.h"
 #include "IO_File.h"
+#include "IO_Path.h"
 
 #include "CNV_Converter.h"
+#include "CNV_JobProperties.h"
 #include "CNV_Error.h"
 #include "CNV_LandXmlConverter.h"
 #include "CNV_Parser.h"
 #include "UTL_Log.h"
 
+#include "CPI/FileUtilitiesC.h"
 #include "GUI/FunctionKeyI.h"
 #include "GUI/MessageDialogC.h"
 #include "LandXmlToJbX/ConverterI.h"
@@ -46,9 +50,13 @@ constexpr unsigned long TOK_QUIT = 64;
 // Keys of the result and failure boxes: F1 another import, F6 quit.
 constexpr unsigned short KEY_NEW_IMPORT = 0;
 constexpr unsigned short KEY_QUIT = 5;
+// F3 shows the log behind the outcome.
+constexpr unsigned short KEY_LOG = 2;
+constexpr unsigned long TOK_LOG = 151;
 constexpr long EC_CONTINUE = 1;
 constexpr long EC_BACK = 2;
 constexpr long EC_QUIT = 3;
+constexpr unsigned long TOK_LAYERS_TITLE = 59;
 constexpr double ROAD_TOLERANCE = 0.01;
 constexpr double RAIL_TOLERANCE = 0.001;
 constexpr int LONG_NAME_PREFIX = 13;
@@ -544,25 +552,58 @@ void ImporterControllerC::ShowImportResult()
     ImporterModelC* pModel = GetImporterModel();
     const int nActive = CNV::CountSelected(pModel->AlignmentCollection);
     const int nWritten = m_pCnvConverter ? m_pCnvConverter->GetConvertedCount() : 0;
-    GUI::MessageDialogC oBox;
-    oBox.SetMessageId(MSG_KIND_RESULT, MSG_IMPORTED);
     StringC strText = pModel->IsCrossSectionImport() ? StringC(TEXTS, TOK_CROSS_SECTIONS_IMPORTED)
                                                      : StringC::Format(StringC(TEXTS, TOK_IMPORTED).GetWStr(), nActive, nWritten);
     strText += StringC(L"\n") + StringC(TEXTS, TOK_LOG_HINT);
-    oBox.SetText(strText);
-    oBox.SetFunctionKey(KEY_NEW_IMPORT, GUI::TextKey(TEXTS, TOK_NEW_IMPORT));
-    oBox.SetFunctionKey(KEY_QUIT, GUI::TextKey(TEXTS, TOK_QUIT));
-    CloseWith(oBox.Run() == KEY_QUIT ? EC_QUIT : EC_BACK);
+    while (RunOutcomeBox(MSG_IMPORTED, strText))
+    {
+        // The log is closed before it is shown, so that it shows what was written.
+        StopLogging();
+        if (!CPI::FileUtilitiesC::DisplayFile(ImporterModelC::GetLogFile()))
+        {
+            UTL_ASSERT_TEXT("CPI::FileUtilitiesC::DisplayFile(CVI::ImporterModelC::GetLogFile(szFilename))");
+        }
+    }
 }
 
 void ImporterControllerC::ShowImportFailure()
 {
+    const StringC strText = StringC(TEXTS, TOK_IMPORT_FAILED) + StringC(L"\n") + StringC(TEXTS, TOK_LOG_HINT);
+    while (RunOutcomeBox(MSG_IMPORT_FAILED, strText))
+    {
+        // The job converter's log is shown as a text file beside it.
+        const StringC strLog = ImporterModelC::GetConverterLogFile();
+        const StringC strCopy = IO::Path::Combine(IO::Path::GetDirectoryName(strLog),
+                                                  IO::Path::GetFileNameWithoutExtension(strLog) + StringC(L".txt"));
+        if (IO::File::Copy(strLog, strCopy, true))
+        {
+            if (!CPI::FileUtilitiesC::DisplayFile(strCopy))
+            {
+                UTL_ASSERT_TEXT("CPI::FileUtilitiesC::DisplayFile(strNameDest)");
+            }
+        }
+        else if (!CPI::FileUtilitiesC::DisplayFile(strLog))
+        {
+            UTL_ASSERT_TEXT("CPI::FileUtilitiesC::DisplayFile(szFilename)");
+        }
+    }
+}
+
+bool ImporterControllerC::RunOutcomeBox(long lNumber, const StringC& strText)
+{
     GUI::MessageDialogC oBox;
-    oBox.SetMessageId(MSG_KIND_RESULT, MSG_IMPORT_FAILED);
-    oBox.SetText(StringC(TEXTS, TOK_IMPORT_FAILED) + StringC(L"\n") + StringC(TEXTS, TOK_LOG_HINT));
+    oBox.SetMessageId(MSG_KIND_RESULT, lNumber);
+    oBox.SetText(strText);
     oBox.SetFunctionKey(KEY_NEW_IMPORT, GUI::TextKey(TEXTS, TOK_NEW_IMPORT));
+    oBox.SetFunctionKey(KEY_LOG, GUI::TextKey(TEXTS, TOK_LOG));
     oBox.SetFunctionKey(KEY_QUIT, GUI::TextKey(TEXTS, TOK_QUIT));
-    CloseWith(oBox.Run() == KEY_QUIT ? EC_QUIT : EC_BACK);
+    const long lKey = oBox.Run();
+    if (lKey == KEY_LOG)
+    {
+        return true;
+    }
+    CloseWith(lKey == KEY_QUIT ? EC_QUIT : EC_BACK);
+    return false;
 }
 
 void ImporterControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
@@ -581,6 +622,43 @@ void ImporterControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
     {
         CloseWith(EC_BACK);
     }
+}
+
+bool ImporterControllerC::IsRailJob() const
+{
+    const ImporterModelC* pModel = GetImporterModel();
+    const ImporterConfigModelC* pCfg = pModel != nullptr ? pModel->GetConfigModel() : nullptr;
+    return pCfg != nullptr && pCfg->GetJobType() == ImporterConfigModelC::JT_Rail;
+}
+
+bool ImporterControllerC::HasLayers() const
+{
+    if (GetImporterModel()->LayerCollection.empty())
+    {
+        UTL_ASSERT_TEXT("pModel->LayerCollection.size() > 0");
+        return false;
+    }
+    return true;
+}
+
+void ImporterControllerC::SetDesignInMetres() { GetImporterModel()->GetJobProperties().SetLinearUnit(CNV::UD_Meter); }
+
+bool ImporterControllerC::OpenLayersPage(bool bAllowEdit)
+{
+    if (GetController(CID_Page) != nullptr)
+    {
+        UTL_ASSERT_TEXT("0 == pController");
+        return SetActiveController(CID_Page, IsActive());
+    }
+    auto* pPage = new LayersControllerC(this, GetImporterModel(), bAllowEdit);
+    pPage->SetTitle(StringC(TEXTS, TOK_LAYERS_TITLE));
+    if (!AddController(CID_Page, pPage))
+    {
+        UTL_ASSERT_TEXT("false");
+        delete pPage;
+        return false;
+    }
+    return SetActiveController(CID_Page, IsActive());
 }
 
 void ImporterControllerC::StartLogging()

@@ -24,7 +24,10 @@ StringC Path::Combine(const StringC& strFolder, const StringC& strName)
         ++nStart;
     }
     const std::wstring& strHead = strFolder.Std();
-    const std::wstring strJoint = IsSeparator(strHead.back()) ? std::wstring() : std::wstring(1, L'\\');
+    // A folder of the host's own file system (slashes only) is joined with a slash: a
+    // backslash there would become part of the file's name.
+    const wchar_t cSeparator = strHead.find(L'\\') == std::wstring::npos && strHead.find(L'/') != std::wstring::npos ? L'/' : L'\\';
+    const std::wstring strJoint = IsSeparator(strHead.back()) ? std::wstring() : std::wstring(1, cSeparator);
     return StringC(strHead + strJoint + str.substr(nStart));
 }
 

@@ -85,6 +85,11 @@ public:
     // false (nothing removed) when no drawing has that level.
     bool RemoveFrom(long lLevel);
     size_t GetDrawingCount() const { return m_vecDrawings.size(); }
+    // The pen and label of a drawing, for an application that marks it after adding it;
+    // false past the last drawing.
+    bool SetDrawingPen(size_t nIndex, const GUI::CurveDrawingInfoC& oPen);
+    GUI::CurveDrawingInfoC GetDrawingPen(size_t nIndex) const;
+    bool SetDrawingLabel(size_t nIndex, const StringC& strLabel);
     const GUI::MapPrimitiveS& GetDrawing(size_t nIndex) const { return m_vecDrawings.at(nIndex); }
     TextColourS GetTextColorSelected() const { return TEXT_COLOUR_SELECTED; }
     unsigned long GetColour() const { return m_ulColour; }

@@ -48,6 +48,10 @@ public:
     // Whether a tap on the map may select the layer's items.
     bool IsSelectionEnabled() const { return m_bSelectionEnabled; }
     void EnableSelection(bool bEnable) { m_bSelectionEnabled = bEnable; }
+    // While several items may be selected, a tap on an item adds it to the selection, or
+    // takes it out when it is selected already; otherwise a tap selects that item alone.
+    bool IsMultipleSelection() const { return m_bMultipleSelection; }
+    void SetMultipleSelection(bool bMultiple) { m_bMultipleSelection = bMultiple; }
     MapItemCollectionC& GetSelection() { return m_oSelection; }
     const MapItemCollectionC& GetSelection() const { return m_oSelection; }
     // A tap in plan: the item nearest the point within the distance, as a new selection
@@ -88,6 +92,7 @@ private:
     bool m_bVisible = true;
     bool m_bActive = true;
     bool m_bSelectionEnabled = false;
+    bool m_bMultipleSelection = false;
     bool m_bDrawSelection = true;
     bool m_bShowLabels = true;
     bool m_bUsedForExtent = true;

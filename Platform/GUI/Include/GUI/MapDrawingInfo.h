@@ -10,7 +10,8 @@ enum ColourE : unsigned long
 {
     BLACK = 0x0000,
     WHITE = 0xffff,
-    RED = 0xf800,
+    RED = 0xb800,
+    LIGHTRED = 0xf800,
     GREEN = 0x07e0,
     DARK_GREEN = 0x0400,
     BLUE = 0x001f,

@@ -18,6 +18,10 @@ public:
     ItemPtrT GetItem(unsigned long ulIndex) const;
     unsigned long GetItemCount() const { return static_cast<unsigned long>(m_vecItems.size()); }
     bool Contains(unsigned long ulObjectId) const;
+    // The first item of that object; null when none is selected.
+    ItemPtrT GetItemById(unsigned long ulObjectId) const;
+    // Takes the first item of that object out; false when none was selected.
+    bool RemoveItemById(unsigned long ulObjectId);
     void Clear() { m_vecItems.clear(); }
 
 private:

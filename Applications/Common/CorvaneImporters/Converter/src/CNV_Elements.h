@@ -96,6 +96,7 @@ using AlignmentVector = std::vector<AlignmentRef>;
 class LayerElmC : public ElementC
 {
 public:
+    LayerElmC() = default;
     explicit LayerElmC(const StringC& strName) : ElementC(strName) {}
     LayerElmC(const LayerElmC&) = default;
     LayerElmC& operator=(const LayerElmC&) = default;

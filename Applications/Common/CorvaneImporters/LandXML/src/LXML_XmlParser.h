@@ -51,6 +51,8 @@ public:
     bool LengthsRead() const { return m_bLengthsRead; }
     void SetLengthsRead() { m_bLengthsRead = true; }
     ModificationBagC* GetModificationBag() const { return m_pModificationBag.get(); }
+    // Whether the file held cross sections, from which the reader built its layers.
+    bool IsJobWithCrossSections() const { return m_bIsJobWithCrSecs; }
 
 protected:
     // For readers of LandXML with more files of their own (Terramodel).

@@ -1,0 +1,165 @@
+// The road design importer's demo walks through the host, read from their JSON screens: the
+// demo road into a new road job with its centreline corrected on the map, then into a new
+// rail job with its roles chosen on the map; then both jobs as the road loader and their
+// files hold them, and no temporary file left.
+#include "../../Platform/Host/HostJson.h"
+
+#include "KRT/JobLoaderC.h"
+#include "KRT/StringlineC.h"
+#include "ODM/DbConnectionC.h"
+#include "ODM/DbDatabaseC.h"
+#include "ABL/AppSystemInfoC.h"
+
+#include <boost/property_tree/ptree.hpp>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <unistd.h>
+
+namespace
+{
+namespace fs = std::filesystem;
+using boost::property_tree::ptree;
+
+class IngestHostTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_oDir = fs::temp_directory_path() / ("fieldhost-cvi-" + std::to_string(::getpid()));
+        fs::remove_all(m_oDir);
+        fs::create_directories(m_oDir / "data" / "SDCard" / "Data");
+        fs::copy_file(fs::path(FIELD_SOURCE_DIR) / "demo" / "data" / "demo-road.xml", m_oDir / "data" / "SDCard" / "Data" / "demo-road.xml");
+    }
+    void TearDown() override { fs::remove_all(m_oDir); }
+
+    std::vector<ptree> Walk(const char* pszKeys)
+    {
+        const std::string strCommand = std::string(FIELD_BINARY_DIR) + "/bin/fieldhost --data " + (m_oDir / "data").string() +
+                                       " --load CorvaneIngest --start 14001 --screen json --keys " + FIELD_SOURCE_DIR + "/demo/" +
+                                       pszKeys + " >" + (m_oDir / "out").string() + " 2>/dev/null";
+        EXPECT_EQ(0, std::system(strCommand.c_str()) & 0xff);
+        return HostJson::ReadLines(m_oDir / "out");
+    }
+    static std::string Title(const ptree& oScreen) { return oScreen.get<std::string>("screen.dialog.title", "-"); }
+    // The cells of a row of the shown table, joined by "|".
+    static std::string Row(const ptree& oScreen, size_t nRow)
+    {
+        const ptree oTable = HostJson::LineOf(oScreen, 0);
+        size_t n = 0;
+        for (const auto& oRow : oTable.get_child("rows"))
+        {
+            if (n++ != nRow)
+            {
+                continue;
+            }
+            std::string strRow;
+            for (const auto& oCell : oRow.second.get_child("cells"))
+            {
+                strRow += (strRow.empty() ? "" : "|") + oCell.second.get_value<std::string>();
+            }
+            return strRow;
+        }
+        return "-";
+    }
+    // The layers of a job with their lines, the centreline first: "Layer: CL; CL LE ...".
+    std::vector<std::string> Layers(const wchar_t* pszJob) const
+    {
+        ODM::DbConnectionC oConnection;
+        ABL::AppSystemInfoC::Instance()->SetDataFolder((m_oDir / "data").string());
+        oConnection.Open(ABL::AppSystemInfoC::eLocalMemory);
+        ODM::DbDatabaseC oDatabase(&oConnection);
+        oDatabase.OpenJob(StringC(pszJob));
+        KRT::JobLoaderC oLoader;
+        KRT::LayerCollectionT oLayers;
+        EXPECT_TRUE(oLoader.LoadLayers(&oDatabase, oDatabase.GetJobPath(), oLayers, true));
+        std::vector<std::string> vecLayers;
+        for (size_t n = 0; n < oLayers.GetItemCount(); ++n)
+        {
+            GMP::RefCountPtrC<KRT::LayerC> spLayer;
+            oLayers.GetItem(n, spLayer);
+            const GMP::RefCountPtrC<KRT::StringlineC> spCentre = spLayer->GetCentreline();
+            std::string strLayer = spLayer->GetName() + ": " + (spCentre ? spCentre->GetName().ToUtf8() : std::string("-")) + ";";
+            std::set<std::string> setNames;
+            for (size_t i = 0; i < spLayer->GetStringlineCount(); ++i)
+            {
+                setNames.insert(spLayer->GetStringline(i)->GetName().ToUtf8());
+            }
+            for (const std::string& strName : setNames)
+            {
+                strLayer += " " + strName;
+            }
+            vecLayers.push_back(strLayer);
+        }
+        return vecLayers;
+    }
+    int SubKind(const char* pszJob) const
+    {
+        sqlite3* poDb = nullptr;
+        const fs::path oFile = m_oDir / "data" / "LocalMemory" / (std::string(pszJob) + ".tdb");
+        EXPECT_EQ(SQLITE_OK, sqlite3_open_v2(oFile.c_str(), &poDb, SQLITE_OPEN_READONLY, nullptr));
+        sqlite3_stmt* poSelect = nullptr;
+        int nKind = -1;
+        if (sqlite3_prepare_v2(poDb, "SELECT sub_kind FROM job_header", -1, &poSelect, nullptr) == SQLITE_OK &&
+            sqlite3_step(poSelect) == SQLITE_ROW)
+        {
+            nKind = sqlite3_column_int(poSelect, 0);
+        }
+        sqlite3_finalize(poSelect);
+        sqlite3_close(poDb);
+        return nKind;
+    }
+
+    fs::path m_oDir;
+};
+
+TEST_F(IngestHostTest, TheDemoRoadGoesIntoARoadJobAndARailJobAsChosenOnTheMap)
+{
+    const std::vector<ptree> vecRoad = Walk("ingest-landxml.keys");
+    ASSERT_FALSE(vecRoad.empty());
+    EXPECT_EQ(0, vecRoad.back().get<int>("assertions"));
+    const size_t nLayers = HostJson::Find(vecRoad, "F5") - 1;
+    EXPECT_EQ("Layers to import", Title(vecRoad[nLayers]));
+    EXPECT_EQ("Finished|Yes|5", Row(vecRoad[nLayers], 0));
+    EXPECT_EQ("Finished|No|5", Row(vecRoad[nLayers + 1], 0));
+    // The stringlines: CL the centreline as read, the left edge made it by F4.
+    const size_t nLines = HostJson::Find(vecRoad, "F3");
+    EXPECT_EQ("Stringlines of Finished", Title(vecRoad[nLines]));
+    EXPECT_EQ("CL|CL|Yes", Row(vecRoad[nLines], 2));
+    EXPECT_EQ("LE|CL|Yes", Row(vecRoad[nLines + 1], 0));
+    EXPECT_EQ("MAP", HostJson::ActiveTab(vecRoad[nLines + 2]));
+    // The properties of CL, picked on the map and made the centreline again.
+    const size_t nProperties = HostJson::Find(vecRoad, "MENU 2");
+    EXPECT_EQ("CL", HostJson::ValueLabelled(vecRoad[nProperties], "Name"));
+    EXPECT_EQ("0.000", HostJson::ValueLabelled(vecRoad[nProperties], "Start chainage"));
+    EXPECT_EQ("540.000", HostJson::ValueLabelled(vecRoad[nProperties], "Length"));
+    // The result, the log behind it, and back on the main page.
+    const size_t nResult = HostJson::Find(vecRoad, "(message box)", nProperties);
+    EXPECT_EQ(8660, vecRoad[nResult].get<long>("screen.box.number"));
+    EXPECT_NE(std::string::npos, vecRoad[nResult].get<std::string>("screen.box.text").find("Of 5 lines chosen, 5 were imported"));
+    EXPECT_EQ("CVI.txt", vecRoad[nResult + 1].get<std::string>("screen.box.title"));
+    EXPECT_NE(std::string::npos, vecRoad[nResult + 1].get<std::string>("screen.box.text").find("Start Logging"));
+    EXPECT_EQ("Road design import", Title(vecRoad[nResult + 3]));
+    EXPECT_EQ(1, SubKind("Ingested"));
+    EXPECT_EQ((std::vector<std::string>{"Finished: CL; CL L1 LE R1 RE"}), Layers(L"Ingested"));
+
+    const std::vector<ptree> vecRail = Walk("ingest-rail.keys");
+    ASSERT_FALSE(vecRail.empty());
+    EXPECT_EQ(0, vecRail.back().get<int>("assertions"));
+    const size_t nMap = HostJson::Find(vecRail, "DUMP");
+    const size_t nTable = HostJson::Find(vecRail, "LEFT", nMap);
+    EXPECT_EQ("Rails and centrelines", Title(vecRail[nTable]));
+    EXPECT_EQ("CL|Track centreline,Chainage centreline", Row(vecRail[nTable], 0));
+    EXPECT_EQ("LE|Left rail", Row(vecRail[nTable], 2));
+    EXPECT_EQ("RE|Right rail", Row(vecRail[nTable], 4));
+    EXPECT_EQ("R1|", Row(vecRail[nTable], 3));
+    EXPECT_EQ(8660, vecRail[nTable + 2].get<long>("screen.box.number"));
+    EXPECT_EQ(2, SubKind("IngestedRail"));
+    ASSERT_EQ(1u, Layers(L"IngestedRail").size());
+    EXPECT_EQ("Finished: CL; CL LE RE", Layers(L"IngestedRail")[0]);
+    EXPECT_FALSE(fs::exists(m_oDir / "data" / "LocalMemory" / "Importer" / "CVI_temp.xml"));
+}
+} // namespace
