@@ -43,11 +43,17 @@ double ClockC::GetTimeOfDay() const
     }
     using namespace std::chrono;
     const auto now = system_clock::now();
-    const std::time_t tNow = system_clock::to_time_t(now);
-    std::tm oLocal{};
-    localtime_r(&tNow, &oLocal);
-    const auto ms = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
-    return oLocal.tm_hour * 3600.0 + oLocal.tm_min * 60.0 + oLocal.tm_sec + static_cast<double>(ms) / 1000.0;
+    const int64_t llMs = duration_cast<milliseconds>(now.time_since_epoch()).count();
+    const int64_t llMinute = llMs / 60000;
+    if (llMinute != m_llLocalMinute)
+    {
+        const std::time_t tMinute = static_cast<std::time_t>(llMinute * 60);
+        std::tm oLocal{};
+        localtime_r(&tMinute, &oLocal);
+        m_llLocalMinute = llMinute;
+        m_dLocalMinuteStart = oLocal.tm_hour * 3600.0 + oLocal.tm_min * 60.0 + oLocal.tm_sec;
+    }
+    return m_dLocalMinuteStart + static_cast<double>(llMs % 60000) / 1000.0;
 }
 
 double ClockC::GetUtcSeconds() const
