@@ -28,10 +28,6 @@ private:
     ClockC() = default;
 
     bool m_bVirtual = false;
-    // The local time of day at the start of the minute last asked about: local time moves
-    // to another offset only at a whole minute, and the devices ask several times a second.
-    mutable int64_t m_llLocalMinute = -1;
-    mutable double m_dLocalMinuteStart = 0.0;
     // The virtual clock starts at 08:00:00.
     int64_t m_llVirtualMs = 8LL * 3600 * 1000;
 };
