@@ -11,8 +11,8 @@
 //   rows (ratio at most 3).
 // The counter "ratio" is ours over the reference; both run in turns, so that both meet
 // the same load of the shared machine.
-#include "AlignmentBuilder.h"
-#include "RawJobWriterC.h"
+#include "WindingStringline.h"
+#include "JobRecordRows.h"
 #include "CVL_RailConfig.h"
 #include "CVL_RailLayer.h"
 #include "CVL_SetoutMethod.h"
@@ -68,10 +68,7 @@ using ClockT = std::chrono::steady_clock;
 constexpr double BUDGET_MS = 250.0;
 constexpr double HALF_GAUGE = 0.7175;
 constexpr double CHAINAGE_LINE_OFFSET = 3.0;
-constexpr double ELEMENT_LENGTH = 40.0;
-constexpr double RADIUS = 400.0;
-constexpr double START_DIRECTION = 0.3;
-const GMP::Point3DC TRACK_START(1e6, 2e6);
+using WindingRoad::ELEMENT_LENGTH;
 constexpr std::uint32_t TC = 1;
 constexpr std::uint32_t RL = 2;
 constexpr std::uint32_t RR = 3;
@@ -94,19 +91,7 @@ double Milliseconds(ClockT::duration oTime)
 // that neither kind of tangent point falls on the increment's grid.
 GMP::RefCountPtrC<CV::RoadStringlineC> TrackLine(std::uint32_t ulId, double dOffset, int nElements)
 {
-    GMP::RefCountPtrC<CV::RoadStringlineC> spLine(new CV::RoadStringlineC());
-    spLine->SetUniqueId(ulId);
-    const GMP::Point3DC oStart(TRACK_START.GetX() + dOffset * std::sin(START_DIRECTION),
-                               TRACK_START.GetY() - dOffset * std::cos(START_DIRECTION));
-    AlignmentBuilderC oBuilder(*spLine, oStart, START_DIRECTION);
-    bool bClockwise = true;
-    for (int i = 0; i < nElements; i += 2)
-    {
-        oBuilder.Line(ELEMENT_LENGTH);
-        const double dRadius = bClockwise ? RADIUS - dOffset : RADIUS + dOffset;
-        oBuilder.Arc(dRadius, ELEMENT_LENGTH * dRadius / RADIUS, bClockwise);
-        bClockwise = !bClockwise;
-    }
+    GMP::RefCountPtrC<CV::RoadStringlineC> spLine = WindingRoad::MakePlan(ulId, dOffset, nElements);
     const double dLength = spLine->GetLength();
     double dFrom = 0.0;
     double dHeight = 100.0;
@@ -543,45 +528,14 @@ private:
     std::string m_strRawPath;
 };
 
-// The rows of one stored point's records, as the job holds them.
-struct RecordRowsS
-{
-    std::string strTable;
-    std::vector<std::pair<std::string, ODM::DbVariantC>> vecFields;
-};
-
-std::vector<RecordRowsS> ReadRows(const ODM::DbDatabaseC& oJob, const ODM::DbObjectC& oPoint)
-{
-    std::vector<RecordRowsS> vecRows;
-    for (const ODM::DbGenericResultC& oRecord : oJob.ListRecords(oPoint))
-    {
-        RecordRowsS oRows{oRecord.GetTableName(), {}};
-        for (const std::string& strKey : oRecord.GetFieldKeys())
-        {
-            ODM::DbVariantC oValue;
-            oRecord.GetField(strKey.c_str(), oValue);
-            oRows.vecFields.emplace_back(strKey, oValue);
-        }
-        vecRows.push_back(std::move(oRows));
-    }
-    return vecRows;
-}
+using JobRecordRows::ReadRows;
+using JobRecordRows::RecordRowsS;
 
 // The reference: the point and the same records, one transaction each.
 void StoreRawPoint(RawJobWriterC& oRaw, const std::vector<RecordRowsS>& vecRows, const GMP::Point3DC& oPoint, int nIndex)
 {
-    oRaw.Exec("BEGIN");
-    const double dNow = 46000.0 + nIndex;
-    const sqlite3_int64 llPoint = oRaw.InsertPoint("R" + std::to_string(nIndex), oPoint.GetX(), oPoint.GetY(), oPoint.GetZ(), dNow);
-    for (const RecordRowsS& oRows : vecRows)
-    {
-        const sqlite3_int64 llRecord = oRaw.InsertRecord(llPoint, oRows.strTable.c_str(), dNow);
-        for (const auto& [strKey, oValue] : oRows.vecFields)
-        {
-            oRaw.InsertField(llRecord, strKey.c_str(), oValue);
-        }
-    }
-    oRaw.Exec("COMMIT");
+    JobRecordRows::StoreRawPoint(oRaw, vecRows, "R" + std::to_string(nIndex), oPoint.GetX(), oPoint.GetY(), oPoint.GetZ(),
+                                 46000.0 + nIndex);
 }
 
 // The host's virtual clock while it lives, the clock as it was after.
