@@ -269,7 +269,7 @@ namespace
 // the correctly rounded value that strtod gives. False for anything else.
 bool ReadShortDecimal(std::string_view strField, double& dValue)
 {
-    constexpr std::int64_t FIFTEEN_DIGITS_LESS_ONE = 100000000000000;
+    constexpr std::int64_t SMALLEST_OF_FIFTEEN_DIGITS = 100000000000000;
     constexpr size_t MAX_DECIMALS = 22;
     static constexpr double s_adPowers[MAX_DECIMALS + 1] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
@@ -283,7 +283,7 @@ bool ReadShortDecimal(std::string_view strField, double& dValue)
     const auto fnDigits = [&](const char* pAt) {
         for (; pAt != pEnd && *pAt >= '0' && *pAt <= '9'; ++pAt)
         {
-            if (llDigits >= FIFTEEN_DIGITS_LESS_ONE)
+            if (llDigits >= SMALLEST_OF_FIFTEEN_DIGITS)
             {
                 return static_cast<const char*>(nullptr);
             }
