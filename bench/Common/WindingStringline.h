@@ -17,10 +17,9 @@ constexpr double RADIUS = 400.0;
 inline const GMP::Point3DC START(1e6, 2e6);
 constexpr double START_DIRECTION = 0.3;
 
-// A line of nElements elements at an offset (positive right) from the centreline, level
-// at dHeight.
-inline GMP::RefCountPtrC<CV::RoadStringlineC> MakeStringline(std::uint32_t ulId, double dOffset, double dHeight,
-                                                             int nElements)
+// The plan of a line of nElements elements at an offset (positive right) from the
+// centreline, without a profile.
+inline GMP::RefCountPtrC<CV::RoadStringlineC> MakePlan(std::uint32_t ulId, double dOffset, int nElements)
 {
     GMP::RefCountPtrC<CV::RoadStringlineC> spLine(new CV::RoadStringlineC());
     spLine->SetUniqueId(ulId);
@@ -36,6 +35,14 @@ inline GMP::RefCountPtrC<CV::RoadStringlineC> MakeStringline(std::uint32_t ulId,
         oBuilder.Arc(dRadius, ELEMENT_LENGTH * dRadius / RADIUS, bClockwise);
         bClockwise = !bClockwise;
     }
+    return spLine;
+}
+
+// The same line level at dHeight.
+inline GMP::RefCountPtrC<CV::RoadStringlineC> MakeStringline(std::uint32_t ulId, double dOffset, double dHeight,
+                                                             int nElements)
+{
+    GMP::RefCountPtrC<CV::RoadStringlineC> spLine = MakePlan(ulId, dOffset, nElements);
     spLine->AddVerticalElement(GMP::LineC(GMP::Point3DC(0.0, dHeight), GMP::Point3DC(spLine->GetLength(), dHeight)));
     return spLine;
 }

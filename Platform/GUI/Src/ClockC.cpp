@@ -5,6 +5,18 @@
 
 namespace GUI
 {
+namespace
+{
+// The local time of day at the start of the minute last asked about: local time moves to
+// another offset only at a whole minute, and the devices ask several times a second.
+struct LocalMinuteS
+{
+    int64_t llMinute = -1;
+    double dStart = 0.0;
+};
+LocalMinuteS s_oLocalMinute;
+} // namespace
+
 ClockC& ClockC::Instance()
 {
     static ClockC s_oClock;
@@ -43,11 +55,17 @@ double ClockC::GetTimeOfDay() const
     }
     using namespace std::chrono;
     const auto now = system_clock::now();
-    const std::time_t tNow = system_clock::to_time_t(now);
-    std::tm oLocal{};
-    localtime_r(&tNow, &oLocal);
-    const auto ms = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
-    return oLocal.tm_hour * 3600.0 + oLocal.tm_min * 60.0 + oLocal.tm_sec + static_cast<double>(ms) / 1000.0;
+    const int64_t llMs = duration_cast<milliseconds>(now.time_since_epoch()).count();
+    const int64_t llMinute = llMs / 60000;
+    if (llMinute != s_oLocalMinute.llMinute)
+    {
+        const std::time_t tMinute = static_cast<std::time_t>(llMinute * 60);
+        std::tm oLocal{};
+        localtime_r(&tMinute, &oLocal);
+        s_oLocalMinute.llMinute = llMinute;
+        s_oLocalMinute.dStart = oLocal.tm_hour * 3600.0 + oLocal.tm_min * 60.0 + oLocal.tm_sec;
+    }
+    return s_oLocalMinute.dStart + static_cast<double>(llMs % 60000) / 1000.0;
 }
 
 double ClockC::GetUtcSeconds() const

@@ -2,6 +2,10 @@
 // point lookup within point classes.
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
+#include "ODM/DbMeasurementRecords.h"
+
+#include "DbOperationC.h"
+#include "DbStatementC.h"
 
 #include <string>
 
@@ -104,6 +108,57 @@ bool DbDatabaseC::LoadMeasurement(const DbGenericResultC& oRecord, DbMeasurement
 std::vector<DbGenericResultC> DbDatabaseC::ListMeasurements(const DbObjectC& oPoint) const
 {
     return ListRecords(oPoint, MEASUREMENT_TABLE, nullptr);
+}
+
+void UpdateMeasurementPosition(DbDatabaseC& oJob, const DbGenericResultC& oRecord, double dEast, double dNorth,
+                               double dHeight)
+{
+    DbMeasurementS oMeasurement;
+    if (!oJob.LoadMeasurement(oRecord, oMeasurement))
+    {
+        throw DbErrorC(DBE_InvalidArgument, "no measurement object");
+    }
+    DbOperationC oOperation(oJob, "UpdateMeasurementPosition");
+    DbGenericResultC oWritten = oRecord;
+    oWritten.SetField(KEY_EAST, DbVariantC(VT_Double, dEast, UK_Length));
+    oWritten.SetField(KEY_NORTH, DbVariantC(VT_Double, dNorth, UK_Length));
+    oWritten.SetField(KEY_HEIGHT, DbVariantC(VT_Double, dHeight, UK_Length));
+    oOperation.Done();
+}
+
+void SetMeasurementFlag(DbDatabaseC& oJob, const DbGenericResultC& oRecord, unsigned long ulFlags, short nMode)
+{
+    DbMeasurementS oMeasurement;
+    if (!oJob.LoadMeasurement(oRecord, oMeasurement))
+    {
+        throw DbErrorC(DBE_InvalidArgument, "no measurement object");
+    }
+    const unsigned long ulNew = nMode == 0 ? oMeasurement.m_ulFlags | ulFlags : oMeasurement.m_ulFlags & ~ulFlags;
+    DbGenericResultC oWritten = oRecord;
+    oWritten.SetField(KEY_FLAGS, DbVariantC(VT_UniqueId, ulNew, 0));
+}
+
+std::vector<DbGenericResultC> FindMeasurementResults(const DbDatabaseC& oJob, const char* pszTable,
+                                                     const char* pszResultType, const DbGenericResultC& oMeasurement,
+                                                     size_t nFirst, size_t nCount)
+{
+    DbOperationC::BeginRead(oJob, "FindMeasurementResults");
+    std::vector<DbGenericResultC> vecFound;
+    if (!oMeasurement.IsStored())
+    {
+        return vecFound;
+    }
+    DbStatementC oQuery(oJob, "SELECT r.id FROM records r JOIN fields f ON f.record_id = r.id AND f.key = ?1 "
+                              "WHERE r.table_name = ?2 AND r.result_type = ?3 AND f.value = ?4 ORDER BY r.id "
+                              "LIMIT ?5 OFFSET ?6");
+    oQuery.BindText(1, DbGenericResultC::MEASUREMENT_REF_KEY).BindText(2, pszTable ? pszTable : "");
+    oQuery.BindText(3, pszResultType ? pszResultType : "").BindInt(4, static_cast<long long>(oMeasurement.GetId()));
+    oQuery.BindInt(5, nCount == 0 ? -1 : static_cast<long long>(nCount)).BindInt(6, static_cast<long long>(nFirst));
+    while (oQuery.Step())
+    {
+        vecFound.push_back(oJob.GetRecord(static_cast<unsigned long>(oQuery.Int(0))));
+    }
+    return vecFound;
 }
 
 void DbGenericResultC::SetMeasurementRef(const DbGenericResultC& oMeasurement)

@@ -17,7 +17,7 @@
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbStorageC.h"
 
-#include "RawJobWriterC.h"
+#include "JobRecordRows.h"
 
 #include <benchmark/benchmark.h>
 
@@ -80,46 +80,14 @@ ODM::DbObjectC StorePoint(ODM::DbDatabaseC& oJob, int nIndex)
     return oJob.StorePoint(oPoint);
 }
 
-// The rows of one stored point's records, as the job holds them.
-struct RecordRowsS
-{
-    std::string strTable;
-    std::vector<std::pair<std::string, ODM::DbVariantC>> vecFields;
-};
-
-std::vector<RecordRowsS> ReadRows(const ODM::DbDatabaseC& oJob, const ODM::DbObjectC& oPoint)
-{
-    std::vector<RecordRowsS> vecRows;
-    for (const ODM::DbGenericResultC& oRecord : oJob.ListRecords(oPoint))
-    {
-        RecordRowsS oRows{oRecord.GetTableName(), {}};
-        for (const std::string& strKey : oRecord.GetFieldKeys())
-        {
-            ODM::DbVariantC oValue;
-            oRecord.GetField(strKey.c_str(), oValue);
-            oRows.vecFields.emplace_back(strKey, oValue);
-        }
-        vecRows.push_back(std::move(oRows));
-    }
-    return vecRows;
-}
+using JobRecordRows::ReadRows;
+using JobRecordRows::RecordRowsS;
 
 // The reference: the point and the same records, one transaction each.
 void StoreRawPoint(RawJobWriterC& oRaw, const std::vector<RecordRowsS>& vecRows, int nIndex)
 {
-    oRaw.Exec("BEGIN");
-    const double dNow = 46000.0 + nIndex;
-    const sqlite3_int64 llPoint =
-        oRaw.InsertPoint("P" + std::to_string(nIndex), 750000.0 + nIndex, 250000.0 + nIndex, 340.0, dNow);
-    for (const RecordRowsS& oRows : vecRows)
-    {
-        const sqlite3_int64 llRecord = oRaw.InsertRecord(llPoint, oRows.strTable.c_str(), dNow);
-        for (const auto& [strKey, oValue] : oRows.vecFields)
-        {
-            oRaw.InsertField(llRecord, strKey.c_str(), oValue);
-        }
-    }
-    oRaw.Exec("COMMIT");
+    JobRecordRows::StoreRawPoint(oRaw, vecRows, "P" + std::to_string(nIndex), 750000.0 + nIndex, 250000.0 + nIndex, 340.0,
+                                 46000.0 + nIndex);
 }
 
 using ClockT = std::chrono::steady_clock;

@@ -529,6 +529,30 @@ TEST(GaugeFieldsTest, FieldsAreCutAsTheScanOfTheLineCutsThem)
     }
 }
 
+// The RLM's fields are cut as the C library's scan of "%99[^ ] %99[^ ] ..." cuts them:
+// white space of any kind and length between fields, a tab inside one, an overlong field
+// read on as the next, an empty line, a NUL ending it.
+TEST(GaugeFieldsTest, BlankFieldsAreCutAsTheScanOfTheLineCutsThem)
+{
+    const std::string aLines[] = {"R 0.2 0 0 1435 0 120 480 0", "R  0.2\t0 0\r\n1435 0 120 480 0 9 9", " R 0.2", "R\t0.2 0",
+                                  "", " ", "R 0.2 0 " + std::string(120, '7') + " 1 2", std::string("R 0.2\0 0 1 2", 12),
+                                  "R " + std::string(99, '1') + " 2", "R 0.2 0 0 1435 0 120 480 0 \r"};
+    for (const std::string& strLine : aLines)
+    {
+        SCOPED_TRACE(strLine);
+        char aaScanned[9][100] = {};
+        const int nScanned = std::max(0, std::sscanf(strLine.c_str(), "%99[^ ] %99[^ ] %99[^ ] %99[^ ] %99[^ ] %99[^ ] %99[^ ] %99[^ ] %99[^ ]",
+                                                     aaScanned[0], aaScanned[1], aaScanned[2], aaScanned[3], aaScanned[4],
+                                                     aaScanned[5], aaScanned[6], aaScanned[7], aaScanned[8]));
+        std::string_view aField[9];
+        ASSERT_EQ(nScanned, CVL::BaseRuleConnectorC::ScanBlankFields(strLine, aField, 9));
+        for (int n = 0; n < nScanned; ++n)
+        {
+            EXPECT_EQ(std::string_view(aaScanned[n]), aField[n]) << n;
+        }
+    }
+}
+
 TEST_F(GaugeConnectorTest, TheTrackteloPrismPlaceIsKeptInItsArchive)
 {
     CVL::BaseRuleConnectorC& oConnector = *Owner().GetConnector(RM::GDM_Tracktelo);
@@ -571,6 +595,32 @@ TEST_F(GaugeConnectorTest, TheWatchdogClearsAReadingThatStoppedOnceAlsoOverMidni
     GUI::AppManagerC::Instance().AdvanceClock(3000);
     EXPECT_FALSE(GUI::GetInfoMessage().IsEmpty());
     EXPECT_TRUE(Assertions().empty());
+}
+
+// Lines of every length about the eight characters the check takes at a time: the check
+// character that makes them pass, and any other one that does not; a character of the
+// line's last word counts as much as one of its first.
+TEST(GaugeFieldsTest, TheCheckCharacterCoversEveryCharacterBeforeIt)
+{
+    for (size_t nLength = 2; nLength <= 40; ++nLength)
+    {
+        std::string strLine;
+        char cXor = 0;
+        for (size_t n = 0; n + 2 < nLength; ++n)
+        {
+            strLine += static_cast<char>('0' + (n * 7 + nLength) % 75);
+            cXor = static_cast<char>(cXor ^ strLine.back());
+        }
+        strLine += cXor;
+        strLine += ';';
+        EXPECT_TRUE(CVL::BaseRuleConnectorC::CheckXorChecksum(strLine)) << strLine;
+        for (size_t nWrong = 0; nWrong + 1 < nLength; ++nWrong)
+        {
+            std::string strWrong = strLine;
+            strWrong[nWrong] = static_cast<char>(strWrong[nWrong] ^ 0x10);
+            EXPECT_FALSE(CVL::BaseRuleConnectorC::CheckXorChecksum(strWrong)) << strWrong << " " << nWrong;
+        }
+    }
 }
 
 TEST_F(GaugeConnectorTest, DerivedValuesAreInvalidWhereTheValuesGiveNone)

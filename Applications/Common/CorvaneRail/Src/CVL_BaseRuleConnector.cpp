@@ -17,9 +17,12 @@
 #include "UTL/Report.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 namespace CVL
 {
@@ -37,6 +40,13 @@ RailSetoutModelC* ActiveRailSetoutModel()
 unsigned long Ticks(long lMilliseconds)
 {
     return static_cast<unsigned long>(lMilliseconds / GUI::TimerC::TickLength);
+}
+
+// How many of the bytes come before the character (all of them without it).
+size_t RunLength(const char* pBytes, size_t nLength, char c)
+{
+    const void* pFound = std::memchr(pBytes, c, nLength);
+    return pFound == nullptr ? nLength : static_cast<size_t>(static_cast<const char*>(pFound) - pBytes);
 }
 
 KRT::ValueC Finite(double dValue)
@@ -109,6 +119,20 @@ bool BaseRuleConnectorC::WriteCommand(const std::string& strCommand)
            m_oPort.Write(aBuffer, static_cast<unsigned short>(nLength));
 }
 
+KRT::ValueC BaseRuleConnectorC::GetReadingBase()
+{
+    if (!m_bInChunk)
+    {
+        return GetBaseMinusNominalGauge();
+    }
+    // The readings of one chunk came together, under one configuration.
+    if (!m_oChunkBase)
+    {
+        m_oChunkBase = GetBaseMinusNominalGauge();
+    }
+    return *m_oChunkBase;
+}
+
 void BaseRuleConnectorC::ClearReading()
 {
     m_poReading->ClearMeasured();
@@ -174,7 +198,11 @@ KRT::ValueC BaseRuleConnectorC::GetBaseMinusNominalGauge()
 
 KRT::ValueC BaseRuleConnectorC::ComputeCant(const KRT::ValueC& oGauge, const KRT::ValueC& oInclination)
 {
-    const KRT::ValueC oBase = GetBaseMinusNominalGauge();
+    return ComputeCant(oGauge, oInclination, GetBaseMinusNominalGauge());
+}
+
+KRT::ValueC BaseRuleConnectorC::ComputeCant(const KRT::ValueC& oGauge, const KRT::ValueC& oInclination, const KRT::ValueC& oBase)
+{
     if (!oGauge.IsValid() || !oInclination.IsValid() || !oBase.IsValid())
     {
         return KRT::ValueC();
@@ -184,7 +212,11 @@ KRT::ValueC BaseRuleConnectorC::ComputeCant(const KRT::ValueC& oGauge, const KRT
 
 KRT::ValueC BaseRuleConnectorC::ComputeInclination(const KRT::ValueC& oGauge, const KRT::ValueC& oCant)
 {
-    const KRT::ValueC oBase = GetBaseMinusNominalGauge();
+    return ComputeInclination(oGauge, oCant, GetBaseMinusNominalGauge());
+}
+
+KRT::ValueC BaseRuleConnectorC::ComputeInclination(const KRT::ValueC& oGauge, const KRT::ValueC& oCant, const KRT::ValueC& oBase)
+{
     if (!oGauge.IsValid() || !oCant.IsValid() || !oBase.IsValid())
     {
         return KRT::ValueC();
@@ -204,16 +236,96 @@ bool BaseRuleConnectorC::CheckXorChecksum(const std::string& strLine)
     {
         return true;
     }
-    char cXor = 0;
-    for (size_t n = 0; n + 1 < strLine.size(); ++n)
+    if (strLine.empty())
     {
-        cXor = static_cast<char>(cXor ^ strLine[n]);
+        return false;
     }
-    return !strLine.empty() && cXor == 0;
+    // Eight characters at a time, folded into one at the end.
+    const size_t nChecked = strLine.size() - 1;
+    std::uint64_t ullXor = 0;
+    size_t n = 0;
+    for (; n + sizeof ullXor <= nChecked; n += sizeof ullXor)
+    {
+        std::uint64_t ullWord = 0;
+        std::memcpy(&ullWord, strLine.data() + n, sizeof ullWord);
+        ullXor ^= ullWord;
+    }
+    unsigned char ucXor = 0;
+    for (; n < nChecked; ++n)
+    {
+        ucXor = static_cast<unsigned char>(ucXor ^ static_cast<unsigned char>(strLine[n]));
+    }
+    for (size_t nByte = 0; nByte < sizeof ullXor; ++nByte)
+    {
+        ucXor = static_cast<unsigned char>(ucXor ^ static_cast<unsigned char>(ullXor >> (8 * nByte)));
+    }
+    return ucXor == 0;
 }
+
+namespace
+{
+// A plain decimal of at most 15 significant digits and at most 22 decimals, as the devices
+// write them: its digits and its power of ten are exact doubles, so that one division is
+// the correctly rounded value that strtod gives. False for anything else.
+bool ReadShortDecimal(std::string_view strField, double& dValue)
+{
+    constexpr std::int64_t SMALLEST_OF_FIFTEEN_DIGITS = 100000000000000;
+    constexpr size_t MAX_DECIMALS = 22;
+    static constexpr double s_adPowers[MAX_DECIMALS + 1] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                            1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                            1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const char* p = strField.data();
+    const char* const pEnd = p + strField.size();
+    const bool bNegative = p != pEnd && *p == '-';
+    p += bNegative ? 1 : 0;
+    std::int64_t llDigits = 0;
+    // A digit more on 10^14 or beyond would make 16 significant digits.
+    const auto fnDigits = [&](const char* pAt) {
+        for (; pAt != pEnd && *pAt >= '0' && *pAt <= '9'; ++pAt)
+        {
+            if (llDigits >= SMALLEST_OF_FIFTEEN_DIGITS)
+            {
+                return static_cast<const char*>(nullptr);
+            }
+            llDigits = llDigits * 10 + (*pAt - '0');
+        }
+        return pAt;
+    };
+    const char* const pInteger = p;
+    p = fnDigits(p);
+    if (p == nullptr)
+    {
+        return false;
+    }
+    size_t nDigits = static_cast<size_t>(p - pInteger);
+    size_t nDecimals = 0;
+    if (p != pEnd && *p == '.')
+    {
+        const char* const pFraction = ++p;
+        p = fnDigits(p);
+        if (p == nullptr)
+        {
+            return false;
+        }
+        nDecimals = static_cast<size_t>(p - pFraction);
+        nDigits += nDecimals;
+    }
+    if (p != pEnd || nDigits == 0 || nDecimals > MAX_DECIMALS)
+    {
+        return false;
+    }
+    const double dMagnitude = static_cast<double>(llDigits) / s_adPowers[nDecimals];
+    dValue = bNegative ? -dMagnitude : dMagnitude;
+    return true;
+}
+} // namespace
 
 bool BaseRuleConnectorC::ReadNumber(std::string_view strField, double& dValue)
 {
+    if (ReadShortDecimal(strField, dValue))
+    {
+        return true;
+    }
     // The plain decimals the devices write: from_chars reads them as strtod does, in a
     // fraction of its time, and every line holds three. Anything else (a sign, blanks, a
     // hexadecimal number, a number beyond a double) goes through strtod as it always did.
@@ -245,27 +357,57 @@ bool BaseRuleConnectorC::ReadNumber(std::string_view strField, double& dValue)
 int BaseRuleConnectorC::SplitFields(const std::string& strLine, char cSeparator, std::string_view* pFields, int nMax)
 {
     constexpr size_t MAX_FIELD = 99;
-    const std::string_view strText(strLine.c_str());
-    size_t nAt = 0;
+    // One pass over the line up to its NUL: each field's end is found where it is read.
+    const char* pField = strLine.c_str();
     int nCount = 0;
     while (nCount < nMax)
     {
-        size_t nEnd = strText.find(cSeparator, nAt);
-        if (nEnd == std::string_view::npos)
+        const char* pEnd = pField;
+        while (*pEnd != '\0' && *pEnd != cSeparator)
         {
-            nEnd = strText.size();
+            ++pEnd;
         }
-        const size_t nLength = nEnd - nAt;
+        const size_t nLength = static_cast<size_t>(pEnd - pField);
         if (nLength == 0)
         {
             break;
         }
-        pFields[nCount++] = strText.substr(nAt, std::min(nLength, MAX_FIELD));
-        if (nLength > MAX_FIELD || nEnd == strText.size())
+        pFields[nCount++] = std::string_view(pField, std::min(nLength, MAX_FIELD));
+        if (nLength > MAX_FIELD || *pEnd == '\0')
         {
             break;
         }
-        nAt = nEnd + 1;
+        pField = pEnd + 1;
+    }
+    return nCount;
+}
+
+int BaseRuleConnectorC::ScanBlankFields(const std::string& strLine, std::string_view* pFields, int nMax)
+{
+    constexpr size_t MAX_FIELD = 99;
+    const char* pAt = strLine.c_str();
+    int nCount = 0;
+    for (; nCount < nMax; ++nCount)
+    {
+        // The blank of the scan's pattern takes any run of white space, none too.
+        if (nCount > 0)
+        {
+            while (std::isspace(static_cast<unsigned char>(*pAt)) != 0)
+            {
+                ++pAt;
+            }
+        }
+        const char* pEnd = pAt;
+        while (*pEnd != '\0' && *pEnd != ' ' && static_cast<size_t>(pEnd - pAt) < MAX_FIELD)
+        {
+            ++pEnd;
+        }
+        if (pEnd == pAt)
+        {
+            break;
+        }
+        pFields[nCount] = std::string_view(pAt, static_cast<size_t>(pEnd - pAt));
+        pAt = pEnd;
     }
     return nCount;
 }
@@ -285,7 +427,9 @@ void BaseRuleConnectorC::ReceiveChunk(const char* pBytes, size_t nLength)
     m_bInChunk = AnnouncesNewestOfChunk();
     m_poChunkModel = m_bInChunk ? ActiveRailSetoutModel() : nullptr;
     m_oChunkTime = KRT::ValueC();
+    m_oChunkBase.reset();
     const char cStart = GetLineStart();
+    const bool bClearsAtLf = ClearsLineAtLf();
     for (size_t n = 0; n < nLength; ++n)
     {
         const char c = pBytes[n];
@@ -305,7 +449,7 @@ void BaseRuleConnectorC::ReceiveChunk(const char* pBytes, size_t nLength)
             m_strLine.clear();
             ProcessMsg(m_strMsg);
         }
-        else if (c == '\n' && ClearsLineAtLf())
+        else if (c == '\n' && bClearsAtLf)
         {
             m_strLine.clear();
         }
@@ -316,7 +460,15 @@ void BaseRuleConnectorC::ReceiveChunk(const char* pBytes, size_t nLength)
         }
         else
         {
-            m_strLine += c;
+            // The bytes up to the line's end go on at once, as far as the line takes them.
+            const size_t nRoom = std::min(nLength - n, LINE_SIZE - 1 - m_strLine.size());
+            size_t nRun = RunLength(pBytes + n, nRoom, '\r');
+            if (bClearsAtLf)
+            {
+                nRun = RunLength(pBytes + n, nRun, '\n');
+            }
+            m_strLine.append(pBytes + n, nRun);
+            n += nRun - 1;
         }
     }
     m_bInChunk = false;

@@ -70,6 +70,9 @@ public:
     // -1 to 1, a zero divisor, a result that is not finite).
     static KRT::ValueC ComputeCant(const KRT::ValueC& oGauge, const KRT::ValueC& oInclination);
     static KRT::ValueC ComputeInclination(const KRT::ValueC& oGauge, const KRT::ValueC& oCant);
+    // The same with the base minus nominal gauge given.
+    static KRT::ValueC ComputeCant(const KRT::ValueC& oGauge, const KRT::ValueC& oInclination, const KRT::ValueC& oBase);
+    static KRT::ValueC ComputeInclination(const KRT::ValueC& oGauge, const KRT::ValueC& oCant, const KRT::ValueC& oBase);
     // A Tracktelo line without its CR: one character, or the exclusive-or of all its
     // characters but the last is 0.
     static bool CheckXorChecksum(const std::string& strLine);
@@ -80,6 +83,11 @@ public:
     // overlong field ends the line's fields), the line ending at a NUL. The views point
     // into the line.
     static int SplitFields(const std::string& strLine, char cSeparator, std::string_view* pFields, int nMax);
+    // The fields as sscanf's "%99[^ ] %99[^ ] ..." reads up to nMax of them: a field of 1
+    // to 99 characters that are not a blank, the next one after any run of white space
+    // (none too), the line ending at a NUL and the fields at an empty one. The views point
+    // into the line.
+    static int ScanBlankFields(const std::string& strLine, std::string_view* pFields, int nMax);
 
     // One chunk as it came from the port.
     void ReceiveChunk(const char* pBytes, size_t nLength);
@@ -102,6 +110,9 @@ protected:
     bool WriteCommand(const std::string& strCommand);
 
     GaugeReadingC& Reading() const { return *m_poReading; }
+    // The rail configuration's base minus nominal gauge for the reading now processed:
+    // read once per chunk.
+    KRT::ValueC GetReadingBase();
 
 private:
     // What a reading announces, as it was when it was taken.
@@ -126,5 +137,6 @@ private:
     std::optional<AnnouncementS> m_oPending;
     RailSetoutModelC* m_poChunkModel = nullptr;
     KRT::ValueC m_oChunkTime;
+    std::optional<KRT::ValueC> m_oChunkBase;
 };
 } // namespace CVL

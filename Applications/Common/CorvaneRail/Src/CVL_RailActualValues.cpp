@@ -12,6 +12,7 @@
 #include "CV_ConfigContainer.h"
 #include "CV_Crosssection.h"
 #include "CV_ModelManager.h"
+#include "CV_RoadModel.h"
 #include "CV_SetoutValueItems.h"
 #include "GMP/LineC.h"
 #include "ODM/DbApplicationC.h"
@@ -65,16 +66,39 @@ V HeightOf(const GMP::Point3DC& oPoint)
     return oPoint.IsEmpty() || oPoint.GetZ() == GMP::UNDEFINED_DOUBLE ? V() : V(oPoint.GetZ());
 }
 
-// The design section across the track at the position, of all the layer's lines.
-bool BuildSection(CV::SetoutModelC& oModel, RailLayerC& oLayer, CV::CrossSectionC& oSection)
+// The section the centreline's computation has just made of the selected layer along
+// the model's normal: the only one, or the selected layer's of all layers. Null while the
+// road updates only part of a section's nodes under load, or without one.
+const CV::CrossSectionC* MadeSection(CV::SetoutModelC& oModel, int nLayer)
+{
+    const auto* poRoadModel = dynamic_cast<const CV::RoadModelC*>(CV::ModelManagerC::Instance()->GetModel(CV::MODEL_Road));
+    const CV::CrossSectionsT* poSections = oModel.GetCrossSections();
+    if (poRoadModel == nullptr || poSections == nullptr ||
+        (poRoadModel->IsRecomputing() && poRoadModel->GetUpdateLoadFactor() < 1.0))
+    {
+        return nullptr;
+    }
+    GMP::RefCountPtrC<CV::CrossSectionC> spSection;
+    const size_t nIndex = poSections->GetItemCount() == 1 ? 0 : static_cast<size_t>(nLayer);
+    return nLayer >= 0 && poSections->GetItem(nIndex, spSection) ? spSection.Get() : nullptr;
+}
+
+// The design section across the track at the position, of all the layer's lines: the one
+// the position's computation made (each node of every line is the track's work that a
+// position waits for), else made here into oOwn.
+const CV::CrossSectionC* BuildSection(CV::SetoutModelC& oModel, RailLayerC& oLayer, int nLayer, CV::CrossSectionC& oOwn)
 {
     const GMP::LineC oNormal = oModel.GetLine(CV::MVI_ActLinNorCtl);
     if (oNormal.IsEmpty())
     {
-        return false;
+        return nullptr;
     }
-    oLayer.ComputeCrossSection(oNormal, oModel.GetChainage(CV::MVI_ActSta), oSection);
-    return true;
+    if (const CV::CrossSectionC* poMade = MadeSection(oModel, nLayer))
+    {
+        return poMade;
+    }
+    oLayer.ComputeCrossSection(oNormal, oModel.GetChainage(CV::MVI_ActSta), oOwn);
+    return &oOwn;
 }
 
 // The cant's value from two measured points, left to right over the base S.
@@ -135,10 +159,9 @@ void RailActualValuesC::Compute(RailSetoutModelC* poModel)
                     ? V(ReadDouble(*poConfig, RailConfigModelC::MI_dGaugeReflectorOffset,
                                    "pConfModel->GetItemVal(RailConfigModelC::MI_dGaugeReflectorOffset, dRuleHosFix)"))
                     : V(0.0);
-    CV::CrossSectionC oSection;
-    const bool bSection = BuildSection(M, *poLayer, oSection);
+    CV::CrossSectionC oOwnSection;
     RailPositionsS P;
-    P.Compute(bSection ? &oSection : nullptr, M);
+    P.Compute(BuildSection(M, *poLayer, poTask->GetSelectedLayerIndex(), oOwnSection), M);
     const V oHzShift = M.GetDouble(CV::MVI_DesHosShf);
     const V oVtShift = M.GetDouble(CV::MVI_DesVosShf);
     M.SetDouble(MVI_DesLeftRailOffset, P.oLeftOffset - oHzShift);

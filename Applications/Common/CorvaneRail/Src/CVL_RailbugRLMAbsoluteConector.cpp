@@ -8,8 +8,8 @@
 #include "ODM/DbApplicationC.h"
 #include "UTL/Report.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 namespace CVL
@@ -19,6 +19,40 @@ namespace
 constexpr double PI = 3.14159265358979323846;
 constexpr unsigned long TOK_NO_CONFIG_FILE = 1114;
 constexpr const char* POLL_COMMAND = "C\r";
+constexpr size_t MAX_FIELD = 99;
+
+// The end of a field of 1 to 99 characters that are neither the separator nor a NUL.
+const char* FieldEnd(const char* pAt, char cSeparator)
+{
+    const char* pEnd = pAt;
+    while (*pEnd != '\0' && *pEnd != cSeparator && static_cast<size_t>(pEnd - pAt) < MAX_FIELD)
+    {
+        ++pEnd;
+    }
+    return pEnd;
+}
+
+// The line as the C library's scan of "*%99[^;];%99[^;]" reads it: a star, the value up
+// to its semicolon, the key after it; the value ends with a NUL for strtod.
+bool ReadValueAndKey(const std::string& strMsg, char (&aValue)[MAX_FIELD + 1], std::string& strKey)
+{
+    const char* pAt = strMsg.c_str();
+    if (*pAt != '*')
+    {
+        return false;
+    }
+    const char* pValueEnd = FieldEnd(++pAt, ';');
+    if (pValueEnd == pAt || *pValueEnd != ';')
+    {
+        return false;
+    }
+    const size_t nValue = static_cast<size_t>(pValueEnd - pAt);
+    std::copy_n(pAt, nValue, aValue);
+    aValue[nValue] = '\0';
+    const char* pKeyEnd = FieldEnd(pValueEnd + 1, ';');
+    strKey.assign(pValueEnd + 1, pKeyEnd);
+    return !strKey.empty();
+}
 } // namespace
 
 RailbugRLMAbsoluteConectorC::RailbugRLMAbsoluteConectorC()
@@ -101,11 +135,10 @@ KRT::ValueC RailbugRLMAbsoluteConectorC::GetReflectorHeight()
 
 void RailbugRLMAbsoluteConectorC::ProcessMsg(const std::string& strMsg)
 {
-    char aValue[100] = {};
-    char aKey[100] = {};
-    if (std::sscanf(strMsg.c_str(), "*%99[^;];%99[^;]", aValue, aKey) == 2)
+    char aValue[MAX_FIELD + 1] = {};
+    if (ReadValueAndKey(strMsg, aValue, m_strKey))
     {
-        m_poMessage->Take(aKey, std::strtod(aValue, nullptr));
+        m_poMessage->Take(m_strKey, std::strtod(aValue, nullptr));
     }
     if (!m_poMessage->IsComplete() || !m_poConfig->IsValid())
     {
@@ -120,7 +153,7 @@ void RailbugRLMAbsoluteConectorC::ProcessMsg(const std::string& strMsg)
     GaugeReadingC& oReading = Reading();
     oReading.m_oGauge = std::isfinite(dGaugeMm) ? KRT::ValueC(dGaugeMm * 0.001) : KRT::ValueC();
     oReading.m_oInclination = std::isfinite(dInclinationDeg) ? KRT::ValueC(dInclinationDeg * PI / 180.0) : KRT::ValueC();
-    oReading.m_oCant = ComputeCant(oReading.m_oGauge, oReading.m_oInclination);
+    oReading.m_oCant = ComputeCant(oReading.m_oGauge, oReading.m_oInclination, GetReadingBase());
     UpdateSetoutModel();
     m_poMessage->Reset();
 }

@@ -2,6 +2,7 @@
 #include "CVL_BaseRuleConnector.h"
 
 #include <memory>
+#include <string>
 
 namespace CVL
 {
@@ -44,5 +45,7 @@ private:
 
     std::unique_ptr<RailbugAbsoluteMessageC> m_poMessage;
     std::unique_ptr<K700ConfigC> m_poConfig;
+    // The key of the line read last, kept so that its buffer serves the next line.
+    std::string m_strKey;
 };
 } // namespace CVL

@@ -8,7 +8,7 @@
 #include "UTL/Report.h"
 
 #include <cmath>
-#include <cstdio>
+#include <string_view>
 
 namespace CVL
 {
@@ -36,10 +36,8 @@ bool RailbugRLMConectorC::Disconnect()
 
 void RailbugRLMConectorC::ProcessMsg(const std::string& strMsg)
 {
-    char aaField[FIELDS][100] = {};
-    const int nFields = std::sscanf(strMsg.c_str(), "%99[^ ] %99[^ ] %99[^ ] %99[^ ] %99[^ ] %99[^ ] %99[^ ] %99[^ ] %99[^ ]",
-                                    aaField[0], aaField[1], aaField[2], aaField[3], aaField[4], aaField[5], aaField[6],
-                                    aaField[7], aaField[8]);
+    std::string_view aaField[FIELDS];
+    const int nFields = ScanBlankFields(strMsg, aaField, FIELDS);
     double dInclinationDeg = 0.0;
     double dGaugeMm = 0.0;
     double dOffsetMm = 0.0;
@@ -52,7 +50,7 @@ void RailbugRLMConectorC::ProcessMsg(const std::string& strMsg)
     GaugeReadingC& oReading = Reading();
     oReading.m_oInclination = bWellFormed ? KRT::ValueC(dInclinationDeg * PI / 180.0) : KRT::ValueC();
     oReading.m_oGauge = bWellFormed ? KRT::ValueC(dGaugeMm * 0.001) : KRT::ValueC();
-    oReading.m_oCant = ComputeCant(oReading.m_oGauge, oReading.m_oInclination);
+    oReading.m_oCant = ComputeCant(oReading.m_oGauge, oReading.m_oInclination, GetReadingBase());
     if (bWellFormed)
     {
         const KRT::ValueC oOffset(dOffsetMm * 0.001);

@@ -111,7 +111,7 @@ void TrackteloConectorC::ProcessMsg(const std::string& strMsg)
     }
     oReading.m_oCant = KRT::ValueC(dCant);
     oReading.m_oGauge = KRT::ValueC(dGauge);
-    oReading.m_oInclination = ComputeInclination(oReading.m_oGauge, oReading.m_oCant);
+    oReading.m_oInclination = ComputeInclination(oReading.m_oGauge, oReading.m_oCant, GetReadingBase());
     UpdateSetoutModel();
 }
 } // namespace CVL
