@@ -165,8 +165,10 @@ TEST_F(TunnelAreaTest, LimitsThatRejectEveryPointGiveNoRegion)
 TEST_F(TunnelAreaTest, CoincidentPointsAddNoSideOfNoLength)
 {
     const auto spSection = Section(*m_spLayer);
+    UTL::ClearAssertionReports();
     const std::vector<CVN::TunnelAreaC> vAreas = Areas(
         Profile({{5.2, 101}, {5.2, 103}, {5.2, 103}, {0, 106.3}, {-5.2, 103}, {-5.2, 101}}, spSection), spSection);
+    EXPECT_EQ(0u, UTL::GetAssertionCount()) << "no side that cannot be made";
     ASSERT_EQ(1u, vAreas.size());
     for (size_t n = 0; n < vAreas[0].GetSegmentCount(); ++n)
     {
