@@ -1,0 +1,52 @@
+#pragma once
+#include "CV_RoadBaseMapController.h"
+#include "OBS/SubjectC.h"
+
+namespace CVN
+{
+// The profiles editor's map page: the selected profile's points in the cross section, the
+// design section at its chainage and the line from the selected point to its foot on the
+// design; F2/F3 step through the points, F4/F5 through the profiles, SHIFT F4 asks for the
+// telescope to be turned to the selected point. The information line names the selected
+// point with its offset, height above the centreline and, where the layer has design
+// profiles, its distance from the design surface.
+class ProfilesEditorMapControllerC : public CV::RoadBaseMapControllerC, public OBS::CommandC
+{
+public:
+    static constexpr long MAP_DLG_ID = 3;
+
+    ProfilesEditorMapControllerC();
+    ~ProfilesEditorMapControllerC() override;
+
+    void Setup() override;
+    void OnControllerActivated() override;
+    bool UpdatePlot() override;
+    void AddMapCtrls() override {}
+    void GetCentrelineIdentity(CV::ElementIdentityC& oIdentity) override;
+    void GetChainage(KRT::ChainageC& oChainage) override;
+    void GetSelectedLayer(GMP::RefCountPtrC<KRT::LayerC>& spLayer) override;
+    int GetSelectedLayerIndex() override;
+    size_t GetLayerCount() override;
+    void InitPlotViewTypes() override;
+    // A new selected profile of the store redraws the page when it is shown next.
+    void Execute(long lEventId, long lParameter) override;
+
+    void OnF2Pressed() override;
+    void OnF3Pressed() override;
+    void OnF4Pressed() override;
+    void OnF5Pressed() override;
+    void OnShiftF4Pressed() override;
+
+    // Draws the selected profile anew, the view fitted to it with bResetView.
+    void RefreshProfile(bool bResetView);
+
+private:
+    void SetFunctionKeys();
+    void ShowPointInfo();
+    bool StepNode(bool bNext);
+    void StepProfile(bool bNext);
+
+    CV::CrossSectionCollectionT* m_poSectionCollection;
+    bool m_bStoreChanged = true;
+};
+} // namespace CVN
