@@ -10,7 +10,11 @@
 #include "CVN_ProfilesContainer.h"
 #include "CVN_TunnelAreaCalc.h"
 #include "CVN_TunnelCalc.h"
+#include "CVN_TunnelConfig.h"
 #include "CVN_TunnelConfigModel.h"
+#include "CVN_TunnelObjectWizardModel.h"
+#include "CV_ConfigContainer.h"
+#include "CV_SetoutMethodContainer.h"
 #include "CV_ModelManager.h"
 #include "ODM/DbApplicationC.h"
 #include "ODM/DbConnectionC.h"
@@ -146,6 +150,12 @@ void BM_CutAreas(benchmark::State& oState)
         return;
     }
     poConfig->SetDefaults();
+    // The design section is the profile scan's on the task's layer.
+    CV::ConfigContainerC::Instance()->FindConfig(CVN::CVN_DbAppl)->GetSetoutMethodContainer()->SetActiveSetoutMethod(552);
+    auto* poTask = dynamic_cast<CVN::TunnelObjectWizardModelC*>(CV::ModelManagerC::Instance()->GetModel(CV::MODEL_TunnelObjectWizard));
+    poTask->GetData()->m_oLayerCollection.Clear();
+    poTask->GetData()->m_oLayerCollection.AddItem(GMP::RefCountPtrC<KRT::LayerC>(spLayer.Get()));
+    poTask->SetSelectedLayer(0);
     constexpr double CHAINAGE = 500.5;
     GMP::RefCountPtrC<CV::CrossSectionC> spSection(new CV::CrossSectionC());
     GMP::LineC oNormal;
@@ -193,6 +203,8 @@ void BM_CutAreas(benchmark::State& oState)
                        static_cast<double>(oState.iterations());
     oState.counters["regions"] = static_cast<double>(nRegions);
     oState.counters["budget_percent"] = 100.0 * dMs / CUT_BUDGET_MS;
+    CV::ConfigContainerC::Instance()->FindConfig(CVN::CVN_DbAppl)->GetSetoutMethodContainer()->SetActiveSetoutMethod(0);
+    poTask->GetData()->m_oLayerCollection.Clear();
     oJob.Close();
     oConnection.Close();
     std::filesystem::remove_all(oDir);

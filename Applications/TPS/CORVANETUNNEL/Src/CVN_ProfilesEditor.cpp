@@ -117,20 +117,16 @@ bool ProfilesEdtiorTabbedControllerC::StoreActivePage()
 
 void ProfilesEdtiorTabbedControllerC::OnControllerActivated()
 {
-    GUI::TabbedControllerC::OnControllerActivated();
+    // The profile where the surveyor stands, or the nearest, before the pages show it.
     ScanModelC* poModel = ActiveScanModel();
     const auto spProfiles = ActiveProfiles();
-    if (poModel == nullptr || !spProfiles)
-    {
-        return;
-    }
-    // The profile where the surveyor stands, or the nearest.
-    const KRT::ChainageC oDefined = poModel->GetChainage(CV::MVI_DefSta);
-    if (oDefined.IsValid() && spProfiles->GetProfileCount() > 0 &&
+    const KRT::ChainageC oDefined = poModel == nullptr ? KRT::ChainageC() : poModel->GetChainage(CV::MVI_DefSta);
+    if (spProfiles && oDefined.IsValid() && spProfiles->GetProfileCount() > 0 &&
         !spProfiles->SetSelectedProfile(oDefined.GetValue(), true))
     {
         UTL_ASSERT_TEXT("spProfileContainer->SetSelectedProfile(oDefSta.GetChainage(),true)");
     }
+    GUI::TabbedControllerC::OnControllerActivated();
 }
 
 void ProfilesEdtiorTabbedControllerC::OnControllerDeactivated(long lExitCode)

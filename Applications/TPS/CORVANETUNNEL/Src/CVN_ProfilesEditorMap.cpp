@@ -75,12 +75,10 @@ ProfilesEditorMapControllerC::ProfilesEditorMapControllerC()
     }
     m_poSectionCollection->AddItem(spProfiles->GetData()->m_spCrossSectionMeasured);
     SetCrossSectionCollection(m_poSectionCollection);
-    spProfiles->GetSubject().Attach(this);
 }
 
 ProfilesEditorMapControllerC::~ProfilesEditorMapControllerC()
 {
-    DetachAll();
     delete m_poSectionCollection;
 }
 
@@ -121,17 +119,9 @@ void ProfilesEditorMapControllerC::InitPlotViewTypes()
 
 void ProfilesEditorMapControllerC::OnControllerActivated()
 {
+    // The base fits the cross section's window as the page comes up.
     CV::RoadBaseMapControllerC::OnControllerActivated();
-    RefreshProfile(m_bStoreChanged);
-    m_bStoreChanged = false;
-}
-
-void ProfilesEditorMapControllerC::Execute(long lEventId, long)
-{
-    if (lEventId == ProfilesContainerC::NOTIFY_ProfileChanged)
-    {
-        m_bStoreChanged = true;
-    }
+    RefreshProfile();
 }
 
 void ProfilesEditorMapControllerC::GetCentrelineIdentity(CV::ElementIdentityC& oIdentity)
@@ -223,7 +213,7 @@ void ProfilesEditorMapControllerC::ShowPointInfo()
     GUI::AppC::ShowMessage(strInfo);
 }
 
-void ProfilesEditorMapControllerC::RefreshProfile(bool bResetView)
+void ProfilesEditorMapControllerC::RefreshProfile()
 {
     const auto spProfiles = ActiveProfiles();
     ABL::MapDialogC* poMapDialog = GetMapDialog();
@@ -238,10 +228,6 @@ void ProfilesEditorMapControllerC::RefreshProfile(bool bResetView)
     }
     ShowPointInfo();
     ActivatePlotView();
-    if (bResetView)
-    {
-        CentreMap(0);
-    }
     const bool bPoints = static_cast<bool>(SelectedPoint(spProfiles));
     const auto spProfile = spProfiles->GetSelectedProfile();
     EnableFunctionKey(KEY_F2, bPoints && spProfile->GetSelectedPointIndex() > 0);
@@ -259,7 +245,7 @@ bool ProfilesEditorMapControllerC::StepNode(bool bNext)
     {
         return false;
     }
-    RefreshProfile(false);
+    RefreshProfile();
     return true;
 }
 
@@ -274,8 +260,7 @@ void ProfilesEditorMapControllerC::StepProfile(bool bNext)
     {
         UTL_ASSERT_TEXT("spProfilesContainer->SelectedProfileChanged()");
     }
-    RefreshProfile(true);
-    m_bStoreChanged = false;
+    RefreshProfile();
 }
 
 void ProfilesEditorMapControllerC::OnF2Pressed()

@@ -1,6 +1,5 @@
 #pragma once
 #include "CV_RoadBaseMapController.h"
-#include "OBS/SubjectC.h"
 
 namespace CVN
 {
@@ -9,8 +8,9 @@ namespace CVN
 // design; F2/F3 step through the points, F4/F5 through the profiles, SHIFT F4 asks for the
 // telescope to be turned to the selected point. The information line names the selected
 // point with its offset, height above the centreline and, where the layer has design
-// profiles, its distance from the design surface.
-class ProfilesEditorMapControllerC : public CV::RoadBaseMapControllerC, public OBS::CommandC
+// profiles, its distance from the design surface. The page is drawn anew each time it is
+// shown, so that it follows the selection the other pages made.
+class ProfilesEditorMapControllerC : public CV::RoadBaseMapControllerC
 {
 public:
     static constexpr long MAP_DLG_ID = 3;
@@ -28,8 +28,6 @@ public:
     int GetSelectedLayerIndex() override;
     size_t GetLayerCount() override;
     void InitPlotViewTypes() override;
-    // A new selected profile of the store redraws the page when it is shown next.
-    void Execute(long lEventId, long lParameter) override;
 
     void OnF2Pressed() override;
     void OnF3Pressed() override;
@@ -37,8 +35,8 @@ public:
     void OnF5Pressed() override;
     void OnShiftF4Pressed() override;
 
-    // Draws the selected profile anew, the view fitted to it with bResetView.
-    void RefreshProfile(bool bResetView);
+    // Draws the selected profile anew.
+    void RefreshProfile();
 
 private:
     void SetFunctionKeys();
@@ -47,6 +45,5 @@ private:
     void StepProfile(bool bNext);
 
     CV::CrossSectionCollectionT* m_poSectionCollection;
-    bool m_bStoreChanged = true;
 };
 } // namespace CVN
