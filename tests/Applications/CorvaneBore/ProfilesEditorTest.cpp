@@ -12,7 +12,13 @@
 #include "SqlRows.h"
 #include "TunnelMeasFixture.h"
 
+#include "ABL/DMPointEditControllerC.h"
+#include "GUI/AppC.h"
+#include "GUI/ComboLineCtrlC.h"
+#include "GUI/ComboLineNumberInputC.h"
+#include "GUI/ComboLineStringInputC.h"
 #include "GUI/SingleControllerAppC.h"
+#include "GUI/StandardDialogC.h"
 
 namespace
 {
@@ -111,6 +117,52 @@ TEST_F(ProfilesEditorTest, TheEditorOpensAtTheDefinedChainageTitledAndKeepsItsPa
     EXPECT_FALSE(GUI::AppManagerC::Instance().IsRunning(10056) && poEditor->IsActive());
     CVN::ProfilesEdtiorTabbedControllerC* poAgain = Open();
     EXPECT_EQ(2, poAgain->GetTabbedDialog()->GetActivePageIndex()) << "on the map again";
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
+}
+
+TEST_F(ProfilesEditorTest, AnEditedPointTakesItsIdAndHeightAndTheMapStepsThroughTheProfiles)
+{
+    Model().SetChainage(CV::MVI_DefSta, KRT::ChainageC(50.0));
+    UTL::ClearAssertionReports();
+    CVN::ProfilesEdtiorTabbedControllerC* poEditor = Open();
+    ASSERT_TRUE(poEditor->SelectPage(1));
+    GUI::AppManagerC::Instance().DispatchEvents();
+    const auto spPoint = Store()->GetSelectedProfile()->GetSelectedPoint();
+    GUI::AppManagerC::Instance().PressKey(GUI::KeyC::Function(2));
+    GUI::AppManagerC::Instance().DispatchEvents();
+    auto* poPointEditor = dynamic_cast<ABL::DMPointEditControllerC*>(GUI::AppC::GetActiveController());
+    ASSERT_NE(nullptr, poPointEditor) << "F3 opens the point editor";
+    auto* poDialog = dynamic_cast<GUI::StandardDialogC*>(GUI::AppManagerC::GetScreenDialog(poPointEditor));
+    ASSERT_NE(nullptr, poDialog);
+    dynamic_cast<GUI::ComboLineCtrlC*>(poDialog->GetCtrl(ABL::DMPointEditControllerC::LINE_Id))
+        ->GetStringInputCtrl()
+        ->SetString(StringC(L"R1"));
+    dynamic_cast<GUI::ComboLineCtrlC*>(poDialog->GetCtrl(ABL::DMPointEditControllerC::LINE_Height))
+        ->GetDistanceInputCtrl()
+        ->SetValue(105.5);
+    const KRT::ValueC oDelta = spPoint->m_oDeltaTunnelSurf;
+    GUI::AppManagerC::Instance().PressKey(GUI::KeyC::Function(0));
+    GUI::AppManagerC::Instance().DispatchEvents();
+    EXPECT_EQ(StringC(L"R1"), spPoint->m_strPointId);
+    EXPECT_DOUBLE_EQ(105.5, spPoint->m_oHeight.GetDbl());
+    EXPECT_LT(oDelta.GetDbl(), -0.5) << "inside the wall before";
+    EXPECT_GT(spPoint->m_oDeltaTunnelSurf.GetDbl(), 0.5) << "above the roof now: compared with the design again";
+    EXPECT_EQ((std::vector<std::string>{"105.5"}),
+              SqlRows::Column(m_poMeasJob->GetJobPath(), "SELECT height FROM points WHERE name = 'R1'"));
+    // The map: with the first of three profiles selected only the next one is offered.
+    ASSERT_TRUE(poEditor->SelectPage(2));
+    GUI::AppManagerC::Instance().DispatchEvents();
+    auto* poMap = dynamic_cast<CVN::ProfilesEditorMapControllerC*>(poEditor->GetPageController(2));
+    ASSERT_NE(nullptr, poMap);
+    GUI::FKeyDef oKey;
+    ASSERT_TRUE(poMap->GetFunctionKey(3, oKey));
+    EXPECT_FALSE(oKey.bEnabled) << "no profile before the first";
+    ASSERT_TRUE(poMap->GetFunctionKey(4, oKey));
+    EXPECT_TRUE(oKey.bEnabled);
+    poMap->OnF5Pressed();
+    EXPECT_EQ(1u, Store()->GetSelectedProfileIndex());
+    ASSERT_TRUE(poMap->GetFunctionKey(3, oKey));
+    EXPECT_TRUE(oKey.bEnabled);
     EXPECT_EQ(0u, UTL::GetAssertionCount());
 }
 
