@@ -7,6 +7,7 @@
 #include "HostJobFile.h"
 #include "HostJson.h"
 #include "HostRunFolder.h"
+#include "HostScreenTable.h"
 
 #include <boost/property_tree/ptree.hpp>
 #include <gtest/gtest.h>
@@ -18,6 +19,8 @@
 #include <vector>
 
 using boost::property_tree::ptree;
+using HostScreenTable::Key;
+using HostScreenTable::Rows;
 
 namespace
 {
@@ -41,26 +44,6 @@ protected:
                             FIELD_SOURCE_DIR + "/demo/" + strKeys))
             << Errors();
         return HostJson::ReadLines(m_oFolder / "out");
-    }
-    static std::string Key(const ptree& oScreen, const std::string& strKey)
-    {
-        for (const auto& oKey : oScreen.get_child("screen.keys"))
-            if (oKey.second.get<std::string>("key") == strKey)
-                return oKey.second.get<std::string>("caption");
-        return "";
-    }
-    static std::vector<std::string> Rows(const ptree& oScreen)
-    {
-        std::vector<std::string> vRows;
-        const ptree oTable = HostJson::LineOf(oScreen, 0);
-        for (const auto& oRow : oTable.get_child("rows"))
-        {
-            std::string strRow;
-            for (const auto& oCell : oRow.second.get_child("cells"))
-                strRow += (strRow.empty() ? "" : "|") + oCell.second.get_value<std::string>();
-            vRows.push_back(strRow);
-        }
-        return vRows;
     }
     std::filesystem::path TunnelJob() const { return std::filesystem::path(Data()) / "LocalMemory" / "DemoTunnel.tdb"; }
 };

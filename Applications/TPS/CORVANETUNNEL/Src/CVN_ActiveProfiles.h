@@ -3,6 +3,12 @@
 #include "Common/StringC.h"
 #include "GUI/ListMultiColCtrlC.h"
 
+namespace GUI
+{
+class BaseDialogC;
+class ListDynCtrlC;
+} // namespace GUI
+
 #include <optional>
 #include <vector>
 
@@ -21,4 +27,12 @@ GMP::RefCountPtrC<ProfilesContainerC> ActiveProfiles();
 std::optional<size_t> SearchKeys(const std::vector<StringC>& vecKeys, const StringC& strText, bool bNearest);
 // The index of the column set a table shows (0 before it shows one).
 unsigned short ShownConfigIndex(const GUI::ListMultiColCtrlC& oTable);
+// The column set an editor table keeps in a set of the tunnel's configuration (version 0);
+// reading answers false, the value untouched, without a usable record.
+bool ReadColumnSet(unsigned long ulSet, unsigned short& unConfig);
+bool StoreColumnSet(unsigned long ulSet, unsigned short unConfig);
+// F4 (delete) offered while the table has rows.
+void OfferDeleteKey(GUI::BaseDialogC& oDialog, const GUI::ListDynCtrlC* poTable);
+// The question before a deletion (yes or no); true for yes.
+bool AskToDelete(unsigned long ulToken);
 } // namespace CVN

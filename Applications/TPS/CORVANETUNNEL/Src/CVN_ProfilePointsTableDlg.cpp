@@ -2,41 +2,20 @@
 
 #include "CVN_ActiveProfiles.h"
 #include "CVN_ProfilePointsDynCtrl.h"
-#include "CVN_TunnelConfig.h"
-#include "Common/ConfigSetArchiveC.h"
-#include "GUI/AppC.h"
-#include "GUI/ListIteratorC.h"
-#include "GUI/MessageDialogC.h"
-#include "ODM/DbApplicationC.h"
 #include "UTL/Report.h"
 
 namespace CVN
 {
 namespace
 {
-constexpr long TEXTS = ODM::DbApplicationC::AT_Corvane;
-constexpr unsigned long TOK_Delete = 5648;
 constexpr unsigned long TOK_Position = 5078;
 constexpr unsigned long TOK_DeletePoint = 872;
-constexpr long BUTTONS_YesNo = 12;
-constexpr long ANSWER_No = 8;
-constexpr unsigned short KEY_F4 = 3;
 constexpr unsigned short KEY_ShiftF4 = 9;
-constexpr unsigned long CFG_VERSION = 0;
 } // namespace
 
 bool ProfilePointsTableDlgC::ReadCfgSetData()
 {
-    ConfigSetArchiveC oArchive(CVN_DbAppl, CFG_SET_Columns);
-    unsigned long ulVersion = 1;
-    unsigned short unConfig = 0;
-    if (!oArchive.IsOpen() || !oArchive.GetVersionNumber(&ulVersion) || ulVersion != CFG_VERSION ||
-        !oArchive.ReadUShort(unConfig))
-    {
-        return false;
-    }
-    m_unConfig = unConfig;
-    return true;
+    return ReadColumnSet(CFG_SET_Columns, m_unConfig);
 }
 
 bool ProfilePointsTableDlgC::StoreCfgSetData()
@@ -45,9 +24,7 @@ bool ProfilePointsTableDlgC::StoreCfgSetData()
     {
         m_unConfig = ShownConfigIndex(*m_poTableCtrl);
     }
-    ConfigSetArchiveC oArchive(CVN_DbAppl, CFG_SET_Columns, ConfigSetArchiveC::MODE_Write);
-    oArchive.SetVersionNumber(CFG_VERSION);
-    return oArchive.WriteUShort(m_unConfig) && oArchive.Store();
+    return StoreColumnSet(CFG_SET_Columns, m_unConfig);
 }
 
 void ProfilePointsTableDlgC::OnDialogCreated()
@@ -63,24 +40,10 @@ void ProfilePointsTableDlgC::OnDialogCreated()
     GUI::TableDialogC::OnDialogCreated();
 }
 
-void ProfilePointsTableDlgC::UpdateDeleteKey()
-{
-    if (m_poTableCtrl != nullptr && m_poTableCtrl->GetListIterator() != nullptr &&
-        !m_poTableCtrl->GetListIterator()->IsEmpty())
-    {
-        SetFunctionKey(KEY_F4, GUI::TextKey(0, TOK_Delete));
-    }
-    else
-    {
-        ClearFunctionKey(KEY_F4);
-    }
-    GUI::AppC::UpdateFunctionKeys();
-}
-
 void ProfilePointsTableDlgC::OnDialogActivated()
 {
     GUI::TableDialogC::OnDialogActivated();
-    UpdateDeleteKey();
+    OfferDeleteKey(*this, m_poTableCtrl);
 }
 
 void ProfilePointsTableDlgC::UpdateCtrls()
@@ -98,11 +61,7 @@ void ProfilePointsTableDlgC::OnF4Pressed()
     {
         return;
     }
-    GUI::MessageDialogC oBox;
-    oBox.SetMessageId(2, 1);
-    oBox.SetText(StringC(TEXTS, TOK_DeletePoint));
-    oBox.SetButtons(BUTTONS_YesNo);
-    if (oBox.Run() == ANSWER_No)
+    if (!AskToDelete(TOK_DeletePoint))
     {
         return;
     }
@@ -111,7 +70,7 @@ void ProfilePointsTableDlgC::OnF4Pressed()
     {
         spProfiles->UpdateCrossSectionMeasured();
     }
-    UpdateDeleteKey();
+    OfferDeleteKey(*this, m_poTableCtrl);
 }
 
 void ProfilePointsTableDlgC::OnShiftF4Pressed()

@@ -26,8 +26,6 @@ public:
     ProfilePointsDynCtrlC* GetTableCtrl() const { return m_poTableCtrl; }
 
 private:
-    void UpdateDeleteKey();
-
     unsigned short m_unConfig = 0;
     ProfilePointsDynCtrlC* m_poTableCtrl = nullptr;
 };

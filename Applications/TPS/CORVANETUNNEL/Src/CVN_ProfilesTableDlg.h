@@ -29,7 +29,6 @@ public:
 
 private:
     void OnTableCtrlNotify(long lEvent);
-    void UpdateDeleteKey();
 
     GUI::EventCallbackC m_oCallback;
     unsigned short m_unConfig = 0;
