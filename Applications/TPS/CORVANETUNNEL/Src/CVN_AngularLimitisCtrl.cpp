@@ -1,6 +1,7 @@
 #include "CVN_AngularLimitisCtrl.h"
 
 #include "ABL/IdGeneratorC.h"
+#include "CPI/IdModes.h"
 #include "CVN_AngularLimitsDynListCtrl.h"
 #include "CVN_AngularLimitsIterator.h"
 #include "CVN_AngularLimitsModel.h"
@@ -33,6 +34,7 @@ void ShowInfo(unsigned long ulToken)
 } // namespace
 
 AngularLimitisCtrlC::AngularLimitisCtrlC(AngularLimitsModelC* poModel)
+    : m_pGeneratorPtId(std::make_unique<ABL::IdGeneratorC>(4, nullptr, nullptr))
 {
     if (poModel == nullptr || !SetModel(poModel))
     {
@@ -52,6 +54,8 @@ AngularLimitisCtrlC::AngularLimitisCtrlC(AngularLimitsModelC* poModel)
     SetFunctionKey(0, GUI::TextKey(0, TOK_Cont));
     SetFunctionKey(1, GUI::TextKey(0, TOK_New));
 }
+
+AngularLimitisCtrlC::~AngularLimitisCtrlC() = default;
 
 AngularLimitsModelC* AngularLimitisCtrlC::Model() const
 {
@@ -109,7 +113,15 @@ void AngularLimitisCtrlC::OnF2Pressed()
     // The name after the last sector in the list's order, not the greatest.
     const std::vector<AngularSectorC>& vecSectors = poModel->GetSectors();
     const AngularSectorC oLast = vecSectors.empty() ? AngularSectorC() : vecSectors.back();
-    const StringC strId = oLast.m_strName.IsEmpty() ? StringC(L"1") : ABL::IdGeneratorC::Increment(oLast.m_strName);
+    StringC strId = oLast.m_strName;
+    if (!strId.IsEmpty() && !GetGeneratorId()->SetCurrentPtID(strId, CPI::modeRemainRunning))
+    {
+        UTL_ASSERT_TEXT("GetGeneratorId()->SetCurrentPtID( strId , CPI::modeRemainRunning )");
+    }
+    if (!GetGeneratorId()->GetNextPtID(strId))
+    {
+        UTL_ASSERT_TEXT("GetGeneratorId()->GetNextPtID( strId )");
+    }
     poModel->ResetCurrentAngLimit();
     poModel->SetLimitId(strId);
     poModel->SetMeasStatus(true);

@@ -1,6 +1,13 @@
 #pragma once
 #include "GUI/ControllerC.h"
 
+#include <memory>
+
+namespace ABL
+{
+class IdGeneratorC;
+}
+
 namespace CVN
 {
 class AngularLimitsModelC;
@@ -18,6 +25,7 @@ public:
     static constexpr long CTL_EditSector = 2;
 
     explicit AngularLimitisCtrlC(AngularLimitsModelC* poModel);
+    ~AngularLimitisCtrlC() override;
 
     void OnControllerActivated() override;
     void OnActiveControllerClosed(long lCtrlId, long lExitCode) override;
@@ -28,11 +36,14 @@ public:
     void OnF3Pressed() override;
 
     AngularLimitsTableDlgC* GetTableDlg() const { return m_poAngLimitsTableDlg; }
+    // The names of new sectors run on from the last sector's.
+    ABL::IdGeneratorC* GetGeneratorId() const { return m_pGeneratorPtId.get(); }
 
 private:
     AngularLimitsModelC* Model() const;
     void StartEntry(long lId, unsigned long ulTitle);
 
     AngularLimitsTableDlgC* m_poAngLimitsTableDlg = nullptr;
+    std::unique_ptr<ABL::IdGeneratorC> m_pGeneratorPtId;
 };
 } // namespace CVN
