@@ -182,7 +182,7 @@ bool ProfilesContainerC::ReadProfilesFromJbx()
     }
     catch (const ODM::DbErrorC& oError)
     {
-        // Part of the job is no profile list: nothing is shown as if it were complete.
+        // A half-read job is no list of its profiles: nothing is shown as if it were complete.
         Clear();
         ABL::ReportDbError(oError, true);
         return false;
