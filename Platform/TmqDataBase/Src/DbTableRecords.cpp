@@ -1,8 +1,10 @@
 #include "ODM/DbTableRecords.h"
 
 #include <algorithm>
+#include "DbStatementC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbStorageC.h"
+#include "ODM/DbTransactionC.h"
 #include "ODM/DbVariantC.h"
 
 namespace ODM
@@ -80,5 +82,10 @@ void SetJobProperty(DbDatabaseC& oJob, const StringC& strName, const StringC& st
         oRecord = oJob.CreateRecord(DbObjectC(), PROPERTY_TABLE, strCode.c_str(), DbStorageC::Now());
     }
     oRecord.SetField(PROPERTY_VALUE_KEY, DbVariantC(VT_WText, strValue.GetWStr(), -1));
+    // The engine changes how long a commit waits for the disk only between transactions.
+    if (strName == StringC(PROP_SecurityLevel) && DbTransactionC::CurrentActive() == nullptr)
+    {
+        DbStatementC(oJob, strValue == StringC(L"LOW") ? "PRAGMA synchronous = NORMAL" : "PRAGMA synchronous = FULL").Run();
+    }
 }
 } // namespace ODM

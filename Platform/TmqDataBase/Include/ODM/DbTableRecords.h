@@ -19,7 +19,9 @@ std::vector<DbGenericResultC> ReadTableRecords(const DbDatabaseC& oJob, DbObject
                                                std::vector<DbObjectC>& vecOwners);
 
 // The job's named properties, kept in the job as records without owner; the empty text
-// for one never set.
+// for one never set. PROP_SecurityLevel "LOW" lets this connection's commits go on without
+// waiting for the disk until it is set back ("HIGH", the default, waits); set inside a
+// transaction it is kept and takes effect with the next setting outside one.
 constexpr const wchar_t* PROP_SecurityLevel = L"SecurityLevel";
 StringC GetJobProperty(const DbDatabaseC& oJob, const StringC& strName);
 void SetJobProperty(DbDatabaseC& oJob, const StringC& strName, const StringC& strValue);
