@@ -4,6 +4,7 @@
 #include "ABL/PointIdModelC.h"
 #include "ABL/PointStoreC.h"
 #include "ABL/SurveyModelC.h"
+#include "CPI/IdModes.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
 #include "ODM/DbFeatureC.h"
@@ -34,6 +35,23 @@ IdGeneratorC::IdGeneratorC(SurveyModelC* poSurveyModel, const PointStoreC* poPoi
 IdGeneratorC::IdGeneratorC(long lKind, PointIdModelC* poIdModel, ODM::DbDatabaseC* poJob)
     : m_poSurveyModel(nullptr), m_poPointStore(nullptr), m_lKind(lKind), m_poIdModel(poIdModel), m_poJob(poJob)
 {
+}
+
+bool IdGeneratorC::SetCurrentPtID(const StringC& strId, short nMode)
+{
+    if (strId.IsEmpty() || nMode != CPI::modeRemainRunning)
+    {
+        return false;
+    }
+    m_strCurrentId = strId;
+    return true;
+}
+
+bool IdGeneratorC::GetNextPtID(StringC& strId)
+{
+    m_strCurrentId = m_strCurrentId.IsEmpty() ? StringC(L"1") : Increment(m_strCurrentId);
+    strId = m_strCurrentId;
+    return true;
 }
 
 StringC IdGeneratorC::NewestId() const

@@ -2,6 +2,7 @@
 // feature offered in the id model, never one the job holds.
 #include "ABL/IdGeneratorC.h"
 #include "ABL/PointIdModelC.h"
+#include "CPI/IdModes.h"
 #include "GMP/LineC.h"
 #include "GMP/Polyline2DC.h"
 #include "ODM/DbConnectionC.h"
@@ -142,5 +143,26 @@ TEST_F(IdGeneratorTest, TheIdModeSwitchesBetweenTwoSequencesEachGoingOnWhereItSt
     Ids oNone(Ids::KIND_Point, nullptr, &m_oJob);
     EXPECT_FALSE(oNone.SwitchIdMode());
     EXPECT_EQ(Ids::IDMODE_Running, oNone.GetIdMode());
+}
+} // namespace
+
+namespace
+{
+TEST(FreeIdGeneratorTest, TheIdsRunOnFromTheOneSetOrFromOne)
+{
+    ABL::IdGeneratorC oGenerator(4, nullptr, nullptr);
+    StringC strId;
+    ASSERT_TRUE(oGenerator.GetNextPtID(strId));
+    EXPECT_EQ(StringC(L"1"), strId) << "none set";
+    const std::pair<const wchar_t*, const wchar_t*> aCases[] = {{L"3", L"4"}, {L"7", L"8"}, {L"A09", L"A10"}};
+    for (const auto& [pszSet, pszNext] : aCases)
+    {
+        ASSERT_TRUE(oGenerator.SetCurrentPtID(StringC(pszSet), CPI::modeRemainRunning));
+        ASSERT_TRUE(oGenerator.GetNextPtID(strId));
+        EXPECT_EQ(StringC(pszNext), strId) << pszSet;
+    }
+    ASSERT_TRUE(oGenerator.GetNextPtID(strId));
+    EXPECT_EQ(StringC(L"A11"), strId) << "on from the last handed out";
+    EXPECT_FALSE(oGenerator.SetCurrentPtID(StringC(), CPI::modeRemainRunning));
 }
 } // namespace

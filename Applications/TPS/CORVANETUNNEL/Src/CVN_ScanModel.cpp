@@ -2,6 +2,7 @@
 
 #include "CVN_AngularLimitsModel.h"
 #include "CVN_PointsAccessor.h"
+#include "CVN_ProfilesContainer.h"
 #include "CVN_ScanModelData.h"
 #include "CVN_TunnelConfig.h"
 #include "CVN_TunnelConfigModel.h"
@@ -46,6 +47,7 @@ ScanModelC::ScanModelC()
 {
     AddSetoutData(new ScanModelDataC());
     m_oAngularLimits.SetModel(new AngularLimitsModelC());
+    m_spProfiles = new ProfilesContainerC();
 }
 
 AngularLimitsModelC* ScanModelC::GetAngularLimitsModel() const

@@ -1,5 +1,7 @@
 #pragma once
+#include "CVN_ProfilesContainer.h"
 #include "CVN_TunnelSetoutModel.h"
+#include "GMP/RefCountPtrC.h"
 #include "GUI/ModelHandlerC.h"
 
 namespace CVN
@@ -7,8 +9,8 @@ namespace CVN
 class AngularLimitsModelC;
 
 // The set-out model of the profile scan (method 552): the tunnel values and the scan
-// items, the scan's state word, whether the scan area may be edited and the scan's
-// angular limits.
+// items, the scan's state word, whether the scan area may be edited, the scan's
+// angular limits and the measured profiles.
 class ScanModelC : public TunnelSetoutModelC
 {
 public:
@@ -51,9 +53,12 @@ public:
     // "Scan Profile".
     void SetMethodName(CV::DbHeaderAccessorC& oAccessor) override;
     AngularLimitsModelC* GetAngularLimitsModel() const;
+    // The measured profiles of the job, one store for the scan's life.
+    GMP::RefCountPtrC<ProfilesContainerC> GetProfilesContainer() const { return m_spProfiles; }
 
 private:
     GUI::ModelHandlerC m_oAngularLimits;
+    GMP::RefCountPtrC<ProfilesContainerC> m_spProfiles;
     unsigned long m_ulState = SCAN_Ready;
     bool m_bScanAreaEnabled = false;
 };

@@ -561,8 +561,9 @@ bool TunnelMeasControllerC::StartStakeoutPointIteration(const bool& bInit)
         EndPointIteration(false);
         return false;
     }
+    // The instrument's base blocks the sight around the nadir.
     const ScanPhysicalLimitsC oLimits;
-    if (dV > oLimits.GetFirstLimit())
+    if (dV > oLimits.GetStartZenith() && dV < oLimits.GetEndZenith())
     {
         ShowText(TOK_CannotTurn);
         EndPointIteration(false);

@@ -53,6 +53,12 @@ public:
     // The caption of the key that switches: it names the sequence the key goes over to.
     static StringC IdModeKeyCaption(short nIdMode);
 
+    // The free-standing form, made with (4, null, null): an id of its own that a caller sets
+    // (CPI::modeRemainRunning: the ids run on from it; false for an empty id) and that each
+    // GetNextPtID steps by Increment and hands out ("1" after none).
+    bool SetCurrentPtID(const StringC& strId, short nMode);
+    bool GetNextPtID(StringC& strId);
+
     static StringC Increment(const StringC& strId);
     // The id itself, or the first increment of it, that the job does not hold.
     static StringC NextFree(const StringC& strId, const ODM::DbDatabaseC& oJob);
@@ -69,5 +75,6 @@ private:
     long m_lKind = KIND_Point;
     PointIdModelC* m_poIdModel = nullptr;
     ODM::DbDatabaseC* m_poJob = nullptr;
+    StringC m_strCurrentId;
 };
 } // namespace ABL

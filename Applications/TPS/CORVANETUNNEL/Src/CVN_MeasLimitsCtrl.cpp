@@ -1,0 +1,167 @@
+#include "CVN_MeasLimitsCtrl.h"
+
+#include "CVN_AngularLimitsModel.h"
+#include "CVN_MeasLimitsDlg.h"
+#include "CVN_ScanModel.h"
+#include "CPI/ResultCodes.h"
+#include "CV_ConfigContainer.h"
+#include "GUI/AppC.h"
+#include "GUI/SingleControllerAppC.h"
+#include "TBL/PositTelescopeControllerC.h"
+#include "TPI/SensorC.h"
+#include "TPI/SimulatedInstrumentC.h"
+#include "UTL/Report.h"
+
+namespace CVN
+{
+namespace
+{
+constexpr int ITEM_ProfileDirection = 315;
+constexpr unsigned long TOK_Cont = 5459;
+constexpr unsigned long TOK_Reading = 5730;
+constexpr unsigned long TOK_Position = 5078;
+constexpr unsigned short KEY_F1 = 0;
+constexpr unsigned short KEY_F3 = 2;
+constexpr unsigned short KEY_F5 = 4;
+} // namespace
+
+MeasLimitsCtrlC::MeasLimitsCtrlC(AngularLimitsModelC* poModel)
+{
+    if (poModel == nullptr || !SetModel(poModel))
+    {
+        UTL_ASSERT_TEXT("pModel != 0");
+    }
+    SetFunctionKey(KEY_F1, GUI::TextKey(0, TOK_Cont));
+    SetFunctionKey(KEY_F3, GUI::TextKey(0, TOK_Reading));
+    SetFunctionKey(KEY_F5, GUI::TextKey(0, TOK_Position));
+}
+
+AngularLimitsModelC* MeasLimitsCtrlC::Model() const
+{
+    return dynamic_cast<AngularLimitsModelC*>(GetModel());
+}
+
+void MeasLimitsCtrlC::Setup()
+{
+    if (Model() == nullptr)
+    {
+        return;
+    }
+    m_poDialog = new MeasLimitsDlgC(Model());
+    if (!AddDialog(DLG_Limits, m_poDialog, false))
+    {
+        UTL_ASSERT_TEXT("AddDialog( 1, GetMeasLimitsDlg(), false )");
+        m_poDialog = nullptr;
+        return;
+    }
+    m_poDialog->GetFocusSubject().Attach(this);
+}
+
+void MeasLimitsCtrlC::OnControllerActivated()
+{
+    GUI::ControllerC::OnControllerActivated();
+    if (!SetActiveDialog(DLG_Limits, true))
+    {
+        UTL_ASSERT_TEXT("SetActiveDialog(1, true)");
+    }
+    if (!TPI::Sensor()->IsLaserPointerOn() && TPI::Sensor()->ActivateLaserPointer() == CPI::RC_OK)
+    {
+        m_bLaser = true;
+    }
+    UpdateFunctionKeys(m_poDialog == nullptr ? 0 : m_poDialog->GetFocusedLine());
+    PositionToProfileDirection();
+}
+
+void MeasLimitsCtrlC::OnControllerDeactivated(long lExitCode)
+{
+    GUI::ControllerC::OnControllerDeactivated(lExitCode);
+    // A laser pointer that was on before stays on.
+    if (m_bLaser && TPI::Sensor()->DeactivateLaserPointer() != CPI::RC_OK)
+    {
+        UTL_ASSERT_TEXT("CPI::RC_OK == TPI::Sensor()->DeactivateLaserPointer()");
+    }
+}
+
+void MeasLimitsCtrlC::Execute(long lEventId, long)
+{
+    UpdateFunctionKeys(lEventId);
+}
+
+void MeasLimitsCtrlC::UpdateFunctionKeys(long lFocusedLine)
+{
+    const bool bAngle = lFocusedLine == MeasLimitsDlgC::LINE_AngleStart || lFocusedLine == MeasLimitsDlgC::LINE_AngleEnd;
+    if (bAngle)
+    {
+        SetFunctionKey(KEY_F3, GUI::TextKey(0, TOK_Reading));
+        SetFunctionKey(KEY_F5, GUI::TextKey(0, TOK_Position));
+    }
+    else
+    {
+        ClearFunctionKey(KEY_F3);
+        ClearFunctionKey(KEY_F5);
+    }
+    GUI::AppC::UpdateFunctionKeys();
+}
+
+void MeasLimitsCtrlC::OnF1Pressed()
+{
+    if (m_poDialog != nullptr && m_poDialog->ValidateInput(true))
+    {
+        m_poDialog->StoreCtrls();
+        Close(EXIT_Accept);
+    }
+}
+
+void MeasLimitsCtrlC::OnF3Pressed()
+{
+    if (m_poDialog != nullptr && HasFunctionKey(KEY_F3))
+    {
+        // The zenith reading of the telescope as it points now.
+        m_poDialog->SetMeasuredAngle(TPI::SimulatedInstrumentC::Instance().GetV());
+    }
+}
+
+void MeasLimitsCtrlC::OnF5Pressed()
+{
+    if (m_poDialog == nullptr || !HasFunctionKey(KEY_F5))
+    {
+        return;
+    }
+    const CV::SetoutModelC* poModel = CV::ConfigContainerC::Instance()->GetActiveSetoutModel();
+    const KRT::ValueC oDirection = poModel == nullptr ? KRT::ValueC() : poModel->GetDouble(ITEM_ProfileDirection);
+    // Without the profile's direction the telescope keeps its horizontal reading.
+    const double dHz = oDirection.IsValid() ? TBL::ConvertHzAngle(oDirection.GetDbl())
+                                            : TPI::SimulatedInstrumentC::Instance().GetHz();
+    Position(dHz, m_poDialog->GetFocusedAngle(), true);
+}
+
+void MeasLimitsCtrlC::PositionToProfileDirection()
+{
+    const auto* poModel = dynamic_cast<const ScanModelC*>(CV::ConfigContainerC::Instance()->GetActiveSetoutModel());
+    if (poModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    const KRT::ValueC oDirection = poModel->GetDouble(ITEM_ProfileDirection);
+    if (oDirection.IsValid())
+    {
+        Position(TBL::ConvertHzAngle(oDirection.GetDbl()), 0.0, false);
+    }
+}
+
+void MeasLimitsCtrlC::Position(double dHz, double dV, bool bVertical)
+{
+    auto* poPosit = new TBL::PositTelescopeControllerC();
+    if (bVertical)
+    {
+        poPosit->SetTargetHzV(dHz, dV);
+    }
+    else
+    {
+        poPosit->SetTargetHz(dHz);
+    }
+    auto* poApplication = new GUI::SingleControllerAppC(poPosit);
+    poApplication->Run(GetApplicationId());
+}
+} // namespace CVN

@@ -1,0 +1,49 @@
+#pragma once
+#include "CV_RoadBaseMapController.h"
+
+namespace CVN
+{
+// The profiles editor's map page: the selected profile's points in the cross section, the
+// design section at its chainage and the line from the selected point to its foot on the
+// design; F2/F3 step through the points, F4/F5 through the profiles, SHIFT F4 asks for the
+// telescope to be turned to the selected point. The information line names the selected
+// point with its offset, height above the centreline and, where the layer has design
+// profiles, its distance from the design surface. The page is drawn anew each time it is
+// shown, so that it follows the selection the other pages made.
+class ProfilesEditorMapControllerC : public CV::RoadBaseMapControllerC
+{
+public:
+    static constexpr long MAP_DLG_ID = 3;
+
+    ProfilesEditorMapControllerC();
+    ~ProfilesEditorMapControllerC() override;
+
+    void Setup() override;
+    void OnControllerActivated() override;
+    bool UpdatePlot() override;
+    void AddMapCtrls() override {}
+    void GetCentrelineIdentity(CV::ElementIdentityC& oIdentity) override;
+    void GetChainage(KRT::ChainageC& oChainage) override;
+    void GetSelectedLayer(GMP::RefCountPtrC<KRT::LayerC>& spLayer) override;
+    int GetSelectedLayerIndex() override;
+    size_t GetLayerCount() override;
+    void InitPlotViewTypes() override;
+
+    void OnF2Pressed() override;
+    void OnF3Pressed() override;
+    void OnF4Pressed() override;
+    void OnF5Pressed() override;
+    void OnShiftF4Pressed() override;
+
+    // Draws the selected profile anew.
+    void RefreshProfile();
+
+private:
+    void SetFunctionKeys();
+    void ShowPointInfo();
+    bool StepNode(bool bNext);
+    void StepProfile(bool bNext);
+
+    CV::CrossSectionCollectionT* m_poSectionCollection;
+};
+} // namespace CVN

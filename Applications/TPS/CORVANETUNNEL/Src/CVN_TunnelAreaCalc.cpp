@@ -1,0 +1,505 @@
+#include "CVN_TunnelAreaCalc.h"
+
+#include "CVN_TunnelCalc.h"
+#include "GMP/CircularArcC.h"
+#include "GMP/EnvelopeC.h"
+#include "MAT/Angle.h"
+#include "UTL/Report.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace CVN
+{
+namespace
+{
+constexpr double PI = std::numbers::pi;
+constexpr double ON_POINT = 0.001;
+constexpr double NO_LENGTH = 1e-9;
+
+using PointPtrT = ProfileInfoC::PointPtrT;
+
+// The point's measured and foot points in the plane; empty when it has none.
+GMP::Point3DC MeasuredPoint(const PointPtrT& spPoint)
+{
+    GMP::Point3DC oPoint;
+    if (spPoint && spPoint->m_oOffset.IsValid() && spPoint->m_oHeight.IsValid())
+    {
+        spPoint->GetMeasuredProfilePoint(oPoint, true, KRT::ValueC());
+    }
+    return oPoint;
+}
+
+GMP::Point3DC SectionPoint(const PointPtrT& spPoint)
+{
+    GMP::Point3DC oPoint;
+    if (spPoint)
+    {
+        spPoint->GetSectionProfilePoint(oPoint, true, KRT::ValueC());
+    }
+    return oPoint;
+}
+
+double Delta(const PointPtrT& spPoint)
+{
+    return spPoint->m_oDeltaTunnelSurf.GetDbl();
+}
+
+bool OppositeSides(double dA, double dB)
+{
+    return (dA < 0.0 && dB > 0.0) || (dA > 0.0 && dB < 0.0);
+}
+
+// The bearing from a point towards another, clockwise from the height axis, a quarter turn
+// on: as the profile's points are ordered around their centroid.
+double AngleAround(const GMP::Point3DC& oPoint, const GMP::Point3DC& oCentre)
+{
+    return MAT::AdjustAngle(std::atan2(oCentre.GetX() - oPoint.GetX(), oCentre.GetY() - oPoint.GetY()) + PI / 2.0);
+}
+
+GMP::Point3DC Plane(const GMP::Point3DC& oPoint)
+{
+    return GMP::Point3DC(oPoint.GetX(), oPoint.GetY());
+}
+} // namespace
+
+GMP::ResultT TunnelAreaCalcC::AddSegmentToArea(GMP::Area2DC& oArea, const GMP::SegmentC& oSegment)
+{
+    return oArea.AddSegment(oSegment);
+}
+
+void TunnelAreaCalcC::AddLineToArea(GMP::Area2DC& oArea, const GMP::Point3DC& oFrom, const GMP::Point3DC& oTo)
+{
+    if (oFrom.IsEmpty() || oTo.IsEmpty() || oFrom.GetDistance2D(oTo) < NO_LENGTH)
+    {
+        return;
+    }
+    GMP::LineC oLine;
+    if (oLine.Create(Plane(oFrom), Plane(oTo)) != GMP::GMP_S_OK)
+    {
+        UTL_ASSERT_TEXT("((HRESULT)0x00000000L) == oLine.Create(oFromPt, oToPt)");
+        return;
+    }
+    if (AddSegmentToArea(oArea, oLine) != GMP::GMP_S_OK)
+    {
+        UTL_ASSERT_TEXT("((HRESULT)0x00000000L) == AddSegmentToArea(oArea, oLine)");
+    }
+}
+
+bool TunnelAreaCalcC::AddSectionToArea(SectionPtrT spSection, GMP::Area2DC& oArea)
+{
+    const GMP::RefCountPtrC<GMP::PolycurveC> spCurve = spSection ? TunnelCalcC::GetProfileCurve(*spSection) : nullptr;
+    for (size_t n = 0; spCurve && n < spCurve->GetSegmentCount(); ++n)
+    {
+        if (AddSegmentToArea(oArea, *spCurve->GetSegment(n)) != GMP::GMP_S_OK)
+        {
+            UTL_ASSERT_TEXT("((HRESULT)0x00000000L) == AddSegmentToArea(oArea, *spEdge->GetGeometry())");
+        }
+    }
+    return !oArea.IsEmpty();
+}
+
+bool TunnelAreaCalcC::AddProfileToArea(ProfilePtrT spProfile, const KRT::ValueC& oMinHeight, const KRT::ValueC& oMinDelta,
+                                       GMP::Area2DC& oArea)
+{
+    GMP::Point3DC oPrevious;
+    for (unsigned int n = 0; spProfile && n < spProfile->GetPointCount(); ++n)
+    {
+        const PointPtrT spPoint = spProfile->GetFilteredPoint(n, oMinHeight, oMinDelta);
+        if (!spPoint)
+        {
+            continue;
+        }
+        const GMP::Point3DC oPoint = MeasuredPoint(spPoint);
+        AddLineToArea(oArea, oPrevious, oPoint);
+        oPrevious = oPoint;
+    }
+    return !oArea.IsEmpty();
+}
+
+double TunnelAreaCalcC::ComputeProfileArea(ProfilePtrT spProfile, const KRT::ValueC& oMinHeight,
+                                           const KRT::ValueC& oMinDelta)
+{
+    GMP::Area2DC oArea;
+    return AddProfileToArea(spProfile, oMinHeight, oMinDelta, oArea) ? oArea.GetSurface() : 0.0;
+}
+
+bool TunnelAreaCalcC::IsPointOnBoundary(const GMP::Area2DC& oArea, const GMP::Point3DC& oPoint)
+{
+    if (oPoint.IsEmpty())
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    for (size_t n = 0; n < oArea.GetSegmentCount(); ++n)
+    {
+        GMP::Point3DC oFoot;
+        double dAlong = 0.0;
+        double dOffset = 0.0;
+        if (oArea.GetSegment(n)->ProjectPoint(Plane(oPoint), oFoot, dAlong, dOffset) == GMP::GMP_S_OK &&
+            std::fabs(dOffset) < ON_POINT)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TunnelAreaCalcC::IntersectLineWithSection(SectionPtrT spSection, const GMP::LineC& oLine,
+                                               GMP::Point3DC& oIntersectPt) const
+{
+    oIntersectPt.SetEmpty();
+    const GMP::RefCountPtrC<GMP::PolycurveC> spCurve =
+        spSection && !spSection->IsEmpty() ? TunnelCalcC::GetProfileCurve(*spSection) : nullptr;
+    if (!spCurve || oLine.IsEmpty())
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    const GMP::Point2DC oStart = oLine.GetFromPoint().Get2D();
+    const double dLength = oLine.GetLength();
+    double dNearest = 0.0;
+    for (size_t n = 0; n < spCurve->GetSegmentCount(); ++n)
+    {
+        const GMP::SegmentC& oSegment = *spCurve->GetSegment(n);
+        for (const double dS : oSegment.FindLineCrossings(oStart, oLine.GetDirection()))
+        {
+            const GMP::Point2DC oCrossing = oSegment.EvaluatePoint(dS);
+            // Only what lies on the line from its start on, within its length.
+            const double dAlong = (oCrossing.GetX() - oStart.GetX()) * std::cos(oLine.GetDirection()) +
+                                  (oCrossing.GetY() - oStart.GetY()) * std::sin(oLine.GetDirection());
+            if (dAlong <= 0.0 || dAlong > dLength + NO_LENGTH)
+            {
+                continue;
+            }
+            if (oIntersectPt.IsEmpty() || dAlong < dNearest)
+            {
+                oIntersectPt = GMP::Point3DC(oCrossing.GetX(), oCrossing.GetY());
+                dNearest = dAlong;
+            }
+        }
+    }
+    if (oIntersectPt.IsEmpty())
+    {
+        return false;
+    }
+    if (oIntersectPt.GetDistance2D(oLine.GetToPoint()) < ON_POINT)
+    {
+        oIntersectPt.SetEmpty();
+        return false;
+    }
+    return true;
+}
+
+bool TunnelAreaCalcC::AddSectionPartToArea(SectionPtrT spSection, const KRT::ValueC& oCLineHeight,
+                                           const GMP::Point3DC& oStart, const GMP::Point3DC& oEnd,
+                                           const GMP::Point3DC& oCentroid, GMP::Area2DC& oArea) const
+{
+    const GMP::RefCountPtrC<GMP::PolycurveC> spCurve =
+        spSection && !spSection->IsEmpty() ? TunnelCalcC::GetProfileCurve(*spSection) : nullptr;
+    if (!spCurve || !oCLineHeight.IsValid())
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    const TunnelCalcC oCalc{KRT::ValueC(0.0)};
+    struct FootS
+    {
+        unsigned int nEdge = 0;
+        double dAlong = 0.0;
+        GMP::Point3DC oFoot;
+    } aFeet[2];
+    const GMP::Point3DC* apPoints[2] = {&oStart, &oEnd};
+    for (int n = 0; n < 2; ++n)
+    {
+        double dPercentage = 0.0;
+        double dOffset = 0.0;
+        KRT::ValueC oFromTop;
+        if (oCalc.ProjectMeasuredPoint(spSection, KRT::ValueC(0.0), KRT::ValueC(0.0), KRT::ValueC(apPoints[n]->GetX()),
+                                       KRT::ValueC(apPoints[n]->GetY()) - oCLineHeight, true, aFeet[n].nEdge,
+                                       dPercentage, dOffset, aFeet[n].dAlong, oFromTop,
+                                       aFeet[n].oFoot) != TunnelCalcC::TC_Ok)
+        {
+            UTL_ASSERT_TEXT("false");
+            return false;
+        }
+    }
+    const FootS& oA = aFeet[0];
+    const FootS& oB = aFeet[1];
+    const bool bClockwise = TunnelCalcC::IsProfileClockwise();
+    double dAngleA = AngleAround(oA.oFoot, oCentroid);
+    const double dAngleB = AngleAround(oB.oFoot, oCentroid);
+    if (dAngleB > PI && dAngleA < PI)
+    {
+        dAngleA += 2.0 * PI;
+    }
+    // Along an open section the part runs from B's foot to A's the way the section does
+    // between them; around a closed one the side of the centroid the points lie on says.
+    const bool bForward = dAngleB <= dAngleA;
+    const bool bBackwards = TunnelCalcC::IsProfileClosed(spSection) ? bClockwise == bForward : oB.dAlong > oA.dAlong;
+    const int n = static_cast<int>(spCurve->GetSegmentCount());
+    const int sA = static_cast<int>(oA.nEdge);
+    const int sB = static_cast<int>(oB.nEdge);
+    int m = 0;
+    if (sA == sB)
+    {
+        m = (bBackwards ? oB.dAlong >= oA.dAlong : oA.dAlong >= oB.dAlong) ? 1 : n;
+    }
+    else if (bBackwards)
+    {
+        m = sB > sA ? sB - sA + 1 : n - sA + sB + 1;
+    }
+    else
+    {
+        m = sA > sB ? sA - sB + 1 : n - sB + sA + 1;
+    }
+    for (int k = 0; k < m; ++k)
+    {
+        int e = bBackwards ? sB - k : sB + k;
+        e = ((e - 1) % n + n) % n + 1;
+        const GMP::SegmentC* poEdge = spCurve->GetSegment(static_cast<size_t>(e - 1));
+        if (poEdge == nullptr)
+        {
+            continue;
+        }
+        GMP::Point3DC oFrom = bBackwards ? poEdge->GetToPoint() : poEdge->GetFromPoint();
+        GMP::Point3DC oTo = bBackwards ? poEdge->GetFromPoint() : poEdge->GetToPoint();
+        if (m == 1)
+        {
+            oFrom = oB.oFoot;
+            oTo = oA.oFoot;
+        }
+        else if (e == sB && k == 0)
+        {
+            oFrom = oB.oFoot;
+        }
+        else if (e == sA && k == m - 1)
+        {
+            oTo = oA.oFoot;
+        }
+        oFrom = Plane(oFrom);
+        oTo = Plane(oTo);
+        if (const auto* poArc = dynamic_cast<const GMP::CircularArcC*>(poEdge))
+        {
+            // Walked backwards the arc turns the other way.
+            GMP::CircularArcC oArc;
+            if (oFrom.GetDistance2D(oTo) >= NO_LENGTH &&
+                oArc.Create(oFrom, oTo, poArc->GetRadius(), bBackwards ? !poArc->IsClockwise() : poArc->IsClockwise()) ==
+                    GMP::GMP_S_OK &&
+                AddSegmentToArea(oArea, oArc) != GMP::GMP_S_OK)
+            {
+                UTL_ASSERT_TEXT("((HRESULT)0x00000000L) == AddSegmentToArea(oArea, oArc)");
+            }
+        }
+        else if (dynamic_cast<const GMP::LineC*>(poEdge) != nullptr)
+        {
+            AddLineToArea(oArea, oFrom, oTo);
+        }
+        else
+        {
+            UTL_ASSERT_TEXT("false");
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TunnelAreaCalcC::CreateOneSidedArea(SectionPtrT spSection, ProfilePtrT spProfile,
+                                         std::vector<TunnelAreaC>& vecAreas) const
+{
+    if (!spSection || !spProfile || spSection->IsEmpty() || spProfile->GetPointCount() == 0)
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    const bool bInside = Delta(spProfile->GetPoint(0)) < 0.0;
+    GMP::Area2DC oSection;
+    AddSectionToArea(spSection, oSection);
+    GMP::Area2DC oProfile;
+    AddProfileToArea(spProfile, KRT::ValueC(), KRT::ValueC(), oProfile);
+    TunnelAreaC oRegion(bInside ? oSection : oProfile, bInside);
+    oRegion.SetDeductedArea(bInside ? oProfile.GetSurface() : oSection.GetSurface());
+    vecAreas.push_back(oRegion);
+    return true;
+}
+
+bool TunnelAreaCalcC::CreateAreas(ProfilePtrT spProfile, SectionPtrT spTheoCrossSection, const KRT::ValueC& oCLineHeight,
+                                  bool bClosedRing, const KRT::ValueC& oMinHeight, const KRT::ValueC& oMinDelta,
+                                  std::vector<TunnelAreaC>& vecAreas) const
+{
+    if (!spProfile || !spTheoCrossSection)
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    const ProfilePtrT spWork(new ProfileInfoC());
+    for (unsigned int n = 0; n < spProfile->GetPointCount(); ++n)
+    {
+        if (const PointPtrT spPoint = spProfile->GetFilteredPoint(n, oMinHeight, oMinDelta))
+        {
+            spWork->AddPoint(spPoint);
+        }
+    }
+    const bool bClosed = bClosedRing && TunnelCalcC::IsProfileClosed(spTheoCrossSection);
+    if (bClosed && spWork->GetPointCount() > 0)
+    {
+        spWork->AddPoint(spWork->GetPoint(0));
+    }
+    // One side only: no two neighbours on opposite sides.
+    bool bCrossing = false;
+    double dPrevious = 0.0;
+    for (unsigned int n = 0; n < spWork->GetPointCount() && !bCrossing; ++n)
+    {
+        const double dDelta = Delta(spWork->GetPoint(n));
+        bCrossing = n > 0 && OppositeSides(dPrevious, dDelta);
+        dPrevious = bCrossing ? dPrevious : dDelta;
+    }
+    if (!bCrossing && spWork->GetPointCount() > 0)
+    {
+        if (dPrevious < 0.0)
+        {
+            return CreateOneSidedArea(spTheoCrossSection, spWork, vecAreas);
+        }
+        if (spWork->GetPointCount() > 3)
+        {
+            const GMP::Point3DC oFirst = MeasuredPoint(spWork->GetPoint(0));
+            const GMP::Point3DC oLast = MeasuredPoint(spWork->GetPoint(spWork->GetPointCount() - 2));
+            GMP::LineC oChord;
+            GMP::Point3DC oCrossing;
+            if (!oFirst.IsEmpty() && !oLast.IsEmpty() && oChord.Create(Plane(oFirst), Plane(oLast)) == GMP::GMP_S_OK &&
+                !IntersectLineWithSection(spTheoCrossSection, oChord, oCrossing))
+            {
+                return CreateOneSidedArea(spTheoCrossSection, spWork, vecAreas);
+            }
+        }
+    }
+    std::vector<GMP::Point3DC> vecMeasured;
+    std::vector<GMP::Point3DC> vecSection;
+    GMP::Point3DC oIntersectPt;
+    bool bSide = false;
+    bool bChanged = false;
+    unsigned int unPasses = spWork->GetPointCount();
+    for (unsigned int i = 0; i < unPasses; ++i)
+    {
+        const unsigned int unCount = spWork->GetPointCount();
+        const PointPtrT spCur = spWork->GetPoint(i < unCount ? i : unCount - 1);
+        if (!spCur)
+        {
+            continue;
+        }
+        const bool bLast = bClosed && i == unCount - 1 && bChanged;
+        PointPtrT spNext;
+        bChanged = false;
+        if (i + 1 < unCount)
+        {
+            spNext = spWork->GetPoint(i + 1);
+        }
+        if (spNext && bClosed && i + 2 == unCount)
+        {
+            // The ring's last side: on which side it closes.
+            GMP::EnvelopeC oBox;
+            if (!TunnelCalcC::GetEnvelop(spTheoCrossSection, oBox))
+            {
+                UTL_ASSERT_TEXT("TunnelCalcC::GetEnvelop(spTheoCrossSection, oCrossSectionEnvelop)");
+            }
+            bSide = spCur->m_oHeight.GetDbl() >= oBox.GetYMin() || spNext->m_oHeight.GetDbl() >= oBox.GetYMin();
+            const bool bS1 = Delta(spCur) < 0.0;
+            const bool bS2 = Delta(spNext) < 0.0;
+            if (bS1 != bS2 && unCount > 2 && !vecAreas.empty())
+            {
+                GMP::LineC oChord;
+                GMP::Point3DC oCrossing;
+                if (oChord.Create(Plane(MeasuredPoint(spWork->GetPoint(0))),
+                                  Plane(MeasuredPoint(spWork->GetPoint(unCount - 2)))) == GMP::GMP_S_OK &&
+                    IntersectLineWithSection(spTheoCrossSection, oChord, oCrossing) &&
+                    !IsPointOnBoundary(vecAreas.front(), oCrossing))
+                {
+                    bSide = bS2;
+                }
+            }
+            bChanged = bSide != bS1 || (!vecAreas.empty() && bSide != vecAreas.front().IsUndercut());
+        }
+        const GMP::Point3DC oMeasured = MeasuredPoint(spCur);
+        const GMP::Point3DC oFoot = SectionPoint(spCur);
+        if (!oMeasured.IsEmpty() && !oFoot.IsEmpty())
+        {
+            if (!oIntersectPt.IsEmpty())
+            {
+                vecMeasured.push_back(oIntersectPt);
+                vecSection.push_back(oIntersectPt);
+                oIntersectPt.SetEmpty();
+            }
+            vecMeasured.push_back(oMeasured);
+            vecSection.push_back(oFoot);
+        }
+        if (spNext && !bChanged && !OppositeSides(Delta(spCur), Delta(spNext)))
+        {
+            continue;
+        }
+        // The region closes here.
+        GMP::Area2DC oArea;
+        GMP::Point3DC oFrom;
+        if (!(bClosed && bLast))
+        {
+            for (const GMP::Point3DC& oPoint : vecMeasured)
+            {
+                AddLineToArea(oArea, oFrom, oPoint);
+                oFrom = oPoint;
+            }
+        }
+        bool bCrossed = false;
+        oIntersectPt.SetEmpty();
+        GMP::LineC oLine;
+        bool bLine = false;
+        if (spNext)
+        {
+            bLine = oLine.Create(Plane(oFrom), Plane(MeasuredPoint(spNext))) == GMP::GMP_S_OK;
+        }
+        else if (bClosed && bLast)
+        {
+            if (vecMeasured.size() != 2)
+            {
+                UTL_ASSERT_TEXT("oMeasPoints.GetPointCount() == 2");
+            }
+            else
+            {
+                oFrom = vecMeasured[1];
+                bLine = oLine.Create(Plane(oFrom), Plane(vecMeasured[0])) == GMP::GMP_S_OK;
+            }
+        }
+        if (bLine && IntersectLineWithSection(spTheoCrossSection, oLine, oIntersectPt))
+        {
+            bCrossed = true;
+            if (spNext)
+            {
+                AddLineToArea(oArea, oFrom, oIntersectPt);
+            }
+        }
+        if (!bCrossed && vecSection.size() > 1)
+        {
+            oIntersectPt = vecSection.back();
+            AddLineToArea(oArea, oFrom, oIntersectPt);
+        }
+        if (!vecSection.empty() && !vecSection.front().IsEmpty() && !oIntersectPt.IsEmpty())
+        {
+            AddSectionPartToArea(spTheoCrossSection, oCLineHeight, vecSection.front(), oIntersectPt,
+                                 spProfile->GetCentroid(), oArea);
+        }
+        if (!(bClosed && bLast))
+        {
+            vecAreas.emplace_back(oArea, Delta(spCur) < 0.0);
+        }
+        else
+        {
+            vecAreas.emplace_back(oArea, bSide);
+            if (bCrossed && !IsPointOnBoundary(vecAreas.front(), oIntersectPt))
+            {
+                ++unPasses;
+            }
+        }
+        vecMeasured.clear();
+        vecSection.clear();
+    }
+    return !vecAreas.empty();
+}
+} // namespace CVN

@@ -1,0 +1,52 @@
+#pragma once
+#include "CVN_ProfileInfo.h"
+#include "CVN_TunnelArea.h"
+#include "CV_Crosssection.h"
+#include "GMP/LineC.h"
+#include "GMP/RefCountPtrC.h"
+#include "KRT/ValueC.h"
+
+#include <vector>
+
+namespace CVN
+{
+// The overcut and undercut regions of a measured profile against the design section of its
+// chainage: each stretch of the profile on one side of the design surface, outlined by its
+// points, the crossings with the section and the section's own lines and arcs between them.
+// Plane coordinates: offset and absolute height, metres.
+class TunnelAreaCalcC
+{
+public:
+    using SectionPtrT = GMP::RefCountPtrC<CV::CrossSectionC>;
+    using ProfilePtrT = GMP::RefCountPtrC<ProfileInfoC>;
+
+    // The regions of the profile's points that pass both lower limits (invalid: none),
+    // appended in the order they close; with bClosedRing on a closed section the ring of
+    // points returns to its start. False when none was made.
+    bool CreateAreas(ProfilePtrT spProfile, SectionPtrT spTheoCrossSection, const KRT::ValueC& oCLineHeight,
+                     bool bClosedRing, const KRT::ValueC& oMinHeight, const KRT::ValueC& oMinDelta,
+                     std::vector<TunnelAreaC>& vecAreas) const;
+    // The whole profile on one side: the section with the profile's chain as its inner area
+    // (inside), or the profile's chain with the section's area deducted (outside).
+    bool CreateOneSidedArea(SectionPtrT spSection, ProfilePtrT spProfile, std::vector<TunnelAreaC>& vecAreas) const;
+    // The first crossing of the line with the section from the line's start, not within
+    // 1 mm of its end.
+    bool IntersectLineWithSection(SectionPtrT spSection, const GMP::LineC& oLine, GMP::Point3DC& oIntersectPt) const;
+    // The section from the end point back to the start point, appended to the outline.
+    bool AddSectionPartToArea(SectionPtrT spSection, const KRT::ValueC& oCLineHeight, const GMP::Point3DC& oStart,
+                              const GMP::Point3DC& oEnd, const GMP::Point3DC& oCentroid, GMP::Area2DC& oArea) const;
+    static bool AddSectionToArea(SectionPtrT spSection, GMP::Area2DC& oArea);
+    // The chain through the points that pass both limits, not closed.
+    static bool AddProfileToArea(ProfilePtrT spProfile, const KRT::ValueC& oMinHeight, const KRT::ValueC& oMinDelta,
+                                 GMP::Area2DC& oArea);
+    // The area the chain of AddProfileToArea encloses, for the profile's export.
+    static double ComputeProfileArea(ProfilePtrT spProfile, const KRT::ValueC& oMinHeight, const KRT::ValueC& oMinDelta);
+    static bool IsPointOnBoundary(const GMP::Area2DC& oArea, const GMP::Point3DC& oPoint);
+    static GMP::ResultT AddSegmentToArea(GMP::Area2DC& oArea, const GMP::SegmentC& oSegment);
+
+private:
+    // The straight side between two points; a side of no length (coincident points) adds
+    // nothing and is left out.
+    static void AddLineToArea(GMP::Area2DC& oArea, const GMP::Point3DC& oFrom, const GMP::Point3DC& oTo);
+};
+} // namespace CVN

@@ -1,0 +1,216 @@
+// The overcut and undercut regions of a measured profile against the design section: one
+// side only, crossings, a delta of 0, a crossing next to a point, limits, coincident points
+// and a closed ring on a closed section.
+#include "CVN_TunnelAreaCalc.h"
+#include "CVN_TunnelCalc.h"
+#include "TunnelMeasFixture.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace
+{
+using namespace TunnelMeasTest;
+using ProfilePtrT = GMP::RefCountPtrC<CVN::ProfileInfoC>;
+constexpr double PI = std::numbers::pi;
+
+// Twice the signed area of a polygon's vertices, halved and made positive.
+double Shoelace(const std::vector<std::pair<double, double>>& vPoints)
+{
+    double dSum = 0.0;
+    for (size_t n = 0; n < vPoints.size(); ++n)
+    {
+        const auto& [x1, y1] = vPoints[n];
+        const auto& [x2, y2] = vPoints[(n + 1) % vPoints.size()];
+        dSum += x1 * y2 - x2 * y1;
+    }
+    return std::fabs(dSum) / 2.0;
+}
+
+class TunnelAreaTest : public TunnelMeasFixture
+{
+protected:
+    void SetUp() override
+    {
+        TunnelMeasFixture::SetUp();
+        ASSERT_TRUE(TunnelMethods::Activate(552));
+    }
+    GMP::RefCountPtrC<CV::CrossSectionC> Section(CVN::TunnelLayerC& oLayer)
+    {
+        GMP::RefCountPtrC<CV::CrossSectionC> spSection(new CV::CrossSectionC());
+        GMP::LineC oNormal;
+        EXPECT_EQ(GMP::GMP_S_OK, oNormal.Create(GMP::Point3DC(60.0, 0.0, CENTRE_HEIGHT), -PI / 2.0, 1000.0));
+        KRT::ValueC oAngle;
+        EXPECT_TRUE(oLayer.ComputeSectionWithAngle(oNormal, KRT::ChainageC(60.0), *spSection, oAngle));
+        return spSection;
+    }
+    // A profile of points (offset, absolute height) compared with the section.
+    static ProfilePtrT Profile(const std::vector<std::pair<double, double>>& vPoints,
+                               const GMP::RefCountPtrC<CV::CrossSectionC>& spSection)
+    {
+        ProfilePtrT spProfile(new CVN::ProfileInfoC());
+        unsigned long ulId = 1;
+        for (const auto& [dOffset, dHeight] : vPoints)
+        {
+            CVN::ProfileInfoC::PointPtrT spPoint(new CVN::ProfilePointC());
+            spPoint->m_ulUniqueId = ulId++;
+            spPoint->m_oOffset = dOffset;
+            spPoint->m_oHeight = dHeight;
+            spPoint->m_oCLineHeight = CENTRE_HEIGHT;
+            spProfile->AddPoint(spPoint);
+        }
+        spProfile->CompareWithSection(spSection, KRT::ValueC());
+        return spProfile;
+    }
+    std::vector<CVN::TunnelAreaC> Areas(const ProfilePtrT& spProfile, const GMP::RefCountPtrC<CV::CrossSectionC>& spSection,
+                                        bool bClosed = false, KRT::ValueC oMinHeight = KRT::ValueC())
+    {
+        std::vector<CVN::TunnelAreaC> vAreas;
+        m_bResult = CVN::TunnelAreaCalcC().CreateAreas(spProfile, spSection, KRT::ValueC(CENTRE_HEIGHT), bClosed,
+                                                       oMinHeight, KRT::ValueC(), vAreas);
+        return vAreas;
+    }
+    static std::vector<bool> Sides(const std::vector<CVN::TunnelAreaC>& vAreas)
+    {
+        std::vector<bool> vSides;
+        for (const CVN::TunnelAreaC& oArea : vAreas)
+        {
+            vSides.push_back(oArea.IsUndercut());
+        }
+        return vSides;
+    }
+    bool m_bResult = false;
+};
+
+// The design section of the fixture, closed by its foot from (5, 100) back to (-5, 100).
+const std::vector<std::pair<double, double>> DESIGN = {{-5, 100}, {-5, 104}, {0, 106}, {5, 104}, {5, 100}};
+
+TEST_F(TunnelAreaTest, AProfileAllInsideIsTheWholeSectionLessItsOwnChain)
+{
+    const auto spSection = Section(*m_spLayer);
+    const ProfilePtrT spProfile = Profile({{4.8, 101}, {4.8, 103}, {0, 105.5}, {-4.8, 103}, {-4.8, 101}}, spSection);
+    const std::vector<CVN::TunnelAreaC> vAreas = Areas(spProfile, spSection);
+    ASSERT_TRUE(m_bResult);
+    ASSERT_EQ(1u, vAreas.size());
+    EXPECT_TRUE(vAreas[0].IsUndercut());
+    EXPECT_NEAR(Shoelace(DESIGN), vAreas[0].GetSurface(), 1e-6);
+    const double dInner = Shoelace({{4.8, 101}, {4.8, 103}, {0, 105.5}, {-4.8, 103}, {-4.8, 101}});
+    EXPECT_NEAR(dInner, vAreas[0].GetDeductedArea(), 1e-6);
+    EXPECT_NEAR(dInner, CVN::TunnelAreaCalcC::ComputeProfileArea(spProfile, KRT::ValueC(), KRT::ValueC()), 1e-6);
+}
+
+TEST_F(TunnelAreaTest, AProfileAllOutsideIsTheBandBetweenItsChainAndTheSection)
+{
+    const auto spSection = Section(*m_spLayer);
+    const std::vector<CVN::TunnelAreaC> vAreas =
+        Areas(Profile({{5.2, 101}, {5.2, 103}, {0, 106.3}, {-5.2, 103}, {-5.2, 101}}, spSection), spSection);
+    ASSERT_EQ(1u, vAreas.size());
+    EXPECT_FALSE(vAreas[0].IsUndercut());
+    EXPECT_NEAR(Shoelace({{5.2, 101}, {5.2, 103}, {0, 106.3}, {-5.2, 103}, {-5.2, 101}, {-5, 101}, {-5, 104}, {0, 106},
+                          {5, 104}, {5, 101}}),
+                vAreas[0].GetRegionArea(), 1e-6);
+}
+
+TEST_F(TunnelAreaTest, CrossingsSplitTheProfileIntoRegionsThatShareTheCrossingPoints)
+{
+    const auto spSection = Section(*m_spLayer);
+    const std::vector<CVN::TunnelAreaC> vAreas =
+        Areas(Profile({{5.2, 101}, {5.2, 103}, {0, 105.6}, {-5.2, 103}, {-5.2, 101}}, spSection), spSection);
+    EXPECT_EQ((std::vector<bool>{false, true, false}), Sides(vAreas));
+    ASSERT_EQ(3u, vAreas.size());
+    // The second region starts where the first one crossed.
+    const GMP::Point3DC oShared = vAreas[1].GetSegment(0)->GetFromPoint();
+    EXPECT_TRUE(CVN::TunnelAreaCalcC::IsPointOnBoundary(vAreas[0], oShared));
+    const GMP::Point3DC oSecond = vAreas[2].GetSegment(0)->GetFromPoint();
+    EXPECT_TRUE(CVN::TunnelAreaCalcC::IsPointOnBoundary(vAreas[1], oSecond));
+    // The walls' strips outside, from the wall's crossing at 103.1 down to the feet, and the
+    // roof's inside between the two crossings.
+    const double adExpected[] = {0.2 * (2.0 + 2.1) / 2.0, 19.0 - 12.5, 0.2 * (2.0 + 2.1) / 2.0};
+    for (size_t n = 0; n < vAreas.size(); ++n)
+    {
+        EXPECT_NEAR(adExpected[n], vAreas[n].GetRegionArea(), 1e-6) << n;
+    }
+}
+
+TEST_F(TunnelAreaTest, ADeltaOfNoughtNeitherStartsNorEndsARegion)
+{
+    const auto spSection = Section(*m_spLayer);
+    // The roof point lies on the design surface.
+    const std::vector<CVN::TunnelAreaC> vAreas =
+        Areas(Profile({{5.2, 101}, {5.2, 103}, {0, 106}, {-5.2, 103}, {-5.2, 101}}, spSection), spSection);
+    EXPECT_EQ((std::vector<bool>{false}), Sides(vAreas));
+}
+
+TEST_F(TunnelAreaTest, ACrossingNextToTheFollowingPointClosesTheRegionAtTheLastFoot)
+{
+    const auto spSection = Section(*m_spLayer);
+    // The third point lies half a millimetre inside the wall.
+    const ProfilePtrT spProfile = Profile({{5.2, 101}, {5.2, 102}, {4.9995, 103}, {4.8, 103.5}}, spSection);
+    const std::vector<CVN::TunnelAreaC> vAreas = Areas(spProfile, spSection);
+    ASSERT_EQ(2u, vAreas.size());
+    EXPECT_EQ((std::vector<bool>{false, true}), Sides(vAreas));
+    const GMP::Point3DC oEnd = vAreas[0].GetSegment(vAreas[0].GetSegmentCount() - 1)->GetToPoint();
+    EXPECT_NEAR(5.0, oEnd.GetX(), 1e-9) << "back along the wall from the foot of the second point";
+}
+
+TEST_F(TunnelAreaTest, LimitsThatRejectEveryPointGiveNoRegion)
+{
+    const auto spSection = Section(*m_spLayer);
+    const std::vector<CVN::TunnelAreaC> vAreas =
+        Areas(Profile({{5.2, 101}, {5.2, 103}}, spSection), spSection, false, KRT::ValueC(10.0));
+    EXPECT_FALSE(m_bResult);
+    EXPECT_TRUE(vAreas.empty());
+}
+
+TEST_F(TunnelAreaTest, CoincidentPointsAddNoSideOfNoLength)
+{
+    const auto spSection = Section(*m_spLayer);
+    UTL::ClearAssertionReports();
+    const std::vector<CVN::TunnelAreaC> vAreas = Areas(
+        Profile({{5.2, 101}, {5.2, 103}, {5.2, 103}, {0, 106.3}, {-5.2, 103}, {-5.2, 101}}, spSection), spSection);
+    EXPECT_EQ(0u, UTL::GetAssertionCount()) << "no side that cannot be made";
+    ASSERT_EQ(1u, vAreas.size());
+    for (size_t n = 0; n < vAreas[0].GetSegmentCount(); ++n)
+    {
+        EXPECT_GT(vAreas[0].GetSegment(n)->GetLength(), 1e-9) << n;
+        EXPECT_FALSE(vAreas[0].GetSegment(n)->IsEmpty()) << n;
+    }
+    EXPECT_NEAR(Shoelace({{5.2, 101}, {5.2, 103}, {0, 106.3}, {-5.2, 103}, {-5.2, 101}, {-5, 101}, {-5, 104}, {0, 106},
+                          {5, 104}, {5, 101}}),
+                vAreas[0].GetRegionArea(), 1e-6);
+}
+
+TEST_F(TunnelAreaTest, AClosedRingOutsideAClosedSectionIsItsChainLessTheSection)
+{
+    // A tunnel whose design profile closes on itself: a box 10 m wide and 6 m high.
+    GMP::RefCountPtrC<CVN::TunnelLayerC> spLayer(new CVN::TunnelLayerC());
+    GMP::RefCountPtrC<CV::RoadStringlineC> spCentre(new CV::RoadStringlineC());
+    spCentre->SetUniqueId(CENTRE_ID);
+    spCentre->SetStringlineName("CL");
+    ASSERT_TRUE(spCentre->AddHorizontalElement(Line(0.0, 0.0, 1000.0, 0.0)));
+    ASSERT_TRUE(spCentre->AddVerticalElement(Line(0.0, CENTRE_HEIGHT, 1000.0, CENTRE_HEIGHT)));
+    ASSERT_TRUE(spLayer->AddStringline(GMP::RefCountPtrC<KRT::StringlineC>(spCentre.Get())));
+    spLayer->SetCentrelineId(CENTRE_ID);
+    spLayer->SetCentreline(CV::ElementIdentityC(CENTRE_ID, CV::ElementIdentityC::SD_RoadJob));
+    GMP::RefCountPtrC<CV::RoadStringlineC> spBox(new CV::RoadStringlineC());
+    spBox->SetUniqueId(2);
+    spBox->SetStringlineName("P2");
+    spBox->SetStartChainage(0.0);
+    GMP::RefCountPtrC<GMP::PolycurveC> spCurve(new GMP::Polyline2DC());
+    const std::vector<std::pair<double, double>> vBox = {{-5, 0}, {-5, 6}, {5, 6}, {5, 0}, {-5, 0}};
+    for (size_t n = 1; n < vBox.size(); ++n)
+    {
+        ASSERT_EQ(GMP::GMP_S_OK, spCurve->AddSegment(Line(vBox[n - 1].first, vBox[n - 1].second, vBox[n].first, vBox[n].second)));
+    }
+    spBox->SetProfileCurve(spCurve);
+    ASSERT_TRUE(spLayer->AddStringline(GMP::RefCountPtrC<KRT::StringlineC>(spBox.Get())));
+    const auto spSection = Section(*spLayer);
+    ASSERT_TRUE(CVN::TunnelCalcC::IsProfileClosed(spSection));
+    const std::vector<std::pair<double, double>> vRing = {{5.5, 101}, {5.5, 106.5}, {-5.5, 106.5}, {-5.5, 99.5}, {5.5, 99.5}};
+    const std::vector<CVN::TunnelAreaC> vAreas = Areas(Profile(vRing, spSection), spSection, true);
+    ASSERT_EQ(1u, vAreas.size());
+    EXPECT_FALSE(vAreas[0].IsUndercut());
+    EXPECT_NEAR(60.0, vAreas[0].GetDeductedArea(), 1e-6);
+    EXPECT_NEAR(Shoelace(vRing) - 60.0, vAreas[0].GetRegionArea(), 1e-6);
+}
+} // namespace
