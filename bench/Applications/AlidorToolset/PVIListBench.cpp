@@ -1,8 +1,8 @@
 // The PVI list of a long profile: built into elements from 1000 PVIs with parabolas and
 // circular curves in turn beside making the same elements with the geometry constructors in
 // a plain loop; and the list read from a profile of 3000 elements beside a plain loop over
-// their types and PVIs. The surveyor waits for both on opening the list and on every page
-// change.
+// their types and PVIs, in turns in one run. The surveyor waits for both on opening the list
+// and on every page change.
 #include "CVE_EditorModel.h"
 #include "CVE_PIList.h"
 #include "GMP/CircularArcC.h"
@@ -10,6 +10,7 @@
 #include "GMP/Parabola2C.h"
 #include "GTK_Reference2D.h"
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <memory>
 
 namespace
@@ -102,18 +103,52 @@ void BM_BuildFromPVIsPlainLoop(benchmark::State& oState)
 }
 BENCHMARK(BM_BuildFromPVIsPlainLoop)->Unit(benchmark::kMillisecond);
 
-// 1500 curves with a grade line before each: 3001 elements read into their PVI rows.
+// A plain loop over the elements' types and PVIs: what reading the rows cannot do without.
+double PlainTypesAndPVIs(const GTK::GtkReference2DC& oProfile)
+{
+    double dSum = 0.0;
+    for (std::uint32_t i = 0; i < oProfile.GetSegmentCount(); ++i)
+    {
+        const GMP::SegmentC* poElement = oProfile.GetSegment(i);
+        if (const auto* poArc = dynamic_cast<const GMP::CircularArcC*>(poElement))
+        {
+            dSum += poArc->GetPI().GetX();
+        }
+        else if (const auto* poParabola = dynamic_cast<const GMP::Parabola2C*>(poElement))
+        {
+            dSum += poParabola->GetPVI().GetX();
+        }
+        dSum += static_cast<double>(poElement->GetGeometryType());
+    }
+    return dSum;
+}
+
+// 1500 curves with a grade line before each: 3001 elements read into their PVI rows, in
+// turns with the plain loop over the same elements (goal: within 3x).
 void BM_ReadPVIs(benchmark::State& oState)
 {
+    using ClockT = std::chrono::steady_clock;
     ListS oList(1502);
     CVE::PIListResultC oResult;
     oList.poList->BuildAlignment(oResult);
+    const GTK::GtkReference2DC& oProfile = *oList.oModel.m_pAlignmentCopy;
+    double dOurs = 0.0;
+    double dPlain = 0.0;
     for (auto _ : oState)
     {
+        auto oStart = ClockT::now();
         oList.poList->Refresh(true);
         benchmark::DoNotOptimize(oList.poList->GetItemCount());
+        dOurs += std::chrono::duration<double, std::milli>(ClockT::now() - oStart).count();
+        oStart = ClockT::now();
+        benchmark::DoNotOptimize(PlainTypesAndPVIs(oProfile));
+        dPlain += std::chrono::duration<double, std::milli>(ClockT::now() - oStart).count();
     }
-    oState.counters["elements"] = static_cast<double>(oList.oModel.m_pAlignmentCopy->GetSegmentCount());
+    const double dIterations = static_cast<double>(oState.iterations());
+    oState.counters["ours_ms"] = dOurs / dIterations;
+    oState.counters["plain_ms"] = dPlain / dIterations;
+    oState.counters["ratio"] = dOurs / dPlain;
+    oState.counters["elements"] = static_cast<double>(oProfile.GetSegmentCount());
     oState.counters["rows"] = static_cast<double>(oList.poList->GetItemCount());
 }
 BENCHMARK(BM_ReadPVIs)->Unit(benchmark::kMillisecond);
@@ -126,21 +161,7 @@ void BM_ReadPVIsPlainLoop(benchmark::State& oState)
     const GTK::GtkReference2DC& oProfile = *oList.oModel.m_pAlignmentCopy;
     for (auto _ : oState)
     {
-        double dSum = 0.0;
-        for (std::uint32_t i = 0; i < oProfile.GetSegmentCount(); ++i)
-        {
-            const GMP::SegmentC* poElement = oProfile.GetSegment(i);
-            if (const auto* poArc = dynamic_cast<const GMP::CircularArcC*>(poElement))
-            {
-                dSum += poArc->GetPI().GetX();
-            }
-            else if (const auto* poParabola = dynamic_cast<const GMP::Parabola2C*>(poElement))
-            {
-                dSum += poParabola->GetPVI().GetX();
-            }
-            dSum += static_cast<double>(poElement->GetGeometryType());
-        }
-        benchmark::DoNotOptimize(dSum);
+        benchmark::DoNotOptimize(PlainTypesAndPVIs(oProfile));
     }
 }
 BENCHMARK(BM_ReadPVIsPlainLoop)->Unit(benchmark::kMillisecond);
