@@ -9,8 +9,8 @@
 #include "GMP/LineC.h"
 #include "GMP/Parabola2C.h"
 #include "GTK_Reference2D.h"
+#include "ListReadingInTurns.h"
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <memory>
 
 namespace
@@ -127,27 +127,17 @@ double PlainTypesAndPVIs(const GTK::GtkReference2DC& oProfile)
 // turns with the plain loop over the same elements (goal: within 3x).
 void BM_ReadPVIs(benchmark::State& oState)
 {
-    using ClockT = std::chrono::steady_clock;
     ListS oList(1502);
     CVE::PIListResultC oResult;
     oList.poList->BuildAlignment(oResult);
     const GTK::GtkReference2DC& oProfile = *oList.oModel.m_pAlignmentCopy;
-    double dOurs = 0.0;
-    double dPlain = 0.0;
-    for (auto _ : oState)
-    {
-        auto oStart = ClockT::now();
-        oList.poList->Refresh(true);
-        benchmark::DoNotOptimize(oList.poList->GetItemCount());
-        dOurs += std::chrono::duration<double, std::milli>(ClockT::now() - oStart).count();
-        oStart = ClockT::now();
-        benchmark::DoNotOptimize(PlainTypesAndPVIs(oProfile));
-        dPlain += std::chrono::duration<double, std::milli>(ClockT::now() - oStart).count();
-    }
-    const double dIterations = static_cast<double>(oState.iterations());
-    oState.counters["ours_ms"] = dOurs / dIterations;
-    oState.counters["plain_ms"] = dPlain / dIterations;
-    oState.counters["ratio"] = dOurs / dPlain;
+    MeasureInTurns(
+        oState,
+        [&] {
+            oList.poList->Refresh(true);
+            benchmark::DoNotOptimize(oList.poList->GetItemCount());
+        },
+        [&] { benchmark::DoNotOptimize(PlainTypesAndPVIs(oProfile)); });
     oState.counters["elements"] = static_cast<double>(oProfile.GetSegmentCount());
     oState.counters["rows"] = static_cast<double>(oList.poList->GetItemCount());
 }
