@@ -270,9 +270,19 @@ StringC FormatChainage(double dChainage, short)
         *p++ = static_cast<wchar_t>(*q);
     }
     *p++ = L'+';
-    for (const long long llPlace : {100000LL, 10000LL, 1000LL, 0LL, 100LL, 10LL, 1LL})
+    // From the last digit back, dividing by constants: a division by a place taken from a
+    // loop costs the list's rows more than the rest of the text.
+    auto uWithin = static_cast<unsigned>(llWithin);
+    wchar_t* pMetres = p;
+    p += 7;
+    for (wchar_t* q = p; q != pMetres;)
     {
-        *p++ = llPlace == 0 ? L'.' : static_cast<wchar_t>(L'0' + llWithin / llPlace % 10);
+        *--q = static_cast<wchar_t>(L'0' + uWithin % 10U);
+        uWithin /= 10U;
+        if (q == pMetres + 4)
+        {
+            *--q = L'.';
+        }
     }
     return StringC(std::wstring(aText, p));
 }

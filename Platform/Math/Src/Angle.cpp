@@ -25,7 +25,9 @@ double RadiansPerUnit(AngleUnitE eUnit)
 
 double AdjustAngle(double dAngle)
 {
-    double d = std::fmod(dAngle, TWO_PI);
+    // Within one turn either way fmod would return the angle itself; most angles come
+    // that way, and fmod costs the long lists of elements a good part of their reading.
+    double d = dAngle > -TWO_PI && dAngle < TWO_PI ? dAngle : std::fmod(dAngle, TWO_PI);
     if (d < 0.0)
     {
         d += TWO_PI;

@@ -30,7 +30,9 @@ inline bool GradeBetween(const Point2DC& oFrom, const Point2DC& oTo, double& dGr
 // Into [0, 2pi).
 inline double NormalizeAngle(double dAngle)
 {
-    double d = std::fmod(dAngle, TWO_PI);
+    // Within one turn either way fmod would return the angle itself; most angles come
+    // that way, and fmod costs the long lists of elements a good part of their reading.
+    double d = dAngle > -TWO_PI && dAngle < TWO_PI ? dAngle : std::fmod(dAngle, TWO_PI);
     if (d < 0.0)
     {
         d += TWO_PI;

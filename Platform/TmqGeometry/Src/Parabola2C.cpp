@@ -169,7 +169,10 @@ Point2DC Parabola2C::EvaluatePoint(double dS) const
 
 double Parabola2C::EvaluateDirection(double dS) const
 {
-    return Detail::NormalizeAngle(std::atan(GradeAt(XAtArcLength(dS))));
+    // The ends are where their grades are: solving the arc length there is what reading a
+    // profile's tangents would otherwise cost, and the end point is taken as stored too.
+    const double dX = dS == 0.0 ? m_oFrom.GetX() : dS == m_dLength ? m_oTo.GetX() : XAtArcLength(dS);
+    return Detail::NormalizeAngle(std::atan(GradeAt(dX)));
 }
 
 double Parabola2C::EvaluateCurvature(double dS) const

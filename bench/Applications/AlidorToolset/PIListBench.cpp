@@ -10,8 +10,8 @@
 #include "GMP/TransitionCurveC.h"
 #include "GMP/UndefinedValue.h"
 #include "GTK_Reference2D.h"
+#include "ListReadingInTurns.h"
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <cmath>
 #include <memory>
 
@@ -128,27 +128,17 @@ double PlainTypesAndPIs(const GTK::GtkReference2DC& oPlan)
 // loop over the same elements (goal: within 3x).
 void BM_ReadPIs(benchmark::State& oState)
 {
-    using ClockT = std::chrono::steady_clock;
     ListS oList(752);
     CVE::PIListResultC oResult;
     oList.poList->BuildAlignment(oResult);
     const GTK::GtkReference2DC& oPlan = *oList.oModel.m_pAlignmentCopy;
-    double dOurs = 0.0;
-    double dPlain = 0.0;
-    for (auto _ : oState)
-    {
-        auto oStart = ClockT::now();
-        oList.poList->Refresh(true);
-        benchmark::DoNotOptimize(oList.poList->GetItemCount());
-        dOurs += std::chrono::duration<double, std::milli>(ClockT::now() - oStart).count();
-        oStart = ClockT::now();
-        benchmark::DoNotOptimize(PlainTypesAndPIs(oPlan));
-        dPlain += std::chrono::duration<double, std::milli>(ClockT::now() - oStart).count();
-    }
-    const double dIterations = static_cast<double>(oState.iterations());
-    oState.counters["ours_ms"] = dOurs / dIterations;
-    oState.counters["plain_ms"] = dPlain / dIterations;
-    oState.counters["ratio"] = dOurs / dPlain;
+    MeasureInTurns(
+        oState,
+        [&] {
+            oList.poList->Refresh(true);
+            benchmark::DoNotOptimize(oList.poList->GetItemCount());
+        },
+        [&] { benchmark::DoNotOptimize(PlainTypesAndPIs(oPlan)); });
     oState.counters["elements"] = static_cast<double>(oPlan.GetSegmentCount());
     oState.counters["rows"] = static_cast<double>(oList.poList->GetItemCount());
 }

@@ -1,14 +1,15 @@
 // The PVI list of a long profile: built into elements from 1000 PVIs with parabolas and
 // circular curves in turn beside making the same elements with the geometry constructors in
 // a plain loop; and the list read from a profile of 3000 elements beside a plain loop over
-// their types and PVIs. The surveyor waits for both on opening the list and on every page
-// change.
+// their types and PVIs, in turns in one run. The surveyor waits for both on opening the list
+// and on every page change.
 #include "CVE_EditorModel.h"
 #include "CVE_PIList.h"
 #include "GMP/CircularArcC.h"
 #include "GMP/LineC.h"
 #include "GMP/Parabola2C.h"
 #include "GTK_Reference2D.h"
+#include "ListReadingInTurns.h"
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -102,18 +103,42 @@ void BM_BuildFromPVIsPlainLoop(benchmark::State& oState)
 }
 BENCHMARK(BM_BuildFromPVIsPlainLoop)->Unit(benchmark::kMillisecond);
 
-// 1500 curves with a grade line before each: 3001 elements read into their PVI rows.
+// A plain loop over the elements' types and PVIs: what reading the rows cannot do without.
+double PlainTypesAndPVIs(const GTK::GtkReference2DC& oProfile)
+{
+    double dSum = 0.0;
+    for (std::uint32_t i = 0; i < oProfile.GetSegmentCount(); ++i)
+    {
+        const GMP::SegmentC* poElement = oProfile.GetSegment(i);
+        if (const auto* poArc = dynamic_cast<const GMP::CircularArcC*>(poElement))
+        {
+            dSum += poArc->GetPI().GetX();
+        }
+        else if (const auto* poParabola = dynamic_cast<const GMP::Parabola2C*>(poElement))
+        {
+            dSum += poParabola->GetPVI().GetX();
+        }
+        dSum += static_cast<double>(poElement->GetGeometryType());
+    }
+    return dSum;
+}
+
+// 1500 curves with a grade line before each: 3001 elements read into their PVI rows, in
+// turns with the plain loop over the same elements (goal: within 3x).
 void BM_ReadPVIs(benchmark::State& oState)
 {
     ListS oList(1502);
     CVE::PIListResultC oResult;
     oList.poList->BuildAlignment(oResult);
-    for (auto _ : oState)
-    {
-        oList.poList->Refresh(true);
-        benchmark::DoNotOptimize(oList.poList->GetItemCount());
-    }
-    oState.counters["elements"] = static_cast<double>(oList.oModel.m_pAlignmentCopy->GetSegmentCount());
+    const GTK::GtkReference2DC& oProfile = *oList.oModel.m_pAlignmentCopy;
+    MeasureInTurns(
+        oState,
+        [&] {
+            oList.poList->Refresh(true);
+            benchmark::DoNotOptimize(oList.poList->GetItemCount());
+        },
+        [&] { benchmark::DoNotOptimize(PlainTypesAndPVIs(oProfile)); });
+    oState.counters["elements"] = static_cast<double>(oProfile.GetSegmentCount());
     oState.counters["rows"] = static_cast<double>(oList.poList->GetItemCount());
 }
 BENCHMARK(BM_ReadPVIs)->Unit(benchmark::kMillisecond);
@@ -126,21 +151,7 @@ void BM_ReadPVIsPlainLoop(benchmark::State& oState)
     const GTK::GtkReference2DC& oProfile = *oList.oModel.m_pAlignmentCopy;
     for (auto _ : oState)
     {
-        double dSum = 0.0;
-        for (std::uint32_t i = 0; i < oProfile.GetSegmentCount(); ++i)
-        {
-            const GMP::SegmentC* poElement = oProfile.GetSegment(i);
-            if (const auto* poArc = dynamic_cast<const GMP::CircularArcC*>(poElement))
-            {
-                dSum += poArc->GetPI().GetX();
-            }
-            else if (const auto* poParabola = dynamic_cast<const GMP::Parabola2C*>(poElement))
-            {
-                dSum += poParabola->GetPVI().GetX();
-            }
-            dSum += static_cast<double>(poElement->GetGeometryType());
-        }
-        benchmark::DoNotOptimize(dSum);
+        benchmark::DoNotOptimize(PlainTypesAndPVIs(oProfile));
     }
 }
 BENCHMARK(BM_ReadPVIsPlainLoop)->Unit(benchmark::kMillisecond);

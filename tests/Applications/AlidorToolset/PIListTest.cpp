@@ -136,6 +136,42 @@ TEST_F(PIListTest, APlanListShiftsItsPIsAndAProfileListItsChainagesWithTheirStat
     EXPECT_EQ(0.0, oProfile.GetPIRowAt(1)->m_dEasting);
 }
 
+// A PVI's key is its station text: the profile's list finds its rows by station, exactly
+// or by prefix, and keeps the row of the same station current when it reads the profile anew.
+TEST_F(PIListTest, AProfileListFindsItsPVIsByTheirStations)
+{
+    m_oModel.m_pAlignmentCopy = std::make_unique<GTK::GtkReference2DC>(4, true);
+    CVE::PIListIteratorC& oProfile = OpenList();
+    for (double dChainage : {0.0, 180.0, 1250.5})
+    {
+        PIRowDataC* poRow = Row(0.0, 0.0);
+        poRow->m_dChainage = dChainage;
+        poRow->m_dElevation = dChainage == 180.0 ? 54.0 : 50.0;
+        oProfile.InsertRow(poRow);
+    }
+    oProfile.Translate(20.0, 0.0);
+    oProfile.Refresh(false);
+    EXPECT_TRUE(oProfile.SearchName(StringC(L"0+200.000"), false));
+    EXPECT_EQ(1, oProfile.GetSelectedId());
+    EXPECT_EQ(StringC(L"0+200.000"), oProfile.GetElementStr());
+    EXPECT_FALSE(oProfile.SearchName(StringC(L"0+180.000"), false));
+    EXPECT_TRUE(oProfile.SearchName(StringC(L"1+"), true));
+    EXPECT_EQ(2, oProfile.GetSelectedId());
+    EXPECT_EQ(StringC(L"1+270.500"), oProfile.GetElementStr());
+    EXPECT_TRUE(oProfile.SearchName(StringC(L"0+0"), true));
+    EXPECT_EQ(0, oProfile.GetSelectedId());
+
+    oProfile.Translate(-20.0, 0.0);
+    CVE::PIListResultC oResult;
+    ASSERT_EQ(CVE::PIListResultC::RES_Ok, oProfile.BuildAlignment(oResult).m_eResult);
+    oProfile.SetSelectedId(1);
+    oProfile.Refresh(true);
+    ASSERT_EQ(3, oProfile.GetItemCount());
+    EXPECT_EQ(1, oProfile.GetSelectedId());
+    EXPECT_EQ(StringC(L"0+180.000"), oProfile.GetElementStr());
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
+}
+
 TEST_F(PIListTest, TheListCheckNamesTheRowThatStopsIt)
 {
     struct CaseS

@@ -178,6 +178,38 @@ TEST_F(PIReadTest, RowsCarryTheirChainageElementAndThePIOfTheirSet)
     EXPECT_EQ(5, oList.GetPIRowAt(3)->m_nElementIndex);
 }
 
+// The directions each element is read with serve its pairs and its set alike: a set read
+// heading any way, across north and east where the azimuths wrap, turning either way, lies
+// at the PI its straights meet at.
+TEST_F(PIReadTest, ASetHeadingAnyWayLiesAtThePIItsStraightsMeetAt)
+{
+    for (const double dHeading : {0.0, 0.5 * std::numbers::pi - 1e-9, 2.0, std::numbers::pi, 4.4,
+                                  2.0 * std::numbers::pi - 1e-9})
+    {
+        for (const bool bClockwise : {true, false})
+        {
+            m_oModel.m_pAlignmentCopy->Clear();
+            Chain().Turn(dHeading - 0.3).Line(50.0).Clothoid(NONE, 250.0, 55.0, bClockwise)
+                .Arc(250.0, 70.0, bClockwise).Clothoid(250.0, NONE, 35.0, bClockwise).Line(40.0);
+            ASSERT_EQ((std::vector<CVE::PIElementTypeE>{PIE_None, PIE_ClothoidCurveClothoid, PIE_None}), ReadTypes())
+                << dHeading << " " << bClockwise;
+            const PIRowDataC& oSet = *m_poList->GetPIRowAt(1);
+            EXPECT_EQ(250.0, oSet.m_dRadius);
+            EXPECT_EQ(55.0, oSet.m_dLengthIn);
+            EXPECT_EQ(35.0, oSet.m_dLengthOut);
+            const GMP::SegmentC& oBefore = *Plan().GetSegment(0);
+            const GMP::SegmentC& oAfter = *Plan().GetSegment(4);
+            GMP::Point2DC oPI;
+            ASSERT_TRUE(MAT::IntersectDirections(oBefore.GetStartPoint().Get2D(), oBefore.GetStartDirection(),
+                                                 oAfter.GetEndPoint().Get2D(), oAfter.GetEndDirection(), oPI));
+            EXPECT_NEAR(oPI.GetX(), oSet.m_dEasting, 1e-6) << dHeading << " " << bClockwise;
+            EXPECT_NEAR(oPI.GetY(), oSet.m_dNorthing, 1e-6) << dHeading << " " << bClockwise;
+            EXPECT_NEAR(oAfter.GetEndPoint().GetX(), m_poList->GetPIRowAt(2)->m_dEasting, 1e-9);
+        }
+    }
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
+}
+
 TEST_F(PIReadTest, APartialClothoidBetweenTwoArcsKeepsBothRadii)
 {
     Chain().Arc(400.0, 50.0, false).Clothoid(400.0, 250.0, 45.0, false).Arc(250.0, 40.0, false);

@@ -4,7 +4,10 @@
 #include "MAT/Inverse.h"
 #include "UTL/Numeric.h"
 #include <gtest/gtest.h>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <numbers>
 
 namespace
@@ -30,6 +33,36 @@ TEST(AngleTest, NormalisingAndDifferences)
     EXPECT_NEAR(PI, MAT::AngleDifference(PI, 0.0), 1e-12);
     EXPECT_NEAR(200.0, MAT::ConvertAngle(PI, MAT::AU_Radian, MAT::AU_Gon), 1e-12);
     EXPECT_NEAR(90.0, MAT::ConvertAngle(100.0, MAT::AU_Gon, MAT::AU_Degree), 1e-12);
+}
+
+// Angles within a turn either way skip fmod: every angle gives the same bits as fmod
+// gives, at the turn's edges, at signed zeros and beyond.
+TEST(AngleTest, AdjustingGivesWhatFmodGivesToTheBit)
+{
+    const auto ByFmod = [](double dAngle) {
+        double d = std::fmod(dAngle, 2.0 * PI);
+        if (d < 0.0)
+        {
+            d += 2.0 * PI;
+        }
+        return d >= 2.0 * PI ? 0.0 : d;
+    };
+    const double dTurn = 2.0 * PI;
+    const double aAngles[] = {0.0, -0.0, 1e-300, -1e-300, -1e-18, 0.25, PI, -PI, std::nextafter(dTurn, 0.0), dTurn,
+                              std::nextafter(dTurn, 10.0), -dTurn, std::nextafter(-dTurn, 0.0),
+                              std::nextafter(-dTurn, -10.0), 3.0 * PI, -3.0 * PI, 1e6, -1e6, 1e300,
+                              std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()};
+    for (const double dAngle : aAngles)
+    {
+        const double dAdjusted = MAT::AdjustAngle(dAngle);
+        const double dExpected = ByFmod(dAngle);
+        if (std::isnan(dExpected))
+        {
+            EXPECT_TRUE(std::isnan(dAdjusted)) << dAngle;
+            continue;
+        }
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(dExpected), std::bit_cast<std::uint64_t>(dAdjusted)) << dAngle;
+    }
 }
 
 TEST(AngleTest, AdjustingIntoARangeAnswersFalseOnWhatItCannotAdjust)

@@ -366,6 +366,33 @@ TEST(ParabolaTest, VerticalCurveFromPviHasItsGrades)
     EXPECT_NE(GMP::GMP_S_OK, oParabola.Create(GMP::Point3DC(0.0, 0.0), GMP::Point3DC(10.0, 1.0), 0.0));
 }
 
+// At its ends a vertical curve's direction is taken from the grade at its stored end
+// points; the arc length solved next to them gives the same directions.
+TEST(ParabolaTest, EndDirectionsAreTheGradesAtTheStoredEnds)
+{
+    struct CaseS
+    {
+        double dChainage, dHeight, dGradeIn, dGradeOut, dLength;
+    };
+    const CaseS aCases[] = {
+        {500.0, 100.0, 0.02, -0.03, 200.0},       {1234.567, 54.321, -0.045, 0.012, 80.0},
+        {98765.4, 812.0, 0.08, -0.09, 450.0},      {0.0, 0.0, 0.0001, 0.0003, 30.0},
+        {300.0, 20.0, -0.12, -0.02, 120.0},        {5000.0, 250.0, 0.004, -0.004, 1200.0},
+    };
+    for (const CaseS& oCase : aCases)
+    {
+        GMP::Parabola2C oParabola;
+        ASSERT_EQ(GMP::GMP_S_OK, oParabola.SetFromPVI(GMP::Point3DC(oCase.dChainage, oCase.dHeight), oCase.dGradeIn,
+                                                      oCase.dGradeOut, oCase.dLength));
+        const double dLength = oParabola.GetLength();
+        EXPECT_EQ(oParabola.EvaluateDirection(std::nextafter(0.0, 1.0)), oParabola.GetFromDir()) << oCase.dChainage;
+        EXPECT_NEAR(oParabola.EvaluateDirection(std::nextafter(dLength, 0.0)), oParabola.GetToDir(), 1e-15)
+            << oCase.dChainage;
+        EXPECT_NEAR(std::atan(oCase.dGradeOut), oParabola.GetToDir() - (oCase.dGradeOut < 0.0 ? 2.0 * PI : 0.0), 1e-15)
+            << oCase.dChainage;
+    }
+}
+
 TEST(PolylineTest, ChainsMeasureAcrossElementsAndCrossLines)
 {
     GMP::Polyline2DC oChain;

@@ -64,8 +64,8 @@ public:
     static bool IsEqual(const PIRowDataC& oRow, const PIRowDataC& oOther);
 
     StringC m_strStation;
-    // The type-ahead key: for a PI the distance along the PI polygon from the first PI, for a
-    // PVI its station.
+    // The type-ahead key of a PI: the distance along the PI polygon from the first PI. A PVI's
+    // key is its station text; a copy of it would cost the profile's list a tenth of its reading.
     StringC m_strKey;
     PIElementTypeE m_eType = PIE_None;
     PIInputMethodE m_eMethod = PIM_Unknown;

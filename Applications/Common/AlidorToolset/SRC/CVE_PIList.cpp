@@ -66,10 +66,16 @@ bool PIListIteratorC::IsVertical() const
     return poCopy->IsVerticalAlignment();
 }
 
+StringC PIRowDataC::*PIListIteratorC::KeyMember() const
+{
+    const GTK::GtkReference2DC* poCopy = GetAlignmentCopy();
+    return poCopy != nullptr && poCopy->IsVerticalAlignment() ? &PIRowDataC::m_strStation : &PIRowDataC::m_strKey;
+}
+
 const StringC& PIListIteratorC::GetElementStr() const
 {
     const PIRowDataC* poRow = GetCurrentPIRow();
-    m_strKey = poRow != nullptr ? poRow->m_strKey : StringC();
+    m_strKey = poRow != nullptr ? poRow->*KeyMember() : StringC();
     return m_strKey;
 }
 
@@ -79,16 +85,17 @@ bool PIListIteratorC::SearchName(const StringC& strKey, bool bNearest)
     {
         return false;
     }
+    StringC PIRowDataC::*const pKey = KeyMember();
     if (!bNearest)
     {
-        return SearchByKey(&PIRowDataC::m_strKey, strKey, false, false);
+        return SearchByKey(pKey, strKey, false, false);
     }
     int nFound = -1;
     for (unsigned short i = 0; i < GetItemCount(); ++i)
     {
         const PIRowDataC* poRow = GetPIRowAt(i);
-        if (poRow != nullptr && poRow->m_strKey.BeginsWith(strKey) &&
-            (nFound < 0 || poRow->m_strKey < GetPIRowAt(static_cast<unsigned short>(nFound))->m_strKey))
+        if (poRow != nullptr && (poRow->*pKey).BeginsWith(strKey) &&
+            (nFound < 0 || poRow->*pKey < GetPIRowAt(static_cast<unsigned short>(nFound))->*pKey))
         {
             nFound = i;
         }
@@ -205,7 +212,17 @@ void PIListIteratorC::GetTangentAzimuths(const PIRowDataC& oPrevious, const PIRo
 
 void PIListIteratorC::UpdateKeys()
 {
-    const bool bVertical = IsVertical();
+    if (IsVertical())
+    {
+        for (unsigned short i = 0; i < GetItemCount(); ++i)
+        {
+            if (PIRowDataC* poRow = GetPIRowAt(i); poRow != nullptr)
+            {
+                poRow->m_strStation = GUI::FormatChainage(poRow->m_dStation, 0);
+            }
+        }
+        return;
+    }
     double dDistance = 0.0;
     const PIRowDataC* poPrevious = nullptr;
     for (unsigned short i = 0; i < GetItemCount(); ++i)
@@ -215,11 +232,6 @@ void PIListIteratorC::UpdateKeys()
         {
             UTL_ASSERT_TEXT("0!=pRowData");
             return;
-        }
-        if (bVertical)
-        {
-            poRow->m_strKey = poRow->m_strStation;
-            continue;
         }
         if (poPrevious != nullptr)
         {
@@ -247,6 +259,7 @@ void PIListIteratorC::Refresh(bool bReload)
     if (bReload)
     {
         DeleteAllRows();
+        // The rows of a profile come with their station texts, their keys.
         if (poCopy->IsVerticalAlignment())
         {
             ReadVerticalAlignment();
@@ -254,8 +267,8 @@ void PIListIteratorC::Refresh(bool bReload)
         else
         {
             ReadHorizontalAlignment();
+            UpdateKeys();
         }
-        UpdateKeys();
     }
     if (!strCurrent.IsEmpty())
     {

@@ -118,8 +118,11 @@ private:
     // keep; false, with RES_NotTangent for one running backwards, when it cannot be.
     static bool AppendProfileLine(GTK::GtkReference2DC& oProfile, const GMP::Point3DC& oFrom, const GMP::Point3DC& oTo,
                                   std::int32_t& eResult);
-    // Every row's key anew.
+    // Every row's key anew: a PI's along the PI polygon; a PVI's key is its station text,
+    // written anew from its station, as showing the row writes it.
     void UpdateKeys();
+    // The row's text the type-ahead keys run on.
+    StringC PIRowDataC::*KeyMember() const;
     // A row read at an element and a chainage, appended.
     void AddRow(PIRowDataC* poRow, std::uint16_t nIndex, double dChainage);
     void AddPlainRow(const GMP::Point3DC& oPoint, std::uint16_t nIndex, double dChainage);

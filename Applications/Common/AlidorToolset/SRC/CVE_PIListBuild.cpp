@@ -376,7 +376,8 @@ ResultT BuildClothoidCurveClothoid(const SetS& oSet)
     if (!MakeTransition(oEntry, Point(0.0, 0.0), oSet.dAzimuthIn, GMP::UNDEFINED_DOUBLE, dRadius, dLengthIn,
                         bClockwise) ||
         oExit.Create(Point(0.0, 0.0), 0.0, dRadius, GMP::UNDEFINED_DOUBLE, dLengthOut, bClockwise) != GMP::GMP_S_OK ||
-        !ComputeClothoidSetTangents(oEntry, oExit, dRadius, dDeflection, dTangentIn, dTangentOut))
+        !ComputeClothoidSetTangents(SetClothoidOf(oEntry), SetClothoidOf(oExit), dRadius, dDeflection, dTangentIn,
+                                    dTangentOut))
     {
         return PIListResultC::RES_Clothoid;
     }

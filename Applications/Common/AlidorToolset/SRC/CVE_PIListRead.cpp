@@ -11,6 +11,7 @@
 #include "GTK_Azimuth.h"
 #include "GTK_Reference2D.h"
 #include "GUI/FormatValue.h"
+#include "MAT/Angle.h"
 #include "MAT/Intersection.h"
 #include "UTL/Report.h"
 
@@ -27,10 +28,37 @@ constexpr double TANGENT_TOLERANCE = 4.848e-6;
 constexpr double RADIUS_TOLERANCE = 0.0001;
 constexpr double PI_TOLERANCE = 0.001;
 
-bool IsTangent(const GMP::SegmentC& oBefore, const GMP::SegmentC& oAfter)
+// An element as the reading takes it in: its type, length and the directions at both ends
+// evaluated once, since the classification of both pairs it belongs to and the set that
+// holds it all look at them.
+struct ReadElementS
 {
-    return CTT::IsLessEqual(
-        std::fabs(GTK::AzimuthDifference(GTK::EndAzimuth(oBefore), GTK::StartAzimuth(oAfter))), TANGENT_TOLERANCE);
+    const GMP::SegmentC* poElement = nullptr;
+    long lType = GeometryBaseC::GT_Unknown;
+    double dLength = 0.0;
+    double dFromDir = 0.0;
+    double dToDir = 0.0;
+    double dStartAzimuth = 0.0;
+    double dEndAzimuth = 0.0;
+};
+
+ReadElementS TakeIn(const GMP::SegmentC& oElement)
+{
+    ReadElementS oRead;
+    oRead.poElement = &oElement;
+    oRead.lType = oElement.GetGeometryType();
+    oRead.dLength = oElement.GetLength();
+    oRead.dFromDir = oElement.GetFromDir();
+    oRead.dToDir = oElement.GetToDir();
+    oRead.dStartAzimuth = MAT::ConvertAzimuthDirection(oRead.dFromDir);
+    oRead.dEndAzimuth = MAT::ConvertAzimuthDirection(oRead.dToDir);
+    return oRead;
+}
+
+bool IsTangent(const ReadElementS& oBefore, const ReadElementS& oAfter)
+{
+    return CTT::IsLessEqual(std::fabs(GTK::AzimuthDifference(oBefore.dEndAzimuth, oAfter.dStartAzimuth)),
+                            TANGENT_TOLERANCE);
 }
 
 bool IsSameRadius(double dA, double dB)
@@ -92,11 +120,13 @@ bool IsReadable(long lType)
 }
 
 // The set of two consecutive elements, or none; bTangential false when they kink.
-PIElementTypeE GetCombinedCurveType(const GMP::SegmentC& oFirst, const GMP::SegmentC& oSecond, bool& bTangential)
+PIElementTypeE GetCombinedCurveType(const ReadElementS& oFirstRead, const ReadElementS& oSecondRead, bool& bTangential)
 {
-    bTangential = IsTangent(oFirst, oSecond);
-    const long lFirst = oFirst.GetGeometryType();
-    const long lSecond = oSecond.GetGeometryType();
+    bTangential = IsTangent(oFirstRead, oSecondRead);
+    const GMP::SegmentC& oFirst = *oFirstRead.poElement;
+    const GMP::SegmentC& oSecond = *oSecondRead.poElement;
+    const long lFirst = oFirstRead.lType;
+    const long lSecond = oSecondRead.lType;
     if (!IsReadable(lFirst) || !IsReadable(lSecond))
     {
         UTL_ASSERT_TEXT("false");
@@ -113,10 +143,9 @@ PIElementTypeE GetCombinedCurveType(const GMP::SegmentC& oFirst, const GMP::Segm
     return CombinedType(lFirst, lSecond);
 }
 
-void FillSingleElementRow(const GMP::SegmentC& oElement, PIRowDataC& oRow)
+void FillSingleElementRow(const GMP::SegmentC& oElement, long lType, PIRowDataC& oRow)
 {
     oRow.m_eType = PIE_None;
-    const long lType = oElement.GetGeometryType();
     if (lType == GeometryBaseC::GT_CircularArcSegment)
     {
         const auto& oArc = static_cast<const GMP::CircularArcC&>(oElement);
@@ -178,29 +207,46 @@ void FillSingleElementRow(const GMP::SegmentC& oElement, PIRowDataC& oRow)
     }
 }
 
+// The row of a single element, or none: a straight is no PI of its own.
+PIRowDataC* SingleElementRow(const ReadElementS& oElement)
+{
+    if (oElement.lType == GeometryBaseC::GT_LineSegment)
+    {
+        return nullptr;
+    }
+    auto* poRow = new PIRowDataC;
+    FillSingleElementRow(*oElement.poElement, oElement.lType, *poRow);
+    if (poRow->m_eType == PIE_None)
+    {
+        delete poRow;
+        return nullptr;
+    }
+    return poRow;
+}
+
 // Where the start tangent of the first element meets the end tangent of the last.
-GMP::Point2DC SetPI(const GMP::SegmentC& oFirst, const GMP::SegmentC& oLast)
+GMP::Point2DC SetPI(const ReadElementS& oFirst, const ReadElementS& oLast)
 {
     GMP::Point2DC oPI;
-    if (!MAT::IntersectDirections(oFirst.GetStartPoint().Get2D(), oFirst.GetStartDirection(),
-                                  oLast.GetEndPoint().Get2D(), oLast.GetEndDirection(), oPI))
+    if (!MAT::IntersectDirections(oFirst.poElement->GetStartPoint().Get2D(), oFirst.dFromDir,
+                                  oLast.poElement->GetEndPoint().Get2D(), oLast.dToDir, oPI))
     {
         UTL_ASSERT_TEXT("false");
     }
     return oPI;
 }
 
-bool IsUsableSetElement(const GMP::SegmentC& oElement)
+bool IsUsableSetElement(const ReadElementS& oElement)
 {
-    if (oElement.GetGeometryType() == GeometryBaseC::GT_CircularArcSegment)
+    if (oElement.lType == GeometryBaseC::GT_CircularArcSegment)
     {
-        return static_cast<const GMP::CircularArcC&>(oElement).Validate();
+        return static_cast<const GMP::CircularArcC&>(*oElement.poElement).Validate();
     }
-    return static_cast<const GMP::TransitionCurveC&>(oElement).CheckGeometry() == GMP::GMP_S_OK;
+    return static_cast<const GMP::TransitionCurveC&>(*oElement.poElement).CheckGeometry() == GMP::GMP_S_OK;
 }
 
 // A two-element set of the type the classification found, checked once more.
-void FillPairRow(PIElementTypeE eType, const GMP::SegmentC& oFirst, const GMP::SegmentC& oSecond, PIRowDataC& oRow)
+void FillPairRow(PIElementTypeE eType, const ReadElementS& oFirst, const ReadElementS& oSecond, PIRowDataC& oRow)
 {
     oRow.m_eType = PIE_None;
     oRow.m_eMethod = PIM_Unknown;
@@ -214,17 +260,17 @@ void FillPairRow(PIElementTypeE eType, const GMP::SegmentC& oFirst, const GMP::S
     const GMP::Point2DC oPI = SetPI(oFirst, oSecond);
     oRow.m_dEasting = oPI.GetX();
     oRow.m_dNorthing = oPI.GetY();
-    oRow.m_dRadius = std::fabs(oFirst.GetGeometryType() == GeometryBaseC::GT_CircularArcSegment
-                                   ? oSecond.GetStartRadius()
-                                   : oFirst.GetEndRadius());
-    if (IsTransition(oFirst.GetGeometryType()))
+    oRow.m_dRadius = std::fabs(oFirst.lType == GeometryBaseC::GT_CircularArcSegment
+                                   ? oSecond.poElement->GetStartRadius()
+                                   : oFirst.poElement->GetEndRadius());
+    if (IsTransition(oFirst.lType))
     {
-        oRow.m_dLengthIn = oFirst.GetLength();
+        oRow.m_dLengthIn = oFirst.dLength;
         oRow.m_dParamIn = std::sqrt(oRow.m_dLengthIn * oRow.m_dRadius);
     }
-    if (IsTransition(oSecond.GetGeometryType()))
+    if (IsTransition(oSecond.lType))
     {
-        oRow.m_dLengthOut = oSecond.GetLength();
+        oRow.m_dLengthOut = oSecond.dLength;
         oRow.m_dParamOut = std::sqrt(oRow.m_dLengthOut * oRow.m_dRadius);
     }
     oRow.m_eType = eType;
@@ -233,8 +279,8 @@ void FillPairRow(PIElementTypeE eType, const GMP::SegmentC& oFirst, const GMP::S
 // Entry clothoid, arc and exit clothoid about one PI, as the reading has classified both
 // pairs (classifying them again would cost the list a third of its time): the PI found from
 // the start and from the end of the set must agree.
-void FillClothoidCurveClothoidRow(const GMP::SegmentC& oEntry, const GMP::SegmentC& oArcElement,
-                                  const GMP::SegmentC& oExit, PIRowDataC& oRow)
+void FillClothoidCurveClothoidRow(const ReadElementS& oEntry, const ReadElementS& oArcElement,
+                                  const ReadElementS& oExit, PIRowDataC& oRow)
 {
     oRow.m_eType = PIE_None;
     oRow.m_eMethod = PIM_Unknown;
@@ -243,24 +289,25 @@ void FillClothoidCurveClothoidRow(const GMP::SegmentC& oEntry, const GMP::Segmen
         UTL_ASSERT_TEXT("false");
         return;
     }
-    const auto& oArc = static_cast<const GMP::CircularArcC&>(oArcElement);
+    const auto& oArc = static_cast<const GMP::CircularArcC&>(*oArcElement.poElement);
     const double dRadius = std::fabs(oArc.GetRadius());
-    const double dLengthIn = oEntry.GetLength();
-    const double dLengthOut = oExit.GetLength();
+    const double dLengthIn = oEntry.dLength;
+    const double dLengthOut = oExit.dLength;
     const double dDeflection = (dLengthIn + dLengthOut) / (2.0 * dRadius) + oArc.GetDelta();
     double dTangentIn = 0.0;
     double dTangentOut = 0.0;
-    if (!ComputeClothoidSetTangents(static_cast<const GMP::TransitionCurveC&>(oEntry),
-                                    static_cast<const GMP::TransitionCurveC&>(oExit), dRadius, dDeflection, dTangentIn,
-                                    dTangentOut))
+    if (!ComputeClothoidSetTangents(
+            {static_cast<const GMP::TransitionCurveC&>(*oEntry.poElement), oEntry.dFromDir, oEntry.dToDir},
+            {static_cast<const GMP::TransitionCurveC&>(*oExit.poElement), oExit.dFromDir, oExit.dToDir}, dRadius,
+            dDeflection, dTangentIn, dTangentOut))
     {
         UTL_ASSERT_TEXT("false");
         return;
     }
     const GMP::Point3DC oFromStart =
-        GTK::MoveByAzimuth(oEntry.GetStartPoint(), dTangentIn, GTK::StartAzimuth(oEntry));
+        GTK::MoveByAzimuth(oEntry.poElement->GetStartPoint(), dTangentIn, oEntry.dStartAzimuth);
     const GMP::Point3DC oFromEnd =
-        GTK::MoveByAzimuth(oExit.GetEndPoint(), dTangentOut, GTK::ReverseAzimuth(GTK::EndAzimuth(oExit)));
+        GTK::MoveByAzimuth(oExit.poElement->GetEndPoint(), dTangentOut, GTK::ReverseAzimuth(oExit.dEndAzimuth));
     if (CTT::IsGreaterEqual(std::fabs(oFromStart.GetX() - oFromEnd.GetX()), PI_TOLERANCE) ||
         CTT::IsGreaterEqual(std::fabs(oFromStart.GetY() - oFromEnd.GetY()), PI_TOLERANCE))
     {
@@ -306,10 +353,10 @@ void PIListIteratorC::ReadHorizontalAlignment()
     }
     const std::uint32_t nCount = poCopy->GetSegmentCount();
     double dChainage = m_dStartChainage;
-    const GMP::SegmentC* poPrevious = nullptr;
+    ReadElementS oPrevious;
     // The arc after an entry clothoid, while the element after it may close a
     // clothoid-arc-clothoid set.
-    const GMP::SegmentC* poWaitingArc = nullptr;
+    ReadElementS oWaitingArc;
     bool bClosed = false;
     // A set the classification found and its builder refused: the reading stops there.
     const auto Stop = [this](PIRowDataC* poRow) {
@@ -319,66 +366,62 @@ void PIListIteratorC::ReadHorizontalAlignment()
     };
     for (std::uint32_t i = 0; i < nCount; ++i)
     {
-        const GMP::SegmentC* poCurrent = poCopy->GetSegment(i);
-        if (poCurrent == nullptr)
+        const GMP::SegmentC* poElement = poCopy->GetSegment(i);
+        if (poElement == nullptr)
         {
             UTL_ASSERT_TEXT("false");
             break;
         }
-        if (!CTT::IsGreaterEqual(poCurrent->GetLength(), MIN_LENGTH))
+        if (!CTT::IsGreaterEqual(poElement->GetLength(), MIN_LENGTH))
         {
             continue;
         }
+        const ReadElementS oCurrent = TakeIn(*poElement);
         const auto nIndex = static_cast<std::uint16_t>(i);
-        if (poPrevious == nullptr)
+        if (oPrevious.poElement == nullptr)
         {
-            AddPlainRow(poCurrent->GetStartPoint(), nIndex, dChainage);
+            AddPlainRow(oCurrent.poElement->GetStartPoint(), nIndex, dChainage);
         }
         else if (bClosed)
         {
-            if (!IsTangent(*poPrevious, *poCurrent))
+            if (!IsTangent(oPrevious, oCurrent))
             {
-                AddPlainRow(poPrevious->GetEndPoint(), nIndex, dChainage);
+                AddPlainRow(oPrevious.poElement->GetEndPoint(), nIndex, dChainage);
             }
             bClosed = false;
         }
-        else if (poWaitingArc == nullptr)
+        else if (oWaitingArc.poElement == nullptr)
         {
             bool bTangential = true;
-            const PIElementTypeE eType = GetCombinedCurveType(*poPrevious, *poCurrent, bTangential);
+            const PIElementTypeE eType = GetCombinedCurveType(oPrevious, oCurrent, bTangential);
             if (eType == PIE_ClothoidCurve)
             {
-                poWaitingArc = poCurrent;
+                oWaitingArc = oCurrent;
                 continue;
             }
-            auto* poRow = new PIRowDataC;
             if (eType == PIE_None)
             {
-                FillSingleElementRow(*poPrevious, *poRow);
-                if (poRow->m_eType != PIE_None)
+                if (PIRowDataC* poRow = SingleElementRow(oPrevious); poRow != nullptr)
                 {
                     AddRow(poRow, nIndex - 1U, dChainage);
                 }
-                else
-                {
-                    delete poRow;
-                }
-                dChainage += poPrevious->GetLength();
+                dChainage += oPrevious.dLength;
                 if (!bTangential)
                 {
-                    AddPlainRow(poPrevious->GetEndPoint(), nIndex, dChainage);
+                    AddPlainRow(oPrevious.poElement->GetEndPoint(), nIndex, dChainage);
                 }
             }
             else
             {
-                FillPairRow(eType, *poPrevious, *poCurrent, *poRow);
+                auto* poRow = new PIRowDataC;
+                FillPairRow(eType, oPrevious, oCurrent, *poRow);
                 if (poRow->m_eType == PIE_None)
                 {
                     Stop(poRow);
                     return;
                 }
                 AddRow(poRow, nIndex - 1U, dChainage);
-                dChainage += poPrevious->GetLength() + poCurrent->GetLength();
+                dChainage += oPrevious.dLength + oCurrent.dLength;
                 bClosed = true;
             }
         }
@@ -387,67 +430,61 @@ void PIListIteratorC::ReadHorizontalAlignment()
             auto* poRow = new PIRowDataC;
             bool bTangential = true;
             // An element that does not continue the arc as its exit clothoid leaves the pair alone.
-            if (GetCombinedCurveType(*poWaitingArc, *poCurrent, bTangential) == PIE_CurveClothoid)
+            if (GetCombinedCurveType(oWaitingArc, oCurrent, bTangential) == PIE_CurveClothoid)
             {
-                FillClothoidCurveClothoidRow(*poPrevious, *poWaitingArc, *poCurrent, *poRow);
+                FillClothoidCurveClothoidRow(oPrevious, oWaitingArc, oCurrent, *poRow);
             }
             if (poRow->m_eType != PIE_None)
             {
                 AddRow(poRow, nIndex - 2U, dChainage);
-                dChainage += poPrevious->GetLength() + poWaitingArc->GetLength() + poCurrent->GetLength();
+                dChainage += oPrevious.dLength + oWaitingArc.dLength + oCurrent.dLength;
                 bClosed = true;
             }
             else
             {
-                FillPairRow(PIE_ClothoidCurve, *poPrevious, *poWaitingArc, *poRow);
+                FillPairRow(PIE_ClothoidCurve, oPrevious, oWaitingArc, *poRow);
                 if (poRow->m_eType == PIE_None)
                 {
                     Stop(poRow);
                     return;
                 }
                 AddRow(poRow, nIndex - 2U, dChainage);
-                dChainage += poPrevious->GetLength() + poWaitingArc->GetLength();
-                if (!IsTangent(*poWaitingArc, *poCurrent))
+                dChainage += oPrevious.dLength + oWaitingArc.dLength;
+                if (!IsTangent(oWaitingArc, oCurrent))
                 {
-                    AddPlainRow(poWaitingArc->GetEndPoint(), nIndex, dChainage);
+                    AddPlainRow(oWaitingArc.poElement->GetEndPoint(), nIndex, dChainage);
                 }
             }
-            poWaitingArc = nullptr;
+            oWaitingArc = ReadElementS();
         }
-        poPrevious = poCurrent;
+        oPrevious = oCurrent;
     }
-    if (poPrevious == nullptr)
+    if (oPrevious.poElement == nullptr)
     {
         return;
     }
     const auto nLast = static_cast<std::uint16_t>(nCount - 1U);
-    const GMP::SegmentC* poLast = poPrevious;
-    if (poWaitingArc != nullptr)
+    const GMP::SegmentC* poLast = oPrevious.poElement;
+    if (oWaitingArc.poElement != nullptr)
     {
         auto* poRow = new PIRowDataC;
-        FillPairRow(PIE_ClothoidCurve, *poPrevious, *poWaitingArc, *poRow);
+        FillPairRow(PIE_ClothoidCurve, oPrevious, oWaitingArc, *poRow);
         if (poRow->m_eType == PIE_None)
         {
             Stop(poRow);
             return;
         }
         AddRow(poRow, nLast - 1U, dChainage);
-        dChainage += poPrevious->GetLength() + poWaitingArc->GetLength();
-        poLast = poWaitingArc;
+        dChainage += oPrevious.dLength + oWaitingArc.dLength;
+        poLast = oWaitingArc.poElement;
     }
     else if (!bClosed)
     {
-        auto* poRow = new PIRowDataC;
-        FillSingleElementRow(*poPrevious, *poRow);
-        if (poRow->m_eType != PIE_None)
+        if (PIRowDataC* poRow = SingleElementRow(oPrevious); poRow != nullptr)
         {
             AddRow(poRow, nLast, dChainage);
         }
-        else
-        {
-            delete poRow;
-        }
-        dChainage += poPrevious->GetLength();
+        dChainage += oPrevious.dLength;
     }
     AddPlainRow(poLast->GetEndPoint(), nLast, dChainage);
 }

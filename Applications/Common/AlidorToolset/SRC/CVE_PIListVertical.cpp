@@ -87,9 +87,11 @@ void PIListIteratorC::ReadVerticalAlignment()
         {
             continue;
         }
+        const GMP::Point3DC oStart = poElement->GetStartPoint();
+        const double dRun = RunOf(*poElement);
         if (poPrevious == nullptr)
         {
-            AddPVI(PIE_None, i, dChainage, poElement->GetStartPoint().GetY());
+            AddPVI(PIE_None, i, dChainage, oStart.GetY());
         }
         else if (const double dKink = GTK::AzimuthDifference(GTK::EndAzimuth(*poPrevious), GTK::StartAzimuth(*poElement));
                  !CTT::IsLessEqual(std::fabs(dKink), TANGENT_TOLERANCE))
@@ -99,24 +101,24 @@ void PIListIteratorC::ReadVerticalAlignment()
         switch (poElement->GetGeometryType())
         {
         case GeometryBaseC::GT_LineSegment: break;
+        // The type tells the class: a cast that searches the classes costs the list more than
+        // the rest of the element's reading.
         case GeometryBaseC::GT_CircularArcSegment:
-            if (const auto* poArc = dynamic_cast<const GMP::CircularArcC*>(poElement); poArc != nullptr && poArc->Validate())
+            if (const auto& oArc = static_cast<const GMP::CircularArcC&>(*poElement); oArc.Validate())
             {
-                const GMP::Point3DC oPVI = poArc->GetPI();
-                PIRowDataC* poRow = AddPVI(PIE_Curve, i, dChainage + oPVI.GetX() - poArc->GetStartPoint().GetX(), oPVI.GetY());
-                poRow->m_dRadius = std::fabs(poArc->GetRadius());
-                poRow->m_dLength = RunOf(*poArc);
+                const GMP::Point3DC oPVI = oArc.GetPI();
+                PIRowDataC* poRow = AddPVI(PIE_Curve, i, dChainage + oPVI.GetX() - oStart.GetX(), oPVI.GetY());
+                poRow->m_dRadius = std::fabs(oArc.GetRadius());
+                poRow->m_dLength = dRun;
             }
             break;
         case GeometryBaseC::GT_Parabola2Segment:
-            if (const auto* poParabola = dynamic_cast<const GMP::Parabola2C*>(poElement);
-                poParabola != nullptr && poParabola->Validate())
+            if (const auto& oParabola = static_cast<const GMP::Parabola2C&>(*poElement); oParabola.Validate())
             {
-                const GMP::Point3DC oPVI = poParabola->GetPVI();
-                PIRowDataC* poRow =
-                    AddPVI(PIE_Parabola, i, dChainage + oPVI.GetX() - poParabola->GetStartPoint().GetX(), oPVI.GetY());
-                poRow->m_dParameter = std::fabs(poParabola->GetParameter());
-                poRow->m_dLength = RunOf(*poParabola);
+                const GMP::Point3DC oPVI = oParabola.GetPVI();
+                PIRowDataC* poRow = AddPVI(PIE_Parabola, i, dChainage + oPVI.GetX() - oStart.GetX(), oPVI.GetY());
+                poRow->m_dParameter = std::fabs(oParabola.GetParameter());
+                poRow->m_dLength = dRun;
             }
             break;
         default:
@@ -125,11 +127,11 @@ void PIListIteratorC::ReadVerticalAlignment()
             m_bIncomplete = true;
             return;
         }
-        if (!(RunOf(*poElement) >= 0.0))
+        if (!(dRun >= 0.0))
         {
             UTL_ASSERT_TEXT("dHrzDist >= 0.0");
         }
-        dChainage += RunOf(*poElement);
+        dChainage += dRun;
         poPrevious = poElement;
     }
     if (poPrevious != nullptr)

@@ -27,10 +27,17 @@ void ComputeShift(const GMP::Point2DC& oStraight, double dStraight, const GMP::P
 }
 } // namespace
 
-bool ComputeClothoidSetTangents(const GMP::TransitionCurveC& oEntry, const GMP::TransitionCurveC& oExit,
-                                double dRadius, double dDeflection, double& dTangentIn, double& dTangentOut)
+SetClothoidS SetClothoidOf(const GMP::TransitionCurveC& oClothoid)
 {
-    const double dArcAngle = dDeflection - (oEntry.GetLength() + oExit.GetLength()) / (2.0 * dRadius);
+    return {oClothoid, oClothoid.GetFromDir(), oClothoid.GetToDir()};
+}
+
+bool ComputeClothoidSetTangents(const SetClothoidS& oEntry, const SetClothoidS& oExit, double dRadius,
+                                double dDeflection, double& dTangentIn, double& dTangentOut)
+{
+    const GMP::TransitionCurveC& oEntryCurve = oEntry.oClothoid;
+    const GMP::TransitionCurveC& oExitCurve = oExit.oClothoid;
+    const double dArcAngle = dDeflection - (oEntryCurve.GetLength() + oExitCurve.GetLength()) / (2.0 * dRadius);
     if (!(dRadius > 0.0) || dArcAngle < 0.0 || !(dDeflection > 0.0) || !(dDeflection < std::numbers::pi))
     {
         return false;
@@ -39,10 +46,10 @@ bool ComputeClothoidSetTangents(const GMP::TransitionCurveC& oEntry, const GMP::
     double dShiftOut = 0.0;
     double dAbscissaIn = 0.0;
     double dAbscissaOut = 0.0;
-    ComputeShift(oEntry.GetFromPoint().Get2D(), oEntry.GetFromDir(), oEntry.GetToPoint().Get2D(), oEntry.GetToDir(),
-                 dRadius, oEntry.IsClockwise(), true, dShiftIn, dAbscissaIn);
-    ComputeShift(oExit.GetToPoint().Get2D(), oExit.GetToDir(), oExit.GetFromPoint().Get2D(), oExit.GetFromDir(),
-                 dRadius, oExit.IsClockwise(), false, dShiftOut, dAbscissaOut);
+    ComputeShift(oEntryCurve.GetFromPoint().Get2D(), oEntry.dFromDir, oEntryCurve.GetToPoint().Get2D(), oEntry.dToDir,
+                 dRadius, oEntryCurve.IsClockwise(), true, dShiftIn, dAbscissaIn);
+    ComputeShift(oExitCurve.GetToPoint().Get2D(), oExit.dToDir, oExitCurve.GetFromPoint().Get2D(), oExit.dFromDir,
+                 dRadius, oExitCurve.IsClockwise(), false, dShiftOut, dAbscissaOut);
     const double dSin = std::sin(dDeflection);
     const double dTan = std::tan(dDeflection);
     dTangentIn = (dRadius + dShiftOut) / dSin - (dRadius + dShiftIn) / dTan + dAbscissaIn;

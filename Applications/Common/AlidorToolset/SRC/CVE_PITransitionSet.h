@@ -7,6 +7,18 @@ class TransitionCurveC;
 
 namespace CVE
 {
+// A clothoid of a set with its direction angles at both ends, as the caller has them
+// already: a reading has them from classifying the set, and evaluating them again would
+// cost the list a good part of its time.
+struct SetClothoidS
+{
+    const GMP::TransitionCurveC& oClothoid;
+    double dFromDir;
+    double dToDir;
+};
+// The clothoid with its directions evaluated.
+SetClothoidS SetClothoidOf(const GMP::TransitionCurveC& oClothoid);
+
 // The tangent lengths of a clothoid-arc-clothoid set of radius R about a total deflection
 // Delta (radians, positive): from the PI back to the start of the entry clothoid (T1) and
 // on to the end of the exit clothoid (T2). The shift of the arc and the abscissa of its
@@ -14,6 +26,6 @@ namespace CVE
 // centre, wherever they lie, so that a set built with these lengths closes on its tangents
 // and is read back as the same PI. False when no such set exists (no room for the arc, a
 // deflection of 0 or pi).
-bool ComputeClothoidSetTangents(const GMP::TransitionCurveC& oEntry, const GMP::TransitionCurveC& oExit,
-                                double dRadius, double dDeflection, double& dTangentIn, double& dTangentOut);
+bool ComputeClothoidSetTangents(const SetClothoidS& oEntry, const SetClothoidS& oExit, double dRadius,
+                                double dDeflection, double& dTangentIn, double& dTangentOut);
 } // namespace CVE
