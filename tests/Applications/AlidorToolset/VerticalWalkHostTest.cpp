@@ -113,6 +113,9 @@ TEST_F(DesignFileTest, TheProfileWalkOfTheDemoDesignsTheProfileAndTheRoadJobCarr
     {
         EXPECT_NE(std::string::npos, strScreens.find(pszShown)) << pszShown;
     }
+    // Every heading and label is a text, none a missing text's token.
+    std::smatch oMissing;
+    EXPECT_FALSE(std::regex_search(strScreens, oMissing, std::regex("\\[[0-9]+:[0-9]+\\]"))) << oMissing.str();
 
     // The design file's profile: its PVIs at the element ends, on the test's own heights.
     const std::string strPath = strData + "/LocalMemory/Data/XML/Plan1.xml";

@@ -9,7 +9,7 @@ namespace CVE
 namespace
 {
 constexpr long EDITOR_TEXTS = 10120;
-constexpr unsigned long TOK_Layout = 110;
+constexpr unsigned long TOK_Layout = 430;
 constexpr unsigned long TOK_Back = 186;
 constexpr unsigned long TOK_Ahead = 187;
 constexpr short COL_Back = 0;
