@@ -5,6 +5,7 @@
 #include "REP_TPS_ScanSpherePointsManager.h"
 #include "TPI/InstrumentSetupC.h"
 #include "TPI/SimulatedInstrumentC.h"
+#include "ScanWall.h"
 #include "UTL/Report.h"
 
 #include <boost/geometry.hpp>
@@ -27,7 +28,6 @@ namespace
 constexpr double PI = std::numbers::pi;
 constexpr double DEG = PI / 180.0;
 constexpr double GON = PI / 200.0;
-constexpr double EYE = 0.5;
 
 using FlatPointT = bg::model::d2::point_xy<double>;
 using FlatPolygonT = bg::model::polygon<FlatPointT, false>;
@@ -41,35 +41,15 @@ struct WalkedS
     int nRow;
 };
 
-// A wall 10 m north of the station, its local X running east and Z up from the foot of the
-// station: Hz grows with X, V with falling Z.
-class ScanPlaneFixture : public ::testing::Test
+class ScanPlaneFixture : public ::testing::Test, protected ScanWallS
 {
 protected:
-    void SetUp() override
-    {
-        UTL::ClearAssertionReports();
-        SensorData::PositionC oStation(0.0, 0.0, 0.0, 3, SensorData::PositionC::CK_Grid);
-        oStation.SetHeightKind(SensorData::PositionC::HK_Orthometric);
-        TPI::InstrumentSetupC::SetCurrent(oStation, static_cast<float>(EYE), 0.0);
-        ASSERT_EQ(GMP::GMP_S_OK, m_oPlane.GMP::PlaneC::Create(GMP::Point3DC(0.0, 10.0, 0.0), GMP::PlaneC::VectorT{0.0, 1.0, 0.0}));
-        m_oPlane.UpdateTransformations();
-        m_oPlane.SetOrigin(GMP::Point3DC(0.0, 10.0, 0.0), 0.0, 0.0);
-    }
-    void TearDown() override { TPI::InstrumentSetupC::ClearCurrent(); }
+    void SetUp() override { ScanWallS::SetUp(); }
+    void TearDown() override { ScanWallS::TearDown(); }
 
-    // The direction in which the instrument sees a place of the wall.
-    static ScanPointC Sight(double dX, double dZ)
+    static void AddCorners(ScanPlanePointsManagerC& oManager, const std::vector<std::pair<double, double>>& vecCorners)
     {
-        ScanPointC oSight;
-        oSight.m_dHz = std::atan2(dX, 10.0);
-        oSight.m_dHz += oSight.m_dHz < 0.0 ? 2.0 * PI : 0.0;
-        oSight.m_dV = std::atan2(std::hypot(dX, 10.0), dZ - EYE);
-        return oSight;
-    }
-    void AddCorners(ScanPlanePointsManagerC& oManager, const std::vector<std::pair<double, double>>& aoCorners) const
-    {
-        for (const auto& [dX, dZ] : aoCorners)
+        for (const auto& [dX, dZ] : vecCorners)
         {
             const ScanPointC oSight = Sight(dX, dZ);
             ASSERT_TRUE(oManager.AddScanAreaPoint(oSight.m_dHz, oSight.m_dV, false));
@@ -116,8 +96,6 @@ protected:
             }
         }
     }
-
-    REP::REP_PlaneC m_oPlane;
 };
 } // namespace
 
