@@ -1,6 +1,5 @@
 #include "REP_TPS_PlaneRectAreaPointsIterator.h"
 #include "REP_Math.h"
-#include "REP_TPS_PlaneDirections.h"
 #include "UTL/Report.h"
 #include <algorithm>
 #include <cmath>
@@ -11,6 +10,7 @@ namespace REP::TPS
 bool PlaneRectAreaPointsIteratorC::Init(double dStepX, double dStepZ, const GMP::Point3DC& oPointA,
                                         const GMP::Point3DC& oPointB)
 {
+    m_oSights.Update();
     m_dStepX = dStepX;
     m_dStepZ = dStepZ;
     m_oLimitPoint1 = GMP::Point3DC(std::min(oPointA.GetX(), oPointB.GetX()), 0.0, std::min(oPointA.GetZ(), oPointB.GetZ()));
@@ -30,11 +30,11 @@ void PlaneRectAreaPointsIteratorC::ComputeGridSize()
     m_bReverseZ = false;
     ScanPointC oDir1;
     ScanPointC oDir2;
-    if (!PlaneCoordsToHzV(m_oLimitPoint1, m_oPlane, m_roSetup, oDir1))
+    if (!m_oSights.ToHzV(m_oLimitPoint1, oDir1))
     {
         UTL_ASSERT_TEXT("PlaneCoordsToHzV(m_oLimitPoint1, m_oPlane, m_roSetup, vPt1)");
     }
-    if (!PlaneCoordsToHzV(m_oLimitPoint2, m_oPlane, m_roSetup, oDir2))
+    if (!m_oSights.ToHzV(m_oLimitPoint2, oDir2))
     {
         UTL_ASSERT_TEXT("PlaneCoordsToHzV(m_oLimitPoint2, m_oPlane, m_roSetup, vPt2)");
     }
@@ -85,7 +85,7 @@ bool PlaneRectAreaPointsIteratorC::ComputePoint(uint32_t unColumn, uint32_t unRo
     oPoint.m_nColumn = static_cast<int>(unColumn);
     oPoint.m_nRow = static_cast<int>(unRow);
     oPoint.m_bInside = !IsBorder(unColumn, unRow);
-    return PlaneCoordsToHzV(oPlanePoint, m_oPlane, m_roSetup, oPoint);
+    return m_oSights.ToHzV(oPlanePoint, oPoint);
 }
 
 bool PlaneRectAreaPointsIteratorC::IsBorder(uint32_t unColumn, uint32_t unRow) const

@@ -1,5 +1,6 @@
 #pragma once
 #include "GMP/Point3DC.h"
+#include "REP_TPS_PlaneSights.h"
 #include "REP_TPS_RectAreaPointsIterator.h"
 
 namespace TPI
@@ -22,9 +23,10 @@ class PlaneRectAreaPointsIteratorC : public RectAreaPointsIteratorC
 {
 public:
     PlaneRectAreaPointsIteratorC(const REP_PlaneC& oPlane, const TPI::InstrumentSetupC& oSetup)
-        : m_oPlane(oPlane), m_roSetup(oSetup)
+        : m_oPlane(oPlane), m_oSights(oPlane, oSetup)
     {
     }
+    // Takes the set-up as it is now.
     bool Init(double dStepX, double dStepZ, const GMP::Point3DC& oPointA, const GMP::Point3DC& oPointB);
     bool ComputePoint(uint32_t unColumn, uint32_t unRow, ScanPointC& oPoint) const override;
     bool IsBorder(uint32_t unColumn, uint32_t unRow) const override;
@@ -42,6 +44,7 @@ private:
     double m_dStepZ = 0.0;
     bool m_bReverseX = false;
     bool m_bReverseZ = false;
-    const TPI::InstrumentSetupC& m_roSetup;
+    // The station of the manager's set-up.
+    PlaneSightsC m_oSights;
 };
 } // namespace REP::TPS

@@ -27,6 +27,8 @@ void ScanPointsManagerC::RestartPoints()
     // has taken some of them already.
     m_nLastRow = -1;
     m_vecBorderPoints.clear();
+    m_mapInside.clear();
+    m_oNextNode.reset();
     ComputeNextPoints();
 }
 
@@ -61,10 +63,15 @@ bool ScanPointsManagerC::IsTwoCornerArea() const
 void ScanPointsManagerC::SetInside(ScanPointC& oNode) const
 {
     // Two corners span the grid's own extent: the grid knows which nodes lie beyond it.
-    if (!IsTwoCornerArea())
+    if (IsTwoCornerArea())
     {
-        oNode.m_bInside = IsGridPointInArea(static_cast<uint32_t>(oNode.m_nColumn), static_cast<uint32_t>(oNode.m_nRow));
+        return;
     }
+    const uint32_t unColumn = static_cast<uint32_t>(oNode.m_nColumn);
+    const uint32_t unRow = static_cast<uint32_t>(oNode.m_nRow);
+    const uint64_t ullKey = (static_cast<uint64_t>(unRow) << 32) | unColumn;
+    const auto it = m_mapInside.find(ullKey);
+    oNode.m_bInside = it != m_mapInside.end() ? it->second : (m_mapInside[ullKey] = IsGridPointInArea(unColumn, unRow));
 }
 
 bool ScanPointsManagerC::GetCurrentGridPoint(ScanPointC& oPoint) const
@@ -158,13 +165,51 @@ void ScanPointsManagerC::SortBatch()
     }
 }
 
+bool ScanPointsManagerC::TakeCurrentNode(ScanPointC& oNode)
+{
+    // The node looked ahead to last is the current one now.
+    if (m_oNextNode && !m_roGrid.IsAtEnd() && m_oNextNode->m_nColumn == static_cast<int>(m_roGrid.GetColumn()) &&
+        m_oNextNode->m_nRow == static_cast<int>(m_roGrid.GetRow()))
+    {
+        oNode = *m_oNextNode;
+        return true;
+    }
+    return GetCurrentGridPoint(oNode);
+}
+
+void ScanPointsManagerC::AddCrossingsBelow(const ScanPointC& oCurrent)
+{
+    const uint32_t unColumn = static_cast<uint32_t>(oCurrent.m_nColumn);
+    const uint32_t unRow = static_cast<uint32_t>(oCurrent.m_nRow) + 1;
+    if (unRow > m_roGrid.GetMaxRow())
+    {
+        return;
+    }
+    // Its direction only counts where the border runs between the two.
+    ScanPointC oBelow;
+    oBelow.m_nColumn = static_cast<int>(unColumn);
+    oBelow.m_nRow = static_cast<int>(unRow);
+    oBelow.m_bInside = !m_roGrid.IsBorder(unColumn, unRow);
+    SetInside(oBelow);
+    if (oBelow.m_bInside != oCurrent.m_bInside && m_roGrid.ComputePoint(unColumn, unRow, oBelow))
+    {
+        SetInside(oBelow);
+        AddCrossings(oCurrent, oBelow);
+    }
+}
+
+void ScanPointsManagerC::ForgetRowsAbove(int nRow)
+{
+    std::erase_if(m_mapInside, [nRow](const auto& oEntry) { return static_cast<int>(oEntry.first >> 32) < nRow; });
+}
+
 void ScanPointsManagerC::ComputeNextPoints()
 {
     m_vecBatch.clear();
     while (m_vecBatch.empty() && !m_roGrid.IsAtEnd())
     {
         ScanPointC oCurrent;
-        if (!GetCurrentGridPoint(oCurrent))
+        if (!TakeCurrentNode(oCurrent))
         {
             break;
         }
@@ -182,18 +227,15 @@ void ScanPointsManagerC::ComputeNextPoints()
         {
             break;
         }
+        m_oNextNode = oNext;
         if (oNext.m_nRow == oCurrent.m_nRow)
         {
             AddCrossings(oCurrent, oNext);
         }
-        ScanPointC oBelow;
-        if (m_roGrid.ComputePoint(static_cast<uint32_t>(oCurrent.m_nColumn), static_cast<uint32_t>(oCurrent.m_nRow) + 1, oBelow))
-        {
-            SetInside(oBelow);
-            AddCrossings(oCurrent, oBelow);
-        }
+        AddCrossingsBelow(oCurrent);
         if (oCurrent.m_nRow != m_nLastRow)
         {
+            ForgetRowsAbove(oCurrent.m_nRow);
             m_nLastRow = oCurrent.m_nRow;
             GetBorderPoints(static_cast<uint32_t>(oCurrent.m_nRow), static_cast<uint32_t>(oCurrent.m_nRow) + 1,
                             m_vecBorderPoints);

@@ -2,6 +2,8 @@
 #include "REP_TPS_ScanPoint.h"
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace REP::TPS
@@ -73,6 +75,10 @@ private:
     void AddCrossings(const ScanPointC& oA, const ScanPointC& oB);
     void MergeCorners(const ScanPointC& oCurrent, const ScanPointC& oNext);
     void SortBatch();
+    // The iterator's current node, inside when in the area.
+    bool TakeCurrentNode(ScanPointC& oNode);
+    void AddCrossingsBelow(const ScanPointC& oCurrent);
+    void ForgetRowsAbove(int nRow);
 
     int32_t m_nPointBudget = 0;
     bool m_bBudgetActive = false;
@@ -81,5 +87,10 @@ private:
     AreaManagerC& m_roAreaManager;
     std::vector<ScanPointC> m_vecBatch;
     std::vector<ScanPointC> m_vecBorderPoints;
+    // Whether the nodes of the rows walked now lie in the area, by row and column: each is
+    // asked about as the current node, the next one and the one below.
+    mutable std::unordered_map<uint64_t, bool> m_mapInside;
+    // The node after the current one, looked at for the crossings between them.
+    std::optional<ScanPointC> m_oNextNode;
 };
 } // namespace REP::TPS

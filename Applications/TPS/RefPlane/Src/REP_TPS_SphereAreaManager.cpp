@@ -90,7 +90,7 @@ bool IntersectSegments(ScanPointC oP1, ScanPointC oP2, ScanPointC oP3, ScanPoint
 }
 } // namespace
 
-void UnwrapHz(std::vector<double*> vecHz)
+void UnwrapHz(std::initializer_list<double*> vecHz)
 {
     const double dLargest = **std::max_element(vecHz.begin(), vecHz.end(), [](double* a, double* b) { return *a < *b; });
     const double dSmallest = **std::min_element(vecHz.begin(), vecHz.end(), [](double* a, double* b) { return *a < *b; });
