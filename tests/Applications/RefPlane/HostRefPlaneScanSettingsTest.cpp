@@ -262,4 +262,31 @@ TEST_F(HostRefPlaneScanSettingsTest, ThePointIdsEndTheSettingsWithoutAModeChoice
     EXPECT_EQ(10, oEnd.get<long>("screen.dialog.id"));
     EXPECT_EQ("This task is not available with this instrument yet.", oEnd.get<std::string>("screen.info"));
 }
+// The fast mode chosen where the instrument offers the choice is standard again once the
+// settings end on an instrument without it: the next visit with the choice shows standard.
+TEST_F(HostRefPlaneScanSettingsTest, WithoutAModeChoiceTheScanMeasuresInStandardMode)
+{
+    std::ifstream oDemo(Demo() / "refplane-scan-settings.keys");
+    std::string strLine;
+    size_t nLines = 0;
+    while (std::getline(oDemo, strLine) && strLine != "INSTRUMENT MEASMODES ON")
+    {
+        ++nLines;
+    }
+    // Through the settings to the last dialog; continue ends them each time.
+    const std::string strThrough = "F1\nTURN 395 100\nF1\nTURN 5 92\nF1\nF1\nF1\n";
+    const std::vector<ptree> vecScreens =
+        WalkTheDemo(nLines + 1, "F1\n" + strThrough + "SELECT 1\nF1\nINSTRUMENT MEASMODES OFF\n" + strThrough +
+                                    "INSTRUMENT MEASMODES ON\n" + strThrough + "ESC\nESC\nESC\nESC\nESC\nESC\nESC\nESC\n");
+    ASSERT_FALSE(vecScreens.empty());
+    ExpectEveryKeyTaken(vecScreens);
+    EXPECT_EQ("(*)", Value(After(vecScreens, "SELECT 1"), 1013)) << "fast chosen";
+    EXPECT_EQ(10, Following(vecScreens, "SELECT 1").get<long>("screen.dialog.id"));
+    const ptree& oLastVisit = After(vecScreens, "ESC");
+    const ptree& oModes = (&oLastVisit)[-1];
+    EXPECT_EQ(14, oModes.get<long>("screen.dialog.id"));
+    EXPECT_EQ("(*)", Value(oModes, 13));
+    EXPECT_EQ("( )", Value(oModes, 1013));
+    EXPECT_EQ(2, vecScreens.back().get<long>("exit"));
+}
 } // namespace
