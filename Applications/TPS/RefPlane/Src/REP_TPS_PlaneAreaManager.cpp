@@ -51,17 +51,27 @@ struct EdgeTestS
     bool bAmbiguous = false;
 };
 
-// Whether the ray from the point in the test direction (not level, counter-clockwise from
-// the X axis, in [0, 2pi)) crosses the edge a-b. Worked out directly: it runs for every edge
-// of every grid node the scan counts.
-EdgeTestS TestEdge(const GMP::Point3DC& oPoint, double dDirection, const GMP::Point3DC& oA, const GMP::Point3DC& oB)
+// A test direction (not level, counter-clockwise from the X axis, in [0, 2pi)) and its unit
+// vector.
+struct RayS
 {
+    double dDirection;
+    double dX;
+    double dY;
+};
+
+// Whether the ray from the point crosses the edge a-b. Worked out directly: it runs for every
+// edge of every grid node the scan counts.
+
+EdgeTestS TestEdge(const GMP::Point3DC& oPoint, const RayS& oRay, const GMP::Point3DC& oA, const GMP::Point3DC& oB)
+{
+    const double dDirection = oRay.dDirection;
     EdgeTestS oTest;
     const double dPx = oPoint.GetX(), dPy = oPoint.GetZ();
     const double dAx = oA.GetX(), dAy = oA.GetZ();
     const double dEx = oB.GetX() - dAx, dEy = oB.GetZ() - dAy;
     const double dLength = std::hypot(dEx, dEy);
-    const double dRayX = std::cos(dDirection), dRayY = std::sin(dDirection);
+    const double dRayX = oRay.dX, dRayY = oRay.dY;
     // The ray runs unbounded both ways; the edge is bounded by its ends.
     const double dDenominator = dEx * dRayY - dEy * dRayX;
     if (!(dLength > 0.0) || dDenominator == 0.0)
@@ -213,10 +223,10 @@ uint16_t PlaneAreaManagerC::CountCrossings(const GMP::Point3DC& oPoint) const
     {
         uint16_t unCrossings = 0;
         bool bAmbiguous = IsLevel(dDirection);
+        const RayS oRay{MAT::AdjustAngle(dDirection), std::cos(dDirection), std::sin(dDirection)};
         for (size_t i = 0; i < vecOutline.size() && !bAmbiguous; ++i)
         {
-            const EdgeTestS oTest =
-                TestEdge(oPoint, MAT::AdjustAngle(dDirection), vecOutline[i], vecOutline[(i + 1) % vecOutline.size()]);
+            const EdgeTestS oTest = TestEdge(oPoint, oRay, vecOutline[i], vecOutline[(i + 1) % vecOutline.size()]);
             if (oTest.bAmbiguous)
             {
                 bAmbiguous = true;
