@@ -39,9 +39,15 @@ struct MeasurementC::PositioningS
 
 MeasurementC::MeasurementC() = default;
 
+MeasurementC* MeasurementC::s_poActive = nullptr;
+
 MeasurementC::~MeasurementC()
 {
     GUI::AppManagerC::Instance().Cancel(this);
+    if (s_poActive == this)
+    {
+        s_poActive = nullptr;
+    }
 }
 
 void MeasurementC::SetSurveyModel(SurveyModelC* poSurveyModel, bool bHold)
@@ -375,12 +381,29 @@ void MeasurementC::FinishMeasurement()
 void MeasurementC::Deactivate(long)
 {
     StopMeasurement();
+    if (s_poActive == this)
+    {
+        s_poActive = nullptr;
+    }
 }
 
 void MeasurementC::PrepareActivation()
 {
     StopMeasurement();
     SetMeasFunctionKeys(m_nState);
+    s_poActive = this;
+}
+
+void MeasurementC::DeliverAngles()
+{
+    std::optional<TPI::MeasDataC> oRecord =
+        TPI::SimulatedInstrumentC::Instance().Measure(false, TPI::MeasDataC::MODE_Single, Now());
+    if (!oRecord)
+    {
+        return;
+    }
+    oRecord->m_unFlags &= ~static_cast<unsigned>(TPI::MeasDataC::FLAG_Distance);
+    Deliver(*oRecord, false);
 }
 
 void MeasurementC::Deliver(const TPI::MeasDataC& oRecord, bool bDirect)

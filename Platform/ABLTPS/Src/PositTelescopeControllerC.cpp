@@ -7,6 +7,7 @@
 #include "TPI/SimulatedInstrumentC.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace TBL
 {
@@ -31,6 +32,17 @@ double NormalizeDirection(double dDirection)
 {
     double d = std::fmod(dDirection, TWO_PI);
     return d < 0.0 ? d + TWO_PI : d;
+}
+
+void NormalizeDirection(double& dHz, double& dV, int nMode)
+{
+    dHz = NormalizeDirection(dHz);
+    dV = NormalizeDirection(dV);
+    if (nMode == 1 && dV > std::numbers::pi)
+    {
+        dHz = NormalizeDirection(dHz + std::numbers::pi);
+        dV = NormalizeDirection(TWO_PI - dV);
+    }
 }
 
 double ConvertHzAngle(double dBearing)

@@ -38,6 +38,7 @@
 #include "ODM/DbErrorC.h"
 #include "ODM/DbFaultC.h"
 #include "SensorData/AntennaSetupC.h"
+#include "TBL/MeasurementC.h"
 #include "TBL/StationSetupC.h"
 #include "TBL/SurveyControllerC.h"
 #include "TPI/InstrumentSetupC.h"
@@ -869,6 +870,11 @@ bool FieldHostC::RunTunnelCommand(const HostCommandC& oCommand, std::string& str
     }
     case HostCommandC::CMD_Turn:
         oInstrument.SetDirection(vd[0] * RAD_PER_GON, vd[1] * RAD_PER_GON);
+        // The screen shown follows the telescope.
+        if (TBL::MeasurementC* poMeasurement = TBL::MeasurementC::GetActive())
+        {
+            poMeasurement->DeliverAngles();
+        }
         return true;
     case HostCommandC::CMD_Instrument:
     {
@@ -881,6 +887,8 @@ bool FieldHostC::RunTunnelCommand(const HostCommandC& oCommand, std::string& str
                 oDescription.oModel = std::stol(strValue);
             else if (vstrWords[n] == "NAME")
                 oDescription.strName = strValue;
+            else if (vstrWords[n] == "MEASMODES")
+                oDescription.bMeasModes = strValue == "ON";
             else
                 (vstrWords[n] == "TRACKING" ? oDescription.bTracking : oDescription.bScanner) = strValue == "ON";
         }

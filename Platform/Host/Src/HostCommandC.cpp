@@ -80,7 +80,7 @@ constexpr HostCommandDefS HOST_COMMANDS[] = {
     {"DRIFT", ARG_Words, HostCommandC::CMD_Drift, "DRIFT <gon>",
      "the horizontal circle slips: every later Hz reading is off by the angle (DRIFT 0 ends it)"},
     {"INSTRUMENT", ARG_Words, HostCommandC::CMD_Instrument,
-     "INSTRUMENT [MODEL <n>] [NAME <text>] [TRACKING ON|OFF] [SCANNER ON|OFF]",
+     "INSTRUMENT [MODEL <n>] [NAME <text>] [TRACKING ON|OFF] [SCANNER ON|OFF] [MEASMODES ON|OFF]",
      "the instrument's description: model, name, distance tracking and scanning"},
 };
 
@@ -579,7 +579,7 @@ HostCommandC HostCommandC::ParseInstrument(const std::vector<std::string>& vstrW
     {
         const std::string strKey = Upper(vstrWords[n]);
         const std::string strValue = strKey == "NAME" ? vstrWords[n + 1] : Upper(vstrWords[n + 1]);
-        const bool bSwitch = strKey == "TRACKING" || strKey == "SCANNER";
+        const bool bSwitch = strKey == "TRACKING" || strKey == "SCANNER" || strKey == "MEASMODES";
         const std::optional<double> oModel = strKey == "MODEL" ? UTL::ReadNumber(strValue) : std::nullopt;
         const bool bModel = oModel && *oModel >= 0.0 && *oModel == std::floor(*oModel) && *oModel < 1e9;
         if (!(bModel || strKey == "NAME" || (bSwitch && (strValue == "ON" || strValue == "OFF"))))

@@ -71,6 +71,24 @@ InverseStatusE Inverse(const GMP::Point3DC& oFrom, const GMP::Point3DC& oTo, dou
     return bHeight ? INV_PlanAndHeight : INV_PlanOnly;
 }
 
+long InversePolar3D(const GMP::Point3DC& oFrom, const GMP::Point3DC& oTo, double& dAzimuth, double& dZenith,
+                    double& dSlopeDistance, double& dHorizontalDistance, double& dHeightDifference)
+{
+    double dInclination = GMP::UNDEFINED_DOUBLE;
+    const InverseStatusE eStatus =
+        Inverse(oFrom, oTo, dAzimuth, dInclination, dSlopeDistance, dHorizontalDistance, dHeightDifference);
+    dZenith = GMP::IsUndefined(dInclination) ? GMP::UNDEFINED_DOUBLE : std::numbers::pi / 2.0 - dInclination;
+    if (eStatus == INV_PlanAndHeight)
+    {
+        return MAT_3DSolution;
+    }
+    if (eStatus == INV_OnePlanPosition && !GMP::IsUndefined(dHeightDifference))
+    {
+        return MAT_IdenticalPoints;
+    }
+    return 0;
+}
+
 GMP::Point2DC ComputePolar(const GMP::Point2DC& oOrigin, double dDirection, double dDistance)
 {
     if (oOrigin.IsEmpty() || GMP::IsUndefined(dDirection) || GMP::IsUndefined(dDistance))

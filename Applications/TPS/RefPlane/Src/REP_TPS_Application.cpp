@@ -3,6 +3,7 @@
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/DefaultExecuteTesterC.h"
 #include "ABL/RunApplication.h"
+#include "REP_TPS_DefScanParamController.h"
 #include "REP_TPS_RefPlaneModel.h"
 #include "REP_TPS_SurveyController.h"
 
@@ -18,6 +19,11 @@ void RepTpsRefPlaneApplC::Start(long lApplicationId)
 GUI::ControllerC* RepTpsRefPlaneApplC::CreateMeasOnPlaneSurveyController()
 {
     return new RepTpsSurveyControllerC(dynamic_cast<RepTpsRefPlaneModelC*>(GetApplModel()));
+}
+
+GUI::ControllerC* RepTpsRefPlaneApplC::CreateScanSettingsController()
+{
+    return new DefScanParamControllerC(dynamic_cast<RepTpsRefPlaneModelC*>(GetApplModel()));
 }
 } // namespace REP::TPS
 

@@ -12,7 +12,7 @@ public:
 
 protected:
     GUI::ControllerC* CreateMeasOnPlaneSurveyController() override;
-    GUI::ControllerC* CreateScanSettingsController() override { return nullptr; }
+    GUI::ControllerC* CreateScanSettingsController() override;
     GUI::ControllerC* CreateScanController() override { return nullptr; }
 };
 } // namespace REP::TPS

@@ -18,8 +18,9 @@ constexpr double dCoincidence = 0.0001;
 constexpr int nDirectionDecimals = 6;
 constexpr double dFirstTestDirection = M_PI / 2.0;
 constexpr double dNextTestDirection = 1.0;
-// The ray is intersected as an unbounded line: its length does not count.
-constexpr double dRayLength = 1.0;
+// The sine of the angle between ray and edge below which they may run along each other to
+// the decimals of the direction test.
+constexpr double dNearlyAlong = 1e-5;
 
 // A missing coordinate stays missing.
 double RoundedCoordinate(double dValue)
@@ -50,67 +51,66 @@ struct EdgeTestS
     bool bAmbiguous = false;
 };
 
-// Whether the ray from the point in the test direction crosses the edge a-b.
-EdgeTestS TestEdge(const GMP::Point3DC& oPoint, double dDirection, const GMP::Point3DC& oA, const GMP::Point3DC& oB)
+// A test direction (not level, counter-clockwise from the X axis, in [0, 2pi)) and its unit
+// vector.
+struct RayS
 {
+    double dDirection;
+    double dX;
+    double dY;
+};
+
+// Whether the ray from the point crosses the edge a-b. Worked out directly: it runs for every
+// edge of every grid node the scan counts.
+
+EdgeTestS TestEdge(const GMP::Point3DC& oPoint, const RayS& oRay, const GMP::Point3DC& oA, const GMP::Point3DC& oB)
+{
+    const double dDirection = oRay.dDirection;
     EdgeTestS oTest;
-    const double dDir1 = MAT::AdjustAngle(dDirection);
-    const double dDir2 = MAT::AdjustAngle(dDirection + M_PI);
-    if (UTL::IsEqual(dDir1, 0.0, nDirectionDecimals) || UTL::IsEqual(dDir2, 0.0, nDirectionDecimals))
-    {
-        oTest.bAmbiguous = true;
-        return oTest;
-    }
-    const GMP::Point3DC oP = Flat(oPoint);
-    const GMP::Point3DC oFlatA = Flat(oA);
-    const GMP::Point3DC oFlatB = Flat(oB);
-    GMP::LineC oEdge;
-    GMP::LineC oRay;
-    if (GMP::GMP_S_OK != oEdge.Create(oFlatA, oFlatB))
-    {
-        return oTest;
-    }
-    if (GMP::GMP_S_OK != oRay.Create(oP, dDirection, dRayLength))
-    {
-        UTL_ASSERT_TEXT("((HRESULT)0x00000000L) == oLine2.Create(oPtToCheck, dIntersectionTestAngle)");
-        return oTest;
-    }
+    const double dPx = oPoint.GetX(), dPy = oPoint.GetZ();
+    const double dAx = oA.GetX(), dAy = oA.GetZ();
+    const double dEx = oB.GetX() - dAx, dEy = oB.GetZ() - dAy;
+    const double dLength = std::hypot(dEx, dEy);
+    const double dRayX = oRay.dX, dRayY = oRay.dY;
     // The ray runs unbounded both ways; the edge is bounded by its ends.
-    std::vector<GMP::CurveIntersectionS> vecCrossings;
-    if (GMP::GMP_S_OK != oEdge.Intersect(oRay, GMP::CurveC::eExtendEmbedded, vecCrossings))
+    const double dDenominator = dEx * dRayY - dEy * dRayX;
+    if (!(dLength > 0.0) || dDenominator == 0.0)
     {
         return oTest;
     }
-    std::erase_if(vecCrossings, [&](const GMP::CurveIntersectionS& oCrossing) {
-        return oCrossing.dDistanceOnThis < -1e-12 || oCrossing.dDistanceOnThis > oEdge.GetLength() + 1e-12;
-    });
-    if (vecCrossings.empty())
+    const double dAlong = ((dPx - dAx) * dRayY - (dPy - dAy) * dRayX) / dDenominator;
+    if (dAlong * dLength < -1e-12 || dAlong * dLength > dLength + 1e-12)
     {
         return oTest;
     }
-    if (vecCrossings.size() > 1)
-    {
-        UTL_ASSERT_TEXT("1 == oPtCollection.GetPointCount()");
-    }
-    const GMP::Point3DC& oI = vecCrossings.front().oPoint;
-    if (oP.GetDistance2D(oI) < dCoincidence)
+    const double dIx = dAx + dAlong * dEx, dIy = dAy + dAlong * dEy;
+    if (std::hypot(dPx - dIx, dPy - dIy) < dCoincidence)
     {
         oTest.bOnEdge = oTest.bCrossing = true;
     }
-    else if (oFlatA.GetDistance2D(oI) < dCoincidence || oFlatB.GetDistance2D(oI) < dCoincidence)
+    else if (std::hypot(dAx - dIx, dAy - dIy) < dCoincidence || std::hypot(oB.GetX() - dIx, oB.GetZ() - dIy) < dCoincidence)
     {
         oTest.bAmbiguous = true;
     }
-    else if (UTL::IsEqual(oEdge.GetDirection(), dDir1, nDirectionDecimals) ||
-             UTL::IsEqual(oEdge.GetDirection(), dDir2, nDirectionDecimals))
+    else if (const double dEdgeDirection = MAT::AdjustAngle(std::atan2(dEy, dEx));
+             std::fabs(dDenominator) < dNearlyAlong * dLength &&
+             (UTL::IsEqual(dEdgeDirection, dDirection, nDirectionDecimals) ||
+              UTL::IsEqual(dEdgeDirection, MAT::AdjustAngle(dDirection + M_PI), nDirectionDecimals)))
     {
         oTest.bAmbiguous = true;
     }
     else
     {
-        oTest.bCrossing = (dDir1 < M_PI && oI.GetY() > oP.GetY()) || (dDir1 > M_PI && oI.GetY() < oP.GetY());
+        oTest.bCrossing = (dDirection < M_PI && dIy > dPy) || (dDirection > M_PI && dIy < dPy);
     }
     return oTest;
+}
+
+// A level ray runs along edges: it is never used.
+bool IsLevel(double dDirection)
+{
+    return UTL::IsEqual(MAT::AdjustAngle(dDirection), 0.0, nDirectionDecimals) ||
+           UTL::IsEqual(MAT::AdjustAngle(dDirection + M_PI), 0.0, nDirectionDecimals);
 }
 } // namespace
 
@@ -222,10 +222,11 @@ uint16_t PlaneAreaManagerC::CountCrossings(const GMP::Point3DC& oPoint) const
     while (true)
     {
         uint16_t unCrossings = 0;
-        bool bAmbiguous = false;
+        bool bAmbiguous = IsLevel(dDirection);
+        const RayS oRay{MAT::AdjustAngle(dDirection), std::cos(dDirection), std::sin(dDirection)};
         for (size_t i = 0; i < vecOutline.size() && !bAmbiguous; ++i)
         {
-            const EdgeTestS oTest = TestEdge(oPoint, dDirection, vecOutline[i], vecOutline[(i + 1) % vecOutline.size()]);
+            const EdgeTestS oTest = TestEdge(oPoint, oRay, vecOutline[i], vecOutline[(i + 1) % vecOutline.size()]);
             if (oTest.bAmbiguous)
             {
                 bAmbiguous = true;

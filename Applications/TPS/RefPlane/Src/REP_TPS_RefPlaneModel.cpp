@@ -154,13 +154,13 @@ void RepTpsRefPlaneModelC::SetTask(long lTask)
     }
     if (lTask == TSK_ScanPlane)
     {
-        m_poScanConfigurator = std::make_unique<PlaneScanConfiguratorC>();
+        m_poScanConfigurator = std::make_unique<PlaneScanConfiguratorC>(&GetChangeEvent(), GetPlane());
         m_poScanConfigurator->SetSpacing1(oData.dPlaneSpacing1);
         m_poScanConfigurator->SetSpacing2(oData.dPlaneSpacing2);
     }
     else if (lTask == TSK_ScanSurface)
     {
-        m_poScanConfigurator = std::make_unique<SurfaceScanConfiguratorC>();
+        m_poScanConfigurator = std::make_unique<SurfaceScanConfiguratorC>(&GetChangeEvent());
         m_poScanConfigurator->SetSpacing1(oData.dSurfaceSpacing1);
         m_poScanConfigurator->SetSpacing2(oData.dSurfaceSpacing2);
     }

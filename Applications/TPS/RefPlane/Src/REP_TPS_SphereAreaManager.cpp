@@ -63,28 +63,10 @@ bool EdgeCounts(const ScanPointC& oPoint, const ScanPointC& oA, const ScanPointC
     return dElevation >= ToSphericalPoint(oPoint).first;
 }
 
-// Brings a set of Hz values onto one side of the seam (in the copies only).
-void Unwrap(std::vector<double*> vecHz)
-{
-    const double dLargest = **std::max_element(vecHz.begin(), vecHz.end(), [](double* a, double* b) { return *a < *b; });
-    const double dSmallest = **std::min_element(vecHz.begin(), vecHz.end(), [](double* a, double* b) { return *a < *b; });
-    if (dLargest - dSmallest <= M_PI)
-    {
-        return;
-    }
-    for (double* pdHz : vecHz)
-    {
-        if (*pdHz < dLargest - M_PI)
-        {
-            *pdHz += dTwoPi;
-        }
-    }
-}
-
 // The crossing of the Hz/V segments p1-p2 and p3-p4, if any.
 bool IntersectSegments(ScanPointC oP1, ScanPointC oP2, ScanPointC oP3, ScanPointC oP4, ScanPointC& oResult)
 {
-    Unwrap({&oP1.m_dHz, &oP2.m_dHz, &oP3.m_dHz, &oP4.m_dHz});
+    UnwrapHz({&oP1.m_dHz, &oP2.m_dHz, &oP3.m_dHz, &oP4.m_dHz});
     GMP::LineC oLine1;
     GMP::LineC oLine2;
     if (GMP::GMP_S_OK != oLine1.Create(GMP::Point3DC(oP1.m_dHz, oP1.m_dV, 0.0), GMP::Point3DC(oP2.m_dHz, oP2.m_dV, 0.0)))
@@ -107,6 +89,23 @@ bool IntersectSegments(ScanPointC oP1, ScanPointC oP2, ScanPointC oP3, ScanPoint
     return true;
 }
 } // namespace
+
+void UnwrapHz(std::initializer_list<double*> vecHz)
+{
+    const double dLargest = **std::max_element(vecHz.begin(), vecHz.end(), [](double* a, double* b) { return *a < *b; });
+    const double dSmallest = **std::min_element(vecHz.begin(), vecHz.end(), [](double* a, double* b) { return *a < *b; });
+    if (dLargest - dSmallest <= M_PI)
+    {
+        return;
+    }
+    for (double* pdHz : vecHz)
+    {
+        if (*pdHz < dLargest - M_PI)
+        {
+            *pdHz += dTwoPi;
+        }
+    }
+}
 
 std::pair<double, double> ToSphericalPoint(const ScanPointC& oPoint)
 {

@@ -1,6 +1,7 @@
 #pragma once
 #include "REP_TPS_AreaManager.h"
 #include "REP_TPS_ScanPoint.h"
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -8,6 +9,9 @@ namespace REP::TPS
 {
 // Elevation (pi/2 - V) and Hz of a direction: the form the great-circle formulas take.
 std::pair<double, double> ToSphericalPoint(const ScanPointC& oPoint);
+// Brings Hz values that straddle the 0/2pi seam onto one side of it (by 2pi added to the
+// small ones), so that they compare as the telescope turns.
+void UnwrapHz(std::initializer_list<double*> vecHz);
 
 // A scan area of directions seen from the instrument (Hz, V in radians), which may cross the
 // 0/2pi seam or go all the way around.

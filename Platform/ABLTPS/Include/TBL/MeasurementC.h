@@ -21,6 +21,9 @@ class DbDatabaseC;
 
 namespace TBL
 {
+// The start guard's flag that asks for nothing beyond the set-up.
+inline constexpr int MSF_Null = 0;
+
 class MeasErrorHandlerC;
 class MeasTargetFlagsC;
 class PositionParamsC;
@@ -156,7 +159,13 @@ public:
     // Measuring needs a station set-up first.
     bool IsMeasStartRequired(int nFlags) const;
     bool IsSensorBusy() const { return m_nState != MS_Idle; }
+    // Gets the measurement ready for its controller's screen, which makes it the active
+    // one until it is deactivated.
     void PrepareActivation();
+    // The measurement of the screen shown; null while none was prepared.
+    static MeasurementC* GetActive() { return s_poActive; }
+    // The telescope was turned by hand: one record of its angles without a distance.
+    void DeliverAngles();
     void SetSignal(bool bOn) { m_bSignal = bOn; }
     bool IsSignalOn() const { return m_bSignal; }
     // The instrument's hold mode as the application last switched it (a measurement starts
@@ -224,5 +233,6 @@ private:
     struct PositioningS;
     std::unique_ptr<PositioningS> m_poPositioning;
     MeasErrorHandlerC* m_poErrorHandler = nullptr;
+    static MeasurementC* s_poActive;
 };
 } // namespace TBL

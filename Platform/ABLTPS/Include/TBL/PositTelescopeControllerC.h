@@ -47,4 +47,7 @@ double ConvertHzAngle(double dBearing);
 bool CheckFace(int nFace);
 // A direction brought into 0 to 2 pi.
 double NormalizeDirection(double dDirection);
+// A sight's Hz and V brought into 0 to 2 pi; mode 1 first brings a face-2 sight (V > pi) to
+// face 1.
+void NormalizeDirection(double& dHz, double& dV, int nMode);
 } // namespace TBL

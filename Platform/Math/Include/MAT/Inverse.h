@@ -26,6 +26,16 @@ enum InverseStatusE : long
 // computed is the undefined marker.
 InverseStatusE Inverse(const GMP::Point3DC& oFrom, const GMP::Point3DC& oTo, double& dAzimuth, double& dInclination,
                        double& dSlopeDistance, double& dHorizontalDistance, double& dHeightDifference);
+enum InversePolarE : long
+{
+    MAT_3DSolution = 11
+};
+// The polar elements from one complete position to another: the azimuth, the zenith angle
+// and the slope and horizontal distance and height difference To - From. MAT_3DSolution;
+// MAT_IdenticalPoints for one plan position (no azimuth, the zenith plumb); 0 when a height
+// or a plan position is missing.
+long InversePolar3D(const GMP::Point3DC& oFrom, const GMP::Point3DC& oTo, double& dAzimuth, double& dZenith,
+                    double& dSlopeDistance, double& dHorizontalDistance, double& dHeightDifference);
 // The point at a distance in a direction angle.
 GMP::Point2DC ComputePolar(const GMP::Point2DC& oOrigin, double dDirection, double dDistance);
 // Equal in plan (and in height when both have one) within the tolerance.

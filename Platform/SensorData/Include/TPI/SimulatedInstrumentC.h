@@ -112,13 +112,15 @@ public:
     void SetWall(std::shared_ptr<TunnelWallC> spWall) { m_spWall = std::move(spWall); }
     TunnelWallC* GetWall() const { return m_spWall.get(); }
     // What the instrument says it is: a model number (none by default), a name, whether it
-    // tracks distances continuously and whether it scans.
+    // tracks distances continuously, whether it scans and whether a scan may choose its
+    // measuring mode.
     struct DescriptionS
     {
         std::optional<long> oModel;
         std::string strName = "SIM";
         bool bTracking = false;
         bool bScanner = false;
+        bool bMeasModes = false;
     };
     const DescriptionS& GetDescription() const { return m_oDescription; }
     void SetDescription(const DescriptionS& oDescription) { m_oDescription = oDescription; }
