@@ -1,0 +1,80 @@
+#include "CVE_XSectionList.h"
+
+#include "CVE_EditorModel.h"
+#include "CVE_XMLManager.h"
+#include "GUI/FormatValue.h"
+#include "UTL/Report.h"
+
+namespace CVE
+{
+namespace
+{
+constexpr size_t EXPECTED_ROWS = 200;
+} // namespace
+
+XSectionListIteratorC::XSectionListIteratorC(CVEditorModelC* poModel) : m_poCVEModel(poModel)
+{
+    if (poModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("0!=poCVEModel");
+    }
+    Refresh(true);
+}
+
+XSectionListIteratorC::~XSectionListIteratorC()
+{
+    DeleteAllRows();
+    m_poCVEModel = nullptr;
+}
+
+void XSectionListIteratorC::Refresh(bool bReload)
+{
+    StringC strCurrent = GetElementStr();
+    unsigned short nIndex = m_nIndex;
+    if (bReload)
+    {
+        DeleteAllRows();
+        const auto& vecAssignments = XMLManagerC::Instance()->GetTemplateStore().GetAssignments();
+        if (nIndex != 0 && nIndex >= vecAssignments.size())
+        {
+            --nIndex;
+        }
+        for (const XSecAssignmentC& oAssignment : vecAssignments)
+        {
+            auto* poRow = new XSectionRowDataC;
+            poRow->m_dChainage = oAssignment.m_dStation;
+            poRow->m_dStation = m_poCVEModel != nullptr ? m_poCVEModel->ApplyStationEquations(oAssignment.m_dStation)
+                                                        : oAssignment.m_dStation;
+            poRow->m_strChainage = GUI::FormatChainage(poRow->m_dStation, 0);
+            if (oAssignment.m_pTemplate != nullptr)
+            {
+                poRow->m_strTemplateName = oAssignment.m_pTemplate->m_strName;
+            }
+            if (m_vecRowData.size() == nIndex)
+            {
+                strCurrent = poRow->m_strChainage;
+            }
+            m_vecRowData.push_back(poRow);
+        }
+        if (m_vecRowData.size() >= EXPECTED_ROWS)
+        {
+            UTL_ASSERT_TEXT("m_vecRowData.size() < 200");
+        }
+    }
+    m_nIndex = 0;
+    if (!strCurrent.IsEmpty())
+    {
+        SearchName(strCurrent, false);
+    }
+}
+
+bool XSectionListIteratorC::SearchName(const StringC& strKey, bool bNearest)
+{
+    return SearchByKey(&XSectionRowDataC::m_strChainage, strKey, bNearest, false);
+}
+
+const StringC& XSectionListIteratorC::GetElementStr() const
+{
+    return GetCurrentKey(&XSectionRowDataC::m_strChainage);
+}
+} // namespace CVE
