@@ -45,9 +45,9 @@ CVEditorModelC* MapViewControllerC::GetCVEModel() const
     return poModel;
 }
 
-MapViewDialogC* MapViewControllerC::CreateMapDialog()
+MapViewDialogC* MapViewControllerC::CreateMapDialog(bool bTemplateView)
 {
-    return new MapViewDialogC(false, this);
+    return new MapViewDialogC(bTemplateView, this);
 }
 
 void MapViewControllerC::Setup()

@@ -59,8 +59,9 @@ public:
     void Setup() override;
 
     CVEditorModelC* GetCVEModel() const;
-    // The map dialog of a controller, with the editor's layers.
-    MapViewDialogC* CreateMapDialog();
+    // The map dialog of a controller, with the editor's layers; the template pages' map
+    // has no configuration key.
+    MapViewDialogC* CreateMapDialog(bool bTemplateView = false);
     // After any change: everything drawn anew and fitted while a rebuild is pending, the
     // elements marked changed drawn anew and the map fitted, else the list's row selected
     // on the map.
