@@ -80,6 +80,9 @@ public:
 
 protected:
     ABL::GraphicsLayerC* GetGraphicsLayer();
+    // A box of no width or no height made the square of its other side; false for an empty
+    // box or a point, which nothing shows.
+    static bool SquareFlatExtent(GMP::EnvelopeC& rExtent);
     // The plan or the profile, as the design state shows it; null without a centreline.
     const GTK::GtkReference2DC* GetDrawnAlignment() const;
     // The element of that index with its end point (the first also with its start point).

@@ -6,11 +6,6 @@
 
 namespace CVE
 {
-namespace
-{
-constexpr size_t EXPECTED_ROWS = 200;
-} // namespace
-
 TemplateListIteratorC::TemplateListIteratorC(CVEditorModelC* poModel) : m_poCVEModel(poModel)
 {
     if (poModel == nullptr)
@@ -32,38 +27,16 @@ TemplateListIteratorC::~TemplateListIteratorC()
 
 void TemplateListIteratorC::Refresh(bool bReload)
 {
-    StringC strCurrent = GetElementStr();
-    unsigned short nIndex = m_nIndex;
-    if (bReload)
-    {
-        DeleteAllRows();
-        const auto& vecTemplates = XMLManagerC::Instance()->GetTemplateStore().GetTemplates();
-        if (nIndex != 0 && nIndex >= vecTemplates.size())
-        {
-            --nIndex;
-        }
-        for (const auto& pTemplate : vecTemplates)
+    RefreshRows(bReload, &TemplateRowDataC::m_strName, [this]() {
+        for (const auto& pTemplate : XMLManagerC::Instance()->GetTemplateStore().GetTemplates())
         {
             auto* poRow = new TemplateRowDataC;
             poRow->m_strName = pTemplate->m_strName;
             poRow->m_strLayerCount = StringC::Format(L"%d", static_cast<int>(pTemplate->m_vecLayers.size()));
             poRow->m_poTemplate = pTemplate.get();
-            if (m_vecRowData.size() == nIndex)
-            {
-                strCurrent = poRow->m_strName;
-            }
             m_vecRowData.push_back(poRow);
         }
-        if (m_vecRowData.size() >= EXPECTED_ROWS)
-        {
-            UTL_ASSERT_TEXT("m_vecRowData.size() < 200");
-        }
-    }
-    m_nIndex = 0;
-    if (!strCurrent.IsEmpty())
-    {
-        SearchName(strCurrent, false);
-    }
+    });
 }
 
 bool TemplateListIteratorC::SearchName(const StringC& strKey, bool bNearest)

@@ -359,21 +359,9 @@ void TemplateViewControllerC::GetZoomExtent(GMP::EnvelopeC& rExtent)
             return;
         }
     }
-    if (rExtent.IsEmpty())
+    if (!SquareFlatExtent(rExtent))
     {
         return;
-    }
-    if (rExtent.GetWidth() == 0.0 || rExtent.GetHeight() == 0.0)
-    {
-        const double dSide = rExtent.GetWidth() != 0.0 ? rExtent.GetWidth() : rExtent.GetHeight();
-        if (dSide == 0.0)
-        {
-            return;
-        }
-        GMP::Point3DC oCentre;
-        rExtent.GetReferencePoint(oCentre);
-        rExtent.PutCoords(oCentre.GetX() - 0.5 * dSide, oCentre.GetY() - 0.5 * dSide, oCentre.GetX() + 0.5 * dSide,
-                          oCentre.GetY() + 0.5 * dSide);
     }
     if (!pMapDlg->SetFilterExtent(rExtent))
     {

@@ -7,11 +7,6 @@
 
 namespace CVE
 {
-namespace
-{
-constexpr size_t EXPECTED_ROWS = 200;
-} // namespace
-
 XSectionListIteratorC::XSectionListIteratorC(CVEditorModelC* poModel) : m_poCVEModel(poModel)
 {
     if (poModel == nullptr)
@@ -29,17 +24,8 @@ XSectionListIteratorC::~XSectionListIteratorC()
 
 void XSectionListIteratorC::Refresh(bool bReload)
 {
-    StringC strCurrent = GetElementStr();
-    unsigned short nIndex = m_nIndex;
-    if (bReload)
-    {
-        DeleteAllRows();
-        const auto& vecAssignments = XMLManagerC::Instance()->GetTemplateStore().GetAssignments();
-        if (nIndex != 0 && nIndex >= vecAssignments.size())
-        {
-            --nIndex;
-        }
-        for (const XSecAssignmentC& oAssignment : vecAssignments)
+    RefreshRows(bReload, &XSectionRowDataC::m_strChainage, [this]() {
+        for (const XSecAssignmentC& oAssignment : XMLManagerC::Instance()->GetTemplateStore().GetAssignments())
         {
             auto* poRow = new XSectionRowDataC;
             poRow->m_dChainage = oAssignment.m_dStation;
@@ -50,22 +36,9 @@ void XSectionListIteratorC::Refresh(bool bReload)
             {
                 poRow->m_strTemplateName = oAssignment.m_pTemplate->m_strName;
             }
-            if (m_vecRowData.size() == nIndex)
-            {
-                strCurrent = poRow->m_strChainage;
-            }
             m_vecRowData.push_back(poRow);
         }
-        if (m_vecRowData.size() >= EXPECTED_ROWS)
-        {
-            UTL_ASSERT_TEXT("m_vecRowData.size() < 200");
-        }
-    }
-    m_nIndex = 0;
-    if (!strCurrent.IsEmpty())
-    {
-        SearchName(strCurrent, false);
-    }
+    });
 }
 
 bool XSectionListIteratorC::SearchName(const StringC& strKey, bool bNearest)

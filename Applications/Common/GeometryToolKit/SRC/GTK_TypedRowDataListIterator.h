@@ -1,5 +1,6 @@
 #pragma once
 #include "GTK_RowDataListIterator.h"
+#include "UTL/Report.h"
 
 namespace GTK
 {
@@ -18,6 +19,38 @@ public:
     void DeleteAllRows() override { FreeAllRows(); }
 
 protected:
+    // The lists are meant for fewer rows than this.
+    static constexpr size_t EXPECTED_ROWS = 200;
+
+    // With bReload the rows are built again by fnAppendRows, which appends them, and the row
+    // at the same place stays current (the one before it when the last went); otherwise
+    // the row of the current key. The search is the list's own.
+    template <class FnT>
+    void RefreshRows(bool bReload, StringC RowT::*pKey, FnT fnAppendRows)
+    {
+        StringC strCurrent = GetCurrentKey(pKey);
+        unsigned short nIndex = m_nIndex;
+        if (bReload)
+        {
+            DeleteAllRows();
+            fnAppendRows();
+            if (nIndex != 0 && nIndex >= m_vecRowData.size())
+            {
+                --nIndex;
+            }
+            strCurrent = nIndex < m_vecRowData.size() ? GetRowDataAt(nIndex)->*pKey : StringC();
+            if (m_vecRowData.size() >= EXPECTED_ROWS)
+            {
+                UTL_ASSERT_TEXT("m_vecRowData.size() < 200");
+            }
+        }
+        m_nIndex = 0;
+        if (!strCurrent.IsEmpty())
+        {
+            SearchName(strCurrent, false);
+        }
+    }
+
     // The key of the current row; an empty text without one.
     const StringC& GetCurrentKey(StringC RowT::*pKey) const
     {
