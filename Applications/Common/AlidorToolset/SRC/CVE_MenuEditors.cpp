@@ -4,6 +4,7 @@
 #include "CVE_HorizontalAlignmentController.h"
 #include "CVE_Menu.h"
 #include "CVE_PIAlignment.h"
+#include "CVE_TemplatesController.h"
 #include "CVE_VerticalAlignment.h"
 #include "UTL/Report.h"
 
@@ -59,6 +60,10 @@ GUI::ControllerC* CreateMenuEditor(long lEntry, CVEditorModelC* poModel, bool bP
     if (lEntry == MenuC::ENTRY_Vertical)
     {
         return bPIDesign ? CreateProfilePIEditor(poModel) : new VertAlignmentControllerC(poModel);
+    }
+    if (lEntry == MenuC::ENTRY_Templates)
+    {
+        return new TemplatesControllerC(poModel, false);
     }
     return nullptr;
 }
