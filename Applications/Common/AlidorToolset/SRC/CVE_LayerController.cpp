@@ -33,13 +33,12 @@ constexpr unsigned short KEY_SHIFT_F2 = 7;
 constexpr unsigned short KEY_SHIFT_F4 = 9;
 constexpr unsigned short KEY_SHIFT_F5 = 10;
 constexpr unsigned long K_CONT_TOK = 5459;
-constexpr unsigned long K_NEW_TOK = 5107;
+constexpr unsigned long K_NEW_TOK = 5538;
 constexpr unsigned long K_EDIT_TOK = 5539;
 constexpr unsigned long K_DEL_TOK = 5648;
-constexpr unsigned long K_MORE_TOK = 5540;
 constexpr unsigned long K_ALL_TOK = 5728;
 constexpr unsigned long K_ABORT_TOK = 5528;
-constexpr unsigned long TOK_ThisOnly = 94;
+constexpr unsigned long TOK_ThisOnly = 270;
 constexpr unsigned long TOK_Mirror = 269;
 constexpr unsigned long TOK_Previous = 286;
 constexpr unsigned long TOK_Next = 287;
@@ -134,11 +133,11 @@ void LayerControllerC::SetFunctionKeys(long lPageId)
         SetFunctionKey(KEY_F2, GUI::TextKey(COMMON_TEXTS, K_NEW_TOK));
         SetFunctionKey(KEY_F3, GUI::TextKey(COMMON_TEXTS, K_EDIT_TOK));
         SetFunctionKey(KEY_F4, GUI::TextKey(COMMON_TEXTS, K_DEL_TOK));
-        SetFunctionKey(KEY_F5, GUI::TextKey(COMMON_TEXTS, K_MORE_TOK));
         GUI::FKeyDef oMirror = GUI::TextKey(EDITOR_TEXTS, TOK_Mirror);
         oMirror.bEnabled = poList != nullptr && poList->CanMirror();
         SetFunctionKey(KEY_SHIFT_F4, oMirror);
-        for (unsigned short unKey : {KEY_SHIFT_F2, KEY_SHIFT_F5})
+        // F5 has nothing to do on the vertices.
+        for (unsigned short unKey : {KEY_F5, KEY_SHIFT_F2, KEY_SHIFT_F5})
         {
             ClearFunctionKey(unKey);
         }
