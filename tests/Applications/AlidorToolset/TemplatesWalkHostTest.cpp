@@ -1,0 +1,98 @@
+// The demo's walk of the templates in the host, after the walks that leave Plan1 with its
+// plan and profile: the screens on the way, the picture of the layer with its heights
+// exaggerated, and the templates of the design file held against the vertices the test
+// computes from the typed values.
+#include "AlidorTestSupport.h"
+#include "LandXmlChecker.h"
+
+#include <cstdlib>
+#include <regex>
+
+namespace AlidorTest
+{
+namespace
+{
+std::string ReadAll(const std::string& strPath)
+{
+    std::ifstream oIn(strPath);
+    std::stringstream oText;
+    oText << oIn.rdbuf();
+    return oText.str();
+}
+
+// The offsets and heights of a template's layer, left to right, as the file lists them.
+std::vector<double> PointList(const std::string& strDesign, const std::string& strTemplate)
+{
+    const size_t nStart = strDesign.find("<alidor:Template name=\"" + strTemplate + "\"");
+    if (nStart == std::string::npos)
+    {
+        return {};
+    }
+    static const std::regex oList("<alidor:PntList2D>([^<]*)</alidor:PntList2D>");
+    std::smatch oMatch;
+    const std::string strRest = strDesign.substr(nStart);
+    if (!std::regex_search(strRest, oMatch, oList))
+    {
+        return {};
+    }
+    std::vector<double> vecValues;
+    std::istringstream oIn(oMatch[1].str());
+    for (double dValue = 0.0; oIn >> dValue;)
+    {
+        vecValues.push_back(dValue);
+    }
+    return vecValues;
+}
+} // namespace
+
+TEST_F(DesignFileTest, TheTemplatesWalkOfTheDemoWritesTheTemplatesAsTyped)
+{
+    const std::string strBin = std::string(FIELD_BINARY_DIR) + "/bin/fieldhost";
+    const std::string strData = (m_oRoot / "host").string();
+    const std::string strImport = strBin + " --import-points " FIELD_SOURCE_DIR "/demo/data/alidor-points.txt" +
+                                  " --job AlidorPts --data " + strData + " >/dev/null 2>&1";
+    ASSERT_EQ(0, std::system(strImport.c_str()));
+    const std::string strRun = strBin + " --data " + strData + " --load Alidor --start 10120 --meas-job AlidorPts";
+    for (const char* pszWalk : {"alidor-horizontal.keys", "alidor-pi.keys", "alidor-vertical.keys"})
+    {
+        std::system((strRun + " --keys " FIELD_SOURCE_DIR "/demo/" + pszWalk + " >/dev/null 2>&1").c_str());
+    }
+    const std::string strOut = (m_oRoot / "screens.json").string();
+    std::system((strRun + " --screen json --keys " FIELD_SOURCE_DIR "/demo/alidor-templates.keys >" + strOut + " 2>&1").c_str());
+    const std::string strScreens = ReadAll(strOut);
+    EXPECT_NE(std::string::npos, strScreens.find("{\"exit\":3,\"assertions\":0")) << strScreens.substr(strScreens.size() - 400);
+    // The vertex list after the mirror, the map's status line, the copy and the question
+    // whether the vertex beyond R1 moves along.
+    for (const char* pszShown : {"[\"L2:Top\",\"-3.500\"", "[\"R2:Top\",\"3.500\"", "Exag. 2", "[\"Road (2)\",\"1\"]",
+                                 "6150"})
+    {
+        EXPECT_NE(std::string::npos, strScreens.find(pszShown)) << pszShown;
+    }
+
+    // The layer's picture: its segments at twice their heights, the selected one highlighted.
+    static const std::regex oPictureName("map-10120--1-[0-9]+\\.svg");
+    std::smatch oName;
+    ASSERT_TRUE(std::regex_search(strScreens, oName, oPictureName));
+    const std::string strPicture = ReadAll(strData + "/" + oName.str());
+    EXPECT_NE(std::string::npos, strPicture.find("stroke=\"#ff00ff\" stroke-width=\"4\""));
+
+    const std::string strPath = strData + "/LocalMemory/Data/XML/Plan1.xml";
+    EXPECT_EQ(std::vector<std::string>(), TestSupport::CheckLandXml(strPath));
+    const std::string strDesign = ReadAll(strPath);
+    EXPECT_NE(std::string::npos, strDesign.find("alidorRefHeight=\"100.000000\" alidorRefHeightUse=\"yes\""));
+    // R1 3.5 m out at -2 %, R2 at offset 7 and 0.2 below the centre line, mirrored to the left.
+    const double dR1 = -0.02 * 3.5;
+    const std::vector<double> vecRoad = {-7.0, -0.2, -3.5, dR1, 0.0, 0.0, 3.5, dR1, 7.0, -0.2};
+    // The copy: R1 at 4 m, R2 moved along by the same 0.5 m.
+    const std::vector<double> vecCopy = {-7.0, -0.2, -3.5, dR1, 0.0, 0.0, 4.0, dR1, 7.5, -0.2};
+    for (const auto& [strTemplate, vecExpected] : {std::pair{std::string("Road"), vecRoad}, {"Road (2)", vecCopy}})
+    {
+        const std::vector<double> vecFound = PointList(strDesign, strTemplate);
+        ASSERT_EQ(vecExpected.size(), vecFound.size()) << strTemplate;
+        for (size_t i = 0; i < vecExpected.size(); ++i)
+        {
+            EXPECT_NEAR(vecExpected[i], vecFound[i], 1e-6) << strTemplate << " " << i;
+        }
+    }
+}
+} // namespace AlidorTest
