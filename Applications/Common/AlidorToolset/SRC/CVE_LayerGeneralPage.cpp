@@ -21,26 +21,11 @@ constexpr long MSG_NameTaken = 65;
 constexpr long CTRL_Name = 1;
 constexpr long CHECK_Refused = 2;
 
-// Whether a row of the list other than the one skipped has the name.
+// Whether a row of the list other than its current one (any row with bAll) has the name.
 template <class ListT>
-bool IsNameTaken(const ListT* poList, const StringC& strName, bool bSkipCurrent)
+bool IsNameTaken(const ListT* poList, const StringC& strName, bool bAll)
 {
-    if (poList == nullptr)
-    {
-        return false;
-    }
-    for (unsigned short i = 0; i < poList->GetItemCount(); ++i)
-    {
-        if (bSkipCurrent && i == poList->GetSelectedId())
-        {
-            continue;
-        }
-        if (poList->GetRowDataAt(i) != nullptr && poList->GetRowDataAt(i)->m_strName == strName)
-        {
-            return true;
-        }
-    }
-    return false;
+    return poList != nullptr && poList->HasKey(&ListT::RowType::m_strName, strName, bAll ? -1 : poList->GetSelectedId());
 }
 } // namespace
 
@@ -123,8 +108,8 @@ long LayerGeneralPageC::CheckCtrls(GUI::BaseCtrlC*& poFocus)
     }
     const StringC strName = GetNameText();
     const bool bTaken = IsSingleLayer()
-                            ? IsNameTaken(poModel->m_poTemplateListIter, strName, !poModel->m_bNewTemplate)
-                            : IsNameTaken(poModel->m_poLayerListIter, strName, !poModel->m_bNewLayer);
+                            ? IsNameTaken(poModel->m_poTemplateListIter, strName, poModel->m_bNewTemplate)
+                            : IsNameTaken(poModel->m_poLayerListIter, strName, poModel->m_bNewLayer);
     if (!bTaken)
     {
         return 0;

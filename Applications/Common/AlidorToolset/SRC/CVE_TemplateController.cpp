@@ -264,16 +264,8 @@ void TemplateControllerC::OnF5Pressed()
         return;
     }
     XSecLayerC oCopy = *poRow->m_poLayer;
-    oCopy.m_strName = MakeCopyName(poRow->m_strName, [poList](const StringC& strName) {
-        for (unsigned short i = 0; i < poList->GetItemCount(); ++i)
-        {
-            if (poList->GetRowDataAt(i)->m_strName == strName)
-            {
-                return true;
-            }
-        }
-        return false;
-    });
+    oCopy.m_strName = MakeCopyName(
+        poRow->m_strName, [poList](const StringC& strName) { return poList->HasKey(&LayerRowDataC::m_strName, strName); });
     oCopy.RenameVertices();
     const StringC strName = oCopy.m_strName;
     poModel->m_pTemplateCopy->InsertLayer(oCopy);

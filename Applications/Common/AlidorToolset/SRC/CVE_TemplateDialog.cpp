@@ -5,6 +5,7 @@
 #include "CVE_LayerListCtrl.h"
 #include "CVE_LayersPageDialog.h"
 #include "CVE_MapViewDialog.h"
+#include "CVE_RowListRefresh.h"
 #include "CVE_TemplateController.h"
 #include "CVE_TemplateGeneralPage.h"
 #include "UTL/Report.h"
@@ -86,22 +87,7 @@ void TemplateDialogC::OnPageChanged(short nIndex)
 
 void TemplateDialogC::RefreshList(bool bRebuild)
 {
-    LayerListCtrlC* poListCtrl = m_pLayersPage->GetListCtrl();
-    LayerListIteratorC* poList = m_pLayersPage->GetIterator();
-    if (poListCtrl == nullptr || poList == nullptr)
-    {
-        return;
-    }
-    const unsigned short nIndex = poList->GetSelectedId();
-    if (bRebuild)
-    {
-        poList->Refresh(true);
-    }
-    if (poList->GetSelectedId() != nIndex)
-    {
-        poList->SetSelectedId(nIndex);
-    }
-    poListCtrl->Redraw(0);
+    RefreshRowList(m_pLayersPage->GetIterator(), m_pLayersPage->GetListCtrl(), bRebuild);
 }
 
 bool TemplateDialogC::ValidateAndStore()

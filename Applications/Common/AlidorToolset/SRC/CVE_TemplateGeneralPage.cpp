@@ -116,18 +116,16 @@ long TemplateGeneralPageC::CheckCtrls(GUI::BaseCtrlC*& poFocus)
         return 0;
     }
     const StringC strName = GetNameText();
-    for (unsigned short i = 0; i < poList->GetItemCount(); ++i)
+    // The template edited may keep its own name.
+    if (!poList->HasKey(&TemplateRowDataC::m_strName, strName, poModel->m_bNewTemplate ? -1 : poList->GetSelectedId()))
     {
-        if ((poModel->m_bNewTemplate || i != poList->GetSelectedId()) && poList->GetRowDataAt(i)->m_strName == strName)
-        {
-            ABL::MessageBoxC oTaken(1, MSG_NameTaken, COMMON_TEXTS, MSG_NameTaken, GUI::MessageDialogC::BTN_Ok);
-            oTaken.AddArgument(strName);
-            oTaken.Run();
-            poFocus = m_pName;
-            return CHECK_Refused;
-        }
+        return 0;
     }
-    return 0;
+    ABL::MessageBoxC oTaken(1, MSG_NameTaken, COMMON_TEXTS, MSG_NameTaken, GUI::MessageDialogC::BTN_Ok);
+    oTaken.AddArgument(strName);
+    oTaken.Run();
+    poFocus = m_pName;
+    return CHECK_Refused;
 }
 
 void TemplateGeneralPageC::OnLineChanged(long, long lLineId)

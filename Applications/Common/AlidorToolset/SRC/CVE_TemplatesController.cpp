@@ -284,13 +284,9 @@ StringC TemplatesControllerC::FindAssignment(const StringC& strTemplate) const
     }
     StringC strChainage;
     const XSectionListIteratorC* poList = poModel->m_poXSectionListIter;
-    for (unsigned short i = 0; i < poList->GetItemCount(); ++i)
+    if (unsigned short nRow = 0; poList->HasKey(&XSectionRowDataC::m_strTemplateName, strTemplate, -1, &nRow))
     {
-        if (poList->GetRowDataAt(i)->m_strTemplateName == strTemplate)
-        {
-            strChainage = poList->GetRowDataAt(i)->m_strChainage;
-            break;
-        }
+        strChainage = poList->GetRowDataAt(nRow)->m_strChainage;
     }
     if (poOwn != nullptr)
     {
@@ -344,16 +340,8 @@ void TemplatesControllerC::OnF5Pressed()
         return;
     }
     XSecTemplateC oCopy = *poRow->m_poTemplate;
-    oCopy.m_strName = MakeCopyName(poRow->m_strName, [poList](const StringC& strName) {
-        for (unsigned short i = 0; i < poList->GetItemCount(); ++i)
-        {
-            if (poList->GetRowDataAt(i)->m_strName == strName)
-            {
-                return true;
-            }
-        }
-        return false;
-    });
+    oCopy.m_strName = MakeCopyName(
+        poRow->m_strName, [poList](const StringC& strName) { return poList->HasKey(&TemplateRowDataC::m_strName, strName); });
     const StringC strName = oCopy.m_strName;
     XMLManagerC::Instance()->GetTemplateStore().AddTemplate(oCopy);
     ShowChangedTemplates(strName);

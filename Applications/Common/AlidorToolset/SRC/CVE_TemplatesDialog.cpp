@@ -2,6 +2,7 @@
 
 #include "CVE_EditorModel.h"
 #include "CVE_MapViewDialog.h"
+#include "CVE_RowListRefresh.h"
 #include "CVE_TemplateList.h"
 #include "CVE_TemplateListCtrl.h"
 #include "CVE_TemplatesController.h"
@@ -69,21 +70,6 @@ void TemplatesDialogC::OnPageChanged(short nIndex)
 
 void TemplatesDialogC::RefreshList(bool bRebuild)
 {
-    TemplateListCtrlC* poListCtrl = m_pListPage->GetListCtrl();
-    TemplateListIteratorC* poList = m_pListPage->GetIterator();
-    if (poListCtrl == nullptr || poList == nullptr)
-    {
-        return;
-    }
-    const unsigned short nIndex = poList->GetSelectedId();
-    if (bRebuild)
-    {
-        poList->Refresh(true);
-    }
-    if (poList->GetSelectedId() != nIndex)
-    {
-        poList->SetSelectedId(nIndex);
-    }
-    poListCtrl->Redraw(0);
+    RefreshRowList(m_pListPage->GetIterator(), m_pListPage->GetListCtrl(), bRebuild);
 }
 } // namespace CVE

@@ -10,6 +10,7 @@ template <class RowT>
 class TypedRowDataListIteratorC : public RowDataListIteratorC
 {
 public:
+    using RowType = RowT;
     // Null while the list is empty or past its end.
     RowT* GetRowDataAt(unsigned short nIndex) const
     {
@@ -17,6 +18,23 @@ public:
     }
     RowT* GetRowData() const { return GetRowDataAt(m_nIndex); }
     void DeleteAllRows() override { FreeAllRows(); }
+    // Whether a row other than the one at nSkip has that key (exact comparison); the first
+    // such row's index in nFound.
+    bool HasKey(StringC RowT::*pKey, const StringC& strKey, int nSkip = -1, unsigned short* pnFound = nullptr) const
+    {
+        for (unsigned short i = 0; i < GetItemCount(); ++i)
+        {
+            if (i != nSkip && GetRowDataAt(i)->*pKey == strKey)
+            {
+                if (pnFound != nullptr)
+                {
+                    *pnFound = i;
+                }
+                return true;
+            }
+        }
+        return false;
+    }
 
 protected:
     // The lists are meant for fewer rows than this.
