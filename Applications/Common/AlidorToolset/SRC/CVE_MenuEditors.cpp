@@ -6,6 +6,7 @@
 #include "CVE_PIAlignment.h"
 #include "CVE_TemplatesController.h"
 #include "CVE_VerticalAlignment.h"
+#include "CVE_XSectionsController.h"
 #include "UTL/Report.h"
 
 namespace CVE
@@ -64,6 +65,10 @@ GUI::ControllerC* CreateMenuEditor(long lEntry, CVEditorModelC* poModel, bool bP
     if (lEntry == MenuC::ENTRY_Templates)
     {
         return new TemplatesControllerC(poModel, false);
+    }
+    if (lEntry == MenuC::ENTRY_Assignments)
+    {
+        return new XSectionsControllerC(poModel);
     }
     return nullptr;
 }
