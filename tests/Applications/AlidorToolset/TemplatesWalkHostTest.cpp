@@ -5,7 +5,14 @@
 #include "AlidorTestSupport.h"
 #include "LandXmlChecker.h"
 
+#include "KRT/JobLoaderC.h"
+#include "KRT/StringlineC.h"
+#include "ODM/DbConnectionC.h"
+#include "ODM/DbDatabaseC.h"
+#include "ODM/DbStorageC.h"
+
 #include <cstdlib>
+#include <filesystem>
 #include <regex>
 
 namespace AlidorTest
@@ -20,15 +27,16 @@ std::string ReadAll(const std::string& strPath)
     return oText.str();
 }
 
-// The offsets and heights of a template's layer, left to right, as the file lists them.
-std::vector<double> PointList(const std::string& strDesign, const std::string& strTemplate)
+// The offsets and heights of the layer of the element that starts so, left to right, as the
+// file lists them.
+std::vector<double> PointList(const std::string& strDesign, const std::string& strElement)
 {
-    const size_t nStart = strDesign.find("<alidor:Template name=\"" + strTemplate + "\"");
+    const size_t nStart = strDesign.find(strElement);
     if (nStart == std::string::npos)
     {
         return {};
     }
-    static const std::regex oList("<alidor:PntList2D>([^<]*)</alidor:PntList2D>");
+    static const std::regex oList("PntList2D>([^<]*)</");
     std::smatch oMatch;
     const std::string strRest = strDesign.substr(nStart);
     if (!std::regex_search(strRest, oMatch, oList))
@@ -57,6 +65,8 @@ TEST_F(DesignFileTest, TheTemplatesWalkOfTheDemoWritesTheTemplatesAsTyped)
     {
         std::system((strRun + " --keys " FIELD_SOURCE_DIR "/demo/" + pszWalk + " >/dev/null 2>&1").c_str());
     }
+    // The walk converts into the road job Plan1 anew.
+    std::filesystem::remove(strData + "/LocalMemory/Plan1.tdb");
     const std::string strOut = (m_oRoot / "screens.json").string();
     std::system((strRun + " --screen json --keys " FIELD_SOURCE_DIR "/demo/alidor-templates.keys >" + strOut + " 2>&1").c_str());
     const std::string strScreens = ReadAll(strOut);
@@ -64,7 +74,7 @@ TEST_F(DesignFileTest, TheTemplatesWalkOfTheDemoWritesTheTemplatesAsTyped)
     // The vertex list after the mirror, the map's status line, the copy and the question
     // whether the vertex beyond R1 moves along.
     for (const char* pszShown : {"[\"L2:Top\",\"-3.500\"", "[\"R2:Top\",\"3.500\"", "Exag. 2", "[\"Road (2)\",\"1\"]",
-                                 "6150"})
+                                 "6150", "1564.039", "6119", "[\"1+200.000\",\"Road (2)\"]", "6163", "6155"})
     {
         EXPECT_NE(std::string::npos, strScreens.find(pszShown)) << pszShown;
     }
@@ -85,14 +95,55 @@ TEST_F(DesignFileTest, TheTemplatesWalkOfTheDemoWritesTheTemplatesAsTyped)
     const std::vector<double> vecRoad = {-7.0, -0.2, -3.5, dR1, 0.0, 0.0, 3.5, dR1, 7.0, -0.2};
     // The copy: R1 at 4 m, R2 moved along by the same 0.5 m.
     const std::vector<double> vecCopy = {-7.0, -0.2, -3.5, dR1, 0.0, 0.0, 4.0, dR1, 7.5, -0.2};
-    for (const auto& [strTemplate, vecExpected] : {std::pair{std::string("Road"), vecRoad}, {"Road (2)", vecCopy}})
+    // The templates, and the cross sections at their assigned chainages with the heights on
+    // the profile: 50 at 1000, 53 + 2 % of 50 m less 50² / 8000 on the parabola at 1200.
+    const double dAt1200 = 53.0 + 0.02 * 50.0 - 50.0 * 50.0 / 8000.0;
+    const struct
     {
-        const std::vector<double> vecFound = PointList(strDesign, strTemplate);
-        ASSERT_EQ(vecExpected.size(), vecFound.size()) << strTemplate;
-        for (size_t i = 0; i < vecExpected.size(); ++i)
+        std::string strElement;
+        const std::vector<double>& vecValues;
+        double dElevation;
+    } aElements[] = {{"<alidor:Template name=\"Road\"", vecRoad, 0.0},
+                     {"<alidor:Template name=\"Road (2)\"", vecCopy, 0.0},
+                     {"<CrossSect name=\"Road\" sta=\"1000.000000\"", vecRoad, 50.0},
+                     {"<CrossSect name=\"Road (2)\" sta=\"1200.000000\"", vecCopy, dAt1200}};
+    for (const auto& oElement : aElements)
+    {
+        const std::vector<double> vecFound = PointList(strDesign, oElement.strElement);
+        ASSERT_EQ(oElement.vecValues.size(), vecFound.size()) << oElement.strElement;
+        for (size_t i = 0; i < vecFound.size(); ++i)
         {
-            EXPECT_NEAR(vecExpected[i], vecFound[i], 1e-6) << strTemplate << " " << i;
+            const double dExpected = oElement.vecValues[i] + (i % 2 == 1 ? oElement.dElevation : 0.0);
+            EXPECT_NEAR(dExpected, vecFound[i], 1e-6) << oElement.strElement << " " << i;
         }
     }
+
+    // The road job carries the layer Top with a stringline for each of its vertices.
+    ODM::DbStorageC::SetDataRoot(strData);
+    ODM::DbConnectionC oConnection;
+    oConnection.Open(ODM::DEV_LocalMemory);
+    {
+        ODM::DbDatabaseC oDatabase(&oConnection);
+        oDatabase.OpenJob(StringC(L"Plan1"));
+        KRT::JobLoaderC oLoader;
+        KRT::LayerCollectionT oLayers;
+        ASSERT_TRUE(oLoader.LoadLayers(&oDatabase, oDatabase.GetJobPath(), oLayers, false));
+        std::vector<std::string> vecTopLines;
+        for (size_t i = 0; i < oLayers.GetItemCount(); ++i)
+        {
+            GMP::RefCountPtrC<KRT::LayerC> spLayer;
+            oLayers.GetItem(i, spLayer);
+            for (size_t k = 0; spLayer->GetName() == "Top" && k < spLayer->GetStringlineCount(); ++k)
+            {
+                vecTopLines.push_back(spLayer->GetStringline(k)->GetStringlineName());
+            }
+        }
+        for (const char* pszLine : {"L2:Top", "L1:Top", "CL:Top", "R1:Top", "R2:Top"})
+        {
+            EXPECT_NE(vecTopLines.end(), std::find(vecTopLines.begin(), vecTopLines.end(), pszLine))
+                << pszLine << " of " << ::testing::PrintToString(vecTopLines);
+        }
+    }
+    oConnection.Close();
 }
 } // namespace AlidorTest
