@@ -188,6 +188,32 @@ TEST_F(AssignmentsTest, TheCheckReportsRangesThenTemplatesElseAllCorrect)
     }
 }
 
+TEST_F(AssignmentsTest, OpenedToRepairAFailedCheckThePageChecksAndEndsWhenAllIsRight)
+{
+    OpenAssignments();
+    Assign(L"1100", 0);
+    Assign(L"2000", 0);
+    // A fault found keeps the surveyor on the page and the request is dropped.
+    m_vecMessages.clear();
+    Model().m_bRecheckPending = true;
+    Model().m_vCheckError.bCheckFailed = true;
+    Answer({KEY_F6});
+    Page().OnControllerActivated();
+    EXPECT_EQ(std::vector<long>{6126}, m_vecMessages);
+    EXPECT_FALSE(Model().m_bRecheckPending);
+    EXPECT_FALSE(Page().IsClosing());
+
+    // All right: the page ends for the conversion to go on.
+    Store().RemoveAssignment(1);
+    m_vecMessages.clear();
+    Model().m_bRecheckPending = true;
+    Model().m_vCheckError.bCheckFailed = true;
+    Page().OnControllerActivated();
+    EXPECT_EQ(std::vector<long>{6163}, m_vecMessages);
+    EXPECT_TRUE(Page().IsClosing());
+    Model().m_bRecheckPending = false;
+}
+
 TEST_F(AssignmentsTest, DeletingAsksAndWrites)
 {
     OpenAssignments();
