@@ -229,5 +229,15 @@ TEST_F(AssignmentsTest, DeletingAsksAndWrites)
     EXPECT_EQ(0, Model().m_poXSectionListIter->GetSelectedId());
     EXPECT_EQ(std::string::npos, Read("Plan1.xml").find("1200.000"));
 }
+TEST_F(AssignmentsTest, AWriteThatFailsIsShownAndTheAssignmentKept)
+{
+    OpenAssignments();
+    CVE::XMLManagerC::Instance()->SetFolder(StringC::FromUtf8((m_oRoot / "Elsewhere").string() + "/"));
+    Assign(L"1200", 0);
+    // Before the mend the failed write after the editor went by without a word.
+    ASSERT_FALSE(m_vecMessages.empty());
+    EXPECT_EQ(6186, m_vecMessages.back());
+    EXPECT_EQ((std::vector<double>{1200.0}), Chainages());
+}
 } // namespace
 } // namespace AlidorTest

@@ -168,6 +168,34 @@ TEST_F(LayerEditingTest, TheCentreLineVertexMovesTheOthersWhenAsked)
     }
 }
 
+TEST_F(LayerEditingTest, AMoveThatWouldCrossTheCentreLineIsRefused)
+{
+    // R2 lies inside R1: moving R1 in by 4.5 with the others would take R2 across.
+    EditLayer({{0.0, 0.0}, {5.0, -0.1}, {1.0, -0.2}});
+    ShowVertices();
+    Model().GetConfigModel()->m_nVertexInput = Method::VIM_CLOffsets;
+    Vertices().SetSelectedId(1);
+    F(2);
+    EnterVertex(Page::CTRL_CLHOffset, L"0.5");
+    Answer({KEY_F1});
+    F(0);
+    EXPECT_EQ((std::vector<long>{6150, 6185}), m_vecMessages);
+    EXPECT_DOUBLE_EQ(5.0, Layer()[1].m_dOffset);
+    EXPECT_DOUBLE_EQ(1.0, Layer()[2].m_dOffset);
+    EXPECT_FALSE(m_poEditor->IsModified());
+
+    // Where every template has one layer the question names the template (6151).
+    m_vecMessages.clear();
+    Model().GetConfigModel()->m_bSingleLayer = true;
+    F(2);
+    EnterVertex(Page::CTRL_CLHOffset, L"5.5");
+    Answer({KEY_F4});
+    F(0);
+    EXPECT_EQ(std::vector<long>{6151}, m_vecMessages);
+    EXPECT_DOUBLE_EQ(5.5, Layer()[1].m_dOffset);
+    EXPECT_DOUBLE_EQ(1.0, Layer()[2].m_dOffset) << "ONE: the others stay";
+}
+
 TEST_F(LayerEditingTest, DeletingKeepsTheCentreLineVertexAndAsksForTheOthers)
 {
     EditLayer({{-2.0, -0.04}, {0.0, 0.0}, {3.5, -0.07}, {4.0, 0.43}});
