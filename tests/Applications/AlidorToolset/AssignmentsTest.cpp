@@ -229,6 +229,26 @@ TEST_F(AssignmentsTest, DeletingAsksAndWrites)
     EXPECT_EQ(0, Model().m_poXSectionListIter->GetSelectedId());
     EXPECT_EQ(std::string::npos, Read("Plan1.xml").find("1200.000"));
 }
+TEST_F(AssignmentsTest, TheTemplateLineOpensTheTemplatesPageAndTakesItsCurrentTemplate)
+{
+    OpenAssignments();
+    F(1);
+    Type(L"1200");
+    ASSERT_TRUE(EditorPage().SetFocus(General::CTRL_Template));
+    Press(GUI::KeyC::Select(1));
+    // ENTER: the templates page, on Wide; F5 copies it as Wide (2), F1 hands it back.
+    Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Enter));
+    EXPECT_TRUE(Model().m_bSelectionMode);
+    EXPECT_EQ("Wide", Model().m_poTemplateListIter->GetElementStr().ToUtf8());
+    F(4);
+    F(0);
+    EXPECT_TRUE(EditorOpen());
+    EXPECT_EQ("Wide (2)", EditorPage().GetTemplateLine()->GetTemplateBox()->GetSelectedText().ToUtf8());
+    F(0);
+    ASSERT_EQ(1U, Store().GetAssignments().size());
+    EXPECT_EQ("Wide (2)", Store().GetAssignments()[0].m_pTemplate->m_strName.ToUtf8());
+}
+
 TEST_F(AssignmentsTest, AWriteThatFailsIsShownAndTheAssignmentKept)
 {
     OpenAssignments();
