@@ -5,12 +5,14 @@
 #include "AlidorTestSupport.h"
 #include "LandXmlChecker.h"
 
+#include "KRT/ChainageC.h"
 #include "KRT/JobLoaderC.h"
 #include "KRT/StringlineC.h"
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbStorageC.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
@@ -142,6 +144,51 @@ TEST_F(DesignFileTest, TheTemplatesWalkOfTheDemoWritesTheTemplatesAsTyped)
         {
             EXPECT_NE(vecTopLines.end(), std::find(vecTopLines.begin(), vecTopLines.end(), pszLine))
                 << pszLine << " of " << ::testing::PrintToString(vecTopLines);
+        }
+        // Where R1 lies at its first assigned chainage and half-way to the next: beside the
+        // centreline at Road's offset and height, then half-way to Road (2)'s, its height on
+        // the straight between the two sections and the centreline's on the profile's 2 %.
+        GMP::RefCountPtrC<KRT::StringlineC> spCentre;
+        GMP::RefCountPtrC<KRT::StringlineC> spR1;
+        for (size_t i = 0; i < oLayers.GetItemCount(); ++i)
+        {
+            GMP::RefCountPtrC<KRT::LayerC> spLayer;
+            oLayers.GetItem(i, spLayer);
+            for (size_t k = 0; k < spLayer->GetStringlineCount(); ++k)
+            {
+                const std::string& strName = spLayer->GetStringline(k)->GetStringlineName();
+                if (strName == "Plan1")
+                {
+                    spCentre = spLayer->GetStringline(k);
+                }
+                else if (strName == "R1:Top")
+                {
+                    spR1 = spLayer->GetStringline(k);
+                }
+            }
+        }
+        ASSERT_TRUE(spCentre != nullptr && spR1 != nullptr);
+        const double dR1At1000 = 50.0 + dR1;
+        const double dR1At1200 = dAt1200 + dR1;
+        const struct
+        {
+            double dChainage;
+            double dOffset;
+            double dHeightToCentre;
+        } aPlaces[] = {{1000.0, 3.5, dR1}, {1100.0, 3.75, 0.5 * (dR1At1000 + dR1At1200) - (50.0 + 0.02 * 100.0)}};
+        for (const auto& oPlace : aPlaces)
+        {
+            KRT::ValueC oDistance;
+            ASSERT_TRUE(spR1->GetDistance(KRT::ChainageC(oPlace.dChainage), oDistance)) << oPlace.dChainage;
+            GMP::RefCountPtrC<KRT::Compute3DResultC> spOnCentre;
+            GMP::RefCountPtrC<KRT::Compute3DResultC> spOnR1;
+            ASSERT_TRUE(spCentre->ComputeAtDistance(oPlace.dChainage - 1000.0, 0.0, 0.0, spOnCentre));
+            ASSERT_TRUE(spR1->ComputeAtDistance(oDistance.GetDbl(), 0.0, 0.0, spOnR1));
+            const GMP::Point3DC& oC = spOnCentre->GetPoint();
+            const GMP::Point3DC& oR = spOnR1->GetPoint();
+            EXPECT_NEAR(oPlace.dOffset, std::hypot(oR.GetX() - oC.GetX(), oR.GetY() - oC.GetY()), 0.001)
+                << oPlace.dChainage;
+            EXPECT_NEAR(oPlace.dHeightToCentre, oR.GetZ() - oC.GetZ(), 0.001) << oPlace.dChainage;
         }
     }
     oConnection.Close();
