@@ -40,6 +40,9 @@ TEST(CrossSectionTableTest, VerticesAreNamedByTheirPlaceAndTheLayer)
 {
     EXPECT_EQ((std::vector<std::wstring>{L"L2:Layer 1", L"L1:Layer 1", L"CL:Layer 1", L"R1:Layer 1"}),
               Names(Layer(L"Layer 1", {-5, -3.5, 0, 3.5})));
+    // Counted from the centre line outward on both sides.
+    EXPECT_EQ((std::vector<std::wstring>{L"L1:Top", L"CL:Top", L"R1:Top", L"R2:Top", L"R3:Top"}),
+              Names(Layer(L"Top", {-2, 0, 3.5, 4, 6})));
     EXPECT_EQ(L"CL:Subgrade lay", Names(Layer(L"Subgrade layer A", {-1, 0}))[1]);
     const CVE::XSecLayerC oNoCentre = Layer(L"T", {-2, 2});
     EXPECT_EQ((std::vector<double>{-2, 0, 2}), Offsets(oNoCentre));

@@ -1,5 +1,6 @@
 #pragma once
 #include "CVE_PI.h"
+#include "CVE_Vertex.h"
 #include "CVE_XSecTemplate.h"
 #include "Common/StringC.h"
 #include "GMP/SegmentC.h"
@@ -19,7 +20,9 @@ class FileListIteratorC;
 class LayerListIteratorC;
 class PIListIteratorC;
 class SegmentListIteratorC;
+class TemplateListIteratorC;
 class VertexListIteratorC;
+class XSectionListIteratorC;
 
 // What the editor is doing: the menu, or the part of the design being edited.
 enum DesignStateE : short
@@ -161,6 +164,18 @@ public:
     std::unique_ptr<XSecLayerC> m_pLayerCopy;
     LayerListIteratorC* m_poLayerListIter = nullptr;
     VertexListIteratorC* m_poVertexListIter = nullptr;
+    // The vertex under edit, as its row of the vertex list.
+    std::unique_ptr<VertexRowDataC> m_pVertexCopy;
+    // Whether the record under edit is a new one rather than a copy of one in the design.
+    bool m_bNewTemplate = false;
+    bool m_bNewLayer = false;
+    bool m_bNewVertex = false;
+    bool m_bNewAssignment = false;
+    // The templates page runs as a chooser of a template rather than as their editor.
+    bool m_bSelectionMode = false;
+    // The design's templates and its assignments while a page or a control lists them.
+    TemplateListIteratorC* m_poTemplateListIter = nullptr;
+    XSectionListIteratorC* m_poXSectionListIter = nullptr;
     // Where the plan starts while it has no element.
     double m_dHzStartEasting = 0.0;
     double m_dHzStartNorthing = 0.0;

@@ -9,7 +9,6 @@ namespace CVE
 namespace
 {
 constexpr double ALL_STATIONS = 9999999999.0;
-constexpr size_t EXPECTED_ROWS = 200;
 } // namespace
 
 EquationListIteratorC::EquationListIteratorC(CVEditorModelC* poModel) : m_poCVEModel(poModel)
@@ -67,22 +66,6 @@ bool EquationListIteratorC::SearchName(const StringC& strKey, bool bNearest)
 
 const StringC& EquationListIteratorC::GetElementStr() const
 {
-    const EquationRowDataC* poRow = GetRowData();
-    return poRow != nullptr ? poRow->m_strBack : m_strEmpty;
-}
-
-void EquationListIteratorC::DeleteAllRows()
-{
-    FreeAllRows();
-}
-
-EquationRowDataC* EquationListIteratorC::GetRowDataAt(unsigned short nIndex) const
-{
-    return dynamic_cast<EquationRowDataC*>(RowDataListIteratorC::GetRowDataAt(nIndex));
-}
-
-EquationRowDataC* EquationListIteratorC::GetRowData() const
-{
-    return GetRowDataAt(m_nIndex);
+    return GetCurrentKey(&EquationRowDataC::m_strBack);
 }
 } // namespace CVE

@@ -119,8 +119,7 @@ bool FileListIteratorC::SearchName(const StringC& strKey, bool bNearest)
 
 const StringC& FileListIteratorC::GetElementStr() const
 {
-    const FileRowDataC* poRow = GetRowData();
-    return poRow != nullptr ? poRow->m_strName : m_strEmpty;
+    return GetCurrentKey(&FileRowDataC::m_strName);
 }
 
 bool FileListIteratorC::DeleteSelected()
@@ -132,21 +131,6 @@ bool FileListIteratorC::DeleteSelected()
     }
     DeleteCurrentRow();
     return true;
-}
-
-void FileListIteratorC::DeleteAllRows()
-{
-    FreeAllRows();
-}
-
-FileRowDataC* FileListIteratorC::GetRowDataAt(unsigned short nIndex) const
-{
-    return dynamic_cast<FileRowDataC*>(RowDataListIteratorC::GetRowDataAt(nIndex));
-}
-
-FileRowDataC* FileListIteratorC::GetRowData() const
-{
-    return GetRowDataAt(m_nIndex);
 }
 
 long FileListIteratorC::GetKind() const

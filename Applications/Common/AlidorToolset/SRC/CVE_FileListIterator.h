@@ -1,12 +1,12 @@
 #pragma once
 #include "CVE_FileRowData.h"
-#include "GTK_RowDataListIterator.h"
+#include "GTK_TypedRowDataListIterator.h"
 
 namespace CVE
 {
 // The design files of one memory device, or their backups, in the design folder of that
 // device, sorted by name; a file whose header cannot be read is left out.
-class FileListIteratorC : public GTK::RowDataListIteratorC
+class FileListIteratorC : public GTK::TypedRowDataListIteratorC<FileRowDataC>
 {
 public:
     enum ModeE : long
@@ -23,9 +23,6 @@ public:
     const StringC& GetElementStr() const override;
     bool DeleteSelected() override;
     void Refresh(bool bReload) override;
-    void DeleteAllRows() override;
-    FileRowDataC* GetRowDataAt(unsigned short nIndex) const;
-    FileRowDataC* GetRowData() const;
     bool AddRowData(FileRowDataC* poRow);
 
     long GetMode() const { return m_lMode; }
@@ -44,7 +41,6 @@ private:
     void BuildFolder();
     FileRowDataC* ReadRow(const StringC& strFileName, long lKind) const;
 
-    StringC m_strEmpty;
     StringC m_strFolder;
     unsigned long m_ulDevice;
     long m_lMode = MODE_Designs;

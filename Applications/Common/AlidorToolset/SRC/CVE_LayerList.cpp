@@ -6,11 +6,6 @@
 
 namespace CVE
 {
-namespace
-{
-constexpr size_t EXPECTED_ROWS = 200;
-} // namespace
-
 LayerListIteratorC::LayerListIteratorC(CVEditorModelC* poModel) : m_poCVEModel(poModel)
 {
     if (poModel == nullptr)
@@ -74,22 +69,6 @@ bool LayerListIteratorC::SearchName(const StringC& strKey, bool bNearest)
 
 const StringC& LayerListIteratorC::GetElementStr() const
 {
-    const LayerRowDataC* poRow = GetRowData();
-    return poRow != nullptr ? poRow->m_strName : m_strEmpty;
-}
-
-void LayerListIteratorC::DeleteAllRows()
-{
-    FreeAllRows();
-}
-
-LayerRowDataC* LayerListIteratorC::GetRowDataAt(unsigned short nIndex) const
-{
-    return dynamic_cast<LayerRowDataC*>(RowDataListIteratorC::GetRowDataAt(nIndex));
-}
-
-LayerRowDataC* LayerListIteratorC::GetRowData() const
-{
-    return GetRowDataAt(m_nIndex);
+    return GetCurrentKey(&LayerRowDataC::m_strName);
 }
 } // namespace CVE

@@ -1,13 +1,13 @@
 #pragma once
 #include "CVE_LayerRowData.h"
-#include "GTK_RowDataListIterator.h"
+#include "GTK_TypedRowDataListIterator.h"
 
 namespace CVE
 {
 class CVEditorModelC;
 
 // The layers of the template under edit, in the template's order.
-class LayerListIteratorC : public GTK::RowDataListIteratorC
+class LayerListIteratorC : public GTK::TypedRowDataListIteratorC<LayerRowDataC>
 {
 public:
     explicit LayerListIteratorC(CVEditorModelC* poModel);
@@ -20,12 +20,8 @@ public:
     // With bReload the rows are built again from the template copy and the row at the same
     // place stays current (the one before it when the last went).
     void Refresh(bool bReload) override;
-    void DeleteAllRows() override;
-    LayerRowDataC* GetRowDataAt(unsigned short nIndex) const;
-    LayerRowDataC* GetRowData() const;
 
 private:
     CVEditorModelC* m_poCVEModel;
-    StringC m_strEmpty;
 };
 } // namespace CVE

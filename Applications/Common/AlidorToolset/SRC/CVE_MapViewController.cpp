@@ -45,9 +45,9 @@ CVEditorModelC* MapViewControllerC::GetCVEModel() const
     return poModel;
 }
 
-MapViewDialogC* MapViewControllerC::CreateMapDialog()
+MapViewDialogC* MapViewControllerC::CreateMapDialog(bool bTemplateView)
 {
-    return new MapViewDialogC(false, this);
+    return new MapViewDialogC(bTemplateView, this);
 }
 
 void MapViewControllerC::Setup()
@@ -338,6 +338,28 @@ void MapViewControllerC::CentreView()
     }
 }
 
+bool MapViewControllerC::SquareFlatExtent(GMP::EnvelopeC& rExtent)
+{
+    if (rExtent.IsEmpty())
+    {
+        return false;
+    }
+    // A straight along an axis has a box of no width or no height: a square shows it.
+    if (rExtent.GetWidth() == 0.0 || rExtent.GetHeight() == 0.0)
+    {
+        const double dSide = rExtent.GetWidth() != 0.0 ? rExtent.GetWidth() : rExtent.GetHeight();
+        if (dSide == 0.0)
+        {
+            return false;
+        }
+        GMP::Point3DC oCentre;
+        rExtent.GetReferencePoint(oCentre);
+        rExtent.PutCoords(oCentre.GetX() - 0.5 * dSide, oCentre.GetY() - 0.5 * dSide, oCentre.GetX() + 0.5 * dSide,
+                          oCentre.GetY() + 0.5 * dSide);
+    }
+    return true;
+}
+
 void MapViewControllerC::GetZoomExtent(GMP::EnvelopeC& rExtent)
 {
     ABL::MapDialogC* pMapDlg = GetMapDialog();
@@ -377,22 +399,9 @@ void MapViewControllerC::GetZoomExtent(GMP::EnvelopeC& rExtent)
             return;
         }
     }
-    if (rExtent.IsEmpty())
+    if (!SquareFlatExtent(rExtent))
     {
         return;
-    }
-    // A straight along an axis has a box of no width or no height: a square shows it.
-    if (rExtent.GetWidth() == 0.0 || rExtent.GetHeight() == 0.0)
-    {
-        const double dSide = rExtent.GetWidth() != 0.0 ? rExtent.GetWidth() : rExtent.GetHeight();
-        if (dSide == 0.0)
-        {
-            return;
-        }
-        GMP::Point3DC oCentre;
-        rExtent.GetReferencePoint(oCentre);
-        rExtent.PutCoords(oCentre.GetX() - 0.5 * dSide, oCentre.GetY() - 0.5 * dSide, oCentre.GetX() + 0.5 * dSide,
-                          oCentre.GetY() + 0.5 * dSide);
     }
     if (!pMapDlg->SetFilterExtent(rExtent))
     {

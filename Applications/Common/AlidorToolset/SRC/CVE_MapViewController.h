@@ -59,8 +59,9 @@ public:
     void Setup() override;
 
     CVEditorModelC* GetCVEModel() const;
-    // The map dialog of a controller, with the editor's layers.
-    MapViewDialogC* CreateMapDialog();
+    // The map dialog of a controller, with the editor's layers; the template pages' map
+    // has no configuration key.
+    MapViewDialogC* CreateMapDialog(bool bTemplateView = false);
     // After any change: everything drawn anew and fitted while a rebuild is pending, the
     // elements marked changed drawn anew and the map fitted, else the list's row selected
     // on the map.
@@ -79,6 +80,9 @@ public:
 
 protected:
     ABL::GraphicsLayerC* GetGraphicsLayer();
+    // A box of no width or no height made the square of its other side; false for an empty
+    // box or a point, which nothing shows.
+    static bool SquareFlatExtent(GMP::EnvelopeC& rExtent);
     // The plan or the profile, as the design state shows it; null without a centreline.
     const GTK::GtkReference2DC* GetDrawnAlignment() const;
     // The element of that index with its end point (the first also with its start point).

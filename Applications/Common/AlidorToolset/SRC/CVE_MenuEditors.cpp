@@ -4,7 +4,9 @@
 #include "CVE_HorizontalAlignmentController.h"
 #include "CVE_Menu.h"
 #include "CVE_PIAlignment.h"
+#include "CVE_TemplatesController.h"
 #include "CVE_VerticalAlignment.h"
+#include "CVE_XSectionsController.h"
 #include "UTL/Report.h"
 
 namespace CVE
@@ -59,6 +61,14 @@ GUI::ControllerC* CreateMenuEditor(long lEntry, CVEditorModelC* poModel, bool bP
     if (lEntry == MenuC::ENTRY_Vertical)
     {
         return bPIDesign ? CreateProfilePIEditor(poModel) : new VertAlignmentControllerC(poModel);
+    }
+    if (lEntry == MenuC::ENTRY_Templates)
+    {
+        return new TemplatesControllerC(poModel, false);
+    }
+    if (lEntry == MenuC::ENTRY_Assignments)
+    {
+        return new XSectionsControllerC(poModel);
     }
     return nullptr;
 }

@@ -14,6 +14,7 @@ namespace
 {
 const StringC NO_SLOPE(L"-----");
 constexpr int SLOPE_DECIMALS = 3;
+constexpr double ON_CENTRE_LINE = 0.0001;
 } // namespace
 
 VertexRowDataC::VertexRowDataC()
@@ -92,5 +93,71 @@ void VertexRowDataC::FormatTexts()
         return;
     }
     m_strSlope = GUI::FormatGradient(m_dSlope, GUI::ConfigC::Instance()->GetSlopeForm(), SLOPE_DECIMALS);
+}
+
+bool VertexRowDataC::KeepsSide(double dNewOffset) const
+{
+    // A vertex on the centre line, or laid from it anew, may go to either side.
+    if (!CTT::IsGreaterEqual(std::fabs(m_dCLHOffset), ON_CENTRE_LINE))
+    {
+        return true;
+    }
+    return m_dCLHOffset > 0.0 ? !CTT::IsLessEqual(dNewOffset, 0.0) : !CTT::IsGreaterEqual(dNewOffset, 0.0);
+}
+
+void VertexRowDataC::SetSegment(double dH, double dV)
+{
+    m_dHOffset = dH;
+    m_dVOffset = dV;
+    m_dSlope = std::atan2(std::fabs(dH), dV);
+    m_dLength = std::hypot(dH, dV);
+    if (!CTT::IsGreaterEqual(dH, 0.0))
+    {
+        m_dLength = -m_dLength;
+    }
+    m_bNotComputed = false;
+}
+
+bool VertexRowDataC::SetHVOffsets(double dH, double dV)
+{
+    const double dOffset = m_dFromCLHOffset + dH;
+    if (!KeepsSide(dOffset))
+    {
+        return false;
+    }
+    m_dCLHOffset = dOffset;
+    m_dCLVOffset = m_dFromCLVOffset + dV;
+    m_dHeight = m_dFromHeight + dV;
+    SetSegment(dH, dV);
+    return true;
+}
+
+bool VertexRowDataC::SetCLOffsets(double dOffset, double dCLHeight)
+{
+    if (!KeepsSide(dOffset))
+    {
+        return false;
+    }
+    const double dV = dCLHeight - m_dFromCLVOffset;
+    m_dCLHOffset = dOffset;
+    m_dCLVOffset = dCLHeight;
+    m_dHeight = m_dFromHeight + dV;
+    SetSegment(dOffset - m_dFromCLHOffset, dV);
+    return true;
+}
+
+bool VertexRowDataC::SetHOffsetHeight(double dH, double dHeight)
+{
+    const double dOffset = m_dFromCLHOffset + dH;
+    if (!KeepsSide(dOffset))
+    {
+        return false;
+    }
+    const double dV = dHeight - m_dFromHeight;
+    m_dCLHOffset = dOffset;
+    m_dCLVOffset = m_dFromCLVOffset + dV;
+    m_dHeight = dHeight;
+    SetSegment(dH, dV);
+    return true;
 }
 } // namespace CVE

@@ -24,6 +24,14 @@ public:
     void SetValues(const StringC& strName, double dFromOffset, double dFromCLHeight, double dRefHeight);
     void FormatTexts();
 
+    // The vertex placed by its differences to the laid-from position, by its offset and
+    // height to the centre line, or by its horizontal difference and its height. A vertex
+    // off the centre line stays on its side: false, and nothing changes, when the new
+    // offset would reach or cross the centre line.
+    bool SetHVOffsets(double dH, double dV);
+    bool SetCLOffsets(double dOffset, double dCLHeight);
+    bool SetHOffsetHeight(double dH, double dHeight);
+
     StringC m_strName;
     StringC m_strHOffset;
     StringC m_strVOffset;
@@ -46,5 +54,10 @@ public:
     // -n for the n-th vertex left of the centre line, +n right, 0 the centre line.
     std::int16_t m_nIndex = 0;
     XSecVertexC* m_poVertex = nullptr;
+
+private:
+    bool KeepsSide(double dNewOffset) const;
+    // Slope and slope length of the differences; the row is computed from then on.
+    void SetSegment(double dH, double dV);
 };
 } // namespace CVE

@@ -7,11 +7,6 @@
 
 namespace CVE
 {
-namespace
-{
-constexpr size_t EXPECTED_ROWS = 200;
-} // namespace
-
 VertexListIteratorC::VertexListIteratorC(CVEditorModelC* poModel) : m_poCVEModel(poModel)
 {
     if (poModel == nullptr)
@@ -166,8 +161,7 @@ bool VertexListIteratorC::SearchName(const StringC& strKey, bool bNearest)
 
 const StringC& VertexListIteratorC::GetElementStr() const
 {
-    const VertexRowDataC* poRow = GetRowData();
-    return poRow != nullptr ? poRow->m_strName : m_strEmpty;
+    return GetCurrentKey(&VertexRowDataC::m_strName);
 }
 
 void VertexListIteratorC::DeleteAllRows()
@@ -176,15 +170,5 @@ void VertexListIteratorC::DeleteAllRows()
     m_bHasCentreLine = false;
     m_nLeftCount = 0;
     m_nRightCount = 0;
-}
-
-VertexRowDataC* VertexListIteratorC::GetRowDataAt(unsigned short nIndex) const
-{
-    return dynamic_cast<VertexRowDataC*>(RowDataListIteratorC::GetRowDataAt(nIndex));
-}
-
-VertexRowDataC* VertexListIteratorC::GetRowData() const
-{
-    return GetRowDataAt(m_nIndex);
 }
 } // namespace CVE

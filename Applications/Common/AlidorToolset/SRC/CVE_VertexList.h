@@ -1,6 +1,6 @@
 #pragma once
 #include "CVE_Vertex.h"
-#include "GTK_RowDataListIterator.h"
+#include "GTK_TypedRowDataListIterator.h"
 
 namespace CVE
 {
@@ -8,7 +8,7 @@ class CVEditorModelC;
 
 // The vertices of the layer under edit from left to right, each laid from its neighbour
 // towards the centre line and named by its place from the centre line.
-class VertexListIteratorC : public GTK::RowDataListIteratorC
+class VertexListIteratorC : public GTK::TypedRowDataListIteratorC<VertexRowDataC>
 {
 public:
     explicit VertexListIteratorC(CVEditorModelC* poModel);
@@ -21,8 +21,6 @@ public:
     // the same place stays current (the one before it when the last went).
     void Refresh(bool bReload) override;
     void DeleteAllRows() override;
-    VertexRowDataC* GetRowDataAt(unsigned short nIndex) const;
-    VertexRowDataC* GetRowData() const;
 
     // Names, laid-from positions and values of every row over the template's reference height.
     void ComputeRows();
@@ -44,6 +42,5 @@ private:
     bool m_bHasCentreLine = false;
     unsigned short m_nLeftCount = 0;
     unsigned short m_nRightCount = 0;
-    StringC m_strEmpty;
 };
 } // namespace CVE

@@ -241,10 +241,11 @@ void XSecLayerC::RenameVertices()
     {
         m_vecXSectsVertices[static_cast<size_t>(i)].m_strName = StringC::Format(L"L%d", nLeft - i) + strSuffix;
     }
-    const size_t nCount = m_vecXSectsVertices.size();
+    // The right vertices are the last ones, the first of them next to the centre line.
+    const size_t nFirstRight = m_vecXSectsVertices.size() - static_cast<size_t>(nRight);
     for (int i = 0; i < nRight; ++i)
     {
-        m_vecXSectsVertices[nCount - 1 - static_cast<size_t>(i)].m_strName = StringC::Format(L"R%d", i + 1) + strSuffix;
+        m_vecXSectsVertices[nFirstRight + static_cast<size_t>(i)].m_strName = StringC::Format(L"R%d", i + 1) + strSuffix;
     }
     if (bCentre)
     {

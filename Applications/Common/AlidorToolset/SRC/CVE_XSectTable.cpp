@@ -1,6 +1,9 @@
 #include "CVE_XSectTable.h"
+
 #include "UTL/Report.h"
 #include <algorithm>
+#include <unordered_map>
+#include <utility>
 
 namespace CVE
 {
@@ -134,11 +137,29 @@ void XSectTableC::CheckAssignments(bool bSingleLayer, GTK::GtkGapRecordC& oResul
     {
         EnsureLayer1Names();
     }
+    // A design assigns few templates many times over: each pair is compared once.
+    struct PairHashS
+    {
+        size_t operator()(const std::pair<const XSecTemplateC*, const XSecTemplateC*>& oPair) const
+        {
+            return std::hash<const void*>()(oPair.first) ^ (std::hash<const void*>()(oPair.second) << 1);
+        }
+    };
+    std::unordered_map<std::pair<const XSecTemplateC*, const XSecTemplateC*>, bool, PairHashS> mapCompared;
     for (size_t i = 1; i < m_vecAssignments.size(); ++i)
     {
         const XSecTemplateC* pBefore = m_vecAssignments[i - 1].m_pTemplate;
         const XSecTemplateC* pThis = m_vecAssignments[i].m_pTemplate;
-        if (pBefore != nullptr && pThis != nullptr && !pBefore->IsCompatible(*pThis))
+        if (pBefore == nullptr || pThis == nullptr)
+        {
+            continue;
+        }
+        const auto [it, bNew] = mapCompared.try_emplace({pBefore, pThis}, true);
+        if (bNew)
+        {
+            it->second = pBefore->IsCompatible(*pThis);
+        }
+        if (!it->second)
         {
             oResult.m_bFailed = true;
             oResult.m_nIndex = static_cast<std::uint32_t>(i);

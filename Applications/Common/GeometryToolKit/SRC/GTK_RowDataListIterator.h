@@ -35,6 +35,11 @@ public:
     virtual void Refresh(bool bReload) = 0;
     virtual void DeleteAllRows() = 0;
 
+    // Set by the editors that changed what the list shows behind its back; the pages that
+    // reload or save clear it.
+    bool IsChanged() const { return m_bChanged; }
+    void SetChanged(bool bChanged) { m_bChanged = bChanged; }
+
     // Borrowed rows; null while the list is empty or past its end.
     RowDataC* GetCurrentRowData() const { return GetRowDataAt(m_nIndex); }
     RowDataC* GetRowDataAt(unsigned short nIndex) const
@@ -61,6 +66,7 @@ protected:
 
     std::vector<RowDataC*> m_vecRowData;
     unsigned short m_nIndex = 0;
+    bool m_bChanged = false;
 };
 
 template <class RowT>

@@ -1,0 +1,296 @@
+#include "CVE_VertexController.h"
+
+#include "CVE_COG_InverseController.h"
+#include "CVE_COG_InverseModel.h"
+#include "CVE_COG_LastInverseController.h"
+#include "CVE_COG_LastInverseModel.h"
+#include "CVE_ConfigModel.h"
+#include "CVE_EditorModel.h"
+#include "CVE_MapViewDialog.h"
+#include "CVE_VertexDialog.h"
+#include "CVE_VertexInputPage.h"
+#include "CVE_VertexList.h"
+#include "UTL/Report.h"
+
+namespace CVE
+{
+namespace
+{
+constexpr long EDITOR_TEXTS = 10120;
+constexpr unsigned short KEY_F1 = 0;
+constexpr unsigned short KEY_F2 = 1;
+constexpr unsigned short KEY_F3 = 2;
+constexpr unsigned short KEY_F4 = 3;
+constexpr unsigned short KEY_F5 = 4;
+constexpr unsigned short KEY_SHIFT_F1 = 6;
+constexpr unsigned short KEY_SHIFT_F2 = 7;
+constexpr unsigned short KEY_SHIFT_F4 = 9;
+constexpr unsigned short KEY_SHIFT_F5 = 10;
+constexpr unsigned long K_CONT_TOK = 5459;
+constexpr unsigned long K_RESTORE_TOK = 4166;
+constexpr unsigned long TOK_Inverse = 51;
+constexpr unsigned long TOK_LastInverse = 91;
+constexpr unsigned long TOK_SlopePercent = 278;
+constexpr unsigned long TOK_SlopeRatio = 291;
+constexpr unsigned long TOK_SlopePerMille = 292;
+// The slope's display modes, as the configuration keeps them.
+constexpr short SLOPE_Percent = 0;
+constexpr short SLOPE_Ratio = 1;
+constexpr short SLOPE_PerMille = 2;
+
+GUI::FKeyDef DisabledKey(unsigned long ulToken)
+{
+    GUI::FKeyDef oKey = GUI::TextKey(EDITOR_TEXTS, ulToken);
+    oKey.bEnabled = false;
+    return oKey;
+}
+} // namespace
+
+VertexControllerC::VertexControllerC(CVEditorModelC* poModel)
+{
+    SetModel(poModel);
+    if (poModel != nullptr && poModel->m_pVertexCopy != nullptr)
+    {
+        m_oStartVertex = *poModel->m_pVertexCopy;
+    }
+}
+
+ABL::MapDialogC* VertexControllerC::GetMapDialog()
+{
+    return m_pVertexDialog != nullptr ? m_pVertexDialog->GetMapDialog() : nullptr;
+}
+
+void VertexControllerC::Setup()
+{
+    if (GetDialog(DLG_Vertex) == nullptr)
+    {
+        MapViewDialogC* poMapDialog = CreateMapDialog(true);
+        poMapDialog->SetHelpId(-1);
+        m_pVertexDialog = new VertexDialogC(GetCVEModel(), this, poMapDialog);
+        if (!AddDialog(DLG_Vertex, m_pVertexDialog, false))
+        {
+            UTL_ASSERT_TEXT("AddDialog( DLG_Vertex, m_pVertexDialog, false )");
+        }
+        VertexInputPageC* poInputPage = m_pVertexDialog->GetInputPage();
+        poInputPage->SetKeyOwner(this);
+        poInputPage->SetInputListener([this]() {
+            m_bModified = true;
+            m_bRebuildGraphics = true;
+        });
+        poInputPage->SetMethodListener([this]() { SetInputKeys(); });
+        poInputPage->SetLineKeysListener([this]() { EnableSlopeKey(); });
+    }
+    if (!SetActiveDialog(DLG_Vertex, IsActive()))
+    {
+        UTL_ASSERT_TEXT("SetActiveDialog(DLG_Vertex, IsActive())");
+    }
+    TemplateViewControllerC::Setup();
+}
+
+GUI::FKeyDef VertexControllerC::SlopeModeKey() const
+{
+    const CVEditorModelC* poModel = GetCVEModel();
+    const short nMode = poModel != nullptr ? poModel->GetConfigModel()->m_nVtElementChoice : SLOPE_Percent;
+    switch (nMode)
+    {
+    case SLOPE_Ratio: return GUI::TextKey(EDITOR_TEXTS, TOK_SlopeRatio);
+    case SLOPE_PerMille: return GUI::TextKey(EDITOR_TEXTS, TOK_SlopePerMille);
+    default: return GUI::TextKey(EDITOR_TEXTS, TOK_SlopePercent);
+    }
+}
+
+void VertexControllerC::SetInputKeys()
+{
+    SetFunctionKey(KEY_F1, GUI::TextKey(0, K_CONT_TOK));
+    SetFunctionKey(KEY_F2, DisabledKey(TOK_Inverse));
+    SetFunctionKey(KEY_F3, DisabledKey(TOK_LastInverse));
+    SetFunctionKey(KEY_F4, SlopeModeKey());
+    SetFunctionKey(KEY_SHIFT_F4, GUI::TextKey(0, K_RESTORE_TOK));
+    for (unsigned short unKey : {KEY_F5, KEY_SHIFT_F2, KEY_SHIFT_F5})
+    {
+        ClearFunctionKey(unKey);
+    }
+    m_pVertexDialog->GetInputPage()->RefreshLineKeys();
+    EnableSlopeKey();
+}
+
+void VertexControllerC::EnableSlopeKey()
+{
+    const GUI::BaseDialogC* poPage = m_pVertexDialog != nullptr ? m_pVertexDialog->GetActivePage() : nullptr;
+    if (poPage != nullptr && poPage->GetPageId() != VertexDialogC::PAGE_Input)
+    {
+        return;
+    }
+    const short nMethod = m_pVertexDialog->GetInputPage()->Method();
+    EnableFunctionKey(KEY_F4,
+                      nMethod == VertexInputPageC::VIM_HOffsetSlope || nMethod == VertexInputPageC::VIM_LengthSlope);
+}
+
+void VertexControllerC::SetFunctionKeys(long lPageId)
+{
+    switch (lPageId)
+    {
+    case VertexDialogC::PAGE_Input: SetInputKeys(); break;
+    case VertexDialogC::PAGE_Details:
+        SetFunctionKey(KEY_F1, GUI::TextKey(0, K_CONT_TOK));
+        SetFunctionKey(KEY_F4, SlopeModeKey());
+        for (unsigned short unKey : {KEY_F2, KEY_F3, KEY_F5, KEY_SHIFT_F1, KEY_SHIFT_F2, KEY_SHIFT_F4, KEY_SHIFT_F5})
+        {
+            ClearFunctionKey(unKey);
+        }
+        break;
+    case VertexDialogC::PAGE_Map:
+        for (unsigned short unKey : {KEY_F2, KEY_F3, KEY_F4})
+        {
+            ClearFunctionKey(unKey);
+        }
+        SetFunctionKey(KEY_SHIFT_F4, GUI::TextKey(EDITOR_TEXTS, TOK_ExaggerateMore));
+        SetFunctionKey(KEY_SHIFT_F5, GUI::TextKey(EDITOR_TEXTS, TOK_ExaggerateLess));
+        RedrawTemplate();
+        break;
+    default: UTL_ASSERT_TEXT("false"); break;
+    }
+}
+
+bool VertexControllerC::IsMapShown() const
+{
+    const GUI::BaseDialogC* poPage = m_pVertexDialog != nullptr ? m_pVertexDialog->GetActivePage() : nullptr;
+    return poPage != nullptr && poPage->GetPageId() == VertexDialogC::PAGE_Map;
+}
+
+void VertexControllerC::OnF1Pressed()
+{
+    if (m_pVertexDialog != nullptr && m_pVertexDialog->ValidateAndStore())
+    {
+        Close(GUI::EC_KEY_CONT);
+    }
+}
+
+void VertexControllerC::OnF2Pressed()
+{
+    if (IsMapShown())
+    {
+        return;
+    }
+    if (GetController(CTL_Inverse) == nullptr && !AddController(CTL_Inverse, new CVE_COG::InverseControllerC(), false))
+    {
+        UTL_ASSERT_TEXT("AddController( CTL_Inverse, pInverseController, false )");
+        return;
+    }
+    if (!SetActiveController(CTL_Inverse, true))
+    {
+        UTL_ASSERT_TEXT("SetActiveController( CTL_Inverse, true )");
+    }
+}
+
+void VertexControllerC::OnF3Pressed()
+{
+    if (IsMapShown())
+    {
+        return;
+    }
+    auto* poList = dynamic_cast<CVE_COG::LastInverseControllerC*>(GetController(CTL_LastInverse));
+    if (poList == nullptr)
+    {
+        poList = new CVE_COG::LastInverseControllerC();
+        if (!AddController(CTL_LastInverse, poList, false))
+        {
+            UTL_ASSERT_TEXT("AddController( CTL_LastInverse, pLastInverseController, false )");
+            return;
+        }
+    }
+    if (!SetActiveController(CTL_LastInverse, true))
+    {
+        UTL_ASSERT_TEXT("SetActiveController(CTL_LastInverse, true)");
+        return;
+    }
+    poList->SetListLayout(m_pVertexDialog->GetInputPage()->GetLineState() == ElementPageAbstractC::LS_Distance);
+}
+
+void VertexControllerC::OnF4Pressed()
+{
+    CVEditorModelC* poModel = GetCVEModel();
+    if (poModel == nullptr || m_pVertexDialog == nullptr || IsMapShown())
+    {
+        return;
+    }
+    short& nMode = poModel->GetConfigModel()->m_nVtElementChoice;
+    switch (nMode)
+    {
+    case SLOPE_Percent: nMode = SLOPE_PerMille; break;
+    case SLOPE_Ratio: nMode = SLOPE_Percent; break;
+    case SLOPE_PerMille: nMode = SLOPE_Ratio; break;
+    default: UTL_ASSERT_TEXT("false"); return;
+    }
+    m_pVertexDialog->GetInputPage()->OnGradeFormatChanged(nMode);
+    m_pVertexDialog->GetDetailsPage()->OnGradeFormatChanged(nMode);
+    const GUI::BaseDialogC* poPage = m_pVertexDialog->GetActivePage();
+    SetFunctionKeys(poPage != nullptr ? poPage->GetPageId() : VertexDialogC::PAGE_Input);
+}
+
+void VertexControllerC::OnShiftF4Pressed()
+{
+    if (m_pVertexDialog == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    if (IsMapShown())
+    {
+        TemplateViewControllerC::OnShiftF4Pressed();
+        return;
+    }
+    CVEditorModelC* poModel = GetCVEModel();
+    if (poModel == nullptr || poModel->m_pVertexCopy == nullptr)
+    {
+        UTL_ASSERT_TEXT("0!=GetCVEModel()->m_pVertexCopy");
+        return;
+    }
+    const VertexRowDataC* poRow = poModel->m_poVertexListIter != nullptr ? poModel->m_poVertexListIter->GetRowData()
+                                                                         : nullptr;
+    // An existing vertex as its row shows it; a new one as it was laid from its row.
+    *poModel->m_pVertexCopy = !poModel->m_bNewVertex && poRow != nullptr ? *poRow : m_oStartVertex;
+    m_bModified = false;
+    m_pVertexDialog->GetInputPage()->SetModified(false);
+    m_bRebuildGraphics = true;
+    m_pVertexDialog->UpdateCtrls();
+}
+
+bool VertexControllerC::OnControllerEvent(bool bCloseRequest)
+{
+    if (!bCloseRequest || !m_bModified)
+    {
+        return true;
+    }
+    CVEditorModelC* poModel = GetCVEModel();
+    return poModel == nullptr || poModel->ConfirmQuitEditing();
+}
+
+void VertexControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
+{
+    VertexInputPageC* poInputPage = m_pVertexDialog != nullptr ? m_pVertexDialog->GetInputPage() : nullptr;
+    if (lCtrlId == CTL_Inverse && lExitCode != GUI::EC_KEY_ESC && poInputPage != nullptr)
+    {
+        const auto* poInverse = dynamic_cast<CVE_COG::InverseModelC*>(GetController(CTL_Inverse)->GetModel());
+        poInputPage->SetLineValue(poInverse->m_dBearing, poInverse->m_dHorizDist);
+    }
+    else if (lCtrlId == CTL_LastInverse && lExitCode == GUI::EC_KEY_CONT && poInputPage != nullptr)
+    {
+        const auto* poList = dynamic_cast<CVE_COG::LastInverseModelC*>(GetController(CTL_LastInverse)->GetModel());
+        poInputPage->SetLineValue(poList->m_dTakenBearing, poList->m_dTakenHorizDist);
+    }
+    if (poInputPage != nullptr && poInputPage->IsModified())
+    {
+        m_bModified = true;
+        m_bRebuildGraphics = true;
+    }
+    if (lCtrlId == CTL_Inverse || lCtrlId == CTL_LastInverse)
+    {
+        RemoveController(lCtrlId);
+    }
+    if (IsActive() && GetActiveController() == nullptr)
+    {
+        GUI::ControllerC::OnControllerActivated();
+    }
+}
+} // namespace CVE

@@ -1,0 +1,113 @@
+#include "CVE_VertexDialog.h"
+
+#include "CVE_EditorModel.h"
+#include "CVE_MapViewDialog.h"
+#include "CVE_VertexController.h"
+#include "CVE_VertexInputPage.h"
+#include "GUI/ComboLineCtrlC.h"
+#include "GUI/InfoMessage.h"
+#include "UTL/Report.h"
+
+namespace CVE
+{
+namespace
+{
+constexpr long EDITOR_TEXTS = 10120;
+constexpr unsigned long TOK_InputPage = 49;
+constexpr unsigned long TOK_DetailsPage = 50;
+constexpr unsigned long TOK_MapPage = 5046;
+constexpr unsigned long TOK_Vertex = 282;
+constexpr unsigned long TOK_NewVertex = 283;
+constexpr unsigned long TOK_LineNeeded = 5531;
+} // namespace
+
+VertexDialogC::VertexDialogC(CVEditorModelC* poModel, VertexControllerC* poController, MapViewDialogC* poMapDialog)
+    : m_pMapDialog(poMapDialog), m_pVertexController(poController)
+{
+    SetModel(poModel);
+    StringC strTitle(EDITOR_TEXTS, poModel != nullptr && poModel->m_bNewVertex ? TOK_NewVertex : TOK_Vertex);
+    if (poModel != nullptr && poModel->m_pVertexCopy != nullptr && !poModel->m_pVertexCopy->m_strName.IsEmpty())
+    {
+        // The vertex by its place only: "R3", not "R3:Top".
+        const StringC& strName = poModel->m_pVertexCopy->m_strName;
+        const std::wstring strWide(strName.GetWStr());
+        strTitle += StringC(L": ") + strName.Mid(0, strWide.find(L':'));
+    }
+    SetTitle(strTitle);
+    SetHelpId(-1);
+    m_pInputPage = new VertexInputPageC(poModel);
+    m_pInputPage->SetPageId(PAGE_Input);
+    AddPage(m_pInputPage, StringC(EDITOR_TEXTS, TOK_InputPage));
+    m_pDetailsPage = new VertexDetailsPageC(poModel);
+    m_pDetailsPage->SetPageId(PAGE_Details);
+    AddPage(m_pDetailsPage, StringC(EDITOR_TEXTS, TOK_DetailsPage));
+    if (m_pMapDialog != nullptr)
+    {
+        m_pMapDialog->SetPageId(PAGE_Map);
+        AddPage(m_pMapDialog, StringC(0, TOK_MapPage));
+    }
+}
+
+bool VertexDialogC::SetModel(GUI::ModelC* poModel)
+{
+    if (dynamic_cast<CVEditorModelC*>(poModel) == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    return GUI::ModelHandlerC::SetModel(poModel);
+}
+
+void VertexDialogC::UpdateCtrls()
+{
+    m_pInputPage->UpdateCtrls();
+    m_pDetailsPage->UpdateCtrls();
+    GUI::TabbedDialogC::UpdateCtrls();
+}
+
+bool VertexDialogC::ValidateAndStore()
+{
+    if (GUI::ComboLineCtrlC* poMissing = m_pInputPage->FindMissingLine())
+    {
+        if (GetActivePageIndex() != 0)
+        {
+            SetActivePage(0);
+        }
+        GUI::ShowInfoMessage(0, TOK_LineNeeded);
+        m_pInputPage->SetFocus(poMissing->GetId());
+        return false;
+    }
+    m_pInputPage->StoreCtrls();
+    return m_pInputPage->IsStoreSucceeded();
+}
+
+void VertexDialogC::OnPageChanged(short nIndex)
+{
+    const short nLeft = m_nShownPage;
+    m_nShownPage = nIndex;
+    GUI::BaseDialogC* poPage = GetPage(nIndex);
+    if (m_pVertexController == nullptr)
+    {
+        UTL_ASSERT_TEXT("0!=m_pVertexController");
+        return;
+    }
+    if (poPage == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    if (nLeft == 0 && nIndex != 0)
+    {
+        if (!ValidateAndStore())
+        {
+            m_nShownPage = 0;
+            SetActivePage(0);
+            return;
+        }
+        m_pInputPage->UpdateCtrls();
+    }
+    m_pVertexController->m_bRebuildGraphics = true;
+    m_pVertexController->SetFunctionKeys(poPage->GetPageId());
+    m_pDetailsPage->UpdateCtrls();
+}
+} // namespace CVE
