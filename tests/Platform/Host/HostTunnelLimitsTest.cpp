@@ -82,19 +82,23 @@ TEST_F(HostTunnelLimitsTest, ASectorTakenWithTheLaserIsStoredInTheTunnelJobAndOn
     const std::vector<std::pair<int, std::string>> vBoxes = HostJobFile::MessageBoxes(vLines);
     ASSERT_FALSE(vBoxes.empty());
     EXPECT_EQ("Switch on one sector at least.", vBoxes.front().second);
-    size_t nLastDump = 0;
-    for (size_t n = 0; n < vLines.size(); ++n)
-        nLastDump = vLines[n].get<std::string>("command", "") == "DUMP" ? n : nLastDump;
-    const ptree& oMeasuring = vLines[nLastDump];
-    EXPECT_EQ("Scan Area", HostJson::ActiveTab(oMeasuring)) << "measuring follows";
-    // The sector as the tunnel job keeps it: no owner, the readings in radians.
-    const std::vector<std::string> vFields = HostJobFile::Query(
-        TunnelJob(), "SELECT f.key || '=' || f.value FROM records r JOIN fields f ON f.record_id = r.id WHERE "
-                     "r.table_name = 'ScanAngLimit' AND r.owner_kind = 0 ORDER BY f.key");
-    ASSERT_EQ(5u, vFields.size());
-    EXPECT_NEAR(340.0 * M_PI / 200.0, std::atof(vFields[0].substr(10).c_str()), 1e-9) << vFields[0];
-    EXPECT_NEAR(60.0 * M_PI / 200.0, std::atof(vFields[1].substr(12).c_str()), 1e-9) << vFields[1];
-    EXPECT_EQ((std::vector<std::string>{"_DistIncrement=0.5", "_LimitId=1", "_MeasStatus=1"}),
-              std::vector<std::string>(vFields.begin() + 2, vFields.end()));
+    const size_t nBack = HostJson::Find(vLines, "ESC");
+    EXPECT_EQ("Scan Area", HostJson::ActiveTab(vLines[nBack - 1])) << "measuring follows";
+    EXPECT_EQ((std::vector<std::string>{"1|Yes|0.500"}), Rows(vLines[nBack])) << "back in the table";
+    ASSERT_GE(vBoxes.size(), 2u);
+    EXPECT_EQ("Delete the sector 1?", vBoxes.back().second);
+    size_t nDeleted = nBack;
+    while (nDeleted < vLines.size() && !Rows(vLines[nDeleted]).empty())
+        ++nDeleted;
+    ASSERT_LT(nDeleted, vLines.size()) << "the sector deleted after its question";
+    const ptree& oDeleted = vLines[nDeleted];
+    EXPECT_EQ("Scan Sectors", oDeleted.get<std::string>("screen.dialog.title"));
+    EXPECT_EQ("", Key(oDeleted, "F4")) << "nothing left to delete";
+    // Deleted from the tunnel job, so that the next run starts with an empty table again.
+    EXPECT_TRUE(HostJobFile::Query(TunnelJob(), "SELECT id FROM records WHERE table_name = 'ScanAngLimit'").empty());
+    const std::vector<ptree> vAgain = Run("tunnel-limits.keys");
+    ASSERT_FALSE(vAgain.empty());
+    EXPECT_TRUE(Rows(vAgain[HostJson::Find(vAgain, "DUMP")]).empty()) << "a second run walks as the first";
+    EXPECT_EQ(2, vAgain.back().get<int>("exit"));
 }
 } // namespace
