@@ -1,6 +1,8 @@
 // The frame's walk through its controllers, its start and its archive.
 #include "RefLineApplFixture.h"
 
+#include "GUI/InfoMessage.h"
+
 namespace
 {
 using App = REF::RefLineApplC;
@@ -145,6 +147,8 @@ TEST_F(RefLineApplTest, AControllerThatCannotBeMadeLeavesTheFlowWhereItWas)
     EXPECT_EQ(App::CTL_SELECT_TASK, ActiveId());
     ASSERT_EQ(1u, UTL::GetAssertionReports().size());
     EXPECT_EQ("RunController(CTL_SELECT_LINE)", UTL::GetAssertionReports()[0].strExpression);
+    EXPECT_EQ("This step of the task is not available yet.", GUI::GetInfoMessage().ToUtf8());
+    GUI::ClearInfoMessage();
 }
 
 TEST_F(RefLineApplTest, EachApplicationComesBackWithItsOwnLastTaskAndTheSteppingSettings)

@@ -14,6 +14,7 @@
 #include "GTK_ReferenceComboLine.h"
 #include "GTK_ReferenceGeometry.h"
 #include "GUI/ControllerC.h"
+#include "GUI/InfoMessage.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
 #include "ODM/DbFeatureC.h"
@@ -31,6 +32,8 @@ constexpr unsigned long TOK_LINE_ARC = 10615;
 constexpr unsigned long TOK_LINE_STRAIGHT = 10616;
 constexpr unsigned long TOK_LINE_OTHER = 10617;
 constexpr unsigned long TOK_LINE_AREA = 10618;
+// The information line of a step of the flow that cannot be shown.
+constexpr unsigned long TOK_STEP_NOT_AVAILABLE = 390;
 
 struct TaskRowS
 {
@@ -241,11 +244,12 @@ void RefLineApplC::Next(long lControllerId, const char* pszAssertion, long lClos
         return;
     }
     UTL_ASSERT_TEXT(pszAssertion);
-    // The flow stays where it was.
+    // The flow stays where it was, and the surveyor is told why.
     if (GetController(lClosedId) != nullptr)
     {
         SetActiveController(lClosedId, true);
     }
+    GUI::ShowInfoMessage(TEXT_MODULE, TOK_STEP_NOT_AVAILABLE);
 }
 
 void RefLineApplC::Drop(long lControllerId)

@@ -22,6 +22,7 @@ namespace REF
 {
 namespace
 {
+constexpr unsigned long TOK_DATA_JOB = 5086;
 constexpr unsigned long TOK_USE_DTM = 283;
 constexpr unsigned long TOK_DTM_JOB = 10218;
 constexpr unsigned long TOK_DTM_LAYER = 10219;
@@ -84,6 +85,7 @@ void SelectJobDialogC::OnDialogCreated()
     }
     else
     {
+        m_poStakeJobCtrl->SetLabel(StringC(0, TOK_DATA_JOB));
         AddCtrl(m_poStakeJobCtrl);
     }
     if (InsertEmptyLine(LINE_SPACE) == nullptr)
