@@ -17,7 +17,9 @@
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/KeyC.h"
 #include "GUI/MessageDialogC.h"
+#include "KRT/JobLoaderC.h"
 #include "KRT/RoadJobLayout.h"
+#include "KRT/TerrainModelBlocksC.h"
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbFeatureC.h"
@@ -90,12 +92,20 @@ protected:
             ODM::DbTransactionC oTransaction;
             oTransaction.Begin();
             oHelper.GetDatabase()->GetJob().SetCoordSystem(oJob.nCoordType, StringC(oJob.pszCoordName));
+            double dHeight = 400.0;
             for (const wchar_t* pszDtm : oJob.vpszDtms)
             {
                 ODM::DbFeatureC oFeature;
                 oFeature.SetName(StringC(pszDtm));
                 oFeature.SetType(KRT::RoadJobLayout::FEATURE_TYPE_TERRAIN_MODEL);
-                oHelper.GetDatabase()->InsertFeature(oFeature);
+                // One level triangle a model, each model a metre higher than the one before.
+                KRT::TerrainModelBlocksC oBlocks(*oHelper.GetDatabase(), oHelper.GetDatabase()->InsertFeature(oFeature));
+                oBlocks.AddPoint(0.0, 0.0, dHeight);
+                oBlocks.AddPoint(10.0, 0.0, dHeight);
+                oBlocks.AddPoint(0.0, 10.0, dHeight);
+                oBlocks.AddFace(0, 1, 2);
+                oBlocks.Finish();
+                dHeight += 1.0;
             }
             oTransaction.Commit();
         }
@@ -286,6 +296,34 @@ TEST_F(SelectionTest, TheLayersAreTheDtmJobsTerrainModelsAndTheChosenOneStaysWhe
     EXPECT_EQ("Existing", strLayer.ToUtf8());
     EXPECT_EQ("Terrain", ABL::AppSystemInfoC::Instance()->GetJobInfo(ABL::AppSystemInfoC::JM_DtmJob).GetJobName().ToUtf8());
     EXPECT_TRUE(UTL::GetAssertionReports().empty()) << Reports();
+}
+
+TEST_F(SelectionTest, TheTerrainModelsAreListedByNameAndReadTheirTrianglesWhenFirstNeeded)
+{
+    MakeJobs({{"Terrain", ODM::DbJobC::JSK_Dtm, 0, L"", {L"Existing", L"Surface"}}});
+    KRT::DtmCollectionT oDtms;
+    {
+        ABL::JobHelperC oJob;
+        ASSERT_TRUE(oJob.Open(StringC(L"Terrain"), LOCAL));
+        ASSERT_TRUE(KRT::JobLoaderC().LoadDtms(oJob.GetDatabase(), oDtms));
+    }
+    ASSERT_EQ(2u, oDtms.GetItemCount());
+    GMP::RefCountPtrC<KRT::DtmC> spSurface;
+    ASSERT_TRUE(oDtms.GetItem(1, spSurface));
+    EXPECT_EQ("Surface", spSurface->GetName());
+    EXPECT_TRUE(spSurface->HasTriangleSource());
+    // The job that listed the models is closed; the model reads its own triangles.
+    KRT::DtmHeightResultC oResult;
+    ASSERT_TRUE(spSurface->ComputeHeight(GMP::Point3DC(2.0, 2.0), oResult));
+    EXPECT_DOUBLE_EQ(401.0, oResult.GetHeight().GetDbl());
+    EXPECT_FALSE(spSurface->HasTriangleSource());
+    EXPECT_EQ(1u, spSurface->GetTriangleCount());
+    // A copy made before the first use reads them too.
+    GMP::RefCountPtrC<KRT::DtmC> spExisting;
+    ASSERT_TRUE(oDtms.GetItem(0, spExisting));
+    const KRT::DtmC oCopy(*spExisting);
+    EXPECT_EQ(1u, oCopy.GetTriangleCount());
+    EXPECT_EQ(1u, spExisting->GetTriangleCount());
 }
 
 TEST_F(SelectionTest, ADtmJobTheFrameworkCannotTakeKeepsThePageWithItsMessage)
