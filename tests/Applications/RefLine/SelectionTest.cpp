@@ -326,6 +326,68 @@ TEST_F(SelectionTest, TheTerrainModelsAreListedByNameAndReadTheirTrianglesWhenFi
     EXPECT_EQ(1u, spExisting->GetTriangleCount());
 }
 
+TEST_F(SelectionTest, APreselectedStartFillsTheStartedLineIntoTheModelAndGoesStraightToItsStep)
+{
+    MakeJobs({{"Lines", ODM::DbJobC::JSK_None, 0, L"", {}}});
+    MakeCurrent("Lines", ODM::DbJobC::JSK_None, ABL::AppSystemInfoC::JM_DataJob);
+    ODM::DbDatabaseC* poJob = ABL::AppSystemInfoC::Instance()->GetJobDatabase(ABL::AppSystemInfoC::JM_DataJob);
+    const struct
+    {
+        const wchar_t* pszName;
+        short nKind;
+        std::vector<ODM::DbVertexS> vVertices;
+        const char* pszType;
+        double dLength;
+    } aRows[] = {
+        {L"Kerb", ODM::DbFeatureC::GK_Line, {{0.0, 0.0}, {0.0, 30.0}, {40.0, 30.0}}, "line", 70.0},
+        {L"Edge", ODM::DbFeatureC::GK_Line, {{0.0, 0.0}, {0.0, 12.5}}, "straight", 12.5},
+        {L"Yard", ODM::DbFeatureC::GK_Area, {{0.0, 0.0}, {10.0, 0.0}, {10.0, 10.0}}, "area", 0.0},
+    };
+    for (const auto& oRow : aRows)
+    {
+        ODM::DbObjectC oLine;
+        {
+            ODM::DbTransactionC oTransaction;
+            oTransaction.Begin();
+            ODM::DbFeatureC oFeature;
+            oFeature.SetName(StringC(oRow.pszName));
+            oFeature.SetLineType(1);
+            oFeature.SetGeometry(oRow.nKind, oRow.vVertices);
+            oLine = poJob->InsertFeature(oFeature);
+            oTransaction.Commit();
+        }
+        ABL::SystemStateC::Instance()->SetPreselectedTask('>', {ABL::PreselectedObjectS{oLine.GetId(), poJob}});
+        Start(false);
+        ASSERT_NE(nullptr, Running());
+        EXPECT_EQ(App::CTL_MEASURE_LINE, ActiveId());
+        EXPECT_EQ(1, Model().GetTask());
+        StringC strText;
+        Model().GetItemVal(REF::RefLineModelC::MI_LINE_NAME, strText);
+        EXPECT_EQ(StringC(oRow.pszName).ToUtf8(), strText.ToUtf8());
+        Model().GetItemVal(REF::RefLineModelC::MI_LINE_TYPE, strText);
+        EXPECT_EQ(oRow.pszType, strText.ToUtf8());
+        long lIndex = 0;
+        Model().GetItemVal(REF::RefLineModelC::MI_LINE_INDEX, lIndex);
+        EXPECT_EQ(static_cast<long>(oLine.GetId()), lIndex);
+        Model().GetItemVal(REF::RefLineModelC::MI_SEGMENT_INDEX, lIndex);
+        EXPECT_EQ(1, lIndex);
+        if (oRow.dLength > 0.0)
+        {
+            double dLength = 0.0;
+            Model().GetItemVal(REF::RefLineModelC::MI_LINE_LENGTH, dLength);
+            EXPECT_NEAR(oRow.dLength, dLength, 1e-9);
+        }
+        EXPECT_DOUBLE_EQ(Model().GetItemValue(REF::RefLineModelC::MI_LINE_START_CHAINAGE).m_dValue,
+                         Model().GetDefinedChainage());
+        EXPECT_TRUE(UTL::GetAssertionReports().empty()) << Reports();
+        StopRunning();
+    }
+    // A feature the job does not have ends the application.
+    ABL::SystemStateC::Instance()->SetPreselectedTask('<', {ABL::PreselectedObjectS{9999, poJob}});
+    Start(true);
+    EXPECT_EQ(nullptr, Running());
+}
+
 TEST_F(SelectionTest, ADtmJobTheFrameworkCannotTakeKeepsThePageWithItsMessage)
 {
     MakeJobs({{"Lines", ODM::DbJobC::JSK_None, 0, L"", {}}, {"Ground", ODM::DbJobC::JSK_Dtm, 0, L"", {L"Surface"}}});

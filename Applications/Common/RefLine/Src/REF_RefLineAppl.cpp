@@ -13,6 +13,7 @@
 #include "GTK_Model.h"
 #include "GTK_ReferenceComboLine.h"
 #include "GTK_ReferenceGeometry.h"
+#include "GTK_ReferencesListIterator.h"
 #include "GUI/ControllerC.h"
 #include "GUI/InfoMessage.h"
 #include "ODM/DbDatabaseC.h"
@@ -543,6 +544,11 @@ bool RefLineApplC::FillPreselectedLine(long lTask)
     poGtkModel->m_strLineName = strFeatureId;
     {
         GTK::GtkReferenceComboLineC oComboLine(poGtkModel, true);
+        // The combo line's list names the reference: the started line is its row.
+        if (poGtkModel->m_poReferencesListIter != nullptr)
+        {
+            poGtkModel->m_poReferencesListIter->SearchName(strFeatureId, false);
+        }
         if (!poGtkModel->CreateReferenceGeometry())
         {
             UTL_ASSERT_TEXT("pGtkModel->CreateReferenceGeometry()");
