@@ -5,6 +5,8 @@
 #include "ABL/JobHelperC.h"
 #include "GUI/GModelC.h"
 
+#include <initializer_list>
+
 namespace GTK
 {
 class GtkModelC;
@@ -152,6 +154,25 @@ public:
     // The chosen segment (counted from 1 in the direction of use) as the index of the
     // segment in the line's stored order.
     unsigned long GetSegmentIndex() const;
+
+    // An item another part of the application declares on the model, with the text its
+    // failure is reported with.
+    struct ItemDeclarationS
+    {
+        long lId;
+        GUI::ModelC::ValueTypeE eType;
+        const char* pszAssertion;
+    };
+    // Declares each item that the model does not hold yet (a second survey or stake-out
+    // model on the same line finds them there).
+    void DeclareMissingItems(std::initializer_list<ItemDeclarationS> oItems);
+// An item of the list, reported by the declaration's call when it fails.
+#define REF_LINE_ITEM(id, type)                                                                                        \
+    REF::RefLineModelC::ItemDeclarationS                                                                               \
+    {                                                                                                                  \
+        REF::RefLineModelC::id, GUI::ModelC::type,                                                                     \
+            "m_poRefLineModel->AddItem(RefLineModelC::" #id ", RefLineModelC::" #type ")"                               \
+    }
 
     OptionalDoubleC GetItemValue(long lId) const;
     void SetItemValue(long lId, const OptionalDoubleC& oValue);

@@ -9,28 +9,6 @@
 
 namespace REF
 {
-namespace
-{
-struct ItemS
-{
-    long lId;
-    GUI::ModelC::ValueTypeE eType;
-    const char* pszAssertion;
-};
-#define REF_STAKE_ITEM(id, type)                                                                                       \
-    {RefLineModelC::id, GUI::ModelC::type, "m_poRefLineModel->AddItem(RefLineModelC::" #id ", RefLineModelC::" #type ")"}
-const ItemS g_aItems[] = {
-    REF_STAKE_ITEM(MI_DEFINED_HEIGHT, VT_Real),    REF_STAKE_ITEM(MI_DIST_TO_START_POINT, VT_Real),
-    REF_STAKE_ITEM(MI_DIST_TO_END_POINT, VT_Real), REF_STAKE_ITEM(MI_LINE_HEIGHT_DIFF, VT_Real),
-    REF_STAKE_ITEM(MI_APPLY_SHIFTS, VT_Boolean),   REF_STAKE_ITEM(MI_LEFTRIGHT_SHIFT, VT_Real),
-    REF_STAKE_ITEM(MI_VERTICAL_SHIFT, VT_Real),    REF_STAKE_ITEM(MI_ROTATION_ANGLE, VT_Real),
-    REF_STAKE_ITEM(MI_DELTA_DIST_ALONG_LINE, VT_Real), REF_STAKE_ITEM(MI_DELTA_CHAINAGE, VT_Real),
-    REF_STAKE_ITEM(MI_DESIGN_NORTHING, VT_Real),   REF_STAKE_ITEM(MI_DESIGN_EASTING, VT_Real),
-    REF_STAKE_ITEM(MI_DELTA_OFFSET, VT_Real),      REF_STAKE_ITEM(MI_CUT_FILL, VT_String),
-};
-#undef REF_STAKE_ITEM
-} // namespace
-
 StakeoutModelC::StakeoutModelC(RefLineModelC* poRefLineModel) : m_poRefLineModel(poRefLineModel)
 {
     if (m_poRefLineModel == nullptr)
@@ -38,13 +16,15 @@ StakeoutModelC::StakeoutModelC(RefLineModelC* poRefLineModel) : m_poRefLineModel
         UTL_ASSERT_TEXT("0 != poRefLineModel");
         return;
     }
-    for (const ItemS& oItem : g_aItems)
-    {
-        if (!m_poRefLineModel->HasItem(oItem.lId) && !m_poRefLineModel->AddItem(oItem.lId, oItem.eType))
-        {
-            UTL_ASSERT_TEXT(oItem.pszAssertion);
-        }
-    }
+    m_poRefLineModel->DeclareMissingItems({
+        REF_LINE_ITEM(MI_DEFINED_HEIGHT, VT_Real),    REF_LINE_ITEM(MI_DIST_TO_START_POINT, VT_Real),
+        REF_LINE_ITEM(MI_DIST_TO_END_POINT, VT_Real), REF_LINE_ITEM(MI_LINE_HEIGHT_DIFF, VT_Real),
+        REF_LINE_ITEM(MI_APPLY_SHIFTS, VT_Boolean),   REF_LINE_ITEM(MI_LEFTRIGHT_SHIFT, VT_Real),
+        REF_LINE_ITEM(MI_VERTICAL_SHIFT, VT_Real),    REF_LINE_ITEM(MI_ROTATION_ANGLE, VT_Real),
+        REF_LINE_ITEM(MI_DELTA_DIST_ALONG_LINE, VT_Real), REF_LINE_ITEM(MI_DELTA_CHAINAGE, VT_Real),
+        REF_LINE_ITEM(MI_DESIGN_NORTHING, VT_Real),   REF_LINE_ITEM(MI_DESIGN_EASTING, VT_Real),
+        REF_LINE_ITEM(MI_DELTA_OFFSET, VT_Real),      REF_LINE_ITEM(MI_CUT_FILL, VT_String),
+    });
 }
 
 StakeoutModelC::~StakeoutModelC() = default;
