@@ -187,8 +187,8 @@ bool AppConfigControllerC::ReloadConfigData()
     unsigned long ulVersion = 0;
     const bool bReadable = oArchive.IsOpen() && oArchive.GetVersionNumber(&ulVersion) &&
                            (ulVersion == poModel->GetVersionNumber() ||
-                            AcceptsConfigVersion(CFG_KIND_Settings, &oArchive, ulVersion, poModel->GetVersionNumber()));
-    const bool bRead = ReadConfigData(CFG_KIND_Settings, bReadable ? &oArchive : nullptr);
+                            AcceptsConfigVersion(poModel->GetConfigPart(), &oArchive, ulVersion, poModel->GetVersionNumber()));
+    const bool bRead = ReadConfigData(poModel->GetConfigPart(), bReadable ? &oArchive : nullptr);
     oArchive.Close();
     poModel->SetLoaded(bRead);
     return bRead;
@@ -203,7 +203,7 @@ bool AppConfigControllerC::StoreConfigData()
     }
     ConfigSetArchiveC oArchive(poModel->GetApplType(), poModel->GetConfigNumber(), ConfigSetArchiveC::MODE_Write);
     oArchive.SetVersionNumber(poModel->GetVersionNumber());
-    const bool bStored = StoreConfigData(CFG_KIND_Settings, &oArchive) && oArchive.Store();
+    const bool bStored = StoreConfigData(poModel->GetConfigPart(), &oArchive) && oArchive.Store();
     oArchive.Close();
     if (bStored)
     {

@@ -44,6 +44,14 @@ struct FrameworkItemS
 };
 constexpr FrameworkItemS s_aFrameworkItems[] = {
     {154, 0, 1190}, // 3D coordinate quality
+    // The items of the framework's own lines that the info pages offer by their caption.
+    {150, 0, 10891}, // current point id
+    {321, 0, 10892}, // reflector height
+    {240, 0, 10893}, // antenna height
+    {149, 0, 6162},  // the point code's description
+    {127, 0, 6163},  // the code's attributes 0 and 1
+    {128, 0, 6163},
+    {147, 0, 6164}, // the attribute text
 };
 
 constexpr unsigned long s_aulDevices[] = {AppSystemInfoC::eLocalMemory, AppSystemInfoC::ePCCard,
@@ -145,6 +153,25 @@ StringC AppSystemInfoC::GetActiveCoordSystemName() const
     {
         UTL_LOG(UTL::LOG_Warning, "reading the coordinate system failed (%ld): %s\n", oError.GetCode(), oError.GetText());
         return StringC();
+    }
+}
+
+int AppSystemInfoC::GetActiveCoordSystemKind() const
+{
+    ODM::DbDatabaseC* poDatabase = GetJobDatabase(JM_MeasJob);
+    if (poDatabase == nullptr)
+    {
+        return CSK_None;
+    }
+    try
+    {
+        const int nType = poDatabase->GetJob().GetCoordSystemType();
+        return nType == ODM::DbJobC::CS_None ? CSK_None : nType == ODM::DbJobC::CS_WGS84 ? CSK_WGS84 : CSK_Named;
+    }
+    catch (const ODM::DbErrorC& oError)
+    {
+        UTL_LOG(UTL::LOG_Warning, "reading the coordinate system failed (%ld): %s\n", oError.GetCode(), oError.GetText());
+        return CSK_None;
     }
 }
 

@@ -40,6 +40,18 @@ short BitmapTextSelectDialogC::AddEntry(const StringC& strCaption, const StringC
     return nPosition;
 }
 
+short BitmapTextSelectDialogC::GetSelectedId() const
+{
+    const ComboLineCtrlC* poLine = GetSelectLine();
+    return poLine == nullptr ? ComboBoxDynCtrlC::NO_ENTRY : poLine->GetComboBoxInputCtrl()->GetSelectedId();
+}
+
+bool BitmapTextSelectDialogC::SetSelectedId(short nId)
+{
+    ComboLineCtrlC* poLine = GetSelectLine();
+    return poLine != nullptr && poLine->GetComboBoxInputCtrl()->SetSelectedId(nId);
+}
+
 void BitmapTextSelectDialogC::RemoveAllEntries()
 {
     ComboLineCtrlC* poLine = GetSelectLine();

@@ -118,7 +118,11 @@ void DtmC::DataS::BuildIndex() const
 }
 
 DtmC::DtmC() : m_poData(std::make_unique<DataS>()) {}
-DtmC::DtmC(const DtmC& oOther) : GMP::RefCountC(), m_strName(oOther.m_strName), m_ulId(oOther.m_ulId), m_poData(std::make_unique<DataS>(*oOther.m_poData)) {}
+DtmC::DtmC(const DtmC& oOther)
+    : GMP::RefCountC(), m_strName(oOther.m_strName), m_ulId(oOther.m_ulId),
+      m_poData(std::make_unique<DataS>(*oOther.m_poData)), m_fnTriangleSource(oOther.m_fnTriangleSource)
+{
+}
 
 DtmC& DtmC::operator=(const DtmC& oOther)
 {
@@ -127,14 +131,28 @@ DtmC& DtmC::operator=(const DtmC& oOther)
         m_strName = oOther.m_strName;
         m_ulId = oOther.m_ulId;
         *m_poData = *oOther.m_poData;
+        m_fnTriangleSource = oOther.m_fnTriangleSource;
     }
     return *this;
+}
+
+void DtmC::TakeTriangles() const
+{
+    if (!m_fnTriangleSource)
+    {
+        return;
+    }
+    // Dropped first: the source adds its triangles through AddTriangle.
+    const TriangleSourceT fnSource = std::move(m_fnTriangleSource);
+    m_fnTriangleSource = nullptr;
+    fnSource(const_cast<DtmC&>(*this));
 }
 
 DtmC::~DtmC() = default;
 
 bool DtmC::AddTriangle(const GMP::Point3DC& oA, const GMP::Point3DC& oB, const GMP::Point3DC& oC)
 {
+    TakeTriangles();
     for (const GMP::Point3DC* poP : {&oA, &oB, &oC})
     {
         if (poP->IsEmpty() || !poP->HasHeight())
@@ -154,10 +172,15 @@ bool DtmC::AddTriangle(const GMP::Point3DC& oA, const GMP::Point3DC& oB, const G
     return true;
 }
 
-size_t DtmC::GetTriangleCount() const { return m_poData->vecTriangles.size(); }
+size_t DtmC::GetTriangleCount() const
+{
+    TakeTriangles();
+    return m_poData->vecTriangles.size();
+}
 
 void DtmC::Clear()
 {
+    m_fnTriangleSource = nullptr;
     m_poData->vecTriangles.clear();
     m_poData->bIndexed = false;
     m_poData->nLastTriangle = -1;
@@ -165,6 +188,7 @@ void DtmC::Clear()
 
 long DtmC::FindTriangle(double dX, double dY) const
 {
+    TakeTriangles();
     const DataS& oData = *m_poData;
     if (oData.nLastTriangle >= 0 && oData.Contains(static_cast<size_t>(oData.nLastTriangle), dX, dY))
     {
@@ -228,6 +252,7 @@ bool DtmC::IsPointOnModel(const GMP::Point3DC& oPoint) const
 
 bool DtmC::GetLastTriangle(TriangleT& oTriangle) const
 {
+    TakeTriangles();
     if (m_poData->nLastTriangle < 0)
     {
         oTriangle = TriangleT();

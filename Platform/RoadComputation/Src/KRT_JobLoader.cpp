@@ -3,7 +3,9 @@
 #include "KRT/RoadJobLayout.h"
 #include "KRT/RoadJobReaderC.h"
 #include "KRT/StringlineBuilderC.h"
+#include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
+#include "ODM/DbErrorC.h"
 #include "ODM/DbTransactionC.h"
 #include "UTL/Report.h"
 
@@ -77,24 +79,47 @@ bool JobLoaderC::LoadDtms(ODM::DbDatabaseC* poDtmDatabase, DtmCollectionT& oDtms
 {
     if (!poDtmDatabase)
         return false;
-    for (const RoadJobReaderC::TerrainModelS& oModel : RoadJobReaderC::ReadTerrainModels(*poDtmDatabase))
+    const ODM::JobInfoC oJob = poDtmDatabase->GetJobInfo();
+    for (RoadJobReaderC::TerrainModelS& oModel : RoadJobReaderC::ReadTerrainModelNames(*poDtmDatabase))
     {
         GMP::RefCountPtrC<DtmC> spDtm = CreateDtm();
         if (!spDtm)
             return false;
         spDtm->SetName(oModel.strName.ToUtf8());
         spDtm->SetId(static_cast<std::uint32_t>(oModel.ulId));
-        for (const auto& anFace : oModel.vecFaces)
-        {
-            const auto& a = oModel.vecPoints[anFace[0]];
-            const auto& b = oModel.vecPoints[anFace[1]];
-            const auto& c = oModel.vecPoints[anFace[2]];
-            // A triangle without area in plan carries no terrain; the model goes on without it.
-            spDtm->AddTriangle(GMP::Point3DC(a[0], a[1], a[2]), GMP::Point3DC(b[0], b[1], b[2]),
-                               GMP::Point3DC(c[0], c[1], c[2]));
-        }
+        // A job of many large models lists them at once; a model's triangles are read
+        // from the job when they are first needed.
+        spDtm->SetTriangleSource([oJob, oModel](DtmC& oDtm) mutable { ReadTriangles(oJob, oModel, oDtm); });
         oDtms.AddItem(spDtm);
     }
     return true;
+}
+
+void JobLoaderC::ReadTriangles(const ODM::JobInfoC& oJob, RoadJobReaderC::TerrainModelS& oModel, DtmC& oDtm)
+{
+    try
+    {
+        ODM::DbConnectionC oConnection;
+        oConnection.Open(oJob.GetDevice());
+        ODM::DbDatabaseC oDatabase(&oConnection);
+        oDatabase.OpenJob(oJob, ODM::DbDatabaseC::OM_Read);
+        if (!RoadJobReaderC::ReadTerrainModelData(oDatabase, oModel))
+            return;
+    }
+    catch (const ODM::DbErrorC& oError)
+    {
+        UTL_LOG(UTL::LOG_Error, "the terrain model %s cannot be read (%ld): %s\n", oDtm.GetName().c_str(),
+                oError.GetCode(), oError.GetText());
+        return;
+    }
+    for (const auto& anFace : oModel.vecFaces)
+    {
+        const auto& a = oModel.vecPoints[anFace[0]];
+        const auto& b = oModel.vecPoints[anFace[1]];
+        const auto& c = oModel.vecPoints[anFace[2]];
+        // A triangle without area in plan carries no terrain; the model goes on without it.
+        oDtm.AddTriangle(GMP::Point3DC(a[0], a[1], a[2]), GMP::Point3DC(b[0], b[1], b[2]),
+                         GMP::Point3DC(c[0], c[1], c[2]));
+    }
 }
 } // namespace KRT

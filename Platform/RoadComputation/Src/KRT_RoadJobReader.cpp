@@ -216,7 +216,7 @@ std::vector<ODM::DbRoadSuperElevationC> RoadJobReaderC::ReadSuperelevations(ODM:
     return vecRecords;
 }
 
-std::vector<RoadJobReaderC::TerrainModelS> RoadJobReaderC::ReadTerrainModels(ODM::DbDatabaseC& oDatabase)
+std::vector<RoadJobReaderC::TerrainModelS> RoadJobReaderC::ReadTerrainModelNames(ODM::DbDatabaseC& oDatabase)
 {
     std::vector<TerrainModelS> vecModels;
     for (const ODM::DbObjectC& oFeature : oDatabase.FindFeatures(RJL::FEATURE_TYPE_TERRAIN_MODEL))
@@ -227,26 +227,41 @@ std::vector<RoadJobReaderC::TerrainModelS> RoadJobReaderC::ReadTerrainModels(ODM
         TerrainModelS oModel;
         oModel.strName = oData.GetName();
         oModel.ulId = oFeature.GetId();
-        std::vector<double> vecNumbers;
-        std::vector<unsigned int> vecIndices;
-        if (!ReadBlocks(oDatabase, oFeature, RJL::TBL_DTM_POINTS, vecNumbers) || vecNumbers.size() % 3 != 0 ||
-            !ReadBlocks(oDatabase, oFeature, RJL::TBL_DTM_FACES, vecIndices) || vecIndices.size() % 3 != 0)
-        {
-            UTL_ASSERT_TEXT("a terrain model's blocks hold three numbers per entry");
-            continue;
-        }
-        for (size_t i = 0; i < vecNumbers.size(); i += 3)
-            oModel.vecPoints.push_back({vecNumbers[i], vecNumbers[i + 1], vecNumbers[i + 2]});
-        const size_t nPoints = oModel.vecPoints.size();
-        bool bSound = true;
-        for (size_t i = 0; i < vecIndices.size() && bSound; i += 3)
-        {
-            bSound = vecIndices[i] < nPoints && vecIndices[i + 1] < nPoints && vecIndices[i + 2] < nPoints;
-            oModel.vecFaces.push_back({vecIndices[i], vecIndices[i + 1], vecIndices[i + 2]});
-        }
-        if (!UTL_VERIFY(bSound))
-            continue;
         vecModels.push_back(std::move(oModel));
+    }
+    return vecModels;
+}
+
+bool RoadJobReaderC::ReadTerrainModelData(ODM::DbDatabaseC& oDatabase, TerrainModelS& oModel)
+{
+    const ODM::DbObjectC oFeature(&oDatabase, ODM::OK_Feature, oModel.ulId);
+    std::vector<double> vecNumbers;
+    std::vector<unsigned int> vecIndices;
+    if (!ReadBlocks(oDatabase, oFeature, RJL::TBL_DTM_POINTS, vecNumbers) || vecNumbers.size() % 3 != 0 ||
+        !ReadBlocks(oDatabase, oFeature, RJL::TBL_DTM_FACES, vecIndices) || vecIndices.size() % 3 != 0)
+    {
+        UTL_ASSERT_TEXT("a terrain model's blocks hold three numbers per entry");
+        return false;
+    }
+    for (size_t i = 0; i < vecNumbers.size(); i += 3)
+        oModel.vecPoints.push_back({vecNumbers[i], vecNumbers[i + 1], vecNumbers[i + 2]});
+    const size_t nPoints = oModel.vecPoints.size();
+    bool bSound = true;
+    for (size_t i = 0; i < vecIndices.size() && bSound; i += 3)
+    {
+        bSound = vecIndices[i] < nPoints && vecIndices[i + 1] < nPoints && vecIndices[i + 2] < nPoints;
+        oModel.vecFaces.push_back({vecIndices[i], vecIndices[i + 1], vecIndices[i + 2]});
+    }
+    return UTL_VERIFY(bSound);
+}
+
+std::vector<RoadJobReaderC::TerrainModelS> RoadJobReaderC::ReadTerrainModels(ODM::DbDatabaseC& oDatabase)
+{
+    std::vector<TerrainModelS> vecModels;
+    for (TerrainModelS& oModel : ReadTerrainModelNames(oDatabase))
+    {
+        if (ReadTerrainModelData(oDatabase, oModel))
+            vecModels.push_back(std::move(oModel));
     }
     return vecModels;
 }

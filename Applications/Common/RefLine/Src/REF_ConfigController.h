@@ -28,8 +28,11 @@ public:
                               unsigned long ulCurrentVersion) override;
     bool StoreConfigData(long lKind, ConfigSetArchiveC* poArchive) override;
 
-private:
+protected:
+    // Every setting of the set back to what a first use finds.
     void RestoreDefaults();
+
+private:
     void CopyDisplayMaskToStakeout();
 };
 } // namespace REF

@@ -30,7 +30,9 @@ constexpr ConfigModelC::ItemTypeE ABL_T = ConfigModelC::IT_ABL_TYPE;
 constexpr ConfigModelC::ItemTypeE USR_T = ConfigModelC::IT_USER_TYPE;
 constexpr unsigned short NO_CAP = ConfigModelC::NO_CAPTION;
 
-// The values an info line can show; layouts and the archive store their indexes.
+// The values an info line can show; layouts and the archive store their indexes. The
+// defined slope ratio and the northing have captions of their own: the file chooser of the
+// module holds tokens 101 to 103.
 const DescriptionRowS g_aDescriptions[] = {
     {GRP_ALL, ABL_T, 0, 0, 5618},       {GRP_ALL, ABL_T, 1, 0, 5617},       {GRP_ALL, ABL_T, 150, 0, NO_CAP},
     {GRP_ALL, ABL_T, 321, 0, NO_CAP},   {GRP_ALL, ABL_T, 147, 0, NO_CAP},   {GRP_ALL, ABL_T, 149, 0, NO_CAP},
@@ -41,9 +43,9 @@ const DescriptionRowS g_aDescriptions[] = {
     {GRP_C | GRP_D, USR_T, 19, 9, 56},  {GRP_C | GRP_D, USR_T, 43, 9, 216}, {GRP_ALL, USR_T, 2, 1, 354},
     {GRP_ALL, USR_T, 44, 1, 355},       {GRP_C | GRP_D, USR_T, 45, 15, 356}, {GRP_C | GRP_D, USR_T, 46, 9, 357},
     {GRP_C | GRP_D, USR_T, 47, 9, 234}, {GRP_C | GRP_D, USR_T, 48, 9, 233}, {GRP_ALL, USR_T, 49, 9, 177},
-    {GRP_ALL, USR_T, 50, 9, 104},       {GRP_ALL, USR_T, 51, 9, 103},       {GRP_ALL, USR_T, 52, 9, 105},
+    {GRP_ALL, USR_T, 50, 9, 104},       {GRP_ALL, USR_T, 51, 9, 392},       {GRP_ALL, USR_T, 52, 9, 105},
     {GRP_ALL, ABL_T, 154, 0, NO_CAP},   {GRP_ALL, USR_T, 53, 1, 175},       {GRP_B | GRP_D, USR_T, 54, 27, 98},
-    {GRP_B | GRP_D, USR_T, 15, 27, 101}, {GRP_B | GRP_D, USR_T, 55, 9, 117}, {GRP_B | GRP_D, USR_T, 56, 9, 116},
+    {GRP_B | GRP_D, USR_T, 15, 27, 391}, {GRP_B | GRP_D, USR_T, 55, 9, 117}, {GRP_B | GRP_D, USR_T, 56, 9, 116},
     {GRP_B | GRP_D, USR_T, 57, 9, 107}, {GRP_B | GRP_D, USR_T, 58, 9, 115}, {GRP_B | GRP_D, USR_T, 59, 9, 118},
     {GRP_A | GRP_B, USR_T, 60, 9, 50},  {GRP_A | GRP_B, USR_T, 61, 9, 51},  {GRP_A | GRP_B, USR_T, 62, 9, 110},
     {GRP_A | GRP_B, USR_T, 63, 9, 47},  {GRP_A | GRP_B, USR_T, 64, 9, 267}, {GRP_A | GRP_B, USR_T, 65, 9, 48},

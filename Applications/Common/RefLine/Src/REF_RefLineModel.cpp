@@ -12,12 +12,7 @@ namespace REF
 {
 namespace
 {
-struct ItemDeclarationS
-{
-    long lId;
-    GUI::ModelC::ValueTypeE eType;
-    const char* pszAssertion;
-};
+using ItemDeclarationS = RefLineModelC::ItemDeclarationS;
 
 #define REF_ITEM(id, type) {RefLineModelC::id, GUI::ModelC::type, "AddItem(" #id ", " #type ")"}
 // The items every controller finds; the others are declared by the controllers that own them.
@@ -89,6 +84,17 @@ void RefLineModelC::DeclareItems()
         }
     }
     SetReal(MI_SLOPE_RATIO_DEFINED, 0.25 * std::numbers::pi, "SetItemVal(MI_SLOPE_RATIO_DEFINED, 0.25 * M_PI)");
+}
+
+void RefLineModelC::DeclareMissingItems(std::initializer_list<ItemDeclarationS> oItems)
+{
+    for (const ItemDeclarationS& oItem : oItems)
+    {
+        if (!HasItem(oItem.lId) && !AddItem(oItem.lId, oItem.eType))
+        {
+            UTL_ASSERT_TEXT(oItem.pszAssertion);
+        }
+    }
 }
 
 GTK::GtkModelC* RefLineModelC::GetGtkModel()

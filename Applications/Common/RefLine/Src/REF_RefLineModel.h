@@ -5,6 +5,8 @@
 #include "ABL/JobHelperC.h"
 #include "GUI/GModelC.h"
 
+#include <initializer_list>
+
 namespace GTK
 {
 class GtkModelC;
@@ -28,6 +30,9 @@ public:
         MI_LINE_START_CHAINAGE = 3,
         MI_LINE_LENGTH = 4,
         MI_APPLY_SHIFTS = 5,
+        MI_LEFTRIGHT_SHIFT = 6,
+        MI_VERTICAL_SHIFT = 7,
+        MI_ROTATION_ANGLE = 8,
         MI_REVERSE_LINE = 9,
         MI_SEGMENT_INDEX = 10,
         MI_NUMBER_OF_SEGMENTS = 11,
@@ -36,6 +41,7 @@ public:
         MI_SLOPE_HINGE_VT_OFFSET = 17,
         MI_DEFINED_CHAINAGE = 18,
         MI_DEFINED_DIST_ALONG_LINE = 19,
+        MI_LINE_OFFSET = 20,
         MI_DEFINED_VERTICAL_OFFSET = 21,
         MI_USE_INCREMENTS = 22,
         MI_INCREMENT_VALUE = 23,
@@ -49,15 +55,29 @@ public:
         MI_GRID_INCREMENT_ACROSS = 33,
         MI_GRID_NEXT_LINE_MODE = 34,
         MI_GRID_POINTID_MODE = 35,
+        MI_DELTA_DIST_ALONG_LINE = 36,
+        MI_DELTA_CHAINAGE = 37,
+        MI_DELTA_OFFSET = 38,
+        MI_DELTA_HEIGHT = 39,
         MI_CHAINAGE = 40,
+        MI_LINE_HEIGHT_DIFF = 41,
+        MI_DIST_ALONG_LINE = 42,
         MI_DEFINED_OFFSET = 43,
         MI_LINE_TYPE = 44,
         MI_DESIGN_EASTING = 47,
         MI_DESIGN_NORTHING = 48,
+        MI_DEFINED_HEIGHT = 49,
+        MI_CUT_FILL = 53,
         MI_SLOPE_RATIO_MEAS = 54,
         MI_SLOPE_DIST_HINGE = 55,
         MI_SLOPE_DIST_LINE = 56,
         MI_SLOPE_HEIGHT_DIFF = 57,
+        MI_DIST_TO_START_POINT = 60,
+        MI_DIST_TO_END_POINT = 61,
+        MI_DIST_ALONG_LINE_TO_END = 62,
+        MI_PERP_DIST_TO_POINT = 63,
+        MI_PERP_LINE_HEIGHT_DIFF = 64,
+        MI_PERP_DIST_TO_START = 65,
         MI_DTM_HEIGHT = 68,
         MI_DTM_HEIGHT_DIFF = 69,
         MI_DTM_LAYER = 70
@@ -79,6 +99,10 @@ public:
     bool IsDtmUsed() const { return m_bDtmUsed; }
     void SetDtmUsed(bool bUsed) { m_bDtmUsed = bUsed; }
     bool IsLineHeightUsed() const { return m_bLineHeight; }
+    // Whether the flow moves on (the last controller ended with continue); the point
+    // definition presets its design height only then.
+    bool IsMovingForward() const { return m_bMovingForward; }
+    void SetMovingForward(bool bForward) { m_bMovingForward = bForward; }
     long GetTask() const { return m_lTask; }
     void SetTask(long lTask) { m_lTask = lTask; }
     long GetApplMode() const { return m_lApplMode; }
@@ -131,6 +155,25 @@ public:
     // segment in the line's stored order.
     unsigned long GetSegmentIndex() const;
 
+    // An item another part of the application declares on the model, with the text its
+    // failure is reported with.
+    struct ItemDeclarationS
+    {
+        long lId;
+        GUI::ModelC::ValueTypeE eType;
+        const char* pszAssertion;
+    };
+    // Declares each item that the model does not hold yet (a second survey or stake-out
+    // model on the same line finds them there).
+    void DeclareMissingItems(std::initializer_list<ItemDeclarationS> oItems);
+// An item of the list, reported by the declaration's call when it fails.
+#define REF_LINE_ITEM(id, type)                                                                                        \
+    REF::RefLineModelC::ItemDeclarationS                                                                               \
+    {                                                                                                                  \
+        REF::RefLineModelC::id, GUI::ModelC::type,                                                                     \
+            "m_poRefLineModel->AddItem(RefLineModelC::" #id ", RefLineModelC::" #type ")"                               \
+    }
+
     OptionalDoubleC GetItemValue(long lId) const;
     void SetItemValue(long lId, const OptionalDoubleC& oValue);
 
@@ -147,6 +190,7 @@ private:
     ABL::JobHelperC m_oJobHelper;
     bool m_bDtmUsed = false;
     bool m_bLineHeight = true;
+    bool m_bMovingForward = true;
     long m_lApplMode = 0;
     long m_lTask = 1;
     long m_lStepperState = 0;

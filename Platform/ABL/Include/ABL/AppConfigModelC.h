@@ -49,6 +49,11 @@ public:
     // The version a stored set must carry to be read.
     void SetVersionNumber(unsigned long ulVersion) { m_ulVersion = ulVersion; }
     unsigned long GetVersionNumber() const { return m_ulVersion; }
+    // The part of the set the model's items are read and written as, handed to the
+    // controller's read and write operations (a set the builds of one application share
+    // keeps each build's items in a part of its own); the settings kind by default.
+    void SetConfigPart(long lPart) { m_lConfigPart = lPart; }
+    long GetConfigPart() const { return m_lConfigPart; }
     void SetName(const StringC& strTitle) { m_strTitle = strTitle; }
     const StringC& GetName() const { return m_strTitle; }
     void SetSensorKind(SensorKindE eKind) { m_eSensorKind = eKind; }
@@ -83,6 +88,7 @@ private:
     long m_lApplType = 0;
     unsigned long m_ulSetNumber = 0;
     unsigned long m_ulVersion = 0;
+    long m_lConfigPart = 1;
     StringC m_strTitle;
     SensorKindE m_eSensorKind = SK_None;
     StringC m_strConfigSetName;

@@ -86,6 +86,15 @@ public:
     // job: empty without one, for a job without a coordinate system, for WGS84, and when
     // the job cannot be read.
     StringC GetActiveCoordSystemName() const;
+    // The kind of that system: none (also without a measurement job), a named system or
+    // WGS84.
+    enum CoordSystemKindE : int
+    {
+        CSK_None = 0,
+        CSK_Named = 2,
+        CSK_WGS84 = 9
+    };
+    int GetActiveCoordSystemKind() const;
     // The definition of that system for the converter (empty: the job has none).
     std::string GetActiveCoordSystemDefinition() const;
     // The framework's subject for job changes; NotifyJobChanged announces EVT_JobChanged.

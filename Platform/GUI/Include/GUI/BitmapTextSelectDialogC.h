@@ -25,6 +25,12 @@ public:
     // The picture and the further id of the entry with that id; false when none has it.
     bool GetEntryPicture(short nId, long& lBitmapId, long& lFurtherId) const;
 
+    // The id of the entry chosen; ComboBoxDynCtrlC::NO_ENTRY while none is (or without a
+    // selection line).
+    short GetSelectedId() const;
+    // False when no entry has the id.
+    bool SetSelectedId(short nId);
+
     long GetSelectLineId() const { return m_lLineId; }
     // The selection line; null when the dialog removed it.
     ComboLineCtrlC* GetSelectLine() const;

@@ -4,6 +4,7 @@
 #include "KRT/DtmHeightResultC.h"
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +29,12 @@ public:
     std::uint32_t GetId() const { return m_ulId; }
     void SetId(std::uint32_t ulId) { m_ulId = ulId; }
 
+    // The triangles come from the source when they are first needed (a model listed by its
+    // name only); the source adds them with AddTriangle. Copies share the source.
+    using TriangleSourceT = std::function<void(DtmC&)>;
+    void SetTriangleSource(TriangleSourceT fnSource) { m_fnTriangleSource = std::move(fnSource); }
+    bool HasTriangleSource() const { return static_cast<bool>(m_fnTriangleSource); }
+
     // False for a triangle with an empty or heightless corner or without area in plan.
     bool AddTriangle(const GMP::Point3DC& oA, const GMP::Point3DC& oB, const GMP::Point3DC& oC);
     size_t GetTriangleCount() const;
@@ -43,9 +50,12 @@ public:
 private:
     struct DataS;
     long FindTriangle(double dX, double dY) const;
+    // Reads the triangles of the source, once.
+    void TakeTriangles() const;
 
     std::string m_strName;
     std::uint32_t m_ulId = 0;
     std::unique_ptr<DataS> m_poData;
+    mutable TriangleSourceT m_fnTriangleSource;
 };
 } // namespace KRT

@@ -1,5 +1,7 @@
 #pragma once
 #include "KRT/LoaderC.h"
+#include "KRT/RoadJobReaderC.h"
+#include "ODM/JobInfoC.h"
 
 namespace KRT
 {
@@ -20,6 +22,10 @@ public:
     // layer's surface and not included) and sets its centreline.
     bool LoadLayerStringlines(LayerC& oLayer, ODM::DbDatabaseC* poDatabase, const std::string& strJobPath,
                               const ODM::DbGenericResultC* poLayerRecord) override;
+    // The models by name; each one's triangles are read from the job on first use.
     bool LoadDtms(ODM::DbDatabaseC* poDtmDatabase, DtmCollectionT& oDtms) override;
+
+private:
+    static void ReadTriangles(const ODM::JobInfoC& oJob, RoadJobReaderC::TerrainModelS& oModel, DtmC& oDtm);
 };
 } // namespace KRT

@@ -109,6 +109,11 @@ public:
     // code order within a layer.
     static std::vector<ODM::DbRoadSuperElevationC> ReadSuperelevations(ODM::DbDatabaseC& oDatabase);
     static std::vector<TerrainModelS> ReadTerrainModels(ODM::DbDatabaseC& oDatabase);
+    // The terrain models' names and ids without their points and faces, which
+    // ReadTerrainModelData reads into a model of the list; false (reported) when its
+    // blocks are broken.
+    static std::vector<TerrainModelS> ReadTerrainModelNames(ODM::DbDatabaseC& oDatabase);
+    static bool ReadTerrainModelData(ODM::DbDatabaseC& oDatabase, TerrainModelS& oModel);
 
 private:
     static void ReadElements(ODM::DbDatabaseC& oDatabase, const ODM::DbObjectC& oOwner, StringlineS& oLine);

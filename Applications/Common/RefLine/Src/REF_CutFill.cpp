@@ -1,0 +1,50 @@
+#include "REF_CutFill.h"
+
+#include "REF_RefLineModel.h"
+
+#include "GMP/UndefinedValue.h"
+#include "GUI/FormatValue.h"
+#include "UTL/Report.h"
+
+#include <cmath>
+
+namespace REF
+{
+bool IsDefinedValue(const OptionalDoubleC& oValue)
+{
+    return oValue.m_bValid && !GMP::IsUndefined(oValue.m_dValue);
+}
+
+StringC CutFillText(double dDeltaHeight, bool bFill)
+{
+    StringC strText(bFill ? L"F" : L"C");
+    strText += GUI::FormatDistance(std::fabs(dDeltaHeight), 0);
+    return strText;
+}
+
+void SetDeltaHeightItems(RefLineModelC& oModel, const OptionalDoubleC& oDeltaHeight, bool bFillAbove)
+{
+    if (!IsDefinedValue(oDeltaHeight))
+    {
+        if (!oModel.SetItemEmpty(RefLineModelC::MI_DELTA_HEIGHT))
+        {
+            UTL_ASSERT_TEXT("SetItemVal(RefLineModelC::MI_DELTA_HEIGHT, oInvalidHeight)");
+        }
+        if (!oModel.SetItemEmpty(RefLineModelC::MI_CUT_FILL))
+        {
+            UTL_ASSERT_TEXT("m_poRefLineModel->SetItemEmpty(RefLineModelC::MI_CUT_FILL)");
+        }
+        return;
+    }
+    const double dValue = oDeltaHeight.m_dValue;
+    if (!oModel.SetItemVal(RefLineModelC::MI_DELTA_HEIGHT, dValue))
+    {
+        UTL_ASSERT_TEXT("SetItemVal(RefLineModelC::MI_DELTA_HEIGHT, oDeltaHt)");
+    }
+    const bool bFill = bFillAbove ? dValue > 0.0 : dValue < 0.0;
+    if (!oModel.SetItemVal(RefLineModelC::MI_CUT_FILL, CutFillText(dValue, bFill)))
+    {
+        UTL_ASSERT_TEXT("m_poRefLineModel->SetItemVal(RefLineModelC::MI_CUT_FILL, strCutFill)");
+    }
+}
+} // namespace REF

@@ -1,0 +1,42 @@
+#include "REF_TPS_RefLineAppl.h"
+
+#include "REF_TPS_ConfigController.h"
+#include "REF_TPS_ConfigModel.h"
+#include "REF_TPS_StakeoutModel.h"
+#include "REF_TPS_SurveyModel.h"
+
+#include "UTL/Report.h"
+
+namespace REF::TPS
+{
+GUI::ControllerC* TpsRefLineApplC::CreateConfigController(GUI::ControllerC* poParent, GUI::ModelC* poConfigModel,
+                                                          long lFlag)
+{
+    return new TpsConfigControllerC(poParent, dynamic_cast<ConfigModelC*>(poConfigModel), lFlag);
+}
+
+REF::ConfigModelC* TpsRefLineApplC::CreateConfigModel()
+{
+    return new ConfigModelC();
+}
+
+// The measuring controllers come with the survey and the stake-out to the line; until then
+// a measuring model of the right class still makes none.
+GUI::ControllerC* TpsRefLineApplC::CreateSurveyController()
+{
+    if (dynamic_cast<RefTpsSurveyModelC*>(GetSurveyModel()) == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+    }
+    return nullptr;
+}
+
+GUI::ControllerC* TpsRefLineApplC::CreateStakeoutController()
+{
+    if (dynamic_cast<RefTpsStakeoutModelC*>(GetSurveyModel()) == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+    }
+    return nullptr;
+}
+} // namespace REF::TPS

@@ -1,0 +1,140 @@
+// The reference-line job page's layer list on a DTM job of three terrain models of 10^6
+// triangles each, beside a bare SQLite query of the models' names: the surveyor waits on
+// the page while it fills.
+#include "REF_RefLineModel.h"
+#include "REF_SelectJobDialog.h"
+
+#include "ABL/AppSystemInfoC.h"
+#include "ABL/JobComboBoxC.h"
+#include "GUI/CheckBoxCtrlC.h"
+#include "GUI/ComboBoxDynCtrlC.h"
+#include "GUI/ComboLineCtrlC.h"
+#include "KRT/RoadJobLayout.h"
+#include "KRT/TerrainModelBlocksC.h"
+#include "ODM/DbConnectionC.h"
+#include "ODM/DbDatabaseC.h"
+#include "ODM/DbFeatureC.h"
+#include "ODM/DbJobC.h"
+#include "ODM/DbTransactionC.h"
+#include "UTL/Report.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+namespace
+{
+const bool s_bQuiet = (UTL::SetReportSink([](const std::string&) {}), true);
+constexpr unsigned long LOCAL = ABL::AppSystemInfoC::eLocalMemory;
+// 708 x 708 nodes: 2 * 707^2 = 999,698 triangles a model.
+constexpr unsigned int GRID = 708;
+
+// A DTM job of three terrain models, made once and made the framework's current DTM job.
+class DtmJobC
+{
+public:
+    DtmJobC()
+    {
+        char szTemplate[] = "/tmp/refline-bench-XXXXXX";
+        m_strRoot = mkdtemp(szTemplate);
+        ABL::AppSystemInfoC::Instance()->SetDataFolder(m_strRoot);
+        ODM::DbConnectionC oConnection;
+        oConnection.Open(LOCAL);
+        ODM::JobInfoC oInfo(StringC(L"Terrain"), LOCAL);
+        oInfo.SetSubKind(ODM::DbJobC::JSK_Dtm);
+        oConnection.CreateJob(oInfo);
+        ODM::DbDatabaseC oJob(&oConnection);
+        oJob.OpenJob(StringC(L"Terrain"));
+        ODM::DbTransactionC oTransaction;
+        oTransaction.Begin();
+        for (const wchar_t* pszName : {L"Existing", L"Design", L"Final"})
+        {
+            ODM::DbFeatureC oFeature;
+            oFeature.SetName(StringC(pszName));
+            oFeature.SetType(KRT::RoadJobLayout::FEATURE_TYPE_TERRAIN_MODEL);
+            const ODM::DbObjectC oModel = oJob.InsertFeature(oFeature);
+            KRT::TerrainModelBlocksC oBlocks(oJob, oModel);
+            for (unsigned int y = 0; y < GRID; ++y)
+                for (unsigned int x = 0; x < GRID; ++x)
+                    oBlocks.AddPoint(x, y, 400.0 + 0.01 * x);
+            for (unsigned int y = 0; y + 1 < GRID; ++y)
+                for (unsigned int x = 0; x + 1 < GRID; ++x)
+                {
+                    const unsigned int a = y * GRID + x;
+                    oBlocks.AddFace(a, a + 1, a + GRID + 1);
+                    oBlocks.AddFace(a, a + GRID + 1, a + GRID);
+                }
+            oBlocks.Finish();
+        }
+        oTransaction.Commit();
+        m_strJobPath = oJob.GetJobPath();
+        oJob.Close();
+        ODM::JobInfoC oCurrent;
+        ABL::AppSystemInfoC::Instance()->FindJob(LOCAL, ODM::DbJobC::JSK_Dtm, StringC(L"Terrain"), oCurrent);
+        ABL::JobComboBoxC::ActivateJob(&oCurrent, LOCAL, ABL::AppSystemInfoC::JM_DtmJob);
+    }
+    ~DtmJobC() { std::filesystem::remove_all(m_strRoot); }
+    const std::string& GetJobPath() const { return m_strJobPath; }
+
+private:
+    std::string m_strRoot;
+    std::string m_strJobPath;
+};
+
+DtmJobC& Job()
+{
+    static DtmJobC s_oJob;
+    return s_oJob;
+}
+
+// The models' names as a bare query of the job file.
+size_t QueryNames(const std::string& strPath)
+{
+    sqlite3* poDb = nullptr;
+    sqlite3_open_v2(strPath.c_str(), &poDb, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* poStatement = nullptr;
+    sqlite3_prepare_v2(poDb, "SELECT name FROM features WHERE type = 15", -1, &poStatement, nullptr);
+    size_t nNames = 0;
+    while (sqlite3_step(poStatement) == SQLITE_ROW)
+    {
+        nNames += sqlite3_column_bytes(poStatement, 0) > 0 ? 1 : 0;
+    }
+    sqlite3_finalize(poStatement);
+    sqlite3_close(poDb);
+    return nNames;
+}
+
+void BM_FillDtmLayers(benchmark::State& oState)
+{
+    const DtmJobC& oJob = Job();
+    REF::RefLineModelC oModel(nullptr);
+    oModel.AddRef();
+    REF::SelectJobDialogC oPage(&oModel, 10010);
+    oPage.OnDialogCreated();
+    dynamic_cast<GUI::CheckBoxCtrlC*>(oPage.GetCtrl(REF::SelectJobDialogC::CTRL_UseDtm))->SetChecked(true);
+    double dOursUs = 0.0;
+    double dSqliteUs = 0.0;
+    size_t nLayers = 0;
+    for (auto _ : oState)
+    {
+        const auto tStart = std::chrono::steady_clock::now();
+        oPage.FillDtmLayers();
+        const auto tFilled = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(QueryNames(oJob.GetJobPath()));
+        const auto tQueried = std::chrono::steady_clock::now();
+        dOursUs += std::chrono::duration<double, std::micro>(tFilled - tStart).count();
+        dSqliteUs += std::chrono::duration<double, std::micro>(tQueried - tFilled).count();
+        nLayers = oPage.GetDtmLayerCtrl()->GetComboBoxInputCtrl()->GetItemCount();
+    }
+    const double dRuns = static_cast<double>(oState.iterations());
+    oState.counters["ours_us"] = dOursUs / dRuns;
+    oState.counters["sqlite_us"] = dSqliteUs / dRuns;
+    oState.counters["ratio"] = dSqliteUs > 0.0 ? dOursUs / dSqliteUs : 0.0;
+    oState.counters["layers"] = static_cast<double>(nLayers);
+}
+BENCHMARK(BM_FillDtmLayers)->Unit(benchmark::kMillisecond);
+} // namespace
