@@ -2,6 +2,7 @@
 
 #include "UTL/Report.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
