@@ -62,12 +62,14 @@ void ZonesDataFileC::DestroyInstance()
 
 bool ZonesDataFileC::SetModel(ShotpegModelC* poModel)
 {
-    return m_oModelHandler.SetModel(poModel);
+    const bool bSet = m_oModelHandler.SetModel(poModel);
+    m_poShotpegModel = m_oModelHandler.GetModel() == nullptr ? nullptr : poModel;
+    return bSet;
 }
 
 ShotpegModelC* ZonesDataFileC::GetShotpegModel() const
 {
-    return dynamic_cast<ShotpegModelC*>(m_oModelHandler.GetModel());
+    return m_poShotpegModel;
 }
 
 bool ZonesDataFileC::IsExtentNearPosition(const GMP::Point2DC& oPosition, double dRadius,
