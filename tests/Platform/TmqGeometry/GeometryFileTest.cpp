@@ -178,6 +178,47 @@ TEST_F(GeometryFileTest, AStoredCountBeyondTheRecordFails)
     EXPECT_EQ(0u, oCurve.GetSegmentCount());
 }
 
+// Records written out in blocks: a file of several blocks comes back record by record,
+// nothing of it under its own name until it is closed, and a dropped write leaves none.
+TEST_F(GeometryFileTest, RecordsOfSeveralBlocksComeBackWhole)
+{
+    ASSERT_EQ(GMP::GMP_S_OK, m_oFile.Create());
+    std::vector<unsigned char> vecBlock(100000);
+    for (unsigned n = 0; n < 30; ++n)
+    {
+        for (size_t k = 0; k < vecBlock.size(); ++k)
+            vecBlock[k] = static_cast<unsigned char>(n + k);
+        GMP::GeometryRecordC oRecord(n);
+        ASSERT_EQ(GMP::GMP_S_OK, oRecord.StoreBlock(vecBlock.data(), vecBlock.size()));
+        ASSERT_EQ(GMP::GMP_S_OK, m_oFile.AppendRecord(oRecord));
+    }
+    EXPECT_FALSE(fs::exists(m_strPath));
+    ASSERT_EQ(GMP::GMP_S_OK, m_oFile.Close());
+    EXPECT_EQ(8u + 30u * (8u + vecBlock.size()), fs::file_size(m_strPath));
+    ASSERT_EQ(GMP::GMP_S_OK, m_oFile.Open());
+    ASSERT_EQ(30u, m_oFile.GetRecordCount());
+    for (unsigned n : {0u, 10u, 11u, 29u})
+    {
+        GMP::GeometryRecordC oRecord;
+        ASSERT_EQ(GMP::GMP_S_OK, m_oFile.ReadRecord(n, oRecord));
+        EXPECT_EQ(n, oRecord.GetType());
+        ASSERT_EQ(vecBlock.size(), oRecord.GetBytes().size());
+        EXPECT_EQ(static_cast<unsigned char>(n + 77777), oRecord.GetBytes()[77777]) << n;
+    }
+    ASSERT_EQ(GMP::GMP_S_OK, m_oFile.Close());
+
+    GMP::GeometryFileC oDropped;
+    oDropped.Attach((m_oDir / "dropped.xnz").string());
+    ASSERT_EQ(GMP::GMP_S_OK, oDropped.Create());
+    GMP::GeometryRecordC oRecord(1);
+    ASSERT_EQ(GMP::GMP_S_OK, oRecord.StoreBlock(vecBlock.data(), vecBlock.size()));
+    for (int n = 0; n < 15; ++n)
+        ASSERT_EQ(GMP::GMP_S_OK, oDropped.AppendRecord(oRecord));
+    oDropped.Discard();
+    EXPECT_FALSE(fs::exists(m_oDir / "dropped.xnz"));
+    EXPECT_FALSE(fs::exists(m_oDir / "dropped.xnz.part"));
+}
+
 TEST_F(GeometryFileTest, DeleteRemovesTheFile)
 {
     WriteTwoRecords();
