@@ -11,6 +11,9 @@ constexpr char kMagic[4] = {'G', 'M', 'P', 'F'};
 constexpr std::uint32_t kVersion = 1;
 constexpr std::uint64_t kFileHeaderBytes = sizeof kMagic + sizeof kVersion;
 constexpr std::uint64_t kRecordHeaderBytes = 2 * sizeof(std::uint32_t);
+// Records are written out in blocks of about this size: the file system takes a few large
+// writes for far less than one write of each record.
+constexpr std::size_t kWriteBlockBytes = std::size_t(1) << 20;
 } // namespace
 
 GeometryFileC::~GeometryFileC()
@@ -107,6 +110,8 @@ ResultT GeometryFileC::Close()
     if (m_eMode == MODE_Closed)
         return GMP_E_FAIL;
     const bool bWrite = m_eMode == MODE_Write;
+    if (bWrite)
+        WritePending();
     m_oStream.close();
     m_eMode = MODE_Closed;
     m_vecOffsets.clear();
@@ -131,6 +136,7 @@ void GeometryFileC::Discard()
 {
     if (m_eMode != MODE_Write)
         return;
+    m_vecPending.clear();
     m_oStream.close();
     m_eMode = MODE_Closed;
     m_vecOffsets.clear();
@@ -143,14 +149,25 @@ ResultT GeometryFileC::AppendRecord(const GeometryRecordC& oRecord)
     if (m_eMode != MODE_Write || m_bWriteFailed || oRecord.GetBytes().size() > UINT32_MAX)
         return GMP_E_FAIL;
     const std::uint32_t aulHeader[2] = {oRecord.GetType(), static_cast<std::uint32_t>(oRecord.GetBytes().size())};
-    m_oStream.write(reinterpret_cast<const char*>(aulHeader), sizeof aulHeader);
-    m_oStream.write(reinterpret_cast<const char*>(oRecord.GetBytes().data()),
-                    static_cast<std::streamsize>(oRecord.GetBytes().size()));
-    m_bWriteFailed = !m_oStream;
-    if (m_bWriteFailed)
+    const auto* pcHeader = reinterpret_cast<const char*>(aulHeader);
+    const auto* pcBytes = reinterpret_cast<const char*>(oRecord.GetBytes().data());
+    m_vecPending.insert(m_vecPending.end(), pcHeader, pcHeader + sizeof aulHeader);
+    m_vecPending.insert(m_vecPending.end(), pcBytes, pcBytes + oRecord.GetBytes().size());
+    if (m_vecPending.size() >= kWriteBlockBytes && WritePending() != GMP_S_OK)
         return GMP_E_FAIL;
     m_vecOffsets.push_back(0);
     return GMP_S_OK;
+}
+
+ResultT GeometryFileC::WritePending()
+{
+    if (!m_vecPending.empty() && !m_bWriteFailed)
+    {
+        m_oStream.write(m_vecPending.data(), static_cast<std::streamsize>(m_vecPending.size()));
+        m_bWriteFailed = !m_oStream;
+    }
+    m_vecPending.clear();
+    return m_bWriteFailed ? GMP_E_FAIL : GMP_S_OK;
 }
 
 ResultT GeometryFileC::ReadRecord(std::size_t nIndex, GeometryRecordC& oRecord)

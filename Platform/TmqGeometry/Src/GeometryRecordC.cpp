@@ -2,6 +2,7 @@
 
 #include "GMP/LineC.h"
 
+#include <cmath>
 #include <cstring>
 
 namespace GMP
@@ -15,6 +16,25 @@ enum SegmentKindE : unsigned char
 };
 // The smallest stored segment: its kind and two points.
 constexpr std::size_t kMinSegmentBytes = 1 + 6 * sizeof(double);
+
+// Whether LineC::Create makes a line between the points: both not empty and apart in plan.
+// Finite differences are apart unless both are zero, which spares the length.
+bool MakesLine(const Point3DC& oFrom, const Point3DC& oTo)
+{
+    if (oFrom.IsEmpty() || oTo.IsEmpty())
+        return false;
+    const double dX = oTo.GetX() - oFrom.GetX();
+    const double dY = oTo.GetY() - oFrom.GetY();
+    if (std::isfinite(dX) && std::isfinite(dY))
+        return dX != 0.0 || dY != 0.0;
+    return std::hypot(dX, dY) > 0.0;
+}
+
+unsigned char* PutDouble(unsigned char* pAt, double dValue)
+{
+    std::memcpy(pAt, &dValue, sizeof dValue);
+    return pAt + sizeof dValue;
+}
 } // namespace
 
 void GeometryRecordC::SetContent(std::uint32_t ulType, std::vector<unsigned char> vecBytes)
@@ -109,6 +129,31 @@ ResultT GeometryRecordC::StorePolycurve(const PolycurveC& oCurve)
         }
         else
             return GMP_E_INVALIDARG;
+    }
+    return GMP_S_OK;
+}
+
+ResultT GeometryRecordC::StoreLines(const Point3DC* poPoints, std::size_t nLines)
+{
+    if ((nLines > 0 && poPoints == nullptr) || nLines > UINT32_MAX)
+        return GMP_E_INVALIDARG;
+    for (std::size_t k = 0; k < nLines; ++k)
+        if (!MakesLine(poPoints[k], poPoints[k + 1]))
+            return GMP_E_INVALIDARG;
+    const auto ulCount = static_cast<std::uint32_t>(nLines);
+    StoreBlock(&ulCount, sizeof ulCount);
+    const std::size_t nStart = m_vecBytes.size();
+    m_vecBytes.resize(nStart + nLines * kMinSegmentBytes);
+    unsigned char* pAt = m_vecBytes.data() + nStart;
+    for (std::size_t k = 0; k < nLines; ++k)
+    {
+        *pAt++ = SEG_Line;
+        for (const Point3DC* poPoint : {&poPoints[k], &poPoints[k + 1]})
+        {
+            pAt = PutDouble(pAt, poPoint->GetX());
+            pAt = PutDouble(pAt, poPoint->GetY());
+            pAt = PutDouble(pAt, poPoint->GetZ());
+        }
     }
     return GMP_S_OK;
 }

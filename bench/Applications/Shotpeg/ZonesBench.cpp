@@ -308,6 +308,36 @@ void BM_ImportShapefile(benchmark::State& oState)
 }
 BENCHMARK(BM_ImportShapefile)->Unit(benchmark::kMillisecond);
 
+// The bytes of the cache that import writes, written anew as every import writes them: the
+// old cache removed, the new one under a temporary name that takes the cache's name once
+// complete. What no import can beat.
+void BM_WriteCacheBytes(benchmark::State& oState)
+{
+    SES::ShotpegModelC* poModel = ZonesSiteC::Instance().m_poModel;
+    const StringC strPath = StringC::FromUtf8(ImportShapefile());
+    poModel->m_eZoneFileType = SES::ShotpegModelC::ZONE_FILE_TYPE_Shapefile;
+    SES::ZonesDataFileC::Instance()->ReadShapefileInfo(strPath, false);
+    if (!SES::ZonesDataFileC::Instance()->ImportShapefile(strPath))
+    {
+        oState.SkipWithError("the shapefile was not imported");
+        return;
+    }
+    const fs::path oCache = IO::ToDevicePath(SES::ZonesDataFileC::GetCachePath(strPath));
+    std::ifstream oSource(oCache, std::ios::binary);
+    const std::vector<char> vecBytes((std::istreambuf_iterator<char>(oSource)), std::istreambuf_iterator<char>());
+    const fs::path oTemporary = oCache.string() + ".new";
+    for (auto _ : oState)
+    {
+        fs::remove(oCache);
+        std::ofstream oFile(oTemporary, std::ios::binary);
+        oFile.write(vecBytes.data(), static_cast<std::streamsize>(vecBytes.size()));
+        oFile.close();
+        fs::rename(oTemporary, oCache);
+    }
+    oState.counters["kilobytes"] = static_cast<double>(vecBytes.size()) / 1024.0;
+}
+BENCHMARK(BM_WriteCacheBytes)->Unit(benchmark::kMillisecond);
+
 // shapelib reading the same shapefile's shapes, what the import reads beside its writing.
 void BM_ShapelibReadObjects(benchmark::State& oState)
 {

@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 namespace
 {
@@ -176,6 +178,47 @@ TEST_F(GeometryFileTest, AStoredCountBeyondTheRecordFails)
     EXPECT_EQ(0u, oCurve.GetSegmentCount());
 }
 
+// Records written out in blocks: a file of several blocks comes back record by record,
+// nothing of it under its own name until it is closed, and a dropped write leaves none.
+TEST_F(GeometryFileTest, RecordsOfSeveralBlocksComeBackWhole)
+{
+    ASSERT_EQ(GMP::GMP_S_OK, m_oFile.Create());
+    std::vector<unsigned char> vecBlock(100000);
+    for (unsigned n = 0; n < 30; ++n)
+    {
+        for (size_t k = 0; k < vecBlock.size(); ++k)
+            vecBlock[k] = static_cast<unsigned char>(n + k);
+        GMP::GeometryRecordC oRecord(n);
+        ASSERT_EQ(GMP::GMP_S_OK, oRecord.StoreBlock(vecBlock.data(), vecBlock.size()));
+        ASSERT_EQ(GMP::GMP_S_OK, m_oFile.AppendRecord(oRecord));
+    }
+    EXPECT_FALSE(fs::exists(m_strPath));
+    ASSERT_EQ(GMP::GMP_S_OK, m_oFile.Close());
+    EXPECT_EQ(8u + 30u * (8u + vecBlock.size()), fs::file_size(m_strPath));
+    ASSERT_EQ(GMP::GMP_S_OK, m_oFile.Open());
+    ASSERT_EQ(30u, m_oFile.GetRecordCount());
+    for (unsigned n : {0u, 10u, 11u, 29u})
+    {
+        GMP::GeometryRecordC oRecord;
+        ASSERT_EQ(GMP::GMP_S_OK, m_oFile.ReadRecord(n, oRecord));
+        EXPECT_EQ(n, oRecord.GetType());
+        ASSERT_EQ(vecBlock.size(), oRecord.GetBytes().size());
+        EXPECT_EQ(static_cast<unsigned char>(n + 77777), oRecord.GetBytes()[77777]) << n;
+    }
+    ASSERT_EQ(GMP::GMP_S_OK, m_oFile.Close());
+
+    GMP::GeometryFileC oDropped;
+    oDropped.Attach((m_oDir / "dropped.xnz").string());
+    ASSERT_EQ(GMP::GMP_S_OK, oDropped.Create());
+    GMP::GeometryRecordC oRecord(1);
+    ASSERT_EQ(GMP::GMP_S_OK, oRecord.StoreBlock(vecBlock.data(), vecBlock.size()));
+    for (int n = 0; n < 15; ++n)
+        ASSERT_EQ(GMP::GMP_S_OK, oDropped.AppendRecord(oRecord));
+    oDropped.Discard();
+    EXPECT_FALSE(fs::exists(m_oDir / "dropped.xnz"));
+    EXPECT_FALSE(fs::exists(m_oDir / "dropped.xnz.part"));
+}
+
 TEST_F(GeometryFileTest, DeleteRemovesTheFile)
 {
     WriteTwoRecords();
@@ -183,5 +226,50 @@ TEST_F(GeometryFileTest, DeleteRemovesTheFile)
     ASSERT_EQ(GMP::GMP_S_OK, m_oFile.Delete());
     EXPECT_FALSE(m_oFile.Exists());
     EXPECT_NE(GMP::GMP_S_OK, m_oFile.Open());
+}
+} // namespace
+
+namespace
+{
+// Lines stored from their points are the bytes of a curve of those lines, and points that
+// make no line store nothing.
+TEST(GeometryRecordLinesTest, LinesFromPointsAreStoredAsTheirCurve)
+{
+    const std::vector<GMP::Point3DC> vecPoints = {{0.0, 0.0, 1.5}, {10.0, 0.0}, {10.0, 1e-300, 2.0}, {-3.25, 7.0, 0.0}};
+    GMP::Polyline2DC oCurve;
+    for (size_t k = 0; k + 1 < vecPoints.size(); ++k)
+        ASSERT_EQ(GMP::GMP_S_OK, oCurve.AddSegment(GMP::LineC(vecPoints[k], vecPoints[k + 1])));
+    GMP::GeometryRecordC oExpected(7), oStored(7);
+    ASSERT_EQ(GMP::GMP_S_OK, oExpected.StorePolycurve(oCurve));
+    ASSERT_EQ(GMP::GMP_S_OK, oStored.StoreLines(vecPoints.data(), vecPoints.size() - 1));
+    EXPECT_EQ(oExpected.GetBytes(), oStored.GetBytes());
+    GMP::GeometryRecordC oNone(7);
+    ASSERT_EQ(GMP::GMP_S_OK, oNone.StoreLines(nullptr, 0));
+    ASSERT_EQ(GMP::GMP_S_OK, oExpected.StorePolycurve(GMP::Polyline2DC()));
+    EXPECT_EQ(std::vector<unsigned char>(oExpected.GetBytes().end() - 4, oExpected.GetBytes().end()), oNone.GetBytes());
+
+    struct CaseS
+    {
+        const char* pszWhat;
+        GMP::Point3DC oFrom, oTo;
+    };
+    const CaseS aCases[] = {
+        {"one place in plan, heights apart", {5.0, 5.0, 0.0}, {5.0, 5.0, 3.0}},
+        {"an empty point", {5.0, 5.0}, GMP::Point3DC()},
+        {"a coordinate not a number", {5.0, 5.0}, {std::nan(""), 1.0}},
+    };
+    for (const CaseS& oCase : aCases)
+    {
+        const GMP::LineC oLine(oCase.oFrom, oCase.oTo);
+        ASSERT_TRUE(oLine.IsEmpty()) << oCase.pszWhat;
+        const GMP::Point3DC aoPoints[] = {{0.0, 0.0}, oCase.oFrom, oCase.oTo};
+        GMP::GeometryRecordC oRecord(7);
+        EXPECT_EQ(GMP::GMP_E_INVALIDARG, oRecord.StoreLines(aoPoints, 2)) << oCase.pszWhat;
+        EXPECT_TRUE(oRecord.GetBytes().empty()) << oCase.pszWhat;
+    }
+    // Infinite coordinates apart make a line, as they do for the line itself.
+    const GMP::Point3DC aoFar[] = {{0.0, 0.0}, {HUGE_VAL, 0.0}};
+    GMP::GeometryRecordC oFar(7);
+    EXPECT_EQ(GMP::LineC(aoFar[0], aoFar[1]).IsEmpty() ? GMP::GMP_E_INVALIDARG : GMP::GMP_S_OK, oFar.StoreLines(aoFar, 1));
 }
 } // namespace

@@ -1,9 +1,29 @@
 #include "SES_ExclusionZone.h"
 
+#include "SES_CircleZone.h"
+#include "SES_InnerPolygonZone.h"
+#include "SES_PolygonZone.h"
+#include "SES_RectangleZone.h"
+
 #include <cstdint>
+#include <typeinfo>
 
 namespace SES
 {
+const ExclusionZoneC* ExclusionZoneC::FromCurve(const GMP::CurveC& oCurve)
+{
+    const std::type_info& oType = typeid(oCurve);
+    if (oType == typeid(PolygonZoneC))
+        return &static_cast<const PolygonZoneC&>(oCurve);
+    if (oType == typeid(CircleZoneC))
+        return &static_cast<const CircleZoneC&>(oCurve);
+    if (oType == typeid(RectangleZoneC))
+        return &static_cast<const RectangleZoneC&>(oCurve);
+    if (oType == typeid(InnerPolygonZoneC))
+        return &static_cast<const InnerPolygonZoneC&>(oCurve);
+    return dynamic_cast<const ExclusionZoneC*>(&oCurve);
+}
+
 bool ExclusionZoneC::StoreText(GMP::GeometryRecordC& oRecord, const StringC& strText)
 {
     std::uint16_t auField[TEXT_FIELD_BYTES / 2] = {};

@@ -1,5 +1,6 @@
 #pragma once
 #include "Common/StringC.h"
+#include "GMP/CurveC.h"
 #include "GMP/EnvelopeC.h"
 #include "GMP/GeometryRecordC.h"
 
@@ -28,6 +29,11 @@ public:
 
     virtual bool LoadFromRecord(GMP::GeometryRecordC& oRecord) = 0;
     virtual bool GetExtent(GMP::EnvelopeC& oExtent) const = 0;
+
+    // The zone part of a zone's geometry; null for a curve that is no zone. The zone kinds
+    // are told by their type before any cast, as the inside test asks every second for
+    // every loaded zone.
+    static const ExclusionZoneC* FromCurve(const GMP::CurveC& oCurve);
 
     // A text longer than the field holds keeps its first characters.
     static bool StoreText(GMP::GeometryRecordC& oRecord, const StringC& strText);

@@ -15,6 +15,9 @@ public:
     PolygonDataC() = default;
 
     bool StoreToRecord(GMP::GeometryRecordC& oRecord) const;
+    // Stored as a piece of the sides through these nSides + 1 points would be, its own
+    // sides left aside; false (nothing stored) when two points make no side.
+    bool StoreSidesToRecord(GMP::GeometryRecordC& oRecord, const GMP::Point3DC* poPoints, size_t nSides) const;
     bool LoadFromRecord(GMP::GeometryRecordC& oRecord);
 
     // How far the assembled polygon is enlarged.
@@ -22,5 +25,8 @@ public:
     bool m_bLastChunk = true;
     StringC m_strName;
     StringC m_strType;
+
+private:
+    bool StoreTexts(GMP::GeometryRecordC& oRecord) const;
 };
 } // namespace SES

@@ -55,6 +55,7 @@ bool PolygonZoneC::BuildVertices()
         if (!UTL_VERIFY(pLine != nullptr))
         {
             m_vecVertices.clear();
+            m_oBands.Clear();
             m_oExtent = GMP::EnvelopeC();
             return false;
         }
@@ -67,6 +68,7 @@ bool PolygonZoneC::BuildVertices()
     vecVertices[nCount + 1] = vecVertices[1];
     m_nVertices = static_cast<long>(nCount);
     m_vecVertices = std::move(vecVertices);
+    m_oBands.Build(m_vecVertices.data(), m_nVertices);
     m_oExtent = GMP::EnvelopeC();
     for (size_t k = 1; k <= nCount; ++k)
         m_oExtent.Add(GMP::Point3DC(m_vecVertices[k]));
@@ -86,10 +88,16 @@ bool PolygonZoneC::SetRing(const std::vector<GMP::Point2DC>& vecVertices)
             AddSegment(oSide) != GMP::GMP_S_OK)
         {
             m_vecVertices.clear();
+            m_oBands.Clear();
             return false;
         }
     }
     return BuildVertices();
+}
+
+bool PolygonZoneC::IsInside(const GMP::Point2DC& oPoint) const
+{
+    return m_oBands.IsInside(oPoint);
 }
 
 bool PolygonZoneC::LoadFromRecord(GMP::GeometryRecordC&)

@@ -2,6 +2,7 @@
 #include "GMP/Area2DC.h"
 #include "GMP/Point2DC.h"
 #include "SES_ExclusionZone.h"
+#include "SES_PolygonBands.h"
 
 #include <vector>
 
@@ -27,6 +28,8 @@ public:
     long GetVertexCount() const { return m_nVertices; }
     // Null until the ring is complete.
     const GMP::Point2DC* GetVertices() const { return m_vecVertices.empty() ? nullptr : m_vecVertices.data(); }
+    // The crossing test of the ring; nothing is inside a ring not yet complete.
+    bool IsInside(const GMP::Point2DC& oPoint) const;
 
     // Polygon zones are built from their pieces, never stored whole.
     bool LoadFromRecord(GMP::GeometryRecordC& oRecord) override;
@@ -40,5 +43,6 @@ private:
     // The ring's box, taken from its vertices once the ring is complete: the inside test
     // asks for it every second for every loaded zone.
     GMP::EnvelopeC m_oExtent;
+    PolygonBandsC m_oBands;
 };
 } // namespace SES

@@ -7,6 +7,8 @@
 #include "SES_ZonesListIterator.h"
 #include "UTL/Report.h"
 
+#include <cmath>
+
 namespace SES
 {
 namespace
@@ -141,10 +143,16 @@ bool ShotpegModelC::IsInsidePolygon(const GMP::Point2DC& oPoint, const GMP::Poin
         UTL_ASSERT_TEXT("false");
         return false;
     }
+    return CountCrossings(oPoint, poVertices, 1, nVertices) % 2 == 1;
+}
+
+long ShotpegModelC::CountCrossings(const GMP::Point2DC& oPoint, const GMP::Point2DC* poVertices, long nFirst,
+                                   long nLast)
+{
     const GMP::Point2DC oRayEnd(RAY_END_X, oPoint.GetY());
-    long nPrevious = 0;
+    long nPrevious = nFirst - 1;
     long nCrossings = 0;
-    for (long n = 1; n <= nVertices; ++n)
+    for (long n = nFirst; n <= nLast; ++n)
     {
         // A vertex on the ray is passed over, so that the edges around it count once. It
         // is found by its turn on the ray: a segment of one point crosses nothing.
@@ -158,6 +166,11 @@ bool ShotpegModelC::IsInsidePolygon(const GMP::Point2DC& oPoint, const GMP::Poin
         }
         nPrevious = n;
     }
-    return nCrossings % 2 == 1;
+    return nCrossings;
+}
+
+bool ShotpegModelC::IsRayLong(const GMP::Point2DC& oPoint)
+{
+    return std::isfinite(oPoint.GetX()) && std::isfinite(oPoint.GetY()) && RAY_END_X - oPoint.GetX() >= 1.0;
 }
 } // namespace SES

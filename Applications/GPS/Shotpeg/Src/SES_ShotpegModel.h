@@ -48,6 +48,13 @@ public:
     // A crossing count along a ray to the east; the ring holds nVertices + 1 points, the
     // last the first again. Fewer than three vertices are nothing to be inside of.
     static bool IsInsidePolygon(const GMP::Point2DC& oPoint, const GMP::Point2DC* poVertices, long nVertices);
+    // The crossings of that ray by the sides met from vertex nFirst to nLast, the side into
+    // nFirst starting at nFirst - 1 (which must not lie on the ray unless it is vertex 0).
+    static long CountCrossings(const GMP::Point2DC& oPoint, const GMP::Point2DC* poVertices, long nFirst, long nLast);
+    // Where the ray starts at least 1 m west of its end, a vertex lies on the ray's line
+    // exactly when it has the point's north coordinate, and sides wholly north or south
+    // of the point cross nothing.
+    static bool IsRayLong(const GMP::Point2DC& oPoint);
 
     // The stake-out's zones list made anew (with bForce, or once zones are switched off,
     // the old one goes first); true while there is nothing to load or the load succeeded.

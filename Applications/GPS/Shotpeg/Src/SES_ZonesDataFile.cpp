@@ -62,12 +62,14 @@ void ZonesDataFileC::DestroyInstance()
 
 bool ZonesDataFileC::SetModel(ShotpegModelC* poModel)
 {
-    return m_oModelHandler.SetModel(poModel);
+    const bool bSet = m_oModelHandler.SetModel(poModel);
+    m_poShotpegModel = m_oModelHandler.GetModel() == nullptr ? nullptr : poModel;
+    return bSet;
 }
 
 ShotpegModelC* ZonesDataFileC::GetShotpegModel() const
 {
-    return dynamic_cast<ShotpegModelC*>(m_oModelHandler.GetModel());
+    return m_poShotpegModel;
 }
 
 bool ZonesDataFileC::IsExtentNearPosition(const GMP::Point2DC& oPosition, double dRadius,
@@ -290,14 +292,13 @@ bool ZonesDataFileC::FindZonesAtPosition(const GMP::Point2DC& oPosition, std::ve
     const ABL::GraphicsLayerC& oLayer = *poModel->m_pZoneGraphicsLayer;
     for (size_t i = 0; i < oLayer.GetDrawingCount(); ++i)
     {
-        const auto spItem = oLayer.GetKeptItem(i);
-        const auto* poItem = dynamic_cast<const ABL::GraphicsMapItemC*>(spItem.get());
-        if (poItem == nullptr || poItem->GetItemType() != ABL::GraphicsMapItemC::ITEM_Curve)
+        const auto spCurve = oLayer.GetKeptCurve(i);
+        if (!spCurve)
         {
             UTL_ASSERT_TEXT("false");
             continue;
         }
-        if (IsInsideZone(oPosition, *poItem->GetCurve()))
+        if (IsInsideZone(oPosition, *spCurve))
             pvecInsideZones->push_back(static_cast<long>(i));
     }
     return !pvecInsideZones->empty();
@@ -305,7 +306,7 @@ bool ZonesDataFileC::FindZonesAtPosition(const GMP::Point2DC& oPosition, std::ve
 
 bool ZonesDataFileC::IsInsideZone(const GMP::Point2DC& oPosition, const GMP::CurveC& oZone) const
 {
-    const auto* poZone = dynamic_cast<const ExclusionZoneC*>(&oZone);
+    const ExclusionZoneC* poZone = ExclusionZoneC::FromCurve(oZone);
     GMP::EnvelopeC oExtent;
     if (poZone == nullptr)
     {
@@ -343,7 +344,7 @@ bool ZonesDataFileC::IsInsideZone(const GMP::Point2DC& oPosition, const GMP::Cur
     case ExclusionZoneC::ZONE_Polygon:
     {
         const auto& oPolygon = static_cast<const PolygonZoneC&>(*poZone);
-        return ShotpegModelC::IsInsidePolygon(oPosition, oPolygon.GetVertices(), oPolygon.GetVertexCount());
+        return oPolygon.IsInside(oPosition);
     }
     case ExclusionZoneC::ZONE_InnerPolygon:
         return false;

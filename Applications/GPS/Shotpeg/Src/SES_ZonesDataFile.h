@@ -146,6 +146,9 @@ private:
 
     GMP::GeometryFileC m_oCacheFile;
     GUI::ModelHandlerC m_oModelHandler;
+    // The held model as the seismic one, taken when it is set: an import asks for it at
+    // every point.
+    ShotpegModelC* m_poShotpegModel = nullptr;
     // The active system's converter, made anew for each summary, check and import.
     std::unique_ptr<CNV::ConverterC> m_poConverter;
 };

@@ -677,21 +677,19 @@ bool ZonesDataFileC::WritePolygonChunks(const std::vector<GMP::Point3DC>& vecPoi
         {
             const long nEnd = std::min(nSides, nStart + static_cast<long>(PolygonDataC::MAX_SEGMENTS));
             PolygonDataC oChunk;
-            for (long k = nStart; k < nEnd; ++k)
-            {
-                const GMP::LineC oSide(vecPoints[nFirst + k], vecPoints[nFirst + k + 1]);
-                if (oSide.IsEmpty() || oChunk.AddSegment(oSide) != GMP::GMP_S_OK)
-                {
-                    UTL_ASSERT_TEXT("false");
-                    return false;
-                }
-            }
             oChunk.m_bLastChunk = nEnd == nSides;
             oChunk.m_strName = ZoneName(m_nZoneCounter);
             oChunk.m_strType = strType;
             oChunk.m_dBufferDistance = dBuffer;
+            // The piece's sides go straight from the points into the record: a piece made
+            // of lines first costs more than reading the whole file.
             GMP::GeometryRecordC oRecord(REC_PolygonData);
-            if (!oChunk.StoreToRecord(oRecord) || m_oCacheFile.AppendRecord(oRecord) != GMP::GMP_S_OK)
+            if (!oChunk.StoreSidesToRecord(oRecord, &vecPoints[nFirst + nStart], static_cast<size_t>(nEnd - nStart)))
+            {
+                UTL_ASSERT_TEXT("false");
+                return false;
+            }
+            if (m_oCacheFile.AppendRecord(oRecord) != GMP::GMP_S_OK)
                 return false;
         }
         return true;
@@ -757,7 +755,7 @@ bool ZonesDataFileC::ImportShapeRecord(SHP::EsriShapefileC& oReader, const std::
             SHP::ShapePointC oShapePoint;
             oReader.ReadPoint(oShapePoint, nRecord, j);
             ShowProgress(++oImport.nPointIndex, oImport.dThreshold);
-            oImport.vecRing[static_cast<size_t>(j)] = GMP::Point3DC(oShapePoint.GetX(), oShapePoint.GetY(), 0.0);
+            oImport.vecRing[static_cast<size_t>(j)].Set(oShapePoint.GetX(), oShapePoint.GetY(), 0.0);
         }
         if (nPoints >= 2)
         {

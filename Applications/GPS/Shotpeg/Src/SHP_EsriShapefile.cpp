@@ -2,6 +2,7 @@
 
 #include "UTL/Report.h"
 
+#include <bit>
 #include <cstring>
 #include <filesystem>
 
@@ -30,9 +31,17 @@ int32_t LittleEndian(const unsigned char* puc)
 double LittleEndianDouble(const unsigned char* puc)
 {
     uint64_t ull = 0;
-    for (int n = 7; n >= 0; --n)
+    if constexpr (std::endian::native == std::endian::little)
     {
-        ull = (ull << 8) | puc[n];
+        // Every point of an import passes here: the bytes lie as they are wanted.
+        std::memcpy(&ull, puc, sizeof ull);
+    }
+    else
+    {
+        for (int n = 7; n >= 0; --n)
+        {
+            ull = (ull << 8) | puc[n];
+        }
     }
     double d = 0.0;
     std::memcpy(&d, &ull, sizeof d);

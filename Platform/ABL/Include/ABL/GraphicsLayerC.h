@@ -63,6 +63,12 @@ public:
     // The drawing of that index as a GraphicsMapItemC carrying the curve the layer keeps
     // for it; null past the last drawing.
     GUI::MapItemCollectionC::ItemPtrT GetKeptItem(size_t nIndex) const;
+    // The curve kept for the drawing of that index, without an item made for it: for tests
+    // run over every drawing every second. Null past the last drawing and where none is kept.
+    GMP::RefCountPtrC<GMP::CurveC> GetKeptCurve(size_t nIndex) const
+    {
+        return nIndex < m_vecKept.size() ? m_vecKept[nIndex] : GMP::RefCountPtrC<GMP::CurveC>();
+    }
     // A point the application moves or hides later by its element id: drawn while its
     // geometry is not empty. False for a taken id or a null geometry.
     bool AddElement(long lElementId, long lItemMode, const GMP::RefCountPtrC<GMP::Point3DC>& spPoint,

@@ -51,11 +51,15 @@ private:
     };
     std::string GetTemporaryPath() const { return m_strPath + ".part"; }
     ResultT ReadIndex(std::uint64_t nFileSize);
+    // The records appended since the last block went out; fails once a write failed.
+    ResultT WritePending();
 
     std::string m_strPath;
     ModeE m_eMode = MODE_Closed;
     std::fstream m_oStream;
     bool m_bWriteFailed = false;
     std::vector<std::uint64_t> m_vecOffsets;
+    // Appended records not yet written out.
+    std::vector<char> m_vecPending;
 };
 } // namespace GMP

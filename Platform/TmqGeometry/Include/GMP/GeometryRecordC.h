@@ -28,6 +28,11 @@ public:
     ResultT StoreArc(const CircularArcC& oArc);
     // Straight lines and circular arcs; an area or a polyline stores its segments in order.
     ResultT StorePolycurve(const PolycurveC& oCurve);
+    // The straight lines from each of nLines + 1 points to the next, stored as
+    // StorePolycurve stores a curve of those lines, without the lines made first: for
+    // curves of many thousand sides written in one go. Nothing is stored when a line could
+    // not be made (an empty point, two points at one place in plan).
+    ResultT StoreLines(const Point3DC* poPoints, std::size_t nLines);
 
     ResultT LoadBlock(void* pData, std::size_t nSize);
     ResultT LoadArc(CircularArcC& oArc);
