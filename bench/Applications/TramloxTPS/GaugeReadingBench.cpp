@@ -131,6 +131,8 @@ void BM_GaugeReading(benchmark::State& oState)
         const auto oStart = ClockT::now();
         GUI::AppManagerC::Instance().DispatchEvents();
         dReading += std::chrono::duration<double>(ClockT::now() - oStart).count();
+        // The direct way after the same pause, so that both start from the same caches.
+        std::this_thread::sleep_for(std::chrono::microseconds(ARRIVAL_US));
         dDirect += DirectSeconds(*poModel, n);
     }
     oState.counters["ratio"] = dReading / dDirect;
