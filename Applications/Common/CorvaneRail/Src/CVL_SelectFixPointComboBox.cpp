@@ -146,6 +146,10 @@ void SelectFixPointComboBoxC::OnActiveControllerClosed(long lCtrlId, long lExitC
         }
     }
     Refresh();
+    if (m_poLine != nullptr)
+    {
+        m_poLine->GetSubject().Notify(GUI::BaseCtrlC::EVT_ChoiceChanged, m_poLine->GetId());
+    }
 }
 
 bool SelectFixPointComboBoxC::GetCurrentPointRef(ODM::DbGenericResultC& oTpRef)

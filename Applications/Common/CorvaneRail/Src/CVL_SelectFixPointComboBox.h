@@ -1,4 +1,5 @@
 #pragma once
+#include "GUI/BaseCtrlC.h"
 #include "GUI/ComboBoxDynCtrlC.h"
 #include "GUI/ControllerC.h"
 
@@ -47,8 +48,11 @@ public:
     // they were, when there is none.
     bool GetSelectedFixPoint(double& dOffset, double& dHgtDiff, int& nRefRail);
     SelectFixPointModelC* GetFixPointModel() const;
+    // The line told of a fix point taken from the table; not owned.
+    void SetLine(GUI::BaseCtrlC* poLine) { m_poLine = poLine; }
 
 private:
+    GUI::BaseCtrlC* m_poLine = nullptr;
     std::unique_ptr<ABL::PointListIteratorC> m_poIterator;
     SelectFixPointCtrlC* m_poSelectFixPtController = nullptr;
     StringC m_strLastSelectedPointUnique;

@@ -18,6 +18,7 @@ SelectFixPointComboLineC::SelectFixPointComboLineC(ODM::DbDatabaseC* poDatabase)
     {
         // The line shows the fix point the box stands on from the start.
         poBox->GetPointListIterator();
+        poBox->SetLine(this);
     }
     SetCtrlState(CS_ReadWrite);
 }

@@ -19,7 +19,7 @@ namespace
 {
 constexpr long MODULE = ODM::DbApplicationC::AT_Corvane;
 constexpr unsigned long TOK_RailJob = 659;
-constexpr unsigned long TOK_New = 689;
+constexpr unsigned long TOK_New = 1132;
 constexpr unsigned long TOK_NothingToRemove = 690;
 constexpr unsigned long TOK_NothingToEdit = 691;
 constexpr unsigned long TOK_None = 5544;

@@ -37,11 +37,13 @@ SelectFixPtDynListCtrlC::SelectFixPtDynListCtrlC(SelectFixPointModelC* poModel)
     UTL_VERIFY(AddCol(StringC(MODULE, TOK_HgtDiff), CI_HgtDiff));
     UTL_VERIFY(AddCol(StringC(MODULE, TOK_RefRail), CI_RefRail));
     ColumnConfigC oValues;
+    oValues.SetTitle(StringC(MODULE, TOK_Offset));
     for (const short nColumn : {CI_PtId, CI_Offset, CI_HgtDiff})
     {
         UTL_VERIFY(oValues.AddCol(AL_LEFT, nColumn));
     }
     ColumnConfigC oRails;
+    oRails.SetTitle(StringC(MODULE, TOK_RefRail));
     for (const short nColumn : {CI_PtId, CI_RefRail})
     {
         UTL_VERIFY(oRails.AddCol(AL_LEFT, nColumn));
