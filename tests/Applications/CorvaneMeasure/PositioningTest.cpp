@@ -77,6 +77,27 @@ TEST_F(PositioningTest, TheDirectionsRunFromTheStationToTheDesignPoint)
     }
 }
 
+// A method's correction carries a measured reflector to its plumb point (a pole
+// perpendicular to a canted track): the telescope aims at the reflector, the point less
+// the correction.
+TEST_F(PositioningTest, TheTelescopeAimsAtTheReflectorAwayFromItsPlumbPosition)
+{
+    CV::PositTelescopeControllerC oPositioning(CV::AUTOPOS_3D);
+    const auto Directions = [&oPositioning, this](double dE, double dN, double dH) {
+        Design(dE, dN, dH);
+        KRT::ValueC oHz;
+        KRT::ValueC oV;
+        EXPECT_TRUE(oPositioning.ComputeTargetDirections(oHz, oV));
+        return std::make_pair(oHz.GetDbl(), oV.GetDbl());
+    };
+    const std::pair<double, double> oPlumb = Directions(9.9, 0.2, 99.98);
+    UseMethod(1)->m_oCorrection = GMP::Point3DC(0.1, -0.2, 0.02);
+    const std::pair<double, double> oCorrected = Directions(10.0, 0.0, 100.0);
+    UseMethod(1)->m_oCorrection.reset();
+    EXPECT_NEAR(oCorrected.first, oPlumb.first, 1e-12);
+    EXPECT_NEAR(oCorrected.second, oPlumb.second, 1e-12);
+}
+
 TEST_F(PositioningTest, ShiftF3TurnsTheTelescopeOntoTheDesignPointAtTheInstrumentsSpeed)
 {
     Design(10, 10, 100);

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 // Builders and fakes shared by the tests of the road objects: straight stringlines, a
 // road layer of them, a set-out method whose answer a test chooses, and a configuration
 // of the test's own that holds them.
@@ -133,12 +134,23 @@ public:
             m_fnRecompute();
         }
     }
+    // The reflector's place away from its plumb position, when the test gives one.
+    bool AdjustPositioningPoint(const GMP::Point3DC&, GMP::Point3DC& oCorrection) override
+    {
+        if (!m_oCorrection)
+        {
+            return false;
+        }
+        oCorrection = *m_oCorrection;
+        return true;
+    }
     long m_lResult = 0;
     int m_nChainageCalls = 0;
     int m_nActualValues = 0;
     int m_nResets = 0;
     std::vector<long> m_vecCommands;
     std::function<void()> m_fnRecompute;
+    std::optional<GMP::Point3DC> m_oCorrection;
 };
 
 struct BoxS

@@ -3,7 +3,9 @@
 #include "CVL_SelectFixPointAccessor.h"
 #include "ABL/DbTransactionGuardC.h"
 #include "ABL/IdGeneratorC.h"
+#include "ABL/PointFilterC.h"
 #include "ABL/PointIdCheck.h"
+#include "ABL/PointListIteratorC.h"
 #include "ABL/ReportDbError.h"
 #include "CV_ConfigContainer.h"
 #include "CV_ConfigI.h"
@@ -84,6 +86,15 @@ void SelectFixPointModelC::SetTechPointRef(const ODM::DbGenericResultC& oTpRef)
         UTL_ASSERT_TEXT("!oTpRef.IsNull()");
     }
     m_oTpRef = oTpRef;
+}
+
+ABL::PointListIteratorC* SelectFixPointModelC::CreateFixPointIterator(const ODM::DbDatabaseC* poDatabase)
+{
+    ABL::PointFilterC oFilter;
+    oFilter.SetClassMask(TAKEN_CLASS_MASK);
+    oFilter.SetTechPointOption(1);
+    oFilter.SetFilterOption(1);
+    return new ABL::PointListIteratorC(poDatabase, oFilter, 0);
 }
 
 StringC SelectFixPointModelC::GetRailJobName()

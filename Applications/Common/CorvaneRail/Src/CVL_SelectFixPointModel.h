@@ -47,6 +47,9 @@ public:
     void SetTechPointRef(const ODM::DbGenericResultC& oTpRef);
     ABL::PointListIteratorC* GetPointListIterator() const { return m_poIterator; }
     void SetPointListIterator(ABL::PointListIteratorC* poIterator) { m_poIterator = poIterator; }
+    // A new iterator over the rail job's fix points (the caller owns it); a database error
+    // reaches the caller.
+    static ABL::PointListIteratorC* CreateFixPointIterator(const ODM::DbDatabaseC* poDatabase);
     // The name of the active configuration's job; empty without one.
     static StringC GetRailJobName();
 

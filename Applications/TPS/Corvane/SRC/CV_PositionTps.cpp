@@ -114,10 +114,13 @@ bool PositTelescopeControllerC::ComputeTargetDirections(KRT::ValueC& oHz, KRT::V
     }
     GMP::Point3DC oTarget(oEast.GetDbl(), oNorth.GetDbl(), oHeight.IsValid() ? oHeight.GetDbl() : GMP::UNDEFINED_DOUBLE);
     GMP::Point3DC oCorrection;
+    // A measured reflector plus the method's correction is its plumb point on the design
+    // (the road model adds it to each position), so the reflector to aim at is the point
+    // less the correction.
     if (poMethod->AdjustPositioningPoint(oTarget, oCorrection))
     {
-        oTarget.Set(oTarget.GetX() + oCorrection.GetX(), oTarget.GetY() + oCorrection.GetY(),
-                    oHeight.IsValid() ? oTarget.GetZ() + oCorrection.GetZ() : GMP::UNDEFINED_DOUBLE);
+        oTarget.Set(oTarget.GetX() - oCorrection.GetX(), oTarget.GetY() - oCorrection.GetY(),
+                    oHeight.IsValid() ? oTarget.GetZ() - oCorrection.GetZ() : GMP::UNDEFINED_DOUBLE);
     }
     GMP::Point3DC oStation;
     if (!poTps->GetStationPoint(oStation))

@@ -1,6 +1,8 @@
 #pragma once
 #include <vector>
+#include "ABL/PointFilterC.h"
 #include "GUI/ListIteratorC.h"
+#include "ODM/DbGenericResultC.h"
 #include "ODM/DbObjectC.h"
 
 namespace ODM
@@ -20,6 +22,9 @@ public:
     // Every point of the job that is not removed, in the job's point order (none for a
     // null job). A database error reaches the caller.
     explicit PointListIteratorC(const ODM::DbDatabaseC* poJob);
+    // The points of the job the filter lets through, in the job's point order; the option
+    // is the framework's (0). A database error reaches the caller.
+    PointListIteratorC(const ODM::DbDatabaseC* poJob, const PointFilterC& oFilter, int nOption);
 
     bool Next() override { return Advance(); }
     bool Previous() override;
@@ -49,7 +54,26 @@ public:
     // On the last row, or the list is empty.
     bool IsAtEnd() const { return IsAtLast(); }
 
+    // The newest technical point of the current row's point that is not removed; null
+    // when it has none, or for an empty list. A database error reaches the caller.
+    ODM::DbGenericResultC GetCurrentTechPointRef() const;
+    // The row whose key (GetDateTimeStr) is the text becomes current; false, and no move,
+    // when none has it.
+    bool SearchDateTime(const StringC& strKey, bool bFlag) override;
+    // Reads the job's points again with the filter it was made with, staying on the point
+    // that was current when it is still there, else on the first.
+    void RefreshList();
+    // Marks the list as showing no point (true) whatever it holds, or lifts the mark.
+    void SetEmptyFlag(bool bEmpty) { m_bEmptyFlag = bEmpty; }
+    bool IsEmpty() const override { return m_bEmptyFlag || m_vecPoints.empty(); }
+
 private:
+    std::vector<ODM::DbObjectC> ReadPoints() const;
+
+    const ODM::DbDatabaseC* m_poJob = nullptr;
+    PointFilterC m_oFilter;
+    bool m_bFiltered = false;
+    bool m_bEmptyFlag = false;
     std::vector<ODM::DbObjectC> m_vecPoints;
     size_t m_nRow = 0;
     // The texts of the last getter calls.
