@@ -3,6 +3,7 @@
 #include "REF_DefRefSlopePageController.h"
 #include "REF_DefRefSlopePageDialog.h"
 #include "REF_RefLineModel.h"
+#include "RefLineTestSupport.h"
 
 #include "Common/ConfigSetArchiveC.h"
 #include "GUI/AppBaseC.h"
@@ -22,17 +23,10 @@
 
 namespace
 {
+using RefLineTest::OpenerC;
 using REF::DefRefSlopePageControllerC;
 using REF::DefRefSlopePageDialogC;
 using REF::RefLineModelC;
-
-// Where the page goes back to.
-class OpenerC : public GUI::ControllerC
-{
-public:
-    void OnActiveControllerClosed(long, long lExitCode) override { m_lExitCode = lExitCode; }
-    long m_lExitCode = -1;
-};
 
 class DefRefSlopePageTest : public ::testing::Test
 {

@@ -3,6 +3,7 @@
 #include "REF_DefineShiftsController.h"
 #include "REF_DefineShiftsDialog.h"
 #include "REF_RefLineModel.h"
+#include "RefLineTestSupport.h"
 
 #include "GUI/AppBaseC.h"
 #include "GUI/AppManagerC.h"
@@ -17,16 +18,9 @@
 
 namespace
 {
+using RefLineTest::OpenerC;
 using REF::DefineShiftsDialogC;
 using REF::RefLineModelC;
-
-// Where the page goes back to.
-class OpenerC : public GUI::ControllerC
-{
-public:
-    void OnActiveControllerClosed(long, long lExitCode) override { m_lExitCode = lExitCode; }
-    long m_lExitCode = -1;
-};
 
 class DefineShiftsTest : public ::testing::Test
 {
