@@ -2,6 +2,8 @@
 #include "REF_ConfigModel.h"
 #include "STO_ConfigModel.h"
 
+#include "GUI/ControllerC.h"
+
 namespace RefLineTest
 {
 // A sensor build's settings: the stake-out settings and the reference-line settings in one model.
@@ -13,5 +15,13 @@ public:
 
 private:
     long m_lStakeMode = 1;
+};
+
+// The controller a page goes back to, keeping the exit code it went back with.
+class OpenerC : public GUI::ControllerC
+{
+public:
+    void OnActiveControllerClosed(long, long lExitCode) override { m_lExitCode = lExitCode; }
+    long m_lExitCode = -1;
 };
 } // namespace RefLineTest

@@ -1,0 +1,37 @@
+#pragma once
+#include "GMP/RefCountPtrC.h"
+
+namespace GMP
+{
+class TerrainModelC;
+}
+namespace SensorData
+{
+class PositionC;
+}
+
+namespace REF
+{
+class RefLineModelC;
+
+// The tasks that work on one segment of the line (the grid stake-out among them).
+bool IsSegmentTask(long lTask);
+// The tasks that measure or stake against a defined slope.
+bool IsSlopeTask(long lTask);
+// The stake-out tasks; the sensor builds run the point definition for these.
+bool IsStakeTask(long lTask);
+
+// Comparisons within 1e-10 of the values' unit (metres for distances and heights).
+bool IsNearlyZero(double dValue);
+// False when either value is undefined.
+bool IsNearlyEqual(double dA, double dB);
+// The bounds may come in either order.
+bool IsBetween(double dValue, double dA, double dB);
+
+// Gives the position the terrain's height under it (height kind 2); without a terrain model
+// or outside it the height is 0 of kind none and the answer false.
+bool ApplyTerrainHeight(const GMP::RefCountPtrC<GMP::TerrainModelC>& spTerrain, SensorData::PositionC& oPosition);
+
+// Tells the surveyor on the status line that the line is shifted, when it is.
+void ShowShiftsNotice(RefLineModelC* poModel);
+} // namespace REF
