@@ -137,6 +137,26 @@ void AppManagerC::DispatchEvents()
     }
 }
 
+void AppManagerC::UpdateViews()
+{
+    ApplicationC* poApplication = GetActiveApplication();
+    if (poApplication == nullptr || poApplication->IsClosing() || GetOpenMessageBox() != nullptr)
+    {
+        return;
+    }
+    // The path is taken first: a view's update may change what is active below it.
+    std::vector<ControllerC*> vpoPath;
+    for (ControllerC* poController = poApplication->GetActiveController();
+         poController != nullptr && poController->IsActive(); poController = GetActiveChild(poController))
+    {
+        vpoPath.push_back(poController);
+    }
+    for (ControllerC* poController : vpoPath)
+    {
+        poController->UpdateView();
+    }
+}
+
 ControllerC* AppManagerC::GetDeepestController(const ApplicationC* poApplication)
 {
     if (poApplication == nullptr)

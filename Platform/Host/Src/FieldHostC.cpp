@@ -509,6 +509,8 @@ FieldHostC::StartT FieldHostC::FindStart() const
 
 void FieldHostC::ShowScreen(const std::string& strCommand, bool bTaken, const std::vector<std::string>& vstrPictures)
 {
+    // Every command ends here: the screen about to be shown brings its views up to date.
+    GUI::AppManagerC::Instance().UpdateViews();
     if (m_oOptions.bJson)
     {
         std::cout << "{\"command\":" << UTL::JsonQuote(strCommand) << ",\"taken\":" << (bTaken ? "true" : "false");

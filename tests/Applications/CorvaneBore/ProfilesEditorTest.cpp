@@ -13,6 +13,7 @@
 #include "TunnelMeasFixture.h"
 
 #include "ABL/DMPointEditControllerC.h"
+#include "ABL/MapDialogC.h"
 #include "GUI/AppC.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineNumberInputC.h"
@@ -152,6 +153,7 @@ TEST_F(ProfilesEditorTest, AnEditedPointTakesItsIdAndHeightAndTheMapStepsThrough
     // The map: with the first of three profiles selected only the next one is offered.
     ASSERT_TRUE(poEditor->SelectPage(2));
     GUI::AppManagerC::Instance().DispatchEvents();
+    GUI::AppManagerC::Instance().UpdateViews();
     auto* poMap = dynamic_cast<CVN::ProfilesEditorMapControllerC*>(poEditor->GetPageController(2));
     ASSERT_NE(nullptr, poMap);
     GUI::FKeyDef oKey;
@@ -163,6 +165,40 @@ TEST_F(ProfilesEditorTest, AnEditedPointTakesItsIdAndHeightAndTheMapStepsThrough
     EXPECT_EQ(1u, Store()->GetSelectedProfileIndex());
     ASSERT_TRUE(poMap->GetFunctionKey(3, oKey));
     EXPECT_TRUE(oKey.bEnabled);
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
+}
+
+TEST_F(ProfilesEditorTest, TheMapFollowsEveryCommandAndFitsItsViewOnlyAfterAnotherProfile)
+{
+    Model().SetChainage(CV::MVI_DefSta, KRT::ChainageC(50.0));
+    UTL::ClearAssertionReports();
+    CVN::ProfilesEdtiorTabbedControllerC* poEditor = Open();
+    ASSERT_TRUE(poEditor->SelectPage(2));
+    GUI::AppManagerC::Instance().DispatchEvents();
+    auto* poMap = dynamic_cast<CVN::ProfilesEditorMapControllerC*>(poEditor->GetPageController(2));
+    ASSERT_NE(nullptr, poMap);
+    auto* poMapDialog = dynamic_cast<ABL::MapDialogC*>(poMap->GetDialog(CVN::ProfilesEditorMapControllerC::MAP_DLG_ID));
+    ASSERT_NE(nullptr, poMapDialog);
+    GUI::AppManagerC::Instance().UpdateViews();
+    // Another page moved the selection: the map follows at the next command's end.
+    ASSERT_TRUE(Store()->SelectNextProfile());
+    GUI::FKeyDef oKey;
+    ASSERT_TRUE(poMap->GetFunctionKey(3, oKey));
+    EXPECT_FALSE(oKey.bEnabled);
+    const GUI::MapExtentC oZoomed(-1.0, -1.0, 1.0, 1.0);
+    ASSERT_TRUE(poMapDialog->ShowExtent(oZoomed));
+    const double dZoomed = poMapDialog->GetWindow().GetWidth();
+    GUI::AppManagerC::Instance().UpdateViews();
+    ASSERT_TRUE(poMap->GetFunctionKey(3, oKey));
+    EXPECT_TRUE(oKey.bEnabled) << "a profile before the second";
+    EXPECT_DOUBLE_EQ(dZoomed, poMapDialog->GetWindow().GetWidth()) << "the surveyor's zoom stays";
+    // The store announcing another profile fits the view to it once.
+    ASSERT_TRUE(Store()->SelectedProfileChanged(true));
+    GUI::AppManagerC::Instance().UpdateViews();
+    EXPECT_NE(dZoomed, poMapDialog->GetWindow().GetWidth());
+    ASSERT_TRUE(poMapDialog->ShowExtent(oZoomed));
+    GUI::AppManagerC::Instance().UpdateViews();
+    EXPECT_DOUBLE_EQ(dZoomed, poMapDialog->GetWindow().GetWidth());
     EXPECT_EQ(0u, UTL::GetAssertionCount());
 }
 

@@ -7,6 +7,9 @@
 #include "CVN_TunnelExtraMenuAvailability.h"
 #include "CVN_TunnelExtraMenuExecTester.h"
 #include "CV_JobSelectionInfo.h"
+#include "CV_MenuConfig.h"
+#include "CV_SetoutMethodContainer.h"
+#include "CV_SetoutMethod.h"
 #include "CV_SetoutValueItems.h"
 #include "ABL/CommandFactoryContainerC.h"
 #include "ABL/CommandFactoryI.h"
@@ -98,6 +101,23 @@ TEST_F(TunnelExtrasTest, EachCommandIsOfferedAndRunsByItsRules)
         EXPECT_EQ(oCase.bExecutable, IsExecutable(oCase.lCommand));
     }
     ExpectNoAssertions();
+}
+
+TEST_F(TunnelExtrasTest, EveryMethodsExtrasMenuListsOnlyCommandsWithAFactory)
+{
+    // The extras menu cannot show a command nobody builds: it would report it on opening.
+    const CV::SetoutMethodContainerC* poContainer = TunnelMethods::Container();
+    for (unsigned short unMethod = 0; unMethod < poContainer->GetSetoutMethodCount(); ++unMethod)
+    {
+        const CV::SetoutMethodI* poMethod = poContainer->GetSetoutMethod(unMethod);
+        SCOPED_TRACE(poMethod->GetSetoutMethodId());
+        const CV::MenuConfigC* poExtras = poMethod->GetExtrasMenuConfig();
+        for (unsigned short unItem = 0; poExtras != nullptr && unItem < poExtras->GetItemCount(); ++unItem)
+        {
+            const long lCommand = poExtras->GetItem(unItem)->m_lControllerId;
+            EXPECT_NE(nullptr, ABL::CommandFactoryContainerC::Instance()->GetFactory(lCommand)) << lCommand;
+        }
+    }
 }
 
 TEST_F(TunnelExtrasTest, WithoutAMethodNothingRuns)

@@ -43,6 +43,7 @@ public:
         ControllerC::OnControllerActivated();
     }
     void OnF2Pressed() override { Journal().push_back(m_strName + " F2"); }
+    void UpdateView() override { Journal().push_back(m_strName + " updated"); }
 
     std::string m_strName;
     bool* m_pbDeleted;

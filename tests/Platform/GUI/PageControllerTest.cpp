@@ -10,6 +10,7 @@
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/GControllerC.h"
 #include "GUI/GModelC.h"
+#include "GUI/MessageDialogC.h"
 #include "GUI/ScreenC.h"
 #include "GUI/TabbedControllerC.h"
 #include "GUI/TabbedDialogC.h"
@@ -73,6 +74,7 @@ public:
         Journal().push_back("page " + std::to_string(nPrevious) + " -> " + std::to_string(nNew));
     }
     void OnF1Pressed() override { Journal().push_back("tabs F1"); }
+    void UpdateView() override { Journal().push_back("tabs updated"); }
 };
 
 class PageControllerTest : public GuiTest
@@ -273,5 +275,48 @@ TEST_F(PageControllerTest, ScreenShowsEntryDescriptionsAndTheListStyle)
                            "{\"id\":2,\"text\":\"Slope\",\"pictures\":[12,22]}],\"style\":3,\"selected\":1"))
         << strJson;
     EXPECT_NE(std::string::npos, GUI::ScreenC::ToText().find("entries: *1=Stringline (Stake a line) 2=Slope\n"));
+}
+} // namespace
+
+namespace
+{
+TEST_F(PageControllerTest, TheShownScreensViewsAreUpdatedFromTheTopDownAndNotUnderABox)
+{
+    Start();
+    const struct
+    {
+        const char* pszCase;
+        std::vector<std::pair<bool, GUI::KeyC>> vKeys;
+        Lines vUpdated;
+    } aCases[] = {
+        {"the page under its tabs", {}, {"tabs updated", "define updated"}},
+        {"the page's sub-controller", {{true, GUI::KeyC::Function(4)}}, {"tabs updated", "define updated", "sub updated"}},
+        {"a tab without controller",
+         {{true, GUI::KeyC::Plain(GUI::KeyC::KEY_Esc)}, {true, GUI::KeyC::Plain(GUI::KeyC::KEY_Right)}},
+         {"tabs updated"}},
+    };
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszCase);
+        for (const auto& [bTaken, oKey] : oCase.vKeys)
+        {
+            EXPECT_EQ(bTaken, Manager().PressKey(oKey));
+            Manager().DispatchEvents();
+        }
+        Journal().clear();
+        Manager().UpdateViews();
+        EXPECT_EQ(oCase.vUpdated, Journal());
+    }
+    // A box is in the middle of a command: the screen below it waits for its end.
+    Manager().SetModalAnswer([](const GUI::MessageDialogC&) {
+        Journal().clear();
+        Manager().UpdateViews();
+        return std::optional<GUI::KeyC>(GUI::KeyC::Function(5));
+    });
+    GUI::MessageDialogC oBox(0);
+    oBox.SetText(L"Store the point?");
+    oBox.SetButtons(2);
+    oBox.Run();
+    EXPECT_EQ(Lines{}, Journal());
 }
 } // namespace

@@ -94,13 +94,11 @@ TEST_F(HostProfilesEditorTest, TheEditorListsTheProfilesDeletesAPointAndKeepsIts
         Run(std::string(TO_MEASURING) + "SHIFT F5\nF1\nDUMP\nRIGHT\nDUMP\nF4\nF6\nDUMP\nRIGHT\nDUMP\nSHIFT F4\n"
                                         "WAIT 5000\nF1\nESC\nESC\nESC\nESC\nESC\n");
     ASSERT_GT(vLines.size(), 10u);
-    // The extras menu reports the export's command, whose factory comes with the export;
-    // the editor reports nothing.
-    const long lAtMenu = vLines[HostJson::Find(vLines, "SHIFT F5")].get<long>("screen.assertions");
-    for (size_t n = HostJson::Find(vLines, "SHIFT F5"); n + 1 < vLines.size(); ++n)
+    // The walk reports nothing: neither the extras menu nor the editor.
+    for (size_t n = 0; n + 1 < vLines.size(); ++n)
     {
         SCOPED_TRACE(n);
-        EXPECT_EQ(lAtMenu, vLines[n].get<long>("screen.assertions"));
+        EXPECT_EQ(0, vLines[n].get<long>("screen.assertions"));
     }
     const size_t nOpened = HostJson::Find(vLines, "DUMP");
     const ptree& oProfiles = vLines[nOpened];

@@ -31,7 +31,7 @@ public:
 
     void Setup() override;
     // The line to extend shown selected.
-    virtual void UpdateView();
+    void UpdateView() override;
     bool TestControllerFlags(unsigned long ulFlags) const override;
     void Execute(long lEventId, long lArgument) override;
     // A tap that selected a job line (0, 2) makes it the line to extend.

@@ -24,7 +24,7 @@ public:
 
     void Setup() override;
     // Draws the model's polyline and fits the view to it.
-    virtual void UpdateView();
+    void UpdateView() override;
     bool TestControllerFlags(unsigned long ulFlags) const override;
     ABL::MapDialogC* GetMapDialog() const;
 };

@@ -27,6 +27,7 @@ constexpr unsigned long TOK_PointId = 6026;
 constexpr unsigned long TOK_Offset = 23;
 constexpr unsigned long TOK_Height = 26;
 constexpr unsigned long TOK_Delta = 889;
+constexpr long REDRAW_Map = 0;
 constexpr long COLOUR_Design = 0x5EE0;
 constexpr long COLOUR_Delta = 0x6318;
 constexpr long COLOUR_Measured = 0x001F;
@@ -66,7 +67,8 @@ StringC ValueText(unsigned long ulToken, const KRT::ValueC& oValue)
 
 ProfilesEditorMapControllerC::ProfilesEditorMapControllerC()
     : CV::RoadBaseMapControllerC(MAP_DLG_ID, CV::JobSelectionInfoC::Instance()->GetMeasJobDatabase(), 0),
-      m_poSectionCollection(new CV::CrossSectionCollectionT())
+      m_poSectionCollection(new CV::CrossSectionCollectionT()),
+      m_oStoreObserver(this, &ProfilesEditorMapControllerC::OnContainerNotify)
 {
     const auto spProfiles = ActiveProfiles();
     if (!spProfiles)
@@ -75,10 +77,12 @@ ProfilesEditorMapControllerC::ProfilesEditorMapControllerC()
     }
     m_poSectionCollection->AddItem(spProfiles->GetData()->m_spCrossSectionMeasured);
     SetCrossSectionCollection(m_poSectionCollection);
+    spProfiles->GetSubject().Attach(&m_oStoreObserver);
 }
 
 ProfilesEditorMapControllerC::~ProfilesEditorMapControllerC()
 {
+    m_oStoreObserver.DetachAll();
     delete m_poSectionCollection;
 }
 
@@ -117,11 +121,18 @@ void ProfilesEditorMapControllerC::InitPlotViewTypes()
     SetPlotViewType(PV_CrossSection, true);
 }
 
-void ProfilesEditorMapControllerC::OnControllerActivated()
+void ProfilesEditorMapControllerC::UpdateView()
 {
-    // The base fits the cross section's window as the page comes up.
-    CV::RoadBaseMapControllerC::OnControllerActivated();
-    RefreshProfile();
+    RefreshProfile(m_bStoreChanged);
+    m_bStoreChanged = false;
+}
+
+void ProfilesEditorMapControllerC::OnContainerNotify(long lEventId, long)
+{
+    if (lEventId == ProfilesContainerC::NOTIFY_ProfileChanged)
+    {
+        m_bStoreChanged = true;
+    }
 }
 
 void ProfilesEditorMapControllerC::GetCentrelineIdentity(CV::ElementIdentityC& oIdentity)
@@ -213,7 +224,7 @@ void ProfilesEditorMapControllerC::ShowPointInfo()
     GUI::AppC::ShowMessage(strInfo);
 }
 
-void ProfilesEditorMapControllerC::RefreshProfile()
+void ProfilesEditorMapControllerC::RefreshProfile(bool bResetView)
 {
     const auto spProfiles = ActiveProfiles();
     ABL::MapDialogC* poMapDialog = GetMapDialog();
@@ -227,7 +238,17 @@ void ProfilesEditorMapControllerC::RefreshProfile()
             CV::ElementIdentityC(spPoint->m_ulUniqueId, CV::ElementIdentityC::SD_MeasJob));
     }
     ShowPointInfo();
-    ActivatePlotView();
+    // Only a new profile moves the view: the surveyor's zoom stays while he works on one.
+    if (bResetView)
+    {
+        ActivatePlotView();
+        poMapDialog->ResetView(0, 0, 0);
+    }
+    else
+    {
+        UpdatePlot();
+    }
+    poMapDialog->Redraw(REDRAW_Map);
     const bool bPoints = static_cast<bool>(SelectedPoint(spProfiles));
     const auto spProfile = spProfiles->GetSelectedProfile();
     EnableFunctionKey(KEY_F2, bPoints && spProfile->GetSelectedPointIndex() > 0);
@@ -260,7 +281,7 @@ void ProfilesEditorMapControllerC::StepProfile(bool bNext)
     {
         UTL_ASSERT_TEXT("spProfilesContainer->SelectedProfileChanged()");
     }
-    RefreshProfile();
+    RefreshProfile(true);
 }
 
 void ProfilesEditorMapControllerC::OnF2Pressed()

@@ -1,5 +1,6 @@
 #pragma once
 #include "CV_RoadBaseMapController.h"
+#include "OBS/MemberCommandC.h"
 
 namespace CVN
 {
@@ -8,8 +9,9 @@ namespace CVN
 // design; F2/F3 step through the points, F4/F5 through the profiles, SHIFT F4 asks for the
 // telescope to be turned to the selected point. The information line names the selected
 // point with its offset, height above the centreline and, where the layer has design
-// profiles, its distance from the design surface. The page is drawn anew each time it is
-// shown, so that it follows the selection the other pages made.
+// profiles, its distance from the design surface. The page is drawn anew after every command
+// while it is shown, so that it follows the selection the other pages made; after the store
+// announced another profile the view is fitted to it again.
 class ProfilesEditorMapControllerC : public CV::RoadBaseMapControllerC
 {
 public:
@@ -19,7 +21,7 @@ public:
     ~ProfilesEditorMapControllerC() override;
 
     void Setup() override;
-    void OnControllerActivated() override;
+    void UpdateView() override;
     bool UpdatePlot() override;
     void AddMapCtrls() override {}
     void GetCentrelineIdentity(CV::ElementIdentityC& oIdentity) override;
@@ -35,15 +37,19 @@ public:
     void OnF5Pressed() override;
     void OnShiftF4Pressed() override;
 
-    // Draws the selected profile anew.
-    void RefreshProfile();
+    // Draws the selected profile anew, fitting the view to it when asked.
+    void RefreshProfile(bool bResetView = false);
 
 private:
+    void OnContainerNotify(long lEventId, long lArgument);
     void SetFunctionKeys();
     void ShowPointInfo();
     bool StepNode(bool bNext);
     void StepProfile(bool bNext);
 
     CV::CrossSectionCollectionT* m_poSectionCollection;
+    // Another profile was selected since the last redraw: the next one fits the view.
+    bool m_bStoreChanged = true;
+    OBS::MemberCommandC<ProfilesEditorMapControllerC> m_oStoreObserver;
 };
 } // namespace CVN

@@ -6,6 +6,7 @@
 #include "CVN_ScanModelData.h"
 #include "CVN_TunnelConfig.h"
 #include "CVN_TunnelConfigModel.h"
+#include "CV_SetoutValueItems.h"
 #include "CV_HeaderAccessor.h"
 #include "CV_ModelManager.h"
 #include "Common/ConfigSetArchiveC.h"
@@ -22,6 +23,10 @@ constexpr int ITEM_BackInterval = 309;
 constexpr int ITEM_FwdDistance = 311;
 constexpr int ITEM_FwdInterval = 312;
 constexpr int ITEM_TempInterval = 345;
+constexpr int ITEM_ScanChainage = 303;
+constexpr int ITEM_ScanCurrentChainage = 304;
+constexpr int ITEM_ProfileCount = 314;
+constexpr int ITEM_UseTempInterval = 344;
 constexpr long NOTIFY_ScanState = 0;
 
 const TunnelConfigModelC* TunnelConfig()
@@ -43,11 +48,43 @@ const wchar_t* ScanModeText(short nProfileType)
 }
 } // namespace
 
-ScanModelC::ScanModelC()
+ScanModelC::ScanModelC() : m_spSectionMeasured(new KRT::SectionC())
 {
     AddSetoutData(new ScanModelDataC());
+    m_poMeasPoints = std::make_unique<MeasPointsIteratorC>(this);
     m_oAngularLimits.SetModel(new AngularLimitsModelC());
     m_spProfiles = new ProfilesContainerC();
+}
+
+ScanModelC::~ScanModelC() = default;
+
+MeasPointsIteratorC* ScanModelC::GetMeasPointsIterator() const
+{
+    if (!m_poMeasPoints)
+    {
+        UTL_ASSERT_TEXT("m_pMeasPointsIterator");
+    }
+    return m_poMeasPoints.get();
+}
+
+void ScanModelC::ResetScan()
+{
+    TunnelSetoutModelC::SetDouble(CV::MVI_DefHosPntStk, KRT::ValueC(0.0));
+    TunnelSetoutModelC::SetDouble(CV::MVI_DefVosPntStk, KRT::ValueC(0.0));
+    ResetItem(ITEM_ProfileCount);
+    ResetItem(ITEM_UseTempInterval);
+    const KRT::ChainageC oScanChainage = GetChainage(ITEM_ScanChainage);
+    if (oScanChainage.IsValid())
+    {
+        TunnelSetoutModelC::SetChainage(CV::MVI_DefSta, oScanChainage);
+        TunnelSetoutModelC::SetChainage(ITEM_ScanCurrentChainage, oScanChainage);
+    }
+    m_ulState = 0;
+    m_lScanPhase = 1;
+    m_bNewStart = true;
+    m_bSkip = false;
+    m_poMeasPoints->Clear();
+    m_spSectionMeasured->Clear();
 }
 
 AngularLimitsModelC* ScanModelC::GetAngularLimitsModel() const

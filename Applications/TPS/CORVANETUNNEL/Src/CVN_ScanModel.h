@@ -1,8 +1,12 @@
 #pragma once
+#include "CVN_MeasPointsIterator.h"
 #include "CVN_ProfilesContainer.h"
 #include "CVN_TunnelSetoutModel.h"
 #include "GMP/RefCountPtrC.h"
 #include "GUI/ModelHandlerC.h"
+#include "KRT/SectionC.h"
+
+#include <memory>
 
 namespace CVN
 {
@@ -10,7 +14,8 @@ class AngularLimitsModelC;
 
 // The set-out model of the profile scan (method 552): the tunnel values and the scan
 // items, the scan's state word, whether the scan area may be edited, the scan's
-// angular limits and the measured profiles.
+// angular limits and the measured profiles, the targets of the profile being scanned and
+// the points measured on it.
 class ScanModelC : public TunnelSetoutModelC
 {
 public:
@@ -29,6 +34,7 @@ public:
     static constexpr unsigned long CFG_VERSION_ScanDefaults = 0;
 
     ScanModelC();
+    ~ScanModelC() override;
 
     // The set-out model's setters; the back and forward distances (308, 311) and limit
     // chainages (305, 306) are announced by their id on the model's notifier.
@@ -53,6 +59,21 @@ public:
     // "Scan Profile".
     void SetMethodName(CV::DbHeaderAccessorC& oAccessor) override;
     AngularLimitsModelC* GetAngularLimitsModel() const;
+    // The targets of the profile being scanned.
+    MeasPointsIteratorC* GetMeasPointsIterator() const;
+    // The points measured on the profile being scanned, drawn over the design.
+    GMP::RefCountPtrC<KRT::SectionC> GetSectionMeasured() const { return m_spSectionMeasured; }
+    // A scan definition starts afresh (the measuring screen opening, a run ending): no
+    // positioning target, no profiles moved on to, no temporary interval, the profile
+    // scanned is the scan's own, no targets and no measured points; the state is empty
+    // for the caller to set.
+    void ResetScan();
+    bool IsNewStart() const { return m_bNewStart; }
+    void SetNewStart(bool bNewStart) { m_bNewStart = bNewStart; }
+    long GetScanPhase() const { return m_lScanPhase; }
+    void SetScanPhase(long lPhase) { m_lScanPhase = lPhase; }
+    bool GetSkipFlag() const { return m_bSkip; }
+    void SetSkipFlag(bool bSkip) { m_bSkip = bSkip; }
     // The measured profiles of the job, one store for the scan's life.
     GMP::RefCountPtrC<ProfilesContainerC> GetProfilesContainer() const { return m_spProfiles; }
 
@@ -60,6 +81,11 @@ private:
     GUI::ModelHandlerC m_oAngularLimits;
     GMP::RefCountPtrC<ProfilesContainerC> m_spProfiles;
     unsigned long m_ulState = SCAN_Ready;
+    std::unique_ptr<MeasPointsIteratorC> m_poMeasPoints;
+    bool m_bNewStart = true;
+    long m_lScanPhase = 1;
+    bool m_bSkip = false;
+    GMP::RefCountPtrC<KRT::SectionC> m_spSectionMeasured;
     bool m_bScanAreaEnabled = false;
 };
 } // namespace CVN

@@ -11,8 +11,6 @@ namespace
 constexpr long CMD_EqualiseChainage = 5048;
 constexpr long CMD_CheckJumboPosition = 5080;
 constexpr long CMD_ProfilesEditor = 5082;
-constexpr long CMD_AutomaticFace = 5083;
-constexpr long CMD_ProfilesExport = 5084;
 
 // The extras dialog takes each entry's text from the command's factory.
 void AddCommands(CV::MenuConfigC& oMenu, std::initializer_list<long> lstCommands)
@@ -26,10 +24,10 @@ void AddCommands(CV::MenuConfigC& oMenu, std::initializer_list<long> lstCommands
 
 StakeFaceExtraMenuConfigC::StakeFaceExtraMenuConfigC()
 {
-    AddCommands(*this, {CMD_EqualiseChainage, CMD_CheckJumboPosition, CMD_AutomaticFace});
+    AddCommands(*this, {CMD_EqualiseChainage, CMD_CheckJumboPosition});
 }
 
 StakeProfileExtraMenuConfigC::StakeProfileExtraMenuConfigC() { AddCommands(*this, {CMD_EqualiseChainage}); }
 
-ScanExtraMenuConfigC::ScanExtraMenuConfigC() { AddCommands(*this, {CMD_ProfilesEditor, CMD_ProfilesExport}); }
+ScanExtraMenuConfigC::ScanExtraMenuConfigC() { AddCommands(*this, {CMD_ProfilesEditor}); }
 } // namespace CVN

@@ -4,7 +4,8 @@
 namespace CVN
 {
 // The extras commands a tunnel method offers while measuring, in list order.
-// Face stake-out: equalise the chainage, check the jumbo position, the automatic run.
+// Face stake-out: equalise the chainage, check the jumbo position; the automatic run joins
+// them with its command.
 class StakeFaceExtraMenuConfigC : public CV::MenuConfigC
 {
 public:
@@ -18,7 +19,7 @@ public:
     StakeProfileExtraMenuConfigC();
 };
 
-// Profile scan: the measured profiles' editor and their export.
+// Profile scan: the measured profiles' editor; their export joins it with its command.
 class ScanExtraMenuConfigC : public CV::MenuConfigC
 {
 public:

@@ -59,6 +59,10 @@ public:
     size_t GetPendingEventCount() const { return m_events.size(); }
     size_t GetTimedEventCount() const { return m_timed.size(); }
 
+    // Ends a command: the controllers of the screen about to be shown update their views
+    // (UpdateView), the application's first. Nothing while a message box is open: the box
+    // is what is shown, and the screen below it is in the middle of a command.
+    void UpdateViews();
     // Routes a key to the active application; false when nothing took it.
     bool PressKey(const KeyC& oKey);
     // The active controller deepest in the application's tree (null when none is active).

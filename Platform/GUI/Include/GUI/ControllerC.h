@@ -17,7 +17,7 @@ class BaseDialogC;
 // sub-controllers, shares its model through the model handler, and ends with Close,
 // after which its parent's OnActiveControllerClosed runs from the event queue.
 // Virtual operations keep the platform's order: destructor, OnActiveDialogClosed,
-// Close, GetActiveDialogId, OnActiveControllerClosed (slot 4, from AppBaseC), Setup,
+// Close, GetActiveDialogId, OnActiveControllerClosed (slot 4, from AppBaseC), UpdateView, Setup,
 // OnControllerActivated, OnControllerDeactivated, OnControllerEvent, TestControllerFlags.
 // A controller marked as a page is the page of a tabbed controller: its active dialog is
 // shown as a tab of the tabbed controller's dialog, and it ends with its tabbed controller.
@@ -43,6 +43,11 @@ public:
     // take the request.
     bool RequestClose(long lExitCode);
     virtual long GetActiveDialogId() const { return m_lActiveDialogId; }
+    // Brings what the controller shows up to date with its model. The framework calls it
+    // once after every command on each controller of the screen about to be shown, from
+    // the application's down to the active page, so that a view follows changes made
+    // elsewhere without every changer knowing it.
+    virtual void UpdateView() {}
     // Runs once, before the controller is first activated.
     virtual void Setup() {}
     // The default activates the active dialog and the active sub-controller.
