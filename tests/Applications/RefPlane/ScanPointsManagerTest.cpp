@@ -232,8 +232,10 @@ TEST_F(ScanPlaneFixture, CornersOfARowAcrossTheSeamAreKept)
     AddCorners(oManager, {{-2, 0}, {1, 0.1}, {-0.2, 0.8}, {-1.5, 1.1}});
     ASSERT_TRUE(oManager.Init(0.5, 0.5, true));
     const std::vector<WalkedS> vecWalk = WalkAll(oManager);
-    for (const auto& [dX, dZ] : std::vector<std::pair<double, double>>{{-2, 0}, {1, 0.1}, {-0.2, 0.8}, {-1.5, 1.1}})
+    for (const auto& oCorner : std::vector<std::pair<double, double>>{{-2, 0}, {1, 0.1}, {-0.2, 0.8}, {-1.5, 1.1}})
     {
+        const double dX = oCorner.first;
+        const double dZ = oCorner.second;
         EXPECT_TRUE(std::any_of(vecWalk.begin(), vecWalk.end(), [&](const WalkedS& oPoint) {
             return std::hypot(oPoint.dX - dX, oPoint.dZ - dZ) < 1e-6;
         })) << dX << ", " << dZ;
@@ -399,8 +401,10 @@ TEST(ScanSpherePointsManagerTest, BoundaryPointsOfAnAreaOverTheSeam)
     }
     EXPECT_GT(nBorder, 6u);
     // Each corner once.
-    for (const auto& [dHz, dV] : std::vector<std::pair<double, double>>{{350, 80}, {15, 85}, {5, 100}})
+    for (const auto& oCorner : std::vector<std::pair<double, double>>{{350, 80}, {15, 85}, {5, 100}})
     {
+        const double dHz = oCorner.first;
+        const double dV = oCorner.second;
         EXPECT_EQ(1, std::count_if(vecWalk.begin(), vecWalk.end(), [&](const ScanPointC& oPoint) {
                       return std::fabs(oPoint.m_dHz - dHz * DEG) < 1e-9 && std::fabs(oPoint.m_dV - dV * DEG) < 1e-9;
                   })) << dHz;
