@@ -97,9 +97,9 @@ TEST(ShotDiagramTest, TheCurrentPointWalksWithinThePattern)
     CVN::ShotDiagramContainerC oPattern;
     EXPECT_EQ(0u, oPattern.GetCount());
     EXPECT_FALSE(oPattern.GetSelectedPoint());
-    EXPECT_FALSE(oPattern.MoveNext());
-    oPattern.MoveTo(true);
-    EXPECT_FALSE(oPattern.GetSelectedPoint());
+    oPattern.MoveToEnd(true);
+    EXPECT_TRUE(oPattern.IsFirst());
+    EXPECT_TRUE(oPattern.IsEmpty());
     for (const double dOffset : {-1.5, 0.0, 1.5})
         oPattern.AddPoint(GMP::RefCountPtrC<CVN::ShotDiagramPointC>(
             new CVN::ShotDiagramPointC(KRT::ValueC(dOffset), KRT::ValueC(2.0))));
@@ -110,10 +110,27 @@ TEST(ShotDiagramTest, TheCurrentPointWalksWithinThePattern)
     EXPECT_TRUE(oPattern.MoveNext());
     EXPECT_FALSE(oPattern.MoveNext());
     EXPECT_EQ(1.5, oPattern.GetSelectedPoint()->m_oHorOffset.GetDbl());
-    oPattern.MoveTo(false);
+    oPattern.MoveToEnd(false);
     EXPECT_EQ(-1.5, oPattern.GetSelectedPoint()->m_oHorOffset.GetDbl());
-    oPattern.MoveTo(true);
+    oPattern.MoveToEnd(true);
     EXPECT_EQ(1.5, oPattern.GetSelectedPoint()->m_oHorOffset.GetDbl());
+    EXPECT_TRUE(oPattern.IsLast());
+    EXPECT_TRUE(oPattern.SetSelectedIndex(1));
+    EXPECT_FALSE(oPattern.SetSelectedIndex(3));
+    EXPECT_EQ(0.0, oPattern.GetSelectedPoint()->m_oHorOffset.GetDbl());
+    EXPECT_FALSE(oPattern.GetPointAt(3));
+}
+
+// An empty pattern is neither at its last point nor held at it: a step forward leaves the
+// current index beyond the points.
+TEST(ShotDiagramTest, AnEmptyPatternStepsBeyondItsPoints)
+{
+    CVN::ShotDiagramContainerC oPattern;
+    EXPECT_FALSE(oPattern.IsLast());
+    EXPECT_FALSE(oPattern.MovePrevious());
+    EXPECT_TRUE(oPattern.MoveNext());
+    EXPECT_FALSE(oPattern.GetSelectedPoint());
+    EXPECT_FALSE(oPattern.HasSelectedPoints());
 }
 
 class StakeModelTest : public ::testing::Test

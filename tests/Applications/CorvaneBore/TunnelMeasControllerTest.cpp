@@ -54,7 +54,7 @@ protected:
         ASSERT_NE(nullptr, poFace);
         // The face model outlives a test: the points of an earlier one are left unflagged.
         const GMP::RefCountPtrC<CVN::ShotDiagramContainerC> spPoints = poFace->GetShotDiagram();
-        spPoints->MoveTo(false);
+        spPoints->MoveToEnd(false);
         for (auto spPoint = spPoints->GetSelectedPoint(); spPoint; spPoint = spPoints->GetSelectedPoint())
         {
             spPoint->m_bSelected = false;

@@ -5,6 +5,7 @@
 #include <boost/geometry.hpp>
 #include <gtest/gtest.h>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <random>
 
@@ -321,6 +322,43 @@ TEST(PlaneAreaManagerTest, EdgesCornersAndRectangles)
     EXPECT_TRUE(oTriangle.IsInside(GMP::Point3DC(2.0, 0.0, 1.0)));
     EXPECT_FALSE(oTriangle.IsInside(GMP::Point3DC(2.0, 0.0, -1.0)));
     EXPECT_FALSE(Plane({{0, 0}}).IsInside(GMP::Point3DC(0.0, 0.0, 0.0)));
+}
+
+// The inside test keeps the outline's edges between calls: every change of the corners
+// must be seen by the next test.
+TEST(PlaneAreaManagerTest, InsideFollowsEveryChangeOfTheCorners)
+{
+    struct CaseS
+    {
+        const char* pszName;
+        std::function<void(PlaneAreaManagerC&)> fnChange;
+        double dX, dZ;
+        bool bBefore, bAfter;
+    };
+    const std::vector<CaseS> vecCases{
+        {"a corner added", [](PlaneAreaManagerC& oArea) { oArea.AddPoint(GMP::Point3DC(0.0, 0.0, 2.0)); }, 1.0, 1.5,
+         false, true},
+        {"a corner inserted", [](PlaneAreaManagerC& oArea) { oArea.InsertPoint(1, GMP::Point3DC(2.0, 0.0, -2.0)); },
+         2.0, -1.0, false, true},
+        {"the last corner taken back", [](PlaneAreaManagerC& oArea) { oArea.RemoveLastPoint(); }, 3.0, 0.5, true,
+         false},
+        {"all corners taken back", [](PlaneAreaManagerC& oArea) { oArea.Clear(); }, 3.0, 0.5, true, false},
+        {"a rectangle of two corners", [](PlaneAreaManagerC& oArea) {
+             oArea.Clear();
+             oArea.AddPoint(GMP::Point3DC(0.0, 0.0, 0.0));
+             oArea.AddPoint(GMP::Point3DC(4.0, 0.0, 2.0));
+         },
+         1.0, 1.5, false, true},
+    };
+    for (const CaseS& oCase : vecCases)
+    {
+        SCOPED_TRACE(oCase.pszName);
+        PlaneAreaManagerC oArea = Plane({{0, 0}, {4, 0}, {4, 2}});
+        EXPECT_TRUE(oArea.IsInside(GMP::Point3DC(3.0, 0.0, 0.5)));
+        EXPECT_EQ(oCase.bBefore, oArea.IsInside(GMP::Point3DC(oCase.dX, 0.0, oCase.dZ)));
+        oCase.fnChange(oArea);
+        EXPECT_EQ(oCase.bAfter, oArea.IsInside(GMP::Point3DC(oCase.dX, 0.0, oCase.dZ)));
+    }
 }
 
 TEST(PlaneAreaManagerTest, BorderCrossings)

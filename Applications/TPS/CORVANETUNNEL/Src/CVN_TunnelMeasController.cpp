@@ -974,13 +974,13 @@ bool TunnelMeasControllerC::StartStakeFaceAuto(IterationPointT eIterationPoint)
     const auto Move = [&spPoints, bBackwards]() {
         if (bBackwards ? !spPoints->MovePrevious() : !spPoints->MoveNext())
         {
-            spPoints->MoveTo(bBackwards);
+            spPoints->MoveToEnd(bBackwards);
         }
     };
     switch (eIterationPoint)
     {
     case IP_First:
-        spPoints->MoveTo(false);
+        spPoints->MoveToEnd(false);
         if (IsRunOn() && !m_poIterationData->m_bOrientationActive)
         {
             if (GUI::BaseDialogC* poGeneral = GetDialogForPage(PAGE_General))

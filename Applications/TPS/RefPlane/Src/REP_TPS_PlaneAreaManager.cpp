@@ -60,17 +60,23 @@ struct RayS
     double dY;
 };
 
-// Whether the ray from the point crosses the edge a-b. Worked out directly: it runs for every
-// edge of every grid node the scan counts.
+// Whether two points lie closer than the limit; the root is only taken where a coordinate
+// difference alone does not decide it.
+bool IsCloser(double dX, double dY, double dLimit)
+{
+    return std::fabs(dX) < dLimit && std::fabs(dY) < dLimit && std::hypot(dX, dY) < dLimit;
+}
 
-EdgeTestS TestEdge(const GMP::Point3DC& oPoint, const RayS& oRay, const GMP::Point3DC& oA, const GMP::Point3DC& oB)
+// Whether the ray from the point crosses the edge. Worked out directly: it runs for every
+// edge of every grid node the scan counts.
+EdgeTestS TestEdge(const GMP::Point3DC& oPoint, const RayS& oRay, const PlaneAreaManagerC::EdgeS& oEdge)
 {
     const double dDirection = oRay.dDirection;
     EdgeTestS oTest;
     const double dPx = oPoint.GetX(), dPy = oPoint.GetZ();
-    const double dAx = oA.GetX(), dAy = oA.GetZ();
-    const double dEx = oB.GetX() - dAx, dEy = oB.GetZ() - dAy;
-    const double dLength = std::hypot(dEx, dEy);
+    const double dAx = oEdge.oA.GetX(), dAy = oEdge.oA.GetZ();
+    const double dEx = oEdge.oB.GetX() - dAx, dEy = oEdge.oB.GetZ() - dAy;
+    const double dLength = oEdge.dLength;
     const double dRayX = oRay.dX, dRayY = oRay.dY;
     // The ray runs unbounded both ways; the edge is bounded by its ends.
     const double dDenominator = dEx * dRayY - dEy * dRayX;
@@ -84,18 +90,19 @@ EdgeTestS TestEdge(const GMP::Point3DC& oPoint, const RayS& oRay, const GMP::Poi
         return oTest;
     }
     const double dIx = dAx + dAlong * dEx, dIy = dAy + dAlong * dEy;
-    if (std::hypot(dPx - dIx, dPy - dIy) < dCoincidence)
+    if (IsCloser(dPx - dIx, dPy - dIy, dCoincidence))
     {
         oTest.bOnEdge = oTest.bCrossing = true;
     }
-    else if (std::hypot(dAx - dIx, dAy - dIy) < dCoincidence || std::hypot(oB.GetX() - dIx, oB.GetZ() - dIy) < dCoincidence)
+    else if (IsCloser(dAx - dIx, dAy - dIy, dCoincidence) ||
+             IsCloser(oEdge.oB.GetX() - dIx, oEdge.oB.GetZ() - dIy, dCoincidence))
     {
         oTest.bAmbiguous = true;
     }
-    else if (const double dEdgeDirection = MAT::AdjustAngle(std::atan2(dEy, dEx));
-             std::fabs(dDenominator) < dNearlyAlong * dLength &&
-             (UTL::IsEqual(dEdgeDirection, dDirection, nDirectionDecimals) ||
-              UTL::IsEqual(dEdgeDirection, MAT::AdjustAngle(dDirection + M_PI), nDirectionDecimals)))
+    else if (std::fabs(dDenominator) < dNearlyAlong * dLength &&
+             (UTL::IsEqual(MAT::AdjustAngle(std::atan2(dEy, dEx)), dDirection, nDirectionDecimals) ||
+              UTL::IsEqual(MAT::AdjustAngle(std::atan2(dEy, dEx)), MAT::AdjustAngle(dDirection + M_PI),
+                           nDirectionDecimals)))
     {
         oTest.bAmbiguous = true;
     }
@@ -112,6 +119,11 @@ bool IsLevel(double dDirection)
     return UTL::IsEqual(MAT::AdjustAngle(dDirection), 0.0, nDirectionDecimals) ||
            UTL::IsEqual(MAT::AdjustAngle(dDirection + M_PI), 0.0, nDirectionDecimals);
 }
+
+RayS MakeRay(double dDirection)
+{
+    return RayS{MAT::AdjustAngle(dDirection), std::cos(dDirection), std::sin(dDirection)};
+}
 } // namespace
 
 void PlaneAreaManagerC::RemoveLastPoint()
@@ -120,16 +132,19 @@ void PlaneAreaManagerC::RemoveLastPoint()
     {
         m_vecPoints.pop_back();
     }
+    m_vecEdges.clear();
 }
 
 void PlaneAreaManagerC::AddPoint(const GMP::Point3DC& oPoint)
 {
     m_vecPoints.push_back(Rounded(oPoint));
+    m_vecEdges.clear();
 }
 
 void PlaneAreaManagerC::InsertPoint(uint16_t unIndex, const GMP::Point3DC& oPoint)
 {
     m_vecPoints.insert(m_vecPoints.begin() + std::min<size_t>(unIndex, m_vecPoints.size()), Rounded(oPoint));
+    m_vecEdges.clear();
 }
 
 bool PlaneAreaManagerC::GetPoint(uint16_t unIndex, GMP::Point3DC& oPoint) const
@@ -211,22 +226,41 @@ std::vector<GMP::Point3DC> PlaneAreaManagerC::GetOutline() const
     return {oLow, FromFlat(oHigh.GetX(), oLow.GetZ()), oHigh, FromFlat(oLow.GetX(), oHigh.GetZ())};
 }
 
+const std::vector<PlaneAreaManagerC::EdgeS>& PlaneAreaManagerC::GetEdges() const
+{
+    if (m_vecEdges.empty())
+    {
+        const std::vector<GMP::Point3DC> vecOutline = GetOutline();
+        for (size_t i = 0; i < vecOutline.size(); ++i)
+        {
+            const GMP::Point3DC& oA = vecOutline[i];
+            const GMP::Point3DC& oB = vecOutline[(i + 1) % vecOutline.size()];
+            m_vecEdges.push_back(EdgeS{oA, oB, std::hypot(oB.GetX() - oA.GetX(), oB.GetZ() - oA.GetZ())});
+        }
+    }
+    return m_vecEdges;
+}
+
 uint16_t PlaneAreaManagerC::CountCrossings(const GMP::Point3DC& oPoint) const
 {
     if (GetPointCount() < 2)
     {
         return 0;
     }
-    const std::vector<GMP::Point3DC> vecOutline = GetOutline();
+    // The first test direction serves nearly every point: it is worked out once.
+    static const RayS oFirstRay = MakeRay(dFirstTestDirection);
+    static const bool bFirstLevel = IsLevel(dFirstTestDirection);
+    const std::vector<EdgeS>& vecEdges = GetEdges();
     double dDirection = dFirstTestDirection;
     while (true)
     {
+        const bool bFirst = dDirection == dFirstTestDirection;
         uint16_t unCrossings = 0;
-        bool bAmbiguous = IsLevel(dDirection);
-        const RayS oRay{MAT::AdjustAngle(dDirection), std::cos(dDirection), std::sin(dDirection)};
-        for (size_t i = 0; i < vecOutline.size() && !bAmbiguous; ++i)
+        bool bAmbiguous = bFirst ? bFirstLevel : IsLevel(dDirection);
+        const RayS oRay = bFirst ? oFirstRay : MakeRay(dDirection);
+        for (size_t i = 0; i < vecEdges.size() && !bAmbiguous; ++i)
         {
-            const EdgeTestS oTest = TestEdge(oPoint, oRay, vecOutline[i], vecOutline[(i + 1) % vecOutline.size()]);
+            const EdgeTestS oTest = TestEdge(oPoint, oRay, vecEdges[i]);
             if (oTest.bAmbiguous)
             {
                 bAmbiguous = true;

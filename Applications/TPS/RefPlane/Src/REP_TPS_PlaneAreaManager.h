@@ -16,7 +16,19 @@ namespace REP::TPS
 class PlaneAreaManagerC : public AreaManagerC
 {
 public:
-    void Clear() override { m_vecPoints.clear(); }
+    // An edge of the outline and its length, as the inside test takes it.
+    struct EdgeS
+    {
+        GMP::Point3DC oA;
+        GMP::Point3DC oB;
+        double dLength;
+    };
+
+    void Clear() override
+    {
+        m_vecPoints.clear();
+        m_vecEdges.clear();
+    }
     void RemoveLastPoint() override;
     uint16_t GetPointCount() const override { return static_cast<uint16_t>(m_vecPoints.size()); }
     // Corners are kept to a tenth of a millimetre.
@@ -36,6 +48,9 @@ public:
 
 private:
     std::vector<GMP::Point3DC> GetOutline() const;
+    // Made on the first inside test after the corners changed.
+    const std::vector<EdgeS>& GetEdges() const;
     std::vector<GMP::Point3DC> m_vecPoints;
+    mutable std::vector<EdgeS> m_vecEdges;
 };
 } // namespace REP::TPS
