@@ -40,8 +40,6 @@ constexpr unsigned long K_ALL_TOK = 5728;
 constexpr unsigned long K_ABORT_TOK = 5528;
 constexpr unsigned long TOK_ThisOnly = 270;
 constexpr unsigned long TOK_Mirror = 269;
-constexpr unsigned long TOK_Previous = 286;
-constexpr unsigned long TOK_Next = 287;
 constexpr unsigned long TOK_CentreLineStays = 266;
 constexpr long MSG_VerticesRefused = 6185;
 constexpr unsigned long TOK_VerticesRefused = 288;
@@ -148,10 +146,8 @@ void LayerControllerC::SetFunctionKeys(long lPageId)
         {
             ClearFunctionKey(unKey);
         }
-        SetFunctionKey(KEY_F2, GUI::TextKey(EDITOR_TEXTS, TOK_Previous));
-        SetFunctionKey(KEY_F3, GUI::TextKey(EDITOR_TEXTS, TOK_Next));
-        SetFunctionKey(KEY_SHIFT_F4, GUI::TextKey(EDITOR_TEXTS, TOK_ExaggerateMore));
-        SetFunctionKey(KEY_SHIFT_F5, GUI::TextKey(EDITOR_TEXTS, TOK_ExaggerateLess));
+        SetStepKeys();
+        SetExaggerationKeys();
         m_bRebuildGraphics = true;
         RedrawTemplate();
         break;

@@ -53,6 +53,13 @@ public:
     GUI::MultiTextValueCtrlC* GetStatusLine() const { return m_poMultiTextCtrl; }
 
 protected:
+    // The map page's keys this view answers: F2/F3 step round the list, SHIFT F4/F5 the
+    // exaggeration.
+    void SetStepKeys();
+    void SetExaggerationKeys();
+    // The keys of a list page of the templates or of a template's layers: CONT, NEW, EDIT,
+    // DEL, COPY and HELP, only CONT, NEW and HELP without rows.
+    void SetListPageKeys(bool bHasRows);
     void AddLine(double dFromOffset, double dFromHeight, double dToOffset, double dToHeight,
                  unsigned long ulLinePattern, unsigned long eColor, unsigned short unLineWidth, bool bStoreAsLast);
 

@@ -21,23 +21,10 @@ namespace
 {
 constexpr long EDITOR_TEXTS = 10120;
 constexpr long COMMON_TEXTS = 0;
-constexpr unsigned short KEY_F1 = 0;
 constexpr unsigned short KEY_F2 = 1;
 constexpr unsigned short KEY_F3 = 2;
 constexpr unsigned short KEY_F4 = 3;
 constexpr unsigned short KEY_F5 = 4;
-constexpr unsigned short KEY_SHIFT_F1 = 6;
-constexpr unsigned short KEY_SHIFT_F2 = 7;
-constexpr unsigned short KEY_SHIFT_F4 = 9;
-constexpr unsigned short KEY_SHIFT_F5 = 10;
-constexpr unsigned long K_CONT_TOK = 5459;
-constexpr unsigned long K_HELP_TOK = 5458;
-constexpr unsigned long K_NEW_TOK = 5538;
-constexpr unsigned long K_EDIT_TOK = 5539;
-constexpr unsigned long K_DEL_TOK = 5648;
-constexpr unsigned long TOK_Copy = 239;
-constexpr unsigned long TOK_Previous = 286;
-constexpr unsigned long TOK_Next = 287;
 constexpr long MSG_InUse = 6118;
 constexpr unsigned long TOK_InUse = 240;
 constexpr long MSG_DeleteAsk = 67;
@@ -109,29 +96,11 @@ void TemplatesControllerC::SetFunctionKeys(long lPageId)
     switch (lPageId)
     {
     case TemplatesDialogC::PAGE_List:
-        SetFunctionKey(KEY_F1, GUI::TextKey(COMMON_TEXTS, K_CONT_TOK));
-        SetFunctionKey(KEY_F2, GUI::TextKey(COMMON_TEXTS, K_NEW_TOK));
-        SetFunctionKey(KEY_F3, GUI::TextKey(COMMON_TEXTS, K_EDIT_TOK));
-        SetFunctionKey(KEY_F4, GUI::TextKey(COMMON_TEXTS, K_DEL_TOK));
-        SetFunctionKey(KEY_F5, GUI::TextKey(EDITOR_TEXTS, TOK_Copy));
-        SetFunctionKey(KEY_SHIFT_F1, GUI::TextKey(COMMON_TEXTS, K_HELP_TOK));
-        for (unsigned short unKey : {KEY_SHIFT_F2, KEY_SHIFT_F4, KEY_SHIFT_F5})
-        {
-            ClearFunctionKey(unKey);
-        }
-        if (!HasTemplates())
-        {
-            for (unsigned short unKey : {KEY_F3, KEY_F4, KEY_F5})
-            {
-                ClearFunctionKey(unKey);
-            }
-        }
+        SetListPageKeys(HasTemplates());
         break;
     case TemplatesDialogC::PAGE_Map:
-        SetFunctionKey(KEY_F2, GUI::TextKey(EDITOR_TEXTS, TOK_Previous));
-        SetFunctionKey(KEY_F3, GUI::TextKey(EDITOR_TEXTS, TOK_Next));
-        SetFunctionKey(KEY_SHIFT_F4, GUI::TextKey(EDITOR_TEXTS, TOK_ExaggerateMore));
-        SetFunctionKey(KEY_SHIFT_F5, GUI::TextKey(EDITOR_TEXTS, TOK_ExaggerateLess));
+        SetStepKeys();
+        SetExaggerationKeys();
         if (!HasTemplates())
         {
             for (unsigned short unKey : {KEY_F2, KEY_F3, KEY_F4, KEY_F5})

@@ -144,8 +144,7 @@ void VertexControllerC::SetFunctionKeys(long lPageId)
         {
             ClearFunctionKey(unKey);
         }
-        SetFunctionKey(KEY_SHIFT_F4, GUI::TextKey(EDITOR_TEXTS, TOK_ExaggerateMore));
-        SetFunctionKey(KEY_SHIFT_F5, GUI::TextKey(EDITOR_TEXTS, TOK_ExaggerateLess));
+        SetExaggerationKeys();
         RedrawTemplate();
         break;
     default: UTL_ASSERT_TEXT("false"); break;
