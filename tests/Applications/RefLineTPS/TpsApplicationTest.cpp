@@ -8,6 +8,9 @@
 #include "REF_TPS_StakeoutModel.h"
 #include "REF_TPS_SurveyAppl.h"
 #include "REF_TPS_SurveyModel.h"
+#include "SAO_SaoModel.h"
+
+#include "ABL/SurveyModelC.h"
 
 #include "ABL/SystemStateC.h"
 #include "Common/ConfigSetArchiveC.h"
@@ -96,6 +99,9 @@ TEST_F(TpsApplicationTest, EachExportStartsItsApplicationOnTheJobPageWithTheMeas
     EXPECT_EQ(Running()->GetRefLineModel(), poStake->GetRefLineModel());
     EXPECT_EQ(Running()->GetConfigModel(), static_cast<REF::ConfigModelC*>(poStake->GetRefTpsConfigModel()));
     EXPECT_EQ(1, Running()->GetRefLineModel()->GetApplMode());
+    EXPECT_EQ(dynamic_cast<ABL::SurveyModelC*>(Running()->GetSurveyModel()),
+              Running()->GetRefLineModel()->GetSaoModel()->GetSurveyModel())
+        << "the cut sheet reads the application's measuring model";
     EXPECT_TRUE(UTL::GetAssertionReports().empty());
 }
 

@@ -4,12 +4,16 @@
 #include "REF_RefLineModel.h"
 #include "REF_SelectJobController.h"
 #include "REF_SelectTaskController.h"
+#include "SAO_SaoModel.h"
 
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/LockActiveMeasSysC.h"
+#include "ABL/ReportDbError.h"
+#include "ABL/SurveyModelC.h"
 #include "ABL/SystemStateC.h"
 #include "Common/ConfigSetArchiveC.h"
 #include "GMP/PolycurveC.h"
+#include "GTK_FeatureAccessor.h"
 #include "GTK_Model.h"
 #include "GTK_ReferenceComboLine.h"
 #include "GTK_ReferenceGeometry.h"
@@ -151,10 +155,17 @@ void RefLineApplC::StartApplication(bool bStake)
     {
         UTL_ASSERT_TEXT("SetModel(poRefLineModel)");
     }
+    SAO::SaoModelC* poSaoModel = poRefLineModel->GetSaoModel();
+    if (poSaoModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
     m_poSurveyModel = CreateSurveyModel(poRefLineModel);
     if (m_poSurveyModel != nullptr)
     {
         m_poSurveyModel->AddRef();
+        poSaoModel->SetSurveyModel(dynamic_cast<ABL::SurveyModelC*>(m_poSurveyModel));
     }
     poRefLineModel->SetApplMode(bStake ? MODE_STAKE : MODE_SURVEY);
     if (!LoadApplConfig())
@@ -162,6 +173,41 @@ void RefLineApplC::StartApplication(bool bStake)
         UTL_ASSERT_TEXT("LoadApplConfig()");
     }
     HandleControllerClosed(CTL_START, GUI::EC_KEY_CONT);
+}
+
+void RefLineApplC::StoreLastStation()
+{
+    RefLineModelC* poModel = GetRefLineModel();
+    SAO::SaoModelC* poSaoModel = poModel == nullptr ? nullptr : poModel->GetSaoModel();
+    if (poSaoModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    poSaoModel->SaveSettings();
+    if (ODM::DbTransactionC::Current() != nullptr)
+    {
+        UTL_ASSERT_TEXT("!ODM::DbTransactionC::Current()");
+    }
+    const ODM::DbObjectC oFeature = poSaoModel->GetLineFeature();
+    if (oFeature.IsNull())
+    {
+        return;
+    }
+    try
+    {
+        ODM::DbTransactionC oTransaction;
+        oTransaction.Begin();
+        GTK::GtkFeatureAccessorC oRecord(oFeature.GetDatabase());
+        oRecord.Attach(oFeature);
+        oRecord.SetLastChainage(poSaoModel->GetLastChainage());
+        oRecord.SetLastOffset(poSaoModel->GetLastOffset());
+        oTransaction.Commit();
+    }
+    catch (const ODM::DbErrorC& oError)
+    {
+        ABL::ShowErrorReport(oError);
+    }
 }
 
 void RefLineApplC::OnActiveControllerClosed(long lCtrlId, long lExitCode)

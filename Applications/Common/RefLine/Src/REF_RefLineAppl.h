@@ -64,6 +64,9 @@ public:
     // bStake: the stake-out application (mode 1), else the survey (mode 0).
     void StartApplication(bool bStake);
     bool LoadApplConfig();
+    // Keeps the cut sheet's settings and writes its last chainage and offset into the
+    // record of the line it refers to.
+    void StoreLastStation();
 
     static bool IsStakeTask(long lTask);
     static bool IsSegmentTask(long lTask);

@@ -3,6 +3,7 @@
 #include "REF_ConfigModel.h"
 
 #include "GTK_Model.h"
+#include "SAO_SaoModel.h"
 #include "UTL/Report.h"
 
 #include <cmath>
@@ -61,6 +62,11 @@ RefLineModelC::RefLineModelC(ConfigModelC* poConfigModel) : m_poConfigModel(poCo
 
 RefLineModelC::~RefLineModelC()
 {
+    // Before the configuration model, which the measuring model it holds was built on.
+    if (m_poSaoModel != nullptr)
+    {
+        m_poSaoModel->Release();
+    }
     if (m_poConfigModel != nullptr)
     {
         if (GUI::ModelC* poModelBase = m_poConfigModel->GetModelBase())
@@ -105,6 +111,22 @@ GTK::GtkModelC* RefLineModelC::GetGtkModel()
         m_poGtkModel->AddRef();
     }
     return m_poGtkModel;
+}
+
+SAO::SaoModelC* RefLineModelC::GetSaoModel()
+{
+    if (m_poSaoModel == nullptr)
+    {
+        m_poSaoModel = new SAO::SaoModelC();
+        m_poSaoModel->AddRef();
+        if (m_poConfigModel == nullptr)
+        {
+            UTL_ASSERT_TEXT("0!=m_poConfigModel");
+        }
+        m_poSaoModel->SetConfigModel(m_poConfigModel);
+        m_poSaoModel->LoadSettings();
+    }
+    return m_poSaoModel;
 }
 
 double RefLineModelC::GetReal(long lId, const char* pszAssertion) const

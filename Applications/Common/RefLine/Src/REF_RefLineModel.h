@@ -12,6 +12,11 @@ namespace GTK
 class GtkModelC;
 }
 
+namespace SAO
+{
+class SaoModelC;
+}
+
 namespace REF
 {
 class ConfigModelC;
@@ -93,6 +98,9 @@ public:
 
     // Made on first use; the model keeps the one reference for its lifetime.
     GTK::GtkModelC* GetGtkModel();
+    // Made on first use with the configuration model and the settings stored last; the
+    // model keeps the one reference for its lifetime.
+    SAO::SaoModelC* GetSaoModel();
     ABL::GridConverterC* GetGridConverter() { return &m_oGridConverter; }
     ABL::JobHelperC* GetJobHelper() { return &m_oJobHelper; }
 
@@ -186,6 +194,7 @@ private:
 
     ConfigModelC* m_poConfigModel = nullptr;
     GTK::GtkModelC* m_poGtkModel = nullptr;
+    SAO::SaoModelC* m_poSaoModel = nullptr;
     ABL::GridConverterC m_oGridConverter;
     ABL::JobHelperC m_oJobHelper;
     bool m_bDtmUsed = false;

@@ -1,0 +1,37 @@
+#include "REF_DbStakeoutResultAccessor.h"
+
+#include "DBR_FieldTable.h"
+
+namespace REF::ACS
+{
+namespace
+{
+constexpr DBR::DbFieldS DESIGN_OFFSET = DBR::DoubleField("_DesignOffset", 1);
+constexpr DBR::DbFieldS DELTA_OFFSET = DBR::DoubleField("_SAO_DeltaOffset", 1);
+} // namespace
+
+DbStakeoutResultAccessorC::DbStakeoutResultAccessorC(ODM::DbDatabaseC* poDatabase) : DbSurveyResultAccessorC(poDatabase)
+{
+}
+
+double DbStakeoutResultAccessorC::GetDesignOffset() const { return DBR::DbFieldTableC::ReadDouble(*this, DESIGN_OFFSET); }
+
+void DbStakeoutResultAccessorC::SetDesignOffset(double dOffset)
+{
+    SetDouble(DESIGN_OFFSET, dOffset);
+    UpdateDeltaOffset();
+}
+
+void DbStakeoutResultAccessorC::SetStakedOffset(double dOffset)
+{
+    DbSurveyResultAccessorC::SetStakedOffset(dOffset);
+    UpdateDeltaOffset();
+}
+
+double DbStakeoutResultAccessorC::GetDeltaOffset() const { return DBR::DbFieldTableC::ReadDouble(*this, DELTA_OFFSET); }
+
+void DbStakeoutResultAccessorC::UpdateDeltaOffset()
+{
+    SetDouble(DELTA_OFFSET, GetDesignOffset() - GetStakedOffset());
+}
+} // namespace REF::ACS

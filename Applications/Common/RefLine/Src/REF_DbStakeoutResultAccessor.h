@@ -1,0 +1,25 @@
+#pragma once
+#include "REF_DbSurveyResultAccessor.h"
+
+namespace REF::ACS
+{
+// The result of a point staked to the reference line: the survey's fields and the design
+// the point was staked to, in the same table. The height difference is the stake-out's,
+// design minus measured.
+class DbStakeoutResultAccessorC : public DbSurveyResultAccessorC
+{
+public:
+    explicit DbStakeoutResultAccessorC(ODM::DbDatabaseC* poDatabase = nullptr);
+
+    // 0 when absent.
+    double GetDesignOffset() const;
+    // Both offsets keep their difference (design minus staked) beside them.
+    void SetDesignOffset(double dOffset);
+    void SetStakedOffset(double dOffset);
+    // 0 when absent.
+    double GetDeltaOffset() const;
+
+private:
+    void UpdateDeltaOffset();
+};
+} // namespace REF::ACS

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace SAO
+{
+// The applications whose results carry a height difference to the line.
+constexpr long APPL_SURVEY = 10011;
+constexpr long APPL_STAKEOUT = 10012;
+
+// A result record's stored height difference as design minus measured, the one sense in
+// which every cut-sheet reader shows it: stake-out records store it so, survey records
+// store measured minus the line, which is turned round here. The records themselves keep
+// what their stores wrote.
+double DesignMinusMeasured(double dStoredDeltaHt, long lApplicationId);
+// The cut or fill mark of a design-minus-measured difference: fill (" F") where the
+// ground lies below the design, cut (" C") otherwise.
+const wchar_t* CutFillMark(double dDesignMinusMeasured);
+} // namespace SAO
