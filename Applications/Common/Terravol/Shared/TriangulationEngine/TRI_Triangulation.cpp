@@ -1935,8 +1935,8 @@ void TriangulationC::GetVolumes(double& rdNet, double& rdAbove, double& rdBelow,
     // The triangles and their corners lie about the heap in no order: the loop would wait for
     // each corner's height, so the triangles some steps ahead and their corners are fetched
     // early.
-    constexpr size_t TRIANGLES_AHEAD = 16;
-    constexpr size_t CORNERS_AHEAD = 8;
+    constexpr size_t TRIANGLES_AHEAD = 32;
+    constexpr size_t CORNERS_AHEAD = 16;
     const size_t nTrigs = m_Trigs.size();
     for (size_t i = 0; i < nTrigs; ++i)
     {
