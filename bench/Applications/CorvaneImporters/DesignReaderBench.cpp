@@ -3,6 +3,7 @@
 // nothing kept but a sum.
 #include "../../Common/BesideStreaming.h"
 #include "CAR_CarlsonParser.h"
+#include "CNV_CrossSection.h"
 #include "CNV_JobProperties.h"
 #include "QuietProgress.h"
 #include "TER_TerramodelParser.h"
@@ -171,11 +172,39 @@ bool StreamTerramodel()
     return StreamNumbers(TerramodelSectionPath(), 3, POINTS);
 }
 
+// The sections of both designs made straight from their figures: one layer, a section every
+// metre with ten named points on each side, joined and freed. The centreline is left out, so
+// this is below either reader's whole model.
+bool SectionModel()
+{
+    CNV::CrossSections oSections;
+    const StringC strLayer = StringC::FromUtf8("Design");
+    std::vector<StringC> vecNames;
+    for (int p = -SIDE_POINTS; p < SIDE_POINTS; ++p)
+    {
+        vecNames.push_back(StringC::FromUtf8((p < 0 ? "L" : "R") + std::to_string(p < 0 ? -p : p + 1)));
+    }
+    for (int s = 0; s < STATIONS; ++s)
+    {
+        CNV::CrSectionRef spSection(new CNV::CrSection(s));
+        for (int p = -SIDE_POINTS; p < SIDE_POINTS; ++p)
+        {
+            const int nOut = p < 0 ? -p : p + 1;
+            spSection->AddVertex(CNV::CrVertexRef(new CNV::CrVertex(vecNames[static_cast<size_t>(p + SIDE_POINTS)],
+                                                                    (p < 0 ? -1.5 : 1.5) * nOut, 100.0 - nOut * 0.02)));
+        }
+        oSections.AddSection(spSection, strLayer);
+    }
+    QuietProgressC oProgress;
+    oSections.BuildConnections(&oProgress);
+    return oSections.GetLayerCount() == 1;
+}
+
 template <bool (*Work)(), bool (*Stream)(), const std::string& (*... Files)()>
 void Beside(benchmark::State& oState)
 {
     (Files(), ...);
-    StreamingPair::Measure(oState, Work, Stream);
+    StreamingPair::Measure(oState, Work, Stream, SectionModel);
 }
 BENCHMARK(Beside<ParseCarlson, StreamCarlson, CarlsonCentrelinePath, CarlsonSectionPath>)
     ->Name("BesideStreaming/carlson_1e6_section_points")

@@ -7,12 +7,16 @@
 #include "../../Platform/LXml2Db4/PeakMemory.h"
 #include "CNV_Elements.h"
 #include "CNV_JobProperties.h"
+#include "CNV_MultipointAlignmentBuilder.h"
 #include "DXF_DxfParser.h"
 #include "GEN_MxGenioParser.h"
+#include "GMP/LineC.h"
+#include "GMP/Polyline2DC.h"
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <string>
 
 namespace
@@ -176,15 +180,83 @@ bool StreamGenio()
     return nRecords == static_cast<size_t>(STRINGS) * (RECORDS + 1);
 }
 
-template <bool (*Work)(), bool (*Stream)()>
+// The models alone, made from the files' figures without the files and freed: what no reader
+// of these designs into this model can go below.
+
+// Each string a plan and profile of its thousand points through the point-string builder.
+bool GenioModel()
+{
+    CNV::AlignmentVector vecAlignments;
+    for (int s = 0; s < STRINGS; ++s)
+    {
+        CNV::AlignmentRef spAlignment(new CNV::AlignmentElmC());
+        CNV::MultipointAlignmentBuilderC oBuilder(spAlignment.Get(), CNV::UD_Meter);
+        for (int r = 0; r < RECORDS; ++r)
+        {
+            GMP::Point3DC oPoint(500000.0 + r * 5.0, 6000000.0 + s * 10.0 + (r % 3) * 0.25, 100.0 + r * 0.01);
+            const bool bAdded = r == 0 ? oBuilder.AddFirst(oPoint, true, std::numeric_limits<double>::quiet_NaN())
+                                : r + 1 < RECORDS ? oBuilder.Add(oPoint) : oBuilder.AddEnd(oPoint);
+            if (!bAdded)
+                return false;
+        }
+        vecAlignments.push_back(spAlignment);
+    }
+    return vecAlignments.size() == STRINGS;
+}
+
+// Each polyline its straights in plan, one path, and its profile through the builder; the
+// drawing's bulges are taken as straights, so this is below the reader's model.
+bool DrawingModel()
+{
+    CNV::AlignmentVector vecAlignments;
+    for (int p = 0; p < POLYLINES; ++p)
+    {
+        CNV::AlignmentRef spAlignment(new CNV::AlignmentElmC(StringC::Format(L"@Line_%d", p + 1)));
+        const double dHeight = 100.5 + p % 7;
+        GMP::Polyline2DC oPlan;
+        const auto Vertex = [&](int v) { return GMP::Point3DC(500000.25 + v * 10, 6000000.125 + p * 20 + (v % 2), dHeight); };
+        for (int v = 1; v < VERTICES; ++v)
+        {
+            oPlan.AddSegment(GMP::LineC(Vertex(v - 1), Vertex(v)));
+        }
+        {
+            CNV::MultipointAlignmentBuilderC oBuilder(spAlignment.Get(), CNV::UD_Meter);
+            double dChainage = 0.0;
+            GMP::Point3DC oFirst(0.0, 0.0, dHeight);
+            oBuilder.AddFirst(oFirst, true, std::numeric_limits<double>::quiet_NaN());
+            for (size_t i = 1; i < oPlan.GetSegmentCount(); ++i)
+            {
+                dChainage += oPlan.GetSegment(i - 1)->GetLength();
+                GMP::Point3DC oVertex(dChainage, 0.0, dHeight);
+                oBuilder.Add(oVertex);
+            }
+            dChainage += oPlan.GetSegment(oPlan.GetSegmentCount() - 1)->GetLength();
+            GMP::Point3DC oEnd(dChainage, 0.0, dHeight);
+            oBuilder.AddEnd(oEnd);
+        }
+        spAlignment->SetEmpty();
+        spAlignment->StationCollection().clear();
+        spAlignment->AddStation(CNV::StationC{0, 0.0, oPlan.GetLength()});
+        for (size_t i = 0; i < oPlan.GetSegmentCount(); ++i)
+        {
+            GMP::RefCountPtrC<GMP::SegmentC> spSegment;
+            oPlan.GetSegment(i, spSegment);
+            spAlignment->AddSegment(spSegment);
+        }
+        vecAlignments.push_back(spAlignment);
+    }
+    return vecAlignments.size() == POLYLINES;
+}
+
+template <bool (*Work)(), bool (*Stream)(), bool (*Model)()>
 void Beside(benchmark::State& oState)
 {
     DrawingPath();
     GenioPath();
-    StreamingPair::Measure(oState, Work, Stream);
+    StreamingPair::Measure(oState, Work, Stream, Model);
 }
-BENCHMARK(Beside<ParseDrawing, StreamDrawing>)->Name("BesideStreaming/dxf_1e6_lwpolyline_vertices")->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(Beside<ParseGenio, StreamGenio>)->Name("BesideStreaming/genio_1e6_point_records")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(Beside<ParseDrawing, StreamDrawing, DrawingModel>)->Name("BesideStreaming/dxf_1e6_lwpolyline_vertices")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(Beside<ParseGenio, StreamGenio, GenioModel>)->Name("BesideStreaming/genio_1e6_point_records")->Unit(benchmark::kMillisecond)->Iterations(3);
 
 template <bool (*Work)()>
 void Run(benchmark::State& oState)

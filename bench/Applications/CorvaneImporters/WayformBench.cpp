@@ -5,6 +5,8 @@
 #include "../../Common/BesideStreaming.h"
 #include "../../Platform/LXml2Db4/PeakMemory.h"
 #include "CNV_JobProperties.h"
+#include "CNV_CrossSection.h"
+#include "CNV_Parser.h"
 #include "CNV_Progress.h"
 #include "WFM_WayformParser.h"
 #include <benchmark/benchmark.h>
@@ -189,10 +191,44 @@ bool StreamMillion()
     return bOk && oStream.nPoints == static_cast<size_t>(SECTIONS_1E6) * 27;
 }
 
+// The cross sections of the same design made straight from their figures: sections of the
+// three layers with their 27 vertices each, named uniquely by layer, joined and freed. The
+// alignments (2·37,037 straights) are left out, so this is below the whole model.
+bool ModelMillion()
+{
+    const char* const apszForms[] = {"Top", "Base", "Sub"};
+    CNV::CrossSections oSections;
+    for (int n = 0; n < SECTIONS_1E6; ++n)
+    {
+        for (const char* pszForm : apszForms)
+        {
+            const StringC strLayer = StringC::FromUtf8(pszForm);
+            CNV::UniqueNameMapC oNames;
+            CNV::CrSectionRef spSection(new CNV::CrSection(10.0 * n));
+            const auto add = [&](const StringC& strCode, double dOffset, double dHeight) {
+                spSection->AddVertex(CNV::CrVertexRef(new CNV::CrVertex(oNames.MakeUniqueName(strLayer + strCode), dOffset, dHeight)));
+            };
+            for (int k = 3; k >= 0; --k)
+            {
+                add(StringC::FromUtf8("L" + std::to_string(k)), -2.5 * (k + 1), 100.0 - 0.05 * (k + 1));
+            }
+            add(StringC::FromUtf8("CL"), 0.0, 100.0);
+            for (int k = 0; k < 4; ++k)
+            {
+                add(StringC::FromUtf8("R" + std::to_string(k)), 2.5 * (k + 1), 100.0 - 0.05 * (k + 1));
+            }
+            oSections.AddSection(spSection, strLayer);
+        }
+    }
+    QuietProgressC oProgress;
+    oSections.BuildConnections(&oProgress);
+    return oSections.GetLayerCount() == 3;
+}
+
 void BesideMillion(benchmark::State& oState)
 {
     DesignFile(SECTIONS_1E6);
-    StreamingPair::Measure(oState, ParseMillion, StreamMillion);
+    StreamingPair::Measure(oState, ParseMillion, StreamMillion, ModelMillion);
 }
 BENCHMARK(BesideMillion)->Name("BesideStreaming/wayform_1e6_section_points")->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace

@@ -1,6 +1,7 @@
-// Road files, job lines and folders: reading a PWK file of 10^5 records beside a plain line
-// read of it; storing and loading a 5000-element reference as a job line beside raw SQLite
-// writes and reads of the same values; re-reading a folder of 10^4 files.
+// Road files, job lines and folders: reading a PWK file of 10^5 records beside a plain
+// streaming read of its numbers and the reference made from them alone; storing and loading a
+// 5000-element reference as a job line beside raw SQLite writes and reads of the same values;
+// re-reading a folder of 10^4 files.
 #include "GTK_FileListIterator.h"
 #include "GTK_Model.h"
 #include "GTK_PwkAlignmentFile.h"
@@ -20,6 +21,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -63,38 +65,94 @@ std::string PwkFile(const fs::path& oDir, int nRecords)
     return strPath;
 }
 
+// The plain way: the lines read in turn and every word's number parsed, a sum kept.
+size_t StreamPwk(const std::string& strPath)
+{
+    std::ifstream oFile(strPath, std::ios::binary);
+    std::string strLine;
+    size_t nRecords = 0;
+    long long llSum = 0;
+    while (std::getline(oFile, strLine))
+    {
+        if (strLine.empty() || strLine[0] != '*')
+        {
+            continue;
+        }
+        for (size_t nWord = 1; nWord + 7 < strLine.size(); nWord = strLine.find(' ', nWord) + 1)
+        {
+            llSum += std::strtoll(strLine.c_str() + nWord + 6, nullptr, 10);
+            if (strLine.find(' ', nWord) == std::string::npos)
+            {
+                break;
+            }
+        }
+        ++nRecords;
+    }
+    benchmark::DoNotOptimize(llSum);
+    return nRecords;
+}
+
+// The reference the file gives made straight from its figures: what no reader of it can go
+// below.
+bool PwkModel(int nRecords)
+{
+    GTK::GtkReference2DC oReference(GTK::RT_Line2D, false);
+    oReference.SetStartChainage(0.0);
+    for (int i = 1; i < nRecords; ++i)
+    {
+        GMP::LineC oLine;
+        if (oLine.Create(GMP::Point3DC(1000.0 + (i - 1), 5000.0, GMP::UndefinedValue()),
+                         GMP::Point3DC(1000.0 + i, 5000.0, GMP::UndefinedValue())) != GMP::GMP_S_OK ||
+            oReference.AppendSegment(&oLine) != GTK::RES_OK)
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
 void BM_PwkRead(benchmark::State& oState)
 {
     const fs::path oDir = Folder("pwk");
-    const std::string strPath = PwkFile(oDir, static_cast<int>(oState.range(0)));
+    const int nRecords = static_cast<int>(oState.range(0));
+    const std::string strPath = PwkFile(oDir, nRecords);
     double dOurs = 0.0;
     double dPlain = 0.0;
+    double dModel = 0.0;
     for (auto _ : oState)
     {
         Clock::time_point oStart = Clock::now();
-        GTK::GtkReference2DC oReference(GTK::RT_Line2D, false);
-        GTK::GtkPwkAlignmentFileC oReader;
-        if (!oReader.Read(&oReference, StringC::FromUtf8(strPath)))
         {
-            oState.SkipWithError("the file was not read");
-            break;
+            GTK::GtkReference2DC oReference(GTK::RT_Line2D, false);
+            GTK::GtkPwkAlignmentFileC oReader;
+            if (!oReader.Read(&oReference, StringC::FromUtf8(strPath)))
+            {
+                oState.SkipWithError("the file was not read");
+                break;
+            }
         }
         dOurs += Milliseconds(oStart);
         oStart = Clock::now();
-        std::ifstream oFile(strPath, std::ios::binary);
-        std::string strLine;
-        size_t nLines = 0;
-        while (std::getline(oFile, strLine))
+        if (StreamPwk(strPath) != static_cast<size_t>(nRecords))
         {
-            ++nLines;
+            oState.SkipWithError("the plain read missed records");
+            break;
         }
-        benchmark::DoNotOptimize(nLines);
         dPlain += Milliseconds(oStart);
+        oStart = Clock::now();
+        if (!PwkModel(nRecords))
+        {
+            oState.SkipWithError("the reference was not made");
+            break;
+        }
+        dModel += Milliseconds(oStart);
     }
     const double dRuns = static_cast<double>(oState.iterations());
     oState.counters["ours_ms"] = dOurs / dRuns;
-    oState.counters["getline_ms"] = dPlain / dRuns;
+    oState.counters["stream_ms"] = dPlain / dRuns;
     oState.counters["ratio"] = dPlain > 0.0 ? dOurs / dPlain : 0.0;
+    oState.counters["model_ms"] = dModel / dRuns;
+    oState.counters["floor_ratio"] = dPlain > 0.0 ? (dPlain + dModel) / dPlain : 0.0;
     fs::remove_all(oDir);
 }
 // 65,001 records: the 65,000 elements a reference holds at most.

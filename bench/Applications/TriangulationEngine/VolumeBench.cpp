@@ -1,6 +1,7 @@
 // The volumes of a surface against a level (net, above and below) beside a plain prism
 // loop over the same triangles held as arrays of their corners, the level's cut worked
-// out in place.
+// out in place; and the same loop through the surface's own triangles, for what the heap
+// layout alone costs.
 #include "TRI_Delaunay.h"
 
 #include <benchmark/benchmark.h>
@@ -61,48 +62,69 @@ double Prism(double ax, double ay, double az, double bx, double by, double bz, d
 
 // The reference: each triangle's prism, and where the level cuts it, the prism of the
 // corner it cuts off.
+void AddPlainPrism(const CornersT& t, double dH, double& rdNet, double& rdAbove, double& rdBelow)
+{
+    const double v = Prism(t[0], t[1], t[2], t[3], t[4], t[5], t[6], t[7], t[8], dH);
+    rdNet += v;
+    const double dLow = std::min({t[2], t[5], t[8]});
+    const double dHigh = std::max({t[2], t[5], t[8]});
+    if (dHigh <= dH)
+    {
+        rdBelow += v;
+        return;
+    }
+    if (dLow >= dH)
+    {
+        rdAbove += v;
+        return;
+    }
+    // The corner alone on its side of the level, and the two others in turn.
+    const int nApex = (t[2] > dH) == (t[5] > dH) ? 2 : ((t[2] > dH) == (t[8] > dH) ? 1 : 0);
+    const double* a = &t[3 * nApex];
+    const double* b = &t[3 * ((nApex + 1) % 3)];
+    const double* c = &t[3 * ((nApex + 2) % 3)];
+    const double sb = (dH - a[2]) / (b[2] - a[2]);
+    const double sc = (dH - a[2]) / (c[2] - a[2]);
+    const double w = Prism(a[0], a[1], a[2], a[0] + sb * (b[0] - a[0]), a[1] + sb * (b[1] - a[1]), dH,
+                           a[0] + sc * (c[0] - a[0]), a[1] + sc * (c[1] - a[1]), dH, dH);
+    if (a[2] > dH)
+    {
+        rdAbove += w;
+        rdBelow += v - w;
+    }
+    else
+    {
+        rdBelow += w;
+        rdAbove += v - w;
+    }
+}
+
 void PlainVolumes(const std::vector<CornersT>& vCorners, double dH, double& rdNet, double& rdAbove, double& rdBelow)
 {
     rdNet = rdAbove = rdBelow = 0.0;
     for (const CornersT& t : vCorners)
     {
-        const double v = Prism(t[0], t[1], t[2], t[3], t[4], t[5], t[6], t[7], t[8], dH);
-        rdNet += v;
-        const double dLow = std::min({t[2], t[5], t[8]});
-        const double dHigh = std::max({t[2], t[5], t[8]});
-        if (dHigh <= dH)
-        {
-            rdBelow += v;
-            continue;
-        }
-        if (dLow >= dH)
-        {
-            rdAbove += v;
-            continue;
-        }
-        // The corner alone on its side of the level, and the two others in turn.
-        const int nApex = (t[2] > dH) == (t[5] > dH) ? 2 : ((t[2] > dH) == (t[8] > dH) ? 1 : 0);
-        const double* a = &t[3 * nApex];
-        const double* b = &t[3 * ((nApex + 1) % 3)];
-        const double* c = &t[3 * ((nApex + 2) % 3)];
-        const double sb = (dH - a[2]) / (b[2] - a[2]);
-        const double sc = (dH - a[2]) / (c[2] - a[2]);
-        const double w = Prism(a[0], a[1], a[2], a[0] + sb * (b[0] - a[0]), a[1] + sb * (b[1] - a[1]), dH,
-                               a[0] + sc * (c[0] - a[0]), a[1] + sc * (c[1] - a[1]), dH, dH);
-        if (a[2] > dH)
-        {
-            rdAbove += w;
-            rdBelow += v - w;
-        }
-        else
-        {
-            rdBelow += w;
-            rdAbove += v - w;
-        }
+        AddPlainPrism(t, dH, rdNet, rdAbove, rdBelow);
     }
 }
 
-// Ours and the reference take turns on the same surface.
+// The same loop reaching the corners through the surface's own triangles: what the heap
+// layout alone costs, without the cut points on the node grid.
+void PlainVolumesThroughTriangles(const std::vector<TRI::TrigC*>& vTrigs, double dH, double& rdNet, double& rdAbove,
+                                  double& rdBelow)
+{
+    rdNet = rdAbove = rdBelow = 0.0;
+    for (const TRI::TrigC* T : vTrigs)
+    {
+        const TRI::NodeC* a = T->GetN1();
+        const TRI::NodeC* b = T->GetN2();
+        const TRI::NodeC* c = T->GetN3();
+        AddPlainPrism({a->GetX(), a->GetY(), a->GetZ(), b->GetX(), b->GetY(), b->GetZ(), c->GetX(), c->GetY(), c->GetZ()},
+                      dH, rdNet, rdAbove, rdBelow);
+    }
+}
+
+// Ours and the references take turns on the same surface.
 void BM_Volumes(benchmark::State& oState)
 {
     static std::unique_ptr<SurfaceS> s_pSurface;
@@ -115,6 +137,7 @@ void BM_Volumes(benchmark::State& oState)
     const SurfaceS& oSurface = *s_pSurface;
     ClockT::duration oOurs{};
     ClockT::duration oReference{};
+    ClockT::duration oThroughTriangles{};
     double dOurs = 0.0;
     double dPlain = 0.0;
     for (auto _ : oState)
@@ -125,15 +148,20 @@ void BM_Volumes(benchmark::State& oState)
         const ClockT::time_point oMiddle = ClockT::now();
         dOurs = dAbove;
         PlainVolumes(oSurface.vCorners, LEVEL, dNet, dAbove, dBelow);
-        oReference += ClockT::now() - oMiddle;
+        const ClockT::time_point oEnd = ClockT::now();
+        oReference += oEnd - oMiddle;
         oOurs += oMiddle - oStart;
         dPlain = dAbove;
+        PlainVolumesThroughTriangles(oSurface.pDelaunay->GetTrigs(), LEVEL, dNet, dAbove, dBelow);
+        oThroughTriangles += ClockT::now() - oEnd;
+        benchmark::DoNotOptimize(dAbove);
     }
     const double dIterations = static_cast<double>(oState.iterations());
     oState.counters["triangles"] = static_cast<double>(oSurface.vCorners.size());
     oState.counters["ours_us"] = Microseconds(oOurs) / dIterations;
     oState.counters["plain_us"] = Microseconds(oReference) / dIterations;
     oState.counters["ratio"] = Microseconds(oOurs) / Microseconds(oReference);
+    oState.counters["through_triangles_us"] = Microseconds(oThroughTriangles) / dIterations;
     // The two ways agree to the rounding of the engine's grid.
     oState.counters["above_apart"] = std::fabs(dOurs - dPlain) / std::max(1.0, std::fabs(dPlain));
 }

@@ -178,7 +178,7 @@ TEST_F(ScanSectorsTest, ASectorTakenWithTheLaserIsStoredAndContinueNeedsOneSwitc
     EXPECT_EQ(StringC(10040, 903).ToUtf8(), m_vBoxes[0].strText);
     Press(F5);
     Press(F1);
-    EXPECT_TRUE(m_poApplication->GetController(2019) == nullptr) << "continued";
+    EXPECT_FALSE(GUI::AppManagerC::Instance().IsRunning(10056)) << "continued: the table ended its application";
     const CVN::AngularSectorC& oSector = Limits().GetSectors()[0];
     EXPECT_NEAR(Gon(60.0), oSector.m_dAngleStart, 1e-12);
     EXPECT_DOUBLE_EQ(0.5, oSector.m_dDistIncrement);

@@ -112,6 +112,45 @@ void CrConnections::AddContinue(const CrVertexRef& spVertex)
     m_vecContinue.emplace_back(new CrConnection(CrVertexRef(), spVertex));
 }
 
+template <class FoundT>
+bool CrConnections::FindConnectionsTo(const CrVertexRef& spVertex, const FoundT& Found) const
+{
+    for (const auto* pList : {&m_vecInterpolate, &m_vecLink})
+    {
+        for (const CrConnectionRef& spConnection : *pList)
+        {
+            if (spConnection->GetTo() == spVertex && Found(spConnection))
+            {
+                return true;
+            }
+        }
+    }
+    for (const CrConnectionRef& spConnection : m_vecContinue)
+    {
+        if (spConnection->GetFrom() == spVertex && Found(spConnection))
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+template <class FoundT>
+bool CrConnections::FindConnectionsFrom(const CrVertexRef& spVertex, const FoundT& Found) const
+{
+    for (const auto* pList : {&m_vecInterpolate, &m_vecLink, &m_vecContinue})
+    {
+        for (const CrConnectionRef& spConnection : *pList)
+        {
+            if (spConnection->GetFrom() == spVertex && Found(spConnection))
+            {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 void CrConnections::GetConnectionsTo(CrConnectionIterator& itr, const CrVertexRef& spVertex) const
 {
     std::vector<CrConnectionRef> vecFound;
@@ -147,45 +186,6 @@ bool CrConnections::IsConnected(const CrVertexRef& spFrom, const CrVertexRef& sp
     return FindConnectionsTo(spTo, [&](const CrConnectionRef& spConnection) {
         return spConnection->GetFrom() == spFrom && spConnection->GetTo() == spTo;
     });
-}
-
-bool CrConnections::FindConnectionsTo(const CrVertexRef& spVertex,
-                                      const std::function<bool(const CrConnectionRef&)>& Found) const
-{
-    for (const auto* pList : {&m_vecInterpolate, &m_vecLink})
-    {
-        for (const CrConnectionRef& spConnection : *pList)
-        {
-            if (spConnection->GetTo() == spVertex && Found(spConnection))
-            {
-                return true;
-            }
-        }
-    }
-    for (const CrConnectionRef& spConnection : m_vecContinue)
-    {
-        if (spConnection->GetFrom() == spVertex && Found(spConnection))
-        {
-            return true;
-        }
-    }
-    return false;
-}
-
-bool CrConnections::FindConnectionsFrom(const CrVertexRef& spVertex,
-                                        const std::function<bool(const CrConnectionRef&)>& Found) const
-{
-    for (const auto* pList : {&m_vecInterpolate, &m_vecLink, &m_vecContinue})
-    {
-        for (const CrConnectionRef& spConnection : *pList)
-        {
-            if (spConnection->GetFrom() == spVertex && Found(spConnection))
-            {
-                return true;
-            }
-        }
-    }
-    return false;
 }
 
 StringC CrConnections::GetInterpolateText() const

@@ -3,7 +3,6 @@
 #include "GMP/RefCountC.h"
 #include "GMP/RefCountPtrC.h"
 #include "UTL_VectorIterator.h"
-#include <functional>
 #include <vector>
 
 namespace CNV
@@ -73,9 +72,12 @@ public:
     StringC GetContinueText() const;
 
 private:
-    // Hands each join to the vertex (from it) to Found until Found takes one: true then.
-    bool FindConnectionsTo(const CrVertexRef& spVertex, const std::function<bool(const CrConnectionRef&)>& Found) const;
-    bool FindConnectionsFrom(const CrVertexRef& spVertex, const std::function<bool(const CrConnectionRef&)>& Found) const;
+    // Hands each join to the vertex (from it) to Found until Found takes one: true then. A
+    // template: joining a design's sections asks this for every vertex.
+    template <class FoundT>
+    bool FindConnectionsTo(const CrVertexRef& spVertex, const FoundT& Found) const;
+    template <class FoundT>
+    bool FindConnectionsFrom(const CrVertexRef& spVertex, const FoundT& Found) const;
 
     std::vector<CrConnectionRef> m_vecInterpolate;
     std::vector<CrConnectionRef> m_vecLink;

@@ -89,7 +89,9 @@ void FileC::Close()
 bool FileC::ReadOne()
 {
     m_strLine.clear();
-    int c = std::fgetc(m_pStream);
+    // One reader owns the stream: the characters are taken without the stream's lock, which
+    // a design of 10^6 lines would otherwise take some 10^8 times.
+    int c = getc_unlocked(m_pStream);
     if (c == EOF)
     {
         if (std::ferror(m_pStream))
@@ -101,11 +103,11 @@ bool FileC::ReadOne()
     while (c != EOF && c != '\n' && c != '\r')
     {
         m_strLine += static_cast<char>(c);
-        c = std::fgetc(m_pStream);
+        c = getc_unlocked(m_pStream);
     }
     if (c == '\r')
     {
-        const int cNext = std::fgetc(m_pStream);
+        const int cNext = getc_unlocked(m_pStream);
         if (cNext != '\n' && cNext != EOF)
         {
             std::ungetc(cNext, m_pStream);

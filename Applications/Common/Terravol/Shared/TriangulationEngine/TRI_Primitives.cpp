@@ -221,7 +221,8 @@ int GridSide(const GridPointS& A, const GridPointS& B, const GridPointS& P)
     return 0;
 }
 
-void OrderByHeight(NodeC* N1, NodeC* N2, NodeC* N3, NodeC*& rpLow, NodeC*& rpMid, NodeC*& rpHigh)
+template <class NodeT>
+void OrderByHeight(NodeT* N1, NodeT* N2, NodeT* N3, NodeT*& rpLow, NodeT*& rpMid, NodeT*& rpHigh)
 {
     if (N1->GetZ() < N2->GetZ())
     {
@@ -922,11 +923,59 @@ void TriangleC::ClipAtLevel(double dH, TriangleC*& rpPiece, bool* pbAbove) const
 
 void TriangleC::GetVolumes(double dH, double& rdVolume, double& rdVolumeAbove, double& rdVolumeBelow) const
 {
-    rdVolume = GetPrismVolume(dH);
-    double dLow = 0.0, dMid = 0.0, dHigh = 0.0;
-    Sort3(m_N1->GetZ(), m_N2->GetZ(), m_N3->GetZ(), dLow, dMid, dHigh);
-    dH = RoundTo(dH, EPSILON_1D);
-    if (dHigh <= dH)
+    GetPrismVolumes(*m_N1, *m_N2, *m_N3, RoundTo(dH, EPSILON_1D), rdVolume, rdVolumeAbove, rdVolumeBelow);
+}
+
+namespace
+{
+// A corner of a prism by value: the cut corner's two new corners need no node of their own.
+struct CornerS
+{
+    double dX;
+    double dY;
+    double dZ;
+
+    double GetZ() const { return dZ; }
+};
+
+CornerS CornerOf(const NodeC& N)
+{
+    return {N.GetX(), N.GetY(), N.GetZ()};
+}
+
+// As Orient2D and TriangleC::GetPrismVolume compute them, operation for operation.
+double Orient(const CornerS& A, const CornerS& B, const CornerS& C)
+{
+    return (C.dY - A.dY) * (B.dX - A.dX) - (B.dY - A.dY) * (C.dX - A.dX);
+}
+
+double PrismVolume(const CornerS& A, const CornerS& B, const CornerS& C, double dH)
+{
+    return ((B.dZ - dH) + (A.dZ - dH) + (C.dZ - dH)) * Orient(A, B, C) / 6.0;
+}
+
+// The level's crossing with the side from N1 to N2, on the node grid as a node made there.
+CornerS CrossingAt(const CornerS& N1, const CornerS& N2, double dH)
+{
+    const double t = (dH - N1.dZ) / (N2.dZ - N1.dZ);
+    if (!(t >= 0.0 && t <= 1.0))
+    {
+        throw RuntimeErrorC(30001);
+    }
+    return {RoundTo(N1.dX + t * (N2.dX - N1.dX), EPSILON_1D), RoundTo(N1.dY + t * (N2.dY - N1.dY), EPSILON_1D), dH};
+}
+} // namespace
+
+// A surface sums this over every triangle, so the cut corner is worked out in place rather
+// than as a triangle of copied nodes; the figures are those of CutAtLevel's piece.
+void GetPrismVolumes(const NodeC& A, const NodeC& B, const NodeC& C, double dH, double& rdVolume,
+                     double& rdVolumeAbove, double& rdVolumeBelow)
+{
+    const CornerS aCorners[3] = {CornerOf(A), CornerOf(B), CornerOf(C)};
+    rdVolume = PrismVolume(aCorners[0], aCorners[1], aCorners[2], dH);
+    const CornerS *pLow = nullptr, *pMid = nullptr, *pHigh = nullptr;
+    OrderByHeight(&aCorners[0], &aCorners[1], &aCorners[2], pLow, pMid, pHigh);
+    if (pHigh->dZ <= dH)
     {
         if (rdVolume > 0.0)
         {
@@ -934,8 +983,9 @@ void TriangleC::GetVolumes(double dH, double& rdVolume, double& rdVolumeAbove, d
         }
         rdVolumeAbove = 0.0;
         rdVolumeBelow = rdVolume;
+        return;
     }
-    else if (dLow >= dH)
+    if (pLow->dZ >= dH)
     {
         if (rdVolume < 0.0)
         {
@@ -943,27 +993,29 @@ void TriangleC::GetVolumes(double dH, double& rdVolume, double& rdVolumeAbove, d
         }
         rdVolumeAbove = rdVolume;
         rdVolumeBelow = 0.0;
+        return;
+    }
+    const CornerS& rApex = dH >= pMid->dZ ? *pHigh : *pLow;
+    CornerS oP1 = CrossingAt(*pLow, *pHigh, dH);
+    CornerS oP2 = CrossingAt(*pMid, rApex, dH);
+    if (!(Orient(rApex, oP1, oP2) > 0.0))
+    {
+        std::swap(oP1, oP2);
+    }
+    if (Orient(rApex, oP1, oP2) < 0.0)
+    {
+        throw RuntimeErrorC(30004);
+    }
+    const double v = PrismVolume(rApex, oP1, oP2, dH);
+    if (v >= 0.0)
+    {
+        rdVolumeAbove = v;
+        rdVolumeBelow = rdVolume - v;
     }
     else
     {
-        // The piece lives on the stack: a surface of 10^6 triangles cuts most of them.
-        NodeC oApex(0.0, 0.0, 0.0), oP1(0.0, 0.0, 0.0), oP2(0.0, 0.0, 0.0);
-        bool bAbove = false;
-        if (!CutAtLevel(dH, oApex, oP1, oP2, bAbove))
-        {
-            throw RuntimeErrorC(30001);
-        }
-        const double v = TriangleC(&oApex, &oP1, &oP2).GetPrismVolume(dH);
-        if (v >= 0.0)
-        {
-            rdVolumeAbove = v;
-            rdVolumeBelow = rdVolume - v;
-        }
-        else
-        {
-            rdVolumeAbove = rdVolume - v;
-            rdVolumeBelow = v;
-        }
+        rdVolumeAbove = rdVolume - v;
+        rdVolumeBelow = v;
     }
     // The parts are one subtraction from the net volume, so they miss it by a few units in
     // its last place: a fixed bound would report rounding on any large prism.

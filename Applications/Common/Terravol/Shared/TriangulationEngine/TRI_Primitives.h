@@ -67,6 +67,10 @@ double Angle2D(const NodeC& A, const NodeC& B, const NodeC& C);
 double Angle3D(const NodeC& A, const NodeC& B, const NodeC& C);
 double CrossNorm3DSquared(const NodeC& A, const NodeC& B, const NodeC& C);
 void Sort3(double a, double b, double c, double& rdLow, double& rdMid, double& rdHigh);
+// The prism of the counter-clockwise A, B, C down or up to the level dH, which must be on the
+// node grid: its net volume and the parts above and below the level.
+void GetPrismVolumes(const NodeC& A, const NodeC& B, const NodeC& C, double dH, double& rdVolume,
+                     double& rdVolumeAbove, double& rdVolumeBelow);
 
 // A directed segment from m_N1 to m_N2; the nodes belong to someone else.
 class LineC

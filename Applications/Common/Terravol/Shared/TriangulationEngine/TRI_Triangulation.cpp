@@ -1931,10 +1931,29 @@ double TriangulationC::GetNetVolume(double dH) const
 void TriangulationC::GetVolumes(double& rdNet, double& rdAbove, double& rdBelow, double dH) const
 {
     rdNet = rdAbove = rdBelow = 0.0;
-    for (const TrigC* T : m_Trigs)
+    dH = RoundTo(dH, EPSILON_1D);
+    // The triangles and their corners lie about the heap in no order: the loop would wait for
+    // each corner's height, so the triangles some steps ahead and their corners are fetched
+    // early.
+    constexpr size_t TRIANGLES_AHEAD = 32;
+    constexpr size_t CORNERS_AHEAD = 16;
+    const size_t nTrigs = m_Trigs.size();
+    for (size_t i = 0; i < nTrigs; ++i)
     {
+        if (i + TRIANGLES_AHEAD < nTrigs)
+        {
+            __builtin_prefetch(m_Trigs[i + TRIANGLES_AHEAD]);
+        }
+        if (i + CORNERS_AHEAD < nTrigs)
+        {
+            const TrigC* pAhead = m_Trigs[i + CORNERS_AHEAD];
+            __builtin_prefetch(pAhead->GetN1());
+            __builtin_prefetch(pAhead->GetN2());
+            __builtin_prefetch(pAhead->GetN3());
+        }
+        const TrigC* T = m_Trigs[i];
         double dNet = 0.0, dAbove = 0.0, dBelow = 0.0;
-        T->GetVolumes(dH, dNet, dAbove, dBelow);
+        GetPrismVolumes(*T->GetN1(), *T->GetN2(), *T->GetN3(), dH, dNet, dAbove, dBelow);
         rdNet += dNet;
         rdAbove += dAbove;
         rdBelow += dBelow;
