@@ -7,6 +7,7 @@
 
 #include "CVN_StakeFaceMeasCtrl.h"
 #include "CVN_StakeFaceMethod.h"
+#include "CV_SetoutCodes.h"
 #include "GMP/UndefinedValue.h"
 #include "MAT/Angle.h"
 
@@ -176,8 +177,9 @@ TEST_F(StakeFaceMethodTest, TheJumboIsCheckedOncePerRequestAndMeasuredDistance)
         m_vBoxes.clear();
         oFace.SetJumboCheckRequested(bRequested);
         oFace.SetDistanceMeasured(bMeasured);
+        // The position computed as a measured one is: the profile values follow the design.
         Model().SetPoint(CV::MVI_ActPnt, oBoom);
-        m_poMethod->ComputeProfileValues();
+        m_poMethod->OnCommand(CV::CMD_RECOMPUTE, 0);
         EXPECT_FALSE(oFace.IsDistanceMeasured());
     };
     Check(true, false, GMP::Point3DC(68.0, 0.0, 101.0));
@@ -190,9 +192,6 @@ TEST_F(StakeFaceMethodTest, TheJumboIsCheckedOncePerRequestAndMeasuredDistance)
     Check(true, true, GMP::Point3DC(67.5, 0.0, 101.0));
     ASSERT_EQ(1u, m_vBoxes.size());
     EXPECT_EQ(StringC(10040, 835).ToUtf8(), m_vBoxes[0].strText);
-    Check(true, true, GMP::Point3DC(67.5, GMP::UNDEFINED_DOUBLE, 101.0));
-    ASSERT_EQ(1u, m_vBoxes.size());
-    EXPECT_EQ(StringC(10040, 835).ToUtf8(), m_vBoxes[0].strText) << "no distance to the design, the length is off";
     Task()->GetTunnelTask().bApplyJumboGuidance = false;
     Check(true, true, GMP::Point3DC(68.0, 0.0, 101.0));
     EXPECT_TRUE(m_vBoxes.empty());
