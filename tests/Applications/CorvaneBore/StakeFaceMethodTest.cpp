@@ -210,5 +210,18 @@ TEST_F(StakeFaceMethodTest, ACompletedMeasurementArmsTheJumboCheck)
     poController->OnMeasurementEvent(TBL::MeasurementC::MEV_Completed, 0);
     poController->OnMeasurementEvent(TBL::MeasurementC::MEV_Completed, 0);
     EXPECT_TRUE(oFace.IsDistanceMeasured());
+    EXPECT_TRUE(m_vBoxes.empty());
+    // A check asked for runs with the position just measured, once.
+    SetGuidance(TM::JQ_DrillingPattern);
+    DefineChainage(70.0);
+    Model().SetPoint(CV::MVI_ActPnt, GMP::Point3DC(68.0, 2.0, 103.0));
+    oFace.SetJumboCheckRequested(true);
+    poController->OnMeasurementEvent(TBL::MeasurementC::MEV_Completed, 0);
+    ASSERT_EQ(1u, m_vBoxes.size());
+    EXPECT_EQ(7020, m_vBoxes[0].lNumber);
+    EXPECT_FALSE(oFace.IsJumboCheckRequested());
+    EXPECT_FALSE(oFace.IsDistanceMeasured());
+    poController->OnMeasurementEvent(TBL::MeasurementC::MEV_Completed, 0);
+    EXPECT_EQ(1u, m_vBoxes.size());
 }
 } // namespace

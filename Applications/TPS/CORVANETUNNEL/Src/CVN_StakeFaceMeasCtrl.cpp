@@ -2,6 +2,8 @@
 
 #include "CVN_StakeModel.h"
 #include "CV_ConfigContainer.h"
+#include "CV_SetoutCodes.h"
+#include "CV_SetoutMethod.h"
 #include "UTL/Report.h"
 
 namespace CVN
@@ -19,6 +21,13 @@ void StakeFaceMeasCtrlC::OnMeasurementEvent(long lEvent, long lParameter)
             return;
         }
         poModel->SetDistanceMeasured(true);
+        // The measurement announces its end after its position was computed: a jumbo check
+        // asked for runs on that position computed again.
+        CV::SetoutMethodI* poMethod = CV::ConfigContainerC::Instance()->GetActiveSetoutMethod();
+        if (poModel->IsJumboCheckRequested() && poMethod != nullptr)
+        {
+            poMethod->OnCommand(CV::CMD_RECOMPUTE, 0);
+        }
     }
     TunnelMeasControllerC::OnMeasurementEvent(lEvent, lParameter);
 }
