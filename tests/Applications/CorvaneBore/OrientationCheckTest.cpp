@@ -1,9 +1,11 @@
 // The orientation check of the face stake-out: the control point's prism aimed at and
 // measured, the deviation against the tolerance (below, beyond, the default), a check that
-// cannot be made, the retries of a prism not found and their error handler.
+// cannot be made, the retries of a prism not found and their error handler, and the check
+// of the automatic run that stops it when the instrument has drifted.
 #include "TunnelMeasFixture.h"
 
 #include "CVN_CheckOriMeasErrorHandler.h"
+#include "CVN_ShotDiagramContainer.h"
 #include "CVN_PointIterationData.h"
 #include "GUI/InfoMessage.h"
 
@@ -95,6 +97,34 @@ TEST_F(OrientationCheckTest, ATurnThatFailsIsNotRetried)
     RunCheck();
     ASSERT_EQ(1u, m_vBoxes.size());
     EXPECT_EQ(StringC(10040, 1058).ToUtf8(), m_vBoxes[0].strText);
+}
+
+// In the automatic run the check falls due with its period: a drifted instrument stops the run.
+TEST_F(OrientationCheckTest, ADriftedInstrumentStopsTheAutomaticRun)
+{
+    auto& oFace = dynamic_cast<CVN::StakeModelC&>(Model());
+    oFace.GetShotDiagram()->AddPoint(GMP::RefCountPtrC<CVN::ShotDiagramPointC>(
+        new CVN::ShotDiagramPointC(KRT::ValueC(0.0), KRT::ValueC(2.0), true)));
+    TPI::SimulatedInstrumentC::Instance().GetWall()->SetFace(STATION_CHAINAGE + 10.0);
+    DefineChainage(STATION_CHAINAGE + 10.0);
+    Model().SetBool(349, true);
+    Model().SetBool(350, false);
+    Model().SetBool(354, true);
+    Model().SetLong(353, 5);
+    Model().SetBool(355, true);
+    Model().SetLong(361, 1);
+    m_poController->OnActiveControllerClosed(2002, 5040);
+    Wait(3000);
+    ASSERT_TRUE(Iteration().m_oContinueTimer.IsRunning()) << "the hole reached, the run waits";
+    TPI::SimulatedInstrumentC::Instance().SetDrift(0.01);
+    for (int n = 0; n < 900 && Model().GetBool(349); ++n)
+        Wait(100);
+    EXPECT_FALSE(Model().GetBool(349)) << "the run stopped";
+    ASSERT_EQ(1u, m_vBoxes.size());
+    EXPECT_NE(std::string::npos, m_vBoxes[0].strText.find("The orientation has moved by")) << m_vBoxes[0].strText;
+    EXPECT_EQ("Stake Tunnel Face", m_poController->GetTabbedDialog()->GetTitle().ToUtf8());
+    EXPECT_FALSE(Iteration().m_oOrientationTimer.IsRunning());
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
 }
 
 TEST(CheckOriMeasErrorHandlerTest, TenErrorsOfTheSearchOrTheDistanceAreLeftToTheCheck)
