@@ -3,6 +3,7 @@
 #include "ABL/ImportLines.h"
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
+#include "ODM/DbGenericResultC.h"
 #include "ODM/DbNewJobC.h"
 #include "ODM/DbPointS.h"
 #include "ODM/DbTransactionC.h"
@@ -21,7 +22,16 @@ namespace ABL
 namespace
 {
 const char* const USAGE =
-    "usage: --import-points FILE --job NAME [--device local|sd|usb|pccard] [--data DIR] [--coordsys DEF]\n";
+    "usage: --import-points FILE --job NAME [--device local|sd|usb|pccard] [--data DIR] [--coordsys DEF]\n"
+    "       [--face-pattern]\n";
+const char* const FACE_PATTERN_OPTION = "--face-pattern";
+// A drilling pattern's point lies in the plane of the face: its easting is the horizontal,
+// its northing the vertical offset from the tunnel axis, told apart from grid points by its
+// datum and coordinate kinds; its own record says whether it is to be staked.
+constexpr double FACE_OFFSET_LIMIT = 1000.0;
+constexpr short FACE_DATUM_KIND = 1;
+constexpr short FACE_COORD_KIND = 3;
+const char* const FACE_SELECTED_FIELD = "_StkFaceSelected";
 constexpr size_t MIN_FIELDS = 3;
 constexpr size_t MAX_FIELDS = 5;
 // The longest line a point file may have, and the most points it may hold: a point's line
@@ -168,12 +178,34 @@ std::optional<ODM::DbPointS> ReadPoint(const std::string& strLine, std::string& 
     return oPoint;
 }
 
+// What keeps a point from the face, empty when nothing does: offsets of 1000 m or more
+// would read as grid coordinates.
+std::string CheckFaceOffsets(const ODM::DbPointS& oPoint)
+{
+    if (oPoint.m_dEast >= FACE_OFFSET_LIMIT || oPoint.m_dNorth >= FACE_OFFSET_LIMIT)
+    {
+        return "a point of the face needs offsets below " + Metres(FACE_OFFSET_LIMIT);
+    }
+    return std::string();
+}
+
 // Every point of the file, or none with the message naming the line.
-bool ReadFile(const std::string& strFile, std::vector<ODM::DbPointS>& vecPoints, std::string& strError)
+bool ReadFile(const std::string& strFile, bool bFacePattern, std::vector<ODM::DbPointS>& vecPoints,
+              std::string& strError)
 {
     const auto ReadLine = [&](const std::string& strContent, size_t nLine, std::string& strLineError) {
         std::string strWhat;
-        const std::optional<ODM::DbPointS> oPoint = ReadPoint(strContent, strWhat);
+        std::optional<ODM::DbPointS> oPoint = ReadPoint(strContent, strWhat);
+        if (oPoint && bFacePattern)
+        {
+            strWhat = CheckFaceOffsets(*oPoint);
+            oPoint->m_nDatumKind = FACE_DATUM_KIND;
+            oPoint->m_nCoordSystemKind = FACE_COORD_KIND;
+            if (!strWhat.empty())
+            {
+                oPoint.reset();
+            }
+        }
         if (!oPoint)
         {
             strLineError = ImportLineError(strFile, nLine, strWhat, strContent);
@@ -204,10 +236,24 @@ bool ReadFile(const std::string& strFile, std::vector<ODM::DbPointS>& vecPoints,
 
 int RunPointImportCommand(int argc, char** argv)
 {
+    // The pattern's option stands alone; the others come with their values.
+    std::vector<char*> vpszArgs;
+    bool bFacePattern = false;
+    for (int n = 0; n < argc; ++n)
+    {
+        if (n > 0 && std::string(argv[n]) == FACE_PATTERN_OPTION)
+        {
+            bFacePattern = true;
+            continue;
+        }
+        vpszArgs.push_back(argv[n]);
+    }
     std::vector<ODM::DbPointS> vecPoints;
     return RunImportCommand(
-        argc, argv, "--import-points", USAGE,
-        [&](const std::string& strFile, std::string& strError) { return ReadFile(strFile, vecPoints, strError); },
+        static_cast<int>(vpszArgs.size()), vpszArgs.data(), "--import-points", USAGE,
+        [&](const std::string& strFile, std::string& strError) {
+            return ReadFile(strFile, bFacePattern, vecPoints, strError);
+        },
         [&](ODM::DbConnectionC& oConnection, const ImportArgsS& oArgs, const StringC& strJob) {
             ODM::JobInfoC oInfo(strJob, oArgs.ulDevice);
             oInfo.SetCreator(StringC(L"Point import"));
@@ -222,9 +268,15 @@ int RunPointImportCommand(int argc, char** argv)
                                                               StringC::FromUtf8(oArgs.strCoordSystem),
                                                               oArgs.strCoordSystem);
             }
+            ODM::DbVariantC oSelected;
+            oSelected.SetBool(true);
             for (const ODM::DbPointS& oPoint : vecPoints)
             {
-                oNewJob.GetDatabase().StorePoint(oPoint);
+                const ODM::DbObjectC oStored = oNewJob.GetDatabase().StorePoint(oPoint);
+                if (bFacePattern)
+                {
+                    oNewJob.GetDatabase().CreateRecord(oStored, "").SetField(FACE_SELECTED_FIELD, oSelected);
+                }
             }
             oTransaction.Commit();
             oNewJob.Publish();

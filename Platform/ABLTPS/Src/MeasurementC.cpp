@@ -350,7 +350,18 @@ void MeasurementC::RunTargetStep(TargetStepE eStep)
 
 void MeasurementC::FailTarget(unsigned unError)
 {
-    const int nAction = m_poErrorHandler == nullptr ? 0 : m_poErrorHandler->HandleMeasError(unError, 0);
+    int nAction = 0;
+    if (m_poErrorHandler != nullptr)
+    {
+        // The context names the step that failed: the turn (1), the prism search (2) or
+        // the distance (5); a handler that leaves it open is asked about the error alone.
+        const int nContext = unError == ERR_Positioning ? 1 : unError == ERR_NoPrism ? 2 : 5;
+        nAction = m_poErrorHandler->HandleError(unError, nContext, 0);
+        if (nAction == 0)
+        {
+            nAction = m_poErrorHandler->HandleMeasError(unError, 0);
+        }
+    }
     if (nAction == 0)
     {
         const unsigned long ulText =

@@ -11,6 +11,7 @@
 #include "ODM/DbApplicationC.h"
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
+#include "ODM/DbFaultC.h"
 #include "ODM/DbStorageC.h"
 #include "UTL/Report.h"
 
@@ -150,6 +151,7 @@ protected:
     }
     void TearDown() override
     {
+        ODM::DbFaultC::Clear();
         TunnelMethods::Container()->SetActiveSetoutMethod(0);
         UTL::SetReportSink(nullptr);
         m_poJob.reset();
@@ -187,6 +189,20 @@ TEST_F(StakeModelTest, AStakedPointKeepsItsDefinitionDesignPositionAndTheCorrect
     EXPECT_FALSE(oRecord.GetField("_JumboVtAngCorr", oValue));
     EXPECT_FALSE(oModel.StorePointResults(ODM::DbObjectC()));
     EXPECT_EQ(0u, UTL::GetAssertionCount());
+}
+
+TEST_F(StakeModelTest, ADatabaseErrorCommitsNothingOfTheStakedPoint)
+{
+    CVN::StakeModelC oModel;
+    oModel.SetDouble(339, KRT::ValueC(0.01));
+    oModel.SetDouble(CV::MVI_DefEst, KRT::ValueC(3100.5));
+    ODM::DbPointS oPoint;
+    oPoint.m_strId = L"F2";
+    const ODM::DbObjectC oStored = m_poJob->StorePoint(oPoint);
+    ODM::DbFaultC::FailAt("Commit", 1);
+    EXPECT_FALSE(oModel.StorePointResults(oStored));
+    EXPECT_TRUE(m_poJob->FindRecord(oStored, "CVPoints").IsNull());
+    EXPECT_GE(UTL::GetAssertionCount(), 1u);
 }
 
 TEST_F(StakeModelTest, TheHeaderNamesTheStakeMethodThatIsActive)

@@ -384,6 +384,8 @@ TEST_F(TunnelMeasControllerTest, TheRunWaitsBetweenPointsPausesResumesAndItsTime
     Model().SetLong(353, 5);
     Model().SetBool(355, true);
     Model().SetLong(361, 1);
+    ASSERT_TRUE(TPI::SimulatedInstrumentC::Instance().AddTarget({"C1", {40.0, 3.0, 101.0}, 0.0F}));
+    Model().SetPoint(359, GMP::Point3DC(40.0, 3.0, 101.0));
     // The extras menu closing with nothing to do starts the run at the first point.
     m_poController->OnActiveControllerClosed(2002, 5040);
     EXPECT_TRUE(m_poController->IsErrorHandlerOn());
@@ -404,8 +406,10 @@ TEST_F(TunnelMeasControllerTest, TheRunWaitsBetweenPointsPausesResumesAndItsTime
     Wait(60000);
     EXPECT_TRUE(Iteration().m_bOrientationPending);
     m_poController->OnF2Pressed();
-    GUI::AppManagerC::Instance().DispatchEvents();
-    EXPECT_FALSE(Iteration().m_bOrientationPending) << "the check ran and closed with continue";
+    for (int n = 0; n < 100 && (Iteration().m_bOrientationPending || Iteration().m_bOrientationActive); ++n)
+        Wait(100);
+    EXPECT_FALSE(Iteration().m_bOrientationPending) << "the check ran and confirmed the orientation";
+    EXPECT_EQ(StringC(10040, 1055), GUI::GetInfoMessage());
     EXPECT_FALSE(Model().GetBool(350));
     EXPECT_DOUBLE_EQ(0.0, Model().GetDouble(CV::MVI_DefHosPntStk).GetDbl());
     EXPECT_TRUE(Iteration().m_oOrientationTimer.IsRunning());

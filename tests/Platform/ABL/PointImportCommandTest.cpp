@@ -4,6 +4,7 @@
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbFaultC.h"
+#include "ODM/DbGenericResultC.h"
 #include "ODM/DbNewJobC.h"
 #include "ODM/DbStorageC.h"
 
@@ -40,10 +41,14 @@ protected:
     }
 
     // The command's exit code; what it said on stderr in strErrors.
-    int Import(const char* pszJob, std::string* pstrErrors = nullptr)
+    int Import(const char* pszJob, std::string* pstrErrors = nullptr, bool bFacePattern = false)
     {
         std::vector<std::string> vecArgs = {"fieldhost", "--import-points", m_strFile, "--job", pszJob,
                                             "--device", "sd", "--data", (m_oDir / "data").string()};
+        if (bFacePattern)
+        {
+            vecArgs.insert(vecArgs.begin() + 3, "--face-pattern");
+        }
         std::vector<char*> vecArgv;
         for (std::string& s : vecArgs)
         {
@@ -285,5 +290,44 @@ TEST_F(PointImportCommandTest, AllPointsAreCommittedAtOnceAsOneByOneWould)
         EXPECT_FALSE(JobExists(L"Broken")) << nFailing;
     }
     ODM::DbFaultC::Clear();
+}
+// A drilling pattern: the offsets on the face as easting and northing, each point marked as a
+// pattern point and to be staked in its own record; an offset of 1000 m or more would read
+// as a grid coordinate and is refused naming its line.
+TEST_F(PointImportCommandTest, AFacePatternKeepsItsOffsetsAndMarksEveryHoleToBeStaked)
+{
+    Write("H1,999.999,-5,0\r\nH2;-2.5;1.25\r\n");
+    ASSERT_EQ(0, Import("Face", nullptr, true));
+    ODM::DbStorageC::SetDataRoot((m_oDir / "data").string());
+    ODM::DbConnectionC oConnection;
+    oConnection.Open(ODM::DEV_SDCard);
+    ODM::DbDatabaseC oJob(&oConnection);
+    oJob.OpenJob(StringC(L"Face"), ODM::DbDatabaseC::OM_Read);
+    std::vector<std::string> vstrIds;
+    for (const ODM::DbObjectC& oRef : oJob.FindPoints(ODM::DbPointFilterS()))
+    {
+        ODM::DbPointS oPoint;
+        ASSERT_TRUE(oJob.LoadPoint(oRef, oPoint));
+        vstrIds.push_back(oPoint.m_strId.ToUtf8());
+        EXPECT_EQ(1, oPoint.m_nDatumKind);
+        EXPECT_EQ(3, oPoint.m_nCoordSystemKind);
+        ODM::DbVariantC oValue;
+        ASSERT_TRUE(oJob.FindRecord(oRef, "").GetField("_StkFaceSelected", oValue));
+        EXPECT_TRUE(oValue.GetBool());
+    }
+    EXPECT_EQ((std::vector<std::string>{"H1", "H2"}), vstrIds);
+    for (const char* pszLine : {"H3,1000,0,0", "H3 0 1000.0"})
+    {
+        Write(std::string("H1,1,1,0\n") + pszLine + "\n");
+        std::string strErrors;
+        EXPECT_EQ(1, Import("Face2", &strErrors, true)) << pszLine;
+        EXPECT_NE(std::string::npos, strErrors.find("points.txt:2:")) << strErrors;
+        EXPECT_NE(std::string::npos, strErrors.find("offsets below 1000 m")) << strErrors;
+        EXPECT_FALSE(JobExists(L"Face2"));
+    }
+    // Without the option such a point is an ordinary one.
+    Write("H3,1000,0,0\n");
+    EXPECT_EQ(0, Import("Grid"));
+    EXPECT_EQ(0, LoadPoints(L"Grid").front().m_nDatumKind);
 }
 } // namespace

@@ -801,11 +801,20 @@ bool TunnelMeasControllerC::CheckIterationPosition(bool& bStop)
     case METHOD_StakeFace:
         if (bReached)
         {
-            if (dynamic_cast<StakeFaceMethodC*>(poMethod) != nullptr && oTask.bApplyJumboGuidance &&
-                nGuidanceType == TunnelConfigModelC::JQ_ParalellToAlign && !oTask.bCheckJumboPosition &&
-                oPositInfo.m_lLaserState == LASER_OnPoint && HasLaserPointer())
+            auto* poFaceMethod = dynamic_cast<StakeFaceMethodC*>(poMethod);
+            if (poFaceMethod != nullptr && oTask.bApplyJumboGuidance &&
+                nGuidanceType == TunnelConfigModelC::JQ_ParalellToAlign)
             {
-                SwitchLaser(true);
+                if (!oTask.bCheckJumboPosition && oPositInfo.m_lLaserState == LASER_OnPoint && HasLaserPointer())
+                {
+                    SwitchLaser(true);
+                }
+                // With the position check the guidance waits for the jumbo's own distance.
+                const bool bShowMessage = !oTask.bCheckJumboPosition;
+                if (!poFaceMethod->CalcGuidanceJumboValues(bShowMessage, TunnelConfigModelC::JQ_ParalellToAlign))
+                {
+                    UTL_ASSERT_TEXT("pStakeFaceMethod->CalcGuidanceJumboValues(bShowMessage,JQ_ParalellToAlign)");
+                }
             }
             return true;
         }

@@ -908,6 +908,18 @@ bool TunnelSetoutMethodI::ConvertHgtDiffPerpToHgtDiffVertical(const KRT::Chainag
     return true;
 }
 
+bool TunnelSetoutMethodI::FetchTunnelAxis(GMP::RefCountPtrC<KRT::StringlineC>& spAxis)
+{
+    TunnelTaskS oTask;
+    oTask.poTask = ActiveTask();
+    if (!FetchLayer(oTask))
+    {
+        return false;
+    }
+    spAxis = oTask.spCentreline;
+    return true;
+}
+
 bool TunnelSetoutMethodI::ComputeJumboDesignPoint(GMP::Point3DC& oPoint) const
 {
     TunnelTaskS oTask;

@@ -74,6 +74,10 @@ public:
     // Whether the next profile error of a measured position is told.
     bool IsProfileErrorReported() const { return m_bReportProfileError; }
 
+protected:
+    // The centreline of the task's selected tunnel layer; false without either.
+    static bool FetchTunnelAxis(GMP::RefCountPtrC<KRT::StringlineC>& spAxis);
+
 private:
     // Marks the element in the plot and unmarks the one marked before; on the shifted copy
     // of the profile while a design shift is on.
