@@ -1,6 +1,7 @@
 #include "ABL/SerialPortServiceC.h"
 
 #include "GUI/AppManagerC.h"
+#include "GUI/ClockC.h"
 #include "GUI/EventReceiverC.h"
 #include "ABL/SerialPortC.h"
 
@@ -11,7 +12,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 namespace ABL
 {
@@ -170,6 +173,64 @@ bool SerialPortServiceC::WriteFromDevice(const std::string& strPort, const std::
     oPort.strUnread += ReadArriving(oPort.nApplicationFd, nWritten);
     PostData(oPort);
     return true;
+}
+
+void SerialPortServiceC::PostDeviceWork(int64_t llDueMs, std::function<void()> fnWork)
+{
+    m_deviceWork.emplace(llDueMs, std::move(fnWork));
+    GUI::AppManagerC::Instance().PostAt(this, llDueMs, [this, llDueMs] { RunDeviceWork(llDueMs, nullptr); });
+}
+
+bool SerialPortServiceC::WaitForData(SerialPortC* poPort, unsigned long ulSeconds)
+{
+    if (FindOpen(poPort) == nullptr)
+    {
+        return false;
+    }
+    const int64_t llEnd = GUI::ClockC::Instance().GetMilliseconds() + static_cast<int64_t>(ulSeconds) * 1000;
+    RunDeviceWork(llEnd, poPort);
+    // The device's work may have taken it off the port.
+    const PortS* poOpen = FindOpen(poPort);
+    if (poOpen != nullptr && !poOpen->strUnread.empty())
+    {
+        return true;
+    }
+    MoveClockTo(llEnd);
+    return false;
+}
+
+void SerialPortServiceC::RunDeviceWork(int64_t llUntilMs, const SerialPortC* poStopWhenUnread)
+{
+    while (!m_deviceWork.empty() && m_deviceWork.begin()->first <= llUntilMs)
+    {
+        const PortS* poOpen = FindOpen(poStopWhenUnread);
+        if (poStopWhenUnread != nullptr && (poOpen == nullptr || !poOpen->strUnread.empty()))
+        {
+            return;
+        }
+        MoveClockTo(m_deviceWork.begin()->first);
+        std::function<void()> fnWork = std::move(m_deviceWork.begin()->second);
+        m_deviceWork.erase(m_deviceWork.begin());
+        fnWork();
+    }
+}
+
+void SerialPortServiceC::MoveClockTo(int64_t llMs)
+{
+    GUI::ClockC& oClock = GUI::ClockC::Instance();
+    const int64_t llAhead = llMs - oClock.GetMilliseconds();
+    if (llAhead <= 0)
+    {
+        return;
+    }
+    if (oClock.IsVirtual())
+    {
+        oClock.Advance(llAhead);
+    }
+    else
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(llAhead));
+    }
 }
 
 bool SerialPortServiceC::OpenPort(const std::string& strPort, SerialPortC* poPort)
