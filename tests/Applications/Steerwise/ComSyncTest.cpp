@@ -6,6 +6,7 @@
 #include "GUI/ClockC.h"
 #include "GUI/KeyC.h"
 #include "GUI/MessageDialogC.h"
+#include "MachinePcFrames.h"
 #include "STW_ComSync.h"
 
 #include <gtest/gtest.h>
@@ -21,32 +22,7 @@
 namespace
 {
 using Service = ABL::SerialPortServiceC;
-using Bytes = std::string;
 const char* const apszPORTS[] = {"RS232", "LX24", "LX25", "LX2400"};
-
-// A frame made by hand as the machine PC makes it: marker, length, kind, format, the
-// application id, the 8-byte header, the data and the checksum that sums the frame from
-// its length on to 0.
-Bytes Frame(uint16_t unId, uint8_t ucSeqNo, uint8_t ucAnswerTo = 0, const Bytes& strData = Bytes(),
-            uint16_t unApplId = 10140)
-{
-    Bytes str = {'\x9C', '\xAE', 0, 0, '\xCC', 3, static_cast<char>(unApplId & 0xFF), static_cast<char>(unApplId >> 8),
-                 8,      0,      0x10, static_cast<char>(unId & 0xFF), static_cast<char>(unId >> 8),
-                 static_cast<char>(ucSeqNo), static_cast<char>(ucAnswerTo), 0};
-    str += strData;
-    const size_t nLength = str.size();
-    str[2] = static_cast<char>(nLength & 0xFF);
-    str[3] = static_cast<char>(nLength >> 8);
-    uint16_t unSum = 0;
-    for (size_t n = 2; n < nLength; ++n)
-    {
-        unSum = static_cast<uint16_t>(unSum + static_cast<uint8_t>(str[n]));
-    }
-    const auto unCheck = static_cast<uint16_t>(0 - unSum);
-    str += static_cast<char>(unCheck & 0xFF);
-    str += static_cast<char>(unCheck >> 8);
-    return str;
-}
 
 // The link with a command handler that acknowledges each request, or does what the test
 // asks of it.
