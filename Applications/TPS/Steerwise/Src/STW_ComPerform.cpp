@@ -178,20 +178,27 @@ bool ComPerformC::SendPrismSelection(const StringC& strPointId, const TPI::MeasD
     return SendSyncRepeat(oCommand, oAnswer, ulCOMMAND_TIMEOUT);
 }
 
+bool ComPerformC::AskWithPoint(uint16_t unId, const StringC& strPointId, const TPI::MeasDataC& oMeas,
+                               const SensorData::PositionC& oPos, ComMessageC& oAnswer)
+{
+    if (!oMeas.IsHorizontalDistValid())
+    {
+        return false;
+    }
+    ComMessageC oCommand;
+    const MeasuredPointS oPoint = ToMeasuredPoint(strPointId, oMeas, oPos);
+    unId == MID_C_CtrlMeas ? oCommand.PackC_CtrlMeas(oPoint) : oCommand.PackC_SlipfConfig(oPoint);
+    UTL_LOG(9, "Send command %s (Point ID = %s Az=%f V=%f SD=%f Rh=%f)\n", GetMsgIdName(unId), LogId(strPointId).c_str(),
+            oMeas.m_dHz, oMeas.m_dV, oMeas.m_dSlopeDistance, static_cast<double>(oMeas.m_fReflectorHeight));
+    return SendSyncRepeat(oCommand, oAnswer, ulCOMMAND_TIMEOUT);
+}
+
 ComPerformC::CtrlMeasAnswerS ComPerformC::SendCtrlMeas(const StringC& strPointId, const TPI::MeasDataC& oMeas,
                                                        const SensorData::PositionC& oPos)
 {
     CtrlMeasAnswerS oResult;
-    if (!oMeas.IsHorizontalDistValid())
-    {
-        return oResult;
-    }
-    ComMessageC oCommand;
-    oCommand.PackC_CtrlMeas(ToMeasuredPoint(strPointId, oMeas, oPos));
-    UTL_LOG(9, "Send command MID_C_CtrlMeas (Point ID = %s Az=%f V=%f SD=%f Rh=%f)\n", LogId(strPointId).c_str(),
-            oMeas.m_dHz, oMeas.m_dV, oMeas.m_dSlopeDistance, static_cast<double>(oMeas.m_fReflectorHeight));
     ComMessageC oAnswer;
-    if (!SendSyncRepeat(oCommand, oAnswer, ulCOMMAND_TIMEOUT))
+    if (!AskWithPoint(MID_C_CtrlMeas, strPointId, oMeas, oPos, oAnswer))
     {
         return oResult;
     }
@@ -225,16 +232,8 @@ ComPerformC::SlipfAnswerS ComPerformC::SendSlipfConfig(const StringC& strPointId
                                                        const SensorData::PositionC& oPos)
 {
     SlipfAnswerS oResult;
-    if (!oMeas.IsHorizontalDistValid())
-    {
-        return oResult;
-    }
-    ComMessageC oCommand;
-    oCommand.PackC_SlipfConfig(ToMeasuredPoint(strPointId, oMeas, oPos));
-    UTL_LOG(9, "Send command MID_C_SlipfConfig (Point ID = %s Az=%f V=%f SD=%f Rh=%f)\n", LogId(strPointId).c_str(),
-            oMeas.m_dHz, oMeas.m_dV, oMeas.m_dSlopeDistance, static_cast<double>(oMeas.m_fReflectorHeight));
     ComMessageC oAnswer;
-    if (!SendSyncRepeat(oCommand, oAnswer, ulCOMMAND_TIMEOUT))
+    if (!AskWithPoint(MID_C_SlipfConfig, strPointId, oMeas, oPos, oAnswer))
     {
         return oResult;
     }

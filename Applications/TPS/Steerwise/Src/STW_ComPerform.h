@@ -66,6 +66,10 @@ public:
 private:
     bool SendEvent(uint16_t unId);
     bool SendCommand(uint16_t unId, unsigned long ulTimeoutMs);
+    // A command that carries the measured point (control measurement, slipform), waiting
+    // for its answer; false when the measurement may not go out or nothing answered.
+    bool AskWithPoint(uint16_t unId, const StringC& strPointId, const TPI::MeasDataC& oMeas,
+                      const SensorData::PositionC& oPos, ComMessageC& oAnswer);
     static MeasuredPointS ToMeasuredPoint(const StringC& strPointId, const TPI::MeasDataC& oMeas,
                                           const SensorData::PositionC& oPos);
     // The log's text of a point id; empty for one too long for it.
