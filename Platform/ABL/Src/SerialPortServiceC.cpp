@@ -3,6 +3,7 @@
 #include "GUI/AppManagerC.h"
 #include "GUI/ClockC.h"
 #include "GUI/EventReceiverC.h"
+#include "ABL/AppSystemInfoC.h"
 #include "ABL/SerialPortC.h"
 
 #include <fcntl.h>
@@ -13,7 +14,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <thread>
 
 namespace ABL
@@ -75,6 +78,7 @@ std::string ReadArriving(int nFd, size_t nLength)
 
 struct SerialPortServiceC::PortS
 {
+    std::string strName;
     int nDeviceFd = -1;
     int nApplicationFd = -1;
     DeviceS oDevice;
@@ -128,6 +132,7 @@ bool SerialPortServiceC::AttachDevice(const std::string& strPort, DeviceS oDevic
         return false;
     }
     poPort->oDevice = std::move(oDevice);
+    poPort->strName = strPort;
     m_ports[strPort] = std::move(poPort);
     return true;
 }
@@ -170,6 +175,7 @@ bool SerialPortServiceC::WriteFromDevice(const std::string& strPort, const std::
         return true;
     }
     const size_t nWritten = WriteAll(oPort.nDeviceFd, strBytes.data(), strBytes.size());
+    LogChunk(oPort.strName, false, strBytes.substr(0, nWritten));
     oPort.strUnread += ReadArriving(oPort.nApplicationFd, nWritten);
     PostData(oPort);
     return true;
@@ -274,6 +280,7 @@ bool SerialPortServiceC::WriteFromApplication(SerialPortC* poPort, const char* p
         return false;
     }
     const size_t nWritten = WriteAll(poOpen->nApplicationFd, pBytes, nLength);
+    LogChunk(poOpen->strName, true, std::string(pBytes, nWritten));
     const std::string strArrived = ReadArriving(poOpen->nDeviceFd, nWritten);
     if (poOpen->oDevice.fnReceive && !strArrived.empty())
     {
@@ -312,6 +319,24 @@ SerialPortServiceC::PortS* SerialPortServiceC::FindOpen(const SerialPortC* poPor
         }
     }
     return nullptr;
+}
+
+void SerialPortServiceC::LogChunk(const std::string& strPort, bool bFromApplication, const std::string& strBytes)
+{
+    const std::string& strFolder = AppSystemInfoC::Instance()->GetDataFolder();
+    if (strFolder.empty() || strBytes.empty())
+    {
+        return;
+    }
+    // Plain ASCII: the time, who wrote, the bytes in hex.
+    std::string strLine = std::to_string(GUI::ClockC::Instance().GetMilliseconds()) + (bFromApplication ? " TS" : " DEV");
+    for (const char c : strBytes)
+    {
+        char szByte[4];
+        std::snprintf(szByte, sizeof szByte, " %02X", static_cast<unsigned char>(c));
+        strLine += szByte;
+    }
+    std::ofstream(strFolder + "/serial-" + strPort + ".txt", std::ios::app | std::ios::binary) << strLine << '\n';
 }
 
 void SerialPortServiceC::PostData(PortS& oPort)

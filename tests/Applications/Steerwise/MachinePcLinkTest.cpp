@@ -1,6 +1,7 @@
 // The link against the simulated machine PC on its port: each side reads what the other
 // wrote with its own codec, the machine PC's commands are answered once, and its answers
 // to the total station's commands come after its delay.
+#include "ABL/AppSystemInfoC.h"
 #include "ABL/SerialPortServiceC.h"
 #include "GUI/AppManagerC.h"
 #include "GUI/ClockC.h"
@@ -10,6 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -147,5 +151,38 @@ TEST_F(MachinePcLinkTest, TheTotalStationsCommandsAreAnsweredAfterTheMachinePcsD
     EXPECT_EQ(vstrLog[0], "TS C_TestMPC 0");
     EXPECT_EQ(vstrLog[2], "TS C_CtrlMeas 0");
     EXPECT_EQ(vstrLog[3].substr(0, 22), "MPC D_CtrlMeasOutOfTol");
+}
+// The chunks that passed the port, checked by a reader of the protocol's tables written
+// apart from both codecs; a capture with one byte changed fails it.
+TEST_F(MachinePcLinkTest, TheCaptureOfAnExchangeHoldsOnlyWholeFramesOfTheProtocol)
+{
+    const std::filesystem::path oFolder = std::filesystem::temp_directory_path() / "stw-capture";
+    std::filesystem::remove_all(oFolder);
+    ASSERT_TRUE(ABL::AppSystemInfoC::Instance()->SetDataFolder(oFolder.string()));
+    Send("C_TestSteerwise");
+    Send("C_SetConfiguration", {"Night"});
+    ASSERT_TRUE(MachinePc::Instance().Repeat());
+    ASSERT_TRUE(MachinePc::Instance().SendRaw("\x9C\xAE\x01"));
+    GUI::AppManagerC::Instance().DispatchEvents();
+    EXPECT_TRUE(m_poLink->SendTestMPC());
+    EXPECT_TRUE(m_poLink->SendTrackingStarted());
+    const std::filesystem::path oCapture = oFolder / "serial-LX25.txt";
+    ASSERT_TRUE(std::filesystem::exists(oCapture));
+    const std::string strChecker = std::string("/usr/bin/python3 ") + FIELD_SOURCE_DIR +
+                                   "/tests/Applications/Steerwise/mg_capture.py ";
+    EXPECT_EQ(std::system((strChecker + oCapture.string() + " > /dev/null").c_str()), 0);
+
+    // The total station's first answer with one data byte changed.
+    std::ifstream oIn(oCapture);
+    std::string strCapture((std::istreambuf_iterator<char>(oIn)), std::istreambuf_iterator<char>());
+    const size_t nTs = strCapture.find(" TS ");
+    ASSERT_NE(nTs, std::string::npos);
+    // Byte 17 of the frame, the acknowledged header's second byte.
+    const size_t nByte = nTs + 4 + 17 * 3;
+    strCapture.replace(nByte, 2, strCapture.compare(nByte, 2, "00") == 0 ? "01" : "00");
+    const std::filesystem::path oDamaged = oFolder / "damaged.txt";
+    std::ofstream(oDamaged) << strCapture;
+    EXPECT_NE(std::system((strChecker + oDamaged.string() + " > /dev/null").c_str()), 0);
+    std::filesystem::remove_all(oFolder);
 }
 } // namespace

@@ -59,6 +59,9 @@ private:
     SerialPortServiceC() = default;
     PortS* FindOpen(const SerialPortC* poPort) const;
     static void PostData(PortS& oPort);
+    // Every chunk that passes a port, for whoever checks the traffic afterwards: a line
+    // "<ms> TS|DEV <hex> ..." in serial-<port>.txt of the data folder (none without one).
+    static void LogChunk(const std::string& strPort, bool bFromApplication, const std::string& strBytes);
     // Runs the device work that falls due by that time, in time order; with a port, only
     // while it is open and has no unread bytes.
     void RunDeviceWork(int64_t llUntilMs, const SerialPortC* poStopWhenUnread);
