@@ -51,6 +51,11 @@ bool SerialPortC::Write(const char* pBuffer, unsigned short usLength)
            SerialPortServiceC::Instance().WriteFromApplication(this, pBuffer, usLength);
 }
 
+bool SerialPortC::WaitForData(unsigned long ulSeconds)
+{
+    return m_bOpen && SerialPortServiceC::Instance().WaitForData(this, ulSeconds);
+}
+
 void SerialPortC::Close()
 {
     if (m_bOpen)

@@ -1,7 +1,9 @@
 #include "ABL/SerialPortServiceC.h"
 
 #include "GUI/AppManagerC.h"
+#include "GUI/ClockC.h"
 #include "GUI/EventReceiverC.h"
+#include "ABL/AppSystemInfoC.h"
 #include "ABL/SerialPortC.h"
 
 #include <fcntl.h>
@@ -11,7 +13,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <thread>
 
 namespace ABL
 {
@@ -72,6 +78,7 @@ std::string ReadArriving(int nFd, size_t nLength)
 
 struct SerialPortServiceC::PortS
 {
+    std::string strName;
     int nDeviceFd = -1;
     int nApplicationFd = -1;
     DeviceS oDevice;
@@ -125,6 +132,7 @@ bool SerialPortServiceC::AttachDevice(const std::string& strPort, DeviceS oDevic
         return false;
     }
     poPort->oDevice = std::move(oDevice);
+    poPort->strName = strPort;
     m_ports[strPort] = std::move(poPort);
     return true;
 }
@@ -167,9 +175,68 @@ bool SerialPortServiceC::WriteFromDevice(const std::string& strPort, const std::
         return true;
     }
     const size_t nWritten = WriteAll(oPort.nDeviceFd, strBytes.data(), strBytes.size());
+    LogChunk(oPort.strName, false, strBytes.substr(0, nWritten));
     oPort.strUnread += ReadArriving(oPort.nApplicationFd, nWritten);
     PostData(oPort);
     return true;
+}
+
+void SerialPortServiceC::PostDeviceWork(int64_t llDueMs, std::function<void()> fnWork)
+{
+    m_deviceWork.emplace(llDueMs, std::move(fnWork));
+    GUI::AppManagerC::Instance().PostAt(this, llDueMs, [this, llDueMs] { RunDeviceWork(llDueMs, nullptr); });
+}
+
+bool SerialPortServiceC::WaitForData(SerialPortC* poPort, unsigned long ulSeconds)
+{
+    if (FindOpen(poPort) == nullptr)
+    {
+        return false;
+    }
+    const int64_t llEnd = GUI::ClockC::Instance().GetMilliseconds() + static_cast<int64_t>(ulSeconds) * 1000;
+    RunDeviceWork(llEnd, poPort);
+    // The device's work may have taken it off the port.
+    const PortS* poOpen = FindOpen(poPort);
+    if (poOpen != nullptr && !poOpen->strUnread.empty())
+    {
+        return true;
+    }
+    MoveClockTo(llEnd);
+    return false;
+}
+
+void SerialPortServiceC::RunDeviceWork(int64_t llUntilMs, const SerialPortC* poStopWhenUnread)
+{
+    while (!m_deviceWork.empty() && m_deviceWork.begin()->first <= llUntilMs)
+    {
+        const PortS* poOpen = FindOpen(poStopWhenUnread);
+        if (poStopWhenUnread != nullptr && (poOpen == nullptr || !poOpen->strUnread.empty()))
+        {
+            return;
+        }
+        MoveClockTo(m_deviceWork.begin()->first);
+        std::function<void()> fnWork = std::move(m_deviceWork.begin()->second);
+        m_deviceWork.erase(m_deviceWork.begin());
+        fnWork();
+    }
+}
+
+void SerialPortServiceC::MoveClockTo(int64_t llMs)
+{
+    GUI::ClockC& oClock = GUI::ClockC::Instance();
+    const int64_t llAhead = llMs - oClock.GetMilliseconds();
+    if (llAhead <= 0)
+    {
+        return;
+    }
+    if (oClock.IsVirtual())
+    {
+        oClock.Advance(llAhead);
+    }
+    else
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(llAhead));
+    }
 }
 
 bool SerialPortServiceC::OpenPort(const std::string& strPort, SerialPortC* poPort)
@@ -213,6 +280,7 @@ bool SerialPortServiceC::WriteFromApplication(SerialPortC* poPort, const char* p
         return false;
     }
     const size_t nWritten = WriteAll(poOpen->nApplicationFd, pBytes, nLength);
+    LogChunk(poOpen->strName, true, std::string(pBytes, nWritten));
     const std::string strArrived = ReadArriving(poOpen->nDeviceFd, nWritten);
     if (poOpen->oDevice.fnReceive && !strArrived.empty())
     {
@@ -251,6 +319,24 @@ SerialPortServiceC::PortS* SerialPortServiceC::FindOpen(const SerialPortC* poPor
         }
     }
     return nullptr;
+}
+
+void SerialPortServiceC::LogChunk(const std::string& strPort, bool bFromApplication, const std::string& strBytes)
+{
+    const std::string& strFolder = AppSystemInfoC::Instance()->GetDataFolder();
+    if (strFolder.empty() || strBytes.empty())
+    {
+        return;
+    }
+    // Plain ASCII: the time, who wrote, the bytes in hex.
+    std::string strLine = std::to_string(GUI::ClockC::Instance().GetMilliseconds()) + (bFromApplication ? " TS" : " DEV");
+    for (const char c : strBytes)
+    {
+        char szByte[4];
+        std::snprintf(szByte, sizeof szByte, " %02X", static_cast<unsigned char>(c));
+        strLine += szByte;
+    }
+    std::ofstream(strFolder + "/serial-" + strPort + ".txt", std::ios::app | std::ios::binary) << strLine << '\n';
 }
 
 void SerialPortServiceC::PostData(PortS& oPort)

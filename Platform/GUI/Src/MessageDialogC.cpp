@@ -60,7 +60,9 @@ std::vector<MessageDialogC::KeyS> MessageDialogC::GetKeys() const
     {
         if ((m_lButtons & oButton.lValue) != 0)
         {
-            vKeys.push_back({oButton.unIndex, StringC(0, oButton.ulCaptionTok), oButton.lValue});
+            // Beside yes (the set 18: send again) OK gives the question up: no's place.
+            const bool bOkBesideYes = oButton.lValue == BTN_Ok && (m_lButtons & BTN_Yes) != 0;
+            vKeys.push_back({bOkBesideYes ? KEY_No : oButton.unIndex, StringC(0, oButton.ulCaptionTok), oButton.lValue});
         }
     }
     if (vKeys.empty())

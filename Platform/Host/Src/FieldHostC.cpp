@@ -2,6 +2,7 @@
 
 #include "HostCommandC.h"
 #include "HostGaugeDevice.h"
+#include "HostMachinePc.h"
 #include "HostTunnelWallC.h"
 
 #include "ABL/AppSystemInfoC.h"
@@ -360,6 +361,9 @@ bool FieldHostC::Prepare()
     // No track-gauge device until GAUGE puts one on a port.
     HostGauge::Reset();
     GUI::ScreenC::SetSection("gauge", HostGauge::Section);
+    // No machine PC until MPC ON puts one on a port.
+    HostMachinePc::Reset();
+    GUI::ScreenC::SetSection("mpc", HostMachinePc::Section);
     // The framework's surveys that applications make by their type numbers.
     TBL::SurveyControllerC::RegisterFactory();
     GBL::SurveyControllerC::RegisterFactory();
@@ -651,9 +655,12 @@ std::optional<GUI::KeyC> FieldHostC::NextKey(KeyScriptC& oInput, std::string& st
         case HostCommandC::CMD_Turn:
         case HostCommandC::CMD_Drift:
         case HostCommandC::CMD_Instrument:
+        case HostCommandC::CMD_Mpc:
         {
             std::string strError;
-            if (!RunTunnelCommand(oCommand, strError))
+            const bool bDone = oCommand.GetKind() == HostCommandC::CMD_Mpc ? HostMachinePc::Run(oCommand, strError)
+                                                                           : RunTunnelCommand(oCommand, strError);
+            if (!bDone)
             {
                 strError = "line " + std::to_string(oInput.GetLineNumber()) + ": " + strError;
                 if (!oInput.IsTerminal())

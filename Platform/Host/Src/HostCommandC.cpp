@@ -3,6 +3,7 @@
 #include "UTL/NumberText.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -79,6 +80,10 @@ constexpr HostCommandDefS HOST_COMMANDS[] = {
     {"TURN", ARG_Words, HostCommandC::CMD_Turn, "TURN <Hz> <V>", "turns the telescope by hand (gon)"},
     {"DRIFT", ARG_Words, HostCommandC::CMD_Drift, "DRIFT <gon>",
      "the horizontal circle slips: every later Hz reading is off by the angle (DRIFT 0 ends it)"},
+    {"MPC", ARG_Words, HostCommandC::CMD_Mpc, "MPC ON|OFF|SEND|SEQ|REPEAT|RAW|DELAY|ANSWER ...",
+     "the machine PC: ON <port>, OFF, SEND <message> [<value> ...] or SEND 0x<id>, SEQ <n> (the next number), "
+     "REPEAT (the last frame), RAW <hex byte> ..., DELAY <ms> (before it answers), "
+     "ANSWER <command> <reply> [<value> ...] | NONE (its next answer to that command)"},
     {"INSTRUMENT", ARG_Words, HostCommandC::CMD_Instrument,
      "INSTRUMENT [MODEL <n>] [NAME <text>] [TRACKING ON|OFF] [SCANNER ON|OFF] [MEASMODES ON|OFF]",
      "the instrument's description: model, name, distance tracking and scanning"},
@@ -374,6 +379,10 @@ HostCommandC HostCommandC::ParseWorld(KindE eKind, const std::string& strRest, c
     if (eKind == CMD_Gauge)
     {
         return ParseGauge(strRest, strLine);
+    }
+    if (eKind == CMD_Mpc)
+    {
+        return ParseMpc(strRest, strLine);
     }
     if (eKind == CMD_Wall || eKind == CMD_Break || eKind == CMD_Face || eKind == CMD_Edm || eKind == CMD_Instrument)
     {
@@ -755,4 +764,73 @@ std::string HostCommandC::Shown(const std::string& strLine, size_t nBytes, size_
         }
     }
     return strOut;
+}
+
+HostCommandC HostCommandC::ParseMpc(const std::string& strRest, const std::string& strLine)
+{
+    static const char* const s_pszUsage =
+        "usage: MPC ON <RS232|LX24|LX25|LX2400> | OFF | SEND <message> [<value> ...] | SEQ <n> | REPEAT | "
+        "RAW <hex byte> ... | DELAY <ms> | ANSWER <command> <reply> [<value> ...]";
+    HostCommandC oCommand(CMD_Mpc);
+    std::vector<std::string> vstrWords;
+    for (size_t n = 0; n < strRest.size();)
+    {
+        if (IsBlank(strRest[n]))
+        {
+            ++n;
+            continue;
+        }
+        if (strRest[n] == '"')
+        {
+            const size_t nClose = strRest.find('"', n + 1);
+            if (nClose == std::string::npos)
+            {
+                return Invalid("a text in double quotes is not closed; " + std::string(s_pszUsage), strLine);
+            }
+            vstrWords.push_back(strRest.substr(n + 1, nClose - n - 1));
+            n = nClose + 1;
+            continue;
+        }
+        size_t nEnd = n;
+        while (nEnd < strRest.size() && !IsBlank(strRest[nEnd]))
+        {
+            ++nEnd;
+        }
+        vstrWords.push_back(strRest.substr(n, nEnd - n));
+        n = nEnd;
+    }
+    if (vstrWords.empty())
+    {
+        return Invalid(s_pszUsage, strLine);
+    }
+    oCommand.m_strName = Upper(vstrWords.front());
+    vstrWords.erase(vstrWords.begin());
+    const std::string& strWhat = oCommand.m_strName;
+    static const char* const s_apszPorts[] = {"RS232", "LX24", "LX25", "LX2400"};
+    const bool bPort = vstrWords.size() == 1 &&
+                       std::find(std::begin(s_apszPorts), std::end(s_apszPorts), vstrWords.front()) != std::end(s_apszPorts);
+    const bool bValid = (strWhat == "ON" && bPort) || ((strWhat == "OFF" || strWhat == "REPEAT") && vstrWords.empty()) ||
+                        ((strWhat == "SEQ" || strWhat == "DELAY") && vstrWords.size() == 1) ||
+                        (strWhat == "SEND" && !vstrWords.empty()) || (strWhat == "ANSWER" && vstrWords.size() >= 2) ||
+                        (strWhat == "RAW" && !vstrWords.empty());
+    if (!bValid)
+    {
+        return Invalid(s_pszUsage, strLine);
+    }
+    if (strWhat == "RAW")
+    {
+        for (const std::string& strByte : vstrWords)
+        {
+            unsigned int unByte = 0;
+            const auto oResult = std::from_chars(strByte.data(), strByte.data() + strByte.size(), unByte, 16);
+            if (strByte.size() != 2 || oResult.ec != std::errc() || oResult.ptr != strByte.data() + strByte.size())
+            {
+                return Invalid("MPC RAW takes bytes as two hex digits each: " + Shown(strByte, strByte.size(), MAX_SHOWN_WORD),
+                               strLine);
+            }
+            oCommand.m_strText += static_cast<char>(unByte);
+        }
+    }
+    oCommand.m_vstrWords = vstrWords;
+    return oCommand;
 }

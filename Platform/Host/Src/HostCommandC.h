@@ -58,6 +58,8 @@ public:
         CMD_Drift,
         // The instrument's description.
         CMD_Instrument,
+        // The simulated machine PC.
+        CMD_Mpc,
         CMD_Invalid
     };
     // What FAIL makes fail next.
@@ -116,7 +118,8 @@ public:
     // CMD_Rover only.
     RoverE GetRover() const { return m_eRover; }
     // CMD_Gauge: the word after GAUGE in capitals is the name; the port of a protocol or
-    // the bytes of RAW (escapes read) the text.
+    // the bytes of RAW (escapes read) the text. CMD_Mpc: the word after MPC in capitals,
+    // the words after it (a text in double quotes one word, without them), RAW's bytes.
     const std::string& GetText() const { return m_strText; }
     // CMD_Invalid only: what is wrong, with the line as it was given.
     const std::string& GetError() const { return m_strError; }
@@ -133,6 +136,7 @@ private:
                                         const std::string& strLine);
     static HostCommandC ParseSetting(const std::vector<std::string>& vstrWords, const std::string& strLine);
     static HostCommandC ParseGauge(const std::string& strRest, const std::string& strLine);
+    static HostCommandC ParseMpc(const std::string& strRest, const std::string& strLine);
     // The word ROVER, FIX and SENSOR take first, as the kind reads it; false when it is none.
     bool TakeFirstWord(std::vector<std::string>& vstrWords);
 

@@ -51,4 +51,22 @@ const SimulatedInstrumentC::DescriptionS& SensorC::GetInstrumentDescription() co
 {
     return OrlaCoreFacade::GetInstrumentDescription();
 }
+
+int SensorC::GetPresentMode() const
+{
+    // The simulated instrument's compensator knows one mode.
+    return PRESENT_MODE;
+}
+
+bool SensorC::GetInclinations(int nMode, double& dAlong, double& dAcross) const
+{
+    const auto& oInclinations = SimulatedInstrumentC::Instance().GetCompensator().oInclinations;
+    if (nMode != PRESENT_MODE || !oInclinations)
+    {
+        return false;
+    }
+    dAlong = oInclinations->first;
+    dAcross = oInclinations->second;
+    return true;
+}
 } // namespace TPI

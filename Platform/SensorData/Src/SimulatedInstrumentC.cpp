@@ -73,6 +73,7 @@ void SimulatedInstrumentC::Reset()
     m_oLastDistance.reset();
     m_nMeasurementState = 1;
     m_oPositioning.reset();
+    m_oCompensator = CompensatorS();
     InstrumentSetupC::ClearCurrent();
     // The first configuration of a run: prism EDM in standard mode, target aiming on.
     MeasConfigC::ClearCurrent();

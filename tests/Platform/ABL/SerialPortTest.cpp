@@ -4,6 +4,7 @@
 #include "ABL/SerialPortC.h"
 #include "ABL/SerialPortServiceC.h"
 #include "GUI/AppManagerC.h"
+#include "GUI/ClockC.h"
 #include "GUI/EventReceiverC.h"
 
 #include <gtest/gtest.h>
@@ -128,5 +129,47 @@ TEST_F(SerialPortTest, APortWhoseDeviceWentReadsAndWritesNothing)
     EXPECT_EQ(usLength, 0);
     EXPECT_FALSE(oPort.Write("C\r", 2));
     EXPECT_FALSE(Service::Instance().WriteFromDevice("RS232", "x"));
+}
+// A wait for data runs the devices' timed work in time order, the clock moved on to each,
+// and ends at the first byte; the application's own timed work waits until it returns.
+TEST_F(SerialPortTest, AWaitRunsTheDevicesTimedWorkAndEndsAtTheFirstByte)
+{
+    GUI::ClockC& oClock = GUI::ClockC::Instance();
+    const bool bWasVirtual = oClock.IsVirtual();
+    oClock.SetVirtual(true);
+    ABL::SerialPortC oPort(1024);
+    ASSERT_TRUE(oPort.Open(L"RS232"));
+    const int64_t llStart = oClock.GetMilliseconds();
+    std::vector<int64_t> vllRan;
+    bool bApplicationRan = false;
+    GUI::AppManagerC::Instance().PostAt(this, llStart + 100, [&] { bApplicationRan = true; });
+    Service::Instance().PostDeviceWork(llStart + 2000, [&] { vllRan.push_back(oClock.GetMilliseconds()); });
+    Service::Instance().PostDeviceWork(llStart + 1500, [&] {
+        vllRan.push_back(oClock.GetMilliseconds());
+        Service::Instance().WriteFromDevice("RS232", "A");
+    });
+    Service::Instance().PostDeviceWork(llStart + 400, [&] { vllRan.push_back(oClock.GetMilliseconds()); });
+
+    EXPECT_FALSE(oPort.WaitForData(0)) << "one look";
+    EXPECT_EQ(oClock.GetMilliseconds(), llStart);
+    EXPECT_TRUE(oPort.WaitForData(3));
+    EXPECT_EQ(vllRan, (std::vector<int64_t>{llStart + 400, llStart + 1500}));
+    EXPECT_EQ(oClock.GetMilliseconds(), llStart + 1500);
+    EXPECT_FALSE(bApplicationRan);
+    EXPECT_TRUE(oPort.WaitForData(0)) << "the byte is still unread";
+    char aBuffer[4];
+    unsigned short usLength = 0;
+    ASSERT_TRUE(oPort.Read(aBuffer, usLength, 4));
+    EXPECT_EQ(std::string(aBuffer, usLength), "A");
+
+    EXPECT_FALSE(oPort.WaitForData(1)) << "nothing more comes within the second";
+    EXPECT_EQ(oClock.GetMilliseconds(), llStart + 2500);
+    EXPECT_EQ(vllRan.size(), 3u);
+    GUI::AppManagerC::Instance().DispatchEvents();
+    EXPECT_TRUE(bApplicationRan);
+    oPort.Close();
+    EXPECT_FALSE(oPort.WaitForData(1));
+    EXPECT_EQ(oClock.GetMilliseconds(), llStart + 2500) << "a closed port does not wait";
+    oClock.SetVirtual(bWasVirtual);
 }
 } // namespace

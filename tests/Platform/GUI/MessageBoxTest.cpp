@@ -60,6 +60,21 @@ TEST_F(GuiTest, EverySetOfAQuestionHasNoOnF1AndYesOnF6)
     }
 }
 
+// The set 18 asks whether to try again: yes on F6, OK (give up) on F1, never one key for both.
+TEST_F(GuiTest, TheSendAgainSetHasOkOnF1AndYesOnF6)
+{
+    ASSERT_TRUE(TextDatabaseC::Instance().LoadFolder(FIELD_TEXT_DIR));
+    GUI::MessageDialogC oBox(0);
+    oBox.SetButtons(GUI::MessageDialogC::BTN_Yes + GUI::MessageDialogC::BTN_Ok);
+    const std::vector<GUI::MessageDialogC::KeyS> vKeys = oBox.GetKeys();
+    ASSERT_EQ(2u, vKeys.size());
+    EXPECT_EQ(0, vKeys[0].unIndex);
+    EXPECT_EQ("OK", vKeys[0].strCaption.ToUtf8());
+    EXPECT_EQ(GUI::MessageDialogC::BTN_Ok, vKeys[0].lResult);
+    EXPECT_EQ(5, vKeys[1].unIndex);
+    EXPECT_EQ(GUI::MessageDialogC::BTN_Yes, vKeys[1].lResult);
+}
+
 TEST_F(GuiTest, BoxWithKeysOfItsOwnAnswersTheKeyIndex)
 {
     Manager().SetModalAnswer([](const GUI::MessageDialogC&) { return std::optional<GUI::KeyC>(GUI::KeyC::Function(3)); });

@@ -22,6 +22,9 @@ public:
     // false when the port is not open or cannot be read.
     bool Read(char* pBuffer, unsigned short& usLength, unsigned short usMaximum);
     bool Write(const char* pBuffer, unsigned short usLength);
+    // Blocks until the device has sent bytes not read yet, or for that many seconds (0:
+    // one look); true when there are some. Meanwhile only the devices' timed work runs.
+    bool WaitForData(unsigned long ulSeconds);
     void Close();
 
 private:

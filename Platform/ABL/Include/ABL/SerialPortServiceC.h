@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -37,6 +38,10 @@ public:
     // The device writes: the bytes arrive at the open port as one data event; nobody
     // hears them while the port is closed.
     bool WriteFromDevice(const std::string& strPort, const std::string& strBytes);
+    // Work a device does at a time of the clock (ms of GUI::ClockC), an answer after its
+    // delay say: it runs from the event queue when the clock gets there, or earlier in
+    // a wait for data that the clock passes it in.
+    void PostDeviceWork(int64_t llDueMs, std::function<void()> fnWork);
 
     // For SerialPortC: the application's side of a port.
     bool OpenPort(const std::string& strPort, SerialPortC* poPort);
@@ -44,13 +49,25 @@ public:
     bool WriteFromApplication(SerialPortC* poPort, const char* pBytes, size_t nLength);
     // Reads what the device wrote, up to the maximum; the count, -1 on a failure.
     long ReadForApplication(SerialPortC* poPort, char* pBuffer, size_t nMaximum, bool& bMoreLeft);
+    // The application's thread blocks: the devices' timed work runs in time order, the
+    // virtual clock moved on to each, until the port has unread bytes or the seconds are
+    // over. The application's own timed and queued work waits until it returns.
+    bool WaitForData(SerialPortC* poPort, unsigned long ulSeconds);
 
 private:
     struct PortS;
     SerialPortServiceC() = default;
     PortS* FindOpen(const SerialPortC* poPort) const;
     static void PostData(PortS& oPort);
+    // Every chunk that passes a port, for whoever checks the traffic afterwards: a line
+    // "<ms> TS|DEV <hex> ..." in serial-<port>.txt of the data folder (none without one).
+    static void LogChunk(const std::string& strPort, bool bFromApplication, const std::string& strBytes);
+    // Runs the device work that falls due by that time, in time order; with a port, only
+    // while it is open and has no unread bytes.
+    void RunDeviceWork(int64_t llUntilMs, const SerialPortC* poStopWhenUnread);
+    static void MoveClockTo(int64_t llMs);
 
     std::map<std::string, std::unique_ptr<PortS>> m_ports;
+    std::multimap<int64_t, std::function<void()>> m_deviceWork;
 };
 } // namespace ABL

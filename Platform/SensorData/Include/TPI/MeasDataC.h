@@ -77,6 +77,12 @@ public:
     bool IsTracking() const { return m_nMode == MODE_Tracking || m_nMode == MODE_FastTracking; }
     bool HasPosition() const { return (m_unFlags & FLAG_Position) != 0; }
     bool HasDistance() const { return (m_unFlags & FLAG_Distance) != 0; }
+    // What the record's values are worth: the angles come together, the horizontal
+    // distance with a slope distance measured along them.
+    bool IsHorizontalAngleValid() const { return (m_unFlags & FLAG_Angles) != 0; }
+    bool IsVerticalAngleValid() const { return (m_unFlags & FLAG_Angles) != 0; }
+    bool IsSlopeDistValid() const { return HasDistance(); }
+    bool IsHorizontalDistValid() const { return HasDistance() && IsVerticalAngleValid(); }
     int GetFace() const { return GetFaceOf(m_dV); }
 
     static int GetFaceOf(double dV) { return dV >= std::numbers::pi ? FK_Face2 : FK_Face1; }

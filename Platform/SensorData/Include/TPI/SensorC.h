@@ -10,6 +10,7 @@ namespace TPI
 class SensorC
 {
 public:
+    static constexpr int PRESENT_MODE = 1;
     static SensorC* Instance();
 
     // The handle of the measurement delivered last; 0 before any.
@@ -21,6 +22,11 @@ public:
     int ActivateLaserPointer();
     int DeactivateLaserPointer();
     const SimulatedInstrumentC::DescriptionS& GetInstrumentDescription() const;
+    // The compensator's present mode, which the inclinations are asked with.
+    int GetPresentMode() const;
+    // The inclinations along and across the telescope (radians) in that mode; false
+    // when the compensator reports none.
+    bool GetInclinations(int nMode, double& dAlong, double& dAcross) const;
 
     SensorC(const SensorC&) = delete;
     SensorC& operator=(const SensorC&) = delete;

@@ -129,6 +129,17 @@ public:
     void SetDrift(double dAngle) { m_dDrift = dAngle; }
     double GetDrift() const { return m_dDrift; }
 
+    // The compensator: its status (1 in range) and, when it reports them, the
+    // inclinations along and across the telescope (radians). In range without
+    // inclinations in a new run.
+    struct CompensatorS
+    {
+        int nStatus = 1;
+        std::optional<std::pair<double, double>> oInclinations;
+    };
+    const CompensatorS& GetCompensator() const { return m_oCompensator; }
+    void SetCompensator(const CompensatorS& oCompensator) { m_oCompensator = oCompensator; }
+
     void FailNext(FailureE eFailure) { m_abFailNext[eFailure] = true; }
     // True once after FailNext of that failure.
     bool TakeFailure(FailureE eFailure);
@@ -229,5 +240,6 @@ private:
     std::optional<double> m_oLastDistance;
     int m_nMeasurementState = 1;
     std::optional<PositioningS> m_oPositioning;
+    CompensatorS m_oCompensator;
 };
 } // namespace TPI

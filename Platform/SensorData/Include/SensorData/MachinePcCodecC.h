@@ -1,0 +1,85 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace SensorData
+{
+// The machine-guidance protocol as the machine PC the host simulates speaks it: every
+// message id with its parameters by name, frames built and cut out of a byte stream, the
+// parameters read back by the id's layout. It shares nothing with the total station's own
+// codec, so that each checks the other.
+class MachinePcCodecC
+{
+public:
+    // How a parameter travels (the protocol's type codes; 11 a byte block, 12 the 8-byte
+    // header of the message an acknowledgement answers).
+    enum KindE : int
+    {
+        K_Byte = 1,
+        K_Short = 3,
+        K_UShort = 4,
+        K_ULong = 5,
+        K_Long = 6,
+        K_Double = 8,
+        K_Narrow = 9,
+        K_Wide = 10,
+        K_Block = 11,
+        K_Header = 12
+    };
+    struct ParamS
+    {
+        const char* pszName;
+        int nKind;
+    };
+    struct MessageS
+    {
+        uint16_t unId;
+        // Without the "MID_" prefix.
+        const char* pszName;
+        std::vector<ParamS> vParams;
+    };
+    // A number, or a text (a block as its bytes in hex).
+    using ValueT = std::variant<long long, double, std::string>;
+    struct FrameS
+    {
+        uint16_t unId = 0;
+        // Null for an id the protocol does not assign.
+        const MessageS* poMessage = nullptr;
+        uint8_t ucSeqNo = 0;
+        uint8_t ucAnswerTo = 0;
+        std::string strData;
+        std::vector<std::pair<std::string, ValueT>> vParams;
+        bool bChecksumValid = false;
+        // The data holds exactly the id's parameters.
+        bool bLayoutValid = false;
+    };
+    // A frame, or bytes that form none.
+    struct ItemS
+    {
+        bool bFrame = false;
+        FrameS oFrame;
+        std::string strNoise;
+    };
+
+    static constexpr uint16_t APPL_ID = 10140;
+    static constexpr size_t DATA_MAX = 504;
+
+    static const std::vector<MessageS>& GetMessages();
+    static const MessageS* Find(uint16_t unId);
+    static const MessageS* Find(const std::string& strName);
+
+    // The data block of the values written as text in the layout's order; false with the
+    // reason when a value is missing, too many, or no value of its kind.
+    static bool EncodeData(const MessageS& oMessage, const std::vector<std::string>& vstrValues, std::string& strData,
+                           std::string& strError);
+    static std::string BuildFrame(uint16_t unId, uint8_t ucSeqNo, uint8_t ucAnswerTo, const std::string& strData);
+    // Cuts the stream into frames and the noise between them. A frame whose end has not
+    // come yet stays in the buffer unless bFlush, when it is noise too.
+    static std::vector<ItemS> Scan(std::string& strBuffer, bool bFlush);
+    // The parameters of the data by the id's layout.
+    static void DecodeParams(FrameS& oFrame);
+};
+} // namespace SensorData

@@ -1,0 +1,104 @@
+// The host's machine PC: MPC puts it on a port, sends its messages by name or bytes, and the
+// screen shows every frame since the screen before, decoded; a bad MPC line stops the run
+// with that line.
+#include "HostJson.h"
+#include "HostRunFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+using boost::property_tree::ptree;
+
+namespace
+{
+class HostMachinePcCommandTest : public HostRun::FolderTest
+{
+protected:
+    HostMachinePcCommandTest() : HostRun::FolderTest("mpccommand") {}
+
+    std::vector<ptree> Run(const std::string& strScript, int nExpected = 0)
+    {
+        const std::filesystem::path oScript = m_oFolder / "walk.keys";
+        std::ofstream(oScript) << strScript;
+        EXPECT_EQ(nExpected, System(HostRun::HOST + " --data " + Data() + " --keys " + oScript.string() +
+                                    " --load HostProbe --start 99001 --screen json"))
+            << Errors();
+        return nExpected == 0 ? HostJson::ReadLines(m_oFolder / "out") : std::vector<ptree>();
+    }
+    static std::vector<ptree> Frames(const ptree& oLine)
+    {
+        std::vector<ptree> v;
+        for (const auto& [strKey, oFrame] : oLine.get_child("screen.mpc.frames"))
+        {
+            v.push_back(oFrame);
+        }
+        return v;
+    }
+};
+
+TEST_F(HostMachinePcCommandTest, TheMachinePcSendsByNameAndTheScreenShowsEachFrameOnce)
+{
+    const std::vector<ptree> vLines = Run("MPC ON LX25\nMPC SEND C_StartTrackingAtPos 1050 2000 101.5\n"
+                                          "MPC SEND C_SetConfiguration \"Night shift\"\nWAIT 1\nMPC SEQ 0\n"
+                                          "MPC SEND 0x210C\nMPC REPEAT\nMPC RAW 9C AE 01\nMPC OFF\nESC\n");
+    ASSERT_EQ(vLines.size(), 12u);
+    EXPECT_EQ(vLines[0].get<std::string>("screen.mpc.port"), "null") << "before MPC ON";
+    EXPECT_EQ(vLines[1].get<std::string>("screen.mpc.port"), "LX25");
+    const std::vector<ptree> vAtPos = Frames(vLines[2]);
+    ASSERT_EQ(vAtPos.size(), 1u);
+    EXPECT_EQ(vAtPos[0].get<std::string>("from"), "MPC");
+    EXPECT_EQ(vAtPos[0].get<std::string>("id"), "0x2107");
+    EXPECT_EQ(vAtPos[0].get<std::string>("name"), "C_StartTrackingAtPos");
+    EXPECT_EQ(vAtPos[0].get<int>("seq"), 17);
+    EXPECT_EQ(vAtPos[0].get<double>("params.Height"), 101.5);
+    EXPECT_TRUE(vAtPos[0].get<bool>("checksum"));
+    EXPECT_TRUE(vAtPos[0].get<bool>("layout"));
+    const std::vector<ptree> vSet = Frames(vLines[3]);
+    ASSERT_EQ(vSet.size(), 1u);
+    EXPECT_EQ(vSet[0].get<std::string>("params.SetName"), "Night shift");
+    EXPECT_EQ(vSet[0].get<int>("seq"), 18);
+    EXPECT_TRUE(Frames(vLines[4]).empty()) << "each frame on one screen only";
+    const std::vector<ptree> vUnassigned = Frames(vLines[6]);
+    ASSERT_EQ(vUnassigned.size(), 1u);
+    EXPECT_EQ(vUnassigned[0].get<int>("seq"), 0);
+    EXPECT_EQ(vUnassigned[0].get<std::string>("name"), "null");
+    const std::vector<ptree> vRepeat = Frames(vLines[7]);
+    ASSERT_EQ(vRepeat.size(), 1u);
+    EXPECT_EQ(vRepeat[0].get<int>("seq"), 0) << "byte for byte";
+    const std::vector<ptree> vNoise = Frames(vLines[8]);
+    ASSERT_EQ(vNoise.size(), 1u);
+    EXPECT_EQ(vNoise[0].get<std::string>("noise"), "9C AE 01");
+    EXPECT_EQ(vLines[9].get<std::string>("screen.mpc.port"), "null");
+}
+
+TEST_F(HostMachinePcCommandTest, BadMpcLinesStopTheRunWithTheirLine)
+{
+    const struct
+    {
+        const char* pszScript;
+        const char* pszError;
+    } aCases[] = {
+        {"MPC\nESC\n", "line 1: usage: MPC ON"},
+        {"MPC ON COM1\nESC\n", "line 1: usage: MPC ON"},
+        {"MPC SEND C_TestSteerwise\nESC\n", "line 1: MPC SEND without a machine PC"},
+        {"MPC ON RS232\nMPC SEND C_Jump\nESC\n", "line 2: no message C_Jump"},
+        {"MPC ON RS232\nMPC SEND C_StartTrackingAtPos 1 2\nESC\n", "line 2: C_StartTrackingAtPos takes 3 values"},
+        {"MPC ON RS232\nMPC SEND C_StartTrackingAtPos 1 2 x\nESC\n", "line 2: no value for Height: x"},
+        {"MPC ON RS232\nMPC SEND C_SetConfiguration \"Night\nESC\n", "line 2: a text in double quotes is not closed"},
+        {"MPC ON RS232\nMPC SEQ 256\nESC\n", "line 2: MPC SEQ takes 0 to 255"},
+        {"MPC ON RS232\nMPC REPEAT\nESC\n", "line 2: MPC REPEAT before the machine PC sent a frame"},
+        {"MPC ON RS232\nMPC RAW 9C A\nESC\n", "line 2: MPC RAW takes bytes as two hex digits each: A"},
+        {"MPC ON RS232\nMPC ANSWER C_TrackingStart A_MPCOk\nESC\n", "line 2: no command of the total station"},
+        {"MPC ON RS232\nMPC ANSWER C_CtrlMeas D_CtrlMeasOutOfTol\nESC\n", "line 2: D_CtrlMeasOutOfTol takes 1 values"},
+    };
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszScript);
+        Run(oCase.pszScript, 1);
+        EXPECT_NE(std::string::npos, Errors().find(oCase.pszError)) << Errors().substr(0, 300);
+    }
+}
+} // namespace
