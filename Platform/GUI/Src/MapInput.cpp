@@ -69,4 +69,14 @@ bool PressListKey()
     poFocus->GetSubject().Notify(BaseCtrlC::EVT_ListKey, poFocus->GetId());
     return true;
 }
+
+bool PressPageKey(long lKey)
+{
+    ClearInfoMessage();
+    BaseDialogC* poPage = GetShownPage();
+    if (poPage == nullptr)
+        return false;
+    poPage->OnKey(lKey, 1);
+    return true;
+}
 } // namespace GUI
