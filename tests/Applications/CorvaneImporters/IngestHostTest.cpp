@@ -145,6 +145,11 @@ TEST_F(IngestHostTest, TheDemoRoadGoesIntoARoadJobAndARailJobAsChosenOnTheMap)
     EXPECT_EQ("CVI.txt", vecRoad[nResult + 1].get<std::string>("screen.box.title"));
     EXPECT_NE(std::string::npos, vecRoad[nResult + 1].get<std::string>("screen.box.text").find("Start Logging"));
     EXPECT_EQ("Road design import", Title(vecRoad[nResult + 3]));
+    // Another import into the job, which holds the design now, is refused.
+    EXPECT_EQ(8651, vecRoad[nResult + 4].get<long>("screen.box.number", 0));
+    EXPECT_EQ(0, vecRoad[nResult + 5].get<long>("screen.box.number", 0));
+    EXPECT_EQ("Road design import", Title(vecRoad[nResult + 5]));
+    EXPECT_TRUE(HostJson::LineOf(vecRoad[nResult + 5], 6).get<bool>("focus")) << "the road-job line";
     EXPECT_EQ(1, SubKind("Ingested"));
     EXPECT_EQ((std::vector<std::string>{"Finished: CL; CL L1 LE R1 RE"}), Layers(L"Ingested"));
     const fs::path oTempFile = m_oDir / "data" / "LocalMemory" / "Importer" / "CVI_temp.xml";

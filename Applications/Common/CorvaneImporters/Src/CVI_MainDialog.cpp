@@ -7,13 +7,13 @@
 #include "GUIEx_RoadJobComboLine.h"
 #include "GUIEx_RoadJobComboModel.h"
 
+#include "ABL/JobOpenerC.h"
 #include "ABL/MessageBoxC.h"
 #include "CNV_Error.h"
 #include "GUI/AppC.h"
 #include "GUI/ComboBoxDynCtrlC.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/MessageDialogC.h"
-#include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
 #include "UTL/Report.h"
@@ -298,13 +298,8 @@ void MainDialogC::StoreCtrls()
 bool MainDialogC::HasEntries(const GUIEx::RoadJobComboLineC& oLine)
 {
     GUIEx::RoadJobComboBoxC* poBox = oLine.GetRoadJobComboBox();
-    ODM::DbConnectionC oConnection;
-    oConnection.Open(poBox->GetDevice());
-    ODM::DbDatabaseC oDatabase(&oConnection);
-    oDatabase.OpenJob(*poBox->GetDbDatabaseInfo(), ODM::DbDatabaseC::OM_Read);
-    const bool bEntries = !oDatabase.FindFeatures().empty() || oDatabase.GetPointCount() > 0;
-    oDatabase.Close();
-    return bEntries;
+    const ABL::JobOpenerC oJob(*poBox->GetDbDatabaseInfo(), poBox->GetDevice());
+    return !oJob.GetDatabase()->FindFeatures().empty() || oJob.GetDatabase()->GetPointCount() > 0;
 }
 
 int MainDialogC::CheckCtrls(GUI::BaseCtrlC*& poWrong)
