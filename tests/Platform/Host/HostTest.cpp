@@ -754,6 +754,19 @@ TEST_F(HostTest, MessageBoxWithoutOrWithAWrongAnswerIsAnError)
     EXPECT_NE(std::string::npos, oRun.strErr.find("no answer was left")) << oRun.strErr;
 }
 
+// A key by its code is no answer to an open box: not taken, the box stays open for the next key.
+TEST_F(HostTest, AKeyByItsCodeLeavesAnOpenBoxOpen)
+{
+    const RunS oRun = Run("F1\nKEY 640\nF6\nESC\n", PROBE);
+    ASSERT_EQ(0, oRun.nStatus) << oRun.strErr;
+    const std::vector<ptree> vLines = Lines(oRun.strOut);
+    ASSERT_GE(vLines.size(), 4u) << oRun.strOut;
+    EXPECT_EQ("KEY 640", vLines[2].get<std::string>("command"));
+    EXPECT_FALSE(vLines[2].get<bool>("taken"));
+    EXPECT_EQ(42, vLines[2].get<long>("screen.box.number"));
+    EXPECT_EQ("answer 2", vLines[3].get<std::string>("screen.message"));
+}
+
 // A key the box does not offer is not taken: the box stays open and the next key answers it.
 TEST_F(HostTest, AKeyTheBoxDoesNotOfferLeavesItOpen)
 {

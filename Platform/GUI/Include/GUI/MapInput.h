@@ -26,6 +26,6 @@ bool ChooseMapMenuItem(long lEntry);
 // false when no line has the focus.
 bool PressListKey();
 // A key by its code, pressed on the page on the screen (its OnKey); false when no page is
-// shown.
+// shown or a message box is open over it.
 bool PressPageKey(long lKey);
 } // namespace GUI
