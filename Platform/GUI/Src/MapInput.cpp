@@ -6,6 +6,7 @@
 #include "GUI/DrawCtrlC.h"
 #include "GUI/InfoMessage.h"
 #include "GUI/MapDialogC.h"
+#include "GUI/MessageDialogC.h"
 #include "GUI/StandardDialogC.h"
 #include "GUI/TabbedDialogC.h"
 
@@ -67,6 +68,18 @@ bool PressListKey()
     if (poFocus == nullptr)
         return false;
     poFocus->GetSubject().Notify(BaseCtrlC::EVT_ListKey, poFocus->GetId());
+    return true;
+}
+
+bool PressPageKey(long lKey)
+{
+    ClearInfoMessage();
+    BaseDialogC* poPage = GetShownPage();
+    // An open message box takes the keys, not the page under it.
+    const MessageDialogC* poBox = AppManagerC::Instance().GetOpenMessageBox();
+    if (poPage == nullptr || (poBox != nullptr && !poBox->IsClosed()))
+        return false;
+    poPage->OnKey(lKey, 1);
     return true;
 }
 } // namespace GUI

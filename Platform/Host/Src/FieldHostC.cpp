@@ -584,11 +584,13 @@ std::optional<GUI::KeyC> FieldHostC::NextKey(KeyScriptC& oInput, std::string& st
         case HostCommandC::CMD_MapKey:
         case HostCommandC::CMD_Menu:
         case HostCommandC::CMD_List:
+        case HostCommandC::CMD_PageKey:
         {
             const std::vector<double>& vd = oCommand.GetNumbers();
             const bool bTaken = oCommand.GetKind() == HostCommandC::CMD_Tap      ? GUI::TapShownMap(vd[0], vd[1])
                                 : oCommand.GetKind() == HostCommandC::CMD_MapKey ? GUI::PressMapKey(static_cast<long>(vd[0]))
                                 : oCommand.GetKind() == HostCommandC::CMD_Menu   ? GUI::ChooseMapMenuItem(static_cast<long>(vd[0]))
+                                : oCommand.GetKind() == HostCommandC::CMD_PageKey ? GUI::PressPageKey(static_cast<long>(vd[0]))
                                                                                  : GUI::PressListKey();
             oManager.DispatchEvents();
             ShowScreen(strLine, bTaken);

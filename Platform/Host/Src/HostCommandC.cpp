@@ -61,6 +61,7 @@ constexpr HostCommandDefS HOST_COMMANDS[] = {
     {"MAPKEY", ARG_Words, HostCommandC::CMD_MapKey, "MAPKEY <key>", "runs a key of the shown map"},
     {"MENU", ARG_Words, HostCommandC::CMD_Menu, "MENU <n>", "chooses the n-th entry of the shown map's context menu"},
     {"LIST", ARG_None, HostCommandC::CMD_List, "LIST", "presses the list key of the focused line"},
+    {"KEY", ARG_Words, HostCommandC::CMD_PageKey, "KEY <code>", "presses a key by its code on the page shown"},
     {"AVERAGING", ARG_Words, HostCommandC::CMD_Averaging, "AVERAGING 0|1|2 [<limit>]",
      "the point averaging of the measuring screen shown: 0 the mean, 1 two compared, 2 off; the limit in metres"},
     {"SETTING", ARG_Words, HostCommandC::CMD_Setting, "SETTING COORDINATES EN|NE | SETTING DIRECTION <n>",
@@ -166,6 +167,7 @@ constexpr WorldArgumentsS WORLD_ARGUMENTS[] = {
     {HostCommandC::CMD_Tap, 2, 2, -1, nullptr},
     {HostCommandC::CMD_MapKey, 1, 1, 0, "the key"},
     {HostCommandC::CMD_Menu, 1, 1, 0, "the entry"},
+    {HostCommandC::CMD_PageKey, 1, 1, 0, "the key"},
     {HostCommandC::CMD_Fix, 0, 1, 0, "the quality"},
     {HostCommandC::CMD_Sensor, 0, 0, -1, nullptr},
     {HostCommandC::CMD_Averaging, 1, 2, 1, "the limit"},
@@ -471,7 +473,7 @@ HostCommandC HostCommandC::ParseWorld(KindE eKind, const std::string& strRest, c
     {
         return Invalid("Hz and V lie from 0 up to 400 gon; " + strUsage, strLine);
     }
-    if ((eKind == CMD_MapKey || eKind == CMD_Menu || eKind == CMD_QuickCode) &&
+    if ((eKind == CMD_MapKey || eKind == CMD_PageKey || eKind == CMD_Menu || eKind == CMD_QuickCode) &&
         (oCommand.m_vdNumbers[0] != std::floor(oCommand.m_vdNumbers[0]) || oCommand.m_vdNumbers[0] > 1e9))
     {
         return Invalid(std::string(eKind == CMD_Menu ? "the entry" : eKind == CMD_QuickCode ? "the kind" : "the key") +

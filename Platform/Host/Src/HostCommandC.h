@@ -42,6 +42,8 @@ public:
         CMD_MapKey,
         CMD_Menu,
         CMD_List,
+        // A key by its code for the page on the screen.
+        CMD_PageKey,
         // The framework's display settings: coordinate order and direction format.
         CMD_Setting,
         // The point averaging of the measuring screen shown.

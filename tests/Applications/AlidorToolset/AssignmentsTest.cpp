@@ -229,7 +229,7 @@ TEST_F(AssignmentsTest, DeletingAsksAndWrites)
     EXPECT_EQ(0, Model().m_poXSectionListIter->GetSelectedId());
     EXPECT_EQ(std::string::npos, Read("Plan1.xml").find("1200.000"));
 }
-TEST_F(AssignmentsTest, TheTemplateLineOpensTheTemplatesPageAndTakesItsCurrentTemplate)
+TEST_F(AssignmentsTest, TheTemplateLineOpensTheTemplatesPageAndTakesItsCurrentTemplateOnCont)
 {
     OpenAssignments();
     F(1);
@@ -242,6 +242,14 @@ TEST_F(AssignmentsTest, TheTemplateLineOpensTheTemplatesPageAndTakesItsCurrentTe
     EXPECT_EQ("Wide", Model().m_poTemplateListIter->GetElementStr().ToUtf8());
     F(4);
     F(0);
+    EXPECT_TRUE(EditorOpen());
+    EXPECT_EQ("Wide (2)", EditorPage().GetTemplateLine()->GetTemplateBox()->GetSelectedText().ToUtf8());
+    // Back from the templates page leaves the choice as it was, though another row was current.
+    Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Enter));
+    EXPECT_EQ("Wide (2)", Model().m_poTemplateListIter->GetElementStr().ToUtf8());
+    Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Up));
+    EXPECT_EQ("Wide", Model().m_poTemplateListIter->GetElementStr().ToUtf8());
+    Esc();
     EXPECT_TRUE(EditorOpen());
     EXPECT_EQ("Wide (2)", EditorPage().GetTemplateLine()->GetTemplateBox()->GetSelectedText().ToUtf8());
     F(0);

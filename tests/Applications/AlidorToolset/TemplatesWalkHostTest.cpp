@@ -190,6 +190,23 @@ TEST_F(DesignFileTest, TheTemplatesWalkOfTheDemoWritesTheTemplatesAsTyped)
                 << oPlace.dChainage;
             EXPECT_NEAR(oPlace.dHeightToCentre, oR.GetZ() - oC.GetZ(), 0.001) << oPlace.dChainage;
         }
+        // R1's chainage runs along its own plan, which lies inside the right-hand curve before
+        // 1200 and so is shorter than the centreline's 200 m: its end, beside the centreline's
+        // 1200 at Road (2)'s offset and height, is its last chainage, and 1200 lies beyond it.
+        const double dR1Length = spR1->GetLength();
+        EXPECT_LT(dR1Length, 199.5);
+        KRT::ValueC oBeyond;
+        EXPECT_FALSE(spR1->GetDistance(KRT::ChainageC(1200.0), oBeyond));
+        KRT::ValueC oEnd;
+        ASSERT_TRUE(spR1->GetDistance(KRT::ChainageC(1000.0 + dR1Length), oEnd));
+        GMP::RefCountPtrC<KRT::Compute3DResultC> spCentreAt1200;
+        GMP::RefCountPtrC<KRT::Compute3DResultC> spR1AtEnd;
+        ASSERT_TRUE(spCentre->ComputeAtDistance(200.0, 0.0, 0.0, spCentreAt1200));
+        ASSERT_TRUE(spR1->ComputeAtDistance(oEnd.GetDbl(), 0.0, 0.0, spR1AtEnd));
+        const GMP::Point3DC& oC = spCentreAt1200->GetPoint();
+        const GMP::Point3DC& oR = spR1AtEnd->GetPoint();
+        EXPECT_NEAR(4.0, std::hypot(oR.GetX() - oC.GetX(), oR.GetY() - oC.GetY()), 0.001);
+        EXPECT_NEAR(dR1, oR.GetZ() - oC.GetZ(), 0.001);
     }
     oConnection.Close();
 }

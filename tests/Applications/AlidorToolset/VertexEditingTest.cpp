@@ -236,6 +236,36 @@ TEST_F(VertexEditingTest, ANewVertexIsTakenOnlyWithBothValuesOfItsMethod)
     EXPECT_DOUBLE_EQ(4.0, Copy().m_dCLHOffset);
 }
 
+// A new vertex shown again without its values, as after a change of the method with one of
+// its lines empty, holds no change to ask about: Back leaves without the quit question. A
+// vertex that was computed still asks.
+TEST_F(VertexEditingTest, BackAsksNothingOnceANewVertexIsShownWithoutValues)
+{
+    UseLayer();
+    Model().GetConfigModel()->m_nVertexInput = Method::VIM_HVOffsets;
+    AddFrom(2);
+    Enter(Page::CTRL_HOffset, L"1");
+    EXPECT_TRUE(m_poEditor->IsModified());
+    ChooseMethod(Method::VIM_CLOffsets);
+    EXPECT_TRUE(Copy().m_bNotComputed);
+    EXPECT_TRUE(Line(Page::CTRL_CLHOffset)->GetDistanceInputCtrl()->IsEmpty());
+    EXPECT_FALSE(m_poEditor->IsModified());
+    Esc();
+    EXPECT_FALSE(IsOpen());
+    EXPECT_TRUE(m_vecMessages.empty());
+
+    Edit(3);
+    Enter(Page::CTRL_CLHOffset, L"5");
+    ChooseMethod(Method::VIM_HVOffsets);
+    EXPECT_FALSE(Copy().m_bNotComputed);
+    EXPECT_TRUE(m_poEditor->IsModified());
+    Answer({5});
+    Esc();
+    EXPECT_FALSE(IsOpen());
+    EXPECT_EQ(std::vector<long>{6143}, m_vecMessages);
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
+}
+
 TEST_F(VertexEditingTest, ChangingTheMethodStoresTheLinesFirst)
 {
     UseLayer();

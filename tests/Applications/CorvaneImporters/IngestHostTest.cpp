@@ -1,7 +1,8 @@
 // The road design importer's demo walks through the host, read from their JSON screens: the
 // demo road into a new road job with its centreline corrected on the map, then into a new
 // rail job with its roles chosen on the map; then both jobs as the road loader and their
-// files hold them, and no temporary file left.
+// files hold them, the temporary file gone after the first import and kept after the second,
+// for which the hidden key asked.
 #include "../../Platform/Host/HostJson.h"
 
 #include "KRT/JobLoaderC.h"
@@ -9,6 +10,7 @@
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ABL/AppSystemInfoC.h"
+#include "LandXmlChecker.h"
 
 #include <boost/property_tree/ptree.hpp>
 #include <gtest/gtest.h>
@@ -143,12 +145,27 @@ TEST_F(IngestHostTest, TheDemoRoadGoesIntoARoadJobAndARailJobAsChosenOnTheMap)
     EXPECT_EQ("CVI.txt", vecRoad[nResult + 1].get<std::string>("screen.box.title"));
     EXPECT_NE(std::string::npos, vecRoad[nResult + 1].get<std::string>("screen.box.text").find("Start Logging"));
     EXPECT_EQ("Road design import", Title(vecRoad[nResult + 3]));
+    // Another import into the job, which holds the design now, is refused.
+    EXPECT_EQ(8651, vecRoad[nResult + 4].get<long>("screen.box.number", 0));
+    EXPECT_EQ(0, vecRoad[nResult + 5].get<long>("screen.box.number", 0));
+    EXPECT_EQ("Road design import", Title(vecRoad[nResult + 5]));
+    EXPECT_TRUE(HostJson::LineOf(vecRoad[nResult + 5], 6).get<bool>("focus")) << "the road-job line";
     EXPECT_EQ(1, SubKind("Ingested"));
     EXPECT_EQ((std::vector<std::string>{"Finished: CL; CL L1 LE R1 RE"}), Layers(L"Ingested"));
+    const fs::path oTempFile = m_oDir / "data" / "LocalMemory" / "Importer" / "CVI_temp.xml";
+    EXPECT_FALSE(fs::exists(oTempFile));
 
     const std::vector<ptree> vecRail = Walk("ingest-rail.keys");
     ASSERT_FALSE(vecRail.empty());
     EXPECT_EQ(0, vecRail.back().get<int>("assertions"));
+    // The third press of the hidden key says that the temporary file stays.
+    ASSERT_GE(vecRail.size(), 4u);
+    for (size_t n = 1; n <= 3; ++n)
+    {
+        EXPECT_EQ("KEY 640", vecRail[n].get<std::string>("command"));
+        EXPECT_TRUE(vecRail[n].get<bool>("taken"));
+        EXPECT_EQ(n == 3 ? "The temporary file is not deleted." : "", vecRail[n].get<std::string>("screen.info", "")) << n;
+    }
     const size_t nMap = HostJson::Find(vecRail, "DUMP");
     const size_t nTable = HostJson::Find(vecRail, "LEFT", nMap);
     EXPECT_EQ("Rails and centrelines", Title(vecRail[nTable]));
@@ -160,6 +177,7 @@ TEST_F(IngestHostTest, TheDemoRoadGoesIntoARoadJobAndARailJobAsChosenOnTheMap)
     EXPECT_EQ(2, SubKind("IngestedRail"));
     ASSERT_EQ(1u, Layers(L"IngestedRail").size());
     EXPECT_EQ("Finished: CL; CL LE RE", Layers(L"IngestedRail")[0]);
-    EXPECT_FALSE(fs::exists(m_oDir / "data" / "LocalMemory" / "Importer" / "CVI_temp.xml"));
+    ASSERT_TRUE(fs::exists(oTempFile));
+    EXPECT_EQ(std::vector<std::string>(), TestSupport::CheckLandXml(oTempFile.string()));
 }
 } // namespace

@@ -14,6 +14,7 @@
 #include "Common/ConfigSetArchiveC.h"
 #include "GUI/AppManagerC.h"
 #include "GUI/ComboBoxDynCtrlC.h"
+#include "GUI/InfoMessage.h"
 #include "GUI/KeyC.h"
 #include "GUI/MessageDialogC.h"
 #include "GUI/ModelHandlerC.h"
@@ -246,5 +247,41 @@ TEST_F(MainDialogTest, AJobThatCannotBeCheckedIsRefused)
     EXPECT_EQ(Dlg::CHECK_JobRefused, oPage.CheckCtrls(poWrong));
     EXPECT_EQ(oPage.GetJobRoadLine(), poWrong);
     EXPECT_EQ(std::vector<long>{8650}, m_vecMessages);
+}
+
+// The hidden key keeps the temporary LandXML file of the imports for a look at it: every
+// third press switches its deletion off and says so; a release counts for nothing. The
+// count is the library's, so the first answer may come before the third press here.
+TEST_F(MainDialogTest, EveryThirdPressOfTheHiddenKeyKeepsTheTemporaryFile)
+{
+    Dlg& oPage = Page();
+    const StringC strKept(L"The temporary file is not deleted.");
+    const auto Press = [&oPage](long lKey, long lValue = 1) {
+        GUI::ClearInfoMessage();
+        oPage.OnKey(lKey, lValue);
+        return GUI::GetInfoMessage();
+    };
+    EXPECT_EQ(1, oPage.OnKey(Dlg::KEY_KeepTempFile, 0));
+    // The first answer comes at the third press at the latest.
+    bool bAnswered = false;
+    for (int n = 0; n < 3 && !bAnswered; ++n)
+    {
+        EXPECT_TRUE(m_poModel->IsDeleteTempFile());
+        bAnswered = Press(Dlg::KEY_KeepTempFile) == strKept;
+    }
+    ASSERT_TRUE(bAnswered);
+    EXPECT_FALSE(m_poModel->IsDeleteTempFile());
+    // From here the count is known: two presses, releases between them, say nothing.
+    EXPECT_TRUE(Press(Dlg::KEY_KeepTempFile).IsEmpty());
+    for (int n = 0; n < 3; ++n)
+    {
+        EXPECT_TRUE(Press(Dlg::KEY_KeepTempFile, 0).IsEmpty());
+    }
+    EXPECT_TRUE(Press(Dlg::KEY_KeepTempFile).IsEmpty());
+    EXPECT_EQ(strKept, Press(Dlg::KEY_KeepTempFile));
+    // Other keys are the platform's, which takes none.
+    EXPECT_TRUE(Press(641).IsEmpty());
+    EXPECT_EQ(0, oPage.OnKey(641, 1));
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
 }
 } // namespace

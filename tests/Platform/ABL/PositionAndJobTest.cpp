@@ -3,6 +3,7 @@
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/DBCommonFunctionsC.h"
 #include "ABL/JobHelperC.h"
+#include "ABL/JobOpenerC.h"
 #include "ABL/MessageBoxC.h"
 #include "ABL/MessageC.h"
 #include "CNV/ConverterC.h"
@@ -12,6 +13,7 @@
 #include "GUI/KeyC.h"
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
+#include "ODM/DbErrorC.h"
 #include "ODM/DbStorageC.h"
 #include "ODM/DbTransactionC.h"
 
@@ -211,6 +213,24 @@ TEST_F(JobFixture, TheJobHelperOpensByUsageOrByNameAndClosesWhatItOpened)
     EXPECT_FALSE(oHelper.IsOpen());
     EXPECT_FALSE(ODM::DbDatabaseC::IsJobFileOpen(strPath));
     EXPECT_FALSE(oHelper.Open(StringC(L"Missing"), ODM::DEV_LocalMemory));
+    EXPECT_TRUE(m_oJob.IsOpen());
+}
+
+// A job of a description stays open while its opener lives; one that is not there throws.
+TEST_F(JobFixture, TheJobOpenerHoldsTheJobOfADescriptionOpenWhileItLives)
+{
+    m_oConnection.CreateJob(ODM::JobInfoC(StringC(L"Other"), ODM::DEV_LocalMemory));
+    std::string strPath;
+    {
+        const ABL::JobOpenerC oOpener(ODM::JobInfoC(StringC(L"Other"), ODM::DEV_LocalMemory), ODM::DEV_LocalMemory);
+        ASSERT_NE(nullptr, oOpener.GetDatabase());
+        EXPECT_EQ(StringC(L"Other"), oOpener.GetDatabase()->GetJobInfo().GetName());
+        strPath = oOpener.GetDatabase()->GetJobPath();
+        EXPECT_TRUE(ODM::DbDatabaseC::IsJobFileOpen(strPath));
+    }
+    EXPECT_FALSE(ODM::DbDatabaseC::IsJobFileOpen(strPath));
+    EXPECT_THROW(ABL::JobOpenerC(ODM::JobInfoC(StringC(L"Missing"), ODM::DEV_LocalMemory), ODM::DEV_LocalMemory),
+                 ODM::DbErrorC);
     EXPECT_TRUE(m_oJob.IsOpen());
 }
 

@@ -283,6 +283,10 @@ TEST_F(HostTest, WorldCommandsTakeTheirNumbersOrStopTheRunWithTheLine)
         {"MAPKEY 20a\nESC\n", "line 1: not a number: 20a"},
         {"MAPKEY 2.5\nESC\n", "line 1: the key is a whole number"},
         {"MAPKEY -1\nESC\n", "line 1: the key cannot be negative"},
+        {"KEY\nESC\n", "line 1: usage: KEY"},
+        {"KEY 640 1\nESC\n", "line 1: usage: KEY"},
+        {"KEY 6.5\nESC\n", "line 1: the key is a whole number"},
+        {"KEY -640\nESC\n", "line 1: the key cannot be negative"},
         {"MENU\nESC\n", "line 1: usage: MENU"},
         {"MENU one\nESC\n", "line 1: not a number: one"},
         {"MENU 1.5\nESC\n", "line 1: the entry is a whole number"},
@@ -472,15 +476,17 @@ TEST_F(HostTest, SettingChangesTheDisplaySettingsTheScreenShows)
 }
 
 // Map input reaches only a map on the screen; elsewhere the screen says it was not taken.
+// A key by its code reaches any page shown.
 TEST_F(HostTest, MapInputWithoutAShownMapIsNotTaken)
 {
-    const RunS oRun = Run("TAP 10 20\nMAPKEY 204\nDUMP\nESC\n", PROBE);
+    const RunS oRun = Run("TAP 10 20\nMAPKEY 204\nDUMP\nKEY 640\nESC\n", PROBE);
     ASSERT_EQ(0, oRun.nStatus) << oRun.strErr;
     const std::vector<ptree> vLines = Lines(oRun.strOut);
-    ASSERT_GE(vLines.size(), 4u);
+    ASSERT_GE(vLines.size(), 5u);
     EXPECT_FALSE(vLines[1].get<bool>("taken"));
     EXPECT_FALSE(vLines[2].get<bool>("taken"));
     EXPECT_TRUE(vLines[3].get<bool>("taken"));
+    EXPECT_TRUE(vLines[4].get<bool>("taken"));
     EXPECT_FALSE(vLines[3].get_child_optional("screen.map")) << "no map shown, none listed";
     for (const auto& oEntry : fs::directory_iterator(m_oFolder / "data"))
     {
@@ -576,7 +582,7 @@ TEST_F(HostTest, HelpListsTheCommands)
     const RunS oRun = Run("HELP\nESC\n", PROBE_TEXT);
     ASSERT_EQ(0, oRun.nStatus) << oRun.strErr;
     for (const char* pszCommand : {"SHIFT F1", "ESC", "ENTER", "TEXT <value>", "SELECT <id>", "WAIT <ms>", "DUMP", "HELP", "STATION", "PRISM",
-                                 "MOVE", "GROUND", "FAIL", "TARGET <id>", "AIM <id>", "ERRORS", "TAP <x> <y>", "MAPKEY <key>", "MENU <n>", "LIST",
+                                 "MOVE", "GROUND", "FAIL", "TARGET <id>", "AIM <id>", "ERRORS", "TAP <x> <y>", "MAPKEY <key>", "MENU <n>", "LIST", "KEY <code>",
                                  "SETTING COORDINATES EN|NE", "CAPABILITY", "AVERAGING",
                                  "WALL <job> <layer>", "BREAK <chainage from>", "FACE <chainage>", "EDM PRISM|IR|RL", "TURN <Hz> <V>",
                                  "DRIFT <gon>", "INSTRUMENT [MODEL <n>]"})
@@ -746,6 +752,19 @@ TEST_F(HostTest, MessageBoxWithoutOrWithAWrongAnswerIsAnError)
     RunS oRun = Run("F1\n", PROBE);
     EXPECT_NE(0, oRun.nStatus);
     EXPECT_NE(std::string::npos, oRun.strErr.find("no answer was left")) << oRun.strErr;
+}
+
+// A key by its code is no answer to an open box: not taken, the box stays open for the next key.
+TEST_F(HostTest, AKeyByItsCodeLeavesAnOpenBoxOpen)
+{
+    const RunS oRun = Run("F1\nKEY 640\nF6\nESC\n", PROBE);
+    ASSERT_EQ(0, oRun.nStatus) << oRun.strErr;
+    const std::vector<ptree> vLines = Lines(oRun.strOut);
+    ASSERT_GE(vLines.size(), 4u) << oRun.strOut;
+    EXPECT_EQ("KEY 640", vLines[2].get<std::string>("command"));
+    EXPECT_FALSE(vLines[2].get<bool>("taken"));
+    EXPECT_EQ(42, vLines[2].get<long>("screen.box.number"));
+    EXPECT_EQ("answer 2", vLines[3].get<std::string>("screen.message"));
 }
 
 // A key the box does not offer is not taken: the box stays open and the next key answers it.

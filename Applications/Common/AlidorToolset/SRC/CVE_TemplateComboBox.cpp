@@ -86,6 +86,7 @@ bool TemplateComboBoxC::CommitSelection()
 GUI::TableDialogC* TemplateComboBoxC::GetListDialog()
 {
     CommitSelection();
+    m_strChoiceBefore = GetSelectedText();
     if (m_pTemplatesController == nullptr)
     {
         m_pTemplatesController = new TemplatesControllerC(GetCVEModel(), true);
@@ -104,7 +105,7 @@ GUI::TableDialogC* TemplateComboBoxC::GetListDialog()
     return poTabs != nullptr ? dynamic_cast<GUI::TableDialogC*>(poTabs->GetPage(0)) : nullptr;
 }
 
-void TemplateComboBoxC::OnActiveControllerClosed(long, long)
+void TemplateComboBoxC::OnActiveControllerClosed(long, long lExitCode)
 {
     if (m_pTemplatesController == nullptr)
     {
@@ -112,10 +113,11 @@ void TemplateComboBoxC::OnActiveControllerClosed(long, long)
         return;
     }
     // The templates page may have made, renamed or deleted templates: the box lists them
-    // again with the one current there.
+    // again with the one chosen there, or after Back the one it showed before.
     if (const CVEditorModelC* poModel = GetCVEModel(); poModel != nullptr && poModel->m_poTemplateListIter != nullptr)
     {
-        const StringC strName = poModel->m_poTemplateListIter->GetElementStr();
+        const StringC strName =
+            lExitCode == GUI::EC_KEY_CONT ? poModel->m_poTemplateListIter->GetElementStr() : m_strChoiceBefore;
         poModel->m_poTemplateListIter->Refresh(true);
         poModel->m_poTemplateListIter->SearchName(strName, false);
     }

@@ -12,7 +12,7 @@ class TemplatesControllerC;
 
 // The box of the template line: the design's templates by name, the templates page run as
 // its sub-controller 0 in selection mode when the surveyor opens it; what is current there
-// when it closes is the box's choice.
+// when it closes with CONT is the box's choice, Back leaves the choice as it was.
 class TemplateComboBoxC : public GUI::ComboBoxDynCtrlC, public GUI::ControllerC
 {
 public:
@@ -36,6 +36,8 @@ private:
     CVEditorModelC* GetCVEModel() const;
 
     TemplatesControllerC* m_pTemplatesController = nullptr; // owned as sub-controller 0
+    // The box's choice when the templates page was opened, for Back.
+    StringC m_strChoiceBefore;
     // The template list the box made for a model that had none.
     std::unique_ptr<TemplateListIteratorC> m_poOwnList;
 };

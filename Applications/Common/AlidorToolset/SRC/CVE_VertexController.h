@@ -33,6 +33,8 @@ public:
     void OnShiftF4Pressed() override;
     void SetFunctionKeys(long lPageId);
     bool IsModified() const { return m_bModified; }
+    // A vertex not computed yet holds no change worth asking about on Back.
+    void ClearModified() { m_bModified = false; }
     VertexDialogC* GetVertexDialog() const { return m_pVertexDialog; }
 
 private:

@@ -3,9 +3,12 @@
 #include "CVE_ConfigModel.h"
 #include "CVE_EditorModel.h"
 #include "CVE_Vertex.h"
+#include "CVE_VertexController.h"
+#include "GUI/AppC.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineNumberInputC.h"
 #include "GUI/ComboLineStringInputC.h"
+#include "UTL/Report.h"
 
 namespace CVE
 {
@@ -126,6 +129,16 @@ void VertexDetailsPageC::UpdateCtrls()
         {
             SetValue(poLine, dValue);
         }
+    }
+    if (poVertex->m_bNotComputed)
+    {
+        auto* poEditor = dynamic_cast<VertexControllerC*>(GUI::AppC::GetActiveController());
+        if (poEditor == nullptr)
+        {
+            UTL_ASSERT_TEXT("false");
+            return;
+        }
+        poEditor->ClearModified();
     }
     if (const ConfigModelC* poConfig = poModel->GetConfigModel())
     {

@@ -32,6 +32,8 @@ public:
         CTRL_JobRoad = 6,
         CTRL_JobRail = 7
     };
+    // The key that keeps the temporary LandXML file when pressed a third time.
+    static constexpr long KEY_KeepTempFile = 640;
     // The checks' results: a control to correct, and the chosen job refused.
     static constexpr int CHECK_JobRefused = 2;
 
@@ -46,6 +48,8 @@ public:
     void SetImporterType(const long& lType);
     void SetJobType(const long& lType);
     void OnCtrlChanged(long lEvent, long lCtrlId);
+    // Key 640 pressed a third time keeps the temporary LandXML file of the imports.
+    int OnKey(long lKey, long lValue) override;
 
     GUIEx::FileComboLineC* GetFileLine() const { return m_pclFile; }
     GUIEx::FileComboLineC* GetFileVtLine() const { return m_pclFileVt; }
@@ -61,6 +65,7 @@ private:
     GUIEx::RoadJobComboLineC* NewJobLine(long lId, unsigned long ulPrompt, int nJobType) const;
     void PrepareJobLine(GUIEx::RoadJobComboLineC& oLine) const;
     void FillJobTypes(bool bRail);
+    void CountKeepTempFileKey();
     // Whether the job holds anything; a database error is thrown on.
     static bool HasEntries(const GUIEx::RoadJobComboLineC& oLine);
 

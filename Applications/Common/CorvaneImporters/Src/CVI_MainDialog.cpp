@@ -7,12 +7,13 @@
 #include "GUIEx_RoadJobComboLine.h"
 #include "GUIEx_RoadJobComboModel.h"
 
+#include "ABL/JobOpenerC.h"
 #include "ABL/MessageBoxC.h"
 #include "CNV_Error.h"
+#include "GUI/AppC.h"
 #include "GUI/ComboBoxDynCtrlC.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/MessageDialogC.h"
-#include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
 #include "UTL/Report.h"
@@ -92,6 +93,10 @@ void ShowDbError(const ODM::DbErrorC& oError)
     oBox.SetButtons(GUI::MessageDialogC::BTN_Ok);
     oBox.Run();
 }
+
+// The presses of the key that keeps the temporary file, counted from 1 for every main page
+// while the library is loaded.
+signed char g_cKeepTempFilePresses = 1;
 
 template <typename CtrlT> void DeleteUnplaced(CtrlT* poCtrl)
 {
@@ -293,13 +298,8 @@ void MainDialogC::StoreCtrls()
 bool MainDialogC::HasEntries(const GUIEx::RoadJobComboLineC& oLine)
 {
     GUIEx::RoadJobComboBoxC* poBox = oLine.GetRoadJobComboBox();
-    ODM::DbConnectionC oConnection;
-    oConnection.Open(poBox->GetDevice());
-    ODM::DbDatabaseC oDatabase(&oConnection);
-    oDatabase.OpenJob(*poBox->GetDbDatabaseInfo(), ODM::DbDatabaseC::OM_Read);
-    const bool bEntries = !oDatabase.FindFeatures().empty() || oDatabase.GetPointCount() > 0;
-    oDatabase.Close();
-    return bEntries;
+    const ABL::JobOpenerC oJob(*poBox->GetDbDatabaseInfo(), poBox->GetDevice());
+    return !oJob.GetDatabase()->FindFeatures().empty() || oJob.GetDatabase()->GetPointCount() > 0;
 }
 
 int MainDialogC::CheckCtrls(GUI::BaseCtrlC*& poWrong)
@@ -346,6 +346,34 @@ int MainDialogC::CheckCtrls(GUI::BaseCtrlC*& poWrong)
         UTL::Log::Instance().FormatConverterError(CNV::ErrorC(1, StringC::FromUtf8(oError.what())));
     }
     return 0;
+}
+
+int MainDialogC::OnKey(long lKey, long lValue)
+{
+    if (lValue == 0)
+    {
+        return 1;
+    }
+    if (lKey == KEY_KeepTempFile)
+    {
+        CountKeepTempFileKey();
+    }
+    return GUI::StandardDialogC::OnKey(lKey, lValue);
+}
+
+void MainDialogC::CountKeepTempFileKey()
+{
+    ImporterModelC* poModel = GetImporterModel();
+    if (poModel == nullptr)
+    {
+        return;
+    }
+    if (g_cKeepTempFilePresses++ >= 3)
+    {
+        poModel->SetDeleteTempFile(false);
+        GUI::AppC::ShowMessage(StringC(L"The temporary file is not deleted."));
+        g_cKeepTempFilePresses = 1;
+    }
 }
 
 void MainDialogC::SetImporterType(const long& lType)

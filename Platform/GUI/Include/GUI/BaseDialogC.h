@@ -10,7 +10,7 @@ class ControllerC;
 // A page of a controller: title, dialog number, help id and its own function keys.
 // Virtual operations in the platform's order: destructor, Refresh, Close,
 // OnDialogCreated, OnDialogActivated, OnDialogDeactivated, UpdateCtrls, StoreCtrls,
-// OnGetFocus, OnLoseFocus, ShowCtrls.
+// OnGetFocus, OnLoseFocus, ShowCtrls, OnKey.
 class BaseDialogC : public FunctionKeyEventI, public FunctionKeyI
 {
 public:
@@ -33,6 +33,10 @@ public:
     // (before it is deactivated).
     virtual void OnGetFocus() {}
     virtual void OnLoseFocus() {}
+    // A key of the keyboard by its code, one that is no function or navigation key, handed
+    // to the dialog shown; lValue 1 for a press (0 for a release). A dialog that takes the
+    // key answers non-zero; the default takes none.
+    virtual int OnKey(long lKey, long lValue) { return 0; }
 
     void SetTitle(const StringC& strTitle) { m_strTitle = strTitle; }
     const StringC& GetTitle() const { return m_strTitle; }

@@ -25,4 +25,7 @@ bool ChooseMapMenuItem(long lEntry);
 // The list key of the focused line: it announces EVT_ListKey to the line's observers;
 // false when no line has the focus.
 bool PressListKey();
+// A key by its code, pressed on the page on the screen (its OnKey); false when no page is
+// shown or a message box is open over it.
+bool PressPageKey(long lKey);
 } // namespace GUI
