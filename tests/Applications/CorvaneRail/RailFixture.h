@@ -89,8 +89,10 @@ protected:
         // The methods and their models live as long as the library: each test starts afresh.
         CV::SetoutMethodContainerC* poMethods = Config()->GetSetoutMethodContainer();
         poMethods->SetActiveSetoutMethod(0);
+        // Their one-time messages are armed again as define work does before each measuring.
         for (unsigned short un = 0; un < poMethods->GetSetoutMethodCount(); ++un)
         {
+            poMethods->GetSetoutMethod(un)->Reset();
             poMethods->GetSetoutMethod(un)->GetSetoutModel()->ResetData(0);
         }
         Container()->SetCheckSetoutActive(false);
