@@ -66,7 +66,7 @@ struct PointS
     double dE, dN, dH;
 };
 
-// The telescope's Hz and V (gon) from the station RS2 (3170, 6085, 50.5, instrument height
+// The telescope's Hz and V (gon) from the station RS3 (3170, 6085, 50.5, instrument height
 // 1.6) to a point.
 std::pair<double, double> Aim(const PointS& oTarget)
 {
