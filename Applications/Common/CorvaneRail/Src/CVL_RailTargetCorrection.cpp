@@ -127,11 +127,11 @@ bool RailTargetCorrectionC::Compute(const GMP::Point3DC& oPoint, GMP::Point3DC& 
 void RailTargetCorrectionC::FindFoot(InputS& oIn) const
 {
     const CV::RoadStringlineC& oTrack = *oIn.poTrack;
-    // The defined chainage picks the foot where the track passes the point more than once.
+    // The defined chainage picks the foot where the track passes the point more than once;
+    // the layer's check (the method's own) carries a chainage centreline's onto the track.
     KRT::ValueC oDefinedDistance;
     KRT::ChainageC oDefined = oIn.poModel->GetChainage(CV::MVI_DefSta);
-    if (oDefined.IsValid() && m_oMethod.IsValidChainage(oDefined) && oIn.poLayer->CheckChainage(oDefined) &&
-        !oTrack.GetDistance(oDefined, oDefinedDistance))
+    if (oDefined.IsValid() && oIn.poLayer->CheckChainage(oDefined) && !oTrack.GetDistance(oDefined, oDefinedDistance))
     {
         UTL_ASSERT_TEXT("poCentreline->GetDistance(oDefSta, oDefStaDst)");
     }
