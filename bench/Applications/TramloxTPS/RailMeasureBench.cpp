@@ -14,6 +14,7 @@
 #include "WindingStringline.h"
 #include "JobRecordRows.h"
 #include "CVL_RailConfig.h"
+#include "CVL_RailConfigModel.h"
 #include "CVL_RailLayer.h"
 #include "CVL_SetoutMethod.h"
 #include "CVL_TaskOWizardModel.h"
@@ -67,6 +68,7 @@ namespace
 using ClockT = std::chrono::steady_clock;
 constexpr double BUDGET_MS = 250.0;
 constexpr double HALF_GAUGE = 0.7175;
+constexpr float POLE = 1.8F;
 constexpr double CHAINAGE_LINE_OFFSET = 3.0;
 using WindingRoad::ELEMENT_LENGTH;
 constexpr std::uint32_t TC = 1;
@@ -212,9 +214,10 @@ public:
     static void Activate(long lApplType) { Container().SetActiveConfig(lApplType); }
 
     // A position of the total station, as the survey model announces it.
-    void Feed(const GMP::Point3DC& oPosition)
+    void Feed(const GMP::Point3DC& oPosition, float fReflectorHeight = 0.0F)
     {
         TPI::MeasDataC oMeasurement;
+        oMeasurement.m_fReflectorHeight = fReflectorHeight;
         oMeasurement.m_nMode = TPI::MeasDataC::MODE_Tracking;
         oMeasurement.m_unFlags = TPI::MeasDataC::FLAG_Position | TPI::MeasDataC::FLAG_Distance;
         auto* poSurvey = dynamic_cast<TBL::SurveyModelC*>(m_poController->GetSurveyModel());
@@ -357,10 +360,12 @@ const TracksS& Tracks(int nTrack)
     return oTracks;
 }
 
-// Arguments: the track (0 the demo track, 1 the generated track of 2000 elements) and the
-// walk (1 tracking along the track, 0 random jumps). Each position goes through the rail
-// method and then through the road's stringline method on the same lines, the rail
-// staking the left rail and the road the same line.
+// Arguments: the track (0 the demo track, 1 the generated track of 2000 elements), the
+// walk (1 tracking along the track, 0 random jumps) and the reflector height (0 plumb,
+// 1 perpendicular to the rails: each position corrected for the pole leaning with the
+// cant). Each position goes through the rail method and then through the road's
+// stringline method on the same lines, the rail staking the left rail and the road the
+// same line, both with a pole of 1.8 m.
 void BM_RailTrackPosition(benchmark::State& oState)
 {
     RailRigC& oRig = RailRigC::Instance();
@@ -371,6 +376,8 @@ void BM_RailTrackPosition(benchmark::State& oState)
     }
     const TracksS& oTracks = Tracks(static_cast<int>(oState.range(0)));
     const bool bTracking = oState.range(1) != 0;
+    auto* poRailConfig = dynamic_cast<CVL::RailConfigModelC*>(CV::ModelManagerC::Instance()->GetModel(22));
+    poRailConfig->SetItemVal(CVL::RailConfigModelC::MI_nReflectorHeightMode, static_cast<short>(oState.range(2)));
     RailRigC::UseRail(oTracks.spRail);
     RailRigC::UseRoad(oTracks.spRoad, oTracks.spRail->GetLeftRailId());
     const GMP::RefCountPtrC<KRT::StringlineC> spTrack = Centreline(*oTracks.spRail);
@@ -389,17 +396,18 @@ void BM_RailTrackPosition(benchmark::State& oState)
         const GMP::Point3DC oPosition = Beside(*spTrack, dDistance, -HALF_GAUGE + 0.005, 0.003);
         RailRigC::Activate(ODM::DbApplicationC::AT_Rail);
         const ClockT::time_point oStart = ClockT::now();
-        oRig.Feed(oPosition);
+        oRig.Feed(oPosition, POLE);
         const ClockT::time_point oMiddle = ClockT::now();
         nDesigned += Container().GetActiveSetoutModel()->GetDouble(CV::MVI_DesHgt).IsValid() ? 1 : 0;
         RailRigC::Activate(ODM::DbApplicationC::AT_Corvane);
         const ClockT::time_point oRoadStart = ClockT::now();
-        oRig.Feed(oPosition);
+        oRig.Feed(oPosition, POLE);
         oRoad += ClockT::now() - oRoadStart;
         oRail += oMiddle - oStart;
         ++nUpdates;
     }
     RailRigC::Activate(ODM::DbApplicationC::AT_Rail);
+    poRailConfig->SetItemVal(CVL::RailConfigModelC::MI_nReflectorHeightMode, short(CVL::RailConfigModelC::RH_Vertical));
     const double dIterations = static_cast<double>(oState.iterations());
     oState.counters["rail_us"] = 1000.0 * Milliseconds(oRail) / dIterations;
     oState.counters["road_us"] = 1000.0 * Milliseconds(oRoad) / dIterations;
@@ -408,10 +416,12 @@ void BM_RailTrackPosition(benchmark::State& oState)
     oState.counters["designed"] = nUpdates == 0 ? 0.0 : static_cast<double>(nDesigned) / static_cast<double>(nUpdates);
 }
 BENCHMARK(BM_RailTrackPosition)
-    ->ArgNames({"track", "tracking"})
-    ->Args({0, 1})
-    ->Args({1, 1})
-    ->Args({1, 0})
+    ->ArgNames({"track", "tracking", "perpendicular"})
+    ->Args({0, 1, 0})
+    ->Args({1, 1, 0})
+    ->Args({1, 0, 0})
+    ->Args({0, 1, 1})
+    ->Args({1, 1, 1})
     ->Unit(benchmark::kMicrosecond);
 
 // The defined chainage and the increment's grid at a chainage.

@@ -89,8 +89,10 @@ protected:
         // The methods and their models live as long as the library: each test starts afresh.
         CV::SetoutMethodContainerC* poMethods = Config()->GetSetoutMethodContainer();
         poMethods->SetActiveSetoutMethod(0);
+        // Their one-time messages are armed again as define work does before each measuring.
         for (unsigned short un = 0; un < poMethods->GetSetoutMethodCount(); ++un)
         {
+            poMethods->GetSetoutMethod(un)->Reset();
             poMethods->GetSetoutMethod(un)->GetSetoutModel()->ResetData(0);
         }
         Container()->SetCheckSetoutActive(false);
@@ -139,6 +141,26 @@ protected:
         }
         ADD_FAILURE() << "no layer " << strName;
         return GMP::RefCountPtrC<CVL::RailLayerC>();
+    }
+
+    // The demo track's centreline alone, without its rails, as the selected layer: a track
+    // whose rails come from the nominal gauge.
+    void UseTrackWithoutRails()
+    {
+        const GMP::RefCountPtrC<CVL::RailLayerC> spLoaded = LoadLayer("Track CL");
+        ASSERT_TRUE(spLoaded);
+        GMP::RefCountPtrC<KRT::StringlineC> spTrack;
+        spLoaded->GetCentrelineStringline(spTrack);
+        GMP::RefCountPtrC<CVL::RailLayerC> spBare(new CVL::RailLayerC());
+        spBare->AddStringline(spTrack);
+        spBare->SetCentrelineId(spTrack->GetUniqueId());
+        ASSERT_TRUE(spBare->CheckTrackDefinition(spBare));
+        ASSERT_FALSE(spBare->HasFlags(CVL::RailLayerC::ST_RailsSorted));
+        CV::LayerCollectionT& oLayers = TaskModel()->GetData()->m_oLayerCollection;
+        const auto nIndex = static_cast<size_t>(TaskModel()->GetSelectedLayerIndex());
+        ASSERT_TRUE(oLayers.InsertItem(nIndex, GMP::RefCountPtrC<KRT::LayerC>(spBare.Get())));
+        ASSERT_TRUE(oLayers.RemoveItem(nIndex + 1));
+        ASSERT_TRUE(TaskModel()->SetSelectedLayer(static_cast<int>(nIndex)));
     }
 
     static std::vector<std::string> Assertions()

@@ -1,13 +1,19 @@
 // Fix points through the host: the offsets page's table of the rail job, empty at first,
 // two fix points made with F2 and the first renamed to FP10 with F3; CONT takes it onto the
 // offsets page; manual again; the rail job holds both fix points with their rails, FP10
-// renamed in place, the application object of the rail applications once.
+// renamed in place, the application object of the rail applications once. Then on the
+// canted arc with the reflector height perpendicular to the rails: SHIFT F3 turns the
+// telescope onto the leaning reflector, a measurement of it is carried back onto the rail,
+// and the map's cross section marks the rail there.
 #include "HostJobFile.h"
 #include "HostJson.h"
 #include "HostRunFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -53,6 +59,41 @@ protected:
     std::vector<ptree> m_vLines;
 };
 
+constexpr double GON_PER_RAD = 200.0 / 3.141592653589793;
+
+struct PointS
+{
+    double dE, dN, dH;
+};
+
+// The telescope's Hz and V (gon) from the station RS3 (3170, 6085, 50.5, instrument height
+// 1.6) to a point.
+std::pair<double, double> Aim(const PointS& oTarget)
+{
+    const double dE = oTarget.dE - 3170.0;
+    const double dN = oTarget.dN - 6085.0;
+    const double dHz = std::atan2(dE, dN);
+    return {(dHz < 0.0 ? dHz + 2.0 * 3.141592653589793 : dHz) * GON_PER_RAD,
+            std::atan2(std::hypot(dE, dN), oTarget.dH - 52.1) * GON_PER_RAD};
+}
+
+// The demo generator's rails on the normal of the track centreline at its 200 on the arc:
+// the right rail 0.100 above the left one; the pole 1.5 m on a cant base of 1.5 m.
+constexpr PointS LEFT_RAIL = {3185.037639, 6075.040091, 50.8};
+constexpr PointS RIGHT_RAIL = {3185.737002, 6073.787048, 50.9};
+constexpr double POLE = 1.5;
+
+// The reflector on the pole perpendicular to the canted track: inwards (to the lower rail)
+// by the cant's angle.
+PointS LeaningReflector()
+{
+    const double dGauge = std::hypot(RIGHT_RAIL.dE - LEFT_RAIL.dE, RIGHT_RAIL.dN - LEFT_RAIL.dN);
+    const double dSin = (RIGHT_RAIL.dH - LEFT_RAIL.dH) / 1.5;
+    const double dAcross = POLE * dSin / dGauge;
+    return {LEFT_RAIL.dE - dAcross * (RIGHT_RAIL.dE - LEFT_RAIL.dE), LEFT_RAIL.dN - dAcross * (RIGHT_RAIL.dN - LEFT_RAIL.dN),
+            LEFT_RAIL.dH + POLE * std::sqrt(1.0 - dSin * dSin)};
+}
+
 TEST_F(HostRailFixPointTest, TheTableMakesAndRenamesFixPointsAndThePageTakesOne)
 {
     EXPECT_EQ(Dump(0).get<std::string>("screen.dialog.title"), "Rail job: DemoRail");
@@ -81,5 +122,42 @@ TEST_F(HostRailFixPointTest, TheRailJobHoldsBothFixPointsWithTheirRails)
               std::vector<std::string>{"2"});
     // Renamed in place: the first fix point's job point carries the new id, no point the old.
     EXPECT_EQ(Rail("select name from points where name in ('1', 'FP10') order by id"), std::vector<std::string>{"FP10"});
+}
+TEST_F(HostRailFixPointTest, TheTelescopeAimsAtTheLeaningReflectorAndItsPositionIsOnTheRail)
+{
+    const ptree& oAimed = Dump(5);
+    const auto [dHz, dV] = Aim(LeaningReflector());
+    EXPECT_NEAR(oAimed.get<double>("screen.instrument.hz"), dHz, 0.00003);
+    EXPECT_NEAR(oAimed.get<double>("screen.instrument.v"), dV, 0.00003);
+    // Not at the reflector plumb above the rail.
+    const auto [dPlumbHz, dPlumbV] = Aim({LEFT_RAIL.dE, LEFT_RAIL.dN, LEFT_RAIL.dH + POLE});
+    EXPECT_GT(std::abs(dHz - dPlumbHz), 0.1);
+    EXPECT_GT(std::abs(dV - dPlumbV), 0.005);
+
+    const ptree& oInfo = Dump(6);
+    EXPECT_EQ(HostJson::ActiveTab(oInfo), "Info");
+    EXPECT_NEAR(HostJson::LineOf(oInfo, 3).get<double>("raw"), 0.0, 0.0001) << "the offset to the rail";
+    EXPECT_NEAR(HostJson::LineOf(oInfo, 4).get<double>("raw"), 0.0, 0.0001) << "the height difference to the rail";
+
+    // The cross section marks the rail where the measured position lies: the selected node
+    // under the prism and the point to stake.
+    const ptree& oPlot = Dump(7);
+    const std::filesystem::path oPicture = m_oFolder / "data" / oPlot.get<std::string>("picture", "none");
+    ASSERT_TRUE(std::filesystem::exists(oPicture)) << oPicture;
+    EXPECT_EQ(0, System("xmllint --noout " + oPicture.string()));
+    std::ifstream oIn(oPicture);
+    std::stringstream oText;
+    oText << oIn.rdbuf();
+    const std::string strSvg = oText.str();
+    const auto fnAt = [&strSvg](const std::string& strSymbol) {
+        const size_t nAt = strSvg.find("<use xlink:href=\"#" + strSymbol + "\"");
+        return nAt == std::string::npos ? std::string() : strSvg.substr(nAt, strSvg.find("data-bitmap", nAt) - nAt);
+    };
+    EXPECT_NE(strSvg.find("<title>Stake Track, chainage 1+199.520</title>"), std::string::npos);
+    ASSERT_FALSE(fnAt("sym-node-selected").empty());
+    const auto fnPlace = [](const std::string& strUse) { return strUse.substr(strUse.find(" x=")); };
+    EXPECT_EQ(fnPlace(fnAt("sym-prism")), fnPlace(fnAt("sym-node-selected")));
+    EXPECT_EQ(fnPlace(fnAt("sym-peg")), fnPlace(fnAt("sym-node-selected")));
+    EXPECT_EQ(m_vLines.back().get<int>("assertions"), 0);
 }
 } // namespace

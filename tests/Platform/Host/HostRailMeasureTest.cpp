@@ -159,6 +159,11 @@ TEST_F(HostRailMeasureTest, TheCheckWithTheGaugeDeviceStoresBothReadings)
     EXPECT_NEAR(std::stod(Field("CVXSlopePoints", "_DevicePoleOff")), -0.1, 1e-9);
     EXPECT_EQ(Field("CVXSlopePoints", "_SelectedRail"), "Left rail");
     EXPECT_EQ(Field("CVXSlopeHeader", "_TaskType"), "ChkTrack+Device");
+    // The reflector stands 0.5 m above the device: the point stored is the device's, on the rails.
+    const std::vector<std::string> vHeight =
+        HostJobFile::Query(m_oFolder / "data" / "LocalMemory" / "DemoMeas.tdb", "select height from points where name = '1'");
+    ASSERT_EQ(vHeight.size(), 1U);
+    EXPECT_NEAR(std::stod(vHeight[0]), 50.48, 0.001);
     // Define work left, the port is closed.
     EXPECT_FALSE(m_vLines[HostJson::Find(m_vLines, "SELECT 603") - 1].get<bool>("screen.gauge.open"));
     EXPECT_EQ(m_vLines.back().get<int>("assertions"), 0);

@@ -50,23 +50,6 @@ template <typename T> T ReadConfig(const RailConfigModelC& oConfig, long lItem, 
     return tValue;
 }
 
-// Where the rail's stringline crosses the normal: its offset, and its height where its
-// profile reaches; false where the normal misses it.
-bool CrossRail(CV::RoadStringlineC& oRail, const GMP::LineC& oNormal, KRT::ValueC& oOffset, KRT::ValueC& oHeight)
-{
-    GMP::RefCountPtrC<CV::CrossSectionNodeC> spNode;
-    oRail.GetStationInfo(oNormal, spNode, true);
-    if (!spNode || spNode->GetExtStatus(KRT::ALN_Horizontal) != KRT::EXT_None || !spNode->GetOffset().IsValid())
-    {
-        return false;
-    }
-    oOffset = spNode->GetOffset();
-    if (spNode->GetExtStatus(KRT::ALN_Vertical) == KRT::EXT_None)
-    {
-        oHeight = spNode->GetHeight();
-    }
-    return true;
-}
 } // namespace
 
 struct RailDesignPointC::InputS
@@ -96,6 +79,23 @@ struct RailDesignPointC::InputS
 
 RailDesignPointC::RailDesignPointC(RailSetoutMethodI& oMethod, long lMethodId) : m_oMethod(oMethod), m_lMethodId(lMethodId)
 {
+}
+
+bool RailDesignPointC::CrossRail(CV::RoadStringlineC& oRail, const GMP::LineC& oNormal, KRT::ValueC& oOffset,
+                                 KRT::ValueC& oHeight)
+{
+    GMP::RefCountPtrC<CV::CrossSectionNodeC> spNode;
+    oRail.GetStationInfo(oNormal, spNode, true);
+    if (!spNode || spNode->GetExtStatus(KRT::ALN_Horizontal) != KRT::EXT_None || !spNode->GetOffset().IsValid())
+    {
+        return false;
+    }
+    oOffset = spNode->GetOffset();
+    if (spNode->GetExtStatus(KRT::ALN_Vertical) == KRT::EXT_None)
+    {
+        oHeight = spNode->GetHeight();
+    }
+    return true;
 }
 
 KRT::ValueC RailDesignPointC::SlopeAngle(const KRT::ValueC& oRise, const KRT::ValueC& oBase)

@@ -5,6 +5,10 @@ namespace CV
 {
 class RoadStringlineC;
 }
+namespace GMP
+{
+class LineC;
+}
 
 namespace CVL
 {
@@ -41,6 +45,9 @@ public:
     // The angle whose sine is the rise over the base; invalid for a zero base or a rise
     // the base cannot have.
     static KRT::ValueC SlopeAngle(const KRT::ValueC& oRise, const KRT::ValueC& oBase);
+    // Where the rail's stringline crosses the normal: its offset, and its height where its
+    // profile reaches; false where the normal misses it.
+    static bool CrossRail(CV::RoadStringlineC& oRail, const GMP::LineC& oNormal, KRT::ValueC& oOffset, KRT::ValueC& oHeight);
 
 private:
     struct InputS;

@@ -7,9 +7,12 @@
 #include "CVL_RailConfigModel.h"
 #include "CVL_RailData.h"
 #include "CVL_RailActualValues.h"
+#include "CVL_RailDefinedPoint.h"
 #include "CVL_RailDesignPoint.h"
 #include "CVL_RailLayer.h"
+#include "CVL_RailPlotData.h"
 #include "CVL_RailSetoutModel.h"
+#include "CVL_RailTargetCorrection.h"
 #include "CVL_RailValueItems.h"
 #include "CVL_RailConfig.h"
 #include "CVL_RulesConnector.h"
@@ -218,6 +221,21 @@ void RailSetoutMethodI::OnCommand(long lCommandId, long lParameter)
         }
     }
     CV::RoadSetoutMethodI::OnCommand(lCommandId, lParameter);
+}
+
+long RailSetoutMethodI::ComputeFromDefinedPoint()
+{
+    return RailDefinedPointC(*this).Compute();
+}
+
+bool RailSetoutMethodI::AdjustPositioningPoint(const GMP::Point3DC& oDesignPoint, GMP::Point3DC& oCorrection)
+{
+    return RailTargetCorrectionC(*this, GetSetoutMethodId()).Compute(oDesignPoint, oCorrection);
+}
+
+void RailSetoutMethodI::UpdatePlotData()
+{
+    RailPlotDataC(*this).Update();
 }
 
 CV::SetoutDataI* RailSetoutMethodI::CreateSetoutModel()

@@ -31,6 +31,15 @@ public:
     // A given point's values against the task's rail, as a measured position has them,
     // without a design shift and without the way to go.
     void ComputeForPoint(const GMP::Point3DC& oPoint, CV::SetoutModelC& oModel) override;
+    // A point given by its coordinates (80-82) as the defined chainage and the offset to
+    // the task's rail (RailDefinedPointC).
+    long ComputeFromDefinedPoint() override;
+    // The reflector's place off its plumb position: on a pole perpendicular to the canted
+    // track or on the tilted gauge device (RailTargetCorrectionC).
+    bool AdjustPositioningPoint(const GMP::Point3DC& oDesignPoint, GMP::Point3DC& oCorrection) override;
+    // The rails, the line across their heads, the point to stake and the terrain in the
+    // cross-section plot (RailPlotDataC).
+    void UpdatePlotData() override;
     // A new rail data object; the caller owns it.
     CV::SetoutDataI* CreateSetoutModel() override;
     // The COGO tools' rail point storer and result lines, owned by the caller.

@@ -45,9 +45,6 @@ public:
     bool RestartPoleHeight();
 
 private:
-    void StepAlongChainageCentreline(bool bUp);
-    // The track check leaves the mode of a cant's second point, if it is in it.
-    void EndSecondCantPoint();
     // The rails-position check's point measured without a distance: the staked point with
     // its rail record, the next id only once it is kept.
     bool StoreRailsPosition();
