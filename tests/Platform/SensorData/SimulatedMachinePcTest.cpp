@@ -39,6 +39,9 @@ class SimulatedMachinePcTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // Due times are read off the clock: the real one may move on between two readings.
+        m_bVirtualClock = GUI::ClockC::Instance().IsVirtual();
+        GUI::ClockC::Instance().SetVirtual(true);
         MachinePc& o = MachinePc::Instance();
         o.Reset();
         o.SetPort("LX25");
@@ -53,6 +56,7 @@ protected:
         MachinePc::Instance().Reset();
         MachinePc::Instance().SetSender(nullptr);
         MachinePc::Instance().SetScheduler(nullptr);
+        GUI::ClockC::Instance().SetVirtual(m_bVirtualClock);
     }
     void RunLater()
     {
@@ -66,6 +70,7 @@ protected:
     std::vector<std::string> m_vstrWritten;
     std::multimap<int64_t, std::function<void()>> m_mapLater;
     std::vector<int64_t> m_vllDue;
+    bool m_bVirtualClock = false;
 };
 
 TEST_F(SimulatedMachinePcTest, MessagesGoOutByNameWithTheirValuesInTheTablesOrder)
