@@ -5,6 +5,7 @@
 #include "REF_DefineLineTabController.h"
 #include "REF_RefLineModel.h"
 #include "REF_SelectJobController.h"
+#include "REF_SelectSegmentController.h"
 #include "REF_SelectTaskController.h"
 
 #include "ABL/AppSystemInfoC.h"
@@ -227,8 +228,10 @@ bool RefLineApplC::CreateController(long lControllerId)
     case CTL_DEFINE_SLOPE:
         poController = new DefRefSlopePageControllerC(this, GetRefLineModel());
         break;
-    case CTL_DEFINE_QUICKLINE:
     case CTL_SELECT_SEGMENT:
+        poController = new SelectSegmentControllerC(this, GetRefLineModel());
+        break;
+    case CTL_DEFINE_QUICKLINE:
     case CTL_DEFINE_POINT:
     case CTL_DEFINE_GRID:
         // The definition controllers are not there yet: they cannot be made.
