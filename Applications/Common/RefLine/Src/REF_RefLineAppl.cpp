@@ -3,6 +3,7 @@
 #include "REF_ConfigModel.h"
 #include "REF_DefRefSlopePageController.h"
 #include "REF_DefineLineTabController.h"
+#include "REF_DefineQuicklineController.h"
 #include "REF_RefLineModel.h"
 #include "REF_SelectJobController.h"
 #include "REF_SelectSegmentController.h"
@@ -232,6 +233,8 @@ bool RefLineApplC::CreateController(long lControllerId)
         poController = new SelectSegmentControllerC(this, GetRefLineModel());
         break;
     case CTL_DEFINE_QUICKLINE:
+        poController = new DefineQuicklineControllerC(this, GetRefLineModel());
+        break;
     case CTL_DEFINE_POINT:
     case CTL_DEFINE_GRID:
         // The definition controllers are not there yet: they cannot be made.
