@@ -6,10 +6,10 @@
 #include "ABL/DbTransactionGuardC.h"
 #include "ABL/JobHelperC.h"
 #include "GMP/PolycurveC.h"
+#include "GTK_FeatureAccessor.h"
 #include "GTK_Model.h"
 #include "GTK_ReferenceComboBox.h"
 #include "GTK_ReferenceComboLine.h"
-#include "GTK_ReferenceGeometry.h"
 #include "GTK_ReferencesListIterator.h"
 #include "GUI/ComboBoxDynCtrlC.h"
 #include "GUI/ComboLineCtrlC.h"
@@ -204,32 +204,28 @@ void DefineLineLineDialogC::OnLineChanged()
             {
                 poModel->SetReverseLine(false);
             }
+            ShowStartChainage(oLine, m_strSelectedLineName);
         }
     }
     catch (const ODM::DbErrorC&)
     {
         UTL_ASSERT_TEXT("false");
     }
-    ShowStartChainage(strName);
     m_bResetReverse = true;
 }
 
-void DefineLineLineDialogC::ShowStartChainage(const StringC& strName)
+void DefineLineLineDialogC::ShowStartChainage(const ODM::DbObjectC& oLine, const StringC& strName)
 {
-    GTK::GtkModelC* poGtkModel = m_poGtkModel;
-    // The reference is made of the list's current row.
-    if (poGtkModel->m_poReferencesListIter != nullptr)
+    // The list stands on the line shown, for the choosers that open on it.
+    if (m_poGtkModel->m_poReferencesListIter != nullptr)
     {
-        poGtkModel->m_poReferencesListIter->SearchName(strName, false);
+        m_poGtkModel->m_poReferencesListIter->SearchName(strName, false);
     }
-    if (!poGtkModel->CreateReferenceGeometry())
-    {
-        UTL_ASSERT_TEXT("pGtkModel->CreateReferenceGeometry()");
-    }
-    if (poGtkModel->m_poReference != nullptr)
-    {
-        GetCtrlLine(CTL_StartChainage)->GetChainageInputCtrl()->SetValue(poGtkModel->m_poReference->GetStartChainage());
-    }
+    // Read from the line's own record: a line the toolkit cannot take as a reference
+    // (transition curves) is still shown without a complaint while the surveyor browses.
+    GTK::GtkFeatureAccessorC oAccessor(m_poGtkModel->m_poDatabase);
+    oAccessor.Attach(oLine);
+    GetCtrlLine(CTL_StartChainage)->GetChainageInputCtrl()->SetValue(oAccessor.GetStartChainage());
 }
 
 void DefineLineLineDialogC::UpdateCtrls()

@@ -4,6 +4,7 @@
 #include "Common/StringC.h"
 #include "GUI/StandardDialogC.h"
 #include "OBS/SubjectC.h"
+#include "ODM/DbObjectC.h"
 
 namespace GTK
 {
@@ -57,7 +58,7 @@ public:
     GUI::ComboLineCtrlC* GetCtrlLine(long lId) const;
 
 private:
-    void ShowStartChainage(const StringC& strName);
+    void ShowStartChainage(const ODM::DbObjectC& oLine, const StringC& strName);
 
     GTK::GtkModelC* m_poGtkModel = nullptr;
     GTK::GtkReferenceComboLineC* m_poLineCtrl = nullptr;

@@ -182,6 +182,11 @@ void RefLineModelC::ClearDesignPosition()
 bool RefLineModelC::GetApplyShifts() const
 {
     bool bUse = false;
+    // Shifts never set are not applied.
+    if (HasItem(MI_APPLY_SHIFTS) && IsItemEmpty(MI_APPLY_SHIFTS))
+    {
+        return false;
+    }
     if (!GetItemVal(MI_APPLY_SHIFTS, bUse))
     {
         UTL_ASSERT_TEXT("GetItemVal(MI_APPLY_SHIFTS, bUse)");
