@@ -162,3 +162,16 @@ TEST_F(DefineShiftsTest, ShiftsNeverSetOpenClearAndUnapplied)
     EXPECT_EQ(0u, UTL::GetAssertionCount()) << "a fresh survey has no shifts yet";
 }
 } // namespace
+
+namespace
+{
+TEST(RefLineDirectionTest, ALineNeverReversedIsUsedForward)
+{
+    UTL::ClearAssertionReports();
+    RefLineModelC oModel(nullptr);
+    EXPECT_FALSE(oModel.IsReverseLine());
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
+    oModel.SetReverseLine(true);
+    EXPECT_TRUE(oModel.IsReverseLine());
+}
+} // namespace

@@ -132,12 +132,13 @@ void DefineLineMapDialogC::Execute(long lEventId, long lDetail)
 bool DefineLineMapDialogC::DrawFeature(const ODM::DbObjectC& oFeature, unsigned long ulColour, bool bReverse)
 {
     ODM::DbFeatureC oLoaded;
-    if (!GetDatabase()->LoadFeature(oFeature, oLoaded) || !oLoaded.HasExactShape())
+    // A line kept only as its vertices is drawn through them.
+    if (!GetDatabase()->LoadFeature(oFeature, oLoaded))
     {
         return false;
     }
     const GMP::RefCountPtrC<GMP::GeometryBaseC> spShape = oLoaded.GetShape();
-    if (dynamic_cast<const GMP::CurveC*>(spShape.Get()) == nullptr)
+    if (!spShape || dynamic_cast<const GMP::CurveC*>(spShape.Get()) == nullptr)
     {
         return false;
     }

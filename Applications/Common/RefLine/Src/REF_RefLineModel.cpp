@@ -302,6 +302,11 @@ void RefLineModelC::SetGridPointIdMode(short sMode)
 bool RefLineModelC::IsReverseLine() const
 {
     bool bReverse = false;
+    // A line never reversed is used forward.
+    if (HasItem(MI_REVERSE_LINE) && IsItemEmpty(MI_REVERSE_LINE))
+    {
+        return false;
+    }
     if (!GetItemVal(MI_REVERSE_LINE, bReverse))
     {
         UTL_ASSERT_TEXT("GetItemVal(MI_REVERSE_LINE, bReverse)");
