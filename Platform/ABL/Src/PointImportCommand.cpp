@@ -3,6 +3,7 @@
 #include "ABL/ImportLines.h"
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
+#include "ODM/DbErrorC.h"
 #include "ODM/DbNewJobC.h"
 #include "ODM/DbPointS.h"
 #include "ODM/DbTransactionC.h"
@@ -21,7 +22,7 @@ namespace ABL
 namespace
 {
 const char* const USAGE =
-    "usage: --import-points FILE --job NAME [--device local|sd|usb|pccard] [--data DIR] [--coordsys DEF]\n";
+    "usage: --import-points FILE --job NAME [--device local|sd|usb|pccard] [--data DIR] [--coordsys DEF] [--add]\n";
 constexpr size_t MIN_FIELDS = 3;
 constexpr size_t MAX_FIELDS = 5;
 // The longest line a point file may have, and the most points it may hold: a point's line
@@ -169,7 +170,8 @@ std::optional<ODM::DbPointS> ReadPoint(const std::string& strLine, std::string& 
 }
 
 // Every point of the file, or none with the message naming the line.
-bool ReadFile(const std::string& strFile, std::vector<ODM::DbPointS>& vecPoints, std::string& strError)
+bool ReadFile(const std::string& strFile, std::vector<ODM::DbPointS>& vecPoints, std::vector<size_t>& vecLines,
+              std::string& strError)
 {
     const auto ReadLine = [&](const std::string& strContent, size_t nLine, std::string& strLineError) {
         std::string strWhat;
@@ -186,6 +188,7 @@ bool ReadFile(const std::string& strFile, std::vector<ODM::DbPointS>& vecPoints,
             return false;
         }
         vecPoints.push_back(*oPoint);
+        vecLines.push_back(nLine);
         return true;
     };
     if (!ReadImportLines(strFile, MAX_LINE_BYTES, "the line is longer than " + std::to_string(MAX_LINE_BYTES) + " bytes",
@@ -200,15 +203,49 @@ bool ReadFile(const std::string& strFile, std::vector<ODM::DbPointS>& vecPoints,
     }
     return true;
 }
+
+// The file's points added to the job that is there, all in one transaction; a point id the
+// job holds already adds none of them.
+void AddToJob(ODM::DbConnectionC& oConnection, const ImportArgsS& oArgs, const StringC& strJob,
+              const std::vector<ODM::DbPointS>& vecPoints, const std::vector<size_t>& vecLines)
+{
+    ODM::DbDatabaseC oJob(&oConnection);
+    oJob.OpenJob(strJob, ODM::DbDatabaseC::OM_ReadWrite);
+    ODM::DbTransactionC oTransaction;
+    oTransaction.Begin();
+    for (size_t n = 0; n < vecPoints.size(); ++n)
+    {
+        if (!oJob.FindPoint(vecPoints[n].m_strId).IsNull())
+        {
+            throw ODM::DbErrorC(ODM::DBE_InvalidArgument,
+                                ImportLineError(oArgs.strFile, vecLines[n],
+                                                "the job holds the point " + vecPoints[n].m_strId.ToUtf8() +
+                                                    " already; no point was added",
+                                                vecPoints[n].m_strId.ToUtf8()));
+        }
+        oJob.StorePoint(vecPoints[n]);
+    }
+    oTransaction.Commit();
+    std::printf("added %zu points of %s to the job \"%s\"\n", vecPoints.size(), oArgs.strFile.c_str(),
+                oArgs.strJob.c_str());
+}
 } // namespace
 
 int RunPointImportCommand(int argc, char** argv)
 {
     std::vector<ODM::DbPointS> vecPoints;
+    std::vector<size_t> vecLines;
     return RunImportCommand(
         argc, argv, "--import-points", USAGE,
-        [&](const std::string& strFile, std::string& strError) { return ReadFile(strFile, vecPoints, strError); },
+        [&](const std::string& strFile, std::string& strError) {
+            return ReadFile(strFile, vecPoints, vecLines, strError);
+        },
         [&](ODM::DbConnectionC& oConnection, const ImportArgsS& oArgs, const StringC& strJob) {
+            if (oArgs.bAdd)
+            {
+                AddToJob(oConnection, oArgs, strJob, vecPoints, vecLines);
+                return;
+            }
             ODM::JobInfoC oInfo(strJob, oArgs.ulDevice);
             oInfo.SetCreator(StringC(L"Point import"));
             // The job appears only with all its points. Nobody sees it before, so its points

@@ -40,10 +40,14 @@ protected:
     }
 
     // The command's exit code; what it said on stderr in strErrors.
-    int Import(const char* pszJob, std::string* pstrErrors = nullptr)
+    int Import(const char* pszJob, std::string* pstrErrors = nullptr, bool bAdd = false)
     {
         std::vector<std::string> vecArgs = {"fieldhost", "--import-points", m_strFile, "--job", pszJob,
                                             "--device", "sd", "--data", (m_oDir / "data").string()};
+        if (bAdd)
+        {
+            vecArgs.emplace_back("--add");
+        }
         std::vector<char*> vecArgv;
         for (std::string& s : vecArgs)
         {
@@ -285,5 +289,27 @@ TEST_F(PointImportCommandTest, AllPointsAreCommittedAtOnceAsOneByOneWould)
         EXPECT_FALSE(JobExists(L"Broken")) << nFailing;
     }
     ODM::DbFaultC::Clear();
+}
+TEST_F(PointImportCommandTest, AddedPointsGoIntoTheJobThereOrNoneOfThem)
+{
+    Write("1,1000,2000,100\n2,1010,2000,101\n");
+    ASSERT_EQ(0, Import("Site"));
+    Write("# more\n3,1020,2000,102\n4,1030,2000,103\n");
+    ASSERT_EQ(0, Import("Site", nullptr, true));
+    std::vector<ODM::DbPointS> vecPoints = LoadPoints(L"Site");
+    ASSERT_EQ(4u, vecPoints.size());
+    EXPECT_EQ("4", vecPoints[3].m_strId.ToUtf8());
+    EXPECT_DOUBLE_EQ(1030.0, vecPoints[3].m_dEast);
+
+    // An id the job holds: refused with its line, and the points before it not added either.
+    Write("5,1040,2000,104\n2,1050,2000,105\n");
+    std::string strErrors;
+    EXPECT_EQ(1, Import("Site", &strErrors, true));
+    EXPECT_NE(std::string::npos, strErrors.find(":2")) << strErrors;
+    EXPECT_NE(std::string::npos, strErrors.find("point 2 already")) << strErrors;
+    EXPECT_EQ(4u, LoadPoints(L"Site").size());
+    // No job to add to.
+    EXPECT_EQ(1, Import("Nowhere", &strErrors, true));
+    EXPECT_FALSE(JobExists(L"Nowhere"));
 }
 } // namespace
