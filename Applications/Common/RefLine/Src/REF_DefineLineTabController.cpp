@@ -4,7 +4,7 @@
 #include "REF_DefineLineLineDialog.h"
 #include "REF_DefineLineMapDialog.h"
 #include "REF_DefineLinePageController.h"
-#include "REF_DefineShiftsController.h"
+#include "REF_DefinitionKeys.h"
 #include "REF_RefLineAppl.h"
 #include "REF_RefLineModel.h"
 
@@ -204,34 +204,15 @@ void DefineLineTabControllerC::OnF2Pressed()
 void DefineLineTabControllerC::OnF3Pressed()
 {
     RefLineModelC* poModel = GetRefLineModel();
-    if (poModel == nullptr || RefLineApplC::IsSegmentTask(poModel->GetTask()))
+    if (poModel != nullptr && !RefLineApplC::IsSegmentTask(poModel->GetTask()))
     {
-        return;
+        OpenShifts(*this, CTL_Shifts, poModel, false);
     }
-    if (GetController(CTL_Shifts) == nullptr)
-    {
-        Check(AddController(CTL_Shifts, new DefineShiftsControllerC(poModel, false), false),
-              "AddController(CTL_Shifts, poShiftsController, false)");
-    }
-    Check(SetActiveController(CTL_Shifts, true), "SetActiveController(CTL_Shifts, true)");
 }
 
 void DefineLineTabControllerC::OnShiftF2Pressed()
 {
-    if (GetController(CTL_Config) == nullptr)
-    {
-        const RefLineModelC* poModel = GetRefLineModel();
-        ConfigModelC* poConfigModel = poModel == nullptr ? nullptr : poModel->GetConfigModel();
-        if (m_poApplication == nullptr || poConfigModel == nullptr)
-        {
-            UTL_ASSERT_TEXT("false");
-            return;
-        }
-        Check(AddController(CTL_Config, m_poApplication->CreateConfigController(this, poConfigModel->GetModelBase(), 0),
-                            false),
-              "AddController(CTL_Config, poConfigController, false)");
-    }
-    Check(SetActiveController(CTL_Config, true), "SetActiveController(CTL_Config, true)");
+    OpenConfig(*this, CTL_Config, m_poApplication, GetRefLineModel());
 }
 
 void DefineLineTabControllerC::OnShiftF3Pressed()

@@ -4,7 +4,7 @@
 #include "REF_DefineLinePageController.h"
 #include "REF_DefineQuicklineDialog.h"
 #include "REF_DefineQuicklineMapController.h"
-#include "REF_DefineShiftsController.h"
+#include "REF_DefinitionKeys.h"
 #include "REF_Quickline.h"
 #include "REF_RefLineAppl.h"
 #include "REF_RefLineModel.h"
@@ -334,36 +334,12 @@ unsigned long DefineQuicklineControllerC::GetQuicklineIndex(ODM::DbDatabaseC* po
 
 void DefineQuicklineControllerC::OnF3Pressed()
 {
-    RefLineModelC* poModel = GetRefLineModel();
-    if (poModel == nullptr)
-    {
-        UTL_ASSERT_TEXT("false");
-        return;
-    }
-    if (GetController(CTL_Shifts) == nullptr)
-    {
-        Check(AddController(CTL_Shifts, new DefineShiftsControllerC(poModel, true), false),
-              "AddController(CTL_Shifts, poShiftsController, false)");
-    }
-    Check(SetActiveController(CTL_Shifts, true), "SetActiveController(CTL_Shifts, true)");
+    OpenShifts(*this, CTL_Shifts, GetRefLineModel(), true);
 }
 
 void DefineQuicklineControllerC::OnShiftF2Pressed()
 {
-    if (GetController(CTL_Config) == nullptr)
-    {
-        const RefLineModelC* poModel = GetRefLineModel();
-        ConfigModelC* poConfigModel = poModel == nullptr ? nullptr : poModel->GetConfigModel();
-        if (m_poApplication == nullptr || poConfigModel == nullptr)
-        {
-            UTL_ASSERT_TEXT("false");
-            return;
-        }
-        Check(AddController(CTL_Config, m_poApplication->CreateConfigController(this, poConfigModel->GetModelBase(), 0),
-                            false),
-              "AddController(CTL_Config, poConfigController, false)");
-    }
-    Check(SetActiveController(CTL_Config, true), "SetActiveController(CTL_Config, true)");
+    OpenConfig(*this, CTL_Config, m_poApplication, GetRefLineModel());
 }
 
 void DefineQuicklineControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)

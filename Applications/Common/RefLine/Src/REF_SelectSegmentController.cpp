@@ -2,7 +2,7 @@
 
 #include "REF_ConfigModel.h"
 #include "REF_DefineLinePageController.h"
-#include "REF_DefineShiftsController.h"
+#include "REF_DefinitionKeys.h"
 #include "REF_RefLineAppl.h"
 #include "REF_RefLineModel.h"
 #include "REF_SelectSegmentModel.h"
@@ -294,34 +294,12 @@ void SelectSegmentControllerC::OnF3Pressed()
         m_poMapDialog->Reverse();
         return;
     }
-    if (m_poRefLineModel == nullptr)
-    {
-        UTL_ASSERT_TEXT("false");
-        return;
-    }
-    if (GetController(CTLR_Shifts) == nullptr)
-    {
-        Check(AddController(CTLR_Shifts, new DefineShiftsControllerC(m_poRefLineModel, false), false),
-              "AddController(CTLR_Shifts, poShiftsController, false)");
-    }
-    Check(SetActiveController(CTLR_Shifts, true), "SetActiveController(CTLR_Shifts, true)");
+    OpenShifts(*this, CTLR_Shifts, m_poRefLineModel, false);
 }
 
 void SelectSegmentControllerC::OnShiftF2Pressed()
 {
-    if (GetController(CTL_Config) == nullptr)
-    {
-        ConfigModelC* poConfigModel = m_poRefLineModel == nullptr ? nullptr : m_poRefLineModel->GetConfigModel();
-        if (m_poApplication == nullptr || poConfigModel == nullptr)
-        {
-            UTL_ASSERT_TEXT("0 != poRefApp");
-            return;
-        }
-        Check(AddController(CTL_Config, m_poApplication->CreateConfigController(this, poConfigModel->GetModelBase(), 0),
-                            false),
-              "AddController(CTL_Config, poConfigController, false)");
-    }
-    Check(SetActiveController(CTL_Config, true), "SetActiveController(CTL_Config, true)");
+    OpenConfig(*this, CTL_Config, m_poApplication, m_poRefLineModel);
 }
 
 void SelectSegmentControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
