@@ -94,6 +94,13 @@ TEST_F(SelectSegmentTest, SteppingStopsAtTheEndsAndReversingKeepsTheElement)
     EXPECT_EQ(3u, Segments().GetSegmentNo()) << "F5 on the last segment";
     Press(GUI::KeyC::Function(3));
     EXPECT_EQ(2u, Segments().GetSegmentNo());
+    // A number typed shows its segment at once; one past the line changes nothing.
+    Press(GUI::KeyC::Text(StringC(L"3")));
+    EXPECT_EQ(3u, Segments().GetSegmentNo());
+    EXPECT_DOUBLE_EQ(30.0, Real(Segments(), Seg::ID_SEGMENTLENGTH));
+    Press(GUI::KeyC::Text(StringC(L"4")));
+    EXPECT_EQ(3u, Segments().GetSegmentNo());
+    Press(GUI::KeyC::Text(StringC(L"2")));
 
     Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Right));
     Press(GUI::KeyC::Function(2));

@@ -38,14 +38,28 @@ SelectSegmentTabSegmentDialogC::SelectSegmentTabSegmentDialogC(SelectSegmentMode
     }
     SetDialogNumber(DIALOG_NUMBER);
     AddCtrl(NewLine(GUI::ComboLineCtrlC::IC_String, CTL_Line, TOK_LINE, true));
-    AddCtrl(NewLine(GUI::ComboLineCtrlC::IC_Integer, CTL_SegmentNo, TOK_SEGMENT, false));
+    GUI::ComboLineCtrlC* poNumber = NewLine(GUI::ComboLineCtrlC::IC_Integer, CTL_SegmentNo, TOK_SEGMENT, false);
+    poNumber->GetSubject().Attach(this);
+    AddCtrl(poNumber);
     AddCtrl(NewLine(GUI::ComboLineCtrlC::IC_String, CTL_SegmentType, TOK_TYPE, true));
     AddSpacer();
     AddCtrl(NewLine(GUI::ComboLineCtrlC::IC_Distance, CTL_Length, TOK_LENGTH, true));
     AddCtrl(NewLine(GUI::ComboLineCtrlC::IC_Distance, CTL_StartChainage, TOK_START_CHAINAGE, true));
 }
 
-SelectSegmentTabSegmentDialogC::~SelectSegmentTabSegmentDialogC() = default;
+SelectSegmentTabSegmentDialogC::~SelectSegmentTabSegmentDialogC()
+{
+    DetachAll();
+}
+
+void SelectSegmentTabSegmentDialogC::Execute(long lEventId, long lCtrlId)
+{
+    if (lCtrlId == CTL_SegmentNo && lEventId == GUI::BaseCtrlC::EVT_ValueEntered)
+    {
+        StoreCtrls();
+        UpdateCtrls();
+    }
+}
 
 SelectSegmentModelC* SelectSegmentTabSegmentDialogC::GetSegmentModel() const
 {

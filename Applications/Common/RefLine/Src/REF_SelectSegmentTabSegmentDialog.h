@@ -1,6 +1,7 @@
 #pragma once
 #include "GUI/ModelHandlerC.h"
 #include "GUI/StandardDialogC.h"
+#include "OBS/SubjectC.h"
 
 namespace GUI
 {
@@ -12,8 +13,9 @@ namespace REF
 class SelectSegmentModelC;
 
 // The segment page: the line, the segment's number (typed or stepped), its kind, length
-// and start chainage, greyed while the settings count distances along the line.
-class SelectSegmentTabSegmentDialogC : public GUI::StandardDialogC, public GUI::ModelHandlerC
+// and start chainage, greyed while the settings count distances along the line. A number
+// typed in shows its segment at once.
+class SelectSegmentTabSegmentDialogC : public GUI::StandardDialogC, public GUI::ModelHandlerC, public OBS::CommandC
 {
 public:
     enum CtrlE : long
@@ -29,6 +31,7 @@ public:
     explicit SelectSegmentTabSegmentDialogC(SelectSegmentModelC* poModel);
     ~SelectSegmentTabSegmentDialogC() override;
 
+    void Execute(long lEventId, long lCtrlId) override;
     void OnDialogActivated() override;
     void UpdateCtrls() override;
     void StoreCtrls() override;
