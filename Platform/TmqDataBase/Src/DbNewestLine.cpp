@@ -32,6 +32,14 @@ const char* const SQL_PLAIN = "SELECT id FROM (SELECT f.id AS id, " FIELD_VERTEX
                               "WHERE NOT EXISTS(SELECT 1 FROM records r WHERE r.owner_kind = 2 AND r.owner_id = f.id "
                               "AND r.table_name = ?1) ORDER BY f.id DESC) "
                               "WHERE type > 0 AND type < 32 AND ((?6 >> type) & 1) != 0 LIMIT 1";
+// The first by id of the features of that name whose type (the one their attribute record
+// keeps, else the one their vertices make) is in the mask.
+const char* const SQL_BY_NAME = "SELECT id FROM (SELECT f.id AS id, "
+                                "COALESCE(NULLIF(CAST((SELECT value FROM fields WHERE record_id = "
+                                "(SELECT MIN(id) FROM records WHERE owner_kind = 2 AND owner_id = f.id "
+                                "AND table_name = ?1) AND key = '_ShapeType') AS INTEGER), 0), " FIELD_VERTEX_TYPE
+                                ") AS type FROM features f WHERE f.name = ?7) "
+                                "WHERE type > 0 AND type < 32 AND ((?6 >> type) & 1) != 0 ORDER BY id LIMIT 1";
 #undef FIELD_VERTEX_TYPE
 
 DbStatementC& Bind(DbStatementC& oQuery, unsigned long ulTypeMask)
@@ -68,5 +76,14 @@ DbObjectC FindNewestLine(const DbDatabaseC& oJob, unsigned long ulTypeMask)
     }
     return llId != 0 ? DbObjectC(const_cast<DbDatabaseC*>(&oJob), OK_Feature, static_cast<unsigned long>(llId))
                      : DbObjectC();
+}
+
+DbObjectC FindLineByName(const DbDatabaseC& oJob, const StringC& strName, unsigned long ulTypeMask)
+{
+    DbOperationC::BeginRead(oJob, "FindLines");
+    DbStatementC oQuery(oJob, SQL_BY_NAME);
+    Bind(oQuery, ulTypeMask).BindText(7, strName.ToUtf8());
+    return oQuery.Step() ? DbObjectC(const_cast<DbDatabaseC*>(&oJob), OK_Feature, static_cast<unsigned long>(oQuery.Int(0)))
+                         : DbObjectC();
 }
 } // namespace ODM

@@ -1,4 +1,5 @@
 #pragma once
+#include "Common/StringC.h"
 #include "ODM/DbObjectC.h"
 
 namespace ODM
@@ -9,4 +10,7 @@ class DbDatabaseC;
 // without loading a feature: a list checks whether it is outdated at the cost of one
 // query. Null when the job has no such feature.
 DbObjectC FindNewestLine(const DbDatabaseC& oJob, unsigned long ulTypeMask);
+// The first of FindLines(ulTypeMask) named so, found by one query without loading a
+// feature: a name rule that tries many names asks the job once for each. Null when none.
+DbObjectC FindLineByName(const DbDatabaseC& oJob, const StringC& strName, unsigned long ulTypeMask);
 } // namespace ODM
