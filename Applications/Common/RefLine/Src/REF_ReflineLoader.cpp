@@ -29,6 +29,11 @@ bool IsDevice(unsigned long ulDevice)
     return ulDevice == ABL::AppSystemInfoC::eLocalMemory || ulDevice == 2 || ulDevice == 8 || ulDevice == 16;
 }
 
+bool IsLine(int nShapeType)
+{
+    return nShapeType > 0 && nShapeType < 32 && (ALL_LINES & (1UL << nShapeType)) != 0;
+}
+
 // The job file's folder below the device folder; empty when it lies in the device folder.
 std::string SubFolder(const std::string& strDevice, const std::string& strJobPath)
 {
@@ -68,14 +73,13 @@ void ReflineLoaderC::LoadStringline(GMP::RefCountPtrC<KRT::StringlineC>& spLine,
     ODM::DbObjectC oFound;
     try
     {
+        // The one feature is asked whether it is a line, as FindLines asks every feature.
         const ABL::DbTransactionGuardC oTransaction(1, 0);
-        for (const ODM::DbObjectC& oLine : poJob->FindLines(ALL_LINES))
+        const ODM::DbObjectC oLine(poJob, ODM::OK_Feature, ulLineId);
+        ODM::DbFeatureC oFeature;
+        if (poJob->LoadFeature(oLine, oFeature) && IsLine(oFeature.GetShapeType()))
         {
-            if (!oLine.IsNull() && oLine.GetId() == ulLineId)
-            {
-                oFound = oLine;
-                break;
-            }
+            oFound = oLine;
         }
     }
     catch (const ODM::DbErrorC&)
