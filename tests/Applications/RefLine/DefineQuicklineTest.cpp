@@ -113,6 +113,10 @@ TEST_F(DefineQuicklineTest, TheNameIsTheFirstNumberNoObjectHolds)
         {"a gap", {L"QuickLn1", L"QuickLn3"}, false, false, "QuickLn2"},
         {"another kind under 1", {}, true, true, "QuickLn2"},
         {"1 and 2 released", {L"QuickLn1", L"QuickLn2"}, false, true, "QuickLn1"},
+        {"names that only look like one", {L"QuickLn01", L"QuickLn1x", L"QuickLn", L"quickln1", L"QuickLn-1"},
+         false, false, "QuickLn1"},
+        // The second pass lets go the other line of that name and goes on past it.
+        {"two under 1 released", {L"QuickLn1", L"QuickLn1"}, false, true, "QuickLn2"},
     };
     for (const auto& oRow : aRows)
     {

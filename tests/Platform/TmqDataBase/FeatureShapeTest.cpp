@@ -14,6 +14,9 @@
 #include "ODM/DbNewestLine.h"
 
 #include <cstring>
+#include <string>
+#include <tuple>
+#include <vector>
 
 namespace
 {
@@ -349,7 +352,7 @@ ODM::DbObjectC FirstLoadedLineNamed(const ODM::DbDatabaseC& oJob, const StringC&
 }
 } // namespace
 
-TEST_F(FeatureShapeTest, ALineByNameIsTheFirstLoadedLineOfThatNameInEveryMask)
+TEST_F(FeatureShapeTest, LinesByNameAndTheirNamesAreThoseOfTheLoadedLinesInEveryMask)
 {
     // Names shared by features of every kind, exact shapes and vertices alike, so that the
     // mask decides which of them is the first; a name nobody has, an empty one, a non-ASCII one.
@@ -368,6 +371,7 @@ TEST_F(FeatureShapeTest, ALineByNameIsTheFirstLoadedLineOfThatNameInEveryMask)
     {
         ODM::DbFeatureC oFeature;
         oFeature.SetName(fnNext());
+        oFeature.SetType(static_cast<long>(nName));
         oFeature.SetShape(*poShape);
         m_poDb->InsertFeature(oFeature);
     }
@@ -397,6 +401,21 @@ TEST_F(FeatureShapeTest, ALineByNameIsTheFirstLoadedLineOfThatNameInEveryMask)
                 EXPECT_EQ(FirstLoadedLineNamed(*m_poDb, strName, ulMask), ODM::FindLineByName(*m_poDb, strName, ulMask))
                     << strName.ToUtf8() << " " << std::hex << ulMask;
             }
+        }
+        for (const unsigned long ulMask : {0x10UL, 0x40UL, 0x70UL, 0xFFFFUL, 0x0UL})
+        {
+            std::vector<std::tuple<ODM::DbObjectC, std::string, long>> vecLoaded, vecListed;
+            ODM::DbFeatureC oFeature;
+            for (const ODM::DbObjectC& oLine : m_poDb->FindLines(ulMask))
+            {
+                ASSERT_TRUE(m_poDb->LoadFeature(oLine, oFeature));
+                vecLoaded.emplace_back(oLine, oFeature.GetName().ToUtf8(), oFeature.GetType());
+            }
+            for (const ODM::DbLineNameS& oListed : ODM::ListLineNames(*m_poDb, ulMask))
+            {
+                vecListed.emplace_back(oListed.oLine, oListed.strName.ToUtf8(), oListed.lFeatureType);
+            }
+            EXPECT_EQ(vecLoaded, vecListed) << std::hex << ulMask;
         }
     };
     fnExpectAsLoaded();

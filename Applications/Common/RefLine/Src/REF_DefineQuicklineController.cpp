@@ -25,9 +25,11 @@
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
 #include "ODM/DbFeatureC.h"
+#include "ODM/DbNewestLine.h"
 #include "UTL/Report.h"
 
 #include <cmath>
+#include <map>
 #include <string>
 
 namespace REF
@@ -75,24 +77,56 @@ void Check(bool bDone, const char* pszAssertion)
     }
 }
 
+// The number of a quickline's name ("QuickLn" and the number as QuicklineName writes it);
+// 0 for any other name.
+long QuicklineNumber(const StringC& strName)
+{
+    const std::string strText = strName.ToUtf8();
+    const std::string strPrefix = "QuickLn";
+    if (!strText.starts_with(strPrefix) || strText.size() <= strPrefix.size() ||
+        strText.size() > strPrefix.size() + std::to_string(LAST_NUMBER).size() ||
+        strText.find_first_not_of("0123456789", strPrefix.size()) != std::string::npos)
+    {
+        return 0;
+    }
+    const long lNumber = std::stol(strText.substr(strPrefix.size()));
+    return QuicklineName(lNumber).ToUtf8() == strText ? lNumber : 0;
+}
+
+// The job's lines under quickline names by their numbers, the first line of each name as
+// a search by name finds it: the names are read in one query, not one query a number.
+std::map<long, ODM::DbLineNameS> QuicklineNames(const ODM::DbDatabaseC& oJob)
+{
+    std::map<long, ODM::DbLineNameS> mapLines;
+    for (ODM::DbLineNameS& oLine : ODM::ListLineNames(oJob, ALL_TYPES))
+    {
+        const long lNumber = QuicklineNumber(oLine.strName);
+        if (lNumber > 0)
+        {
+            mapLines.emplace(lNumber, std::move(oLine));
+        }
+    }
+    return mapLines;
+}
+
 // One pass of the name rule; true when a line was let go on the way.
 bool NamePass(ODM::DbDatabaseC* poJob, long& lNumber)
 {
     bool bReleased = false;
+    const std::map<long, ODM::DbLineNameS> mapLines = QuicklineNames(*poJob);
     lNumber = 1;
-    ODM::DbObjectC oFound = GTK::GtkModelC::FindLineByName(QuicklineName(lNumber), poJob, ALL_TYPES);
-    while (!oFound.IsNull() && lNumber < LAST_NUMBER)
+    for (auto it = mapLines.find(lNumber); it != mapLines.end() && lNumber < LAST_NUMBER; it = mapLines.find(++lNumber))
     {
+        if (it->second.lFeatureType != QUICKLINE_FEATURE_TYPE)
+        {
+            continue;
+        }
         ABL::DbTransactionGuardC oTransaction(1, 0);
-        ODM::DbFeatureC oFeature;
-        if (poJob->LoadFeature(oFound, oFeature) && oFeature.GetType() == QUICKLINE_FEATURE_TYPE &&
-            ABL::ManageStoredObject(poJob, oFound, 0) == 0)
+        if (ABL::ManageStoredObject(poJob, it->second.oLine, 0) == 0)
         {
             bReleased = true;
         }
         oTransaction.Commit();
-        ++lNumber;
-        oFound = GTK::GtkModelC::FindLineByName(QuicklineName(lNumber), poJob, ALL_TYPES);
     }
     return bReleased;
 }
