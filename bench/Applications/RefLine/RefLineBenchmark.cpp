@@ -101,13 +101,13 @@ DtmJobC& Job()
     return s_oJob;
 }
 
-// The models' names as a bare query of the job file.
-size_t QueryNames(const std::string& strPath)
+// Names as a bare query of the job file.
+size_t QueryNames(const std::string& strPath, const char* pszQuery)
 {
     sqlite3* poDb = nullptr;
     sqlite3_open_v2(strPath.c_str(), &poDb, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_stmt* poStatement = nullptr;
-    sqlite3_prepare_v2(poDb, "SELECT name FROM features WHERE type = 15", -1, &poStatement, nullptr);
+    sqlite3_prepare_v2(poDb, pszQuery, -1, &poStatement, nullptr);
     size_t nNames = 0;
     while (sqlite3_step(poStatement) == SQLITE_ROW)
     {
@@ -134,7 +134,7 @@ void BM_FillDtmLayers(benchmark::State& oState)
         const auto tStart = std::chrono::steady_clock::now();
         oPage.FillDtmLayers();
         const auto tFilled = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(QueryNames(oJob.GetJobPath()));
+        benchmark::DoNotOptimize(QueryNames(oJob.GetJobPath(), "SELECT name FROM features WHERE type = 15"));
         const auto tQueried = std::chrono::steady_clock::now();
         dOursUs += std::chrono::duration<double, std::micro>(tFilled - tStart).count();
         dSqliteUs += std::chrono::duration<double, std::micro>(tQueried - tFilled).count();
@@ -222,23 +222,6 @@ DataJobC& DataJob()
     return s_oJob;
 }
 
-// The names of the job's features as a bare query of the job file.
-size_t QueryFeatureNames(const std::string& strPath)
-{
-    sqlite3* poDb = nullptr;
-    sqlite3_open_v2(strPath.c_str(), &poDb, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* poStatement = nullptr;
-    sqlite3_prepare_v2(poDb, "SELECT name FROM features", -1, &poStatement, nullptr);
-    size_t nNames = 0;
-    while (sqlite3_step(poStatement) == SQLITE_ROW)
-    {
-        nNames += sqlite3_column_bytes(poStatement, 0) > 0 ? 1 : 0;
-    }
-    sqlite3_finalize(poStatement);
-    sqlite3_close(poDb);
-    return nNames;
-}
-
 // Ours beside the reference, their average times and ratio.
 void Report(benchmark::State& oState, double dOursUs, double dReferenceUs, const char* pszReference)
 {
@@ -260,7 +243,7 @@ void BM_CreateQuicklineName(benchmark::State& oState)
         const auto tStart = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(REF::DefineQuicklineControllerC::CreateQuicklineName(&oJob.GetJob(), strName));
         const auto tNamed = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(QueryFeatureNames(oJob.GetJobPath()));
+        benchmark::DoNotOptimize(QueryNames(oJob.GetJobPath(), "SELECT name FROM features"));
         const auto tQueried = std::chrono::steady_clock::now();
         dOursUs += std::chrono::duration<double, std::micro>(tNamed - tStart).count();
         dSqliteUs += std::chrono::duration<double, std::micro>(tQueried - tNamed).count();
