@@ -70,17 +70,14 @@ void ReflineLoaderC::LoadStringline(GMP::RefCountPtrC<KRT::StringlineC>& spLine,
         UTL_ASSERT_TEXT("false");
         return;
     }
-    ODM::DbObjectC oFound;
+    ODM::DbFeatureC oFeature;
+    bool bFound = false;
     try
     {
         // The one feature is asked whether it is a line, as FindLines asks every feature.
         const ABL::DbTransactionGuardC oTransaction(1, 0);
-        const ODM::DbObjectC oLine(poJob, ODM::OK_Feature, ulLineId);
-        ODM::DbFeatureC oFeature;
-        if (poJob->LoadFeature(oLine, oFeature) && IsLine(oFeature.GetShapeType()))
-        {
-            oFound = oLine;
-        }
+        bFound = poJob->LoadFeature(ODM::DbObjectC(poJob, ODM::OK_Feature, ulLineId), oFeature) &&
+                 IsLine(oFeature.GetShapeType());
     }
     catch (const ODM::DbErrorC&)
     {
@@ -89,9 +86,9 @@ void ReflineLoaderC::LoadStringline(GMP::RefCountPtrC<KRT::StringlineC>& spLine,
         throw;
     }
     // The job is not held while the library loads the line.
-    if (!oFound.IsNull())
+    if (bFound)
     {
-        LoadObject(spLine, poJob, ulDevice, oFound);
+        LoadFeatureLine(spLine, poJob, ulDevice, oFeature);
     }
 }
 
@@ -99,11 +96,6 @@ void ReflineLoaderC::LoadObject(GMP::RefCountPtrC<KRT::StringlineC>& spLine, ODM
                                 unsigned long ulDevice, const ODM::DbObjectC& oLine)
 {
     spLine.Release();
-    StringC strFolder;
-    if (!GetJobFolder(strFolder, poJob, ulDevice))
-    {
-        return;
-    }
     ODM::DbFeatureC oFeature;
     {
         const ABL::DbTransactionGuardC oTransaction(1, 0);
@@ -111,6 +103,18 @@ void ReflineLoaderC::LoadObject(GMP::RefCountPtrC<KRT::StringlineC>& spLine, ODM
         {
             return;
         }
+    }
+    LoadFeatureLine(spLine, poJob, ulDevice, oFeature);
+}
+
+void ReflineLoaderC::LoadFeatureLine(GMP::RefCountPtrC<KRT::StringlineC>& spLine, ODM::DbDatabaseC* poJob,
+                                     unsigned long ulDevice, const ODM::DbFeatureC& oFeature)
+{
+    spLine.Release();
+    StringC strFolder;
+    if (!GetJobFolder(strFolder, poJob, ulDevice))
+    {
+        return;
     }
     // The folder goes to the library whole, however long it is.
     GMP::RefCountPtrC<KRT::StringlineC> spLoaded;

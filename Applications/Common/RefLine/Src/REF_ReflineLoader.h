@@ -7,6 +7,7 @@
 namespace ODM
 {
 class DbDatabaseC;
+class DbFeatureC;
 class DbObjectC;
 } // namespace ODM
 
@@ -36,6 +37,9 @@ public:
     static GMP::RefCountPtrC<KRT::StringlineC> SplitMultipointCurves(const KRT::StringlineC& oLine);
 
 private:
+    // The loaded line feature as a stringline, with the stored shape's own elements.
+    void LoadFeatureLine(GMP::RefCountPtrC<KRT::StringlineC>& spLine, ODM::DbDatabaseC* poJob, unsigned long ulDevice,
+                         const ODM::DbFeatureC& oFeature);
     // The stored shape's own elements (arcs, multipoint curves) in place of the chords
     // the library reads between the line's vertices.
     GMP::RefCountPtrC<KRT::StringlineC> WithShapeElements(const KRT::StringlineC& oLoaded,
