@@ -37,6 +37,11 @@ bool ParseImportArgs(int argc, char** argv, const char* pszFileOption, ImportArg
     for (int n = 1; n < argc; ++n)
     {
         const std::string strOption = argv[n];
+        if (strOption == "--add")
+        {
+            oArgs.bAdd = true;
+            continue;
+        }
         if (n + 1 >= argc)
         {
             return false;

@@ -3,6 +3,7 @@
 #include "ABL/ImportLines.h"
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
+#include "ODM/DbErrorC.h"
 #include "ODM/DbGenericResultC.h"
 #include "ODM/DbNewJobC.h"
 #include "ODM/DbPointS.h"
@@ -22,7 +23,7 @@ namespace ABL
 namespace
 {
 const char* const USAGE =
-    "usage: --import-points FILE --job NAME [--device local|sd|usb|pccard] [--data DIR] [--coordsys DEF]\n"
+    "usage: --import-points FILE --job NAME [--device local|sd|usb|pccard] [--data DIR] [--coordsys DEF] [--add]\n"
     "       [--face-pattern]\n";
 const char* const FACE_PATTERN_OPTION = "--face-pattern";
 // A drilling pattern's point lies in the plane of the face: its easting is the horizontal,
@@ -191,7 +192,7 @@ std::string CheckFaceOffsets(const ODM::DbPointS& oPoint)
 
 // Every point of the file, or none with the message naming the line.
 bool ReadFile(const std::string& strFile, bool bFacePattern, std::vector<ODM::DbPointS>& vecPoints,
-              std::string& strError)
+              std::vector<size_t>& vecLines, std::string& strError)
 {
     const auto ReadLine = [&](const std::string& strContent, size_t nLine, std::string& strLineError) {
         std::string strWhat;
@@ -218,6 +219,7 @@ bool ReadFile(const std::string& strFile, bool bFacePattern, std::vector<ODM::Db
             return false;
         }
         vecPoints.push_back(*oPoint);
+        vecLines.push_back(nLine);
         return true;
     };
     if (!ReadImportLines(strFile, MAX_LINE_BYTES, "the line is longer than " + std::to_string(MAX_LINE_BYTES) + " bytes",
@@ -231,6 +233,45 @@ bool ReadFile(const std::string& strFile, bool bFacePattern, std::vector<ODM::Db
         return false;
     }
     return true;
+}
+
+// A point of the file stored in the job; a point of the face also gets the record that
+// marks it to be staked.
+void StoreImportedPoint(ODM::DbDatabaseC& oJob, const ODM::DbPointS& oPoint, bool bFacePattern)
+{
+    const ODM::DbObjectC oStored = oJob.StorePoint(oPoint);
+    if (bFacePattern)
+    {
+        ODM::DbVariantC oSelected;
+        oSelected.SetBool(true);
+        oJob.CreateRecord(oStored, "").SetField(FACE_SELECTED_FIELD, oSelected);
+    }
+}
+
+// The file's points added to the job that is there, all in one transaction; a point id the
+// job holds already adds none of them.
+void AddToJob(ODM::DbConnectionC& oConnection, const ImportArgsS& oArgs, const StringC& strJob,
+              const std::vector<ODM::DbPointS>& vecPoints, const std::vector<size_t>& vecLines, bool bFacePattern)
+{
+    ODM::DbDatabaseC oJob(&oConnection);
+    oJob.OpenJob(strJob, ODM::DbDatabaseC::OM_ReadWrite);
+    ODM::DbTransactionC oTransaction;
+    oTransaction.Begin();
+    for (size_t n = 0; n < vecPoints.size(); ++n)
+    {
+        if (!oJob.FindPoint(vecPoints[n].m_strId).IsNull())
+        {
+            throw ODM::DbErrorC(ODM::DBE_InvalidArgument,
+                                ImportLineError(oArgs.strFile, vecLines[n],
+                                                "the job holds the point " + vecPoints[n].m_strId.ToUtf8() +
+                                                    " already; no point was added",
+                                                vecPoints[n].m_strId.ToUtf8()));
+        }
+        StoreImportedPoint(oJob, vecPoints[n], bFacePattern);
+    }
+    oTransaction.Commit();
+    std::printf("added %zu points of %s to the job \"%s\"\n", vecPoints.size(), oArgs.strFile.c_str(),
+                oArgs.strJob.c_str());
 }
 } // namespace
 
@@ -249,12 +290,18 @@ int RunPointImportCommand(int argc, char** argv)
         vpszArgs.push_back(argv[n]);
     }
     std::vector<ODM::DbPointS> vecPoints;
+    std::vector<size_t> vecLines;
     return RunImportCommand(
         static_cast<int>(vpszArgs.size()), vpszArgs.data(), "--import-points", USAGE,
         [&](const std::string& strFile, std::string& strError) {
-            return ReadFile(strFile, bFacePattern, vecPoints, strError);
+            return ReadFile(strFile, bFacePattern, vecPoints, vecLines, strError);
         },
         [&](ODM::DbConnectionC& oConnection, const ImportArgsS& oArgs, const StringC& strJob) {
+            if (oArgs.bAdd)
+            {
+                AddToJob(oConnection, oArgs, strJob, vecPoints, vecLines, bFacePattern);
+                return;
+            }
             ODM::JobInfoC oInfo(strJob, oArgs.ulDevice);
             oInfo.SetCreator(StringC(L"Point import"));
             // The job appears only with all its points. Nobody sees it before, so its points
@@ -268,15 +315,9 @@ int RunPointImportCommand(int argc, char** argv)
                                                               StringC::FromUtf8(oArgs.strCoordSystem),
                                                               oArgs.strCoordSystem);
             }
-            ODM::DbVariantC oSelected;
-            oSelected.SetBool(true);
             for (const ODM::DbPointS& oPoint : vecPoints)
             {
-                const ODM::DbObjectC oStored = oNewJob.GetDatabase().StorePoint(oPoint);
-                if (bFacePattern)
-                {
-                    oNewJob.GetDatabase().CreateRecord(oStored, "").SetField(FACE_SELECTED_FIELD, oSelected);
-                }
+                StoreImportedPoint(oNewJob.GetDatabase(), oPoint, bFacePattern);
             }
             oTransaction.Commit();
             oNewJob.Publish();

@@ -32,6 +32,25 @@ const char* const SQL_PLAIN = "SELECT id FROM (SELECT f.id AS id, " FIELD_VERTEX
                               "WHERE NOT EXISTS(SELECT 1 FROM records r WHERE r.owner_kind = 2 AND r.owner_id = f.id "
                               "AND r.table_name = ?1) ORDER BY f.id DESC) "
                               "WHERE type > 0 AND type < 32 AND ((?6 >> type) & 1) != 0 LIMIT 1";
+// The type a feature's attribute record keeps, else the one its vertices make.
+#define FIELD_LINE_TYPE                                                                                    \
+    "COALESCE(NULLIF(CAST((SELECT value FROM fields WHERE record_id = "                                    \
+    "(SELECT MIN(id) FROM records WHERE owner_kind = 2 AND owner_id = f.id "                               \
+    "AND table_name = ?1) AND key = '_ShapeType') AS INTEGER), 0), " FIELD_VERTEX_TYPE ")"
+// The first by id of the features of that name whose type is in the mask.
+const char* const SQL_BY_NAME = "SELECT id FROM (SELECT f.id AS id, " FIELD_LINE_TYPE " AS type FROM features f "
+                                "WHERE f.name = ?7) "
+                                "WHERE type > 0 AND type < 32 AND ((?6 >> type) & 1) != 0 ORDER BY id LIMIT 1";
+// Every feature whose type is in the mask with its name and feature type, by id: the
+// attribute records are found in one go rather than one search a feature.
+const char* const SQL_NAMES = "WITH attributes AS (SELECT owner_id, MIN(id) AS record_id FROM records "
+                              "WHERE owner_kind = 2 AND table_name = ?1 GROUP BY owner_id) "
+                              "SELECT id, name, feature_type FROM (SELECT f.id AS id, f.name AS name, "
+                              "f.type AS feature_type, COALESCE(NULLIF(CAST(s.value AS INTEGER), 0), " FIELD_VERTEX_TYPE
+                              ") AS type FROM features f LEFT JOIN attributes a ON a.owner_id = f.id "
+                              "LEFT JOIN fields s ON s.record_id = a.record_id AND s.key = '_ShapeType') "
+                              "WHERE type > 0 AND type < 32 AND ((?6 >> type) & 1) != 0 ORDER BY id";
+#undef FIELD_LINE_TYPE
 #undef FIELD_VERTEX_TYPE
 
 DbStatementC& Bind(DbStatementC& oQuery, unsigned long ulTypeMask)
@@ -68,5 +87,28 @@ DbObjectC FindNewestLine(const DbDatabaseC& oJob, unsigned long ulTypeMask)
     }
     return llId != 0 ? DbObjectC(const_cast<DbDatabaseC*>(&oJob), OK_Feature, static_cast<unsigned long>(llId))
                      : DbObjectC();
+}
+
+DbObjectC FindLineByName(const DbDatabaseC& oJob, const StringC& strName, unsigned long ulTypeMask)
+{
+    DbOperationC::BeginRead(oJob, "FindLines");
+    DbStatementC oQuery(oJob, SQL_BY_NAME);
+    Bind(oQuery, ulTypeMask).BindText(7, strName.ToUtf8());
+    return oQuery.Step() ? DbObjectC(const_cast<DbDatabaseC*>(&oJob), OK_Feature, static_cast<unsigned long>(oQuery.Int(0)))
+                         : DbObjectC();
+}
+
+std::vector<DbLineNameS> ListLineNames(const DbDatabaseC& oJob, unsigned long ulTypeMask)
+{
+    DbOperationC::BeginRead(oJob, "FindLines");
+    DbStatementC oQuery(oJob, SQL_NAMES);
+    Bind(oQuery, ulTypeMask);
+    std::vector<DbLineNameS> vecLines;
+    while (oQuery.Step())
+    {
+        vecLines.push_back({DbObjectC(const_cast<DbDatabaseC*>(&oJob), OK_Feature, static_cast<unsigned long>(oQuery.Int(0))),
+                            StringC::FromUtf8(oQuery.Text(1)), static_cast<long>(oQuery.Int(2))});
+    }
+    return vecLines;
 }
 } // namespace ODM

@@ -1,11 +1,21 @@
 // The reference-line job page's layer list on a DTM job of three terrain models of 10^6
 // triangles each, beside a bare SQLite query of the models' names: the surveyor waits on
-// the page while it fills.
+// the page while it fills. The quickline's name in a data job holding QuickLn1-1000, beside
+// one query of the job's names: the surveyor waits on F1. The reference line of 5000
+// elements loaded as a stringline, beside the toolkit's loading of it as a reference: a job
+// line holds straights and arcs only (a multipoint curve cannot be stored), so the line is
+// of those.
+#include "REF_DefineQuicklineController.h"
 #include "REF_RefLineModel.h"
+#include "REF_ReflineLoader.h"
 #include "REF_SelectJobDialog.h"
 
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/JobComboBoxC.h"
+#include "GMP/CircularArcC.h"
+#include "GMP/LineC.h"
+#include "GMP/Polyline2DC.h"
+#include "GTK_Model.h"
 #include "GUI/CheckBoxCtrlC.h"
 #include "GUI/ComboBoxDynCtrlC.h"
 #include "GUI/ComboLineCtrlC.h"
@@ -91,13 +101,13 @@ DtmJobC& Job()
     return s_oJob;
 }
 
-// The models' names as a bare query of the job file.
-size_t QueryNames(const std::string& strPath)
+// Names as a bare query of the job file.
+size_t QueryNames(const std::string& strPath, const char* pszQuery)
 {
     sqlite3* poDb = nullptr;
     sqlite3_open_v2(strPath.c_str(), &poDb, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_stmt* poStatement = nullptr;
-    sqlite3_prepare_v2(poDb, "SELECT name FROM features WHERE type = 15", -1, &poStatement, nullptr);
+    sqlite3_prepare_v2(poDb, pszQuery, -1, &poStatement, nullptr);
     size_t nNames = 0;
     while (sqlite3_step(poStatement) == SQLITE_ROW)
     {
@@ -124,7 +134,7 @@ void BM_FillDtmLayers(benchmark::State& oState)
         const auto tStart = std::chrono::steady_clock::now();
         oPage.FillDtmLayers();
         const auto tFilled = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(QueryNames(oJob.GetJobPath()));
+        benchmark::DoNotOptimize(QueryNames(oJob.GetJobPath(), "SELECT name FROM features WHERE type = 15"));
         const auto tQueried = std::chrono::steady_clock::now();
         dOursUs += std::chrono::duration<double, std::micro>(tFilled - tStart).count();
         dSqliteUs += std::chrono::duration<double, std::micro>(tQueried - tFilled).count();
@@ -137,4 +147,144 @@ void BM_FillDtmLayers(benchmark::State& oState)
     oState.counters["layers"] = static_cast<double>(nLayers);
 }
 BENCHMARK(BM_FillDtmLayers)->Unit(benchmark::kMillisecond);
+
+// A data job of its own folder: the quicklines QuickLn1-1000 and one line of 5000 elements.
+class DataJobC
+{
+public:
+    static constexpr int QUICKLINES = 1000;
+    static constexpr int ELEMENTS = 5000;
+
+    DataJobC()
+    {
+        char szTemplate[] = "/tmp/refline-bench-data-XXXXXX";
+        m_strRoot = mkdtemp(szTemplate);
+        Use();
+        m_oConnection.Open(LOCAL);
+        m_oJob.Attach(&m_oConnection);
+        m_oJob.OpenJob(StringC(L"Lines"), ODM::DbDatabaseC::OM_OpenOrCreate);
+        ODM::DbTransactionC oTransaction;
+        oTransaction.Begin();
+        for (int n = 1; n <= QUICKLINES; ++n)
+        {
+            GMP::Polyline2DC oStraight;
+            oStraight.AddSegment(GMP::LineC(GMP::Point3DC(n, 0.0), GMP::Point3DC(n, 50.0)));
+            Store(StringC(L"QuickLn" + std::to_wstring(n)), oStraight);
+        }
+        m_ulLongLine = Store(StringC(L"Long"), LongLine()).GetId();
+        oTransaction.Commit();
+    }
+    ~DataJobC()
+    {
+        m_oJob.Close();
+        std::filesystem::remove_all(m_strRoot);
+    }
+    // The framework's data folder is this job's while a benchmark works on it.
+    void Use() const { ABL::AppSystemInfoC::Instance()->SetDataFolder(m_strRoot); }
+    ODM::DbDatabaseC& GetJob() { return m_oJob; }
+    const std::string& GetJobPath() const { return m_oJob.GetJobPath(); }
+    unsigned long GetLongLine() const { return m_ulLongLine; }
+
+private:
+    // Straights and quarter arcs by turns, winding on without closing.
+    static GMP::Polyline2DC LongLine()
+    {
+        GMP::Polyline2DC oLine;
+        double dX = 0.0;
+        for (int n = 0; n < ELEMENTS; n += 2)
+        {
+            oLine.AddSegment(GMP::LineC(GMP::Point3DC(dX, 0.0), GMP::Point3DC(dX + 10.0, 0.0)));
+            GMP::CircularArcC oArc;
+            oArc.Create(GMP::Point3DC(dX + 10.0, 0.0), GMP::Point3DC(dX + 20.0, 0.0), 5.0, n % 4 == 0);
+            oLine.AddSegment(oArc);
+            dX += 20.0;
+        }
+        return oLine;
+    }
+    ODM::DbObjectC Store(const StringC& strName, const GMP::Polyline2DC& oShape)
+    {
+        ODM::DbFeatureC oFeature;
+        oFeature.SetName(strName);
+        oFeature.SetType(4);
+        oFeature.SetShape(oShape);
+        return m_oJob.InsertFeature(oFeature);
+    }
+
+    std::string m_strRoot;
+    ODM::DbConnectionC m_oConnection;
+    ODM::DbDatabaseC m_oJob;
+    unsigned long m_ulLongLine = 0;
+};
+
+DataJobC& DataJob()
+{
+    static DataJobC s_oJob;
+    return s_oJob;
+}
+
+// Ours beside the reference, their average times and ratio.
+void Report(benchmark::State& oState, double dOursUs, double dReferenceUs, const char* pszReference)
+{
+    const double dRuns = static_cast<double>(oState.iterations());
+    oState.counters["ours_us"] = dOursUs / dRuns;
+    oState.counters[pszReference] = dReferenceUs / dRuns;
+    oState.counters["ratio"] = dReferenceUs > 0.0 ? dOursUs / dReferenceUs : 0.0;
+}
+
+void BM_CreateQuicklineName(benchmark::State& oState)
+{
+    DataJobC& oJob = DataJob();
+    oJob.Use();
+    double dOursUs = 0.0;
+    double dSqliteUs = 0.0;
+    StringC strName;
+    for (auto _ : oState)
+    {
+        const auto tStart = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(REF::DefineQuicklineControllerC::CreateQuicklineName(&oJob.GetJob(), strName));
+        const auto tNamed = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(QueryNames(oJob.GetJobPath(), "SELECT name FROM features"));
+        const auto tQueried = std::chrono::steady_clock::now();
+        dOursUs += std::chrono::duration<double, std::micro>(tNamed - tStart).count();
+        dSqliteUs += std::chrono::duration<double, std::micro>(tQueried - tNamed).count();
+    }
+    if (strName != StringC(L"QuickLn1001"))
+    {
+        oState.SkipWithError("the name is not QuickLn1001");
+    }
+    Report(oState, dOursUs, dSqliteUs, "sqlite_us");
+}
+BENCHMARK(BM_CreateQuicklineName)->Unit(benchmark::kMillisecond);
+
+void BM_LoadRefLine(benchmark::State& oState)
+{
+    DataJobC& oJob = DataJob();
+    oJob.Use();
+    double dOursUs = 0.0;
+    double dToolkitUs = 0.0;
+    size_t nElements = 0;
+    for (auto _ : oState)
+    {
+        const auto tStart = std::chrono::steady_clock::now();
+        GMP::RefCountPtrC<KRT::StringlineC> spLine;
+        REF::ReflineLoaderC oLoader;
+        oLoader.LoadRefLine(spLine, &oJob.GetJob(), oJob.GetLongLine());
+        const auto tLoaded = std::chrono::steady_clock::now();
+        GTK::GtkModelC oToolkit;
+        oToolkit.SetDatabase(&oJob.GetJob());
+        oToolkit.m_strLineName = StringC(L"Long");
+        benchmark::DoNotOptimize(oToolkit.CreateReferenceGeometry());
+        const auto tReferenced = std::chrono::steady_clock::now();
+        dOursUs += std::chrono::duration<double, std::micro>(tLoaded - tStart).count();
+        dToolkitUs += std::chrono::duration<double, std::micro>(tReferenced - tLoaded).count();
+        nElements = spLine ? spLine->GetHorizontalCount() : 0;
+    }
+    if (nElements != DataJobC::ELEMENTS)
+    {
+        oState.SkipWithError("the line is not loaded whole");
+    }
+    Report(oState, dOursUs, dToolkitUs, "toolkit_us");
+    oState.counters["elements"] = static_cast<double>(nElements);
+}
+BENCHMARK(BM_LoadRefLine)->Unit(benchmark::kMillisecond);
 } // namespace

@@ -150,3 +150,28 @@ TEST_F(DefineShiftsTest, OkHandsTheEnteredValuesToTheModelAsItCloses)
     EXPECT_EQ(0u, UTL::GetAssertionCount());
 }
 } // namespace
+
+namespace
+{
+TEST_F(DefineShiftsTest, ShiftsNeverSetOpenClearAndUnapplied)
+{
+    const auto poPage = Page(false);
+    ASSERT_NE(nullptr, Box(*poPage));
+    EXPECT_FALSE(Box(*poPage)->IsChecked());
+    EXPECT_FALSE(m_poModel->GetApplyShifts());
+    EXPECT_EQ(0u, UTL::GetAssertionCount()) << "a fresh survey has no shifts yet";
+}
+} // namespace
+
+namespace
+{
+TEST(RefLineDirectionTest, ALineNeverReversedIsUsedForward)
+{
+    UTL::ClearAssertionReports();
+    RefLineModelC oModel(nullptr);
+    EXPECT_FALSE(oModel.IsReverseLine());
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
+    oModel.SetReverseLine(true);
+    EXPECT_TRUE(oModel.IsReverseLine());
+}
+} // namespace

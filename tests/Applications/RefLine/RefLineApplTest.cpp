@@ -142,11 +142,11 @@ TEST_F(RefLineApplTest, AControllerThatCannotBeMadeLeavesTheFlowWhereItWas)
 {
     Start(false);
     Running()->SetDefinitionsMade(false);
-    Model().SetTask(1);
-    CloseAs(App::CTL_SELECT_TASK, 1);
-    EXPECT_EQ(App::CTL_SELECT_TASK, ActiveId());
+    Model().SetTask(2);
+    CloseAs(App::CTL_SELECT_LINE, 1);
+    EXPECT_EQ(App::CTL_SELECT_LINE, ActiveId());
     ASSERT_EQ(1u, UTL::GetAssertionReports().size());
-    EXPECT_EQ("RunController(CTL_SELECT_LINE)", UTL::GetAssertionReports()[0].strExpression);
+    EXPECT_EQ("RunController(CTL_DEFINE_POINT)", UTL::GetAssertionReports()[0].strExpression);
     EXPECT_EQ("This step of the task is not available yet.", GUI::GetInfoMessage().ToUtf8());
     GUI::ClearInfoMessage();
 }

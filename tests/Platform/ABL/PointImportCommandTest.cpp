@@ -41,14 +41,11 @@ protected:
     }
 
     // The command's exit code; what it said on stderr in strErrors.
-    int Import(const char* pszJob, std::string* pstrErrors = nullptr, bool bFacePattern = false)
+    int Import(const char* pszJob, std::string* pstrErrors = nullptr, const std::vector<std::string>& vecOptions = {})
     {
         std::vector<std::string> vecArgs = {"fieldhost", "--import-points", m_strFile, "--job", pszJob,
                                             "--device", "sd", "--data", (m_oDir / "data").string()};
-        if (bFacePattern)
-        {
-            vecArgs.insert(vecArgs.begin() + 3, "--face-pattern");
-        }
+        vecArgs.insert(vecArgs.end(), vecOptions.begin(), vecOptions.end());
         std::vector<char*> vecArgv;
         for (std::string& s : vecArgs)
         {
@@ -297,7 +294,7 @@ TEST_F(PointImportCommandTest, AllPointsAreCommittedAtOnceAsOneByOneWould)
 TEST_F(PointImportCommandTest, AFacePatternKeepsItsOffsetsAndMarksEveryHoleToBeStaked)
 {
     Write("H1,999.999,-5,0\r\nH2;-2.5;1.25\r\n");
-    ASSERT_EQ(0, Import("Face", nullptr, true));
+    ASSERT_EQ(0, Import("Face", nullptr, {"--face-pattern"}));
     ODM::DbStorageC::SetDataRoot((m_oDir / "data").string());
     ODM::DbConnectionC oConnection;
     oConnection.Open(ODM::DEV_SDCard);
@@ -320,7 +317,7 @@ TEST_F(PointImportCommandTest, AFacePatternKeepsItsOffsetsAndMarksEveryHoleToBeS
     {
         Write(std::string("H1,1,1,0\n") + pszLine + "\n");
         std::string strErrors;
-        EXPECT_EQ(1, Import("Face2", &strErrors, true)) << pszLine;
+        EXPECT_EQ(1, Import("Face2", &strErrors, {"--face-pattern"})) << pszLine;
         EXPECT_NE(std::string::npos, strErrors.find("points.txt:2:")) << strErrors;
         EXPECT_NE(std::string::npos, strErrors.find("offsets below 1000 m")) << strErrors;
         EXPECT_FALSE(JobExists(L"Face2"));
@@ -329,5 +326,28 @@ TEST_F(PointImportCommandTest, AFacePatternKeepsItsOffsetsAndMarksEveryHoleToBeS
     Write("H3,1000,0,0\n");
     EXPECT_EQ(0, Import("Grid"));
     EXPECT_EQ(0, LoadPoints(L"Grid").front().m_nDatumKind);
+}
+
+TEST_F(PointImportCommandTest, AddedPointsGoIntoTheJobThereOrNoneOfThem)
+{
+    Write("1,1000,2000,100\n2,1010,2000,101\n");
+    ASSERT_EQ(0, Import("Site"));
+    Write("# more\n3,1020,2000,102\n4,1030,2000,103\n");
+    ASSERT_EQ(0, Import("Site", nullptr, {"--add"}));
+    std::vector<ODM::DbPointS> vecPoints = LoadPoints(L"Site");
+    ASSERT_EQ(4u, vecPoints.size());
+    EXPECT_EQ("4", vecPoints[3].m_strId.ToUtf8());
+    EXPECT_DOUBLE_EQ(1030.0, vecPoints[3].m_dEast);
+
+    // An id the job holds: refused with its line, and the points before it not added either.
+    Write("5,1040,2000,104\n2,1050,2000,105\n");
+    std::string strErrors;
+    EXPECT_EQ(1, Import("Site", &strErrors, {"--add"}));
+    EXPECT_NE(std::string::npos, strErrors.find(":2")) << strErrors;
+    EXPECT_NE(std::string::npos, strErrors.find("point 2 already")) << strErrors;
+    EXPECT_EQ(4u, LoadPoints(L"Site").size());
+    // No job to add to.
+    EXPECT_EQ(1, Import("Nowhere", &strErrors, {"--add"}));
+    EXPECT_FALSE(JobExists(L"Nowhere"));
 }
 } // namespace

@@ -14,6 +14,9 @@
 #include "ODM/DbNewestLine.h"
 
 #include <cstring>
+#include <string>
+#include <tuple>
+#include <vector>
 
 namespace
 {
@@ -331,3 +334,97 @@ TEST_F(FeatureShapeTest, TheNewestLineIsTheFirstOfTheNewestFirstOrderOfEveryMask
     EXPECT_EQ(m_poDb->FindLines(0x10, ODM::DbDatabaseC::SORT_NewestFirst).front(), ODM::FindNewestLine(*m_poDb, 0x10));
 }
 } // namespace
+
+namespace
+{
+// The first of FindLines(ulMask) of that name, each feature loaded as the name rules did.
+ODM::DbObjectC FirstLoadedLineNamed(const ODM::DbDatabaseC& oJob, const StringC& strName, unsigned long ulMask)
+{
+    ODM::DbFeatureC oFeature;
+    for (const ODM::DbObjectC& oLine : oJob.FindLines(ulMask))
+    {
+        if (oJob.LoadFeature(oLine, oFeature) && oFeature.GetName() == strName)
+        {
+            return oLine;
+        }
+    }
+    return {};
+}
+} // namespace
+
+TEST_F(FeatureShapeTest, LinesByNameAndTheirNamesAreThoseOfTheLoadedLinesInEveryMask)
+{
+    // Names shared by features of every kind, exact shapes and vertices alike, so that the
+    // mask decides which of them is the first; a name nobody has, an empty one, a non-ASCII one.
+    GMP::Polyline2DC oPlan;
+    FillPlan(oPlan);
+    GMP::Polyline3DC oSpatial;
+    oSpatial.AddSegment(GMP::LineC(GMP::Point3DC(0.0, 0.0, 1.0), GMP::Point3DC(5.0, 0.0, 2.0)));
+    GMP::Area2DC oArea;
+    oArea.AddSegment(GMP::LineC(GMP::Point3DC(0.0, 0.0), GMP::Point3DC(10.0, 0.0)));
+    oArea.AddSegment(GMP::LineC(GMP::Point3DC(10.0, 0.0), GMP::Point3DC(0.0, 0.0)));
+    const std::vector<StringC> vecNames = {StringC(L"A"), StringC(L"B"), StringC(L"Grün"), StringC(L"")};
+    size_t nName = 0;
+    const auto fnNext = [&] { return vecNames[nName++ % vecNames.size()]; };
+    const GMP::GeometryBaseC* const apShapes[] = {&oArea, &oSpatial, &oPlan, &oArea, &oPlan};
+    for (const GMP::GeometryBaseC* poShape : apShapes)
+    {
+        ODM::DbFeatureC oFeature;
+        oFeature.SetName(fnNext());
+        oFeature.SetType(static_cast<long>(nName));
+        oFeature.SetShape(*poShape);
+        m_poDb->InsertFeature(oFeature);
+    }
+    const double U = ODM::DB_UNDEFINED_DOUBLE;
+    const struct
+    {
+        short nKind;
+        std::vector<ODM::DbVertexS> vecVertices;
+    } aVertices[] = {{ODM::DbFeatureC::GK_Line, {{3, 3, U}}},
+                     {ODM::DbFeatureC::GK_Line, {{0, 0, 1.0}, {1, 1, U}}},
+                     {ODM::DbFeatureC::GK_Polyline, {{0, 0, 1.0}, {1, 1, 2.0}, {2, 1, 3.0}}},
+                     {ODM::DbFeatureC::GK_Area, {{0, 0, 1.0}, {1, 0, 1.0}, {1, 1, 1.0}}},
+                     {ODM::DbFeatureC::GK_None, {{0, 0, U}, {0, 5, U}}},
+                     {ODM::DbFeatureC::GK_Line, {{0, 0, U}, {1, 1, U}}}};
+    for (const auto& oVertices : aVertices)
+    {
+        ODM::DbFeatureC oFeature;
+        oFeature.SetName(fnNext());
+        oFeature.SetGeometry(oVertices.nKind, oVertices.vecVertices);
+        m_poDb->InsertFeature(oFeature);
+    }
+    const auto fnExpectAsLoaded = [&] {
+        for (const StringC& strName : {StringC(L"A"), StringC(L"B"), StringC(L"Grün"), StringC(L""), StringC(L"a")})
+        {
+            for (const unsigned long ulMask : {0x10UL, 0x20UL, 0x30UL, 0x40UL, 0x80UL, 0x70UL, 0xFFFFUL, 0x0UL})
+            {
+                EXPECT_EQ(FirstLoadedLineNamed(*m_poDb, strName, ulMask), ODM::FindLineByName(*m_poDb, strName, ulMask))
+                    << strName.ToUtf8() << " " << std::hex << ulMask;
+            }
+        }
+        for (const unsigned long ulMask : {0x10UL, 0x40UL, 0x70UL, 0xFFFFUL, 0x0UL})
+        {
+            std::vector<std::tuple<ODM::DbObjectC, std::string, long>> vecLoaded, vecListed;
+            ODM::DbFeatureC oFeature;
+            for (const ODM::DbObjectC& oLine : m_poDb->FindLines(ulMask))
+            {
+                ASSERT_TRUE(m_poDb->LoadFeature(oLine, oFeature));
+                vecLoaded.emplace_back(oLine, oFeature.GetName().ToUtf8(), oFeature.GetType());
+            }
+            for (const ODM::DbLineNameS& oListed : ODM::ListLineNames(*m_poDb, ulMask))
+            {
+                vecListed.emplace_back(oListed.oLine, oListed.strName.ToUtf8(), oListed.lFeatureType);
+            }
+            EXPECT_EQ(vecLoaded, vecListed) << std::hex << ulMask;
+        }
+    };
+    fnExpectAsLoaded();
+    // An exact shape replaced by vertices is found by what the vertices make.
+    ODM::DbFeatureC oFirst;
+    const ODM::DbObjectC oRef = m_poDb->FindFeatures().front();
+    ASSERT_TRUE(m_poDb->LoadFeature(oRef, oFirst));
+    oFirst.SetGeometry(ODM::DbFeatureC::GK_Line, {{0, 0, U}, {2, 2, U}});
+    m_poDb->UpdateFeature(oRef, oFirst);
+    EXPECT_EQ(oRef, ODM::FindLineByName(*m_poDb, StringC(L"A"), 0x10));
+    fnExpectAsLoaded();
+}

@@ -13,6 +13,7 @@
 #include "GUI/ClockC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbFeatureC.h"
+#include "ODM/DbNewestLine.h"
 #include "ODM/DbTransactionC.h"
 #include "UTL/Report.h"
 
@@ -216,13 +217,7 @@ ODM::DbObjectC GtkModelC::FindLineByName(const StringC& strName, ODM::DbDatabase
     }
     try
     {
-        for (const auto& [oLine, strLineName] : LinesOf(*poJob, ulMask))
-        {
-            if (strLineName == strName)
-            {
-                return oLine;
-            }
-        }
+        return ODM::FindLineByName(*poJob, strName, ulMask);
     }
     catch (const ODM::DbErrorC& oError)
     {

@@ -20,6 +20,8 @@ namespace REF
 namespace
 {
 constexpr long QUICKLINE_FEATURE_TYPE = 4;
+// A plain line, as the key-in stores its lines: the toolkit loads only those as references.
+constexpr long PLAIN_LINE_TYPE = 1;
 constexpr short COMMON_HEIGHT_KIND = 2;
 constexpr int DB_ERROR_LOG_LEVEL = 6;
 
@@ -109,6 +111,7 @@ bool StoreLineFeature(const StringC& strName, const GMP::LineC& oLine, ODM::DbDa
         oFeature.SetModificationTime(dNow);
         oFeature.SetName(strName);
         oFeature.SetType(QUICKLINE_FEATURE_TYPE);
+        oFeature.SetLineType(PLAIN_LINE_TYPE);
         poJob->InsertFeature(oFeature);
         oTransaction.Commit();
         return true;

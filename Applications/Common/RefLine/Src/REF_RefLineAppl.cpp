@@ -1,8 +1,12 @@
 #include "REF_RefLineAppl.h"
 
 #include "REF_ConfigModel.h"
+#include "REF_DefRefSlopePageController.h"
+#include "REF_DefineLineTabController.h"
+#include "REF_DefineQuicklineController.h"
 #include "REF_RefLineModel.h"
 #include "REF_SelectJobController.h"
+#include "REF_SelectSegmentController.h"
 #include "REF_SelectTaskController.h"
 #include "SAO_SaoModel.h"
 
@@ -116,11 +120,13 @@ bool FindPreselectedStart(char cCode, PreselectedStartS& oStart)
 RefLineApplC::RefLineApplC()
 {
     AddActivateListener(new ABL::LockActiveMeasSysC());
+    GetNotifier().Attach(&m_oFrameworkCommand);
 }
 
 RefLineApplC::~RefLineApplC()
 {
     // The controllers go before the models they were given.
+    m_oFrameworkCommand.DetachAll();
     DeleteControllers();
     if (m_poSurveyModel != nullptr)
     {
@@ -210,6 +216,22 @@ void RefLineApplC::StoreLastStation()
     }
 }
 
+void RefLineApplC::OnFrameworkCommand(long lCommand, long)
+{
+    if (lCommand == CMD_DataChanged)
+    {
+        OnApplicationActivated();
+    }
+}
+
+void RefLineApplC::OnApplicationActivated()
+{
+    if (auto* poLineController = dynamic_cast<DefineLineTabControllerC*>(GetController(CTL_SELECT_LINE)))
+    {
+        poLineController->SelectNewKeyedInLine();
+    }
+}
+
 void RefLineApplC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
 {
     HandleControllerClosed(lCtrlId, lExitCode);
@@ -248,9 +270,17 @@ bool RefLineApplC::CreateController(long lControllerId)
         poController = CreateSurveyController();
         break;
     case CTL_SELECT_LINE:
-    case CTL_DEFINE_QUICKLINE:
-    case CTL_SELECT_SEGMENT:
+        poController = new DefineLineTabControllerC(this, GetRefLineModel());
+        break;
     case CTL_DEFINE_SLOPE:
+        poController = new DefRefSlopePageControllerC(this, GetRefLineModel());
+        break;
+    case CTL_SELECT_SEGMENT:
+        poController = new SelectSegmentControllerC(this, GetRefLineModel());
+        break;
+    case CTL_DEFINE_QUICKLINE:
+        poController = new DefineQuicklineControllerC(this, GetRefLineModel());
+        break;
     case CTL_DEFINE_POINT:
     case CTL_DEFINE_GRID:
         // The definition controllers are not there yet: they cannot be made.

@@ -2,6 +2,7 @@
 #include "REF_RefLineModelHandler.h"
 
 #include "GUI/ApplicationC.h"
+#include "OBS/MemberCommandC.h"
 
 namespace GUI
 {
@@ -72,6 +73,10 @@ public:
     static bool IsSegmentTask(long lTask);
     static bool IsSlopeTask(long lTask);
 
+    // The application shows again after one it started has ended: the line step takes the
+    // line keyed in meanwhile.
+    virtual void OnApplicationActivated();
+
     GUI::ModelC* GetSurveyModel() const { return m_poSurveyModel; }
     ConfigModelC* GetConfigModel() const { return m_poConfigModel; }
 
@@ -87,6 +92,9 @@ private:
     void StartPreselected(char cTaskCode);
     bool FillPreselectedLine(long lTask);
 
+    void OnFrameworkCommand(long lCommand, long lArgument);
+
+    OBS::MemberCommandC<RefLineApplC> m_oFrameworkCommand{this, &RefLineApplC::OnFrameworkCommand};
     ConfigModelC* m_poConfigModel = nullptr;
     GUI::ModelC* m_poSurveyModel = nullptr;
     short m_eOtherModeTask = 2;

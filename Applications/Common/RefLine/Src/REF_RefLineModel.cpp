@@ -204,6 +204,11 @@ void RefLineModelC::ClearDesignPosition()
 bool RefLineModelC::GetApplyShifts() const
 {
     bool bUse = false;
+    // Shifts never set are not applied.
+    if (HasItem(MI_APPLY_SHIFTS) && IsItemEmpty(MI_APPLY_SHIFTS))
+    {
+        return false;
+    }
     if (!GetItemVal(MI_APPLY_SHIFTS, bUse))
     {
         UTL_ASSERT_TEXT("GetItemVal(MI_APPLY_SHIFTS, bUse)");
@@ -319,6 +324,11 @@ void RefLineModelC::SetGridPointIdMode(short sMode)
 bool RefLineModelC::IsReverseLine() const
 {
     bool bReverse = false;
+    // A line never reversed is used forward.
+    if (HasItem(MI_REVERSE_LINE) && IsItemEmpty(MI_REVERSE_LINE))
+    {
+        return false;
+    }
     if (!GetItemVal(MI_REVERSE_LINE, bReverse))
     {
         UTL_ASSERT_TEXT("GetItemVal(MI_REVERSE_LINE, bReverse)");

@@ -22,6 +22,8 @@ struct ImportArgsS
     unsigned long ulDevice = ODM::DEV_LocalMemory;
     // The new job's coordinate system, by its definition (none: empty).
     std::string strCoordSystem;
+    // Into the job that is there (--add, a flag without a value) instead of a new one.
+    bool bAdd = false;
 };
 
 // The options of an import command, each with its value; the file follows pszFileOption,
