@@ -1,0 +1,252 @@
+// The profile scan's run on the straight tunnel of the fixture: the profiles between the
+// limits planned from the design, measured target by target on the simulated wall and
+// stored at their chainage; the sequence of profile chainages; planning with a spacing of
+// nothing.
+#include "TunnelMeasFixture.h"
+
+#include "CVN_ScanMeasCtrl.h"
+#include "CVN_ScanModel.h"
+#include "CVN_TunnelDefineController.h"
+#include "SqlRows.h"
+
+#include <cmath>
+#include <map>
+
+namespace
+{
+using SMC = CVN::ScanModelC;
+
+class ScanRunTest : public TunnelMeasTest::TunnelMeasFixture
+{
+protected:
+    // The method's scan model lives on with its container: the next test finds no scan.
+    void TearDown() override
+    {
+        for (const int nId : {303, 304, 305, 306, 308, 309, 311, 312, 315, 316, 317})
+        {
+            Scan().ResetItem(nId);
+        }
+        Scan().SetScanAreaEnabled(false);
+        TunnelMeasTest::TunnelMeasFixture::TearDown();
+    }
+    static SMC& Scan() { return dynamic_cast<SMC&>(Model()); }
+    CVN::ScanMeasCtrlC& StartScan()
+    {
+        Start(552, true);
+        CVN::TunnelDefineControllerC().UpdateFromConfig();
+        auto* poScan = dynamic_cast<CVN::ScanMeasCtrlC*>(m_poController);
+        EXPECT_NE(nullptr, poScan);
+        return *poScan;
+    }
+    static void SetArea(double dBack, double dFwd, double dBackInterval, double dFwdInterval)
+    {
+        Scan().SetChainage(305, KRT::ChainageC(dBack));
+        Scan().SetChainage(306, KRT::ChainageC(dFwd));
+        Scan().SetDouble(309, KRT::ValueC(dBackInterval));
+        Scan().SetDouble(312, KRT::ValueC(dFwdInterval));
+    }
+};
+
+TEST_F(ScanRunTest, ARunMeasuresAndStoresEachProfileBetweenTheLimitsAtItsChainage)
+{
+    CVN::ScanMeasCtrlC& oScan = StartScan();
+    SetArea(55.0, 65.0, 5.0, 5.0);
+    oScan.OnF1Pressed();
+    EXPECT_TRUE(Scan().HasState(SMC::SCAN_TargetProfile));
+    Wait(600000);
+    GUI::AppManagerC::Instance().DispatchEvents();
+
+    ASSERT_FALSE(m_vBoxes.empty());
+    EXPECT_EQ(7005, m_vBoxes.back().lNumber);
+    EXPECT_EQ(SMC::SCAN_Ready, Scan().GetScanState());
+    // The centreline runs east from chainage 0: a point's chainage is its easting.
+    std::map<int, int> mapPerProfile;
+    for (const std::string& strEast : SqlRows::Column(m_poMeasJob->GetJobPath(), "SELECT east FROM points WHERE name <> 'ST'"))
+    {
+        const double dEast = std::stod(strEast);
+        const double dProfile = std::round(dEast / 5.0) * 5.0;
+        EXPECT_LT(std::fabs(dEast - dProfile), 0.02) << dEast;
+        ++mapPerProfile[static_cast<int>(dProfile)];
+    }
+    ASSERT_EQ(3u, mapPerProfile.size());
+    for (const auto& [nProfile, nCount] : mapPerProfile)
+    {
+        EXPECT_GT(nCount, 20) << nProfile;
+    }
+    EXPECT_EQ(1u, mapPerProfile.count(55));
+    EXPECT_EQ(1u, mapPerProfile.count(65));
+}
+
+TEST_F(ScanRunTest, TheProfilesGoFromTheBackChainageOnByTheIntervalOfTheirSide)
+{
+    CVN::ScanMeasCtrlC& oScan = StartScan();
+    struct CaseS
+    {
+        const char* pszCase;
+        double dBack, dFwd, dBackInterval, dFwdInterval;
+        std::vector<double> vdProfiles;
+    };
+    const CaseS aoCases[] = {
+        {"both sides", 55.0, 65.0, 5.0, 5.0, {55.0, 60.0, 65.0}},
+        {"a finer forward side", 56.0, 63.0, 2.0, 1.5, {56.0, 58.0, 60.0, 61.5, 63.0}},
+        {"back above forward", 65.0, 55.0, 5.0, 5.0, {65.0, 60.0, 55.0}},
+        {"a step beyond the limit ends", 55.0, 64.0, 5.0, 5.0, {55.0, 60.0}},
+        // An interval of nothing would scan one profile for ever.
+        {"no interval", 55.0, 65.0, 0.0, 0.0, {55.0}},
+    };
+    for (const CaseS& oCase : aoCases)
+    {
+        SCOPED_TRACE(oCase.pszCase);
+        Scan().ResetScan();
+        SetArea(oCase.dBack, oCase.dFwd, oCase.dBackInterval, oCase.dFwdInterval);
+        std::vector<double> vdProfiles;
+        while (vdProfiles.size() < 10 && oScan.AdvanceScanChainage())
+        {
+            vdProfiles.push_back(Scan().GetChainage(304).GetDbl());
+            EXPECT_NEAR(vdProfiles.back(), Scan().GetChainage(CV::MVI_DefSta).GetDbl(), 1e-9);
+        }
+        ASSERT_EQ(oCase.vdProfiles.size(), vdProfiles.size());
+        for (size_t n = 0; n < vdProfiles.size(); ++n)
+        {
+            EXPECT_NEAR(oCase.vdProfiles[n], vdProfiles[n], 1e-9) << n;
+        }
+        EXPECT_EQ(static_cast<long>(vdProfiles.size()), Scan().GetLong(314));
+    }
+}
+
+TEST_F(ScanRunTest, TheDesignGivesTargetsAtTheScanIntervalAndASpacingOfNothingOnlyOne)
+{
+    CVN::ScanMeasCtrlC& oScan = StartScan();
+    struct CaseS
+    {
+        double dInterval;
+        size_t nTargets;
+    };
+    // The profile's outline is 4 + 2 * sqrt(29) + 4 = 18.77 m long, walked from its end.
+    const CaseS aoCases[] = {{0.5, 38}, {2.0, 10}, {0.0, 1}};
+    for (const CaseS& oCase : aoCases)
+    {
+        Task()->GetTunnelTask().dScanInterval = oCase.dInterval;
+        Scan().ResetScan();
+        ASSERT_TRUE(oScan.CreateStationProfileFromXSection()) << oCase.dInterval;
+        EXPECT_EQ(oCase.nTargets, Scan().GetMeasPointsIterator()->GetCount()) << oCase.dInterval;
+        EXPECT_TRUE(Scan().HasState(SMC::SCAN_TargetProfile));
+    }
+    Task()->GetTunnelTask().dScanInterval = 0.5;
+}
+
+TEST_F(ScanRunTest, TheScanDefinitionIsCompleteBeforeARunStarts)
+{
+    CVN::ScanMeasCtrlC& oScan = StartScan();
+    struct CaseS
+    {
+        const char* pszCase;
+        std::optional<double> oBack, oFwd, oBackInterval, oFwdInterval;
+        long lMessage;
+    };
+    const CaseS aoCases[] = {
+        {"no limits", std::nullopt, std::nullopt, std::nullopt, std::nullopt, 0},
+        {"the forward limit only", std::nullopt, 65.0, 5.0, 5.0, 7021},
+        {"the back limit only", 55.0, std::nullopt, 5.0, 5.0, 7022},
+        {"no back interval", 55.0, 65.0, std::nullopt, 5.0, 7023},
+        {"no forward interval", 55.0, 65.0, 5.0, std::nullopt, 7024},
+        {"both limits ahead need no back interval", 62.0, 65.0, std::nullopt, 5.0, 0},
+        {"equal limits need no interval", 62.0, 62.0, std::nullopt, std::nullopt, 0},
+    };
+    for (const CaseS& oCase : aoCases)
+    {
+        SCOPED_TRACE(oCase.pszCase);
+        m_vBoxes.clear();
+        Scan().SetChainage(305, oCase.oBack ? KRT::ChainageC(*oCase.oBack) : KRT::ChainageC());
+        Scan().SetChainage(306, oCase.oFwd ? KRT::ChainageC(*oCase.oFwd) : KRT::ChainageC());
+        Scan().SetDouble(309, oCase.oBackInterval ? KRT::ValueC(*oCase.oBackInterval) : KRT::ValueC());
+        Scan().SetDouble(312, oCase.oFwdInterval ? KRT::ValueC(*oCase.oFwdInterval) : KRT::ValueC());
+        EXPECT_EQ(oCase.lMessage == 0, oScan.CheckScanDefinition());
+        if (oCase.lMessage != 0)
+        {
+            ASSERT_EQ(1u, m_vBoxes.size());
+            EXPECT_EQ(oCase.lMessage, m_vBoxes[0].lNumber);
+        }
+        else
+        {
+            EXPECT_TRUE(m_vBoxes.empty());
+        }
+    }
+}
+TEST_F(ScanRunTest, F1DuringARunStopsOnlyAfterTheQuestionIsAnsweredYes)
+{
+    CVN::ScanMeasCtrlC& oScan = StartScan();
+    SetArea(55.0, 65.0, 5.0, 5.0);
+    oScan.OnF1Pressed();
+    Wait(3000);
+    constexpr unsigned short KEY_No = 0;
+    constexpr unsigned short KEY_Yes = 5;
+    m_vunAnswers = {KEY_No};
+    oScan.OnF1Pressed();
+    ASSERT_EQ(1u, m_vBoxes.size());
+    EXPECT_EQ(7000, m_vBoxes[0].lNumber);
+    EXPECT_EQ(SMC::SCAN_TargetProfile, Scan().GetScanState()) << "the run goes on";
+    Wait(300);
+    EXPECT_EQ(1u, m_vBoxes.size());
+    m_vunAnswers = {KEY_Yes};
+    oScan.OnF1Pressed();
+    ASSERT_EQ(2u, m_vBoxes.size());
+    EXPECT_EQ(7000, m_vBoxes[1].lNumber);
+    EXPECT_EQ(SMC::SCAN_Ready, Scan().GetScanState());
+    EXPECT_EQ(0, Scan().GetLong(314)) << "the scan starts afresh";
+    Wait(60000);
+    EXPECT_EQ(2u, m_vBoxes.size()) << "a stopped scan ends without the closing message";
+    EXPECT_FALSE(SqlRows::Column(m_poMeasJob->GetJobPath(), "SELECT east FROM points WHERE name <> 'ST'").empty());
+}
+
+TEST_F(ScanRunTest, F2PausesTheRunAndResumesItOnTheTargetItStoodOn)
+{
+    CVN::ScanMeasCtrlC& oScan = StartScan();
+    SetArea(55.0, 65.0, 5.0, 5.0);
+    oScan.OnF1Pressed();
+    Wait(300);
+    oScan.OnF2Pressed();
+    EXPECT_TRUE(Scan().HasState(SMC::SCAN_Paused));
+    EXPECT_EQ(std::optional<std::string>("CONT"), Key(1));
+    const CVN::ScanProfilePointC oTarget = oScan.GetCurrentTarget();
+    const size_t nStored = SqlRows::Column(m_poMeasJob->GetJobPath(), "SELECT east FROM points WHERE name <> 'ST'").size();
+    Wait(20000);
+    EXPECT_EQ(nStored + 1 >= SqlRows::Column(m_poMeasJob->GetJobPath(), "SELECT east FROM points WHERE name <> 'ST'").size(), true)
+        << "a paused run measures nothing more than the target under way";
+    oScan.OnF2Pressed();
+    EXPECT_FALSE(Scan().HasState(SMC::SCAN_Paused));
+    EXPECT_EQ(std::optional<std::string>("PAUSE"), Key(1));
+    EXPECT_DOUBLE_EQ(oTarget.dX, oScan.GetCurrentTarget().dX);
+    EXPECT_DOUBLE_EQ(oTarget.dY, oScan.GetCurrentTarget().dY);
+}
+
+TEST_F(ScanRunTest, ATargetMissedSixTimesAsksWhetherToPauseTryAgainOrGiveUp)
+{
+    CVN::ScanMeasCtrlC& oScan = StartScan();
+    SetArea(60.0, 60.0, 5.0, 5.0);
+    constexpr unsigned short KEY_Pause = 1;
+    constexpr unsigned short KEY_Again = 4;
+    constexpr unsigned short KEY_GiveUp = 5;
+    m_vunAnswers = {KEY_Again, KEY_GiveUp, KEY_Pause};
+    oScan.OnF1Pressed();
+    // A horizontal profile plane gives no chainage to compare: no try is ever taken.
+    ASSERT_TRUE(Config()->SetItemVal(CVN::TunnelConfigModelC::MI_nTunnelProfileType, short{2}));
+    Wait(300000);
+    Config()->SetItemVal(CVN::TunnelConfigModelC::MI_nTunnelProfileType, short{0});
+    ASSERT_EQ(3u, m_vBoxes.size()) << m_vBoxes.front().lNumber << " " << m_vBoxes.back().lNumber;
+    for (const auto& oBox : m_vBoxes)
+    {
+        EXPECT_EQ(6610, oBox.lNumber);
+        EXPECT_NE(std::string::npos, oBox.strText.find("after 6 measurements")) << oBox.strText;
+    }
+    EXPECT_TRUE(Scan().HasState(SMC::SCAN_Paused));
+    EXPECT_TRUE(oScan.IsRepeatTarget()) << "resuming tries the target again";
+    EXPECT_EQ(0, oScan.GetTargetMeasCount());
+    EXPECT_TRUE(SqlRows::Column(m_poMeasJob->GetJobPath(), "SELECT east FROM points WHERE name <> 'ST'").empty());
+    // Paused, F1 stops after its question.
+    m_vunAnswers = {KEY_GiveUp};
+    oScan.OnF1Pressed();
+    EXPECT_EQ(7000, m_vBoxes.back().lNumber);
+    EXPECT_EQ(SMC::SCAN_Ready, Scan().GetScanState());
+}
+} // namespace
