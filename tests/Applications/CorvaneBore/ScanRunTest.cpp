@@ -4,13 +4,22 @@
 // nothing.
 #include "TunnelMeasFixture.h"
 
+#include "CVN_AngularLimitsModel.h"
 #include "CVN_ScanMeasCtrl.h"
+#include "CVN_ScanTemporaryIntervalDlg.h"
 #include "CVN_ScanModel.h"
 #include "CVN_TunnelDefineController.h"
 #include "SqlRows.h"
 
+#include "ODM/DbTableRecords.h"
+
+#include "GUI/CheckBoxCtrlC.h"
+#include "GUI/ComboLineCtrlC.h"
+#include "GUI/ComboLineNumberInputC.h"
+
 #include <cmath>
 #include <map>
+#include <numbers>
 
 namespace
 {
@@ -22,11 +31,13 @@ protected:
     // The method's scan model lives on with its container: the next test finds no scan.
     void TearDown() override
     {
-        for (const int nId : {303, 304, 305, 306, 308, 309, 311, 312, 315, 316, 317})
+        for (const int nId : {303, 304, 305, 306, 308, 309, 311, 312, 315, 316, 317, 344, 345})
         {
             Scan().ResetItem(nId);
         }
         Scan().SetScanAreaEnabled(false);
+        Scan().GetAngularLimitsModel()->GetSectors().clear();
+        Task()->GetTunnelTask().lScanTask = 0;
         TunnelMeasTest::TunnelMeasFixture::TearDown();
     }
     static SMC& Scan() { return dynamic_cast<SMC&>(Model()); }
@@ -248,5 +259,125 @@ TEST_F(ScanRunTest, ATargetMissedSixTimesAsksWhetherToPauseTryAgainOrGiveUp)
     oScan.OnF1Pressed();
     EXPECT_EQ(7000, m_vBoxes.back().lNumber);
     EXPECT_EQ(SMC::SCAN_Ready, Scan().GetScanState());
+}
+double Gon(double dGon)
+{
+    return dGon * std::numbers::pi / 200.0;
+}
+
+CVN::AngularSectorC Sector(const wchar_t* pszName, double dStart, double dEnd, bool bActive, double dIncrement)
+{
+    CVN::AngularSectorC oSector;
+    oSector.m_strName = StringC(pszName);
+    oSector.m_dAngleStart = Gon(dStart);
+    oSector.m_dAngleEnd = Gon(dEnd);
+    oSector.m_bActive = bActive;
+    oSector.m_dDistIncrement = dIncrement;
+    return oSector;
+}
+
+TEST_F(ScanRunTest, ADirectionFindsItsSectorTheNearestBelowItOrNone)
+{
+    CVN::ScanMeasCtrlC& oScan = StartScan();
+    Task()->GetTunnelTask().lScanTask = 1;
+    Scan().GetAngularLimitsModel()->GetSectors() = {
+        Sector(L"A", 150, 100, true, 0.5), Sector(L"B", 120, 80, true, 0.3), Sector(L"C", 55, 45, true, 0.1),
+        Sector(L"D", 60, 40, false, 0.2),  Sector(L"E", 30, 10, true, 0.4),  Sector(L"F", 30, 20, true, 0.4)};
+    struct CaseS
+    {
+        const char* pszCase;
+        double dZenith;
+        const wchar_t* pszSector;
+        bool bNearest;
+        bool bOutside;
+        double dInterval;
+    };
+    const CaseS aoCases[] = {
+        {"two sectors: the finer spacing", 110.0, L"B", false, false, 0.3},
+        {"on the end", 80.0, L"B", false, false, 0.3},
+        {"just beyond the end", 80.0 - 0.002, L"B", false, false, 0.3},
+        {"an inactive sector stops the walk", 50.0, L"D", false, true, 0.2},
+        {"equal spacings: the first", 25.0, L"E", false, false, 0.4},
+        {"in a gap: the active sector below", 35.0, L"E", true, true, 0.4},
+        {"the sector below inactive: none", 70.0, nullptr, false, true, 0.1},
+    };
+    for (const CaseS& oCase : aoCases)
+    {
+        SCOPED_TRACE(oCase.pszCase);
+        CVN::AngularSectorC oFound;
+        bool bNearest = true;
+        EXPECT_EQ(oCase.pszSector != nullptr, oScan.FindAngularLimit(Gon(oCase.dZenith), oFound, bNearest));
+        if (oCase.pszSector != nullptr)
+        {
+            EXPECT_EQ(StringC(oCase.pszSector), oFound.m_strName);
+        }
+        EXPECT_EQ(oCase.bNearest, bNearest);
+        EXPECT_DOUBLE_EQ(oCase.dInterval, oScan.GetScanInterval(Gon(oCase.dZenith)));
+        // A point 10 m from the instrument in that direction.
+        double dV = 0.0;
+        const double dX = 10.0 * std::sin(Gon(oCase.dZenith));
+        const double dY = 10.0 * std::cos(Gon(oCase.dZenith));
+        EXPECT_EQ(oCase.bOutside, oScan.IsTargetOutsideLimits(dX, dY, 0.0, 0.0, dV, true));
+        EXPECT_NEAR(Gon(oCase.dZenith), dV, 1e-9);
+    }
+    Scan().SetBool(344, true);
+    Scan().SetDouble(345, KRT::ValueC(0.2));
+    EXPECT_DOUBLE_EQ(0.2, oScan.GetScanInterval(Gon(110.0))) << "the temporary interval in force";
+    Task()->GetTunnelTask().lScanTask = 2;
+    Scan().SetBool(344, false);
+    EXPECT_DOUBLE_EQ(0.1, oScan.GetScanInterval(Gon(110.0)));
+    EXPECT_DOUBLE_EQ(std::atan(0.05), CVN::ScanMeasCtrlC::ComputeAngleStep(0.0, 0.3)) << "6 m assumed";
+    EXPECT_DOUBLE_EQ(std::atan(0.05), CVN::ScanMeasCtrlC::ComputeAngleStep(10.0, 0.5));
+}
+
+TEST_F(ScanRunTest, ShiftF4SetsATemporaryIntervalThatTheNextScanDropsButKeepsItsValue)
+{
+    CVN::ScanMeasCtrlC& oScan = StartScan();
+    oScan.OnShiftF4Pressed();
+    GUI::ControllerC* poInterval = m_poController->GetController(CVN::ScanMeasCtrlC::CVN_CTRL_TEMP_INTERVAL);
+    ASSERT_NE(nullptr, poInterval);
+    oScan.OnShiftF4Pressed();
+    EXPECT_EQ(poInterval, m_poController->GetController(CVN::ScanMeasCtrlC::CVN_CTRL_TEMP_INTERVAL)) << "made once";
+    auto* poDialog = dynamic_cast<CVN::ScanTemporaryIntervalDlgC*>(poInterval->GetDialog(1));
+    ASSERT_NE(nullptr, poDialog);
+    poDialog->UpdateCtrls();
+    auto* poCheck =
+        dynamic_cast<GUI::CheckBoxCtrlC*>(poDialog->GetCtrl(CVN::ScanTemporaryIntervalDlgC::LINE_UseTempInterval));
+    auto* poLine = dynamic_cast<GUI::ComboLineCtrlC*>(poDialog->GetCtrl(CVN::ScanTemporaryIntervalDlgC::LINE_TempInterval));
+    ASSERT_NE(nullptr, poCheck);
+    ASSERT_NE(nullptr, poLine);
+    EXPECT_FALSE(poCheck->IsChecked());
+    EXPECT_TRUE(poLine->IsGreyedOut()) << "off: the interval greyed";
+    EXPECT_DOUBLE_EQ(0.5, poLine->GetDistanceInputCtrl()->GetValue());
+    poCheck->SetChecked(true);
+    poDialog->Execute(GUI::BaseCtrlC::EVT_Toggled, 0);
+    EXPECT_FALSE(poLine->IsGreyedOut());
+    poLine->GetDistanceInputCtrl()->SetValue(0.2);
+    poInterval->OnF1Pressed();
+    GUI::AppManagerC::Instance().DispatchEvents();
+    EXPECT_TRUE(Scan().GetBool(344));
+    EXPECT_DOUBLE_EQ(0.2, Scan().GetDouble(345).GetDbl());
+    EXPECT_EQ(nullptr, m_poController->GetController(CVN::ScanMeasCtrlC::CVN_CTRL_TEMP_INTERVAL)) << "gone when closed";
+    Scan().ResetScan();
+    EXPECT_FALSE(Scan().GetBool(344));
+    EXPECT_DOUBLE_EQ(0.2, Scan().GetDouble(345).GetDbl());
+}
+TEST_F(ScanRunTest, ARunOfTheTrackingKindsCommitsWithoutWaitingUntilItEnds)
+{
+    CVN::ScanMeasCtrlC& oScan = StartScan();
+    SetArea(60.0, 60.0, 5.0, 5.0);
+    const StringC strLevel(ODM::PROP_SecurityLevel);
+    for (const long lKind : {0L, 1L})
+    {
+        SCOPED_TRACE(lKind);
+        Task()->GetTunnelTask().lScanMode = lKind;
+        ODM::SetJobProperty(*m_poMeasJob, strLevel, StringC(L"HIGH"));
+        oScan.OnF1Pressed();
+        EXPECT_EQ(lKind == 0 ? "HIGH" : "LOW", ODM::GetJobProperty(*m_poMeasJob, strLevel).ToUtf8());
+        Wait(300000);
+        EXPECT_EQ(SMC::SCAN_Ready, Scan().GetScanState());
+        EXPECT_EQ("HIGH", ODM::GetJobProperty(*m_poMeasJob, strLevel).ToUtf8());
+    }
+    Task()->GetTunnelTask().lScanMode = 1;
 }
 } // namespace

@@ -4,6 +4,7 @@
 #include "CVN_MsgDef.h"
 #include "CVN_PointIterationData.h"
 #include "CVN_ScanModel.h"
+#include "CVN_ScanTemporaryIntervalCtrl.h"
 #include "CVN_TunnelConfigModel.h"
 #include "CVN_TunnelGeneralMeasDialog.h"
 #include "CVN_TunnelObjectWizardModel.h"
@@ -58,6 +59,8 @@ constexpr unsigned long TOK_Skip = 921;
 constexpr unsigned long TOK_Manual = 772;
 constexpr unsigned long TOK_Automatic = 773;
 constexpr unsigned long TOK_NextProfile = 745;
+constexpr unsigned long TOK_TempInterval = 925;
+constexpr unsigned short KEY_ShiftF4 = 9;
 constexpr unsigned long TOK_DefinedChainage = 194;
 constexpr unsigned long TOK_IterationLimit = 780;
 constexpr unsigned long TOK_CommonStop = 5734;
@@ -163,7 +166,7 @@ void ScanMeasCtrlC::OnControllerActivated()
     TunnelMeasControllerC::OnControllerActivated();
     AttachObservers();
     ScanModelC* poModel = GetScanModel();
-    if (poModel == nullptr)
+    if (poModel == nullptr || m_bChildClosing)
     {
         return;
     }
@@ -215,6 +218,14 @@ void ScanMeasCtrlC::UpdateFunctionKeys()
     else if (poModel->HasState(STATE_Running))
     {
         const bool bPaused = poModel->HasState(SMC::SCAN_Paused);
+        if (bPaused)
+        {
+            SetKey(KEY_ShiftF4, AT_Tunnel, TOK_TempInterval, true);
+        }
+        else
+        {
+            ClearFunctionKey(KEY_ShiftF4);
+        }
         SetKey(0, AT_Tunnel, TOK_Stop, true);
         SetKey(1, AT_Tunnel, bPaused ? TOK_Resume : TOK_Pause, true);
         SetKey(2, AT_Tunnel, TOK_Skip, true);
@@ -239,6 +250,7 @@ void ScanMeasCtrlC::UpdateFunctionKeys()
     else if (poModel->HasState(SMC::SCAN_Ready))
     {
         SetKey(0, AT_Tunnel, TOK_Start, true);
+        SetKey(KEY_ShiftF4, AT_Tunnel, TOK_TempInterval, true);
         ClearFunctionKey(1);
         ClearFunctionKey(2);
         SetKey(3, AT_Tunnel, TOK_Manual, true);
@@ -474,6 +486,29 @@ void ScanMeasCtrlC::OnF5Pressed()
         return;
     }
     UpdateFunctionKeys();
+}
+
+void ScanMeasCtrlC::OnShiftF4Pressed()
+{
+    if (GetController(CVN_CTRL_TEMP_INTERVAL) == nullptr &&
+        !AddController(CVN_CTRL_TEMP_INTERVAL, new ScanTemporaryIntervalControllerC(), false))
+    {
+        UTL_ASSERT_TEXT("AddController( 2104, new ScanTemporaryIntervalControllerC(), false )");
+        return;
+    }
+    SetActiveController(CVN_CTRL_TEMP_INTERVAL, true);
+}
+
+void ScanMeasCtrlC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
+{
+    // Back from a screen of its own (the temporary interval) the scan goes on as it stands.
+    m_bChildClosing = true;
+    TunnelMeasControllerC::OnActiveControllerClosed(lCtrlId, lExitCode);
+    m_bChildClosing = false;
+    if (lCtrlId == CVN_CTRL_TEMP_INTERVAL)
+    {
+        RemoveController(CVN_CTRL_TEMP_INTERVAL);
+    }
 }
 
 void ScanMeasCtrlC::OnStateChanged(long, long lState)

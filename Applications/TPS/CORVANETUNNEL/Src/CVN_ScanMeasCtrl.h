@@ -18,6 +18,8 @@ class AngularSectorC;
 class ScanMeasCtrlC : public TunnelMeasControllerC
 {
 public:
+    static constexpr long CVN_CTRL_TEMP_INTERVAL = 2104;
+
     ScanMeasCtrlC();
     ~ScanMeasCtrlC() override;
 
@@ -34,6 +36,9 @@ public:
     void OnF3Pressed() override;
     void OnF4Pressed() override;
     void OnF5Pressed() override;
+    // The temporary interval's dialog, made once and shown again.
+    void OnShiftF4Pressed() override;
+    void OnActiveControllerClosed(long lCtrlId, long lExitCode) override;
     void SetMeasFunctionKeys(int nState) override;
     bool StoreMeasurement() override;
     void OnMeasurementDone(int nResult) override;
@@ -103,6 +108,7 @@ private:
     bool m_bRepeatTarget = false;
     bool m_bTrackingAllowed = false;
     short m_nTargetMeasCount = 0;
+    bool m_bChildClosing = false;
     // What the measurement of the last positioning brought, for its end.
     int m_nLastMeasurement = MD_NoTarget;
 };
