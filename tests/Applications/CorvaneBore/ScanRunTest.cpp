@@ -215,11 +215,17 @@ TEST_F(ScanRunTest, F2PausesTheRunAndResumesItOnTheTargetItStoodOn)
     CVN::ScanMeasCtrlC& oScan = StartScan();
     SetArea(55.0, 65.0, 5.0, 5.0);
     oScan.OnF1Pressed();
-    Wait(300);
+    Wait(3000);
     oScan.OnF2Pressed();
     EXPECT_TRUE(Scan().HasState(SMC::SCAN_Paused));
     EXPECT_EQ(std::optional<std::string>("CONT"), Key(1));
     const CVN::ScanProfilePointC oTarget = oScan.GetCurrentTarget();
+    // The points of the profile so far go over the design section of the plot.
+    const size_t nScanned = Scan().GetSectionMeasured()->GetNodeCount();
+    EXPECT_GT(nScanned, 0u);
+    const size_t nBefore = Scan().GetSelectedCrossSection()->GetAdditionalNodeCount();
+    TunnelMethods::Container()->GetActiveSetoutMethod()->UpdatePlotData();
+    EXPECT_EQ(nBefore + nScanned, Scan().GetSelectedCrossSection()->GetAdditionalNodeCount());
     const size_t nStored = SqlRows::Column(m_poMeasJob->GetJobPath(), "SELECT east FROM points WHERE name <> 'ST'").size();
     Wait(20000);
     EXPECT_EQ(nStored + 1 >= SqlRows::Column(m_poMeasJob->GetJobPath(), "SELECT east FROM points WHERE name <> 'ST'").size(), true)

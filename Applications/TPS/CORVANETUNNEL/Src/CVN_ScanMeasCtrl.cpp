@@ -9,6 +9,7 @@
 #include "CVN_TunnelGeneralMeasDialog.h"
 #include "CVN_TunnelObjectWizardModel.h"
 #include "CV_ConfigContainer.h"
+#include "CV_Crosssection.h"
 #include "CV_JobSelectionInfo.h"
 #include "CV_SetoutCodes.h"
 #include "CV_SetoutMethod.h"
@@ -884,6 +885,18 @@ bool ScanMeasCtrlC::StoreMeasurement()
     {
         poModel->SetDouble(MVI_ScanLastDistance, KRT::ValueC(oMeasData.m_dSlopeDistance));
     }
-    return CV::MeasControllerC::StoreMeasurement();
+    if (!CV::MeasControllerC::StoreMeasurement())
+    {
+        return false;
+    }
+    // The profile as scanned so far, drawn over the design section.
+    const KRT::ValueC oOffset = poModel->GetDouble(CV::MVI_ActHosPntCtl);
+    const KRT::ValueC oHeight = poModel->GetDouble(CV::MVI_ActHgt);
+    if (oOffset.IsValid() && oHeight.IsValid())
+    {
+        poModel->GetSectionMeasured()->AddNode(GMP::RefCountPtrC<KRT::SectionNodeC>(
+            new CV::CrossSectionNodeC(nullptr, oOffset, oHeight, CV::CrossSectionNodeC::MARK_Normal)));
+    }
+    return true;
 }
 } // namespace CVN
