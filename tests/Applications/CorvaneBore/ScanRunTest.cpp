@@ -386,4 +386,40 @@ TEST_F(ScanRunTest, ARunOfTheTrackingKindsCommitsWithoutWaitingUntilItEnds)
     }
     Task()->GetTunnelTask().lScanMode = 1;
 }
+TEST_F(ScanRunTest, TheKeysFollowTheScansState)
+{
+    CVN::ScanMeasCtrlC& oScan = StartScan();
+    using KeysT = std::vector<std::optional<std::string>>;
+    const std::optional<std::string> no;
+    // F1 to F5 and SHIFT F4.
+    struct CaseS
+    {
+        const char* pszCase;
+        unsigned long ulState;
+        bool bLastProfile;
+        KeysT vKeys;
+    };
+    const CaseS aoCases[] = {
+        {"ready", SMC::SCAN_Ready, false, {"START", no, no, "MANUAL", no, "INTVL"}},
+        {"by hand", SMC::SCAN_Ready | SMC::SCAN_Manual, false, {"ALL", "DIST", "REC", "AUTO", no, "INTVL"}},
+        {"running", SMC::SCAN_TargetProfile, false, {"STOP", "PAUSE", "SKIP", no, "NEXT", no}},
+        {"running the last profile", SMC::SCAN_TargetProfile, true, {"STOP", "PAUSE", "SKIP", no, no, no}},
+        {"paused", SMC::SCAN_TargetProfile | SMC::SCAN_Paused, false, {"STOP", "CONT", "SKIP", "MANUAL", "NEXT", "INTVL"}},
+    };
+    for (const CaseS& oCase : aoCases)
+    {
+        SCOPED_TRACE(oCase.pszCase);
+        Scan().ResetScan();
+        SetArea(oCase.bLastProfile ? 60.0 : 55.0, oCase.bLastProfile ? 60.0 : 65.0, 5.0, 5.0);
+        if (oCase.bLastProfile)
+        {
+            ASSERT_TRUE(oScan.AdvanceScanChainage());
+        }
+        Scan().SetState(oCase.ulState, 0, false);
+        oScan.UpdateFunctionKeys();
+        EXPECT_EQ(oCase.vKeys, (KeysT{Key(0), Key(1), Key(2), Key(3), Key(4), Key(9)}));
+    }
+    Scan().ResetScan();
+    Scan().SetState(SMC::SCAN_Ready, 0);
+}
 } // namespace
