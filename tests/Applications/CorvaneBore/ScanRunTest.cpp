@@ -422,4 +422,28 @@ TEST_F(ScanRunTest, TheKeysFollowTheScansState)
     Scan().ResetScan();
     Scan().SetState(SMC::SCAN_Ready, 0);
 }
+TEST_F(ScanRunTest, F5GoesOnToTheNextProfileAfterTheTargetUnderWayAndF3SkipsATarget)
+{
+    CVN::ScanMeasCtrlC& oScan = StartScan();
+    SetArea(55.0, 65.0, 5.0, 5.0);
+    oScan.OnF1Pressed();
+    Wait(2000);
+    ASSERT_NEAR(55.0, Scan().GetChainage(304).GetDbl(), 1e-9);
+    const CVN::ScanProfilePointC oBefore = oScan.GetCurrentTarget();
+    oScan.OnF3Pressed();
+    EXPECT_FALSE(oBefore.dX == oScan.GetCurrentTarget().dX && oBefore.dY == oScan.GetCurrentTarget().dY)
+        << "aimed at the next target";
+    oScan.OnF5Pressed();
+    for (int n = 0; n < 100 && Scan().GetChainage(304).GetDbl() < 56.0; ++n)
+    {
+        Wait(100);
+    }
+    EXPECT_NEAR(60.0, Scan().GetChainage(304).GetDbl(), 1e-9);
+    EXPECT_EQ(2, Scan().GetLong(314));
+    EXPECT_LT(SqlRows::Column(m_poMeasJob->GetJobPath(), "SELECT east FROM points WHERE name <> 'ST'").size(), 10u)
+        << "the first profile left early";
+    Wait(600000);
+    ASSERT_FALSE(m_vBoxes.empty());
+    EXPECT_EQ(7005, m_vBoxes.back().lNumber);
+}
 } // namespace
