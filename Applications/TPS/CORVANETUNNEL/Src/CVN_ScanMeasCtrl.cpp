@@ -48,7 +48,6 @@ constexpr long ANSWER_Yes = 4;
 constexpr long RESULT_Pause = 1;
 constexpr long RESULT_Again = 4;
 constexpr long RESULT_GiveUp = 5;
-constexpr long RESULT_Computed = 0;
 constexpr double SHORTEST_Distance = 0.15;
 
 // Key captions (module 10040 unless common).
@@ -79,11 +78,6 @@ CV::ConfigContainerC* Container()
 long ShowTunnelMessage(long lNumber)
 {
     return MsgDefC(lNumber, ODM::DbApplicationC::AT_Corvane, StringC(), StringC()).Show();
-}
-
-short ConfigShort(const TunnelConfigModelC& oConfig, long lItem, const char* pszCall)
-{
-    return ReadShortItem(oConfig, lItem, pszCall);
 }
 } // namespace
 
@@ -794,7 +788,7 @@ bool ScanMeasCtrlC::CheckTargetReached()
     const SensorData::PositionC oMeasured = poSurveyModel->GetPositionRecord();
     poModel->SetPoint(CV::MVI_ActPnt, GMP::Point3DC(oMeasured.GetEast(), oMeasured.GetNorth(), oMeasured.GetHeight()));
     poMethod->OnCommand(CV::CMD_RECOMPUTE, 0);
-    const short nType = ConfigShort(*poConfig, TunnelConfigModelC::MI_nTunnelProfileType,
+    const short nType = ReadShortItem(*poConfig, TunnelConfigModelC::MI_nTunnelProfileType,
                                     "pCnfModel->GetItemVal(TunnelConfigModelC::MI_nTunnelProfileType,nTunnelProfileType)");
     KRT::ValueC oDifference;
     if (nType == 0 || nType == 1)
@@ -824,7 +818,7 @@ bool ScanMeasCtrlC::CheckTargetReached()
     poModel->SetDouble(CV::MVI_DefVosPntStk,
                        poModel->GetDouble(nType == 1 ? CV::MVI_ActSqrVosPntCtl : CV::MVI_ActVosPntCtl) -
                            poModel->GetDouble(CV::MVI_DesVosShf));
-    const short nMax = ConfigShort(*poConfig, CV::RoadConfigModelC::MI_nAutoPositIterationsMax,
+    const short nMax = ReadShortItem(*poConfig, CV::RoadConfigModelC::MI_nAutoPositIterationsMax,
                                    "pTunConfMod->GetItemVal(RoadConfigModelC::MI_nAutoPositIterationsMax,nValue)");
     if (m_nTargetMeasCount < nMax + 2)
     {
